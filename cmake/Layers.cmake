@@ -1,0 +1,15 @@
+# kvrt_test_layer(<layer> [LIBS ...]): one test executable per layer folder under tests/,
+# made of every .cpp below it plus the shared test support, registered with CTest.
+function(kvrt_test_layer layer)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${layer}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  set(target tests_${layer})
+  string(REPLACE "/" "_" target ${target})
+  add_executable(${target} ${sources})
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS} kvrt_test_support GTest::gtest GTest::gmock kvrt_warnings)
+  add_test(NAME ${target} COMMAND ${target} --gtest_brief=1)
+  set_tests_properties(${target} PROPERTIES TIMEOUT 600 ENVIRONMENT "KVRT_TEST=1")
+endfunction()

@@ -1,0 +1,33 @@
+# Compiler cache, linker and warning flags shared by every target.
+
+find_program(KVRT_CCACHE ccache)
+if(KVRT_CCACHE)
+  # Base dir + no dir hashing: a clone in another folder reuses the cache this checkout filled.
+  set(launcher ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1
+      CCACHE_SLOPPINESS=pch_defines,time_macros ${KVRT_CCACHE})
+  set(CMAKE_C_COMPILER_LAUNCHER ${launcher})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${launcher})
+endif()
+
+find_program(KVRT_MOLD mold)
+find_program(KVRT_LLD ld.lld)
+if(KVRT_MOLD)
+  add_link_options(-fuse-ld=mold)
+elseif(KVRT_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()
+
+add_library(kvrt_warnings INTERFACE)
+target_compile_options(kvrt_warnings INTERFACE
+  -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual -Wno-missing-field-initializers)
+if(KVRT_WERROR)
+  target_compile_options(kvrt_warnings INTERFACE -Werror)
+endif()
+
+if(KVRT_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+if(NOT KVRT_DEV_LOG)
+  add_compile_definitions(KVRT_RELEASE_LOG=1)
+endif()
