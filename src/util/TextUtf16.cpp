@@ -1,5 +1,8 @@
 #include "util/TextUtf16.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace TextUtf16 {
 
 char32_t DecodeOne(std::string_view s, size_t& i) {
@@ -87,6 +90,83 @@ std::string ToUtf8(std::u16string_view s) {
     AppendCodePoint(out, u);
   }
   return out;
+}
+
+namespace {
+
+struct CasePair {
+  char16_t from;
+  char16_t to;
+};
+#include "util/InvariantCaseTable.inc"
+
+template <size_t N>
+char16_t Map(const CasePair (&table)[N], char16_t unit) {
+  const auto it = std::lower_bound(std::begin(table), std::end(table), unit,
+                                   [](const CasePair& p, char16_t u) { return p.from < u; });
+  return it != std::end(table) && it->from == unit ? it->to : unit;
+}
+
+template <char16_t (*F)(char16_t)>
+std::string MapText(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  size_t i = 0;
+  while (i < utf8.size()) {
+    const unsigned char b = static_cast<unsigned char>(utf8[i]);
+    if (b < 0x80) {
+      out.push_back(static_cast<char>(F(b)));
+      ++i;
+      continue;
+    }
+    const size_t start = i;
+    const char32_t cp = DecodeOne(utf8, i);
+    if (cp >= 0x10000 || cp == 0xFFFD) {
+      out.append(utf8.substr(start, i - start));  // kept byte for byte
+    } else {
+      const char16_t u = F(static_cast<char16_t>(cp));
+      out += ToUtf8(std::u16string_view(&u, 1));
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+char16_t ToLowerInvariant(char16_t unit) {
+  if (unit < 0x80) return unit >= 'A' && unit <= 'Z' ? static_cast<char16_t>(unit + 32) : unit;
+  return Map(kToLower, unit);
+}
+
+char16_t ToUpperInvariant(char16_t unit) {
+  if (unit < 0x80) return unit >= 'a' && unit <= 'z' ? static_cast<char16_t>(unit - 32) : unit;
+  return Map(kToUpper, unit);
+}
+
+std::string ToLowerInvariant(std::string_view utf8) { return MapText<static_cast<char16_t (*)(char16_t)>(ToLowerInvariant)>(utf8); }
+std::string ToUpperInvariant(std::string_view utf8) { return MapText<static_cast<char16_t (*)(char16_t)>(ToUpperInvariant)>(utf8); }
+
+bool IsWhiteSpace(char32_t c) {
+  return c == 0x20 || (c >= 0x09 && c <= 0x0D) || c == 0x85 || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) ||
+         c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
+}
+
+std::string_view Trim(std::string_view s) {
+  size_t b = 0;
+  while (b < s.size()) {
+    size_t next = b;
+    if (!IsWhiteSpace(DecodeOne(s, next))) break;
+    b = next;
+  }
+  size_t e = s.size();
+  while (e > b) {
+    size_t k = e - 1;
+    while (k > b && (static_cast<unsigned char>(s[k]) & 0xC0) == 0x80) --k;  // start of the last sequence
+    size_t next = k;
+    if (!IsWhiteSpace(DecodeOne(s, next)) || next != e) break;
+    e = k;
+  }
+  return s.substr(b, e - b);
 }
 
 size_t Length(std::string_view utf8) {

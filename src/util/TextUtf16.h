@@ -25,6 +25,16 @@ std::string Truncate(std::string_view utf8, size_t maxUnits);
 template <class F>
 void ForEachUnit(std::string_view utf8, F&& f);
 
+// The invariant culture's simple case mapping, unit by unit (surrogates are left alone).
+char16_t ToLowerInvariant(char16_t unit);
+char16_t ToUpperInvariant(char16_t unit);
+std::string ToLowerInvariant(std::string_view utf8);
+std::string ToUpperInvariant(std::string_view utf8);
+
+// The runtime's white space (char.IsWhiteSpace) trimmed from both ends.
+std::string_view Trim(std::string_view utf8);
+bool IsWhiteSpace(char32_t codePoint);
+
 // Decodes one code point starting at utf8[i]; advances i. Invalid input gives U+FFFD.
 char32_t DecodeOne(std::string_view utf8, size_t& i);
 

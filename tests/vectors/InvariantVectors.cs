@@ -169,12 +169,46 @@ class InvariantVectors {
     }
   }
 
+  // Byte counts with a unit: magnitude by the base-1024 logarithm, exact decimal division,
+  // a step up when the rounded size reaches 1000, group separators.
+  static readonly string[] SizeSuffixes = { "bytes", "KB", "MB", "GB", "TB", "PB", "EB", "ZB", "YB" };
+  static string FormatBytes(long value, int decimalPlaces) {
+    if (value == 0) return string.Format(C, "{0:n" + decimalPlaces + "} bytes", 0);
+    int mag = (int)Math.Log(value, 1024);
+    decimal adjustedSize = (decimal)value / (1L << (mag * 10));
+    if (Math.Round(adjustedSize, decimalPlaces) >= 1000) { mag += 1; adjustedSize /= 1024; }
+    return string.Format(C, "{0:n" + decimalPlaces + "} {1}", adjustedSize, SizeSuffixes[mag]);
+  }
+
+  static void Bytes() {
+    var list = new System.Collections.Generic.List<long> { 1, 500, 999, 1000, 1023, 1024, 1025, 1536, 1023900, 1048000,
+      1048575, 1048576, 1073741823, 1073741824, 1099511627776, 1125899906842624, 1152921504606846976, long.MaxValue,
+      1023948, 1023949, 1023999, 1024000 * 1023L, 999 * 1024L + 972, 2047, 10240000 };
+    for (int i = 0; i < 300; i++) list.Add((long)(NextU64() >> NextInt(63)) & long.MaxValue);
+    foreach (var v in list)
+      foreach (int d in new[] { 0, 1, 2, 3 })
+        if (v > 0) Line("bytes:" + d, v.ToString(C), FormatBytes(v, d));
+    Line("bytes:1", "0", FormatBytes(0, 1));
+    Line("bytes:0", "0", FormatBytes(0, 0));
+  }
+
+  static void Lower() {
+    for (int c = 0; c < 0x10000; c++) {
+      if (c >= 0xD800 && c <= 0xDFFF) continue;
+      char ch = (char)c;
+      char lo = char.ToLowerInvariant(ch), up = char.ToUpperInvariant(ch);
+      if (lo != ch || up != ch) sb.Append("case\t").Append(c.ToString("X4")).Append('\t').Append(((int)lo).ToString("X4")).Append(',').Append(((int)up).ToString("X4")).Append('\n');
+    }
+  }
+
   static void Main() {
     Doubles();
     Floats();
     Ints();
     Parses();
     Dates();
+    Bytes();
+    Lower();
     Console.Out.Write(sb.ToString());
   }
 }
