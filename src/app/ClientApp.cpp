@@ -1,0 +1,131 @@
+#include "app/ClientApp.h"
+
+#include <charconv>
+#include <cstdio>
+#include <memory>
+
+#include "engine/GameObject.h"
+#include "engine/Runtime.h"
+#include "engine/Scene.h"
+#include "engine/Time.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: kvrt-client [--data DIR] [--content DIR] [--frames N | --seconds S]\n"
+    "                   [--log-level info|warning|error] [--simulated-clock]\n";
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+  const char* end = text.data() + text.size();
+  auto [p, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && p == end;
+}
+
+}  // namespace
+
+std::optional<ClientOptions> ParseClientOptions(const std::vector<std::string>& args, std::string& error) {
+  ClientOptions o;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size()) {
+        error = "missing value for " + a;
+        return false;
+      }
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--help" || a == "-h") {
+      o.showHelp = true;
+    } else if (a == "--data") {
+      if (!value(v)) return std::nullopt;
+      o.dataDir = v;
+    } else if (a == "--content") {
+      if (!value(v)) return std::nullopt;
+      o.contentDir = v;
+    } else if (a == "--frames") {
+      int n = 0;
+      if (!value(v)) return std::nullopt;
+      if (!ParseNumber(v, n) || n < 0) {
+        error = "bad frame count: " + v;
+        return std::nullopt;
+      }
+      o.frames = n;
+    } else if (a == "--seconds") {
+      double s = 0;
+      if (!value(v)) return std::nullopt;
+      if (!ParseNumber(v, s) || s < 0) {
+        error = "bad duration: " + v;
+        return std::nullopt;
+      }
+      o.seconds = s;
+    } else if (a == "--log-level") {
+      if (!value(v)) return std::nullopt;
+      if (v == "info")
+        o.logLevel = Engine::LogLevel::Info;
+      else if (v == "warning")
+        o.logLevel = Engine::LogLevel::Warning;
+      else if (v == "error")
+        o.logLevel = Engine::LogLevel::Error;
+      else {
+        error = "bad log level: " + v;
+        return std::nullopt;
+      }
+    } else if (a == "--simulated-clock") {
+      o.simulatedClock = true;
+    } else {
+      error = "unknown option: " + a;
+      return std::nullopt;
+    }
+  }
+  return o;
+}
+
+void RegisterClientScenes() {
+  Engine::SceneManager::RegisterScene(kFirstSceneName, [](Engine::Scene&) {});
+}
+
+int RunClient(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::string error;
+  auto options = ParseClientOptions(args, error);
+  if (!options) {
+    std::fprintf(stderr, "kvrt-client: %s\n%s", error.c_str(), kUsage);
+    return 2;
+  }
+  if (options->showHelp) {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
+  Engine::Debug::DefaultSink().SetMinimum(options->logLevel);
+
+  Engine::RuntimeOptions ro;
+  ro.dataRoot = options->dataDir.empty() ? std::filesystem::current_path() / "kvrt-data" : options->dataDir;
+  ro.packagedRoot = options->contentDir;
+  if (options->simulatedClock)
+    ro.clock = std::make_shared<Engine::SimulatedClock>();
+  else
+    ro.clock = std::make_shared<Engine::RealClock>();
+
+  int exitCode = 0;
+  {
+    Engine::Runtime runtime(std::move(ro));
+    RegisterClientScenes();
+    Engine::SceneManager::LoadScene(kFirstSceneName);
+    Engine::Debug::Log("kvrt-client: starting in " + runtime.persistentDataPath().string());
+    const int maxFrames = options->frames.value_or(-1);
+    int frame = 0;
+    while (!runtime.HasQuit()) {
+      if (maxFrames >= 0 && frame >= maxFrames) break;
+      if (options->seconds && Engine::Time::realtimeSinceStartupAsDouble() >= *options->seconds) break;
+      runtime.Frame();
+      ++frame;
+    }
+    if (!runtime.HasQuit()) runtime.Quit(0);
+    exitCode = runtime.ExitCode();
+    Engine::Debug::Log("kvrt-client: stopped after " + std::to_string(frame) + " frames");
+  }
+  return exitCode;
+}

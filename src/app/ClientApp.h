@@ -1,0 +1,30 @@
+#pragma once
+// The headless client's entry: options, the runtime, the program's scenes and the frame loop.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Log.h"
+
+struct ClientOptions {
+  std::filesystem::path dataDir;     // writable data (settings, caches)
+  std::filesystem::path contentDir;  // packaged sample content
+  std::optional<int> frames;         // run this many frames
+  std::optional<double> seconds;     // or this long
+  Engine::LogLevel logLevel = Engine::LogLevel::Info;
+  bool simulatedClock = false;       // run frames back to back on a simulated clock
+  bool showHelp = false;
+};
+
+// Parses the command line. Returns nullopt and sets `error` on a bad option.
+std::optional<ClientOptions> ParseClientOptions(const std::vector<std::string>& args, std::string& error);
+
+// The name of the program's first scene.
+inline constexpr const char* kFirstSceneName = "Start";
+
+// Registers the program's scenes with the running runtime.
+void RegisterClientScenes();
+
+// Runs the client; returns the process exit code.
+int RunClient(int argc, char** argv);

@@ -1,0 +1,66 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "engine/Delegate.h"
+
+namespace Engine {
+
+enum class RuntimePlatform { WindowsPlayer, IPhonePlayer, Android, OSXPlayer, WebGLPlayer, LinuxPlayer };
+enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
+
+// Device facts. They are settings so that tests and the headless client choose them.
+struct DeviceFacts {
+  RuntimePlatform platform = RuntimePlatform::Android;
+  bool isEditor = false;
+  std::string deviceModel = "Headless";
+  std::string deviceUniqueIdentifier = "00000000000000000000000000000000";
+  std::string operatingSystem = "Android OS 13 / API-33";
+  std::string systemLanguage = "English";
+  int systemMemorySize = 4096;  // MB
+  int processorCount = 8;
+  std::string version = "1.0";
+  std::string identifier = "com.kvrt.client";
+  NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+};
+
+// Application-level facts and events of the running runtime.
+class Application {
+ public:
+  static const std::filesystem::path& persistentDataPath();
+  static const std::filesystem::path& temporaryCachePath();
+  static const std::filesystem::path& streamingAssetsPath();  // packaged content (read-only)
+  static const std::filesystem::path& dataPath();
+
+  static RuntimePlatform platform();
+  static bool isEditor();
+  static bool isMobilePlatform();
+  static bool isPlaying();
+  static const std::string& version();
+  static const std::string& identifier();
+  static const std::string& systemLanguage();
+  static NetworkReachability internetReachability();
+  static int targetFrameRate();
+  static void SetTargetFrameRate(int fps);
+  static bool isFocused();
+
+  // Requests the end of the run: quit events go out and the frame loop stops after this frame.
+  static void Quit(int exitCode = 0);
+  static void OpenURL(const std::string& url);  // recorded; the headless runtime opens nothing
+
+  // Raised just before the runtime quits.
+  static Delegate<void()>& quitting();
+  static Delegate<void(bool)>& focusChanged();
+};
+
+class SystemInfo {
+ public:
+  static const std::string& deviceModel();
+  static const std::string& deviceUniqueIdentifier();
+  static const std::string& operatingSystem();
+  static int systemMemorySize();
+  static int processorCount();
+};
+
+}  // namespace Engine

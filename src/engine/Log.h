@@ -1,0 +1,74 @@
+#pragma once
+// Engine log: levels, an optional context object, pluggable sinks (standard error by default,
+// a recording sink for tests).
+#include <exception>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+class Object;
+
+enum class LogLevel { Info = 0, Warning = 1, Error = 2, Exception = 3 };
+
+const char* ToString(LogLevel level);
+
+class LogSink {
+ public:
+  virtual ~LogSink() = default;
+  virtual void Write(LogLevel level, std::string_view message, const Object* context) = 0;
+};
+
+// Writes "[level] message" lines to standard error from a minimum level on.
+class StderrLogSink final : public LogSink {
+ public:
+  explicit StderrLogSink(LogLevel minimum = LogLevel::Info) : minimum_(minimum) {}
+  void SetMinimum(LogLevel minimum) { minimum_ = minimum; }
+  void Write(LogLevel level, std::string_view message, const Object* context) override;
+
+ private:
+  LogLevel minimum_;
+};
+
+// Keeps every line; for tests.
+class RecordingLogSink final : public LogSink {
+ public:
+  struct Line {
+    LogLevel level;
+    std::string message;
+    const Object* context;
+  };
+  void Write(LogLevel level, std::string_view message, const Object* context) override;
+  const std::vector<Line>& Lines() const { return lines_; }
+  void Clear() { lines_.clear(); }
+  // Lines whose message contains `text` (any level, or exactly `level`).
+  size_t Count(std::string_view text) const;
+  size_t Count(std::string_view text, LogLevel level) const;
+  bool Contains(std::string_view text) const { return Count(text) > 0; }
+  // All messages joined with newlines, for failure output.
+  std::string Dump() const;
+
+ private:
+  std::vector<Line> lines_;
+};
+
+// Static facade; routes to the sinks registered with the log (the default sink writes to
+// standard error until replaced).
+class Debug {
+ public:
+  static void Log(std::string_view message, const Object* context = nullptr);
+  static void LogWarning(std::string_view message, const Object* context = nullptr);
+  static void LogError(std::string_view message, const Object* context = nullptr);
+  static void LogException(const std::exception& e, const Object* context = nullptr);
+  static void LogException(std::exception_ptr e, const Object* context = nullptr);
+  static void Write(LogLevel level, std::string_view message, const Object* context = nullptr);
+
+  // Sinks are not owned. With no sink added, lines go to a standard-error sink.
+  static void AddSink(LogSink* sink);
+  static void RemoveSink(LogSink* sink);
+  static StderrLogSink& DefaultSink();
+  static void SetDefaultSinkEnabled(bool enabled);
+};
+
+}  // namespace Engine

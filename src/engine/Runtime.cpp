@@ -1,0 +1,432 @@
+#include "engine/Runtime.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <system_error>
+
+#include "engine/Behaviour.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/RoutineScheduler.h"
+#include "engine/Scene.h"
+#include "engine/SceneRegistry.h"
+#include "engine/TimeState.h"
+#include "engine/Transform.h"
+
+namespace Engine {
+
+namespace {
+Runtime* g_current = nullptr;
+
+template <class Fn>
+void Guarded(Runtime& rt, const Object* context, Fn&& fn) {
+  try {
+    fn();
+  } catch (...) {
+    rt.ReportException(std::current_exception(), context);
+  }
+}
+
+bool IsLive(const GameObject* go) {
+  const Scene* s = go->scene();
+  return s && s->live();
+}
+}  // namespace
+
+Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
+  if (g_current) throw std::logic_error("Only one Engine::Runtime can exist at a time");
+  if (!options_.clock) options_.clock = std::make_shared<SimulatedClock>();
+  if (options_.dataRoot.empty()) options_.dataRoot = std::filesystem::temp_directory_path() / "kvrt-data";
+  persistentPath_ = options_.dataRoot / "persistent";
+  cachePath_ = options_.dataRoot / "cache";
+  std::error_code ec;
+  std::filesystem::create_directories(persistentPath_, ec);
+  std::filesystem::create_directories(cachePath_, ec);
+  time_ = std::make_unique<TimeState>();
+  time_->fixedDeltaTime = options_.fixedDeltaTime;
+  time_->maximumDeltaTime = options_.maximumDeltaTime;
+  time_->targetFrameRate = options_.targetFrameRate;
+  time_->startReal = options_.clock->Now();
+  time_->lastFrameReal = time_->startReal;
+  g_current = this;
+  settings_ = std::make_unique<SettingsStore>(persistentPath_ / options_.settingsFile);
+  settings_->Load();
+  scenes_ = std::make_unique<SceneRegistry>();
+  routines_ = std::make_unique<RoutineScheduler>();
+}
+
+Runtime::~Runtime() {
+  destroying_ = true;
+  routines_->Clear();
+  scenes_->DestroyAll();
+  routines_->Clear();
+  scenes_.reset();
+  routines_.reset();
+  g_current = nullptr;
+}
+
+Runtime& Runtime::Current() {
+  if (!g_current) throw std::logic_error("No Engine::Runtime is running");
+  return *g_current;
+}
+
+bool Runtime::Exists() { return g_current != nullptr; }
+
+SimulatedClock* Runtime::simulatedClock() { return dynamic_cast<SimulatedClock*>(options_.clock.get()); }
+
+// ---- frame loop ----
+
+void Runtime::Frame() {
+  if (quit_) return;
+  TimeState& t = *time_;
+  // 1. begin frame
+  options_.clock->BeginFrame();
+  const double now = options_.clock->Now();
+  double real = now - t.lastFrameReal;
+  t.lastFrameReal = now;
+  if (real < 0) real = 0;
+  t.unscaledDeltaTime = static_cast<float>(std::min<double>(real, t.maximumDeltaTime));
+  t.deltaTime = t.unscaledDeltaTime * t.timeScale;
+  t.time += t.deltaTime;
+  t.unscaledTime += t.unscaledDeltaTime;
+  ++t.frameCount;
+
+  // 2. scene loads
+  scenes_->ApplyPending();
+
+  // 3. fixed steps
+  t.fixedAccumulator += t.deltaTime;
+  while (t.fixedAccumulator >= t.fixedDeltaTime && t.fixedDeltaTime > 0) {
+    t.fixedAccumulator -= t.fixedDeltaTime;
+    t.fixedTime += t.fixedDeltaTime;
+    t.inFixedStep = true;
+    RunList(kFixedList);
+    routines_->ResumeFixed();
+    t.inFixedStep = false;
+  }
+
+  // 4. start pass, 5. updates
+  StartPass();
+  RunList(kUpdateList);
+
+  // 6. services, main-thread queue, routines
+  for (size_t i = 0; i < services_.size(); ++i) {
+    FrameService* s = services_[i];
+    if (s) Guarded(*this, nullptr, [&] { s->OnFrame(); });
+  }
+  services_.erase(std::remove(services_.begin(), services_.end(), nullptr), services_.end());
+  DrainMainThreadQueue();
+  routines_->ResumeFrame();
+
+  // 7. late updates
+  RunList(kLateList);
+
+  // 8. end of frame
+  routines_->ResumeEndOfFrame();
+  for (size_t i = 0; i < endOfFrame_.size(); ++i) {
+    auto fn = std::move(endOfFrame_[i]);
+    Guarded(*this, nullptr, fn);
+  }
+  endOfFrame_.clear();
+  RunDestroys(true);
+  CompactLists();
+  options_.clock->EndFrame(t.targetFrameRate);
+}
+
+void Runtime::RunFrames(int frames) {
+  for (int i = 0; i < frames && !quit_; ++i) Frame();
+}
+
+bool Runtime::RunUntil(const std::function<bool()>& done, int maxFrames) {
+  for (int i = 0; i < maxFrames && !quit_; ++i) {
+    if (done()) return true;
+    Frame();
+  }
+  return done();
+}
+
+void Runtime::StartPass() {
+  for (size_t i = 0; i < pendingStart_.size(); ++i) {
+    Object* o = pendingStart_[i]->object;
+    auto* b = static_cast<Behaviour*>(o);
+    if (!b || b->started_ || !b->enableDelivered_) continue;
+    b->started_ = true;
+    Guarded(*this, b, [&] { b->Start(); });
+  }
+  pendingStart_.clear();
+}
+
+void Runtime::RunList(List list) {
+  auto& v = lists_[list];
+  for (size_t i = 0; i < v.size(); ++i) {
+    Behaviour* b = v[i];
+    if (!b || !b->started_) continue;
+    try {
+      switch (list) {
+        case kUpdateList: b->Update(); break;
+        case kLateList: b->LateUpdate(); break;
+        case kFixedList: b->FixedUpdate(); break;
+      }
+    } catch (...) {
+      ReportException(std::current_exception(), b);
+    }
+  }
+}
+
+void Runtime::CompactLists() {
+  if (!listsDirty_) return;
+  for (int k = 0; k < 3; ++k) {
+    auto& v = lists_[k];
+    size_t w = 0;
+    for (size_t r = 0; r < v.size(); ++r) {
+      if (!v[r]) continue;
+      v[r]->slots_[k] = static_cast<int32_t>(w);
+      v[w++] = v[r];
+    }
+    v.resize(w);
+  }
+  listsDirty_ = false;
+}
+
+void Runtime::AddToLists(Behaviour* b) {
+  static constexpr uint8_t bits[3] = {Behaviour::kUpdate, Behaviour::kLateUpdate, Behaviour::kFixedUpdate};
+  for (int k = 0; k < 3; ++k) {
+    if (!(b->frameEvents_ & bits[k]) || b->slots_[k] >= 0) continue;
+    b->slots_[k] = static_cast<int32_t>(lists_[k].size());
+    lists_[k].push_back(b);
+  }
+}
+
+void Runtime::RemoveFromLists(Behaviour* b) {
+  for (int k = 0; k < 3; ++k) {
+    if (b->slots_[k] < 0) continue;
+    lists_[k][static_cast<size_t>(b->slots_[k])] = nullptr;
+    b->slots_[k] = -1;
+    listsDirty_ = true;
+  }
+}
+
+// ---- activation ----
+
+void Runtime::Activate(Behaviour* b) {
+  GameObject* go = b->gameObject();
+  if (!b->awoken_) {
+    b->awoken_ = true;
+    Guarded(*this, b, [&] { b->Awake(); });
+  }
+  if (b->enabled_ && !b->enableDelivered_ && go->activeInHierarchy() && !b->IsDestroyPending() &&
+      b->gameObject() == go) {
+    b->enableDelivered_ = true;
+    AddToLists(b);
+    if (!b->started_) pendingStart_.push_back(b->Anchor());
+    Guarded(*this, b, [&] { b->OnEnable(); });
+  }
+}
+
+void Runtime::Deactivate(Behaviour* b) {
+  if (!b->enableDelivered_) return;
+  b->enableDelivered_ = false;
+  RemoveFromLists(b);
+  Guarded(*this, b, [&] { b->OnDisable(); });
+}
+
+void Runtime::OnBehaviourAttached(Behaviour* b) {
+  GameObject* go = b->gameObject();
+  if (ActivationSuspended() || !IsLive(go) || !go->activeInHierarchy()) return;
+  Activate(b);
+}
+
+void Runtime::WakeHierarchy(GameObject* root) {
+  if (!root->activeInHierarchy()) return;
+  auto anchor = root->Anchor();
+  // Components and children may change during the calls: walk by index and re-check.
+  for (size_t i = 0; i < root->components_.size() && anchor->object; ++i) {
+    if (auto* b = dynamic_cast<Behaviour*>(root->components_[i].get())) Activate(b);
+    if (!root->activeInHierarchy()) return;
+  }
+  for (size_t i = 0; i < root->children_.size() && anchor->object; ++i) WakeHierarchy(root->children_[i].get());
+}
+
+void Runtime::OnObjectActivated(GameObject* go) { WakeHierarchy(go); }
+
+void Runtime::OnObjectDeactivated(GameObject* go) {
+  auto anchor = go->Anchor();
+  for (size_t i = 0; i < go->components_.size() && anchor->object; ++i) {
+    if (auto* b = dynamic_cast<Behaviour*>(go->components_[i].get())) {
+      Deactivate(b);
+      if (b->routineCount_ > 0) routines_->StopAll(b);
+    }
+  }
+  for (size_t i = 0; i < go->children_.size() && anchor->object; ++i) {
+    GameObject* child = go->children_[i].get();
+    if (child->activeSelf_) OnObjectDeactivated(child);
+  }
+}
+
+void Runtime::OnBehaviourEnabledChanged(Behaviour* b) {
+  GameObject* go = b->gameObject();
+  if (!IsLive(go) || !go->activeInHierarchy() || !b->awoken_) return;
+  if (b->enabled_)
+    Activate(b);
+  else
+    Deactivate(b);
+}
+
+// ---- destruction ----
+
+void Runtime::ScheduleDestroy(Object* object, float delaySeconds) {
+  if (object->IsDestroyPending() && delaySeconds <= 0) return;
+  if (auto* t = dynamic_cast<Transform*>(object)) {
+    Debug::LogError("Destroying the transform of '" + t->gameObject()->name() +
+                    "' is not permitted; destroy the scene object instead");
+    return;
+  }
+  if (delaySeconds <= 0) object->MarkDestroyPending();
+  pendingDestroy_.push_back({object->Anchor(), delaySeconds > 0 ? time_->time + delaySeconds : 0.0});
+}
+
+void Runtime::RunDestroys(bool) {
+  if (pendingDestroy_.empty()) return;
+  std::vector<PendingDestroy> due;
+  std::vector<PendingDestroy> later;
+  for (auto& p : pendingDestroy_) (p.when <= time_->time ? due : later).push_back(std::move(p));
+  pendingDestroy_ = std::move(later);
+  for (auto& p : due)
+    if (p.anchor->object) DestroyObjectNow(p.anchor->object);
+}
+
+void Runtime::DeliverDestroy(Behaviour* b) {
+  if (b->destroyDelivered_) return;
+  b->destroyDelivered_ = true;
+  Deactivate(b);
+  if (b->routineCount_ > 0) routines_->StopAll(b);
+  if (b->awoken_) Guarded(*this, b, [&] { b->OnDestroy(); });
+  RemoveFromLists(b);
+}
+
+void Runtime::DeliverDestroy(GameObject* go) {
+  go->MarkDestroyPending();
+  const bool live = IsLive(go);
+  auto anchor = go->Anchor();
+  if (live) {
+    for (size_t i = 0; i < go->components_.size() && anchor->object; ++i)
+      if (auto* b = dynamic_cast<Behaviour*>(go->components_[i].get())) Deactivate(b);
+  }
+  for (size_t i = 0; i < go->components_.size() && anchor->object; ++i)
+    if (auto* b = dynamic_cast<Behaviour*>(go->components_[i].get())) {
+      if (live)
+        DeliverDestroy(b);
+      else
+        b->destroyDelivered_ = true;
+    }
+  for (size_t i = 0; i < go->children_.size() && anchor->object; ++i) DeliverDestroy(go->children_[i].get());
+}
+
+void Runtime::DestroyObjectNow(Object* object) {
+  if (auto* go = dynamic_cast<GameObject*>(object)) {
+    if (go->destroyPending_ && !go->Anchor()->object) return;
+    auto anchor = go->Anchor();
+    DeliverDestroy(go);
+    if (!anchor->object) return;  // destroyed during its own callbacks
+    Scene* scene = go->parent_ ? nullptr : go->scene_;
+    auto& from = go->parent_ ? go->parent_->children_ : scene->roots_;
+    auto it = std::find_if(from.begin(), from.end(), [&](const auto& p) { return p.get() == go; });
+    if (it == from.end()) return;
+    std::unique_ptr<GameObject> owned = std::move(*it);
+    from.erase(it);
+    owned.reset();
+    return;
+  }
+  if (auto* c = dynamic_cast<Component*>(object)) {
+    if (dynamic_cast<Transform*>(c)) return;
+    GameObject* go = c->gameObject();
+    auto anchor = c->Anchor();
+    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+      if (IsLive(go))
+        DeliverDestroy(b);
+      else
+        b->destroyDelivered_ = true;
+    }
+    if (!anchor->object) return;
+    auto& comps = go->components_;
+    auto it = std::find_if(comps.begin(), comps.end(), [&](const auto& p) { return p.get() == c; });
+    if (it == comps.end()) return;
+    std::unique_ptr<Component> owned = std::move(*it);
+    comps.erase(it);
+    owned.reset();
+    return;
+  }
+  Debug::LogError("Destroy: unsupported object '" + object->name() + "'");
+}
+
+// ---- events, queue, services ----
+
+void Runtime::ReportException(std::exception_ptr e, const Object* context) { Debug::LogException(e, context); }
+
+void Runtime::ForEachLiveBehaviour(const std::function<void(Behaviour*)>& fn) {
+  std::vector<std::shared_ptr<ObjectAnchor>> anchors;
+  std::function<void(GameObject*)> walk = [&](GameObject* go) {
+    for (auto& c : go->components_)
+      if (dynamic_cast<Behaviour*>(c.get())) anchors.push_back(c->Anchor());
+    for (auto& child : go->children_) walk(child.get());
+  };
+  for (auto& scene : scenes_->loaded())
+    for (GameObject* root : scene->GetRootGameObjects()) walk(root);
+  for (GameObject* root : scenes_->dontDestroyOnLoad().GetRootGameObjects()) walk(root);
+  for (auto& a : anchors)
+    if (a->object) {
+      auto* b = static_cast<Behaviour*>(a->object);
+      if (b->isActiveAndEnabled()) fn(b);
+    }
+}
+
+void Runtime::Quit(int exitCode) {
+  if (quit_ || quitting_) return;
+  quitting_ = true;
+  exitCode_ = exitCode;
+  ForEachLiveBehaviour([&](Behaviour* b) { Guarded(*this, b, [&] { b->OnApplicationQuit(); }); });
+  Guarded(*this, nullptr, [&] { Application::quitting().Invoke(); });
+  settings_->Save();
+  quit_ = true;
+}
+
+void Runtime::SetPaused(bool paused) {
+  ForEachLiveBehaviour([&](Behaviour* b) { Guarded(*this, b, [&] { b->OnApplicationPause(paused); }); });
+  if (paused) settings_->Save();
+}
+
+void Runtime::SetFocused(bool focused) {
+  focused_ = focused;
+  ForEachLiveBehaviour([&](Behaviour* b) { Guarded(*this, b, [&] { b->OnApplicationFocus(focused); }); });
+  Guarded(*this, nullptr, [&] { Application::focusChanged().Invoke(focused); });
+}
+
+void Runtime::Post(std::function<void()> fn) {
+  std::lock_guard lock(queueMutex_);
+  queue_.push_back(std::move(fn));
+}
+
+void Runtime::PostEndOfFrame(std::function<void()> fn) { endOfFrame_.push_back(std::move(fn)); }
+
+void Runtime::DrainMainThreadQueue() {
+  {
+    std::lock_guard lock(queueMutex_);
+    queueWork_.swap(queue_);
+  }
+  for (auto& fn : queueWork_) Guarded(*this, nullptr, fn);
+  queueWork_.clear();
+}
+
+void Runtime::AddFrameService(FrameService* service) {
+  if (std::find(services_.begin(), services_.end(), service) == services_.end()) services_.push_back(service);
+}
+
+void Runtime::RemoveFrameService(FrameService* service) {
+  std::replace(services_.begin(), services_.end(), service, static_cast<FrameService*>(nullptr));
+}
+
+size_t Runtime::LiveObjectCount() const { return Object::LiveCount(); }
+size_t Runtime::RunningRoutineCount() const { return routines_->Count(); }
+
+}  // namespace Engine

@@ -1,0 +1,74 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/AsyncOperation.h"
+#include "engine/Delegate.h"
+
+namespace Engine {
+
+class GameObject;
+class Object;
+
+// A loaded scene: a named set of root objects. Two scenes are internal: the scene of objects that
+// survive scene loads ("DontDestroyOnLoad") and the store of templates, which is never live.
+class Scene {
+ public:
+  Scene(std::string name, int handle, bool live) : name_(std::move(name)), handle_(handle), live_(live) {}
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  const std::string& name() const { return name_; }
+  int handle() const { return handle_; }
+  bool isLoaded() const { return loaded_; }
+  // Objects of a live scene receive engine events; templates do not.
+  bool live() const { return live_; }
+  std::vector<GameObject*> GetRootGameObjects() const;
+  int rootCount() const { return static_cast<int>(roots_.size()); }
+
+ private:
+  friend class GameObject;
+  friend class Transform;
+  friend class Runtime;
+  friend class SceneManager;
+  friend class SceneRegistry;
+  std::string name_;
+  int handle_;
+  bool live_;
+  bool loaded_ = false;
+  std::vector<std::unique_ptr<GameObject>> roots_;
+};
+
+enum class LoadSceneMode { Single, Additive };
+
+// Scenes are made by registered builders. A load is applied at the scene-load point of the next
+// frame: a single load destroys every object that is not marked to survive scene loads, then builds
+// the new scene, then wakes its objects.
+class SceneManager {
+ public:
+  using Builder = std::function<void(Scene&)>;
+
+  static void RegisterScene(std::string name, Builder builder);
+  static bool HasScene(std::string_view name);
+  static void LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
+  static AsyncOperationPtr LoadSceneAsync(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
+  static AsyncOperationPtr UnloadSceneAsync(std::string_view name);
+
+  static Scene* GetActiveScene();
+  static bool SetActiveScene(Scene* scene);
+  static Scene* GetSceneByName(std::string_view name);
+  static int sceneCount();
+  static Scene* GetSceneAt(int index);
+
+  // Moves a root object (or the root of the given object) into the scene that survives loads.
+  static void DontDestroyOnLoad(Object* object);
+
+  static Delegate<void(Scene&, LoadSceneMode)>& sceneLoaded();
+  static Delegate<void(Scene&)>& sceneUnloaded();
+};
+
+}  // namespace Engine

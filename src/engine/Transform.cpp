@@ -1,0 +1,169 @@
+#include "engine/Transform.h"
+
+#include <algorithm>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+#include "engine/Scene.h"
+
+namespace Engine {
+
+Vector3 Transform::position() const {
+  const Transform* p = parent();
+  return p ? p->TransformPoint(localPosition_) : localPosition_;
+}
+
+void Transform::SetPosition(Vector3 world) {
+  const Transform* p = parent();
+  localPosition_ = p ? p->InverseTransformPoint(world) : world;
+}
+
+Quaternion Transform::rotation() const {
+  const Transform* p = parent();
+  return p ? p->rotation() * localRotation_ : localRotation_;
+}
+
+void Transform::SetRotation(Quaternion world) {
+  const Transform* p = parent();
+  localRotation_ = p ? Quaternion::Inverse(p->rotation()) * world : world;
+}
+
+Vector3 Transform::lossyScale() const {
+  const Transform* p = parent();
+  return p ? Vector3::Scale(p->lossyScale(), localScale_) : localScale_;
+}
+
+Vector3 Transform::TransformPoint(Vector3 local) const { return rotation() * Vector3::Scale(lossyScale(), local) + position(); }
+
+Vector3 Transform::InverseTransformPoint(Vector3 world) const {
+  const Vector3 s = lossyScale();
+  const Vector3 v = Quaternion::Inverse(rotation()) * (world - position());
+  auto div = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
+  return {div(v.x, s.x), div(v.y, s.y), div(v.z, s.z)};
+}
+
+Transform* Transform::parent() const {
+  GameObject* p = gameObject() ? gameObject()->parent_ : nullptr;
+  return p ? p->transform() : nullptr;
+}
+
+Transform* Transform::root() const {
+  const Transform* t = this;
+  while (t->parent()) t = t->parent();
+  return const_cast<Transform*>(t);
+}
+
+bool Transform::IsChildOf(const Transform* p) const {
+  for (const Transform* t = this; t; t = t->parent())
+    if (t == p) return true;
+  return false;
+}
+
+void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
+  GameObject* go = gameObject();
+  if (!go) return;
+  if (newParent == parent()) return;
+  if (newParent && newParent->IsChildOf(this)) {
+    Debug::LogError("Cannot make '" + go->name() + "' a child of its own descendant '" + newParent->gameObject()->name() + "'");
+    return;
+  }
+  const Vector3 worldPos = position();
+  const Quaternion worldRot = rotation();
+  const Vector3 worldScale = lossyScale();
+  Scene* oldScene = go->scene();
+  const bool wasLive = oldScene && oldScene->live();
+  const bool wasActive = wasLive && go->activeInHierarchy();
+
+  // Take ownership out of the old owner.
+  std::unique_ptr<GameObject> owned;
+  auto& from = go->parent_ ? go->parent_->children_ : oldScene->roots_;
+  auto it = std::find_if(from.begin(), from.end(), [&](const auto& p) { return p.get() == go; });
+  owned = std::move(*it);
+  from.erase(it);
+
+  if (newParent) {
+    go->parent_ = newParent->gameObject();
+    go->scene_ = nullptr;
+    go->parent_->children_.push_back(std::move(owned));
+  } else {
+    go->parent_ = nullptr;
+    go->scene_ = oldScene;
+    oldScene->roots_.push_back(std::move(owned));
+  }
+  if (worldPositionStays) {
+    SetPosition(worldPos);
+    SetRotation(worldRot);
+    const Vector3 ps = newParent ? newParent->lossyScale() : Vector3::one();
+    auto div = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
+    localScale_ = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
+  }
+
+  Scene* newScene = go->scene();
+  const bool nowLive = newScene && newScene->live();
+  const bool nowActive = nowLive && go->activeInHierarchy();
+  if (!wasActive && nowActive)
+    Runtime::Current().OnObjectActivated(go);
+  else if (wasActive && !nowActive)
+    Runtime::Current().OnObjectDeactivated(go);
+}
+
+int Transform::childCount() const { return gameObject() ? static_cast<int>(gameObject()->children_.size()) : 0; }
+
+Transform* Transform::GetChild(int index) const {
+  const auto& c = gameObject()->children_;
+  if (index < 0 || index >= static_cast<int>(c.size())) return nullptr;
+  return c[static_cast<size_t>(index)]->transform();
+}
+
+Transform* Transform::Find(std::string_view path) const {
+  const Transform* t = this;
+  while (!path.empty()) {
+    const auto slash = path.find('/');
+    const std::string_view head = path.substr(0, slash);
+    const Transform* next = nullptr;
+    if (head == "..") {
+      next = t->parent();
+    } else {
+      for (const auto& child : t->gameObject()->children_)
+        if (child->name() == head) {
+          next = child->transform();
+          break;
+        }
+    }
+    if (!next) return nullptr;
+    t = next;
+    path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+  }
+  return const_cast<Transform*>(t);
+}
+
+int Transform::GetSiblingIndex() const {
+  GameObject* go = gameObject();
+  const auto& list = go->parent_ ? go->parent_->children_ : go->scene_->roots_;
+  for (size_t i = 0; i < list.size(); ++i)
+    if (list[i].get() == go) return static_cast<int>(i);
+  return 0;
+}
+
+void Transform::SetSiblingIndex(int index) {
+  GameObject* go = gameObject();
+  auto& list = go->parent_ ? go->parent_->children_ : go->scene_->roots_;
+  const int from = GetSiblingIndex();
+  index = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
+  auto owned = std::move(list[static_cast<size_t>(from)]);
+  list.erase(list.begin() + from);
+  list.insert(list.begin() + index, std::move(owned));
+}
+
+void Transform::SetAsLastSibling() {
+  GameObject* go = gameObject();
+  const auto& list = go->parent_ ? go->parent_->children_ : go->scene_->roots_;
+  SetSiblingIndex(static_cast<int>(list.size()) - 1);
+}
+
+void Transform::DetachChildren() {
+  while (childCount() > 0) GetChild(0)->SetParent(nullptr, true);
+}
+
+}  // namespace Engine

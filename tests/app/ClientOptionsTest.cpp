@@ -1,0 +1,26 @@
+#include <gtest/gtest.h>
+
+#include "app/ClientApp.h"
+
+TEST(ClientOptions, ParsesEveryOption) {
+  std::string error;
+  auto o = ParseClientOptions({"--data", "/d", "--content", "/c", "--frames", "12", "--log-level", "error",
+                               "--simulated-clock"},
+                              error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_EQ(o->dataDir, "/d");
+  EXPECT_EQ(o->contentDir, "/c");
+  EXPECT_EQ(o->frames, 12);
+  EXPECT_EQ(o->logLevel, Engine::LogLevel::Error);
+  EXPECT_TRUE(o->simulatedClock);
+}
+
+TEST(ClientOptions, RejectsBadInput) {
+  const std::vector<std::vector<std::string>> bad = {
+      {"--frames"}, {"--frames", "12x"}, {"--frames", "-1"}, {"--seconds", "abc"}, {"--log-level", "loud"}, {"--nope"}};
+  for (const auto& args : bad) {
+    std::string error;
+    EXPECT_FALSE(ParseClientOptions(args, error)) << args[0];
+    EXPECT_FALSE(error.empty());
+  }
+}
