@@ -26,7 +26,10 @@ endif()
 
 if(KVRT_LIBFUZZER)
   # Coverage for libFuzzer in every library; the targets link the fuzzer's main (fuzz/).
-  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  # clang 14 cannot emit coroutines with -fsanitize=function under coverage ("Cannot represent
+  # a difference across sections"): that one check is left out.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function -fno-sanitize-recover=all
+                      -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
 elseif(KVRT_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
