@@ -1,0 +1,3 @@
+#include "core/messaging/MessageManager.h"
+
+MessageManager* MessageManager::instance = nullptr;
