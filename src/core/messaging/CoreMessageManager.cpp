@@ -2,14 +2,15 @@
 
 #include <algorithm>
 
-#include "core/messaging/BusLog.h"
+#include "core/logging/Dbg.h"
+#include "core/messaging/CoreBusSeam.h"
 #include "core/messaging/CoreEventID.h"
+#include "core/messaging/CoreMessages.h"
 #include "engine/Runtime.h"
 #include "engine/Time.h"
 
 namespace {
 
-CoreMessageManager* g_live = nullptr;
 uint64_t g_lastSerial = 0;
 
 struct StaticState {
@@ -31,6 +32,11 @@ void BuildEventIDNames() {
     s.eventIDNames.try_emplace(std::string(e.value), std::string(e.name));
 }
 
+void SeamSend(std::string_view eventId) { CoreMessageManager::SendMessage(eventId); }
+void SeamSendFinishManager(const std::string& managerName) {
+  CoreMessageManager::SendMessage(CoreEventID::OnCoreFinishManager, CoreFinishManagerMessage(managerName));
+}
+
 }  // namespace
 
 // --- RegisteredListener ---
@@ -46,18 +52,37 @@ const std::string& CoreMessageManager::RegisteredListener::GetTaggedName() const
 
 // --- life ---
 
+
 CoreMessageManager::CoreMessageManager() = default;
 
-CoreMessageManager::~CoreMessageManager() {
-  if (g_live == this) g_live = nullptr;
-}
+CoreMessageManager::CoreMessageManager(const CoreMessageManager& other) : CoreManagerBase(other) {}
 
-CoreMessageManager* CoreMessageManager::Live() { return g_live; }
+CoreMessageManager::~CoreMessageManager() { UninstallSeam(); }
+
+CoreMessageManager* CoreMessageManager::Live() { return coreInstance(); }
 
 void CoreMessageManager::Init() {
-  g_live = this;
+  CoreManagerBase::Init();
   for (const auto& [eventId, list] : Statics().table)
     for (const RegisteredListener& listener : list) AddRegisteredListener(listener);
+  SetCoreBusHooks(&SeamSend, &SeamSendFinishManager);
+}
+
+void CoreMessageManager::Deinit() {
+  CoreManagerBase::Deinit();
+  UninstallSeam();
+}
+
+void CoreMessageManager::MOnDestroy() {
+  CoreManagerBase::MOnDestroy();
+  UninstallSeam();
+}
+
+// The hooks stay while another bus is live.
+void CoreMessageManager::UninstallSeam() {
+  CoreMessageManager* live = Live();
+  if (live && live != this) return;
+  if (GetCoreBusSendHook() == &SeamSend) SetCoreBusHooks(nullptr, nullptr);
 }
 
 void CoreMessageManager::MUpdate() {
@@ -113,7 +138,7 @@ void CoreMessageManager::DuplicateError(const RegisteredListener& listener, bool
   if (managerLog && Live())
     Live()->LogError(text);
   else
-    BusLog::Error(text);
+    Dbg::LogError(text);
 }
 
 bool CoreMessageManager::AddToStaticTable(const RegisteredListener& listener) {
@@ -263,16 +288,10 @@ void CoreMessageManager::Invoke(const RegisteredListener& listener, IMessage& me
   try {
     callback(message);
   } catch (const std::exception& e) {
-    BusLog::Exception(e);
+    Dbg::LogException(e);
   } catch (...) {
-    BusLog::Exception(std::current_exception());
+    Dbg::LogException(std::current_exception());
   }
-}
-
-void CoreMessageManager::LogError(std::string_view text) {
-  std::string line = "#Message#  (Error) ";
-  line.append(text);
-  BusLog::Error(line);
 }
 
 // --- awaiting ---

@@ -17,6 +17,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/CoreManagerBase.h"
 #include "core/messaging/Message.h"
 #include "core/messaging/MessageCallback.h"
 #include "core/messaging/MessagePool.h"
@@ -43,7 +44,9 @@ class MessageAwait : public Engine::AsyncOperation {
   std::shared_ptr<T> message_;
 };
 
-class CoreMessageManager {
+class CoreMessageManager : public CoreManagerBase<CoreMessageManager> {
+  KVRT_TYPE(CoreMessageManager, CoreManagerBase<CoreMessageManager>, "CoreMessageManager")
+
  public:
   // One registration.
   struct RegisteredListener {
@@ -60,13 +63,15 @@ class CoreMessageManager {
   };
 
   CoreMessageManager();
-  ~CoreMessageManager();
-  CoreMessageManager(const CoreMessageManager&) = delete;
-  CoreMessageManager& operator=(const CoreMessageManager&) = delete;
+  // A copy (made from the manager's template) starts with no listeners.
+  CoreMessageManager(const CoreMessageManager& other);
+  ~CoreMessageManager() override;
 
   // --- manager operations ---
-  void Init();
-  void MUpdate();
+  // Takes in the static table and installs the start-up code's sends.
+  void Init() override;
+  // Applies queued listener changes once no delivery runs.
+  void MUpdate() override;
   void ClearListeners();
   // Takes one registration out of the static table.
   static void RemoveStaticRegisteredListener(std::string_view eventId, const BusCallback& callback,
@@ -282,7 +287,9 @@ class CoreMessageManager {
   void HandleListenerQueues();
   void Deliver(std::string_view tag, IMessage& message, std::vector<RegisteredListener>& list);
   void Invoke(const RegisteredListener& listener, IMessage& message);
-  void LogError(std::string_view text);
+  void Deinit() override;
+  void MOnDestroy() override;
+  void UninstallSeam();
 
   template <BusMessage T>
   static MessageCallback<T> Once(std::string_view eventId, ListenerTag tag, MessageCallback<T> callback);

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "core/messaging/BusLog.h"
+#include "core/logging/Dbg.h"
 
 Message::Message(std::string_view eventId, std::span<const MessageParam> params) : eventId_(eventId) {
   if (params.size() % 2 != 0)
@@ -28,7 +28,7 @@ const MessageParam* Message::FindParam(std::string_view name) const {
 void Message::LogMissingParam(std::string_view name) const {
   std::string text = "#MessageDispatcher# EventParam missing: ";
   text.append(name).append(" in message ").append(eventId_);
-  BusLog::Error(text);
+  Dbg::LogError(text);
 }
 
-void Message::LogCastFailure(const std::exception& e) { BusLog::Exception(e); }
+void Message::LogCastFailure(const std::exception& e) { Dbg::LogException(e); }

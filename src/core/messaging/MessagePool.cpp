@@ -1,11 +1,11 @@
 #include "core/messaging/MessagePool.h"
 
-#include "core/messaging/BusLog.h"
+#include "core/logging/Dbg.h"
 
 MessagePool::Stack& MessagePool::CreatePool(const Engine::TypeInfo& type, int32_t capacity) {
   const auto [it, added] = messagePool_.try_emplace(&type);
   if (!added) {
-    BusLog::Error("Trying to create Message Pool that is already present! An item with the same key has "
+    Dbg::LogError("Trying to create Message Pool that is already present! An item with the same key has "
                   "already been added. Key: " +
                   std::string(type.fullName));
     return it->second;
@@ -34,7 +34,7 @@ std::unique_ptr<IMessage> MessagePool::Pop(const Engine::TypeInfo& type) {
 void MessagePool::SetPoolSize(const Engine::TypeInfo& type, int32_t capacity) {
   Stack& stack = CreatePool(type, capacity);
   if (capacity < stack.capacity) {
-    BusLog::Error("Cannot reduce size of existing pool! " + std::string(type.fullName));
+    Dbg::LogError("Cannot reduce size of existing pool! " + std::string(type.fullName));
   } else if (capacity > stack.capacity) {
     stack.capacity = capacity;
     stack.items.reserve(static_cast<size_t>(capacity));
@@ -42,7 +42,7 @@ void MessagePool::SetPoolSize(const Engine::TypeInfo& type, int32_t capacity) {
 }
 
 void MessagePool::LogMismatch(const IMessage& found, const Engine::TypeInfo& wanted) {
-  BusLog::Error("Type mismatch between RemoveMessageFromPool call and message stored in pool! " +
+  Dbg::LogError("Type mismatch between RemoveMessageFromPool call and message stored in pool! " +
                 std::string(InvalidCastError(found.GetType().fullName, wanted.fullName).what()));
 }
 

@@ -2,11 +2,13 @@
 // A live bus for tests: a runtime with the log recorded and a started message manager.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "core/CoreStatics.h"
 #include "core/messaging/CoreMessageManager.h"
+#include "core/messaging/MessageManager.h"
+#include "engine/GameObject.h"
 #include "core/messaging/TaggedMessage.h"
 #include "support/TestRuntime.h"
 
@@ -19,16 +21,30 @@ struct Recorder {
 
 class BusTest : public ::testing::Test {
  protected:
-  BusTest() { CoreMessageManager::FastPlayModeReset(); }
-  ~BusTest() override { CoreMessageManager::FastPlayModeReset(); }
+  BusTest() {
+    ResetCoreStatics();
+    CoreMessageManager::FastPlayModeReset();
+  }
+  ~BusTest() override {
+    StopBus();
+    CoreMessageManager::FastPlayModeReset();
+    ResetCoreStatics();
+  }
 
+  // A registered, initialised manager, as a core leaves it.
   void StartBus() {
-    bus_ = std::make_unique<CoreMessageManager>();
+    bus_ = Engine::GameObject::Create("MessageManager")->AddComponent<MessageManager>();
+    bus_->InitInternal();
     bus_->Init();
   }
-  void StopBus() { bus_.reset(); }
-  CoreMessageManager& bus() { return *bus_; }
+  void StopBus() {
+    if (!bus_) return;
+    bus_->DeinitInternal();
+    Engine::Object::DestroyImmediate(bus_->gameObject());
+    bus_ = nullptr;
+  }
+  MessageManager& bus() { return *bus_; }
 
   TestRuntime t;
-  std::unique_ptr<CoreMessageManager> bus_;
+  MessageManager* bus_ = nullptr;
 };

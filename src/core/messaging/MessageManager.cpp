@@ -1,3 +1,0 @@
-#include "core/messaging/MessageManager.h"
-
-MessageManager* MessageManager::instance = nullptr;
