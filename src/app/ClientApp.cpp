@@ -10,6 +10,7 @@
 #include "core/ManagerBase.h"
 #include "core/Permissions.h"
 #include "core/SplashCore.h"
+#include "core/messaging/MessageManager.h"
 #include "core/TarDownloaderCore.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
@@ -129,13 +130,19 @@ void RegisterClientScenes() {
   });
   // The splash managers are placed here as their classes are built (message, loading, global
   // settings, platform, chart data, splash).
-  Engine::SceneManager::RegisterScene("Splash", [](Engine::Scene&) { PlaceCore<SplashCore>("SplashCore"); });
+  Engine::SceneManager::RegisterScene("Splash", [](Engine::Scene&) {
+    static Engine::Ref<MessageManager> message;
+    SplashCore* core = PlaceCore<SplashCore>("SplashCore");
+    core->messageManager = Template(message, "MessageManager");
+  });
   Engine::SceneManager::RegisterScene("TarDownloader", [](Engine::Scene&) {
     PlaceCore<TarDownloaderCore>("TarDownloaderCore");
   });
   Engine::SceneManager::RegisterScene("Main", [](Engine::Scene&) {
+    static Engine::Ref<MessageManager> message;
     static Engine::Ref<CoreSteamManager> steam;
     Core* core = PlaceCore<Core>("Core");
+    core->messageManager = Template(message, "MessageManager");
     core->steamManager = Template(steam, "CoreSteamManager");
   });
 }
@@ -162,6 +169,8 @@ int RunClient(int argc, char** argv) {
   else
     ro.clock = std::make_shared<Engine::RealClock>();
 
+  // Listeners of an earlier run do not carry over.
+  CoreMessageManager::FastPlayModeReset();
   int exitCode = 0;
   {
     Engine::Runtime runtime(std::move(ro));

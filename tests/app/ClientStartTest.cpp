@@ -17,7 +17,7 @@ TEST(ClientStart, FirstSceneLoadsSplashWhoseCoreLoads) {
   EXPECT_EQ(RunClient(static_cast<int>(argv.size()), argv.data()), 0);
   Engine::Debug::RemoveSink(&log);
   ResetCoreStatics();
-  EXPECT_EQ(log.Count("kvrt-client: SplashCore loaded, managers: none"), 1u) << log.Dump();
+  EXPECT_EQ(log.Count("kvrt-client: SplashCore loaded, managers: MessageManager"), 1u) << log.Dump();
   EXPECT_EQ(log.Count("", Engine::LogLevel::Error), 0u) << log.Dump();
   EXPECT_EQ(log.Count("", Engine::LogLevel::Exception), 0u) << log.Dump();
 }

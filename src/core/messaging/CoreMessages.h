@@ -50,6 +50,7 @@ class ThemeChangedMessage : public Message {
   KVRT_TYPE(ThemeChangedMessage, Message, "ThemeChangedMessage")
 
  public:
+  ThemeChangedMessage() = default;
   explicit ThemeChangedMessage(std::shared_ptr<UI_Theme> theme) : CurrentTheme(std::move(theme)) {}
   std::shared_ptr<UI_Theme> CurrentTheme;
 };
