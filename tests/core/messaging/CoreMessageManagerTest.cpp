@@ -177,6 +177,21 @@ TEST_F(BusTest, ListenersRegisteredBeforeTheBusJoinItWhenItStarts) {
   StartBus();
   CoreMessageManager::SendMessage(CoreEventID::CoreLoaded);
   EXPECT_EQ(r.calls.size(), 2u);
+
+  // A static listener added while a bus runs joins it at once and every later bus; clearing the
+  // live listeners leaves the static table alone.
+  Recorder s;
+  CoreMessageManager::AddStaticListener("S", {&s, &Recorder::B});
+  CoreMessageManager::SendMessage("S");
+  bus().ClearListeners();
+  CoreMessageManager::SendMessage("S");
+  EXPECT_EQ(s.calls.size(), 1u);
+  StopBus();
+  StartBus();
+  CoreMessageManager::SendMessage("S");
+  EXPECT_EQ(s.calls.size(), 2u);
+  CoreMessageManager::RemoveStaticRegisteredListener("S", MessageCallback<Message>(&s, &Recorder::B).erased());
+  EXPECT_EQ(CoreMessageManager::StaticListenerCount("S"), 0u);
 }
 
 TEST_F(BusTest, FailingListenersAreLoggedAndDeliveryGoesOn) {
