@@ -265,6 +265,13 @@ TEST_F(MainCoreTest, SceneManagerWithoutFieldIsLoggedAndLeftAlone) {
   EXPECT_EQ(t.log().Count("#Core# (Error) Couldn't find field with type coretest.Stray in Core Core"), 1u);
 }
 
+TEST_F(MainCoreTest, QuittingCountsWithoutACore) {
+  EXPECT_FALSE(Core::Quitting());
+  t.rt().Quit();
+  EXPECT_TRUE(Core::Quitting());
+  EXPECT_TRUE(SplashCore::Quitting());
+}
+
 TEST_F(MainCoreTest, GetManagerInstanceWithoutManagerLogs) {
   EXPECT_EQ(Core::GetManagerInstance(static_cast<const ManagerBase*>(nullptr)), nullptr);
   EXPECT_TRUE(t.log().Contains("ManagedBehaviour has null Manager"));
