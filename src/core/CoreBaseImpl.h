@@ -9,12 +9,13 @@
 #include "core/logging/Dbg.h"
 #include "core/messaging/CoreBusSeam.h"
 #include "engine/GameObject.h"
+#include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "ui/framework/UI_ProgressScreen.h"
 
 template <class T>
 T* CoreBase<T>::instance() {
-  return quitting_ ? nullptr : instance_.get();
+  return Quitting() ? nullptr : instance_.get();
 }
 
 template <class T>
@@ -32,9 +33,10 @@ void CoreBase<T>::SetIsResetting(bool resetting) {
   isResetting_ = resetting;
 }
 
+// The application quitting counts even when no core of this class heard of it.
 template <class T>
 bool CoreBase<T>::Quitting() {
-  return quitting_;
+  return quitting_ || (Engine::Runtime::Exists() && Engine::Runtime::Current().IsQuitting());
 }
 
 template <class T>

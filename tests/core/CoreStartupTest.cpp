@@ -141,7 +141,9 @@ TEST_F(CoreStartupTest, CopiesTemplatesUnderTheCoreAndUsesSceneManagersUnchanged
   EXPECT_EQ(sceneC->name(), "PlacedC");
   EXPECT_EQ(sceneC->transform()->parent(), nullptr);
   EXPECT_TRUE(sceneC->inited);
-  EXPECT_EQ(t.log().Count("Already found existing manager ManagerC, not creating!"), 1u);
+  if (Dbg::isDebugBuild()) {
+    EXPECT_EQ(t.log().Count("Already found existing manager ManagerC, not creating!"), 1u);
+  }
 }
 
 TEST_F(CoreStartupTest, ProgressScreenIsMadeOnceAndItsAbsenceIsLogged) {
@@ -226,7 +228,9 @@ TEST_F(MainCoreTest, LaterSceneManagerIsInitialisedAloneWithoutSecondCoreLoaded)
   EXPECT_TRUE(room->sceneManager);
   EXPECT_TRUE(room->inited && room->loaded);
   EXPECT_EQ(Events(), (std::vector<std::string>{"Init LevelRoom", "MStart LevelRoom"}));
-  EXPECT_EQ(t.log().Count("Already found existing manager RoomManager, not creating!"), 1u);
+  if (Dbg::isDebugBuild()) {
+    EXPECT_EQ(t.log().Count("Already found existing manager RoomManager, not creating!"), 1u);
+  }
   EXPECT_TRUE(Core::Loaded());
   EXPECT_EQ(ManagerBase::GetInstanceForManagerName("RoomManager"), room);
 
@@ -259,6 +263,13 @@ TEST_F(MainCoreTest, SceneManagerWithoutFieldIsLoggedAndLeftAlone) {
   t.Frames(2);
   EXPECT_FALSE(stray->inited);
   EXPECT_EQ(t.log().Count("#Core# (Error) Couldn't find field with type coretest.Stray in Core Core"), 1u);
+}
+
+TEST_F(MainCoreTest, QuittingCountsWithoutACore) {
+  EXPECT_FALSE(Core::Quitting());
+  t.rt().Quit();
+  EXPECT_TRUE(Core::Quitting());
+  EXPECT_TRUE(SplashCore::Quitting());
 }
 
 TEST_F(MainCoreTest, GetManagerInstanceWithoutManagerLogs) {

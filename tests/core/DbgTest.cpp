@@ -46,14 +46,6 @@ TEST_F(DbgTest, TypedLineForms) {
   Dbg::MLogError<FakeCoreMessageManager>("text");
   EXPECT_EQ(LastMessage(t), "# CoreMessage# text");
   EXPECT_EQ(t.log().Lines().back().level, Engine::LogLevel::Error);
-
-  const size_t before = t.log().Lines().size();
-  Dbg::MLog<FakeMessageManager>("quiet");
-  EXPECT_EQ(t.log().Lines().size(), before);
-  Dbg::MSetVerbose<FakeMessageManager>(true);
-  Dbg::MLog<FakeMessageManager>("loud");
-  EXPECT_EQ(LastMessage(t), "# Message# loud");
-  EXPECT_EQ(t.log().Lines().back().level, Engine::LogLevel::Info);
 }
 
 TEST_F(DbgTest, PersonFilterLogsAsTheFormsWithoutIt) {
@@ -62,25 +54,31 @@ TEST_F(DbgTest, PersonFilterLogsAsTheFormsWithoutIt) {
   Dbg::LogError("b", EDebugPerson::ALL, context);
   Dbg::LogError("c", context, EDebugPerson::ALL);
   Dbg::LogException(std::runtime_error("d"), EDebugPerson::ALL);
-  DBG_LOG("e", EDebugPerson::ALL);
-  DBG_LOG_WARNING("f", EDebugPerson::ALL);
   const auto& lines = t.log().Lines();
-  ASSERT_GE(lines.size(), 6u);
-  const size_t n = lines.size();
-  EXPECT_EQ(lines[n - 6].message, "a");
-  EXPECT_EQ(lines[n - 6].level, Engine::LogLevel::Error);
-  EXPECT_EQ(lines[n - 5].context, context);
-  EXPECT_EQ(lines[n - 4].context, context);
-  EXPECT_EQ(lines[n - 3].level, Engine::LogLevel::Exception);
-  EXPECT_EQ(lines[n - 3].message, "d");
-  EXPECT_EQ(lines[n - 2].level, Engine::LogLevel::Info);
-  EXPECT_EQ(lines[n - 1].level, Engine::LogLevel::Warning);
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0].message, "a");
+  EXPECT_EQ(lines[0].level, Engine::LogLevel::Error);
+  EXPECT_EQ(lines[1].context, context);
+  EXPECT_EQ(lines[2].context, context);
+  EXPECT_EQ(lines[3].level, Engine::LogLevel::Exception);
+  EXPECT_EQ(lines[3].message, "d");
 }
 
-TEST_F(DbgTest, InformationWithContextWritesNothing) {
-  const size_t before = t.log().Lines().size();
-  DBG_LOG("hidden", static_cast<const Engine::Object*>(nullptr));
-  EXPECT_EQ(t.log().Lines().size(), before);
+#ifndef KVRT_RELEASE_LOG
+
+TEST_F(DbgTest, DevelopmentLines) {
+  DBG_LOG("e", EDebugPerson::ALL);
+  DBG_LOG_WARNING("f", EDebugPerson::ALL);
+  DBG_LOG("hidden", static_cast<const Engine::Object*>(nullptr));  // the context form writes nothing
+  DBG_MLOG(FakeMessageManager, "quiet");
+  Dbg::MSetVerbose<FakeMessageManager>(true);
+  DBG_MLOG(FakeMessageManager, "loud");
+  const auto& lines = t.log().Lines();
+  ASSERT_EQ(lines.size(), 3u) << t.log().Dump();
+  EXPECT_EQ(lines[0].level, Engine::LogLevel::Info);
+  EXPECT_EQ(lines[1].level, Engine::LogLevel::Warning);
+  EXPECT_EQ(lines[2].message, "# Message# loud");
+  EXPECT_EQ(lines[2].level, Engine::LogLevel::Info);
 }
 
 TEST_F(DbgTest, LogWithTimePrefixesTheTimeOfDay) {
@@ -88,6 +86,8 @@ TEST_F(DbgTest, LogWithTimePrefixesTheTimeOfDay) {
   const std::regex form(R"(^([0-9]|1[0-9]|2[0-3]):[0-5][0-9]:[0-5][0-9](\.[0-9]{0,6}[1-9])? - tick$)");
   EXPECT_TRUE(std::regex_match(LastMessage(t), form)) << LastMessage(t);
 }
+
+#endif
 
 TEST_F(DbgTest, ReportsGoToAnalytics) {
   Dbg::Report("bad thing");
@@ -111,5 +111,9 @@ TEST_F(DbgTest, ReportsGoToAnalytics) {
     EXPECT_EQ(events[i].fields[0].first, expected[i].field);
     EXPECT_EQ(std::get<std::string>(events[i].fields[0].second), expected[i].value);
   }
+#ifdef KVRT_RELEASE_LOG
+  EXPECT_FALSE(Dbg::isDebugBuild());
+#else
   EXPECT_TRUE(Dbg::isDebugBuild());
+#endif
 }
