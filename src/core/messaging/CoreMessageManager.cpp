@@ -204,6 +204,7 @@ bool CoreMessageManager::RemoveOne(const RegisteredListener& listener) {
 }
 
 void CoreMessageManager::HandleListenerQueues() {
+  if (listenersToRegister_.empty() && listenersToUnregister_.empty()) return;
   // Taken out first: applying may log, and a log listener must not see a half-applied queue.
   std::vector<RegisteredListener> toRegister;
   std::vector<RegisteredListener> toUnregister;

@@ -67,6 +67,10 @@ class BusCallback {
     if constexpr (std::is_same_v<T, IMessage>) {
       return message;
     } else {
+      // A class that declares its own type record: an exact match needs no dynamic_cast.
+      if constexpr (std::is_same_v<decltype(&T::GetType), const Engine::TypeInfo& (T::*)() const>) {
+        if (&message.GetType() == &T::StaticType()) return static_cast<T&>(message);
+      }
       if (T* typed = dynamic_cast<T*>(&message)) return *typed;
       throw InvalidCastError(message.GetType().fullName, T::StaticType().fullName);
     }
