@@ -50,8 +50,11 @@ class MessageParam {
     } else if constexpr (std::is_enum_v<T>) {
       return static_cast<T>(ToEnumValue());
     } else if constexpr (std::is_integral_v<T>) {
-      return static_cast<T>(ToInteger(std::numeric_limits<T>::min(),
-                                      static_cast<int64_t>(std::numeric_limits<T>::max()),
+      constexpr auto kMax = std::numeric_limits<T>::max();
+      constexpr int64_t kMax64 = static_cast<uint64_t>(kMax) > static_cast<uint64_t>(INT64_MAX)
+                                     ? INT64_MAX
+                                     : static_cast<int64_t>(kMax);
+      return static_cast<T>(ToInteger(static_cast<int64_t>(std::numeric_limits<T>::min()), kMax64,
                                       sizeof(T) == 8 ? "System.Int64" : "System.Int32"));
     } else if constexpr (std::is_same_v<T, float>) {
       return kind_ == Kind::Float ? v_.f : static_cast<float>(ToDouble("System.Single"));
