@@ -86,7 +86,7 @@ int64_t MessageParam::ToInteger(int64_t min, int64_t max, std::string_view typeN
     case Kind::Enum: value = v_.i64; break;
     case Kind::Float:
     case Kind::Double: {
-      // Rounded half to even, as the original's conversions do.
+      // Rounded half to even, as .NET's conversions do.
       const double d = std::nearbyint(kind_ == Kind::Float ? static_cast<double>(v_.f) : v_.d);
       if (!(d >= static_cast<double>(min) && d < static_cast<double>(max) + 1.0)) ThrowOverflow(typeName);
       value = static_cast<int64_t>(d);

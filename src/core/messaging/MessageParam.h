@@ -1,7 +1,7 @@
 #pragma once
 // One named value of a plain message: null, boolean, integer, floating point, text, enumeration
-// value or any other object. `As<T>` reads it back with the value conversions of the original
-// runtime (between number kinds, to and from text, to boolean); a value that cannot be cast
+// value or any other object. `As<T>` reads it back with .NET-style value conversions
+// (between number kinds, to and from text, to boolean); a value that cannot be cast
 // throws InvalidCastError, text that is no number or a number out of range throw
 // std::invalid_argument / std::out_of_range.
 #include <any>
@@ -71,7 +71,7 @@ class MessageParam {
     }
   }
 
-  // The stored kind's name in the original runtime's terms, for error texts.
+  // The stored kind's name in .NET terms, for error texts.
   std::string_view StoredTypeName() const;
 
  private:

@@ -11,7 +11,7 @@ namespace {
 enum class Colour : int32_t { Red = 0, Green = 4 };
 }
 
-TEST(MessageParams, ReadBackWithTheOriginalConversions) {
+TEST(MessageParams, ReadBackWithDotNetStyleConversions) {
   TestRuntime t;
   int32_t object = 3;
   const Message m("Ev", {"int", 5, "text", "42", "bool", true, "half", 2.5, "colour", Colour::Green, "colourNumber", 4,
