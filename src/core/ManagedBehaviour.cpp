@@ -89,6 +89,7 @@ void ManagedBehaviour::Awake() {
 
 void ManagedBehaviour::OnEnable() {
   SceneBehaviour::OnEnable();
+  if (ManagerBase* manager = _manager.get()) manager->MarkEnablePending();
   if (managedRegistered) return;
   if (GCR* runner = GCR::instance()) _registerWithManagerRoutine = runner->StartCoroutine(RegisterWithManager(this));
 }

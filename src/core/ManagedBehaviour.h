@@ -3,6 +3,7 @@
 // names (ManagedBehaviourManagerAttribute, "PlatformManager" by default) and receives MAwake,
 // MOnEnable, MStart, MUpdate and MOnDisable from that manager's per-frame pass instead of the
 // engine's per-frame lists.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -85,6 +86,8 @@ class ManagedBehaviour : public SceneBehaviour {
 
   struct ChildNameMap;
 
+  friend class ManagerBase;
+  int32_t registrations_ = 0;  // entries in managers' lists (a fresh behaviour needs no search)
   Engine::Ref<ManagerBase> _manager;
   std::string _managerName;
   const ManagedBehaviourManagerAttribute* _managerAttribute = nullptr;

@@ -89,9 +89,13 @@ ManagerBase* ManagerBase::GetInstanceForManagerName(std::string_view name) {
 void ManagerBase::ResetRegistry() { Registry().clear(); }
 
 void ManagerBase::RegisterManagedBehaviour(ManagedBehaviour* behaviour) {
-  if (!behaviour || IndexOf(registeredBehaviours, behaviour) < registeredBehaviours.size()) return;
+  if (!behaviour) return;
+  if (behaviour->registrations_ > 0 && IndexOf(registeredBehaviours, behaviour) < registeredBehaviours.size()) return;
   registeredBehaviours.emplace_back(behaviour);
   registeredBehaviourNames.push_back(behaviour->name());
+  ++behaviour->registrations_;
+  pendingFirstCalls_ = true;
+  pendingEnable_ = true;
 }
 
 void ManagerBase::UnregisterManagedBehaviour(ManagedBehaviour* behaviour) {
@@ -99,6 +103,7 @@ void ManagerBase::UnregisterManagedBehaviour(ManagedBehaviour* behaviour) {
   if (i >= registeredBehaviours.size()) return;
   registeredBehaviours.erase(registeredBehaviours.begin() + static_cast<std::ptrdiff_t>(i));
   registeredBehaviourNames.erase(registeredBehaviourNames.begin() + static_cast<std::ptrdiff_t>(i));
+  --behaviour->registrations_;
   if (IndexOf(registeredDisableBehaviours, behaviour) == registeredDisableBehaviours.size())
     registeredDisableBehaviours.emplace_back(behaviour);
 }
@@ -182,9 +187,11 @@ void ManagerBase::Update() {
   try {
     RunPass();
   } catch (const std::exception& e) {
+    pendingFirstCalls_ = pendingEnable_ = true;
     Dbg::LogError("#Core# Exception in managed behaviour");
     Dbg::LogException(e);
   } catch (...) {
+    pendingFirstCalls_ = pendingEnable_ = true;
     Dbg::LogError("#Core# Exception in managed behaviour");
     Dbg::LogException(std::current_exception());
   }
@@ -204,14 +211,19 @@ void ManagerBase::RunPass() {
     Dbg::LogError("Removing bad disable ManagedBehaviour");
   }
 
-  // The lists may change inside the calls: walk by index, re-reading the length.
-  for (size_t i = 0; i < registeredBehaviours.size(); ++i) {
+  // The lists may change inside the calls: walk by index, re-reading the length. Registrations
+  // and enables during the pass raise the flags again for the steps still to come.
+  const bool firstCalls = pendingFirstCalls_;
+  pendingFirstCalls_ = false;
+  for (size_t i = 0; (firstCalls || pendingFirstCalls_) && i < registeredBehaviours.size(); ++i) {
     ManagedBehaviour* b = registeredBehaviours[i].get();
     if (!b || b->managedAwoken) continue;
     b->managedAwoken = true;
     b->MAwake();
   }
-  for (size_t i = 0; i < registeredBehaviours.size(); ++i) {
+  const bool enables = pendingEnable_;
+  pendingEnable_ = false;
+  for (size_t i = 0; (enables || pendingEnable_) && i < registeredBehaviours.size(); ++i) {
     ManagedBehaviour* b = registeredBehaviours[i].get();
     if (!b || b->managedEnabled || !b->enabled()) continue;
     Engine::GameObject* go = b->gameObject();
@@ -220,7 +232,7 @@ void ManagerBase::RunPass() {
     b->managedDisabled = false;
     b->MOnEnable();
   }
-  for (size_t i = 0; i < registeredBehaviours.size(); ++i) {
+  for (size_t i = 0; (firstCalls || pendingFirstCalls_) && i < registeredBehaviours.size(); ++i) {
     ManagedBehaviour* b = registeredBehaviours[i].get();
     if (!b || b->managedStarted) continue;
     b->managedStarted = true;
@@ -231,6 +243,7 @@ void ManagerBase::RunPass() {
     if (!b || b->managedDisabled) continue;
     b->managedEnabled = false;
     b->managedDisabled = true;
+    pendingEnable_ = true;  // it may still be listed (registered again) and active
     b->MOnDisable();
   }
   registeredDisableBehaviours.clear();

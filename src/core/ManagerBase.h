@@ -76,6 +76,9 @@ class ManagerBase : public SceneBehaviour {
   // Empties the name registry (tests).
   static void ResetRegistry();
 
+  // A registered behaviour was enabled: the next pass looks for enable steps to deliver.
+  void MarkEnablePending() { pendingEnable_ = true; }
+
  protected:
   // Assigns every static instance slot of the class chain (value null empties them). Classes that
   // declare a slot override this and call their base first (see KVRT_MANAGER_INSTANCE).
@@ -91,6 +94,10 @@ class ManagerBase : public SceneBehaviour {
   Engine::Routine WaitForLoadedAndStart();
   void RunPass();
 
+  // The awake and start steps only find work after a registration, the enable step only after a
+  // registration or an enable; the pass skips them otherwise.
+  bool pendingFirstCalls_ = true;
+  bool pendingEnable_ = true;
   mutable const Engine::TypeInfo* cachedType_ = nullptr;
   mutable std::string debugVerboseName_;
   mutable bool debugVerboseNameSet_ = false;

@@ -244,3 +244,39 @@ TEST_F(ManagedLoopTest, RegistrationRoutineEndsWhenTheBehaviourIsDestroyedFirst)
   t.Frames(2);
   EXPECT_TRUE(platform()->registeredBehaviours.empty());
 }
+
+// The pass skips its awake, enable and start walks while nothing can be owed; these are the
+// roads by which something becomes owed.
+TEST_F(ManagedLoopTest, PassDeliversWhatBecameOwedByEveryRoad) {
+  StartCore();
+  Probe* p = AddProbe("P");
+  t.Frames(2);
+
+  // Re-activated after some frames.
+  p->gameObject()->SetActive(false);
+  t.Frames(3);
+  Events().clear();
+  p->gameObject()->SetActive(true);
+  t.Frames(1);
+  EXPECT_EQ(Events(), (std::vector<std::string>{"MOnEnable P", "MUpdate P"}));
+
+  // Unregistered and registered again in one frame: disabled by the pass, then enabled again.
+  Events().clear();
+  platform()->UnregisterManagedBehaviour(p);
+  platform()->RegisterManagedBehaviour(p);
+  t.Frames(2);
+  EXPECT_EQ(Events(), (std::vector<std::string>{"MOnDisable P", "MOnEnable P", "MUpdate P"}));
+
+  // A behaviour made inside another's update gets its first calls in the next pass.
+  Probe* spawned = nullptr;
+  platform()->onUpdate = [&] {
+    if (!spawned) spawned = AddProbe("Spawned");
+  };
+  t.Frames(1);
+  Events().clear();
+  t.Frames(1);
+  EXPECT_EQ(CountEvent("MOnEnable Spawned"), 1u);
+  EXPECT_EQ(CountEvent("MStart Spawned"), 1u);
+  EXPECT_EQ(CountEvent("MUpdate Spawned"), 1u);
+  platform()->onUpdate = nullptr;
+}
