@@ -61,7 +61,7 @@ TEST_F(DbgTest, PersonFilterLogsAsTheFormsWithoutIt) {
   EXPECT_EQ(lines[1].context, context);
   EXPECT_EQ(lines[2].context, context);
   EXPECT_EQ(lines[3].level, Engine::LogLevel::Exception);
-  EXPECT_EQ(lines[3].message, "d");
+  EXPECT_EQ(lines[3].message, "std::runtime_error: d");
 }
 
 #ifndef KVRT_RELEASE_LOG
