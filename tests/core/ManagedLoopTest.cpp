@@ -133,6 +133,23 @@ TEST_F(ManagedLoopTest, RegistrationWaitsForALoadedCore) {
   EXPECT_GE(CountEvent("MUpdate Early"), 1u);
 }
 
+// Disabled while its registration still waits for a core: the calls owed are delivered at once,
+// and enabled again it registers afresh instead of staying out of every list.
+TEST_F(ManagedLoopTest, BehaviourDisabledBeforeItRegisteredRegistersWhenEnabledAgain) {
+  Probe* p = AddProbe("P");
+  t.Frames(1);
+  p->SetEnabled(false);
+  EXPECT_EQ(Events(), (std::vector<std::string>{"MAwake P", "MStart P", "MOnEnable P", "MOnDisable P"}));
+  p->SetEnabled(true);
+  StartCore();
+  Events().clear();
+  t.Frames(2);
+  EXPECT_EQ(platform()->registeredBehaviours.size(), 1u);
+  EXPECT_EQ(CountEvent("MOnEnable P"), 1u);
+  EXPECT_EQ(CountEvent("MStart P"), 0u);
+  EXPECT_GE(CountEvent("MUpdate P"), 1u);
+}
+
 TEST_F(ManagedLoopTest, ExceptionSkipsTheRestOfThatManagersPassOnly) {
   StartCore();
   Probe* bad = AddProbe("Bad");
