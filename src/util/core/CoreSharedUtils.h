@@ -4,10 +4,16 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "engine/Routine.h"
+
+class ErrorCode;
+enum class SplashError : int32_t;
 
 class CoreSharedUtils {
  public:
@@ -48,6 +54,67 @@ class CoreSharedUtils {
     return FormatBytesToMegaBytes(static_cast<int64_t>(byteCount), decimalPlaces);
   }
   static std::string FormatBytesToMegaBytes(float byteCount, int32_t decimalPlaces = 1);
+
+  // Reset entry.
+  // Logs "Reset: " + the error's name, reschedules the local notifications and hands the
+  // reset to the reset dialog.
+  static void CoreReset(SplashError error, ErrorCode& code);
+  static void CoreReset(SplashError error);
+  // Restarts the game at once: adds a Reset to a new scene object unless one exists.
+  static void CoreReset();
+  static void PopupErrorAndResetCoreWithStrings(const std::string& message, const std::string& title);
+  static void PopupErrorAndResetCoreWithLocDefIDs(const std::string& messageDefId, const std::string& titleDefId);
+  static void OnDisconnectPopupClosed(const std::string& buttonName);
+
+  // Internet check. Calls the callback once: false at once in airplane mode; otherwise true
+  // when one of the check addresses answers 200, tried in order.
+  static Engine::Routine InternetConnected(std::function<void(bool)> callback);
+  // Every 15 s, up to three tries 1 s apart; three failures in a cycle reset the game with
+  // NO_INTERNET. Ends at once in the offline chart modes.
+  static Engine::Routine InternetConnectionTesterRoutine();
+  // Starts the tester on the global runner unless it runs already (a tester stopped by a
+  // reset counts as not running).
+  static void StartGlobalInternetConnectionTester();
+  static void StopGlobalInternetConnectionTester();
+  static bool GlobalInternetConnectionTesterRunning();
+  // The three addresses the check fetches, in order (settings: the game's own hosts).
+  static void SetInternetCheckAddresses(std::vector<std::string> addresses);
+  static const std::vector<std::string>& InternetCheckAddresses();
+
+  static std::string GetAppUpdateURL();
+  // The device's quit request.
+  static void OnAndroidQuit();
+
+  // What the reset entry and the internet check ask of managers and windows of other layers.
+  // The core fills these in as those exist; an empty one means that party does not exist.
+  struct NetworkSettings {
+    bool airplaneMode = false;
+    bool chartForceOfflineMode = false;
+    bool chartAllowOfflineMode = false;
+  };
+  struct Environment {
+    // The global settings manager's switches; none while it does not exist.
+    std::function<std::optional<NetworkSettings>()> globalSettings;
+    // The notification manager's ClearAndScheduleAllLocalNotifications.
+    std::function<void()> clearAndScheduleAllLocalNotifications;
+    // The production address of a URL def.
+    std::function<std::string(const std::string& urlDefId)> urlDefProd;
+    // A localised text by def id.
+    std::function<std::string(const std::string& locDefId)> localizedString;
+    // Sends "PopupAndResetCore" on the bus with the message, title and button callback.
+    std::function<void(const std::string& message, const std::string& title,
+                       std::function<void(const std::string& button)> callback)>
+        popupAndResetCore;
+    // The window manager: closes its current popup; false when it shows none.
+    std::function<bool()> closeCurrentPopup;
+    // Whether the main scene's core exists.
+    std::function<bool()> sceneCoreExists;
+    // Queues a yes/no popup (message, title, callback, yes text, no text).
+    std::function<void(const std::string&, const std::string&, std::function<void(const std::string&)>,
+                       const std::string&, const std::string&)>
+        queuePopupYesNo;
+  };
+  static Environment& Env();
 };
 
 template <class T, class Compare>
