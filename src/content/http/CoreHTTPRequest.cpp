@@ -7,8 +7,7 @@
 #include <system_error>
 #include <thread>
 
-#include "engine/Analytics.h"
-#include "engine/Log.h"
+#include "core/logging/Dbg.h"
 #include "engine/WebRequest.h"
 #include "util/InvariantNumber.h"
 #include "util/TextUtf16.h"
@@ -20,13 +19,8 @@ namespace {
 
 constexpr int32_t kMaxRetries = 3;
 
-void LogError(const std::string& text) { Engine::Debug::LogError(text); }
-
-// An error log line plus the "LogError" analytics event.
-void Report(const std::string& text) {
-  Engine::Debug::LogError(text);
-  Engine::Analytics::CustomEvent("LogError", {{"error", text}});
-}
+void LogError(const std::string& text) { Dbg::LogError(text); }
+void Report(const std::string& text) { Dbg::Report(text); }
 
 std::string BodyForLogs(const std::string& body) {
   if (TextUtf16::Length(body) <= CoreHTTPRequest::kBodyPrefixLength) return body;

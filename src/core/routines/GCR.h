@@ -1,17 +1,25 @@
 #pragma once
-// The global routine runner: a scene object named "GlobalCoroutineObject" that survives scene
-// loads, on which code without a scene object of its own starts routines. Made on first use.
-#include "engine/Behaviour.h"
-#include "engine/Object.h"
+#include "core/SceneBehaviour.h"
 
-class GCR : public Engine::Behaviour {
-  KVRT_TYPE(GCR, Engine::Behaviour, "GCR")
+// The global routine runner: a scene object that survives scene loads, on which code without a
+// scene object of its own starts routines. Made on first request.
+class GCR : public SceneBehaviour {
+  KVRT_TYPE(GCR, SceneBehaviour, "GCR")
 
  public:
-  // The runner, made when missing; nullptr when the application is not playing.
+  GCR();
+  GCR(const GCR& other);
+
+  // The runner, made when missing; nullptr once the runner got the quit notification or when the
+  // application is not playing. While the main core quits, logs an error and makes none.
   static GCR* instance();
+  // The runner when one exists, without making one.
   static GCR* InstanceIfExists() { return _instance.get(); }
 
+ protected:
+  void OnApplicationQuit() override;
+
  private:
+  bool _quitting = false;
   inline static Engine::Ref<GCR> _instance;
 };

@@ -2,8 +2,7 @@
 
 #include "core/ErrorCode.h"
 #include "core/routines/GCR.h"
-#include "engine/Analytics.h"
-#include "engine/Log.h"
+#include "core/logging/Dbg.h"
 #include "util/core/CoreSharedUtils.h"
 
 void UI_Reset::Awake() { _instance = this; }
@@ -14,11 +13,10 @@ void UI_Reset::OnDestroy() {
 
 void UI_Reset::Reset(SplashError error, ErrorCode& code) {
   const std::string report = std::string("Reset. splash error: ") + ToString(error) + ". error code: " + code.ToString();
-  Engine::Debug::LogError(report);
-  Engine::Analytics::CustomEvent("LogError", {{"error", report}});
+  Dbg::Report(report);
   if (resetError_) return;
   if (resetting_) {
-    Engine::Debug::LogError("Attempting to reset during a reset");
+    Dbg::LogError("Attempting to reset during a reset");
     return;
   }
   resetError_ = error;

@@ -4,11 +4,10 @@
 #include "core/ErrorCode.h"
 #include "core/Reset.h"
 #include "core/SplashError.h"
+#include "core/logging/Dbg.h"
 #include "core/routines/GCR.h"
-#include "engine/Analytics.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/WebRequest.h"
 #include "ui/framework/UI_Reset.h"
@@ -23,11 +22,6 @@ std::vector<std::string>& Addresses() {
   return addresses;
 }
 
-// An error log line plus the "LogError" analytics event.
-void Report(const std::string& text) {
-  Engine::Debug::LogError(text);
-  Engine::Analytics::CustomEvent("LogError", {{"error", text}});
-}
 
 std::optional<CoreSharedUtils::NetworkSettings> GlobalSettings() {
   const auto& source = CoreSharedUtils::Env().globalSettings;
@@ -58,12 +52,12 @@ CoreSharedUtils::Environment& CoreSharedUtils::Env() {
 }
 
 void CoreSharedUtils::CoreReset(SplashError error, ErrorCode& code) {
-  Engine::Debug::LogError(std::string("Reset: ") + ToString(error));
+  Dbg::LogError(std::string("Reset: ") + ToString(error));
   if (Env().clearAndScheduleAllLocalNotifications) Env().clearAndScheduleAllLocalNotifications();
   if (UI_Reset* dialog = UI_Reset::instance()) {
     dialog->Reset(error, code);
   } else {
-    Engine::Debug::LogError("UI_Reset instance is NULL");
+    Dbg::LogError("UI_Reset instance is NULL");
   }
 }
 
@@ -79,7 +73,7 @@ void CoreSharedUtils::PopupErrorAndResetCoreWithStrings(const std::string& messa
   if (Env().popupAndResetCore) {
     Env().popupAndResetCore(message, title, &CoreSharedUtils::OnDisconnectPopupClosed);
   } else {
-    Engine::Debug::LogError("PopupAndResetCore: no window manager to show \"" + title + "\"");
+    Dbg::LogError("PopupAndResetCore: no window manager to show \"" + title + "\"");
   }
 }
 
@@ -98,11 +92,11 @@ const std::vector<std::string>& CoreSharedUtils::InternetCheckAddresses() { retu
 Engine::Routine CoreSharedUtils::InternetConnected(std::function<void(bool)> callback) {
   const auto settings = GlobalSettings();
   if (settings && settings->airplaneMode) {
-    Engine::Debug::LogError("NetworkReachability.NotReachable");
+    Dbg::LogError("NetworkReachability.NotReachable");
     if (callback) callback(false);
     co_return;
   }
-  if (Addresses().empty()) Engine::Debug::LogError("Internet check: no check addresses are set");
+  if (Addresses().empty()) Dbg::LogError("Internet check: no check addresses are set");
   const std::vector<std::string> addresses = Addresses();
   for (const std::string& address : addresses) {
     std::shared_ptr<Engine::WebRequest> request = Engine::WebRequest::Get(address);
@@ -139,7 +133,7 @@ Engine::Routine CoreSharedUtils::InternetConnectionTesterRoutine() {
     if (!*connected) co_yield TryOnGlobalRunner(connected);
     co_yield Engine::WaitForEndOfFrame{};
     if (!*connected) {
-      Report("Failed background internet check, resetting core");
+      Dbg::Report("Failed background internet check, resetting core");
       CoreReset(SplashError::NO_INTERNET, ErrorCode::FailedBackgroundInternetCheck());
     }
     co_yield Engine::WaitForSeconds{timeBetweenInternetConnectionTest};
