@@ -14,11 +14,21 @@
 
 class ErrorCode;
 enum class SplashError : int32_t;
+namespace Engine {
+struct Vector2;
+struct Vector3;
+class Transform;
+}  // namespace Engine
 
 class CoreSharedUtils {
  public:
   // Ranges and percentages.
   static float Map(float value, float fromStart, float fromEnd, float toStart, float toEnd);
+  // The same rule per component, one scalar value for every component.
+  static Engine::Vector2 Map(float value, Engine::Vector2 fromStart, Engine::Vector2 fromEnd, Engine::Vector2 toStart,
+                             Engine::Vector2 toEnd);
+  static Engine::Vector3 Map(float value, Engine::Vector3 fromStart, Engine::Vector3 fromEnd, Engine::Vector3 toStart,
+                             Engine::Vector3 toEnd);
   static float GetPercentage(float current, float minimum, float maximum);
   static float GetPercentage(int32_t current, int32_t minimum, int32_t maximum);
   static float GetValueFromPercentage(float fraction, float minimum, float maximum);
@@ -28,6 +38,16 @@ class CoreSharedUtils {
   static bool IsOdd(int32_t value) { return (value & 1) == 1; }
   static bool IsEven(float value);
   static bool IsOdd(float value);
+
+  // Distances. The transform forms use world positions; a missing transform (nullptr) is
+  // never within a distance.
+  static float GetDistance(Engine::Vector3 a, Engine::Vector3 b);
+  static float GetDistance(const Engine::Transform& a, const Engine::Transform& b);
+  static bool WithinDistance(Engine::Vector3 a, Engine::Vector3 b, float limit);
+  static bool WithinDistance(const Engine::Transform* a, const Engine::Transform* b, float limit);
+  // Sorts by the names of the transforms' scene objects, letters compared without regard to case
+  // first, lower case before upper case on a tie; returns the same list.
+  static std::vector<Engine::Transform*>& SortAlphabetically(std::vector<Engine::Transform*>& list);
 
   // Stable in-place insertion sort; a missing comparison does nothing. `comparison(a, b)`
   // answers < 0, 0 or > 0.
