@@ -78,9 +78,11 @@ Engine::Routine CoreHTTPRequest::DownloadBinary(std::string url, std::string tem
   return BinaryRoutine(shared_from_this(), std::move(progress), allowGzip);
 }
 
-Engine::Routine CoreHTTPRequest::WaitUntilFinished() {
-  const CoreHTTPRequest* self = this;
-  co_yield Engine::WaitUntil{[self] { return self->finished_; }};
+Engine::Routine CoreHTTPRequest::WaitUntilFinished() { return WaitRoutine(shared_from_this()); }
+
+Engine::Routine CoreHTTPRequest::WaitRoutine(std::shared_ptr<CoreHTTPRequest> self) {
+  const CoreHTTPRequest* r = self.get();
+  co_yield Engine::WaitUntil{[r] { return r->finished_; }};
 }
 
 Engine::Routine CoreHTTPRequest::TextRoutine(std::shared_ptr<CoreHTTPRequest> self, std::string url) {
