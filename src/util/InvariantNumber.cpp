@@ -1,0 +1,458 @@
+#include "util/InvariantNumber.h"
+
+#include <bit>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <utility>
+
+namespace Invariant {
+namespace {
+
+constexpr int kMaxParseDigits = 50;  // digits kept by the runtime's number buffer
+
+bool IsWhite(char c) { return c == 0x20 || (c >= 0x09 && c <= 0x0D); }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+struct Parsed {
+  bool negative = false;
+  std::string digits;  // no leading zeros, no trailing zeros
+  int scale = 0;       // value = 0.digits x 10^scale
+};
+
+// The runtime's number scanner for the integer style (white, sign, digits, white) and the
+// float style (plus decimal point, exponent and group separators).
+bool Scan(std::string_view s, bool floatStyle, Parsed& n) {
+  size_t p = 0;
+  const auto at = [&](size_t k) { return k < s.size() ? s[k] : '\0'; };
+  bool signSeen = false;
+  while (p < s.size()) {
+    const char c = s[p];
+    if (IsWhite(c) && !signSeen) {
+      ++p;
+    } else if (!signSeen && (c == '+' || c == '-')) {
+      signSeen = true;
+      n.negative = c == '-';
+      ++p;
+    } else {
+      break;
+    }
+  }
+  bool anyDigit = false, nonZero = false, inDecimal = false;
+  size_t digEnd = 0;
+  while (p < s.size()) {
+    const char c = s[p];
+    if (IsDigit(c)) {
+      anyDigit = true;
+      if (c != '0' || nonZero) {
+        if (n.digits.size() < kMaxParseDigits) {
+          n.digits.push_back(c);
+          if (c != '0' || inDecimal) digEnd = n.digits.size();
+        }
+        if (!inDecimal) ++n.scale;
+        nonZero = true;
+      } else if (inDecimal) {
+        --n.scale;
+      }
+    } else if (floatStyle && !inDecimal && c == '.') {
+      inDecimal = true;
+    } else if (floatStyle && anyDigit && !inDecimal && c == ',') {
+      // group separator: skipped
+    } else {
+      break;
+    }
+    ++p;
+  }
+  if (!anyDigit) return false;
+  // Trailing zeros of the integer part were counted in scale; drop them from the digits.
+  while (!n.digits.empty() && n.digits.back() == '0') n.digits.pop_back();
+  (void)digEnd;
+  if (floatStyle && (at(p) == 'e' || at(p) == 'E')) {
+    size_t q = p + 1;
+    bool expNegative = false;
+    if (at(q) == '+') {
+      ++q;
+    } else if (at(q) == '-') {
+      expNegative = true;
+      ++q;
+    }
+    if (IsDigit(at(q))) {
+      int exp = 0;
+      while (IsDigit(at(q))) {
+        if (exp <= 1000) exp = exp * 10 + (at(q) - '0');
+        ++q;
+      }
+      if (exp > 1000) exp = 9999;
+      n.scale += expNegative ? -exp : exp;
+      p = q;
+    }
+  }
+  while (p < s.size() && IsWhite(s[p])) ++p;
+  while (p < s.size() && s[p] == '\0') ++p;  // trailing NULs are accepted
+  if (p != s.size()) return false;
+  if (!nonZero) {
+    n.negative = false;
+    n.scale = 0;
+  }
+  return true;
+}
+
+// Integer value of scanned digits; false when it has a fraction or does not fit.
+bool ToInteger(const Parsed& n, int64_t minValue, uint64_t maxMagnitude, int64_t& out) {
+  if (n.digits.empty()) {
+    out = 0;
+    return true;
+  }
+  if (n.scale < static_cast<int>(n.digits.size()) || n.scale > 20) return false;
+  const uint64_t limit = n.negative ? static_cast<uint64_t>(-(minValue + 1)) + 1 : maxMagnitude;
+  uint64_t magnitude = 0;
+  for (int i = 0; i < n.scale; ++i) {
+    const unsigned d = i < static_cast<int>(n.digits.size()) ? static_cast<unsigned>(n.digits[i] - '0') : 0u;
+    if (magnitude > (limit - d) / 10) return false;
+    magnitude = magnitude * 10 + d;
+  }
+  out = n.negative ? static_cast<int64_t>(0 - magnitude) : static_cast<int64_t>(magnitude);
+  return true;
+}
+
+bool ToDouble(const Parsed& n, double& out) {
+  if (n.digits.empty()) {
+    out = 0.0;
+    return true;
+  }
+  if (n.scale > 400) return false;
+  if (n.scale < -400) {
+    out = n.negative ? -0.0 : 0.0;
+    return true;
+  }
+  std::string text = n.negative ? "-0." : "0.";
+  text += n.digits;
+  text += 'e';
+  text += std::to_string(n.scale);
+  out = std::strtod(text.c_str(), nullptr);
+  return std::isfinite(out);
+}
+
+std::string Trimmed(std::string_view s) {
+  size_t b = 0, e = s.size();
+  while (b < e && IsWhite(s[b])) ++b;
+  while (e > b && IsWhite(s[e - 1])) --e;
+  return std::string(s.substr(b, e - b));
+}
+
+bool SpecialDouble(std::string_view s, double& out) {
+  const std::string t = Trimmed(s);
+  if (t == "Infinity") {
+    out = std::numeric_limits<double>::infinity();
+  } else if (t == "-Infinity") {
+    out = -std::numeric_limits<double>::infinity();
+  } else if (t == "NaN") {
+    out = std::bit_cast<double>(0xFFF8000000000000ull);  // the runtime's NaN
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// Significant digits of a finite double, correctly rounded to `precision` digits.
+DecimalDigits DoubleDigits(double value, int precision) {
+  DecimalDigits d;
+  d.negative = std::signbit(value);
+  if (value == 0) return d;
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*e", precision - 1, std::fabs(value));
+  const char* e = std::strchr(buf, 'e');
+  for (const char* c = buf; c < e; ++c)
+    if (IsDigit(*c)) d.digits.push_back(*c);
+  d.scale = std::atoi(e + 1) + 1;
+  while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
+  return d;
+}
+
+void RoundDigits(DecimalDigits& n, int pos) {
+  std::string& dig = n.digits;
+  int i = 0;
+  while (i < pos && i < static_cast<int>(dig.size())) ++i;
+  if (i == pos && i < static_cast<int>(dig.size()) && dig[i] >= '5') {
+    while (i > 0 && dig[i - 1] == '9') --i;
+    if (i > 0) {
+      ++dig[i - 1];
+    } else {
+      ++n.scale;
+      dig.assign(1, '1');
+      i = 1;
+    }
+  } else {
+    while (i > 0 && dig[i - 1] == '0') --i;
+  }
+  if (i == 0) {
+    n.scale = 0;
+    n.negative = false;
+  }
+  dig.resize(i);
+}
+
+void AppendExponent(std::string& out, int value, char expChar, int minDigits) {
+  out.push_back(expChar);
+  out.push_back(value < 0 ? '-' : '+');
+  std::string digits = std::to_string(value < 0 ? -value : value);
+  if (static_cast<int>(digits.size()) < minDigits) out.append(minDigits - digits.size(), '0');
+  out += digits;
+}
+
+void AppendFixed(std::string& out, const DecimalDigits& n, int decimals, bool group) {
+  size_t di = 0;
+  const auto next = [&]() { return di < n.digits.size() ? n.digits[di++] : '0'; };
+  int digPos = n.scale;
+  if (digPos > 0) {
+    for (int k = digPos; k > 0; --k) {
+      out.push_back(next());
+      if (group && k > 1 && (k - 1) % 3 == 0) out.push_back(',');
+    }
+  } else {
+    out.push_back('0');
+  }
+  if (decimals > 0) {
+    out.push_back('.');
+    if (digPos < 0) {
+      const int zeroes = std::min(-digPos, decimals);
+      out.append(zeroes, '0');
+      decimals -= zeroes;
+    }
+    for (; decimals > 0; --decimals) out.push_back(next());
+  }
+}
+
+void AppendGeneral(std::string& out, const DecimalDigits& n, int maxDigits, char expChar) {
+  int digPos = n.scale;
+  bool scientific = false;
+  if (digPos > maxDigits || digPos < -3) {
+    digPos = 1;
+    scientific = true;
+  }
+  size_t di = 0;
+  if (digPos > 0) {
+    do {
+      out.push_back(di < n.digits.size() ? n.digits[di++] : '0');
+    } while (--digPos > 0);
+  } else {
+    out.push_back('0');
+  }
+  if (di < n.digits.size() || digPos < 0) {
+    out.push_back('.');
+    for (; digPos < 0; ++digPos) out.push_back('0');
+    while (di < n.digits.size()) out.push_back(n.digits[di++]);
+  }
+  if (scientific) AppendExponent(out, (n.digits.empty() ? 1 : n.scale) - 1, expChar, 2);
+}
+
+struct Spec {
+  char kind = 'G';
+  int precision = -1;  // -1: none given
+  bool valid = true;
+};
+
+Spec ParseSpec(std::string_view f) {
+  Spec s;
+  if (f.empty()) return s;
+  const char k = f[0];
+  s.kind = static_cast<char>(k >= 'a' && k <= 'z' ? k - 32 : k);
+  if (f.size() > 1) {
+    int p = 0;
+    for (size_t i = 1; i < f.size(); ++i) {
+      if (!IsDigit(f[i]) || p > 99) {
+        s.valid = false;
+        return s;
+      }
+      p = p * 10 + (f[i] - '0');
+    }
+    s.precision = p;
+  }
+  return s;
+}
+
+const char* NonFinite(double v) {
+  if (std::isnan(v)) return "NaN";
+  if (std::isinf(v)) return v > 0 ? "Infinity" : "-Infinity";
+  return nullptr;
+}
+
+std::string FormatNumber(DecimalDigits n, std::string_view format, int defaultGeneralDigits);
+
+// The runtime keeps 15 significant digits of a double (7 of a float) when it formats, 17 (9)
+// when more are asked for; "R" writes 15 (7) when they read back to the same value.
+std::string FormatReal(double value, std::string_view format, bool isFloat) {
+  if (const char* nf = NonFinite(value)) return nf;
+  const Spec spec = ParseSpec(format);
+  if (!spec.valid) throw FormatError("Format specifier was invalid.");
+  const int normal = isFloat ? 7 : 15;
+  const int wide = isFloat ? 9 : 17;
+  if (spec.kind == 'R') {
+    DecimalDigits d = DoubleDigits(value, normal);
+    const std::string probe = std::string(d.negative ? "-0." : "0.") + (d.digits.empty() ? "0" : d.digits) + "e" +
+                              std::to_string(d.scale);
+    const double back = std::strtod(probe.c_str(), nullptr);
+    const bool same = isFloat ? static_cast<float>(back) == static_cast<float>(value) : back == value;
+    if (same) return FormatNumber(d, "G", normal);
+    return FormatNumber(DoubleDigits(value, wide), "G", wide);
+  }
+  int precision = normal;
+  if (spec.kind == 'E' && spec.precision > normal - 1) precision = wide;
+  if (spec.kind == 'G' && spec.precision > normal) precision = wide;
+  return FormatNumber(DoubleDigits(value, precision), format, precision);
+}
+
+std::string FormatNumber(DecimalDigits n, std::string_view format, int defaultGeneralDigits) {
+  const Spec spec = ParseSpec(format);
+  if (!spec.valid) throw FormatError("Format specifier was invalid.");
+  std::string out;
+  switch (spec.kind) {
+    case 'F':
+    case 'N': {
+      const int decimals = spec.precision < 0 ? 2 : spec.precision;
+      RoundDigits(n, n.scale + decimals);
+      if (n.negative) out.push_back('-');
+      AppendFixed(out, n, decimals, spec.kind == 'N');
+      return out;
+    }
+    case 'E': {
+      const int decimals = spec.precision < 0 ? 6 : spec.precision;
+      RoundDigits(n, decimals + 1);
+      if (n.negative) out.push_back('-');
+      out.push_back(n.digits.empty() ? '0' : n.digits[0]);
+      if (decimals > 0) {
+        out.push_back('.');
+        for (int k = 1; k <= decimals; ++k)
+          out.push_back(k < static_cast<int>(n.digits.size()) ? n.digits[k] : '0');
+      }
+      AppendExponent(out, n.digits.empty() ? 0 : n.scale - 1, format[0] == 'e' ? 'e' : 'E', 3);
+      return out;
+    }
+    case 'G': {
+      const int maxDigits = spec.precision > 0 ? spec.precision : defaultGeneralDigits;
+      RoundDigits(n, maxDigits);
+      if (n.negative) out.push_back('-');
+      AppendGeneral(out, n, maxDigits, !format.empty() && format[0] == 'g' ? 'e' : 'E');
+      return out;
+    }
+    default:
+      throw FormatError("Format specifier was invalid.");
+  }
+}
+
+}  // namespace
+
+std::string FormatDigits(DecimalDigits n, std::string_view format) {
+  const int all = static_cast<int>(std::max<size_t>(n.digits.size(), 1));
+  return FormatNumber(std::move(n), format, all);
+}
+
+bool TryParseInt32(std::string_view text, int32_t& out) {
+  Parsed n;
+  int64_t v;
+  if (!Scan(text, false, n) || !ToInteger(n, INT32_MIN, INT32_MAX, v)) return false;
+  out = static_cast<int32_t>(v);
+  return true;
+}
+
+bool TryParseInt64(std::string_view text, int64_t& out) {
+  Parsed n;
+  return Scan(text, false, n) && ToInteger(n, INT64_MIN, INT64_MAX, out);
+}
+
+int32_t ParseInt32(std::string_view text) {
+  Parsed n;
+  int64_t v;
+  if (!Scan(text, false, n)) throw FormatError("Input string was not in a correct format.");
+  if (!ToInteger(n, INT32_MIN, INT32_MAX, v)) throw OverflowError("Value was either too large or too small for an Int32.");
+  return static_cast<int32_t>(v);
+}
+
+int64_t ParseInt64(std::string_view text) {
+  Parsed n;
+  int64_t v;
+  if (!Scan(text, false, n)) throw FormatError("Input string was not in a correct format.");
+  if (!ToInteger(n, INT64_MIN, INT64_MAX, v)) throw OverflowError("Value was either too large or too small for an Int64.");
+  return v;
+}
+
+bool TryParseDouble(std::string_view text, double& out) {
+  Parsed n;
+  if (Scan(text, true, n)) {
+    double v;
+    if (!ToDouble(n, v)) return false;
+    out = v;
+    return true;
+  }
+  return SpecialDouble(text, out);
+}
+
+bool TryParseSingle(std::string_view text, float& out) {
+  double d;
+  if (!TryParseDouble(text, d)) return false;
+  const float f = static_cast<float>(d);
+  if (std::isinf(f) && !std::isinf(d)) return false;
+  out = f;
+  return true;
+}
+
+double ParseDouble(std::string_view text) {
+  Parsed n;
+  double v;
+  if (Scan(text, true, n)) {
+    if (!ToDouble(n, v)) throw OverflowError("Value was either too large or too small for a Double.");
+    return v;
+  }
+  if (SpecialDouble(text, v)) return v;
+  throw FormatError("Input string was not in a correct format.");
+}
+
+float ParseSingle(std::string_view text) {
+  const double d = ParseDouble(text);
+  const float f = static_cast<float>(d);
+  if (std::isinf(f) && !std::isinf(d)) throw OverflowError("Value was either too large or too small for a Single.");
+  return f;
+}
+
+bool TryParseHexInt64(std::string_view text, int64_t& out) {
+  std::string_view s = text;
+  if (s.size() >= 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) s.remove_prefix(2);
+  if (s.empty()) return false;
+  uint64_t v = 0;
+  for (char c : s) {
+    unsigned d;
+    if (IsDigit(c)) d = static_cast<unsigned>(c - '0');
+    else if (c >= 'a' && c <= 'f') d = static_cast<unsigned>(c - 'a' + 10);
+    else if (c >= 'A' && c <= 'F') d = static_cast<unsigned>(c - 'A' + 10);
+    else return false;
+    if (v >> 60) return false;  // a 17th significant digit
+    v = (v << 4) | d;
+  }
+  out = static_cast<int64_t>(v);
+  return true;
+}
+
+std::string ToString(double value, std::string_view format) { return FormatReal(value, format, false); }
+
+std::string ToString(float value, std::string_view format) { return FormatReal(static_cast<double>(value), format, true); }
+
+std::string ToString(int64_t value, std::string_view format) {
+  const Spec spec = ParseSpec(format);
+  if (!spec.valid) throw FormatError("Format specifier was invalid.");
+  const uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+  std::string digits = std::to_string(magnitude);
+  if (spec.kind == 'D' || (spec.kind == 'G' && format.size() <= 1)) {
+    if (spec.precision > static_cast<int>(digits.size())) digits.insert(0, spec.precision - digits.size(), '0');
+    return (value < 0 ? "-" : "") + digits;
+  }
+  DecimalDigits n;
+  n.negative = value < 0;
+  n.scale = value == 0 ? 0 : static_cast<int>(digits.size());
+  n.digits = value == 0 ? std::string() : digits;
+  while (!n.digits.empty() && n.digits.back() == '0') n.digits.pop_back();
+  return FormatDigits(n, format);
+}
+
+}  // namespace Invariant

@@ -1,0 +1,87 @@
+#include "util/InvariantNumber.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstring>
+#include <map>
+
+#include "support/VectorFile.h"
+
+namespace {
+
+using namespace Invariant;
+
+double DoubleFromBits(const std::string& hex) { return std::bit_cast<double>(std::stoull(hex, nullptr, 16)); }
+float FloatFromBits(const std::string& hex) {
+  return std::bit_cast<float>(static_cast<uint32_t>(std::stoul(hex, nullptr, 16)));
+}
+std::string Bits(double d) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%016llX", static_cast<unsigned long long>(std::bit_cast<uint64_t>(d)));
+  return buf;
+}
+std::string Bits(float f) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%08X", std::bit_cast<uint32_t>(f));
+  return buf;
+}
+
+// Every case of the generated file, grouped by kind; reports the first few misses per kind.
+TEST(InvariantNumber, MatchesRuntimeVectors) {
+  std::map<std::string, int> misses, counts;
+  for (const auto& v : TestSupport::ReadVectorFile("invariant_vectors.txt")) {
+    ASSERT_EQ(v.fields.size(), 3u) << "line " << v.lineNumber;
+    const std::string& kind = v.fields[0];
+    const std::string& in = v.fields[1];
+    const std::string& want = v.fields[2];
+    std::string got;
+    const std::string family = kind.substr(0, kind.find(':'));
+    if (kind.rfind("d.fmt:", 0) == 0) {
+      got = ToString(DoubleFromBits(in), kind.substr(6));
+    } else if (kind.rfind("f.fmt:", 0) == 0) {
+      got = ToString(FloatFromBits(in), kind.substr(6));
+    } else if (kind.rfind("l.fmt:", 0) == 0) {
+      got = ToString(static_cast<int64_t>(std::stoll(in)), kind.substr(6));
+    } else if (kind == "i.parse") {
+      int32_t x;
+      got = TryParseInt32(in, x) ? std::to_string(x) : "FAIL";
+    } else if (kind == "l.parse") {
+      int64_t x;
+      got = TryParseInt64(in, x) ? std::to_string(x) : "FAIL";
+    } else if (kind == "d.parse") {
+      double x;
+      got = TryParseDouble(in, x) ? Bits(x) : "FAIL";
+    } else if (kind == "f.parse") {
+      float x;
+      got = TryParseSingle(in, x) ? Bits(x) : "FAIL";
+    } else if (kind == "i.parse.ex") {
+      try {
+        got = std::to_string(ParseInt32(in));
+      } catch (const OverflowError&) {
+        got = "OverflowException";
+      } catch (const FormatError&) {
+        got = "FormatException";
+      }
+    } else if (kind == "hex64") {
+      int64_t x;
+      got = TryParseHexInt64(in, x) ? std::to_string(x) : "";
+      if (got.empty()) {
+        if (want == "FormatException" || want == "OverflowException" || want == "ArgumentException" ||
+            want == "ArgumentOutOfRangeException" || want == "IndexOutOfRangeException")
+          got = want;  // any rejection matches a runtime exception
+        else
+          got = "rejected";
+      }
+    } else {
+      continue;  // date vectors are read by the date tests
+    }
+    ++counts[kind];
+    if (got != want && ++misses[kind] <= 5)
+      ADD_FAILURE() << kind << " [" << in << "] want [" << want << "] got [" << got << "] (line " << v.lineNumber << ")";
+  }
+  for (const auto& [kind, n] : misses) ADD_FAILURE() << kind << ": " << n << " of " << counts[kind] << " differ";
+  EXPECT_GT(counts["d.fmt:"], 100);
+}
+
+}  // namespace
