@@ -126,8 +126,13 @@ void ManagedBehaviour::OnDisable() {
     UnregisterWithManager();
     return;
   }
-  if (_registerWithManagerRoutine)
-    if (GCR* runner = GCR::InstanceIfExists()) runner->StopCoroutine(_registerWithManagerRoutine);
+  if (_registerWithManagerRoutine) {
+    if (GCR* runner = GCR::InstanceIfExists()) {
+      // Stopped before it registered: the next enable starts a new registration.
+      if (_registerWithManagerRoutine.IsRunning()) managedRegistered = false;
+      runner->StopCoroutine(_registerWithManagerRoutine);
+    }
+  }
   if (!managedStarted) {
     managedStarted = true;
     MStart();

@@ -99,6 +99,8 @@ void ManagerBase::RegisterManagedBehaviour(ManagedBehaviour* behaviour) {
 }
 
 void ManagerBase::UnregisterManagedBehaviour(ManagedBehaviour* behaviour) {
+  // A none behaviour is not registered (and must not match a destroyed entry).
+  if (!behaviour) return;
   const size_t i = IndexOf(registeredBehaviours, behaviour);
   if (i >= registeredBehaviours.size()) return;
   registeredBehaviours.erase(registeredBehaviours.begin() + static_cast<std::ptrdiff_t>(i));

@@ -160,6 +160,27 @@ TEST_F(CoreStartupTest, CopiesTemplatesUnderTheCoreAndUsesSceneManagersUnchanged
   }
 }
 
+TEST_F(CoreStartupTest, SceneManagerAddedLaterRunsAloneWithoutReannouncingEarlierFinishRoutines) {
+  TestCore* core = MakeCore<TestCore>([](TestCore& c) {
+    c.a = MakeTemplate<ManagerA>("tplA");
+    c.c = MakeTemplate<ManagerC>("tplC");
+  });
+  t.Frames(5);
+  ASSERT_TRUE(TestCore::Loaded());
+  Events().clear();
+
+  auto* placed = Engine::GameObject::Create("PlacedB")->AddComponent<ManagerB>();
+  core->AddSceneManagerAndInit(placed);
+  EXPECT_FALSE(TestCore::Loaded());  // loading again while the new run lasts
+  t.Frames(10);
+  EXPECT_TRUE(TestCore::Loaded());
+  EXPECT_EQ(core->b.get(), placed);
+  EXPECT_TRUE(placed->sceneManager);
+  const std::vector<std::string> expected = {"Init B", "B init begins", "B init ends",
+                                             "send OnCoreFinishManager PlacedB", "B finish begins", "B finish ends"};
+  EXPECT_EQ(Events(), expected);
+}
+
 TEST_F(CoreStartupTest, ProgressScreenIsMadeOnceAndItsAbsenceIsLogged) {
   MakeCore<TestCore>(nullptr, "First");
   ASSERT_NE(UI_ProgressScreen::instance(), nullptr);

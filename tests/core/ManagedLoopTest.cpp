@@ -133,6 +133,23 @@ TEST_F(ManagedLoopTest, RegistrationWaitsForALoadedCore) {
   EXPECT_GE(CountEvent("MUpdate Early"), 1u);
 }
 
+// Disabled while its registration still waits for a core: the calls owed are delivered at once,
+// and enabled again it registers afresh instead of staying out of every list.
+TEST_F(ManagedLoopTest, BehaviourDisabledBeforeItRegisteredRegistersWhenEnabledAgain) {
+  Probe* p = AddProbe("P");
+  t.Frames(1);
+  p->SetEnabled(false);
+  EXPECT_EQ(Events(), (std::vector<std::string>{"MAwake P", "MStart P", "MOnEnable P", "MOnDisable P"}));
+  p->SetEnabled(true);
+  StartCore();
+  Events().clear();
+  t.Frames(2);
+  EXPECT_EQ(platform()->registeredBehaviours.size(), 1u);
+  EXPECT_EQ(CountEvent("MOnEnable P"), 1u);
+  EXPECT_EQ(CountEvent("MStart P"), 0u);
+  EXPECT_GE(CountEvent("MUpdate P"), 1u);
+}
+
 TEST_F(ManagedLoopTest, ExceptionSkipsTheRestOfThatManagersPassOnly) {
   StartCore();
   Probe* bad = AddProbe("Bad");
@@ -243,6 +260,44 @@ TEST_F(ManagedLoopTest, RegistrationRoutineEndsWhenTheBehaviourIsDestroyedFirst)
   StartCore();
   t.Frames(2);
   EXPECT_TRUE(platform()->registeredBehaviours.empty());
+}
+
+// A behaviour destroyed at once by another's calls is never called again from either list.
+TEST_F(ManagedLoopTest, DestroyedBehavioursInTheListsAreNeverCalled) {
+  StartCore();
+  Probe* killer = AddProbe("Killer");
+  Probe* victim = AddProbe("Victim");
+  t.Frames(1);
+  Events().clear();
+  Engine::Ref<Engine::GameObject> victimObject(victim->gameObject());
+  platform()->onUpdate = [&] {
+    if (victimObject) Engine::Object::DestroyImmediate(victimObject.get());
+  };
+  t.Frames(2);
+  EXPECT_EQ(CountEvent("MUpdate Killer"), 2u);
+  EXPECT_EQ(CountEvent("MUpdate Victim"), 0u);
+  EXPECT_EQ(platform()->registeredBehaviours.size(), 1u);
+  platform()->onUpdate = nullptr;
+
+  // Left in a disable list it does not belong to (its own manager never sees it): dropped with
+  // the error, and its disable call never comes. Unregistering none leaves a destroyed entry to
+  // the pass.
+  RoomProbe* stray = AddProbe<RoomProbe>("Stray");
+  Probe* gone = AddProbe("Gone");
+  t.Frames(1);
+  platform()->registeredDisableBehaviours.emplace_back(stray);
+  Engine::Object::DestroyImmediate(stray->gameObject());
+  Engine::Object::DestroyImmediate(gone->gameObject());
+  platform()->UnregisterManagedBehaviour(nullptr);
+  EXPECT_EQ(platform()->registeredBehaviours.size(), 2u);
+  Events().clear();
+  t.Frames(1);
+  EXPECT_EQ(t.log().Count("Removing bad disable ManagedBehaviour", Engine::LogLevel::Error), 1u);
+  EXPECT_EQ(CountEvent("MOnDisable Stray"), 0u);
+  EXPECT_TRUE(platform()->registeredDisableBehaviours.empty());
+  EXPECT_EQ(platform()->registeredBehaviours.size(), 1u);
+  EXPECT_EQ(CountEvent("MUpdate Killer"), 1u);
+  (void)killer;
 }
 
 // The pass skips its awake, enable and start walks while nothing can be owed; these are the

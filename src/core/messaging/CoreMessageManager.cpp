@@ -13,6 +13,16 @@ namespace {
 
 uint64_t g_lastSerial = 0;
 
+// Messages whose sends are running, outermost first.
+std::vector<const IMessage*> g_sending;
+
+struct SendingGuard {
+  explicit SendingGuard(const IMessage& message) { g_sending.push_back(&message); }
+  ~SendingGuard() { g_sending.pop_back(); }
+  SendingGuard(const SendingGuard&) = delete;
+  SendingGuard& operator=(const SendingGuard&) = delete;
+};
+
 struct StaticState {
   std::unordered_map<std::string, std::vector<CoreMessageManager::RegisteredListener>, std::hash<std::string>> table;
   std::unordered_map<std::string, std::string> eventIDNames;  // value -> constant name
@@ -249,12 +259,18 @@ void CoreMessageManager::SendTaggedMessageOld(std::string_view eventId, std::str
 
 void CoreMessageManager::Send(std::string_view eventId, std::string_view tag, IMessage& message) {
   message.SetEventId(eventId);
+  // A listener resending the message it was handed: the outer send still owns it and returns it.
+  const bool resent = std::find(g_sending.begin(), g_sending.end(), &message) != g_sending.end();
   CoreMessageManager* live = Live();
   if (live) {
     live->HandleListenerQueues();
     auto it = live->registeredListeners_.find(eventId);
-    if (it != live->registeredListeners_.end()) live->Deliver(tag, message, it->second);
+    if (it != live->registeredListeners_.end()) {
+      const SendingGuard sending(message);
+      live->Deliver(tag, message, it->second);
+    }
   }
+  if (resent) return;
   // Also without a bus: a pooled message goes back to its pool instead of being lost.
   message.ReturnToPool();
 }

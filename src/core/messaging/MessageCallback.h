@@ -2,7 +2,8 @@
 // Bus callbacks. A callback is a function plus the object it is called on; two callbacks are the
 // same when both are. Member functions: (object, &Class::Method); free functions and lambdas
 // without captures: the function; other callables are stored once, and copies of the callback
-// share that storage and count as the same callback.
+// share that storage and count as the same callback. A member function of a scene object is not
+// called once the object is destroyed: the call throws MissingReferenceError instead.
 #include <array>
 #include <concepts>
 #include <cstring>
@@ -11,6 +12,7 @@
 #include <utility>
 
 #include "core/messaging/IMessage.h"
+#include "engine/Object.h"
 
 // The type-erased form the bus stores.
 class BusCallback {
@@ -21,10 +23,15 @@ class BusCallback {
   BusCallback() = default;
 
   explicit operator bool() const { return thunk_ != nullptr; }
-  // Throws InvalidCastError when the message is not of the callback's message class.
-  void operator()(IMessage& message) const { thunk_(*this, message); }
+  // Throws InvalidCastError when the message is not of the callback's message class, and
+  // MissingReferenceError when its scene object is destroyed.
+  void operator()(IMessage& message) const {
+    if (anchor_ && !anchor_->object) Engine::detail::ThrowMissing(Engine::Object::StaticType());
+    thunk_(*this, message);
+  }
+  // A destroyed scene object's callback is not the same as one of a new object at its address.
   bool SameAs(const BusCallback& other) const {
-    return target_ == other.target_ && function_ == other.function_;
+    return target_ == other.target_ && function_ == other.function_ && anchor_ == other.anchor_;
   }
   // The object the callback is called on; nullptr for a free function.
   const void* target() const { return target_; }
@@ -39,6 +46,8 @@ class BusCallback {
     cb.target_ = static_cast<void*>(object);
     std::memcpy(cb.function_.data(), &fn, sizeof(fn));
     cb.owner_ = std::move(keepAlive);
+    if constexpr (std::is_base_of_v<Engine::Object, C>)
+      cb.anchor_ = static_cast<const Engine::Object*>(object)->Anchor();
     return cb;
   }
 
@@ -98,6 +107,7 @@ class BusCallback {
   void* target_ = nullptr;
   FunctionKey function_{};
   std::shared_ptr<void> owner_;
+  std::shared_ptr<Engine::ObjectAnchor> anchor_;  // the target's, when it is a scene object
 };
 
 // A callback taking a T (a message class; `Message` for the untyped forms).

@@ -212,6 +212,33 @@ TEST_F(BusTest, FailingListenersAreLoggedAndDeliveryGoesOn) {
   EXPECT_FALSE(CoreMessageManager::IsDelivering());
 }
 
+// A scene object destroyed without removing its listener is never called again; the failed call
+// is logged and delivery goes on, and a new object's registration is not taken for it.
+TEST_F(BusTest, ListenerOfADestroyedSceneObjectIsNotCalled) {
+  struct Hearer : SceneBehaviour {
+    int* heard = nullptr;
+    void OnE(Message&) { ++*heard; }
+  };
+  StartBus();
+  int heard = 0, after = 0;
+  Hearer* gone = Engine::GameObject::Create("Gone")->AddComponent<Hearer>();
+  gone->heard = &heard;
+  CoreMessageManager::AddListener("E", {gone, &Hearer::OnE});
+  CoreMessageManager::AddListener("E", [&](Message&) { ++after; });
+  Engine::Object::DestroyImmediate(gone->gameObject());
+  CoreMessageManager::SendMessage("E");
+  EXPECT_EQ(heard, 0);
+  EXPECT_EQ(after, 1);
+  EXPECT_EQ(t.log().Count("has been destroyed", Engine::LogLevel::Exception), 1u);
+
+  Hearer* next = Engine::GameObject::Create("Next")->AddComponent<Hearer>();
+  next->heard = &heard;
+  CoreMessageManager::AddListener("E", {next, &Hearer::OnE});
+  CoreMessageManager::SendMessage("E");
+  EXPECT_EQ(heard, 1);
+  EXPECT_FALSE(t.log().Contains("already exists"));
+}
+
 TEST_F(BusTest, RemovalMatchesFunctionTargetAndTag) {
   StartBus();
   Recorder r1, r2;

@@ -122,6 +122,29 @@ TEST_F(BusTest, WindowMessagesComeBackToThePoolClearedAndAreReused) {
   EXPECT_EQ(CoreMessageManager::MessagePool().IdleCount(WindowOpenedMessage::StaticType()), idle);
 }
 
+// A listener that resends the message it was handed (under another event id, with or without
+// listeners there): the message goes back to its pool once, when the first send ends.
+TEST_F(BusTest, PooledMessageResentByAListenerGoesBackToThePoolOnce) {
+  StartBus();
+  std::string tagSeenLater;
+  CoreMessageManager::AddListener("Forwarded", [](Message&) {});
+  CoreMessageManager::AddListener<WindowOpenedMessage>([](WindowOpenedMessage& m) {
+    CoreMessageManager::SendTaggedMessage("Forwarded", m);
+    CoreMessageManager::SendTaggedMessage("Unheard", m);
+  });
+  CoreMessageManager::AddListener<WindowOpenedMessage>([&](WindowOpenedMessage& m) { tagSeenLater = m.GetTag(); });
+  WindowOpenedMessage& sent = WindowOpenedMessage::Create("UI_Shop", nullptr);
+  const size_t idle = CoreMessageManager::MessagePool().IdleCount(WindowOpenedMessage::StaticType());
+  CoreMessageManager::SendTaggedMessage(sent);
+  EXPECT_EQ(tagSeenLater, "UI_Shop");
+  EXPECT_EQ(CoreMessageManager::MessagePool().IdleCount(WindowOpenedMessage::StaticType()), idle + 1);
+  WindowOpenedMessage& first = WindowOpenedMessage::Create("a", nullptr);
+  WindowOpenedMessage& second = WindowOpenedMessage::Create("b", nullptr);
+  EXPECT_NE(&first, &second);
+  first.ReturnToPool();
+  second.ReturnToPool();
+}
+
 TEST_F(BusTest, CoreMessagesTravelUnderTheirEventIds) {
   StartBus();
   std::string finished;
