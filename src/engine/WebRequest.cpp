@@ -70,12 +70,14 @@ class WebRequestService final : public FrameService {
 
   void Queue(std::shared_ptr<WebRequest> r) {
     r->state_ = WebRequest::State::Queued;
+    servers_[r.get()] = ServerOf(r->url_);
     pending_.push_back(std::move(r));
   }
 
   void Abort(WebRequest* r) {
     const auto match = [r](const std::shared_ptr<WebRequest>& p) { return p.get() == r; };
     pending_.erase(std::remove_if(pending_.begin(), pending_.end(), match), pending_.end());
+    servers_.erase(r);
     const auto it = std::find_if(active_.begin(), active_.end(), match);
     if (it != active_.end()) {
       std::shared_ptr<WebRequest> keep = *it;
@@ -139,26 +141,28 @@ class WebRequestService final : public FrameService {
 
   double Now() { return runtime_.clock().Now(); }
 
-  size_t ActiveFor(const std::string& server) const {
-    size_t n = 0;
-    for (const auto& a : active_)
-      if (servers_.at(a.get()) == server) ++n;
-    return n;
-  }
-
   void StartPending() {
-    for (size_t i = 0; i < pending_.size();) {
-      auto& r = pending_[i];
-      const std::string server = ServerOf(r->url_);
-      if (gMaxPerServer > 0 && ActiveFor(server) >= static_cast<size_t>(gMaxPerServer)) {
-        ++i;
-        continue;
+    if (pending_.empty()) return;
+    // Active transfers per server, counted once per pass.
+    std::map<std::string, size_t> busy;
+    if (gMaxPerServer > 0)
+      for (const auto& a : active_) ++busy[servers_[a.get()]];
+    std::vector<std::shared_ptr<WebRequest>> waiting;
+    std::vector<std::shared_ptr<WebRequest>> starting;
+    for (auto& r : pending_) {
+      if (gMaxPerServer > 0) {
+        size_t& n = busy[servers_[r.get()]];
+        if (n >= static_cast<size_t>(gMaxPerServer)) {
+          waiting.push_back(std::move(r));
+          continue;
+        }
+        ++n;
       }
-      std::shared_ptr<WebRequest> req = std::move(r);
-      pending_.erase(pending_.begin() + static_cast<std::ptrdiff_t>(i));
-      servers_[req.get()] = server;
-      if (Start(*req)) active_.push_back(std::move(req));
+      starting.push_back(std::move(r));
     }
+    pending_ = std::move(waiting);
+    for (auto& req : starting)
+      if (Start(*req)) active_.push_back(std::move(req));
   }
 
   static size_t OnWrite(char* data, size_t size, size_t count, void* user) {
@@ -314,8 +318,7 @@ class WebRequestService final : public FrameService {
       std::shared_ptr<WebRequest> keep = r.shared_from_this();
       Release(r);
       active_.erase(std::remove(active_.begin(), active_.end(), keep), active_.end());
-      pending_.push_back(keep);
-      keep->state_ = WebRequest::State::Queued;
+      Queue(keep);
       return;
     }
     if (result == CURLE_OK) {

@@ -7,8 +7,7 @@
 #include <system_error>
 #include <thread>
 
-#include "engine/Analytics.h"
-#include "engine/Log.h"
+#include "core/logging/Dbg.h"
 #include "engine/WebRequest.h"
 #include "util/InvariantNumber.h"
 #include "util/TextUtf16.h"
@@ -20,13 +19,8 @@ namespace {
 
 constexpr int32_t kMaxRetries = 3;
 
-void LogError(const std::string& text) { Engine::Debug::LogError(text); }
-
-// An error log line plus the "LogError" analytics event.
-void Report(const std::string& text) {
-  Engine::Debug::LogError(text);
-  Engine::Analytics::CustomEvent("LogError", {{"error", text}});
-}
+void LogError(const std::string& text) { Dbg::LogError(text); }
+void Report(const std::string& text) { Dbg::Report(text); }
 
 std::string BodyForLogs(const std::string& body) {
   if (TextUtf16::Length(body) <= CoreHTTPRequest::kBodyPrefixLength) return body;
@@ -85,9 +79,11 @@ Engine::Routine CoreHTTPRequest::DownloadBinary(std::string url, std::string tem
   return BinaryRoutine(shared_from_this(), std::move(progress), allowGzip);
 }
 
-Engine::Routine CoreHTTPRequest::WaitUntilFinished() {
-  const CoreHTTPRequest* self = this;
-  co_yield Engine::WaitUntil{[self] { return self->finished_; }};
+Engine::Routine CoreHTTPRequest::WaitUntilFinished() { return WaitRoutine(shared_from_this()); }
+
+Engine::Routine CoreHTTPRequest::WaitRoutine(std::shared_ptr<CoreHTTPRequest> self) {
+  const CoreHTTPRequest* r = self.get();
+  co_yield Engine::WaitUntil{[r] { return r->finished_; }};
 }
 
 Engine::Routine CoreHTTPRequest::TextRoutine(std::shared_ptr<CoreHTTPRequest> self, std::string url) {

@@ -69,6 +69,7 @@ class CoreHTTPRequest : public std::enable_shared_from_this<CoreHTTPRequest> {
   static Engine::Routine TextRoutine(std::shared_ptr<CoreHTTPRequest> self, std::string url);
   static Engine::Routine BinaryRoutine(std::shared_ptr<CoreHTTPRequest> self, ProgressCallback progress, bool allowGzip);
   static Engine::Routine MoveRoutine(std::shared_ptr<CoreHTTPRequest> self);
+  static Engine::Routine WaitRoutine(std::shared_ptr<CoreHTTPRequest> self);
   void StartAttempt(bool binary, bool allowGzip);
   void OnRequestFinished(Engine::WebRequest& request);
   bool WriteFragment(const char* data, size_t size, std::string& error);

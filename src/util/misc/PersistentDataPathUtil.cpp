@@ -9,7 +9,7 @@
 #include <system_error>
 
 #include "engine/Application.h"
-#include "engine/Log.h"
+#include "core/logging/Dbg.h"
 #include "engine/Runtime.h"
 
 namespace fs = std::filesystem;
@@ -46,7 +46,7 @@ bool Usable(const std::string& folder) {
     if (!fs::is_directory(p)) fs::create_directory(p);
     return PersistentDataPathUtil::IsDirectoryWritable(folder);
   } catch (const std::exception& e) {
-    Engine::Debug::LogError("PersistentDataPathUtil: cannot use " + folder + ": " + e.what());
+    Dbg::LogError("PersistentDataPathUtil: cannot use " + folder + ": " + e.what());
     return false;
   }
 }
@@ -123,7 +123,7 @@ bool PersistentDataPathUtil::IsDirectoryWritable(const std::string& folder) {
     fs::remove(probe);
     return true;
   } catch (const std::exception& e) {
-    Engine::Debug::LogError("PersistentDataPathUtil: " + folder + " is not writable: " + e.what());
+    Dbg::LogError("PersistentDataPathUtil: " + folder + " is not writable: " + e.what());
     return false;
   }
 }
@@ -146,7 +146,7 @@ bool PersistentDataPathUtil::SaveData(std::string_view relativePath, const std::
     try {
       return WriteAll(*existing, bytes);
     } catch (const std::exception& e) {
-      Engine::Debug::LogError("PersistentDataPathUtil: failed to overwrite " + *existing + ": " + e.what());
+      Dbg::LogError("PersistentDataPathUtil: failed to overwrite " + *existing + ": " + e.what());
       RemoveQuietly(*existing);
     }
   }
@@ -162,7 +162,7 @@ bool PersistentDataPathUtil::SaveData(std::string_view relativePath, const std::
       if (full.has_parent_path()) fs::create_directories(full.parent_path());
       return WriteAll(full, bytes);
     } catch (const std::exception& e) {
-      Engine::Debug::LogError("PersistentDataPathUtil: failed to save " + full.string() + ": " + e.what());
+      Dbg::LogError("PersistentDataPathUtil: failed to save " + full.string() + ": " + e.what());
       RemoveQuietly(full);
     }
   }
@@ -179,7 +179,7 @@ void PersistentDataPathUtil::Reset() { S().paths.reset(); }
 int64_t DiskSpace::FreeSpace() {
   const auto folder = PersistentDataPathUtil::PersistentDataPath();
   if (!folder) {
-    Engine::Debug::LogError("DiskSpace: no data folder to measure");
+    Dbg::LogError("DiskSpace: no data folder to measure");
     return -1;
   }
   return FreeSpaceOf(*folder);
@@ -188,7 +188,7 @@ int64_t DiskSpace::FreeSpace() {
 int64_t DiskSpace::FreeSpaceOf(const std::string& folder) {
   struct statvfs st {};
   if (statvfs(folder.c_str(), &st) != 0) {
-    Engine::Debug::LogError("DiskSpace: cannot read the file-system statistics of " + folder);
+    Dbg::LogError("DiskSpace: cannot read the file-system statistics of " + folder);
     return -1;
   }
   uint64_t bytes;

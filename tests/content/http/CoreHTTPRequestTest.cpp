@@ -117,6 +117,24 @@ TEST_F(CoreHTTPRequestTest, TextDownloadSucceeds) {
   EXPECT_EQ(r->DataAsText(), "hello text");
 }
 
+TEST_F(CoreHTTPRequestTest, MalformedAddressFailsAfterItsRetries) {
+  auto r = std::make_shared<CoreHTTPRequest>();
+  ASSERT_TRUE(Run(r->DownloadText("not a url at all")));
+  EXPECT_FALSE(r->Succeeded());
+  EXPECT_EQ(r->StatusCode(), -1);
+  EXPECT_EQ(r->Retries(), 4);
+  EXPECT_EQ(r->DataAsText(), std::nullopt);
+  EXPECT_NE(r->ErrorMessage(Log::None)->find("\nError: "), std::string::npos);
+}
+
+TEST_F(CoreHTTPRequestTest, WaitUntilFinishedEndsWithTheAttempt) {
+  auto r = std::make_shared<CoreHTTPRequest>();
+  auto* host = TestSupport::RoutineHost::Create();
+  host->StartCoroutine(r->DownloadText(server_.Url("/text")));
+  ASSERT_TRUE(Run(r->WaitUntilFinished()));
+  EXPECT_TRUE(r->Finished());
+}
+
 TEST_F(CoreHTTPRequestTest, NotFoundEndsAtOnceWithoutRetry) {
   auto r = std::make_shared<CoreHTTPRequest>();
   ASSERT_TRUE(Run(r->DownloadText(server_.Url("/missing"))));
