@@ -1,6 +1,7 @@
 // Dates and time spans built from outside numbers (tick counts, Unix timestamps, durations in
-// server data). Input: a sequence of operations, each a selector byte and its operands, run on
-// one date and one span. Out-of-range values must raise the documented exceptions, never
+// server data, lifetimes in settings) and the texts made of them. Input: a sequence of
+// operations, each a selector byte and its operands, run on one date and one span; the world
+// clock reads the date. Out-of-range values must raise the documented exceptions, never
 // overflow; the parts of a valid date must rebuild it.
 #include <cmath>
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include "FuzzInput.h"
 #include "util/DateTime.h"
 #include "util/core/CoreDateUtils.h"
+#include "util/core/DateUtils.h"
 
 namespace {
 
@@ -21,7 +23,7 @@ void CheckParts(DateTime d) {
 }
 
 void Step(FuzzInput& in, DateTime& date, TimeSpan& span) {
-  switch (in.Byte() % 16) {
+  switch (in.Byte() % 20) {
     case 0: date = DateTime(in.Take<int64_t>()); break;
     case 1: {
       const int32_t y = in.Take<int16_t>(), mo = in.Take<int8_t>(), d = in.Take<int8_t>(), h = in.Take<int8_t>();
@@ -47,14 +49,41 @@ void Step(FuzzInput& in, DateTime& date, TimeSpan& span) {
     case 13: span = TimeSpan::FromSeconds(in.Take<double>()); break;
     case 14: span = span + TimeSpan(in.Take<int64_t>()); break;
     case 15: span = -span - (date - DateTime(in.Take<int64_t>())); break;
+    case 16: span = DateUtils::GetTimeToDate(in.Take<int64_t>()); break;
+    case 17: {
+      static const char* const units[] = {"days", "HOURS", "Minutes", "seconds", "weeks"};
+      const uint8_t pick = in.Byte();
+      (void)DateUtils::GetLocalizedTimeString(span, units[pick % 5], pick & 0x80);
+      break;
+    }
+    case 18: (void)DateUtils::GetTimeLeftString(span); break;
+    case 19: {
+      const float hours = in.Take<float>();
+      DateUtils::Env().getFloatWithDefID = [hours](const std::string&, float) { return hours; };
+      date = DateUtils::GetGiftExpirationDate(in.Take<int64_t>());
+      break;
+    }
   }
+}
+
+DateTime gDate;
+
+void SetUpTexts() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  CoreDateUtils::SetWorldClock([] { return gDate; });
+  DateUtils::Env().getString = [](const std::string& id) { return "<" + id + ">"; };
+  DateUtils::Env().format = [](const std::string& id, const std::string& arg) { return "<" + id + ":" + arg + ">"; };
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  SetUpTexts();
   FuzzInput in(data, size);
-  DateTime date;
+  DateTime& date = gDate;
+  date = DateTime();
   TimeSpan span;
   for (int i = 0; i < 64 && !in.Empty(); ++i) {
     try {
