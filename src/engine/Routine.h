@@ -59,14 +59,18 @@ struct WaitWhile {
 };
 
 // Values a routine yields for a driver of its own (a game-side scheduler): a class opts in with a
-// member `using EngineYieldValue = void;`, or by specialising IsYieldValue. The engine's scheduler
+// member `using EngineYieldValue = void;`, or by specialising YieldValueTraits (whose
+// `Stored` may name a base type to keep, such as a shared pointer to a base class). The engine's scheduler
 // resumes such a routine in the next frame; another driver reads the value from Wait::custom.
 // g++ 12 destroys a braced aggregate temporary of a co_yield expression twice, so an aggregate
 // with non-trivial members is refused as a temporary: give it a constructor or a factory.
 template <class T>
-struct IsYieldValue : std::bool_constant<requires { typename T::EngineYieldValue; }> {};
+struct YieldValueTraits {
+  static constexpr bool value = requires { typename T::EngineYieldValue; };
+  using Stored = T;  // the type kept in the box (a specialisation may widen it)
+};
 template <class T>
-concept YieldValueType = IsYieldValue<std::remove_cvref_t<T>>::value;
+concept YieldValueType = YieldValueTraits<std::remove_cvref_t<T>>::value;
 
 // Holds one yielded value of any type: inline when small, on the heap otherwise.
 class YieldBox {
@@ -78,12 +82,15 @@ class YieldBox {
 
   template <class T>
   void Set(T&& value) {
-    using V = std::remove_cvref_t<T>;
+    Emplace<std::remove_cvref_t<T>>(std::forward<T>(value));
+  }
+  template <class V, class Arg>
+  void Emplace(Arg&& value) {
     Reset();
     if constexpr (Inline<V>()) {
-      ptr_ = ::new (static_cast<void*>(storage_)) V(std::forward<T>(value));
+      ptr_ = ::new (static_cast<void*>(storage_)) V(std::forward<Arg>(value));
     } else {
-      ptr_ = new V(std::forward<T>(value));
+      ptr_ = new V(std::forward<Arg>(value));
     }
     ops_ = &kOps<V>;
   }
@@ -237,7 +244,7 @@ class [[nodiscard]] Routine {
                std::is_trivially_destructible_v<std::remove_cvref_t<V>>)
     std::suspend_always yield_value(V&& value) {
       wait.kind = Wait::Kind::Custom;
-      wait.custom.Set(std::forward<V>(value));
+      wait.custom.Emplace<typename YieldValueTraits<std::remove_cvref_t<V>>::Stored>(std::forward<V>(value));
       return {};
     }
     template <class Op>
