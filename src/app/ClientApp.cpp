@@ -3,17 +3,57 @@
 #include <charconv>
 #include <cstdio>
 #include <memory>
+#include <string>
 
+#include "core/Core.h"
+#include "core/CoreSteamManager.h"
+#include "core/ManagerBase.h"
+#include "core/Permissions.h"
+#include "core/SplashCore.h"
+#include "core/TarDownloaderCore.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
+#include "ui/framework/UI_ProgressScreen.h"
 
 namespace {
 
 constexpr const char* kUsage =
     "usage: kvrt-client [--data DIR] [--content DIR] [--frames N | --seconds S]\n"
     "                   [--log-level info|warning|error] [--simulated-clock]\n";
+
+// One template per run, made on first use (a new runtime starts without templates).
+template <class T>
+Engine::Ref<T>& Template(Engine::Ref<T>& slot, const char* name) {
+  if (!slot) slot = Engine::GameObject::CreateTemplate(name)->AddComponent<T>();
+  return slot;
+}
+
+Engine::Ref<UI_ProgressScreen>& ProgressScreenTemplate() {
+  static Engine::Ref<UI_ProgressScreen> slot;
+  return Template(slot, "UI_ProgressScreen");
+}
+
+// Places a scene's core; the builder sets the core's manager fields before it wakes.
+template <class C>
+C* PlaceCore(const char* name) {
+  C* core = Engine::GameObject::Create(name)->AddComponent<C>();
+  core->progressScreenTemplate = ProgressScreenTemplate();
+  return core;
+}
+
+// Writes once which managers the splash core has set up.
+void ReportSplashCore(bool& reported) {
+  if (reported || !SplashCore::Loaded()) return;
+  reported = true;
+  std::string names;
+  for (ManagerBase* m : SplashCore::GetManagerList(SplashCore::instance())) {
+    if (!names.empty()) names += ", ";
+    names += m->name();
+  }
+  Engine::Debug::Log("kvrt-client: SplashCore loaded, managers: " + (names.empty() ? std::string("none") : names));
+}
 
 template <class T>
 bool ParseNumber(const std::string& text, T& out) {
@@ -84,7 +124,20 @@ std::optional<ClientOptions> ParseClientOptions(const std::vector<std::string>& 
 }
 
 void RegisterClientScenes() {
-  Engine::SceneManager::RegisterScene(kFirstSceneName, [](Engine::Scene&) {});
+  Engine::SceneManager::RegisterScene(kFirstSceneName, [](Engine::Scene&) {
+    Engine::GameObject::Create("Permissions")->AddComponent<Permissions>();
+  });
+  // The splash managers are placed here as their classes are built (message, loading, global
+  // settings, platform, chart data, splash).
+  Engine::SceneManager::RegisterScene("Splash", [](Engine::Scene&) { PlaceCore<SplashCore>("SplashCore"); });
+  Engine::SceneManager::RegisterScene("TarDownloader", [](Engine::Scene&) {
+    PlaceCore<TarDownloaderCore>("TarDownloaderCore");
+  });
+  Engine::SceneManager::RegisterScene("Main", [](Engine::Scene&) {
+    static Engine::Ref<CoreSteamManager> steam;
+    Core* core = PlaceCore<Core>("Core");
+    core->steamManager = Template(steam, "CoreSteamManager");
+  });
 }
 
 int RunClient(int argc, char** argv) {
@@ -117,11 +170,13 @@ int RunClient(int argc, char** argv) {
     Engine::Debug::Log("kvrt-client: starting in " + runtime.persistentDataPath().string());
     const int maxFrames = options->frames.value_or(-1);
     int frame = 0;
+    bool splashReported = false;
     while (!runtime.HasQuit()) {
       if (maxFrames >= 0 && frame >= maxFrames) break;
       if (options->seconds && Engine::Time::realtimeSinceStartupAsDouble() >= *options->seconds) break;
       runtime.Frame();
       ++frame;
+      ReportSplashCore(splashReported);
     }
     if (!runtime.HasQuit()) runtime.Quit(0);
     exitCode = runtime.ExitCode();

@@ -1,0 +1,17 @@
+#include "core/CoreStatics.h"
+
+#include "core/Core.h"
+#include "core/ManagedBehaviour.h"
+#include "core/ManagerBase.h"
+#include "core/SplashCore.h"
+#include "core/TarDownloaderCore.h"
+#include "core/routines/LCR.h"
+
+void ResetCoreStatics() {
+  Core::ResetStatics();
+  SplashCore::ResetStatics();
+  TarDownloaderCore::ResetStatics();
+  ManagerBase::ResetRegistry();
+  ManagedBehaviour::ResetManagerNameMap();
+  LCR::ResetStatics();
+}

@@ -1,0 +1,217 @@
+#include "core/ManagedBehaviour.h"
+
+#include <map>
+#include <unordered_map>
+
+#include "core/Core.h"
+#include "core/ManagerBase.h"
+#include "core/SplashCore.h"
+#include "core/logging/Dbg.h"
+#include "core/routines/GCR.h"
+#include "engine/GameObject.h"
+#include "util/FastText.h"
+
+namespace {
+
+constexpr std::string_view kDefaultManagerName = "PlatformManager";
+
+// Class short name to manager name, shared by all behaviours.
+std::map<std::string, std::string, std::less<>>& ManagerNameMap() {
+  static std::map<std::string, std::string, std::less<>> map;
+  return map;
+}
+
+std::string WithoutJnt(std::string text) {
+  constexpr std::string_view kJnt = "_jnt";
+  for (size_t pos = text.find(kJnt); pos != std::string::npos; pos = text.find(kJnt, pos)) text.erase(pos, kJnt.size());
+  return text;
+}
+
+bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+
+}  // namespace
+
+struct ManagedBehaviour::ChildNameMap {
+  std::unordered_map<std::string, Engine::Ref<Engine::Transform>> byName;
+
+  void Build(Engine::Transform* root) {
+    byName.clear();
+    if (root) Add(root);
+  }
+  void Add(Engine::Transform* t) {
+    byName.try_emplace(WithoutJnt(FastToLower(t->gameObject()->name())), t);
+    for (int i = 0; i < t->childCount(); ++i) Add(t->GetChild(i));
+  }
+};
+
+ManagedBehaviour::ManagedBehaviour() { SetFrameEvents(0); }
+
+ManagedBehaviour::ManagedBehaviour(const ManagedBehaviour& other) : SceneBehaviour(other) { SetFrameEvents(0); }
+
+ManagedBehaviour::~ManagedBehaviour() = default;
+
+void ManagedBehaviour::ResetManagerNameMap() { ManagerNameMap().clear(); }
+
+// ---- manager look-up ----
+
+ManagerBase* ManagedBehaviour::Manager() {
+  if (ManagerBase* m = _manager.get()) return m;
+  if (_managerName.empty()) {
+    const std::string_view className = GetType().name;
+    auto& map = ManagerNameMap();
+    auto it = map.find(className);
+    if (it == map.end()) {
+      _managerAttribute = ManagerAttribute();
+      const std::string_view name = _managerAttribute ? _managerAttribute->managerName : kDefaultManagerName;
+      it = map.emplace(std::string(className), std::string(name)).first;
+    }
+    _managerName = it->second;
+  }
+  if (ManagerBase* m = ManagerBase::GetInstanceForManagerName(_managerName)) {
+    _manager = m;
+    return m;
+  }
+  Dbg::LogError("ManagedBehaviour " + name() + " has null Manager with name: " + _managerName, this);
+  return nullptr;
+}
+
+// ---- engine events ----
+
+void ManagedBehaviour::Awake() {
+  SceneBehaviour::Awake();
+  SetInstanceInternal();
+  if (!managedAwoken) {
+    managedAwoken = true;
+    MAwake();
+  }
+  UAwake();
+}
+
+void ManagedBehaviour::OnEnable() {
+  SceneBehaviour::OnEnable();
+  if (ManagerBase* manager = _manager.get()) manager->MarkEnablePending();
+  if (managedRegistered) return;
+  if (GCR* runner = GCR::instance()) _registerWithManagerRoutine = runner->StartCoroutine(RegisterWithManager(this));
+}
+
+// Runs on the global runner, which outlives the behaviour: it holds the behaviour by handle and
+// ends when the behaviour is gone.
+Engine::Routine ManagedBehaviour::RegisterWithManager(Engine::Ref<ManagedBehaviour> self) {
+  if (!self || self->managedRegistered) co_return;
+  self->managedRegistered = true;
+  while (!Core::Loaded() && !SplashCore::Loaded()) {
+    co_yield nullptr;
+    if (!self) co_return;
+  }
+  while (true) {
+    if (ManagerBase* manager = self->Manager()) {
+      manager->RegisterManagedBehaviour(self.get());
+      co_return;
+    }
+    co_yield nullptr;
+    if (!self) co_return;
+  }
+}
+
+void ManagedBehaviour::UnregisterWithManager() {
+  managedRegistered = false;
+  if (Core::Quitting()) return;
+  if (ManagerBase* manager = Manager()) manager->UnregisterManagedBehaviour(this);
+}
+
+void ManagedBehaviour::OnDisable() {
+  SceneBehaviour::OnDisable();
+  if (Core::Quitting() || Core::IsResetting()) return;
+  if (managedRegistered && !_registerWithManagerRoutine) {
+    UnregisterWithManager();
+    return;
+  }
+  if (_registerWithManagerRoutine)
+    if (GCR* runner = GCR::InstanceIfExists()) runner->StopCoroutine(_registerWithManagerRoutine);
+  if (!managedStarted) {
+    managedStarted = true;
+    MStart();
+  }
+  if (!managedEnabled) {
+    managedEnabled = true;
+    managedDisabled = false;
+    MOnEnable();
+  }
+  if (!managedDisabled) {
+    managedEnabled = false;
+    managedDisabled = true;
+    MOnDisable();
+  }
+}
+
+void ManagedBehaviour::OnDestroy() {
+  SceneBehaviour::OnDestroy();
+  if (Core::Quitting()) return;
+  ManagerBase* manager = Manager();
+  if (!manager) return;
+  UnsetInstanceInternal();
+  auto& waiting = manager->registeredDisableBehaviours;
+  for (size_t i = 0; i < waiting.size(); ++i) {
+    if (waiting[i].get() != this) continue;
+    waiting.erase(waiting.begin() + static_cast<std::ptrdiff_t>(i));
+    managedEnabled = false;
+    managedDisabled = true;
+    MOnDisable();
+    break;
+  }
+  MOnDestroy();
+}
+
+// ---- child look-up ----
+
+void ManagedBehaviour::ResetFastFindChildByName() { _fastFindChildByNameDict.reset(); }
+
+Engine::Transform* ManagedBehaviour::FastFindChildByName(Engine::Transform* inParent, std::string_view inFindName,
+                                                         bool InExcludeParent, bool inFuzzySearch,
+                                                         bool inShowMissingError) {
+  if (!_fastFindChildByNameDict) {
+    _fastFindChildByNameDict = std::make_unique<ChildNameMap>();
+    _fastFindChildByNameDict->Build(inParent);
+  }
+  const std::string& wanted = FastToLower(inFindName);
+  auto& byName = _fastFindChildByNameDict->byName;
+
+  Engine::Transform* hit = nullptr;
+  auto it = byName.find(wanted);
+  if (it != byName.end()) {
+    hit = it->second.get();
+    if (!hit) {
+      Dbg::LogError("FastFindChild hit a null entry, rebuilding dictionary");
+      _fastFindChildByNameDict->Build(inParent);
+      auto again = byName.find(wanted);
+      hit = again == byName.end() ? nullptr : again->second.get();
+    }
+  }
+
+  if (!InExcludeParent) {
+    if (hit && hit == inParent) return inParent;
+    if (inFuzzySearch && inParent && Contains(WithoutJnt(FastToLower(inParent->gameObject()->name())), wanted)) {
+      Dbg::LogError("Found child slow: " + std::string(inFindName) + " in " + name());
+      return inParent;
+    }
+  } else if (hit && hit == inParent) {
+    return nullptr;
+  }
+  if (hit) return hit;
+
+  if (inFuzzySearch && inParent) {
+    struct Search {
+      const std::string& wanted;
+      Engine::Transform* Find(Engine::Transform* t) const {
+        if (Contains(FastToLower(t->gameObject()->name()), wanted)) return t;
+        for (int i = 0; i < t->childCount(); ++i)
+          if (Engine::Transform* found = Find(t->GetChild(i))) return found;
+        return nullptr;
+      }
+    } search{wanted};
+    for (int i = 0; i < inParent->childCount(); ++i)
+      if (Engine::Transform* found = search.Find(inParent->GetChild(i))) return found;
+  }
+  if (inShowMissingError) Dbg::LogError("Failed to find child: " + std::string(inFindName) + " in " + name());
+  return nullptr;
+}

@@ -1,0 +1,37 @@
+#include "ui/framework/UI_ProgressScreen.h"
+
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+
+void UI_ProgressScreen::Awake() {
+  SceneBehaviour::Awake();
+  if (!instance_) instance_ = this;
+  if (gameObject() && !gameObject()->parentObject()) Engine::SceneManager::DontDestroyOnLoad(gameObject());
+}
+
+void UI_ProgressScreen::OnDestroy() {
+  SceneBehaviour::OnDestroy();
+  if (instance_.get() == this) instance_ = nullptr;
+}
+
+void UI_ProgressScreen::Show() {
+  if (fade_.IsRunning()) StopCoroutine(fade_);
+  fading_ = false;
+  visible_ = true;
+}
+
+void UI_ProgressScreen::Hide() {
+  if (!visible_ || fading_) return;
+  fading_ = true;
+  fade_ = StartCoroutine(FadeOut());
+  if (!fade_) {  // inactive object: no fade, hidden at once
+    fading_ = false;
+    visible_ = false;
+  }
+}
+
+Engine::Routine UI_ProgressScreen::FadeOut() {
+  co_yield Engine::WaitForSecondsRealtime{kFadeOutSeconds};
+  fading_ = false;
+  visible_ = false;
+}

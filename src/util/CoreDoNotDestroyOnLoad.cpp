@@ -1,0 +1,25 @@
+#include "util/CoreDoNotDestroyOnLoad.h"
+
+#include "core/Core.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+
+CoreDoNotDestroyOnLoad::CoreDoNotDestroyOnLoad() { SetFrameEvents(0); }
+
+CoreDoNotDestroyOnLoad::CoreDoNotDestroyOnLoad(const CoreDoNotDestroyOnLoad& other)
+    : SceneBehaviour(other), resetsWithCore(other.resetsWithCore) {
+  SetFrameEvents(0);
+}
+
+void CoreDoNotDestroyOnLoad::Awake() {
+  SceneBehaviour::Awake();
+  if (!gameObject()->parentObject()) Engine::SceneManager::DontDestroyOnLoad(gameObject());
+  if (resetsWithCore) Core::RegisterDoNotDestroyOnLoadObject(gameObject());
+}
+
+void CoreDoNotDestroyOnLoad::OnDestroy() {
+  SceneBehaviour::OnDestroy();
+  if (!resetsWithCore) return;
+  Core::UnregisterDoNotDestroyOnLoadObject(gameObject());
+  Engine::Object::Destroy(gameObject());
+}

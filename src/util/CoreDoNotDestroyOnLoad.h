@@ -1,0 +1,18 @@
+#pragma once
+#include "core/SceneBehaviour.h"
+
+// Keeps its object across scene loads (when it is a root object) and, while `resetsWithCore` is
+// set, puts it in the main core's reset-with-core list: a reset destroys it.
+class CoreDoNotDestroyOnLoad : public SceneBehaviour {
+  KVRT_TYPE(CoreDoNotDestroyOnLoad, SceneBehaviour, "CoreDoNotDestroyOnLoad")
+
+ public:
+  CoreDoNotDestroyOnLoad();
+  CoreDoNotDestroyOnLoad(const CoreDoNotDestroyOnLoad& other);
+
+  bool resetsWithCore = true;
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+};
