@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/Log.h"
+#include "core/logging/Dbg.h"
 #include "engine/Time.h"
 #include "util/core/CoreSharedUtils.h"
 
@@ -30,7 +30,7 @@ void QRoutineGroup::SortSubGroupsByPriority() {
 
 void QRoutineGroup::AddSubGroup(const Ptr& subGroup) {
   if (removed_ || !subGroup) {
-    Engine::Debug::LogError("#ROUTINE# Unable to add sub group " + (subGroup ? subGroup->name_ : std::string()) +
+    Dbg::LogError("#ROUTINE# Unable to add sub group " + (subGroup ? subGroup->name_ : std::string()) +
                             " as the parent group is invalid");
     return;
   }
@@ -41,7 +41,7 @@ void QRoutineGroup::AddSubGroup(const Ptr& subGroup) {
 
 bool QRoutineGroup::InsertSubGroupAtIndex(const Ptr& subGroup, int32_t index) {
   if (index < 0 || static_cast<size_t>(index) > subGroups_.size()) {
-    Engine::Debug::LogError("Cannot insert subgroup at index " + std::to_string(index) + " in group " + name_);
+    Dbg::LogError("Cannot insert subgroup at index " + std::to_string(index) + " in group " + name_);
     return false;
   }
   AdoptSubGroup(subGroup);
@@ -52,13 +52,13 @@ bool QRoutineGroup::InsertSubGroupAtIndex(const Ptr& subGroup, int32_t index) {
 
 bool QRoutineGroup::AddSubGroupBefore(const Ptr& subGroup, const Ptr& other) {
   if (!other) {
-    Engine::Debug::LogError("Cannot add subgroup before null group in group " + name_);
+    Dbg::LogError("Cannot add subgroup before null group in group " + name_);
     return false;
   }
   AdoptSubGroup(subGroup);
   auto it = std::find(subGroups_.begin(), subGroups_.end(), other);
   if (it == subGroups_.end()) {
-    Engine::Debug::LogError("Unable to find subgroup " + other->name_ + " in group " + name_);
+    Dbg::LogError("Unable to find subgroup " + other->name_ + " in group " + name_);
     return false;
   }
   subGroups_.insert(it, subGroup);
@@ -68,13 +68,13 @@ bool QRoutineGroup::AddSubGroupBefore(const Ptr& subGroup, const Ptr& other) {
 
 bool QRoutineGroup::AddSubGroupAfter(const Ptr& subGroup, const Ptr& other) {
   if (!other) {
-    Engine::Debug::LogError("Cannot add subgroup after null group in group " + name_);
+    Dbg::LogError("Cannot add subgroup after null group in group " + name_);
     return false;
   }
   AdoptSubGroup(subGroup);
   auto it = std::find(subGroups_.begin(), subGroups_.end(), other);
   if (it == subGroups_.end()) {
-    Engine::Debug::LogError("Unable to find subgroup " + other->name_ + " in group " + name_);
+    Dbg::LogError("Unable to find subgroup " + other->name_ + " in group " + name_);
     return false;
   }
   subGroups_.insert(it + 1, subGroup);
@@ -99,7 +99,7 @@ void QRoutineGroup::DestroyTrackedAssets() {
   for (const auto& ref : assets) {
     Engine::Object* asset = ref.get();
     if (!asset) continue;
-    Engine::Debug::Log("#ROUTINE# Destroying tracked asset " + asset->name());
+    DBG_LOG("#ROUTINE# Destroying tracked asset " + asset->name());
     if (dynamic_cast<Engine::GameObject*>(asset))
       Engine::Object::Destroy(asset);
     else
@@ -110,7 +110,7 @@ void QRoutineGroup::DestroyTrackedAssets() {
 bool QRoutineGroup::RemoveSubGroup(const Ptr& subGroup) {
   auto it = std::find(subGroups_.begin(), subGroups_.end(), subGroup);
   if (!subGroup || it == subGroups_.end()) {
-    Engine::Debug::LogError("Unable to remove subgroup " + (subGroup ? subGroup->name_ : std::string()) +
+    Dbg::LogError("Unable to remove subgroup " + (subGroup ? subGroup->name_ : std::string()) +
                             " in group " + name_);
     return false;
   }
@@ -153,7 +153,7 @@ bool QRoutineGroup::ValidForStart() const {
 }
 
 void QRoutineGroup::LogMovedToStandardGroup(const std::string& routineName) const {
-  Engine::Debug::LogError("#ROUTINE# QRoutine " + routineName + " started on invalid/dead group " + name_ +
+  Dbg::LogError("#ROUTINE# QRoutine " + routineName + " started on invalid/dead group " + name_ +
                           ", moving to standard group");
 }
 

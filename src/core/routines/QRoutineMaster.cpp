@@ -3,7 +3,7 @@
 #include "core/routines/QRoutine.h"
 #include "core/routines/QRoutineGroup.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "core/logging/Dbg.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 
@@ -53,7 +53,7 @@ bool QRoutineMaster::GuardedAdvance(Engine::Routine::Handle handle, QRoutine* ow
   currentActiveQRoutine_ = previous;
   auto& promise = handle.promise();
   if (promise.error) {
-    Engine::Debug::LogException(std::exchange(promise.error, nullptr));
+    Dbg::LogException(std::exchange(promise.error, nullptr));
     return false;
   }
   return !handle.done();

@@ -4,19 +4,19 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Behaviour.h"
+#include "core/SceneBehaviour.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 
 class QRoutine;
 class QRoutineGroup;
 
-class QRoutineMaster : public Engine::Behaviour {
-  KVRT_TYPE(QRoutineMaster, Engine::Behaviour, "QRoutineMaster")
+class QRoutineMaster : public SceneBehaviour {
+  KVRT_TYPE(QRoutineMaster, SceneBehaviour, "QRoutineMaster")
 
  public:
   QRoutineMaster() = default;
-  QRoutineMaster(const QRoutineMaster& other) : Engine::Behaviour(other) {}
+  QRoutineMaster(const QRoutineMaster& other) : SceneBehaviour(other) {}
 
   // Makes sure the master object, the master group and the standard group exist.
   static void Init();
