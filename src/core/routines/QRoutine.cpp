@@ -52,6 +52,12 @@ QRoutinePtr QRoutine::StartQRoutine(Engine::Routine routine, QRoutineAction fini
                                                         std::move(canceledAction));
 }
 
+std::shared_ptr<QRoutineAsync> QRoutine::StartQRoutineAsync(Engine::Routine routine, QRoutineAction finishedAction,
+                                                            QRoutineAction canceledAction) {
+  return QRoutineMaster::StandardGroup()->StartQRoutineAsync(std::move(routine), std::move(finishedAction),
+                                                             std::move(canceledAction));
+}
+
 void QRoutine::Start() {
   if (state_ != QRoutineState::Queued) return;
   state_ = QRoutineState::Running;

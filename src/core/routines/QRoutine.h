@@ -24,8 +24,11 @@
 
 class QRoutine;
 class QRoutineGroup;
+class QRoutineAsync;
 template <class T>
 class QRoutineT;
+template <class T>
+class QRoutineAsyncT;
 
 enum class QRoutineState : int32_t { Queued = 0, Running = 1, Canceled = 2, Finished = 3 };
 const char* ToString(QRoutineState state);
@@ -113,6 +116,14 @@ class QRoutine : public std::enable_shared_from_this<QRoutine> {
   template <class T>
   static std::shared_ptr<QRoutineT<T>> StartQRoutine(Engine::Routine routine, QRoutineAction finishedAction = {},
                                                      QRoutineAction canceledAction = {});
+
+  // The same, asynchronous: the operation completes once the routine has ended.
+  static std::shared_ptr<QRoutineAsync> StartQRoutineAsync(Engine::Routine routine, QRoutineAction finishedAction = {},
+                                                           QRoutineAction canceledAction = {});
+  template <class T>
+  static std::shared_ptr<QRoutineAsyncT<T>> StartQRoutineAsync(Engine::Routine routine,
+                                                               QRoutineAction finishedAction = {},
+                                                               QRoutineAction canceledAction = {});
 
   // Wait instructions.
   static QRoutineWaitForSeconds WaitForSeconds(float seconds) { return QRoutineWaitForSeconds(seconds); }

@@ -233,6 +233,14 @@ Engine::Routine QRoutineGroup::StartQRoutineAndWait(Engine::Routine routine, QRo
   return StartQRoutineAndWait(std::move(options));
 }
 
+std::shared_ptr<QRoutineAsync> QRoutineGroup::StartQRoutineAsync(Engine::Routine routine, QRoutineAction finishedAction,
+                                                                 QRoutineAction canceledAction) {
+  auto op = std::make_shared<QRoutineAsync>(
+      StartQRoutine(std::move(routine), std::move(finishedAction), std::move(canceledAction)));
+  QRoutineMaster::WatchAsync(op);
+  return op;
+}
+
 // --- assets and queries ---
 
 void QRoutineGroup::TrackAsset(Engine::Object* asset) {

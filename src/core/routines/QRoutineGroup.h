@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/routines/QRoutine.h"
+#include "core/routines/QRoutineAsync.h"
 #include "core/routines/QRoutineMaster.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
@@ -58,6 +59,18 @@ class QRoutineGroup : public std::enable_shared_from_this<QRoutineGroup> {
   Engine::Routine StartQRoutineAndWait(StartQRoutineOptions options);
   Engine::Routine StartQRoutineAndWait(Engine::Routine routine, QRoutineAction finishedAction = {},
                                        QRoutineAction canceledAction = {});
+
+  // Start here; the operation completes once the routine has ended.
+  std::shared_ptr<QRoutineAsync> StartQRoutineAsync(Engine::Routine routine, QRoutineAction finishedAction = {},
+                                                    QRoutineAction canceledAction = {});
+  template <class T>
+  std::shared_ptr<QRoutineAsyncT<T>> StartQRoutineAsync(Engine::Routine routine, QRoutineAction finishedAction = {},
+                                                        QRoutineAction canceledAction = {}) {
+    auto op = std::make_shared<QRoutineAsyncT<T>>(
+        StartQRoutine<T>(std::move(routine), std::move(finishedAction), std::move(canceledAction)));
+    QRoutineMaster::WatchAsync(op);
+    return op;
+  }
 
   void TrackAsset(Engine::Object* asset);
 
@@ -158,4 +171,11 @@ std::shared_ptr<QRoutineT<T>> QRoutine::StartQRoutine(Engine::Routine routine, Q
                                                       QRoutineAction canceledAction) {
   return QRoutineMaster::StandardGroup()->StartQRoutine<T>(std::move(routine), std::move(finishedAction),
                                                            std::move(canceledAction));
+}
+
+template <class T>
+std::shared_ptr<QRoutineAsyncT<T>> QRoutine::StartQRoutineAsync(Engine::Routine routine, QRoutineAction finishedAction,
+                                                                QRoutineAction canceledAction) {
+  return QRoutineMaster::StandardGroup()->StartQRoutineAsync<T>(std::move(routine), std::move(finishedAction),
+                                                                std::move(canceledAction));
 }

@@ -1,7 +1,10 @@
 #include "core/routines/QRoutineMaster.h"
 
 #include "core/routines/QRoutine.h"
+#include "core/routines/QRoutineAsync.h"
 #include "core/routines/QRoutineGroup.h"
+#include <algorithm>
+
 #include "engine/GameObject.h"
 #include "core/logging/Dbg.h"
 #include "engine/Runtime.h"
@@ -72,6 +75,12 @@ void QRoutineMaster::ResetStatics() {
   instance_ = nullptr;
   currentActiveQRoutine_ = nullptr;
   Graveyard().clear();
+  pendingAsync_.clear();
+}
+
+void QRoutineMaster::WatchAsync(std::shared_ptr<QRoutineAsync> operation) {
+  Instance();
+  pendingAsync_.push_back(std::move(operation));
 }
 
 void QRoutineMaster::Update() {
@@ -83,4 +92,12 @@ void QRoutineMaster::Update() {
   auto& graveyard = Graveyard();
   for (auto& r : graveyard) r->ReleaseFrames();
   graveyard.clear();
+  if (!pendingAsync_.empty()) {
+    auto done = std::partition(pendingAsync_.begin(), pendingAsync_.end(),
+                               [](const auto& op) { return op->routine() && op->routine()->Running(); });
+    std::vector<std::shared_ptr<QRoutineAsync>> completed(std::make_move_iterator(done),
+                                                          std::make_move_iterator(pendingAsync_.end()));
+    pendingAsync_.erase(done, pendingAsync_.end());
+    for (auto& op : completed) op->Complete();
+  }
 }

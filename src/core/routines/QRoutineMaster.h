@@ -9,6 +9,7 @@
 #include "engine/Routine.h"
 
 class QRoutine;
+class QRoutineAsync;
 class QRoutineGroup;
 
 class QRoutineMaster : public SceneBehaviour {
@@ -32,6 +33,9 @@ class QRoutineMaster : public SceneBehaviour {
   // Returns whether the routine is still going.
   static bool GuardedAdvance(Engine::Routine::Handle handle, QRoutine* owner);
 
+  // Completes `operation` once its routine has ended.
+  static void WatchAsync(std::shared_ptr<QRoutineAsync> operation);
+
   // Forgets the groups and the instance (tests, and a fresh runtime).
   static void ResetStatics();
 
@@ -48,5 +52,6 @@ class QRoutineMaster : public SceneBehaviour {
   inline static std::shared_ptr<QRoutineGroup> masterGroup_;
   inline static std::shared_ptr<QRoutineGroup> standardGroup_;
   inline static QRoutine* currentActiveQRoutine_ = nullptr;
+  inline static std::vector<std::shared_ptr<QRoutineAsync>> pendingAsync_;
   std::vector<std::shared_ptr<QRoutineGroup>> tempSubGroups_;
 };
