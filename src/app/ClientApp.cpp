@@ -11,6 +11,7 @@
 #include "core/Permissions.h"
 #include "core/SplashCore.h"
 #include "core/TarDownloaderCore.h"
+#include "engine/BuildSettings.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
@@ -21,7 +22,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: kvrt-client [--data DIR] [--content DIR] [--frames N | --seconds S]\n"
-    "                   [--log-level info|warning|error] [--simulated-clock]\n";
+    "                   [--log-level info|warning|error] [--simulated-clock]\n"
+    "                   [--settings FILE] [--set NAME=VALUE]...\n";
 
 // One template per run, made on first use (a new runtime starts without templates).
 template <class T>
@@ -115,6 +117,17 @@ std::optional<ClientOptions> ParseClientOptions(const std::vector<std::string>& 
       }
     } else if (a == "--simulated-clock") {
       o.simulatedClock = true;
+    } else if (a == "--settings") {
+      if (!value(v)) return std::nullopt;
+      o.settingsFile = v;
+    } else if (a == "--set") {
+      if (!value(v)) return std::nullopt;
+      Engine::BuildSettings::Map check;
+      if (!Engine::BuildSettings::ApplyAssignment(v, check)) {
+        error = "bad setting (NAME=VALUE): " + v;
+        return std::nullopt;
+      }
+      o.settingAssignments.push_back(v);
     } else {
       error = "unknown option: " + a;
       return std::nullopt;
@@ -157,6 +170,11 @@ int RunClient(int argc, char** argv) {
   Engine::RuntimeOptions ro;
   ro.dataRoot = options->dataDir.empty() ? std::filesystem::current_path() / "kvrt-data" : options->dataDir;
   ro.packagedRoot = options->contentDir;
+  if (!options->settingsFile.empty() && !Engine::BuildSettings::ReadFile(options->settingsFile, ro.settings, error)) {
+    std::fprintf(stderr, "kvrt-client: %s\n", error.c_str());
+    return 2;
+  }
+  for (const auto& assignment : options->settingAssignments) Engine::BuildSettings::ApplyAssignment(assignment, ro.settings);
   if (options->simulatedClock)
     ro.clock = std::make_shared<Engine::SimulatedClock>();
   else
