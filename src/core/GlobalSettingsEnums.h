@@ -1,0 +1,17 @@
+#pragma once
+#include <cstdint>
+
+// Server tier of a build.
+enum class ServerTier : int32_t { DEV = 0, STAGE = 1, PROD = 2, LOCAL = 99 };
+const char* ToString(ServerTier tier);
+
+// Where bundles come from.
+enum class BundleManagerMode : int32_t { DownloadBundles = 0, LocalFiles = 30 };
+const char* ToString(BundleManagerMode mode);
+
+// The platforms of bundles and charts.
+enum class SimplePlatform : int32_t { WIN32 = 0, iOS = 10, Android = 20, OSX = 30, WEBGL = 40, Unknown = 100 };
+const char* ToString(SimplePlatform platform);
+
+enum class DeviceQualityLevel : int32_t { Default = 0, Unsupported = 1, Lowest = 5, Low = 10, Medium = 20, High = 30, Highest = 40 };
+enum class AudioQualityLevel : int32_t { Low = 5, High = 15 };
