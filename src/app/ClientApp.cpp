@@ -7,6 +7,7 @@
 
 #include "core/Core.h"
 #include "core/CoreSteamManager.h"
+#include "core/GlobalSettingsManager.h"
 #include "core/ManagerBase.h"
 #include "core/Permissions.h"
 #include "core/SplashCore.h"
@@ -142,7 +143,11 @@ void RegisterClientScenes() {
   });
   // The splash managers are placed here as their classes are built (message, loading, global
   // settings, platform, chart data, splash).
-  Engine::SceneManager::RegisterScene("Splash", [](Engine::Scene&) { PlaceCore<SplashCore>("SplashCore"); });
+  static Engine::Ref<GlobalSettingsManager> globalSettings;
+  Engine::SceneManager::RegisterScene("Splash", [](Engine::Scene&) {
+    SplashCore* core = PlaceCore<SplashCore>("SplashCore");
+    core->globalSettingsManager = Template(globalSettings, "GlobalSettingsManager");
+  });
   Engine::SceneManager::RegisterScene("TarDownloader", [](Engine::Scene&) {
     PlaceCore<TarDownloaderCore>("TarDownloaderCore");
   });
@@ -150,6 +155,7 @@ void RegisterClientScenes() {
     static Engine::Ref<CoreSteamManager> steam;
     Core* core = PlaceCore<Core>("Core");
     core->steamManager = Template(steam, "CoreSteamManager");
+    core->globalSettingsManager = Template(globalSettings, "GlobalSettingsManager");
   });
 }
 
