@@ -14,14 +14,14 @@
 #include "ui/framework/ErrorPopup.h"
 #include "util/InvariantNumber.h"
 
-const char* ToString(ServerTier tier) {
+std::string ToString(ServerTier tier) {
   switch (tier) {
     case ServerTier::DEV: return "DEV";
     case ServerTier::STAGE: return "STAGE";
     case ServerTier::PROD: return "PROD";
     case ServerTier::LOCAL: return "LOCAL";
   }
-  return "Unknown";
+  return std::to_string(static_cast<int32_t>(tier));
 }
 
 const char* ToString(BundleManagerMode mode) {
@@ -85,7 +85,7 @@ void CoreGlobalSettingsManager::ApplyBuildSettings() {
                    : u == "STAGE" ? ::ServerTier::STAGE
                    : u == "PROD"  ? ::ServerTier::PROD
                                   : ::ServerTier::LOCAL;
-    else if (Invariant::TryParseInt32(u, n) && (n == 0 || n == 1 || n == 2 || n == 99))
+    else if (Invariant::TryParseInt32(u, n) && n >= 0 && n <= 99)
       serverTier = static_cast<::ServerTier>(n);
     else
       BadSetting("serverTier", u);
@@ -121,7 +121,7 @@ void CoreGlobalSettingsManager::ApplyBuildSettings() {
 void CoreGlobalSettingsManager::Init() {
   ApplyBuildSettings();
   if (SplashCore::instance()) {
-    const std::string tier = serverTier == ::ServerTier::PROD ? "" : std::string(::ToString(serverTier)) + " ";
+    const std::string tier = serverTier == ::ServerTier::PROD ? "" : ::ToString(serverTier) + " ";
     Dbg::ReleaseLog("**** VERSION: " + tier + version + " (" + currentBuildNumber + ")");
   }
   serverTierStatic_ = serverTier;

@@ -41,6 +41,17 @@ class CoreGlobalSettingsManager : public CoreManagerBase<CoreGlobalSettingsManag
   ::ServerTier serverTier = ::ServerTier::DEV;
   std::shared_ptr<ServerEnvironment> currentServerEnvironment;
   std::vector<std::shared_ptr<ServerEnvironment>> serverEnvironments;
+  // Development tooling only (not read by the running game).
+  bool platformEmulatePhoneInEditor = false;
+  bool useEditorTestPlatform = false;
+  EEditorPlatform editorTestPlatform = EEditorPlatform::MOBILE;
+  Engine::SystemLanguage editorLanguage = Engine::SystemLanguage::English;
+  bool showEngineVersionPopup = true;
+  bool bundleEmulateSlowBundlesInEditor = false;
+  bool bundleUseDevBundlesInEditor = true;
+  bool bundleUseDownloaderInEditor = false;
+  bool bundleUseEditorAssetBundleServer = false;
+  std::string bundleEditorAssetBundleServerURL;
 
   void Init() override;
 

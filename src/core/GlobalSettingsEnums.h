@@ -1,9 +1,13 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
-// Server tier of a build.
+// Server tier of a build; personal developer tiers take the values between PROD and LOCAL.
 enum class ServerTier : int32_t { DEV = 0, STAGE = 1, PROD = 2, LOCAL = 99 };
-const char* ToString(ServerTier tier);
+// The member's name, or the number of an unnamed tier.
+std::string ToString(ServerTier tier);
+
+enum class EEditorPlatform : int32_t { MOBILE = 0, STANDALONE = 1, CONSOLE = 2, WEBPLAYER = 3 };
 
 // Where bundles come from.
 enum class BundleManagerMode : int32_t { DownloadBundles = 0, LocalFiles = 30 };

@@ -16,6 +16,12 @@ class GlobalSettingsManager : public CoreGlobalSettingsManager {
 
   bool offlineOnly = false;
   bool showNewsPageInEditor = false;
+  // Development switches the running game does not read.
+  bool noAutoLoginInEditor = false;
+  std::string fakeServerAvatarID;
+  bool multipleAvatars = false;
+  bool forceNotchOffsetInEditor = false;
+  bool forceFlyingInEditor = false;
 
   std::string PostSplashScene() override { return "TarDownloader"; }
   std::string DataServerProject() override { return "KVM_Dev"; }

@@ -41,6 +41,19 @@ std::shared_ptr<FrameWaiter> WaitController::DoAfterFrames(int32_t frames, std::
   return waiter;
 }
 
+std::shared_ptr<TimeWaiter> WaitController::DoAfterWait(float seconds, std::function<void()> action, WaiterID owner) {
+  auto waiter = DoAfterWait(seconds, std::move(action));
+  waiter->SetID(std::move(owner));
+  return waiter;
+}
+
+std::shared_ptr<FrameWaiter> WaitController::DoAfterFrames(int32_t frames, std::function<void()> action,
+                                                           WaiterID owner) {
+  auto waiter = DoAfterFrames(frames, std::move(action));
+  waiter->SetID(std::move(owner));
+  return waiter;
+}
+
 std::vector<WaiterPtr> WaitController::GetWaitersWithID(const WaiterID& id) {
   std::vector<WaiterPtr> out;
   WaitController* c = Instance();

@@ -27,6 +27,10 @@ class WaitController : public SceneBehaviour {
   static WaiterPtr DoAfter(std::function<bool()> condition, std::function<void()> action);
   static std::shared_ptr<TimeWaiter> DoAfterWait(float seconds, std::function<void()> action);
   static std::shared_ptr<FrameWaiter> DoAfterFrames(int32_t frames, std::function<void()> action);
+  // The same, tagged with `owner` as the waiter's id (the action still runs when the owner is
+  // gone, unless the owner's waiters are cancelled).
+  static std::shared_ptr<TimeWaiter> DoAfterWait(float seconds, std::function<void()> action, WaiterID owner);
+  static std::shared_ptr<FrameWaiter> DoAfterFrames(int32_t frames, std::function<void()> action, WaiterID owner);
 
   // Tracked waiters first, then pending ones, whose id equals `id` (none matches none).
   static std::vector<WaiterPtr> GetWaitersWithID(const WaiterID& id);

@@ -90,6 +90,7 @@ TEST(WaitController, CancelByIdAndAll) {
   WaitController::DoAfterFrames(1, push("owner"))->SetID(owner);
   WaitController::DoAfterFrames(1, push("other"))->SetID(other);
   WaitController::DoAfterFrames(1, push("none"));
+  WaitController::DoAfterWait(0.0f, push("owned"), owner);
   EXPECT_EQ(WaitController::GetWaitersWithID("menu").size(), 1u);
   EXPECT_EQ(WaitController::GetWaitersWithID(nullptr).size(), 1u);
   WaitController::CancelWaitersWithID("menu");
