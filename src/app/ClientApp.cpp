@@ -11,6 +11,7 @@
 #include "core/ManagerBase.h"
 #include "core/Permissions.h"
 #include "core/SplashCore.h"
+#include "core/messaging/MessageManager.h"
 #include "core/TarDownloaderCore.h"
 #include "engine/BuildSettings.h"
 #include "engine/GameObject.h"
@@ -145,15 +146,19 @@ void RegisterClientScenes() {
   // settings, platform, chart data, splash).
   static Engine::Ref<GlobalSettingsManager> globalSettings;
   Engine::SceneManager::RegisterScene("Splash", [](Engine::Scene&) {
+    static Engine::Ref<MessageManager> message;
     SplashCore* core = PlaceCore<SplashCore>("SplashCore");
+    core->messageManager = Template(message, "MessageManager");
     core->globalSettingsManager = Template(globalSettings, "GlobalSettingsManager");
   });
   Engine::SceneManager::RegisterScene("TarDownloader", [](Engine::Scene&) {
     PlaceCore<TarDownloaderCore>("TarDownloaderCore");
   });
   Engine::SceneManager::RegisterScene("Main", [](Engine::Scene&) {
+    static Engine::Ref<MessageManager> message;
     static Engine::Ref<CoreSteamManager> steam;
     Core* core = PlaceCore<Core>("Core");
+    core->messageManager = Template(message, "MessageManager");
     core->steamManager = Template(steam, "CoreSteamManager");
     core->globalSettingsManager = Template(globalSettings, "GlobalSettingsManager");
   });
@@ -186,6 +191,8 @@ int RunClient(int argc, char** argv) {
   else
     ro.clock = std::make_shared<Engine::RealClock>();
 
+  // Listeners of an earlier run do not carry over.
+  CoreMessageManager::FastPlayModeReset();
   int exitCode = 0;
   {
     Engine::Runtime runtime(std::move(ro));

@@ -8,7 +8,8 @@
 #include "core/CoreLocalSaveManager.h"
 #include "core/SplashCore.h"
 #include "core/logging/Dbg.h"
-#include "core/messaging/CoreBusSeam.h"
+#include "core/messaging/CoreMessageManager.h"
+#include "core/messaging/CoreMessages.h"
 #include "engine/Application.h"
 #include "engine/BuildSettings.h"
 #include "ui/framework/ErrorPopup.h"
@@ -158,7 +159,7 @@ Engine::SystemLanguage CoreGlobalSettingsManager::language() {
 void CoreGlobalSettingsManager::SetLanguage(Engine::SystemLanguage value) {
   if (language_ && *language_ == value) return;
   language_ = value;
-  CoreBusSend("OnLanguageChanged");
+  CoreMessageManager::SendMessage("OnLanguageChanged", LanaguageChangedMessage());
 }
 
 bool CoreGlobalSettingsManager::IsLanguageReversed() {

@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/DeviceQualityLevel.h"
+
 // Server tier of a build; personal developer tiers take the values between PROD and LOCAL.
 enum class ServerTier : int32_t { DEV = 0, STAGE = 1, PROD = 2, LOCAL = 99 };
 // The member's name, or the number of an unnamed tier.
@@ -17,5 +19,4 @@ const char* ToString(BundleManagerMode mode);
 enum class SimplePlatform : int32_t { WIN32 = 0, iOS = 10, Android = 20, OSX = 30, WEBGL = 40, Unknown = 100 };
 const char* ToString(SimplePlatform platform);
 
-enum class DeviceQualityLevel : int32_t { Default = 0, Unsupported = 1, Lowest = 5, Low = 10, Medium = 20, High = 30, Highest = 40 };
 enum class AudioQualityLevel : int32_t { Low = 5, High = 15 };

@@ -18,7 +18,8 @@ TEST(ClientStart, FirstSceneLoadsSplashWhoseCoreLoads) {
   EXPECT_EQ(RunClient(static_cast<int>(argv.size()), argv.data()), 0);
   Engine::Debug::RemoveSink(&log);
   ResetCoreStatics();
-  EXPECT_EQ(log.Count("kvrt-client: SplashCore loaded, managers: GlobalSettingsManager"), 1u) << log.Dump();
+  EXPECT_EQ(log.Count("kvrt-client: SplashCore loaded, managers: MessageManager, GlobalSettingsManager"), 1u)
+      << log.Dump();
   EXPECT_EQ(log.Count("**** VERSION: STAGE 1.0 (0)"), 1u) << log.Dump();
   // The game's release settings announce themselves with an error line; nothing else fails.
   EXPECT_EQ(log.Count("", Engine::LogLevel::Error), 1u) << log.Dump();

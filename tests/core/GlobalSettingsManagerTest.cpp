@@ -4,6 +4,9 @@
 
 #include "CoreTestSupport.h"
 #include "core/CoreLocalSaveManager.h"
+#include "core/messaging/CoreMessageManager.h"
+#include "core/messaging/CoreMessages.h"
+#include "core/messaging/MessageManager.h"
 #include "engine/PlayerPrefs.h"
 
 using namespace coretest;
@@ -19,8 +22,12 @@ Engine::RuntimeOptions WithSettings(Engine::BuildSettings::Map settings) {
 
 // The splash core with a global settings manager made from its template, loaded.
 GlobalSettingsManager* StartSplash(TestRuntime& t) {
-  MakeCore<SplashCore>([](SplashCore& c) { c.globalSettingsManager = MakeTemplate<GlobalSettingsManager>("tplSettings"); },
-                       "SplashCore");
+  MakeCore<SplashCore>(
+      [](SplashCore& c) {
+        c.messageManager = MakeTemplate<MessageManager>("tplMessage");
+        c.globalSettingsManager = MakeTemplate<GlobalSettingsManager>("tplSettings");
+      },
+      "SplashCore");
   t.Frames(1);
   return GlobalSettingsManager::instance();
 }
@@ -79,12 +86,14 @@ TEST(GlobalSettings, LanguageIsChosenOnceAndChangesAreSent) {
   t.rt().device().systemLanguage = "German";
   EXPECT_EQ(GlobalSettingsManager::language(), SystemLanguage::French);  // kept for the run
 
-  Events().clear();
+  int sent = 0;
+  CoreMessageManager::AddListener(
+      "OnLanguageChanged", MessageCallback<LanaguageChangedMessage>([&sent](LanaguageChangedMessage&) { ++sent; }));
   GlobalSettingsManager::SetLanguage(SystemLanguage::Spanish);
   GlobalSettingsManager::SetLanguage(SystemLanguage::Spanish);
-  EXPECT_EQ(CountEvent("send OnLanguageChanged"), 1u);
+  EXPECT_EQ(sent, 1);
   GlobalSettingsManager::SetLanguage(SystemLanguage::French);
-  EXPECT_EQ(CountEvent("send OnLanguageChanged"), 2u);
+  EXPECT_EQ(sent, 2);
 
   CoreGlobalSettingsManager::ResetStatics();
   t.rt().device().systemLanguage = "Japanese";  // not supported

@@ -1,0 +1,101 @@
+// Message bus costs: one send delivered to 10 listeners, with the heap allocations per send.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <new>
+
+#include "core/CoreStatics.h"
+#include "core/messaging/CoreMessageManager.h"
+#include "core/messaging/MessageManager.h"
+#include "core/messaging/WindowMessages.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+
+namespace {
+std::atomic<int64_t> g_allocations{0};
+}  // namespace
+
+// Counting replacements of the global allocation functions.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+class PingMessage : public Message {
+  KVRT_TYPE(PingMessage, Message, "Bench.PingMessage")
+
+ public:
+  int32_t value = 0;
+};
+
+struct Counter {
+  int64_t hits = 0;
+  void OnPing(PingMessage& m) { hits += m.value; }
+  void OnWindow(WindowOpenedMessage&) { ++hits; }
+};
+
+struct Bus {
+  Bus() {
+    Engine::Debug::SetDefaultSinkEnabled(false);
+    Engine::RuntimeOptions o;
+    o.dataRoot = std::filesystem::temp_directory_path() / "kvrt-bench-bus";
+    rt = std::make_unique<Engine::Runtime>(o);
+    ResetCoreStatics();
+    CoreMessageManager::FastPlayModeReset();
+    manager = Engine::GameObject::Create("MessageManager")->AddComponent<MessageManager>();
+    manager->InitInternal();
+    manager->Init();
+  }
+  ~Bus() {
+    manager->DeinitInternal();
+    ResetCoreStatics();
+  }
+  std::unique_ptr<Engine::Runtime> rt;
+  MessageManager* manager = nullptr;
+};
+
+void Report(benchmark::State& state, int64_t allocationsBefore) {
+  state.counters["allocs_per_send"] = benchmark::Counter(
+      static_cast<double>(g_allocations.load() - allocationsBefore) / static_cast<double>(state.iterations()));
+}
+
+// A typed send of a message the sender keeps, to 10 member-function listeners.
+void BM_SendTo10Listeners(benchmark::State& state) {
+  Bus bus;
+  Counter counters[10];
+  for (Counter& c : counters) CoreMessageManager::AddListener(&c, &Counter::OnPing);
+  PingMessage ping;
+  ping.value = 1;
+  CoreMessageManager::SendMessage(ping);
+  const int64_t before = g_allocations.load();
+  for (auto _ : state) CoreMessageManager::SendMessage(ping);
+  Report(state, before);
+  benchmark::DoNotOptimize(counters[9].hits);
+}
+BENCHMARK(BM_SendTo10Listeners);
+
+// A pooled window message: taken from the pool, sent tagged to 10 listeners, returned.
+void BM_PooledTaggedSendTo10Listeners(benchmark::State& state) {
+  Bus bus;
+  Counter counters[10];
+  for (Counter& c : counters) CoreMessageManager::AddListener(&c, &Counter::OnWindow);
+  CoreMessageManager::SendTaggedMessage(WindowOpenedMessage::Create("UI_Window_Settings", nullptr));
+  const int64_t before = g_allocations.load();
+  for (auto _ : state) CoreMessageManager::SendTaggedMessage(WindowOpenedMessage::Create("UI_Window_Settings", nullptr));
+  Report(state, before);
+  benchmark::DoNotOptimize(counters[9].hits);
+}
+BENCHMARK(BM_PooledTaggedSendTo10Listeners);
+
+}  // namespace
+
+BENCHMARK_MAIN();

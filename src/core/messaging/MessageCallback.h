@@ -1,0 +1,129 @@
+#pragma once
+// Bus callbacks. A callback is a function plus the object it is called on; two callbacks are the
+// same when both are. Member functions: (object, &Class::Method); free functions and lambdas
+// without captures: the function; other callables are stored once, and copies of the callback
+// share that storage and count as the same callback.
+#include <array>
+#include <concepts>
+#include <cstring>
+#include <memory>
+#include <type_traits>
+#include <utility>
+
+#include "core/messaging/IMessage.h"
+
+// The type-erased form the bus stores.
+class BusCallback {
+ public:
+  using Thunk = void (*)(const BusCallback&, IMessage&);
+  using FunctionKey = std::array<unsigned char, 2 * sizeof(void*)>;
+
+  BusCallback() = default;
+
+  explicit operator bool() const { return thunk_ != nullptr; }
+  // Throws InvalidCastError when the message is not of the callback's message class.
+  void operator()(IMessage& message) const { thunk_(*this, message); }
+  bool SameAs(const BusCallback& other) const {
+    return target_ == other.target_ && function_ == other.function_;
+  }
+  // The object the callback is called on; nullptr for a free function.
+  const void* target() const { return target_; }
+
+  // `keepAlive` owns the object for as long as the callback exists (one-shot wrappers).
+  template <class T, class C>
+  static BusCallback Member(C* object, void (C::*fn)(T&), std::shared_ptr<void> keepAlive = {}) {
+    BusCallback cb;
+    if (!object || !fn) return cb;
+    static_assert(sizeof(fn) <= sizeof(FunctionKey));
+    cb.thunk_ = &MemberThunk<T, C>;
+    cb.target_ = static_cast<void*>(object);
+    std::memcpy(cb.function_.data(), &fn, sizeof(fn));
+    cb.owner_ = std::move(keepAlive);
+    return cb;
+  }
+
+  template <class T>
+  static BusCallback Free(void (*fn)(T&)) {
+    BusCallback cb;
+    if (!fn) return cb;
+    static_assert(sizeof(fn) <= sizeof(FunctionKey));
+    cb.thunk_ = &FreeThunk<T>;
+    std::memcpy(cb.function_.data(), &fn, sizeof(fn));
+    return cb;
+  }
+
+  template <class T, class F>
+  static BusCallback Functor(F fn) {
+    BusCallback cb;
+    auto stored = std::make_shared<F>(std::move(fn));
+    cb.thunk_ = &FunctorThunk<T, F>;
+    cb.target_ = stored.get();
+    cb.owner_ = std::move(stored);
+    return cb;
+  }
+
+  template <class T>
+  static T& Cast(IMessage& message) {
+    if constexpr (std::is_same_v<T, IMessage>) {
+      return message;
+    } else {
+      // A class that declares its own type record: an exact match needs no dynamic_cast.
+      if constexpr (std::is_same_v<decltype(&T::GetType), const Engine::TypeInfo& (T::*)() const>) {
+        if (&message.GetType() == &T::StaticType()) return static_cast<T&>(message);
+      }
+      if (T* typed = dynamic_cast<T*>(&message)) return *typed;
+      throw InvalidCastError(message.GetType().fullName, T::StaticType().fullName);
+    }
+  }
+
+ private:
+  template <class T, class C>
+  static void MemberThunk(const BusCallback& cb, IMessage& message) {
+    void (C::*fn)(T&);
+    std::memcpy(&fn, cb.function_.data(), sizeof(fn));
+    (static_cast<C*>(cb.target_)->*fn)(Cast<T>(message));
+  }
+  template <class T>
+  static void FreeThunk(const BusCallback& cb, IMessage& message) {
+    void (*fn)(T&);
+    std::memcpy(&fn, cb.function_.data(), sizeof(fn));
+    fn(Cast<T>(message));
+  }
+  template <class T, class F>
+  static void FunctorThunk(const BusCallback& cb, IMessage& message) {
+    (*static_cast<F*>(cb.target_))(Cast<T>(message));
+  }
+
+  Thunk thunk_ = nullptr;
+  void* target_ = nullptr;
+  FunctionKey function_{};
+  std::shared_ptr<void> owner_;
+};
+
+// A callback taking a T (a message class; `Message` for the untyped forms).
+template <class T>
+class MessageCallback {
+ public:
+  MessageCallback() = default;
+  MessageCallback(std::nullptr_t) {}
+  template <class C>
+  MessageCallback(C* object, void (C::*fn)(T&)) : erased_(BusCallback::Member<T>(object, fn)) {}
+  MessageCallback(void (*fn)(T&)) : erased_(BusCallback::Free<T>(fn)) {}
+  template <class F>
+    requires(std::is_invocable_v<F&, T&> && !std::is_same_v<std::remove_cvref_t<F>, MessageCallback> &&
+             !std::is_null_pointer_v<std::remove_cvref_t<F>> && !std::is_pointer_v<std::remove_cvref_t<F>>)
+  MessageCallback(F fn) {
+    if constexpr (std::is_convertible_v<F, void (*)(T&)>)
+      erased_ = BusCallback::Free<T>(static_cast<void (*)(T&)>(fn));
+    else
+      erased_ = BusCallback::Functor<T>(std::move(fn));
+  }
+
+  explicit operator bool() const { return static_cast<bool>(erased_); }
+  void operator()(T& message) const { erased_(message); }
+  bool SameAs(const MessageCallback& other) const { return erased_.SameAs(other.erased_); }
+  const BusCallback& erased() const { return erased_; }
+
+ private:
+  BusCallback erased_;
+};

@@ -1,0 +1,64 @@
+#pragma once
+// Idle messages kept for reuse, one stack per message class, each with a capacity. The pool
+// never makes messages; it owns those returned to it and frees those it has no room for.
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "core/messaging/IMessage.h"
+
+class MessagePool {
+ public:
+  struct Stack {
+    std::vector<std::unique_ptr<IMessage>> items;  // top = back
+    int32_t capacity = 0;
+  };
+
+  explicit MessagePool(int32_t defaultPoolSize) : defaultPoolSize_(defaultPoolSize) {}
+
+  // Makes the class's stack with that capacity. For a class that has one already, logs an error
+  // and returns the existing stack unchanged.
+  Stack& CreatePool(const Engine::TypeInfo& type, int32_t capacity);
+
+  // Keeps the message when T's stack has room (made with the default capacity when missing);
+  // otherwise the message is freed.
+  template <class T>
+  void AddMessageToPool(std::unique_ptr<T> message) {
+    Add(T::StaticType(), std::unique_ptr<IMessage>(std::move(message)));
+  }
+
+  // The last returned message of T, or none when T's stack is missing or empty. A message of
+  // another class found on T's stack is logged and freed, and none is returned.
+  template <class T>
+  std::unique_ptr<T> RemoveMessageFromPool() {
+    std::unique_ptr<IMessage> top = Pop(T::StaticType());
+    if (!top) return nullptr;
+    if (T* typed = dynamic_cast<T*>(top.get())) {
+      top.release();
+      return std::unique_ptr<T>(typed);
+    }
+    LogMismatch(*top, T::StaticType());
+    return nullptr;
+  }
+
+  template <class T>
+  void SetPoolSize(int32_t capacity) {
+    SetPoolSize(T::StaticType(), capacity);
+  }
+
+  // Idle messages of a class (0 without a stack), and its capacity (0 without a stack).
+  size_t IdleCount(const Engine::TypeInfo& type) const;
+  int32_t Capacity(const Engine::TypeInfo& type) const;
+
+ private:
+  void Add(const Engine::TypeInfo& type, std::unique_ptr<IMessage> message);
+  std::unique_ptr<IMessage> Pop(const Engine::TypeInfo& type);
+  void SetPoolSize(const Engine::TypeInfo& type, int32_t capacity);
+  static void LogMismatch(const IMessage& found, const Engine::TypeInfo& wanted);
+
+  std::unordered_map<const Engine::TypeInfo*, Stack> messagePool_;
+  int32_t defaultPoolSize_;
+};

@@ -1,0 +1,73 @@
+#pragma once
+// Window life-cycle messages, sent tagged with the window's class name. The six concrete ones
+// are pooled: `Create` takes an idle one from the bus's pool (or makes one) and the bus returns
+// it there after the delivery.
+#include <memory>
+#include <string_view>
+
+#include "core/messaging/CoreMessageManager.h"
+#include "core/messaging/TaggedMessage.h"
+#include "engine/Object.h"
+#include "ui/framework/UI_Window.h"
+
+class WindowMessage : public TaggedMessage {
+  KVRT_TYPE(WindowMessage, TaggedMessage, "WindowMessage")
+
+ public:
+  WindowMessage() = default;
+  WindowMessage(std::string_view tag, UI_Window* window) : TaggedMessage(tag), Window(window) {}
+
+  void SetParams(std::string_view tag, UI_Window* window) {
+    tag_.assign(tag);
+    Window = window;
+  }
+  void ClearParams() {
+    tag_.clear();
+    Window = nullptr;
+  }
+
+  Engine::Ref<UI_Window> Window;
+};
+
+template <class Self>
+class PooledWindowMessage : public WindowMessage {
+ public:
+  PooledWindowMessage() = default;
+  // A copy is not the pool's: it never goes back to the pool.
+  PooledWindowMessage(const PooledWindowMessage& other) : WindowMessage(other) {}
+  PooledWindowMessage& operator=(const PooledWindowMessage& other) {
+    WindowMessage::operator=(other);
+    return *this;
+  }
+
+  static Self& Create(std::string_view tag, UI_Window* window) {
+    std::unique_ptr<Self> message = CoreMessageManager::MessagePool().RemoveMessageFromPool<Self>();
+    if (!message) message = std::make_unique<Self>();
+    message->fromPool_ = true;
+    message->SetParams(tag, window);
+    return *message.release();
+  }
+
+  void ReturnToPool() override {
+    ClearParams();
+    if (!fromPool_) return;
+    CoreMessageManager::MessagePool().AddMessageToPool<Self>(std::unique_ptr<Self>(static_cast<Self*>(this)));
+  }
+
+ private:
+  bool fromPool_ = false;  // made by Create, so owned by the pool once returned
+};
+
+#define KVRT_WINDOW_MESSAGE(Name)                                 \
+  class Name final : public PooledWindowMessage<Name> {           \
+    KVRT_TYPE(Name, WindowMessage, #Name)                         \
+  };
+
+KVRT_WINDOW_MESSAGE(WindowOpenedMessage)
+KVRT_WINDOW_MESSAGE(WindowOpenCompleteMessage)
+KVRT_WINDOW_MESSAGE(WindowClosedMessage)
+KVRT_WINDOW_MESSAGE(WindowCloseCompleteMessage)
+KVRT_WINDOW_MESSAGE(WindowShownMessage)
+KVRT_WINDOW_MESSAGE(WindowHiddenMessage)
+
+#undef KVRT_WINDOW_MESSAGE
