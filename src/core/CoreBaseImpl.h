@@ -209,6 +209,7 @@ Engine::Routine CoreBase<T>::InitializeManagers() {
     manager->Init();
     if (ref && ref->HasInitRoutine()) {
       Engine::Coroutine running = StartCoroutine(ref->InitRoutine());
+      ref->routineOnCore_ = running;
       while (running.IsRunning()) co_yield nullptr;
     }
     if (ref) ref->loaded = true;
@@ -218,6 +219,7 @@ Engine::Routine CoreBase<T>::InitializeManagers() {
     CoreBusSendFinishManager(ref->gameObject()->name());
     if (!ref) continue;
     Engine::Coroutine running = StartCoroutine(ref->FinishRoutine());
+    ref->routineOnCore_ = running;
     while (running.IsRunning()) co_yield nullptr;
   }
   loaded_ = true;

@@ -156,6 +156,7 @@ void ManagerBase::Start() {
 
 void ManagerBase::OnDestroy() {
   SceneBehaviour::OnDestroy();
+  if (routineOnCore_.IsRunning()) StopCoroutine(routineOnCore_);
   if (sceneManager)
     if (Core* core = Core::instance()) core->RemoveSceneManagerAndDeinit(this);
   MOnDestroy();

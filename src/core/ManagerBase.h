@@ -99,6 +99,10 @@ class ManagerBase : public SceneBehaviour {
   bool pendingFirstCalls_ = true;
   bool pendingEnable_ = true;
   mutable const Engine::TypeInfo* cachedType_ = nullptr;
+  // The init or finish routine the core runs for this manager; stopped if the manager goes first.
+  template <class>
+  friend class CoreBase;
+  Engine::Coroutine routineOnCore_;
   mutable std::string debugVerboseName_;
   mutable bool debugVerboseNameSet_ = false;
 };

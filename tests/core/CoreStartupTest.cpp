@@ -110,6 +110,20 @@ TEST_F(CoreStartupTest, InitialisesManagersInOrderThenFinishRoutinesThenCoreLoad
   }
 }
 
+TEST_F(CoreStartupTest, ManagerDestroyedDuringItsInitRoutineIsNotResumed) {
+  TestCore* core = MakeCore<TestCore>([](TestCore& c) {
+    c.b = MakeTemplate<ManagerB>("tplB");
+    c.c = MakeTemplate<ManagerC>("tplC");
+  });
+  t.Frames(1);
+  Engine::Object::DestroyImmediate(core->b->gameObject());
+  t.Frames(6);
+  EXPECT_EQ(CountEvent("B init ends"), 0u);
+  EXPECT_EQ(CountEvent("Init C"), 1u);
+  EXPECT_EQ(CountEvent("send OnCoreFinishManager ManagerB"), 0u);
+  EXPECT_TRUE(TestCore::Loaded());
+}
+
 TEST_F(CoreStartupTest, CoreWithEmptyFieldsLoadsAtOnceAndSendsOneCoreLoaded) {
   MakeCore<TestCore>(nullptr);
   t.Frames(3);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <cctype>
 
 #include "CoreTestSupport.h"
 #include "core/logging/Dbg.h"
@@ -61,7 +61,7 @@ TEST_F(DbgTest, PersonFilterLogsAsTheFormsWithoutIt) {
   EXPECT_EQ(lines[1].context, context);
   EXPECT_EQ(lines[2].context, context);
   EXPECT_EQ(lines[3].level, Engine::LogLevel::Exception);
-  EXPECT_EQ(lines[3].message, "d");
+  EXPECT_EQ(lines[3].message, "std::runtime_error: d");
 }
 
 #ifndef KVRT_RELEASE_LOG
@@ -81,10 +81,33 @@ TEST_F(DbgTest, DevelopmentLines) {
   EXPECT_EQ(lines[2].level, Engine::LogLevel::Info);
 }
 
+// "h:mm:ss" with the hour unpadded, then an optional fraction of up to seven digits without
+// trailing zeros.
+bool IsTimeOfDay(std::string_view s) {
+  auto digits = [&](size_t from, size_t n) {
+    if (from + n > s.size()) return false;
+    for (size_t i = from; i < from + n; ++i)
+      if (!std::isdigit(static_cast<unsigned char>(s[i]))) return false;
+    return true;
+  };
+  const size_t colon = s.find(':');
+  if (colon == 0 || colon > 2 || !digits(0, colon) || (colon == 2 && s[0] == '0')) return false;
+  if (s.size() < colon + 6 || !digits(colon + 1, 2) || s[colon + 3] != ':' || !digits(colon + 4, 2)) return false;
+  const std::string_view rest = s.substr(colon + 6);
+  if (rest.empty()) return true;
+  return rest[0] == '.' && rest.size() >= 2 && rest.size() <= 8 && digits(colon + 7, rest.size() - 1) && rest.back() != '0';
+}
+
 TEST_F(DbgTest, LogWithTimePrefixesTheTimeOfDay) {
   DBG_LOG_WITH_TIME("tick");
-  const std::regex form(R"(^([0-9]|1[0-9]|2[0-3]):[0-5][0-9]:[0-5][0-9](\.[0-9]{0,6}[1-9])? - tick$)");
-  EXPECT_TRUE(std::regex_match(LastMessage(t), form)) << LastMessage(t);
+  const std::string line = LastMessage(t);
+  const size_t dash = line.find(" - ");
+  ASSERT_NE(dash, std::string::npos) << line;
+  EXPECT_EQ(line.substr(dash), " - tick");
+  EXPECT_TRUE(IsTimeOfDay(std::string_view(line).substr(0, dash))) << line;
+  EXPECT_FALSE(IsTimeOfDay("09:05:03"));
+  EXPECT_FALSE(IsTimeOfDay("9:05:03.10"));
+  EXPECT_TRUE(IsTimeOfDay("9:05:03.1234567"));
 }
 
 #endif

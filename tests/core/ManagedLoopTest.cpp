@@ -125,7 +125,7 @@ TEST_F(ManagedLoopTest, BehaviourGetsItsCallsFromItsManagersPassInOrder) {
 TEST_F(ManagedLoopTest, RegistrationWaitsForALoadedCore) {
   Probe* early = AddProbe("Early");
   t.Frames(3);
-  EXPECT_FALSE(early->Manager() != nullptr && !platform()->registeredBehaviours.empty());
+  EXPECT_EQ(early->Manager(), nullptr);
   EXPECT_EQ(CountEvent("MStart Early"), 0u);
   StartCore();
   t.Frames(2);

@@ -1,9 +1,13 @@
 #include "core/logging/Dbg.h"
 
 #include <chrono>
+#include <cxxabi.h>
 #include <cstdio>
 #include <ctime>
+#include <cstdlib>
+#include <memory>
 #include <string>
+#include <typeinfo>
 
 #include "engine/Analytics.h"
 #include "engine/Log.h"
@@ -24,6 +28,17 @@ std::string TypedLine(const Engine::TypeInfo& type, std::string_view text) {
   line += WithoutManager(type.name);
   line += "# ";
   line += text;
+  return line;
+}
+
+// "Type: text", the exception line's form.
+std::string ExceptionLine(const std::exception& error) {
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(typeid(error).name(), nullptr, nullptr, &status),
+                                              std::free);
+  std::string line = status == 0 && name ? name.get() : typeid(error).name();
+  line += ": ";
+  line += error.what();
   return line;
 }
 
@@ -56,10 +71,17 @@ void Dbg::LogException(std::exception_ptr error, const Engine::Object* context) 
   LogExceptionWithOverride(std::move(error), context);
 }
 void Dbg::LogExceptionWithOverride(const std::exception& error, const Engine::Object* context) {
-  Engine::Debug::LogException(error, context);
+  Engine::Debug::Write(Engine::LogLevel::Exception, ExceptionLine(error), context);
 }
 void Dbg::LogExceptionWithOverride(std::exception_ptr error, const Engine::Object* context) {
-  if (error) Engine::Debug::LogException(std::move(error), context);
+  if (!error) return;
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception& e) {
+    LogExceptionWithOverride(e, context);
+  } catch (...) {
+    Engine::Debug::Write(Engine::LogLevel::Exception, "unknown exception", context);
+  }
 }
 
 void Dbg::Report(std::string_view message) {
