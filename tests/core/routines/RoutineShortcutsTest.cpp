@@ -50,6 +50,8 @@ TEST_F(SchedulerTest, WaitForQRoutinesShowsThePercentDone) {
                        "Downloading... 100%"}));
   EXPECT_EQ(screen->ProgressBarValue(), 100.0f);
   EXPECT_FALSE(collection.HasQRoutines());
+  screen->SetProgressLabelWithIndex(3, "x");
+  EXPECT_TRUE(t.log().Contains("Unable to find Progress Bar label with index 3 for string x"));
 }
 
 TEST_F(SchedulerTest, WaitForQRoutinesRoundsHalvesAwayFromZero) {
