@@ -16,8 +16,9 @@ class QRoutineMaster : public SceneBehaviour {
   KVRT_TYPE(QRoutineMaster, SceneBehaviour, "QRoutineMaster")
 
  public:
-  QRoutineMaster() = default;
-  QRoutineMaster(const QRoutineMaster& other) : SceneBehaviour(other) {}
+  // Only the frame pass: the late and fixed lists need not visit the master.
+  QRoutineMaster() { SetFrameEvents(kUpdate); }
+  QRoutineMaster(const QRoutineMaster& other) : SceneBehaviour(other) { SetFrameEvents(kUpdate); }
 
   // Makes sure the master object, the master group and the standard group exist.
   static void Init();
