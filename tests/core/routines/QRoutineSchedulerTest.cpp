@@ -105,11 +105,35 @@ TEST_F(SchedulerTest, LosingTheTargetCancelsTheGroupsRoutines) {
     EXPECT_TRUE(r->Canceled());
     EXPECT_TRUE(group->Removed());
     EXPECT_EQ(log.back(), "canceled");
+#ifndef KVRT_RELEASE_LOG  // a development-only line
     EXPECT_TRUE(t.log().Contains("#ROUTINE# Destroying tracked asset Loaded"));
+#endif
     EXPECT_EQ(Engine::GameObject::Find("Loaded"), nullptr);
     EXPECT_EQ(QRoutineMaster::StandardGroup()->GetSubGroupWithTarget(target), nullptr);
     t.log().Clear();
   }
+}
+
+Routine LoadsAnAsset(Engine::GameObject** made) {
+  *made = Engine::GameObject::Create("Loaded asset");
+  QRoutineMaster::TrackAsset(*made);
+  co_yield nullptr;
+}
+
+TEST_F(SchedulerTest, AssetsLoadedByAStepAreTrackedOnItsGroup) {
+  Engine::GameObject* made = nullptr;
+  auto g = TopGroup("Loads");
+  auto sub = QRoutineGroup::Create("Sub");
+  g->AddSubGroup(sub);
+  sub->StartQRoutine(LoadsAnAsset(&made), "load");
+  QRoutineMaster::TrackAsset(Engine::GameObject::Create("outside a step"));  // no routine: ignored
+  t.Frames(1);
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(sub->TrackedAssets(), (std::vector<Engine::Object*>{made}));
+  g->RemoveSubGroup(sub);
+  t.Frames(1);
+  EXPECT_EQ(Engine::GameObject::Find("Loaded asset"), nullptr);
+  EXPECT_NE(Engine::GameObject::Find("outside a step"), nullptr);
 }
 
 TEST_F(SchedulerTest, GroupThatMayNotBeCanceledWaitsForItsRoutines) {

@@ -64,8 +64,12 @@ TEST_F(SchedulerTest, WaitForQRoutinesRoundsHalvesAwayFromZero) {
   for (int i = 0; i < 7; ++i) collection.Add(QRoutine::StartQRoutine(Frames(50)));
   t.Frames(1);  // `quick` ends in its start step
   EXPECT_TRUE(quick->Finished());
+  collection.verbose = true;
   auto c = RunOnHost(collection.WaitForQRoutines());
   EXPECT_EQ(screen->progressBarLabels[0], "Loading 13%");
+#ifndef KVRT_RELEASE_LOG  // a development-only line
+  EXPECT_EQ(t.log().Count("#ROUTINE# {anonymous}.Frames() State: Running Group: Standard"), 7u);
+#endif
   EXPECT_EQ(screen->ProgressBarTarget(), 12.5f);
   EXPECT_TRUE(c.IsRunning());
 }
