@@ -47,13 +47,12 @@ void CollectTagged(GameObject* go, std::string_view tag, std::vector<GameObject*
 
 template <class Fn>
 void ForEachLiveRoot(Fn fn) {
-  auto& reg = Runtime::Current().scenes();
-  for (auto& scene : reg.loaded())
-    for (GameObject* root : scene->GetRootGameObjects()) fn(root);
-  for (GameObject* root : reg.dontDestroyOnLoad().GetRootGameObjects()) fn(root);
+  for (GameObject* root : SceneManager::AllRootObjects()) fn(root);
 }
 
 }  // namespace
+
+std::vector<GameObject*> detail::AllLiveRoots() { return SceneManager::AllRootObjects(); }
 
 GameObject::GameObject(std::string name) : Object(std::move(name)) {}
 

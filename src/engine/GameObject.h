@@ -140,6 +140,30 @@ class GameObject final : public Object {
   bool activeSelf_ = true;
 };
 
+// Every component of type T on objects of the loaded scenes (and the surviving scene); objects
+// inactive in their hierarchy only with `includeInactive`. Templates are never included.
+template <class T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false);
+template <class T>
+T* FindObjectOfType(bool includeInactive = false) {
+  auto all = FindObjectsOfType<T>(includeInactive);
+  return all.empty() ? nullptr : all.front();
+}
+
+namespace detail {
+std::vector<GameObject*> AllLiveRoots();
+}
+
+template <class T>
+std::vector<T*> FindObjectsOfType(bool includeInactive) {
+  std::vector<T*> out;
+  for (GameObject* root : detail::AllLiveRoots()) {
+    auto part = root->GetComponentsInChildren<T>(includeInactive);
+    out.insert(out.end(), part.begin(), part.end());
+  }
+  return out;
+}
+
 template <class T>
   requires std::is_base_of_v<Component, T>
 T* GameObject::Instantiate(const T& original, Transform* parent, bool worldPositionStays) {

@@ -63,6 +63,10 @@ Runtime::~Runtime() {
   routines_->Clear();
   scenes_.reset();
   routines_.reset();
+  const std::vector<FrameService*> services = services_;
+  services_.clear();
+  for (FrameService* s : services)
+    if (s) s->OnRuntimeDestroyed();
   g_current = nullptr;
 }
 

@@ -42,6 +42,8 @@ class FrameService {
  public:
   virtual ~FrameService() = default;
   virtual void OnFrame() = 0;
+  // The runtime is going away: release everything (the service may delete itself).
+  virtual void OnRuntimeDestroyed() {}
 };
 
 struct RuntimeOptions {

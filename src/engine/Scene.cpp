@@ -176,6 +176,16 @@ void SceneManager::DontDestroyOnLoad(Object* object) {
   go->scene_ = &keep;
 }
 
+Scene& SceneManager::DontDestroyOnLoadScene() { return R().dontDestroyOnLoad(); }
+
+std::vector<GameObject*> SceneManager::AllRootObjects() {
+  std::vector<GameObject*> out;
+  for (auto& s : R().loaded())
+    for (auto& r : s->roots_) out.push_back(r.get());
+  for (auto& r : R().dontDestroyOnLoad().roots_) out.push_back(r.get());
+  return out;
+}
+
 Delegate<void(Scene&, LoadSceneMode)>& SceneManager::sceneLoaded() { return R().sceneLoaded; }
 Delegate<void(Scene&)>& SceneManager::sceneUnloaded() { return R().sceneUnloaded; }
 

@@ -66,6 +66,11 @@ class SceneManager {
 
   // Moves a root object (or the root of the given object) into the scene that survives loads.
   static void DontDestroyOnLoad(Object* object);
+  // The scene of objects that survive loads (not counted among the loaded scenes).
+  static Scene& DontDestroyOnLoadScene();
+
+  // Every root object of the loaded scenes and of the surviving scene, in scene order.
+  static std::vector<GameObject*> AllRootObjects();
 
   static Delegate<void(Scene&, LoadSceneMode)>& sceneLoaded();
   static Delegate<void(Scene&)>& sceneUnloaded();

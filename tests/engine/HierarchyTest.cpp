@@ -90,6 +90,11 @@ TEST(Hierarchy, ComponentsAndFindObjectsOfType) {
   EXPECT_EQ(root->GetComponentsInChildren<Recorder>().size(), 1u);
   EXPECT_EQ(root->GetComponentsInChildren<Recorder>(true).size(), 2u);
   EXPECT_EQ(r2->GetComponentInParent<Recorder>(), r2);
+  auto* tpl = GameObject::CreateTemplate("tpl");
+  tpl->AddComponent<Recorder>(&list);
+  EXPECT_EQ(FindObjectsOfType<Recorder>(), (std::vector<Recorder*>{r1}));
+  EXPECT_EQ(FindObjectsOfType<Recorder>(true), (std::vector<Recorder*>{r1, r2}));  // never templates
+  EXPECT_EQ(FindObjectOfType<Recorder>(), r1);
   EXPECT_EQ(r2->name(), "child");
   child->SetName("renamed");
   EXPECT_EQ(r2->name(), "renamed");

@@ -154,3 +154,46 @@ TEST(CoreSharedUtilsText, FormatBytesToMegaBytes) {
 }
 
 }  // namespace
+
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+#include "engine/Transform.h"
+#include "support/TestRuntime.h"
+
+namespace {
+
+TEST(CoreSharedUtilsMaths, VectorMapsAndDistances) {
+  const Engine::Vector3 m = CoreSharedUtils::Map(5, Engine::Vector3{0, 0, 10}, Engine::Vector3{10, 20, 0},
+                                                 Engine::Vector3{100, 0, 0}, Engine::Vector3{200, 1, -10});
+  EXPECT_FLOAT_EQ(m.x, 150);
+  EXPECT_FLOAT_EQ(m.y, 0.25f);
+  EXPECT_FLOAT_EQ(m.z, -5);
+  const Engine::Vector2 v = CoreSharedUtils::Map(15, Engine::Vector2{0, 0}, Engine::Vector2{10, 10}, Engine::Vector2{0, 0},
+                                                 Engine::Vector2{1, 2});
+  EXPECT_FLOAT_EQ(v.x, 1.5f);
+  EXPECT_FLOAT_EQ(v.y, 3.0f);
+
+  EXPECT_FLOAT_EQ(CoreSharedUtils::GetDistance(Engine::Vector3{0, 0, 0}, Engine::Vector3{3, 4, 0}), 5);
+  EXPECT_FALSE(CoreSharedUtils::WithinDistance(Engine::Vector3{0, 0, 0}, Engine::Vector3{3, 4, 0}, 5));  // strictly below
+  EXPECT_TRUE(CoreSharedUtils::WithinDistance(Engine::Vector3{0, 0, 0}, Engine::Vector3{3, 4, 0}, 5.01f));
+
+  TestRuntime rt;
+  auto* a = Engine::GameObject::Create("a")->transform();
+  auto* b = Engine::GameObject::Create("b")->transform();
+  b->SetPosition({0, 2, 0});
+  EXPECT_FLOAT_EQ(CoreSharedUtils::GetDistance(*a, *b), 2);
+  EXPECT_TRUE(CoreSharedUtils::WithinDistance(a, b, 3));
+  EXPECT_FALSE(CoreSharedUtils::WithinDistance(a, nullptr, 3));
+}
+
+TEST(CoreSharedUtilsLists, SortAlphabeticallyIgnoresCaseFirst) {
+  TestRuntime rt;
+  std::vector<Engine::Transform*> list;
+  for (const char* name : {"banana", "Apple", "apple", "Cherry", "apricot"})
+    list.push_back(Engine::GameObject::Create(name)->transform());
+  std::vector<std::string> names;
+  for (auto* t : CoreSharedUtils::SortAlphabetically(list)) names.push_back(t->gameObject()->name());
+  EXPECT_EQ(names, (std::vector<std::string>{"apple", "Apple", "apricot", "banana", "Cherry"}));
+}
+
+}  // namespace

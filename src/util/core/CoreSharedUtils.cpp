@@ -1,9 +1,13 @@
 #include "util/core/CoreSharedUtils.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <unordered_map>
 
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+#include "engine/Transform.h"
 #include "util/InvariantNumber.h"
 #include "util/TextUtf16.h"
 
@@ -40,6 +44,45 @@ float CoreSharedUtils::Map(float value, float fromStart, float fromEnd, float to
   const float fromRange = fromEnd - fromStart;
   const float offset = value - fromStart;
   return static_cast<float>(static_cast<double>(toRange) / fromRange * offset + toStart);
+}
+
+Engine::Vector2 CoreSharedUtils::Map(float value, Engine::Vector2 a, Engine::Vector2 b, Engine::Vector2 c, Engine::Vector2 d) {
+  return {Map(value, a.x, b.x, c.x, d.x), Map(value, a.y, b.y, c.y, d.y)};
+}
+
+Engine::Vector3 CoreSharedUtils::Map(float value, Engine::Vector3 a, Engine::Vector3 b, Engine::Vector3 c, Engine::Vector3 d) {
+  return {Map(value, a.x, b.x, c.x, d.x), Map(value, a.y, b.y, c.y, d.y), Map(value, a.z, b.z, c.z, d.z)};
+}
+
+float CoreSharedUtils::GetDistance(Engine::Vector3 a, Engine::Vector3 b) { return Engine::Vector3::Distance(a, b); }
+
+float CoreSharedUtils::GetDistance(const Engine::Transform& a, const Engine::Transform& b) {
+  return GetDistance(a.position(), b.position());
+}
+
+bool CoreSharedUtils::WithinDistance(Engine::Vector3 a, Engine::Vector3 b, float limit) {
+  return Engine::Vector3::SqrMagnitude(a - b) < limit * limit;
+}
+
+bool CoreSharedUtils::WithinDistance(const Engine::Transform* a, const Engine::Transform* b, float limit) {
+  if (a == nullptr || b == nullptr) return false;
+  return WithinDistance(a->position(), b->position(), limit);
+}
+
+std::vector<Engine::Transform*>& CoreSharedUtils::SortAlphabetically(std::vector<Engine::Transform*>& list) {
+  const auto key = [](const Engine::Transform* t) { return TextUtf16::ToUtf16(t->gameObject()->name()); };
+  std::stable_sort(list.begin(), list.end(), [&](const Engine::Transform* x, const Engine::Transform* y) {
+    const std::u16string a = key(x), b = key(y);
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i) {
+      const char16_t la = TextUtf16::ToLowerInvariant(a[i]), lb = TextUtf16::ToLowerInvariant(b[i]);
+      if (la != lb) return la < lb;
+    }
+    if (a.size() != b.size()) return a.size() < b.size();
+    for (size_t i = 0; i < a.size(); ++i)
+      if (a[i] != b[i]) return TextUtf16::ToLowerInvariant(a[i]) == a[i];  // lower case first
+    return false;
+  });
+  return list;
 }
 
 float CoreSharedUtils::GetPercentage(float current, float minimum, float maximum) {

@@ -4,15 +4,31 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "engine/Routine.h"
+
+class ErrorCode;
+enum class SplashError : int32_t;
+namespace Engine {
+struct Vector2;
+struct Vector3;
+class Transform;
+}  // namespace Engine
+
 class CoreSharedUtils {
  public:
   // Ranges and percentages.
   static float Map(float value, float fromStart, float fromEnd, float toStart, float toEnd);
+  // The same rule per component, one scalar value for every component.
+  static Engine::Vector2 Map(float value, Engine::Vector2 fromStart, Engine::Vector2 fromEnd, Engine::Vector2 toStart,
+                             Engine::Vector2 toEnd);
+  static Engine::Vector3 Map(float value, Engine::Vector3 fromStart, Engine::Vector3 fromEnd, Engine::Vector3 toStart,
+                             Engine::Vector3 toEnd);
   static float GetPercentage(float current, float minimum, float maximum);
   static float GetPercentage(int32_t current, int32_t minimum, int32_t maximum);
   static float GetValueFromPercentage(float fraction, float minimum, float maximum);
@@ -22,6 +38,16 @@ class CoreSharedUtils {
   static bool IsOdd(int32_t value) { return (value & 1) == 1; }
   static bool IsEven(float value);
   static bool IsOdd(float value);
+
+  // Distances. The transform forms use world positions; a missing transform (nullptr) is
+  // never within a distance.
+  static float GetDistance(Engine::Vector3 a, Engine::Vector3 b);
+  static float GetDistance(const Engine::Transform& a, const Engine::Transform& b);
+  static bool WithinDistance(Engine::Vector3 a, Engine::Vector3 b, float limit);
+  static bool WithinDistance(const Engine::Transform* a, const Engine::Transform* b, float limit);
+  // Sorts by the names of the transforms' scene objects, letters compared without regard to case
+  // first, lower case before upper case on a tie; returns the same list.
+  static std::vector<Engine::Transform*>& SortAlphabetically(std::vector<Engine::Transform*>& list);
 
   // Stable in-place insertion sort; a missing comparison does nothing. `comparison(a, b)`
   // answers < 0, 0 or > 0.
@@ -48,6 +74,67 @@ class CoreSharedUtils {
     return FormatBytesToMegaBytes(static_cast<int64_t>(byteCount), decimalPlaces);
   }
   static std::string FormatBytesToMegaBytes(float byteCount, int32_t decimalPlaces = 1);
+
+  // Reset entry.
+  // Logs "Reset: " + the error's name, reschedules the local notifications and hands the
+  // reset to the reset dialog.
+  static void CoreReset(SplashError error, ErrorCode& code);
+  static void CoreReset(SplashError error);
+  // Restarts the game at once: adds a Reset to a new scene object unless one exists.
+  static void CoreReset();
+  static void PopupErrorAndResetCoreWithStrings(const std::string& message, const std::string& title);
+  static void PopupErrorAndResetCoreWithLocDefIDs(const std::string& messageDefId, const std::string& titleDefId);
+  static void OnDisconnectPopupClosed(const std::string& buttonName);
+
+  // Internet check. Calls the callback once: false at once in airplane mode; otherwise true
+  // when one of the check addresses answers 200, tried in order.
+  static Engine::Routine InternetConnected(std::function<void(bool)> callback);
+  // Every 15 s, up to three tries 1 s apart; three failures in a cycle reset the game with
+  // NO_INTERNET. Ends at once in the offline chart modes.
+  static Engine::Routine InternetConnectionTesterRoutine();
+  // Starts the tester on the global runner unless it runs already (a tester stopped by a
+  // reset counts as not running).
+  static void StartGlobalInternetConnectionTester();
+  static void StopGlobalInternetConnectionTester();
+  static bool GlobalInternetConnectionTesterRunning();
+  // The three addresses the check fetches, in order (settings: the game's own hosts).
+  static void SetInternetCheckAddresses(std::vector<std::string> addresses);
+  static const std::vector<std::string>& InternetCheckAddresses();
+
+  static std::string GetAppUpdateURL();
+  // The device's quit request.
+  static void OnAndroidQuit();
+
+  // What the reset entry and the internet check ask of managers and windows of other layers.
+  // The core fills these in as those exist; an empty one means that party does not exist.
+  struct NetworkSettings {
+    bool airplaneMode = false;
+    bool chartForceOfflineMode = false;
+    bool chartAllowOfflineMode = false;
+  };
+  struct Environment {
+    // The global settings manager's switches; none while it does not exist.
+    std::function<std::optional<NetworkSettings>()> globalSettings;
+    // The notification manager's ClearAndScheduleAllLocalNotifications.
+    std::function<void()> clearAndScheduleAllLocalNotifications;
+    // The production address of a URL def.
+    std::function<std::string(const std::string& urlDefId)> urlDefProd;
+    // A localised text by def id.
+    std::function<std::string(const std::string& locDefId)> localizedString;
+    // Sends "PopupAndResetCore" on the bus with the message, title and button callback.
+    std::function<void(const std::string& message, const std::string& title,
+                       std::function<void(const std::string& button)> callback)>
+        popupAndResetCore;
+    // The window manager: closes its current popup; false when it shows none.
+    std::function<bool()> closeCurrentPopup;
+    // Whether the main scene's core exists.
+    std::function<bool()> sceneCoreExists;
+    // Queues a yes/no popup (message, title, callback, yes text, no text).
+    std::function<void(const std::string&, const std::string&, std::function<void(const std::string&)>,
+                       const std::string&, const std::string&)>
+        queuePopupYesNo;
+  };
+  static Environment& Env();
 };
 
 template <class T, class Compare>

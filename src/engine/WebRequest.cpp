@@ -1,0 +1,439 @@
+#include "engine/WebRequest.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <mutex>
+
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+
+namespace Engine {
+namespace {
+
+double gConnectTimeout = 20.0;
+double gStallTimeout = 60.0;
+int gMaxPerServer = 0;
+
+void GlobalInit() {
+  static std::once_flag once;
+  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+std::string Lower(std::string_view s) {
+  std::string out(s);
+  for (auto& c : out) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+  return out;
+}
+
+std::string TrimLine(std::string_view s) {
+  size_t b = 0, e = s.size();
+  while (b < e && (s[b] == ' ' || s[b] == '\t')) ++b;
+  while (e > b && (s[e - 1] == '\r' || s[e - 1] == '\n' || s[e - 1] == ' ' || s[e - 1] == '\t')) --e;
+  return std::string(s.substr(b, e - b));
+}
+
+// "scheme://host:port" of a URL, the unit the per-server connection limit counts.
+std::string ServerOf(const std::string& url) {
+  CURLU* u = curl_url();
+  std::string key;
+  if (curl_url_set(u, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK) {
+    char *scheme = nullptr, *host = nullptr, *port = nullptr;
+    curl_url_get(u, CURLUPART_SCHEME, &scheme, 0);
+    curl_url_get(u, CURLUPART_HOST, &host, 0);
+    curl_url_get(u, CURLUPART_PORT, &port, CURLU_DEFAULT_PORT);
+    key = std::string(scheme ? scheme : "") + "://" + (host ? host : "") + ":" + (port ? port : "");
+    curl_free(scheme);
+    curl_free(host);
+    curl_free(port);
+  }
+  curl_url_cleanup(u);
+  return key.empty() ? url : key;
+}
+
+}  // namespace
+
+// The runtime's transfers: one curl multi handle, pumped from the frame loop.
+class WebRequestService final : public FrameService {
+ public:
+  static WebRequestService& Current() {
+    if (!instance_) {
+      Runtime& rt = Runtime::Current();
+      instance_ = new WebRequestService(rt);
+      rt.AddFrameService(instance_);
+    }
+    return *instance_;
+  }
+  static WebRequestService* Existing() { return instance_; }
+
+  void Queue(std::shared_ptr<WebRequest> r) {
+    r->state_ = WebRequest::State::Queued;
+    servers_[r.get()] = ServerOf(r->url_);
+    pending_.push_back(std::move(r));
+  }
+
+  void Abort(WebRequest* r) {
+    const auto match = [r](const std::shared_ptr<WebRequest>& p) { return p.get() == r; };
+    pending_.erase(std::remove_if(pending_.begin(), pending_.end(), match), pending_.end());
+    servers_.erase(r);
+    const auto it = std::find_if(active_.begin(), active_.end(), match);
+    if (it != active_.end()) {
+      std::shared_ptr<WebRequest> keep = *it;
+      Release(*keep);
+      active_.erase(it);
+    }
+  }
+
+  size_t Count() const { return pending_.size() + active_.size(); }
+
+  void OnFrame() override {
+    StartPending();
+    if (active_.empty()) return;
+    int running = 0;
+    curl_multi_perform(multi_, &running);
+    int left = 0;
+    while (CURLMsg* msg = curl_multi_info_read(multi_, &left)) {
+      if (msg->msg != CURLMSG_DONE) continue;
+      WebRequest* r = nullptr;
+      curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, reinterpret_cast<char**>(&r));
+      if (r) Done(*r, msg->data.result);
+    }
+    CheckTimeouts();
+    // Handlers may have queued new requests (retries): start them without waiting a frame.
+    StartPending();
+    if (!finished_.empty()) {
+      std::vector<std::shared_ptr<WebRequest>> done;
+      done.swap(finished_);
+      for (auto& r : done) {
+        auto handler = std::move(r->onFinished_);
+        r->onProgress_ = nullptr;
+        r->onData_ = nullptr;
+        if (handler) {
+          try {
+            handler(*r);
+          } catch (...) {
+            Runtime::Current().ReportException(std::current_exception(), nullptr);
+          }
+        }
+      }
+    }
+  }
+
+  void OnRuntimeDestroyed() override {
+    for (auto& r : active_) Release(*r);
+    for (auto& r : pending_) r->state_ = WebRequest::State::Aborted;
+    active_.clear();
+    pending_.clear();
+    finished_.clear();
+    WebRequestService* self = instance_;
+    instance_ = nullptr;
+    delete self;
+  }
+
+ private:
+  explicit WebRequestService(Runtime& rt) : runtime_(rt) {
+    GlobalInit();
+    multi_ = curl_multi_init();
+  }
+  ~WebRequestService() override { curl_multi_cleanup(multi_); }
+
+  double Now() { return runtime_.clock().Now(); }
+
+  void StartPending() {
+    if (pending_.empty()) return;
+    // Active transfers per server, counted once per pass.
+    std::map<std::string, size_t> busy;
+    if (gMaxPerServer > 0)
+      for (const auto& a : active_) ++busy[servers_[a.get()]];
+    std::vector<std::shared_ptr<WebRequest>> waiting;
+    std::vector<std::shared_ptr<WebRequest>> starting;
+    for (auto& r : pending_) {
+      if (gMaxPerServer > 0) {
+        size_t& n = busy[servers_[r.get()]];
+        if (n >= static_cast<size_t>(gMaxPerServer)) {
+          waiting.push_back(std::move(r));
+          continue;
+        }
+        ++n;
+      }
+      starting.push_back(std::move(r));
+    }
+    pending_ = std::move(waiting);
+    for (auto& req : starting)
+      if (Start(*req)) active_.push_back(std::move(req));
+  }
+
+  static size_t OnWrite(char* data, size_t size, size_t count, void* user) {
+    auto* r = static_cast<WebRequest*>(user);
+    const size_t n = size * count;
+    r->receivedAny_ = true;
+    r->lastActivity_ = instance_ ? instance_->Now() : 0;
+    if (r->mode_ == WebRequest::BodyMode::Buffer) {
+      r->body_.append(data, n);
+      return n;
+    }
+    if (r->onData_) {
+      std::string error;
+      if (!r->onData_(*r, data, n, error)) {
+        r->writeError_ = error.empty() ? "data handler refused the data" : error;
+        return 0;
+      }
+    }
+    return n;
+  }
+
+  static size_t OnHeader(char* data, size_t size, size_t count, void* user) {
+    auto* r = static_cast<WebRequest*>(user);
+    const size_t n = size * count;
+    const std::string_view line(data, n);
+    r->lastActivity_ = instance_ ? instance_->Now() : 0;
+    r->connected_ = true;
+    if (line.rfind("HTTP/", 0) == 0) {
+      r->headers_.clear();
+      const size_t sp = line.find(' ');
+      if (sp != std::string_view::npos) {
+        int code = 0;
+        std::sscanf(std::string(line.substr(sp + 1, 3)).c_str(), "%d", &code);
+        r->status_ = code;
+        const size_t sp2 = line.find(' ', sp + 1);
+        r->statusMessage_ = sp2 == std::string_view::npos ? std::string() : TrimLine(line.substr(sp2 + 1));
+      }
+    } else if (const size_t colon = line.find(':'); colon != std::string_view::npos) {
+      r->headers_.emplace_back(TrimLine(line.substr(0, colon)), TrimLine(line.substr(colon + 1)));
+    }
+    return n;
+  }
+
+  static int OnProgress(void* user, curl_off_t dltotal, curl_off_t dlnow, curl_off_t, curl_off_t) {
+    auto* r = static_cast<WebRequest*>(user);
+    if (dlnow != r->downloaded_ || dltotal != r->total_) {
+      if (dlnow != r->downloaded_ && instance_) r->lastActivity_ = instance_->Now();
+      r->downloaded_ = dlnow;
+      r->total_ = dltotal;
+      if (r->onProgress_) r->onProgress_(*r, dlnow, dltotal);
+    }
+    return 0;
+  }
+
+  bool Start(WebRequest& r) {
+    CURL* e = curl_easy_init();
+    r.easy_ = e;
+    r.state_ = WebRequest::State::Processing;
+    r.status_ = 0;
+    r.statusMessage_.clear();
+    r.headers_.clear();
+    r.body_.clear();
+    r.downloaded_ = r.total_ = 0;
+    r.error_.clear();
+    r.writeError_.clear();
+    r.errorBuffer_[0] = '\0';
+    r.connected_ = r.receivedAny_ = false;
+    r.startedAt_ = r.lastActivity_ = Now();
+    curl_easy_setopt(e, CURLOPT_URL, r.url_.c_str());
+    curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
+    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(e, CURLOPT_MAXREDIRS, 10L);
+    curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(e, CURLOPT_BUFFERSIZE, 256L * 1024L);
+    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, r.errorBuffer_);
+    curl_easy_setopt(e, CURLOPT_PRIVATE, &r);
+    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &OnWrite);
+    curl_easy_setopt(e, CURLOPT_WRITEDATA, &r);
+    curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &OnHeader);
+    curl_easy_setopt(e, CURLOPT_HEADERDATA, &r);
+    curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, &OnProgress);
+    curl_easy_setopt(e, CURLOPT_XFERINFODATA, &r);
+    curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
+    if (r.hasAcceptEncoding_) curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, r.acceptEncoding_.c_str());
+    curl_slist* list = nullptr;
+    for (const auto& [name, value] : r.requestHeaders_) list = curl_slist_append(list, (name + ": " + value).c_str());
+    r.headerList_ = list;
+    if (list) curl_easy_setopt(e, CURLOPT_HTTPHEADER, list);
+    if (curl_multi_add_handle(multi_, e) != CURLM_OK) {
+      Release(r);
+      Fail(r, WebRequest::State::Error, "could not start the request");
+      return false;
+    }
+    return true;
+  }
+
+  // Takes the transfer out of curl; the request keeps its results.
+  void Release(WebRequest& r) {
+    if (r.easy_) {
+      curl_multi_remove_handle(multi_, static_cast<CURL*>(r.easy_));
+      curl_easy_cleanup(static_cast<CURL*>(r.easy_));
+      r.easy_ = nullptr;
+    }
+    if (r.headerList_) {
+      curl_slist_free_all(static_cast<curl_slist*>(r.headerList_));
+      r.headerList_ = nullptr;
+    }
+    if (r.state_ < WebRequest::State::Finished) r.state_ = WebRequest::State::Aborted;
+    servers_.erase(&r);
+  }
+
+  void RecordTiming(WebRequest& r) {
+    if (!r.easy_) return;
+    CURL* e = static_cast<CURL*>(r.easy_);
+    curl_off_t dns = 0, connect = 0, tls = 0, first = 0, total = 0;
+    curl_easy_getinfo(e, CURLINFO_NAMELOOKUP_TIME_T, &dns);
+    curl_easy_getinfo(e, CURLINFO_CONNECT_TIME_T, &connect);
+    curl_easy_getinfo(e, CURLINFO_APPCONNECT_TIME_T, &tls);
+    curl_easy_getinfo(e, CURLINFO_STARTTRANSFER_TIME_T, &first);
+    curl_easy_getinfo(e, CURLINFO_TOTAL_TIME_T, &total);
+    char buf[200];
+    std::snprintf(buf, sizeof buf, "DNS: %.3fs, Connect: %.3fs, TLS: %.3fs, FirstByte: %.3fs, Total: %.3fs", dns / 1e6,
+                  connect / 1e6, tls / 1e6, first / 1e6, total / 1e6);
+    r.timing_ = buf;
+  }
+
+  // Ends the request in a failed state; its finished handler runs at the end of this pump.
+  void Fail(WebRequest& r, WebRequest::State state, std::string error) {
+    r.state_ = state;
+    r.error_ = std::move(error);
+    MoveToFinished(r);
+  }
+
+  void MoveToFinished(WebRequest& r) {
+    const auto it = std::find_if(active_.begin(), active_.end(), [&](const auto& p) { return p.get() == &r; });
+    if (it != active_.end()) {
+      finished_.push_back(*it);
+      active_.erase(it);
+    } else {
+      finished_.push_back(r.shared_from_this());
+    }
+  }
+
+  void Done(WebRequest& r, CURLcode result) {
+    RecordTiming(r);
+    const bool broken = result == CURLE_GOT_NOTHING || result == CURLE_SEND_ERROR || result == CURLE_RECV_ERROR;
+    if (broken && !r.receivedAny_ && r.status_ == 0 && r.retriesMade_ < r.maxRetries_) {
+      ++r.retriesMade_;
+      std::shared_ptr<WebRequest> keep = r.shared_from_this();
+      Release(r);
+      active_.erase(std::remove(active_.begin(), active_.end(), keep), active_.end());
+      Queue(keep);
+      return;
+    }
+    if (result == CURLE_OK) {
+      long code = 0;
+      curl_easy_getinfo(static_cast<CURL*>(r.easy_), CURLINFO_RESPONSE_CODE, &code);
+      r.status_ = static_cast<int>(code);
+      r.state_ = WebRequest::State::Finished;
+    } else if (result == CURLE_WRITE_ERROR && !r.writeError_.empty()) {
+      r.state_ = WebRequest::State::Error;
+      r.error_ = r.writeError_;
+    } else {
+      r.state_ = WebRequest::State::Error;
+      r.error_ = curl_easy_strerror(result);
+      if (r.errorBuffer_[0]) r.error_ += std::string(": ") + r.errorBuffer_;
+    }
+    Release(r);
+    MoveToFinished(r);
+  }
+
+  void CheckTimeouts() {
+    const double now = Now();
+    std::vector<WebRequest*> expired;
+    for (auto& a : active_) {
+      WebRequest& r = *a;
+      if (!r.connected_ && r.easy_) {
+        curl_off_t connect = 0;
+        curl_easy_getinfo(static_cast<CURL*>(r.easy_), CURLINFO_CONNECT_TIME_T, &connect);
+        if (connect > 0) {
+          r.connected_ = true;
+          r.lastActivity_ = now;
+        }
+      }
+      const double connectLimit = r.connectTimeout_ > 0 ? r.connectTimeout_ : gConnectTimeout;
+      const double stallLimit = r.stallTimeout_ > 0 ? r.stallTimeout_ : gStallTimeout;
+      if (!r.connected_ && now - r.startedAt_ >= connectLimit) expired.push_back(&r);
+      else if (r.connected_ && now - r.lastActivity_ >= stallLimit) expired.push_back(&r);
+    }
+    for (WebRequest* r : expired) {
+      RecordTiming(*r);
+      const bool connecting = !r->connected_;
+      std::shared_ptr<WebRequest> keep = r->shared_from_this();
+      r->state_ = connecting ? WebRequest::State::ConnectionTimedOut : WebRequest::State::TimedOut;
+      Release(*r);
+      r->state_ = connecting ? WebRequest::State::ConnectionTimedOut : WebRequest::State::TimedOut;
+      r->error_ = connecting ? "connection timed out" : "no data received within the time-out";
+      MoveToFinished(*r);
+    }
+  }
+
+  static inline WebRequestService* instance_ = nullptr;
+  Runtime& runtime_;
+  CURLM* multi_ = nullptr;
+  std::vector<std::shared_ptr<WebRequest>> pending_;
+  std::vector<std::shared_ptr<WebRequest>> active_;
+  std::vector<std::shared_ptr<WebRequest>> finished_;
+  std::map<const WebRequest*, std::string> servers_;
+};
+
+WebRequest::WebRequest(std::string url) : url_(std::move(url)) {}
+
+WebRequest::~WebRequest() {
+  if (easy_ || headerList_) {
+    // Only reachable when the service is gone; free what curl still holds.
+    if (easy_) curl_easy_cleanup(static_cast<CURL*>(easy_));
+    if (headerList_) curl_slist_free_all(static_cast<curl_slist*>(headerList_));
+  }
+}
+
+std::shared_ptr<WebRequest> WebRequest::Get(std::string url) {
+  return std::shared_ptr<WebRequest>(new WebRequest(std::move(url)));
+}
+
+void WebRequest::SetRequestHeader(std::string name, std::string value) {
+  if (Lower(name) == "accept-encoding") {
+    acceptEncoding_ = std::move(value);
+    hasAcceptEncoding_ = true;
+    return;
+  }
+  requestHeaders_.emplace_back(std::move(name), std::move(value));
+}
+
+void WebRequest::Send() {
+  if (state_ != State::Initial) {
+    Debug::LogError("WebRequest: " + url_ + " was sent already");
+    return;
+  }
+  WebRequestService::Current().Queue(shared_from_this());
+}
+
+void WebRequest::Abort() {
+  onFinished_ = nullptr;
+  onProgress_ = nullptr;
+  onData_ = nullptr;
+  if (isDone()) return;
+  if (WebRequestService* s = WebRequestService::Existing()) s->Abort(this);
+  state_ = State::Aborted;
+}
+
+std::string WebRequest::GetResponseHeader(std::string_view name) const {
+  const std::string want = Lower(name);
+  for (const auto& [n, v] : headers_)
+    if (Lower(n) == want) return v;
+  return {};
+}
+
+void WebRequest::SetDefaultTimeouts(double connectSeconds, double stallSeconds) {
+  gConnectTimeout = connectSeconds;
+  gStallTimeout = stallSeconds;
+}
+double WebRequest::DefaultConnectTimeout() { return gConnectTimeout; }
+double WebRequest::DefaultStallTimeout() { return gStallTimeout; }
+void WebRequest::SetMaxConnectionsPerServer(int connections) { gMaxPerServer = connections; }
+size_t WebRequest::ActiveCount() {
+  const WebRequestService* s = WebRequestService::Existing();
+  return s ? s->Count() : 0;
+}
+
+}  // namespace Engine

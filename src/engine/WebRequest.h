@@ -1,0 +1,124 @@
+#pragma once
+// HTTP requests over libcurl's multi interface, advanced once per frame by the frame loop
+// (a frame service): nothing blocks the main thread and every handler runs on it.
+// TLS certificates and host names are always verified against the system's trusted roots;
+// there is no way to turn that off.
+//
+// Time-outs run on the runtime's clock: a request fails with ConnectionTimedOut when no
+// connection is made within the connect time-out, and with TimedOut when, once connected, no
+// byte arrives for the stall time-out. A broken connection that delivered no response is
+// retried by the client itself up to the retry limit.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace Engine {
+
+class WebRequestService;
+
+class WebRequest : public std::enable_shared_from_this<WebRequest> {
+ public:
+  enum class State { Initial, Queued, Processing, Finished, Error, Aborted, ConnectionTimedOut, TimedOut };
+
+  // Where the body goes: kept in memory, or handed to the data handler fragment by fragment.
+  enum class BodyMode { Buffer, Stream };
+
+  // Data handler: returns false to fail the request (a write error); `error` is then its text.
+  using DataHandler = std::function<bool(WebRequest&, const char* data, size_t size, std::string& error)>;
+  using ProgressHandler = std::function<void(WebRequest&, int64_t downloaded, int64_t total)>;
+  using FinishedHandler = std::function<void(WebRequest&)>;
+
+  static std::shared_ptr<WebRequest> Get(std::string url);
+  ~WebRequest();
+  WebRequest(const WebRequest&) = delete;
+  WebRequest& operator=(const WebRequest&) = delete;
+
+  // Before Send. "Accept-Encoding" also turns on decoding of the encodings it names.
+  void SetRequestHeader(std::string name, std::string value);
+  void SetBodyMode(BodyMode mode) { mode_ = mode; }
+  void OnData(DataHandler handler) { onData_ = std::move(handler); }
+  void OnProgress(ProgressHandler handler) { onProgress_ = std::move(handler); }
+  void OnFinished(FinishedHandler handler) { onFinished_ = std::move(handler); }
+  void SetMaxRetries(int retries) { maxRetries_ = retries; }
+  // Seconds on the runtime's clock; 0 means the defaults below.
+  void SetConnectTimeout(double seconds) { connectTimeout_ = seconds; }
+  void SetStallTimeout(double seconds) { stallTimeout_ = seconds; }
+
+  // Queues the request; it starts in the next frame.
+  void Send();
+  // Stops the request at once. Its handlers are not called again.
+  void Abort();
+
+  const std::string& url() const { return url_; }
+  State state() const { return state_; }
+  bool isDone() const { return state_ >= State::Finished; }
+  // HTTP status of the response, 0 without one; the reason phrase of its status line.
+  int statusCode() const { return status_; }
+  const std::string& statusMessage() const { return statusMessage_; }
+  bool hasResponse() const { return status_ != 0; }
+  bool isSuccessStatus() const { return (status_ >= 200 && status_ <= 299) || status_ == 304; }
+  // Response headers in arrival order; the last response's only (redirects are not followed).
+  const std::vector<std::pair<std::string, std::string>>& responseHeaders() const { return headers_; }
+  std::string GetResponseHeader(std::string_view name) const;
+  // The body (Buffer mode), decoded.
+  const std::string& body() const { return body_; }
+  int64_t downloadedBytes() const { return downloaded_; }
+  int64_t totalBytes() const { return total_; }
+  // Failure detail (Error and time-out states); empty otherwise.
+  const std::string& error() const { return error_; }
+  // Phase times of the last attempt: "DNS: 0.001s, Connect: ..., TLS: ..., FirstByte: ..., Total: ...".
+  const std::string& timing() const { return timing_; }
+  int retriesMade() const { return retriesMade_; }
+
+  // Defaults for every request: connect 20 s, stall 60 s, 3 client retries.
+  static void SetDefaultTimeouts(double connectSeconds, double stallSeconds);
+  static double DefaultConnectTimeout();
+  static double DefaultStallTimeout();
+  // At most this many connections per host, for every request of the runtime (0: no limit).
+  static void SetMaxConnectionsPerServer(int connections);
+  // Requests in flight in the current runtime.
+  static size_t ActiveCount();
+
+ private:
+  friend class WebRequestService;
+  explicit WebRequest(std::string url);
+
+  std::string url_;
+  std::vector<std::pair<std::string, std::string>> requestHeaders_;
+  std::string acceptEncoding_;
+  bool hasAcceptEncoding_ = false;
+  BodyMode mode_ = BodyMode::Buffer;
+  DataHandler onData_;
+  ProgressHandler onProgress_;
+  FinishedHandler onFinished_;
+  int maxRetries_ = 3;
+  double connectTimeout_ = 0;
+  double stallTimeout_ = 0;
+
+  State state_ = State::Initial;
+  int status_ = 0;
+  std::string statusMessage_;
+  std::vector<std::pair<std::string, std::string>> headers_;
+  std::string body_;
+  int64_t downloaded_ = 0;
+  int64_t total_ = 0;
+  std::string error_;
+  std::string timing_;
+  int retriesMade_ = 0;
+
+  // Transfer state kept by the service.
+  void* easy_ = nullptr;
+  void* headerList_ = nullptr;
+  char errorBuffer_[256] = {};
+  std::string writeError_;
+  double startedAt_ = 0;
+  double lastActivity_ = 0;
+  bool connected_ = false;
+  bool receivedAny_ = false;
+};
+
+}  // namespace Engine
