@@ -14,6 +14,7 @@
 #include "engine/BuildSettings.h"
 #include "ui/framework/ErrorPopup.h"
 #include "util/InvariantNumber.h"
+#include "util/core/CoreSharedUtils.h"
 
 std::string ToString(ServerTier tier) {
   switch (tier) {
@@ -132,7 +133,29 @@ void CoreGlobalSettingsManager::Init() {
   }
   SetReleaseSettings();
   forceKeepAlive = false;
+  CoreSharedUtils::Env().globalSettings = []() -> std::optional<CoreSharedUtils::NetworkSettings> {
+    const CoreGlobalSettingsManager* s = coreInstance();
+    if (!s) return std::nullopt;
+    return CoreSharedUtils::NetworkSettings{s->airplaneMode, s->chartForceOfflineMode, s->chartAllowOfflineMode};
+  };
+  CoreSharedUtils::SetInternetCheckAddresses(InternetCheckAddresses());
   // The number formats of the program are culture-invariant already ("." decimal point).
+}
+
+std::vector<std::string> CoreGlobalSettingsManager::InternetCheckAddresses() {
+  std::vector<std::string> out;
+  if (auto v = Engine::BuildSettings::Get("internetCheckAddresses")) {
+    size_t start = 0;
+    while (start <= v->size()) {
+      size_t comma = v->find(',', start);
+      if (comma == std::string::npos) comma = v->size();
+      if (comma > start) out.push_back(v->substr(start, comma - start));
+      start = comma + 1;
+    }
+    if (!out.empty()) return out;
+    BadSetting("internetCheckAddresses", *v);
+  }
+  return DefaultInternetCheckAddresses();
 }
 
 void CoreGlobalSettingsManager::OnApplicationQuit() {

@@ -99,6 +99,10 @@ class CoreGlobalSettingsManager : public CoreManagerBase<CoreGlobalSettingsManag
   virtual std::string SharedBaseURL() { return NeedsOverride("SharedBaseURL"); }
   virtual std::string ProjectDefine();
   virtual void SetReleaseSettings() {}
+  // The three addresses of the internet check: the setting "internetCheckAddresses"
+  // (comma-separated) when given, else the game's own hosts.
+  std::vector<std::string> InternetCheckAddresses();
+  virtual std::vector<std::string> DefaultInternetCheckAddresses() { return {}; }
 
   // Forgets the language, the client id, the tier and the localisation check (tests).
   static void ResetStatics();

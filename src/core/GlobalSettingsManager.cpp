@@ -65,3 +65,11 @@ std::string GlobalSettingsManager::GetPlatformString() const {
   }
   return "-1";
 }
+
+std::vector<std::string> GlobalSettingsManager::DefaultInternetCheckAddresses() {
+  std::vector<std::string> out{GetCDNBaseURL(),
+                               serverTier == ::ServerTier::STAGE ? StageAlternateBaseURL() : ProdAlternateBaseURL()};
+  if (currentServerEnvironment && !currentServerEnvironment->webAPIHost.empty())
+    out.push_back(currentServerEnvironment->webAPIHost);
+  return out;
+}

@@ -32,6 +32,8 @@ class GlobalSettingsManager : public CoreGlobalSettingsManager {
   std::string ProdAlternateBaseURL() override;
   std::string StageAlternateBaseURL() override;
   std::string ProjectDefine() override { return "KVRT"; }
+  // The content host of the tier, its object-store bucket and the web API host.
+  std::vector<std::string> DefaultInternetCheckAddresses() override;
   void SetReleaseSettings() override;
 
   // The platform code sent with the log-in: "9" desktop, "2" iOS, "4" (main store build) or "3"

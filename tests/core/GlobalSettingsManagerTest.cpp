@@ -8,6 +8,7 @@
 #include "core/messaging/CoreMessages.h"
 #include "core/messaging/MessageManager.h"
 #include "engine/PlayerPrefs.h"
+#include "util/core/CoreSharedUtils.h"
 
 using namespace coretest;
 using Engine::SystemLanguage;
@@ -185,3 +186,27 @@ TEST(GlobalSettings, QuitSavesTheLocalStore) {
 }
 
 }  // namespace
+
+TEST(GlobalSettings, InternetCheckUsesTheGameHostsOrTheSetting) {
+  {
+    FreshStatics fresh;
+    TestRuntime t(1.0 / 60.0, WithSettings({{"serverTier", "STAGE"}, {"StageBaseURL", "http://127.0.0.1:9/stage/"}}));
+    GlobalSettingsManager* settings = StartSplash(t);
+    ASSERT_TRUE(settings);
+    EXPECT_EQ(CoreSharedUtils::InternetCheckAddresses(),
+              (std::vector<std::string>{"http://127.0.0.1:9/stage/", settings->StageAlternateBaseURL()}));
+    settings->airplaneMode = true;
+    ASSERT_TRUE(CoreSharedUtils::Env().globalSettings);
+    EXPECT_TRUE(CoreSharedUtils::Env().globalSettings()->airplaneMode);
+  }
+  {
+    FreshStatics fresh;
+    TestRuntime t(1.0 / 60.0, WithSettings({{"internetCheckAddresses", "http://127.0.0.1:1/a,http://127.0.0.1:1/b"}}));
+    ASSERT_TRUE(StartSplash(t));
+    EXPECT_EQ(CoreSharedUtils::InternetCheckAddresses(),
+              (std::vector<std::string>{"http://127.0.0.1:1/a", "http://127.0.0.1:1/b"}));
+  }
+  // Without a settings manager the check knows no switches.
+  EXPECT_FALSE(CoreSharedUtils::Env().globalSettings());
+  CoreSharedUtils::SetInternetCheckAddresses({});
+}
