@@ -7,11 +7,13 @@
 
 #include "core/Core.h"
 #include "core/CoreSteamManager.h"
+#include "core/GlobalSettingsManager.h"
 #include "core/ManagerBase.h"
 #include "core/Permissions.h"
 #include "core/SplashCore.h"
 #include "core/messaging/MessageManager.h"
 #include "core/TarDownloaderCore.h"
+#include "engine/BuildSettings.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
@@ -22,7 +24,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: kvrt-client [--data DIR] [--content DIR] [--frames N | --seconds S]\n"
-    "                   [--log-level info|warning|error] [--simulated-clock]\n";
+    "                   [--log-level info|warning|error] [--simulated-clock]\n"
+    "                   [--settings FILE] [--set NAME=VALUE]...\n";
 
 // One template per run, made on first use (a new runtime starts without templates).
 template <class T>
@@ -116,6 +119,17 @@ std::optional<ClientOptions> ParseClientOptions(const std::vector<std::string>& 
       }
     } else if (a == "--simulated-clock") {
       o.simulatedClock = true;
+    } else if (a == "--settings") {
+      if (!value(v)) return std::nullopt;
+      o.settingsFile = v;
+    } else if (a == "--set") {
+      if (!value(v)) return std::nullopt;
+      Engine::BuildSettings::Map check;
+      if (!Engine::BuildSettings::ApplyAssignment(v, check)) {
+        error = "bad setting (NAME=VALUE): " + v;
+        return std::nullopt;
+      }
+      o.settingAssignments.push_back(v);
     } else {
       error = "unknown option: " + a;
       return std::nullopt;
@@ -130,10 +144,12 @@ void RegisterClientScenes() {
   });
   // The splash managers are placed here as their classes are built (message, loading, global
   // settings, platform, chart data, splash).
+  static Engine::Ref<GlobalSettingsManager> globalSettings;
   Engine::SceneManager::RegisterScene("Splash", [](Engine::Scene&) {
     static Engine::Ref<MessageManager> message;
     SplashCore* core = PlaceCore<SplashCore>("SplashCore");
     core->messageManager = Template(message, "MessageManager");
+    core->globalSettingsManager = Template(globalSettings, "GlobalSettingsManager");
   });
   Engine::SceneManager::RegisterScene("TarDownloader", [](Engine::Scene&) {
     PlaceCore<TarDownloaderCore>("TarDownloaderCore");
@@ -144,6 +160,7 @@ void RegisterClientScenes() {
     Core* core = PlaceCore<Core>("Core");
     core->messageManager = Template(message, "MessageManager");
     core->steamManager = Template(steam, "CoreSteamManager");
+    core->globalSettingsManager = Template(globalSettings, "GlobalSettingsManager");
   });
 }
 
@@ -164,6 +181,11 @@ int RunClient(int argc, char** argv) {
   Engine::RuntimeOptions ro;
   ro.dataRoot = options->dataDir.empty() ? std::filesystem::current_path() / "kvrt-data" : options->dataDir;
   ro.packagedRoot = options->contentDir;
+  if (!options->settingsFile.empty() && !Engine::BuildSettings::ReadFile(options->settingsFile, ro.settings, error)) {
+    std::fprintf(stderr, "kvrt-client: %s\n", error.c_str());
+    return 2;
+  }
+  for (const auto& assignment : options->settingAssignments) Engine::BuildSettings::ApplyAssignment(assignment, ro.settings);
   if (options->simulatedClock)
     ro.clock = std::make_shared<Engine::SimulatedClock>();
   else

@@ -14,6 +14,8 @@ struct ClientOptions {
   std::optional<double> seconds;     // or this long
   Engine::LogLevel logLevel = Engine::LogLevel::Info;
   bool simulatedClock = false;       // run frames back to back on a simulated clock
+  std::filesystem::path settingsFile;                       // build settings (JSON object)
+  std::vector<std::string> settingAssignments;              // "name=value", after the file
   bool showHelp = false;
 };
 

@@ -1,11 +1,14 @@
 #include "core/CoreStatics.h"
 
 #include "core/Core.h"
+#include "core/CoreGlobalSettingsManager.h"
+#include "core/CoreLocalSaveManager.h"
 #include "core/ManagedBehaviour.h"
 #include "core/ManagerBase.h"
 #include "core/SplashCore.h"
 #include "core/TarDownloaderCore.h"
 #include "core/routines/LCR.h"
+#include "core/routines/QRoutineMaster.h"
 
 void ResetCoreStatics() {
   Core::ResetStatics();
@@ -14,4 +17,7 @@ void ResetCoreStatics() {
   ManagerBase::ResetRegistry();
   ManagedBehaviour::ResetManagerNameMap();
   LCR::ResetStatics();
+  QRoutineMaster::ResetStatics();
+  CoreGlobalSettingsManager::ResetStatics();
+  CoreLocalSaveManager::ResetInstance();
 }

@@ -19,11 +19,15 @@
 // when the behaviour's object is deactivated or destroyed. Parameters are taken by value:
 // a routine must not keep references to things that can die before it.
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
+#include <new>
+#include <source_location>
 #include <type_traits>
+#include <utility>
 
 #include "engine/AsyncOperation.h"
 
@@ -52,6 +56,77 @@ struct WaitWhile {
   template <WaitPredicate F>
   WaitWhile(F f) : predicate(std::move(f)) {}
   std::function<bool()> predicate;
+};
+
+// Values a routine yields for a driver of its own (a game-side scheduler): a class opts in with a
+// member `using EngineYieldValue = void;`, or by specialising YieldValueTraits (whose
+// `Stored` may name a base type to keep, such as a shared pointer to a base class). The engine's scheduler
+// resumes such a routine in the next frame; another driver reads the value from Wait::custom.
+// g++ 12 destroys a braced aggregate temporary of a co_yield expression twice, so an aggregate
+// with non-trivial members is refused as a temporary: give it a constructor or a factory.
+template <class T>
+struct YieldValueTraits {
+  static constexpr bool value = requires { typename T::EngineYieldValue; };
+  using Stored = T;  // the type kept in the box (a specialisation may widen it)
+};
+template <class T>
+concept YieldValueType = YieldValueTraits<std::remove_cvref_t<T>>::value;
+
+// Holds one yielded value of any type: inline when small, on the heap otherwise.
+class YieldBox {
+ public:
+  YieldBox() = default;
+  YieldBox(const YieldBox&) = delete;
+  YieldBox& operator=(const YieldBox&) = delete;
+  ~YieldBox() { Reset(); }
+
+  template <class T>
+  void Set(T&& value) {
+    Emplace<std::remove_cvref_t<T>>(std::forward<T>(value));
+  }
+  template <class V, class Arg>
+  void Emplace(Arg&& value) {
+    Reset();
+    if constexpr (Inline<V>()) {
+      ptr_ = ::new (static_cast<void*>(storage_)) V(std::forward<Arg>(value));
+    } else {
+      ptr_ = new V(std::forward<Arg>(value));
+    }
+    ops_ = &kOps<V>;
+  }
+  // The value when it is a T, else nullptr.
+  template <class T>
+  T* Get() const {
+    return ops_ == &kOps<T> ? static_cast<T*>(ptr_) : nullptr;
+  }
+  bool HasValue() const { return ops_ != nullptr; }
+  void Reset() {
+    if (ops_) std::exchange(ops_, nullptr)->destroy(ptr_);
+    ptr_ = nullptr;
+  }
+
+ private:
+  static constexpr size_t kSize = 48;
+  struct Ops {
+    void (*destroy)(void*);
+  };
+  template <class V>
+  static constexpr bool Inline() {
+    return sizeof(V) <= kSize && alignof(V) <= alignof(std::max_align_t) && std::is_nothrow_destructible_v<V>;
+  }
+  template <class V>
+  static void Destroy(void* p) {
+    if constexpr (Inline<V>())
+      static_cast<V*>(p)->~V();
+    else
+      delete static_cast<V*>(p);
+  }
+  template <class V>
+  static constexpr Ops kOps{&Destroy<V>};
+
+  alignas(std::max_align_t) unsigned char storage_[kSize];
+  const Ops* ops_ = nullptr;
+  void* ptr_ = nullptr;
 };
 
 namespace detail {
@@ -91,6 +166,7 @@ struct Wait {
     Nested,
     Coroutine,
     Async,
+    Custom,  // a YieldValueType value in `custom`
   };
   Kind kind = Kind::NextFrame;
   int64_t frame = 0;    // frame in which the wait began
@@ -100,6 +176,7 @@ struct Wait {
   std::coroutine_handle<> nested;
   std::shared_ptr<detail::CoroutineState> other;
   AsyncOperationPtr async;
+  YieldBox custom;
 };
 
 class [[nodiscard]] Routine {
@@ -107,6 +184,11 @@ class [[nodiscard]] Routine {
   struct promise_type {
     Wait wait;
     std::exception_ptr error;
+    // Signature of the function that made the routine, for diagnostics.
+    const char* function;
+
+    explicit promise_type(std::source_location made = std::source_location::current()) noexcept
+        : function(made.function_name()) {}
 
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
@@ -157,6 +239,14 @@ class [[nodiscard]] Routine {
       wait.async = std::move(op);
       return {};
     }
+    template <YieldValueType V>
+      requires(std::is_lvalue_reference_v<V> || !std::is_aggregate_v<std::remove_cvref_t<V>> ||
+               std::is_trivially_destructible_v<std::remove_cvref_t<V>>)
+    std::suspend_always yield_value(V&& value) {
+      wait.kind = Wait::Kind::Custom;
+      wait.custom.Emplace<typename YieldValueTraits<std::remove_cvref_t<V>>::Stored>(std::forward<V>(value));
+      return {};
+    }
     template <class Op>
       requires std::is_base_of_v<AsyncOperation, Op>
     std::suspend_always yield_value(std::shared_ptr<Op> op) {
@@ -179,6 +269,8 @@ class [[nodiscard]] Routine {
   ~Routine() { Reset(); }
 
   bool Valid() const { return static_cast<bool>(handle_); }
+  // Signature of the function that made the routine ("" when empty).
+  const char* FunctionName() const { return handle_ ? handle_.promise().function : ""; }
   // Hands the coroutine frame over to the caller (the scheduler).
   Handle Release() { return std::exchange(handle_, {}); }
 

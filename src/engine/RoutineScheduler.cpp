@@ -147,6 +147,7 @@ bool RoutineScheduler::Ready(const RoutineTask& task, Phase phase, const TimeSta
   switch (w.kind) {
     case Wait::Kind::NextFrame:
     case Wait::Kind::Nested:
+    case Wait::Kind::Custom:
       return phase == Phase::Frame && ts.frameCount > w.frame;
     case Wait::Kind::Seconds:
       return phase == Phase::Frame && ts.frameCount > w.frame && ts.time >= w.until;

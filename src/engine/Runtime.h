@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "engine/Application.h"
+#include "engine/BuildSettings.h"
 #include "engine/Delegate.h"
 #include "engine/Time.h"
 
@@ -58,6 +59,8 @@ struct RuntimeOptions {
   DeviceFacts device;
   // Name of the settings file inside the persistent folder.
   std::string settingsFile = "settings.json";
+  // Build and deployment settings (BuildSettings).
+  BuildSettings::Map settings;
 };
 
 class Runtime {

@@ -252,3 +252,61 @@ TEST(Routines, GuardDeepNestingAndLongChainsDoNotGrowTheStack) {
   EXPECT_EQ(count, 20000);
   EXPECT_TRUE(chain.IsFinished());
 }
+
+namespace {
+struct Marker {
+  using EngineYieldValue = void;
+  int value;
+};
+struct Big {
+  using EngineYieldValue = void;
+  explicit Big(std::string t) : text(std::move(t)) {}
+  std::string text;
+  char padding[64] = {};
+};
+struct OwningAggregate {
+  using EngineYieldValue = void;
+  std::string text;
+};
+template <class V>
+concept Yieldable = requires(Routine::promise_type p, V v) { p.yield_value(std::move(v)); };
+static_assert(Yieldable<Marker>);
+static_assert(Yieldable<Big>);
+static_assert(!Yieldable<OwningAggregate>);  // the faulty form
+Routine YieldsOwnValues(int* steps) {
+  ++*steps;
+  co_yield Marker{7};
+  ++*steps;
+  co_yield Big(std::string(40, 'x'));
+  ++*steps;
+}
+}  // namespace
+
+// Values of the routine's own driver wait one frame under the engine's scheduler and stay
+// readable in the promise.
+TEST(Routines, OwnYieldValuesWaitOneFrameAndStayReadable) {
+  TestRuntime t;
+  auto* host = GameObject::Create("h")->AddComponent<Host>();
+  int steps = 0;
+  Routine r = YieldsOwnValues(&steps);
+  EXPECT_NE(std::string(r.FunctionName()).find("YieldsOwnValues"), std::string::npos);
+  auto h = r.Release();
+  h.resume();
+  ASSERT_EQ(h.promise().wait.kind, Wait::Kind::Custom);
+  ASSERT_NE(h.promise().wait.custom.Get<Marker>(), nullptr);
+  EXPECT_EQ(h.promise().wait.custom.Get<Marker>()->value, 7);
+  EXPECT_EQ(h.promise().wait.custom.Get<Big>(), nullptr);
+  h.resume();
+  ASSERT_NE(h.promise().wait.custom.Get<Big>(), nullptr);
+  EXPECT_EQ(h.promise().wait.custom.Get<Big>()->text.size(), 40u);
+  h.destroy();
+
+  steps = 0;
+  auto c = host->StartCoroutine(YieldsOwnValues(&steps));
+  EXPECT_EQ(steps, 1);
+  t.Frames(1);
+  EXPECT_EQ(steps, 2);
+  t.Frames(1);
+  EXPECT_EQ(steps, 3);
+  EXPECT_TRUE(c.IsFinished());
+}

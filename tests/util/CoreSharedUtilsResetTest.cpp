@@ -161,7 +161,7 @@ TEST_F(InternetCheckTest, ResetEntry) {
   ASSERT_TRUE(dialog->resetError().has_value());
   EXPECT_EQ(*dialog->resetError(), SplashError::NONE);
   EXPECT_EQ(dialog->resetErrorCode()->Code(), 7);
-  EXPECT_TRUE(rt_.log().Contains("Reset. splash error: NONE. error code: Error Code: 7."));
+  EXPECT_TRUE(rt_.log().Contains("Reset. splash error: NONE. error code: Code: 7 Disconnect popup closed reset (instead of login screen)."));
 
   // The dialog's button restarts once; a restart while a Reset exists does nothing.
   dialog->BtnClicked_Reset();

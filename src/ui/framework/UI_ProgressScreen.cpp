@@ -1,5 +1,6 @@
 #include "ui/framework/UI_ProgressScreen.h"
 
+#include "core/logging/Dbg.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 
@@ -34,4 +35,17 @@ Engine::Routine UI_ProgressScreen::FadeOut() {
   co_yield Engine::WaitForSecondsRealtime{kFadeOutSeconds};
   fading_ = false;
   visible_ = false;
+}
+
+void UI_ProgressScreen::SetProgressBar(float percent) {
+  progressBarTarget_ = percent;
+  if (percent >= 100.0f) progressBarValue_ = percent;
+}
+
+void UI_ProgressScreen::SetProgressLabelWithIndex(int32_t index, const std::string& text) {
+  if (index < 0 || static_cast<size_t>(index) >= progressBarLabels.size()) {
+    Dbg::LogError("Unable to find Progress Bar label with index " + std::to_string(index) + " for string " + text);
+    return;
+  }
+  progressBarLabels[static_cast<size_t>(index)] = text;
 }

@@ -1,7 +1,14 @@
 #pragma once
 // The loading and splash screen. One exists at a time (the static instance); the first scene
 // core makes it from its template and it lives across scene loads.
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "core/SceneBehaviour.h"
+
+// What the screen shows: the spinner or the progress bar.
+enum class ProgressScreenState { Spinner = 0, ProgressBar = 1 };
 
 class UI_ProgressScreen : public SceneBehaviour {
   KVRT_TYPE(UI_ProgressScreen, SceneBehaviour, "UI_ProgressScreen")
@@ -20,6 +27,18 @@ class UI_ProgressScreen : public SceneBehaviour {
   bool IsVisible() const { return visible_; }
   bool IsFading() const { return fading_; }
 
+  // Changes nothing (the screen has no separate spinner view).
+  void SetState(ProgressScreenState /*state*/) {}
+  // Target value of the bar, 0 to 100; at 100 or more the bar is full at once.
+  void SetProgressBar(float percent);
+  float ProgressBarTarget() const { return progressBarTarget_; }
+  float ProgressBarValue() const { return progressBarValue_; }
+  // Sets label `index` of the progress-bar labels; an index beyond them logs an error.
+  void SetProgressLabelWithIndex(int32_t index, const std::string& text);
+
+  // The progress-bar labels (set on the template).
+  std::vector<std::string> progressBarLabels = {""};
+
   static constexpr float kFadeOutSeconds = 0.5f;
 
  protected:
@@ -29,6 +48,8 @@ class UI_ProgressScreen : public SceneBehaviour {
  private:
   Engine::Routine FadeOut();
 
+  float progressBarTarget_ = 0.0f;
+  float progressBarValue_ = 0.0f;
   bool visible_ = false;
   bool fading_ = false;
   Engine::Coroutine fade_;

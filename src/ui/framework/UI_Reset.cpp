@@ -12,7 +12,7 @@ void UI_Reset::OnDestroy() {
 }
 
 void UI_Reset::Reset(SplashError error, ErrorCode& code) {
-  const std::string report = std::string("Reset. splash error: ") + ToString(error) + ". error code: " + code.ToString();
+  const std::string report = std::string("Reset. splash error: ") + ToString(error) + ". error code: " + code.ToString(true);
   Dbg::Report(report);
   if (resetError_) return;
   if (resetting_) {

@@ -1,0 +1,98 @@
+#include "core/CoreLocalSaveManager.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/PlayerPrefs.h"
+#include "engine/Runtime.h"
+#include "model/UserInfo.h"
+#include "support/TestRuntime.h"
+
+namespace {
+
+class LocalSaveTest : public ::testing::Test {
+ protected:
+  LocalSaveTest() { CoreLocalSaveManager::ResetInstance(); }
+  ~LocalSaveTest() override {
+    UserInfo::Me::DbUserId = 0;
+    CoreLocalSaveManager::ResetInstance();
+  }
+  CoreLocalSaveManager& saves() { return CoreLocalSaveManager::instance(); }
+  TestRuntime t;
+};
+
+TEST_F(LocalSaveTest, PerPlayerKeysCarryTheUserId) {
+  EXPECT_EQ(&saves(), &CoreLocalSaveManager::instance());
+  EXPECT_EQ(saves().deviceID, Engine::SystemInfo::deviceUniqueIdentifier());
+  saves().SetInt("K", 1, true);
+  EXPECT_TRUE(Engine::PlayerPrefs::HasKey("0K"));
+  UserInfo::Me::DbUserId = 12345;
+  saves().SetString("K", "mine", true);
+  saves().SetBool("Flag", true, false);
+  EXPECT_EQ(Engine::PlayerPrefs::GetString("12345K"), "mine");
+  EXPECT_EQ(saves().GetString("K", true), "mine");
+  EXPECT_TRUE(saves().GetBool("Flag", false));
+  EXPECT_FALSE(saves().HasKey("Flag", true));
+  saves().DeleteKey("K", true);
+  EXPECT_FALSE(saves().HasKey("K", true));
+  EXPECT_TRUE(Engine::PlayerPrefs::HasKey("0K"));
+}
+
+TEST_F(LocalSaveTest, TypedValuesAndDefaults) {
+  EXPECT_EQ(saves().GetInt("absent", false), 0);
+  EXPECT_EQ(saves().GetInt("absent", 7, false), 7);
+  EXPECT_EQ(saves().GetFloat("absent", false), 0.0f);
+  EXPECT_FALSE(saves().GetBool("absent", false));
+  EXPECT_TRUE(saves().GetBool("absent", true, false));
+  EXPECT_EQ(saves().GetString("absent", false), "");
+  EXPECT_EQ(saves().GetString("absent", "d", false), "d");
+  const Engine::Vector3 zero = saves().GetVector3("absent", false);
+  EXPECT_EQ(zero.x, 0.0f);
+  EXPECT_EQ(zero.z, 0.0f);
+  saves().SetFloat("f", 0.1f, false);
+  saves().SetVector3("v", {1.5f, -2.0f, 0.1f}, false);
+  EXPECT_EQ(saves().GetFloat("f", false), 0.1f);
+  const Engine::Vector3 v = saves().GetVector3("v", false);
+  EXPECT_EQ(v.x, 1.5f);
+  EXPECT_EQ(v.y, -2.0f);
+  EXPECT_EQ(v.z, 0.1f);
+  // A value of another kind under the key reads as the default, with an error for vectors.
+  saves().SetString("v", "not a vector", false);
+  EXPECT_EQ(saves().GetVector3("v", {9, 9, 9}, false).x, 9.0f);
+  EXPECT_TRUE(t.log().Contains("Local save v does not hold a vector: not a vector"));
+}
+
+TEST_F(LocalSaveTest, WritesReachTheDiskAtTheNextFlush) {
+  saves().SetInt("quit", 3, false);
+  t.rt().Quit();  // the quit flushes the store
+  t.Restart();
+  EXPECT_EQ(saves().GetInt("quit", false), 3);
+  saves().SetInt("now", 2, false, true);
+  saves().SetInt("lost", 1, false);
+  t.Restart();  // no flush
+  EXPECT_FALSE(saves().HasKey("lost", false));
+  EXPECT_EQ(saves().GetInt("now", false), 2);
+  saves().DeleteAll();
+  EXPECT_TRUE(t.log().Contains("********** Delete All Local Saves **********"));
+  t.Restart();
+  EXPECT_FALSE(saves().HasKey("now", false));
+}
+
+TEST_F(LocalSaveTest, SmallTextFiles) {
+  saves().SaveNonPrefs("count.txt", 42);
+  EXPECT_EQ(saves().LoadNonPrefsInt("count.txt"), 42);
+  EXPECT_EQ(saves().LoadNonPrefsString("count.txt"), "42");
+  saves().SaveNonPrefs("text.txt", "caf\xC3\xA9 ok");
+  EXPECT_EQ(saves().LoadNonPrefsString("text.txt"), "caf? ok");
+  EXPECT_EQ(saves().LoadNonPrefsInt("text.txt"), -1);
+  EXPECT_EQ(saves().LoadNonPrefsInt("missing.txt"), -1);
+  EXPECT_EQ(saves().LoadNonPrefsString("missing.txt"), "");
+  saves().DeleteNonPrefs("count.txt");
+  EXPECT_EQ(saves().LoadNonPrefsInt("count.txt"), -1);
+  saves().DeleteNonPrefs("missing.txt");
+  saves().SaveNonPrefs("no-such-folder/x.txt", "x");
+  EXPECT_TRUE(t.log().Contains("Unable to write local file"));
+}
+
+}  // namespace
