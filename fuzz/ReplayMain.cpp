@@ -92,6 +92,7 @@ int main(int argc, char** argv) {
     const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     Run(bytes);
   }
+  g_current = "(exit)";
   std::printf("replay: %zu inputs through %s\n", files.size(), fs::path(argv[0]).filename().string().c_str());
   return 0;
 }

@@ -23,8 +23,9 @@ class NullSink final : public Engine::LogSink {
   void Write(Engine::LogLevel, std::string_view, const Engine::Object*) override {}
 };
 
+// Made once per process and never destroyed, so that the clean-up at exit can still read it.
 const fs::path& Folder() {
-  static const fs::path folder = [] {
+  static const fs::path* folder = [] {
     std::string pattern = (fs::temp_directory_path() / "kvrt-fuzz-settings-XXXXXX").string();
     if (!mkdtemp(pattern.data())) std::abort();
     static NullSink sink;
@@ -34,9 +35,9 @@ const fs::path& Folder() {
       std::error_code ec;
       fs::remove_all(Folder(), ec);
     });
-    return fs::path(pattern);
+    return new fs::path(pattern);
   }();
-  return folder;
+  return *folder;
 }
 
 std::string ReadAll(const fs::path& file) {
