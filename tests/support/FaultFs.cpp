@@ -68,6 +68,7 @@ int64_t FullDisk::FreeBytes() const {
 }
 
 void FullDisk::Fill(const std::string& name) {
+  if (!mounted_) return;  // never fill a real disk
   std::ofstream out(path_ / name, std::ios::binary);
   const std::vector<char> block(4096, 'x');
   // Bounded: the disk is small; stop at the first failed write.
