@@ -13,20 +13,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
-
-namespace {
-std::atomic<int64_t> g_allocations{0};
-}  // namespace
-
-// Counting replacements of the global allocation functions.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "support/AllocationCounter.h"
 
 namespace {
 
@@ -65,7 +52,7 @@ struct Bus {
 
 void Report(benchmark::State& state, int64_t allocationsBefore) {
   state.counters["allocs_per_send"] = benchmark::Counter(
-      static_cast<double>(g_allocations.load() - allocationsBefore) / static_cast<double>(state.iterations()));
+      static_cast<double>(BenchSupport::AllocationCount() - allocationsBefore) / static_cast<double>(state.iterations()));
 }
 
 // A typed send of a message the sender keeps, to 10 member-function listeners.
@@ -76,7 +63,7 @@ void BM_SendTo10Listeners(benchmark::State& state) {
   PingMessage ping;
   ping.value = 1;
   CoreMessageManager::SendMessage(ping);
-  const int64_t before = g_allocations.load();
+  const int64_t before = BenchSupport::AllocationCount();
   for (auto _ : state) CoreMessageManager::SendMessage(ping);
   Report(state, before);
   benchmark::DoNotOptimize(counters[9].hits);
@@ -89,7 +76,7 @@ void BM_PooledTaggedSendTo10Listeners(benchmark::State& state) {
   Counter counters[10];
   for (Counter& c : counters) CoreMessageManager::AddListener(&c, &Counter::OnWindow);
   CoreMessageManager::SendTaggedMessage(WindowOpenedMessage::Create("UI_Window_Settings", nullptr));
-  const int64_t before = g_allocations.load();
+  const int64_t before = BenchSupport::AllocationCount();
   for (auto _ : state) CoreMessageManager::SendTaggedMessage(WindowOpenedMessage::Create("UI_Window_Settings", nullptr));
   Report(state, before);
   benchmark::DoNotOptimize(counters[9].hits);

@@ -13,21 +13,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
-
-// Counts allocations so the figures show whether the pass allocates.
-namespace {
-std::atomic<int64_t> g_allocations{0};
-}  // namespace
-
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "support/AllocationCounter.h"
 
 namespace {
 
@@ -73,9 +59,9 @@ void BM_ManagedPass(benchmark::State& state) {
     for (int i = 0; i < n; ++i) last = Engine::GameObject::Create("t")->AddComponent<Ticker>();
     rt.RunFrames(3);
     if (!Core::Loaded() || !last || last->ticks == 0) state.SkipWithError("the pass did not run");
-    const int64_t allocationsBefore = g_allocations.load();
+    const int64_t allocationsBefore = BenchSupport::AllocationCount();
     for (auto _ : state) rt.Frame();
-    const double allocations = static_cast<double>(g_allocations.load() - allocationsBefore);
+    const double allocations = static_cast<double>(BenchSupport::AllocationCount() - allocationsBefore);
     state.SetItemsProcessed(state.iterations() * n);
     state.counters["ns_per_behaviour"] = benchmark::Counter(
         static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);

@@ -14,20 +14,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
-
-namespace {
-std::atomic<size_t> g_allocations{0};
-}  // namespace
-
-// Counting replacements of the global allocation functions.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(size_t size) {
-  ++g_allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }
+#include "support/AllocationCounter.h"
 
 namespace {
 
@@ -82,9 +69,9 @@ void BM_StepRunningQRoutines(benchmark::State& state) {
   for (int i = 0; i < n; ++i) group->StartQRoutine(waits ? LoopWithWaits() : Loop());
   rt.Frame();
   rt.Frame();
-  const size_t before = g_allocations.load();
+  const int64_t before = BenchSupport::AllocationCount();
   for (auto _ : state) rt.Frame();
-  const size_t allocations = g_allocations.load() - before;
+  const int64_t allocations = BenchSupport::AllocationCount() - before;
   state.counters["ns_per_step"] =
       benchmark::Counter(static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   state.counters["allocs_per_step"] =
@@ -105,9 +92,9 @@ void BM_AdvanceWaiters(benchmark::State& state) {
       OV::Waiters::WaitController::DoAfterWait(1e9f, [] {});
   }
   rt.Frame();
-  const size_t before = g_allocations.load();
+  const int64_t before = BenchSupport::AllocationCount();
   for (auto _ : state) rt.Frame();
-  const size_t allocations = g_allocations.load() - before;
+  const int64_t allocations = BenchSupport::AllocationCount() - before;
   state.counters["ns_per_waiter"] =
       benchmark::Counter(static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());

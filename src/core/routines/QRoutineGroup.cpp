@@ -50,9 +50,9 @@ bool QRoutineGroup::InsertSubGroupAtIndex(const Ptr& subGroup, int32_t index) {
   return true;
 }
 
-bool QRoutineGroup::AddSubGroupBefore(const Ptr& subGroup, const Ptr& other) {
+bool QRoutineGroup::AddSubGroupNextTo(const Ptr& subGroup, const Ptr& other, bool after) {
   if (!other) {
-    Dbg::LogError("Cannot add subgroup before null group in group " + name_);
+    Dbg::LogError(std::string("Cannot add subgroup ") + (after ? "after" : "before") + " null group in group " + name_);
     return false;
   }
   AdoptSubGroup(subGroup);
@@ -61,26 +61,14 @@ bool QRoutineGroup::AddSubGroupBefore(const Ptr& subGroup, const Ptr& other) {
     Dbg::LogError("Unable to find subgroup " + other->name_ + " in group " + name_);
     return false;
   }
-  subGroups_.insert(it, subGroup);
+  subGroups_.insert(after ? it + 1 : it, subGroup);
   SortSubGroupsByPriority();
   return true;
 }
 
-bool QRoutineGroup::AddSubGroupAfter(const Ptr& subGroup, const Ptr& other) {
-  if (!other) {
-    Dbg::LogError("Cannot add subgroup after null group in group " + name_);
-    return false;
-  }
-  AdoptSubGroup(subGroup);
-  auto it = std::find(subGroups_.begin(), subGroups_.end(), other);
-  if (it == subGroups_.end()) {
-    Dbg::LogError("Unable to find subgroup " + other->name_ + " in group " + name_);
-    return false;
-  }
-  subGroups_.insert(it + 1, subGroup);
-  SortSubGroupsByPriority();
-  return true;
-}
+bool QRoutineGroup::AddSubGroupBefore(const Ptr& subGroup, const Ptr& other) { return AddSubGroupNextTo(subGroup, other, false); }
+
+bool QRoutineGroup::AddSubGroupAfter(const Ptr& subGroup, const Ptr& other) { return AddSubGroupNextTo(subGroup, other, true); }
 
 void QRoutineGroup::CancelAllRoutines() {
   for (size_t i = 0; i < subGroups_.size(); ++i) {

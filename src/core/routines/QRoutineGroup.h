@@ -103,6 +103,7 @@ class QRoutineGroup : public std::enable_shared_from_this<QRoutineGroup> {
   bool TargetObjectDestroyed() const;
 
  private:
+  bool AddSubGroupNextTo(const Ptr& subGroup, const Ptr& other, bool after);
   friend class QRoutineMaster;
 
   template <class R>
