@@ -1,6 +1,8 @@
 #include "engine/PlayerPrefs.h"
 
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <system_error>
 
@@ -28,8 +30,8 @@ void SettingsStore::Load() {
     const auto& v = entry[1];
     if (type == "i" && v.is_number_integer())
       values_[key] = static_cast<int32_t>(v.get<int64_t>());
-    else if (type == "f" && v.is_number())
-      values_[key] = v.get<float>();
+    else if (type == "f" && v.is_number() && std::fabs(v.get<double>()) <= std::numeric_limits<float>::max())
+      values_[key] = static_cast<float>(v.get<double>());  // out of float range: dropped, as a malformed entry
     else if (type == "s" && v.is_string())
       values_[key] = v.get<std::string>();
   }

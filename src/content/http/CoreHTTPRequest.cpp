@@ -57,9 +57,10 @@ std::string CoreHTTPRequest::UrlForLogs(const std::string& url) {
   std::string out = url.substr(0, url.find_first_of("?#"));
   const size_t scheme = out.find("://");
   const size_t hostStart = scheme == std::string::npos ? 0 : scheme + 3;
-  const size_t at = out.find('@', hostStart);
+  // User information runs to the last '@' of the authority (a password may hold a raw '@').
   const size_t slash = out.find('/', hostStart);
-  if (at != std::string::npos && (slash == std::string::npos || at < slash)) out.erase(hostStart, at + 1 - hostStart);
+  const size_t at = out.rfind('@', slash == std::string::npos ? std::string::npos : slash);
+  if (at != std::string::npos && at >= hostStart && (slash == std::string::npos || at < slash)) out.erase(hostStart, at + 1 - hostStart);
   return out;
 }
 
