@@ -2,6 +2,8 @@
 // point of every run (splash core loaded, a few frames later) the counts of live objects,
 // running routines, open files and resident memory stay where they were after the first runs.
 #include <gtest/gtest.h>
+
+#include <functional>
 #include <unistd.h>
 
 #include <algorithm>
@@ -107,13 +109,14 @@ class ClientSoak : public ::testing::Test {
     ResetCoreStatics();
     CoreMessageManager::FastPlayModeReset();
   }
+  void Soak(TestRuntime& t, const std::function<void(int)>& reset);
 };
 
 }  // namespace
 
-// The reset road of a restart: the runtime and the class-level state go, a new start begins.
-TEST_F(ClientSoak, RestartedTwoHundredTimesKeepsCountsFlat) {
-  TestRuntime t(1.0 / 60.0, SampleContent());
+// Runs the start sequence kResets times with `reset` after each run, then checks that the counts
+// stay flat and that each run logs what the first one did (its own error lines), no more.
+void ClientSoak::Soak(TestRuntime& t, const std::function<void(int)>& reset) {
   std::vector<Counts> runs;
   size_t firstRunErrors = 0;
   for (int i = 0; i < kResets; ++i) {
@@ -121,35 +124,33 @@ TEST_F(ClientSoak, RestartedTwoHundredTimesKeepsCountsFlat) {
     if (HasFatalFailure()) return;
     runs.push_back(Measure(t.rt()));
     if (i == 0) firstRunErrors = t.log().Count("", Engine::LogLevel::Error);
+    reset(i);
+    if (HasFatalFailure()) return;
+  }
+  ExpectFlat(runs);
+  EXPECT_EQ(t.log().Count("", Engine::LogLevel::Exception), 0u) << t.log().Dump();
+  EXPECT_EQ(t.log().Count("", Engine::LogLevel::Error), kResets * firstRunErrors) << t.log().Dump();
+}
+
+// The reset road of a restart: the runtime and the class-level state go, a new start begins.
+TEST_F(ClientSoak, RestartedTwoHundredTimesKeepsCountsFlat) {
+  TestRuntime t(1.0 / 60.0, SampleContent());
+  Soak(t, [&](int i) {
     t.Restart();
     ResetCoreStatics();
     CoreMessageManager::FastPlayModeReset();
     ASSERT_EQ(t.rt().LiveObjectCount(), 0u) << "objects outlived their runtime after run " << i;
-  }
-  ExpectFlat(runs);
-  EXPECT_EQ(t.log().Count("", Engine::LogLevel::Exception), 0u) << t.log().Dump();
-  // Each run logs what the first one did (the start sequence's own error lines), no more.
-  EXPECT_EQ(t.log().Count("", Engine::LogLevel::Error), kResets * firstRunErrors) << t.log().Dump();
+  });
 }
 
 // The reset road inside one runtime: everything that survives scene loads is destroyed and the
 // first scene is loaded again.
 TEST_F(ClientSoak, ResetInOneRuntimeTwoHundredTimesKeepsCountsFlat) {
   TestRuntime t(1.0 / 60.0, SampleContent());
-  std::vector<Counts> runs;
-  size_t firstRunErrors = 0;
-  for (int i = 0; i < kResets; ++i) {
-    StartSequence(t);
-    if (HasFatalFailure()) return;
-    runs.push_back(Measure(t.rt()));
-    if (i == 0) firstRunErrors = t.log().Count("", Engine::LogLevel::Error);
+  Soak(t, [&](int i) {
     for (Engine::GameObject* root : Engine::SceneManager::DontDestroyOnLoadScene().GetRootGameObjects())
       Engine::Object::Destroy(root);
     t.Frames(1);
     ASSERT_FALSE(SplashCore::Loaded()) << "run " << i;
-  }
-  ExpectFlat(runs);
-  EXPECT_EQ(t.log().Count("", Engine::LogLevel::Exception), 0u) << t.log().Dump();
-  // Each run logs what the first one did (the start sequence's own error lines), no more.
-  EXPECT_EQ(t.log().Count("", Engine::LogLevel::Error), kResets * firstRunErrors) << t.log().Dump();
+  });
 }
