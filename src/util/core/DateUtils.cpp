@@ -1,6 +1,7 @@
 #include "util/core/DateUtils.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "util/InvariantNumber.h"
 #include "util/TextUtf16.h"
@@ -34,7 +35,14 @@ std::string Format(const std::string& id, const std::string& arg) {
   return f ? f(id, arg) : std::string();
 }
 
-int32_t FloorToInt(double total) { return static_cast<int32_t>(std::floor(static_cast<float>(total))); }
+// Out-of-range totals (a date far off) saturate, as the phone's float conversion does.
+int32_t FloorToInt(double total) {
+  const float f = std::floor(static_cast<float>(total));
+  if (std::isnan(f)) return 0;
+  if (f >= 2147483648.0f) return INT32_MAX;
+  if (f < -2147483648.0f) return INT32_MIN;
+  return static_cast<int32_t>(f);
+}
 
 }  // namespace
 
