@@ -49,7 +49,8 @@ struct CopyJob {
 CoreHTTPRequest::CoreHTTPRequest() = default;
 
 CoreHTTPRequest::~CoreHTTPRequest() {
-  Dispose();
+  // Nobody reads the attempt any more: stop it without ending it as aborted.
+  if (webRequest_) webRequest_->Abort();
   if (tempFile_) std::fclose(tempFile_);
 }
 
@@ -198,8 +199,10 @@ bool CoreHTTPRequest::CloseTempFile() {
 
 void CoreHTTPRequest::OnRequestFinished(WebRequest& request) {
   finished_ = true;
-  if (request.hasResponse()) webRequestResponse_ = Response{request.statusCode(), request.statusMessage(), request.body()};
   WebRequest::State state = request.state();
+  // An aborted attempt keeps no response: a status line alone must not count as a success.
+  if (request.hasResponse() && state != WebRequest::State::Aborted)
+    webRequestResponse_ = Response{request.statusCode(), request.statusMessage(), request.body()};
   std::string error = request.error();
   if (!CloseTempFile() && state == WebRequest::State::Finished) {
     state = WebRequest::State::Error;
@@ -311,8 +314,11 @@ std::optional<std::string> CoreHTTPRequest::ErrorMessage(ErrorMessageLogType log
 }
 
 void CoreHTTPRequest::Dispose() {
-  if (webRequest_) {
-    webRequest_->Abort();
-    webRequest_.reset();
-  }
+  if (!webRequest_) return;
+  const std::shared_ptr<WebRequest> request = std::move(webRequest_);
+  const bool running = !request->isDone();
+  request->Abort();
+  // The client calls no handler after an abort: end the attempt here, as aborted, so that
+  // waiting routines go on and the temporary file is closed and removed.
+  if (running) OnRequestFinished(*request);
 }
