@@ -37,6 +37,7 @@ struct Counts {
   size_t routines = 0;
   size_t openFiles = 0;
   long residentKiB = 0;
+  size_t listeners = 0;
 };
 
 size_t OpenFiles() {
@@ -53,7 +54,8 @@ long ResidentKiB() {
 }
 
 Counts Measure(const Engine::Runtime& rt) {
-  return {rt.LiveObjectCount(), rt.RunningRoutineCount(), OpenFiles(), ResidentKiB()};
+  return {rt.LiveObjectCount(), rt.RunningRoutineCount(), OpenFiles(), ResidentKiB(),
+          CoreMessageManager::TotalListenerCount()};
 }
 
 Engine::RuntimeOptions SampleContent() {
@@ -77,20 +79,23 @@ void ExpectFlat(const std::vector<Counts>& runs) {
   const Counts& last = runs.back();
   const auto show = [](const Counts& c) {
     return std::to_string(c.objects) + " objects, " + std::to_string(c.routines) + " routines, " +
-           std::to_string(c.openFiles) + " open files, " + std::to_string(c.residentKiB) + " KiB resident";
+           std::to_string(c.openFiles) + " open files, " + std::to_string(c.residentKiB) + " KiB resident, " +
+           std::to_string(c.listeners) + " bus listeners";
   };
   std::printf("soak: first run %s; run %d %s; run %d %s\n", show(runs.front()).c_str(), kWarmUp, show(ref).c_str(),
               kResets, show(last).c_str());
-  size_t maxObjects = 0, maxRoutines = 0, maxFiles = 0;
+  size_t maxObjects = 0, maxRoutines = 0, maxFiles = 0, maxListeners = 0;
   for (size_t i = kWarmUp; i < runs.size(); ++i) {
     maxObjects = std::max(maxObjects, runs[i].objects);
     maxRoutines = std::max(maxRoutines, runs[i].routines);
     maxFiles = std::max(maxFiles, runs[i].openFiles);
+    maxListeners = std::max(maxListeners, runs[i].listeners);
   }
   EXPECT_GT(ref.objects, 0u);
   EXPECT_EQ(maxObjects, ref.objects);
   EXPECT_EQ(maxRoutines, ref.routines);
   EXPECT_EQ(maxFiles, ref.openFiles);
+  EXPECT_EQ(maxListeners, ref.listeners);
   // Memory: allocator noise only (a leak of one object per run would pass; the counts above
   // catch those): less than 4 MiB over 190 runs. AddressSanitizer keeps freed memory in its
   // quarantine, so there the leak check at exit stands in for this bound.

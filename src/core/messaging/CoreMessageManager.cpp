@@ -406,6 +406,14 @@ size_t CoreMessageManager::ListenerCount(std::string_view eventId) {
   return it == live->registeredListeners_.end() ? 0 : it->second.size();
 }
 
+size_t CoreMessageManager::TotalListenerCount() {
+  size_t n = 0;
+  if (CoreMessageManager* live = Live())
+    for (const auto& [id, list] : live->registeredListeners_) n += list.size();
+  for (const auto& [id, list] : Statics().table) n += list.size();
+  return n;
+}
+
 size_t CoreMessageManager::StaticListenerCount(std::string_view eventId) {
   auto it = Statics().table.find(std::string(eventId));
   return it == Statics().table.end() ? 0 : it->second.size();

@@ -263,6 +263,8 @@ class CoreMessageManager : public CoreManagerBase<CoreMessageManager> {
 
   // Live listeners of an event id (0 when none or no bus), and static-table entries.
   static size_t ListenerCount(std::string_view eventId);
+  // Every registration: the live bus's and those waiting in the static table.
+  static size_t TotalListenerCount();
   static size_t StaticListenerCount(std::string_view eventId);
 
  private:
