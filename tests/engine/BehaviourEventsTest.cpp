@@ -95,10 +95,10 @@ TEST(BehaviourEvents, DestroyImmediateAndDelayedDestroy) {
 }
 
 TEST(BehaviourEvents, NoneHandleThrowsAndTheFrameLoopLogsIt) {
+  EventList list;  // outlives the runtime, whose teardown still records
   TestRuntime t;
   Ref<GameObject> none;
   EXPECT_THROW(none->name(), Engine::MissingReferenceError);
-  EventList list;
   auto* go = GameObject::Create("a");
   auto* r = go->AddComponent<Recorder>(&list);
   auto* other = GameObject::Create("b");
