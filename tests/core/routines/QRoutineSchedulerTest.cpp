@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -350,6 +352,26 @@ TEST_F(SchedulerTest, NamesAndCancel) {
   EXPECT_EQ(log, (V{"y+1", "canceled"}));
   t.Frames(1);
   EXPECT_TRUE(QRoutineMaster::StandardGroup()->RoutineQueue().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SchedulerTest, ThrowingFinishedActionNeverResumesTheEndedRoutine) {
+  V log;
+  auto g = TopGroup("G");
+  int finishes = 0;
+  auto r = g->StartQRoutine(Once(&log, "ran"), [&](QRoutine&) {
+    ++finishes;
+    throw std::runtime_error("finish failed");
+  });
+  t.Frames(4);
+  // The routine body ran once; each later step only finds it ended and finishes it again.
+  EXPECT_EQ(std::count(log.begin(), log.end(), "ran"), 1);
+  EXPECT_GE(finishes, 2);
+  EXPECT_GE(t.log().Count("finish failed", Engine::LogLevel::Exception), 2u);
+  EXPECT_TRUE(r->Running());
 }
 
 }  // namespace
