@@ -141,8 +141,17 @@ bool QRoutineGroup::ValidForStart() const {
 }
 
 void QRoutineGroup::LogMovedToStandardGroup(const std::string& routineName) const {
-  Dbg::LogError("#ROUTINE# QRoutine " + routineName + " started on invalid/dead group " + name_ +
-                          ", moving to standard group");
+  // Names the dead group: this one or the first removed one above it (this one when the way up
+  // merely ends before the master group).
+  const std::string* dead = &name_;
+  if (!removed_)
+    for (Ptr p = parentGroup_.lock(); p; p = p->parentGroup_.lock())
+      if (p->removed_) {
+        dead = &p->name_;
+        break;
+      }
+  Dbg::LogError("#ROUTINE# QRoutine " + routineName + " started on invalid/dead group " + *dead +
+                ", moving to standard group");
 }
 
 void QRoutineGroup::AddRoutineToQueue(const QRoutinePtr& routine) {

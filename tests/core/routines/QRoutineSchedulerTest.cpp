@@ -77,11 +77,20 @@ TEST_F(SchedulerTest, StartOnRemovedGroupMovesToStandardGroup) {
   auto r = g->StartQRoutine(Options("Late", QRoutineAddPriority::Later, Once(&log, "ran")));
   EXPECT_TRUE(t.log().Contains("#ROUTINE# QRoutine Late started on invalid/dead group Gone, moving to standard group"));
   EXPECT_EQ(r->parentGroup(), QRoutineMaster::StandardGroup());
+  // Below a removed group: the removed parent is named.
+  auto child = QRoutineGroup::Create("Child");
+  auto parent = TopGroup("Parent");
+  parent->AddSubGroup(child);
+  ASSERT_TRUE(QRoutineMaster::MasterGroup()->RemoveSubGroup(parent));
+  EXPECT_EQ(child->StartQRoutine(Options("Orphan", QRoutineAddPriority::Later, Once(&log, "orphan")))->parentGroup(),
+            QRoutineMaster::StandardGroup());
+  EXPECT_TRUE(
+      t.log().Contains("#ROUTINE# QRoutine Orphan started on invalid/dead group Parent, moving to standard group"));
   // A group never added to the tree is no better.
   auto loose = QRoutineGroup::Create("Loose");
   EXPECT_EQ(loose->StartQRoutine(Once(&log, "loose"), "L")->parentGroup(), QRoutineMaster::StandardGroup());
   t.Frames(1);
-  EXPECT_EQ(log, (V{"ran", "loose"}));
+  EXPECT_EQ(log, (V{"ran", "orphan", "loose"}));
 }
 
 TEST_F(SchedulerTest, LosingTheTargetCancelsTheGroupsRoutines) {
