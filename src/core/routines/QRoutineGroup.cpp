@@ -105,6 +105,9 @@ bool QRoutineGroup::RemoveSubGroup(const Ptr& subGroup) {
   Ptr keep = subGroup;  // the actions below may drop other holders
   keep->removed_ = true;
   keep->CancelAllRoutines();
+  // Out of the tree nothing prunes it: its routines leave now, so that their frames are
+  // released after the pass (a frame may hold its own group).
+  keep->Prune(QRoutineMaster::Graveyard());
   keep->DestroyTrackedAssets();
   it = std::find(subGroups_.begin(), subGroups_.end(), keep);
   if (it != subGroups_.end()) subGroups_.erase(it);

@@ -384,3 +384,32 @@ TEST_F(SchedulerTest, ThrowingFinishedActionNeverResumesTheEndedRoutine) {
 }
 
 }  // namespace
+
+namespace {
+
+Routine Forever() {
+  while (true) co_yield nullptr;
+}
+
+Routine WaitsInItsOwnGroup(std::shared_ptr<QRoutineGroup> group) { co_yield group->StartQRoutineAndWait(Forever()); }
+
+TEST_F(SchedulerTest, RemovedGroupsFreeTheirRoutinesFrames) {
+  std::weak_ptr<QRoutineGroup> watched;
+  QRoutinePtr routine;
+  {
+    auto top = TopGroup("Top");
+    auto g = QRoutineGroup::Create("Holds itself");
+    top->AddSubGroup(g);
+    // A routine whose frame holds its own group.
+    routine = g->StartQRoutine(WaitsInItsOwnGroup(g), "waits");
+    watched = g;
+    t.Frames(2);
+    ASSERT_TRUE(routine->Running());
+    ASSERT_TRUE(top->RemoveSubGroup(g));
+  }
+  t.Frames(1);
+  EXPECT_TRUE(routine->Canceled());
+  EXPECT_TRUE(watched.expired());
+}
+
+}  // namespace
