@@ -24,7 +24,14 @@ if(KVRT_WERROR)
   target_compile_options(kvrt_warnings INTERFACE -Werror)
 endif()
 
-if(KVRT_SANITIZE)
+if(KVRT_LIBFUZZER)
+  # Coverage for libFuzzer in every library; the targets link the fuzzer's main (fuzz/).
+  # clang 14 cannot emit coroutines with -fsanitize=function under coverage ("Cannot represent
+  # a difference across sections"): that one check is left out.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function -fno-sanitize-recover=all
+                      -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+elseif(KVRT_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
 endif()

@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
-# Sets up the machine, builds everything and runs the whole test suite.
+# Sets up the machine, builds everything and runs the whole test suite, then runs it again under
+# AddressSanitizer and UndefinedBehaviorSanitizer (scripts/sanitize.sh; KVRT_SANITIZE_PASS=0 skips it).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
 "$root/scripts/build.sh"
 build=${KVRT_BUILD_DIR:-$root/build}
-cd "$build"
-ctest --output-on-failure -j "$(nproc)" --timeout 900
+(cd "$build" && ctest --output-on-failure -j "$(nproc)" --timeout 900)
+if [[ ${KVRT_SANITIZE_PASS:-1} != 0 ]]; then
+  echo "test: sanitizer pass (build-asan/)"
+  "$root/scripts/sanitize.sh"
+fi

@@ -1,7 +1,10 @@
 #include "engine/PlayerPrefs.h"
 
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <system_error>
 
 #include "engine/Log.h"
@@ -9,7 +12,27 @@
 
 namespace Engine {
 
-// File form: {"key": ["i", 12], "other": ["f", 0.5], "name": ["s", "text"]}.
+// File form: {"key": ["i", 12], "other": ["f", 0.5], "name": ["s", "text"]}. JSON has no
+// non-finite numbers, so those floats are written as the texts "NaN", "Infinity", "-Infinity".
+namespace {
+nlohmann::json FloatToJson(float f) {
+  if (std::isnan(f)) return "NaN";
+  if (std::isinf(f)) return f > 0 ? "Infinity" : "-Infinity";
+  return f;
+}
+std::optional<float> FloatFromJson(const nlohmann::json& v) {
+  if (v.is_number()) {
+    const double d = v.get<double>();
+    if (std::fabs(d) <= std::numeric_limits<float>::max()) return static_cast<float>(d);
+    return std::nullopt;  // out of float range: dropped, as a malformed entry
+  }
+  if (v == "NaN") return std::numeric_limits<float>::quiet_NaN();
+  if (v == "Infinity") return std::numeric_limits<float>::infinity();
+  if (v == "-Infinity") return -std::numeric_limits<float>::infinity();
+  return std::nullopt;
+}
+}  // namespace
+
 SettingsStore::SettingsStore(std::filesystem::path file) : file_(std::move(file)) {}
 
 void SettingsStore::Load() {
@@ -28,8 +51,8 @@ void SettingsStore::Load() {
     const auto& v = entry[1];
     if (type == "i" && v.is_number_integer())
       values_[key] = static_cast<int32_t>(v.get<int64_t>());
-    else if (type == "f" && v.is_number())
-      values_[key] = v.get<float>();
+    else if (auto f = type == "f" ? FloatFromJson(v) : std::nullopt)
+      values_[key] = *f;
     else if (type == "s" && v.is_string())
       values_[key] = v.get<std::string>();
   }
@@ -42,7 +65,7 @@ bool SettingsStore::Save() {
     if (const auto* i = std::get_if<int32_t>(&value))
       doc[key] = {"i", *i};
     else if (const auto* f = std::get_if<float>(&value))
-      doc[key] = {"f", *f};
+      doc[key] = {"f", FloatToJson(*f)};
     else
       doc[key] = {"s", std::get<std::string>(value)};
   }

@@ -187,8 +187,13 @@ class [[nodiscard]] Routine {
     // Signature of the function that made the routine, for diagnostics.
     const char* function;
 
+#if defined(__cpp_lib_source_location)
     explicit promise_type(std::source_location made = std::source_location::current()) noexcept
         : function(made.function_name()) {}
+#else
+    // clang 14 (the fuzz build) has no std::source_location with libstdc++ 12.
+    promise_type() noexcept : function("") {}
+#endif
 
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }

@@ -402,7 +402,7 @@ void WebRequest::SetRequestHeader(std::string name, std::string value) {
 
 void WebRequest::Send() {
   if (state_ != State::Initial) {
-    Debug::LogError("WebRequest: " + url_ + " was sent already");
+    Debug::LogError("WebRequest: " + url_.substr(0, url_.find_first_of("?#")) + " was sent already");
     return;
   }
   WebRequestService::Current().Queue(shared_from_this());

@@ -62,6 +62,8 @@ DateTime::UtcClock gClock = nullptr;
 TimeSpan::TimeSpan(int32_t days, int32_t hours, int32_t minutes, int32_t seconds, int32_t milliseconds) {
   const int64_t total = (static_cast<int64_t>(days) * 3600 * 24 + static_cast<int64_t>(hours) * 3600 +
                          static_cast<int64_t>(minutes) * 60 + seconds) * 1000 + milliseconds;
+  if (total > INT64_MAX / TicksPerMillisecond || total < INT64_MIN / TicksPerMillisecond)
+    throw std::out_of_range("TimeSpan overflowed because the duration is too long.");
   ticks_ = total * TicksPerMillisecond;
 }
 
@@ -89,6 +91,11 @@ double TimeSpan::TotalMilliseconds() const {
   constexpr double kMax = static_cast<double>(INT64_MAX / TicksPerMillisecond);
   constexpr double kMin = static_cast<double>(INT64_MIN / TicksPerMillisecond);
   return t > kMax ? kMax : t < kMin ? kMin : t;
+}
+
+TimeSpan TimeSpan::operator-() const {
+  if (ticks_ == INT64_MIN) throw std::overflow_error("Negating the minimum value of a twos complement number is invalid.");
+  return TimeSpan(-ticks_);
 }
 
 TimeSpan TimeSpan::operator+(TimeSpan o) const {

@@ -19,6 +19,7 @@ class TimeSpan {
 
   constexpr TimeSpan() = default;
   constexpr explicit TimeSpan(int64_t ticks) : ticks_(ticks) {}
+  // Raises std::out_of_range when the total is beyond the range of spans.
   TimeSpan(int32_t days, int32_t hours, int32_t minutes, int32_t seconds, int32_t milliseconds = 0);
 
   // Whole milliseconds, rounded half away from zero, as the runtime's FromX did.
@@ -42,7 +43,8 @@ class TimeSpan {
 
   TimeSpan operator+(TimeSpan o) const;
   TimeSpan operator-(TimeSpan o) const;
-  constexpr TimeSpan operator-() const { return TimeSpan(-ticks_); }
+  // Raises std::overflow_error for the minimum value, as the runtime did.
+  TimeSpan operator-() const;
   constexpr auto operator<=>(const TimeSpan&) const = default;
 
  private:

@@ -95,7 +95,7 @@ TEST(BehaviourEvents, DestroyImmediateAndDelayedDestroy) {
 }
 
 TEST(BehaviourEvents, NoneHandleThrowsAndTheFrameLoopLogsIt) {
-  EventList list;  // outlives the runtime, whose teardown still records
+  EventList list;  // outlives the runtime, whose teardown still records events
   TestRuntime t;
   Ref<GameObject> none;
   EXPECT_THROW(none->name(), Engine::MissingReferenceError);

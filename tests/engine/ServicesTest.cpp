@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <thread>
 
 #include "engine/Application.h"
@@ -29,6 +31,18 @@ TEST(Settings, SurviveARestartFromTheirFile) {
   EXPECT_EQ(PlayerPrefs::GetString("missing", "d"), "d");
   PlayerPrefs::DeleteAll();
   EXPECT_FALSE(PlayerPrefs::HasKey("i"));
+}
+
+TEST(Settings, NonFiniteFloatsSurviveARestart) {
+  TestRuntime t;
+  PlayerPrefs::SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
+  PlayerPrefs::SetFloat("inf", std::numeric_limits<float>::infinity());
+  PlayerPrefs::SetFloat("-inf", -std::numeric_limits<float>::infinity());
+  PlayerPrefs::Save();
+  t.Restart();
+  EXPECT_TRUE(std::isnan(PlayerPrefs::GetFloat("nan", 1.0f)));
+  EXPECT_EQ(PlayerPrefs::GetFloat("inf"), std::numeric_limits<float>::infinity());
+  EXPECT_EQ(PlayerPrefs::GetFloat("-inf"), -std::numeric_limits<float>::infinity());
 }
 
 TEST(Settings, QuitSavesAndAnUnsavedChangeIsLost) {

@@ -221,7 +221,7 @@ TEST_F(WebRequestTest, AbortAndRuntimeEndReleaseRequests) {
   });
   server.Start();
   bool called = false;
-  auto aborted = WebRequest::Get(server.Url("/stall"));
+  auto aborted = WebRequest::Get(server.Url("/stall?token=s3cr3t"));
   aborted->OnFinished([&](WebRequest&) { called = true; });
   aborted->Send();
   rt_.Frames(3);
@@ -229,6 +229,9 @@ TEST_F(WebRequestTest, AbortAndRuntimeEndReleaseRequests) {
   rt_.Frames(3);
   EXPECT_EQ(aborted->state(), State::Aborted);
   EXPECT_FALSE(called);
+  aborted->Send();  // refused, logged without the query string
+  EXPECT_EQ(rt_.log().Count("WebRequest: " + server.Url("/stall") + " was sent already"), 1u);
+  EXPECT_FALSE(rt_.log().Contains("s3cr3t"));
 
   auto orphan = WebRequest::Get(server.Url("/stall"));
   orphan->OnFinished([&](WebRequest&) { called = true; });

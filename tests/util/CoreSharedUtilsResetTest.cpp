@@ -8,6 +8,9 @@
 #include "core/Reset.h"
 #include "core/SplashError.h"
 #include "core/routines/GCR.h"
+#include "core/messaging/CoreMessageManager.h"
+#include "core/messaging/CoreMessages.h"
+#include "core/messaging/MessageManager.h"
 #include "engine/GameObject.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/RoutineHost.h"
@@ -178,13 +181,20 @@ TEST_F(InternetCheckTest, PopupsUpdateAddressAndQuit) {
   std::string shownMessage, shownTitle;
   std::function<void(const std::string&)> closeCallback;
   CoreSharedUtils::Env().localizedString = [](const std::string& id) { return "text" + id; };
-  CoreSharedUtils::Env().popupAndResetCore = [&](const std::string& m, const std::string& t, auto cb) {
-    shownMessage = m;
-    shownTitle = t;
-    closeCallback = cb;
-  };
+  // The window manager's part: it listens on the bus.
+  CoreMessageManager::FastPlayModeReset();
+  auto* bus = Engine::GameObject::Create("MessageManager")->AddComponent<MessageManager>();
+  bus->InitInternal();
+  bus->Init();
+  CoreMessageManager::AddListener<PopupAndCallbackMessage>("PopupAndResetCore", [&](PopupAndCallbackMessage& m) {
+    shownMessage = m.message;
+    shownTitle = m.title;
+    closeCallback = m.callback;
+  });
   UI_Reset* dialog = Dialog();
   CoreSharedUtils::PopupErrorAndResetCoreWithLocDefIDs("1", "2");
+  bus->DeinitInternal();
+  CoreMessageManager::FastPlayModeReset();
   EXPECT_EQ(shownMessage, "text1");
   EXPECT_EQ(shownTitle, "text2");
   ASSERT_TRUE(closeCallback);

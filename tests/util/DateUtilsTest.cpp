@@ -35,6 +35,8 @@ TEST_F(DateUtilsTest, LocalizedCounts) {
       {Span(0, 0, 1, 0), "minutes", false, "<20337>"},
       {Span(0, 0, 0, 42), "SECONDS", false, "<20333:42>"},
       {Span(3, 0, 0, 0), "weeks", false, ""},
+      {TimeSpan(INT64_MAX), "seconds", true, "<20333:2147483647>"},  // beyond 32 bits: saturates
+      {TimeSpan(INT64_MIN), "seconds", true, "<20333:-2147483648>"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(DateUtils::GetLocalizedTimeString(c.span, c.unit, c.total), c.want) << c.unit;

@@ -27,6 +27,13 @@ std::string Bits(float f) {
   return buf;
 }
 
+// Texts the runtime converted inexactly (it used only 18 significant digits, with inexact
+// scaling); they read correctly rounded here (see docs/util.md).
+const std::map<std::string, std::string> kCorrectlyRounded = {
+    {"9007199254740993.0000000000000000000000000000000001", "4340000000000001"},
+    {"2.4703282292062327e-324", "0000000000000000"},
+};
+
 // Every case of the generated file, grouped by kind; reports the first few misses per kind.
 TEST(InvariantNumber, MatchesRuntimeVectors) {
   std::map<std::string, int> misses, counts;
@@ -34,7 +41,8 @@ TEST(InvariantNumber, MatchesRuntimeVectors) {
     ASSERT_EQ(v.fields.size(), 3u) << "line " << v.lineNumber;
     const std::string& kind = v.fields[0];
     const std::string& in = v.fields[1];
-    const std::string& want = v.fields[2];
+    std::string want = v.fields[2];
+    if (kind == "d.parse" && kCorrectlyRounded.count(in)) want = kCorrectlyRounded.at(in);
     std::string got;
     const std::string family = kind.substr(0, kind.find(':'));
     if (kind.rfind("d.fmt:", 0) == 0) {

@@ -49,7 +49,8 @@ struct CopyJob {
 CoreHTTPRequest::CoreHTTPRequest() = default;
 
 CoreHTTPRequest::~CoreHTTPRequest() {
-  Dispose();
+  // Nobody reads the attempt any more: stop it without ending it as aborted.
+  if (webRequest_) webRequest_->Abort();
   if (tempFile_) std::fclose(tempFile_);
 }
 
@@ -57,9 +58,10 @@ std::string CoreHTTPRequest::UrlForLogs(const std::string& url) {
   std::string out = url.substr(0, url.find_first_of("?#"));
   const size_t scheme = out.find("://");
   const size_t hostStart = scheme == std::string::npos ? 0 : scheme + 3;
-  const size_t at = out.find('@', hostStart);
+  // User information runs to the last '@' of the authority (a password may hold a raw '@').
   const size_t slash = out.find('/', hostStart);
-  if (at != std::string::npos && (slash == std::string::npos || at < slash)) out.erase(hostStart, at + 1 - hostStart);
+  const size_t at = out.rfind('@', slash == std::string::npos ? std::string::npos : slash);
+  if (at != std::string::npos && at >= hostStart && (slash == std::string::npos || at < slash)) out.erase(hostStart, at + 1 - hostStart);
   return out;
 }
 
@@ -197,8 +199,10 @@ bool CoreHTTPRequest::CloseTempFile() {
 
 void CoreHTTPRequest::OnRequestFinished(WebRequest& request) {
   finished_ = true;
-  if (request.hasResponse()) webRequestResponse_ = Response{request.statusCode(), request.statusMessage(), request.body()};
   WebRequest::State state = request.state();
+  // An aborted attempt keeps no response: a status line alone must not count as a success.
+  if (request.hasResponse() && state != WebRequest::State::Aborted)
+    webRequestResponse_ = Response{request.statusCode(), request.statusMessage(), request.body()};
   std::string error = request.error();
   if (!CloseTempFile() && state == WebRequest::State::Finished) {
     state = WebRequest::State::Error;
@@ -310,8 +314,11 @@ std::optional<std::string> CoreHTTPRequest::ErrorMessage(ErrorMessageLogType log
 }
 
 void CoreHTTPRequest::Dispose() {
-  if (webRequest_) {
-    webRequest_->Abort();
-    webRequest_.reset();
-  }
+  if (!webRequest_) return;
+  const std::shared_ptr<WebRequest> request = std::move(webRequest_);
+  const bool running = !request->isDone();
+  request->Abort();
+  // The client calls no handler after an abort: end the attempt here, as aborted, so that
+  // waiting routines go on and the temporary file is closed and removed.
+  if (running) OnRequestFinished(*request);
 }

@@ -51,7 +51,8 @@ class CoreHTTPRequest : public std::enable_shared_from_this<CoreHTTPRequest> {
   // error logs are allowed. Query strings of the URL and all but a short prefix of a response
   // body are left out of it.
   std::optional<std::string> ErrorMessage(ErrorMessageLogType logType);
-  // Releases the current request: aborts it and forgets it.
+  // Releases the current request: aborts it and forgets it. A running attempt ends as aborted
+  // (reported; the download routine then counts it as a failed attempt).
   void Dispose();
 
   // Longest part of a response body that failure texts carry, in UTF-16 units.

@@ -82,6 +82,7 @@ class CoreSharedUtils {
   static void CoreReset(SplashError error);
   // Restarts the game at once: adds a Reset to a new scene object unless one exists.
   static void CoreReset();
+  // Sends "PopupAndResetCore" on the bus: an OK popup whose closing resets the game.
   static void PopupErrorAndResetCoreWithStrings(const std::string& message, const std::string& title);
   static void PopupErrorAndResetCoreWithLocDefIDs(const std::string& messageDefId, const std::string& titleDefId);
   static void OnDisconnectPopupClosed(const std::string& buttonName);
@@ -121,10 +122,6 @@ class CoreSharedUtils {
     std::function<std::string(const std::string& urlDefId)> urlDefProd;
     // A localised text by def id.
     std::function<std::string(const std::string& locDefId)> localizedString;
-    // Sends "PopupAndResetCore" on the bus with the message, title and button callback.
-    std::function<void(const std::string& message, const std::string& title,
-                       std::function<void(const std::string& button)> callback)>
-        popupAndResetCore;
     // The window manager: closes its current popup; false when it shows none.
     std::function<bool()> closeCurrentPopup;
     // Whether the main scene's core exists.

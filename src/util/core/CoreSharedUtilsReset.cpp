@@ -5,6 +5,9 @@
 #include "core/Reset.h"
 #include "core/SplashError.h"
 #include "core/logging/Dbg.h"
+#include "core/messaging/CoreEventID.h"
+#include "core/messaging/CoreMessageManager.h"
+#include "core/messaging/CoreMessages.h"
 #include "core/routines/GCR.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
@@ -70,11 +73,8 @@ void CoreSharedUtils::CoreReset() {
 }
 
 void CoreSharedUtils::PopupErrorAndResetCoreWithStrings(const std::string& message, const std::string& title) {
-  if (Env().popupAndResetCore) {
-    Env().popupAndResetCore(message, title, &CoreSharedUtils::OnDisconnectPopupClosed);
-  } else {
-    Dbg::LogError("PopupAndResetCore: no window manager to show \"" + title + "\"");
-  }
+  CoreMessageManager::SendMessage(CoreEventID::PopupAndCallback,
+                                  PopupAndCallbackMessage(message, title, &CoreSharedUtils::OnDisconnectPopupClosed));
 }
 
 void CoreSharedUtils::PopupErrorAndResetCoreWithLocDefIDs(const std::string& messageDefId, const std::string& titleDefId) {

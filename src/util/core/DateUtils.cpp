@@ -1,6 +1,7 @@
 #include "util/core/DateUtils.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "util/InvariantNumber.h"
 #include "util/TextUtf16.h"
@@ -34,7 +35,15 @@ std::string Format(const std::string& id, const std::string& arg) {
   return f ? f(id, arg) : std::string();
 }
 
-int32_t FloorToInt(double total) { return static_cast<int32_t>(std::floor(static_cast<float>(total))); }
+// Beyond the int range the conversion saturates (NaN gives 0), as it does on the phones' ARM
+// processors; a plain cast would be undefined.
+int32_t FloorToInt(double total) {
+  const float f = std::floor(static_cast<float>(total));
+  if (std::isnan(f)) return 0;
+  if (f >= 2147483648.0f) return INT32_MAX;
+  if (f < -2147483648.0f) return INT32_MIN;
+  return static_cast<int32_t>(f);
+}
 
 }  // namespace
 
@@ -84,5 +93,6 @@ DateTime DateUtils::GetGiftExpirationDate(int64_t createdTs) {
   const float hours = getFloat ? getFloat(kGiftLifetimeHours, 0.0f) : 0.0f;
   const TimeSpan lifetime = TimeSpan::FromHours(hours);
   const DateTime created = CoreDateUtils::UnixTimestampEpoch().AddMilliseconds(static_cast<double>(createdTs));
-  return DateTime(created.Ticks() + lifetime.Ticks());
+  // Raises std::out_of_range past the range of dates (the sum is checked, never overflowed).
+  return DateTime(created.AddTicks(lifetime.Ticks()).Ticks());
 }

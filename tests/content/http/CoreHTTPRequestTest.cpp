@@ -59,6 +59,15 @@ class CoreHTTPRequestTest : public ::testing::Test {
       server_.WaitForRelease();
       res.set_content("late", "text/plain");
     });
+    // /slow sends the first half of its body, then the rest once released.
+    server_.Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
+      res.set_content_provider(2 * kSlowHalf, "application/octet-stream",
+                               [this](size_t offset, size_t, httplib::DataSink& sink) {
+                                 if (offset > 0) server_.WaitForRelease();
+                                 const std::string half(kSlowHalf, offset > 0 ? 'b' : 'a');
+                                 return sink.write(half.data(), half.size());
+                               });
+    });
     server_.Start();
     payload_.resize(3 * 1024 * 1024 / 2);
     for (size_t i = 0; i < payload_.size(); ++i) payload_[i] = static_cast<char>((i * 7919) % 251);
@@ -80,6 +89,7 @@ class CoreHTTPRequestTest : public ::testing::Test {
   }
   size_t Logged(const std::string& text) { return rt_.log().Count(text); }
 
+  static constexpr size_t kSlowHalf = 64 * 1024;
   TestRuntime rt_;
   TestSupport::LoopbackHttpServer server_;
   std::atomic<int> failures_{0};
@@ -160,6 +170,76 @@ TEST_F(CoreHTTPRequestTest, RetriesThreeTimesThenGivesUp) {
   EXPECT_GE(rt_.analytics().events.size(), 4u);
 }
 
+TEST_F(CoreHTTPRequestTest, BinaryRetriesStartFromAnEmptyFileAndANotFoundIsNotRetried) {
+  struct Case {
+    const char* path;
+    bool succeeded;
+    int retries, hits;
+    const char* content;  // of the final file; nullptr: no final file
+  } cases[] = {{"/fail/3", true, 3, 4, "finally"}, {"/missing", false, 0, 1, nullptr}};
+  for (const auto& c : cases) {
+    failures_ = 0;
+    server_.hits = 0;
+    const fs::path temp = dir_.path() / "r.tmp", final = dir_.path() / "r.bin";
+    auto r = std::make_shared<CoreHTTPRequest>();
+    ASSERT_TRUE(Run(r->DownloadBinary(server_.Url(c.path), temp.string(), final.string(), nullptr, false, -1, true)));
+    EXPECT_EQ(r->Succeeded(), c.succeeded) << c.path;
+    EXPECT_EQ(r->Retries(), c.retries) << c.path;
+    EXPECT_EQ(server_.hits.load(), c.hits) << c.path;
+    EXPECT_FALSE(fs::exists(temp)) << c.path;
+    if (c.content) EXPECT_EQ(ReadFile(final), c.content) << c.path;  // no error page in it
+    else EXPECT_FALSE(fs::exists(final)) << c.path;
+  }
+}
+
+TEST_F(CoreHTTPRequestTest, ProgressAdvancesWhileTheFrameLoopRuns) {
+  const fs::path temp = dir_.path() / "s.tmp", final = dir_.path() / "s.bin";
+  std::vector<float> seen;
+  auto r = std::make_shared<CoreHTTPRequest>();
+  const Engine::Coroutine c = TestSupport::RoutineHost::Create()->StartCoroutine(
+      r->DownloadBinary(server_.Url("/slow"), temp.string(), final.string(), [&](float p) { seen.push_back(p); }));
+  for (int i = 0; i < 20000 && (seen.empty() || seen.back() < 50.0f); ++i) {
+    rt_.Frames(1);
+    std::this_thread::sleep_for(std::chrono::microseconds(100));
+  }
+  ASSERT_FALSE(seen.empty());
+  EXPECT_FLOAT_EQ(seen.back(), 50.0f);  // the first half, reported before the download ends
+  EXPECT_FALSE(r->Finished());
+  server_.Release();
+  for (int i = 0; i < 20000 && !c.IsFinished(); ++i) {
+    rt_.Frames(1);
+    std::this_thread::sleep_for(std::chrono::microseconds(100));
+  }
+  ASSERT_TRUE(c.IsFinished());
+  EXPECT_TRUE(r->Succeeded());
+  EXPECT_EQ(ReadFile(final), std::string(kSlowHalf, 'a') + std::string(kSlowHalf, 'b'));
+  EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+}
+
+TEST_F(CoreHTTPRequestTest, DisposeEndsARunningAttemptAsAborted) {
+  const fs::path temp = dir_.path() / "d.tmp", final = dir_.path() / "d.bin";
+  auto r = std::make_shared<CoreHTTPRequest>();
+  auto* host = TestSupport::RoutineHost::Create();
+  const Engine::Coroutine c =
+      host->StartCoroutine(r->DownloadBinary(server_.Url("/slow"), temp.string(), final.string()));
+  for (int i = 0; i < 20000 && r->Progress() < 50.0f; ++i) {
+    rt_.Frames(1);
+    std::this_thread::sleep_for(std::chrono::microseconds(100));
+  }
+  ASSERT_TRUE(fs::exists(temp));  // the first half is on disk
+  r->Dispose();
+  EXPECT_TRUE(r->Finished());
+  EXPECT_FALSE(r->Succeeded());
+  EXPECT_EQ(r->StatusCode(), -1);
+  EXPECT_FALSE(fs::exists(temp));
+  EXPECT_FALSE(fs::exists(final));
+  EXPECT_EQ(Logged("#CoreHTTP# " + server_.Url("/slow") + " Aborted! This probably should never happen."), 1u);
+  // The routine does not hang on the ended attempt: it counts it and tries again.
+  rt_.Frames(1);
+  EXPECT_EQ(r->Retries(), 1);
+  host->StopCoroutine(c);
+}
+
 TEST_F(CoreHTTPRequestTest, BinaryDownloadStreamsToTheFinalFile) {
   struct Case {
     bool gzip;
@@ -226,6 +306,14 @@ TEST_F(CoreHTTPRequestTest, FullDiskOrUnwritableFolderFailsWithoutPartialFile) {
   EXPECT_FALSE(r->Succeeded());
   EXPECT_NE(r->ErrorMessage(Log::None)->find("Cannot create"), std::string::npos);
   EXPECT_FALSE(fs::exists(missingFolder / "x.bin"));
+
+  // The body arrives but cannot be moved to its final name.
+  auto moved = std::make_shared<CoreHTTPRequest>();
+  ASSERT_TRUE(Run(moved->DownloadBinary(server_.Url("/text"), (dir_.path() / "y.tmp").string(),
+                                        (missingFolder / "y.bin").string(), nullptr, false, -1, true)));
+  EXPECT_FALSE(moved->Succeeded());
+  EXPECT_NE(moved->ErrorMessage(Log::None)->find("Cannot move"), std::string::npos);
+  EXPECT_FALSE(fs::exists(missingFolder / "y.bin"));
 }
 
 TEST_F(CoreHTTPRequestTest, QueryStringsStayOutOfLogsAndReports) {

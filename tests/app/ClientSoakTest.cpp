@@ -1,0 +1,156 @@
+// Soak: the client's start sequence run and reset 200 times on the sample content. At the same
+// point of every run (splash core loaded, a few frames later) the counts of live objects,
+// running routines, open files and resident memory stay where they were after the first runs.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/ClientApp.h"
+#include "core/CoreStatics.h"
+#include "core/SplashCore.h"
+#include "core/messaging/CoreMessageManager.h"
+#include "engine/GameObject.h"
+#include "engine/Object.h"
+#include "engine/Runtime.h"
+#include "engine/Scene.h"
+#include "support/FrameWaits.h"
+#include "support/SourceTree.h"
+#include "support/TestRuntime.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kResets = 200;
+constexpr int kWarmUp = 10;  // runs before the reference counts are taken (caches fill)
+
+struct Counts {
+  size_t objects = 0;
+  size_t routines = 0;
+  size_t openFiles = 0;
+  long residentKiB = 0;
+};
+
+size_t OpenFiles() {
+  size_t n = 0;
+  for ([[maybe_unused]] const auto& entry : fs::directory_iterator("/proc/self/fd")) ++n;
+  return n;
+}
+
+long ResidentKiB() {
+  std::ifstream statm("/proc/self/statm");
+  long size = 0, resident = 0;
+  statm >> size >> resident;
+  return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+Counts Measure(const Engine::Runtime& rt) {
+  return {rt.LiveObjectCount(), rt.RunningRoutineCount(), OpenFiles(), ResidentKiB()};
+}
+
+Engine::RuntimeOptions SampleContent() {
+  Engine::RuntimeOptions o;
+  o.packagedRoot = TestSupport::SourcePath("sample-content");
+  return o;
+}
+
+// Starts the client's first scene and runs until the splash core has loaded, then a few frames.
+void StartSequence(TestRuntime& t) {
+  RegisterClientScenes();
+  Engine::SceneManager::LoadScene(kFirstSceneName);
+  ASSERT_TRUE(RunFramesUntil(t, [] { return SplashCore::Loaded(); }, {.realPerFrame = std::chrono::milliseconds(0), .maxFrames = 600}))
+      << t.log().Dump();
+  t.Frames(10);
+}
+
+void ExpectFlat(const std::vector<Counts>& runs) {
+  ASSERT_EQ(runs.size(), static_cast<size_t>(kResets));
+  const Counts& ref = runs[kWarmUp];
+  const Counts& last = runs.back();
+  const auto show = [](const Counts& c) {
+    return std::to_string(c.objects) + " objects, " + std::to_string(c.routines) + " routines, " +
+           std::to_string(c.openFiles) + " open files, " + std::to_string(c.residentKiB) + " KiB resident";
+  };
+  std::printf("soak: first run %s; run %d %s; run %d %s\n", show(runs.front()).c_str(), kWarmUp, show(ref).c_str(),
+              kResets, show(last).c_str());
+  size_t maxObjects = 0, maxRoutines = 0, maxFiles = 0;
+  for (size_t i = kWarmUp; i < runs.size(); ++i) {
+    maxObjects = std::max(maxObjects, runs[i].objects);
+    maxRoutines = std::max(maxRoutines, runs[i].routines);
+    maxFiles = std::max(maxFiles, runs[i].openFiles);
+  }
+  EXPECT_GT(ref.objects, 0u);
+  EXPECT_EQ(maxObjects, ref.objects);
+  EXPECT_EQ(maxRoutines, ref.routines);
+  EXPECT_EQ(maxFiles, ref.openFiles);
+  // Memory: allocator noise only (a leak of one object per run would pass; the counts above
+  // catch those): less than 4 MiB over 190 runs. AddressSanitizer keeps freed memory in its
+  // quarantine, so there the leak check at exit stands in for this bound.
+#if !defined(__SANITIZE_ADDRESS__)
+  EXPECT_LT(last.residentKiB - ref.residentKiB, 4 * 1024) << "resident " << ref.residentKiB << " KiB -> " << last.residentKiB << " KiB";
+#endif
+}
+
+class ClientSoak : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetCoreStatics();
+    CoreMessageManager::FastPlayModeReset();
+  }
+  void TearDown() override {
+    ResetCoreStatics();
+    CoreMessageManager::FastPlayModeReset();
+  }
+  void Soak(TestRuntime& t, const std::function<void(int)>& reset);
+};
+
+}  // namespace
+
+// Runs the start sequence kResets times with `reset` after each run, then checks that the counts
+// stay flat and that each run logs what the first one did (its own error lines), no more.
+void ClientSoak::Soak(TestRuntime& t, const std::function<void(int)>& reset) {
+  std::vector<Counts> runs;
+  size_t firstRunErrors = 0;
+  for (int i = 0; i < kResets; ++i) {
+    StartSequence(t);
+    if (HasFatalFailure()) return;
+    runs.push_back(Measure(t.rt()));
+    if (i == 0) firstRunErrors = t.log().Count("", Engine::LogLevel::Error);
+    reset(i);
+    if (HasFatalFailure()) return;
+  }
+  ExpectFlat(runs);
+  EXPECT_EQ(t.log().Count("", Engine::LogLevel::Exception), 0u) << t.log().Dump();
+  EXPECT_EQ(t.log().Count("", Engine::LogLevel::Error), kResets * firstRunErrors) << t.log().Dump();
+}
+
+// The reset road of a restart: the runtime and the class-level state go, a new start begins.
+TEST_F(ClientSoak, RestartedTwoHundredTimesKeepsCountsFlat) {
+  TestRuntime t(1.0 / 60.0, SampleContent());
+  Soak(t, [&](int i) {
+    t.Restart();
+    ResetCoreStatics();
+    CoreMessageManager::FastPlayModeReset();
+    ASSERT_EQ(t.rt().LiveObjectCount(), 0u) << "objects outlived their runtime after run " << i;
+  });
+}
+
+// The reset road inside one runtime: everything that survives scene loads is destroyed and the
+// first scene is loaded again.
+TEST_F(ClientSoak, ResetInOneRuntimeTwoHundredTimesKeepsCountsFlat) {
+  TestRuntime t(1.0 / 60.0, SampleContent());
+  Soak(t, [&](int i) {
+    for (Engine::GameObject* root : Engine::SceneManager::DontDestroyOnLoadScene().GetRootGameObjects())
+      Engine::Object::Destroy(root);
+    t.Frames(1);
+    ASSERT_FALSE(SplashCore::Loaded()) << "run " << i;
+  });
+}
