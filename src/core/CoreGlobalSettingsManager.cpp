@@ -222,7 +222,7 @@ std::string CoreGlobalSettingsManager::NeedsOverride(const char* name) {
 }
 
 std::string CoreGlobalSettingsManager::ProjectDefine() {
-  Dbg::LogError("Project Define not overridden!");
+  DBG_LOG("Project Define not overridden!");
   return "";
 }
 

@@ -10,11 +10,15 @@
 #include "engine/PlayerPrefs.h"
 #include "model/UserInfo.h"
 #include "util/InvariantNumber.h"
+#include "util/misc/PersistentDataPathUtil.h"
 
 namespace {
 
+// In the program's data folder (the engine's own when the device offers none).
 std::filesystem::path NonPrefsPath(std::string_view fileName) {
-  return Engine::Application::persistentDataPath() / std::filesystem::path(std::string(fileName));
+  const auto folder = PersistentDataPathUtil::PersistentDataPath();
+  const std::filesystem::path base = folder ? std::filesystem::path(*folder) : Engine::Application::persistentDataPath();
+  return base / std::filesystem::path(std::string(fileName));
 }
 
 }  // namespace
@@ -117,7 +121,7 @@ void CoreLocalSaveManager::SaveNonPrefs(std::string_view fileName, std::string_v
     Dbg::LogError("Unable to write local file " + path.string());
     return;
   }
-  // ASCII: every other character becomes '?'.
+  // ASCII: every other UTF-16 unit becomes '?' (a character beyond 16 bits takes two).
   std::string ascii;
   ascii.reserve(text.size());
   for (size_t i = 0; i < text.size(); ++i) {
@@ -125,7 +129,7 @@ void CoreLocalSaveManager::SaveNonPrefs(std::string_view fileName, std::string_v
     if (c < 0x80) {
       ascii += static_cast<char>(c);
     } else {
-      ascii += '?';
+      ascii += c >= 0xF0 ? "??" : "?";
       // Skip the continuation bytes of this UTF-8 sequence.
       while (i + 1 < text.size() && (static_cast<unsigned char>(text[i + 1]) & 0xC0) == 0x80) ++i;
     }
@@ -141,9 +145,13 @@ void CoreLocalSaveManager::SaveNonPrefs(std::string_view fileName, int32_t value
 std::string CoreLocalSaveManager::LoadNonPrefsString(std::string_view fileName) const {
   std::ifstream in(NonPrefsPath(fileName), std::ios::binary);
   if (!in) return "";
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  std::ostringstream content;
+  content << in.rdbuf();
+  // Read as ASCII: a byte beyond 7 bits reads as '?'.
+  std::string text = content.str();
+  for (char& c : text)
+    if (static_cast<unsigned char>(c) >= 0x80) c = '?';
+  return text;
 }
 
 int32_t CoreLocalSaveManager::LoadNonPrefsInt(std::string_view fileName) const {

@@ -4,22 +4,30 @@
 
 #include <fstream>
 
+#include "engine/Application.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Runtime.h"
 #include "model/UserInfo.h"
+#include "util/misc/PersistentDataPathUtil.h"
 #include "support/TestRuntime.h"
 
 namespace {
 
 class LocalSaveTest : public ::testing::Test {
  protected:
-  LocalSaveTest() { CoreLocalSaveManager::ResetInstance(); }
+  // The device storage is looked for in a temporary folder, never on the host.
+  LocalSaveTest() {
+    CoreLocalSaveManager::ResetInstance();
+    PersistentDataPathUtil::SetStorageRoot(storage_.path());
+  }
   ~LocalSaveTest() override {
     UserInfo::Me::DbUserId = 0;
     CoreLocalSaveManager::ResetInstance();
+    PersistentDataPathUtil::SetStorageRoot("/");
   }
   CoreLocalSaveManager& saves() { return CoreLocalSaveManager::instance(); }
   TestRuntime t;
+  TempDir storage_;
 };
 
 TEST_F(LocalSaveTest, PerPlayerKeysCarryTheUserId) {
@@ -85,6 +93,14 @@ TEST_F(LocalSaveTest, SmallTextFiles) {
   EXPECT_EQ(saves().LoadNonPrefsString("count.txt"), "42");
   saves().SaveNonPrefs("text.txt", "caf\xC3\xA9 ok");
   EXPECT_EQ(saves().LoadNonPrefsString("text.txt"), "caf? ok");
+  // As the runtime's ASCII: one '?' per UTF-16 unit written, one per byte beyond 7 bits read.
+  saves().SaveNonPrefs("text.txt", "a\xF0\x9F\x98\x80" "b");
+  EXPECT_EQ(saves().LoadNonPrefsString("text.txt"), "a??b");
+  {
+    std::ofstream raw(Engine::Application::persistentDataPath() / "raw.txt", std::ios::binary);
+    raw << "a\xC3\xA9" "b\xFF";
+  }
+  EXPECT_EQ(saves().LoadNonPrefsString("raw.txt"), "a??b?");
   EXPECT_EQ(saves().LoadNonPrefsInt("text.txt"), -1);
   EXPECT_EQ(saves().LoadNonPrefsInt("missing.txt"), -1);
   EXPECT_EQ(saves().LoadNonPrefsString("missing.txt"), "");
@@ -93,6 +109,16 @@ TEST_F(LocalSaveTest, SmallTextFiles) {
   saves().DeleteNonPrefs("missing.txt");
   saves().SaveNonPrefs("no-such-folder/x.txt", "x");
   EXPECT_TRUE(t.log().Contains("Unable to write local file"));
+}
+
+TEST_F(LocalSaveTest, SmallTextFilesLiveInTheProgramsDataFolder) {
+  const auto files = storage_.path() / "data/data" / Engine::Application::identifier() / "files";
+  std::filesystem::create_directories(files.parent_path());
+  PersistentDataPathUtil::SetStorageRoot(storage_.path());
+  ASSERT_EQ(PersistentDataPathUtil::PersistentDataPath(), files.string());
+  saves().SaveNonPrefs("where.txt", 7);
+  EXPECT_TRUE(std::filesystem::exists(files / "where.txt"));
+  EXPECT_EQ(saves().LoadNonPrefsInt("where.txt"), 7);
 }
 
 }  // namespace

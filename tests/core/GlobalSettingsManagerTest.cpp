@@ -139,6 +139,13 @@ TEST(GlobalSettings, ContentAddressesByTier) {
   EXPECT_EQ(s->ProdAlternateBaseURL(), "http://127.0.0.1:8080/mobile-content/");
   EXPECT_EQ(s->PostSplashScene(), "TarDownloader");
   EXPECT_EQ(s->ProjectDefine(), "KVRT");
+  // The core's own answer is a plain (development) log line, not an error.
+  CoreGlobalSettingsManager core;
+  EXPECT_EQ(core.ProjectDefine(), "");
+  EXPECT_EQ(t.log().Count("Project Define not overridden!", Engine::LogLevel::Error), 0u);
+#ifndef KVRT_RELEASE_LOG
+  EXPECT_EQ(t.log().Count("Project Define not overridden!", Engine::LogLevel::Info), 1u);
+#endif
   // The shared addresses are not overridden by the game.
   EXPECT_EQ(s->GetSharedBaseURL(), "-1");
   EXPECT_TRUE(t.log().Contains("DevSharedBaseURL Needs to be overridden in GlobalSettingsManager"));

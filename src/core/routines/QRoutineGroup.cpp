@@ -105,6 +105,9 @@ bool QRoutineGroup::RemoveSubGroup(const Ptr& subGroup) {
   Ptr keep = subGroup;  // the actions below may drop other holders
   keep->removed_ = true;
   keep->CancelAllRoutines();
+  // Out of the tree nothing prunes it: its routines leave now, so that their frames are
+  // released after the pass (a frame may hold its own group).
+  keep->Prune(QRoutineMaster::Graveyard());
   keep->DestroyTrackedAssets();
   it = std::find(subGroups_.begin(), subGroups_.end(), keep);
   if (it != subGroups_.end()) subGroups_.erase(it);
@@ -141,8 +144,17 @@ bool QRoutineGroup::ValidForStart() const {
 }
 
 void QRoutineGroup::LogMovedToStandardGroup(const std::string& routineName) const {
-  Dbg::LogError("#ROUTINE# QRoutine " + routineName + " started on invalid/dead group " + name_ +
-                          ", moving to standard group");
+  // Names the dead group: this one or the first removed one above it (this one when the way up
+  // merely ends before the master group).
+  const std::string* dead = &name_;
+  if (!removed_)
+    for (Ptr p = parentGroup_.lock(); p; p = p->parentGroup_.lock())
+      if (p->removed_) {
+        dead = &p->name_;
+        break;
+      }
+  Dbg::LogError("#ROUTINE# QRoutine " + routineName + " started on invalid/dead group " + *dead +
+                ", moving to standard group");
 }
 
 void QRoutineGroup::AddRoutineToQueue(const QRoutinePtr& routine) {

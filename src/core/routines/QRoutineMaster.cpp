@@ -49,6 +49,8 @@ void QRoutineMaster::TrackAsset(Engine::Object* asset) {
 }
 
 bool QRoutineMaster::GuardedAdvance(Engine::Routine::Handle handle, QRoutine* owner) {
+  // An ended routine stays ended (its finish may have failed and be tried again): never resume it.
+  if (handle.done()) return false;
   // Restored afterwards, so that a routine started inside a step leaves the outer one active.
   QRoutine* previous = currentActiveQRoutine_;
   currentActiveQRoutine_ = owner;

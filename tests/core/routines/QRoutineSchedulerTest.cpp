@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -75,11 +77,20 @@ TEST_F(SchedulerTest, StartOnRemovedGroupMovesToStandardGroup) {
   auto r = g->StartQRoutine(Options("Late", QRoutineAddPriority::Later, Once(&log, "ran")));
   EXPECT_TRUE(t.log().Contains("#ROUTINE# QRoutine Late started on invalid/dead group Gone, moving to standard group"));
   EXPECT_EQ(r->parentGroup(), QRoutineMaster::StandardGroup());
+  // Below a removed group: the removed parent is named.
+  auto child = QRoutineGroup::Create("Child");
+  auto parent = TopGroup("Parent");
+  parent->AddSubGroup(child);
+  ASSERT_TRUE(QRoutineMaster::MasterGroup()->RemoveSubGroup(parent));
+  EXPECT_EQ(child->StartQRoutine(Options("Orphan", QRoutineAddPriority::Later, Once(&log, "orphan")))->parentGroup(),
+            QRoutineMaster::StandardGroup());
+  EXPECT_TRUE(
+      t.log().Contains("#ROUTINE# QRoutine Orphan started on invalid/dead group Parent, moving to standard group"));
   // A group never added to the tree is no better.
   auto loose = QRoutineGroup::Create("Loose");
   EXPECT_EQ(loose->StartQRoutine(Once(&log, "loose"), "L")->parentGroup(), QRoutineMaster::StandardGroup());
   t.Frames(1);
-  EXPECT_EQ(log, (V{"ran", "loose"}));
+  EXPECT_EQ(log, (V{"ran", "orphan", "loose"}));
 }
 
 TEST_F(SchedulerTest, LosingTheTargetCancelsTheGroupsRoutines) {
@@ -350,6 +361,55 @@ TEST_F(SchedulerTest, NamesAndCancel) {
   EXPECT_EQ(log, (V{"y+1", "canceled"}));
   t.Frames(1);
   EXPECT_TRUE(QRoutineMaster::StandardGroup()->RoutineQueue().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SchedulerTest, ThrowingFinishedActionNeverResumesTheEndedRoutine) {
+  V log;
+  auto g = TopGroup("G");
+  int finishes = 0;
+  auto r = g->StartQRoutine(Once(&log, "ran"), [&](QRoutine&) {
+    ++finishes;
+    throw std::runtime_error("finish failed");
+  });
+  t.Frames(4);
+  // The routine body ran once; each later step only finds it ended and finishes it again.
+  EXPECT_EQ(std::count(log.begin(), log.end(), "ran"), 1);
+  EXPECT_GE(finishes, 2);
+  EXPECT_GE(t.log().Count("finish failed", Engine::LogLevel::Exception), 2u);
+  EXPECT_TRUE(r->Running());
+}
+
+}  // namespace
+
+namespace {
+
+Routine Forever() {
+  while (true) co_yield nullptr;
+}
+
+Routine WaitsInItsOwnGroup(std::shared_ptr<QRoutineGroup> group) { co_yield group->StartQRoutineAndWait(Forever()); }
+
+TEST_F(SchedulerTest, RemovedGroupsFreeTheirRoutinesFrames) {
+  std::weak_ptr<QRoutineGroup> watched;
+  QRoutinePtr routine;
+  {
+    auto top = TopGroup("Top");
+    auto g = QRoutineGroup::Create("Holds itself");
+    top->AddSubGroup(g);
+    // A routine whose frame holds its own group.
+    routine = g->StartQRoutine(WaitsInItsOwnGroup(g), "waits");
+    watched = g;
+    t.Frames(2);
+    ASSERT_TRUE(routine->Running());
+    ASSERT_TRUE(top->RemoveSubGroup(g));
+  }
+  t.Frames(1);
+  EXPECT_TRUE(routine->Canceled());
+  EXPECT_TRUE(watched.expired());
 }
 
 }  // namespace

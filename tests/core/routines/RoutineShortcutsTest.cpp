@@ -1,3 +1,5 @@
+#include <bit>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -8,6 +10,8 @@
 #include "core/routines/QRoutineCollection.h"
 #include "core/routines/QRoutineExtensions.h"
 #include "engine/Time.h"
+#include "support/VectorFile.h"
+#include "util/InvariantNumber.h"
 #include "ui/framework/UI_ProgressScreen.h"
 
 using Engine::Routine;
@@ -72,6 +76,22 @@ TEST_F(SchedulerTest, WaitForQRoutinesRoundsHalvesAwayFromZero) {
 #endif
   EXPECT_EQ(screen->ProgressBarTarget(), 12.5f);
   EXPECT_TRUE(c.IsRunning());
+}
+
+// The percent of every wait over up to 120 routines, as the original runtime writes it.
+TEST(WaitForQRoutinesPercent, MatchesTheRuntimeVectors) {
+  size_t cases = 0;
+  for (const auto& v : TestSupport::ReadVectorFile("progress_percent_vectors.txt")) {
+    ASSERT_EQ(v.fields.size(), 4u) << "line " << v.lineNumber;
+    const float initial = static_cast<float>(std::stoi(v.fields[0]));
+    const float left = static_cast<float>(std::stoi(v.fields[1]));
+    const float percent = (1.0f - left / initial) * 100.0f;
+    EXPECT_EQ(std::bit_cast<uint32_t>(percent), static_cast<uint32_t>(std::stoul(v.fields[2], nullptr, 16)))
+        << "line " << v.lineNumber;
+    EXPECT_EQ(Invariant::ToString(percent, "N0"), v.fields[3]) << "line " << v.lineNumber;
+    ++cases;
+  }
+  EXPECT_GT(cases, 7000u);
 }
 
 TEST_F(SchedulerTest, WaitForQRoutinesWithoutRoutinesEndsAtOnce) {
