@@ -23,7 +23,7 @@ class LocalSaveTest : public ::testing::Test {
   ~LocalSaveTest() override {
     UserInfo::Me::DbUserId = 0;
     CoreLocalSaveManager::ResetInstance();
-    PersistentDataPathUtil::SetStorageRoot("/");
+    PersistentDataPathUtil::SetStorageRoot({});
   }
   CoreLocalSaveManager& saves() { return CoreLocalSaveManager::instance(); }
   TestRuntime t;

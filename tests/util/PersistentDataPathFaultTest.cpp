@@ -21,7 +21,7 @@ const char* const kPackage = "storage/emulated/0/Android/data/com.kvrt.client";
 
 struct StorageRootGuard {
   explicit StorageRootGuard(const fs::path& root) { PersistentDataPathUtil::SetStorageRoot(root); }
-  ~StorageRootGuard() { PersistentDataPathUtil::SetStorageRoot("/"); }
+  ~StorageRootGuard() { PersistentDataPathUtil::SetStorageRoot({}); }
 };
 
 }  // namespace

@@ -13,7 +13,7 @@ namespace {
 class PersistentDataPathUtilTest : public ::testing::Test {
  protected:
   void SetUp() override { PersistentDataPathUtil::SetStorageRoot(storage_.path()); }
-  void TearDown() override { PersistentDataPathUtil::SetStorageRoot("/"); }
+  void TearDown() override { PersistentDataPathUtil::SetStorageRoot({}); }
   fs::path Internal() const { return storage_.path() / "storage/emulated/0/Android/data/com.kvrt.client"; }
   fs::path DataData() const { return storage_.path() / "data/data/com.kvrt.client"; }
   std::string Engine() const { return (runtime_.dataRoot() / "persistent").string(); }
@@ -25,6 +25,16 @@ class PersistentDataPathUtilTest : public ::testing::Test {
 TEST_F(PersistentDataPathUtilTest, UsesTheEngineFolderWhenNoDeviceStorageExists) {
   EXPECT_EQ(PersistentDataPathUtil::PersistentDataPaths(), std::vector<std::string>{Engine()});
   EXPECT_EQ(PersistentDataPathUtil::PersistentDataPath(), Engine());
+}
+
+TEST_F(PersistentDataPathUtilTest, DefaultStorageRootIsInsideTheDataFolder) {
+  PersistentDataPathUtil::SetStorageRoot({});
+  const fs::path storage = runtime_.dataRoot() / "storage";
+  fs::create_directories(storage / "mnt");  // an external card folder's parent, inside the data root
+  const auto& paths = PersistentDataPathUtil::PersistentDataPaths();
+  ASSERT_FALSE(paths.empty());
+  for (const auto& p : paths) EXPECT_EQ(p.rfind(runtime_.dataRoot().string(), 0), 0u) << p;
+  EXPECT_TRUE(fs::is_directory(storage / "mnt/sdcard"));
 }
 
 TEST_F(PersistentDataPathUtilTest, FallsBackToDataDataWhenEmulatedStorageRefusesFiles) {

@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 namespace {
 
 struct State {
-  fs::path storageRoot = "/";
+  fs::path storageRoot;  // empty: the default
   std::optional<std::vector<std::string>> paths;
 };
 
@@ -33,7 +33,10 @@ std::string Candidate(std::initializer_list<std::string_view> components) {
     path += '/';
     path += c;
   }
-  const std::string root = S().storageRoot.string();
+  std::string root = S().storageRoot.string();
+  // By default the device's storage is looked for inside the runtime's own data folder, so a
+  // headless run never writes into the host's root folders.
+  if (root.empty() && Engine::Runtime::Exists()) root = (Engine::Runtime::Current().options().dataRoot / "storage").string();
   if (root.empty() || root == "/") return path;
   return (root.back() == '/' ? root.substr(0, root.size() - 1) : root) + path;
 }

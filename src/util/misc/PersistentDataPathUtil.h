@@ -24,8 +24,9 @@ class PersistentDataPathUtil {
   static bool SaveData(std::string_view relativePath, const std::vector<uint8_t>& bytes);
   static bool SaveData(std::string_view relativePath, const std::vector<uint8_t>& bytes, size_t firstCandidateIndex);
 
-  // The device storage candidates are looked for below this folder ("/" on a device); tests
-  // point it at a temporary folder. Forgets the candidate list.
+  // The device storage candidates are looked for below this folder: "/" on a device; by default
+  // (an empty path) the folder "storage" of the runtime's data root, so a headless run stays in
+  // its data folder. Tests point it at a temporary folder. Forgets the candidate list.
   static void SetStorageRoot(std::filesystem::path root);
   // Forgets the candidate list so that the next use works it out again.
   static void Reset();
