@@ -209,8 +209,17 @@ void Runtime::AddToLists(Behaviour* b) {
   static constexpr uint8_t bits[3] = {Behaviour::kUpdate, Behaviour::kLateUpdate, Behaviour::kFixedUpdate};
   for (int k = 0; k < 3; ++k) {
     if (!(b->frameEvents_ & bits[k]) || b->slots_[k] >= 0) continue;
-    b->slots_[k] = static_cast<int32_t>(lists_[k].size());
-    lists_[k].push_back(b);
+    auto& v = lists_[k];
+    // Back into the slot it left, while still empty: re-enabled in one frame, it keeps its place
+    // and is updated once.
+    const int32_t left = -2 - b->slots_[k];
+    if (left >= 0 && static_cast<size_t>(left) < v.size() && !v[static_cast<size_t>(left)]) {
+      v[static_cast<size_t>(left)] = b;
+      b->slots_[k] = left;
+      continue;
+    }
+    b->slots_[k] = static_cast<int32_t>(v.size());
+    v.push_back(b);
   }
 }
 
@@ -218,7 +227,7 @@ void Runtime::RemoveFromLists(Behaviour* b) {
   for (int k = 0; k < 3; ++k) {
     if (b->slots_[k] < 0) continue;
     lists_[k][static_cast<size_t>(b->slots_[k])] = nullptr;
-    b->slots_[k] = -1;
+    b->slots_[k] = -2 - b->slots_[k];
     listsDirty_ = true;
   }
 }
