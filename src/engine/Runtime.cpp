@@ -323,13 +323,16 @@ void Runtime::ScheduleDestroy(Object* object, float delaySeconds) {
 }
 
 void Runtime::RunDestroys(bool) {
-  if (pendingDestroy_.empty()) return;
-  std::vector<PendingDestroy> due;
-  std::vector<PendingDestroy> later;
-  for (auto& p : pendingDestroy_) (p.when <= time_->time ? due : later).push_back(std::move(p));
-  pendingDestroy_ = std::move(later);
-  for (auto& p : due)
-    if (p.anchor->object) DestroyObjectNow(p.anchor->object);
+  // Destroys requested by the OnDestroy calls of a pass are taken by the next (a few passes).
+  for (int pass = 0; pass < 4 && !pendingDestroy_.empty(); ++pass) {
+    std::vector<PendingDestroy> due;
+    std::vector<PendingDestroy> later;
+    for (auto& p : pendingDestroy_) (p.when <= time_->time ? due : later).push_back(std::move(p));
+    pendingDestroy_ = std::move(later);
+    if (due.empty()) return;
+    for (auto& p : due)
+      if (p.anchor->object) DestroyObjectNow(p.anchor->object);
+  }
 }
 
 void Runtime::DeliverDestroy(Behaviour* b) {

@@ -190,3 +190,25 @@ TEST(BehaviourEvents, DisabledAndReEnabledInOneFrameIsUpdatedOnceInItsPlace) {
   t.Frames(1);
   EXPECT_EQ(list.events, (V{"a:update", "b:update", "c:update", "a:late", "b:late", "c:late"}));
 }
+
+TEST(BehaviourEvents, ObjectDestroyedByAnotherOnDestroyGoesAtTheSameFrameEnd) {
+  Engine::RuntimeOptions noFixed;
+  noFixed.fixedDeltaTime = 100.0f;
+  EventList list;
+  TestRuntime t(1.0 / 60.0, noFixed);
+  struct Chain : Engine::Behaviour {
+    Ref<GameObject> next;
+    void OnDestroy() override { Object::Destroy(next.get()); }
+  };
+  auto* first = GameObject::Create("first");
+  auto* second = GameObject::Create("second");
+  second->AddComponent<Recorder>(&list);
+  first->AddComponent<Chain>()->next = second;
+  Ref<GameObject> handle(second);
+  t.Frames(1);
+  Object::Destroy(first);
+  list.Clear();
+  t.Frames(1);
+  EXPECT_FALSE(handle);
+  EXPECT_EQ(list.events, (V{"update", "late", "disable", "destroy"}));
+}
