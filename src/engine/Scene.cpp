@@ -115,6 +115,8 @@ void SceneRegistry::Load(const Pending& p) {
   scene->loaded_ = true;
   std::vector<std::shared_ptr<ObjectAnchor>> roots;
   for (auto& r : scene->roots_) roots.push_back(r->Anchor());
+  // The builder may also have moved objects into the surviving scene or below its objects.
+  for (auto& r : keep_->roots_) roots.push_back(r->Anchor());
   for (auto& a : roots)
     if (a->object) rt.WakeHierarchy(static_cast<GameObject*>(a->object));
   Notify([&] { sceneLoaded.Invoke(*scene, p.mode); });
