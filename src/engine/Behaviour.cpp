@@ -10,7 +10,9 @@ namespace Engine {
 // A copy starts fresh: no events delivered yet, no routines; the enabled flag is a field and is copied.
 Behaviour::Behaviour(const Behaviour& other) : Component(other), enabled_(other.enabled_), frameEvents_(other.frameEvents_) {}
 
-Behaviour::~Behaviour() = default;
+Behaviour::~Behaviour() {
+  if ((slots_[0] >= 0 || slots_[1] >= 0 || slots_[2] >= 0) && Runtime::Exists()) Runtime::Current().OnBehaviourFreed(this);
+}
 
 bool Behaviour::isActiveAndEnabled() const {
   return enabled_ && enableDelivered_ && gameObject() && gameObject()->activeInHierarchy();

@@ -55,7 +55,7 @@ class Behaviour : public Component {
   bool started_ = false;
   bool destroyDelivered_ = false;
   uint8_t frameEvents_ = kAllFrameEvents;
-  int32_t slots_[3] = {-1, -1, -1};  // index in the update, late and fixed lists
+  int32_t slots_[3] = {-1, -1, -1};  // index in the update, late and fixed lists; -2 - index when it left one
   int32_t routineCount_ = 0;
 };
 

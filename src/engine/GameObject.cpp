@@ -197,8 +197,9 @@ GameObject* GameObject::Instantiate(const GameObject& original, Transform* paren
   }
   rt.ResumeActivation();
   Scene* s = go->scene();
+  const auto anchor = go->Anchor();
   if (s && s->live() && go->activeInHierarchy()) rt.WakeHierarchy(go);
-  return go;
+  return anchor->object ? go : nullptr;  // none when it destroyed itself while waking
 }
 
 Component* GameObject::InstantiateComponent(const Component& original, Transform* parent, bool worldPositionStays) {
@@ -207,7 +208,7 @@ Component* GameObject::InstantiateComponent(const Component& original, Transform
   size_t index = 0;
   while (index < comps.size() && comps[index].get() != &original) ++index;
   GameObject* copy = Instantiate(*src, parent, worldPositionStays);
-  return index < copy->components().size() ? copy->components()[index].get() : nullptr;
+  return copy && index < copy->components().size() ? copy->components()[index].get() : nullptr;
 }
 
 }  // namespace Engine

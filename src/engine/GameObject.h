@@ -26,7 +26,7 @@ class GameObject final : public Object {
 
   // Copies `original` with its hierarchy and components. References inside the copy point into the
   // copy. The copy is a root of the active scene (or a child of `parent`); if it is active in a live
-  // scene it wakes and enables inside this call.
+  // scene it wakes and enables inside this call; nullptr when it destroyed itself while waking.
   static GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr,
                                  bool worldPositionStays = false);
   template <class T>

@@ -14,7 +14,7 @@ std::vector<LogSink*>& Sinks() {
   static std::vector<LogSink*> sinks;
   return sinks;
 }
-bool g_defaultEnabled = true;
+std::atomic<bool> g_defaultEnabled{true};
 }  // namespace
 
 const char* ToString(LogLevel level) {
@@ -37,22 +37,36 @@ void StderrLogSink::Write(LogLevel level, std::string_view message, const Object
 }
 
 void RecordingLogSink::Write(LogLevel level, std::string_view message, const Object* context) {
+  std::lock_guard lock(mutex_);
   lines_.push_back(Line{level, std::string(message), context});
 }
 
+std::vector<RecordingLogSink::Line> RecordingLogSink::Lines() const {
+  std::lock_guard lock(mutex_);
+  return lines_;
+}
+
+void RecordingLogSink::Clear() {
+  std::lock_guard lock(mutex_);
+  lines_.clear();
+}
+
 size_t RecordingLogSink::Count(std::string_view text) const {
+  std::lock_guard lock(mutex_);
   return static_cast<size_t>(std::count_if(lines_.begin(), lines_.end(), [&](const Line& l) {
     return l.message.find(text) != std::string::npos;
   }));
 }
 
 size_t RecordingLogSink::Count(std::string_view text, LogLevel level) const {
+  std::lock_guard lock(mutex_);
   return static_cast<size_t>(std::count_if(lines_.begin(), lines_.end(), [&](const Line& l) {
     return l.level == level && l.message.find(text) != std::string::npos;
   }));
 }
 
 std::string RecordingLogSink::Dump() const {
+  std::lock_guard lock(mutex_);
   std::string out;
   for (const auto& l : lines_) {
     out += '[';

@@ -1,7 +1,9 @@
 #pragma once
 // Engine log: levels, an optional context object, pluggable sinks (standard error by default,
 // a recording sink for tests).
+#include <atomic>
 #include <exception>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,7 +22,8 @@ class LogSink {
   virtual void Write(LogLevel level, std::string_view message, const Object* context) = 0;
 };
 
-// Writes "[level] message" lines to standard error from a minimum level on.
+// Writes "[level] message" lines to standard error from a minimum level on. Sinks are written
+// from any thread; each keeps its own state thread-safe.
 class StderrLogSink final : public LogSink {
  public:
   explicit StderrLogSink(LogLevel minimum = LogLevel::Info) : minimum_(minimum) {}
@@ -28,7 +31,7 @@ class StderrLogSink final : public LogSink {
   void Write(LogLevel level, std::string_view message, const Object* context) override;
 
  private:
-  LogLevel minimum_;
+  std::atomic<LogLevel> minimum_;
 };
 
 // Keeps every line; for tests.
@@ -40,8 +43,9 @@ class RecordingLogSink final : public LogSink {
     const Object* context;
   };
   void Write(LogLevel level, std::string_view message, const Object* context) override;
-  const std::vector<Line>& Lines() const { return lines_; }
-  void Clear() { lines_.clear(); }
+  // A copy: other threads may be writing.
+  std::vector<Line> Lines() const;
+  void Clear();
   // Lines whose message contains `text` (any level, or exactly `level`).
   size_t Count(std::string_view text) const;
   size_t Count(std::string_view text, LogLevel level) const;
@@ -50,6 +54,7 @@ class RecordingLogSink final : public LogSink {
   std::string Dump() const;
 
  private:
+  mutable std::mutex mutex_;
   std::vector<Line> lines_;
 };
 

@@ -172,7 +172,8 @@ bool RoutineScheduler::Ready(const RoutineTask& task, Phase phase, const TimeSta
 void RoutineScheduler::Resume(Phase phase) {
   const TimeState& ts = Runtime::Current().timeState();
   ++resuming_;
-  for (size_t i = 0; i < tasks_.size(); ++i) {
+  // Routines started during the pass have run to their first wait already: they wait for the next.
+  for (size_t i = 0, n = tasks_.size(); i < n; ++i) {
     RoutineTask& t = *tasks_[i];
     if (t.stopped || t.stack.empty()) continue;
     if (!t.owner->object) {

@@ -19,13 +19,24 @@ namespace Engine {
 namespace {
 Runtime* g_current = nullptr;
 
+// The context is held through its anchor: the callback may destroy it.
 template <class Fn>
 void Guarded(Runtime& rt, const Object* context, Fn&& fn) {
+  const std::shared_ptr<ObjectAnchor> anchor = context ? context->Anchor() : nullptr;
   try {
     fn();
   } catch (...) {
-    rt.ReportException(std::current_exception(), context);
+    rt.ReportException(std::current_exception(), anchor ? anchor->object : nullptr);
   }
+}
+
+// Callbacks may add, remove, move or destroy components and objects: walks go over these.
+template <class T>
+std::vector<std::shared_ptr<ObjectAnchor>> AnchorsOf(const std::vector<std::unique_ptr<T>>& items) {
+  std::vector<std::shared_ptr<ObjectAnchor>> out;
+  out.reserve(items.size());
+  for (const auto& item : items) out.push_back(item->Anchor());
+  return out;
 }
 
 bool IsLive(const GameObject* go) {
@@ -173,7 +184,8 @@ void Runtime::RunList(List list) {
         case kFixedList: b->FixedUpdate(); break;
       }
     } catch (...) {
-      ReportException(std::current_exception(), b);
+      // A destroyed behaviour has left its slot.
+      ReportException(std::current_exception(), v[i] == b ? b : nullptr);
     }
   }
 }
@@ -197,8 +209,17 @@ void Runtime::AddToLists(Behaviour* b) {
   static constexpr uint8_t bits[3] = {Behaviour::kUpdate, Behaviour::kLateUpdate, Behaviour::kFixedUpdate};
   for (int k = 0; k < 3; ++k) {
     if (!(b->frameEvents_ & bits[k]) || b->slots_[k] >= 0) continue;
-    b->slots_[k] = static_cast<int32_t>(lists_[k].size());
-    lists_[k].push_back(b);
+    auto& v = lists_[k];
+    // Back into the slot it left, while still empty: re-enabled in one frame, it keeps its place
+    // and is updated once.
+    const int32_t left = -2 - b->slots_[k];
+    if (left >= 0 && static_cast<size_t>(left) < v.size() && !v[static_cast<size_t>(left)]) {
+      v[static_cast<size_t>(left)] = b;
+      b->slots_[k] = left;
+      continue;
+    }
+    b->slots_[k] = static_cast<int32_t>(v.size());
+    v.push_back(b);
   }
 }
 
@@ -206,7 +227,7 @@ void Runtime::RemoveFromLists(Behaviour* b) {
   for (int k = 0; k < 3; ++k) {
     if (b->slots_[k] < 0) continue;
     lists_[k][static_cast<size_t>(b->slots_[k])] = nullptr;
-    b->slots_[k] = -1;
+    b->slots_[k] = -2 - b->slots_[k];
     listsDirty_ = true;
   }
 }
@@ -217,7 +238,9 @@ void Runtime::Activate(Behaviour* b) {
   GameObject* go = b->gameObject();
   if (!b->awoken_) {
     b->awoken_ = true;
+    const auto anchor = b->Anchor();
     Guarded(*this, b, [&] { b->Awake(); });
+    if (!anchor->object) return;
   }
   if (b->enabled_ && !b->enableDelivered_ && go->activeInHierarchy() && !b->IsDestroyPending() &&
       b->gameObject() == go) {
@@ -235,6 +258,8 @@ void Runtime::Deactivate(Behaviour* b) {
   Guarded(*this, b, [&] { b->OnDisable(); });
 }
 
+void Runtime::OnBehaviourFreed(Behaviour* b) { RemoveFromLists(b); }
+
 void Runtime::OnBehaviourAttached(Behaviour* b) {
   GameObject* go = b->gameObject();
   if (ActivationSuspended() || !IsLive(go) || !go->activeInHierarchy()) return;
@@ -243,28 +268,35 @@ void Runtime::OnBehaviourAttached(Behaviour* b) {
 
 void Runtime::WakeHierarchy(GameObject* root) {
   if (!root->activeInHierarchy()) return;
-  auto anchor = root->Anchor();
-  // Components and children may change during the calls: walk by index and re-check.
-  for (size_t i = 0; i < root->components_.size() && anchor->object; ++i) {
-    if (auto* b = dynamic_cast<Behaviour*>(root->components_[i].get())) Activate(b);
-    if (!root->activeInHierarchy()) return;
+  const auto anchor = root->Anchor();
+  for (const auto& a : AnchorsOf(root->components_)) {
+    if (!anchor->object || !root->activeInHierarchy()) return;
+    if (auto* b = dynamic_cast<Behaviour*>(a->object)) Activate(b);
   }
-  for (size_t i = 0; i < root->children_.size() && anchor->object; ++i) WakeHierarchy(root->children_[i].get());
+  if (!anchor->object) return;
+  for (const auto& a : AnchorsOf(root->children_)) {
+    if (!anchor->object) return;
+    auto* child = static_cast<GameObject*>(a->object);
+    if (child && child->parent_ == root) WakeHierarchy(child);
+  }
 }
 
 void Runtime::OnObjectActivated(GameObject* go) { WakeHierarchy(go); }
 
 void Runtime::OnObjectDeactivated(GameObject* go) {
-  auto anchor = go->Anchor();
-  for (size_t i = 0; i < go->components_.size() && anchor->object; ++i) {
-    if (auto* b = dynamic_cast<Behaviour*>(go->components_[i].get())) {
+  const auto anchor = go->Anchor();
+  for (const auto& a : AnchorsOf(go->components_)) {
+    if (!anchor->object) return;
+    if (auto* b = dynamic_cast<Behaviour*>(a->object)) {
       Deactivate(b);
-      if (b->routineCount_ > 0) routines_->StopAll(b);
+      if (a->object && b->routineCount_ > 0) routines_->StopAll(b);
     }
   }
-  for (size_t i = 0; i < go->children_.size() && anchor->object; ++i) {
-    GameObject* child = go->children_[i].get();
-    if (child->activeSelf_) OnObjectDeactivated(child);
+  if (!anchor->object) return;
+  for (const auto& a : AnchorsOf(go->children_)) {
+    if (!anchor->object) return;
+    auto* child = static_cast<GameObject*>(a->object);
+    if (child && child->parent_ == go && child->activeSelf_) OnObjectDeactivated(child);
   }
 }
 
@@ -291,40 +323,54 @@ void Runtime::ScheduleDestroy(Object* object, float delaySeconds) {
 }
 
 void Runtime::RunDestroys(bool) {
-  if (pendingDestroy_.empty()) return;
-  std::vector<PendingDestroy> due;
-  std::vector<PendingDestroy> later;
-  for (auto& p : pendingDestroy_) (p.when <= time_->time ? due : later).push_back(std::move(p));
-  pendingDestroy_ = std::move(later);
-  for (auto& p : due)
-    if (p.anchor->object) DestroyObjectNow(p.anchor->object);
+  // Destroys requested by the OnDestroy calls of a pass are taken by the next (a few passes).
+  for (int pass = 0; pass < 4 && !pendingDestroy_.empty(); ++pass) {
+    std::vector<PendingDestroy> due;
+    std::vector<PendingDestroy> later;
+    for (auto& p : pendingDestroy_) (p.when <= time_->time ? due : later).push_back(std::move(p));
+    pendingDestroy_ = std::move(later);
+    if (due.empty()) return;
+    for (auto& p : due)
+      if (p.anchor->object) DestroyObjectNow(p.anchor->object);
+  }
 }
 
 void Runtime::DeliverDestroy(Behaviour* b) {
   if (b->destroyDelivered_) return;
   b->destroyDelivered_ = true;
+  const auto anchor = b->Anchor();
   Deactivate(b);
-  if (b->routineCount_ > 0) routines_->StopAll(b);
-  if (b->awoken_) Guarded(*this, b, [&] { b->OnDestroy(); });
-  RemoveFromLists(b);
+  if (anchor->object && b->routineCount_ > 0) routines_->StopAll(b);
+  if (anchor->object && b->awoken_) Guarded(*this, b, [&] { b->OnDestroy(); });
+  if (anchor->object) RemoveFromLists(b);
 }
 
 void Runtime::DeliverDestroy(GameObject* go) {
   go->MarkDestroyPending();
   const bool live = IsLive(go);
-  auto anchor = go->Anchor();
+  const auto anchor = go->Anchor();
+  const auto components = AnchorsOf(go->components_);
   if (live) {
-    for (size_t i = 0; i < go->components_.size() && anchor->object; ++i)
-      if (auto* b = dynamic_cast<Behaviour*>(go->components_[i].get())) Deactivate(b);
+    for (const auto& a : components) {
+      if (!anchor->object) return;
+      if (auto* b = dynamic_cast<Behaviour*>(a->object)) Deactivate(b);
+    }
   }
-  for (size_t i = 0; i < go->components_.size() && anchor->object; ++i)
-    if (auto* b = dynamic_cast<Behaviour*>(go->components_[i].get())) {
+  for (const auto& a : components) {
+    if (!anchor->object) return;
+    if (auto* b = dynamic_cast<Behaviour*>(a->object)) {
       if (live)
         DeliverDestroy(b);
       else
         b->destroyDelivered_ = true;
     }
-  for (size_t i = 0; i < go->children_.size() && anchor->object; ++i) DeliverDestroy(go->children_[i].get());
+  }
+  if (!anchor->object) return;
+  for (const auto& a : AnchorsOf(go->children_)) {
+    if (!anchor->object) return;
+    auto* child = static_cast<GameObject*>(a->object);
+    if (child && child->parent_ == go) DeliverDestroy(child);
+  }
 }
 
 void Runtime::DestroyObjectNow(Object* object) {

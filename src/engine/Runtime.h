@@ -124,6 +124,8 @@ class Runtime {
   void ScheduleDestroy(Object* object, float delaySeconds);
   void DestroyObjectNow(Object* object);
   void OnBehaviourAttached(Behaviour* b);
+  // A behaviour's memory is released: it leaves the update lists even if no destroy reached it.
+  void OnBehaviourFreed(Behaviour* b);
   void OnObjectActivated(GameObject* go);    // became active in a live hierarchy
   void OnObjectDeactivated(GameObject* go);  // stopped being active in the hierarchy
   void OnBehaviourEnabledChanged(Behaviour* b);

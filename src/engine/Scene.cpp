@@ -34,6 +34,16 @@ SceneRegistry::SceneRegistry()
 SceneRegistry::~SceneRegistry() = default;
 
 namespace {
+// Listeners of scene events and of operations must not end the frame.
+template <class Fn>
+void Notify(Fn&& fn) {
+  try {
+    fn();
+  } catch (...) {
+    Runtime::Current().ReportException(std::current_exception(), nullptr);
+  }
+}
+
 void DestroyRoots(Scene& scene, std::vector<std::unique_ptr<GameObject>>& roots) {
   (void)scene;
   std::vector<std::shared_ptr<ObjectAnchor>> anchors;
@@ -61,7 +71,7 @@ void SceneRegistry::ApplyPending() {
     if (p.unload) {
       auto it = std::find_if(loaded_.begin(), loaded_.end(), [&](const auto& s) { return s->name() == p.name; });
       if (it != loaded_.end()) Unload(it->get());
-      if (p.op) p.op->Complete();
+      if (p.op) Notify([&] { p.op->Complete(); });
     } else {
       Load(p);
     }
@@ -69,20 +79,21 @@ void SceneRegistry::ApplyPending() {
 }
 
 void SceneRegistry::Unload(Scene* scene) {
-  DestroyRoots(*scene, scene->roots_);
+  // Objects made by OnDestroy land in this scene too: a few passes take them as well.
+  for (int pass = 0; pass < 4 && !scene->roots_.empty(); ++pass) DestroyRoots(*scene, scene->roots_);
   scene->loaded_ = false;
   auto it = std::find_if(loaded_.begin(), loaded_.end(), [&](const auto& s) { return s.get() == scene; });
   std::unique_ptr<Scene> owned = std::move(*it);
   loaded_.erase(it);
   if (active_ == scene) active_ = loaded_.empty() ? nullptr : loaded_.front().get();
-  sceneUnloaded.Invoke(*owned);
+  Notify([&] { sceneUnloaded.Invoke(*owned); });
 }
 
 void SceneRegistry::Load(const Pending& p) {
   auto b = builders.find(p.name);
   if (b == builders.end()) {
     Debug::LogError("Scene '" + p.name + "' couldn't be loaded because it is not registered");
-    if (p.op) p.op->Complete();
+    if (p.op) Notify([&] { p.op->Complete(); });
     return;
   }
   if (p.mode == LoadSceneMode::Single) {
@@ -104,10 +115,12 @@ void SceneRegistry::Load(const Pending& p) {
   scene->loaded_ = true;
   std::vector<std::shared_ptr<ObjectAnchor>> roots;
   for (auto& r : scene->roots_) roots.push_back(r->Anchor());
+  // The builder may also have moved objects into the surviving scene or below its objects.
+  for (auto& r : keep_->roots_) roots.push_back(r->Anchor());
   for (auto& a : roots)
     if (a->object) rt.WakeHierarchy(static_cast<GameObject*>(a->object));
-  sceneLoaded.Invoke(*scene, p.mode);
-  if (p.op) p.op->Complete();
+  Notify([&] { sceneLoaded.Invoke(*scene, p.mode); });
+  if (p.op) Notify([&] { p.op->Complete(); });
 }
 
 // ---- facade ----

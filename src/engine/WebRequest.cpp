@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <map>
 #include <mutex>
+#include <type_traits>
+#include <utility>
 
 #include "engine/Log.h"
 #include "engine/Runtime.h"
@@ -79,7 +81,11 @@ class WebRequestService final : public FrameService {
     pending_.erase(std::remove_if(pending_.begin(), pending_.end(), match), pending_.end());
     servers_.erase(r);
     const auto it = std::find_if(active_.begin(), active_.end(), match);
-    if (it != active_.end()) {
+    // Inside curl's callbacks the transfer cannot be removed: they refuse its data and the
+    // transfer is released once curl returns.
+    if (it != active_.end() && performing_) {
+      aborting_.push_back(*it);
+    } else if (it != active_.end()) {
       std::shared_ptr<WebRequest> keep = *it;
       Release(*keep);
       active_.erase(it);
@@ -92,7 +98,13 @@ class WebRequestService final : public FrameService {
     StartPending();
     if (active_.empty()) return;
     int running = 0;
+    performing_ = true;
     curl_multi_perform(multi_, &running);
+    performing_ = false;
+    for (auto& r : std::exchange(aborting_, {})) {
+      Release(*r);
+      active_.erase(std::remove(active_.begin(), active_.end(), r), active_.end());
+    }
     int left = 0;
     while (CURLMsg* msg = curl_multi_info_read(multi_, &left)) {
       if (msg->msg != CURLMSG_DONE) continue;
@@ -165,9 +177,31 @@ class WebRequestService final : public FrameService {
       if (Start(*req)) active_.push_back(std::move(req));
   }
 
+  // Runs a handler called from inside curl: no exception may cross curl's C frames, and the
+  // handler may abort its own request (which clears it) while it runs.
+  template <class Handler, class... Args>
+  static bool CallHandler(WebRequest& r, Handler WebRequest::*member, Args&&... args) {
+    auto handler = std::move(r.*member);
+    bool ok = true;
+    try {
+      if constexpr (std::is_same_v<decltype(handler(r, std::forward<Args>(args)...)), bool>)
+        ok = handler(r, std::forward<Args>(args)...);
+      else
+        handler(r, std::forward<Args>(args)...);
+    } catch (...) {
+      Runtime::Current().ReportException(std::current_exception(), nullptr);
+      r.writeError_ = "a handler of the request failed";
+      ok = false;
+    }
+    if (r.state_ == WebRequest::State::Aborted) return false;
+    if (!(r.*member)) r.*member = std::move(handler);
+    return ok;
+  }
+
   static size_t OnWrite(char* data, size_t size, size_t count, void* user) {
     auto* r = static_cast<WebRequest*>(user);
     const size_t n = size * count;
+    if (r->state_ == WebRequest::State::Aborted) return 0;
     r->receivedAny_ = true;
     r->lastActivity_ = instance_ ? instance_->Now() : 0;
     if (r->mode_ == WebRequest::BodyMode::Buffer) {
@@ -176,8 +210,8 @@ class WebRequestService final : public FrameService {
     }
     if (r->onData_) {
       std::string error;
-      if (!r->onData_(*r, data, n, error)) {
-        r->writeError_ = error.empty() ? "data handler refused the data" : error;
+      if (!CallHandler(*r, &WebRequest::onData_, static_cast<const char*>(data), n, error)) {
+        if (r->writeError_.empty()) r->writeError_ = error.empty() ? "data handler refused the data" : error;
         return 0;
       }
     }
@@ -187,6 +221,7 @@ class WebRequestService final : public FrameService {
   static size_t OnHeader(char* data, size_t size, size_t count, void* user) {
     auto* r = static_cast<WebRequest*>(user);
     const size_t n = size * count;
+    if (r->state_ == WebRequest::State::Aborted) return 0;
     const std::string_view line(data, n);
     r->lastActivity_ = instance_ ? instance_->Now() : 0;
     r->connected_ = true;
@@ -208,11 +243,14 @@ class WebRequestService final : public FrameService {
 
   static int OnProgress(void* user, curl_off_t dltotal, curl_off_t dlnow, curl_off_t, curl_off_t) {
     auto* r = static_cast<WebRequest*>(user);
+    if (r->state_ == WebRequest::State::Aborted) return 1;
     if (dlnow != r->downloaded_ || dltotal != r->total_) {
       if (dlnow != r->downloaded_ && instance_) r->lastActivity_ = instance_->Now();
       r->downloaded_ = dlnow;
       r->total_ = dltotal;
-      if (r->onProgress_) r->onProgress_(*r, dlnow, dltotal);
+      if (r->onProgress_ && !CallHandler(*r, &WebRequest::onProgress_, static_cast<int64_t>(dlnow),
+                                         static_cast<int64_t>(dltotal)))
+        return 1;
     }
     return 0;
   }
@@ -326,7 +364,7 @@ class WebRequestService final : public FrameService {
       curl_easy_getinfo(static_cast<CURL*>(r.easy_), CURLINFO_RESPONSE_CODE, &code);
       r.status_ = static_cast<int>(code);
       r.state_ = WebRequest::State::Finished;
-    } else if (result == CURLE_WRITE_ERROR && !r.writeError_.empty()) {
+    } else if ((result == CURLE_WRITE_ERROR || result == CURLE_ABORTED_BY_CALLBACK) && !r.writeError_.empty()) {
       r.state_ = WebRequest::State::Error;
       r.error_ = r.writeError_;
     } else {
@@ -374,6 +412,8 @@ class WebRequestService final : public FrameService {
   std::vector<std::shared_ptr<WebRequest>> pending_;
   std::vector<std::shared_ptr<WebRequest>> active_;
   std::vector<std::shared_ptr<WebRequest>> finished_;
+  std::vector<std::shared_ptr<WebRequest>> aborting_;  // aborted inside curl_multi_perform
+  bool performing_ = false;
   std::map<const WebRequest*, std::string> servers_;
 };
 

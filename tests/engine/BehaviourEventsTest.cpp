@@ -161,3 +161,54 @@ TEST(BehaviourEvents, QuitSendsQuitEventsAndStopsTheLoop) {
   t.Frames(5);
   EXPECT_EQ(list.events, (V{"quit"}));
 }
+
+TEST(BehaviourEvents, DisabledAndReEnabledInOneFrameIsUpdatedOnceInItsPlace) {
+  Engine::RuntimeOptions noFixed;
+  noFixed.fixedDeltaTime = 100.0f;
+  EventList list;
+  TestRuntime t(1.0 / 60.0, noFixed);
+  auto* a = GameObject::Create("a")->AddComponent<Recorder>(&list, "a");
+  auto* b = GameObject::Create("b")->AddComponent<Recorder>(&list, "b");
+  auto* c = GameObject::Create("c")->AddComponent<Recorder>(&list, "c");
+  t.Frames(1);
+  // a toggles c before c's turn; b toggles itself during its own update.
+  a->onUpdate = [&] {
+    a->onUpdate = nullptr;
+    c->SetEnabled(false);
+    c->SetEnabled(true);
+  };
+  b->onUpdate = [&] {
+    b->onUpdate = nullptr;
+    b->SetEnabled(false);
+    b->SetEnabled(true);
+  };
+  list.Clear();
+  t.Frames(1);
+  EXPECT_EQ(list.events, (V{"a:update", "c:disable", "c:enable", "b:update", "b:disable", "b:enable", "c:update",
+                            "a:late", "b:late", "c:late"}));
+  list.Clear();
+  t.Frames(1);
+  EXPECT_EQ(list.events, (V{"a:update", "b:update", "c:update", "a:late", "b:late", "c:late"}));
+}
+
+TEST(BehaviourEvents, ObjectDestroyedByAnotherOnDestroyGoesAtTheSameFrameEnd) {
+  Engine::RuntimeOptions noFixed;
+  noFixed.fixedDeltaTime = 100.0f;
+  EventList list;
+  TestRuntime t(1.0 / 60.0, noFixed);
+  struct Chain : Engine::Behaviour {
+    Ref<GameObject> next;
+    void OnDestroy() override { Object::Destroy(next.get()); }
+  };
+  auto* first = GameObject::Create("first");
+  auto* second = GameObject::Create("second");
+  second->AddComponent<Recorder>(&list);
+  first->AddComponent<Chain>()->next = second;
+  Ref<GameObject> handle(second);
+  t.Frames(1);
+  Object::Destroy(first);
+  list.Clear();
+  t.Frames(1);
+  EXPECT_FALSE(handle);
+  EXPECT_EQ(list.events, (V{"update", "late", "disable", "destroy"}));
+}

@@ -225,6 +225,28 @@ TEST(Routines, EndOfFrameAndFixedUpdateWaits) {
   EXPECT_EQ(list.events, (V{"eof@1", "fixed@2"}));
 }
 
+// A routine started while a pass resumes routines waits for the next such pass.
+TEST(Routines, RoutineStartedDuringAPassWaitsForTheNextPass) {
+  TestRuntime t(0.05);  // two or three fixed steps per frame
+  EventList list;
+  auto* host = GameObject::Create("h")->AddComponent<Host>();
+  static auto waitThenLog = [](EventList* l, const char* name, auto wait) -> Routine {
+    co_yield wait;
+    l->Add(std::string(name) + "@" + std::to_string(Time::frameCount()) + "." +
+           std::to_string(static_cast<int>(Time::fixedTime() / 0.02f + 0.5f)));
+  };
+  host->StartCoroutine([](Host* h, EventList* l) -> Routine {
+    co_yield WaitForEndOfFrame{};
+    h->StartCoroutine(waitThenLog(l, "eof", WaitForEndOfFrame{}));
+    co_yield WaitForFixedUpdate{};
+    h->StartCoroutine(waitThenLog(l, "fixed", WaitForFixedUpdate{}));
+  }(host, &list));
+  t.Frames(3);
+  // "frame.fixed steps so far": frame 1 has steps 1-2, frame 2 steps 3-5. The first routine
+  // starts the end-of-frame one at the end of frame 1 and the fixed one in step 3.
+  EXPECT_EQ(list.events, (V{"fixed@2.4", "eof@2.5"}));
+}
+
 // Guards against two g++ 12 coroutine faults: temporaries of a co_yield expression used after
 // suspension, and stack growth with long chains of nested routines.
 TEST(Routines, GuardTemporariesInYieldExpression) {

@@ -96,3 +96,39 @@ TEST(Scenes, DontDestroyOnLoadNeedsARoot) {
   SceneManager::DontDestroyOnLoad(c);
   EXPECT_TRUE(t.log().Contains("only works for root objects"));
 }
+
+TEST(Scenes, ObjectsTheBuilderKeepsAcrossLoadsWakeAndSurvive) {
+  EventList list;
+  TestRuntime t;
+  Engine::Ref<GameObject> kept;
+  SceneManager::RegisterScene("one", [&](Engine::Scene&) {
+    if (kept) return;
+    auto* go = GameObject::Create("keep");
+    go->AddComponent<Recorder>(&list, "keep");
+    SceneManager::DontDestroyOnLoad(go);
+    auto* child = GameObject::Create("child");
+    child->transform()->SetParent(go->transform());
+    child->AddComponent<Recorder>(&list, "child");
+    kept = go;
+  });
+  SceneManager::RegisterScene("two", [&](Engine::Scene&) {
+    auto* late = GameObject::Create("late");
+    late->AddComponent<Recorder>(&list, "late");
+    late->transform()->SetParent(kept->transform());
+  });
+  SceneManager::LoadScene("one");
+  t.Frames(1);
+  SceneManager::LoadScene("two");
+  t.Frames(1);
+  SceneManager::LoadScene("one");
+  t.Frames(1);
+  for (const char* who : {"keep", "child", "late"}) {
+    SCOPED_TRACE(who);
+    const auto count = [&](const char* e) { return std::count(list.events.begin(), list.events.end(), std::string(who) + ":" + e); };
+    EXPECT_EQ(count("awake"), 1);
+    EXPECT_EQ(count("enable"), 1);
+    EXPECT_EQ(count("start"), 1);
+    EXPECT_EQ(count("destroy"), 0);
+  }
+  EXPECT_NE(GameObject::Find("keep/child"), nullptr);
+}

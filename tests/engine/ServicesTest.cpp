@@ -3,6 +3,7 @@
 #include <cmath>
 #include <fstream>
 #include <limits>
+#include <atomic>
 #include <thread>
 
 #include "engine/Application.h"
@@ -111,6 +112,26 @@ TEST(MainThreadQueue, WorkerResultsRunOnTheFrameLoop) {
   EXPECT_EQ(ran, 0);
   t.Frames(1);
   EXPECT_EQ(ran, 100);
+}
+
+TEST(Log, WorkerThreadsLogWhileTheMainThreadReadsAndConfigures) {
+  TestRuntime t;
+  std::atomic<bool> done{false};
+  std::thread worker([&] {
+    for (int i = 0; i < 20000; ++i) Engine::Debug::LogWarning("from a worker");
+    done = true;
+  });
+  size_t seen = 0;
+  while (!done) {
+    seen = t.log().Count("from a worker");
+    (void)t.log().Lines();
+    Engine::Debug::SetDefaultSinkEnabled(false);
+    Engine::Debug::DefaultSink().SetMinimum(Engine::LogLevel::Error);
+  }
+  worker.join();
+  Engine::Debug::DefaultSink().SetMinimum(Engine::LogLevel::Info);
+  EXPECT_LE(seen, 20000u);
+  EXPECT_EQ(t.log().Count("from a worker"), 20000u);
 }
 
 TEST(Time, ClocksAndScale) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <stdexcept>
 #include <thread>
 
 #include "support/LoopbackHttpServer.h"
@@ -128,6 +129,65 @@ TEST_F(WebRequestTest, StreamsFragmentsAndFailsWhenTheHandlerRefuses) {
   ASSERT_TRUE(Finish(refused));
   EXPECT_EQ(refused->state(), State::Error);
   EXPECT_EQ(refused->error(), "disk full");
+}
+
+TEST_F(WebRequestTest, HandlersCalledInsideTheTransferMayThrowOrAbortIt) {
+  TestSupport::LoopbackHttpServer server;
+  const std::string body(300000, 'b');
+  server.Get("/file", [&](const httplib::Request&, httplib::Response& res) { res.set_content(body, "application/octet-stream"); });
+  server.Start();
+  struct Case {
+    const char* name;
+    bool stream;
+    bool aborts;  // else throws
+    State end;
+  };
+  const Case cases[] = {
+      {"progress throws", false, false, State::Error},
+      {"data throws", true, false, State::Error},
+      {"progress aborts", false, true, State::Aborted},
+      {"data aborts", true, true, State::Aborted},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    rt_.log().Clear();
+    auto r = WebRequest::Get(server.Url("/file"));
+    int calls = 0;
+    bool finished = false;
+    const std::string captured(100, 'c');  // the handler's own state, used after it aborts
+    auto act = [&, captured](WebRequest& req) {
+      ++calls;
+      if (c.aborts) {
+        req.Abort();
+        EXPECT_EQ(captured.size(), 100u);
+      } else {
+        throw std::runtime_error("handler failed");
+      }
+    };
+    if (c.stream) {
+      r->SetBodyMode(WebRequest::BodyMode::Stream);
+      r->OnData([act](WebRequest& req, const char*, size_t, std::string&) {
+        act(req);
+        return true;
+      });
+    } else {
+      r->OnProgress([act](WebRequest& req, int64_t now, int64_t) {
+        if (now > 0) act(req);
+      });
+    }
+    r->OnFinished([&](WebRequest&) { finished = true; });
+    r->Send();
+    for (int i = 0; i < 2000 && !r->isDone(); ++i) {
+      ASSERT_NO_THROW(rt_.Frames(1));
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    rt_.Frames(2);
+    EXPECT_EQ(r->state(), c.end);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(finished, !c.aborts);
+    EXPECT_EQ(rt_.log().Count("handler failed", Engine::LogLevel::Exception), c.aborts ? 0u : 1u);
+    EXPECT_EQ(WebRequest::ActiveCount(), 0u);
+  }
 }
 
 TEST_F(WebRequestTest, FailuresEndInTheirStates) {
