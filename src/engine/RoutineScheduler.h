@@ -53,7 +53,6 @@ class RoutineScheduler {
   void Begin(Wait& wait);
 
   std::vector<std::unique_ptr<detail::RoutineTask>> tasks_;
-  std::vector<std::unique_ptr<detail::RoutineTask>> added_;  // started during a resume pass
   int resuming_ = 0;
   bool dirty_ = false;
   // Set when a routine waits for the end of the frame or the fixed step, so that those passes
