@@ -19,7 +19,8 @@ endif()
 
 add_library(kvrt_warnings INTERFACE)
 target_compile_options(kvrt_warnings INTERFACE
-  -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual -Wno-missing-field-initializers)
+  -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual -Wno-missing-field-initializers
+  -Wshadow -Wconversion -Wsign-conversion)
 if(KVRT_WERROR)
   target_compile_options(kvrt_warnings INTERFACE -Werror)
 endif()

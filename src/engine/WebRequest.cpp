@@ -24,6 +24,8 @@ void GlobalInit() {
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+double Seconds(curl_off_t microseconds) { return static_cast<double>(microseconds) / 1e6; }
+
 std::string Lower(std::string_view s) {
   std::string out(s);
   for (auto& c : out) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
@@ -326,8 +328,8 @@ class WebRequestService final : public FrameService {
     curl_easy_getinfo(e, CURLINFO_STARTTRANSFER_TIME_T, &first);
     curl_easy_getinfo(e, CURLINFO_TOTAL_TIME_T, &total);
     char buf[200];
-    std::snprintf(buf, sizeof buf, "DNS: %.3fs, Connect: %.3fs, TLS: %.3fs, FirstByte: %.3fs, Total: %.3fs", dns / 1e6,
-                  connect / 1e6, tls / 1e6, first / 1e6, total / 1e6);
+    std::snprintf(buf, sizeof buf, "DNS: %.3fs, Connect: %.3fs, TLS: %.3fs, FirstByte: %.3fs, Total: %.3fs",
+                  Seconds(dns), Seconds(connect), Seconds(tls), Seconds(first), Seconds(total));
     r.timing_ = buf;
   }
 

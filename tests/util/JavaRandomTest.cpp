@@ -116,7 +116,7 @@ TEST(JavaShuffle, DrawsOncePerElementInForwardOrder) {
   JavaRandom r(99), expect(99);
   JavaUtilsExtensions::JavaShuffle(list, r);
   std::vector<int> ref = {0, 1, 2, 3, 4, 5};
-  for (int i = 0; i < 6; ++i) std::swap(ref[i], ref[i + expect.NextInt(6 - i)]);
+  for (int i = 0; i < 6; ++i) std::swap(ref[static_cast<size_t>(i)], ref[static_cast<size_t>(i + expect.NextInt(6 - i))]);
   EXPECT_EQ(list, ref);
   EXPECT_EQ(r.Seed(), expect.Seed());  // six draws, the last NextInt(1)
 }

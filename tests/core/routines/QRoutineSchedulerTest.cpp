@@ -333,9 +333,9 @@ TEST_F(SchedulerTest, ActionsAndWaitingFromEngineRoutines) {
   struct Host : Engine::Behaviour {};
   auto* host = Engine::GameObject::Create("host")->AddComponent<Host>();
   log.clear();
-  auto outer = [](std::shared_ptr<QRoutineGroup> group, V* log) -> Routine {
-    co_yield group->StartQRoutineAndWait(Record(log, "q", 3));
-    log->push_back("waited@" + std::to_string(Engine::Time::frameCount()));
+  auto outer = [](std::shared_ptr<QRoutineGroup> group, V* seen) -> Routine {
+    co_yield group->StartQRoutineAndWait(Record(seen, "q", 3));
+    seen->push_back("waited@" + std::to_string(Engine::Time::frameCount()));
   };
   auto c = host->StartCoroutine(outer(g, &log));
   t.Frames(6);

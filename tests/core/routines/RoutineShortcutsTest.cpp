@@ -113,8 +113,8 @@ TEST_F(SchedulerTest, ObjectShortcutsBindRoutinesToTheObject) {
   EXPECT_EQ(unbound->parentGroup(), QRoutineMaster::StandardGroup());
   EXPECT_EQ(r->parentGroup()->TargetObject(), object);
   auto async = QRoutineExtensions::StartQRoutineAsync<int>(
-      nullptr, [](V* log) -> Routine {
-        log->push_back("async");
+      nullptr, [](V* seen) -> Routine {
+        seen->push_back("async");
         co_yield QRoutine::Result(7);
       }(&log));
   t.Frames(3);
@@ -129,9 +129,9 @@ TEST_F(SchedulerTest, ObjectShortcutsBindRoutinesToTheObject) {
 
   // The waiting form runs nested in an engine routine.
   log.clear();
-  auto outer = [](V* log) -> Routine {
+  auto outer = [](V* seen) -> Routine {
     co_yield QRoutineExtensions::StartQRoutineAndWait(nullptr, Frames(2));
-    log->push_back("after@" + std::to_string(Engine::Time::frameCount()));
+    seen->push_back("after@" + std::to_string(Engine::Time::frameCount()));
   };
   int started = Engine::Time::frameCount();
   auto c = RunOnHost(outer(&log));
@@ -155,10 +155,10 @@ TEST_F(SchedulerTest, BundleLoadsGoThroughTheInstalledLoader) {
   std::vector<std::string> asked;
   BundleDownloadCollection::BundleLoader loader;
   loader.bundleExists = [](const std::string& id) { return id == "/known/"; };
-  loader.loadBundledAsset = [&](Engine::GameObject* t, const std::string& id, BundleDownloadCollection::ObjectResult,
+  loader.loadBundledAsset = [&](Engine::GameObject* owner, const std::string& id, BundleDownloadCollection::ObjectResult,
                                 AssetQualityLevel, BundlePriority) {
-    asked.push_back(id + "@" + t->name());
-    return QRoutineExtensions::StartQRoutine(t, Frames(1));
+    asked.push_back(id + "@" + owner->name());
+    return QRoutineExtensions::StartQRoutine(owner, Frames(1));
   };
   BundleDownloadCollection::SetBundleLoader(loader);
   BundleDownloadCollection collection(target);
