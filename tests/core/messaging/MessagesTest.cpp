@@ -5,6 +5,7 @@
 #include "core/messaging/CoreMessages.h"
 #include "core/messaging/MessagePool.h"
 #include "core/messaging/WindowMessages.h"
+#include "ui/framework/UI_Window.h"
 #include "engine/GameObject.h"
 
 namespace {
