@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "support/VectorFile.h"
+#include "support/client/VectorFile.h"
 #include "util/TextUtf16.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "support/VectorFile.h"
+#include "support/client/VectorFile.h"
 #include "util/core/CoreDateUtils.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <map>
 
-#include "support/VectorFile.h"
+#include "support/client/VectorFile.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "support/VectorFile.h"
+#include "support/client/VectorFile.h"
 #include "util/InvariantNumber.h"
 #include "util/TextUtf16.h"
 #include "util/misc/JavaUtilsExtensions.h"

@@ -10,7 +10,7 @@
 #include "core/routines/QRoutineCollection.h"
 #include "core/routines/QRoutineExtensions.h"
 #include "engine/Time.h"
-#include "support/VectorFile.h"
+#include "support/client/VectorFile.h"
 #include "util/InvariantNumber.h"
 #include "ui/framework/UI_ProgressScreen.h"
 
