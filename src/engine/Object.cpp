@@ -46,12 +46,12 @@ void Object::DestroyNow() {}
 
 void Object::Destroy(Object* object, float delaySeconds) {
   if (!object) return;
-  Runtime::Current().ScheduleDestroy(object, delaySeconds);
+  Runtime::Current().ScheduleDestroy({}, object, delaySeconds);
 }
 
 void Object::DestroyImmediate(Object* object) {
   if (!object) return;
-  Runtime::Current().DestroyObjectNow(object);
+  Runtime::Current().DestroyObjectNow({}, object);
 }
 
 namespace detail {

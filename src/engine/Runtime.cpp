@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "engine/Behaviour.h"
+#include "engine/Check.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
@@ -258,15 +259,20 @@ void Runtime::Deactivate(Behaviour* b) {
   Guarded(*this, b, [&] { b->OnDisable(); });
 }
 
-void Runtime::OnBehaviourFreed(Behaviour* b) { RemoveFromLists(b); }
+void Runtime::OnBehaviourFreed(RuntimeKey, Behaviour* b) { RemoveFromLists(b); }
 
-void Runtime::OnBehaviourAttached(Behaviour* b) {
+void Runtime::ResumeActivation(RuntimeKey) {
+  KVRT_CHECK(suspendActivation_ > 0, "activation resumed more often than suspended");
+  --suspendActivation_;
+}
+
+void Runtime::OnBehaviourAttached(RuntimeKey, Behaviour* b) {
   GameObject* go = b->gameObject();
   if (ActivationSuspended() || !IsLive(go) || !go->activeInHierarchy()) return;
   Activate(b);
 }
 
-void Runtime::WakeHierarchy(GameObject* root) {
+void Runtime::WakeHierarchy(RuntimeKey, GameObject* root) {
   if (!root->activeInHierarchy()) return;
   const auto anchor = root->Anchor();
   for (const auto& a : AnchorsOf(root->components_)) {
@@ -277,13 +283,13 @@ void Runtime::WakeHierarchy(GameObject* root) {
   for (const auto& a : AnchorsOf(root->children_)) {
     if (!anchor->object) return;
     auto* child = static_cast<GameObject*>(a->object);
-    if (child && child->parent_ == root) WakeHierarchy(child);
+    if (child && child->parent_ == root) WakeHierarchy({}, child);
   }
 }
 
-void Runtime::OnObjectActivated(GameObject* go) { WakeHierarchy(go); }
+void Runtime::OnObjectActivated(RuntimeKey key, GameObject* go) { WakeHierarchy(key, go); }
 
-void Runtime::OnObjectDeactivated(GameObject* go) {
+void Runtime::OnObjectDeactivated(RuntimeKey, GameObject* go) {
   const auto anchor = go->Anchor();
   for (const auto& a : AnchorsOf(go->components_)) {
     if (!anchor->object) return;
@@ -296,11 +302,11 @@ void Runtime::OnObjectDeactivated(GameObject* go) {
   for (const auto& a : AnchorsOf(go->children_)) {
     if (!anchor->object) return;
     auto* child = static_cast<GameObject*>(a->object);
-    if (child && child->parent_ == go && child->activeSelf_) OnObjectDeactivated(child);
+    if (child && child->parent_ == go && child->activeSelf_) OnObjectDeactivated({}, child);
   }
 }
 
-void Runtime::OnBehaviourEnabledChanged(Behaviour* b) {
+void Runtime::OnBehaviourEnabledChanged(RuntimeKey, Behaviour* b) {
   GameObject* go = b->gameObject();
   if (!IsLive(go) || !go->activeInHierarchy() || !b->awoken_) return;
   if (b->enabled_)
@@ -311,7 +317,7 @@ void Runtime::OnBehaviourEnabledChanged(Behaviour* b) {
 
 // ---- destruction ----
 
-void Runtime::ScheduleDestroy(Object* object, float delaySeconds) {
+void Runtime::ScheduleDestroy(RuntimeKey, Object* object, float delaySeconds) {
   if (object->IsDestroyPending() && delaySeconds <= 0) return;
   if (auto* t = dynamic_cast<Transform*>(object)) {
     Debug::LogError("Destroying the transform of '" + t->gameObject()->name() +
@@ -331,7 +337,7 @@ void Runtime::RunDestroys(bool) {
     pendingDestroy_ = std::move(later);
     if (due.empty()) return;
     for (auto& p : due)
-      if (p.anchor->object) DestroyObjectNow(p.anchor->object);
+      if (p.anchor->object) DestroyObjectNow({}, p.anchor->object);
   }
 }
 
@@ -373,7 +379,7 @@ void Runtime::DeliverDestroy(GameObject* go) {
   }
 }
 
-void Runtime::DestroyObjectNow(Object* object) {
+void Runtime::DestroyObjectNow(RuntimeKey, Object* object) {
   if (auto* go = dynamic_cast<GameObject*>(object)) {
     if (go->destroyPending_ && !go->Anchor()->object) return;
     auto anchor = go->Anchor();

@@ -13,7 +13,17 @@
 #include "engine/Runtime.h"
 
 namespace Engine {
+namespace detail {
+void CurlEasyCleanup::operator()(void* easy) const { curl_easy_cleanup(easy); }
+void CurlHeaderListFree::operator()(curl_slist* list) const { curl_slist_free_all(list); }
+}  // namespace detail
+
 namespace {
+
+struct CurlMultiCleanup {
+  void operator()(CURLM* multi) const { curl_multi_cleanup(multi); }
+};
+using CurlMulti = std::unique_ptr<CURLM, CurlMultiCleanup>;
 
 double gConnectTimeout = 20.0;
 double gStallTimeout = 60.0;
@@ -101,14 +111,14 @@ class WebRequestService final : public FrameService {
     if (active_.empty()) return;
     int running = 0;
     performing_ = true;
-    curl_multi_perform(multi_, &running);
+    curl_multi_perform(multi_.get(), &running);
     performing_ = false;
     for (auto& r : std::exchange(aborting_, {})) {
       Release(*r);
       active_.erase(std::remove(active_.begin(), active_.end(), r), active_.end());
     }
     int left = 0;
-    while (CURLMsg* msg = curl_multi_info_read(multi_, &left)) {
+    while (CURLMsg* msg = curl_multi_info_read(multi_.get(), &left)) {
       if (msg->msg != CURLMSG_DONE) continue;
       WebRequest* r = nullptr;
       curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, reinterpret_cast<char**>(&r));
@@ -149,9 +159,9 @@ class WebRequestService final : public FrameService {
  private:
   explicit WebRequestService(Runtime& rt) : runtime_(rt) {
     GlobalInit();
-    multi_ = curl_multi_init();
+    multi_.reset(curl_multi_init());
   }
-  ~WebRequestService() override { curl_multi_cleanup(multi_); }
+  ~WebRequestService() override = default;
 
   double Now() { return runtime_.clock().Now(); }
 
@@ -258,8 +268,8 @@ class WebRequestService final : public FrameService {
   }
 
   bool Start(WebRequest& r) {
-    CURL* e = curl_easy_init();
-    r.easy_ = e;
+    r.easy_.reset(curl_easy_init());
+    CURL* e = r.easy_.get();
     r.state_ = WebRequest::State::Processing;
     r.status_ = 0;
     r.statusMessage_.clear();
@@ -293,9 +303,9 @@ class WebRequestService final : public FrameService {
     if (r.hasAcceptEncoding_) curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, r.acceptEncoding_.c_str());
     curl_slist* list = nullptr;
     for (const auto& [name, value] : r.requestHeaders_) list = curl_slist_append(list, (name + ": " + value).c_str());
-    r.headerList_ = list;
+    r.headerList_.reset(list);
     if (list) curl_easy_setopt(e, CURLOPT_HTTPHEADER, list);
-    if (curl_multi_add_handle(multi_, e) != CURLM_OK) {
+    if (curl_multi_add_handle(multi_.get(), e) != CURLM_OK) {
       Release(r);
       Fail(r, WebRequest::State::Error, "could not start the request");
       return false;
@@ -305,22 +315,16 @@ class WebRequestService final : public FrameService {
 
   // Takes the transfer out of curl; the request keeps its results.
   void Release(WebRequest& r) {
-    if (r.easy_) {
-      curl_multi_remove_handle(multi_, static_cast<CURL*>(r.easy_));
-      curl_easy_cleanup(static_cast<CURL*>(r.easy_));
-      r.easy_ = nullptr;
-    }
-    if (r.headerList_) {
-      curl_slist_free_all(static_cast<curl_slist*>(r.headerList_));
-      r.headerList_ = nullptr;
-    }
+    if (r.easy_) curl_multi_remove_handle(multi_.get(), r.easy_.get());
+    r.easy_.reset();
+    r.headerList_.reset();
     if (r.state_ < WebRequest::State::Finished) r.state_ = WebRequest::State::Aborted;
     servers_.erase(&r);
   }
 
   void RecordTiming(WebRequest& r) {
     if (!r.easy_) return;
-    CURL* e = static_cast<CURL*>(r.easy_);
+    CURL* e = r.easy_.get();
     curl_off_t dns = 0, connect = 0, tls = 0, first = 0, total = 0;
     curl_easy_getinfo(e, CURLINFO_NAMELOOKUP_TIME_T, &dns);
     curl_easy_getinfo(e, CURLINFO_CONNECT_TIME_T, &connect);
@@ -363,7 +367,7 @@ class WebRequestService final : public FrameService {
     }
     if (result == CURLE_OK) {
       long code = 0;
-      curl_easy_getinfo(static_cast<CURL*>(r.easy_), CURLINFO_RESPONSE_CODE, &code);
+      curl_easy_getinfo(r.easy_.get(), CURLINFO_RESPONSE_CODE, &code);
       r.status_ = static_cast<int>(code);
       r.state_ = WebRequest::State::Finished;
     } else if ((result == CURLE_WRITE_ERROR || result == CURLE_ABORTED_BY_CALLBACK) && !r.writeError_.empty()) {
@@ -385,7 +389,7 @@ class WebRequestService final : public FrameService {
       WebRequest& r = *a;
       if (!r.connected_ && r.easy_) {
         curl_off_t connect = 0;
-        curl_easy_getinfo(static_cast<CURL*>(r.easy_), CURLINFO_CONNECT_TIME_T, &connect);
+        curl_easy_getinfo(r.easy_.get(), CURLINFO_CONNECT_TIME_T, &connect);
         if (connect > 0) {
           r.connected_ = true;
           r.lastActivity_ = now;
@@ -410,7 +414,7 @@ class WebRequestService final : public FrameService {
 
   static inline WebRequestService* instance_ = nullptr;
   Runtime& runtime_;
-  CURLM* multi_ = nullptr;
+  CurlMulti multi_;
   std::vector<std::shared_ptr<WebRequest>> pending_;
   std::vector<std::shared_ptr<WebRequest>> active_;
   std::vector<std::shared_ptr<WebRequest>> finished_;
@@ -421,13 +425,8 @@ class WebRequestService final : public FrameService {
 
 WebRequest::WebRequest(std::string url) : url_(std::move(url)) {}
 
-WebRequest::~WebRequest() {
-  if (easy_ || headerList_) {
-    // Only reachable when the service is gone; free what curl still holds.
-    if (easy_) curl_easy_cleanup(static_cast<CURL*>(easy_));
-    if (headerList_) curl_slist_free_all(static_cast<curl_slist*>(headerList_));
-  }
-}
+// Handles still held here are only reachable when the service is gone: their owners free them.
+WebRequest::~WebRequest() = default;
 
 std::shared_ptr<WebRequest> WebRequest::Get(std::string url) {
   return std::shared_ptr<WebRequest>(new WebRequest(std::move(url)));

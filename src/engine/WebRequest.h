@@ -16,9 +16,23 @@
 #include <utility>
 #include <vector>
 
+struct curl_slist;
+
 namespace Engine {
 
 class WebRequestService;
+
+namespace detail {
+// Owners of curl's handles; the deleters are defined with the service, so curl's header stays out.
+struct CurlEasyCleanup {
+  void operator()(void* easy) const;
+};
+struct CurlHeaderListFree {
+  void operator()(curl_slist* list) const;
+};
+using CurlEasy = std::unique_ptr<void, CurlEasyCleanup>;
+using CurlHeaderList = std::unique_ptr<curl_slist, CurlHeaderListFree>;
+}  // namespace detail
 
 class WebRequest : public std::enable_shared_from_this<WebRequest> {
  public:
@@ -110,9 +124,10 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
   std::string timing_;
   int retriesMade_ = 0;
 
-  // Transfer state kept by the service.
-  void* easy_ = nullptr;
-  void* headerList_ = nullptr;
+  // Transfer state kept by the service. The header list is declared first so that it outlives
+  // the easy handle that points at it.
+  detail::CurlHeaderList headerList_;
+  detail::CurlEasy easy_;
   char errorBuffer_[256] = {};
   std::string writeError_;
   double startedAt_ = 0;
