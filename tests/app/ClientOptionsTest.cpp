@@ -2,6 +2,8 @@
 
 #include "app/ClientApp.h"
 
+namespace {
+
 TEST(ClientOptions, ParsesEveryOption) {
   std::string error;
   auto o = ParseClientOptions({"--data", "/d", "--content", "/c", "--frames", "12", "--log-level", "error",
@@ -28,3 +30,5 @@ TEST(ClientOptions, RejectsBadInput) {
     EXPECT_FALSE(error.empty());
   }
 }
+
+}  // namespace

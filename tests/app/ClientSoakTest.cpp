@@ -25,9 +25,9 @@
 #include "support/SourceTree.h"
 #include "support/TestRuntime.h"
 
-namespace fs = std::filesystem;
-
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr int kResets = 200;
 constexpr int kWarmUp = 10;  // runs before the reference counts are taken (caches fill)
@@ -117,8 +117,6 @@ class ClientSoak : public ::testing::Test {
   void Soak(TestRuntime& t, const std::function<void(int)>& reset);
 };
 
-}  // namespace
-
 // Runs the start sequence kResets times with `reset` after each run, then checks that the counts
 // stay flat and that each run logs what the first one did (its own error lines), no more.
 void ClientSoak::Soak(TestRuntime& t, const std::function<void(int)>& reset) {
@@ -159,3 +157,5 @@ TEST_F(ClientSoak, ResetInOneRuntimeTwoHundredTimesKeepsCountsFlat) {
     ASSERT_FALSE(SplashCore::Loaded()) << "run " << i;
   });
 }
+
+}  // namespace

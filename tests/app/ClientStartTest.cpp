@@ -5,6 +5,8 @@
 #include "engine/Log.h"
 #include "support/TestRuntime.h"
 
+namespace {
+
 TEST(ClientStart, FirstSceneLoadsSplashWhoseCoreLoads) {
   ResetCoreStatics();
   TempDir dir;
@@ -26,3 +28,5 @@ TEST(ClientStart, FirstSceneLoadsSplashWhoseCoreLoads) {
   EXPECT_EQ(log.Count("SetReleaseSettings", Engine::LogLevel::Error), 1u) << log.Dump();
   EXPECT_EQ(log.Count("", Engine::LogLevel::Exception), 0u) << log.Dump();
 }
+
+}  // namespace

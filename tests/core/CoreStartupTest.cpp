@@ -78,6 +78,8 @@ class TestCore : public CoreBase<TestCore> {
 
 template class CoreBase<coretest::TestCore>;
 
+namespace {
+
 class CoreStartupTest : public ::testing::Test {
  protected:
   FreshStatics fresh_;
@@ -329,3 +331,5 @@ TEST_F(MainCoreTest, ResetWithCoreListDestroysRegisteredObjects) {
   EXPECT_TRUE(optOutRef);
   EXPECT_EQ(optOut->scene()->name(), "DontDestroyOnLoad");
 }
+
+}  // namespace

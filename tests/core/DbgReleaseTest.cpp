@@ -9,15 +9,15 @@
 #include "support/TestRuntime.h"
 
 namespace {
+
 int g_evaluations = 0;
 std::string Failing() {
   ++g_evaluations;
   throw std::runtime_error("argument evaluated");
 }
-struct Probe {
+struct ReleaseLogProbe {
   static constexpr int kSize = 1;
 };
-}  // namespace
 
 TEST(DbgReleaseTest, DevelopmentLinesAndTheirArgumentsVanish) {
   TestRuntime t;
@@ -26,7 +26,9 @@ TEST(DbgReleaseTest, DevelopmentLinesAndTheirArgumentsVanish) {
   DBG_LOG(Failing() + unusedOtherwise, EDebugPerson::ALL);
   DBG_LOG_WARNING(Failing());
   DBG_LOG_WITH_TIME(Failing());
-  DBG_MLOG(Probe, Failing());
+  DBG_MLOG(ReleaseLogProbe, Failing());
   EXPECT_EQ(g_evaluations, 0);
   EXPECT_TRUE(t.log().Lines().empty());
 }
+
+}  // namespace

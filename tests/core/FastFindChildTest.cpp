@@ -2,15 +2,15 @@
 
 #include "CoreTestSupport.h"
 
+namespace {
+
 using namespace coretest;
 
-namespace {
 Engine::Transform* Child(Engine::Transform* parent, const std::string& name) {
   Engine::GameObject* go = Engine::GameObject::Create(name);
   go->transform()->SetParent(parent);
   return go->transform();
 }
-}  // namespace
 
 class FastFindChildTest : public ::testing::Test {
  protected:
@@ -20,14 +20,14 @@ class FastFindChildTest : public ::testing::Test {
   Engine::Transform* spine = nullptr;
   Engine::Transform* head = nullptr;
   Engine::Transform* hat = nullptr;
-  Probe* finder = nullptr;
+  ManagedProbe* finder = nullptr;
 
   void SetUp() override {
     root = Engine::GameObject::Create("Body_Root")->transform();
     spine = Child(root, "Spine_jnt");
     head = Child(spine, "Head_JNT");
     hat = Child(head, "HatAttach_jnt_01");
-    finder = Engine::GameObject::Create("Finder")->AddComponent<Probe>();
+    finder = Engine::GameObject::Create("Finder")->AddComponent<ManagedProbe>();
   }
 };
 
@@ -78,3 +78,5 @@ TEST_F(FastFindChildTest, RebuildsAfterAStaleEntryAndOnReset) {
   finder->ResetFastFindChildByName();
   EXPECT_EQ(finder->FastFindChildByName(other, "arm"), arm);
 }
+
+}  // namespace

@@ -10,10 +10,10 @@
 #include "engine/PlayerPrefs.h"
 #include "util/core/CoreSharedUtils.h"
 
+namespace {
+
 using namespace coretest;
 using Engine::SystemLanguage;
-
-namespace {
 
 Engine::RuntimeOptions WithSettings(Engine::BuildSettings::Map settings) {
   Engine::RuntimeOptions o;
@@ -192,8 +192,6 @@ TEST(GlobalSettings, QuitSavesTheLocalStore) {
   EXPECT_EQ(Engine::PlayerPrefs::GetInt("k"), 5);
 }
 
-}  // namespace
-
 TEST(GlobalSettings, InternetCheckUsesTheGameHostsOrTheSetting) {
   {
     FreshStatics fresh;
@@ -217,3 +215,5 @@ TEST(GlobalSettings, InternetCheckUsesTheGameHostsOrTheSetting) {
   EXPECT_FALSE(CoreSharedUtils::Env().globalSettings());
   CoreSharedUtils::SetInternetCheckAddresses({});
 }
+
+}  // namespace

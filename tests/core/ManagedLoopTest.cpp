@@ -5,12 +5,12 @@
 #include "core/SingletonManagerBase.h"
 #include "core/routines/GCR.h"
 
-using namespace coretest;
-
 namespace {
 
-class RoomProbe : public Probe {
-  KVRT_TYPE(RoomProbe, Probe, "coretest.RoomProbe")
+using namespace coretest;
+
+class RoomProbe : public ManagedProbe {
+  KVRT_TYPE(RoomProbe, ManagedProbe, "coretest.RoomProbe")
   KVRT_MANAGED_BY("RoomManager")
 
  public:
@@ -27,8 +27,8 @@ class RoomProbeChild : public RoomProbe {
   RoomProbeChild(const RoomProbeChild& other) = default;
 };
 
-class MissingManagerProbe : public Probe {
-  KVRT_TYPE(MissingManagerProbe, Probe, "coretest.MissingManagerProbe")
+class MissingManagerProbe : public ManagedProbe {
+  KVRT_TYPE(MissingManagerProbe, ManagedProbe, "coretest.MissingManagerProbe")
   KVRT_MANAGED_BY("NoSuchManager")
 
  public:
@@ -52,14 +52,12 @@ class FeatureManager : public SingletonManagerBase<FeatureManager> {
   FeatureManager(const FeatureManager& other) = default;
 };
 
-template <class T = Probe>
+template <class T = ManagedProbe>
 T* AddProbe(const std::string& name, Engine::Transform* parent = nullptr) {
   Engine::GameObject* go = Engine::GameObject::Create(name);
   if (parent) go->transform()->SetParent(parent);
   return go->AddComponent<T>();
 }
-
-}  // namespace
 
 class ManagedLoopTest : public ::testing::Test {
  protected:
@@ -83,7 +81,7 @@ class ManagedLoopTest : public ::testing::Test {
 TEST_F(ManagedLoopTest, BehaviourGetsItsCallsFromItsManagersPassInOrder) {
   StartCore();
   Events().clear();
-  Probe* p = AddProbe("P");
+  ManagedProbe* p = AddProbe("P");
   // Created: awoken at once; the rest comes from the manager once registered.
   EXPECT_EQ(Events(), (std::vector<std::string>{"MAwake P"}));
   t.Frames(1);
@@ -123,7 +121,7 @@ TEST_F(ManagedLoopTest, BehaviourGetsItsCallsFromItsManagersPassInOrder) {
 }
 
 TEST_F(ManagedLoopTest, RegistrationWaitsForALoadedCore) {
-  Probe* early = AddProbe("Early");
+  ManagedProbe* early = AddProbe("Early");
   t.Frames(3);
   EXPECT_EQ(early->Manager(), nullptr);
   EXPECT_EQ(CountEvent("MStart Early"), 0u);
@@ -136,7 +134,7 @@ TEST_F(ManagedLoopTest, RegistrationWaitsForALoadedCore) {
 // Disabled while its registration still waits for a core: the calls owed are delivered at once,
 // and enabled again it registers afresh instead of staying out of every list.
 TEST_F(ManagedLoopTest, BehaviourDisabledBeforeItRegisteredRegistersWhenEnabledAgain) {
-  Probe* p = AddProbe("P");
+  ManagedProbe* p = AddProbe("P");
   t.Frames(1);
   p->SetEnabled(false);
   EXPECT_EQ(Events(), (std::vector<std::string>{"MAwake P", "MStart P", "MOnEnable P", "MOnDisable P"}));
@@ -152,8 +150,8 @@ TEST_F(ManagedLoopTest, BehaviourDisabledBeforeItRegisteredRegistersWhenEnabledA
 
 TEST_F(ManagedLoopTest, ExceptionSkipsTheRestOfThatManagersPassOnly) {
   StartCore();
-  Probe* bad = AddProbe("Bad");
-  Probe* after = AddProbe("After");
+  ManagedProbe* bad = AddProbe("Bad");
+  ManagedProbe* after = AddProbe("After");
   RoomProbe* other = AddProbe<RoomProbe>("Other");
   t.Frames(1);
   Events().clear();
@@ -251,7 +249,7 @@ TEST_F(ManagedLoopTest, ManagerLogErrorForm) {
 }
 
 TEST_F(ManagedLoopTest, RegistrationRoutineEndsWhenTheBehaviourIsDestroyedFirst) {
-  Probe* p = AddProbe("Gone");
+  ManagedProbe* p = AddProbe("Gone");
   // Quitting or resetting skips the disable handling, so the routine on the runner keeps waiting.
   Core::SetIsResetting(true);
   Engine::Object::DestroyImmediate(p->gameObject());
@@ -265,8 +263,8 @@ TEST_F(ManagedLoopTest, RegistrationRoutineEndsWhenTheBehaviourIsDestroyedFirst)
 // A behaviour destroyed at once by another's calls is never called again from either list.
 TEST_F(ManagedLoopTest, DestroyedBehavioursInTheListsAreNeverCalled) {
   StartCore();
-  Probe* killer = AddProbe("Killer");
-  Probe* victim = AddProbe("Victim");
+  ManagedProbe* killer = AddProbe("Killer");
+  ManagedProbe* victim = AddProbe("Victim");
   t.Frames(1);
   Events().clear();
   Engine::Ref<Engine::GameObject> victimObject(victim->gameObject());
@@ -283,7 +281,7 @@ TEST_F(ManagedLoopTest, DestroyedBehavioursInTheListsAreNeverCalled) {
   // the error, and its disable call never comes. Unregistering none leaves a destroyed entry to
   // the pass.
   RoomProbe* stray = AddProbe<RoomProbe>("Stray");
-  Probe* gone = AddProbe("Gone");
+  ManagedProbe* gone = AddProbe("Gone");
   t.Frames(1);
   platform()->registeredDisableBehaviours.emplace_back(stray);
   Engine::Object::DestroyImmediate(stray->gameObject());
@@ -304,7 +302,7 @@ TEST_F(ManagedLoopTest, DestroyedBehavioursInTheListsAreNeverCalled) {
 // roads by which something becomes owed.
 TEST_F(ManagedLoopTest, PassDeliversWhatBecameOwedByEveryRoad) {
   StartCore();
-  Probe* p = AddProbe("P");
+  ManagedProbe* p = AddProbe("P");
   t.Frames(2);
 
   // Re-activated after some frames.
@@ -323,7 +321,7 @@ TEST_F(ManagedLoopTest, PassDeliversWhatBecameOwedByEveryRoad) {
   EXPECT_EQ(Events(), (std::vector<std::string>{"MOnDisable P", "MOnEnable P", "MUpdate P"}));
 
   // A behaviour made inside another's update gets its first calls in the next pass.
-  Probe* spawned = nullptr;
+  ManagedProbe* spawned = nullptr;
   platform()->onUpdate = [&] {
     if (!spawned) spawned = AddProbe("Spawned");
   };
@@ -335,3 +333,5 @@ TEST_F(ManagedLoopTest, PassDeliversWhatBecameOwedByEveryRoad) {
   EXPECT_EQ(CountEvent("MUpdate Spawned"), 1u);
   platform()->onUpdate = nullptr;
 }
+
+}  // namespace

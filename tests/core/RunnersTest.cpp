@@ -5,16 +5,16 @@
 #include "core/routines/LCR.h"
 #include "engine/Scene.h"
 
+namespace {
+
 using namespace coretest;
 
-namespace {
 Engine::Routine Count(int* counter) {
   while (true) {
     ++*counter;
     co_yield nullptr;
   }
 }
-}  // namespace
 
 class RunnersTest : public ::testing::Test {
  protected:
@@ -84,3 +84,5 @@ TEST_F(RunnersTest, LevelRunnerEndsWithItsScene) {
   t.rt().Quit();
   EXPECT_EQ(LCR::instance(), nullptr);
 }
+
+}  // namespace

@@ -6,6 +6,8 @@
 #include "engine/Transform.h"
 #include "support/TestRuntime.h"
 
+namespace {
+
 using Engine::GameObject;
 using Engine::Object;
 using Engine::Ref;
@@ -212,3 +214,5 @@ TEST(BehaviourEvents, ObjectDestroyedByAnotherOnDestroyGoesAtTheSameFrameEnd) {
   EXPECT_FALSE(handle);
   EXPECT_EQ(list.events, (V{"update", "late", "disable", "destroy"}));
 }
+
+}  // namespace

@@ -7,6 +7,8 @@
 #include "engine/SystemLanguage.h"
 #include "support/TestRuntime.h"
 
+namespace {
+
 using Engine::BuildSettings;
 
 TEST(BuildSettings, FileAssignmentsAndLookup) {
@@ -51,3 +53,5 @@ TEST(SystemLanguages, NamesAndValues) {
   t.rt().device().systemLanguage = "French";
   EXPECT_EQ(Engine::DeviceSystemLanguage(), Engine::SystemLanguage::French);
 }
+
+}  // namespace

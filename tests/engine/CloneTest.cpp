@@ -4,9 +4,10 @@
 #include "engine/Transform.h"
 #include "support/TestRuntime.h"
 
+namespace {
+
 using namespace Engine;
 
-namespace {
 class Linker : public Behaviour {
   KVRT_TYPE(Linker, Behaviour, "Tests.Linker")
  public:
@@ -21,7 +22,6 @@ class NotCopyable : public Behaviour {
   NotCopyable() = default;
   NotCopyable(const NotCopyable&) = delete;
 };
-}  // namespace
 
 TEST(Clone, CopiesHierarchyFieldsAndRetargetsInnerReferences) {
   TestRuntime t;
@@ -96,3 +96,5 @@ TEST(Clone, InstantiateUnderParent) {
   auto* world = GameObject::Instantiate(*tpl, parent->transform(), true);
   EXPECT_EQ(world->transform()->position(), Vector3(1, 0, 0));
 }
+
+}  // namespace

@@ -12,14 +12,14 @@
 #include "engine/PlayerPrefs.h"
 #include "support/TestRuntime.h"
 
+namespace {
+
 namespace fs = std::filesystem;
 
-namespace {
 std::string ReadAll(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
-}  // namespace
 
 TEST(FaultFs, FullDiskRefusesWritesPastItsSize) {
   FullDisk disk(64 * 1024);
@@ -87,3 +87,5 @@ TEST(FaultFs, StoredSettingsSaveFailsCleanlyInAnUnwritableFolder) {
     EXPECT_FALSE(store.HasKey("level"));
   }
 }
+
+}  // namespace

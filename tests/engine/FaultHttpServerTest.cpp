@@ -16,7 +16,7 @@
 namespace {
 
 using namespace std::chrono_literals;
-using Clock = std::chrono::steady_clock;
+using SteadyClock = std::chrono::steady_clock;
 using Reply = FaultHttpServer::Reply;
 using Fault = FaultHttpServer::Fault;
 
@@ -40,11 +40,11 @@ Received Exchange(uint16_t port, const std::string& request, std::chrono::millis
   addr.sin_family = AF_INET;
   addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   addr.sin_port = htons(port);
-  const auto start = Clock::now();
+  const auto start = SteadyClock::now();
   if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 &&
       ::send(fd, request.data(), request.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(request.size())) {
     char buf[4096];
-    while (Clock::now() - start < limit) {
+    while (SteadyClock::now() - start < limit) {
       pollfd p{fd, POLLIN, 0};
       if (::poll(&p, 1, 10) <= 0) continue;
       const ssize_t n = ::recv(fd, buf, sizeof buf, 0);
@@ -55,7 +55,7 @@ Received Exchange(uint16_t port, const std::string& request, std::chrono::millis
       r.bytes.append(buf, static_cast<size_t>(n));
     }
   }
-  r.elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
+  r.elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(SteadyClock::now() - start);
   ::close(fd);
   return r;
 }
@@ -63,8 +63,6 @@ Received Exchange(uint16_t port, const std::string& request, std::chrono::millis
 Received Get(const FaultHttpServer& s, const std::string& path = "/", std::chrono::milliseconds limit = 3s) {
   return Exchange(s.port(), "GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", limit);
 }
-
-}  // namespace
 
 TEST(FaultHttpServer, EachFaultSendsWhatItSays) {
   struct Case {
@@ -167,8 +165,10 @@ TEST(FaultHttpServer, StopEndsAStalledReplyAtOnce) {
     EXPECT_LT(r.elapsed, 3s);
   });
   ASSERT_TRUE(s.WaitForRequests(1));
-  const auto start = Clock::now();
+  const auto start = SteadyClock::now();
   s.Stop();
-  EXPECT_LT(Clock::now() - start, 1s);
+  EXPECT_LT(SteadyClock::now() - start, 1s);
   client.join();
 }
+
+}  // namespace

@@ -5,11 +5,11 @@
 #include "engine/Transform.h"
 #include "support/TestRuntime.h"
 
+namespace {
+
 using namespace Engine;
 
-namespace {
 bool Near(Vector3 a, Vector3 b) { return Vector3::Distance(a, b) < 1e-4f; }
-}  // namespace
 
 TEST(Hierarchy, ParentChildrenAndActiveInHierarchy) {
   TestRuntime t;
@@ -110,3 +110,5 @@ TEST(Hierarchy, TypeInfoNames) {
   const Object& o = r;
   EXPECT_EQ(o.GetType().name, "Recorder");
 }
+
+}  // namespace

@@ -9,11 +9,11 @@
 #include "engine/Transform.h"
 #include "support/TestRuntime.h"
 
+namespace {
+
 using Engine::GameObject;
 using Engine::Object;
 using Engine::Ref;
-
-namespace {
 
 // Runs a hook from one chosen event.
 class Hook : public Engine::Behaviour {
@@ -43,8 +43,6 @@ class Hook : public Engine::Behaviour {
 };
 
 void DestroyOwnObject(Hook& h) { Object::DestroyImmediate(h.gameObject()); }
-
-}  // namespace
 
 // The object is made inactive, given the hook, a recording sibling and a recording child, then
 // woken; the hook destroys its own object at once from the event under test.
@@ -231,3 +229,5 @@ TEST(Reentrancy, ChildAddedWhileItsParentIsDestroyedLeavesTheUpdateLists) {
   t.Frames(2);
   EXPECT_TRUE(list.events.empty());
 }
+
+}  // namespace

@@ -8,10 +8,10 @@
 #include "engine/Time.h"
 #include "support/TestRuntime.h"
 
+namespace {
+
 using namespace Engine;
 using V = std::vector<std::string>;
-
-namespace {
 
 class Host : public Behaviour {
   KVRT_TYPE(Host, Behaviour, "Tests.Host")
@@ -83,8 +83,6 @@ Routine Chain(int* count) {
       co_return;
     }(count);
 }
-
-}  // namespace
 
 TEST(Routines, RunAtOnceToFirstWaitThenOncePerFrame) {
   EventList list;
@@ -275,7 +273,6 @@ TEST(Routines, GuardDeepNestingAndLongChainsDoNotGrowTheStack) {
   EXPECT_TRUE(chain.IsFinished());
 }
 
-namespace {
 struct Marker {
   using EngineYieldValue = void;
   int value;
@@ -302,7 +299,6 @@ Routine YieldsOwnValues(int* steps) {
   co_yield Big(std::string(40, 'x'));
   ++*steps;
 }
-}  // namespace
 
 // Values of the routine's own driver wait one frame under the engine's scheduler and stay
 // readable in the promise.
@@ -332,3 +328,5 @@ TEST(Routines, OwnYieldValuesWaitOneFrameAndStayReadable) {
   EXPECT_EQ(steps, 3);
   EXPECT_TRUE(c.IsFinished());
 }
+
+}  // namespace

@@ -5,10 +5,11 @@
 #include "engine/Transform.h"
 #include "support/TestRuntime.h"
 
+namespace {
+
 using namespace Engine;
 using V = std::vector<std::string>;
 
-namespace {
 class Configured : public Behaviour {
  public:
   int value = 0;
@@ -17,7 +18,6 @@ class Configured : public Behaviour {
  protected:
   void Awake() override { valueSeenInAwake = value; }
 };
-}  // namespace
 
 TEST(Scenes, SingleLoadDestroysWhatIsNotKeptAndAppliesAtFrameStart) {
   EventList list;
@@ -132,3 +132,5 @@ TEST(Scenes, ObjectsTheBuilderKeepsAcrossLoadsWakeAndSurvive) {
   }
   EXPECT_NE(GameObject::Find("keep/child"), nullptr);
 }
+
+}  // namespace

@@ -12,6 +12,8 @@
 #include "engine/Time.h"
 #include "support/TestRuntime.h"
 
+namespace {
+
 using namespace Engine;
 
 TEST(Settings, SurviveARestartFromTheirFile) {
@@ -149,3 +151,5 @@ TEST(Time, ClocksAndScale) {
   t.Frames(1);
   EXPECT_NEAR(Time::unscaledDeltaTime(), Time::maximumDeltaTime(), 1e-6);
 }
+
+}  // namespace

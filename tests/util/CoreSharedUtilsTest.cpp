@@ -4,6 +4,10 @@
 
 #include <map>
 
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+#include "engine/Transform.h"
+#include "support/TestRuntime.h"
 #include "support/client/VectorFile.h"
 #include "util/TextUtf16.h"
 
@@ -152,15 +156,6 @@ TEST(CoreSharedUtilsText, FormatBytesToMegaBytes) {
   }
   EXPECT_GT(checked, 1000);
 }
-
-}  // namespace
-
-#include "engine/GameObject.h"
-#include "engine/Math.h"
-#include "engine/Transform.h"
-#include "support/TestRuntime.h"
-
-namespace {
 
 TEST(CoreSharedUtilsMaths, VectorMapsAndDistances) {
   const Engine::Vector3 m = CoreSharedUtils::Map(5, Engine::Vector3{0, 0, 10}, Engine::Vector3{10, 20, 0},

@@ -13,10 +13,10 @@
 #include "support/TestRuntime.h"
 #include "util/core/CoreSharedUtils.h"
 
+namespace {
+
 using Reply = FaultHttpServer::Reply;
 using Fault = FaultHttpServer::Fault;
-
-namespace {
 
 class InternetCheckFaultTest : public ::testing::Test {
  protected:
@@ -55,8 +55,6 @@ class InternetCheckFaultTest : public ::testing::Test {
   FaultHttpServer server_;
 };
 
-}  // namespace
-
 TEST_F(InternetCheckFaultTest, BrokenAnswersAreNoConnection) {
   struct Case {
     std::vector<std::string> paths;
@@ -75,3 +73,5 @@ TEST_F(InternetCheckFaultTest, BrokenAnswersAreNoConnection) {
     EXPECT_EQ(asked.back(), c.paths.back());
   }
 }
+
+}  // namespace

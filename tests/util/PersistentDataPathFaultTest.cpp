@@ -13,9 +13,9 @@
 #include "support/TestRuntime.h"
 #include "util/misc/PersistentDataPathUtil.h"
 
-namespace fs = std::filesystem;
-
 namespace {
+
+namespace fs = std::filesystem;
 
 const char* const kPackage = "storage/emulated/0/Android/data/com.kvrt.client";
 
@@ -23,8 +23,6 @@ struct StorageRootGuard {
   explicit StorageRootGuard(const fs::path& root) { PersistentDataPathUtil::SetStorageRoot(root); }
   ~StorageRootGuard() { PersistentDataPathUtil::SetStorageRoot({}); }
 };
-
-}  // namespace
 
 TEST(PersistentDataPathFault, SavesOnAFullDiskFallThroughToTheNextFolder) {
   FullDisk disk(64 * 1024);
@@ -93,3 +91,5 @@ TEST(PersistentDataPathFault, UnwritableDataFolderFailsWithLoggedLinesAndTheClie
     Engine::Debug::SetDefaultSinkEnabled(true);
   }
 }
+
+}  // namespace

@@ -27,8 +27,6 @@ class Outer {
 int g_freeCalls = 0;
 void FreeListener(Message&) { ++g_freeCalls; }
 
-}  // namespace
-
 TEST_F(BusTest, TagsSelectListenersAndAbsentDiffersFromEmptyOnlyForMatching) {
   StartBus();
   std::vector<std::string> calls;
@@ -374,3 +372,5 @@ TEST(BusNames, TaggedNamesComeFromTheCoreVocabulary) {
   EXPECT_EQ(CoreMessageManager::GetTaggedName("NoSuchEvent", "x"), "NULL_x");
   EXPECT_EQ(CoreEventID::All().size(), 20u);
 }
+
+}  // namespace

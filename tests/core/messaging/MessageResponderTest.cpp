@@ -5,6 +5,8 @@
 #include "core/messaging/CoreMessages.h"
 #include "core/messaging/MessageResponder.h"
 
+namespace {
+
 TEST_F(BusTest, ResponderForwardsItsTriggersOnceAndStopsWhenDestroyed) {
   StartBus();
   std::vector<std::string> got;
@@ -56,3 +58,5 @@ TEST_F(BusTest, AnimationEventsGoOutUnderTheirEventId) {
   sender->SendEvent(data);
   EXPECT_EQ(seen, "left3+go+f");
 }
+
+}  // namespace

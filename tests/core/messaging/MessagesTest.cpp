@@ -9,8 +9,8 @@
 #include "engine/GameObject.h"
 
 namespace {
+
 enum class Colour : int32_t { Red = 0, Green = 4 };
-}
 
 TEST(MessageParams, ReadBackWithDotNetStyleConversions) {
   TestRuntime t;
@@ -155,3 +155,5 @@ TEST_F(BusTest, CoreMessagesTravelUnderTheirEventIds) {
   EXPECT_EQ(finished, "B");
   EXPECT_EQ(CoreMessageManager::GetTypeName<DeviceQualityChangedMessage>(), "DeviceQualityChangedMessage");
 }
+
+}  // namespace

@@ -7,10 +7,10 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 
+namespace {
+
 using Engine::Routine;
 using V = std::vector<std::string>;
-
-namespace {
 
 Routine Record(std::vector<std::string>* log, std::string name, int frames) {
   log->push_back(name + "+" + std::to_string(Engine::Time::frameCount()));
@@ -195,7 +195,7 @@ Routine EndsAtOnce(V* log) {
   log->push_back("inner");
   co_return;
 }
-Routine Outer(V* log) {
+Routine OuterOfNested(V* log) {
   co_yield EndsAtOnce(log);
   log->push_back("outer@" + std::to_string(Engine::Time::frameCount()));
   co_yield QRoutine::NoYield();
@@ -212,7 +212,7 @@ Routine Outer(V* log) {
 
 TEST_F(SchedulerTest, NestedRoutinesAndWaitInstructions) {
   V log;
-  auto r = TopGroup("G")->StartQRoutine(Outer(&log), "outer");
+  auto r = TopGroup("G")->StartQRoutine(OuterOfNested(&log), "outer");
   t.Frames(1);
   // The start step only reaches the nested routine; it runs in the next pass, and the routine
   // goes on in the same step when it has ended, and once more at once after NoYield.
@@ -363,10 +363,6 @@ TEST_F(SchedulerTest, NamesAndCancel) {
   EXPECT_TRUE(QRoutineMaster::StandardGroup()->RoutineQueue().empty());
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(SchedulerTest, ThrowingFinishedActionNeverResumesTheEndedRoutine) {
   V log;
   auto g = TopGroup("G");
@@ -382,10 +378,6 @@ TEST_F(SchedulerTest, ThrowingFinishedActionNeverResumesTheEndedRoutine) {
   EXPECT_GE(t.log().Count("finish failed", Engine::LogLevel::Exception), 2u);
   EXPECT_TRUE(r->Running());
 }
-
-}  // namespace
-
-namespace {
 
 Routine Forever() {
   while (true) co_yield nullptr;

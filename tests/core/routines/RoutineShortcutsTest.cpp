@@ -14,10 +14,10 @@
 #include "util/InvariantNumber.h"
 #include "ui/framework/UI_ProgressScreen.h"
 
+namespace {
+
 using Engine::Routine;
 using V = std::vector<std::string>;
-
-namespace {
 
 Routine Frames(int n) {
   for (int i = 0; i < n; ++i) co_yield nullptr;

@@ -11,10 +11,10 @@
 #include "engine/Time.h"
 #include "support/TestRuntime.h"
 
+namespace {
+
 using namespace OV::Waiters;
 using V = std::vector<std::string>;
-
-namespace {
 
 std::string Frame() { return std::to_string(Engine::Time::frameCount()); }
 

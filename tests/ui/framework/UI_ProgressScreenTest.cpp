@@ -5,6 +5,8 @@
 #include "support/TestRuntime.h"
 #include "ui/framework/UI_ProgressScreen.h"
 
+namespace {
+
 TEST(UI_ProgressScreen, OneInstanceThatShowsAtOnceAndFadesOutInHalfASecond) {
   TestRuntime t;
   auto* screen = Engine::GameObject::Create("Progress")->AddComponent<UI_ProgressScreen>();
@@ -27,3 +29,5 @@ TEST(UI_ProgressScreen, OneInstanceThatShowsAtOnceAndFadesOutInHalfASecond) {
   Engine::Object::DestroyImmediate(screen->gameObject());
   EXPECT_EQ(UI_ProgressScreen::instance(), nullptr);
 }
+
+}  // namespace
