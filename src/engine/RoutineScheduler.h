@@ -1,6 +1,7 @@
 #pragma once
 // Internal: runs routines started on behaviours. Tasks live in one list; each frame every task
 // whose wait is over is resumed once. Nested routines run on the task's own stack.
+// Threads: main thread only.
 #include <memory>
 #include <vector>
 

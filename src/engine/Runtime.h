@@ -13,6 +13,7 @@
 //   7. LateUpdate
 //   8. end of frame: end-of-frame routines, end-of-frame callbacks, deferred destroys
 // An exception thrown by any callback is caught and logged; the frame goes on.
+// Threads: main thread only, except Post, which any thread may call (the queue is locked).
 #include <cstdint>
 #include <filesystem>
 #include <functional>

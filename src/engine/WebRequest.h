@@ -8,6 +8,7 @@
 // connection is made within the connect time-out, and with TimedOut when, once connected, no
 // byte arrives for the stall time-out. A broken connection that delivered no response is
 // retried by the client itself up to the retry limit.
+// Threads: main thread only; curl runs inside the frame loop and has no thread of its own.
 #include <cstdint>
 #include <functional>
 #include <memory>
