@@ -18,7 +18,7 @@
 namespace Engine {
 
 namespace {
-Runtime* g_current = nullptr;
+Runtime* gCurrent = nullptr;
 
 // The context is held through its anchor: the callback may destroy it.
 template <class Fn>
@@ -47,7 +47,7 @@ bool IsLive(const GameObject* go) {
 }  // namespace
 
 Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
-  if (g_current) throw std::logic_error("Only one Engine::Runtime can exist at a time");
+  if (gCurrent) throw std::logic_error("Only one Engine::Runtime can exist at a time");
   if (!options_.clock) options_.clock = std::make_shared<SimulatedClock>();
   if (options_.dataRoot.empty()) options_.dataRoot = std::filesystem::temp_directory_path() / "kvrt-data";
   persistentPath_ = options_.dataRoot / "persistent";
@@ -61,7 +61,7 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
   time_->targetFrameRate = options_.targetFrameRate;
   time_->startReal = options_.clock->Now();
   time_->lastFrameReal = time_->startReal;
-  g_current = this;
+  gCurrent = this;
   settings_ = std::make_unique<SettingsStore>(persistentPath_ / options_.settingsFile);
   settings_->Load();
   scenes_ = std::make_unique<SceneRegistry>();
@@ -79,15 +79,15 @@ Runtime::~Runtime() {
   services_.clear();
   for (FrameService* s : services)
     if (s) s->OnRuntimeDestroyed();
-  g_current = nullptr;
+  gCurrent = nullptr;
 }
 
 Runtime& Runtime::Current() {
-  if (!g_current) throw std::logic_error("No Engine::Runtime is running");
-  return *g_current;
+  if (!gCurrent) throw std::logic_error("No Engine::Runtime is running");
+  return *gCurrent;
 }
 
-bool Runtime::Exists() { return g_current != nullptr; }
+bool Runtime::Exists() { return gCurrent != nullptr; }
 
 SimulatedClock* Runtime::simulatedClock() { return dynamic_cast<SimulatedClock*>(options_.clock.get()); }
 

@@ -4,7 +4,7 @@
 
 namespace {
 
-TEST(ClientOptions, ParsesEveryOption) {
+TEST(ClientAppOptionsTest, ParsesEveryOption) {
   std::string error;
   auto o = ParseClientOptions({"--data", "/d", "--content", "/c", "--frames", "12", "--log-level", "error",
                                "--simulated-clock", "--settings", "/s.json", "--set", "serverTier=LOCAL", "--set",
@@ -20,7 +20,7 @@ TEST(ClientOptions, ParsesEveryOption) {
   EXPECT_EQ(o->settingAssignments, (std::vector<std::string>{"serverTier=LOCAL", "DevBaseURL=http://127.0.0.1:9/"}));
 }
 
-TEST(ClientOptions, RejectsBadInput) {
+TEST(ClientAppOptionsTest, RejectsBadInput) {
   const std::vector<std::vector<std::string>> bad = {
       {"--frames"}, {"--frames", "12x"}, {"--frames", "-1"}, {"--seconds", "abc"}, {"--log-level", "loud"}, {"--nope"},
       {"--set", "novalue"}, {"--set"}, {"--settings"}};

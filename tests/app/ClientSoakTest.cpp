@@ -104,7 +104,7 @@ void ExpectFlat(const std::vector<Counts>& runs) {
 #endif
 }
 
-class ClientSoak : public ::testing::Test {
+class ClientAppSoakTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetCoreStatics();
@@ -119,7 +119,7 @@ class ClientSoak : public ::testing::Test {
 
 // Runs the start sequence kResets times with `reset` after each run, then checks that the counts
 // stay flat and that each run logs what the first one did (its own error lines), no more.
-void ClientSoak::Soak(TestRuntime& t, const std::function<void(int)>& reset) {
+void ClientAppSoakTest::Soak(TestRuntime& t, const std::function<void(int)>& reset) {
   std::vector<Counts> runs;
   size_t firstRunErrors = 0;
   for (int i = 0; i < kResets; ++i) {
@@ -136,7 +136,7 @@ void ClientSoak::Soak(TestRuntime& t, const std::function<void(int)>& reset) {
 }
 
 // The reset road of a restart: the runtime and the class-level state go, a new start begins.
-TEST_F(ClientSoak, RestartedTwoHundredTimesKeepsCountsFlat) {
+TEST_F(ClientAppSoakTest, RestartedTwoHundredTimesKeepsCountsFlat) {
   TestRuntime t(1.0 / 60.0, SampleContent());
   Soak(t, [&](int i) {
     t.Restart();
@@ -148,7 +148,7 @@ TEST_F(ClientSoak, RestartedTwoHundredTimesKeepsCountsFlat) {
 
 // The reset road inside one runtime: everything that survives scene loads is destroyed and the
 // first scene is loaded again.
-TEST_F(ClientSoak, ResetInOneRuntimeTwoHundredTimesKeepsCountsFlat) {
+TEST_F(ClientAppSoakTest, ResetInOneRuntimeTwoHundredTimesKeepsCountsFlat) {
   TestRuntime t(1.0 / 60.0, SampleContent());
   Soak(t, [&](int i) {
     for (Engine::GameObject* root : Engine::SceneManager::DontDestroyOnLoadScene().GetRootGameObjects())

@@ -7,7 +7,7 @@
 
 namespace {
 
-TEST(ClientStart, FirstSceneLoadsSplashWhoseCoreLoads) {
+TEST(ClientAppTest, FirstSceneLoadsSplashWhoseCoreLoads) {
   ResetCoreStatics();
   TempDir dir;
   Engine::RecordingLogSink log;

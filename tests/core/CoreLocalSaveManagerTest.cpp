@@ -13,14 +13,14 @@
 
 namespace {
 
-class LocalSaveTest : public ::testing::Test {
+class CoreLocalSaveManagerTest : public ::testing::Test {
  protected:
   // The device storage is looked for in a temporary folder, never on the host.
-  LocalSaveTest() {
+  CoreLocalSaveManagerTest() {
     CoreLocalSaveManager::ResetInstance();
     PersistentDataPathUtil::SetStorageRoot(storage_.path());
   }
-  ~LocalSaveTest() override {
+  ~CoreLocalSaveManagerTest() override {
     UserInfo::Me::DbUserId = 0;
     CoreLocalSaveManager::ResetInstance();
     PersistentDataPathUtil::SetStorageRoot({});
@@ -30,7 +30,7 @@ class LocalSaveTest : public ::testing::Test {
   TempDir storage_;
 };
 
-TEST_F(LocalSaveTest, PerPlayerKeysCarryTheUserId) {
+TEST_F(CoreLocalSaveManagerTest, PerPlayerKeysCarryTheUserId) {
   EXPECT_EQ(&saves(), &CoreLocalSaveManager::instance());
   EXPECT_EQ(saves().deviceID, Engine::SystemInfo::deviceUniqueIdentifier());
   saves().SetInt("K", 1, true);
@@ -47,7 +47,7 @@ TEST_F(LocalSaveTest, PerPlayerKeysCarryTheUserId) {
   EXPECT_TRUE(Engine::PlayerPrefs::HasKey("0K"));
 }
 
-TEST_F(LocalSaveTest, TypedValuesAndDefaults) {
+TEST_F(CoreLocalSaveManagerTest, TypedValuesAndDefaults) {
   EXPECT_EQ(saves().GetInt("absent", false), 0);
   EXPECT_EQ(saves().GetInt("absent", 7, false), 7);
   EXPECT_EQ(saves().GetFloat("absent", false), 0.0f);
@@ -71,7 +71,7 @@ TEST_F(LocalSaveTest, TypedValuesAndDefaults) {
   EXPECT_TRUE(t.log().Contains("Local save v does not hold a vector: not a vector"));
 }
 
-TEST_F(LocalSaveTest, WritesReachTheDiskAtTheNextFlush) {
+TEST_F(CoreLocalSaveManagerTest, WritesReachTheDiskAtTheNextFlush) {
   saves().SetInt("quit", 3, false);
   t.rt().Quit();  // the quit flushes the store
   t.Restart();
@@ -87,7 +87,7 @@ TEST_F(LocalSaveTest, WritesReachTheDiskAtTheNextFlush) {
   EXPECT_FALSE(saves().HasKey("now", false));
 }
 
-TEST_F(LocalSaveTest, SmallTextFiles) {
+TEST_F(CoreLocalSaveManagerTest, SmallTextFiles) {
   saves().SaveNonPrefs("count.txt", 42);
   EXPECT_EQ(saves().LoadNonPrefsInt("count.txt"), 42);
   EXPECT_EQ(saves().LoadNonPrefsString("count.txt"), "42");
@@ -111,7 +111,7 @@ TEST_F(LocalSaveTest, SmallTextFiles) {
   EXPECT_TRUE(t.log().Contains("Unable to write local file"));
 }
 
-TEST_F(LocalSaveTest, SmallTextFilesLiveInTheProgramsDataFolder) {
+TEST_F(CoreLocalSaveManagerTest, SmallTextFilesLiveInTheProgramsDataFolder) {
   const auto files = storage_.path() / "data/data" / Engine::Application::identifier() / "files";
   std::filesystem::create_directories(files.parent_path());
   PersistentDataPathUtil::SetStorageRoot(storage_.path());

@@ -10,9 +10,9 @@
 
 namespace {
 
-int g_evaluations = 0;
+int gEvaluations = 0;
 std::string Failing() {
-  ++g_evaluations;
+  ++gEvaluations;
   throw std::runtime_error("argument evaluated");
 }
 struct ReleaseLogProbe {
@@ -27,7 +27,7 @@ TEST(DbgReleaseTest, DevelopmentLinesAndTheirArgumentsVanish) {
   DBG_LOG_WARNING(Failing());
   DBG_LOG_WITH_TIME(Failing());
   DBG_MLOG(ReleaseLogProbe, Failing());
-  EXPECT_EQ(g_evaluations, 0);
+  EXPECT_EQ(gEvaluations, 0);
   EXPECT_TRUE(t.log().Lines().empty());
 }
 

@@ -59,7 +59,7 @@ T* AddProbe(const std::string& name, Engine::Transform* parent = nullptr) {
   return go->AddComponent<T>();
 }
 
-class ManagedLoopTest : public ::testing::Test {
+class ManagerBaseTest : public ::testing::Test {
  protected:
   FreshStatics fresh_;
   TestRuntime t;
@@ -78,7 +78,7 @@ class ManagedLoopTest : public ::testing::Test {
   FakeRoomManager* room() { return static_cast<FakeRoomManager*>(ManagerBase::GetInstanceForManagerName("RoomManager")); }
 };
 
-TEST_F(ManagedLoopTest, BehaviourGetsItsCallsFromItsManagersPassInOrder) {
+TEST_F(ManagerBaseTest, BehaviourGetsItsCallsFromItsManagersPassInOrder) {
   StartCore();
   Events().clear();
   ManagedProbe* p = AddProbe("P");
@@ -120,7 +120,7 @@ TEST_F(ManagedLoopTest, BehaviourGetsItsCallsFromItsManagersPassInOrder) {
   EXPECT_FALSE(t.log().Contains("Removing bad disable ManagedBehaviour"));
 }
 
-TEST_F(ManagedLoopTest, RegistrationWaitsForALoadedCore) {
+TEST_F(ManagerBaseTest, RegistrationWaitsForALoadedCore) {
   ManagedProbe* early = AddProbe("Early");
   t.Frames(3);
   EXPECT_EQ(early->Manager(), nullptr);
@@ -133,7 +133,7 @@ TEST_F(ManagedLoopTest, RegistrationWaitsForALoadedCore) {
 
 // Disabled while its registration still waits for a core: the calls owed are delivered at once,
 // and enabled again it registers afresh instead of staying out of every list.
-TEST_F(ManagedLoopTest, BehaviourDisabledBeforeItRegisteredRegistersWhenEnabledAgain) {
+TEST_F(ManagerBaseTest, BehaviourDisabledBeforeItRegisteredRegistersWhenEnabledAgain) {
   ManagedProbe* p = AddProbe("P");
   t.Frames(1);
   p->SetEnabled(false);
@@ -148,7 +148,7 @@ TEST_F(ManagedLoopTest, BehaviourDisabledBeforeItRegisteredRegistersWhenEnabledA
   EXPECT_GE(CountEvent("MUpdate P"), 1u);
 }
 
-TEST_F(ManagedLoopTest, ExceptionSkipsTheRestOfThatManagersPassOnly) {
+TEST_F(ManagerBaseTest, ExceptionSkipsTheRestOfThatManagersPassOnly) {
   StartCore();
   ManagedProbe* bad = AddProbe("Bad");
   ManagedProbe* after = AddProbe("After");
@@ -169,7 +169,7 @@ TEST_F(ManagedLoopTest, ExceptionSkipsTheRestOfThatManagersPassOnly) {
   (void)other;
 }
 
-TEST_F(ManagedLoopTest, SplashManagersGetNoPerFramePass) {
+TEST_F(ManagerBaseTest, SplashManagersGetNoPerFramePass) {
   MakeCore<SplashCore>([](SplashCore& c) { c.platformManager = MakeTemplate<FakePlatformManager>("tpl"); }, "SplashCore");
   t.Frames(1);
   ASSERT_TRUE(SplashCore::Loaded());
@@ -182,7 +182,7 @@ TEST_F(ManagedLoopTest, SplashManagersGetNoPerFramePass) {
   EXPECT_EQ(CountEvent("MStart PlatformManager"), 1u);
 }
 
-TEST_F(ManagedLoopTest, ManagerNamesAndAttributes) {
+TEST_F(ManagerBaseTest, ManagerNamesAndAttributes) {
   Core* core = MakeCore<Core>([](Core& c) {
     c.platformManager = MakeTemplate<FakePlatformManager>("tplPlatform");
     c.RoomManager = MakeTemplate<FakeRoomManager>("tplRoom");
@@ -222,7 +222,7 @@ TEST_F(ManagedLoopTest, ManagerNamesAndAttributes) {
   EXPECT_EQ(FakeCoreGlobalSettingsManager::coreInstance(), nullptr);
 }
 
-TEST_F(ManagedLoopTest, SecondManagerOfAClassReplacesTheFirstInTheRegistry) {
+TEST_F(ManagerBaseTest, SecondManagerOfAClassReplacesTheFirstInTheRegistry) {
   auto* first = MakeTemplate<FakePlatformManager>("First");
   auto* second = MakeTemplate<FakePlatformManager>("Second");
   first->InitInternal();
@@ -230,7 +230,7 @@ TEST_F(ManagedLoopTest, SecondManagerOfAClassReplacesTheFirstInTheRegistry) {
   EXPECT_EQ(ManagerBase::GetInstanceForManagerName("PlatformManager"), second);
 }
 
-TEST_F(ManagedLoopTest, SingletonManagedBehaviourHoldsItsInstance) {
+TEST_F(ManagerBaseTest, SingletonManagedBehaviourHoldsItsInstance) {
   StartCore();
   Solo* solo = AddProbe<Solo>("Solo");
   EXPECT_EQ(Solo::instance(), solo);
@@ -239,7 +239,7 @@ TEST_F(ManagedLoopTest, SingletonManagedBehaviourHoldsItsInstance) {
   EXPECT_EQ(Solo::instance(), nullptr);
 }
 
-TEST_F(ManagedLoopTest, ManagerLogErrorForm) {
+TEST_F(ManagerBaseTest, ManagerLogErrorForm) {
   auto* m = Engine::GameObject::Create("MessageManager")->AddComponent<FakePlatformManager>();
   m->LogError("t");
   EXPECT_EQ(m->DebugVerboseName(), "#Message# ");
@@ -248,7 +248,7 @@ TEST_F(ManagedLoopTest, ManagerLogErrorForm) {
   EXPECT_EQ(t.log().Lines().back().level, Engine::LogLevel::Error);
 }
 
-TEST_F(ManagedLoopTest, RegistrationRoutineEndsWhenTheBehaviourIsDestroyedFirst) {
+TEST_F(ManagerBaseTest, RegistrationRoutineEndsWhenTheBehaviourIsDestroyedFirst) {
   ManagedProbe* p = AddProbe("Gone");
   // Quitting or resetting skips the disable handling, so the routine on the runner keeps waiting.
   Core::SetIsResetting(true);
@@ -261,7 +261,7 @@ TEST_F(ManagedLoopTest, RegistrationRoutineEndsWhenTheBehaviourIsDestroyedFirst)
 }
 
 // A behaviour destroyed at once by another's calls is never called again from either list.
-TEST_F(ManagedLoopTest, DestroyedBehavioursInTheListsAreNeverCalled) {
+TEST_F(ManagerBaseTest, DestroyedBehavioursInTheListsAreNeverCalled) {
   StartCore();
   ManagedProbe* killer = AddProbe("Killer");
   ManagedProbe* victim = AddProbe("Victim");
@@ -300,7 +300,7 @@ TEST_F(ManagedLoopTest, DestroyedBehavioursInTheListsAreNeverCalled) {
 
 // The pass skips its awake, enable and start walks while nothing can be owed; these are the
 // roads by which something becomes owed.
-TEST_F(ManagedLoopTest, PassDeliversWhatBecameOwedByEveryRoad) {
+TEST_F(ManagerBaseTest, PassDeliversWhatBecameOwedByEveryRoad) {
   StartCore();
   ManagedProbe* p = AddProbe("P");
   t.Frames(2);

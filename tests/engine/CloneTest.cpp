@@ -23,7 +23,7 @@ class NotCopyable : public Behaviour {
   NotCopyable(const NotCopyable&) = delete;
 };
 
-TEST(Clone, CopiesHierarchyFieldsAndRetargetsInnerReferences) {
+TEST(GameObjectInstantiateTest, CopiesHierarchyFieldsAndRetargetsInnerReferences) {
   TestRuntime t;
   auto* outside = GameObject::Create("outside");
   auto* tpl = GameObject::CreateTemplate("tpl");
@@ -57,7 +57,7 @@ TEST(Clone, CopiesHierarchyFieldsAndRetargetsInnerReferences) {
   EXPECT_EQ(l1->target.get(), child);
 }
 
-TEST(Clone, CopyOfActiveTemplateWakesInsideTheCall) {
+TEST(GameObjectInstantiateTest, CopyOfActiveTemplateWakesInsideTheCall) {
   EventList list;
   TestRuntime t;
   auto* tpl = GameObject::CreateTemplate("tpl");
@@ -75,7 +75,7 @@ TEST(Clone, CopyOfActiveTemplateWakesInsideTheCall) {
   EXPECT_EQ(list.events.size(), 2u);
 }
 
-TEST(Clone, UncopyableComponentThrowsAndLeavesNothing) {
+TEST(GameObjectInstantiateTest, UncopyableComponentThrowsAndLeavesNothing) {
   TestRuntime t;
   auto* tpl = GameObject::CreateTemplate("tpl");
   tpl->AddComponent<NotCopyable>();
@@ -84,7 +84,7 @@ TEST(Clone, UncopyableComponentThrowsAndLeavesNothing) {
   EXPECT_EQ(Object::LiveCount(), before);
 }
 
-TEST(Clone, InstantiateUnderParent) {
+TEST(GameObjectInstantiateTest, InstantiateUnderParent) {
   TestRuntime t;
   auto* parent = GameObject::Create("parent");
   parent->transform()->SetPosition({5, 0, 0});

@@ -64,7 +64,7 @@ Received Get(const FaultHttpServer& s, const std::string& path = "/", std::chron
   return Exchange(s.port(), "GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", limit);
 }
 
-TEST(FaultHttpServer, EachFaultSendsWhatItSays) {
+TEST(FaultHttpServerTest, EachFaultSendsWhatItSays) {
   struct Case {
     const char* name;
     Reply reply;
@@ -96,7 +96,7 @@ TEST(FaultHttpServer, EachFaultSendsWhatItSays) {
   }
 }
 
-TEST(FaultHttpServer, StallKeepsTheConnectionOpenUntilTheClientGivesUp) {
+TEST(FaultHttpServerTest, StallKeepsTheConnectionOpenUntilTheClientGivesUp) {
   FaultHttpServer s;
   s.SetDefault(Reply{.body = "0123456789", .fault = Fault::Stall, .faultAfter = 3});
   const Received r = Get(s, "/", 300ms);
@@ -108,7 +108,7 @@ TEST(FaultHttpServer, StallKeepsTheConnectionOpenUntilTheClientGivesUp) {
   EXPECT_EQ(Get(s).Body(), "next");
 }
 
-TEST(FaultHttpServer, SlowRepliesTakeTheirTime) {
+TEST(FaultHttpServerTest, SlowRepliesTakeTheirTime) {
   FaultHttpServer s;
   s.Script(Reply{.body = "abc", .delay = 150ms});
   s.Script(Reply{.body = "abcdef", .chunkSize = 2, .chunkDelay = 60ms});
@@ -120,7 +120,7 @@ TEST(FaultHttpServer, SlowRepliesTakeTheirTime) {
   EXPECT_EQ(chunked.Body(), "abcdef");
 }
 
-TEST(FaultHttpServer, ScriptThenRoutesThenDefaultAndRequestsAreRecorded) {
+TEST(FaultHttpServerTest, ScriptThenRoutesThenDefaultAndRequestsAreRecorded) {
   FaultHttpServer s;
   s.Script(Reply::Ok("first"));
   s.Script(Reply::Status(500));
@@ -143,7 +143,7 @@ TEST(FaultHttpServer, ScriptThenRoutesThenDefaultAndRequestsAreRecorded) {
   EXPECT_EQ(requests[4].body, "body");
 }
 
-TEST(FaultHttpServer, LifetimeEndsStallsAndStopsTheServer) {
+TEST(FaultHttpServerTest, LifetimeEndsStallsAndStopsTheServer) {
   FaultHttpServer s(250ms);
   s.SetDefault(Reply{.body = "0123456789", .fault = Fault::Stall, .faultAfter = 1});
   const Received r = Get(s, "/", 3s);
@@ -156,7 +156,7 @@ TEST(FaultHttpServer, LifetimeEndsStallsAndStopsTheServer) {
   EXPECT_TRUE(late.bytes.empty());
 }
 
-TEST(FaultHttpServer, StopEndsAStalledReplyAtOnce) {
+TEST(FaultHttpServerTest, StopEndsAStalledReplyAtOnce) {
   FaultHttpServer s;
   s.SetDefault(Reply{.body = "0123456789", .fault = Fault::Stall, .faultAfter = 2});
   std::thread client([&] {

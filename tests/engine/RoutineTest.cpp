@@ -84,7 +84,7 @@ Routine Chain(int* count) {
     }(count);
 }
 
-TEST(Routines, RunAtOnceToFirstWaitThenOncePerFrame) {
+TEST(RoutineSchedulerTest, RunAtOnceToFirstWaitThenOncePerFrame) {
   EventList list;
   TestRuntime t;
   auto* host = GameObject::Create("h")->AddComponent<Host>();
@@ -98,7 +98,7 @@ TEST(Routines, RunAtOnceToFirstWaitThenOncePerFrame) {
   EXPECT_EQ(t.rt().RunningRoutineCount(), 0u);
 }
 
-TEST(Routines, NestedRoutineRunsToItsEndThenParentGoesOn) {
+TEST(RoutineSchedulerTest, NestedRoutineRunsToItsEndThenParentGoesOn) {
   EventList list;
   TestRuntime t;
   auto* host = GameObject::Create("h")->AddComponent<Host>();
@@ -108,7 +108,7 @@ TEST(Routines, NestedRoutineRunsToItsEndThenParentGoesOn) {
   EXPECT_EQ(list.events, (V{"outer-begin", "in0@1", "in1@2", "in-end@3", "outer-after@3"}));
 }
 
-TEST(Routines, ScaledWaitStopsAtTimeScaleZeroRealWaitDoesNot) {
+TEST(RoutineSchedulerTest, ScaledWaitStopsAtTimeScaleZeroRealWaitDoesNot) {
   TestRuntime t(0.1);
   auto* host = GameObject::Create("h")->AddComponent<Host>();
   bool scaled = false, real = false;
@@ -123,7 +123,7 @@ TEST(Routines, ScaledWaitStopsAtTimeScaleZeroRealWaitDoesNot) {
   EXPECT_TRUE(scaled);
 }
 
-TEST(Routines, StopWhenObjectDeactivatedOrDestroyedButNotWhenComponentDisabled) {
+TEST(RoutineSchedulerTest, StopWhenObjectDeactivatedOrDestroyedButNotWhenComponentDisabled) {
   EventList list;
   TestRuntime t;
   auto* go = GameObject::Create("h");
@@ -147,7 +147,7 @@ TEST(Routines, StopWhenObjectDeactivatedOrDestroyedButNotWhenComponentDisabled) 
   EXPECT_EQ(t.rt().RunningRoutineCount(), 0u);
 }
 
-TEST(Routines, StartOnInactiveObjectLogsAndReturnsEmpty) {
+TEST(RoutineSchedulerTest, StartOnInactiveObjectLogsAndReturnsEmpty) {
   EventList list;
   TestRuntime t;
   auto* go = GameObject::Create("h");
@@ -159,7 +159,7 @@ TEST(Routines, StartOnInactiveObjectLogsAndReturnsEmpty) {
   EXPECT_TRUE(t.log().Contains("is inactive"));
 }
 
-TEST(Routines, StopOneAndStopAll) {
+TEST(RoutineSchedulerTest, StopOneAndStopAll) {
   EventList list;
   TestRuntime t;
   auto* host = GameObject::Create("h")->AddComponent<Host>();
@@ -172,7 +172,7 @@ TEST(Routines, StopOneAndStopAll) {
   EXPECT_TRUE(b.IsFinished());
 }
 
-TEST(Routines, ExceptionIsLoggedAndEndsOnlyThatRoutine) {
+TEST(RoutineSchedulerTest, ExceptionIsLoggedAndEndsOnlyThatRoutine) {
   EventList list;
   TestRuntime t;
   auto* host = GameObject::Create("h")->AddComponent<Host>();
@@ -184,7 +184,7 @@ TEST(Routines, ExceptionIsLoggedAndEndsOnlyThatRoutine) {
   EXPECT_EQ(t.log().Count("routine failed", LogLevel::Exception), 1u);
 }
 
-TEST(Routines, WaitForOtherRoutineConditionAndAsyncOperation) {
+TEST(RoutineSchedulerTest, WaitForOtherRoutineConditionAndAsyncOperation) {
   EventList list;
   TestRuntime t;
   auto* host = GameObject::Create("h")->AddComponent<Host>();
@@ -209,7 +209,7 @@ TEST(Routines, WaitForOtherRoutineConditionAndAsyncOperation) {
   EXPECT_EQ(list.events.back(), "after-op");
 }
 
-TEST(Routines, EndOfFrameAndFixedUpdateWaits) {
+TEST(RoutineSchedulerTest, EndOfFrameAndFixedUpdateWaits) {
   TestRuntime t(0.05);  // 0.05 s frames, 0.02 s fixed step: two or three fixed steps per frame
   EventList list;
   auto* host = GameObject::Create("h")->AddComponent<Host>();
@@ -224,7 +224,7 @@ TEST(Routines, EndOfFrameAndFixedUpdateWaits) {
 }
 
 // A routine started while a pass resumes routines waits for the next such pass.
-TEST(Routines, RoutineStartedDuringAPassWaitsForTheNextPass) {
+TEST(RoutineSchedulerTest, RoutineStartedDuringAPassWaitsForTheNextPass) {
   TestRuntime t(0.05);  // two or three fixed steps per frame
   EventList list;
   auto* host = GameObject::Create("h")->AddComponent<Host>();
@@ -247,7 +247,7 @@ TEST(Routines, RoutineStartedDuringAPassWaitsForTheNextPass) {
 
 // Guards against two g++ 12 coroutine faults: temporaries of a co_yield expression used after
 // suspension, and stack growth with long chains of nested routines.
-TEST(Routines, GuardTemporariesInYieldExpression) {
+TEST(RoutineSchedulerTest, GuardTemporariesInYieldExpression) {
   TestRuntime t;
   auto* host = GameObject::Create("h")->AddComponent<Host>();
   int live = 0;
@@ -259,7 +259,7 @@ TEST(Routines, GuardTemporariesInYieldExpression) {
   EXPECT_EQ(live, 0);  // destroyed exactly once
 }
 
-TEST(Routines, GuardDeepNestingAndLongChainsDoNotGrowTheStack) {
+TEST(RoutineSchedulerTest, GuardDeepNestingAndLongChainsDoNotGrowTheStack) {
   TestRuntime t;
   auto* host = GameObject::Create("h")->AddComponent<Host>();
   int reached = 0;
@@ -302,7 +302,7 @@ Routine YieldsOwnValues(int* steps) {
 
 // Values of the routine's own driver wait one frame under the engine's scheduler and stay
 // readable in the promise.
-TEST(Routines, OwnYieldValuesWaitOneFrameAndStayReadable) {
+TEST(RoutineSchedulerTest, OwnYieldValuesWaitOneFrameAndStayReadable) {
   TestRuntime t;
   auto* host = GameObject::Create("h")->AddComponent<Host>();
   int steps = 0;

@@ -16,7 +16,7 @@ namespace {
 
 using namespace Engine;
 
-TEST(Settings, SurviveARestartFromTheirFile) {
+TEST(PlayerPrefsTest, SurviveARestartFromTheirFile) {
   TestRuntime t;
   PlayerPrefs::SetInt("i", -5);
   PlayerPrefs::SetFloat("f", 0.25f);
@@ -36,7 +36,7 @@ TEST(Settings, SurviveARestartFromTheirFile) {
   EXPECT_FALSE(PlayerPrefs::HasKey("i"));
 }
 
-TEST(Settings, NonFiniteFloatsSurviveARestart) {
+TEST(PlayerPrefsTest, NonFiniteFloatsSurviveARestart) {
   TestRuntime t;
   PlayerPrefs::SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
   PlayerPrefs::SetFloat("inf", std::numeric_limits<float>::infinity());
@@ -48,7 +48,7 @@ TEST(Settings, NonFiniteFloatsSurviveARestart) {
   EXPECT_EQ(PlayerPrefs::GetFloat("-inf"), -std::numeric_limits<float>::infinity());
 }
 
-TEST(Settings, QuitSavesAndAnUnsavedChangeIsLost) {
+TEST(PlayerPrefsTest, QuitSavesAndAnUnsavedChangeIsLost) {
   TestRuntime t;
   PlayerPrefs::SetInt("kept", 1);
   t.rt().Quit();
@@ -59,7 +59,7 @@ TEST(Settings, QuitSavesAndAnUnsavedChangeIsLost) {
   EXPECT_FALSE(PlayerPrefs::HasKey("lost"));
 }
 
-TEST(Settings, CorruptFileIsLoggedAndIgnored) {
+TEST(PlayerPrefsTest, CorruptFileIsLoggedAndIgnored) {
   TestRuntime t;
   const auto file = t.rt().settings().File();
   t.rt().Quit();
@@ -69,7 +69,7 @@ TEST(Settings, CorruptFileIsLoggedAndIgnored) {
   EXPECT_FALSE(PlayerPrefs::HasKey("anything"));
 }
 
-TEST(Paths, RootedInTheDataFolder) {
+TEST(ApplicationTest, RootedInTheDataFolder) {
   TestRuntime t;
   EXPECT_EQ(Application::persistentDataPath(), t.dataRoot() / "persistent");
   EXPECT_EQ(Application::temporaryCachePath(), t.dataRoot() / "cache");
@@ -79,7 +79,7 @@ TEST(Paths, RootedInTheDataFolder) {
   EXPECT_EQ(SystemInfo::deviceModel(), "Pixel");
 }
 
-TEST(Delegates, OrderIdentityAndChangesDuringInvocation) {
+TEST(DelegateTest, OrderIdentityAndChangesDuringInvocation) {
   struct Target {
     std::vector<int>* log;
     void Hit(int v) { log->push_back(v * 10); }
@@ -104,7 +104,7 @@ TEST(Delegates, OrderIdentityAndChangesDuringInvocation) {
   EXPECT_EQ(log, (std::vector<int>{2, -2}));
 }
 
-TEST(MainThreadQueue, WorkerResultsRunOnTheFrameLoop) {
+TEST(RuntimeTest, WorkerResultsRunOnTheFrameLoop) {
   TestRuntime t;
   int ran = 0;
   std::thread worker([&] {
@@ -116,7 +116,7 @@ TEST(MainThreadQueue, WorkerResultsRunOnTheFrameLoop) {
   EXPECT_EQ(ran, 100);
 }
 
-TEST(Log, WorkerThreadsLogWhileTheMainThreadReadsAndConfigures) {
+TEST(DebugTest, WorkerThreadsLogWhileTheMainThreadReadsAndConfigures) {
   TestRuntime t;
   std::atomic<bool> done{false};
   std::thread worker([&] {
@@ -136,7 +136,7 @@ TEST(Log, WorkerThreadsLogWhileTheMainThreadReadsAndConfigures) {
   EXPECT_EQ(t.log().Count("from a worker"), 20000u);
 }
 
-TEST(Time, ClocksAndScale) {
+TEST(TimeTest, ClocksAndScale) {
   TestRuntime t(0.1);
   t.Frames(5);
   EXPECT_NEAR(Time::time(), 0.5, 1e-5);

@@ -18,7 +18,7 @@ namespace {
 using Reply = FaultHttpServer::Reply;
 using Fault = FaultHttpServer::Fault;
 
-class InternetCheckFaultTest : public ::testing::Test {
+class CoreSharedUtilsInternetFaultTest : public ::testing::Test {
  protected:
   void SetUp() override {
     server_.Route("/stall", Reply{.body = "0123456789", .fault = Fault::Stall, .faultAfter = 2});
@@ -55,7 +55,7 @@ class InternetCheckFaultTest : public ::testing::Test {
   FaultHttpServer server_;
 };
 
-TEST_F(InternetCheckFaultTest, BrokenAnswersAreNoConnection) {
+TEST_F(CoreSharedUtilsInternetFaultTest, BrokenAnswersAreNoConnection) {
   struct Case {
     std::vector<std::string> paths;
     bool connected;

@@ -35,7 +35,7 @@ const std::map<std::string, std::string> kCorrectlyRounded = {
 };
 
 // Every case of the generated file, grouped by kind; reports the first few misses per kind.
-TEST(InvariantNumber, MatchesRuntimeVectors) {
+TEST(InvariantNumberTest, MatchesRuntimeVectors) {
   std::map<std::string, int> misses, counts;
   for (const auto& v : TestSupport::ReadVectorFile("invariant_vectors.txt")) {
     ASSERT_EQ(v.fields.size(), 3u) << "line " << v.lineNumber;

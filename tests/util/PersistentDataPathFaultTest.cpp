@@ -24,7 +24,7 @@ struct StorageRootGuard {
   ~StorageRootGuard() { PersistentDataPathUtil::SetStorageRoot({}); }
 };
 
-TEST(PersistentDataPathFault, SavesOnAFullDiskFallThroughToTheNextFolder) {
+TEST(PersistentDataPathUtilFaultTest, SavesOnAFullDiskFallThroughToTheNextFolder) {
   FullDisk disk(64 * 1024);
   KVRT_SKIP_UNLESS_AVAILABLE(disk);
   TestRuntime t;
@@ -58,7 +58,7 @@ TEST(PersistentDataPathFault, SavesOnAFullDiskFallThroughToTheNextFolder) {
   EXPECT_EQ(fs::file_size(*moved), big.size());
 }
 
-TEST(PersistentDataPathFault, UnwritableDataFolderFailsWithLoggedLinesAndTheClientRuns) {
+TEST(PersistentDataPathUtilFaultTest, UnwritableDataFolderFailsWithLoggedLinesAndTheClientRuns) {
   for (const auto kind : {UnwritableDir::Kind::ReadOnly, UnwritableDir::Kind::UnderFile}) {
     UnwritableDir data(kind);
     if (!data.available()) GTEST_SKIP() << data.reason();

@@ -11,14 +11,14 @@
 
 namespace {
 
-uint64_t g_lastSerial = 0;
+uint64_t gLastSerial = 0;
 
 // Messages whose sends are running, outermost first.
-std::vector<const IMessage*> g_sending;
+std::vector<const IMessage*> gSending;
 
 struct SendingGuard {
-  explicit SendingGuard(const IMessage& message) { g_sending.push_back(&message); }
-  ~SendingGuard() { g_sending.pop_back(); }
+  explicit SendingGuard(const IMessage& message) { gSending.push_back(&message); }
+  ~SendingGuard() { gSending.pop_back(); }
   SendingGuard(const SendingGuard&) = delete;
   SendingGuard& operator=(const SendingGuard&) = delete;
 };
@@ -129,7 +129,7 @@ CoreMessageManager::RegisteredListener CoreMessageManager::MakeListener(std::str
   listener.eventID = eventId;
   if (tag) listener.tag.emplace(*tag);
   listener.callback = callback;
-  listener.serial = ++g_lastSerial;
+  listener.serial = ++gLastSerial;
   return listener;
 }
 
@@ -260,7 +260,7 @@ void CoreMessageManager::SendTaggedMessageOld(std::string_view eventId, std::str
 void CoreMessageManager::Send(std::string_view eventId, std::string_view tag, IMessage& message) {
   message.SetEventId(eventId);
   // A listener resending the message it was handed: the outer send still owns it and returns it.
-  const bool resent = std::find(g_sending.begin(), g_sending.end(), &message) != g_sending.end();
+  const bool resent = std::find(gSending.begin(), gSending.end(), &message) != gSending.end();
   CoreMessageManager* live = Live();
   if (live) {
     live->HandleListenerQueues();

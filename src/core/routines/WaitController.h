@@ -50,7 +50,7 @@ class WaitController : public SceneBehaviour {
   void Add(WaiterPtr waiter);
   void RemoveFinished();
 
-  inline static Engine::Ref<WaitController> instance_;
+  inline static Engine::Ref<WaitController> _instance;
   std::vector<WaiterPtr> trackedWaiters_;
   std::vector<WaiterPtr> pendingWaiters_;
   float timeLastFrame_ = 0.0f;

@@ -26,7 +26,7 @@ class FinishingPlatformManager : public ManagerBase {
 
 // The start-up code's sends reach the bus once the core has started it, and listeners
 // registered before the bus existed hear them.
-TEST(BusSeam, StartUpSendsReachTheBusItStarted) {
+TEST(CoreBusSeamTest, StartUpSendsReachTheBusItStarted) {
   std::vector<std::string> heard;
   TestRuntime t;
   ResetCoreStatics();

@@ -24,10 +24,10 @@ class Outer {
   };
 };
 
-int g_freeCalls = 0;
-void FreeListener(Message&) { ++g_freeCalls; }
+int gFreeCalls = 0;
+void FreeListener(Message&) { ++gFreeCalls; }
 
-TEST_F(BusTest, TagsSelectListenersAndAbsentDiffersFromEmptyOnlyForMatching) {
+TEST_F(CoreMessageManagerTest, TagsSelectListenersAndAbsentDiffersFromEmptyOnlyForMatching) {
   StartBus();
   std::vector<std::string> calls;
   auto record = [&](std::string name) { return MessageCallback<Message>([&calls, name](Message&) { calls.push_back(name); }); };
@@ -62,7 +62,7 @@ TEST_F(BusTest, TagsSelectListenersAndAbsentDiffersFromEmptyOnlyForMatching) {
   EXPECT_FALSE(t.log().Contains("already exists"));
 }
 
-TEST_F(BusTest, ListenersRunInRegistrationOrderAndStampTheEventId) {
+TEST_F(CoreMessageManagerTest, ListenersRunInRegistrationOrderAndStampTheEventId) {
   StartBus();
   Recorder r;
   CoreMessageManager::AddListener("E", {&r, &Recorder::C});
@@ -79,7 +79,7 @@ TEST_F(BusTest, ListenersRunInRegistrationOrderAndStampTheEventId) {
   EXPECT_EQ(ping.EventId(), "Other");
 }
 
-TEST_F(BusTest, DuplicateRegistrationIsRefusedWithItsError) {
+TEST_F(CoreMessageManagerTest, DuplicateRegistrationIsRefusedWithItsError) {
   StartBus();
   Recorder r;
   CoreMessageManager::AddListener(CoreEventID::CoreLoaded, {&r, &Recorder::A});
@@ -92,7 +92,7 @@ TEST_F(BusTest, DuplicateRegistrationIsRefusedWithItsError) {
   EXPECT_EQ(r.calls.size(), 2u);
 }
 
-TEST_F(BusTest, ListenerRemovingItselfRunsOnceAndTheNextStillRuns) {
+TEST_F(CoreMessageManagerTest, ListenerRemovingItselfRunsOnceAndTheNextStillRuns) {
   StartBus();
   int selfCalls = 0, nextCalls = 0, lastCalls = 0;
   MessageCallback<Message> self;
@@ -130,7 +130,7 @@ TEST_F(BusTest, ListenerRemovingItselfRunsOnceAndTheNextStillRuns) {
   EXPECT_EQ(afterQuiet, 2);
 }
 
-TEST_F(BusTest, ListenerAddedDuringDeliveryJoinsAtTheNextSendOrANestedOne) {
+TEST_F(CoreMessageManagerTest, ListenerAddedDuringDeliveryJoinsAtTheNextSendOrANestedOne) {
   StartBus();
   int added = 0;
   MessageCallback<Message> late([&](Message&) { ++added; });
@@ -155,7 +155,7 @@ TEST_F(BusTest, ListenerAddedDuringDeliveryJoinsAtTheNextSendOrANestedOne) {
   EXPECT_EQ(nestedAdded, 1);
 }
 
-TEST_F(BusTest, ListenersRegisteredBeforeTheBusJoinItWhenItStarts) {
+TEST_F(CoreMessageManagerTest, ListenersRegisteredBeforeTheBusJoinItWhenItStarts) {
   Recorder r;
   CoreMessageManager::AddListener(CoreEventID::CoreLoaded, {&r, &Recorder::A});
   CoreMessageManager::AddListener(CoreEventID::CoreLoaded, {&r, &Recorder::A});  // static duplicate
@@ -192,7 +192,7 @@ TEST_F(BusTest, ListenersRegisteredBeforeTheBusJoinItWhenItStarts) {
   EXPECT_EQ(CoreMessageManager::StaticListenerCount("S"), 0u);
 }
 
-TEST_F(BusTest, FailingListenersAreLoggedAndDeliveryGoesOn) {
+TEST_F(CoreMessageManagerTest, FailingListenersAreLoggedAndDeliveryGoesOn) {
   StartBus();
   int after = 0;
   CoreMessageManager::AddListener("E", [](Message&) { throw std::runtime_error("listener broke"); });
@@ -212,7 +212,7 @@ TEST_F(BusTest, FailingListenersAreLoggedAndDeliveryGoesOn) {
 
 // A scene object destroyed without removing its listener is never called again; the failed call
 // is logged and delivery goes on, and a new object's registration is not taken for it.
-TEST_F(BusTest, ListenerOfADestroyedSceneObjectIsNotCalled) {
+TEST_F(CoreMessageManagerTest, ListenerOfADestroyedSceneObjectIsNotCalled) {
   struct Hearer : SceneBehaviour {
     int* heard = nullptr;
     void OnE(Message&) { ++*heard; }
@@ -237,10 +237,10 @@ TEST_F(BusTest, ListenerOfADestroyedSceneObjectIsNotCalled) {
   EXPECT_FALSE(t.log().Contains("already exists"));
 }
 
-TEST_F(BusTest, RemovalMatchesFunctionTargetAndTag) {
+TEST_F(CoreMessageManagerTest, RemovalMatchesFunctionTargetAndTag) {
   StartBus();
   Recorder r1, r2;
-  g_freeCalls = 0;
+  gFreeCalls = 0;
   MessageCallback<Message> lambda([&](Message&) { r2.calls.push_back("lambda"); });
   CoreMessageManager::AddListener("E", {&r1, &Recorder::A});
   CoreMessageManager::AddListener("E", {&r2, &Recorder::A});
@@ -254,10 +254,10 @@ TEST_F(BusTest, RemovalMatchesFunctionTargetAndTag) {
   CoreMessageManager::SendTaggedMessageOld("E", "t", {});
   EXPECT_TRUE(r1.calls.empty());
   EXPECT_EQ(r2.calls, std::vector<std::string>{"A"});
-  EXPECT_EQ(g_freeCalls, 0);
+  EXPECT_EQ(gFreeCalls, 0);
 }
 
-TEST_F(BusTest, QueuedRemovalOfAListenerAlreadyGoneIsLogged) {
+TEST_F(CoreMessageManagerTest, QueuedRemovalOfAListenerAlreadyGoneIsLogged) {
   StartBus();
   Recorder r;
   CoreMessageManager::AddListener("Gone", {&r, &Recorder::A});
@@ -272,7 +272,7 @@ TEST_F(BusTest, QueuedRemovalOfAListenerAlreadyGoneIsLogged) {
   EXPECT_EQ(CoreMessageManager::ListenerCount("Gone"), 0u);
 }
 
-TEST_F(BusTest, TypedSendsUseTheFullTypeNameAndTheMessagesTag) {
+TEST_F(CoreMessageManagerTest, TypedSendsUseTheFullTypeNameAndTheMessagesTag) {
   StartBus();
   EXPECT_EQ(CoreMessageManager::GetTypeName<Outer::PongMessage>(), "Tests.Outer+PongMessage");
   std::vector<std::string> got;
@@ -294,7 +294,7 @@ TEST_F(BusTest, TypedSendsUseTheFullTypeNameAndTheMessagesTag) {
   EXPECT_EQ(got.size(), 2u);
 }
 
-TEST_F(BusTest, OneShotAndEitherListenersFireOnce) {
+TEST_F(CoreMessageManagerTest, OneShotAndEitherListenersFireOnce) {
   StartBus();
   int once = 0;
   CoreMessageManager::OnMessage<PingMessage>([&](PingMessage&) { ++once; });
@@ -323,7 +323,7 @@ TEST_F(BusTest, OneShotAndEitherListenersFireOnce) {
   EXPECT_EQ(CoreMessageManager::ListenerCount(CoreMessageManager::GetTypeName<Outer::PongMessage>()), 0u);
 }
 
-TEST_F(BusTest, AwaitCompletesWithACopyOfTheMessageOrNoneAtTheTimeOut) {
+TEST_F(CoreMessageManagerTest, AwaitCompletesWithACopyOfTheMessageOrNoneAtTheTimeOut) {
   StartBus();
   auto timedOut = CoreMessageManager::AwaitMessage<PingMessage>(100);
   EXPECT_FALSE(timedOut->isDone());
@@ -366,7 +366,7 @@ TEST_F(BusTest, AwaitCompletesWithACopyOfTheMessageOrNoneAtTheTimeOut) {
   EXPECT_EQ(CoreMessageManager::ListenerCount("One"), 0u);
 }
 
-TEST(BusNames, TaggedNamesComeFromTheCoreVocabulary) {
+TEST(CoreEventIDTest, TaggedNamesComeFromTheCoreVocabulary) {
   EXPECT_EQ(CoreMessageManager::GetTaggedName("CoreLoaded", "x"), "CoreLoaded_x");
   EXPECT_EQ(CoreMessageManager::GetTaggedName("LoadingScreenOpen", ""), "LoadingScreenOpened_");
   EXPECT_EQ(CoreMessageManager::GetTaggedName("NoSuchEvent", "x"), "NULL_x");

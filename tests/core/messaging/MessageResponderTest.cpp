@@ -7,7 +7,7 @@
 
 namespace {
 
-TEST_F(BusTest, ResponderForwardsItsTriggersOnceAndStopsWhenDestroyed) {
+TEST_F(CoreMessageManagerTest, ResponderForwardsItsTriggersOnceAndStopsWhenDestroyed) {
   StartBus();
   std::vector<std::string> got;
   Engine::GameObject* go = Engine::GameObject::Create("Responder");
@@ -40,7 +40,7 @@ TEST_F(BusTest, ResponderForwardsItsTriggersOnceAndStopsWhenDestroyed) {
   EXPECT_EQ(got.size(), 2u);
 }
 
-TEST_F(BusTest, AnimationEventsGoOutUnderTheirEventId) {
+TEST_F(CoreMessageManagerTest, AnimationEventsGoOutUnderTheirEventId) {
   StartBus();
   Engine::GameObject* go = Engine::GameObject::Create("Animated");
   auto* sender = go->AddComponent<AnimationEventSender>();

@@ -12,7 +12,7 @@ namespace {
 
 enum class Colour : int32_t { Red = 0, Green = 4 };
 
-TEST(MessageParams, ReadBackWithDotNetStyleConversions) {
+TEST(MessageParamTest, ReadBackWithDotNetStyleConversions) {
   TestRuntime t;
   int32_t object = 3;
   const Message m("Ev", {"int", 5, "text", "42", "bool", true, "half", 2.5, "colour", Colour::Green, "colourNumber", 4,
@@ -48,13 +48,13 @@ TEST(MessageParams, ReadBackWithDotNetStyleConversions) {
   EXPECT_EQ(m.GetParam<int64_t>("big"), int64_t{1} << 40);
 }
 
-TEST(MessageParams, MalformedListsAreRefused) {
+TEST(MessageParamTest, MalformedListsAreRefused) {
   EXPECT_THROW(Message("E", {"a", 1, "b"}), std::invalid_argument);
   EXPECT_THROW(Message("E", {1, 1}), std::invalid_argument);
   EXPECT_THROW(Message("E", {"a", 1, "a", 2}), std::invalid_argument);
 }
 
-TEST(MessagePools, KeepAtMostTheirCapacity) {
+TEST(MessagePoolTest, KeepAtMostTheirCapacity) {
   TestRuntime t;
   MessagePool pool(20);
   std::vector<WindowOpenedMessage*> made;
@@ -86,7 +86,7 @@ TEST(MessagePools, KeepAtMostTheirCapacity) {
             1u);
 }
 
-TEST_F(BusTest, WindowMessagesComeBackToThePoolClearedAndAreReused) {
+TEST_F(CoreMessageManagerTest, WindowMessagesComeBackToThePoolClearedAndAreReused) {
   StartBus();
   auto go = Engine::GameObject::Create("Settings");
   UI_Window* window = go->AddComponent<UI_Window>();
@@ -125,7 +125,7 @@ TEST_F(BusTest, WindowMessagesComeBackToThePoolClearedAndAreReused) {
 
 // A listener that resends the message it was handed (under another event id, with or without
 // listeners there): the message goes back to its pool once, when the first send ends.
-TEST_F(BusTest, PooledMessageResentByAListenerGoesBackToThePoolOnce) {
+TEST_F(CoreMessageManagerTest, PooledMessageResentByAListenerGoesBackToThePoolOnce) {
   StartBus();
   std::string tagSeenLater;
   CoreMessageManager::AddListener("Forwarded", [](Message&) {});
@@ -146,7 +146,7 @@ TEST_F(BusTest, PooledMessageResentByAListenerGoesBackToThePoolOnce) {
   second.ReturnToPool();
 }
 
-TEST_F(BusTest, CoreMessagesTravelUnderTheirEventIds) {
+TEST_F(CoreMessageManagerTest, CoreMessagesTravelUnderTheirEventIds) {
   StartBus();
   std::string finished;
   CoreMessageManager::AddListener<CoreFinishManagerMessage>(

@@ -31,7 +31,7 @@ StartQRoutineOptions Options(std::string name, QRoutineAddPriority priority, Rou
   return o;
 }
 
-TEST_F(SchedulerTest, InsertionPrioritiesOrderTheQueue) {
+TEST_F(QRoutineTest, InsertionPrioritiesOrderTheQueue) {
   V log;
   auto g = TopGroup("G");
   g->StartQRoutine(Options("A", QRoutineAddPriority::Later, Once(&log, "A")));
@@ -45,7 +45,7 @@ TEST_F(SchedulerTest, InsertionPrioritiesOrderTheQueue) {
   EXPECT_TRUE(g->RoutineQueue().empty());
 }
 
-TEST_F(SchedulerTest, CapLimitsRunningRoutinesOfTheTree) {
+TEST_F(QRoutineTest, CapLimitsRunningRoutinesOfTheTree) {
   V log;
   auto g = TopGroup("Capped", 2);
   auto sub = QRoutineGroup::Create("Sub");
@@ -70,7 +70,7 @@ TEST_F(SchedulerTest, CapLimitsRunningRoutinesOfTheTree) {
   EXPECT_EQ(log[4], "r0+12");
 }
 
-TEST_F(SchedulerTest, StartOnRemovedGroupMovesToStandardGroup) {
+TEST_F(QRoutineTest, StartOnRemovedGroupMovesToStandardGroup) {
   V log;
   auto g = TopGroup("Gone");
   ASSERT_TRUE(QRoutineMaster::MasterGroup()->RemoveSubGroup(g));
@@ -93,7 +93,7 @@ TEST_F(SchedulerTest, StartOnRemovedGroupMovesToStandardGroup) {
   EXPECT_EQ(log, (V{"ran", "orphan", "loose"}));
 }
 
-TEST_F(SchedulerTest, LosingTheTargetCancelsTheGroupsRoutines) {
+TEST_F(QRoutineTest, LosingTheTargetCancelsTheGroupsRoutines) {
   for (bool destroy : {true, false}) {
     SCOPED_TRACE(destroy ? "destroyed" : "deactivated");
     V log;
@@ -131,7 +131,7 @@ Routine LoadsAnAsset(Engine::GameObject** made) {
   co_yield nullptr;
 }
 
-TEST_F(SchedulerTest, AssetsLoadedByAStepAreTrackedOnItsGroup) {
+TEST_F(QRoutineTest, AssetsLoadedByAStepAreTrackedOnItsGroup) {
   Engine::GameObject* made = nullptr;
   auto g = TopGroup("Loads");
   auto sub = QRoutineGroup::Create("Sub");
@@ -147,7 +147,7 @@ TEST_F(SchedulerTest, AssetsLoadedByAStepAreTrackedOnItsGroup) {
   EXPECT_NE(Engine::GameObject::Find("outside a step"), nullptr);
 }
 
-TEST_F(SchedulerTest, GroupThatMayNotBeCanceledWaitsForItsRoutines) {
+TEST_F(QRoutineTest, GroupThatMayNotBeCanceledWaitsForItsRoutines) {
   V log;
   auto* target = Engine::GameObject::Create("Target");
   auto group = QRoutineMaster::StandardGroup()->GetAutomaticSubGroupWithTarget(target);
@@ -171,7 +171,7 @@ Routine WaitsForOther(V* log, QRoutinePtr other) {
   log->push_back("resumed@" + std::to_string(Engine::Time::frameCount()));
 }
 
-TEST_F(SchedulerTest, YieldedQRoutineResumesAfterItEnded) {
+TEST_F(QRoutineTest, YieldedQRoutineResumesAfterItEnded) {
   V log;
   auto g = TopGroup("G");
   auto other = g->StartQRoutine(Record(&log, "other", 2), "other");
@@ -210,7 +210,7 @@ Routine OuterOfNested(V* log) {
   log->push_back("true@" + std::to_string(Engine::Time::frameCount()));
 }
 
-TEST_F(SchedulerTest, NestedRoutinesAndWaitInstructions) {
+TEST_F(QRoutineTest, NestedRoutinesAndWaitInstructions) {
   V log;
   auto r = TopGroup("G")->StartQRoutine(OuterOfNested(&log), "outer");
   t.Frames(1);
@@ -229,7 +229,7 @@ Routine WaitsHalfASecond(float* resumedAt) {
   *resumedAt = Engine::Time::time();
 }
 
-TEST_F(SchedulerTest, WaitForSecondsUsesGameTime) {
+TEST_F(QRoutineTest, WaitForSecondsUsesGameTime) {
   float resumedAt = -1;
   t.Frames(1);
   float startedAt = Engine::Time::time();
@@ -249,7 +249,7 @@ Routine Produces(int* after, std::string text) {
 }
 Routine ProducesInt() { co_yield QRoutine::Result(42); }
 
-TEST_F(SchedulerTest, ResultEndsTheRoutineAtItsNextStep) {
+TEST_F(QRoutineTest, ResultEndsTheRoutineAtItsNextStep) {
   int after = 0;
   V log;
   auto g = TopGroup("G");
@@ -276,7 +276,7 @@ Routine OuterOfThrowing(V* log) {
   log->push_back("outer goes on");
 }
 
-TEST_F(SchedulerTest, FailingStepsEndTheirRoutine) {
+TEST_F(QRoutineTest, FailingStepsEndTheirRoutine) {
   V log;
   auto g = TopGroup("G");
   auto r = g->StartQRoutine(Throws(&log), [&](QRoutine&) { log.push_back("finished"); });
@@ -288,7 +288,7 @@ TEST_F(SchedulerTest, FailingStepsEndTheirRoutine) {
   EXPECT_EQ(t.log().Count("step failed", Engine::LogLevel::Exception), 2u);
 }
 
-TEST_F(SchedulerTest, SubGroupOperations) {
+TEST_F(QRoutineTest, SubGroupOperations) {
   auto g = TopGroup("G");
   auto a = QRoutineGroup::Create("a");
   auto b = QRoutineGroup::Create("b");
@@ -320,7 +320,7 @@ TEST_F(SchedulerTest, SubGroupOperations) {
   EXPECT_EQ(QRoutineMaster::StandardGroup()->GetAutomaticSubGroupWithTarget(nullptr), QRoutineMaster::StandardGroup());
 }
 
-TEST_F(SchedulerTest, ActionsAndWaitingFromEngineRoutines) {
+TEST_F(QRoutineTest, ActionsAndWaitingFromEngineRoutines) {
   V log;
   auto g = TopGroup("G");
   auto action = g->StartQAction([&](QRoutine& r) { log.push_back("action:" + std::string(ToString(r.state()))); },
@@ -343,7 +343,7 @@ TEST_F(SchedulerTest, ActionsAndWaitingFromEngineRoutines) {
   EXPECT_FALSE(c.IsRunning());
 }
 
-TEST_F(SchedulerTest, NamesAndCancel) {
+TEST_F(QRoutineTest, NamesAndCancel) {
   V log;
   auto r = TopGroup("G")->StartQRoutine(Record(&log, "x", 50), [&](QRoutine&) { log.push_back("finished"); },
                                         [&](QRoutine&) { log.push_back("canceled"); });
@@ -363,7 +363,7 @@ TEST_F(SchedulerTest, NamesAndCancel) {
   EXPECT_TRUE(QRoutineMaster::StandardGroup()->RoutineQueue().empty());
 }
 
-TEST_F(SchedulerTest, ThrowingFinishedActionNeverResumesTheEndedRoutine) {
+TEST_F(QRoutineTest, ThrowingFinishedActionNeverResumesTheEndedRoutine) {
   V log;
   auto g = TopGroup("G");
   int finishes = 0;
@@ -385,7 +385,7 @@ Routine Forever() {
 
 Routine WaitsInItsOwnGroup(std::shared_ptr<QRoutineGroup> group) { co_yield group->StartQRoutineAndWait(Forever()); }
 
-TEST_F(SchedulerTest, RemovedGroupsFreeTheirRoutinesFrames) {
+TEST_F(QRoutineTest, RemovedGroupsFreeTheirRoutinesFrames) {
   std::weak_ptr<QRoutineGroup> watched;
   QRoutinePtr routine;
   {

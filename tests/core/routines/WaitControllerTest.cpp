@@ -27,7 +27,7 @@ struct Scheduler : Engine::Behaviour {
   }
 };
 
-TEST(WaitController, FrameWaitersRunInTheFramesAfter) {
+TEST(WaitControllerTest, FrameWaitersRunInTheFramesAfter) {
   V log;
   TestRuntime t;
   WaitController::Init();
@@ -43,7 +43,7 @@ TEST(WaitController, FrameWaitersRunInTheFramesAfter) {
   EXPECT_TRUE(WaitController::Instance()->TrackedWaiters().empty());
 }
 
-TEST(WaitController, TimeWaitersLoopAndCancel) {
+TEST(WaitControllerTest, TimeWaitersLoopAndCancel) {
   V log;
   TestRuntime t(0.25);
   auto once = WaitController::DoAfterWait(0.0f, [&] { log.push_back("zero@" + Frame()); });
@@ -61,7 +61,7 @@ TEST(WaitController, TimeWaitersLoopAndCancel) {
   EXPECT_TRUE(WaitController::Instance()->TrackedWaiters().empty());
 }
 
-TEST(WaitController, ConditionsAndPasses) {
+TEST(WaitControllerTest, ConditionsAndPasses) {
   V log;
   TestRuntime t;
   bool ready = false;
@@ -79,7 +79,7 @@ TEST(WaitController, ConditionsAndPasses) {
   EXPECT_LE(fixedRuns, 3);
 }
 
-TEST(WaitController, CancelByIdAndAll) {
+TEST(WaitControllerTest, CancelByIdAndAll) {
   V log;
   TestRuntime t;
   auto* owner = Engine::GameObject::Create("owner");
@@ -114,7 +114,7 @@ struct Target : Engine::Behaviour {
   int hits = 0;
 };
 
-TEST(WaitController, FailuresStopOnlyTheirWaiterAndActionsOutliveObjects) {
+TEST(WaitControllerTest, FailuresStopOnlyTheirWaiterAndActionsOutliveObjects) {
   V log;
   TestRuntime t;
   auto failing = WaitController::DoAfterFrames(1, [] { throw std::runtime_error("broken action"); });
@@ -133,7 +133,7 @@ TEST(WaitController, FailuresStopOnlyTheirWaiterAndActionsOutliveObjects) {
   EXPECT_TRUE(broken->IsRunning());
 }
 
-TEST(WaitController, TimescaleIndependentWaitersIgnoreTimeScale) {
+TEST(WaitControllerTest, TimescaleIndependentWaitersIgnoreTimeScale) {
   V log;
   TestRuntime t(0.1);
   Engine::Time::SetTimeScale(0.0f);

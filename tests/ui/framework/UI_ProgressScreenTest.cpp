@@ -7,7 +7,7 @@
 
 namespace {
 
-TEST(UI_ProgressScreen, OneInstanceThatShowsAtOnceAndFadesOutInHalfASecond) {
+TEST(UI_ProgressScreenTest, OneInstanceThatShowsAtOnceAndFadesOutInHalfASecond) {
   TestRuntime t;
   auto* screen = Engine::GameObject::Create("Progress")->AddComponent<UI_ProgressScreen>();
   auto* second = Engine::GameObject::Create("Other")->AddComponent<UI_ProgressScreen>();
