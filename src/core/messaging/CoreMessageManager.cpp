@@ -185,6 +185,8 @@ void CoreMessageManager::AddRegisteredListener(RegisteredListener listener) {
   }
   auto it = registeredListeners_.find(std::string_view(listener.eventID));
   if (it == registeredListeners_.end()) it = registeredListeners_.try_emplace(listener.eventID).first;
+  // Serials grow along each list: a delivery finds its place again by serial (Deliver).
+  listener.serial = ++gLastSerial;
   it->second.push_back(std::move(listener));
 }
 
@@ -277,19 +279,19 @@ void CoreMessageManager::Send(std::string_view eventId, std::string_view tag, IM
 
 void CoreMessageManager::Deliver(std::string_view tag, IMessage& message, std::vector<RegisteredListener>& list) {
   ++deliveryCount_;
-  size_t expected = list.size();
   for (size_t i = 0; i < list.size(); ++i) {
     const RegisteredListener& entry = list[i];
     if (entry.tag && !entry.tag->empty() && *entry.tag != tag) continue;
     const uint64_t serial = entry.serial;
     Invoke(entry, message);  // `entry` may be gone now
-    if (list.size() + 1 == expected &&
-        std::none_of(list.begin(), list.end(), [&](const RegisteredListener& l) { return l.serial == serial; })) {
-      // The entry called was removed: the next one moved into its place (from 0 the index
-      // wraps and the loop's step brings it back).
-      --i;
-      expected = list.size();
-    }
+    if (i < list.size() && list[i].serial == serial) continue;
+    // A nested send applied removals and the list moved under the walk. Stepping back only when
+    // the entry called was removed would skip the next listener when an earlier one went (B
+    // removes A, then sends: C missed the message). The walk goes on with the first entry
+    // registered after the one called; from 0 the index wraps and the loop's step brings it back.
+    const auto next = std::upper_bound(list.begin(), list.end(), serial,
+                                       [](uint64_t s, const RegisteredListener& l) { return s < l.serial; });
+    i = static_cast<size_t>(next - list.begin()) - 1;
   }
   --deliveryCount_;
 }

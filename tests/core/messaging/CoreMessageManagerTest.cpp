@@ -130,6 +130,44 @@ TEST_F(CoreMessageManagerTest, ListenerRemovingItselfRunsOnceAndTheNextStillRuns
   EXPECT_EQ(afterQuiet, 2);
 }
 
+// B removes A, which was called before it, then sends a nested message that applies the removal:
+// the list shifts left under the walk. Stepping back only for the entry just called would make
+// C miss this delivery while it is still registered; that lost delivery is a fault, so the walk
+// goes on after B by registration order and C is called. Changes in the middle (A and C both
+// removed, D added) are covered too.
+TEST_F(CoreMessageManagerTest, RemovingAnEarlierListenerAndSendingSkipsNoLaterOne) {
+  StartBus();
+  std::vector<std::string> calls;
+  MessageCallback<Message> a([&](Message&) { calls.push_back("A"); });
+  MessageCallback<Message> c([&](Message&) { calls.push_back("C"); });
+  MessageCallback<Message> d([&](Message&) { calls.push_back("D"); });
+  MessageCallback<Message> b([&](Message&) {
+    calls.push_back("B");
+    CoreMessageManager::RemoveListener("E", a);
+    CoreMessageManager::SendMessage("Nested");
+  });
+  CoreMessageManager::AddListener("E", a);
+  CoreMessageManager::AddListener("E", b);
+  CoreMessageManager::AddListener("E", c);
+  CoreMessageManager::SendMessage("E");
+  EXPECT_EQ(calls, (std::vector<std::string>{"A", "B", "C"}));
+  EXPECT_EQ(CoreMessageManager::ListenerCount("E"), 2u);
+
+  calls.clear();
+  MessageCallback<Message> first([&](Message&) {
+    calls.push_back("first");
+    CoreMessageManager::RemoveListener("F", first);
+    CoreMessageManager::RemoveListener("F", c);
+    CoreMessageManager::AddListener("F", d);
+    CoreMessageManager::SendMessage("Nested");
+  });
+  CoreMessageManager::AddListener("F", first);
+  CoreMessageManager::AddListener("F", c);
+  CoreMessageManager::AddListener("F", b);
+  CoreMessageManager::SendMessage("F");
+  EXPECT_EQ(calls, (std::vector<std::string>{"first", "B", "D"}));
+}
+
 TEST_F(CoreMessageManagerTest, ListenerAddedDuringDeliveryJoinsAtTheNextSendOrANestedOne) {
   StartBus();
   int added = 0;
