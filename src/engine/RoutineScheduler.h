@@ -7,6 +7,7 @@
 
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "engine/WalkSafeList.h"
 
 namespace Engine {
 
@@ -53,8 +54,8 @@ class RoutineScheduler {
   void Compact();
   void Begin(Wait& wait);
 
-  std::vector<std::unique_ptr<detail::RoutineTask>> tasks_;
-  int resuming_ = 0;
+  // Routines started during a pass are parked by the list: they wait for the next pass.
+  WalkSafeList<std::unique_ptr<detail::RoutineTask>> tasks_;
   bool dirty_ = false;
   // Set when a routine waits for the end of the frame or the fixed step, so that those passes
   // are skipped when nothing waits for them.

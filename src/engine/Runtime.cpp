@@ -75,10 +75,7 @@ Runtime::~Runtime() {
   routines_->Clear();
   scenes_.reset();
   routines_.reset();
-  const std::vector<FrameService*> services = services_;
-  services_.clear();
-  for (FrameService* s : services)
-    if (s) s->OnRuntimeDestroyed();
+  for (FrameService* s : services_.TakeAll()) s->OnRuntimeDestroyed();
   gCurrent = nullptr;
 }
 
@@ -127,11 +124,7 @@ void Runtime::Frame() {
   RunList(kUpdateList);
 
   // 6. services, main-thread queue, routines
-  for (size_t i = 0; i < services_.size(); ++i) {
-    FrameService* s = services_[i];
-    if (s) Guarded(*this, nullptr, [&] { s->OnFrame(); });
-  }
-  services_.erase(std::remove(services_.begin(), services_.end(), nullptr), services_.end());
+  services_.ForEach([&](FrameService* s) { Guarded(*this, nullptr, [&] { s->OnFrame(); }); });
   DrainMainThreadQueue();
   routines_->ResumeFrame();
 
@@ -475,12 +468,10 @@ void Runtime::DrainMainThreadQueue() {
 }
 
 void Runtime::AddFrameService(FrameService* service) {
-  if (std::find(services_.begin(), services_.end(), service) == services_.end()) services_.push_back(service);
+  if (!services_.Contains(service)) services_.Add(service);
 }
 
-void Runtime::RemoveFrameService(FrameService* service) {
-  std::replace(services_.begin(), services_.end(), service, static_cast<FrameService*>(nullptr));
-}
+void Runtime::RemoveFrameService(FrameService* service) { services_.Remove(service); }
 
 size_t Runtime::LiveObjectCount() const { return Object::LiveCount(); }
 size_t Runtime::RunningRoutineCount() const { return routines_->Count(); }

@@ -26,6 +26,7 @@
 #include "engine/BuildSettings.h"
 #include "engine/Delegate.h"
 #include "engine/Time.h"
+#include "engine/WalkSafeList.h"
 
 namespace Engine {
 
@@ -184,7 +185,7 @@ class Runtime {
   };
   std::vector<PendingDestroy> pendingDestroy_;
   std::vector<std::function<void()>> endOfFrame_;
-  std::vector<FrameService*> services_;
+  WalkSafeList<FrameService*> services_;
 
   std::mutex queueMutex_;
   std::vector<std::function<void()>> queue_;
