@@ -5,9 +5,12 @@
 #include <system_error>
 
 #include "engine/Behaviour.h"
+#include "engine/CameraImpulse.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/RenderStage.h"
+#include "engine/RenderTexture.h"
 #include "engine/RoutineScheduler.h"
 #include "engine/Scene.h"
 #include "engine/SceneRegistry.h"
@@ -78,6 +81,8 @@ Runtime::~Runtime() {
   services_.clear();
   for (FrameService* s : services)
     if (s) s->OnRuntimeDestroyed();
+  RenderTexture::ClearTemporaries();
+  ImpulseManager::Clear();
   g_current = nullptr;
 }
 
@@ -136,6 +141,9 @@ void Runtime::Frame() {
 
   // 7. late updates
   RunList(kLateList);
+
+  // 7b. render stage: brains, then cameras with a target texture
+  Guarded(*this, nullptr, [] { RenderStage::Run(); });
 
   // 8. end of frame
   routines_->ResumeEndOfFrame();
