@@ -53,6 +53,16 @@ struct Vector3 {
   }
 };
 
+// A colour of four float channels, nominally 0..1 (values outside are kept).
+struct Color {
+  float r = 0, g = 0, b = 0, a = 0;
+  constexpr Color() = default;
+  constexpr Color(float r_, float g_, float b_, float a_ = 1) : r(r_), g(g_), b(b_), a(a_) {}
+  static constexpr Color white() { return {1, 1, 1, 1}; }
+  static constexpr Color magenta() { return {1, 0, 1, 1}; }
+  friend constexpr bool operator==(Color x, Color y) { return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a; }
+};
+
 struct Quaternion {
   float x = 0, y = 0, z = 0, w = 1;
   constexpr Quaternion() = default;
