@@ -12,7 +12,9 @@
 #include "data/charts/LocalizationChartData.h"
 #include "data/defs/BaseDef.h"
 #include "data/defs/BundledDef.h"
-#include "data/defs/BundledDefComponent.h"
+#include "data/defs/DefComponent.h"
+#include "core/routines/GCR.h"
+#include "engine/GameObject.h"
 #include "engine/Application.h"
 #include "engine/Time.h"
 #include "util/core/CoreSharedUtils.h"
@@ -105,8 +107,8 @@ void ChartDataObject<>::ReloadChart() {
   isForcedReloaded_ = false;
   ClearParsedDefs();
   const std::string& name = ChartName();
-  if (DefIsBundled()) BundledDef::bundleRootDict.try_emplace(name, BundleRoot());
-  BundledDefComponent::bundleIDRootFromChartName.try_emplace(name, BundleRoot());
+  if (DefIsBundled()) BundledDef::bundleRootDict().try_emplace(name, BundleRoot());
+  BundledDefComponent::bundleIDRootFromChartName().try_emplace(name, BundleRoot());
   const std::string header = QueryDataWithDefID(kHeaderId);
   defHeaderNames_.clear();
   size_t start = 0;

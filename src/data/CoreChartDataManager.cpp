@@ -110,6 +110,18 @@ void CoreChartDataManager::Init() {
   ParsableDefBase::GenericGetDefWithDefIDByName() = [](const std::string& chartName, const std::string& defID) {
     return GenericGetBaseDefWithDefID(chartName, defID);
   };
+  BaseDef::ChartDataObjects() = [] {
+    std::vector<BaseDef::ChartEntry> out;
+    CoreChartDataManager* manager = coreInstance();
+    if (!manager) return out;
+    for (ChartDataObject<>* chart : manager->ChartDataObjects()) {
+      Engine::Ref<ChartDataObject<>> ref(chart);
+      out.push_back({chart, chart->Anchor(),
+                     [ref] { return ref ? ref->GetAllDefIDs().value_or(std::vector<std::string>{}) : std::vector<std::string>{}; },
+                     [ref](const std::string& id, bool showErrors) { return ref ? ref->GetDef(id, showErrors) : nullptr; }});
+    }
+    return out;
+  };
 }
 
 // --- start-up and the hash pass ---
@@ -340,7 +352,11 @@ std::shared_ptr<BaseDef> CoreChartDataManager::GenericGetBaseDefWithDefID(std::s
   CoreChartDataManager* manager = coreInstance();
   ChartDataObject<>* chart = manager ? manager->FindChartByClassName(inChartName) : nullptr;
   if (!chart) {
-    Dbg::MLogError<CoreChartDataManager>("Unable to find " + std::string(inDefID) + " in chart " + std::string(inChartName));
+    const std::string line = "Unable to find " + std::string(inDefID) + " in chart " + std::string(inChartName);
+    if (manager)
+      manager->LogError(line);
+    else
+      Dbg::LogError(line);
     return nullptr;
   }
   return chart->GetDef(inDefID, true);

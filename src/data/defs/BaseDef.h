@@ -22,6 +22,7 @@
 #include "data/defs/ComponentContainer.h"
 #include "data/defs/ParsableDefBase.h"
 
+template <class TDef, class TChart>
 class ChartDataObject;
 namespace Engine {
 struct ObjectAnchor;
@@ -58,7 +59,7 @@ class BaseDef : public ParsableDefBase {
 
   // One chart as the chart manager lists it for the id map.
   struct ChartEntry {
-    ChartDataObject* chart = nullptr;
+    ChartDataObject<void, void>* chart = nullptr;
     // The chart object's anchor: the entry is stale once the object is destroyed.
     std::shared_ptr<Engine::ObjectAnchor> anchor;
     std::function<std::vector<std::string>()> getAllDefIDs;
