@@ -197,8 +197,16 @@ std::vector<std::shared_ptr<BaseDef>> ChartDataObject<>::InstanceGetDefsWithDefI
   std::vector<std::string> storedIds;
   storedIds.reserve(inDefIDs.size());
   for (const std::string& id : inDefIDs) storedIds.push_back(ChartRows::ScrambleDefId(scrambled, id));
+  std::vector<DBSqlTableEntry> rows;
+  try {
+    rows = db->SelectWhereDefIdIn(ChartName(), storedIds);
+  } catch (const ChartDatabaseError& error) {
+    Dbg::LogException(error);
+    Dbg::LogError("Unable to read the rows of chart " + ChartName());
+    return out;
+  }
   std::vector<std::shared_ptr<BaseDef>> kept;
-  for (const DBSqlTableEntry& row : db->SelectWhereDefIdIn(ChartName(), storedIds)) {
+  for (const DBSqlTableEntry& row : rows) {
     const std::string id = ChartRows::UnscrambleDefId(scrambled, row.defId);
     ParseData(ChartRows::UnscrambleData(scrambled, row.data, id));
     if (auto def = InstanceGetDefWithDefID(id, inShowErrors)) kept.push_back(std::move(def));
@@ -281,7 +289,14 @@ std::string ChartDataObject<>::QueryDataWithDefID(std::string_view inDefID) {
 std::optional<std::vector<DBSqlTableEntry>> ChartDataObject<>::GetAllDefEntries() {
   ChartDatabase* db = DBConnection();
   if (!db) return std::nullopt;
-  return db->SelectAll(ChartName());
+  try {
+    return db->SelectAll(ChartName());
+  } catch (const ChartDatabaseError& error) {
+    // A table the database lacks (or cannot read) has no rows; the chart answers no defs.
+    Dbg::LogException(error);
+    Dbg::LogError("Unable to read the rows of chart " + ChartName());
+    return std::nullopt;
+  }
 }
 
 std::optional<std::vector<std::string>> ChartDataObject<>::GetAllDefIDs() {

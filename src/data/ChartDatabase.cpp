@@ -4,13 +4,14 @@
 
 namespace {
 
-// Statement texts; "%T" stands for the quoted table name.
-constexpr const char* kSelectData = "SELECT data FROM %T WHERE defId = ?1";
-constexpr const char* kSelectIds = "SELECT defId FROM %T";
-constexpr const char* kSelectIdsExcept = "SELECT defId FROM %T WHERE defId IS NOT ?1";
-constexpr const char* kSelectAll = "SELECT defId, template, data FROM %T";
+// Statement texts; "%T" stands for the quoted table name. "Table order" is rowid order (an index
+// on defId would otherwise decide the order of a plain SELECT).
+constexpr const char* kSelectData = "SELECT data FROM %T WHERE defId = ?1 ORDER BY rowid LIMIT 1";
+constexpr const char* kSelectIds = "SELECT defId FROM %T ORDER BY rowid";
+constexpr const char* kSelectIdsExcept = "SELECT defId FROM %T WHERE defId IS NOT ?1 ORDER BY rowid";
+constexpr const char* kSelectAll = "SELECT defId, template, data FROM %T ORDER BY rowid";
 // The id list arrives as one bound JSON array, so the statement is the same for any count.
-constexpr const char* kSelectIn = "SELECT defId, template, data FROM %T WHERE defId IN (SELECT value FROM json_each(?1))";
+constexpr const char* kSelectIn = "SELECT defId, template, data FROM %T WHERE defId IN (SELECT value FROM json_each(?1)) ORDER BY rowid";
 
 std::string QuoteIdentifier(std::string_view name) {
   std::string out = "\"";

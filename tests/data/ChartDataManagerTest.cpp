@@ -24,6 +24,7 @@
 #include "util/misc/PersistentDataPathUtil.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Scene.h"
+#include "ChartFixture.h"
 #include "support/ChartHost.h"
 #include "support/FaultFs.h"
 #include "support/FaultHttpServer.h"
@@ -33,6 +34,9 @@
 #include "ui/framework/UI_Reset.h"
 
 namespace fs = std::filesystem;
+
+using charttest::OptionsFor;
+using charttest::StartSplash;
 
 namespace {
 
@@ -65,39 +69,10 @@ fs::path CacheFolder(const fs::path& dataRoot) {
   return {};
 }
 
-Engine::RuntimeOptions OptionsFor(const std::string& baseUrl, const std::string& tier = "DEV") {
-  Engine::RuntimeOptions o;
-  o.settings["DevBaseURL"] = baseUrl;
-  o.settings["StageBaseURL"] = baseUrl;
-  o.settings["serverTier"] = tier;
-  return o;
-}
-
 class ChartDataManagerTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ResetCoreStatics();
-    CoreMessageManager::FastPlayModeReset();
-    PersistentDataPathUtil::Reset();
-  }
-  void TearDown() override {
-    ResetCoreStatics();
-    CoreMessageManager::FastPlayModeReset();
-  }
-
-  // Loads "Splash" with a reset dialog standing by; runs until the splash core has loaded or a
-  // reset was asked for (and `extraFrames` more).
-  static void StartSplash(TestRuntime& t, int extraFrames = 0) {
-    Engine::GameObject* dialog = Engine::GameObject::Create("UI_Reset");
-    dialog->AddComponent<UI_Reset>();
-    Engine::SceneManager::DontDestroyOnLoad(dialog);
-    RegisterClientScenes();
-    Engine::SceneManager::LoadScene("Splash");
-    const bool ended = RunFramesUntil(t, [] { return SplashCore::Loaded() || UI_Reset::instance()->resetError(); },
-                                      {.realLimit = std::chrono::milliseconds(20000), .advancePerFrame = 0.05});
-    ASSERT_TRUE(ended) << t.log().Dump();
-    t.Frames(extraFrames);
-  }
+  void SetUp() override { charttest::FreshState(); }
+  void TearDown() override { charttest::FreshState(); }
 
   static void ExpectReset(TestRuntime& t, SplashError error, int32_t code, std::optional<std::string> subCode = std::nullopt) {
     ASSERT_NE(UI_Reset::instance(), nullptr);
