@@ -239,6 +239,7 @@ Engine::Routine CoreChartDataManager::DBEntry::DownloadCurrentHash(bool inCheckF
 
 Engine::Routine CoreChartDataManager::DBEntry::DownloadDBFileAndCacheIt(int32_t inRetryDBConnectCount) {
   if (IsDBFileCached() && !IsDBFileCorrupt()) {
+    DBG_LOG("Chart database " + DatabaseFilename() + " is cached as " + DBFileCachedFilename().value_or(""));
     VerifyCachedFile();
     co_return;
   }
@@ -268,6 +269,7 @@ Engine::Routine CoreChartDataManager::DBEntry::DownloadDBFileAndCacheIt(int32_t 
     co_return;
   }
   request->Dispose();
+  DBG_LOG("Downloaded chart database " + DatabaseFilename() + " to " + *finalPath);
   try {
     ReadEncryptedSetting(*finalPath);
   } catch (const ChartDatabaseError& error) {
