@@ -56,9 +56,10 @@ std::shared_ptr<ComponentBase> ComponentContainer::GetComponent(const Engine::Ty
   const List& exact = GetComponentListForType(type);
   if (!exact.empty()) return exact.front();
   std::shared_ptr<ComponentBase> found;
-  ForEachShared(type, [&](const std::shared_ptr<ComponentBase>& c) {
-    if (!found) found = c;
-  });
+  WalkGuard guard(walkDepth_);
+  for (size_t t = 0; t < components_.size() && !found; ++t)
+    for (size_t i = 0; i < components_[t].second.size() && !found; ++i)
+      if (components_[t].second[i]->GetType().Is(type)) found = components_[t].second[i];
   return found;
 }
 
