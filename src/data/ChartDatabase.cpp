@@ -37,7 +37,8 @@ std::string Column(sqlite3_stmt* statement, int index) {
 
 void AppendJsonString(std::string& out, std::string_view text) {
   out += '"';
-  for (unsigned char c : text) {
+  for (const char raw : text) {
+    const auto c = static_cast<unsigned char>(raw);
     if (c == '"' || c == '\\') {
       out += '\\';
       out += static_cast<char>(c);

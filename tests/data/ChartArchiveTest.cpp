@@ -52,6 +52,7 @@ TEST(ChartArchiveTest, TarAndZipFilesUnpackBelowTheirFolder) {
 }
 
 TEST(ChartArchiveTest, EntriesOutsideTheFolderAreRefused) {
+  TestRuntime t;
   for (const std::string kind : {"tar", "zip"}) {
     for (const std::string entry : {"../escaped.txt", "ok/../../escaped.txt", "/tmp/kvrt-absolute-escape.txt"}) {
       SCOPED_TRACE(kind + " " + entry);
@@ -65,13 +66,18 @@ TEST(ChartArchiveTest, EntriesOutsideTheFolderAreRefused) {
       EXPECT_FALSE(fs::exists(dir.path() / "inner" / "escaped.txt"));
       EXPECT_FALSE(fs::exists(dir.path() / "escaped.txt"));
       EXPECT_FALSE(fs::exists("/tmp/kvrt-absolute-escape.txt"));
+      EXPECT_EQ(t.log().Count("entry outside the folder: " + entry), 1u) << t.log().Dump();
+      t.log().Clear();
     }
   }
 }
 
 TEST(ChartArchiveTest, MissingAndCorruptArchivesFailWithALine) {
+  TestRuntime t;
   TempDir dir;
   EXPECT_FALSE(CoreChartDataManager::ExtractTarFile((dir.path() / "none.tar").string(), dir.path().string()));
   std::ofstream(dir.path() / "junk.zip") << "PK but not really a zip archive";
   EXPECT_FALSE(CoreChartDataManager::ExtractZipFile((dir.path() / "junk.zip").string(), "", (dir.path() / "o").string()));
+  EXPECT_EQ(t.log().Count("Extract tar file failed for path: " + (dir.path() / "none.tar").string()), 1u) << t.log().Dump();
+  EXPECT_EQ(t.log().Count("Caught Exception: \n", Engine::LogLevel::Error), 1u) << t.log().Dump();
 }

@@ -329,3 +329,59 @@ TEST_F(ChartDataManagerTest, NewerChartsAreFoundAtLogInAndTheResetCarriesTheAuto
   ExpectReset(t, SplashError::NONE, 17);
   EXPECT_TRUE(NetworkManager::AutoLogin());
 }
+
+TEST_F(ChartDataManagerTest, LanguagePassResetsOnlyForANewResetHash) {
+  TestSupport::ChartHost host(TestSupport::SampleChartsPath("scrambled"));
+  TestRuntime t(1.0 / 60.0, OptionsFor(host.BaseUrl()));
+  StartSplash(t);
+  ASSERT_TRUE(SplashCore::Loaded()) << t.log().Dump();
+  auto* manager = ChartDataManager::instance();
+  auto* shared = manager->GetDBEntry("charts_shared");
+  const std::string stored = Engine::PlayerPrefs::GetString("Hash_charts_shared");
+  auto pass = [&] {
+    bool done = false;
+    manager->StartCoroutine([](CoreChartDataManager* m, bool* flag) -> Engine::Routine {
+      co_yield m->GetCurrentHashesAndDownloadDBsIfNeeded(false, true);
+      *flag = true;
+    }(manager, &done));
+    ASSERT_TRUE(RunFramesUntil(t, [&done] { return done; })) << t.log().Dump();
+  };
+  struct Case {
+    const char* name;
+    std::string hashText;
+    std::string currentHash;
+    bool resets;
+  };
+  const std::vector<Case> cases = {
+      {"any other text changes nothing", "0123abcd", "", false},
+      {"the same reset hash changes nothing", "RESET-1", "RESET-1", false},
+      {"a new reset hash resets", "RESET-2", "RESET-1", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    host.Override("/Dev/charts/charts_shared_hash.txt", 200, c.hashText);
+    if (!c.currentHash.empty()) shared->currentHash = c.currentHash;
+    pass();
+    EXPECT_EQ(Engine::PlayerPrefs::GetString("Hash_charts_shared"), stored);
+    if (c.resets) {
+      ExpectReset(t, SplashError::RELOADALLCHARTS, 17);
+      EXPECT_TRUE(CacheFiles(t.dataRoot()).empty());
+    } else {
+      EXPECT_FALSE(UI_Reset::instance()->resetError()) << t.log().Dump();
+      EXPECT_EQ(CacheFiles(t.dataRoot()).size(), 4u);
+    }
+  }
+}
+
+TEST_F(ChartDataManagerTest, ForcedOfflineWithoutCachedFilesResetsWithCode22) {
+  Engine::RuntimeOptions o = OptionsFor("http://127.0.0.1:9/");
+  o.settings["chartForceOfflineMode"] = "true";
+  TestRuntime t(1.0 / 60.0, o);
+  StartSplash(t);
+  ExpectReset(t, SplashError::NO_INTERNET, 22);
+  EXPECT_EQ(Engine::PlayerPrefs::GetString("Hash_charts_localized"), "offline");
+  EXPECT_EQ(t.log().Count("Forced offline mode, but there is no cached database file for database charts_shared and hash "
+                          "offline. Resetting Core."),
+            1u)
+      << t.log().Dump();
+}

@@ -203,3 +203,39 @@ TEST_F(ChartDataObjectTest, NewLiveChartsStartEmptyAndTheManagersEndClearsEveryI
   EXPECT_EQ(GlobalChartData::GetDefWithDefID("17398"), nullptr);
   EXPECT_EQ(Logged("instance is NULL: 17398"), 1u);
 }
+
+namespace {
+
+// A chart with an init routine, counting its starts.
+class CountingInitChartData : public ChartDataObject<BaseDef, CountingInitChartData> {
+  KVRT_TYPE(CountingInitChartData, ChartDataObject<>, "CountingInitChartData")
+
+ public:
+  bool HasInit() const override { return true; }
+  Engine::Routine Init() override {
+    ++starts;
+    co_return;
+  }
+  inline static int starts = 0;
+};
+
+}  // namespace
+
+TEST_F(ChartDataObjectTest, AChartsInitRoutineStartsOnceOnItsFirstReload) {
+  CountingInitChartData::starts = 0;
+  auto* chart = Engine::GameObject::Create("CountingInitChartData")->AddComponent<CountingInitChartData>();
+  EXPECT_EQ(CountingInitChartData::instance(), nullptr);
+  chart->SetInstance();
+  EXPECT_EQ(CountingInitChartData::instance(), chart);
+  CountingInitChartData::GetDefWithDefID("1");
+  CountingInitChartData::instance();
+  t_->Frames(2);
+  EXPECT_EQ(CountingInitChartData::starts, 1);
+  chart->SetIsReloaded(false);
+  CountingInitChartData::instance();
+  t_->Frames(1);
+  EXPECT_EQ(CountingInitChartData::starts, 2);
+  Engine::Object::Destroy(chart->gameObject());
+  t_->Frames(1);
+  EXPECT_EQ(CountingInitChartData::instance(), nullptr);
+}
