@@ -1,5 +1,5 @@
 // A whole CSV chart text, plain or marked. The reader answers none, an output whose keys are
-// lower case and whose values hold no line feed outside quotes, or raises its documented errors
+// lower case and whose lines hold no line feed outside quotes (counted from the line's start), or raises its documented errors
 // (a repeated key; a bad marked text). Every header name and line feeds a record's loaders.
 #include <cstdint>
 #include <map>
@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!out) return 0;
     for (const auto& [key, value] : out->defLines) {
       FUZZ_CHECK(TextUtf16::ToLowerInvariant(key) == key);
-      FUZZ_CHECK(NoBareLineFeed(value));
+      FUZZ_CHECK(NoBareLineFeed(key + "," + value));
       LoadRecord(out->headerNames, key, value);
     }
   } catch (const std::invalid_argument&) {  // a repeated key

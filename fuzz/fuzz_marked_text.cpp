@@ -11,8 +11,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   SilenceLogs();
-  static skCollisionDetectors::skCH_TextureAntiAlias cipher(std::string(CDNParser::kDefaultKey),
-                                                            std::string(CDNParser::kDefaultSalt));
+  static skCollisionDetectors::skCH_TextureAntiAlias cipher{std::string(CDNParser::kDefaultKey),
+                                                            std::string(CDNParser::kDefaultSalt)};
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   std::string first;
   try {

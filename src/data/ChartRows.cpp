@@ -13,10 +13,18 @@
 
 namespace {
 
-bool HasHighByte(std::string_view text) {
-  for (const char c : text)
-    if (static_cast<unsigned char>(c) >= 0x80) return true;
-  return false;
+// True unless the text holds a byte sequence that decodes to U+FFFD without spelling it.
+bool IsValidUtf8(std::string_view text) {
+  size_t i = 0;
+  while (i < text.size()) {
+    if (static_cast<unsigned char>(text[i]) < 0x80) {
+      ++i;
+      continue;
+    }
+    const size_t start = i;
+    if (TextUtf16::DecodeOne(text, i) == 0xFFFD && text.substr(start, i - start) != "\xEF\xBF\xBD") return false;
+  }
+  return true;
 }
 
 std::string KeySetting(std::string_view name, std::string_view fallback) {
@@ -34,7 +42,7 @@ void EndCell(std::string& cell, std::vector<std::string>& tokens) {
 void ChartRows::Tokenize(std::string_view line, std::vector<std::string>& tokens) {
   tokens.clear();
   std::string repaired;
-  if (HasHighByte(line)) {
+  if (!IsValidUtf8(line)) {
     repaired = TextUtf16::ToUtf8(TextUtf16::ToUtf16(line));
     line = repaired;
   }

@@ -71,6 +71,16 @@ TEST(BaseDefTest, FromJson) {
   const auto def = BaseDef::FromJson(nlohmann::json{{"defID", "12"}, {"defName", "Twelve"}});
   EXPECT_EQ(def->defID, "12");
   EXPECT_EQ(def->defName, "Twelve");
+
+  const auto serialized = nlohmann::json::parse(
+      R"({"templateClass":"HatDef","components":[{"componentClass":"Lock","componentIsCustom":true},{}],"x":1})")
+                              .get<BaseDef::ChartSerializedJSON>();
+  EXPECT_EQ(serialized.templateClass, "HatDef");
+  EXPECT_EQ(serialized.templateFormatHash, "");
+  ASSERT_EQ(serialized.components.size(), 2u);
+  EXPECT_EQ(serialized.components[0].componentClass, "Lock");
+  EXPECT_TRUE(serialized.components[0].componentIsCustom);
+  EXPECT_FALSE(serialized.components[1].componentIsCustom);
 }
 
 // Charts as the chart manager lists them: scene objects with a fixed id table.

@@ -26,8 +26,8 @@ TEST(CDNParserTest, DecryptsTextMadeByTheCommandLineTool) {
 }
 
 TEST(CDNParserTest, ADecryptorCanBeUsedAgain) {
-  skCollisionDetectors::skCH_TextureAntiAlias cipher(std::string(CDNParser::kDefaultKey),
-                                                     std::string(CDNParser::kDefaultSalt));
+  skCollisionDetectors::skCH_TextureAntiAlias cipher{std::string(CDNParser::kDefaultKey),
+                                                     std::string(CDNParser::kDefaultSalt)};
   EXPECT_EQ(cipher.DeProcess("sLrJ6CeVfXgTe304XAZkzg=="), "Hello");
   EXPECT_EQ(cipher.DeProcess("sLrJ6CeVfXgTe304XAZkzg=="), "Hello");
 }

@@ -44,7 +44,19 @@ TEST(ChartRowsTest, TokenizerCellRules) {
 }
 
 TEST(ChartRowsTest, InvalidUtf8ReadsAsReplacementCharacter) {
-  EXPECT_EQ(TokensOf("a\xFF,b"), (Cells{"a\xEF\xBF\xBD", "b"}));
+  struct {
+    std::string line;
+    Cells want;
+  } cases[] = {
+      {"a\xFF,b", {"a\xEF\xBF\xBD", "b"}},
+      {"\xED\xA0\x80,x", {"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD", "x"}},  // an encoded surrogate
+      {"x,\xD0", {"x", "\xEF\xBF\xBD"}},                                      // cut at the end
+      {"\xEF\xBF\xBD,\xD0\x9B", {"\xEF\xBF\xBD", "\xD0\x9B"}},                     // valid text stays
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(TokensOf(c.line), c.want);
+  }
 }
 
 TEST(ChartRowsTest, RowMapPairsHeaderNamesWithCells) {

@@ -116,3 +116,16 @@ std::shared_ptr<BaseDef> BaseDef::FromJson(const nlohmann::json& object) {
   def->defName = object.value("defName", std::string());
   return def;
 }
+
+void from_json(const nlohmann::json& j, BaseDef::ChartSerializedJSONComponent& out) {
+  out.componentClass = j.value("componentClass", out.componentClass);
+  out.componentJSON = j.value("componentJSON", out.componentJSON);
+  out.componentIsCustom = j.value("componentIsCustom", out.componentIsCustom);
+}
+
+void from_json(const nlohmann::json& j, BaseDef::ChartSerializedJSON& out) {
+  out.templateClass = j.value("templateClass", out.templateClass);
+  out.templateFormatHash = j.value("templateFormatHash", out.templateFormatHash);
+  if (const auto it = j.find("components"); it != j.end() && !it->is_null())
+    out.components = it->get<std::vector<BaseDef::ChartSerializedJSONComponent>>();
+}

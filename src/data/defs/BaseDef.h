@@ -138,6 +138,9 @@ class BaseDef : public ParsableDefBase {
     std::string templateFormatHash;
     std::vector<ChartSerializedJSONComponent> components;
   };
+  // Read from a "DataJSON" object: members matched by name, absent ones left at their defaults.
+  friend void from_json(const nlohmann::json& j, ChartSerializedJSONComponent& out);
+  friend void from_json(const nlohmann::json& j, ChartSerializedJSON& out);
 
  private:
   ComponentContainer components_;
