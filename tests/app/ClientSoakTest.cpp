@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <thread>
 #include <unistd.h>
 
 #include <algorithm>
@@ -74,7 +75,12 @@ void StartSequence(TestRuntime& t) {
   Engine::SceneManager::LoadScene(kFirstSceneName);
   ASSERT_TRUE(RunFramesUntil(t, [] { return SplashCore::Loaded(); }, {.realPerFrame = std::chrono::milliseconds(1), .maxFrames = 100000}))
       << t.log().Dump();
-  t.Frames(10);
+  // A few frames with a pause each, so that the content host's side of the last connection has
+  // closed too (its sockets are this process's files).
+  for (int i = 0; i < 10; ++i) {
+    t.Frames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
 }
 
 void ExpectFlat(const std::vector<Counts>& runs) {

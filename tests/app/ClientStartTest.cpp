@@ -18,8 +18,8 @@ TEST(ClientStart, FirstSceneLoadsSplashWhoseCoreLoads) {
   Engine::RecordingLogSink log;
   Engine::Debug::AddSink(&log);
   std::string data = dir.path().string();
-  // Frames on the simulated clock take no real time: enough of them for the loopback downloads.
-  std::vector<std::string> args = {"kvrt-client", "--data", data, "--frames", "20000", "--simulated-clock",
+  // The real clock: the loopback downloads take a few frames of the three seconds.
+  std::vector<std::string> args = {"kvrt-client", "--data", data, "--seconds", "3",
                                    "--set", "serverTier=STAGE", "--set", "StageBaseURL=" + host.BaseUrl()};
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());

@@ -180,7 +180,7 @@ TEST_F(ChartDataManagerTest, DatabaseThatNeverOpensIsTriedFourTimesThenTheCacheI
   // The retries run beside the pass; wait for the last one.
   ASSERT_TRUE(RunFramesUntil(t, [] { return UI_Reset::instance()->resetErrorCode() &&
                                             UI_Reset::instance()->resetErrorCode()->Code() == 21; },
-                             {.realLimit = std::chrono::milliseconds(20000), .advancePerFrame = 0.05}))
+                             {.realLimit = std::chrono::milliseconds(20000)}))
       << t.log().Dump();
   ExpectReset(t, SplashError::CHART_ERROR, 21);
   size_t downloads = 0;

@@ -43,7 +43,7 @@ inline void StartSplash(TestRuntime& t) {
   RegisterClientScenes();
   Engine::SceneManager::LoadScene("Splash");
   const bool ended = RunFramesUntil(t, [] { return SplashCore::Loaded() || UI_Reset::instance()->resetError(); },
-                                    {.realLimit = std::chrono::milliseconds(20000), .advancePerFrame = 0.05});
+                                    {.realLimit = std::chrono::milliseconds(20000)});
   ASSERT_TRUE(ended) << t.log().Dump();
 }
 
