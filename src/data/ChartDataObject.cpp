@@ -333,7 +333,8 @@ std::vector<std::string> ChartDataObject<>::InstanceGetDefIDs() {
 
 void ChartDataObject<>::ParseData(std::string_view inData) {
   ParsableDefBase::RowMap row = ChartRows::ParseRow(inData, defHeaderNames_, tokens_);
-  std::shared_ptr<BaseDef> def = NewDef();
+  std::shared_ptr<BaseDef> def = CreateDef(row);
+  if (!def) def = NewDef();
   ChartRows::LoadParsedDef(*def, row, ChartName(), inData);
   const auto id = row.find("DefID");
   if (id != row.end()) StoreParsed(id->second, std::move(def));

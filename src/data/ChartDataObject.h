@@ -11,6 +11,8 @@
 // replaced by "Chart". Look-ups never throw to the caller: a miss answers none, and with errors
 // shown logs "Unable to find DefID: " + id + " on " + table from the second miss of an id on.
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -118,6 +120,10 @@ class ChartDataObject<void, void> : public SceneBehaviour {
   void WriteDefines() {}
 
  protected:
+  // The chart's own way to make the def of a row; none (the default) makes a plain TDef.
+  virtual std::shared_ptr<BaseDef> CreateDef(const std::map<std::string, std::string, std::less<>>& /*inHeaderNameToDataDict*/) {
+    return nullptr;
+  }
   virtual std::shared_ptr<BaseDef> NewDef() const = 0;
   virtual bool DefIsBundled() const { return false; }
 
@@ -198,6 +204,19 @@ class ChartDataObject : public ChartDataObject<> {
   static std::shared_ptr<C> GetDefComponentWithDefID(std::string_view inDefID, bool inShowErrors = true) {
     auto def = GetDefWithDefID(inDefID, inShowErrors);
     return def ? def->template GetComponent<C>() : nullptr;
+  }
+  template <class C>
+  static std::shared_ptr<C> GetDefComponentWithDefName(std::string_view inDefName) {
+    auto def = GetDefWithDefName(inDefName, true);
+    return def ? def->template GetComponent<C>() : nullptr;
+  }
+  // The component of each def the bulk look-up answers, in its order (none for a def without one).
+  template <class C>
+  static std::vector<std::shared_ptr<C>> GetDefComponentsWithDefIDs(const std::vector<std::string>& inDefIDs,
+                                                                    bool inShowErrors = true) {
+    std::vector<std::shared_ptr<C>> out;
+    for (const auto& def : GetDefsWithDefIDs(inDefIDs, inShowErrors)) out.push_back(def->template GetComponent<C>());
+    return out;
   }
 
   // The full list, in row order.

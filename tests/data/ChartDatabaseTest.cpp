@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "data/ChartDatabase.h"
+#include "data/ChartRows.h"
+#include "support/SourceTree.h"
 #include "support/TestRuntime.h"
 
 namespace fs = std::filesystem;
@@ -106,4 +108,29 @@ TEST_F(ChartDatabaseTest, ErrorsNameTheStepTheFileAndTheTable) {
     }
   }
   EXPECT_FALSE(fs::exists(missing)) << "a read-only open never creates a file";
+}
+
+// The content script scrambles every stored id, the header's "-100" too, and each data with the
+// key of its own id; the plain twin stores readable text.
+TEST(ChartDatabaseSampleTest, ScrambledSampleHidesEveryColumnOfItsPlainTwin) {
+  const auto file = [](const char* kind) {
+    return (TestSupport::SampleChartsPath(kind) / "Dev/charts/charts_shared.db").string();
+  };
+  auto plain = ChartDatabase::OpenReadOnly(file("plain"));
+  auto scrambled = ChartDatabase::OpenReadOnly(file("scrambled"));
+  EXPECT_EQ(plain->ReadSetting("encrypted"), "false");
+  EXPECT_EQ(scrambled->ReadSetting("encrypted"), "true");
+  const auto plainRows = plain->SelectAll("GlobalChart");
+  const auto scrambledRows = scrambled->SelectAll("GlobalChart");
+  ASSERT_EQ(plainRows.size(), scrambledRows.size());
+  ASSERT_EQ(plainRows.front().defId, "-100");
+  for (size_t i = 0; i < plainRows.size(); ++i) {
+    SCOPED_TRACE(plainRows[i].defId);
+    EXPECT_NE(scrambledRows[i].defId, plainRows[i].defId);
+    EXPECT_NE(scrambledRows[i].data, plainRows[i].data);
+    const std::string id = ChartRows::UnscrambleDefId(true, scrambledRows[i].defId);
+    EXPECT_EQ(id, plainRows[i].defId);
+    EXPECT_EQ(ChartRows::UnscrambleData(true, scrambledRows[i].data, id), plainRows[i].data);
+  }
+  EXPECT_EQ(scrambled->SelectData("GlobalChart", "-100"), std::nullopt);
 }
