@@ -84,6 +84,13 @@ bool ExtractArchive(const std::string& kind, const std::string& path, const std:
   return true;
 }
 
+// An offline start whose stored hash names no cached file.
+void ResetWithoutCachedFile(const char* mode, const CoreChartDataManager::DBEntry& entry, ErrorCode& code) {
+  Dbg::LogError(std::string(mode) + ", but there is no cached database file for database " + entry.name() + " and hash " +
+                entry.CachedHash() + ". Resetting Core.");
+  CoreSharedUtils::CoreReset(SplashError::NO_INTERNET, code);
+}
+
 }  // namespace
 
 CoreChartDataManager::CoreChartDataManager() { PrependSlots(FrameworkSlots()); }
@@ -177,9 +184,7 @@ Engine::Routine CoreChartDataManager::GetCurrentHashesAndDownloadDBsIfNeeded(boo
     if (forced) {
       entry->currentHash = entry->CachedHash();
       if (!entry->IsDBFileCached()) {
-        Dbg::LogError("Forced offline mode, but there is no cached database file for database " + name + " and hash " +
-                      entry->CachedHash() + ". Resetting Core.");
-        CoreSharedUtils::CoreReset(SplashError::NO_INTERNET, ErrorCode::NoCachedDatabaseFileForcedOfflineMode());
+        ResetWithoutCachedFile("Forced offline mode", *entry, ErrorCode::NoCachedDatabaseFileForcedOfflineMode());
         co_return;
       }
     } else if (!_offlineMode) {
@@ -192,9 +197,7 @@ Engine::Routine CoreChartDataManager::GetCurrentHashesAndDownloadDBsIfNeeded(boo
       }
       entry->currentHash = entry->CachedHash();
       if (!entry->IsDBFileCached()) {
-        Dbg::LogError("Offline mode, but there is no cached database file for database " + name + " and hash " +
-                      entry->CachedHash() + ". Resetting Core.");
-        CoreSharedUtils::CoreReset(SplashError::NO_INTERNET, ErrorCode::NoCachedDatabaseFileOfflineMode());
+        ResetWithoutCachedFile("Offline mode", *entry, ErrorCode::NoCachedDatabaseFileOfflineMode());
         co_return;
       }
     }
