@@ -139,15 +139,11 @@ Engine::Color CSVReaderItemBase::LoadColor(std::string_view name) const {
 Engine::Color CSVReaderItemBase::LoadColorAsString(std::string_view text) { return ChartCells::ReadColor(text); }
 
 Engine::Vector2 CSVReaderItemBase::LoadVector2(std::string_view name) const {
-  float v[2] = {0, 0};
-  if (const std::string* cell = Cell(name)) ChartCells::ReadFloats(name, *cell, v, 2);
-  return {v[0], v[1]};
+  return ChartCells::ReadVector2(name, Cell(name));
 }
 
 Engine::Vector3 CSVReaderItemBase::LoadVector3(std::string_view name) const {
-  float v[3] = {0, 0, 0};
-  if (const std::string* cell = Cell(name)) ChartCells::ReadFloats(name, *cell, v, 3);
-  return {v[0], v[1], v[2]};
+  return ChartCells::ReadVector3(name, Cell(name));
 }
 
 float CSVReaderItemBase::LoadFloat(std::string_view name) const {

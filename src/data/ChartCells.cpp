@@ -189,8 +189,9 @@ Engine::Color ReadColor(std::string_view text) {
   return ColorUtils::HexToColor(text);
 }
 
+namespace {
+
 void ReadFloats(std::string_view column, std::string_view cell, float* out, size_t count) {
-  for (size_t i = 0; i < count; ++i) out[i] = 0;
   const std::vector<std::string> parts = SplitKeep(cell, ',');
   if (parts.size() != count) return;
   for (size_t i = 0; i < count; ++i) {
@@ -199,6 +200,20 @@ void ReadFloats(std::string_view column, std::string_view cell, float* out, size
       Dbg::LogError("!!!!!!!!!!!!!!!!!!! Errors in chart: " + std::string(column) + " : " + std::string(cell));
     }
   }
+}
+
+}  // namespace
+
+Engine::Vector2 ReadVector2(std::string_view column, const std::string* cell) {
+  float v[2] = {0, 0};
+  if (cell) ReadFloats(column, *cell, v, 2);
+  return {v[0], v[1]};
+}
+
+Engine::Vector3 ReadVector3(std::string_view column, const std::string* cell) {
+  float v[3] = {0, 0, 0};
+  if (cell) ReadFloats(column, *cell, v, 3);
+  return {v[0], v[1], v[2]};
 }
 
 }  // namespace ChartCells

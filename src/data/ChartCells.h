@@ -32,8 +32,10 @@ int64_t ReadDateCell(std::string_view cell);
 // "r,g,b,a" / "r,g,b" in 0..255, else RRGGBB hex (ColorUtils::HexToColor); "" is white.
 // Malformed numbers raise Invariant::FormatError, bad hex std::invalid_argument.
 Engine::Color ReadColor(std::string_view text);
-// `count` ','-parts parsed as floats into out (a bad part logs the vector error line naming
-// `column` and the cell, and counts 0); another count leaves out zero and logs nothing.
-void ReadFloats(std::string_view column, std::string_view cell, float* out, size_t count);
+// Exactly two (three) ','-parts parsed as floats; a bad part counts 0 and logs
+// "!!!!!!!!!!!!!!!!!!! Errors in chart: " + column + " : " + cell. Another count, or no cell
+// (an absent column), gives the zero vector without a log line.
+Engine::Vector2 ReadVector2(std::string_view column, const std::string* cell);
+Engine::Vector3 ReadVector3(std::string_view column, const std::string* cell);
 
 }  // namespace ChartCells

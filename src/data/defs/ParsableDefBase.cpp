@@ -92,15 +92,11 @@ Engine::Color ParsableDefBase::LoadColor(std::string_view inCategory) const {
 Engine::Color ParsableDefBase::LoadColorAsString(std::string_view inString) { return ChartCells::ReadColor(inString); }
 
 Engine::Vector2 ParsableDefBase::LoadVector2(std::string_view inCategory) const {
-  float v[2] = {0, 0};
-  if (const std::string* cell = Cell(inCategory)) ChartCells::ReadFloats(inCategory, *cell, v, 2);
-  return {v[0], v[1]};
+  return ChartCells::ReadVector2(inCategory, Cell(inCategory));
 }
 
 Engine::Vector3 ParsableDefBase::LoadVector3(std::string_view inCategory) const {
-  float v[3] = {0, 0, 0};
-  if (const std::string* cell = Cell(inCategory)) ChartCells::ReadFloats(inCategory, *cell, v, 3);
-  return {v[0], v[1], v[2]};
+  return ChartCells::ReadVector3(inCategory, Cell(inCategory));
 }
 
 int64_t ParsableDefBase::LoadEnumValue(std::string_view inCategory, std::span<const EnumMember> members,
