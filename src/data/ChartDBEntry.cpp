@@ -257,7 +257,9 @@ Engine::Routine CoreChartDataManager::DBEntry::DownloadDBFileAndCacheIt(int32_t 
     _isDownloading = true;
     ShowProgressBar();
   };
-  co_yield request->DownloadBinary(DBFileURL(), *tempPath, *finalPath, progress, true, -1, true);
+  // The routine is made in a statement of its own: no temporary of the co_yield expression.
+  Engine::Routine download = request->DownloadBinary(DBFileURL(), *tempPath, *finalPath, progress, true, -1, true);
+  co_yield std::move(download);
   _isDownloading = false;
   ShowSpinner();
   if (!request->Succeeded()) {

@@ -155,7 +155,8 @@ Engine::Routine CoreChartDataManager::CopyForcedOfflineCharts() {
     if (fs::exists(target, ec)) continue;
     if (source.find("://") != std::string::npos) {
       auto request = std::make_shared<CoreHTTPRequest>();
-      co_yield request->DownloadBinary(source, target + ".tempdb", target);
+      Engine::Routine download = request->DownloadBinary(source, target + ".tempdb", target);
+      co_yield std::move(download);
       if (!request->Succeeded()) Dbg::LogError("Unable to copy included chart " + source);
       request->Dispose();
       continue;
@@ -172,8 +173,12 @@ Engine::Routine CoreChartDataManager::GetCurrentHashesAndDownloadDBsIfNeeded(boo
   if (forced) {
     _offlineMode = true;
   } else if (settings && settings->chartAllowOfflineMode) {
+    // Made in statements of their own: g++ 12 destroys a closure with non-trivial captures twice
+    // when it is a temporary of a co_yield expression.
     auto connected = std::make_shared<bool>(false);
-    co_yield CoreSharedUtils::InternetConnected([connected](bool answer) { *connected = answer; });
+    std::function<void(bool)> callback = [connected](bool answer) { *connected = answer; };
+    Engine::Routine check = CoreSharedUtils::InternetConnected(callback);
+    co_yield std::move(check);
     _offlineMode = !*connected;
     if (_offlineMode) DBG_LOG("No internet, charts are in offline mode");
   }
