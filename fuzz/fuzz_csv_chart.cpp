@@ -1,6 +1,7 @@
 // A whole CSV chart text, plain or marked. The reader answers none, an output whose keys are
-// lower case and whose lines hold no line feed outside quotes (counted from the line's start), or raises its documented errors
-// (a repeated key; a bad marked text). Every header name and line feeds a record's loaders.
+// lower case and whose lines hold no line feed outside quotes (counted from the line's start),
+// or raises its documented errors (a repeated key; a bad marked text). Every header name and
+// line feeds a record's loaders.
 #include <cstdint>
 #include <map>
 #include <stdexcept>

@@ -73,17 +73,27 @@ void ChartRows::Tokenize(std::string_view line, std::vector<std::string>& tokens
   }
 }
 
-ParsableDefBase::RowMap ChartRows::BuildRowMap(const std::vector<std::string>& headerNames,
-                                               const std::vector<std::string>& tokens) {
+namespace {
+
+// Moves the cells when `tokens` is scratch, copies them otherwise.
+template <class Tokens>
+ParsableDefBase::RowMap PairCells(const std::vector<std::string>& headerNames, Tokens& tokens) {
   ParsableDefBase::RowMap row;
   for (size_t i = 0; i < headerNames.size(); ++i) {
     if (i >= tokens.size())
       throw std::out_of_range("Row has " + std::to_string(tokens.size()) + " cells for " +
                               std::to_string(headerNames.size()) + " columns");
-    if (!row.emplace(headerNames[i], tokens[i]).second)
+    if (!row.try_emplace(headerNames[i], std::move(tokens[i])).second)
       throw std::invalid_argument("Repeated column name in header: " + headerNames[i]);
   }
   return row;
+}
+
+}  // namespace
+
+ParsableDefBase::RowMap ChartRows::BuildRowMap(const std::vector<std::string>& headerNames,
+                                               const std::vector<std::string>& tokens) {
+  return PairCells(headerNames, tokens);
 }
 
 ParsableDefBase::RowMap ChartRows::ParseRow(std::string_view line, const std::vector<std::string>& headerNames,
@@ -93,7 +103,7 @@ ParsableDefBase::RowMap ChartRows::ParseRow(std::string_view line, const std::ve
     std::vector<std::string>& t;
     ~Clear() { t.clear(); }
   } clear{tokens};
-  return BuildRowMap(headerNames, tokens);
+  return PairCells(headerNames, tokens);
 }
 
 void ChartRows::LoadParsedDef(ParsableDefBase& def, ParsableDefBase::RowMap row, std::string_view chartName,

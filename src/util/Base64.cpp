@@ -12,7 +12,9 @@ bool IsAlphabet(char c) {
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 [[noreturn]] void Fail() {
-  throw std::invalid_argument("The input is not a valid Base-64 string as it contains a non-base 64 character, more than two padding characters, or an illegal character among the padding characters.");
+  throw std::invalid_argument(
+      "The input is not a valid Base-64 string as it contains a non-base 64 character, more than two padding "
+      "characters, or an illegal character among the padding characters.");
 }
 
 }  // namespace

@@ -81,6 +81,24 @@ TEST(CSVReaderTest, ItemLoaders) {
   EXPECT_EQ(item.LoadColor("Absent"), Engine::Color(1, 0, 1, 1));
 }
 
+TEST(CSVReaderTest, DefListsResolveByChartNameOnlyWhilePlaying) {
+  const CSVReaderItemBase item = Item({"Ids", "Dyn", "Name"}, {"1&9", "HatChartData&1&9", "HatChartData"});
+  EXPECT_TRUE(item.LoadGenericDefList<BaseDef>("HatChartData", "Ids").empty());  // no runtime: not playing
+  EXPECT_EQ(item.LoadGenericDynamicDefList<BaseDef>("Dyn"), std::vector<std::shared_ptr<BaseDef>>{});
+
+  TestRuntime rt;
+  const auto hat = std::make_shared<BaseDef>();
+  ParsableDefBase::GenericGetDefWithDefIDByName() = [&](const std::string& chart, const std::string& id) {
+    return chart == "HatChartData" && id == "1" ? hat : nullptr;
+  };
+  const std::vector<std::shared_ptr<BaseDef>> want{hat, nullptr};
+  EXPECT_EQ(item.LoadGenericDefList<BaseDef>("HatChartData", "Ids"), want);
+  EXPECT_EQ(item.LoadGenericDynamicDefList<BaseDef>("Dyn"), want);
+  EXPECT_EQ(item.LoadGenericDynamicDefList<BaseDef>("Name"), std::vector<std::shared_ptr<BaseDef>>{});
+  EXPECT_EQ(item.LoadGenericDynamicDefList<BaseDef>("Absent"), std::nullopt);
+  ParsableDefBase::GenericGetDefWithDefIDByName() = nullptr;
+}
+
 TEST(CSVUniquesTest, RepeatsInUniqueColumnsAreRefused) {
   TestRuntime rt;
   CSVUniques::clearData();

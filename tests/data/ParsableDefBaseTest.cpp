@@ -216,7 +216,8 @@ class GenericLoaders : public ::testing::Test {
     }
     FakeChart::asked.clear();
     ParsableDefBase::GenericGetDefWithDefIDByName() = [](const std::string& chart, const std::string& id) {
-      return chart == "FakeChartData" ? std::static_pointer_cast<BaseDef>(FakeChart::GetDefWithDefID(id, true)) : nullptr;
+      if (chart != "FakeChartData") return std::shared_ptr<BaseDef>();
+      return std::static_pointer_cast<BaseDef>(FakeChart::GetDefWithDefID(id, true));
     };
   }
   void TearDown() override {
@@ -230,7 +231,8 @@ class GenericLoaders : public ::testing::Test {
     return def_.LoadGenericDefList<FakeDef, FakeChart>(column);
   }
   const ParsableDefBase def_ = DefWithRow({{"One", "1"}, {"Miss", "9"}, {"None", "-1"}, {"Empty", ""},
-                                           {"Ids", "2&9&1"}, {"Dyn", "FakeChartData&1&9"}, {"DynName", "FakeChartData"}});
+                                           {"Ids", "2&9&1"},  {"Dyn", "FakeChartData&1&9"},
+                                           {"DynName", "FakeChartData"}});
 };
 
 TEST_F(GenericLoaders, SingleDefs) {

@@ -134,7 +134,8 @@ class ParsableDefBase {
 
   // The registry's look-up by chart class name ("AvatarChartData"), as the chart manager
   // answers it; set by the chart manager (tests may set it). Unset answers none.
-  using ChartNameLookup = std::function<std::shared_ptr<BaseDef>(const std::string& chartName, const std::string& defID)>;
+  using ChartNameLookup =
+      std::function<std::shared_ptr<BaseDef>(const std::string& chartName, const std::string& defID)>;
   static ChartNameLookup& GenericGetDefWithDefIDByName();
 
  protected:
