@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "core/logging/Dbg.h"
 #include "core/routines/QRoutineGroup.h"
 #include "core/routines/QRoutineMaster.h"
 #include "engine/Time.h"
@@ -64,23 +65,42 @@ void QRoutine::Start() {
   Step();
 }
 
+namespace {
+// Runs a caller's action once; its failure is logged and ends nothing else.
+void RunAction(QRoutineAction action, QRoutine& routine) {
+  if (!action) return;
+  try {
+    action(routine);
+  } catch (...) {
+    Dbg::LogException(std::current_exception());
+  }
+}
+}  // namespace
+
+// The state is set before the action runs, so that a Cancel or Finish from inside it is a no-op.
 void QRoutine::Cancel() {
-  if (state_ == QRoutineState::Running && canceledAction_) canceledAction_(*this);
+  const bool wasRunning = state_ == QRoutineState::Running;
   noYield_ = false;
   state_ = QRoutineState::Canceled;
+  if (wasRunning) RunAction(std::move(canceledAction_), *this);
 }
 
 void QRoutine::Finish() {
   auto group = parentGroup_.lock();
   if (group && group->TargetObjectDestroyed()) {
-    if (state_ == QRoutineState::Running && canceledAction_) canceledAction_(*this);
-    noYield_ = false;
-    state_ = QRoutineState::Canceled;
+    Cancel();
     return;
   }
-  if (state_ == QRoutineState::Running && finishedAction_) finishedAction_(*this);
-  state_ = QRoutineState::Finished;
+  const bool wasRunning = state_ == QRoutineState::Running;
   noYield_ = false;
+  state_ = QRoutineState::Finished;
+  if (wasRunning) RunAction(std::move(finishedAction_), *this);
+}
+
+void QRoutine::Fail() {
+  Dbg::LogException(std::current_exception());
+  failed_ = true;
+  Finish();
 }
 
 Engine::Routine QRoutine::WaitFor(QRoutinePtr routine) {
@@ -120,6 +140,15 @@ void QRoutine::TakeNewValue(Engine::Wait& wait) {
 }
 
 void QRoutine::Step() {
+  try {
+    StepOnce();
+  } catch (...) {
+    // A start action or a wait condition failed: the routine ends here.
+    Fail();
+  }
+}
+
+void QRoutine::StepOnce() {
   while (true) {
     if (startAction_) startAction_(*this);
     if (innerStack_.empty()) {
@@ -134,7 +163,9 @@ void QRoutine::Step() {
         return;
       }
       if (Waiting(wait)) return;
-      if (!QRoutineMaster::GuardedAdvance(routine_, this)) {
+      bool failed = false;
+      if (!QRoutineMaster::GuardedAdvance(routine_, this, &failed)) {
+        failed_ = failed;
         Finish();
         return;
       }
