@@ -169,6 +169,22 @@ class CoreMessageManager : public CoreManagerBase<CoreMessageManager> {
     Send(eventId, message.GetTag(), message);
   }
 
+  // Pooled sends: the message leaves its holder for the bus, which returns it to its pool after
+  // the delivery. An empty holder (already sent) is refused with an error.
+  template <TaggedBusMessage T>
+  static void SendTaggedMessage(PooledMessagePtr<T> message) {
+    SendTaggedMessage(GetTypeName<T>(), std::move(message));
+  }
+  template <TaggedBusMessage T>
+  static void SendTaggedMessage(std::string_view eventId, PooledMessagePtr<T> message) {
+    if (!message) {
+      RefuseEmptySend(eventId);
+      return;
+    }
+    T* sent = message.Release();
+    Send(eventId, sent->GetTag(), *sent);
+  }
+
   // --- one-shot listeners: called once, then removed; they return the callback given ---
   template <BusMessage T>
   static MessageCallback<T> OnMessage(MessageCallback<T> callback) {
@@ -278,7 +294,11 @@ class CoreMessageManager : public CoreManagerBase<CoreMessageManager> {
   static CoreMessageManager* Live();
   static void Add(std::string_view eventId, const BusCallback& callback, ListenerTag tag, bool isStatic);
   static void Remove(std::string_view eventId, const BusCallback& callback, ListenerTag tag);
+  // A one-shot or await wrapper leaves the live bus and the static table (where it waits when it
+  // was registered before any bus).
+  static void RemoveWrapper(std::string_view eventId, const BusCallback& callback, ListenerTag tag);
   static void Send(std::string_view eventId, std::string_view tag, IMessage& message);
+  static void RefuseEmptySend(std::string_view eventId);
   static RegisteredListener MakeListener(std::string_view eventId, const BusCallback& callback, ListenerTag tag);
   static RegisteredListener* Find(ListenerMap& map, const RegisteredListener& listener);
   static bool AddToStaticTable(const RegisteredListener& listener);

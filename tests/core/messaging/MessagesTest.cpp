@@ -95,25 +95,24 @@ TEST_F(BusTest, WindowMessagesComeBackToThePoolClearedAndAreReused) {
     tagSeen = m.GetTag();
     windowSeen = m.Window.get();
   });
-  WindowOpenedMessage& sent = WindowOpenedMessage::Create("UI_Window_Settings", window);
+  auto held = WindowOpenedMessage::Create("UI_Window_Settings", window);
+  WindowOpenedMessage* sent = held.get();
   EXPECT_EQ(CoreMessageManager::GetTypeName<WindowOpenedMessage>(), "WindowOpenedMessage");
-  CoreMessageManager::SendTaggedMessage(sent);
+  CoreMessageManager::SendTaggedMessage(std::move(held));
   EXPECT_EQ(tagSeen, "UI_Window_Settings");
   EXPECT_EQ(windowSeen, window);
-  // Back in the pool, cleared; the next Create hands out the same object.
-  EXPECT_EQ(sent.GetTag(), "");
-  EXPECT_FALSE(sent.Window);
-  WindowOpenedMessage& again = WindowOpenedMessage::Create("Other", nullptr);
-  EXPECT_EQ(&again, &sent);
-  EXPECT_EQ(again.GetTag(), "Other");
-  CoreMessageManager::SendTaggedMessage(again);
+  // Back in the pool; the next Create hands out the same object, cleared and set anew.
+  auto again = WindowOpenedMessage::Create("Other", nullptr);
+  EXPECT_EQ(again.get(), sent);
+  EXPECT_EQ(again->GetTag(), "Other");
+  CoreMessageManager::SendTaggedMessage(std::move(again));
 
   // Without a bus the message still goes back to its pool.
   StopBus();
-  WindowOpenedMessage& orphan = WindowOpenedMessage::Create("x", nullptr);
-  CoreMessageManager::SendTaggedMessage(orphan);
-  EXPECT_EQ(&WindowOpenedMessage::Create("y", nullptr), &orphan);
-  orphan.ReturnToPool();
+  auto orphan = WindowOpenedMessage::Create("x", nullptr);
+  WindowOpenedMessage* orphanSeen = orphan.get();
+  CoreMessageManager::SendTaggedMessage(std::move(orphan));
+  EXPECT_EQ(WindowOpenedMessage::Create("y", nullptr).get(), orphanSeen);
 
   // A message not made by Create never enters the pool.
   const size_t idle = CoreMessageManager::MessagePool().IdleCount(WindowOpenedMessage::StaticType());
@@ -133,16 +132,39 @@ TEST_F(BusTest, PooledMessageResentByAListenerGoesBackToThePoolOnce) {
     CoreMessageManager::SendTaggedMessage("Unheard", m);
   });
   CoreMessageManager::AddListener<WindowOpenedMessage>([&](WindowOpenedMessage& m) { tagSeenLater = m.GetTag(); });
-  WindowOpenedMessage& sent = WindowOpenedMessage::Create("UI_Shop", nullptr);
+  auto sent = WindowOpenedMessage::Create("UI_Shop", nullptr);
   const size_t idle = CoreMessageManager::MessagePool().IdleCount(WindowOpenedMessage::StaticType());
-  CoreMessageManager::SendTaggedMessage(sent);
+  CoreMessageManager::SendTaggedMessage(std::move(sent));
   EXPECT_EQ(tagSeenLater, "UI_Shop");
   EXPECT_EQ(CoreMessageManager::MessagePool().IdleCount(WindowOpenedMessage::StaticType()), idle + 1);
-  WindowOpenedMessage& first = WindowOpenedMessage::Create("a", nullptr);
-  WindowOpenedMessage& second = WindowOpenedMessage::Create("b", nullptr);
-  EXPECT_NE(&first, &second);
-  first.ReturnToPool();
-  second.ReturnToPool();
+  auto first = WindowOpenedMessage::Create("a", nullptr);
+  auto second = WindowOpenedMessage::Create("b", nullptr);
+  EXPECT_NE(first.get(), second.get());
+}
+
+// The holder of a pooled message: an unsent one goes back to its pool, a second send through the
+// same holder is refused, and a send by reference only lends the message.
+TEST_F(BusTest, PooledMessageHolderReturnsUnsentMessagesAndRefusesASecondSend) {
+  StartBus();
+  auto& pool = CoreMessageManager::MessagePool();
+  const auto& type = WindowShownMessage::StaticType();
+  const size_t idle = pool.IdleCount(type);
+  { auto unsent = WindowShownMessage::Create("UI_Unsent", nullptr); }
+  EXPECT_EQ(pool.IdleCount(type), idle + 1);
+
+  int delivered = 0;
+  CoreMessageManager::AddListener<WindowShownMessage>([&](WindowShownMessage&) { ++delivered; });
+  auto held = WindowShownMessage::Create("UI_Twice", nullptr);
+  CoreMessageManager::SendTaggedMessage(*held);  // lent: stays with its holder
+  EXPECT_EQ(pool.IdleCount(type), idle);
+  EXPECT_TRUE(held);
+  CoreMessageManager::SendTaggedMessage(std::move(held));
+  CoreMessageManager::SendTaggedMessage(std::move(held));
+  EXPECT_EQ(delivered, 2);
+  EXPECT_EQ(pool.IdleCount(type), idle + 1);
+  EXPECT_EQ(t.log().Count("Unable to send WindowShownMessage: the pooled message was already sent",
+                          Engine::LogLevel::Error),
+            1u);
 }
 
 TEST_F(BusTest, CoreMessagesTravelUnderTheirEventIds) {
