@@ -10,4 +10,7 @@ data=${KVRT_DATA_DIR:-$root/build/run-data}
 mkdir -p "$data"
 args=("$@")
 ((${#args[@]})) || args=(--frames 600)
-exec "$build/app/kvrt-client" --data "$data" --content "$root/sample-content" "${args[@]}"
+# Offline: no server answers the internet check's addresses, so the run is in an offline mode
+# (the background check ends at once instead of resetting with NO_INTERNET every cycle).
+exec "$build/app/kvrt-client" --data "$data" --content "$root/sample-content" \
+  --set chartAllowOfflineMode=true "${args[@]}"

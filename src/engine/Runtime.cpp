@@ -441,6 +441,15 @@ void Runtime::Quit(int exitCode) {
   quit_ = true;
 }
 
+void Runtime::RequestQuit() {
+  if (quit_ || quitting_) return;
+  if (quitRequestedEvent_.Empty()) {
+    Quit(0);
+    return;
+  }
+  Guarded(*this, nullptr, [&] { quitRequestedEvent_.Invoke(); });
+}
+
 void Runtime::SetPaused(bool paused) {
   ForEachLiveBehaviour([&](Behaviour* b) { Guarded(*this, b, [&] { b->OnApplicationPause(paused); }); });
   if (paused) settings_->Save();
