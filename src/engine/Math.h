@@ -32,7 +32,7 @@ struct Vector3 {
   friend constexpr Vector3 operator*(Vector3 a, float s) { return {a.x * s, a.y * s, a.z * s}; }
   friend constexpr Vector3 operator*(float s, Vector3 a) { return a * s; }
   friend constexpr Vector3 operator/(Vector3 a, float s) { return {a.x / s, a.y / s, a.z / s}; }
-  // Unity's == : equal within 1e-5 in length.
+  // Equal when the difference is shorter than 1e-5 (a squared length below 1e-10), not exactly.
   friend bool operator==(Vector3 a, Vector3 b) { return SqrMagnitude(a - b) < 1e-10f; }
 
   static constexpr Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
@@ -59,7 +59,7 @@ struct Quaternion {
   constexpr Quaternion(float x_, float y_, float z_, float w_) : x(x_), y(y_), z(z_), w(w_) {}
   static constexpr Quaternion identity() { return {0, 0, 0, 1}; }
 
-  // Rotation by Euler angles in degrees, applied z, then x, then y (Unity's order).
+  // Rotation by Euler angles in degrees: about z first, then about x, then about y.
   static Quaternion Euler(float xDeg, float yDeg, float zDeg);
   static Quaternion Euler(Vector3 e) { return Euler(e.x, e.y, e.z); }
   static Quaternion AngleAxis(float degrees, Vector3 axis);
@@ -77,7 +77,7 @@ struct Quaternion {
     const Vector3 t = Vector3::Cross(u, v) * 2.0f;
     return v + t * q.w + Vector3::Cross(u, t);
   }
-  // Unity's == : the same rotation within a small tolerance.
+  // The same rotation within a small tolerance (q and -q are the same rotation).
   friend bool operator==(Quaternion a, Quaternion b) { return Dot(a, b) > 1.0f - 1e-6f || Dot(a, b) < -1.0f + 1e-6f; }
 };
 

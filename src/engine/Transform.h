@@ -8,7 +8,7 @@ namespace Engine {
 
 // The pose of a scene object and its place in the hierarchy. Every scene object has exactly one.
 class Transform final : public Component {
-  KVRT_TYPE(Transform, Component, "UnityEngine.Transform")
+  KVRT_TYPE(Transform, Component, "Engine.Transform")
 
  public:
   Transform() = default;
