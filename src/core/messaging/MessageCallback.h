@@ -18,7 +18,7 @@
 class BusCallback {
  public:
   using Thunk = void (*)(const BusCallback&, IMessage&);
-  using FunctionKey = std::array<unsigned char, 2 * sizeof(void*)>;
+  using FunctionKey = Engine::FunctionKey;
 
   BusCallback() = default;
 
@@ -41,10 +41,9 @@ class BusCallback {
   static BusCallback Member(C* object, void (C::*fn)(T&), std::shared_ptr<void> keepAlive = {}) {
     BusCallback cb;
     if (!object || !fn) return cb;
-    static_assert(sizeof(fn) <= sizeof(FunctionKey));
     cb.thunk_ = &MemberThunk<T, C>;
     cb.target_ = static_cast<void*>(object);
-    std::memcpy(cb.function_.data(), &fn, sizeof(fn));
+    cb.function_ = Engine::MakeFunctionKey(fn);
     cb.owner_ = std::move(keepAlive);
     if constexpr (std::is_base_of_v<Engine::Object, C>)
       cb.anchor_ = static_cast<const Engine::Object*>(object)->Anchor();
@@ -55,9 +54,8 @@ class BusCallback {
   static BusCallback Free(void (*fn)(T&)) {
     BusCallback cb;
     if (!fn) return cb;
-    static_assert(sizeof(fn) <= sizeof(FunctionKey));
     cb.thunk_ = &FreeThunk<T>;
-    std::memcpy(cb.function_.data(), &fn, sizeof(fn));
+    cb.function_ = Engine::MakeFunctionKey(fn);
     return cb;
   }
 
@@ -88,14 +86,12 @@ class BusCallback {
  private:
   template <class T, class C>
   static void MemberThunk(const BusCallback& cb, IMessage& message) {
-    void (C::*fn)(T&);
-    std::memcpy(&fn, cb.function_.data(), sizeof(fn));
+    const auto fn = Engine::FunctionFromKey<void (C::*)(T&)>(cb.function_);
     (static_cast<C*>(cb.target_)->*fn)(Cast<T>(message));
   }
   template <class T>
   static void FreeThunk(const BusCallback& cb, IMessage& message) {
-    void (*fn)(T&);
-    std::memcpy(&fn, cb.function_.data(), sizeof(fn));
+    const auto fn = Engine::FunctionFromKey<void (*)(T&)>(cb.function_);
     fn(Cast<T>(message));
   }
   template <class T, class F>
