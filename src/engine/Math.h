@@ -81,4 +81,9 @@ struct Quaternion {
   friend bool operator==(Quaternion a, Quaternion b) { return Dot(a, b) > 1.0f - 1e-6f || Dot(a, b) < -1.0f + 1e-6f; }
 };
 
+// A colour, components from 0 to 1.
+struct Color {
+  float r = 0, g = 0, b = 0, a = 1;
+};
+
 }  // namespace Engine

@@ -6,6 +6,9 @@
 #include "core/messaging/CoreBusSeam.h"
 #include "core/messaging/CoreEventID.h"
 #include "core/messaging/CoreMessages.h"
+#include "engine/Behaviour.h"
+#include "engine/Demangle.h"
+#include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/Time.h"
 
@@ -415,6 +418,29 @@ std::string CoreMessageManager::GetTaggedName(std::string_view eventId, Listener
 void CoreMessageManager::AddEventIDNames(std::span<const std::pair<std::string_view, std::string_view>> pairs) {
   BuildEventIDNames();
   for (const auto& [name, value] : pairs) Statics().eventIDNames.try_emplace(std::string(value), std::string(name));
+}
+
+namespace {
+std::string ClassName(const std::type_info* type) {
+  return type ? Engine::Demangle(type->name()) : std::string("null");
+}
+}  // namespace
+
+std::string CoreMessageManager::GetMethodName(const BusCallback& callback) {
+  if (!callback) return "null";
+  if (!callback.target()) return "free function";
+  return "method of " + ClassName(callback.targetType());
+}
+
+std::string CoreMessageManager::GetTargetName(const BusCallback& callback) {
+  if (!callback.target()) return "null";
+  if (const Engine::Object* object = callback.targetObject()) return object->name();
+  return ClassName(callback.targetType());
+}
+
+int32_t CoreMessageManager::GetTargetInstanceID(const BusCallback& callback) {
+  const auto* behaviour = dynamic_cast<const Engine::Behaviour*>(callback.targetObject());
+  return behaviour && behaviour->gameObject() ? behaviour->gameObject()->GetInstanceID() : -1;
 }
 
 size_t CoreMessageManager::ListenerCount(std::string_view eventId) {

@@ -277,6 +277,15 @@ class CoreMessageManager : public CoreManagerBase<CoreMessageManager> {
   // wins).
   static void AddEventIDNames(std::span<const std::pair<std::string_view, std::string_view>> nameValuePairs);
 
+  // Diagnostics of a callback (nothing in the program calls them). C++ keeps no function names:
+  // the method name is the kind of callback and its target's class.
+  static std::string GetMethodName(const BusCallback& callback);
+  // The target's object name when it is an engine object, else its class; "null" without one.
+  static std::string GetTargetName(const BusCallback& callback);
+  // The instance id of the scene object whose behaviour is the target, else -1.
+  static int32_t GetTargetInstanceID(const BusCallback& callback);
+  static std::string_view GetFullActionName(const BusCallback& /*callback*/) { return "not_sure"; }
+
   // Live listeners of an event id (0 when none or no bus), and static-table entries.
   static size_t ListenerCount(std::string_view eventId);
   // Every registration: the live bus's and those waiting in the static table.

@@ -8,6 +8,7 @@
 #include <concepts>
 #include <cstring>
 #include <memory>
+#include <typeinfo>
 #include <type_traits>
 #include <utility>
 
@@ -35,6 +36,10 @@ class BusCallback {
   }
   // The object the callback is called on; nullptr for a free function.
   const void* target() const { return target_; }
+  // For diagnostics: the target's class (none for a free function), and the target as an
+  // engine object while it lives (none for other targets).
+  const std::type_info* targetType() const { return targetType_; }
+  const Engine::Object* targetObject() const { return anchor_ ? anchor_->object : nullptr; }
 
   // `keepAlive` owns the object for as long as the callback exists (one-shot wrappers).
   template <class T, class C>
@@ -43,6 +48,7 @@ class BusCallback {
     if (!object || !fn) return cb;
     cb.thunk_ = &MemberThunk<T, C>;
     cb.target_ = static_cast<void*>(object);
+    cb.targetType_ = &typeid(C);
     cb.function_ = Engine::MakeFunctionKey(fn);
     cb.owner_ = std::move(keepAlive);
     if constexpr (std::is_base_of_v<Engine::Object, C>)
@@ -65,6 +71,7 @@ class BusCallback {
     auto stored = std::make_shared<F>(std::move(fn));
     cb.thunk_ = &FunctorThunk<T, F>;
     cb.target_ = stored.get();
+    cb.targetType_ = &typeid(F);
     cb.owner_ = std::move(stored);
     return cb;
   }
@@ -101,6 +108,7 @@ class BusCallback {
 
   Thunk thunk_ = nullptr;
   void* target_ = nullptr;
+  const std::type_info* targetType_ = nullptr;
   FunctionKey function_{};
   std::shared_ptr<void> owner_;
   std::shared_ptr<Engine::ObjectAnchor> anchor_;  // the target's, when it is a scene object

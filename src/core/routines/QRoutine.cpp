@@ -1,12 +1,9 @@
 #include "core/routines/QRoutine.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-
 #include "core/logging/Dbg.h"
 #include "core/routines/QRoutineGroup.h"
 #include "core/routines/QRoutineMaster.h"
+#include "engine/Demangle.h"
 #include "engine/Time.h"
 
 const char* ToString(QRoutineState state) {
@@ -192,16 +189,6 @@ void QRoutine::StepOnce() {
 
 std::string QRoutine::Name() const { return name_.empty() ? RoutineName() : name_; }
 
-namespace {
-std::string Demangle(const char* name) {
-  int status = 0;
-  char* d = abi::__cxa_demangle(name, nullptr, nullptr, &status);
-  std::string out = status == 0 && d ? d : name;
-  std::free(d);
-  return out;
-}
-}  // namespace
-
 std::string QRoutine::PrettyName(std::string_view signature) {
   // The parameter list: the first "(" outside template brackets.
   int depth = 0;
@@ -244,7 +231,7 @@ std::string QRoutine::PrettyName(std::string_view signature) {
 
 std::string QRoutine::RoutineName() const {
   if (routine_ || (routineFunction_ && *routineFunction_)) return PrettyName(routineFunction_);
-  if (startAction_) return Demangle(startAction_.target_type().name());
+  if (startAction_) return Engine::Demangle(startAction_.target_type().name());
   return "None";
 }
 

@@ -7,6 +7,7 @@
 
 #include "BusFixture.h"
 #include "core/messaging/CoreEventID.h"
+#include "engine/Behaviour.h"
 
 namespace {
 
@@ -388,6 +389,32 @@ TEST_F(BusTest, OneShotsAndAwaitsRegisteredBeforeTheBusLeaveTheStaticTable) {
   EXPECT_EQ(CoreMessageManager::StaticListenerCount(CoreMessageManager::GetTypeName<PingMessage>()), 0u);
   StartBus();
   EXPECT_EQ(CoreMessageManager::ListenerCount(CoreMessageManager::GetTypeName<PingMessage>()), 0u);
+}
+
+class DiagnosedBehaviour : public Engine::Behaviour {
+  KVRT_TYPE(DiagnosedBehaviour, Engine::Behaviour, "Tests.DiagnosedBehaviour")
+
+ public:
+  void OnPing(Message&) {}
+};
+
+TEST_F(BusTest, DiagnosticsNameTheCallbacksTarget) {
+  auto* go = Engine::GameObject::Create("Listener object");
+  auto* behaviour = go->AddComponent<DiagnosedBehaviour>();
+  Recorder plain;
+  const BusCallback ofBehaviour = MessageCallback<Message>(behaviour, &DiagnosedBehaviour::OnPing).erased();
+  const BusCallback ofPlain = MessageCallback<Message>(&plain, &Recorder::A).erased();
+  const BusCallback free = MessageCallback<Message>(&FreeListener).erased();
+  EXPECT_EQ(CoreMessageManager::GetTargetName(ofBehaviour), "Listener object");
+  EXPECT_EQ(CoreMessageManager::GetTargetName(ofPlain), "Recorder");
+  EXPECT_EQ(CoreMessageManager::GetTargetName(free), "null");
+  EXPECT_EQ(CoreMessageManager::GetTargetInstanceID(ofBehaviour), go->GetInstanceID());
+  EXPECT_EQ(CoreMessageManager::GetTargetInstanceID(ofPlain), -1);
+  EXPECT_EQ(CoreMessageManager::GetMethodName(ofPlain), "method of Recorder");
+  EXPECT_EQ(CoreMessageManager::GetMethodName(free), "free function");
+  EXPECT_EQ(CoreMessageManager::GetFullActionName(ofPlain), "not_sure");
+  Engine::Object::DestroyImmediate(go);
+  EXPECT_EQ(CoreMessageManager::GetTargetInstanceID(ofBehaviour), -1);  // gone
 }
 
 TEST_F(BusTest, AwaitCompletesWithACopyOfTheMessageOrNoneAtTheTimeOut) {
