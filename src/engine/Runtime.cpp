@@ -106,6 +106,7 @@ void Runtime::Frame() {
   t.time += t.deltaTime;
   t.unscaledTime += t.unscaledDeltaTime;
   ++t.frameCount;
+  t.inFrame = true;
 
   // 2. scene loads
   scenes_->ApplyPending();
@@ -146,6 +147,7 @@ void Runtime::Frame() {
   endOfFrame_.clear();
   RunDestroys(true);
   CompactLists();
+  t.inFrame = false;
   options_.clock->EndFrame(t.targetFrameRate);
 }
 
