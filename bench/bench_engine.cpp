@@ -1,4 +1,5 @@
-// Frame-loop costs: per-behaviour update and per-routine resumption.
+// Frame-loop costs: per-behaviour update and per-routine resumption, beside a bare virtual call
+// and a bare coroutine resume.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -8,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
+#include "support/Baselines.h"
 
 namespace {
 
@@ -56,6 +58,10 @@ void BM_RoutineResumption(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_RoutineResumption)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// Baselines: a bare virtual call per behaviour, a bare coroutine resume per routine.
+BENCHMARK(BenchSupport::BaselineVirtualCalls)->Name("Baseline_VirtualCall")->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BenchSupport::BaselineCoroutineResumes)->Name("Baseline_CoroutineResume")->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

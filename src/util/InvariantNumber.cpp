@@ -191,18 +191,12 @@ DecimalDigits DoubleDigits(double value, int precision) {
   if (value == 0) return d;
   const double magnitude = std::fabs(value);
   int exponent = 0;
-  // One digit more shows whether the value may lie halfway; only then is the exact expansion
-  // (at most 767 digits) needed.
+  // One digit more, correctly rounded, decides the rounding unless it is a 5: then the value
+  // may lie exactly halfway, and only its exact expansion (at most 767 digits) tells.
   ScientificDigits(magnitude, precision + 1, d.digits, exponent);
-  if (d.digits.back() == '5') {
-    ScientificDigits(magnitude, 767, d.digits, exponent);
-    d.scale = exponent + 1;
-    RoundDigits(d, precision);
-    return d;
-  }
-  ScientificDigits(magnitude, precision, d.digits, exponent);
+  if (d.digits.back() == '5') ScientificDigits(magnitude, 767, d.digits, exponent);
   d.scale = exponent + 1;
-  while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
+  RoundDigits(d, precision);
   return d;
 }
 
