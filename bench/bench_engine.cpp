@@ -1,5 +1,6 @@
-// Frame-loop costs: per-behaviour update and per-routine resumption; camera conversions and
-// view tests against the same arithmetic inline; the camera brain's frame.
+// Frame-loop costs: per-behaviour update and per-routine resumption beside a bare virtual call
+// and a bare coroutine resume; camera conversions and view tests against the same arithmetic
+// inline; the camera brain's frame.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -17,6 +18,7 @@
 #include "engine/Runtime.h"
 #include "engine/Transform.h"
 #include "support/AllocationCounter.h"
+#include "support/Baselines.h"
 
 namespace {
 
@@ -199,6 +201,10 @@ void BM_BrainOverFiftyVirtualCameras(benchmark::State& state) {
   state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_BrainOverFiftyVirtualCameras)->Unit(benchmark::kMicrosecond);
+
+// Baselines: a bare virtual call per behaviour, a bare coroutine resume per routine.
+BENCHMARK(BenchSupport::BaselineVirtualCalls)->Name("Baseline_VirtualCall")->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BenchSupport::BaselineCoroutineResumes)->Name("Baseline_CoroutineResume")->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
