@@ -7,6 +7,7 @@
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/PhysicsWorld.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/RoutineScheduler.h"
 #include "engine/Scene.h"
@@ -73,6 +74,7 @@ Runtime::~Runtime() {
   scenes_->DestroyAll();
   routines_->Clear();
   scenes_.reset();
+  physics_.reset();
   routines_.reset();
   const std::vector<FrameService*> services = services_;
   services_.clear();
@@ -117,6 +119,7 @@ void Runtime::Frame() {
     t.fixedTime += t.fixedDeltaTime;
     t.inFixedStep = true;
     RunList(kFixedList);
+    StepWorlds(t.fixedDeltaTime);
     routines_->ResumeFixed();
     t.inFixedStep = false;
   }
@@ -124,6 +127,7 @@ void Runtime::Frame() {
   // 4. start pass, 5. updates
   StartPass();
   RunList(kUpdateList);
+  MoveAgents(t.deltaTime);
 
   // 6. services, main-thread queue, routines
   for (size_t i = 0; i < services_.size(); ++i) {
@@ -231,6 +235,19 @@ void Runtime::RemoveFromLists(Behaviour* b) {
     listsDirty_ = true;
   }
 }
+
+// ---- physics and navigation ----
+
+PhysicsWorld& Runtime::physics() {
+  if (!physics_) physics_ = std::make_unique<PhysicsWorld>();
+  return *physics_;
+}
+
+void Runtime::StepWorlds(float dt) {
+  if (physics_) Guarded(*this, nullptr, [&] { physics_->Step(dt); });
+}
+
+void Runtime::MoveAgents(float) {}
 
 // ---- activation ----
 
