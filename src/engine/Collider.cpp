@@ -67,21 +67,23 @@ Rigidbody* Collider::attachedRigidbody() const {
   return rb && rb->slot_ >= 0 ? rb : nullptr;
 }
 
-ColliderBounds Collider::bounds() const {
-  if (slot_ < 0) return {transform()->position(), {}};
-  return PhysicsWorld::Get().Bounds(*this);
+Bounds Collider::bounds() const {
+  if (slot_ < 0) return Bounds(transform()->position(), {});
+  PhysicsWorld::Get().SyncTransforms();
+  return PhysicsWorld::Get().BoundsOf(*this);
 }
 
 Vector3 Collider::ClosestPoint(Vector3 position) const {
   if (slot_ < 0) return position;
+  PhysicsWorld::Get().SyncTransforms();
   return PhysicsWorld::Get().ClosestPoint(*this, position);
 }
 
-bool Collider::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance) const {
+bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const {
   if (slot_ < 0) return false;
   PhysicsWorld& w = PhysicsWorld::Get();
   w.SyncTransforms();
-  return w.RaycastOne(*this, origin, direction, maxDistance, hit);
+  return w.RaycastOne(*this, ray.origin, ray.direction, maxDistance, hit);
 }
 
 void BoxCollider::SetCenter(Vector3 c) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/Behaviour.h"
+#include "engine/Geometry.h"
 #include "engine/Math.h"
 #include "engine/Physics.h"
 
@@ -50,14 +51,6 @@ struct Collision {
   std::vector<ContactPoint> contacts;
 };
 
-// Axis-aligned box given by its centre and half size.
-struct ColliderBounds {
-  Vector3 center;
-  Vector3 extents;
-  Vector3 min() const { return center - extents; }
-  Vector3 max() const { return center + extents; }
-};
-
 class Collider : public Behaviour {
   KVRT_TYPE(Collider, Behaviour, "UnityEngine.Collider")
 
@@ -73,12 +66,12 @@ class Collider : public Behaviour {
   Rigidbody* attachedRigidbody() const;
 
   // World-space box around the shape as the world sees it now.
-  ColliderBounds bounds() const;
+  Bounds bounds() const;
   // The point of the shape nearest to `position` (itself when inside). Convex shapes only; mesh
   // colliders answer the nearest point of their bounds.
   Vector3 ClosestPoint(Vector3 position) const;
   // This collider alone, ignoring layers and trigger rules.
-  bool Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance) const;
+  bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const;
 
   // Shape in the object's space before scaling, for the world.
   enum class Kind : uint8_t { Box, Sphere, Capsule, Mesh, Terrain, Controller };

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Geometry.h"
 #include "engine/Math.h"
 
 namespace Engine {
@@ -67,6 +68,11 @@ class Physics {
   static bool Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance = kInfinity,
                       int32_t layerMask = kDefaultRaycastLayers,
                       QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal);
+  static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = kInfinity,
+                      int32_t layerMask = kDefaultRaycastLayers,
+                      QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal) {
+    return Raycast(ray.origin, ray.direction, hit, maxDistance, layerMask, q);
+  }
   // Every collider the ray meets, one hit each, in no particular order.
   static std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance = kInfinity,
                                             int32_t layerMask = kDefaultRaycastLayers,

@@ -178,6 +178,7 @@ struct ColliderEntry {
   Vector3 scale;
   Vector3 pos;
   Quaternion rot;
+  uint64_t version = 0;  // of the transform when last synced
   PhysicMaterial material;
 };
 
@@ -192,6 +193,8 @@ struct BodyEntry {
   std::vector<int32_t> colliders;  // carried entries, compound child order
   Vector3 pos;
   Quaternion rot;
+  uint64_t version = 0;
+  Vector3 velocityBeforeStep;  // for reports
   bool hasTarget = false;
   Vector3 targetPos;
   Quaternion targetRot;
@@ -225,6 +228,7 @@ struct PhysicsWorld::Impl {
   std::vector<std::unique_ptr<BodyEntry>> bodies;
   std::vector<int32_t> freeBodies;
   uint64_t nextOrder = 0;
+  uint64_t syncedAt = 0;  // transform version when everything was last synced
   std::set<std::pair<int32_t, int32_t>> ignored;
 
   struct PairState {
@@ -492,6 +496,7 @@ struct PhysicsWorld::Impl {
     const Transform* t = c->transform();
     e->pos = t->position();
     e->rot = t->rotation();
+    e->version = t->changeVersion();
     BuildShape(*e);
     c->slot_ = slot;
     ColliderEntry& ref = *e;
@@ -595,6 +600,7 @@ struct PhysicsWorld::Impl {
     }
     b.pos = b.rb->transform()->position();
     b.rot = b.rb->transform()->rotation();
+    b.version = b.rb->transform()->changeVersion();
   }
 
   void ApplyBodySettings(BodyEntry& b) {
@@ -670,6 +676,9 @@ struct PhysicsWorld::Impl {
   // ---- sync ----
   void SyncEntry(ColliderEntry& e) {
     const Transform* t = e.collider->transform();
+    const uint64_t version = t->changeVersion();
+    if (version == e.version) return;
+    e.version = version;
     const Vector3 p = t->position();
     const Quaternion r = t->rotation();
     const Vector3 s = LossyAbs(*e.collider);
@@ -692,6 +701,9 @@ struct PhysicsWorld::Impl {
 
   void SyncBody(BodyEntry& b) {
     const Transform* t = b.rb->transform();
+    const uint64_t version = t->changeVersion();
+    if (version == b.version) return;
+    b.version = version;
     const Vector3 p = t->position();
     const Quaternion r = t->rotation();
     const bool moved = !(p.x == b.pos.x && p.y == b.pos.y && p.z == b.pos.z && r.x == b.rot.x && r.y == b.rot.y &&
@@ -715,11 +727,14 @@ struct PhysicsWorld::Impl {
       }
   }
 
+  // Only transforms whose change version moved are read.
   void SyncAll() {
+    if (Transform::currentVersion() == syncedAt) return;
     for (size_t i = 0; i < entries.size(); ++i)
       if (entries[i]) SyncEntry(*entries[i]);
     for (auto& b : bodies)
       if (b) SyncBody(*b);
+    syncedAt = Transform::currentVersion();
   }
 
   // ---- stepping ----
@@ -743,6 +758,8 @@ struct PhysicsWorld::Impl {
       if (!b->rb->isKinematic())
         b->body->setGravity(b->rb->useGravity() ? B(owner->gravity()) : btVector3(0, 0, 0));
     }
+    for (auto& b : bodies)
+      if (b) b->velocityBeforeStep = V(b->body->getLinearVelocity());
     world.stepSimulation(dt, 0);
     for (auto& b : bodies) {
       if (!b || b->rb->isKinematic()) continue;
@@ -770,8 +787,13 @@ struct PhysicsWorld::Impl {
       }
       b->pos = t->position();
       b->rot = t->rotation();
+      b->version = t->changeVersion();
       MoveBodyTriggers(*b);
     }
+    // Written poses are what the world has: entries on bodies take the new versions.
+    for (auto& e : entries)
+      if (e && e->body >= 0) e->version = e->collider->transform()->changeVersion();
+    syncedAt = Transform::currentVersion();
   }
 
   // ---- reports ----
@@ -785,7 +807,7 @@ struct PhysicsWorld::Impl {
   }
 
   Vector3 VelocityOf(const Side& s) {
-    if (s.body) return V(s.body->body->getLinearVelocity());
+    if (s.body) return s.body->velocityBeforeStep;
     if (IsController(s)) return static_cast<CharacterController*>(s.entry->collider)->velocity();
     return {};
   }
@@ -958,9 +980,11 @@ void PhysicsWorld::SetAngularVelocity(const Rigidbody& rb, Vector3 w) {
   impl_->Native(rb).activate(true);
 }
 Vector3 PhysicsWorld::BodyPosition(const Rigidbody& rb) const {
+  impl_->SyncAll();
   return V(impl_->Native(rb).getWorldTransform().getOrigin());
 }
 Quaternion PhysicsWorld::BodyRotation(const Rigidbody& rb) const {
+  impl_->SyncAll();
   return Q(impl_->Native(rb).getWorldTransform().getRotation());
 }
 
@@ -1426,8 +1450,12 @@ void PhysicsWorld::Overlap(SweepShape kind, Vector3 center, Vector3 half, float 
 
 // ---- shape geometry ----
 
-ColliderBounds PhysicsWorld::Bounds(const Collider& c) const {
-  if (c.slot_ < 0) return {c.transform()->position(), {}};
+namespace {
+Bounds Ext(Vector3 centre, Vector3 extents) { return Bounds(centre, extents * 2.0f); }
+}  // namespace
+
+Bounds PhysicsWorld::BoundsOf(const Collider& c) const {
+  if (c.slot_ < 0) return Ext(c.transform()->position(), {});
   const ColliderEntry& e = *impl_->entries[static_cast<size_t>(c.slot_)];
   const btTransform world = impl_->ShapeWorld(e);
   const btMatrix3x3& m = world.getBasis();
@@ -1438,14 +1466,14 @@ ColliderBounds PhysicsWorld::Bounds(const Collider& c) const {
                    std::fabs(m[2][0]) * h.x + std::fabs(m[2][1]) * h.y + std::fabs(m[2][2]) * h.z};
   };
   switch (e.kind) {
-    case Collider::Kind::Box: return {centre, absRotate(e.dims)};
-    case Collider::Kind::Sphere: return {centre, {e.dims.x, e.dims.x, e.dims.x}};
+    case Collider::Kind::Box: return Ext(centre, absRotate(e.dims));
+    case Collider::Kind::Sphere: return Ext(centre, {e.dims.x, e.dims.x, e.dims.x});
     case Collider::Kind::Capsule:
     case Collider::Kind::Controller: {
       Vector3 seg;
       (e.axis == 0 ? seg.x : e.axis == 1 ? seg.y : seg.z) = e.dims.y;
       const float r = e.dims.x;
-      return {centre, absRotate(seg) + Vector3{r, r, r}};
+      return Ext(centre, absRotate(seg) + Vector3{r, r, r});
     }
     case Collider::Kind::Terrain: {
       float lo = 0, hi = 0;
@@ -1454,11 +1482,11 @@ ColliderBounds PhysicsWorld::Bounds(const Collider& c) const {
         hi = *std::max_element(e.heights.begin(), e.heights.end());
       }
       const Vector3 base = c.transform()->position();
-      return {{base.x + e.dims.x * 0.5f, base.y + (lo + hi) * 0.5f, base.z + e.dims.z * 0.5f},
-              {e.dims.x * 0.5f, (hi - lo) * 0.5f, e.dims.z * 0.5f}};
+      return Ext({base.x + e.dims.x * 0.5f, base.y + (lo + hi) * 0.5f, base.z + e.dims.z * 0.5f},
+                 {e.dims.x * 0.5f, (hi - lo) * 0.5f, e.dims.z * 0.5f});
     }
     case Collider::Kind::Mesh: {
-      if (!e.mesh || e.mesh->vertices.empty()) return {centre, {}};
+      if (!e.mesh || e.mesh->vertices.empty()) return Ext(centre, {});
       const Vector3 scale = c.transform()->lossyScale();
       Vector3 lo{kLongRay, kLongRay, kLongRay}, hi = -lo;
       for (Vector3 v : e.mesh->vertices) {
@@ -1466,10 +1494,10 @@ ColliderBounds PhysicsWorld::Bounds(const Collider& c) const {
         lo = {std::min(lo.x, w.x), std::min(lo.y, w.y), std::min(lo.z, w.z)};
         hi = {std::max(hi.x, w.x), std::max(hi.y, w.y), std::max(hi.z, w.z)};
       }
-      return {(lo + hi) * 0.5f, (hi - lo) * 0.5f};
+      return Ext((lo + hi) * 0.5f, (hi - lo) * 0.5f);
     }
   }
-  return {centre, {}};
+  return Ext(centre, {});
 }
 
 Vector3 PhysicsWorld::ClosestPoint(const Collider& c, Vector3 p) const {
@@ -1496,7 +1524,7 @@ Vector3 PhysicsWorld::ClosestPoint(const Collider& c, Vector3 p) const {
       break;
     }
     default: {
-      const ColliderBounds b = Bounds(c);
+      const Bounds b = BoundsOf(c);
       const Vector3 mn = b.min(), mx = b.max();
       return {std::clamp(p.x, mn.x, mx.x), std::clamp(p.y, mn.y, mx.y), std::clamp(p.z, mn.z, mx.z)};
     }
@@ -1577,6 +1605,18 @@ CollisionFlags PhysicsWorld::MoveController(CharacterController& cc, Vector3 mot
     return pos;
   };
   auto horizontalLength = [](Vector3 v) { return std::sqrt(v.x * v.x + v.z * v.z); };
+  // A landing is walkable on a gentle surface, or on the top of an edge (the contact normal of an
+  // edge leans towards the capsule; the surface just past it tells).
+  auto walkable = [&](Vector3 centre, const ControllerHit& h) {
+    if (h.normal.y >= cosLimit) return true;
+    if (!h.collider) return false;
+    Vector3 out{h.point.x - centre.x, 0, h.point.z - centre.z};
+    if (out.magnitude() < 1e-5f) return false;
+    out = out.normalized() * 0.02f;
+    RaycastHit below;
+    return RaycastOne(*h.collider, h.point + out + Vector3{0, 0.05f, 0}, {0, -1, 0}, 0.1f, below) &&
+           below.normal.y >= cosLimit;
+  };
 
   const Vector3 start = V(e.object->getWorldTransform().getOrigin());
   const Vector3 horizontal{motion.x, 0, motion.z};
@@ -1593,10 +1633,12 @@ CollisionFlags PhysicsWorld::MoveController(CharacterController& cc, Vector3 mot
     Vector3 high = slide(start + Vector3{0, rise, 0}, horizontal, true, stepHits);
     const float down = rise + skin;
     if (horizontalLength(high - start) > horizontalLength(pos - start) + 1e-4f &&
-        sweep(high, {0, -(down + skin), 0}, f, h) && h.normal.y >= cosLimit) {
+        sweep(high, {0, -(down + skin), 0}, f, h) && walkable(high, h)) {
       const float fall = std::max(0.0f, f * (down + skin) - skin);
       const Vector3 landed = high - Vector3{0, fall, 0};
-      if (landed.y - start.y <= cc.stepOffset() + skin) {
+      // The step is measured from the ground under the capsule.
+      const float ground = start.y - half - e.dims.x - skin;
+      if (landed.y - start.y <= cc.stepOffset() + skin && h.point.y - ground <= cc.stepOffset() + 1e-3f) {
         pos = landed;
         groundHits = std::move(stepHits);
         groundHits.push_back(h);
@@ -1628,6 +1670,7 @@ CollisionFlags PhysicsWorld::MoveController(CharacterController& cc, Vector3 mot
   t->SetPosition(t->position() + delta);
   e.pos = t->position();
   e.rot = t->rotation();
+  e.version = t->changeVersion();
   e.object->setWorldTransform(impl_->OwnPose(e));
   impl_->world.updateSingleAabb(e.object.get());
   const float dt = Time::deltaTime();

@@ -12,7 +12,7 @@ namespace Engine {
 class CharacterController;
 class Collider;
 class Rigidbody;
-struct ColliderBounds;
+struct Bounds;
 enum class CollisionFlags : uint8_t;
 
 class PhysicsWorld {
@@ -46,7 +46,7 @@ class PhysicsWorld {
   bool IsSleeping(const Rigidbody& rb) const;
   void SetSleeping(const Rigidbody& rb, bool sleep);
 
-  ColliderBounds Bounds(const Collider& c) const;
+  Engine::Bounds BoundsOf(const Collider& c) const;
   Vector3 ClosestPoint(const Collider& c, Vector3 position) const;
   bool RaycastOne(const Collider& c, Vector3 origin, Vector3 direction, float maxDistance, RaycastHit& hit) const;
 
