@@ -7,6 +7,7 @@
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/NavigationWorld.h"
 #include "engine/PhysicsWorld.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/RoutineScheduler.h"
@@ -74,6 +75,7 @@ Runtime::~Runtime() {
   scenes_->DestroyAll();
   routines_->Clear();
   scenes_.reset();
+  navigation_.reset();
   physics_.reset();
   routines_.reset();
   const std::vector<FrameService*> services = services_;
@@ -247,7 +249,14 @@ void Runtime::StepWorlds(float dt) {
   if (physics_) Guarded(*this, nullptr, [&] { physics_->Step(dt); });
 }
 
-void Runtime::MoveAgents(float) {}
+NavigationWorld& Runtime::navigation() {
+  if (!navigation_) navigation_ = std::make_unique<NavigationWorld>();
+  return *navigation_;
+}
+
+void Runtime::MoveAgents(float dt) {
+  if (navigation_) Guarded(*this, nullptr, [&] { navigation_->Update(dt); });
+}
 
 // ---- activation ----
 

@@ -32,6 +32,7 @@ namespace Engine {
 class Behaviour;
 class GameObject;
 class Object;
+class NavigationWorld;
 class PhysicsWorld;
 class Scene;
 class SettingsStore;
@@ -112,6 +113,7 @@ class Runtime {
   TimeState& timeState() { return *time_; }
   // The physics worlds and navigation, made on first use.
   PhysicsWorld& physics();
+  NavigationWorld& navigation();
 
   Delegate<void()>& quittingEvent() { return quittingEvent_; }
   Delegate<void(bool)>& focusEvent() { return focusEvent_; }
@@ -167,6 +169,7 @@ class Runtime {
   std::unique_ptr<SceneRegistry> scenes_;
   std::unique_ptr<RoutineScheduler> routines_;
   std::unique_ptr<PhysicsWorld> physics_;
+  std::unique_ptr<NavigationWorld> navigation_;
 
   std::vector<Behaviour*> lists_[3];
   bool listsDirty_ = false;
