@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/NavigationWorld.h"
 #include "engine/PhysicsWorld.h"
+#include "engine/PhysicsWorld2D.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/RoutineScheduler.h"
 #include "engine/Scene.h"
@@ -76,6 +77,7 @@ Runtime::~Runtime() {
   routines_->Clear();
   scenes_.reset();
   navigation_.reset();
+  physics2D_.reset();
   physics_.reset();
   routines_.reset();
   const std::vector<FrameService*> services = services_;
@@ -245,8 +247,14 @@ PhysicsWorld& Runtime::physics() {
   return *physics_;
 }
 
+PhysicsWorld2D& Runtime::physics2D() {
+  if (!physics2D_) physics2D_ = std::make_unique<PhysicsWorld2D>();
+  return *physics2D_;
+}
+
 void Runtime::StepWorlds(float dt) {
   if (physics_) Guarded(*this, nullptr, [&] { physics_->Step(dt); });
+  if (physics2D_) Guarded(*this, nullptr, [&] { physics2D_->Step(dt); });
 }
 
 NavigationWorld& Runtime::navigation() {

@@ -34,6 +34,7 @@ class GameObject;
 class Object;
 class NavigationWorld;
 class PhysicsWorld;
+class PhysicsWorld2D;
 class Scene;
 class SettingsStore;
 class RoutineScheduler;
@@ -113,6 +114,7 @@ class Runtime {
   TimeState& timeState() { return *time_; }
   // The physics worlds and navigation, made on first use.
   PhysicsWorld& physics();
+  PhysicsWorld2D& physics2D();
   NavigationWorld& navigation();
 
   Delegate<void()>& quittingEvent() { return quittingEvent_; }
@@ -169,6 +171,7 @@ class Runtime {
   std::unique_ptr<SceneRegistry> scenes_;
   std::unique_ptr<RoutineScheduler> routines_;
   std::unique_ptr<PhysicsWorld> physics_;
+  std::unique_ptr<PhysicsWorld2D> physics2D_;
   std::unique_ptr<NavigationWorld> navigation_;
 
   std::vector<Behaviour*> lists_[3];
