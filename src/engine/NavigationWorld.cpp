@@ -411,6 +411,7 @@ bool NavigationWorld::Load(const NavMeshSourceData& source) {
 
 void NavigationWorld::Clear() { impl_->Reset(); }
 bool NavigationWorld::HasData() const { return impl_->mesh != nullptr; }
+void* NavigationWorld::nativeMesh() const { return impl_->mesh.get(); }
 
 bool NavigationWorld::SamplePosition(Vector3 p, NavMeshHit& hit, float maxDistance, int areaMask) {
   hit = NavMeshHit{};

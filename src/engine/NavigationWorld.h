@@ -50,6 +50,9 @@ class NavigationWorld {
   // After Update: obstacle changes reach the tiles, then agents move by `dt`.
   void Update(float dt);
 
+  // The library's mesh (a dtNavMesh), for the benchmark's baseline; null without data.
+  void* nativeMesh() const;
+
   struct Impl;
 
  private:

@@ -35,6 +35,9 @@ float Comp(Vector3 v, int axis) { return axis == 0 ? v.x : (axis == 1 ? v.y : v.
 
 // A ray longer than any level: infinite distances become this.
 constexpr float kLongRay = 100000.0f;
+// Bodies slower than these (units and radians per second) for a while fall asleep.
+constexpr float kSleepLinear = 0.1f;
+constexpr float kSleepAngular = 0.1f;
 // Contacts up to this separation count as touching.
 constexpr float kContactOffset = 0.01f;
 
@@ -179,6 +182,8 @@ struct ColliderEntry {
   Vector3 pos;
   Quaternion rot;
   uint64_t version = 0;  // of the transform when last synced
+  uint64_t listenerStep = 0;
+  bool listener = false;  // has a behaviour that may hear reports (as of listenerStep)
   PhysicMaterial material;
 };
 
@@ -195,6 +200,8 @@ struct BodyEntry {
   Quaternion rot;
   uint64_t version = 0;
   Vector3 velocityBeforeStep;  // for reports
+  bool activeBeforeStep = true;
+  int ownObjects = 0;          // trigger colliders riding along as objects of their own
   bool hasTarget = false;
   Vector3 targetPos;
   Quaternion targetRot;
@@ -478,6 +485,7 @@ struct PhysicsWorld::Impl {
     obj->setRestitution(e.material.bounciness);
     obj->setWorldTransform(body ? body->body->getWorldTransform() * e.offset : OwnPose(e));
     e.body = body ? body->slot : -1;
+    if (body) ++body->ownObjects;
     e.object = std::move(obj);
     world.addCollisionObject(e.object.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
   }
@@ -525,6 +533,7 @@ struct PhysicsWorld::Impl {
     DropPairs(e->id);
     if (e->object) {
       world.removeCollisionObject(e->object.get());
+      if (e->body >= 0) --bodies[static_cast<size_t>(e->body)]->ownObjects;
     } else if (e->body >= 0) {
       BodyEntry& b = *bodies[static_cast<size_t>(e->body)];
       b.colliders.erase(std::remove(b.colliders.begin(), b.colliders.end(), slot), b.colliders.end());
@@ -587,7 +596,7 @@ struct PhysicsWorld::Impl {
     b.body = std::make_unique<btRigidBody>(info);
     b.body->setUserPointer(&b);
     b.body->setUserIndex(static_cast<int>(ObjectKind::Body));
-    b.body->setSleepingThresholds(0.005f * 0.005f * 100, 0.005f * 100);
+    b.body->setSleepingThresholds(kSleepLinear, kSleepAngular);
     if (rb.isKinematic()) {
       b.body->setCollisionFlags(b.body->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
       b.body->setActivationState(DISABLE_DEACTIVATION);
@@ -720,6 +729,7 @@ struct PhysicsWorld::Impl {
   }
 
   void MoveBodyTriggers(BodyEntry& b) {
+    if (b.ownObjects == 0) return;
     for (auto& e : entries)
       if (e && e->body == b.slot && e->object) {
         e->object->setWorldTransform(b.body->getWorldTransform() * e->offset);
@@ -755,11 +765,12 @@ struct PhysicsWorld::Impl {
         b->body->activate(true);
         b->hasTarget = false;
       }
-      if (!b->rb->isKinematic())
-        b->body->setGravity(b->rb->useGravity() ? B(owner->gravity()) : btVector3(0, 0, 0));
     }
     for (auto& b : bodies)
-      if (b) b->velocityBeforeStep = V(b->body->getLinearVelocity());
+      if (b) {
+        b->velocityBeforeStep = V(b->body->getLinearVelocity());
+        b->activeBeforeStep = b->body->isActive();
+      }
     world.stepSimulation(dt, 0);
     for (auto& b : bodies) {
       if (!b || b->rb->isKinematic()) continue;
@@ -777,9 +788,10 @@ struct PhysicsWorld::Impl {
     Report();
   }
 
+  // Sleeping bodies have not moved and are skipped.
   void WriteBack() {
     for (auto& b : bodies) {
-      if (!b) continue;
+      if (!b || (!b->activeBeforeStep && !b->body->isActive())) continue;
       Transform* t = b->rb->transform();
       if (!b->rb->isKinematic()) {
         const btTransform& x = b->body->getWorldTransform();
@@ -789,10 +801,9 @@ struct PhysicsWorld::Impl {
       b->rot = t->rotation();
       b->version = t->changeVersion();
       MoveBodyTriggers(*b);
+      // Written poses are what the world has: the carried colliders take the new version.
+      for (int32_t slot : b->colliders) entries[static_cast<size_t>(slot)]->version = b->version;
     }
-    // Written poses are what the world has: entries on bodies take the new versions.
-    for (auto& e : entries)
-      if (e && e->body >= 0) e->version = e->collider->transform()->changeVersion();
     syncedAt = Transform::currentVersion();
   }
 
@@ -806,6 +817,24 @@ struct PhysicsWorld::Impl {
     return entries[static_cast<size_t>(s.body->colliders[i])].get();
   }
 
+  uint64_t reportStep = 0;
+  bool Listened(ColliderEntry& e) {
+    if (e.listenerStep != reportStep) {
+      e.listenerStep = reportStep;
+      e.listener = HasListener(e.collider->gameObject());
+    }
+    return e.listener;
+  }
+  // A behaviour other than the physics components themselves.
+  static bool HasListener(const GameObject* go) {
+    for (const auto& c : go->components()) {
+      const TypeInfo& t = c->GetType();
+      if (t.Is(Behaviour::StaticType()) && !t.Is(Collider::StaticType()) && !t.Is(Rigidbody::StaticType()))
+        return true;
+    }
+    return false;
+  }
+
   Vector3 VelocityOf(const Side& s) {
     if (s.body) return s.body->velocityBeforeStep;
     if (IsController(s)) return static_cast<CharacterController*>(s.entry->collider)->velocity();
@@ -813,6 +842,7 @@ struct PhysicsWorld::Impl {
   }
 
   void Report() {
+    ++reportStep;
     std::map<PairKey, PairState> now;
     const int n = dispatcher.getNumManifolds();
     for (int i = 0; i < n; ++i) {
@@ -826,6 +856,8 @@ struct PhysicsWorld::Impl {
         ColliderEntry* e0 = ColliderAt(s0, pt.m_index0);
         ColliderEntry* e1 = ColliderAt(s1, pt.m_index1);
         if (!e0 || !e1) continue;
+        // Only pairs someone may hear are tracked.
+        if (!Listened(*e0) && !Listened(*e1)) continue;
         const bool flip = e0->id > e1->id;
         const PairKey key = flip ? PairKey{e1->id, e0->id} : PairKey{e0->id, e1->id};
         auto [it, fresh] = now.try_emplace(key);
@@ -1063,7 +1095,10 @@ void PhysicsWorld::SetGravity(Vector3 g) {
   gravity_ = g;
   impl_->world.setGravity(B(g));
   for (auto& b : impl_->bodies)
-    if (b) b->body->activate(true);
+    if (b) {
+      if (b->rb->useGravity() && !b->rb->isKinematic()) b->body->setGravity(B(g));
+      b->body->activate(true);
+    }
 }
 
 namespace {
