@@ -124,7 +124,7 @@ void BM_Raycast10000Engine(benchmark::State& state) {
   for (auto _ : state)
     for (size_t i = 0; i < c.from.size(); ++i) hits += Engine::Physics::Raycast(c.from[i], c.dir[i], hit, kRayLength);
   benchmark::DoNotOptimize(hits);
-  state.counters["us_per_ray"] = benchmark::Counter(static_cast<double>(c.from.size()) * 1e-6,
+  state.counters["per_ray"] = benchmark::Counter(static_cast<double>(c.from.size()),
                                                     benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_Raycast10000Engine)->Unit(benchmark::kMillisecond);
@@ -159,7 +159,7 @@ void BM_Raycast10000Bare(benchmark::State& state) {
     }
   benchmark::DoNotOptimize(hits);
   for (auto& o : objects) world.removeCollisionObject(o.get());
-  state.counters["us_per_ray"] = benchmark::Counter(static_cast<double>(c.from.size()) * 1e-6,
+  state.counters["per_ray"] = benchmark::Counter(static_cast<double>(c.from.size()),
                                                     benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_Raycast10000Bare)->Unit(benchmark::kMillisecond);

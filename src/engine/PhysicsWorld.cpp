@@ -281,11 +281,13 @@ struct PhysicsWorld::Impl {
     return c->gameObject()->layer();
   }
 
-  bool PairAllowed(const Side& a, const Side& b) {
+  // Layers and ignored pairs are checked when a pair first overlaps (and again when the matrix or
+  // the ignored pairs change); the kind rule at every step.
+  bool PairAllowed(const Side& a, const Side& b, bool layers) {
     if (!(a.entry || a.body) || !(b.entry || b.body)) return false;
     if (a.body && a.body == b.body) return false;
-    if (!owner->LayersCollide(LayerOf(a), LayerOf(b))) return false;
-    if (!ignored.empty() && AllIgnored(a, b)) return false;
+    if (layers && !owner->LayersCollide(LayerOf(a), LayerOf(b))) return false;
+    if (layers && !ignored.empty() && AllIgnored(a, b)) return false;
     if (IsTrigger(a) || IsTrigger(b)) return IsMover(a) || IsMover(b);
     return IsDynamic(a) || IsDynamic(b);
   }
@@ -935,11 +937,11 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProx
   auto* o0 = static_cast<btCollisionObject*>(p0->m_clientObject);
   auto* o1 = static_cast<btCollisionObject*>(p1->m_clientObject);
   if (!o0 || !o1) return false;
-  return impl->PairAllowed(impl->SideOf(o0), impl->SideOf(o1));
+  return impl->PairAllowed(impl->SideOf(o0), impl->SideOf(o1), true);
 }
 
 bool Dispatcher::needsCollision(const btCollisionObject* a, const btCollisionObject* b) {
-  return impl->PairAllowed(impl->SideOf(a), impl->SideOf(b));
+  return impl->PairAllowed(impl->SideOf(a), impl->SideOf(b), false);
 }
 }  // namespace
 
