@@ -50,7 +50,7 @@ struct CopyCompressor final : dtTileCacheCompressor {
   }
 };
 
-// Polygon area a (Recast area) walks under flag 1 << (a − 1).
+// Polygon area a (our area + 1) walks under flag 1 << (a − 1).
 struct FlagsFromAreas final : dtTileCacheMeshProcess {
   void process(dtNavMeshCreateParams* params, unsigned char* polyAreas, unsigned short* polyFlags) override {
     for (int i = 0; i < params->polyCount; ++i) {
