@@ -14,6 +14,7 @@
 #include "engine/CharacterController.h"
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
+#include "engine/Joint.h"
 #include "engine/Log.h"
 #include "engine/Rigidbody.h"
 #include "engine/Runtime.h"
@@ -207,6 +208,15 @@ struct BodyEntry {
   Quaternion targetRot;
 };
 
+struct JointEntry {
+  Joint* joint = nullptr;
+  std::shared_ptr<ObjectAnchor> anchor;
+  std::unique_ptr<btTypedConstraint> constraint;
+  int32_t bodyA = -1, bodyB = -1;  // slots; -1 for the world
+  bool made = false;               // springs are made without a constraint
+  btVector3 localA, localB;        // anchors in each body's space (B: world when no body)
+};
+
 namespace {
 // Filters new broadphase pairs by layer, ignored pairs and what can ever touch.
 struct PairFilter : btOverlapFilterCallback {
@@ -237,6 +247,7 @@ struct PhysicsWorld::Impl {
   uint64_t nextOrder = 0;
   uint64_t syncedAt = 0;  // transform version when everything was last synced
   std::set<std::pair<int32_t, int32_t>> ignored;
+  std::vector<std::unique_ptr<JointEntry>> joints;
 
   struct PairState {
     bool trigger = false;
@@ -556,6 +567,7 @@ struct PhysicsWorld::Impl {
     Vector3 v, w;
     btTransform pose = TransformPose(b.rb->transform());
     const bool had = b.body != nullptr;
+    if (had) DropJointsOf(b.slot);
     if (had) {
       v = V(b.body->getLinearVelocity());
       w = V(b.body->getAngularVelocity());
@@ -612,6 +624,7 @@ struct PhysicsWorld::Impl {
     b.pos = b.rb->transform()->position();
     b.rot = b.rb->transform()->rotation();
     b.version = b.rb->transform()->changeVersion();
+    MakeJoints();
   }
 
   void ApplyBodySettings(BodyEntry& b) {
@@ -671,6 +684,7 @@ struct PhysicsWorld::Impl {
     freeBodies.push_back(slot);
     rb->pendingVelocity_ = V(b->body->getLinearVelocity());
     rb->pendingAngularVelocity_ = V(b->body->getAngularVelocity());
+    DropJointsOf(slot);
     world.removeRigidBody(b->body.get());
     for (auto& e : entries) {
       if (!e || e->body != slot) continue;
@@ -681,6 +695,157 @@ struct PhysicsWorld::Impl {
       }
       e->body = -1;
       MakeOwnObject(*e, nullptr);
+    }
+  }
+
+  // ---- joints ----
+  void DropJoint(JointEntry& j) {
+    if (j.constraint) world.removeConstraint(j.constraint.get());
+    j.constraint.reset();
+    j.made = false;
+  }
+  void DropJointsOf(int32_t slot) {
+    for (auto& j : joints)
+      if (j && j->made && (j->bodyA == slot || j->bodyB == slot)) DropJoint(*j);
+  }
+  void MakeJoints() {
+    for (auto& j : joints)
+      if (j && !j->made && j->anchor->object) MakeJoint(*j);
+  }
+
+  // The joint's frame: x along the axis.
+  static btMatrix3x3 AxisBasis(Vector3 axis) {
+    btVector3 x = B(axis.magnitude() > 1e-6f ? axis.normalized() : Vector3{1, 0, 0});
+    btVector3 y = std::fabs(x.y()) < 0.9f ? btVector3(0, 1, 0) : btVector3(0, 0, 1);
+    btVector3 z = x.cross(y).normalized();
+    y = z.cross(x).normalized();
+    return btMatrix3x3(x.x(), y.x(), z.x(), x.y(), y.y(), z.y(), x.z(), y.z(), z.z());
+  }
+
+  void MakeJoint(JointEntry& je) {
+    Joint& j = *je.joint;
+    Rigidbody* own = j.gameObject()->GetComponent<Rigidbody>();
+    if (!own || own->slot_ < 0) return;
+    BodyEntry& a = *bodies[static_cast<size_t>(own->slot_)];
+    Rigidbody* other = j.connectedBody();
+    if (other && other->slot_ < 0) return;
+    BodyEntry* b = other ? bodies[static_cast<size_t>(other->slot_)].get() : nullptr;
+    const Vector3 scale = own->transform()->lossyScale();
+    je.localA = B(Vector3::Scale(j.anchor(), scale));
+    btTransform frameA(AxisBasis(j.axis()), je.localA);
+    const btTransform worldFrame = a.body->getWorldTransform() * frameA;
+    btTransform frameB;
+    if (j.autoConfigureConnectedAnchor()) {
+      frameB = b ? b->body->getWorldTransform().inverse() * worldFrame : worldFrame;
+      j.connectedAnchor_ = V(frameB.getOrigin());
+    } else {
+      const btTransform bodyB = b ? b->body->getWorldTransform() : btTransform::getIdentity();
+      frameB = btTransform(bodyB.getBasis().inverse() * worldFrame.getBasis(), B(j.connectedAnchor()));
+    }
+    je.localB = frameB.getOrigin();
+    je.bodyA = a.slot;
+    je.bodyB = b ? b->slot : -1;
+    je.made = true;
+    if (j.kind() == Joint::Kind::Spring) return;
+    btRigidBody& rbB = b ? *b->body : btTypedConstraint::getFixedBody();
+    constexpr float kRad = 3.14159265f / 180.0f;
+    if (j.kind() == Joint::Kind::Hinge) {
+      // The hinge turns about its frames' z: x → z (a quarter turn about y).
+      const btMatrix3x3 toZ(0, 0, -1, 0, 1, 0, 1, 0, 0);
+      const btTransform hingeA(frameA.getBasis() * toZ, frameA.getOrigin());
+      const btTransform hingeB(frameB.getBasis() * toZ, frameB.getOrigin());
+      auto h = std::make_unique<btHingeConstraint>(*a.body, rbB, hingeA, hingeB);
+      auto& hj = static_cast<HingeJoint&>(j);
+      // The library measures the connected side against this body: the negated angle.
+      if (hj.useLimits()) h->setLimit(-hj.limits().max * kRad, -hj.limits().min * kRad, 0.9f, 0.3f, 1.0f);
+      if (hj.useMotor())
+        h->enableAngularMotor(true, -hj.motor().targetVelocity * kRad, hj.motor().force * Time::fixedDeltaTime());
+      world.addConstraint(h.get(), !j.enableCollision());
+      je.constraint = std::move(h);
+      a.body->activate(true);
+      if (b) b->body->activate(true);
+      return;
+    }
+    auto c = std::make_unique<btGeneric6DofSpring2Constraint>(*a.body, rbB, frameA, frameB);
+    const btVector3 locked(0, 0, 0), freeLo(1, 1, 1), freeHi(-1, -1, -1);
+    c->setLinearLowerLimit(locked);
+    c->setLinearUpperLimit(locked);
+    c->setAngularLowerLimit(locked);
+    c->setAngularUpperLimit(locked);
+    if (j.kind() == Joint::Kind::Configurable) {
+      auto& cj = static_cast<ConfigurableJoint&>(j);
+      const float ang[3][2] = {{cj.lowAngularXLimit, cj.highAngularXLimit},
+                               {-cj.angularYLimit, cj.angularYLimit},
+                               {-cj.angularZLimit, cj.angularZLimit}};
+      for (int i = 0; i < 6; ++i) {
+        const ConfigurableJointMotion m = cj.motion[i];
+        if (m == ConfigurableJointMotion::Locked) continue;
+        if (m == ConfigurableJointMotion::Free) {
+          c->setLimit(i, 1, -1);
+        } else if (i < 3) {
+          c->setLimit(i, -cj.linearLimit, cj.linearLimit);
+        } else {
+          c->setLimit(i, std::min(ang[i - 3][0], ang[i - 3][1]) * kRad, std::max(ang[i - 3][0], ang[i - 3][1]) * kRad);
+        }
+      }
+    }
+    (void)freeLo;
+    (void)freeHi;
+    // Firm limits.
+    for (int i = 0; i < 6; ++i) {
+      c->setParam(BT_CONSTRAINT_STOP_ERP, 0.9f, i);
+      c->setParam(BT_CONSTRAINT_STOP_CFM, 0.0f, i);
+    }
+    world.addConstraint(c.get(), !j.enableCollision());
+    je.constraint = std::move(c);
+    a.body->activate(true);
+    if (b) b->body->activate(true);
+  }
+
+  // Hinge springs turn towards the target angle: torque = −spring × error − damper × rate.
+  void ApplyHingeSpring(JointEntry& je) {
+    const auto& hj = static_cast<const HingeJoint&>(*je.joint);
+    auto* h = static_cast<btHingeConstraint*>(je.constraint.get());
+    btRigidBody& a = h->getRigidBodyA();
+    btRigidBody& b = h->getRigidBodyB();
+    const btVector3 axis = a.getWorldTransform().getBasis() * h->getAFrame().getBasis().getColumn(2);
+    const float error = -h->getHingeAngle() - hj.spring().targetPosition * 3.14159265f / 180.0f;
+    const float rate = (a.getAngularVelocity() - b.getAngularVelocity()).dot(axis);
+    const btVector3 torque = axis * (-hj.spring().spring * error - hj.spring().damper * rate);
+    a.activate(true);
+    a.applyTorque(torque);
+    if (!b.isStaticOrKinematicObject()) {
+      b.activate(true);
+      b.applyTorque(-torque);
+    }
+  }
+
+  // Springs push before the step.
+  void ApplySprings() {
+    for (auto& je : joints) {
+      if (je && je->constraint && je->joint->kind() == Joint::Kind::Hinge &&
+          static_cast<const HingeJoint*>(je->joint)->useSpring())
+        ApplyHingeSpring(*je);
+      if (!je || !je->made || je->joint->kind() != Joint::Kind::Spring || !je->anchor->object) continue;
+      const auto& sj = static_cast<const SpringJoint&>(*je->joint);
+      btRigidBody& a = *bodies[static_cast<size_t>(je->bodyA)]->body;
+      btRigidBody* b = je->bodyB >= 0 ? bodies[static_cast<size_t>(je->bodyB)]->body.get() : nullptr;
+      const btVector3 pa = a.getWorldTransform() * je->localA;
+      const btVector3 pb = b ? b->getWorldTransform() * je->localB : je->localB;
+      const btVector3 d = pb - pa;
+      const float len = d.length();
+      const float excess = len - std::clamp(len, sj.minDistance(), std::max(sj.minDistance(), sj.maxDistance()));
+      if (len < 1e-6f || excess == 0) continue;
+      const btVector3 dir = d / len;
+      const btVector3 va = a.getVelocityInLocalPoint(pa - a.getCenterOfMassPosition());
+      const btVector3 vb = b ? b->getVelocityInLocalPoint(pb - b->getCenterOfMassPosition()) : btVector3(0, 0, 0);
+      const btVector3 f = dir * (sj.spring() * excess + sj.damper() * (vb - va).dot(dir));
+      a.activate(true);
+      a.applyForce(f, pa - a.getCenterOfMassPosition());
+      if (b) {
+        b->activate(true);
+        b->applyForce(-f, pb - b->getCenterOfMassPosition());
+      }
     }
   }
 
@@ -768,6 +933,7 @@ struct PhysicsWorld::Impl {
         b->hasTarget = false;
       }
     }
+    ApplySprings();
     for (auto& b : bodies)
       if (b) {
         b->velocityBeforeStep = V(b->body->getLinearVelocity());
@@ -970,6 +1136,11 @@ PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {
 }
 
 PhysicsWorld::~PhysicsWorld() {
+  for (auto& j : impl_->joints)
+    if (j) {
+      impl_->DropJoint(*j);
+      if (j->anchor->object) j->joint->slot_ = -1;
+    }
   for (auto& e : impl_->entries)
     if (e && e->anchor->object) e->collider->slot_ = -1;
   for (auto& b : impl_->bodies)
@@ -991,6 +1162,33 @@ void PhysicsWorld::ColliderChanged(Collider* c) {
   impl_->Remove(c);
   impl_->Add(c);
 }
+void PhysicsWorld::AddJoint(Joint* j) {
+  if (j->slot_ >= 0) return;
+  auto e = std::make_unique<JointEntry>();
+  e->joint = j;
+  e->anchor = j->Anchor();
+  j->slot_ = static_cast<int32_t>(impl_->joints.size());
+  impl_->MakeJoint(*e);
+  impl_->joints.push_back(std::move(e));
+}
+
+void PhysicsWorld::RemoveJoint(Joint* j) {
+  if (j->slot_ < 0) return;
+  auto& slot = impl_->joints[static_cast<size_t>(j->slot_)];
+  impl_->DropJoint(*slot);
+  slot.reset();
+  j->slot_ = -1;
+  auto& v = impl_->joints;
+  while (!v.empty() && !v.back()) v.pop_back();
+}
+
+float PhysicsWorld::HingeAngle(const HingeJoint& j) const {
+  if (j.slot_ < 0) return 0;
+  const JointEntry& e = *impl_->joints[static_cast<size_t>(j.slot_)];
+  if (!e.constraint) return 0;
+  return -static_cast<btHingeConstraint*>(e.constraint.get())->getHingeAngle() * 180.0f / 3.14159265f;
+}
+
 void PhysicsWorld::AddBody(Rigidbody* rb) {
   if (rb->slot_ < 0) impl_->AddBody(rb);
 }

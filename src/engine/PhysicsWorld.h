@@ -11,6 +11,8 @@ namespace Engine {
 
 class CharacterController;
 class Collider;
+class HingeJoint;
+class Joint;
 class Rigidbody;
 struct Bounds;
 enum class CollisionFlags : uint8_t;
@@ -31,6 +33,9 @@ class PhysicsWorld {
   void AddBody(Rigidbody* rb);
   void RemoveBody(Rigidbody* rb);
   void BodyChanged(Rigidbody* rb);
+  void AddJoint(Joint* j);
+  void RemoveJoint(Joint* j);
+  float HingeAngle(const HingeJoint& j) const;
 
   // Body state (the body is in the world).
   Vector3 Velocity(const Rigidbody& rb) const;

@@ -8,6 +8,7 @@
 #include "engine/CharacterController.h"
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
+#include "engine/Joint.h"
 #include "engine/Physics.h"
 #include "engine/Rigidbody.h"
 #include "engine/Terrain.h"
@@ -502,6 +503,87 @@ TEST(PhysicsTest, TerrainSamplesAndRaysAgree) {
   EXPECT_FALSE(data->SetHeights(std::vector<float>(5, 0.0f)));
   EXPECT_FALSE(data->SetHeightmapResolution(100000));
   EXPECT_EQ(data->GetHeight(16, 0), 5.0f) << "kept";
+}
+
+}  // namespace
+
+namespace {
+
+Rigidbody* JointBody(const char* name, Vector3 at) {
+  GameObject* go = GameObject::Create(name);
+  go->transform()->SetPosition(at);
+  go->AddComponent<BoxCollider>()->SetSize({0.2f, 0.2f, 0.2f});
+  return go->AddComponent<Rigidbody>();
+}
+
+TEST(JointTest, HingesTurnAboutTheirAxisWithinLimitsAndUnderMotor) {
+  TestRuntime t;
+  // A bob hinged to the world at the origin, swinging in the x-y plane.
+  Rigidbody* bob = JointBody("bob", {1, 0, 0});
+  auto* hinge = bob->gameObject()->AddComponent<HingeJoint>();
+  hinge->SetAnchor({-1, 0, 0});
+  hinge->SetAxis({0, 0, 1});
+  // A second one limited to ±30°.
+  Rigidbody* limited = JointBody("limited", {11, 0, 0});
+  auto* lh = limited->gameObject()->AddComponent<HingeJoint>();
+  lh->SetAnchor({-1, 0, 0});
+  lh->SetAxis({0, 0, 1});
+  lh->SetLimits({-30, 30});
+  lh->SetUseLimits(true);
+  float lowest = 0, mostLimited = 0;
+  for (int i = 0; i < 150; ++i) {
+    Physics::Simulate(0.02f);
+    const Vector3 p = bob->transform()->position();
+    EXPECT_NEAR(std::sqrt(p.x * p.x + p.y * p.y), 1.0f, 0.02f);
+    EXPECT_NEAR(p.z, 0.0f, 1e-3f);
+    lowest = std::min(lowest, p.y);
+    mostLimited = std::max(mostLimited, std::fabs(lh->angle()));
+  }
+  EXPECT_LT(lowest, -0.95f) << "swung through the bottom";
+  EXPECT_LT(mostLimited, 31.0f);
+  EXPECT_GT(mostLimited, 28.0f);
+
+  // A motor turns a weightless wheel at its target speed.
+  Physics::SetGravity({0, 0, 0});
+  Rigidbody* wheel = JointBody("wheel", {20, 0, 0});
+  auto* motor = wheel->gameObject()->AddComponent<HingeJoint>();
+  motor->SetAxis({0, 1, 0});
+  motor->SetMotor({90, 100});
+  motor->SetUseMotor(true);
+  for (int i = 0; i < 50; ++i) Physics::Simulate(0.02f);
+  EXPECT_NEAR(wheel->angularVelocity().y, 90.0f * 3.14159265f / 180.0f, 0.05f);
+  EXPECT_NEAR(wheel->transform()->position().x, 20.0f, 1e-3f) << "turns in place";
+}
+
+TEST(JointTest, FixedSpringAndConfigurableJoints) {
+  TestRuntime t;
+  Rigidbody* a = JointBody("a", {0, 10, 0});
+  Rigidbody* b = JointBody("b", {1, 10, 0});
+  b->gameObject()->AddComponent<FixedJoint>()->SetConnectedBody(a);
+  // Hung on a spring from the world point it starts at: it settles m g / k below.
+  Rigidbody* hung = JointBody("hung", {10, 10, 0});
+  auto* spring = hung->gameObject()->AddComponent<SpringJoint>();
+  spring->SetSpring(100);
+  spring->SetDamper(5);
+  // A slider: only linear y is free.
+  Rigidbody* slider = JointBody("slider", {20, 10, 0});
+  auto* cj = slider->gameObject()->AddComponent<ConfigurableJoint>();
+  cj->motion[0] = cj->motion[2] = ConfigurableJointMotion::Locked;
+  cj->motion[3] = cj->motion[4] = cj->motion[5] = ConfigurableJointMotion::Locked;
+  cj->motion[1] = ConfigurableJointMotion::Free;
+  cj->Apply();
+  cj->SetAxis({1, 0, 0});
+  slider->AddForce({50, 0, 50}, ForceMode::VelocityChange);
+  for (int i = 0; i < 200; ++i) Physics::Simulate(0.02f);
+  const Vector3 pa = a->transform()->position(), pb = b->transform()->position();
+  EXPECT_NEAR(pb.x - pa.x, 1.0f, 0.01f);
+  EXPECT_NEAR(pb.y - pa.y, 0.0f, 0.01f);
+  EXPECT_LT(pa.y, -20.0f) << "falling together";
+  EXPECT_NEAR(hung->transform()->position().y, 10.0f - 0.0981f, 0.01f);
+  const Vector3 ps = slider->transform()->position();
+  EXPECT_NEAR(ps.x, 20.0f, 0.01f);
+  EXPECT_NEAR(ps.z, 0.0f, 0.01f);
+  EXPECT_LT(ps.y, -20.0f) << "free along y";
 }
 
 }  // namespace
