@@ -5,14 +5,18 @@
 #include <system_error>
 
 #include "engine/Behaviour.h"
+#include "engine/CameraImpulse.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/NavigationWorld.h"
 #include "engine/PhysicsWorld.h"
 #include "engine/PhysicsWorld2D.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/RenderStage.h"
+#include "engine/RenderTexture.h"
 #include "engine/RoutineScheduler.h"
 #include "engine/Scene.h"
+#include "engine/Screen.h"
 #include "engine/SceneRegistry.h"
 #include "engine/TimeState.h"
 #include "engine/Transform.h"
@@ -64,6 +68,7 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
   time_->startReal = options_.clock->Now();
   time_->lastFrameReal = time_->startReal;
   g_current = this;
+  Screen::Touch();
   settings_ = std::make_unique<SettingsStore>(persistentPath_ / options_.settingsFile);
   settings_->Load();
   scenes_ = std::make_unique<SceneRegistry>();
@@ -84,6 +89,8 @@ Runtime::~Runtime() {
   services_.clear();
   for (FrameService* s : services)
     if (s) s->OnRuntimeDestroyed();
+  RenderTexture::ClearTemporaries();
+  ImpulseManager::Clear();
   g_current = nullptr;
 }
 
@@ -144,6 +151,9 @@ void Runtime::Frame() {
 
   // 7. late updates
   RunList(kLateList);
+
+  // 7b. render stage: brains, then cameras with a target texture
+  Guarded(*this, nullptr, [] { RenderStage::Run(); });
 
   // 8. end of frame
   routines_->ResumeEndOfFrame();
