@@ -587,3 +587,44 @@ TEST(JointTest, FixedSpringAndConfigurableJoints) {
 }
 
 }  // namespace
+
+#include "engine/Camera.h"
+#include "engine/Physics2D.h"
+#include "engine/PhysicsRaycaster.h"
+
+namespace {
+
+TEST(PhysicsRaycasterTest, ScreenPointsFindObjectsNearestFirst) {
+  TestRuntime t;
+  GameObject* eye = GameObject::Create("eye");
+  eye->transform()->SetPosition({0, 0, -10});
+  eye->AddComponent<Camera>();
+  auto* caster = eye->AddComponent<PhysicsRaycaster>();
+  auto* caster2D = eye->AddComponent<Physics2DRaycaster>();
+  MakeBox("far", {0, 0, 5});
+  MakeBox("near", {0, 0, 0});
+  GameObject* flat = GameObject::Create("flat");
+  flat->transform()->SetPosition({0, 0, 2});
+  flat->AddComponent<BoxCollider2D>();
+
+  std::vector<RaycastResult> results;
+  ASSERT_TRUE(caster->Raycast({960, 540}, results));
+  ASSERT_EQ(results.size(), 2u);
+  EXPECT_EQ(results[0].gameObject->name(), "near");
+  EXPECT_NEAR(results[0].distance, 9.2f, 1e-3f) << "from the near plane";
+  EXPECT_EQ(results[1].gameObject->name(), "far");
+  results.clear();
+  ASSERT_TRUE(caster2D->Raycast({960, 540}, results));
+  ASSERT_EQ(results.size(), 1u);
+  EXPECT_EQ(results[0].gameObject, flat);
+  EXPECT_NEAR(results[0].distance, 11.7f, 1e-3f);
+  results.clear();
+  caster->eventMask = 0;
+  caster->Raycast({960, 540}, results);
+  EXPECT_TRUE(results.empty()) << "event mask";
+  results.clear();
+  EXPECT_TRUE(caster->Raycast({0, 0}, results));
+  EXPECT_TRUE(results.empty()) << "the corner misses";
+}
+
+}  // namespace
