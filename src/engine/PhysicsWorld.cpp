@@ -16,6 +16,7 @@
 #include "engine/GameObject.h"
 #include "engine/Joint.h"
 #include "engine/Log.h"
+#include "engine/ReportDelivery.h"
 #include "engine/Rigidbody.h"
 #include "engine/Runtime.h"
 #include "engine/Terrain.h"
@@ -44,26 +45,7 @@ constexpr float kContactOffset = 0.01f;
 
 enum class ObjectKind : int { Collider = 1, Body = 2 };
 
-template <class Fn>
-void Guard(const Object* context, Fn&& fn) {
-  const std::shared_ptr<ObjectAnchor> anchor = context ? context->Anchor() : nullptr;
-  try {
-    fn();
-  } catch (...) {
-    Runtime::Current().ReportException(std::current_exception(), anchor ? anchor->object : nullptr);
-  }
-}
-
-// Every behaviour of `go` (enabled or not), each called through `fn`.
-template <class Fn>
-void DeliverTo(GameObject* go, Fn&& fn) {
-  if (!go || !go->activeInHierarchy()) return;
-  std::vector<std::shared_ptr<ObjectAnchor>> anchors;
-  for (const auto& c : go->components())
-    if (dynamic_cast<Behaviour*>(c.get())) anchors.push_back(c->Anchor());
-  for (const auto& a : anchors)
-    if (auto* b = static_cast<Behaviour*>(a->object)) Guard(b, [&] { fn(b); });
-}
+using detail::DeliverReport;
 
 // Analytic ray tests in a shape's own frame; `t` is along a unit direction. A ray starting inside
 // misses.
@@ -1080,13 +1062,13 @@ struct PhysicsWorld::Impl {
     const std::shared_ptr<ObjectAnchor> anchorA = ps.a, anchorB = ps.b;
     auto send = [&](Collider* self, Collider* other, const Collision& data) {
       if (ps.trigger) {
-        DeliverTo(self->gameObject(), [&](Behaviour* beh) {
+        DeliverReport(self->gameObject(), [&](Behaviour* beh) {
           if (kind == 0) beh->OnTriggerEnter(other);
           else if (kind == 1) beh->OnTriggerStay(other);
           else beh->OnTriggerExit(other);
         });
       } else {
-        DeliverTo(self->gameObject(), [&](Behaviour* beh) {
+        DeliverReport(self->gameObject(), [&](Behaviour* beh) {
           if (kind == 0) beh->OnCollisionEnter(data);
           else if (kind == 1) beh->OnCollisionStay(data);
           else beh->OnCollisionExit(data);
@@ -1918,7 +1900,7 @@ CollisionFlags PhysicsWorld::MoveController(CharacterController& cc, Vector3 mot
   for (const auto& h : hits) {
     if (!self->object || !h.collider) break;
     ControllerColliderHit info{&cc, h.collider, h.point, h.normal, moveDir, moveLength};
-    DeliverTo(cc.gameObject(), [&](Behaviour* b) { b->OnControllerColliderHit(info); });
+    DeliverReport(cc.gameObject(), [&](Behaviour* b) { b->OnControllerColliderHit(info); });
   }
   return flags;
 }

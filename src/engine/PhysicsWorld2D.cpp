@@ -10,6 +10,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/ReportDelivery.h"
 #include "engine/PhysicsWorld.h"
 #include "engine/Runtime.h"
 #include "engine/Transform.h"
@@ -23,25 +24,7 @@ constexpr float kLongRay = 100000.0f;
 b2Vec2 B(Vector2 v) { return {v.x, v.y}; }
 Vector2 V(const b2Vec2& v) { return {v.x, v.y}; }
 
-template <class Fn>
-void Guard(const Object* context, Fn&& fn) {
-  const std::shared_ptr<ObjectAnchor> anchor = context ? context->Anchor() : nullptr;
-  try {
-    fn();
-  } catch (...) {
-    Runtime::Current().ReportException(std::current_exception(), anchor ? anchor->object : nullptr);
-  }
-}
-
-template <class Fn>
-void DeliverTo(GameObject* go, Fn&& fn) {
-  if (!go || !go->activeInHierarchy()) return;
-  std::vector<std::shared_ptr<ObjectAnchor>> anchors;
-  for (const auto& c : go->components())
-    if (dynamic_cast<Behaviour*>(c.get())) anchors.push_back(c->Anchor());
-  for (const auto& a : anchors)
-    if (auto* b = static_cast<Behaviour*>(a->object)) Guard(b, [&] { fn(b); });
-}
+using detail::DeliverReport;
 
 float ZAngle(const Transform* t) { return t->eulerAngles().z * kDeg; }
 }  // namespace
@@ -577,7 +560,7 @@ struct PhysicsWorld2D::Impl {
     if (!a || !b) return;
     const auto anchorA = ps.a, anchorB = ps.b;
     auto send = [&](Collider2D* self, Collider2D* other, const Collision2D& data) {
-      DeliverTo(self->gameObject(), [&](Behaviour* beh) {
+      DeliverReport(self->gameObject(), [&](Behaviour* beh) {
         if (ps.trigger) {
           if (kind == 0) beh->OnTriggerEnter2D(other);
           else if (kind == 1) beh->OnTriggerStay2D(other);
