@@ -184,7 +184,8 @@ struct BodyEntry {
   uint64_t version = 0;
   Vector3 velocityBeforeStep;  // for reports
   bool activeBeforeStep = true;
-  int ownObjects = 0;          // trigger colliders riding along as objects of their own
+  int ownObjects = 0;
+  std::vector<PhysicMaterial> materials;  // of the carried colliders, in child order          // trigger colliders riding along as objects of their own
   bool hasTarget = false;
   Vector3 targetPos;
   Quaternion targetRot;
@@ -467,7 +468,7 @@ struct PhysicsWorld::Impl {
     obj->setCollisionShape(e.shape.get());
     obj->setUserPointer(&e);
     obj->setUserIndex(static_cast<int>(ObjectKind::Collider));
-    int flags = obj->getCollisionFlags();
+    int flags = obj->getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
     if (e.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     if (body || e.kind == Collider::Kind::Controller) {
       flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
@@ -592,6 +593,9 @@ struct PhysicsWorld::Impl {
     b.body = std::make_unique<btRigidBody>(info);
     b.body->setUserPointer(&b);
     b.body->setUserIndex(static_cast<int>(ObjectKind::Body));
+    b.body->setCollisionFlags(b.body->getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
+    b.materials.clear();
+    for (int32_t s : b.colliders) b.materials.push_back(entries[static_cast<size_t>(s)]->material);
     b.body->setSleepingThresholds(kSleepLinear, kSleepAngular);
     if (rb.isKinematic()) {
       b.body->setCollisionFlags(b.body->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
@@ -1095,7 +1099,31 @@ bool Dispatcher::needsCollision(const btCollisionObject* a, const btCollisionObj
 
 // ---- the world ----
 
+namespace {
+const PhysicMaterial* MaterialOf(const btCollisionObject* o, int index) {
+  if (o->getUserIndex() == static_cast<int>(ObjectKind::Collider))
+    return &static_cast<const ColliderEntry*>(o->getUserPointer())->material;
+  if (o->getUserIndex() != static_cast<int>(ObjectKind::Body)) return nullptr;
+  const auto* b = static_cast<const BodyEntry*>(o->getUserPointer());
+  if (b->materials.empty()) return nullptr;
+  const bool child = b->compound && index >= 0 && static_cast<size_t>(index) < b->materials.size();
+  return &b->materials[child ? static_cast<size_t>(index) : 0];
+}
+
+// Friction and bounciness of a new contact by the materials' combine modes.
+bool CombineMaterials(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
+                      const btCollisionObjectWrapper* w1, int, int index1) {
+  const PhysicMaterial* a = MaterialOf(w0->getCollisionObject(), index0);
+  const PhysicMaterial* b = MaterialOf(w1->getCollisionObject(), index1);
+  if (!a || !b) return false;
+  cp.m_combinedFriction = PhysicMaterial::Combine(a->dynamicFriction, a->frictionCombine, b->dynamicFriction, b->frictionCombine);
+  cp.m_combinedRestitution = PhysicMaterial::Combine(a->bounciness, a->bounceCombine, b->bounciness, b->bounceCombine);
+  return true;
+}
+}  // namespace
+
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {
+  gContactAddedCallback = CombineMaterials;
   impl_->owner = this;
   for (auto& m : layerMask_) m = 0xFFFFFFFFu;
   impl_->world.setGravity(B(gravity_));

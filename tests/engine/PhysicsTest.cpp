@@ -628,3 +628,40 @@ TEST(PhysicsRaycasterTest, ScreenPointsFindObjectsNearestFirst) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PhysicsTest, MaterialsCombineByTheirModes) {
+  struct Case {
+    const char* what;
+    float bounciness;
+    PhysicMaterialCombine combine;
+    float expectedBounce;  // of the impact speed
+  };
+  const Case cases[] = {{"maximum", 1.0f, PhysicMaterialCombine::Maximum, 1.0f},
+                        {"average", 1.0f, PhysicMaterialCombine::Average, 0.5f},
+                        {"multiply", 1.0f, PhysicMaterialCombine::Multiply, 0.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestRuntime t;
+    MakeBox("floor", {0, -0.5f, 0}, {10, 1, 10});
+    GameObject* ball = GameObject::Create("ball");
+    ball->transform()->SetPosition({0, 2, 0});
+    PhysicMaterial m;
+    m.bounciness = c.bounciness;
+    m.bounceCombine = c.combine;
+    ball->AddComponent<SphereCollider>()->SetMaterial(m);
+    auto* rb = ball->AddComponent<Rigidbody>();
+    float fastestDown = 0, fastestUp = 0;
+    for (int i = 0; i < 60; ++i) {
+      Physics::Simulate(0.01f);
+      fastestDown = std::min(fastestDown, rb->velocity().y);
+      if (fastestDown < -1) fastestUp = std::max(fastestUp, rb->velocity().y);
+    }
+    EXPECT_NEAR(fastestUp / -fastestDown, c.expectedBounce, 0.1f);
+  }
+  EXPECT_EQ(PhysicMaterial::Combine(0.2f, PhysicMaterialCombine::Minimum, 0.8f, PhysicMaterialCombine::Average), 0.2f);
+  EXPECT_EQ(PhysicMaterial::Combine(0.2f, PhysicMaterialCombine::Minimum, 0.8f, PhysicMaterialCombine::Maximum), 0.8f);
+}
+
+}  // namespace
