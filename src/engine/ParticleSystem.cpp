@@ -19,6 +19,8 @@ uint32_t NextAutoSeed() { return gAutoSeeds.fetch_add(0x6D2B79F5u) * 2654435761u
 
 // Burst times are spread at least this far apart, so a zero interval cannot spin.
 constexpr float kMinInterval = 0.0001f;
+// Rates summed over many small steps fall just short of whole particles; this much counts as whole.
+constexpr float kCarrySlack = 1e-4f;
 
 }  // namespace
 
@@ -190,7 +192,7 @@ void ParticleSystem::Advance(float dt) {
     const float end = duration > 0 ? std::min(to, duration) : to;
     if (emission_.enabled) {
       rateCarry_ += emission_.rateOverTime.Evaluate(Random01()) * (end - from);
-      const int n = static_cast<int>(rateCarry_);
+      const int n = static_cast<int>(rateCarry_ + kCarrySlack);
       rateCarry_ -= static_cast<float>(n);
       Spawn(n);
       EmitFromBursts(from, end);
@@ -212,7 +214,7 @@ void ParticleSystem::Advance(float dt) {
     const Vector3 p = transform()->position();
     distanceCarry_ += emission_.rateOverDistance.Evaluate(Random01()) * (p - lastPosition_).magnitude();
     lastPosition_ = p;
-    const int n = static_cast<int>(distanceCarry_);
+    const int n = static_cast<int>(distanceCarry_ + kCarrySlack);
     distanceCarry_ -= static_cast<float>(n);
     Spawn(n);
   }

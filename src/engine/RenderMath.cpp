@@ -5,9 +5,7 @@
 namespace Engine {
 
 Matrix4x4 LocalToWorld(const Transform* t) {
-  if (!t) return Matrix4x4::identity();
-  const Matrix4x4 local = Matrix4x4::TRS(t->localPosition(), t->localRotation(), t->localScale());
-  return t->parent() ? LocalToWorld(t->parent()) * local : local;
+  return t ? t->localToWorldMatrix() : Matrix4x4::identity();
 }
 
 Bounds TransformBounds(const Bounds& local, const Matrix4x4& m) {

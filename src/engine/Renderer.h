@@ -14,10 +14,10 @@
 #include "engine/Geometry.h"
 #include "engine/Material.h"
 #include "engine/Matrix4x4.h"
+#include "engine/Mesh.h"
 
 namespace Engine {
 
-class Mesh;
 
 // The camera a renderer is drawn for (ribbons turn to face it).
 struct DrawView {
