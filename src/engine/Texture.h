@@ -18,17 +18,9 @@ class Texture : public Asset {
 
   virtual int width() const = 0;
   virtual int height() const = 0;
-  FilterMode filterMode() const { return filterMode_; }
-  void SetFilterMode(FilterMode mode) { filterMode_ = mode; }
-  TextureWrapMode wrapMode() const { return wrapMode_; }
-  void SetWrapMode(TextureWrapMode mode) { wrapMode_ = mode; }
-  int anisoLevel() const { return anisoLevel_; }
-  void SetAnisoLevel(int level) { anisoLevel_ = level; }
-
- private:
-  FilterMode filterMode_ = FilterMode::Bilinear;
-  TextureWrapMode wrapMode_ = TextureWrapMode::Repeat;
-  int anisoLevel_ = 1;
+  FilterMode filterMode = FilterMode::Bilinear;
+  TextureWrapMode wrapMode = TextureWrapMode::Repeat;
+  int anisoLevel = 1;
 };
 
 }  // namespace Engine

@@ -87,8 +87,8 @@ size_t Texture2D::Offset(int x, int y) const {
          static_cast<size_t>(BytesPerPixel(format_));
 }
 
-int Texture2D::WrapX(int x) const { return WrapCoordinate(x, width_, wrapMode()); }
-int Texture2D::WrapY(int y) const { return WrapCoordinate(y, height_, wrapMode()); }
+int Texture2D::WrapX(int x) const { return WrapCoordinate(x, width_, wrapMode); }
+int Texture2D::WrapY(int y) const { return WrapCoordinate(y, height_, wrapMode); }
 
 Color Texture2D::ReadAt(size_t o) const {
   const uint8_t* p = data_.data() + o;

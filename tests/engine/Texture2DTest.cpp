@@ -235,9 +235,9 @@ TEST(Texture2DTest, BlocksWrapAndBilinearReads) {
   EXPECT_EQ(got[0].r, 0.0f);
   EXPECT_EQ(got[1].r, 1.0f);
 
-  tex.SetWrapMode(TextureWrapMode::Repeat);
+  tex.wrapMode = TextureWrapMode::Repeat;
   EXPECT_EQ(tex.GetPixel(-1, 0).r, 1.0f);  // x −1 repeats to 3
-  tex.SetWrapMode(TextureWrapMode::Clamp);
+  tex.wrapMode = TextureWrapMode::Clamp;
   EXPECT_EQ(tex.GetPixel(-1, 0).r, 0.0f);  // clamps to 0
   EXPECT_EQ(tex.GetPixel(9, 1).r, 1.0f);
 
