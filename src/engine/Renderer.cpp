@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Mesh.h"
 #include "engine/RenderMath.h"
@@ -92,6 +93,16 @@ std::vector<Material*> Renderer::materials() {
 Bounds Renderer::bounds() const {
   const Transform* t = transform();
   return t ? TransformBounds(localBounds(), LocalToWorld(t)) : localBounds();
+}
+
+bool Renderer::isVisible() const {
+  const GameObject* go = gameObject();
+  if (!enabled_ || !go || !go->activeInHierarchy()) return false;
+  const Bounds box = bounds();
+  const auto bit = static_cast<uint32_t>(1) << (static_cast<uint32_t>(go->layer()) & 31u);
+  for (const Camera* cam : Camera::allCameras())
+    if ((static_cast<uint32_t>(cam->cullingMask) & bit) && cam->IsVisible(box)) return true;
+  return false;
 }
 
 const Mesh* Renderer::MeshForDrawing(Matrix4x4&) { return nullptr; }

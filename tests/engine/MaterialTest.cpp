@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Material.h"
 #include "engine/Renderer.h"
 #include "engine/Shader.h"
 #include "engine/Texture2D.h"
+#include "engine/Transform.h"
 #include "support/TestRuntime.h"
 
 using namespace Engine;
@@ -145,4 +147,43 @@ TEST(RendererTest, PropertyBlocksAndSortingLayers) {
   r->GetPropertyBlock(read);
   EXPECT_EQ(read.GetColor("_Color"), Color(0, 0, 1, 1));
   EXPECT_TRUE(r->HasPropertyBlock());
+}
+
+TEST(RendererTest, VisibleOnlyInsideSomeEnabledCamerasMaskAndFrustum) {
+  TestRuntime t;
+  auto* camObject = GameObject::Create("camera");
+  camObject->transform()->SetPosition({0, 0, -10});
+  auto* cam = camObject->AddComponent<Camera>();
+  cam->cullingMask = 1 << 0;
+
+  auto* mesh = Asset::Make<Mesh>("cube");
+  mesh->SetVertices({{-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}});
+  auto* go = GameObject::Create("box");
+  go->AddComponent<MeshFilter>()->SetSharedMesh(mesh);
+  auto* r = go->AddComponent<MeshRenderer>();
+  const struct {
+    const char* what;
+    Vector3 position;
+    int layer;
+    bool visible;
+  } cases[] = {
+      {"in front, layer in the mask", {0, 0, 0}, 0, true},
+      {"layer outside the mask", {0, 0, 0}, 5, false},
+      {"behind the camera", {0, 0, -20}, 0, false},
+      {"far to the side", {100, 0, 0}, 0, false},
+      {"half inside the edge", {5.9f, 0, 0}, 0, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    go->transform()->SetPosition(c.position);
+    go->SetLayer(c.layer);
+    EXPECT_EQ(r->isVisible(), c.visible);
+  }
+  go->SetLayer(0);
+  go->transform()->SetPosition({0, 0, 0});
+  cam->SetEnabled(false);
+  EXPECT_FALSE(r->isVisible());
+  cam->SetEnabled(true);
+  r->SetEnabled(false);
+  EXPECT_FALSE(r->isVisible());
 }
