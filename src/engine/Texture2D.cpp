@@ -8,6 +8,7 @@
 
 #include "engine/ImageCodec.h"
 #include "engine/Log.h"
+#include "engine/RenderTexture.h"
 
 namespace Engine {
 
@@ -265,6 +266,39 @@ bool Texture2D::LoadImage(std::span<const uint8_t> bytes, bool markNonReadable) 
   }
   Apply(true, markNonReadable);
   return true;
+}
+
+void Texture2D::ReadPixels(Rect source, int destX, int destY, bool) {
+  RenderTexture* rt = RenderTexture::active();
+  if (!rt) {
+    Debug::LogError("Texture '" + name() + "': ReadPixels without an active render texture", this);
+    return;
+  }
+  if (!CheckReadable()) return;
+  const int sx = static_cast<int>(source.x), sy = static_cast<int>(source.y);
+  const int w = static_cast<int>(source.width), h = static_cast<int>(source.height);
+  const auto pixels = rt->ReadPixels(RectInt(sx, sy, w, h));
+  if (pixels.empty()) return;
+  // ReadPixels gives the clipped rectangle; its width follows from the clip.
+  const int x0 = std::max(sx, 0), y0 = std::max(sy, 0);
+  const int cw = std::min(sx + w, rt->width()) - x0;
+  const int ch = cw > 0 ? static_cast<int>(pixels.size()) / cw : 0;
+  for (int j = 0; j < ch; ++j)
+    for (int i = 0; i < cw; ++i) {
+      const int tx = destX + (x0 - sx) + i, ty = destY + (y0 - sy) + j;
+      if (tx < 0 || ty < 0 || tx >= width_ || ty >= height_) continue;
+      Write32At(Offset(tx, ty), pixels[static_cast<size_t>(j) * static_cast<size_t>(cw) + static_cast<size_t>(i)]);
+    }
+}
+
+const Color32* Texture2D::PixelsForDrawing(std::vector<Color32>& scratch) const {
+  static_assert(sizeof(Color32) == 4);
+  if (format_ == TextureFormat::RGBA32) return reinterpret_cast<const Color32*>(data_.data());
+  const size_t n = static_cast<size_t>(width_) * static_cast<size_t>(height_);
+  scratch.resize(n);
+  const auto bpp = static_cast<size_t>(BytesPerPixel(format_));
+  for (size_t i = 0; i < n; ++i) scratch[i] = Read32At(i * bpp);
+  return scratch.data();
 }
 
 std::vector<uint8_t> Texture2D::ToBytes(int channels) const {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/Color.h"
+#include "engine/Geometry.h"
 #include "engine/Texture.h"
 
 namespace Engine {
@@ -72,6 +73,13 @@ class Texture2D final : public Texture {
   static int ImageSizeLimit();
   static void SetImageSizeLimit(int pixels);
 
+  // Reads `source` of the active render texture into this texture at (destX, destY). Logged and
+  // refused without an active render texture or when unreadable; parts outside either are cut.
+  void ReadPixels(Rect source, int destX, int destY, bool recalculateMipMaps = true);
+
+  // For the engine's own drawing (no readability check): 32-bit pixels, direct for RGBA32, else
+  // converted into `scratch`.
+  const Color32* PixelsForDrawing(std::vector<Color32>& scratch) const;
   // Direct byte access for the engine's own drawing (no readability check).
   uint8_t* MutableData() { return data_.data(); }
   const uint8_t* Data() const { return data_.data(); }
