@@ -6,9 +6,12 @@
 
 #include "engine/Asset.h"
 #include "engine/Behaviour.h"
+#include "engine/CameraImpulse.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/RenderStage.h"
+#include "engine/RenderTexture.h"
 #include "engine/RoutineScheduler.h"
 #include "engine/Scene.h"
 #include "engine/SceneRegistry.h"
@@ -79,6 +82,8 @@ Runtime::~Runtime() {
   services_.clear();
   for (FrameService* s : services)
     if (s) s->OnRuntimeDestroyed();
+  RenderTexture::ClearTemporaries();
+  ImpulseManager::Clear();
   g_current = nullptr;
 }
 
@@ -137,6 +142,9 @@ void Runtime::Frame() {
 
   // 7. late updates
   RunList(kLateList);
+
+  // 7b. render stage: brains, then cameras with a target texture
+  Guarded(*this, nullptr, [] { RenderStage::Run(); });
 
   // 8. end of frame
   routines_->ResumeEndOfFrame();

@@ -10,7 +10,7 @@
 //   4. start pass: Start of behaviours enabled since the last pass
 //   5. Update
 //   6. frame services (web requests...), main-thread queue, routine resumption
-//   7. LateUpdate
+//   7. LateUpdate, then the render stage (camera brains, cameras with a target texture)
 //   8. end of frame: end-of-frame routines, end-of-frame callbacks, deferred destroys
 // An exception thrown by any callback is caught and logged; the frame goes on.
 #include <cstdint>
