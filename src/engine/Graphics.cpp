@@ -159,15 +159,12 @@ void SortItems(std::vector<DrawItem>& items) {
   });
 }
 
-void ClearTarget(const Camera& cam, Raster::Surface& surface) {
-  const bool clearColor = cam.clearFlags == CameraClearFlags::SolidColor || cam.clearFlags == CameraClearFlags::Skybox;
-  const Color32 background(cam.backgroundColor);
+// The render stage has cleared the colours as the camera's flags say; depth starts far each time.
+void ClearDepth(Raster::Surface& surface) {
   for (int y = surface.viewY; y < surface.viewY + surface.viewHeight; ++y)
-    for (int x = surface.viewX; x < surface.viewX + surface.viewWidth; ++x) {
-      const size_t i = static_cast<size_t>(y) * static_cast<size_t>(surface.width) + static_cast<size_t>(x);
-      if (clearColor) surface.color[i] = background;
-      surface.depth[i] = 1.0f;
-    }
+    std::fill_n(surface.depth + static_cast<size_t>(y) * static_cast<size_t>(surface.width) +
+                    static_cast<size_t>(surface.viewX),
+                surface.viewWidth, 1.0f);
 }
 
 }  // namespace
@@ -199,7 +196,7 @@ void Graphics::RenderCamera(Camera& cam) {
   surface.viewY = std::clamp(static_cast<int>(std::lround(pixels.y)), 0, surface.height);
   surface.viewWidth = std::clamp(static_cast<int>(std::lround(pixels.width)), 0, surface.width - surface.viewX);
   surface.viewHeight = std::clamp(static_cast<int>(std::lround(pixels.height)), 0, surface.height - surface.viewY);
-  ClearTarget(cam, surface);
+  ClearDepth(surface);
 
   const Transform* ct = cam.transform();
   const DrawView view{ct->position(), ct->forward(), cam.orthographic};

@@ -1,7 +1,7 @@
 #pragma once
 // Drawing outside the scene's renderers: meshes queued for this frame (drawn by the cameras whose
 // mask holds their layer, or by the one camera named), blits and texture copies. Also the entry
-// the render stage calls per camera: clear the target as the camera's flags say, then draw the
+// the render stage calls per camera after clearing its target: draw the
 // mesh, skinned, sprite, line and trail renderers and queued meshes of its mask, opaque queues
 // (up to 2500) depth-tested in any order, the others back to front without depth test.
 #include <filesystem>

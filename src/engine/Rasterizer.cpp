@@ -50,11 +50,7 @@ int Wrap(int i, int size, TextureWrapMode mode) {
   return ((i % size) + size) % size;
 }
 
-Color ToColor(Color32 c) {
-  constexpr float k = 1.0f / 255.0f;
-  return {static_cast<float>(c.r) * k, static_cast<float>(c.g) * k, static_cast<float>(c.b) * k,
-          static_cast<float>(c.a) * k};
-}
+Color ToColor(Color32 c) { return static_cast<Color>(c); }
 
 Color Factor(BlendMode mode, Color src, Color dst) {
   switch (mode) {
@@ -81,6 +77,7 @@ struct ScreenVertex {
   float invW;        // 1 / w
   Vector2 uvW;       // uv / w
   Color colorW;      // colour / w
+  Color color;
 };
 
 ScreenVertex ToScreen(const Clipped& c, const Surface& s) {
@@ -91,7 +88,8 @@ ScreenVertex ToScreen(const Clipped& c, const Surface& s) {
           c.clip.z * invW,
           invW,
           {c.uv.x * invW, c.uv.y * invW},
-          c.color * invW};
+          c.color * invW,
+          c.color};
 }
 
 // An edge a→b of a counter-clockwise triangle (y up) owns its pixels when it is a left or top edge.
@@ -127,6 +125,9 @@ void FillTriangle(Surface& s, const Pipeline& p, ScreenVertex v0, ScreenVertex v
   const bool perspective = v0.invW != v1.invW || v1.invW != v2.invW;
   const float flatInv = 1.0f / v0.invW;  // attributes were divided by one shared w
   const bool textured = p.texture.pixels != nullptr;
+  // Equal vertex colours are used as they are: interpolating them would drift by a rounding step.
+  const bool flatColor = v0.color == v1.color && v1.color == v2.color;
+  const Color flat = v0.color;
   const bool opaqueWrite = p.srcBlend == BlendMode::One && p.dstBlend == BlendMode::Zero;
   const float fx = static_cast<float>(x0) + 0.5f;
   for (int y = y0; y < y1; ++y) {
@@ -142,7 +143,7 @@ void FillTriangle(Surface& s, const Pipeline& p, ScreenVertex v0, ScreenVertex v
       if (depthRow && p.depthTest && z > depthRow[x]) continue;
       const float inv = perspective ? 1.0f / (l0 * v0.invW + l1 * v1.invW + l2 * v2.invW) : flatInv;
       const float c0 = l0 * inv, c1 = l1 * inv, c2 = l2 * inv;
-      Color c = v0.colorW * c0 + v1.colorW * c1 + v2.colorW * c2;
+      Color c = flatColor ? flat : v0.colorW * c0 + v1.colorW * c1 + v2.colorW * c2;
       if (textured) {
         const float u = v0.uvW.x * c0 + v1.uvW.x * c1 + v2.uvW.x * c2;
         const float v = v0.uvW.y * c0 + v1.uvW.y * c1 + v2.uvW.y * c2;
