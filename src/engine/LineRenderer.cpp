@@ -63,7 +63,7 @@ void BuildRibbon(const std::vector<Vector3>& points, bool loop, const RibbonStyl
     const float t = along[i] / length;
     return (style.startWidth + (style.endWidth - style.startWidth) * t) * style.widthMultiplier;
   };
-  auto colorAt = [&](size_t i) { return Color::Lerp(style.startColor, style.endColor, along[i] / length); };
+  auto colorAt = [&](size_t i) { return style.colorGradient.Evaluate(along[i] / length); };
   auto normalAt = [&](Vector3 at) {
     return style.alignment == LineAlignment::TransformZ ? planeNormal : Facing(view, at);
   };
@@ -130,6 +130,10 @@ Bounds BoundsOf(const std::vector<Vector3>& pts, float pad) {
 }
 
 }  // namespace
+
+void RibbonStyle::SetColors(Color start, Color end) {
+  colorGradient.SetKeys({{start, 0}, {end, 1}}, {{start.a, 0}, {end.a, 1}});
+}
 
 // ---- LineRenderer ----
 

@@ -1,12 +1,13 @@
 #pragma once
 // Line and trail renderers: ribbons through points, facing the camera (or the transform's z),
-// with widths and colours from start to end, optional loop, round corners and caps made of the
+// with widths from start to end and colours from a gradient, optional loop, round corners and caps made of the
 // given number of extra vertices. A line's positions are set by code, in world or local space; a
 // trail adds its transform's position when it has moved at least `minVertexDistance` and drops
 // points older than `time`.
 #include <memory>
 #include <vector>
 
+#include "engine/Gradient.h"
 #include "engine/Renderer.h"
 
 namespace Engine {
@@ -19,12 +20,18 @@ struct RibbonStyle {
   float startWidth = 1;
   float endWidth = 1;
   float widthMultiplier = 1;
-  Color startColor = Color::white();
-  Color endColor = Color::white();
+  Gradient colorGradient;  // colour along the ribbon, 0 at its start
   int numCornerVertices = 0;
   int numCapVertices = 0;
   LineAlignment alignment = LineAlignment::View;
   LineTextureMode textureMode = LineTextureMode::Stretch;
+
+  // The gradient's ends; setting one keeps the other and makes a two-key gradient.
+  Color startColor() const { return colorGradient.Evaluate(0); }
+  Color endColor() const { return colorGradient.Evaluate(1); }
+  void SetStartColor(Color c) { SetColors(c, endColor()); }
+  void SetEndColor(Color c) { SetColors(startColor(), c); }
+  void SetColors(Color start, Color end);
 };
 
 class LineRenderer : public Renderer {

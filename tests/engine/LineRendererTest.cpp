@@ -13,8 +13,7 @@ TEST(LineRendererTest, RibbonFacesTheCameraWithWidthsAndColours) {
   line->SetPositions({{0, 0, 0}, {2, 0, 0}});
   line->style().startWidth = 1;
   line->style().endWidth = 0.5f;
-  line->style().startColor = Color(1, 0, 0, 1);
-  line->style().endColor = Color(0, 0, 1, 1);
+  line->style().SetColors(Color(1, 0, 0, 1), Color(0, 0, 1, 1));
   line->PrepareForView({{0, 0, -10}, {0, 0, 1}, true});
   Matrix4x4 m;
   const Mesh* mesh = line->MeshForDrawing(m);
@@ -80,4 +79,21 @@ TEST(TrailRendererTest, PointsFollowTheTransformAndExpire) {
   t.Frames(1);
   trail->Clear();
   EXPECT_EQ(trail->positionCount(), 0);
+}
+
+TEST(LineRendererTest, ColoursFollowTheGradientAlongTheLength) {
+  TestRuntime t;
+  auto* line = GameObject::Create("line")->AddComponent<LineRenderer>();
+  line->SetPositions({{0, 0, 0}, {1, 0, 0}, {4, 0, 0}});
+  line->style().colorGradient.SetKeys({{Color(0, 0, 0, 1), 0}, {Color(1, 1, 1, 1), 1}}, {{1, 0}, {0, 1}});
+  line->PrepareForView({{0, 0, -10}, {0, 0, 1}, true});
+  Matrix4x4 m;
+  const Mesh* mesh = line->MeshForDrawing(m);
+  ASSERT_EQ(mesh->vertexCount(), 6);
+  // The middle point lies a quarter of the length along.
+  EXPECT_FLOAT_EQ(mesh->colors()[2].r, 0.25f);
+  EXPECT_FLOAT_EQ(mesh->colors()[2].a, 0.75f);
+  line->style().SetStartColor(Color(1, 0, 0, 1));
+  EXPECT_EQ(line->style().startColor(), Color(1, 0, 0, 1));
+  EXPECT_EQ(line->style().endColor(), Color(1, 1, 1, 0));
 }

@@ -246,7 +246,7 @@ TEST(RasterizerTest, SpritesLinesAndQueuedMeshesDraw) {
   line->SetSharedMaterial(Unlit("Unlit/Transparent"));
   line->SetPositions({{0.1f, 0.3f, 0}, {0.4f, 0.3f, 0}});
   line->style().startWidth = line->style().endWidth = 0.1f;
-  line->style().startColor = line->style().endColor = Color(1, 0, 0, 1);
+  line->style().SetColors(Color(1, 0, 0, 1), Color(1, 0, 0, 1));
 
   Material* yellow = Unlit("Unlit/Color");
   yellow->SetColor(Color(1, 1, 0, 1));
