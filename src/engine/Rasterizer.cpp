@@ -50,7 +50,24 @@ int Wrap(int i, int size, TextureWrapMode mode) {
   return ((i % size) + size) % size;
 }
 
-Color ToColor(Color32 c) { return static_cast<Color>(c); }
+// Byte to float exactly as Color32 → Color does (÷ 255), from a table.
+struct ByteTable {
+  float value[256];
+  ByteTable() {
+    for (int i = 0; i < 256; ++i) value[i] = static_cast<float>(Color(Color32(static_cast<uint8_t>(i), 0, 0, 0)).r);
+  }
+};
+const ByteTable kBytes;
+
+Color ToColor(Color32 c) { return {kBytes.value[c.r], kBytes.value[c.g], kBytes.value[c.b], kBytes.value[c.a]}; }
+
+// Wrap for the common cases without a division.
+inline int WrapFast(int i, int size, TextureWrapMode mode) {
+  if (mode == TextureWrapMode::Clamp) return i < 0 ? 0 : (i >= size ? size - 1 : i);
+  if (mode == TextureWrapMode::Repeat && (size & (size - 1)) == 0) return i & (size - 1);
+  if (i >= 0 && i < size) return i;
+  return Wrap(i, size, mode);
+}
 
 Color Factor(BlendMode mode, Color src, Color dst) {
   switch (mode) {
@@ -170,8 +187,8 @@ Color Sample(const Sampler& s, float u, float v) {
   v = v * s.scale.y + s.offset.y;
   const float fx = u * static_cast<float>(s.width), fy = v * static_cast<float>(s.height);
   auto at = [&](int x, int y) {
-    return s.pixels[static_cast<size_t>(Wrap(y, s.height, s.wrap)) * static_cast<size_t>(s.width) +
-                    static_cast<size_t>(Wrap(x, s.width, s.wrap))];
+    return s.pixels[static_cast<size_t>(WrapFast(y, s.height, s.wrap)) * static_cast<size_t>(s.width) +
+                    static_cast<size_t>(WrapFast(x, s.width, s.wrap))];
   };
   if (!s.bilinear) return ToColor(at(static_cast<int>(std::floor(fx)), static_cast<int>(std::floor(fy))));
   const float gx = fx - 0.5f, gy = fy - 0.5f;
