@@ -10,6 +10,7 @@
 // Only cameras with a target texture render (in the render stage after LateUpdate, by depth);
 // a camera drawing to the screen draws nothing.
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -19,6 +20,8 @@
 #include "engine/Geometry.h"
 #include "engine/Matrix4x4.h"
 #include "engine/RenderTexture.h"
+#include "engine/Screen.h"
+#include "engine/Transform.h"
 
 namespace Engine {
 
@@ -34,12 +37,12 @@ class Camera final : public Behaviour {
 
   // Lens.
   float fieldOfView = 60.0f;  // vertical, degrees
-  bool orthographic = false;
   float orthographicSize = 5.0f;  // half the view's height in world units
   float nearClipPlane = 0.3f;
   float farClipPlane = 1000.0f;
   // Viewport rectangle in 0..1 of the screen or target.
   Rect rect{0, 0, 1, 1};
+  bool orthographic = false;
   float depth = 0.0f;
   std::int32_t cullingMask = -1;  // every layer
   CameraClearFlags clearFlags = CameraClearFlags::Skybox;
@@ -58,9 +61,9 @@ class Camera final : public Behaviour {
   int pixelWidth() const;
   int pixelHeight() const;
 
-  Matrix4x4 worldToCameraMatrix() const;
-  Matrix4x4 cameraToWorldMatrix() const { return worldToCameraMatrix().inverse(); }
-  Matrix4x4 projectionMatrix() const;
+  Matrix4x4 worldToCameraMatrix() const { return View().worldToCamera; }
+  Matrix4x4 cameraToWorldMatrix() const { return View().cameraToWorld; }
+  Matrix4x4 projectionMatrix() const { return View().projection; }
 
   Vector3 WorldToViewportPoint(Vector3 world) const;
   Vector3 ViewportToWorldPoint(Vector3 viewport) const;
@@ -93,8 +96,76 @@ class Camera final : public Behaviour {
   void OnDisable() override;
 
  private:
+  // Matrices, pixel rectangle and planes, kept while the pose (transform change version), lens,
+  // rectangle and target size stay the same, so conversions in bulk cost one matrix product each.
+  struct ViewCache {
+    bool valid = false;
+    bool planesValid = false;
+    std::uint64_t version = 0;
+    std::uint64_t transformEpoch = 0, screenEpoch = 0;
+    const RenderTexture* target = nullptr;
+    float fieldOfView = 0, orthographicSize = 0, nearClipPlane = 0, farClipPlane = 0;
+    Rect rect;
+    float aspectOverride = 0;
+    bool orthographic = false;
+    int targetWidth = 0, targetHeight = 0;
+    Rect pixelRect;
+    Matrix4x4 worldToCamera, projection, viewProjection, cameraToWorld;
+    // Rows giving screen x and y times w (viewport transform folded into the view-projection).
+    Vector4 screenX, screenY;
+    std::array<Plane, 6> planes;
+  };
+  const ViewCache& View() const;
+  const ViewCache& Rebuild() const;
+  bool LensUnchanged() const;
+  const std::array<Plane, 6>& Planes() const {
+    const ViewCache& c = View();
+    return c.planesValid ? c.planes : RebuildPlanes();
+  }
+  const std::array<Plane, 6>& RebuildPlanes() const;
+  Rect ComputePixelRect(int width, int height) const;
+
   Ref<RenderTexture> targetTexture_;
   float aspectOverride_ = 0;
+  mutable ViewCache cache_;
 };
+
+// Bitwise equality, one branch: any change (even −0 for 0) rebuilds.
+inline bool Camera::LensUnchanged() const {
+  const ViewCache& c = cache_;
+  auto d = [](float a, float b) { return std::bit_cast<std::uint32_t>(a) ^ std::bit_cast<std::uint32_t>(b); };
+  const std::uint32_t diff = d(c.fieldOfView, fieldOfView) | d(c.orthographicSize, orthographicSize) |
+                             d(c.nearClipPlane, nearClipPlane) | d(c.farClipPlane, farClipPlane) |
+                             d(c.rect.x, rect.x) | d(c.rect.y, rect.y) | d(c.rect.width, rect.width) |
+                             d(c.rect.height, rect.height) | d(c.aspectOverride, aspectOverride_) |
+                             static_cast<std::uint32_t>(c.orthographic != orthographic);
+  return diff == 0;
+}
+
+// Fast check: no transform anywhere changed, the screen did not change, the lens and target are
+// the same. Otherwise the slower one (own change version, sizes) and a rebuild when needed.
+inline const Camera::ViewCache& Camera::View() const {
+  const ViewCache& c = cache_;
+  const RenderTexture* rt = targetTexture_.get();
+  if (c.valid && c.transformEpoch == Transform::currentVersion() && c.screenEpoch == Screen::epoch() &&
+      c.target == rt && (!rt || (rt->width() == c.targetWidth && rt->height() == c.targetHeight)) && LensUnchanged())
+    return c;
+  return Rebuild();
+}
+
+// Inline: bulk conversions and view tests cost the cache check plus the arithmetic.
+inline Vector3 Camera::WorldToScreenPoint(Vector3 p) const {
+  const ViewCache& c = View();
+  const Matrix4x4& m = c.viewProjection;
+  const float w = m.m30 * p.x + m.m31 * p.y + m.m32 * p.z + m.m33;
+  const float inv = w != 0.0f ? 1.0f / w : 1.0f;
+  // In perspective w is the distance along the forward axis; orthographic w is 1.
+  const Matrix4x4& v = c.worldToCamera;
+  const float distance = c.orthographic ? -(v.m20 * p.x + v.m21 * p.y + v.m22 * p.z + v.m23) : w;
+  return {(c.screenX.x * p.x + c.screenX.y * p.y + c.screenX.z * p.z + c.screenX.w) * inv,
+          (c.screenY.x * p.x + c.screenY.y * p.y + c.screenY.z * p.z + c.screenY.w) * inv, distance};
+}
+
+inline bool Camera::IsVisible(const Bounds& bounds) const { return GeometryUtility::TestPlanesAABB(Planes(), bounds); }
 
 }  // namespace Engine

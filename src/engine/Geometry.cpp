@@ -83,13 +83,4 @@ std::array<Plane, 6> GeometryUtility::CalculateFrustumPlanes(const Matrix4x4& m)
   return planes;
 }
 
-bool GeometryUtility::TestPlanesAABB(const std::array<Plane, 6>& planes, const Bounds& bounds) {
-  for (const Plane& p : planes) {
-    const Vector3& n = p.normal;
-    const float r = bounds.extents.x * std::fabs(n.x) + bounds.extents.y * std::fabs(n.y) + bounds.extents.z * std::fabs(n.z);
-    if (p.GetDistanceToPoint(bounds.center) + r < 0.0f) return false;
-  }
-  return true;
-}
-
 }  // namespace Engine

@@ -170,7 +170,15 @@ struct GeometryUtility {
   static std::array<Plane, 6> CalculateFrustumPlanes(const Matrix4x4& viewProjection);
   // True when the box is inside or crosses every plane (a conservative test: a box near a corner
   // outside the frustum can pass).
-  static bool TestPlanesAABB(const std::array<Plane, 6>& planes, const Bounds& bounds);
+  static bool TestPlanesAABB(const std::array<Plane, 6>& planes, const Bounds& bounds) {
+    for (const Plane& p : planes) {
+      const Vector3& n = p.normal;
+      const float reach = bounds.extents.x * std::fabs(n.x) + bounds.extents.y * std::fabs(n.y) +
+                          bounds.extents.z * std::fabs(n.z);
+      if (p.GetDistanceToPoint(bounds.center) + reach < 0.0f) return false;
+    }
+    return true;
+  }
 };
 
 }  // namespace Engine

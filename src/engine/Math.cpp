@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/Time.h"
+
 namespace Engine {
 
 namespace {
@@ -81,6 +83,14 @@ float Mathf::SmoothDampAngle(float current, float target, float& velocity, float
   return SmoothDamp(current, current + DeltaAngle(current, target), velocity, smoothTime, maxSpeed, deltaTime);
 }
 
+float Mathf::SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed) {
+  return SmoothDamp(current, target, velocity, smoothTime, maxSpeed, Time::deltaTime());
+}
+
+float Mathf::SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float maxSpeed) {
+  return SmoothDampAngle(current, target, velocity, smoothTime, maxSpeed, Time::deltaTime());
+}
+
 int Mathf::RoundToInt(float v) { return static_cast<int>(std::nearbyint(v)); }
 
 int Mathf::NextPowerOfTwo(int v) {
@@ -139,7 +149,15 @@ Vector2 Vector2::SmoothDamp(Vector2 current, Vector2 target, Vector2& velocity, 
   return Vector2{r};
 }
 
+Vector2 Vector2::SmoothDamp(Vector2 current, Vector2 target, Vector2& velocity, float smoothTime, float maxSpeed) {
+  return SmoothDamp(current, target, velocity, smoothTime, maxSpeed, Time::deltaTime());
+}
+
 // ---- Vector3 ----
+
+Vector3 Vector3::SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float maxSpeed) {
+  return SmoothDamp(current, target, velocity, smoothTime, maxSpeed, Time::deltaTime());
+}
 
 float Vector3::Angle(Vector3 from, Vector3 to) {
   const float denom = std::sqrt(from.sqrMagnitude() * to.sqrMagnitude());

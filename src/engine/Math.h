@@ -40,17 +40,16 @@ struct Mathf {
   static float LerpAngle(float a, float b, float t);
   static float MoveTowardsAngle(float current, float target, float maxDelta);
   // Critically damped step towards target (the closed-form approximation of a spring), never
-  // overshooting it. `velocity` carries between calls; smoothTime is at least 0.0001.
+  // overshooting it. `velocity` carries between calls; smoothTime is at least 0.0001. The forms
+  // without `deltaTime` take the frame's Time::deltaTime(); pass Mathf::Infinity for no limit.
   static float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed,
                           float deltaTime);
-  static float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
-    return SmoothDamp(current, target, velocity, smoothTime, Infinity, deltaTime);
-  }
+  static float SmoothDamp(float current, float target, float& velocity, float smoothTime,
+                          float maxSpeed = Infinity);
   static float SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float maxSpeed,
                                float deltaTime);
-  static float SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float deltaTime) {
-    return SmoothDampAngle(current, target, velocity, smoothTime, Infinity, deltaTime);
-  }
+  static float SmoothDampAngle(float current, float target, float& velocity, float smoothTime,
+                               float maxSpeed = Infinity);
   // Nearest integer, ties to even.
   static int RoundToInt(float v);
   static int FloorToInt(float v) { return static_cast<int>(std::floor(v)); }
@@ -120,6 +119,9 @@ struct Vector2 {
   static Vector2 MoveTowards(Vector2 current, Vector2 target, float maxDistanceDelta);
   static Vector2 SmoothDamp(Vector2 current, Vector2 target, Vector2& velocity, float smoothTime, float maxSpeed,
                             float deltaTime);
+  // With Time::deltaTime().
+  static Vector2 SmoothDamp(Vector2 current, Vector2 target, Vector2& velocity, float smoothTime,
+                            float maxSpeed = Mathf::Infinity);
 };
 
 struct Vector3 {
@@ -186,11 +188,12 @@ struct Vector3 {
   // Spherical interpolation of directions, linear of lengths; t clamped to 0..1.
   static Vector3 Slerp(Vector3 a, Vector3 b, float t);
   static Vector3 SlerpUnclamped(Vector3 a, Vector3 b, float t);
+  // The length of the change is limited by maxSpeed × smoothTime; no overshoot past the target.
   static Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float maxSpeed,
                             float deltaTime);
-  static Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float deltaTime) {
-    return SmoothDamp(current, target, velocity, smoothTime, Mathf::Infinity, deltaTime);
-  }
+  // With Time::deltaTime().
+  static Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime,
+                            float maxSpeed = Mathf::Infinity);
 
   constexpr float sqrMagnitude() const { return Dot(*this, *this); }
   float magnitude() const { return std::sqrt(SqrMagnitude(*this)); }

@@ -14,6 +14,7 @@
 #include "engine/RenderTexture.h"
 #include "engine/RoutineScheduler.h"
 #include "engine/Scene.h"
+#include "engine/Screen.h"
 #include "engine/SceneRegistry.h"
 #include "engine/TimeState.h"
 #include "engine/Transform.h"
@@ -65,6 +66,7 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
   time_->startReal = options_.clock->Now();
   time_->lastFrameReal = time_->startReal;
   g_current = this;
+  Screen::Touch();
   settings_ = std::make_unique<SettingsStore>(persistentPath_ / options_.settingsFile);
   settings_->Load();
   scenes_ = std::make_unique<SceneRegistry>();

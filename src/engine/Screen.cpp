@@ -11,6 +11,7 @@ void Screen::SetSize(int width, int height) {
   DeviceFacts& d = Runtime::Current().device();
   d.screenWidth = width > 0 ? width : 1;
   d.screenHeight = height > 0 ? height : 1;
+  Touch();
 }
 
 }  // namespace Engine

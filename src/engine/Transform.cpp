@@ -9,13 +9,7 @@
 
 namespace Engine {
 
-namespace {
-// Main-thread only, like the rest of the scene.
-std::uint64_t gTransformVersion = 0;
-}  // namespace
-
-std::uint64_t Transform::NextVersion() { return ++gTransformVersion; }
-std::uint64_t Transform::currentVersion() { return gTransformVersion; }
+std::uint64_t Transform::NextVersion() { return ++versionCounter_; }
 
 Transform::Transform(const Transform& other)
     : Component(other),

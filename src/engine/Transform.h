@@ -97,8 +97,8 @@ class Transform final : public Component {
   bool hasChanged() const { return changeVersion() > clearedAt_; }
   void SetHasChanged(bool changed);
   std::uint64_t changeVersion() const;
-  // The newest number handed out so far.
-  static std::uint64_t currentVersion();
+  // The newest number handed out so far (unchanged means no transform changed).
+  static std::uint64_t currentVersion() { return versionCounter_; }
 
   // Hierarchy (held by the scene objects; these are views of it).
   Transform* parent() const;
@@ -125,6 +125,8 @@ class Transform final : public Component {
   Vector3 localScale_ = Vector3::one();
   std::uint64_t version_ = 0;
   std::uint64_t clearedAt_ = 0;
+  // Main-thread only, like the rest of the scene.
+  static inline std::uint64_t versionCounter_ = 0;
 };
 
 }  // namespace Engine

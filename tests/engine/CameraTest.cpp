@@ -69,6 +69,8 @@ TEST(CameraTest, TurnedCameraAndOrthographicConversions) {
   ortho->orthographicSize = 5;
   ExpectPoint(ortho->ViewportToWorldPoint({1, 1, 10}), {8.888889f, 5, 0}, 1e-4f);
   ExpectPoint(ortho->WorldToViewportPoint({8.888889f, 5, 0}), {1, 1, 10}, 1e-4f);
+  ExpectPoint(ortho->WorldToScreenPoint({8.888889f, 5, 0}), {1920, 1080, 10}, 1e-2f);
+  ExpectPoint(ortho->WorldToScreenPoint({0, 0, 30}), {960, 540, 40}, 1e-3f);
   const Ray r = ortho->ViewportPointToRay({1, 0, 0});
   ExpectPoint(r.origin, {8.888889f, -5, -9.7f}, 1e-4f);
   ExpectPoint(r.direction, {0, 0, 1}, 1e-5f);
@@ -124,4 +126,23 @@ TEST(CameraTest, ResolutionTargetsAndTheMainCamera) {
   other->gameObject()->SetActive(false);
   EXPECT_EQ(Camera::main(), nullptr);
   EXPECT_EQ(Camera::allCamerasCount(), 0);
+}
+
+TEST(CameraTest, CachedViewFollowsPoseLensAndScreenChanges) {
+  TestRuntime t;
+  GameObject* rig = GameObject::Create("rig");
+  Camera* cam = MakeCamera("cam");
+  cam->transform()->SetParent(rig->transform(), false);
+  ExpectPoint(cam->WorldToScreenPoint({0, 0, 10}), {960, 540, 10});
+  rig->transform()->SetPosition({0, 0, -10});  // the parent moves the camera
+  ExpectPoint(cam->WorldToScreenPoint({0, 0, 10}), {960, 540, 20});
+  EXPECT_FALSE(cam->IsVisible(Bounds({0, 0, -15}, {1, 1, 1})));
+  rig->transform()->SetPosition({0, 0, -20});
+  EXPECT_TRUE(cam->IsVisible(Bounds({0, 0, -15}, {1, 1, 1})));
+  const float tan30 = std::tan(30.0f * Mathf::Deg2Rad);
+  cam->fieldOfView = 90;  // tan 45° = 1: the old top edge now lands lower
+  ExpectPoint(cam->WorldToScreenPoint({0, 30 * tan30, 10}), {960, 540 + 540 * tan30, 30}, 2e-3f);
+  Screen::SetSize(800, 600);
+  ExpectPoint(cam->WorldToScreenPoint({0, 0, 10}), {400, 300, 30});
+  ExpectPoint(cam->ScreenToWorldPoint({400, 300, 30}), {0, 0, 10});
 }

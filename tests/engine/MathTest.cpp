@@ -6,6 +6,7 @@
 #include "engine/Color.h"
 #include "engine/Math.h"
 #include "engine/Matrix4x4.h"
+#include "support/TestRuntime.h"
 
 using namespace Engine;
 
@@ -52,16 +53,16 @@ TEST(ColorTest, GammaConversionsAndTolerantEquality) {
 
 TEST(MathfTest, SmoothDampFollowsTheCriticallyDampedStep) {
   float velocity = 0;
-  float v = Mathf::SmoothDamp(0.0f, 10.0f, velocity, 0.3f, 0.02f);
+  float v = Mathf::SmoothDamp(0.0f, 10.0f, velocity, 0.3f, Mathf::Infinity, 0.02f);
   EXPECT_NEAR(v, 0.0795717f, 1e-6f);
   EXPECT_NEAR(velocity, 7.78073f, 1e-4f);
-  for (int i = 1; i < 50; ++i) v = Mathf::SmoothDamp(v, 10.0f, velocity, 0.3f, 0.02f);
+  for (int i = 1; i < 50; ++i) v = Mathf::SmoothDamp(v, 10.0f, velocity, 0.3f, Mathf::Infinity, 0.02f);
   EXPECT_NEAR(v, 9.90154f, 1e-4f);
 }
 
 TEST(MathfTest, SmoothDampNeverOvershootsAndHonoursTheSpeedLimit) {
   float velocity = 50;  // far too fast: would pass the target in one step
-  EXPECT_FLOAT_EQ(Mathf::SmoothDamp(9.9f, 10.0f, velocity, 0.3f, 0.1f), 10.0f);
+  EXPECT_FLOAT_EQ(Mathf::SmoothDamp(9.9f, 10.0f, velocity, 0.3f, Mathf::Infinity, 0.1f), 10.0f);
   EXPECT_FLOAT_EQ(velocity, 0.0f);
   velocity = 0;
   float v = 0;
@@ -74,13 +75,23 @@ TEST(MathfTest, SmoothDampNeverOvershootsAndHonoursTheSpeedLimit) {
 
 TEST(MathfTest, SmoothDampAngleGoesTheShortWay) {
   float velocity = 0;
-  const float a = Mathf::SmoothDampAngle(350.0f, 10.0f, velocity, 0.3f, 0.02f);
+  const float a = Mathf::SmoothDampAngle(350.0f, 10.0f, velocity, 0.3f, Mathf::Infinity, 0.02f);
   EXPECT_GT(a, 350.0f);  // towards 370, not down through 180
   EXPECT_GT(velocity, 0.0f);
   Vector3 vel;
-  const Vector3 p = Vector3::SmoothDamp({0, 0, 0}, {10, 0, 0}, vel, 0.3f, 0.02f);
+  const Vector3 p = Vector3::SmoothDamp({0, 0, 0}, {10, 0, 0}, vel, 0.3f, Mathf::Infinity, 0.02f);
   EXPECT_NEAR(p.x, 0.0795717f, 1e-6f);
   EXPECT_NEAR(vel.x, 7.78073f, 1e-4f);
+}
+
+TEST(MathfTest, SmoothDampWithoutAStepTakesTheFrameTime) {
+  TestRuntime t(0.02);
+  t.Frames(1);
+  float velocity = 0;
+  EXPECT_NEAR(Mathf::SmoothDamp(0.0f, 10.0f, velocity, 0.3f), 0.0795717f, 1e-6f);
+  velocity = 0;
+  // A speed limit of 1 caps the change at 1 × 0.3 before the step.
+  EXPECT_NEAR(Mathf::SmoothDamp(0.0f, 10.0f, velocity, 0.3f, 1.0f), 0.0023871f, 1e-6f);
 }
 
 TEST(MathfTest, ScalarFunctions) {
