@@ -36,20 +36,6 @@ int ClipPolygon(const Clipped* in, int n, Clipped* out, float (*dist)(const Vect
 float NearDistance(const Vector4& c) { return c.z + c.w; }
 float FarDistance(const Vector4& c) { return c.w - c.z; }
 
-int Wrap(int i, int size, TextureWrapMode mode) {
-  switch (mode) {
-    case TextureWrapMode::Clamp: return std::clamp(i, 0, size - 1);
-    case TextureWrapMode::Mirror: {
-      const int period = 2 * size;
-      const int m = ((i % period) + period) % period;
-      return m < size ? m : period - 1 - m;
-    }
-    case TextureWrapMode::MirrorOnce: return std::min(i < 0 ? -i - 1 : i, size - 1);
-    case TextureWrapMode::Repeat: break;
-  }
-  return ((i % size) + size) % size;
-}
-
 // Byte to float exactly as Color32 → Color does (÷ 255), from a table.
 struct ByteTable {
   float value[256];
@@ -66,7 +52,7 @@ inline int WrapFast(int i, int size, TextureWrapMode mode) {
   if (mode == TextureWrapMode::Clamp) return i < 0 ? 0 : (i >= size ? size - 1 : i);
   if (mode == TextureWrapMode::Repeat && (size & (size - 1)) == 0) return i & (size - 1);
   if (i >= 0 && i < size) return i;
-  return Wrap(i, size, mode);
+  return WrapTexel(i, size, mode);
 }
 
 Color Factor(BlendMode mode, Color src, Color dst) {

@@ -8,6 +8,9 @@ namespace Engine {
 enum class FilterMode { Point = 0, Bilinear = 1, Trilinear = 2 };
 enum class TextureWrapMode { Repeat = 0, Clamp = 1, Mirror = 2, MirrorOnce = 3 };
 
+// Texel index `i` of a row or column of `size` texels, wrapped by `mode`.
+int WrapTexel(int i, int size, TextureWrapMode mode);
+
 class Texture : public Asset {
   KVRT_TYPE(Texture, Object, "UnityEngine.Texture")
 

@@ -21,7 +21,11 @@ int MipCount(int w, int h, bool chain) {
   return static_cast<int>(std::bit_width(static_cast<unsigned>(std::max(w, h))));
 }
 
-int WrapCoordinate(int i, int size, TextureWrapMode mode) {
+float Channel(uint8_t v) { return static_cast<float>(v) / 255.0f; }
+
+}  // namespace
+
+int WrapTexel(int i, int size, TextureWrapMode mode) {
   switch (mode) {
     case TextureWrapMode::Repeat: return ((i % size) + size) % size;
     case TextureWrapMode::Clamp: return std::clamp(i, 0, size - 1);
@@ -37,10 +41,6 @@ int WrapCoordinate(int i, int size, TextureWrapMode mode) {
   }
   return 0;
 }
-
-float Channel(uint8_t v) { return static_cast<float>(v) / 255.0f; }
-
-}  // namespace
 
 int BytesPerPixel(TextureFormat format) {
   switch (format) {
@@ -88,8 +88,8 @@ size_t Texture2D::Offset(int x, int y) const {
          static_cast<size_t>(BytesPerPixel(format_));
 }
 
-int Texture2D::WrapX(int x) const { return WrapCoordinate(x, width_, wrapMode); }
-int Texture2D::WrapY(int y) const { return WrapCoordinate(y, height_, wrapMode); }
+int Texture2D::WrapX(int x) const { return WrapTexel(x, width_, wrapMode); }
+int Texture2D::WrapY(int y) const { return WrapTexel(y, height_, wrapMode); }
 
 Color Texture2D::ReadAt(size_t o) const {
   const uint8_t* p = data_.data() + o;
