@@ -45,7 +45,7 @@ class ComputeBuffer {
 };
 
 class ComputeShader final : public Asset {
-  KVRT_TYPE(ComputeShader, Object, "UnityEngine.ComputeShader")
+  KVRT_TYPE(ComputeShader, Object, "Engine.ComputeShader")
 
  public:
   explicit ComputeShader(std::string name, std::vector<std::string> kernels = {})

@@ -10,7 +10,7 @@
 namespace Engine {
 
 class ColorGradingEffect final : public Behaviour {
-  KVRT_TYPE(ColorGradingEffect, Behaviour, "ImageEffects.ColorGrading")
+  KVRT_TYPE(ColorGradingEffect, Behaviour, "Engine.ColorGradingEffect")
 
  public:
   ColorGradingEffect() { SetFrameEvents(0); }
@@ -22,7 +22,7 @@ class ColorGradingEffect final : public Behaviour {
 };
 
 class BloomEffect final : public Behaviour {
-  KVRT_TYPE(BloomEffect, Behaviour, "ImageEffects.Bloom")
+  KVRT_TYPE(BloomEffect, Behaviour, "Engine.BloomEffect")
 
  public:
   BloomEffect() { SetFrameEvents(0); }
@@ -36,7 +36,7 @@ class BloomEffect final : public Behaviour {
 
 // The settings an enhancement effect takes from its profile.
 class EnhancementProfile final : public Asset {
-  KVRT_TYPE(EnhancementProfile, Object, "ImageEffects.EnhancementProfile")
+  KVRT_TYPE(EnhancementProfile, Object, "Engine.EnhancementProfile")
 
  public:
   explicit EnhancementProfile(std::string name) : Asset(std::move(name)) {}
@@ -49,7 +49,7 @@ class EnhancementProfile final : public Asset {
 };
 
 class EnhancementEffect final : public Behaviour {
-  KVRT_TYPE(EnhancementEffect, Behaviour, "ImageEffects.Enhancement")
+  KVRT_TYPE(EnhancementEffect, Behaviour, "Engine.EnhancementEffect")
 
  public:
   EnhancementEffect() { SetFrameEvents(0); }

@@ -13,7 +13,7 @@ enum class LightType { Spot = 0, Directional = 1, Point = 2, Area = 3 };
 enum class LightShadows { None = 0, Hard = 1, Soft = 2 };
 
 class Light final : public Behaviour {
-  KVRT_TYPE(Light, Behaviour, "UnityEngine.Light")
+  KVRT_TYPE(Light, Behaviour, "Engine.Light")
 
  public:
   Light() = default;

@@ -35,7 +35,7 @@ struct RibbonStyle {
 };
 
 class LineRenderer : public Renderer {
-  KVRT_TYPE(LineRenderer, Renderer, "UnityEngine.LineRenderer")
+  KVRT_TYPE(LineRenderer, Renderer, "Engine.LineRenderer")
 
  public:
   LineRenderer();
@@ -69,7 +69,7 @@ class LineRenderer : public Renderer {
 };
 
 class TrailRenderer final : public Renderer {
-  KVRT_TYPE(TrailRenderer, Renderer, "UnityEngine.TrailRenderer")
+  KVRT_TYPE(TrailRenderer, Renderer, "Engine.TrailRenderer")
 
  public:
   TrailRenderer();

@@ -48,7 +48,7 @@ class MaterialValues {
 };
 
 class Material final : public Asset {
-  KVRT_TYPE(Material, Object, "UnityEngine.Material")
+  KVRT_TYPE(Material, Object, "Engine.Material")
 
  public:
   explicit Material(Shader* shader);

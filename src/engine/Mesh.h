@@ -31,7 +31,7 @@ struct CombineInstance {
 };
 
 class Mesh final : public Asset {
-  KVRT_TYPE(Mesh, Object, "UnityEngine.Mesh")
+  KVRT_TYPE(Mesh, Object, "Engine.Mesh")
 
  public:
   Mesh();

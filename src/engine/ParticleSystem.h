@@ -118,7 +118,7 @@ struct ParticleTextureSheetModule {
 };
 
 class ParticleSystem final : public Component {
-  KVRT_TYPE(ParticleSystem, Component, "UnityEngine.ParticleSystem")
+  KVRT_TYPE(ParticleSystem, Component, "Engine.ParticleSystem")
 
  public:
   ParticleSystem();
@@ -210,7 +210,7 @@ enum class ParticleSystemRenderMode { Billboard = 0, Stretch = 1, HorizontalBill
 
 // Records how particles would be drawn; the rasteriser does not draw particles.
 class ParticleSystemRenderer final : public Renderer {
-  KVRT_TYPE(ParticleSystemRenderer, Renderer, "UnityEngine.ParticleSystemRenderer")
+  KVRT_TYPE(ParticleSystemRenderer, Renderer, "Engine.ParticleSystemRenderer")
 
  public:
   ParticleSystemRenderer() = default;

@@ -23,7 +23,7 @@ struct RenderTextureDescriptor {
 };
 
 class RenderTexture final : public Texture {
-  KVRT_TYPE(RenderTexture, Texture, "UnityEngine.RenderTexture")
+  KVRT_TYPE(RenderTexture, Texture, "Engine.RenderTexture")
 
  public:
   // Sizes below 1 become 1; depth bits other than 0, 16, 24, 32 become 24.

@@ -38,7 +38,7 @@ class SortingLayer {
 };
 
 class Renderer : public Component {
-  KVRT_TYPE(Renderer, Component, "UnityEngine.Renderer")
+  KVRT_TYPE(Renderer, Component, "Engine.Renderer")
 
  public:
   Renderer() = default;
@@ -97,7 +97,7 @@ class Renderer : public Component {
 };
 
 class MeshFilter final : public Component {
-  KVRT_TYPE(MeshFilter, Component, "UnityEngine.MeshFilter")
+  KVRT_TYPE(MeshFilter, Component, "Engine.MeshFilter")
 
  public:
   MeshFilter() = default;
@@ -114,7 +114,7 @@ class MeshFilter final : public Component {
 };
 
 class MeshRenderer final : public Renderer {
-  KVRT_TYPE(MeshRenderer, Renderer, "UnityEngine.MeshRenderer")
+  KVRT_TYPE(MeshRenderer, Renderer, "Engine.MeshRenderer")
 
  public:
   MeshRenderer() = default;

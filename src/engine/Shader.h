@@ -52,7 +52,7 @@ struct ShaderRaster {
 };
 
 class Shader final : public Asset {
-  KVRT_TYPE(Shader, Object, "UnityEngine.Shader")
+  KVRT_TYPE(Shader, Object, "Engine.Shader")
 
  public:
   explicit Shader(std::string name);

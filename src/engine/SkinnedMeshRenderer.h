@@ -16,7 +16,7 @@ class Transform;
 enum class SkinQuality { Auto = 0, Bone1 = 1, Bone2 = 2, Bone4 = 4 };
 
 class SkinnedMeshRenderer final : public Renderer {
-  KVRT_TYPE(SkinnedMeshRenderer, Renderer, "UnityEngine.SkinnedMeshRenderer")
+  KVRT_TYPE(SkinnedMeshRenderer, Renderer, "Engine.SkinnedMeshRenderer")
 
  public:
   SkinnedMeshRenderer();

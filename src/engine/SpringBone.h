@@ -11,7 +11,7 @@ namespace Engine {
 
 
 class SpringBone final : public Behaviour {
-  KVRT_TYPE(SpringBone, Behaviour, "SpringBone")
+  KVRT_TYPE(SpringBone, Behaviour, "Engine.SpringBone")
 
  public:
   SpringBone() { SetFrameEvents(0); }

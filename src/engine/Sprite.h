@@ -13,7 +13,7 @@
 namespace Engine {
 
 class Sprite final : public Asset {
-  KVRT_TYPE(Sprite, Object, "UnityEngine.Sprite")
+  KVRT_TYPE(Sprite, Object, "Engine.Sprite")
 
  public:
   // `pivot` is normalised within the rect ((0.5, 0.5) the centre). Nullptr, with a logged error,
@@ -48,7 +48,7 @@ class Sprite final : public Asset {
 
 // Sprites packed together, found by name.
 class SpriteAtlas final : public Asset {
-  KVRT_TYPE(SpriteAtlas, Object, "UnityEngine.U2D.SpriteAtlas")
+  KVRT_TYPE(SpriteAtlas, Object, "Engine.SpriteAtlas")
 
  public:
   explicit SpriteAtlas(std::string name) : Asset(std::move(name)) {}
@@ -66,7 +66,7 @@ class SpriteAtlas final : public Asset {
 enum class SpriteDrawMode { Simple = 0, Sliced = 1, Tiled = 2 };
 
 class SpriteRenderer final : public Renderer {
-  KVRT_TYPE(SpriteRenderer, Renderer, "UnityEngine.SpriteRenderer")
+  KVRT_TYPE(SpriteRenderer, Renderer, "Engine.SpriteRenderer")
 
  public:
   SpriteRenderer();

@@ -12,7 +12,7 @@ enum class TextureWrapMode { Repeat = 0, Clamp = 1, Mirror = 2, MirrorOnce = 3 }
 int WrapTexel(int i, int size, TextureWrapMode mode);
 
 class Texture : public Asset {
-  KVRT_TYPE(Texture, Object, "UnityEngine.Texture")
+  KVRT_TYPE(Texture, Object, "Engine.Texture")
 
  public:
   Texture() = default;

@@ -21,7 +21,7 @@ enum class TextureFormat { Alpha8 = 1, RGB24 = 3, RGBA32 = 4, ARGB32 = 5, RGBAFl
 int BytesPerPixel(TextureFormat format);
 
 class Texture2D final : public Texture {
-  KVRT_TYPE(Texture2D, Texture, "UnityEngine.Texture2D")
+  KVRT_TYPE(Texture2D, Texture, "Engine.Texture2D")
 
  public:
   Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32, bool mipChain = true,
