@@ -1,6 +1,7 @@
-// Frame-loop costs: per-behaviour update and per-routine resumption; camera conversions and
-// view tests against the same arithmetic inline; the camera brain's frame; rendering: stamps drawn
-// by a camera against a bare blending loop, PNG coding against bare libpng calls, particle steps.
+// Frame-loop costs: per-behaviour update and per-routine resumption beside a bare virtual call
+// and a bare coroutine resume; camera conversions and view tests against the same arithmetic
+// inline; the camera brain's frame; rendering: stamps drawn by a camera against a bare blending
+// loop, PNG coding against bare libpng calls, particle steps.
 #include <benchmark/benchmark.h>
 #include <png.h>
 
@@ -27,6 +28,7 @@
 #include "engine/Texture2D.h"
 #include "engine/Transform.h"
 #include "support/AllocationCounter.h"
+#include "support/Baselines.h"
 
 namespace {
 
@@ -381,6 +383,10 @@ void BM_ParticleSystemsStep(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_ParticleSystemsStep)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// Baselines: a bare virtual call per behaviour, a bare coroutine resume per routine.
+BENCHMARK(BenchSupport::BaselineVirtualCalls)->Name("Baseline_VirtualCall")->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BenchSupport::BaselineCoroutineResumes)->Name("Baseline_CoroutineResume")->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -114,6 +114,7 @@ void Runtime::Frame() {
   t.time += t.deltaTime;
   t.unscaledTime += t.unscaledDeltaTime;
   ++t.frameCount;
+  t.inFrame = true;
 
   // 2. scene loads
   scenes_->ApplyPending();
@@ -157,6 +158,7 @@ void Runtime::Frame() {
   endOfFrame_.clear();
   RunDestroys(true);
   CompactLists();
+  t.inFrame = false;
   options_.clock->EndFrame(t.targetFrameRate);
 }
 
@@ -451,6 +453,15 @@ void Runtime::Quit(int exitCode) {
   Guarded(*this, nullptr, [&] { Application::quitting().Invoke(); });
   settings_->Save();
   quit_ = true;
+}
+
+void Runtime::RequestQuit() {
+  if (quit_ || quitting_) return;
+  if (quitRequestedEvent_.Empty()) {
+    Quit(0);
+    return;
+  }
+  Guarded(*this, nullptr, [&] { quitRequestedEvent_.Invoke(); });
 }
 
 void Runtime::SetPaused(bool paused) {

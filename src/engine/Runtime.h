@@ -85,6 +85,8 @@ class Runtime {
   // stops. Takes effect at once.
   void Quit(int exitCode = 0);
   bool HasQuit() const { return quit_; }
+  // The device's quit request: the quit-requested event, or Quit when nobody listens.
+  void RequestQuit();
   bool IsQuitting() const { return quitting_; }
   int ExitCode() const { return exitCode_; }
   // Sends the pause/background event (true) or the resume event (false) to every behaviour.
@@ -110,6 +112,7 @@ class Runtime {
   TimeState& timeState() { return *time_; }
 
   Delegate<void()>& quittingEvent() { return quittingEvent_; }
+  Delegate<void()>& quitRequestedEvent() { return quitRequestedEvent_; }
   Delegate<void(bool)>& focusEvent() { return focusEvent_; }
 
   // Counts for leak checks.
@@ -176,6 +179,7 @@ class Runtime {
 
   std::vector<std::string> openedUrls_;
   Delegate<void()> quittingEvent_;
+  Delegate<void()> quitRequestedEvent_;
   Delegate<void(bool)> focusEvent_;
   bool quit_ = false;
   bool quitting_ = false;
