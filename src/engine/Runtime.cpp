@@ -106,6 +106,8 @@ void Runtime::Frame() {
   t.time += t.deltaTime;
   t.unscaledTime += t.unscaledDeltaTime;
   ++t.frameCount;
+  for (size_t i = 0; i < services_.size(); ++i)
+    if (FrameService* s = services_[i]) Guarded(*this, nullptr, [&] { s->OnBeginFrame(); });
 
   // 2. scene loads
   scenes_->ApplyPending();
