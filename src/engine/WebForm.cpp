@@ -65,4 +65,6 @@ void* WebForm::MakeMime(void* curlEasy) const {
   return mime;
 }
 
+void WebForm::FreeMime(void* mime) { curl_mime_free(static_cast<curl_mime*>(mime)); }
+
 }  // namespace Engine

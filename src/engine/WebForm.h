@@ -28,6 +28,7 @@ class WebForm {
   // A curl mime handle (curl_mime*) for the easy handle `curlEasy` whose parts read this form's
   // data in place: the form must outlive the handle. Freed with curl_mime_free.
   void* MakeMime(void* curlEasy) const;
+  static void FreeMime(void* mime);
 
  private:
   std::vector<Part> parts_;

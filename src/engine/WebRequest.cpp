@@ -342,10 +342,7 @@ class WebRequestService final : public FrameService {
       curl_slist_free_all(static_cast<curl_slist*>(r.headerList_));
       r.headerList_ = nullptr;
     }
-    if (r.mime_) {
-      curl_mime_free(static_cast<curl_mime*>(r.mime_));
-      r.mime_ = nullptr;
-    }
+    if (r.mime_) WebForm::FreeMime(std::exchange(r.mime_, nullptr));
     if (r.state_ < WebRequest::State::Finished) r.state_ = WebRequest::State::Aborted;
     servers_.erase(&r);
   }
@@ -474,7 +471,7 @@ WebRequest::~WebRequest() {
     if (easy_) curl_easy_cleanup(static_cast<CURL*>(easy_));
     if (headerList_) curl_slist_free_all(static_cast<curl_slist*>(headerList_));
   }
-  if (mime_) curl_mime_free(static_cast<curl_mime*>(mime_));
+  if (mime_) WebForm::FreeMime(mime_);
 }
 
 std::shared_ptr<WebRequest> WebRequest::Get(std::string url) {
