@@ -23,6 +23,10 @@ struct DeviceFacts {
   std::string version = "1.0";
   std::string identifier = "com.kvrt.client";
   NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+  // The screen in pixels; cameras without a target texture read it every time, so a change
+  // reaches their pixel rectangles at once.
+  int screenWidth = 1920;
+  int screenHeight = 1080;
 };
 
 // Application-level facts and events of the running runtime.

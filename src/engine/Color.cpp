@@ -10,6 +10,21 @@ Color Color::gamma() const {
   return {Mathf::LinearToGammaSpace(r), Mathf::LinearToGammaSpace(g), Mathf::LinearToGammaSpace(b), a};
 }
 
+Color Color::HSVToRGB(float h, float s, float v) {
+  h = Mathf::Repeat(h, 1.0f) * 6.0f;
+  const float sector = std::floor(h);
+  const float f = h - sector;
+  const float p = v * (1.0f - s), q = v * (1.0f - s * f), t = v * (1.0f - s * (1.0f - f));
+  switch (static_cast<int>(sector) % 6) {
+    case 0: return {v, t, p, 1};
+    case 1: return {q, v, p, 1};
+    case 2: return {p, v, t, 1};
+    case 3: return {p, q, v, 1};
+    case 4: return {t, p, v, 1};
+    default: return {v, p, q, 1};
+  }
+}
+
 std::uint8_t Color32::ToByte(float channel) {
   // NaN clamps to 0 (comparisons with NaN fail, so test the good range).
   const float c = channel >= 0.0f ? (channel <= 1.0f ? channel : 1.0f) : 0.0f;

@@ -47,6 +47,8 @@ struct Color {
   // Luminance weights 0.299, 0.587, 0.114.
   constexpr float grayscale() const { return 0.299f * r + 0.587f * g + 0.114f * b; }
   constexpr float maxColorComponent() const { return Mathf::Max(Mathf::Max(r, g), b); }
+  // Hue, saturation and value in 0..1 (hue wraps) to an opaque colour.
+  static Color HSVToRGB(float h, float s, float v);
   // sRGB transfer of the colour channels; alpha stays.
   Color linear() const;
   Color gamma() const;

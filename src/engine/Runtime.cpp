@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "engine/Asset.h"
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -409,6 +410,7 @@ void Runtime::DestroyObjectNow(Object* object) {
     owned.reset();
     return;
   }
+  if (Asset::Release(object)) return;
   Debug::LogError("Destroy: unsupported object '" + object->name() + "'");
 }
 
