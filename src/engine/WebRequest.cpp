@@ -6,11 +6,13 @@
 #include <cstdio>
 #include <map>
 #include <mutex>
+#include <span>
 #include <type_traits>
 #include <utility>
 
 #include "engine/Log.h"
 #include "engine/Runtime.h"
+#include "engine/Texture2D.h"
 #include "engine/WebForm.h"
 
 namespace Engine {
@@ -406,6 +408,7 @@ class WebRequestService final : public FrameService {
       curl_easy_getinfo(static_cast<CURL*>(r.easy_), CURLINFO_RESPONSE_CODE, &code);
       r.status_ = static_cast<int>(code);
       r.state_ = WebRequest::State::Finished;
+      if (r.decodeTexture_ && r.isSuccessStatus()) DecodeTexture(r);
     } else if ((result == CURLE_WRITE_ERROR || result == CURLE_ABORTED_BY_CALLBACK) && !r.writeError_.empty()) {
       r.state_ = WebRequest::State::Error;
       r.error_ = r.writeError_;
@@ -416,6 +419,19 @@ class WebRequestService final : public FrameService {
     }
     Release(r);
     MoveToFinished(r);
+  }
+
+  // LoadImage checks the size against the texture limit before it decodes.
+  static void DecodeTexture(WebRequest& r) {
+    auto* tex = Asset::Make<Texture2D>(2, 2, TextureFormat::RGBA32, false);
+    const auto* bytes = reinterpret_cast<const uint8_t*>(r.body_.data());
+    if (tex->LoadImage(std::span<const uint8_t>(bytes, r.body_.size()), r.textureNonReadable_)) {
+      r.texture_ = tex;
+      return;
+    }
+    Asset::Release(tex);
+    r.state_ = WebRequest::State::Error;
+    r.error_ = "the body is not a PNG or JPEG image within the size limit";
   }
 
   void CheckTimeouts() {
@@ -491,6 +507,15 @@ std::shared_ptr<WebRequest> WebRequest::Put(std::string url, std::string body, s
   r->method_ = "PUT";
   return r;
 }
+
+std::shared_ptr<WebRequest> WebRequest::GetTexture(std::string url, bool nonReadable) {
+  auto r = Get(std::move(url));
+  r->decodeTexture_ = true;
+  r->textureNonReadable_ = nonReadable;
+  return r;
+}
+
+Texture2D* WebRequest::texture() const { return texture_.get(); }
 
 std::shared_ptr<WebRequest> WebRequest::Post(std::string url, WebForm form) {
   auto r = Get(std::move(url));

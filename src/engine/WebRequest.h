@@ -18,8 +18,11 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Object.h"
+
 namespace Engine {
 
+class Texture2D;
 class WebForm;
 class WebRequestService;
 
@@ -42,6 +45,9 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
   static std::shared_ptr<WebRequest> Put(std::string url, std::string body, std::string contentType);
   // A POST of a multipart/form-data body.
   static std::shared_ptr<WebRequest> Post(std::string url, WebForm form);
+  // A GET whose body, on a success status, is decoded (PNG or JPEG) into a texture asset; a body
+  // that is not an image, or one above the texture size limit, fails the request (Error).
+  static std::shared_ptr<WebRequest> GetTexture(std::string url, bool nonReadable = false);
   ~WebRequest();
   WebRequest(const WebRequest&) = delete;
   WebRequest& operator=(const WebRequest&) = delete;
@@ -83,6 +89,8 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
   std::string GetResponseHeader(std::string_view name) const;
   // The body (Buffer mode), decoded.
   const std::string& body() const { return body_; }
+  // The decoded texture of GetTexture; nullptr before, on failure or once destroyed.
+  Texture2D* texture() const;
   int64_t downloadedBytes() const { return downloaded_; }
   int64_t totalBytes() const { return total_; }
   // Body bytes sent, and the body's size (0 without a body).
@@ -116,6 +124,9 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
   int64_t uploaded_ = 0;
   int64_t uploadTotal_ = 0;
   void* mime_ = nullptr;
+  bool decodeTexture_ = false;
+  bool textureNonReadable_ = false;
+  Ref<Texture2D> texture_;
   std::vector<std::pair<std::string, std::string>> requestHeaders_;
   std::string acceptEncoding_;
   bool hasAcceptEncoding_ = false;
