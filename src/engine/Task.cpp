@@ -2,31 +2,22 @@
 
 #include <algorithm>
 
-#include "engine/Runtime.h"
+#include "engine/RuntimeService.h"
 #include "engine/Time.h"
 
 namespace Engine {
 namespace {
 
 // Timers and pollers of the runtime's tasks, checked in the frame-service step.
-class TaskService final : public FrameService {
+class TaskService final : public RuntimeService<TaskService> {
  public:
-  static TaskService& Get() {
-    if (!instance_) {
-      Runtime& rt = Runtime::Current();
-      instance_ = new TaskService(rt);
-      rt.AddFrameService(instance_);
-    }
-    return *instance_;
-  }
-
   void AddTimer(double until, TaskCompletionSource<void> source) {
     timers_.push_back({until, Time::frameCount(), std::move(source)});
   }
   void AddPoller(std::function<bool()> step) { pollers_.push_back({Time::frameCount(), std::move(step)}); }
 
   void OnFrame() override {
-    const double now = runtime_.clock().Now();
+    const double now = Runtime::Current().clock().Now();
     const int32_t frame = Time::frameCount();
     std::vector<Timer> due;
     const auto isDue = [&](const Timer& t) { return t.frame < frame && now >= t.until; };
@@ -41,12 +32,6 @@ class TaskService final : public FrameService {
       if (p.frame >= frame || !p.step()) pollers_.push_back(std::move(p));
   }
 
-  void OnRuntimeDestroyed() override {
-    TaskService* self = instance_;
-    instance_ = nullptr;
-    delete self;
-  }
-
  private:
   struct Timer {
     double until;
@@ -57,10 +42,6 @@ class TaskService final : public FrameService {
     int32_t frame;
     std::function<bool()> step;
   };
-  explicit TaskService(Runtime& rt) : runtime_(rt) {}
-
-  static inline TaskService* instance_ = nullptr;
-  Runtime& runtime_;
   std::vector<Timer> timers_;
   std::vector<Poller> pollers_;
 };

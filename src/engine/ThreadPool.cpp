@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/Log.h"
-#include "engine/Runtime.h"
+#include "engine/RuntimeService.h"
 
 namespace Engine {
 namespace {
@@ -25,16 +25,13 @@ void RunItem(Runtime& rt, const ThreadPool::Item& item) {
   }
 }
 
-class RuntimeThreadPool final : public ThreadPool, public FrameService {
+class RuntimeThreadPool final : public ThreadPool, public RuntimeService<RuntimeThreadPool> {
  public:
-  static RuntimeThreadPool& Get() {
-    if (!instance_) {
-      Runtime& rt = Runtime::Current();
-      const int wanted = rt.options().threadPoolWorkers;
-      instance_ = new RuntimeThreadPool(rt, wanted < 0 ? DefaultWorkerCount() : wanted);
-      rt.AddFrameService(instance_);
-    }
-    return *instance_;
+  RuntimeThreadPool() : runtime_(Runtime::Current()) {
+    const int wanted = runtime_.options().threadPoolWorkers;
+    const int workers = wanted < 0 ? DefaultWorkerCount() : wanted;
+    workers_.reserve(static_cast<size_t>(workers));
+    for (int i = 0; i < workers; ++i) workers_.emplace_back([this] { Work(); });
   }
 
   void Queue(Item item) override {
@@ -58,8 +55,6 @@ class RuntimeThreadPool final : public ThreadPool, public FrameService {
     return items_.size();
   }
 
-  void OnFrame() override {}
-
   void OnRuntimeDestroyed() override {
     size_t dropped = 0;
     {
@@ -71,17 +66,10 @@ class RuntimeThreadPool final : public ThreadPool, public FrameService {
     wake_.notify_all();
     for (auto& w : workers_) w.join();
     if (dropped > 0) Debug::LogWarning("ThreadPool: " + std::to_string(dropped) + " queued items dropped at shutdown");
-    RuntimeThreadPool* self = instance_;
-    instance_ = nullptr;
-    delete self;
+    RuntimeService::OnRuntimeDestroyed();
   }
 
  private:
-  RuntimeThreadPool(Runtime& rt, int workers) : runtime_(rt) {
-    workers_.reserve(static_cast<size_t>(workers));
-    for (int i = 0; i < workers; ++i) workers_.emplace_back([this] { Work(); });
-  }
-
   void Work() {
     while (true) {
       Item item;
@@ -96,7 +84,6 @@ class RuntimeThreadPool final : public ThreadPool, public FrameService {
     }
   }
 
-  static inline RuntimeThreadPool* instance_ = nullptr;
   Runtime& runtime_;
   mutable std::mutex mutex_;
   std::condition_variable wake_;
