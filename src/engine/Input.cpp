@@ -93,8 +93,9 @@ struct InputState final : RuntimeService<InputState> {
   std::vector<std::pair<Vector3, double>> samples;
   double lastSampleTime = 0;
   Vector2 pendingDelta;
-  std::map<std::string, bool> pendingKeys;
-  std::map<int, bool> pendingButtons;
+  // Presses and releases in the order fed: a tap between two frames is down and up in the next.
+  std::vector<std::pair<std::string, bool>> pendingKeys;
+  std::vector<std::pair<int, bool>> pendingButtons;
   std::set<std::string, std::less<>> unknownAxesLogged;
 
   std::function<void()> feed;
@@ -214,8 +215,8 @@ void Input::MoveMouse(Vector2 delta) {
   S().pendingDelta.x += delta.x;
   S().pendingDelta.y += delta.y;
 }
-void Input::SetMouseButton(int button, bool down) { S().pendingButtons[button] = down; }
-void Input::SetKey(std::string key, bool down) { S().pendingKeys[std::move(key)] = down; }
+void Input::SetMouseButton(int button, bool down) { S().pendingButtons.emplace_back(button, down); }
+void Input::SetKey(std::string key, bool down) { S().pendingKeys.emplace_back(std::move(key), down); }
 void Input::SetFrameFeed(std::function<void()> feed) { S().feed = std::move(feed); }
 
 }  // namespace Engine

@@ -186,4 +186,21 @@ TEST(InputTest, AccelerationEventsKeepEverySampleOfTheFrameWithItsTime) {
   ExpectVector(Input::acceleration(), {0.1f, 0, -1});
 }
 
+TEST(InputTest, AKeyTappedBetweenFramesReadsDownAndUpInTheNextFrame) {
+  TestRuntime t;
+  Input::SetKey("space", true);
+  Input::SetKey("space", false);
+  Input::SetKey("w", true);
+  t.Frames(1);
+  EXPECT_TRUE(Input::GetKeyDown("space"));
+  EXPECT_TRUE(Input::GetKeyUp("space"));
+  EXPECT_FALSE(Input::GetKey("space"));
+  EXPECT_TRUE(Input::GetKey("w"));
+  t.Frames(1);
+  EXPECT_FALSE(Input::GetKeyDown("space"));
+  EXPECT_FALSE(Input::GetKeyUp("space"));
+  EXPECT_FALSE(Input::GetKeyDown("w"));
+  EXPECT_TRUE(Input::GetKey("w"));
+}
+
 }  // namespace
