@@ -1,15 +1,22 @@
 // Frame-loop costs: per-behaviour update and per-routine resumption beside a bare virtual call
 // and a bare coroutine resume; camera conversions and view tests against the same arithmetic
 // inline; the camera brain's frame; rendering: stamps drawn by a camera against a bare blending
-// loop, PNG coding against bare libpng calls, particle steps.
+// loop, PNG coding against bare libpng calls, particle steps; a pool item with its main-thread
+// hand-back against a bare queue pair; building a multipart body against a copy.
 #include <benchmark/benchmark.h>
 #include <png.h>
 
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <condition_variable>
+#include <deque>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/Behaviour.h"
@@ -29,6 +36,8 @@
 #include "engine/Transform.h"
 #include "support/AllocationCounter.h"
 #include "support/Baselines.h"
+#include "engine/ThreadPool.h"
+#include "engine/WebForm.h"
 
 namespace {
 
@@ -648,5 +657,135 @@ void BM_Path1000Bare(benchmark::State& state) {
   dtFreeNavMeshQuery(query);
 }
 BENCHMARK(BM_Path1000Bare)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+// ---- thread pool hand-back against a bare queue pair ----
+
+namespace {
+
+constexpr int kBatch = 1000;
+
+// Baseline: one worker behind a mutex-and-condition-variable queue; results come back through a
+// second locked queue that the main thread drains.
+class BareQueuePair {
+ public:
+  BareQueuePair() : worker_([this] { Work(); }) {}
+  ~BareQueuePair() {
+    {
+      std::lock_guard lock(m_);
+      stop_ = true;
+    }
+    cv_.notify_one();
+    worker_.join();
+  }
+  void Queue(std::function<void()> item) {
+    {
+      std::lock_guard lock(m_);
+      items_.push_back(std::move(item));
+    }
+    cv_.notify_one();
+  }
+  void Post(std::function<void()> fn) {
+    std::lock_guard lock(back_);
+    results_.push_back(std::move(fn));
+  }
+  void Drain() {
+    std::vector<std::function<void()>> run;
+    {
+      std::lock_guard lock(back_);
+      run.swap(results_);
+    }
+    for (auto& fn : run) fn();
+  }
+
+ private:
+  void Work() {
+    while (true) {
+      std::function<void()> item;
+      {
+        std::unique_lock lock(m_);
+        cv_.wait(lock, [this] { return stop_ || !items_.empty(); });
+        if (stop_) return;
+        item = std::move(items_.front());
+        items_.pop_front();
+      }
+      item();
+    }
+  }
+  std::mutex m_, back_;
+  std::condition_variable cv_;
+  std::deque<std::function<void()>> items_;
+  std::vector<std::function<void()>> results_;
+  bool stop_ = false;
+  std::thread worker_;
+};
+
+void BM_BareQueueHandBack(benchmark::State& state) {
+  BareQueuePair q;
+  int arrived = 0;
+  for (auto _ : state) {
+    arrived = 0;
+    for (int i = 0; i < kBatch; ++i)
+      q.Queue([&q, &arrived, i] { q.Post([&arrived, i] { arrived += i >= 0 ? 1 : 0; }); });
+    while (arrived < kBatch) q.Drain();
+  }
+  state.SetItemsProcessed(state.iterations() * kBatch);
+  state.counters["ns_per_item"] =
+      benchmark::Counter(kBatch, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_BareQueueHandBack)->Unit(benchmark::kMicrosecond);
+
+void BM_ThreadPoolHandBack(benchmark::State& state) {
+  Engine::Debug::SetDefaultSinkEnabled(false);
+  Engine::RuntimeOptions o = Options();
+  o.threadPoolWorkers = 1;
+  Engine::Runtime rt(o);
+  Engine::ThreadPool& pool = Engine::ThreadPool::Current();
+  int arrived = 0;
+  for (auto _ : state) {
+    arrived = 0;
+    for (int i = 0; i < kBatch; ++i)
+      pool.Queue([&rt, &arrived, i] { rt.Post([&arrived, i] { arrived += i >= 0 ? 1 : 0; }); });
+    while (arrived < kBatch) rt.Frame();
+  }
+  state.SetItemsProcessed(state.iterations() * kBatch);
+  state.counters["ns_per_item"] =
+      benchmark::Counter(kBatch, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_ThreadPoolHandBack)->Unit(benchmark::kMicrosecond);
+
+// ---- a 4 MiB multipart body against copying its bytes ----
+
+const std::string& MultipartPicture() {
+  static const std::string bytes = [] {
+    std::string s(4u << 20, '\0');
+    for (size_t i = 0; i < s.size(); ++i) s[i] = static_cast<char>(i * 2654435761u >> 24);
+    return s;
+  }();
+  return bytes;
+}
+
+void BM_CopyFourMiB(benchmark::State& state) {
+  for (auto _ : state) {
+    std::string copy = MultipartPicture();
+    benchmark::DoNotOptimize(copy.data());
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(MultipartPicture().size()));
+}
+BENCHMARK(BM_CopyFourMiB)->Unit(benchmark::kMicrosecond);
+
+void BM_MultipartFourMiB(benchmark::State& state) {
+  for (auto _ : state) {
+    Engine::WebForm form;
+    form.AddField("authToken", "t1");
+    form.AddBinaryData("image", MultipartPicture(), "ArtStudioImage", "image/jpeg");
+    void* mime = form.MakeMime(nullptr);
+    benchmark::DoNotOptimize(mime);
+    Engine::WebForm::FreeMime(mime);
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(MultipartPicture().size()));
+}
+BENCHMARK(BM_MultipartFourMiB)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

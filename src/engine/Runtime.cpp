@@ -121,6 +121,8 @@ void Runtime::Frame() {
   t.unscaledTime += t.unscaledDeltaTime;
   ++t.frameCount;
   t.inFrame = true;
+  for (size_t i = 0; i < services_.size(); ++i)
+    if (FrameService* s = services_[i]) Guarded(*this, nullptr, [&] { s->OnBeginFrame(); });
 
   // 2. scene loads
   scenes_->ApplyPending();
