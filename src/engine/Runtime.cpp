@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "engine/AnimationStage.h"
 #include "engine/Behaviour.h"
 #include "engine/CameraImpulse.h"
 #include "engine/GameObject.h"
@@ -140,6 +141,9 @@ void Runtime::Frame() {
   services_.erase(std::remove(services_.begin(), services_.end(), nullptr), services_.end());
   DrainMainThreadQueue();
   routines_->ResumeFrame();
+
+  // 6b. animation pass: animators, legacy animations, directors
+  Guarded(*this, nullptr, [] { AnimationStage::Run(); });
 
   // 7. late updates
   RunList(kLateList);
