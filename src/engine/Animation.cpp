@@ -214,14 +214,18 @@ void Animation::Write() {
   int maxLayer = 0;
   for (const auto& s : states_) maxLayer = std::max(maxLayer, s->layer);
   for (int layer = 0; layer <= maxLayer; ++layer) {
-    float cumulative = 0;
+    // The pose underneath counts as a state of weight 1 − total when the total is below 1.
+    float total = 0;
+    for (const auto& s : states_)
+      if (s->enabled && s->layer == layer && s->clip && s->weight > 0) total += s->weight;
+    float cumulative = std::max(0.0f, 1 - total);
     for (size_t i = 0; i < states_.size(); ++i) {
       AnimationState& s = *states_[i];
       if (!s.enabled || s.layer != layer || !s.clip || s.weight <= 0) continue;
       ClipBinding& b = bindings_[i];
       if (b.clip != s.clip.get() || b.version != s.clip->version()) b.Bind(*s.clip, *go);
       cumulative += s.weight;
-      b.Apply(static_cast<float>(ClipTime(s.time, s.length(), ModeOf(s))), s.weight / std::max(cumulative, 1.0f));
+      b.Apply(static_cast<float>(ClipTime(s.time, s.length(), ModeOf(s))), s.weight / cumulative);
     }
   }
 }

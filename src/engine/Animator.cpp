@@ -566,6 +566,7 @@ void Animator::StepLayer(size_t index, float dt) {
   if (l.states.empty()) return;
   auto st = [&](int i) -> LayerState& { return l.states[static_cast<size_t>(i)]; };
   auto enter = [&](int i, double t) {
+    UpdateWeights(st(i), rt.parameters);
     ForBehaviours(*this, st(i), [&](StateMachineBehaviour& b) { b.OnStateEnter(*this, Info(st(i), t, rt.parameters), layerIndex); });
   };
   auto exit = [&](int i, double t) {
@@ -703,6 +704,8 @@ void Animator::Sample() {
     for (LayerState& s : l.states)
       for (size_t i = 0; i < s.bindings.size(); ++i)
         if (s.clips[i] && s.bindings[i].version != s.clips[i]->version()) s.bindings[i].Bind(*s.clips[i], *gameObject());
+    UpdateWeights(l.states[static_cast<size_t>(l.current)], runtime_->parameters);
+    if (l.next >= 0) UpdateWeights(l.states[static_cast<size_t>(l.next)], runtime_->parameters);
     const double blend = l.next >= 0 ? (l.duration > 0 ? std::min(1.0, l.elapsed / l.duration) : 0.0) : 0.0;
     ApplyState(l.states[static_cast<size_t>(l.current)], l.currentTime, l.weight);
     if (l.next >= 0) ApplyState(l.states[static_cast<size_t>(l.next)], l.nextTime, static_cast<float>(l.weight * blend));
