@@ -28,7 +28,7 @@ namespace Engine {
 enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
 
 class Camera final : public Behaviour {
-  KVRT_TYPE(Camera, Behaviour, "UnityEngine.Camera")
+  KVRT_TYPE(Camera, Behaviour, "Engine.Camera")
 
  public:
   Camera();

@@ -41,7 +41,7 @@ struct CustomBlend {
 };
 
 class CameraBrain final : public Behaviour {
-  KVRT_TYPE(CameraBrain, Behaviour, "CameraBrain")
+  KVRT_TYPE(CameraBrain, Behaviour, "Engine.CameraBrain")
 
  public:
   CameraBrain();

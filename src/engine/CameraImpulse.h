@@ -30,7 +30,7 @@ class ImpulseManager {
 };
 
 class ImpulseSource final : public Behaviour {
-  KVRT_TYPE(ImpulseSource, Behaviour, "ImpulseSource")
+  KVRT_TYPE(ImpulseSource, Behaviour, "Engine.ImpulseSource")
 
  public:
   ImpulseSource() { SetFrameEvents(0); }
@@ -47,7 +47,7 @@ class ImpulseSource final : public Behaviour {
 
 // On a virtual camera's object: adds the impulse signal at the camera to its pose.
 class ImpulseListener final : public Behaviour {
-  KVRT_TYPE(ImpulseListener, Behaviour, "ImpulseListener")
+  KVRT_TYPE(ImpulseListener, Behaviour, "Engine.ImpulseListener")
 
  public:
   ImpulseListener() { SetFrameEvents(0); }

@@ -1,6 +1,7 @@
 #include "engine/Gradient.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Engine {
 
@@ -37,6 +38,7 @@ void Gradient::SetKeys(std::vector<GradientColorKey> colorKeys, std::vector<Grad
 }
 
 Color Gradient::Evaluate(float time) const {
+  if (std::isnan(time)) time = 0.0f;
   Color c = Sample(colorKeys_, time, mode, Color::white(), [](const GradientColorKey& k) { return k.color; });
   c.a = Sample(alphaKeys_, time, mode, 1.0f, [](const GradientAlphaKey& k) { return k.alpha; });
   return c;

@@ -108,38 +108,36 @@ Matrix4x4 Matrix4x4::LookAt(Vector3 from, Vector3 to, Vector3 up) {
   return TRS(from, Quaternion::LookRotation(to - from, up), Vector3::one());
 }
 
-float Matrix4x4::determinant() const {
-  const Matrix4x4& a = *this;
-  const float s0 = a(0, 0) * a(1, 1) - a(1, 0) * a(0, 1);
-  const float s1 = a(0, 0) * a(1, 2) - a(1, 0) * a(0, 2);
-  const float s2 = a(0, 0) * a(1, 3) - a(1, 0) * a(0, 3);
-  const float s3 = a(0, 1) * a(1, 2) - a(1, 1) * a(0, 2);
-  const float s4 = a(0, 1) * a(1, 3) - a(1, 1) * a(0, 3);
-  const float s5 = a(0, 2) * a(1, 3) - a(1, 2) * a(0, 3);
-  const float c5 = a(2, 2) * a(3, 3) - a(3, 2) * a(2, 3);
-  const float c4 = a(2, 1) * a(3, 3) - a(3, 1) * a(2, 3);
-  const float c3 = a(2, 1) * a(3, 2) - a(3, 1) * a(2, 2);
-  const float c2 = a(2, 0) * a(3, 3) - a(3, 0) * a(2, 3);
-  const float c1 = a(2, 0) * a(3, 2) - a(3, 0) * a(2, 2);
-  const float c0 = a(2, 0) * a(3, 1) - a(3, 0) * a(2, 1);
-  return s0 * c5 - s1 * c4 + s2 * c3 + s3 * c2 - s4 * c1 + s5 * c0;
-}
+namespace {
+// The 2×2 minors of the upper two rows (s) and lower two rows (c), shared by the determinant and
+// the inverse (Laplace expansion).
+struct Minors {
+  float s0, s1, s2, s3, s4, s5, c0, c1, c2, c3, c4, c5;
+  explicit Minors(const Matrix4x4& a)
+      : s0(a(0, 0) * a(1, 1) - a(1, 0) * a(0, 1)),
+        s1(a(0, 0) * a(1, 2) - a(1, 0) * a(0, 2)),
+        s2(a(0, 0) * a(1, 3) - a(1, 0) * a(0, 3)),
+        s3(a(0, 1) * a(1, 2) - a(1, 1) * a(0, 2)),
+        s4(a(0, 1) * a(1, 3) - a(1, 1) * a(0, 3)),
+        s5(a(0, 2) * a(1, 3) - a(1, 2) * a(0, 3)),
+        c0(a(2, 0) * a(3, 1) - a(3, 0) * a(2, 1)),
+        c1(a(2, 0) * a(3, 2) - a(3, 0) * a(2, 2)),
+        c2(a(2, 0) * a(3, 3) - a(3, 0) * a(2, 3)),
+        c3(a(2, 1) * a(3, 2) - a(3, 1) * a(2, 2)),
+        c4(a(2, 1) * a(3, 3) - a(3, 1) * a(2, 3)),
+        c5(a(2, 2) * a(3, 3) - a(3, 2) * a(2, 3)) {}
+  float determinant() const { return s0 * c5 - s1 * c4 + s2 * c3 + s3 * c2 - s4 * c1 + s5 * c0; }
+};
+}  // namespace
+
+float Matrix4x4::determinant() const { return Minors(*this).determinant(); }
 
 Matrix4x4 Matrix4x4::inverse() const {
   const Matrix4x4& a = *this;
-  const float s0 = a(0, 0) * a(1, 1) - a(1, 0) * a(0, 1);
-  const float s1 = a(0, 0) * a(1, 2) - a(1, 0) * a(0, 2);
-  const float s2 = a(0, 0) * a(1, 3) - a(1, 0) * a(0, 3);
-  const float s3 = a(0, 1) * a(1, 2) - a(1, 1) * a(0, 2);
-  const float s4 = a(0, 1) * a(1, 3) - a(1, 1) * a(0, 3);
-  const float s5 = a(0, 2) * a(1, 3) - a(1, 2) * a(0, 3);
-  const float c5 = a(2, 2) * a(3, 3) - a(3, 2) * a(2, 3);
-  const float c4 = a(2, 1) * a(3, 3) - a(3, 1) * a(2, 3);
-  const float c3 = a(2, 1) * a(3, 2) - a(3, 1) * a(2, 2);
-  const float c2 = a(2, 0) * a(3, 3) - a(3, 0) * a(2, 3);
-  const float c1 = a(2, 0) * a(3, 2) - a(3, 0) * a(2, 2);
-  const float c0 = a(2, 0) * a(3, 1) - a(3, 0) * a(2, 1);
-  const float det = s0 * c5 - s1 * c4 + s2 * c3 + s3 * c2 - s4 * c1 + s5 * c0;
+  const Minors m(a);
+  const float s0 = m.s0, s1 = m.s1, s2 = m.s2, s3 = m.s3, s4 = m.s4, s5 = m.s5;
+  const float c0 = m.c0, c1 = m.c1, c2 = m.c2, c3 = m.c3, c4 = m.c4, c5 = m.c5;
+  const float det = m.determinant();
   if (det == 0.0f || !std::isfinite(det)) return zero();
   const float inv = 1.0f / det;
   Matrix4x4 b;

@@ -25,7 +25,7 @@ struct RenderTextureDescriptor {
 };
 
 class RenderTexture final : public Object {
-  KVRT_TYPE(RenderTexture, Object, "UnityEngine.RenderTexture")
+  KVRT_TYPE(RenderTexture, Object, "Engine.RenderTexture")
 
  public:
   // Sizes below 1 become 1; depth bits other than 0, 16, 24, 32 become 24.

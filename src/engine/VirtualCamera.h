@@ -65,7 +65,7 @@ enum class BindingMode { WorldSpace, LockToTarget };
 enum class AimMode { None, LookAt };
 
 class VirtualCamera final : public Behaviour {
-  KVRT_TYPE(VirtualCamera, Behaviour, "VirtualCamera")
+  KVRT_TYPE(VirtualCamera, Behaviour, "Engine.VirtualCamera")
 
  public:
   VirtualCamera();

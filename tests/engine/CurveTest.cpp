@@ -93,6 +93,7 @@ TEST(GradientTest, BlendAndFixedModes) {
   g.mode = GradientMode::Fixed;
   EXPECT_TRUE(g.Evaluate(0.25f) == Color(0, 0, 1, 0));
   EXPECT_TRUE(g.Evaluate(0.0f) == Color(1, 0, 0, 0));
+  EXPECT_TRUE(g.Evaluate(std::numeric_limits<float>::quiet_NaN()) == Color(1, 0, 0, 0));  // as time 0
   g.SetKeys({}, {});
   EXPECT_TRUE(g.Evaluate(0.5f) == Color::white());
   std::vector<GradientColorKey> many(10, {Color::black(), 0.5f});

@@ -41,6 +41,20 @@ TEST(RandomTest, SeededBlockLeavesTheStateAsItWas) {
   EXPECT_EQ(Random::onUnitSphere(), p);
 }
 
+// The algorithm is part of the format: every client must draw the same numbers from a seed.
+// Values from an independent implementation of the documented steps.
+TEST(RandomTest, SeedFortyTwoGivesTheDocumentedSequence) {
+  Random::InitState(42);
+  EXPECT_EQ(Random::state(), (RandomState{42u, 3107752595u, 1895908407u, 3900362577u}));
+  EXPECT_EQ(Random::NextUInt(), 3900408612u);
+  EXPECT_EQ(Random::NextUInt(), 3041846442u);
+  Random::InitState(42);
+  EXPECT_FLOAT_EQ(Random::value(), 0.96493971f);
+  EXPECT_FLOAT_EQ(Random::value(), 0.61635333f);
+  EXPECT_EQ(Random::Range(0, 10), 8);  // 3457494728 mod 10
+  EXPECT_EQ(Random::Range(5, 15), 13);  // 4029378588 mod 10 = 8
+}
+
 TEST(RandomTest, EachDrawTakesItsDocumentedNumberOfSteps) {
   Random::InitState(1);
   struct Case {

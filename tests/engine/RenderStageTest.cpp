@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -144,4 +145,17 @@ TEST(RenderTextureTest, TemporaryPoolByDescriptionAndTheActiveTexture) {
   EXPECT_FALSE(rt.IsCreated());
   rt.SetPixel(7, 0, Color32{9, 9, 9, 9});
   EXPECT_EQ(rt.ReadPixels({6, -3, 10, 4}).size(), 2u);  // clipped to the texture
+}
+
+TEST(RenderStageTest, ADestroyedTargetLeavesTheCameraOnTheScreen) {
+  TestRuntime t;
+  auto rt = std::make_unique<RenderTexture>(64, 32, 24);
+  Camera* cam = TargetCamera("cam", rt.get(), 0, Color::red());
+  t.Frames(1);
+  EXPECT_TRUE(rt->IsCreated());
+  rt.reset();
+  EXPECT_EQ(cam->targetTexture(), nullptr);
+  EXPECT_EQ(cam->pixelRect(), Rect(0, 0, 1920, 1080));
+  t.Frames(1);
+  EXPECT_EQ(t.log().Count("", LogLevel::Exception), 0u) << t.log().Dump();
 }

@@ -78,6 +78,15 @@ TEST(TransformTest, RotateTranslateAroundAndLookAt) {
   EXPECT_TRUE(r->rotation() == before);
   r->LookAt(*other->transform());
   ExpectPose(r->forward(), (Vector3{0, 0, 0} - Vector3{1, -1, 1}).normalized());
+  r->SetForward({-1, 0, 0});
+  ExpectPose(r->forward(), {-1, 0, 0});
+  ExpectPose(r->up(), {0, 1, 0});
+  r->SetUp({1, 0, 0});
+  ExpectPose(r->up(), {1, 0, 0});
+  r->SetRight({0, 0, 1});
+  ExpectPose(r->right(), {0, 0, 1});
+  r->LookAt(*other->transform());
+  ExpectPose(r->forward(), (Vector3{0, 0, 0} - Vector3{1, -1, 1}).normalized());
 }
 
 TEST(TransformTest, ChildMovesWithParentUnderRotatedScaledParent) {

@@ -192,3 +192,25 @@ TEST(VirtualCameraTest, ImpulseMovesAListenersCameraAndDecaysWithinItsDuration) 
   t.Frames(1);
   ExpectAt(rig.at(), {0, 0, 0}, 1e-6f);
 }
+
+TEST(CameraBrainTest, DestroyedCamerasAndTargetsLeaveNoDanglingState) {
+  TestRuntime t(0.02);
+  Rig rig;
+  VirtualCamera* keep = Rig::Fixed("keep", 10, {0, 0, 0});
+  VirtualCamera* gone = Rig::Fixed("gone", 20, {6, 0, 0});
+  Transform* target = GameObject::Create("target")->transform();
+  keep->follow = target;
+  keep->body = BodyMode::FollowOffset;
+  keep->bodyDamping = {0, 0, 0};
+  t.Frames(1);
+  ExpectAt(rig.at(), {6, 0, 0});
+  Object::Destroy(gone->gameObject());
+  t.Frames(2);  // gone at the end of the first frame; the brain blends from where it was
+  EXPECT_EQ(rig.brain->ActiveVirtualCamera(), keep);
+  EXPECT_TRUE(rig.brain->IsBlending());
+  Object::Destroy(target->gameObject());  // the follow target goes: the body keeps the last place
+  t.Frames(150);
+  ExpectAt(rig.at(), {0, 0, -10});
+  EXPECT_EQ(t.log().Count("", LogLevel::Exception), 0u) << t.log().Dump();
+  EXPECT_EQ(t.log().Count("", LogLevel::Error), 0u) << t.log().Dump();
+}

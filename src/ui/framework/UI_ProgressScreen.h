@@ -36,6 +36,10 @@ class UI_ProgressScreen : public SceneBehaviour {
   // Sets label `index` of the progress-bar labels; an index beyond them logs an error.
   void SetProgressLabelWithIndex(int32_t index, const std::string& text);
 
+  // Empties and hides every label.
+  void ClearLabels();
+  bool LabelsVisible() const { return labelsVisible_; }
+
   // The progress-bar labels (set on the template).
   std::vector<std::string> progressBarLabels = {""};
 
@@ -52,6 +56,7 @@ class UI_ProgressScreen : public SceneBehaviour {
   float progressBarValue_ = 0.0f;
   bool visible_ = false;
   bool fading_ = false;
+  bool labelsVisible_ = true;
   Engine::Coroutine fade_;
   inline static Engine::Ref<UI_ProgressScreen> instance_;
 };
