@@ -4,16 +4,20 @@
 
 #include "engine/Animation.h"
 #include "engine/Animator.h"
+#include "engine/Audio.h"
 #include "engine/Log.h"
+#include "engine/PlayableDirector.h"
 #include "engine/Time.h"
+#include "engine/VideoPlayer.h"
 
 namespace Engine {
 
 namespace {
-// One component failing is logged; the others still run. Walks a snapshot so that callbacks may
-// enable, disable or destroy any of them.
+// One component failing is logged; the others still run. Walks a snapshot (reused: no
+// allocation per frame once grown) so that callbacks may enable, disable or destroy any of them.
 template <class T, class Fn>
-void RunEach(const std::vector<T*>& live, std::vector<Ref<T>>& snapshot, Fn&& fn) {
+void RunEach(const std::vector<T*>& live, Fn&& fn) {
+  static std::vector<Ref<T>> snapshot;
   snapshot.assign(live.begin(), live.end());
   for (const Ref<T>& r : snapshot) {
     T* c = r.get();
@@ -29,13 +33,25 @@ void RunEach(const std::vector<T*>& live, std::vector<Ref<T>>& snapshot, Fn&& fn
 }  // namespace
 
 void AnimationStage::Run() {
-  static std::vector<Ref<Animator>> animators;  // reused: no allocation per frame once grown
-  static std::vector<Ref<Animation>> animations;
   const float dt = Time::deltaTime(), unscaled = Time::unscaledDeltaTime();
-  RunEach(Animator::All(), animators, [&](Animator& a) {
+  RunEach(Animator::All(), [&](Animator& a) {
     a.Update(a.updateMode == AnimatorUpdateMode::UnscaledTime ? unscaled : dt);
   });
-  RunEach(Animation::All(), animations, [&](Animation& a) { a.Step(dt); });
+  RunEach(Animation::All(), [&](Animation& a) { a.Step(dt); });
+  RunEach(PlayableDirector::All(), [&](PlayableDirector& d) {
+    if (d.timeUpdateMode != DirectorUpdateMode::Manual)
+      d.Step(d.timeUpdateMode == DirectorUpdateMode::UnscaledGameTime ? unscaled : dt);
+  });
+  AudioSettings::Advance(unscaled);
+  RunEach(AudioSource::All(), [&](AudioSource& s) { s.Step(unscaled); });
+  RunEach(SequencerClock::All(), [&](SequencerClock& c) { c.Step(unscaled); });
+  RunEach(Sequencer::All(), [](Sequencer& s) { s.Step(); });
+  RunEach(VideoPlayer::All(), [&](VideoPlayer& v) { v.Step(dt); });
+}
+
+void AnimationStage::Reset() {
+  AudioSettings::Reset();
+  VideoPlayer::SetUrlTable({});
 }
 
 }  // namespace Engine

@@ -86,6 +86,7 @@ Runtime::~Runtime() {
     if (s) s->OnRuntimeDestroyed();
   RenderTexture::ClearTemporaries();
   ImpulseManager::Clear();
+  AnimationStage::Reset();
   g_current = nullptr;
 }
 
