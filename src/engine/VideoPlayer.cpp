@@ -33,7 +33,7 @@ void VideoPlayer::Start() {
 
 void VideoPlayer::Prepare() {
   if (prepared_ || prepareLeft_ >= 0) return;
-  prepareLeft_ = std::max(0, preparationFrames);
+  prepareLeft_ = std::max(1, preparationFrames);
 }
 
 void VideoPlayer::Play() {
@@ -71,7 +71,7 @@ void VideoPlayer::SetFrame(long long f) {
 
 void VideoPlayer::Step(float deltaTime) {
   if (prepareLeft_ >= 0) {
-    if (prepareLeft_-- > 0) return;
+    if (--prepareLeft_ > 0) return;
     prepareLeft_ = -1;
     const VideoClip* found = nullptr;
     if (source == VideoSource::VideoClip) {

@@ -2,7 +2,8 @@
 // Video playback on the frame clock: a player follows its source's timing and raises its events;
 // nothing is fetched or decoded. A clip source gives its length, frame count and rate from the
 // clip record; a URL source from the table set by SetUrlTable (a URL missing from it fails to
-// prepare with an error event naming it). Preparing takes `preparationFrames` animation passes.
+// prepare with an error event naming it). Preparing ends in the `preparationFrames`-th animation pass after
+// Prepare or Play (at least the next one).
 //
 // The animation pass steps every enabled player on an active object by game time × playback
 // speed. At the end (or the loop point): `loopPointReached`, then a looping player restarts at 0
@@ -77,7 +78,7 @@ class VideoPlayer final : public Behaviour {
  private:
   VideoClip info_;
   double time_ = 0;
-  int prepareLeft_ = -1;  // passes until prepared; −1 when not preparing
+  int prepareLeft_ = -1;  // passes until prepared; -1 when not preparing
   bool prepared_ = false;
   bool playing_ = false;
   bool playWhenPrepared_ = false;
