@@ -30,18 +30,21 @@ float QuatGet(Quaternion q) {
   return Axis == 0 ? q.x : Axis == 1 ? q.y : Axis == 2 ? q.z : q.w;
 }
 
+// Transform channels: position 0–2, scale 3–5, rotation 6–9 (x, y, z, w), Euler angles 10–12.
+enum : int { kPosition = 0, kScale = 3, kRotation = 6, kEuler = 10, kChannels = 13 };
+
 template <int Axis>
 void AddTransformAxis(std::map<PropertyKey, AnimatedProperties::Accessor, std::less<>>& m, const char* axis) {
   const std::string a(axis);
   m[{"Transform", "m_LocalPosition." + a}] = {
       [](const Component& c) { return Get<Axis>(T(c).localPosition()); },
-      [](Component& c, float v) { T(c).SetLocalPosition(With<Axis>(T(c).localPosition(), v)); }};
+      [](Component& c, float v) { T(c).SetLocalPosition(With<Axis>(T(c).localPosition(), v)); }, kPosition + Axis};
   m[{"Transform", "m_LocalScale." + a}] = {
       [](const Component& c) { return Get<Axis>(T(c).localScale()); },
-      [](Component& c, float v) { T(c).SetLocalScale(With<Axis>(T(c).localScale(), v)); }};
+      [](Component& c, float v) { T(c).SetLocalScale(With<Axis>(T(c).localScale(), v)); }, kScale + Axis};
   m[{"Transform", "localEulerAngles." + a}] = {
       [](const Component& c) { return Get<Axis>(T(c).localEulerAngles()); },
-      [](Component& c, float v) { T(c).SetLocalEulerAngles(With<Axis>(T(c).localEulerAngles(), v)); }};
+      [](Component& c, float v) { T(c).SetLocalEulerAngles(With<Axis>(T(c).localEulerAngles(), v)); }, kEuler + Axis};
 }
 
 template <int Axis>
@@ -52,7 +55,8 @@ void AddRotationAxis(std::map<PropertyKey, AnimatedProperties::Accessor, std::le
         Quaternion q = T(c).localRotation();
         (Axis == 0 ? q.x : Axis == 1 ? q.y : Axis == 2 ? q.z : q.w) = v;
         T(c).SetLocalRotation(q);
-      }};
+      },
+      kRotation + Axis};
 }
 
 std::map<PropertyKey, AnimatedProperties::Accessor, std::less<>>& Properties() {
@@ -120,26 +124,37 @@ GameObject* FindAnimatedChild(GameObject& root, std::string_view path) {
   return at;
 }
 
-float AnimationClip::length() const {
-  float len = length_;
+void AnimationClip::Changed() {
+  ++version_;
+  float len = std::isfinite(length_) ? std::max(0.0f, length_) : 0.0f;
   for (const BoundCurve& c : curves_)
-    if (c.curve.length() > 0) len = std::max(len, c.curve[c.curve.length() - 1].time);
-  return len;
+    if (c.curve.length() > 0 && std::isfinite(c.curve[c.curve.length() - 1].time))
+      len = std::max(len, c.curve[c.curve.length() - 1].time);
+  cachedLength_ = len;
+}
+
+void AnimationClip::SetLength(float seconds) {
+  length_ = seconds;
+  Changed();
+}
+
+void AnimationClip::ClearCurves() {
+  curves_.clear();
+  Changed();
 }
 
 void AnimationClip::SetCurve(std::string_view path, std::string_view type, std::string_view property,
                              AnimationCurve curve) {
-  ++version_;
   CurveBinding b{std::string(path), std::string(type), std::string(property)};
   auto it = std::find_if(curves_.begin(), curves_.end(), [&](const BoundCurve& c) { return c.binding == b; });
   if (curve.length() == 0) {
     if (it != curves_.end()) curves_.erase(it);
-    return;
-  }
-  if (it != curves_.end())
+  } else if (it != curves_.end()) {
     it->curve = std::move(curve);
-  else
+  } else {
     curves_.push_back({std::move(b), std::move(curve)});
+  }
+  Changed();
 }
 
 void AnimationClip::AddEvent(AnimationEvent e) {
@@ -193,10 +208,56 @@ void ClipBinding::Bind(const AnimationClip& c, GameObject& root) {
   }
 }
 
+namespace {
+// The channels of one transform, read once and written once.
+struct PendingPose {
+  Transform* transform = nullptr;
+  float values[kChannels] = {};
+  bool eulerRead = false;
+  uint8_t dirty = 0;  // 1 position, 2 scale, 4 rotation, 8 Euler angles
+
+  void Load(Transform* t) {
+    transform = t;
+    const Vector3 p = t->localPosition(), s = t->localScale();
+    const Quaternion q = t->localRotation();
+    const float init[kEuler] = {p.x, p.y, p.z, s.x, s.y, s.z, q.x, q.y, q.z, q.w};
+    std::copy(init, init + kEuler, values);
+    eulerRead = false;
+    dirty = 0;
+  }
+  float& At(int channel) {
+    if (channel >= kEuler && !eulerRead) {
+      const Vector3 e = transform->localEulerAngles();
+      values[kEuler] = e.x, values[kEuler + 1] = e.y, values[kEuler + 2] = e.z;
+      eulerRead = true;
+    }
+    dirty = static_cast<uint8_t>(dirty | (channel >= kEuler ? 8 : channel >= kRotation ? 4 : channel >= kScale ? 2 : 1));
+    return values[channel];
+  }
+  void Flush() {
+    if (!transform || !dirty) return;
+    const float* v = values;
+    if (dirty & 2) transform->SetLocalScale(Vector3(v[3], v[4], v[5]));
+    Quaternion q(v[6], v[7], v[8], v[9]);
+    if (dirty & 8) q = Quaternion::Euler(v[10], v[11], v[12]);
+    if (dirty & 4) q = Quaternion::Normalize(q);  // blended components
+    const Vector3 p(v[0], v[1], v[2]);
+    if ((dirty & 1) && (dirty & 12))
+      transform->SetLocalPositionAndRotation(p, q);
+    else if (dirty & 1)
+      transform->SetLocalPosition(p);
+    else if (dirty & 12)
+      transform->SetLocalRotation(q);
+    dirty = 0;
+  }
+};
+}  // namespace
+
 void ClipBinding::Apply(float time, float weight) const {
   if (!clip || weight <= 0) return;
   const auto& curves = clip->curves();
   const size_t n = std::min(curves.size(), targets.size());
+  PendingPose pose;
   for (size_t i = 0; i < n; ++i) {
     const Target& t = targets[i];
     if (!t.accessor.set) continue;
@@ -204,8 +265,21 @@ void ClipBinding::Apply(float time, float weight) const {
     if (!c) continue;
     const float v = curves[i].curve.Evaluate(time);
     if (std::isnan(v)) continue;
+    if (t.accessor.channel >= 0) {
+      auto* tr = static_cast<Transform*>(c);
+      if (tr != pose.transform) {
+        pose.Flush();
+        pose.Load(tr);
+      }
+      float& slot = pose.At(t.accessor.channel);
+      slot = weight >= 1 ? v : slot + (v - slot) * weight;
+      continue;
+    }
+    pose.Flush();  // a setter may read the pose
+    if (pose.transform) pose.Load(pose.transform);
     t.accessor.set(*c, weight >= 1 ? v : t.accessor.get(*c) + (v - t.accessor.get(*c)) * weight);
   }
+  pose.Flush();
 }
 
 }  // namespace Engine

@@ -53,6 +53,7 @@ class AnimatedProperties {
   struct Accessor {
     Getter get = nullptr;
     Setter set = nullptr;
+    int channel = -1;  // built-in transform channels are written together, once per clip
   };
   // `typeName` is the component's short type name (TypeInfo::name).
   static void Register(std::string_view typeName, std::string_view property, Getter getter, Setter setter);
@@ -72,12 +73,12 @@ class AnimationClip {
   bool loopTime = false;
 
   // The last key time over all curves, or the length set (whichever is larger).
-  float length() const;
-  void SetLength(float seconds) { length_ = seconds; }
+  float length() const { return cachedLength_; }
+  void SetLength(float seconds);
 
   // Sets the curve of a binding; a curve without keys removes it.
   void SetCurve(std::string_view path, std::string_view type, std::string_view property, AnimationCurve curve);
-  void ClearCurves() { curves_.clear(), ++version_; }
+  void ClearCurves();
   const std::vector<BoundCurve>& curves() const { return curves_; }
 
   // Events stay sorted by time (equal times in the order added).
@@ -100,7 +101,9 @@ class AnimationClip {
  private:
   std::vector<BoundCurve> curves_;
   std::vector<AnimationEvent> events_;
+  void Changed();
   float length_ = 0;
+  float cachedLength_ = 0;
   uint64_t version_ = 0;
 };
 

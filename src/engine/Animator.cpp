@@ -38,6 +38,7 @@ struct AnimatorLayer {
     std::vector<float> weights;           // parallel to clips, this pass
     std::vector<Transition> transitions;
     std::vector<std::unique_ptr<StateMachineBehaviour>> behaviours;
+    float length = 1;  // seconds of one loop at the current weights
   };
   enum class Pending { None, Play, CrossFade };
 
@@ -70,16 +71,22 @@ struct AnimatorRuntime {
     bool b = false;
   };
   const AnimatorController* controller = nullptr;
+  const AnimatorOverrideController* override = nullptr;
   uint64_t overrideVersion = 0;
   std::vector<Parameter> parameters;
   std::vector<AnimatorControllerParameter> parameterList;
   std::vector<AnimatorLayer> layers;
+  bool hasBehaviours = false;  // any state behaviour: their calls may destroy the animator
   std::vector<std::string> unhandled;  // event names logged already
   std::vector<std::string> scratch;
 };
 }  // namespace detail
 
 using Layer = detail::AnimatorLayer;
+
+namespace {
+float ComputeLength(const Layer::State& s);
+}  // namespace
 
 Animator::Animator() { SetFrameEvents(0); }
 Animator::Animator(const Animator& other)
@@ -104,10 +111,7 @@ void Animator::SetRuntimeAnimatorController(std::shared_ptr<RuntimeAnimatorContr
 }
 
 namespace {
-int OverrideVersion(const RuntimeAnimatorController* c) {
-  auto* o = dynamic_cast<const AnimatorOverrideController*>(c);
-  return o ? static_cast<int>(o->version()) : 0;
-}
+uint64_t OverrideVersion(const AnimatorOverrideController* o) { return o ? o->version() : 0; }
 
 float ClipLength(const AnimationClipPtr& clip) {
   const float len = clip ? clip->length() : 0;
@@ -121,7 +125,8 @@ void Animator::Build() {
   if (!ctrl || !gameObject()) return;
   auto rt = std::make_unique<detail::AnimatorRuntime>();
   rt->controller = ctrl;
-  rt->overrideVersion = static_cast<uint64_t>(OverrideVersion(controller_.get()));
+  rt->override = dynamic_cast<const AnimatorOverrideController*>(controller_.get());
+  rt->overrideVersion = OverrideVersion(rt->override);
   rt->parameterList = ctrl->parameters;
   for (const AnimatorControllerParameter& p : ctrl->parameters)
     rt->parameters.push_back({p, p.nameHash(), p.defaultFloat, p.defaultInt, p.defaultBool});
@@ -173,7 +178,7 @@ void Animator::Build() {
       for (const std::string& type : fs.state->behaviours) {
         auto b = StateMachineBehaviour::Create(type);
         if (b)
-          s.behaviours.push_back(std::move(b));
+          s.behaviours.push_back(std::move(b)), rt->hasBehaviours = true;
         else
           Debug::LogError("Animator on '" + gameObject()->name() + "': unknown state behaviour type '" + type +
                           "' on " + fs.fullPath, this);
@@ -201,9 +206,10 @@ void Animator::Rebind() {
         s.clips.push_back(controller_->Resolve(s.state->clip));
       }
       s.bindings.assign(s.clips.size(), {});
-      s.weights.assign(s.clips.size(), 0.0f);
+      s.weights.assign(s.clips.size(), s.state->blendTree ? 0.0f : 1.0f);
       for (size_t i = 0; i < s.clips.size(); ++i)
         if (s.clips[i] && go) s.bindings[i].Bind(*s.clips[i], *go);
+      s.length = ComputeLength(s);
     }
     layer.current = -1;
     layer.next = -1;
@@ -320,14 +326,10 @@ bool Loops(const LayerState& s) {
 }
 
 // Blend weights of the clips for this pass (a clip: 1; a tree: by its parameters).
-void UpdateWeights(LayerState& s, const Params& params) {
-  std::fill(s.weights.begin(), s.weights.end(), 0.0f);
-  if (s.weights.empty()) return;
+void UpdateTreeWeights(LayerState& s, const Params& params) {
   const BlendTree* tree = s.state->blendTree.get();
-  if (!tree) {
-    s.weights[0] = 1;
-    return;
-  }
+  if (!tree || s.weights.empty()) return;  // a clip state keeps its weight 1
+  std::fill(s.weights.begin(), s.weights.end(), 0.0f);
   const auto& ch = tree->children;
   const float x = s.blendParameter >= 0 ? params[static_cast<size_t>(s.blendParameter)].f : 0.0f;
   if (tree->type == BlendTreeType::Simple1D) {
@@ -364,7 +366,17 @@ void UpdateWeights(LayerState& s, const Params& params) {
     for (float& w : s.weights) w /= sum;
 }
 
-float StateLength(const LayerState& s) {
+float StateLength(const LayerState& s) { return s.length; }
+
+void UpdateWeights(LayerState& s, const Params& params) {
+  if (s.state->blendTree) {
+    UpdateTreeWeights(s, params);
+    s.length = ComputeLength(s);
+  }  // a clip state's length is kept when its clip is bound
+}
+
+// Seconds of one loop at the current weights: the clip's, or the weighted mean of the children's.
+float ComputeLength(const Layer::State& s) {
   if (!s.state->blendTree) return ClipLength(s.clips.empty() ? nullptr : s.clips[0]);
   float len = 0, sum = 0;
   const auto& ch = s.state->blendTree->children;
@@ -516,8 +528,8 @@ void Animator::EnsureBuilt() {
   const AnimatorController* ctrl = controller_->controller();
   if (!runtime_ || runtime_->controller != ctrl) {
     Build();
-  } else if (runtime_->overrideVersion != static_cast<uint64_t>(OverrideVersion(controller_.get()))) {
-    runtime_->overrideVersion = static_cast<uint64_t>(OverrideVersion(controller_.get()));
+  } else if (runtime_->overrideVersion != OverrideVersion(runtime_->override)) {
+    runtime_->overrideVersion = OverrideVersion(runtime_->override);
     // Clips changed: bind the new ones, keep the states where they are.
     GameObject* go = gameObject();
     for (Layer& layer : runtime_->layers)
@@ -529,6 +541,7 @@ void Animator::EnsureBuilt() {
         }
         for (size_t i = 0; i < s.clips.size(); ++i)
           if (s.clips[i]) s.bindings[i].Bind(*s.clips[i], *go);
+        s.length = ComputeLength(s);
       }
   }
 }
@@ -550,11 +563,15 @@ void Animator::Update(float deltaTime) {
   EnsureBuilt();
   if (!runtime_ || !std::isfinite(deltaTime)) return;
   const float dt = deltaTime * (std::isfinite(speed) ? speed : 0.0f);
-  const Ref<Animator> self(this);
-  for (size_t i = 0; i < runtime_->layers.size(); ++i) {
-    const detail::AnimatorRuntime* rt = runtime_.get();
-    StepLayer(i, dt);
-    if (!self || runtime_.get() != rt) return;  // a behaviour destroyed the animator or changed its controller
+  if (runtime_->hasBehaviours) {
+    const Ref<Animator> self(this);
+    for (size_t i = 0; i < runtime_->layers.size(); ++i) {
+      const detail::AnimatorRuntime* rt = runtime_.get();
+      StepLayer(i, dt);
+      if (!self || runtime_.get() != rt) return;  // a behaviour destroyed the animator or changed its controller
+    }
+  } else {
+    for (size_t i = 0; i < runtime_->layers.size(); ++i) StepLayer(i, dt);
   }
   Sample();
 }
@@ -659,8 +676,13 @@ void Animator::StepLayer(size_t index, float dt) {
 }
 
 namespace {
-void ApplyState(LayerState& s, double normalized, float weight) {
+void ApplyState(LayerState& s, GameObject& go, double normalized, float weight) {
   if (weight <= 0) return;
+  for (size_t i = 0; i < s.bindings.size(); ++i)
+    if (s.clips[i] && s.bindings[i].version != s.clips[i]->version()) {
+      s.bindings[i].Bind(*s.clips[i], go);
+      s.length = ComputeLength(s);
+    }
   const bool loops = Loops(s);
   const double u = loops ? normalized - std::floor(normalized) : std::clamp(normalized, 0.0, 1.0);
   float cumulative = 0;
@@ -697,19 +719,21 @@ void FireState(Animator& a, detail::AnimatorRuntime& rt, LayerState& s, double p
 }  // namespace
 
 void Animator::Sample() {
-  const Ref<Animator> self(this);
   const detail::AnimatorRuntime* rt = runtime_.get();
   for (Layer& l : runtime_->layers) {
     if (l.current < 0) continue;
-    for (LayerState& s : l.states)
-      for (size_t i = 0; i < s.bindings.size(); ++i)
-        if (s.clips[i] && s.bindings[i].version != s.clips[i]->version()) s.bindings[i].Bind(*s.clips[i], *gameObject());
-    UpdateWeights(l.states[static_cast<size_t>(l.current)], runtime_->parameters);
-    if (l.next >= 0) UpdateWeights(l.states[static_cast<size_t>(l.next)], runtime_->parameters);
     const double blend = l.next >= 0 ? (l.duration > 0 ? std::min(1.0, l.elapsed / l.duration) : 0.0) : 0.0;
-    ApplyState(l.states[static_cast<size_t>(l.current)], l.currentTime, l.weight);
-    if (l.next >= 0) ApplyState(l.states[static_cast<size_t>(l.next)], l.nextTime, static_cast<float>(l.weight * blend));
+    ApplyState(l.states[static_cast<size_t>(l.current)], *gameObject(), l.currentTime, l.weight);
+    if (l.next >= 0)
+      ApplyState(l.states[static_cast<size_t>(l.next)], *gameObject(), l.nextTime, static_cast<float>(l.weight * blend));
   }
+  bool anyEvents = false;
+  for (const Layer& l : runtime_->layers)
+    for (int i : {l.current, l.next})
+      if (i >= 0)
+        for (const AnimationClipPtr& c : l.states[static_cast<size_t>(i)].clips) anyEvents |= c && !c->events().empty();
+  if (!anyEvents) return;
+  const Ref<Animator> self(this);  // event handlers may destroy the animator
   for (size_t li = 0; li < runtime_->layers.size(); ++li) {
     Layer& l = runtime_->layers[li];
     if (l.current < 0) continue;
