@@ -161,6 +161,7 @@ void AnimationClip::AddEvent(AnimationEvent e) {
   auto at = std::upper_bound(events_.begin(), events_.end(), e.time,
                              [](float t, const AnimationEvent& x) { return t < x.time; });
   events_.insert(at, std::move(e));
+  Changed();
 }
 
 void AnimationClip::SampleAnimation(GameObject& root, float time) const {
@@ -212,7 +213,7 @@ namespace {
 // The channels of one transform, read once and written once.
 struct PendingPose {
   Transform* transform = nullptr;
-  float values[kChannels] = {};
+  float values[kChannels];  // filled by Load
   bool eulerRead = false;
   uint8_t dirty = 0;  // 1 position, 2 scale, 4 rotation, 8 Euler angles
 

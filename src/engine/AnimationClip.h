@@ -88,7 +88,7 @@ class AnimationClip {
   // Poses `root`'s hierarchy as the clip stands at `time`. Curves on missing paths are skipped.
   void SampleAnimation(GameObject& root, float time) const;
 
-  // Grows with every change of the curves, so animators know when to bind again.
+  // Grows with every change of the curves or events, so animators know when to bind again.
   uint64_t version() const { return version_; }
 
   // Sends the events whose times lie in (from, to] of the clip's own time (clip seconds, not

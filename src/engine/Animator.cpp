@@ -39,6 +39,8 @@ struct AnimatorLayer {
     std::vector<Transition> transitions;
     std::vector<std::unique_ptr<StateMachineBehaviour>> behaviours;
     float length = 1;  // seconds of one loop at the current weights
+    bool loops = false;      // of the first clip, kept when the clips are bound
+    bool hasEvents = false;
   };
   enum class Pending { None, Play, CrossFade };
 
@@ -85,7 +87,7 @@ struct AnimatorRuntime {
 using Layer = detail::AnimatorLayer;
 
 namespace {
-float ComputeLength(const Layer::State& s);
+float ComputeLength(Layer::State& s);
 }  // namespace
 
 Animator::Animator() { SetFrameEvents(0); }
@@ -319,11 +321,7 @@ namespace {
 using LayerState = Layer::State;
 using Params = std::vector<detail::AnimatorRuntime::Parameter>;
 
-bool Loops(const LayerState& s) {
-  for (const AnimationClipPtr& c : s.clips)
-    if (c) return c->loopTime;
-  return false;
-}
+bool Loops(const LayerState& s) { return s.loops; }
 
 // Blend weights of the clips for this pass (a clip: 1; a tree: by its parameters).
 void UpdateTreeWeights(LayerState& s, const Params& params) {
@@ -376,7 +374,15 @@ void UpdateWeights(LayerState& s, const Params& params) {
 }
 
 // Seconds of one loop at the current weights: the clip's, or the weighted mean of the children's.
-float ComputeLength(const Layer::State& s) {
+float ComputeLength(Layer::State& s) {
+  s.loops = false;
+  for (const AnimationClipPtr& c : s.clips)
+    if (c) {
+      s.loops = c->loopTime;
+      break;
+    }
+  s.hasEvents = false;
+  for (const AnimationClipPtr& c : s.clips) s.hasEvents = s.hasEvents || (c && !c->events().empty());
   if (!s.state->blendTree) return ClipLength(s.clips.empty() ? nullptr : s.clips[0]);
   float len = 0, sum = 0;
   const auto& ch = s.state->blendTree->children;
@@ -677,12 +683,12 @@ void Animator::StepLayer(size_t index, float dt) {
 
 namespace {
 void ApplyState(LayerState& s, GameObject& go, double normalized, float weight) {
-  if (weight <= 0) return;
   for (size_t i = 0; i < s.bindings.size(); ++i)
     if (s.clips[i] && s.bindings[i].version != s.clips[i]->version()) {
       s.bindings[i].Bind(*s.clips[i], go);
       s.length = ComputeLength(s);
     }
+  if (weight <= 0) return;
   const bool loops = Loops(s);
   const double u = loops ? normalized - std::floor(normalized) : std::clamp(normalized, 0.0, 1.0);
   float cumulative = 0;
@@ -731,7 +737,7 @@ void Animator::Sample() {
   for (const Layer& l : runtime_->layers)
     for (int i : {l.current, l.next})
       if (i >= 0)
-        for (const AnimationClipPtr& c : l.states[static_cast<size_t>(i)].clips) anyEvents |= c && !c->events().empty();
+        anyEvents = anyEvents || l.states[static_cast<size_t>(i)].hasEvents;
   if (!anyEvents) return;
   const Ref<Animator> self(this);  // event handlers may destroy the animator
   for (size_t li = 0; li < runtime_->layers.size(); ++li) {
