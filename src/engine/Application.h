@@ -53,6 +53,10 @@ class Application {
   static void Quit(int exitCode = 0);
   static void OpenURL(const std::string& url);  // recorded; the headless runtime opens nothing
 
+  // The device asks the application to quit (its back key, a close request): raises
+  // quitRequested, or quits at once when nobody listens.
+  static void RequestQuit();
+  static Delegate<void()>& quitRequested();
   // Raised just before the runtime quits.
   static Delegate<void()>& quitting();
   static Delegate<void(bool)>& focusChanged();

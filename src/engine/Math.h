@@ -151,7 +151,7 @@ struct Vector3 {
   Vector3& operator-=(Vector3 b) { return *this = *this - b; }
   Vector3& operator*=(float s) { return *this = *this * s; }
   Vector3& operator/=(float s) { return *this = *this / s; }
-  // Equal within 1e-5 in length.
+  // Equal when the difference is shorter than 1e-5 (a squared length below 1e-10), not exactly.
   friend bool operator==(Vector3 a, Vector3 b) { return SqrMagnitude(a - b) < 1e-10f; }
   float& operator[](int i) { return i == 0 ? x : (i == 1 ? y : z); }
   float operator[](int i) const { return i == 0 ? x : (i == 1 ? y : z); }
@@ -277,7 +277,7 @@ struct Quaternion {
   constexpr Quaternion(float x_, float y_, float z_, float w_) : x(x_), y(y_), z(z_), w(w_) {}
   static constexpr Quaternion identity() { return {0, 0, 0, 1}; }
 
-  // Rotation by Euler angles in degrees, applied z, then x, then y.
+  // Rotation by Euler angles in degrees: about z first, then about x, then about y.
   static Quaternion Euler(float xDeg, float yDeg, float zDeg);
   static Quaternion Euler(Vector3 e) { return Euler(e.x, e.y, e.z); }
   static Quaternion AngleAxis(float degrees, Vector3 axis);
@@ -310,7 +310,7 @@ struct Quaternion {
     const Vector3 t = Vector3::Cross(u, v) * 2.0f;
     return v + t * q.w + Vector3::Cross(u, t);
   }
-  // The same rotation within a small tolerance.
+  // The same rotation within a small tolerance (q and -q are the same rotation).
   friend bool operator==(Quaternion a, Quaternion b) { return Dot(a, b) > 1.0f - 1e-6f || Dot(a, b) < -1.0f + 1e-6f; }
 };
 

@@ -19,7 +19,7 @@ enum class Space { World, Self };
 // synced and compare. `hasChanged` is true when the world pose changed since it was last set
 // false (new transforms start true); the engine never clears it.
 class Transform final : public Component {
-  KVRT_TYPE(Transform, Component, "UnityEngine.Transform")
+  KVRT_TYPE(Transform, Component, "Engine.Transform")
 
  public:
   Transform() : version_(NextVersion()) {}
