@@ -3,17 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/EnabledList.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 
 namespace Engine {
-
-namespace {
-std::vector<Animation*>& Animations() {
-  static std::vector<Animation*> all;
-  return all;
-}
-}  // namespace
 
 Animation::Animation() { SetFrameEvents(0); }
 Animation::Animation(const Animation& other)
@@ -24,14 +18,14 @@ Animation::Animation(const Animation& other)
     bindings_.emplace_back();
   }
 }
-Animation::~Animation() { std::erase(Animations(), this); }
+Animation::~Animation() { EnabledList<Animation>::Remove(this); }
 
-const std::vector<Animation*>& Animation::All() { return Animations(); }
+const std::vector<Animation*>& Animation::All() { return EnabledList<Animation>::Get(); }
 
 void Animation::OnEnable() {
-  if (std::find(Animations().begin(), Animations().end(), this) == Animations().end()) Animations().push_back(this);
+  EnabledList<Animation>::Add(this);
 }
-void Animation::OnDisable() { std::erase(Animations(), this); }
+void Animation::OnDisable() { EnabledList<Animation>::Remove(this); }
 
 void Animation::Start() {
   if (clip && !GetState(clip->name)) AddClip(clip);

@@ -3,16 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/EnabledList.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 
 namespace Engine {
 
 namespace {
-std::vector<Animator*>& Animators() {
-  static std::vector<Animator*> all;
-  return all;
-}
 constexpr double kTimeEpsilon = 1e-6;
 }  // namespace
 
@@ -95,16 +92,16 @@ Animator::Animator(const Animator& other)
     : Behaviour(other), speed(other.speed), updateMode(other.updateMode), controller_(other.controller_) {
   SetFrameEvents(0);
 }
-Animator::~Animator() { std::erase(Animators(), this); }
+Animator::~Animator() { EnabledList<Animator>::Remove(this); }
 
-const std::vector<Animator*>& Animator::All() { return Animators(); }
+const std::vector<Animator*>& Animator::All() { return EnabledList<Animator>::Get(); }
 
 void Animator::OnEnable() {
-  if (std::find(Animators().begin(), Animators().end(), this) == Animators().end()) Animators().push_back(this);
+  EnabledList<Animator>::Add(this);
   if (runtime_)
     for (Layer& l : runtime_->layers) l.current = -1, l.next = -1, l.pending = Layer::Pending::None;
 }
-void Animator::OnDisable() { std::erase(Animators(), this); }
+void Animator::OnDisable() { EnabledList<Animator>::Remove(this); }
 
 void Animator::SetRuntimeAnimatorController(std::shared_ptr<RuntimeAnimatorController> controller) {
   controller_ = std::move(controller);

@@ -386,3 +386,79 @@ TEST(LegacyAnimationTest, PlayModesCrossFadeAndWrapModes) {
   EXPECT_EQ(anim->GetClipCount(), 2);
   EXPECT_FALSE(anim->Play("open"));
 }
+
+TEST(AnimatorTest, BlendTreesLayerWeightsAndCrossFadesMixPoses) {
+  TestRuntime t(0.1);
+  auto c = std::make_shared<AnimatorController>();
+  c->parameters.push_back({"Speed", AnimatorControllerParameterType::Float});
+  AnimatorControllerLayer base;
+  base.name = "Base Layer";
+  AnimatorState move;
+  move.name = "Move";
+  move.blendTree = std::make_shared<BlendTree>();
+  move.blendTree->blendParameter = "Speed";
+  move.blendTree->children.push_back({MoveClip("slow", "", 2, 2, 1, true), 0, {}, 1});
+  move.blendTree->children.push_back({MoveClip("fast", "", 10, 10, 2, true), 1, {}, 1});
+  base.stateMachine.states.push_back(move);
+  base.stateMachine.states.push_back(MakeState("Still", MoveClip("still", "", 0, 0, 1, true)));
+  AnimatorControllerLayer upper;
+  upper.name = "Upper";
+  upper.stateMachine.states.push_back(MakeState("Lift", MoveClip("lift", "", 100, 100, 1, true)));
+  c->layers = {base, upper};
+  Animator* a = AnimatedObject("mover", c);
+  EXPECT_EQ(a->GetLayerIndex("Upper"), 1);
+  EXPECT_FLOAT_EQ(a->GetLayerWeight(1), 0.0f);
+
+  struct Case {
+    float speed;
+    float x;       // the tree's pose
+    float length;  // the weighted mean of the children's lengths
+  };
+  for (const Case& k : {Case{0, 2, 1}, Case{0.25f, 4, 1.25f}, Case{1, 10, 2}, Case{3, 10, 2}, Case{-1, 2, 1}}) {
+    SCOPED_TRACE(k.speed);
+    a->SetFloat("Speed", k.speed);
+    t.Frames(1);
+    EXPECT_NEAR(a->transform()->localPosition().x, k.x, 1e-4);
+    EXPECT_NEAR(a->GetCurrentAnimatorStateInfo(0).length, k.length, 1e-5);
+  }
+  // The upper layer goes over the base (x 10 at speed 1) by its weight.
+  a->SetFloat("Speed", 1);
+  a->SetLayerWeight(1, 0.5f);
+  t.Frames(1);
+  EXPECT_NEAR(a->transform()->localPosition().x, 55.0f, 1e-3);
+  a->SetLayerWeight(1, 0);
+  // A cross-fade over half of the current state's 2 s: 1 s of blending.
+  a->CrossFade("Still", 0.5f);
+  t.Frames(1);
+  EXPECT_TRUE(a->IsInTransition(0));
+  EXPECT_FLOAT_EQ(a->GetAnimatorTransitionInfo(0).duration, 1.0f);
+  t.Frames(5);
+  EXPECT_NEAR(a->transform()->localPosition().x, 5.0f, 1e-3);
+  t.Frames(5);
+  EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("Still"));
+  EXPECT_FLOAT_EQ(a->transform()->localPosition().x, 0.0f);
+  // Unknown parameters and states warn, naming them.
+  a->SetFloat("Sped", 1);
+  a->Play("Nowhere");
+  EXPECT_TRUE(t.log().Contains("'Sped'"));
+  EXPECT_TRUE(t.log().Contains("'Nowhere'"));
+}
+
+TEST(AnimatorTest, DisablingDeliversNoExitsAndEnablingRestartsAtTheDefaultState) {
+  TestRuntime t;
+  StateMachineBehaviour::Register("Tests.CountingStateBehaviour", [] { return std::make_unique<CountingStateBehaviour>(); });
+  auto c = JumpController();
+  c->layers[0].stateMachine.states[0].behaviours.push_back("Tests.CountingStateBehaviour");
+  gStateCalls = {};
+  Animator* a = AnimatedObject("pet", c);
+  t.Frames(3);
+  a->SetEnabled(false);
+  t.Frames(3);
+  EXPECT_EQ(gStateCalls.exit, 0);
+  EXPECT_EQ(gStateCalls.update, 3);
+  a->SetEnabled(true);
+  t.Frames(1);
+  EXPECT_EQ(gStateCalls.enter, 2);
+  Object::DestroyImmediate(a->gameObject());
+  EXPECT_EQ(gStateCalls.exit, 0);
+}
