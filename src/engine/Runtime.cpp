@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "engine/AnimationStage.h"
+#include "engine/Asset.h"
 #include "engine/Behaviour.h"
 #include "engine/CameraImpulse.h"
 #include "engine/GameObject.h"
@@ -458,6 +459,7 @@ void Runtime::DestroyObjectNow(Object* object) {
     owned.reset();
     return;
   }
+  if (Asset::Release(object)) return;
   Debug::LogError("Destroy: unsupported object '" + object->name() + "'");
 }
 
