@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "engine/GameObject.h"
+#include "engine/Material.h"
+#include "engine/Renderer.h"
 #include "engine/Transform.h"
 
 namespace Engine {
@@ -31,7 +33,48 @@ float QuatGet(Quaternion q) {
 }
 
 // Transform channels: position 0–2, scale 3–5, rotation 6–9 (x, y, z, w), Euler angles 10–12.
-enum : int { kPosition = 0, kScale = 3, kRotation = 6, kEuler = 10, kChannels = 13 };
+enum : int { kPosition = 0, kScale = 3, kRotation = 6, kEuler = 10, kChannels = 13, kMaterial = 100 };
+
+// "material.<name>[.r|.g|.b|.a]" on a renderer of the binding's type.
+bool ResolveMaterial(GameObject& go, const CurveBinding& b, ClipBinding::Target& target) {
+  constexpr std::string_view prefix = "material.";
+  if (b.propertyName.compare(0, prefix.size(), prefix) != 0) return false;
+  std::string name = b.propertyName.substr(prefix.size());
+  int channel = -1;
+  if (name.size() > 2 && name[name.size() - 2] == '.') {
+    const char c = name.back();
+    channel = c == 'r' ? 0 : c == 'g' ? 1 : c == 'b' ? 2 : c == 'a' ? 3 : -1;
+    if (channel >= 0) name.resize(name.size() - 2);
+  }
+  for (const auto& c : go.components())
+    if (c->GetType().name == b.type && dynamic_cast<Renderer*>(c.get())) {
+      target.component = c.get();
+      target.accessor = {nullptr, nullptr, kMaterial};
+      target.materialProperty = std::move(name);
+      target.materialChannel = channel;
+      return true;
+    }
+  return true;  // a renderer property, but no such renderer: left unresolved
+}
+
+float& Channel(Color& c, int channel) { return channel == 0 ? c.r : channel == 1 ? c.g : channel == 2 ? c.b : c.a; }
+
+void WriteMaterial(Renderer& r, const ClipBinding::Target& t, float value, float weight) {
+  MaterialPropertyBlock block;
+  r.GetPropertyBlock(block);
+  const Material* shared = r.sharedMaterial();
+  const std::string& name = t.materialProperty;
+  if (t.materialChannel < 0) {
+    const float old = block.HasProperty(name) ? block.GetFloat(name) : shared ? shared->GetFloat(name) : 0.0f;
+    block.SetFloat(name, weight >= 1 ? value : old + (value - old) * weight);
+  } else {
+    Color c = block.HasProperty(name) ? block.GetColor(name) : shared ? shared->GetColor(name) : Color();
+    float& ch = Channel(c, t.materialChannel);
+    ch = weight >= 1 ? value : ch + (value - ch) * weight;
+    block.SetColor(name, c);
+  }
+  r.SetPropertyBlock(block);
+}
 
 template <int Axis>
 void AddTransformAxis(std::map<PropertyKey, AnimatedProperties::Accessor, std::less<>>& m, const char* axis) {
@@ -205,7 +248,8 @@ void ClipBinding::Bind(const AnimationClip& c, GameObject& root) {
     GameObject* go = FindAnimatedChild(root, b.path);
     Component* comp = nullptr;
     AnimatedProperties::Accessor acc;
-    if (go && AnimatedProperties::Resolve(*go, b, comp, acc)) targets[i] = {comp, acc};
+    if (!go || ResolveMaterial(*go, b, targets[i])) continue;
+    if (AnimatedProperties::Resolve(*go, b, comp, acc)) targets[i] = {comp, acc, {}, -1};
   }
 }
 
@@ -261,11 +305,15 @@ void ClipBinding::Apply(float time, float weight) const {
   PendingPose pose;
   for (size_t i = 0; i < n; ++i) {
     const Target& t = targets[i];
-    if (!t.accessor.set) continue;
+    if (!t.accessor.set && t.accessor.channel != kMaterial) continue;
     Component* c = t.component.get();
     if (!c) continue;
     const float v = curves[i].curve.Evaluate(time);
     if (std::isnan(v)) continue;
+    if (t.accessor.channel == kMaterial) {
+      WriteMaterial(*static_cast<Renderer*>(c), t, v, weight);
+      continue;
+    }
     if (t.accessor.channel >= 0) {
       auto* tr = static_cast<Transform*>(c);
       if (tr != pose.transform) {

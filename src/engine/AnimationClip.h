@@ -6,9 +6,12 @@
 // a grandchild). Built in:
 //   type "Transform": "m_LocalPosition.x|y|z", "m_LocalScale.x|y|z", "m_LocalRotation.x|y|z|w",
 //                     "localEulerAngles.x|y|z" (degrees);
-//   type "GameObject": "m_IsActive" (active while the value is above 0.5).
-// Other component types register their float properties (material floats and colour channels of
-// renderers, fields of game components) with AnimatedProperties::Register.
+//   type "GameObject": "m_IsActive" (active while the value is above 0.5);
+//   a renderer type ("MeshRenderer", "SpriteRenderer", ...): "material.<name>" (a float) and
+//   "material.<name>.r|g|b|a" (a colour channel), written to the renderer's property block over
+//   its shared material's values.
+// Other component types register their float properties (fields of game components) with
+// AnimatedProperties::Register.
 //
 // Events fire as the clip's time passes them (a time t0 → t1 pass fires events in (t0, t1], and an
 // event at 0 when playing starts), once per loop; each goes to every enabled behaviour of the
@@ -114,6 +117,8 @@ struct ClipBinding {
   struct Target {
     Ref<Component> component;
     AnimatedProperties::Accessor accessor;
+    std::string materialProperty;  // for material channels
+    int materialChannel = -1;      // −1 a float, 0–3 r, g, b, a
   };
   const AnimationClip* clip = nullptr;
   uint64_t version = ~uint64_t{0};

@@ -7,6 +7,8 @@
 #include "engine/Animation.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
+#include "engine/Material.h"
+#include "engine/Renderer.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "support/TestRuntime.h"
@@ -461,4 +463,38 @@ TEST(AnimatorTest, DisablingDeliversNoExitsAndEnablingRestartsAtTheDefaultState)
   EXPECT_EQ(gStateCalls.enter, 2);
   Object::DestroyImmediate(a->gameObject());
   EXPECT_EQ(gStateCalls.exit, 0);
+}
+
+TEST(AnimationClipTest, CurvesReachRendererMaterialsActiveFlagsAndSkipMissingPaths) {
+  TestRuntime t;
+  GameObject* root = GameObject::Create("lamp");
+  GameObject* bulb = GameObject::Create("Bulb");
+  bulb->transform()->SetParent(root->transform());
+  auto* renderer = bulb->AddComponent<MeshRenderer>();
+  Material shared(nullptr);
+  shared.SetColor("_Color", Color(0.2f, 0.4f, 0.6f, 1));
+  renderer->SetSharedMaterial(&shared);
+  AnimationClip clip("glow");
+  clip.SetCurve("Bulb", "MeshRenderer", "material._Color.a", AnimationCurve::Linear(0, 0, 1, 1));
+  clip.SetCurve("Bulb", "MeshRenderer", "material._Glossiness", AnimationCurve::Linear(0, 0, 1, 0.8f));
+  clip.SetCurve("Bulb", "GameObject", "m_IsActive", AnimationCurve::Linear(0, 1, 1, 0));
+  clip.SetCurve("Missing/Path", "Transform", "m_LocalPosition.x", AnimationCurve::Linear(0, 0, 1, 1));
+  clip.SetCurve("", "Transform", "localEulerAngles.y", AnimationCurve::Linear(0, 0, 1, 90));
+  EXPECT_FLOAT_EQ(clip.length(), 1.0f);
+  clip.SampleAnimation(*root, 0.25f);
+  const Color c = renderer->propertyBlock().GetColor("_Color");
+  EXPECT_FLOAT_EQ(c.a, 0.25f);
+  EXPECT_FLOAT_EQ(c.r, 0.2f);  // the other channels come from the shared material
+  EXPECT_FLOAT_EQ(renderer->propertyBlock().GetFloat("_Glossiness"), 0.2f);
+  EXPECT_FLOAT_EQ(shared.GetColor("_Color").a, 1.0f);  // the asset is untouched
+  EXPECT_TRUE(bulb->activeSelf());
+  EXPECT_NEAR(root->transform()->localEulerAngles().y, 22.5f, 1e-3);
+  clip.SampleAnimation(*root, 0.75f);
+  EXPECT_FALSE(bulb->activeSelf());
+  // A copied clip with its curves rewritten leaves the original alone.
+  AnimationClip copy = clip;
+  copy.ClearCurves();
+  copy.SetCurve("", "Transform", "m_LocalScale.x", AnimationCurve::Linear(0, 1, 2, 3));
+  EXPECT_FLOAT_EQ(copy.length(), 2.0f);
+  EXPECT_EQ(clip.curves().size(), 5u);
 }
