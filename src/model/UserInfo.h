@@ -1,13 +1,154 @@
 #pragma once
+// Every user the client knows, found by user name and by game-server user id, with the user's
+// owned collections. Records are shared: registries, lists, windows and actors hold the same
+// object. `Me` is the local player's account (one state for the whole program).
+//
+// Registries: by name (exact) and by server id. Create returns the user of a name, replacing its
+// name status and, when an id is given, re-keying it; a new user is registered by name and, with
+// an id, by id. Clear empties the local account, then both registries.
 #include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
 
-// A known user. For now only the local player's database id, which per-player keys use.
-class UserInfo {
+#include "model/InventoryItemInfo.h"
+#include "model/InventoryType.h"
+
+class AvatarInfo;
+class ClothingInfo;
+class DenAccessoryInfo;
+class DenAudioItemInfo;
+class DenRoomItemInfo;
+class HotspotItemInfo;
+class InventoryItemInfo;
+class PetInfo;
+class PotionInfo;
+
+enum class AccountType : int32_t { NonMember = 1, PremiumMember = 2, Internal = 4 };
+enum class UserNameStatus : int32_t { Unknown = -1, GuestRoamling = 0, NewRoamling = 1, Moderated = 2 };
+
+// Raised by AddItemToInventory for the kinds that have no plain list.
+class UserInfoError : public std::logic_error {
+ public:
+  using std::logic_error::logic_error;
+};
+
+class UserInfo : public std::enable_shared_from_this<UserInfo> {
  public:
   // The local player's account.
   class Me {
    public:
-    // Database user id of the logged-in player; 0 before log-in.
+    // Database user id of the logged-in player; 0 before log-in. Per-player keys use it.
     inline static int32_t DbUserId = 0;
+    // Inventory ids of the two active pets; 0 for none.
+    inline static int32_t PetInvIdPrimary = 0;
+    inline static int32_t PetInvIdSecondary = 0;
+
+    // The local player's record; none before log-in.
+    static std::shared_ptr<UserInfo> User() { return user_; }
+    static void SetUser(std::shared_ptr<UserInfo> user) { user_ = std::move(user); }
+    static void Clear();
+
+   private:
+    inline static std::shared_ptr<UserInfo> user_;
   };
+
+  explicit UserInfo(std::string name, UserNameStatus status = UserNameStatus::Unknown);
+  ~UserInfo();
+  UserInfo(const UserInfo&) = delete;
+  UserInfo& operator=(const UserInfo&) = delete;
+
+  // --- registry ---
+  static std::shared_ptr<UserInfo> Create(const std::string& name, UserNameStatus status, int32_t serverId = -1);
+  static std::shared_ptr<UserInfo> GetByUserName(std::string_view name);
+  static std::shared_ptr<UserInfo> GetBySfsUserId(int32_t serverId);
+  static std::vector<std::string> AllUserNames();
+  static void Clear();
+
+  // --- name and identity ---
+  const std::string& userName() const { return userName_; }
+  std::string GetUserName(bool forDisplay = false) const { return forDisplay ? displayUserName() : userName_; }
+  // The (user, display) form: none gives the empty text.
+  static std::string GetUserName(const UserInfo* user, bool forDisplay);
+  // The name when Moderated; else localised "20970" for a guest and "2525" otherwise.
+  std::string displayUserName() const;
+  // Replaces the name only; the registry keeps the old key.
+  void SetUserName(std::string name) { userName_ = std::move(name); }
+  // Re-keys the by-name registry.
+  void Rename(const std::string& name);
+  int32_t sfsUserId() const { return sfsUserId_; }
+  void setSfsUserId(int32_t serverId);
+  bool isMember() const { return accountType != AccountType::NonMember; }
+
+  UserNameStatus userNameStatus = UserNameStatus::Unknown;
+  AccountType accountType = AccountType::NonMember;
+  bool accountTypeChanged = false;
+  int32_t nameBarData = 0;
+  bool isGuide = false;
+  int32_t level = 0;
+  int32_t PackId = 0;
+
+  // --- user variables (local table) ---
+  int32_t GetUserVarLocal(const std::string& defId) const;
+  // Bit (bit % 32) & 31 of the value, as shifts are masked.
+  bool GetUserVarBitLocal(const std::string& defId, int32_t bit) const;
+  void SetUserVarLocal(const std::string& defId, int32_t value) { userVars_[defId] = value; }
+
+  // --- avatars and pets ---
+  const std::vector<std::shared_ptr<AvatarInfo>>& AvatarList() const { return avatarList_; }
+  const std::vector<std::shared_ptr<PetInfo>>& Pets() const { return pets_; }
+  std::shared_ptr<AvatarInfo> AddAvatar(const std::shared_ptr<AvatarInfo>& avatar);
+  void RemoveAvatar(int32_t invId);
+  std::shared_ptr<AvatarInfo> GetAvatarByInvId(int32_t invId) const;
+  void AddPet(const std::shared_ptr<PetInfo>& pet, bool prepend = false, bool removeExisting = false);
+  std::shared_ptr<PetInfo> RemovePet(int32_t invId);
+  // A miss with logging logs "GetPetWithInvId: PetInfo with invId <id> not found".
+  std::shared_ptr<PetInfo> GetPetWithInvId(int32_t invId, bool logMiss = true) const;
+
+  // --- item collections ---
+  void AddAvatarAccessory(const std::shared_ptr<ClothingInfo>& item);
+  void AddPetAccessory(const std::shared_ptr<ClothingInfo>& item);
+  void AddDenAccessory(const std::shared_ptr<DenAccessoryInfo>& item);
+  void AddDenAudio(const std::shared_ptr<DenAudioItemInfo>& item);
+  std::shared_ptr<ClothingInfo> GetAvatarAccessoryByInvId(int32_t invId) const;
+  std::shared_ptr<ClothingInfo> GetPetClothingByInvId(int32_t invId) const;
+  std::shared_ptr<DenAccessoryInfo> GetDenAccessoryByInvId(int32_t invId) const;
+  std::shared_ptr<DenRoomItemInfo> GetDenRoomByInvId(int32_t invId) const;
+  std::shared_ptr<DenAudioItemInfo> GetDenAudioByInvId(int32_t invId) const;
+  std::shared_ptr<HotspotItemInfo> GetHotspotItemByInvId(int32_t invId) const;
+  std::shared_ptr<PotionInfo> GetPotionByInvId(int32_t invId) const;
+  void RemoveHotspotItemByInvId(int32_t invId);
+  std::shared_ptr<DenAccessoryInfo> GetHighestDenAccessory(std::string_view defId) const;
+  // The last den item of the picture-token def "53447", or -1.
+  int32_t GetHighestMasterpieceTokenInvId() const;
+  // Appends to the list of the kind; a record of another class is refused with a logged error.
+  // Pet and Avatar raise UserInfoError; other kinds are ignored.
+  void AddItemToInventory(const std::shared_ptr<InventoryItemInfo>& item, InventoryType type);
+  std::shared_ptr<InventoryItemInfo> GetItemInfoByInvId(int32_t invId, InventoryType type) const;
+
+  const std::vector<std::shared_ptr<ClothingInfo>>& avatarAccessories() const { return avatarAccessories_; }
+  const std::vector<std::shared_ptr<ClothingInfo>>& petClothing() const { return petClothing_; }
+  const std::vector<std::shared_ptr<DenAccessoryInfo>>& denAccessories() const { return denAccessories_; }
+  const std::vector<std::shared_ptr<DenRoomItemInfo>>& denRooms() const { return denRooms_; }
+  const std::vector<std::shared_ptr<DenAudioItemInfo>>& denAudio() const { return denAudio_; }
+  const std::vector<std::shared_ptr<PotionInfo>>& potions() const { return potions_; }
+  const std::vector<std::shared_ptr<HotspotItemInfo>>& hotspotItems() const { return hotspotItems_; }
+
+ private:
+  std::string userName_;
+  int32_t sfsUserId_ = -1;
+  std::map<std::string, int32_t> userVars_;
+  std::vector<std::shared_ptr<ClothingInfo>> avatarAccessories_;
+  std::vector<std::shared_ptr<ClothingInfo>> petClothing_;
+  std::vector<std::shared_ptr<DenAccessoryInfo>> denAccessories_;
+  std::vector<std::shared_ptr<DenRoomItemInfo>> denRooms_;
+  std::vector<std::shared_ptr<DenAudioItemInfo>> denAudio_;
+  std::vector<std::shared_ptr<PotionInfo>> potions_;
+  std::vector<std::shared_ptr<HotspotItemInfo>> hotspotItems_;
+  std::vector<std::shared_ptr<AvatarInfo>> avatarList_;
+  std::vector<std::shared_ptr<PetInfo>> pets_;
 };

@@ -1,0 +1,185 @@
+#include "model/DenAccessoryInfo.h"
+
+#include <vector>
+
+#include "core/logging/Dbg.h"
+#include "data/defs/BaseDef.h"
+#include "model/ItemDefs.h"
+#include "net/XtReader.h"
+
+namespace {
+
+std::string ColorOrDefault(const std::string& given, const std::vector<std::string>& defaults, size_t position) {
+  if (!given.empty()) return given;
+  return position < defaults.size() ? defaults[position] : std::string();
+}
+
+// Splits at the first `separator` when the text has exactly two parts.
+bool SplitPair(std::string_view text, char separator, std::string& first, std::string& second) {
+  const size_t at = text.find(separator);
+  if (at == std::string_view::npos || text.find(separator, at + 1) != std::string_view::npos) return false;
+  first = std::string(text.substr(0, at));
+  second = std::string(text.substr(at + 1));
+  return true;
+}
+
+bool IsEmptyNameId(std::string_view id) { return id == "-1" || id == "29015"; }
+
+std::string NamePart(std::string_view id) {
+  if (IsEmptyNameId(id)) return {};
+  std::string text = ItemDefs::LocalizedString(id);
+  return text == "-1" ? std::string() : text;
+}
+
+}  // namespace
+
+std::string DenItemDisplayName(std::string_view adjectiveId, std::string_view nounId) {
+  const std::string adjective = NamePart(adjectiveId);
+  const std::string noun = NamePart(nounId);
+  if (adjective.empty()) return noun;
+  if (noun.empty()) return adjective;
+  return adjective + " " + noun;
+}
+
+DenAccessoryInfo::DenAccessoryInfo(std::shared_ptr<BaseDef> inDef, const std::string& color1,
+                                   const std::string& color2, const std::string& color3, const std::string& color4)
+    : PurchasedItemInfo(std::move(inDef)) {
+  const auto defaults = ItemDefs::FirstColorSet(def.get());
+  color1_ = ColorOrDefault(color1, defaults, 0);
+  color2_ = ColorOrDefault(color2, defaults, 1);
+  color3_ = ColorOrDefault(color3, defaults, 2);
+  color4_ = ColorOrDefault(color4, defaults, 3);
+}
+
+std::shared_ptr<DenAccessoryInfo> DenAccessoryInfo::Create(std::string_view defId) {
+  auto denDef = ItemDefs::GetDef(InventoryType::DenAccessory, defId);
+  if (!denDef) {
+    Dbg::LogError("Error creating DenAccessoryInfo! defId=" + std::string(defId) +
+                  " does not exist in DenAccessoryChartData!");
+    return nullptr;
+  }
+  return Create(denDef);
+}
+
+std::shared_ptr<DenAccessoryInfo> DenAccessoryInfo::Create(const std::shared_ptr<BaseDef>& inDef) {
+  switch (static_cast<BehaviorType>(ItemDefs::BehaviorType(inDef.get()))) {
+    case BehaviorType::Store:
+      return std::make_shared<DenStoreItemInfo>(inDef);
+    case BehaviorType::DNA:
+      return std::make_shared<DNADenItemInfo>(inDef);
+    case BehaviorType::Eco_Consumer:
+      return std::make_shared<EcoConsumerItemInfo>(inDef);
+    case BehaviorType::GiftStation:
+      return std::make_shared<GiftStationItemInfo>(inDef);
+    case BehaviorType::DisplayCase:
+      return std::make_shared<DisplayCaseItemInfo>(inDef);
+    case BehaviorType::Teleporter:
+      return std::make_shared<TeleporterItemInfo>(inDef);
+    default:
+      break;
+  }
+  if (ItemDefs::LogicString(inDef.get(), "className") == std::optional<std::string>(GIFT_STATION_CLASS_NAME))
+    return std::make_shared<GiftStationItemInfo>(inDef);
+  return std::make_shared<DenAccessoryInfo>(inDef);
+}
+
+std::shared_ptr<DenAccessoryInfo> DenAccessoryInfo::Create(std::string_view defId, XtReader& reader) {
+  auto record = Create(defId);
+  if (record) record->Parse(reader);
+  return record;
+}
+
+void DenAccessoryInfo::setColors(std::string c1, std::string c2, std::string c3, std::string c4) {
+  color1_ = std::move(c1);
+  color2_ = std::move(c2);
+  color3_ = std::move(c3);
+  color4_ = std::move(c4);
+}
+
+void DenAccessoryInfo::Parse(XtReader& reader) {
+  PurchasedItemInfo::Parse(reader);
+  color1_ = reader.ReadDefId();
+  color2_ = reader.ReadDefId();
+  color3_ = reader.ReadDefId();
+  color4_ = reader.ReadDefId();
+  isPlacedInDen_ = reader.ReadBool();
+}
+
+void DenAccessoryInfo::CopyInto(ItemInfo& target) const {
+  PurchasedItemInfo::CopyInto(target);
+  if (auto* t = dynamic_cast<DenAccessoryInfo*>(&target)) {
+    t->setColors(color1_, color2_, color3_, color4_);
+    t->portalDbUserId = portalDbUserId;
+    t->portalUsername = portalUsername;
+  }
+}
+
+void DenAccessoryInfo::ParseDenStateResponseData(XtReader&) {}
+
+// --- subclasses ---
+
+void DenStoreItemInfo::Parse(XtReader& reader) {
+  DenAccessoryInfo::Parse(reader);
+  Name = reader.ReadString();
+}
+void DenStoreItemInfo::ParseDenStateResponseData(XtReader& reader) { Name = reader.ReadString(); }
+void DenStoreItemInfo::CopyInto(ItemInfo& target) const {
+  DenAccessoryInfo::CopyInto(target);
+  if (auto* t = dynamic_cast<DenStoreItemInfo*>(&target)) t->Name = Name;
+}
+
+void DisplayCaseItemInfo::Parse(XtReader& reader) {
+  DenAccessoryInfo::Parse(reader);
+  Name = reader.ReadString();
+}
+void DisplayCaseItemInfo::ParseDenStateResponseData(XtReader& reader) { Name = reader.ReadString(); }
+void DisplayCaseItemInfo::CopyInto(ItemInfo& target) const {
+  DenAccessoryInfo::CopyInto(target);
+  if (auto* t = dynamic_cast<DisplayCaseItemInfo*>(&target)) t->Name = Name;
+}
+std::string DisplayCaseItemInfo::GetLocalizedName(std::string_view name) {
+  std::string adjective = "-1", noun = "-1";
+  if (!SplitPair(name, ',', adjective, noun)) adjective = noun = "-1";
+  return DenItemDisplayName(adjective, noun);
+}
+
+void TeleporterItemInfo::Parse(XtReader& reader) {
+  DenAccessoryInfo::Parse(reader);
+  Name = reader.ReadString();
+  destinationId = reader.ReadInt();
+}
+void TeleporterItemInfo::ParseDenStateResponseData(XtReader& reader) {
+  Name = reader.ReadString();
+  destinationId = reader.ReadInt();
+}
+void TeleporterItemInfo::CopyInto(ItemInfo& target) const {
+  DenAccessoryInfo::CopyInto(target);
+  if (auto* t = dynamic_cast<TeleporterItemInfo*>(&target)) {
+    t->Name = Name;
+    t->destinationId = destinationId;
+  }
+}
+std::string TeleporterItemInfo::GetLocalizedName(std::string_view name) {
+  std::string adjective = "-1", noun = "-1";
+  if (!SplitPair(name, '|', adjective, noun)) adjective = noun = "-1";
+  if (adjective == "-1" && noun == "-1") noun = "84119";
+  return DenItemDisplayName(adjective, noun);
+}
+std::string TeleporterItemInfo::SetName(const std::string& adjective, const std::string& noun) {
+  Name = adjective + "|" + noun;
+  return Name;
+}
+
+void EcoConsumerItemInfo::Parse(XtReader& reader) {
+  DenAccessoryInfo::Parse(reader);
+  IsOn = reader.ReadBool();
+}
+void EcoConsumerItemInfo::ParseDenStateResponseData(XtReader& reader) { IsOn = reader.ReadBool(); }
+
+void GiftStationItemInfo::Parse(XtReader& reader) {
+  DenAccessoryInfo::Parse(reader);
+  settings = reader.ReadEnumInt<GiftStationSettings>();
+}
+void GiftStationItemInfo::ParseDenStateResponseData(XtReader& reader) {
+  settings = reader.ReadEnumInt<GiftStationSettings>();
+}
