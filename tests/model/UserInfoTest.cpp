@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include "ModelFixture.h"
+#include "model/AvatarInfo.h"
+#include "model/ClothingInfo.h"
+#include "model/DenAccessoryInfo.h"
+#include "model/ItemRecords.h"
+#include "model/PetInfo.h"
+#include "model/UserInfo.h"
+
+namespace {
+
+using modeltest::ModelTest;
+using UserInfoTest = ModelTest;
+
+TEST_F(UserInfoTest, CreatingANameTwiceGivesOneRecord) {
+  auto first = UserInfo::Create("ann", UserNameStatus::GuestRoamling, -1);
+  auto second = UserInfo::Create("ann", UserNameStatus::GuestRoamling, -1);
+  EXPECT_EQ(first, second);
+  EXPECT_EQ(UserInfo::GetBySfsUserId(-1), nullptr);
+  EXPECT_EQ(UserInfo::AllUserNames(), std::vector<std::string>{"ann"});
+  UserInfo::Create("ann", UserNameStatus::Moderated, -1);
+  EXPECT_EQ(first->userNameStatus, UserNameStatus::Moderated);
+  EXPECT_EQ(first->sfsUserId(), -1);
+}
+
+TEST_F(UserInfoTest, ServerIdsAreReKeyed) {
+  auto ann = UserInfo::Create("ann", UserNameStatus::Moderated, 5);
+  EXPECT_EQ(UserInfo::GetBySfsUserId(5), ann);
+  UserInfo::Create("ann", UserNameStatus::Moderated, 17);
+  EXPECT_EQ(UserInfo::GetBySfsUserId(17), ann);
+  EXPECT_EQ(UserInfo::GetBySfsUserId(5), nullptr);
+  // Another user taking 17; ann moving away from it leaves the newcomer registered.
+  auto bea = UserInfo::Create("bea", UserNameStatus::Moderated, 17);
+  EXPECT_EQ(UserInfo::GetBySfsUserId(17), bea);
+  ann->setSfsUserId(-1);
+  EXPECT_EQ(UserInfo::GetBySfsUserId(17), bea);
+  bea->setSfsUserId(17);
+  EXPECT_EQ(UserInfo::GetBySfsUserId(17), bea);
+  bea->setSfsUserId(-1);
+  EXPECT_EQ(UserInfo::GetBySfsUserId(17), nullptr);
+  EXPECT_EQ(bea->sfsUserId(), -1);
+}
+
+TEST_F(UserInfoTest, RenameReKeysAndSetUserNameDoesNot) {
+  auto ann = UserInfo::Create("ann", UserNameStatus::Moderated);
+  ann->Rename("bea");
+  EXPECT_EQ(UserInfo::GetByUserName("ann"), nullptr);
+  EXPECT_EQ(UserInfo::GetByUserName("bea"), ann);
+  ann->SetUserName("cid");
+  EXPECT_EQ(UserInfo::GetByUserName("cid"), nullptr);
+  EXPECT_EQ(UserInfo::GetByUserName("bea"), ann);
+  EXPECT_EQ(ann->userName(), "cid");
+}
+
+TEST_F(UserInfoTest, DisplayNamesAndMembership) {
+  texts_["20970"] = "Guest";
+  texts_["2525"] = "New Explorer";
+  struct Case {
+    UserNameStatus status;
+    const char* display;
+  };
+  const Case cases[] = {{UserNameStatus::Moderated, "dee"},
+                        {UserNameStatus::GuestRoamling, "Guest"},
+                        {UserNameStatus::NewRoamling, "New Explorer"},
+                        {UserNameStatus::Unknown, "New Explorer"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.status));
+    auto dee = UserInfo::Create("dee", c.status);
+    EXPECT_EQ(dee->GetUserName(true), c.display);
+    EXPECT_EQ(dee->GetUserName(false), "dee");
+    EXPECT_EQ(UserInfo::GetUserName(dee.get(), true), c.display);
+  }
+  EXPECT_EQ(UserInfo::GetUserName(nullptr, true), "");
+
+  auto dee = UserInfo::GetByUserName("dee");
+  EXPECT_FALSE(dee->isMember());
+  for (int32_t type : {2, 4, 3, 0}) {
+    SCOPED_TRACE(type);
+    dee->accountType = static_cast<AccountType>(type);
+    EXPECT_TRUE(dee->isMember());
+  }
+}
+
+TEST_F(UserInfoTest, PetsAndAvatars) {
+  auto ann = UserInfo::Create("ann", UserNameStatus::Moderated);
+  auto pet = [](int32_t id) {
+    auto p = std::make_shared<PetInfo>();
+    p->invId = id;
+    return p;
+  };
+  ann->AddPet(pet(1));
+  ann->AddPet(pet(2));
+  auto again = pet(2);
+  ann->AddPet(again, true, true);
+  ASSERT_EQ(ann->Pets().size(), 2u);
+  EXPECT_EQ(ann->Pets()[0], again);
+  EXPECT_EQ(ann->Pets()[1]->invId, 1);
+  EXPECT_EQ(again->userInfo(), ann);
+
+  EXPECT_EQ(ann->GetPetWithInvId(42), nullptr);
+  EXPECT_EQ(log_.Count("GetPetWithInvId: PetInfo with invId 42 not found"), 1u) << log_.Dump();
+  EXPECT_EQ(ann->GetPetWithInvId(43, false), nullptr);
+  EXPECT_FALSE(log_.Contains("invId 43"));
+  EXPECT_EQ(ann->RemovePet(1)->invId, 1);
+  EXPECT_EQ(ann->Pets().size(), 1u);
+
+  auto avatar = std::make_shared<AvatarInfo>();
+  avatar->invId = 8;
+  EXPECT_EQ(ann->AddAvatar(avatar), avatar);
+  auto newLook = std::make_shared<AvatarInfo>();
+  newLook->invId = 8;
+  newLook->cost = 3;
+  EXPECT_EQ(ann->AddAvatar(newLook), avatar);
+  EXPECT_EQ(ann->AvatarList().size(), 1u);
+  ann->RemoveAvatar(8);
+  EXPECT_TRUE(ann->AvatarList().empty());
+}
+
+TEST_F(UserInfoTest, AddItemToInventoryByType) {
+  auto ann = UserInfo::Create("ann", UserNameStatus::Moderated);
+  auto hat = std::make_shared<ClothingInfo>();
+  hat->invId = 3;
+  ann->AddItemToInventory(hat, InventoryType::AvatarAccessory);
+  EXPECT_EQ(ann->GetItemInfoByInvId(3, InventoryType::AvatarAccessory), hat);
+  EXPECT_EQ(hat->userInfo(), nullptr);
+  EXPECT_EQ(ann->GetItemInfoByInvId(3, InventoryType::PetAccessory), nullptr);
+
+  try {
+    ann->AddItemToInventory(std::make_shared<PetInfo>(), InventoryType::Pet);
+    ADD_FAILURE() << "no error";
+  } catch (const UserInfoError& e) {
+    EXPECT_STREQ(e.what(), "No pet list in UserInfo");
+  }
+  EXPECT_THROW(ann->AddItemToInventory(std::make_shared<AvatarInfo>(), InventoryType::Avatar), UserInfoError);
+
+  // A record of the wrong class is refused, not stored as none.
+  ann->AddItemToInventory(hat, InventoryType::Potion);
+  EXPECT_TRUE(ann->potions().empty());
+  EXPECT_TRUE(log_.Contains("AddItemToInventory: item 3 is of the wrong class")) << log_.Dump();
+  ann->AddItemToInventory(hat, InventoryType::Currency);
+  EXPECT_EQ(ann->avatarAccessories().size(), 1u);
+}
+
+TEST_F(UserInfoTest, DenItemLookUps) {
+  auto ann = UserInfo::Create("ann", UserNameStatus::Moderated);
+  auto token = AddDef("53447", {.kind = InventoryType::DenAccessory});
+  EXPECT_EQ(ann->GetHighestMasterpieceTokenInvId(), -1);
+  for (int32_t id : {11, 12}) {
+    auto item = std::make_shared<DenAccessoryInfo>(token);
+    item->invId = id;
+    ann->AddDenAccessory(item);
+  }
+  EXPECT_EQ(ann->GetHighestMasterpieceTokenInvId(), 12);
+  EXPECT_EQ(ann->GetDenAccessoryByInvId(11)->userInfo(), ann);
+  auto spot = std::make_shared<HotspotItemInfo>();
+  spot->invId = 4;
+  ann->AddItemToInventory(spot, InventoryType::Hotspot);
+  EXPECT_EQ(ann->GetHotspotItemByInvId(4), spot);
+  ann->RemoveHotspotItemByInvId(4);
+  EXPECT_EQ(ann->GetHotspotItemByInvId(4), nullptr);
+}
+
+TEST_F(UserInfoTest, UserVariableBitsMaskTheShift) {
+  auto ann = UserInfo::Create("ann", UserNameStatus::Moderated);
+  EXPECT_EQ(ann->GetUserVarLocal("19938"), 0);
+  ann->SetUserVarLocal("19938", static_cast<int32_t>(0x80000002u));
+  struct Case {
+    int32_t bit;
+    bool expected;
+  };
+  const Case cases[] = {{1, true}, {0, false}, {31, true}, {33, true}, {-1, true}, {-31, true}, {-30, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bit);
+    EXPECT_EQ(ann->GetUserVarBitLocal("19938", c.bit), c.expected);
+  }
+}
+
+TEST_F(UserInfoTest, ClearForgetsEveryone) {
+  auto me = LogInAs("ann");
+  UserInfo::Me::DbUserId = 99;
+  UserInfo::Create("bea", UserNameStatus::Moderated, 2);
+  UserInfo::Clear();
+  EXPECT_EQ(UserInfo::GetByUserName("ann"), nullptr);
+  EXPECT_EQ(UserInfo::GetBySfsUserId(1), nullptr);
+  EXPECT_EQ(UserInfo::GetBySfsUserId(2), nullptr);
+  EXPECT_TRUE(UserInfo::AllUserNames().empty());
+  EXPECT_EQ(UserInfo::Me::User(), nullptr);
+  EXPECT_EQ(UserInfo::Me::DbUserId, 0);
+}
+
+}  // namespace
