@@ -64,7 +64,7 @@ ItemDefHooks DefaultHooks() {
   h.inventoryItemType = KindByChart;
   h.defaultItemUpgrades = [](const BaseDef&) { return std::vector<std::string>{}; };
   h.logicString = [](const BaseDef&, std::string_view) { return std::optional<std::string>{}; };
-  h.firstColorSet = [](const BaseDef&) { return std::vector<std::string>{}; };
+  h.colorVariant = [](const BaseDef&, int32_t) { return std::vector<std::string>{}; };
   h.behaviorType = [](const BaseDef&) { return int32_t{0}; };
   h.isAlpha = [](const BaseDef&) { return false; };
   h.listRefs = [](std::string_view) { return std::vector<std::string>{}; };
@@ -102,8 +102,20 @@ std::optional<std::string> ItemDefs::LogicString(const BaseDef* def, std::string
   return def ? Hooks().logicString(*def, key) : std::nullopt;
 }
 
-std::vector<std::string> ItemDefs::FirstColorSet(const BaseDef* def) {
-  return def ? Hooks().firstColorSet(*def) : std::vector<std::string>{};
+std::vector<std::string> ItemDefs::ColorVariant(const BaseDef* def, int32_t index) {
+  return def && index >= 0 ? Hooks().colorVariant(*def, index) : std::vector<std::string>{};
+}
+
+std::vector<std::string> ItemDefs::PurchasableAccessoryColorIDs(const BaseDef* def, int32_t index) {
+  if (!def) return {};
+  switch (Hooks().inventoryItemType(*def)) {
+    case InventoryType::AvatarAccessory:
+    case InventoryType::PetAccessory:
+    case InventoryType::DenAccessory:
+      return ColorVariant(def, index);
+    default:
+      return {};
+  }
 }
 
 int32_t ItemDefs::BehaviorType(const BaseDef* def) { return def ? Hooks().behaviorType(*def) : 0; }

@@ -25,8 +25,8 @@ struct ItemDefHooks {
   std::function<std::vector<std::string>(const BaseDef& def)> defaultItemUpgrades;
   // The text under a logic key; none when absent.
   std::function<std::optional<std::string>(const BaseDef& def, std::string_view key)> logicString;
-  // The first entry of the def's colour sets (empty when it has none).
-  std::function<std::vector<std::string>(const BaseDef& def)> firstColorSet;
+  // The def's colour variant (four colour ids) at an index; empty when it has none there.
+  std::function<std::vector<std::string>(const BaseDef& def, int32_t index)> colorVariant;
   // `behaviorType` of a den accessory def (Default 0).
   std::function<int32_t(const BaseDef& def)> behaviorType;
   // `isAlpha` of a purchasable def.
@@ -50,7 +50,11 @@ class ItemDefs {
   static InventoryType InventoryItemType(const BaseDef* def);
   static std::vector<std::string> DefaultItemUpgrades(const BaseDef* def);
   static std::optional<std::string> LogicString(const BaseDef* def, std::string_view key);
-  static std::vector<std::string> FirstColorSet(const BaseDef* def);
+  // The first colour variant: the default colours of a record.
+  static std::vector<std::string> FirstColorSet(const BaseDef* def) { return ColorVariant(def, 0); }
+  static std::vector<std::string> ColorVariant(const BaseDef* def, int32_t index);
+  // The colour variant of avatar, pet and den accessory defs; empty for any other def.
+  static std::vector<std::string> PurchasableAccessoryColorIDs(const BaseDef* def, int32_t index);
   static int32_t BehaviorType(const BaseDef* def);
   static bool IsAlpha(const BaseDef* def);
   static std::vector<std::string> ListRefs(std::string_view listId);

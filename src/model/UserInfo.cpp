@@ -1,6 +1,7 @@
 #include "model/UserInfo.h"
 
 #include <algorithm>
+#include <set>
 #include <unordered_map>
 
 #include "core/logging/Dbg.h"
@@ -12,6 +13,8 @@
 #include "model/ItemDefs.h"
 #include "model/ItemRecords.h"
 #include "model/PetInfo.h"
+#include "model/WishlistItemInfo.h"
+#include "net/TradeXtHandler.h"
 
 namespace {
 
@@ -286,4 +289,75 @@ std::shared_ptr<InventoryItemInfo> UserInfo::GetItemInfoByInvId(int32_t invId, I
     default:
       return nullptr;
   }
+}
+
+// --- active pets ---
+
+std::shared_ptr<PetInfo> UserInfo::CurrentPetInfoPrimary() {
+  if (Me::User().get() == this && !currentPetPrimary_ && Me::PetInvIdPrimary != 0)
+    currentPetPrimary_ = GetPetWithInvId(Me::PetInvIdPrimary, true);
+  return currentPetPrimary_;
+}
+
+std::shared_ptr<PetInfo> UserInfo::CurrentPetInfoSecondary() {
+  if (Me::User().get() == this && !currentPetSecondary_ && Me::PetInvIdSecondary != 0)
+    currentPetSecondary_ = GetPetWithInvId(Me::PetInvIdSecondary, true);
+  return currentPetSecondary_;
+}
+
+std::shared_ptr<PetInfo> UserInfo::CurrentPetInfoAnySlot() {
+  auto primary = CurrentPetInfoPrimary();
+  return primary ? primary : CurrentPetInfoSecondary();
+}
+
+// --- wishlist ---
+
+bool UserInfo::MatchWishListItemInfo(const WishlistItemInfo& a, const WishlistItemInfo& b) {
+  if (!BaseDef::AreEqual(a.def.get(), b.def.get())) return false;
+  if (ItemDefs::IsAlpha(a.def.get())) return a.mintId == b.mintId;
+  if (a.color1 != b.color1 || a.color2 != b.color2 || a.color3 != b.color3 || a.color4 != b.color4) return false;
+  const std::set<std::string> upgradesA(a.upgrades().begin(), a.upgrades().end());
+  const std::set<std::string> upgradesB(b.upgrades().begin(), b.upgrades().end());
+  return upgradesA == upgradesB && a.activeUpgrade == b.activeUpgrade;
+}
+
+bool UserInfo::IsInWishlist(const std::shared_ptr<BaseDef>& def, int32_t colorIndex) const {
+  auto colors = ItemDefs::PurchasableAccessoryColorIDs(def.get(), colorIndex);
+  colors.resize(4);
+  for (const auto& entry : wishlistItems_)
+    if (entry && BaseDef::AreEqual(entry->def.get(), def.get()) && entry->color1 == colors[0] &&
+        entry->color2 == colors[1] && entry->color3 == colors[2] && entry->color4 == colors[3])
+      return true;
+  return false;
+}
+
+int32_t UserInfo::GetWishListItemIndex(const WishlistItemInfo& entry) const {
+  for (size_t i = 0; i < wishlistItems_.size(); ++i)
+    if (wishlistItems_[i] && MatchWishListItemInfo(*wishlistItems_[i], entry)) return static_cast<int32_t>(i);
+  return -1;
+}
+
+std::shared_ptr<WishlistItemInfo> UserInfo::GetWishlistItem(int32_t index) const {
+  if (index < 0 || static_cast<size_t>(index) >= wishlistItems_.size()) return nullptr;
+  return wishlistItems_[static_cast<size_t>(index)];
+}
+
+void UserInfo::AddToWishlist(const std::shared_ptr<BaseDef>& def, int32_t colorIndex, bool tellServer) {
+  AddToWishlist(WishlistItemInfo::CreateFromDef(def, colorIndex), tellServer);
+}
+
+void UserInfo::AddToWishlist(const std::shared_ptr<WishlistItemInfo>& entry, bool tellServer) {
+  if (!entry) return;
+  wishlistItems_.push_back(entry);
+  if (tellServer) TradeXtHandler::AddToWishlist(*entry);
+}
+
+void UserInfo::RemoveFromWishlist(int32_t index, bool tellServer) {
+  if (index < 0 || static_cast<size_t>(index) >= wishlistItems_.size()) {
+    Dbg::LogError("RemoveFromWishlist: no entry " + std::to_string(index) + " in a wishlist of " +
+                  std::to_string(wishlistItems_.size()));
+    return;
+  }
+  wishlistItems_.erase(wishlistItems_.begin() + index);
+  if (tellServer) TradeXtHandler::RemoveFromWishlist(index);
 }

@@ -27,6 +27,8 @@ class HotspotItemInfo;
 class InventoryItemInfo;
 class PetInfo;
 class PotionInfo;
+class WishlistItemInfo;
+class BaseDef;
 
 enum class AccountType : int32_t { NonMember = 1, PremiumMember = 2, Internal = 4 };
 enum class UserNameStatus : int32_t { Unknown = -1, GuestRoamling = 0, NewRoamling = 1, Moderated = 2 };
@@ -109,6 +111,32 @@ class UserInfo : public std::enable_shared_from_this<UserInfo> {
   // A miss with logging logs "GetPetWithInvId: PetInfo with invId <id> not found".
   std::shared_ptr<PetInfo> GetPetWithInvId(int32_t invId, bool logMiss = true) const;
 
+  // Active pets. For the local user an unset slot resolves once from Me's pet inventory id.
+  std::shared_ptr<PetInfo> CurrentPetInfoPrimary();
+  std::shared_ptr<PetInfo> CurrentPetInfoSecondary();
+  void SetCurrentPetInfoPrimary(std::shared_ptr<PetInfo> pet) { currentPetPrimary_ = std::move(pet); }
+  void SetCurrentPetInfoSecondary(std::shared_ptr<PetInfo> pet) { currentPetSecondary_ = std::move(pet); }
+  // The primary pet, else the secondary one.
+  std::shared_ptr<PetInfo> CurrentPetInfoAnySlot();
+  std::shared_ptr<AvatarInfo> CurrentAvInfo;
+
+  // --- wishlist ---
+  const std::vector<std::shared_ptr<WishlistItemInfo>>& Wishlist() const { return wishlistItems_; }
+  void ClearWishlist() { wishlistItems_.clear(); }
+  // An entry of the same def with the four colours of that colour variant.
+  bool IsInWishlist(const std::shared_ptr<BaseDef>& def, int32_t colorIndex) const;
+  bool HasWishlistItemLike(const WishlistItemInfo& entry) const { return GetWishListItemIndex(entry) >= 0; }
+  int32_t GetWishListItemIndex(const WishlistItemInfo& entry) const;
+  // None for an index outside the list.
+  std::shared_ptr<WishlistItemInfo> GetWishlistItem(int32_t index) const;
+  void AddToWishlist(const std::shared_ptr<BaseDef>& def, int32_t colorIndex, bool tellServer);
+  void AddToWishlist(const std::shared_ptr<WishlistItemInfo>& entry, bool tellServer);
+  // An index outside the list is logged; nothing is removed or sent.
+  void RemoveFromWishlist(int32_t index, bool tellServer);
+  // Same def id; then for an alpha def the same mint id, else the same colours, the same upgrade
+  // members and the same active upgrade.
+  static bool MatchWishListItemInfo(const WishlistItemInfo& a, const WishlistItemInfo& b);
+
   // --- item collections ---
   void AddAvatarAccessory(const std::shared_ptr<ClothingInfo>& item);
   void AddPetAccessory(const std::shared_ptr<ClothingInfo>& item);
@@ -151,4 +179,7 @@ class UserInfo : public std::enable_shared_from_this<UserInfo> {
   std::vector<std::shared_ptr<HotspotItemInfo>> hotspotItems_;
   std::vector<std::shared_ptr<AvatarInfo>> avatarList_;
   std::vector<std::shared_ptr<PetInfo>> pets_;
+  std::vector<std::shared_ptr<WishlistItemInfo>> wishlistItems_;
+  std::shared_ptr<PetInfo> currentPetPrimary_;
+  std::shared_ptr<PetInfo> currentPetSecondary_;
 };

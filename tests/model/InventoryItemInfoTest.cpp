@@ -205,10 +205,10 @@ TEST_F(InventoryItemInfoTest, OwnerProperties) {
 }
 
 TEST_F(InventoryItemInfoTest, CreateBuildsTheRecordOfTheDefsKind) {
-  auto den = AddDef("10", {.kind = InventoryType::DenAccessory, .colors = {"c1", "c2", "c3", "c4"}});
+  auto den = AddDef("10", {.kind = InventoryType::DenAccessory, .colorSets = {{"c1", "c2", "c3", "c4"}}});
   auto store = AddDef("11", {.kind = InventoryType::DenAccessory, .behaviorType = 3});
   auto pet = AddDef("12", {.kind = InventoryType::Pet});
-  auto hat = AddDef("13", {.kind = InventoryType::AvatarAccessory, .colors = {"h1", "h2", "h3", "h4"}});
+  auto hat = AddDef("13", {.kind = InventoryType::AvatarAccessory, .colorSets = {{"h1", "h2", "h3", "h4"}}});
   auto collar = AddDef("14", {.kind = InventoryType::PetAccessory});
   auto room = AddDef("15", {.kind = InventoryType::DenRoom});
   auto song = AddDef("16", {.kind = InventoryType::DenAudio});

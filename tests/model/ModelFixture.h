@@ -20,7 +20,8 @@ namespace modeltest {
 struct FixtureDef {
   InventoryType kind = InventoryType::Unknown;
   std::vector<std::string> defaultUpgrades;
-  std::vector<std::string> colors;
+  // Colour variants; the first is the default colour set.
+  std::vector<std::vector<std::string>> colorSets;
   int32_t behaviorType = 0;
   std::map<std::string, std::string> logic;
   bool alpha = false;
@@ -42,7 +43,10 @@ class ModelTest : public ::testing::Test {
     };
     h.inventoryItemType = [this](const BaseDef& d) { return Trait(d).kind; };
     h.defaultItemUpgrades = [this](const BaseDef& d) { return Trait(d).defaultUpgrades; };
-    h.firstColorSet = [this](const BaseDef& d) { return Trait(d).colors; };
+    h.colorVariant = [this](const BaseDef& d, int32_t index) {
+      const auto& sets = Trait(d).colorSets;
+      return static_cast<size_t>(index) < sets.size() ? sets[static_cast<size_t>(index)] : std::vector<std::string>{};
+    };
     h.behaviorType = [this](const BaseDef& d) { return Trait(d).behaviorType; };
     h.isAlpha = [this](const BaseDef& d) { return Trait(d).alpha; };
     h.logicString = [this](const BaseDef& d, std::string_view key) -> std::optional<std::string> {

@@ -7,6 +7,8 @@
 #include "model/ItemRecords.h"
 #include "model/PetInfo.h"
 #include "model/UserInfo.h"
+#include "model/WishlistItemInfo.h"
+#include "net/NetworkManager.h"
 
 namespace {
 
@@ -187,6 +189,107 @@ TEST_F(UserInfoTest, ClearForgetsEveryone) {
   EXPECT_TRUE(UserInfo::AllUserNames().empty());
   EXPECT_EQ(UserInfo::Me::User(), nullptr);
   EXPECT_EQ(UserInfo::Me::DbUserId, 0);
+}
+
+}  // namespace
+
+namespace {
+
+using UserInfoWishlistTest = modeltest::ModelTest;
+
+TEST_F(UserInfoWishlistTest, AddAndRemoveSendTheRequests) {
+  NetworkManager::SentRequests().clear();
+  auto me = LogInAs("ann");
+  auto hat = AddDef("300", {.kind = InventoryType::AvatarAccessory, .defaultUpgrades = {"7"}});
+  auto entry = std::make_shared<WishlistItemInfo>(hat);
+  entry->color1 = "a";
+  entry->color2 = "b";
+  entry->color3 = "c";
+  entry->color4 = "d";
+  entry->mintId = "m1";
+  entry->mintSerial = 12;
+  entry->addUpgrade("92724");
+  entry->addUpgrade("81067");
+  entry->activeUpgrade = "81067";
+  me->AddToWishlist(entry, true);
+  me->AddToWishlist(hat, 0, false);
+  me->AddToWishlist(hat, 0, false);
+  me->RemoveFromWishlist(2, true);
+  me->RemoveFromWishlist(5, true);
+  ASSERT_EQ(NetworkManager::SentRequests().size(), 2u);
+  const SentRequest& add = NetworkManager::SentRequests()[0];
+  EXPECT_EQ(add.command, "twa");
+  EXPECT_EQ(add.parameters, (std::vector<std::string>{"2", "300", "a", "b", "c", "d", "m1", "12", "2", "92724",
+                                                      "81067", "81067"}));
+  EXPECT_TRUE(add.toWorldExtension);
+  EXPECT_FALSE(add.toSubRoom);
+  EXPECT_TRUE(add.restartKeepAlive);
+  EXPECT_FALSE(add.sign);
+  const SentRequest& remove = NetworkManager::SentRequests()[1];
+  EXPECT_EQ(remove.command, "twr");
+  EXPECT_EQ(remove.parameters, std::vector<std::string>{"2"});
+  EXPECT_EQ(me->Wishlist().size(), 2u);
+  EXPECT_TRUE(log_.Contains("RemoveFromWishlist: no entry 5")) << log_.Dump();
+  EXPECT_EQ(me->GetWishlistItem(1)->upgrades(), std::vector<std::string>{"7"});
+  EXPECT_EQ(me->GetWishlistItem(1)->activeUpgrade, "-1");
+  EXPECT_EQ(me->GetWishlistItem(2), nullptr);
+  NetworkManager::SentRequests().clear();
+}
+
+TEST_F(UserInfoWishlistTest, EntryMatching) {
+  auto alpha = AddDef("400", {.kind = InventoryType::AvatarAccessory, .alpha = true});
+  auto plain = AddDef("401", {.kind = InventoryType::AvatarAccessory});
+  auto make = [](const std::shared_ptr<BaseDef>& def, const char* color, const char* mint,
+                 std::vector<std::string> upgrades) {
+    auto e = std::make_shared<WishlistItemInfo>(def);
+    e->color1 = color;
+    e->mintId = mint;
+    for (const auto& u : upgrades) e->addUpgrade(u);
+    return e;
+  };
+  struct Case {
+    const char* name;
+    std::shared_ptr<WishlistItemInfo> a, b;
+    bool match;
+  };
+  const Case cases[] = {
+      {"alpha, colours differ, same mint", make(alpha, "1", "m", {}), make(alpha, "2", "m", {}), true},
+      {"alpha, same colours, mints differ", make(alpha, "1", "m", {}), make(alpha, "1", "n", {}), false},
+      {"plain, same colours, upgrades differ", make(plain, "1", "", {"5"}), make(plain, "1", "", {"6"}), false},
+      {"plain, upgrades in another order", make(plain, "1", "", {"5", "6"}), make(plain, "1", "", {"6", "5"}), true},
+      {"plain, colours differ", make(plain, "1", "", {}), make(plain, "2", "", {}), false},
+      {"defs differ", make(plain, "1", "", {}), make(alpha, "1", "", {}), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(UserInfo::MatchWishListItemInfo(*c.a, *c.b), c.match);
+  }
+}
+
+TEST_F(UserInfoWishlistTest, IsInWishlistComparesTheColourVariant) {
+  auto me = LogInAs("ann");
+  auto hat = AddDef("300", {.kind = InventoryType::AvatarAccessory, .colorSets = {{"a", "b", "c", "d"}, {"e", "f", "g", "h"}}});
+  me->AddToWishlist(hat, 1, false);
+  EXPECT_TRUE(me->IsInWishlist(hat, 1));
+  EXPECT_FALSE(me->IsInWishlist(hat, 0));
+  EXPECT_EQ(me->GetWishlistItem(0)->color3, "g");
+  me->ClearWishlist();
+  EXPECT_FALSE(me->IsInWishlist(hat, 1));
+}
+
+TEST_F(UserInfoWishlistTest, ActivePetsOfTheLocalUserResolveFromTheAccount) {
+  auto me = LogInAs("ann");
+  auto other = UserInfo::Create("bea", UserNameStatus::Moderated);
+  EXPECT_EQ(me->CurrentPetInfoPrimary(), nullptr);
+  EXPECT_FALSE(log_.Contains("GetPetWithInvId"));
+  auto pet = std::make_shared<PetInfo>();
+  pet->invId = 31;
+  me->AddPet(pet);
+  other->AddPet(pet);
+  UserInfo::Me::PetInvIdSecondary = 31;
+  EXPECT_EQ(me->CurrentPetInfoPrimary(), nullptr);
+  EXPECT_EQ(me->CurrentPetInfoAnySlot(), pet);
+  EXPECT_EQ(other->CurrentPetInfoSecondary(), nullptr);
 }
 
 }  // namespace
