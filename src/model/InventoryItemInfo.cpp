@@ -14,7 +14,7 @@
 #include "model/ItemDefs.h"
 #include "model/ItemRecords.h"
 #include "model/PetInfo.h"
-#include "model/UserInfo.h"
+#include "model/UserInfoMe.h"
 #include "net/XtReader.h"
 #include "util/InvariantNumber.h"
 

@@ -13,6 +13,8 @@
 #include "model/ItemDefs.h"
 #include "model/ItemRecords.h"
 #include "model/PetInfo.h"
+#include "model/UserFitData.h"
+#include "model/UserInfoMe.h"
 #include "model/WishlistItemInfo.h"
 #include "net/TradeXtHandler.h"
 
@@ -51,13 +53,6 @@ void AppendTyped(std::vector<std::shared_ptr<T>>& list, const std::shared_ptr<In
 }
 
 }  // namespace
-
-void UserInfo::Me::Clear() {
-  user_.reset();
-  DbUserId = 0;
-  PetInvIdPrimary = 0;
-  PetInvIdSecondary = 0;
-}
 
 UserInfo::UserInfo(std::string name, UserNameStatus status) : userNameStatus(status), userName_(std::move(name)) {}
 UserInfo::~UserInfo() = default;

@@ -1,7 +1,7 @@
 #pragma once
 // Every user the client knows, found by user name and by game-server user id, with the user's
 // owned collections. Records are shared: registries, lists, windows and actors hold the same
-// object. `Me` is the local player's account (one state for the whole program).
+// object. `Me` (model/UserInfoMe.h) is the local player's account, one state for the program.
 //
 // Registries: by name (exact) and by server id. Create returns the user of a name, replacing its
 // name status and, when an id is given, re-keying it; a new user is registered by name and, with
@@ -28,6 +28,7 @@ class InventoryItemInfo;
 class PetInfo;
 class PotionInfo;
 class WishlistItemInfo;
+struct UserFitData;
 class BaseDef;
 
 enum class AccountType : int32_t { NonMember = 1, PremiumMember = 2, Internal = 4 };
@@ -41,23 +42,8 @@ class UserInfoError : public std::logic_error {
 
 class UserInfo : public std::enable_shared_from_this<UserInfo> {
  public:
-  // The local player's account.
-  class Me {
-   public:
-    // Database user id of the logged-in player; 0 before log-in. Per-player keys use it.
-    inline static int32_t DbUserId = 0;
-    // Inventory ids of the two active pets; 0 for none.
-    inline static int32_t PetInvIdPrimary = 0;
-    inline static int32_t PetInvIdSecondary = 0;
-
-    // The local player's record; none before log-in.
-    static std::shared_ptr<UserInfo> User() { return user_; }
-    static void SetUser(std::shared_ptr<UserInfo> user) { user_ = std::move(user); }
-    static void Clear();
-
-   private:
-    inline static std::shared_ptr<UserInfo> user_;
-  };
+  // The local player's account (model/UserInfoMe.h).
+  class Me;
 
   explicit UserInfo(std::string name, UserNameStatus status = UserNameStatus::Unknown);
   ~UserInfo();
@@ -165,6 +151,14 @@ class UserInfo : public std::enable_shared_from_this<UserInfo> {
   const std::vector<std::shared_ptr<DenAudioItemInfo>>& denAudio() const { return denAudio_; }
   const std::vector<std::shared_ptr<PotionInfo>>& potions() const { return potions_; }
   const std::vector<std::shared_ptr<HotspotItemInfo>>& hotspotItems() const { return hotspotItems_; }
+
+  std::set<std::string> unlockedBadges;
+  std::set<std::string> unlockedNamebars;
+  std::set<std::string> unlockedBuddyCardItems;
+  // The look texts of the name badge and the buddy card as the server sent them.
+  std::string nameBadgeData;
+  std::string buddyCardData;
+  std::shared_ptr<UserFitData> userFitData;
 
  private:
   std::string userName_;

@@ -5,6 +5,7 @@
 //
 // Requests, least form: MakeRequest records each extension request (command, parameters and
 // its four flags) in SentRequests, in order, for the code that sends them and its tests.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,12 @@ class NetworkManager {
   }
   static std::vector<SentRequest>& SentRequests() { return sentRequests_; }
 
+  // The server session id of this log-in; never logged.
+  static int32_t SessionID() { return sessionId_; }
+  static void SetSessionID(int32_t id) { sessionId_ = id; }
+
  private:
   inline static bool autoLogin_ = false;
   inline static std::vector<SentRequest> sentRequests_;
+  inline static int32_t sessionId_ = 0;
 };

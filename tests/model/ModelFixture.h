@@ -13,7 +13,7 @@
 #include "data/defs/BaseDef.h"
 #include "engine/Log.h"
 #include "model/ItemDefs.h"
-#include "model/UserInfo.h"
+#include "model/UserInfoMe.h"
 
 namespace modeltest {
 
@@ -31,6 +31,8 @@ class ModelTest : public ::testing::Test {
  protected:
   void SetUp() override {
     UserInfo::Clear();
+    UserInfo::Me::PetInvIdPrimary = 0;
+    UserInfo::Me::PetInvIdSecondary = 0;
     Engine::Debug::AddSink(&log_);
     Engine::Debug::SetDefaultSinkEnabled(false);
     ItemDefHooks& h = ItemDefs::Hooks();

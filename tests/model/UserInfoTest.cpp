@@ -180,7 +180,6 @@ TEST_F(UserInfoTest, UserVariableBitsMaskTheShift) {
 
 TEST_F(UserInfoTest, ClearForgetsEveryone) {
   auto me = LogInAs("ann");
-  UserInfo::Me::DbUserId = 99;
   UserInfo::Create("bea", UserNameStatus::Moderated, 2);
   UserInfo::Clear();
   EXPECT_EQ(UserInfo::GetByUserName("ann"), nullptr);
@@ -188,7 +187,6 @@ TEST_F(UserInfoTest, ClearForgetsEveryone) {
   EXPECT_EQ(UserInfo::GetBySfsUserId(2), nullptr);
   EXPECT_TRUE(UserInfo::AllUserNames().empty());
   EXPECT_EQ(UserInfo::Me::User(), nullptr);
-  EXPECT_EQ(UserInfo::Me::DbUserId, 0);
 }
 
 }  // namespace
