@@ -70,6 +70,8 @@ ItemDefHooks DefaultHooks() {
   h.listRefs = [](std::string_view) { return std::vector<std::string>{}; };
   h.globalInt = [](std::string_view, int32_t fallback) { return fallback; };
   h.localizedString = [](std::string_view) { return std::string("-1"); };
+  h.globalBool = [](std::string_view, bool fallback) { return fallback; };
+  h.calendarRangeStart = [](std::string_view) { return std::optional<int64_t>{}; };
   return h;
 }
 
@@ -123,3 +125,5 @@ bool ItemDefs::IsAlpha(const BaseDef* def) { return def && Hooks().isAlpha(*def)
 std::vector<std::string> ItemDefs::ListRefs(std::string_view listId) { return Hooks().listRefs(listId); }
 int32_t ItemDefs::GlobalInt(std::string_view defId, int32_t fallback) { return Hooks().globalInt(defId, fallback); }
 std::string ItemDefs::LocalizedString(std::string_view locId) { return Hooks().localizedString(locId); }
+bool ItemDefs::GlobalBool(std::string_view defId, bool fallback) { return Hooks().globalBool(defId, fallback); }
+std::optional<int64_t> ItemDefs::CalendarRangeStart(std::string_view defId) { return Hooks().calendarRangeStart(defId); }

@@ -35,6 +35,10 @@ struct ItemDefHooks {
   std::function<std::vector<std::string>(std::string_view listId)> listRefs;
   // A global integer setting, or the default when missing.
   std::function<int32_t(std::string_view defId, int32_t fallback)> globalInt;
+  // A global boolean setting, or the default when missing.
+  std::function<bool(std::string_view defId, bool fallback)> globalBool;
+  // The start of a calendar def's date range (ticks, UTC); none when the def is missing.
+  std::function<std::optional<int64_t>(std::string_view defId)> calendarRangeStart;
   // The localised text of an id ("-1" when missing).
   std::function<std::string(std::string_view locId)> localizedString;
 };
@@ -60,4 +64,6 @@ class ItemDefs {
   static std::vector<std::string> ListRefs(std::string_view listId);
   static int32_t GlobalInt(std::string_view defId, int32_t fallback);
   static std::string LocalizedString(std::string_view locId);
+  static bool GlobalBool(std::string_view defId, bool fallback);
+  static std::optional<int64_t> CalendarRangeStart(std::string_view defId);
 };

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "model/ItemDefs.h"
 #include "model/UserFitData.h"
 #include "net/NetworkManager.h"
 #include "util/InvariantNumber.h"
@@ -306,4 +307,77 @@ void UserInfo::Me::Clear() {
   ParentEmail.reset();
   AccountExpirationDaysLeft = 0;
   IsTradeAndGiftingSuspended = false;
+}
+
+// --- user variables ---
+
+namespace {
+constexpr const char* kSettingsVar = "19938";
+constexpr int32_t kAdvancedShoppingBit = 12;
+}  // namespace
+
+int32_t UserInfo::Me::GetUserVar(const std::string& defId) { return user_ ? user_->GetUserVarLocal(defId) : -1; }
+
+bool UserInfo::Me::GetUserVarBit(const std::string& defId, int32_t bit) {
+  const auto shift = static_cast<uint32_t>(bit % 32) & 31u;
+  return ((static_cast<uint32_t>(GetUserVar(defId)) >> shift) & 1u) != 0;
+}
+
+void UserInfo::Me::SetUserVar(const std::string& defId, int32_t value, bool bitState, bool fromServer) {
+  if (!ItemDefs::GetDef(InventoryType::UserVar, defId)) return;
+  if (!fromServer) {
+    NetworkManager::MakeRequest("zs", {defId, std::to_string(value), bitState ? "1" : "0"}, true, false, true, true);
+    return;
+  }
+  if (user_) user_->SetUserVarLocal(defId, value);
+}
+
+void UserInfo::Me::SetSettingsBit(int32_t bit, bool current, bool wanted, bool inverted) {
+  if (current == wanted) return;
+  SetUserVar(kSettingsVar, bit, inverted ? !wanted : wanted, false);
+}
+
+bool UserInfo::Me::AdvancedShoppingOff() {
+  if (user_ && user_->isMember() && ItemDefs::GlobalBool("83782", false)) return !SettingsBit(kAdvancedShoppingBit);
+  return true;
+}
+
+void UserInfo::Me::SetAdvancedShoppingOff(bool off) {
+  if (user_ && user_->isMember() && ItemDefs::GlobalBool("83782", false)) {
+    if (off != AdvancedShoppingOff()) SetUserVar(kSettingsVar, kAdvancedShoppingBit, !off, false);
+    return;
+  }
+  SetUserVar(kSettingsVar, kAdvancedShoppingBit, true, false);
+}
+
+// --- pending flags ---
+
+void UserInfo::Me::SetPendingFlagsFromServer(int32_t flag, bool state) {
+  const uint32_t mask = 1u << (static_cast<uint32_t>(flag % 32) & 31u);
+  PendingFlags = state ? PendingFlags | mask : PendingFlags & ~mask;
+}
+
+bool UserInfo::Me::PendingFlag(AccountPendingFlag flag) {
+  return (PendingFlags >> static_cast<uint32_t>(flag) & 1u) != 0;
+}
+
+// --- chat permissions ---
+
+bool UserInfo::Me::SocialContractAgreed() { return user_ && GetUserVar("86089") == 0; }
+
+bool UserInfo::Me::TypeChatRejected_ParentEmailConfirmation() {
+  if (IsGuest() || parentEmailState == ParentEmailState::Activated) return false;
+  const std::optional<int64_t> policyStart = ItemDefs::CalendarRangeStart("86088");
+  const int64_t policyStartMs =
+      policyStart ? CoreDateUtils::ToUnixTimestamp(DateTime(*policyStart, DateTimeKind::Utc)) : 0;
+  if (AccountCreatedTs * 1000 <= policyStartMs) return false;
+  const int32_t days = ItemDefs::GlobalInt("86087", 0);
+  if (days < 1) return true;
+  const int64_t nowMs = CoreDateUtils::ToUnixTimestamp(CoreDateUtils::Now());
+  return nowMs < (AccountCreatedTs + static_cast<int64_t>(days) * 86400) * 1000;
+}
+
+bool UserInfo::Me::CanTypeChat() {
+  if (TypeChatRejected_ParentEmailConfirmation() || SocialContractAgreed() || IsGuest()) return false;
+  return ChatSettingCurrent == AccountChatType::Restricted;
 }

@@ -25,6 +25,16 @@ enum class AccountStatus : int32_t { Unknown = 0, Guest = 1, Enabled = 2, Disabl
 enum class ParentEmailState : int32_t { None = 0, Pending = 1, Activated = 2 };
 enum class PrivacySetting : int32_t { Private = 0, Buddies = 1, Public = 2 };
 enum class AccountChatType : int32_t { NoChat = -1, RestrictedBubble = 0, Bubble = 1, Restricted = 2 };
+// Bits of the account's pending flags.
+enum class AccountPendingFlag : int32_t {
+  TutorialCompleted = 0,
+  AccountRegistered = 1,
+  NewsCrew = 2,
+  TradeBlocked = 3,
+  NeedsFastPass = 4,
+  FitCheckBlocked = 10,
+};
+
 enum class AdPlacementType : int32_t {
   Unknown = -1,
   MysteryChest = 0,
@@ -72,6 +82,65 @@ class UserInfo::Me {
   static void AddBadge(const std::string& defId);
   static void AddNameBar(const std::string& defId);
   static void AddBuddyCardItem(const std::string& defId);
+
+  // --- user variables: changed only by asking the server, stored when its reply comes ---
+  // 0 without an entry; -1 while there is no local user.
+  static int32_t GetUserVar(const std::string& defId);
+  static bool GetUserVarBit(const std::string& defId, int32_t bit);
+  // Nothing for an id the user-variable chart lacks. Not from the server: sends "zs" (def id,
+  // value, bit state) and stores nothing; from the server: stores the value.
+  static void SetUserVar(const std::string& defId, int32_t value, bool bitState, bool fromServer);
+
+  // Settings bits of "19938"; an inverted property is true while its bit is clear.
+  static bool AllowBuddyRequests() { return !SettingsBit(0); }
+  static void SetAllowBuddyRequests(bool v) { SetSettingsBit(0, AllowBuddyRequests(), v, true); }
+  static bool AllowGameInvites() { return !SettingsBit(1); }
+  static void SetAllowGameInvites(bool v) { SetSettingsBit(1, AllowGameInvites(), v, true); }
+  static bool UserNameChatBubble() { return SettingsBit(2); }
+  static void SetUserNameChatBubble(bool v) { SetSettingsBit(2, UserNameChatBubble(), v, false); }
+  static bool BarIsUserName() { return SettingsBit(3); }
+  static void SetBarIsUserName(bool v) { SetSettingsBit(3, BarIsUserName(), v, false); }
+  static bool FirstOpenWorld() { return !SettingsBit(4); }
+  static void SetFirstOpenWorld(bool v) { SetSettingsBit(4, FirstOpenWorld(), v, true); }
+  static bool AllowPackInvites() { return !SettingsBit(5); }
+  static void SetAllowPackInvites(bool v) { SetSettingsBit(5, AllowPackInvites(), v, true); }
+  static bool ActivePetEmoting() { return !SettingsBit(7); }
+  static void SetActivePetEmoting(bool v) { SetSettingsBit(7, ActivePetEmoting(), v, true); }
+  static bool HideNametags() { return SettingsBit(9); }
+  static void SetHideNametags(bool v) { SetSettingsBit(9, HideNametags(), v, false); }
+  static bool SmallNametags() { return SettingsBit(11); }
+  static void SetSmallNametags(bool v) { SetSettingsBit(11, SmallNametags(), v, false); }
+  // For a member while global "83782" is on: the opposite of bit 12; true for everybody else,
+  // whose setter always sends bit 12 set.
+  static bool AdvancedShoppingOff();
+  static void SetAdvancedShoppingOff(bool off);
+
+  static bool HasRedeemedReturnIncentivePet() { return GetUserVar("81026") > 0; }
+  static int32_t GetRiftSeedsDetonated() { return GetUserVar("63789"); }
+  static void SetRiftSeedsDetonated(int32_t value) { SetUserVar("63789", value, false, false); }
+  static int32_t GetHuntPhantomsDefeated() { return GetUserVar("71206"); }
+  static int32_t GetHeartStamps() { return GetUserVar("78006"); }
+  static bool HasTakenAlphaQuiz() { return GetUserVar("66218") > 0; }
+  static int32_t GetMatchedPackAlpha() { return HasTakenAlphaQuiz() ? GetUserVar("66214") : -1; }
+
+  // --- pending flags ---
+  static void SetPendingFlagsFromServer(int32_t flag, bool state);
+  static bool PendingFlag(AccountPendingFlag flag);
+  static bool IsGuest() { return !PendingFlag(AccountPendingFlag::AccountRegistered); }
+  static bool HasCompletedTutorial() { return PendingFlag(AccountPendingFlag::TutorialCompleted); }
+  static bool NeedsFastPass() { return PendingFlag(AccountPendingFlag::NeedsFastPass); }
+  static bool IsFitCheckBlocked() { return PendingFlag(AccountPendingFlag::FitCheckBlocked); }
+
+  // --- chat permissions ---
+  static bool IsChatDegraded() { return ChatSettingBase != ChatSettingCurrent; }
+  static bool CanBubbleChat() { return ChatSettingCurrent != AccountChatType::NoChat; }
+  // True while "86089" is 0 (the contract still has to be accepted); false without a local user.
+  static bool SocialContractAgreed();
+  // Typed chat refused until a parent confirms the e-mail, for accounts made after the policy
+  // start (calendar "86088"): always with "86087" below 1, else for that many days.
+  static bool TypeChatRejected_ParentEmailConfirmation();
+  static bool CanTypeChat();
+  static bool CanTypeInSkarnAGrams() { return CanTypeChat(); }
 
   inline static std::string UUID;
   // Database user id; per-player keys use it.
@@ -129,6 +198,9 @@ class UserInfo::Me {
 
  private:
   static bool HasParentEmailText();
+  static bool SettingsBit(int32_t bit) { return GetUserVarBit("19938", bit); }
+  // Sends the bit only when the wanted value differs from the current one.
+  static void SetSettingsBit(int32_t bit, bool current, bool wanted, bool inverted);
   inline static std::shared_ptr<UserInfo> user_;
   inline static int32_t numLoginsThisMonth_ = 0;
 };

@@ -64,6 +64,14 @@ class ModelTest : public ::testing::Test {
       const auto it = globals_.find(std::string(id));
       return it == globals_.end() ? fallback : it->second;
     };
+    h.globalBool = [this](std::string_view id, bool fallback) {
+      const auto it = globalBools_.find(std::string(id));
+      return it == globalBools_.end() ? fallback : it->second;
+    };
+    h.calendarRangeStart = [this](std::string_view id) -> std::optional<int64_t> {
+      const auto it = calendarStarts_.find(std::string(id));
+      return it == calendarStarts_.end() ? std::nullopt : std::optional<int64_t>(it->second);
+    };
     h.localizedString = [this](std::string_view id) {
       const auto it = texts_.find(std::string(id));
       return it == texts_.end() ? std::string("-1") : it->second;
@@ -102,6 +110,8 @@ class ModelTest : public ::testing::Test {
   std::map<std::string, std::vector<std::string>> lists_;
   std::map<std::string, int32_t> globals_;
   std::map<std::string, std::string> texts_;
+  std::map<std::string, bool> globalBools_;
+  std::map<std::string, int64_t> calendarStarts_;
 };
 
 }  // namespace modeltest
