@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "ModelFixture.h"
+#include "core/Reset.h"
+#include "engine/GameObject.h"
+#include "support/TestRuntime.h"
 #include "model/AvatarInfo.h"
 #include "model/ClothingInfo.h"
 #include "model/DenAccessoryInfo.h"
@@ -288,6 +291,21 @@ TEST_F(UserInfoWishlistTest, ActivePetsOfTheLocalUserResolveFromTheAccount) {
   EXPECT_EQ(me->CurrentPetInfoPrimary(), nullptr);
   EXPECT_EQ(me->CurrentPetInfoAnySlot(), pet);
   EXPECT_EQ(other->CurrentPetInfoSecondary(), nullptr);
+}
+
+}  // namespace
+
+
+namespace {
+
+TEST(UserInfoResetTest, AResetLeavesNoKnownUser) {
+  TestRuntime rt;
+  auto ann = UserInfo::Create("ann", UserNameStatus::Moderated, 3);
+  UserInfo::Me::SetUser(ann);
+  Engine::GameObject::Create("reset")->AddComponent<Reset>();
+  EXPECT_EQ(UserInfo::GetByUserName("ann"), nullptr);
+  EXPECT_EQ(UserInfo::GetBySfsUserId(3), nullptr);
+  EXPECT_EQ(UserInfo::Me::User(), nullptr);
 }
 
 }  // namespace
