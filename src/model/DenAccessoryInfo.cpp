@@ -4,7 +4,10 @@
 
 #include "core/logging/Dbg.h"
 #include "data/defs/BaseDef.h"
+#include "den/DenItemState.h"
+#include "den/DenManager.h"
 #include "model/ItemDefs.h"
+#include "model/UserInfoMe.h"
 #include "net/XtReader.h"
 
 namespace {
@@ -115,6 +118,50 @@ void DenAccessoryInfo::CopyInto(ItemInfo& target) const {
 }
 
 void DenAccessoryInfo::ParseDenStateResponseData(XtReader&) {}
+
+void DenAccessoryInfo::FromDenStateResponse(XtReader& reader, std::shared_ptr<DenItemState>& state) {
+  // Fields after the def id that every entry has: inventory id, position, packed placement,
+  // colours, portal target, metadata, upgrades.
+  constexpr size_t kEntryFields = 16;
+  state.reset();
+  const std::string defId = reader.ReadDefId();
+  const auto denDef = ItemDefs::GetDef(InventoryType::DenAccessory, defId);
+  if (!denDef) {
+    Dbg::LogError("Parse Den State: den def " + defId + " not in DenAccessoryChartData; entry skipped");
+    reader.Skip(kEntryFields);
+    return;
+  }
+  DBG_LOG("Parse Den State: " + denDef->defName + " (" + denDef->defID + ")");
+  const int32_t invId = reader.ReadInt();
+  std::shared_ptr<DenAccessoryInfo> record;
+  if (DenManager::MyDen())
+    if (const auto me = UserInfo::Me::User()) record = me->GetDenAccessoryByInvId(invId);
+  if (!record) {
+    record = Create(denDef);
+    record->invId = invId;
+    record->setUserInfo(DenManager::Owner());
+  }
+  DenItemState::Placement p;
+  p.position.x = DenItemState::PositionShortToFloat(reader.ReadInt());
+  p.position.y = DenItemState::PositionShortToFloat(reader.ReadInt());
+  p.position.z = DenItemState::PositionShortToFloat(reader.ReadInt());
+  p.rotation = reader.ReadInt();
+  DenItemState::RotationFlags(p.rotation, p.centeredRotation, p.newRotation);
+  p.offset = reader.ReadInt();
+  p.collisionToggled = DenItemState::OffsetCollisionToggled(p.offset);
+  p.scale = reader.ReadInt();
+  p.centeredScale = DenItemState::ScaleCentered(p.scale);
+  p.wallRotation = reader.ReadInt();
+  std::string c1 = reader.ReadDefId(), c2 = reader.ReadDefId(), c3 = reader.ReadDefId(), c4 = reader.ReadDefId();
+  record->setColors(std::move(c1), std::move(c2), std::move(c3), std::move(c4));
+  p.portalDbUserId = reader.ReadInt();
+  p.portalUsername = reader.ReadString();
+  record->ParseMetaData(reader.ReadString());
+  record->ParseUpgradesString(reader.ReadString());
+  state = std::make_shared<DenItemState>(record, true, std::move(p));
+  record->isPlacedInDen_ = true;
+  record->ParseDenStateResponseData(reader);
+}
 
 // --- subclasses ---
 

@@ -31,6 +31,8 @@ enum class BehaviorType : int32_t {
   Teleporter = 18,
 };
 
+class DenItemState;
+
 class DenAccessoryInfo : public PurchasedItemInfo, public IColoredItemInfo {
  public:
   // The logic "className" of a den def that marks a gift station.
@@ -58,6 +60,11 @@ class DenAccessoryInfo : public PurchasedItemInfo, public IColoredItemInfo {
   std::string color3DefID() const override { return color3_; }
   std::string color4DefID() const override { return color4_; }
   void setColors(std::string c1, std::string c2, std::string c3, std::string c4);
+
+  // One den-state entry: in the local player's own den the account's record of that inventory
+  // id is updated, else a new record owned by the den's owner. Logs "Parse Den State: <name>
+  // (<id>)". A def missing from the chart gives no state and skips the entry's common fields.
+  static void FromDenStateResponse(XtReader& reader, std::shared_ptr<DenItemState>& state);
 
   // The subclass's additions to a den-state entry; nothing here.
   virtual void ParseDenStateResponseData(XtReader& reader);

@@ -9,6 +9,9 @@
 
 #include "model/PurchasedItemInfo.h"
 
+struct Song;
+struct MusicSequencerResponse;
+
 class DenAudioItemInfo : public PurchasedItemInfo {
  public:
   static constexpr std::string_view CUSTOM_SONG_DEF_ID = "70851";
@@ -19,9 +22,20 @@ class DenAudioItemInfo : public PurchasedItemInfo {
   static std::shared_ptr<DenAudioItemInfo> FromServer(std::string_view defId, XtReader& reader);
   void Parse(XtReader& reader) override;
 
+  using SongCallback = std::function<void(std::shared_ptr<Song>)>;
+  // None for a song that is not player-made; the held song; else asks the music service (one
+  // request per call that finds no song) and answers when it comes.
+  void GetOrDownloadSong(SongCallback callback);
+  void OnSongDownloaded(std::shared_ptr<Song> song, const MusicSequencerResponse& response);
+  const std::shared_ptr<Song>& CustomSong() const { return customSong_; }
+
   std::string CustomUUID;
   std::string CustomName;
   std::string CreatorUUID;
   int32_t CreatorID = -1;
   std::string CreatorUserName;
+
+ private:
+  std::vector<SongCallback> pendingCallbacks_;
+  std::shared_ptr<Song> customSong_;
 };

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "ModelFixture.h"
+#include "den/DenItemState.h"
+#include "den/DenManager.h"
 #include "model/DenAccessoryInfo.h"
+#include "model/DenAudioItemInfo.h"
+#include "model/DisplayCaseCatalogItem.h"
+#include "net/MusicSequencerService.h"
 #include "net/XtReader.h"
 
 namespace {
@@ -118,6 +123,117 @@ TEST_F(DenAccessoryInfoTest, DisplayCaseAndTeleporterNames) {
   EXPECT_EQ(gate.SetName("901", "902"), "901|902");
   EXPECT_EQ(gate.LocalizedName(), "Shiny Case");
   EXPECT_FALSE(gate.ValidTeleporter());
+}
+
+}  // namespace
+
+namespace {
+
+using DenStateTest = modeltest::ModelTest;
+
+// def, inv id, x, y, z, rotation, offset, scale, wall rotation, colours, portal id and name,
+// metadata, upgrades, then the subclass's fields.
+constexpr const char* kStoreEntry = "30%41%150%-200%65436%0%-1%-1%0%r%g%b%w%9%bea%{\"fav\":\"1\"}%[5]%901|902";
+
+TEST_F(DenStateTest, TheOwnDenUpdatesTheAccountsRecord) {
+  AddDef("30", {.kind = InventoryType::DenAccessory, .behaviorType = 3});
+  auto me = LogInAs("ann");
+  auto owned = std::static_pointer_cast<DenStoreItemInfo>(DenAccessoryInfo::Create("30"));
+  owned->invId = 41;
+  owned->playerStoreInvId = 77;
+  me->AddDenAccessory(owned);
+  DenManager::SetShownDen(true, me);
+  XtReader reader = XtReader::FromPayload(kStoreEntry);
+  auto state = DenItemState::FromDenStateResponse(reader);
+  ASSERT_TRUE(state);
+  EXPECT_EQ(state->record(), owned);
+  EXPECT_TRUE(state->inUse());
+  EXPECT_EQ(owned->color1DefID(), "r");
+  EXPECT_EQ(owned->color4DefID(), "w");
+  EXPECT_TRUE(owned->isPlacedInDen());
+  EXPECT_EQ(owned->Name, "901|902");
+  EXPECT_EQ(owned->portalUsername, "bea");
+  EXPECT_EQ(owned->portalDbUserId, 9);
+  EXPECT_EQ(owned->playerStoreInvId, 77);
+  EXPECT_EQ(owned->upgrades(), std::vector<std::string>{"5"});
+  EXPECT_FLOAT_EQ(state->placement().position.x, 1.5f);
+  EXPECT_FLOAT_EQ(state->placement().position.y, -2.0f);
+  EXPECT_FLOAT_EQ(state->placement().position.z, -1.0f);
+  EXPECT_TRUE(state->placement().newRotation);
+  EXPECT_TRUE(reader.AtEnd());
+  EXPECT_TRUE(log_.Contains("Parse Den State: def30 (30)")) << log_.Dump();
+  DenManager::SetShownDen(false, nullptr);
+}
+
+TEST_F(DenStateTest, AnotherDenMakesNewRecordsAndAMissingDefIsSkipped) {
+  AddDef("30", {.kind = InventoryType::DenAccessory, .behaviorType = 3});
+  auto me = LogInAs("ann");
+  auto bea = UserInfo::Create("bea", UserNameStatus::Moderated);
+  auto owned = std::static_pointer_cast<DenStoreItemInfo>(DenAccessoryInfo::Create("30"));
+  owned->invId = 41;
+  me->AddDenAccessory(owned);
+  DenManager::SetShownDen(false, bea);
+  XtReader reader = XtReader::FromPayload(std::string("999%1%0%0%0%0%-1%-1%0%a%b%c%d%0%%%") + "%" + kStoreEntry);
+  EXPECT_EQ(DenItemState::FromDenStateResponse(reader), nullptr);
+  auto state = DenItemState::FromDenStateResponse(reader);
+  ASSERT_TRUE(state);
+  EXPECT_NE(state->record(), owned);
+  EXPECT_EQ(state->record()->userInfo(), bea);
+  EXPECT_EQ(state->record()->invId, 41);
+  EXPECT_EQ(typeid(*state->record()), typeid(DenStoreItemInfo));
+  EXPECT_EQ(owned->color1DefID(), "");
+  EXPECT_TRUE(reader.AtEnd());
+  DenManager::SetShownDen(false, nullptr);
+}
+
+TEST_F(DenStateTest, CustomSongsDownloadOnce) {
+  AddDef("70851", {.kind = InventoryType::DenAudio});
+  AddDef("70000", {.kind = InventoryType::DenAudio});
+  MusicSequencerService::Requests().clear();
+  auto plain = std::make_shared<DenAudioItemInfo>(defs_["70000"]);
+  int calls = 0;
+  bool gotNone = false;
+  plain->GetOrDownloadSong([&](std::shared_ptr<Song> s) {
+    ++calls;
+    gotNone = s == nullptr;
+  });
+  EXPECT_EQ(calls, 1);
+  EXPECT_TRUE(gotNone);
+  EXPECT_TRUE(MusicSequencerService::Requests().empty());
+
+  auto custom = std::make_shared<DenAudioItemInfo>(defs_["70851"]);
+  custom->CustomUUID = "song-1";
+  std::vector<std::string> heard;
+  custom->GetOrDownloadSong([&](std::shared_ptr<Song> s) { heard.push_back("a:" + s->data); });
+  custom->GetOrDownloadSong([&](std::shared_ptr<Song> s) { heard.push_back("b:" + s->data); });
+  ASSERT_EQ(MusicSequencerService::Requests().size(), 2u);
+  EXPECT_EQ(MusicSequencerService::Requests()[0].songUuid, "song-1");
+  MusicSequencerResponse response{.creatorUserId = 8, .data = "notes", .uuid = "song-1", .creatorUuid = "c-1"};
+  MusicSequencerService::Requests()[0].onResult(std::make_shared<Song>(Song{"notes"}), response);
+  EXPECT_EQ(heard, (std::vector<std::string>{"a:notes", "b:notes"}));
+  EXPECT_EQ(custom->CreatorID, 8);
+  EXPECT_EQ(custom->CreatorUUID, "c-1");
+  custom->GetOrDownloadSong([&](std::shared_ptr<Song> s) { heard.push_back("c:" + s->data); });
+  EXPECT_EQ(heard.back(), "c:notes");
+  EXPECT_EQ(MusicSequencerService::Requests().size(), 2u);
+  MusicSequencerService::Requests().clear();
+}
+
+TEST_F(DenStateTest, CatalogueEntries) {
+  DisplayCaseCatalogItem fresh;
+  EXPECT_EQ(fresh.ToString(), "-1|0|-1|0");
+  DisplayCaseCatalogItem two;
+  two.fromString("2|55");
+  EXPECT_EQ(two.ToString(), "2|55|-1|0");
+  DisplayCaseCatalogItem full;
+  full.fromString("0|7|300|4");
+  EXPECT_EQ(full.invItemType, InventoryType::DenAccessory);
+  EXPECT_EQ(full.displayIndex, 4);
+  DisplayCaseCatalogItem bad;
+  bad.fromString("x|7");
+  EXPECT_EQ(bad.invItemType, InventoryType::Unknown);
+  EXPECT_EQ(bad.invId, 7);
+  EXPECT_TRUE(log_.Contains("field 0 is no number"));
 }
 
 }  // namespace
