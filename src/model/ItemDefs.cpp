@@ -5,9 +5,12 @@
 #include "core/logging/Dbg.h"
 #include "data/ChartDataObject.h"
 #include "data/charts/AvatarAccessoryChartData.h"
+#include "data/charts/AvatarChartData.h"
+#include "data/charts/BundlePackChartData.h"
 #include "data/charts/DenAccessoryChartData.h"
 #include "data/charts/DenAudioChartData.h"
 #include "data/charts/DenChartData.h"
+#include "data/charts/EBookChartData.h"
 #include "data/charts/PetAccessoryChartData.h"
 #include "data/charts/PetChartData.h"
 #include "data/charts/PotionChartData.h"
@@ -35,6 +38,12 @@ std::shared_ptr<BaseDef> ChartDef(InventoryType kind, std::string_view defId) {
       return PotionChartData::GetDefWithDefID(defId, false);
     case InventoryType::UserVar:
       return UserVarsChartData::GetDefWithDefID(defId, false);
+    case InventoryType::Avatar:
+      return AvatarChartData::GetDefWithDefID(defId, false);
+    case InventoryType::EBook:
+      return EBookChartData::GetDefWithDefID(defId, false);
+    case InventoryType::Redeemable:
+      return BundlePackChartData::GetDefWithDefID(defId, false);
     default:
       return nullptr;
   }
