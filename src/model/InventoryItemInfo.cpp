@@ -42,13 +42,6 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
          });
 }
 
-template <class List>
-std::shared_ptr<InventoryItemInfo> FirstWithInvId(const List& list, int32_t invId) {
-  for (const auto& item : list)
-    if (item && item->invId == invId) return item;
-  return nullptr;
-}
-
 }  // namespace
 
 InventoryItemInfo::InventoryItemInfo() = default;
@@ -267,7 +260,7 @@ std::shared_ptr<InventoryItemInfo> LocalRecord(const UserInfo& me, InventoryType
     case InventoryType::AvatarAccessory:
       return me.GetAvatarAccessoryByInvId(invId);
     case InventoryType::DenRoom:
-      return FirstWithInvId(me.denRooms(), invId);
+      return me.GetDenRoomByInvId(invId);
     case InventoryType::DenAudio:
       return me.GetDenAudioByInvId(invId);
     case InventoryType::Hotspot:

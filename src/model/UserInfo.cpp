@@ -41,7 +41,7 @@ std::shared_ptr<T> FirstWithInvId(const std::vector<std::shared_ptr<T>>& list, i
 }
 
 template <class T>
-void AppendTyped(std::vector<std::shared_ptr<T>>& list, const std::shared_ptr<InventoryItemInfo>& item,
+void AppendTyped(InvIdList<T>& list, const std::shared_ptr<InventoryItemInfo>& item,
                  InventoryType type) {
   auto typed = std::dynamic_pointer_cast<T>(item);
   if (item && !typed) {
@@ -200,33 +200,32 @@ void UserInfo::AddDenAudio(const std::shared_ptr<DenAudioItemInfo>& item) {
 }
 
 std::shared_ptr<ClothingInfo> UserInfo::GetAvatarAccessoryByInvId(int32_t invId) const {
-  return FirstWithInvId(avatarAccessories_, invId);
+  return avatarAccessories_.Find(invId);
 }
 std::shared_ptr<ClothingInfo> UserInfo::GetPetClothingByInvId(int32_t invId) const {
-  return FirstWithInvId(petClothing_, invId);
+  return petClothing_.Find(invId);
 }
 std::shared_ptr<DenAccessoryInfo> UserInfo::GetDenAccessoryByInvId(int32_t invId) const {
-  return FirstWithInvId(denAccessories_, invId);
+  return denAccessories_.Find(invId);
 }
 std::shared_ptr<DenRoomItemInfo> UserInfo::GetDenRoomByInvId(int32_t invId) const {
-  return FirstWithInvId(denRooms_, invId);
+  return denRooms_.Find(invId);
 }
 std::shared_ptr<DenAudioItemInfo> UserInfo::GetDenAudioByInvId(int32_t invId) const {
-  return FirstWithInvId(denAudio_, invId);
+  return denAudio_.Find(invId);
 }
 std::shared_ptr<HotspotItemInfo> UserInfo::GetHotspotItemByInvId(int32_t invId) const {
-  return FirstWithInvId(hotspotItems_, invId);
+  return hotspotItems_.Find(invId);
 }
-std::shared_ptr<PotionInfo> UserInfo::GetPotionByInvId(int32_t invId) const { return FirstWithInvId(potions_, invId); }
+std::shared_ptr<PotionInfo> UserInfo::GetPotionByInvId(int32_t invId) const { return potions_.Find(invId); }
 
 void UserInfo::RemoveHotspotItemByInvId(int32_t invId) {
-  const auto it = std::find_if(hotspotItems_.begin(), hotspotItems_.end(),
-                               [invId](const auto& h) { return h && h->invId == invId; });
-  if (it != hotspotItems_.end()) hotspotItems_.erase(it);
+  hotspotItems_.RemoveFirst(invId);
 }
 
 std::shared_ptr<DenAccessoryInfo> UserInfo::GetHighestDenAccessory(std::string_view defId) const {
-  for (auto it = denAccessories_.rbegin(); it != denAccessories_.rend(); ++it)
+  const auto& items = denAccessories_.items();
+  for (auto it = items.rbegin(); it != items.rend(); ++it)
     if (*it && (*it)->def && (*it)->def->defID == defId) return *it;
   return nullptr;
 }

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/InvIdList.h"
 #include "model/InventoryItemInfo.h"
 #include "model/InventoryType.h"
 
@@ -144,13 +145,13 @@ class UserInfo : public std::enable_shared_from_this<UserInfo> {
   void AddItemToInventory(const std::shared_ptr<InventoryItemInfo>& item, InventoryType type);
   std::shared_ptr<InventoryItemInfo> GetItemInfoByInvId(int32_t invId, InventoryType type) const;
 
-  const std::vector<std::shared_ptr<ClothingInfo>>& avatarAccessories() const { return avatarAccessories_; }
-  const std::vector<std::shared_ptr<ClothingInfo>>& petClothing() const { return petClothing_; }
-  const std::vector<std::shared_ptr<DenAccessoryInfo>>& denAccessories() const { return denAccessories_; }
-  const std::vector<std::shared_ptr<DenRoomItemInfo>>& denRooms() const { return denRooms_; }
-  const std::vector<std::shared_ptr<DenAudioItemInfo>>& denAudio() const { return denAudio_; }
-  const std::vector<std::shared_ptr<PotionInfo>>& potions() const { return potions_; }
-  const std::vector<std::shared_ptr<HotspotItemInfo>>& hotspotItems() const { return hotspotItems_; }
+  const std::vector<std::shared_ptr<ClothingInfo>>& avatarAccessories() const { return avatarAccessories_.items(); }
+  const std::vector<std::shared_ptr<ClothingInfo>>& petClothing() const { return petClothing_.items(); }
+  const std::vector<std::shared_ptr<DenAccessoryInfo>>& denAccessories() const { return denAccessories_.items(); }
+  const std::vector<std::shared_ptr<DenRoomItemInfo>>& denRooms() const { return denRooms_.items(); }
+  const std::vector<std::shared_ptr<DenAudioItemInfo>>& denAudio() const { return denAudio_.items(); }
+  const std::vector<std::shared_ptr<PotionInfo>>& potions() const { return potions_.items(); }
+  const std::vector<std::shared_ptr<HotspotItemInfo>>& hotspotItems() const { return hotspotItems_.items(); }
 
   std::set<std::string> unlockedBadges;
   std::set<std::string> unlockedNamebars;
@@ -164,13 +165,13 @@ class UserInfo : public std::enable_shared_from_this<UserInfo> {
   std::string userName_;
   int32_t sfsUserId_ = -1;
   std::map<std::string, int32_t> userVars_;
-  std::vector<std::shared_ptr<ClothingInfo>> avatarAccessories_;
-  std::vector<std::shared_ptr<ClothingInfo>> petClothing_;
-  std::vector<std::shared_ptr<DenAccessoryInfo>> denAccessories_;
-  std::vector<std::shared_ptr<DenRoomItemInfo>> denRooms_;
-  std::vector<std::shared_ptr<DenAudioItemInfo>> denAudio_;
-  std::vector<std::shared_ptr<PotionInfo>> potions_;
-  std::vector<std::shared_ptr<HotspotItemInfo>> hotspotItems_;
+  InvIdList<ClothingInfo> avatarAccessories_;
+  InvIdList<ClothingInfo> petClothing_;
+  InvIdList<DenAccessoryInfo> denAccessories_;
+  InvIdList<DenRoomItemInfo> denRooms_;
+  InvIdList<DenAudioItemInfo> denAudio_;
+  InvIdList<PotionInfo> potions_;
+  InvIdList<HotspotItemInfo> hotspotItems_;
   std::vector<std::shared_ptr<AvatarInfo>> avatarList_;
   std::vector<std::shared_ptr<PetInfo>> pets_;
   std::vector<std::shared_ptr<WishlistItemInfo>> wishlistItems_;

@@ -309,3 +309,40 @@ TEST(UserInfoResetTest, AResetLeavesNoKnownUser) {
 }
 
 }  // namespace
+
+namespace {
+
+using InvIdListTest = modeltest::ModelTest;
+
+TEST_F(InvIdListTest, LookUpsFollowIdChangesAndRemovals) {
+  auto ann = UserInfo::Create("ann", UserNameStatus::Moderated);
+  auto make = [&](int32_t id) {
+    auto item = std::make_shared<PotionInfo>();
+    item->invId = id;
+    ann->AddItemToInventory(item, InventoryType::Potion);
+    return item;
+  };
+  auto a = make(1);
+  auto b = make(2);
+  auto c = make(2);
+  EXPECT_EQ(ann->GetPotionByInvId(2), b);
+  // A record read again under another id is found under the new one only.
+  b->invId = 5;
+  EXPECT_EQ(ann->GetPotionByInvId(2), c);
+  EXPECT_EQ(ann->GetPotionByInvId(5), b);
+  a->invId = 9;
+  EXPECT_EQ(ann->GetPotionByInvId(1), nullptr);
+  EXPECT_EQ(ann->GetPotionByInvId(9), a);
+  ann->AddItemToInventory(make(9), InventoryType::Potion);
+  EXPECT_EQ(ann->GetPotionByInvId(9), a);
+  auto spot = std::make_shared<HotspotItemInfo>();
+  spot->invId = 4;
+  auto spot2 = std::make_shared<HotspotItemInfo>();
+  spot2->invId = 4;
+  ann->AddItemToInventory(spot, InventoryType::Hotspot);
+  ann->AddItemToInventory(spot2, InventoryType::Hotspot);
+  ann->RemoveHotspotItemByInvId(4);
+  EXPECT_EQ(ann->GetHotspotItemByInvId(4), spot2);
+}
+
+}  // namespace
