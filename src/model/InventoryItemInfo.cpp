@@ -57,13 +57,21 @@ void InventoryItemInfo::Parse(XtReader& reader) {
 
 void InventoryItemInfo::ParseMetaData(std::string_view text) {
   if (text.empty() || text.front() != '{') return;
-  try {
-    auto parsed = nlohmann::ordered_json::parse(text);
-    if (!parsed.is_object()) throw std::invalid_argument("not an object");
-    metaData_ = std::make_unique<nlohmann::ordered_json>(std::move(parsed));
-  } catch (const std::exception& e) {
-    Dbg::LogError(std::string("Item ") + std::to_string(invId) + ": metadata kept, unreadable text: " + e.what());
+  // Checked now, built when first used: most records never read their metadata.
+  if (!nlohmann::ordered_json::accept(text)) {
+    Dbg::LogError("Item " + std::to_string(invId) + ": metadata kept, unreadable text");
+    return;
   }
+  metaData_.reset();
+  pendingMetaData_.assign(text);
+}
+
+nlohmann::ordered_json* InventoryItemInfo::MetaData() const {
+  if (!pendingMetaData_.empty()) {
+    metaData_ = std::make_unique<nlohmann::ordered_json>(nlohmann::ordered_json::parse(pendingMetaData_));
+    pendingMetaData_.clear();
+  }
+  return metaData_.get();
 }
 
 void InventoryItemInfo::CopyInto(ItemInfo& target) const {
@@ -72,7 +80,13 @@ void InventoryItemInfo::CopyInto(ItemInfo& target) const {
   if (!t) return;
   t->invId = invId;
   t->playerStoreInvId = playerStoreInvId;
-  if (metaData_) t->metaData_ = std::make_unique<nlohmann::ordered_json>(nlohmann::ordered_json::parse(metaData_->dump()));
+  if (!pendingMetaData_.empty()) {
+    t->metaData_.reset();
+    t->pendingMetaData_ = pendingMetaData_;
+  } else if (metaData_) {
+    t->pendingMetaData_.clear();
+    t->metaData_ = std::make_unique<nlohmann::ordered_json>(nlohmann::ordered_json::parse(metaData_->dump()));
+  }
   t->upgrades_ = upgrades_;
   t->userInfo_ = userInfo_;
 }
@@ -95,12 +109,13 @@ int32_t InventoryItemInfo::accountType() const {
 // --- metadata ---
 
 bool InventoryItemInfo::HasMetaData(std::string_view key) const {
-  return metaData_ && metaData_->contains(key);
+  const auto* meta = MetaData();
+  return meta && meta->contains(key);
 }
 
 std::optional<std::string> InventoryItemInfo::GetMetaDataString(std::string_view key) const {
   if (!HasMetaData(key)) return std::nullopt;
-  const auto& value = (*metaData_)[std::string(key)];
+  const auto& value = (*MetaData())[std::string(key)];
   return value.is_string() ? value.get<std::string>() : value.dump();
 }
 
@@ -141,7 +156,7 @@ std::optional<nlohmann::ordered_json> InventoryItemInfo::GetMetaDataJson(std::st
 }
 
 void InventoryItemInfo::SetMetaData(std::string_view key, std::string_view value) {
-  if (!metaData_) metaData_ = std::make_unique<nlohmann::ordered_json>(nlohmann::ordered_json::object());
+  if (!MetaData()) metaData_ = std::make_unique<nlohmann::ordered_json>(nlohmann::ordered_json::object());
   (*metaData_)[std::string(key)] = std::string(value);
 }
 
@@ -150,7 +165,10 @@ void InventoryItemInfo::SetMetaData(std::string_view key, bool value) {
   SetMetaData(key, std::string_view(Invariant::ToString(value)));
 }
 
-std::string InventoryItemInfo::MetaDataText() const { return metaData_ ? metaData_->dump() : std::string(); }
+std::string InventoryItemInfo::MetaDataText() const {
+  const auto* meta = MetaData();
+  return meta ? meta->dump() : std::string();
+}
 
 std::map<int32_t, std::string> InventoryItemInfo::GetCustomData() const {
   std::map<int32_t, std::string> data;

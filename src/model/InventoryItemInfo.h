@@ -77,7 +77,7 @@ class InventoryItemInfo : public ItemInfo {
   void SetMetaData(std::string_view key, bool value);
   // The metadata object as text ("" when none).
   std::string MetaDataText() const;
-  bool hasMetaData() const { return metaData_ != nullptr; }
+  bool hasMetaData() const { return metaData_ != nullptr || !pendingMetaData_.empty(); }
 
   // Slots 0 to global "86484" - 1 that are present.
   std::map<int32_t, std::string> GetCustomData() const;
@@ -107,7 +107,12 @@ class InventoryItemInfo : public ItemInfo {
   void ParseMetaData(std::string_view text);
 
  private:
-  std::unique_ptr<nlohmann::ordered_json> metaData_;
+  // The metadata object, built from the pending text on first use (none when there is neither).
+  nlohmann::ordered_json* MetaData() const;
+
+  mutable std::unique_ptr<nlohmann::ordered_json> metaData_;
+  // Metadata text checked at reading and not yet built into the object.
+  mutable std::string pendingMetaData_;
   std::vector<std::string> upgrades_;
   std::weak_ptr<UserInfo> userInfo_;
 };
