@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "model/ItemColors.h"
 #include "model/PurchasedItemInfo.h"
 
 class ClothingInfo : public PurchasedItemInfo, public IColoredItemInfo {
@@ -18,15 +19,15 @@ class ClothingInfo : public PurchasedItemInfo, public IColoredItemInfo {
   // The purchased copy plus the colours.
   void CopyInto(ItemInfo& target) const override;
 
-  std::string color1DefID() const override { return color1_; }
-  std::string color2DefID() const override { return color2_; }
-  std::string color3DefID() const override { return color3_; }
-  std::string color4DefID() const override { return color4_; }
-  void setColor1DefID(std::string id) { color1_ = std::move(id); }
-  void setColor2DefID(std::string id) { color2_ = std::move(id); }
-  void setColor3DefID(std::string id) { color3_ = std::move(id); }
-  void setColor4DefID(std::string id) { color4_ = std::move(id); }
+  std::string color1DefID() const override { return colors_.c1; }
+  std::string color2DefID() const override { return colors_.c2; }
+  std::string color3DefID() const override { return colors_.c3; }
+  std::string color4DefID() const override { return colors_.c4; }
+  void setColor1DefID(std::string id) { colors_.c1 = std::move(id); }
+  void setColor2DefID(std::string id) { colors_.c2 = std::move(id); }
+  void setColor3DefID(std::string id) { colors_.c3 = std::move(id); }
+  void setColor4DefID(std::string id) { colors_.c4 = std::move(id); }
 
  private:
-  std::string color1_, color2_, color3_, color4_;
+  ItemColors colors_;
 };

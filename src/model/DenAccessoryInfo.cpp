@@ -12,11 +12,6 @@
 
 namespace {
 
-std::string ColorOrDefault(const std::string& given, const std::vector<std::string>& defaults, size_t position) {
-  if (!given.empty()) return given;
-  return position < defaults.size() ? defaults[position] : std::string();
-}
-
 // Splits at the first `separator` when the text has exactly two parts.
 bool SplitPair(std::string_view text, char separator, std::string& first, std::string& second) {
   const size_t at = text.find(separator);
@@ -46,13 +41,7 @@ std::string DenItemDisplayName(std::string_view adjectiveId, std::string_view no
 
 DenAccessoryInfo::DenAccessoryInfo(std::shared_ptr<BaseDef> inDef, const std::string& color1,
                                    const std::string& color2, const std::string& color3, const std::string& color4)
-    : PurchasedItemInfo(std::move(inDef)) {
-  const auto defaults = ItemDefs::FirstColorSet(def.get());
-  color1_ = ColorOrDefault(color1, defaults, 0);
-  color2_ = ColorOrDefault(color2, defaults, 1);
-  color3_ = ColorOrDefault(color3, defaults, 2);
-  color4_ = ColorOrDefault(color4, defaults, 3);
-}
+    : PurchasedItemInfo(std::move(inDef)), colors_(ItemColors::WithDefaults(def.get(), color1, color2, color3, color4)) {}
 
 std::shared_ptr<DenAccessoryInfo> DenAccessoryInfo::Create(std::string_view defId) {
   auto denDef = ItemDefs::GetDef(InventoryType::DenAccessory, defId);
@@ -92,26 +81,16 @@ std::shared_ptr<DenAccessoryInfo> DenAccessoryInfo::Create(std::string_view defI
   return record;
 }
 
-void DenAccessoryInfo::setColors(std::string c1, std::string c2, std::string c3, std::string c4) {
-  color1_ = std::move(c1);
-  color2_ = std::move(c2);
-  color3_ = std::move(c3);
-  color4_ = std::move(c4);
-}
-
 void DenAccessoryInfo::Parse(XtReader& reader) {
   PurchasedItemInfo::Parse(reader);
-  color1_ = reader.ReadDefId();
-  color2_ = reader.ReadDefId();
-  color3_ = reader.ReadDefId();
-  color4_ = reader.ReadDefId();
+  colors_.Read(reader);
   isPlacedInDen_ = reader.ReadBool();
 }
 
 void DenAccessoryInfo::CopyInto(ItemInfo& target) const {
   PurchasedItemInfo::CopyInto(target);
   if (auto* t = dynamic_cast<DenAccessoryInfo*>(&target)) {
-    t->setColors(color1_, color2_, color3_, color4_);
+    t->colors_ = colors_;
     t->portalDbUserId = portalDbUserId;
     t->portalUsername = portalUsername;
   }
@@ -152,8 +131,7 @@ void DenAccessoryInfo::FromDenStateResponse(XtReader& reader, std::shared_ptr<De
   p.scale = reader.ReadInt();
   p.centeredScale = DenItemState::ScaleCentered(p.scale);
   p.wallRotation = reader.ReadInt();
-  std::string c1 = reader.ReadDefId(), c2 = reader.ReadDefId(), c3 = reader.ReadDefId(), c4 = reader.ReadDefId();
-  record->setColors(std::move(c1), std::move(c2), std::move(c3), std::move(c4));
+  record->colors_.Read(reader);
   p.portalDbUserId = reader.ReadInt();
   p.portalUsername = reader.ReadString();
   record->ParseMetaData(reader.ReadString());

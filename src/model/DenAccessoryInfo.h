@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/ItemColors.h"
 #include "model/PurchasedItemInfo.h"
 
 enum class BehaviorType : int32_t {
@@ -55,11 +56,10 @@ class DenAccessoryInfo : public PurchasedItemInfo, public IColoredItemInfo {
   void Parse(XtReader& reader) override;
   // The purchased copy plus colours and portal target (not the placed flag).
   void CopyInto(ItemInfo& target) const override;
-  std::string color1DefID() const override { return color1_; }
-  std::string color2DefID() const override { return color2_; }
-  std::string color3DefID() const override { return color3_; }
-  std::string color4DefID() const override { return color4_; }
-  void setColors(std::string c1, std::string c2, std::string c3, std::string c4);
+  std::string color1DefID() const override { return colors_.c1; }
+  std::string color2DefID() const override { return colors_.c2; }
+  std::string color3DefID() const override { return colors_.c3; }
+  std::string color4DefID() const override { return colors_.c4; }
 
   // One den-state entry: in the local player's own den the account's record of that inventory
   // id is updated, else a new record owned by the den's owner. Logs "Parse Den State: <name>
@@ -76,7 +76,7 @@ class DenAccessoryInfo : public PurchasedItemInfo, public IColoredItemInfo {
   std::string portalUsername;
 
  private:
-  std::string color1_, color2_, color3_, color4_;
+  ItemColors colors_;
   bool isPlacedInDen_ = false;
 };
 

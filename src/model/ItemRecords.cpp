@@ -35,8 +35,5 @@ void DenRoomItemInfo::CopyInto(ItemInfo& target) const {
 
 void HotspotItemInfo::Parse(XtReader& reader) {
   PurchasedItemInfo::Parse(reader);
-  color1_ = reader.ReadDefId();
-  color2_ = reader.ReadDefId();
-  color3_ = reader.ReadDefId();
-  color4_ = reader.ReadDefId();
+  colors_.Read(reader);
 }

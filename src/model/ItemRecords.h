@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "model/ItemColors.h"
 #include "model/PurchasedItemInfo.h"
 
 class XtReader;
@@ -46,13 +47,13 @@ class HotspotItemInfo : public PurchasedItemInfo, public IColoredItemInfo {
   using PurchasedItemInfo::PurchasedItemInfo;
   void Parse(XtReader& reader) override;
   void CopyInto(ItemInfo& target) const override;
-  std::string color1DefID() const override { return color1_; }
-  std::string color2DefID() const override { return color2_; }
-  std::string color3DefID() const override { return color3_; }
-  std::string color4DefID() const override { return color4_; }
+  std::string color1DefID() const override { return colors_.c1; }
+  std::string color2DefID() const override { return colors_.c2; }
+  std::string color3DefID() const override { return colors_.c3; }
+  std::string color4DefID() const override { return colors_.c4; }
 
  private:
-  std::string color1_, color2_, color3_, color4_;
+  ItemColors colors_;
 };
 
 // Cannot be copied.
