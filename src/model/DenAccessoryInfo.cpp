@@ -6,6 +6,7 @@
 #include "data/defs/BaseDef.h"
 #include "den/DenItemState.h"
 #include "den/DenManager.h"
+#include "model/DenItemShells.h"
 #include "model/ItemDefs.h"
 #include "model/UserInfoMe.h"
 #include "net/XtReader.h"
@@ -55,6 +56,20 @@ std::shared_ptr<DenAccessoryInfo> DenAccessoryInfo::Create(std::string_view defI
 
 std::shared_ptr<DenAccessoryInfo> DenAccessoryInfo::Create(const std::shared_ptr<BaseDef>& inDef) {
   switch (static_cast<BehaviorType>(ItemDefs::BehaviorType(inDef.get()))) {
+    case BehaviorType::PaintSeedTree:
+      return std::make_shared<PaintSeedTreeItemInfo>(inDef);
+    case BehaviorType::Masterpiece:
+      return std::make_shared<MasterpieceItemInfo>(inDef);
+    case BehaviorType::Incubator:
+      return std::make_shared<IncubatorDenItemInfo>(inDef);
+    case BehaviorType::Masterblock:
+      return std::make_shared<MasterBlockItemInfo>(inDef);
+    case BehaviorType::Growable:
+      return std::make_shared<GrowableItemInfo>(inDef);
+    case BehaviorType::MyAvatar:
+      return std::make_shared<MyAvatarItemInfo>(inDef);
+    case BehaviorType::MyPetModel:
+      return std::make_shared<MyPetItemInfo>(inDef);
     case BehaviorType::Store:
       return std::make_shared<DenStoreItemInfo>(inDef);
     case BehaviorType::DNA:

@@ -285,6 +285,32 @@ std::shared_ptr<InventoryItemInfo> UserInfo::GetItemInfoByInvId(int32_t invId, I
   }
 }
 
+std::shared_ptr<InventoryItemInfo> UserInfo::GetItemInfoByInvId(int32_t invId, TradeItemType type) const {
+  switch (type) {
+    case TradeItemType::AvatarAccessory:
+      return GetAvatarAccessoryByInvId(invId);
+    case TradeItemType::DenAccessory:
+      return GetDenAccessoryByInvId(invId);
+    case TradeItemType::DenAudio:
+      return GetDenAudioByInvId(invId);
+    case TradeItemType::PetAccessory:
+      return GetPetClothingByInvId(invId);
+    case TradeItemType::Pet:
+      return GetPetWithInvId(invId, true);
+    case TradeItemType::Potion:
+      return GetPotionByInvId(invId);
+    default:
+      return nullptr;
+  }
+}
+
+void UserInfo::RemoveTradeItem(int32_t invId, TradeItemType type) {
+  const auto it = std::find_if(tradeItems.begin(), tradeItems.end(), [&](const TradeItem& t) {
+    return t.item && t.item->invId == invId && t.tradeType == type;
+  });
+  if (it != tradeItems.end()) tradeItems.erase(it);
+}
+
 // --- active pets ---
 
 std::shared_ptr<PetInfo> UserInfo::CurrentPetInfoPrimary() {

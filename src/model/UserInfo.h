@@ -18,6 +18,7 @@
 #include "model/InvIdList.h"
 #include "model/InventoryItemInfo.h"
 #include "model/InventoryType.h"
+#include "model/TradeItem.h"
 
 class AvatarInfo;
 class ClothingInfo;
@@ -144,6 +145,10 @@ class UserInfo : public std::enable_shared_from_this<UserInfo> {
   // Pet and Avatar raise UserInfoError; other kinds are ignored.
   void AddItemToInventory(const std::shared_ptr<InventoryItemInfo>& item, InventoryType type);
   std::shared_ptr<InventoryItemInfo> GetItemInfoByInvId(int32_t invId, InventoryType type) const;
+  std::shared_ptr<InventoryItemInfo> GetItemInfoByInvId(int32_t invId, TradeItemType type) const;
+  // Removes the first trade-list entry of that record id and trade type.
+  void RemoveTradeItem(int32_t invId, TradeItemType type);
+  std::vector<TradeItem> tradeItems;
 
   const std::vector<std::shared_ptr<ClothingInfo>>& avatarAccessories() const { return avatarAccessories_.items(); }
   const std::vector<std::shared_ptr<ClothingInfo>>& petClothing() const { return petClothing_.items(); }

@@ -4,6 +4,7 @@
 #include "den/DenItemState.h"
 #include "den/DenManager.h"
 #include "model/DenAccessoryInfo.h"
+#include "model/DenItemShells.h"
 #include "model/DenAudioItemInfo.h"
 #include "model/DisplayCaseCatalogItem.h"
 #include "net/MusicSequencerService.h"
@@ -28,7 +29,14 @@ TEST_F(DenAccessoryInfoTest, RecordClassFollowsTheBehaviourType) {
     const std::type_info& expected;
   };
   const Case cases[] = {
+      {1, nullptr, typeid(PaintSeedTreeItemInfo)},
+      {2, nullptr, typeid(MasterpieceItemInfo)},
       {3, nullptr, typeid(DenStoreItemInfo)},
+      {5, nullptr, typeid(IncubatorDenItemInfo)},
+      {7, nullptr, typeid(MasterBlockItemInfo)},
+      {8, nullptr, typeid(GrowableItemInfo)},
+      {11, nullptr, typeid(MyAvatarItemInfo)},
+      {13, nullptr, typeid(MyPetItemInfo)},
       {4, nullptr, typeid(DenAccessoryInfo)},
       {6, nullptr, typeid(DNADenItemInfo)},
       {9, nullptr, typeid(DenAccessoryInfo)},

@@ -145,6 +145,13 @@ TEST_F(UserInfoTest, AddItemToInventoryByType) {
   EXPECT_TRUE(log_.Contains("AddItemToInventory: item 3 is of the wrong class")) << log_.Dump();
   ann->AddItemToInventory(hat, InventoryType::Currency);
   EXPECT_EQ(ann->avatarAccessories().size(), 1u);
+
+  EXPECT_EQ(ann->GetItemInfoByInvId(3, TradeItemType::AvatarAccessory), hat);
+  EXPECT_EQ(ann->GetItemInfoByInvId(3, TradeItemType::Potion), nullptr);
+  ann->tradeItems = {{TradeItemType::DenAccessory, hat}, {TradeItemType::AvatarAccessory, hat}};
+  ann->RemoveTradeItem(3, TradeItemType::AvatarAccessory);
+  ASSERT_EQ(ann->tradeItems.size(), 1u);
+  EXPECT_EQ(ann->tradeItems[0].tradeType, TradeItemType::DenAccessory);
 }
 
 TEST_F(UserInfoTest, DenItemLookUps) {
