@@ -7,6 +7,7 @@
 #include "model/ItemDefs.h"
 #include "model/UserFitData.h"
 #include "net/NetworkManager.h"
+#include "ui/framework/GameUIManager.h"
 #include "util/InvariantNumber.h"
 #include "util/core/CoreDateUtils.h"
 
@@ -380,4 +381,12 @@ bool UserInfo::Me::TypeChatRejected_ParentEmailConfirmation() {
 bool UserInfo::Me::CanTypeChat() {
   if (TypeChatRejected_ParentEmailConfirmation() || SocialContractAgreed() || IsGuest()) return false;
   return ChatSettingCurrent == AccountChatType::Restricted;
+}
+
+bool UserInfo::Me::EligibleForNewOnboarding() { return IsNewUser() && GameUIManager::NewFirstPlayerExperience; }
+
+void UserInfo::Me::PromoteToMember(int32_t days) {
+  if (user_ && user_->accountType != AccountType::PremiumMember) GameUIManager::QueueWindow("UI_Popup_Member_New");
+  if (user_) user_->accountType = AccountType::PremiumMember;
+  if (days != -1) DaysLeftOnSubscription = days;
 }

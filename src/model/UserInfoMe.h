@@ -70,6 +70,11 @@ class UserInfo::Me {
   static std::shared_ptr<UserInfo> User() { return user_; }
   static void SetUser(std::shared_ptr<UserInfo> user) { user_ = std::move(user); }
   static std::string UserName() { return user_ ? user_->userName() : std::string(); }
+  // A guest, or fewer than 50 log-ins.
+  static bool IsNewUser() { return IsGuest() || NumLogins < 50; }
+  static bool EligibleForNewOnboarding();
+  // Queues "UI_Popup_Member_New" unless already a member; days -1 leave the days unchanged.
+  static void PromoteToMember(int32_t days);
 
   // On a new world day the counter goes up by one in the same month (year and month compared),
   // else restarts at 1, and LastLogin becomes now.

@@ -5,6 +5,7 @@
 #include "net/NetworkManager.h"
 #include "net/UserVarHandler.h"
 #include "net/XtReader.h"
+#include "ui/framework/GameUIManager.h"
 #include "util/core/CoreDateUtils.h"
 
 namespace {
@@ -172,6 +173,34 @@ TEST_F(UserVarsTest, TypedChatWaitsForTheParentsConfirmation) {
   Me::parentEmailState = ParentEmailState::Pending;
   Me::AccountCreatedTs = 1798761600;
   EXPECT_FALSE(Me::TypeChatRejected_ParentEmailConfirmation());
+}
+
+}  // namespace
+
+namespace {
+
+using PromoteTest = UserVarsTest;
+
+TEST_F(PromoteTest, PromotionQueuesTheWelcomeOnceAndKeepsUnknownDays) {
+  GameUIManager::QueuedWindows().clear();
+  auto me = LogInAs("ann");
+  Me::DaysLeftOnSubscription = 4;
+  Me::PromoteToMember(-1);
+  EXPECT_EQ(me->accountType, AccountType::PremiumMember);
+  EXPECT_EQ(Me::DaysLeftOnSubscription, 4);
+  Me::PromoteToMember(30);
+  EXPECT_EQ(Me::DaysLeftOnSubscription, 30);
+  EXPECT_EQ(GameUIManager::QueuedWindows(), std::vector<std::string>{"UI_Popup_Member_New"});
+  Me::NumLogins = 60;
+  Me::SetPendingFlagsFromServer(1, true);
+  EXPECT_FALSE(Me::IsNewUser());
+  Me::NumLogins = 49;
+  EXPECT_TRUE(Me::IsNewUser());
+  EXPECT_FALSE(Me::EligibleForNewOnboarding());
+  GameUIManager::NewFirstPlayerExperience = true;
+  EXPECT_TRUE(Me::EligibleForNewOnboarding());
+  GameUIManager::NewFirstPlayerExperience = false;
+  GameUIManager::QueuedWindows().clear();
 }
 
 }  // namespace
