@@ -4,8 +4,8 @@
 
 #include "core/logging/Dbg.h"
 #include "data/defs/BaseDef.h"
-#include "den/DenItemState.h"
-#include "den/DenManager.h"
+#include "dens/DenItemState.h"
+#include "dens/DenManager.h"
 #include "model/DenItemShells.h"
 #include "model/ItemDefs.h"
 #include "model/UserInfoMe.h"

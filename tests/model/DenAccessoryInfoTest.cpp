@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "ModelFixture.h"
-#include "den/DenItemState.h"
-#include "den/DenManager.h"
+#include "dens/DenItemState.h"
+#include "dens/DenManager.h"
 #include "model/DenAccessoryInfo.h"
 #include "model/DenItemShells.h"
 #include "model/DenAudioItemInfo.h"

@@ -1,4 +1,4 @@
-#include "den/DenItemState.h"
+#include "dens/DenItemState.h"
 
 #include "model/DenAccessoryInfo.h"
 
