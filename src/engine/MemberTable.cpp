@@ -19,7 +19,10 @@ MemberTable::MemberTable(std::string_view typeName, const MemberTable* base, std
       fields_(std::move(fields)),
       ownFields_(ownFields),
       methods_(std::move(methods)),
-      attributes_(std::move(attributes)) {}
+      attributes_(std::move(attributes)) {
+  for (size_t i = 0; i < fields_.size(); ++i)
+    for (size_t j = 0; j < i && !fields_[i].hidden; ++j) fields_[i].hidden = fields_[j].name == fields_[i].name;
+}
 
 const FieldInfo* MemberTable::FindField(std::string_view name) const {
   for (const FieldInfo& f : fields_)

@@ -62,6 +62,8 @@ struct FieldInfo {
   std::string_view name;
   const std::type_info* type = nullptr;
   const ValueType* valueType = nullptr;
+  // True when an earlier field of the table (the class's own) has the same name and hides it.
+  bool hidden = false;
   // Where the field lies in `object`: fields of one access level lie in declaration order.
   std::function<const void*(const void* object)> address;
   std::function<Boxed(const void* object)> get;

@@ -72,6 +72,9 @@ ValueType MakeValueType() {
     v.makeDefault = [] { return Boxed(T{}); };
     v.boxedAddress = [](Boxed& box) -> void* { return std::any_cast<T>(&box); };
   }
+  if constexpr (std::is_move_assignable_v<T>) {
+    v.moveInto = [](void* to, void* from) { *static_cast<T*>(to) = std::move(*static_cast<T*>(from)); };
+  }
   if constexpr (IsList<T>::value) {
     using E = typename IsList<T>::Element;
     v.element = &ValueTypeOf<E>();

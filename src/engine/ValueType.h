@@ -45,6 +45,8 @@ struct ValueType {
   // A boxed value-initialised value, and the address of the value inside such a box.
   Boxed (*makeDefault)() = nullptr;
   void* (*boxedAddress)(Boxed& box) = nullptr;
+  // Moves the value at `from` into the one at `to` (both of this type).
+  void (*moveInto)(void* to, void* from) = nullptr;
   // Lists: element count, resize (new elements value-initialised) and element address.
   size_t (*listSize)(const void* list) = nullptr;
   void (*listResize)(void* list, size_t count) = nullptr;
