@@ -7,6 +7,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Check.h"
 #include "engine/GameObject.h"
+#include "engine/ImmediateGui.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/RoutineScheduler.h"
@@ -76,6 +77,7 @@ Runtime::~Runtime() {
   scenes_.reset();
   routines_.reset();
   for (FrameService* s : services_.TakeAll()) s->OnRuntimeDestroyed();
+  ImmediateGui::Reset();
   gCurrent = nullptr;
 }
 
@@ -130,6 +132,9 @@ void Runtime::Frame() {
 
   // 7. late updates
   RunList(kLateList);
+
+  // 7b. immediate-mode GUI, when switched on
+  if (ImmediateGui::IsEnabled()) Guarded(*this, nullptr, [] { ImmediateGui::RunPass(); });
 
   // 8. end of frame
   routines_->ResumeEndOfFrame();
