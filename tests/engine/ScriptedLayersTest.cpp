@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "engine/AdSdks.h"
 #include "engine/ArSession.h"
 #include "engine/GameObject.h"
+#include "engine/InstallAttribution.h"
 #include "engine/Log.h"
+#include "engine/VectorAnimation.h"
 #include "engine/WebView.h"
 #include "support/TestRuntime.h"
 
@@ -147,6 +150,61 @@ TEST(ArSessionTest, TheCentreRayHitsTheGroundPlaneAtTheCamerasGroundPoint) {
   const std::vector<std::string> wrong = {"floor", "0", "x", "2", "4", "4"};
   EXPECT_FALSE(ar.Fire("plane", wrong));
   EXPECT_EQ(ar.planes().size(), 2u);
+}
+
+TEST(InstallAttributionTest, ReportsConversionDataAndDeepLinksWithoutKeepingTheKey) {
+  InstallAttribution attribution;
+  std::map<std::string, std::string> data;
+  Lines links;
+  attribution.conversionData.Add([&](const std::map<std::string, std::string>& d) { data = d; });
+  attribution.deepLink.Add([&](const std::string& url) { links.push_back(url); });
+  attribution.Initialize("dev-key-123");
+  attribution.Start();
+  EXPECT_TRUE(attribution.Fire("initialised"));
+  EXPECT_TRUE(attribution.initialised());
+  const std::vector<std::string> conversion = {"install_status=Organic", "is_first_launch=true", "empty="};
+  EXPECT_TRUE(attribution.Fire("conversion_data", conversion));
+  EXPECT_EQ(data, (std::map<std::string, std::string>{{"install_status", "Organic"}, {"empty", ""}, {"is_first_launch", "true"}}));
+  const std::vector<std::string> broken = {"no-equals"};
+  EXPECT_FALSE(attribution.Fire("conversion_data", broken));
+  const std::vector<std::string> link = {"https://app.example/open?room=3"};
+  EXPECT_TRUE(attribution.Fire("deep_link", link));
+  EXPECT_FALSE(attribution.Fire("deep_link"));
+  EXPECT_EQ(links, (Lines{"https://app.example/open?room=3"}));
+  EXPECT_EQ(attribution.calls(), (Lines{"Initialize", "Start"}));
+}
+
+TEST(VectorAnimationTest, PlaysByFramesCompletesOnceAndLoopsByLaps) {
+  TestRuntime t(0.1);
+  VectorAnimation::Register("wave", 5, 10);  // five frames at ten a second: one frame per 0.1 s
+  auto* player = GameObject::Create("anim")->AddComponent<VectorAnimation>();
+  int completes = 0, laps = 0;
+  player->completed.Add([&] { ++completes; });
+  player->loopCompleted.Add([&] { ++laps; });
+
+  EXPECT_FALSE(player->Load("missing"));
+  ASSERT_TRUE(player->Load("wave"));
+  player->Play();
+  t.Frames(2);
+  EXPECT_EQ(player->frame(), 2);
+  t.Frames(5);
+  EXPECT_EQ(completes, 1);
+  EXPECT_FALSE(player->isPlaying());
+  EXPECT_EQ(player->frame(), 4);
+
+  player->loop = true;
+  player->Play();  // from the start again
+  t.Frames(11);
+  EXPECT_EQ(laps, 2);
+  EXPECT_EQ(completes, 1);
+  EXPECT_TRUE(player->isPlaying());
+  EXPECT_EQ(player->frame(), 1);
+  EXPECT_TRUE(player->Fire("complete"));
+  EXPECT_EQ(completes, 2);
+  player->Stop();
+  EXPECT_EQ(player->frame(), 0);
+  EXPECT_FALSE(player->Fire("complete"));
+  VectorAnimation::ClearLibrary();
 }
 
 }  // namespace
