@@ -16,6 +16,7 @@
 // C++ has no reflection: a class is found by name only when its source file registers its table
 // with KVRT_REGISTER_TYPE (engine/TypeRegistry.h). Main thread only, like the objects it reaches.
 #include <any>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -87,6 +88,31 @@ struct FieldInfo {
   }
   // The field inside a writable object.
   void* At(void* object) const { return const_cast<void*>(address(object)); }
+};
+
+// A field reached with its type known, for code that reads or writes it often: made once from
+// the table, it skips the boxing, and after the first use reaches the field at its offset in the
+// object (constant for a table's class: tables name their bases as plain, non-virtual bases).
+// Empty (false) when the field is missing or of another type.
+template <class T>
+class FieldHandle {
+ public:
+  FieldHandle() = default;
+  explicit FieldHandle(const FieldInfo* field)
+      : field_(field && field->type && *field->type == typeid(T) ? field : nullptr) {}
+  explicit operator bool() const { return field_ != nullptr; }
+  const T& Get(const void* object) const { return *static_cast<const T*>(Address(object)); }
+  void Set(void* object, T value) const {
+    *static_cast<T*>(const_cast<void*>(Address(object))) = std::move(value);
+  }
+
+ private:
+  const void* Address(const void* object) const {
+    if (offset_ < 0) offset_ = static_cast<const char*>(field_->address(object)) - static_cast<const char*>(object);
+    return static_cast<const char*>(object) + offset_;
+  }
+  const FieldInfo* field_ = nullptr;
+  mutable std::ptrdiff_t offset_ = -1;
 };
 
 // A property: a getter and (optionally) a setter under one name.
