@@ -79,8 +79,10 @@ class BenchCounter : public BenchCounterBase {
 
  public:
   int32_t count = 0;
-  int32_t value() const override { return count; }
-  void SetValue(int32_t v) override { count = v; }
+  // Not inlined: elsewhere the compiler does not know the object's class, and a virtual call is
+  // a call.
+  [[gnu::noinline]] int32_t value() const override { return count; }
+  [[gnu::noinline]] void SetValue(int32_t v) override { count = v; }
 };
 
 Engine::MemberTable BenchCounter::MakeMemberTable() {

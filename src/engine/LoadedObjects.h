@@ -20,8 +20,10 @@ class LoadedObjects {
   static std::vector<Object*> FindAll(const TypeInfo& kind);
   template <class T>
   static std::vector<T*> FindAll() {
+    const std::vector<Object*> all = FindAll(T::StaticType());
     std::vector<T*> found;
-    for (Object* o : FindAll(T::StaticType())) found.push_back(static_cast<T*>(o));
+    found.reserve(all.size());
+    for (Object* o : all) found.push_back(static_cast<T*>(o));
     return found;
   }
 
