@@ -1,5 +1,6 @@
 #include "engine/ScriptedLayer.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/Log.h"
@@ -11,6 +12,29 @@ struct Rejected : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 }  // namespace
+
+namespace {
+std::vector<ScriptedLayer*>& LiveLayers() {
+  static std::vector<ScriptedLayer*> layers;
+  return layers;
+}
+}  // namespace
+
+ScriptedLayer::ScriptedLayer(std::string name) : name_(std::move(name)) { LiveLayers().push_back(this); }
+
+ScriptedLayer::~ScriptedLayer() { std::erase(LiveLayers(), this); }
+
+bool ScriptedLayer::FireOn(std::string_view layer, std::string_view event, std::span<const std::string> arguments) {
+  const std::vector<ScriptedLayer*> layers = LiveLayers();  // a handler may make or drop layers
+  bool found = false;
+  for (ScriptedLayer* l : layers)
+    if (l->name_ == layer && std::find(LiveLayers().begin(), LiveLayers().end(), l) != LiveLayers().end()) {
+      found = true;
+      l->Fire(event, arguments);
+    }
+  if (!found) Debug::LogWarning("No scripted layer named " + std::string(layer));
+  return found;
+}
 
 void ScriptedLayer::Reject(std::string_view why) { throw Rejected(std::string(why)); }
 

@@ -17,8 +17,8 @@ class ScriptedLayer {
  public:
   using Handler = std::function<void(std::span<const std::string> arguments)>;
 
-  explicit ScriptedLayer(std::string name) : name_(std::move(name)) {}
-  virtual ~ScriptedLayer() = default;
+  explicit ScriptedLayer(std::string name);
+  virtual ~ScriptedLayer();
   ScriptedLayer(const ScriptedLayer&) = delete;
   ScriptedLayer& operator=(const ScriptedLayer&) = delete;
 
@@ -31,6 +31,10 @@ class ScriptedLayer {
   // such event or the arguments do not read.
   bool Fire(std::string_view event, std::span<const std::string> arguments = {});
   std::vector<std::string> EventNames() const;
+
+  // Fires `event` on every live layer named `layer` (the input script's "layer" command); false
+  // when there is none.
+  static bool FireOn(std::string_view layer, std::string_view event, std::span<const std::string> arguments = {});
 
  protected:
   void Call(std::string line) { calls_.push_back(std::move(line)); }

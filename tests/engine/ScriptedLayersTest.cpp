@@ -84,7 +84,9 @@ TEST(AdSdksTest, RewardedEventsReachTheirListenersInOrder) {
   for (const char* e : {"shown", "reward", "closed"}) EXPECT_TRUE(sdk.Fire(e));
   EXPECT_FALSE(sdk.IsRewardedAdLoaded());
   EXPECT_FALSE(sdk.Fire("explode"));
-  EXPECT_EQ(seen, (Lines{"init", "loaded", "shown", "reward", "closed"}));
+  EXPECT_TRUE(ScriptedLayer::FireOn("RewardedVideoSdk", "loaded"));  // as the input script reaches it
+  EXPECT_FALSE(ScriptedLayer::FireOn("NoSuchLayer", "loaded"));
+  EXPECT_EQ(seen, (Lines{"init", "loaded", "shown", "reward", "closed", "loaded"}));
   EXPECT_EQ(sdk.calls(), (Lines{"Initialize", "ShowRewardedAd"}));  // no ids or tokens kept
 }
 
