@@ -1,8 +1,12 @@
-// Frame-loop costs: per-behaviour update and per-routine resumption. Member tables against
-// their baselines in the same run: a field handle against a virtual call, the JSON utility against
-// the parser plus assignment by hand, the search by kind against a bare scan.
+// Frame-loop costs: per-behaviour update and per-routine resumption beside a bare virtual call
+// and a bare coroutine resume; camera conversions and view tests against the same arithmetic
+// inline; the camera brain's frame. Member tables against their baselines: a field handle
+// against a virtual call, the JSON utility against the parser plus assignment by hand, the search
+// by kind against a bare scan.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -10,12 +14,18 @@
 #include <vector>
 
 #include "engine/Behaviour.h"
+#include "engine/Camera.h"
+#include "engine/CameraBrain.h"
 #include "engine/GameObject.h"
 #include "engine/JsonUtility.h"
 #include "engine/LoadedObjects.h"
 #include "engine/Log.h"
 #include "engine/MemberTableBuilder.h"
+#include "engine/RenderStage.h"
 #include "engine/Runtime.h"
+#include "engine/Transform.h"
+#include "support/AllocationCounter.h"
+#include "support/Baselines.h"
 
 namespace {
 
@@ -64,6 +74,405 @@ void BM_RoutineResumption(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_RoutineResumption)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+constexpr int kPoints = 10000;
+
+std::vector<Engine::Vector3> Points() {
+  std::vector<Engine::Vector3> points;
+  points.reserve(kPoints);
+  for (int i = 0; i < kPoints; ++i) {
+    const float f = static_cast<float>(i);
+    points.push_back({std::fmod(f * 0.37f, 40.0f) - 20.0f, std::fmod(f * 0.61f, 20.0f) - 10.0f, 5.0f + std::fmod(f, 50.0f)});
+  }
+  return points;
+}
+
+Engine::Camera* BenchCamera() {
+  auto* go = Engine::GameObject::Create("cam");
+  go->transform()->SetPosition({1, 2, -3});
+  go->transform()->SetRotation(Engine::Quaternion::Euler(10, 20, 0));
+  return go->AddComponent<Engine::Camera>();
+}
+
+// 10,000 world-to-screen conversions through the camera.
+void BM_WorldToScreen(benchmark::State& state) {
+  Engine::Debug::SetDefaultSinkEnabled(false);
+  Engine::Runtime rt(Options());
+  Engine::Camera* cam = BenchCamera();
+  const auto points = Points();
+  for (auto _ : state) {
+    for (const Engine::Vector3& p : points) benchmark::DoNotOptimize(cam->WorldToScreenPoint(p));
+  }
+  state.SetItemsProcessed(state.iterations() * kPoints);
+}
+BENCHMARK(BM_WorldToScreen)->Unit(benchmark::kMicrosecond);
+
+// The baseline: the same arithmetic inline over a view-projection matrix and pixel rectangle
+// computed once.
+void BM_WorldToScreenInline(benchmark::State& state) {
+  Engine::Debug::SetDefaultSinkEnabled(false);
+  Engine::Runtime rt(Options());
+  Engine::Camera* cam = BenchCamera();
+  const Engine::Matrix4x4 m = cam->projectionMatrix() * cam->worldToCameraMatrix();
+  const Engine::Matrix4x4 v = cam->worldToCameraMatrix();
+  const Engine::Rect r = cam->pixelRect();
+  const auto points = Points();
+  for (auto _ : state) {
+    for (const Engine::Vector3& p : points) {
+      const float x = m.m00 * p.x + m.m01 * p.y + m.m02 * p.z + m.m03;
+      const float y = m.m10 * p.x + m.m11 * p.y + m.m12 * p.z + m.m13;
+      const float w = m.m30 * p.x + m.m31 * p.y + m.m32 * p.z + m.m33;
+      const float d = -(v.m20 * p.x + v.m21 * p.y + v.m22 * p.z + v.m23);
+      const float inv = 1.0f / w;
+      benchmark::DoNotOptimize(
+          Engine::Vector3{r.x + (x * inv + 1.0f) * 0.5f * r.width, r.y + (y * inv + 1.0f) * 0.5f * r.height, d});
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * kPoints);
+}
+BENCHMARK(BM_WorldToScreenInline)->Unit(benchmark::kMicrosecond);
+
+std::vector<Engine::Bounds> Boxes() {
+  std::vector<Engine::Bounds> boxes;
+  for (const Engine::Vector3& p : Points()) boxes.emplace_back(p * 2.0f, Engine::Vector3{1, 1, 1});
+  return boxes;
+}
+
+// 10,000 view tests of boxes through the camera.
+void BM_FrustumTests(benchmark::State& state) {
+  Engine::Debug::SetDefaultSinkEnabled(false);
+  Engine::Runtime rt(Options());
+  Engine::Camera* cam = BenchCamera();
+  const auto boxes = Boxes();
+  for (auto _ : state) {
+    for (const Engine::Bounds& b : boxes) benchmark::DoNotOptimize(cam->IsVisible(b));
+  }
+  state.SetItemsProcessed(state.iterations() * kPoints);
+}
+BENCHMARK(BM_FrustumTests)->Unit(benchmark::kMicrosecond);
+
+// The baseline: the plane test inline over planes computed once.
+void BM_FrustumTestsInline(benchmark::State& state) {
+  Engine::Debug::SetDefaultSinkEnabled(false);
+  Engine::Runtime rt(Options());
+  Engine::Camera* cam = BenchCamera();
+  const auto planes = cam->FrustumPlanes();
+  const auto boxes = Boxes();
+  for (auto _ : state) {
+    for (const Engine::Bounds& b : boxes) {
+      bool inside = true;
+      for (const Engine::Plane& p : planes) {
+        const float reach = b.extents.x * std::fabs(p.normal.x) + b.extents.y * std::fabs(p.normal.y) +
+                            b.extents.z * std::fabs(p.normal.z);
+        if (Engine::Vector3::Dot(p.normal, b.center) + p.distance + reach < 0.0f) {
+          inside = false;
+          break;
+        }
+      }
+      benchmark::DoNotOptimize(inside);
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * kPoints);
+}
+BENCHMARK(BM_FrustumTestsInline)->Unit(benchmark::kMicrosecond);
+
+// The render stage with one brain over 50 virtual cameras that follow and look at moving
+// targets; reports heap allocations per frame.
+void BM_BrainOverFiftyVirtualCameras(benchmark::State& state) {
+  Engine::Debug::SetDefaultSinkEnabled(false);
+  Engine::Runtime rt(Options());
+  auto* camGo = Engine::GameObject::Create("cam");
+  camGo->AddComponent<Engine::Camera>();
+  auto* brain = camGo->AddComponent<Engine::CameraBrain>();
+  brain->defaultBlend = Engine::BlendDefinition(Engine::BlendStyle::EaseInOut, 0.5f);
+  std::vector<Engine::VirtualCamera*> cams;
+  Engine::Transform* target = Engine::GameObject::Create("target")->transform();
+  for (int i = 0; i < 50; ++i) {
+    auto* v = Engine::GameObject::Create("v")->AddComponent<Engine::VirtualCamera>();
+    v->priority = i;
+    v->follow = target;
+    v->lookAt = target;
+    v->GetNoise()->profile = Engine::NoiseProfile::Shake(0.1f, 0.5f, 3.0f, static_cast<std::uint32_t>(i));
+    cams.push_back(v);
+  }
+  rt.Frame();
+  int frame = 0;
+  const int64_t before = BenchSupport::AllocationCount();
+  for (auto _ : state) {
+    target->SetPosition({static_cast<float>(frame % 100), 0, 0});
+    if (frame % 30 == 0) cams[static_cast<size_t>(frame / 30 % 50)]->priority += 50;  // switches now and then
+    ++frame;
+    Engine::RenderStage::Run();
+  }
+  const int64_t allocations = BenchSupport::AllocationCount() - before;
+  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_BrainOverFiftyVirtualCameras)->Unit(benchmark::kMicrosecond);
+
+// Baselines: a bare virtual call per behaviour, a bare coroutine resume per routine.
+BENCHMARK(BenchSupport::BaselineVirtualCalls)->Name("Baseline_VirtualCall")->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BenchSupport::BaselineCoroutineResumes)->Name("Baseline_CoroutineResume")->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
+
+// ---- physics and navigation, each against the bare library on the same world ----
+
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
+#include <DetourNavMesh.h>
+#include <DetourNavMeshQuery.h>
+#include <btBulletDynamicsCommon.h>
+
+#include <vector>
+
+#include "engine/Collider.h"
+#include "engine/NavMesh.h"
+#include "engine/NavigationWorld.h"
+#include "engine/Physics.h"
+#include "engine/Rigidbody.h"
+#include "engine/Transform.h"
+#include "support/AllocationCounter.h"
+
+namespace {
+
+// Deterministic numbers in [0, 1).
+struct Numbers {
+  uint32_t s = 12345;
+  float Next() {
+    s ^= s << 13;
+    s ^= s >> 17;
+    s ^= s << 5;
+    return static_cast<float>(s & 0xFFFFFF) / 16777216.0f;
+  }
+  Engine::Vector3 In(float x, float y, float z) { return {x * Next(), y * Next(), z * Next()}; }
+};
+
+struct RayCase {
+  std::vector<Engine::Vector3> boxes;
+  std::vector<Engine::Vector3> from, dir;
+  RayCase() {
+    Numbers n;
+    for (int i = 0; i < 1000; ++i) boxes.push_back(n.In(100, 20, 100));
+    for (int i = 0; i < 10000; ++i) {
+      from.push_back(n.In(100, 20, 100));
+      dir.push_back((n.In(2, 2, 2) - Engine::Vector3{1, 1, 1}).normalized());
+    }
+  }
+};
+const RayCase& Rays() {
+  static const RayCase c;
+  return c;
+}
+constexpr float kRayLength = 50.0f;
+
+void BM_Raycast10000Engine(benchmark::State& state) {
+  Engine::Debug::SetDefaultSinkEnabled(false);
+  Engine::Runtime rt(Options());
+  const RayCase& c = Rays();
+  for (Engine::Vector3 p : c.boxes) {
+    auto* go = Engine::GameObject::Create("box");
+    go->transform()->SetPosition(p);
+    go->AddComponent<Engine::BoxCollider>();
+  }
+  Engine::RaycastHit hit;
+  int hits = 0;
+  for (auto _ : state)
+    for (size_t i = 0; i < c.from.size(); ++i) hits += Engine::Physics::Raycast(c.from[i], c.dir[i], hit, kRayLength);
+  benchmark::DoNotOptimize(hits);
+  state.counters["per_ray"] = benchmark::Counter(static_cast<double>(c.from.size()),
+                                                    benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_Raycast10000Engine)->Unit(benchmark::kMillisecond);
+
+void BM_Raycast10000Bare(benchmark::State& state) {
+  const RayCase& c = Rays();
+  btDefaultCollisionConfiguration config;
+  btCollisionDispatcher dispatcher(&config);
+  btDbvtBroadphase broadphase;
+  btCollisionWorld world(&dispatcher, &broadphase, &config);
+  btBoxShape shape({0.5f, 0.5f, 0.5f});
+  std::vector<std::unique_ptr<btCollisionObject>> objects;
+  for (Engine::Vector3 p : c.boxes) {
+    auto o = std::make_unique<btCollisionObject>();
+    o->setCollisionShape(&shape);
+    btTransform x = btTransform::getIdentity();
+    x.setOrigin({p.x, p.y, p.z});
+    o->setWorldTransform(x);
+    world.addCollisionObject(o.get());
+    objects.push_back(std::move(o));
+  }
+  world.updateAabbs();
+  int hits = 0;
+  for (auto _ : state)
+    for (size_t i = 0; i < c.from.size(); ++i) {
+      const btVector3 a(c.from[i].x, c.from[i].y, c.from[i].z);
+      const Engine::Vector3 e = c.from[i] + c.dir[i] * kRayLength;
+      const btVector3 b(e.x, e.y, e.z);
+      btCollisionWorld::ClosestRayResultCallback cb(a, b);
+      world.rayTest(a, b, cb);
+      hits += cb.hasHit();
+    }
+  benchmark::DoNotOptimize(hits);
+  for (auto& o : objects) world.removeCollisionObject(o.get());
+  state.counters["per_ray"] = benchmark::Counter(static_cast<double>(c.from.size()),
+                                                    benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_Raycast10000Bare)->Unit(benchmark::kMillisecond);
+
+void BM_RaycastNonAllocAllocations(benchmark::State& state) {
+  Engine::Debug::SetDefaultSinkEnabled(false);
+  Engine::Runtime rt(Options());
+  const RayCase& c = Rays();
+  for (Engine::Vector3 p : c.boxes) {
+    auto* go = Engine::GameObject::Create("box");
+    go->transform()->SetPosition(p);
+    go->AddComponent<Engine::BoxCollider>();
+  }
+  std::vector<Engine::RaycastHit> buffer(50);
+  Engine::Physics::RaycastNonAlloc(c.from[0], c.dir[0], buffer, kRayLength);
+  int64_t allocations = 0, queries = 0;
+  for (auto _ : state) {
+    const int64_t before = BenchSupport::AllocationCount();
+    for (size_t i = 0; i < 1000; ++i)
+      benchmark::DoNotOptimize(Engine::Physics::RaycastNonAlloc(c.from[i], c.dir[i], buffer, kRayLength));
+    allocations += BenchSupport::AllocationCount() - before;
+    queries += 1000;
+  }
+  state.counters["allocs_per_query"] = static_cast<double>(allocations) / static_cast<double>(queries);
+}
+BENCHMARK(BM_RaycastNonAllocAllocations)->Unit(benchmark::kMillisecond);
+
+// 500 bodies dropped in a pile; the same 300 steps from the same start on both sides.
+constexpr int kBodies = 500;
+constexpr int kSteps = 300;
+Engine::Vector3 BodyStart(int i) {
+  return {static_cast<float>(i % 10) * 1.1f, 1.0f + static_cast<float>(i / 100) * 1.1f,
+          static_cast<float>((i / 10) % 10) * 1.1f};
+}
+
+void BM_Step500BodiesEngine(benchmark::State& state) {
+  Engine::Debug::SetDefaultSinkEnabled(false);
+  Engine::Runtime rt(Options());
+  auto* floor = Engine::GameObject::Create("floor");
+  floor->transform()->SetPosition({5, -0.5f, 5});
+  floor->AddComponent<Engine::BoxCollider>()->SetSize({40, 1, 40});
+  for (int i = 0; i < kBodies; ++i) {
+    auto* go = Engine::GameObject::Create("body");
+    go->transform()->SetPosition(BodyStart(i));
+    go->AddComponent<Engine::BoxCollider>();
+    go->AddComponent<Engine::Rigidbody>();
+  }
+  for (auto _ : state) Engine::Physics::Simulate(0.02f);
+}
+BENCHMARK(BM_Step500BodiesEngine)->Iterations(kSteps)->Unit(benchmark::kMicrosecond);
+
+void BM_Step500BodiesBare(benchmark::State& state) {
+  btDefaultCollisionConfiguration config;
+  btCollisionDispatcher dispatcher(&config);
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  btDiscreteDynamicsWorld world(&dispatcher, &broadphase, &solver, &config);
+  // The engine's world settings: 6 solver iterations, sleep below 0.1.
+  world.setGravity({0, -9.81f, 0});
+  world.getSolverInfo().m_numIterations = 6;
+  btBoxShape floorShape({20, 0.5f, 20});
+  btBoxShape boxShape({0.5f, 0.5f, 0.5f});
+  std::vector<std::unique_ptr<btRigidBody>> bodies;
+  auto add = [&](btCollisionShape* shape, float mass, Engine::Vector3 p) {
+    btVector3 inertia(0, 0, 0);
+    if (mass > 0) shape->calculateLocalInertia(mass, inertia);
+    btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, inertia);
+    info.m_startWorldTransform.setIdentity();
+    info.m_startWorldTransform.setOrigin({p.x, p.y, p.z});
+    bodies.push_back(std::make_unique<btRigidBody>(info));
+    bodies.back()->setSleepingThresholds(0.1f, 0.1f);
+    world.addRigidBody(bodies.back().get());
+  };
+  add(&floorShape, 0, {5, -0.5f, 5});
+  for (int i = 0; i < kBodies; ++i) add(&boxShape, 1, BodyStart(i));
+  for (auto _ : state) world.stepSimulation(0.02f, 0);
+  for (auto& b : bodies) world.removeRigidBody(b.get());
+}
+BENCHMARK(BM_Step500BodiesBare)->Iterations(kSteps)->Unit(benchmark::kMicrosecond);
+
+// A 60 × 60 floor with rows of walls; 1,000 paths between fixed points.
+Engine::NavMeshSourceData PathLevel() {
+  Engine::NavMeshSourceData s;
+  s.name = "bench-level";
+  auto quad = [&](Engine::Vector3 a, Engine::Vector3 b, Engine::Vector3 c, Engine::Vector3 d, uint8_t area) {
+    const auto base = static_cast<int32_t>(s.vertices.size());
+    s.vertices.insert(s.vertices.end(), {a, b, c, d});
+    s.triangles.insert(s.triangles.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    s.areas.insert(s.areas.end(), {area, area});
+  };
+  quad({0, 0, 0}, {0, 0, 60}, {60, 0, 60}, {60, 0, 0}, 0);
+  for (int row = 1; row < 6; ++row) {
+    const float x = static_cast<float>(row) * 10;
+    const float gap = row % 2 ? 50.0f : 5.0f;  // alternating openings
+    const float z0 = row % 2 ? 0.0f : 10.0f, z1 = row % 2 ? gap : 60.0f;
+    quad({x - 0.5f, 2, z0}, {x - 0.5f, 2, z1}, {x + 0.5f, 2, z1}, {x + 0.5f, 2, z0}, 1);
+    quad({x - 0.5f, 0, z0}, {x - 0.5f, 2, z0}, {x - 0.5f, 2, z1}, {x - 0.5f, 0, z1}, 1);
+    quad({x + 0.5f, 0, z1}, {x + 0.5f, 2, z1}, {x + 0.5f, 2, z0}, {x + 0.5f, 0, z0}, 1);
+  }
+  return s;
+}
+
+struct PathEnds {
+  std::vector<Engine::Vector3> a, b;
+  PathEnds() {
+    Numbers n;
+    for (int i = 0; i < 1000; ++i) {
+      a.push_back({1 + 58 * n.Next(), 0, 1 + 58 * n.Next()});
+      b.push_back({1 + 58 * n.Next(), 0, 1 + 58 * n.Next()});
+    }
+  }
+};
+
+void BM_Path1000Engine(benchmark::State& state) {
+  Engine::Debug::SetDefaultSinkEnabled(false);
+  Engine::Runtime rt(Options());
+  Engine::NavMesh::Load(PathLevel());
+  const PathEnds ends;
+  Engine::NavMeshPath path;
+  size_t corners = 0;
+  for (auto _ : state)
+    for (size_t i = 0; i < ends.a.size(); ++i) {
+      Engine::NavMesh::CalculatePath(ends.a[i], ends.b[i], Engine::NavMesh::kAllAreas, path);
+      corners += path.corners().size();
+    }
+  benchmark::DoNotOptimize(corners);
+}
+BENCHMARK(BM_Path1000Engine)->Unit(benchmark::kMillisecond);
+
+void BM_Path1000Bare(benchmark::State& state) {
+  Engine::Debug::SetDefaultSinkEnabled(false);
+  Engine::Runtime rt(Options());
+  Engine::NavMesh::Load(PathLevel());
+  auto* mesh = static_cast<dtNavMesh*>(rt.navigation().nativeMesh());
+  dtNavMeshQuery* query = dtAllocNavMeshQuery();
+  query->init(mesh, 4096);
+  dtQueryFilter filter;
+  const PathEnds ends;
+  const float ext[3] = {2.5f, 2, 2.5f};
+  dtPolyRef polys[512];
+  float straight[512 * 3];
+  size_t corners = 0;
+  for (auto _ : state)
+    for (size_t i = 0; i < ends.a.size(); ++i) {
+      dtPolyRef s = 0, e = 0;
+      float sp[3], ep[3];
+      query->findNearestPoly(&ends.a[i].x, ext, &filter, &s, sp);
+      query->findNearestPoly(&ends.b[i].x, ext, &filter, &e, ep);
+      int n = 0, m = 0;
+      query->findPath(s, e, sp, ep, &filter, polys, &n, 512);
+      query->findStraightPath(sp, ep, polys, n, straight, nullptr, nullptr, &m, 512);
+      corners += static_cast<size_t>(m);
+    }
+  benchmark::DoNotOptimize(corners);
+  dtFreeNavMeshQuery(query);
+}
+BENCHMARK(BM_Path1000Bare)->Unit(benchmark::kMillisecond);
 
 // ---- member tables
 
@@ -207,5 +616,3 @@ void BM_LoadedObjectsByKind(benchmark::State& state) {
 BENCHMARK(BM_LoadedObjectsByKind)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -1,6 +1,7 @@
 # kvrt_test_layer(<layer> [LIBS ...]): one test executable per layer folder under tests/,
 # made of every .cpp below it plus the shared test support, registered with CTest.
-# Each executable precompiles the standard library and GoogleTest (KVRT_TEST_PCH); with
+# The test executables share one precompiled header of the standard library and GoogleTest
+# (KVRT_TEST_PCH); with
 # KVRT_UNITY_BUILD its sources are compiled a few at a time as one unit (names of a test file's
 # helpers are unique across the files of a layer for that).
 option(KVRT_TEST_PCH "Precompile the standard library and GoogleTest for each test executable" ON)
@@ -18,11 +19,19 @@ function(kvrt_test_layer layer)
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock kvrt_warnings)
   if(KVRT_TEST_PCH)
-    target_precompile_headers(${target} PRIVATE
-      <gtest/gtest.h> <algorithm> <atomic> <chrono> <cstdint> <cstring> <filesystem> <fstream> <functional>
-      <map> <memory> <mutex> <optional> <stdexcept> <string> <string_view> <thread> <utility> <vector>)
-    # g++ 12 reports false array bounds inside the standard headers once they are precompiled.
-    target_compile_options(${target} PRIVATE -Wno-error=array-bounds)
+    # The first test executable makes the precompiled header; the others reuse it (same flags).
+    get_property(pch_owner GLOBAL PROPERTY KVRT_TEST_PCH_OWNER)
+    if(pch_owner)
+      target_precompile_headers(${target} REUSE_FROM ${pch_owner})
+    else()
+      target_precompile_headers(${target} PRIVATE
+        <gtest/gtest.h> <algorithm> <atomic> <chrono> <cstdint> <cstring> <filesystem> <fstream> <functional>
+        <map> <memory> <mutex> <optional> <stdexcept> <string> <string_view> <thread> <utility> <vector>)
+      set_property(GLOBAL PROPERTY KVRT_TEST_PCH_OWNER ${target})
+    endif()
+    # g++ 12 reports false array bounds and overflows inside the standard headers once they are
+    # precompiled (std::string's copies); the sanitizer pass checks the real bounds.
+    target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overflow)
   endif()
   if(KVRT_UNITY_BUILD)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${KVRT_UNITY_BATCH})

@@ -4,7 +4,7 @@ find_program(KVRT_CCACHE ccache)
 if(KVRT_CCACHE)
   # Base dir + no dir hashing: a clone in another folder reuses the cache this checkout filled.
   set(launcher ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1
-      CCACHE_SLOPPINESS=pch_defines,time_macros ${KVRT_CCACHE})
+      CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${KVRT_CCACHE})
   set(CMAKE_C_COMPILER_LAUNCHER ${launcher})
   set(CMAKE_CXX_COMPILER_LAUNCHER ${launcher})
 endif()
@@ -33,7 +33,9 @@ if(KVRT_LIBFUZZER)
                       -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
 elseif(KVRT_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  # -Og: the sanitizer pass compiles in less than half the time of -O2 and its reports keep
+  # their lines; the tests run about as fast.
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -Og)
   add_link_options(-fsanitize=address,undefined)
 endif()
 # Programmer-error checks (engine/Check.h) are on in the sanitizer and fuzz builds and in debug builds.

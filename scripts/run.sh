@@ -1,13 +1,39 @@
 #!/usr/bin/env bash
-# Sets up the machine, builds the client and runs it headless and offline on the sample content.
-# Arguments are passed to kvrt-client (default: 600 frames).
+# Sets up the machine, builds the client and runs it headless on the sample content. The sample
+# chart databases are served on 127.0.0.1 by Python's http.server on a free port, which is
+# stopped when the run ends. Each run starts on a fresh data folder (so it downloads the charts)
+# unless KVRT_DATA_DIR names one to keep. Arguments are passed to kvrt-client (default: 600 frames).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
 "$root/scripts/build.sh"
 build=${KVRT_BUILD_DIR:-$root/build}
-data=${KVRT_DATA_DIR:-$root/build/run-data}
+charts=$build/sample-charts/scrambled
+if [[ -n ${KVRT_DATA_DIR:-} ]]; then
+  data=$KVRT_DATA_DIR
+  fresh=
+else
+  data=$(mktemp -d "$build/run-data.XXXXXX")
+  fresh=$data
+fi
 mkdir -p "$data"
 args=("$@")
 ((${#args[@]})) || args=(--frames 600)
-exec "$build/app/kvrt-client" --data "$data" --content "$root/sample-content" "${args[@]}"
+
+port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1]); s.close()')
+python3 -m http.server "$port" --bind 127.0.0.1 --directory "$charts" >"$build/content-host.log" 2>&1 &
+host_pid=$!
+cleanup() {
+  kill "$host_pid" 2>/dev/null || true
+  wait "$host_pid" 2>/dev/null || true
+  [[ -z $fresh ]] || rm -rf "$fresh"
+}
+trap cleanup EXIT
+for _ in $(seq 100); do
+  python3 -c "import socket, sys; socket.create_connection(('127.0.0.1', $port), 0.2)" 2>/dev/null && break
+  kill -0 "$host_pid" 2>/dev/null || { echo "run.sh: the content host did not start:" >&2; cat "$build/content-host.log" >&2; exit 1; }
+  sleep 0.05
+done
+echo "run.sh: content host http://127.0.0.1:$port/ serving $charts (pid $host_pid)"
+"$build/app/kvrt-client" --data "$data" --content "$root/sample-content" \
+  --set "DevBaseURL=http://127.0.0.1:$port/" "${args[@]}"

@@ -11,14 +11,16 @@
 #include "core/ManagerBase.h"
 #include "core/Permissions.h"
 #include "core/SplashCore.h"
-#include "core/messaging/MessageManager.h"
 #include "core/TarDownloaderCore.h"
+#include "core/messaging/MessageManager.h"
+#include "data/ChartDataManager.h"
 #include "engine/BuildSettings.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "ui/framework/UI_ProgressScreen.h"
+#include "util/core/CoreSharedUtils.h"
 
 namespace {
 
@@ -31,6 +33,16 @@ constexpr const char* kUsage =
 template <class T>
 Engine::Ref<T>& Template(Engine::Ref<T>& slot, const char* name) {
   if (!slot) slot = Engine::GameObject::CreateTemplate(name)->AddComponent<T>();
+  return slot;
+}
+
+// The chart manager's template carries a template for each of its chart slots.
+Engine::Ref<ChartDataManager>& ChartDataManagerTemplate() {
+  static Engine::Ref<ChartDataManager> slot;
+  if (!slot) {
+    Template(slot, "ChartDataManager");
+    slot->PlaceChartTemplates();
+  }
   return slot;
 }
 
@@ -150,9 +162,11 @@ void RegisterClientScenes() {
     SplashCore* core = PlaceCore<SplashCore>("SplashCore");
     core->messageManager = Template(message, "MessageManager");
     core->globalSettingsManager = Template(globalSettings, "GlobalSettingsManager");
+    core->chartDataManager = ChartDataManagerTemplate();
   });
   Engine::SceneManager::RegisterScene("TarDownloader", [](Engine::Scene&) {
-    PlaceCore<TarDownloaderCore>("TarDownloaderCore");
+    TarDownloaderCore* core = PlaceCore<TarDownloaderCore>("TarDownloaderCore");
+    core->chartDataManager = ChartDataManagerTemplate();
   });
   Engine::SceneManager::RegisterScene("Main", [](Engine::Scene&) {
     static Engine::Ref<MessageManager> message;
@@ -161,6 +175,7 @@ void RegisterClientScenes() {
     core->messageManager = Template(message, "MessageManager");
     core->steamManager = Template(steam, "CoreSteamManager");
     core->globalSettingsManager = Template(globalSettings, "GlobalSettingsManager");
+    core->chartDataManager = ChartDataManagerTemplate();
   });
 }
 
@@ -196,6 +211,7 @@ int RunClient(int argc, char** argv) {
   int exitCode = 0;
   {
     Engine::Runtime runtime(std::move(ro));
+    CoreSharedUtils::ConnectQuitRequest();
     RegisterClientScenes();
     Engine::SceneManager::LoadScene(kFirstSceneName);
     Engine::Debug::Log("kvrt-client: starting in " + runtime.persistentDataPath().string());

@@ -9,6 +9,8 @@
 #include "core/TarDownloaderCore.h"
 #include "core/routines/LCR.h"
 #include "core/routines/QRoutineMaster.h"
+#include "data/CoreChartDataManager.h"
+#include "net/NetworkManager.h"
 
 void ResetCoreStatics() {
   Core::ResetStatics();
@@ -20,4 +22,6 @@ void ResetCoreStatics() {
   QRoutineMaster::ResetStatics();
   CoreGlobalSettingsManager::ResetStatics();
   CoreLocalSaveManager::ResetInstance();
+  CoreChartDataManager::FastPlayModeReset();
+  NetworkManager::SetAutoLogin(false);
 }

@@ -43,7 +43,7 @@ enum class HideFlags : uint8_t {
 };
 
 class Object {
-  KVRT_TYPE_ROOT(Object, "UnityEngine.Object")
+  KVRT_TYPE_ROOT(Object, "Engine.Object")
 
  public:
   Object();

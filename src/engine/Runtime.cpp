@@ -6,12 +6,19 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Check.h"
+#include "engine/CameraImpulse.h"
 #include "engine/GameObject.h"
 #include "engine/ImmediateGui.h"
 #include "engine/Log.h"
+#include "engine/NavigationWorld.h"
+#include "engine/PhysicsWorld.h"
+#include "engine/PhysicsWorld2D.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/RenderStage.h"
+#include "engine/RenderTexture.h"
 #include "engine/RoutineScheduler.h"
 #include "engine/Scene.h"
+#include "engine/Screen.h"
 #include "engine/SceneRegistry.h"
 #include "engine/TimeState.h"
 #include "engine/Transform.h"
@@ -63,6 +70,7 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
   time_->startReal = options_.clock->Now();
   time_->lastFrameReal = time_->startReal;
   gCurrent = this;
+  Screen::Touch();
   settings_ = std::make_unique<SettingsStore>(persistentPath_ / options_.settingsFile);
   settings_->Load();
   scenes_ = std::make_unique<SceneRegistry>();
@@ -75,8 +83,13 @@ Runtime::~Runtime() {
   scenes_->DestroyAll();
   routines_->Clear();
   scenes_.reset();
+  navigation_.reset();
+  physics2D_.reset();
+  physics_.reset();
   routines_.reset();
   for (FrameService* s : services_.TakeAll()) s->OnRuntimeDestroyed();
+  RenderTexture::ClearTemporaries();
+  ImpulseManager::Clear();
   ImmediateGui::Reset();
   gCurrent = nullptr;
 }
@@ -106,6 +119,7 @@ void Runtime::Frame() {
   t.time += t.deltaTime;
   t.unscaledTime += t.unscaledDeltaTime;
   ++t.frameCount;
+  t.inFrame = true;
 
   // 2. scene loads
   scenes_->ApplyPending();
@@ -117,6 +131,7 @@ void Runtime::Frame() {
     t.fixedTime += t.fixedDeltaTime;
     t.inFixedStep = true;
     RunList(kFixedList);
+    StepWorlds(t.fixedDeltaTime);
     routines_->ResumeFixed();
     t.inFixedStep = false;
   }
@@ -124,6 +139,7 @@ void Runtime::Frame() {
   // 4. start pass, 5. updates
   StartPass();
   RunList(kUpdateList);
+  MoveAgents(t.deltaTime);
 
   // 6. services, main-thread queue, routines
   services_.ForEach([&](FrameService* s) { Guarded(*this, nullptr, [&] { s->OnFrame(); }); });
@@ -133,7 +149,9 @@ void Runtime::Frame() {
   // 7. late updates
   RunList(kLateList);
 
-  // 7b. immediate-mode GUI, when switched on
+  // 7b. render stage: brains, then cameras with a target texture; then the immediate-mode GUI
+  // when it is switched on
+  Guarded(*this, nullptr, [] { RenderStage::Run(); });
   if (ImmediateGui::IsEnabled()) Guarded(*this, nullptr, [] { ImmediateGui::RunPass(); });
 
   // 8. end of frame
@@ -145,6 +163,7 @@ void Runtime::Frame() {
   endOfFrame_.clear();
   RunDestroys(true);
   CompactLists();
+  t.inFrame = false;
   options_.clock->EndFrame(t.targetFrameRate);
 }
 
@@ -229,6 +248,32 @@ void Runtime::RemoveFromLists(Behaviour* b) {
     b->slots_[k] = -2 - b->slots_[k];
     listsDirty_ = true;
   }
+}
+
+// ---- physics and navigation ----
+
+PhysicsWorld& Runtime::physics() {
+  if (!physics_) physics_ = std::make_unique<PhysicsWorld>();
+  return *physics_;
+}
+
+PhysicsWorld2D& Runtime::physics2D() {
+  if (!physics2D_) physics2D_ = std::make_unique<PhysicsWorld2D>();
+  return *physics2D_;
+}
+
+void Runtime::StepWorlds(float dt) {
+  if (physics_) Guarded(*this, nullptr, [&] { physics_->Step(dt); });
+  if (physics2D_) Guarded(*this, nullptr, [&] { physics2D_->Step(dt); });
+}
+
+NavigationWorld& Runtime::navigation() {
+  if (!navigation_) navigation_ = std::make_unique<NavigationWorld>();
+  return *navigation_;
+}
+
+void Runtime::MoveAgents(float dt) {
+  if (navigation_) Guarded(*this, nullptr, [&] { navigation_->Update(dt); });
 }
 
 // ---- activation ----
@@ -443,6 +488,15 @@ void Runtime::Quit(int exitCode) {
   Guarded(*this, nullptr, [&] { Application::quitting().Invoke(); });
   settings_->Save();
   quit_ = true;
+}
+
+void Runtime::RequestQuit() {
+  if (quit_ || quitting_) return;
+  if (quitRequestedEvent_.Empty()) {
+    Quit(0);
+    return;
+  }
+  Guarded(*this, nullptr, [&] { quitRequestedEvent_.Invoke(); });
 }
 
 void Runtime::SetPaused(bool paused) {

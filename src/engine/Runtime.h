@@ -6,11 +6,12 @@
 // One frame, in order:
 //   1. begin frame: frame count, clocks, delta, time scale
 //   2. pending scene loads and unloads
-//   3. fixed steps: FixedUpdate, then routines waiting for the fixed step (per step)
+//   3. fixed steps: FixedUpdate, the physics worlds' step and reports, then routines waiting for
+//      the fixed step (per step)
 //   4. start pass: Start of behaviours enabled since the last pass
-//   5. Update
+//   5. Update, then navigation agents move
 //   6. frame services (web requests...), main-thread queue, routine resumption
-//   7. LateUpdate
+//   7. LateUpdate, then the render stage (camera brains, cameras with a target texture)
 //   8. end of frame: end-of-frame routines, end-of-frame callbacks, deferred destroys
 // An exception thrown by any callback is caught and logged; the frame goes on.
 // Threads: main thread only, except Post, which any thread may call (the queue is locked).
@@ -33,6 +34,9 @@ namespace Engine {
 class Behaviour;
 class GameObject;
 class Object;
+class NavigationWorld;
+class PhysicsWorld;
+class PhysicsWorld2D;
 class Scene;
 class SettingsStore;
 class RoutineScheduler;
@@ -100,6 +104,8 @@ class Runtime {
   // stops. Takes effect at once.
   void Quit(int exitCode = 0);
   bool HasQuit() const { return quit_; }
+  // The device's quit request: the quit-requested event, or Quit when nobody listens.
+  void RequestQuit();
   bool IsQuitting() const { return quitting_; }
   int ExitCode() const { return exitCode_; }
   // Sends the pause/background event (true) or the resume event (false) to every behaviour.
@@ -123,8 +129,13 @@ class Runtime {
   RoutineScheduler& routines() { return *routines_; }
   SceneRegistry& scenes() { return *scenes_; }
   TimeState& timeState() { return *time_; }
+  // The physics worlds and navigation, made on first use.
+  PhysicsWorld& physics();
+  PhysicsWorld2D& physics2D();
+  NavigationWorld& navigation();
 
   Delegate<void()>& quittingEvent() { return quittingEvent_; }
+  Delegate<void()>& quitRequestedEvent() { return quitRequestedEvent_; }
   Delegate<void(bool)>& focusEvent() { return focusEvent_; }
 
   // Counts for leak checks.
@@ -167,6 +178,10 @@ class Runtime {
   void RunDestroys(bool endOfFrame);
   void DrainMainThreadQueue();
   void ForEachLiveBehaviour(const std::function<void(Behaviour*)>& fn);
+  // After each FixedUpdate: the worlds step by exactly `dt` and report.
+  void StepWorlds(float dt);
+  // After Update: navigation agents move.
+  void MoveAgents(float dt);
 
   RuntimeOptions options_;
   std::filesystem::path persistentPath_;
@@ -175,6 +190,9 @@ class Runtime {
   std::unique_ptr<SettingsStore> settings_;
   std::unique_ptr<SceneRegistry> scenes_;
   std::unique_ptr<RoutineScheduler> routines_;
+  std::unique_ptr<PhysicsWorld> physics_;
+  std::unique_ptr<PhysicsWorld2D> physics2D_;
+  std::unique_ptr<NavigationWorld> navigation_;
 
   std::vector<Behaviour*> lists_[3];
   bool listsDirty_ = false;
@@ -193,6 +211,7 @@ class Runtime {
 
   std::vector<std::string> openedUrls_;
   Delegate<void()> quittingEvent_;
+  Delegate<void()> quitRequestedEvent_;
   Delegate<void(bool)> focusEvent_;
   bool quit_ = false;
   bool quitting_ = false;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <thread>
 #include <unistd.h>
 
 #include <algorithm>
@@ -21,9 +22,11 @@
 #include "engine/Object.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
+#include "support/ChartHost.h"
 #include "support/FrameWaits.h"
 #include "support/SourceTree.h"
 #include "support/TestRuntime.h"
+#include "util/misc/PersistentDataPathUtil.h"
 
 namespace {
 
@@ -58,9 +61,11 @@ Counts Measure(const Engine::Runtime& rt) {
           CoreMessageManager::TotalListenerCount()};
 }
 
-Engine::RuntimeOptions SampleContent() {
+// The sample content, with the chart databases served by a content host on 127.0.0.1.
+Engine::RuntimeOptions SampleContent(const TestSupport::ChartHost& host) {
   Engine::RuntimeOptions o;
   o.packagedRoot = TestSupport::SourcePath("sample-content");
+  o.settings["DevBaseURL"] = host.BaseUrl();
   return o;
 }
 
@@ -68,9 +73,14 @@ Engine::RuntimeOptions SampleContent() {
 void StartSequence(TestRuntime& t) {
   RegisterClientScenes();
   Engine::SceneManager::LoadScene(kFirstSceneName);
-  ASSERT_TRUE(RunFramesUntil(t, [] { return SplashCore::Loaded(); }, {.realPerFrame = std::chrono::milliseconds(0), .maxFrames = 600}))
+  ASSERT_TRUE(RunFramesUntil(t, [] { return SplashCore::Loaded(); }, {.realPerFrame = std::chrono::milliseconds(1), .maxFrames = 100000}))
       << t.log().Dump();
-  t.Frames(10);
+  // A few frames with a pause each, so that the content host's side of the last connection has
+  // closed too (its sockets are this process's files).
+  for (int i = 0; i < 10; ++i) {
+    t.Frames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
 }
 
 void ExpectFlat(const std::vector<Counts>& runs) {
@@ -109,10 +119,12 @@ class ClientAppSoakTest : public ::testing::Test {
   void SetUp() override {
     ResetCoreStatics();
     CoreMessageManager::FastPlayModeReset();
+    PersistentDataPathUtil::Reset();
   }
   void TearDown() override {
     ResetCoreStatics();
     CoreMessageManager::FastPlayModeReset();
+    PersistentDataPathUtil::Reset();
   }
   void Soak(TestRuntime& t, const std::function<void(int)>& reset);
 };
@@ -137,19 +149,26 @@ void ClientAppSoakTest::Soak(TestRuntime& t, const std::function<void(int)>& res
 
 // The reset road of a restart: the runtime and the class-level state go, a new start begins.
 TEST_F(ClientAppSoakTest, RestartedTwoHundredTimesKeepsCountsFlat) {
-  TestRuntime t(1.0 / 60.0, SampleContent());
+  TestSupport::ChartHost host(TestSupport::SampleChartsPath("scrambled"));
+  TestRuntime t(1.0 / 60.0, SampleContent(host));
   Soak(t, [&](int i) {
     t.Restart();
     ResetCoreStatics();
     CoreMessageManager::FastPlayModeReset();
     ASSERT_EQ(t.rt().LiveObjectCount(), 0u) << "objects outlived their runtime after run " << i;
   });
+  // The databases were downloaded by the first run only; every later run fetched the hashes.
+  size_t databases = 0;
+  for (const std::string& path : host.Requests()) databases += path.ends_with(".db");
+  EXPECT_EQ(databases, 4u);
+  EXPECT_EQ(host.Requests().size(), 4u * kResets + 4u);
 }
 
 // The reset road inside one runtime: everything that survives scene loads is destroyed and the
 // first scene is loaded again.
 TEST_F(ClientAppSoakTest, ResetInOneRuntimeTwoHundredTimesKeepsCountsFlat) {
-  TestRuntime t(1.0 / 60.0, SampleContent());
+  TestSupport::ChartHost host(TestSupport::SampleChartsPath("scrambled"));
+  TestRuntime t(1.0 / 60.0, SampleContent(host));
   Soak(t, [&](int i) {
     for (Engine::GameObject* root : Engine::SceneManager::DontDestroyOnLoadScene().GetRootGameObjects())
       Engine::Object::Destroy(root);

@@ -3,24 +3,34 @@
 #include "app/ClientApp.h"
 #include "core/CoreStatics.h"
 #include "engine/Log.h"
+#include "support/ChartHost.h"
+#include "support/SourceTree.h"
 #include "support/TestRuntime.h"
+#include "util/misc/PersistentDataPathUtil.h"
 
 namespace {
 
+// The client against a content host on 127.0.0.1 serving the sample charts: the splash core
+// loads once the four chart databases are in.
 TEST(ClientAppTest, FirstSceneLoadsSplashWhoseCoreLoads) {
   ResetCoreStatics();
+  PersistentDataPathUtil::Reset();
+  TestSupport::ChartHost host(TestSupport::SampleChartsPath("scrambled"));
   TempDir dir;
   Engine::RecordingLogSink log;
   Engine::Debug::AddSink(&log);
   std::string data = dir.path().string();
-  std::vector<std::string> args = {"kvrt-client", "--data", data, "--frames", "5", "--simulated-clock",
-                                   "--set",       "serverTier=STAGE"};
+  // The real clock: the loopback downloads take a few frames of the three seconds.
+  std::vector<std::string> args = {"kvrt-client", "--data", data, "--seconds", "3",
+                                   "--set", "serverTier=STAGE", "--set", "StageBaseURL=" + host.BaseUrl()};
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   EXPECT_EQ(RunClient(static_cast<int>(argv.size()), argv.data()), 0);
   Engine::Debug::RemoveSink(&log);
   ResetCoreStatics();
-  EXPECT_EQ(log.Count("kvrt-client: SplashCore loaded, managers: MessageManager, GlobalSettingsManager"), 1u)
+  PersistentDataPathUtil::Reset();
+  EXPECT_EQ(host.Requests().size(), 8u) << "four hash files and four databases";
+  EXPECT_EQ(log.Count("kvrt-client: SplashCore loaded, managers: MessageManager, GlobalSettingsManager, ChartDataManager"), 1u)
       << log.Dump();
   EXPECT_EQ(log.Count("**** VERSION: STAGE 1.0 (0)"), 1u) << log.Dump();
   // The game's release settings announce themselves with an error line; nothing else fails.

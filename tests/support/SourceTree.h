@@ -5,4 +5,7 @@
 
 namespace TestSupport {
 std::filesystem::path SourcePath(std::string_view relative);
+// The sample chart databases the build made: "plain" or "scrambled", laid out as the content
+// host serves them (<kind>/Dev/charts/...).
+std::filesystem::path SampleChartsPath(std::string_view kind);
 }  // namespace TestSupport

@@ -19,4 +19,3 @@ void SetCoreBusHooks(CoreBusSendHook send, CoreBusSendFinishManagerHook sendFini
 }
 
 CoreBusSendHook GetCoreBusSendHook() { return gSend; }
-CoreBusSendFinishManagerHook GetCoreBusSendFinishManagerHook() { return gSendFinishManager; }

@@ -56,4 +56,10 @@ void UI_ProgressScreen::SetProgressLabelWithIndex(int32_t index, const std::stri
     return;
   }
   progressBarLabels[static_cast<size_t>(index)] = text;
+  labelsVisible_ = true;
+}
+
+void UI_ProgressScreen::ClearLabels() {
+  for (std::string& label : progressBarLabels) label.clear();
+  labelsVisible_ = false;
 }

@@ -34,6 +34,10 @@ class UI_ProgressScreen : public SceneBehaviour, public IProgressScreen {
   // Sets label `index` of the progress-bar labels; an index beyond them logs an error.
   void SetProgressLabelWithIndex(int32_t index, const std::string& text) override;
 
+  // Empties and hides every label.
+  void ClearLabels();
+  bool LabelsVisible() const { return labelsVisible_; }
+
   // The progress-bar labels (set on the template).
   std::vector<std::string> progressBarLabels = {""};
 
@@ -50,6 +54,7 @@ class UI_ProgressScreen : public SceneBehaviour, public IProgressScreen {
   float progressBarValue_ = 0.0f;
   bool visible_ = false;
   bool fading_ = false;
+  bool labelsVisible_ = true;
   Engine::Coroutine fade_;
   inline static Engine::Ref<UI_ProgressScreen> instance_;
 };

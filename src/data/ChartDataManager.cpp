@@ -1,0 +1,215 @@
+#include "data/ChartDataManager.h"
+
+#include "data/ChartTemplate.h"
+#include "data/charts/LoadingChartData.h"
+#include "data/charts/WindowChartData.h"
+#include "data/charts/CalendarChartData.h"
+#include "data/charts/CollectionsChartData.h"
+#include "data/charts/ColorChartData.h"
+#include "data/charts/AvatarChartData.h"
+#include "data/charts/AvatarActorChartData.h"
+#include "data/charts/AvatarEmoteChartData.h"
+#include "data/charts/AvatarActionChartData.h"
+#include "data/charts/AvatarAccessoryChartData.h"
+#include "data/charts/AvatarEyeChartData.h"
+#include "data/charts/AvatarPatternChartData.h"
+#include "data/charts/BadgeChartData.h"
+#include "data/charts/PetChartData.h"
+#include "data/charts/PetAccessoryChartData.h"
+#include "data/charts/PetTraitChartData.h"
+#include "data/charts/PetTraitsChartData.h"
+#include "data/charts/PetFoodChartData.h"
+#include "data/charts/EBookChartData.h"
+#include "data/charts/ErrorChartData.h"
+#include "data/charts/DailyInteractableChartData.h"
+#include "data/charts/DenAccessoryChartData.h"
+#include "data/charts/DenAccessorySortChartData.h"
+#include "data/charts/DenChartData.h"
+#include "data/charts/DenAudioChartData.h"
+#include "data/charts/AvatarAccessorySortChartData.h"
+#include "data/charts/AvatarAccessorySetChartData.h"
+#include "data/charts/MiniGameChartData.h"
+#include "data/charts/MiniGameBalanceChartData.h"
+#include "data/charts/NameBadgeChartData.h"
+#include "data/charts/DailyGiftChartData.h"
+#include "data/charts/MovieChartData.h"
+#include "data/charts/StoreAccessoriesChartData.h"
+#include "data/charts/StoreChartData.h"
+#include "data/charts/FactsChartData.h"
+#include "data/charts/TreasureHuntScheduleChartData.h"
+#include "data/charts/TreasureHuntChartData.h"
+#include "data/charts/ChatChartData.h"
+#include "data/charts/UserVarsChartData.h"
+#include "data/charts/TutorialChartData.h"
+#include "data/charts/BundlePackChartData.h"
+#include "data/charts/PartyChartData.h"
+#include "data/charts/PartyScheduleChartData.h"
+#include "data/charts/CurrencyChartData.h"
+#include "data/charts/PrizeChartData.h"
+#include "data/charts/PrizeChestChartData.h"
+#include "data/charts/PrizeOverrideChartData.h"
+#include "data/charts/BundleIDChartData.h"
+#include "data/charts/NotificationChartData.h"
+#include "data/charts/AchievementCategoryChartData.h"
+#include "data/charts/AchievementGroupChartData.h"
+#include "data/charts/AchievementTagsChartData.h"
+#include "data/charts/AchievementsChartData.h"
+#include "data/charts/EpicDenChartData.h"
+#include "data/charts/ExchangeShopChartData.h"
+#include "data/charts/ExchangeShopEntryChartData.h"
+#include "data/charts/VelmoraJournalChartData.h"
+#include "data/charts/CurrencyExchangeChartData.h"
+#include "data/charts/JourneyBookItemChartData.h"
+#include "data/charts/JourneyBookRegionChartData.h"
+#include "data/charts/RewardChartData.h"
+#include "data/charts/HotSpotLocationChartData.h"
+#include "data/charts/HotSpotGroupChartData.h"
+#include "data/charts/TouchableLayerChartData.h"
+#include "data/charts/TouchableModeChartData.h"
+#include "data/charts/QuilloryStoryChartData.h"
+#include "data/charts/QuilloryWordOptionChartData.h"
+#include "data/charts/NPCChartData.h"
+#include "data/charts/NPCDialogueChartData.h"
+#include "data/charts/TravelingSalesmanChartData.h"
+#include "data/charts/PackCrestShapeChartData.h"
+#include "data/charts/PackCrestPatternChartData.h"
+#include "data/charts/PackCrestIconChartData.h"
+#include "data/charts/PackStatusChartData.h"
+#include "data/charts/PackPointsChartData.h"
+#include "data/charts/WorldSurfaceChartData.h"
+#include "data/charts/MazeChartData.h"
+#include "data/charts/MazeCollectionChartData.h"
+#include "data/charts/PotionChartData.h"
+#include "data/charts/StatusEffectChartData.h"
+#include "data/charts/ConditionalEventChartData.h"
+#include "data/charts/ABTestChartData.h"
+#include "data/charts/NPCTraderChartData.h"
+#include "data/charts/ExpeditionChartData.h"
+#include "data/charts/AdNetworkChartData.h"
+#include "data/charts/AdCountryEntryChartData.h"
+#include "data/charts/RoomEventChartData.h"
+#include "data/charts/RoomObjectChartData.h"
+#include "data/charts/GlobalVarChartData.h"
+#include "data/charts/ContestsChartData.h"
+#include "data/charts/HighlightChartData.h"
+#include "data/charts/MissionsChartData.h"
+#include "data/charts/MissionTaskChartData.h"
+#include "data/charts/FeedbackChartData.h"
+#include "data/charts/FeedbackPollChartData.h"
+#include "data/charts/WishAttributeChartData.h"
+#include "data/charts/WishTraitChartData.h"
+#include "data/charts/QuickSaleChartData.h"
+#include "data/charts/MemberBenefitChartData.h"
+#include "data/charts/BuddyCardItemsChartData.h"
+#include "data/charts/CutsceneChartData.h"
+#include "data/charts/LoreBookChartData.h"
+
+std::span<const CoreChartDataManager::SlotSpec> ChartDataManager::GameSlots() {
+  static const SlotSpec kSlots[] = {
+      {"loadingChartData", &MakeChartTemplate<LoadingChartData>},
+      {"windowChartData", &MakeChartTemplate<WindowChartData>},
+      {"calendarChartData", &MakeChartTemplate<CalendarChartData>},
+      {"collectionChartData", &MakeChartTemplate<CollectionsChartData>},
+      {"colorChartData", &MakeChartTemplate<ColorChartData>},
+      {"avatarChartData", &MakeChartTemplate<AvatarChartData>},
+      {"avatarActorChartData", &MakeChartTemplate<AvatarActorChartData>},
+      {"avatarEmoteChartData", &MakeChartTemplate<AvatarEmoteChartData>},
+      {"avatarActionChartData", &MakeChartTemplate<AvatarActionChartData>},
+      {"avatarAccessoryChartData", &MakeChartTemplate<AvatarAccessoryChartData>},
+      {"avatarEyeChartData", &MakeChartTemplate<AvatarEyeChartData>},
+      {"avatarPatternChartData", &MakeChartTemplate<AvatarPatternChartData>},
+      {"badgeChartData", &MakeChartTemplate<BadgeChartData>},
+      {"petChartData", &MakeChartTemplate<PetChartData>},
+      {"petAccessoryChartData", &MakeChartTemplate<PetAccessoryChartData>},
+      {"petTraitData", &MakeChartTemplate<PetTraitChartData>},
+      {"petTraitsData", &MakeChartTemplate<PetTraitsChartData>},
+      {"petFoodData", &MakeChartTemplate<PetFoodChartData>},
+      {"ebookChartData", &MakeChartTemplate<EBookChartData>},
+      {"errorChartData", &MakeChartTemplate<ErrorChartData>},
+      {"dailyInteractableChartData", &MakeChartTemplate<DailyInteractableChartData>},
+      {"denAccessoryChartData", &MakeChartTemplate<DenAccessoryChartData>},
+      {"denAccessorySortChartData", &MakeChartTemplate<DenAccessorySortChartData>},
+      {"denChartData", &MakeChartTemplate<DenChartData>},
+      {"denAudioChartData", &MakeChartTemplate<DenAudioChartData>},
+      {"avatarAccessorySortChartData", &MakeChartTemplate<AvatarAccessorySortChartData>},
+      {"avatarAccessorySetChartData", &MakeChartTemplate<AvatarAccessorySetChartData>},
+      {"miniGameChartData", &MakeChartTemplate<MiniGameChartData>},
+      {"miniGameBalanceChartData", &MakeChartTemplate<MiniGameBalanceChartData>},
+      {"nameBarChartData", &MakeChartTemplate<NameBadgeChartData>},
+      {"dailyGiftChartData", &MakeChartTemplate<DailyGiftChartData>},
+      {"movieChartData", &MakeChartTemplate<MovieChartData>},
+      {"storeAccessoriesChartData", &MakeChartTemplate<StoreAccessoriesChartData>},
+      {"storeChartData", &MakeChartTemplate<StoreChartData>},
+      {"factsChartData", &MakeChartTemplate<FactsChartData>},
+      {"treasureHuntScheduleChartData", &MakeChartTemplate<TreasureHuntScheduleChartData>},
+      {"treasureHuntChartData", &MakeChartTemplate<TreasureHuntChartData>},
+      {"chatChartData", &MakeChartTemplate<ChatChartData>},
+      {"userVarsChartData", &MakeChartTemplate<UserVarsChartData>},
+      {"tutorialChartData", &MakeChartTemplate<TutorialChartData>},
+      {"bundlePackChartData", &MakeChartTemplate<BundlePackChartData>},
+      {"partyChartData", &MakeChartTemplate<PartyChartData>},
+      {"partyScheduleChartData", &MakeChartTemplate<PartyScheduleChartData>},
+      {"currencyChartData", &MakeChartTemplate<CurrencyChartData>},
+      {"prizeChartData", &MakeChartTemplate<PrizeChartData>},
+      {"prizeChestChartData", &MakeChartTemplate<PrizeChestChartData>},
+      {"prizeOverrideChartData", &MakeChartTemplate<PrizeOverrideChartData>},
+      {"bundleIDChartData", &MakeChartTemplate<BundleIDChartData>},
+      {"notificationChartData", &MakeChartTemplate<NotificationChartData>},
+      {"achievementCategoryChartData", &MakeChartTemplate<AchievementCategoryChartData>},
+      {"achievementGroupChartData", &MakeChartTemplate<AchievementGroupChartData>},
+      {"achievementTagsChartData", &MakeChartTemplate<AchievementTagsChartData>},
+      {"achievementsChartData", &MakeChartTemplate<AchievementsChartData>},
+      {"epicDenChartData", &MakeChartTemplate<EpicDenChartData>},
+      {"exchangeShopChartData", &MakeChartTemplate<ExchangeShopChartData>},
+      {"exchangeShopEntryChartData", &MakeChartTemplate<ExchangeShopEntryChartData>},
+      {"velmoraJournalChartData", &MakeChartTemplate<VelmoraJournalChartData>},
+      {"currencyExchangeChartData", &MakeChartTemplate<CurrencyExchangeChartData>},
+      {"journeyBookItemChartData", &MakeChartTemplate<JourneyBookItemChartData>},
+      {"journeyBookRegionChartData", &MakeChartTemplate<JourneyBookRegionChartData>},
+      {"rewardChartData", &MakeChartTemplate<RewardChartData>},
+      {"hotSpotLocationChartData", &MakeChartTemplate<HotSpotLocationChartData>},
+      {"hotSpotGroupChartData", &MakeChartTemplate<HotSpotGroupChartData>},
+      {"touchableLayerChartData", &MakeChartTemplate<TouchableLayerChartData>},
+      {"touchableModeChartData", &MakeChartTemplate<TouchableModeChartData>},
+      {"quilloryStoryChartData", &MakeChartTemplate<QuilloryStoryChartData>},
+      {"quilloryWordOptionChartData", &MakeChartTemplate<QuilloryWordOptionChartData>},
+      {"npcChartData", &MakeChartTemplate<NPCChartData>},
+      {"npcDialogueChartData", &MakeChartTemplate<NPCDialogueChartData>},
+      {"travelingSalesmanChartData", &MakeChartTemplate<TravelingSalesmanChartData>},
+      {"packCrestShapeChartData", &MakeChartTemplate<PackCrestShapeChartData>},
+      {"packCrestPatternChartData", &MakeChartTemplate<PackCrestPatternChartData>},
+      {"packCrestIconChartData", &MakeChartTemplate<PackCrestIconChartData>},
+      {"packStatusChartData", &MakeChartTemplate<PackStatusChartData>},
+      {"packPointsChartData", &MakeChartTemplate<PackPointsChartData>},
+      {"worldSurfaceChartData", &MakeChartTemplate<WorldSurfaceChartData>},
+      {"mazeChartData", &MakeChartTemplate<MazeChartData>},
+      {"mazeCollectionChartData", &MakeChartTemplate<MazeCollectionChartData>},
+      {"potionChartData", &MakeChartTemplate<PotionChartData>},
+      {"statusEffectChartData", &MakeChartTemplate<StatusEffectChartData>},
+      {"conditionalEventChartData", &MakeChartTemplate<ConditionalEventChartData>},
+      {"abTestChartData", &MakeChartTemplate<ABTestChartData>},
+      {"npcTraderChartData", &MakeChartTemplate<NPCTraderChartData>},
+      {"expeditionChartData", &MakeChartTemplate<ExpeditionChartData>},
+      {"adNetworkChartData", &MakeChartTemplate<AdNetworkChartData>},
+      {"adCountryEntryChartData", &MakeChartTemplate<AdCountryEntryChartData>},
+      {"roomEventChartData", &MakeChartTemplate<RoomEventChartData>},
+      {"roomObjectChartData", &MakeChartTemplate<RoomObjectChartData>},
+      {"globalVarChartData", &MakeChartTemplate<GlobalVarChartData>},
+      {"contestsChartData", &MakeChartTemplate<ContestsChartData>},
+      {"highlightChartData", &MakeChartTemplate<HighlightChartData>},
+      {"missionsChartData", &MakeChartTemplate<MissionsChartData>},
+      {"missionTaskChartData", &MakeChartTemplate<MissionTaskChartData>},
+      {"feedbackChartData", &MakeChartTemplate<FeedbackChartData>},
+      {"feedbackPollChartData", &MakeChartTemplate<FeedbackPollChartData>},
+      {"wishAttributeChartData", &MakeChartTemplate<WishAttributeChartData>},
+      {"wishTraitChartData", &MakeChartTemplate<WishTraitChartData>},
+      {"quickSaleChartData", &MakeChartTemplate<QuickSaleChartData>},
+      {"membershipBenefitChartData", &MakeChartTemplate<MemberBenefitChartData>},
+      {"buddyCardItemsChartData", &MakeChartTemplate<BuddyCardItemsChartData>},
+      {"cutsceneChartData", &MakeChartTemplate<CutsceneChartData>},
+      {"loreBookChartData", &MakeChartTemplate<LoreBookChartData>},
+  };
+  return kSlots;
+}
+
+ChartDataManager::ChartDataManager() { PrependSlots(GameSlots()); }

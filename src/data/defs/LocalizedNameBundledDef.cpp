@@ -1,0 +1,6 @@
+#include "data/defs/LocalizedNameBundledDef.h"
+
+void LocalizedNameBundledDef::LoadEntry() {
+  BundledDef::LoadEntry();
+  localizedNameID = LoadString("LocalizedName");
+}

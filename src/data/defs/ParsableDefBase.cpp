@@ -1,0 +1,153 @@
+#include "data/defs/ParsableDefBase.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "core/logging/Dbg.h"
+#include "data/ChartCells.h"
+#include "data/defs/BaseDef.h"
+#include "engine/Application.h"
+#include "util/InvariantNumber.h"
+#include "util/TextUtf16.h"
+#include "util/misc/NumUtil.h"
+
+void ParsableDefBase::Load() {
+  LoadEntry();
+  if (Engine::Application::isPlaying()) OnLoaded();
+}
+
+const std::string* ParsableDefBase::Cell(std::string_view inCategory) const {
+  const auto it = headerNameToDataDict.find(inCategory);
+  return it == headerNameToDataDict.end() ? nullptr : &it->second;
+}
+
+std::string ParsableDefBase::LoadString(std::string_view inCategory, std::string_view defaultValue) const {
+  const std::string* cell = Cell(inCategory);
+  return cell ? *cell : std::string(defaultValue);
+}
+
+int32_t ParsableDefBase::LoadInt(std::string_view inCategory) const {
+  const std::string* cell = Cell(inCategory);
+  return cell ? Invariant::ParseInt32(*cell) : -1;
+}
+
+float ParsableDefBase::LoadFloat(std::string_view inCategory) const { return LoadFloat(inCategory, -1.0f); }
+
+float ParsableDefBase::LoadFloat(std::string_view inCategory, float inDefault) const {
+  const std::string* cell = Cell(inCategory);
+  return cell ? Invariant::ParseSingle(*cell) : inDefault;
+}
+
+int64_t ParsableDefBase::LoadLong(std::string_view inCategory) const {
+  const std::string* cell = Cell(inCategory);
+  return cell ? NumUtil::FromHex(*cell) : -1;
+}
+
+bool ParsableDefBase::LoadBool(std::string_view inCategory, bool inDefault) const {
+  const std::string* cell = Cell(inCategory);
+  return cell ? Invariant::ParseInt32(*cell) == 1 : inDefault;
+}
+
+DateTime ParsableDefBase::LoadDateTime(std::string_view inCategory) const { return DateTime(LoadDate(inCategory)); }
+
+int64_t ParsableDefBase::LoadDate(std::string_view inCategory) const {
+  const std::string* cell = Cell(inCategory);
+  return cell ? ChartCells::ReadDateCell(*cell) : 0;
+}
+
+std::optional<ParsableDefBase::StringList> ParsableDefBase::LoadStringList(std::string_view inCategory,
+                                                                           bool isDynamic) const {
+  return LoadStringList(inCategory, '&', isDynamic);
+}
+
+std::optional<ParsableDefBase::StringList> ParsableDefBase::LoadStringList(std::string_view inCategory,
+                                                                           char inSeperator, bool isDynamic) const {
+  const std::string* cell = Cell(inCategory);
+  if (!cell) return std::nullopt;
+  return ChartCells::ReadList(*cell, inSeperator, isDynamic);
+}
+
+std::vector<ParsableDefBase::StringList> ParsableDefBase::LoadColorRefList(std::string_view inCategory) const {
+  const std::string* cell = Cell(inCategory);
+  return cell ? ChartCells::ReadColorRefList(*cell) : std::vector<StringList>{};
+}
+
+std::vector<std::pair<std::string, int32_t>> ParsableDefBase::LoadTupleListInt(std::string_view inCategory) const {
+  return LoadTupleList<int32_t>(inCategory, [](const std::string& text) {
+    int32_t value = 0;
+    return Invariant::TryParseInt32(text, value) ? value : 0;
+  });
+}
+
+std::vector<std::pair<std::string, std::string>> ParsableDefBase::LoadTupleListString(
+    std::string_view inCategory) const {
+  return LoadTupleList<std::string>(inCategory, [](const std::string& text) { return text; });
+}
+
+Engine::Color ParsableDefBase::LoadColor(std::string_view inCategory) const {
+  const std::string* cell = Cell(inCategory);
+  return cell ? LoadColorAsString(*cell) : Engine::Color::magenta();
+}
+
+Engine::Color ParsableDefBase::LoadColorAsString(std::string_view inString) { return ChartCells::ReadColor(inString); }
+
+Engine::Vector2 ParsableDefBase::LoadVector2(std::string_view inCategory) const {
+  return ChartCells::ReadVector2(inCategory, Cell(inCategory));
+}
+
+Engine::Vector3 ParsableDefBase::LoadVector3(std::string_view inCategory) const {
+  return ChartCells::ReadVector3(inCategory, Cell(inCategory));
+}
+
+int64_t ParsableDefBase::LoadEnumValue(std::string_view inCategory, std::span<const EnumMember> members,
+                                       int32_t inDefaultValue) const {
+  const std::string* cell = Cell(inCategory);
+  std::string text;
+  if (cell) {
+    text = *cell;
+  } else {
+    std::vector<int64_t> values;
+    for (const EnumMember& m : members) values.push_back(m.value);
+    std::sort(values.begin(), values.end());
+    if (inDefaultValue >= 0 && static_cast<size_t>(inDefaultValue) < values.size())
+      return values[static_cast<size_t>(inDefaultValue)];
+    text = "Missing";
+  }
+  const std::string_view name = TextUtf16::Trim(text);
+  for (const EnumMember& m : members)
+    if (m.name == name) return m.value;
+  int64_t number = 0;
+  if (!name.empty() && Invariant::TryParseInt64(name, number)) return number;
+  throw std::invalid_argument("Requested value '" + text + "' was not found.");
+}
+
+ParsableDefBase::ChartNameLookup& ParsableDefBase::GenericGetDefWithDefIDByName() {
+  static ChartNameLookup lookup;
+  return lookup;
+}
+
+std::shared_ptr<BaseDef> ParsableDefBase::LookupInNamedChart(const std::string& chartName, const std::string& defID) {
+  const ChartNameLookup& lookup = GenericGetDefWithDefIDByName();
+  return lookup ? lookup(chartName, defID) : nullptr;
+}
+
+std::optional<std::string> ParsableDefBase::GenericDefIdCell(std::string_view inCategory) const {
+  const std::string* cell = Cell(inCategory);
+  if (!cell) return std::string("Missing");
+  if (cell->empty() || *cell == "-1") return std::nullopt;
+  return *cell;
+}
+
+std::optional<std::string> ParsableDefBase::JsonCell(std::string_view inCategory, bool undefinedIsNone) const {
+  const std::string* cell = Cell(inCategory);
+  if (!cell || cell->empty() || *cell == "-1") return std::nullopt;
+  if (undefinedIsNone && *cell == "undefined") return std::nullopt;
+  return *cell;
+}
+
+void ParsableDefBase::LogJsonOverwriteError(const std::exception& error, const std::string& cell) {
+  Dbg::LogException(error);
+  Dbg::LogError("Exception in JSON\n" + cell);
+}
+
+void ParsableDefBase::LogInvalidJson(const std::string& cell) { Dbg::LogError("Invalid JSON on LoadJSON: " + cell); }
