@@ -16,6 +16,8 @@ struct ClientOptions {
   bool simulatedClock = false;       // run frames back to back on a simulated clock
   std::filesystem::path settingsFile;                       // build settings (JSON object)
   std::vector<std::string> settingAssignments;              // "name=value", after the file
+  std::filesystem::path captureDir;  // when set: the last frame's camera targets as PNG files
+  std::filesystem::path inputScript;                        // device input script (InputScript.h)
   bool showHelp = false;
 };
 

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "engine/AnimationStage.h"
+#include "engine/Asset.h"
 #include "engine/Behaviour.h"
 #include "engine/Check.h"
 #include "engine/CameraImpulse.h"
@@ -90,6 +92,7 @@ Runtime::~Runtime() {
   for (FrameService* s : services_.TakeAll()) s->OnRuntimeDestroyed();
   RenderTexture::ClearTemporaries();
   ImpulseManager::Clear();
+  AnimationStage::Reset();
   ImmediateGui::Reset();
   gCurrent = nullptr;
 }
@@ -120,6 +123,7 @@ void Runtime::Frame() {
   t.unscaledTime += t.unscaledDeltaTime;
   ++t.frameCount;
   t.inFrame = true;
+  services_.ForEach([&](FrameService* s) { Guarded(*this, nullptr, [&] { s->OnBeginFrame(); }); });
 
   // 2. scene loads
   scenes_->ApplyPending();
@@ -145,6 +149,9 @@ void Runtime::Frame() {
   services_.ForEach([&](FrameService* s) { Guarded(*this, nullptr, [&] { s->OnFrame(); }); });
   DrainMainThreadQueue();
   routines_->ResumeFrame();
+
+  // 6b. animation pass: animators, legacy animations, directors
+  Guarded(*this, nullptr, [] { AnimationStage::Run(); });
 
   // 7. late updates
   RunList(kLateList);
@@ -456,6 +463,7 @@ void Runtime::DestroyObjectNow(RuntimeKey, Object* object) {
     owned.reset();
     return;
   }
+  if (Asset::Release(object)) return;
   Debug::LogError("Destroy: unsupported object '" + object->name() + "'");
 }
 
