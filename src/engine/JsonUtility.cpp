@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "engine/Color.h"
 #include "engine/Log.h"
 #include "engine/Math.h"
 
@@ -175,6 +176,10 @@ bool Assign(const Json& j, const ValueType& type, void* at, const std::string& p
       return AssignComponents(j, &static_cast<Vector3*>(at)->x, xyzw, 3, path);
     case ValueKind::Quaternion:
       return AssignComponents(j, &static_cast<Quaternion*>(at)->x, xyzw, 4, path);
+    case ValueKind::Color: {
+      static const char* const rgba[] = {"r", "g", "b", "a"};
+      return AssignComponents(j, &static_cast<Color*>(at)->r, rgba, 4, path);
+    }
     case ValueKind::Record:
       if (!j.is_object()) return Refuse(path, "an object", j), false;
       AssignRecord(j, type.record(), at, path);
@@ -224,6 +229,11 @@ class Writer {
       case ValueKind::Vector2: Components(&static_cast<const Vector2*>(at)->x, xyzw, 2); break;
       case ValueKind::Vector3: Components(&static_cast<const Vector3*>(at)->x, xyzw, 3); break;
       case ValueKind::Quaternion: Components(&static_cast<const Quaternion*>(at)->x, xyzw, 4); break;
+      case ValueKind::Color: {
+        static const char* const rgba[] = {"r", "g", "b", "a"};
+        Components(&static_cast<const Color*>(at)->r, rgba, 4);
+        break;
+      }
       case ValueKind::Record: Record(type.record(), at); break;
       case ValueKind::List: List(type, at); break;
       case ValueKind::Object:

@@ -3,7 +3,8 @@
 //
 // Reading sets each field whose name stands as a key of the text's object; fields absent from the
 // text keep their values and unknown keys are ignored. Vectors and quaternions are objects of
-// their components ("x", "y", "z", "w"; a missing component keeps its value), enumerations are
+// their components ("x", "y", "z", "w"), colours of "r", "g", "b", "a" (a missing component keeps
+// its value), enumerations are
 // integers, records are objects and lists arrays. A value of the wrong type, out of range or too
 // deep is logged and leaves its field as it was; a list is taken whole or not at all. A text that
 // is not a JSON object (or not UTF-8, or nested past MaxDepth) is logged and changes nothing.

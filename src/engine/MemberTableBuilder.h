@@ -21,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Color.h"
 #include "engine/Math.h"
 #include "engine/MemberTable.h"
 #include "engine/Object.h"
@@ -56,6 +57,7 @@ constexpr ValueKind KindOf() {
   else if constexpr (std::is_same_v<T, Vector2>) return ValueKind::Vector2;
   else if constexpr (std::is_same_v<T, Vector3>) return ValueKind::Vector3;
   else if constexpr (std::is_same_v<T, Quaternion>) return ValueKind::Quaternion;
+  else if constexpr (std::is_same_v<T, Color>) return ValueKind::Color;
   else if constexpr (IsList<T>::value) return ValueKind::List;
   else if constexpr (IsRef<T>::value) return ValueKind::Object;
   else if constexpr (HasMembers<T>) return ValueKind::Record;

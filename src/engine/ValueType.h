@@ -28,6 +28,7 @@ enum class ValueKind : uint8_t {
   Vector2,
   Vector3,
   Quaternion,
+  Color,   // four floats "r", "g", "b", "a"
   Enum,    // stored as an integer of `size` bytes (signed); names in TypeRegistry::FindEnum(*type)
   Record,  // a class with a member table
   List,    // std::vector of `element`

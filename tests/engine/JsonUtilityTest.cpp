@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Color.h"
 #include "engine/Log.h"
 #include "engine/Math.h"
 #include "engine/MemberTableBuilder.h"
@@ -56,6 +57,7 @@ struct JsonTuning : JsonTuningBase {
   Engine::Vector2 size{1, 1};
   Engine::Vector3 pos{0, 0, 0};
   Engine::Quaternion turn{};
+  Engine::Color tint{1, 1, 1, 1};
   JsonReward bonus;
   std::vector<int32_t> steps;
   std::vector<JsonReward> rewards;
@@ -75,6 +77,7 @@ Engine::MemberTable JsonTuning::MakeMemberTable() {
       .Field("size", &JsonTuning::size)
       .Field("pos", &JsonTuning::pos)
       .Field("turn", &JsonTuning::turn)
+      .Field("tint", &JsonTuning::tint)
       .Field("bonus", &JsonTuning::bonus)
       .Field("steps", &JsonTuning::steps)
       .Field("rewards", &JsonTuning::rewards)
@@ -101,7 +104,7 @@ TEST_F(JsonUtilityTest, OverwriteSetsTheNamedFieldsAndKeepsTheOthers) {
       R"({"pos": {"x": 1, "y": 2, "z": 3}, "turn": {"w": 0.5}, "size": {"y": 4}, "lives": 9,
           "shade": 2, "bonus": {"item": "gem"}, "steps": [3, 1, 2],
           "rewards": [{"item": "hat", "amount": 2}, {}], "fast": true, "level": 200,
-          "big": -9007199254740993, "ratio": 0.1, "title": "caf\u00e9"})",
+          "big": -9007199254740993, "ratio": 0.1, "title": "caf\u00e9", "tint": {"g": 0.5}})",
       t));
   EXPECT_EQ(t.pos.x, 1.0f);
   EXPECT_EQ(t.pos.y, 2.0f);
@@ -123,6 +126,8 @@ TEST_F(JsonUtilityTest, OverwriteSetsTheNamedFieldsAndKeepsTheOthers) {
   EXPECT_EQ(t.big, -9007199254740993);
   EXPECT_EQ(t.ratio, 0.1);
   EXPECT_EQ(t.title, "caf\xc3\xa9");
+  EXPECT_EQ(t.tint.g, 0.5f);
+  EXPECT_EQ(t.tint.r, 1.0f);
   EXPECT_EQ(log_.Count("JSON", Engine::LogLevel::Warning), 0u);
 }
 
@@ -208,7 +213,8 @@ TEST_F(JsonUtilityTest, WritesEveryKindInTableOrderAndReadsBackTheSameText) {
   EXPECT_EQ(compact,
             R"({"speed":0.1,"ratio":0.3333333333333333,"fast":false,"level":255,"big":-42,)"
             R"("title":"a \"b\"\n\u0001","shade":2,"size":{"x":1.0,"y":1.0},"pos":{"x":1.0,"y":-2.5,"z":3.0},)"
-            R"("turn":{"x":0.0,"y":0.0,"z":0.0,"w":1.0},"bonus":{"item":"gem","amount":4},"steps":[1,2],)"
+            R"("turn":{"x":0.0,"y":0.0,"z":0.0,"w":1.0},"tint":{"r":1.0,"g":1.0,"b":1.0,"a":1.0},)"
+            R"("bonus":{"item":"gem","amount":4},"steps":[1,2],)"
             R"("rewards":[{"item":"hat","amount":1}],"lives":5})");
 
   const std::optional<JsonTuning> back = Engine::JsonUtility::FromJson<JsonTuning>(compact);

@@ -9,6 +9,10 @@
 
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
+#include "engine/Material.h"
+#include "engine/Mesh.h"
+#include "engine/Shader.h"
+#include "engine/Texture2D.h"
 #include "support/TestRuntime.h"
 
 namespace {
@@ -93,6 +97,22 @@ TEST(LoadedObjectsTest, CountsMemoryByKindWithAFixedSizeForPlainObjects) {
   ASSERT_NE(marker, totals.end());
   EXPECT_EQ(marker->count, 2u);
   EXPECT_EQ(marker->bytes, 512u);
+}
+
+TEST(LoadedObjectsTest, TexturesCountTheirPixelsAndMeshesTheirData) {
+  TestRuntime t;
+  Material material(Shader::Find("Standard"));
+  auto texture = std::make_unique<Texture2D>(256, 256, TextureFormat::RGBA32, false);
+  material.SetTexture("_MainTex", texture.get());  // the material is the texture's only user
+  const std::vector<Texture2D*> textures = LoadedObjects::FindAll<Texture2D>();
+  ASSERT_EQ(textures.size(), 1u);
+  EXPECT_EQ(textures[0]->MemorySize(), 262144u);
+  EXPECT_EQ(Texture2D(4, 2, TextureFormat::RGB24, false).MemorySize(), 24u);
+
+  Mesh mesh;
+  mesh.SetVertices({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+  mesh.SetTriangles({0, 1, 2}, 0);
+  EXPECT_EQ(mesh.MemorySize(), 3u * 12u + 3u * 4u);  // three vertices of 12 bytes, three 4-byte indices
 }
 
 }  // namespace
