@@ -27,6 +27,7 @@ class ChartSession : public ::testing::Test {
     host_ = std::make_unique<TestSupport::ChartHost>(TestSupport::SampleChartsPath("scrambled"));
     Engine::RuntimeOptions options = OptionsFor(host_->BaseUrl());
     options.device.systemLanguage = language;
+    options.settings["supportedLanguages"] = "English,French,German,Spanish,Portuguese,Russian,Japanese";
     t_ = std::make_unique<TestRuntime>(1.0 / 60.0, options);
     StartSplash(*t_);
     ASSERT_TRUE(SplashCore::Loaded()) << t_->log().Dump();
