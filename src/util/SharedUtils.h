@@ -3,6 +3,7 @@
 // differs, and colours from 0-255 components.
 #include <cstdint>
 
+#include "engine/Color.h"
 #include "engine/Math.h"
 
 namespace Engine {
