@@ -1,11 +1,8 @@
 #pragma once
-// The chart of the table "MemberBenefitChart". Its defs read the base columns so far; the def class and
-// its columns come with the feature that uses them.
-#include <string>
-
+// The chart of the table "MemberBenefitChart".
 #include "data/ChartDataObject.h"
-#include "data/defs/BaseDef.h"
+#include "data/catalogue/OfferDefs.h"
 
-class MemberBenefitChartData : public ChartDataObject<BaseDef, MemberBenefitChartData> {
+class MemberBenefitChartData : public ChartDataObject<MemberBenefitDef, MemberBenefitChartData> {
   KVRT_TYPE(MemberBenefitChartData, ChartDataObject<>, "MemberBenefitChartData")
 };
