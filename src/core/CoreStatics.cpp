@@ -10,6 +10,7 @@
 #include "core/routines/LCR.h"
 #include "core/routines/QRoutineMaster.h"
 #include "data/CoreChartDataManager.h"
+#include "data/charts/GlobalChartData.h"
 #include "net/NetworkManager.h"
 
 void ResetCoreStatics() {
@@ -23,5 +24,6 @@ void ResetCoreStatics() {
   CoreGlobalSettingsManager::ResetStatics();
   CoreLocalSaveManager::ResetInstance();
   CoreChartDataManager::FastPlayModeReset();
+  GlobalChartData::ResetStatics();
   NetworkManager::SetAutoLogin(false);
 }
