@@ -1,11 +1,13 @@
 #pragma once
 // Scene helpers of the game's shared utilities: switching an object's active flag only when it
-// differs, and colours from 0-255 components.
+// differs, colours from 0-255 components, and the inventory kind and icon of a catalogue def.
 #include <cstdint>
+#include <string>
 
+#include "data/defs/PurchasableEnums.h"
 #include "engine/Color.h"
-#include "engine/Math.h"
 
+class PurchasableDef;
 namespace Engine {
 class GameObject;
 }
@@ -16,4 +18,9 @@ class SharedUtils {
   static void SetActiveUI(Engine::GameObject* inObject, bool inActive);
   // Each component divided by 255.
   static Engine::Color SetColor(int32_t r, int32_t g, int32_t b, int32_t a);
+  // The inventory kind of a catalogue def by its class; none or an unknown class logs
+  // "cannot find inventory type" and answers Unknown.
+  static InventoryType GetInventoryItemType(const PurchasableDef* def);
+  // The image def id of an inventory kind's icon; "" for kinds without one.
+  static std::string GetInventoryTypeIcon(InventoryType type);
 };
