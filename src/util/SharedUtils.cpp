@@ -1,8 +1,10 @@
 #include "util/SharedUtils.h"
 
 #include "core/logging/Dbg.h"
+#include "data/charts/LocalizationChartData.h"
 #include "data/defs/PurchasableDef.h"
 #include "engine/GameObject.h"
+#include "util/InvariantNumber.h"
 
 void SharedUtils::SetActiveUI(Engine::GameObject* inObject, bool inActive) {
   if (inObject && inObject->activeSelf() != inActive) inObject->SetActive(inActive);
@@ -25,4 +27,32 @@ std::string SharedUtils::GetInventoryTypeIcon(InventoryType type) {
   const auto index = static_cast<int32_t>(type);
   if (index < 0 || index >= static_cast<int32_t>(std::size(kIcons))) return {};
   return kIcons[index];
+}
+
+int32_t SharedUtils::GetInventoryTypeSortOrder(const PurchasableDef* def) {
+  if (!def) return 0;
+  switch (def->InventoryTypeOfClass()) {
+    case InventoryType::Avatar: return 0;
+    case InventoryType::Pet:
+    case InventoryType::DenRoom: return 1;
+    case InventoryType::AvatarAccessory: return 2;
+    case InventoryType::DenAccessory: return 3;
+    case InventoryType::Currency: return 4;
+    default: return 5;
+  }
+}
+
+std::string SharedUtils::GetCurrencyNameSingularOrPlural(CurrencyType type, int32_t amount) {
+  const bool one = amount < 2;
+  std::string_view word;
+  switch (type) {
+    case CurrencyType::Gems: word = one ? "20464" : "20462"; break;
+    case CurrencyType::Sapphires: word = one ? "20463" : "20461"; break;
+    case CurrencyType::Tickets: word = one ? "38740" : "38739"; break;
+    case CurrencyType::PhantomCoins: word = "52701"; break;
+    default:
+      Dbg::LogError("Cant Get Currency Name: No Currency Type Found");
+      return {};
+  }
+  return Invariant::ToString(static_cast<int64_t>(amount)) + " " + LocalizationChartData::GetString(word);
 }

@@ -23,4 +23,10 @@ class SharedUtils {
   static InventoryType GetInventoryItemType(const PurchasableDef* def);
   // The image def id of an inventory kind's icon; "" for kinds without one.
   static std::string GetInventoryTypeIcon(InventoryType type);
+  // Sort rank of a def's inventory kind: 0 for none; avatar 0, pet and den 1, avatar accessory 2,
+  // den item 3, currency 4, any other kind 5.
+  static int32_t GetInventoryTypeSortOrder(const PurchasableDef* def);
+  // The amount, a blank and the currency word (singular below 2); a currency without a word
+  // logs "Cant Get Currency Name: No Currency Type Found" and answers "".
+  static std::string GetCurrencyNameSingularOrPlural(CurrencyType type, int32_t amount);
 };

@@ -1,26 +1,15 @@
 #pragma once
-// The pile model of one amount of a currency (icon, window placement, an optional attachment
-// model), and the currency enumeration as the catalogue stores it. The enumeration's members
-// are declared with the purchasable def; here its values are named where the piles need them.
+// The pile model of one amount of a currency: icon, window placement, an optional attachment
+// model.
 #include <cstdint>
 #include <functional>
 #include <string>
 
 #include "data/defs/BaseDef.h"
+#include "data/defs/PurchasableEnums.h"
 #include "engine/Math.h"
 #include "engine/Routine.h"
 
-enum class CurrencyType : int32_t;
-
-namespace CurrencyTypes {
-inline constexpr CurrencyType Gems = static_cast<CurrencyType>(0);
-inline constexpr CurrencyType Sapphires = static_cast<CurrencyType>(1);
-inline constexpr CurrencyType Tickets = static_cast<CurrencyType>(2);
-inline constexpr CurrencyType PhantomCoins = static_cast<CurrencyType>(3);
-inline constexpr CurrencyType PaintSeeds = static_cast<CurrencyType>(4);
-inline constexpr CurrencyType EcoCredits = static_cast<CurrencyType>(5);
-inline constexpr CurrencyType Exchange = static_cast<CurrencyType>(6);
-}  // namespace CurrencyTypes
 
 namespace Engine {
 class GameObject;

@@ -14,9 +14,9 @@
 
 #include "data/catalogue/CurrencyDef.h"
 #include "data/defs/BaseDef.h"
+#include "data/defs/PurchasableEnums.h"
 #include "util/DateTime.h"
 
-enum class EStoreType : int32_t;
 class CalendarDef;
 class QuickSaleDef;
 

@@ -38,15 +38,15 @@ std::string_view SapphirePile(int32_t a) {
 
 std::shared_ptr<CurrencyDef> CurrencyChartData::GetCurrencyDefByTypeAndAmount(CurrencyType inType, int32_t inAmount) {
   std::string_view id;
-  if (inType == CurrencyTypes::Gems)
+  if (inType == CurrencyType::Gems)
     id = GemPile(inAmount);
-  else if (inType == CurrencyTypes::Sapphires)
+  else if (inType == CurrencyType::Sapphires)
     id = SapphirePile(inAmount);
-  else if (inType == CurrencyTypes::Tickets && inAmount >= 0)
+  else if (inType == CurrencyType::Tickets && inAmount >= 0)
     id = CurrencyDefDefines::TICKET_LG;
-  else if (inType == CurrencyTypes::PhantomCoins && inAmount >= 0)
+  else if (inType == CurrencyType::PhantomCoins && inAmount >= 0)
     id = CurrencyDefDefines::PHANTOMTOKENS;
-  else if (inType == CurrencyTypes::PaintSeeds && inAmount >= 0)
+  else if (inType == CurrencyType::PaintSeeds && inAmount >= 0)
     id = CurrencyDefDefines::PAINTSEEDS;
   if (id.empty()) return nullptr;
   return GetDefWithDefID(id, true);
