@@ -116,12 +116,16 @@ TEST_F(ChartDataObjectTest, NamesListsAndIds) {
   EXPECT_EQ(Logged("Unable to find DefName: minimumfreespace on GlobalChart"), 1u);
   EXPECT_EQ(GlobalChartData::GetDefIDs(), (std::vector<std::string>{"17398", "51352", "62791", "20352", "90001",
                                                                      "90002", "58086", "72126", "87317", "25827",
-                                                                     "90003", "90004", "17379"}));
+                                                                     "90003", "90004", "17379", "19009", "19011",
+                                                                     "19010", "29830", "29833", "29832", "29831",
+                                                                     "91682", "70386"}));
   EXPECT_EQ(GlobalChartData::GetDefNames(),
             (std::vector<std::string>{"MinimumFreeSpace", "Chat_DoNotAutoCorrect", "5thCakeParticleCollision",
                                       "MaintenanceModeTimer", "Greeting_RU", "Quote_Test", "Pet_XP_To_Next_Level",
                                       "Pet_Cost_To_Next_Level", "FitCheck_MaxItemsPerAvatar", "CustomKeyboard",
-                                      "Empty_Int", "Flag_On", "StoreVersion"}));
+                                      "Empty_Int", "Flag_On", "StoreVersion", "Gems_Pawful", "Gems_SmallPile",
+                                      "Gems_MediumPile", "Sapphires_SM", "Sapphires_MD", "Sapphires_LG",
+                                      "Sapphires_XL", "QuickSaleDuration", "AlphaItemsEnabled"}));
   ASSERT_NE(GlobalChartData::GetRandomDef(), nullptr);
   // A chart whose table the database lacks: no defs, no random def, no crash.
   EXPECT_EQ(MazeChartData::GetRandomDef(), nullptr);
