@@ -14,9 +14,13 @@
 #include "data/charts/AchievementGroupChartData.h"
 #include "data/charts/AchievementsChartData.h"
 #include "data/charts/BadgeChartData.h"
+#include "data/charts/DailyGiftChartData.h"
+#include "data/charts/ExpeditionChartData.h"
+#include "data/charts/NPCTraderChartData.h"
 #include "data/charts/PotionChartData.h"
 #include "data/charts/WishAttributeChartData.h"
 #include "engine/Random.h"
+#include "util/core/CoreDateUtils.h"
 
 namespace {
 
@@ -230,6 +234,89 @@ TEST_F(CraftingAndProgressChartsTest, BadgesAndCollectionsProgress) {
   half.collectionTotal = 4;
   half.collectionOwned = 1;
   EXPECT_FLOAT_EQ(half.progress(), 25.0f);
+}
+
+}  // namespace
+
+namespace {
+
+class TimedOffersChartsTest : public charttest::ChartSession {
+ protected:
+  void TearDown() override {
+    CoreDateUtils::SetWorldClock(nullptr);
+    charttest::ChartSession::TearDown();
+  }
+  static void SetWorldTime(DateTime now) {
+    CoreDateUtils::SetWorldClock([now] { return now; });
+  }
+};
+
+TEST_F(TimedOffersChartsTest, ExpeditionDurationsAndMiniGames) {
+  SetWorldTime(DateTime(2024, 6, 1, 11, 30, 0));  // 36.5 h before the return date
+  const auto dated = ExpeditionChartData::GetDefWithDefID("88001");
+  ASSERT_NE(dated, nullptr);
+  EXPECT_TRUE(dated->HasReturnDate());
+  EXPECT_FLOAT_EQ(dated->duration, 36.0f);
+  EXPECT_FALSE(dated->IsMiniGame());
+  EXPECT_TRUE(dated->onePetOnly);
+  SetWorldTime(DateTime(2024, 6, 2));
+  EXPECT_FLOAT_EQ(dated->duration, 36.0f) << "fixed at load";
+  const auto timed = ExpeditionChartData::GetDefWithDefID("88002");
+  EXPECT_FALSE(timed->HasReturnDate());
+  EXPECT_FLOAT_EQ(timed->duration, 12.5f);
+  EXPECT_TRUE(timed->IsMiniGame());
+  EXPECT_FALSE(ExpeditionChartData::GetDefWithDefID("88003")->IsMiniGame());
+}
+
+TEST_F(TimedOffersChartsTest, DailyGiftsByDayOfMonth) {
+  struct Case {
+    int32_t day;
+    const char* gift;  // nullptr: none
+  };
+  const Case cases[] = {{3, "89001"}, {30, "89002"}, {31, nullptr}, {1, nullptr}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.day);
+    const auto gift = DailyGiftChartData::GetDailyGiftForDay(c.day);
+    if (c.gift) {
+      ASSERT_NE(gift, nullptr);
+      EXPECT_EQ(gift->defID, c.gift);
+    } else {
+      EXPECT_EQ(gift, nullptr);
+    }
+  }
+  EXPECT_EQ(DailyGiftChartData::GetDefWithDefID("89002")->defNames, (std::vector<std::string>{"Gift_Thirtieth", "Extra"}));
+}
+
+TEST_F(TimedOffersChartsTest, TheTradersOfferOfTheDayAndBadItemCells) {
+  SetWorldTime(DateTime(2024, 6, 1, 15, 0, 0));
+  const auto offer = NPCTraderChartData::GetActiveTraderDef();
+  ASSERT_NE(offer, nullptr);
+  EXPECT_EQ(offer->defID, "87001");
+  EXPECT_EQ(offer->rewardDefId, "5101");
+  EXPECT_EQ(offer->costDefId, "5301");
+  EXPECT_EQ(offer->amount, 3);
+  SetWorldTime(DateTime(2024, 7, 1));
+  EXPECT_EQ(NPCTraderChartData::GetActiveTraderDef(), nullptr);
+
+  const auto noReward = NPCTraderChartData::GetDefWithDefID("87002");
+  ASSERT_NE(noReward, nullptr) << "kept";
+  EXPECT_EQ(noReward->costDefId, "") << "the load stopped at the reward";
+  EXPECT_EQ(Logged("RewardItemRef names no item"), 1u);
+  const auto noCost = NPCTraderChartData::GetDefWithDefID("87003");
+  ASSERT_NE(noCost, nullptr);
+  EXPECT_EQ(noCost->rewardDefId, "5101");
+  EXPECT_EQ(noCost->amount, -1);
+  EXPECT_EQ(Logged("CostItemRef names no item"), 1u);
+}
+
+TEST(WishTraitDefTest, ColoursSortByHueAndTheBrightestByValue) {
+  const Engine::Color red{1, 0, 0, 1}, green{0, 1, 0, 1}, blue{0, 0, 1, 1}, dim{0.2f, 0.1f, 0.1f, 1};
+  std::vector<Engine::Color> colors = {red, blue, green};
+  WishTraitDef::SortByHue(colors);
+  EXPECT_EQ(colors, (std::vector<Engine::Color>{red, green, blue}));
+  colors = {red, dim, blue};
+  WishTraitDef::SortByValue(colors);
+  EXPECT_EQ(colors.front(), dim);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "data/catalogue/ExchangeShopDefs.h"
 
+#include "data/charts/PrizeChartData.h"
 #include "data/charts/UserVarsChartData.h"
 
 namespace {
@@ -26,6 +27,12 @@ void ExchangeShopEntryDef::LoadEntry() {
   CurrencyIconDefID = LoadString("CurrencyIcon");
   PurchaseCost = LoadInt("Cost");
   ProcessCurrencyTypes();
+  ProcessPurchasableTypes();
+}
+
+void ExchangeShopEntryDef::ProcessPurchasableTypes() {
+  PrizeItem = BaseDef::isValidDefID(PurchaseItemDefID) ? PrizeChartData::GetDefWithDefID(PurchaseItemDefID, true) : nullptr;
+  UsesPrizeItem = PrizeItem != nullptr;
 }
 
 void ExchangeShopEntryDef::ProcessCurrencyTypes() {

@@ -8,6 +8,8 @@
 
 #include "data/defs/BaseDef.h"
 
+class PrizeDef;
+
 class ExchangeShopDef : public BaseDef {
   KVRT_TYPE(ExchangeShopDef, BaseDef, "ExchangeShopDef")
 
@@ -32,9 +34,13 @@ class ExchangeShopEntryDef : public BaseDef {
   // The user variable of CurrencyDefID, when there is one.
   std::shared_ptr<BaseDef> UserVarCurrency;
   bool UsesUserVarCurrency = false;
+  // The prize of PurchaseItemDefID (overrides applied), when there is one.
+  std::shared_ptr<PrizeDef> PrizeItem;
+  bool UsesPrizeItem = false;
   std::string LocalShopDefID;
   int32_t preferedInvIdToConsume = -1;
 
   void LoadEntry() override;
   void ProcessCurrencyTypes();
+  void ProcessPurchasableTypes();
 };

@@ -5,7 +5,10 @@
 #include <string_view>
 
 #include "core/logging/Dbg.h"
+#include "data/charts/ColorChartData.h"
+#include "data/charts/ListChartData.h"
 #include "data/charts/LocalizationChartData.h"
+#include "data/defs/ColorDef.h"
 #include "data/charts/WishTraitChartData.h"
 #include "engine/Random.h"
 #include "util/CultureText.h"
@@ -29,6 +32,57 @@ void WishTraitDef::LoadEntry() {
   meshNodeName = LoadString("MeshNodeName");
   isWishable = LoadBool("IsWishable");
   listChartReference = LoadString("ListChartReference");
+}
+
+namespace {
+
+float HsvPart(Engine::Color c, int part) {
+  float hsv[3] = {0, 0, 0};
+  Engine::Color::RGBToHSV(c, hsv[0], hsv[1], hsv[2]);
+  return hsv[part];
+}
+
+void SortByHsvPart(std::vector<Engine::Color>& colors, int part) {
+  std::vector<std::pair<float, Engine::Color>> keyed;
+  keyed.reserve(colors.size());
+  for (const Engine::Color& c : colors) keyed.emplace_back(HsvPart(c, part), c);
+  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (size_t i = 0; i < colors.size(); ++i) colors[i] = keyed[i].second;
+}
+
+}  // namespace
+
+void WishTraitDef::SortByHue(std::vector<Engine::Color>& colors) { SortByHsvPart(colors, 0); }
+void WishTraitDef::SortByValue(std::vector<Engine::Color>& colors) { SortByHsvPart(colors, 2); }
+
+const std::vector<Engine::Color>& WishTraitDef::GetColorList() {
+  static const std::vector<Engine::Color> kNone;
+  if (colorList_) return *colorList_;
+  const std::optional<std::vector<std::string>> ids = ListChartData::GetListWithDefID(listChartReference);
+  if (!ids) return kNone;
+  std::vector<Engine::Color> colors;
+  for (const std::string& id : *ids) {
+    const std::shared_ptr<ColorDef> color = ColorChartData::GetDefWithDefID(id, true);
+    if (!color) continue;
+    const Engine::Color c = color->primaryColor();
+    const auto same = [&c](const Engine::Color& o) { return o.r == c.r && o.g == c.g && o.b == c.b && o.a == c.a; };
+    if (std::none_of(colors.begin(), colors.end(), same)) colors.push_back(c);
+  }
+  if (colors.empty())
+    Dbg::LogError("Not colors associated with this Fantasy Trait");
+  else
+    SortByHue(colors);
+  colorList_ = std::move(colors);
+  return *colorList_;
+}
+
+std::optional<Engine::Color> WishTraitDef::GetDisplayColor() {
+  if (!colorListDisplay_) {
+    colorListDisplay_ = GetColorList();
+    SortByValue(*colorListDisplay_);
+  }
+  if (colorListDisplay_->empty()) return std::nullopt;
+  return colorListDisplay_->back();
 }
 
 void WishAttributeDef::LoadEntry() {

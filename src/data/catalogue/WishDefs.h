@@ -28,6 +28,22 @@ class WishTraitDef : public BaseDef {
   std::string listChartReference = "Missing";
 
   void LoadEntry() override;
+
+  // The primary colours of the list def's colour defs, without repeats, by hue ascending; built
+  // once (an empty list logs "Not colors associated with this Fantasy Trait"). Without the list
+  // def: empty, not kept.
+  const std::vector<Engine::Color>& GetColorList();
+  bool IsColorGroupTrait() { return !GetColorList().empty(); }
+  // The brightest colour (highest value) of the list; none for an empty list.
+  std::optional<Engine::Color> GetDisplayColor();
+
+  // Stable sorts by the H or V of each colour's HSV form, ascending.
+  static void SortByHue(std::vector<Engine::Color>& colors);
+  static void SortByValue(std::vector<Engine::Color>& colors);
+
+ private:
+  std::optional<std::vector<Engine::Color>> colorList_;
+  std::optional<std::vector<Engine::Color>> colorListDisplay_;
 };
 
 class WishAttributeDef : public BaseDef {
