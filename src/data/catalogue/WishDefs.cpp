@@ -149,6 +149,13 @@ std::optional<size_t> WishAttributeDef::WeightedIndex(const std::vector<int32_t>
   return std::nullopt;
 }
 
+std::optional<size_t> WishAttributeDef::ChooseTraitIndex(const std::vector<int32_t>& inWeights, int32_t inTotal,
+                                                         size_t inTraitCount, float inR) {
+  const std::optional<size_t> index = WeightedIndex(inWeights, inTotal, inR);
+  if (!index || *index >= inTraitCount) return std::nullopt;
+  return index;
+}
+
 std::shared_ptr<WishTraitDef> WishAttributeDef::GetRandomTraitDef() const {
   if (wishTraits.empty()) return nullptr;
   std::shared_ptr<WishTraitDef> fallback = GetDefaultTraitDef();
@@ -162,8 +169,8 @@ std::shared_ptr<WishTraitDef> WishAttributeDef::GetRandomTraitDef() const {
           "attributeDef=" +
           defID);
     const std::optional<size_t> chosen =
-        WeightedIndex(traitWeights_, totalTraitWeights_, Engine::Random::Range(0.0f, 1.0f));
-    if (!chosen || *chosen >= wishTraits.size()) return fallback;
+        ChooseTraitIndex(traitWeights_, totalTraitWeights_, wishTraits.size(), Engine::Random::Range(0.0f, 1.0f));
+    if (!chosen) return fallback;
     index = *chosen;
   }
   return WishTraitChartData::GetDefWithDefID(wishTraits[index], true);

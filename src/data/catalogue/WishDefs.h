@@ -73,6 +73,10 @@ class WishAttributeDef : public BaseDef {
   // The index the weighted draw picks for r (in [0, 1]) over the weights; none when no running
   // sum exceeds the target. The total is the weights' 32-bit sum.
   static std::optional<size_t> WeightedIndex(const std::vector<int32_t>& inWeights, int32_t inTotal, float inR);
+  // The draw's index among inTraitCount traits; none means the default trait (no sum exceeds
+  // the target, or the index is past the trait list).
+  static std::optional<size_t> ChooseTraitIndex(const std::vector<int32_t>& inWeights, int32_t inTotal,
+                                                size_t inTraitCount, float inR);
   // Comma-separated integers, each trimmed; "" gives none. Raises on a piece that is no number.
   static std::vector<int32_t> ParseTraitWeights(const std::string& inCell);
 
