@@ -14,6 +14,9 @@
 #include "data/charts/AchievementGroupChartData.h"
 #include "data/charts/AchievementsChartData.h"
 #include "data/charts/BadgeChartData.h"
+#include "data/charts/BundlePackChartData.h"
+#include "data/charts/CollectionsChartData.h"
+#include "data/charts/MemberBenefitChartData.h"
 #include "data/charts/DailyGiftChartData.h"
 #include "data/charts/ExpeditionChartData.h"
 #include "data/charts/NPCTraderChartData.h"
@@ -317,6 +320,64 @@ TEST(WishTraitDefTest, ColoursSortByHueAndTheBrightestByValue) {
   colors = {red, dim, blue};
   WishTraitDef::SortByValue(colors);
   EXPECT_EQ(colors.front(), dim);
+}
+
+}  // namespace
+
+namespace {
+
+class OfferChartsTest : public charttest::ChartSession {
+ protected:
+  void TearDown() override {
+    EconomyNeighbours::Env() = {};
+    CoreDateUtils::SetWorldClock(nullptr);
+    charttest::ChartSession::TearDown();
+  }
+};
+
+TEST_F(OfferChartsTest, CollectionsCountTheirPurchasableItems) {
+  CoreDateUtils::SetWorldClock([] { return DateTime(2024, 6, 10); });
+  EconomyNeighbours::Env().hasCollectedCollectionItem = [](const std::string& collection, const PurchasableDef& item) {
+    return collection == "95801" && item.defID == "5102";
+  };
+  const auto potions = CollectionsChartData::GetDefWithDefID("95801");
+  ASSERT_NE(potions, nullptr);
+  const CollectionsDef::CollectionInfo info = potions->GetCollectionInfo();
+  EXPECT_EQ(info.collectionTotal, 2) << "the badge and the missing id are skipped";
+  EXPECT_EQ(info.collectionOwned, 1);
+  EXPECT_FLOAT_EQ(info.progress(), 50.0f);
+  EXPECT_TRUE(std::isnan(CollectionsChartData::GetDefWithDefID("95802")->GetCollectionInfo().progress()));
+
+  std::vector<std::string> available;
+  for (const auto& c : CollectionsChartData::GetAvailableCollections()) available.push_back(c->defID);
+  EXPECT_EQ(available, (std::vector<std::string>{"95802", "95801"}))
+      << "an unknown calendar is available; disabled and not yet begun are not";
+}
+
+TEST_F(OfferChartsTest, MembershipBenefitsAndBundlePacks) {
+  std::vector<std::string> ids;
+  for (const auto& b : MemberBenefitChartData::GetMembershipBenefits()) ids.push_back(b->defID);
+  EXPECT_EQ(ids, (std::vector<std::string>{"95601", "95602"}));
+  ASSERT_EQ(MemberBenefitChartData::GetNewMembershipBenefits().size(), 1u);
+  EXPECT_FALSE(MemberBenefitChartData::GetDefWithDefID("95601")->HasURL());
+  EXPECT_TRUE(MemberBenefitChartData::GetDefWithDefID("95602")->HasURL());
+  EXPECT_EQ(MemberBenefitChartData::GetDefWithDefID("95601")->GetLocalizedTitle(), "Bubbles");
+
+  const auto quiet = BundlePackChartData::GetDefWithDefID("95902");
+  const auto pack = BundlePackChartData::GetDefWithDefID("95901");
+  ASSERT_NE(quiet, nullptr) << t_->log().Dump();
+  ASSERT_NE(pack, nullptr);
+  EXPECT_EQ(quiet->GetRandomMarketingMessage(), std::nullopt);
+  Engine::Random::InitState(3);
+  std::map<std::string, int> seen;
+  for (int i = 0; i < 400; ++i) ++seen[pack->GetRandomMarketingMessage().value()];
+  EXPECT_EQ(seen.size(), 3u);
+  EXPECT_GT(seen["Great"], seen["Best"]) << "the first message is drawn twice as often";
+  const auto potion = PotionChartData::GetDefWithDefID("5101");
+  const auto found = BundlePackChartData::AvailableBundle(potion.get());
+  ASSERT_NE(found, nullptr);
+  EXPECT_EQ(found->defID, "95901");
+  EXPECT_EQ(BundlePackChartData::AvailableBundle(PotionChartData::GetDefWithDefID("5102").get()), nullptr);
 }
 
 }  // namespace

@@ -1,7 +1,12 @@
 #include "data/catalogue/OfferDefs.h"
 
+#include <algorithm>
+
 #include "data/charts/CalendarChartData.h"
+#include "data/catalogue/EconomyNeighbours.h"
+#include "data/charts/ListChartData.h"
 #include "data/charts/LocalizationChartData.h"
+#include "engine/Random.h"
 
 std::string SecondAmpersandElement(const std::string& inCell) {
   const size_t first = inCell.find('&');
@@ -72,4 +77,46 @@ bool CollectionsDef::IsAvailable() const {
 void BundleIDDef::LoadEntry() {
   BaseDef::LoadEntry();
   path = LoadString("Path");
+}
+
+CollectionsDef::CollectionInfo CollectionsDef::GetCollectionInfo() {
+  CollectionInfo info;
+  const auto& collected = EconomyNeighbours::Env().hasCollectedCollectionItem;
+  for (const std::string& listID : collectionLists) {
+    const std::shared_ptr<ListDef> list = ListChartData::GetDefWithDefID(listID, true);
+    if (!list) continue;
+    for (const std::string& id : list->refs) {
+      std::shared_ptr<BaseDef> def = BaseDef::GetDef(id, false);
+      const auto* item = dynamic_cast<const PurchasableDef*>(def.get());
+      if (!item) continue;
+      ++info.collectionTotal;
+      if (collected && collected(defID, *item)) ++info.collectionOwned;
+      info.purchasableDefs.push_back(std::move(def));
+    }
+  }
+  return info;
+}
+
+void BundlePackDef::LoadEntry() {
+  PurchasableDef::LoadEntry();
+  avatarAccessories = LoadStringList("AvatarAccessories");
+  denAccessories = LoadStringList("DenAccessories");
+  denAudio = LoadStringList("DenAudio");
+  avatars = LoadStringList("Avatars");
+  pets = LoadStringList("Pets");
+  dens = LoadStringList("Dens");
+  gems = LoadInt("Gems");
+  sapphires = LoadInt("Sapphires");
+  imageIconRef = LoadString("ImageIconRef");
+  imageDetailRef = LoadString("ImageDetailRef");
+  marketingMessages = LoadStringList("MarketingMessages");
+  bonusMessage = LoadString("BonusMessage");
+}
+
+std::optional<std::string> BundlePackDef::GetRandomMarketingMessage() const {
+  if (!marketingMessages || marketingMessages->empty()) return std::nullopt;
+  const int32_t last = static_cast<int32_t>(marketingMessages->size()) - 1;
+  // SharedUtils::Randomize(0, last): one of -1 .. last, clamped into 0 .. last.
+  const int32_t drawn = std::clamp(Engine::Random::Range(-1, last + 1), 0, last);
+  return (*marketingMessages)[static_cast<size_t>(drawn)];
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/defs/BaseDef.h"
+#include "data/defs/PurchasableDef.h"
 #include "engine/Color.h"
 
 class MemberBenefitDef : public BaseDef {
@@ -89,8 +90,33 @@ class CollectionsDef : public BaseDef {
   };
 
   void LoadEntry() override;
+  // The purchasable items of the collection's lists (missing lists and other defs skipped), how
+  // many there are and how many the local player has collected.
+  CollectionInfo GetCollectionInfo();
   // Off when disabled; on for "-1" or a calendar id without a def; else the calendar's window.
   bool IsAvailable() const;
+};
+
+class BundlePackDef : public PurchasableDef {
+  KVRT_TYPE(BundlePackDef, PurchasableDef, "BundlePackDef")
+
+ public:
+  std::optional<StringList> avatarAccessories;
+  std::optional<StringList> denAccessories;
+  std::optional<StringList> denAudio;
+  std::optional<StringList> avatars;
+  std::optional<StringList> pets;
+  std::optional<StringList> dens;
+  int32_t gems = -1;
+  int32_t sapphires = -1;
+  std::string imageIconRef = "Missing";
+  std::string imageDetailRef = "Missing";
+  std::optional<StringList> marketingMessages;
+  std::string bonusMessage = "Missing";
+
+  void LoadEntry() override;
+  // A message drawn by SharedUtils::Randomize (the first twice as likely); none without messages.
+  std::optional<std::string> GetRandomMarketingMessage() const;
 };
 
 class BundleIDDef : public BaseDef {
