@@ -90,7 +90,7 @@ void BM_ParallelSmallDownloads(benchmark::State& state) {
   int64_t frames = 0;
   for (auto _ : state) {
     std::vector<std::shared_ptr<Engine::WebRequest>> all;
-    all.reserve(n);
+    all.reserve(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) {
       all.push_back(Engine::WebRequest::Get(server.Url("/small")));
       all.back()->Send();

@@ -4,7 +4,7 @@ find_program(KVRT_CCACHE ccache)
 if(KVRT_CCACHE)
   # Base dir + no dir hashing: a clone in another folder reuses the cache this checkout filled.
   set(launcher ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1
-      CCACHE_SLOPPINESS=pch_defines,time_macros ${KVRT_CCACHE})
+      CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${KVRT_CCACHE})
   set(CMAKE_C_COMPILER_LAUNCHER ${launcher})
   set(CMAKE_CXX_COMPILER_LAUNCHER ${launcher})
 endif()
@@ -19,7 +19,8 @@ endif()
 
 add_library(kvrt_warnings INTERFACE)
 target_compile_options(kvrt_warnings INTERFACE
-  -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual -Wno-missing-field-initializers)
+  -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual -Wno-missing-field-initializers
+  -Wshadow -Wconversion -Wsign-conversion)
 if(KVRT_WERROR)
   target_compile_options(kvrt_warnings INTERFACE -Werror)
 endif()
@@ -32,8 +33,16 @@ if(KVRT_LIBFUZZER)
                       -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
 elseif(KVRT_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  # -Og: the sanitizer pass compiles in less than half the time of -O2 and its reports keep
+  # their lines; the tests run about as fast.
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -Og)
   add_link_options(-fsanitize=address,undefined)
+endif()
+# Programmer-error checks (engine/Check.h) are on in the sanitizer and fuzz builds and in debug builds.
+if(KVRT_SANITIZE OR KVRT_LIBFUZZER)
+  add_compile_definitions(KVRT_CHECKS=1)
+else()
+  add_compile_definitions($<$<CONFIG:Debug>:KVRT_CHECKS=1>)
 endif()
 if(NOT KVRT_DEV_LOG)
   add_compile_definitions(KVRT_RELEASE_LOG=1)

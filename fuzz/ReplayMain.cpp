@@ -25,12 +25,12 @@ namespace fs = std::filesystem;
 namespace {
 
 // The input being replayed, named on stderr when the target aborts or faults.
-const char* g_current = "(empty input)";
+const char* gCurrent = "(empty input)";
 
 void OnFatalSignal(int sig) {
   const char prefix[] = "\nreplay: crashed on ";
   (void)!write(STDERR_FILENO, prefix, sizeof prefix - 1);
-  (void)!write(STDERR_FILENO, g_current, std::char_traits<char>::length(g_current));
+  (void)!write(STDERR_FILENO, gCurrent, std::char_traits<char>::length(gCurrent));
   (void)!write(STDERR_FILENO, "\n", 1);
   std::signal(sig, SIG_DFL);
   std::raise(sig);
@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
   std::string current;
   for (const auto& file : files) {
     current = file.string();
-    g_current = current.c_str();
+    gCurrent = current.c_str();
     std::ifstream in(file, std::ios::binary);
     if (!in) {
       std::fprintf(stderr, "replay: cannot read %s\n", file.string().c_str());
@@ -92,7 +92,7 @@ int main(int argc, char** argv) {
     const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     Run(bytes);
   }
-  g_current = "(exit)";
+  gCurrent = "(exit)";
   std::printf("replay: %zu inputs through %s\n", files.size(), fs::path(argv[0]).filename().string().c_str());
   return 0;
 }

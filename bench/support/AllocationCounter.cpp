@@ -5,14 +5,14 @@
 #include <new>
 
 namespace {
-std::atomic<int64_t> g_allocations{0};
+std::atomic<int64_t> gAllocations{0};
 }  // namespace
 
-int64_t BenchSupport::AllocationCount() { return g_allocations.load(std::memory_order_relaxed); }
+int64_t BenchSupport::AllocationCount() { return gAllocations.load(std::memory_order_relaxed); }
 
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  gAllocations.fetch_add(1, std::memory_order_relaxed);
   if (void* p = std::malloc(size ? size : 1)) return p;
   throw std::bad_alloc();
 }

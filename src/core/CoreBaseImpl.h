@@ -12,7 +12,7 @@
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
-#include "ui/framework/UI_ProgressScreen.h"
+#include "ui/framework/IProgressScreen.h"
 
 template <class T>
 T* CoreBase<T>::instance() {
@@ -156,11 +156,7 @@ void CoreBase<T>::Awake() {
   SceneBehaviour::Awake();
   quitting_ = false;
   instance_ = static_cast<T*>(this);
-  if (!progressScreenTemplate) {
-    LogError("Progress screen set on core: " + name());
-  } else if (!UI_ProgressScreen::instance()) {
-    Engine::GameObject::Instantiate(*progressScreenTemplate);
-  }
+  if (!IProgressScreen::EnsureFromTemplate(progressScreenTemplate)) LogError("Progress screen set on core: " + name());
   if (!DestroyOnLoad()) Engine::SceneManager::DontDestroyOnLoad(gameObject());
   MAwake();
   StartCoroutine(InitializeManagers());

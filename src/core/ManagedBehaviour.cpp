@@ -55,23 +55,23 @@ void ManagedBehaviour::ResetManagerNameMap() { ManagerNameMap().clear(); }
 // ---- manager look-up ----
 
 ManagerBase* ManagedBehaviour::Manager() {
-  if (ManagerBase* m = _manager.get()) return m;
-  if (_managerName.empty()) {
+  if (ManagerBase* m = manager_.get()) return m;
+  if (managerName_.empty()) {
     const std::string_view className = GetType().name;
     auto& map = ManagerNameMap();
     auto it = map.find(className);
     if (it == map.end()) {
-      _managerAttribute = ManagerAttribute();
-      const std::string_view name = _managerAttribute ? _managerAttribute->managerName : kDefaultManagerName;
+      managerAttribute_ = ManagerAttribute();
+      const std::string_view name = managerAttribute_ ? managerAttribute_->managerName : kDefaultManagerName;
       it = map.emplace(std::string(className), std::string(name)).first;
     }
-    _managerName = it->second;
+    managerName_ = it->second;
   }
-  if (ManagerBase* m = ManagerBase::GetInstanceForManagerName(_managerName)) {
-    _manager = m;
+  if (ManagerBase* m = ManagerBase::GetInstanceForManagerName(managerName_)) {
+    manager_ = m;
     return m;
   }
-  Dbg::LogError("ManagedBehaviour " + name() + " has null Manager with name: " + _managerName, this);
+  Dbg::LogError("ManagedBehaviour " + name() + " has null Manager with name: " + managerName_, this);
   return nullptr;
 }
 
@@ -89,9 +89,9 @@ void ManagedBehaviour::Awake() {
 
 void ManagedBehaviour::OnEnable() {
   SceneBehaviour::OnEnable();
-  if (ManagerBase* manager = _manager.get()) manager->MarkEnablePending();
+  if (ManagerBase* manager = manager_.get()) manager->MarkEnablePending();
   if (managedRegistered) return;
-  if (GCR* runner = GCR::instance()) _registerWithManagerRoutine = runner->StartCoroutine(RegisterWithManager(this));
+  if (GCR* runner = GCR::instance()) registerWithManagerRoutine_ = runner->StartCoroutine(RegisterWithManager(this));
 }
 
 // Runs on the global runner, which outlives the behaviour: it holds the behaviour by handle and
@@ -122,15 +122,15 @@ void ManagedBehaviour::UnregisterWithManager() {
 void ManagedBehaviour::OnDisable() {
   SceneBehaviour::OnDisable();
   if (Core::Quitting() || Core::IsResetting()) return;
-  if (managedRegistered && !_registerWithManagerRoutine) {
+  if (managedRegistered && !registerWithManagerRoutine_) {
     UnregisterWithManager();
     return;
   }
-  if (_registerWithManagerRoutine) {
+  if (registerWithManagerRoutine_) {
     if (GCR* runner = GCR::InstanceIfExists()) {
       // Stopped before it registered: the next enable starts a new registration.
-      if (_registerWithManagerRoutine.IsRunning()) managedRegistered = false;
-      runner->StopCoroutine(_registerWithManagerRoutine);
+      if (registerWithManagerRoutine_.IsRunning()) managedRegistered = false;
+      runner->StopCoroutine(registerWithManagerRoutine_);
     }
   }
   if (!managedStarted) {
@@ -169,17 +169,17 @@ void ManagedBehaviour::OnDestroy() {
 
 // ---- child look-up ----
 
-void ManagedBehaviour::ResetFastFindChildByName() { _fastFindChildByNameDict.reset(); }
+void ManagedBehaviour::ResetFastFindChildByName() { fastFindChildByNameDict_.reset(); }
 
 Engine::Transform* ManagedBehaviour::FastFindChildByName(Engine::Transform* inParent, std::string_view inFindName,
                                                          bool InExcludeParent, bool inFuzzySearch,
                                                          bool inShowMissingError) {
-  if (!_fastFindChildByNameDict) {
-    _fastFindChildByNameDict = std::make_unique<ChildNameMap>();
-    _fastFindChildByNameDict->Build(inParent);
+  if (!fastFindChildByNameDict_) {
+    fastFindChildByNameDict_ = std::make_unique<ChildNameMap>();
+    fastFindChildByNameDict_->Build(inParent);
   }
   const std::string& wanted = FastToLower(inFindName);
-  auto& byName = _fastFindChildByNameDict->byName;
+  auto& byName = fastFindChildByNameDict_->byName;
 
   Engine::Transform* hit = nullptr;
   auto it = byName.find(wanted);
@@ -187,7 +187,7 @@ Engine::Transform* ManagedBehaviour::FastFindChildByName(Engine::Transform* inPa
     hit = it->second.get();
     if (!hit) {
       Dbg::LogError("FastFindChild hit a null entry, rebuilding dictionary");
-      _fastFindChildByNameDict->Build(inParent);
+      fastFindChildByNameDict_->Build(inParent);
       auto again = byName.find(wanted);
       hit = again == byName.end() ? nullptr : again->second.get();
     }

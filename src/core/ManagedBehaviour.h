@@ -88,9 +88,9 @@ class ManagedBehaviour : public SceneBehaviour {
 
   friend class ManagerBase;
   int32_t registrations_ = 0;  // entries in managers' lists (a fresh behaviour needs no search)
-  Engine::Ref<ManagerBase> _manager;
-  std::string _managerName;
-  const ManagedBehaviourManagerAttribute* _managerAttribute = nullptr;
-  Engine::Coroutine _registerWithManagerRoutine;
-  std::unique_ptr<ChildNameMap> _fastFindChildByNameDict;
+  Engine::Ref<ManagerBase> manager_;
+  std::string managerName_;
+  const ManagedBehaviourManagerAttribute* managerAttribute_ = nullptr;
+  Engine::Coroutine registerWithManagerRoutine_;
+  std::unique_ptr<ChildNameMap> fastFindChildByNameDict_;
 };

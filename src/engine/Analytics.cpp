@@ -5,13 +5,13 @@
 namespace Engine {
 
 namespace {
-std::atomic<AnalyticsSink*> g_sink{nullptr};
+std::atomic<AnalyticsSink*> gSink{nullptr};
 }
 
 void Analytics::CustomEvent(std::string_view name, AnalyticsFields fields) {
-  if (AnalyticsSink* s = g_sink.load()) s->Send(AnalyticsEvent{std::string(name), std::move(fields)});
+  if (AnalyticsSink* s = gSink.load()) s->Send(AnalyticsEvent{std::string(name), std::move(fields)});
 }
-void Analytics::SetSink(AnalyticsSink* sink) { g_sink = sink; }
-AnalyticsSink* Analytics::Sink() { return g_sink.load(); }
+void Analytics::SetSink(AnalyticsSink* sink) { gSink = sink; }
+AnalyticsSink* Analytics::Sink() { return gSink.load(); }
 
 }  // namespace Engine

@@ -1,4 +1,6 @@
 #pragma once
+// Custom events to a sink. Threads: CustomEvent may be called from any thread; the sink is set on
+// the main thread and must take sends from any thread.
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -1,4 +1,5 @@
 #pragma once
+// Data paths, device facts and application events. Threads: main thread only.
 #include <filesystem>
 #include <functional>
 #include <string>

@@ -1,4 +1,5 @@
 #pragma once
+// Operations that finish in a later frame. Threads: main thread only.
 #include <memory>
 
 #include "engine/Delegate.h"

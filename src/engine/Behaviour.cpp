@@ -11,7 +11,7 @@ namespace Engine {
 Behaviour::Behaviour(const Behaviour& other) : Component(other), enabled_(other.enabled_), frameEvents_(other.frameEvents_) {}
 
 Behaviour::~Behaviour() {
-  if ((slots_[0] >= 0 || slots_[1] >= 0 || slots_[2] >= 0) && Runtime::Exists()) Runtime::Current().OnBehaviourFreed(this);
+  if ((slots_[0] >= 0 || slots_[1] >= 0 || slots_[2] >= 0) && Runtime::Exists()) Runtime::Current().OnBehaviourFreed({}, this);
 }
 
 bool Behaviour::isActiveAndEnabled() const {
@@ -21,7 +21,7 @@ bool Behaviour::isActiveAndEnabled() const {
 void Behaviour::SetEnabled(bool enabled) {
   if (enabled == enabled_) return;
   enabled_ = enabled;
-  if (gameObject()) Runtime::Current().OnBehaviourEnabledChanged(this);
+  if (gameObject()) Runtime::Current().OnBehaviourEnabledChanged({}, this);
 }
 
 void Behaviour::SetFrameEvents(uint8_t events) { frameEvents_ = events; }

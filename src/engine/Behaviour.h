@@ -1,4 +1,5 @@
 #pragma once
+// Behaviours: components with per-frame events and routines. Threads: main thread only.
 #include <cstdint>
 
 #include "engine/Component.h"

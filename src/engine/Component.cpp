@@ -17,6 +17,6 @@ void Component::SetName(std::string name) {
     Object::SetName(std::move(name));
 }
 
-void Component::DestroyNow() { Runtime::Current().DestroyObjectNow(this); }
+void Component::DestroyNow() { Runtime::Current().DestroyObjectNow({}, this); }
 
 }  // namespace Engine

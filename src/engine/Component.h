@@ -1,4 +1,5 @@
 #pragma once
+// Components of scene objects. Threads: main thread only.
 #include <memory>
 #include <string>
 #include <vector>

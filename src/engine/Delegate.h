@@ -3,6 +3,7 @@
 // in subscription order; an invocation works on the list as it stood when it began, so adding or
 // removing listeners during an invocation is safe and applies to the next one. Listeners are
 // added and removed by identity: a token, or an object plus member function.
+// Threads: main thread only.
 #include <cstdint>
 #include <functional>
 #include <memory>

@@ -104,9 +104,9 @@ void GameObject::SetActive(bool active) {
   Scene* s = scene();
   if (!s || !s->live() || was == now) return;
   if (now)
-    Runtime::Current().OnObjectActivated(this);
+    Runtime::Current().OnObjectActivated({}, this);
   else
-    Runtime::Current().OnObjectDeactivated(this);
+    Runtime::Current().OnObjectDeactivated({}, this);
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component, Component::Cloner cloner) {
@@ -120,12 +120,12 @@ void GameObject::Attach(std::unique_ptr<Component> component, Component::Cloner 
   }
   components_.push_back(std::move(component));
   c->OnAttached();
-  if (auto* b = dynamic_cast<Behaviour*>(c)) Runtime::Current().OnBehaviourAttached(b);
+  if (auto* b = dynamic_cast<Behaviour*>(c)) Runtime::Current().OnBehaviourAttached({}, b);
 }
 
 void GameObject::RemoveComponent(Component* component) { Object::DestroyImmediate(component); }
 
-void GameObject::DestroyNow() { Runtime::Current().DestroyObjectNow(this); }
+void GameObject::DestroyNow() { Runtime::Current().DestroyObjectNow({}, this); }
 
 GameObject* GameObject::Find(std::string_view nameOrPath) {
   GameObject* found = nullptr;
@@ -175,13 +175,13 @@ GameObject* GameObject::Instantiate(const GameObject& original, Transform* paren
   std::unique_ptr<GameObject> copy;
   const Vector3 worldPos = original.transform()->position();
   const Quaternion worldRot = original.transform()->rotation();
-  rt.SuspendActivation();
+  rt.SuspendActivation({});
   try {
     CloneContext ctx;
     ReserveAnchors(original, ctx);
     copy = GameObjectCloner::Clone(original, nullptr);
   } catch (...) {
-    rt.ResumeActivation();
+    rt.ResumeActivation({});
     throw;
   }
   GameObject* go = copy.get();
@@ -195,10 +195,10 @@ GameObject* GameObject::Instantiate(const GameObject& original, Transform* paren
     go->scene_ = scene;
     scene->roots_.push_back(std::move(copy));
   }
-  rt.ResumeActivation();
+  rt.ResumeActivation({});
   Scene* s = go->scene();
   const auto anchor = go->Anchor();
-  if (s && s->live() && go->activeInHierarchy()) rt.WakeHierarchy(go);
+  if (s && s->live() && go->activeInHierarchy()) rt.WakeHierarchy({}, go);
   return anchor->object ? go : nullptr;  // none when it destroyed itself while waking
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+// Scene objects. Threads: main thread only.
 #include <memory>
 #include <string>
 #include <string_view>

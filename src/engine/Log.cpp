@@ -9,12 +9,12 @@
 namespace Engine {
 
 namespace {
-std::mutex g_mutex;
+std::mutex gMutex;
 std::vector<LogSink*>& Sinks() {
   static std::vector<LogSink*> sinks;
   return sinks;
 }
-std::atomic<bool> g_defaultEnabled{true};
+std::atomic<bool> gDefaultEnabled{true};
 }  // namespace
 
 const char* ToString(LogLevel level) {
@@ -79,8 +79,8 @@ std::string RecordingLogSink::Dump() const {
 }
 
 void Debug::Write(LogLevel level, std::string_view message, const Object* context) {
-  std::lock_guard lock(g_mutex);
-  if (g_defaultEnabled) DefaultSink().Write(level, message, context);
+  std::lock_guard lock(gMutex);
+  if (gDefaultEnabled) DefaultSink().Write(level, message, context);
   for (LogSink* sink : Sinks()) sink->Write(level, message, context);
 }
 
@@ -103,11 +103,11 @@ void Debug::LogException(std::exception_ptr e, const Object* context) {
 }
 
 void Debug::AddSink(LogSink* sink) {
-  std::lock_guard lock(g_mutex);
+  std::lock_guard lock(gMutex);
   Sinks().push_back(sink);
 }
 void Debug::RemoveSink(LogSink* sink) {
-  std::lock_guard lock(g_mutex);
+  std::lock_guard lock(gMutex);
   auto& s = Sinks();
   s.erase(std::remove(s.begin(), s.end(), sink), s.end());
 }
@@ -115,6 +115,6 @@ StderrLogSink& Debug::DefaultSink() {
   static StderrLogSink sink;
   return sink;
 }
-void Debug::SetDefaultSinkEnabled(bool enabled) { g_defaultEnabled = enabled; }
+void Debug::SetDefaultSinkEnabled(bool enabled) { gDefaultEnabled = enabled; }
 
 }  // namespace Engine

@@ -1,6 +1,9 @@
 #pragma once
 // Engine log: levels, an optional context object, pluggable sinks (standard error by default,
 // a recording sink for tests).
+// Threads: Debug, AddSink and RemoveSink take calls from any thread (worker threads log too);
+// writes are serialised, so a sink sees one line at a time. A worker logs without a context
+// object: objects belong to the main thread.
 #include <atomic>
 #include <exception>
 #include <mutex>

@@ -55,7 +55,7 @@ struct FlagsFromAreas final : dtTileCacheMeshProcess {
   void process(dtNavMeshCreateParams* params, unsigned char* polyAreas, unsigned short* polyFlags) override {
     for (int i = 0; i < params->polyCount; ++i) {
       const auto area = static_cast<unsigned>(polyAreas[i]);
-      polyFlags[i] = area >= 1 && area <= kAreaCount ? static_cast<unsigned short>(1u << (area - 1)) : 0;
+      polyFlags[i] = static_cast<unsigned short>(area >= 1 && area <= kAreaCount ? 1u << (area - 1) : 0u);
     }
   }
 };

@@ -8,10 +8,10 @@
 namespace Engine {
 
 namespace {
-std::atomic<int32_t> g_nextId{0};
-std::atomic<size_t> g_live{0};
+std::atomic<int32_t> gNextId{0};
+std::atomic<size_t> gLive{0};
 // Ids of objects made at run time are negative, as in the original runtime.
-int32_t NextId() { return -(++g_nextId); }
+int32_t NextId() { return -(++gNextId); }
 
 std::shared_ptr<ObjectAnchor> AnchorForCopyOf(const Object* source) {
   std::shared_ptr<ObjectAnchor> anchor;
@@ -22,7 +22,7 @@ std::shared_ptr<ObjectAnchor> AnchorForCopyOf(const Object* source) {
 
 Object::Object() : instanceId_(NextId()), anchor_(std::make_shared<ObjectAnchor>()) {
   anchor_->object = this;
-  ++g_live;
+  ++gLive;
 }
 
 Object::Object(std::string name) : Object() { name_ = std::move(name); }
@@ -30,28 +30,28 @@ Object::Object(std::string name) : Object() { name_ = std::move(name); }
 Object::Object(std::string name, const Object* copiedFrom)
     : name_(std::move(name)), instanceId_(NextId()), anchor_(AnchorForCopyOf(copiedFrom)) {
   anchor_->object = this;
-  ++g_live;
+  ++gLive;
 }
 
 Object::Object(const Object& other) : Object(other.name_, &other) {}
 
 Object::~Object() {
   if (anchor_ && anchor_->object == this) anchor_->object = nullptr;
-  --g_live;
+  --gLive;
 }
 
-size_t Object::LiveCount() { return g_live.load(); }
+size_t Object::LiveCount() { return gLive.load(); }
 
 void Object::DestroyNow() {}
 
 void Object::Destroy(Object* object, float delaySeconds) {
   if (!object) return;
-  Runtime::Current().ScheduleDestroy(object, delaySeconds);
+  Runtime::Current().ScheduleDestroy({}, object, delaySeconds);
 }
 
 void Object::DestroyImmediate(Object* object) {
   if (!object) return;
-  Runtime::Current().DestroyObjectNow(object);
+  Runtime::Current().DestroyObjectNow({}, object);
 }
 
 namespace detail {

@@ -5,6 +5,10 @@
 // anchor is cleared when the object is really destroyed. Ref<T> holds the anchor, so it reads as
 // none afterwards and can never dangle. Calling through a none Ref throws MissingReferenceError,
 // which the frame loop catches and logs.
+// Threads: main thread only. Objects are made, destroyed and reached on the main thread, and a
+// Ref<T> is made, copied, read and dropped there too (the anchor's object pointer is cleared on
+// the main thread without synchronisation); a worker that needs an object posts a call with
+// Runtime::Post.
 #include <cstdint>
 #include <memory>
 #include <stdexcept>

@@ -1,4 +1,5 @@
 #pragma once
+// Stored settings. Threads: main thread only.
 #include <cstdint>
 #include <filesystem>
 #include <map>

@@ -18,6 +18,7 @@
 // co_yield expression is used after the routine suspends. A routine started on a behaviour stops
 // when the behaviour's object is deactivated or destroyed. Parameters are taken by value:
 // a routine must not keep references to things that can die before it.
+// Threads: main thread only; a routine is resumed by the frame loop and never by a worker.
 #include <coroutine>
 #include <cstddef>
 #include <cstdint>

@@ -18,16 +18,13 @@ RoutineScheduler::~RoutineScheduler() { Clear(); }
 
 void RoutineScheduler::Clear() {
   // Frames are destroyed here; a frame's destructors may start or stop routines, so loop.
-  while (!tasks_.empty()) {
-    auto tasks = std::move(tasks_);
-    tasks_.clear();
-    for (auto& t : tasks)
+  while (tasks_.Count() > 0)
+    for (auto& t : tasks_.TakeAll())
       if (!t->stack.empty()) Finish(*t);
-  }
 }
 
 size_t RoutineScheduler::Count() const {
-  return static_cast<size_t>(std::count_if(tasks_.begin(), tasks_.end(), [](const auto& t) { return !t->stopped; }));
+  return tasks_.CountIf([](const auto& t) { return !t->stopped; });
 }
 
 Coroutine RoutineScheduler::Start(Behaviour* owner, Routine routine) {
@@ -48,7 +45,7 @@ Coroutine RoutineScheduler::Start(Behaviour* owner, Routine routine) {
   ++owner->routineCount_;
   Coroutine handle(task->state);
   RoutineTask& ref = *task;
-  tasks_.push_back(std::move(task));
+  tasks_.Add(std::move(task));
   if (!Step(ref)) Finish(ref);
   return handle;
 }
@@ -65,14 +62,14 @@ void RoutineScheduler::Stop(const Coroutine& routine) {
 
 void RoutineScheduler::StopAll(Behaviour* owner) {
   const ObjectAnchor* anchor = owner->Anchor().get();
-  for (size_t i = 0; i < tasks_.size(); ++i) {
-    RoutineTask& t = *tasks_[i];
-    if (t.owner.get() != anchor || t.stack.empty()) continue;
+  tasks_.ForEachIncludingParked([&](const std::unique_ptr<RoutineTask>& task) {
+    RoutineTask& t = *task;
+    if (t.owner.get() != anchor || t.stack.empty()) return;
     if (t.running)
       t.stopped = true;
     else
       Finish(t);
-  }
+  });
 }
 
 void RoutineScheduler::Begin(Wait& wait) {
@@ -171,14 +168,13 @@ bool RoutineScheduler::Ready(const RoutineTask& task, Phase phase, const TimeSta
 
 void RoutineScheduler::Resume(Phase phase) {
   const TimeState& ts = Runtime::Current().timeState();
-  ++resuming_;
   // Routines started during the pass have run to their first wait already: they wait for the next.
-  for (size_t i = 0, n = tasks_.size(); i < n; ++i) {
-    RoutineTask& t = *tasks_[i];
-    if (t.stopped || t.stack.empty()) continue;
+  tasks_.ForEach([&](const std::unique_ptr<RoutineTask>& task) {
+    RoutineTask& t = *task;
+    if (t.stopped || t.stack.empty()) return;
     if (!t.owner->object) {
       Finish(t);
-      continue;
+      return;
     }
     bool ready;
     try {
@@ -186,17 +182,15 @@ void RoutineScheduler::Resume(Phase phase) {
     } catch (...) {
       Runtime::Current().ReportException(std::current_exception(), t.owner->object);
       Finish(t);
-      continue;
+      return;
     }
     if (ready && !Step(t)) Finish(t);
-  }
-  --resuming_;
-  if (resuming_ == 0 && dirty_) Compact();
+  });
+  if (!tasks_.Walking() && dirty_) Compact();
 }
 
 void RoutineScheduler::Compact() {
-  tasks_.erase(std::remove_if(tasks_.begin(), tasks_.end(), [](const auto& t) { return t->stopped && !t->running; }),
-               tasks_.end());
+  tasks_.RemoveAll([](const auto& t) { return t->stopped && !t->running; });
   dirty_ = false;
 }
 

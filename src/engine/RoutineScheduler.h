@@ -1,11 +1,13 @@
 #pragma once
 // Internal: runs routines started on behaviours. Tasks live in one list; each frame every task
 // whose wait is over is resumed once. Nested routines run on the task's own stack.
+// Threads: main thread only.
 #include <memory>
 #include <vector>
 
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "engine/WalkSafeList.h"
 
 namespace Engine {
 
@@ -52,8 +54,8 @@ class RoutineScheduler {
   void Compact();
   void Begin(Wait& wait);
 
-  std::vector<std::unique_ptr<detail::RoutineTask>> tasks_;
-  int resuming_ = 0;
+  // Routines started during a pass are parked by the list: they wait for the next pass.
+  WalkSafeList<std::unique_ptr<detail::RoutineTask>> tasks_;
   bool dirty_ = false;
   // Set when a routine waits for the end of the frame or the fixed step, so that those passes
   // are skipped when nothing waits for them.

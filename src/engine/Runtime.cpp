@@ -7,6 +7,7 @@
 #include "engine/AnimationStage.h"
 #include "engine/Asset.h"
 #include "engine/Behaviour.h"
+#include "engine/Check.h"
 #include "engine/CameraImpulse.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -26,7 +27,7 @@
 namespace Engine {
 
 namespace {
-Runtime* g_current = nullptr;
+Runtime* gCurrent = nullptr;
 
 // The context is held through its anchor: the callback may destroy it.
 template <class Fn>
@@ -55,7 +56,7 @@ bool IsLive(const GameObject* go) {
 }  // namespace
 
 Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
-  if (g_current) throw std::logic_error("Only one Engine::Runtime can exist at a time");
+  if (gCurrent) throw std::logic_error("Only one Engine::Runtime can exist at a time");
   if (!options_.clock) options_.clock = std::make_shared<SimulatedClock>();
   if (options_.dataRoot.empty()) options_.dataRoot = std::filesystem::temp_directory_path() / "kvrt-data";
   persistentPath_ = options_.dataRoot / "persistent";
@@ -69,7 +70,7 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
   time_->targetFrameRate = options_.targetFrameRate;
   time_->startReal = options_.clock->Now();
   time_->lastFrameReal = time_->startReal;
-  g_current = this;
+  gCurrent = this;
   Screen::Touch();
   settings_ = std::make_unique<SettingsStore>(persistentPath_ / options_.settingsFile);
   settings_->Load();
@@ -87,22 +88,19 @@ Runtime::~Runtime() {
   physics2D_.reset();
   physics_.reset();
   routines_.reset();
-  const std::vector<FrameService*> services = services_;
-  services_.clear();
-  for (FrameService* s : services)
-    if (s) s->OnRuntimeDestroyed();
+  for (FrameService* s : services_.TakeAll()) s->OnRuntimeDestroyed();
   RenderTexture::ClearTemporaries();
   ImpulseManager::Clear();
   AnimationStage::Reset();
-  g_current = nullptr;
+  gCurrent = nullptr;
 }
 
 Runtime& Runtime::Current() {
-  if (!g_current) throw std::logic_error("No Engine::Runtime is running");
-  return *g_current;
+  if (!gCurrent) throw std::logic_error("No Engine::Runtime is running");
+  return *gCurrent;
 }
 
-bool Runtime::Exists() { return g_current != nullptr; }
+bool Runtime::Exists() { return gCurrent != nullptr; }
 
 SimulatedClock* Runtime::simulatedClock() { return dynamic_cast<SimulatedClock*>(options_.clock.get()); }
 
@@ -123,8 +121,7 @@ void Runtime::Frame() {
   t.unscaledTime += t.unscaledDeltaTime;
   ++t.frameCount;
   t.inFrame = true;
-  for (size_t i = 0; i < services_.size(); ++i)
-    if (FrameService* s = services_[i]) Guarded(*this, nullptr, [&] { s->OnBeginFrame(); });
+  services_.ForEach([&](FrameService* s) { Guarded(*this, nullptr, [&] { s->OnBeginFrame(); }); });
 
   // 2. scene loads
   scenes_->ApplyPending();
@@ -147,11 +144,7 @@ void Runtime::Frame() {
   MoveAgents(t.deltaTime);
 
   // 6. services, main-thread queue, routines
-  for (size_t i = 0; i < services_.size(); ++i) {
-    FrameService* s = services_[i];
-    if (s) Guarded(*this, nullptr, [&] { s->OnFrame(); });
-  }
-  services_.erase(std::remove(services_.begin(), services_.end(), nullptr), services_.end());
+  services_.ForEach([&](FrameService* s) { Guarded(*this, nullptr, [&] { s->OnFrame(); }); });
   DrainMainThreadQueue();
   routines_->ResumeFrame();
 
@@ -312,15 +305,20 @@ void Runtime::Deactivate(Behaviour* b) {
   Guarded(*this, b, [&] { b->OnDisable(); });
 }
 
-void Runtime::OnBehaviourFreed(Behaviour* b) { RemoveFromLists(b); }
+void Runtime::OnBehaviourFreed(RuntimeKey, Behaviour* b) { RemoveFromLists(b); }
 
-void Runtime::OnBehaviourAttached(Behaviour* b) {
+void Runtime::ResumeActivation(RuntimeKey) {
+  KVRT_CHECK(suspendActivation_ > 0, "activation resumed more often than suspended");
+  --suspendActivation_;
+}
+
+void Runtime::OnBehaviourAttached(RuntimeKey, Behaviour* b) {
   GameObject* go = b->gameObject();
   if (ActivationSuspended() || !IsLive(go) || !go->activeInHierarchy()) return;
   Activate(b);
 }
 
-void Runtime::WakeHierarchy(GameObject* root) {
+void Runtime::WakeHierarchy(RuntimeKey, GameObject* root) {
   if (!root->activeInHierarchy()) return;
   const auto anchor = root->Anchor();
   for (const auto& a : AnchorsOf(root->components_)) {
@@ -331,13 +329,13 @@ void Runtime::WakeHierarchy(GameObject* root) {
   for (const auto& a : AnchorsOf(root->children_)) {
     if (!anchor->object) return;
     auto* child = static_cast<GameObject*>(a->object);
-    if (child && child->parent_ == root) WakeHierarchy(child);
+    if (child && child->parent_ == root) WakeHierarchy({}, child);
   }
 }
 
-void Runtime::OnObjectActivated(GameObject* go) { WakeHierarchy(go); }
+void Runtime::OnObjectActivated(RuntimeKey key, GameObject* go) { WakeHierarchy(key, go); }
 
-void Runtime::OnObjectDeactivated(GameObject* go) {
+void Runtime::OnObjectDeactivated(RuntimeKey, GameObject* go) {
   const auto anchor = go->Anchor();
   for (const auto& a : AnchorsOf(go->components_)) {
     if (!anchor->object) return;
@@ -350,11 +348,11 @@ void Runtime::OnObjectDeactivated(GameObject* go) {
   for (const auto& a : AnchorsOf(go->children_)) {
     if (!anchor->object) return;
     auto* child = static_cast<GameObject*>(a->object);
-    if (child && child->parent_ == go && child->activeSelf_) OnObjectDeactivated(child);
+    if (child && child->parent_ == go && child->activeSelf_) OnObjectDeactivated({}, child);
   }
 }
 
-void Runtime::OnBehaviourEnabledChanged(Behaviour* b) {
+void Runtime::OnBehaviourEnabledChanged(RuntimeKey, Behaviour* b) {
   GameObject* go = b->gameObject();
   if (!IsLive(go) || !go->activeInHierarchy() || !b->awoken_) return;
   if (b->enabled_)
@@ -365,7 +363,7 @@ void Runtime::OnBehaviourEnabledChanged(Behaviour* b) {
 
 // ---- destruction ----
 
-void Runtime::ScheduleDestroy(Object* object, float delaySeconds) {
+void Runtime::ScheduleDestroy(RuntimeKey, Object* object, float delaySeconds) {
   if (object->IsDestroyPending() && delaySeconds <= 0) return;
   if (auto* t = dynamic_cast<Transform*>(object)) {
     Debug::LogError("Destroying the transform of '" + t->gameObject()->name() +
@@ -385,7 +383,7 @@ void Runtime::RunDestroys(bool) {
     pendingDestroy_ = std::move(later);
     if (due.empty()) return;
     for (auto& p : due)
-      if (p.anchor->object) DestroyObjectNow(p.anchor->object);
+      if (p.anchor->object) DestroyObjectNow({}, p.anchor->object);
   }
 }
 
@@ -427,7 +425,7 @@ void Runtime::DeliverDestroy(GameObject* go) {
   }
 }
 
-void Runtime::DestroyObjectNow(Object* object) {
+void Runtime::DestroyObjectNow(RuntimeKey, Object* object) {
   if (auto* go = dynamic_cast<GameObject*>(object)) {
     if (go->destroyPending_ && !go->Anchor()->object) return;
     auto anchor = go->Anchor();
@@ -533,12 +531,10 @@ void Runtime::DrainMainThreadQueue() {
 }
 
 void Runtime::AddFrameService(FrameService* service) {
-  if (std::find(services_.begin(), services_.end(), service) == services_.end()) services_.push_back(service);
+  if (!services_.Contains(service)) services_.Add(service);
 }
 
-void Runtime::RemoveFrameService(FrameService* service) {
-  std::replace(services_.begin(), services_.end(), service, static_cast<FrameService*>(nullptr));
-}
+void Runtime::RemoveFrameService(FrameService* service) { services_.Remove(service); }
 
 size_t Runtime::LiveObjectCount() const { return Object::LiveCount(); }
 size_t Runtime::RunningRoutineCount() const { return routines_->Count(); }

@@ -14,6 +14,7 @@
 //   7. LateUpdate, then the render stage (camera brains, cameras with a target texture)
 //   8. end of frame: end-of-frame routines, end-of-frame callbacks, deferred destroys
 // An exception thrown by any callback is caught and logged; the frame goes on.
+// Threads: main thread only, except Post, which any thread may call (the queue is locked).
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -26,6 +27,7 @@
 #include "engine/BuildSettings.h"
 #include "engine/Delegate.h"
 #include "engine/Time.h"
+#include "engine/WalkSafeList.h"
 
 namespace Engine {
 
@@ -50,6 +52,19 @@ class FrameService {
   virtual void OnBeginFrame() {}
   // The runtime is going away: release everything (the service may delete itself).
   virtual void OnRuntimeDestroyed() {}
+};
+
+// The key of the runtime's calls meant for the engine's own objects: only these classes can make
+// one, so the client cannot destroy, wake or attach behind their backs.
+class RuntimeKey {
+  RuntimeKey() = default;
+  friend class Object;
+  friend class GameObject;
+  friend class Component;
+  friend class Behaviour;
+  friend class Transform;
+  friend class SceneRegistry;
+  friend class Runtime;
 };
 
 struct RuntimeOptions {
@@ -136,20 +151,22 @@ class Runtime {
   const std::filesystem::path& temporaryCachePath() const { return cachePath_; }
   std::vector<std::string>& openedUrls() { return openedUrls_; }
 
-  // --- used by the engine's own objects ---
-  void ScheduleDestroy(Object* object, float delaySeconds);
-  void DestroyObjectNow(Object* object);
-  void OnBehaviourAttached(Behaviour* b);
-  // A behaviour's memory is released: it leaves the update lists even if no destroy reached it.
-  void OnBehaviourFreed(Behaviour* b);
-  void OnObjectActivated(GameObject* go);    // became active in a live hierarchy
-  void OnObjectDeactivated(GameObject* go);  // stopped being active in the hierarchy
-  void OnBehaviourEnabledChanged(Behaviour* b);
-  void WakeHierarchy(GameObject* root);      // awake/enable everything active below root
+  // Logs an exception a callback threw (with the object it came from, when it still exists).
   void ReportException(std::exception_ptr e, const Object* context);
+
+  // --- used by the engine's own objects (they alone make a RuntimeKey) ---
+  void ScheduleDestroy(RuntimeKey, Object* object, float delaySeconds);
+  void DestroyObjectNow(RuntimeKey, Object* object);
+  void OnBehaviourAttached(RuntimeKey, Behaviour* b);
+  // A behaviour's memory is released: it leaves the update lists even if no destroy reached it.
+  void OnBehaviourFreed(RuntimeKey, Behaviour* b);
+  void OnObjectActivated(RuntimeKey, GameObject* go);    // became active in a live hierarchy
+  void OnObjectDeactivated(RuntimeKey, GameObject* go);  // stopped being active in the hierarchy
+  void OnBehaviourEnabledChanged(RuntimeKey, Behaviour* b);
+  void WakeHierarchy(RuntimeKey, GameObject* root);      // awake/enable everything active below root
   // While suspended, attached behaviours wait for WakeHierarchy (scene building, copying).
-  void SuspendActivation() { ++suspendActivation_; }
-  void ResumeActivation() { --suspendActivation_; }
+  void SuspendActivation(RuntimeKey) { ++suspendActivation_; }
+  void ResumeActivation(RuntimeKey);
   bool ActivationSuspended() const { return suspendActivation_ > 0; }
 
  private:
@@ -191,7 +208,7 @@ class Runtime {
   };
   std::vector<PendingDestroy> pendingDestroy_;
   std::vector<std::function<void()>> endOfFrame_;
-  std::vector<FrameService*> services_;
+  WalkSafeList<FrameService*> services_;
 
   std::mutex queueMutex_;
   std::vector<std::function<void()>> queue_;

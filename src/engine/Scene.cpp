@@ -44,20 +44,19 @@ void Notify(Fn&& fn) {
   }
 }
 
-void DestroyRoots(Scene& scene, std::vector<std::unique_ptr<GameObject>>& roots) {
-  (void)scene;
+void DestroyRoots(RuntimeKey key, std::vector<std::unique_ptr<GameObject>>& roots) {
   std::vector<std::shared_ptr<ObjectAnchor>> anchors;
   for (auto& r : roots) anchors.push_back(r->Anchor());
   for (auto& a : anchors)
-    if (a->object) Runtime::Current().DestroyObjectNow(a->object);
+    if (a->object) Runtime::Current().DestroyObjectNow(key, a->object);
 }
 }  // namespace
 
 void SceneRegistry::DestroyAll() {
   for (int pass = 0; pass < 4; ++pass) {
-    for (auto& s : loaded_) DestroyRoots(*s, s->roots_);
-    DestroyRoots(*keep_, keep_->roots_);
-    DestroyRoots(*templates_, templates_->roots_);
+    for (auto& s : loaded_) DestroyRoots({}, s->roots_);
+    DestroyRoots({}, keep_->roots_);
+    DestroyRoots({}, templates_->roots_);
   }
   loaded_.clear();
   active_ = nullptr;
@@ -80,7 +79,7 @@ void SceneRegistry::ApplyPending() {
 
 void SceneRegistry::Unload(Scene* scene) {
   // Objects made by OnDestroy land in this scene too: a few passes take them as well.
-  for (int pass = 0; pass < 4 && !scene->roots_.empty(); ++pass) DestroyRoots(*scene, scene->roots_);
+  for (int pass = 0; pass < 4 && !scene->roots_.empty(); ++pass) DestroyRoots({}, scene->roots_);
   scene->loaded_ = false;
   auto it = std::find_if(loaded_.begin(), loaded_.end(), [&](const auto& s) { return s.get() == scene; });
   std::unique_ptr<Scene> owned = std::move(*it);
@@ -104,13 +103,13 @@ void SceneRegistry::Load(const Pending& p) {
   Scene* previous = active_;
   active_ = scene;
   Runtime& rt = Runtime::Current();
-  rt.SuspendActivation();
+  rt.SuspendActivation({});
   try {
     b->second(*scene);
   } catch (...) {
     rt.ReportException(std::current_exception(), nullptr);
   }
-  rt.ResumeActivation();
+  rt.ResumeActivation({});
   if (p.mode == LoadSceneMode::Additive && previous) active_ = previous;
   scene->loaded_ = true;
   std::vector<std::shared_ptr<ObjectAnchor>> roots;
@@ -118,7 +117,7 @@ void SceneRegistry::Load(const Pending& p) {
   // The builder may also have moved objects into the surviving scene or below its objects.
   for (auto& r : keep_->roots_) roots.push_back(r->Anchor());
   for (auto& a : roots)
-    if (a->object) rt.WakeHierarchy(static_cast<GameObject*>(a->object));
+    if (a->object) rt.WakeHierarchy({}, static_cast<GameObject*>(a->object));
   Notify([&] { sceneLoaded.Invoke(*scene, p.mode); });
   if (p.op) Notify([&] { p.op->Complete(); });
 }

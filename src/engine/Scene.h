@@ -1,4 +1,5 @@
 #pragma once
+// Scenes and their loads. Threads: main thread only.
 #include <functional>
 #include <memory>
 #include <string>

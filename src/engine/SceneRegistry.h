@@ -1,5 +1,6 @@
 #pragma once
 // Internal: the scenes of one runtime and the pending loads.
+// Threads: main thread only.
 #include <map>
 #include <memory>
 #include <string>

@@ -1,4 +1,5 @@
 #pragma once
+// Clocks and the frame's times. Threads: main thread only (the clocks are read by the frame loop).
 #include <cstdint>
 
 namespace Engine {

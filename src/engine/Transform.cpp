@@ -166,9 +166,9 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   const bool nowLive = newScene && newScene->live();
   const bool nowActive = nowLive && go->activeInHierarchy();
   if (!wasActive && nowActive)
-    Runtime::Current().OnObjectActivated(go);
+    Runtime::Current().OnObjectActivated({}, go);
   else if (wasActive && !nowActive)
-    Runtime::Current().OnObjectDeactivated(go);
+    Runtime::Current().OnObjectDeactivated({}, go);
 }
 
 int Transform::childCount() const { return gameObject() ? static_cast<int>(gameObject()->children_.size()) : 0; }

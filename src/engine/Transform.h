@@ -1,4 +1,5 @@
 #pragma once
+// The transform of a scene object. Threads: main thread only.
 #include <cstdint>
 #include <string_view>
 

@@ -1,6 +1,7 @@
 #pragma once
 // A small type-info record per class in place of reflection: short name, full name
 // ("Ns.Name", nested classes joined by "+") and the base-type chain.
+// Threads: the records are constant and may be read from any thread.
 #include <string_view>
 
 namespace Engine {

@@ -17,7 +17,17 @@
 #include "engine/WebForm.h"
 
 namespace Engine {
+namespace detail {
+void CurlEasyCleanup::operator()(void* easy) const { curl_easy_cleanup(easy); }
+void CurlHeaderListFree::operator()(curl_slist* list) const { curl_slist_free_all(list); }
+}  // namespace detail
+
 namespace {
+
+struct CurlMultiCleanup {
+  void operator()(CURLM* multi) const { curl_multi_cleanup(multi); }
+};
+using CurlMulti = std::unique_ptr<CURLM, CurlMultiCleanup>;
 
 double gConnectTimeout = 20.0;
 double gStallTimeout = 60.0;
@@ -27,6 +37,8 @@ void GlobalInit() {
   static std::once_flag once;
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
+
+double Seconds(curl_off_t microseconds) { return static_cast<double>(microseconds) / 1e6; }
 
 std::string TrimLine(std::string_view s) { return std::string(TrimAsciiSpace(s)); }
 
@@ -92,14 +104,14 @@ class WebRequestService final : public FrameService {
     if (active_.empty()) return;
     int running = 0;
     performing_ = true;
-    curl_multi_perform(multi_, &running);
+    curl_multi_perform(multi_.get(), &running);
     performing_ = false;
     for (auto& r : std::exchange(aborting_, {})) {
       Release(*r);
       active_.erase(std::remove(active_.begin(), active_.end(), r), active_.end());
     }
     int left = 0;
-    while (CURLMsg* msg = curl_multi_info_read(multi_, &left)) {
+    while (CURLMsg* msg = curl_multi_info_read(multi_.get(), &left)) {
       if (msg->msg != CURLMSG_DONE) continue;
       WebRequest* r = nullptr;
       curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, reinterpret_cast<char**>(&r));
@@ -140,9 +152,9 @@ class WebRequestService final : public FrameService {
  private:
   explicit WebRequestService(Runtime& rt) : runtime_(rt) {
     GlobalInit();
-    multi_ = curl_multi_init();
+    multi_.reset(curl_multi_init());
   }
-  ~WebRequestService() override { curl_multi_cleanup(multi_); }
+  ~WebRequestService() override = default;
 
   double Now() { return runtime_.clock().Now(); }
 
@@ -276,8 +288,8 @@ class WebRequestService final : public FrameService {
   }
 
   bool Start(WebRequest& r) {
-    CURL* e = curl_easy_init();
-    r.easy_ = e;
+    r.easy_.reset(curl_easy_init());
+    CURL* e = r.easy_.get();
     r.state_ = WebRequest::State::Processing;
     r.status_ = 0;
     r.statusMessage_.clear();
@@ -313,9 +325,9 @@ class WebRequestService final : public FrameService {
     if (r.hasAcceptEncoding_) curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, r.acceptEncoding_.c_str());
     curl_slist* list = nullptr;
     for (const auto& [name, value] : r.requestHeaders_) list = curl_slist_append(list, (value.empty() ? name + ":" : name + ": " + value).c_str());
-    r.headerList_ = list;
+    r.headerList_.reset(list);
     if (list) curl_easy_setopt(e, CURLOPT_HTTPHEADER, list);
-    if (curl_multi_add_handle(multi_, e) != CURLM_OK) {
+    if (curl_multi_add_handle(multi_.get(), e) != CURLM_OK) {
       Release(r);
       Fail(r, WebRequest::State::Error, "could not start the request");
       return false;
@@ -325,15 +337,9 @@ class WebRequestService final : public FrameService {
 
   // Takes the transfer out of curl; the request keeps its results.
   void Release(WebRequest& r) {
-    if (r.easy_) {
-      curl_multi_remove_handle(multi_, static_cast<CURL*>(r.easy_));
-      curl_easy_cleanup(static_cast<CURL*>(r.easy_));
-      r.easy_ = nullptr;
-    }
-    if (r.headerList_) {
-      curl_slist_free_all(static_cast<curl_slist*>(r.headerList_));
-      r.headerList_ = nullptr;
-    }
+    if (r.easy_) curl_multi_remove_handle(multi_.get(), r.easy_.get());
+    r.easy_.reset();
+    r.headerList_.reset();
     if (r.mime_) WebForm::FreeMime(std::exchange(r.mime_, nullptr));
     if (r.state_ < WebRequest::State::Finished) r.state_ = WebRequest::State::Aborted;
     servers_.erase(&r);
@@ -341,7 +347,7 @@ class WebRequestService final : public FrameService {
 
   void RecordTiming(WebRequest& r) {
     if (!r.easy_) return;
-    CURL* e = static_cast<CURL*>(r.easy_);
+    CURL* e = r.easy_.get();
     curl_off_t dns = 0, connect = 0, tls = 0, first = 0, total = 0;
     curl_easy_getinfo(e, CURLINFO_NAMELOOKUP_TIME_T, &dns);
     curl_easy_getinfo(e, CURLINFO_CONNECT_TIME_T, &connect);
@@ -349,8 +355,8 @@ class WebRequestService final : public FrameService {
     curl_easy_getinfo(e, CURLINFO_STARTTRANSFER_TIME_T, &first);
     curl_easy_getinfo(e, CURLINFO_TOTAL_TIME_T, &total);
     char buf[200];
-    std::snprintf(buf, sizeof buf, "DNS: %.3fs, Connect: %.3fs, TLS: %.3fs, FirstByte: %.3fs, Total: %.3fs", dns / 1e6,
-                  connect / 1e6, tls / 1e6, first / 1e6, total / 1e6);
+    std::snprintf(buf, sizeof buf, "DNS: %.3fs, Connect: %.3fs, TLS: %.3fs, FirstByte: %.3fs, Total: %.3fs",
+                  Seconds(dns), Seconds(connect), Seconds(tls), Seconds(first), Seconds(total));
     r.timing_ = buf;
   }
 
@@ -376,7 +382,7 @@ class WebRequestService final : public FrameService {
   static bool BodyLeft(WebRequest& r) {
     if (!r.hasBody()) return false;
     curl_off_t sent = 0;
-    if (r.easy_) curl_easy_getinfo(static_cast<CURL*>(r.easy_), CURLINFO_SIZE_UPLOAD_T, &sent);
+    if (r.easy_) curl_easy_getinfo(r.easy_.get(), CURLINFO_SIZE_UPLOAD_T, &sent);
     if (sent > r.uploaded_) NoteUpload(r, sent, r.uploadTotal_);
     return sent > 0 || r.uploaded_ > 0;
   }
@@ -395,7 +401,7 @@ class WebRequestService final : public FrameService {
     }
     if (result == CURLE_OK) {
       long code = 0;
-      curl_easy_getinfo(static_cast<CURL*>(r.easy_), CURLINFO_RESPONSE_CODE, &code);
+      curl_easy_getinfo(r.easy_.get(), CURLINFO_RESPONSE_CODE, &code);
       r.status_ = static_cast<int>(code);
       r.state_ = WebRequest::State::Finished;
       if (r.decodeTexture_ && r.isSuccessStatus()) DecodeTexture(r);
@@ -431,7 +437,7 @@ class WebRequestService final : public FrameService {
       WebRequest& r = *a;
       if (!r.connected_ && r.easy_) {
         curl_off_t connect = 0;
-        curl_easy_getinfo(static_cast<CURL*>(r.easy_), CURLINFO_CONNECT_TIME_T, &connect);
+        curl_easy_getinfo(r.easy_.get(), CURLINFO_CONNECT_TIME_T, &connect);
         if (connect > 0) {
           r.connected_ = true;
           r.lastActivity_ = now;
@@ -460,7 +466,7 @@ class WebRequestService final : public FrameService {
 
   static inline WebRequestService* instance_ = nullptr;
   Runtime& runtime_;
-  CURLM* multi_ = nullptr;
+  CurlMulti multi_;
   std::vector<std::shared_ptr<WebRequest>> pending_;
   std::vector<std::shared_ptr<WebRequest>> active_;
   std::vector<std::shared_ptr<WebRequest>> finished_;
@@ -471,12 +477,10 @@ class WebRequestService final : public FrameService {
 
 WebRequest::WebRequest(std::string url) : url_(std::move(url)) {}
 
+// Handles still held here are only reachable when the service is gone. The easy handle goes
+// first: it points at the form and the header list.
 WebRequest::~WebRequest() {
-  if (easy_ || headerList_) {
-    // Only reachable when the service is gone; free what curl still holds.
-    if (easy_) curl_easy_cleanup(static_cast<CURL*>(easy_));
-    if (headerList_) curl_slist_free_all(static_cast<curl_slist*>(headerList_));
-  }
+  easy_.reset();
   if (mime_) WebForm::FreeMime(mime_);
 }
 

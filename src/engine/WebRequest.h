@@ -10,6 +10,7 @@
 // retried by the client itself up to the retry limit; a request with a body (POST, PUT) is
 // never sent again once any of its body has left, whatever the retry limit, and always goes over
 // a fresh connection (so that curl itself never resends it either).
+// Threads: main thread only; curl runs inside the frame loop and has no thread of its own.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -20,11 +21,25 @@
 
 #include "engine/Object.h"
 
+struct curl_slist;
+
 namespace Engine {
 
 class Texture2D;
 class WebForm;
 class WebRequestService;
+
+namespace detail {
+// Owners of curl's handles; the deleters are defined with the service, so curl's header stays out.
+struct CurlEasyCleanup {
+  void operator()(void* easy) const;
+};
+struct CurlHeaderListFree {
+  void operator()(curl_slist* list) const;
+};
+using CurlEasy = std::unique_ptr<void, CurlEasyCleanup>;
+using CurlHeaderList = std::unique_ptr<curl_slist, CurlHeaderListFree>;
+}  // namespace detail
 
 class WebRequest : public std::enable_shared_from_this<WebRequest> {
  public:
@@ -150,9 +165,10 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
   std::string timing_;
   int retriesMade_ = 0;
 
-  // Transfer state kept by the service.
-  void* easy_ = nullptr;
-  void* headerList_ = nullptr;
+  // Transfer state kept by the service. The header list is declared first so that it outlives
+  // the easy handle that points at it.
+  detail::CurlHeaderList headerList_;
+  detail::CurlEasy easy_;
   char errorBuffer_[256] = {};
   std::string writeError_;
   double startedAt_ = 0;

@@ -112,7 +112,7 @@ bool ToInteger(const Parsed& n, int64_t minValue, uint64_t maxMagnitude, int64_t
   const uint64_t limit = n.negative ? static_cast<uint64_t>(-(minValue + 1)) + 1 : maxMagnitude;
   uint64_t magnitude = 0;
   for (int i = 0; i < n.scale; ++i) {
-    const unsigned d = i < static_cast<int>(n.digits.size()) ? static_cast<unsigned>(n.digits[i] - '0') : 0u;
+    const unsigned d = i < static_cast<int>(n.digits.size()) ? static_cast<unsigned>(n.digits[static_cast<size_t>(i)] - '0') : 0u;
     if (magnitude > (limit - d) / 10) return false;
     magnitude = magnitude * 10 + d;
   }
@@ -204,30 +204,30 @@ void RoundDigits(DecimalDigits& n, int pos) {
   std::string& dig = n.digits;
   int i = 0;
   while (i < pos && i < static_cast<int>(dig.size())) ++i;
-  if (i == pos && i < static_cast<int>(dig.size()) && dig[i] >= '5') {
-    while (i > 0 && dig[i - 1] == '9') --i;
+  if (i == pos && i < static_cast<int>(dig.size()) && dig[static_cast<size_t>(i)] >= '5') {
+    while (i > 0 && dig[static_cast<size_t>(i - 1)] == '9') --i;
     if (i > 0) {
-      ++dig[i - 1];
+      ++dig[static_cast<size_t>(i - 1)];
     } else {
       ++n.scale;
       dig.assign(1, '1');
       i = 1;
     }
   } else {
-    while (i > 0 && dig[i - 1] == '0') --i;
+    while (i > 0 && dig[static_cast<size_t>(i - 1)] == '0') --i;
   }
   if (i == 0) {
     n.scale = 0;
     n.negative = false;
   }
-  dig.resize(i);
+  dig.resize(static_cast<size_t>(i));
 }
 
 void AppendExponent(std::string& out, int value, char expChar, int minDigits) {
   out.push_back(expChar);
   out.push_back(value < 0 ? '-' : '+');
   std::string digits = std::to_string(value < 0 ? -value : value);
-  if (static_cast<int>(digits.size()) < minDigits) out.append(minDigits - digits.size(), '0');
+  if (static_cast<int>(digits.size()) < minDigits) out.append(static_cast<size_t>(minDigits) - digits.size(), '0');
   out += digits;
 }
 
@@ -247,7 +247,7 @@ void AppendFixed(std::string& out, const DecimalDigits& n, int decimals, bool gr
     out.push_back('.');
     if (digPos < 0) {
       const int zeroes = std::min(-digPos, decimals);
-      out.append(zeroes, '0');
+      out.append(static_cast<size_t>(zeroes), '0');
       decimals -= zeroes;
     }
     for (; decimals > 0; --decimals) out.push_back(next());
@@ -352,7 +352,7 @@ std::string FormatNumber(DecimalDigits n, std::string_view format, int defaultGe
       if (decimals > 0) {
         out.push_back('.');
         for (int k = 1; k <= decimals; ++k)
-          out.push_back(k < static_cast<int>(n.digits.size()) ? n.digits[k] : '0');
+          out.push_back(k < static_cast<int>(n.digits.size()) ? n.digits[static_cast<size_t>(k)] : '0');
       }
       AppendExponent(out, n.digits.empty() ? 0 : n.scale - 1, format[0] == 'e' ? 'e' : 'E', 3);
       return out;
@@ -471,7 +471,7 @@ std::string ToString(int64_t value, std::string_view format) {
   const uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
   std::string digits = std::to_string(magnitude);
   if (spec.kind == 'D' || (spec.kind == 'G' && format.size() <= 1)) {
-    if (spec.precision > static_cast<int>(digits.size())) digits.insert(0, spec.precision - digits.size(), '0');
+    if (spec.precision > static_cast<int>(digits.size())) digits.insert(0, static_cast<size_t>(spec.precision) - digits.size(), '0');
     return (value < 0 ? "-" : "") + digits;
   }
   DecimalDigits n;

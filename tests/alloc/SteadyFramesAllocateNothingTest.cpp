@@ -35,7 +35,7 @@ int64_t AllocationsOfFrames(TestRuntime& t, int frames) {
   return BenchSupport::AllocationCount() - before;
 }
 
-TEST(SteadyFrames, RunningQRoutinesAllocateNothing) {
+TEST(RuntimeAllocationTest, RunningQRoutinesAllocateNothing) {
   QRoutineMaster::ResetStatics();
   {
     TestRuntime t;
@@ -54,7 +54,7 @@ TEST(SteadyFrames, RunningQRoutinesAllocateNothing) {
   QRoutineMaster::ResetStatics();
 }
 
-TEST(SteadyFrames, PendingWaitersAllocateNothing) {
+TEST(RuntimeAllocationTest, PendingWaitersAllocateNothing) {
   TestRuntime t;
   for (int i = 0; i < 500; ++i) {
     OV::Waiters::WaitController::DoAfterFrames(1 << 30, [] {});

@@ -2,7 +2,9 @@
 
 #include "app/ClientApp.h"
 
-TEST(ClientOptions, ParsesEveryOption) {
+namespace {
+
+TEST(ClientAppOptionsTest, ParsesEveryOption) {
   std::string error;
   auto o = ParseClientOptions({"--data", "/d", "--content", "/c", "--frames", "12", "--log-level", "error",
                                "--simulated-clock", "--settings", "/s.json", "--set", "serverTier=LOCAL", "--set",
@@ -20,7 +22,7 @@ TEST(ClientOptions, ParsesEveryOption) {
   EXPECT_EQ(o->inputScript, "/in.txt");
 }
 
-TEST(ClientOptions, RejectsBadInput) {
+TEST(ClientAppOptionsTest, RejectsBadInput) {
   const std::vector<std::vector<std::string>> bad = {
       {"--frames"}, {"--frames", "12x"}, {"--frames", "-1"}, {"--seconds", "abc"}, {"--log-level", "loud"}, {"--nope"},
       {"--set", "novalue"}, {"--set"}, {"--settings"}, {"--capture"}, {"--input"}};
@@ -30,3 +32,5 @@ TEST(ClientOptions, RejectsBadInput) {
     EXPECT_FALSE(error.empty());
   }
 }
+
+}  // namespace

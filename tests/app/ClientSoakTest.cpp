@@ -28,9 +28,9 @@
 #include "support/TestRuntime.h"
 #include "util/misc/PersistentDataPathUtil.h"
 
-namespace fs = std::filesystem;
-
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr int kResets = 200;
 constexpr int kWarmUp = 10;  // runs before the reference counts are taken (caches fill)
@@ -114,7 +114,7 @@ void ExpectFlat(const std::vector<Counts>& runs) {
 #endif
 }
 
-class ClientSoak : public ::testing::Test {
+class ClientAppSoakTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetCoreStatics();
@@ -129,11 +129,9 @@ class ClientSoak : public ::testing::Test {
   void Soak(TestRuntime& t, const std::function<void(int)>& reset);
 };
 
-}  // namespace
-
 // Runs the start sequence kResets times with `reset` after each run, then checks that the counts
 // stay flat and that each run logs what the first one did (its own error lines), no more.
-void ClientSoak::Soak(TestRuntime& t, const std::function<void(int)>& reset) {
+void ClientAppSoakTest::Soak(TestRuntime& t, const std::function<void(int)>& reset) {
   std::vector<Counts> runs;
   size_t firstRunErrors = 0;
   for (int i = 0; i < kResets; ++i) {
@@ -150,7 +148,7 @@ void ClientSoak::Soak(TestRuntime& t, const std::function<void(int)>& reset) {
 }
 
 // The reset road of a restart: the runtime and the class-level state go, a new start begins.
-TEST_F(ClientSoak, RestartedTwoHundredTimesKeepsCountsFlat) {
+TEST_F(ClientAppSoakTest, RestartedTwoHundredTimesKeepsCountsFlat) {
   TestSupport::ChartHost host(TestSupport::SampleChartsPath("scrambled"));
   TestRuntime t(1.0 / 60.0, SampleContent(host));
   Soak(t, [&](int i) {
@@ -168,7 +166,7 @@ TEST_F(ClientSoak, RestartedTwoHundredTimesKeepsCountsFlat) {
 
 // The reset road inside one runtime: everything that survives scene loads is destroyed and the
 // first scene is loaded again.
-TEST_F(ClientSoak, ResetInOneRuntimeTwoHundredTimesKeepsCountsFlat) {
+TEST_F(ClientAppSoakTest, ResetInOneRuntimeTwoHundredTimesKeepsCountsFlat) {
   TestSupport::ChartHost host(TestSupport::SampleChartsPath("scrambled"));
   TestRuntime t(1.0 / 60.0, SampleContent(host));
   Soak(t, [&](int i) {
@@ -178,3 +176,5 @@ TEST_F(ClientSoak, ResetInOneRuntimeTwoHundredTimesKeepsCountsFlat) {
     ASSERT_FALSE(SplashCore::Loaded()) << "run " << i;
   });
 }
+
+}  // namespace

@@ -10,9 +10,11 @@
 #include "support/TestRuntime.h"
 #include "util/misc/PersistentDataPathUtil.h"
 
+namespace {
+
 // The client against a content host on 127.0.0.1 serving the sample charts: the splash core
 // loads once the four chart databases are in.
-TEST(ClientStart, FirstSceneLoadsSplashWhoseCoreLoads) {
+TEST(ClientAppTest, FirstSceneLoadsSplashWhoseCoreLoads) {
   ResetCoreStatics();
   PersistentDataPathUtil::Reset();
   TestSupport::ChartHost host(TestSupport::SampleChartsPath("scrambled"));
@@ -39,7 +41,7 @@ TEST(ClientStart, FirstSceneLoadsSplashWhoseCoreLoads) {
   EXPECT_EQ(log.Count("", Engine::LogLevel::Exception), 0u) << log.Dump();
 }
 
-TEST(ClientStart, AnInputScriptRunsAndABadLineIsReportedWithItsNumber) {
+TEST(ClientAppTest, AnInputScriptRunsAndABadLineIsReportedWithItsNumber) {
   ResetCoreStatics();
   PersistentDataPathUtil::Reset();
   TestSupport::ChartHost host(TestSupport::SampleChartsPath("scrambled"));
@@ -60,3 +62,5 @@ TEST(ClientStart, AnInputScriptRunsAndABadLineIsReportedWithItsNumber) {
   EXPECT_EQ(log.Count("input.txt line 3: bad number: 0.03 accel 1 x 0", Engine::LogLevel::Error), 1u) << log.Dump();
   EXPECT_EQ(log.Count("kvrt-client: SplashCore loaded"), 1u) << log.Dump();
 }
+
+}  // namespace

@@ -16,14 +16,14 @@
 
 namespace {
 
-class LocalSaveTest : public ::testing::Test {
+class CoreLocalSaveManagerTest : public ::testing::Test {
  protected:
   // The device storage is looked for in a temporary folder, never on the host.
-  LocalSaveTest() {
+  CoreLocalSaveManagerTest() {
     CoreLocalSaveManager::ResetInstance();
     PersistentDataPathUtil::SetStorageRoot(storage_.path());
   }
-  ~LocalSaveTest() override {
+  ~CoreLocalSaveManagerTest() override {
     UserInfo::Me::DbUserId = 0;
     CoreLocalSaveManager::ResetInstance();
     PersistentDataPathUtil::SetStorageRoot({});
@@ -33,7 +33,7 @@ class LocalSaveTest : public ::testing::Test {
   TempDir storage_;
 };
 
-TEST_F(LocalSaveTest, PerPlayerKeysCarryTheUserId) {
+TEST_F(CoreLocalSaveManagerTest, PerPlayerKeysCarryTheUserId) {
   EXPECT_EQ(&saves(), &CoreLocalSaveManager::instance());
   EXPECT_EQ(saves().deviceID, Engine::SystemInfo::deviceUniqueIdentifier());
   saves().SetInt("K", 1, true);
@@ -50,7 +50,7 @@ TEST_F(LocalSaveTest, PerPlayerKeysCarryTheUserId) {
   EXPECT_TRUE(Engine::PlayerPrefs::HasKey("0K"));
 }
 
-TEST_F(LocalSaveTest, TypedValuesAndDefaults) {
+TEST_F(CoreLocalSaveManagerTest, TypedValuesAndDefaults) {
   EXPECT_EQ(saves().GetInt("absent", false), 0);
   EXPECT_EQ(saves().GetInt("absent", 7, false), 7);
   EXPECT_EQ(saves().GetFloat("absent", false), 0.0f);
@@ -74,7 +74,7 @@ TEST_F(LocalSaveTest, TypedValuesAndDefaults) {
   EXPECT_TRUE(t.log().Contains("Local save v does not hold a vector: not a vector"));
 }
 
-TEST_F(LocalSaveTest, WritesReachTheDiskAtTheNextFlush) {
+TEST_F(CoreLocalSaveManagerTest, WritesReachTheDiskAtTheNextFlush) {
   saves().SetInt("quit", 3, false);
   t.rt().Quit();  // the quit flushes the store
   t.Restart();
@@ -90,7 +90,7 @@ TEST_F(LocalSaveTest, WritesReachTheDiskAtTheNextFlush) {
   EXPECT_FALSE(saves().HasKey("now", false));
 }
 
-TEST_F(LocalSaveTest, SmallTextFiles) {
+TEST_F(CoreLocalSaveManagerTest, SmallTextFiles) {
   saves().SaveNonPrefs("count.txt", 42);
   EXPECT_EQ(saves().LoadNonPrefsInt("count.txt"), 42);
   EXPECT_EQ(saves().LoadNonPrefsString("count.txt"), "42");
@@ -114,7 +114,7 @@ TEST_F(LocalSaveTest, SmallTextFiles) {
   EXPECT_TRUE(t.log().Contains("Unable to write local file"));
 }
 
-TEST_F(LocalSaveTest, NamesThatLeaveTheDataFolderAreRefused) {
+TEST_F(CoreLocalSaveManagerTest, NamesThatLeaveTheDataFolderAreRefused) {
   TempDir outside;
   const auto dataFolder = std::filesystem::path(*PersistentDataPathUtil::PersistentDataPath());
   const std::string absolute = (outside.path() / "x").string();
@@ -136,7 +136,7 @@ TEST_F(LocalSaveTest, NamesThatLeaveTheDataFolderAreRefused) {
 }
 
 // A write that fails part-way (the disk fills up) keeps the old text.
-TEST_F(LocalSaveTest, FailedWriteKeepsTheOldText) {
+TEST_F(CoreLocalSaveManagerTest, FailedWriteKeepsTheOldText) {
   FullDisk disk(64 * 1024);
   KVRT_SKIP_UNLESS_AVAILABLE(disk);
   std::filesystem::create_directories(disk.path() / "storage/emulated/0/Android/data" /
@@ -150,7 +150,7 @@ TEST_F(LocalSaveTest, FailedWriteKeepsTheOldText) {
   EXPECT_EQ(saves().LoadNonPrefsString("note.txt"), "old text");
 }
 
-TEST_F(LocalSaveTest, SmallTextFilesLiveInTheProgramsDataFolder) {
+TEST_F(CoreLocalSaveManagerTest, SmallTextFilesLiveInTheProgramsDataFolder) {
   const auto files = storage_.path() / "data/data" / Engine::Application::identifier() / "files";
   std::filesystem::create_directories(files.parent_path());
   PersistentDataPathUtil::SetStorageRoot(storage_.path());

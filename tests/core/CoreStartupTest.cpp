@@ -84,13 +84,15 @@ class TestCore : public CoreBase<TestCore> {
 
 template class CoreBase<coretest::TestCore>;
 
-class CoreStartupTest : public ::testing::Test {
+namespace {
+
+class CoreBaseTest : public ::testing::Test {
  protected:
   FreshStatics fresh_;
   TestRuntime t;
 };
 
-TEST_F(CoreStartupTest, InitialisesManagersInOrderThenFinishRoutinesThenCoreLoaded) {
+TEST_F(CoreBaseTest, InitialisesManagersInOrderThenFinishRoutinesThenCoreLoaded) {
   TestCore* core = MakeCore<TestCore>([](TestCore& c) {
     c.a = MakeTemplate<ManagerA>("tplA");
     c.b = MakeTemplate<ManagerB>("tplB");
@@ -116,7 +118,7 @@ TEST_F(CoreStartupTest, InitialisesManagersInOrderThenFinishRoutinesThenCoreLoad
   }
 }
 
-TEST_F(CoreStartupTest, ManagerWhoseInitThrowsIsLoggedAndTheOthersStillStart) {
+TEST_F(CoreBaseTest, ManagerWhoseInitThrowsIsLoggedAndTheOthersStillStart) {
   ManagerA::failInit = true;
   MakeCore<TestCore>([](TestCore& c) {
     c.a = MakeTemplate<ManagerA>("tplA");
@@ -131,7 +133,7 @@ TEST_F(CoreStartupTest, ManagerWhoseInitThrowsIsLoggedAndTheOthersStillStart) {
   EXPECT_TRUE(TestCore::Loaded());
 }
 
-TEST_F(CoreStartupTest, ManagerDestroyedDuringItsInitRoutineIsNotResumed) {
+TEST_F(CoreBaseTest, ManagerDestroyedDuringItsInitRoutineIsNotResumed) {
   TestCore* core = MakeCore<TestCore>([](TestCore& c) {
     c.b = MakeTemplate<ManagerB>("tplB");
     c.c = MakeTemplate<ManagerC>("tplC");
@@ -145,7 +147,7 @@ TEST_F(CoreStartupTest, ManagerDestroyedDuringItsInitRoutineIsNotResumed) {
   EXPECT_TRUE(TestCore::Loaded());
 }
 
-TEST_F(CoreStartupTest, CoreWithEmptyFieldsLoadsAtOnceAndSendsOneCoreLoaded) {
+TEST_F(CoreBaseTest, CoreWithEmptyFieldsLoadsAtOnceAndSendsOneCoreLoaded) {
   MakeCore<TestCore>(nullptr);
   t.Frames(3);
   EXPECT_TRUE(TestCore::Loaded());
@@ -153,7 +155,7 @@ TEST_F(CoreStartupTest, CoreWithEmptyFieldsLoadsAtOnceAndSendsOneCoreLoaded) {
   EXPECT_EQ(CountEvent("OnManagersInitialized"), 1u);
 }
 
-TEST_F(CoreStartupTest, CopiesTemplatesUnderTheCoreAndUsesSceneManagersUnchanged) {
+TEST_F(CoreBaseTest, CopiesTemplatesUnderTheCoreAndUsesSceneManagersUnchanged) {
   ManagerA* tplA = MakeTemplate<ManagerA>("tplA");
   Engine::GameObject* placed = Engine::GameObject::Create("PlacedC");
   auto* sceneC = placed->AddComponent<ManagerC>();
@@ -181,7 +183,7 @@ TEST_F(CoreStartupTest, CopiesTemplatesUnderTheCoreAndUsesSceneManagersUnchanged
   }
 }
 
-TEST_F(CoreStartupTest, SceneManagerAddedLaterRunsAloneWithoutReannouncingEarlierFinishRoutines) {
+TEST_F(CoreBaseTest, SceneManagerAddedLaterRunsAloneWithoutReannouncingEarlierFinishRoutines) {
   TestCore* core = MakeCore<TestCore>([](TestCore& c) {
     c.a = MakeTemplate<ManagerA>("tplA");
     c.c = MakeTemplate<ManagerC>("tplC");
@@ -202,7 +204,7 @@ TEST_F(CoreStartupTest, SceneManagerAddedLaterRunsAloneWithoutReannouncingEarlie
   EXPECT_EQ(Events(), expected);
 }
 
-TEST_F(CoreStartupTest, ProgressScreenIsMadeOnceAndItsAbsenceIsLogged) {
+TEST_F(CoreBaseTest, ProgressScreenIsMadeOnceAndItsAbsenceIsLogged) {
   MakeCore<TestCore>(nullptr, "First");
   ASSERT_NE(UI_ProgressScreen::instance(), nullptr);
   UI_ProgressScreen* screen = UI_ProgressScreen::instance();
@@ -213,7 +215,7 @@ TEST_F(CoreStartupTest, ProgressScreenIsMadeOnceAndItsAbsenceIsLogged) {
   EXPECT_EQ(t.log().Count("#NoScreen# (Error) Progress screen set on core: NoScreen", Engine::LogLevel::Error), 1u);
 }
 
-TEST_F(CoreStartupTest, InstanceIsNoneWhileQuittingAndDestructionClearsTheCore) {
+TEST_F(CoreBaseTest, InstanceIsNoneWhileQuittingAndDestructionClearsTheCore) {
   TestCore* core = MakeCore<TestCore>(nullptr);
   t.Frames(1);
   ASSERT_TRUE(TestCore::Loaded());
@@ -229,7 +231,7 @@ TEST_F(CoreStartupTest, InstanceIsNoneWhileQuittingAndDestructionClearsTheCore) 
   EXPECT_NE(second, nullptr);
 }
 
-TEST_F(CoreStartupTest, DeinitManagersEmptiesInstancesAndNames) {
+TEST_F(CoreBaseTest, DeinitManagersEmptiesInstancesAndNames) {
   TestCore* core = MakeCore<TestCore>([](TestCore& c) {
     c.a = MakeTemplate<ManagerA>("tplA");
     c.c = MakeTemplate<ManagerC>("tplC");
@@ -242,7 +244,7 @@ TEST_F(CoreStartupTest, DeinitManagersEmptiesInstancesAndNames) {
   EXPECT_FALSE(core->a->loaded);
 }
 
-TEST_F(CoreStartupTest, CoreLogErrorForm) {
+TEST_F(CoreBaseTest, CoreLogErrorForm) {
   TestCore::LogError("before");
   MakeCore<TestCore>(nullptr, "MyCore");
   TestCore::LogError("after");
@@ -252,13 +254,13 @@ TEST_F(CoreStartupTest, CoreLogErrorForm) {
 
 // ---- the main core ----
 
-class MainCoreTest : public ::testing::Test {
+class CoreTest : public ::testing::Test {
  protected:
   FreshStatics fresh_;
   TestRuntime t;
 };
 
-TEST_F(MainCoreTest, HasTheFiftyFourManagerFieldsInOrder) {
+TEST_F(CoreTest, HasTheFiftyFourManagerFieldsInOrder) {
   const auto fields = Core::ManagerFields();
   ASSERT_EQ(fields.size(), 54u);
   EXPECT_EQ(fields[0].typeName, "MessageManager");
@@ -270,7 +272,7 @@ TEST_F(MainCoreTest, HasTheFiftyFourManagerFieldsInOrder) {
   EXPECT_EQ(SplashCore::ManagerFields()[5].typeName, "CoreSplashManager");
 }
 
-TEST_F(MainCoreTest, LaterSceneManagerIsInitialisedAloneWithoutSecondCoreLoaded) {
+TEST_F(CoreTest, LaterSceneManagerIsInitialisedAloneWithoutSecondCoreLoaded) {
   Core* core = MakeCore<Core>([](Core& c) { c.platformManager = MakeTemplate<FakePlatformManager>("tpl"); });
   t.Frames(2);
   ASSERT_TRUE(Core::Loaded());
@@ -309,7 +311,7 @@ TEST_F(MainCoreTest, LaterSceneManagerIsInitialisedAloneWithoutSecondCoreLoaded)
   EXPECT_EQ(CountEvent("Deinit LevelRoom"), 1u);
 }
 
-TEST_F(MainCoreTest, SceneManagerWithoutFieldIsLoggedAndLeftAlone) {
+TEST_F(CoreTest, SceneManagerWithoutFieldIsLoggedAndLeftAlone) {
   class Stray : public ManagerBase {
     KVRT_TYPE(Stray, ManagerBase, "coretest.Stray")
   };
@@ -321,19 +323,19 @@ TEST_F(MainCoreTest, SceneManagerWithoutFieldIsLoggedAndLeftAlone) {
   EXPECT_EQ(t.log().Count("#Core# (Error) Couldn't find field with type coretest.Stray in Core Core"), 1u);
 }
 
-TEST_F(MainCoreTest, QuittingCountsWithoutACore) {
+TEST_F(CoreTest, QuittingCountsWithoutACore) {
   EXPECT_FALSE(Core::Quitting());
   t.rt().Quit();
   EXPECT_TRUE(Core::Quitting());
   EXPECT_TRUE(SplashCore::Quitting());
 }
 
-TEST_F(MainCoreTest, GetManagerInstanceWithoutManagerLogs) {
+TEST_F(CoreTest, GetManagerInstanceWithoutManagerLogs) {
   EXPECT_EQ(Core::GetManagerInstance(static_cast<const ManagerBase*>(nullptr)), nullptr);
   EXPECT_TRUE(t.log().Contains("ManagedBehaviour has null Manager"));
 }
 
-TEST_F(MainCoreTest, ResetWithCoreListDestroysRegisteredObjects) {
+TEST_F(CoreTest, ResetWithCoreListDestroysRegisteredObjects) {
   Engine::GameObject* kept = Engine::GameObject::Create("Kept");
   kept->AddComponent<CoreDoNotDestroyOnLoad>();
   Engine::GameObject* optOut = Engine::GameObject::Create("OptOut");
@@ -350,3 +352,5 @@ TEST_F(MainCoreTest, ResetWithCoreListDestroysRegisteredObjects) {
   EXPECT_TRUE(optOutRef);
   EXPECT_EQ(optOut->scene()->name(), "DontDestroyOnLoad");
 }
+
+}  // namespace

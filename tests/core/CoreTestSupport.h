@@ -108,12 +108,12 @@ C* MakeCore(const std::function<void(C&)>& setFields, const std::string& name = 
 }
 
 // A managed behaviour that records its managed calls under its object name.
-class Probe : public ManagedBehaviour {
-  KVRT_TYPE(Probe, ManagedBehaviour, "coretest.Probe")
+class ManagedProbe : public ManagedBehaviour {
+  KVRT_TYPE(ManagedProbe, ManagedBehaviour, "coretest.ManagedProbe")
 
  public:
-  Probe() = default;
-  Probe(const Probe& other) = default;
+  ManagedProbe() = default;
+  ManagedProbe(const ManagedProbe& other) = default;
   void MAwake() override { Record("MAwake " + name()); }
   void MOnEnable() override { Record("MOnEnable " + name()); }
   void MStart() override { Record("MStart " + name()); }

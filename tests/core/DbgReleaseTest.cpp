@@ -9,15 +9,15 @@
 #include "support/TestRuntime.h"
 
 namespace {
-int g_evaluations = 0;
+
+int gEvaluations = 0;
 std::string Failing() {
-  ++g_evaluations;
+  ++gEvaluations;
   throw std::runtime_error("argument evaluated");
 }
-struct Probe {
+struct ReleaseLogProbe {
   static constexpr int kSize = 1;
 };
-}  // namespace
 
 TEST(DbgReleaseTest, DevelopmentLinesAndTheirArgumentsVanish) {
   TestRuntime t;
@@ -26,11 +26,13 @@ TEST(DbgReleaseTest, DevelopmentLinesAndTheirArgumentsVanish) {
   DBG_LOG(Failing() + unusedOtherwise, EDebugPerson::ALL);
   DBG_LOG_WARNING(Failing());
   DBG_LOG_WITH_TIME(Failing());
-  DBG_MLOG(Probe, Failing());
+  DBG_MLOG(ReleaseLogProbe, Failing());
   DBG_DRAW_LINE(Failing(), Failing(), Failing());
   DBG_DRAW_RAY(Failing(), Failing(), Failing(), 1.0f);
   DBG_BREAK();
   DBG_DEBUG_BREAK();
-  EXPECT_EQ(g_evaluations, 0);
+  EXPECT_EQ(gEvaluations, 0);
   EXPECT_TRUE(t.log().Lines().empty());
 }
+
+}  // namespace

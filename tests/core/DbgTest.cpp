@@ -6,9 +6,9 @@
 #include "core/logging/Dbg.h"
 #include "engine/PlayerPrefs.h"
 
-using namespace coretest;
-
 namespace {
+
+using namespace coretest;
 
 class FakeCoreMessageManager : public CoreManagerBase<FakeCoreMessageManager> {
   KVRT_TYPE(FakeCoreMessageManager, CoreManagerBase<FakeCoreMessageManager>, "CoreMessageManager")
@@ -18,8 +18,6 @@ class FakeMessageManager : public FakeCoreMessageManager {
 };
 
 std::string LastMessage(TestRuntime& t) { return t.log().Lines().empty() ? "" : t.log().Lines().back().message; }
-
-}  // namespace
 
 class DbgTest : public ::testing::Test {
  protected:
@@ -158,3 +156,5 @@ TEST_F(DbgTest, BreaksAndLinesAreCheapRecords) {
   t.Frames(1);
   EXPECT_TRUE(Dbg::LinesOfThisFrame().empty());
 }
+
+}  // namespace

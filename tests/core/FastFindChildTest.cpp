@@ -2,17 +2,17 @@
 
 #include "CoreTestSupport.h"
 
+namespace {
+
 using namespace coretest;
 
-namespace {
 Engine::Transform* Child(Engine::Transform* parent, const std::string& name) {
   Engine::GameObject* go = Engine::GameObject::Create(name);
   go->transform()->SetParent(parent);
   return go->transform();
 }
-}  // namespace
 
-class FastFindChildTest : public ::testing::Test {
+class ManagedBehaviourFindChildTest : public ::testing::Test {
  protected:
   FreshStatics fresh_;
   TestRuntime t;
@@ -20,18 +20,18 @@ class FastFindChildTest : public ::testing::Test {
   Engine::Transform* spine = nullptr;
   Engine::Transform* head = nullptr;
   Engine::Transform* hat = nullptr;
-  Probe* finder = nullptr;
+  ManagedProbe* finder = nullptr;
 
   void SetUp() override {
     root = Engine::GameObject::Create("Body_Root")->transform();
     spine = Child(root, "Spine_jnt");
     head = Child(spine, "Head_JNT");
     hat = Child(head, "HatAttach_jnt_01");
-    finder = Engine::GameObject::Create("Finder")->AddComponent<Probe>();
+    finder = Engine::GameObject::Create("Finder")->AddComponent<ManagedProbe>();
   }
 };
 
-TEST_F(FastFindChildTest, FindsByNameInAnyCaseIgnoringJnt) {
+TEST_F(ManagedBehaviourFindChildTest, FindsByNameInAnyCaseIgnoringJnt) {
   struct Case {
     const char* wanted;
     Engine::Transform* expected;
@@ -49,12 +49,12 @@ TEST_F(FastFindChildTest, FindsByNameInAnyCaseIgnoringJnt) {
   EXPECT_FALSE(t.log().Contains("Failed to find child"));
 }
 
-TEST_F(FastFindChildTest, ParentOnlyWhenNotExcluded) {
+TEST_F(ManagedBehaviourFindChildTest, ParentOnlyWhenNotExcluded) {
   EXPECT_EQ(finder->FastFindChildByName(root, "Body_Root", false), root);
   EXPECT_EQ(finder->FastFindChildByName(root, "Body_Root", true), nullptr);
 }
 
-TEST_F(FastFindChildTest, FuzzySearchAndMissingError) {
+TEST_F(ManagedBehaviourFindChildTest, FuzzySearchAndMissingError) {
   // Not a key: fuzzy search matches a contained name among the children, depth first.
   EXPECT_EQ(finder->FastFindChildByName(root, "attach", true, true), hat);
   // With the parent allowed, a parent whose name contains the text wins (and is logged).
@@ -64,7 +64,7 @@ TEST_F(FastFindChildTest, FuzzySearchAndMissingError) {
   EXPECT_EQ(t.log().Count("Failed to find child: tail in Finder", Engine::LogLevel::Error), 1u);
 }
 
-TEST_F(FastFindChildTest, RebuildsAfterAStaleEntryAndOnReset) {
+TEST_F(ManagedBehaviourFindChildTest, RebuildsAfterAStaleEntryAndOnReset) {
   ASSERT_EQ(finder->FastFindChildByName(root, "head"), head);  // builds the map
   Engine::Object::DestroyImmediate(spine->gameObject());
   Engine::Transform* newSpine = Child(root, "spine");
@@ -78,3 +78,5 @@ TEST_F(FastFindChildTest, RebuildsAfterAStaleEntryAndOnReset) {
   finder->ResetFastFindChildByName();
   EXPECT_EQ(finder->FastFindChildByName(other, "arm"), arm);
 }
+
+}  // namespace

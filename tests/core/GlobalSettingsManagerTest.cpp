@@ -10,10 +10,10 @@
 #include "engine/PlayerPrefs.h"
 #include "util/core/CoreSharedUtils.h"
 
+namespace {
+
 using namespace coretest;
 using Engine::SystemLanguage;
-
-namespace {
 
 Engine::RuntimeOptions WithSettings(Engine::BuildSettings::Map settings) {
   Engine::RuntimeOptions o;
@@ -33,7 +33,7 @@ GlobalSettingsManager* StartSplash(TestRuntime& t) {
   return GlobalSettingsManager::instance();
 }
 
-TEST(GlobalSettings, VersionLineByTier) {
+TEST(CoreGlobalSettingsManagerTest, VersionLineByTier) {
   struct Case {
     const char* tier;
     const char* line;
@@ -50,7 +50,7 @@ TEST(GlobalSettings, VersionLineByTier) {
   }
 }
 
-TEST(GlobalSettings, InitMakesTheSettingsSafe) {
+TEST(CoreGlobalSettingsManagerTest, InitMakesTheSettingsSafe) {
   FreshStatics fresh;
   TestRuntime t(1.0 / 60.0, WithSettings({{"bundleMode", "LocalFiles"}, {"version", "2.3"}, {"serverTier", "loud"}}));
   auto* tpl = MakeTemplate<GlobalSettingsManager>("tplSettings");
@@ -72,7 +72,7 @@ TEST(GlobalSettings, InitMakesTheSettingsSafe) {
   EXPECT_TRUE(t.log().Contains("**** VERSION: DEV 2.3 (0)"));
 }
 
-TEST(GlobalSettings, LanguageIsChosenOnceAndChangesAreSent) {
+TEST(CoreGlobalSettingsManagerTest, LanguageIsChosenOnceAndChangesAreSent) {
   FreshStatics fresh;
   TestRuntime t;
   t.rt().device().systemLanguage = "French";
@@ -103,7 +103,7 @@ TEST(GlobalSettings, LanguageIsChosenOnceAndChangesAreSent) {
   EXPECT_FALSE(CoreGlobalSettingsManager::IsLanguageReversed());
 }
 
-TEST(GlobalSettings, ClientIdIsEightHexDigitsForTheRun) {
+TEST(CoreGlobalSettingsManagerTest, ClientIdIsEightHexDigitsForTheRun) {
   FreshStatics fresh;
   const std::string id = CoreGlobalSettingsManager::ClientID();
   EXPECT_EQ(id.size(), 8u);
@@ -111,7 +111,7 @@ TEST(GlobalSettings, ClientIdIsEightHexDigitsForTheRun) {
   EXPECT_EQ(CoreGlobalSettingsManager::ClientID(), id);
 }
 
-TEST(GlobalSettings, ContentAddressesByTier) {
+TEST(CoreGlobalSettingsManagerTest, ContentAddressesByTier) {
   FreshStatics fresh;
   TestRuntime t(1.0 / 60.0, WithSettings({{"DevBaseURL", "http://127.0.0.1:9000/dev"},
                                           {"ProdBaseURL", "http://127.0.0.1:9000/prod/"},
@@ -151,7 +151,7 @@ TEST(GlobalSettings, ContentAddressesByTier) {
   EXPECT_TRUE(t.log().Contains("DevSharedBaseURL Needs to be overridden in GlobalSettingsManager"));
 }
 
-TEST(GlobalSettings, PlatformStringsAndEnvironments) {
+TEST(CoreGlobalSettingsManagerTest, PlatformStringsAndEnvironments) {
   FreshStatics fresh;
   TestRuntime t;
   GlobalSettingsManager* s = StartSplash(t);
@@ -181,7 +181,7 @@ TEST(GlobalSettings, PlatformStringsAndEnvironments) {
   EXPECT_FALSE(stage->IsIngress());
 }
 
-TEST(GlobalSettings, QuitSavesTheLocalStore) {
+TEST(CoreGlobalSettingsManagerTest, QuitSavesTheLocalStore) {
   FreshStatics fresh;
   TestRuntime t;
   StartSplash(t);
@@ -192,9 +192,7 @@ TEST(GlobalSettings, QuitSavesTheLocalStore) {
   EXPECT_EQ(Engine::PlayerPrefs::GetInt("k"), 5);
 }
 
-}  // namespace
-
-TEST(GlobalSettings, InternetCheckUsesTheGameHostsOrTheSetting) {
+TEST(CoreGlobalSettingsManagerTest, InternetCheckUsesTheGameHostsOrTheSetting) {
   {
     FreshStatics fresh;
     TestRuntime t(1.0 / 60.0, WithSettings({{"serverTier", "STAGE"}, {"StageBaseURL", "http://127.0.0.1:9/stage/"}}));
@@ -217,3 +215,5 @@ TEST(GlobalSettings, InternetCheckUsesTheGameHostsOrTheSetting) {
   EXPECT_FALSE(CoreSharedUtils::Env().globalSettings());
   CoreSharedUtils::SetInternetCheckAddresses({});
 }
+
+}  // namespace

@@ -5,12 +5,12 @@
 #include "core/SingletonManagerBase.h"
 #include "core/routines/GCR.h"
 
-using namespace coretest;
-
 namespace {
 
-class RoomProbe : public Probe {
-  KVRT_TYPE(RoomProbe, Probe, "coretest.RoomProbe")
+using namespace coretest;
+
+class RoomProbe : public ManagedProbe {
+  KVRT_TYPE(RoomProbe, ManagedProbe, "coretest.RoomProbe")
   KVRT_MANAGED_BY("RoomManager")
 
  public:
@@ -27,8 +27,8 @@ class RoomProbeChild : public RoomProbe {
   RoomProbeChild(const RoomProbeChild& other) = default;
 };
 
-class MissingManagerProbe : public Probe {
-  KVRT_TYPE(MissingManagerProbe, Probe, "coretest.MissingManagerProbe")
+class MissingManagerProbe : public ManagedProbe {
+  KVRT_TYPE(MissingManagerProbe, ManagedProbe, "coretest.MissingManagerProbe")
   KVRT_MANAGED_BY("NoSuchManager")
 
  public:
@@ -52,16 +52,14 @@ class FeatureManager : public SingletonManagerBase<FeatureManager> {
   FeatureManager(const FeatureManager& other) = default;
 };
 
-template <class T = Probe>
+template <class T = ManagedProbe>
 T* AddProbe(const std::string& name, Engine::Transform* parent = nullptr) {
   Engine::GameObject* go = Engine::GameObject::Create(name);
   if (parent) go->transform()->SetParent(parent);
   return go->AddComponent<T>();
 }
 
-}  // namespace
-
-class ManagedLoopTest : public ::testing::Test {
+class ManagerBaseTest : public ::testing::Test {
  protected:
   FreshStatics fresh_;
   TestRuntime t;
@@ -80,10 +78,10 @@ class ManagedLoopTest : public ::testing::Test {
   FakeRoomManager* room() { return static_cast<FakeRoomManager*>(ManagerBase::GetInstanceForManagerName("RoomManager")); }
 };
 
-TEST_F(ManagedLoopTest, BehaviourGetsItsCallsFromItsManagersPassInOrder) {
+TEST_F(ManagerBaseTest, BehaviourGetsItsCallsFromItsManagersPassInOrder) {
   StartCore();
   Events().clear();
-  Probe* p = AddProbe("P");
+  ManagedProbe* p = AddProbe("P");
   // Created: awoken at once; the rest comes from the manager once registered.
   EXPECT_EQ(Events(), (std::vector<std::string>{"MAwake P"}));
   t.Frames(1);
@@ -122,8 +120,8 @@ TEST_F(ManagedLoopTest, BehaviourGetsItsCallsFromItsManagersPassInOrder) {
   EXPECT_FALSE(t.log().Contains("Removing bad disable ManagedBehaviour"));
 }
 
-TEST_F(ManagedLoopTest, RegistrationWaitsForALoadedCore) {
-  Probe* early = AddProbe("Early");
+TEST_F(ManagerBaseTest, RegistrationWaitsForALoadedCore) {
+  ManagedProbe* early = AddProbe("Early");
   t.Frames(3);
   EXPECT_EQ(early->Manager(), nullptr);
   EXPECT_EQ(CountEvent("MStart Early"), 0u);
@@ -135,8 +133,8 @@ TEST_F(ManagedLoopTest, RegistrationWaitsForALoadedCore) {
 
 // Disabled while its registration still waits for a core: the calls owed are delivered at once,
 // and enabled again it registers afresh instead of staying out of every list.
-TEST_F(ManagedLoopTest, BehaviourDisabledBeforeItRegisteredRegistersWhenEnabledAgain) {
-  Probe* p = AddProbe("P");
+TEST_F(ManagerBaseTest, BehaviourDisabledBeforeItRegisteredRegistersWhenEnabledAgain) {
+  ManagedProbe* p = AddProbe("P");
   t.Frames(1);
   p->SetEnabled(false);
   EXPECT_EQ(Events(), (std::vector<std::string>{"MAwake P", "MStart P", "MOnEnable P", "MOnDisable P"}));
@@ -150,10 +148,10 @@ TEST_F(ManagedLoopTest, BehaviourDisabledBeforeItRegisteredRegistersWhenEnabledA
   EXPECT_GE(CountEvent("MUpdate P"), 1u);
 }
 
-TEST_F(ManagedLoopTest, ExceptionSkipsTheRestOfThatManagersPassOnly) {
+TEST_F(ManagerBaseTest, ExceptionSkipsTheRestOfThatManagersPassOnly) {
   StartCore();
-  Probe* bad = AddProbe("Bad");
-  Probe* after = AddProbe("After");
+  ManagedProbe* bad = AddProbe("Bad");
+  ManagedProbe* after = AddProbe("After");
   RoomProbe* other = AddProbe<RoomProbe>("Other");
   t.Frames(1);
   Events().clear();
@@ -171,7 +169,7 @@ TEST_F(ManagedLoopTest, ExceptionSkipsTheRestOfThatManagersPassOnly) {
   (void)other;
 }
 
-TEST_F(ManagedLoopTest, SplashManagersGetNoPerFramePass) {
+TEST_F(ManagerBaseTest, SplashManagersGetNoPerFramePass) {
   MakeCore<SplashCore>([](SplashCore& c) { c.platformManager = MakeTemplate<FakePlatformManager>("tpl"); }, "SplashCore");
   t.Frames(1);
   ASSERT_TRUE(SplashCore::Loaded());
@@ -184,7 +182,7 @@ TEST_F(ManagedLoopTest, SplashManagersGetNoPerFramePass) {
   EXPECT_EQ(CountEvent("MStart PlatformManager"), 1u);
 }
 
-TEST_F(ManagedLoopTest, ManagerNamesAndAttributes) {
+TEST_F(ManagerBaseTest, ManagerNamesAndAttributes) {
   Core* core = MakeCore<Core>([](Core& c) {
     c.platformManager = MakeTemplate<FakePlatformManager>("tplPlatform");
     c.RoomManager = MakeTemplate<FakeRoomManager>("tplRoom");
@@ -224,7 +222,7 @@ TEST_F(ManagedLoopTest, ManagerNamesAndAttributes) {
   EXPECT_EQ(FakeCoreGlobalSettingsManager::coreInstance(), nullptr);
 }
 
-TEST_F(ManagedLoopTest, SecondManagerOfAClassReplacesTheFirstInTheRegistry) {
+TEST_F(ManagerBaseTest, SecondManagerOfAClassReplacesTheFirstInTheRegistry) {
   auto* first = MakeTemplate<FakePlatformManager>("First");
   auto* second = MakeTemplate<FakePlatformManager>("Second");
   first->InitInternal();
@@ -232,7 +230,7 @@ TEST_F(ManagedLoopTest, SecondManagerOfAClassReplacesTheFirstInTheRegistry) {
   EXPECT_EQ(ManagerBase::GetInstanceForManagerName("PlatformManager"), second);
 }
 
-TEST_F(ManagedLoopTest, SingletonManagedBehaviourHoldsItsInstance) {
+TEST_F(ManagerBaseTest, SingletonManagedBehaviourHoldsItsInstance) {
   StartCore();
   Solo* solo = AddProbe<Solo>("Solo");
   EXPECT_EQ(Solo::instance(), solo);
@@ -241,7 +239,7 @@ TEST_F(ManagedLoopTest, SingletonManagedBehaviourHoldsItsInstance) {
   EXPECT_EQ(Solo::instance(), nullptr);
 }
 
-TEST_F(ManagedLoopTest, ManagerLogErrorForm) {
+TEST_F(ManagerBaseTest, ManagerLogErrorForm) {
   auto* m = Engine::GameObject::Create("MessageManager")->AddComponent<FakePlatformManager>();
   m->LogError("t");
   EXPECT_EQ(m->DebugVerboseName(), "#Message# ");
@@ -250,8 +248,8 @@ TEST_F(ManagedLoopTest, ManagerLogErrorForm) {
   EXPECT_EQ(t.log().Lines().back().level, Engine::LogLevel::Error);
 }
 
-TEST_F(ManagedLoopTest, RegistrationRoutineEndsWhenTheBehaviourIsDestroyedFirst) {
-  Probe* p = AddProbe("Gone");
+TEST_F(ManagerBaseTest, RegistrationRoutineEndsWhenTheBehaviourIsDestroyedFirst) {
+  ManagedProbe* p = AddProbe("Gone");
   // Quitting or resetting skips the disable handling, so the routine on the runner keeps waiting.
   Core::SetIsResetting(true);
   Engine::Object::DestroyImmediate(p->gameObject());
@@ -263,10 +261,10 @@ TEST_F(ManagedLoopTest, RegistrationRoutineEndsWhenTheBehaviourIsDestroyedFirst)
 }
 
 // A behaviour destroyed at once by another's calls is never called again from either list.
-TEST_F(ManagedLoopTest, DestroyedBehavioursInTheListsAreNeverCalled) {
+TEST_F(ManagerBaseTest, DestroyedBehavioursInTheListsAreNeverCalled) {
   StartCore();
-  Probe* killer = AddProbe("Killer");
-  Probe* victim = AddProbe("Victim");
+  ManagedProbe* killer = AddProbe("Killer");
+  ManagedProbe* victim = AddProbe("Victim");
   t.Frames(1);
   Events().clear();
   Engine::Ref<Engine::GameObject> victimObject(victim->gameObject());
@@ -283,7 +281,7 @@ TEST_F(ManagedLoopTest, DestroyedBehavioursInTheListsAreNeverCalled) {
   // the error, and its disable call never comes. Unregistering none leaves a destroyed entry to
   // the pass.
   RoomProbe* stray = AddProbe<RoomProbe>("Stray");
-  Probe* gone = AddProbe("Gone");
+  ManagedProbe* gone = AddProbe("Gone");
   t.Frames(1);
   platform()->registeredDisableBehaviours.emplace_back(stray);
   Engine::Object::DestroyImmediate(stray->gameObject());
@@ -302,9 +300,9 @@ TEST_F(ManagedLoopTest, DestroyedBehavioursInTheListsAreNeverCalled) {
 
 // The pass skips its awake, enable and start walks while nothing can be owed; these are the
 // roads by which something becomes owed.
-TEST_F(ManagedLoopTest, PassDeliversWhatBecameOwedByEveryRoad) {
+TEST_F(ManagerBaseTest, PassDeliversWhatBecameOwedByEveryRoad) {
   StartCore();
-  Probe* p = AddProbe("P");
+  ManagedProbe* p = AddProbe("P");
   t.Frames(2);
 
   // Re-activated after some frames.
@@ -323,7 +321,7 @@ TEST_F(ManagedLoopTest, PassDeliversWhatBecameOwedByEveryRoad) {
   EXPECT_EQ(Events(), (std::vector<std::string>{"MOnDisable P", "MOnEnable P", "MUpdate P"}));
 
   // A behaviour made inside another's update gets its first calls in the next pass.
-  Probe* spawned = nullptr;
+  ManagedProbe* spawned = nullptr;
   platform()->onUpdate = [&] {
     if (!spawned) spawned = AddProbe("Spawned");
   };
@@ -335,3 +333,5 @@ TEST_F(ManagedLoopTest, PassDeliversWhatBecameOwedByEveryRoad) {
   EXPECT_EQ(CountEvent("MUpdate Spawned"), 1u);
   platform()->onUpdate = nullptr;
 }
+
+}  // namespace

@@ -5,18 +5,18 @@
 #include "core/routines/LCR.h"
 #include "engine/Scene.h"
 
+namespace {
+
 using namespace coretest;
 
-namespace {
 Engine::Routine Count(int* counter) {
   while (true) {
     ++*counter;
     co_yield nullptr;
   }
 }
-}  // namespace
 
-class RunnersTest : public ::testing::Test {
+class GCRTest : public ::testing::Test {
  protected:
   FreshStatics fresh_;
   TestRuntime t;
@@ -26,7 +26,7 @@ class RunnersTest : public ::testing::Test {
   }
 };
 
-TEST_F(RunnersTest, GlobalRunnerSurvivesSceneLoadsUntilQuit) {
+TEST_F(GCRTest, GlobalRunnerSurvivesSceneLoadsUntilQuit) {
   int ticks = 0;
   GCR* first = GCR::instance();
   ASSERT_NE(first, nullptr);
@@ -42,7 +42,7 @@ TEST_F(RunnersTest, GlobalRunnerSurvivesSceneLoadsUntilQuit) {
   EXPECT_EQ(GCR::instance(), nullptr);
 }
 
-TEST_F(RunnersTest, GlobalRunnerRequestedWhileTheCoreQuitsLogsAndMakesNone) {
+TEST_F(GCRTest, GlobalRunnerRequestedWhileTheCoreQuitsLogsAndMakesNone) {
   struct Asker : SceneBehaviour {
     bool asked = false;
     GCR* answer = nullptr;
@@ -63,7 +63,7 @@ TEST_F(RunnersTest, GlobalRunnerRequestedWhileTheCoreQuitsLogsAndMakesNone) {
   EXPECT_EQ(t.log().Count("Someone asking for GCR during application quit! Please fix.", Engine::LogLevel::Error), 1u);
 }
 
-TEST_F(RunnersTest, LevelRunnerEndsWithItsScene) {
+TEST_F(GCRTest, LevelRunnerEndsWithItsScene) {
   Engine::SceneManager::LoadScene("Level1");
   t.Frames(1);
   int ticks = 0;
@@ -84,3 +84,5 @@ TEST_F(RunnersTest, LevelRunnerEndsWithItsScene) {
   t.rt().Quit();
   EXPECT_EQ(LCR::instance(), nullptr);
 }
+
+}  // namespace

@@ -6,12 +6,14 @@
 #include "engine/Transform.h"
 #include "support/TestRuntime.h"
 
+namespace {
+
 using Engine::GameObject;
 using Engine::Object;
 using Engine::Ref;
 using V = std::vector<std::string>;
 
-TEST(BehaviourEvents, NewBehaviourGetsAwakeEnableStartUpdateInOrder) {
+TEST(BehaviourTest, NewBehaviourGetsAwakeEnableStartUpdateInOrder) {
   EventList list;
   TestRuntime t;
   auto* go = GameObject::Create("a");
@@ -25,7 +27,7 @@ TEST(BehaviourEvents, NewBehaviourGetsAwakeEnableStartUpdateInOrder) {
   EXPECT_EQ(list.events, (V{"fixed", "update", "late"}));
 }
 
-TEST(BehaviourEvents, InactiveObjectWakesOnFirstActivation) {
+TEST(BehaviourTest, InactiveObjectWakesOnFirstActivation) {
   EventList list;
   TestRuntime t;
   auto* go = GameObject::Create("a");
@@ -40,7 +42,7 @@ TEST(BehaviourEvents, InactiveObjectWakesOnFirstActivation) {
   EXPECT_EQ(list.events, (V{"awake", "enable", "disable", "enable"}));
 }
 
-TEST(BehaviourEvents, DisabledComponentIsAwakeButNotEnabledNorStarted) {
+TEST(BehaviourTest, DisabledComponentIsAwakeButNotEnabledNorStarted) {
   EventList list;
   TestRuntime t;
   auto* go = GameObject::Create("a");
@@ -55,7 +57,7 @@ TEST(BehaviourEvents, DisabledComponentIsAwakeButNotEnabledNorStarted) {
   EXPECT_EQ(list.events, (V{"awake", "enable", "start", "update", "late"}));
 }
 
-TEST(BehaviourEvents, DestroyTakesEffectAtEndOfFrame) {
+TEST(BehaviourTest, DestroyTakesEffectAtEndOfFrame) {
   EventList list;
   TestRuntime t;
   auto* go = GameObject::Create("a");
@@ -75,7 +77,7 @@ TEST(BehaviourEvents, DestroyTakesEffectAtEndOfFrame) {
   EXPECT_EQ(list.events, (V{"awake", "enable", "start", "update", "late", "disable", "destroy"}));
 }
 
-TEST(BehaviourEvents, DestroyImmediateAndDelayedDestroy) {
+TEST(BehaviourTest, DestroyImmediateAndDelayedDestroy) {
   TestRuntime t(0.1);
   auto* a = GameObject::Create("a");
   auto* child = GameObject::Create("child");
@@ -94,7 +96,7 @@ TEST(BehaviourEvents, DestroyImmediateAndDelayedDestroy) {
   EXPECT_FALSE(hb);
 }
 
-TEST(BehaviourEvents, NoneHandleThrowsAndTheFrameLoopLogsIt) {
+TEST(BehaviourTest, NoneHandleThrowsAndTheFrameLoopLogsIt) {
   EventList list;  // outlives the runtime, whose teardown still records events
   TestRuntime t;
   Ref<GameObject> none;
@@ -113,7 +115,7 @@ TEST(BehaviourEvents, NoneHandleThrowsAndTheFrameLoopLogsIt) {
   EXPECT_NE(std::find(list.events.begin(), list.events.end(), "c:update"), list.events.end());
 }
 
-TEST(BehaviourEvents, ExceptionInAwakeIsLoggedAndObjectStillEnables) {
+TEST(BehaviourTest, ExceptionInAwakeIsLoggedAndObjectStillEnables) {
   EventList list;
   TestRuntime t;
   auto* go = GameObject::Create("a");
@@ -125,7 +127,7 @@ TEST(BehaviourEvents, ExceptionInAwakeIsLoggedAndObjectStillEnables) {
   EXPECT_EQ(list.events, (V{"awake", "enable"}));
 }
 
-TEST(BehaviourEvents, BehaviourAddedDuringUpdateStartsNextFrame) {
+TEST(BehaviourTest, BehaviourAddedDuringUpdateStartsNextFrame) {
   Engine::RuntimeOptions noFixed;
   noFixed.fixedDeltaTime = 100.0f;
   EventList list;
@@ -145,7 +147,7 @@ TEST(BehaviourEvents, BehaviourAddedDuringUpdateStartsNextFrame) {
   EXPECT_EQ(list.events, (V{"b:start", "a:update", "b:update", "a:late", "b:late"}));
 }
 
-TEST(BehaviourEvents, QuitSendsQuitEventsAndStopsTheLoop) {
+TEST(BehaviourTest, QuitSendsQuitEventsAndStopsTheLoop) {
   EventList list;
   TestRuntime t;
   GameObject::Create("a")->AddComponent<Recorder>(&list);
@@ -162,7 +164,7 @@ TEST(BehaviourEvents, QuitSendsQuitEventsAndStopsTheLoop) {
   EXPECT_EQ(list.events, (V{"quit"}));
 }
 
-TEST(BehaviourEvents, DisabledAndReEnabledInOneFrameIsUpdatedOnceInItsPlace) {
+TEST(BehaviourTest, DisabledAndReEnabledInOneFrameIsUpdatedOnceInItsPlace) {
   Engine::RuntimeOptions noFixed;
   noFixed.fixedDeltaTime = 100.0f;
   EventList list;
@@ -191,7 +193,7 @@ TEST(BehaviourEvents, DisabledAndReEnabledInOneFrameIsUpdatedOnceInItsPlace) {
   EXPECT_EQ(list.events, (V{"a:update", "b:update", "c:update", "a:late", "b:late", "c:late"}));
 }
 
-TEST(BehaviourEvents, ObjectDestroyedByAnotherOnDestroyGoesAtTheSameFrameEnd) {
+TEST(BehaviourTest, ObjectDestroyedByAnotherOnDestroyGoesAtTheSameFrameEnd) {
   Engine::RuntimeOptions noFixed;
   noFixed.fixedDeltaTime = 100.0f;
   EventList list;
@@ -212,3 +214,5 @@ TEST(BehaviourEvents, ObjectDestroyedByAnotherOnDestroyGoesAtTheSameFrameEnd) {
   EXPECT_FALSE(handle);
   EXPECT_EQ(list.events, (V{"update", "late", "disable", "destroy"}));
 }
+
+}  // namespace

@@ -7,9 +7,11 @@
 #include "engine/SystemLanguage.h"
 #include "support/TestRuntime.h"
 
+namespace {
+
 using Engine::BuildSettings;
 
-TEST(BuildSettings, FileAssignmentsAndLookup) {
+TEST(BuildSettingsTest, FileAssignmentsAndLookup) {
   TempDir dir;
   auto file = dir.path() / "settings.json";
   std::ofstream(file) << R"({"DevBaseURL": "http://127.0.0.1:8000/KVM/", "serverTier": 2, "airplaneMode": true})";
@@ -42,7 +44,7 @@ TEST(BuildSettings, FileAssignmentsAndLookup) {
   EXPECT_EQ(BuildSettings::GetString("absent", "fallback"), "fallback");
 }
 
-TEST(SystemLanguages, NamesAndValues) {
+TEST(SystemLanguageTest, NamesAndValues) {
   EXPECT_EQ(static_cast<int>(Engine::SystemLanguageFromName("English")), 10);
   EXPECT_EQ(static_cast<int>(Engine::SystemLanguageFromName("Spanish")), 34);
   EXPECT_EQ(Engine::SystemLanguageFromName("Klingon"), Engine::SystemLanguage::Unknown);
@@ -51,3 +53,5 @@ TEST(SystemLanguages, NamesAndValues) {
   t.rt().device().systemLanguage = "French";
   EXPECT_EQ(Engine::DeviceSystemLanguage(), Engine::SystemLanguage::French);
 }
+
+}  // namespace

@@ -4,9 +4,10 @@
 #include "engine/Transform.h"
 #include "support/TestRuntime.h"
 
+namespace {
+
 using namespace Engine;
 
-namespace {
 class Linker : public Behaviour {
   KVRT_TYPE(Linker, Behaviour, "Tests.Linker")
  public:
@@ -21,9 +22,8 @@ class NotCopyable : public Behaviour {
   NotCopyable() = default;
   NotCopyable(const NotCopyable&) = delete;
 };
-}  // namespace
 
-TEST(Clone, CopiesHierarchyFieldsAndRetargetsInnerReferences) {
+TEST(GameObjectInstantiateTest, CopiesHierarchyFieldsAndRetargetsInnerReferences) {
   TestRuntime t;
   auto* outside = GameObject::Create("outside");
   auto* tpl = GameObject::CreateTemplate("tpl");
@@ -57,7 +57,7 @@ TEST(Clone, CopiesHierarchyFieldsAndRetargetsInnerReferences) {
   EXPECT_EQ(l1->target.get(), child);
 }
 
-TEST(Clone, CopyOfActiveTemplateWakesInsideTheCall) {
+TEST(GameObjectInstantiateTest, CopyOfActiveTemplateWakesInsideTheCall) {
   EventList list;
   TestRuntime t;
   auto* tpl = GameObject::CreateTemplate("tpl");
@@ -75,7 +75,7 @@ TEST(Clone, CopyOfActiveTemplateWakesInsideTheCall) {
   EXPECT_EQ(list.events.size(), 2u);
 }
 
-TEST(Clone, UncopyableComponentThrowsAndLeavesNothing) {
+TEST(GameObjectInstantiateTest, UncopyableComponentThrowsAndLeavesNothing) {
   TestRuntime t;
   auto* tpl = GameObject::CreateTemplate("tpl");
   tpl->AddComponent<NotCopyable>();
@@ -84,7 +84,7 @@ TEST(Clone, UncopyableComponentThrowsAndLeavesNothing) {
   EXPECT_EQ(Object::LiveCount(), before);
 }
 
-TEST(Clone, InstantiateUnderParent) {
+TEST(GameObjectInstantiateTest, InstantiateUnderParent) {
   TestRuntime t;
   auto* parent = GameObject::Create("parent");
   parent->transform()->SetPosition({5, 0, 0});
@@ -96,3 +96,5 @@ TEST(Clone, InstantiateUnderParent) {
   auto* world = GameObject::Instantiate(*tpl, parent->transform(), true);
   EXPECT_EQ(world->transform()->position(), Vector3(1, 0, 0));
 }
+
+}  // namespace

@@ -12,16 +12,16 @@
 #include "engine/PlayerPrefs.h"
 #include "support/TestRuntime.h"
 
+namespace {
+
 namespace fs = std::filesystem;
 
-namespace {
 std::string ReadAll(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
-}  // namespace
 
-TEST(FaultFs, FullDiskRefusesWritesPastItsSize) {
+TEST(FaultFsTest, FullDiskRefusesWritesPastItsSize) {
   FullDisk disk(64 * 1024);
   KVRT_SKIP_UNLESS_AVAILABLE(disk);
   EXPECT_GT(disk.FreeBytes(), 0);
@@ -38,7 +38,7 @@ TEST(FaultFs, FullDiskRefusesWritesPastItsSize) {
   EXPECT_FALSE(small.good());
 }
 
-TEST(FaultFs, UnwritableFolderRefusesFilesAndFolders) {
+TEST(FaultFsTest, UnwritableFolderRefusesFilesAndFolders) {
   for (const auto kind : {UnwritableDir::Kind::ReadOnly, UnwritableDir::Kind::UnderFile}) {
     UnwritableDir dir(kind);
     if (!dir.available()) {
@@ -53,7 +53,7 @@ TEST(FaultFs, UnwritableFolderRefusesFilesAndFolders) {
   }
 }
 
-TEST(FaultFs, StoredSettingsSaveFailsCleanlyOnAFullDisk) {
+TEST(FaultFsTest, StoredSettingsSaveFailsCleanlyOnAFullDisk) {
   FullDisk disk;
   KVRT_SKIP_UNLESS_AVAILABLE(disk);
   TestRuntime t;
@@ -72,7 +72,7 @@ TEST(FaultFs, StoredSettingsSaveFailsCleanlyOnAFullDisk) {
   EXPECT_TRUE(store.Dirty());
 }
 
-TEST(FaultFs, StoredSettingsSaveFailsCleanlyInAnUnwritableFolder) {
+TEST(FaultFsTest, StoredSettingsSaveFailsCleanlyInAnUnwritableFolder) {
   for (const auto kind : {UnwritableDir::Kind::ReadOnly, UnwritableDir::Kind::UnderFile}) {
     UnwritableDir dir(kind);
     if (!dir.available()) continue;  // reported by the test above
@@ -87,3 +87,5 @@ TEST(FaultFs, StoredSettingsSaveFailsCleanlyInAnUnwritableFolder) {
     EXPECT_FALSE(store.HasKey("level"));
   }
 }
+
+}  // namespace

@@ -16,7 +16,7 @@
 namespace {
 
 using namespace std::chrono_literals;
-using Clock = std::chrono::steady_clock;
+using SteadyClock = std::chrono::steady_clock;
 using Reply = FaultHttpServer::Reply;
 using Fault = FaultHttpServer::Fault;
 
@@ -40,11 +40,11 @@ Received Exchange(uint16_t port, const std::string& request, std::chrono::millis
   addr.sin_family = AF_INET;
   addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   addr.sin_port = htons(port);
-  const auto start = Clock::now();
+  const auto start = SteadyClock::now();
   if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 &&
       ::send(fd, request.data(), request.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(request.size())) {
     char buf[4096];
-    while (Clock::now() - start < limit) {
+    while (SteadyClock::now() - start < limit) {
       pollfd p{fd, POLLIN, 0};
       if (::poll(&p, 1, 10) <= 0) continue;
       const ssize_t n = ::recv(fd, buf, sizeof buf, 0);
@@ -55,7 +55,7 @@ Received Exchange(uint16_t port, const std::string& request, std::chrono::millis
       r.bytes.append(buf, static_cast<size_t>(n));
     }
   }
-  r.elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
+  r.elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(SteadyClock::now() - start);
   ::close(fd);
   return r;
 }
@@ -64,9 +64,7 @@ Received Get(const FaultHttpServer& s, const std::string& path = "/", std::chron
   return Exchange(s.port(), "GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", limit);
 }
 
-}  // namespace
-
-TEST(FaultHttpServer, EachFaultSendsWhatItSays) {
+TEST(FaultHttpServerTest, EachFaultSendsWhatItSays) {
   struct Case {
     const char* name;
     Reply reply;
@@ -98,7 +96,7 @@ TEST(FaultHttpServer, EachFaultSendsWhatItSays) {
   }
 }
 
-TEST(FaultHttpServer, StallKeepsTheConnectionOpenUntilTheClientGivesUp) {
+TEST(FaultHttpServerTest, StallKeepsTheConnectionOpenUntilTheClientGivesUp) {
   FaultHttpServer s;
   s.SetDefault(Reply{.body = "0123456789", .fault = Fault::Stall, .faultAfter = 3});
   const Received r = Get(s, "/", 300ms);
@@ -110,7 +108,7 @@ TEST(FaultHttpServer, StallKeepsTheConnectionOpenUntilTheClientGivesUp) {
   EXPECT_EQ(Get(s).Body(), "next");
 }
 
-TEST(FaultHttpServer, SlowRepliesTakeTheirTime) {
+TEST(FaultHttpServerTest, SlowRepliesTakeTheirTime) {
   FaultHttpServer s;
   s.Script(Reply{.body = "abc", .delay = 150ms});
   s.Script(Reply{.body = "abcdef", .chunkSize = 2, .chunkDelay = 60ms});
@@ -122,7 +120,7 @@ TEST(FaultHttpServer, SlowRepliesTakeTheirTime) {
   EXPECT_EQ(chunked.Body(), "abcdef");
 }
 
-TEST(FaultHttpServer, ScriptThenRoutesThenDefaultAndRequestsAreRecorded) {
+TEST(FaultHttpServerTest, ScriptThenRoutesThenDefaultAndRequestsAreRecorded) {
   FaultHttpServer s;
   s.Script(Reply::Ok("first"));
   s.Script(Reply::Status(500));
@@ -145,7 +143,7 @@ TEST(FaultHttpServer, ScriptThenRoutesThenDefaultAndRequestsAreRecorded) {
   EXPECT_EQ(requests[4].body, "body");
 }
 
-TEST(FaultHttpServer, LifetimeEndsStallsAndStopsTheServer) {
+TEST(FaultHttpServerTest, LifetimeEndsStallsAndStopsTheServer) {
   FaultHttpServer s(250ms);
   s.SetDefault(Reply{.body = "0123456789", .fault = Fault::Stall, .faultAfter = 1});
   const Received r = Get(s, "/", 3s);
@@ -158,7 +156,7 @@ TEST(FaultHttpServer, LifetimeEndsStallsAndStopsTheServer) {
   EXPECT_TRUE(late.bytes.empty());
 }
 
-TEST(FaultHttpServer, StopEndsAStalledReplyAtOnce) {
+TEST(FaultHttpServerTest, StopEndsAStalledReplyAtOnce) {
   FaultHttpServer s;
   s.SetDefault(Reply{.body = "0123456789", .fault = Fault::Stall, .faultAfter = 2});
   std::thread client([&] {
@@ -167,8 +165,10 @@ TEST(FaultHttpServer, StopEndsAStalledReplyAtOnce) {
     EXPECT_LT(r.elapsed, 3s);
   });
   ASSERT_TRUE(s.WaitForRequests(1));
-  const auto start = Clock::now();
+  const auto start = SteadyClock::now();
   s.Stop();
-  EXPECT_LT(Clock::now() - start, 1s);
+  EXPECT_LT(SteadyClock::now() - start, 1s);
   client.join();
 }
+
+}  // namespace

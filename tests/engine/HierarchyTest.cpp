@@ -5,13 +5,13 @@
 #include "engine/Transform.h"
 #include "support/TestRuntime.h"
 
+namespace {
+
 using namespace Engine;
 
-namespace {
 bool Near(Vector3 a, Vector3 b) { return Vector3::Distance(a, b) < 1e-4f; }
-}  // namespace
 
-TEST(Hierarchy, ParentChildrenAndActiveInHierarchy) {
+TEST(GameObjectHierarchyTest, ParentChildrenAndActiveInHierarchy) {
   TestRuntime t;
   auto* root = GameObject::Create("root");
   auto* a = GameObject::Create("a");
@@ -32,7 +32,7 @@ TEST(Hierarchy, ParentChildrenAndActiveInHierarchy) {
   EXPECT_EQ(root->scene()->rootCount(), 1);
 }
 
-TEST(Hierarchy, SiblingOrder) {
+TEST(GameObjectHierarchyTest, SiblingOrder) {
   TestRuntime t;
   auto* p = GameObject::Create("p");
   for (const char* n : {"x", "y", "z"}) GameObject::Create(n)->transform()->SetParent(p->transform());
@@ -43,7 +43,7 @@ TEST(Hierarchy, SiblingOrder) {
   EXPECT_EQ(p->transform()->GetChild(5), nullptr);
 }
 
-TEST(Hierarchy, ReparentingKeepsWorldOrLocalPose) {
+TEST(GameObjectHierarchyTest, ReparentingKeepsWorldOrLocalPose) {
   TestRuntime t;
   auto* parent = GameObject::Create("parent");
   parent->transform()->SetPosition({10, 0, 0});
@@ -64,7 +64,7 @@ TEST(Hierarchy, ReparentingKeepsWorldOrLocalPose) {
   EXPECT_TRUE(Near(other->transform()->position(), {10, 0, -2}));
 }
 
-TEST(Hierarchy, CannotParentToOwnDescendant) {
+TEST(GameObjectHierarchyTest, CannotParentToOwnDescendant) {
   TestRuntime t;
   auto* a = GameObject::Create("a");
   auto* b = GameObject::Create("b");
@@ -74,7 +74,7 @@ TEST(Hierarchy, CannotParentToOwnDescendant) {
   EXPECT_TRUE(t.log().Contains("own descendant"));
 }
 
-TEST(Hierarchy, ComponentsAndFindObjectsOfType) {
+TEST(GameObjectHierarchyTest, ComponentsAndFindObjectsOfType) {
   EventList list;
   TestRuntime t;
   auto* root = GameObject::Create("root");
@@ -100,7 +100,7 @@ TEST(Hierarchy, ComponentsAndFindObjectsOfType) {
   EXPECT_EQ(r2->name(), "renamed");
 }
 
-TEST(Hierarchy, TypeInfoNames) {
+TEST(GameObjectHierarchyTest, TypeInfoNames) {
   EXPECT_EQ(Recorder::StaticType().name, "Recorder");
   EXPECT_EQ(Recorder::StaticType().fullName, "Tests.Recorder");
   EXPECT_EQ(Recorder::StaticType().base, &Behaviour::StaticType());
@@ -117,3 +117,5 @@ TEST(Hierarchy, TypeInfoNames) {
   EXPECT_EQ(Transform::StaticType().fullName, "Engine.Transform");
   EXPECT_EQ(GameObject::StaticType().fullName, "Engine.GameObject");
 }
+
+}  // namespace

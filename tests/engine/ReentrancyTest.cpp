@@ -9,11 +9,11 @@
 #include "engine/Transform.h"
 #include "support/TestRuntime.h"
 
+namespace {
+
 using Engine::GameObject;
 using Engine::Object;
 using Engine::Ref;
-
-namespace {
 
 // Runs a hook from one chosen event.
 class Hook : public Engine::Behaviour {
@@ -44,11 +44,9 @@ class Hook : public Engine::Behaviour {
 
 void DestroyOwnObject(Hook& h) { Object::DestroyImmediate(h.gameObject()); }
 
-}  // namespace
-
 // The object is made inactive, given the hook, a recording sibling and a recording child, then
 // woken; the hook destroys its own object at once from the event under test.
-TEST(Reentrancy, ObjectDestroyedAtOnceFromItsOwnCallback) {
+TEST(RuntimeReentrancyTest, ObjectDestroyedAtOnceFromItsOwnCallback) {
   struct Case {
     Hook::Event when;
     const char* name;
@@ -90,7 +88,7 @@ TEST(Reentrancy, ObjectDestroyedAtOnceFromItsOwnCallback) {
   }
 }
 
-TEST(Reentrancy, ChildThatDestroysItselfWhileItsParentIsDestroyedDoesNotHideItsSibling) {
+TEST(RuntimeReentrancyTest, ChildThatDestroysItselfWhileItsParentIsDestroyedDoesNotHideItsSibling) {
   EventList list;
   TestRuntime t;
   auto* parent = GameObject::Create("parent");
@@ -110,7 +108,7 @@ TEST(Reentrancy, ChildThatDestroysItselfWhileItsParentIsDestroyedDoesNotHideItsS
   t.Frames(2);  // the second child's behaviour is out of the update lists
 }
 
-TEST(Reentrancy, ChildMovedOutWhileItsParentIsDestroyedIsKeptAndItsSiblingDestroyed) {
+TEST(RuntimeReentrancyTest, ChildMovedOutWhileItsParentIsDestroyedIsKeptAndItsSiblingDestroyed) {
   EventList list;
   TestRuntime t;
   auto* parent = GameObject::Create("parent");
@@ -130,7 +128,7 @@ TEST(Reentrancy, ChildMovedOutWhileItsParentIsDestroyedIsKeptAndItsSiblingDestro
   t.Frames(2);
 }
 
-TEST(Reentrancy, ComponentRemovedDuringWakeDoesNotSkipTheNext) {
+TEST(RuntimeReentrancyTest, ComponentRemovedDuringWakeDoesNotSkipTheNext) {
   EventList list;
   TestRuntime t;
   auto* go = GameObject::Create("a");
@@ -143,7 +141,7 @@ TEST(Reentrancy, ComponentRemovedDuringWakeDoesNotSkipTheNext) {
   EXPECT_EQ(list.events, (std::vector<std::string>{"awake", "enable"}));
 }
 
-TEST(Reentrancy, CopyThatDestroysItselfWhileWakingReadsAsNone) {
+TEST(RuntimeReentrancyTest, CopyThatDestroysItselfWhileWakingReadsAsNone) {
   TestRuntime t;
   auto* tmpl = GameObject::CreateTemplate("template");
   auto* hook = tmpl->AddComponent<Hook>();
@@ -154,7 +152,7 @@ TEST(Reentrancy, CopyThatDestroysItselfWhileWakingReadsAsNone) {
   t.Frames(1);
 }
 
-TEST(Reentrancy, ObjectMadeWhileItsSceneUnloadsIsDestroyedWithIt) {
+TEST(RuntimeReentrancyTest, ObjectMadeWhileItsSceneUnloadsIsDestroyedWithIt) {
   EventList list;
   TestRuntime t;
   Engine::SceneManager::RegisterScene("one", [&](Engine::Scene&) {
@@ -171,7 +169,7 @@ TEST(Reentrancy, ObjectMadeWhileItsSceneUnloadsIsDestroyedWithIt) {
   EXPECT_EQ(GameObject::Find("late"), nullptr);
 }
 
-TEST(Reentrancy, SceneEventListenerThatThrowsIsLogged) {
+TEST(RuntimeReentrancyTest, SceneEventListenerThatThrowsIsLogged) {
   TestRuntime t;
   Engine::SceneManager::RegisterScene("one", [](Engine::Scene&) {});
   Engine::SceneManager::sceneLoaded().Add([](Engine::Scene&, Engine::LoadSceneMode) { throw std::runtime_error("on load"); });
@@ -185,7 +183,7 @@ TEST(Reentrancy, SceneEventListenerThatThrowsIsLogged) {
   EXPECT_EQ(t.log().Count("completed", Engine::LogLevel::Exception), 1u);
 }
 
-TEST(Reentrancy, ExceptionAfterDestroyingItsOwnObjectIsLoggedWithoutContext) {
+TEST(RuntimeReentrancyTest, ExceptionAfterDestroyingItsOwnObjectIsLoggedWithoutContext) {
   // Reads the context as the standard-error sink does.
   struct NamingSink final : Engine::LogSink {
     std::vector<std::string> names;
@@ -212,7 +210,7 @@ TEST(Reentrancy, ExceptionAfterDestroyingItsOwnObjectIsLoggedWithoutContext) {
   EXPECT_EQ(sink.names, (std::vector<std::string>{"", ""}));
 }
 
-TEST(Reentrancy, ChildAddedWhileItsParentIsDestroyedLeavesTheUpdateLists) {
+TEST(RuntimeReentrancyTest, ChildAddedWhileItsParentIsDestroyedLeavesTheUpdateLists) {
   EventList list;
   TestRuntime t;
   auto* parent = GameObject::Create("parent");
@@ -231,3 +229,5 @@ TEST(Reentrancy, ChildAddedWhileItsParentIsDestroyedLeavesTheUpdateLists) {
   t.Frames(2);
   EXPECT_TRUE(list.events.empty());
 }
+
+}  // namespace

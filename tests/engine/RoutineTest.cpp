@@ -8,10 +8,10 @@
 #include "engine/Time.h"
 #include "support/TestRuntime.h"
 
+namespace {
+
 using namespace Engine;
 using V = std::vector<std::string>;
-
-namespace {
 
 class Host : public Behaviour {
   KVRT_TYPE(Host, Behaviour, "Tests.Host")
@@ -84,9 +84,7 @@ Routine Chain(int* count) {
     }(count);
 }
 
-}  // namespace
-
-TEST(Routines, RunAtOnceToFirstWaitThenOncePerFrame) {
+TEST(RoutineSchedulerTest, RunAtOnceToFirstWaitThenOncePerFrame) {
   EventList list;
   TestRuntime t;
   auto* host = GameObject::Create("h")->AddComponent<Host>();
@@ -100,7 +98,7 @@ TEST(Routines, RunAtOnceToFirstWaitThenOncePerFrame) {
   EXPECT_EQ(t.rt().RunningRoutineCount(), 0u);
 }
 
-TEST(Routines, NestedRoutineRunsToItsEndThenParentGoesOn) {
+TEST(RoutineSchedulerTest, NestedRoutineRunsToItsEndThenParentGoesOn) {
   EventList list;
   TestRuntime t;
   auto* host = GameObject::Create("h")->AddComponent<Host>();
@@ -110,7 +108,7 @@ TEST(Routines, NestedRoutineRunsToItsEndThenParentGoesOn) {
   EXPECT_EQ(list.events, (V{"outer-begin", "in0@1", "in1@2", "in-end@3", "outer-after@3"}));
 }
 
-TEST(Routines, ScaledWaitStopsAtTimeScaleZeroRealWaitDoesNot) {
+TEST(RoutineSchedulerTest, ScaledWaitStopsAtTimeScaleZeroRealWaitDoesNot) {
   TestRuntime t(0.1);
   auto* host = GameObject::Create("h")->AddComponent<Host>();
   bool scaled = false, real = false;
@@ -125,7 +123,7 @@ TEST(Routines, ScaledWaitStopsAtTimeScaleZeroRealWaitDoesNot) {
   EXPECT_TRUE(scaled);
 }
 
-TEST(Routines, StopWhenObjectDeactivatedOrDestroyedButNotWhenComponentDisabled) {
+TEST(RoutineSchedulerTest, StopWhenObjectDeactivatedOrDestroyedButNotWhenComponentDisabled) {
   EventList list;
   TestRuntime t;
   auto* go = GameObject::Create("h");
@@ -149,7 +147,7 @@ TEST(Routines, StopWhenObjectDeactivatedOrDestroyedButNotWhenComponentDisabled) 
   EXPECT_EQ(t.rt().RunningRoutineCount(), 0u);
 }
 
-TEST(Routines, StartOnInactiveObjectLogsAndReturnsEmpty) {
+TEST(RoutineSchedulerTest, StartOnInactiveObjectLogsAndReturnsEmpty) {
   EventList list;
   TestRuntime t;
   auto* go = GameObject::Create("h");
@@ -161,7 +159,7 @@ TEST(Routines, StartOnInactiveObjectLogsAndReturnsEmpty) {
   EXPECT_TRUE(t.log().Contains("is inactive"));
 }
 
-TEST(Routines, StopOneAndStopAll) {
+TEST(RoutineSchedulerTest, StopOneAndStopAll) {
   EventList list;
   TestRuntime t;
   auto* host = GameObject::Create("h")->AddComponent<Host>();
@@ -174,7 +172,7 @@ TEST(Routines, StopOneAndStopAll) {
   EXPECT_TRUE(b.IsFinished());
 }
 
-TEST(Routines, ExceptionIsLoggedAndEndsOnlyThatRoutine) {
+TEST(RoutineSchedulerTest, ExceptionIsLoggedAndEndsOnlyThatRoutine) {
   EventList list;
   TestRuntime t;
   auto* host = GameObject::Create("h")->AddComponent<Host>();
@@ -186,7 +184,7 @@ TEST(Routines, ExceptionIsLoggedAndEndsOnlyThatRoutine) {
   EXPECT_EQ(t.log().Count("routine failed", LogLevel::Exception), 1u);
 }
 
-TEST(Routines, WaitForOtherRoutineConditionAndAsyncOperation) {
+TEST(RoutineSchedulerTest, WaitForOtherRoutineConditionAndAsyncOperation) {
   EventList list;
   TestRuntime t;
   auto* host = GameObject::Create("h")->AddComponent<Host>();
@@ -211,7 +209,7 @@ TEST(Routines, WaitForOtherRoutineConditionAndAsyncOperation) {
   EXPECT_EQ(list.events.back(), "after-op");
 }
 
-TEST(Routines, EndOfFrameAndFixedUpdateWaits) {
+TEST(RoutineSchedulerTest, EndOfFrameAndFixedUpdateWaits) {
   TestRuntime t(0.05);  // 0.05 s frames, 0.02 s fixed step: two or three fixed steps per frame
   EventList list;
   auto* host = GameObject::Create("h")->AddComponent<Host>();
@@ -226,7 +224,7 @@ TEST(Routines, EndOfFrameAndFixedUpdateWaits) {
 }
 
 // A routine started while a pass resumes routines waits for the next such pass.
-TEST(Routines, RoutineStartedDuringAPassWaitsForTheNextPass) {
+TEST(RoutineSchedulerTest, RoutineStartedDuringAPassWaitsForTheNextPass) {
   TestRuntime t(0.05);  // two or three fixed steps per frame
   EventList list;
   auto* host = GameObject::Create("h")->AddComponent<Host>();
@@ -249,7 +247,7 @@ TEST(Routines, RoutineStartedDuringAPassWaitsForTheNextPass) {
 
 // Guards against two g++ 12 coroutine faults: temporaries of a co_yield expression used after
 // suspension, and stack growth with long chains of nested routines.
-TEST(Routines, GuardTemporariesInYieldExpression) {
+TEST(RoutineSchedulerTest, GuardTemporariesInYieldExpression) {
   TestRuntime t;
   auto* host = GameObject::Create("h")->AddComponent<Host>();
   int live = 0;
@@ -261,7 +259,7 @@ TEST(Routines, GuardTemporariesInYieldExpression) {
   EXPECT_EQ(live, 0);  // destroyed exactly once
 }
 
-TEST(Routines, GuardDeepNestingAndLongChainsDoNotGrowTheStack) {
+TEST(RoutineSchedulerTest, GuardDeepNestingAndLongChainsDoNotGrowTheStack) {
   TestRuntime t;
   auto* host = GameObject::Create("h")->AddComponent<Host>();
   int reached = 0;
@@ -275,7 +273,6 @@ TEST(Routines, GuardDeepNestingAndLongChainsDoNotGrowTheStack) {
   EXPECT_TRUE(chain.IsFinished());
 }
 
-namespace {
 struct Marker {
   using EngineYieldValue = void;
   int value;
@@ -302,11 +299,10 @@ Routine YieldsOwnValues(int* steps) {
   co_yield Big(std::string(40, 'x'));
   ++*steps;
 }
-}  // namespace
 
 // Values of the routine's own driver wait one frame under the engine's scheduler and stay
 // readable in the promise.
-TEST(Routines, OwnYieldValuesWaitOneFrameAndStayReadable) {
+TEST(RoutineSchedulerTest, OwnYieldValuesWaitOneFrameAndStayReadable) {
   TestRuntime t;
   auto* host = GameObject::Create("h")->AddComponent<Host>();
   int steps = 0;
@@ -332,3 +328,5 @@ TEST(Routines, OwnYieldValuesWaitOneFrameAndStayReadable) {
   EXPECT_EQ(steps, 3);
   EXPECT_TRUE(c.IsFinished());
 }
+
+}  // namespace

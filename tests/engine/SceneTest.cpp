@@ -5,10 +5,11 @@
 #include "engine/Transform.h"
 #include "support/TestRuntime.h"
 
+namespace {
+
 using namespace Engine;
 using V = std::vector<std::string>;
 
-namespace {
 class Configured : public Behaviour {
  public:
   int value = 0;
@@ -17,9 +18,8 @@ class Configured : public Behaviour {
  protected:
   void Awake() override { valueSeenInAwake = value; }
 };
-}  // namespace
 
-TEST(Scenes, SingleLoadDestroysWhatIsNotKeptAndAppliesAtFrameStart) {
+TEST(SceneManagerTest, SingleLoadDestroysWhatIsNotKeptAndAppliesAtFrameStart) {
   EventList list;
   TestRuntime t;
   SceneManager::RegisterScene("A", [&](Scene&) { GameObject::Create("inA")->AddComponent<Recorder>(&list, "A"); });
@@ -46,7 +46,7 @@ TEST(Scenes, SingleLoadDestroysWhatIsNotKeptAndAppliesAtFrameStart) {
   EXPECT_NE(std::find(list.events.begin(), list.events.end(), "A:destroy"), list.events.end());
 }
 
-TEST(Scenes, BuildersSetFieldsBeforeAwake) {
+TEST(SceneManagerTest, BuildersSetFieldsBeforeAwake) {
   TestRuntime t;
   Configured* c = nullptr;
   SceneManager::RegisterScene("S", [&](Scene&) {
@@ -59,7 +59,7 @@ TEST(Scenes, BuildersSetFieldsBeforeAwake) {
   EXPECT_EQ(c->valueSeenInAwake, 7);
 }
 
-TEST(Scenes, AdditiveAndAsyncLoadsAndUnload) {
+TEST(SceneManagerTest, AdditiveAndAsyncLoadsAndUnload) {
   TestRuntime t;
   SceneManager::RegisterScene("Base", [](Scene&) { GameObject::Create("base"); });
   SceneManager::RegisterScene("Extra", [](Scene&) { GameObject::Create("extra"); });
@@ -80,7 +80,7 @@ TEST(Scenes, AdditiveAndAsyncLoadsAndUnload) {
   EXPECT_NE(GameObject::Find("base"), nullptr);
 }
 
-TEST(Scenes, UnknownSceneLogsAndCompletes) {
+TEST(SceneManagerTest, UnknownSceneLogsAndCompletes) {
   TestRuntime t;
   auto op = SceneManager::LoadSceneAsync("Nowhere");
   t.Frames(1);
@@ -88,7 +88,7 @@ TEST(Scenes, UnknownSceneLogsAndCompletes) {
   EXPECT_TRUE(t.log().Contains("Scene 'Nowhere' couldn't be loaded"));
 }
 
-TEST(Scenes, DontDestroyOnLoadNeedsARoot) {
+TEST(SceneManagerTest, DontDestroyOnLoadNeedsARoot) {
   TestRuntime t;
   auto* p = GameObject::Create("p");
   auto* c = GameObject::Create("c");
@@ -97,7 +97,7 @@ TEST(Scenes, DontDestroyOnLoadNeedsARoot) {
   EXPECT_TRUE(t.log().Contains("only works for root objects"));
 }
 
-TEST(Scenes, ObjectsTheBuilderKeepsAcrossLoadsWakeAndSurvive) {
+TEST(SceneManagerTest, ObjectsTheBuilderKeepsAcrossLoadsWakeAndSurvive) {
   EventList list;
   TestRuntime t;
   Engine::Ref<GameObject> kept;
@@ -132,3 +132,5 @@ TEST(Scenes, ObjectsTheBuilderKeepsAcrossLoadsWakeAndSurvive) {
   }
   EXPECT_NE(GameObject::Find("keep/child"), nullptr);
 }
+
+}  // namespace

@@ -12,9 +12,11 @@
 #include "engine/Time.h"
 #include "support/TestRuntime.h"
 
+namespace {
+
 using namespace Engine;
 
-TEST(Settings, SurviveARestartFromTheirFile) {
+TEST(PlayerPrefsTest, SurviveARestartFromTheirFile) {
   TestRuntime t;
   PlayerPrefs::SetInt("i", -5);
   PlayerPrefs::SetFloat("f", 0.25f);
@@ -34,7 +36,7 @@ TEST(Settings, SurviveARestartFromTheirFile) {
   EXPECT_FALSE(PlayerPrefs::HasKey("i"));
 }
 
-TEST(Settings, NonFiniteFloatsSurviveARestart) {
+TEST(PlayerPrefsTest, NonFiniteFloatsSurviveARestart) {
   TestRuntime t;
   PlayerPrefs::SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
   PlayerPrefs::SetFloat("inf", std::numeric_limits<float>::infinity());
@@ -46,7 +48,7 @@ TEST(Settings, NonFiniteFloatsSurviveARestart) {
   EXPECT_EQ(PlayerPrefs::GetFloat("-inf"), -std::numeric_limits<float>::infinity());
 }
 
-TEST(Settings, QuitSavesAndAnUnsavedChangeIsLost) {
+TEST(PlayerPrefsTest, QuitSavesAndAnUnsavedChangeIsLost) {
   TestRuntime t;
   PlayerPrefs::SetInt("kept", 1);
   t.rt().Quit();
@@ -57,7 +59,7 @@ TEST(Settings, QuitSavesAndAnUnsavedChangeIsLost) {
   EXPECT_FALSE(PlayerPrefs::HasKey("lost"));
 }
 
-TEST(Settings, CorruptFileIsLoggedAndIgnored) {
+TEST(PlayerPrefsTest, CorruptFileIsLoggedAndIgnored) {
   TestRuntime t;
   const auto file = t.rt().settings().File();
   t.rt().Quit();
@@ -67,7 +69,7 @@ TEST(Settings, CorruptFileIsLoggedAndIgnored) {
   EXPECT_FALSE(PlayerPrefs::HasKey("anything"));
 }
 
-TEST(Paths, RootedInTheDataFolder) {
+TEST(ApplicationTest, RootedInTheDataFolder) {
   TestRuntime t;
   EXPECT_EQ(Application::persistentDataPath(), t.dataRoot() / "persistent");
   EXPECT_EQ(Application::temporaryCachePath(), t.dataRoot() / "cache");
@@ -91,7 +93,7 @@ TEST(Application, QuitRequestGoesToItsListenersOrQuits) {
   EXPECT_FALSE(t.rt().HasQuit());
 }
 
-TEST(Delegates, OrderIdentityAndChangesDuringInvocation) {
+TEST(DelegateTest, OrderIdentityAndChangesDuringInvocation) {
   struct Target {
     std::vector<int>* log;
     void Hit(int v) { log->push_back(v * 10); }
@@ -116,7 +118,7 @@ TEST(Delegates, OrderIdentityAndChangesDuringInvocation) {
   EXPECT_EQ(log, (std::vector<int>{2, -2}));
 }
 
-TEST(MainThreadQueue, WorkerResultsRunOnTheFrameLoop) {
+TEST(RuntimeTest, WorkerResultsRunOnTheFrameLoop) {
   TestRuntime t;
   int ran = 0;
   std::thread worker([&] {
@@ -128,7 +130,7 @@ TEST(MainThreadQueue, WorkerResultsRunOnTheFrameLoop) {
   EXPECT_EQ(ran, 100);
 }
 
-TEST(Log, WorkerThreadsLogWhileTheMainThreadReadsAndConfigures) {
+TEST(DebugTest, WorkerThreadsLogWhileTheMainThreadReadsAndConfigures) {
   TestRuntime t;
   std::atomic<bool> done{false};
   std::thread worker([&] {
@@ -148,7 +150,7 @@ TEST(Log, WorkerThreadsLogWhileTheMainThreadReadsAndConfigures) {
   EXPECT_EQ(t.log().Count("from a worker"), 20000u);
 }
 
-TEST(Time, ClocksAndScale) {
+TEST(TimeTest, ClocksAndScale) {
   TestRuntime t(0.1);
   t.Frames(5);
   EXPECT_NEAR(Time::time(), 0.5, 1e-5);
@@ -163,3 +165,5 @@ TEST(Time, ClocksAndScale) {
   t.Frames(1);
   EXPECT_NEAR(Time::unscaledDeltaTime(), Time::maximumDeltaTime(), 1e-6);
 }
+
+}  // namespace

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "support/VectorFile.h"
+#include "support/client/VectorFile.h"
 #include "util/InvariantNumber.h"
 
 namespace {

@@ -1,3 +1,4 @@
+#include "data/defs/CalendarDef.h"
 #include "util/core/CoreDateUtils.h"
 
 #include <gtest/gtest.h>

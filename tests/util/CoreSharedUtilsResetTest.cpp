@@ -22,7 +22,7 @@
 
 namespace {
 
-class InternetCheckTest : public ::testing::Test {
+class CoreSharedUtilsInternetTest : public ::testing::Test {
  protected:
   void SetUp() override {
     for (const char* path : {"/a", "/b", "/c"}) {
@@ -83,7 +83,7 @@ class InternetCheckTest : public ::testing::Test {
   std::optional<CoreSharedUtils::NetworkSettings> settings_ = CoreSharedUtils::NetworkSettings{};
 };
 
-TEST_F(InternetCheckTest, AirplaneModeAnswersFalseWithoutRequest) {
+TEST_F(CoreSharedUtilsInternetTest, AirplaneModeAnswersFalseWithoutRequest) {
   settings_->airplaneMode = true;
   Answer(200, 200, 200);
   EXPECT_EQ(Check(), false);
@@ -91,7 +91,7 @@ TEST_F(InternetCheckTest, AirplaneModeAnswersFalseWithoutRequest) {
   EXPECT_TRUE(rt_.log().Contains("NetworkReachability.NotReachable"));
 }
 
-TEST_F(InternetCheckTest, TriesTheAddressesInOrderUntilOneAnswers200) {
+TEST_F(CoreSharedUtilsInternetTest, TriesTheAddressesInOrderUntilOneAnswers200) {
   struct Case {
     int a, b, c;
     bool want;
@@ -112,7 +112,7 @@ TEST_F(InternetCheckTest, TriesTheAddressesInOrderUntilOneAnswers200) {
   }
 }
 
-TEST_F(InternetCheckTest, TesterResetsAfterThreeFailedTriesAndCanStartAgain) {
+TEST_F(CoreSharedUtilsInternetTest, TesterResetsAfterThreeFailedTriesAndCanStartAgain) {
   Answer(500, 500, 500);
   UI_Reset* dialog = Dialog();
   CoreSharedUtils::StartGlobalInternetConnectionTester();
@@ -130,7 +130,7 @@ TEST_F(InternetCheckTest, TesterResetsAfterThreeFailedTriesAndCanStartAgain) {
   EXPECT_TRUE(CoreSharedUtils::GlobalInternetConnectionTesterRunning());
 }
 
-TEST_F(InternetCheckTest, ASecondTrySuccessEndsTheCycleWithoutReset) {
+TEST_F(CoreSharedUtilsInternetTest, ASecondTrySuccessEndsTheCycleWithoutReset) {
   UI_Reset* dialog = Dialog();
   Answer(500, 500, 500);
   TestSupport::RoutineHost::Create()->StartCoroutine(CoreSharedUtils::InternetConnectionTesterRoutine());
@@ -141,7 +141,7 @@ TEST_F(InternetCheckTest, ASecondTrySuccessEndsTheCycleWithoutReset) {
   EXPECT_FALSE(dialog->resetError().has_value());
 }
 
-TEST_F(InternetCheckTest, OfflineModesEndTheTester) {
+TEST_F(CoreSharedUtilsInternetTest, OfflineModesEndTheTester) {
   Answer(500, 500, 500);
   settings_.reset();  // no global settings manager yet: the tester waits
   const Engine::Coroutine c = TestSupport::RoutineHost::Create()->StartCoroutine(CoreSharedUtils::InternetConnectionTesterRoutine());
@@ -153,7 +153,7 @@ TEST_F(InternetCheckTest, OfflineModesEndTheTester) {
   EXPECT_TRUE(Requested().empty());
 }
 
-TEST_F(InternetCheckTest, ResetEntry) {
+TEST_F(CoreSharedUtilsInternetTest, ResetEntry) {
   CoreSharedUtils::CoreReset(SplashError::TIMEOUT);
   EXPECT_TRUE(rt_.log().Contains("Reset: TIMEOUT"));
   EXPECT_TRUE(rt_.log().Contains("UI_Reset instance is NULL"));
@@ -179,7 +179,7 @@ TEST_F(InternetCheckTest, ResetEntry) {
   EXPECT_EQ(Engine::FindObjectsOfType<Reset>(true).size(), 1u);
 }
 
-TEST_F(InternetCheckTest, PopupsUpdateAddressAndQuit) {
+TEST_F(CoreSharedUtilsInternetTest, PopupsUpdateAddressAndQuit) {
   std::string shownMessage, shownTitle;
   std::function<void(const std::string&)> closeCallback;
   CoreSharedUtils::Env().localizedString = [](const std::string& id) { return "text" + id; };
@@ -229,7 +229,7 @@ TEST_F(InternetCheckTest, PopupsUpdateAddressAndQuit) {
 
 // The device's quit request reaches the quit handler through the bus message "OnAndroidQuit",
 // on every bus of the run, and at once when no bus exists.
-TEST_F(InternetCheckTest, DeviceQuitRequestsReachTheQuitHandler) {
+TEST_F(CoreSharedUtilsInternetTest, DeviceQuitRequestsReachTheQuitHandler) {
   CoreMessageManager::FastPlayModeReset();
   CoreSharedUtils::ConnectQuitRequest();
   int messages = 0;

@@ -4,12 +4,16 @@
 
 #include <map>
 
-#include "support/VectorFile.h"
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+#include "engine/Transform.h"
+#include "support/TestRuntime.h"
+#include "support/client/VectorFile.h"
 #include "util/TextUtf16.h"
 
 namespace {
 
-TEST(CoreSharedUtilsMaths, RangesAndPercentages) {
+TEST(CoreSharedUtilsTest, RangesAndPercentages) {
   EXPECT_FLOAT_EQ(CoreSharedUtils::Map(5, 0, 10, 100, 200), 150);
   EXPECT_FLOAT_EQ(CoreSharedUtils::Map(15, 0, 10, 100, 200), 250);
   EXPECT_FLOAT_EQ(CoreSharedUtils::Map(-5, 0, 10, 200, 100), 250);
@@ -27,7 +31,7 @@ TEST(CoreSharedUtilsMaths, RangesAndPercentages) {
   EXPECT_FLOAT_EQ(CoreSharedUtils::GetValueFromPercentage(2, 10, 20), 20);
 }
 
-TEST(CoreSharedUtilsMaths, Parity) {
+TEST(CoreSharedUtilsTest, Parity) {
   EXPECT_TRUE(CoreSharedUtils::IsOdd(-3));
   EXPECT_TRUE(CoreSharedUtils::IsEven(-4));
   EXPECT_FALSE(CoreSharedUtils::IsOdd(-4));
@@ -38,7 +42,7 @@ TEST(CoreSharedUtilsMaths, Parity) {
   EXPECT_TRUE(CoreSharedUtils::IsOdd(-3.0f));
 }
 
-TEST(CoreSharedUtilsLists, InsertionSortIsStable) {
+TEST(CoreSharedUtilsTest, InsertionSortIsStable) {
   std::vector<std::pair<int, char>> items = {{2, 'a'}, {1, 'b'}, {2, 'c'}, {0, 'd'}, {1, 'e'}, {2, 'f'}};
   CoreSharedUtils::InsertionSort(&items, [](const auto& x, const auto& y) { return x.first - y.first; });
   const std::vector<std::pair<int, char>> want = {{0, 'd'}, {1, 'b'}, {1, 'e'}, {2, 'a'}, {2, 'c'}, {2, 'f'}};
@@ -54,7 +58,7 @@ TEST(CoreSharedUtilsLists, InsertionSortIsStable) {
   EXPECT_EQ(pairs[1], (std::pair<int, std::string>{2, "b"}));
 }
 
-TEST(CoreSharedUtilsText, FastToLowerCachesEachText) {
+TEST(CoreSharedUtilsTest, FastToLowerCachesEachText) {
   CoreSharedUtils::ClearToLower();
   const std::string& a = CoreSharedUtils::FastToLower("Audio/MUSIC_Ünïcode_ΣΑΣ");
   EXPECT_EQ(a, "audio/music_ünïcode_σασ");
@@ -65,7 +69,7 @@ TEST(CoreSharedUtilsText, FastToLowerCachesEachText) {
 }
 
 // The invariant case mapping of every UTF-16 unit, as the runtime gives it.
-TEST(CoreSharedUtilsText, CaseMappingMatchesRuntime) {
+TEST(CoreSharedUtilsTest, CaseMappingMatchesRuntime) {
   std::map<int, std::pair<int, int>> want;
   for (const auto& v : TestSupport::ReadVectorFile("invariant_vectors.txt")) {
     if (v.fields[0] != "case") continue;
@@ -86,7 +90,7 @@ TEST(CoreSharedUtilsText, CaseMappingMatchesRuntime) {
   EXPECT_EQ(misses, 0);
 }
 
-TEST(CoreSharedUtilsText, CaseInsensitiveContains) {
+TEST(CoreSharedUtilsTest, CaseInsensitiveContains) {
   struct {
     const char* source;
     const char* part;
@@ -97,7 +101,7 @@ TEST(CoreSharedUtilsText, CaseInsensitiveContains) {
     EXPECT_EQ(CoreSharedUtils::CaseInsensitiveContains(c.source, c.part), c.want) << c.source << " / " << c.part;
 }
 
-TEST(CoreSharedUtilsText, PackedDefNames) {
+TEST(CoreSharedUtilsTest, PackedDefNames) {
   EXPECT_EQ(CoreSharedUtils::GetDefIDFromPackedName("12345 (GemIcon)"), "12345");
   EXPECT_EQ(CoreSharedUtils::GetDefNameFromPackedName("12345 (GemIcon)"), "GemIcon");
   EXPECT_EQ(CoreSharedUtils::GetDefNameFromPackedName("12345"), "12345");
@@ -109,7 +113,7 @@ TEST(CoreSharedUtilsText, PackedDefNames) {
   EXPECT_FALSE(CoreSharedUtils::ArePackedDefNamesEqual("1 (Gem)", "2 (Coin)"));
 }
 
-TEST(CoreSharedUtilsText, RepairBundleIDString) {
+TEST(CoreSharedUtilsTest, RepairBundleIDString) {
   struct {
     const char* in;
     const char* want;
@@ -118,7 +122,7 @@ TEST(CoreSharedUtilsText, RepairBundleIDString) {
   for (const auto& c : cases) EXPECT_EQ(CoreSharedUtils::RepairBundleIDString(c.in), c.want) << c.in;
 }
 
-TEST(CoreSharedUtilsText, CleanForJSON) {
+TEST(CoreSharedUtilsTest, CleanForJSON) {
   struct {
     std::string in;
     std::string want;
@@ -133,7 +137,7 @@ TEST(CoreSharedUtilsText, CleanForJSON) {
   for (const auto& c : cases) EXPECT_EQ(CoreSharedUtils::CleanForJSON(c.in), c.want);
 }
 
-TEST(CoreSharedUtilsText, FormatBytesToMegaBytes) {
+TEST(CoreSharedUtilsTest, FormatBytesToMegaBytes) {
   EXPECT_EQ(CoreSharedUtils::FormatBytesToMegaBytes(int64_t{1024}), "1.0 KB");
   EXPECT_EQ(CoreSharedUtils::FormatBytesToMegaBytes(int64_t{0}), "0.0 bytes");
   EXPECT_EQ(CoreSharedUtils::FormatBytesToMegaBytes(int64_t{500}), "500.0 bytes");
@@ -153,16 +157,7 @@ TEST(CoreSharedUtilsText, FormatBytesToMegaBytes) {
   EXPECT_GT(checked, 1000);
 }
 
-}  // namespace
-
-#include "engine/GameObject.h"
-#include "engine/Math.h"
-#include "engine/Transform.h"
-#include "support/TestRuntime.h"
-
-namespace {
-
-TEST(CoreSharedUtilsMaths, VectorMapsAndDistances) {
+TEST(CoreSharedUtilsTest, VectorMapsAndDistances) {
   const Engine::Vector3 m = CoreSharedUtils::Map(5, Engine::Vector3{0, 0, 10}, Engine::Vector3{10, 20, 0},
                                                  Engine::Vector3{100, 0, 0}, Engine::Vector3{200, 1, -10});
   EXPECT_FLOAT_EQ(m.x, 150);
@@ -186,7 +181,7 @@ TEST(CoreSharedUtilsMaths, VectorMapsAndDistances) {
   EXPECT_FALSE(CoreSharedUtils::WithinDistance(a, nullptr, 3));
 }
 
-TEST(CoreSharedUtilsLists, SortAlphabeticallyIgnoresCaseFirst) {
+TEST(CoreSharedUtilsTest, SortAlphabeticallyIgnoresCaseFirst) {
   TestRuntime rt;
   std::vector<Engine::Transform*> list;
   for (const char* name : {"banana", "Apple", "apple", "Cherry", "apricot"})
@@ -197,7 +192,7 @@ TEST(CoreSharedUtilsLists, SortAlphabeticallyIgnoresCaseFirst) {
 }
 
 // Culture order, not code units: accented letters sort with their base letter, not after "z".
-TEST(CoreSharedUtilsLists, SortAlphabeticallyKeepsAccentedLettersWithTheirBase) {
+TEST(CoreSharedUtilsTest, SortAlphabeticallyKeepsAccentedLettersWithTheirBase) {
   TestRuntime rt;
   std::vector<Engine::Transform*> list;
   for (const char* name : {"zebra", "\xC3\xA9" "clair", "Eclair", "eclair", "\xC3\x84pfel", "Apfel", "Zo\xC3\xAB", "b-2", "b1"})

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "support/VectorFile.h"
+#include "support/client/VectorFile.h"
 
 namespace {
 

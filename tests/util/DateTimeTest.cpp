@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "support/VectorFile.h"
+#include "support/client/VectorFile.h"
 #include "util/core/CoreDateUtils.h"
 
 namespace {
@@ -25,7 +25,7 @@ std::vector<int64_t> Numbers(const std::string& csv) {
 double D(const std::string& hex) { return std::bit_cast<double>(std::stoull(hex, nullptr, 16)); }
 float F(const std::string& hex) { return std::bit_cast<float>(static_cast<uint32_t>(std::stoul(hex, nullptr, 16))); }
 
-TEST(DateTime, MatchesRuntimeVectors) {
+TEST(DateTimeTest, MatchesRuntimeVectors) {
   int checked = 0;
   for (const auto& v : TestSupport::ReadVectorFile("invariant_vectors.txt")) {
     const std::string& kind = v.fields[0];
@@ -77,7 +77,7 @@ TEST(DateTime, MatchesRuntimeVectors) {
   EXPECT_GT(checked, 500);
 }
 
-TEST(DateTime, RejectsDatesOutOfRange) {
+TEST(DateTimeTest, RejectsDatesOutOfRange) {
   EXPECT_THROW(DateTime(-1), std::out_of_range);
   EXPECT_THROW(DateTime(DateTime::MaxTicks + 1), std::out_of_range);
   EXPECT_THROW(DateTime(2023, 2, 29), std::out_of_range);
@@ -87,7 +87,7 @@ TEST(DateTime, RejectsDatesOutOfRange) {
 }
 
 // Local wall time follows the process's time zone, across a daylight-saving change.
-class LocalClockTest : public ::testing::Test {
+class DateTimeLocalClockTest : public ::testing::Test {
  protected:
   void SetUp() override {
     const char* tz = std::getenv("TZ");
@@ -107,8 +107,8 @@ class LocalClockTest : public ::testing::Test {
   bool hadTz_ = false;
 };
 
-TEST_F(LocalClockTest, NowIsLocalWallTimeAcrossDaylightSaving) {
-  DateTime::SetUtcClockForTesting(&LocalClockTest::Clock);
+TEST_F(DateTimeLocalClockTest, NowIsLocalWallTimeAcrossDaylightSaving) {
+  DateTime::SetUtcClockForTesting(&DateTimeLocalClockTest::Clock);
   // 2024-03-31 01:00 UTC: clocks in CET jump from 02:00 to 03:00.
   const DateTime change(2024, 3, 31, 1, 0, 0, 0, DateTimeKind::Utc);
   struct Case {

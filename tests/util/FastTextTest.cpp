@@ -2,6 +2,8 @@
 
 #include "util/FastText.h"
 
+namespace {
+
 TEST(FastTextTest, LowerCasesInvariantlyAndRemembers) {
   struct Case {
     const char* in;
@@ -19,3 +21,5 @@ TEST(FastTextTest, LowerCasesInvariantlyAndRemembers) {
   for (const auto& c : cases) EXPECT_EQ(FastToLower(c.in), c.out) << c.in;
   EXPECT_EQ(&FastToLower("Body_JNT"), &FastToLower(std::string("Body_") + "JNT"));
 }
+
+}  // namespace

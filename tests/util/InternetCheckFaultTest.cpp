@@ -13,12 +13,12 @@
 #include "support/TestRuntime.h"
 #include "util/core/CoreSharedUtils.h"
 
+namespace {
+
 using Reply = FaultHttpServer::Reply;
 using Fault = FaultHttpServer::Fault;
 
-namespace {
-
-class InternetCheckFaultTest : public ::testing::Test {
+class CoreSharedUtilsInternetFaultTest : public ::testing::Test {
  protected:
   void SetUp() override {
     server_.Route("/stall", Reply{.body = "0123456789", .fault = Fault::Stall, .faultAfter = 2});
@@ -55,9 +55,7 @@ class InternetCheckFaultTest : public ::testing::Test {
   FaultHttpServer server_;
 };
 
-}  // namespace
-
-TEST_F(InternetCheckFaultTest, BrokenAnswersAreNoConnection) {
+TEST_F(CoreSharedUtilsInternetFaultTest, BrokenAnswersAreNoConnection) {
   struct Case {
     std::vector<std::string> paths;
     bool connected;
@@ -75,3 +73,5 @@ TEST_F(InternetCheckFaultTest, BrokenAnswersAreNoConnection) {
     EXPECT_EQ(asked.back(), c.paths.back());
   }
 }
+
+}  // namespace

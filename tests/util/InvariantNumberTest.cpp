@@ -7,7 +7,7 @@
 #include <cstring>
 #include <map>
 
-#include "support/VectorFile.h"
+#include "support/client/VectorFile.h"
 
 namespace {
 
@@ -97,20 +97,20 @@ std::map<std::string, int> CheckNumberVectors(const std::string& file) {
   return counts;
 }
 
-TEST(InvariantNumber, MatchesRuntimeVectors) {
+TEST(InvariantNumberTest, MatchesRuntimeVectors) {
   EXPECT_GT(CheckNumberVectors("invariant_vectors.txt")["d.fmt:"], 100);
 }
 
 // Exact ties at the kept digits round away from zero in every format; negative texts that
 // underflow read as +0 (tests/vectors/NumberTieVectors.cs).
-TEST(InvariantNumber, MatchesRuntimeVectorsOfExactTies) {
+TEST(InvariantNumberTest, MatchesRuntimeVectorsOfExactTies) {
   const auto counts = CheckNumberVectors("number_tie_vectors.txt");
   EXPECT_GT(counts.at("d.fmt:R"), 100);
   EXPECT_GT(counts.at("f.fmt:R"), 100);
   EXPECT_GT(counts.at("d.parse"), 10);
 }
 
-TEST(InvariantNumber, TiesOfTheIssueExamples) {
+TEST(InvariantNumberTest, TiesOfTheIssueExamples) {
   EXPECT_EQ(ToString(100000000000000.5), "100000000000001");
   EXPECT_EQ(ToString(7463702.5f), "7463703");
   double d = 1;

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "support/VectorFile.h"
+#include "support/client/VectorFile.h"
 #include "util/InvariantNumber.h"
 #include "util/TextUtf16.h"
 #include "util/misc/JavaUtilsExtensions.h"
@@ -30,7 +30,7 @@ std::string Draw(JavaRandom& r, const std::string& op) {
 }
 
 // Sequences printed by the Java platform's own generator for the same seeds.
-TEST(JavaRandom, MatchesJavaPlatformVectors) {
+TEST(JavaRandomTest, MatchesJavaPlatformVectors) {
   int sequences = 0;
   for (const auto& v : TestSupport::ReadVectorFile("java_random_vectors.txt")) {
     ASSERT_EQ(v.fields.size(), 3u);
@@ -68,7 +68,7 @@ TEST(JavaRandom, MatchesJavaPlatformVectors) {
   EXPECT_GT(sequences, 100);
 }
 
-TEST(JavaRandom, SeedAndState) {
+TEST(JavaRandomTest, SeedAndState) {
   JavaRandom r(42);
   EXPECT_EQ(r.NextInt(), -1170105035);
 
@@ -95,7 +95,7 @@ TEST(JavaRandom, SeedAndState) {
   }
 }
 
-TEST(JavaHashCode, MatchesJavaStringHash) {
+TEST(JavaUtilsExtensionsTest, MatchesJavaStringHash) {
   EXPECT_EQ(JavaUtilsExtensions::JavaHashCode(""), 0);
   EXPECT_EQ(JavaUtilsExtensions::JavaHashCode("abc"), 96354);
   int checked = 0;
@@ -111,7 +111,7 @@ TEST(JavaHashCode, MatchesJavaStringHash) {
   EXPECT_GT(checked, 5);
 }
 
-TEST(JavaShuffle, DrawsOncePerElementInForwardOrder) {
+TEST(JavaUtilsExtensionsTest, DrawsOncePerElementInForwardOrder) {
   std::vector<int> list = {0, 1, 2, 3, 4, 5};
   JavaRandom r(99), expect(99);
   JavaUtilsExtensions::JavaShuffle(list, r);
@@ -121,7 +121,7 @@ TEST(JavaShuffle, DrawsOncePerElementInForwardOrder) {
   EXPECT_EQ(r.Seed(), expect.Seed());  // six draws, the last NextInt(1)
 }
 
-TEST(JavaGetRandom, OrdersEntriesNumericallyBeforeTheDraw) {
+TEST(JavaUtilsExtensionsTest, OrdersEntriesNumericallyBeforeTheDraw) {
   const std::vector<std::string> refs = {"30", "4", "100"};
   const std::vector<std::string> sorted = {"4", "30", "100"};
   for (int64_t seed : {1, 2, 3, 4, 5}) {

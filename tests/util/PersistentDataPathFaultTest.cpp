@@ -13,9 +13,9 @@
 #include "support/TestRuntime.h"
 #include "util/misc/PersistentDataPathUtil.h"
 
-namespace fs = std::filesystem;
-
 namespace {
+
+namespace fs = std::filesystem;
 
 const char* const kPackage = "storage/emulated/0/Android/data/com.kvrt.client";
 
@@ -24,9 +24,7 @@ struct StorageRootGuard {
   ~StorageRootGuard() { PersistentDataPathUtil::SetStorageRoot({}); }
 };
 
-}  // namespace
-
-TEST(PersistentDataPathFault, SavesOnAFullDiskFallThroughToTheNextFolder) {
+TEST(PersistentDataPathUtilFaultTest, SavesOnAFullDiskFallThroughToTheNextFolder) {
   FullDisk disk(64 * 1024);
   KVRT_SKIP_UNLESS_AVAILABLE(disk);
   TestRuntime t;
@@ -60,7 +58,7 @@ TEST(PersistentDataPathFault, SavesOnAFullDiskFallThroughToTheNextFolder) {
   EXPECT_EQ(fs::file_size(*moved), big.size());
 }
 
-TEST(PersistentDataPathFault, UnwritableDataFolderFailsWithLoggedLinesAndTheClientRuns) {
+TEST(PersistentDataPathUtilFaultTest, UnwritableDataFolderFailsWithLoggedLinesAndTheClientRuns) {
   for (const auto kind : {UnwritableDir::Kind::ReadOnly, UnwritableDir::Kind::UnderFile}) {
     UnwritableDir data(kind);
     if (!data.available()) GTEST_SKIP() << data.reason();
@@ -93,3 +91,5 @@ TEST(PersistentDataPathFault, UnwritableDataFolderFailsWithLoggedLinesAndTheClie
     Engine::Debug::SetDefaultSinkEnabled(true);
   }
 }
+
+}  // namespace

@@ -6,9 +6,9 @@
 
 #include "support/TestRuntime.h"
 
-namespace fs = std::filesystem;
-
 namespace {
+
+namespace fs = std::filesystem;
 
 class PersistentDataPathUtilTest : public ::testing::Test {
  protected:

@@ -4,7 +4,7 @@
 
 namespace {
 
-TEST(TextUtf16, CountsAndCutsUtf16Units) {
+TEST(TextUtf16Test, CountsAndCutsUtf16Units) {
   const std::string text = "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80z";  // a é € 😀 z
   EXPECT_EQ(TextUtf16::Length(text), 6u);
   EXPECT_EQ(TextUtf16::Substring(text, 1, 2), "\xC3\xA9\xE2\x82\xAC");
@@ -13,7 +13,7 @@ TEST(TextUtf16, CountsAndCutsUtf16Units) {
   EXPECT_EQ(TextUtf16::ToUtf8(TextUtf16::ToUtf16(text)), text);
 }
 
-TEST(TextUtf16, MalformedInputBecomesReplacementCharacters) {
+TEST(TextUtf16Test, MalformedInputBecomesReplacementCharacters) {
   struct {
     std::string in;
     size_t units;
@@ -25,7 +25,7 @@ TEST(TextUtf16, MalformedInputBecomesReplacementCharacters) {
   }
 }
 
-TEST(TextUtf16, TrimsRuntimeWhiteSpace) {
+TEST(TextUtf16Test, TrimsRuntimeWhiteSpace) {
   EXPECT_EQ(TextUtf16::Trim(" \t\xC2\xA0x y\xE3\x80\x80\n"), "x y");
   EXPECT_EQ(TextUtf16::Trim("   "), "");
   EXPECT_EQ(TextUtf16::Trim("\xC3\xA9"), "\xC3\xA9");

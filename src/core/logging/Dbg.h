@@ -3,6 +3,9 @@
 // warnings exist only in development builds. Write those through the DBG_LOG... macros: in a
 // release build (KVRT_RELEASE_LOG) the macros drop the whole call, argument evaluation included,
 // and the development-only functions are not defined, so a direct call fails to link.
+// Threads: Log, LogWithTime, LogWarning, LogError, LogException and Report may be called from
+// any thread without a context object (they write through Engine::Debug); the MLog family reads
+// the stored settings and is main-thread only.
 #include <cstdint>
 #include <exception>
 #include <string_view>

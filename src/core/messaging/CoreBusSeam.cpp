@@ -1,21 +1,21 @@
 #include "core/messaging/CoreBusSeam.h"
 
 namespace {
-CoreBusSendHook g_send = nullptr;
-CoreBusSendFinishManagerHook g_sendFinishManager = nullptr;
+CoreBusSendHook gSend = nullptr;
+CoreBusSendFinishManagerHook gSendFinishManager = nullptr;
 }  // namespace
 
 void CoreBusSend(std::string_view eventId) {
-  if (g_send) g_send(eventId);
+  if (gSend) gSend(eventId);
 }
 
 void CoreBusSendFinishManager(const std::string& managerName) {
-  if (g_sendFinishManager) g_sendFinishManager(managerName);
+  if (gSendFinishManager) gSendFinishManager(managerName);
 }
 
 void SetCoreBusHooks(CoreBusSendHook send, CoreBusSendFinishManagerHook sendFinishManager) {
-  g_send = send;
-  g_sendFinishManager = sendFinishManager;
+  gSend = send;
+  gSendFinishManager = sendFinishManager;
 }
 
-CoreBusSendHook GetCoreBusSendHook() { return g_send; }
+CoreBusSendHook GetCoreBusSendHook() { return gSend; }

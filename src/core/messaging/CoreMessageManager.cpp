@@ -14,14 +14,14 @@
 
 namespace {
 
-uint64_t g_lastSerial = 0;
+uint64_t gLastSerial = 0;
 
 // Messages whose sends are running, outermost first.
-std::vector<const IMessage*> g_sending;
+std::vector<const IMessage*> gSending;
 
 struct SendingGuard {
-  explicit SendingGuard(const IMessage& message) { g_sending.push_back(&message); }
-  ~SendingGuard() { g_sending.pop_back(); }
+  explicit SendingGuard(const IMessage& message) { gSending.push_back(&message); }
+  ~SendingGuard() { gSending.pop_back(); }
   SendingGuard(const SendingGuard&) = delete;
   SendingGuard& operator=(const SendingGuard&) = delete;
 };
@@ -132,7 +132,7 @@ CoreMessageManager::RegisteredListener CoreMessageManager::MakeListener(std::str
   listener.eventID = eventId;
   if (tag) listener.tag.emplace(*tag);
   listener.callback = callback;
-  listener.serial = ++g_lastSerial;
+  listener.serial = ++gLastSerial;
   return listener;
 }
 
@@ -188,6 +188,8 @@ void CoreMessageManager::AddRegisteredListener(RegisteredListener listener) {
   }
   auto it = registeredListeners_.find(std::string_view(listener.eventID));
   if (it == registeredListeners_.end()) it = registeredListeners_.try_emplace(listener.eventID).first;
+  // Serials grow along each list: a delivery finds its place again by serial (Deliver).
+  listener.serial = ++gLastSerial;
   it->second.push_back(std::move(listener));
 }
 
@@ -268,7 +270,7 @@ void CoreMessageManager::SendTaggedMessageOld(std::string_view eventId, std::str
 void CoreMessageManager::Send(std::string_view eventId, std::string_view tag, IMessage& message) {
   message.SetEventId(eventId);
   // A listener resending the message it was handed: the outer send still owns it and returns it.
-  const bool resent = std::find(g_sending.begin(), g_sending.end(), &message) != g_sending.end();
+  const bool resent = std::find(gSending.begin(), gSending.end(), &message) != gSending.end();
   CoreMessageManager* live = Live();
   if (live) {
     live->HandleListenerQueues();
@@ -289,19 +291,19 @@ void CoreMessageManager::RefuseEmptySend(std::string_view eventId) {
 
 void CoreMessageManager::Deliver(std::string_view tag, IMessage& message, std::vector<RegisteredListener>& list) {
   ++deliveryCount_;
-  size_t expected = list.size();
   for (size_t i = 0; i < list.size(); ++i) {
     const RegisteredListener& entry = list[i];
     if (entry.tag && !entry.tag->empty() && *entry.tag != tag) continue;
     const uint64_t serial = entry.serial;
     Invoke(entry, message);  // `entry` may be gone now
-    if (list.size() + 1 == expected &&
-        std::none_of(list.begin(), list.end(), [&](const RegisteredListener& l) { return l.serial == serial; })) {
-      // The entry called was removed: the next one moved into its place (from 0 the index
-      // wraps and the loop's step brings it back).
-      --i;
-      expected = list.size();
-    }
+    if (i < list.size() && list[i].serial == serial) continue;
+    // A nested send applied removals and the list moved under the walk. Stepping back only when
+    // the entry called was removed would skip the next listener when an earlier one went (B
+    // removes A, then sends: C missed the message). The walk goes on with the first entry
+    // registered after the one called; from 0 the index wraps and the loop's step brings it back.
+    const auto next = std::upper_bound(list.begin(), list.end(), serial,
+                                       [](uint64_t s, const RegisteredListener& l) { return s < l.serial; });
+    i = static_cast<size_t>(next - list.begin()) - 1;
   }
   --deliveryCount_;
 }

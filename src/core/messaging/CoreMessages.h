@@ -17,8 +17,8 @@ class PopupAndCallbackMessage : public Message {
   KVRT_TYPE(PopupAndCallbackMessage, Message, "PopupAndCallbackMessage")
 
  public:
-  PopupAndCallbackMessage(std::string text, std::string title, std::function<void(const std::string&)> onClosed)
-      : message(std::move(text)), title(std::move(title)), callback(std::move(onClosed)) {}
+  PopupAndCallbackMessage(std::string text, std::string titleText, std::function<void(const std::string&)> onClosed)
+      : message(std::move(text)), title(std::move(titleText)), callback(std::move(onClosed)) {}
 
   std::string message;
   std::string title;

@@ -8,7 +8,7 @@ MessageResponder::MessageResponder(const MessageResponder& other)
 }
 
 void MessageResponder::SetupTriggers() {
-  if (_triggersSetup) DeRegisterTriggers();
+  if (triggersSetup_) DeRegisterTriggers();
   const Engine::Ref<MessageResponder> self(this);
   for (size_t i = 0; i < _triggers.size(); ++i) {
     MessageTrigger& trigger = _triggers[i];
@@ -19,11 +19,11 @@ void MessageResponder::SetupTriggers() {
     });
     CoreMessageManager::AddListener(trigger.eventID, trigger.invokeAction, trigger.tag);
   }
-  _triggersSetup = true;
+  triggersSetup_ = true;
 }
 
 void MessageResponder::DeRegisterTriggers() {
-  _triggersSetup = false;
+  triggersSetup_ = false;
   for (MessageTrigger& trigger : _triggers)
     CoreMessageManager::RemoveListener(trigger.eventID, trigger.invokeAction, trigger.tag);
 }

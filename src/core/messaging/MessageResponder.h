@@ -31,11 +31,11 @@ class MessageResponder : public ManagedBehaviour {
   // Registers every trigger on the bus (first removing an earlier registration).
   void SetupTriggers();
   void DeRegisterTriggers();
-  bool TriggersSetup() const { return _triggersSetup; }
+  bool TriggersSetup() const { return triggersSetup_; }
 
   void MStart() override;
   void MOnDestroy() override;
 
  private:
-  bool _triggersSetup = false;
+  bool triggersSetup_ = false;
 };

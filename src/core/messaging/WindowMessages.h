@@ -9,23 +9,18 @@
 #include "core/messaging/CoreMessageManager.h"
 #include "core/messaging/TaggedMessage.h"
 #include "engine/Object.h"
-#include "ui/framework/UI_Window.h"
+
+class UI_Window;
 
 class WindowMessage : public TaggedMessage {
   KVRT_TYPE(WindowMessage, TaggedMessage, "WindowMessage")
 
  public:
   WindowMessage() = default;
-  WindowMessage(std::string_view tag, UI_Window* window) : TaggedMessage(tag), Window(window) {}
+  WindowMessage(std::string_view tag, UI_Window* window);
 
-  void SetParams(std::string_view tag, UI_Window* window) {
-    tag_.assign(tag);
-    Window = window;
-  }
-  void ClearParams() {
-    tag_.clear();
-    Window = nullptr;
-  }
+  void SetParams(std::string_view tag, UI_Window* window);
+  void ClearParams();
 
   Engine::Ref<UI_Window> Window;
 };

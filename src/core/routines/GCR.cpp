@@ -11,7 +11,7 @@ GCR::GCR(const GCR& other) : SceneBehaviour(other) { SetFrameEvents(0); }
 
 GCR* GCR::instance() {
   GCR* runner = _instance.get();
-  if ((runner && runner->_quitting) || !Engine::Application::isPlaying()) return nullptr;
+  if ((runner && runner->quitting_) || !Engine::Application::isPlaying()) return nullptr;
   if (Core::Quitting()) {
     Dbg::LogError("Someone asking for GCR during application quit! Please fix.");
     return runner;
@@ -27,5 +27,5 @@ GCR* GCR::instance() {
 
 void GCR::OnApplicationQuit() {
   SceneBehaviour::OnApplicationQuit();
-  _quitting = true;
+  quitting_ = true;
 }

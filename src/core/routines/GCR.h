@@ -20,6 +20,6 @@ class GCR : public SceneBehaviour {
   void OnApplicationQuit() override;
 
  private:
-  bool _quitting = false;
+  bool quitting_ = false;
   inline static Engine::Ref<GCR> _instance;
 };

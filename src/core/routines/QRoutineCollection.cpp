@@ -4,7 +4,7 @@
 
 #include "core/logging/Dbg.h"
 #include "core/routines/QRoutineGroup.h"
-#include "ui/framework/UI_ProgressScreen.h"
+#include "ui/framework/IProgressScreen.h"
 #include "util/InvariantNumber.h"
 
 QRoutineCollection::QRoutineCollection() : state_(std::make_shared<State>()) {}
@@ -19,8 +19,8 @@ Engine::Routine QRoutineCollection::WaitForQRoutines() {
 }
 
 namespace {
-UI_ProgressScreen* VisibleScreen() {
-  UI_ProgressScreen* screen = UI_ProgressScreen::instance();
+IProgressScreen* VisibleScreen() {
+  IProgressScreen* screen = IProgressScreen::instance();
   return screen && screen->IsVisible() ? screen : nullptr;
 }
 }  // namespace
@@ -31,7 +31,7 @@ Engine::Routine QRoutineCollection::Wait(std::shared_ptr<State> state, bool logS
     auto& routines = state->routines;
     if (routines.empty()) {
       if (state->useProgressScreen)
-        if (UI_ProgressScreen* screen = VisibleScreen()) screen->SetState(ProgressScreenState::Spinner);
+        if (IProgressScreen* screen = VisibleScreen()) screen->SetState(ProgressScreenState::Spinner);
       co_yield QRoutine::NoYield();
       co_return;
     }
@@ -44,7 +44,7 @@ Engine::Routine QRoutineCollection::Wait(std::shared_ptr<State> state, bool logS
       }
     }
     if (state->useProgressScreen) {
-      if (UI_ProgressScreen* screen = VisibleScreen()) {
+      if (IProgressScreen* screen = VisibleScreen()) {
         screen->SetState(ProgressScreenState::ProgressBar);
         const float percent = (1.0f - static_cast<float>(routines.size()) / initialCount) * 100.0f;
         screen->SetProgressLabelWithIndex(0, state->progressLabel + " " + Invariant::ToString(percent, "N0") + "%");

@@ -20,44 +20,44 @@ void QRoutineMaster::CoreReset() {
 }
 
 QRoutineMaster* QRoutineMaster::Instance() {
-  if (!instance_) {
+  if (!_instance) {
     auto* go = Engine::GameObject::Create("QRoutine Master");
     Engine::SceneManager::DontDestroyOnLoad(go);
-    instance_ = go->AddComponent<QRoutineMaster>();
+    _instance = go->AddComponent<QRoutineMaster>();
   }
-  return instance_.get();
+  return _instance.get();
 }
 
 const std::shared_ptr<QRoutineGroup>& QRoutineMaster::MasterGroup() {
-  if (!masterGroup_ || masterGroup_->Removed()) masterGroup_ = QRoutineGroup::Create("Master");
+  if (!_masterGroup || _masterGroup->Removed()) _masterGroup = QRoutineGroup::Create("Master");
   // The tree runs only while the master object exists.
-  if (!instance_ && Engine::Runtime::Exists() && !Engine::Runtime::Current().IsQuitting()) Instance();
-  return masterGroup_;
+  if (!_instance && Engine::Runtime::Exists() && !Engine::Runtime::Current().IsQuitting()) Instance();
+  return _masterGroup;
 }
 
 const std::shared_ptr<QRoutineGroup>& QRoutineMaster::StandardGroup() {
   // Made anew when removed, or when the master group it hung under was removed and replaced.
   const auto& master = MasterGroup();
-  if (!standardGroup_ || standardGroup_->Removed() || standardGroup_->parentGroup() != master) {
-    standardGroup_ = QRoutineGroup::Create("Standard");
-    master->AddSubGroup(standardGroup_);
+  if (!_standardGroup || _standardGroup->Removed() || _standardGroup->parentGroup() != master) {
+    _standardGroup = QRoutineGroup::Create("Standard");
+    master->AddSubGroup(_standardGroup);
   }
-  return standardGroup_;
+  return _standardGroup;
 }
 
 void QRoutineMaster::TrackAsset(Engine::Object* asset) {
-  if (!currentActiveQRoutine_) return;
-  if (auto group = currentActiveQRoutine_->parentGroup()) group->TrackAsset(asset);
+  if (!_currentActiveQRoutine) return;
+  if (auto group = _currentActiveQRoutine->parentGroup()) group->TrackAsset(asset);
 }
 
 bool QRoutineMaster::GuardedAdvance(Engine::Routine::Handle handle, QRoutine* owner, bool* failed) {
   // An ended routine stays ended (its finish may have failed and be tried again): never resume it.
   if (handle.done()) return false;
   // Restored afterwards, so that a routine started inside a step leaves the outer one active.
-  QRoutine* previous = currentActiveQRoutine_;
-  currentActiveQRoutine_ = owner;
+  QRoutine* previous = _currentActiveQRoutine;
+  _currentActiveQRoutine = owner;
   handle.resume();
-  currentActiveQRoutine_ = previous;
+  _currentActiveQRoutine = previous;
   auto& promise = handle.promise();
   if (promise.error) {
     Dbg::LogException(std::exchange(promise.error, nullptr));
@@ -73,12 +73,12 @@ std::vector<std::shared_ptr<QRoutine>>& QRoutineMaster::Graveyard() {
 }
 
 void QRoutineMaster::ResetStatics() {
-  auto master = std::move(masterGroup_);
-  auto standard = std::move(standardGroup_);
-  masterGroup_.reset();
-  standardGroup_.reset();
-  instance_ = nullptr;
-  currentActiveQRoutine_ = nullptr;
+  auto master = std::move(_masterGroup);
+  auto standard = std::move(_standardGroup);
+  _masterGroup.reset();
+  _standardGroup.reset();
+  _instance = nullptr;
+  _currentActiveQRoutine = nullptr;
   Graveyard().clear();
   pendingAsync_.clear();
 }

@@ -25,8 +25,8 @@ class QRoutineMaster : public SceneBehaviour {
   static QRoutineMaster* Instance();
   static const std::shared_ptr<QRoutineGroup>& MasterGroup();
   static const std::shared_ptr<QRoutineGroup>& StandardGroup();
-  static QRoutine* CurrentActiveQRoutine() { return currentActiveQRoutine_; }
-  static void SetCurrentActiveQRoutine(QRoutine* routine) { currentActiveQRoutine_ = routine; }
+  static QRoutine* CurrentActiveQRoutine() { return _currentActiveQRoutine; }
+  static void SetCurrentActiveQRoutine(QRoutine* routine) { _currentActiveQRoutine = routine; }
   // Tracks the asset on the group of the routine whose step is running.
   static void TrackAsset(Engine::Object* asset);
 
@@ -49,10 +49,10 @@ class QRoutineMaster : public SceneBehaviour {
   friend class QRoutineGroup;
   static std::vector<std::shared_ptr<QRoutine>>& Graveyard();
 
-  inline static Engine::Ref<QRoutineMaster> instance_;
-  inline static std::shared_ptr<QRoutineGroup> masterGroup_;
-  inline static std::shared_ptr<QRoutineGroup> standardGroup_;
-  inline static QRoutine* currentActiveQRoutine_ = nullptr;
+  inline static Engine::Ref<QRoutineMaster> _instance;
+  inline static std::shared_ptr<QRoutineGroup> _masterGroup;
+  inline static std::shared_ptr<QRoutineGroup> _standardGroup;
+  inline static QRoutine* _currentActiveQRoutine = nullptr;
   inline static std::vector<std::shared_ptr<QRoutineAsync>> pendingAsync_;
   std::vector<std::shared_ptr<QRoutineGroup>> tempSubGroups_;
 };

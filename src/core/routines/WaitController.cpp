@@ -9,14 +9,14 @@
 namespace OV::Waiters {
 
 WaitController* WaitController::Instance() {
-  if (!instance_) Init();
-  return instance_.get();
+  if (!_instance) Init();
+  return _instance.get();
 }
 
 void WaitController::Init() {
   auto* go = Engine::GameObject::Create("[WaitController]");
   WaitController* controller = go->AddComponent<WaitController>();
-  instance_ = controller;
+  _instance = controller;
   controller->timeLastFrame_ = Engine::Time::realtimeSinceStartup();
   Engine::SceneManager::DontDestroyOnLoad(go);
 }
@@ -82,9 +82,9 @@ void WaitController::RemoveFinished() {
 }
 
 void WaitController::Start() {
-  if (!instance_)
-    instance_ = this;
-  else if (instance_.get() != this)
+  if (!_instance)
+    _instance = this;
+  else if (_instance.get() != this)
     Engine::Object::Destroy(gameObject());
   // A controller made during a frame had no late pass in it: the waiters of earlier frames join
   // now, as they would have at that pass; those of this frame still wait for its late pass.

@@ -51,7 +51,7 @@ class WaitController : public SceneBehaviour {
   void Add(WaiterPtr waiter);
   void RemoveFinished();
 
-  inline static Engine::Ref<WaitController> instance_;
+  inline static Engine::Ref<WaitController> _instance;
   std::vector<WaiterPtr> trackedWaiters_;
   std::vector<WaiterPtr> pendingWaiters_;
   std::vector<int32_t> pendingFrames_;  // the frame each pending waiter was made in; -1 between frames

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/defs/BaseDef.h"
+#include "data/defs/CalendarDefEDate.h"
 #include "engine/Math.h"
 #include "util/DateTime.h"
 
@@ -20,18 +21,7 @@ class CalendarDef : public BaseDef {
   KVRT_TYPE(CalendarDef, BaseDef, "CalendarDef")
 
  public:
-  enum class EDate : int32_t {
-    MONDAY = 0,
-    TUESDAY = 1,
-    WEDNESDAY = 2,
-    THURSDAY = 3,
-    FRIDAY = 4,
-    SATURDAY = 5,
-    SUNDAY = 6,
-    RANGE = 7,
-    EVERYDAY = 8,
-    SPECIFICDAY = 9,
-  };
+  using EDate = CalendarDefEDate;
 
   // A store item's badge: the group shown or hidden, the label's text and the background colour.
   struct StoreStatus {

@@ -4,6 +4,14 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 
+IProgressScreen* IProgressScreen::instance() { return UI_ProgressScreen::instance(); }
+
+bool IProgressScreen::EnsureFromTemplate(const Engine::Ref<UI_ProgressScreen>& screenTemplate) {
+  if (!screenTemplate) return false;
+  if (!UI_ProgressScreen::instance()) Engine::GameObject::Instantiate(*screenTemplate);
+  return true;
+}
+
 void UI_ProgressScreen::Awake() {
   SceneBehaviour::Awake();
   if (!instance_) instance_ = this;

@@ -6,11 +6,9 @@
 #include <vector>
 
 #include "core/SceneBehaviour.h"
+#include "ui/framework/IProgressScreen.h"
 
-// What the screen shows: the spinner or the progress bar.
-enum class ProgressScreenState { Spinner = 0, ProgressBar = 1 };
-
-class UI_ProgressScreen : public SceneBehaviour {
+class UI_ProgressScreen : public SceneBehaviour, public IProgressScreen {
   KVRT_TYPE(UI_ProgressScreen, SceneBehaviour, "UI_ProgressScreen")
 
  public:
@@ -21,20 +19,20 @@ class UI_ProgressScreen : public SceneBehaviour {
   static UI_ProgressScreen* instance() { return instance_.get(); }
 
   // Shows the screen at once (input blocked while it is visible).
-  void Show();
+  void Show() override;
   // Fades the screen out over 0.5 seconds.
-  void Hide();
-  bool IsVisible() const { return visible_; }
+  void Hide() override;
+  bool IsVisible() const override { return visible_; }
   bool IsFading() const { return fading_; }
 
   // Changes nothing (the screen has no separate spinner view).
-  void SetState(ProgressScreenState /*state*/) {}
+  void SetState(ProgressScreenState /*state*/) override {}
   // Target value of the bar, 0 to 100; at 100 or more the bar is full at once.
-  void SetProgressBar(float percent);
+  void SetProgressBar(float percent) override;
   float ProgressBarTarget() const { return progressBarTarget_; }
   float ProgressBarValue() const { return progressBarValue_; }
   // Sets label `index` of the progress-bar labels; an index beyond them logs an error.
-  void SetProgressLabelWithIndex(int32_t index, const std::string& text);
+  void SetProgressLabelWithIndex(int32_t index, const std::string& text) override;
 
   // Empties and hides every label.
   void ClearLabels();

@@ -21,8 +21,8 @@ bool CoreDateUtils::IsNowInRange(int64_t startTicks, int64_t endTicks) {
   return startTicks <= now && now < endTicks;
 }
 
-bool CoreDateUtils::IsSameDay(DateTime date, CalendarDef::EDate day) {
-  using E = CalendarDef::EDate;
+bool CoreDateUtils::IsSameDay(DateTime date, CalendarDefEDate day) {
+  using E = CalendarDefEDate;
   switch (day) {
     case E::MONDAY: return date.DayOfWeek() == DayOfWeek::Monday;
     case E::TUESDAY: return date.DayOfWeek() == DayOfWeek::Tuesday;
@@ -35,11 +35,11 @@ bool CoreDateUtils::IsSameDay(DateTime date, CalendarDef::EDate day) {
   }
 }
 
-bool CoreDateUtils::IsToday(CalendarDef::EDate day) { return IsSameDay(Now(), day); }
+bool CoreDateUtils::IsToday(CalendarDefEDate day) { return IsSameDay(Now(), day); }
 
-bool CoreDateUtils::IsTomorrow(CalendarDef::EDate day) { return IsSameDay(Now().AddDays(1), day); }
+bool CoreDateUtils::IsTomorrow(CalendarDefEDate day) { return IsSameDay(Now().AddDays(1), day); }
 
-DayOfWeek CoreDateUtils::EDateToDayOfWeek(CalendarDef::EDate day) {
+DayOfWeek CoreDateUtils::EDateToDayOfWeek(CalendarDefEDate day) {
   const int32_t v = static_cast<int32_t>(day);
   // MONDAY 0 .. SATURDAY 5 map to Monday 1 .. Saturday 6; everything else is Sunday.
   return v >= 0 && v <= 5 ? static_cast<DayOfWeek>(v + 1) : DayOfWeek::Sunday;

@@ -7,7 +7,7 @@
 #include <functional>
 #include <optional>
 
-#include "data/defs/CalendarDef.h"
+#include "data/defs/CalendarDefEDate.h"
 #include "util/DateTime.h"
 
 class CoreDateUtils {
@@ -24,10 +24,10 @@ class CoreDateUtils {
     return startTicks <= dateTicks && dateTicks < endTicks;
   }
 
-  static bool IsSameDay(DateTime date, CalendarDef::EDate day);
-  static bool IsToday(CalendarDef::EDate day);
-  static bool IsTomorrow(CalendarDef::EDate day);
-  static ::DayOfWeek EDateToDayOfWeek(CalendarDef::EDate day);
+  static bool IsSameDay(DateTime date, CalendarDefEDate day);
+  static bool IsToday(CalendarDefEDate day);
+  static bool IsTomorrow(CalendarDefEDate day);
+  static ::DayOfWeek EDateToDayOfWeek(CalendarDefEDate day);
   static int32_t GetDaysUntilDayOfWeek(DateTime date, ::DayOfWeek day);
   static DateTime GetNextDayOfWeek(DateTime date, ::DayOfWeek day);
 

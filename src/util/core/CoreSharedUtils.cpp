@@ -202,9 +202,9 @@ bool RoundsToThousand(const Invariant::DecimalDigits& d, int decimals) {
   // 999.xxx: it reaches 1000 only when every kept digit is 9 and the rounding carries.
   const int keep = 3 + decimals;
   for (int i = 0; i < keep; ++i)
-    if (i >= static_cast<int>(d.digits.size()) || d.digits[i] != '9') return false;
+    if (i >= static_cast<int>(d.digits.size()) || d.digits[static_cast<size_t>(i)] != '9') return false;
   if (keep >= static_cast<int>(d.digits.size())) return false;
-  const char next = d.digits[keep];
+  const char next = d.digits[static_cast<size_t>(keep)];
   if (next > '5') return true;
   if (next < '5') return false;
   if (keep + 1 < static_cast<int>(d.digits.size())) return true;  // above the half

@@ -17,12 +17,12 @@
 #include "support/RoutineHost.h"
 #include "support/TestRuntime.h"
 
+namespace {
+
 namespace fs = std::filesystem;
 using Reply = FaultHttpServer::Reply;
 using Fault = FaultHttpServer::Fault;
 using Log = CoreHTTPRequest::ErrorMessageLogType;
-
-namespace {
 
 std::string Payload(size_t size) {
   std::string p(size, '\0');
@@ -30,7 +30,7 @@ std::string Payload(size_t size) {
   return p;
 }
 
-std::string ReadFile(const fs::path& p) {
+std::string ReadPartFile(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
@@ -243,7 +243,7 @@ TEST_F(CoreHTTPRequestFaultTest, SlowButWholeDownloadStillSucceeds) {
   const fs::path temp = dir_.path() / "s.tmp", final = dir_.path() / "s.bin";
   ASSERT_TRUE(Download(server.Url("/slow"), temp, final));
   EXPECT_TRUE(request_->Succeeded()) << request_->ErrorMessage(Log::None).value_or("");
-  EXPECT_EQ(ReadFile(final), body);
+  EXPECT_EQ(ReadPartFile(final), body);
   EXPECT_FALSE(fs::exists(temp));
 }
 

@@ -15,10 +15,10 @@
 #include "support/Gzip.h"
 #include "support/TestRuntime.h"
 
+namespace {
+
 namespace fs = std::filesystem;
 using Log = CoreHTTPRequest::ErrorMessageLogType;
-
-namespace {
 
 std::string ReadFile(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);

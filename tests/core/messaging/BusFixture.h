@@ -19,13 +19,13 @@ struct Recorder {
   void C(Message&) { calls.push_back("C"); }
 };
 
-class BusTest : public ::testing::Test {
+class CoreMessageManagerTest : public ::testing::Test {
  protected:
-  BusTest() {
+  CoreMessageManagerTest() {
     ResetCoreStatics();
     CoreMessageManager::FastPlayModeReset();
   }
-  ~BusTest() override {
+  ~CoreMessageManagerTest() override {
     StopBus();
     CoreMessageManager::FastPlayModeReset();
     ResetCoreStatics();

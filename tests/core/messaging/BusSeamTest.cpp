@@ -2,6 +2,7 @@
 
 #include "core/CoreStatics.h"
 #include "core/ManagerBase.h"
+#include "core/CoreTestSupport.h"
 #include "core/SplashCore.h"
 #include "core/messaging/CoreBusSeam.h"
 #include "core/messaging/CoreEventID.h"
@@ -23,16 +24,9 @@ class FinishingPlatformManager : public ManagerBase {
   Engine::Routine FinishRoutine() override { co_yield nullptr; }
 };
 
-template <class T>
-T* MakeTemplate(const std::string& name) {
-  return Engine::GameObject::CreateTemplate(name)->AddComponent<T>();
-}
-
-}  // namespace
-
 // The start-up code's sends reach the bus once the core has started it, and listeners
 // registered before the bus existed hear them.
-TEST(BusSeam, StartUpSendsReachTheBusItStarted) {
+TEST(CoreBusSeamTest, StartUpSendsReachTheBusItStarted) {
   std::vector<std::string> heard;
   TestRuntime t;
   ResetCoreStatics();
@@ -45,9 +39,9 @@ TEST(BusSeam, StartUpSendsReachTheBusItStarted) {
   Engine::GameObject* go = Engine::GameObject::Create("SplashCore");
   go->SetActive(false);
   SplashCore* core = go->AddComponent<SplashCore>();
-  core->progressScreenTemplate = MakeTemplate<UI_ProgressScreen>("ProgressScreen");
-  core->messageManager = MakeTemplate<MessageManager>("MessageManagerTemplate");
-  core->platformManager = MakeTemplate<FinishingPlatformManager>("PlatformManagerTemplate");
+  core->progressScreenTemplate = coretest::MakeTemplate<UI_ProgressScreen>("ProgressScreen");
+  core->messageManager = coretest::MakeTemplate<MessageManager>("MessageManagerTemplate");
+  core->platformManager = coretest::MakeTemplate<FinishingPlatformManager>("PlatformManagerTemplate");
   go->SetActive(true);
   ASSERT_TRUE(t.rt().RunUntil([] { return SplashCore::Loaded(); }, 20));
 
@@ -66,3 +60,5 @@ TEST(BusSeam, StartUpSendsReachTheBusItStarted) {
   CoreMessageManager::FastPlayModeReset();
   ResetCoreStatics();
 }
+
+}  // namespace

@@ -28,12 +28,10 @@ class Outer {
   };
 };
 
-int g_freeCalls = 0;
-void FreeListener(Message&) { ++g_freeCalls; }
+int gFreeCalls = 0;
+void FreeListener(Message&) { ++gFreeCalls; }
 
-}  // namespace
-
-TEST_F(BusTest, TagsSelectListenersAndAbsentDiffersFromEmptyOnlyForMatching) {
+TEST_F(CoreMessageManagerTest, TagsSelectListenersAndAbsentDiffersFromEmptyOnlyForMatching) {
   StartBus();
   std::vector<std::string> calls;
   auto record = [&](std::string name) { return MessageCallback<Message>([&calls, name](Message&) { calls.push_back(name); }); };
@@ -68,7 +66,7 @@ TEST_F(BusTest, TagsSelectListenersAndAbsentDiffersFromEmptyOnlyForMatching) {
   EXPECT_FALSE(t.log().Contains("already exists"));
 }
 
-TEST_F(BusTest, ListenersRunInRegistrationOrderAndStampTheEventId) {
+TEST_F(CoreMessageManagerTest, ListenersRunInRegistrationOrderAndStampTheEventId) {
   StartBus();
   Recorder r;
   CoreMessageManager::AddListener("E", {&r, &Recorder::C});
@@ -85,7 +83,7 @@ TEST_F(BusTest, ListenersRunInRegistrationOrderAndStampTheEventId) {
   EXPECT_EQ(ping.EventId(), "Other");
 }
 
-TEST_F(BusTest, DuplicateRegistrationIsRefusedWithItsError) {
+TEST_F(CoreMessageManagerTest, DuplicateRegistrationIsRefusedWithItsError) {
   StartBus();
   Recorder r;
   CoreMessageManager::AddListener(CoreEventID::CoreLoaded, {&r, &Recorder::A});
@@ -98,7 +96,7 @@ TEST_F(BusTest, DuplicateRegistrationIsRefusedWithItsError) {
   EXPECT_EQ(r.calls.size(), 2u);
 }
 
-TEST_F(BusTest, ListenerRemovingItselfRunsOnceAndTheNextStillRuns) {
+TEST_F(CoreMessageManagerTest, ListenerRemovingItselfRunsOnceAndTheNextStillRuns) {
   StartBus();
   int selfCalls = 0, nextCalls = 0, lastCalls = 0;
   MessageCallback<Message> self;
@@ -136,7 +134,45 @@ TEST_F(BusTest, ListenerRemovingItselfRunsOnceAndTheNextStillRuns) {
   EXPECT_EQ(afterQuiet, 2);
 }
 
-TEST_F(BusTest, ListenerAddedDuringDeliveryJoinsAtTheNextSendOrANestedOne) {
+// B removes A, which was called before it, then sends a nested message that applies the removal:
+// the list shifts left under the walk. Stepping back only for the entry just called would make
+// C miss this delivery while it is still registered; that lost delivery is a fault, so the walk
+// goes on after B by registration order and C is called. Changes in the middle (A and C both
+// removed, D added) are covered too.
+TEST_F(CoreMessageManagerTest, RemovingAnEarlierListenerAndSendingSkipsNoLaterOne) {
+  StartBus();
+  std::vector<std::string> calls;
+  MessageCallback<Message> a([&](Message&) { calls.push_back("A"); });
+  MessageCallback<Message> c([&](Message&) { calls.push_back("C"); });
+  MessageCallback<Message> d([&](Message&) { calls.push_back("D"); });
+  MessageCallback<Message> b([&](Message&) {
+    calls.push_back("B");
+    CoreMessageManager::RemoveListener("E", a);
+    CoreMessageManager::SendMessage("Nested");
+  });
+  CoreMessageManager::AddListener("E", a);
+  CoreMessageManager::AddListener("E", b);
+  CoreMessageManager::AddListener("E", c);
+  CoreMessageManager::SendMessage("E");
+  EXPECT_EQ(calls, (std::vector<std::string>{"A", "B", "C"}));
+  EXPECT_EQ(CoreMessageManager::ListenerCount("E"), 2u);
+
+  calls.clear();
+  MessageCallback<Message> first([&](Message&) {
+    calls.push_back("first");
+    CoreMessageManager::RemoveListener("F", first);
+    CoreMessageManager::RemoveListener("F", c);
+    CoreMessageManager::AddListener("F", d);
+    CoreMessageManager::SendMessage("Nested");
+  });
+  CoreMessageManager::AddListener("F", first);
+  CoreMessageManager::AddListener("F", c);
+  CoreMessageManager::AddListener("F", b);
+  CoreMessageManager::SendMessage("F");
+  EXPECT_EQ(calls, (std::vector<std::string>{"first", "B", "D"}));
+}
+
+TEST_F(CoreMessageManagerTest, ListenerAddedDuringDeliveryJoinsAtTheNextSendOrANestedOne) {
   StartBus();
   int added = 0;
   MessageCallback<Message> late([&](Message&) { ++added; });
@@ -161,7 +197,7 @@ TEST_F(BusTest, ListenerAddedDuringDeliveryJoinsAtTheNextSendOrANestedOne) {
   EXPECT_EQ(nestedAdded, 1);
 }
 
-TEST_F(BusTest, ListenersRegisteredBeforeTheBusJoinItWhenItStarts) {
+TEST_F(CoreMessageManagerTest, ListenersRegisteredBeforeTheBusJoinItWhenItStarts) {
   Recorder r;
   CoreMessageManager::AddListener(CoreEventID::CoreLoaded, {&r, &Recorder::A});
   CoreMessageManager::AddListener(CoreEventID::CoreLoaded, {&r, &Recorder::A});  // static duplicate
@@ -198,7 +234,7 @@ TEST_F(BusTest, ListenersRegisteredBeforeTheBusJoinItWhenItStarts) {
   EXPECT_EQ(CoreMessageManager::StaticListenerCount("S"), 0u);
 }
 
-TEST_F(BusTest, FailingListenersAreLoggedAndDeliveryGoesOn) {
+TEST_F(CoreMessageManagerTest, FailingListenersAreLoggedAndDeliveryGoesOn) {
   StartBus();
   int after = 0;
   CoreMessageManager::AddListener("E", [](Message&) { throw std::runtime_error("listener broke"); });
@@ -218,7 +254,7 @@ TEST_F(BusTest, FailingListenersAreLoggedAndDeliveryGoesOn) {
 
 // A scene object destroyed without removing its listener is never called again; the failed call
 // is logged and delivery goes on, and a new object's registration is not taken for it.
-TEST_F(BusTest, ListenerOfADestroyedSceneObjectIsNotCalled) {
+TEST_F(CoreMessageManagerTest, ListenerOfADestroyedSceneObjectIsNotCalled) {
   struct Hearer : SceneBehaviour {
     int* heard = nullptr;
     void OnE(Message&) { ++*heard; }
@@ -243,10 +279,10 @@ TEST_F(BusTest, ListenerOfADestroyedSceneObjectIsNotCalled) {
   EXPECT_FALSE(t.log().Contains("already exists"));
 }
 
-TEST_F(BusTest, RemovalMatchesFunctionTargetAndTag) {
+TEST_F(CoreMessageManagerTest, RemovalMatchesFunctionTargetAndTag) {
   StartBus();
   Recorder r1, r2;
-  g_freeCalls = 0;
+  gFreeCalls = 0;
   MessageCallback<Message> lambda([&](Message&) { r2.calls.push_back("lambda"); });
   CoreMessageManager::AddListener("E", {&r1, &Recorder::A});
   CoreMessageManager::AddListener("E", {&r2, &Recorder::A});
@@ -260,10 +296,10 @@ TEST_F(BusTest, RemovalMatchesFunctionTargetAndTag) {
   CoreMessageManager::SendTaggedMessageOld("E", "t", {});
   EXPECT_TRUE(r1.calls.empty());
   EXPECT_EQ(r2.calls, std::vector<std::string>{"A"});
-  EXPECT_EQ(g_freeCalls, 0);
+  EXPECT_EQ(gFreeCalls, 0);
 }
 
-TEST_F(BusTest, QueuedRemovalOfAListenerAlreadyGoneIsLogged) {
+TEST_F(CoreMessageManagerTest, QueuedRemovalOfAListenerAlreadyGoneIsLogged) {
   StartBus();
   Recorder r;
   CoreMessageManager::AddListener("Gone", {&r, &Recorder::A});
@@ -278,7 +314,7 @@ TEST_F(BusTest, QueuedRemovalOfAListenerAlreadyGoneIsLogged) {
   EXPECT_EQ(CoreMessageManager::ListenerCount("Gone"), 0u);
 }
 
-TEST_F(BusTest, TypedSendsUseTheFullTypeNameAndTheMessagesTag) {
+TEST_F(CoreMessageManagerTest, TypedSendsUseTheFullTypeNameAndTheMessagesTag) {
   StartBus();
   EXPECT_EQ(CoreMessageManager::GetTypeName<Outer::PongMessage>(), "Tests.Outer+PongMessage");
   std::vector<std::string> got;
@@ -300,7 +336,7 @@ TEST_F(BusTest, TypedSendsUseTheFullTypeNameAndTheMessagesTag) {
   EXPECT_EQ(got.size(), 2u);
 }
 
-TEST_F(BusTest, OneShotAndEitherListenersFireOnce) {
+TEST_F(CoreMessageManagerTest, OneShotAndEitherListenersFireOnce) {
   StartBus();
   int once = 0;
   CoreMessageManager::OnMessage<PingMessage>([&](PingMessage&) { ++once; });
@@ -330,7 +366,7 @@ TEST_F(BusTest, OneShotAndEitherListenersFireOnce) {
 }
 
 // Every one-shot form whose callback throws: it removes itself before calling, so it runs once.
-TEST_F(BusTest, ThrowingOneShotListenersFireOnce) {
+TEST_F(CoreMessageManagerTest, ThrowingOneShotListenersFireOnce) {
   StartBus();
   int calls = 0;
   auto boom = [&calls](auto&) {
@@ -365,7 +401,7 @@ TEST_F(BusTest, ThrowingOneShotListenersFireOnce) {
 }
 
 // Wrappers registered before any bus leave the static table when they fire or time out.
-TEST_F(BusTest, OneShotsAndAwaitsRegisteredBeforeTheBusLeaveTheStaticTable) {
+TEST_F(CoreMessageManagerTest, OneShotsAndAwaitsRegisteredBeforeTheBusLeaveTheStaticTable) {
   int once = 0;
   CoreMessageManager::OnMessage<PingMessage>([&](PingMessage&) { ++once; });
   int either = 0;
@@ -398,7 +434,7 @@ class DiagnosedBehaviour : public Engine::Behaviour {
   void OnPing(Message&) {}
 };
 
-TEST_F(BusTest, DiagnosticsNameTheCallbacksTarget) {
+TEST_F(CoreMessageManagerTest, DiagnosticsNameTheCallbacksTarget) {
   auto* go = Engine::GameObject::Create("Listener object");
   auto* behaviour = go->AddComponent<DiagnosedBehaviour>();
   Recorder plain;
@@ -417,7 +453,7 @@ TEST_F(BusTest, DiagnosticsNameTheCallbacksTarget) {
   EXPECT_EQ(CoreMessageManager::GetTargetInstanceID(ofBehaviour), -1);  // gone
 }
 
-TEST_F(BusTest, AwaitCompletesWithACopyOfTheMessageOrNoneAtTheTimeOut) {
+TEST_F(CoreMessageManagerTest, AwaitCompletesWithACopyOfTheMessageOrNoneAtTheTimeOut) {
   StartBus();
   auto timedOut = CoreMessageManager::AwaitMessage<PingMessage>(100);
   EXPECT_FALSE(timedOut->isDone());
@@ -460,9 +496,11 @@ TEST_F(BusTest, AwaitCompletesWithACopyOfTheMessageOrNoneAtTheTimeOut) {
   EXPECT_EQ(CoreMessageManager::ListenerCount("One"), 0u);
 }
 
-TEST(BusNames, TaggedNamesComeFromTheCoreVocabulary) {
+TEST(CoreEventIDTest, TaggedNamesComeFromTheCoreVocabulary) {
   EXPECT_EQ(CoreMessageManager::GetTaggedName("CoreLoaded", "x"), "CoreLoaded_x");
   EXPECT_EQ(CoreMessageManager::GetTaggedName("LoadingScreenOpen", ""), "LoadingScreenOpened_");
   EXPECT_EQ(CoreMessageManager::GetTaggedName("NoSuchEvent", "x"), "NULL_x");
   EXPECT_EQ(CoreEventID::All().size(), 20u);
 }
+
+}  // namespace

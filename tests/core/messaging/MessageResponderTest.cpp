@@ -5,7 +5,9 @@
 #include "core/messaging/CoreMessages.h"
 #include "core/messaging/MessageResponder.h"
 
-TEST_F(BusTest, ResponderForwardsItsTriggersOnceAndStopsWhenDestroyed) {
+namespace {
+
+TEST_F(CoreMessageManagerTest, ResponderForwardsItsTriggersOnceAndStopsWhenDestroyed) {
   StartBus();
   std::vector<std::string> got;
   Engine::GameObject* go = Engine::GameObject::Create("Responder");
@@ -38,7 +40,7 @@ TEST_F(BusTest, ResponderForwardsItsTriggersOnceAndStopsWhenDestroyed) {
   EXPECT_EQ(got.size(), 2u);
 }
 
-TEST_F(BusTest, AnimationEventsGoOutUnderTheirEventId) {
+TEST_F(CoreMessageManagerTest, AnimationEventsGoOutUnderTheirEventId) {
   StartBus();
   Engine::GameObject* go = Engine::GameObject::Create("Animated");
   auto* sender = go->AddComponent<AnimationEventSender>();
@@ -56,3 +58,5 @@ TEST_F(BusTest, AnimationEventsGoOutUnderTheirEventId) {
   sender->SendEvent(data);
   EXPECT_EQ(seen, "left3+go+f");
 }
+
+}  // namespace

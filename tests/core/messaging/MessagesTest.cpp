@@ -9,10 +9,12 @@
 #include "core/messaging/CoreMessages.h"
 #include "core/messaging/MessagePool.h"
 #include "core/messaging/WindowMessages.h"
+#include "ui/framework/UI_Window.h"
 #include "engine/GameObject.h"
-#include "support/VectorFile.h"
+#include "support/client/VectorFile.h"
 
 namespace {
+
 enum class Colour : int32_t { Red = 0, Green = 4 };
 enum class Named : int32_t { First = 1, Second = 2 };
 const char* ToString(Named n) { return n == Named::First ? "First" : "Second"; }
@@ -21,11 +23,10 @@ double DoubleOfBits(const std::string& hex) { return std::bit_cast<double>(std::
 float FloatOfBits(const std::string& hex) {
   return std::bit_cast<float>(static_cast<uint32_t>(std::stoul(hex, nullptr, 16)));
 }
-}  // namespace
 
 // Numbers become text as the runtime writes them with no format: every double and float of
 // the number vectors, and the three examples where a shortest round-trip text differs.
-TEST(MessageParams, NumbersBecomeTextAsTheRuntimeWritesThem) {
+TEST(MessageParamTest, NumbersBecomeTextAsTheRuntimeWritesThem) {
   size_t checked = 0;
   for (const auto& v : TestSupport::ReadVectorFile("invariant_vectors.txt")) {
     if (v.fields.size() != 3) continue;
@@ -44,7 +45,7 @@ TEST(MessageParams, NumbersBecomeTextAsTheRuntimeWritesThem) {
 }
 
 // Text reads as the runtime's number parser reads it; enumerations write their names.
-TEST(MessageParams, TextNumbersAndEnumerationNames) {
+TEST(MessageParamTest, TextNumbersAndEnumerationNames) {
   EXPECT_EQ(MessageParam(" -12\t").As<int32_t>(), -12);
   EXPECT_EQ(MessageParam("1,234.5").As<double>(), 1234.5);
   EXPECT_THROW(MessageParam("1,000").As<int32_t>(), std::invalid_argument);
@@ -59,7 +60,7 @@ TEST(MessageParams, TextNumbersAndEnumerationNames) {
   EXPECT_EQ(MessageParam(int64_t{-5}).As<std::string>(), "-5");
 }
 
-TEST(MessageParams, ReadBackWithDotNetStyleConversions) {
+TEST(MessageParamTest, ReadBackWithDotNetStyleConversions) {
   TestRuntime t;
   int32_t object = 3;
   const Message m("Ev", {"int", 5, "text", "42", "bool", true, "half", 2.5, "colour", Colour::Green, "colourNumber", 4,
@@ -95,13 +96,13 @@ TEST(MessageParams, ReadBackWithDotNetStyleConversions) {
   EXPECT_EQ(m.GetParam<int64_t>("big"), int64_t{1} << 40);
 }
 
-TEST(MessageParams, MalformedListsAreRefused) {
+TEST(MessageParamTest, MalformedListsAreRefused) {
   EXPECT_THROW(Message("E", {"a", 1, "b"}), std::invalid_argument);
   EXPECT_THROW(Message("E", {1, 1}), std::invalid_argument);
   EXPECT_THROW(Message("E", {"a", 1, "a", 2}), std::invalid_argument);
 }
 
-TEST(MessagePools, KeepAtMostTheirCapacity) {
+TEST(MessagePoolTest, KeepAtMostTheirCapacity) {
   TestRuntime t;
   MessagePool pool(20);
   std::vector<WindowOpenedMessage*> made;
@@ -133,7 +134,7 @@ TEST(MessagePools, KeepAtMostTheirCapacity) {
             1u);
 }
 
-TEST_F(BusTest, WindowMessagesComeBackToThePoolClearedAndAreReused) {
+TEST_F(CoreMessageManagerTest, WindowMessagesComeBackToThePoolClearedAndAreReused) {
   StartBus();
   auto go = Engine::GameObject::Create("Settings");
   UI_Window* window = go->AddComponent<UI_Window>();
@@ -171,7 +172,7 @@ TEST_F(BusTest, WindowMessagesComeBackToThePoolClearedAndAreReused) {
 
 // A listener that resends the message it was handed (under another event id, with or without
 // listeners there): the message goes back to its pool once, when the first send ends.
-TEST_F(BusTest, PooledMessageResentByAListenerGoesBackToThePoolOnce) {
+TEST_F(CoreMessageManagerTest, PooledMessageResentByAListenerGoesBackToThePoolOnce) {
   StartBus();
   std::string tagSeenLater;
   CoreMessageManager::AddListener("Forwarded", [](Message&) {});
@@ -192,7 +193,7 @@ TEST_F(BusTest, PooledMessageResentByAListenerGoesBackToThePoolOnce) {
 
 // The holder of a pooled message: an unsent one goes back to its pool, a second send through the
 // same holder is refused, and a send by reference only lends the message.
-TEST_F(BusTest, PooledMessageHolderReturnsUnsentMessagesAndRefusesASecondSend) {
+TEST_F(CoreMessageManagerTest, PooledMessageHolderReturnsUnsentMessagesAndRefusesASecondSend) {
   StartBus();
   auto& pool = CoreMessageManager::MessagePool();
   const auto& type = WindowShownMessage::StaticType();
@@ -215,7 +216,7 @@ TEST_F(BusTest, PooledMessageHolderReturnsUnsentMessagesAndRefusesASecondSend) {
             1u);
 }
 
-TEST_F(BusTest, CoreMessagesTravelUnderTheirEventIds) {
+TEST_F(CoreMessageManagerTest, CoreMessagesTravelUnderTheirEventIds) {
   StartBus();
   std::string finished;
   CoreMessageManager::AddListener<CoreFinishManagerMessage>(
@@ -224,3 +225,5 @@ TEST_F(BusTest, CoreMessagesTravelUnderTheirEventIds) {
   EXPECT_EQ(finished, "B");
   EXPECT_EQ(CoreMessageManager::GetTypeName<DeviceQualityChangedMessage>(), "DeviceQualityChangedMessage");
 }
+
+}  // namespace

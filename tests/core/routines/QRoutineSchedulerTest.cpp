@@ -7,10 +7,10 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 
+namespace {
+
 using Engine::Routine;
 using V = std::vector<std::string>;
-
-namespace {
 
 Routine Record(std::vector<std::string>* log, std::string name, int frames) {
   log->push_back(name + "+" + std::to_string(Engine::Time::frameCount()));
@@ -31,7 +31,7 @@ StartQRoutineOptions Options(std::string name, QRoutineAddPriority priority, Rou
   return o;
 }
 
-TEST_F(SchedulerTest, InsertionPrioritiesOrderTheQueue) {
+TEST_F(QRoutineTest, InsertionPrioritiesOrderTheQueue) {
   V log;
   auto g = TopGroup("G");
   g->StartQRoutine(Options("A", QRoutineAddPriority::Later, Once(&log, "A")));
@@ -45,7 +45,7 @@ TEST_F(SchedulerTest, InsertionPrioritiesOrderTheQueue) {
   EXPECT_TRUE(g->RoutineQueue().empty());
 }
 
-TEST_F(SchedulerTest, CapLimitsRunningRoutinesOfTheTree) {
+TEST_F(QRoutineTest, CapLimitsRunningRoutinesOfTheTree) {
   V log;
   auto g = TopGroup("Capped", 2);
   auto sub = QRoutineGroup::Create("Sub");
@@ -70,7 +70,7 @@ TEST_F(SchedulerTest, CapLimitsRunningRoutinesOfTheTree) {
   EXPECT_EQ(log[4], "r0+12");
 }
 
-TEST_F(SchedulerTest, StartOnRemovedGroupMovesToStandardGroup) {
+TEST_F(QRoutineTest, StartOnRemovedGroupMovesToStandardGroup) {
   V log;
   auto g = TopGroup("Gone");
   ASSERT_TRUE(QRoutineMaster::MasterGroup()->RemoveSubGroup(g));
@@ -93,7 +93,7 @@ TEST_F(SchedulerTest, StartOnRemovedGroupMovesToStandardGroup) {
   EXPECT_EQ(log, (V{"ran", "orphan", "loose"}));
 }
 
-TEST_F(SchedulerTest, LosingTheTargetCancelsTheGroupsRoutines) {
+TEST_F(QRoutineTest, LosingTheTargetCancelsTheGroupsRoutines) {
   for (bool destroy : {true, false}) {
     SCOPED_TRACE(destroy ? "destroyed" : "deactivated");
     V log;
@@ -131,7 +131,7 @@ Routine LoadsAnAsset(Engine::GameObject** made) {
   co_yield nullptr;
 }
 
-TEST_F(SchedulerTest, AssetsLoadedByAStepAreTrackedOnItsGroup) {
+TEST_F(QRoutineTest, AssetsLoadedByAStepAreTrackedOnItsGroup) {
   Engine::GameObject* made = nullptr;
   auto g = TopGroup("Loads");
   auto sub = QRoutineGroup::Create("Sub");
@@ -147,7 +147,7 @@ TEST_F(SchedulerTest, AssetsLoadedByAStepAreTrackedOnItsGroup) {
   EXPECT_NE(Engine::GameObject::Find("outside a step"), nullptr);
 }
 
-TEST_F(SchedulerTest, GroupThatMayNotBeCanceledWaitsForItsRoutines) {
+TEST_F(QRoutineTest, GroupThatMayNotBeCanceledWaitsForItsRoutines) {
   V log;
   auto* target = Engine::GameObject::Create("Target");
   auto group = QRoutineMaster::StandardGroup()->GetAutomaticSubGroupWithTarget(target);
@@ -171,7 +171,7 @@ Routine WaitsForOther(V* log, QRoutinePtr other) {
   log->push_back("resumed@" + std::to_string(Engine::Time::frameCount()));
 }
 
-TEST_F(SchedulerTest, YieldedQRoutineResumesAfterItEnded) {
+TEST_F(QRoutineTest, YieldedQRoutineResumesAfterItEnded) {
   V log;
   auto g = TopGroup("G");
   auto other = g->StartQRoutine(Record(&log, "other", 2), "other");
@@ -195,7 +195,7 @@ Routine EndsAtOnce(V* log) {
   log->push_back("inner");
   co_return;
 }
-Routine Outer(V* log) {
+Routine OuterOfNested(V* log) {
   co_yield EndsAtOnce(log);
   log->push_back("outer@" + std::to_string(Engine::Time::frameCount()));
   co_yield QRoutine::NoYield();
@@ -210,9 +210,9 @@ Routine Outer(V* log) {
   log->push_back("true@" + std::to_string(Engine::Time::frameCount()));
 }
 
-TEST_F(SchedulerTest, NestedRoutinesAndWaitInstructions) {
+TEST_F(QRoutineTest, NestedRoutinesAndWaitInstructions) {
   V log;
-  auto r = TopGroup("G")->StartQRoutine(Outer(&log), "outer");
+  auto r = TopGroup("G")->StartQRoutine(OuterOfNested(&log), "outer");
   t.Frames(1);
   // The start step only reaches the nested routine; it runs in the next pass, and the routine
   // goes on in the same step when it has ended, and once more at once after NoYield.
@@ -229,7 +229,7 @@ Routine WaitsHalfASecond(float* resumedAt) {
   *resumedAt = Engine::Time::time();
 }
 
-TEST_F(SchedulerTest, WaitForSecondsUsesGameTime) {
+TEST_F(QRoutineTest, WaitForSecondsUsesGameTime) {
   float resumedAt = -1;
   t.Frames(1);
   float startedAt = Engine::Time::time();
@@ -249,7 +249,7 @@ Routine Produces(int* after, std::string text) {
 }
 Routine ProducesInt() { co_yield QRoutine::Result(42); }
 
-TEST_F(SchedulerTest, ResultEndsTheRoutineAtItsNextStep) {
+TEST_F(QRoutineTest, ResultEndsTheRoutineAtItsNextStep) {
   int after = 0;
   V log;
   auto g = TopGroup("G");
@@ -276,7 +276,7 @@ Routine OuterOfThrowing(V* log) {
   log->push_back("outer goes on");
 }
 
-TEST_F(SchedulerTest, FailingStepsEndTheirRoutine) {
+TEST_F(QRoutineTest, FailingStepsEndTheirRoutine) {
   V log;
   auto g = TopGroup("G");
   auto r = g->StartQRoutine(Throws(&log), [&](QRoutine&) { log.push_back("finished"); });
@@ -288,7 +288,7 @@ TEST_F(SchedulerTest, FailingStepsEndTheirRoutine) {
   EXPECT_EQ(t.log().Count("step failed", Engine::LogLevel::Exception), 2u);
 }
 
-TEST_F(SchedulerTest, SubGroupOperations) {
+TEST_F(QRoutineTest, SubGroupOperations) {
   auto g = TopGroup("G");
   auto a = QRoutineGroup::Create("a");
   auto b = QRoutineGroup::Create("b");
@@ -320,7 +320,7 @@ TEST_F(SchedulerTest, SubGroupOperations) {
   EXPECT_EQ(QRoutineMaster::StandardGroup()->GetAutomaticSubGroupWithTarget(nullptr), QRoutineMaster::StandardGroup());
 }
 
-TEST_F(SchedulerTest, ActionsAndWaitingFromEngineRoutines) {
+TEST_F(QRoutineTest, ActionsAndWaitingFromEngineRoutines) {
   V log;
   auto g = TopGroup("G");
   auto action = g->StartQAction([&](QRoutine& r) { log.push_back("action:" + std::string(ToString(r.state()))); },
@@ -333,9 +333,9 @@ TEST_F(SchedulerTest, ActionsAndWaitingFromEngineRoutines) {
   struct Host : Engine::Behaviour {};
   auto* host = Engine::GameObject::Create("host")->AddComponent<Host>();
   log.clear();
-  auto outer = [](std::shared_ptr<QRoutineGroup> group, V* log) -> Routine {
-    co_yield group->StartQRoutineAndWait(Record(log, "q", 3));
-    log->push_back("waited@" + std::to_string(Engine::Time::frameCount()));
+  auto outer = [](std::shared_ptr<QRoutineGroup> group, V* seen) -> Routine {
+    co_yield group->StartQRoutineAndWait(Record(seen, "q", 3));
+    seen->push_back("waited@" + std::to_string(Engine::Time::frameCount()));
   };
   auto c = host->StartCoroutine(outer(g, &log));
   t.Frames(6);
@@ -343,7 +343,7 @@ TEST_F(SchedulerTest, ActionsAndWaitingFromEngineRoutines) {
   EXPECT_FALSE(c.IsRunning());
 }
 
-TEST_F(SchedulerTest, NamesAndCancel) {
+TEST_F(QRoutineTest, NamesAndCancel) {
   V log;
   auto r = TopGroup("G")->StartQRoutine(Record(&log, "x", 50), [&](QRoutine&) { log.push_back("finished"); },
                                         [&](QRoutine&) { log.push_back("canceled"); });
@@ -363,10 +363,6 @@ TEST_F(SchedulerTest, NamesAndCancel) {
   EXPECT_TRUE(QRoutineMaster::StandardGroup()->RoutineQueue().empty());
 }
 
-}  // namespace
-
-namespace {
-
 Routine CountsFrames(int* frames) {
   while (true) {
     ++*frames;
@@ -381,7 +377,7 @@ Routine TwoSteps() {
 
 // Each way a caller's code can throw inside the frame pass, from a routine of the first
 // top-level group; a routine of a later group must still advance every frame.
-TEST_F(SchedulerTest, ThrowingActionsEndTheirRoutineAndSpareLaterGroups) {
+TEST_F(QRoutineTest, ThrowingActionsEndTheirRoutineAndSpareLaterGroups) {
   enum class Throws { StartAction, FinishedAction, CanceledAction, Condition };
   for (Throws where : {Throws::StartAction, Throws::FinishedAction, Throws::CanceledAction, Throws::Condition}) {
     SCOPED_TRACE(static_cast<int>(where));
@@ -446,7 +442,7 @@ Routine FailsAtOnce() {
   co_return;
 }
 
-TEST_F(SchedulerTest, FailedRoutineEndsFinishedAndItsActionSeesTheFailure) {
+TEST_F(QRoutineTest, FailedRoutineEndsFinishedAndItsActionSeesTheFailure) {
   auto g = TopGroup("G");
   std::vector<bool> seen;
   auto failing = g->StartQRoutine(FailsAtOnce(), [&](QRoutine& self) { seen.push_back(self.Failed()); });
@@ -457,7 +453,7 @@ TEST_F(SchedulerTest, FailedRoutineEndsFinishedAndItsActionSeesTheFailure) {
   EXPECT_EQ(seen, (std::vector<bool>{true, false}));
 }
 
-TEST_F(SchedulerTest, CompletionListenerThatThrowsSparesTheOtherOperations) {
+TEST_F(QRoutineTest, CompletionListenerThatThrowsSparesTheOtherOperations) {
   auto g = TopGroup("G");
   auto a = g->StartQRoutineAsync(TwoSteps());
   auto b = g->StartQRoutineAsync(TwoSteps());
@@ -468,7 +464,7 @@ TEST_F(SchedulerTest, CompletionListenerThatThrowsSparesTheOtherOperations) {
   EXPECT_EQ(t.log().Count("listener failed", Engine::LogLevel::Exception), 1u);
 }
 
-TEST_F(SchedulerTest, StartsAfterTheMasterGroupWasRemovedGetALiveGroup) {
+TEST_F(QRoutineTest, StartsAfterTheMasterGroupWasRemovedGetALiveGroup) {
   V log;
   auto oldStandard = QRoutineMaster::StandardGroup();
   QRoutineMaster::MasterGroup()->SetRemoved(true);
@@ -480,17 +476,13 @@ TEST_F(SchedulerTest, StartsAfterTheMasterGroupWasRemovedGetALiveGroup) {
   EXPECT_EQ(log, (V{"ran"}));
 }
 
-}  // namespace
-
-namespace {
-
 Routine Forever() {
   while (true) co_yield nullptr;
 }
 
 Routine WaitsInItsOwnGroup(std::shared_ptr<QRoutineGroup> group) { co_yield group->StartQRoutineAndWait(Forever()); }
 
-TEST_F(SchedulerTest, RemovedGroupsFreeTheirRoutinesFrames) {
+TEST_F(QRoutineTest, RemovedGroupsFreeTheirRoutinesFrames) {
   std::weak_ptr<QRoutineGroup> watched;
   QRoutinePtr routine;
   {

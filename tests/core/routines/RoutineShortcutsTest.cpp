@@ -10,14 +10,14 @@
 #include "core/routines/QRoutineCollection.h"
 #include "core/routines/QRoutineExtensions.h"
 #include "engine/Time.h"
-#include "support/VectorFile.h"
+#include "support/client/VectorFile.h"
 #include "util/InvariantNumber.h"
 #include "ui/framework/UI_ProgressScreen.h"
 
+namespace {
+
 using Engine::Routine;
 using V = std::vector<std::string>;
-
-namespace {
 
 Routine Frames(int n) {
   for (int i = 0; i < n; ++i) co_yield nullptr;
@@ -37,7 +37,7 @@ UI_ProgressScreen* VisibleProgressScreen() {
   return screen;
 }
 
-TEST_F(SchedulerTest, WaitForQRoutinesShowsThePercentDone) {
+TEST_F(QRoutineTest, WaitForQRoutinesShowsThePercentDone) {
   UI_ProgressScreen* screen = VisibleProgressScreen();
   QRoutineCollection collection;
   collection.SetUseProgressScreen(true);
@@ -58,7 +58,7 @@ TEST_F(SchedulerTest, WaitForQRoutinesShowsThePercentDone) {
   EXPECT_TRUE(t.log().Contains("Unable to find Progress Bar label with index 3 for string x"));
 }
 
-TEST_F(SchedulerTest, WaitForQRoutinesRoundsHalvesAwayFromZero) {
+TEST_F(QRoutineTest, WaitForQRoutinesRoundsHalvesAwayFromZero) {
   UI_ProgressScreen* screen = VisibleProgressScreen();
   QRoutineCollection collection;
   collection.SetUseProgressScreen(true);
@@ -79,7 +79,7 @@ TEST_F(SchedulerTest, WaitForQRoutinesRoundsHalvesAwayFromZero) {
 }
 
 // The percent of every wait over up to 120 routines, as the original runtime writes it.
-TEST(WaitForQRoutinesPercent, MatchesTheRuntimeVectors) {
+TEST(QRoutineCollectionTest, MatchesTheRuntimeVectors) {
   size_t cases = 0;
   for (const auto& v : TestSupport::ReadVectorFile("progress_percent_vectors.txt")) {
     ASSERT_EQ(v.fields.size(), 4u) << "line " << v.lineNumber;
@@ -94,7 +94,7 @@ TEST(WaitForQRoutinesPercent, MatchesTheRuntimeVectors) {
   EXPECT_GT(cases, 7000u);
 }
 
-TEST_F(SchedulerTest, WaitForQRoutinesWithoutRoutinesEndsAtOnce) {
+TEST_F(QRoutineTest, WaitForQRoutinesWithoutRoutinesEndsAtOnce) {
   QRoutineCollection collection;
   EXPECT_FALSE(collection.HasQRoutines());
   auto c = RunOnHost(collection.WaitForQRoutines());
@@ -103,7 +103,7 @@ TEST_F(SchedulerTest, WaitForQRoutinesWithoutRoutinesEndsAtOnce) {
   EXPECT_FALSE(c.IsRunning());
 }
 
-TEST_F(SchedulerTest, ObjectShortcutsBindRoutinesToTheObject) {
+TEST_F(QRoutineTest, ObjectShortcutsBindRoutinesToTheObject) {
   V log;
   auto* object = Engine::GameObject::Create("Window");
   auto r = QRoutineExtensions::StartQRoutine(object, Frames(100));
@@ -113,8 +113,8 @@ TEST_F(SchedulerTest, ObjectShortcutsBindRoutinesToTheObject) {
   EXPECT_EQ(unbound->parentGroup(), QRoutineMaster::StandardGroup());
   EXPECT_EQ(r->parentGroup()->TargetObject(), object);
   auto async = QRoutineExtensions::StartQRoutineAsync<int>(
-      nullptr, [](V* log) -> Routine {
-        log->push_back("async");
+      nullptr, [](V* seen) -> Routine {
+        seen->push_back("async");
         co_yield QRoutine::Result(7);
       }(&log));
   t.Frames(3);
@@ -129,9 +129,9 @@ TEST_F(SchedulerTest, ObjectShortcutsBindRoutinesToTheObject) {
 
   // The waiting form runs nested in an engine routine.
   log.clear();
-  auto outer = [](V* log) -> Routine {
+  auto outer = [](V* seen) -> Routine {
     co_yield QRoutineExtensions::StartQRoutineAndWait(nullptr, Frames(2));
-    log->push_back("after@" + std::to_string(Engine::Time::frameCount()));
+    seen->push_back("after@" + std::to_string(Engine::Time::frameCount()));
   };
   int started = Engine::Time::frameCount();
   auto c = RunOnHost(outer(&log));
@@ -139,7 +139,7 @@ TEST_F(SchedulerTest, ObjectShortcutsBindRoutinesToTheObject) {
   EXPECT_EQ(log, (V{"after@" + std::to_string(started + 3)}));
 }
 
-TEST_F(SchedulerTest, BundleLoadsFailClearlyWithoutABundleManager) {
+TEST_F(QRoutineTest, BundleLoadsFailClearlyWithoutABundleManager) {
   BundleDownloadCollection collection(Engine::GameObject::Create("Shop"));
   EXPECT_EQ(collection.AddBundleLoadIfExists<Engine::GameObject>("/ui/shop/", {}), nullptr);
   EXPECT_FALSE(collection.HasQRoutines());
@@ -150,15 +150,15 @@ TEST_F(SchedulerTest, BundleLoadsFailClearlyWithoutABundleManager) {
   EXPECT_FALSE(collection.HasQRoutines());
 }
 
-TEST_F(SchedulerTest, BundleLoadsGoThroughTheInstalledLoader) {
+TEST_F(QRoutineTest, BundleLoadsGoThroughTheInstalledLoader) {
   auto* target = Engine::GameObject::Create("Shop");
   std::vector<std::string> asked;
   BundleDownloadCollection::BundleLoader loader;
   loader.bundleExists = [](const std::string& id) { return id == "/known/"; };
-  loader.loadBundledAsset = [&](Engine::GameObject* t, const std::string& id, BundleDownloadCollection::ObjectResult,
+  loader.loadBundledAsset = [&](Engine::GameObject* owner, const std::string& id, BundleDownloadCollection::ObjectResult,
                                 AssetQualityLevel, BundlePriority) {
-    asked.push_back(id + "@" + t->name());
-    return QRoutineExtensions::StartQRoutine(t, Frames(1));
+    asked.push_back(id + "@" + owner->name());
+    return QRoutineExtensions::StartQRoutine(owner, Frames(1));
   };
   BundleDownloadCollection::SetBundleLoader(loader);
   BundleDownloadCollection collection(target);
@@ -179,7 +179,7 @@ class Worker : public QRoutineBehaviour {
   Worker(const Worker& other) = default;
 };
 
-TEST_F(SchedulerTest, QRoutineBehaviourGroupLivesWhileEnabled) {
+TEST_F(QRoutineTest, QRoutineBehaviourGroupLivesWhileEnabled) {
   coretest::FreshStatics fresh;
   coretest::MakeCore<Core>([](Core& c) { c.platformManager = coretest::MakeTemplate<coretest::FakePlatformManager>("tpl"); });
   t.Frames(1);

@@ -9,10 +9,10 @@
 #include "support/TestRuntime.h"
 
 // A runtime with a fresh scheduler (its static groups forgotten before and after).
-class SchedulerTest : public ::testing::Test {
+class QRoutineTest : public ::testing::Test {
  protected:
-  SchedulerTest() { QRoutineMaster::ResetStatics(); }
-  ~SchedulerTest() override { QRoutineMaster::ResetStatics(); }
+  QRoutineTest() { QRoutineMaster::ResetStatics(); }
+  ~QRoutineTest() override { QRoutineMaster::ResetStatics(); }
   // A group under the master group.
   std::shared_ptr<QRoutineGroup> TopGroup(std::string name, int32_t cap = -1) {
     auto g = QRoutineGroup::Create(std::move(name), nullptr, cap);

@@ -11,10 +11,10 @@
 #include "engine/Time.h"
 #include "support/TestRuntime.h"
 
+namespace {
+
 using namespace OV::Waiters;
 using V = std::vector<std::string>;
-
-namespace {
 
 std::string Frame() { return std::to_string(Engine::Time::frameCount()); }
 
@@ -27,7 +27,7 @@ struct Scheduler : Engine::Behaviour {
   }
 };
 
-TEST(WaitController, FrameWaitersRunInTheFramesAfter) {
+TEST(WaitControllerTest, FrameWaitersRunInTheFramesAfter) {
   V log;
   TestRuntime t;
   WaitController::Init();
@@ -45,7 +45,7 @@ TEST(WaitController, FrameWaitersRunInTheFramesAfter) {
 
 // The first deferred calls, made in the frame that creates the controller, keep the timing of
 // every later one: n frames after frame f runs in frame f + max(n, 1).
-TEST(WaitController, FirstFrameWaitersKeepTheTimingOfLaterOnes) {
+TEST(WaitControllerTest, FirstFrameWaitersKeepTheTimingOfLaterOnes) {
   V log;
   TestRuntime t;
   auto* s = Engine::GameObject::Create("s")->AddComponent<Scheduler>();
@@ -58,7 +58,7 @@ TEST(WaitController, FirstFrameWaitersKeepTheTimingOfLaterOnes) {
   EXPECT_EQ(log, (V{"0@3", "1@3", "2@4", "5@7"}));
 }
 
-TEST(WaitController, TimeWaitersLoopAndCancel) {
+TEST(WaitControllerTest, TimeWaitersLoopAndCancel) {
   V log;
   TestRuntime t(0.25);
   auto once = WaitController::DoAfterWait(0.0f, [&] { log.push_back("zero@" + Frame()); });
@@ -76,7 +76,7 @@ TEST(WaitController, TimeWaitersLoopAndCancel) {
   EXPECT_TRUE(WaitController::Instance()->TrackedWaiters().empty());
 }
 
-TEST(WaitController, ConditionsAndPasses) {
+TEST(WaitControllerTest, ConditionsAndPasses) {
   V log;
   TestRuntime t;
   bool ready = false;
@@ -94,7 +94,7 @@ TEST(WaitController, ConditionsAndPasses) {
   EXPECT_LE(fixedRuns, 3);
 }
 
-TEST(WaitController, CancelByIdAndAll) {
+TEST(WaitControllerTest, CancelByIdAndAll) {
   V log;
   TestRuntime t;
   auto* owner = Engine::GameObject::Create("owner");
@@ -129,7 +129,7 @@ struct Target : Engine::Behaviour {
   int hits = 0;
 };
 
-TEST(WaitController, FailuresStopOnlyTheirWaiterAndActionsOutliveObjects) {
+TEST(WaitControllerTest, FailuresStopOnlyTheirWaiterAndActionsOutliveObjects) {
   V log;
   TestRuntime t;
   auto failing = WaitController::DoAfterFrames(1, [] { throw std::runtime_error("broken action"); });
@@ -148,7 +148,7 @@ TEST(WaitController, FailuresStopOnlyTheirWaiterAndActionsOutliveObjects) {
   EXPECT_TRUE(broken->IsRunning());
 }
 
-TEST(WaitController, TimescaleIndependentWaitersIgnoreTimeScale) {
+TEST(WaitControllerTest, TimescaleIndependentWaitersIgnoreTimeScale) {
   V log;
   TestRuntime t(0.1);
   Engine::Time::SetTimeScale(0.0f);

@@ -5,7 +5,9 @@
 #include "support/TestRuntime.h"
 #include "ui/framework/UI_ProgressScreen.h"
 
-TEST(UI_ProgressScreen, OneInstanceThatShowsAtOnceAndFadesOutInHalfASecond) {
+namespace {
+
+TEST(UI_ProgressScreenTest, OneInstanceThatShowsAtOnceAndFadesOutInHalfASecond) {
   TestRuntime t;
   auto* screen = Engine::GameObject::Create("Progress")->AddComponent<UI_ProgressScreen>();
   auto* second = Engine::GameObject::Create("Other")->AddComponent<UI_ProgressScreen>();
@@ -27,3 +29,5 @@ TEST(UI_ProgressScreen, OneInstanceThatShowsAtOnceAndFadesOutInHalfASecond) {
   Engine::Object::DestroyImmediate(screen->gameObject());
   EXPECT_EQ(UI_ProgressScreen::instance(), nullptr);
 }
+
+}  // namespace

@@ -1,9 +1,10 @@
-#include "support/VectorFile.h"
+#include "support/client/VectorFile.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 
+#include "support/SourceTree.h"
 #include "util/TextUtf16.h"
 
 namespace TestSupport {
@@ -34,7 +35,7 @@ std::string Unescape(const std::string& s) {
 
 }  // namespace
 
-std::string VectorPath(const std::string& name) { return std::string(KVRT_SOURCE_DIR) + "/tests/vectors/" + name; }
+std::string VectorPath(const std::string& name) { return SourcePath("tests/vectors/" + name).string(); }
 
 std::vector<VectorLine> ReadVectorFile(const std::string& name) {
   std::vector<VectorLine> lines;
