@@ -14,6 +14,7 @@
 #include "core/TarDownloaderCore.h"
 #include "core/messaging/MessageManager.h"
 #include "data/ChartDataManager.h"
+#include "data/ChartEnvironment.h"
 #include "engine/BuildSettings.h"
 #include "engine/GameObject.h"
 #include "engine/Graphics.h"
@@ -160,6 +161,7 @@ std::optional<ClientOptions> ParseClientOptions(const std::vector<std::string>& 
 }
 
 void RegisterClientScenes() {
+  InstallChartEnvironment();
   Engine::SceneManager::RegisterScene(kFirstSceneName, [](Engine::Scene&) {
     Engine::GameObject::Create("Permissions")->AddComponent<Permissions>();
   });

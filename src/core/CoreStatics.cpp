@@ -10,6 +10,7 @@
 #include "core/routines/LCR.h"
 #include "core/routines/QRoutineMaster.h"
 #include "data/CoreChartDataManager.h"
+#include "data/charts/GlobalChartData.h"
 #include "model/UserInfo.h"
 #include "net/NetworkManager.h"
 
@@ -24,6 +25,7 @@ void ResetCoreStatics() {
   CoreGlobalSettingsManager::ResetStatics();
   CoreLocalSaveManager::ResetInstance();
   CoreChartDataManager::FastPlayModeReset();
+  GlobalChartData::ResetStatics();
   NetworkManager::SetAutoLogin(false);
   UserInfo::Clear();
 }

@@ -8,6 +8,7 @@
 
 #include "content/http/CoreHTTPRequest.h"
 #include "core/CoreGlobalSettingsManager.h"
+#include "data/ChartEnvironment.h"
 #include "core/ErrorCode.h"
 #include "core/Runtime_SetInstance.h"
 #include "core/SplashError.h"
@@ -114,6 +115,7 @@ void CoreChartDataManager::PrependSlots(std::span<const SlotSpec> specs) {
 }
 
 void CoreChartDataManager::Init() {
+  InstallChartEnvironment();
   ParsableDefBase::GenericGetDefWithDefIDByName() = [](const std::string& chartName, const std::string& defID) {
     return GenericGetBaseDefWithDefID(chartName, defID);
   };

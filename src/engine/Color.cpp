@@ -25,6 +25,27 @@ Color Color::HSVToRGB(float h, float s, float v) {
   }
 }
 
+void Color::RGBToHSV(Color rgb, float& h, float& s, float& v) {
+  const float max = rgb.maxColorComponent();
+  const float min = Mathf::Min(Mathf::Min(rgb.r, rgb.g), rgb.b);
+  const float delta = max - min;
+  v = max;
+  s = max > 0.0f ? delta / max : 0.0f;
+  if (delta <= 0.0f) {
+    h = 0.0f;
+    return;
+  }
+  float sixths;
+  if (max == rgb.r)
+    sixths = (rgb.g - rgb.b) / delta;
+  else if (max == rgb.g)
+    sixths = 2.0f + (rgb.b - rgb.r) / delta;
+  else
+    sixths = 4.0f + (rgb.r - rgb.g) / delta;
+  h = sixths / 6.0f;
+  if (h < 0.0f) h += 1.0f;
+}
+
 std::uint8_t Color32::ToByte(float channel) {
   // NaN clamps to 0 (comparisons with NaN fail, so test the good range).
   const float c = channel >= 0.0f ? (channel <= 1.0f ? channel : 1.0f) : 0.0f;

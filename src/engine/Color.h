@@ -49,6 +49,9 @@ struct Color {
   constexpr float maxColorComponent() const { return Mathf::Max(Mathf::Max(r, g), b); }
   // Hue, saturation and value in 0..1 (hue wraps) to an opaque colour.
   static Color HSVToRGB(float h, float s, float v);
+  // Hue, saturation and value of the colour channels, each in 0..1 (alpha ignored); a grey has
+  // hue 0 and saturation 0.
+  static void RGBToHSV(Color rgb, float& h, float& s, float& v);
   // sRGB transfer of the colour channels; alpha stays.
   Color linear() const;
   Color gamma() const;

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/InventoryType.h"
+#include "data/defs/PurchasableEnums.h"
 
 struct DisplayCaseCatalogItem {
   InventoryType invItemType = InventoryType::Unknown;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "model/InventoryType.h"
+#include "data/defs/PurchasableEnums.h"
 
 class BaseDef;
 class XtReader;

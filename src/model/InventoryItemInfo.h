@@ -15,7 +15,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "model/InventoryType.h"
+#include "data/defs/PurchasableEnums.h"
 #include "model/ItemInfo.h"
 
 class UserInfo;

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "model/InventoryType.h"
+#include "data/defs/PurchasableEnums.h"
 
 class BaseDef;
 

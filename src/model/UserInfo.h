@@ -17,7 +17,7 @@
 
 #include "model/InvIdList.h"
 #include "model/InventoryItemInfo.h"
-#include "model/InventoryType.h"
+#include "data/defs/PurchasableEnums.h"
 #include "model/TradeItem.h"
 
 class AvatarInfo;

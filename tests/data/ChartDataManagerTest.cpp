@@ -285,7 +285,7 @@ TEST_F(ChartDataManagerTest, CutAndGarbageDownloadsTakeTheDownloadRoad) {
 }
 
 TEST_F(ChartDataManagerTest, FullDiskDownloadResetsAndLeavesNoPartialFile) {
-  FullDisk disk(256 * 1024);
+  FullDisk disk(1024 * 1024);  // room for every sample database once the filler is gone
   KVRT_SKIP_UNLESS_AVAILABLE(disk);
   TestSupport::ChartHost host(TestSupport::SampleChartsPath("scrambled"));
   TestRuntime t(1.0 / 60.0, OptionsFor(host.BaseUrl()));

@@ -10,7 +10,7 @@
 #include "data/ChartDataManager.h"
 #include "data/charts/ChatChartData.h"
 #include "data/charts/GlobalChartData.h"
-#include "data/charts/ImageChartData.h"
+#include "data/charts/MazeChartData.h"
 #include "data/charts/LocalizationChartData.h"
 #include "data/charts/ManifestChartData.h"
 #include "data/defs/BaseDef.h"
@@ -114,24 +114,32 @@ TEST_F(ChartDataObjectTest, NamesListsAndIds) {
   EXPECT_EQ(GlobalChartData::GetDefWithDefName("MinimumFreeSpace")->defID, "17398");
   EXPECT_EQ(GlobalChartData::GetDefWithDefName("minimumfreespace", true), nullptr);
   EXPECT_EQ(Logged("Unable to find DefName: minimumfreespace on GlobalChart"), 1u);
-  EXPECT_EQ(GlobalChartData::GetDefIDs(), (std::vector<std::string>{"17398", "51352", "62791", "20352", "90001", "90002"}));
+  EXPECT_EQ(GlobalChartData::GetDefIDs(), (std::vector<std::string>{"17398", "51352", "62791", "20352", "90001",
+                                                                     "90002", "58086", "72126", "87317", "25827",
+                                                                     "90003", "90004", "17379", "19009", "19011",
+                                                                     "19010", "29830", "29833", "29832", "29831",
+                                                                     "91682", "70386"}));
   EXPECT_EQ(GlobalChartData::GetDefNames(),
             (std::vector<std::string>{"MinimumFreeSpace", "Chat_DoNotAutoCorrect", "5thCakeParticleCollision",
-                                      "MaintenanceModeTimer", "Greeting_RU", "Quote_Test"}));
+                                      "MaintenanceModeTimer", "Greeting_RU", "Quote_Test", "Pet_XP_To_Next_Level",
+                                      "Pet_Cost_To_Next_Level", "FitCheck_MaxItemsPerAvatar", "CustomKeyboard",
+                                      "Empty_Int", "Flag_On", "StoreVersion", "Gems_Pawful", "Gems_SmallPile",
+                                      "Gems_MediumPile", "Sapphires_SM", "Sapphires_MD", "Sapphires_LG",
+                                      "Sapphires_XL", "QuickSaleDuration", "AlphaItemsEnabled"}));
   ASSERT_NE(GlobalChartData::GetRandomDef(), nullptr);
   // A chart whose table the database lacks: no defs, no random def, no crash.
-  EXPECT_EQ(ImageChartData::GetRandomDef(), nullptr);
-  EXPECT_EQ(ImageChartData::GetDefWithDefID("1"), nullptr);
+  EXPECT_EQ(MazeChartData::GetRandomDef(), nullptr);
+  EXPECT_EQ(MazeChartData::GetDefWithDefID("1"), nullptr);
 }
 
 TEST_F(ChartDataObjectTest, CellsOfTheStoredLinesReachTheDefs) {
   const auto rows = GlobalRows();
-  ASSERT_EQ(rows.size(), 6u);
-  EXPECT_EQ(rows.at("51352").at("Value"), "lol,brb,omg");
+  ASSERT_EQ(rows.size(), 22u);
+  EXPECT_EQ(rows.at("51352").at("String"), "lol,brb,omg");
   EXPECT_EQ(rows.at("62791").at("Description"), "");
-  EXPECT_EQ(rows.at("90001").at("Value"), "Привет, мир");
+  EXPECT_EQ(rows.at("90001").at("String"), "Привет, мир");
   EXPECT_EQ(rows.at("90001").at("Description"), "Приветствие на главном экране");
-  EXPECT_EQ(rows.at("90002").at("Value"), "\"quoted\" text");
+  EXPECT_EQ(rows.at("90002").at("String"), "\"quoted\" text");
 }
 
 TEST_F(ChartDataObjectTest, ScrambledDatabaseGivesTheDefsOfItsPlainTwin) {
@@ -144,7 +152,7 @@ TEST_F(ChartDataObjectTest, ScrambledDatabaseGivesTheDefsOfItsPlainTwin) {
   StartSplash(plain);
   ASSERT_TRUE(SplashCore::Loaded()) << plain.log().Dump();
   EXPECT_EQ(GlobalRows(), scrambled);
-  EXPECT_EQ(GlobalRows().size(), 6u);
+  EXPECT_EQ(GlobalRows().size(), 22u);
 }
 
 TEST_F(ChartDataObjectTest, LookUpByChartClassName) {

@@ -51,6 +51,35 @@ TEST(ColorTest, GammaConversionsAndTolerantEquality) {
   EXPECT_FLOAT_EQ(Color::white().grayscale(), 1.0f);
 }
 
+TEST(ColorTest, RgbToHsvOfPrimariesGreysAndMixes) {
+  struct Case {
+    Engine::Color rgb;
+    float h, s, v;
+  };
+  const Case cases[] = {
+      {{1, 0, 0, 1}, 0.0f, 1.0f, 1.0f},
+      {{0, 1, 0, 1}, 1.0f / 3.0f, 1.0f, 1.0f},
+      {{0, 0, 1, 1}, 2.0f / 3.0f, 1.0f, 1.0f},
+      {{1, 0, 1, 1}, 5.0f / 6.0f, 1.0f, 1.0f},  // magenta: the negative sixth wraps
+      {{0.5f, 0.5f, 0.5f, 0}, 0.0f, 0.0f, 0.5f},
+      {{0, 0, 0, 1}, 0.0f, 0.0f, 0.0f},
+      {{1, 0.5f, 0, 1}, 1.0f / 12.0f, 1.0f, 1.0f},
+      {{0.2f, 0.4f, 0.4f, 1}, 0.5f, 0.5f, 0.4f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.rgb.r << "," << c.rgb.g << "," << c.rgb.b);
+    float h = -1, s = -1, v = -1;
+    Engine::Color::RGBToHSV(c.rgb, h, s, v);
+    EXPECT_NEAR(h, c.h, 1e-6f);
+    EXPECT_NEAR(s, c.s, 1e-6f);
+    EXPECT_NEAR(v, c.v, 1e-6f);
+    const Engine::Color back = Engine::Color::HSVToRGB(h, s, v);
+    EXPECT_NEAR(back.r, c.rgb.r, 1e-6f);
+    EXPECT_NEAR(back.g, c.rgb.g, 1e-6f);
+    EXPECT_NEAR(back.b, c.rgb.b, 1e-6f);
+  }
+}
+
 TEST(MathfTest, SmoothDampFollowsTheCriticallyDampedStep) {
   float velocity = 0;
   float v = Mathf::SmoothDamp(0.0f, 10.0f, velocity, 0.3f, Mathf::Infinity, 0.02f);

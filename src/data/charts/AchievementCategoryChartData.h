@@ -1,11 +1,9 @@
 #pragma once
-// The chart of the table "AchievementCategoryChart". Its defs read the base columns so far; the def class and
-// its columns come with the feature that uses them.
-#include <string>
-
+// The chart of the table "AchievementCategoryChart": defs of the achievement catalogue without columns of
+// their own.
 #include "data/ChartDataObject.h"
-#include "data/defs/BaseDef.h"
+#include "data/catalogue/AchievementDefs.h"
 
-class AchievementCategoryChartData : public ChartDataObject<BaseDef, AchievementCategoryChartData> {
+class AchievementCategoryChartData : public ChartDataObject<AchievementCategoryDef, AchievementCategoryChartData> {
   KVRT_TYPE(AchievementCategoryChartData, ChartDataObject<>, "AchievementCategoryChartData")
 };

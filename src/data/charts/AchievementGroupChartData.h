@@ -1,11 +1,8 @@
 #pragma once
-// The chart of the table "AchievementGroupChart". Its defs read the base columns so far; the def class and
-// its columns come with the feature that uses them.
-#include <string>
-
+// The chart of the table "AchievementGroupChart": groups that list their achievements.
 #include "data/ChartDataObject.h"
-#include "data/defs/BaseDef.h"
+#include "data/catalogue/AchievementDefs.h"
 
-class AchievementGroupChartData : public ChartDataObject<BaseDef, AchievementGroupChartData> {
+class AchievementGroupChartData : public ChartDataObject<AchievementGroupDef, AchievementGroupChartData> {
   KVRT_TYPE(AchievementGroupChartData, ChartDataObject<>, "AchievementGroupChartData")
 };

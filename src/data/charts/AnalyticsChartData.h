@@ -1,11 +1,11 @@
 #pragma once
-// The chart of the table "AnalyticsChart". Its defs read the base columns so far; the def class and
-// its columns come with the feature that uses them.
+// The chart of the table "AnalyticsChart": analytics event descriptions, read by the analytics
+// sender with a def looked up by id.
 #include <string>
 
 #include "data/ChartDataObject.h"
-#include "data/defs/BaseDef.h"
+#include "data/defs/AnalyticsDef.h"
 
-class AnalyticsChartData : public ChartDataObject<BaseDef, AnalyticsChartData> {
+class AnalyticsChartData : public ChartDataObject<AnalyticsDef, AnalyticsChartData> {
   KVRT_TYPE(AnalyticsChartData, ChartDataObject<>, "AnalyticsChartData")
 };

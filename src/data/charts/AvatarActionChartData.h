@@ -1,11 +1,23 @@
 #pragma once
-// The chart of the table "AvatarActionChart". Its defs read the base columns so far; the def class and
-// its columns come with the feature that uses them.
-#include <string>
+// The chart of the table "AvatarActionChart", with the action list "39629" (built on first use,
+// kept for the chart object's life).
+#include <memory>
+#include <optional>
+#include <vector>
 
 #include "data/ChartDataObject.h"
-#include "data/defs/BaseDef.h"
+#include "data/defs/AvatarLookDefs.h"
 
-class AvatarActionChartData : public ChartDataObject<BaseDef, AvatarActionChartData> {
+class AvatarActionChartData : public ChartDataObject<AvatarActionDef, AvatarActionChartData> {
   KVRT_TYPE(AvatarActionChartData, ChartDataObject<>, "AvatarActionChartData")
+
+ public:
+  using List = std::vector<std::shared_ptr<AvatarActionDef>>;
+  AvatarActionChartData() = default;
+  AvatarActionChartData(const AvatarActionChartData& other) : ChartDataObject(other) {}
+
+  const List& LionActionCodeList();
+
+ private:
+  std::optional<List> lionActionCodes_;
 };

@@ -1,12 +1,11 @@
 #pragma once
-// The chart of the table "AvatarActorChart". Its defs read the base columns so far; the def class and
-// its columns come with the feature that uses them.
+// The chart of the table "AvatarActorChart": actor templates named by their bundle ids.
 #include <string>
 
 #include "data/ChartDataObject.h"
-#include "data/defs/BundledDef.h"
+#include "data/defs/AvatarDef.h"
 
-class AvatarActorChartData : public ChartDataObject<BundledDef, AvatarActorChartData> {
+class AvatarActorChartData : public ChartDataObject<AvatarActorDef, AvatarActorChartData> {
   KVRT_TYPE(AvatarActorChartData, ChartDataObject<>, "AvatarActorChartData")
 
  public:

@@ -1,11 +1,8 @@
 #pragma once
-// The chart of the table "BadgeChart". Its defs read the base columns so far; the def class and
-// its columns come with the feature that uses them.
-#include <string>
-
+// The chart of the table "BadgeChart".
 #include "data/ChartDataObject.h"
-#include "data/defs/BaseDef.h"
+#include "data/catalogue/OfferDefs.h"
 
-class BadgeChartData : public ChartDataObject<BaseDef, BadgeChartData> {
+class BadgeChartData : public ChartDataObject<BadgeDef, BadgeChartData> {
   KVRT_TYPE(BadgeChartData, ChartDataObject<>, "BadgeChartData")
 };

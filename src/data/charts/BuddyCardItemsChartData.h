@@ -1,11 +1,16 @@
 #pragma once
-// The chart of the table "BuddyCardItemsChart". Its defs read the base columns so far; the def class and
-// its columns come with the feature that uses them.
+// The chart of the table "BuddyCardItemsChart": the customisation items of player cards.
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "data/ChartDataObject.h"
-#include "data/defs/BaseDef.h"
+#include "data/defs/BuddyCardItemsDef.h"
 
-class BuddyCardItemsChartData : public ChartDataObject<BaseDef, BuddyCardItemsChartData> {
+class BuddyCardItemsChartData : public ChartDataObject<BuddyCardItemsDef, BuddyCardItemsChartData> {
   KVRT_TYPE(BuddyCardItemsChartData, ChartDataObject<>, "BuddyCardItemsChartData")
+
+ public:
+  // Every def of the full list of that type, in list order.
+  static std::vector<std::shared_ptr<BuddyCardItemsDef>> GetAllDefsOfType(BuddyCardCustomizationType type);
 };

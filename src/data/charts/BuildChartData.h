@@ -1,11 +1,10 @@
 #pragma once
-// The chart of the table "BuildChart". Its defs read the base columns so far; the def class and
-// its columns come with the feature that uses them.
+// The chart of the table "BuildChart": build information (no part of the game reads it).
 #include <string>
 
 #include "data/ChartDataObject.h"
-#include "data/defs/BaseDef.h"
+#include "data/defs/BuildDef.h"
 
-class BuildChartData : public ChartDataObject<BaseDef, BuildChartData> {
+class BuildChartData : public ChartDataObject<BuildDef, BuildChartData> {
   KVRT_TYPE(BuildChartData, ChartDataObject<>, "BuildChartData")
 };

@@ -1,11 +1,8 @@
 #pragma once
-// The chart of the table "BundleIDChart". Its defs read the base columns so far; the def class and
-// its columns come with the feature that uses them.
-#include <string>
-
+// The chart of the table "BundleIDChart".
 #include "data/ChartDataObject.h"
-#include "data/defs/BaseDef.h"
+#include "data/catalogue/OfferDefs.h"
 
-class BundleIDChartData : public ChartDataObject<BaseDef, BundleIDChartData> {
+class BundleIDChartData : public ChartDataObject<BundleIDDef, BundleIDChartData> {
   KVRT_TYPE(BundleIDChartData, ChartDataObject<>, "BundleIDChartData")
 };

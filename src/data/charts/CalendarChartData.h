@@ -1,11 +1,80 @@
 #pragma once
-// The chart of the table "CalendarChart". Its defs read the base columns so far; the def class and
-// its columns come with the feature that uses them.
+// The chart of the table "CalendarChart", and the scene behaviours that switch objects by a
+// calendar when they start (one calendar, or groups of them in order), and the one that
+// announces a calendar's specific moment on the bus once it passes. A missing calendar counts
+// as unavailable after its logged look-up.
 #include <string>
+#include <vector>
 
+#include "core/ManagedBehaviour.h"
+#include "core/messaging/Message.h"
 #include "data/ChartDataObject.h"
-#include "data/defs/BaseDef.h"
+#include "data/defs/CalendarDef.h"
 
-class CalendarChartData : public ChartDataObject<BaseDef, CalendarChartData> {
+class CalendarChartData : public ChartDataObject<CalendarDef, CalendarChartData> {
   KVRT_TYPE(CalendarChartData, ChartDataObject<>, "CalendarChartData")
+};
+
+class CalendarChartEnabling : public ManagedBehaviour {
+  KVRT_TYPE(CalendarChartEnabling, ManagedBehaviour, "CalendarChartEnabling")
+
+ public:
+  enum class Type : int32_t { GAMEOBJECT = 0, BUTTON = 1 };
+
+  std::string calendarID;
+  Engine::Ref<Engine::GameObject> gameObjectReference;
+  Engine::Ref<Engine::GameObject> groupOffIfAvailable;
+  bool destroy = false;
+  Type type = Type::GAMEOBJECT;
+
+  void MStart() override;
+};
+
+struct CalendarChartEnablingMultipleGroup {
+  std::string calendarID;
+  std::vector<Engine::Ref<Engine::GameObject>> gameObjectsWhenMatched;
+  std::vector<Engine::Ref<Engine::GameObject>> gameObjectsOffWhenMatched;
+};
+
+class CalendarChartEnablingMultiple : public ManagedBehaviour {
+  KVRT_TYPE(CalendarChartEnablingMultiple, ManagedBehaviour, "CalendarChartEnablingMultiple")
+
+ public:
+  bool startDisabled = false;
+  std::vector<CalendarChartEnablingMultipleGroup> calendarGroups;
+
+  void MStart() override;
+};
+
+// Sent once a calendar's specific moment has passed.
+class SpecificDayTimeMessage : public Message {
+  KVRT_TYPE(SpecificDayTimeMessage, Message, "SpecificDayTimeMessage")
+
+ public:
+  explicit SpecificDayTimeMessage(std::string inCalendarDefId) : calendarDefId(std::move(inCalendarDefId)) {}
+  std::string calendarDefId;
+};
+
+class CalendarChartSpecificDayTime : public ManagedBehaviour {
+  KVRT_TYPE(CalendarChartSpecificDayTime, ManagedBehaviour, "CalendarChartSpecificDayTime")
+
+ public:
+  CalendarChartSpecificDayTime() = default;
+  CalendarChartSpecificDayTime(const CalendarChartSpecificDayTime& other)
+      : ManagedBehaviour(other), calendarDefID(other.calendarDefID) {}
+
+  std::string calendarDefID;
+
+  // The cached def, else a look-up with errors (cached when found).
+  std::shared_ptr<CalendarDef> calendarDef();
+  // Seconds until the moment; -1 without a def.
+  double CurrentSeconds();
+
+  void MStart() override;
+  void MUpdate() override;
+
+ private:
+  std::shared_ptr<CalendarDef> _calendarDef;
+  bool _hasPlayedEvent = false;
+  double _lastSeconds = 0;
 };

@@ -1,11 +1,16 @@
 #pragma once
-// The chart of the table "CollectionsChart". Its defs read the base columns so far; the def class and
-// its columns come with the feature that uses them.
-#include <string>
+// The chart of the table "CollectionsChart": item collections.
+#include <memory>
+#include <vector>
 
 #include "data/ChartDataObject.h"
-#include "data/defs/BaseDef.h"
+#include "data/catalogue/OfferDefs.h"
 
-class CollectionsChartData : public ChartDataObject<BaseDef, CollectionsChartData> {
+class CollectionsChartData : public ChartDataObject<CollectionsDef, CollectionsChartData> {
   KVRT_TYPE(CollectionsChartData, ChartDataObject<>, "CollectionsChartData")
+
+ public:
+  // The existing, available collections of the id list, by sortOrder ascending (ties keep the
+  // list order).
+  static std::vector<std::shared_ptr<CollectionsDef>> GetAvailableCollections();
 };

@@ -1,11 +1,8 @@
 #pragma once
-// The chart of the table "ExchangeShopChart". Its defs read the base columns so far; the def class and
-// its columns come with the feature that uses them.
-#include <string>
-
+// The chart of the table "ExchangeShopChart".
 #include "data/ChartDataObject.h"
-#include "data/defs/BaseDef.h"
+#include "data/catalogue/ExchangeShopDefs.h"
 
-class ExchangeShopChartData : public ChartDataObject<BaseDef, ExchangeShopChartData> {
+class ExchangeShopChartData : public ChartDataObject<ExchangeShopDef, ExchangeShopChartData> {
   KVRT_TYPE(ExchangeShopChartData, ChartDataObject<>, "ExchangeShopChartData")
 };

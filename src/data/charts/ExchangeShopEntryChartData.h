@@ -1,11 +1,8 @@
 #pragma once
-// The chart of the table "ExchangeShopEntryChart". Its defs read the base columns so far; the def class and
-// its columns come with the feature that uses them.
-#include <string>
-
+// The chart of the table "ExchangeShopEntryChart".
 #include "data/ChartDataObject.h"
-#include "data/defs/BaseDef.h"
+#include "data/catalogue/ExchangeShopDefs.h"
 
-class ExchangeShopEntryChartData : public ChartDataObject<BaseDef, ExchangeShopEntryChartData> {
+class ExchangeShopEntryChartData : public ChartDataObject<ExchangeShopEntryDef, ExchangeShopEntryChartData> {
   KVRT_TYPE(ExchangeShopEntryChartData, ChartDataObject<>, "ExchangeShopEntryChartData")
 };

@@ -1,11 +1,8 @@
 #pragma once
-// The chart of the table "ExpeditionChart". Its defs read the base columns so far; the def class and
-// its columns come with the feature that uses them.
-#include <string>
-
+// The chart of the table "ExpeditionChart": pet expeditions.
 #include "data/ChartDataObject.h"
-#include "data/defs/BaseDef.h"
+#include "data/catalogue/TimedOfferDefs.h"
 
-class ExpeditionChartData : public ChartDataObject<BaseDef, ExpeditionChartData> {
+class ExpeditionChartData : public ChartDataObject<ExpeditionDef, ExpeditionChartData> {
   KVRT_TYPE(ExpeditionChartData, ChartDataObject<>, "ExpeditionChartData")
 };

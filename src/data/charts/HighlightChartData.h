@@ -1,11 +1,23 @@
 #pragma once
-// The chart of the table "HighlightChart". Its defs read the base columns so far; the def class and
-// its columns come with the feature that uses them.
+// The chart of the table "HighlightChart": featured items. ShowHighlight opens the highlight
+// window through the window seam (set by the window's code; unset opens nothing).
+#include <functional>
+#include <memory>
 #include <string>
+#include <string_view>
 
 #include "data/ChartDataObject.h"
-#include "data/defs/BaseDef.h"
+#include "data/catalogue/OfferDefs.h"
 
-class HighlightChartData : public ChartDataObject<BaseDef, HighlightChartData> {
+class HighlightChartData : public ChartDataObject<HighlightDef, HighlightChartData> {
   KVRT_TYPE(HighlightChartData, ChartDataObject<>, "HighlightChartData")
+
+ public:
+  struct Environment {
+    // The item-highlight window's OpenWindow (highlight def, analytics tag).
+    std::function<void(std::shared_ptr<HighlightDef>, const std::string&)> openItemHighlightWindow;
+  };
+  static Environment& Env();
+
+  static void ShowHighlight(std::string_view inDefID);
 };

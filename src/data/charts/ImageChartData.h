@@ -1,11 +1,10 @@
 #pragma once
-// The chart of the table "ImageChart". Its defs read the base columns so far; the def class and
-// its columns come with the feature that uses them.
+// The chart of the table "ImageChart": images kept in asset bundles, with seasonal variants.
 #include <string>
 
 #include "data/ChartDataObject.h"
-#include "data/defs/BaseDef.h"
+#include "data/defs/ImageDef.h"
 
-class ImageChartData : public ChartDataObject<BaseDef, ImageChartData> {
+class ImageChartData : public ChartDataObject<ImageDef, ImageChartData> {
   KVRT_TYPE(ImageChartData, ChartDataObject<>, "ImageChartData")
 };

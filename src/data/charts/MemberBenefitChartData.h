@@ -1,11 +1,19 @@
 #pragma once
-// The chart of the table "MemberBenefitChart". Its defs read the base columns so far; the def class and
-// its columns come with the feature that uses them.
-#include <string>
+// The chart of the table "MemberBenefitChart": the benefits of the membership page, listed by
+// list def "95513".
+#include <memory>
+#include <string_view>
+#include <vector>
 
 #include "data/ChartDataObject.h"
-#include "data/defs/BaseDef.h"
+#include "data/catalogue/OfferDefs.h"
 
-class MemberBenefitChartData : public ChartDataObject<BaseDef, MemberBenefitChartData> {
+class MemberBenefitChartData : public ChartDataObject<MemberBenefitDef, MemberBenefitChartData> {
   KVRT_TYPE(MemberBenefitChartData, ChartDataObject<>, "MemberBenefitChartData")
+
+ public:
+  static std::vector<std::shared_ptr<MemberBenefitDef>> GetMembershipBenefits();
+  static std::vector<std::shared_ptr<MemberBenefitDef>> GetNewMembershipBenefits();
+  // Looks the benefit up (a missing one is logged); nothing more.
+  static void ShowMembershipBenefit(std::string_view inDefID);
 };

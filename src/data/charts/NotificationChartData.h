@@ -1,11 +1,11 @@
 #pragma once
-// The chart of the table "NotificationChart". Its defs read the base columns so far; the def class and
-// its columns come with the feature that uses them.
+// The chart of the table "NotificationChart": the local notifications the notification manager
+// schedules.
 #include <string>
 
 #include "data/ChartDataObject.h"
-#include "data/defs/BaseDef.h"
+#include "data/defs/NotificationDef.h"
 
-class NotificationChartData : public ChartDataObject<BaseDef, NotificationChartData> {
+class NotificationChartData : public ChartDataObject<NotificationDef, NotificationChartData> {
   KVRT_TYPE(NotificationChartData, ChartDataObject<>, "NotificationChartData")
 };

@@ -1,11 +1,8 @@
 #pragma once
-// The chart of the table "PrizeOverrideChart". Its defs read the base columns so far; the def class and
-// its columns come with the feature that uses them.
-#include <string>
-
+// The chart of the table "PrizeOverrideChart": calendar-driven prize replacements.
 #include "data/ChartDataObject.h"
-#include "data/defs/BaseDef.h"
+#include "data/catalogue/PrizeDefs.h"
 
-class PrizeOverrideChartData : public ChartDataObject<BaseDef, PrizeOverrideChartData> {
+class PrizeOverrideChartData : public ChartDataObject<PrizeOverrideDef, PrizeOverrideChartData> {
   KVRT_TYPE(PrizeOverrideChartData, ChartDataObject<>, "PrizeOverrideChartData")
 };

@@ -1,11 +1,8 @@
 #pragma once
-// The chart of the table "StatusEffectChart". Its defs read the base columns so far; the def class and
-// its columns come with the feature that uses them.
-#include <string>
-
+// The chart of the table "StatusEffectChart".
 #include "data/ChartDataObject.h"
-#include "data/defs/BaseDef.h"
+#include "data/catalogue/WorldFeatureDefs.h"
 
-class StatusEffectChartData : public ChartDataObject<BaseDef, StatusEffectChartData> {
+class StatusEffectChartData : public ChartDataObject<StatusEffectDef, StatusEffectChartData> {
   KVRT_TYPE(StatusEffectChartData, ChartDataObject<>, "StatusEffectChartData")
 };

@@ -1,11 +1,8 @@
 #pragma once
-// The chart of the table "StoreAccessoriesChart". Its defs read the base columns so far; the def class and
-// its columns come with the feature that uses them.
-#include <string>
-
+// The chart of the table "StoreAccessoriesChart".
 #include "data/ChartDataObject.h"
-#include "data/defs/BaseDef.h"
+#include "data/catalogue/StoreDefs.h"
 
-class StoreAccessoriesChartData : public ChartDataObject<BaseDef, StoreAccessoriesChartData> {
+class StoreAccessoriesChartData : public ChartDataObject<StoreAccessoriesDef, StoreAccessoriesChartData> {
   KVRT_TYPE(StoreAccessoriesChartData, ChartDataObject<>, "StoreAccessoriesChartData")
 };

@@ -1,11 +1,8 @@
 #pragma once
-// The chart of the table "StoreChart". Its defs read the base columns so far; the def class and
-// its columns come with the feature that uses them.
-#include <string>
-
+// The chart of the table "StoreChart".
 #include "data/ChartDataObject.h"
-#include "data/defs/BaseDef.h"
+#include "data/catalogue/StoreDefs.h"
 
-class StoreChartData : public ChartDataObject<BaseDef, StoreChartData> {
+class StoreChartData : public ChartDataObject<StoreDef, StoreChartData> {
   KVRT_TYPE(StoreChartData, ChartDataObject<>, "StoreChartData")
 };

@@ -1,11 +1,8 @@
 #pragma once
-// The chart of the table "TravelingSalesmanChart". Its defs read the base columns so far; the def class and
-// its columns come with the feature that uses them.
-#include <string>
-
+// The chart of the table "TravelingSalesmanChart".
 #include "data/ChartDataObject.h"
-#include "data/defs/BaseDef.h"
+#include "data/catalogue/WorldFeatureDefs.h"
 
-class TravelingSalesmanChartData : public ChartDataObject<BaseDef, TravelingSalesmanChartData> {
+class TravelingSalesmanChartData : public ChartDataObject<TravelingSalesmanDef, TravelingSalesmanChartData> {
   KVRT_TYPE(TravelingSalesmanChartData, ChartDataObject<>, "TravelingSalesmanChartData")
 };

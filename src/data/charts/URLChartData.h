@@ -1,11 +1,16 @@
 #pragma once
-// The chart of the table "URLChart". Its defs read the base columns so far; the def class and
-// its columns come with the feature that uses them.
+// The chart of the table "URLChart": addresses per server tier.
 #include <string>
+#include <string_view>
 
 #include "data/ChartDataObject.h"
-#include "data/defs/BaseDef.h"
+#include "data/defs/URLDef.h"
 
-class URLChartData : public ChartDataObject<BaseDef, URLChartData> {
+class URLChartData : public ChartDataObject<URLDef, URLChartData> {
   KVRT_TYPE(URLChartData, ChartDataObject<>, "URLChartData")
+
+ public:
+  // STAGE: the stage address, PROD: the production one, any other tier the development one;
+  // the empty text without a def.
+  static std::string GetUrlForCurrTierWithDefID(std::string_view inDefID);
 };

@@ -1,11 +1,8 @@
 #pragma once
-// The chart of the table "WishAttributeChart". Its defs read the base columns so far; the def class and
-// its columns come with the feature that uses them.
-#include <string>
-
+// The chart of the table "WishAttributeChart".
 #include "data/ChartDataObject.h"
-#include "data/defs/BaseDef.h"
+#include "data/catalogue/WishDefs.h"
 
-class WishAttributeChartData : public ChartDataObject<BaseDef, WishAttributeChartData> {
+class WishAttributeChartData : public ChartDataObject<WishAttributeDef, WishAttributeChartData> {
   KVRT_TYPE(WishAttributeChartData, ChartDataObject<>, "WishAttributeChartData")
 };

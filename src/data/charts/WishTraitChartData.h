@@ -1,11 +1,8 @@
 #pragma once
-// The chart of the table "WishTraitChart". Its defs read the base columns so far; the def class and
-// its columns come with the feature that uses them.
-#include <string>
-
+// The chart of the table "WishTraitChart".
 #include "data/ChartDataObject.h"
-#include "data/defs/BaseDef.h"
+#include "data/catalogue/WishDefs.h"
 
-class WishTraitChartData : public ChartDataObject<BaseDef, WishTraitChartData> {
+class WishTraitChartData : public ChartDataObject<WishTraitDef, WishTraitChartData> {
   KVRT_TYPE(WishTraitChartData, ChartDataObject<>, "WishTraitChartData")
 };

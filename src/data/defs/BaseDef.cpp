@@ -36,7 +36,14 @@ void Build(DefIdMap& map) {
   bool first = true;
   for (size_t i = 0; i < map.charts.size(); ++i) {
     if (!map.charts[i].getAllDefIDs) continue;
-    for (std::string& id : map.charts[i].getAllDefIDs()) {
+    std::vector<std::string> ids;
+    try {
+      ids = map.charts[i].getAllDefIDs();
+    } catch (const std::exception& error) {  // a table the database lacks holds no ids
+      Dbg::LogException(error);
+      continue;
+    }
+    for (std::string& id : ids) {
       if (first) map.firstChart = i, first = false;
       map.chartOfId[std::move(id)] = i;
     }

@@ -1,0 +1,50 @@
+#include "data/catalogue/CurrencyDef.h"
+
+#include <memory>
+#include <utility>
+
+#include "core/routines/GCR.h"
+#include "engine/GameObject.h"
+#include "engine/Object.h"
+#include "engine/Transform.h"
+
+namespace {
+
+Engine::Routine SpawnAttachmentRoutine(bool hasAttachment, std::string path, Engine::Ref<Engine::GameObject> parent,
+                                       bool hadParent) {
+  if (!hasAttachment || !CurrencyDef::BundleLoader()) co_return;
+  GCR* runner = GCR::instance();
+  if (!runner) co_return;
+  auto loaded = std::make_shared<Engine::Ref<Engine::GameObject>>();
+  Engine::Coroutine load = runner->StartCoroutine(
+      CurrencyDef::BundleLoader()(path, [loaded](Engine::GameObject* object) { *loaded = object; }));
+  co_yield load;
+  Engine::GameObject* object = loaded->get();
+  if (!object) co_return;
+  if (hadParent) {
+    // A parent destroyed during the load leaves the object where it was made.
+    if (Engine::GameObject* p = parent.get()) object->transform()->SetParent(p->transform(), false);
+  }
+  object->transform()->SetLocalPositionAndRotation(Engine::Vector3{}, Engine::Quaternion::identity());
+}
+
+}  // namespace
+
+void CurrencyDef::LoadEntry() {
+  BaseDef::LoadEntry();
+  uiScale = LoadFloat("UIScale");
+  uiRotation = LoadVector3("UIRotation");
+  uiPosition = LoadVector3("UIPosition");
+  hasAttachment = LoadBool("HasAttachment");
+  bundleID = LoadString("BundleID");
+  imageChartRef = LoadString("ImageChartRef");
+}
+
+CurrencyDef::AttachmentLoader& CurrencyDef::BundleLoader() {
+  static AttachmentLoader loader;
+  return loader;
+}
+
+Engine::Routine CurrencyDef::SpawnAttachment(Engine::GameObject* inParent) {
+  return SpawnAttachmentRoutine(hasAttachment, bundleID + "/Attachment/", Engine::Ref<Engine::GameObject>(inParent), inParent != nullptr);
+}

@@ -1,0 +1,41 @@
+#pragma once
+// One customisation item of player cards: what it customises, whether every player owns it,
+// its list icon and the image it applies ("CustomizationInfo": a chart name, then def ids).
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "data/defs/BaseDef.h"
+
+class ImageDef;
+
+enum class BuddyCardCustomizationType : int32_t { Background = 0, Buttons = 1, Frame = 2, Style = 3, Font = 4 };
+std::span<const EnumMember> EnumMembers(BuddyCardCustomizationType);
+
+class BuddyCardItemsDef : public BaseDef {
+  KVRT_TYPE(BuddyCardItemsDef, BaseDef, "BuddyCardItemsDef")
+
+ public:
+  void LoadEntry() override;
+
+  BuddyCardCustomizationType CustomizationType() const { return _buddyCardCustomizationType; }
+  bool AvailableByDefault() const { return _availableByDefault; }
+  const std::string& DisplayIconDefId() const { return _displayIconDefId; }
+  const std::string& CustomizationIconDefId() const { return _customizationDefId; }
+  const std::string& CustomizationColorDefId() const { return _customizationColorDefId; }
+  bool HasColor2() const { return _customizationColorDefId2 != "-1"; }
+  // The image defs, looked up with errors on first read and cached once found.
+  std::shared_ptr<ImageDef> DisplayIconDef();
+  std::shared_ptr<ImageDef> CustomizationIcon();
+
+ private:
+  BuddyCardCustomizationType _buddyCardCustomizationType = BuddyCardCustomizationType::Background;
+  bool _availableByDefault = false;
+  std::string _displayIconDefId;
+  std::string _customizationColorDefId;
+  std::string _customizationColorDefId2 = "-1";
+  std::string _customizationDefId;
+  std::shared_ptr<ImageDef> _displayIcon;
+  std::shared_ptr<ImageDef> _customizationIcon;
+};

@@ -1,0 +1,58 @@
+#include "util/SharedUtils.h"
+
+#include "core/logging/Dbg.h"
+#include "data/charts/LocalizationChartData.h"
+#include "data/defs/PurchasableDef.h"
+#include "engine/GameObject.h"
+#include "util/InvariantNumber.h"
+
+void SharedUtils::SetActiveUI(Engine::GameObject* inObject, bool inActive) {
+  if (inObject && inObject->activeSelf() != inActive) inObject->SetActive(inActive);
+}
+
+Engine::Color SharedUtils::SetColor(int32_t r, int32_t g, int32_t b, int32_t a) {
+  return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f,
+          static_cast<float>(a) / 255.0f};
+}
+
+InventoryType SharedUtils::GetInventoryItemType(const PurchasableDef* def) {
+  const InventoryType type = def ? def->InventoryTypeOfClass() : InventoryType::Unknown;
+  if (type == InventoryType::Unknown) Dbg::LogError("cannot find inventory type");
+  return type;
+}
+
+std::string SharedUtils::GetInventoryTypeIcon(InventoryType type) {
+  static constexpr const char* kIcons[] = {"21574", "29565", "29564", "21572", "27582", "",
+                                           "",      "32133", "",      "43763", "52616", "73936"};
+  const auto index = static_cast<int32_t>(type);
+  if (index < 0 || index >= static_cast<int32_t>(std::size(kIcons))) return {};
+  return kIcons[index];
+}
+
+int32_t SharedUtils::GetInventoryTypeSortOrder(const PurchasableDef* def) {
+  if (!def) return 0;
+  switch (def->InventoryTypeOfClass()) {
+    case InventoryType::Avatar: return 0;
+    case InventoryType::Pet:
+    case InventoryType::DenRoom: return 1;
+    case InventoryType::AvatarAccessory: return 2;
+    case InventoryType::DenAccessory: return 3;
+    case InventoryType::Currency: return 4;
+    default: return 5;
+  }
+}
+
+std::string SharedUtils::GetCurrencyNameSingularOrPlural(CurrencyType type, int32_t amount) {
+  const bool one = amount < 2;
+  std::string_view word;
+  switch (type) {
+    case CurrencyType::Gems: word = one ? "20464" : "20462"; break;
+    case CurrencyType::Sapphires: word = one ? "20463" : "20461"; break;
+    case CurrencyType::Tickets: word = one ? "38740" : "38739"; break;
+    case CurrencyType::PhantomCoins: word = "52701"; break;
+    default:
+      Dbg::LogError("Cant Get Currency Name: No Currency Type Found");
+      return {};
+  }
+  return Invariant::ToString(static_cast<int64_t>(amount)) + " " + LocalizationChartData::GetString(word);
+}
