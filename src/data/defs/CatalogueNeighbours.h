@@ -11,6 +11,8 @@
 
 #include "data/defs/PurchasableEnums.h"
 
+class AvatarAccessoryDef;
+class AvatarAccessoryInfo;
 class AvatarDef;
 class PurchasableDef;
 
@@ -43,6 +45,9 @@ struct CatalogueNeighbours {
   // UI_Window_PetShop_Customize: whether it is open, and the def of its pet.
   std::function<bool()> petShopCustomizeOpen;
   std::function<std::shared_ptr<AvatarDef>()> petShopCustomizePet;
+
+  // StoreManager::GetAvatarAccessoryInfo: the clothing record of an accessory.
+  std::function<std::shared_ptr<AvatarAccessoryInfo>(const std::shared_ptr<AvatarAccessoryDef>&)> avatarAccessoryInfo;
 
   static CatalogueNeighbours& Env();
 };
