@@ -3,6 +3,7 @@
 #include "core/logging/Dbg.h"
 #include "data/defs/PurchasableDef.h"
 #include "engine/GameObject.h"
+#include "util/CultureText.h"
 
 void SharedUtils::SetActiveUI(Engine::GameObject* inObject, bool inActive) {
   if (inObject && inObject->activeSelf() != inActive) inObject->SetActive(inActive);
@@ -25,4 +26,8 @@ std::string SharedUtils::GetInventoryTypeIcon(InventoryType type) {
   const auto index = static_cast<int32_t>(type);
   if (index < 0 || index >= static_cast<int32_t>(std::size(kIcons))) return {};
   return kIcons[index];
+}
+
+int SharedUtils::SortPurchasableListByName(PurchasableDef* a, PurchasableDef* b) {
+  return CultureText::Compare(a->GetLocalizedName(), b->GetLocalizedName());
 }

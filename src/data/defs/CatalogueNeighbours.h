@@ -49,5 +49,8 @@ struct CatalogueNeighbours {
   // StoreManager::GetAvatarAccessoryInfo: the clothing record of an accessory.
   std::function<std::shared_ptr<AvatarAccessoryInfo>(const std::shared_ptr<AvatarAccessoryDef>&)> avatarAccessoryInfo;
 
+  // The accessories of the pet shop's store shelf "28604"; none when that store def does not exist.
+  std::function<std::optional<std::vector<std::string>>()> petShopShelfItems;
+
   static CatalogueNeighbours& Env();
 };
