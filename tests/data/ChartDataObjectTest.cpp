@@ -116,12 +116,15 @@ TEST_F(ChartDataObjectTest, NamesListsAndIds) {
   EXPECT_EQ(Logged("Unable to find DefName: minimumfreespace on GlobalChart"), 1u);
   EXPECT_EQ(GlobalChartData::GetDefIDs(), (std::vector<std::string>{"17398", "51352", "62791", "20352", "90001",
                                                                      "90002", "58086", "72126", "87317", "25827",
-                                                                     "90003", "90004", "17379"}));
+                                                                     "90003", "90004", "17379", "70386", "17726",
+                                                                     "38735", "17727", "81254"}));
   EXPECT_EQ(GlobalChartData::GetDefNames(),
             (std::vector<std::string>{"MinimumFreeSpace", "Chat_DoNotAutoCorrect", "5thCakeParticleCollision",
                                       "MaintenanceModeTimer", "Greeting_RU", "Quote_Test", "Pet_XP_To_Next_Level",
                                       "Pet_Cost_To_Next_Level", "FitCheck_MaxItemsPerAvatar", "CustomKeyboard",
-                                      "Empty_Int", "Flag_On", "StoreVersion"}));
+                                      "Empty_Int", "Flag_On", "StoreVersion", "AlphaItems_FeatureEnabled",
+                                      "DefaultRecycleGemsPercentage", "DefaultRecycleTicketsPercentage",
+                                      "DefaultRecycleSapphiresMultiplier", "MemberEarlyAccessPeriod"}));
   ASSERT_NE(GlobalChartData::GetRandomDef(), nullptr);
   // A chart whose table the database lacks: no defs, no random def, no crash.
   EXPECT_EQ(MazeChartData::GetRandomDef(), nullptr);
@@ -130,7 +133,7 @@ TEST_F(ChartDataObjectTest, NamesListsAndIds) {
 
 TEST_F(ChartDataObjectTest, CellsOfTheStoredLinesReachTheDefs) {
   const auto rows = GlobalRows();
-  ASSERT_EQ(rows.size(), 13u);
+  ASSERT_EQ(rows.size(), 18u);
   EXPECT_EQ(rows.at("51352").at("String"), "lol,brb,omg");
   EXPECT_EQ(rows.at("62791").at("Description"), "");
   EXPECT_EQ(rows.at("90001").at("String"), "Привет, мир");
@@ -148,7 +151,7 @@ TEST_F(ChartDataObjectTest, ScrambledDatabaseGivesTheDefsOfItsPlainTwin) {
   StartSplash(plain);
   ASSERT_TRUE(SplashCore::Loaded()) << plain.log().Dump();
   EXPECT_EQ(GlobalRows(), scrambled);
-  EXPECT_EQ(GlobalRows().size(), 13u);
+  EXPECT_EQ(GlobalRows().size(), 18u);
 }
 
 TEST_F(ChartDataObjectTest, LookUpByChartClassName) {
