@@ -73,7 +73,7 @@ TEST_F(PurchasableDefTest, MemberAndLevelRequirementsAndEarlyAccess) {
 
   SetNow(DateTime(2024, 6, 8));
   EXPECT_FALSE(def->IsAvailableToBuy());
-  CatalogueNeighbours::Env().earlyAccessItemIDs = [] { return std::vector<std::string>{"90", "118"}; };
+  CatalogueNeighbours::Env().isEarlyAccessItem = [](const std::string& id) { return id == "90" || id == "118"; };
   EXPECT_EQ(def->DateAdd(), DateTime(2024, 6, 7).Ticks()) << "three days earlier for members";
   EXPECT_TRUE(def->IsAvailableToBuy());
   EXPECT_FALSE(def->IsToday()) << "the raw add date, without early access";

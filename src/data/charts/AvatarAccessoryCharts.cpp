@@ -19,8 +19,11 @@ AvatarAccessoryChartData::List AvatarAccessoryChartData::GetListOfDefsForAttachP
   List out;
   AvatarAccessoryChartData* chart = instance();
   if (!chart) return out;
-  for (const auto& def : chart->defList())
-    if (def->attachPoint == attachPoint) out.push_back(def);
+  // The chart's own list, without a typed copy of it.
+  for (const auto& def : chart->BaseDefList()) {
+    auto* accessory = static_cast<AvatarAccessoryDef*>(def.get());
+    if (accessory->attachPoint == attachPoint) out.push_back(std::static_pointer_cast<AvatarAccessoryDef>(def));
+  }
   return out;
 }
 

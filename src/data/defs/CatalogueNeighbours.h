@@ -35,8 +35,9 @@ struct CatalogueNeighbours {
     CurrencyType currency = CurrencyType::Gems;
   };
   std::function<std::optional<QuickSale>(const PurchasableDef& def)> liveQuickSale;
-  // The def ids of the early-access shelves ("81267", "81261", "81268"), gathered per call.
-  std::function<std::vector<std::string>()> earlyAccessItemIDs;
+  // Whether an item is on an early-access shelf of the stores "81267", "81261" and "81268" (the
+  // store charts may keep the gathered shelves per chart load).
+  std::function<bool(const std::string& defID)> isEarlyAccessItem;
   // An exchange-shop entry's purchase cost (the item's ExchangeInfo).
   std::function<int32_t(const PurchasableDef& def)> exchangePurchaseCost;
 
