@@ -1,10 +1,13 @@
 // Frame-loop costs: per-behaviour update and per-routine resumption beside a bare virtual call
 // and a bare coroutine resume; camera conversions and view tests against the same arithmetic
-// inline; the camera brain's frame.
+// inline; the camera brain's frame; rendering: stamps drawn by a camera against a bare blending
+// loop, PNG coding against bare libpng calls, particle steps.
 #include <benchmark/benchmark.h>
+#include <png.h>
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -12,10 +15,17 @@
 #include "engine/Behaviour.h"
 #include "engine/Camera.h"
 #include "engine/CameraBrain.h"
+#include "engine/EffectsClock.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Mesh.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Rasterizer.h"
 #include "engine/RenderStage.h"
+#include "engine/RenderTexture.h"
+#include "engine/Renderer.h"
 #include "engine/Runtime.h"
+#include "engine/Texture2D.h"
 #include "engine/Transform.h"
 #include "support/AllocationCounter.h"
 #include "support/Baselines.h"
@@ -201,6 +211,178 @@ void BM_BrainOverFiftyVirtualCameras(benchmark::State& state) {
   state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_BrainOverFiftyVirtualCameras)->Unit(benchmark::kMicrosecond);
+// ---- rendering ----
+
+constexpr int kTargetWidth = 1024, kTargetHeight = 768;
+constexpr int kStamps = 2500;  // the painting canvas's stamp limit
+constexpr int kStampPixels = 20;
+const Engine::Color kStampColor(1, 0, 0, 0.5f);
+
+// Where stamp i lies, in pixels (lower-left corner), spread over the target.
+void StampCorner(int i, int& x, int& y) {
+  x = (i * 37) % (kTargetWidth - kStampPixels);
+  y = (i * 53) % (kTargetHeight - kStampPixels);
+}
+
+// A camera over a 1024 × 768 target showing one world unit per 768 pixels, and kStamps quads of
+// kStampPixels square with a source-alpha material (optionally textured).
+struct StampScene {
+  Engine::Runtime rt{Options()};
+  Engine::RenderTexture target{kTargetWidth, kTargetHeight, 24};
+  Engine::Texture2D brush{16, 16, Engine::TextureFormat::RGBA32, false};
+
+  explicit StampScene(bool textured) {
+    auto* camObject = Engine::GameObject::Create("camera");
+    camObject->transform()->SetPosition({0, 0, -10});
+    auto* cam = camObject->AddComponent<Engine::Camera>();
+    cam->orthographic = true;
+    cam->orthographicSize = 0.5f;
+    cam->clearFlags = Engine::CameraClearFlags::SolidColor;
+    cam->backgroundColor = Engine::Color::white();
+    cam->SetTargetTexture(&target);
+    brush.SetPixels32(std::vector<Engine::Color32>(256, Engine::Color32{255, 255, 255, 255}));
+    auto* material = Engine::Asset::Make<Engine::Material>(Engine::Shader::Find("Unlit/Transparent"));
+    material->SetColor(kStampColor);
+    if (textured) material->SetMainTexture(&brush);
+    const float unit = 1.0f / kTargetHeight;
+    const float half = kStampPixels * unit * 0.5f;
+    auto* quad = Engine::Asset::Make<Engine::Mesh>("stamp");
+    quad->SetVertices({{-half, -half, 0}, {half, -half, 0}, {-half, half, 0}, {half, half, 0}});
+    quad->SetUV({{0, 0}, {1, 0}, {0, 1}, {1, 1}});
+    quad->SetTriangles({0, 2, 1, 2, 3, 1});
+    for (int i = 0; i < kStamps; ++i) {
+      int x = 0, y = 0;
+      StampCorner(i, x, y);
+      auto* go = Engine::GameObject::Create("stamp");
+      go->transform()->SetPosition({(static_cast<float>(x) - kTargetWidth / 2.0f) * unit + half,
+                                    (static_cast<float>(y) - kTargetHeight / 2.0f) * unit + half, 0});
+      go->AddComponent<Engine::MeshFilter>()->SetSharedMesh(quad);
+      go->AddComponent<Engine::MeshRenderer>()->SetSharedMaterial(material);
+    }
+    rt.Frame();
+  }
+};
+
+void BM_StampsThroughCamera(benchmark::State& state) {
+  Engine::Debug::SetDefaultSinkEnabled(false);
+  StampScene scene(state.range(0) != 0);
+  for (auto _ : state) scene.rt.Frame();
+  state.SetItemsProcessed(state.iterations() * kStamps);
+}
+BENCHMARK(BM_StampsThroughCamera)->Arg(0)->Arg(1)->ArgName("textured")->Unit(benchmark::kMillisecond);
+
+// Baseline: clear, then blend the same spans with the same float arithmetic in a bare loop.
+void BM_StampsBareBlendLoop(benchmark::State& state) {
+  std::vector<Engine::Color32> pixels(static_cast<size_t>(kTargetWidth) * kTargetHeight);
+  for (auto _ : state) {
+    std::fill(pixels.begin(), pixels.end(), Engine::Color32{255, 255, 255, 255});
+    for (int i = 0; i < kStamps; ++i) {
+      int x0 = 0, y0 = 0;
+      StampCorner(i, x0, y0);
+      for (int y = y0; y < y0 + kStampPixels; ++y)
+        for (int x = x0; x < x0 + kStampPixels; ++x) {
+          Engine::Color32& p = pixels[static_cast<size_t>(y) * kTargetWidth + static_cast<size_t>(x)];
+          p = Engine::Color32(Engine::Raster::Blend(kStampColor, static_cast<Engine::Color>(p),
+                                                    Engine::BlendMode::SrcAlpha, Engine::BlendMode::OneMinusSrcAlpha));
+        }
+    }
+    benchmark::DoNotOptimize(pixels.data());
+  }
+  state.SetItemsProcessed(state.iterations() * kStamps);
+}
+BENCHMARK(BM_StampsBareBlendLoop)->Unit(benchmark::kMillisecond);
+
+// A 1024 × 1024 picture with smooth areas and some noise, as paintings have.
+Engine::Texture2D& Picture() {
+  static Engine::Texture2D* tex = [] {
+    auto* t = new Engine::Texture2D(1024, 1024, Engine::TextureFormat::RGBA32, false);
+    std::vector<Engine::Color32> px(1024 * 1024);
+    uint32_t noise = 1;
+    for (size_t i = 0; i < px.size(); ++i) {
+      noise = noise * 1664525u + 1013904223u;
+      const auto x = static_cast<uint8_t>(i % 1024 / 4), y = static_cast<uint8_t>(i / 1024 / 4);
+      px[i] = {x, y, static_cast<uint8_t>((noise >> 24) & 0x0F), 255};
+    }
+    t->SetPixels32(px);
+    return t;
+  }();
+  return *tex;
+}
+
+void BM_PngEncodeTexture(benchmark::State& state) {
+  Engine::Texture2D& tex = Picture();
+  for (auto _ : state) benchmark::DoNotOptimize(tex.EncodeToPNG());
+}
+BENCHMARK(BM_PngEncodeTexture)->Unit(benchmark::kMillisecond);
+
+std::vector<uint8_t> BarePngEncode(const uint8_t* rgba, int w, int h) {
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  image.width = static_cast<png_uint_32>(w);
+  image.height = static_cast<png_uint_32>(h);
+  image.format = PNG_FORMAT_RGBA;
+  png_alloc_size_t size = 0;
+  png_image_write_to_memory(&image, nullptr, &size, 0, rgba, 0, nullptr);
+  std::vector<uint8_t> out(size);
+  png_image_write_to_memory(&image, out.data(), &size, 0, rgba, 0, nullptr);
+  out.resize(size);
+  return out;
+}
+
+void BM_PngEncodeBareLibpng(benchmark::State& state) {
+  const auto& raw = Picture().GetRawTextureData();
+  for (auto _ : state) benchmark::DoNotOptimize(BarePngEncode(raw.data(), 1024, 1024));
+}
+BENCHMARK(BM_PngEncodeBareLibpng)->Unit(benchmark::kMillisecond);
+
+void BM_PngDecodeTexture(benchmark::State& state) {
+  const auto png = Picture().EncodeToPNG();
+  Engine::Texture2D tex(1, 1);
+  for (auto _ : state) benchmark::DoNotOptimize(tex.LoadImage(png));
+}
+BENCHMARK(BM_PngDecodeTexture)->Unit(benchmark::kMillisecond);
+
+void BM_PngDecodeBareLibpng(benchmark::State& state) {
+  const auto png = Picture().EncodeToPNG();
+  for (auto _ : state) {
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    png_image_begin_read_from_memory(&image, png.data(), png.size());
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(image));
+    png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr);
+    benchmark::DoNotOptimize(pixels.data());
+  }
+}
+BENCHMARK(BM_PngDecodeBareLibpng)->Unit(benchmark::kMillisecond);
+
+// 1,000 playing systems stepped once per iteration; counts heap allocations in the steps.
+void BM_ParticleSystemsStep(benchmark::State& state) {
+  Engine::Debug::SetDefaultSinkEnabled(false);
+  Engine::Runtime rt(Options());
+  const int n = static_cast<int>(state.range(0));
+  for (int i = 0; i < n; ++i) {
+    auto* ps = Engine::GameObject::Create("fx")->AddComponent<Engine::ParticleSystem>();
+    ps->main().startLifetime = Engine::MinMaxCurve(0.5f, 1.5f);
+    ps->main().maxParticles = 100;
+    ps->emission().rateOverTime = Engine::MinMaxCurve(20);
+    ps->emission().SetBursts({Engine::Burst(0.5f, 5, 0, 1.0f)});
+  }
+  for (int i = 0; i < 120; ++i) rt.Frame();  // every system playing, counts at their level
+  const int64_t before = BenchSupport::AllocationCount();
+  int64_t steps = 0;
+  for (auto _ : state) {
+    Engine::EffectsClock::Step();
+    ++steps;
+  }
+  state.counters["allocations_per_step"] =
+      static_cast<double>(BenchSupport::AllocationCount() - before) / static_cast<double>(steps);
+  state.counters["ns_per_system"] =
+      benchmark::Counter(static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_ParticleSystemsStep)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 // Baselines: a bare virtual call per behaviour, a bare coroutine resume per routine.
 BENCHMARK(BenchSupport::BaselineVirtualCalls)->Name("Baseline_VirtualCall")->Arg(10000)->Unit(benchmark::kMicrosecond);

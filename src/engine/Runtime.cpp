@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "engine/Asset.h"
 #include "engine/Behaviour.h"
 #include "engine/CameraImpulse.h"
 #include "engine/GameObject.h"
@@ -453,6 +454,7 @@ void Runtime::DestroyObjectNow(Object* object) {
     owned.reset();
     return;
   }
+  if (Asset::Release(object)) return;
   Debug::LogError("Destroy: unsupported object '" + object->name() + "'");
 }
 
