@@ -6,6 +6,11 @@
 #include "data/charts/DenAccessoryChartData.h"
 #include "data/charts/PetChartData.h"
 #include "data/defs/DenDefs.h"
+#include "engine/GameObject.h"
+#include "engine/Material.h"
+#include "engine/Renderer.h"
+#include "engine/Shader.h"
+#include "engine/Texture2D.h"
 
 namespace {
 
@@ -144,6 +149,45 @@ TEST_F(DenAndPetDefsTest, AnEmptyShelfListStaysEmptyForTheRun) {
   SetNow(DateTime(2024, 6, 15));
   EXPECT_TRUE(chart->PetShopList().empty());
   EXPECT_EQ(chart->GetRandomAvailablePetDef(), nullptr);
+}
+
+TEST_F(DenAndPetDefsTest, TextureOverridesSetTheMainTextureOnArrival) {
+  std::vector<std::string> loads;
+  std::function<void(Engine::Texture*)> deliver;
+  CatalogueNeighbours::Env().loadCachedTexture = [&](Engine::GameObject* reference, const std::string& path,
+                                                     std::function<void(Engine::Texture*)> onTexture) {
+    EXPECT_NE(reference, nullptr);
+    loads.push_back(path);
+    deliver = std::move(onTexture);
+  };
+  Engine::Material* shared = Engine::Asset::Make<Engine::Material>(Engine::Shader::Find("Standard"));
+  auto* renderer = Engine::GameObject::Create("pet")->AddComponent<Engine::MeshRenderer>();
+  renderer->SetSharedMaterial(shared);
+  auto* texture = Engine::Asset::Make<Engine::Texture2D>(4, 4);
+  int completed = 0;
+  PetChartData::SetTextureFromJson(renderer, PetChartData::GetDefWithDefID("205").get(), [&] { ++completed; });
+  ASSERT_EQ(loads.size(), 1u);
+  EXPECT_EQ(completed, 0) << "not before the texture arrives";
+  deliver(texture);
+  EXPECT_EQ(completed, 1);
+  EXPECT_EQ(renderer->material()->GetTexture("_MainTex"), texture);
+  EXPECT_EQ(shared->GetTexture("_MainTex"), nullptr) << "the renderer's own copy, not the shared material";
+
+  PetChartData::SetTextureFromJson(renderer, PetChartData::GetDefWithDefID("206").get());
+  PetChartData::SetTextureWithImageDefID(renderer, "");
+  EXPECT_EQ(Logged("Cannot Set Override Texture : Invalid Image DefID"), 2u);
+  EXPECT_EQ(loads.size(), 1u);
+
+  Engine::Material* loose = Engine::Asset::Make<Engine::Material>(Engine::Shader::Find("Standard"));
+  PetChartData::SetTextureFromJson(renderer->gameObject(), loose, PetChartData::GetDefWithDefID("206").get());
+  EXPECT_EQ(loads.size(), 1u) << "the material road stays silent";
+  EXPECT_EQ(Logged("Cannot Set Override Texture : Invalid Image DefID"), 2u);
+  PetChartData::SetTextureFromJson(renderer->gameObject(), loose, PetChartData::GetDefWithDefID("205").get());
+  ASSERT_EQ(loads.size(), 2u);
+  EXPECT_EQ(loads[1], loads[0]);
+  Engine::Object::DestroyImmediate(renderer->gameObject());
+  deliver(texture);
+  EXPECT_EQ(loose->GetTexture("_MainTex"), texture);
 }
 
 }  // namespace

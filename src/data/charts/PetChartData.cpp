@@ -4,11 +4,15 @@
 
 #include "core/logging/Dbg.h"
 #include "data/charts/AvatarChartData.h"
+#include "data/charts/ImageChartData.h"
 #include "data/charts/ListChartData.h"
 #include "data/charts/TypedListLookup.h"
 #include "data/defs/CatalogueNeighbours.h"
 #include "data/defs/DenDefs.h"
+#include "engine/GameObject.h"
+#include "engine/Material.h"
 #include "engine/Random.h"
+#include "engine/Renderer.h"
 #include "util/SharedUtils.h"
 
 const PetChartData::List& PetChartData::PetShopList() {
@@ -118,4 +122,45 @@ PetChartData::List PetChartData::AdoptionTokenPetList(const BaseDef* tokenDef) {
     return SharedUtils::SortPurchasableListByName(a.get(), b.get()) < 0;
   });
   return out;
+}
+
+void PetChartData::SetTextureFromJson(Engine::Renderer* renderer, const AvatarDef* petDef,
+                                      std::function<void()> onComplete) {
+  if (!petDef) return;
+  SetTextureWithImageDefID(renderer, petDef->GetLogicString("textureImageDefID").value_or(""), std::move(onComplete));
+}
+
+void PetChartData::SetTextureWithImageDefID(Engine::Renderer* renderer, const std::string& imageDefId,
+                                            std::function<void()> onComplete) {
+  if (!BaseDef::isValidDefID(imageDefId)) {
+    Dbg::LogError("Cannot Set Override Texture : Invalid Image DefID");
+    return;
+  }
+  const auto image = ImageChartData::GetDefWithDefID(imageDefId, true);
+  const auto& load = CatalogueNeighbours::Env().loadCachedTexture;
+  if (!image || !renderer || !load) return;
+  Engine::Ref<Engine::Renderer> target(renderer);
+  load(renderer->gameObject(), image->fullBundleID, [target, onComplete](Engine::Texture* texture) {
+    Engine::Renderer* live = target.get();
+    if (!live) return;
+    live->material()->SetTexture("_MainTex", texture);
+    if (onComplete) onComplete();
+  });
+}
+
+void PetChartData::SetTextureFromJson(Engine::GameObject* sceneObject, Engine::Material* material,
+                                      const AvatarDef* petDef, std::function<void()> onComplete) {
+  if (!petDef) return;
+  const std::string id = petDef->GetLogicString("textureImageDefID").value_or("");
+  if (!BaseDef::isValidDefID(id)) return;
+  const auto image = ImageChartData::GetDefWithDefID(id, true);
+  const auto& load = CatalogueNeighbours::Env().loadCachedTexture;
+  if (!image || !material || !load) return;
+  Engine::Ref<Engine::Material> target(material);
+  load(sceneObject, image->fullBundleID, [target, onComplete](Engine::Texture* texture) {
+    Engine::Material* live = target.get();
+    if (!live) return;
+    live->SetTexture("_MainTex", texture);
+    if (onComplete) onComplete();
+  });
 }

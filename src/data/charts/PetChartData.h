@@ -6,6 +6,7 @@
 // and the conversion of a pet record into an avatar record. The shop list is built once for the
 // chart object's life, also when it comes out empty.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -17,6 +18,11 @@
 #include "data/defs/AvatarDef.h"
 
 class DenAccessoryDef;
+namespace Engine {
+class GameObject;
+class Material;
+class Renderer;
+}  // namespace Engine
 
 class PetChartData : public ChartDataObject<AvatarDef, PetChartData> {
   KVRT_TYPE(PetChartData, ChartDataObject<>, "PetChartData")
@@ -61,6 +67,18 @@ class PetChartData : public ChartDataObject<AvatarDef, PetChartData> {
   static std::optional<AvatarRecord> ConvertToAvatar(const PetRecord& pet);
   // The pets an adoption token (a den item or an animal def) can yield, sorted by display name.
   static List AdoptionTokenPetList(const BaseDef* tokenDef);
+
+  // Texture overrides: the image of the pet's logic "textureImageDefID" (or the given image def)
+  // becomes "_MainTex" of the renderer's own material (or of the given material) once loaded
+  // through the object cache; then onComplete runs. An invalid image id on the renderer road logs
+  // "Cannot Set Override Texture : Invalid Image DefID"; the material road stays silent. A
+  // renderer or material destroyed before the texture arrives is left alone.
+  static void SetTextureFromJson(Engine::Renderer* renderer, const AvatarDef* petDef,
+                                 std::function<void()> onComplete = {});
+  static void SetTextureWithImageDefID(Engine::Renderer* renderer, const std::string& imageDefId,
+                                       std::function<void()> onComplete = {});
+  static void SetTextureFromJson(Engine::GameObject* sceneObject, Engine::Material* material, const AvatarDef* petDef,
+                                 std::function<void()> onComplete = {});
 
   static bool IsPrizePal(const AvatarDef* def) { return def && def->GetLogicBool("isPrizePet"); }
   static bool HasNoEyes(const AvatarDef* def) { return def && def->GetLogicBool("hasNoEyes"); }

@@ -15,6 +15,10 @@ class AvatarAccessoryDef;
 class AvatarAccessoryInfo;
 class AvatarDef;
 class PurchasableDef;
+namespace Engine {
+class GameObject;
+class Texture;
+}  // namespace Engine
 
 struct CatalogueNeighbours {
   // The local player (UserInfo::Me): absent before log-in.
@@ -52,6 +56,13 @@ struct CatalogueNeighbours {
 
   // The accessories of the pet shop's store shelf "28604"; none when that store def does not exist.
   std::function<std::optional<std::vector<std::string>>()> petShopShelfItems;
+
+  // CoreObjectCacheManager::GetCachedObject on the global routine runner: the cached load of an
+  // image bundle as a texture (reference object, load type LoadAsset, queue Default, quality
+  // None, no prior bundle id, automatic unload); the callback receives the texture on arrival.
+  std::function<void(Engine::GameObject* reference, const std::string& bundlePath,
+                     std::function<void(Engine::Texture*)> onTexture)>
+      loadCachedTexture;
 
   static CatalogueNeighbours& Env();
 };
