@@ -15,12 +15,6 @@ namespace {
 
 class AvatarAccessoryDefTest : public charttest::CatalogueSession {
  protected:
-  template <class T>
-  static std::vector<std::string> Ids(const std::vector<std::shared_ptr<T>>& list) {
-    std::vector<std::string> out;
-    for (const auto& def : list) out.push_back(def->defID);
-    return out;
-  }
 };
 
 TEST_F(AvatarAccessoryDefTest, ColumnsAndLogic) {

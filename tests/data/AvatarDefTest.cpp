@@ -19,12 +19,6 @@ class AvatarDefTest : public charttest::CatalogueSession {
     EXPECT_NE(def, nullptr) << id;
     return def;
   }
-  template <class T>
-  static std::vector<std::string> Ids(const std::vector<std::shared_ptr<T>>& list) {
-    std::vector<std::string> out;
-    for (const auto& def : list) out.push_back(def->defID);
-    return out;
-  }
 };
 
 TEST_F(AvatarDefTest, DefaultColourGroups) {

@@ -1,7 +1,10 @@
 #pragma once
 // A chart session on the sample content with the catalogue's neighbours, switch caches and the
 // world clock reset around each test.
+#include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "ChartSession.h"
 #include "data/defs/CatalogueNeighbours.h"
@@ -28,6 +31,13 @@ class CatalogueSession : public ChartSession {
   }
   static void SetNow(DateTime now) {
     CoreDateUtils::SetWorldClock([now] { return now; });
+  }
+  // The def ids of a list of defs, in order.
+  template <class T>
+  static std::vector<std::string> Ids(const std::vector<std::shared_ptr<T>>& list) {
+    std::vector<std::string> out;
+    for (const auto& def : list) out.push_back(def->defID);
+    return out;
   }
   static void SetPlayer(bool isMember, int level) {
     CatalogueNeighbours::Env().localPlayer = [isMember, level] {

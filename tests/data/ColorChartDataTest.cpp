@@ -8,14 +8,7 @@
 
 namespace {
 
-class ColorChartDataTest : public charttest::CatalogueSession {
- protected:
-  static std::vector<std::string> Ids(const ColorChartData::ColorList& list) {
-    std::vector<std::string> out;
-    for (const auto& def : list) out.push_back(def->defID);
-    return out;
-  }
-};
+class ColorChartDataTest : public charttest::CatalogueSession {};
 
 void ExpectColor(Engine::Color c, float r, float g, float b, float a) {
   EXPECT_NEAR(c.r, r, 1e-5f);

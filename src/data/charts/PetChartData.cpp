@@ -124,6 +124,20 @@ PetChartData::List PetChartData::AdoptionTokenPetList(const BaseDef* tokenDef) {
   return out;
 }
 
+namespace {
+
+// The cached load of an image def's bundle as a texture; `apply` runs when it arrives.
+void LoadImageTexture(Engine::GameObject* reference, const ImageDef& image,
+                      std::function<bool(Engine::Texture*)> apply, std::function<void()> onComplete) {
+  const auto& load = CatalogueNeighbours::Env().loadCachedTexture;
+  if (!load) return;
+  load(reference, image.fullBundleID, [apply = std::move(apply), onComplete](Engine::Texture* texture) {
+    if (apply(texture) && onComplete) onComplete();
+  });
+}
+
+}  // namespace
+
 void PetChartData::SetTextureFromJson(Engine::Renderer* renderer, const AvatarDef* petDef,
                                       std::function<void()> onComplete) {
   if (!petDef) return;
@@ -137,15 +151,16 @@ void PetChartData::SetTextureWithImageDefID(Engine::Renderer* renderer, const st
     return;
   }
   const auto image = ImageChartData::GetDefWithDefID(imageDefId, true);
-  const auto& load = CatalogueNeighbours::Env().loadCachedTexture;
-  if (!image || !renderer || !load) return;
+  if (!image || !renderer) return;
   Engine::Ref<Engine::Renderer> target(renderer);
-  load(renderer->gameObject(), image->fullBundleID, [target, onComplete](Engine::Texture* texture) {
-    Engine::Renderer* live = target.get();
-    if (!live) return;
-    live->material()->SetTexture("_MainTex", texture);
-    if (onComplete) onComplete();
-  });
+  LoadImageTexture(
+      renderer->gameObject(), *image,
+      [target](Engine::Texture* texture) {
+        Engine::Renderer* live = target.get();
+        if (live) live->material()->SetTexture("_MainTex", texture);
+        return live != nullptr;
+      },
+      std::move(onComplete));
 }
 
 void PetChartData::SetTextureFromJson(Engine::GameObject* sceneObject, Engine::Material* material,
@@ -154,13 +169,14 @@ void PetChartData::SetTextureFromJson(Engine::GameObject* sceneObject, Engine::M
   const std::string id = petDef->GetLogicString("textureImageDefID").value_or("");
   if (!BaseDef::isValidDefID(id)) return;
   const auto image = ImageChartData::GetDefWithDefID(id, true);
-  const auto& load = CatalogueNeighbours::Env().loadCachedTexture;
-  if (!image || !material || !load) return;
+  if (!image || !material) return;
   Engine::Ref<Engine::Material> target(material);
-  load(sceneObject, image->fullBundleID, [target, onComplete](Engine::Texture* texture) {
-    Engine::Material* live = target.get();
-    if (!live) return;
-    live->SetTexture("_MainTex", texture);
-    if (onComplete) onComplete();
-  });
+  LoadImageTexture(
+      sceneObject, *image,
+      [target](Engine::Texture* texture) {
+        Engine::Material* live = target.get();
+        if (live) live->SetTexture("_MainTex", texture);
+        return live != nullptr;
+      },
+      std::move(onComplete));
 }
