@@ -5,6 +5,9 @@
 #include "CatalogueSession.h"
 #include "data/charts/DenAccessoryChartData.h"
 #include "data/charts/PetChartData.h"
+#include "data/charts/PetFoodChartData.h"
+#include "data/charts/PetTraitChartData.h"
+#include "data/charts/PetTraitsChartData.h"
 #include "data/defs/DenDefs.h"
 #include "engine/GameObject.h"
 #include "engine/Material.h"
@@ -143,6 +146,16 @@ TEST_F(DenAndPetDefsTest, AnEmptyShelfListStaysEmptyForTheRun) {
   SetNow(DateTime(2024, 6, 15));
   EXPECT_TRUE(chart->PetShopList().empty());
   EXPECT_EQ(chart->GetRandomAvailablePetDef(), nullptr);
+}
+
+TEST_F(DenAndPetDefsTest, TraitPools) {
+  auto pool = PetTraitsChartData::GetDefWithDefID("1101");
+  ASSERT_NE(pool, nullptr);
+  EXPECT_EQ(pool->foodRefArray, (std::vector<std::string>{"1201", "1202"}));
+  EXPECT_EQ(pool->traitRefs, (std::vector<std::string>{"1301", "1301", "1302"})) << "kept as stored";
+  EXPECT_TRUE(pool->toyRefs.empty()) << "\"-1\"";
+  EXPECT_EQ(PetTraitChartData::GetDefWithDefID("1301")->localizedNameDefID, "90601");
+  EXPECT_EQ(PetFoodChartData::GetDefWithDefID("1201")->localizedNameDefID, "Missing") << "no column";
 }
 
 TEST_F(DenAndPetDefsTest, TextureOverridesSetTheMainTextureOnArrival) {

@@ -10,14 +10,12 @@
 #include "data/charts/DenChartData.h"
 #include "data/charts/ListChartData.h"
 #include "data/charts/LocalizationChartData.h"
+#include "data/defs/ListCells.h"
 #include "util/InvariantNumber.h"
 #include "util/SharedUtils.h"
 
 namespace {
 
-std::vector<std::string> ListOrEmpty(std::optional<std::vector<std::string>> list) {
-  return list ? std::move(*list) : std::vector<std::string>{};
-}
 
 int64_t IdNumber(const std::string& id) {
   int64_t n = 0;
