@@ -5,6 +5,7 @@
 #include "data/defs/PurchasableDef.h"
 #include "engine/GameObject.h"
 #include "util/InvariantNumber.h"
+#include "util/CultureText.h"
 
 void SharedUtils::SetActiveUI(Engine::GameObject* inObject, bool inActive) {
   if (inObject && inObject->activeSelf() != inActive) inObject->SetActive(inActive);
@@ -55,4 +56,8 @@ std::string SharedUtils::GetCurrencyNameSingularOrPlural(CurrencyType type, int3
       return {};
   }
   return Invariant::ToString(static_cast<int64_t>(amount)) + " " + LocalizationChartData::GetString(word);
+}
+
+int SharedUtils::SortPurchasableListByName(PurchasableDef* a, PurchasableDef* b) {
+  return CultureText::Compare(a->GetLocalizedName(), b->GetLocalizedName());
 }

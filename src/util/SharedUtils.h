@@ -21,6 +21,8 @@ class SharedUtils {
   // The inventory kind of a catalogue def by its class; none or an unknown class logs
   // "cannot find inventory type" and answers Unknown.
   static InventoryType GetInventoryItemType(const PurchasableDef* def);
+  // Culture-aware comparison (CultureText) of the display names (GetLocalizedName) of a and b.
+  static int SortPurchasableListByName(PurchasableDef* a, PurchasableDef* b);
   // The image def id of an inventory kind's icon; "" for kinds without one.
   static std::string GetInventoryTypeIcon(InventoryType type);
   // Sort rank of a def's inventory kind: 0 for none; avatar 0, pet and den 1, avatar accessory 2,

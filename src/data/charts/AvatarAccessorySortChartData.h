@@ -1,11 +1,14 @@
 #pragma once
-// The chart of the table "AvatarAccessorySortChart". Its defs read the base columns so far; the def class and
-// its columns come with the feature that uses them.
-#include <string>
+// The chart of the table "AvatarAccessorySortChart": wardrobe sort categories.
+#include <memory>
 
 #include "data/ChartDataObject.h"
-#include "data/defs/BaseDef.h"
+#include "data/defs/AvatarAccessoryDef.h"
 
-class AvatarAccessorySortChartData : public ChartDataObject<BaseDef, AvatarAccessorySortChartData> {
+class AvatarAccessorySortChartData : public ChartDataObject<AvatarAccessorySortDef, AvatarAccessorySortChartData> {
   KVRT_TYPE(AvatarAccessorySortChartData, ChartDataObject<>, "AvatarAccessorySortChartData")
+
+ public:
+  // The first sort def of the full list with that attach point; none otherwise.
+  static std::shared_ptr<AvatarAccessorySortDef> GetDefWithAttachPoint(ActorMeshAccessoryAttachPoint attachPoint);
 };

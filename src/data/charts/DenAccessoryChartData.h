@@ -1,12 +1,11 @@
 #pragma once
-// The chart of the table "DenAccessoryChart". Its defs read the base columns so far; the def class and
-// its columns come with the feature that uses them.
+// The chart of the table "DenAccessoryChart".
 #include <string>
 
 #include "data/ChartDataObject.h"
-#include "data/defs/BundledDef.h"
+#include "data/defs/DenDefs.h"
 
-class DenAccessoryChartData : public ChartDataObject<BundledDef, DenAccessoryChartData> {
+class DenAccessoryChartData : public ChartDataObject<DenAccessoryDef, DenAccessoryChartData> {
   KVRT_TYPE(DenAccessoryChartData, ChartDataObject<>, "DenAccessoryChartData")
 
  public:

@@ -1,11 +1,10 @@
 #pragma once
-// The chart of the table "DenAccessorySortChart". Its defs read the base columns so far; the def class and
-// its columns come with the feature that uses them.
+// The chart of the table "DenAccessorySortChart".
 #include <string>
 
 #include "data/ChartDataObject.h"
-#include "data/defs/BaseDef.h"
+#include "data/defs/DenDefs.h"
 
-class DenAccessorySortChartData : public ChartDataObject<BaseDef, DenAccessorySortChartData> {
+class DenAccessorySortChartData : public ChartDataObject<DenAccessorySortDef, DenAccessorySortChartData> {
   KVRT_TYPE(DenAccessorySortChartData, ChartDataObject<>, "DenAccessorySortChartData")
 };

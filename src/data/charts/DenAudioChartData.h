@@ -1,11 +1,10 @@
 #pragma once
-// The chart of the table "DenAudioChart". Its defs read the base columns so far; the def class and
-// its columns come with the feature that uses them.
+// The chart of the table "DenAudioChart".
 #include <string>
 
 #include "data/ChartDataObject.h"
-#include "data/defs/BaseDef.h"
+#include "data/defs/DenDefs.h"
 
-class DenAudioChartData : public ChartDataObject<BaseDef, DenAudioChartData> {
+class DenAudioChartData : public ChartDataObject<DenAudioDef, DenAudioChartData> {
   KVRT_TYPE(DenAudioChartData, ChartDataObject<>, "DenAudioChartData")
 };

@@ -1,11 +1,10 @@
 #pragma once
-// The chart of the table "DenChart". Its defs read the base columns so far; the def class and
-// its columns come with the feature that uses them.
+// The chart of the table "DenChart".
 #include <string>
 
 #include "data/ChartDataObject.h"
-#include "data/defs/BaseDef.h"
+#include "data/defs/DenDefs.h"
 
-class DenChartData : public ChartDataObject<BaseDef, DenChartData> {
+class DenChartData : public ChartDataObject<DenDef, DenChartData> {
   KVRT_TYPE(DenChartData, ChartDataObject<>, "DenChartData")
 };

@@ -1,11 +1,10 @@
 #pragma once
-// The chart of the table "EpicDenChart". Its defs read the base columns so far; the def class and
-// its columns come with the feature that uses them.
+// The chart of the table "EpicDenChart".
 #include <string>
 
 #include "data/ChartDataObject.h"
-#include "data/defs/BaseDef.h"
+#include "data/defs/DenDefs.h"
 
-class EpicDenChartData : public ChartDataObject<BaseDef, EpicDenChartData> {
+class EpicDenChartData : public ChartDataObject<EpicDenDef, EpicDenChartData> {
   KVRT_TYPE(EpicDenChartData, ChartDataObject<>, "EpicDenChartData")
 };

@@ -1,12 +1,11 @@
 #pragma once
-// The chart of the table "PetAccessoryChart". Its defs read the base columns so far; the def class and
-// its columns come with the feature that uses them.
+// The chart of the table "PetAccessoryChart": pet accessories, read as accessory defs.
 #include <string>
 
 #include "data/ChartDataObject.h"
-#include "data/defs/BundledDef.h"
+#include "data/defs/AvatarAccessoryDef.h"
 
-class PetAccessoryChartData : public ChartDataObject<BundledDef, PetAccessoryChartData> {
+class PetAccessoryChartData : public ChartDataObject<AvatarAccessoryDef, PetAccessoryChartData> {
   KVRT_TYPE(PetAccessoryChartData, ChartDataObject<>, "PetAccessoryChartData")
 
  public:

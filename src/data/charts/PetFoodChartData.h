@@ -1,11 +1,8 @@
 #pragma once
-// The chart of the table "PetFoodChart". Its defs read the base columns so far; the def class and
-// its columns come with the feature that uses them.
-#include <string>
-
+// The chart of the table "PetFoodChart".
 #include "data/ChartDataObject.h"
-#include "data/defs/BaseDef.h"
+#include "data/defs/PetTraitDefs.h"
 
-class PetFoodChartData : public ChartDataObject<BaseDef, PetFoodChartData> {
+class PetFoodChartData : public ChartDataObject<PetFoodDef, PetFoodChartData> {
   KVRT_TYPE(PetFoodChartData, ChartDataObject<>, "PetFoodChartData")
 };

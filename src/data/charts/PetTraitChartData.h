@@ -1,11 +1,8 @@
 #pragma once
-// The chart of the table "PetTraitChart". Its defs read the base columns so far; the def class and
-// its columns come with the feature that uses them.
-#include <string>
-
+// The chart of the table "PetTraitChart".
 #include "data/ChartDataObject.h"
-#include "data/defs/BaseDef.h"
+#include "data/defs/PetTraitDefs.h"
 
-class PetTraitChartData : public ChartDataObject<BaseDef, PetTraitChartData> {
+class PetTraitChartData : public ChartDataObject<PetTraitDef, PetTraitChartData> {
   KVRT_TYPE(PetTraitChartData, ChartDataObject<>, "PetTraitChartData")
 };

@@ -1,11 +1,8 @@
 #pragma once
-// The chart of the table "PetTraitsChart". Its defs read the base columns so far; the def class and
-// its columns come with the feature that uses them.
-#include <string>
-
+// The chart of the table "PetTraitsChart".
 #include "data/ChartDataObject.h"
-#include "data/defs/BaseDef.h"
+#include "data/defs/PetTraitDefs.h"
 
-class PetTraitsChartData : public ChartDataObject<BaseDef, PetTraitsChartData> {
+class PetTraitsChartData : public ChartDataObject<PetTraitsDef, PetTraitsChartData> {
   KVRT_TYPE(PetTraitsChartData, ChartDataObject<>, "PetTraitsChartData")
 };

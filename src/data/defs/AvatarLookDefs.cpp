@@ -2,13 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-namespace {
-
-std::vector<std::string> ListOrEmpty(std::optional<std::vector<std::string>> list) {
-  return list ? std::move(*list) : std::vector<std::string>{};
-}
-
-}  // namespace
+#include "data/defs/ListCells.h"
 
 void AvatarEmoteDef::LoadEntry() {
   BundledDef::LoadEntry();

@@ -11,8 +11,14 @@
 
 #include "data/defs/PurchasableEnums.h"
 
+class AvatarAccessoryDef;
+class AvatarAccessoryInfo;
 class AvatarDef;
 class PurchasableDef;
+namespace Engine {
+class GameObject;
+class Texture;
+}  // namespace Engine
 
 struct CatalogueNeighbours {
   // The local player (UserInfo::Me): absent before log-in.
@@ -33,8 +39,9 @@ struct CatalogueNeighbours {
     CurrencyType currency = CurrencyType::Gems;
   };
   std::function<std::optional<QuickSale>(const PurchasableDef& def)> liveQuickSale;
-  // The def ids of the early-access shelves ("81267", "81261", "81268"), gathered per call.
-  std::function<std::vector<std::string>()> earlyAccessItemIDs;
+  // Whether an item is on an early-access shelf of the stores "81267", "81261" and "81268" (the
+  // store charts may keep the gathered shelves per chart load).
+  std::function<bool(const std::string& defID)> isEarlyAccessItem;
   // An exchange-shop entry's purchase cost (the item's ExchangeInfo).
   std::function<int32_t(const PurchasableDef& def)> exchangePurchaseCost;
 
@@ -43,6 +50,19 @@ struct CatalogueNeighbours {
   // UI_Window_PetShop_Customize: whether it is open, and the def of its pet.
   std::function<bool()> petShopCustomizeOpen;
   std::function<std::shared_ptr<AvatarDef>()> petShopCustomizePet;
+
+  // StoreManager::GetAvatarAccessoryInfo: the clothing record of an accessory.
+  std::function<std::shared_ptr<AvatarAccessoryInfo>(const std::shared_ptr<AvatarAccessoryDef>&)> avatarAccessoryInfo;
+
+  // The accessories of the pet shop's store shelf "28604"; none when that store def does not exist.
+  std::function<std::optional<std::vector<std::string>>()> petShopShelfItems;
+
+  // CoreObjectCacheManager::GetCachedObject on the global routine runner: the cached load of an
+  // image bundle as a texture (reference object, load type LoadAsset, queue Default, quality
+  // None, no prior bundle id, automatic unload); the callback receives the texture on arrival.
+  std::function<void(Engine::GameObject* reference, const std::string& bundlePath,
+                     std::function<void(Engine::Texture*)> onTexture)>
+      loadCachedTexture;
 
   static CatalogueNeighbours& Env();
 };

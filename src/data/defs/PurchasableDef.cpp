@@ -243,10 +243,7 @@ int64_t PurchasableDef::EarlyAccessTimeSpan() {
 
 bool PurchasableDef::IsEarlyAccessEligible() const {
   const CatalogueNeighbours& env = CatalogueNeighbours::Env();
-  if (!env.earlyAccessItemIDs) return false;
-  for (const std::string& id : env.earlyAccessItemIDs())
-    if (id == defID) return true;
-  return false;
+  return env.isEarlyAccessItem && env.isEarlyAccessItem(defID);
 }
 
 int64_t PurchasableDef::DateAdd() const {

@@ -1,0 +1,180 @@
+// Catalogue queries on chart databases of the size the store windows meet.
+//   BM_AttachPointQuery        GetListOfDefsForAttachPoint on 6,000 loaded accessories
+//   BM_PlainLoopOverDefs       baseline: a plain loop over the same loaded defs, collecting a match
+//   BM_AvailableAndCost        IsAvailableToBuy + GetCost per item of a 500-item store, with
+//                              early-access shelves and a quick-sale index kept per chart load
+//   BM_FourCachedLookups       baseline: four cached GetDefWithDefID look-ups per item
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "data/ChartDataManager.h"
+#include "data/ChartRows.h"
+#include "data/charts/AvatarAccessoryChartData.h"
+#include "data/charts/DenAccessoryChartData.h"
+#include "data/defs/CatalogueNeighbours.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+#include "util/InvariantNumber.h"
+#include "util/core/CoreDateUtils.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kAccessories = 6000;
+constexpr int kStoreItems = 500;
+
+std::string Id(int i) { return Invariant::ToString(static_cast<int32_t>(10000 + i)); }
+
+void Exec(sqlite3* db, const char* sql) {
+  if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) std::abort();
+}
+
+void AddTable(sqlite3* db, const std::string& table, const std::string& header,
+              const std::vector<std::pair<std::string, std::string>>& rows) {
+  Exec(db, ("CREATE TABLE " + table + " (defId TEXT, template TEXT, data TEXT)").c_str());
+  sqlite3_stmt* insert = nullptr;
+  sqlite3_prepare_v2(db, ("INSERT INTO " + table + " VALUES (?, '', ?)").c_str(), -1, &insert, nullptr);
+  auto add = [&](const std::string& id, const std::string& data) {
+    sqlite3_bind_text(insert, 1, id.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(insert, 2, data.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_step(insert);
+    sqlite3_reset(insert);
+  };
+  add("-100", header);
+  for (const auto& [id, data] : rows) add(id, data);
+  sqlite3_finalize(insert);
+  Exec(db, ("CREATE INDEX " + table + "_defId ON " + table + " (defId)").c_str());
+}
+
+void WriteDatabase(const fs::path& path) {
+  sqlite3* db = nullptr;
+  if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) std::abort();
+  Exec(db, "BEGIN");
+  Exec(db, "CREATE TABLE DBSettings (defId TEXT, template TEXT, data TEXT)");
+  Exec(db, "INSERT INTO DBSettings VALUES ('encrypted','','false')");
+  std::vector<std::pair<std::string, std::string>> accessories, items;
+  for (int i = 0; i < kAccessories; ++i) {
+    const std::string point = Invariant::ToString(static_cast<int32_t>(10 * (1 + i % 6)));
+    accessories.emplace_back(Id(i), Id(i) + ",Accessory_" + Id(i) + ",hat,17599,100,0," + point + ",2212&17,-1");
+  }
+  for (int i = 0; i < kStoreItems; ++i)
+    items.emplace_back(Id(i), Id(i) + ",Item_" + Id(i) + ",bed,17599,250,0,6/1/2024,6/30/2025,-1,3");
+  AddTable(db, "AvatarAccessoryChart", "DefID,DefName,BundleID,LocalizedName,StoreCost,StoreCurrencyType,AttachPoint,SortTag,BelongsToSet", accessories);
+  AddTable(db, "DenAccessoryChart", "DefID,DefName,BundleID,LocalizedName,StoreCost,StoreCurrencyType,DateAdd,DateRemove,SaleCalendarRef,BehaviorType", items);
+  Exec(db, "COMMIT");
+  sqlite3_close(db);
+}
+
+struct BenchCharts {
+  fs::path root = fs::temp_directory_path() / ("kvrt-bench-catalogue-" + std::to_string(::getpid()));
+  std::unique_ptr<Engine::Runtime> rt;
+  ChartDataManager* manager = nullptr;
+
+  BenchCharts() {
+    Engine::Debug::SetDefaultSinkEnabled(false);
+    Engine::RuntimeOptions o;
+    o.dataRoot = root;
+    o.clock = std::make_shared<Engine::SimulatedClock>();
+    rt = std::make_unique<Engine::Runtime>(o);
+    CoreChartDataManager::FastPlayModeReset();
+    manager = Engine::GameObject::Create("ChartDataManager")->AddComponent<ChartDataManager>();
+    manager->InitInternal();
+    manager->PlaceChartTemplates();
+    manager->DBEntries();
+    CoreChartDataManager::DBEntry* entry = manager->GetDBEntry("charts_shared");
+    if (!entry) std::abort();
+    entry->currentHash = "plain";
+    WriteDatabase(*entry->DBFileCachedPath());
+    manager->SetChartObjectInstances();
+    CoreDateUtils::SetWorldClock([] { return DateTime(2024, 6, 15, 12, 0, 0); });
+  }
+  ~BenchCharts() {
+    CatalogueNeighbours::Env() = {};
+    rt.reset();
+    CoreChartDataManager::FastPlayModeReset();
+    fs::remove_all(root);
+  }
+};
+
+BenchCharts& Charts() {
+  static BenchCharts charts;
+  return charts;
+}
+
+void BM_AttachPointQuery(benchmark::State& state) {
+  Charts();
+  if (AvatarAccessoryChartData::GetListOfDefsForAttachPoint(ActorMeshAccessoryAttachPoint::head).size() != 1000)
+    std::abort();
+  for (auto _ : state)
+    benchmark::DoNotOptimize(AvatarAccessoryChartData::GetListOfDefsForAttachPoint(ActorMeshAccessoryAttachPoint::head));
+  state.SetItemsProcessed(state.iterations() * kAccessories);
+}
+BENCHMARK(BM_AttachPointQuery);
+
+void BM_PlainLoopOverDefs(benchmark::State& state) {
+  Charts();
+  const std::vector<std::shared_ptr<AvatarAccessoryDef>> defs = AvatarAccessoryChartData::instance()->defList();
+  for (auto _ : state) {
+    std::vector<std::shared_ptr<AvatarAccessoryDef>> out;
+    for (const auto& def : defs)
+      if (def->attachPoint == ActorMeshAccessoryAttachPoint::head) out.push_back(def);
+    benchmark::DoNotOptimize(out);
+  }
+  state.SetItemsProcessed(state.iterations() * kAccessories);
+}
+BENCHMARK(BM_PlainLoopOverDefs);
+
+void BM_AvailableAndCost(benchmark::State& state) {
+  Charts();
+  // What the store charts keep per load: the early-access shelves' ids and the quick-sale index.
+  auto earlyAccess = std::make_shared<std::unordered_set<std::string>>();
+  for (int i = 0; i < kStoreItems; i += 10) earlyAccess->insert(Id(i));
+  auto quickSales = std::make_shared<std::unordered_map<std::string, CatalogueNeighbours::QuickSale>>();
+  (*quickSales)[Id(7)] = {50, CurrencyType::Gems};
+  CatalogueNeighbours& env = CatalogueNeighbours::Env();
+  env.isEarlyAccessItem = [earlyAccess](const std::string& id) { return earlyAccess->count(id) != 0; };
+  env.liveQuickSale = [quickSales](const PurchasableDef& def) -> std::optional<CatalogueNeighbours::QuickSale> {
+    const auto it = quickSales->find(def.defID);
+    if (it == quickSales->end()) return std::nullopt;
+    return it->second;
+  };
+  env.localPlayer = [] { return std::optional(CatalogueNeighbours::LocalPlayer{true, 20}); };
+  std::vector<std::shared_ptr<DenAccessoryDef>> store;
+  for (int i = 0; i < kStoreItems; ++i) store.push_back(DenAccessoryChartData::GetDefWithDefID(Id(i)));
+  for (auto _ : state) {
+    int64_t total = 0;
+    for (const auto& def : store)
+      if (def->IsAvailableToBuy()) total += def->GetCost();
+    benchmark::DoNotOptimize(total);
+  }
+  env = {};
+  state.SetItemsProcessed(state.iterations() * kStoreItems);
+}
+BENCHMARK(BM_AvailableAndCost);
+
+void BM_FourCachedLookups(benchmark::State& state) {
+  Charts();
+  std::vector<std::string> ids;
+  for (int i = 0; i < kStoreItems; ++i) ids.push_back(Id(i));
+  for (const std::string& id : ids) DenAccessoryChartData::GetDefWithDefID(id);
+  for (auto _ : state) {
+    for (const std::string& id : ids)
+      for (int k = 0; k < 4; ++k) benchmark::DoNotOptimize(DenAccessoryChartData::GetDefWithDefID(id));
+  }
+  state.SetItemsProcessed(state.iterations() * kStoreItems);
+}
+BENCHMARK(BM_FourCachedLookups);
+
+}  // namespace
+
+BENCHMARK_MAIN();
