@@ -14,6 +14,7 @@
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "support/AllocationCounter.h"
+#include "support/Baselines.h"
 
 namespace {
 
@@ -82,6 +83,9 @@ void BM_PooledTaggedSendTo10Listeners(benchmark::State& state) {
   benchmark::DoNotOptimize(counters[9].hits);
 }
 BENCHMARK(BM_PooledTaggedSendTo10Listeners);
+
+// Baseline: a bare vector of 10 std::function listeners called in turn.
+BENCHMARK(BenchSupport::BaselineFunctionVector)->Name("Baseline_FunctionVector")->Arg(10);
 
 }  // namespace
 

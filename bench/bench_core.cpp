@@ -14,6 +14,7 @@
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "support/AllocationCounter.h"
+#include "support/Baselines.h"
 
 namespace {
 
@@ -79,6 +80,9 @@ void BM_EmptyFrame(benchmark::State& state) {
   for (auto _ : state) rt.Frame();
 }
 BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMicrosecond);
+
+// Baseline: a bare virtual call per behaviour.
+BENCHMARK(BenchSupport::BaselineVirtualCalls)->Name("Baseline_VirtualCall")->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 BENCHMARK_MAIN();

@@ -15,6 +15,7 @@
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "support/AllocationCounter.h"
+#include "support/Baselines.h"
 
 namespace {
 
@@ -118,6 +119,10 @@ void BM_ScheduleAndRunWaiters(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_ScheduleAndRunWaiters)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// Baselines: a bare coroutine resume per routine step, a std::function call per waiter.
+BENCHMARK(BenchSupport::BaselineCoroutineResumes)->Name("Baseline_CoroutineResume")->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BenchSupport::BaselineFunctionVector)->Name("Baseline_FunctionVector")->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 // generator, byte counts and dates.
 #include <benchmark/benchmark.h>
 
+#include "support/Baselines.h"
 #include "util/DateTime.h"
 #include "util/InvariantNumber.h"
 #include "util/core/CoreSharedUtils.h"
@@ -46,6 +47,12 @@ void BM_FormatDouble(benchmark::State& state) {
   state.SetLabel(*format ? format : "G");
 }
 BENCHMARK(BM_FormatDouble)->DenseRange(0, 3);
+
+// Baselines: the standard library's locale-free conversions.
+BENCHMARK(BenchSupport::BaselineFromCharsInt)->Name("Baseline_FromCharsInt");
+BENCHMARK(BenchSupport::BaselineFromCharsDouble)->Name("Baseline_FromCharsDouble");
+BENCHMARK(BenchSupport::BaselineToCharsShortest)->Name("Baseline_ToCharsShortest");
+BENCHMARK(BenchSupport::BaselineToChars15Digits)->Name("Baseline_ToChars15Digits");
 
 void BM_JavaRandomNextIntBound(benchmark::State& state) {
   JavaUtils::JavaRandom r(42);

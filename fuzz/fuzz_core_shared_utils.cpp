@@ -22,10 +22,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   (void)CoreSharedUtils::GetDefIDFromPackedName(a);
   (void)CoreSharedUtils::GetDefNameFromPackedName(a);
-  FUZZ_CHECK(CoreSharedUtils::ArePackedDefNamesEqual(a, a));
-  (void)CoreSharedUtils::ArePackedDefNamesEqual(a, b);
-  FUZZ_CHECK(CoreSharedUtils::CaseInsensitiveContains(a, b) == CoreSharedUtils::CaseInsensitiveContains(a, b));
-  FUZZ_CHECK(CoreSharedUtils::CaseInsensitiveContains(a, a));
+  // Packed names match both ways or neither.
+  FUZZ_CHECK(CoreSharedUtils::ArePackedDefNamesEqual(a, b) == CoreSharedUtils::ArePackedDefNamesEqual(b, a));
+
+  const bool valid = TextUtf16::ToUtf8(TextUtf16::ToUtf16(a)) == a && TextUtf16::ToUtf8(TextUtf16::ToUtf16(b)) == b;
+  if (valid) {
+    // A part is found where it was put, whatever the case of either; case never decides.
+    const std::string around = std::string(a) + std::string(b) + std::string(a);
+    FUZZ_CHECK(CoreSharedUtils::CaseInsensitiveContains(around, TextUtf16::ToUpperInvariant(b)));
+    FUZZ_CHECK(CoreSharedUtils::CaseInsensitiveContains(TextUtf16::ToUpperInvariant(a), b) ==
+               CoreSharedUtils::CaseInsensitiveContains(a, b));
+    if (CoreSharedUtils::CaseInsensitiveContains(a, b)) FUZZ_CHECK(TextUtf16::Length(b) <= TextUtf16::Length(a));
+  }
 
   const std::string id = CoreSharedUtils::RepairBundleIDString(a);
   FUZZ_CHECK(!id.empty() && id.front() == '/' && id.back() == '/');

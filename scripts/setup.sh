@@ -6,9 +6,9 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build ccache g++ mold
+  cmake ninja-build ccache g++ mold pkg-config
   libsqlite3-dev sqlite3 libcurl4-openssl-dev libssl-dev zlib1g-dev libarchive-dev
-  nlohmann-json3-dev libpcre2-dev
+  nlohmann-json3-dev libpcre2-dev libicu-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   python3 tar gzip curl
 )

@@ -21,6 +21,7 @@
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "ui/framework/UI_ProgressScreen.h"
+#include "util/core/CoreSharedUtils.h"
 
 namespace {
 
@@ -212,6 +213,7 @@ int RunClient(int argc, char** argv) {
   int exitCode = 0;
   {
     Engine::Runtime runtime(std::move(ro));
+    CoreSharedUtils::ConnectQuitRequest();
     RegisterClientScenes();
     Engine::SceneManager::LoadScene(kFirstSceneName);
     Engine::Debug::Log("kvrt-client: starting in " + runtime.persistentDataPath().string());

@@ -98,6 +98,8 @@ class CoreBase : public CoreBase<void> {
   void OnApplicationQuit() override;
 
   Engine::Routine InitializeManagers();
+  // InitInternal and Init; a failure is logged with the field's name and answers false.
+  bool InitManagerGuarded(ManagerBase& manager, std::string_view fieldName);
 
  private:
   static std::span<const CoreManagerField<T>> Fields() { return T::ManagerFields(); }

@@ -2,6 +2,7 @@
 // Definitions of CoreBase<T>; included by each core's source file (and tests with their own
 // cores), which instantiate it explicitly.
 #include <algorithm>
+#include <exception>
 #include <string>
 
 #include "core/CoreBase.h"
@@ -181,6 +182,20 @@ void CoreBase<T>::OnApplicationQuit() {
 }
 
 template <class T>
+bool CoreBase<T>::InitManagerGuarded(ManagerBase& manager, std::string_view fieldName) {
+  try {
+    manager.InitInternal();
+    manager.Init();
+    return true;
+  } catch (const std::exception& e) {
+    LogError("Manager " + std::string(fieldName) + " failed to initialise: " + e.what());
+  } catch (...) {
+    LogError("Manager " + std::string(fieldName) + " failed to initialise");
+  }
+  return false;
+}
+
+template <class T>
 Engine::Routine CoreBase<T>::InitializeManagers() {
   const bool wasLoaded = loaded_;
   loaded_ = false;
@@ -204,9 +219,9 @@ Engine::Routine CoreBase<T>::InitializeManagers() {
     }
     Engine::Ref<ManagerBase> ref(manager);
     manager->initedByCore = true;
+    // A manager whose Init throws is logged by name and left out; the next ones still start.
+    if (!InitManagerGuarded(*manager, fields[i].name)) continue;
     initedThisRun.push_back(ref);
-    manager->InitInternal();
-    manager->Init();
     if (ref && ref->HasInitRoutine()) {
       Engine::Coroutine running = StartCoroutine(ref->InitRoutine());
       ref->routineOnCore_ = running;

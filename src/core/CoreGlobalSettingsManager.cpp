@@ -1,8 +1,9 @@
 #include "core/CoreGlobalSettingsManager.h"
 
 #include <algorithm>
-#include <cctype>
 #include <random>
+#include <string_view>
+#include <vector>
 
 #include "content/CoreBundleManager.h"
 #include "core/CoreLocalSaveManager.h"
@@ -11,6 +12,7 @@
 #include "core/messaging/CoreMessageManager.h"
 #include "core/messaging/CoreMessages.h"
 #include "engine/Application.h"
+#include "engine/AsciiText.h"
 #include "engine/BuildSettings.h"
 #include "ui/framework/ErrorPopup.h"
 #include "util/InvariantNumber.h"
@@ -44,9 +46,17 @@ const char* ToString(SimplePlatform platform) {
 
 namespace {
 
-std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return text;
+// The parts of a comma-separated value, empty ones included.
+std::vector<std::string> SplitCommas(std::string_view text) {
+  std::vector<std::string> parts;
+  size_t start = 0;
+  while (start <= text.size()) {
+    size_t comma = text.find(',', start);
+    if (comma == std::string_view::npos) comma = text.size();
+    parts.emplace_back(text.substr(start, comma - start));
+    start = comma + 1;
+  }
+  return parts;
 }
 
 void BadSetting(const std::string& name, const std::string& value) {
@@ -60,7 +70,7 @@ void ReadText(const char* name, std::string& field) {
 void ReadBool(const char* name, bool& field) {
   auto v = Engine::BuildSettings::Get(name);
   if (!v) return;
-  const std::string l = Lower(*v);
+  const std::string l = Engine::ToLowerAscii(*v);
   if (l == "true" || l == "1")
     field = true;
   else if (l == "false" || l == "0")
@@ -102,16 +112,11 @@ void CoreGlobalSettingsManager::ApplyBuildSettings() {
   }
   if (auto v = Engine::BuildSettings::Get("supportedLanguages")) {
     std::vector<Engine::SystemLanguage> languages;
-    size_t start = 0;
     bool ok = true;
-    while (start <= v->size()) {
-      size_t comma = v->find(',', start);
-      if (comma == std::string::npos) comma = v->size();
-      const std::string name = v->substr(start, comma - start);
+    for (const std::string& name : SplitCommas(*v)) {
       const Engine::SystemLanguage l = Engine::SystemLanguageFromName(name);
       if (l == Engine::SystemLanguage::Unknown) ok = false;
       languages.push_back(l);
-      start = comma + 1;
     }
     if (ok)
       supportedLanguages = std::move(languages);
@@ -145,13 +150,8 @@ void CoreGlobalSettingsManager::Init() {
 std::vector<std::string> CoreGlobalSettingsManager::InternetCheckAddresses() {
   std::vector<std::string> out;
   if (auto v = Engine::BuildSettings::Get("internetCheckAddresses")) {
-    size_t start = 0;
-    while (start <= v->size()) {
-      size_t comma = v->find(',', start);
-      if (comma == std::string::npos) comma = v->size();
-      if (comma > start) out.push_back(v->substr(start, comma - start));
-      start = comma + 1;
-    }
+    for (std::string& part : SplitCommas(*v))
+      if (!part.empty()) out.push_back(std::move(part));
     if (!out.empty()) return out;
     BadSetting("internetCheckAddresses", *v);
   }
@@ -249,20 +249,20 @@ std::string CoreGlobalSettingsManager::GetNetworkChartURL() {
 
 std::string CoreGlobalSettingsManager::GetNetworkAssetBundleURL() {
   networkAssetBundleURL_ = GetCDNBaseURL() + currentBuild + "/assetBundles/" +
-                           Lower(::ToString(CoreBundleManager::GetSimplePlatformFromRunTime())) + "/";
+                           Engine::ToLowerAscii(::ToString(CoreBundleManager::GetSimplePlatformFromRunTime())) + "/";
   return networkAssetBundleURL_;
 }
 
 std::string CoreGlobalSettingsManager::GetNetworkHashedAssetBundleURL() {
   networkHashedAssetBundleURL_ =
-      GetCDNBaseURL() + "/Bundles/" + Lower(::ToString(CoreBundleManager::GetSimplePlatformFromRunTime())) + "/";
+      GetCDNBaseURL() + "/Bundles/" + Engine::ToLowerAscii(::ToString(CoreBundleManager::GetSimplePlatformFromRunTime())) + "/";
   return networkHashedAssetBundleURL_;
 }
 
 std::shared_ptr<ServerEnvironment> CoreGlobalSettingsManager::GetServerEnvironmentByName(std::string_view name) const {
-  const std::string wanted = Lower(std::string(name));
+  const std::string wanted = Engine::ToLowerAscii(name);
   for (const auto& e : serverEnvironments)
-    if (e && Lower(e->name) == wanted) return e;
+    if (e && Engine::EqualsIgnoreAsciiCase(e->name, wanted)) return e;
   return nullptr;
 }
 

@@ -2,20 +2,27 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <system_error>
 
 #include "core/logging/Dbg.h"
 #include "engine/Application.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/SafeFiles.h"
 #include "model/UserInfo.h"
 #include "util/InvariantNumber.h"
 #include "util/misc/PersistentDataPathUtil.h"
 
 namespace {
 
-// In the program's data folder (the engine's own when the device offers none).
-std::filesystem::path NonPrefsPath(std::string_view fileName) {
+// In the program's data folder (the engine's own when the device offers none); none, with a
+// logged error, for a name that would leave it.
+std::optional<std::filesystem::path> NonPrefsPath(std::string_view fileName) {
+  if (!Engine::SafeFiles::IsContainedName(fileName)) {
+    Dbg::LogError("Refusing local file name " + std::string(fileName) + ": it leaves the data folder");
+    return std::nullopt;
+  }
   const auto folder = PersistentDataPathUtil::PersistentDataPath();
   const std::filesystem::path base = folder ? std::filesystem::path(*folder) : Engine::Application::persistentDataPath();
   return base / std::filesystem::path(std::string(fileName));
@@ -116,11 +123,7 @@ void CoreLocalSaveManager::Save(bool inSaveNow) {
 
 void CoreLocalSaveManager::SaveNonPrefs(std::string_view fileName, std::string_view text) {
   const auto path = NonPrefsPath(fileName);
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) {
-    Dbg::LogError("Unable to write local file " + path.string());
-    return;
-  }
+  if (!path) return;
   // ASCII: every other UTF-16 unit becomes '?' (a character beyond 16 bits takes two).
   std::string ascii;
   ascii.reserve(text.size());
@@ -134,8 +137,12 @@ void CoreLocalSaveManager::SaveNonPrefs(std::string_view fileName, std::string_v
       while (i + 1 < text.size() && (static_cast<unsigned char>(text[i + 1]) & 0xC0) == 0x80) ++i;
     }
   }
-  out.write(ascii.data(), static_cast<std::streamsize>(ascii.size()));
-  if (!out) Dbg::LogError("Unable to write local file " + path.string());
+  // A failed write keeps the old content.
+  try {
+    Engine::SafeFiles::WriteReplacing(*path, ascii);
+  } catch (const std::exception& e) {
+    Dbg::LogError("Unable to write local file " + path->string() + ": " + e.what());
+  }
 }
 
 void CoreLocalSaveManager::SaveNonPrefs(std::string_view fileName, int32_t value) {
@@ -143,7 +150,9 @@ void CoreLocalSaveManager::SaveNonPrefs(std::string_view fileName, int32_t value
 }
 
 std::string CoreLocalSaveManager::LoadNonPrefsString(std::string_view fileName) const {
-  std::ifstream in(NonPrefsPath(fileName), std::ios::binary);
+  const auto path = NonPrefsPath(fileName);
+  if (!path) return "";
+  std::ifstream in(*path, std::ios::binary);
   if (!in) return "";
   std::ostringstream content;
   content << in.rdbuf();
@@ -156,11 +165,14 @@ std::string CoreLocalSaveManager::LoadNonPrefsString(std::string_view fileName) 
 
 int32_t CoreLocalSaveManager::LoadNonPrefsInt(std::string_view fileName) const {
   int32_t value = 0;
-  if (!std::filesystem::exists(NonPrefsPath(fileName))) return -1;
+  const auto path = NonPrefsPath(fileName);
+  if (!path || !std::filesystem::exists(*path)) return -1;
   return Invariant::TryParseInt32(LoadNonPrefsString(fileName), value) ? value : -1;
 }
 
 void CoreLocalSaveManager::DeleteNonPrefs(std::string_view fileName) {
+  const auto path = NonPrefsPath(fileName);
+  if (!path) return;
   std::error_code ec;
-  std::filesystem::remove(NonPrefsPath(fileName), ec);
+  std::filesystem::remove(*path, ec);
 }

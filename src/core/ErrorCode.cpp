@@ -1,8 +1,9 @@
 #include "core/ErrorCode.h"
 
 #include <algorithm>
-#include <cctype>
 #include <map>
+
+#include "util/TextUtf16.h"
 
 namespace {
 
@@ -23,9 +24,8 @@ std::vector<std::function<void()>>& definitionReads() {
   return reads;
 }
 
-bool IsBlank(const std::string& text) {
-  return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
-}
+// Empty or only the runtime's white space.
+bool IsBlank(const std::string& text) { return TextUtf16::Trim(text).empty(); }
 
 }  // namespace
 

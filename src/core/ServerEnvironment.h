@@ -23,9 +23,3 @@ struct ServerEnvironment {
   std::string ToString() const { return "webApi=" + webAPIHost + "  issURL=" + gameServerHost; }
 };
 
-// The certificate check of content downloads: a certificate is accepted only when the platform's
-// standard validation (trusted chain, valid dates, matching host) accepted it.
-class SslValidationOverride {
- public:
-  static bool ValidateCertificate(bool platformAccepted) { return platformAccepted; }
-};

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "data/ChartCells.h"
-#include "engine/Math.h"
+#include "engine/Color.h"
 
 class BaseDef;
 

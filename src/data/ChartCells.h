@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Math.h"
+#include "engine/Color.h"
 
 namespace ChartCells {
 

@@ -29,11 +29,13 @@ int Application::targetFrameRate() { return R().timeState().targetFrameRate; }
 void Application::SetTargetFrameRate(int fps) { R().timeState().targetFrameRate = fps; }
 bool Application::isFocused() { return R().Focused(); }
 void Application::Quit(int exitCode) { R().Quit(exitCode); }
+void Application::RequestQuit() { R().RequestQuit(); }
 void Application::OpenURL(const std::string& url) {
   Debug::Log("OpenURL: " + url);
   R().openedUrls().push_back(url);
 }
 
+Delegate<void()>& Application::quitRequested() { return R().quitRequestedEvent(); }
 Delegate<void()>& Application::quitting() { return R().quittingEvent(); }
 Delegate<void(bool)>& Application::focusChanged() { return R().focusEvent(); }
 

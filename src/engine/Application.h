@@ -23,6 +23,10 @@ struct DeviceFacts {
   std::string version = "1.0";
   std::string identifier = "com.kvrt.client";
   NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+  // The screen in pixels; cameras without a target texture read it every time, so a change
+  // reaches their pixel rectangles at once.
+  int screenWidth = 1920;
+  int screenHeight = 1080;
 };
 
 // Application-level facts and events of the running runtime.
@@ -49,6 +53,10 @@ class Application {
   static void Quit(int exitCode = 0);
   static void OpenURL(const std::string& url);  // recorded; the headless runtime opens nothing
 
+  // The device asks the application to quit (its back key, a close request): raises
+  // quitRequested, or quits at once when nobody listens.
+  static void RequestQuit();
+  static Delegate<void()>& quitRequested();
   // Raised just before the runtime quits.
   static Delegate<void()>& quitting();
   static Delegate<void(bool)>& focusChanged();

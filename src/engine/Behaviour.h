@@ -10,7 +10,7 @@ namespace Engine {
 // Awake (when its object first becomes active), OnEnable, Start (before its first Update),
 // Update / LateUpdate / FixedUpdate every frame, OnDisable, OnDestroy.
 class Behaviour : public Component {
-  KVRT_TYPE(Behaviour, Component, "UnityEngine.MonoBehaviour")
+  KVRT_TYPE(Behaviour, Component, "Engine.Behaviour")
 
  public:
   Behaviour() = default;

@@ -14,7 +14,7 @@ class Transform;
 // their object; their fields are copied by the copy constructor, and Ref fields pointing inside
 // the copied hierarchy are retargeted into the copy.
 class Component : public Object {
-  KVRT_TYPE(Component, Object, "UnityEngine.Component")
+  KVRT_TYPE(Component, Object, "Engine.Component")
 
  public:
   Component() = default;

@@ -3,13 +3,13 @@
 // in subscription order; an invocation works on the list as it stood when it began, so adding or
 // removing listeners during an invocation is safe and applies to the next one. Listeners are
 // added and removed by identity: a token, or an object plus member function.
-#include <array>
 #include <cstdint>
-#include <cstring>
 #include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
+
+#include "engine/FunctionKey.h"
 
 namespace Engine {
 
@@ -59,14 +59,11 @@ class Delegate<void(Args...)> {
     const void* target;
     std::array<unsigned char, 2 * sizeof(void*)> method;
   };
-  using Key = std::array<unsigned char, 2 * sizeof(void*)>;
+  using Key = FunctionKey;
 
   template <class F>
   static Key MethodKey(F fn) {
-    Key key{};
-    static_assert(sizeof(F) <= sizeof(Key));
-    std::memcpy(key.data(), &fn, sizeof(F));
-    return key;
+    return MakeFunctionKey(fn);
   }
 
   Token Insert(Function fn, const void* target, Key method) {

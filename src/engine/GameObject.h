@@ -15,7 +15,7 @@ class Transform;
 // A scene object: name, active flag, layer, tag, one transform, an ordered list of components and
 // ordered children. Scene objects are owned by their parent or, at the root, by their scene.
 class GameObject final : public Object {
-  KVRT_TYPE(GameObject, Object, "UnityEngine.GameObject")
+  KVRT_TYPE(GameObject, Object, "Engine.GameObject")
 
  public:
   // A new root object in the active scene.

@@ -26,7 +26,7 @@ class MissingReferenceError : public std::runtime_error {
 };
 
 class Object {
-  KVRT_TYPE_ROOT(Object, "UnityEngine.Object")
+  KVRT_TYPE_ROOT(Object, "Engine.Object")
 
  public:
   Object();

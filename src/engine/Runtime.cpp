@@ -5,11 +5,15 @@
 #include <system_error>
 
 #include "engine/Behaviour.h"
+#include "engine/CameraImpulse.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/RenderStage.h"
+#include "engine/RenderTexture.h"
 #include "engine/RoutineScheduler.h"
 #include "engine/Scene.h"
+#include "engine/Screen.h"
 #include "engine/SceneRegistry.h"
 #include "engine/TimeState.h"
 #include "engine/Transform.h"
@@ -61,6 +65,7 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
   time_->startReal = options_.clock->Now();
   time_->lastFrameReal = time_->startReal;
   g_current = this;
+  Screen::Touch();
   settings_ = std::make_unique<SettingsStore>(persistentPath_ / options_.settingsFile);
   settings_->Load();
   scenes_ = std::make_unique<SceneRegistry>();
@@ -78,6 +83,8 @@ Runtime::~Runtime() {
   services_.clear();
   for (FrameService* s : services)
     if (s) s->OnRuntimeDestroyed();
+  RenderTexture::ClearTemporaries();
+  ImpulseManager::Clear();
   g_current = nullptr;
 }
 
@@ -106,6 +113,7 @@ void Runtime::Frame() {
   t.time += t.deltaTime;
   t.unscaledTime += t.unscaledDeltaTime;
   ++t.frameCount;
+  t.inFrame = true;
 
   // 2. scene loads
   scenes_->ApplyPending();
@@ -137,6 +145,9 @@ void Runtime::Frame() {
   // 7. late updates
   RunList(kLateList);
 
+  // 7b. render stage: brains, then cameras with a target texture
+  Guarded(*this, nullptr, [] { RenderStage::Run(); });
+
   // 8. end of frame
   routines_->ResumeEndOfFrame();
   for (size_t i = 0; i < endOfFrame_.size(); ++i) {
@@ -146,6 +157,7 @@ void Runtime::Frame() {
   endOfFrame_.clear();
   RunDestroys(true);
   CompactLists();
+  t.inFrame = false;
   options_.clock->EndFrame(t.targetFrameRate);
 }
 
@@ -439,6 +451,15 @@ void Runtime::Quit(int exitCode) {
   Guarded(*this, nullptr, [&] { Application::quitting().Invoke(); });
   settings_->Save();
   quit_ = true;
+}
+
+void Runtime::RequestQuit() {
+  if (quit_ || quitting_) return;
+  if (quitRequestedEvent_.Empty()) {
+    Quit(0);
+    return;
+  }
+  Guarded(*this, nullptr, [&] { quitRequestedEvent_.Invoke(); });
 }
 
 void Runtime::SetPaused(bool paused) {

@@ -10,7 +10,7 @@
 //   4. start pass: Start of behaviours enabled since the last pass
 //   5. Update
 //   6. frame services (web requests...), main-thread queue, routine resumption
-//   7. LateUpdate
+//   7. LateUpdate, then the render stage (camera brains, cameras with a target texture)
 //   8. end of frame: end-of-frame routines, end-of-frame callbacks, deferred destroys
 // An exception thrown by any callback is caught and logged; the frame goes on.
 #include <cstdint>
@@ -85,6 +85,8 @@ class Runtime {
   // stops. Takes effect at once.
   void Quit(int exitCode = 0);
   bool HasQuit() const { return quit_; }
+  // The device's quit request: the quit-requested event, or Quit when nobody listens.
+  void RequestQuit();
   bool IsQuitting() const { return quitting_; }
   int ExitCode() const { return exitCode_; }
   // Sends the pause/background event (true) or the resume event (false) to every behaviour.
@@ -110,6 +112,7 @@ class Runtime {
   TimeState& timeState() { return *time_; }
 
   Delegate<void()>& quittingEvent() { return quittingEvent_; }
+  Delegate<void()>& quitRequestedEvent() { return quitRequestedEvent_; }
   Delegate<void(bool)>& focusEvent() { return focusEvent_; }
 
   // Counts for leak checks.
@@ -176,6 +179,7 @@ class Runtime {
 
   std::vector<std::string> openedUrls_;
   Delegate<void()> quittingEvent_;
+  Delegate<void()> quitRequestedEvent_;
   Delegate<void(bool)> focusEvent_;
   bool quit_ = false;
   bool quitting_ = false;

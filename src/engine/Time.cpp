@@ -25,6 +25,7 @@ void Time::SetTimeScale(float scale) { T().timeScale = scale < 0 ? 0 : scale; }
 float Time::realtimeSinceStartup() { return static_cast<float>(realtimeSinceStartupAsDouble()); }
 double Time::realtimeSinceStartupAsDouble() { return Runtime::Current().clock().Now() - T().startReal; }
 int32_t Time::frameCount() { return T().frameCount; }
+bool Time::inFrame() { return T().inFrame; }
 float Time::maximumDeltaTime() { return T().maximumDeltaTime; }
 void Time::SetMaximumDeltaTime(float seconds) { T().maximumDeltaTime = seconds; }
 

@@ -20,6 +20,8 @@ class Time {
   static float realtimeSinceStartup();  // read from the clock now
   static double realtimeSinceStartupAsDouble();
   static int32_t frameCount();
+  // Whether a frame is running (false before the first and between frames).
+  static bool inFrame();
   static float maximumDeltaTime();
   static void SetMaximumDeltaTime(float seconds);
 };

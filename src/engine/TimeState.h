@@ -18,6 +18,7 @@ struct TimeState {
   double lastFrameReal = 0.0;
   double fixedAccumulator = 0.0;
   bool inFixedStep = false;
+  bool inFrame = false;  // between the begin and the end of a frame
   int targetFrameRate = 60;
 };
 

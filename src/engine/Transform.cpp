@@ -9,6 +9,68 @@
 
 namespace Engine {
 
+std::uint64_t Transform::NextVersion() { return ++versionCounter_; }
+
+Transform::Transform(const Transform& other)
+    : Component(other),
+      localPosition_(other.localPosition_),
+      localRotation_(other.localRotation_),
+      localScale_(other.localScale_),
+      version_(NextVersion()) {}
+
+std::uint64_t Transform::changeVersion() const {
+  std::uint64_t v = version_;
+  for (const Transform* p = parent(); p; p = p->parent()) v = v > p->version_ ? v : p->version_;
+  return v;
+}
+
+void Transform::SetHasChanged(bool changed) {
+  if (changed)
+    Touch();
+  else
+    clearedAt_ = changeVersion();
+}
+
+Matrix4x4 Transform::localToWorldMatrix() const {
+  const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+  const Transform* p = parent();
+  return p ? p->localToWorldMatrix() * local : local;
+}
+
+void Transform::Rotate(Vector3 eulers, Space space) {
+  const Quaternion turn = Quaternion::Euler(eulers);
+  if (space == Space::Self)
+    SetLocalRotation(localRotation_ * turn);
+  else
+    SetRotation(turn * rotation());
+}
+
+void Transform::Rotate(Vector3 axis, float degrees, Space space) {
+  if (space == Space::Self)
+    SetLocalRotation(localRotation_ * Quaternion::AngleAxis(degrees, axis));
+  else
+    SetRotation(Quaternion::AngleAxis(degrees, axis) * rotation());
+}
+
+void Transform::RotateAround(Vector3 point, Vector3 axis, float degrees) {
+  const Quaternion turn = Quaternion::AngleAxis(degrees, axis);
+  SetPositionAndRotation(point + turn * (position() - point), turn * rotation());
+}
+
+void Transform::LookAt(Vector3 worldPosition, Vector3 worldUp) {
+  const Vector3 d = worldPosition - position();
+  if (d.sqrMagnitude() < 1e-12f) return;
+  SetRotation(Quaternion::LookRotation(d, worldUp));
+}
+
+void Transform::Translate(Vector3 translation, Space space) {
+  SetPosition(position() + (space == Space::Self ? TransformDirection(translation) : translation));
+}
+
+void Transform::Translate(Vector3 translation, const Transform* relativeTo) {
+  SetPosition(position() + (relativeTo ? relativeTo->TransformDirection(translation) : translation));
+}
+
 Vector3 Transform::position() const {
   const Transform* p = parent();
   return p ? p->TransformPoint(localPosition_) : localPosition_;
@@ -16,7 +78,7 @@ Vector3 Transform::position() const {
 
 void Transform::SetPosition(Vector3 world) {
   const Transform* p = parent();
-  localPosition_ = p ? p->InverseTransformPoint(world) : world;
+  SetLocalPosition(p ? p->InverseTransformPoint(world) : world);
 }
 
 Quaternion Transform::rotation() const {
@@ -26,7 +88,7 @@ Quaternion Transform::rotation() const {
 
 void Transform::SetRotation(Quaternion world) {
   const Transform* p = parent();
-  localRotation_ = p ? Quaternion::Inverse(p->rotation()) * world : world;
+  SetLocalRotation(p ? Quaternion::Inverse(p->rotation()) * world : world);
 }
 
 Vector3 Transform::lossyScale() const {
@@ -98,6 +160,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     auto div = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
     localScale_ = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
   }
+  Touch();
 
   Scene* newScene = go->scene();
   const bool nowLive = newScene && newScene->live();

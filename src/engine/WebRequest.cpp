@@ -9,6 +9,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/AsciiText.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 
@@ -24,18 +25,7 @@ void GlobalInit() {
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-std::string Lower(std::string_view s) {
-  std::string out(s);
-  for (auto& c : out) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
-  return out;
-}
-
-std::string TrimLine(std::string_view s) {
-  size_t b = 0, e = s.size();
-  while (b < e && (s[b] == ' ' || s[b] == '\t')) ++b;
-  while (e > b && (s[e - 1] == '\r' || s[e - 1] == '\n' || s[e - 1] == ' ' || s[e - 1] == '\t')) --e;
-  return std::string(s.substr(b, e - b));
-}
+std::string TrimLine(std::string_view s) { return std::string(TrimAsciiSpace(s)); }
 
 // "scheme://host:port" of a URL, the unit the per-server connection limit counts.
 std::string ServerOf(const std::string& url) {
@@ -432,7 +422,7 @@ std::shared_ptr<WebRequest> WebRequest::Get(std::string url) {
 }
 
 void WebRequest::SetRequestHeader(std::string name, std::string value) {
-  if (Lower(name) == "accept-encoding") {
+  if (EqualsIgnoreAsciiCase(name, "accept-encoding")) {
     acceptEncoding_ = std::move(value);
     hasAcceptEncoding_ = true;
     return;
@@ -458,9 +448,8 @@ void WebRequest::Abort() {
 }
 
 std::string WebRequest::GetResponseHeader(std::string_view name) const {
-  const std::string want = Lower(name);
   for (const auto& [n, v] : headers_)
-    if (Lower(n) == want) return v;
+    if (EqualsIgnoreAsciiCase(n, name)) return v;
   return {};
 }
 

@@ -61,7 +61,8 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
   const std::string& statusMessage() const { return statusMessage_; }
   bool hasResponse() const { return status_ != 0; }
   bool isSuccessStatus() const { return (status_ >= 200 && status_ <= 299) || status_ == 304; }
-  // Response headers in arrival order; the last response's only (redirects are not followed).
+  // Response headers in arrival order, of the last response only: redirects (up to 10) are
+  // followed, and each new status line starts the list anew.
   const std::vector<std::pair<std::string, std::string>>& responseHeaders() const { return headers_; }
   std::string GetResponseHeader(std::string_view name) const;
   // The body (Buffer mode), decoded.

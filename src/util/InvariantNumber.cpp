@@ -1,19 +1,22 @@
 #include "util/InvariantNumber.h"
 
+#include <algorithm>
 #include <bit>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <limits>
+#include <optional>
+#include <system_error>
 #include <utility>
+
+#include "engine/AsciiText.h"
 
 namespace Invariant {
 namespace {
 
 constexpr int kMaxParseDigits = 50;  // digits kept by the runtime's number buffer
 
-bool IsWhite(char c) { return c == 0x20 || (c >= 0x09 && c <= 0x0D); }
+bool IsWhite(char c) { return Engine::IsAsciiSpace(c); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 struct Parsed {
@@ -117,33 +120,42 @@ bool ToInteger(const Parsed& n, int64_t minValue, uint64_t maxMagnitude, int64_t
   return true;
 }
 
+// 0.digits x 10^scale, correctly rounded (std::from_chars: no locale); 0 when it underflows,
+// none when it overflows.
+std::optional<double> DecimalToDouble(const std::string& digits, int scale) {
+  std::string text = "0.";
+  text += digits;
+  text += 'e';
+  text += std::to_string(scale);
+  double value = 0;
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (result.ec == std::errc::result_out_of_range) {
+    if (scale > 0) return std::nullopt;
+    return 0.0;
+  }
+  if (result.ec != std::errc() || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
 bool ToDouble(const Parsed& n, double& out) {
   if (n.digits.empty()) {
     out = 0.0;
     return true;
   }
   if (n.scale > 400) return false;
+  // A value that reads as zero is +0, also from a negative text (as the runtime reads it).
   if (n.scale < -400) {
-    out = n.negative ? -0.0 : 0.0;
+    out = 0.0;
     return true;
   }
-  std::string text = n.negative ? "-0." : "0.";
-  text += n.digits;
-  text += 'e';
-  text += std::to_string(n.scale);
-  out = std::strtod(text.c_str(), nullptr);
-  return std::isfinite(out);
-}
-
-std::string Trimmed(std::string_view s) {
-  size_t b = 0, e = s.size();
-  while (b < e && IsWhite(s[b])) ++b;
-  while (e > b && IsWhite(s[e - 1])) --e;
-  return std::string(s.substr(b, e - b));
+  const std::optional<double> magnitude = DecimalToDouble(n.digits, n.scale);
+  if (!magnitude) return false;
+  out = *magnitude == 0 ? 0.0 : (n.negative ? -*magnitude : *magnitude);
+  return true;
 }
 
 bool SpecialDouble(std::string_view s, double& out) {
-  const std::string t = Trimmed(s);
+  const std::string_view t = Engine::TrimAsciiSpace(s);
   if (t == "Infinity") {
     out = std::numeric_limits<double>::infinity();
   } else if (t == "-Infinity") {
@@ -156,18 +168,35 @@ bool SpecialDouble(std::string_view s, double& out) {
   return true;
 }
 
-// Significant digits of a finite double, correctly rounded to `precision` digits.
+// Scientific text of a finite, non-negative double with `digits` significant digits, correctly
+// rounded (std::to_chars: no locale). Answers the digits and the decimal exponent.
+void ScientificDigits(double magnitude, int digits, std::string& out, int& exponent) {
+  // The longest exact expansion of a double has 767 significant digits.
+  char buf[800];  // "d." + 766 digits + "e-324"
+  const auto result = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, digits - 1);
+  const char* e = std::find(buf, result.ptr, 'e');
+  out.clear();
+  for (const char* c = buf; c < e; ++c)
+    if (IsDigit(*c)) out.push_back(*c);
+  std::from_chars(e + 1 + (e[1] == '+' ? 1 : 0), result.ptr, exponent);
+}
+
+void RoundDigits(DecimalDigits& n, int pos);
+
+// Significant digits of a finite double rounded to `precision` digits, an exact tie away from
+// zero, as the runtime rounds.
 DecimalDigits DoubleDigits(double value, int precision) {
   DecimalDigits d;
   d.negative = std::signbit(value);
   if (value == 0) return d;
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*e", precision - 1, std::fabs(value));
-  const char* e = std::strchr(buf, 'e');
-  for (const char* c = buf; c < e; ++c)
-    if (IsDigit(*c)) d.digits.push_back(*c);
-  d.scale = std::atoi(e + 1) + 1;
-  while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
+  const double magnitude = std::fabs(value);
+  int exponent = 0;
+  // One digit more, correctly rounded, decides the rounding unless it is a 5: then the value
+  // may lie exactly halfway, and only its exact expansion (at most 767 digits) tells.
+  ScientificDigits(magnitude, precision + 1, d.digits, exponent);
+  if (d.digits.back() == '5') ScientificDigits(magnitude, 767, d.digits, exponent);
+  d.scale = exponent + 1;
+  RoundDigits(d, precision);
   return d;
 }
 
@@ -291,9 +320,7 @@ std::string FormatReal(double value, std::string_view format, bool isFloat) {
   const int wide = isFloat ? 9 : 17;
   if (spec.kind == 'R') {
     DecimalDigits d = DoubleDigits(value, normal);
-    const std::string probe = std::string(d.negative ? "-0." : "0.") + (d.digits.empty() ? "0" : d.digits) + "e" +
-                              std::to_string(d.scale);
-    const double back = std::strtod(probe.c_str(), nullptr);
+    const double back = DecimalToDouble(d.digits.empty() ? "0" : d.digits, d.scale).value_or(0) * (d.negative ? -1 : 1);
     const bool same = isFloat ? static_cast<float>(back) == static_cast<float>(value) : back == value;
     if (same) return FormatNumber(d, "G", normal);
     return FormatNumber(DoubleDigits(value, wide), "G", wide);

@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "engine/Application.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Runtime.h"
 #include "model/UserInfo.h"
 #include "util/misc/PersistentDataPathUtil.h"
+#include "support/FaultFs.h"
 #include "support/TestRuntime.h"
 
 namespace {
@@ -109,6 +112,42 @@ TEST_F(LocalSaveTest, SmallTextFiles) {
   saves().DeleteNonPrefs("missing.txt");
   saves().SaveNonPrefs("no-such-folder/x.txt", "x");
   EXPECT_TRUE(t.log().Contains("Unable to write local file"));
+}
+
+TEST_F(LocalSaveTest, NamesThatLeaveTheDataFolderAreRefused) {
+  TempDir outside;
+  const auto dataFolder = std::filesystem::path(*PersistentDataPathUtil::PersistentDataPath());
+  const std::string absolute = (outside.path() / "x").string();
+  for (const std::string& name : {absolute, std::string("../x"), std::string("sub/../../x")}) {
+    SCOPED_TRACE(name);
+    t.log().Clear();
+    saves().SaveNonPrefs(name, "escaped");
+    EXPECT_TRUE(t.log().Contains("Refusing local file name " + name + ": it leaves the data folder"));
+    EXPECT_EQ(saves().LoadNonPrefsString(name), "");
+    EXPECT_EQ(saves().LoadNonPrefsInt(name), -1);
+    saves().DeleteNonPrefs(name);
+  }
+  EXPECT_FALSE(std::filesystem::exists(outside.path() / "x"));
+  EXPECT_FALSE(std::filesystem::exists(dataFolder.parent_path() / "x"));
+  // A file outside is not deleted either.
+  { std::ofstream(outside.path() / "keep") << "kept"; }
+  saves().DeleteNonPrefs((outside.path() / "keep").string());
+  EXPECT_TRUE(std::filesystem::exists(outside.path() / "keep"));
+}
+
+// A write that fails part-way (the disk fills up) keeps the old text.
+TEST_F(LocalSaveTest, FailedWriteKeepsTheOldText) {
+  FullDisk disk(64 * 1024);
+  KVRT_SKIP_UNLESS_AVAILABLE(disk);
+  std::filesystem::create_directories(disk.path() / "storage/emulated/0/Android/data" /
+                                      Engine::Application::identifier());
+  PersistentDataPathUtil::SetStorageRoot(disk.path());
+  ASSERT_EQ(PersistentDataPathUtil::PersistentDataPath()->rfind(disk.path().string(), 0), 0u);
+  saves().SaveNonPrefs("note.txt", "old text");
+  disk.Fill();
+  saves().SaveNonPrefs("note.txt", std::string(32 * 1024, 'n'));
+  EXPECT_TRUE(t.log().Contains("Unable to write local file")) << t.log().Dump();
+  EXPECT_EQ(saves().LoadNonPrefsString("note.txt"), "old text");
 }
 
 TEST_F(LocalSaveTest, SmallTextFilesLiveInTheProgramsDataFolder) {

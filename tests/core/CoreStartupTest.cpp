@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "CoreTestSupport.h"
 #include "core/CoreBaseImpl.h"
 #include "core/routines/GCR.h"
@@ -17,7 +19,11 @@ class ManagerA : public ManagerBase {
  public:
   ManagerA() = default;
   ManagerA(const ManagerA& other) = default;
-  void Init() override { Record("Init A"); }
+  void Init() override {
+    Record("Init A");
+    if (failInit) throw std::runtime_error("A broke");
+  }
+  inline static bool failInit = false;
 };
 
 class ManagerB : public ManagerBase {
@@ -108,6 +114,21 @@ TEST_F(CoreStartupTest, InitialisesManagersInOrderThenFinishRoutinesThenCoreLoad
     EXPECT_TRUE(m->loaded && m->inited && m->initedByCore) << m->name();
     EXPECT_FALSE(m->sceneManager);
   }
+}
+
+TEST_F(CoreStartupTest, ManagerWhoseInitThrowsIsLoggedAndTheOthersStillStart) {
+  ManagerA::failInit = true;
+  MakeCore<TestCore>([](TestCore& c) {
+    c.a = MakeTemplate<ManagerA>("tplA");
+    c.b = MakeTemplate<ManagerB>("tplB");
+    c.c = MakeTemplate<ManagerC>("tplC");
+  });
+  t.Frames(12);
+  ManagerA::failInit = false;
+  EXPECT_EQ(t.log().Count("Manager a failed to initialise: A broke", Engine::LogLevel::Error), 1u);
+  EXPECT_EQ(CountEvent("Init C"), 1u);
+  EXPECT_EQ(CountEvent("send CoreLoaded"), 1u);
+  EXPECT_TRUE(TestCore::Loaded());
 }
 
 TEST_F(CoreStartupTest, ManagerDestroyedDuringItsInitRoutineIsNotResumed) {

@@ -27,6 +27,10 @@ TEST(DbgReleaseTest, DevelopmentLinesAndTheirArgumentsVanish) {
   DBG_LOG_WARNING(Failing());
   DBG_LOG_WITH_TIME(Failing());
   DBG_MLOG(Probe, Failing());
+  DBG_DRAW_LINE(Failing(), Failing(), Failing());
+  DBG_DRAW_RAY(Failing(), Failing(), Failing(), 1.0f);
+  DBG_BREAK();
+  DBG_DEBUG_BREAK();
   EXPECT_EQ(g_evaluations, 0);
   EXPECT_TRUE(t.log().Lines().empty());
 }

@@ -140,3 +140,21 @@ TEST_F(DbgTest, ReportsGoToAnalytics) {
   EXPECT_TRUE(Dbg::isDebugBuild());
 #endif
 }
+
+// Headless: Break only counts, and drawn lines are kept for the frame they were drawn in.
+TEST_F(DbgTest, BreaksAndLinesAreCheapRecords) {
+  const int32_t breaks = Dbg::BreakCount();
+  DBG_BREAK();
+  DBG_DEBUG_BREAK();  // no debugger attached: nothing
+  EXPECT_EQ(Dbg::BreakCount(), breaks + 1);
+  t.Frames(1);
+  DBG_DRAW_LINE(Engine::Vector3(0, 0, 0), Engine::Vector3(1, 2, 3), Engine::Color{1, 0, 0, 1});
+  DBG_DRAW_RAY(Engine::Vector3(1, 1, 1), Engine::Vector3(0, 2, 0), Engine::Color{0, 1, 0, 1});
+  DBG_DRAW_RAY(Engine::Vector3(1, 1, 1), Engine::Vector3(0, 2, 0), Engine::Color{}, 5.0f);  // draws nothing
+  const auto lines = Dbg::LinesOfThisFrame();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[1].end, Engine::Vector3(1, 3, 1));
+  EXPECT_EQ(lines[0].color.r, 1.0f);
+  t.Frames(1);
+  EXPECT_TRUE(Dbg::LinesOfThisFrame().empty());
+}

@@ -109,4 +109,11 @@ TEST(Hierarchy, TypeInfoNames) {
   Recorder r;
   const Object& o = r;
   EXPECT_EQ(o.GetType().name, "Recorder");
+  // The platform layer's own classes carry the layer's own names, up the whole chain.
+  std::vector<std::string_view> chain;
+  for (const TypeInfo* t = &Recorder::StaticType(); t; t = t->base) chain.push_back(t->fullName);
+  EXPECT_EQ(chain, (std::vector<std::string_view>{"Tests.Recorder", "Engine.Behaviour", "Engine.Component",
+                                                   "Engine.Object"}));
+  EXPECT_EQ(Transform::StaticType().fullName, "Engine.Transform");
+  EXPECT_EQ(GameObject::StaticType().fullName, "Engine.GameObject");
 }

@@ -77,6 +77,20 @@ TEST(Paths, RootedInTheDataFolder) {
   EXPECT_EQ(SystemInfo::deviceModel(), "Pixel");
 }
 
+TEST(Application, QuitRequestGoesToItsListenersOrQuits) {
+  {
+    TestRuntime t;
+    Engine::Application::RequestQuit();
+    EXPECT_TRUE(t.rt().HasQuit());
+  }
+  TestRuntime t;
+  int asked = 0;
+  Engine::Application::quitRequested().Add([&] { ++asked; });
+  Engine::Application::RequestQuit();
+  EXPECT_EQ(asked, 1);
+  EXPECT_FALSE(t.rt().HasQuit());
+}
+
 TEST(Delegates, OrderIdentityAndChangesDuringInvocation) {
   struct Target {
     std::vector<int>* log;

@@ -8,9 +8,11 @@
 #include "core/Reset.h"
 #include "core/SplashError.h"
 #include "core/routines/GCR.h"
+#include "core/messaging/CoreEventID.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "core/messaging/CoreMessages.h"
 #include "core/messaging/MessageManager.h"
+#include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/RoutineHost.h"
@@ -223,6 +225,34 @@ TEST_F(InternetCheckTest, PopupsUpdateAddressAndQuit) {
   EXPECT_FALSE(rt_.rt().HasQuit());
   answer("btn_yes");
   EXPECT_TRUE(rt_.rt().HasQuit());
+}
+
+// The device's quit request reaches the quit handler through the bus message "OnAndroidQuit",
+// on every bus of the run, and at once when no bus exists.
+TEST_F(InternetCheckTest, DeviceQuitRequestsReachTheQuitHandler) {
+  CoreMessageManager::FastPlayModeReset();
+  CoreSharedUtils::ConnectQuitRequest();
+  int messages = 0;
+  bool popupOpen = true;
+  CoreSharedUtils::Env().closeCurrentPopup = [&] { return std::exchange(popupOpen, false); };
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    auto* bus = Engine::GameObject::Create("MessageManager")->AddComponent<MessageManager>();
+    bus->InitInternal();
+    bus->Init();
+    CoreMessageManager::AddListener(CoreEventID::OnAndroidQuit, [&](Message&) { ++messages; });
+    popupOpen = true;
+    Engine::Application::RequestQuit();  // closes the popup
+    EXPECT_FALSE(popupOpen);
+    EXPECT_EQ(messages, run + 1);
+    bus->DeinitInternal();
+    Engine::Object::DestroyImmediate(bus->gameObject());
+  }
+  EXPECT_FALSE(rt_.rt().HasQuit());
+  // No bus, no popup and no scene core: it quits.
+  Engine::Application::RequestQuit();
+  EXPECT_TRUE(rt_.rt().HasQuit());
+  CoreMessageManager::FastPlayModeReset();
 }
 
 }  // namespace

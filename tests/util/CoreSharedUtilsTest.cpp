@@ -196,4 +196,16 @@ TEST(CoreSharedUtilsLists, SortAlphabeticallyIgnoresCaseFirst) {
   EXPECT_EQ(names, (std::vector<std::string>{"apple", "Apple", "apricot", "banana", "Cherry"}));
 }
 
+// Culture order, not code units: accented letters sort with their base letter, not after "z".
+TEST(CoreSharedUtilsLists, SortAlphabeticallyKeepsAccentedLettersWithTheirBase) {
+  TestRuntime rt;
+  std::vector<Engine::Transform*> list;
+  for (const char* name : {"zebra", "\xC3\xA9" "clair", "Eclair", "eclair", "\xC3\x84pfel", "Apfel", "Zo\xC3\xAB", "b-2", "b1"})
+    list.push_back(Engine::GameObject::Create(name)->transform());
+  std::vector<std::string> names;
+  for (auto* t : CoreSharedUtils::SortAlphabetically(list)) names.push_back(t->gameObject()->name());
+  EXPECT_EQ(names, (std::vector<std::string>{"Apfel", "\xC3\x84pfel", "b1", "b-2", "eclair", "Eclair", "\xC3\xA9" "clair",
+                                              "zebra", "Zo\xC3\xAB"}));
+}
+
 }  // namespace

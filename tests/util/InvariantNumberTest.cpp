@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cmath>
 #include <cstring>
 #include <map>
 
@@ -34,11 +35,15 @@ const std::map<std::string, std::string> kCorrectlyRounded = {
     {"2.4703282292062327e-324", "0000000000000000"},
 };
 
-// Every case of the generated file, grouped by kind; reports the first few misses per kind.
-TEST(InvariantNumber, MatchesRuntimeVectors) {
+// Every case of a generated file, grouped by kind; reports the first few misses per kind.
+// Answers the number of cases per kind.
+std::map<std::string, int> CheckNumberVectors(const std::string& file) {
   std::map<std::string, int> misses, counts;
-  for (const auto& v : TestSupport::ReadVectorFile("invariant_vectors.txt")) {
-    ASSERT_EQ(v.fields.size(), 3u) << "line " << v.lineNumber;
+  for (const auto& v : TestSupport::ReadVectorFile(file)) {
+    if (v.fields.size() != 3u) {
+      ADD_FAILURE() << "line " << v.lineNumber << " has " << v.fields.size() << " fields";
+      continue;
+    }
     const std::string& kind = v.fields[0];
     const std::string& in = v.fields[1];
     std::string want = v.fields[2];
@@ -89,7 +94,28 @@ TEST(InvariantNumber, MatchesRuntimeVectors) {
       ADD_FAILURE() << kind << " [" << in << "] want [" << want << "] got [" << got << "] (line " << v.lineNumber << ")";
   }
   for (const auto& [kind, n] : misses) ADD_FAILURE() << kind << ": " << n << " of " << counts[kind] << " differ";
-  EXPECT_GT(counts["d.fmt:"], 100);
+  return counts;
+}
+
+TEST(InvariantNumber, MatchesRuntimeVectors) {
+  EXPECT_GT(CheckNumberVectors("invariant_vectors.txt")["d.fmt:"], 100);
+}
+
+// Exact ties at the kept digits round away from zero in every format; negative texts that
+// underflow read as +0 (tests/vectors/NumberTieVectors.cs).
+TEST(InvariantNumber, MatchesRuntimeVectorsOfExactTies) {
+  const auto counts = CheckNumberVectors("number_tie_vectors.txt");
+  EXPECT_GT(counts.at("d.fmt:R"), 100);
+  EXPECT_GT(counts.at("f.fmt:R"), 100);
+  EXPECT_GT(counts.at("d.parse"), 10);
+}
+
+TEST(InvariantNumber, TiesOfTheIssueExamples) {
+  EXPECT_EQ(ToString(100000000000000.5), "100000000000001");
+  EXPECT_EQ(ToString(7463702.5f), "7463703");
+  double d = 1;
+  ASSERT_TRUE(TryParseDouble("-1e-400", d));
+  EXPECT_FALSE(std::signbit(d));
 }
 
 }  // namespace

@@ -115,9 +115,9 @@ TEST(JavaShuffle, DrawsOncePerElementInForwardOrder) {
   std::vector<int> list = {0, 1, 2, 3, 4, 5};
   JavaRandom r(99), expect(99);
   JavaUtilsExtensions::JavaShuffle(list, r);
-  std::vector<int> ref = {0, 1, 2, 3, 4, 5};
-  for (int i = 0; i < 6; ++i) std::swap(ref[i], ref[i + expect.NextInt(6 - i)]);
-  EXPECT_EQ(list, ref);
+  // The order java.util.Random(99) gives when each i in turn swaps with i + nextInt(6 - i).
+  EXPECT_EQ(list, (std::vector<int>{1, 4, 3, 2, 5, 0}));
+  for (int i = 0; i < 6; ++i) expect.NextInt(6 - i);
   EXPECT_EQ(r.Seed(), expect.Seed());  // six draws, the last NextInt(1)
 }
 

@@ -81,6 +81,28 @@ TEST_F(PersistentDataPathUtilTest, FilesAndSaves) {
   EXPECT_FALSE(PersistentDataPathUtil::SaveData("x.bin", {1}, 5));
 }
 
+TEST_F(PersistentDataPathUtilTest, PathsThatLeaveTheDataFolderAreRefused) {
+  TempDir outside;
+  const auto folder = *PersistentDataPathUtil::PersistentDataPath();
+  { std::ofstream(outside.path() / "there") << "x"; }
+  const std::string absolute = (outside.path() / "x").string();
+  const std::string existing = (outside.path() / "there").string();
+  for (const std::string& name : {absolute, existing, std::string("../x"), std::string("a/../../x")}) {
+    SCOPED_TRACE(name);
+    runtime_.log().Clear();
+    EXPECT_FALSE(PersistentDataPathUtil::SaveData(name, {1, 2, 3}));
+    EXPECT_EQ(runtime_.log().Count("refusing " + name + ": it leaves the data folder", Engine::LogLevel::Error), 1u);
+    EXPECT_FALSE(PersistentDataPathUtil::SaveData(name, {1, 2, 3}, 0));
+    EXPECT_EQ(PersistentDataPathUtil::GetPersistentFile(name), std::nullopt);
+    EXPECT_FALSE(PersistentDataPathUtil::FileExists(folder, name));
+  }
+  EXPECT_FALSE(std::filesystem::exists(outside.path() / "x"));
+  EXPECT_EQ(std::filesystem::file_size(outside.path() / "there"), 1u);
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(folder).parent_path() / "x"));
+  // A name with ".." inside a part is an ordinary name.
+  EXPECT_TRUE(PersistentDataPathUtil::SaveData("a..b/c", {1}));
+}
+
 TEST_F(PersistentDataPathUtilTest, FreeSpace) {
   const int64_t free = DiskSpace::FreeSpace();
   EXPECT_GT(free, 0);

@@ -1,11 +1,15 @@
 #include "content/http/CoreHTTPRequest.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 #include "core/logging/Dbg.h"
 #include "engine/WebRequest.h"
@@ -40,8 +44,21 @@ bool RemoveIfExists(const std::string& path) {
 
 // A copy between file systems, done on a worker thread and polled once per frame.
 struct CopyJob {
+  enum State { Copying, Copied, Abandoned };
   std::atomic<bool> done{false};
   std::string error;  // written before `done`
+  // Whoever comes second of the copy's end and a stopped routine removes the ".part" file.
+  std::atomic<State> state{Copying};
+};
+
+// Removes the ".part" file of a copy whose routine was stopped before it renamed the file.
+struct AbandonedCopyCleanup {
+  std::shared_ptr<CopyJob> job;
+  std::string part;
+  bool ended = false;
+  ~AbandonedCopyCleanup() {
+    if (!ended && job->state.exchange(CopyJob::Abandoned) == CopyJob::Copied) RemoveIfExists(part);
+  }
 };
 
 }  // namespace
@@ -56,8 +73,13 @@ CoreHTTPRequest::~CoreHTTPRequest() {
 
 std::string CoreHTTPRequest::UrlForLogs(const std::string& url) {
   std::string out = url.substr(0, url.find_first_of("?#"));
+  // The authority follows "scheme://", or "//" in a scheme-relative address.
   const size_t scheme = out.find("://");
-  const size_t hostStart = scheme == std::string::npos ? 0 : scheme + 3;
+  const bool hasScheme = scheme != std::string::npos && scheme > 0 && std::isalpha(static_cast<unsigned char>(out[0])) &&
+                         std::all_of(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(scheme), [](char c) {
+                           return std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.';
+                         });
+  const size_t hostStart = hasScheme ? scheme + 3 : (out.rfind("//", 0) == 0 ? 2 : 0);
   // User information runs to the last '@' of the authority (a password may hold a raw '@').
   const size_t slash = out.find('/', hostStart);
   const size_t at = out.rfind('@', slash == std::string::npos ? std::string::npos : slash);
@@ -65,7 +87,10 @@ std::string CoreHTTPRequest::UrlForLogs(const std::string& url) {
   return out;
 }
 
-Engine::Routine CoreHTTPRequest::DownloadText(std::string url) { return TextRoutine(shared_from_this(), std::move(url)); }
+Engine::Routine CoreHTTPRequest::DownloadText(std::string url) {
+  succeeded_ = false;  // the outcome of an earlier download on this object
+  return TextRoutine(shared_from_this(), std::move(url));
+}
 
 Engine::Routine CoreHTTPRequest::DownloadBinary(std::string url, std::string tempPath, std::string finalPath,
                                                 ProgressCallback progress, bool allowGzip, int32_t forcedFinalSizeMiB,
@@ -77,6 +102,7 @@ Engine::Routine CoreHTTPRequest::DownloadBinary(std::string url, std::string tem
   forcedFinalSize_ = forcedFinalSizeMiB;
   allowErrorLogs_ = allowErrorLogs;
   retries_ = 0;
+  succeeded_ = false;
   return BinaryRoutine(shared_from_this(), std::move(progress), allowGzip);
 }
 
@@ -103,8 +129,28 @@ Engine::Routine CoreHTTPRequest::TextRoutine(std::shared_ptr<CoreHTTPRequest> se
   r->Dispose();
 }
 
+namespace {
+// Stops the attempt and removes the temporary file when the routine is stopped before its end
+// (every reset stops the global routines).
+struct StoppedDownloadCleanup {
+  std::function<void()> cleanUp;
+  bool ended = false;
+  ~StoppedDownloadCleanup() {
+    if (!ended) cleanUp();
+  }
+};
+}  // namespace
+
+void CoreHTTPRequest::AbandonAttempt() {
+  if (webRequest_) std::exchange(webRequest_, nullptr)->Abort();
+  CloseTempFile();
+  RemoveIfExists(tempDestinationPath_);
+  finished_ = true;
+}
+
 Engine::Routine CoreHTTPRequest::BinaryRoutine(std::shared_ptr<CoreHTTPRequest> self, ProgressCallback progress, bool allowGzip) {
   CoreHTTPRequest* r = self.get();
+  StoppedDownloadCleanup cleanup{[r] { r->AbandonAttempt(); }};
   while (true) {
     RemoveIfExists(r->tempDestinationPath_);
     RemoveIfExists(r->destinationPath_);
@@ -120,6 +166,7 @@ Engine::Routine CoreHTTPRequest::BinaryRoutine(std::shared_ptr<CoreHTTPRequest> 
     if (r->StatusCode() != 404 && r->CountRetry(r->allowErrorLogs_)) continue;
     break;
   }
+  cleanup.ended = true;
   r->succeeded_ = r->Succeeded();
   r->Dispose();
 }
@@ -241,8 +288,9 @@ Engine::Routine CoreHTTPRequest::MoveRoutine(std::shared_ptr<CoreHTTPRequest> se
   if (temp.empty() || dest.empty()) co_return;
   std::error_code ec;
   RemoveIfExists(dest);
-  if (!r->tempOpened_) {
-    // A successful empty body: the file is empty.
+  if (!r->tempOpened_ && r->StatusCode() != 304) {
+    // A successful empty body: the file is empty. (A 304 brings no body: its temporary file is
+    // missing, below.)
     if (std::FILE* f = std::fopen(dest.c_str(), "wb"); f && std::fclose(f) == 0) co_return;
     r->webRequestError_ = "#CoreHTTP# Cannot create " + dest + ": " + std::strerror(errno);
     LogError(*r->webRequestError_);
@@ -259,13 +307,19 @@ Engine::Routine CoreHTTPRequest::MoveRoutine(std::shared_ptr<CoreHTTPRequest> se
     // partial file.
     const std::string part = dest + ".part";
     auto job = std::make_shared<CopyJob>();
+    AbandonedCopyCleanup partCleanup{job, part};
     std::thread([job, temp, part] {
       std::error_code copyError;
       fs::copy_file(temp, part, fs::copy_options::overwrite_existing, copyError);
       if (copyError) job->error = copyError.message();
       job->done = true;
+      if (job->state.exchange(CopyJob::Copied) == CopyJob::Abandoned) {
+        std::error_code ignored;
+        fs::remove(part, ignored);
+      }
     }).detach();
     while (!job->done) co_yield nullptr;
+    partCleanup.ended = true;
     ec.clear();
     if (job->error.empty()) fs::rename(part, dest, ec);
     if (!job->error.empty() || ec) {

@@ -72,6 +72,8 @@ class CoreHTTPRequest : public std::enable_shared_from_this<CoreHTTPRequest> {
   static Engine::Routine MoveRoutine(std::shared_ptr<CoreHTTPRequest> self);
   static Engine::Routine WaitRoutine(std::shared_ptr<CoreHTTPRequest> self);
   void StartAttempt(bool binary, bool allowGzip);
+  // Stops the attempt without ending it and removes its temporary file.
+  void AbandonAttempt();
   void OnRequestFinished(Engine::WebRequest& request);
   bool WriteFragment(const char* data, size_t size, std::string& error);
   bool CloseTempFile();

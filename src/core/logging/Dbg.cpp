@@ -1,18 +1,21 @@
 #include "core/logging/Dbg.h"
 
 #include <chrono>
-#include <cxxabi.h>
+#include <csignal>
 #include <cstdio>
 #include <ctime>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <typeinfo>
 
 #include "engine/Analytics.h"
+#include "engine/Demangle.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Runtime.h"
+#include "engine/Time.h"
 
 namespace {
 
@@ -33,10 +36,7 @@ std::string TypedLine(const Engine::TypeInfo& type, std::string_view text) {
 
 // "Type: text", the exception line's form.
 std::string ExceptionLine(const std::exception& error) {
-  int status = 0;
-  std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(typeid(error).name(), nullptr, nullptr, &status),
-                                              std::free);
-  std::string line = status == 0 && name ? name.get() : typeid(error).name();
+  std::string line = Engine::Demangle(typeid(error).name());
   line += ": ";
   line += error.what();
   return line;
@@ -126,6 +126,48 @@ void Dbg::MLogError(const Engine::TypeInfo& managerType, std::string_view text) 
 }
 
 #ifndef KVRT_RELEASE_LOG
+
+namespace {
+int32_t gBreaks = 0;
+std::vector<Dbg::DrawnLine>& DrawnLines() {
+  static std::vector<Dbg::DrawnLine> lines;
+  return lines;
+}
+int32_t FrameNow() { return Engine::Runtime::Exists() ? Engine::Time::frameCount() : 0; }
+
+bool DebuggerAttached() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("TracerPid:", 0) == 0) return std::atoi(line.c_str() + 10) != 0;
+  return false;
+}
+}  // namespace
+
+void Dbg::Break() { ++gBreaks; }
+int32_t Dbg::BreakCount() { return gBreaks; }
+
+void Dbg::DebugBreak() {
+  if (DebuggerAttached()) std::raise(SIGTRAP);
+}
+
+void Dbg::DrawLine(const Engine::Vector3& start, const Engine::Vector3& end, const Engine::Color& color) {
+  auto& lines = DrawnLines();
+  const int32_t frame = FrameNow();
+  // Lines of earlier frames are gone; the list keeps its capacity.
+  if (!lines.empty() && lines.front().frame != frame) lines.clear();
+  lines.push_back({start, end, color, frame});
+}
+
+void Dbg::DrawRay(const Engine::Vector3& start, const Engine::Vector3& direction, const Engine::Color& color) {
+  DrawLine(start, start + direction, color);
+}
+
+std::vector<Dbg::DrawnLine> Dbg::LinesOfThisFrame() {
+  const auto& lines = DrawnLines();
+  if (!lines.empty() && lines.front().frame != FrameNow()) return {};
+  return lines;
+}
 
 void Dbg::Log(std::string_view message) { Engine::Debug::Log(message); }
 void Dbg::Log(std::string_view message, EDebugPerson) { Engine::Debug::Log(message); }

@@ -3,9 +3,12 @@
 // warnings exist only in development builds. Write those through the DBG_LOG... macros: in a
 // release build (KVRT_RELEASE_LOG) the macros drop the whole call, argument evaluation included,
 // and the development-only functions are not defined, so a direct call fails to link.
+#include <cstdint>
 #include <exception>
 #include <string_view>
+#include <vector>
 
+#include "engine/Color.h"
 #include "engine/TypeInfo.h"
 
 namespace Engine {
@@ -80,6 +83,26 @@ class Dbg {
   static void MLog(std::string_view text) {
     MLog(T::StaticType(), text);
   }
+
+  // There is no editor to pause: a counted no-op.
+  static void Break();
+  // Stops in an attached debugger; without one, nothing.
+  static void DebugBreak();
+  // A line kept for the frame it was drawn in (there is no scene view to show it).
+  struct DrawnLine {
+    Engine::Vector3 start;
+    Engine::Vector3 end;
+    Engine::Color color;
+    int32_t frame = 0;
+  };
+  static void DrawLine(const Engine::Vector3& start, const Engine::Vector3& end, const Engine::Color& color);
+  static void DrawRay(const Engine::Vector3& start, const Engine::Vector3& direction, const Engine::Color& color);
+  // The forms with a duration draw nothing.
+  static void DrawRay(const Engine::Vector3&, const Engine::Vector3&, const Engine::Color&, float /*duration*/,
+                      bool /*depthTest*/ = true) {}
+  // The lines drawn in the current frame, and how often Break was called.
+  static std::vector<DrawnLine> LinesOfThisFrame();
+  static int32_t BreakCount();
 };
 
 #ifndef KVRT_RELEASE_LOG
@@ -87,6 +110,10 @@ class Dbg {
 #define DBG_LOG_WITH_TIME(...) ::Dbg::LogWithTime(__VA_ARGS__)
 #define DBG_LOG_WARNING(...) ::Dbg::LogWarning(__VA_ARGS__)
 #define DBG_MLOG(T, ...) ::Dbg::MLog<T>(__VA_ARGS__)
+#define DBG_BREAK() ::Dbg::Break()
+#define DBG_DEBUG_BREAK() ::Dbg::DebugBreak()
+#define DBG_DRAW_LINE(...) ::Dbg::DrawLine(__VA_ARGS__)
+#define DBG_DRAW_RAY(...) ::Dbg::DrawRay(__VA_ARGS__)
 #else
 // The arguments stay in an unevaluated operand: nothing runs, and no variable looks unused.
 #define KVRT_DBG_DROP(...) static_cast<void>(sizeof((__VA_ARGS__, 0)))
@@ -94,4 +121,8 @@ class Dbg {
 #define DBG_LOG_WITH_TIME(...) KVRT_DBG_DROP(__VA_ARGS__)
 #define DBG_LOG_WARNING(...) KVRT_DBG_DROP(__VA_ARGS__)
 #define DBG_MLOG(T, ...) (static_cast<void>(sizeof(T)), KVRT_DBG_DROP(__VA_ARGS__))
+#define DBG_BREAK() static_cast<void>(0)
+#define DBG_DEBUG_BREAK() static_cast<void>(0)
+#define DBG_DRAW_LINE(...) KVRT_DBG_DROP(__VA_ARGS__)
+#define DBG_DRAW_RAY(...) KVRT_DBG_DROP(__VA_ARGS__)
 #endif

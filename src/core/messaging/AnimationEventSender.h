@@ -22,6 +22,18 @@ class AnimationEventData {
   Engine::Object* ObjectData() const { return _objectData.get(); }
 };
 
+// Labels of what each data slot means for an animation event id (descriptive only; nothing
+// reads them).
+struct AnimationEventIDAttribute {
+  std::string FloatDataName;
+  std::string IntDataName;
+  std::string StringDataName;
+  std::string ObjectDataName;
+};
+
+// The home of animation event id constants; the program defines none.
+class AnimationEventID {};
+
 // Receives the engine's animation events.
 class AnimationEventSender : public SceneBehaviour {
   KVRT_TYPE(AnimationEventSender, SceneBehaviour, "AnimationEventSender")

@@ -19,4 +19,3 @@ void SetCoreBusHooks(CoreBusSendHook send, CoreBusSendFinishManagerHook sendFini
 }
 
 CoreBusSendHook GetCoreBusSendHook() { return g_send; }
-CoreBusSendFinishManagerHook GetCoreBusSendFinishManagerHook() { return g_sendFinishManager; }

@@ -15,4 +15,3 @@ void CoreBusSendFinishManager(const std::string& managerName);
 // Installs the bus (either hook may be null: that send then does nothing).
 void SetCoreBusHooks(CoreBusSendHook send, CoreBusSendFinishManagerHook sendFinishManager);
 CoreBusSendHook GetCoreBusSendHook();
-CoreBusSendFinishManagerHook GetCoreBusSendFinishManagerHook();

@@ -6,6 +6,9 @@
 #include "core/messaging/CoreBusSeam.h"
 #include "core/messaging/CoreEventID.h"
 #include "core/messaging/CoreMessages.h"
+#include "engine/Behaviour.h"
+#include "engine/Demangle.h"
+#include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/Time.h"
 
@@ -202,6 +205,11 @@ void CoreMessageManager::Remove(std::string_view eventId, const BusCallback& cal
   }
 }
 
+void CoreMessageManager::RemoveWrapper(std::string_view eventId, const BusCallback& callback, ListenerTag tag) {
+  Remove(eventId, callback, tag);
+  RemoveStaticRegisteredListener(eventId, callback, tag);
+}
+
 bool CoreMessageManager::RemoveOne(const RegisteredListener& listener) {
   auto it = registeredListeners_.find(std::string_view(listener.eventID));
   if (it == registeredListeners_.end()) return false;
@@ -275,6 +283,10 @@ void CoreMessageManager::Send(std::string_view eventId, std::string_view tag, IM
   message.ReturnToPool();
 }
 
+void CoreMessageManager::RefuseEmptySend(std::string_view eventId) {
+  Dbg::LogError("Unable to send " + std::string(eventId) + ": the pooled message was already sent");
+}
+
 void CoreMessageManager::Deliver(std::string_view tag, IMessage& message, std::vector<RegisteredListener>& list) {
   ++deliveryCount_;
   size_t expected = list.size();
@@ -342,15 +354,19 @@ Engine::AsyncOperationPtr CoreMessageManager::AwaitAnyTaggedMessage(
     std::vector<MessageCallback<Message>> callbacks;
     BusCallback self;
     bool done = false;
+    // Removed first, so that a callback that throws still fires only once.
     void OnMessage(Message& message) {
+      RemoveAll();
+      done = true;
       for (size_t i = 0; i < names.size(); ++i) {
         if (names[i] == message.EventId()) {
           callbacks[i](message);
           break;
         }
       }
-      for (size_t i = 0; i < names.size(); ++i) Remove(names[i], self, tags[i]);
-      done = true;
+    }
+    void RemoveAll() {
+      for (size_t i = 0; i < names.size(); ++i) RemoveWrapper(names[i], self, tags[i]);
     }
   };
   auto shared = std::make_shared<Shared>();
@@ -367,7 +383,12 @@ Engine::AsyncOperationPtr CoreMessageManager::AwaitAnyTaggedMessage(
     Add(shared->names[i], BusCallback::Member<Message>(shared.get(), &Shared::OnMessage, shared),
         shared->tags[i], false);
   auto op = std::make_shared<Engine::AsyncOperation>();
-  PollUntil(timeoutMs, [shared] { return shared->done; }, [op] { op->Complete(); });
+  // As for the either-forms: on a time-out the wrapper stays on the live bus only.
+  PollUntil(timeoutMs, [shared] { return shared->done; }, [op, shared] {
+    for (size_t i = 0; i < shared->names.size(); ++i)
+      RemoveStaticRegisteredListener(shared->names[i], shared->self, shared->tags[i]);
+    op->Complete();
+  });
   return op;
 }
 
@@ -397,6 +418,29 @@ std::string CoreMessageManager::GetTaggedName(std::string_view eventId, Listener
 void CoreMessageManager::AddEventIDNames(std::span<const std::pair<std::string_view, std::string_view>> pairs) {
   BuildEventIDNames();
   for (const auto& [name, value] : pairs) Statics().eventIDNames.try_emplace(std::string(value), std::string(name));
+}
+
+namespace {
+std::string ClassName(const std::type_info* type) {
+  return type ? Engine::Demangle(type->name()) : std::string("null");
+}
+}  // namespace
+
+std::string CoreMessageManager::GetMethodName(const BusCallback& callback) {
+  if (!callback) return "null";
+  if (!callback.target()) return "free function";
+  return "method of " + ClassName(callback.targetType());
+}
+
+std::string CoreMessageManager::GetTargetName(const BusCallback& callback) {
+  if (!callback.target()) return "null";
+  if (const Engine::Object* object = callback.targetObject()) return object->name();
+  return ClassName(callback.targetType());
+}
+
+int32_t CoreMessageManager::GetTargetInstanceID(const BusCallback& callback) {
+  const auto* behaviour = dynamic_cast<const Engine::Behaviour*>(callback.targetObject());
+  return behaviour && behaviour->gameObject() ? behaviour->gameObject()->GetInstanceID() : -1;
 }
 
 size_t CoreMessageManager::ListenerCount(std::string_view eventId) {

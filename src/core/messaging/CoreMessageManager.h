@@ -169,6 +169,22 @@ class CoreMessageManager : public CoreManagerBase<CoreMessageManager> {
     Send(eventId, message.GetTag(), message);
   }
 
+  // Pooled sends: the message leaves its holder for the bus, which returns it to its pool after
+  // the delivery. An empty holder (already sent) is refused with an error.
+  template <TaggedBusMessage T>
+  static void SendTaggedMessage(PooledMessagePtr<T> message) {
+    SendTaggedMessage(GetTypeName<T>(), std::move(message));
+  }
+  template <TaggedBusMessage T>
+  static void SendTaggedMessage(std::string_view eventId, PooledMessagePtr<T> message) {
+    if (!message) {
+      RefuseEmptySend(eventId);
+      return;
+    }
+    T* sent = message.Release();
+    Send(eventId, sent->GetTag(), *sent);
+  }
+
   // --- one-shot listeners: called once, then removed; they return the callback given ---
   template <BusMessage T>
   static MessageCallback<T> OnMessage(MessageCallback<T> callback) {
@@ -261,6 +277,15 @@ class CoreMessageManager : public CoreManagerBase<CoreMessageManager> {
   // wins).
   static void AddEventIDNames(std::span<const std::pair<std::string_view, std::string_view>> nameValuePairs);
 
+  // Diagnostics of a callback (nothing in the program calls them). C++ keeps no function names:
+  // the method name is the kind of callback and its target's class.
+  static std::string GetMethodName(const BusCallback& callback);
+  // The target's object name when it is an engine object, else its class; "null" without one.
+  static std::string GetTargetName(const BusCallback& callback);
+  // The instance id of the scene object whose behaviour is the target, else -1.
+  static int32_t GetTargetInstanceID(const BusCallback& callback);
+  static std::string_view GetFullActionName(const BusCallback& /*callback*/) { return "not_sure"; }
+
   // Live listeners of an event id (0 when none or no bus), and static-table entries.
   static size_t ListenerCount(std::string_view eventId);
   // Every registration: the live bus's and those waiting in the static table.
@@ -278,7 +303,11 @@ class CoreMessageManager : public CoreManagerBase<CoreMessageManager> {
   static CoreMessageManager* Live();
   static void Add(std::string_view eventId, const BusCallback& callback, ListenerTag tag, bool isStatic);
   static void Remove(std::string_view eventId, const BusCallback& callback, ListenerTag tag);
+  // A one-shot or await wrapper leaves the live bus and the static table (where it waits when it
+  // was registered before any bus).
+  static void RemoveWrapper(std::string_view eventId, const BusCallback& callback, ListenerTag tag);
   static void Send(std::string_view eventId, std::string_view tag, IMessage& message);
+  static void RefuseEmptySend(std::string_view eventId);
   static RegisteredListener MakeListener(std::string_view eventId, const BusCallback& callback, ListenerTag tag);
   static RegisteredListener* Find(ListenerMap& map, const RegisteredListener& listener);
   static bool AddToStaticTable(const RegisteredListener& listener);

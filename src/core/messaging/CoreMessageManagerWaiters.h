@@ -9,9 +9,10 @@ MessageCallback<T> CoreMessageManager::Once(std::string_view eventId, ListenerTa
     std::string eventId;
     std::optional<std::string> tag;
     BusCallback self;
+    // Removed first, so that a callback that throws still fires only once.
     void OnMessage(T& message) {
+      RemoveWrapper(eventId, self, tag);
       callback(message);
-      Remove(eventId, self, tag);
     }
   };
   auto wrapper = std::make_shared<Wrapper>();
@@ -36,21 +37,21 @@ Engine::AsyncOperationPtr CoreMessageManager::Either(std::string_view firstEvent
     std::optional<std::string> firstTag, secondTag;
     BusCallback firstSelf, secondSelf;
     bool fired = false;
-    void RemoveFirst() { Remove(firstEventId, firstSelf, firstTag); }
-    void RemoveSecond() { Remove(secondEventId, secondSelf, secondTag); }
+    void RemoveFirst() { RemoveWrapper(firstEventId, firstSelf, firstTag); }
+    void RemoveSecond() { RemoveWrapper(secondEventId, secondSelf, secondTag); }
     void OnFirst(A& message) {
       if (fired) return;
       fired = true;
-      first(message);
       RemoveFirst();
       RemoveSecond();
+      first(message);
     }
     void OnSecond(B& message) {
       if (fired) return;
       fired = true;
-      second(message);
       RemoveSecond();
       RemoveFirst();
+      second(message);
     }
   };
   auto pair = std::make_shared<Pair>();
@@ -67,8 +68,13 @@ Engine::AsyncOperationPtr CoreMessageManager::Either(std::string_view firstEvent
   Add(secondEventId, BusCallback::Member<B>(raw, &Pair::OnSecond, pair), secondTag, false);
   if (!timeoutMs) return nullptr;
   auto op = std::make_shared<Engine::AsyncOperation>();
-  // On a time-out the wrappers stay: a later message still runs its callback once.
-  PollUntil(*timeoutMs, [pair] { return pair->fired; }, [op] { op->Complete(); });
+  // On a time-out the wrappers stay on the live bus (a later message still runs its callback
+  // once) but leave the static table, so that no later bus takes them in.
+  PollUntil(*timeoutMs, [pair] { return pair->fired; }, [op, pair] {
+    RemoveStaticRegisteredListener(pair->firstEventId, pair->firstSelf, pair->firstTag);
+    RemoveStaticRegisteredListener(pair->secondEventId, pair->secondSelf, pair->secondTag);
+    op->Complete();
+  });
   return op;
 }
 
@@ -77,21 +83,25 @@ std::shared_ptr<MessageAwait<T>> CoreMessageManager::AwaitTagged(ListenerTag tag
   static_assert(std::is_copy_constructible_v<T>, "an awaited message class must be copyable");
   struct Waiter {
     std::shared_ptr<T> received;
+    std::string eventId;
+    std::optional<std::string> tag;
+    BusCallback self;
     void OnMessage(T& message) {
-      if (!received) received = std::make_shared<T>(static_cast<const T&>(message));
+      if (received) return;
+      RemoveWrapper(eventId, self, tag);
+      received = std::make_shared<T>(static_cast<const T&>(message));
     }
   };
   auto waiter = std::make_shared<Waiter>();
-  const std::string eventId(GetTypeName<T>());
-  std::optional<std::string> ownTag;
-  if (tag) ownTag.emplace(*tag);
-  const BusCallback self = BusCallback::Member<T>(waiter.get(), &Waiter::OnMessage);
-  Add(eventId, BusCallback::Member<T>(waiter.get(), &Waiter::OnMessage, waiter), tag, false);
+  waiter->eventId = GetTypeName<T>();
+  if (tag) waiter->tag.emplace(*tag);
+  waiter->self = BusCallback::Member<T>(waiter.get(), &Waiter::OnMessage);
+  Add(waiter->eventId, BusCallback::Member<T>(waiter.get(), &Waiter::OnMessage, waiter), tag, false);
   auto op = std::make_shared<MessageAwait<T>>();
   PollUntil(
       timeoutMs, [waiter] { return waiter->received != nullptr; },
-      [waiter, op, eventId, ownTag, self] {
-        Remove(eventId, self, ownTag);
+      [waiter, op] {
+        RemoveWrapper(waiter->eventId, waiter->self, waiter->tag);
         op->message_ = waiter->received;
         op->Complete();
       });

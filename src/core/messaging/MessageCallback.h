@@ -8,6 +8,7 @@
 #include <concepts>
 #include <cstring>
 #include <memory>
+#include <typeinfo>
 #include <type_traits>
 #include <utility>
 
@@ -18,7 +19,7 @@
 class BusCallback {
  public:
   using Thunk = void (*)(const BusCallback&, IMessage&);
-  using FunctionKey = std::array<unsigned char, 2 * sizeof(void*)>;
+  using FunctionKey = Engine::FunctionKey;
 
   BusCallback() = default;
 
@@ -35,16 +36,20 @@ class BusCallback {
   }
   // The object the callback is called on; nullptr for a free function.
   const void* target() const { return target_; }
+  // For diagnostics: the target's class (none for a free function), and the target as an
+  // engine object while it lives (none for other targets).
+  const std::type_info* targetType() const { return targetType_; }
+  const Engine::Object* targetObject() const { return anchor_ ? anchor_->object : nullptr; }
 
   // `keepAlive` owns the object for as long as the callback exists (one-shot wrappers).
   template <class T, class C>
   static BusCallback Member(C* object, void (C::*fn)(T&), std::shared_ptr<void> keepAlive = {}) {
     BusCallback cb;
     if (!object || !fn) return cb;
-    static_assert(sizeof(fn) <= sizeof(FunctionKey));
     cb.thunk_ = &MemberThunk<T, C>;
     cb.target_ = static_cast<void*>(object);
-    std::memcpy(cb.function_.data(), &fn, sizeof(fn));
+    cb.targetType_ = &typeid(C);
+    cb.function_ = Engine::MakeFunctionKey(fn);
     cb.owner_ = std::move(keepAlive);
     if constexpr (std::is_base_of_v<Engine::Object, C>)
       cb.anchor_ = static_cast<const Engine::Object*>(object)->Anchor();
@@ -55,9 +60,8 @@ class BusCallback {
   static BusCallback Free(void (*fn)(T&)) {
     BusCallback cb;
     if (!fn) return cb;
-    static_assert(sizeof(fn) <= sizeof(FunctionKey));
     cb.thunk_ = &FreeThunk<T>;
-    std::memcpy(cb.function_.data(), &fn, sizeof(fn));
+    cb.function_ = Engine::MakeFunctionKey(fn);
     return cb;
   }
 
@@ -67,6 +71,7 @@ class BusCallback {
     auto stored = std::make_shared<F>(std::move(fn));
     cb.thunk_ = &FunctorThunk<T, F>;
     cb.target_ = stored.get();
+    cb.targetType_ = &typeid(F);
     cb.owner_ = std::move(stored);
     return cb;
   }
@@ -88,14 +93,12 @@ class BusCallback {
  private:
   template <class T, class C>
   static void MemberThunk(const BusCallback& cb, IMessage& message) {
-    void (C::*fn)(T&);
-    std::memcpy(&fn, cb.function_.data(), sizeof(fn));
+    const auto fn = Engine::FunctionFromKey<void (C::*)(T&)>(cb.function_);
     (static_cast<C*>(cb.target_)->*fn)(Cast<T>(message));
   }
   template <class T>
   static void FreeThunk(const BusCallback& cb, IMessage& message) {
-    void (*fn)(T&);
-    std::memcpy(&fn, cb.function_.data(), sizeof(fn));
+    const auto fn = Engine::FunctionFromKey<void (*)(T&)>(cb.function_);
     fn(Cast<T>(message));
   }
   template <class T, class F>
@@ -105,6 +108,7 @@ class BusCallback {
 
   Thunk thunk_ = nullptr;
   void* target_ = nullptr;
+  const std::type_info* targetType_ = nullptr;
   FunctionKey function_{};
   std::shared_ptr<void> owner_;
   std::shared_ptr<Engine::ObjectAnchor> anchor_;  // the target's, when it is a scene object

@@ -1,31 +1,16 @@
 #include "core/messaging/MessageParam.h"
 
-#include <charconv>
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/AsciiText.h"
+#include "util/InvariantNumber.h"
+#include "util/TextUtf16.h"
+
 namespace {
-
-std::string_view Trim(std::string_view s) {
-  const auto isSpace = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
-  while (!s.empty() && isSpace(s.front())) s.remove_prefix(1);
-  while (!s.empty() && isSpace(s.back())) s.remove_suffix(1);
-  return s;
-}
-
-[[noreturn]] void ThrowFormat() { throw std::invalid_argument("Input string was not in a correct format."); }
 
 [[noreturn]] void ThrowOverflow(std::string_view typeName) {
   throw std::out_of_range("Value was either too large or too small for " + std::string(typeName) + ".");
-}
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
 }
 
 }  // namespace
@@ -54,9 +39,9 @@ bool MessageParam::ToBool() const {
     case Kind::Float: return v_.f != 0.0f;
     case Kind::Double: return v_.d != 0.0;
     case Kind::String: {
-      const std::string_view t = Trim(text_);
-      if (EqualsIgnoreCase(t, "True")) return true;
-      if (EqualsIgnoreCase(t, "False")) return false;
+      const std::string_view t = TextUtf16::Trim(text_);
+      if (Engine::EqualsIgnoreAsciiCase(t, "True")) return true;
+      if (Engine::EqualsIgnoreAsciiCase(t, "False")) return false;
       throw std::invalid_argument("String '" + text_ + "' was not recognized as a valid Boolean.");
     }
     default: throw InvalidCastError(StoredTypeName(), "System.Boolean");
@@ -92,15 +77,13 @@ int64_t MessageParam::ToInteger(int64_t min, int64_t max, std::string_view typeN
       value = static_cast<int64_t>(d);
       break;
     }
-    case Kind::String: {
-      std::string_view t = Trim(text_);
-      if (!t.empty() && t.front() == '+') t.remove_prefix(1);
-      if (t.empty()) ThrowFormat();
-      const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
-      if (ec == std::errc::result_out_of_range) ThrowOverflow(typeName);
-      if (ec != std::errc() || end != t.data() + t.size()) ThrowFormat();
+    case Kind::String:
+      try {
+        value = Invariant::ParseInt64(text_);
+      } catch (const Invariant::OverflowError&) {
+        ThrowOverflow(typeName);
+      }
       break;
-    }
     default: throw InvalidCastError(StoredTypeName(), typeName);
   }
   if (value < min || value > max) ThrowOverflow(typeName);
@@ -115,36 +98,36 @@ double MessageParam::ToDouble(std::string_view typeName) const {
     case Kind::Enum: return static_cast<double>(v_.i64);
     case Kind::Float: return v_.f;
     case Kind::Double: return v_.d;
-    case Kind::String: {
-      std::string_view t = Trim(text_);
-      if (!t.empty() && t.front() == '+') t.remove_prefix(1);
-      double value = 0.0;
-      const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
-      if (ec == std::errc::result_out_of_range) ThrowOverflow(typeName);
-      if (t.empty() || ec != std::errc() || end != t.data() + t.size()) ThrowFormat();
-      return value;
-    }
+    case Kind::String:
+      try {
+        return Invariant::ParseDouble(text_);
+      } catch (const Invariant::OverflowError&) {
+        ThrowOverflow(typeName);
+      }
     default: throw InvalidCastError(StoredTypeName(), typeName);
   }
 }
 
+float MessageParam::ToSingle() const {
+  if (kind_ == Kind::Float) return v_.f;
+  if (kind_ != Kind::String) return static_cast<float>(ToDouble("System.Single"));
+  try {
+    return Invariant::ParseSingle(text_);
+  } catch (const Invariant::OverflowError&) {
+    ThrowOverflow("System.Single");
+  }
+}
+
 std::string MessageParam::ToText() const {
-  char buffer[64];
   switch (kind_) {
     case Kind::Null: return {};
     case Kind::String: return text_;
-    case Kind::Bool: return v_.b ? "True" : "False";
+    case Kind::Bool: return Invariant::ToString(v_.b);
     case Kind::Int32:
-    case Kind::Int64:
-    case Kind::Enum: return std::to_string(v_.i64);
-    case Kind::Float: {
-      const auto r = std::to_chars(buffer, buffer + sizeof buffer, v_.f);
-      return std::string(buffer, r.ptr);
-    }
-    case Kind::Double: {
-      const auto r = std::to_chars(buffer, buffer + sizeof buffer, v_.d);
-      return std::string(buffer, r.ptr);
-    }
+    case Kind::Int64: return Invariant::ToString(v_.i64);
+    case Kind::Enum: return text_.empty() ? Invariant::ToString(v_.i64) : text_;
+    case Kind::Float: return Invariant::ToString(v_.f);
+    case Kind::Double: return Invariant::ToString(v_.d);
     default: throw InvalidCastError(StoredTypeName(), "System.String");
   }
 }

@@ -1,9 +1,10 @@
 #pragma once
 // One named value of a plain message: null, boolean, integer, floating point, text, enumeration
 // value or any other object. `As<T>` reads it back with .NET-style value conversions
-// (between number kinds, to and from text, to boolean); a value that cannot be cast
-// throws InvalidCastError, text that is no number or a number out of range throw
-// std::invalid_argument / std::out_of_range.
+// (between number kinds, to and from text, to boolean); numbers become text and text numbers
+// as the runtime writes and reads them (util/InvariantNumber.h), enumerations their names. A
+// value that cannot be cast throws InvalidCastError, text that is no number or a number out of
+// range throw std::invalid_argument / std::out_of_range.
 #include <any>
 #include <concepts>
 #include <cstdint>
@@ -29,10 +30,13 @@ class MessageParam {
   MessageParam(const char* v) : kind_(v ? Kind::String : Kind::Null), text_(v ? v : "") {}
   MessageParam(std::string_view v) : kind_(Kind::String), text_(v) {}
   MessageParam(std::string v) : kind_(Kind::String), text_(std::move(v)) {}
+  // An enumeration with a `ToString(E)` of its own (found by argument-dependent look-up) is
+  // written as that name; without one, as its number.
   template <class E>
     requires std::is_enum_v<E>
   MessageParam(E v) : kind_(Kind::Enum), enumType_(&typeid(E)) {
     v_.i64 = static_cast<int64_t>(v);
+    if constexpr (requires { std::string(ToString(v)); }) text_ = std::string(ToString(v));
   }
   template <class T>
     requires(!std::is_arithmetic_v<T> && !std::is_enum_v<T> && !std::is_null_pointer_v<T> &&
@@ -57,7 +61,7 @@ class MessageParam {
       return static_cast<T>(ToInteger(static_cast<int64_t>(std::numeric_limits<T>::min()), kMax64,
                                       sizeof(T) == 8 ? "System.Int64" : "System.Int32"));
     } else if constexpr (std::is_same_v<T, float>) {
-      return kind_ == Kind::Float ? v_.f : static_cast<float>(ToDouble("System.Single"));
+      return ToSingle();
     } else if constexpr (std::is_same_v<T, double>) {
       return ToDouble("System.Double");
     } else if constexpr (std::is_same_v<T, std::string>) {
@@ -79,6 +83,7 @@ class MessageParam {
   int64_t ToEnumValue() const;
   int64_t ToInteger(int64_t min, int64_t max, std::string_view typeName) const;
   double ToDouble(std::string_view typeName) const;
+  float ToSingle() const;
   std::string ToText() const;
 
   Kind kind_ = Kind::Null;
@@ -89,6 +94,6 @@ class MessageParam {
     double d;
   } v_{};
   const std::type_info* enumType_ = nullptr;
-  std::string text_;
+  std::string text_;  // a text, or an enumeration value's name
   std::any object_;
 };

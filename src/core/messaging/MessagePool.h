@@ -62,3 +62,44 @@ class MessagePool {
   std::unordered_map<const Engine::TypeInfo*, Stack> messagePool_;
   int32_t defaultPoolSize_;
 };
+
+// The caller's hold on a message taken from a pool. It returns an unsent message to its pool
+// when it goes; a send takes the message out of it (the bus returns it to the pool after the
+// delivery), so the same hold cannot send twice. Sends by reference (`*held`) only lend it.
+// T offers `SetHeld(bool)`: a held message does not go to its pool when a delivery ends.
+template <class T>
+class PooledMessagePtr {
+ public:
+  PooledMessagePtr() = default;
+  explicit PooledMessagePtr(std::unique_ptr<T> message) : message_(std::move(message)) {
+    if (message_) message_->SetHeld(true);
+  }
+  PooledMessagePtr(PooledMessagePtr&& other) noexcept = default;
+  PooledMessagePtr& operator=(PooledMessagePtr&& other) noexcept {
+    if (this != &other) {
+      Reset();
+      message_ = std::move(other.message_);
+    }
+    return *this;
+  }
+  ~PooledMessagePtr() { Reset(); }
+
+  T* get() const { return message_.get(); }
+  T* operator->() const { return message_.get(); }
+  T& operator*() const { return *message_; }
+  explicit operator bool() const { return message_ != nullptr; }
+
+  // Gives the message up: from now on its next ReturnToPool puts it in the pool.
+  T* Release() {
+    T* message = message_.release();
+    if (message) message->SetHeld(false);
+    return message;
+  }
+  // Returns a held message to its pool.
+  void Reset() {
+    if (T* message = Release()) message->ReturnToPool();
+  }
+
+ private:
+  std::unique_ptr<T> message_;
+};

@@ -1,7 +1,8 @@
 #pragma once
 // Window life-cycle messages, sent tagged with the window's class name. The six concrete ones
-// are pooled: `Create` takes an idle one from the bus's pool (or makes one) and the bus returns
-// it there after the delivery.
+// are pooled: `Create` takes an idle one from the bus's pool (or makes one) and hands it out in a
+// PooledMessagePtr; sending it with std::move gives it to the bus, which returns it to the pool
+// after the delivery, and a message never sent goes back when its holder goes.
 #include <memory>
 #include <string_view>
 
@@ -40,22 +41,25 @@ class PooledWindowMessage : public WindowMessage {
     return *this;
   }
 
-  static Self& Create(std::string_view tag, UI_Window* window) {
+  static PooledMessagePtr<Self> Create(std::string_view tag, UI_Window* window) {
     std::unique_ptr<Self> message = CoreMessageManager::MessagePool().RemoveMessageFromPool<Self>();
     if (!message) message = std::make_unique<Self>();
     message->fromPool_ = true;
     message->SetParams(tag, window);
-    return *message.release();
+    return PooledMessagePtr<Self>(std::move(message));
   }
 
+  // A held message stays with its holder (a send by reference only lends it).
   void ReturnToPool() override {
     ClearParams();
-    if (!fromPool_) return;
+    if (!fromPool_ || held_) return;
     CoreMessageManager::MessagePool().AddMessageToPool<Self>(std::unique_ptr<Self>(static_cast<Self*>(this)));
   }
+  void SetHeld(bool held) { held_ = held; }
 
  private:
   bool fromPool_ = false;  // made by Create, so owned by the pool once returned
+  bool held_ = false;      // in a PooledMessagePtr
 };
 
 #define KVRT_WINDOW_MESSAGE(Name)                                 \

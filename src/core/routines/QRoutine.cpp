@@ -1,11 +1,9 @@
 #include "core/routines/QRoutine.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-
+#include "core/logging/Dbg.h"
 #include "core/routines/QRoutineGroup.h"
 #include "core/routines/QRoutineMaster.h"
+#include "engine/Demangle.h"
 #include "engine/Time.h"
 
 const char* ToString(QRoutineState state) {
@@ -64,23 +62,42 @@ void QRoutine::Start() {
   Step();
 }
 
+namespace {
+// Runs a caller's action once; its failure is logged and ends nothing else.
+void RunAction(QRoutineAction action, QRoutine& routine) {
+  if (!action) return;
+  try {
+    action(routine);
+  } catch (...) {
+    Dbg::LogException(std::current_exception());
+  }
+}
+}  // namespace
+
+// The state is set before the action runs, so that a Cancel or Finish from inside it is a no-op.
 void QRoutine::Cancel() {
-  if (state_ == QRoutineState::Running && canceledAction_) canceledAction_(*this);
+  const bool wasRunning = state_ == QRoutineState::Running;
   noYield_ = false;
   state_ = QRoutineState::Canceled;
+  if (wasRunning) RunAction(std::move(canceledAction_), *this);
 }
 
 void QRoutine::Finish() {
   auto group = parentGroup_.lock();
   if (group && group->TargetObjectDestroyed()) {
-    if (state_ == QRoutineState::Running && canceledAction_) canceledAction_(*this);
-    noYield_ = false;
-    state_ = QRoutineState::Canceled;
+    Cancel();
     return;
   }
-  if (state_ == QRoutineState::Running && finishedAction_) finishedAction_(*this);
-  state_ = QRoutineState::Finished;
+  const bool wasRunning = state_ == QRoutineState::Running;
   noYield_ = false;
+  state_ = QRoutineState::Finished;
+  if (wasRunning) RunAction(std::move(finishedAction_), *this);
+}
+
+void QRoutine::Fail() {
+  Dbg::LogException(std::current_exception());
+  failed_ = true;
+  Finish();
 }
 
 Engine::Routine QRoutine::WaitFor(QRoutinePtr routine) {
@@ -120,6 +137,15 @@ void QRoutine::TakeNewValue(Engine::Wait& wait) {
 }
 
 void QRoutine::Step() {
+  try {
+    StepOnce();
+  } catch (...) {
+    // A start action or a wait condition failed: the routine ends here.
+    Fail();
+  }
+}
+
+void QRoutine::StepOnce() {
   while (true) {
     if (startAction_) startAction_(*this);
     if (innerStack_.empty()) {
@@ -134,7 +160,9 @@ void QRoutine::Step() {
         return;
       }
       if (Waiting(wait)) return;
-      if (!QRoutineMaster::GuardedAdvance(routine_, this)) {
+      bool failed = false;
+      if (!QRoutineMaster::GuardedAdvance(routine_, this, &failed)) {
+        failed_ = failed;
         Finish();
         return;
       }
@@ -160,16 +188,6 @@ void QRoutine::Step() {
 }
 
 std::string QRoutine::Name() const { return name_.empty() ? RoutineName() : name_; }
-
-namespace {
-std::string Demangle(const char* name) {
-  int status = 0;
-  char* d = abi::__cxa_demangle(name, nullptr, nullptr, &status);
-  std::string out = status == 0 && d ? d : name;
-  std::free(d);
-  return out;
-}
-}  // namespace
 
 std::string QRoutine::PrettyName(std::string_view signature) {
   // The parameter list: the first "(" outside template brackets.
@@ -213,7 +231,7 @@ std::string QRoutine::PrettyName(std::string_view signature) {
 
 std::string QRoutine::RoutineName() const {
   if (routine_ || (routineFunction_ && *routineFunction_)) return PrettyName(routineFunction_);
-  if (startAction_) return Demangle(startAction_.target_type().name());
+  if (startAction_) return Engine::Demangle(startAction_.target_type().name());
   return "None";
 }
 

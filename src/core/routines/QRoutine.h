@@ -140,9 +140,11 @@ class QRoutine : public std::enable_shared_from_this<QRoutine> {
 
   // Only from Queued: Running, then one step.
   void Start();
-  // From Running with the cancelled action; from any state to Canceled.
+  // From Running with the cancelled action; from any state to Canceled. The state is set before
+  // the action runs; an action that throws is logged.
   void Cancel();
-  // Finished with the finished action, or Canceled when the group's target is gone.
+  // Finished with the finished action, or Canceled when the group's target is gone (state first,
+  // then the action, as for Cancel).
   void Finish();
   // A routine that waits a frame at a time while this one is queued or running.
   Engine::Routine Wait();
@@ -150,6 +152,9 @@ class QRoutine : public std::enable_shared_from_this<QRoutine> {
   bool Running() const { return state_ == QRoutineState::Queued || state_ == QRoutineState::Running; }
   bool Canceled() const { return state_ == QRoutineState::Canceled; }
   bool Finished() const { return state_ == QRoutineState::Finished; }
+  // Whether it ended because its routine, its start action or a wait condition threw: it is then
+  // Finished (or Canceled when its target is gone) and its finished action can read this.
+  bool Failed() const { return failed_; }
   QRoutineState state() const { return state_; }
   bool noYield() const { return noYield_; }
   QRoutineAddPriority addPriority() const { return addPriority_; }
@@ -184,7 +189,11 @@ class QRoutine : public std::enable_shared_from_this<QRoutine> {
     QRoutinePtr waitFor;
   };
 
+  // One step; a start action or a wait condition that throws ends the routine as failed.
   void Step();
+  void StepOnce();
+  // Logs the exception being handled and ends the routine as failed.
+  void Fail();
   // Whether the current value of a routine holds the routine back.
   static bool Waiting(const Engine::Wait& wait);
   // Pushes a yielded routine or QRoutine, or sets noYield for NoYield.
@@ -198,6 +207,7 @@ class QRoutine : public std::enable_shared_from_this<QRoutine> {
   std::weak_ptr<QRoutineGroup> parentGroup_;
   QRoutineState state_ = QRoutineState::Queued;
   bool noYield_ = false;
+  bool failed_ = false;
   QRoutineAddPriority addPriority_;
   QRoutineAction startAction_;
   QRoutineAction finishedAction_;

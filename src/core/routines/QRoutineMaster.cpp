@@ -36,9 +36,11 @@ const std::shared_ptr<QRoutineGroup>& QRoutineMaster::MasterGroup() {
 }
 
 const std::shared_ptr<QRoutineGroup>& QRoutineMaster::StandardGroup() {
-  if (!standardGroup_ || standardGroup_->Removed()) {
+  // Made anew when removed, or when the master group it hung under was removed and replaced.
+  const auto& master = MasterGroup();
+  if (!standardGroup_ || standardGroup_->Removed() || standardGroup_->parentGroup() != master) {
     standardGroup_ = QRoutineGroup::Create("Standard");
-    MasterGroup()->AddSubGroup(standardGroup_);
+    master->AddSubGroup(standardGroup_);
   }
   return standardGroup_;
 }
@@ -48,7 +50,7 @@ void QRoutineMaster::TrackAsset(Engine::Object* asset) {
   if (auto group = currentActiveQRoutine_->parentGroup()) group->TrackAsset(asset);
 }
 
-bool QRoutineMaster::GuardedAdvance(Engine::Routine::Handle handle, QRoutine* owner) {
+bool QRoutineMaster::GuardedAdvance(Engine::Routine::Handle handle, QRoutine* owner, bool* failed) {
   // An ended routine stays ended (its finish may have failed and be tried again): never resume it.
   if (handle.done()) return false;
   // Restored afterwards, so that a routine started inside a step leaves the outer one active.
@@ -59,6 +61,7 @@ bool QRoutineMaster::GuardedAdvance(Engine::Routine::Handle handle, QRoutine* ow
   auto& promise = handle.promise();
   if (promise.error) {
     Dbg::LogException(std::exchange(promise.error, nullptr));
+    if (failed) *failed = true;
     return false;
   }
   return !handle.done();
@@ -100,6 +103,13 @@ void QRoutineMaster::Update() {
     std::vector<std::shared_ptr<QRoutineAsync>> completed(std::make_move_iterator(done),
                                                           std::make_move_iterator(pendingAsync_.end()));
     pendingAsync_.erase(done, pendingAsync_.end());
-    for (auto& op : completed) op->Complete();
+    // A completion listener that throws is logged; the other operations still complete.
+    for (auto& op : completed) {
+      try {
+        op->Complete();
+      } catch (...) {
+        Dbg::LogException(std::current_exception());
+      }
+    }
   }
 }

@@ -30,9 +30,9 @@ class QRoutineMaster : public SceneBehaviour {
   // Tracks the asset on the group of the routine whose step is running.
   static void TrackAsset(Engine::Object* asset);
 
-  // Runs `handle` to its next yield for `owner`; a failure is logged and counts as the end.
-  // Returns whether the routine is still going.
-  static bool GuardedAdvance(Engine::Routine::Handle handle, QRoutine* owner);
+  // Runs `handle` to its next yield for `owner`; a failure is logged, counts as the end and sets
+  // `*failed`. Returns whether the routine is still going.
+  static bool GuardedAdvance(Engine::Routine::Handle handle, QRoutine* owner, bool* failed = nullptr);
 
   // Completes `operation` once its routine has ended.
   static void WatchAsync(std::shared_ptr<QRoutineAsync> operation);

@@ -21,7 +21,10 @@ void WaitController::Init() {
   Engine::SceneManager::DontDestroyOnLoad(go);
 }
 
-void WaitController::Add(WaiterPtr waiter) { pendingWaiters_.push_back(std::move(waiter)); }
+void WaitController::Add(WaiterPtr waiter) {
+  pendingWaiters_.push_back(std::move(waiter));
+  pendingFrames_.push_back(Engine::Time::inFrame() ? Engine::Time::frameCount() : -1);
+}
 
 WaiterPtr WaitController::DoAfter(std::function<bool()> condition, std::function<void()> action) {
   auto waiter = std::make_shared<Waiter>(std::move(condition), std::move(action));
@@ -83,6 +86,20 @@ void WaitController::Start() {
     instance_ = this;
   else if (instance_.get() != this)
     Engine::Object::Destroy(gameObject());
+  // A controller made during a frame had no late pass in it: the waiters of earlier frames join
+  // now, as they would have at that pass; those of this frame still wait for its late pass.
+  const int32_t now = Engine::Time::frameCount();
+  size_t kept = 0;
+  for (size_t i = 0; i < pendingWaiters_.size(); ++i) {
+    if (pendingFrames_[i] >= 0 && pendingFrames_[i] < now) {
+      trackedWaiters_.push_back(std::move(pendingWaiters_[i]));
+    } else {
+      pendingWaiters_[kept] = std::move(pendingWaiters_[i]);
+      pendingFrames_[kept++] = pendingFrames_[i];
+    }
+  }
+  pendingWaiters_.resize(kept);
+  pendingFrames_.resize(kept);
 }
 
 void WaitController::Update() {
@@ -120,6 +137,7 @@ void WaitController::LateUpdate() {
   RemoveFinished();
   for (auto& w : pendingWaiters_) trackedWaiters_.push_back(std::move(w));
   pendingWaiters_.clear();
+  pendingFrames_.clear();
 }
 
 }  // namespace OV::Waiters

@@ -1,7 +1,8 @@
 #pragma once
 // The deferred-call scheduler, kept across scenes: calls after seconds, after frames or when a
 // condition holds, advanced in the frame, fixed-step and late passes. Waiters made during a frame
-// join at its late pass, so they are first advanced in the next frame. An action runs even when
+// join at its late pass, so they are first advanced in the next frame; those made in the frame
+// that created the controller (it has no late pass there) join at its start, with the same timing. An action runs even when
 // the object that scheduled it is gone (unless cancelled by id): capture objects as Engine::Ref.
 #include <cstdint>
 #include <functional>
@@ -53,6 +54,7 @@ class WaitController : public SceneBehaviour {
   inline static Engine::Ref<WaitController> instance_;
   std::vector<WaiterPtr> trackedWaiters_;
   std::vector<WaiterPtr> pendingWaiters_;
+  std::vector<int32_t> pendingFrames_;  // the frame each pending waiter was made in; -1 between frames
   float timeLastFrame_ = 0.0f;
 };
 

@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "data/LazyDef.h"
-#include "engine/Math.h"
+#include "engine/Color.h"
 #include "engine/TypeInfo.h"
 #include "util/DateTime.h"
 

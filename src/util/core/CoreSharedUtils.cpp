@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Transform.h"
+#include "util/CultureText.h"
 #include "util/InvariantNumber.h"
 #include "util/TextUtf16.h"
 
@@ -70,17 +71,8 @@ bool CoreSharedUtils::WithinDistance(const Engine::Transform* a, const Engine::T
 }
 
 std::vector<Engine::Transform*>& CoreSharedUtils::SortAlphabetically(std::vector<Engine::Transform*>& list) {
-  const auto key = [](const Engine::Transform* t) { return TextUtf16::ToUtf16(t->gameObject()->name()); };
-  std::stable_sort(list.begin(), list.end(), [&](const Engine::Transform* x, const Engine::Transform* y) {
-    const std::u16string a = key(x), b = key(y);
-    for (size_t i = 0; i < a.size() && i < b.size(); ++i) {
-      const char16_t la = TextUtf16::ToLowerInvariant(a[i]), lb = TextUtf16::ToLowerInvariant(b[i]);
-      if (la != lb) return la < lb;
-    }
-    if (a.size() != b.size()) return a.size() < b.size();
-    for (size_t i = 0; i < a.size(); ++i)
-      if (a[i] != b[i]) return TextUtf16::ToLowerInvariant(a[i]) == a[i];  // lower case first
-    return false;
+  std::stable_sort(list.begin(), list.end(), [](const Engine::Transform* x, const Engine::Transform* y) {
+    return CultureText::Less(x->gameObject()->name(), y->gameObject()->name());
   });
   return list;
 }

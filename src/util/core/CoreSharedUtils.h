@@ -103,8 +103,13 @@ class CoreSharedUtils {
   static const std::vector<std::string>& InternetCheckAddresses();
 
   static std::string GetAppUpdateURL();
-  // The device's quit request.
+  // The device's quit request: closes the current popup, else quits without a scene core, else
+  // asks the player.
   static void OnAndroidQuit();
+  // Sends the engine's quit requests (Engine::Application::RequestQuit) as the bus message
+  // "OnAndroidQuit" and answers that message with OnAndroidQuit (a static listener, so every bus
+  // of the run has it). Without a bus the request is answered at once. Once per runtime.
+  static void ConnectQuitRequest();
 
   // What the reset entry and the internet check ask of managers and windows of other layers.
   // The core fills these in as those exist; an empty one means that party does not exist.

@@ -168,6 +168,20 @@ std::string CoreSharedUtils::GetAppUpdateURL() {
   return Env().urlDefProd ? Env().urlDefProd(defId) : std::string();
 }
 
+namespace {
+void OnQuitMessage(Message&) { CoreSharedUtils::OnAndroidQuit(); }
+}  // namespace
+
+void CoreSharedUtils::ConnectQuitRequest() {
+  CoreMessageManager::AddStaticListener(CoreEventID::OnAndroidQuit, &OnQuitMessage);
+  Engine::Application::quitRequested().Add([] {
+    if (CoreMessageManager::ListenerCount(CoreEventID::OnAndroidQuit) == 0)
+      OnAndroidQuit();
+    else
+      CoreMessageManager::SendMessage(CoreEventID::OnAndroidQuit);
+  });
+}
+
 void CoreSharedUtils::OnAndroidQuit() {
   if (Env().closeCurrentPopup && Env().closeCurrentPopup()) return;
   if (!Env().sceneCoreExists || !Env().sceneCoreExists() || !Env().queuePopupYesNo) {

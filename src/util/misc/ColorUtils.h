@@ -2,7 +2,7 @@
 // Colour helpers. So far the hexadecimal form the charts use.
 #include <string_view>
 
-#include "engine/Math.h"
+#include "engine/Color.h"
 
 class ColorUtils {
  public:

@@ -11,6 +11,7 @@
 #include "engine/Application.h"
 #include "core/logging/Dbg.h"
 #include "engine/Runtime.h"
+#include "engine/SafeFiles.h"
 
 namespace fs = std::filesystem;
 
@@ -81,12 +82,16 @@ std::vector<std::string> FindPaths() {
 }
 
 bool WriteAll(const fs::path& path, const std::vector<uint8_t>& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) throw std::runtime_error("cannot open " + path.string() + " for writing");
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  if (!out) throw std::runtime_error("cannot write " + path.string());
+  Engine::SafeFiles::WriteReplacing(
+      path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
   return true;
+}
+
+// A relative path that stays inside the data folder; anything else is logged.
+bool Contained(std::string_view relativePath) {
+  if (Engine::SafeFiles::IsContainedName(relativePath)) return true;
+  Dbg::LogError("PersistentDataPathUtil: refusing " + std::string(relativePath) + ": it leaves the data folder");
+  return false;
 }
 
 void RemoveQuietly(const fs::path& path) {
@@ -132,7 +137,7 @@ bool PersistentDataPathUtil::IsDirectoryWritable(const std::string& folder) {
 }
 
 std::optional<std::string> PersistentDataPathUtil::GetPersistentFile(std::string_view relativePath) {
-  if (relativePath.empty()) return std::nullopt;
+  if (relativePath.empty() || !Contained(relativePath)) return std::nullopt;
   for (const auto& folder : PersistentDataPaths()) {
     if (FileExists(folder, relativePath)) return (fs::path(folder) / relativePath).string();
   }
@@ -140,11 +145,13 @@ std::optional<std::string> PersistentDataPathUtil::GetPersistentFile(std::string
 }
 
 bool PersistentDataPathUtil::FileExists(const std::string& folder, std::string_view relativePath) {
+  if (!Contained(relativePath)) return false;
   std::error_code ec;
   return fs::is_directory(folder, ec) && fs::is_regular_file(fs::path(folder) / relativePath, ec);
 }
 
 bool PersistentDataPathUtil::SaveData(std::string_view relativePath, const std::vector<uint8_t>& bytes) {
+  if (!Contained(relativePath)) return false;
   if (const auto existing = GetPersistentFile(relativePath)) {
     try {
       return WriteAll(*existing, bytes);
@@ -158,6 +165,7 @@ bool PersistentDataPathUtil::SaveData(std::string_view relativePath, const std::
 
 bool PersistentDataPathUtil::SaveData(std::string_view relativePath, const std::vector<uint8_t>& bytes,
                                       size_t firstCandidateIndex) {
+  if (!Contained(relativePath)) return false;
   const auto& paths = PersistentDataPaths();
   for (size_t i = firstCandidateIndex; i < paths.size(); ++i) {
     const fs::path full = fs::path(paths[i]) / relativePath;

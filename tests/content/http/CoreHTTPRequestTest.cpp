@@ -120,7 +120,7 @@ TEST_F(CoreHTTPRequestTest, MalformedAddressFailsAfterItsRetries) {
   EXPECT_EQ(r->StatusCode(), -1);
   EXPECT_EQ(r->Retries(), 4);
   EXPECT_EQ(r->DataAsText(), std::nullopt);
-  EXPECT_NE(r->ErrorMessage(Log::None)->find("\nError: "), std::string::npos);
+  EXPECT_NE(r->ErrorMessage(Log::None)->find("\nError: URL using bad/illegal format"), std::string::npos);
 }
 
 TEST_F(CoreHTTPRequestTest, WaitUntilFinishedEndsWithTheAttempt) {
@@ -323,6 +323,8 @@ TEST_F(CoreHTTPRequestTest, QueryStringsStayOutOfLogsAndReports) {
   EXPECT_EQ(r->ErrorMessage(Log::Error)->find("s3cr3t"), std::string::npos);
   for (const auto& line : rt_.log().Lines()) EXPECT_EQ(line.message.find("s3cr3t"), std::string::npos) << line.message;
   EXPECT_EQ(CoreHTTPRequest::UrlForLogs("https://user:pw@host:8/a/b?x=1#f"), "https://host:8/a/b");
+  EXPECT_EQ(CoreHTTPRequest::UrlForLogs("//user:pw@host/x"), "//host/x");
+  EXPECT_EQ(CoreHTTPRequest::UrlForLogs("//host/user:pw@x"), "//host/user:pw@x");
 }
 
 TEST_F(CoreHTTPRequestTest, StalledResponsesTimeOut) {

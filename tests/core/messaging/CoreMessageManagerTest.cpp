@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "BusFixture.h"
 #include "core/messaging/CoreEventID.h"
+#include "engine/Behaviour.h"
 
 namespace {
 
@@ -323,6 +327,94 @@ TEST_F(BusTest, OneShotAndEitherListenersFireOnce) {
   EXPECT_EQ(second, 0);
   bus().MUpdate();
   EXPECT_EQ(CoreMessageManager::ListenerCount(CoreMessageManager::GetTypeName<Outer::PongMessage>()), 0u);
+}
+
+// Every one-shot form whose callback throws: it removes itself before calling, so it runs once.
+TEST_F(BusTest, ThrowingOneShotListenersFireOnce) {
+  StartBus();
+  int calls = 0;
+  auto boom = [&calls](auto&) {
+    ++calls;
+    throw std::runtime_error("one-shot failed");
+  };
+  const std::vector<std::pair<std::string, std::function<void()>>> forms{
+      {"OnMessage", [&] { CoreMessageManager::OnMessage<PingMessage>(boom); }},
+      {"OnEitherMessage",
+       [&] { CoreMessageManager::OnEitherMessage<PingMessage, Outer::PongMessage>(boom, boom); }},
+      {"AwaitEitherMessage",
+       [&] { CoreMessageManager::AwaitEitherMessage<PingMessage, Outer::PongMessage>(boom, boom, 1000); }},
+      {"AwaitAnyMessage",
+       [&] {
+         const std::vector<std::string> names{std::string(CoreMessageManager::GetTypeName<PingMessage>())};
+         const std::vector<MessageCallback<Message>> callbacks{boom};
+         CoreMessageManager::AwaitAnyMessage(names, callbacks, 1000);
+       }},
+  };
+  for (const auto& [name, registerIt] : forms) {
+    SCOPED_TRACE(name);
+    calls = 0;
+    t.log().Clear();
+    registerIt();
+    PingMessage ping;
+    for (int i = 0; i < 3; ++i) CoreMessageManager::SendMessage(ping);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(t.log().Count("one-shot failed", Engine::LogLevel::Exception), 1u);
+    bus().MUpdate();
+    EXPECT_EQ(CoreMessageManager::ListenerCount(CoreMessageManager::GetTypeName<PingMessage>()), 0u);
+  }
+}
+
+// Wrappers registered before any bus leave the static table when they fire or time out.
+TEST_F(BusTest, OneShotsAndAwaitsRegisteredBeforeTheBusLeaveTheStaticTable) {
+  int once = 0;
+  CoreMessageManager::OnMessage<PingMessage>([&](PingMessage&) { ++once; });
+  int either = 0;
+  CoreMessageManager::OnEitherMessage<PingMessage, Outer::PongMessage>([&](PingMessage&) { ++either; },
+                                                                      [&](Outer::PongMessage&) { ++either; });
+  PingMessage ping;
+  for (int bus = 0; bus < 2; ++bus) {
+    SCOPED_TRACE(bus);
+    StartBus();
+    CoreMessageManager::SendMessage(ping);
+    CoreMessageManager::SendMessage(Outer::PongMessage());
+    StopBus();
+  }
+  EXPECT_EQ(once, 1);
+  EXPECT_EQ(either, 1);
+  EXPECT_EQ(CoreMessageManager::TotalListenerCount(), 0u);
+
+  // An await that times out before any bus starts is not taken in by a later one.
+  auto timedOut = CoreMessageManager::AwaitMessage<PingMessage>(50);
+  ASSERT_TRUE(t.rt().RunUntil([&] { return timedOut->isDone(); }, 60));
+  EXPECT_EQ(CoreMessageManager::StaticListenerCount(CoreMessageManager::GetTypeName<PingMessage>()), 0u);
+  StartBus();
+  EXPECT_EQ(CoreMessageManager::ListenerCount(CoreMessageManager::GetTypeName<PingMessage>()), 0u);
+}
+
+class DiagnosedBehaviour : public Engine::Behaviour {
+  KVRT_TYPE(DiagnosedBehaviour, Engine::Behaviour, "Tests.DiagnosedBehaviour")
+
+ public:
+  void OnPing(Message&) {}
+};
+
+TEST_F(BusTest, DiagnosticsNameTheCallbacksTarget) {
+  auto* go = Engine::GameObject::Create("Listener object");
+  auto* behaviour = go->AddComponent<DiagnosedBehaviour>();
+  Recorder plain;
+  const BusCallback ofBehaviour = MessageCallback<Message>(behaviour, &DiagnosedBehaviour::OnPing).erased();
+  const BusCallback ofPlain = MessageCallback<Message>(&plain, &Recorder::A).erased();
+  const BusCallback free = MessageCallback<Message>(&FreeListener).erased();
+  EXPECT_EQ(CoreMessageManager::GetTargetName(ofBehaviour), "Listener object");
+  EXPECT_EQ(CoreMessageManager::GetTargetName(ofPlain), "Recorder");
+  EXPECT_EQ(CoreMessageManager::GetTargetName(free), "null");
+  EXPECT_EQ(CoreMessageManager::GetTargetInstanceID(ofBehaviour), go->GetInstanceID());
+  EXPECT_EQ(CoreMessageManager::GetTargetInstanceID(ofPlain), -1);
+  EXPECT_EQ(CoreMessageManager::GetMethodName(ofPlain), "method of Recorder");
+  EXPECT_EQ(CoreMessageManager::GetMethodName(free), "free function");
+  EXPECT_EQ(CoreMessageManager::GetFullActionName(ofPlain), "not_sure");
+  Engine::Object::DestroyImmediate(go);
+  EXPECT_EQ(CoreMessageManager::GetTargetInstanceID(ofBehaviour), -1);  // gone
 }
 
 TEST_F(BusTest, AwaitCompletesWithACopyOfTheMessageOrNoneAtTheTimeOut) {

@@ -1,14 +1,62 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <limits>
+#include <string>
+
 #include "BusFixture.h"
 #include "core/messaging/CoreEventID.h"
 #include "core/messaging/CoreMessages.h"
 #include "core/messaging/MessagePool.h"
 #include "core/messaging/WindowMessages.h"
 #include "engine/GameObject.h"
+#include "support/VectorFile.h"
 
 namespace {
 enum class Colour : int32_t { Red = 0, Green = 4 };
+enum class Named : int32_t { First = 1, Second = 2 };
+const char* ToString(Named n) { return n == Named::First ? "First" : "Second"; }
+
+double DoubleOfBits(const std::string& hex) { return std::bit_cast<double>(std::stoull(hex, nullptr, 16)); }
+float FloatOfBits(const std::string& hex) {
+  return std::bit_cast<float>(static_cast<uint32_t>(std::stoul(hex, nullptr, 16)));
+}
+}  // namespace
+
+// Numbers become text as the runtime writes them with no format: every double and float of
+// the number vectors, and the three examples where a shortest round-trip text differs.
+TEST(MessageParams, NumbersBecomeTextAsTheRuntimeWritesThem) {
+  size_t checked = 0;
+  for (const auto& v : TestSupport::ReadVectorFile("invariant_vectors.txt")) {
+    if (v.fields.size() != 3) continue;
+    if (v.fields[0] == "d.fmt:") {
+      EXPECT_EQ(MessageParam(DoubleOfBits(v.fields[1])).As<std::string>(), v.fields[2]) << "line " << v.lineNumber;
+      ++checked;
+    } else if (v.fields[0] == "f.fmt:") {
+      EXPECT_EQ(MessageParam(FloatOfBits(v.fields[1])).As<std::string>(), v.fields[2]) << "line " << v.lineNumber;
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 500u);
+  EXPECT_EQ(MessageParam(1.0f / 3.0f).As<std::string>(), "0.3333333");
+  EXPECT_EQ(MessageParam(1e20).As<std::string>(), "1E+20");
+  EXPECT_EQ(MessageParam(123456789.0f).As<std::string>(), "1.234568E+08");
+}
+
+// Text reads as the runtime's number parser reads it; enumerations write their names.
+TEST(MessageParams, TextNumbersAndEnumerationNames) {
+  EXPECT_EQ(MessageParam(" -12\t").As<int32_t>(), -12);
+  EXPECT_EQ(MessageParam("1,234.5").As<double>(), 1234.5);
+  EXPECT_THROW(MessageParam("1,000").As<int32_t>(), std::invalid_argument);
+  EXPECT_THROW(MessageParam("0x10").As<int32_t>(), std::invalid_argument);
+  EXPECT_THROW(MessageParam("1e400").As<double>(), std::out_of_range);
+  EXPECT_THROW(MessageParam("1e39").As<float>(), std::out_of_range);
+  EXPECT_THROW(MessageParam("99999999999999999999").As<int64_t>(), std::out_of_range);
+  EXPECT_EQ(MessageParam("Infinity").As<double>(), std::numeric_limits<double>::infinity());
+  EXPECT_EQ(MessageParam(Named::Second).As<std::string>(), "Second");
+  EXPECT_EQ(MessageParam(Named::Second).As<int32_t>(), 2);
+  EXPECT_EQ(MessageParam(Colour::Green).As<std::string>(), "4");  // no names: the number
+  EXPECT_EQ(MessageParam(int64_t{-5}).As<std::string>(), "-5");
 }
 
 TEST(MessageParams, ReadBackWithDotNetStyleConversions) {
@@ -95,25 +143,24 @@ TEST_F(BusTest, WindowMessagesComeBackToThePoolClearedAndAreReused) {
     tagSeen = m.GetTag();
     windowSeen = m.Window.get();
   });
-  WindowOpenedMessage& sent = WindowOpenedMessage::Create("UI_Window_Settings", window);
+  auto held = WindowOpenedMessage::Create("UI_Window_Settings", window);
+  WindowOpenedMessage* sent = held.get();
   EXPECT_EQ(CoreMessageManager::GetTypeName<WindowOpenedMessage>(), "WindowOpenedMessage");
-  CoreMessageManager::SendTaggedMessage(sent);
+  CoreMessageManager::SendTaggedMessage(std::move(held));
   EXPECT_EQ(tagSeen, "UI_Window_Settings");
   EXPECT_EQ(windowSeen, window);
-  // Back in the pool, cleared; the next Create hands out the same object.
-  EXPECT_EQ(sent.GetTag(), "");
-  EXPECT_FALSE(sent.Window);
-  WindowOpenedMessage& again = WindowOpenedMessage::Create("Other", nullptr);
-  EXPECT_EQ(&again, &sent);
-  EXPECT_EQ(again.GetTag(), "Other");
-  CoreMessageManager::SendTaggedMessage(again);
+  // Back in the pool; the next Create hands out the same object, cleared and set anew.
+  auto again = WindowOpenedMessage::Create("Other", nullptr);
+  EXPECT_EQ(again.get(), sent);
+  EXPECT_EQ(again->GetTag(), "Other");
+  CoreMessageManager::SendTaggedMessage(std::move(again));
 
   // Without a bus the message still goes back to its pool.
   StopBus();
-  WindowOpenedMessage& orphan = WindowOpenedMessage::Create("x", nullptr);
-  CoreMessageManager::SendTaggedMessage(orphan);
-  EXPECT_EQ(&WindowOpenedMessage::Create("y", nullptr), &orphan);
-  orphan.ReturnToPool();
+  auto orphan = WindowOpenedMessage::Create("x", nullptr);
+  WindowOpenedMessage* orphanSeen = orphan.get();
+  CoreMessageManager::SendTaggedMessage(std::move(orphan));
+  EXPECT_EQ(WindowOpenedMessage::Create("y", nullptr).get(), orphanSeen);
 
   // A message not made by Create never enters the pool.
   const size_t idle = CoreMessageManager::MessagePool().IdleCount(WindowOpenedMessage::StaticType());
@@ -133,16 +180,39 @@ TEST_F(BusTest, PooledMessageResentByAListenerGoesBackToThePoolOnce) {
     CoreMessageManager::SendTaggedMessage("Unheard", m);
   });
   CoreMessageManager::AddListener<WindowOpenedMessage>([&](WindowOpenedMessage& m) { tagSeenLater = m.GetTag(); });
-  WindowOpenedMessage& sent = WindowOpenedMessage::Create("UI_Shop", nullptr);
+  auto sent = WindowOpenedMessage::Create("UI_Shop", nullptr);
   const size_t idle = CoreMessageManager::MessagePool().IdleCount(WindowOpenedMessage::StaticType());
-  CoreMessageManager::SendTaggedMessage(sent);
+  CoreMessageManager::SendTaggedMessage(std::move(sent));
   EXPECT_EQ(tagSeenLater, "UI_Shop");
   EXPECT_EQ(CoreMessageManager::MessagePool().IdleCount(WindowOpenedMessage::StaticType()), idle + 1);
-  WindowOpenedMessage& first = WindowOpenedMessage::Create("a", nullptr);
-  WindowOpenedMessage& second = WindowOpenedMessage::Create("b", nullptr);
-  EXPECT_NE(&first, &second);
-  first.ReturnToPool();
-  second.ReturnToPool();
+  auto first = WindowOpenedMessage::Create("a", nullptr);
+  auto second = WindowOpenedMessage::Create("b", nullptr);
+  EXPECT_NE(first.get(), second.get());
+}
+
+// The holder of a pooled message: an unsent one goes back to its pool, a second send through the
+// same holder is refused, and a send by reference only lends the message.
+TEST_F(BusTest, PooledMessageHolderReturnsUnsentMessagesAndRefusesASecondSend) {
+  StartBus();
+  auto& pool = CoreMessageManager::MessagePool();
+  const auto& type = WindowShownMessage::StaticType();
+  const size_t idle = pool.IdleCount(type);
+  { auto unsent = WindowShownMessage::Create("UI_Unsent", nullptr); }
+  EXPECT_EQ(pool.IdleCount(type), idle + 1);
+
+  int delivered = 0;
+  CoreMessageManager::AddListener<WindowShownMessage>([&](WindowShownMessage&) { ++delivered; });
+  auto held = WindowShownMessage::Create("UI_Twice", nullptr);
+  CoreMessageManager::SendTaggedMessage(*held);  // lent: stays with its holder
+  EXPECT_EQ(pool.IdleCount(type), idle);
+  EXPECT_TRUE(held);
+  CoreMessageManager::SendTaggedMessage(std::move(held));
+  CoreMessageManager::SendTaggedMessage(std::move(held));
+  EXPECT_EQ(delivered, 2);
+  EXPECT_EQ(pool.IdleCount(type), idle + 1);
+  EXPECT_EQ(t.log().Count("Unable to send WindowShownMessage: the pooled message was already sent",
+                          Engine::LogLevel::Error),
+            1u);
 }
 
 TEST_F(BusTest, CoreMessagesTravelUnderTheirEventIds) {

@@ -367,20 +367,117 @@ TEST_F(SchedulerTest, NamesAndCancel) {
 
 namespace {
 
-TEST_F(SchedulerTest, ThrowingFinishedActionNeverResumesTheEndedRoutine) {
-  V log;
+Routine CountsFrames(int* frames) {
+  while (true) {
+    ++*frames;
+    co_yield nullptr;
+  }
+}
+
+Routine TwoSteps() {
+  co_yield nullptr;
+  co_yield nullptr;
+}
+
+// Each way a caller's code can throw inside the frame pass, from a routine of the first
+// top-level group; a routine of a later group must still advance every frame.
+TEST_F(SchedulerTest, ThrowingActionsEndTheirRoutineAndSpareLaterGroups) {
+  enum class Throws { StartAction, FinishedAction, CanceledAction, Condition };
+  for (Throws where : {Throws::StartAction, Throws::FinishedAction, Throws::CanceledAction, Throws::Condition}) {
+    SCOPED_TRACE(static_cast<int>(where));
+    t.log().Clear();
+    auto first = TopGroup("First");
+    first->SetPriority(0);
+    auto later = TopGroup("Later");
+    int laterFrames = 0;
+    later->StartQRoutine(CountsFrames(&laterFrames), "counts");
+
+    int calls = 0;
+    auto boom = [&calls](QRoutine&) {
+      ++calls;
+      throw std::runtime_error("action failed");
+    };
+    QRoutinePtr r;
+    Engine::GameObject* target = nullptr;
+    switch (where) {
+      case Throws::StartAction: r = first->StartQAction(boom); break;
+      case Throws::FinishedAction: r = first->StartQRoutine(TwoSteps(), boom); break;
+      case Throws::CanceledAction: {
+        // The group's target goes away: the next pass removes the group and cancels.
+        target = Engine::GameObject::Create("Target");
+        auto bound = first->GetAutomaticSubGroupWithTarget(target);
+        r = bound->StartQRoutine(TwoSteps(), {}, [&calls](QRoutine& self) {
+          ++calls;
+          self.Cancel();  // no second call
+          throw std::runtime_error("action failed");
+        });
+        break;
+      }
+      case Throws::Condition: {
+        StartQRoutineOptions o;
+        o.routine = [](int* n) -> Routine {
+          co_yield QRoutine::WaitForTrue([n] {
+            ++*n;
+            if (*n > 0) throw std::runtime_error("action failed");
+            return false;
+          });
+        }(&calls);
+        r = first->StartQRoutine(std::move(o));
+        break;
+      }
+    }
+    t.Frames(1);
+    if (target) target->SetActive(false);
+    t.Frames(5);
+    EXPECT_EQ(laterFrames, 6);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(r->Running());
+    EXPECT_EQ(t.log().Count("action failed", Engine::LogLevel::Exception), 1u);
+    if (where == Throws::CanceledAction) EXPECT_TRUE(r->Canceled());
+    else EXPECT_TRUE(r->Finished());
+    EXPECT_EQ(r->Failed(), where == Throws::StartAction || where == Throws::Condition);
+    QRoutineMaster::MasterGroup()->RemoveSubGroup(first);
+    QRoutineMaster::MasterGroup()->RemoveSubGroup(later);
+  }
+}
+
+Routine FailsAtOnce() {
+  throw std::runtime_error("step failed");
+  co_return;
+}
+
+TEST_F(SchedulerTest, FailedRoutineEndsFinishedAndItsActionSeesTheFailure) {
   auto g = TopGroup("G");
-  int finishes = 0;
-  auto r = g->StartQRoutine(Once(&log, "ran"), [&](QRoutine&) {
-    ++finishes;
-    throw std::runtime_error("finish failed");
-  });
+  std::vector<bool> seen;
+  auto failing = g->StartQRoutine(FailsAtOnce(), [&](QRoutine& self) { seen.push_back(self.Failed()); });
+  auto fine = g->StartQRoutine(TwoSteps(), [&](QRoutine& self) { seen.push_back(self.Failed()); });
   t.Frames(4);
-  // The routine body ran once; each later step only finds it ended and finishes it again.
-  EXPECT_EQ(std::count(log.begin(), log.end(), "ran"), 1);
-  EXPECT_GE(finishes, 2);
-  EXPECT_GE(t.log().Count("finish failed", Engine::LogLevel::Exception), 2u);
-  EXPECT_TRUE(r->Running());
+  EXPECT_TRUE(failing->Finished());
+  EXPECT_TRUE(fine->Finished());
+  EXPECT_EQ(seen, (std::vector<bool>{true, false}));
+}
+
+TEST_F(SchedulerTest, CompletionListenerThatThrowsSparesTheOtherOperations) {
+  auto g = TopGroup("G");
+  auto a = g->StartQRoutineAsync(TwoSteps());
+  auto b = g->StartQRoutineAsync(TwoSteps());
+  a->completed.Add([](Engine::AsyncOperation&) { throw std::runtime_error("listener failed"); });
+  t.Frames(4);
+  EXPECT_TRUE(a->isDone());
+  EXPECT_TRUE(b->isDone());
+  EXPECT_EQ(t.log().Count("listener failed", Engine::LogLevel::Exception), 1u);
+}
+
+TEST_F(SchedulerTest, StartsAfterTheMasterGroupWasRemovedGetALiveGroup) {
+  V log;
+  auto oldStandard = QRoutineMaster::StandardGroup();
+  QRoutineMaster::MasterGroup()->SetRemoved(true);
+  auto r = QRoutine::StartQRoutine(Once(&log, "ran"));
+  ASSERT_NE(r, nullptr);
+  EXPECT_NE(r->parentGroup(), oldStandard);
+  EXPECT_EQ(r->parentGroup()->parentGroup(), QRoutineMaster::MasterGroup());
+  t.Frames(1);
+  EXPECT_EQ(log, (V{"ran"}));
 }
 
 }  // namespace

@@ -43,6 +43,21 @@ TEST(WaitController, FrameWaitersRunInTheFramesAfter) {
   EXPECT_TRUE(WaitController::Instance()->TrackedWaiters().empty());
 }
 
+// The first deferred calls, made in the frame that creates the controller, keep the timing of
+// every later one: n frames after frame f runs in frame f + max(n, 1).
+TEST(WaitController, FirstFrameWaitersKeepTheTimingOfLaterOnes) {
+  V log;
+  TestRuntime t;
+  auto* s = Engine::GameObject::Create("s")->AddComponent<Scheduler>();
+  s->atFrame = 2;
+  s->schedule = [&] {
+    ASSERT_EQ(WaitController::Instance()->TrackedWaiters().size(), 0u);  // made here
+    for (int n : {0, 1, 2, 5}) WaitController::DoAfterFrames(n, [&log, n] { log.push_back(std::to_string(n) + "@" + Frame()); });
+  };
+  t.Frames(9);
+  EXPECT_EQ(log, (V{"0@3", "1@3", "2@4", "5@7"}));
+}
+
 TEST(WaitController, TimeWaitersLoopAndCancel) {
   V log;
   TestRuntime t(0.25);

@@ -1,0 +1,23 @@
+#pragma once
+// The render stage, run by the frame loop after LateUpdate and before the end of the frame:
+//   1. camera brains (in the order they were enabled) write their cameras' poses;
+//   2. enabled cameras with a target texture render, by depth (equal depths in enable order):
+//      pre-render hook, clear (solid colour or sky: the background colour; depth or nothing: the
+//      pixels stay), the draw hook, post-render hook;
+//   3. unused temporary render textures are collected.
+// Cameras without a target draw nothing.
+#include "engine/Delegate.h"
+
+namespace Engine {
+
+class Camera;
+class RenderTexture;
+
+class RenderStage {
+ public:
+  static void Run();
+  // Where renderers draw a camera's view into its target (after the clear).
+  static Delegate<void(Camera&, RenderTexture&)>& drawHook();
+};
+
+}  // namespace Engine

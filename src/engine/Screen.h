@@ -1,0 +1,23 @@
+#pragma once
+// The screen's size in pixels, from the running runtime's device facts. Screen y grows from the
+// bottom: (0, 0) is the lower-left corner. Change the size through SetSize (cameras keep their
+// matrices until the size's epoch moves).
+#include <cstdint>
+
+namespace Engine {
+
+class Screen {
+ public:
+  static int width();
+  static int height();
+  // Changes the device facts (tests, resolution changes).
+  static void SetSize(int width, int height);
+  // Moves with every SetSize and every new runtime.
+  static std::uint64_t epoch() { return epoch_; }
+  static void Touch() { ++epoch_; }
+
+ private:
+  static inline std::uint64_t epoch_ = 0;
+};
+
+}  // namespace Engine
