@@ -3,7 +3,7 @@
 // differs, and colours from 0-255 components.
 #include <cstdint>
 
-#include "engine/Math.h"
+#include "engine/Color.h"
 
 namespace Engine {
 class GameObject;

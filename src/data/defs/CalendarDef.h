@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "data/defs/BaseDef.h"
-#include "engine/Math.h"
+#include "engine/Color.h"
 #include "util/DateTime.h"
 
 namespace Engine {
