@@ -3,6 +3,7 @@
 #include "core/Core.h"
 #include "core/CoreGlobalSettingsManager.h"
 #include "core/CoreLocalSaveManager.h"
+#include "core/CorePlatformManager.h"
 #include "core/ManagedBehaviour.h"
 #include "core/ManagerBase.h"
 #include "core/SplashCore.h"
@@ -12,6 +13,7 @@
 #include "data/CoreChartDataManager.h"
 #include "data/charts/GlobalChartData.h"
 #include "net/NetworkManager.h"
+#include "util/core/CorePlatformUtils.h"
 
 void ResetCoreStatics() {
   Core::ResetStatics();
@@ -25,5 +27,7 @@ void ResetCoreStatics() {
   CoreLocalSaveManager::ResetInstance();
   CoreChartDataManager::FastPlayModeReset();
   GlobalChartData::ResetStatics();
+  CorePlatformManager::ResetStatics();
+  CorePlatformUtils::ResetStatics();
   NetworkManager::SetAutoLogin(false);
 }

@@ -7,6 +7,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Math.h"
+#include "engine/Screen.h"
 #include "engine/Transform.h"
 #include "util/CultureText.h"
 #include "util/InvariantNumber.h"
@@ -239,4 +240,8 @@ std::string CoreSharedUtils::FormatBytesToMegaBytes(float byteCount, int32_t dec
   else if (t <= -9.2233720368547758e18f) count = INT64_MIN;
   else count = static_cast<int64_t>(t);
   return FormatBytesToMegaBytes(count, decimalPlaces);
+}
+
+void CoreSharedUtils::SetResolution(int32_t width, int32_t height, bool fullScreen) {
+  Engine::Screen::SetResolution(width, height, fullScreen);
 }

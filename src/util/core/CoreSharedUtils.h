@@ -103,6 +103,8 @@ class CoreSharedUtils {
   static const std::vector<std::string>& InternetCheckAddresses();
 
   static std::string GetAppUpdateURL();
+  // The rendering resolution (the screen's size here) and the full-screen flag.
+  static void SetResolution(int32_t width, int32_t height, bool fullScreen);
   // The device's quit request: closes the current popup, else quits without a scene core, else
   // asks the player.
   static void OnAndroidQuit();
