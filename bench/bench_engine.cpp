@@ -1,10 +1,13 @@
 // Frame-loop costs: per-behaviour update and per-routine resumption beside a bare virtual call
 // and a bare coroutine resume; camera conversions and view tests against the same arithmetic
-// inline; the camera brain's frame.
+// inline; the camera brain's frame; rendering: stamps drawn by a camera against a bare blending
+// loop, PNG coding against bare libpng calls, particle steps.
 #include <benchmark/benchmark.h>
+#include <png.h>
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -12,10 +15,17 @@
 #include "engine/Behaviour.h"
 #include "engine/Camera.h"
 #include "engine/CameraBrain.h"
+#include "engine/EffectsClock.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Mesh.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Rasterizer.h"
 #include "engine/RenderStage.h"
+#include "engine/RenderTexture.h"
+#include "engine/Renderer.h"
 #include "engine/Runtime.h"
+#include "engine/Texture2D.h"
 #include "engine/Transform.h"
 #include "support/AllocationCounter.h"
 #include "support/Baselines.h"
@@ -201,6 +211,178 @@ void BM_BrainOverFiftyVirtualCameras(benchmark::State& state) {
   state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_BrainOverFiftyVirtualCameras)->Unit(benchmark::kMicrosecond);
+// ---- rendering ----
+
+constexpr int kTargetWidth = 1024, kTargetHeight = 768;
+constexpr int kStamps = 2500;  // the painting canvas's stamp limit
+constexpr int kStampPixels = 20;
+const Engine::Color kStampColor(1, 0, 0, 0.5f);
+
+// Where stamp i lies, in pixels (lower-left corner), spread over the target.
+void StampCorner(int i, int& x, int& y) {
+  x = (i * 37) % (kTargetWidth - kStampPixels);
+  y = (i * 53) % (kTargetHeight - kStampPixels);
+}
+
+// A camera over a 1024 × 768 target showing one world unit per 768 pixels, and kStamps quads of
+// kStampPixels square with a source-alpha material (optionally textured).
+struct StampScene {
+  Engine::Runtime rt{Options()};
+  Engine::RenderTexture target{kTargetWidth, kTargetHeight, 24};
+  Engine::Texture2D brush{16, 16, Engine::TextureFormat::RGBA32, false};
+
+  explicit StampScene(bool textured) {
+    auto* camObject = Engine::GameObject::Create("camera");
+    camObject->transform()->SetPosition({0, 0, -10});
+    auto* cam = camObject->AddComponent<Engine::Camera>();
+    cam->orthographic = true;
+    cam->orthographicSize = 0.5f;
+    cam->clearFlags = Engine::CameraClearFlags::SolidColor;
+    cam->backgroundColor = Engine::Color::white();
+    cam->SetTargetTexture(&target);
+    brush.SetPixels32(std::vector<Engine::Color32>(256, Engine::Color32{255, 255, 255, 255}));
+    auto* material = Engine::Asset::Make<Engine::Material>(Engine::Shader::Find("Unlit/Transparent"));
+    material->SetColor(kStampColor);
+    if (textured) material->SetMainTexture(&brush);
+    const float unit = 1.0f / kTargetHeight;
+    const float half = kStampPixels * unit * 0.5f;
+    auto* quad = Engine::Asset::Make<Engine::Mesh>("stamp");
+    quad->SetVertices({{-half, -half, 0}, {half, -half, 0}, {-half, half, 0}, {half, half, 0}});
+    quad->SetUV({{0, 0}, {1, 0}, {0, 1}, {1, 1}});
+    quad->SetTriangles({0, 2, 1, 2, 3, 1});
+    for (int i = 0; i < kStamps; ++i) {
+      int x = 0, y = 0;
+      StampCorner(i, x, y);
+      auto* go = Engine::GameObject::Create("stamp");
+      go->transform()->SetPosition({(static_cast<float>(x) - kTargetWidth / 2.0f) * unit + half,
+                                    (static_cast<float>(y) - kTargetHeight / 2.0f) * unit + half, 0});
+      go->AddComponent<Engine::MeshFilter>()->SetSharedMesh(quad);
+      go->AddComponent<Engine::MeshRenderer>()->SetSharedMaterial(material);
+    }
+    rt.Frame();
+  }
+};
+
+void BM_StampsThroughCamera(benchmark::State& state) {
+  Engine::Debug::SetDefaultSinkEnabled(false);
+  StampScene scene(state.range(0) != 0);
+  for (auto _ : state) scene.rt.Frame();
+  state.SetItemsProcessed(state.iterations() * kStamps);
+}
+BENCHMARK(BM_StampsThroughCamera)->Arg(0)->Arg(1)->ArgName("textured")->Unit(benchmark::kMillisecond);
+
+// Baseline: clear, then blend the same spans with the same float arithmetic in a bare loop.
+void BM_StampsBareBlendLoop(benchmark::State& state) {
+  std::vector<Engine::Color32> pixels(static_cast<size_t>(kTargetWidth) * kTargetHeight);
+  for (auto _ : state) {
+    std::fill(pixels.begin(), pixels.end(), Engine::Color32{255, 255, 255, 255});
+    for (int i = 0; i < kStamps; ++i) {
+      int x0 = 0, y0 = 0;
+      StampCorner(i, x0, y0);
+      for (int y = y0; y < y0 + kStampPixels; ++y)
+        for (int x = x0; x < x0 + kStampPixels; ++x) {
+          Engine::Color32& p = pixels[static_cast<size_t>(y) * kTargetWidth + static_cast<size_t>(x)];
+          p = Engine::Color32(Engine::Raster::Blend(kStampColor, static_cast<Engine::Color>(p),
+                                                    Engine::BlendMode::SrcAlpha, Engine::BlendMode::OneMinusSrcAlpha));
+        }
+    }
+    benchmark::DoNotOptimize(pixels.data());
+  }
+  state.SetItemsProcessed(state.iterations() * kStamps);
+}
+BENCHMARK(BM_StampsBareBlendLoop)->Unit(benchmark::kMillisecond);
+
+// A 1024 × 1024 picture with smooth areas and some noise, as paintings have.
+Engine::Texture2D& Picture() {
+  static Engine::Texture2D* tex = [] {
+    auto* t = new Engine::Texture2D(1024, 1024, Engine::TextureFormat::RGBA32, false);
+    std::vector<Engine::Color32> px(1024 * 1024);
+    uint32_t noise = 1;
+    for (size_t i = 0; i < px.size(); ++i) {
+      noise = noise * 1664525u + 1013904223u;
+      const auto x = static_cast<uint8_t>(i % 1024 / 4), y = static_cast<uint8_t>(i / 1024 / 4);
+      px[i] = {x, y, static_cast<uint8_t>((noise >> 24) & 0x0F), 255};
+    }
+    t->SetPixels32(px);
+    return t;
+  }();
+  return *tex;
+}
+
+void BM_PngEncodeTexture(benchmark::State& state) {
+  Engine::Texture2D& tex = Picture();
+  for (auto _ : state) benchmark::DoNotOptimize(tex.EncodeToPNG());
+}
+BENCHMARK(BM_PngEncodeTexture)->Unit(benchmark::kMillisecond);
+
+std::vector<uint8_t> BarePngEncode(const uint8_t* rgba, int w, int h) {
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  image.width = static_cast<png_uint_32>(w);
+  image.height = static_cast<png_uint_32>(h);
+  image.format = PNG_FORMAT_RGBA;
+  png_alloc_size_t size = 0;
+  png_image_write_to_memory(&image, nullptr, &size, 0, rgba, 0, nullptr);
+  std::vector<uint8_t> out(size);
+  png_image_write_to_memory(&image, out.data(), &size, 0, rgba, 0, nullptr);
+  out.resize(size);
+  return out;
+}
+
+void BM_PngEncodeBareLibpng(benchmark::State& state) {
+  const auto& raw = Picture().GetRawTextureData();
+  for (auto _ : state) benchmark::DoNotOptimize(BarePngEncode(raw.data(), 1024, 1024));
+}
+BENCHMARK(BM_PngEncodeBareLibpng)->Unit(benchmark::kMillisecond);
+
+void BM_PngDecodeTexture(benchmark::State& state) {
+  const auto png = Picture().EncodeToPNG();
+  Engine::Texture2D tex(1, 1);
+  for (auto _ : state) benchmark::DoNotOptimize(tex.LoadImage(png));
+}
+BENCHMARK(BM_PngDecodeTexture)->Unit(benchmark::kMillisecond);
+
+void BM_PngDecodeBareLibpng(benchmark::State& state) {
+  const auto png = Picture().EncodeToPNG();
+  for (auto _ : state) {
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    png_image_begin_read_from_memory(&image, png.data(), png.size());
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(image));
+    png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr);
+    benchmark::DoNotOptimize(pixels.data());
+  }
+}
+BENCHMARK(BM_PngDecodeBareLibpng)->Unit(benchmark::kMillisecond);
+
+// 1,000 playing systems stepped once per iteration; counts heap allocations in the steps.
+void BM_ParticleSystemsStep(benchmark::State& state) {
+  Engine::Debug::SetDefaultSinkEnabled(false);
+  Engine::Runtime rt(Options());
+  const int n = static_cast<int>(state.range(0));
+  for (int i = 0; i < n; ++i) {
+    auto* ps = Engine::GameObject::Create("fx")->AddComponent<Engine::ParticleSystem>();
+    ps->main().startLifetime = Engine::MinMaxCurve(0.5f, 1.5f);
+    ps->main().maxParticles = 100;
+    ps->emission().rateOverTime = Engine::MinMaxCurve(20);
+    ps->emission().SetBursts({Engine::Burst(0.5f, 5, 0, 1.0f)});
+  }
+  for (int i = 0; i < 120; ++i) rt.Frame();  // every system playing, counts at their level
+  const int64_t before = BenchSupport::AllocationCount();
+  int64_t steps = 0;
+  for (auto _ : state) {
+    Engine::EffectsClock::Step();
+    ++steps;
+  }
+  state.counters["allocations_per_step"] =
+      static_cast<double>(BenchSupport::AllocationCount() - before) / static_cast<double>(steps);
+  state.counters["ns_per_system"] =
+      benchmark::Counter(static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_ParticleSystemsStep)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 // Baselines: a bare virtual call per behaviour, a bare coroutine resume per routine.
 BENCHMARK(BenchSupport::BaselineVirtualCalls)->Name("Baseline_VirtualCall")->Arg(10000)->Unit(benchmark::kMicrosecond);
@@ -209,3 +391,262 @@ BENCHMARK(BenchSupport::BaselineCoroutineResumes)->Name("Baseline_CoroutineResum
 }  // namespace
 
 BENCHMARK_MAIN();
+
+// ---- physics and navigation, each against the bare library on the same world ----
+
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
+#include <DetourNavMesh.h>
+#include <DetourNavMeshQuery.h>
+#include <btBulletDynamicsCommon.h>
+
+#include <vector>
+
+#include "engine/Collider.h"
+#include "engine/NavMesh.h"
+#include "engine/NavigationWorld.h"
+#include "engine/Physics.h"
+#include "engine/Rigidbody.h"
+#include "engine/Transform.h"
+#include "support/AllocationCounter.h"
+
+namespace {
+
+// Deterministic numbers in [0, 1).
+struct Numbers {
+  uint32_t s = 12345;
+  float Next() {
+    s ^= s << 13;
+    s ^= s >> 17;
+    s ^= s << 5;
+    return static_cast<float>(s & 0xFFFFFF) / 16777216.0f;
+  }
+  Engine::Vector3 In(float x, float y, float z) { return {x * Next(), y * Next(), z * Next()}; }
+};
+
+struct RayCase {
+  std::vector<Engine::Vector3> boxes;
+  std::vector<Engine::Vector3> from, dir;
+  RayCase() {
+    Numbers n;
+    for (int i = 0; i < 1000; ++i) boxes.push_back(n.In(100, 20, 100));
+    for (int i = 0; i < 10000; ++i) {
+      from.push_back(n.In(100, 20, 100));
+      dir.push_back((n.In(2, 2, 2) - Engine::Vector3{1, 1, 1}).normalized());
+    }
+  }
+};
+const RayCase& Rays() {
+  static const RayCase c;
+  return c;
+}
+constexpr float kRayLength = 50.0f;
+
+void BM_Raycast10000Engine(benchmark::State& state) {
+  Engine::Debug::SetDefaultSinkEnabled(false);
+  Engine::Runtime rt(Options());
+  const RayCase& c = Rays();
+  for (Engine::Vector3 p : c.boxes) {
+    auto* go = Engine::GameObject::Create("box");
+    go->transform()->SetPosition(p);
+    go->AddComponent<Engine::BoxCollider>();
+  }
+  Engine::RaycastHit hit;
+  int hits = 0;
+  for (auto _ : state)
+    for (size_t i = 0; i < c.from.size(); ++i) hits += Engine::Physics::Raycast(c.from[i], c.dir[i], hit, kRayLength);
+  benchmark::DoNotOptimize(hits);
+  state.counters["per_ray"] = benchmark::Counter(static_cast<double>(c.from.size()),
+                                                    benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_Raycast10000Engine)->Unit(benchmark::kMillisecond);
+
+void BM_Raycast10000Bare(benchmark::State& state) {
+  const RayCase& c = Rays();
+  btDefaultCollisionConfiguration config;
+  btCollisionDispatcher dispatcher(&config);
+  btDbvtBroadphase broadphase;
+  btCollisionWorld world(&dispatcher, &broadphase, &config);
+  btBoxShape shape({0.5f, 0.5f, 0.5f});
+  std::vector<std::unique_ptr<btCollisionObject>> objects;
+  for (Engine::Vector3 p : c.boxes) {
+    auto o = std::make_unique<btCollisionObject>();
+    o->setCollisionShape(&shape);
+    btTransform x = btTransform::getIdentity();
+    x.setOrigin({p.x, p.y, p.z});
+    o->setWorldTransform(x);
+    world.addCollisionObject(o.get());
+    objects.push_back(std::move(o));
+  }
+  world.updateAabbs();
+  int hits = 0;
+  for (auto _ : state)
+    for (size_t i = 0; i < c.from.size(); ++i) {
+      const btVector3 a(c.from[i].x, c.from[i].y, c.from[i].z);
+      const Engine::Vector3 e = c.from[i] + c.dir[i] * kRayLength;
+      const btVector3 b(e.x, e.y, e.z);
+      btCollisionWorld::ClosestRayResultCallback cb(a, b);
+      world.rayTest(a, b, cb);
+      hits += cb.hasHit();
+    }
+  benchmark::DoNotOptimize(hits);
+  for (auto& o : objects) world.removeCollisionObject(o.get());
+  state.counters["per_ray"] = benchmark::Counter(static_cast<double>(c.from.size()),
+                                                    benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_Raycast10000Bare)->Unit(benchmark::kMillisecond);
+
+void BM_RaycastNonAllocAllocations(benchmark::State& state) {
+  Engine::Debug::SetDefaultSinkEnabled(false);
+  Engine::Runtime rt(Options());
+  const RayCase& c = Rays();
+  for (Engine::Vector3 p : c.boxes) {
+    auto* go = Engine::GameObject::Create("box");
+    go->transform()->SetPosition(p);
+    go->AddComponent<Engine::BoxCollider>();
+  }
+  std::vector<Engine::RaycastHit> buffer(50);
+  Engine::Physics::RaycastNonAlloc(c.from[0], c.dir[0], buffer, kRayLength);
+  int64_t allocations = 0, queries = 0;
+  for (auto _ : state) {
+    const int64_t before = BenchSupport::AllocationCount();
+    for (size_t i = 0; i < 1000; ++i)
+      benchmark::DoNotOptimize(Engine::Physics::RaycastNonAlloc(c.from[i], c.dir[i], buffer, kRayLength));
+    allocations += BenchSupport::AllocationCount() - before;
+    queries += 1000;
+  }
+  state.counters["allocs_per_query"] = static_cast<double>(allocations) / static_cast<double>(queries);
+}
+BENCHMARK(BM_RaycastNonAllocAllocations)->Unit(benchmark::kMillisecond);
+
+// 500 bodies dropped in a pile; the same 300 steps from the same start on both sides.
+constexpr int kBodies = 500;
+constexpr int kSteps = 300;
+Engine::Vector3 BodyStart(int i) {
+  return {static_cast<float>(i % 10) * 1.1f, 1.0f + static_cast<float>(i / 100) * 1.1f,
+          static_cast<float>((i / 10) % 10) * 1.1f};
+}
+
+void BM_Step500BodiesEngine(benchmark::State& state) {
+  Engine::Debug::SetDefaultSinkEnabled(false);
+  Engine::Runtime rt(Options());
+  auto* floor = Engine::GameObject::Create("floor");
+  floor->transform()->SetPosition({5, -0.5f, 5});
+  floor->AddComponent<Engine::BoxCollider>()->SetSize({40, 1, 40});
+  for (int i = 0; i < kBodies; ++i) {
+    auto* go = Engine::GameObject::Create("body");
+    go->transform()->SetPosition(BodyStart(i));
+    go->AddComponent<Engine::BoxCollider>();
+    go->AddComponent<Engine::Rigidbody>();
+  }
+  for (auto _ : state) Engine::Physics::Simulate(0.02f);
+}
+BENCHMARK(BM_Step500BodiesEngine)->Iterations(kSteps)->Unit(benchmark::kMicrosecond);
+
+void BM_Step500BodiesBare(benchmark::State& state) {
+  btDefaultCollisionConfiguration config;
+  btCollisionDispatcher dispatcher(&config);
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  btDiscreteDynamicsWorld world(&dispatcher, &broadphase, &solver, &config);
+  // The engine's world settings: 6 solver iterations, sleep below 0.1.
+  world.setGravity({0, -9.81f, 0});
+  world.getSolverInfo().m_numIterations = 6;
+  btBoxShape floorShape({20, 0.5f, 20});
+  btBoxShape boxShape({0.5f, 0.5f, 0.5f});
+  std::vector<std::unique_ptr<btRigidBody>> bodies;
+  auto add = [&](btCollisionShape* shape, float mass, Engine::Vector3 p) {
+    btVector3 inertia(0, 0, 0);
+    if (mass > 0) shape->calculateLocalInertia(mass, inertia);
+    btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, inertia);
+    info.m_startWorldTransform.setIdentity();
+    info.m_startWorldTransform.setOrigin({p.x, p.y, p.z});
+    bodies.push_back(std::make_unique<btRigidBody>(info));
+    bodies.back()->setSleepingThresholds(0.1f, 0.1f);
+    world.addRigidBody(bodies.back().get());
+  };
+  add(&floorShape, 0, {5, -0.5f, 5});
+  for (int i = 0; i < kBodies; ++i) add(&boxShape, 1, BodyStart(i));
+  for (auto _ : state) world.stepSimulation(0.02f, 0);
+  for (auto& b : bodies) world.removeRigidBody(b.get());
+}
+BENCHMARK(BM_Step500BodiesBare)->Iterations(kSteps)->Unit(benchmark::kMicrosecond);
+
+// A 60 × 60 floor with rows of walls; 1,000 paths between fixed points.
+Engine::NavMeshSourceData PathLevel() {
+  Engine::NavMeshSourceData s;
+  s.name = "bench-level";
+  auto quad = [&](Engine::Vector3 a, Engine::Vector3 b, Engine::Vector3 c, Engine::Vector3 d, uint8_t area) {
+    const auto base = static_cast<int32_t>(s.vertices.size());
+    s.vertices.insert(s.vertices.end(), {a, b, c, d});
+    s.triangles.insert(s.triangles.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    s.areas.insert(s.areas.end(), {area, area});
+  };
+  quad({0, 0, 0}, {0, 0, 60}, {60, 0, 60}, {60, 0, 0}, 0);
+  for (int row = 1; row < 6; ++row) {
+    const float x = static_cast<float>(row) * 10;
+    const float gap = row % 2 ? 50.0f : 5.0f;  // alternating openings
+    const float z0 = row % 2 ? 0.0f : 10.0f, z1 = row % 2 ? gap : 60.0f;
+    quad({x - 0.5f, 2, z0}, {x - 0.5f, 2, z1}, {x + 0.5f, 2, z1}, {x + 0.5f, 2, z0}, 1);
+    quad({x - 0.5f, 0, z0}, {x - 0.5f, 2, z0}, {x - 0.5f, 2, z1}, {x - 0.5f, 0, z1}, 1);
+    quad({x + 0.5f, 0, z1}, {x + 0.5f, 2, z1}, {x + 0.5f, 2, z0}, {x + 0.5f, 0, z0}, 1);
+  }
+  return s;
+}
+
+struct PathEnds {
+  std::vector<Engine::Vector3> a, b;
+  PathEnds() {
+    Numbers n;
+    for (int i = 0; i < 1000; ++i) {
+      a.push_back({1 + 58 * n.Next(), 0, 1 + 58 * n.Next()});
+      b.push_back({1 + 58 * n.Next(), 0, 1 + 58 * n.Next()});
+    }
+  }
+};
+
+void BM_Path1000Engine(benchmark::State& state) {
+  Engine::Debug::SetDefaultSinkEnabled(false);
+  Engine::Runtime rt(Options());
+  Engine::NavMesh::Load(PathLevel());
+  const PathEnds ends;
+  Engine::NavMeshPath path;
+  size_t corners = 0;
+  for (auto _ : state)
+    for (size_t i = 0; i < ends.a.size(); ++i) {
+      Engine::NavMesh::CalculatePath(ends.a[i], ends.b[i], Engine::NavMesh::kAllAreas, path);
+      corners += path.corners().size();
+    }
+  benchmark::DoNotOptimize(corners);
+}
+BENCHMARK(BM_Path1000Engine)->Unit(benchmark::kMillisecond);
+
+void BM_Path1000Bare(benchmark::State& state) {
+  Engine::Debug::SetDefaultSinkEnabled(false);
+  Engine::Runtime rt(Options());
+  Engine::NavMesh::Load(PathLevel());
+  auto* mesh = static_cast<dtNavMesh*>(rt.navigation().nativeMesh());
+  dtNavMeshQuery* query = dtAllocNavMeshQuery();
+  query->init(mesh, 4096);
+  dtQueryFilter filter;
+  const PathEnds ends;
+  const float ext[3] = {2.5f, 2, 2.5f};
+  dtPolyRef polys[512];
+  float straight[512 * 3];
+  size_t corners = 0;
+  for (auto _ : state)
+    for (size_t i = 0; i < ends.a.size(); ++i) {
+      dtPolyRef s = 0, e = 0;
+      float sp[3], ep[3];
+      query->findNearestPoly(&ends.a[i].x, ext, &filter, &s, sp);
+      query->findNearestPoly(&ends.b[i].x, ext, &filter, &e, ep);
+      int n = 0, m = 0;
+      query->findPath(s, e, sp, ep, &filter, polys, &n, 512);
+      query->findStraightPath(sp, ep, polys, n, straight, nullptr, nullptr, &m, 512);
+      corners += static_cast<size_t>(m);
+    }
+  benchmark::DoNotOptimize(corners);
+  dtFreeNavMeshQuery(query);
+}
+BENCHMARK(BM_Path1000Bare)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -18,6 +18,7 @@
 #include "data/ChartEnvironment.h"
 #include "engine/BuildSettings.h"
 #include "engine/GameObject.h"
+#include "engine/Graphics.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
@@ -29,7 +30,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: kvrt-client [--data DIR] [--content DIR] [--frames N | --seconds S]\n"
     "                   [--log-level info|warning|error] [--simulated-clock]\n"
-    "                   [--settings FILE] [--set NAME=VALUE]...\n";
+    "                   [--settings FILE] [--set NAME=VALUE]... [--capture DIR]\n";
 
 // One template per run, made on first use (a new runtime starts without templates).
 template <class T>
@@ -133,6 +134,9 @@ std::optional<ClientOptions> ParseClientOptions(const std::vector<std::string>& 
       }
     } else if (a == "--simulated-clock") {
       o.simulatedClock = true;
+    } else if (a == "--capture") {
+      if (!value(v)) return std::nullopt;
+      o.captureDir = v;
     } else if (a == "--settings") {
       if (!value(v)) return std::nullopt;
       o.settingsFile = v;
@@ -229,6 +233,11 @@ int RunClient(int argc, char** argv) {
       runtime.Frame();
       ++frame;
       ReportSplashCore(splashReported);
+    }
+    if (!options->captureDir.empty()) {
+      const auto files = Engine::Graphics::CaptureCameraTargets(options->captureDir);
+      Engine::Debug::Log("kvrt-client: captured " + std::to_string(files.size()) + " camera targets into " +
+                         options->captureDir.string());
     }
     if (!runtime.HasQuit()) runtime.Quit(0);
     exitCode = runtime.ExitCode();

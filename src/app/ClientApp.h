@@ -16,6 +16,7 @@ struct ClientOptions {
   bool simulatedClock = false;       // run frames back to back on a simulated clock
   std::filesystem::path settingsFile;                       // build settings (JSON object)
   std::vector<std::string> settingAssignments;              // "name=value", after the file
+  std::filesystem::path captureDir;  // when set: the last frame's camera targets as PNG files
   bool showHelp = false;
 };
 

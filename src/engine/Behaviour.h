@@ -6,6 +6,12 @@
 
 namespace Engine {
 
+class Collider;
+class Collider2D;
+struct Collision;
+struct Collision2D;
+struct ControllerColliderHit;
+
 // A component with an enabled flag that receives the engine's per-object events, in this order:
 // Awake (when its object first becomes active), OnEnable, Start (before its first Update),
 // Update / LateUpdate / FixedUpdate every frame, OnDisable, OnDestroy.
@@ -39,6 +45,21 @@ class Behaviour : public Component {
   virtual void OnApplicationPause(bool /*paused*/) {}
   virtual void OnApplicationFocus(bool /*focused*/) {}
   virtual void OnApplicationQuit() {}
+  // Reports of the physics worlds after each fixed step (to every behaviour of the objects
+  // involved, enabled or not); see Physics.h and Physics2D.h.
+  virtual void OnTriggerEnter(Collider* /*other*/) {}
+  virtual void OnTriggerStay(Collider* /*other*/) {}
+  virtual void OnTriggerExit(Collider* /*other*/) {}
+  virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+  virtual void OnCollisionStay(const Collision& /*collision*/) {}
+  virtual void OnCollisionExit(const Collision& /*collision*/) {}
+  virtual void OnControllerColliderHit(const ControllerColliderHit& /*hit*/) {}
+  virtual void OnTriggerEnter2D(Collider2D* /*other*/) {}
+  virtual void OnTriggerStay2D(Collider2D* /*other*/) {}
+  virtual void OnTriggerExit2D(Collider2D* /*other*/) {}
+  virtual void OnCollisionEnter2D(const Collision2D& /*collision*/) {}
+  virtual void OnCollisionStay2D(const Collision2D& /*collision*/) {}
+  virtual void OnCollisionExit2D(const Collision2D& /*collision*/) {}
 
   // Which per-frame events the behaviour takes part in (all by default). Behaviours driven by
   // something else (for example a manager) turn them off to stay out of the engine's lists.
@@ -49,6 +70,8 @@ class Behaviour : public Component {
   friend class Runtime;
   friend class GameObject;
   friend class RoutineScheduler;
+  friend class PhysicsWorld;
+  friend class PhysicsWorld2D;
   bool enabled_ = true;
   bool awoken_ = false;
   bool enableDelivered_ = false;  // OnEnable delivered and OnDisable not yet

@@ -5,6 +5,7 @@
 
 #include "engine/Camera.h"
 #include "engine/CameraBrain.h"
+#include "engine/Graphics.h"
 #include "engine/Log.h"
 #include "engine/RenderTexture.h"
 #include "engine/Time.h"
@@ -51,11 +52,13 @@ void RenderStage::Run() {
       target->Create();
       if (cam->clearFlags == CameraClearFlags::SolidColor || cam->clearFlags == CameraClearFlags::Skybox)
         target->Clear(Color32(cam->backgroundColor));
+      Graphics::RenderCamera(*cam);
       drawHook()(*cam, *target);
       if (cam) Camera::onPostRender()(*cam);
     });
   }
   order.clear();
+  Graphics::EndRenderStage();
   RenderTexture::CollectTemporaries();
 }
 

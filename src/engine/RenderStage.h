@@ -3,7 +3,7 @@
 //   1. camera brains (in the order they were enabled) write their cameras' poses;
 //   2. enabled cameras with a target texture render, by depth (equal depths in enable order):
 //      pre-render hook, clear (solid colour or sky: the background colour; depth or nothing: the
-//      pixels stay), the draw hook, post-render hook;
+//      pixels stay), the renderers' drawing (Graphics::RenderCamera), the draw hook, post-render hook;
 //   3. unused temporary render textures are collected.
 // Cameras without a target draw nothing.
 #include "engine/Delegate.h"

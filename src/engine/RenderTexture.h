@@ -8,13 +8,11 @@
 
 #include "engine/Color.h"
 #include "engine/Geometry.h"
-#include "engine/Object.h"
+#include "engine/Texture.h"
 
 namespace Engine {
 
 enum class RenderTextureFormat { ARGB32 = 0, Depth = 1, ARGBHalf = 2, RGB565 = 4, ARGB4444 = 5, Default = 7, R8 = 16 };
-enum class FilterMode { Point = 0, Bilinear = 1, Trilinear = 2 };
-enum class TextureWrapMode { Repeat = 0, Clamp = 1, Mirror = 2, MirrorOnce = 3 };
 
 struct RenderTextureDescriptor {
   int width = 0, height = 0;
@@ -24,8 +22,8 @@ struct RenderTextureDescriptor {
   friend bool operator==(const RenderTextureDescriptor&, const RenderTextureDescriptor&) = default;
 };
 
-class RenderTexture final : public Object {
-  KVRT_TYPE(RenderTexture, Object, "Engine.RenderTexture")
+class RenderTexture final : public Texture {
+  KVRT_TYPE(RenderTexture, Texture, "Engine.RenderTexture")
 
  public:
   // Sizes below 1 become 1; depth bits other than 0, 16, 24, 32 become 24.
@@ -33,16 +31,14 @@ class RenderTexture final : public Object {
   explicit RenderTexture(const RenderTextureDescriptor& desc);
   ~RenderTexture() override;
 
-  int width() const { return desc_.width; }
-  int height() const { return desc_.height; }
+  int width() const override { return desc_.width; }
+  int height() const override { return desc_.height; }
   // Size changes release the pixels.
   void SetWidth(int w);
   void SetHeight(int h);
   int depth() const { return desc_.depthBufferBits; }
   RenderTextureFormat format() const { return desc_.format; }
   const RenderTextureDescriptor& descriptor() const { return desc_; }
-  FilterMode filterMode = FilterMode::Bilinear;
-  TextureWrapMode wrapMode = TextureWrapMode::Repeat;
 
   bool Create();
   void Release();
@@ -56,6 +52,11 @@ class RenderTexture final : public Object {
   // the texture is not created.
   std::vector<Color32> ReadPixels(RectInt rect) const;
   const std::vector<Color32>& pixels() const { return pixels_; }
+  // For the engine's own drawing: the pixels, created when needed.
+  Color32* MutablePixels() {
+    Create();
+    return pixels_.data();
+  }
 
   // The texture reads and blits go to; none means the screen.
   static RenderTexture* active();

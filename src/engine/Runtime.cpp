@@ -4,10 +4,14 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "engine/Asset.h"
 #include "engine/Behaviour.h"
 #include "engine/CameraImpulse.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/NavigationWorld.h"
+#include "engine/PhysicsWorld.h"
+#include "engine/PhysicsWorld2D.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/RenderStage.h"
 #include "engine/RenderTexture.h"
@@ -78,6 +82,9 @@ Runtime::~Runtime() {
   scenes_->DestroyAll();
   routines_->Clear();
   scenes_.reset();
+  navigation_.reset();
+  physics2D_.reset();
+  physics_.reset();
   routines_.reset();
   const std::vector<FrameService*> services = services_;
   services_.clear();
@@ -125,6 +132,7 @@ void Runtime::Frame() {
     t.fixedTime += t.fixedDeltaTime;
     t.inFixedStep = true;
     RunList(kFixedList);
+    StepWorlds(t.fixedDeltaTime);
     routines_->ResumeFixed();
     t.inFixedStep = false;
   }
@@ -132,6 +140,7 @@ void Runtime::Frame() {
   // 4. start pass, 5. updates
   StartPass();
   RunList(kUpdateList);
+  MoveAgents(t.deltaTime);
 
   // 6. services, main-thread queue, routines
   for (size_t i = 0; i < services_.size(); ++i) {
@@ -242,6 +251,32 @@ void Runtime::RemoveFromLists(Behaviour* b) {
     b->slots_[k] = -2 - b->slots_[k];
     listsDirty_ = true;
   }
+}
+
+// ---- physics and navigation ----
+
+PhysicsWorld& Runtime::physics() {
+  if (!physics_) physics_ = std::make_unique<PhysicsWorld>();
+  return *physics_;
+}
+
+PhysicsWorld2D& Runtime::physics2D() {
+  if (!physics2D_) physics2D_ = std::make_unique<PhysicsWorld2D>();
+  return *physics2D_;
+}
+
+void Runtime::StepWorlds(float dt) {
+  if (physics_) Guarded(*this, nullptr, [&] { physics_->Step(dt); });
+  if (physics2D_) Guarded(*this, nullptr, [&] { physics2D_->Step(dt); });
+}
+
+NavigationWorld& Runtime::navigation() {
+  if (!navigation_) navigation_ = std::make_unique<NavigationWorld>();
+  return *navigation_;
+}
+
+void Runtime::MoveAgents(float dt) {
+  if (navigation_) Guarded(*this, nullptr, [&] { navigation_->Update(dt); });
 }
 
 // ---- activation ----
@@ -419,6 +454,7 @@ void Runtime::DestroyObjectNow(Object* object) {
     owned.reset();
     return;
   }
+  if (Asset::Release(object)) return;
   Debug::LogError("Destroy: unsupported object '" + object->name() + "'");
 }
 

@@ -6,9 +6,10 @@
 // One frame, in order:
 //   1. begin frame: frame count, clocks, delta, time scale
 //   2. pending scene loads and unloads
-//   3. fixed steps: FixedUpdate, then routines waiting for the fixed step (per step)
+//   3. fixed steps: FixedUpdate, the physics worlds' step and reports, then routines waiting for
+//      the fixed step (per step)
 //   4. start pass: Start of behaviours enabled since the last pass
-//   5. Update
+//   5. Update, then navigation agents move
 //   6. frame services (web requests...), main-thread queue, routine resumption
 //   7. LateUpdate, then the render stage (camera brains, cameras with a target texture)
 //   8. end of frame: end-of-frame routines, end-of-frame callbacks, deferred destroys
@@ -31,6 +32,9 @@ namespace Engine {
 class Behaviour;
 class GameObject;
 class Object;
+class NavigationWorld;
+class PhysicsWorld;
+class PhysicsWorld2D;
 class Scene;
 class SettingsStore;
 class RoutineScheduler;
@@ -110,6 +114,10 @@ class Runtime {
   RoutineScheduler& routines() { return *routines_; }
   SceneRegistry& scenes() { return *scenes_; }
   TimeState& timeState() { return *time_; }
+  // The physics worlds and navigation, made on first use.
+  PhysicsWorld& physics();
+  PhysicsWorld2D& physics2D();
+  NavigationWorld& navigation();
 
   Delegate<void()>& quittingEvent() { return quittingEvent_; }
   Delegate<void()>& quitRequestedEvent() { return quitRequestedEvent_; }
@@ -153,6 +161,10 @@ class Runtime {
   void RunDestroys(bool endOfFrame);
   void DrainMainThreadQueue();
   void ForEachLiveBehaviour(const std::function<void(Behaviour*)>& fn);
+  // After each FixedUpdate: the worlds step by exactly `dt` and report.
+  void StepWorlds(float dt);
+  // After Update: navigation agents move.
+  void MoveAgents(float dt);
 
   RuntimeOptions options_;
   std::filesystem::path persistentPath_;
@@ -161,6 +173,9 @@ class Runtime {
   std::unique_ptr<SettingsStore> settings_;
   std::unique_ptr<SceneRegistry> scenes_;
   std::unique_ptr<RoutineScheduler> routines_;
+  std::unique_ptr<PhysicsWorld> physics_;
+  std::unique_ptr<PhysicsWorld2D> physics2D_;
+  std::unique_ptr<NavigationWorld> navigation_;
 
   std::vector<Behaviour*> lists_[3];
   bool listsDirty_ = false;

@@ -1,0 +1,151 @@
+#include "engine/Collider.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/PhysicsWorld.h"
+#include "engine/Rigidbody.h"
+#include "engine/Runtime.h"
+#include "engine/Transform.h"
+
+namespace Engine {
+
+float PhysicMaterial::Combine(float a, PhysicMaterialCombine ca, float b, PhysicMaterialCombine cb) {
+  // The larger mode wins: Average < Minimum < Multiply < Maximum.
+  auto rank = [](PhysicMaterialCombine c) {
+    switch (c) {
+      case PhysicMaterialCombine::Average: return 0;
+      case PhysicMaterialCombine::Minimum: return 1;
+      case PhysicMaterialCombine::Multiply: return 2;
+      case PhysicMaterialCombine::Maximum: return 3;
+    }
+    return 0;
+  };
+  const PhysicMaterialCombine mode = rank(ca) >= rank(cb) ? ca : cb;
+  switch (mode) {
+    case PhysicMaterialCombine::Average: return (a + b) * 0.5f;
+    case PhysicMaterialCombine::Multiply: return a * b;
+    case PhysicMaterialCombine::Minimum: return std::min(a, b);
+    case PhysicMaterialCombine::Maximum: return std::max(a, b);
+  }
+  return (a + b) * 0.5f;
+}
+
+GameObject* Collision::gameObject() const { return collider ? collider->gameObject() : nullptr; }
+Transform* Collision::transform() const { return collider ? collider->transform() : nullptr; }
+
+Collider::Collider() { SetFrameEvents(0); }
+Collider::Collider(const Collider& other) : Behaviour(other), material_(other.material_), isTrigger_(other.isTrigger_) {
+  SetFrameEvents(0);
+}
+Collider::~Collider() {
+  if (slot_ >= 0 && Runtime::Exists()) PhysicsWorld::Get().RemoveCollider(this);
+}
+
+void Collider::OnEnable() { PhysicsWorld::Get().AddCollider(this); }
+void Collider::OnDisable() { PhysicsWorld::Get().RemoveCollider(this); }
+
+void Collider::MarkShapeChanged() {
+  if (slot_ >= 0) PhysicsWorld::Get().ColliderChanged(this);
+}
+
+void Collider::SetIsTrigger(bool trigger) {
+  if (trigger == isTrigger_) return;
+  isTrigger_ = trigger;
+  MarkShapeChanged();
+}
+
+void Collider::SetMaterial(const PhysicMaterial& material) {
+  material_ = material;
+  MarkShapeChanged();
+}
+
+Rigidbody* Collider::attachedRigidbody() const {
+  Rigidbody* rb = gameObject() ? gameObject()->GetComponent<Rigidbody>() : nullptr;
+  return rb && rb->slot_ >= 0 ? rb : nullptr;
+}
+
+Bounds Collider::bounds() const {
+  if (slot_ < 0) return Bounds(transform()->position(), {});
+  PhysicsWorld::Get().SyncTransforms();
+  return PhysicsWorld::Get().BoundsOf(*this);
+}
+
+Vector3 Collider::ClosestPoint(Vector3 position) const {
+  if (slot_ < 0) return position;
+  PhysicsWorld::Get().SyncTransforms();
+  return PhysicsWorld::Get().ClosestPoint(*this, position);
+}
+
+bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const {
+  if (slot_ < 0) return false;
+  PhysicsWorld& w = PhysicsWorld::Get();
+  w.SyncTransforms();
+  return w.RaycastOne(*this, ray.origin, ray.direction, maxDistance, hit);
+}
+
+void BoxCollider::SetCenter(Vector3 c) {
+  center_ = c;
+  MarkShapeChanged();
+}
+void BoxCollider::SetSize(Vector3 s) {
+  size_ = s;
+  MarkShapeChanged();
+}
+void SphereCollider::SetCenter(Vector3 c) {
+  center_ = c;
+  MarkShapeChanged();
+}
+void SphereCollider::SetRadius(float r) {
+  radius_ = r;
+  MarkShapeChanged();
+}
+void CapsuleCollider::SetCenter(Vector3 c) {
+  center_ = c;
+  MarkShapeChanged();
+}
+void CapsuleCollider::SetRadius(float r) {
+  radius_ = r;
+  MarkShapeChanged();
+}
+void CapsuleCollider::SetHeight(float h) {
+  height_ = h;
+  MarkShapeChanged();
+}
+void CapsuleCollider::SetDirection(int axis) {
+  direction_ = std::clamp(axis, 0, 2);
+  MarkShapeChanged();
+}
+
+std::string CollisionMesh::Validate() const {
+  if (triangles.empty() || triangles.size() % 3 != 0) return "the triangle list is empty or not a multiple of three";
+  for (Vector3 v : vertices)
+    if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z)) return "a vertex is not finite";
+  for (int32_t i : triangles)
+    if (i < 0 || static_cast<size_t>(i) >= vertices.size()) return "a triangle index is out of range";
+  if (!uv.empty() && uv.size() != vertices.size()) return "the uv count differs from the vertex count";
+  return {};
+}
+
+bool MeshCollider::SetSharedMesh(std::shared_ptr<const CollisionMesh> mesh) {
+  if (mesh) {
+    const std::string error = mesh->Validate();
+    if (!error.empty()) {
+      Debug::LogError("MeshCollider '" + name() + "': mesh refused: " + error, this);
+      return false;
+    }
+  }
+  mesh_ = std::move(mesh);
+  MarkShapeChanged();
+  return true;
+}
+
+void MeshCollider::SetConvex(bool convex) {
+  if (convex == convex_) return;
+  convex_ = convex;
+  MarkShapeChanged();
+}
+
+}  // namespace Engine

@@ -1,0 +1,143 @@
+#include "engine/Physics.h"
+
+#include <array>
+
+#include "engine/BuildSettings.h"
+#include "engine/Collider.h"
+#include "engine/PhysicsWorld.h"
+#include "engine/Rigidbody.h"
+#include "engine/Runtime.h"
+#include "engine/Transform.h"
+
+namespace Engine {
+
+namespace {
+PhysicsWorld& W() { return PhysicsWorld::Get(); }
+
+const char* BuiltInLayer(int layer) {
+  switch (layer) {
+    case 0: return "Default";
+    case 1: return "TransparentFX";
+    case 2: return "Ignore Raycast";
+    case 4: return "Water";
+    case 5: return "UI";
+    default: return "";
+  }
+}
+}  // namespace
+
+Rigidbody* RaycastHit::rigidbody() const { return collider ? collider->attachedRigidbody() : nullptr; }
+Transform* RaycastHit::transform() const { return collider ? collider->transform() : nullptr; }
+
+std::string LayerMask::LayerToName(int layer) {
+  if (layer < 0 || layer > 31) return "";
+  if (Runtime::Exists())
+    if (auto named = BuildSettings::Get("layer." + std::to_string(layer))) return *named;
+  return BuiltInLayer(layer);
+}
+
+int LayerMask::NameToLayer(std::string_view name) {
+  if (name.empty()) return -1;
+  for (int i = 0; i < 32; ++i)
+    if (LayerToName(i) == name) return i;
+  // Numbers name themselves.
+  int n = 0;
+  for (char c : name) {
+    if (c < '0' || c > '9' || n > 31) return -1;
+    n = n * 10 + (c - '0');
+  }
+  return n <= 31 ? n : -1;
+}
+
+int32_t LayerMask::GetMask(std::initializer_list<std::string_view> names) {
+  uint32_t mask = 0;
+  for (auto n : names) {
+    const int layer = NameToLayer(n);
+    if (layer >= 0) mask |= 1u << static_cast<uint32_t>(layer);
+  }
+  return static_cast<int32_t>(mask);
+}
+
+Vector3 Physics::gravity() { return W().gravity(); }
+void Physics::SetGravity(Vector3 g) { W().SetGravity(g); }
+bool Physics::queriesHitTriggers() { return W().queriesHitTriggers; }
+void Physics::SetQueriesHitTriggers(bool hit) { W().queriesHitTriggers = hit; }
+bool Physics::queriesHitBackfaces() { return W().queriesHitBackfaces; }
+void Physics::SetQueriesHitBackfaces(bool hit) { W().queriesHitBackfaces = hit; }
+
+void Physics::IgnoreLayerCollision(int a, int b, bool ignore) { W().IgnoreLayerCollision(a, b, ignore); }
+bool Physics::GetIgnoreLayerCollision(int a, int b) {
+  return a >= 0 && a < 32 && b >= 0 && b < 32 && !W().LayersCollide(a, b);
+}
+void Physics::IgnoreCollision(Collider* a, Collider* b, bool ignore) { W().IgnoreCollision(a, b, ignore); }
+bool Physics::GetIgnoreCollision(const Collider* a, const Collider* b) { return W().Ignored(a, b); }
+
+bool Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, int32_t mask, QueryTriggerInteraction q) {
+  RaycastHit hit;
+  return W().Raycast(origin, direction, maxDistance, mask, q, &hit, 1, true, nullptr) > 0;
+}
+bool Physics::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance, int32_t mask,
+                      QueryTriggerInteraction q) {
+  return W().Raycast(origin, direction, maxDistance, mask, q, &hit, 1, true, nullptr) > 0;
+}
+std::vector<RaycastHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, int32_t mask,
+                                            QueryTriggerInteraction q) {
+  std::vector<RaycastHit> all;
+  W().Raycast(origin, direction, maxDistance, mask, q, nullptr, 0, false, &all);
+  return all;
+}
+int Physics::RaycastNonAlloc(Vector3 origin, Vector3 direction, std::vector<RaycastHit>& results, float maxDistance,
+                             int32_t mask, QueryTriggerInteraction q) {
+  if (results.empty()) return 0;
+  return W().Raycast(origin, direction, maxDistance, mask, q, results.data(), static_cast<int>(results.size()), false,
+                     nullptr);
+}
+bool Physics::Linecast(Vector3 start, Vector3 end, RaycastHit& hit, int32_t mask, QueryTriggerInteraction q) {
+  const Vector3 d = end - start;
+  return W().Raycast(start, d, d.magnitude(), mask, q, &hit, 1, true, nullptr) > 0;
+}
+
+bool Physics::SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit, float maxDistance,
+                         int32_t mask, QueryTriggerInteraction q) {
+  return W().Sweep(PhysicsWorld::SweepShape::Sphere, origin, origin, {}, radius, Quaternion::identity(), direction,
+                   maxDistance, mask, q, &hit, nullptr) > 0;
+}
+std::vector<RaycastHit> Physics::SphereCastAll(Vector3 origin, float radius, Vector3 direction, float maxDistance,
+                                               int32_t mask, QueryTriggerInteraction q) {
+  std::vector<RaycastHit> all;
+  W().Sweep(PhysicsWorld::SweepShape::Sphere, origin, origin, {}, radius, Quaternion::identity(), direction,
+            maxDistance, mask, q, nullptr, &all);
+  return all;
+}
+bool Physics::CapsuleCast(Vector3 p1, Vector3 p2, float radius, Vector3 direction, RaycastHit& hit, float maxDistance,
+                          int32_t mask, QueryTriggerInteraction q) {
+  return W().Sweep(PhysicsWorld::SweepShape::Capsule, p1, p2, {}, radius, Quaternion::identity(), direction,
+                   maxDistance, mask, q, &hit, nullptr) > 0;
+}
+bool Physics::BoxCast(Vector3 center, Vector3 halfExtents, Vector3 direction, RaycastHit& hit, Quaternion orientation,
+                      float maxDistance, int32_t mask, QueryTriggerInteraction q) {
+  return W().Sweep(PhysicsWorld::SweepShape::Box, center, center, halfExtents, 0, orientation, direction, maxDistance,
+                   mask, q, &hit, nullptr) > 0;
+}
+
+std::vector<Collider*> Physics::OverlapSphere(Vector3 position, float radius, int32_t mask, QueryTriggerInteraction q) {
+  std::vector<Collider*> out;
+  W().Overlap(PhysicsWorld::SweepShape::Sphere, position, {}, radius, Quaternion::identity(), mask, q, out, false);
+  return out;
+}
+std::vector<Collider*> Physics::OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion orientation, int32_t mask,
+                                           QueryTriggerInteraction q) {
+  std::vector<Collider*> out;
+  W().Overlap(PhysicsWorld::SweepShape::Box, center, halfExtents, 0, orientation, mask, q, out, false);
+  return out;
+}
+bool Physics::CheckSphere(Vector3 position, float radius, int32_t mask, QueryTriggerInteraction q) {
+  std::vector<Collider*> out;
+  W().Overlap(PhysicsWorld::SweepShape::Sphere, position, {}, radius, Quaternion::identity(), mask, q, out, true);
+  return !out.empty();
+}
+
+void Physics::SyncTransforms() { W().SyncTransforms(); }
+void Physics::Simulate(float dt) { W().Step(dt); }
+
+}  // namespace Engine

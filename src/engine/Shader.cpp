@@ -1,0 +1,92 @@
+#include "engine/Shader.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+namespace {
+
+ShaderProperty Prop(std::string name, ShaderPropertyType type, Vector4 value = {}, std::string texture = "") {
+  return {std::move(name), type, value, std::move(texture)};
+}
+
+void Transparent(Shader& s) {
+  s.SetRenderQueue(3000);
+  s.raster().srcBlend = BlendMode::SrcAlpha;
+  s.raster().dstBlend = BlendMode::OneMinusSrcAlpha;
+  s.raster().zWrite = false;
+}
+
+// Blend factors read from "_SrcBlend" / "_DstBlend", as the client's switchable shaders do.
+void PropertyBlend(Shader& s) {
+  s.AddProperty(Prop("_SrcBlend", ShaderPropertyType::Int, {1, 0, 0, 0}));
+  s.AddProperty(Prop("_DstBlend", ShaderPropertyType::Int, {0, 0, 0, 0}));
+  s.raster().srcBlendProperty = "_SrcBlend";
+  s.raster().dstBlendProperty = "_DstBlend";
+}
+
+void Build(Shader& s) {
+  const std::string& n = s.name();
+  const Vector4 white{1, 1, 1, 1};
+  s.AddProperty(Prop("_Color", ShaderPropertyType::Color, white));
+  s.AddProperty(Prop("_MainTex", ShaderPropertyType::Texture, {}, "white"));
+  if (n == "Unlit/Transparent" || n == "Sprites/Default" || n == "UI/Default" || n == "Particles/Alpha Blended" ||
+      n == "Legacy Shaders/Particles/Alpha Blended") {
+    Transparent(s);
+    s.raster().cull = CullMode::Off;
+  }
+  if (n == "Sprites/Default" || n == "UI/Default") s.AddKeyword("PIXELSNAP_ON");
+  if (n == "Unlit/Color") s.raster().textureProperty.clear();
+  if (n == "Particles/Additive" || n == "Legacy Shaders/Particles/Additive") {
+    Transparent(s);
+    s.raster().dstBlend = BlendMode::One;
+    s.raster().cull = CullMode::Off;
+  }
+  if (n == "Standard" || n == "Legacy Shaders/Diffuse" || n == "Mobile/Diffuse") {
+    PropertyBlend(s);
+    s.AddProperty(Prop("_Alpha", ShaderPropertyType::Float, {1, 0, 0, 0}));
+    for (const char* k : {"ALPHA_ON", "ALPHA_OFF", "GLOW_ON", "GLOW_OFF"}) s.AddKeyword(k);
+  }
+}
+
+const char* const kBuiltIn[] = {
+    "Standard",          "Unlit/Texture",          "Unlit/Color",
+    "Unlit/Transparent", "Sprites/Default",        "UI/Default",
+    "Legacy Shaders/Diffuse", "Mobile/Diffuse",    "Particles/Alpha Blended",
+    "Particles/Additive", "Legacy Shaders/Particles/Alpha Blended", "Legacy Shaders/Particles/Additive",
+    "Hidden/BlitCopy",
+};
+
+}  // namespace
+
+Shader::Shader(std::string name) : Asset(std::move(name)) {}
+
+void Shader::AddProperty(ShaderProperty property) {
+  for (auto& p : properties_)
+    if (p.name == property.name) {
+      p = std::move(property);
+      return;
+    }
+  properties_.push_back(std::move(property));
+}
+
+const ShaderProperty* Shader::FindProperty(std::string_view name) const {
+  for (const auto& p : properties_)
+    if (p.name == name) return &p;
+  return nullptr;
+}
+
+std::vector<std::string> Shader::BuiltInNames() { return {std::begin(kBuiltIn), std::end(kBuiltIn)}; }
+
+Shader* Shader::Find(std::string_view name) {
+  for (Shader* s : FindAssetsOfType<Shader>())
+    if (s->name() == name && !s->IsDestroyPending()) return s;
+  const auto* it = std::find_if(std::begin(kBuiltIn), std::end(kBuiltIn), [&](const char* b) { return name == b; });
+  if (it == std::end(kBuiltIn)) return nullptr;
+  // Built-in shaders are made on first use and belong to the asset store like any other.
+  Shader* made = Asset::Make<Shader>(std::string(name));
+  Build(*made);
+  return made;
+}
+
+}  // namespace Engine
