@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/CoreBundleManager.h"
 #include "core/CoreGlobalSettingsManager.h"
 #include "core/ErrorCode.h"
 #include "core/SplashError.h"
@@ -184,19 +185,8 @@ PerformanceLevel CorePlatformManager::CurrentPerformance() {
 
 bool CorePlatformManager::IsMobilePlatform() { return Engine::Application::isMobilePlatform(); }
 
-SimplePlatform CorePlatformManager::GetSimplePlatformFromRunTime() {
-  using Engine::RuntimePlatform;
-  switch (Engine::Application::platform()) {
-    case RuntimePlatform::OSXPlayer: return SimplePlatform::OSX;
-    case RuntimePlatform::WindowsPlayer: return SimplePlatform::WIN32;
-    case RuntimePlatform::IPhonePlayer: return SimplePlatform::iOS;
-    case RuntimePlatform::Android: return SimplePlatform::Android;
-    case RuntimePlatform::WebGLPlayer: return SimplePlatform::WEBGL;
-    default: break;
-  }
-  Dbg::LogError("Application.platform: LinuxPlayer not supported per case");
-  return SimplePlatform::Unknown;
-}
+// One answer for the whole client: the bundle manager's.
+SimplePlatform CorePlatformManager::GetSimplePlatformFromRunTime() { return CoreBundleManager::GetSimplePlatformFromRunTime(); }
 
 bool CorePlatformManager::FrameRateControlEnabled() {
   if (!frameRateControl_) frameRateControl_ = GlobalChartData::GetBoolWithDefID(kFrameRateControl, false);
