@@ -12,6 +12,7 @@
 #include "core/routines/QRoutineMaster.h"
 #include "data/CoreChartDataManager.h"
 #include "data/charts/GlobalChartData.h"
+#include "data/charts/ManifestChartData.h"
 #include "net/NetworkManager.h"
 #include "util/core/CorePlatformUtils.h"
 
@@ -27,6 +28,7 @@ void ResetCoreStatics() {
   CoreLocalSaveManager::ResetInstance();
   CoreChartDataManager::FastPlayModeReset();
   GlobalChartData::ResetStatics();
+  ManifestChartData::FastPlayModeReset();
   CorePlatformManager::ResetStatics();
   CorePlatformUtils::ResetStatics();
   NetworkManager::SetAutoLogin(false);

@@ -59,8 +59,8 @@ class SmallChartsTest : public charttest::ChartSession {
 TEST_F(SmallChartsTest, Lists) {
   EXPECT_EQ(ListChartData::GetListWithDefID("90300"), (Strings{"101", "102"}));
   EXPECT_EQ(ListChartData::GetStringListWithDefID("90300"), (Strings{"one", "two"}));
-  EXPECT_EQ(ListChartData::GetListWithDefID("33099"), (Strings{"Images/Crests"}));
-  EXPECT_EQ(ListChartData::GetDefWithDefID("33099")->refsChart, "Audio/Music");
+  EXPECT_EQ(ListChartData::GetStringListWithDefID("33099"), (Strings{"/audio/", "/images/crests/"}));
+  EXPECT_EQ(ListChartData::GetDefWithDefID("33099")->refsChart, "-1");
   EXPECT_EQ(ListChartData::GetListWithDefID("18723"), Strings{});
   EXPECT_FALSE(ListChartData::GetListWithDefID("424242").has_value());
   EXPECT_EQ(ListChartData::GetLocalizedStringsFromListWithDefID("90301"),

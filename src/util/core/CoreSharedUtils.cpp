@@ -1,10 +1,15 @@
 #include "util/core/CoreSharedUtils.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
 #include <cmath>
 #include <stdexcept>
 #include <unordered_map>
 
+#include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Screen.h"
@@ -244,4 +249,16 @@ std::string CoreSharedUtils::FormatBytesToMegaBytes(float byteCount, int32_t dec
 
 void CoreSharedUtils::SetResolution(int32_t width, int32_t height, bool fullScreen) {
   Engine::Screen::SetResolution(width, height, fullScreen);
+}
+
+bool CoreSharedUtils::CanFitBytesOnDisk(int64_t bytes) {
+  if (bytes < 0) return false;
+  const std::filesystem::path path = Engine::Application::temporaryCachePath() / "testFile";
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) return false;
+  const bool reserved = bytes == 0 || ::posix_fallocate(fd, 0, static_cast<off_t>(bytes)) == 0;
+  const bool closed = ::close(fd) == 0;
+  std::error_code ignored;
+  std::filesystem::remove(path, ignored);
+  return reserved && closed;
 }
