@@ -1,17 +1,28 @@
 // Frame-loop costs: per-behaviour update and per-routine resumption beside a bare virtual call
 // and a bare coroutine resume; camera conversions and view tests against the same arithmetic
 // inline; the camera brain's frame; rendering: stamps drawn by a camera against a bare blending
-// loop, PNG coding against bare libpng calls, particle steps.
+// loop, PNG coding against bare libpng calls, particle steps; a pool item with its main-thread
+// hand-back against a bare queue pair; building a multipart body against a copy; animators
+// against a bare loop over the same curves; directors and audio sources.
 #include <benchmark/benchmark.h>
 #include <png.h>
 
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <condition_variable>
+#include <deque>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
 #include <vector>
 
+#include "engine/AnimationStage.h"
+#include "engine/Animator.h"
+#include "engine/Audio.h"
 #include "engine/Behaviour.h"
 #include "engine/Camera.h"
 #include "engine/CameraBrain.h"
@@ -21,6 +32,7 @@
 #include "engine/Mesh.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Rasterizer.h"
+#include "engine/PlayableDirector.h"
 #include "engine/RenderStage.h"
 #include "engine/RenderTexture.h"
 #include "engine/Renderer.h"
@@ -29,6 +41,8 @@
 #include "engine/Transform.h"
 #include "support/AllocationCounter.h"
 #include "support/Baselines.h"
+#include "engine/ThreadPool.h"
+#include "engine/WebForm.h"
 
 namespace {
 
@@ -384,6 +398,153 @@ void BM_ParticleSystemsStep(benchmark::State& state) {
 }
 BENCHMARK(BM_ParticleSystemsStep)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
+// Five states of three position curves each, cycling on a trigger with 0.1 s transitions.
+std::shared_ptr<Engine::AnimatorController> FiveStates(std::vector<Engine::AnimationClipPtr>& clips) {
+  auto c = std::make_shared<Engine::AnimatorController>();
+  c->parameters.push_back({"Next", Engine::AnimatorControllerParameterType::Trigger});
+  Engine::AnimatorControllerLayer layer;
+  layer.name = "Base Layer";
+  for (int i = 0; i < 5; ++i) {
+    auto clip = std::make_shared<Engine::AnimationClip>("c" + std::to_string(i));
+    const float f = static_cast<float>(i);
+    clip->SetCurve("", "Transform", "m_LocalPosition.x", Engine::AnimationCurve::EaseInOut(0, f, 1, f + 1));
+    clip->SetCurve("", "Transform", "m_LocalPosition.y", Engine::AnimationCurve::Linear(0, 0, 1, f));
+    clip->SetCurve("", "Transform", "m_LocalPosition.z",
+                   Engine::AnimationCurve({{0, 0}, {0.3f, 1}, {0.6f, -1}, {1, f}}));
+    clip->loopTime = true;
+    clips.push_back(clip);
+    Engine::AnimatorState s;
+    s.name = "S" + std::to_string(i);
+    s.clip = clip;
+    Engine::AnimatorStateTransition t;
+    t.destinationState = "S" + std::to_string((i + 1) % 5);
+    t.conditions.push_back({Engine::AnimatorConditionMode::If, "Next", 0});
+    t.duration = 0.1f;
+    s.transitions.push_back(t);
+    layer.stateMachine.states.push_back(s);
+  }
+  c->layers.push_back(layer);
+  return c;
+}
+
+constexpr int kAnimators = 500;
+constexpr float kStep = 1.0f / 60.0f;
+
+// 500 animators stepped as the animation pass does; each changes state once a second (a 0.1 s
+// transition), spread over the frames.
+constexpr int kChangeEvery = 60, kTransitionFrames = 6;
+
+void BM_FiveHundredAnimators(benchmark::State& state) {
+  Engine::Debug::SetDefaultSinkEnabled(false);
+  Engine::Runtime rt(Options());
+  std::vector<Engine::AnimationClipPtr> clips;
+  auto controller = FiveStates(clips);
+  std::vector<Engine::Animator*> animators;
+  for (int i = 0; i < kAnimators; ++i) {
+    auto* a = Engine::GameObject::Create("a")->AddComponent<Engine::Animator>();
+    a->SetRuntimeAnimatorController(controller);
+    animators.push_back(a);
+  }
+  rt.Frame();
+  int frame = 0;
+  const int hash = Engine::StringToHash("Next");
+  const int64_t before = BenchSupport::AllocationCount();
+  for (auto _ : state) {
+    for (int i = frame % kChangeEvery; i < kAnimators; i += kChangeEvery) animators[static_cast<size_t>(i)]->SetTrigger(hash);
+    ++frame;
+    for (Engine::Animator* a : animators) a->Update(kStep);
+  }
+  const int64_t allocations = BenchSupport::AllocationCount() - before;
+  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+  state.SetItemsProcessed(state.iterations() * kAnimators);
+}
+BENCHMARK(BM_FiveHundredAnimators)->Unit(benchmark::kMicrosecond);
+
+// The baseline: the same curves on the same keys, on the same schedule (both clips blended
+// during a transition), evaluated and written by a bare loop.
+void BM_FiveHundredAnimatorsBareLoop(benchmark::State& state) {
+  Engine::Debug::SetDefaultSinkEnabled(false);
+  Engine::Runtime rt(Options());
+  std::vector<Engine::AnimationClipPtr> clips;
+  FiveStates(clips);
+  std::vector<Engine::Transform*> targets;
+  std::vector<double> times(kAnimators, 0.0), nextTimes(kAnimators, 0.0);
+  for (int i = 0; i < kAnimators; ++i) targets.push_back(Engine::GameObject::Create("a")->transform());
+  auto pose = [](const Engine::AnimationClip& c, double time) {
+    const float t = static_cast<float>(time - std::floor(time));
+    const auto& curves = c.curves();
+    return Engine::Vector3(curves[0].curve.Evaluate(t), curves[1].curve.Evaluate(t), curves[2].curve.Evaluate(t));
+  };
+  int frame = 0;
+  for (auto _ : state) {
+    ++frame;
+    for (size_t i = 0; i < targets.size(); ++i) {
+      const int since = (frame - static_cast<int>(i) % kChangeEvery + kChangeEvery * 1000) % kChangeEvery;
+      const size_t s = static_cast<size_t>((frame + kChangeEvery * 1000 - static_cast<int>(i) % kChangeEvery) / kChangeEvery) % 5;
+      times[i] += kStep;
+      Engine::Vector3 p = pose(*clips[s], times[i]);
+      if (since > 0 && since < kTransitionFrames) {
+        nextTimes[i] += kStep;
+        p = Engine::Vector3::Lerp(p, pose(*clips[(s + 1) % 5], nextTimes[i]), static_cast<float>(since) / kTransitionFrames);
+      }
+      targets[i]->SetLocalPosition(p);
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * kAnimators);
+}
+BENCHMARK(BM_FiveHundredAnimatorsBareLoop)->Unit(benchmark::kMicrosecond);
+
+class CueReceiver : public Engine::Behaviour {
+  KVRT_TYPE(CueReceiver, Engine::Behaviour, "Bench.CueReceiver")
+
+ public:
+  int cues = 0;
+};
+
+// The animation pass over 100 looping directors (animation and signal tracks, and with argument 1
+// an activation track that shows and hides an object twice a loop) and 1,000 playing audio
+// sources; reports heap allocations per frame.
+void BM_DirectorsAndAudioSources(benchmark::State& state) {
+  Engine::Debug::SetDefaultSinkEnabled(false);
+  Engine::Runtime rt(Options());
+  auto asset = std::make_shared<Engine::TimelineAsset>();
+  auto slide = std::make_shared<Engine::AnimationClip>("slide");
+  slide->SetCurve("", "Transform", "m_LocalPosition.x", Engine::AnimationCurve::Linear(0, 0, 2, 2));
+  Engine::TimelineTrack show{"Show", Engine::TrackKind::Activation, false, {}, {}};
+  show.clips.push_back({0.5, 1, 0, "on", nullptr, nullptr, nullptr});
+  Engine::TimelineTrack move{"Move", Engine::TrackKind::Animation, false, {}, {}};
+  move.clips.push_back({0, 2, 0, "slide", slide, nullptr, nullptr});
+  Engine::TimelineTrack cue{"Cue", Engine::TrackKind::Signal, false, {}, {}};
+  cue.markers.push_back({1, "OnCue", {}});
+  asset->tracks = {show, move, cue};
+  if (state.range(0) == 0) asset->tracks[0].muted = true;
+  Engine::MessageHandlers::Register<CueReceiver>("OnCue", [](CueReceiver& r, const Engine::MessageArgument&) { ++r.cues; });
+  for (int i = 0; i < 100; ++i) {
+    auto* d = Engine::GameObject::Create("d")->AddComponent<Engine::PlayableDirector>();
+    d->playableAsset = asset;
+    d->extrapolationMode = Engine::DirectorWrapMode::Loop;
+    d->SetGenericBinding(0, Engine::GameObject::Create("shown"));
+    d->SetGenericBinding(1, Engine::GameObject::Create("moved"));
+    auto* receiver = Engine::GameObject::Create("receiver");
+    receiver->AddComponent<CueReceiver>();
+    d->SetGenericBinding(2, receiver);
+  }
+  auto clip = std::make_shared<Engine::AudioClip>("tone", 44100, 1, 44100);
+  for (int i = 0; i < 1000; ++i) {
+    auto* s = Engine::GameObject::Create("s")->AddComponent<Engine::AudioSource>();
+    s->clip = clip;
+    s->loop = true;
+    s->Play();
+  }
+  rt.Frame();
+  rt.Frame();
+  const int64_t before = BenchSupport::AllocationCount();
+  for (auto _ : state) Engine::AnimationStage::Run();
+  const int64_t allocations = BenchSupport::AllocationCount() - before;
+  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_DirectorsAndAudioSources)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 // Baselines: a bare virtual call per behaviour, a bare coroutine resume per routine.
 BENCHMARK(BenchSupport::BaselineVirtualCalls)->Name("Baseline_VirtualCall")->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BenchSupport::BaselineCoroutineResumes)->Name("Baseline_CoroutineResume")->Arg(10000)->Unit(benchmark::kMicrosecond);
@@ -648,5 +809,135 @@ void BM_Path1000Bare(benchmark::State& state) {
   dtFreeNavMeshQuery(query);
 }
 BENCHMARK(BM_Path1000Bare)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+// ---- thread pool hand-back against a bare queue pair ----
+
+namespace {
+
+constexpr int kBatch = 1000;
+
+// Baseline: one worker behind a mutex-and-condition-variable queue; results come back through a
+// second locked queue that the main thread drains.
+class BareQueuePair {
+ public:
+  BareQueuePair() : worker_([this] { Work(); }) {}
+  ~BareQueuePair() {
+    {
+      std::lock_guard lock(m_);
+      stop_ = true;
+    }
+    cv_.notify_one();
+    worker_.join();
+  }
+  void Queue(std::function<void()> item) {
+    {
+      std::lock_guard lock(m_);
+      items_.push_back(std::move(item));
+    }
+    cv_.notify_one();
+  }
+  void Post(std::function<void()> fn) {
+    std::lock_guard lock(back_);
+    results_.push_back(std::move(fn));
+  }
+  void Drain() {
+    std::vector<std::function<void()>> run;
+    {
+      std::lock_guard lock(back_);
+      run.swap(results_);
+    }
+    for (auto& fn : run) fn();
+  }
+
+ private:
+  void Work() {
+    while (true) {
+      std::function<void()> item;
+      {
+        std::unique_lock lock(m_);
+        cv_.wait(lock, [this] { return stop_ || !items_.empty(); });
+        if (stop_) return;
+        item = std::move(items_.front());
+        items_.pop_front();
+      }
+      item();
+    }
+  }
+  std::mutex m_, back_;
+  std::condition_variable cv_;
+  std::deque<std::function<void()>> items_;
+  std::vector<std::function<void()>> results_;
+  bool stop_ = false;
+  std::thread worker_;
+};
+
+void BM_BareQueueHandBack(benchmark::State& state) {
+  BareQueuePair q;
+  int arrived = 0;
+  for (auto _ : state) {
+    arrived = 0;
+    for (int i = 0; i < kBatch; ++i)
+      q.Queue([&q, &arrived, i] { q.Post([&arrived, i] { arrived += i >= 0 ? 1 : 0; }); });
+    while (arrived < kBatch) q.Drain();
+  }
+  state.SetItemsProcessed(state.iterations() * kBatch);
+  state.counters["ns_per_item"] =
+      benchmark::Counter(kBatch, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_BareQueueHandBack)->Unit(benchmark::kMicrosecond);
+
+void BM_ThreadPoolHandBack(benchmark::State& state) {
+  Engine::Debug::SetDefaultSinkEnabled(false);
+  Engine::RuntimeOptions o = Options();
+  o.threadPoolWorkers = 1;
+  Engine::Runtime rt(o);
+  Engine::ThreadPool& pool = Engine::ThreadPool::Current();
+  int arrived = 0;
+  for (auto _ : state) {
+    arrived = 0;
+    for (int i = 0; i < kBatch; ++i)
+      pool.Queue([&rt, &arrived, i] { rt.Post([&arrived, i] { arrived += i >= 0 ? 1 : 0; }); });
+    while (arrived < kBatch) rt.Frame();
+  }
+  state.SetItemsProcessed(state.iterations() * kBatch);
+  state.counters["ns_per_item"] =
+      benchmark::Counter(kBatch, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_ThreadPoolHandBack)->Unit(benchmark::kMicrosecond);
+
+// ---- a 4 MiB multipart body against copying its bytes ----
+
+const std::string& MultipartPicture() {
+  static const std::string bytes = [] {
+    std::string s(4u << 20, '\0');
+    for (size_t i = 0; i < s.size(); ++i) s[i] = static_cast<char>(i * 2654435761u >> 24);
+    return s;
+  }();
+  return bytes;
+}
+
+void BM_CopyFourMiB(benchmark::State& state) {
+  for (auto _ : state) {
+    std::string copy = MultipartPicture();
+    benchmark::DoNotOptimize(copy.data());
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(MultipartPicture().size()));
+}
+BENCHMARK(BM_CopyFourMiB)->Unit(benchmark::kMicrosecond);
+
+void BM_MultipartFourMiB(benchmark::State& state) {
+  for (auto _ : state) {
+    Engine::WebForm form;
+    form.AddField("authToken", "t1");
+    form.AddBinaryData("image", MultipartPicture(), "ArtStudioImage", "image/jpeg");
+    void* mime = form.MakeMime(nullptr);
+    benchmark::DoNotOptimize(mime);
+    Engine::WebForm::FreeMime(mime);
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(MultipartPicture().size()));
+}
+BENCHMARK(BM_MultipartFourMiB)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "engine/BuildSettings.h"
 #include "engine/GameObject.h"
 #include "engine/Graphics.h"
+#include "engine/InputScript.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
@@ -30,7 +31,8 @@ namespace {
 constexpr const char* kUsage =
     "usage: kvrt-client [--data DIR] [--content DIR] [--frames N | --seconds S]\n"
     "                   [--log-level info|warning|error] [--simulated-clock]\n"
-    "                   [--settings FILE] [--set NAME=VALUE]... [--capture DIR]\n";
+    "                   [--settings FILE] [--set NAME=VALUE]... [--capture DIR]\n"
+    "                   [--input FILE]\n";
 
 // One template per run, made on first use (a new runtime starts without templates).
 template <class T>
@@ -140,6 +142,9 @@ std::optional<ClientOptions> ParseClientOptions(const std::vector<std::string>& 
     } else if (a == "--settings") {
       if (!value(v)) return std::nullopt;
       o.settingsFile = v;
+    } else if (a == "--input") {
+      if (!value(v)) return std::nullopt;
+      o.inputScript = v;
     } else if (a == "--set") {
       if (!value(v)) return std::nullopt;
       Engine::BuildSettings::Map check;
@@ -222,6 +227,7 @@ int RunClient(int argc, char** argv) {
     Engine::Runtime runtime(std::move(ro));
     CoreSharedUtils::ConnectQuitRequest();
     RegisterClientScenes();
+    if (!options->inputScript.empty()) Engine::InputScript::Load(options->inputScript).Start();
     Engine::SceneManager::LoadScene(kFirstSceneName);
     Engine::Debug::Log("kvrt-client: starting in " + runtime.persistentDataPath().string());
     const int maxFrames = options->frames.value_or(-1);

@@ -11,6 +11,8 @@ class AsyncOperation {
  public:
   virtual ~AsyncOperation() = default;
   bool isDone() const { return done_; }
+  // Whether a routine waiting for it may go on in this frame's routine step.
+  virtual bool ReadyToResume() const { return done_; }
   float progress() const { return progress_; }
   bool allowSceneActivation = true;
   int priority = 0;

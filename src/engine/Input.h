@@ -1,11 +1,93 @@
 #pragma once
-// Touches on the device's screen (DeviceFacts::touchCount).
+// Sensors, mouse, keys and named axes of the device, as a frame sees them.
+//
+// Acceleration is in g along the device's axes: x to the right of the screen, y to its top and z
+// out of its back (a phone lying face up on a table reads (0, 0, -1); held upright in portrait,
+// (0, -1, 0)). Gyroscope rates are radians per second about the same axes.
+//
+// Tests and the `--input` script feed values through the setters below. Acceleration, mouse
+// movement, buttons and keys fed between frames show from the next frame on (its begin step), so
+// that a frame reads one consistent state; gyroscope values and flags apply at once. The acceleration events of a frame are the samples fed since the last frame, each with
+// the time since the sample before it.
+//
+// Axes come from a table with the usual defaults ("Horizontal", "Vertical" on the arrow keys and
+// a/d, s/w; "Mouse X", "Mouse Y" on the mouse delta), each field overridable by build settings
+// named "input.axis.<axis>.<field>" (fields: positive, negative, altPositive, altNegative,
+// sensitivity, gravity, dead, snap, type = key | mouse, axis = x | y). A key axis moves toward
+// its keys' direction by sensitivity per second and back to 0 by gravity per second, jumps to 0
+// first when snap is on and the direction flips, and reads 0 inside the dead zone; GetAxisRaw is
+// the keys' direction itself. A mouse axis is the frame's mouse delta times its sensitivity.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Math.h"
+
 namespace Engine {
 
 class Input {
  public:
+  struct AccelerationEvent {
+    Vector3 acceleration;
+    float deltaTime;  // seconds since the sample before
+  };
+  struct Axis {
+    std::string name;
+    std::string positive, negative, altPositive, altNegative;
+    float sensitivity = 3.0f;
+    float gravity = 3.0f;
+    float dead = 0.001f;
+    bool snap = true;
+    bool mouse = false;  // mouse delta instead of keys
+    int mouseAxis = 0;   // 0 = x, 1 = y
+  };
+
+  static Vector3 acceleration();
+  static const std::vector<AccelerationEvent>& accelerationEvents();
+  static int accelerationEventCount();
+
+  static bool gyroSupported();
+  static bool gyroEnabled();
+  static void SetGyroEnabled(bool enabled);  // no effect without a gyroscope
+  // Values read as zero (the attitude as identity) while the gyroscope is off.
+  static Quaternion gyroAttitude();
+  static Vector3 gyroRotationRate();
+  static Vector3 gyroGravity();
+  static Vector3 gyroUserAcceleration();
+
+  // Fingers on the screen now (DeviceFacts::touchCount).
   static int touchCount();
   static void SetTouchCount(int count);
+
+  static bool mousePresent();
+  static Vector3 mousePosition();
+  static Vector2 mouseDelta();
+  static bool GetMouseButton(int button);
+
+  static bool GetKey(std::string_view key);
+  static bool GetKeyDown(std::string_view key);
+  static bool GetKeyUp(std::string_view key);
+
+  // Smoothed and raw values; an unknown axis logs an error and reads 0.
+  static float GetAxis(std::string_view axis);
+  static float GetAxisRaw(std::string_view axis);
+  static const std::vector<Axis>& axes();
+
+  // --- fed by tests and the input script (shown from the next frame) ---
+  static void SetAcceleration(Vector3 g);
+  static void SetGyroSupported(bool supported);
+  static void SetGyroAttitude(Quaternion attitude);
+  static void SetGyroRotationRate(Vector3 radiansPerSecond);
+  static void SetGyroGravity(Vector3 g);
+  static void SetGyroUserAcceleration(Vector3 g);
+  static void SetMousePresent(bool present);
+  static void MoveMouse(Vector2 delta);
+  static void SetMouseButton(int button, bool down);
+  static void SetKey(std::string key, bool down);
+  // Called at the start of every begin step, before the frame's values are taken (the input
+  // script feeds its due lines here).
+  static void SetFrameFeed(std::function<void()> feed);
 };
 
 }  // namespace Engine

@@ -164,7 +164,7 @@ bool RoutineScheduler::Ready(const RoutineTask& task, Phase phase, const TimeSta
     case Wait::Kind::Coroutine:
       return phase == Phase::Frame && (!w.other || w.other->finished);
     case Wait::Kind::Async:
-      return phase == Phase::Frame && (!w.async || w.async->isDone());
+      return phase == Phase::Frame && (!w.async || w.async->ReadyToResume());
   }
   return false;
 }

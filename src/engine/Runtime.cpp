@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "engine/AnimationStage.h"
 #include "engine/Asset.h"
 #include "engine/Behaviour.h"
 #include "engine/CameraImpulse.h"
@@ -92,6 +93,7 @@ Runtime::~Runtime() {
     if (s) s->OnRuntimeDestroyed();
   RenderTexture::ClearTemporaries();
   ImpulseManager::Clear();
+  AnimationStage::Reset();
   g_current = nullptr;
 }
 
@@ -121,6 +123,8 @@ void Runtime::Frame() {
   t.unscaledTime += t.unscaledDeltaTime;
   ++t.frameCount;
   t.inFrame = true;
+  for (size_t i = 0; i < services_.size(); ++i)
+    if (FrameService* s = services_[i]) Guarded(*this, nullptr, [&] { s->OnBeginFrame(); });
 
   // 2. scene loads
   scenes_->ApplyPending();
@@ -150,6 +154,9 @@ void Runtime::Frame() {
   services_.erase(std::remove(services_.begin(), services_.end(), nullptr), services_.end());
   DrainMainThreadQueue();
   routines_->ResumeFrame();
+
+  // 6b. animation pass: animators, legacy animations, directors
+  Guarded(*this, nullptr, [] { AnimationStage::Run(); });
 
   // 7. late updates
   RunList(kLateList);

@@ -46,6 +46,8 @@ class FrameService {
  public:
   virtual ~FrameService() = default;
   virtual void OnFrame() = 0;
+  // At the end of the begin-frame step, before scene loads (input of the frame is applied here).
+  virtual void OnBeginFrame() {}
   // The runtime is going away: release everything (the service may delete itself).
   virtual void OnRuntimeDestroyed() {}
 };
@@ -65,6 +67,9 @@ struct RuntimeOptions {
   std::string settingsFile = "settings.json";
   // Build and deployment settings (BuildSettings).
   BuildSettings::Map settings;
+  // Workers of the runtime's ThreadPool: -1 = processor count - 1 (at least one); 0 = items run
+  // on the main thread at the queue step (deterministic, for tests).
+  int threadPoolWorkers = -1;
 };
 
 class Runtime {

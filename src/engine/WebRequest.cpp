@@ -6,12 +6,15 @@
 #include <cstdio>
 #include <map>
 #include <mutex>
+#include <span>
 #include <type_traits>
 #include <utility>
 
 #include "engine/AsciiText.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
+#include "engine/Texture2D.h"
+#include "engine/WebForm.h"
 
 namespace Engine {
 namespace {
@@ -231,9 +234,10 @@ class WebRequestService final : public FrameService {
     return n;
   }
 
-  static int OnProgress(void* user, curl_off_t dltotal, curl_off_t dlnow, curl_off_t, curl_off_t) {
+  static int OnProgress(void* user, curl_off_t dltotal, curl_off_t dlnow, curl_off_t ultotal, curl_off_t ulnow) {
     auto* r = static_cast<WebRequest*>(user);
     if (r->state_ == WebRequest::State::Aborted) return 1;
+    if (!NoteUpload(*r, ulnow, ultotal)) return 1;
     if (dlnow != r->downloaded_ || dltotal != r->total_) {
       if (dlnow != r->downloaded_ && instance_) r->lastActivity_ = instance_->Now();
       r->downloaded_ = dlnow;
@@ -245,6 +249,32 @@ class WebRequestService final : public FrameService {
     return 0;
   }
 
+  // Sent body bytes count as activity; false when the upload handler failed the request.
+  static bool NoteUpload(WebRequest& r, int64_t sent, int64_t total) {
+    if (sent == r.uploaded_ && (total == r.uploadTotal_ || total == 0)) return true;
+    if (sent != r.uploaded_ && instance_) {
+      r.lastActivity_ = instance_->Now();
+      r.connected_ = true;
+    }
+    r.uploaded_ = sent;
+    if (total > 0) r.uploadTotal_ = total;
+    return !r.onUpload_ || CallHandler(r, &WebRequest::onUpload_, r.uploaded_, r.uploadTotal_);
+  }
+
+  static void SetBody(WebRequest& r, CURL* e) {
+    curl_easy_setopt(e, CURLOPT_FRESH_CONNECT, 1L);
+    if (r.form_) {
+      r.mime_ = r.form_->MakeMime(e);
+      curl_easy_setopt(e, CURLOPT_MIMEPOST, static_cast<curl_mime*>(r.mime_));
+      return;
+    }
+    curl_easy_setopt(e, CURLOPT_POST, 1L);
+    curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r.requestBody_.size()));
+    curl_easy_setopt(e, CURLOPT_POSTFIELDS, r.requestBody_.data());
+    r.uploadTotal_ = static_cast<int64_t>(r.requestBody_.size());
+    if (r.method_ == "PUT") curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, "PUT");
+  }
+
   bool Start(WebRequest& r) {
     CURL* e = curl_easy_init();
     r.easy_ = e;
@@ -254,6 +284,7 @@ class WebRequestService final : public FrameService {
     r.headers_.clear();
     r.body_.clear();
     r.downloaded_ = r.total_ = 0;
+    r.uploaded_ = r.uploadTotal_ = 0;
     r.error_.clear();
     r.writeError_.clear();
     r.errorBuffer_[0] = '\0';
@@ -278,9 +309,10 @@ class WebRequestService final : public FrameService {
     curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, &OnProgress);
     curl_easy_setopt(e, CURLOPT_XFERINFODATA, &r);
     curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
+    if (r.hasBody()) SetBody(r, e);
     if (r.hasAcceptEncoding_) curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, r.acceptEncoding_.c_str());
     curl_slist* list = nullptr;
-    for (const auto& [name, value] : r.requestHeaders_) list = curl_slist_append(list, (name + ": " + value).c_str());
+    for (const auto& [name, value] : r.requestHeaders_) list = curl_slist_append(list, (value.empty() ? name + ":" : name + ": " + value).c_str());
     r.headerList_ = list;
     if (list) curl_easy_setopt(e, CURLOPT_HTTPHEADER, list);
     if (curl_multi_add_handle(multi_, e) != CURLM_OK) {
@@ -302,6 +334,7 @@ class WebRequestService final : public FrameService {
       curl_slist_free_all(static_cast<curl_slist*>(r.headerList_));
       r.headerList_ = nullptr;
     }
+    if (r.mime_) WebForm::FreeMime(std::exchange(r.mime_, nullptr));
     if (r.state_ < WebRequest::State::Finished) r.state_ = WebRequest::State::Aborted;
     servers_.erase(&r);
   }
@@ -338,10 +371,21 @@ class WebRequestService final : public FrameService {
     }
   }
 
+  // A body that has begun to leave is never sent again: a repeated upload or purchase is worse
+  // than a failure.
+  static bool BodyLeft(WebRequest& r) {
+    if (!r.hasBody()) return false;
+    curl_off_t sent = 0;
+    if (r.easy_) curl_easy_getinfo(static_cast<CURL*>(r.easy_), CURLINFO_SIZE_UPLOAD_T, &sent);
+    if (sent > r.uploaded_) NoteUpload(r, sent, r.uploadTotal_);
+    return sent > 0 || r.uploaded_ > 0;
+  }
+
   void Done(WebRequest& r, CURLcode result) {
     RecordTiming(r);
     const bool broken = result == CURLE_GOT_NOTHING || result == CURLE_SEND_ERROR || result == CURLE_RECV_ERROR;
-    if (broken && !r.receivedAny_ && r.status_ == 0 && r.retriesMade_ < r.maxRetries_) {
+    const bool bodyLeft = BodyLeft(r);
+    if (broken && !bodyLeft && !r.receivedAny_ && r.status_ == 0 && r.retriesMade_ < r.maxRetries_) {
       ++r.retriesMade_;
       std::shared_ptr<WebRequest> keep = r.shared_from_this();
       Release(r);
@@ -354,6 +398,7 @@ class WebRequestService final : public FrameService {
       curl_easy_getinfo(static_cast<CURL*>(r.easy_), CURLINFO_RESPONSE_CODE, &code);
       r.status_ = static_cast<int>(code);
       r.state_ = WebRequest::State::Finished;
+      if (r.decodeTexture_ && r.isSuccessStatus()) DecodeTexture(r);
     } else if ((result == CURLE_WRITE_ERROR || result == CURLE_ABORTED_BY_CALLBACK) && !r.writeError_.empty()) {
       r.state_ = WebRequest::State::Error;
       r.error_ = r.writeError_;
@@ -364,6 +409,19 @@ class WebRequestService final : public FrameService {
     }
     Release(r);
     MoveToFinished(r);
+  }
+
+  // LoadImage checks the size against the texture limit before it decodes.
+  static void DecodeTexture(WebRequest& r) {
+    auto* tex = Asset::Make<Texture2D>(2, 2, TextureFormat::RGBA32, false);
+    const auto* bytes = reinterpret_cast<const uint8_t*>(r.body_.data());
+    if (tex->LoadImage(std::span<const uint8_t>(bytes, r.body_.size()), r.textureNonReadable_)) {
+      r.texture_ = tex;
+      return;
+    }
+    Asset::Release(tex);
+    r.state_ = WebRequest::State::Error;
+    r.error_ = "the body is not a PNG or JPEG image within the size limit";
   }
 
   void CheckTimeouts() {
@@ -381,17 +439,21 @@ class WebRequestService final : public FrameService {
       }
       const double connectLimit = r.connectTimeout_ > 0 ? r.connectTimeout_ : gConnectTimeout;
       const double stallLimit = r.stallTimeout_ > 0 ? r.stallTimeout_ : gStallTimeout;
-      if (!r.connected_ && now - r.startedAt_ >= connectLimit) expired.push_back(&r);
+      if (r.timeout_ > 0 && now - r.startedAt_ >= r.timeout_) expired.push_back(&r);
+      else if (!r.connected_ && now - r.startedAt_ >= connectLimit) expired.push_back(&r);
       else if (r.connected_ && now - r.lastActivity_ >= stallLimit) expired.push_back(&r);
     }
     for (WebRequest* r : expired) {
       RecordTiming(*r);
-      const bool connecting = !r->connected_;
+      const bool overall = r->timeout_ > 0 && now - r->startedAt_ >= r->timeout_;
+      const bool connecting = !r->connected_ && !overall;
       std::shared_ptr<WebRequest> keep = r->shared_from_this();
       r->state_ = connecting ? WebRequest::State::ConnectionTimedOut : WebRequest::State::TimedOut;
       Release(*r);
       r->state_ = connecting ? WebRequest::State::ConnectionTimedOut : WebRequest::State::TimedOut;
-      r->error_ = connecting ? "connection timed out" : "no data received within the time-out";
+      r->error_ = overall      ? "request timed out"
+                  : connecting ? "connection timed out"
+                               : "no data received within the time-out";
       MoveToFinished(*r);
     }
   }
@@ -415,10 +477,41 @@ WebRequest::~WebRequest() {
     if (easy_) curl_easy_cleanup(static_cast<CURL*>(easy_));
     if (headerList_) curl_slist_free_all(static_cast<curl_slist*>(headerList_));
   }
+  if (mime_) WebForm::FreeMime(mime_);
 }
 
 std::shared_ptr<WebRequest> WebRequest::Get(std::string url) {
   return std::shared_ptr<WebRequest>(new WebRequest(std::move(url)));
+}
+
+std::shared_ptr<WebRequest> WebRequest::Post(std::string url, std::string body, std::string contentType) {
+  auto r = Get(std::move(url));
+  r->method_ = "POST";
+  r->requestBody_ = std::move(body);
+  if (!contentType.empty()) r->SetRequestHeader("Content-Type", std::move(contentType));
+  return r;
+}
+
+std::shared_ptr<WebRequest> WebRequest::Put(std::string url, std::string body, std::string contentType) {
+  auto r = Post(std::move(url), std::move(body), std::move(contentType));
+  r->method_ = "PUT";
+  return r;
+}
+
+std::shared_ptr<WebRequest> WebRequest::GetTexture(std::string url, bool nonReadable) {
+  auto r = Get(std::move(url));
+  r->decodeTexture_ = true;
+  r->textureNonReadable_ = nonReadable;
+  return r;
+}
+
+Texture2D* WebRequest::texture() const { return texture_.get(); }
+
+std::shared_ptr<WebRequest> WebRequest::Post(std::string url, WebForm form) {
+  auto r = Get(std::move(url));
+  r->method_ = "POST";
+  r->form_ = std::make_shared<const WebForm>(std::move(form));
+  return r;
 }
 
 void WebRequest::SetRequestHeader(std::string name, std::string value) {

@@ -7,7 +7,9 @@
 // Time-outs run on the runtime's clock: a request fails with ConnectionTimedOut when no
 // connection is made within the connect time-out, and with TimedOut when, once connected, no
 // byte arrives for the stall time-out. A broken connection that delivered no response is
-// retried by the client itself up to the retry limit.
+// retried by the client itself up to the retry limit; a request with a body (POST, PUT) is
+// never sent again once any of its body has left, whatever the retry limit, and always goes over
+// a fresh connection (so that curl itself never resends it either).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -16,8 +18,12 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Object.h"
+
 namespace Engine {
 
+class Texture2D;
+class WebForm;
 class WebRequestService;
 
 class WebRequest : public std::enable_shared_from_this<WebRequest> {
@@ -31,22 +37,36 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
   using DataHandler = std::function<bool(WebRequest&, const char* data, size_t size, std::string& error)>;
   using ProgressHandler = std::function<void(WebRequest&, int64_t downloaded, int64_t total)>;
   using FinishedHandler = std::function<void(WebRequest&)>;
+  using UploadHandler = std::function<void(WebRequest&, int64_t sent, int64_t total)>;
 
   static std::shared_ptr<WebRequest> Get(std::string url);
+  // A POST or PUT of raw bytes, with "Content-Type" set to `contentType` (none when empty).
+  static std::shared_ptr<WebRequest> Post(std::string url, std::string body, std::string contentType);
+  static std::shared_ptr<WebRequest> Put(std::string url, std::string body, std::string contentType);
+  // A POST of a multipart/form-data body.
+  static std::shared_ptr<WebRequest> Post(std::string url, WebForm form);
+  // A GET whose body, on a success status, is decoded (PNG or JPEG) into a texture asset; a body
+  // that is not an image, or one above the texture size limit, fails the request (Error).
+  static std::shared_ptr<WebRequest> GetTexture(std::string url, bool nonReadable = false);
   ~WebRequest();
   WebRequest(const WebRequest&) = delete;
   WebRequest& operator=(const WebRequest&) = delete;
 
-  // Before Send. "Accept-Encoding" also turns on decoding of the encodings it names.
+  // Before Send. "Accept-Encoding" also turns on decoding of the encodings it names; an empty
+  // value removes a header curl would add (such as "Expect").
   void SetRequestHeader(std::string name, std::string value);
   void SetBodyMode(BodyMode mode) { mode_ = mode; }
   void OnData(DataHandler handler) { onData_ = std::move(handler); }
   void OnProgress(ProgressHandler handler) { onProgress_ = std::move(handler); }
   void OnFinished(FinishedHandler handler) { onFinished_ = std::move(handler); }
+  // Bytes of the request body sent so far, and the body's size.
+  void OnUploadProgress(UploadHandler handler) { onUpload_ = std::move(handler); }
   void SetMaxRetries(int retries) { maxRetries_ = retries; }
   // Seconds on the runtime's clock; 0 means the defaults below.
   void SetConnectTimeout(double seconds) { connectTimeout_ = seconds; }
   void SetStallTimeout(double seconds) { stallTimeout_ = seconds; }
+  // Limit on the whole request, in seconds on the runtime's clock (TimedOut); 0: none.
+  void SetTimeout(double seconds) { timeout_ = seconds; }
 
   // Queues the request; it starts in the next frame.
   void Send();
@@ -54,6 +74,9 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
   void Abort();
 
   const std::string& url() const { return url_; }
+  // "GET", "POST" or "PUT".
+  const std::string& method() const { return method_; }
+  bool hasBody() const { return method_ != "GET"; }
   State state() const { return state_; }
   bool isDone() const { return state_ >= State::Finished; }
   // HTTP status of the response, 0 without one; the reason phrase of its status line.
@@ -67,8 +90,13 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
   std::string GetResponseHeader(std::string_view name) const;
   // The body (Buffer mode), decoded.
   const std::string& body() const { return body_; }
+  // The decoded texture of GetTexture; nullptr before, on failure or once destroyed.
+  Texture2D* texture() const;
   int64_t downloadedBytes() const { return downloaded_; }
   int64_t totalBytes() const { return total_; }
+  // Body bytes sent, and the body's size (0 without a body).
+  int64_t uploadedBytes() const { return uploaded_; }
+  int64_t uploadTotalBytes() const { return uploadTotal_; }
   // Failure detail (Error and time-out states); empty otherwise.
   const std::string& error() const { return error_; }
   // Phase times of the last attempt: "DNS: 0.001s, Connect: ..., TLS: ..., FirstByte: ..., Total: ...".
@@ -89,6 +117,17 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
   explicit WebRequest(std::string url);
 
   std::string url_;
+  std::string method_ = "GET";
+  std::string requestBody_;
+  std::shared_ptr<const WebForm> form_;
+  UploadHandler onUpload_;
+  double timeout_ = 0;
+  int64_t uploaded_ = 0;
+  int64_t uploadTotal_ = 0;
+  void* mime_ = nullptr;
+  bool decodeTexture_ = false;
+  bool textureNonReadable_ = false;
+  Ref<Texture2D> texture_;
   std::vector<std::pair<std::string, std::string>> requestHeaders_;
   std::string acceptEncoding_;
   bool hasAcceptEncoding_ = false;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "app/ClientApp.h"
 #include "core/CoreStatics.h"
 #include "engine/Log.h"
@@ -35,4 +37,26 @@ TEST(ClientStart, FirstSceneLoadsSplashWhoseCoreLoads) {
   EXPECT_EQ(log.Count("", Engine::LogLevel::Error), 1u) << log.Dump();
   EXPECT_EQ(log.Count("SetReleaseSettings", Engine::LogLevel::Error), 1u) << log.Dump();
   EXPECT_EQ(log.Count("", Engine::LogLevel::Exception), 0u) << log.Dump();
+}
+
+TEST(ClientStart, AnInputScriptRunsAndABadLineIsReportedWithItsNumber) {
+  ResetCoreStatics();
+  PersistentDataPathUtil::Reset();
+  TestSupport::ChartHost host(TestSupport::SampleChartsPath("scrambled"));
+  TempDir dir;
+  const std::string script = (dir.path() / "input.txt").string();
+  std::ofstream(script) << "# tilt\n0.02 accel 0.2 0 -0.98\n0.03 accel 1 x 0\n0.04 keyboard height 300\n";
+  Engine::RecordingLogSink log;
+  Engine::Debug::AddSink(&log);
+  std::string data = dir.path().string();
+  std::vector<std::string> args = {"kvrt-client", "--data", data, "--seconds", "3", "--input", script,
+                                   "--set", "serverTier=STAGE", "--set", "StageBaseURL=" + host.BaseUrl()};
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  EXPECT_EQ(RunClient(static_cast<int>(argv.size()), argv.data()), 0);
+  Engine::Debug::RemoveSink(&log);
+  ResetCoreStatics();
+  PersistentDataPathUtil::Reset();
+  EXPECT_EQ(log.Count("input.txt line 3: bad number: 0.03 accel 1 x 0", Engine::LogLevel::Error), 1u) << log.Dump();
+  EXPECT_EQ(log.Count("kvrt-client: SplashCore loaded"), 1u) << log.Dump();
 }

@@ -1,0 +1,178 @@
+#pragma once
+// Audio on the frame clock: clips are records (frequency, samples, channels), sources keep
+// voices with positions in the clip; nothing is mixed or played out. The animation pass steps
+// every enabled source on an active object by the DSP clock, which advances by the runtime's
+// unscaled frame time (time scale has no effect; AudioListener::SetPause freezes every source
+// except those that ignore it).
+//
+// A source plays one main voice (Play, PlayDelayed, PlayScheduled) and any number of one-shot
+// voices (PlayOneShot: each from the clip's start, overlapping, ending with the clip). Positions
+// advance at `pitch` × DSP time; a voice that is waiting for its start counts as playing and
+// stands at 0. `isPlaying` is true while any voice plays or waits.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Behaviour.h"
+#include "engine/Delegate.h"
+
+namespace Engine {
+
+class AudioClip {
+ public:
+  AudioClip(std::string clipName, int samples, int channels, int frequency)
+      : name(std::move(clipName)), samples_(samples > 0 ? samples : 0), channels_(channels > 0 ? channels : 1),
+        frequency_(frequency > 0 ? frequency : 44100) {}
+  std::string name;
+  int samples() const { return samples_; }
+  int channels() const { return channels_; }
+  int frequency() const { return frequency_; }
+  float length() const { return static_cast<float>(samples_) / static_cast<float>(frequency_); }
+
+ private:
+  int samples_, channels_, frequency_;
+};
+using AudioClipPtr = std::shared_ptr<AudioClip>;
+
+enum class AudioRolloffMode { Logarithmic, Linear, Custom };
+
+// The 3D settings of a source, kept as given.
+struct AudioSpatialSettings {
+  float spatialBlend = 0;  // 0 = 2D, 1 = 3D
+  float minDistance = 1;
+  float maxDistance = 500;
+  float dopplerLevel = 1;
+  float spread = 0;
+  AudioRolloffMode rolloffMode = AudioRolloffMode::Logarithmic;
+};
+
+class AudioSettings {
+ public:
+  // Seconds of the DSP clock since the runtime started.
+  static double dspTime();
+  static void Advance(double seconds);  // the animation pass
+  static void Reset();                  // a new runtime
+};
+
+class AudioListener {
+ public:
+  static bool pause();
+  static void SetPause(bool paused);
+  static float volume();
+  static void SetVolume(float volume);
+};
+
+class AudioSource final : public Behaviour {
+  KVRT_TYPE(AudioSource, Behaviour, "Engine.AudioSource")
+
+ public:
+  AudioSource();
+  AudioSource(const AudioSource& other);
+  ~AudioSource() override;
+
+  AudioClipPtr clip;
+  float volume = 1;
+  float pitch = 1;
+  bool loop = false;
+  bool mute = false;
+  bool playOnAwake = true;
+  bool ignoreListenerPause = false;
+  AudioSpatialSettings spatial;
+
+  void Play();
+  void PlayDelayed(float seconds);
+  // Starts at `dspTime` of the DSP clock (at once when that has passed).
+  void PlayScheduled(double dspTime);
+  void PlayOneShot(const AudioClipPtr& oneShot, float volumeScale = 1);
+  void Stop();  // every voice
+  void Pause();
+  void UnPause();
+  bool isPlaying() const;
+  // Number of voices playing or waiting, the main one included.
+  int voiceCount() const;
+
+  // Position of the main voice in seconds and in samples; setting it seeks (clamped to the clip).
+  float time() const { return static_cast<float>(main_.position); }
+  void SetTime(float seconds);
+  int timeSamples() const;
+  void SetTimeSamples(int samples);
+
+  // One step of the DSP clock (the animation pass calls it).
+  void Step(double seconds);
+
+  static const std::vector<AudioSource*>& All();
+
+ protected:
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  struct Voice {
+    AudioClip* clip = nullptr;  // the main voice reads `clip`; one-shots keep theirs in shots_
+    double position = 0;
+    double delay = 0;  // seconds before it starts
+    float volumeScale = 1;
+    bool playing = false;
+  };
+  bool StepVoice(Voice& v, const AudioClip* c, bool loops, double seconds) const;
+  Voice main_;
+  std::vector<Voice> oneShots_;
+  std::vector<AudioClipPtr> shotClips_;  // parallel to oneShots_: keeps their clips alive
+  bool paused_ = false;
+};
+
+// The sequencer kit: a clock of grid beats (a sixteenth note, 15 / BPM seconds) and sequencers
+// that fire note-on and note-off as the clock passes their notes. No sound is made.
+class SequencerClock final : public Behaviour {
+  KVRT_TYPE(SequencerClock, Behaviour, "SequencerClock")
+
+ public:
+  SequencerClock();
+  ~SequencerClock() override;
+  float bpm = 120;
+  bool running = false;
+  double beatDuration() const { return bpm > 0 ? 15.0 / bpm : 0; }
+  // Seconds of kit time (advancing only while running) and whole grid beats passed.
+  double time() const { return time_; }
+  double previousTime() const { return previous_; }
+  long long beats() const;
+  void Reset() { time_ = previous_ = 0; }
+  void Step(double seconds);
+  static const std::vector<SequencerClock*>& All();
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  double time_ = 0, previous_ = 0;
+};
+
+struct SequencerNote {
+  double beat = 0;    // grid beat of the note-on
+  double length = 1;  // grid beats until the note-off
+  int note = 60;
+  float velocity = 1;
+};
+
+class Sequencer final : public Behaviour {
+  KVRT_TYPE(Sequencer, Behaviour, "Sequencer")
+
+ public:
+  Sequencer();
+  ~Sequencer() override;
+  Ref<SequencerClock> clock;
+  std::vector<SequencerNote> notes;
+  Delegate<void(const SequencerNote&)> noteOn;
+  Delegate<void(const SequencerNote&)> noteOff;
+  // Fires the notes whose on or off times lie in [previous, now) of the clock's time.
+  void Step();
+  static const std::vector<Sequencer*>& All();
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
+}  // namespace Engine

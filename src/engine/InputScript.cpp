@@ -1,0 +1,267 @@
+#include "engine/InputScript.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <utility>
+
+#include "engine/DevicePermissions.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/NativeDialog.h"
+#include "engine/SystemKeyboard.h"
+#include "engine/Time.h"
+
+namespace Engine {
+namespace {
+
+constexpr size_t kShownLine = 120;  // bytes of a bad line quoted in the log
+
+std::vector<std::string_view> Words(std::string_view line) {
+  std::vector<std::string_view> out;
+  size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+    const size_t b = i;
+    while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
+    if (i > b) out.push_back(line.substr(b, i - b));
+  }
+  return out;
+}
+
+template <class T>
+std::optional<T> Number(std::string_view w) {
+  T v{};
+  const auto [p, ec] = std::from_chars(w.data(), w.data() + w.size(), v);
+  if (ec != std::errc() || p != w.data() + w.size()) return std::nullopt;
+  if constexpr (std::is_floating_point_v<T>)
+    if (!std::isfinite(v)) return std::nullopt;
+  return v;
+}
+
+// Parses the arguments of one command into the action that applies it; sets `why` on failure.
+class LineParser {
+ public:
+  LineParser(std::vector<std::string_view> words, std::string_view line) : w_(std::move(words)), line_(line) {}
+
+  std::function<void()> Parse(std::string& why) {
+    const std::string_view kind = w_[1];
+    std::function<void()> f;
+    if (kind == "accel") f = Accel();
+    else if (kind == "gyro") f = Gyro();
+    else if (kind == "mouse") f = Mouse();
+    else if (kind == "key") f = Key();
+    else if (kind == "keyboard") f = Keyboard();
+    else if (kind == "permission") f = Permission();
+    else if (kind == "dialog") f = Dialog();
+    else why_ = "unknown kind \"" + std::string(kind) + "\"";
+    why = why_;
+    return f;
+  }
+
+ private:
+  bool Count(size_t n) {
+    if (w_.size() == n) return true;
+    why_ = "expected " + std::to_string(n - 2) + " arguments after \"" + std::string(w_[1]) + "\"";
+    return false;
+  }
+  std::optional<Vector3> Vec3(size_t from) {
+    const auto x = Number<float>(w_[from]), y = Number<float>(w_[from + 1]), z = Number<float>(w_[from + 2]);
+    if (!x || !y || !z) {
+      why_ = "bad number";
+      return std::nullopt;
+    }
+    return Vector3(*x, *y, *z);
+  }
+
+  std::function<void()> Accel() {
+    if (!Count(5)) return {};
+    const auto v = Vec3(2);
+    if (!v) return {};
+    return [g = *v] { Input::SetAcceleration(g); };
+  }
+
+  std::function<void()> Gyro() {
+    if (w_.size() == 3) {
+      const std::string_view a = w_[2];
+      if (a == "on") return [] { Input::SetGyroEnabled(true); };
+      if (a == "off") return [] { Input::SetGyroEnabled(false); };
+      if (a == "supported") return [] { Input::SetGyroSupported(true); };
+      if (a == "unsupported") return [] { Input::SetGyroSupported(false); };
+      why_ = "unknown gyro state \"" + std::string(a) + "\"";
+      return {};
+    }
+    if (w_.size() < 3) {
+      why_ = "expected a gyro state or value";
+      return {};
+    }
+    const std::string_view what = w_[2];
+    if (what == "attitude") {
+      if (!Count(7)) return {};
+      const auto q = Vec3(3);
+      const auto qw = Number<float>(w_[6]);
+      if (!q || !qw) {
+        why_ = "bad number";
+        return {};
+      }
+      return [a = Quaternion(q->x, q->y, q->z, *qw)] { Input::SetGyroAttitude(a); };
+    }
+    if (!Count(6)) return {};
+    const auto v = Vec3(3);
+    if (!v) return {};
+    if (what == "rate") return [g = *v] { Input::SetGyroRotationRate(g); };
+    if (what == "gravity") return [g = *v] { Input::SetGyroGravity(g); };
+    if (what == "user") return [g = *v] { Input::SetGyroUserAcceleration(g); };
+    why_ = "unknown gyro value \"" + std::string(what) + "\"";
+    return {};
+  }
+
+  std::function<void()> Mouse() {
+    if (w_.size() == 3 && w_[2] == "present") return [] { Input::SetMousePresent(true); };
+    if (w_.size() == 3 && w_[2] == "absent") return [] { Input::SetMousePresent(false); };
+    if (w_.size() == 5 && w_[2] == "move") {
+      const auto dx = Number<float>(w_[3]), dy = Number<float>(w_[4]);
+      if (dx && dy) return [d = Vector2(*dx, *dy)] { Input::MoveMouse(d); };
+      why_ = "bad number";
+      return {};
+    }
+    if (w_.size() == 4 && (w_[2] == "down" || w_[2] == "up")) {
+      const auto b = Number<int>(w_[3]);
+      if (b && *b >= 0) return [b = *b, down = w_[2] == "down"] { Input::SetMouseButton(b, down); };
+      why_ = "bad button";
+      return {};
+    }
+    why_ = "expected mouse move DX DY, present, absent, down N or up N";
+    return {};
+  }
+
+  std::function<void()> Key() {
+    if (w_.size() == 4 && (w_[2] == "down" || w_[2] == "up"))
+      return [k = std::string(w_[3]), down = w_[2] == "down"] { Input::SetKey(k, down); };
+    why_ = "expected key down NAME or key up NAME";
+    return {};
+  }
+
+  std::function<void()> Keyboard() {
+    if (w_.size() == 3 && w_[2] == "done") return [] { SystemKeyboard::PressDone(); };
+    if (w_.size() == 3 && w_[2] == "cancel") return [] { SystemKeyboard::PressCancel(); };
+    if (w_.size() >= 4 && w_[2] == "type") {
+      // The text is the rest of the line after "type ", spaces included.
+      const size_t at = static_cast<size_t>(w_[3].data() - line_.data());
+      return [t = std::string(line_.substr(at))] { SystemKeyboard::TypeText(t); };
+    }
+    if (w_.size() == 4 && w_[2] == "height") {
+      const auto h = Number<float>(w_[3]);
+      if (h && *h >= 0)
+        return [h = *h] {
+          Rect a = SystemKeyboard::area();
+          SystemKeyboard::SetArea(Rect(0, 0, a.width, h));
+        };
+      why_ = "bad height";
+      return {};
+    }
+    why_ = "expected keyboard height H, type TEXT, done or cancel";
+    return {};
+  }
+
+  std::function<void()> Permission() {
+    if (!Count(4)) return {};
+    const std::string_view a = w_[3];
+    PermissionAnswer answer;
+    if (a == "granted") answer = PermissionAnswer::Granted;
+    else if (a == "denied") answer = PermissionAnswer::Denied;
+    else if (a == "never") answer = PermissionAnswer::DeniedForGood;
+    else {
+      why_ = "expected granted, denied or never";
+      return {};
+    }
+    return [p = std::string(w_[2]), answer] { DevicePermissions::Answer(p, answer); };
+  }
+
+  std::function<void()> Dialog() {
+    if (!Count(3)) return {};
+    const auto b = Number<int>(w_[2]);
+    if (!b || *b < -1) {
+      why_ = "bad button index";
+      return {};
+    }
+    return [b = *b] {
+      if (!NativeDialog::Answer(b)) Debug::LogWarning("input script: no native dialog is open to answer");
+    };
+  }
+
+  std::vector<std::string_view> w_;
+  std::string_view line_;
+  std::string why_;
+};
+
+std::string Shown(std::string_view line) {
+  std::string s(line.substr(0, kShownLine));
+  for (char& c : s)
+    if (static_cast<unsigned char>(c) < 0x20) c = '?';
+  return line.size() > kShownLine ? s + "..." : s;
+}
+
+}  // namespace
+
+InputScript InputScript::Parse(std::string_view text, std::string_view source) {
+  InputScript script;
+  int number = 0;
+  size_t pos = 0;
+  while (pos <= text.size()) {
+    size_t end = text.find('\n', pos);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(pos, end - pos);
+    pos = end + 1;
+    ++number;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    const std::vector<std::string_view> words = Words(line);
+    if (words.empty() || words[0][0] == '#') continue;
+    std::string why;
+    const auto time = Number<double>(words[0]);
+    std::function<void()> apply;
+    if (!time || *time < 0)
+      why = "bad time \"" + Shown(words[0]) + "\"";
+    else if (words.size() < 2)
+      why = "missing kind";
+    else
+      apply = LineParser(words, line).Parse(why);
+    if (!apply) {
+      ++script.errors_;
+      Debug::LogError(std::string(source) + " line " + std::to_string(number) + ": " + why + ": " + Shown(line));
+      continue;
+    }
+    script.commands_.push_back({number, *time, std::move(apply)});
+  }
+  std::stable_sort(script.commands_.begin(), script.commands_.end(),
+                   [](const Command& a, const Command& b) { return a.time < b.time; });
+  return script;
+}
+
+InputScript InputScript::Load(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    Debug::LogError("input script: cannot read " + file.string());
+    return {};
+  }
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return Parse(text, file.filename().string());
+}
+
+void InputScript::Start() const {
+  auto commands = std::make_shared<std::vector<Command>>(commands_);
+  auto next = std::make_shared<size_t>(0);
+  Input::SetFrameFeed([commands, next] {
+    // Real time of the frame; a hair of slack keeps "1.0" from missing the frame that a sum of
+    // simulated steps puts a rounding error short of it.
+    const double now = Time::realtimeSinceStartupAsDouble() + 1e-9;
+    while (*next < commands->size() && (*commands)[*next].time <= now) (*commands)[(*next)++].apply();
+  });
+}
+
+}  // namespace Engine

@@ -1,0 +1,132 @@
+#pragma once
+// Timelines and their director. A timeline holds tracks of clips on one time line (seconds):
+//   activation: the bound object is active exactly inside a clip;
+//   animation:  the clip containing the time poses the bound object (curves as an animation
+//               clip, at time − start + clipIn);
+//   audio:      while playing, entering a clip plays its audio on the bound source from the
+//               matching position; leaving it stops the source;
+//   signal:     markers call the handler named by their hook (MessageHandlers) on the bound
+//               object's behaviours as play passes them, once each pass over them;
+//   control:    the bound object is active inside a clip; a nested timeline on its director is
+//               posed at time − start;
+//   shot:       the bound virtual camera's object is active inside its clip.
+// A track without binding (or muted) does nothing. The animation pass steps every enabled
+// director on an active object (game or unscaled time; manual directors only by hand).
+// At the end: extrapolation None stops (time back to 0, `stopped` once), Hold stays on the last
+// pose and keeps playing, Loop wraps. `Evaluate` poses at the current time without playing and
+// fires no signals.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/AnimationClip.h"
+#include "engine/Audio.h"
+#include "engine/Behaviour.h"
+#include "engine/Delegate.h"
+
+namespace Engine {
+
+class TimelineAsset;
+
+enum class TrackKind { Activation, Animation, Audio, Signal, Control, Shot };
+
+struct TimelineClip {
+  double start = 0;
+  double duration = 0;
+  double clipIn = 0;
+  std::string displayName;
+  AnimationClipPtr animation;              // animation tracks
+  AudioClipPtr audio;                      // audio tracks
+  std::shared_ptr<TimelineAsset> nested;   // control tracks (optional)
+  double end() const { return start + duration; }
+  bool Contains(double t) const { return t >= start && t < end(); }
+};
+
+struct SignalMarker {
+  double time = 0;
+  std::string hook;
+  MessageArgument argument;
+};
+
+struct TimelineTrack {
+  std::string name;
+  TrackKind kind = TrackKind::Activation;
+  bool muted = false;
+  std::vector<TimelineClip> clips;
+  std::vector<SignalMarker> markers;
+};
+
+class TimelineAsset {
+ public:
+  std::string name;
+  std::vector<TimelineTrack> tracks;
+  // The end of the last clip or marker, or the fixed duration when set above 0.
+  double duration() const;
+  double fixedDuration = 0;
+};
+
+enum class DirectorWrapMode { Hold, Loop, None };
+enum class DirectorUpdateMode { GameTime, UnscaledGameTime, Manual };
+enum class PlayState { Paused, Playing };
+
+class PlayableDirector final : public Behaviour {
+  KVRT_TYPE(PlayableDirector, Behaviour, "Engine.PlayableDirector")
+
+ public:
+  PlayableDirector();
+  PlayableDirector(const PlayableDirector& other);
+  ~PlayableDirector() override;
+
+  std::shared_ptr<TimelineAsset> playableAsset;
+  DirectorWrapMode extrapolationMode = DirectorWrapMode::Hold;
+  DirectorUpdateMode timeUpdateMode = DirectorUpdateMode::GameTime;
+  bool playOnAwake = true;
+  double initialTime = 0;
+
+  void Play();
+  void Pause();
+  void Resume();
+  void Stop();
+  void Evaluate();
+  double time() const { return time_; }
+  void SetTime(double seconds);
+  double duration() const { return playableAsset ? playableAsset->duration() : 0; }
+  PlayState state() const { return playing_ ? PlayState::Playing : PlayState::Paused; }
+
+  // Bindings per track (by index or name), set at run time: a GameObject for activation,
+  // animation, signal, control and shot tracks, an AudioSource for audio tracks.
+  void SetGenericBinding(int track, Object* target);
+  void SetGenericBinding(std::string_view trackName, Object* target);
+  Object* GetGenericBinding(int track) const;
+
+  Delegate<void(PlayableDirector&)> played;
+  Delegate<void(PlayableDirector&)> paused;
+  Delegate<void(PlayableDirector&)> stopped;
+
+  void Step(float deltaTime);
+  static const std::vector<PlayableDirector*>& All();
+
+ protected:
+  void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  struct TrackState {
+    Ref<Object> binding;
+    ClipBinding curves;
+    int audioClip = -1;  // the audio clip playing, −1 when none
+  };
+  // `atEnd`: clips ending at t still count (the last pose of a held timeline).
+  void Pose(double t, bool playingPass, bool atEnd = false);
+  void FireSignals(double from, double to, bool includeStart);
+  void Resize();
+
+  std::vector<TrackState> tracks_;
+  double time_ = 0;
+  bool playing_ = false;
+  bool fresh_ = false;  // started this pass: a signal at the start time fires
+};
+
+}  // namespace Engine

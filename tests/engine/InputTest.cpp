@@ -1,0 +1,206 @@
+#include "engine/Input.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/DevicePermissions.h"
+#include "engine/InputScript.h"
+#include "engine/NativeDialog.h"
+#include "engine/SystemKeyboard.h"
+#include "engine/Time.h"
+#include "support/TestRuntime.h"
+
+namespace {
+
+using Engine::Input;
+using Engine::InputScript;
+using Engine::Vector3;
+
+void ExpectVector(Vector3 got, Vector3 want) {
+  EXPECT_FLOAT_EQ(got.x, want.x);
+  EXPECT_FLOAT_EQ(got.y, want.y);
+  EXPECT_FLOAT_EQ(got.z, want.z);
+}
+
+TEST(InputTest, ScriptedAccelerationShowsFromTheFirstFrameAtOrAfterItsTime) {
+  TestRuntime t;  // 1/60 s per frame
+  InputScript::Parse("1.0 accel 0.2 0 -0.98\n").Start();
+  ExpectVector(Input::acceleration(), {0, 0, -1});  // lying face up until told otherwise
+  t.Frames(59);
+  ASSERT_LT(Engine::Time::realtimeSinceStartupAsDouble(), 1.0);
+  ExpectVector(Input::acceleration(), {0, 0, -1});
+  EXPECT_EQ(Input::accelerationEventCount(), 0);
+  t.Frames(1);
+  ExpectVector(Input::acceleration(), {0.2f, 0, -0.98f});
+  ASSERT_EQ(Input::accelerationEventCount(), 1);
+  ExpectVector(Input::accelerationEvents()[0].acceleration, {0.2f, 0, -0.98f});
+  t.Frames(1);
+  ExpectVector(Input::acceleration(), {0.2f, 0, -0.98f});
+  EXPECT_EQ(Input::accelerationEventCount(), 0);
+}
+
+TEST(InputTest, MalformedScriptLinesAreReportedWithTheirNumberAndTheRestRuns) {
+  TestRuntime t;
+  const InputScript script = InputScript::Parse(
+      "# a comment\n"
+      "\n"
+      "0.0 accel 1 2\n"
+      "zero accel 1 2 3\n"
+      "0.0 wobble\n"
+      "0.0 gyro sideways\n"
+      "0.0 permission android.permission.CAMERA maybe\n"
+      "0.0 dialog -2\n"
+      "0.0 mouse move 1 nan\n"
+      "0.0 keyboard height -3\n"
+      "0.0\n"
+      "0.0 accel 0 1 0\r\n",
+      "script");
+  EXPECT_EQ(script.errorCount(), 9u);
+  ASSERT_EQ(script.commands().size(), 1u);
+  EXPECT_EQ(script.commands()[0].line, 12);
+  const std::vector<std::string> want = {
+      "script line 3: expected 3 arguments after \"accel\": 0.0 accel 1 2",
+      "script line 4: bad time \"zero\": zero accel 1 2 3",
+      "script line 5: unknown kind \"wobble\": 0.0 wobble",
+      "script line 6: unknown gyro state \"sideways\": 0.0 gyro sideways",
+      "script line 7: expected granted, denied or never: 0.0 permission android.permission.CAMERA maybe",
+      "script line 8: bad button index: 0.0 dialog -2",
+      "script line 9: bad number: 0.0 mouse move 1 nan",
+      "script line 10: bad height: 0.0 keyboard height -3",
+      "script line 11: missing kind: 0.0",
+  };
+  for (const std::string& line : want) EXPECT_EQ(t.log().Count(line, Engine::LogLevel::Error), 1u) << line << "\n" << t.log().Dump();
+  script.Start();
+  t.Frames(1);
+  ExpectVector(Input::acceleration(), {0, 1, 0});
+
+  InputScript::Load(t.dataRoot() / "missing.txt").Start();
+  EXPECT_TRUE(t.log().Contains("input script: cannot read")) << t.log().Dump();
+  t.Frames(1);
+}
+
+TEST(InputTest, ScriptLinesDriveTheGyroscopeMouseKeysKeyboardPermissionsAndDialogs) {
+  TestRuntime t(0.25);
+  std::vector<int> dialogAnswers;
+  Engine::NativeDialog::Show("Missing Permission", "needs storage", {"OK"}, [&](int b) { dialogAnswers.push_back(b); });
+  std::vector<Engine::PermissionAnswer> camera;
+  Engine::DevicePermissions::Request({"android.permission.CAMERA"}, [&](const auto& results) {
+    camera.push_back(results[0].answer);
+  });
+  Engine::SystemKeyboard::Open("");
+  InputScript::Parse(
+      "0.25 gyro on\n"
+      "0.25 gyro rate 0.1 0.2 0.3\n"
+      "0.25 mouse move 10 -4\n"
+      "0.25 key down left\n"
+      "0.25 keyboard height 310\n"
+      "0.25 keyboard type hello there\n"
+      "0.25 permission android.permission.CAMERA never\n"
+      "0.25 dialog 0\n"
+      "0.5 mouse absent\n"
+      "0.5 key up left\n"
+      "0.5 keyboard done\n")
+      .Start();
+  t.Frames(1);
+  EXPECT_TRUE(Input::gyroEnabled());
+  ExpectVector(Input::gyroRotationRate(), {0.1f, 0.2f, 0.3f});
+  EXPECT_FLOAT_EQ(Input::mouseDelta().x, 10);
+  EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), 1.0f);
+  EXPECT_FLOAT_EQ(Input::GetAxisRaw("Mouse Y"), -0.4f);
+  EXPECT_TRUE(Input::GetKeyDown("left"));
+  EXPECT_FLOAT_EQ(Input::GetAxisRaw("Horizontal"), -1.0f);
+  EXPECT_FLOAT_EQ(Engine::SystemKeyboard::area().height, 310);
+  EXPECT_EQ(Engine::SystemKeyboard::text(), "hello there");
+  EXPECT_EQ(camera, std::vector<Engine::PermissionAnswer>{Engine::PermissionAnswer::DeniedForGood});
+  EXPECT_EQ(dialogAnswers, std::vector<int>{0});
+  t.Frames(1);
+  EXPECT_FALSE(Input::mousePresent());
+  EXPECT_FLOAT_EQ(Input::mouseDelta().x, 0);
+  EXPECT_TRUE(Input::GetKeyUp("left"));
+  EXPECT_EQ(Engine::SystemKeyboard::status(), Engine::SystemKeyboard::Status::Done);
+}
+
+TEST(InputTest, KeyAxesMoveBySensitivityReturnByGravityAndSnapOnAFlip) {
+  Engine::RuntimeOptions o;
+  o.settings["input.axis.Horizontal.sensitivity"] = "2";
+  o.settings["input.axis.Horizontal.gravity"] = "4";
+  o.settings["input.axis.Vertical.snap"] = "false";
+  o.settings["input.axis.Vertical.dead"] = "0.25";
+  TestRuntime t(0.1, o);
+  struct Step {
+    const char* press;    // key pressed before the frame ("" for none)
+    const char* release;  // key released before the frame
+    float horizontal;     // GetAxis after the frame
+    float vertical;
+  };
+  const std::vector<Step> steps = {
+      {"right", "", 0.2f, 0},    // 2 per second over 0.1 s
+      {"", "", 0.4f, 0},
+      {"a", "right", -0.2f, 0},  // snap: 0 first, then toward -1
+      {"", "a", 0.0f, 0},        // gravity 4: back to 0, not past it
+      {"up", "", 0, 0.3f},       // default sensitivity 3
+      {"s", "up", 0, 0.0f},      // no snap: 0.3 - 0.3
+      {"", "", 0, -0.3f},
+      {"", "", 0, -0.6f},
+  };
+  Input::GetAxis("Horizontal");  // the input exists before the first frame
+  for (size_t i = 0; i < steps.size(); ++i) {
+    SCOPED_TRACE(i);
+    if (*steps[i].press) Input::SetKey(steps[i].press, true);
+    if (*steps[i].release) Input::SetKey(steps[i].release, false);
+    t.Frames(1);
+    EXPECT_NEAR(Input::GetAxis("Horizontal"), steps[i].horizontal, 1e-5f);
+    EXPECT_NEAR(Input::GetAxis("Vertical"), steps[i].vertical, 1e-5f);
+  }
+  EXPECT_FLOAT_EQ(Input::GetAxisRaw("Vertical"), -1.0f);
+  EXPECT_FLOAT_EQ(Input::GetAxis("Jump"), 0.0f);
+  EXPECT_FLOAT_EQ(Input::GetAxis("Jump"), 0.0f);
+  EXPECT_EQ(t.log().Count("Input: axis \"Jump\" is not set up", Engine::LogLevel::Error), 1u);
+}
+
+TEST(InputTest, TheGyroscopeReadsNothingWhileOffOrMissing) {
+  TestRuntime t;
+  Input::SetGyroRotationRate({1, 2, 3});
+  ExpectVector(Input::gyroRotationRate(), {0, 0, 0});
+  Input::SetGyroEnabled(true);
+  ExpectVector(Input::gyroRotationRate(), {1, 2, 3});
+  Input::SetGyroSupported(false);
+  EXPECT_FALSE(Input::gyroEnabled());
+  Input::SetGyroEnabled(true);
+  EXPECT_FALSE(Input::gyroEnabled());
+  EXPECT_FLOAT_EQ(Input::gyroAttitude().w, 1.0f);
+}
+
+TEST(InputTest, AccelerationEventsKeepEverySampleOfTheFrameWithItsTime) {
+  TestRuntime t(0.1);
+  t.Frames(1);
+  Input::SetAcceleration({0, 0, -1});
+  t.clock().Advance(0.05);
+  Input::SetAcceleration({0.1f, 0, -1});
+  t.Frames(1);
+  ASSERT_EQ(Input::accelerationEventCount(), 2);
+  EXPECT_NEAR(Input::accelerationEvents()[0].deltaTime, 0.1f, 1e-6f);
+  EXPECT_NEAR(Input::accelerationEvents()[1].deltaTime, 0.05f, 1e-6f);
+  ExpectVector(Input::acceleration(), {0.1f, 0, -1});
+}
+
+TEST(InputTest, AKeyTappedBetweenFramesReadsDownAndUpInTheNextFrame) {
+  TestRuntime t;
+  Input::SetKey("space", true);
+  Input::SetKey("space", false);
+  Input::SetKey("w", true);
+  t.Frames(1);
+  EXPECT_TRUE(Input::GetKeyDown("space"));
+  EXPECT_TRUE(Input::GetKeyUp("space"));
+  EXPECT_FALSE(Input::GetKey("space"));
+  EXPECT_TRUE(Input::GetKey("w"));
+  t.Frames(1);
+  EXPECT_FALSE(Input::GetKeyDown("space"));
+  EXPECT_FALSE(Input::GetKeyUp("space"));
+  EXPECT_FALSE(Input::GetKeyDown("w"));
+  EXPECT_TRUE(Input::GetKey("w"));
+}
+
+}  // namespace
