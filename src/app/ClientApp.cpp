@@ -10,6 +10,7 @@
 #include "core/GlobalSettingsManager.h"
 #include "core/ManagerBase.h"
 #include "core/Permissions.h"
+#include "core/PlatformManager.h"
 #include "core/SplashCore.h"
 #include "core/TarDownloaderCore.h"
 #include "core/messaging/MessageManager.h"
@@ -168,11 +169,13 @@ void RegisterClientScenes() {
   // The splash managers are placed here as their classes are built (message, loading, global
   // settings, platform, chart data, splash).
   static Engine::Ref<GlobalSettingsManager> globalSettings;
+  static Engine::Ref<PlatformManager> platform;
   Engine::SceneManager::RegisterScene("Splash", [](Engine::Scene&) {
     static Engine::Ref<MessageManager> message;
     SplashCore* core = PlaceCore<SplashCore>("SplashCore");
     core->messageManager = Template(message, "MessageManager");
     core->globalSettingsManager = Template(globalSettings, "GlobalSettingsManager");
+    core->platformManager = Template(platform, "PlatformManager");
     core->chartDataManager = ChartDataManagerTemplate();
   });
   Engine::SceneManager::RegisterScene("TarDownloader", [](Engine::Scene&) {

@@ -3,6 +3,7 @@
 #include "core/Core.h"
 #include "core/CoreGlobalSettingsManager.h"
 #include "core/CoreLocalSaveManager.h"
+#include "core/CorePlatformManager.h"
 #include "core/ManagedBehaviour.h"
 #include "core/ManagerBase.h"
 #include "core/SplashCore.h"
@@ -11,8 +12,10 @@
 #include "core/routines/QRoutineMaster.h"
 #include "data/CoreChartDataManager.h"
 #include "data/charts/GlobalChartData.h"
+#include "data/charts/ManifestChartData.h"
 #include "model/UserInfo.h"
 #include "net/NetworkManager.h"
+#include "util/core/CorePlatformUtils.h"
 
 void ResetCoreStatics() {
   Core::ResetStatics();
@@ -26,6 +29,9 @@ void ResetCoreStatics() {
   CoreLocalSaveManager::ResetInstance();
   CoreChartDataManager::FastPlayModeReset();
   GlobalChartData::ResetStatics();
+  ManifestChartData::FastPlayModeReset();
+  CorePlatformManager::ResetStatics();
+  CorePlatformUtils::ResetStatics();
   NetworkManager::SetAutoLogin(false);
   UserInfo::Clear();
 }

@@ -27,6 +27,10 @@ const std::string& Application::systemLanguage() { return R().device().systemLan
 NetworkReachability Application::internetReachability() { return R().device().reachability; }
 int Application::targetFrameRate() { return R().timeState().targetFrameRate; }
 void Application::SetTargetFrameRate(int fps) { R().timeState().targetFrameRate = fps; }
+ThreadPriority Application::backgroundLoadingPriority() { return R().device().backgroundLoadingPriority; }
+void Application::SetBackgroundLoadingPriority(ThreadPriority priority) { R().device().backgroundLoadingPriority = priority; }
+bool Application::runInBackground() { return R().device().runInBackground; }
+void Application::SetRunInBackground(bool run) { R().device().runInBackground = run; }
 bool Application::isFocused() { return R().Focused(); }
 void Application::Quit(int exitCode) { R().Quit(exitCode); }
 void Application::RequestQuit() { R().RequestQuit(); }
@@ -44,5 +48,6 @@ const std::string& SystemInfo::deviceUniqueIdentifier() { return R().device().de
 const std::string& SystemInfo::operatingSystem() { return R().device().operatingSystem; }
 int SystemInfo::systemMemorySize() { return R().device().systemMemorySize; }
 int SystemInfo::processorCount() { return R().device().processorCount; }
+float SystemInfo::batteryLevel() { return R().device().batteryLevel; }
 
 }  // namespace Engine

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/Delegate.h"
 
@@ -10,6 +11,7 @@ namespace Engine {
 
 enum class RuntimePlatform { WindowsPlayer, IPhonePlayer, Android, OSXPlayer, WebGLPlayer, LinuxPlayer };
 enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
+enum class ThreadPriority { Low = 0, BelowNormal = 1, Normal = 2, High = 4 };
 
 // Device facts. They are settings so that tests and the headless client choose them.
 struct DeviceFacts {
@@ -28,6 +30,16 @@ struct DeviceFacts {
   // reaches their pixel rectangles at once.
   int screenWidth = 1920;
   int screenHeight = 1080;
+  float screenDpi = 420;
+  // The named quality levels, lowest first, and the one in use (an index into them).
+  std::vector<std::string> qualityLevelNames = {"Low", "High"};
+  int qualityLevel = 0;
+  int vSyncCount = 1;
+  ThreadPriority backgroundLoadingPriority = ThreadPriority::Normal;
+  bool runInBackground = false;
+  // 0 to 1; -1 when the device gives no reading.
+  float batteryLevel = 1;
+  int touchCount = 0;
 };
 
 // Application-level facts and events of the running runtime.
@@ -48,6 +60,10 @@ class Application {
   static NetworkReachability internetReachability();
   static int targetFrameRate();
   static void SetTargetFrameRate(int fps);
+  static ThreadPriority backgroundLoadingPriority();
+  static void SetBackgroundLoadingPriority(ThreadPriority priority);
+  static bool runInBackground();
+  static void SetRunInBackground(bool run);
   static bool isFocused();
 
   // Requests the end of the run: quit events go out and the frame loop stops after this frame.
@@ -70,6 +86,7 @@ class SystemInfo {
   static const std::string& operatingSystem();
   static int systemMemorySize();
   static int processorCount();
+  static float batteryLevel();
 };
 
 }  // namespace Engine

@@ -9,6 +9,7 @@
 
 #include "engine/BuildSettings.h"
 #include "engine/Log.h"
+#include "engine/Runtime.h"
 #include "engine/RuntimeService.h"
 #include "engine/Time.h"
 
@@ -217,5 +218,8 @@ void Input::MoveMouse(Vector2 delta) {
 void Input::SetMouseButton(int button, bool down) { S().pendingButtons.emplace_back(button, down); }
 void Input::SetKey(std::string key, bool down) { S().pendingKeys.emplace_back(std::move(key), down); }
 void Input::SetFrameFeed(std::function<void()> feed) { S().feed = std::move(feed); }
+
+int Input::touchCount() { return Runtime::Current().device().touchCount; }
+void Input::SetTouchCount(int count) { Runtime::Current().device().touchCount = count < 0 ? 0 : count; }
 
 }  // namespace Engine

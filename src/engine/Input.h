@@ -56,6 +56,10 @@ class Input {
   static Vector3 gyroGravity();
   static Vector3 gyroUserAcceleration();
 
+  // Fingers on the screen now (DeviceFacts::touchCount).
+  static int touchCount();
+  static void SetTouchCount(int count);
+
   static bool mousePresent();
   static Vector3 mousePosition();
   static Vector2 mouseDelta();

@@ -10,6 +10,10 @@ class Screen {
  public:
   static int width();
   static int height();
+  static float dpi();
+  // The rendering resolution (the headless screen takes it as its size) and the full-screen flag.
+  static void SetResolution(int width, int height, bool fullScreen);
+  static bool fullScreen() { return fullScreen_; }
   // Changes the device facts (tests, resolution changes).
   static void SetSize(int width, int height);
   // Moves with every SetSize and every new runtime.
@@ -18,6 +22,7 @@ class Screen {
 
  private:
   static inline std::uint64_t epoch_ = 0;
+  static inline bool fullScreen_ = true;
 };
 
 }  // namespace Engine

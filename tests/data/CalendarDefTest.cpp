@@ -4,13 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <ctime>
-
 #include "ChartSession.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "data/charts/CalendarChartData.h"
 #include "engine/GameObject.h"
+#include "support/ScopedTimeZone.h"
 #include "util/core/CoreDateUtils.h"
 
 namespace {
@@ -112,23 +110,16 @@ TEST_F(CalendarDefTest, SpecificMomentAndLerp) {
 class CalendarDaylightSavingTest : public CalendarDefTest {
  protected:
   void SetUp() override {
-    if (const char* tz = std::getenv("TZ")) saved_ = tz, hadTz_ = true;
-    setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
-    tzset();
     DateTime::SetUtcClockForTesting(&Clock);
     CoreDateUtils::SetWorldClock([] { return DateTime::Now(); });
   }
   void TearDown() override {
     CalendarDefTest::TearDown();
     DateTime::SetUtcClockForTesting(nullptr);
-    if (hadTz_) setenv("TZ", saved_.c_str(), 1);
-    else unsetenv("TZ");
-    tzset();
   }
   static inline int64_t utcTicks = 0;
   static int64_t Clock() { return utcTicks; }
-  std::string saved_;
-  bool hadTz_ = false;
+  TestSupport::ScopedTimeZone zone_{"CET-1CEST,M3.5.0,M10.5.0/3"};
 };
 
 TEST_F(CalendarDaylightSavingTest, RangeAcrossTheChange) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ScopedTimeZone.h"
 #include "support/client/VectorFile.h"
 #include "util/core/CoreDateUtils.h"
 
@@ -89,22 +90,10 @@ TEST(DateTimeTest, RejectsDatesOutOfRange) {
 // Local wall time follows the process's time zone, across a daylight-saving change.
 class DateTimeLocalClockTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    const char* tz = std::getenv("TZ");
-    if (tz) saved_ = tz, hadTz_ = true;
-    setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
-    tzset();
-  }
-  void TearDown() override {
-    DateTime::SetUtcClockForTesting(nullptr);
-    if (hadTz_) setenv("TZ", saved_.c_str(), 1);
-    else unsetenv("TZ");
-    tzset();
-  }
+  void TearDown() override { DateTime::SetUtcClockForTesting(nullptr); }
   static inline int64_t utcTicks = 0;
   static int64_t Clock() { return utcTicks; }
-  std::string saved_;
-  bool hadTz_ = false;
+  TestSupport::ScopedTimeZone zone_{"CET-1CEST,M3.5.0,M10.5.0/3"};
 };
 
 TEST_F(DateTimeLocalClockTest, NowIsLocalWallTimeAcrossDaylightSaving) {

@@ -1,14 +1,11 @@
 #include "data/charts/DebugChartData.h"
 
-#include "core/logging/Dbg.h"
+#include "data/charts/ChartEnabling.h"
 #include "engine/GameObject.h"
-#include "util/SharedUtils.h"
 
 void DebugChartEnabling::MStart() {
   ManagedBehaviour::MStart();
-  if (!DebugChartData::GetDefWithDefID(enableID, true))
-    Dbg::LogError("Failed to find disabler def " + gameObject()->name(), gameObject());
-  const bool value = DebugChartData::GetBoolWithDefID(enableID, valueInReleaseMode);
-  Engine::GameObject* target = gameObjectReference ? gameObjectReference.get() : gameObject();
-  SharedUtils::SetActiveUI(target, value != inverse);
+  const bool found = DebugChartData::GetDefWithDefID(enableID, true) != nullptr;
+  ChartEnabling::Apply(gameObject(), gameObjectReference.get(), found,
+                       DebugChartData::GetBoolWithDefID(enableID, valueInReleaseMode), inverse);
 }

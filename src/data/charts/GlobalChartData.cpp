@@ -4,9 +4,9 @@
 
 #include "core/logging/Dbg.h"
 #include "data/ChartCells.h"
+#include "data/charts/ChartEnabling.h"
 #include "engine/GameObject.h"
 #include "util/InvariantNumber.h"
-#include "util/SharedUtils.h"
 
 namespace {
 
@@ -132,9 +132,7 @@ void GlobalChartData::ResetStatics() { Tables() = PetTables{}; }
 
 void GlobalChartEnabling::MStart() {
   ManagedBehaviour::MStart();
-  if (!GlobalChartData::GetDefWithDefID(enableID, true))
-    Dbg::LogError("Failed to find disabler def " + gameObject()->name(), gameObject());
-  const bool value = GlobalChartData::GetBoolWithDefID(enableID, false);
-  Engine::GameObject* target = gameObjectReference ? gameObjectReference.get() : gameObject();
-  SharedUtils::SetActiveUI(target, value != inverse);
+  const bool found = GlobalChartData::GetDefWithDefID(enableID, true) != nullptr;
+  ChartEnabling::Apply(gameObject(), gameObjectReference.get(), found, GlobalChartData::GetBoolWithDefID(enableID, false),
+                       inverse);
 }

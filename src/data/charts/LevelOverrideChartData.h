@@ -1,11 +1,10 @@
 #pragma once
-// The chart of the table "LevelOverrideChart". Its defs read the base columns so far; the def class and
-// its columns come with the feature that uses them.
+// The chart of the table "LevelOverrideChart": seasonal variants of levels.
 #include <string>
 
 #include "data/ChartDataObject.h"
-#include "data/defs/BaseDef.h"
+#include "data/defs/LevelOverrideDef.h"
 
-class LevelOverrideChartData : public ChartDataObject<BaseDef, LevelOverrideChartData> {
+class LevelOverrideChartData : public ChartDataObject<LevelOverrideDef, LevelOverrideChartData> {
   KVRT_TYPE(LevelOverrideChartData, ChartDataObject<>, "LevelOverrideChartData")
 };

@@ -17,7 +17,8 @@ void BuddyCardItemsDef::LoadEntry() {
   _customizationColorDefId = LoadString("CustomizationColor");
   _customizationColorDefId2 = LoadString("CustomizationColor2");
   _customizationDefId.clear();
-  if (auto info = LoadStringList("CustomizationInfo", true); info && info->size() > 1) _customizationDefId = (*info)[1];
+  // A dynamic list: the chart name is dropped, the first def id is the applied image.
+  if (auto info = LoadStringList("CustomizationInfo", true); info && !info->empty()) _customizationDefId = info->front();
 }
 
 std::shared_ptr<ImageDef> BuddyCardItemsDef::DisplayIconDef() {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/logging/Dbg.h"
 #include "data/charts/LocalizationChartData.h"
 #include "engine/GameObject.h"
 #include "util/InvariantNumber.h"
@@ -18,6 +19,9 @@ constexpr const char* kOneDay = "20335";
 constexpr const char* kXDays = "20340";
 constexpr const char* kStoreNew = "17599";
 constexpr const char* kStoreLastDay = "25836";
+
+constexpr int64_t kMostHours = 1'000'000;
+constexpr int64_t kMostMinutes = 60'000'000;
 
 int64_t NowTicks() { return CoreDateUtils::Now().Ticks(); }
 
@@ -47,8 +51,15 @@ void CalendarDef::LoadEntry() {
   specificDayTime_ = LoadStringList("SpecificDayTime", ':');
   specificDayHours_ = specificDayMinutes_ = 0;
   if (specificDayTime_ && specificDayTime_->size() == 2) {
-    specificDayHours_ = Invariant::ParseInt32((*specificDayTime_)[0]);
-    specificDayMinutes_ = Invariant::ParseInt32((*specificDayTime_)[1]);
+    const int32_t hours = Invariant::ParseInt32((*specificDayTime_)[0]);
+    const int32_t minutes = Invariant::ParseInt32((*specificDayTime_)[1]);
+    // Far beyond any time of day the tick arithmetic would overflow: such a cell keeps 00:00.
+    if (std::abs(static_cast<int64_t>(hours)) > kMostHours || std::abs(static_cast<int64_t>(minutes)) > kMostMinutes) {
+      Dbg::LogError("Invalid SpecificDayTime " + (*specificDayTime_)[0] + ":" + (*specificDayTime_)[1] + " on calendar " + defID);
+      return;
+    }
+    specificDayHours_ = hours;
+    specificDayMinutes_ = minutes;
   }
 }
 
@@ -62,7 +73,7 @@ bool CalendarDef::IsAvailable() const {
   if (_rangeStart <= 0 && _rangeEnd <= 0) return true;
   if (_rangeStart < 1) return now < _rangeEnd;
   if (_rangeEnd < 1) return now >= _rangeStart;
-  const int64_t timeOfDay = specificDayHours_ * TimeSpan::TicksPerHour + specificDayMinutes_ * TimeSpan::TicksPerMinute;
+  const int64_t timeOfDay = TimeOfDayTicks();
   if (specificDay_ == _rangeStart) return now >= specificDay_ + timeOfDay && now < _rangeEnd;
   return now >= _rangeStart && now < _rangeEnd + timeOfDay;
 }
@@ -85,10 +96,11 @@ float CalendarDef::LerpValue() const {
   return std::clamp((now - start) / (end - start), 0.0f, 1.0f);
 }
 
-DateTime CalendarDef::SpecificDateAndTime() const {
-  return DateTime(specificDay_).AddTicks(specificDayHours_ * TimeSpan::TicksPerHour +
-                                         specificDayMinutes_ * TimeSpan::TicksPerMinute);
+int64_t CalendarDef::TimeOfDayTicks() const {
+  return specificDayHours_ * TimeSpan::TicksPerHour + specificDayMinutes_ * TimeSpan::TicksPerMinute;
 }
+
+DateTime CalendarDef::SpecificDateAndTime() const { return DateTime(specificDay_).AddTicks(TimeOfDayTicks()); }
 
 DateTime CalendarDef::GetLocalPlayersSpecificDateAndTime() const {
   return DateTime::LocalFromUtc(DateTime(SpecificDateAndTime().Ticks(), DateTimeKind::Utc));
@@ -96,7 +108,7 @@ DateTime CalendarDef::GetLocalPlayersSpecificDateAndTime() const {
 
 TimeSpan CalendarDef::SpanUntilSpecificDayTime() const {
   if (specificDay_ < 1) return TimeSpan(0);
-  return Between(SpecificDateAndTime().Ticks(), NowTicks());
+  return Between(specificDay_ + TimeOfDayTicks(), NowTicks());
 }
 
 double CalendarDef::TotalSecondsUntilSpecificDayTime() const { return SpanUntilSpecificDayTime().TotalSeconds(); }

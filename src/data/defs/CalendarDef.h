@@ -10,7 +10,7 @@
 
 #include "data/defs/BaseDef.h"
 #include "data/defs/CalendarDefEDate.h"
-#include "engine/Math.h"
+#include "engine/Color.h"
 #include "util/DateTime.h"
 
 namespace Engine {
@@ -47,6 +47,7 @@ class CalendarDef : public BaseDef {
   bool IsAvailableTomorrow() const;
   // The part of the range passed, 0 to 1, in single precision.
   float LerpValue() const;
+  // Raises std::out_of_range beyond the range of dates.
   DateTime SpecificDateAndTime() const;
   DateTime GetLocalPlayersSpecificDateAndTime() const;
   // Zero without a specific day; negative once passed.
@@ -63,6 +64,8 @@ class CalendarDef : public BaseDef {
   void SetCalandarStatus(StoreStatus& status) const;
 
  private:
+  int64_t TimeOfDayTicks() const;
+
   int64_t _rangeStart = 0;
   int64_t _rangeEnd = 0;
   int64_t specificDay_ = 0;

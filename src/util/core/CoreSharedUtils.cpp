@@ -1,12 +1,18 @@
 #include "util/core/CoreSharedUtils.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
 #include <cmath>
 #include <stdexcept>
 #include <unordered_map>
 
+#include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
+#include "engine/Screen.h"
 #include "engine/Transform.h"
 #include "util/CultureText.h"
 #include "util/InvariantNumber.h"
@@ -239,4 +245,20 @@ std::string CoreSharedUtils::FormatBytesToMegaBytes(float byteCount, int32_t dec
   else if (t <= -9.2233720368547758e18f) count = INT64_MIN;
   else count = static_cast<int64_t>(t);
   return FormatBytesToMegaBytes(count, decimalPlaces);
+}
+
+void CoreSharedUtils::SetResolution(int32_t width, int32_t height, bool fullScreen) {
+  Engine::Screen::SetResolution(width, height, fullScreen);
+}
+
+bool CoreSharedUtils::CanFitBytesOnDisk(int64_t bytes) {
+  if (bytes < 0) return false;
+  const std::filesystem::path path = Engine::Application::temporaryCachePath() / "testFile";
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) return false;
+  const bool reserved = bytes == 0 || ::posix_fallocate(fd, 0, static_cast<off_t>(bytes)) == 0;
+  const bool closed = ::close(fd) == 0;
+  std::error_code ignored;
+  std::filesystem::remove(path, ignored);
+  return reserved && closed;
 }

@@ -103,6 +103,11 @@ class CoreSharedUtils {
   static const std::vector<std::string>& InternetCheckAddresses();
 
   static std::string GetAppUpdateURL();
+  // Whether a test file "testFile" of that many bytes can be made in the temporary cache
+  // folder; the space is reserved (not a sparse length) and the file is always removed.
+  static bool CanFitBytesOnDisk(int64_t bytes);
+  // The rendering resolution (the screen's size here) and the full-screen flag.
+  static void SetResolution(int32_t width, int32_t height, bool fullScreen);
   // The device's quit request: closes the current popup, else quits without a scene core, else
   // asks the player.
   static void OnAndroidQuit();

@@ -1,0 +1,22 @@
+#pragma once
+// The game's platform manager: idle frame-rate control is allowed while no finger touches the
+// screen (the local avatar's mover joins this check when avatars exist).
+#include "core/CorePlatformManager.h"
+
+class PlatformManager : public CorePlatformManager {
+  KVRT_TYPE(PlatformManager, CorePlatformManager, "PlatformManager")
+  KVRT_MANAGER_INSTANCE(PlatformManager, CorePlatformManager)
+
+ public:
+  PlatformManager() = default;
+  PlatformManager(const PlatformManager& other) = default;
+
+  bool AllowFrameRateControlMode() override;
+  void Init() override;
+};
+
+// The resolution check of the shared utilities: nothing to do on this platform.
+class ResolutionChecker {
+ public:
+  static void Init() {}
+};

@@ -1,0 +1,39 @@
+#pragma once
+// One downloadable bundle: its file name (the def id), the hash of its current version
+// ("Timestamp") and size. Its def name is the bundle path of the file name. Files are named
+// file name + "." + hash + the bundle extension; a file name or hash that is not a plain name
+// (letters, digits, '.', '-', '_', no "..", not starting with '.') names no file.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "data/defs/BaseDef.h"
+
+class ManifestDef : public BaseDef {
+  KVRT_TYPE(ManifestDef, BaseDef, "ManifestDef")
+
+ public:
+  std::string hash;
+  int32_t size = -1;
+  std::string fileName;
+
+  void LoadEntry() override;
+
+  // "UNDEFINED_MODE" outside the download mode; else the hashed or plain bundle address.
+  static const std::string& BaseDownloadURL();
+  const std::string& DownloadURL();
+  // Empty when the id or hash is not a plain name.
+  std::string HashedFileName() const;
+  std::string TempHashedFileName() const;
+  std::optional<std::string> BundleCacheFilePath() const;
+  std::optional<std::string> BundleTarCacheFilePath() const;
+  bool IsCached() const;
+  bool IsDownloaderCached() const;
+  // False when the bundle path begins with a text of list 33099.
+  bool IsImportant() const;
+  void DeleteFromCache() const;
+  static void FastPlayModeReset();
+
+ private:
+  std::optional<std::string> _downloadURL;
+};
