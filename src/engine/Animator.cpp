@@ -462,7 +462,7 @@ AnimatorStateInfo Info(const LayerState& s, double normalized, const Params& par
   info.tagHash = s.def->tagHash;
   info.length = StateLength(s);
   info.normalizedTime = normalized;
-  info.speed = s.state->speed;
+  info.speed = s.speed;
   info.speedMultiplier = SpeedMultiplier(s, params);
   info.loop = Loops(s);
   return info;
