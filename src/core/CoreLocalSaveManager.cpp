@@ -10,7 +10,7 @@
 #include "engine/Application.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/SafeFiles.h"
-#include "model/UserInfo.h"
+#include "model/UserInfoMe.h"
 #include "util/InvariantNumber.h"
 #include "util/misc/PersistentDataPathUtil.h"
 

@@ -10,6 +10,7 @@
 #include "core/routines/LCR.h"
 #include "core/routines/QRoutineMaster.h"
 #include "data/CoreChartDataManager.h"
+#include "model/UserInfo.h"
 #include "net/NetworkManager.h"
 
 void ResetCoreStatics() {
@@ -24,4 +25,5 @@ void ResetCoreStatics() {
   CoreLocalSaveManager::ResetInstance();
   CoreChartDataManager::FastPlayModeReset();
   NetworkManager::SetAutoLogin(false);
+  UserInfo::Clear();
 }

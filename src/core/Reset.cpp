@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "model/UserInfo.h"
 
 void CoreReset::Awake() {
   if (_instance.get() && _instance.get() != this) {
@@ -12,6 +13,8 @@ void CoreReset::Awake() {
   }
   Engine::Debug::Log("Beginning Reset");
   _instance = this;
+  // A reset leaves no known user and no local account.
+  UserInfo::Clear();
   Engine::SceneManager::DontDestroyOnLoad(gameObject());
 }
 

@@ -1,6 +1,7 @@
 #include "data/ChartDataObject.h"
 
-#include <random>
+#include <algorithm>
+#include <cstdint>
 
 #include "content/CoreBundleManager.h"
 #include "core/GlobalSettingsEnums.h"
@@ -17,16 +18,12 @@
 #include "engine/GameObject.h"
 #include "engine/Application.h"
 #include "engine/Time.h"
+#include "engine/Random.h"
 #include "util/core/CoreSharedUtils.h"
 
 namespace {
 
 constexpr std::string_view kHeaderId = "-100";
-
-std::mt19937& RandomEngine() {
-  static std::mt19937 engine{std::random_device{}()};
-  return engine;
-}
 
 std::string LowerPlatformName() {
   return CoreSharedUtils::FastToLower(ToString(CoreBundleManager::GetSimplePlatformFromRunTime()));
@@ -236,8 +233,9 @@ std::shared_ptr<BaseDef> ChartDataObject<>::InstanceGetDefWithDefName(std::strin
 std::shared_ptr<BaseDef> ChartDataObject<>::InstanceGetRandomDef() {
   const auto& defs = BaseDefList();
   if (defs.empty()) return nullptr;
-  std::uniform_int_distribution<size_t> pick(0, defs.size() - 1);
-  return defs[pick(RandomEngine())];
+  // The engine's shared generator: its draws are game state, the same on every client.
+  const int count = static_cast<int>(std::min<size_t>(defs.size(), static_cast<size_t>(INT32_MAX)));
+  return defs[static_cast<size_t>(Engine::Random::Range(0, count))];
 }
 
 std::vector<std::string> ChartDataObject<>::InstanceGetDefNames() {

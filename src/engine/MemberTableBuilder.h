@@ -6,7 +6,9 @@
 //         .Base<SampleBase>()
 //         .Field("count", &Sample::count)
 //         .Field("label", &Sample::label, {std::make_shared<ColumnAttribute>("Label")})
+//         .Property("total", &Sample::total, &Sample::SetTotal)
 //         .Method("Add", &Sample::Add)
+//         .StaticMethod("Make", &Sample::Make)
 //         .Build();
 //   }
 //
@@ -17,10 +19,83 @@
 #include <tuple>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
+#include "engine/Color.h"
+#include "engine/Math.h"
 #include "engine/MemberTable.h"
+#include "engine/Object.h"
 
 namespace Engine {
+
+template <class T>
+const ValueType& ValueTypeOf();
+
+namespace detail {
+template <class T>
+struct IsList : std::false_type {};
+template <class E>
+struct IsList<std::vector<E>> : std::true_type {
+  using Element = E;
+};
+template <class T>
+struct IsRef : std::false_type {};
+template <class U>
+struct IsRef<Ref<U>> : std::true_type {};
+template <class T>
+concept HasMembers = requires { T::StaticMembers(); };
+
+template <class T>
+constexpr ValueKind KindOf() {
+  if constexpr (std::is_same_v<T, bool>) return ValueKind::Bool;
+  else if constexpr (std::is_enum_v<T>) return ValueKind::Enum;
+  else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) return ValueKind::Int;
+  else if constexpr (std::is_integral_v<T>) return ValueKind::UInt;
+  else if constexpr (std::is_same_v<T, float>) return ValueKind::Float;
+  else if constexpr (std::is_same_v<T, double>) return ValueKind::Double;
+  else if constexpr (std::is_same_v<T, std::string>) return ValueKind::Text;
+  else if constexpr (std::is_same_v<T, Vector2>) return ValueKind::Vector2;
+  else if constexpr (std::is_same_v<T, Vector3>) return ValueKind::Vector3;
+  else if constexpr (std::is_same_v<T, Quaternion>) return ValueKind::Quaternion;
+  else if constexpr (std::is_same_v<T, Color>) return ValueKind::Color;
+  else if constexpr (IsList<T>::value) return ValueKind::List;
+  else if constexpr (IsRef<T>::value) return ValueKind::Object;
+  else if constexpr (HasMembers<T>) return ValueKind::Record;
+  else return ValueKind::Other;
+}
+
+template <class T>
+ValueType MakeValueType() {
+  ValueType v;
+  v.kind = KindOf<T>();
+  v.type = &typeid(T);
+  v.size = sizeof(T);
+  if constexpr (std::is_default_constructible_v<T> && std::is_copy_constructible_v<T>) {
+    v.makeDefault = [] { return Boxed(T{}); };
+    v.boxedAddress = [](Boxed& box) -> void* { return std::any_cast<T>(&box); };
+  }
+  if constexpr (std::is_move_assignable_v<T>) {
+    v.moveInto = [](void* to, void* from) { *static_cast<T*>(to) = std::move(*static_cast<T*>(from)); };
+  }
+  if constexpr (IsList<T>::value) {
+    using E = typename IsList<T>::Element;
+    v.element = &ValueTypeOf<E>();
+    v.listSize = [](const void* list) { return static_cast<const T*>(list)->size(); };
+    v.listResize = [](void* list, size_t count) { static_cast<T*>(list)->resize(count); };
+    v.listAt = [](void* list, size_t index) -> void* { return &(*static_cast<T*>(list))[index]; };
+  } else if constexpr (KindOf<T>() == ValueKind::Record) {
+    v.record = &T::StaticMembers;
+  }
+  return v;
+}
+}  // namespace detail
+
+// The descriptor of T, made once.
+template <class T>
+const ValueType& ValueTypeOf() {
+  static const ValueType type = detail::MakeValueType<T>();
+  return type;
+}
 
 namespace detail {
 template <class T>
@@ -57,6 +132,7 @@ class MemberTableBuilder {
     FieldInfo f;
     f.name = name;
     f.type = &typeid(T);
+    f.valueType = &ValueTypeOf<T>();
     f.address = [member](const void* object) -> const void* { return &(static_cast<const C*>(object)->*member); };
     f.get = [member](const void* object) { return Boxed(static_cast<const C*>(object)->*member); };
     f.set = [member](void* object, const Boxed& value) {
@@ -67,6 +143,41 @@ class MemberTableBuilder {
     };
     f.attributes = std::move(attributes);
     fields_.push_back(std::move(f));
+    return *this;
+  }
+
+  // A property read through `getter` and written through `setter` (none: read-only).
+  template <class T, class S = void (C::*)(T)>
+  MemberTableBuilder& Property(std::string_view name, T (C::*getter)() const, S setter = nullptr) {
+    using V = std::decay_t<T>;
+    PropertyInfo p;
+    p.name = name;
+    p.valueType = &ValueTypeOf<V>();
+    p.get = [getter](const void* object) { return Boxed((static_cast<const C*>(object)->*getter)()); };
+    if (setter)
+      p.set = [setter](void* object, const Boxed& value) {
+        const V* v = std::any_cast<V>(&value);
+        if (!v) return false;
+        (static_cast<C*>(object)->*setter)(*v);
+        return true;
+      };
+    properties_.push_back(std::move(p));
+    return *this;
+  }
+
+  template <class R, class... A>
+  MemberTableBuilder& StaticMethod(std::string_view name, R (*fn)(A...), AttributeList attributes = {}) {
+    MethodInfo m;
+    m.name = name;
+    m.isStatic = true;
+    m.parameters = {&typeid(std::decay_t<A>)...};
+    m.parameterTypes = {&ValueTypeOf<std::decay_t<A>>()...};
+    m.invoke = [fn, name](void*, std::span<const Boxed> arguments) -> Boxed {
+      CheckCount(name, sizeof...(A), arguments.size());
+      return CallStatic<R, A...>(fn, arguments, name, std::index_sequence_for<A...>{});
+    };
+    m.attributes = std::move(attributes);
+    methods_.push_back(std::move(m));
     return *this;
   }
 
@@ -82,7 +193,12 @@ class MemberTableBuilder {
   MemberTable Build() {
     const size_t own = fields_.size();
     if (base_) Inherit();
-    return MemberTable(typeName_, base_, std::move(fields_), own, std::move(methods_), std::move(attributes_));
+    MemberTable table(typeName_, base_, std::move(fields_), own, std::move(methods_), std::move(attributes_));
+    table.type_ = &typeid(C);
+    table.properties_ = std::move(properties_);
+    if constexpr (std::is_default_constructible_v<C> && !std::is_abstract_v<C>)
+      table.create_ = [] { return std::shared_ptr<void>(std::make_shared<C>()); };
+    return table;
   }
 
  private:
@@ -91,10 +207,9 @@ class MemberTableBuilder {
     MethodInfo m;
     m.name = name;
     m.parameters = {&typeid(std::decay_t<A>)...};
+    m.parameterTypes = {&ValueTypeOf<std::decay_t<A>>()...};
     m.invoke = [fn, name](void* object, std::span<const Boxed> arguments) -> Boxed {
-      if (arguments.size() != sizeof...(A))
-        throw MemberAccessError(std::string(name) + " takes " + std::to_string(sizeof...(A)) + " arguments, not " +
-                                std::to_string(arguments.size()));
+      CheckCount(name, sizeof...(A), arguments.size());
       return Call<R, A...>(static_cast<C*>(object), fn, arguments, name, std::index_sequence_for<A...>{});
     };
     m.attributes = std::move(attributes);
@@ -113,6 +228,22 @@ class MemberTableBuilder {
     }
   }
 
+  static void CheckCount(std::string_view name, size_t wanted, size_t given) {
+    if (given != wanted)
+      throw MemberAccessError(std::string(name) + " takes " + std::to_string(wanted) + " arguments, not " +
+                              std::to_string(given));
+  }
+
+  template <class R, class... A, class F, size_t... I>
+  static Boxed CallStatic(F fn, std::span<const Boxed> arguments, std::string_view name, std::index_sequence<I...>) {
+    if constexpr (std::is_void_v<R>) {
+      fn(detail::Unbox<std::decay_t<A>>(arguments, I, name)...);
+      return {};
+    } else {
+      return Boxed(fn(detail::Unbox<std::decay_t<A>>(arguments, I, name)...));
+    }
+  }
+
   // The base's entries, taking a pointer to C.
   void Inherit() {
     void* (*toBase)(void*) = toBase_;
@@ -123,7 +254,17 @@ class MemberTableBuilder {
       f.address = [inner = f.address, base](const void* object) { return inner(base(object)); };
       fields_.push_back(std::move(f));
     }
+    for (PropertyInfo p : base_->Properties()) {
+      p.get = [inner = p.get, base](const void* object) { return inner(base(object)); };
+      if (p.set)
+        p.set = [inner = p.set, toBase](void* object, const Boxed& value) { return inner(toBase(object), value); };
+      properties_.push_back(std::move(p));
+    }
     for (MethodInfo m : base_->Methods()) {
+      if (m.isStatic) {
+        methods_.push_back(std::move(m));
+        continue;
+      }
       m.invoke = [inner = m.invoke, toBase](void* object, std::span<const Boxed> arguments) {
         return inner(toBase(object), arguments);
       };
@@ -136,6 +277,7 @@ class MemberTableBuilder {
   void* (*toBase_)(void*) = nullptr;
   std::vector<FieldInfo> fields_;
   std::vector<MethodInfo> methods_;
+  std::vector<PropertyInfo> properties_;
   AttributeList attributes_;
 };
 

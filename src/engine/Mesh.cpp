@@ -199,3 +199,16 @@ bool Mesh::CheckAsset(int boneCount) const {
 }
 
 }  // namespace Engine
+
+namespace Engine {
+
+size_t Mesh::MemorySize() const {
+  size_t bytes = vertices_.size() * sizeof(Vector3) + normals_.size() * sizeof(Vector3) +
+                 tangents_.size() * sizeof(Vector4) + colors_.size() * sizeof(Color) +
+                 boneWeights_.size() * sizeof(BoneWeight) + bindposes_.size() * sizeof(Matrix4x4);
+  for (const auto& uv : uvs_) bytes += uv.size() * sizeof(Vector2);
+  for (const auto& sub : subMeshes_) bytes += sub.size() * sizeof(int);
+  return bytes;
+}
+
+}  // namespace Engine

@@ -85,6 +85,8 @@ class Mesh final : public Asset {
   void MarkDynamic() {}
   void UploadMeshData(bool markNoLongerReadable) { readable_ = readable_ && !markNoLongerReadable; }
   bool isReadable() const { return readable_; }
+  // Vertex data (every channel set) and index data, in bytes.
+  size_t MemorySize() const override;
 
   // Checks a mesh made from content: finite vertices, indices and bone indices in range
   // (`boneCount` < 0: the bind poses' count). False, with a logged error naming the mesh, when not.

@@ -1,8 +1,11 @@
 #include "engine/Object.h"
 
 #include <atomic>
+#include <mutex>
+#include <vector>
 
 #include "engine/CloneContext.h"
+#include "engine/LoadedObjects.h"
 #include "engine/Runtime.h"
 
 namespace Engine {
@@ -23,6 +26,7 @@ std::shared_ptr<ObjectAnchor> AnchorForCopyOf(const Object* source) {
 Object::Object() : instanceId_(NextId()), anchor_(std::make_shared<ObjectAnchor>()) {
   anchor_->object = this;
   ++gLive;
+  LoadedObjects::Enter(this);
 }
 
 Object::Object(std::string name) : Object() { name_ = std::move(name); }
@@ -31,6 +35,7 @@ Object::Object(std::string name, const Object* copiedFrom)
     : name_(std::move(name)), instanceId_(NextId()), anchor_(AnchorForCopyOf(copiedFrom)) {
   anchor_->object = this;
   ++gLive;
+  LoadedObjects::Enter(this);
 }
 
 Object::Object(const Object& other) : Object(other.name_, &other) {}
@@ -38,6 +43,7 @@ Object::Object(const Object& other) : Object(other.name_, &other) {}
 Object::~Object() {
   if (anchor_ && anchor_->object == this) anchor_->object = nullptr;
   --gLive;
+  LoadedObjects::Leave(this);
 }
 
 size_t Object::LiveCount() { return gLive.load(); }

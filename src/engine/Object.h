@@ -29,6 +29,19 @@ class MissingReferenceError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// How an object shows in tools and whether it is saved; flags combine (the runtime's values).
+enum class HideFlags : uint8_t {
+  None = 0,
+  HideInHierarchy = 1,
+  HideInInspector = 2,
+  DontSaveInEditor = 4,
+  NotEditable = 8,
+  DontSaveInBuild = 16,
+  DontUnloadUnusedAsset = 32,
+  DontSave = 52,
+  HideAndDontSave = 61,
+};
+
 class Object {
   KVRT_TYPE_ROOT(Object, "Engine.Object")
 
@@ -52,6 +65,13 @@ class Object {
   // Number of engine objects alive in the process (for leak checks).
   static size_t LiveCount();
 
+  HideFlags hideFlags = HideFlags::None;
+
+  // Bytes the object holds, for the memory reporter: kinds holding data (pixels, vertices,
+  // samples) count it; every other object counts FixedMemorySize.
+  static constexpr size_t FixedMemorySize = 256;
+  virtual size_t MemorySize() const { return FixedMemorySize; }
+
   // Destroys at the end of the frame (or after `delaySeconds` of scaled time).
   static void Destroy(Object* object, float delaySeconds = 0.0f);
   // Destroys now.
@@ -71,6 +91,8 @@ class Object {
   int32_t instanceId_;
   bool destroyPending_ = false;
   std::shared_ptr<ObjectAnchor> anchor_;
+  size_t liveIndex_ = 0;  // place in the list of live objects (engine/LoadedObjects.h)
+  friend class LoadedObjects;
 };
 
 namespace detail {

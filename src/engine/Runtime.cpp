@@ -10,6 +10,7 @@
 #include "engine/Check.h"
 #include "engine/CameraImpulse.h"
 #include "engine/GameObject.h"
+#include "engine/ImmediateGui.h"
 #include "engine/Log.h"
 #include "engine/NavigationWorld.h"
 #include "engine/PhysicsWorld.h"
@@ -92,6 +93,7 @@ Runtime::~Runtime() {
   RenderTexture::ClearTemporaries();
   ImpulseManager::Clear();
   AnimationStage::Reset();
+  ImmediateGui::Reset();
   gCurrent = nullptr;
 }
 
@@ -154,8 +156,10 @@ void Runtime::Frame() {
   // 7. late updates
   RunList(kLateList);
 
-  // 7b. render stage: brains, then cameras with a target texture
+  // 7b. render stage: brains, then cameras with a target texture; then the immediate-mode GUI
+  // when it is switched on
   Guarded(*this, nullptr, [] { RenderStage::Run(); });
+  if (ImmediateGui::IsEnabled()) Guarded(*this, nullptr, [] { ImmediateGui::RunPass(); });
 
   // 8. end of frame
   routines_->ResumeEndOfFrame();

@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/SceneRegistry.h"
+#include "engine/StartupHooks.h"
 
 namespace Engine {
 
@@ -118,6 +119,10 @@ void SceneRegistry::Load(const Pending& p) {
   for (auto& r : keep_->roots_) roots.push_back(r->Anchor());
   for (auto& a : roots)
     if (a->object) rt.WakeHierarchy({}, static_cast<GameObject*>(a->object));
+  if (!startupHooksRun_) {
+    startupHooksRun_ = true;
+    StartupHooks::RunAll();
+  }
   Notify([&] { sceneLoaded.Invoke(*scene, p.mode); });
   if (p.op) Notify([&] { p.op->Complete(); });
 }

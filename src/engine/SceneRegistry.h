@@ -45,6 +45,7 @@ class SceneRegistry {
   std::vector<std::unique_ptr<Scene>> loaded_;
   Scene* active_ = nullptr;
   int nextHandle_ = 1;
+  bool startupHooksRun_ = false;
 };
 
 }  // namespace Engine

@@ -332,3 +332,11 @@ std::vector<uint8_t> Texture2D::EncodeToJPG(int quality) const {
 }
 
 }  // namespace Engine
+
+namespace Engine {
+
+size_t Texture2D::MemorySize() const {
+  return static_cast<size_t>(width_) * static_cast<size_t>(height_) * static_cast<size_t>(BytesPerPixel(format_));
+}
+
+}  // namespace Engine

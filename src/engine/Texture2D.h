@@ -33,6 +33,8 @@ class Texture2D final : public Texture {
   int height() const override { return height_; }
   TextureFormat format() const { return format_; }
   int mipmapCount() const { return mipmapCount_; }
+  // The pixels by size and format (only level 0 holds pixels).
+  size_t MemorySize() const override;
   bool isReadable() const { return readable_; }
   bool linear() const { return linear_; }
 

@@ -20,6 +20,7 @@ namespace Engine {
 namespace detail {
 void CurlEasyCleanup::operator()(void* easy) const { curl_easy_cleanup(easy); }
 void CurlHeaderListFree::operator()(curl_slist* list) const { curl_slist_free_all(list); }
+void CurlMimeFree::operator()(void* mime) const { WebForm::FreeMime(mime); }
 }  // namespace detail
 
 namespace {
@@ -276,8 +277,8 @@ class WebRequestService final : public FrameService {
   static void SetBody(WebRequest& r, CURL* e) {
     curl_easy_setopt(e, CURLOPT_FRESH_CONNECT, 1L);
     if (r.form_) {
-      r.mime_ = r.form_->MakeMime(e);
-      curl_easy_setopt(e, CURLOPT_MIMEPOST, static_cast<curl_mime*>(r.mime_));
+      r.mime_.reset(r.form_->MakeMime(e));
+      curl_easy_setopt(e, CURLOPT_MIMEPOST, static_cast<curl_mime*>(r.mime_.get()));
       return;
     }
     curl_easy_setopt(e, CURLOPT_POST, 1L);
@@ -340,7 +341,7 @@ class WebRequestService final : public FrameService {
     if (r.easy_) curl_multi_remove_handle(multi_.get(), r.easy_.get());
     r.easy_.reset();
     r.headerList_.reset();
-    if (r.mime_) WebForm::FreeMime(std::exchange(r.mime_, nullptr));
+    r.mime_.reset();
     if (r.state_ < WebRequest::State::Finished) r.state_ = WebRequest::State::Aborted;
     servers_.erase(&r);
   }
@@ -481,7 +482,7 @@ WebRequest::WebRequest(std::string url) : url_(std::move(url)) {}
 // first: it points at the form and the header list.
 WebRequest::~WebRequest() {
   easy_.reset();
-  if (mime_) WebForm::FreeMime(mime_);
+  mime_.reset();
 }
 
 std::shared_ptr<WebRequest> WebRequest::Get(std::string url) {

@@ -37,7 +37,11 @@ struct CurlEasyCleanup {
 struct CurlHeaderListFree {
   void operator()(curl_slist* list) const;
 };
+struct CurlMimeFree {
+  void operator()(void* mime) const;
+};
 using CurlEasy = std::unique_ptr<void, CurlEasyCleanup>;
+using CurlMime = std::unique_ptr<void, CurlMimeFree>;
 using CurlHeaderList = std::unique_ptr<curl_slist, CurlHeaderListFree>;
 }  // namespace detail
 
@@ -139,7 +143,7 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
   double timeout_ = 0;
   int64_t uploaded_ = 0;
   int64_t uploadTotal_ = 0;
-  void* mime_ = nullptr;
+  detail::CurlMime mime_;  // freed after easy_, which is declared later and points at it
   bool decodeTexture_ = false;
   bool textureNonReadable_ = false;
   Ref<Texture2D> texture_;

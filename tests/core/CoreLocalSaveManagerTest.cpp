@@ -9,7 +9,7 @@
 #include "engine/Application.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Runtime.h"
-#include "model/UserInfo.h"
+#include "model/UserInfoMe.h"
 #include "util/misc/PersistentDataPathUtil.h"
 #include "support/FaultFs.h"
 #include "support/TestRuntime.h"

@@ -173,3 +173,22 @@ TEST(MemberTableTest, ATableOutOfDeclarationOrderIsCaught) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MemberTableTest, AHandleReachesItsFieldOnlyWithTheFieldsType) {
+  const Engine::MemberTable& table = MemberTableChild::StaticMembers();
+  MemberTableChild first, second;
+  const Engine::FieldHandle<std::string> label(table.FindField("label"));
+  ASSERT_TRUE(label);
+  label.Set(&first, "crate");
+  label.Set(&second, "barrel");  // the offset found on the first object holds for the next
+  EXPECT_EQ(first.label, "crate");
+  EXPECT_EQ(second.label, "barrel");
+  EXPECT_EQ(label.Get(&second), "barrel");
+  EXPECT_EQ(first.pad[0], 0.0);
+  EXPECT_FALSE(Engine::FieldHandle<int64_t>(table.FindField("count")));
+  EXPECT_FALSE(Engine::FieldHandle<int32_t>(table.FindField("missing")));
+}
+
+}  // namespace

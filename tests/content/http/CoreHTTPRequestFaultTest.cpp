@@ -67,7 +67,6 @@ class CoreHTTPRequestFaultTest : public ::testing::Test {
 };
 
 TEST_F(CoreHTTPRequestFaultTest, BrokenResponsesFailWithALoggedReasonAndNoFile) {
-  Engine::WebRequest::SetDefaultTimeouts(20, 0.25);  // stall time-out on the simulated clock
   const std::string body = Payload(256 * 1024);
   struct Case {
     const char* name;
@@ -83,6 +82,9 @@ TEST_F(CoreHTTPRequestFaultTest, BrokenResponsesFailWithALoggedReasonAndNoFile) 
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
+    // The stall time-out runs on the simulated clock, a frame a millisecond: short only where the
+    // stall is the fault, so that a loaded machine cannot turn the others into time-outs.
+    Engine::WebRequest::SetDefaultTimeouts(20, c.reply.fault == Fault::Stall ? 0.25 : 30);
     t_.log().Clear();
     FaultHttpServer server;
     server.SetDefault(c.reply);

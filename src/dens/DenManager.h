@@ -1,0 +1,19 @@
+#pragma once
+// The den being shown, least form: whether it is the local player's own and who owns it.
+#include <memory>
+
+class UserInfo;
+
+class DenManager {
+ public:
+  static bool MyDen() { return myDen_; }
+  static std::shared_ptr<UserInfo> Owner() { return owner_; }
+  static void SetShownDen(bool myDen, std::shared_ptr<UserInfo> owner) {
+    myDen_ = myDen;
+    owner_ = std::move(owner);
+  }
+
+ private:
+  inline static bool myDen_ = false;
+  inline static std::shared_ptr<UserInfo> owner_;
+};

@@ -1,0 +1,50 @@
+#pragma once
+// JSON text to and from objects through their member tables (engine/MemberTable.h).
+//
+// Reading sets each field whose name stands as a key of the text's object; fields absent from the
+// text keep their values and unknown keys are ignored. Vectors and quaternions are objects of
+// their components ("x", "y", "z", "w"), colours of "r", "g", "b", "a" (a missing component keeps
+// its value), enumerations are
+// integers, records are objects and lists arrays. A value of the wrong type, out of range or too
+// deep is logged and leaves its field as it was; a list is taken whole or not at all. A text that
+// is not a JSON object (or not UTF-8, or nested past MaxDepth) is logged and changes nothing.
+// Handles to engine objects and values of other types are neither read nor written.
+//
+// Writing lists the fields in the table's order, numbers in the shortest form that reads back to
+// the same value (locale-free; a whole float or double keeps ".0"), pretty with four spaces of indent.
+// Threads: main thread only, like the objects it reaches.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/MemberTable.h"
+
+namespace Engine {
+
+class JsonUtility {
+ public:
+  static constexpr int MaxDepth = 64;
+
+  // False (and a log) when the text is not a readable JSON object: nothing was changed.
+  static bool FromJsonOverwrite(std::string_view json, const MemberTable& table, void* object);
+  template <class T>
+  static bool FromJsonOverwrite(std::string_view json, T& object) {
+    return FromJsonOverwrite(json, T::StaticMembers(), &object);
+  }
+
+  // A value-initialised T overwritten from the text; nothing when the text does not read.
+  template <class T>
+  static std::optional<T> FromJson(std::string_view json) {
+    T object{};
+    if (!FromJsonOverwrite(json, object)) return std::nullopt;
+    return object;
+  }
+
+  static std::string ToJson(const MemberTable& table, const void* object, bool pretty = false);
+  template <class T>
+  static std::string ToJson(const T& object, bool pretty = false) {
+    return ToJson(T::StaticMembers(), &object, pretty);
+  }
+};
+
+}  // namespace Engine

@@ -1,0 +1,21 @@
+#include "model/ClothingInfo.h"
+
+#include "net/XtReader.h"
+
+ClothingInfo::ClothingInfo(std::shared_ptr<BaseDef> inDef, const std::string& color1, const std::string& color2,
+                           const std::string& color3, const std::string& color4)
+    : PurchasedItemInfo(std::move(inDef)), colors_(ItemColors::WithDefaults(def.get(), color1, color2, color3, color4)) {}
+
+std::shared_ptr<ClothingInfo> ClothingInfo::FromServer(std::shared_ptr<BaseDef> inDef, XtReader& reader) {
+  return InventoryItemInfo::FromServer<ClothingInfo>(std::move(inDef), reader);
+}
+
+void ClothingInfo::Parse(XtReader& reader) {
+  PurchasedItemInfo::Parse(reader);
+  colors_.Read(reader);
+}
+
+void ClothingInfo::CopyInto(ItemInfo& target) const {
+  PurchasedItemInfo::CopyInto(target);
+  if (auto* t = dynamic_cast<ClothingInfo*>(&target)) t->colors_ = colors_;
+}

@@ -1,0 +1,19 @@
+#pragma once
+// One entry of a display case's catalogue: "type|invId|defId|displayIndex".
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "model/InventoryType.h"
+
+struct DisplayCaseCatalogItem {
+  InventoryType invItemType = InventoryType::Unknown;
+  int32_t invId = 0;
+  std::string defId = "-1";
+  int32_t displayIndex = 0;
+
+  std::string ToString() const;
+  // Fills the fields present in order; a type, id or index that is no number is logged and
+  // keeps its default.
+  void fromString(std::string_view text);
+};

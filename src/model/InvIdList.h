@@ -1,0 +1,58 @@
+#pragma once
+// A list of owned records with a look-up by inventory id: the first record of an id, as a walk of
+// the list would find it. The index is checked on every hit and rebuilt after a removal or when
+// a record's id changed since it was indexed; an id the index lacks is looked for by a walk.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+template <class T>
+class InvIdList {
+ public:
+  const std::vector<std::shared_ptr<T>>& items() const { return items_; }
+  bool empty() const { return items_.empty(); }
+  size_t size() const { return items_.size(); }
+
+  void push_back(std::shared_ptr<T> item) {
+    if (item && !dirty_) index_.emplace(item->invId, items_.size());
+    items_.push_back(std::move(item));
+  }
+  // Removes the first record of the id; false when none.
+  bool RemoveFirst(int32_t invId) {
+    for (auto it = items_.begin(); it != items_.end(); ++it)
+      if (*it && (*it)->invId == invId) {
+        items_.erase(it);
+        dirty_ = true;
+        return true;
+      }
+    return false;
+  }
+
+  std::shared_ptr<T> Find(int32_t invId) const {
+    if (dirty_) Rebuild();
+    if (const auto it = index_.find(invId); it != index_.end()) {
+      const auto& item = items_[it->second];
+      if (item && item->invId == invId) return item;
+    }
+    for (const auto& item : items_)
+      if (item && item->invId == invId) {
+        dirty_ = true;
+        return item;
+      }
+    return nullptr;
+  }
+
+ private:
+  void Rebuild() const {
+    index_.clear();
+    for (size_t i = 0; i < items_.size(); ++i)
+      if (items_[i]) index_.emplace(items_[i]->invId, i);
+    dirty_ = false;
+  }
+
+  std::vector<std::shared_ptr<T>> items_;
+  mutable std::unordered_map<int32_t, size_t> index_;
+  mutable bool dirty_ = false;
+};

@@ -1,0 +1,331 @@
+#include "model/InventoryItemInfo.h"
+
+#include <algorithm>
+#include <cctype>
+#include <exception>
+
+#include <nlohmann/json.hpp>
+
+#include "core/logging/Dbg.h"
+#include "data/defs/BaseDef.h"
+#include "model/ClothingInfo.h"
+#include "model/DenAccessoryInfo.h"
+#include "model/DenAudioItemInfo.h"
+#include "model/ItemDefs.h"
+#include "model/ItemRecords.h"
+#include "model/PetInfo.h"
+#include "model/UserInfoMe.h"
+#include "net/XtReader.h"
+#include "util/InvariantNumber.h"
+
+namespace {
+
+// The list def whose refs rank the upgrades shown when none is chosen.
+constexpr std::string_view kUpgradePriorityList = "83340";
+constexpr std::string_view kSelectedUpgradeKey = "SelectedUpgrade";
+constexpr std::string_view kCustomDataSlotsGlobal = "86484";
+// Fields of the item string every owned item has: inventory id, store id, metadata, upgrades.
+constexpr size_t kCommonFields = 4;
+// A den item adds four colours and the placed flag.
+constexpr size_t kDenItemFields = kCommonFields + 5;
+
+std::string Trimmed(std::string_view text) {
+  size_t b = 0, e = text.size();
+  while (b < e && std::isspace(static_cast<unsigned char>(text[b]))) ++b;
+  while (e > b && std::isspace(static_cast<unsigned char>(text[e - 1]))) --e;
+  return std::string(text.substr(b, e - b));
+}
+
+bool EqualsNoCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+}  // namespace
+
+InventoryItemInfo::InventoryItemInfo() = default;
+InventoryItemInfo::InventoryItemInfo(std::shared_ptr<BaseDef> inDef) : ItemInfo(std::move(inDef)) {}
+InventoryItemInfo::~InventoryItemInfo() = default;
+
+void InventoryItemInfo::Parse(XtReader& reader) {
+  invId = reader.ReadInt();
+  playerStoreInvId = reader.ReadInt();
+  ParseMetaData(reader.ReadString());
+  ParseUpgradesString(reader.ReadString());
+}
+
+void InventoryItemInfo::ParseMetaData(std::string_view text) {
+  if (text.empty() || text.front() != '{') return;
+  // Checked now, built when first used: most records never read their metadata.
+  if (!nlohmann::ordered_json::accept(text)) {
+    Dbg::LogError("Item " + std::to_string(invId) + ": metadata kept, unreadable text");
+    return;
+  }
+  metaData_.reset();
+  pendingMetaData_.assign(text);
+}
+
+nlohmann::ordered_json* InventoryItemInfo::MetaData() const {
+  if (!pendingMetaData_.empty()) {
+    metaData_ = std::make_unique<nlohmann::ordered_json>(nlohmann::ordered_json::parse(pendingMetaData_));
+    pendingMetaData_.clear();
+  }
+  return metaData_.get();
+}
+
+void InventoryItemInfo::CopyInto(ItemInfo& target) const {
+  ItemInfo::CopyInto(target);
+  auto* t = dynamic_cast<InventoryItemInfo*>(&target);
+  if (!t) return;
+  t->invId = invId;
+  t->playerStoreInvId = playerStoreInvId;
+  if (!pendingMetaData_.empty()) {
+    t->metaData_.reset();
+    t->pendingMetaData_ = pendingMetaData_;
+  } else if (metaData_) {
+    t->pendingMetaData_.clear();
+    t->metaData_ = std::make_unique<nlohmann::ordered_json>(nlohmann::ordered_json::parse(metaData_->dump()));
+  }
+  t->upgrades_ = upgrades_;
+  t->userInfo_ = userInfo_;
+}
+
+std::string InventoryItemInfo::userName() const {
+  const auto owner = userInfo();
+  return owner ? owner->GetUserName(false) : std::string();
+}
+
+bool InventoryItemInfo::isMine() const {
+  const auto me = UserInfo::Me::User();
+  return me && userName() == me->userName();
+}
+
+int32_t InventoryItemInfo::accountType() const {
+  const auto owner = userInfo();
+  return owner ? static_cast<int32_t>(owner->accountType) : 1;
+}
+
+// --- metadata ---
+
+bool InventoryItemInfo::HasMetaData(std::string_view key) const {
+  const auto* meta = MetaData();
+  return meta && meta->contains(key);
+}
+
+std::optional<std::string> InventoryItemInfo::GetMetaDataString(std::string_view key) const {
+  if (!HasMetaData(key)) return std::nullopt;
+  const auto& value = (*MetaData())[std::string(key)];
+  return value.is_string() ? value.get<std::string>() : value.dump();
+}
+
+int32_t InventoryItemInfo::GetMetaDataInt(std::string_view key, int32_t fallback) const {
+  const auto text = GetMetaDataString(key);
+  return text ? Invariant::ParseInt32(*text) : fallback;
+}
+
+float InventoryItemInfo::GetMetaDataFloat(std::string_view key, float fallback) const {
+  const auto text = GetMetaDataString(key);
+  return text ? Invariant::ParseSingle(*text) : fallback;
+}
+
+bool InventoryItemInfo::GetMetaDataBool(std::string_view key, bool fallback) const {
+  const auto text = GetMetaDataString(key);
+  if (!text) return fallback;
+  return *text != "0" && !EqualsNoCase(*text, "false");
+}
+
+std::vector<std::string> InventoryItemInfo::GetMetaDataStringArray(std::string_view key, char delimiter) const {
+  std::vector<std::string> parts;
+  const auto text = GetMetaDataString(key);
+  if (!text) return parts;
+  size_t begin = 0;
+  for (;;) {
+    const size_t end = text->find(delimiter, begin);
+    parts.push_back(text->substr(begin, end == std::string::npos ? std::string::npos : end - begin));
+    if (end == std::string::npos) break;
+    begin = end + 1;
+  }
+  return parts;
+}
+
+std::optional<nlohmann::ordered_json> InventoryItemInfo::GetMetaDataJson(std::string_view key) const {
+  const auto text = GetMetaDataString(key);
+  if (!text) return std::nullopt;
+  return nlohmann::ordered_json::parse(*text);
+}
+
+void InventoryItemInfo::SetMetaData(std::string_view key, std::string_view value) {
+  if (!MetaData()) metaData_ = std::make_unique<nlohmann::ordered_json>(nlohmann::ordered_json::object());
+  (*metaData_)[std::string(key)] = std::string(value);
+}
+
+void InventoryItemInfo::SetMetaData(std::string_view key, int64_t value) { SetMetaData(key, Invariant::ToString(value)); }
+void InventoryItemInfo::SetMetaData(std::string_view key, bool value) {
+  SetMetaData(key, std::string_view(Invariant::ToString(value)));
+}
+
+std::string InventoryItemInfo::MetaDataText() const {
+  const auto* meta = MetaData();
+  return meta ? meta->dump() : std::string();
+}
+
+std::map<int32_t, std::string> InventoryItemInfo::GetCustomData() const {
+  std::map<int32_t, std::string> data;
+  const int32_t slots = ItemDefs::GlobalInt(kCustomDataSlotsGlobal, 0);
+  for (int32_t i = 0; i < slots; ++i)
+    if (auto text = GetMetaDataString(std::string(CUSTOM_DATA_KEY) + std::to_string(i))) data[i] = std::move(*text);
+  return data;
+}
+
+void InventoryItemInfo::SetCustomData(const std::map<int32_t, std::string>& data) {
+  for (const auto& [index, text] : data) SetMetaData(std::string(CUSTOM_DATA_KEY) + std::to_string(index), text);
+}
+
+int32_t InventoryItemInfo::GetGummyFlavor() const { return GetMetaDataInt(GUMMY_FLAVOR_KEY, -1); }
+int32_t InventoryItemInfo::GetSweetHeartFlavor() const { return GetMetaDataInt(SWEET_HEART_FLAVOR_KEY, -1); }
+
+// --- upgrades ---
+
+bool InventoryItemInfo::IsUpgradeDefault(std::string_view id) const {
+  const auto defaults = ItemDefs::DefaultItemUpgrades(def.get());
+  return std::find(defaults.begin(), defaults.end(), id) != defaults.end();
+}
+
+bool InventoryItemInfo::hasUpgrade(std::string_view id) const {
+  return std::find(upgrades_.begin(), upgrades_.end(), id) != upgrades_.end() || IsUpgradeDefault(id);
+}
+
+bool InventoryItemInfo::hasUpgrade(std::string_view id, bool& isDefault) const {
+  isDefault = IsUpgradeDefault(id);
+  return hasUpgrade(id);
+}
+
+void InventoryItemInfo::addUpgrade(const std::string& id) {
+  if (std::find(upgrades_.begin(), upgrades_.end(), id) == upgrades_.end()) upgrades_.push_back(id);
+}
+
+void InventoryItemInfo::ParseUpgradesString(std::string_view text) {
+  upgrades_.clear();
+  if (text.empty() || text.front() != '[') return;
+  std::string bare;
+  for (char c : text)
+    if (c != '[' && c != ']') bare += c;
+  size_t begin = 0;
+  for (;;) {
+    const size_t end = bare.find(',', begin);
+    addUpgrade(Trimmed(std::string_view(bare).substr(begin, end == std::string::npos ? std::string::npos : end - begin)));
+    if (end == std::string::npos) break;
+    begin = end + 1;
+  }
+}
+
+std::string InventoryItemInfo::SelectedUpgrade() const {
+  if (auto chosen = GetMetaDataString(kSelectedUpgradeKey)) return *chosen;
+  for (const std::string& id : ItemDefs::ListRefs(kUpgradePriorityList))
+    if (std::find(upgrades_.begin(), upgrades_.end(), id) != upgrades_.end()) return id;
+  return "-1";
+}
+
+std::optional<std::string> InventoryItemInfo::GetCollabImageDefid() const {
+  return ItemDefs::LogicString(def.get(), "frameOverride");
+}
+
+// --- the reader of owned items ---
+
+namespace {
+
+// The record of one type read from the item string; none for a type without a reader or an
+// unknown den or pet def (its common fields skipped).
+std::shared_ptr<InventoryItemInfo> ReadRecord(InventoryType type, const std::string& defId, XtReader& reader) {
+  switch (type) {
+    case InventoryType::DenAccessory: {
+      auto den = DenAccessoryInfo::FromServer(defId, reader);
+      if (!den) reader.Skip(kDenItemFields);
+      return den;
+    }
+    case InventoryType::Pet: {
+      auto petDef = ItemDefs::GetDef(InventoryType::Pet, defId);
+      if (!petDef) {
+        Dbg::LogError("Pet def " + defId + " does not exist in PetChartData! Item skipped.");
+        reader.Skip(kCommonFields);
+        return nullptr;
+      }
+      return PetInfo::FromServer(std::move(petDef), reader);
+    }
+    case InventoryType::AvatarAccessory:
+    case InventoryType::PetAccessory:
+      return ClothingInfo::FromServer(ItemDefs::GetDef(type, defId), reader);
+    case InventoryType::DenRoom:
+      return InventoryItemInfo::FromServer<DenRoomItemInfo>(ItemDefs::GetDef(type, defId), reader);
+    case InventoryType::DenAudio:
+      return DenAudioItemInfo::FromServer(defId, reader);
+    case InventoryType::Hotspot:
+      return InventoryItemInfo::FromServer<HotspotItemInfo>(ItemDefs::GetDef(type, defId), reader);
+    case InventoryType::Potion:
+      return PotionInfo::FromServer(defId, reader);
+    default:
+      return nullptr;
+  }
+}
+
+std::shared_ptr<InventoryItemInfo> LocalRecord(const UserInfo& me, InventoryType type, int32_t invId) {
+  switch (type) {
+    case InventoryType::DenAccessory:
+      return me.GetDenAccessoryByInvId(invId);
+    case InventoryType::Pet:
+      return me.GetPetWithInvId(invId, true);
+    case InventoryType::AvatarAccessory:
+      return me.GetAvatarAccessoryByInvId(invId);
+    case InventoryType::DenRoom:
+      return me.GetDenRoomByInvId(invId);
+    case InventoryType::DenAudio:
+      return me.GetDenAudioByInvId(invId);
+    case InventoryType::Hotspot:
+      return me.GetHotspotItemByInvId(invId);
+    case InventoryType::PetAccessory:
+      return me.GetPetClothingByInvId(invId);
+    case InventoryType::Potion:
+      return me.GetPotionByInvId(invId);
+    default:
+      return nullptr;
+  }
+}
+
+bool HasReader(InventoryType type) {
+  switch (type) {
+    case InventoryType::DenAccessory:
+    case InventoryType::Pet:
+    case InventoryType::AvatarAccessory:
+    case InventoryType::DenRoom:
+    case InventoryType::DenAudio:
+    case InventoryType::Hotspot:
+    case InventoryType::PetAccessory:
+    case InventoryType::Potion:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+std::shared_ptr<InventoryItemInfo> InventoryItemInfo::CreateOrGetFromInventory(InventoryType type, bool isOwner,
+                                                                               bool parseOwnerData, XtReader& reader) {
+  const std::string defId = reader.ReadDefId();
+  if (!HasReader(type)) return nullptr;
+  std::shared_ptr<InventoryItemInfo> read;
+  if (!isOwner || parseOwnerData) read = ReadRecord(type, defId, reader);
+  if (!isOwner) return read;
+  int32_t ownedId = 0;
+  if (parseOwnerData) {
+    if (!read) return nullptr;
+    ownedId = read->invId;
+  } else {
+    ownedId = reader.ReadInt();
+  }
+  const auto me = UserInfo::Me::User();
+  if (me)
+    if (auto local = LocalRecord(*me, type, ownedId)) return local;
+  return read;
+}

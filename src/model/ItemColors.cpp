@@ -1,0 +1,23 @@
+#include "model/ItemColors.h"
+
+#include <vector>
+
+#include "model/ItemDefs.h"
+#include "net/XtReader.h"
+
+ItemColors ItemColors::WithDefaults(const BaseDef* def, const std::string& color1, const std::string& color2,
+                                    const std::string& color3, const std::string& color4) {
+  const std::vector<std::string> defaults = ItemDefs::FirstColorSet(def);
+  const auto pick = [&](const std::string& given, size_t position) {
+    if (!given.empty()) return given;
+    return position < defaults.size() ? defaults[position] : std::string();
+  };
+  return {pick(color1, 0), pick(color2, 1), pick(color3, 2), pick(color4, 3)};
+}
+
+void ItemColors::Read(XtReader& reader) {
+  c1 = reader.ReadDefId();
+  c2 = reader.ReadDefId();
+  c3 = reader.ReadDefId();
+  c4 = reader.ReadDefId();
+}

@@ -1,0 +1,69 @@
+#pragma once
+// What the item records read of the catalogue defs, behind one seam. The defaults look defs up
+// in the chart shells and tell an item's kind by the chart that holds its def; the catalogue's
+// def classes replace the readers of their columns (default upgrades, logic texts, colour sets,
+// behaviour type) when they land, and tests put small fixtures in.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/InventoryType.h"
+
+class BaseDef;
+
+struct ItemDefHooks {
+  // The def of an id in the chart of an inventory kind (den accessory, avatar accessory, pet
+  // accessory, pet, den, den music, potion, user variable); none when missing.
+  std::function<std::shared_ptr<BaseDef>(InventoryType kind, std::string_view defId)> getDef;
+  // The def's class as an inventory kind (SharedUtils.GetInventoryItemType).
+  std::function<InventoryType(const BaseDef& def)> inventoryItemType;
+  // `defaultItemUpgrades` of a purchasable def.
+  std::function<std::vector<std::string>(const BaseDef& def)> defaultItemUpgrades;
+  // The text under a logic key; none when absent.
+  std::function<std::optional<std::string>(const BaseDef& def, std::string_view key)> logicString;
+  // The def's colour variant (four colour ids) at an index; empty when it has none there.
+  std::function<std::vector<std::string>(const BaseDef& def, int32_t index)> colorVariant;
+  // `behaviorType` of a den accessory def (Default 0).
+  std::function<int32_t(const BaseDef& def)> behaviorType;
+  // `isAlpha` of a purchasable def.
+  std::function<bool(const BaseDef& def)> isAlpha;
+  // The ordered ids of a list def.
+  std::function<std::vector<std::string>(std::string_view listId)> listRefs;
+  // A global integer setting, or the default when missing.
+  std::function<int32_t(std::string_view defId, int32_t fallback)> globalInt;
+  // A global boolean setting, or the default when missing.
+  std::function<bool(std::string_view defId, bool fallback)> globalBool;
+  // The start of a calendar def's date range (ticks, UTC); none when the def is missing.
+  std::function<std::optional<int64_t>(std::string_view defId)> calendarRangeStart;
+  // The localised text of an id ("-1" when missing).
+  std::function<std::string(std::string_view locId)> localizedString;
+};
+
+class ItemDefs {
+ public:
+  static ItemDefHooks& Hooks();
+  // Back to the chart look-ups.
+  static void ResetHooks();
+
+  static std::shared_ptr<BaseDef> GetDef(InventoryType kind, std::string_view defId);
+  // Unknown (-1) for none; a def no kind is known for logs "cannot find inventory type".
+  static InventoryType InventoryItemType(const BaseDef* def);
+  static std::vector<std::string> DefaultItemUpgrades(const BaseDef* def);
+  static std::optional<std::string> LogicString(const BaseDef* def, std::string_view key);
+  // The first colour variant: the default colours of a record.
+  static std::vector<std::string> FirstColorSet(const BaseDef* def) { return ColorVariant(def, 0); }
+  static std::vector<std::string> ColorVariant(const BaseDef* def, int32_t index);
+  // The colour variant of avatar, pet and den accessory defs; empty for any other def.
+  static std::vector<std::string> PurchasableAccessoryColorIDs(const BaseDef* def, int32_t index);
+  static int32_t BehaviorType(const BaseDef* def);
+  static bool IsAlpha(const BaseDef* def);
+  static std::vector<std::string> ListRefs(std::string_view listId);
+  static int32_t GlobalInt(std::string_view defId, int32_t fallback);
+  static std::string LocalizedString(std::string_view locId);
+  static bool GlobalBool(std::string_view defId, bool fallback);
+  static std::optional<int64_t> CalendarRangeStart(std::string_view defId);
+};

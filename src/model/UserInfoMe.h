@@ -1,0 +1,211 @@
+#pragma once
+// The local player's account: one state for the whole program, filled from the game server's
+// log-in reply (Load), topped up from the web authenticator's reply (ParseAPILoginData) and left
+// by Clear. Load reads its keys in a fixed order; a required key that is absent or of the wrong
+// JSON type (an integer is never a boolean, 32-bit values must fit) raises LoginReplyError
+// naming the key, the fields read before it keep their new values. The account's e-mail, UUID
+// and session id are never logged.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "model/MissionProgress.h"
+#include "model/UserInfo.h"
+#include "model/XorShifter.h"
+#include "util/DateTime.h"
+
+enum class AccountStatus : int32_t { Unknown = 0, Guest = 1, Enabled = 2, Disabled = 3 };
+enum class ParentEmailState : int32_t { None = 0, Pending = 1, Activated = 2 };
+enum class PrivacySetting : int32_t { Private = 0, Buddies = 1, Public = 2 };
+enum class AccountChatType : int32_t { NoChat = -1, RestrictedBubble = 0, Bubble = 1, Restricted = 2 };
+// Bits of the account's pending flags.
+enum class AccountPendingFlag : int32_t {
+  TutorialCompleted = 0,
+  AccountRegistered = 1,
+  NewsCrew = 2,
+  TradeBlocked = 3,
+  NeedsFastPass = 4,
+  FitCheckBlocked = 10,
+};
+
+enum class AdPlacementType : int32_t {
+  Unknown = -1,
+  MysteryChest = 0,
+  TreasureHunt = 1,
+  Settings = 2,
+  CreateAccount = 3,
+  LoadingScreen = 4,
+  ReRollPrize = 5,
+  DiggingGame = 6,
+};
+
+class LoginReplyError : public std::runtime_error {
+ public:
+  explicit LoginReplyError(const std::string& key)
+      : std::runtime_error("Log-in reply: key \"" + key + "\" missing or of the wrong type"), key_(key) {}
+  const std::string& key() const { return key_; }
+
+ private:
+  std::string key_;
+};
+
+class UserInfo::Me {
+ public:
+  // Fills the account from the log-in reply's "params" object.
+  static void Load(const nlohmann::json& params);
+  // Parent e-mail and two-factor state from the authenticator's reply.
+  static void ParseAPILoginData(const nlohmann::json& reply);
+  // CanTrade = bit 1; bit 3 clear makes the chat setting NoChat.
+  static void ParseInteractions(int32_t interactions);
+  // Leaves the account: no local record, the per-log-in lists emptied.
+  static void Clear();
+
+  static std::shared_ptr<UserInfo> User() { return user_; }
+  static void SetUser(std::shared_ptr<UserInfo> user) { user_ = std::move(user); }
+  static std::string UserName() { return user_ ? user_->userName() : std::string(); }
+  // A guest, or fewer than 50 log-ins.
+  static bool IsNewUser() { return IsGuest() || NumLogins < 50; }
+  static bool EligibleForNewOnboarding();
+  // Queues "UI_Popup_Member_New" unless already a member; days -1 leave the days unchanged.
+  static void PromoteToMember(int32_t days);
+
+  // On a new world day the counter goes up by one in the same month (year and month compared),
+  // else restarts at 1, and LastLogin becomes now.
+  static int32_t NumLoginsThisMonth();
+  static void SetNumLoginsThisMonth(int32_t count) { numLoginsThisMonth_ = count; }
+  static bool HasParentEmail();
+  static bool IsKVGuest() { return parentEmailState == ParentEmailState::None; }
+  static bool IsParentEmailPending() { return parentEmailState == ParentEmailState::Pending; }
+  static bool IsParentEmailActivated() { return parentEmailState == ParentEmailState::Activated; }
+  static void AddBadge(const std::string& defId);
+  static void AddNameBar(const std::string& defId);
+  static void AddBuddyCardItem(const std::string& defId);
+
+  // --- user variables: changed only by asking the server, stored when its reply comes ---
+  // 0 without an entry; -1 while there is no local user.
+  static int32_t GetUserVar(const std::string& defId);
+  static bool GetUserVarBit(const std::string& defId, int32_t bit);
+  // Nothing for an id the user-variable chart lacks. Not from the server: sends "zs" (def id,
+  // value, bit state) and stores nothing; from the server: stores the value.
+  static void SetUserVar(const std::string& defId, int32_t value, bool bitState, bool fromServer);
+
+  // Settings bits of "19938"; an inverted property is true while its bit is clear.
+  static bool AllowBuddyRequests() { return !SettingsBit(0); }
+  static void SetAllowBuddyRequests(bool v) { SetSettingsBit(0, AllowBuddyRequests(), v, true); }
+  static bool AllowGameInvites() { return !SettingsBit(1); }
+  static void SetAllowGameInvites(bool v) { SetSettingsBit(1, AllowGameInvites(), v, true); }
+  static bool UserNameChatBubble() { return SettingsBit(2); }
+  static void SetUserNameChatBubble(bool v) { SetSettingsBit(2, UserNameChatBubble(), v, false); }
+  static bool BarIsUserName() { return SettingsBit(3); }
+  static void SetBarIsUserName(bool v) { SetSettingsBit(3, BarIsUserName(), v, false); }
+  static bool FirstOpenWorld() { return !SettingsBit(4); }
+  static void SetFirstOpenWorld(bool v) { SetSettingsBit(4, FirstOpenWorld(), v, true); }
+  static bool AllowPackInvites() { return !SettingsBit(5); }
+  static void SetAllowPackInvites(bool v) { SetSettingsBit(5, AllowPackInvites(), v, true); }
+  static bool ActivePetEmoting() { return !SettingsBit(7); }
+  static void SetActivePetEmoting(bool v) { SetSettingsBit(7, ActivePetEmoting(), v, true); }
+  static bool HideNametags() { return SettingsBit(9); }
+  static void SetHideNametags(bool v) { SetSettingsBit(9, HideNametags(), v, false); }
+  static bool SmallNametags() { return SettingsBit(11); }
+  static void SetSmallNametags(bool v) { SetSettingsBit(11, SmallNametags(), v, false); }
+  // For a member while global "83782" is on: the opposite of bit 12; true for everybody else,
+  // whose setter always sends bit 12 set.
+  static bool AdvancedShoppingOff();
+  static void SetAdvancedShoppingOff(bool off);
+
+  static bool HasRedeemedReturnIncentivePet() { return GetUserVar("81026") > 0; }
+  static int32_t GetRiftSeedsDetonated() { return GetUserVar("63789"); }
+  static void SetRiftSeedsDetonated(int32_t value) { SetUserVar("63789", value, false, false); }
+  static int32_t GetHuntPhantomsDefeated() { return GetUserVar("71206"); }
+  static int32_t GetHeartStamps() { return GetUserVar("78006"); }
+  static bool HasTakenAlphaQuiz() { return GetUserVar("66218") > 0; }
+  static int32_t GetMatchedPackAlpha() { return HasTakenAlphaQuiz() ? GetUserVar("66214") : -1; }
+
+  // --- pending flags ---
+  static void SetPendingFlagsFromServer(int32_t flag, bool state);
+  static bool PendingFlag(AccountPendingFlag flag);
+  static bool IsGuest() { return !PendingFlag(AccountPendingFlag::AccountRegistered); }
+  static bool HasCompletedTutorial() { return PendingFlag(AccountPendingFlag::TutorialCompleted); }
+  static bool NeedsFastPass() { return PendingFlag(AccountPendingFlag::NeedsFastPass); }
+  static bool IsFitCheckBlocked() { return PendingFlag(AccountPendingFlag::FitCheckBlocked); }
+
+  // --- chat permissions ---
+  static bool IsChatDegraded() { return ChatSettingBase != ChatSettingCurrent; }
+  static bool CanBubbleChat() { return ChatSettingCurrent != AccountChatType::NoChat; }
+  // True while "86089" is 0 (the contract still has to be accepted); false without a local user.
+  static bool SocialContractAgreed();
+  // Typed chat refused until a parent confirms the e-mail, for accounts made after the policy
+  // start (calendar "86088"): always with "86087" below 1, else for that many days.
+  static bool TypeChatRejected_ParentEmailConfirmation();
+  static bool CanTypeChat();
+  static bool CanTypeInSkarnAGrams() { return CanTypeChat(); }
+
+  inline static std::string UUID;
+  // Database user id; per-player keys use it.
+  inline static int32_t DbUserId = 0;
+  inline static int32_t Shard = 0;
+  inline static int32_t AvatarInvId = 0;
+  inline static int32_t PetInvIdPrimary = 0;
+  inline static int32_t PetInvIdSecondary = 0;
+  inline static int32_t ActiveDenRoomInvId = 0;
+  inline static bool IsGuide = false;
+  inline static bool IsModerator = false;
+  inline static bool IsSilenced = false;
+  inline static int32_t NumLogins = 0;
+  inline static int32_t NumUniqueDays = 0;
+  inline static int32_t DaysLeftOnSubscription = 0;
+  inline static bool Is2FAEnabled = false;
+  inline static std::vector<int32_t> MonthlyLoginRewardsRedeemedThisMonth;
+  inline static PrivacySetting DenPrivacy = PrivacySetting::Private;
+  inline static PrivacySetting TradePrivacy = PrivacySetting::Private;
+  inline static AccountChatType ChatSettingCurrent = AccountChatType::RestrictedBubble;
+  inline static AccountChatType ChatSettingBase = AccountChatType::RestrictedBubble;
+  inline static bool CanTrade = false;
+  inline static int32_t NumUnreadQuibs = 0;
+  inline static int32_t Gems = 0, Sapphires = 0, Tickets = 0, PhantomCoins = 0, PaintSeeds = 0, EcoCredits = 0;
+  inline static DateTime LastEcoCreditUpdate;
+  inline static double UnredeemedEcoCredits = 0;
+  inline static bool NeedsDailySpin = false;
+  inline static int32_t MaxAvatars = 0, MaxClothingItems = 0, MaxPetClothingItems = 0, MaxDenItems = 0,
+                        MaxDenRooms = 0, MaxDenAudio = 0, MaxGifts = 0, MaxTradeItems = 0, MaxPets = 0,
+                        MaxPotions = 0;
+  inline static int32_t PetTreasureDailyCount = 0;
+  inline static int32_t TotalPoints = 0, PointsTowardNext = 0, PointsNeededForNext = 0;
+  inline static int32_t RiftDamageDealtToday = 0;
+  inline static std::optional<std::string> ParentEmail;
+  inline static ParentEmailState parentEmailState = ParentEmailState::None;
+  inline static int32_t AccountExpirationDaysLeft = 0;
+  inline static ::AccountStatus accountStatus = ::AccountStatus::Unknown;
+  inline static DateTime LastLogin;
+  inline static bool IsTradeAndGiftingSuspended = false;
+  inline static std::string IsoCountryCode;
+  inline static int32_t AdsAvailabilityFlags = 0;
+  inline static std::map<AdPlacementType, int32_t> adsViewedToday;
+  inline static std::map<AdPlacementType, int32_t> dailyAdMaxes;
+  inline static uint32_t PendingFlags = 0;
+  inline static int64_t AccountCreatedTs = 0;
+  inline static bool HasSentAnalyticsThisSession = false;
+  inline static std::string ActiveMissionDefId = "-1";
+  inline static std::map<std::string, MissionProgress> Missions;
+  inline static bool AllowAchievements = false;
+  inline static XorShifter xorShifter;
+  // The A/B test ids the server makes available, in reply order.
+  inline static std::vector<std::string> AvailableABTestIds;
+  // The pack of the account: 0 for none, with its role.
+  inline static int32_t PackRole = 0;
+
+ private:
+  static bool HasParentEmailText();
+  static bool SettingsBit(int32_t bit) { return GetUserVarBit("19938", bit); }
+  // Sends the bit only when the wanted value differs from the current one.
+  static void SetSettingsBit(int32_t bit, bool current, bool wanted, bool inverted);
+  inline static std::shared_ptr<UserInfo> user_;
+  inline static int32_t numLoginsThisMonth_ = 0;
+};

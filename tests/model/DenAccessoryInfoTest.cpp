@@ -1,0 +1,247 @@
+#include <gtest/gtest.h>
+
+#include "ModelFixture.h"
+#include "dens/DenItemState.h"
+#include "dens/DenManager.h"
+#include "model/DenAccessoryInfo.h"
+#include "model/DenItemShells.h"
+#include "model/DenAudioItemInfo.h"
+#include "model/DisplayCaseCatalogItem.h"
+#include "net/MusicSequencerService.h"
+#include "net/XtReader.h"
+
+namespace {
+
+using modeltest::FixtureDef;
+using modeltest::ModelTest;
+using DenAccessoryInfoTest = ModelTest;
+
+TEST_F(DenAccessoryInfoTest, AMissingDefIsLoggedAndGivesNone) {
+  EXPECT_EQ(DenAccessoryInfo::Create("424242"), nullptr);
+  EXPECT_TRUE(log_.Contains("Error creating DenAccessoryInfo! defId=424242 does not exist in DenAccessoryChartData!"))
+      << log_.Dump();
+}
+
+TEST_F(DenAccessoryInfoTest, RecordClassFollowsTheBehaviourType) {
+  struct Case {
+    int32_t behavior;
+    const char* className;
+    const std::type_info& expected;
+  };
+  const Case cases[] = {
+      {1, nullptr, typeid(PaintSeedTreeItemInfo)},
+      {2, nullptr, typeid(MasterpieceItemInfo)},
+      {3, nullptr, typeid(DenStoreItemInfo)},
+      {5, nullptr, typeid(IncubatorDenItemInfo)},
+      {7, nullptr, typeid(MasterBlockItemInfo)},
+      {8, nullptr, typeid(GrowableItemInfo)},
+      {11, nullptr, typeid(MyAvatarItemInfo)},
+      {13, nullptr, typeid(MyPetItemInfo)},
+      {4, nullptr, typeid(DenAccessoryInfo)},
+      {6, nullptr, typeid(DNADenItemInfo)},
+      {9, nullptr, typeid(DenAccessoryInfo)},
+      {10, nullptr, typeid(EcoConsumerItemInfo)},
+      {12, nullptr, typeid(DenAccessoryInfo)},
+      {14, nullptr, typeid(DenAccessoryInfo)},
+      {15, nullptr, typeid(GiftStationItemInfo)},
+      {16, nullptr, typeid(DenAccessoryInfo)},
+      {17, nullptr, typeid(DisplayCaseItemInfo)},
+      {18, nullptr, typeid(TeleporterItemInfo)},
+      {0, "Den.Items.GiftStationItem", typeid(GiftStationItemInfo)},
+      {4, "Den.Items.GiftStationItem", typeid(GiftStationItemInfo)},
+      {0, "Den.Items.Lamp", typeid(DenAccessoryInfo)},
+      {0, nullptr, typeid(DenAccessoryInfo)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.behavior) + (c.className ? c.className : ""));
+    FixtureDef traits{.kind = InventoryType::DenAccessory, .behaviorType = c.behavior};
+    if (c.className) traits.logic["className"] = c.className;
+    auto def = AddDef("10", traits);
+    auto record = DenAccessoryInfo::Create("10");
+    ASSERT_TRUE(record);
+    EXPECT_EQ(typeid(*record), c.expected);
+    EXPECT_EQ(record->def, def);
+  }
+}
+
+TEST_F(DenAccessoryInfoTest, ItemStringsOfTheSubclasses) {
+  AddDef("30", {.kind = InventoryType::DenAccessory, .behaviorType = 3});
+  AddDef("31", {.kind = InventoryType::DenAccessory, .behaviorType = 18});
+  AddDef("32", {.kind = InventoryType::DenAccessory, .behaviorType = 15});
+  AddDef("33", {.kind = InventoryType::DenAccessory, .behaviorType = 10});
+  XtReader reader = XtReader::FromPayload(
+      "30%1%0%%[]%a%b%c%d%1%901|902%"
+      "31%2%0%%[]%a%b%c%d%0%|%6%"
+      "32%3%0%%[]%a%b%c%d%1%2%"
+      "33%4%0%%[]%a%b%c%d%1%0");
+  auto store = std::dynamic_pointer_cast<DenStoreItemInfo>(DenAccessoryInfo::FromServer(reader.ReadDefId(), reader));
+  ASSERT_TRUE(store);
+  EXPECT_EQ(store->Name, "901|902");
+  EXPECT_TRUE(store->isPlacedInDen());
+  EXPECT_EQ(store->color3DefID(), "c");
+  auto gate = std::dynamic_pointer_cast<TeleporterItemInfo>(DenAccessoryInfo::FromServer(reader.ReadDefId(), reader));
+  ASSERT_TRUE(gate);
+  EXPECT_FALSE(gate->isPlacedInDen());
+  EXPECT_EQ(gate->destinationId, 6);
+  EXPECT_TRUE(gate->ValidTeleporter());
+  auto station = std::dynamic_pointer_cast<GiftStationItemInfo>(DenAccessoryInfo::FromServer(reader.ReadDefId(), reader));
+  ASSERT_TRUE(station);
+  EXPECT_EQ(station->settings, GiftStationSettings::BUDDIES_ONLY);
+  auto lamp = std::dynamic_pointer_cast<EcoConsumerItemInfo>(DenAccessoryInfo::FromServer(reader.ReadDefId(), reader));
+  ASSERT_TRUE(lamp);
+  EXPECT_FALSE(lamp->IsOn);
+  EXPECT_TRUE(reader.AtEnd());
+
+  // The copy carries colours and portal target, not the placed flag.
+  store->portalDbUserId = 5;
+  store->portalUsername = "bea";
+  DenStoreItemInfo copy;
+  store->CopyInto(copy);
+  EXPECT_EQ(copy.Name, "901|902");
+  EXPECT_EQ(copy.portalUsername, "bea");
+  EXPECT_EQ(copy.color1DefID(), "a");
+  EXPECT_FALSE(copy.isPlacedInDen());
+  copy.OnPlacedInDen();
+  EXPECT_TRUE(copy.isPlacedInDen());
+  copy.OnRemovedFromDen();
+  EXPECT_FALSE(copy.isPlacedInDen());
+}
+
+TEST_F(DenAccessoryInfoTest, DisplayCaseAndTeleporterNames) {
+  texts_["901"] = "Shiny";
+  texts_["902"] = "Case";
+  texts_["84119"] = "Teleporter";
+  struct Case {
+    const char* name;
+    bool teleporter;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"901,902", false, "Shiny Case"}, {"-1,-1", false, ""},          {"29015,902", false, "Case"},
+      {"901,555", false, "Shiny"},      {"901", false, ""},            {"901,902,903", false, ""},
+      {"901|902", true, "Shiny Case"},  {"", true, "Teleporter"},      {"-1|-1", true, "Teleporter"},
+      {"901,902", true, "Teleporter"},  {"901|-1", true, "Shiny"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.teleporter ? TeleporterItemInfo::GetLocalizedName(c.name) : DisplayCaseItemInfo::GetLocalizedName(c.name),
+              c.expected);
+  }
+  TeleporterItemInfo gate;
+  EXPECT_EQ(gate.SetName("901", "902"), "901|902");
+  EXPECT_EQ(gate.LocalizedName(), "Shiny Case");
+  EXPECT_FALSE(gate.ValidTeleporter());
+}
+
+}  // namespace
+
+namespace {
+
+using DenStateTest = modeltest::ModelTest;
+
+// def, inv id, x, y, z, rotation, offset, scale, wall rotation, colours, portal id and name,
+// metadata, upgrades, then the subclass's fields.
+constexpr const char* kStoreEntry = "30%41%150%-200%65436%0%-1%-1%0%r%g%b%w%9%bea%{\"fav\":\"1\"}%[5]%901|902";
+
+TEST_F(DenStateTest, TheOwnDenUpdatesTheAccountsRecord) {
+  AddDef("30", {.kind = InventoryType::DenAccessory, .behaviorType = 3});
+  auto me = LogInAs("ann");
+  auto owned = std::static_pointer_cast<DenStoreItemInfo>(DenAccessoryInfo::Create("30"));
+  owned->invId = 41;
+  owned->playerStoreInvId = 77;
+  me->AddDenAccessory(owned);
+  DenManager::SetShownDen(true, me);
+  XtReader reader = XtReader::FromPayload(kStoreEntry);
+  auto state = DenItemState::FromDenStateResponse(reader);
+  ASSERT_TRUE(state);
+  EXPECT_EQ(state->record(), owned);
+  EXPECT_TRUE(state->inUse());
+  EXPECT_EQ(owned->color1DefID(), "r");
+  EXPECT_EQ(owned->color4DefID(), "w");
+  EXPECT_TRUE(owned->isPlacedInDen());
+  EXPECT_EQ(owned->Name, "901|902");
+  EXPECT_EQ(owned->portalUsername, "bea");
+  EXPECT_EQ(owned->portalDbUserId, 9);
+  EXPECT_EQ(owned->playerStoreInvId, 77);
+  EXPECT_EQ(owned->upgrades(), std::vector<std::string>{"5"});
+  EXPECT_FLOAT_EQ(state->placement().position.x, 1.5f);
+  EXPECT_FLOAT_EQ(state->placement().position.y, -2.0f);
+  EXPECT_FLOAT_EQ(state->placement().position.z, -1.0f);
+  EXPECT_TRUE(state->placement().newRotation);
+  EXPECT_TRUE(reader.AtEnd());
+  EXPECT_TRUE(log_.Contains("Parse Den State: def30 (30)")) << log_.Dump();
+  DenManager::SetShownDen(false, nullptr);
+}
+
+TEST_F(DenStateTest, AnotherDenMakesNewRecordsAndAMissingDefIsSkipped) {
+  AddDef("30", {.kind = InventoryType::DenAccessory, .behaviorType = 3});
+  auto me = LogInAs("ann");
+  auto bea = UserInfo::Create("bea", UserNameStatus::Moderated);
+  auto owned = std::static_pointer_cast<DenStoreItemInfo>(DenAccessoryInfo::Create("30"));
+  owned->invId = 41;
+  me->AddDenAccessory(owned);
+  DenManager::SetShownDen(false, bea);
+  XtReader reader = XtReader::FromPayload(std::string("999%1%0%0%0%0%-1%-1%0%a%b%c%d%0%%%") + "%" + kStoreEntry);
+  EXPECT_EQ(DenItemState::FromDenStateResponse(reader), nullptr);
+  auto state = DenItemState::FromDenStateResponse(reader);
+  ASSERT_TRUE(state);
+  EXPECT_NE(state->record(), owned);
+  EXPECT_EQ(state->record()->userInfo(), bea);
+  EXPECT_EQ(state->record()->invId, 41);
+  EXPECT_EQ(typeid(*state->record()), typeid(DenStoreItemInfo));
+  EXPECT_EQ(owned->color1DefID(), "");
+  EXPECT_TRUE(reader.AtEnd());
+  DenManager::SetShownDen(false, nullptr);
+}
+
+TEST_F(DenStateTest, CustomSongsDownloadOnce) {
+  AddDef("70851", {.kind = InventoryType::DenAudio});
+  AddDef("70000", {.kind = InventoryType::DenAudio});
+  MusicSequencerService::Requests().clear();
+  auto plain = std::make_shared<DenAudioItemInfo>(defs_["70000"]);
+  int calls = 0;
+  bool gotNone = false;
+  plain->GetOrDownloadSong([&](std::shared_ptr<Song> s) {
+    ++calls;
+    gotNone = s == nullptr;
+  });
+  EXPECT_EQ(calls, 1);
+  EXPECT_TRUE(gotNone);
+  EXPECT_TRUE(MusicSequencerService::Requests().empty());
+
+  auto custom = std::make_shared<DenAudioItemInfo>(defs_["70851"]);
+  custom->CustomUUID = "song-1";
+  std::vector<std::string> heard;
+  custom->GetOrDownloadSong([&](std::shared_ptr<Song> s) { heard.push_back("a:" + s->data); });
+  custom->GetOrDownloadSong([&](std::shared_ptr<Song> s) { heard.push_back("b:" + s->data); });
+  ASSERT_EQ(MusicSequencerService::Requests().size(), 2u);
+  EXPECT_EQ(MusicSequencerService::Requests()[0].songUuid, "song-1");
+  MusicSequencerResponse response{.creatorUserId = 8, .data = "notes", .uuid = "song-1", .creatorUuid = "c-1"};
+  MusicSequencerService::Requests()[0].onResult(std::make_shared<Song>(Song{"notes"}), response);
+  EXPECT_EQ(heard, (std::vector<std::string>{"a:notes", "b:notes"}));
+  EXPECT_EQ(custom->CreatorID, 8);
+  EXPECT_EQ(custom->CreatorUUID, "c-1");
+  custom->GetOrDownloadSong([&](std::shared_ptr<Song> s) { heard.push_back("c:" + s->data); });
+  EXPECT_EQ(heard.back(), "c:notes");
+  EXPECT_EQ(MusicSequencerService::Requests().size(), 2u);
+  MusicSequencerService::Requests().clear();
+}
+
+TEST_F(DenStateTest, CatalogueEntries) {
+  DisplayCaseCatalogItem fresh;
+  EXPECT_EQ(fresh.ToString(), "-1|0|-1|0");
+  DisplayCaseCatalogItem two;
+  two.fromString("2|55");
+  EXPECT_EQ(two.ToString(), "2|55|-1|0");
+  DisplayCaseCatalogItem full;
+  full.fromString("0|7|300|4");
+  EXPECT_EQ(full.invItemType, InventoryType::DenAccessory);
+  EXPECT_EQ(full.displayIndex, 4);
+  DisplayCaseCatalogItem bad;
+  bad.fromString("x|7");
+  EXPECT_EQ(bad.invItemType, InventoryType::Unknown);
+  EXPECT_EQ(bad.invId, 7);
+  EXPECT_TRUE(log_.Contains("field 0 is no number"));
+}
+
+}  // namespace

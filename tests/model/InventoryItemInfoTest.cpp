@@ -1,0 +1,335 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "ModelFixture.h"
+#include "model/ClothingInfo.h"
+#include "model/DenAccessoryInfo.h"
+#include "model/DenAudioItemInfo.h"
+#include "model/InventoryItemInfo.h"
+#include "model/ItemInfoExtensions.h"
+#include "model/ItemRecords.h"
+#include "model/PetInfo.h"
+#include "net/XtReader.h"
+#include "util/InvariantNumber.h"
+
+namespace {
+
+using modeltest::FixtureDef;
+using modeltest::ModelTest;
+using InventoryItemInfoTest = ModelTest;
+
+TEST_F(InventoryItemInfoTest, UpgradeListRule) {
+  struct Case {
+    const char* text;
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      {"", {}},
+      {"71930,81067", {}},
+      {"[71930,81067]", {"71930", "81067"}},
+      {"[ 71930 , 81067 ]", {"71930", "81067"}},
+      {"[]", {""}},
+      {"[9]x]", {"9x"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    InventoryItemInfo item;
+    item.addUpgrade("old");
+    item.ParseUpgradesString(c.text);
+    EXPECT_EQ(item.upgrades(), c.expected);
+  }
+}
+
+TEST_F(InventoryItemInfoTest, ReadingTwiceKeepsOnlyTheSecondUpgradesAndBadMetadataKeepsTheOld) {
+  InventoryItemInfo item;
+  XtReader first = XtReader::FromPayload("7%0%{\"fav\":\"1\"}%[81067,83026]");
+  item.Parse(first);
+  EXPECT_EQ(item.invId, 7);
+  EXPECT_FALSE(item.IsInAnyPlayerStore());
+  XtReader second = XtReader::FromPayload("7%12%not json%[86234]");
+  item.Parse(second);
+  EXPECT_EQ(item.upgrades(), std::vector<std::string>{"86234"});
+  EXPECT_EQ(item.playerStoreInvId, 12);
+  EXPECT_TRUE(item.IsInAnyPlayerStore());
+  EXPECT_EQ(item.MetaDataText(), "{\"fav\":\"1\"}");
+  // Text that begins with '{' but is no JSON object is logged and also keeps the old metadata.
+  XtReader third = XtReader::FromPayload("7%12%{broken%");
+  item.Parse(third);
+  EXPECT_EQ(item.MetaDataText(), "{\"fav\":\"1\"}");
+  EXPECT_TRUE(log_.Contains("metadata kept")) << log_.Dump();
+  EXPECT_TRUE(item.upgrades().empty());
+}
+
+TEST_F(InventoryItemInfoTest, MetadataKeepsInsertionOrderAndWritesBooleansAsTheRuntimeDoes) {
+  InventoryItemInfo item;
+  item.SetMetaData("zeta", "a");
+  item.SetMetaData("alpha", int32_t{-5});
+  item.SetMetaData("mintHidden", true);
+  item.SetMetaData("zeta", "b");
+  EXPECT_EQ(item.MetaDataText(), "{\"zeta\":\"b\",\"alpha\":\"-5\",\"mintHidden\":\"True\"}");
+  EXPECT_EQ(item.GetMetaDataInt("alpha", 0), -5);
+  EXPECT_EQ(item.GetMetaDataString("missing"), std::nullopt);
+}
+
+TEST_F(InventoryItemInfoTest, MetadataBoolReadsZeroAndFalseAsFalse) {
+  struct Case {
+    const char* stored;
+    bool expected;
+  };
+  const Case cases[] = {{"0", false}, {"false", false}, {"False", false}, {"FALSE", false},
+                        {"True", true}, {"1", true},     {"", true},       {"no", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    InventoryItemInfo item;
+    item.SetMetaData("fav", c.stored);
+    EXPECT_EQ(item.GetMetaDataBool("fav", !c.expected), c.expected);
+  }
+  InventoryItemInfo bare;
+  EXPECT_TRUE(bare.GetMetaDataBool("fav", true));
+  EXPECT_FALSE(bare.GetMetaDataBool("fav", false));
+}
+
+TEST_F(InventoryItemInfoTest, NumbersFromMetadataFailOnText) {
+  InventoryItemInfo item;
+  item.SetMetaData("score", "fast");
+  EXPECT_THROW(item.GetMetaDataInt("score", 0), Invariant::FormatError);
+  EXPECT_THROW(item.GetMetaDataFloat("score", 0.0f), Invariant::FormatError);
+  item.SetMetaData("score", "12.5");
+  EXPECT_FLOAT_EQ(item.GetMetaDataFloat("score", 0.0f), 12.5f);
+  EXPECT_FLOAT_EQ(item.GetMetaDataFloat("absent", 3.0f), 3.0f);
+}
+
+TEST_F(InventoryItemInfoTest, FlavoursAndArrays) {
+  InventoryItemInfo item;
+  EXPECT_EQ(item.GetGummyFlavor(), -1);
+  EXPECT_EQ(item.GetSweetHeartFlavor(), -1);
+  item.SetGummyFlavor(0);
+  item.SetSweetHeartFlavor(4);
+  EXPECT_EQ(item.GetGummyFlavor(), 0);
+  EXPECT_EQ(item.GetSweetHeartFlavor(), 4);
+  item.SetMetaData("packCrest", "1,,3");
+  EXPECT_EQ(item.GetMetaDataStringArray("packCrest", ','), (std::vector<std::string>{"1", "", "3"}));
+  item.SetMetaData("fantasyAvatarPetInfo", "{\"b\":1,\"a\":2}");
+  EXPECT_EQ(item.GetMetaDataJson("fantasyAvatarPetInfo")->dump(), "{\"b\":1,\"a\":2}");
+}
+
+TEST_F(InventoryItemInfoTest, CustomDataFollowsTheSlotCountSetting) {
+  InventoryItemInfo item;
+  item.SetCustomData({{0, "zero"}, {2, "two"}, {5, "five"}});
+  EXPECT_TRUE(item.GetCustomData().empty());
+  globals_["86484"] = 3;
+  const std::map<int32_t, std::string> expected{{0, "zero"}, {2, "two"}};
+  EXPECT_EQ(item.GetCustomData(), expected);
+  EXPECT_EQ(item.GetMetaDataString("customData5"), "five");
+}
+
+TEST_F(InventoryItemInfoTest, SelectedUpgradeAndDefaultUpgrades) {
+  auto potion = AddDef("500", {.kind = InventoryType::Potion, .defaultUpgrades = {"81067"}});
+  lists_["83340"] = {"92724", "81067", "83026"};
+  PotionInfo item(potion);
+  EXPECT_EQ(item.SelectedUpgrade(), "-1");
+  bool isDefault = false;
+  EXPECT_TRUE(item.hasUpgrade("81067", isDefault));
+  EXPECT_TRUE(isDefault);
+  item.addUpgrade("83026");
+  item.addUpgrade("92724");
+  EXPECT_EQ(item.SelectedUpgrade(), "92724");
+  EXPECT_TRUE(item.hasUpgrade("83026", isDefault));
+  EXPECT_FALSE(isDefault);
+  item.SetMetaData("SelectedUpgrade", "83026");
+  EXPECT_EQ(item.SelectedUpgrade(), "83026");
+}
+
+TEST_F(InventoryItemInfoTest, UpgradeTestsOnNoneAndOnDefaults) {
+  bool isDefault = true;
+  EXPECT_FALSE(ItemInfoExtensions::hasGalaxyPotionUpgrade(nullptr, isDefault));
+  EXPECT_FALSE(isDefault);
+  PotionInfo item(AddDef("500", {.kind = InventoryType::Potion, .defaultUpgrades = {"81067"}}));
+  EXPECT_TRUE(ItemInfoExtensions::hasGalaxyPotionUpgrade(&item, isDefault));
+  EXPECT_TRUE(isDefault);
+  item.addUpgrade("101192");
+  EXPECT_TRUE(ItemInfoExtensions::hasFlameAvatarPotionUpgrade(&item, isDefault));
+  EXPECT_FALSE(isDefault);
+  EXPECT_FALSE(ItemInfoExtensions::hasFlamePotionUpgrade(&item, isDefault));
+  DenRoomItemInfo room;
+  EXPECT_FALSE(ItemInfoExtensions::HasIncreasedDenSize(&room));
+  room.increasedDenSize = 1;
+  EXPECT_TRUE(ItemInfoExtensions::HasIncreasedDenSize(&room));
+  EXPECT_FALSE(ItemInfoExtensions::HasIncreasedDenSize(&item));
+}
+
+TEST_F(InventoryItemInfoTest, CopyIntoGivesAnIndependentCopy) {
+  auto def = AddDef("300", {.kind = InventoryType::AvatarAccessory});
+  ClothingInfo source(def, "1", "2", "3", "4");
+  source.invId = 9;
+  source.cost = 250;
+  source.SetMetaData("fav", true);
+  source.addUpgrade("71930");
+  ClothingInfo target;
+  target.SetMetaData("own", "x");
+  source.CopyInto(target);
+  source.SetMetaData("fav", false);
+  EXPECT_EQ(target.def, def);
+  EXPECT_EQ(target.invId, 9);
+  EXPECT_EQ(target.cost, 250);
+  EXPECT_EQ(target.MetaDataText(), "{\"fav\":\"True\"}");
+  EXPECT_EQ(target.upgrades(), std::vector<std::string>{"71930"});
+  EXPECT_EQ(target.color3DefID(), "3");
+  // Without metadata of its own the source leaves the target's.
+  InventoryItemInfo bare;
+  bare.CopyInto(target);
+  EXPECT_EQ(target.MetaDataText(), "{\"fav\":\"True\"}");
+
+  UserVarInfo userVar;
+  HotspotItemInfo hotspot;
+  AchievementInfo achievement;
+  EXPECT_THROW(userVar.CopyInto(target), ItemNotImplemented);
+  EXPECT_THROW(hotspot.CopyInto(target), ItemNotImplemented);
+  EXPECT_THROW(achievement.CopyInto(target), ItemNotImplemented);
+}
+
+TEST_F(InventoryItemInfoTest, OwnerProperties) {
+  InventoryItemInfo item;
+  EXPECT_EQ(item.userName(), "");
+  EXPECT_EQ(item.accountType(), 1);
+  EXPECT_FALSE(item.isMine());
+  auto me = LogInAs("ann");
+  me->accountType = AccountType::PremiumMember;
+  item.setUserInfo(me);
+  EXPECT_EQ(item.userName(), "ann");
+  EXPECT_EQ(item.accountType(), 2);
+  EXPECT_TRUE(item.isMine());
+  item.setUserInfo(UserInfo::Create("bea", UserNameStatus::Moderated));
+  EXPECT_FALSE(item.isMine());
+}
+
+TEST_F(InventoryItemInfoTest, CreateBuildsTheRecordOfTheDefsKind) {
+  auto den = AddDef("10", {.kind = InventoryType::DenAccessory, .colorSets = {{"c1", "c2", "c3", "c4"}}});
+  auto store = AddDef("11", {.kind = InventoryType::DenAccessory, .behaviorType = 3});
+  auto pet = AddDef("12", {.kind = InventoryType::Pet});
+  auto hat = AddDef("13", {.kind = InventoryType::AvatarAccessory, .colorSets = {{"h1", "h2", "h3", "h4"}}});
+  auto collar = AddDef("14", {.kind = InventoryType::PetAccessory});
+  auto room = AddDef("15", {.kind = InventoryType::DenRoom});
+  auto song = AddDef("16", {.kind = InventoryType::DenAudio});
+  auto potion = AddDef("17", {.kind = InventoryType::Potion});
+  auto userVar = AddDef("18", {.kind = InventoryType::UserVar});
+  auto avatar = AddDef("19", {.kind = InventoryType::Avatar});
+
+  auto denItem = std::dynamic_pointer_cast<DenAccessoryInfo>(ItemInfo::Create(den, "r"));
+  ASSERT_TRUE(denItem);
+  EXPECT_EQ(denItem->color1DefID(), "r");
+  EXPECT_EQ(denItem->color2DefID(), "c2");
+  EXPECT_EQ(denItem->color4DefID(), "c4");
+  // The local factory makes the plain class whatever the behaviour.
+  auto storeItem = ItemInfo::Create(store);
+  EXPECT_EQ(typeid(*storeItem), typeid(DenAccessoryInfo));
+  auto petItem = std::dynamic_pointer_cast<PetInfo>(ItemInfo::Create(pet));
+  ASSERT_TRUE(petItem);
+  EXPECT_EQ(petItem->invId, -1);
+  auto hatItem = std::dynamic_pointer_cast<ClothingInfo>(ItemInfo::Create(hat, "", "x"));
+  ASSERT_TRUE(hatItem);
+  EXPECT_EQ(hatItem->color1DefID(), "h1");
+  EXPECT_EQ(hatItem->color2DefID(), "x");
+  EXPECT_TRUE(std::dynamic_pointer_cast<ClothingInfo>(ItemInfo::Create(collar)));
+  EXPECT_TRUE(std::dynamic_pointer_cast<DenRoomItemInfo>(ItemInfo::Create(room)));
+  EXPECT_TRUE(std::dynamic_pointer_cast<DenAudioItemInfo>(ItemInfo::Create(song)));
+  auto potionItem = ItemInfo::Create(potion);
+  EXPECT_TRUE(std::dynamic_pointer_cast<PotionInfo>(potionItem));
+  EXPECT_EQ(potionItem->def, potion);
+  EXPECT_TRUE(std::dynamic_pointer_cast<UserVarInfo>(ItemInfo::Create(userVar)));
+  EXPECT_EQ(ItemInfo::Create(avatar), nullptr);
+  EXPECT_EQ(ItemInfo::Create(nullptr), nullptr);
+}
+
+TEST_F(InventoryItemInfoTest, CreateOrGetForAnOwnersListReadsTheDefIdAndOneInteger) {
+  auto me = LogInAs("ann");
+  auto hat = AddDef("13", {.kind = InventoryType::AvatarAccessory});
+  auto owned = std::make_shared<ClothingInfo>(hat, "1", "2", "3", "4");
+  owned->invId = 77;
+  me->AddAvatarAccessory(owned);
+
+  XtReader reader = XtReader::FromPayload("13%77%13%78%next");
+  EXPECT_EQ(InventoryItemInfo::CreateOrGetFromInventory(InventoryType::AvatarAccessory, true, false, reader), owned);
+  EXPECT_EQ(reader.Position(), 2u);
+  EXPECT_EQ(InventoryItemInfo::CreateOrGetFromInventory(InventoryType::AvatarAccessory, true, false, reader), nullptr);
+  EXPECT_EQ(reader.ReadString(), "next");
+}
+
+TEST_F(InventoryItemInfoTest, CreateOrGetReadsFullRecordsAndFindsTheLocalOne) {
+  auto me = LogInAs("ann");
+  AddDef("13", {.kind = InventoryType::AvatarAccessory});
+  AddDef("20", {.kind = InventoryType::Hotspot});
+  // Not the owner: the record read, colours after the four common fields.
+  XtReader reader = XtReader::FromPayload("13%77%0%%[]%c1%c2%c3%c4");
+  auto read = std::dynamic_pointer_cast<ClothingInfo>(
+      InventoryItemInfo::CreateOrGetFromInventory(InventoryType::AvatarAccessory, false, true, reader));
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->invId, 77);
+  EXPECT_EQ(read->color4DefID(), "c4");
+  EXPECT_TRUE(reader.AtEnd());
+
+  me->AddItemToInventory(read, InventoryType::AvatarAccessory);
+  XtReader again = XtReader::FromPayload("13%77%0%%[]%d1%d2%d3%d4");
+  EXPECT_EQ(InventoryItemInfo::CreateOrGetFromInventory(InventoryType::AvatarAccessory, true, true, again), read);
+  EXPECT_TRUE(again.AtEnd());
+
+  XtReader other = XtReader::FromPayload("4%1%2%3");
+  EXPECT_EQ(InventoryItemInfo::CreateOrGetFromInventory(InventoryType::Currency, false, true, other), nullptr);
+  EXPECT_EQ(other.Position(), 1u);
+}
+
+TEST_F(InventoryItemInfoTest, UnknownDenAndPetDefsAreSkippedSoTheNextItemStaysAligned) {
+  AddDef("10", {.kind = InventoryType::DenAccessory});
+  XtReader reader = XtReader::FromPayload("424242%1%0%%[]%a%b%c%d%1%10%2%0%%[]%a%b%c%d%0");
+  EXPECT_EQ(InventoryItemInfo::CreateOrGetFromInventory(InventoryType::DenAccessory, false, true, reader), nullptr);
+  EXPECT_TRUE(log_.Contains("Error creating DenAccessoryInfo! defId=424242 does not exist in DenAccessoryChartData!"))
+      << log_.Dump();
+  auto next = InventoryItemInfo::CreateOrGetFromInventory(InventoryType::DenAccessory, false, true, reader);
+  ASSERT_TRUE(next);
+  EXPECT_EQ(next->invId, 2);
+
+  XtReader pets = XtReader::FromPayload("999%5%0%%[]%end");
+  EXPECT_EQ(InventoryItemInfo::CreateOrGetFromInventory(InventoryType::Pet, false, true, pets), nullptr);
+  EXPECT_EQ(pets.ReadString(), "end");
+}
+
+TEST_F(InventoryItemInfoTest, AFieldThatFailsToReadRaisesForTheListReader) {
+  AddDef("13", {.kind = InventoryType::AvatarAccessory});
+  XtReader bad = XtReader::FromPayload("13%seven%0%%[]%a%b%c%d");
+  EXPECT_THROW(InventoryItemInfo::CreateOrGetFromInventory(InventoryType::AvatarAccessory, false, true, bad),
+               Invariant::FormatError);
+  XtReader cut = XtReader::FromPayload("13%7%0");
+  EXPECT_THROW(InventoryItemInfo::CreateOrGetFromInventory(InventoryType::AvatarAccessory, false, true, cut),
+               XtReadError);
+}
+
+TEST_F(InventoryItemInfoTest, SiblingReaders) {
+  AddDef("15", {.kind = InventoryType::DenRoom});
+  AddDef("17", {.kind = InventoryType::Potion});
+  AddDef("16", {.kind = InventoryType::DenAudio});
+  texts_["901"] = "Happy";
+  texts_["902"] = "Tune";
+  XtReader room = XtReader::FromPayload("15%3%0%%[]%1");
+  auto roomItem = std::dynamic_pointer_cast<DenRoomItemInfo>(
+      InventoryItemInfo::CreateOrGetFromInventory(InventoryType::DenRoom, false, true, room));
+  ASSERT_TRUE(roomItem);
+  EXPECT_EQ(roomItem->increasedDenSize, 1);
+
+  XtReader potion = XtReader::FromPayload("17%4%0%%[89093]");
+  auto potionItem = PotionInfo::FromServer(potion);
+  ASSERT_TRUE(potionItem->def);
+  EXPECT_EQ(potionItem->def->defID, "17");
+  EXPECT_EQ(potionItem->upgrades(), std::vector<std::string>{"89093"});
+
+  XtReader song = XtReader::FromPayload("16%5%0%%%901/902%uuid-1%cid");
+  auto songItem = std::dynamic_pointer_cast<DenAudioItemInfo>(
+      InventoryItemInfo::CreateOrGetFromInventory(InventoryType::DenAudio, false, true, song));
+  ASSERT_TRUE(songItem);
+  EXPECT_EQ(songItem->CustomName, "Happy Tune");
+  EXPECT_EQ(songItem->CustomUUID, "uuid-1");
+  EXPECT_EQ(songItem->CreatorUserName, "cid");
+  EXPECT_EQ(songItem->CreatorID, -1);
+}
+
+}  // namespace
