@@ -1,7 +1,8 @@
 // An animator controller from the input stepped 100 frames with parameters from the input.
 // Input: the controller's JSON up to the first NUL byte; the bytes after it drive the frames
 // (per frame: a parameter index, a value, a frame length). Broken controllers must be refused
-// with an error; working ones must step without a crash and keep finite times.
+// with an error; working ones must step without a crash and keep finite times. The same JSON
+// read as a timeline, when accepted, plays on a director for 100 frames of lengths from the input.
 #include <unistd.h>
 
 #include <cmath>
@@ -16,6 +17,7 @@
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/PlayableDirector.h"
 #include "engine/Runtime.h"
 #include "engine/Transform.h"
 
@@ -56,6 +58,28 @@ Engine::AnimationClipPtr Clip(std::string_view name) {
   return c;
 }
 
+// Tracks bound by index: audio tracks to a source on `root`, the others to `root` itself.
+void PlayTimeline(const std::shared_ptr<Engine::TimelineAsset>& timeline, FuzzInput& in) {
+  Engine::GameObject* root = Engine::GameObject::Create("root");
+  auto* director = root->AddComponent<Engine::PlayableDirector>();
+  auto* source = root->AddComponent<Engine::AudioSource>();
+  director->playOnAwake = false;
+  director->extrapolationMode = static_cast<Engine::DirectorWrapMode>(in.Byte() % 3);
+  director->playableAsset = timeline;
+  for (size_t i = 0; i < timeline->tracks.size(); ++i)
+    director->SetGenericBinding(static_cast<int>(i), timeline->tracks[i].kind == Engine::TrackKind::Audio
+                                                         ? static_cast<Engine::Object*>(source)
+                                                         : root);
+  director->Play();
+  for (int frame = 0; frame < 100; ++frame) {
+    director->Step(static_cast<float>(in.Byte()) / 64.0f);
+    FUZZ_CHECK(std::isfinite(director->time()));
+  }
+  Engine::Object::DestroyImmediate(root);
+}
+
+Engine::AudioClipPtr NoAudio(std::string_view) { return nullptr; }
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -64,6 +88,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view json = in.Until('\0');
   std::string error;
   std::vector<std::string> warnings;
+  Engine::TimelineAsset::Assets assets{Clip, NoAudio, nullptr};
+  if (auto timeline = Engine::TimelineAsset::FromJson(json, assets, error, &warnings)) {
+    PlayTimeline(timeline, in);
+    return 0;
+  }
+  FUZZ_CHECK(!error.empty());
+  error.clear();
   auto controller = Engine::AnimatorController::FromJson(json, Clip, error, &warnings);
   if (!controller) {
     FUZZ_CHECK(!error.empty());

@@ -14,26 +14,60 @@ constexpr double kTimeEpsilon = 1e-6;
 }  // namespace
 
 namespace detail {
-struct AnimatorLayer {
+// What every animator running one controller shares: states, transitions and parameters
+// resolved to indices. Immutable once built; a controller keeps the last one built from it.
+struct CompiledController {
   struct Condition {
     AnimatorConditionMode mode;
     int parameter;
     float threshold;
+    bool trigger;  // spent when its transition is taken
+    bool operator==(const Condition&) const = default;
   };
   struct Transition {
     const AnimatorStateTransition* source;
     int destination;  // state index
     std::vector<Condition> conditions;
+    // The source's settings, kept here so a pass reads only this form.
+    bool hasExitTime, hasFixedDuration, canTransitionToSelf;
+    float exitTime, duration, offset;
+    bool operator==(const Transition&) const = default;
   };
   struct State {
     const AnimatorState* state = nullptr;
     std::string fullPath;
     int fullHash = 0, shortHash = 0, tagHash = 0;
     int speedParameter = -1, blendParameter = -1, blendParameterY = -1;
+    std::vector<Transition> transitions;
+    bool operator==(const State&) const = default;
+  };
+  struct Layer {
+    std::string name;
+    std::vector<State> states;
+    std::vector<Transition> anyState;
+    int defaultState = -1;
+    float weight = 0;
+    bool operator==(const Layer&) const = default;
+  };
+  std::vector<AnimatorControllerParameter> parameters;
+  std::vector<int> parameterHashes;  // parallel to parameters
+  std::vector<Layer> layers;
+  bool operator==(const CompiledController&) const = default;
+};
+
+// One animator's side of a compiled layer: what it plays now and its states' bound clips.
+struct AnimatorLayer {
+  using Transition = CompiledController::Transition;
+  using Condition = CompiledController::Condition;
+  struct State {
+    const CompiledController::State* def = nullptr;
+    const AnimatorState* state = nullptr;  // def->state
+    float speed = 1, cycleOffset = 0;      // the state's, kept here for the pass
+    int speedParameter = -1;
+    bool tree = false;                     // plays a blend tree
     std::vector<AnimationClipPtr> clips;  // the clip, or the blend tree's children (nullptr entries skipped)
     std::vector<ClipBinding> bindings;    // parallel to clips
     std::vector<float> weights;           // parallel to clips, this pass
-    std::vector<Transition> transitions;
     std::vector<std::unique_ptr<StateMachineBehaviour>> behaviours;
     float length = 1;  // seconds of one loop at the current weights
     bool loops = false;      // of the first clip, kept when the clips are bound
@@ -41,10 +75,8 @@ struct AnimatorLayer {
   };
   enum class Pending { None, Play, CrossFade };
 
-  std::string name;
+  const CompiledController::Layer* def = nullptr;
   std::vector<State> states;
-  std::vector<Transition> anyState;
-  int defaultState = -1;
   float weight = 0;
 
   int current = -1;
@@ -63,17 +95,16 @@ struct AnimatorLayer {
 
 struct AnimatorRuntime {
   struct Parameter {
-    AnimatorControllerParameter def;
-    int hash = 0;
+    AnimatorControllerParameterType type = AnimatorControllerParameterType::Float;
     float f = 0;
     int i = 0;
     bool b = false;
   };
+  std::shared_ptr<const CompiledController> compiled;
   const AnimatorController* controller = nullptr;
   const AnimatorOverrideController* override = nullptr;
   uint64_t overrideVersion = 0;
   std::vector<Parameter> parameters;
-  std::vector<AnimatorControllerParameter> parameterList;
   std::vector<AnimatorLayer> layers;
   bool hasBehaviours = false;  // any state behaviour: their calls may destroy the animator
   std::vector<std::string> unhandled;  // event names logged already
@@ -118,31 +149,24 @@ float ClipLength(const AnimationClipPtr& clip) {
 }
 }  // namespace
 
-void Animator::Build() {
-  runtime_.reset();
-  const AnimatorController* ctrl = controller_ ? controller_->controller() : nullptr;
-  if (!ctrl || !gameObject()) return;
-  auto rt = std::make_unique<detail::AnimatorRuntime>();
-  rt->controller = ctrl;
-  rt->override = dynamic_cast<const AnimatorOverrideController*>(controller_.get());
-  rt->overrideVersion = OverrideVersion(rt->override);
-  rt->parameterList = ctrl->parameters;
-  for (const AnimatorControllerParameter& p : ctrl->parameters)
-    rt->parameters.push_back({p, p.nameHash(), p.defaultFloat, p.defaultInt, p.defaultBool});
+std::shared_ptr<const detail::CompiledController> Animator::Compile(const AnimatorController& ctrl) const {
+  auto out = std::make_shared<detail::CompiledController>();
+  out->parameters = ctrl.parameters;
+  for (const AnimatorControllerParameter& p : ctrl.parameters) out->parameterHashes.push_back(p.nameHash());
   auto paramIndex = [&](const std::string& name) {
     const int h = Engine::StringToHash(name);
-    for (size_t i = 0; i < rt->parameters.size(); ++i)
-      if (rt->parameters[i].hash == h) return static_cast<int>(i);
+    for (size_t i = 0; i < out->parameterHashes.size(); ++i)
+      if (out->parameterHashes[i] == h) return static_cast<int>(i);
     return -1;
   };
-  for (size_t li = 0; li < ctrl->layers.size(); ++li) {
-    const AnimatorControllerLayer& src = ctrl->layers[li];
-    Layer& layer = rt->layers.emplace_back();
+  for (size_t li = 0; li < ctrl.layers.size(); ++li) {
+    const AnimatorControllerLayer& src = ctrl.layers[li];
+    detail::CompiledController::Layer& layer = out->layers.emplace_back();
     layer.name = src.name;
     layer.weight = li == 0 ? 1.0f : src.defaultWeight;
     const auto flat = detail::FlattenLayer(src);
     layer.defaultState = detail::DefaultState(flat, src);
-    auto compile = [&](const AnimatorStateTransition& t, const std::string& where, std::vector<Layer::Transition>& out) {
+    auto compile = [&](const AnimatorStateTransition& t, const std::string& where, std::vector<Layer::Transition>& list) {
       const int dest = t.isExit ? layer.defaultState : detail::FindState(flat, src.name, t.destinationState);
       if (dest < 0) {
         Debug::LogError("Animator on '" + gameObject()->name() + "': " + where + ": transition to missing state '" +
@@ -150,7 +174,8 @@ void Animator::Build() {
         return;
       }
       if (t.conditions.empty() && !t.hasExitTime) return;  // never taken
-      Layer::Transition ct{&t, dest, {}};
+      Layer::Transition ct{&t, dest, {}, t.hasExitTime, t.hasFixedDuration, t.canTransitionToSelf,
+                           t.exitTime, t.duration, t.offset};
       for (const AnimatorCondition& c : t.conditions) {
         const int p = paramIndex(c.parameter);
         if (p < 0) {
@@ -158,12 +183,13 @@ void Animator::Build() {
                           c.parameter + "' skips its transition", this);
           return;
         }
-        ct.conditions.push_back({c.mode, p, c.threshold});
+        const bool trigger = ctrl.parameters[static_cast<size_t>(p)].type == AnimatorControllerParameterType::Trigger;
+        ct.conditions.push_back({c.mode, p, c.threshold, trigger});
       }
-      out.push_back(std::move(ct));
+      list.push_back(std::move(ct));
     };
     for (const detail::FlatState& fs : flat) {
-      Layer::State& s = layer.states.emplace_back();
+      detail::CompiledController::State& s = layer.states.emplace_back();
       s.state = fs.state;
       s.fullPath = fs.fullPath;
       s.fullHash = Engine::StringToHash(fs.fullPath);
@@ -174,20 +200,54 @@ void Animator::Build() {
         s.blendParameter = paramIndex(fs.state->blendTree->blendParameter);
         s.blendParameterY = paramIndex(fs.state->blendTree->blendParameterY);
       }
-      for (const std::string& type : fs.state->behaviours) {
-        auto b = StateMachineBehaviour::Create(type);
-        if (b)
-          s.behaviours.push_back(std::move(b)), rt->hasBehaviours = true;
-        else
-          Debug::LogError("Animator on '" + gameObject()->name() + "': unknown state behaviour type '" + type +
-                          "' on " + fs.fullPath, this);
-      }
     }
     for (size_t si = 0; si < flat.size(); ++si)
       for (const AnimatorStateTransition& t : flat[si].state->transitions)
         compile(t, flat[si].fullPath, layer.states[si].transitions);
     for (const AnimatorStateTransition& t : src.stateMachine.anyStateTransitions)
       compile(t, src.name + " (any state)", layer.anyState);
+  }
+  // Animators of one controller share its compiled form; building again (the controller may
+  // have been edited) replaces it only when it differs.
+  if (ctrl.compiled_ && *ctrl.compiled_ == *out) return ctrl.compiled_;
+  ctrl.compiled_ = out;
+  return out;
+}
+
+void Animator::Build() {
+  runtime_.reset();
+  const AnimatorController* ctrl = controller_ ? controller_->controller() : nullptr;
+  if (!ctrl || !gameObject()) return;
+  auto rt = std::make_unique<detail::AnimatorRuntime>();
+  rt->controller = ctrl;
+  rt->override = dynamic_cast<const AnimatorOverrideController*>(controller_.get());
+  rt->overrideVersion = OverrideVersion(rt->override);
+  rt->compiled = Compile(*ctrl);
+  for (const AnimatorControllerParameter& p : ctrl->parameters)
+    rt->parameters.push_back({p.type, p.defaultFloat, p.defaultInt, p.defaultBool});
+  rt->layers.resize(rt->compiled->layers.size());
+  for (size_t li = 0; li < rt->layers.size(); ++li) {
+    Layer& layer = rt->layers[li];
+    layer.def = &rt->compiled->layers[li];
+    layer.weight = layer.def->weight;
+    layer.states.resize(layer.def->states.size());
+    for (size_t si = 0; si < layer.states.size(); ++si) {
+      Layer::State& s = layer.states[si];
+      s.def = &layer.def->states[si];
+      s.state = s.def->state;
+      s.speed = s.state->speed;
+      s.cycleOffset = s.state->cycleOffset;
+      s.speedParameter = s.def->speedParameter;
+      s.tree = s.state->blendTree != nullptr;
+      for (const std::string& type : s.state->behaviours) {
+        auto b = StateMachineBehaviour::Create(type);
+        if (b)
+          s.behaviours.push_back(std::move(b)), rt->hasBehaviours = true;
+        else
+          Debug::LogError("Animator on '" + gameObject()->name() + "': unknown state behaviour type '" + type +
+                          "' on " + s.def->fullPath, this);
+      }
+    }
   }
   runtime_ = std::move(rt);
   Rebind();
@@ -221,8 +281,8 @@ void Animator::Rebind() {
 int Animator::ParameterIndex(int hash, AnimatorControllerParameterType type, std::string_view nameForLog) const {
   if (runtime_)
     for (size_t i = 0; i < runtime_->parameters.size(); ++i)
-      if (runtime_->parameters[i].hash == hash) {
-        if (runtime_->parameters[i].def.type == type) return static_cast<int>(i);
+      if (runtime_->compiled->parameterHashes[i] == hash) {
+        if (runtime_->parameters[i].type == type) return static_cast<int>(i);
         break;
       }
   const std::string name = nameForLog.empty() ? "hash " + std::to_string(hash) : std::string(nameForLog);
@@ -282,7 +342,7 @@ bool Animator::GetTriggerSet(std::string_view name) const {
 
 const std::vector<AnimatorControllerParameter>& Animator::parameters() const {
   static const std::vector<AnimatorControllerParameter> none;
-  return runtime_ ? runtime_->parameterList : none;
+  return runtime_ ? runtime_->compiled->parameters : none;
 }
 
 // ---- layers and states ----
@@ -299,11 +359,11 @@ auto* LayerAt(Rt& rt, int layer) {
 
 std::string Animator::GetLayerName(int layer) const {
   const Layer* l = LayerAt(runtime_, layer);
-  return l ? l->name : std::string();
+  return l ? l->def->name : std::string();
 }
 int Animator::GetLayerIndex(std::string_view name) const {
   for (int i = 0; i < layerCount(); ++i)
-    if (runtime_->layers[static_cast<size_t>(i)].name == name) return i;
+    if (runtime_->layers[static_cast<size_t>(i)].def->name == name) return i;
   return -1;
 }
 float Animator::GetLayerWeight(int layer) const {
@@ -326,7 +386,7 @@ void UpdateTreeWeights(LayerState& s, const Params& params) {
   if (!tree || s.weights.empty()) return;  // a clip state keeps its weight 1
   std::fill(s.weights.begin(), s.weights.end(), 0.0f);
   const auto& ch = tree->children;
-  const float x = s.blendParameter >= 0 ? params[static_cast<size_t>(s.blendParameter)].f : 0.0f;
+  const float x = s.def->blendParameter >= 0 ? params[static_cast<size_t>(s.def->blendParameter)].f : 0.0f;
   if (tree->type == BlendTreeType::Simple1D) {
     // Children in threshold order are not required: find the nearest below and above.
     int lo = -1, hi = -1;
@@ -344,7 +404,7 @@ void UpdateTreeWeights(LayerState& s, const Params& params) {
     s.weights[static_cast<size_t>(hi)] += u;
     return;
   }
-  const float y = s.blendParameterY >= 0 ? params[static_cast<size_t>(s.blendParameterY)].f : 0.0f;
+  const float y = s.def->blendParameterY >= 0 ? params[static_cast<size_t>(s.def->blendParameterY)].f : 0.0f;
   float sum = 0;
   for (size_t i = 0; i < ch.size(); ++i) {
     const float dx = ch[i].position.x - x, dy = ch[i].position.y - y;
@@ -364,7 +424,7 @@ void UpdateTreeWeights(LayerState& s, const Params& params) {
 float StateLength(const LayerState& s) { return s.length; }
 
 void UpdateWeights(LayerState& s, const Params& params) {
-  if (s.state->blendTree) {
+  if (s.tree) {
     UpdateTreeWeights(s, params);
     s.length = ComputeLength(s);
   }  // a clip state's length is kept when its clip is bound
@@ -397,12 +457,12 @@ float SpeedMultiplier(const LayerState& s, const Params& params) {
 
 AnimatorStateInfo Info(const LayerState& s, double normalized, const Params& params) {
   AnimatorStateInfo info;
-  info.fullPathHash = s.fullHash;
-  info.shortNameHash = s.shortHash;
-  info.tagHash = s.tagHash;
+  info.fullPathHash = s.def->fullHash;
+  info.shortNameHash = s.def->shortHash;
+  info.tagHash = s.def->tagHash;
   info.length = StateLength(s);
   info.normalizedTime = normalized;
-  info.speed = s.state->speed;
+  info.speed = s.speed;
   info.speedMultiplier = SpeedMultiplier(s, params);
   info.loop = Loops(s);
   return info;
@@ -411,7 +471,7 @@ AnimatorStateInfo Info(const LayerState& s, double normalized, const Params& par
 bool ConditionsHold(const Layer::Transition& t, const Params& params) {
   for (const Layer::Condition& c : t.conditions) {
     const auto& p = params[static_cast<size_t>(c.parameter)];
-    const float v = p.def.type == AnimatorControllerParameterType::Int ? static_cast<float>(p.i) : p.f;
+    const float v = p.type == AnimatorControllerParameterType::Int ? static_cast<float>(p.i) : p.f;
     bool ok = false;
     switch (c.mode) {
       case AnimatorConditionMode::If: ok = p.b; break;
@@ -469,7 +529,7 @@ bool Animator::HasState(int layer, int stateHash) const {
   const Layer* l = LayerAt(runtime_, layer);
   if (!l) return false;
   return std::any_of(l->states.begin(), l->states.end(),
-                     [&](const LayerState& s) { return s.fullHash == stateHash || s.shortHash == stateHash; });
+                     [&](const LayerState& s) { return s.def->fullHash == stateHash || s.def->shortHash == stateHash; });
 }
 
 // ---- play and cross-fade ----
@@ -477,9 +537,9 @@ bool Animator::HasState(int layer, int stateHash) const {
 namespace {
 int FindByHash(const Layer& l, int hash) {
   for (size_t i = 0; i < l.states.size(); ++i)
-    if (l.states[i].fullHash == hash) return static_cast<int>(i);
+    if (l.states[i].def->fullHash == hash) return static_cast<int>(i);
   for (size_t i = 0; i < l.states.size(); ++i)
-    if (l.states[i].shortHash == hash) return static_cast<int>(i);
+    if (l.states[i].def->shortHash == hash) return static_cast<int>(i);
   return -1;
 }
 
@@ -595,7 +655,7 @@ void Animator::StepLayer(size_t index, float dt) {
   auto advance = [&](int i, double& t) {
     LayerState& s = st(i);
     UpdateWeights(s, rt.parameters);
-    t += static_cast<double>(dt) * s.state->speed * SpeedMultiplier(s, rt.parameters) / StateLength(s);
+    t += static_cast<double>(dt) * s.speed * SpeedMultiplier(s, rt.parameters) / StateLength(s);
   };
   auto startTransition = [&](int dest, float offset, double duration) {
     l.next = dest;
@@ -617,7 +677,7 @@ void Animator::StepLayer(size_t index, float dt) {
       if (l.current >= 0) exit(l.current, l.currentTime);
       l.next = -1;
       l.current = s;
-      l.currentTime = l.currentPrev = l.pendingTime >= 0 ? l.pendingTime : st(s).state->cycleOffset;
+      l.currentTime = l.currentPrev = l.pendingTime >= 0 ? l.pendingTime : st(s).cycleOffset;
       l.currentFresh = true;
       enter(s, l.currentTime);
     } else {
@@ -627,8 +687,8 @@ void Animator::StepLayer(size_t index, float dt) {
     }
     changed = true;
   } else if (l.current < 0) {
-    l.current = l.defaultState;
-    l.currentTime = l.currentPrev = st(l.current).state->cycleOffset;
+    l.current = l.def->defaultState;
+    l.currentTime = l.currentPrev = st(l.current).cycleOffset;
     l.currentFresh = true;
     enter(l.current, l.currentTime);
     changed = true;
@@ -653,20 +713,19 @@ void Animator::StepLayer(size_t index, float dt) {
   if (!changed && l.next < 0) {
     auto take = [&](const std::vector<Layer::Transition>& list, bool anyState) {
       for (const Layer::Transition& t : list) {
-        if (anyState && !t.source->canTransitionToSelf && t.destination == l.current) continue;
-        if (t.source->hasExitTime && !ExitTimeReached(l.currentPrev, l.currentTime, t.source->exitTime)) continue;
+        if (anyState && !t.canTransitionToSelf && t.destination == l.current) continue;
+        if (t.hasExitTime && !ExitTimeReached(l.currentPrev, l.currentTime, t.exitTime)) continue;
         if (!ConditionsHold(t, rt.parameters)) continue;
         for (const Layer::Condition& c : t.conditions)
-          if (rt.parameters[static_cast<size_t>(c.parameter)].def.type == AnimatorControllerParameterType::Trigger)
-            rt.parameters[static_cast<size_t>(c.parameter)].b = false;
+          if (c.trigger) rt.parameters[static_cast<size_t>(c.parameter)].b = false;
         const double seconds =
-            t.source->hasFixedDuration ? t.source->duration : t.source->duration * StateLength(st(l.current));
-        startTransition(t.destination, t.source->offset, seconds);
+            t.hasFixedDuration ? t.duration : t.duration * StateLength(st(l.current));
+        startTransition(t.destination, t.offset, seconds);
         return true;
       }
       return false;
     };
-    if (!take(l.anyState, true)) take(st(l.current).transitions, false);
+    if (!take(l.def->anyState, true)) take(st(l.current).def->transitions, false);
   }
 
   ForBehaviours(*this, st(l.current), [&](StateMachineBehaviour& b) {

@@ -33,6 +33,7 @@ namespace Engine {
 
 namespace detail {
 struct AnimatorRuntime;
+struct CompiledController;
 }
 
 struct AnimatorStateInfo {
@@ -140,6 +141,7 @@ class Animator final : public Behaviour {
  private:
   using Behaviour::Update;  // the per-frame event stays off: the animation pass drives animators
   void Build();
+  std::shared_ptr<const detail::CompiledController> Compile(const AnimatorController& controller) const;
   void EnsureBuilt();
   void StepLayer(size_t index, float dt);
   void Sample();

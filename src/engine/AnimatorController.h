@@ -23,6 +23,9 @@ namespace Engine {
 
 class Animator;
 struct AnimatorStateInfo;
+namespace detail {
+struct CompiledController;
+}
 
 int StringToHash(std::string_view text);
 
@@ -35,6 +38,7 @@ struct AnimatorControllerParameter {
   int defaultInt = 0;
   bool defaultBool = false;
   int nameHash() const { return StringToHash(name); }
+  bool operator==(const AnimatorControllerParameter&) const = default;
 };
 
 enum class AnimatorConditionMode { If = 1, IfNot = 2, Greater = 3, Less = 4, Equals = 6, NotEqual = 7 };
@@ -129,6 +133,10 @@ class AnimatorController final : public RuntimeAnimatorController {
   static std::shared_ptr<AnimatorController> FromJson(std::string_view json,
                                                       const std::function<AnimationClipPtr(std::string_view)>& clips,
                                                       std::string& error, std::vector<std::string>* warnings = nullptr);
+
+ private:
+  friend class Animator;
+  mutable std::shared_ptr<const detail::CompiledController> compiled_;  // shared by its animators
 };
 
 // Clip slots by the name of the clip they override; a slot set to nullptr goes back to the clip.

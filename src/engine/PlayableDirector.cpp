@@ -2,12 +2,107 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "engine/EnabledList.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 
 namespace Engine {
+
+namespace {
+using json = nlohmann::json;
+
+double TimelineNumber(const json& j, const char* key, double fallback) {
+  if (!j.contains(key)) return fallback;
+  const double v = j.at(key).get<double>();
+  if (!std::isfinite(v)) throw std::runtime_error(std::string(key) + " is not a finite number");
+  return v;
+}
+std::string TimelineText(const json& j, const char* key) { return j.contains(key) ? j.at(key).get<std::string>() : ""; }
+
+// Returns false when the clip is dropped (its asset is missing).
+bool ReadTimelineClip(const json& j, TrackKind kind, const TimelineAsset::Assets& assets, const std::string& where,
+                      TimelineClip& c, std::vector<std::string>* warnings) {
+  c.start = TimelineNumber(j, "start", 0);
+  c.duration = TimelineNumber(j, "duration", 0);
+  c.clipIn = TimelineNumber(j, "clipIn", 0);
+  c.displayName = TimelineText(j, "name");
+  if (c.start < 0 || c.duration <= 0 || c.clipIn < 0)
+    throw std::runtime_error(where + ": clip \"" + c.displayName + "\" needs start ≥ 0, duration > 0, clipIn ≥ 0");
+  auto warn = [&](const std::string& what, const std::string& name) {
+    if (warnings) warnings->push_back(where + ": " + what + " \"" + name + "\" not found");
+  };
+  const std::string asset = TimelineText(j, kind == TrackKind::Control ? "timeline" : "clip");
+  if (kind == TrackKind::Animation || kind == TrackKind::Audio) {
+    if (asset.empty()) throw std::runtime_error(where + ": clip \"" + c.displayName + "\" names no clip");
+    if (kind == TrackKind::Animation) c.animation = assets.animation ? assets.animation(asset) : nullptr;
+    if (kind == TrackKind::Audio) c.audio = assets.audio ? assets.audio(asset) : nullptr;
+    if (!c.animation && !c.audio) {
+      warn("clip", asset);
+      return false;
+    }
+  } else if (kind == TrackKind::Control && !asset.empty()) {
+    c.nested = assets.timeline ? assets.timeline(asset) : nullptr;
+    if (!c.nested) warn("timeline", asset);
+  }
+  return true;
+}
+}  // namespace
+
+std::shared_ptr<TimelineAsset> TimelineAsset::FromJson(std::string_view text, const Assets& assets, std::string& error,
+                                                       std::vector<std::string>* warnings) {
+  const json doc = json::parse(text, nullptr, false);
+  if (doc.is_discarded() || !doc.is_object()) {
+    error = "timeline: not a JSON object";
+    return nullptr;
+  }
+  static const std::map<std::string, TrackKind, std::less<>> kinds{
+      {"Activation", TrackKind::Activation}, {"Animation", TrackKind::Animation}, {"Audio", TrackKind::Audio},
+      {"Signal", TrackKind::Signal},         {"Control", TrackKind::Control},     {"Shot", TrackKind::Shot}};
+  auto t = std::make_shared<TimelineAsset>();
+  try {
+    t->name = TimelineText(doc, "name");
+    t->fixedDuration = TimelineNumber(doc, "duration", 0);
+    if (t->fixedDuration < 0) throw std::runtime_error("duration is negative");
+    if (!doc.contains("tracks") || !doc.at("tracks").is_array()) throw std::runtime_error("no tracks");
+    for (const json& tj : doc.at("tracks")) {
+      TimelineTrack track;
+      track.name = TimelineText(tj, "name");
+      auto kind = kinds.find(TimelineText(tj, "type"));
+      if (track.name.empty() || kind == kinds.end())
+        throw std::runtime_error("track \"" + track.name + "\" has no name or an unknown type");
+      track.kind = kind->second;
+      track.muted = tj.value("muted", false);
+      const std::string where = "track \"" + track.name + "\"";
+      if (tj.contains("clips"))
+        for (const json& cj : tj.at("clips")) {
+          TimelineClip c;
+          if (ReadTimelineClip(cj, track.kind, assets, where, c, warnings)) track.clips.push_back(std::move(c));
+        }
+      if (tj.contains("markers")) {
+        if (track.kind != TrackKind::Signal) throw std::runtime_error(where + ": markers on a track that is not a signal track");
+        for (const json& mj : tj.at("markers")) {
+          SignalMarker m;
+          m.time = TimelineNumber(mj, "time", 0);
+          m.hook = TimelineText(mj, "hook");
+          if (m.time < 0 || m.hook.empty()) throw std::runtime_error(where + ": a marker needs a time ≥ 0 and a hook");
+          m.argument.floatParameter = static_cast<float>(TimelineNumber(mj, "float", 0));
+          m.argument.intParameter = static_cast<int>(std::clamp(TimelineNumber(mj, "int", 0), -2.0e9, 2.0e9));
+          m.argument.stringParameter = TimelineText(mj, "string");
+          track.markers.push_back(std::move(m));
+        }
+      }
+      t->tracks.push_back(std::move(track));
+    }
+  } catch (const std::exception& e) {
+    error = std::string("timeline \"") + t->name + "\": " + e.what();
+    return nullptr;
+  }
+  return t;
+}
 
 double TimelineAsset::duration() const {
   if (fixedDuration > 0) return fixedDuration;

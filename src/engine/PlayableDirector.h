@@ -15,6 +15,7 @@
 // At the end: extrapolation None stops (time back to 0, `stopped` once), Hold stays on the last
 // pose and keeps playing, Loop wraps. `Evaluate` poses at the current time without playing and
 // fires no signals.
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -64,6 +65,19 @@ class TimelineAsset {
   // The end of the last clip or marker, or the fixed duration when set above 0.
   double duration() const;
   double fixedDuration = 0;
+
+  // What a timeline's bundle form names: animation and audio clips, nested timelines.
+  struct Assets {
+    std::function<AnimationClipPtr(std::string_view)> animation;
+    std::function<AudioClipPtr(std::string_view)> audio;
+    std::function<std::shared_ptr<TimelineAsset>(std::string_view)> timeline;
+  };
+  // Reads a timeline from its bundle form (JSON, see docs/engine.md). nullptr with `error`
+  // naming the fault for a refused timeline; a clip whose asset is missing is dropped (a
+  // control clip keeps its activation without the nested timeline) and listed in `warnings`.
+  // Tracks are bound on the director by their names.
+  static std::shared_ptr<TimelineAsset> FromJson(std::string_view json, const Assets& assets, std::string& error,
+                                                 std::vector<std::string>* warnings = nullptr);
 };
 
 enum class DirectorWrapMode { Hold, Loop, None };

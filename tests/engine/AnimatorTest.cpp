@@ -129,6 +129,37 @@ TEST(AnimatorTest, TriggerStartsTheTransitionInItsFrameAndIsSpentWhenTaken) {
   EXPECT_FALSE(a->GetTriggerSet("Other"));
 }
 
+// Animators of one controller run one compiled form of it; a controller edited before the next
+// animator takes it must reach that animator, while the first one and its parameters stay its own.
+TEST(AnimatorTest, AnimatorsOfOneControllerKeepTheirOwnStateAndSeeItsEdits) {
+  TestRuntime t;
+  auto controller = JumpController();
+  controller->layers[0].stateMachine.states.reserve(3);  // the edit below keeps the states in place
+  Animator* first = AnimatedObject("first", controller);
+  Animator* second = AnimatedObject("second", controller);
+  t.Frames(1);
+  first->SetTrigger("Jump");
+  t.Frames(1);
+  EXPECT_TRUE(first->IsInTransition(0));
+  EXPECT_FALSE(second->IsInTransition(0));
+  EXPECT_FALSE(second->GetTriggerSet("Jump"));
+
+  // Jump now goes to a new state Land (x = -5) after 0 s.
+  controller->layers[0].stateMachine.states.push_back(MakeState("Land", MoveClip("land", "", -5, -5, 1, false)));
+  AnimatorStateTransition& jump = controller->layers[0].stateMachine.states[0].transitions[0];
+  jump.destinationState = "Land";
+  jump.duration = 0;
+  Animator* third = AnimatedObject("third", controller);
+  t.Frames(1);
+  third->SetTrigger("Jump");
+  t.Frames(2);
+  EXPECT_TRUE(third->GetCurrentAnimatorStateInfo(0).IsName("Land"));
+  EXPECT_FLOAT_EQ(third->transform()->localPosition().x, -5.0f);
+  EXPECT_TRUE(third->HasState(0, Animator::StringToHash("Base Layer.Land")));
+  EXPECT_FALSE(first->HasState(0, Animator::StringToHash("Base Layer.Land")));
+  EXPECT_TRUE(first->GetNextAnimatorStateInfo(0).IsName("Jump"));
+}
+
 TEST(AnimatorTest, LoopingStateCountsLoopsInNormalisedTimeAndAnswersToItsPaths) {
   TestRuntime t(0.1);
   auto c = std::make_shared<AnimatorController>();

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/PlayableDirector.h"
@@ -153,4 +156,92 @@ TEST(PlayableDirectorTest, AudioTrackPlaysItsSourceInsideItsClip) {
   d->Resume();
   t.Frames(10);
   EXPECT_FALSE(source->isPlaying());
+}
+
+namespace {
+// The bundle form of Cutscene(), its clip found by name.
+constexpr const char* kCutsceneJson = R"({"name": "cutscene", "tracks": [
+  {"name": "Show", "type": "Activation", "clips": [{"start": 1, "duration": 1, "name": "on"}]},
+  {"name": "Move", "type": "Animation", "clips": [{"start": 0, "duration": 3, "name": "slide", "clip": "slide"}]},
+  {"name": "Cue", "type": "Signal", "markers": [{"time": 1, "hook": "OnCue", "int": 4, "string": "go"}]}]})";
+
+TimelineAsset::Assets CutsceneAssets() {
+  TimelineAsset::Assets a;
+  a.animation = [](std::string_view name) -> AnimationClipPtr {
+    if (name != "slide") return nullptr;
+    const auto built = Cutscene();
+    for (const TimelineTrack& t : built->tracks)
+      if (t.kind == TrackKind::Animation) return t.clips[0].animation;
+    return nullptr;
+  };
+  return a;
+}
+}  // namespace
+
+TEST(PlayableDirectorTest, BundleTimelinePlaysAsTheOneBuiltInCode) {
+  TestRuntime t(0.1);
+  std::string error;
+  std::vector<std::string> warnings;
+  auto asset = TimelineAsset::FromJson(kCutsceneJson, CutsceneAssets(), error, &warnings);
+  ASSERT_TRUE(asset) << error;
+  EXPECT_TRUE(warnings.empty());
+  EXPECT_EQ(asset->tracks[2].markers[0].argument.intParameter, 4);
+  EXPECT_EQ(asset->tracks[2].markers[0].argument.stringParameter, "go");
+  CutsceneRig code = BuildRig(DirectorWrapMode::Loop);
+  CutsceneRig bundle = BuildRig(DirectorWrapMode::Loop);
+  bundle.director->playableAsset = asset;
+  EXPECT_DOUBLE_EQ(bundle.director->duration(), 3.0);
+  code.director->Play();
+  bundle.director->Play();
+  for (int frame = 0; frame < 40; ++frame) {
+    SCOPED_TRACE(frame);
+    t.Frames(1);
+    EXPECT_EQ(bundle.shown->activeSelf(), code.shown->activeSelf());
+    EXPECT_FLOAT_EQ(bundle.moved->transform()->localPosition().x, code.moved->transform()->localPosition().x);
+    EXPECT_EQ(bundle.receiver->calls, code.receiver->calls);
+  }
+  EXPECT_EQ(bundle.receiver->calls, 2);  // 4 s: the cue at 1 s of both passes
+}
+
+TEST(PlayableDirectorTest, BundleTimelineRefusesBrokenInputAndDropsClipsWithoutTheirAssets) {
+  struct Case {
+    const char* json;
+    const char* error;
+  } cases[] = {
+      {"[1]", "timeline: not a JSON object"},
+      {R"({"name": "t"})", "timeline \"t\": no tracks"},
+      {R"({"tracks": [{"name": "A", "type": "Wobble"}]})", "track \"A\" has no name or an unknown type"},
+      {R"({"tracks": [{"type": "Activation"}]})", "track \"\" has no name or an unknown type"},
+      {R"({"tracks": [{"name": "A", "type": "Activation", "clips": [{"start": -1, "duration": 1}]}]})",
+       "track \"A\": clip \"\" needs start"},
+      {R"({"tracks": [{"name": "A", "type": "Activation", "clips": [{"start": 1, "duration": 0}]}]})",
+       "needs start ≥ 0, duration > 0"},
+      {R"({"tracks": [{"name": "M", "type": "Animation", "clips": [{"duration": 1, "name": "x"}]}]})",
+       "track \"M\": clip \"x\" names no clip"},
+      {R"({"tracks": [{"name": "S", "type": "Signal", "markers": [{"time": 1}]}]})", "a marker needs a time ≥ 0 and a hook"},
+      {R"({"tracks": [{"name": "A", "type": "Activation", "markers": [{"time": 1, "hook": "H"}]}]})",
+       "markers on a track that is not a signal track"},
+      {R"({"duration": "long", "tracks": []})", "timeline \"\": "},
+      {R"({"duration": -2, "tracks": []})", "duration is negative"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.json);
+    std::string error;
+    EXPECT_FALSE(TimelineAsset::FromJson(c.json, {}, error));
+    EXPECT_NE(error.find(c.error), std::string::npos) << error;
+  }
+
+  std::string error;
+  std::vector<std::string> warnings;
+  auto asset = TimelineAsset::FromJson(R"({"tracks": [
+    {"name": "Move", "type": "Animation", "clips": [{"duration": 1, "clip": "gone"}, {"start": 1, "duration": 2, "clip": "slide"}]},
+    {"name": "Nest", "type": "Control", "clips": [{"duration": 2, "timeline": "missing"}]}]})",
+                                       CutsceneAssets(), error, &warnings);
+  ASSERT_TRUE(asset) << error;
+  ASSERT_EQ(asset->tracks[0].clips.size(), 1u);
+  EXPECT_DOUBLE_EQ(asset->tracks[0].clips[0].start, 1.0);
+  ASSERT_EQ(asset->tracks[1].clips.size(), 1u);
+  EXPECT_FALSE(asset->tracks[1].clips[0].nested);
+  EXPECT_EQ(warnings, (std::vector<std::string>{"track \"Move\": clip \"gone\" not found",
+                                                "track \"Nest\": timeline \"missing\" not found"}));
 }
