@@ -4,6 +4,7 @@
 
 #include "core/logging/Dbg.h"
 #include "data/defs/BaseDef.h"
+#include "data/defs/DenDefs.h"
 #include "dens/DenItemState.h"
 #include "dens/DenManager.h"
 #include "model/DenItemShells.h"
@@ -55,6 +56,7 @@ std::shared_ptr<DenAccessoryInfo> DenAccessoryInfo::Create(std::string_view defI
 }
 
 std::shared_ptr<DenAccessoryInfo> DenAccessoryInfo::Create(const std::shared_ptr<BaseDef>& inDef) {
+  using BehaviorType = DenAccessoryDef::BehaviorType;
   switch (static_cast<BehaviorType>(ItemDefs::BehaviorType(inDef.get()))) {
     case BehaviorType::PaintSeedTree:
       return std::make_shared<PaintSeedTreeItemInfo>(inDef);

@@ -10,28 +10,6 @@
 #include "model/ItemColors.h"
 #include "model/PurchasedItemInfo.h"
 
-enum class BehaviorType : int32_t {
-  Default = 0,
-  PaintSeedTree = 1,
-  Masterpiece = 2,
-  Store = 3,
-  PetStation = 4,
-  Incubator = 5,
-  DNA = 6,
-  Masterblock = 7,
-  Growable = 8,
-  Eco_Generator = 9,
-  Eco_Consumer = 10,
-  MyAvatar = 11,
-  MyPet = 12,
-  MyPetModel = 13,
-  AlphaItemChest = 14,
-  GiftStation = 15,
-  MembershipToken = 16,
-  DisplayCase = 17,
-  Teleporter = 18,
-};
-
 class DenItemState;
 
 class DenAccessoryInfo : public PurchasedItemInfo, public IColoredItemInfo {
