@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "data/ChartDataManager.h"
+#include "support/BenchChartSession.h"
 #include "data/ChartRows.h"
 #include "data/charts/AvatarAccessoryChartData.h"
 #include "data/charts/DenAccessoryChartData.h"
@@ -76,34 +77,14 @@ void WriteDatabase(const fs::path& path) {
 }
 
 struct BenchCharts {
-  fs::path root = fs::temp_directory_path() / ("kvrt-bench-catalogue-" + std::to_string(::getpid()));
-  std::unique_ptr<Engine::Runtime> rt;
-  ChartDataManager* manager = nullptr;
+  BenchChartSession session{"catalogue"};
 
   BenchCharts() {
-    Engine::Debug::SetDefaultSinkEnabled(false);
-    Engine::RuntimeOptions o;
-    o.dataRoot = root;
-    o.clock = std::make_shared<Engine::SimulatedClock>();
-    rt = std::make_unique<Engine::Runtime>(o);
-    CoreChartDataManager::FastPlayModeReset();
-    manager = Engine::GameObject::Create("ChartDataManager")->AddComponent<ChartDataManager>();
-    manager->InitInternal();
-    manager->PlaceChartTemplates();
-    manager->DBEntries();
-    CoreChartDataManager::DBEntry* entry = manager->GetDBEntry("charts_shared");
-    if (!entry) std::abort();
-    entry->currentHash = "plain";
-    WriteDatabase(*entry->DBFileCachedPath());
-    manager->SetChartObjectInstances();
+    WriteDatabase(session.CachePath("charts_shared", "plain"));
+    session.PlaceCharts();
     CoreDateUtils::SetWorldClock([] { return DateTime(2024, 6, 15, 12, 0, 0); });
   }
-  ~BenchCharts() {
-    CatalogueNeighbours::Env() = {};
-    rt.reset();
-    CoreChartDataManager::FastPlayModeReset();
-    fs::remove_all(root);
-  }
+  ~BenchCharts() { CatalogueNeighbours::Env() = {}; }
 };
 
 BenchCharts& Charts() {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "data/ChartDataManager.h"
+#include "support/BenchChartSession.h"
 #include "data/charts/CalendarChartData.h"
 #include "data/charts/GlobalChartData.h"
 #include "data/charts/LocalizationChartData.h"
@@ -57,42 +58,21 @@ void WriteDatabase(const fs::path& path, const std::vector<std::pair<std::string
 }
 
 struct BenchCharts {
-  fs::path root = fs::temp_directory_path() / ("kvrt-bench-charts-" + std::to_string(::getpid()));
-  std::unique_ptr<Engine::Runtime> rt;
+  BenchChartSession session{"charts"};
 
   BenchCharts() {
-    Engine::Debug::SetDefaultSinkEnabled(false);
-    Engine::RuntimeOptions o;
-    o.dataRoot = root;
-    o.clock = std::make_shared<Engine::SimulatedClock>();
-    rt = std::make_unique<Engine::Runtime>(o);
-    CoreChartDataManager::FastPlayModeReset();
-    auto* manager = Engine::GameObject::Create("ChartDataManager")->AddComponent<ChartDataManager>();
-    manager->InitInternal();
-    manager->PlaceChartTemplates();
-    manager->DBEntries();
-    Write(manager, "charts_shared",
-          {{"GlobalChart", {{"-100", "DefID,DefName,Int,Float,String,Bool"}, {"17398", "17398,Space,200,0,,0"}}},
-           {"CalendarChart",
-            {{"-100", "DefID,DefName,Date,RangeStart,RangeEnd,SpecificDay,SpecificDayTime"},
-             {"90400", "90400,June,7,6/1/2024,6/30/2024,6/1/2024,18:00"}}},
-           {"SystemLocalizationChart", {{"-100", "DefID,DefName,String"}}}});
-    Write(manager, "charts_localized", {{"LocalizationChart", {{"-100", "DefID,DefName,String"}, {"17599", "17599,New,New!"}}}});
-    manager->SetChartObjectInstances();
+    WriteDatabase(session.CachePath("charts_shared", "plain"),
+                  {{"GlobalChart", {{"-100", "DefID,DefName,Int,Float,String,Bool"}, {"17398", "17398,Space,200,0,,0"}}},
+                   {"CalendarChart",
+                    {{"-100", "DefID,DefName,Date,RangeStart,RangeEnd,SpecificDay,SpecificDayTime"},
+                     {"90400", "90400,June,7,6/1/2024,6/30/2024,6/1/2024,18:00"}}},
+                   {"SystemLocalizationChart", {{"-100", "DefID,DefName,String"}}}});
+    WriteDatabase(session.CachePath("charts_localized", "plain"),
+                  {{"LocalizationChart", {{"-100", "DefID,DefName,String"}, {"17599", "17599,New,New!"}}}});
+    session.PlaceCharts();
     CoreDateUtils::SetWorldClock([] { return DateTime(2024, 6, 10, 12, 0, 0); });
   }
-  static void Write(ChartDataManager* manager, const char* name, const std::vector<std::pair<std::string, Rows>>& tables) {
-    CoreChartDataManager::DBEntry* entry = manager->GetDBEntry(name);
-    if (!entry) std::abort();
-    entry->currentHash = "plain";
-    WriteDatabase(*entry->DBFileCachedPath(), tables);
-  }
-  ~BenchCharts() {
-    CoreDateUtils::SetWorldClock(nullptr);
-    rt.reset();
-    CoreChartDataManager::FastPlayModeReset();
-    fs::remove_all(root);
-  }
+  ~BenchCharts() { CoreDateUtils::SetWorldClock(nullptr); }
 };
 
 BenchCharts& Charts() {

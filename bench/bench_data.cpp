@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "data/ChartDataManager.h"
+#include "support/BenchChartSession.h"
 #include "data/ChartRows.h"
 #include "data/charts/GlobalChartData.h"
 #include "data/defs/BaseDef.h"
@@ -68,33 +69,13 @@ void WriteDatabase(const fs::path& path, bool scrambled) {
 
 // A runtime with a chart manager whose "charts_shared" entry points at the bench database.
 struct BenchCharts {
-  fs::path root = fs::temp_directory_path() / ("kvrt-bench-data-" + std::to_string(::getpid()));
-  std::unique_ptr<Engine::Runtime> rt;
-  ChartDataManager* manager = nullptr;
+  BenchChartSession session{"data"};
 
   explicit BenchCharts(bool scrambled) {
-    Engine::Debug::SetDefaultSinkEnabled(false);
-    Engine::RuntimeOptions o;
-    o.dataRoot = root;
-    o.clock = std::make_shared<Engine::SimulatedClock>();
-    rt = std::make_unique<Engine::Runtime>(o);
-    CoreChartDataManager::FastPlayModeReset();
-    manager = Engine::GameObject::Create("ChartDataManager")->AddComponent<ChartDataManager>();
-    manager->InitInternal();
-    manager->PlaceChartTemplates();
-    manager->DBEntries();
-    CoreChartDataManager::DBEntry* entry = manager->GetDBEntry("charts_shared");
-    if (!entry) std::abort();
-    entry->currentHash = scrambled ? "scrambled" : "plain";
-    WriteDatabase(*entry->DBFileCachedPath(), scrambled);
-    manager->SetChartObjectInstances();
+    WriteDatabase(session.CachePath("charts_shared", scrambled ? "scrambled" : "plain"), scrambled);
+    session.PlaceCharts();
   }
-  ~BenchCharts() {
-    rt.reset();
-    CoreChartDataManager::FastPlayModeReset();
-    fs::remove_all(root);
-  }
-  std::string Path() { return *manager->GetDBEntry("charts_shared")->DBFileCachedPath(); }
+  std::string Path() { return *session.manager->GetDBEntry("charts_shared")->DBFileCachedPath(); }
 };
 
 BenchCharts& Plain() {
@@ -174,7 +155,7 @@ BENCHMARK(BM_CachedLookup);
 void BM_UncachedLookupScrambled(benchmark::State& state) {
   static BenchCharts* scrambled = nullptr;
   if (!scrambled) {
-    Plain().rt.reset();
+    Plain().session.EndRuntime();
     scrambled = new BenchCharts(true);
   }
   Uncached(state, *scrambled);
