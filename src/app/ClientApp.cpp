@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "content/archives/CoreTarDownloaderManager.h"
 #include "core/Core.h"
 #include "core/CoreSteamManager.h"
 #include "core/GlobalSettingsManager.h"
@@ -179,8 +180,10 @@ void RegisterClientScenes() {
     core->chartDataManager = ChartDataManagerTemplate();
   });
   Engine::SceneManager::RegisterScene("TarDownloader", [](Engine::Scene&) {
+    static Engine::Ref<CoreTarDownloaderManager> tarDownloader;
     TarDownloaderCore* core = PlaceCore<TarDownloaderCore>("TarDownloaderCore");
     core->chartDataManager = ChartDataManagerTemplate();
+    core->tarDownloaderManager = Template(tarDownloader, "CoreTarDownloaderManager");
   });
   Engine::SceneManager::RegisterScene("Main", [](Engine::Scene&) {
     static Engine::Ref<MessageManager> message;

@@ -1,5 +1,6 @@
 #include "core/CoreStatics.h"
 
+#include "content/archives/CoreTarDownloaderManager.h"
 #include "core/Core.h"
 #include "core/CoreGlobalSettingsManager.h"
 #include "core/CoreLocalSaveManager.h"
@@ -21,6 +22,7 @@ void ResetCoreStatics() {
   Core::ResetStatics();
   SplashCore::ResetStatics();
   TarDownloaderCore::ResetStatics();
+  CoreTarDownloaderManager::ResetStatics();
   ManagerBase::ResetRegistry();
   ManagedBehaviour::ResetManagerNameMap();
   LCR::ResetStatics();
