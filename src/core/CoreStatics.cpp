@@ -17,6 +17,7 @@
 #include "model/UserInfo.h"
 #include "net/NetworkManager.h"
 #include "util/core/CorePlatformUtils.h"
+#include "util/core/CoreSharedUtils.h"
 
 void ResetCoreStatics() {
   Core::ResetStatics();
@@ -34,6 +35,7 @@ void ResetCoreStatics() {
   ManifestChartData::FastPlayModeReset();
   CorePlatformManager::ResetStatics();
   CorePlatformUtils::ResetStatics();
+  CoreSharedUtils::ResetSceneStatics();
   NetworkManager::SetAutoLogin(false);
   UserInfo::Clear();
 }
