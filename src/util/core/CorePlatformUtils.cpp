@@ -6,6 +6,7 @@
 #include "core/CoreGlobalSettingsManager.h"
 #include "core/logging/Dbg.h"
 #include "engine/Application.h"
+#include "engine/Runtime.h"
 #include "engine/Screen.h"
 #include "util/TextUtf16.h"
 
@@ -25,7 +26,7 @@ PlatformCache& Cache() {
 
 // The editor's test platform, when one is in use.
 std::optional<EEditorPlatform> TestPlatform() {
-  if (!Engine::Application::isEditor()) return std::nullopt;
+  if (!Engine::Runtime::Exists() || !Engine::Application::isEditor()) return std::nullopt;
   const CoreGlobalSettingsManager* settings = CoreGlobalSettingsManager::coreInstance();
   if (!settings || !settings->useEditorTestPlatform) return std::nullopt;
   return settings->editorTestPlatform;
