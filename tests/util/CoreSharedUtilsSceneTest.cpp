@@ -158,6 +158,11 @@ TEST_F(CoreSharedUtilsSceneTest, CopyComponentSkipsTheAudioNamesAndOtherClasses)
   const Engine::Behaviour* sourceBehaviour = source;
   EXPECT_EQ(CoreSharedUtils::CopyComponent<Engine::Behaviour>(asBehaviour, sourceBehaviour), nullptr);
   EXPECT_EQ(CoreSharedUtils::CopyComponent<SceneUtilsSound>(copy, static_cast<const SceneUtilsSound*>(nullptr)), nullptr);
+
+  // A class without a member table: nothing to copy, said in the log.
+  auto* second = a->AddComponent<SceneUtilsProbe>();
+  EXPECT_EQ(CoreSharedUtils::CopyComponent<SceneUtilsProbe>(other, static_cast<const SceneUtilsProbe*>(second)), other);
+  EXPECT_EQ(t.log().Count("CopyComponent: no member table registered for Tests.SceneUtilsProbe"), 1u);
 }
 
 TEST_F(CoreSharedUtilsSceneTest, ObjectsWithHideFlagsAreLeftOut) {

@@ -104,7 +104,10 @@ Engine::Object* CoreSharedUtils::InstantiateComponent(const Engine::Component* o
 bool CoreSharedUtils::CopyComponentMembers(Engine::Object* target, const Engine::Object* source) {
   if (target == nullptr || source == nullptr || typeid(*target) != typeid(*source)) return false;
   const Engine::MemberTable* table = Engine::TypeRegistry::Find(typeid(*target));
-  if (table == nullptr) return true;  // a class without members to copy
+  if (table == nullptr) {
+    Dbg::LogWarning(std::string("CopyComponent: no member table registered for ") + target->GetType().fullName);
+    return true;
+  }
   // The table's members take pointers to its class: the most-derived objects.
   void* self = dynamic_cast<void*>(target);
   const void* from = dynamic_cast<const void*>(source);
