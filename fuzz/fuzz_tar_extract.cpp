@@ -18,6 +18,10 @@ namespace {
 
 struct TarFuzzFolders {
   fs::path base, cache, outside, sentinel, archive;
+  ~TarFuzzFolders() {
+    std::error_code ec;
+    fs::remove_all(base, ec);
+  }
 };
 
 const TarFuzzFolders& Folders() {

@@ -32,14 +32,14 @@ std::optional<EEditorPlatform> TestPlatform() {
   return settings->editorTestPlatform;
 }
 
-double ScreenDiagonalInches() {
+}  // namespace
+
+double CorePlatformUtils::ScreenDiagonalInches() {
   const double dpi = static_cast<double>(Engine::Screen::dpi());
   const double w = Engine::Screen::width() / dpi;
   const double h = Engine::Screen::height() / dpi;
   return std::sqrt(w * w + h * h);
 }
-
-}  // namespace
 
 bool CorePlatformUtils::IsEditor() { return Engine::Application::isEditor(); }
 

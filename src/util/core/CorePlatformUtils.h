@@ -29,6 +29,8 @@ class CorePlatformUtils {
   static bool GyroscopeSupported();
   // "phone" (a diagonal of 6.5 inches or less), "tablet", "standalone", "console", "unknown".
   static const std::string& DeviceType();
+  // sqrt((width / dpi)^2 + (height / dpi)^2) of the screen in pixels; infinite at 0 dpi.
+  static double ScreenDiagonalInches();
   // The engine's device model, read while the cached text is empty and then kept.
   static const std::string& ModelName();
   static bool IsChromebook();

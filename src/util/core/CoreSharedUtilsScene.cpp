@@ -2,7 +2,6 @@
 // deferred unloading of unreferenced assets, image paths and pixels, the device class and the
 // UI root height.
 #include <algorithm>
-#include <cmath>
 #include <exception>
 
 #include "core/CoreGlobalSettingsManager.h"
@@ -26,6 +25,7 @@
 #include "engine/Transform.h"
 #include "engine/TypeRegistry.h"
 #include "util/InvariantNumber.h"
+#include "util/core/CorePlatformUtils.h"
 #include "util/core/CoreSharedUtils.h"
 
 namespace {
@@ -40,13 +40,6 @@ constexpr const char* kSpawnNull = "********* Trying to spawn null object!";
 // The audio source's members a copy leaves alone.
 bool SkippedProperty(std::string_view name) {
   return name == "minVolume" || name == "maxVolume" || name == "rolloffFactor";
-}
-
-double ScreenDiagonalInches() {
-  const double dpi = static_cast<double>(Engine::Screen::dpi());
-  const double w = Engine::Screen::width() / dpi;
-  const double h = Engine::Screen::height() / dpi;
-  return std::sqrt(w * w + h * h);
 }
 
 }  // namespace
@@ -105,7 +98,7 @@ bool CoreSharedUtils::CopyComponentMembers(Engine::Object* target, const Engine:
   if (target == nullptr || source == nullptr || typeid(*target) != typeid(*source)) return false;
   const Engine::MemberTable* table = Engine::TypeRegistry::Find(typeid(*target));
   if (table == nullptr) {
-    Dbg::LogWarning(std::string("CopyComponent: no member table registered for ") + target->GetType().fullName);
+    Dbg::LogWarning("CopyComponent: no member table registered for " + std::string(target->GetType().fullName));
     return true;
   }
   // The table's members take pointers to its class: the most-derived objects.
@@ -257,7 +250,7 @@ void CoreSharedUtils::DrawLineOnTexture(Engine::Texture2D* texture, Engine::Vect
 
 // --- device and screen ---
 
-bool CoreSharedUtils::IsTablet() { return ScreenDiagonalInches() >= 6.5; }
+bool CoreSharedUtils::IsTablet() { return CorePlatformUtils::ScreenDiagonalInches() >= 6.5; }
 
 int32_t CoreSharedUtils::GetClientDeviceType() {
   switch (Engine::SystemInfo::deviceType()) {
