@@ -14,7 +14,7 @@
 #include "data/charts/GlobalChartData.h"
 #include "data/charts/ManifestChartData.h"
 #include "model/UserInfo.h"
-#include "net/NetworkManager.h"
+#include "net/connection/NetworkManager.h"
 #include "util/core/CorePlatformUtils.h"
 
 void ResetCoreStatics() {

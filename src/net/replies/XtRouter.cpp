@@ -1,0 +1,124 @@
+#include "net/replies/XtRouter.h"
+
+#include <unordered_map>
+#include <utility>
+
+#include "model/UserInfoMe.h"
+#include "net/connection/NetworkManager.h"
+
+namespace Xt {
+
+namespace {
+
+struct CodeHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view code) const { return std::hash<std::string_view>{}(code); }
+};
+
+using Table = std::unordered_map<std::string, XtRouter::MessageRouteInfo, CodeHash, std::equal_to<>>;
+
+Table& TheTable() {
+  static Table table;
+  return table;
+}
+
+bool gTableBuilt = false;
+bool gBuilding = false;
+
+bool Loading() { return RouteSeams::queueMessages ? RouteSeams::queueMessages() : true; }
+int32_t LevelType() { return RouteSeams::currentLevelType ? RouteSeams::currentLevelType() : -1; }
+
+}  // namespace
+
+bool ShouldQueue::WhileLoading() { return Loading(); }
+bool ShouldQueue::InMinigameOrLoading() { return Loading() || LevelType() < 0 || LevelType() == RouteSeams::kLevelMinigame; }
+bool ShouldQueue::InMenuLoginOrLoading() {
+  return Loading() || LevelType() < 0 || LevelType() == RouteSeams::kLevelMainMenu;
+}
+bool ShouldQueue::WhileLoadingUnlessInMenu() { return LevelType() != RouteSeams::kLevelMainMenu && Loading(); }
+bool ShouldQueue::WhileLoadingOrAvatarLoading() {
+  return Loading() || (RouteSeams::localAvatarBuilding && RouteSeams::localAvatarBuilding());
+}
+bool ShouldQueue::UntilHaveUser() { return UserInfo::Me::User() == nullptr; }
+
+void XtRouter::EnsureTable() {
+  if (gTableBuilt || gBuilding) return;
+  gBuilding = true;
+  BuildRouteTable();
+  gBuilding = false;
+  gTableBuilt = true;
+}
+
+void XtRouter::Register(std::string_view code, std::string_view handlerClass, MessageRouteInfo info,
+                        ShouldQueuePredicate rule, bool allowRedundant) {
+  info.handlerClass = handlerClass;
+  info.shouldQueue = rule;
+  info.allowRedundant = allowRedundant;
+  TheTable().insert_or_assign(std::string(code), std::move(info));
+  if (allowRedundant) NetworkManager::AddRedudantCmdOverride(code, 0);
+}
+
+void XtRouter::AddRoute(std::string_view code, std::string_view handlerClass, XtHandlerOld handler,
+                        ShouldQueuePredicate rule, bool allowRedundant) {
+  MessageRouteInfo info;
+  info.handler = std::move(handler);
+  Register(code, handlerClass, std::move(info), rule, allowRedundant);
+}
+
+const XtRouter::MessageRouteInfo* XtRouter::FindRoute(std::string_view code) {
+  EnsureTable();
+  const Table& table = TheTable();
+  const auto it = table.find(code);
+  return it == table.end() ? nullptr : &it->second;
+}
+
+void XtRouter::ForEachRoute(const std::function<void(std::string_view, const MessageRouteInfo&)>& visit) {
+  EnsureTable();
+  for (const auto& [code, info] : TheTable()) visit(code, info);
+}
+
+void XtRouter::OnStringMessage(FieldsPtr data, Queue& queue) {
+  if (!data || data->empty()) return;
+  const MessageRouteInfo* route = FindRoute(data->front());
+  if (!route) return;
+  if (route->shouldQueue()) {
+    queue.push_back(std::move(data));
+    return;
+  }
+  if (route->IsRaw()) {
+    route->handler(data);
+    return;
+  }
+  route->handlerMsg(route->msgType(std::move(data)));
+}
+
+void XtRouter::DequeueMessages() {
+  // Entries are taken by index, so a reply routed during the pass (appended to queued_) is
+  // offered in the same pass. When a delivery throws, the failing entry is dropped and the
+  // entries not yet offered stay behind the kept ones, in order.
+  kept_.clear();
+  size_t next = 0;
+  try {
+    while (next < queued_.size()) {
+      FieldsPtr data = std::move(queued_[next++]);
+      OnStringMessage(std::move(data), kept_);
+    }
+  } catch (...) {
+    kept_.insert(kept_.end(), std::make_move_iterator(queued_.begin() + static_cast<std::ptrdiff_t>(next)),
+                 std::make_move_iterator(queued_.end()));
+    queued_.clear();
+    std::swap(queued_, kept_);
+    throw;
+  }
+  queued_.clear();
+  std::swap(queued_, kept_);
+}
+
+void XtRouter::ResetForTesting() {
+  queued_.clear();
+  kept_.clear();
+  TheTable().clear();
+  gTableBuilt = false;
+}
+
+}  // namespace Xt
