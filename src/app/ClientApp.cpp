@@ -8,6 +8,7 @@
 #include "core/Core.h"
 #include "core/CoreSteamManager.h"
 #include "core/GlobalSettingsManager.h"
+#include "core/LoadingManager.h"
 #include "core/ManagerBase.h"
 #include "core/Permissions.h"
 #include "core/PlatformManager.h"
@@ -173,24 +174,30 @@ void RegisterClientScenes() {
   // settings, platform, chart data, splash).
   static Engine::Ref<GlobalSettingsManager> globalSettings;
   static Engine::Ref<PlatformManager> platform;
+  static Engine::Ref<LoadingManager> loading;
   Engine::SceneManager::RegisterScene("Splash", [](Engine::Scene&) {
     static Engine::Ref<MessageManager> message;
     SplashCore* core = PlaceCore<SplashCore>("SplashCore");
     core->messageManager = Template(message, "MessageManager");
+    core->loadingManager = Template(loading, "LoadingManager");
     core->globalSettingsManager = Template(globalSettings, "GlobalSettingsManager");
     core->platformManager = Template(platform, "PlatformManager");
     core->chartDataManager = ChartDataManagerTemplate();
   });
   Engine::SceneManager::RegisterScene("TarDownloader", [](Engine::Scene&) {
     TarDownloaderCore* core = PlaceCore<TarDownloaderCore>("TarDownloaderCore");
+    core->loadingManager = Template(loading, "LoadingManager");
     core->chartDataManager = ChartDataManagerTemplate();
   });
+  // The intermediate scene of every level change: empty.
+  Engine::SceneManager::RegisterScene("Loading", [](Engine::Scene&) {});
   Engine::SceneManager::RegisterScene("Main", [](Engine::Scene&) {
     static Engine::Ref<MessageManager> message;
     static Engine::Ref<CoreSteamManager> steam;
     Core* core = PlaceCore<Core>("Core");
     core->messageManager = Template(message, "MessageManager");
     core->steamManager = Template(steam, "CoreSteamManager");
+    core->loadingManager = Template(loading, "LoadingManager");
     core->globalSettingsManager = Template(globalSettings, "GlobalSettingsManager");
     core->chartDataManager = ChartDataManagerTemplate();
     static Engine::Ref<NetworkManager> network;

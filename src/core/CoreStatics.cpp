@@ -2,6 +2,7 @@
 
 #include "core/Core.h"
 #include "core/CoreGlobalSettingsManager.h"
+#include "core/CoreLoadingManager.h"
 #include "core/CoreLocalSaveManager.h"
 #include "core/CorePlatformManager.h"
 #include "core/ManagedBehaviour.h"
@@ -15,6 +16,9 @@
 #include "data/charts/ManifestChartData.h"
 #include "model/UserInfo.h"
 #include "net/connection/NetworkManager.h"
+#include "ui/framework/UI_Window.h"
+#include "util/core/CoreSharedUtils.h"
+#include "world/RoomManager.h"
 #include "util/core/CorePlatformUtils.h"
 
 void ResetCoreStatics() {
@@ -32,6 +36,10 @@ void ResetCoreStatics() {
   ManifestChartData::FastPlayModeReset();
   CorePlatformManager::ResetStatics();
   CorePlatformUtils::ResetStatics();
+  CoreLoadingManager::ResetStatics();
+  CoreSharedUtils::ResetSceneStatics();
+  UI_Window::ResetWindows();
+  RoomManager::startScene = "Main";
   NetworkManager::SetAutoLogin(false);
   UserInfo::Clear();
 }

@@ -32,7 +32,8 @@ TEST(ClientAppTest, FirstSceneLoadsSplashWhoseCoreLoads) {
   ResetCoreStatics();
   PersistentDataPathUtil::Reset();
   EXPECT_EQ(host.Requests().size(), 8u) << "four hash files and four databases";
-  EXPECT_EQ(log.Count("kvrt-client: SplashCore loaded, managers: MessageManager, GlobalSettingsManager, PlatformManager, ChartDataManager"), 1u)
+  EXPECT_EQ(log.Count("kvrt-client: SplashCore loaded, managers: MessageManager, LoadingManager, GlobalSettingsManager, PlatformManager, "
+                      "ChartDataManager"), 1u)
       << log.Dump();
   EXPECT_EQ(log.Count("**** VERSION: STAGE 1.0 (0)"), 1u) << log.Dump();
   // The game's release settings announce themselves with an error line; nothing else fails.

@@ -3,6 +3,8 @@
 #include <unordered_map>
 #include <utility>
 
+#include "actors/Avatar_Local.h"
+#include "core/CoreLoadingManager.h"
 #include "model/UserInfoMe.h"
 #include "net/connection/NetworkManager.h"
 
@@ -25,7 +27,7 @@ Table& TheTable() {
 bool gTableBuilt = false;
 bool gBuilding = false;
 
-bool Loading() { return RouteSeams::queueMessages ? RouteSeams::queueMessages() : true; }
+bool Loading() { return CoreLoadingManager::QueueMessages(); }
 int32_t LevelType() { return RouteSeams::currentLevelType ? RouteSeams::currentLevelType() : -1; }
 
 }  // namespace
@@ -37,7 +39,8 @@ bool ShouldQueue::InMenuLoginOrLoading() {
 }
 bool ShouldQueue::WhileLoadingUnlessInMenu() { return LevelType() != RouteSeams::kLevelMainMenu && Loading(); }
 bool ShouldQueue::WhileLoadingOrAvatarLoading() {
-  return Loading() || (RouteSeams::localAvatarBuilding && RouteSeams::localAvatarBuilding());
+  return Loading() ||
+         (Avatar_Local::instance() && RouteSeams::localAvatarMeshBuilding && RouteSeams::localAvatarMeshBuilding());
 }
 bool ShouldQueue::UntilHaveUser() { return UserInfo::Me::User() == nullptr; }
 

@@ -28,18 +28,17 @@ struct ShouldQueue {
   static bool UntilHaveUser();
 };
 
-// What the rules read of the loading manager, the room manager and the local avatar. Their
-// owners install these; the defaults read as "no such object" (loading while there is no
-// loading manager).
+// What the rules read of the room manager's current level and of the local avatar's mesh,
+// installed by their owners; unset they read as "no current level" and "mesh built". Loading is
+// the loading manager's QueueMessages flag.
 struct RouteSeams {
   static constexpr int32_t kLevelMinigame = 1;
   static constexpr int32_t kLevelMainMenu = 20;
-  // The loading manager's QueueMessages flag.
-  inline static bool (*queueMessages)() = nullptr;
   // The current level's type, or -1 when there is no room manager or no current level.
   inline static int32_t (*currentLevelType)() = nullptr;
-  // True when the local avatar exists and its mesh has not finished building.
-  inline static bool (*localAvatarBuilding)() = nullptr;
+  // True while the local avatar's mesh has not finished building (asked only when the local
+  // avatar exists).
+  inline static bool (*localAvatarMeshBuilding)() = nullptr;
 };
 
 class XtRouter {

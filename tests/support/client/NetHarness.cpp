@@ -14,9 +14,8 @@ namespace {
 
 void ResetNet() {
   Xt::XtRouter::ResetForTesting();
-  Xt::RouteSeams::queueMessages = nullptr;
   Xt::RouteSeams::currentLevelType = nullptr;
-  Xt::RouteSeams::localAvatarBuilding = nullptr;
+  Xt::RouteSeams::localAvatarMeshBuilding = nullptr;
   NetworkManager::ResetStaticsForTesting();
   HMACUtils::SetSignatureForTesting("");
   RealServerManager::RoomId = -1;

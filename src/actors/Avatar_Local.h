@@ -1,0 +1,21 @@
+#pragma once
+// The local player's avatar, least form: its static instance (none until it exists) and the
+// destruction a level change asks for.
+#include "engine/Behaviour.h"
+#include "engine/Object.h"
+
+class Avatar_Local : public Engine::Behaviour {
+  KVRT_TYPE(Avatar_Local, Engine::Behaviour, "Avatar_Local")
+
+ public:
+  static Avatar_Local* instance() { return instance_.get(); }
+  // Destroys the avatar's object when it exists and empties the instance.
+  static void DestroyInstance();
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  inline static Engine::Ref<Avatar_Local> instance_;
+};
