@@ -286,15 +286,13 @@ void NetworkManager::MakeRequest(std::string_view cmd, Params params, bool isWor
                   JoinPrintable(cmd, params));
     return;
   }
-  const TimeByCode& overrides = RedundantCmdTimeOverrides();
-  const auto over = overrides.find(cmd);
-  const float interval = over == overrides.end() ? _redundantTime : over->second;
+  const float interval = ResendInterval(cmd);
   TimeByCode& times = LastRequestTimes();
   auto last = times.find(cmd);
   const float now = Engine::Time::time();
   const float elapsed = now - (last == times.end() ? 0.0f : last->second);
   if (elapsed < interval) {
-    Dbg::Report("ERROR: REDUNDANT REQUEST dropped because it was already sent " + Invariant::ToString(elapsed, "0.000") +
+    Dbg::Report("ERROR: REDUNDANT REQUEST dropped because it was already sent " + Invariant::ToString(elapsed, "F3") +
                 " seconds ago! cmd=" + std::string(cmd));
     return;
   }
@@ -317,6 +315,12 @@ void NetworkManager::AddRedudantCmdOverride(std::string_view cmd, float seconds)
   const auto it = overrides.find(cmd);
   if (it == overrides.end()) overrides.emplace(std::string(cmd), seconds);
   else it->second = seconds;
+}
+
+float NetworkManager::ResendInterval(std::string_view cmd) {
+  const TimeByCode& overrides = RedundantCmdTimeOverrides();
+  const auto it = overrides.find(cmd);
+  return it == overrides.end() ? _redundantTime : it->second;
 }
 
 void NetworkManager::SendString(const Params& parts, int32_t roomId) {

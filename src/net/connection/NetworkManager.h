@@ -87,6 +87,8 @@ class NetworkManager : public SingletonManagerBase<NetworkManager> {
                           bool useHMAC);
   static void MakeRequest(std::string_view cmd) { MakeRequest(cmd, {}, true, false, true, false); }
   static void AddRedudantCmdOverride(std::string_view cmd, float seconds);
+  // The resend interval of a command: its override, else the default.
+  static float ResendInterval(std::string_view cmd);
   static void SendString(const Params& parts) { SendString(parts, -2); }
   static void SendString(const Params& parts, int32_t roomId);
   static void SendString(const std::string& text, int32_t roomId);

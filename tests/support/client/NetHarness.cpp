@@ -38,11 +38,11 @@ void StopManager(T*& manager) {
 
 }  // namespace
 
-NetHarness::NetHarness(bool connectedAndLoggedIn) {
+NetHarness::NetHarness(bool connectedAndLoggedIn, double frameStep) {
   ResetCoreStatics();
   CoreMessageManager::FastPlayModeReset();
   ResetNet();
-  t_ = std::make_unique<TestRuntime>();
+  t_ = std::make_unique<TestRuntime>(frameStep);
   bus_ = StartManager<MessageManager>("MessageManager");
   bus_->Init();
   real_ = StartManager<RealServerManager>("RealServerManager");

@@ -16,7 +16,7 @@ namespace TestSupport {
 
 class NetHarness {
  public:
-  explicit NetHarness(bool connectedAndLoggedIn = true);
+  explicit NetHarness(bool connectedAndLoggedIn = true, double frameStep = 1.0 / 60.0);
   ~NetHarness();
   NetHarness(const NetHarness&) = delete;
   NetHarness& operator=(const NetHarness&) = delete;
