@@ -1,5 +1,6 @@
 #include "net/XtReader.h"
 
+#include <charconv>
 #include <limits>
 #include <utility>
 
@@ -20,6 +21,16 @@ int64_t ParseRanged(const std::string& text, int64_t lo, int64_t hi, const char*
 
 uint32_t ParseUInt(const std::string& text) {
   return static_cast<uint32_t>(ParseRanged(text, 0, std::numeric_limits<uint32_t>::max(), "a UInt32"));
+}
+
+// Plain decimal fields (an optional '-', digits) are read directly; any other text goes through
+// the invariant parser, which decides what it accepts and how it fails.
+int32_t ParseInt(const std::string& text) {
+  int32_t value = 0;
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (ec == std::errc() && ptr == end && !text.empty()) return value;
+  return Invariant::ParseInt32(text);
 }
 
 DateTime FromEpoch(int64_t amount, int64_t ticksPerUnit, DateTimeKind kind) {
@@ -71,7 +82,7 @@ const std::string& XtReader::Next() {
   return At(index);
 }
 
-int32_t XtReader::ReadInt() { return Invariant::ParseInt32(Next()); }
+int32_t XtReader::ReadInt() { return ParseInt(Next()); }
 uint32_t XtReader::ReadUInt() { return ParseUInt(Next()); }
 int16_t XtReader::ReadShort() { return static_cast<int16_t>(ParseRanged(Next(), INT16_MIN, INT16_MAX, "an Int16")); }
 int64_t XtReader::ReadLong() { return Invariant::ParseInt64(Next()); }
@@ -118,7 +129,7 @@ void XtReader::ReadStringArray(Fields& target, size_t start) {
   for (size_t i = start; i < target.size(); ++i) target[i] = Next();
 }
 
-int32_t XtReader::PeekInt() const { return Invariant::ParseInt32(Current()); }
+int32_t XtReader::PeekInt() const { return ParseInt(Current()); }
 uint32_t XtReader::PeekUInt() const { return ParseUInt(Current()); }
 int64_t XtReader::PeekLong() const { return Invariant::ParseInt64(Current()); }
 float XtReader::PeekFloat() const { return Invariant::ParseSingle(Current()); }

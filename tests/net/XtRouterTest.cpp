@@ -169,8 +169,8 @@ TEST_F(XtRouterTest, APassDeliversWhatItsRuleLetsThroughAndKeepsTheRestInOrder) 
   XtRouter::DequeueMessages();
   EXPECT_EQ(delivered_, (std::vector<std::string>{"al:1", "ii:2"})) << "no user record yet";
   ASSERT_EQ(XtRouter::QueuedMessages().size(), 2u);
-  EXPECT_EQ(XtRouter::QueuedMessages()[0]->back(), "0");
-  EXPECT_EQ(XtRouter::QueuedMessages()[1]->back(), "3");
+  EXPECT_EQ(XtRouter::QueuedMessages()[0].data->back(), "0");
+  EXPECT_EQ(XtRouter::QueuedMessages()[1].data->back(), "3");
   UserInfo::Me::SetUser(UserInfo::Create("ann", UserNameStatus::Moderated, 1));
   XtRouter::DequeueMessages();
   EXPECT_EQ(delivered_, (std::vector<std::string>{"al:1", "ii:2", "dsb:0", "dsb:3"}));
@@ -221,8 +221,8 @@ TEST_F(XtRouterTest, AFailingHeldReplyIsDroppedAndTheOthersStayInOrder) {
   net_.network().MUpdate();
   EXPECT_EQ(delivered_, std::vector<std::string>{"ab:1"});
   ASSERT_EQ(XtRouter::QueuedMessages().size(), 2u);
-  EXPECT_EQ(XtRouter::QueuedMessages()[0]->back(), "h1");
-  EXPECT_EQ(XtRouter::QueuedMessages()[1]->back(), "h2");
+  EXPECT_EQ(XtRouter::QueuedMessages()[0].data->back(), "h1");
+  EXPECT_EQ(XtRouter::QueuedMessages()[1].data->back(), "h2");
   EXPECT_EQ(net_.t().log().Count("Held reply failed: bad zz-fail"), 1u) << net_.t().log().Dump();
   EXPECT_FALSE(net_.t().log().Contains("secret-token"));
 }

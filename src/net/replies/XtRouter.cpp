@@ -83,28 +83,44 @@ void XtRouter::ForEachRoute(const std::function<void(std::string_view, const Mes
 void XtRouter::OnStringMessage(FieldsPtr data, Queue& queue) {
   if (!data || data->empty()) return;
   const MessageRouteInfo* route = FindRoute(data->front());
-  if (!route) return;
-  if (route->shouldQueue()) {
-    queue.push_back(std::move(data));
+  if (route) Route(std::move(data), *route, queue);
+}
+
+void XtRouter::Route(FieldsPtr data, const MessageRouteInfo& route, Queue& queue) {
+  if (route.shouldQueue()) {
+    queue.push_back({std::move(data), &route});
     return;
   }
-  if (route->IsRaw()) {
-    route->handler(data);
-    return;
-  }
-  route->handlerMsg(route->msgType(std::move(data)));
+  Deliver(std::move(data), route);
+}
+
+void XtRouter::Deliver(FieldsPtr data, const MessageRouteInfo& route) {
+  ++deliveries_;
+  if (route.IsRaw()) route.handler(data);
+  else route.handlerMsg(route.msgType(std::move(data)));
 }
 
 void XtRouter::DequeueMessages() {
   // Entries are taken by index, so a reply routed during the pass (appended to queued_) is
-  // offered in the same pass. When a delivery throws, the failing entry is dropped and the
-  // entries not yet offered stay behind the kept ones, in order.
+  // offered in the same pass. The rules read state that only delivered handlers change, so a
+  // rule's answer is reused until the next delivery. When a delivery throws, the failing entry
+  // is dropped and the entries not yet offered stay behind the kept ones, in order.
   kept_.clear();
   size_t next = 0;
+  ShouldQueuePredicate lastRule = nullptr;
+  bool lastHeld = false;
+  uint64_t askedAt = 0;
   try {
     while (next < queued_.size()) {
-      FieldsPtr data = std::move(queued_[next++]);
-      OnStringMessage(std::move(data), kept_);
+      HeldReply entry = std::move(queued_[next++]);
+      const ShouldQueuePredicate rule = entry.route->shouldQueue;
+      if (rule != lastRule || askedAt != deliveries_) {
+        lastRule = rule;
+        lastHeld = rule();
+        askedAt = deliveries_;
+      }
+      if (lastHeld) kept_.push_back(std::move(entry));
+      else Deliver(std::move(entry.data), *entry.route);
     }
   } catch (...) {
     kept_.insert(kept_.end(), std::make_move_iterator(queued_.begin() + static_cast<std::ptrdiff_t>(next)),

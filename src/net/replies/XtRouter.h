@@ -49,7 +49,13 @@ class XtRouter {
   using XtHandler = std::function<void(const std::shared_ptr<XtMessage>&)>;
   using XtFactory = std::shared_ptr<XtMessage> (*)(FieldsPtr);
   using ShouldQueuePredicate = bool (*)();
-  using Queue = std::vector<FieldsPtr>;
+  struct MessageRouteInfo;
+  // A held reply with the route it was held by.
+  struct HeldReply {
+    FieldsPtr data;
+    const MessageRouteInfo* route = nullptr;
+  };
+  using Queue = std::vector<HeldReply>;
 
   struct MessageRouteInfo {
     XtHandlerOld handler;    // raw routes
@@ -91,18 +97,22 @@ class XtRouter {
 
   template <class T>
   static std::shared_ptr<T> CastPayload(const std::shared_ptr<XtMessage>& message) {
-    if (!message || !message->GetType().Is(T::StaticType()))
+    if (!message || (&message->GetType() != &T::StaticType() && !message->GetType().Is(T::StaticType())))
       throw InvalidCastError(message ? message->GetType().fullName : "null", T::StaticType().fullName);
     return std::static_pointer_cast<T>(message);
   }
 
  private:
+  static void Route(FieldsPtr data, const MessageRouteInfo& route, Queue& queue);
+  static void Deliver(FieldsPtr data, const MessageRouteInfo& route);
   static void Register(std::string_view code, std::string_view handlerClass, MessageRouteInfo info,
                        ShouldQueuePredicate rule, bool allowRedundant);
   static void EnsureTable();
 
   inline static Queue queued_;
   inline static Queue kept_;
+  // Counts deliveries: a rule's answer stays valid within a pass until something is delivered.
+  inline static uint64_t deliveries_ = 0;
 };
 
 // Fills the table in its order (XtRouteTable.cpp).
