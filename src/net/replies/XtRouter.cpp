@@ -95,47 +95,60 @@ void XtRouter::Route(FieldsPtr data, const MessageRouteInfo& route, Queue& queue
 }
 
 void XtRouter::Deliver(FieldsPtr data, const MessageRouteInfo& route) {
-  ++deliveries_;
   if (route.IsRaw()) route.handler(data);
   else route.handlerMsg(route.msgType(std::move(data)));
 }
 
 void XtRouter::DequeueMessages() {
-  // Entries are taken by index, so a reply routed during the pass (appended to queued_) is
+  // One pass compacts the queue in place: entries still held move down to `write`, in order.
+  // Entries are taken by index, so a reply routed during the pass (appended to the queue) is
   // offered in the same pass. The rules read state that only delivered handlers change, so a
   // rule's answer is reused until the next delivery. When a delivery throws, the failing entry
   // is dropped and the entries not yet offered stay behind the kept ones, in order.
-  kept_.clear();
+  size_t write = 0;
   size_t next = 0;
+  const MessageRouteInfo* lastRoute = nullptr;
   ShouldQueuePredicate lastRule = nullptr;
   bool lastHeld = false;
-  uint64_t askedAt = 0;
+  // The queue's storage, read again after every call out (a handler may route new replies).
+  HeldReply* items = queued_.data();
+  size_t size = queued_.size();
   try {
-    while (next < queued_.size()) {
-      HeldReply entry = std::move(queued_[next++]);
-      const ShouldQueuePredicate rule = entry.route->shouldQueue;
-      if (rule != lastRule || askedAt != deliveries_) {
-        lastRule = rule;
-        lastHeld = rule();
-        askedAt = deliveries_;
+    while (next < size) {
+      const size_t at = next++;
+      const MessageRouteInfo* route = items[at].route;
+      if (route != lastRoute) {
+        lastRoute = route;
+        if (route->shouldQueue != lastRule) {
+          lastRule = route->shouldQueue;
+          lastHeld = lastRule();
+          items = queued_.data();
+          size = queued_.size();
+        }
       }
-      if (lastHeld) kept_.push_back(std::move(entry));
-      else Deliver(std::move(entry.data), *entry.route);
+      if (lastHeld) {
+        if (write != at) items[write] = std::move(items[at]);
+        ++write;
+        continue;
+      }
+      HeldReply entry = std::move(items[at]);
+      Deliver(std::move(entry.data), *entry.route);
+      // Whatever the handler changed, every rule is asked again.
+      lastRoute = nullptr;
+      lastRule = nullptr;
+      items = queued_.data();
+      size = queued_.size();
     }
   } catch (...) {
-    kept_.insert(kept_.end(), std::make_move_iterator(queued_.begin() + static_cast<std::ptrdiff_t>(next)),
-                 std::make_move_iterator(queued_.end()));
-    queued_.clear();
-    std::swap(queued_, kept_);
+    queued_.erase(queued_.begin() + static_cast<std::ptrdiff_t>(write),
+                  queued_.begin() + static_cast<std::ptrdiff_t>(next));
     throw;
   }
-  queued_.clear();
-  std::swap(queued_, kept_);
+  queued_.resize(write);
 }
 
 void XtRouter::ResetForTesting() {
   queued_.clear();
-  kept_.clear();
   TheTable().clear();
   gTableBuilt = false;
 }

@@ -110,9 +110,7 @@ class XtRouter {
   static void EnsureTable();
 
   inline static Queue queued_;
-  inline static Queue kept_;
-  // Counts deliveries: a rule's answer stays valid within a pass until something is delivered.
-  inline static uint64_t deliveries_ = 0;
+
 };
 
 // Fills the table in its order (XtRouteTable.cpp).
