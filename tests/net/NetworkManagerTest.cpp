@@ -16,6 +16,7 @@
 #include "engine/Time.h"
 #include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
+#include "net/connection/DisableOnFakeServer.h"
 #include "net/connection/HMACUtils.h"
 #include "net/replies/CaptchaMessage.h"
 #include "net/replies/XtRouter.h"
@@ -284,6 +285,29 @@ TEST(KVRTServerEnvironmentTest, TiersAndTheirSettings) {
   EXPECT_TRUE(local.isUrlHardcoded);
   EXPECT_EQ(local.ToString(), "webApi=http://127.0.0.1/api/  sfsURL=127.0.0.1  masterblockServiceURL=http://127.0.0.1/masterblock/");
   KVRTServerEnvironment::ResetForTesting();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(NetworkManagerTest, DisableOnFakeServerHidesItsObjectOnlyInFakeMode) {
+  struct Case {
+    ServerMode mode;
+    bool isDisabled;
+    bool active;
+  } cases[] = {{ServerMode::FakeServer, true, false},
+               {ServerMode::FakeServer, false, true},
+               {ServerMode::RealServer, true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.mode));
+    net_.network().SetServerMode(c.mode);
+    auto* script = Engine::GameObject::Create("Button")->AddComponent<DisableOnFakeServer>();
+    script->isDisabled = c.isDisabled;
+    net_.t().Frames(1);
+    EXPECT_EQ(script->gameObject()->activeSelf(), c.active);
+    Engine::Object::DestroyImmediate(script->gameObject());
+  }
 }
 
 }  // namespace
