@@ -68,9 +68,15 @@ void CoreLoadingManager::MOnDestroy() {
   isLoading_ = false;
   onAnimCompleteCallback_ = nullptr;
   if (!listening_) return;
-  CoreMessageManager::RemoveListener(CoreEventID::OnLoadingUIOpened, this, &CoreLoadingManager::OnLoadingUIOpened);
-  CoreMessageManager::RemoveListener(CoreEventID::OnLoadingUIClosed, this, &CoreLoadingManager::OnLoadingUIClosed);
   listening_ = false;
+  // Registered without a bus (the archive downloader's core has none), they wait in the static
+  // table: take them out there too, or the next bus would call this destroyed manager.
+  const MessageCallback<Message> opened(this, &CoreLoadingManager::OnLoadingUIOpened);
+  const MessageCallback<Message> closed(this, &CoreLoadingManager::OnLoadingUIClosed);
+  CoreMessageManager::RemoveListener(CoreEventID::OnLoadingUIOpened, opened);
+  CoreMessageManager::RemoveListener(CoreEventID::OnLoadingUIClosed, closed);
+  CoreMessageManager::RemoveStaticRegisteredListener(CoreEventID::OnLoadingUIOpened, opened.erased());
+  CoreMessageManager::RemoveStaticRegisteredListener(CoreEventID::OnLoadingUIClosed, closed.erased());
 }
 
 void CoreLoadingManager::OnLoadingUIOpened(Message& /*message*/) {

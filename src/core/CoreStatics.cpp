@@ -2,7 +2,9 @@
 
 #include "core/Core.h"
 #include "core/CoreGlobalSettingsManager.h"
+#include "core/CoreLevelManager.h"
 #include "core/CoreLoadingManager.h"
+#include "core/CoreSplashManager.h"
 #include "core/CoreLocalSaveManager.h"
 #include "core/CorePlatformManager.h"
 #include "core/ManagedBehaviour.h"
@@ -37,6 +39,8 @@ void ResetCoreStatics() {
   CorePlatformManager::ResetStatics();
   CorePlatformUtils::ResetStatics();
   CoreLoadingManager::ResetStatics();
+  CoreLevelManager::ResetStatics();
+  CoreSplashManager::ResetStatics();
   CoreSharedUtils::ResetSceneStatics();
   UI_Window::ResetWindows();
   RoomManager::startScene = "Main";

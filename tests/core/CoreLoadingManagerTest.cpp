@@ -11,6 +11,8 @@
 #include "core/ErrorCode.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "core/messaging/MessageManager.h"
+#include "data/ChartSession.h"
+#include "data/charts/GlobalChartData.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Scene.h"
 #include "ui/framework/UI_HUD.h"
@@ -172,6 +174,40 @@ TEST(CoreLoadingManagerStartTest, AStartOutsideMainShowsTheScreenForOneSecond) {
   EXPECT_TRUE(CoreLoadingManager::ProgressScreenIsVisible());
   t.Frames(60 + 40);
   EXPECT_FALSE(CoreLoadingManager::ProgressScreenIsVisible());
+}
+
+}  // namespace
+
+namespace {
+
+using coretest::MakeCore;
+using coretest::MakeTemplate;
+
+// The main core's loading manager on the sample charts, with the time-out entry changed before
+// the manager starts.
+class LoadingTimeoutSession : public charttest::ChartSession {};
+
+TEST_F(LoadingTimeoutSession, HangPastTheChartTimeOutResets) {
+  auto timeout = GlobalChartData::GetDefWithDefID("21173");
+  ASSERT_NE(timeout, nullptr);
+  EXPECT_FLOAT_EQ(timeout->floatValue, 60.0f) << "the sample value";
+  timeout->floatValue = 2;
+  MakeCore<Core>([](Core& c) { c.loadingManager = MakeTemplate<LoadingManager>("tplLoading"); });
+  int timeouts = 0;
+  CoreMessageManager::AddListener("OnLoadingTimeout", [&timeouts](Message&) { ++timeouts; });
+  t_->Frames(2);
+  LoadingManager* manager = LoadingManager::instance();
+  ASSERT_NE(manager, nullptr);
+  EXPECT_FLOAT_EQ(manager->loadingTimeout(), 2.0f);
+  manager->StartCoroutine(manager->LoadLevel("", std::vector<std::string>{}));
+  t_->Frames(110);
+  EXPECT_EQ(timeouts, 0) << "not yet at 1.8 s";
+  EXPECT_FALSE(UI_Reset::instance()->resetError().has_value());
+  t_->Frames(20);
+  EXPECT_EQ(timeouts, 1);
+  ASSERT_TRUE(UI_Reset::instance()->resetError().has_value()) << t_->log().Dump();
+  EXPECT_EQ(*UI_Reset::instance()->resetError(), SplashError::NONE);
+  EXPECT_EQ(UI_Reset::instance()->resetErrorCode()->Code(), 25);
 }
 
 }  // namespace
