@@ -5,10 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include <httplib.h>
+
 #include "core/GlobalSettingsEnums.h"
+#include "core/GlobalSettingsManager.h"
+#include "core/routines/GCR.h"
 #include "core/SplashError.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "data/defs/PurchasableEnums.h"
@@ -20,6 +27,8 @@
 #include "net/connection/HMACUtils.h"
 #include "net/replies/CaptchaMessage.h"
 #include "net/replies/XtRouter.h"
+#include "support/FrameWaits.h"
+#include "support/LoopbackHttpServer.h"
 #include "support/ScopedTimeZone.h"
 #include "support/client/NetHarness.h"
 #include "ui/framework/UI_Reset.h"
@@ -308,6 +317,80 @@ TEST_F(NetworkManagerTest, DisableOnFakeServerHidesItsObjectOnlyInFakeMode) {
     EXPECT_EQ(script->gameObject()->activeSelf(), c.active);
     Engine::Object::DestroyImmediate(script->gameObject());
   }
+}
+
+}  // namespace
+
+namespace {
+
+class NetworkReachabilityTest : public NetworkManagerTest {
+ protected:
+  NetworkReachabilityTest() {
+    server_.Get("/api/ga_service_monitor", [this](const httplib::Request&, httplib::Response& res) {
+      res.status = health_.load();
+      if (health_ == 200) res.set_content("ok", "text/plain");
+    });
+    server_.Start();
+    environment_.webAPIURL = server_.Url("/api/");
+    net_.network().SetConfig(environment_);
+  }
+  ~NetworkReachabilityTest() override {
+    if (settings_) {
+      settings_->DeinitInternal();
+      Engine::Object::DestroyImmediate(settings_->gameObject());
+    }
+  }
+  void WithSettingsManager() {
+    settings_ = Engine::GameObject::Create("GlobalSettingsManager")->AddComponent<GlobalSettingsManager>();
+    settings_->InitInternal();
+  }
+  // Runs the probe to its end; the answer its callback gave, if it called it.
+  std::optional<bool> Probe(bool socketCheck, UI_Reset*& dialog) {
+    dialog = Engine::GameObject::Create("UI_Reset")->AddComponent<UI_Reset>();
+    auto answer = std::make_shared<std::optional<bool>>();
+    auto done = std::make_shared<bool>(false);
+    GCR::instance()->StartCoroutine([](NetworkManager& n, std::shared_ptr<std::optional<bool>> a, std::shared_ptr<bool> d,
+                                       bool s) -> Engine::Routine {
+      co_yield n.CanReachKVRTServers([a](bool ok) { *a = ok; }, s);
+      *d = true;
+    }(net_.network(), answer, done, socketCheck));
+    // A reset for a missing connection stops the global routines, this one included.
+    UI_Reset* shown = dialog;
+    EXPECT_TRUE(RunFramesUntil(net_.t(), [done, shown] { return *done || shown->resetError() == SplashError::NO_INTERNET; }));
+    return *answer;
+  }
+
+  TestSupport::LoopbackHttpServer server_;
+  std::atomic<int> health_{200};
+  KVRTServerEnvironment environment_;
+  GlobalSettingsManager* settings_ = nullptr;
+};
+
+TEST_F(NetworkReachabilityTest, TheHealthCheckAndTheSocketCheck) {
+  UI_Reset* dialog = nullptr;
+  EXPECT_EQ(Probe(false, dialog), std::optional<bool>(false)) << "no settings manager: not reachable";
+  EXPECT_EQ(dialog->resetError(), std::optional<SplashError>(SplashError::NO_INTERNET));
+  EXPECT_EQ(Logged("NetworkReachability.NotReachable"), 1u);
+  EXPECT_EQ(server_.hits.load(), 0);
+  Engine::Object::DestroyImmediate(dialog->gameObject());
+
+  WithSettingsManager();
+  EXPECT_EQ(Probe(false, dialog), std::optional<bool>(true));
+  EXPECT_FALSE(dialog->resetError().has_value());
+  Engine::Object::DestroyImmediate(dialog->gameObject());
+
+  health_ = 503;
+  EXPECT_EQ(Probe(false, dialog), std::nullopt) << "a failed check resets without an answer";
+  EXPECT_EQ(dialog->resetError(), std::optional<SplashError>(SplashError::NO_INTERNET));
+  Engine::Object::DestroyImmediate(dialog->gameObject());
+
+  health_ = 200;
+  net_.Sent().clear();
+  EXPECT_EQ(Probe(true, dialog), std::optional<bool>(true));
+  ASSERT_EQ(net_.Sent().size(), 1u);
+  EXPECT_EQ(net_.Sent()[0].command, "fcc");
+  EXPECT_EQ(dialog->resetError(), std::optional<SplashError>(SplashError::FORCE_RESET)) << "no answer within 5 s";
+  Engine::Object::DestroyImmediate(dialog->gameObject());
 }
 
 }  // namespace
