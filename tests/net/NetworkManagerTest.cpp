@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <optional>
@@ -294,6 +295,8 @@ TEST(KVRTServerEnvironmentTest, TiersAndTheirSettings) {
   EXPECT_TRUE(local.isUrlHardcoded);
   EXPECT_EQ(local.ToString(), "webApi=http://127.0.0.1/api/  sfsURL=127.0.0.1  masterblockServiceURL=http://127.0.0.1/masterblock/");
   KVRTServerEnvironment::ResetForTesting();
+  const std::string ip = NetworkManager::GetIPAddress();
+  EXPECT_TRUE(ip == "::1" || std::count(ip.begin(), ip.end(), '.') == 3) << ip;
 }
 
 }  // namespace
@@ -365,6 +368,17 @@ class NetworkReachabilityTest : public NetworkManagerTest {
   KVRTServerEnvironment environment_;
   GlobalSettingsManager* settings_ = nullptr;
 };
+
+TEST_F(NetworkReachabilityTest, AnOfflineOnlyBuildStaysOnTheFakeServer) {
+  WithSettingsManager();
+  settings_->offlineOnly = true;
+  net_.network().SetServerMode(ServerMode::RealServer);
+  EXPECT_EQ(net_.network().serverMode(), ServerMode::FakeServer);
+  EXPECT_TRUE(NetworkManager::IsFakeServerMode());
+  settings_->offlineOnly = false;
+  net_.network().SetServerMode(ServerMode::RealServer);
+  EXPECT_TRUE(NetworkManager::IsRealServerMode());
+}
 
 TEST_F(NetworkReachabilityTest, TheHealthCheckAndTheSocketCheck) {
   UI_Reset* dialog = nullptr;

@@ -451,6 +451,16 @@ void NetworkManager::FocusChange(bool paused) {
   FacilitatorXtHandler::RequestVelmoraTime();
 }
 
+void NetworkManager::OnApplicationPause(bool paused) {
+  SingletonManagerBase::OnApplicationPause(paused);
+  if (Engine::Application::isMobilePlatform() && !IsFakeServerMode()) FocusChange(paused);
+}
+
+void NetworkManager::OnApplicationFocus(bool focused) {
+  SingletonManagerBase::OnApplicationFocus(focused);
+  if (!Engine::Application::isMobilePlatform() && !IsFakeServerMode()) FocusChange(!focused);
+}
+
 void NetworkManager::External_OnApplicationPause(bool paused) {
   FocusChange(paused);
   if (GCR* gcr = GCR::instance()) gcr->StartCoroutine(ConnectionLostRoutine());

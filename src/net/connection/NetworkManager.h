@@ -105,6 +105,7 @@ class NetworkManager : public SingletonManagerBase<NetworkManager> {
   bool IsVelmoraTimeToday(DateTime time) const;
 
   // --- platform notifications ---
+  // Phones and tablets report pauses, other platforms focus changes; neither in fake mode.
   void FocusChange(bool paused);
   void External_OnApplicationPause(bool paused);
 
@@ -136,6 +137,10 @@ class NetworkManager : public SingletonManagerBase<NetworkManager> {
   static void SetRedundantTimeForTesting(float seconds) { _redundantTime = seconds; }
   // Clears the static state (tests).
   static void ResetStaticsForTesting();
+
+ protected:
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationFocus(bool focused) override;
 
  private:
   void OnCurrencyUpdateEvent(Message& message);
