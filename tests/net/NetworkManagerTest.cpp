@@ -293,6 +293,16 @@ TEST(KVRTServerEnvironmentTest, TiersAndTheirSettings) {
   EXPECT_EQ(local.sfsURL, "127.0.0.1");
   EXPECT_EQ(local.sfsPort, 9339);
   EXPECT_TRUE(local.isUrlHardcoded);
+  NetworkManager network;
+  network.SetConfig(ServerTier::STAGE);
+  EXPECT_EQ(network.EndpointAuthenticate(), "http://127.0.0.1/auth/authenticate");
+  EXPECT_EQ(network.EndpointPlayerSessionData(), "http://127.0.0.1/session/player");
+  EXPECT_EQ(network.EndpointRename(), "http://127.0.0.1/api/screen_name/{0}/{1}/rename");
+  EXPECT_TRUE(network.IsStage());
+  EXPECT_FALSE(network.IsDev());
+  network.SetConfig(static_cast<ServerTier>(3));
+  EXPECT_TRUE(network.IsDev());
+  EXPECT_TRUE(network.IsIngress());
   EXPECT_EQ(local.ToString(), "webApi=http://127.0.0.1/api/  sfsURL=127.0.0.1  masterblockServiceURL=http://127.0.0.1/masterblock/");
   KVRTServerEnvironment::ResetForTesting();
   const std::string ip = NetworkManager::GetIPAddress();

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/CoreGlobalSettingsManager.h"
+#include "core/CoreLocalSaveManager.h"
 #include "core/ErrorCode.h"
 #include "core/GlobalSettingsEnums.h"
 #include "core/GlobalSettingsManager.h"
@@ -219,7 +220,7 @@ void NetworkManager::SetConfig(KVRTServerEnvironment& environment) {
   _playerSessionDataURL = environment.playerSessionDataURL;
 }
 
-std::string NetworkManager::EndpointHealthCheck() const { return _webAPIURL + "ga_service_monitor"; }
+std::string NetworkManager::DeviceFingerprint() { return CoreLocalSaveManager::instance().deviceID; }
 
 std::string NetworkManager::GetIPAddress() {
   char host[256] = {};

@@ -75,7 +75,20 @@ class NetworkManager : public SingletonManagerBase<NetworkManager> {
   const std::string& webAPIURL() const { return _webAPIURL; }
   const std::string& playerSessionDataURL() const { return _playerSessionDataURL; }
   DateTime LastMaintenanceMode;
-  std::string EndpointHealthCheck() const;
+  // Endpoints on the environment's base URLs; "{0}" and "{1}" are filled in by the caller.
+  std::string EndpointAvailableGameServersUrl() const { return _webAPIURL + "available_game_servers"; }
+  std::string EndpointHealthCheck() const { return _webAPIURL + "ga_service_monitor"; }
+  std::string EndpointPasswordResetUrl() const { return _webAPIURL + "password_reset"; }
+  std::string EndpointDeveloperLogin() const { return _webAPIURL + "developer_login"; }
+  std::string EndpointSendParentEmail() const { return _webAPIURL + "send_registration_email"; }
+  std::string EndpointValidateUsernameForRename() const { return _webAPIURL + "screen_name/{0}/{1}/validate"; }
+  std::string EndpointRename() const { return _webAPIURL + "screen_name/{0}/{1}/rename"; }
+  std::string EndpointAuthenticate() const { return _authenticatorURL + "authenticate"; }
+  std::string EndpointAuthenticatorRefreshAuthToken() const { return _authenticatorURL + "auth_token/{0}"; }
+  std::string EndpointPlayerSessionData() const { return _playerSessionDataURL + "player"; }
+  static constexpr const char* WebRegion = "US";
+  // The device's unique identifier.
+  static std::string DeviceFingerprint();
 
   static std::string GetIPAddress();
   void Connect();
