@@ -10,6 +10,7 @@
 #include "core/messaging/CoreMessageManager.h"
 #include "core/messaging/CoreMessages.h"
 #include "data/ChartSession.h"
+#include "util/core/CoreSharedUtils.h"
 #include "engine/Application.h"
 #include "engine/QualitySettings.h"
 #include "engine/Screen.h"
@@ -139,6 +140,21 @@ TEST_F(CorePlatformManagerTest, AssetQualityFollowsTheDeviceUnlessForced) {
   level.Set(AssetQualityLevel::None, false);
   EXPECT_EQ(level.QualityLevel(), AssetQualityLevel::None);
   EXPECT_EQ(t_->log().Count("Issue with quality level mapping for device quality: Highest and target quality 0"), 1u);
+}
+
+TEST_F(CorePlatformManagerTest, RootResolutionByScreen) {
+  struct Case {
+    int width, height;
+    int32_t root;
+    bool phone;
+  } cases[] = {{1920, 1080, 1400, true}, {2048, 1536, 1600, false}, {1280, 720, 1280, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    StartWith("Some Tablet", c.width, c.height);
+    // The screen after the Medium cap of 1080 on the shorter side (2048 x 1536 becomes 1440 x 1080).
+    EXPECT_EQ(CoreSharedUtils::rootResolution(), c.root) << "per-screen entry, else global 28073";
+    EXPECT_EQ(CorePlatformManager::IsPhone(), c.phone);
+  }
 }
 
 }  // namespace
