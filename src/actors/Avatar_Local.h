@@ -1,6 +1,6 @@
 #pragma once
-// The local player's avatar, least form: its static instance (none until it exists) and the
-// destruction a level change asks for.
+// The local player's avatar, least form: its static instance (none until it exists), the speed
+// of its mover, and the destruction a level change asks for.
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
 
@@ -11,6 +11,10 @@ class Avatar_Local : public Engine::Behaviour {
   static Avatar_Local* instance() { return instance_.get(); }
   // Destroys the avatar's object when it exists and empties the instance.
   static void DestroyInstance();
+
+  // The mover's current speed (VelocityMagnitude of the actor's mover).
+  float VelocityMagnitude() const { return velocityMagnitude; }
+  float velocityMagnitude = 0;
 
  protected:
   void Awake() override;

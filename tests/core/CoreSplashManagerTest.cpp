@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 
 #include "CoreTestSupport.h"
@@ -43,10 +45,13 @@ class CoreSplashManagerTest : public ::testing::Test {
 
   // Runs the splash core until its splash manager waits for the progress screen, calls
   // `beforeChecks`, then lets the checks run until a reset or "TarDownloader".
-  void Run(const Engine::BuildSettings::Map& settings, const std::function<void()>& beforeChecks = {}) {
+  // `prepare` runs on the new runtime before the core is made.
+  void Run(const Engine::BuildSettings::Map& settings, const std::function<void()>& beforeChecks = {},
+           const std::function<void()>& prepare = {}) {
     Engine::RuntimeOptions options = charttest::OptionsFor(host_->BaseUrl());
     for (const auto& [k, v] : settings) options.settings[k] = v;
     t_ = std::make_unique<TestRuntime>(1.0 / 60.0, options);
+    if (prepare) prepare();
     InstallChartEnvironment();
     Engine::SceneManager::RegisterScene("TarDownloader", [](Engine::Scene&) {});
     Engine::GameObject* dialog = Engine::GameObject::Create("UI_Reset");
@@ -142,6 +147,43 @@ TEST_F(CoreSplashManagerTest, AllowedOfflineModeSkipsTheConnectionCheck) {
   Run({{"chartAllowOfflineMode", "true"}}, CutTheConnection);
   EXPECT_FALSE(Resetting()) << t_->log().Dump();
   EXPECT_TRUE(TarDownloaderLoaded());
+}
+
+// Offline, the application version is compared with the last store version seen online. The
+// second and third runs start on a copy of the first run's data folder (cached databases).
+TEST_F(CoreSplashManagerTest, OfflineTheLastStoreVersionSeenDecides) {
+  Run({});
+  ASSERT_TRUE(TarDownloaderLoaded()) << t_->log().Dump();
+  TempDir saved;
+  std::filesystem::copy(t_->dataRoot(), saved.path(), std::filesystem::copy_options::recursive);
+  std::map<std::string, std::string> hashes;
+  for (const char* db : {"charts_shared", "charts_localized", "charts_chat", "charts_bundles"})
+    hashes[std::string("Hash_") + db] = Engine::PlayerPrefs::GetString(std::string("Hash_") + db);
+  const auto restore = [this, &saved, &hashes] {
+    std::filesystem::copy(saved.path(), t_->dataRoot(),
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    for (const auto& [key, hash] : hashes) Engine::PlayerPrefs::SetString(key, hash);
+    Engine::PlayerPrefs::SetString("PreviousStoreVersion", "1.0");
+  };
+  struct Case {
+    const char* version;
+    bool starts;
+  } cases[] = {{"2.0", false}, {"1.0", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.version);
+    t_.reset();
+    charttest::FreshState();
+    Run({{"chartAllowOfflineMode", "true"}, {"internetCheckAddresses", "http://127.0.0.1:1/"}, {"version", c.version}},
+        {}, restore);
+    EXPECT_EQ(TarDownloaderLoaded(), c.starts) << t_->log().Dump();
+    if (c.starts) continue;
+    ASSERT_TRUE(Resetting());
+    EXPECT_EQ(*UI_Reset::instance()->resetError(), SplashError::NO_INTERNET);
+    EXPECT_EQ(UI_Reset::instance()->resetErrorCode()->Code(), 4);
+    EXPECT_EQ(UI_Reset::instance()->resetErrorCode()->Subcode(), std::optional<std::string>("2.0"));
+    EXPECT_EQ(CoreSplashManager::PreviousStoreVersion(), std::optional<std::string>("1.0")) << "kept offline";
+    ErrorCode::Get(4).WithSubCode(std::nullopt);
+  }
 }
 
 TEST_F(CoreSplashManagerTest, ListedObjectsAreDestroyedWhenTheSplashIsLeft) {
