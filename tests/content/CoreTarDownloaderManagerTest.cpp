@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <optional>
 #include <sstream>
 
 #include "../data/ChartSession.h"
@@ -314,10 +316,19 @@ TEST_F(TarDownloaderSceneTest, LoadsMainAfterTheArchives) {
 }
 
 TEST_F(TarDownloaderSceneTest, LocalBundlesSkipTheArchives) {
-  CoreGlobalSettingsManager::coreInstance()->bundleMode = BundleManagerMode::LocalFiles;
   const fs::path marker = Marker("android_bundles_tgz_0");
   const std::string path = HostPath("android_bundles_tgz_0");
-  LoadTarDownloader();
+  // The scene's own settings manager (a release build sets DownloadBundles) is switched to local
+  // bundles while the scene's chart manager still loads, before the downloader starts.
+  const CoreGlobalSettingsManager* splashSettings = CoreGlobalSettingsManager::coreInstance();
+  Engine::SceneManager::LoadScene("TarDownloader");
+  ASSERT_TRUE(RunFramesUntil(*t_, [splashSettings] {
+    const CoreGlobalSettingsManager* s = CoreGlobalSettingsManager::coreInstance();
+    return s != nullptr && s != splashSettings;
+  }));
+  CoreGlobalSettingsManager::coreInstance()->bundleMode = BundleManagerMode::LocalFiles;
+  RunFramesUntil(*t_, [] { return Core::instance() != nullptr || UI_Reset::instance()->resetError(); },
+                 {.realLimit = std::chrono::milliseconds(20000)});
   ASSERT_NE(Core::instance(), nullptr) << t_->log().Dump();
   EXPECT_EQ(RequestsFor(path), 0u);
   EXPECT_FALSE(fs::exists(marker));

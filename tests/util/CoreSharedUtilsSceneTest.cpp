@@ -1,11 +1,13 @@
 // CoreSharedUtils on scene objects and the device: activation only on a real change, template
-// and component copies, hierarchy clean-up, deferred asset clean-up coalesced per frame, line
-// drawing, the UV sprite and the client device class.
+// and component copies, hierarchy clean-up, deferred asset clean-up (requests of one frame carried
+// out once in the next frame, immediate ones at once, a loop stopped with the global runner's
+// routines not swallowing later requests), line drawing, the UV sprite and the client device class.
 #include <gtest/gtest.h>
 
 #include <set>
 #include <utility>
 
+#include "core/CoreStatics.h"
 #include "core/routines/GCR.h"
 #include "engine/Application.h"
 #include "engine/Behaviour.h"
@@ -202,34 +204,6 @@ TEST_F(CoreSharedUtilsSceneTest, DestroyingChildren) {
   EXPECT_FALSE(CoreSharedUtils::IsVisible({nullptr}));
 }
 
-TEST_F(CoreSharedUtilsSceneTest, DeferredClearAssetsCoalescePerFrame) {
-  GCR::instance();
-  CoreSharedUtils::ClearAssets();
-  CoreSharedUtils::ClearAssets(true);
-  CoreSharedUtils::ClearAssets();
-  EXPECT_EQ(Engine::Resources::unloadUnusedAssetsCount(), 0u) << "carried out in the next frame";
-  t.Frames(1);
-  EXPECT_EQ(Engine::Resources::unloadUnusedAssetsCount(), 1u);
-  EXPECT_EQ(Engine::GC::collectCount(), 1u);
-  t.Frames(2);
-  EXPECT_EQ(Engine::Resources::unloadUnusedAssetsCount(), 1u) << "nothing more without a request";
-
-  // A stopped loop (the reset stops GCR's routines): the next request starts a new one.
-  CoreSharedUtils::ClearAssets(true);
-  CoreSharedUtils::StopClearAssetsCoroutine();
-  GCR::instance()->StopAllCoroutines();
-  t.Frames(1);
-  EXPECT_EQ(Engine::Resources::unloadUnusedAssetsCount(), 1u) << "the pending request was dropped";
-  CoreSharedUtils::ClearAssets();
-  t.Frames(1);
-  EXPECT_EQ(Engine::Resources::unloadUnusedAssetsCount(), 2u);
-  EXPECT_EQ(Engine::GC::collectCount(), 1u);
-
-  CoreSharedUtils::ClearAssets(true, false);
-  EXPECT_EQ(Engine::Resources::unloadUnusedAssetsCount(), 3u) << "without the runner: at once";
-  EXPECT_EQ(Engine::GC::collectCount(), 2u);
-}
-
 // The white pixels of a 4 x 4 texture after one line.
 std::set<std::pair<int, int>> SceneUtilsLine(Engine::Vector2 p1, Engine::Vector2 p2) {
   Engine::Texture2D texture(4, 4, Engine::TextureFormat::RGBA32, false);
@@ -307,6 +281,67 @@ TEST_F(CoreSharedUtilsSceneTest, ClientDeviceClass) {
     EXPECT_EQ(CoreSharedUtils::GetClientDeviceType(), c.want);
     EXPECT_EQ(CoreSharedUtils::IsTablet(), c.tablet);
   }
+}
+
+struct CleanUps {
+  size_t unloads, collections;
+  friend bool operator==(const CleanUps&, const CleanUps&) = default;
+};
+CleanUps Now() { return {Engine::Resources::unloadUnusedAssetsCount(), Engine::GC::collectCount()}; }
+
+class ClearAssetsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ResetCoreStatics(); }
+  void TearDown() override { ResetCoreStatics(); }
+  TestRuntime t_;
+};
+
+TEST_F(ClearAssetsTest, RequestsOfAFrameCostOneUnloadAndAtMostOneCollection) {
+  CoreSharedUtils::ClearAssets(false, true);
+  CoreSharedUtils::ClearAssets(true, true);
+  CoreSharedUtils::ClearAssets(false, true);
+  EXPECT_EQ(Now(), (CleanUps{0, 0})) << "deferred";
+  t_.Frames(1);
+  EXPECT_EQ(Now(), (CleanUps{1, 1}));
+  CoreSharedUtils::ClearAssets(false, true);
+  t_.Frames(3);
+  EXPECT_EQ(Now(), (CleanUps{2, 1})) << "no collection asked";
+}
+
+TEST_F(ClearAssetsTest, ImmediateRequestsRunAtOnce) {
+  CoreSharedUtils::ClearAssets(false, false);
+  EXPECT_EQ(Now(), (CleanUps{1, 0}));
+  CoreSharedUtils::ClearAssets(true, false);
+  EXPECT_EQ(Now(), (CleanUps{2, 1}));
+}
+
+TEST_F(ClearAssetsTest, StoppingForgetsPendingRequests) {
+  CoreSharedUtils::ClearAssets(true, true);
+  CoreSharedUtils::StopClearAssetsCoroutine();
+  t_.Frames(2);
+  EXPECT_EQ(Now(), (CleanUps{0, 0}));
+}
+
+TEST_F(ClearAssetsTest, ALoopStoppedWithTheRunnersRoutinesIsStartedAgain) {
+  CoreSharedUtils::ClearAssets(false, true);
+  t_.Frames(1);
+  GCR::instance()->StopAllCoroutines();
+  CoreSharedUtils::ClearAssets(true, true);
+  t_.Frames(1);
+  EXPECT_EQ(Now(), (CleanUps{2, 1}));
+}
+
+TEST(CoreSharedUtilsSetActiveTest, ChangesOnlyAnExistingObjectsOwnFlag) {
+  TestRuntime t;
+  Engine::GameObject* parent = Engine::GameObject::Create("Parent");
+  Engine::GameObject* child = Engine::GameObject::Create("Child");
+  child->transform()->SetParent(parent->transform());
+  parent->SetActive(false);
+  CoreSharedUtils::SetActive(child, true);
+  EXPECT_TRUE(child->activeSelf()) << "own flag, whatever the parent";
+  CoreSharedUtils::SetActive(child, false);
+  EXPECT_FALSE(child->activeSelf());
+  CoreSharedUtils::SetActive(static_cast<Engine::GameObject*>(nullptr), true);
 }
 
 }  // namespace
