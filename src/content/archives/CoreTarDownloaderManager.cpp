@@ -11,6 +11,7 @@
 
 #include "content/archives/TarArchiveExtractor.h"
 #include "core/CoreGlobalSettingsManager.h"
+#include "core/CoreLevelManager.h"
 #include "core/ErrorCode.h"
 #include "core/SplashError.h"
 #include "core/TarDownloaderCore.h"
@@ -19,7 +20,6 @@
 #include "data/charts/LocalizationChartData.h"
 #include "data/charts/ManifestChartData.h"
 #include "engine/GameObject.h"
-#include "engine/Scene.h"
 #include "engine/Time.h"
 #include "engine/WebRequest.h"
 #include "ui/framework/IProgressScreen.h"
@@ -280,7 +280,7 @@ Engine::Routine Manager::InitRoutine() {
     co_return;
   }
   co_yield nullptr;
-  Engine::SceneManager::LoadScene("Main", Engine::LoadSceneMode::Additive);
+  CoreLevelManager::LoadLevelAdditive("Main");
   if (core) Engine::Object::Destroy(core->gameObject());
 }
 
