@@ -128,7 +128,7 @@ std::string ChatChartData::Correct(std::string_view word, int32_t chatMethod) {
 
 std::string ChatChartData::Search(const std::string& word, int32_t chatMethod) {
   const auto remember = [&word](std::string text, bool chatOnly) {
-    if (_advancedAutoCorrectCache.size() >= kMaxCachedWords) _advancedAutoCorrectCache.clear();
+    if (_advancedAutoCorrectCache.size() >= static_cast<size_t>(MaxCachedWords())) _advancedAutoCorrectCache.clear();
     _advancedAutoCorrectCache.insert_or_assign(word, AutoCorrectCacheItem(text, chatOnly));
     return text;
   };
@@ -161,9 +161,18 @@ ChatChartData::EditSet ChatChartData::Edits(std::u16string_view word, int32_t le
   return out.Take();
 }
 
-int32_t ChatChartData::MaxCorrectedWordLength() {
-  const std::optional<std::string> text = Engine::BuildSettings::Get("chatAutoCorrectMaxWordLength");
+namespace {
+
+int32_t PositiveSetting(std::string_view name, int32_t fallback) {
+  const std::optional<std::string> text = Engine::BuildSettings::Get(name);
   int32_t value = 0;
-  if (text && Invariant::TryParseInt32(*text, value) && value > 0) return value;
-  return kDefaultMaxCorrectedWordLength;
+  return text && Invariant::TryParseInt32(*text, value) && value > 0 ? value : fallback;
 }
+
+}  // namespace
+
+int32_t ChatChartData::MaxCorrectedWordLength() {
+  return PositiveSetting("chatAutoCorrectMaxWordLength", kDefaultMaxCorrectedWordLength);
+}
+
+int32_t ChatChartData::MaxCachedWords() { return PositiveSetting("chatAutoCorrectCacheWords", kDefaultMaxCachedWords); }

@@ -8,7 +8,8 @@
 // Bounds: a bulk look-up carries at most kMaxIdsPerQuery ids (a level's candidates go in as
 // many batches as they need, in generation order); words longer than the setting
 // "chatAutoCorrectMaxWordLength" (UTF-16 units, default 20) are answered unchanged without a
-// search; the cache holds at most kMaxCachedWords words and is emptied when it is full; the
+// search; the cache holds at most "chatAutoCorrectCacheWords" words (default 20,000) and is
+// emptied when it is full; the
 // cache and the misspelling map are emptied when the language changes. Nothing here throws to
 // the caller: a failure answers the word unchanged, logged.
 #include <cstddef>
@@ -48,7 +49,7 @@ class ChatChartData : public ChartDataObject<ChatDef, ChatChartData> {
   using EditSet = std::vector<std::u16string>;
 
   static constexpr size_t kMaxIdsPerQuery = 500;
-  static constexpr size_t kMaxCachedWords = 20000;
+  static constexpr int32_t kDefaultMaxCachedWords = 20000;
   static constexpr int32_t kDefaultMaxCorrectedWordLength = 20;
 
   static bool IsValidWord(std::string_view word, int32_t chatMethod);
@@ -57,8 +58,10 @@ class ChatChartData : public ChartDataObject<ChatDef, ChatChartData> {
   static EditSet Edits(std::u16string_view word, int32_t level);
   static int32_t AutoCorrectSkipReplaceWordLength() { return _autoCorrectSkipReplaceWordLength; }
   static int32_t AutoCorrectSkipInsertWordLength() { return _autoCorrectSkipInsertWordLength; }
-  // The setting "chatAutoCorrectMaxWordLength" (a positive whole number), else 20.
+  // The settings "chatAutoCorrectMaxWordLength" and "chatAutoCorrectCacheWords" (positive whole
+  // numbers), else their defaults.
   static int32_t MaxCorrectedWordLength();
+  static int32_t MaxCachedWords();
 
   // Called by ChatDef's load: the first def of a misspelling keeps it.
   static void RegisterMisspelling(const std::string& misspelling, const std::shared_ptr<ChatDef>& def);
