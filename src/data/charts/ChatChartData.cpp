@@ -1,6 +1,9 @@
 #include "data/charts/ChatChartData.h"
 
+#include <algorithm>
+#include <deque>
 #include <exception>
+#include <string_view>
 #include <unordered_set>
 
 #include "core/CoreGlobalSettingsManager.h"
@@ -11,30 +14,37 @@
 
 namespace {
 
-// An insertion-ordered set of texts.
+// An insertion-ordered set of texts; views into the stable deque make the look-up set.
+template <class Text>
 class OrderedTexts {
  public:
-  void Add(std::u16string text) {
-    if (seen_.insert(text).second) order_.push_back(std::move(text));
+  using View = std::basic_string_view<typename Text::value_type>;
+  void Add(Text text) {
+    if (seen_.count(View(text))) return;
+    order_.push_back(std::move(text));
+    seen_.insert(View(order_.back()));
   }
   bool Empty() const { return order_.empty(); }
-  ChatChartData::EditSet Take() { return std::move(order_); }
+  const std::deque<Text>& Texts() const { return order_; }
 
  private:
-  ChatChartData::EditSet order_;
-  std::unordered_set<std::u16string> seen_;
+  std::deque<Text> order_;
+  std::unordered_set<View> seen_;
 };
 
-void AddEdits(std::u16string_view word, int32_t level, OrderedTexts& out) {
+// Edits of a word whose characters are the units of Text (UTF-16 units, or bytes of an ASCII word).
+template <class Text>
+void AddEdits(typename OrderedTexts<Text>::View word, int32_t level, OrderedTexts<Text>& out) {
+  using Char = typename Text::value_type;
   const size_t n = word.size();
   for (size_t i = 0; i <= n; ++i) {
     if (i < n) {
-      std::u16string deletion(word.substr(0, i));
+      Text deletion(word.substr(0, i));
       deletion.append(word.substr(i + 1));
       out.Add(std::move(deletion));
     }
     if (i + 1 < n) {
-      std::u16string transposition(word);
+      Text transposition(word);
       std::swap(transposition[i], transposition[i + 1]);
       out.Add(std::move(transposition));
     }
@@ -42,21 +52,45 @@ void AddEdits(std::u16string_view word, int32_t level, OrderedTexts& out) {
   const auto skip = [&](int32_t limit) { return level > 0 && (!out.Empty() || n >= static_cast<size_t>(limit)); };
   if (!skip(ChatChartData::AutoCorrectSkipReplaceWordLength())) {
     for (size_t i = 0; i < n; ++i)
-      for (char16_t c = u'a'; c <= u'z'; ++c) {
-        std::u16string replacement(word);
+      for (Char c = Char('a'); c <= Char('z'); ++c) {
+        Text replacement(word);
         replacement[i] = c;
         out.Add(std::move(replacement));
       }
   }
   if (!skip(ChatChartData::AutoCorrectSkipInsertWordLength())) {
     for (size_t i = 0; i <= n; ++i)
-      for (char16_t c = u'a'; c <= u'z'; ++c) {
-        std::u16string insertion(word.substr(0, i));
+      for (Char c = Char('a'); c <= Char('z'); ++c) {
+        Text insertion(word.substr(0, i));
         insertion.push_back(c);
         insertion.append(word.substr(i));
         out.Add(std::move(insertion));
       }
   }
+}
+
+// The two candidate levels of a word, as UTF-8 ids in generation order.
+template <class Text>
+struct CandidateLevels {
+  OrderedTexts<Text> first, second;
+  explicit CandidateLevels(const Text& word) { AddEdits<Text>(word, 0, first); }
+  void MakeSecond() {
+    for (const Text& edit : first.Texts()) AddEdits<Text>(edit, 1, second);
+  }
+};
+
+bool IsAscii(std::string_view text) {
+  for (char c : text)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
+
+std::vector<std::string> AsIds(const std::deque<std::string>& texts) { return {texts.begin(), texts.end()}; }
+std::vector<std::string> AsIds(const std::deque<std::u16string>& texts) {
+  std::vector<std::string> out;
+  out.reserve(texts.size());
+  for (const std::u16string& text : texts) out.push_back(TextUtf16::ToUtf8(text));
+  return out;
 }
 
 }  // namespace
@@ -132,21 +166,27 @@ std::string ChatChartData::Search(const std::string& word, int32_t chatMethod) {
     _advancedAutoCorrectCache.insert_or_assign(word, AutoCorrectCacheItem(text, chatOnly));
     return text;
   };
-  const EditSet first = Edits(TextUtf16::ToUtf16(word), 0);
-  if (const auto best = BestOf(first, chatMethod)) return remember(best->defID, best->chatOnly);
-  OrderedTexts second;
-  for (const std::u16string& edit : first) AddEdits(edit, 1, second);
-  if (const auto best = BestOf(second.Take(), chatMethod)) return remember(best->defID, best->chatOnly);
-  return remember(word, false);
+  // An ASCII word's UTF-16 units are its bytes: its candidates are made as UTF-8 directly.
+  const auto search = [&](auto& levels) {
+    if (const auto best = BestOf(AsIds(levels.first.Texts()), chatMethod)) return remember(best->defID, best->chatOnly);
+    levels.MakeSecond();
+    if (const auto best = BestOf(AsIds(levels.second.Texts()), chatMethod)) return remember(best->defID, best->chatOnly);
+    return remember(word, false);
+  };
+  if (IsAscii(word)) {
+    CandidateLevels<std::string> levels(word);
+    return search(levels);
+  }
+  CandidateLevels<std::u16string> levels(TextUtf16::ToUtf16(word));
+  return search(levels);
 }
 
-std::shared_ptr<ChatDef> ChatChartData::BestOf(const EditSet& candidates, int32_t chatMethod) {
+std::shared_ptr<ChatDef> ChatChartData::BestOf(const std::vector<std::string>& candidates, int32_t chatMethod) {
   std::shared_ptr<ChatDef> best;
   std::vector<std::string> ids;
   for (size_t start = 0; start < candidates.size(); start += kMaxIdsPerQuery) {
     const size_t end = std::min(candidates.size(), start + kMaxIdsPerQuery);
-    ids.clear();
-    for (size_t i = start; i < end; ++i) ids.push_back(TextUtf16::ToUtf8(candidates[i]));
+    ids.assign(candidates.begin() + static_cast<std::ptrdiff_t>(start), candidates.begin() + static_cast<std::ptrdiff_t>(end));
     ++stats_.queries;
     stats_.largestQuery = std::max(stats_.largestQuery, ids.size());
     for (auto& def : GetDefsWithDefIDs(ids, false))
@@ -156,9 +196,9 @@ std::shared_ptr<ChatDef> ChatChartData::BestOf(const EditSet& candidates, int32_
 }
 
 ChatChartData::EditSet ChatChartData::Edits(std::u16string_view word, int32_t level) {
-  OrderedTexts out;
-  AddEdits(word, level, out);
-  return out.Take();
+  OrderedTexts<std::u16string> out;
+  AddEdits<std::u16string>(word, level, out);
+  return {out.Texts().begin(), out.Texts().end()};
 }
 
 namespace {

@@ -77,7 +77,7 @@ class ChatChartData : public ChartDataObject<ChatDef, ChatChartData> {
   static std::string Correct(std::string_view word, int32_t chatMethod);
   static std::string Search(const std::string& word, int32_t chatMethod);
   // The best valid def among the candidates, in order; none without one.
-  static std::shared_ptr<ChatDef> BestOf(const EditSet& candidates, int32_t chatMethod);
+  static std::shared_ptr<ChatDef> BestOf(const std::vector<std::string>& candidates, int32_t chatMethod);
   // Empties both maps when the language is not the one they were filled in.
   static void FollowLanguage();
 
