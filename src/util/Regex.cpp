@@ -5,13 +5,13 @@
 
 struct Regex::Compiled {
   struct FreeCode {
-    void operator()(pcre2_code* code) const { pcre2_code_free(code); }
+    void operator()(pcre2_code* p) const { pcre2_code_free(p); }
   };
   struct FreeContext {
-    void operator()(pcre2_match_context* context) const { pcre2_match_context_free(context); }
+    void operator()(pcre2_match_context* p) const { pcre2_match_context_free(p); }
   };
   struct FreeData {
-    void operator()(pcre2_match_data* data) const { pcre2_match_data_free(data); }
+    void operator()(pcre2_match_data* p) const { pcre2_match_data_free(p); }
   };
   std::unique_ptr<pcre2_code, FreeCode> code;
   std::unique_ptr<pcre2_match_context, FreeContext> context;
