@@ -303,6 +303,7 @@ TEST(AssetBundleLevelTest, ScenesAreLoadableByNameWhileTheBundleIsOpen) {
   EXPECT_TRUE(bundle->isStreamedSceneAssetBundle());
   EXPECT_TRUE(bundle->GetAllAssetNames().empty());
   EXPECT_EQ(bundle->GetAllScenePaths(), std::vector<std::string>{kLevelScene});
+  EXPECT_EQ(bundle->GetAllSceneNames(), std::vector<std::string>{"BundleTestLevel"});
   EXPECT_TRUE(bundle->Contains(kLevelScene));
   EXPECT_EQ(bundle->LoadAsset(kLevelScene), nullptr);
   ASSERT_TRUE(SceneManager::HasScene("BundleTestLevel"));
