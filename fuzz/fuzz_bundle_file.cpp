@@ -23,6 +23,7 @@
 #include "engine/MemberTableBuilder.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
+#include "engine/Texture2D.h"
 
 namespace fs = std::filesystem;
 
@@ -80,6 +81,8 @@ Engine::Runtime& SharedRuntime() {
       fs::remove_all(root, ec);
     });
     SilenceLogs();
+    // A few kilobytes of PNG can announce 8192 x 8192 pixels: keep each input small.
+    Engine::Texture2D::SetImageSizeLimit(1024);
     Engine::RuntimeOptions o;
     o.dataRoot = root;
     o.packagedRoot = fs::path(root) / "packaged";
