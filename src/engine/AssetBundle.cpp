@@ -337,6 +337,14 @@ bool ReadVector3(const Json& parent, const char* key, Vector3& v, std::string& e
   return ReadFloats(parent, key, names, {&v.x, &v.y, &v.z}, error);
 }
 
+// A rotation from a file as a unit quaternion; one of (almost) no length turns nothing.
+Quaternion Normalized(Quaternion q) {
+  const double length = std::sqrt(double{q.x} * q.x + double{q.y} * q.y + double{q.z} * q.z + double{q.w} * q.w);
+  if (!(length > 1e-6) || !std::isfinite(length)) return Quaternion::identity();
+  return {static_cast<float>(q.x / length), static_cast<float>(q.y / length), static_cast<float>(q.z / length),
+          static_cast<float>(q.w / length)};
+}
+
 // Another asset of the same bundle by name (none when it does not load).
 using AssetLookup = std::function<Object*(std::string_view name)>;
 
@@ -392,7 +400,7 @@ class ObjectBuilder {
     ReadVector3(j, "scale", scale, error);
     static const char* const quaternion[] = {"x", "y", "z", "w"};
     ReadFloats(j, "rotation", quaternion, {&rotation.x, &rotation.y, &rotation.z, &rotation.w}, error);
-    t->SetLocalPositionAndRotation(position, rotation);
+    t->SetLocalPositionAndRotation(position, Normalized(rotation));
     t->SetLocalScale(scale);
     if (const auto it = j.find("components"); it != j.end())
       for (const Json& c : *it) AddComponent(*go, c);

@@ -197,6 +197,9 @@ TEST_F(AssetBundleTest, TemplateLeavesOutWhatDoesNotReadAndSaysSo) {
   EXPECT_TRUE(t_.log().Contains("'layer' is not a layer number 0..31")) << t_.log().Dump();
   ASSERT_EQ(root->children().size(), 1u);
   EXPECT_EQ(root->children()[0]->name(), "GoodChild");
+  // Rotations are made unit length; one of no length turns nothing.
+  EXPECT_EQ(root->children()[0]->transform()->localRotation(), Quaternion::Euler(0, 90, 0));
+  EXPECT_EQ(root->transform()->localRotation(), Quaternion::identity());
 
   const std::string prefix = "AssetBundle: 'assets/bundledassets/test/kinds/broken.prefab': the field ";
   EXPECT_TRUE(t_.log().Contains(prefix + "'focus' of Broken.Tests.BundlePanel is left empty: no object 'Nowhere'"));
