@@ -44,7 +44,7 @@ class BundleTypes {
 #define KVRT_BUNDLE_JOIN(a, b) KVRT_BUNDLE_JOIN2(a, b)
 
 #define KVRT_BUNDLE_COMPONENT(Class)                                                              \
-  [[maybe_unused]] static const bool KVRT_BUNDLE_JOIN(gBundleType, __LINE__) =                    \
+  [[maybe_unused]] static const bool KVRT_BUNDLE_JOIN(gBundleType, __COUNTER__) =                    \
       ::Engine::BundleTypes::AddComponent(&Class::StaticMembers,                                  \
                                           [](::Engine::GameObject& owner, void** object) -> ::Engine::Component* { \
                                             Class* made = owner.AddComponent<Class>();            \
@@ -53,7 +53,7 @@ class BundleTypes {
                                           })
 
 #define KVRT_BUNDLE_DATA_ASSET(Class)                                                              \
-  [[maybe_unused]] static const bool KVRT_BUNDLE_JOIN(gBundleType, __LINE__) =                    \
+  [[maybe_unused]] static const bool KVRT_BUNDLE_JOIN(gBundleType, __COUNTER__) =                    \
       ::Engine::BundleTypes::AddDataAsset(&Class::StaticMembers, [](void** object) -> ::Engine::DataAsset* { \
         Class* made = ::Engine::Asset::Make<Class>();                                             \
         *object = made;                                                                           \
