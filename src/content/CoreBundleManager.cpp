@@ -8,7 +8,6 @@
 #include <string>
 #include <system_error>
 
-#include "content/BundleFileAccess.h"
 #include "core/CoreGlobalSettingsManager.h"
 #include "core/ErrorCode.h"
 #include "core/SplashError.h"
@@ -19,6 +18,7 @@
 #include "data/charts/ManifestChartData.h"
 #include "data/defs/ManifestDef.h"
 #include "engine/Application.h"
+#include "engine/AssetBundle.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/WebRequest.h"
@@ -418,7 +418,10 @@ void CoreBundleManager::ReportLoadFailure(const std::string& path, const std::sh
 
 Engine::AssetBundle* CoreBundleManager::LoadAssetBundle(const std::shared_ptr<ManifestDef>& def, BundleLoadType type) {
   BundleTable& table = GetAssetBundleListForType(type);
-  if (auto at = table.find(def->defID); at != table.end()) return at->second;
+  if (auto at = table.find(def->defID); at != table.end()) {
+    if (Engine::AssetBundle* open = at->second.get()) return open;
+    table.erase(at);
+  }
   std::optional<std::string> file;
   if (def->IsIncluded()) {
     file = def->BundleIncludedFilePath();
@@ -435,11 +438,11 @@ Engine::AssetBundle* CoreBundleManager::LoadAssetBundle(const std::shared_ptr<Ma
     std::error_code ignored;
     fs::last_write_time(*file, fs::file_time_type::clock::now(), ignored);
   }
-  Engine::AssetBundle* bundle = BundleFileAccess::Open(*file);
+  Engine::AssetBundle* bundle = Engine::AssetBundle::LoadFromFile(*file);
   if (type != BundleLoadType::Level && CorePlatformUtils::IsStandalone() && !CheckIfAssetBundleMatchesDefID(*def, bundle)) {
     LogError("Invalid bundle, DefID doesn't match bundle ID " + def->defID);
     if (def->IsIncluded()) Dbg::ReportBundleError(def->defID);
-    if (bundle) BundleFileAccess::Unload(bundle, false);
+    if (bundle) bundle->Unload(false);
     CoreSharedUtils::CoreReset(SplashError::BUNDLE_INCOMPATIBLE,
                                ErrorCode::IncompatibleBundleFailure().WithSubCode(def->defID));
     return nullptr;
@@ -455,17 +458,17 @@ Engine::AssetBundle* CoreBundleManager::LoadAssetBundle(const std::shared_ptr<Ma
 Engine::Routine CoreBundleManager::LoadAssetBundleAsync(std::shared_ptr<ManifestDef> def, BundleLoadType type,
                                                         std::function<void(Engine::AssetBundle*)> handler) {
   BundleTable& table = GetAssetBundleListForType(type);
-  if (auto at = table.find(def->defID); at != table.end()) {
-    if (handler) handler(at->second);
+  if (auto at = table.find(def->defID); at != table.end() && at->second) {
+    if (handler) handler(at->second.get());
     co_return;
   }
   // Opened where it is: packaged, tar cache or bundle cache.
   const std::optional<std::string> file = def->BundleLocalFilePath();
   Engine::AssetBundle* bundle = nullptr;
   if (file) {
-    auto open = BundleFileAccess::OpenAsync(*file);
+    const auto open = Engine::AssetBundle::LoadFromFileAsync(*file);
     while (!open->isDone()) co_yield nullptr;
-    bundle = BundleFileAccess::Result(*open);
+    bundle = open->assetBundle();
   }
   if (handler) handler(bundle);
   if (bundle) GetAssetBundleListForType(type)[def->defID] = bundle;
@@ -474,7 +477,7 @@ Engine::Routine CoreBundleManager::LoadAssetBundleAsync(std::shared_ptr<Manifest
 
 bool CoreBundleManager::CheckIfAssetBundleMatchesDefID(const ManifestDef& def, Engine::AssetBundle* bundle) {
   if (!bundle) return false;
-  const std::vector<std::string> names = BundleFileAccess::AssetNames(*bundle);
+  const std::vector<std::string> names = bundle->GetAllAssetNames();
   if (names.empty()) return false;
   std::string name = names.front();
   ReplaceAll(name, "assets/bundledassets/", "");
@@ -493,9 +496,9 @@ void CoreBundleManager::UnloadAssetBundle(const ManifestDef& def, BundleLoadType
   BundleTable& table = GetAssetBundleListForType(type);
   const auto at = table.find(def.defID);
   if (at == table.end()) return;
-  Engine::AssetBundle* bundle = at->second;
+  Engine::AssetBundle* bundle = at->second.get();
   table.erase(at);
-  if (bundle) BundleFileAccess::Unload(bundle, full);
+  if (bundle) bundle->Unload(full);
 }
 
 void CoreBundleManager::UnloadAssetBundle(std::string_view path, AssetQualityLevel quality, BundleLoadType type, bool full) {
@@ -507,7 +510,7 @@ void CoreBundleManager::UnloadAllAssetBundles(BundleLoadType type, bool full) {
   BundleTable open;
   open.swap(table);
   for (auto& [id, bundle] : open)
-    if (bundle) BundleFileAccess::Unload(bundle, full);
+    if (Engine::AssetBundle* b = bundle.get()) b->Unload(full);
 }
 
 void CoreBundleManager::ForceUnloadAllAssetBundles() {
@@ -530,9 +533,9 @@ Engine::Routine CoreBundleManager::UnloadAtEndOfFrameRoutine(Engine::Ref<CoreBun
   else {
     CoreBundleManager::BundleTable& table = GetAssetBundleListForType(type);
     if (auto at = table.find(def->defID); at != table.end()) {
-      Engine::AssetBundle* bundle = at->second;
+      Engine::AssetBundle* bundle = at->second.get();
       table.erase(at);
-      if (bundle) BundleFileAccess::Unload(bundle, full);
+      if (bundle) bundle->Unload(full);
     }
   }
 }
@@ -609,12 +612,12 @@ Engine::Routine CoreBundleManager::LoadRoutine(Engine::Ref<CoreBundleManager> se
   }
   if (loadType == BundleLoadType::Level) goto done;
   {
-    const std::vector<std::string> names = BundleFileAccess::AssetNames(*bundle);
+    const std::vector<std::string> names = bundle->GetAllAssetNames();
     if (!names.empty()) {
-      auto load = BundleFileAccess::LoadAssetAsync(*bundle, names.front(), *type);
+      const auto load = bundle->LoadAssetAsync(names.front(), *type);
       while (self && !load->isDone()) co_yield nullptr;
       if (!self) co_return;
-      asset = BundleFileAccess::Asset(*load);
+      asset = load->asset();
     }
   }
   if (!asset || !asset->GetType().Is(*type)) {
@@ -656,8 +659,8 @@ Engine::Object* CoreBundleManager::LoadBundledAssetNowOfType(std::string_view pa
     return nullptr;
   }
   if (loadType == BundleLoadType::Level) return nullptr;
-  const std::vector<std::string> names = BundleFileAccess::AssetNames(*bundle);
-  Engine::Object* asset = names.empty() ? nullptr : BundleFileAccess::LoadAsset(*bundle, names.front(), type);
+  const std::vector<std::string> names = bundle->GetAllAssetNames();
+  Engine::Object* asset = names.empty() ? nullptr : bundle->LoadAsset(names.front(), type);
   if (!asset || !asset->GetType().Is(type)) {
     LogError("Unable to load asset " + text + " from bundle");
     return nullptr;

@@ -41,7 +41,8 @@ class CoreBundleManager : public CoreManagerBase<CoreBundleManager> {
 
  public:
   using ObjectHandler = std::function<void(Engine::Object*)>;
-  using BundleTable = std::unordered_map<std::string, Engine::AssetBundle*>;
+  // Def id -> open bundle; an entry whose bundle was closed elsewhere reads none.
+  using BundleTable = std::unordered_map<std::string, Engine::Ref<Engine::AssetBundle>>;
 
   CoreBundleManager() = default;
   CoreBundleManager(const CoreBundleManager& other) : CoreManagerBase(other) {}
