@@ -186,6 +186,20 @@ std::string CoreBundleManager::BundleIncludedFolderPath() {
   return (Engine::Application::streamingAssetsPath() / ("BundleCache_" + PlatformName())).string() + "/";
 }
 
+bool CoreBundleManager::IsPackagedRelativePath(std::string_view relative) {
+  if (relative.empty() || relative.front() == '/' || relative.front() == '\\' ||
+      relative.find('\0') != std::string_view::npos)
+    return false;
+  size_t start = 0;
+  while (start <= relative.size()) {
+    size_t end = relative.find_first_of("/\\", start);
+    if (end == std::string_view::npos) end = relative.size();
+    if (relative.substr(start, end - start) == "..") return false;
+    start = end + 1;
+  }
+  return true;
+}
+
 void CoreBundleManager::ReadStreamingAssetsManifestText(std::string_view plain) {
   auto& list = streamingAssetsFileList();
   size_t start = 0;
@@ -422,18 +436,15 @@ Engine::AssetBundle* CoreBundleManager::LoadAssetBundle(const std::shared_ptr<Ma
     if (Engine::AssetBundle* open = at->second.get()) return open;
     table.erase(at);
   }
-  std::optional<std::string> file;
-  if (def->IsIncluded()) {
-    file = def->BundleIncludedFilePath();
-  } else if (def->IsDownloaderCached()) {
-    file = def->BundleTarCacheFilePath();
-  } else if (def->IsCached()) {
-    file = def->BundleCacheFilePath();
-  } else {
-    LogError("Assetbundle is not included, downloadercached, or cached: " + def->BundleCacheFilePath().value_or(""));
-    return nullptr;
-  }
-  if (!def->IsIncluded()) {
+  // Packaged, else tar cache, else bundle cache: the first file present.
+  std::optional<std::string> file = def->BundleIncludedFilePath();
+  const bool included = file.has_value();
+  if (!included) {
+    file = def->BundleLocalFilePath();
+    if (!file) {
+      LogError("Assetbundle is not included, downloadercached, or cached: " + def->BundleCacheFilePath().value_or(""));
+      return nullptr;
+    }
     // The use stamp: a cache file's age is the time since its last use.
     std::error_code ignored;
     fs::last_write_time(*file, fs::file_time_type::clock::now(), ignored);
@@ -441,7 +452,7 @@ Engine::AssetBundle* CoreBundleManager::LoadAssetBundle(const std::shared_ptr<Ma
   Engine::AssetBundle* bundle = Engine::AssetBundle::LoadFromFile(*file);
   if (type != BundleLoadType::Level && CorePlatformUtils::IsStandalone() && !CheckIfAssetBundleMatchesDefID(*def, bundle)) {
     LogError("Invalid bundle, DefID doesn't match bundle ID " + def->defID);
-    if (def->IsIncluded()) Dbg::ReportBundleError(def->defID);
+    if (included) Dbg::ReportBundleError(def->defID);
     if (bundle) bundle->Unload(false);
     CoreSharedUtils::CoreReset(SplashError::BUNDLE_INCOMPATIBLE,
                                ErrorCode::IncompatibleBundleFailure().WithSubCode(def->defID));

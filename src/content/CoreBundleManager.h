@@ -76,6 +76,9 @@ class CoreBundleManager : public CoreManagerBase<CoreBundleManager> {
   static std::unordered_map<std::string, std::string>& streamingAssetsFileList();
   // Adds the lines of the deciphered packaged list ("hashed name,relative path" per line).
   static void ReadStreamingAssetsManifestText(std::string_view plain);
+  // True for a relative path that stays inside the packaged folder (not empty, not absolute, no
+  // ".." part, no NUL).
+  static bool IsPackagedRelativePath(std::string_view relative);
   // The packaged folder, "BundleCache_<platform>/" in the streaming-assets folder.
   static std::string BundleIncludedFolderPath();
 

@@ -94,11 +94,7 @@ std::optional<std::string> ManifestDef::BundleIncludedFilePath() const {
   const auto& list = CoreBundleManager::streamingAssetsFileList();
   const auto at = list.find(name);
   if (at == list.end()) return std::nullopt;
-  // The relative path of the packaged list stays inside the packaged folder.
-  const std::filesystem::path relative(at->second);
-  if (relative.empty() || relative.is_absolute() || relative.has_root_name()) return std::nullopt;
-  for (const auto& part : relative)
-    if (part == "..") return std::nullopt;
+  if (!CoreBundleManager::IsPackagedRelativePath(at->second)) return std::nullopt;
   return CoreBundleManager::BundleIncludedFolderPath() + at->second;
 }
 
