@@ -7,6 +7,7 @@
 
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -174,15 +175,19 @@ TEST_F(CoreBundleManagerDownloadTest, MostUrgentQueueFirstAndThreeAtOnce) {
   ASSERT_TRUE(Frames([&] { return BundleRequests().size() >= 3; }));
   t_->Frames(5);
   EXPECT_EQ(BundleRequests().size(), 3u) << "a fourth waits for a free place";
+  // The start order, as the downloads enter the running list.
+  std::vector<std::string> started = Ids(manager_->currentDownloadingBundles());
   ASSERT_TRUE(Frames([&] {
+    for (const std::string& id : Ids(manager_->currentDownloadingBundles()))
+      if (std::find(started.begin(), started.end(), id) == started.end()) started.push_back(id);
     for (auto& [name, e] : entries)
       if (e->state < DownloadState::Finished) return false;
     return true;
   }));
-  const std::vector<std::string> paths = BundleRequests();
-  ASSERT_EQ(paths.size(), 5u);
-  EXPECT_EQ(paths[3], PathOf("android_dl_c")) << "Default before LowPriority";
-  EXPECT_EQ(paths[4], PathOf("android_dl_b"));
+  EXPECT_EQ(started, (std::vector<std::string>{"android_dl_d", "android_dl_e", "android_dl_a", "android_dl_c",
+                                               "android_dl_b"}))
+      << "Default before LowPriority";
+  EXPECT_EQ(BundleRequests().size(), 5u);
   for (auto& [name, e] : entries) {
     SCOPED_TRACE(name);
     EXPECT_EQ(e->state, DownloadState::Finished);
