@@ -341,6 +341,7 @@ bool CoreBundleManager::FailAttempt(const std::shared_ptr<DownloadingBundle>& en
             Invariant::ToString(request ? request->statusCode() : 0);
   line += ", attempt " + Invariant::ToString(entry->downloadAttemptCount);
   LogError(line);
+  entry->DiscardTempFile();  // also frees its space before the prune
   if (!ManifestChartData::PruneBundleCache(1, kPruneRequiredBytes, true)) return false;
   HandleDownloadFailure(entry);
   return true;

@@ -108,6 +108,11 @@ void DownloadingBundle::DisposeRequest() {
   CloseFile();
 }
 
+void DownloadingBundle::DiscardTempFile() {
+  CloseFile();
+  RemoveFile(manifestDef->BundleCacheTempFilePath());
+}
+
 std::string DownloadingBundle::ErrorText() const {
   if (!writeError_.empty()) return writeError_;
   return webRequest ? webRequest->error() : std::string();

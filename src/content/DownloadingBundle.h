@@ -46,6 +46,8 @@ class DownloadingBundle {
   std::string ErrorText() const;
   // Aborts and forgets the request, closing the ".tmp" file.
   void DisposeRequest();
+  // Closes and deletes the ".tmp" file of the attempt (the request and its error text stay).
+  void DiscardTempFile();
 
  private:
   bool Write(const char* data, size_t size, std::string& error);

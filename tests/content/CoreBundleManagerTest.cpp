@@ -16,7 +16,9 @@
 #include "core/ErrorCode.h"
 #include "core/SplashError.h"
 #include "data/CDNParser.h"
+#include "engine/Application.h"
 #include "engine/Time.h"
+#include "support/FaultFs.h"
 #include "support/TestRuntime.h"
 
 namespace fs = std::filesystem;
@@ -275,6 +277,32 @@ TEST_F(CoreBundleManagerDownloadTest, PresentFilesAndBadIdsFetchNothing) {
   EXPECT_TRUE(BundleRequests().empty());
   EXPECT_FALSE(fs::exists(fs::path(ManifestChartData::BundleCacheFolderPath()).parent_path() / "evil.abc.bundle"));
   EXPECT_FALSE(fs::exists(fs::path(ManifestChartData::BundleCacheFolderPath()).parent_path() / "evil.abc.bundle.tmp"));
+}
+
+TEST_F(CoreBundleManagerDownloadTest, FullDiskResetsWithOutOfSpaceAndStopsTheLoop) {
+  FullDisk disk(64 * 1024);
+  KVRT_SKIP_UNLESS_AVAILABLE(disk);
+  disk.Fill();
+  // The bundle cache and the device's cache folder (where free space is probed) on the full disk.
+  for (const fs::path& folder : {fs::path(ManifestChartData::BundleCacheFolderPath()),
+                                 fs::path(Engine::Application::temporaryCachePath())}) {
+    fs::remove_all(folder);
+    fs::create_directories(disk.path() / folder.filename());
+    fs::create_directory_symlink(disk.path() / folder.filename(), folder);
+  }
+  server_->Route(PathOf("android_dl_a"), Reply::Ok(std::string(256 * 1024, 'f')));
+  auto entry = manager_->AddDownloadToQueue(BundleQueue::Default, Def("android_dl_a"));
+  ASSERT_TRUE(Frames([&] { return ResetError().has_value(); }));
+  EXPECT_EQ(*ResetError(), SplashError::OUT_OF_SPACE);
+  EXPECT_EQ(UI_Reset::instance()->resetErrorCode()->Code(), ErrorCode::FailedToFreeUpDiskSpace().Code());
+  EXPECT_EQ(UI_Reset::instance()->resetErrorCode()->Subcode(), std::optional<std::string>("26214400"));
+  EXPECT_EQ(Logged(", attempt 0"), 1u);
+  EXPECT_FALSE(fs::exists(*Def("android_dl_a")->BundleCacheTempFilePath()));
+  // The loop has ended: nothing starts any more.
+  auto later = manager_->AddDownloadToQueue(BundleQueue::HighPriority, Def("android_dl_b"));
+  t_->Frames(10);
+  EXPECT_EQ(later->state, DownloadState::Idle);
+  EXPECT_EQ(BundleRequests().size(), 1u);
 }
 
 }  // namespace
