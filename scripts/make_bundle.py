@@ -1,8 +1,12 @@
 #!/usr/bin/env python3
 """Writes a bundle file from a folder of readable sources (docs/bundles.md gives the format).
 
-usage: make_bundle.py SOURCE_DIR OUT_FILE --prefix assets/bundledassets/ui/windows/x/ [--main FILE]
+usage: make_bundle.py SOURCE_DIR OUT_FILE [--prefix assets/bundledassets/ui/windows/x/] [--main FILE]
+       make_bundle.py --all SOURCES_ROOT OUT_DIR
        make_bundle.py --list BUNDLE_FILE
+
+A "bundle.json" in SOURCE_DIR ({"prefix": ..., "main": ...}) gives the options not passed; it is
+not a record. --all writes OUT_DIR/<folder>.bundle for every folder of SOURCES_ROOT that has one.
 
 Every file below SOURCE_DIR becomes one record, named PREFIX + its relative path in lower case
 with the source suffix dropped. The kind comes from the file name:
@@ -43,6 +47,7 @@ SUFFIXES = [  # (source suffix, kind, suffix of the record name)
     (".jpeg", "texture", ".jpeg"),
 ]
 META_SUFFIX = ".meta.json"
+CONFIG = "bundle.json"
 
 
 class BundleError(Exception):
@@ -122,7 +127,7 @@ def build(source_dir, prefix, main=None):
     rels = []
     for folder, _, files in os.walk(source_dir):
         for f in files:
-            if f.endswith(META_SUFFIX):
+            if f.endswith(META_SUFFIX) or (f == CONFIG and folder == source_dir):
                 continue
             rels.append(os.path.relpath(os.path.join(folder, f), source_dir).replace(os.sep, "/"))
     if not rels:
@@ -162,6 +167,23 @@ def decode(data):
     return version, flags, out
 
 
+def build_folder(source_dir, prefix=None, main_file=None):
+    config_path = os.path.join(source_dir, CONFIG)
+    config = read_json(config_path) if os.path.exists(config_path) else {}
+    prefix = prefix or config.get("prefix")
+    if not prefix:
+        raise BundleError(f"{source_dir}: no --prefix and no prefix in {CONFIG}")
+    return build(source_dir, prefix, main_file or config.get("main"))
+
+
+def write(path, data):
+    os.makedirs(os.path.dirname(os.path.abspath(path)), exist_ok=True)
+    tmp = path + ".tmp"
+    with open(tmp, "wb") as f:
+        f.write(data)
+    os.replace(tmp, path)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("source", nargs="?")
@@ -169,6 +191,7 @@ def main():
     parser.add_argument("--prefix")
     parser.add_argument("--main")
     parser.add_argument("--list", metavar="BUNDLE_FILE")
+    parser.add_argument("--all", action="store_true")
     args = parser.parse_args()
     try:
         if args.list:
@@ -178,14 +201,15 @@ def main():
             for r in records:
                 print(f"{KIND_NAMES.get(r['kind'], r['kind']):8} {len(r['blob']):8} {r['name']}")
             return 0
-        if not (args.source and args.out and args.prefix):
-            parser.error("SOURCE_DIR, OUT_FILE and --prefix are needed")
-        data = build(args.source, args.prefix, args.main)
-        os.makedirs(os.path.dirname(os.path.abspath(args.out)), exist_ok=True)
-        tmp = args.out + ".tmp"
-        with open(tmp, "wb") as f:
-            f.write(data)
-        os.replace(tmp, args.out)
+        if not (args.source and args.out):
+            parser.error("SOURCE_DIR and OUT_FILE (or SOURCES_ROOT and OUT_DIR) are needed")
+        if args.all:
+            for name in sorted(os.listdir(args.source)):
+                folder = os.path.join(args.source, name)
+                if os.path.exists(os.path.join(folder, CONFIG)):
+                    write(os.path.join(args.out, name + ".bundle"), build_folder(folder))
+        else:
+            write(args.out, build_folder(args.source, args.prefix, args.main))
     except (BundleError, OSError) as e:
         print(f"make_bundle.py: {e}", file=sys.stderr)
         return 1

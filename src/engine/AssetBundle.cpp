@@ -690,6 +690,13 @@ std::vector<std::string> AssetBundle::GetAllScenePaths() const {
   return out;
 }
 
+std::vector<std::string> AssetBundle::GetAllSceneNames() const {
+  std::vector<std::string> out;
+  for (const BundleRecord& r : contents_->records)
+    if (r.kind == BundleAssetKind::Scene) out.push_back(r.scene);
+  return out;
+}
+
 bool AssetBundle::Contains(std::string_view name) const { return contents_->byName.count(ToLowerAscii(name)) > 0; }
 
 Object* AssetBundle::LoadAsset(std::string_view name) { return LoadAsset(name, Object::StaticType()); }

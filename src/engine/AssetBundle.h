@@ -74,6 +74,8 @@ class AssetBundle final : public Asset {
   std::vector<std::string> GetAllAssetNames() const;
   // The scenes' names in the file's order ("assets/bundledassets/levels/forest/forest.scene").
   std::vector<std::string> GetAllScenePaths() const;
+  // The names the scenes load by (SceneManager::LoadScene), in the same order.
+  std::vector<std::string> GetAllSceneNames() const;
   // Whether the bundle holds an asset or scene of that name (letter case ignored).
   bool Contains(std::string_view name) const;
 
