@@ -24,6 +24,7 @@
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/Texture2D.h"
+#include "engine/Transform.h"
 
 namespace fs = std::filesystem;
 
@@ -40,6 +41,10 @@ class FuzzPanel final : public Engine::Component {
   float speed = 0;
   Engine::Vector3 offset;
   std::vector<std::string> tabs;
+  Engine::Ref<Engine::GameObject> focus;
+  Engine::Ref<FuzzPanel> partner;
+  Engine::Ref<Engine::Transform> anchor;
+  Engine::Ref<Engine::Texture2D> icon;
 };
 
 Engine::MemberTable FuzzPanel::MakeMemberTable() {
@@ -49,6 +54,10 @@ Engine::MemberTable FuzzPanel::MakeMemberTable() {
       .Field("speed", &FuzzPanel::speed)
       .Field("offset", &FuzzPanel::offset)
       .Field("tabs", &FuzzPanel::tabs)
+      .Field("focus", &FuzzPanel::focus)
+      .Field("partner", &FuzzPanel::partner)
+      .Field("anchor", &FuzzPanel::anchor)
+      .Field("icon", &FuzzPanel::icon)
       .Build();
 }
 KVRT_BUNDLE_COMPONENT(FuzzPanel);

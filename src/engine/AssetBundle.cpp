@@ -6,7 +6,9 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <map>
+#include <optional>
 #include <nlohmann/json.hpp>
 
 #include "engine/BundleTypes.h"
@@ -335,9 +337,47 @@ bool ReadVector3(const Json& parent, const char* key, Vector3& v, std::string& e
   return ReadFloats(parent, key, names, {&v.x, &v.y, &v.z}, error);
 }
 
+// A rotation from a file as a unit quaternion; one of (almost) no length turns nothing.
+Quaternion Normalized(Quaternion q) {
+  const double length = std::sqrt(double{q.x} * q.x + double{q.y} * q.y + double{q.z} * q.z + double{q.w} * q.w);
+  if (!(length > 1e-6) || !std::isfinite(length)) return Quaternion::identity();
+  return {static_cast<float>(q.x / length), static_cast<float>(q.y / length), static_cast<float>(q.z / length),
+          static_cast<float>(q.w / length)};
+}
+
+// Another asset of the same bundle by name (none when it does not load).
+using AssetLookup = std::function<Object*(std::string_view name)>;
+
 class ObjectBuilder {
  public:
-  ObjectBuilder(std::string_view record, bool asTemplate) : record_(record), asTemplate_(asTemplate) {}
+  ObjectBuilder(std::string_view record, bool asTemplate, AssetLookup assets)
+      : record_(record), asTemplate_(asTemplate), assets_(std::move(assets)) {}
+
+  // Points the handle fields read while building at their objects: {"ref": path} names an object
+  // by the names on the way from a root ("" the first root; "Header/Label" below it in a
+  // template, "Spawn/Marker" from the scene root "Spawn"), and the handle takes the object or its
+  // first component of the field's type; {"asset": name} names an asset of the same bundle.
+  void ResolveReferences(const std::vector<GameObject*>& roots) {
+    for (const Reference& r : references_) {
+      Object* target = nullptr;
+      bool set = false;
+      if (r.path) {
+        GameObject* go = FindByPath(roots, *r.path);
+        if (go) {
+          set = r.field->valueType->setObject(r.field->At(r.object), go);
+          for (size_t i = 0; !set && i < go->components().size(); ++i)
+            set = r.field->valueType->setObject(r.field->At(r.object), go->components()[i].get());
+        }
+        if (!set)
+          Fault(r, go ? "the object '" + *r.path + "' has nothing of the field's type" : "no object '" + *r.path + "'");
+      } else {
+        target = assets_ ? assets_(r.asset) : nullptr;
+        if (!target || !r.field->valueType->setObject(r.field->At(r.object), target))
+          Fault(r, target ? "the asset '" + r.asset + "' is not of the field's type" : "no asset '" + r.asset + "'");
+      }
+    }
+    references_.clear();
+  }
 
   // The object (with its children) of `j` below `parent` (none: a root); none, with the fault
   // logged, when the object itself does not read. A child that does not read is logged and left out.
@@ -360,7 +400,7 @@ class ObjectBuilder {
     ReadVector3(j, "scale", scale, error);
     static const char* const quaternion[] = {"x", "y", "z", "w"};
     ReadFloats(j, "rotation", quaternion, {&rotation.x, &rotation.y, &rotation.z, &rotation.w}, error);
-    t->SetLocalPositionAndRotation(position, rotation);
+    t->SetLocalPositionAndRotation(position, Normalized(rotation));
     t->SetLocalScale(scale);
     if (const auto it = j.find("components"); it != j.end())
       for (const Json& c : *it) AddComponent(*go, c);
@@ -403,6 +443,70 @@ class ObjectBuilder {
     return true;
   }
 
+  struct Reference {
+    std::string owner;  // "<object>.<component type>"
+    const FieldInfo* field;
+    void* object;
+    std::optional<std::string> path;
+    std::string asset;
+  };
+
+  void Fault(const Reference& r, const std::string& what) {
+    Debug::LogError("AssetBundle: '" + record_ + "': the field '" + std::string(r.field->name) + "' of " + r.owner +
+                    " is left empty: " + what);
+  }
+
+  // A template's paths start below its root, a scene's name one of its roots first.
+  GameObject* FindByPath(const std::vector<GameObject*>& roots, std::string_view path) const {
+    if (roots.empty()) return nullptr;
+    if (path.empty()) return roots.front();
+    GameObject* at = asTemplate_ ? roots.front() : nullptr;
+    size_t start = 0;
+    while (start <= path.size()) {
+      size_t end = path.find('/', start);
+      if (end == std::string_view::npos) end = path.size();
+      const std::string_view segment = path.substr(start, end - start);
+      GameObject* next = nullptr;
+      if (at) {
+        for (const auto& child : at->children())
+          if (child->name() == segment) {
+            next = child.get();
+            break;
+          }
+      } else {
+        for (GameObject* root : roots)
+          if (root->name() == segment) {
+            next = root;
+            break;
+          }
+      }
+      if (!next) return nullptr;
+      at = next;
+      start = end + 1;
+    }
+    return at;
+  }
+
+  // Notes the handle fields of a component that the record fills, for ResolveReferences.
+  void NoteReferences(const GameObject& go, std::string_view type, const MemberTable& table, void* object,
+                      const Json& fields) {
+    for (const FieldInfo& f : table.Fields()) {
+      if (f.hidden || f.valueType->kind != ValueKind::Object || !f.valueType->setObject) continue;
+      const auto it = fields.find(std::string(f.name));
+      if (it == fields.end() || it->is_null()) continue;
+      Reference r{go.name() + "." + std::string(type), &f, object, std::nullopt, {}};
+      const auto ref = it->is_object() ? it->find("ref") : it->end();
+      const auto asset = it->is_object() ? it->find("asset") : it->end();
+      if (ref != it->end() && ref->is_string()) r.path = ref->get<std::string>();
+      else if (asset != it->end() && asset->is_string()) r.asset = ToLowerAscii(asset->get_ref<const std::string&>());
+      else {
+        Fault(r, "a handle is {\"ref\": path} or {\"asset\": name}");
+        continue;
+      }
+      references_.push_back(std::move(r));
+    }
+  }
+
   void AddComponent(GameObject& go, const Json& c) {
     const auto type = c.is_object() ? c.find("type") : c.end();
     if (!c.is_object() || type == c.end() || !type->is_string()) {
@@ -418,16 +522,20 @@ class ObjectBuilder {
     }
     void* object = nullptr;
     entry->component(go, &object);
-    if (const auto fields = c.find("fields"); fields != c.end())
+    if (const auto fields = c.find("fields"); fields != c.end()) {
       JsonUtility::FromJsonOverwrite(fields->dump(), entry->table(), object);
+      if (fields->is_object()) NoteReferences(go, typeName, entry->table(), object, *fields);
+    }
   }
 
   std::string record_;
   bool asTemplate_;
+  AssetLookup assets_;
+  std::vector<Reference> references_;
 };
 
 
-void BuildScene(const BundleRecord& rec) {
+void BuildScene(const BundleRecord& rec, const AssetLookup& assets) {
   std::string error;
   const Json j = ParseJson(rec.blob, "the scene", error);
   const auto roots = j.is_object() ? j.find("roots") : j.end();
@@ -435,8 +543,11 @@ void BuildScene(const BundleRecord& rec) {
     Debug::LogError("AssetBundle: '" + rec.name + "': " + (error.empty() ? "the scene has no list of roots" : error));
     return;
   }
-  ObjectBuilder builder(rec.name, false);
-  for (const Json& root : *roots) builder.Build(root, nullptr, 0, "New Game Object");
+  ObjectBuilder builder(rec.name, false, assets);
+  std::vector<GameObject*> built;
+  for (const Json& root : *roots)
+    if (GameObject* go = builder.Build(root, nullptr, 0, "New Game Object")) built.push_back(go);
+  builder.ResolveReferences(built);
 }
 
 // A number of the meta, or `fallback` when absent; false when present but not a finite number.
@@ -600,12 +711,14 @@ DataAsset* MakeDataAsset(const BundleRecord& r, const std::string& name, std::st
 
 struct AssetBundle::Loaded {
   std::vector<Ref<Object>> made;
+  std::vector<bool> making;  // records being made (a template naming itself)
   std::vector<std::string> scenes;  // registered with the scene manager while open
 };
 
 AssetBundle::AssetBundle(std::string name, std::shared_ptr<const BundleContents> contents)
     : Asset(std::move(name)), contents_(std::move(contents)), loaded_(std::make_unique<Loaded>()) {
   loaded_->made.resize(contents_->records.size());
+  loaded_->making.resize(contents_->records.size());
 }
 
 AssetBundle::~AssetBundle() { Close(false); }
@@ -642,7 +755,12 @@ AssetBundle* AssetBundle::Adopt(std::string_view label, std::shared_ptr<const Bu
   for (size_t i = 0; i < contents->records.size(); ++i) {
     const BundleRecord& r = contents->records[i];
     if (r.kind != BundleAssetKind::Scene) continue;
-    SceneManager::RegisterScene(r.scene, [contents, i](Scene&) { BuildScene(contents->records[i]); });
+    SceneManager::RegisterScene(r.scene, [contents, i, self = Ref<AssetBundle>(bundle)](Scene&) {
+      BuildScene(contents->records[i], [self](std::string_view name) -> Object* {
+        AssetBundle* b = self.get();
+        return b ? b->LoadAsset(name) : nullptr;
+      });
+    });
     bundle->loaded_->scenes.push_back(r.scene);
   }
   return bundle;
@@ -754,6 +872,19 @@ void AssetBundle::Close(bool unloadAllLoadedObjects) {
 Object* AssetBundle::Make(size_t index) {
   if (Object* made = loaded_->made[index].get()) return made;
   const BundleRecord& r = contents_->records[index];
+  if (loaded_->making[index]) {
+    Debug::LogError("AssetBundle: '" + r.name + "' refers to itself");
+    return nullptr;
+  }
+  loaded_->making[index] = true;
+  Object* made = MakeRecord(index);
+  loaded_->making[index] = false;
+  loaded_->made[index] = made;
+  return made;
+}
+
+Object* AssetBundle::MakeRecord(size_t index) {
+  const BundleRecord& r = contents_->records[index];
   const std::string objectName = ObjectName(r.name);
   Object* made = nullptr;
   std::string error;
@@ -762,7 +893,11 @@ Object* AssetBundle::Make(size_t index) {
       return nullptr;
     case BundleAssetKind::Template: {
       const Json j = ParseJson(r.blob, "the template", error);
-      if (error.empty()) made = ObjectBuilder(r.name, true).Build(j, nullptr, 0, objectName);
+      if (!error.empty()) break;
+      ObjectBuilder builder(r.name, true, [this](std::string_view name) { return LoadAsset(name); });
+      GameObject* root = builder.Build(j, nullptr, 0, objectName);
+      if (root) builder.ResolveReferences({root});
+      made = root;
       break;
     }
     case BundleAssetKind::Texture:
@@ -782,7 +917,6 @@ Object* AssetBundle::Make(size_t index) {
       break;
   }
   if (!error.empty()) Debug::LogError("AssetBundle: '" + r.name + "': " + error);
-  loaded_->made[index] = made;
   return made;
 }
 

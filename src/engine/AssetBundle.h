@@ -108,6 +108,7 @@ class AssetBundle final : public Asset {
   // Opens checked contents (registers their scenes); none, logged, when a scene name is taken.
   static AssetBundle* Adopt(std::string_view label, std::shared_ptr<const BundleContents> contents);
   Object* Make(size_t index);
+  Object* MakeRecord(size_t index);
   void Close(bool unloadAllLoadedObjects);
   std::shared_ptr<const BundleContents> contents_;
   std::unique_ptr<Loaded> loaded_;

@@ -39,6 +39,10 @@ class BundlePanel final : public Engine::Component {
   Engine::Vector3 offset;
   BundlePanelMode mode = BundlePanelMode::Closed;
   std::vector<std::string> tabs;
+  Engine::Ref<Engine::GameObject> focus;
+  Engine::Ref<BundlePanel> partner;
+  Engine::Ref<Engine::Transform> anchor;
+  Engine::Ref<Engine::Texture2D> icon;
 };
 
 Engine::MemberTable BundlePanel::MakeMemberTable() {
@@ -49,6 +53,10 @@ Engine::MemberTable BundlePanel::MakeMemberTable() {
       .Field("offset", &BundlePanel::offset)
       .Field("mode", &BundlePanel::mode)
       .Field("tabs", &BundlePanel::tabs)
+      .Field("focus", &BundlePanel::focus)
+      .Field("partner", &BundlePanel::partner)
+      .Field("anchor", &BundlePanel::anchor)
+      .Field("icon", &BundlePanel::icon)
       .Build();
 }
 KVRT_BUNDLE_COMPONENT(BundlePanel);
@@ -159,11 +167,22 @@ TEST_F(AssetBundleTest, TemplateKeepsItsHierarchyTransformsAndComponentFields) {
   ASSERT_NE(label->GetComponent<BundlePanel>(), nullptr);  // found by its short name
   EXPECT_EQ(label->GetComponent<BundlePanel>()->title, "Label");
 
-  // A template is copied like any other: the copy is awake in the active scene.
+  // Handles: an object by its path below the root, the first component of the field's type on it,
+  // the root's transform, an asset of the bundle.
+  EXPECT_EQ(panel->focus.get(), label);
+  EXPECT_EQ(panel->partner.get(), label->GetComponent<BundlePanel>());
+  EXPECT_EQ(panel->anchor.get(), root->transform());
+  EXPECT_EQ(panel->icon.get(), bundle_->LoadAsset<Texture2D>(kKinds + "icons/badge.png"));
+
+  // A template is copied like any other: the copy is awake in the active scene, and its handles
+  // point into the copy.
   GameObject* copy = GameObject::Instantiate(*root);
   ASSERT_NE(copy, nullptr);
-  EXPECT_EQ(copy->GetComponent<BundlePanel>()->tabs, (std::vector<std::string>{"hats", "shoes"}));
+  auto* copied = copy->GetComponent<BundlePanel>();
+  EXPECT_EQ(copied->tabs, (std::vector<std::string>{"hats", "shoes"}));
   EXPECT_EQ(copy->scene(), SceneManager::GetActiveScene());
+  EXPECT_EQ(copied->focus.get(), copy->children()[0]->children()[0].get());
+  EXPECT_EQ(copied->icon.get(), panel->icon.get());
   EXPECT_TRUE(t_.log().Lines().empty()) << t_.log().Dump();
 }
 
@@ -178,6 +197,17 @@ TEST_F(AssetBundleTest, TemplateLeavesOutWhatDoesNotReadAndSaysSo) {
   EXPECT_TRUE(t_.log().Contains("'layer' is not a layer number 0..31")) << t_.log().Dump();
   ASSERT_EQ(root->children().size(), 1u);
   EXPECT_EQ(root->children()[0]->name(), "GoodChild");
+  // Rotations are made unit length; one of no length turns nothing.
+  EXPECT_EQ(root->children()[0]->transform()->localRotation(), Quaternion::Euler(0, 90, 0));
+  EXPECT_EQ(root->transform()->localRotation(), Quaternion::identity());
+
+  const std::string prefix = "AssetBundle: 'assets/bundledassets/test/kinds/broken.prefab': the field ";
+  EXPECT_TRUE(t_.log().Contains(prefix + "'focus' of Broken.Tests.BundlePanel is left empty: no object 'Nowhere'"));
+  EXPECT_TRUE(t_.log().Contains(prefix + "'partner' of Broken.Tests.BundlePanel is left empty: the object 'GoodChild' has nothing of the field's type"));
+  EXPECT_TRUE(t_.log().Contains(prefix + "'icon' of Broken.Tests.BundlePanel is left empty: the asset 'assets/bundledassets/test/kinds/notes.txt' is not of the field's type"));
+  EXPECT_TRUE(t_.log().Contains(prefix + "'anchor' of Broken.Tests.BundlePanel is left empty: a handle is {\"ref\": path} or {\"asset\": name}"))
+      << t_.log().Dump();
+  EXPECT_FALSE(panel->focus || panel->partner || panel->icon || panel->anchor);
 }
 
 TEST_F(AssetBundleTest, TexturesSpritesMeshesTextsAndDataAssetsReadBack) {
@@ -323,6 +353,12 @@ TEST(AssetBundleLevelTest, ScenesAreLoadableByNameWhileTheBundleIsOpen) {
   EXPECT_EQ(spawn->GetComponent<BundlePanel>()->title, "spawn");
   EXPECT_NE(GameObject::Find("Spawn/Marker"), nullptr);
   EXPECT_NE(GameObject::Find("Sky"), nullptr);
+  // A scene's paths name a root first; a scene is no asset.
+  EXPECT_EQ(spawn->GetComponent<BundlePanel>()->focus.get(), GameObject::Find("Sky"));
+  EXPECT_EQ(spawn->GetComponent<BundlePanel>()->anchor.get(), GameObject::Find("Spawn/Marker")->transform());
+  EXPECT_FALSE(spawn->GetComponent<BundlePanel>()->icon);
+  EXPECT_TRUE(t.log().Contains("the field 'icon' of Spawn.Tests.BundlePanel is left empty: no asset 'assets/bundledassets/test/level/bundletestlevel.scene'"))
+      << t.log().Dump();
 
   bundle->Unload(false);
   EXPECT_FALSE(SceneManager::HasScene("BundleTestLevel"));
