@@ -21,6 +21,7 @@
 #include "engine/AssetBundle.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "engine/Transform.h"
 #include "engine/WebRequest.h"
 #include "util/InvariantNumber.h"
 #include "util/core/CorePlatformUtils.h"
@@ -62,10 +63,13 @@ CoreBundleManager::BundleTable& Table(int index) {
   return tables[index];
 }
 
+// A scene copy of a template at the world origin without rotation.
 Engine::Object* Instantiate(Engine::Object* asset) {
   auto* object = dynamic_cast<Engine::GameObject*>(asset);
   if (!object) return nullptr;
-  return Engine::GameObject::Instantiate(*object);
+  Engine::GameObject* copy = Engine::GameObject::Instantiate(*object);
+  if (copy) copy->transform()->SetPositionAndRotation(Engine::Vector3::zero(), Engine::Quaternion::identity());
+  return copy;
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/TextAsset.h"
+#include "engine/Transform.h"
 
 namespace fs = std::filesystem;
 
@@ -92,7 +93,8 @@ TEST_F(CoreBundleManagerLoadTest, CachedBundleTwoRequestsInOneFrame) {
 
 TEST_F(CoreBundleManagerLoadTest, InstantiateMakesACopyOfTheTemplate) {
   WriteBytes(*Def("android_ui_windows_ui_pagesystem")->BundleCacheFilePath(),
-             EncodeBundle({{1, "assets/bundledassets/ui/windows/ui/pagesystem/page.prefab", "", R"({"name":"Page"})"}}));
+             EncodeBundle({{1, "assets/bundledassets/ui/windows/ui/pagesystem/page.prefab", "",
+                            R"({"name":"Page","position":{"x":5,"y":1,"z":2},"rotation":{"x":0,"y":0.7071068,"z":0,"w":0.7071068}})"}}));
   std::vector<Engine::GameObject*> got;
   const auto c = GCR::instance()->StartCoroutine(manager_->LoadBundledAsset<Engine::GameObject>(
       kPage, [&](Engine::GameObject* o) { got.push_back(o); }, BundleLoadType::InstantiateAsset, BundleQueue::UI,
@@ -102,6 +104,10 @@ TEST_F(CoreBundleManagerLoadTest, InstantiateMakesACopyOfTheTemplate) {
   ASSERT_NE(got[0], nullptr);
   EXPECT_NE(got[0]->name().find("Page"), std::string::npos);
   EXPECT_NE(got[0]->scene(), nullptr) << "a scene copy, not the template";
+  const Engine::Vector3 at = got[0]->transform()->position();
+  EXPECT_EQ(std::vector<float>({at.x, at.y, at.z}), std::vector<float>({0, 0, 0})) << "at the world origin";
+  const Engine::Quaternion turn = got[0]->transform()->rotation();
+  EXPECT_EQ(std::vector<float>({turn.x, turn.y, turn.z, turn.w}), std::vector<float>({0, 0, 0, 1}));
 }
 
 TEST_F(CoreBundleManagerLoadTest, UnknownPathAndMissingHandler) {
