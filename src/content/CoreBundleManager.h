@@ -36,6 +36,12 @@ class Object;
 struct TypeInfo;
 }  // namespace Engine
 
+// A bundle file paired with a resource path.
+struct BundleManagerResourceManifestItem {
+  std::string bundleFileName;
+  std::string resourcePath;
+};
+
 class CoreBundleManager : public CoreManagerBase<CoreBundleManager> {
   KVRT_TYPE(CoreBundleManager, CoreManagerBase<CoreBundleManager>, "CoreBundleManager")
 
