@@ -17,6 +17,9 @@
 #include "core/TarDownloaderCore.h"
 #include "core/messaging/MessageManager.h"
 #include "data/ChartDataManager.h"
+#include "net/connection/FakeServerManager.h"
+#include "net/connection/NetworkManager.h"
+#include "net/connection/RealServerManager.h"
 #include "data/ChartEnvironment.h"
 #include "engine/BuildSettings.h"
 #include "engine/GameObject.h"
@@ -208,6 +211,12 @@ void RegisterClientScenes() {
     core->loadingManager = Template(loading, "LoadingManager");
     core->globalSettingsManager = Template(globalSettings, "GlobalSettingsManager");
     core->chartDataManager = ChartDataManagerTemplate();
+    static Engine::Ref<NetworkManager> network;
+    static Engine::Ref<RealServerManager> realServer;
+    static Engine::Ref<FakeServerManager> fakeServer;
+    core->networkManager = Template(network, "NetworkManager");
+    core->realServerManager = Template(realServer, "RealServerManager");
+    core->fakeServerManager = Template(fakeServer, "FakeServerManager");
   });
 }
 

@@ -17,7 +17,7 @@
 #include "data/charts/GlobalChartData.h"
 #include "data/charts/ManifestChartData.h"
 #include "model/UserInfo.h"
-#include "net/NetworkManager.h"
+#include "net/connection/NetworkManager.h"
 #include "ui/framework/UI_Window.h"
 #include "util/core/CoreSharedUtils.h"
 #include "world/RoomManager.h"
