@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/CoreBundleManager.h"
 #include "core/logging/Dbg.h"
 #include "data/catalogue/OfferDefs.h"
 #include "data/charts/BundleIDChartData.h"
@@ -42,12 +43,17 @@ Engine::Routine BundleSpawnObject::SpawnBundledObject(Engine::Ref<BundleSpawnObj
   const auto def = BundleIDChartData::GetDefWithDefID(self->defID, true);
   if (!def) co_return;
   auto asset = std::make_shared<Engine::Ref<Engine::GameObject>>();
-  const auto& load = FeatureNeighbours::Env().loadBundledAsset;
-  if (load) {
-    Engine::Routine loading = load(self.get(), def->path, [asset](Engine::GameObject* loaded) { *asset = loaded; });
+  const auto keep = [asset](Engine::GameObject* loaded) { *asset = loaded; };
+  if (const auto& load = FeatureNeighbours::Env().loadBundledAsset) {
+    Engine::Routine loading = load(self.get(), def->path, keep);
+    co_yield std::move(loading);
+  } else if (CoreBundleManager* bundles = CoreBundleManager::coreInstance()) {
+    Engine::Routine loading = bundles->LoadBundledAsset<Engine::GameObject>(def->path, keep, BundleLoadType::LoadAsset,
+                                                                           BundleQueue::Default, AssetQualityLevel::Low,
+                                                                           false, false);
     co_yield std::move(loading);
   } else {
-    Dbg::LogError(self->gameObject()->name() + ": the bundle road is not available, nothing spawned", self->gameObject());
+    Dbg::LogError(self->gameObject()->name() + ": no bundle manager, nothing spawned", self->gameObject());
   }
   if (!self) co_return;
   if (*asset) {

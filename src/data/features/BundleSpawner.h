@@ -2,8 +2,9 @@
 // Scene markers that load one bundled asset each (BundleSpawnObject, named by a BundleIDDef) and
 // put a copy of it at the marker. Their BundleSpawner decides once, at the first question, and
 // keeps the answer: always with `preview`; otherwise by its calendar (an empty id or a missing
-// calendar def is logged and lets them spawn). The load goes through the bundle road
-// (FeatureNeighbours::loadBundledAsset until it lands): an absent road spawns nothing, logged.
+// calendar def is logged and lets them spawn). The load goes through the bundle manager's
+// LoadBundledAsset (LoadAsset, queue Default, quality Low), or FeatureNeighbours::loadBundledAsset
+// when that is set; without a bundle manager nothing spawns, logged.
 #include <optional>
 #include <string>
 

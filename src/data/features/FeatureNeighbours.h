@@ -60,8 +60,9 @@ struct FeatureNeighbours {
   std::function<bool()> denItemManagerExists;
   std::function<bool()> localAvatarExists;
   std::function<Engine::Routine(const std::shared_ptr<DenAccessoryInfo>& record, bool drag)> spawnDenItemInWorld;
-  // CoreBundleManager::LoadBundledAsset on `owner` (load type LoadAsset, queue Default, quality
-  // Low, both flags false): the routine hands the loaded asset, or none, to the callback.
+  // In place of CoreBundleManager::LoadBundledAsset (load type LoadAsset, queue Default, quality
+  // Low, both flags false), which the bundle markers use when this is empty: the routine hands
+  // the loaded asset, or none, to the callback.
   std::function<Engine::Routine(Engine::Behaviour* owner, const std::string& path,
                                 std::function<void(Engine::GameObject* asset)> onAsset)>
       loadBundledAsset;
