@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "content/CoreBundleManager.h"
 #include "content/archives/TarArchiveExtractor.h"
 #include "core/CoreGlobalSettingsManager.h"
 #include "core/CoreLevelManager.h"
@@ -288,7 +289,7 @@ Engine::Routine Manager::DownloadTars(bool useTGZ, int32_t maxConcurrent, std::f
   _tarBundles.clear();
   for (int32_t i = 0; i < kArchiveCount; ++i) {
     const std::string path = std::string(useTGZ ? "/Bundles/Tgz/" : "/Bundles/Tar/") + Invariant::ToString(i) + "/";
-    auto bundle = std::make_shared<TarBundle>(path, ManifestChartData::GetFilePathFromBundleID(path), useTGZ);
+    auto bundle = std::make_shared<TarBundle>(path, CoreBundleManager::GetBundleFileName(path), useTGZ);
     bundle->manifestDef = ManifestChartData::GetDefWithDefID(bundle->bundleFileName, false);
     if (bundle->manifestDef) _tarBundles.push_back(std::move(bundle));
   }
