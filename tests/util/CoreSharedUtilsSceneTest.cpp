@@ -4,11 +4,13 @@
 // routines not swallowing later requests), line drawing, the UV sprite and the client device class.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <utility>
 
 #include "core/CoreStatics.h"
 #include "core/routines/GCR.h"
+#include "data/defs/ImageDef.h"
 #include "engine/Application.h"
 #include "engine/Behaviour.h"
 #include "engine/Color.h"
@@ -254,6 +256,37 @@ TEST_F(CoreSharedUtilsSceneTest, UVSpriteOfAMesh) {
     }
   const std::set<std::pair<int, int>> want = {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {1, 1}, {0, 1}, {0, 2}, {0, 3}};
   EXPECT_EQ(white, want);
+}
+
+TEST_F(CoreSharedUtilsSceneTest, SpritesOfImageDefsWithoutAnAsset) {
+  Engine::GameObject* owner = Engine::GameObject::Create("Owner");
+  int calls = 0;
+  std::optional<Engine::Sprite*> got;
+  auto callback = [&](Engine::Sprite* sprite) {
+    ++calls;
+    got = sprite;
+  };
+  // No path: answered with nothing before any frame.
+  CoreSharedUtils::SetSpriteUsingImageDef(nullptr, owner, callback);
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(got, std::optional<Engine::Sprite*>(nullptr));
+
+  // A path nothing delivers (no object cache here), and an owner gone during the frame's wait.
+  auto def = std::make_shared<ImageDef>();
+  def->bundleID = "/Images/Star/";
+  for (const bool destroyOwner : {false, true}) {
+    SCOPED_TRACE(destroyOwner ? "owner destroyed" : "owner kept");
+    calls = 0;
+    got.reset();
+    Engine::GameObject* requester = destroyOwner ? Engine::GameObject::Create("Gone") : owner;
+    CoreSharedUtils::SetSpriteUsingImageDef(def, requester, callback);
+    if (destroyOwner) Engine::Object::Destroy(requester);
+    EXPECT_EQ(calls, 0) << "waits a frame first";
+    t.Frames(2);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(got, std::optional<Engine::Sprite*>(nullptr));
+  }
+  EXPECT_EQ(t.log().Count("Could not find asset for Image: /Images/Star/"), 2u);
 }
 
 TEST_F(CoreSharedUtilsSceneTest, ClientDeviceClass) {

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -197,6 +198,15 @@ class CoreSharedUtils {
   // The picture's bundle path: the first available calendar variant or the def's own, then the
   // language folder, then "/LQ" or "/HQ"; empty for a missing or unavailable def.
   static std::string GetImagePath(const ImageDef* def, EImageQuality quality);
+  // Loads the picture (at HQ) as a sprite through the object cache on behalf of `owner` (its
+  // earlier claims released first) and hands it to the callback only; nullptr at once for an
+  // empty path, after "Could not find asset for Image: " + path when nothing arrives, and when
+  // the owner is gone before the request.
+  static Engine::Routine DownloadSpriteUsingImageDef(std::shared_ptr<ImageDef> def, Engine::GameObject* owner,
+                                                     std::function<void(Engine::Sprite*)> callback);
+  // Starts DownloadSpriteUsingImageDef on GCR and returns at once.
+  static void SetSpriteUsingImageDef(std::shared_ptr<ImageDef> def, Engine::GameObject* owner,
+                                     std::function<void(Engine::Sprite*)> callback);
   // The shared content address + "shared/" + the client id + "/".
   static std::string GetSharedImagesURL();
   // Black square of resolution pixels with the mesh's UV triangles in white.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "content/cache/CoreObjectCacheManager.h"
 #include "core/CoreGlobalSettingsManager.h"
 #include "core/logging/Dbg.h"
 #include "core/routines/GCR.h"
@@ -198,6 +199,36 @@ void CoreSharedUtils::GC() { Engine::GC::Collect(); }
 
 std::string CoreSharedUtils::GetImagePath(const ImageDef* def, EImageQuality quality) {
   return def ? def->GetImagePath(quality == EImageQuality::LQ) : std::string();
+}
+
+Engine::Routine CoreSharedUtils::DownloadSpriteUsingImageDef(std::shared_ptr<ImageDef> def, Engine::GameObject* owner,
+                                                             std::function<void(Engine::Sprite*)> callback) {
+  const std::string path = GetImagePath(def.get(), EImageQuality::HQ);
+  if (path.empty()) {
+    if (callback) callback(nullptr);
+    co_return;
+  }
+  const Engine::Ref<Engine::GameObject> requester(owner);
+  if (CoreObjectCacheManager* cache = CoreObjectCacheManager::coreInstance(); cache && requester)
+    cache->ClearCachedObject(requester.get());
+  co_yield nullptr;
+  // The owner is held through a handle: one destroyed meanwhile asks for nothing.
+  auto delivered = std::make_shared<Engine::Ref<Engine::Sprite>>();
+  CoreObjectCacheManager* cache = CoreObjectCacheManager::coreInstance();
+  GCR* gcr = GCR::instance();
+  if (requester && cache && gcr) {
+    Engine::Coroutine request = gcr->StartCoroutine(cache->GetCachedObject<Engine::Sprite>(
+        path, requester.get(), BundleLoadType::LoadAsset, BundleQueue::UI,
+        [delivered](Engine::Sprite* sprite) { *delivered = Engine::Ref<Engine::Sprite>(sprite); }));
+    co_yield request;
+  }
+  if (!*delivered) Dbg::LogError("Could not find asset for Image: " + path);
+  if (callback) callback(delivered->get());
+}
+
+void CoreSharedUtils::SetSpriteUsingImageDef(std::shared_ptr<ImageDef> def, Engine::GameObject* owner,
+                                             std::function<void(Engine::Sprite*)> callback) {
+  if (GCR* gcr = GCR::instance()) gcr->StartCoroutine(DownloadSpriteUsingImageDef(std::move(def), owner, std::move(callback)));
 }
 
 std::string CoreSharedUtils::GetSharedImagesURL() {
