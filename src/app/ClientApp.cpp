@@ -23,7 +23,10 @@
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
+#include "ui/framework/KVRTWindowManager.h"
 #include "ui/framework/UI_ProgressScreen.h"
+#include "ui/framework/UiDump.h"
+#include "ui/framework/UiRoot.h"
 #include "util/core/CoreSharedUtils.h"
 
 namespace {
@@ -32,7 +35,7 @@ constexpr const char* kUsage =
     "usage: kvrt-client [--data DIR] [--content DIR] [--frames N | --seconds S]\n"
     "                   [--log-level info|warning|error] [--simulated-clock]\n"
     "                   [--settings FILE] [--set NAME=VALUE]... [--capture DIR]\n"
-    "                   [--input FILE]\n";
+    "                   [--input FILE] [--dump-ui]\n";
 
 // One template per run, made on first use (a new runtime starts without templates).
 template <class T>
@@ -142,6 +145,8 @@ std::optional<ClientOptions> ParseClientOptions(const std::vector<std::string>& 
     } else if (a == "--settings") {
       if (!value(v)) return std::nullopt;
       o.settingsFile = v;
+    } else if (a == "--dump-ui") {
+      o.dumpUi = true;
     } else if (a == "--input") {
       if (!value(v)) return std::nullopt;
       o.inputScript = v;
@@ -165,6 +170,7 @@ void RegisterClientScenes() {
   InstallChartEnvironment();
   Engine::SceneManager::RegisterScene(kFirstSceneName, [](Engine::Scene&) {
     Engine::GameObject::Create("Permissions")->AddComponent<Permissions>();
+    UiRoot::Build();
   });
   // The splash managers are placed here as their classes are built (message, loading, global
   // settings, platform, chart data, splash).
@@ -190,6 +196,8 @@ void RegisterClientScenes() {
     core->steamManager = Template(steam, "CoreSteamManager");
     core->globalSettingsManager = Template(globalSettings, "GlobalSettingsManager");
     core->chartDataManager = ChartDataManagerTemplate();
+    static Engine::Ref<KVRTWindowManager> windows;
+    core->windowManager = Template(windows, "KVRTWindowManager");
   });
 }
 
@@ -245,6 +253,7 @@ int RunClient(int argc, char** argv) {
       Engine::Debug::Log("kvrt-client: captured " + std::to_string(files.size()) + " camera targets into " +
                          options->captureDir.string());
     }
+    if (options->dumpUi) std::fputs(UiDump::Text().c_str(), stdout);
     if (!runtime.HasQuit()) runtime.Quit(0);
     exitCode = runtime.ExitCode();
     Engine::Debug::Log("kvrt-client: stopped after " + std::to_string(frame) + " frames");

@@ -9,6 +9,7 @@
 namespace Engine {
 class GameObject;
 class Object;
+class UITexture;
 }  // namespace Engine
 
 enum class WindowAssetLoad : int32_t { Instantiate = 0, GlobalAsset = 1 };
@@ -33,6 +34,11 @@ struct WindowSeams {
   std::function<void(bool collectGarbage, bool deferred)> clearAssets;
   // Shows or hides every actor (other avatars, the local avatar, name tags, pets).
   std::function<void(bool visible)> toggleActors;
+
+  // Loads the image of an image def into a texture widget at the device's high quality and calls
+  // `arrived` when it is there.
+  std::function<void(Engine::UITexture* texture, const std::string& imageDefId, std::function<void()> arrived)>
+      setIconUsingImageDefID;
 
   static WindowSeams& Get();
   static void Reset();
