@@ -324,7 +324,7 @@ void Tween::Advance(float scaled, float unscaled) {
   const float d = LoopDuration();
   if (backwards_) {
     position_ -= dt;
-    while (position_ < 0) {
+    while (position_ <= 0) {
       if (completedLoops_ == 0 || d <= 0) {
         ReachedStart();
         return;
