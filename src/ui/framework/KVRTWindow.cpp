@@ -175,6 +175,8 @@ void KVRTWindow::OnOpen() {
   _assetsCleared = false;
   gameObject()->SetActive(true);
   EnsureWoken();
+  // The animators of children wake after their window; one killed on completion is made anew.
+  if (HasTweenId(OpenTweenID) && (!live_.longestOpen || !live_.longestOpen->IsActive())) InitTweens();
   CancelWaiters();
   if (live_.longestClose) live_.longestClose->Pause();
   if (UIWindowStack* stack = windowStack_.get()) stack->Push(this);

@@ -83,6 +83,7 @@ inline UIPopup* MakePopupTemplate(const std::string& name, std::vector<std::stri
 // Adds an alpha tween animator with `id` lasting `seconds` under the window's object.
 inline TweenAnimator* AddOpenTween(Engine::GameObject* window, const std::string& id, float seconds) {
   Engine::GameObject* c = Engine::GameObject::Create("Tween" + id);
+  c->SetActive(false);  // the animator builds its tween when enabled, with the settings below
   c->transform()->SetParent(window->transform(), false);
   c->AddComponent<Engine::UISprite>();
   auto* a = c->AddComponent<TweenAnimator>();
@@ -93,6 +94,7 @@ inline TweenAnimator* AddOpenTween(Engine::GameObject* window, const std::string
   a->ID = id;
   a->duration = seconds;
   a->easeType = Engine::Ease::Linear;
+  c->SetActive(true);
   return a;
 }
 
