@@ -82,7 +82,10 @@ KVRTWindow* KVRTWindowManager::GetWindow(std::string_view id) {
   KVRTWindowManager* m = instance();
   if (!m) return nullptr;
   auto it = m->mWindows.find(id);
-  return it == m->mWindows.end() ? nullptr : it->second.get();
+  if (it == m->mWindows.end()) return nullptr;
+  // A window whose destruction is under way counts as gone: it must not be shown again.
+  KVRTWindow* w = it->second.get();
+  return w && !w->gameObject()->IsDestroyPending() ? w : nullptr;
 }
 
 void KVRTWindowManager::AddWindow(KVRTWindow* window) {
