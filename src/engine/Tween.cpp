@@ -13,6 +13,7 @@ namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kBack = 1.70158f;
+constexpr size_t kPrefetchAhead = 8;
 
 float OutBounce(float t) {
   if (t < 1 / 2.75f) return 7.5625f * t * t;
@@ -36,6 +37,7 @@ float Elastic(float t, float period) {
 // Library state of one runtime.
 struct TweenState : RuntimeService<TweenState> {
   std::vector<TweenPtr> tweens;
+  size_t killed = 0;  // kills since the list was last compacted
   bool stepping = false;
   void OnFrame() override { TweenLibrary::Step(Time::deltaTime(), Time::unscaledDeltaTime()); }
 };
@@ -104,6 +106,14 @@ bool operator==(const TweenId& a, const TweenId& b) {
 
 // --- creation and settings ---
 
+Tween::Tween() = default;
+Tween::~Tween() = default;
+
+const TweenId& Tween::id() const {
+  static const TweenId kNone;
+  return cold_ ? cold_->id : kNone;
+}
+
 TweenPtr Tween::To(Getter getter, Setter setter, TweenValue end, int components, float duration) {
   auto t = std::make_shared<Tween>();
   t->getter_ = std::move(getter);
@@ -142,11 +152,11 @@ Tween& Tween::SetDelay(float seconds) {
   return *this;
 }
 Tween& Tween::SetId(TweenId id) {
-  id_ = std::move(id);
+  cold().id = std::move(id);
   return *this;
 }
 Tween& Tween::SetTarget(const Object* target) {
-  target_ = const_cast<Object*>(target);
+  cold().target = const_cast<Object*>(target);
   return *this;
 }
 Tween& Tween::SetAutoKill(bool autoKill) {
@@ -205,7 +215,7 @@ Tween& Tween::Append(const TweenPtr& tween) {
   if (!sequence_ || !tween || tween.get() == this || tween->inSequence_) return *this;
   tween->inSequence_ = true;
   tween->playing_ = false;
-  children_.push_back({tween, duration_});
+  cold().children.push_back({tween, duration_});
   duration_ += tween->delay_ + tween->Duration(false);
   return *this;
 }
@@ -216,7 +226,7 @@ void Tween::Play() {
   if (!active_ || playing_) return;
   if (complete_ && !backwards_) return;
   playing_ = true;
-  if (onPlay) onPlay();
+  Fire(&Callbacks::onPlay);
 }
 
 void Tween::Pause() { playing_ = false; }
@@ -245,7 +255,7 @@ void Tween::Rewind(bool includeDelay) {
   backwards_ = false;
   if (includeDelay) delayElapsed_ = 0;
   if (started_ || sequence_) ApplyAt(0, 0);
-  if (!wasAtStart && onRewind) onRewind();
+  if (!wasAtStart) Fire(&Callbacks::onRewind);
 }
 
 void Tween::Restart(bool includeDelay) {
@@ -273,8 +283,10 @@ void Tween::Kill(bool complete) {
   }
   active_ = false;
   playing_ = false;
-  for (Child& c : children_) c.tween->Kill();
-  if (onKill) onKill();
+  if (TweenState* s = TweenState::Existing()) ++s->killed;
+  if (cold_)
+    for (Child& c : cold_->children) c.tween->Kill();
+  Fire(&Callbacks::onKill);
 }
 
 float Tween::LoopDuration() const { return duration_; }
@@ -318,7 +330,7 @@ void Tween::Advance(float scaled, float unscaled) {
   if (!started_) Startup();
   if (!startCalled_) {
     startCalled_ = true;
-    if (onStart) onStart();
+    Fire(&Callbacks::onStart);
     if (!active_ || !playing_) return;
   }
   const float d = LoopDuration();
@@ -342,18 +354,18 @@ void Tween::Advance(float scaled, float unscaled) {
       if (loops_ >= 0 && completedLoops_ + 1 >= PassCount()) {
         position_ = d;
         ApplyAt(d, completedLoops_);
-        if (onUpdate) onUpdate();
+        Fire(&Callbacks::onUpdate);
         Finish();
         return;
       }
       position_ -= d;
       ++completedLoops_;
-      if (onStepComplete) onStepComplete();
+      Fire(&Callbacks::onStepComplete);
       if (!active_) return;
     }
   }
   ApplyAt(position_, completedLoops_);
-  if (onUpdate) onUpdate();
+  Fire(&Callbacks::onUpdate);
 }
 
 void Tween::ReachedStart() {
@@ -361,62 +373,63 @@ void Tween::ReachedStart() {
   completedLoops_ = 0;
   ApplyAt(0, 0);
   playing_ = false;
-  if (onRewind) onRewind();
+  Fire(&Callbacks::onRewind);
 }
 
 void Tween::Finish() {
   complete_ = true;
   playing_ = false;
-  if (onComplete) onComplete();
+  Fire(&Callbacks::onComplete);
   if (autoKill_ && active_) Kill();
 }
 
-void Tween::ApplyAt(float position, int32_t loop) {
+[[gnu::always_inline]] inline void Tween::ApplyAt(float position, int32_t loop) {
   if (sequence_) return ApplySequenceAt(position);
   const float d = LoopDuration();
   ApplyValue(d > 0 ? std::clamp(position / d, 0.0f, 1.0f) : 1.0f, loop);
 }
 
 void Tween::ApplySequenceAt(float position) {
+  if (!cold_) return;
   // Children after the point go back to their start (last first), then the ones reached play
   // forward in order, so the child holding the point writes last.
-  for (size_t i = children_.size(); i-- > 0;) {
-    const Child& c = children_[i];
+  for (size_t i = cold_->children.size(); i-- > 0;) {
+    const Child& c = cold_->children[i];
     Tween& t = *c.tween;
     if (position < c.offset + t.delay_ && t.started_) t.ApplyValue(0, 0);
   }
-  for (const Child& c : children_) {
+  for (const Child& c : cold_->children) {
     Tween& t = *c.tween;
     const float local = position - c.offset - t.delay_;
     if (local < 0) break;
     if (!t.started_) t.Startup();
     if (!t.startCalled_) {
       t.startCalled_ = true;
-      if (t.onStart) t.onStart();
+      t.Fire(&Callbacks::onStart);
     }
     const float d = t.LoopDuration();
     t.position_ = std::min(local, d);
     t.ApplyValue(d > 0 ? std::min(local / d, 1.0f) : 1.0f, 0);
     if (local >= d && !t.complete_) {
       t.complete_ = true;
-      if (t.onComplete) t.onComplete();
+      t.Fire(&Callbacks::onComplete);
     } else if (local < d) {
       t.complete_ = false;
     }
   }
 }
 
-void Tween::ApplyValue(float fraction, int32_t loop) {
+[[gnu::always_inline]] inline void Tween::ApplyValue(float fraction, int32_t loop) {
   if (!setter_ || !started_) return;
   const bool mirrored = loopType_ == LoopType::Yoyo && (loop % 2) == 1;
   const float f = mirrored ? 1 - fraction : fraction;
   const float e = curve_ ? curve_->Evaluate(f) : EvaluateEase(ease_, f);
   const float base = loopType_ == LoopType::Incremental ? static_cast<float>(loop) : 0.0f;
+  const float k = base + e;
   TweenValue out;
-  for (int i = 0; i < components_; ++i) {
-    const float v = start_.v[i] + change_.v[i] * (base + e);
-    out.v[i] = snapping_ ? std::round(v) : v;
-  }
+  for (int i = 0; i < components_; ++i) out.v[i] = start_.v[i] + change_.v[i] * k;
+  if (snapping_)
+    for (int i = 0; i < components_; ++i) out.v[i] = std::round(out.v[i]);
   setter_(out);
 }
 
@@ -426,7 +439,7 @@ std::vector<TweenPtr> TweenLibrary::TweensById(const TweenId& id) {
   std::vector<TweenPtr> out;
   if (id.IsNone()) return out;
   for (const TweenPtr& t : TweenState::Get().tweens)
-    if (t->active_ && t->id_ == id) out.push_back(t);
+    if (t->active_ && t->cold_ && t->cold_->id == id) out.push_back(t);
   return out;
 }
 
@@ -463,11 +476,21 @@ void TweenLibrary::Step(float scaled, float unscaled) {
   if (s.stepping) return;
   s.stepping = true;
   const size_t n = s.tweens.size();
+  // One guard for the whole pass: a tween whose callback throws is reported and the pass goes on
+  // with the next one.
   for (size_t i = 0; i < n; ++i) {
-    Tween* t = s.tweens[i].get();
-    RuntimeService<TweenState>::CallGuarded([&] { t->Advance(scaled, unscaled); });
+    RuntimeService<TweenState>::CallGuarded([&] {
+      for (; i < n; ++i) {
+        // The tweens live apart on the heap: fetch a few ahead so the pass is not bound by memory.
+        if (i + kPrefetchAhead < n) __builtin_prefetch(s.tweens[i + kPrefetchAhead].get());
+        s.tweens[i]->Advance(scaled, unscaled);
+      }
+    });
   }
-  std::erase_if(s.tweens, [](const TweenPtr& t) { return !t->active_; });
+  if (s.killed > 0) {
+    std::erase_if(s.tweens, [](const TweenPtr& t) { return !t->active_; });
+    s.killed = 0;
+  }
   s.stepping = false;
 }
 

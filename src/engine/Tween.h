@@ -70,6 +70,9 @@ class Tween : public std::enable_shared_from_this<Tween> {
   using Getter = std::function<TweenValue()>;
   using Setter = std::function<void(const TweenValue&)>;
   using Callback = std::function<void()>;
+  struct Callbacks {
+    Callback onComplete, onStepComplete, onStart, onPlay, onUpdate, onRewind, onKill;
+  };
 
   // A tween of `components` values from the getter's value to `end`, registered with the library.
   static TweenPtr To(Getter getter, Setter setter, TweenValue end, int components, float duration);
@@ -95,7 +98,10 @@ class Tween : public std::enable_shared_from_this<Tween> {
   // Sequences: the tween plays after what is already in the sequence.
   Tween& Append(const TweenPtr& tween);
 
-  Callback onComplete, onStepComplete, onStart, onPlay, onUpdate, onRewind, onKill;
+  Callbacks& callbacks() {
+    hasCallbacks_ = true;
+    return cold().callbacks;
+  }
 
   // --- control ---
   void Play();           // resumes in the current direction
@@ -122,15 +128,16 @@ class Tween : public std::enable_shared_from_this<Tween> {
   bool isFrom() const { return from_; }
   bool autoKill() const { return autoKill_; }
   bool independentOfTimeScale() const { return independent_; }
-  const TweenId& id() const { return id_; }
-  const Object* target() const { return target_.get(); }
+  const TweenId& id() const;
+  const Object* target() const { return cold_ ? cold_->target.get() : nullptr; }
   TweenValue startValue() const { return start_; }
   TweenValue endValue() const { return end_; }
 
   // Advances by `scaled` or `unscaled` seconds (the library calls this every frame).
   void Advance(float scaled, float unscaled);
 
-  Tween() = default;
+  Tween();
+  ~Tween();
   Tween(const Tween&) = delete;
   Tween& operator=(const Tween&) = delete;
 
@@ -139,6 +146,17 @@ class Tween : public std::enable_shared_from_this<Tween> {
     TweenPtr tween;
     float offset;
   };
+  // What a frame does not read, kept apart so that the frame's pass stays in few cache lines.
+  struct Cold {
+    TweenId id;
+    Ref<Object> target;
+    std::vector<Child> children;
+    Callbacks callbacks;
+  };
+  void Fire(Callback Callbacks::*which) {
+    if (!hasCallbacks_) return;
+    if (const Callback& fn = cold_->callbacks.*which) fn();
+  }
   void Startup();
   void ApplyAt(float position, int32_t loop);
   void ApplySequenceAt(float position);
@@ -148,38 +166,45 @@ class Tween : public std::enable_shared_from_this<Tween> {
   float LoopDuration() const;
   int32_t PassCount() const { return loops_ <= 1 && loops_ >= 0 ? 1 : loops_; }
 
-  Getter getter_;
-  Setter setter_;
-  TweenValue start_, end_, change_;
-  int components_ = 0;
+  // Fields read every frame come first, so that advancing a tween touches few cache lines.
   float duration_ = 0;
+  float position_ = 0;  // inside the current loop
   float delay_ = 0;
   float delayElapsed_ = 0;
-  float position_ = 0;       // inside the current loop
   int32_t completedLoops_ = 0;
   int32_t loops_ = 1;
-  LoopType loopType_ = LoopType::Restart;
+  int components_ = 0;
   Ease ease_ = Ease::OutQuad;
-  std::shared_ptr<AnimationCurve> curve_;
-  TweenId id_;
-  Ref<Object> target_;
-  std::vector<Child> children_;
-  bool sequence_ = false;
-  bool inSequence_ = false;
+  LoopType loopType_ = LoopType::Restart;
   bool active_ = true;
   bool playing_ = true;
   bool backwards_ = false;
   bool complete_ = false;
   bool started_ = false;      // start value taken
   bool startCalled_ = false;  // onStart delivered
-  bool startGiven_ = false;
-  bool autoKill_ = true;
+  bool inSequence_ = false;
   bool independent_ = false;
-  bool relative_ = false;
-  bool from_ = false;
+  bool sequence_ = false;
   bool snapping_ = false;
   bool angular_ = false;
+  bool startGiven_ = false;
+  bool autoKill_ = true;
+  bool relative_ = false;
+  bool from_ = false;
+  bool hasCallbacks_ = false;
+  TweenValue start_, change_;
+  Setter setter_;
+  std::shared_ptr<AnimationCurve> curve_;
+  TweenValue end_;
+  Getter getter_;
+  std::unique_ptr<Cold> cold_;  // made when first needed
+  Cold& cold() {
+    if (!cold_) cold_ = std::make_unique<Cold>();
+    return *cold_;
+  }
   friend class TweenLibrary;
+
+ public:
 };
 
 // The running tweens of the current runtime.

@@ -22,9 +22,9 @@ struct Driven {
     auto t = Tween::To([this] { return TweenValue{{value, 0, 0, 0}}; }, [this](const TweenValue& v) { value = v.v[0]; },
                        TweenValue{{end, 0, 0, 0}}, 1, seconds);
     t->SetEase(Ease::Linear);
-    t->onComplete = [this] { calls.push_back("complete"); };
-    t->onRewind = [this] { calls.push_back("rewind"); };
-    t->onStepComplete = [this] { calls.push_back("step"); };
+    t->callbacks().onComplete = [this] { calls.push_back("complete"); };
+    t->callbacks().onRewind = [this] { calls.push_back("rewind"); };
+    t->callbacks().onStepComplete = [this] { calls.push_back("step"); };
     return t;
   }
 };
@@ -187,7 +187,7 @@ TEST(TweenTest, ACallbackThatMakesAndKillsTweensLeavesTheFrameSound) {
   Driven a, b;
   auto first = a.To(1, 0.0625f);
   Engine::TweenPtr made;
-  first->onComplete = [&] {
+  first->callbacks().onComplete = [&] {
     made = b.To(4, 0.125f);
     first->Kill();
   };

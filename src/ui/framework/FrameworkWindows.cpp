@@ -83,7 +83,7 @@ void UI_Window_Notification::Slide(float toY, std::function<void()> then) {
                               Engine::TweenValue{{toY, 0, 0, 0}}, 1, kSlideSeconds);
   tw->SetEase(Engine::Ease::InOutCubic).SetTarget(t.get());
   if (toY == kHiddenY) tw->SetId(Engine::TweenId(1));
-  tw->onComplete = std::move(then);
+  tw->callbacks().onComplete = std::move(then);
 }
 
 void UI_Window_Notification::BtnClicked_Button() {

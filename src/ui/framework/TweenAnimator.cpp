@@ -80,12 +80,12 @@ TweenPtr TweenAnimator::ApplyTweenSettings(TweenPtr tween) {
   tween->SetAutoKill(autokill);
   if (ignoreTimeScale) tween->SetUpdate(true);
   Engine::Ref<TweenAnimator> self = this;
-  tween->onComplete = [self] { if (self) self->OnCompleteCallback.Invoke(); };
-  tween->onStepComplete = [self] { if (self) self->OnStepCallback.Invoke(); };
-  tween->onStart = [self] { if (self) self->OnStartCallback.Invoke(); };
-  tween->onPlay = [self] { if (self) self->OnPlayCallback.Invoke(); };
-  tween->onUpdate = [self] { if (self) self->OnUpdateCallback.Invoke(); };
-  tween->onRewind = [self] { if (self) self->OnRewindCallback.Invoke(); };
+  tween->callbacks().onComplete = [self] { if (self) self->OnCompleteCallback.Invoke(); };
+  tween->callbacks().onStepComplete = [self] { if (self) self->OnStepCallback.Invoke(); };
+  tween->callbacks().onStart = [self] { if (self) self->OnStartCallback.Invoke(); };
+  tween->callbacks().onPlay = [self] { if (self) self->OnPlayCallback.Invoke(); };
+  tween->callbacks().onUpdate = [self] { if (self) self->OnUpdateCallback.Invoke(); };
+  tween->callbacks().onRewind = [self] { if (self) self->OnRewindCallback.Invoke(); };
   return tween;
 }
 
