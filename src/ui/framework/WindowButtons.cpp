@@ -6,6 +6,7 @@
 #include "engine/WidgetKit.h"
 #include "ui/framework/KVRTWindow.h"
 #include "ui/framework/KVRTWindowManager.h"
+#include "ui/framework/UIWindowId.h"
 #include "util/InvariantNumber.h"
 
 namespace {
@@ -104,3 +105,8 @@ void UIOpenOnClick::OnCloseComplete(KVRTWindow* /*window*/) {
 void UIHUDButton::Awake() { ListenToClick(this, &UIHUDButton::OnClick); }
 
 void UIHUDButton::OnClick() { CoreMessageManager::SendMessageOld("OnHUDButtonPress", {}); }
+
+// --- shortcuts ---
+
+void WindowUtils::OpenEmotes() { KVRTWindowManager::OpenWindow<KVRTWindow>(UIWindowId::Emotes, nullptr); }
+void WindowUtils::OpenActions() { KVRTWindowManager::OpenWindow<KVRTWindow>(UIWindowId::Actions, nullptr); }

@@ -84,3 +84,10 @@ class UIHUDButton : public SceneBehaviour {
  protected:
   void Awake() override;
 };
+
+// Shortcuts of other subsystems: the emote and action pickers, opened by name.
+class WindowUtils {
+ public:
+  static void OpenEmotes();
+  static void OpenActions();
+};
