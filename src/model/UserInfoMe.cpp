@@ -6,7 +6,7 @@
 
 #include "model/ItemDefs.h"
 #include "model/UserFitData.h"
-#include "net/NetworkManager.h"
+#include "net/connection/NetworkManager.h"
 #include "ui/framework/GameUIManager.h"
 #include "util/InvariantNumber.h"
 #include "util/core/CoreDateUtils.h"

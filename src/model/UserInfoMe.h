@@ -170,6 +170,8 @@ class UserInfo::Me {
   inline static bool CanTrade = false;
   inline static int32_t NumUnreadQuibs = 0;
   inline static int32_t Gems = 0, Sapphires = 0, Tickets = 0, PhantomCoins = 0, PaintSeeds = 0, EcoCredits = 0;
+  // Stores the balance of one of the six currencies above; any other type is ignored.
+  static void UpdateCurrency(int32_t balance, CurrencyType type);
   inline static DateTime LastEcoCreditUpdate;
   inline static double UnredeemedEcoCredits = 0;
   inline static bool NeedsDailySpin = false;

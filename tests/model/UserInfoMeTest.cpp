@@ -9,7 +9,7 @@
 #include "model/UserFitData.h"
 #include "model/UserInfoMe.h"
 #include "net/LoginReplyHandler.h"
-#include "net/NetworkManager.h"
+#include "net/connection/NetworkManager.h"
 #include "support/SourceTree.h"
 #include "util/core/CoreDateUtils.h"
 

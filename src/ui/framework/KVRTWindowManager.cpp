@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "content/CoreBundleManager.h"
 #include "core/Core.h"
+#include "core/CoreLoadingManager.h"
 #include "core/logging/Dbg.h"
 #include "core/messaging/CoreEventID.h"
 #include "core/messaging/CoreMessageManager.h"
@@ -21,7 +23,7 @@ constexpr int32_t kDeviceQualityLow = 10;
 
 bool IsLoading() {
   const auto& f = WindowSeams::Get().isLoading;
-  return f && f();
+  return f ? f() : CoreLoadingManager::IsLoading();
 }
 
 void StopLocalAvatar() {
@@ -40,15 +42,26 @@ struct LoadSlot {
 };
 std::shared_ptr<LoadSlot> StartLoad(const std::string& path, WindowAssetLoad load) {
   auto slot = std::make_shared<LoadSlot>();
-  const auto& loader = WindowSeams::Get().loadAsset;
-  if (!loader) {
+  auto report = [slot](Engine::Object* o) {
+    slot->object = o;
+    slot->done = true;
+  };
+  if (const auto& loader = WindowSeams::Get().loadAsset) {
+    loader(path, load, report);
+    return slot;
+  }
+  // The bundle road: instantiated windows on the UI queue, global assets on the high-priority one.
+  CoreBundleManager* bundles = CoreBundleManager::coreInstance();
+  GCR* runner = GCR::instance();
+  if (!bundles || !runner) {
     slot->done = true;
     return slot;
   }
-  loader(path, load, [slot](Engine::Object* o) {
-    slot->object = o;
-    slot->done = true;
-  });
+  const bool instantiate = load == WindowAssetLoad::Instantiate;
+  runner->StartCoroutine(bundles->LoadBundledAssetOfType(
+      path, instantiate ? Engine::GameObject::StaticType() : Engine::Object::StaticType(), report,
+      instantiate ? BundleLoadType::InstantiateAsset : BundleLoadType::GlobalAsset,
+      instantiate ? BundleQueue::UI : BundleQueue::HighPriority, AssetQualityLevel::None, false, false));
   return slot;
 }
 

@@ -18,9 +18,10 @@ struct WindowSeams {
   using AssetDone = std::function<void(Engine::Object*)>;
   // Loads the asset at a bundle path ("UI/Windows/<name>", "UI/Global_Font_1"...) and reports it,
   // now or in a later frame: for Instantiate a new scene object copied from the template, for
-  // GlobalAsset the cached asset; nullptr when there is none.
+  // GlobalAsset the cached asset; nullptr when there is none. Empty: the bundle manager's
+  // LoadBundledAsset (instantiate on the UI queue, global assets on the high-priority queue).
   std::function<void(const std::string& bundlePath, WindowAssetLoad load, AssetDone done)> loadAsset;
-  // A level is loading (the loading manager's IsLoading).
+  // A level is loading. Empty: the loading manager's IsLoading.
   std::function<bool()> isLoading;
   // Stops the local avatar's navigation.
   std::function<void()> stopLocalAvatar;
