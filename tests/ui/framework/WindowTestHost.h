@@ -108,6 +108,7 @@ class WindowTest : public ::testing::Test {
     ConditionalEventManager::Requests().clear();
     KeyboardManager::ResetForTests();
     Journal().clear();
+    WindowSeams::Get().isLoading = [] { return false; };  // no loading manager in these cores
     WindowSeams::Get().loadAsset = [this](const std::string& path, WindowAssetLoad load, WindowSeams::AssetDone done) {
       loads.push_back(path);
       if (holdLoads) {
