@@ -1,13 +1,16 @@
 #pragma once
-// The loaded level's scene data, least form: the skin bundle of its windows.
+// The game's level root, least form: the skin bundle of the level's windows.
 #include <string>
 
-class LevelBase {
- public:
-  static LevelBase* instance() { return instance_; }
-  static void SetInstance(LevelBase* level) { instance_ = level; }
-  std::string windowSkinBundleID;
+#include "core/CoreLevelBase.h"
 
- private:
-  inline static LevelBase* instance_ = nullptr;
+class LevelBase : public CoreLevelBaseWorld {
+  KVRT_TYPE(LevelBase, CoreLevelBaseWorld, "LevelBase")
+
+ public:
+  LevelBase() = default;
+  LevelBase(const LevelBase& other) = default;
+  // The live level when it is a game level.
+  static LevelBase* instance() { return dynamic_cast<LevelBase*>(CoreLevelBase::instance()); }
+  std::string windowSkinBundleID;
 };
