@@ -152,7 +152,7 @@ void DenAccessoryInfo::FromDenStateResponse(XtReader& reader, std::shared_ptr<De
   p.portalDbUserId = reader.ReadInt();
   p.portalUsername = reader.ReadString();
   record->ParseMetaData(reader.ReadString());
-  record->ParseUpgradesString(reader.ReadString());
+  record->ParseUpgradesText(reader.ReadString());
   state = std::make_shared<DenItemState>(record, true, std::move(p));
   record->isPlacedInDen_ = true;
   record->ParseDenStateResponseData(reader);
