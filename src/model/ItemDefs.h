@@ -1,8 +1,9 @@
 #pragma once
-// What the item records read of the catalogue defs, behind one seam. The defaults look defs up
-// in the chart shells and tell an item's kind by the chart that holds its def; the catalogue's
-// def classes replace the readers of their columns (default upgrades, logic texts, colour sets,
-// behaviour type) when they land, and tests put small fixtures in.
+// What the item records read of the catalogue defs, behind one seam. The defaults read the
+// charts and the catalogue's def classes: a purchasable def's class tells its kind (any other
+// def the chart holding it), its default upgrades, logic texts, alpha flag and, for avatar, pet
+// and den accessories, colour sets and behaviour type; lists, global settings, calendars and
+// texts come from their charts. Tests put small fixtures in.
 #include <cstdint>
 #include <functional>
 #include <memory>
