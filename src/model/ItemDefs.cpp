@@ -4,6 +4,7 @@
 
 #include "core/logging/Dbg.h"
 #include "data/ChartDataObject.h"
+#include "data/charts/ABTestChartData.h"
 #include "data/charts/AvatarAccessoryChartData.h"
 #include "data/charts/AvatarChartData.h"
 #include "data/charts/BundlePackChartData.h"
@@ -132,6 +133,12 @@ ItemDefHooks DefaultHooks() {
   h.globalInt = [](std::string_view defId, int32_t fallback) { return GlobalChartData::GetIntWithDefID(defId, fallback); };
   h.localizedString = [](std::string_view locId) { return LocalizationChartData::GetString(locId); };
   h.globalBool = [](std::string_view defId, bool fallback) { return GlobalChartData::GetBoolWithDefID(defId, fallback); };
+  h.globalString = [](std::string_view defId, std::string_view fallback) {
+    return GlobalChartData::GetStringWithDefID(defId, fallback);
+  };
+  h.abTestDef = [](std::string_view defId) -> std::shared_ptr<BaseDef> {
+    return ABTestChartData::GetDefWithDefID(defId, false);
+  };
   h.calendarRangeStart = [](std::string_view defId) -> std::optional<int64_t> {
     const auto calendar = CalendarChartData::GetDefWithDefID(defId, false);
     if (!calendar) return std::nullopt;
@@ -192,3 +199,9 @@ int32_t ItemDefs::GlobalInt(std::string_view defId, int32_t fallback) { return H
 std::string ItemDefs::LocalizedString(std::string_view locId) { return Hooks().localizedString(locId); }
 bool ItemDefs::GlobalBool(std::string_view defId, bool fallback) { return Hooks().globalBool(defId, fallback); }
 std::optional<int64_t> ItemDefs::CalendarRangeStart(std::string_view defId) { return Hooks().calendarRangeStart(defId); }
+std::string ItemDefs::GlobalString(std::string_view defId, std::string_view fallback) {
+  return Hooks().globalString(defId, fallback);
+}
+std::shared_ptr<BaseDef> ItemDefs::ABTestDef(std::string_view defId) {
+  return BaseDef::isValidDefID(defId) ? Hooks().abTestDef(defId) : nullptr;
+}

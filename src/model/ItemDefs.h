@@ -36,6 +36,10 @@ struct ItemDefHooks {
   std::function<std::vector<std::string>(std::string_view listId)> listRefs;
   // A global integer setting, or the default when missing.
   std::function<int32_t(std::string_view defId, int32_t fallback)> globalInt;
+  // A global text setting, or the default when missing.
+  std::function<std::string(std::string_view defId, std::string_view fallback)> globalString;
+  // The def of an id in the A/B test chart; none when missing.
+  std::function<std::shared_ptr<BaseDef>(std::string_view defId)> abTestDef;
   // A global boolean setting, or the default when missing.
   std::function<bool(std::string_view defId, bool fallback)> globalBool;
   // The start of a calendar def's date range (ticks, UTC); none when the def is missing.
@@ -66,5 +70,7 @@ class ItemDefs {
   static int32_t GlobalInt(std::string_view defId, int32_t fallback);
   static std::string LocalizedString(std::string_view locId);
   static bool GlobalBool(std::string_view defId, bool fallback);
+  static std::string GlobalString(std::string_view defId, std::string_view fallback);
+  static std::shared_ptr<BaseDef> ABTestDef(std::string_view defId);
   static std::optional<int64_t> CalendarRangeStart(std::string_view defId);
 };

@@ -17,6 +17,9 @@
 #include "model/UserInfoMe.h"
 #include "model/WishlistItemInfo.h"
 #include "net/TradeXtHandler.h"
+#include "social/PackMemberInfo.h"
+#include "ui/hud/BuddyCardData.h"
+#include "ui/hud/NameBadgeData.h"
 
 namespace {
 
@@ -380,4 +383,22 @@ void UserInfo::RemoveFromWishlist(int32_t index, bool tellServer) {
   }
   wishlistItems_.erase(wishlistItems_.begin() + index);
   if (tellServer) TradeXtHandler::RemoveFromWishlist(index);
+}
+
+// --- pack and looks ---
+
+void UserInfo::SetPackMemberInfo(std::shared_ptr<PackMemberInfo> member) {
+  packMemberInfo_ = std::move(member);
+  if (!packMemberInfo_) CurrentPackCrestInfo.reset();
+}
+
+std::shared_ptr<NameBadgeData> UserInfo::GetNameBadgeData() const {
+  if (accountType == AccountType::NonMember)
+    return userNameStatus == UserNameStatus::GuestRoamling ? NameBadgeData::GetDefaultNameBadgeGuest()
+                                                           : NameBadgeData::GetDefaultNameBadge();
+  return nameBadgeData_ ? nameBadgeData_ : NameBadgeData::GetDefaultNameBadgeMember();
+}
+
+std::shared_ptr<BuddyCardData> UserInfo::GetBuddyCardData() const {
+  return buddyCardData_ ? buddyCardData_ : BuddyCardData::GetDefaultBuddyCard();
 }

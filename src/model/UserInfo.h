@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -19,6 +20,7 @@
 #include "model/InventoryItemInfo.h"
 #include "data/defs/PurchasableEnums.h"
 #include "model/TradeItem.h"
+#include "social/PackCrestInfo.h"
 
 class AvatarInfo;
 class ClothingInfo;
@@ -32,6 +34,9 @@ class PotionInfo;
 class WishlistItemInfo;
 struct UserFitData;
 class BaseDef;
+class BuddyCardData;
+class NameBadgeData;
+struct PackMemberInfo;
 
 enum class AccountType : int32_t { NonMember = 1, PremiumMember = 2, Internal = 4 };
 enum class UserNameStatus : int32_t { Unknown = -1, GuestRoamling = 0, NewRoamling = 1, Moderated = 2 };
@@ -81,6 +86,22 @@ class UserInfo : public std::enable_shared_from_this<UserInfo> {
   bool isGuide = false;
   int32_t level = 0;
   int32_t PackId = 0;
+
+  // --- pack ---
+  const std::shared_ptr<PackMemberInfo>& packMemberInfo() const { return packMemberInfo_; }
+  // None also clears the pack crest.
+  void SetPackMemberInfo(std::shared_ptr<PackMemberInfo> member);
+  bool IsInPack() const { return PackId != 0 || CurrentPackCrestInfo.has_value(); }
+  std::optional<PackCrestInfo> CurrentPackCrestInfo;
+
+  // --- looks ---
+  // A non-member shows the default badge (the guest default for a GuestRoamling name); anyone
+  // else the stored badge, or the member default without one. Defaults are fresh records.
+  std::shared_ptr<NameBadgeData> GetNameBadgeData() const;
+  void SetNameBadgeData(std::shared_ptr<NameBadgeData> badge) { nameBadgeData_ = std::move(badge); }
+  // The stored card, or a fresh default one.
+  std::shared_ptr<BuddyCardData> GetBuddyCardData() const;
+  void SetBuddyCardData(std::shared_ptr<BuddyCardData> card) { buddyCardData_ = std::move(card); }
 
   // --- user variables (local table) ---
   int32_t GetUserVarLocal(const std::string& defId) const;
@@ -161,9 +182,6 @@ class UserInfo : public std::enable_shared_from_this<UserInfo> {
   std::set<std::string> unlockedBadges;
   std::set<std::string> unlockedNamebars;
   std::set<std::string> unlockedBuddyCardItems;
-  // The look texts of the name badge and the buddy card as the server sent them.
-  std::string nameBadgeData;
-  std::string buddyCardData;
   std::shared_ptr<UserFitData> userFitData;
 
  private:
@@ -182,4 +200,7 @@ class UserInfo : public std::enable_shared_from_this<UserInfo> {
   std::vector<std::shared_ptr<WishlistItemInfo>> wishlistItems_;
   std::shared_ptr<PetInfo> currentPetPrimary_;
   std::shared_ptr<PetInfo> currentPetSecondary_;
+  std::shared_ptr<PackMemberInfo> packMemberInfo_;
+  std::shared_ptr<NameBadgeData> nameBadgeData_;
+  std::shared_ptr<BuddyCardData> buddyCardData_;
 };

@@ -68,6 +68,14 @@ class ModelTest : public ::testing::Test {
       const auto it = globalBools_.find(std::string(id));
       return it == globalBools_.end() ? fallback : it->second;
     };
+    h.globalString = [this](std::string_view id, std::string_view fallback) {
+      const auto it = globalStrings_.find(std::string(id));
+      return it == globalStrings_.end() ? std::string(fallback) : it->second;
+    };
+    h.abTestDef = [this](std::string_view id) -> std::shared_ptr<BaseDef> {
+      const auto it = abTests_.find(std::string(id));
+      return it == abTests_.end() ? nullptr : it->second;
+    };
     h.calendarRangeStart = [this](std::string_view id) -> std::optional<int64_t> {
       const auto it = calendarStarts_.find(std::string(id));
       return it == calendarStarts_.end() ? std::nullopt : std::optional<int64_t>(it->second);
@@ -112,6 +120,8 @@ class ModelTest : public ::testing::Test {
   std::map<std::string, std::string> texts_;
   std::map<std::string, bool> globalBools_;
   std::map<std::string, int64_t> calendarStarts_;
+  std::map<std::string, std::string> globalStrings_;
+  std::map<std::string, std::shared_ptr<BaseDef>> abTests_;
 };
 
 }  // namespace modeltest

@@ -12,6 +12,8 @@
 #include "model/UserInfo.h"
 #include "model/WishlistItemInfo.h"
 #include "net/NetworkManager.h"
+#include "ui/hud/BuddyCardData.h"
+#include "ui/hud/NameBadgeData.h"
 
 namespace {
 
@@ -85,6 +87,34 @@ TEST_F(UserInfoTest, DisplayNamesAndMembership) {
     dee->accountType = static_cast<AccountType>(type);
     EXPECT_TRUE(dee->isMember());
   }
+}
+
+TEST_F(UserInfoTest, TheBadgeShownFollowsTheAccount) {
+  const auto stored = NameBadgeData::GetNameBadgeFromString("3,51,2,4,78531,0,2,,1");
+  struct Case {
+    AccountType type;
+    UserNameStatus status;
+    bool hasStored;
+    const char* bar;
+  };
+  // A non-member's stored badge is never shown.
+  const Case cases[] = {{AccountType::NonMember, UserNameStatus::Moderated, true, "78527"},
+                        {AccountType::NonMember, UserNameStatus::NewRoamling, false, "78527"},
+                        {AccountType::NonMember, UserNameStatus::GuestRoamling, true, "78529"},
+                        {AccountType::PremiumMember, UserNameStatus::GuestRoamling, true, "78531"},
+                        {AccountType::Internal, UserNameStatus::Moderated, false, "78530"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(c.type)) + " " + std::to_string(static_cast<int>(c.status)));
+    UserInfo user("eve", c.status);
+    user.accountType = c.type;
+    user.SetNameBadgeData(c.hasStored ? stored : nullptr);
+    EXPECT_EQ(user.GetNameBadgeData()->slotBar.value, c.bar);
+  }
+  UserInfo user("eve");
+  EXPECT_EQ(user.GetBuddyCardData()->getParamArray(), (std::vector<std::string>{"-1", "-1", "-1", "-1", "-1"}));
+  const auto card = BuddyCardData::GetBuddyCardDataFromString("1,2,3,4,5");
+  user.SetBuddyCardData(card);
+  EXPECT_EQ(user.GetBuddyCardData(), card);
 }
 
 TEST_F(UserInfoTest, PetsAndAvatars) {
