@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ModelFixture.h"
+#include "dens/DenItemManager.h"
 #include "dens/DenItemState.h"
 #include "dens/DenManager.h"
 #include "model/DenAccessoryInfo.h"
@@ -8,6 +9,7 @@
 #include "model/DenAudioItemInfo.h"
 #include "model/DisplayCaseCatalogItem.h"
 #include "net/MusicSequencerService.h"
+#include "net/NetworkManager.h"
 #include "net/XtReader.h"
 
 namespace {
@@ -171,6 +173,124 @@ TEST_F(DenStateTest, TheOwnDenUpdatesTheAccountsRecord) {
   EXPECT_TRUE(reader.AtEnd());
   EXPECT_TRUE(log_.Contains("Parse Den State: def30 (30)")) << log_.Dump();
   DenManager::SetShownDen(false, nullptr);
+}
+
+TEST_F(DenStateTest, PlacementWordsUnpackWithTheDensLimits) {
+  DenItemManager::SetLimits(0.5f, 0.5f, 2.0f);
+  AddDef("31", {.kind = InventoryType::DenAccessory});
+  DenManager::SetShownDen(false, UserInfo::Create("bea", UserNameStatus::Moderated));
+  // Yaw 180 in the current scheme; offset (0.25, 0, -0.5) with the collision toggle; scale 1.5
+  // centred; wall rotation x 90.
+  XtReader reader =
+      XtReader::FromPayload("31%42%0%0%0%268527616%1074266879%1878785791%90%a%b%c%d%0%%%");
+  const auto state = DenItemState::FromDenStateResponse(reader);
+  ASSERT_TRUE(state);
+  const DenItemState::Placement& p = state->placement();
+  EXPECT_FLOAT_EQ(p.rotation.y, 180.0f);
+  EXPECT_TRUE(p.newRotation);
+  EXPECT_FALSE(p.centeredRotation);
+  EXPECT_FLOAT_EQ(p.offset.x, 0.2490234375f);
+  EXPECT_FLOAT_EQ(p.offset.y, 0.0f);
+  EXPECT_FLOAT_EQ(p.offset.z, -0.5f);
+  EXPECT_TRUE(p.collisionToggled);
+  EXPECT_FLOAT_EQ(p.scale.x, 1.498046875f);
+  EXPECT_FLOAT_EQ(p.scale.z, 1.498046875f);
+  EXPECT_TRUE(p.centeredScale);
+  EXPECT_FLOAT_EQ(p.wallRotation.x, 90.0f);
+  DenManager::SetShownDen(false, nullptr);
+  DenItemManager::Reset();
+}
+
+TEST_F(DenStateTest, PackedWordEdges) {
+  DenItemManager::SetLimits(0.5f, 0.5f, 2.0f);
+  bool centered = true, newRotation = false, flag = true;
+  // Angles are capped at 359; bit 27 is the centred flag; a word of 0 is the current scheme.
+  const Engine::Vector3 capped = DenItemState::UnpackRotation(134423039, centered, newRotation);
+  EXPECT_FLOAT_EQ(capped.x, 359.0f);
+  EXPECT_FLOAT_EQ(capped.y, 359.0f);
+  EXPECT_TRUE(centered);
+  EXPECT_FALSE(newRotation);
+  DenItemState::UnpackRotation(0, centered, newRotation);
+  EXPECT_TRUE(newRotation);
+  EXPECT_FALSE(centered);
+  // -1: no offset, no scale, flags off.
+  const Engine::Vector3 none = DenItemState::UnpackOffset(-1, flag);
+  EXPECT_FLOAT_EQ(none.x, 0.0f);
+  EXPECT_FALSE(flag);
+  flag = true;
+  const Engine::Vector3 unscaled = DenItemState::UnpackScale(-1, flag);
+  EXPECT_FLOAT_EQ(unscaled.y, 1.0f);
+  EXPECT_FALSE(flag);
+  // Offset codes 1023, 0 and 512; scale codes 256, 512, 1023 and 0.
+  const Engine::Vector3 offset = DenItemState::UnpackOffset(1023 | 0 << 10 | 512 << 20, flag);
+  EXPECT_FLOAT_EQ(offset.x, 0.5f);
+  EXPECT_FLOAT_EQ(offset.y, -0.5f);
+  EXPECT_FLOAT_EQ(offset.z, 0.0f);
+  struct Case {
+    int32_t code;
+    float scale;
+  };
+  const Case cases[] = {{256, 0.75f}, {512, 1.0f}, {1023, 2.0f}, {0, 0.5f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    EXPECT_FLOAT_EQ(DenItemState::UnpackScale(c.code << 10, flag).y, c.scale);
+  }
+  DenItemManager::Reset();
+}
+
+TEST_F(DenStateTest, TeleportersFindTheirDestinationInTheCurrentDen) {
+  auto teleporterDef = AddDef("40", {.kind = InventoryType::DenAccessory, .behaviorType = 18});
+  auto chairDef = AddDef("41", {.kind = InventoryType::DenAccessory});
+  auto source = std::static_pointer_cast<TeleporterItemInfo>(DenAccessoryInfo::Create("40"));
+  auto target = std::static_pointer_cast<TeleporterItemInfo>(DenAccessoryInfo::Create("40"));
+  target->invId = 52;
+  auto chair = DenAccessoryInfo::Create("41");
+  chair->invId = 53;
+  // A teleporter def whose record is of another class does not count.
+  auto plain = std::make_shared<DenAccessoryInfo>(teleporterDef);
+  plain->invId = 54;
+  DenItemManager::denItems() = {std::make_shared<DenItem>(DenItem{chairDef, chair}),
+                                std::make_shared<DenItem>(DenItem{teleporterDef, target}),
+                                std::make_shared<DenItem>(DenItem{teleporterDef, plain})};
+  EXPECT_EQ(source->GetDestinationTeleporter(), nullptr);
+  source->SetDestination(DenItemManager::denItems()[1].get());
+  EXPECT_EQ(source->destinationId, 52);
+  EXPECT_TRUE(source->ValidTeleporter());
+  EXPECT_EQ(source->GetDestinationTeleporter(), target);
+  source->SetDestination(DenItemManager::denItems()[0].get());
+  EXPECT_EQ(source->destinationId, 52);
+  source->destinationId = 53;
+  EXPECT_EQ(source->GetDestinationTeleporter(), nullptr);
+  source->destinationId = 54;
+  EXPECT_EQ(source->GetDestinationTeleporter(), nullptr);
+  source->SetDestination(nullptr);
+  EXPECT_EQ(source->destinationId, 0);
+  DenItemManager::Reset();
+}
+
+TEST_F(DenStateTest, SwitchesAndGiftStationSettingsAreSent) {
+  AddDef("42", {.kind = InventoryType::DenAccessory, .behaviorType = 10});
+  AddDef("43", {.kind = InventoryType::DenAccessory, .behaviorType = 15});
+  NetworkManager::SentRequests().clear();
+  auto lamp = std::static_pointer_cast<EcoConsumerItemInfo>(DenAccessoryInfo::Create("42"));
+  lamp->invId = 61;
+  lamp->SetOnOff(true);
+  lamp->SetOnOff(false);
+  EXPECT_FALSE(lamp->IsOn);
+  auto station = std::static_pointer_cast<GiftStationItemInfo>(DenAccessoryInfo::Create("43"));
+  station->invId = 62;
+  station->ChangeSettings(GiftStationSettings::BUDDIES_ONLY, false);
+  station->ChangeSettings(GiftStationSettings::PACK_BUDDIES_ONLY, true);
+  EXPECT_EQ(station->settings, GiftStationSettings::PACK_BUDDIES_ONLY);
+  const auto& sent = NetworkManager::SentRequests();
+  ASSERT_EQ(sent.size(), 3u);
+  EXPECT_EQ(sent[0].command, "diu");
+  EXPECT_EQ(sent[0].parameters, (std::vector<std::string>{"61", "1"}));
+  EXPECT_EQ(sent[1].parameters, (std::vector<std::string>{"61", "0"}));
+  EXPECT_EQ(sent[2].command, "gscs");
+  EXPECT_EQ(sent[2].parameters, (std::vector<std::string>{"62", "1"}));
+  EXPECT_TRUE(sent[2].toWorldExtension && sent[2].restartKeepAlive && !sent[2].sign && !sent[2].toSubRoom);
+  NetworkManager::SentRequests().clear();
 }
 
 TEST_F(DenStateTest, AnotherDenMakesNewRecordsAndAMissingDefIsSkipped) {
