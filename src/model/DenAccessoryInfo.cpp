@@ -13,6 +13,7 @@
 #include "model/UserInfoMe.h"
 #include "net/DenItemXtHandler.h"
 #include "net/XtReader.h"
+#include "ui/trading/MyShopNameUtils.h"
 
 namespace {
 
@@ -168,6 +169,13 @@ void DenStoreItemInfo::CopyInto(ItemInfo& target) const {
   DenAccessoryInfo::CopyInto(target);
   if (auto* t = dynamic_cast<DenStoreItemInfo*>(&target)) t->Name = Name;
 }
+
+std::string DenStoreItemInfo::LocalizedName() const {
+  const auto owner = userInfo();
+  return MyShopNameUtils::GetLocalizedName(owner ? owner->userName() : std::string(),
+                                           owner ? owner->userNameStatus : UserNameStatus::Unknown, Name);
+}
+std::string DenStoreItemInfo::ChooseItemLocalizedName() const { return MyShopNameUtils::GetDisplayLocalizedName(Name); }
 
 void DisplayCaseItemInfo::Parse(XtReader& reader) {
   DenAccessoryInfo::Parse(reader);

@@ -66,6 +66,9 @@ class DenStoreItemInfo : public DenAccessoryInfo {
   void Parse(XtReader& reader) override;
   void ParseDenStateResponseData(XtReader& reader) override;
   void CopyInto(ItemInfo& target) const override;
+  // The shop's name for its owner's visitors (the owner's name and status), and for choosers.
+  std::string LocalizedName() const;
+  std::string ChooseItemLocalizedName() const;
   std::string Name;
 };
 

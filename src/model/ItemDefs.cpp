@@ -132,6 +132,18 @@ ItemDefHooks DefaultHooks() {
   };
   h.globalInt = [](std::string_view defId, int32_t fallback) { return GlobalChartData::GetIntWithDefID(defId, fallback); };
   h.localizedString = [](std::string_view locId) { return LocalizationChartData::GetString(locId); };
+  h.localizedFormat = [](std::string_view locId, const std::vector<std::string>& args) {
+    return LocalizationChartData::Format(locId, std::vector<FormatArg>(args.begin(), args.end()));
+  };
+  h.localizedWord = [](std::string_view locId, bool female) -> std::optional<std::string> {
+    const auto word = LocalizationChartData::GetDefWithDefID(locId, false);
+    if (!word) return std::nullopt;
+    return word->GetAsMaleOrFemale(female);
+  };
+  h.localizedWordIsFemale = [](std::string_view locId) {
+    const auto word = LocalizationChartData::GetDefWithDefID(locId, false);
+    return word && word->IsFemale();
+  };
   h.globalBool = [](std::string_view defId, bool fallback) { return GlobalChartData::GetBoolWithDefID(defId, fallback); };
   h.globalString = [](std::string_view defId, std::string_view fallback) {
     return GlobalChartData::GetStringWithDefID(defId, fallback);
@@ -205,3 +217,10 @@ std::string ItemDefs::GlobalString(std::string_view defId, std::string_view fall
 std::shared_ptr<BaseDef> ItemDefs::ABTestDef(std::string_view defId) {
   return BaseDef::isValidDefID(defId) ? Hooks().abTestDef(defId) : nullptr;
 }
+std::string ItemDefs::LocalizedFormat(std::string_view locId, const std::vector<std::string>& args) {
+  return Hooks().localizedFormat(locId, args);
+}
+std::optional<std::string> ItemDefs::LocalizedWord(std::string_view locId, bool female) {
+  return Hooks().localizedWord(locId, female);
+}
+bool ItemDefs::LocalizedWordIsFemale(std::string_view locId) { return Hooks().localizedWordIsFemale(locId); }

@@ -46,6 +46,12 @@ struct ItemDefHooks {
   std::function<std::optional<int64_t>(std::string_view defId)> calendarRangeStart;
   // The localised text of an id ("-1" when missing).
   std::function<std::string(std::string_view locId)> localizedString;
+  // The localised text of an id with its placeholders filled from the arguments.
+  std::function<std::string(std::string_view locId, const std::vector<std::string>& args)> localizedFormat;
+  // A localised word in its masculine or feminine form; none when the id has no text.
+  std::function<std::optional<std::string>(std::string_view locId, bool female)> localizedWord;
+  // Whether a localised word is feminine (false when the id has no text).
+  std::function<bool(std::string_view locId)> localizedWordIsFemale;
 };
 
 class ItemDefs {
@@ -69,6 +75,9 @@ class ItemDefs {
   static std::vector<std::string> ListRefs(std::string_view listId);
   static int32_t GlobalInt(std::string_view defId, int32_t fallback);
   static std::string LocalizedString(std::string_view locId);
+  static std::string LocalizedFormat(std::string_view locId, const std::vector<std::string>& args);
+  static std::optional<std::string> LocalizedWord(std::string_view locId, bool female);
+  static bool LocalizedWordIsFemale(std::string_view locId);
   static bool GlobalBool(std::string_view defId, bool fallback);
   static std::string GlobalString(std::string_view defId, std::string_view fallback);
   static std::shared_ptr<BaseDef> ABTestDef(std::string_view defId);

@@ -103,9 +103,11 @@ std::string UserInfo::GetUserName(const UserInfo* user, bool forDisplay) {
   return user ? user->GetUserName(forDisplay) : std::string();
 }
 
-std::string UserInfo::displayUserName() const {
-  if (userNameStatus == UserNameStatus::Moderated) return userName_;
-  return ItemDefs::LocalizedString(userNameStatus == UserNameStatus::GuestRoamling ? "20970" : "2525");
+std::string UserInfo::displayUserName() const { return DisplayUserName(userName_, userNameStatus); }
+
+std::string UserInfo::DisplayUserName(const std::string& name, UserNameStatus status) {
+  if (status == UserNameStatus::Moderated) return name;
+  return ItemDefs::LocalizedString(status == UserNameStatus::GuestRoamling ? "20970" : "2525");
 }
 
 void UserInfo::Rename(const std::string& name) {

@@ -71,6 +71,8 @@ class UserInfo : public std::enable_shared_from_this<UserInfo> {
   static std::string GetUserName(const UserInfo* user, bool forDisplay);
   // The name when Moderated; else localised "20970" for a guest and "2525" otherwise.
   std::string displayUserName() const;
+  // The same rule for any name and status (SharedUtils.GetDisplayUserName).
+  static std::string DisplayUserName(const std::string& name, UserNameStatus status);
   // Replaces the name only; the registry keeps the old key.
   void SetUserName(std::string name) { userName_ = std::move(name); }
   // Re-keys the by-name registry.

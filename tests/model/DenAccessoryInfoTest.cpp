@@ -268,6 +268,39 @@ TEST_F(DenStateTest, TeleportersFindTheirDestinationInTheCurrentDen) {
   DenItemManager::Reset();
 }
 
+TEST_F(DenStateTest, ShopNamesReadTheirWordsInTheFirstWordsGender) {
+  AddDef("44", {.kind = InventoryType::DenAccessory, .behaviorType = 3});
+  texts_ = {{"57560", "{0}'s Shop"}, {"57698", "{0}'s {1} {2}"}, {"57726", "{0}'s {1}"},
+            {"27481", "A Shop"},     {"34609", "Shop"},         {"2525", "New Explorer"}};
+  words_ = {{"901", "Grand$Grande"}, {"902", "~Bella$Bella"}, {"903", "Store$Storia"}};
+  auto shop = std::static_pointer_cast<DenStoreItemInfo>(DenAccessoryInfo::Create("44"));
+  shop->Name = "901|903";
+  EXPECT_EQ(shop->LocalizedName(), "A Shop");
+  auto bea = UserInfo::Create("bea", UserNameStatus::Moderated);
+  shop->setUserInfo(bea);
+  struct Case {
+    const char* name;
+    const char* shown;
+    const char* chooser;
+  };
+  const Case cases[] = {{"901|903", "bea's Grand Store", "Grand Store"},
+                        {"902|903", "bea's Bella Storia", "Bella Storia"},
+                        {"29015|903", "bea's Store", "Store"},
+                        {"-1|903", "bea's Shop", " Store"},
+                        {"901", "bea's Shop", "Shop"},
+                        {"", "bea's Shop", "Shop"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    shop->Name = c.name;
+    EXPECT_EQ(shop->LocalizedName(), c.shown);
+    EXPECT_EQ(shop->ChooseItemLocalizedName(), c.chooser);
+  }
+  // The owner's name is shown only when moderated.
+  bea->userNameStatus = UserNameStatus::NewRoamling;
+  shop->Name = "901|903";
+  EXPECT_EQ(shop->LocalizedName(), "New Explorer's Grand Store");
+}
+
 TEST_F(DenStateTest, SwitchesAndGiftStationSettingsAreSent) {
   AddDef("42", {.kind = InventoryType::DenAccessory, .behaviorType = 10});
   AddDef("43", {.kind = InventoryType::DenAccessory, .behaviorType = 15});

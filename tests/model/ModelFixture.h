@@ -84,6 +84,29 @@ class ModelTest : public ::testing::Test {
       const auto it = texts_.find(std::string(id));
       return it == texts_.end() ? std::string("-1") : it->second;
     };
+    // "{0}" style placeholders replaced in order, enough for the fixture's texts.
+    h.localizedFormat = [this](std::string_view id, const std::vector<std::string>& args) {
+      const auto it = texts_.find(std::string(id));
+      std::string text = it == texts_.end() ? std::string("-1") : it->second;
+      for (size_t i = 0; i < args.size(); ++i) {
+        const std::string mark = "{" + std::to_string(i) + "}";
+        if (const size_t at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), args[i]);
+      }
+      return text;
+    };
+    // A word "masculine$feminine"; a leading '~' marks a feminine word.
+    h.localizedWord = [this](std::string_view id, bool female) -> std::optional<std::string> {
+      const auto it = words_.find(std::string(id));
+      if (it == words_.end()) return std::nullopt;
+      std::string text = it->second.front() == '~' ? it->second.substr(1) : it->second;
+      const size_t at = text.find('$');
+      if (at == std::string::npos) return text;
+      return female ? text.substr(at + 1) : text.substr(0, at);
+    };
+    h.localizedWordIsFemale = [this](std::string_view id) {
+      const auto it = words_.find(std::string(id));
+      return it != words_.end() && it->second.front() == '~';
+    };
   }
   void TearDown() override {
     ItemDefs::ResetHooks();
@@ -118,6 +141,7 @@ class ModelTest : public ::testing::Test {
   std::map<std::string, std::vector<std::string>> lists_;
   std::map<std::string, int32_t> globals_;
   std::map<std::string, std::string> texts_;
+  std::map<std::string, std::string> words_;
   std::map<std::string, bool> globalBools_;
   std::map<std::string, int64_t> calendarStarts_;
   std::map<std::string, std::string> globalStrings_;
