@@ -2,18 +2,12 @@
 
 #include <functional>
 
+#include "data/ChartCells.h"
 #include "util/InvariantNumber.h"
 
 std::shared_ptr<BuddyCardData> BuddyCardData::GetBuddyCardDataFromString(std::string_view text) {
   if (text.empty()) return GetDefaultBuddyCard();
-  std::vector<std::string> fields;
-  size_t begin = 0;
-  for (;;) {
-    const size_t end = text.find(',', begin);
-    fields.emplace_back(text.substr(begin, end == std::string_view::npos ? std::string_view::npos : end - begin));
-    if (end == std::string_view::npos) break;
-    begin = end + 1;
-  }
+  std::vector<std::string> fields = ChartCells::SplitKeep(text, ',');
   if (fields.size() < 5)
     throw Invariant::FormatError("Buddy card text has " + std::to_string(fields.size()) + " fields, not 5");
   auto card = std::make_shared<BuddyCardData>();

@@ -1,5 +1,6 @@
 #include "ui/hud/NameBadgeData.h"
 
+#include "data/ChartCells.h"
 #include "util/InvariantNumber.h"
 
 namespace {
@@ -20,21 +21,10 @@ std::shared_ptr<NameBadgeData> DefaultBadge(const char* levelBackground, const c
   return badge;
 }
 
-std::vector<std::string_view> SplitAtComma(std::string_view text) {
-  std::vector<std::string_view> fields;
-  size_t begin = 0;
-  for (;;) {
-    const size_t end = text.find(',', begin);
-    fields.push_back(text.substr(begin, end == std::string_view::npos ? std::string_view::npos : end - begin));
-    if (end == std::string_view::npos) return fields;
-    begin = end + 1;
-  }
-}
-
-NameBadgeData::Slot ReadSlot(const std::vector<std::string_view>& fields, size_t first) {
+NameBadgeData::Slot ReadSlot(const std::vector<std::string>& fields, size_t first) {
   NameBadgeData::Slot slot;
   slot.type = static_cast<NameBadgeData::SlotType>(Invariant::ParseInt32(fields[first]));
-  slot.value = std::string(fields[first + 1]);
+  slot.value = fields[first + 1];
   slot.size = Invariant::ParseInt32(fields[first + 2]);
   return slot;
 }
@@ -49,7 +39,7 @@ void WriteSlot(const NameBadgeData::Slot& slot, std::vector<std::string>& out) {
 
 std::shared_ptr<NameBadgeData> NameBadgeData::GetNameBadgeFromString(std::string_view text) {
   if (text.empty()) return GetDefaultNameBadge();
-  const std::vector<std::string_view> fields = SplitAtComma(text);
+  const std::vector<std::string> fields = ChartCells::SplitKeep(text, ',');
   if (fields.size() < kFields)
     throw Invariant::FormatError("Name badge text has " + std::to_string(fields.size()) + " fields, not 9");
   auto badge = std::make_shared<NameBadgeData>();
