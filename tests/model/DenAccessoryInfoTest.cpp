@@ -4,10 +4,12 @@
 #include "dens/DenItemManager.h"
 #include "dens/DenItemState.h"
 #include "dens/DenManager.h"
+#include "model/ClothingInfo.h"
 #include "model/DenAccessoryInfo.h"
 #include "model/DenItemShells.h"
 #include "model/DenAudioItemInfo.h"
 #include "model/DisplayCaseCatalogItem.h"
+#include "model/TradeItem.h"
 #include "net/MusicSequencerService.h"
 #include "net/NetworkManager.h"
 #include "net/XtReader.h"
@@ -395,6 +397,13 @@ TEST_F(DenStateTest, CatalogueEntries) {
   EXPECT_EQ(bad.invItemType, InventoryType::Unknown);
   EXPECT_EQ(bad.invId, 7);
   EXPECT_TRUE(log_.Contains("field 0 is no number"));
+
+  // From a trade entry: the kind of its record's def, the record's id, the def id and the slot.
+  auto hat = std::make_shared<ClothingInfo>(AddDef("301", {.kind = InventoryType::PetAccessory}), "", "", "", "");
+  hat->invId = 88;
+  DisplayCaseCatalogItem traded;
+  traded.fromTradeItem(TradeItem{TradeItemType::PetAccessory, hat}, 3);
+  EXPECT_EQ(traded.ToString(), "9|88|301|3");
 }
 
 }  // namespace
