@@ -16,6 +16,7 @@
 #include "model/UserFitData.h"
 #include "model/UserInfoMe.h"
 #include "model/WishlistItemInfo.h"
+#include "net/AccountListManager.h"
 #include "net/TradeXtHandler.h"
 #include "social/PackMemberInfo.h"
 #include "ui/hud/BuddyCardData.h"
@@ -403,4 +404,14 @@ std::shared_ptr<NameBadgeData> UserInfo::GetNameBadgeData() const {
 
 std::shared_ptr<BuddyCardData> UserInfo::GetBuddyCardData() const {
   return buddyCardData_ ? buddyCardData_ : BuddyCardData::GetDefaultBuddyCard();
+}
+
+void UserInfo::SetCurrentPetInfoPrimary(std::shared_ptr<PetInfo> pet) {
+  currentPetPrimary_ = std::move(pet);
+  if (Me::User() && userName_ == Me::UserName()) AccountListManager::SaveAvatarInfo(userName_);
+}
+
+void UserInfo::SetCurrentPetInfoSecondary(std::shared_ptr<PetInfo> pet) {
+  currentPetSecondary_ = std::move(pet);
+  if (Me::User() && userName_ == Me::UserName()) AccountListManager::SaveAvatarInfo(userName_);
 }

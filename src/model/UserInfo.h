@@ -21,6 +21,7 @@
 #include "data/defs/PurchasableEnums.h"
 #include "model/TradeItem.h"
 #include "social/PackCrestInfo.h"
+#include "util/DateTime.h"
 
 class AvatarInfo;
 class ClothingInfo;
@@ -37,6 +38,8 @@ class BaseDef;
 class BuddyCardData;
 class NameBadgeData;
 struct PackMemberInfo;
+class Achievement;
+class UserCollectionData;
 
 enum class AccountType : int32_t { NonMember = 1, PremiumMember = 2, Internal = 4 };
 enum class UserNameStatus : int32_t { Unknown = -1, GuestRoamling = 0, NewRoamling = 1, Moderated = 2 };
@@ -88,6 +91,12 @@ class UserInfo : public std::enable_shared_from_this<UserInfo> {
   bool isGuide = false;
   int32_t level = 0;
   int32_t PackId = 0;
+  // Local time of the last log-in the buddy replies gave; the zero date when none.
+  DateTime lastLoginTime;
+  bool hasLastLoginTime() const { return lastLoginTime != DateTime(); }
+  // Progress by def id; their records come with the features that fill them.
+  std::map<std::string, std::shared_ptr<Achievement>> achievements;
+  std::map<std::string, std::shared_ptr<UserCollectionData>> collections;
 
   // --- pack ---
   const std::shared_ptr<PackMemberInfo>& packMemberInfo() const { return packMemberInfo_; }
@@ -125,8 +134,9 @@ class UserInfo : public std::enable_shared_from_this<UserInfo> {
   // Active pets. For the local user an unset slot resolves once from Me's pet inventory id.
   std::shared_ptr<PetInfo> CurrentPetInfoPrimary();
   std::shared_ptr<PetInfo> CurrentPetInfoSecondary();
-  void SetCurrentPetInfoPrimary(std::shared_ptr<PetInfo> pet) { currentPetPrimary_ = std::move(pet); }
-  void SetCurrentPetInfoSecondary(std::shared_ptr<PetInfo> pet) { currentPetSecondary_ = std::move(pet); }
+  // Storing a pet of the local user refreshes its saved-account preview.
+  void SetCurrentPetInfoPrimary(std::shared_ptr<PetInfo> pet);
+  void SetCurrentPetInfoSecondary(std::shared_ptr<PetInfo> pet);
   // The primary pet, else the secondary one.
   std::shared_ptr<PetInfo> CurrentPetInfoAnySlot();
   std::shared_ptr<AvatarInfo> CurrentAvInfo;

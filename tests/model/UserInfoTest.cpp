@@ -11,6 +11,7 @@
 #include "model/PetInfo.h"
 #include "model/UserInfo.h"
 #include "model/WishlistItemInfo.h"
+#include "net/AccountListManager.h"
 #include "net/NetworkManager.h"
 #include "ui/hud/BuddyCardData.h"
 #include "ui/hud/NameBadgeData.h"
@@ -115,6 +116,24 @@ TEST_F(UserInfoTest, TheBadgeShownFollowsTheAccount) {
   const auto card = BuddyCardData::GetBuddyCardDataFromString("1,2,3,4,5");
   user.SetBuddyCardData(card);
   EXPECT_EQ(user.GetBuddyCardData(), card);
+}
+
+TEST_F(UserInfoTest, ActivePetsOfTheLocalUserRefreshItsSavedPreview) {
+  AccountListManager::SavedPreviews().clear();
+  auto me = LogInAs("ann");
+  auto bea = UserInfo::Create("bea", UserNameStatus::Moderated);
+  auto pet = std::make_shared<PetInfo>();
+  bea->SetCurrentPetInfoPrimary(pet);
+  EXPECT_TRUE(AccountListManager::SavedPreviews().empty());
+  me->SetCurrentPetInfoPrimary(pet);
+  me->SetCurrentPetInfoSecondary(nullptr);
+  EXPECT_EQ(AccountListManager::SavedPreviews(), (std::vector<std::string>{"ann", "ann"}));
+  EXPECT_EQ(me->CurrentPetInfoAnySlot(), pet);
+  AccountListManager::SavedPreviews().clear();
+
+  EXPECT_FALSE(bea->hasLastLoginTime());
+  bea->lastLoginTime = DateTime(2027, 1, 2, 3, 4, 5);
+  EXPECT_TRUE(bea->hasLastLoginTime());
 }
 
 TEST_F(UserInfoTest, PetsAndAvatars) {
