@@ -364,7 +364,10 @@ void UserInfo::Me::Clear() {
   Shard = -1;
   ParentEmail.reset();
   AccountExpirationDaysLeft = 0;
+  PersistentEmoteTimer = 0;
   IsTradeAndGiftingSuspended = false;
+  MyPackRequests.clear();
+  MyPackInvites.clear();
 }
 
 // --- user variables ---

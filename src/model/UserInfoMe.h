@@ -49,6 +49,7 @@ enum class AdPlacementType : int32_t {
 };
 
 class PurchasableDef;
+class PackJoinRequestInfo;
 
 // What analytics sampling reads of the network layer, which installs it: the saved accounts
 // (none while there is no saved-account manager) and whether the game-server connection manager
@@ -232,6 +233,15 @@ class UserInfo::Me {
   inline static std::map<std::string, MissionProgress> Missions;
   inline static bool AllowAchievements = false;
   inline static XorShifter xorShifter;
+  // A persistent emote waiting to be shown, with its data, and the time it has left.
+  inline static std::string PendingPersistentEmoteDefId;
+  inline static std::string PendingPersistentEmoteData;
+  inline static float PersistentEmoteTimer = 0;
+  // Time of the last advert viewed (kept by the ad features).
+  inline static int64_t lastAdViewedTime = 0;
+  // Open pack join requests and pack invitations by pack id (kept by the pack features).
+  inline static std::map<int32_t, std::shared_ptr<PackJoinRequestInfo>> MyPackRequests;
+  inline static std::map<int32_t, std::shared_ptr<PackJoinRequestInfo>> MyPackInvites;
 
  private:
   static bool HasParentEmailText();

@@ -10,6 +10,7 @@
 #include "model/ItemRecords.h"
 #include "model/PetInfo.h"
 #include "model/UserInfo.h"
+#include "model/UserInfoMe.h"
 #include "model/WishlistItemInfo.h"
 #include "net/AccountListManager.h"
 #include "net/NetworkManager.h"
@@ -240,7 +241,17 @@ TEST_F(UserInfoTest, UserVariableBitsMaskTheShift) {
 TEST_F(UserInfoTest, ClearForgetsEveryone) {
   auto me = LogInAs("ann");
   UserInfo::Create("bea", UserNameStatus::Moderated, 2);
+  UserInfo::Me::Shard = 3;
+  UserInfo::Me::ParentEmail = "p@x.org";
+  UserInfo::Me::PersistentEmoteTimer = 2.5f;
+  UserInfo::Me::MyPackInvites[7] = nullptr;
+  UserInfo::Me::AccountExpirationDaysLeft = 4;
   UserInfo::Clear();
+  EXPECT_EQ(UserInfo::Me::Shard, -1);
+  EXPECT_EQ(UserInfo::Me::ParentEmail, std::nullopt);
+  EXPECT_FLOAT_EQ(UserInfo::Me::PersistentEmoteTimer, 0.0f);
+  EXPECT_TRUE(UserInfo::Me::MyPackInvites.empty());
+  EXPECT_EQ(UserInfo::Me::AccountExpirationDaysLeft, 0);
   EXPECT_EQ(UserInfo::GetByUserName("ann"), nullptr);
   EXPECT_EQ(UserInfo::GetBySfsUserId(1), nullptr);
   EXPECT_EQ(UserInfo::GetBySfsUserId(2), nullptr);
