@@ -223,6 +223,33 @@ TEST_F(UserInfoTest, DenItemLookUps) {
   EXPECT_EQ(ann->GetHotspotItemByInvId(4), nullptr);
 }
 
+// The look-up answers what a walk of the list would: the first record of an id.
+TEST_F(UserInfoTest, LookUpsByInvIdAnswerAsAWalk) {
+  auto ann = UserInfo::Create("ann", UserNameStatus::Moderated);
+  std::vector<std::shared_ptr<HotspotItemInfo>> spots;
+  for (int32_t id : {5, 6, 5}) {
+    spots.push_back(std::make_shared<HotspotItemInfo>());
+    spots.back()->invId = id;
+    ann->AddItemToInventory(spots.back(), InventoryType::Hotspot);
+  }
+  EXPECT_EQ(ann->GetHotspotItemByInvId(5), spots[0]);
+  // An id changed after indexing: the old id finds the later record, the new one the changed.
+  spots[0]->invId = 7;
+  EXPECT_EQ(ann->GetHotspotItemByInvId(5), spots[2]);
+  EXPECT_EQ(ann->GetHotspotItemByInvId(7), spots[0]);
+  // A removed record is gone from the look-up and not kept alive by it; the changed record
+  // is found again under its old id once it has it back.
+  std::weak_ptr<HotspotItemInfo> removed = spots[2];
+  ann->RemoveHotspotItemByInvId(5);
+  EXPECT_EQ(ann->GetHotspotItemByInvId(5), nullptr);
+  spots[2].reset();
+  EXPECT_TRUE(removed.expired());
+  spots[0]->invId = 5;
+  EXPECT_EQ(ann->GetHotspotItemByInvId(5), spots[0]);
+  EXPECT_EQ(ann->GetHotspotItemByInvId(6), spots[1]);
+  EXPECT_EQ(ann->GetHotspotItemByInvId(8), nullptr);
+}
+
 TEST_F(UserInfoTest, UserVariableBitsMaskTheShift) {
   auto ann = UserInfo::Create("ann", UserNameStatus::Moderated);
   EXPECT_EQ(ann->GetUserVarLocal("19938"), 0);
