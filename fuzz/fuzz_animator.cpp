@@ -14,6 +14,7 @@
 #include <system_error>
 
 #include "FuzzInput.h"
+#include "FuzzRuntime.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -25,25 +26,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Made once per process and never destroyed, so that the clean-up at exit can still read it.
-Engine::Runtime& SharedRuntime() {
-  static Engine::Runtime* runtime = [] {
-    std::string pattern = (fs::temp_directory_path() / "kvrt-fuzz-animator-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) std::abort();
-    static const std::string root = pattern;
-    std::atexit([] {
-      std::error_code ec;
-      fs::remove_all(root, ec);
-    });
-    Engine::Debug::SetDefaultSinkEnabled(false);
-    Engine::RuntimeOptions o;
-    o.dataRoot = root;
-    o.packagedRoot = fs::path(root) / "packaged";
-    o.clock = std::make_shared<Engine::SimulatedClock>();
-    return new Engine::Runtime(std::move(o));
-  }();
-  return *runtime;
-}
+Engine::Runtime& SharedRuntime() { return SharedFuzzRuntime("kvrt-fuzz-animator-XXXXXX"); }
 
 Engine::AnimationClipPtr Clip(std::string_view name) {
   if (name != "walk" && name != "jump") return nullptr;

@@ -11,6 +11,7 @@
 
 #include "FuzzInput.h"
 #include "FuzzLog.h"
+#include "FuzzReaderErrors.h"
 #include "data/defs/BaseDef.h"
 #include "dens/DenItemState.h"
 #include "dens/DenManager.h"
@@ -40,16 +41,6 @@ void InstallDefs() {
   (void)done;
 }
 
-template <class F>
-void Guarded(F&& f) {
-  try {
-    f();
-  } catch (const XtReadError&) {
-  } catch (const Invariant::FormatError&) {
-  } catch (const Invariant::OverflowError&) {
-  }
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -63,13 +54,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (int32_t type : {0, 1, 2, 3, 7, 8, 9, 10, 5}) {
     for (int variant = 0; variant < 3; ++variant) {
       XtReader reader = XtReader::FromPayload(payload);
-      Guarded([&] {
+      GuardedReaderErrors([&] {
         auto item = InventoryItemInfo::CreateOrGetFromInventory(static_cast<InventoryType>(type), variant != 0,
                                                                 variant == 2, reader);
-        if (item && (mode & 1) && type != 1) Guarded([&] { me->AddItemToInventory(item, static_cast<InventoryType>(type)); });
+        if (item && (mode & 1) && type != 1) GuardedReaderErrors([&] { me->AddItemToInventory(item, static_cast<InventoryType>(type)); });
         if (item) {
           (void)item->SelectedUpgrade();
-          Guarded([&] { (void)item->GetGummyFlavor(); });
+          GuardedReaderErrors([&] { (void)item->GetGummyFlavor(); });
           (void)item->GetMetaDataBool("fav", false);
         }
       });
@@ -78,20 +69,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   DenManager::SetShownDen((mode & 2) != 0, me);
   {
     XtReader reader = XtReader::FromPayload(payload);
-    Guarded([&] {
+    GuardedReaderErrors([&] {
       while (!reader.AtEnd()) (void)DenItemState::FromDenStateResponse(reader);
     });
   }
   {
     XtReader reader = XtReader::FromPayload(payload);
-    Guarded([&] {
+    GuardedReaderErrors([&] {
       while (!reader.AtEnd()) (void)GiftInfo::Create(reader);
     });
   }
   {
     XtReader reader = XtReader::FromPayload(payload);
     GiftStation station;
-    Guarded([&] { station.Parse(reader); });
+    GuardedReaderErrors([&] { station.Parse(reader); });
   }
   DisplayCaseCatalogItem entry;
   entry.fromString(payload);

@@ -7,7 +7,9 @@
 
 #include "core/Core.h"
 #include "core/CoreSteamManager.h"
+#include "core/CoreSplashManager.h"
 #include "core/GlobalSettingsManager.h"
+#include "core/LoadingManager.h"
 #include "core/ManagerBase.h"
 #include "core/Permissions.h"
 #include "core/PlatformManager.h"
@@ -15,6 +17,9 @@
 #include "core/TarDownloaderCore.h"
 #include "core/messaging/MessageManager.h"
 #include "data/ChartDataManager.h"
+#include "net/connection/FakeServerManager.h"
+#include "net/connection/NetworkManager.h"
+#include "net/connection/RealServerManager.h"
 #include "data/ChartEnvironment.h"
 #include "engine/BuildSettings.h"
 #include "engine/GameObject.h"
@@ -24,6 +29,7 @@
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "ui/framework/UI_ProgressScreen.h"
+#include "ui/framework/UI_Reset.h"
 #include "util/core/CoreSharedUtils.h"
 
 namespace {
@@ -64,16 +70,17 @@ C* PlaceCore(const char* name) {
   return core;
 }
 
-// Writes once which managers the splash core has set up.
-void ReportSplashCore(bool& reported) {
-  if (reported || !SplashCore::Loaded()) return;
+// Writes once which managers a core has set up when it has loaded.
+template <class C>
+void ReportCore(bool& reported, const char* coreName) {
+  if (reported || !C::Loaded()) return;
   reported = true;
   std::string names;
-  for (ManagerBase* m : SplashCore::GetManagerList(SplashCore::instance())) {
+  for (ManagerBase* m : C::GetManagerList(C::instance())) {
     if (!names.empty()) names += ", ";
     names += m->name();
   }
-  Engine::Debug::Log("kvrt-client: SplashCore loaded, managers: " + (names.empty() ? std::string("none") : names));
+  Engine::Debug::Log(std::string("kvrt-client: ") + coreName + " loaded, managers: " + (names.empty() ? std::string("none") : names));
 }
 
 template <class T>
@@ -166,30 +173,50 @@ void RegisterClientScenes() {
   Engine::SceneManager::RegisterScene(kFirstSceneName, [](Engine::Scene&) {
     Engine::GameObject::Create("Permissions")->AddComponent<Permissions>();
   });
-  // The splash managers are placed here as their classes are built (message, loading, global
-  // settings, platform, chart data, splash).
   static Engine::Ref<GlobalSettingsManager> globalSettings;
   static Engine::Ref<PlatformManager> platform;
+  static Engine::Ref<LoadingManager> loading;
+  static Engine::Ref<CoreSplashManager> splash;
   Engine::SceneManager::RegisterScene("Splash", [](Engine::Scene&) {
     static Engine::Ref<MessageManager> message;
     SplashCore* core = PlaceCore<SplashCore>("SplashCore");
     core->messageManager = Template(message, "MessageManager");
+    core->loadingManager = Template(loading, "LoadingManager");
+    core->globalSettingsManager = Template(globalSettings, "GlobalSettingsManager");
+    core->platformManager = Template(platform, "PlatformManager");
+    core->chartDataManager = ChartDataManagerTemplate();
+    core->splashManager = Template(splash, "CoreSplashManager");
+    // The reset dialog, unless one stands by already.
+    if (!UI_Reset::instance()) {
+      Engine::GameObject* dialog = Engine::GameObject::Create("UI_Reset");
+      dialog->AddComponent<UI_Reset>();
+      Engine::SceneManager::DontDestroyOnLoad(dialog);
+    }
+  });
+  Engine::SceneManager::RegisterScene("TarDownloader", [](Engine::Scene&) {
+    TarDownloaderCore* core = PlaceCore<TarDownloaderCore>("TarDownloaderCore");
+    core->loadingManager = Template(loading, "LoadingManager");
     core->globalSettingsManager = Template(globalSettings, "GlobalSettingsManager");
     core->platformManager = Template(platform, "PlatformManager");
     core->chartDataManager = ChartDataManagerTemplate();
   });
-  Engine::SceneManager::RegisterScene("TarDownloader", [](Engine::Scene&) {
-    TarDownloaderCore* core = PlaceCore<TarDownloaderCore>("TarDownloaderCore");
-    core->chartDataManager = ChartDataManagerTemplate();
-  });
+  // The intermediate scene of every level change: empty.
+  Engine::SceneManager::RegisterScene("Loading", [](Engine::Scene&) {});
   Engine::SceneManager::RegisterScene("Main", [](Engine::Scene&) {
     static Engine::Ref<MessageManager> message;
     static Engine::Ref<CoreSteamManager> steam;
     Core* core = PlaceCore<Core>("Core");
     core->messageManager = Template(message, "MessageManager");
     core->steamManager = Template(steam, "CoreSteamManager");
+    core->loadingManager = Template(loading, "LoadingManager");
     core->globalSettingsManager = Template(globalSettings, "GlobalSettingsManager");
     core->chartDataManager = ChartDataManagerTemplate();
+    static Engine::Ref<NetworkManager> network;
+    static Engine::Ref<RealServerManager> realServer;
+    static Engine::Ref<FakeServerManager> fakeServer;
+    core->networkManager = Template(network, "NetworkManager");
+    core->realServerManager = Template(realServer, "RealServerManager");
+    core->fakeServerManager = Template(fakeServer, "FakeServerManager");
   });
 }
 
@@ -233,12 +260,14 @@ int RunClient(int argc, char** argv) {
     const int maxFrames = options->frames.value_or(-1);
     int frame = 0;
     bool splashReported = false;
+    bool tarDownloaderReported = false;
     while (!runtime.HasQuit()) {
       if (maxFrames >= 0 && frame >= maxFrames) break;
       if (options->seconds && Engine::Time::realtimeSinceStartupAsDouble() >= *options->seconds) break;
       runtime.Frame();
       ++frame;
-      ReportSplashCore(splashReported);
+      ReportCore<SplashCore>(splashReported, "SplashCore");
+      ReportCore<TarDownloaderCore>(tarDownloaderReported, "TarDownloaderCore");
     }
     if (!options->captureDir.empty()) {
       const auto files = Engine::Graphics::CaptureCameraTargets(options->captureDir);

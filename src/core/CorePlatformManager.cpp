@@ -185,6 +185,8 @@ PerformanceLevel CorePlatformManager::CurrentPerformance() {
 
 bool CorePlatformManager::IsMobilePlatform() { return Engine::Application::isMobilePlatform(); }
 
+bool CorePlatformManager::IsPhone() { return CoreSharedUtils::rootResolution() < 1500; }
+
 // One answer for the whole client: the bundle manager's.
 SimplePlatform CorePlatformManager::GetSimplePlatformFromRunTime() { return CoreBundleManager::GetSimplePlatformFromRunTime(); }
 

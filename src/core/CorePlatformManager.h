@@ -47,6 +47,8 @@ class CorePlatformManager : public CoreManagerBase<CorePlatformManager> {
   // Captured once at start-up.
   static std::optional<std::pair<int32_t, int32_t>> DeviceResolution() { return deviceResolution_; }
   static bool IsMobilePlatform();
+  // The UI root height (CoreSharedUtils::rootResolution) is below 1500.
+  static bool IsPhone();
   static bool IsLowMemoryDevice() { return true; }
   static SimplePlatform GetSimplePlatformFromRunTime();
   // The verdict of the model lists for a model name: Medium, Unsupported (35050), Lowest

@@ -2,6 +2,9 @@
 
 #include "core/Core.h"
 #include "core/CoreGlobalSettingsManager.h"
+#include "core/CoreLevelManager.h"
+#include "core/CoreLoadingManager.h"
+#include "core/CoreSplashManager.h"
 #include "core/CoreLocalSaveManager.h"
 #include "core/CorePlatformManager.h"
 #include "core/ManagedBehaviour.h"
@@ -14,7 +17,10 @@
 #include "data/charts/GlobalChartData.h"
 #include "data/charts/ManifestChartData.h"
 #include "model/UserInfo.h"
-#include "net/NetworkManager.h"
+#include "net/connection/NetworkManager.h"
+#include "ui/framework/UI_Window.h"
+#include "util/core/CoreSharedUtils.h"
+#include "world/RoomManager.h"
 #include "util/core/CorePlatformUtils.h"
 
 void ResetCoreStatics() {
@@ -32,6 +38,12 @@ void ResetCoreStatics() {
   ManifestChartData::FastPlayModeReset();
   CorePlatformManager::ResetStatics();
   CorePlatformUtils::ResetStatics();
+  CoreLoadingManager::ResetStatics();
+  CoreLevelManager::ResetStatics();
+  CoreSplashManager::ResetStatics();
+  CoreSharedUtils::ResetSceneStatics();
+  UI_Window::ResetWindows();
+  RoomManager::startScene = "Main";
   NetworkManager::SetAutoLogin(false);
   UserInfo::Clear();
 }

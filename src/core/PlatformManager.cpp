@@ -1,8 +1,12 @@
 #include "core/PlatformManager.h"
 
+#include "actors/Avatar_Local.h"
 #include "engine/Input.h"
 
-bool PlatformManager::AllowFrameRateControlMode() { return Engine::Input::touchCount() == 0; }
+bool PlatformManager::AllowFrameRateControlMode() {
+  const Avatar_Local* avatar = Avatar_Local::instance();
+  return Engine::Input::touchCount() == 0 && (avatar == nullptr || avatar->VelocityMagnitude() == 0);
+}
 
 void PlatformManager::Init() {
   CorePlatformManager::Init();

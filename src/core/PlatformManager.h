@@ -1,6 +1,6 @@
 #pragma once
 // The game's platform manager: idle frame-rate control is allowed while no finger touches the
-// screen (the local avatar's mover joins this check when avatars exist).
+// screen and the local avatar, when there is one, stands still.
 #include "core/CorePlatformManager.h"
 
 class PlatformManager : public CorePlatformManager {

@@ -18,7 +18,7 @@
 #include "data/defs/BundledDef.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
-#include "net/NetworkManager.h"
+#include "net/connection/NetworkManager.h"
 #include "util/core/CoreSharedUtils.h"
 #include "util/misc/PersistentDataPathUtil.h"
 

@@ -11,7 +11,7 @@
 #include "model/DenItemShells.h"
 #include "model/ItemDefs.h"
 #include "model/UserInfoMe.h"
-#include "net/DenItemXtHandler.h"
+#include "net/requests/DenItemXtHandler.h"
 #include "net/XtReader.h"
 #include "ui/trading/MyShopNameUtils.h"
 

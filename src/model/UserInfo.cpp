@@ -16,7 +16,7 @@
 #include "model/UserFitData.h"
 #include "model/UserInfoMe.h"
 #include "model/WishlistItemInfo.h"
-#include "net/AccountListManager.h"
+#include "net/connection/AccountListManager.h"
 #include "net/TradeXtHandler.h"
 #include "social/PackMemberInfo.h"
 #include "ui/hud/BuddyCardData.h"

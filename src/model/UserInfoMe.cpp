@@ -12,8 +12,9 @@
 #include "data/defs/PurchasableDef.h"
 #include "model/ItemDefs.h"
 #include "model/UserFitData.h"
-#include "net/ABTestManager.h"
-#include "net/NetworkManager.h"
+#include "net/connection/ABTestManager.h"
+#include "net/connection/NetworkManager.h"
+#include "net/connection/RealServerManager.h"
 #include "social/PackInfo.h"
 #include "social/PackManager.h"
 #include "social/PackMemberInfo.h"
@@ -460,7 +461,7 @@ LanguageId UserInfo::Me::AccountLanguageId() {
 AnalyticsSamplingHooks& UserInfo::Me::AnalyticsSampling() {
   static AnalyticsSamplingHooks hooks{
       [] { return std::optional<size_t>(); },
-      [] { return false; },
+      [] { return RealServerManager::instance() != nullptr; },
       [] { return GlobalChartData::HasInstance(); },
   };
   return hooks;

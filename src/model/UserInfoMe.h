@@ -51,10 +51,10 @@ enum class AdPlacementType : int32_t {
 class PurchasableDef;
 class PackJoinRequestInfo;
 
-// What analytics sampling reads of the network layer, which installs it: the saved accounts
-// (none while there is no saved-account manager) and whether the game-server connection manager
-// exists and may be asked (it exists and is not destroyed, or is still logged in).
-// By default there is neither; the global settings count as loaded while their chart exists.
+// What analytics sampling reads of the network layer: the saved accounts (none while there is no
+// saved-account manager; by default there is none) and whether the game-server connection
+// manager exists (by default: its live instance); the global settings count as loaded while
+// their chart exists.
 struct AnalyticsSamplingHooks {
   std::function<std::optional<size_t>()> savedAccountCount;
   std::function<bool()> serverManagerReady;
@@ -207,6 +207,8 @@ class UserInfo::Me {
   inline static bool CanTrade = false;
   inline static int32_t NumUnreadQuibs = 0;
   inline static int32_t Gems = 0, Sapphires = 0, Tickets = 0, PhantomCoins = 0, PaintSeeds = 0, EcoCredits = 0;
+  // Stores the balance of one of the six currencies above; any other type is ignored.
+  static void UpdateCurrency(int32_t balance, CurrencyType type);
   inline static DateTime LastEcoCreditUpdate;
   inline static double UnredeemedEcoCredits = 0;
   inline static bool NeedsDailySpin = false;

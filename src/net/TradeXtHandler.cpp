@@ -6,7 +6,7 @@
 #include "data/defs/BaseDef.h"
 #include "model/ItemDefs.h"
 #include "model/WishlistItemInfo.h"
-#include "net/NetworkManager.h"
+#include "net/connection/NetworkManager.h"
 
 void TradeXtHandler::AddToWishlist(const WishlistItemInfo& entry) {
   std::vector<std::string> params;

@@ -1,14 +1,56 @@
 #include "net/XtReader.h"
 
-#include <algorithm>
+#include <charconv>
+#include <limits>
 #include <utility>
 
 #include "util/InvariantNumber.h"
 
-XtReader::XtReader(std::vector<std::string> fields, size_t start) : fields_(std::move(fields)), position_(start) {}
+namespace {
 
-XtReader XtReader::FromPayload(std::string_view payload) {
-  std::vector<std::string> fields;
+const std::shared_ptr<const XtReader::Fields>& NoFields() {
+  static const auto empty = std::make_shared<const XtReader::Fields>();
+  return empty;
+}
+
+int64_t ParseRanged(const std::string& text, int64_t lo, int64_t hi, const char* type) {
+  const int64_t v = Invariant::ParseInt64(text);
+  if (v < lo || v > hi) throw Invariant::OverflowError(std::string("Value was either too large or too small for ") + type + ".");
+  return v;
+}
+
+uint32_t ParseUInt(const std::string& text) {
+  return static_cast<uint32_t>(ParseRanged(text, 0, std::numeric_limits<uint32_t>::max(), "a UInt32"));
+}
+
+// Plain decimal fields (an optional '-', digits) are read directly; any other text goes through
+// the invariant parser, which decides what it accepts and how it fails.
+int32_t ParseInt(const std::string& text) {
+  int32_t value = 0;
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (ec == std::errc() && ptr == end && !text.empty()) return value;
+  return Invariant::ParseInt32(text);
+}
+
+DateTime FromEpoch(int64_t amount, int64_t ticksPerUnit, DateTimeKind kind) {
+  return DateTime(1970, 1, 1, 0, 0, 0, 0, kind).AddTicks(amount * ticksPerUnit);
+}
+
+}  // namespace
+
+XtReader::XtReader() : fields_(NoFields()) {}
+
+XtReader::XtReader(std::shared_ptr<const Fields> fields, int32_t start)
+    : fields_(fields ? std::move(fields) : NoFields()) {
+  if (start != 0) SetCursor(start);
+}
+
+XtReader::XtReader(Fields fields, size_t start)
+    : XtReader(std::make_shared<const Fields>(std::move(fields)), static_cast<int32_t>(start)) {}
+
+std::shared_ptr<const XtReader::Fields> XtReader::Split(std::string_view payload) {
+  Fields fields;
   size_t begin = 0;
   for (;;) {
     const size_t end = payload.find('%', begin);
@@ -16,28 +58,86 @@ XtReader XtReader::FromPayload(std::string_view payload) {
     if (end == std::string_view::npos) break;
     begin = end + 1;
   }
-  return XtReader(std::move(fields));
+  return std::make_shared<const Fields>(std::move(fields));
 }
 
-const std::string& XtReader::Current() const {
-  if (AtEnd()) throw XtReadError("XtReader: no field " + std::to_string(position_) + " (reply has " +
-                                 std::to_string(fields_.size()) + ")");
-  return fields_[position_];
+XtReader XtReader::FromPayload(std::string_view payload) { return XtReader(Split(payload)); }
+
+XtReader& XtReader::SetCursor(int32_t index) {
+  cursor_ = index;
+  if (index >= Length())
+    throw XtReadError("XtReader: Attempt to set cursor out of bounds for " +
+                      (fields_->empty() ? std::string() : fields_->front()) + " (" + std::to_string(index) + "/" +
+                      std::to_string(Length() - 1) + ")");
+  return *this;
+}
+
+const std::string& XtReader::At(int32_t index) const {
+  if (index < 0 || index >= Length()) throw XtReadError("Index was outside the bounds of the array.");
+  return (*fields_)[static_cast<size_t>(index)];
 }
 
 const std::string& XtReader::Next() {
-  const std::string& field = Current();
-  ++position_;
-  return field;
+  const int32_t index = cursor_++;
+  return At(index);
 }
 
-int32_t XtReader::ReadInt() { return Invariant::ParseInt32(Next()); }
+int32_t XtReader::ReadInt() { return ParseInt(Next()); }
+uint32_t XtReader::ReadUInt() { return ParseUInt(Next()); }
+int16_t XtReader::ReadShort() { return static_cast<int16_t>(ParseRanged(Next(), INT16_MIN, INT16_MAX, "an Int16")); }
 int64_t XtReader::ReadLong() { return Invariant::ParseInt64(Next()); }
 float XtReader::ReadFloat() { return Invariant::ParseSingle(Next()); }
-std::string XtReader::ReadString() { return Next(); }
-bool XtReader::ReadBool() { return Next() != "0"; }
-int32_t XtReader::PeekInt() const { return Invariant::ParseInt32(Current()); }
+double XtReader::ReadDouble() { return Invariant::ParseDouble(Next()); }
 
-void XtReader::Skip(size_t count) {
-  position_ = count > fields_.size() - std::min(position_, fields_.size()) ? fields_.size() : position_ + count;
+Engine::Vector2 XtReader::ReadVector2() {
+  const float x = ReadFloat();
+  return {x, ReadFloat()};
+}
+
+Engine::Vector3 XtReader::ReadVector3() {
+  const float x = ReadFloat();
+  const float y = ReadFloat();
+  return {x, y, ReadFloat()};
+}
+
+DateTime XtReader::ReadVelmoraTimeSeconds() {
+  return FromEpoch(ReadLong(), TimeSpan::TicksPerSecond, DateTimeKind::Unspecified);
+}
+DateTime XtReader::ReadVelmoraTimeMilliseconds() {
+  return FromEpoch(ReadLong(), TimeSpan::TicksPerMillisecond, DateTimeKind::Unspecified);
+}
+DateTime XtReader::ReadUnixTimestampSeconds() {
+  return FromEpoch(ReadLong(), TimeSpan::TicksPerSecond, DateTimeKind::Utc);
+}
+DateTime XtReader::ReadUnixTimestamp() { return FromEpoch(ReadLong(), TimeSpan::TicksPerMillisecond, DateTimeKind::Utc); }
+
+UsernameInfo XtReader::ReadUsernameInfo() {
+  UsernameInfo info;
+  info.userName = ReadString();
+  info.status = ReadEnumInt<UserNameStatus>();
+  return info;
+}
+
+XtReader::Fields XtReader::ReadStringArray() {
+  const int32_t count = ReadInt();
+  Fields out;
+  for (int32_t i = 0; i < count; ++i) out.push_back(Next());
+  return out;
+}
+
+void XtReader::ReadStringArray(Fields& target, size_t start) {
+  for (size_t i = start; i < target.size(); ++i) target[i] = Next();
+}
+
+int32_t XtReader::PeekInt() const { return ParseInt(Current()); }
+uint32_t XtReader::PeekUInt() const { return ParseUInt(Current()); }
+int64_t XtReader::PeekLong() const { return Invariant::ParseInt64(Current()); }
+float XtReader::PeekFloat() const { return Invariant::ParseSingle(Current()); }
+double XtReader::PeekDouble() const { return Invariant::ParseDouble(Current()); }
+Engine::Vector2 XtReader::PeekVector2() const {
+  return {Invariant::ParseSingle(At(cursor_)), Invariant::ParseSingle(At(cursor_ + 1))};
+}
+Engine::Vector3 XtReader::PeekVector3() const {
+  return {Invariant::ParseSingle(At(cursor_)), Invariant::ParseSingle(At(cursor_ + 1)),
+          Invariant::ParseSingle(At(cursor_ + 2))};
 }

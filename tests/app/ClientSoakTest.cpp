@@ -1,5 +1,5 @@
 // Soak: the client's start sequence run and reset 200 times on the sample content. At the same
-// point of every run (splash core loaded, a few frames later) the counts of live objects,
+// point of every run (the archive downloader's core loaded, a few frames later) the counts of live objects,
 // running routines, open files and resident memory stay where they were after the first runs.
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@
 
 #include "app/ClientApp.h"
 #include "core/CoreStatics.h"
-#include "core/SplashCore.h"
+#include "core/TarDownloaderCore.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
@@ -69,11 +69,12 @@ Engine::RuntimeOptions SampleContent(const TestSupport::ChartHost& host) {
   return o;
 }
 
-// Starts the client's first scene and runs until the splash core has loaded, then a few frames.
+// Starts the client's first scene and runs until the splash has handed over to the archive
+// downloader's core and it has loaded, then a few frames.
 void StartSequence(TestRuntime& t) {
   RegisterClientScenes();
   Engine::SceneManager::LoadScene(kFirstSceneName);
-  ASSERT_TRUE(RunFramesUntil(t, [] { return SplashCore::Loaded(); }, {.realPerFrame = std::chrono::milliseconds(1), .maxFrames = 100000}))
+  ASSERT_TRUE(RunFramesUntil(t, [] { return TarDownloaderCore::Loaded(); }, {.realPerFrame = std::chrono::milliseconds(1), .maxFrames = 100000}))
       << t.log().Dump();
   // A few frames with a pause each, so that the content host's side of the last connection has
   // closed too (its sockets are this process's files).
@@ -157,11 +158,12 @@ TEST_F(ClientAppSoakTest, RestartedTwoHundredTimesKeepsCountsFlat) {
     CoreMessageManager::FastPlayModeReset();
     ASSERT_EQ(t.rt().LiveObjectCount(), 0u) << "objects outlived their runtime after run " << i;
   });
-  // The databases were downloaded by the first run only; every later run fetched the hashes.
+  // The databases were downloaded by the first run only; every run fetched the hashes twice (the
+  // splash's and the archive downloader's chart managers) and checked the connection once.
   size_t databases = 0;
   for (const std::string& path : host.Requests()) databases += path.ends_with(".db");
   EXPECT_EQ(databases, 4u);
-  EXPECT_EQ(host.Requests().size(), 4u * kResets + 4u);
+  EXPECT_EQ(host.Requests().size(), 9u * kResets + 4u);
 }
 
 // The reset road inside one runtime: everything that survives scene loads is destroyed and the
@@ -173,7 +175,7 @@ TEST_F(ClientAppSoakTest, ResetInOneRuntimeTwoHundredTimesKeepsCountsFlat) {
     for (Engine::GameObject* root : Engine::SceneManager::DontDestroyOnLoadScene().GetRootGameObjects())
       Engine::Object::Destroy(root);
     t.Frames(1);
-    ASSERT_FALSE(SplashCore::Loaded()) << "run " << i;
+    ASSERT_FALSE(TarDownloaderCore::Loaded()) << "run " << i;
   });
 }
 

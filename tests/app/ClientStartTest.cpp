@@ -13,8 +13,8 @@
 namespace {
 
 // The client against a content host on 127.0.0.1 serving the sample charts: the splash core
-// loads once the four chart databases are in.
-TEST(ClientAppTest, FirstSceneLoadsSplashWhoseCoreLoads) {
+// passes its checks once the four chart databases are in and hands over to "TarDownloader".
+TEST(ClientAppTest, FirstSceneGoesThroughTheSplashChecksToTheArchiveDownloader) {
   ResetCoreStatics();
   PersistentDataPathUtil::Reset();
   TestSupport::ChartHost host(TestSupport::SampleChartsPath("scrambled"));
@@ -31,13 +31,30 @@ TEST(ClientAppTest, FirstSceneLoadsSplashWhoseCoreLoads) {
   Engine::Debug::RemoveSink(&log);
   ResetCoreStatics();
   PersistentDataPathUtil::Reset();
-  EXPECT_EQ(host.Requests().size(), 8u) << "four hash files and four databases";
-  EXPECT_EQ(log.Count("kvrt-client: SplashCore loaded, managers: MessageManager, GlobalSettingsManager, PlatformManager, ChartDataManager"), 1u)
+  // The splash core's chart manager downloads the four databases, the connection check asks for
+  // the host's root, and the archive downloader's chart manager finds the databases cached by
+  // their hashes.
+  size_t hashes = 0, databases = 0, roots = 0;
+  for (const std::string& r : host.Requests()) {
+    hashes += r.ends_with("_hash.txt");
+    databases += r.ends_with(".db");
+    roots += r == "/";
+  }
+  EXPECT_EQ(host.Requests().size(), 13u);
+  EXPECT_EQ(hashes, 8u);
+  EXPECT_EQ(databases, 4u);
+  EXPECT_EQ(roots, 1u);
+  EXPECT_EQ(log.Count("kvrt-client: SplashCore loaded"), 0u) << "the splash core leaves before it reports";
+  EXPECT_EQ(log.Count("Splash checks passed: version 1.0, loading TarDownloader"), 1u) << log.Dump();
+  EXPECT_EQ(log.Count("kvrt-client: TarDownloaderCore loaded, managers: LoadingManager, GlobalSettingsManager, "
+                      "PlatformManager, ChartDataManager"),
+            1u)
       << log.Dump();
   EXPECT_EQ(log.Count("**** VERSION: STAGE 1.0 (0)"), 1u) << log.Dump();
-  // The game's release settings announce themselves with an error line; nothing else fails.
-  EXPECT_EQ(log.Count("", Engine::LogLevel::Error), 1u) << log.Dump();
-  EXPECT_EQ(log.Count("SetReleaseSettings", Engine::LogLevel::Error), 1u) << log.Dump();
+  // The game's release settings announce themselves with an error line (once per settings
+  // manager: the splash's and the archive downloader's); nothing else fails.
+  EXPECT_EQ(log.Count("", Engine::LogLevel::Error), 2u) << log.Dump();
+  EXPECT_EQ(log.Count("SetReleaseSettings", Engine::LogLevel::Error), 2u) << log.Dump();
   EXPECT_EQ(log.Count("", Engine::LogLevel::Exception), 0u) << log.Dump();
 }
 
@@ -60,7 +77,7 @@ TEST(ClientAppTest, AnInputScriptRunsAndABadLineIsReportedWithItsNumber) {
   ResetCoreStatics();
   PersistentDataPathUtil::Reset();
   EXPECT_EQ(log.Count("input.txt line 3: bad number: 0.03 accel 1 x 0", Engine::LogLevel::Error), 1u) << log.Dump();
-  EXPECT_EQ(log.Count("kvrt-client: SplashCore loaded"), 1u) << log.Dump();
+  EXPECT_EQ(log.Count("kvrt-client: TarDownloaderCore loaded"), 1u) << log.Dump();
 }
 
 }  // namespace

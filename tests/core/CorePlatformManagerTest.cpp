@@ -5,12 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include "CoreTestSupport.h"
+#include "actors/Avatar_Local.h"
 #include "core/DynamicAssetQualityLevel.h"
 #include "core/SplashError.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "core/messaging/CoreMessages.h"
 #include "data/ChartSession.h"
+#include "util/core/CoreSharedUtils.h"
 #include "engine/Application.h"
+#include "engine/Input.h"
 #include "engine/QualitySettings.h"
 #include "engine/Screen.h"
 
@@ -139,6 +143,72 @@ TEST_F(CorePlatformManagerTest, AssetQualityFollowsTheDeviceUnlessForced) {
   level.Set(AssetQualityLevel::None, false);
   EXPECT_EQ(level.QualityLevel(), AssetQualityLevel::None);
   EXPECT_EQ(t_->log().Count("Issue with quality level mapping for device quality: Highest and target quality 0"), 1u);
+}
+
+TEST_F(CorePlatformManagerTest, RootResolutionByScreen) {
+  struct Case {
+    int width, height;
+    int32_t root;
+    bool phone;
+  } cases[] = {{1920, 1080, 1400, true}, {2048, 1536, 1600, false}, {1280, 720, 1280, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    StartWith("Some Tablet", c.width, c.height);
+    // The screen after the Medium cap of 1080 on the shorter side (2048 x 1536 becomes 1440 x 1080).
+    EXPECT_EQ(CoreSharedUtils::rootResolution(), c.root) << "per-screen entry, else global 28073";
+    EXPECT_EQ(CorePlatformManager::IsPhone(), c.phone);
+  }
+}
+
+// The per-frame pass runs once the main core has loaded; a fast phone is at High (60 frames,
+// low-power mode and idle control on), and global 45253 switches the control on.
+class PlatformFrameRateTest : public CorePlatformManagerTest {
+ protected:
+  void StartMain(float battery, int touches = 0) {
+    StartWith("fast-phone");
+    ASSERT_TRUE(SplashCore::Loaded()) << t_->log().Dump();
+    t_->rt().device().batteryLevel = battery;
+    Engine::Input::SetTouchCount(touches);
+    coretest::MakeCore<Core>({});
+    t_->rt().RunFrames(2);
+  }
+  void Seconds(float s) { t_->rt().RunFrames(static_cast<int>(s * 60)); }
+  static std::pair<int, int> Rate() { return {Engine::Application::targetFrameRate(), Engine::QualitySettings::vSyncCount()}; }
+};
+
+TEST_F(PlatformFrameRateTest, IdleDropsToThirtyUntilTheNextTouch) {
+  StartMain(1);
+  Seconds(2.5f);
+  EXPECT_EQ(Rate(), std::make_pair(60, 1));
+  Seconds(1);
+  EXPECT_EQ(Rate(), std::make_pair(30, 2));
+  Engine::Input::SetTouchCount(1);
+  t_->rt().RunFrames(1);
+  EXPECT_EQ(Rate(), std::make_pair(60, 1));
+}
+
+TEST_F(PlatformFrameRateTest, AMovingAvatarIsNotIdle) {
+  StartMain(1);
+  Avatar_Local* avatar = Engine::GameObject::Create("Avatar")->AddComponent<Avatar_Local>();
+  avatar->velocityMagnitude = 2;
+  Seconds(4);
+  EXPECT_EQ(Rate(), std::make_pair(60, 1));
+  avatar->velocityMagnitude = 0;
+  Seconds(3.5f);
+  EXPECT_EQ(Rate(), std::make_pair(30, 2));
+}
+
+TEST_F(PlatformFrameRateTest, LowBatteryHoldsThirtyUntilItRecovers) {
+  StartMain(0.3f, 1);  // a finger down: not idle
+  EXPECT_EQ(Rate(), std::make_pair(30, 2));
+  EXPECT_TRUE(CorePlatformManager::coreInstance()->lowPowerMode);
+  t_->rt().device().batteryLevel = 0.35f;
+  Seconds(61);
+  EXPECT_EQ(Rate(), std::make_pair(30, 2)) << "0.35 is not enough";
+  t_->rt().device().batteryLevel = 0.4f;
+  Seconds(61);
+  EXPECT_EQ(Rate(), std::make_pair(60, 1));
+  EXPECT_FALSE(CorePlatformManager::coreInstance()->lowPowerMode);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@
 #include "data/defs/BaseDef.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
-#include "net/NetworkManager.h"
+#include "net/connection/NetworkManager.h"
 #include "util/misc/PersistentDataPathUtil.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Scene.h"
@@ -327,7 +327,7 @@ TEST_F(ChartDataManagerTest, NewerChartsAreFoundAtLogInAndTheResetCarriesTheAuto
   EXPECT_TRUE(*answer);
   CoreChartDataManager::TriggerCoreResetForNewManifest(true);
   ExpectReset(t, SplashError::NONE, 17);
-  EXPECT_TRUE(NetworkManager::AutoLogin());
+  EXPECT_TRUE(NetworkManager::AutoLogin);
 }
 
 TEST_F(ChartDataManagerTest, LanguagePassResetsOnlyForANewResetHash) {

@@ -35,12 +35,16 @@ inline void FreshState() {
 }
 
 // Loads "Splash" with a reset dialog standing by; runs until the splash core has loaded or a
-// reset was asked for.
+// reset was asked for. The splash core starts without its splash manager, so that the chart
+// managers stay (the splash checks leave the scene and de-initialise them).
 inline void StartSplash(TestRuntime& t) {
   Engine::GameObject* dialog = Engine::GameObject::Create("UI_Reset");
   dialog->AddComponent<UI_Reset>();
   Engine::SceneManager::DontDestroyOnLoad(dialog);
   RegisterClientScenes();
+  Engine::SceneManager::sceneLoaded().Add([](Engine::Scene& scene, Engine::LoadSceneMode) {
+    if (scene.name() == "Splash" && SplashCore::instance()) SplashCore::instance()->splashManager = nullptr;
+  });
   Engine::SceneManager::LoadScene("Splash");
   const bool ended = RunFramesUntil(t, [] { return SplashCore::Loaded() || UI_Reset::instance()->resetError(); },
                                     {.realLimit = std::chrono::milliseconds(20000)});

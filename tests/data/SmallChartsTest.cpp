@@ -156,4 +156,23 @@ TEST_F(SmallChartsTest, CardItems) {
   EXPECT_TRUE(BuddyCardItemsChartData::GetAllDefsOfType(BuddyCardCustomizationType::Style).empty());
 }
 
+TEST_F(SmallChartsTest, CardItemColours) {
+  auto frame = BuddyCardItemsChartData::GetDefWithDefID("90600");
+  auto plain = BuddyCardItemsChartData::GetDefWithDefID("90601");
+  auto buttons = BuddyCardItemsChartData::GetDefWithDefID("90602");
+  ASSERT_TRUE(frame && plain && buttons);
+  const Engine::Color white = Engine::Color::white();
+  EXPECT_EQ(frame->CustomizationColor(), white) << "-1";
+  EXPECT_EQ(frame->CustomizationColor2(), white) << "-1";
+  EXPECT_EQ(buttons->CustomizationColor(), Engine::Color(0, 1, 128 / 255.0f, 1)) << "colour 2966, 00FF80";
+  for (int read = 0; read < 2; ++read) {
+    SCOPED_TRACE(read);
+    EXPECT_EQ(plain->CustomizationColor2(), white) << "no colour def 7";
+    EXPECT_EQ(buttons->CustomizationColor2(), white) << "no colour def 9999";
+  }
+  EXPECT_EQ(Logged("cColorDef2 is null for: Card_Plain"), 1u) << "looked up once";
+  EXPECT_EQ(Logged("cColorDef2 is null for: Card_Buttons"), 1u);
+  EXPECT_EQ(Logged("cColorDef is null for: "), 0u);
+}
+
 }  // namespace

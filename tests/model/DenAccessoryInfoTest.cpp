@@ -11,7 +11,7 @@
 #include "model/DisplayCaseCatalogItem.h"
 #include "model/TradeItem.h"
 #include "net/MusicSequencerService.h"
-#include "net/NetworkManager.h"
+#include "support/client/NetHarness.h"
 #include "net/XtReader.h"
 
 namespace {
@@ -306,7 +306,7 @@ TEST_F(DenStateTest, ShopNamesReadTheirWordsInTheFirstWordsGender) {
 TEST_F(DenStateTest, SwitchesAndGiftStationSettingsAreSent) {
   AddDef("42", {.kind = InventoryType::DenAccessory, .behaviorType = 10});
   AddDef("43", {.kind = InventoryType::DenAccessory, .behaviorType = 15});
-  NetworkManager::SentRequests().clear();
+  TestSupport::NetHarness net;
   auto lamp = std::static_pointer_cast<EcoConsumerItemInfo>(DenAccessoryInfo::Create("42"));
   lamp->invId = 61;
   lamp->SetOnOff(true);
@@ -317,15 +317,15 @@ TEST_F(DenStateTest, SwitchesAndGiftStationSettingsAreSent) {
   station->ChangeSettings(GiftStationSettings::BUDDIES_ONLY, false);
   station->ChangeSettings(GiftStationSettings::PACK_BUDDIES_ONLY, true);
   EXPECT_EQ(station->settings, GiftStationSettings::PACK_BUDDIES_ONLY);
-  const auto& sent = NetworkManager::SentRequests();
+  const auto& sent = net.Sent();
   ASSERT_EQ(sent.size(), 3u);
   EXPECT_EQ(sent[0].command, "diu");
   EXPECT_EQ(sent[0].parameters, (std::vector<std::string>{"61", "1"}));
   EXPECT_EQ(sent[1].parameters, (std::vector<std::string>{"61", "0"}));
   EXPECT_EQ(sent[2].command, "gscs");
   EXPECT_EQ(sent[2].parameters, (std::vector<std::string>{"62", "1"}));
-  EXPECT_TRUE(sent[2].toWorldExtension && sent[2].restartKeepAlive && !sent[2].sign && !sent[2].toSubRoom);
-  NetworkManager::SentRequests().clear();
+  // Unsigned: no signature follows the two values.
+  EXPECT_TRUE(sent[2].toWorldExtension && sent[2].restartKeepAlive && !sent[2].toSubRoom);
 }
 
 TEST_F(DenStateTest, AnotherDenMakesNewRecordsAndAMissingDefIsSkipped) {

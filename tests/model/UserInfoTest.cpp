@@ -12,8 +12,9 @@
 #include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
 #include "model/WishlistItemInfo.h"
-#include "net/AccountListManager.h"
-#include "net/NetworkManager.h"
+#include "net/connection/AccountListManager.h"
+#include "net/connection/NetworkManager.h"
+#include "support/client/NetHarness.h"
 #include "ui/hud/BuddyCardData.h"
 #include "ui/hud/NameBadgeData.h"
 
@@ -290,10 +291,13 @@ TEST_F(UserInfoTest, ClearForgetsEveryone) {
 
 namespace {
 
-using UserInfoWishlistTest = modeltest::ModelTest;
+class UserInfoWishlistTest : public modeltest::ModelTest {
+ protected:
+  TestSupport::NetHarness net_;
+};
 
 TEST_F(UserInfoWishlistTest, AddAndRemoveSendTheRequests) {
-  NetworkManager::SentRequests().clear();
+  net_.Sent().clear();
   auto me = LogInAs("ann");
   auto hat = AddDef("300", {.kind = InventoryType::AvatarAccessory, .defaultUpgrades = {"7"}});
   auto entry = std::make_shared<WishlistItemInfo>(hat);
@@ -311,16 +315,15 @@ TEST_F(UserInfoWishlistTest, AddAndRemoveSendTheRequests) {
   me->AddToWishlist(hat, 0, false);
   me->RemoveFromWishlist(2, true);
   me->RemoveFromWishlist(5, true);
-  ASSERT_EQ(NetworkManager::SentRequests().size(), 2u);
-  const SentRequest& add = NetworkManager::SentRequests()[0];
+  ASSERT_EQ(net_.Sent().size(), 2u);
+  const SentRequest& add = net_.Sent()[0];
   EXPECT_EQ(add.command, "twa");
   EXPECT_EQ(add.parameters, (std::vector<std::string>{"2", "300", "a", "b", "c", "d", "m1", "12", "2", "92724",
                                                       "81067", "81067"}));
   EXPECT_TRUE(add.toWorldExtension);
   EXPECT_FALSE(add.toSubRoom);
   EXPECT_TRUE(add.restartKeepAlive);
-  EXPECT_FALSE(add.sign);
-  const SentRequest& remove = NetworkManager::SentRequests()[1];
+  const SentRequest& remove = net_.Sent()[1];
   EXPECT_EQ(remove.command, "twr");
   EXPECT_EQ(remove.parameters, std::vector<std::string>{"2"});
   EXPECT_EQ(me->Wishlist().size(), 2u);
@@ -328,7 +331,7 @@ TEST_F(UserInfoWishlistTest, AddAndRemoveSendTheRequests) {
   EXPECT_EQ(me->GetWishlistItem(1)->upgrades(), std::vector<std::string>{"7"});
   EXPECT_EQ(me->GetWishlistItem(1)->activeUpgrade, "-1");
   EXPECT_EQ(me->GetWishlistItem(2), nullptr);
-  NetworkManager::SentRequests().clear();
+  net_.Sent().clear();
 }
 
 TEST_F(UserInfoWishlistTest, EntryMatching) {

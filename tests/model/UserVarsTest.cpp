@@ -2,7 +2,9 @@
 
 #include "ModelFixture.h"
 #include "model/UserInfoMe.h"
-#include "net/NetworkManager.h"
+#include "net/connection/HMACUtils.h"
+#include "net/connection/NetworkManager.h"
+#include "support/client/NetHarness.h"
 #include "net/UserVarHandler.h"
 #include "net/XtReader.h"
 #include "ui/framework/GameUIManager.h"
@@ -17,7 +19,7 @@ class UserVarsTest : public modeltest::ModelTest {
   void SetUp() override {
     ModelTest::SetUp();
     for (const char* id : {"19938", "86089", "63789", "66218", "66214"}) AddDef(id, {.kind = InventoryType::UserVar});
-    NetworkManager::SentRequests().clear();
+    net_.Sent().clear();
     Me::PendingFlags = 0;
     Me::parentEmailState = ParentEmailState::None;
     Me::AccountCreatedTs = 0;
@@ -27,14 +29,18 @@ class UserVarsTest : public modeltest::ModelTest {
   }
   void TearDown() override {
     CoreDateUtils::SetWorldClock({});
-    NetworkManager::SentRequests().clear();
+    net_.Sent().clear();
     ModelTest::TearDown();
   }
-  std::vector<std::string> LastParams() const {
-    return NetworkManager::SentRequests().empty() ? std::vector<std::string>{}
-                                                  : NetworkManager::SentRequests().back().parameters;
+  // The values of the last request, without the signature that ends every "zs".
+  std::vector<std::string> LastParams() {
+    if (net_.Sent().empty()) return {};
+    std::vector<std::string> values = net_.Sent().back().parameters;
+    values.pop_back();
+    return values;
   }
   DateTime now_{2027, 3, 4, 10, 0, 0, 0, DateTimeKind::Utc};
+  TestSupport::NetHarness net_;
 };
 
 TEST_F(UserVarsTest, RepliesStoreAndRequestsOnlySend) {
@@ -50,14 +56,15 @@ TEST_F(UserVarsTest, RepliesStoreAndRequestsOnlySend) {
 
   Me::SetUserVar("63789", 5, false, false);
   EXPECT_EQ(Me::GetRiftSeedsDetonated(), 0);
-  ASSERT_EQ(NetworkManager::SentRequests().size(), 1u);
-  const SentRequest& sent = NetworkManager::SentRequests()[0];
+  ASSERT_EQ(net_.Sent().size(), 1u);
+  const SentRequest& sent = net_.Sent()[0];
   EXPECT_EQ(sent.command, "zs");
-  EXPECT_EQ(sent.parameters, (std::vector<std::string>{"63789", "5", "0"}));
+  // Signed: the signature (empty until the signing key is built) follows the three values.
+  EXPECT_EQ(sent.parameters, (std::vector<std::string>{"63789", "5", "0", ""}));
   EXPECT_TRUE(sent.toWorldExtension);
   EXPECT_FALSE(sent.toSubRoom);
   EXPECT_TRUE(sent.restartKeepAlive);
-  EXPECT_TRUE(sent.sign);
+  EXPECT_EQ(HMACUtils::LastSigned().cmd, "zs");
   XtReader set = XtReader::FromPayload("63789%5");
   UserVarHandler::HandleSet(set);
   EXPECT_EQ(Me::GetRiftSeedsDetonated(), 5);
@@ -65,21 +72,21 @@ TEST_F(UserVarsTest, RepliesStoreAndRequestsOnlySend) {
   // An id the chart lacks neither sends nor stores.
   Me::SetUserVar("55555", 1, true, false);
   Me::SetUserVar("55555", 1, true, true);
-  EXPECT_EQ(NetworkManager::SentRequests().size(), 1u);
+  EXPECT_EQ(net_.Sent().size(), 1u);
   EXPECT_EQ(Me::GetUserVar("55555"), 0);
 }
 
 TEST_F(UserVarsTest, SettingsSendOnlyChanges) {
   LogInAs("ann");
   Me::SetAllowBuddyRequests(true);
-  EXPECT_TRUE(NetworkManager::SentRequests().empty());
+  EXPECT_TRUE(net_.Sent().empty());
   Me::SetAllowBuddyRequests(false);
   EXPECT_EQ(LastParams(), (std::vector<std::string>{"19938", "0", "1"}));
   Me::SetHideNametags(true);
   EXPECT_EQ(LastParams(), (std::vector<std::string>{"19938", "9", "1"}));
   Me::SetRiftSeedsDetonated(7);
   EXPECT_EQ(LastParams(), (std::vector<std::string>{"63789", "7", "0"}));
-  EXPECT_EQ(NetworkManager::SentRequests().size(), 3u);
+  EXPECT_EQ(net_.Sent().size(), 3u);
 }
 
 TEST_F(UserVarsTest, AdvancedShoppingForMembersAndOthers) {
@@ -91,9 +98,9 @@ TEST_F(UserVarsTest, AdvancedShoppingForMembersAndOthers) {
 
   me->accountType = AccountType::PremiumMember;
   EXPECT_TRUE(Me::AdvancedShoppingOff());
-  NetworkManager::SentRequests().clear();
+  net_.Sent().clear();
   Me::SetAdvancedShoppingOff(true);
-  EXPECT_TRUE(NetworkManager::SentRequests().empty());
+  EXPECT_TRUE(net_.Sent().empty());
   Me::SetAdvancedShoppingOff(false);
   EXPECT_EQ(LastParams(), (std::vector<std::string>{"19938", "12", "1"}));
   me->SetUserVarLocal("19938", 1 << 12);

@@ -1,6 +1,22 @@
 #include "data/defs/BuddyCardItemsDef.h"
 
+#include "core/logging/Dbg.h"
+#include "data/charts/ColorChartData.h"
 #include "data/charts/ImageChartData.h"
+
+namespace {
+
+Engine::Color CardColor(const std::string& colorDefId, const char* missingText, const std::string& ownerName) {
+  if (colorDefId == "-1") return Engine::Color::white();
+  auto color = ColorChartData::GetDefWithDefID(colorDefId);
+  if (!color) {
+    Dbg::LogError(missingText + ownerName);
+    return Engine::Color::white();
+  }
+  return color->primaryColor();
+}
+
+}  // namespace
 
 std::span<const EnumMember> EnumMembers(BuddyCardCustomizationType) {
   static const EnumMember members[] = {
@@ -29,4 +45,15 @@ std::shared_ptr<ImageDef> BuddyCardItemsDef::DisplayIconDef() {
 std::shared_ptr<ImageDef> BuddyCardItemsDef::CustomizationIcon() {
   if (!_customizationIcon) _customizationIcon = ImageChartData::GetDefWithDefID(_customizationDefId, true);
   return _customizationIcon;
+}
+
+Engine::Color BuddyCardItemsDef::CustomizationColor() {
+  if (!_customizationColor) _customizationColor = CardColor(_customizationColorDefId, "cColorDef is null for: ", defName);
+  return *_customizationColor;
+}
+
+Engine::Color BuddyCardItemsDef::CustomizationColor2() {
+  if (!_customizationColor2)
+    _customizationColor2 = CardColor(_customizationColorDefId2, "cColorDef2 is null for: ", defName);
+  return *_customizationColor2;
 }

@@ -1,6 +1,8 @@
 #include "ui/framework/UI_ProgressScreen.h"
 
 #include "core/logging/Dbg.h"
+#include "core/messaging/CoreEventID.h"
+#include "core/messaging/CoreMessageManager.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 
@@ -27,6 +29,7 @@ void UI_ProgressScreen::Show() {
   if (fade_.IsRunning()) StopCoroutine(fade_);
   fading_ = false;
   visible_ = true;
+  CoreMessageManager::SendMessage(CoreEventID::OnLoadingUIOpened);
 }
 
 void UI_ProgressScreen::Hide() {
@@ -36,6 +39,7 @@ void UI_ProgressScreen::Hide() {
   if (!fade_) {  // inactive object: no fade, hidden at once
     fading_ = false;
     visible_ = false;
+    CoreMessageManager::SendMessage(CoreEventID::OnLoadingUIClosed);
   }
 }
 
@@ -43,6 +47,7 @@ Engine::Routine UI_ProgressScreen::FadeOut() {
   co_yield Engine::WaitForSecondsRealtime{kFadeOutSeconds};
   fading_ = false;
   visible_ = false;
+  CoreMessageManager::SendMessage(CoreEventID::OnLoadingUIClosed);
 }
 
 void UI_ProgressScreen::SetProgressBar(float percent) {

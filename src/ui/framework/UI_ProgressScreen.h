@@ -18,9 +18,9 @@ class UI_ProgressScreen : public SceneBehaviour, public IProgressScreen {
   // The live screen, or nullptr.
   static UI_ProgressScreen* instance() { return instance_.get(); }
 
-  // Shows the screen at once (input blocked while it is visible).
+  // Shows the screen at once (input blocked while it is visible) and sends "OnLoadingUIOpened".
   void Show() override;
-  // Fades the screen out over 0.5 seconds.
+  // Fades the screen out over 0.5 seconds, then sends "OnLoadingUIClosed".
   void Hide() override;
   bool IsVisible() const override { return visible_; }
   bool IsFading() const { return fading_; }

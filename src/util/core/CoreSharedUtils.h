@@ -15,6 +15,7 @@
 class ErrorCode;
 enum class SplashError : int32_t;
 namespace Engine {
+class GameObject;
 struct Vector2;
 struct Vector3;
 class Transform;
@@ -115,6 +116,20 @@ class CoreSharedUtils {
   // "OnAndroidQuit" and answers that message with OnAndroidQuit (a static listener, so every bus
   // of the run has it). Without a bus the request is answered at once. Once per runtime.
   static void ConnectQuitRequest();
+
+  // Scene clean-up and the UI root.
+  // With the global runner, one clean-up loop on GCR carries out every request of a frame in
+  // the next frame: one unload of unused assets and at most one collection. Without it both run
+  // at once.
+  static void ClearAssets(bool garbageCollect = false, bool useGlobalRunner = true);
+  // Forgets the loop and both pending requests (the reset then stops GCR's routines).
+  static void StopClearAssetsCoroutine();
+  // Sets the object's own active flag when the object exists and the flag differs.
+  static void SetActive(Engine::GameObject* object, bool active);
+  // The UI root height, worked out once per run: the global "RootManualHeight_Android_" + width
+  // + "x" + height when it exists, else global 28073.
+  static int32_t rootResolution();
+  static void ResetSceneStatics();
 
   // What the reset entry and the internet check ask of managers and windows of other layers.
   // The core fills these in as those exist; an empty one means that party does not exist.

@@ -1,6 +1,6 @@
-#include "net/DenItemXtHandler.h"
+#include "net/requests/DenItemXtHandler.h"
 
-#include "net/NetworkManager.h"
+#include "net/connection/NetworkManager.h"
 
 void DenItemXtHandler::UseDenAccessory(int32_t invId, const std::vector<std::string>& parameters) {
   std::string joined;

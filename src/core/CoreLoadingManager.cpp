@@ -1,0 +1,222 @@
+#include "core/CoreLoadingManager.h"
+
+#include "actors/Avatar_Local.h"
+#include "core/CoreLocalSaveManager.h"
+#include "core/ErrorCode.h"
+#include "core/SplashError.h"
+#include "core/logging/Dbg.h"
+#include "core/messaging/CoreEventID.h"
+#include "core/messaging/CoreMessageManager.h"
+#include "core/routines/GCR.h"
+#include "data/charts/GlobalChartData.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/Time.h"
+#include "ui/framework/UI_HUD.h"
+#include "ui/framework/UI_ProgressScreen.h"
+#include "ui/framework/UI_Window.h"
+#include "util/InvariantNumber.h"
+#include "util/core/CoreSharedUtils.h"
+#include "world/RoomManager.h"
+
+namespace {
+
+constexpr const char* kLoadingTimeoutDefId = "21173";
+constexpr float kDefaultLoadingTimeout = 60;
+
+bool StaysOpenAcrossLevels(const UI_Window& window) {
+  if (&window == UI_HUD::instance()) return true;
+  const std::string& name = window.name();
+  return name == "UI_Popup_ConfirmBuddy" || name == "UI_Window_InputBlocker";
+}
+
+}  // namespace
+
+CoreLoadingManager::Hooks& CoreLoadingManager::hooks() {
+  static Hooks h;
+  return h;
+}
+
+void CoreLoadingManager::ResetStatics() {
+  onAnimCompleteCallback_ = nullptr;
+  hooks() = Hooks{};
+}
+
+// --- start-up ---
+
+void CoreLoadingManager::Init() {
+  ManagerBase::Init();
+  CoreMessageManager::AddListener(CoreEventID::OnLoadingUIOpened, this, &CoreLoadingManager::OnLoadingUIOpened);
+  CoreMessageManager::AddListener(CoreEventID::OnLoadingUIClosed, this, &CoreLoadingManager::OnLoadingUIClosed);
+  listening_ = true;
+  if (GCR* gcr = GCR::instance()) gcr->StartCoroutine(FakeServerLoading());
+}
+
+void CoreLoadingManager::MStart() {
+  loadingTimeout_ = GlobalChartData::GetFloatWithDefID(kLoadingTimeoutDefId, kDefaultLoadingTimeout);
+}
+
+void CoreLoadingManager::MUpdate() {
+  if (!isLoading_ || loadingTimer_ <= 0) return;
+  loadingTimer_ -= Engine::Time::deltaTime();
+  if (loadingTimer_ > 0) return;
+  CoreMessageManager::SendMessage(CoreEventID::OnLoadingTimeout);
+  CoreSharedUtils::CoreReset(SplashError::NONE, ErrorCode::LoadingTimeout());
+}
+
+void CoreLoadingManager::MOnDestroy() {
+  isLoading_ = false;
+  onAnimCompleteCallback_ = nullptr;
+  if (!listening_) return;
+  listening_ = false;
+  // Registered without a bus (the archive downloader's core has none), they wait in the static
+  // table: take them out there too, or the next bus would call this destroyed manager.
+  const MessageCallback<Message> opened(this, &CoreLoadingManager::OnLoadingUIOpened);
+  const MessageCallback<Message> closed(this, &CoreLoadingManager::OnLoadingUIClosed);
+  CoreMessageManager::RemoveListener(CoreEventID::OnLoadingUIOpened, opened);
+  CoreMessageManager::RemoveListener(CoreEventID::OnLoadingUIClosed, closed);
+  CoreMessageManager::RemoveStaticRegisteredListener(CoreEventID::OnLoadingUIOpened, opened.erased());
+  CoreMessageManager::RemoveStaticRegisteredListener(CoreEventID::OnLoadingUIClosed, closed.erased());
+}
+
+void CoreLoadingManager::OnLoadingUIOpened(Message& /*message*/) {
+  if (onAnimCompleteCallback_) onAnimCompleteCallback_();
+  if (hooks().pushBackButtonBlocker) hooks().pushBackButtonBlocker();
+}
+
+void CoreLoadingManager::OnLoadingUIClosed(Message& /*message*/) {
+  if (hooks().popBackButtonBlocker) hooks().popBackButtonBlocker();
+}
+
+// A start in a level scene shows the progress screen once, as a server load would.
+Engine::Routine CoreLoadingManager::FakeServerLoading() {
+  const std::string& start = RoomManager::startScene;
+  if (start == "Main" || start == "Splash") co_return;
+  while (hooks().windowManagerExists && !hooks().windowManagerExists()) co_yield nullptr;
+  ShowProgressScreen();
+  co_yield Engine::WaitForSeconds{1};
+  HideProgressScreen();
+}
+
+// --- flags ---
+
+bool CoreLoadingManager::IsLoading() {
+  const CoreLoadingManager* m = coreInstance();
+  return m == nullptr || m->isLoading_;
+}
+
+bool CoreLoadingManager::LoadPending() {
+  const CoreLoadingManager* m = coreInstance();
+  return m == nullptr || m->loadPending_;
+}
+
+void CoreLoadingManager::SetLoadPending(bool value) {
+  CoreLoadingManager* m = coreInstance();
+  if (m == nullptr) {
+    Dbg::LogError("Failed to set LoadPending because core instance is null!");
+    return;
+  }
+  m->loadPending_ = value;
+}
+
+bool CoreLoadingManager::QueueMessages() {
+  const CoreLoadingManager* m = coreInstance();
+  return m == nullptr || m->queueMessages_;
+}
+
+void CoreLoadingManager::SetQueueMessages(bool value) {
+  if (CoreLoadingManager* m = coreInstance()) m->queueMessages_ = value;
+}
+
+// --- progress screen ---
+
+void CoreLoadingManager::ShowProgressScreen(std::function<void()> onAnimComplete) {
+  // The screen shows at once and announces it from Show: the callback is stored first.
+  onAnimCompleteCallback_ = std::move(onAnimComplete);
+  if (UI_ProgressScreen* screen = UI_ProgressScreen::instance()) screen->Show();
+  CoreMessageManager::SendMessage("OnLoadingUIOpen");
+}
+
+void CoreLoadingManager::HideProgressScreen() {
+  if (UI_ProgressScreen* screen = UI_ProgressScreen::instance()) screen->Hide();
+  CoreMessageManager::SendMessage(CoreEventID::OnLoadingUIClose);
+}
+
+bool CoreLoadingManager::ProgressScreenIsVisible() {
+  const UI_ProgressScreen* screen = UI_ProgressScreen::instance();
+  return screen != nullptr && (screen->IsVisible() || screen->IsFading());
+}
+
+void CoreLoadingManager::Close() {
+  const UI_ProgressScreen* screen = UI_ProgressScreen::instance();
+  if (screen != nullptr && screen->IsVisible()) HideProgressScreen();
+  CoreMessageManager::SendMessage(CoreEventID::OnLoadingUIClose);
+}
+
+// --- level change ---
+
+Engine::Routine CoreLoadingManager::LoadLevel(std::string scene, std::vector<std::string> additives) {
+  level_ = std::move(scene);
+  levelAdditives_ = std::move(additives);
+  LoadingStart();
+  Engine::SceneManager::LoadScene("Loading", Engine::LoadSceneMode::Single);
+  GCR* gcr = GCR::instance();
+  if (gcr == nullptr) co_return;
+  Engine::Coroutine next = gcr->StartCoroutine(LoadNextLevel());
+  co_yield next;
+}
+
+Engine::Routine CoreLoadingManager::LoadLevel(std::string scene, std::string additive) {
+  GCR* gcr = GCR::instance();
+  if (gcr == nullptr) co_return;
+  std::vector<std::string> additives{std::move(additive)};
+  Engine::Coroutine load = gcr->StartCoroutine(LoadLevel(std::move(scene), std::move(additives)));
+  co_yield load;
+}
+
+void CoreLoadingManager::LoadingStart() {
+  isLoading_ = true;
+  loadPending_ = false;
+  queueMessages_ = true;
+  Avatar_Local::DestroyInstance();
+  CloseAllWindows();
+  ShowProgressScreen();
+  CoreMessageManager::SendMessage(CoreEventID::OnLoadingStart);
+  CoreLocalSaveManager::instance().Save(true);
+  loadingTimer_ = loadingTimeout_;
+}
+
+void CoreLoadingManager::LoadingFinish() {
+  isLoading_ = false;
+  queueMessages_ = false;
+  CoreMessageManager::SendMessage(CoreEventID::OnLoadingFinish);
+}
+
+void CoreLoadingManager::CloseAllWindows() {
+  // Closing changes the table: walk a copy.
+  const std::vector<Engine::Ref<UI_Window>> windows = UI_Window::Windows();
+  for (const Engine::Ref<UI_Window>& w : windows) {
+    if (!w || StaysOpenAcrossLevels(*w)) continue;
+    w->Close(true, false);
+  }
+}
+
+Engine::Routine CoreLoadingManager::LoadNextLevel() {
+  co_yield nullptr;
+  CoreSharedUtils::ClearAssets(false, true);
+  co_yield nullptr;
+  const auto bundles = hooks().loadedBundles ? hooks().loadedBundles() : std::vector<std::pair<std::string, std::string>>{};
+  DBG_LOG("#Bundle# Loaded bundle count " + Invariant::ToString(static_cast<int32_t>(bundles.size())));
+  for (const auto& [bundleName, state] : bundles) DBG_LOG("#Bundle# " + bundleName + " " + state);
+  if (level_.empty()) {
+    LogError("No level set. Are you trying to Core.Reset?");
+    co_return;
+  }
+  Engine::SceneManager::LoadScene(level_, Engine::LoadSceneMode::Single);
+  for (const std::string& additive : levelAdditives_)
+    if (!additive.empty()) Engine::SceneManager::LoadScene(additive, Engine::LoadSceneMode::Additive);
+  co_yield nullptr;
+  if (hooks().unloadLevelBundles) hooks().unloadLevelBundles();
+  co_yield nullptr;
+  LoadingFinish();
+}

@@ -1,0 +1,99 @@
+#pragma once
+// Runs every change of level: marks the game as loading, holds server replies back
+// (`QueueMessages`), removes the local avatar, closes the open windows (not the HUD,
+// "UI_Popup_ConfirmBuddy" or "UI_Window_InputBlocker"), shows the progress screen, saves the
+// local store, goes through the scene "Loading" to the level and its additive scenes, unloads the
+// old level bundles and ends the loading state. Loading that outlasts the time-out (global
+// "21173" seconds, 60 without the entry; 0 never times out) sends "OnLoadingTimeout" and resets
+// the game with NONE / LoadingTimeout.
+//
+// The static flags read as true while no loading manager exists.
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/CoreManagerBase.h"
+
+class Message;
+
+class CoreLoadingManager : public CoreManagerBase<CoreLoadingManager> {
+  KVRT_TYPE(CoreLoadingManager, CoreManagerBase<CoreLoadingManager>, "CoreLoadingManager")
+
+ public:
+  // What the level change asks of the bundle manager and the back-button stack. The lead fills
+  // these in as those parties exist; until then no bundle is loaded and the back button is left
+  // alone.
+  struct Hooks {
+    // The bundles loaded for download: name and state, for the log.
+    std::function<std::vector<std::pair<std::string, std::string>>()> loadedBundles;
+    // Unloads every bundle of load type Level, keeping the objects taken from them.
+    std::function<void()> unloadLevelBundles;
+    // Puts the empty back-button handler on top of the stack, and takes it off.
+    std::function<void()> pushBackButtonBlocker;
+    std::function<void()> popBackButtonBlocker;
+    // Whether the window manager exists (the start outside "Main" waits for it).
+    std::function<bool()> windowManagerExists;
+  };
+  static Hooks& hooks();
+
+  CoreLoadingManager() = default;
+  CoreLoadingManager(const CoreLoadingManager& other) : CoreManagerBase(other) {}
+
+  void Init() override;
+  void MStart() override;
+  void MUpdate() override;
+  void MOnDestroy() override;
+
+  // --- flags ---
+  static bool IsLoading();
+  static bool LoadPending();
+  // Logs an error when no loading manager exists.
+  static void SetLoadPending(bool value);
+  static bool QueueMessages();
+  // Does nothing when no loading manager exists.
+  static void SetQueueMessages(bool value);
+
+  // --- progress screen ---
+  // Shows the screen when it exists, keeps the callback for "OnLoadingUIOpened", sends
+  // "OnLoadingUIOpen".
+  static void ShowProgressScreen(std::function<void()> onAnimComplete = {});
+  // Hides the screen when it exists and sends "OnLoadingUIClose".
+  static void HideProgressScreen();
+  static bool ProgressScreenIsVisible();
+  // Hides a visible screen, then sends "OnLoadingUIClose" (twice in all when it was visible).
+  static void Close();
+
+  // --- level change ---
+  Engine::Routine LoadLevel(std::string scene, std::vector<std::string> additives);
+  // Wraps the additive scene in a list and runs the first form on GCR, waiting for it.
+  Engine::Routine LoadLevel(std::string scene, std::string additive);
+
+  float loadingTimeout() const { return loadingTimeout_; }
+  float loadingTimer() const { return loadingTimer_; }
+  const std::string& level() const { return level_; }
+  const std::vector<std::string>& levelAdditives() const { return levelAdditives_; }
+
+  // Forgets the stored callback and the hooks (tests).
+  static void ResetStatics();
+
+ private:
+  void LoadingStart();
+  void LoadingFinish();
+  Engine::Routine LoadNextLevel();
+  Engine::Routine FakeServerLoading();
+  void OnLoadingUIOpened(Message& message);
+  void OnLoadingUIClosed(Message& message);
+  static void CloseAllWindows();
+
+  bool isLoading_ = false;
+  bool loadPending_ = false;
+  bool queueMessages_ = false;
+  float loadingTimer_ = 0;
+  float loadingTimeout_ = 0;
+  std::string level_;
+  std::vector<std::string> levelAdditives_;
+  bool listening_ = false;
+  inline static std::function<void()> onAnimCompleteCallback_;
+};

@@ -1,0 +1,179 @@
+#pragma once
+// The owner of the connection and log-in state towards the game's servers, and the one entry of
+// every game-server request (MakeRequest). It picks the real or the fake server manager, holds
+// the environment of the server tier, keeps the world clock (registered as the game's clock) and
+// the reason of the last disconnect. Every frame it lets the router offer held replies (a reply
+// that fails there is logged by code and dropped) and lets the avatar sender flush.
+//
+// The request entry, in order: refused (logged, parameters joined with ", ") when not connected
+// or not logged in, or when the command or a parameter holds a NUL (it would end the frame);
+// dropped with a report when the same command went out less than its resend interval ago on the
+// engine clock (a never-sent command counts as sent at 0; per code only); signed requests grow by
+// one parameter, the signature; then handed to the server manager of the mode. Refusal lines show
+// the "uar" password as "***". Most state is static: it survives a game reset.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/SingletonManagerBase.h"
+#include "engine/Routine.h"
+#include "net/connection/KVRTServerEnvironment.h"
+#include "net/connection/NetworkEnums.h"
+#include "util/DateTime.h"
+
+class CaptchaMessage;
+class Message;
+
+class NetworkManager : public SingletonManagerBase<NetworkManager> {
+  KVRT_TYPE(NetworkManager, SingletonManagerBase<NetworkManager>, "NetworkManager")
+
+ public:
+  enum class LoginState : int32_t { None = 0, Game = 1, CreateAccount = 2, SwitchServer = 3 };
+  enum class HTTPType : int32_t { GET = 0, POST = 1, PUT = 2, DELETE = 3 };
+  using Params = std::vector<std::string>;
+
+  NetworkManager();
+  NetworkManager(const NetworkManager& other);
+  ~NetworkManager() override;
+
+  void Init() override;
+  void MUpdate() override;
+  void MOnDestroy() override;
+
+  // --- mode and state ---
+  static bool IsRealServerMode();
+  static bool IsFakeServerMode();
+  static bool IsConnected();
+  static bool IsLoggedIn();
+  static bool IsLoggingIn();
+  void SetServerMode(ServerMode mode);
+  ServerMode serverMode() const { return _serverMode; }
+  static std::string ServerIP();
+  static int32_t UserID();
+  bool IsDev() const;
+  bool IsStage() const;
+  bool IsProd() const;
+  bool IsIngress() const { return _serverEnvironment && _serverEnvironment->isIngress(); }
+  KVRTServerEnvironment* ServerEnvironment() const { return _serverEnvironment; }
+  static KVRTServerEnvironment& GetServerEnvironmentFromTier(ServerTier tier);
+  void SetConfig(ServerTier tier);
+  void SetConfig(KVRTServerEnvironment& environment);
+  ServerTier serverTier{};
+  bool IsPastCatpcha = false;
+  bool isDeveloperMode = false;
+  LoginState state() const { return _state; }
+  void SetState(LoginState value) { _state = value; }
+  ServerDeployState _serverDeployState = ServerDeployState::LIVE;
+  std::string _releaseCandidateToken;
+  std::string _authToken;
+  std::string _refreshToken;
+  const std::string& authenticatorURL() const { return _authenticatorURL; }
+  const std::string& webAPIURL() const { return _webAPIURL; }
+  const std::string& playerSessionDataURL() const { return _playerSessionDataURL; }
+  DateTime LastMaintenanceMode;
+  // Endpoints on the environment's base URLs; "{0}" and "{1}" are filled in by the caller.
+  std::string EndpointAvailableGameServersUrl() const { return _webAPIURL + "available_game_servers"; }
+  std::string EndpointHealthCheck() const { return _webAPIURL + "ga_service_monitor"; }
+  std::string EndpointPasswordResetUrl() const { return _webAPIURL + "password_reset"; }
+  std::string EndpointDeveloperLogin() const { return _webAPIURL + "developer_login"; }
+  std::string EndpointSendParentEmail() const { return _webAPIURL + "send_registration_email"; }
+  std::string EndpointValidateUsernameForRename() const { return _webAPIURL + "screen_name/{0}/{1}/validate"; }
+  std::string EndpointRename() const { return _webAPIURL + "screen_name/{0}/{1}/rename"; }
+  std::string EndpointAuthenticate() const { return _authenticatorURL + "authenticate"; }
+  std::string EndpointAuthenticatorRefreshAuthToken() const { return _authenticatorURL + "auth_token/{0}"; }
+  std::string EndpointPlayerSessionData() const { return _playerSessionDataURL + "player"; }
+  static constexpr const char* WebRegion = "US";
+  // The device's unique identifier.
+  static std::string DeviceFingerprint();
+
+  static std::string GetIPAddress();
+  void Connect();
+  void Disconnect(DisconnectReason reason);
+  void SwitchServer(const std::string& host);
+
+  // --- requests and replies ---
+  static void MakeRequest(std::string_view cmd, Params params, bool isWorld, bool useSubRoom, bool restartKeepAlive,
+                          bool useHMAC);
+  static void MakeRequest(std::string_view cmd) { MakeRequest(cmd, {}, true, false, true, false); }
+  static void AddRedudantCmdOverride(std::string_view cmd, float seconds);
+  // The resend interval of a command: its override, else the default.
+  static float ResendInterval(std::string_view cmd);
+  static void SendString(const Params& parts) { SendString(parts, -2); }
+  static void SendString(const Params& parts, int32_t roomId);
+  static void SendString(const std::string& text, int32_t roomId);
+  static void OnStrMessageReceived(std::shared_ptr<const Params> parts);
+  static void OnJsonMsgReceived(const std::string& json);
+
+  // --- world clock ---
+  void OnVelmoraTime(int64_t serverSeconds) { CalculateVelmoraTimeOffset(serverSeconds); }
+  void CalculateVelmoraTimeOffset(int64_t serverSeconds);
+  DateTime GetVelmoraTime(int64_t serverSeconds) const;
+  double VelmoraTimeInOffsetSeconds() const { return _velmoraTimeOffsetSeconds; }
+  DateTime GetCurrentVelmoraTime() const;
+  int32_t GetCurrentVelmoraTimeDay() const;
+  bool IsVelmoraTimeToday(DateTime time) const;
+
+  // --- platform notifications ---
+  // Phones and tablets report pauses, other platforms focus changes; neither in fake mode.
+  void FocusChange(bool paused);
+  void External_OnApplicationPause(bool paused);
+
+  // --- reachability (routines on GCR) ---
+  static bool internetIsReachable();
+  // First and second probe site: the settings "internetProbeSite1" and "internetProbeSite2".
+  Engine::Routine CanReachInternet(std::function<void(bool)> callback);
+  Engine::Routine CanReachKVRTServers(std::function<void(bool)> callback, bool socketCheck);
+
+  // --- statics that survive a reset ---
+  inline static bool AutoLogin = true;
+  inline static std::string AutoLoginRoomName;
+  inline static std::string AutoLoginBuddyName;
+  inline static ::DisconnectReason DisconnectReason = ::DisconnectReason::Lost;
+  inline static std::string UserName;
+  inline static std::string DeviceAdvertiserId = "-1";
+  inline static std::optional<int32_t> ServerChartVersion;
+  inline static std::optional<int64_t> LoginBackoffTs;
+
+  // Landed names of the automatic log-in flag and the session id.
+  static bool GetAutoLogin() { return AutoLogin; }
+  static void SetAutoLogin(bool value) { AutoLogin = value; }
+  static int32_t SessionID() { return _sessionID; }
+  // A negative id is stored as 0.
+  static void SetSessionID(int32_t id) { _sessionID = id < 0 ? 0 : id; }
+
+  // The default resend interval as Connect last read it ("32424").
+  static float RedundantTime() { return _redundantTime; }
+  static void SetRedundantTimeForTesting(float seconds) { _redundantTime = seconds; }
+  // Clears the static state (tests).
+  static void ResetStaticsForTesting();
+
+ protected:
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationFocus(bool focused) override;
+
+ private:
+  void OnCurrencyUpdateEvent(Message& message);
+  void OnCaptchaResponse(CaptchaMessage& message);
+  void OnConnectionLost(Message& message);
+  Engine::Routine ConnectionLostRoutine();
+  void AddListeners();
+  void RemoveListeners();
+
+  KVRTServerEnvironment* _serverEnvironment = nullptr;
+  std::string _authenticatorURL;
+  std::string _webAPIURL;
+  std::string _playerSessionDataURL;
+  ServerMode _serverMode = ServerMode::RealServer;
+  LoginState _state = LoginState::None;
+  double _velmoraTimeOffsetSeconds = 0;
+  DateTime _epoch;
+  DateTime _timeWhenPaused;
+  bool listening_ = false;
+
+  inline static float _redundantTime = 0;
+  inline static int32_t _sessionID = 0;
+};

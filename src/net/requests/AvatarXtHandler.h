@@ -1,0 +1,16 @@
+#pragma once
+// Avatar requests, least form: the per-frame flush of batched movement and the queue reset; the
+// movement batching comes later. Both count their calls.
+#include <cstdint>
+
+class AvatarXtHandler {
+ public:
+  static void Update() { ++updates_; }
+  static void ClearAvatarUpdateQueue() { ++clears_; }
+  static int32_t Updates() { return updates_; }
+  static int32_t Clears() { return clears_; }
+
+ private:
+  inline static int32_t updates_ = 0;
+  inline static int32_t clears_ = 0;
+};

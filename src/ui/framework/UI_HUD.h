@@ -1,0 +1,23 @@
+#pragma once
+// The world HUD window, least form: its static instance.
+#include "ui/framework/UI_Window.h"
+
+class UI_HUD : public UI_Window {
+  KVRT_TYPE(UI_HUD, UI_Window, "UI_HUD")
+
+ public:
+  static UI_HUD* instance() { return instance_.get(); }
+
+ protected:
+  void Awake() override {
+    UI_Window::Awake();
+    instance_ = this;
+  }
+  void OnDestroy() override {
+    if (instance_.get() == this) instance_ = nullptr;
+    UI_Window::OnDestroy();
+  }
+
+ private:
+  inline static Engine::Ref<UI_HUD> instance_;
+};

@@ -1,0 +1,9 @@
+#pragma once
+// The room manager's class-level start scene, least form: the scene it enters after the splash
+// ("Main" in a normal start; a reset sets it back to "Main").
+#include <string>
+
+class RoomManager {
+ public:
+  inline static std::string startScene = "Main";
+};

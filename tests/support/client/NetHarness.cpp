@@ -1,0 +1,74 @@
+#include "support/client/NetHarness.h"
+
+#include "core/CoreStatics.h"
+#include "core/messaging/CoreMessageManager.h"
+#include "core/messaging/MessageManager.h"
+#include "engine/GameObject.h"
+#include "net/connection/HMACUtils.h"
+#include "net/replies/XtRouter.h"
+#include "util/core/CoreDateUtils.h"
+
+namespace TestSupport {
+
+namespace {
+
+void ResetNet() {
+  Xt::XtRouter::ResetForTesting();
+  Xt::RouteSeams::currentLevelType = nullptr;
+  Xt::RouteSeams::localAvatarMeshBuilding = nullptr;
+  NetworkManager::ResetStaticsForTesting();
+  HMACUtils::SetSignatureForTesting("");
+  RealServerManager::RoomId = -1;
+}
+
+template <class T>
+T* StartManager(const char* name) {
+  T* manager = Engine::GameObject::Create(name)->AddComponent<T>();
+  manager->InitInternal();
+  return manager;
+}
+
+template <class T>
+void StopManager(T*& manager) {
+  if (!manager) return;
+  manager->DeinitInternal();
+  Engine::Object::DestroyImmediate(manager->gameObject());
+  manager = nullptr;
+}
+
+}  // namespace
+
+NetHarness::NetHarness(bool connectedAndLoggedIn, double frameStep) {
+  ResetCoreStatics();
+  CoreMessageManager::FastPlayModeReset();
+  ResetNet();
+  t_ = std::make_unique<TestRuntime>(frameStep);
+  bus_ = StartManager<MessageManager>("MessageManager");
+  bus_->Init();
+  real_ = StartManager<RealServerManager>("RealServerManager");
+  fake_ = StartManager<FakeServerManager>("FakeServerManager");
+  network_ = StartManager<NetworkManager>("NetworkManager");
+  network_->Init();
+  network_->SetServerMode(ServerMode::RealServer);
+  SetOnline(connectedAndLoggedIn, connectedAndLoggedIn);
+}
+
+NetHarness::~NetHarness() {
+  if (network_) network_->MOnDestroy();
+  StopManager(network_);
+  StopManager(fake_);
+  StopManager(real_);
+  StopManager(bus_);
+  t_.reset();
+  CoreDateUtils::SetWorldClock({});
+  ResetNet();
+  CoreMessageManager::FastPlayModeReset();
+  ResetCoreStatics();
+}
+
+void NetHarness::SetOnline(bool connected, bool loggedIn) {
+  real_->isConnected = fake_->isConnected = connected;
+  real_->isLoggedIn = fake_->isLoggedIn = loggedIn;
+}
+
+}  // namespace TestSupport
