@@ -79,16 +79,19 @@ InventoryItemInfo::~InventoryItemInfo() = default;
 void InventoryItemInfo::Parse(XtReader& reader) {
   invId = reader.ReadInt();
   playerStoreInvId = reader.ReadInt();
-  ParseMetaData(reader.ReadString());
+  // The metadata field is read in place: only a text that is kept is copied. The upgrades field
+  // must follow it.
+  ParseMetaData(reader.At(reader.CursorIndex()));
+  reader.Skip(1);
   ParseUpgradesText(reader.ReadString());
 }
 
-void InventoryItemInfo::ParseMetaData(std::string text) {
+void InventoryItemInfo::ParseMetaData(std::string_view text) {
   if (text.empty() || text.front() != '{') return;
   // Kept as text and built on first use: most records never read their metadata. An earlier
   // text still waiting is settled first, so a broken text keeps the last good one.
   if (!pendingMetaData_.empty()) SettlePendingMetaData();
-  pendingMetaData_ = std::move(text);
+  pendingMetaData_.assign(text);
 }
 
 void InventoryItemInfo::SettlePendingMetaData() const {

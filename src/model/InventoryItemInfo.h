@@ -35,10 +35,11 @@ class InventoryItemInfo : public ItemInfo {
   // Reads the item string's four common fields.
   virtual void Parse(XtReader& reader);
 
-  // A new T with the def, then Parse.
+  // A new T with the def, then Parse. The record is default-initialised (every field has its
+  // initialiser), which spares zeroing the whole object first.
   template <class T>
   static std::shared_ptr<T> FromServer(std::shared_ptr<BaseDef> inDef, XtReader& reader) {
-    auto record = std::make_shared<T>();
+    auto record = std::make_shared_for_overwrite<T>();
     record->def = std::move(inDef);
     record->Parse(reader);
     return record;
@@ -104,7 +105,7 @@ class InventoryItemInfo : public ItemInfo {
 
  protected:
   // The metadata text of the item string: kept only when it begins with '{'.
-  void ParseMetaData(std::string text);
+  void ParseMetaData(std::string_view text);
   // The upgrades text of the item string, split on first use.
   void ParseUpgradesText(std::string text);
 
