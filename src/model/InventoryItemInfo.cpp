@@ -353,8 +353,14 @@ bool HasReader(InventoryType type) {
 
 std::shared_ptr<InventoryItemInfo> InventoryItemInfo::CreateOrGetFromInventory(InventoryType type, bool isOwner,
                                                                                bool parseOwnerData, XtReader& reader) {
-  const std::string defId = reader.ReadDefId();
-  if (!HasReader(type)) return nullptr;
+  if (!HasReader(type)) {
+    reader.ReadDefId();
+    return nullptr;
+  }
+  // Read in place: the reply's fields outlive the reading, and every kind read here has fields
+  // after its def id.
+  const std::string& defId = reader.At(reader.CursorIndex());
+  reader.Skip(1);
   std::shared_ptr<InventoryItemInfo> read;
   if (!isOwner || parseOwnerData) read = ReadRecord(type, defId, reader);
   if (!isOwner) return read;
