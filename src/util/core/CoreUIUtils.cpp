@@ -1,14 +1,14 @@
 #include "util/core/CoreUIUtils.h"
 
-#include "engine/TweenGroup.h"
+#include "engine/Tween.h"
 
-void CoreUIUtils::PlayTweenGroup(const void* groupId, bool forward, bool startOver, bool instant) {
-  for (Engine::Tween* tween : Engine::Tween::TweensWithId(groupId)) {
+void CoreUIUtils::PlayTweenGroup(const Engine::TweenId& groupId, bool forward, bool startOver, bool instant) {
+  for (const Engine::TweenPtr& tween : Engine::TweenLibrary::TweensById(groupId)) {
     if (startOver) tween->Rewind(true);
     if (forward)
       tween->PlayForward();
     else
       tween->PlayBackwards();
-    if (instant) tween->Complete(true);
+    if (instant) tween->Complete();
   }
 }
