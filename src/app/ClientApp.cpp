@@ -221,6 +221,8 @@ void RegisterClientScenes() {
     core->steamManager = Template(steam, "CoreSteamManager");
     core->loadingManager = Template(loading, "LoadingManager");
     core->globalSettingsManager = Template(globalSettings, "GlobalSettingsManager");
+    // The default manager of managed behaviours (the window manager's layers among them).
+    core->platformManager = Template(platform, "PlatformManager");
     core->chartDataManager = ChartDataManagerTemplate();
     static Engine::Ref<NetworkManager> network;
     static Engine::Ref<RealServerManager> realServer;
