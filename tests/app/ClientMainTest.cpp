@@ -1,0 +1,162 @@
+// The client's main scene on the sample content: the charts served on 127.0.0.1, the bundles
+// packaged by their hashed names with the enciphered packaged manifest. The splash and the
+// archive downloader hand over to "Main" on their own road; these tests load "Main" directly.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/ClientApp.h"
+#include "content/BundleManager.h"
+#include "content/cache/ObjectCacheManager.h"
+#include "core/Core.h"
+#include "core/CoreLevelManager.h"
+#include "core/CoreLoadingManager.h"
+#include "core/CoreStatics.h"
+#include "core/ManagerBase.h"
+#include "core/messaging/CoreEventID.h"
+#include "core/messaging/CoreMessageManager.h"
+#include "core/routines/GCR.h"
+#include "engine/AssetBundle.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "support/ChartHost.h"
+#include "support/FrameWaits.h"
+#include "support/SourceTree.h"
+#include "support/TestRuntime.h"
+#include "util/misc/PersistentDataPathUtil.h"
+
+namespace {
+
+Engine::RuntimeOptions MainSceneContent(const TestSupport::ChartHost& host) {
+  Engine::RuntimeOptions o;
+  o.packagedRoot = TestSupport::SamplePackagePath();
+  o.settings["DevBaseURL"] = host.BaseUrl();
+  return o;
+}
+
+std::vector<std::string> ManagerNames() {
+  std::vector<std::string> names;
+  for (ManagerBase* m : Core::GetManagerList(Core::instance())) names.push_back(m->name());
+  return names;
+}
+
+std::vector<std::string> TableIds(BundleLoadType type) {
+  std::vector<std::string> ids;
+  for (const auto& [id, bundle] : CoreBundleManager::GetAssetBundleListForType(type))
+    if (bundle) ids.push_back(id);
+  return ids;
+}
+
+class ClientAppMainTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Clear(); }
+  void TearDown() override { Clear(); }
+  static void Clear() {
+    ResetCoreStatics();
+    CoreMessageManager::FastPlayModeReset();
+    CoreBundleManager::FastPlayModeReset();
+    PersistentDataPathUtil::Reset();
+  }
+
+  // Loads "Main" and runs until its core has loaded; counts the "CoreLoaded" sends.
+  void StartMain() {
+    RegisterClientScenes();
+    CoreMessageManager::AddListener(CoreEventID::CoreLoaded, [this](Message&) { ++coreLoadedSends_; });
+    Engine::SceneManager::LoadScene("Main");
+    ASSERT_TRUE(RunFramesUntil(t_, [] { return Core::Loaded(); }, {.realPerFrame = std::chrono::milliseconds(1)}))
+        << t_.log().Dump();
+  }
+
+  // Runs a routine on the global runner to its end.
+  void RunToEnd(Engine::Routine routine) {
+    Engine::Coroutine running = GCR::instance()->StartCoroutine(std::move(routine));
+    ASSERT_TRUE(RunFramesUntil(t_, [&] { return !running.IsRunning(); }, {.realPerFrame = std::chrono::milliseconds(0)}))
+        << t_.log().Dump();
+  }
+
+  TestSupport::ChartHost host_{TestSupport::SampleChartsPath("scrambled")};
+  TestRuntime t_{1.0 / 60.0, MainSceneContent(host_)};
+  int coreLoadedSends_ = 0;
+};
+
+TEST_F(ClientAppMainTest, MainLoadsWithTheBundleManagerReadingThePackagedManifest) {
+  StartMain();
+  ASSERT_TRUE(Core::Loaded());
+  EXPECT_EQ(coreLoadedSends_, 1);
+  EXPECT_EQ(ManagerNames(), (std::vector<std::string>{"MessageManager", "GlobalSettingsManager", "CoreSteamManager",
+                                                      "ChartDataManager", "LoadingManager", "BundleManager",
+                                                      "ObjectCacheManager", "NetworkManager", "RealServerManager",
+                                                      "FakeServerManager"}));
+  ASSERT_NE(BundleManager::instance(), nullptr);
+  EXPECT_EQ(static_cast<CoreBundleManager*>(BundleManager::instance()), CoreBundleManager::coreInstance());
+  EXPECT_NE(ObjectCacheManager::instance(), nullptr);
+  // The deciphered packaged manifest names the three packaged bundles by their hashed names.
+  const auto& packaged = CoreBundleManager::streamingAssetsFileList();
+  EXPECT_EQ(packaged.size(), 3u);
+  for (const char* name : {"android_levels_forest.0f1e2d3c.bundle", "android_levels_main.l1.bundle",
+                           "android_ui_windows_ui_globalwindow_loading.g1.bundle"}) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(packaged.contains(name));
+    EXPECT_EQ(packaged.at(name), name);
+  }
+  EXPECT_EQ(t_.log().Count("Malformed streaming manifest line"), 0u) << t_.log().Dump();
+  // A packaged bundle opens from the package without a download.
+  auto* window = BundleManager::instance()->LoadBundledAssetNow<Engine::GameObject>("/UI/Windows/UI_GlobalWindow_Loading/");
+  ASSERT_NE(window, nullptr) << t_.log().Dump();
+  EXPECT_EQ(window->name(), "UI_GlobalWindow_Loading");
+  EXPECT_EQ(t_.log().Count("", Engine::LogLevel::Exception), 0u) << t_.log().Dump();
+}
+
+// The loading manager's level change unloads the open level bundles (and only those) once the
+// new scene is in, and logs what was open before.
+TEST_F(ClientAppMainTest, LevelChangeUnloadsTheLevelBundles) {
+  StartMain();
+  ASSERT_TRUE(Core::Loaded());
+  BundleManager* bundles = BundleManager::instance();
+  RunToEnd(bundles->LoadBundledAsset<Engine::Object>("/Levels/Forest/", {}, BundleLoadType::Level, BundleQueue::Level,
+                                                     AssetQualityLevel::None));
+  Engine::GameObject* window = nullptr;
+  RunToEnd(bundles->LoadBundledAsset<Engine::GameObject>("/UI/Windows/UI_GlobalWindow_Loading/",
+                                                         [&](Engine::GameObject* o) { window = o; },
+                                                         BundleLoadType::GlobalAsset, BundleQueue::UI));
+  ASSERT_NE(window, nullptr) << t_.log().Dump();
+  ASSERT_EQ(TableIds(BundleLoadType::Level), (std::vector<std::string>{"android_levels_forest"}));
+
+  CoreLoadingManager* loading = CoreLoadingManager::coreInstance();
+  ASSERT_NE(loading, nullptr);
+  RunToEnd(loading->LoadLevel("Forest", std::vector<std::string>{}));
+
+  EXPECT_EQ(Engine::SceneManager::GetActiveScene()->name(), "Forest");
+  EXPECT_TRUE(TableIds(BundleLoadType::Level).empty());
+  EXPECT_EQ(TableIds(BundleLoadType::GlobalAsset),
+            (std::vector<std::string>{"android_ui_windows_ui_globalwindow_loading"}));
+  EXPECT_EQ(t_.log().Count("#Bundle# Loaded bundle count 2"), 1u) << t_.log().Dump();
+  EXPECT_EQ(t_.log().Count("#Bundle# android_levels_forest Level"), 1u) << t_.log().Dump();
+  EXPECT_EQ(t_.log().Count("#Bundle# android_ui_windows_ui_globalwindow_loading GlobalAsset"), 1u) << t_.log().Dump();
+  EXPECT_FALSE(CoreLoadingManager::IsLoading());
+}
+
+// The level loader by def id: the level's bundle comes through the bundle manager (packaged
+// here), the change goes through the loading manager, which unloads the bundle again.
+TEST_F(ClientAppMainTest, LevelLoaderLoadsTheLevelBundleThenChangesLevel) {
+  StartMain();
+  ASSERT_TRUE(Core::Loaded());
+  Engine::GameObject* holder = Engine::GameObject::Create("LevelManager");
+  Engine::SceneManager::DontDestroyOnLoad(holder);
+  auto* levels = holder->AddComponent<CoreLevelManager>();
+  int levelLoaded = 0;
+  CoreMessageManager::AddListener(CoreEventID::LevelLoaded, [&](Message&) { ++levelLoaded; });
+  RunToEnd(levels->LoadLevel("90705", false));
+
+  EXPECT_TRUE(levels->IsLevelFinishedLoading()) << t_.log().Dump();
+  EXPECT_EQ(levels->CurrentLevelID(), "90705");
+  EXPECT_EQ(levelLoaded, 1);
+  EXPECT_EQ(Engine::SceneManager::GetActiveScene()->name(), "Forest");
+  EXPECT_EQ(t_.log().Count("#Bundle# android_levels_forest Level"), 1u) << t_.log().Dump();
+  EXPECT_TRUE(TableIds(BundleLoadType::Level).empty());
+  EXPECT_EQ(t_.log().Count("no bundle manager to load"), 0u) << t_.log().Dump();
+  EXPECT_EQ(t_.log().Count("", Engine::LogLevel::Exception), 0u) << t_.log().Dump();
+}
+
+}  // namespace
