@@ -274,7 +274,7 @@ int RunClient(int argc, char** argv) {
     int frame = 0;
     bool splashReported = false;
     bool tarDownloaderReported = false;
-    bool coreReported = false;
+    bool mainReported = false;
     while (!runtime.HasQuit()) {
       if (maxFrames >= 0 && frame >= maxFrames) break;
       if (options->seconds && Engine::Time::realtimeSinceStartupAsDouble() >= *options->seconds) break;
@@ -282,7 +282,7 @@ int RunClient(int argc, char** argv) {
       ++frame;
       ReportCore<SplashCore>(splashReported, "SplashCore");
       ReportCore<TarDownloaderCore>(tarDownloaderReported, "TarDownloaderCore");
-      ReportCore<Core>(coreReported, "Core");
+      ReportCore<Core>(mainReported, "Core");
     }
     if (!options->captureDir.empty()) {
       const auto files = Engine::Graphics::CaptureCameraTargets(options->captureDir);
