@@ -215,6 +215,7 @@ void RegisterClientScenes() {
     core->steamManager = Template(steam, "CoreSteamManager");
     core->loadingManager = Template(loading, "LoadingManager");
     core->globalSettingsManager = Template(globalSettings, "GlobalSettingsManager");
+    core->platformManager = Template(platform, "PlatformManager");
     core->chartDataManager = ChartDataManagerTemplate();
     static Engine::Ref<BundleManager> bundles;
     static Engine::Ref<ObjectCacheManager> objectCache;
@@ -264,8 +265,7 @@ int RunClient(int argc, char** argv) {
     CoreSharedUtils::ConnectQuitRequest();
     RegisterClientScenes();
     CoreMessageManager::AddListener(CoreEventID::CoreLoaded, [](Message&) {
-      const Engine::Scene* scene = Engine::SceneManager::GetActiveScene();
-      Engine::Debug::Log("kvrt-client: CoreLoaded in " + (scene ? scene->name() : std::string("no scene")));
+      if (Core::Loaded()) Engine::Debug::Log("kvrt-client: Main loaded, Core sent CoreLoaded");
     });
     if (!options->inputScript.empty()) Engine::InputScript::Load(options->inputScript).Start();
     Engine::SceneManager::LoadScene(kFirstSceneName);

@@ -17,9 +17,11 @@
 #include "core/messaging/CoreEventID.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "core/routines/GCR.h"
+#include "data/charts/CalendarChartBundleDownload.h"
 #include "engine/AssetBundle.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/Transform.h"
 #include "support/ChartHost.h"
 #include "support/FrameWaits.h"
 #include "support/SourceTree.h"
@@ -84,7 +86,7 @@ TEST_F(ClientAppMainTest, MainLoadsWithTheBundleManagerReadingThePackagedManifes
   StartMain();
   ASSERT_TRUE(Core::Loaded());
   EXPECT_EQ(coreLoadedSends_, 1);
-  EXPECT_EQ(ManagerNames(), (std::vector<std::string>{"MessageManager", "GlobalSettingsManager", "CoreSteamManager",
+  EXPECT_EQ(ManagerNames(), (std::vector<std::string>{"MessageManager", "GlobalSettingsManager", "PlatformManager", "CoreSteamManager",
                                                       "ChartDataManager", "LoadingManager", "BundleManager",
                                                       "ObjectCacheManager", "NetworkManager", "RealServerManager",
                                                       "FakeServerManager"}));
@@ -156,6 +158,54 @@ TEST_F(ClientAppMainTest, LevelLoaderLoadsTheLevelBundleThenChangesLevel) {
   EXPECT_EQ(t_.log().Count("#Bundle# android_levels_forest Level"), 1u) << t_.log().Dump();
   EXPECT_TRUE(TableIds(BundleLoadType::Level).empty());
   EXPECT_EQ(t_.log().Count("no bundle manager to load"), 0u) << t_.log().Dump();
+  EXPECT_EQ(t_.log().Count("", Engine::LogLevel::Exception), 0u) << t_.log().Dump();
+}
+
+// Seasonal props: the listed entries whose calendar is available place a copy of the prop under
+// their parent; the default is taken only when no entry started. Calendars: 90401 every day,
+// 90402 not before 2100, 99999 missing. Bundle id 95001 names the packaged loading window.
+TEST_F(ClientAppMainTest, CalendarBundleDownloadPlacesThePropsOfAvailableCalendars) {
+  StartMain();
+  ASSERT_TRUE(Core::Loaded());
+  using Info = CalendarChartBundleDownload::BundleInfo;
+  struct Case {
+    const char* name;
+    std::vector<Info> listed;  // a parent of "parent" is set by the case loop
+    std::optional<Info> fallback;
+    int underParent;
+    int underOwn;
+  } cases[] = {
+      {"one listed entry available, default ignored", {{"90402", "95001", {}}, {"90401", "95001", {}}},
+       Info{"90401", "95001", {}}, 1, 0},
+      {"none listed available: the default, under its own object", {{"90402", "95001", {}}, {"99999", "95001", {}}},
+       Info{"90401", "95001", {}}, 0, 1},
+      {"default with the id -1 is not taken", {{"90402", "95001", {}}}, Info{"-1", "95001", {}}, 0, 0},
+      {"unknown bundle id places nothing", {{"90401", "12345", {}}}, std::nullopt, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Engine::GameObject* parent = Engine::GameObject::Create("Parent");
+    parent->transform()->SetLocalPosition({3, 4, 5});
+    Engine::GameObject* owner = Engine::GameObject::Create("Props");
+    auto* props = owner->AddComponent<CalendarChartBundleDownload>();
+    for (Info info : c.listed) {
+      info.bundleParent = parent->transform();
+      props->bundleInfos.push_back(info);
+    }
+    props->defaultInfo = c.fallback;
+    for (int i = 0; i < 30; ++i) t_.Frames(1);
+    EXPECT_EQ(parent->transform()->childCount(), c.underParent);
+    EXPECT_EQ(owner->transform()->childCount(), c.underOwn) << t_.log().Dump();
+    if (c.underParent > 0) {
+      Engine::Transform* copy = parent->transform()->GetChild(0);
+      EXPECT_EQ(copy->gameObject()->name(), "UI_GlobalWindow_Loading");
+      EXPECT_EQ(copy->localPosition(), Engine::Vector3::zero());
+      EXPECT_EQ(copy->localScale(), Engine::Vector3::one());
+    }
+    Engine::Object::Destroy(parent);
+    Engine::Object::Destroy(owner);
+    t_.Frames(1);
+  }
   EXPECT_EQ(t_.log().Count("", Engine::LogLevel::Exception), 0u) << t_.log().Dump();
 }
 
