@@ -7,6 +7,7 @@
 #include "core/CoreLoadingManager.h"
 #include "data/defs/ManifestDef.h"
 #include "engine/AssetBundle.h"
+#include "ui/framework/KVRTWindowManager.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ void InstallClientBundleHooks() {
   CoreLoadingManager::Hooks& loading = CoreLoadingManager::hooks();
   loading.loadedBundles = LoadedBundles;
   loading.unloadLevelBundles = [] { CoreBundleManager::UnloadAllAssetBundles(BundleLoadType::Level, false); };
+  loading.windowManagerExists = [] { return KVRTWindowManager::instance() != nullptr; };
 
   CoreLevelManager::Hooks& level = CoreLevelManager::hooks();
   level.bundleManagerExists = [] { return CoreBundleManager::coreInstance() != nullptr; };
