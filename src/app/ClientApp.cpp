@@ -6,6 +6,9 @@
 #include <string>
 
 #include "content/archives/CoreTarDownloaderManager.h"
+#include "app/ClientBundleHooks.h"
+#include "content/BundleManager.h"
+#include "content/cache/ObjectCacheManager.h"
 #include "core/Core.h"
 #include "core/CoreSteamManager.h"
 #include "core/CoreSplashManager.h"
@@ -16,6 +19,7 @@
 #include "core/PlatformManager.h"
 #include "core/SplashCore.h"
 #include "core/TarDownloaderCore.h"
+#include "core/messaging/CoreEventID.h"
 #include "core/messaging/MessageManager.h"
 #include "data/ChartDataManager.h"
 #include "net/connection/FakeServerManager.h"
@@ -178,6 +182,7 @@ std::optional<ClientOptions> ParseClientOptions(const std::vector<std::string>& 
 
 void RegisterClientScenes() {
   InstallChartEnvironment();
+  InstallClientBundleHooks();
   Engine::SceneManager::RegisterScene(kFirstSceneName, [](Engine::Scene&) {
     Engine::GameObject::Create("Permissions")->AddComponent<Permissions>();
     UiRoot::Build();
@@ -224,6 +229,10 @@ void RegisterClientScenes() {
     // The default manager of managed behaviours (the window manager's layers among them).
     core->platformManager = Template(platform, "PlatformManager");
     core->chartDataManager = ChartDataManagerTemplate();
+    static Engine::Ref<BundleManager> bundles;
+    static Engine::Ref<ObjectCacheManager> objectCache;
+    core->bundleManager = Template(bundles, "BundleManager");
+    core->objectCacheManager = Template(objectCache, "ObjectCacheManager");
     static Engine::Ref<NetworkManager> network;
     static Engine::Ref<RealServerManager> realServer;
     static Engine::Ref<FakeServerManager> fakeServer;
@@ -269,6 +278,9 @@ int RunClient(int argc, char** argv) {
     Engine::Runtime runtime(std::move(ro));
     CoreSharedUtils::ConnectQuitRequest();
     RegisterClientScenes();
+    CoreMessageManager::AddListener(CoreEventID::CoreLoaded, [](Message&) {
+      if (Core::Loaded()) Engine::Debug::Log("kvrt-client: Main loaded, Core sent CoreLoaded");
+    });
     if (!options->inputScript.empty()) Engine::InputScript::Load(options->inputScript).Start();
     Engine::SceneManager::LoadScene(kFirstSceneName);
     Engine::Debug::Log("kvrt-client: starting in " + runtime.persistentDataPath().string());

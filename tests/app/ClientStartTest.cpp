@@ -57,10 +57,10 @@ TEST(ClientAppTest, FirstSceneGoesThroughTheSplashChecksToTheArchiveDownloader) 
   // manager: the splash's, the archive downloader's and the main core's). The archive
   // downloader's look-up of its settings by name loads the whole global chart, whose sample row
   // 90003 is malformed on purpose: one exception and its error line. In "Main" the window
-  // manager names the twelve global interface assets the sample content has no bundles for yet
-  // ("GLOBAL UI/... IS NULL"). Nothing else fails.
+  // manager asks for the twelve global interface assets the sample content has no bundles for
+  // yet (each logged by the bundle manager and as "GLOBAL UI/... IS NULL"). Nothing else fails.
   EXPECT_EQ(log.Count(" IS NULL", Engine::LogLevel::Error), 12u) << log.Dump();
-  EXPECT_EQ(log.Count("", Engine::LogLevel::Error), 16u) << log.Dump();
+  EXPECT_EQ(log.Count("", Engine::LogLevel::Error) - log.Count("UI/", Engine::LogLevel::Error), 4u) << log.Dump();
   EXPECT_EQ(log.Count("SetReleaseSettings", Engine::LogLevel::Error), 3u) << log.Dump();
   EXPECT_EQ(log.Count("Above exception occured when parsing line 90003", Engine::LogLevel::Error), 1u) << log.Dump();
   EXPECT_EQ(log.Count("", Engine::LogLevel::Exception), 1u) << log.Dump();
