@@ -19,6 +19,7 @@
 #include "engine/Runtime.h"
 #include "net/connection/NetworkManager.h"
 #include "net/connection/RealServerManager.h"
+#include "net/connection/SentRequest.h"
 #include "net/replies/XtRouter.h"
 #include "support/AllocationCounter.h"
 
@@ -28,6 +29,18 @@ constexpr int kReplies = 100'000;
 constexpr int kHeld = 10'000;
 
 using FieldsPtr = Xt::XtRouter::FieldsPtr;
+
+// The connection manager keeping the requests it is handed.
+class BenchRealServer : public RealServerManager {
+  KVRT_TYPE(BenchRealServer, RealServerManager, "BenchRealServer")
+
+ public:
+  std::vector<SentRequest> requests;
+  void SetXtObject_Str(std::string cmd, std::vector<std::string> params, bool isWorld, bool useSubRoom,
+                       bool restartKeepAlive) override {
+    requests.push_back({std::move(cmd), std::move(params), isWorld, useSubRoom, restartKeepAlive});
+  }
+};
 
 struct Net {
   Net() {
@@ -42,11 +55,12 @@ struct Net {
     bus = Start<MessageManager>("MessageManager");
     bus->Init();
     loading = Start<LoadingManager>("LoadingManager");
-    real = Start<RealServerManager>("RealServerManager");
+    real = Start<BenchRealServer>("RealServerManager");
     network = Start<NetworkManager>("NetworkManager");
     network->Init();
     network->SetServerMode(ServerMode::RealServer);
-    real->isConnected = real->isLoggedIn = true;
+    real->SetIsConnectedForTesting(true);
+    real->SetIsLoggedIn(true);
     LoadingManager::SetQueueMessages(false);
   }
   ~Net() {
@@ -64,7 +78,7 @@ struct Net {
   std::unique_ptr<Engine::Runtime> rt;
   MessageManager* bus = nullptr;
   LoadingManager* loading = nullptr;
-  RealServerManager* real = nullptr;
+  BenchRealServer* real = nullptr;
   NetworkManager* network = nullptr;
 };
 

@@ -173,13 +173,13 @@ bool NetworkManager::IsRealServerMode() { return instance() && instance()->_serv
 bool NetworkManager::IsFakeServerMode() { return instance() && instance()->_serverMode == ServerMode::FakeServer; }
 
 bool NetworkManager::IsConnected() {
-  if (IsRealServerMode()) return RealServerManager::instance() && RealServerManager::instance()->isConnected;
+  if (IsRealServerMode()) return RealServerManager::instance() && RealServerManager::instance()->IsConnected();
   if (IsFakeServerMode()) return FakeServerManager::instance() && FakeServerManager::instance()->isConnected;
   return false;
 }
 
 bool NetworkManager::IsLoggedIn() {
-  if (IsRealServerMode()) return RealServerManager::instance() && RealServerManager::instance()->isLoggedIn;
+  if (IsRealServerMode()) return RealServerManager::instance() && RealServerManager::instance()->IsLoggedIn();
   if (IsFakeServerMode()) return FakeServerManager::instance() && FakeServerManager::instance()->isLoggedIn;
   return false;
 }
@@ -192,11 +192,11 @@ void NetworkManager::SetServerMode(ServerMode mode) {
 }
 
 std::string NetworkManager::ServerIP() {
-  return RealServerManager::instance() ? RealServerManager::instance()->serverHost : std::string();
+  return RealServerManager::instance() ? RealServerManager::instance()->ServerIP() : std::string();
 }
 
 int32_t NetworkManager::UserID() {
-  return IsRealServerMode() && RealServerManager::instance() ? RealServerManager::instance()->userId : 0;
+  return IsRealServerMode() && RealServerManager::instance() ? RealServerManager::instance()->UserID() : 0;
 }
 
 bool NetworkManager::IsDev() const { return serverTier != ServerTier::STAGE && serverTier != ServerTier::PROD; }

@@ -45,7 +45,7 @@ NetHarness::NetHarness(bool connectedAndLoggedIn, double frameStep) {
   t_ = std::make_unique<TestRuntime>(frameStep);
   bus_ = StartManager<MessageManager>("MessageManager");
   bus_->Init();
-  real_ = StartManager<RealServerManager>("RealServerManager");
+  real_ = StartManager<RecordingRealServer>("RealServerManager");
   fake_ = StartManager<FakeServerManager>("FakeServerManager");
   network_ = StartManager<NetworkManager>("NetworkManager");
   network_->Init();
@@ -67,8 +67,10 @@ NetHarness::~NetHarness() {
 }
 
 void NetHarness::SetOnline(bool connected, bool loggedIn) {
-  real_->isConnected = fake_->isConnected = connected;
-  real_->isLoggedIn = fake_->isLoggedIn = loggedIn;
+  real_->SetIsConnectedForTesting(connected);
+  real_->SetIsLoggedIn(loggedIn);
+  fake_->isConnected = connected;
+  fake_->isLoggedIn = loggedIn;
 }
 
 }  // namespace TestSupport

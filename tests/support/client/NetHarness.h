@@ -2,17 +2,44 @@
 // The network manager with the recording server managers and a live bus on a test runtime:
 // real-server mode, connected and logged in (unless asked otherwise), no default resend
 // interval. The router, the network manager's statics and the core's statics are reset around it.
+#include <cstdint>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "net/connection/FakeServerManager.h"
 #include "net/connection/NetworkManager.h"
 #include "net/connection/RealServerManager.h"
+#include "net/connection/SentRequest.h"
 #include "support/TestRuntime.h"
 
 class MessageManager;
 
 namespace TestSupport {
+
+// The connection manager with its sends recorded instead of written to a socket.
+class RecordingRealServer : public RealServerManager {
+  KVRT_TYPE(RecordingRealServer, RealServerManager, "RecordingRealServer")
+
+ public:
+  int32_t connects = 0;
+  int32_t disconnects = 0;
+  std::vector<SentRequest> requests;
+  std::vector<std::pair<std::string, int32_t>> messages;
+  std::vector<std::string> loginEvents;
+  std::string serverHost;
+
+  void Connect() override { ++connects; }
+  void Disconnect() override { ++disconnects; }
+  void SwitchServerNode(const std::string& host) override { serverHost = host; }
+  void SetXtObject_Str(std::string cmd, std::vector<std::string> params, bool isWorld, bool useSubRoom,
+                       bool restartKeepAlive) override {
+    requests.push_back({std::move(cmd), std::move(params), isWorld, useSubRoom, restartKeepAlive});
+  }
+  void SendMessage(std::string text, int32_t roomId) override { messages.emplace_back(std::move(text), roomId); }
+  void ProcessLoginEvent(std::string json) override { loginEvents.push_back(std::move(json)); }
+};
 
 class NetHarness {
  public:
@@ -23,7 +50,7 @@ class NetHarness {
 
   TestRuntime& t() { return *t_; }
   NetworkManager& network() { return *network_; }
-  RealServerManager& real() { return *real_; }
+  RecordingRealServer& real() { return *real_; }
   FakeServerManager& fake() { return *fake_; }
   // What reached the real server manager.
   std::vector<SentRequest>& Sent() { return real_->requests; }
@@ -34,7 +61,7 @@ class NetHarness {
   std::unique_ptr<TestRuntime> t_;
   MessageManager* bus_ = nullptr;
   NetworkManager* network_ = nullptr;
-  RealServerManager* real_ = nullptr;
+  RecordingRealServer* real_ = nullptr;
   FakeServerManager* fake_ = nullptr;
 };
 
