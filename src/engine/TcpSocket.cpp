@@ -9,6 +9,7 @@
 #include <openssl/ssl.h>
 #include <openssl/x509v3.h>
 #include <poll.h>
+#include <csignal>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -119,6 +120,9 @@ struct TcpSocket::Lookup {
 };
 
 std::shared_ptr<TcpSocket> TcpSocket::Create() {
+  // TLS writes go through write(2), which raises SIGPIPE on a closed peer: the error is enough.
+  static std::once_flag once;
+  std::call_once(once, [] { std::signal(SIGPIPE, SIG_IGN); });
   std::shared_ptr<TcpSocket> socket(new TcpSocket());
   TcpSocketService::Get().Add(socket);
   return socket;

@@ -12,6 +12,7 @@
 // Handlers: OnConnected(true, "") once open, or OnConnected(false, error) when the attempt
 // fails; OnData for every block read; OnClosed(reason) when an open connection ends by the peer
 // or an error (never after Close). An exception thrown by a handler is logged.
+// The first socket makes the process ignore SIGPIPE (a write to a closed peer is an error).
 // Threads: main thread only, but for the resolver worker, which is joined before the socket goes.
 #include <cstddef>
 #include <cstdint>

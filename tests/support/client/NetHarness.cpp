@@ -38,18 +38,23 @@ void StopManager(T*& manager) {
 
 }  // namespace
 
-NetHarness::NetHarness(bool connectedAndLoggedIn, double frameStep) {
+NetHarness::NetHarness(bool connectedAndLoggedIn, double frameStep, Server server) {
   ResetCoreStatics();
   CoreMessageManager::FastPlayModeReset();
   ResetNet();
   t_ = std::make_unique<TestRuntime>(frameStep);
   bus_ = StartManager<MessageManager>("MessageManager");
   bus_->Init();
-  real_ = StartManager<RecordingRealServer>("RealServerManager");
+  if (server == Server::Live) real_ = StartManager<RealServerManager>("RealServerManager");
+  else real_ = StartManager<RecordingRealServer>("RealServerManager");
   fake_ = StartManager<FakeServerManager>("FakeServerManager");
   network_ = StartManager<NetworkManager>("NetworkManager");
   network_->Init();
   network_->SetServerMode(ServerMode::RealServer);
+  if (server == Server::Live) {
+    real_->Init();
+    return;
+  }
   SetOnline(connectedAndLoggedIn, connectedAndLoggedIn);
 }
 

@@ -43,17 +43,22 @@ class RecordingRealServer : public RealServerManager {
 
 class NetHarness {
  public:
-  explicit NetHarness(bool connectedAndLoggedIn = true, double frameStep = 1.0 / 60.0);
+  enum class Server { Recording, Live };
+  // Live: the connection manager owns a real socket client (its state then comes from the wire).
+  explicit NetHarness(bool connectedAndLoggedIn = true, double frameStep = 1.0 / 60.0,
+                      Server server = Server::Recording);
   ~NetHarness();
   NetHarness(const NetHarness&) = delete;
   NetHarness& operator=(const NetHarness&) = delete;
 
   TestRuntime& t() { return *t_; }
   NetworkManager& network() { return *network_; }
-  RecordingRealServer& real() { return *real_; }
+  // Recording mode only.
+  RecordingRealServer& real() { return *static_cast<RecordingRealServer*>(real_); }
+  RealServerManager& server() { return *real_; }
   FakeServerManager& fake() { return *fake_; }
   // What reached the real server manager.
-  std::vector<SentRequest>& Sent() { return real_->requests; }
+  std::vector<SentRequest>& Sent() { return real().requests; }
   // Sets both server managers' flags.
   void SetOnline(bool connected, bool loggedIn);
 
@@ -61,7 +66,7 @@ class NetHarness {
   std::unique_ptr<TestRuntime> t_;
   MessageManager* bus_ = nullptr;
   NetworkManager* network_ = nullptr;
-  RecordingRealServer* real_ = nullptr;
+  RealServerManager* real_ = nullptr;
   FakeServerManager* fake_ = nullptr;
 };
 
