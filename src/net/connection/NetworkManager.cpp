@@ -29,6 +29,7 @@
 #include "model/UserInfoMe.h"
 #include "net/connection/FakeServerManager.h"
 #include "net/connection/HMACUtils.h"
+#include "net/connection/QXCrypto.h"
 #include "net/connection/RealServerManager.h"
 #include "net/replies/CaptchaMessage.h"
 #include "net/replies/EventID.h"
@@ -358,6 +359,13 @@ void NetworkManager::OnJsonMsgReceived(const std::string& json) {
     return;
   }
   if (RealServerManager* real = RealServerManager::instance()) real->ProcessLoginEvent(json);
+}
+
+std::string NetworkManager::EncryptPassword(const std::string& password, bool encrypt) {
+  if (!encrypt) return password;
+  const RealServerManager* real = RealServerManager::instance();
+  if (!real || !real->HashKey()) throw std::invalid_argument("key: no random key on this connection");
+  return QXCrypto::EncryptPassword(password, *real->HashKey());
 }
 
 // --- bus listeners ---
