@@ -100,6 +100,13 @@ std::string JoinPrintable(std::string_view cmd, const NetworkManager::Params& pa
   return JoinForLog(cmd, shown);
 }
 
+// The build setting "serverMode": "RealServer" dials the game server; anything else (the default
+// "FakeServer") keeps the client offline on its fake server.
+ServerMode ServerModeSetting() {
+  return Engine::BuildSettings::GetString("serverMode", "FakeServer") == "RealServer" ? ServerMode::RealServer
+                                                                                      : ServerMode::FakeServer;
+}
+
 GlobalSettingsManager* Settings() {
   return dynamic_cast<GlobalSettingsManager*>(CoreGlobalSettingsManager::coreInstance());
 }
@@ -107,7 +114,8 @@ GlobalSettingsManager* Settings() {
 }  // namespace
 
 NetworkManager::NetworkManager()
-    : _epoch(2015, 1, 1, 0, 0, 0, 0, DateTimeKind::Utc), _timeWhenPaused(DateTime::Now()) {}
+    : _serverMode(ServerModeSetting()),
+      _epoch(2015, 1, 1, 0, 0, 0, 0, DateTimeKind::Utc), _timeWhenPaused(DateTime::Now()) {}
 
 NetworkManager::NetworkManager(const NetworkManager& other)
     : SingletonManagerBase(other),

@@ -47,7 +47,8 @@ NetHarness::NetHarness(bool connectedAndLoggedIn, double frameStep, Server serve
   bus_->Init();
   if (server == Server::Live) real_ = StartManager<RealServerManager>("RealServerManager");
   else real_ = StartManager<RecordingRealServer>("RealServerManager");
-  fake_ = StartManager<FakeServerManager>("FakeServerManager");
+  if (server == Server::Live) fake_ = StartManager<FakeServerManager>("FakeServerManager");
+  else fake_ = StartManager<RecordingFakeServer>("FakeServerManager");
   network_ = StartManager<NetworkManager>("NetworkManager");
   network_->Init();
   network_->SetServerMode(ServerMode::RealServer);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -17,6 +18,25 @@
 class MessageManager;
 
 namespace TestSupport {
+
+// The fake server with its requests and chat recorded instead of answered.
+class RecordingFakeServer : public FakeServerManager {
+  KVRT_TYPE(RecordingFakeServer, FakeServerManager, "RecordingFakeServer")
+
+ public:
+  int32_t connects = 0;
+  std::vector<SentRequest> requests;
+  std::vector<std::tuple<std::string, int32_t, int32_t>> messages;
+
+  void Connect() override { ++connects; }
+  void MakeRequest(std::string cmd, std::vector<std::string> params, bool isWorld, bool useSubRoom,
+                   bool restartKeepAlive) override {
+    requests.push_back({std::move(cmd), std::move(params), isWorld, useSubRoom, restartKeepAlive});
+  }
+  void SendMessage(std::string text, int32_t roomId, int32_t userId) override {
+    messages.emplace_back(std::move(text), roomId, userId);
+  }
+};
 
 // The connection manager with its sends recorded instead of written to a socket.
 class RecordingRealServer : public RealServerManager {
@@ -56,7 +76,9 @@ class NetHarness {
   // Recording mode only.
   RecordingRealServer& real() { return *static_cast<RecordingRealServer*>(real_); }
   RealServerManager& server() { return *real_; }
-  FakeServerManager& fake() { return *fake_; }
+  // Recording mode only.
+  RecordingFakeServer& fake() { return *static_cast<RecordingFakeServer*>(fake_); }
+  FakeServerManager& fakeServer() { return *fake_; }
   // What reached the real server manager.
   std::vector<SentRequest>& Sent() { return real().requests; }
   // Sets both server managers' flags.
