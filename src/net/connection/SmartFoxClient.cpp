@@ -154,6 +154,10 @@ std::string DecodeEntities(std::string_view text) {
 bool IsValidUtf8(std::string_view text) {
   size_t i = 0;
   while (i < text.size()) {
+    // Eight ASCII bytes at a time.
+    uint64_t word = 0;
+    while (i + 8 <= text.size() && (std::memcpy(&word, text.data() + i, 8), (word & 0x8080808080808080ull) == 0)) i += 8;
+    if (i >= text.size()) break;
     if (static_cast<unsigned char>(text[i]) < 0x80) {
       ++i;
       continue;
@@ -252,7 +256,7 @@ void SmartFoxClient::ConnectionFailed(const std::string& error) {
     DebugMessage("[WARN] Connection error: " + error);
     return;
   }
-  Raise({.type = "OnConnection", .success = false, .error = "I/O Error: " + error});
+  Raise({.type = "OnConnection", .success = false, .text = "I/O Error: " + error});
 }
 
 void SmartFoxClient::Disconnect() {
@@ -304,34 +308,25 @@ Room* SmartFoxClient::GetRoomByName(std::string_view name) {
 // --- receiving ---
 
 void SmartFoxClient::OnBytes(const char* data, size_t size) {
-  messageBuffer_.append(data, size);
   inBytes_ = true;
   dropPending_ = false;
-  size_t start = 0;
-  while (const void* nul = std::memchr(messageBuffer_.data() + scanned_, EOM, messageBuffer_.size() - scanned_)) {
-    const size_t end = static_cast<size_t>(static_cast<const char*>(nul) - messageBuffer_.data());
-    const std::string_view message(messageBuffer_.data() + start, end - start);
-    start = scanned_ = end + 1;
-    try {
-      HandleMessage(message);
-    } catch (const std::exception& e) {
-      DebugMessage(std::string("Disconnect due to: ") + e.what());
-      Dbg::LogError(std::string("Game server message unreadable, disconnecting: ") + e.what());
-      inBytes_ = false;
-      Disconnect();
-      messageBuffer_.clear();
-      scanned_ = 0;
-      return;
-    }
-    if (dropPending_) break;
+  size_t consumed = 0;
+  bool goOn = true;
+  if (messageBuffer_.empty()) {
+    // Nothing pending: the messages are read in place, only the remainder is kept.
+    goOn = HandleMessages(data, size, 0, consumed);
+    if (goOn) messageBuffer_.append(data + consumed, size - consumed);
+  } else {
+    messageBuffer_.append(data, size);
+    goOn = HandleMessages(messageBuffer_.data(), messageBuffer_.size(), scanned_, consumed);
+    if (goOn && consumed > 0) messageBuffer_.erase(0, consumed);
   }
   inBytes_ = false;
-  if (dropPending_) {
+  if (!goOn) {
     messageBuffer_.clear();
     scanned_ = 0;
     return;
   }
-  if (start > 0) messageBuffer_.erase(0, start);
   scanned_ = messageBuffer_.size();
   if (messageBuffer_.size() > maxPendingBytes_) {
     Dbg::LogError("Game server sent more than " + Invariant::ToString(static_cast<int64_t>(maxPendingBytes_)) +
@@ -340,6 +335,25 @@ void SmartFoxClient::OnBytes(const char* data, size_t size) {
     scanned_ = 0;
     Disconnect();
   }
+}
+
+bool SmartFoxClient::HandleMessages(const char* base, size_t size, size_t scanFrom, size_t& consumed) {
+  while (const void* nul = std::memchr(base + scanFrom, EOM, size - scanFrom)) {
+    const size_t end = static_cast<size_t>(static_cast<const char*>(nul) - base);
+    const std::string_view message(base + consumed, end - consumed);
+    consumed = scanFrom = end + 1;
+    try {
+      HandleMessage(message);
+    } catch (const std::exception& e) {
+      DebugMessage(std::string("Disconnect due to: ") + e.what());
+      Dbg::LogError(std::string("Game server message unreadable, disconnecting: ") + e.what());
+      inBytes_ = false;
+      Disconnect();
+      return false;
+    }
+    if (dropPending_) return false;
+  }
+  return true;
 }
 
 void SmartFoxClient::HandleMessage(std::string_view text) {
@@ -374,7 +388,7 @@ void SmartFoxClient::HandleXml(std::string_view text) {
   const std::string action = Attr(body, "action");
   if (handler == "sys") return HandleSys(action, IntOr(Attr(body, "r"), -1), body);
   if (handler == "xt" && action == "xtRes")
-    Raise({.type = "OnExtensionResponse", .dataObj = Text(body), .msgType = XtMsgType::Xml});
+    Raise({.type = "OnExtensionResponse", .text = Text(body), .msgType = XtMsgType::Xml});
 }
 
 void SmartFoxClient::HandleSys(std::string_view action, int32_t room, const void* bodyNode) {
@@ -383,9 +397,9 @@ void SmartFoxClient::HandleSys(std::string_view action, int32_t room, const void
     connected = true;
     Raise({.type = "OnConnection", .success = true});
   } else if (action == "apiKO") {
-    Raise({.type = "OnConnection", .success = false, .error = "API are obsolete, please upgrade"});
+    Raise({.type = "OnConnection", .success = false, .text = "API are obsolete, please upgrade"});
   } else if (action == "rndK") {
-    Raise({.type = "OnRandomKey", .key = Text(Child(body, "k"))});
+    Raise({.type = "OnRandomKey", .text = Text(Child(body, "k"))});
   } else if (action == "logOK") {
     const xmlNode* login = Child(body, "login");
     myUserId = IntOr(Attr(login, "id"), -1);
@@ -393,7 +407,7 @@ void SmartFoxClient::HandleSys(std::string_view action, int32_t room, const void
     playerId = -1;
     Raise({.type = "OnLogin", .success = true, .name = myUserName});
   } else if (action == "logKO") {
-    Raise({.type = "OnLogin", .success = false, .error = Attr(Child(body, "login"), "e")});
+    Raise({.type = "OnLogin", .success = false, .text = Attr(Child(body, "login"), "e")});
   } else if (action == "logout") {
     Initialize(true);
     Raise({.type = "OnLogout"});
@@ -405,7 +419,7 @@ void SmartFoxClient::HandleSys(std::string_view action, int32_t room, const void
     if (!where->GetUser(sender))
       return DebugMessage("WARNING! PublicMessage received from unknown sender. Command ignored!!");
     Raise({.type = "OnPublicMessage",
-           .message = DecodeEntities(Text(Child(body, "txt"))),
+           .text = DecodeEntities(Text(Child(body, "txt"))),
            .roomId = room,
            .senderId = sender});
   } else {
@@ -420,7 +434,7 @@ void SmartFoxClient::HandleString(std::string_view text) {
   const std::string_view handler = inner.substr(0, cut);
   if (handler != "xt") return;
   const std::string_view rest = cut == std::string_view::npos ? std::string_view() : inner.substr(cut + 1);
-  Raise({.type = "OnExtensionResponse", .dataObj = std::string(rest), .msgType = XtMsgType::Csv});
+  Raise({.type = "OnExtensionResponse", .text = std::string(rest), .msgType = XtMsgType::Csv});
 }
 
 void SmartFoxClient::HandleJson(std::string_view text) {
@@ -432,52 +446,55 @@ void SmartFoxClient::HandleJson(std::string_view text) {
   if (t == parsed.end() || !t->is_string() || *t != "xt" || b == parsed.end() || !b->is_object()) return;
   const auto o = b->find("o");
   if (o == b->end() || o->is_null()) return;
-  Raise({.type = "OnExtensionResponse", .dataObj = o->dump(), .msgType = XtMsgType::Json});
+  Raise({.type = "OnExtensionResponse", .text = o->dump(), .msgType = XtMsgType::Json});
 }
 
 // --- events ---
 
-void SmartFoxClient::Raise(SFSEvent event) {
+void SmartFoxClient::Raise(SFSEvent&& event) {
   if (runInQueueMode) queue_.push_back(std::move(event));
   else Deliver(event);
 }
 
-void SmartFoxClient::DebugMessage(std::string message) {
+void SmartFoxClient::DebugMessage(std::string_view message) {
   if (!debugMode) return;
-  Raise({.type = "OnDebugMessage", .message = std::move(message)});
+  Raise({.type = "OnDebugMessage", .text = std::string(message)});
 }
 
 void SmartFoxClient::ProcessEventQueue() {
   if (!runInQueueMode || queue_.empty()) return;
-  std::deque<SFSEvent> now;
+  std::vector<SFSEvent> now = std::move(delivering_);
+  now.clear();
   now.swap(queue_);
   for (const SFSEvent& event : now) Deliver(event);
+  now.clear();
+  delivering_ = std::move(now);  // its capacity serves the next call
 }
 
 void SmartFoxClient::ProcessSingleEventInEventQueue() {
   if (queue_.empty()) return;
   SFSEvent event = std::move(queue_.front());
-  queue_.pop_front();
+  queue_.erase(queue_.begin());
   Deliver(event);
 }
 
 void SmartFoxClient::Deliver(const SFSEvent& event) {
   try {
-    const std::string& type = event.type;
+    const std::string_view type = event.type;
     auto call = [](auto& slot, auto&&... args) {
       for (size_t i = 0; i < slot.size(); ++i) slot[i](args...);
     };
-    if (type == "OnExtensionResponse") call(onExtensionResponse, event.dataObj, event.msgType);
-    else if (type == "OnConnection") call(onConnection, event.success, event.error);
+    if (type == "OnExtensionResponse") call(onExtensionResponse, event.text, event.msgType);
+    else if (type == "OnConnection") call(onConnection, event.success, event.text);
     else if (type == "OnConnectionLost") call(onConnectionLost);
-    else if (type == "OnLogin") call(onLogin, event.success, event.name, event.error);
+    else if (type == "OnLogin") call(onLogin, event.success, event.name, event.text);
     else if (type == "OnLogout") call(onLogout);
-    else if (type == "OnRandomKey") call(onRandomKey, event.key);
-    else if (type == "OnDebugMessage") call(onDebugMessage, event.message);
-    else if (type == "OnPublicMessage") call(onPublicMessage, event.message, event.senderId, event.roomId);
-    else DebugMessage("Unknown event type: " + type);
+    else if (type == "OnRandomKey") call(onRandomKey, event.text);
+    else if (type == "OnDebugMessage") call(onDebugMessage, event.text);
+    else if (type == "OnPublicMessage") call(onPublicMessage, event.text, event.senderId, event.roomId);
+    else DebugMessage("Unknown event type: " + std::string(type));
   } catch (const std::exception& e) {
-    Dbg::LogError("Game server event " + event.type + " failed: " + e.what());
+    Dbg::LogError("Game server event " + std::string(event.type) + " failed: " + e.what());
     if (!onDebugMessage.empty() && event.type != "OnDebugMessage") {
       try {
         for (auto& subscriber : onDebugMessage) subscriber(std::string("Exception: ") + e.what());
@@ -547,10 +564,10 @@ void SmartFoxClient::SendPublicMessage(std::string_view text, int32_t roomId) {
 }
 
 void SmartFoxClient::WriteToSocket(std::string_view text) {
-  if (!connected || !socket_) return DebugMessage("WriteToSocket: Not Connected.");
   std::string frame;
   frame.reserve(text.size() + 1);
   frame.append(text).push_back(EOM);
+  if (!connected || !socket_) return DebugMessage("WriteToSocket: Not Connected.");
   if (!socket_->Send(std::move(frame))) ConnectionFailed("the connection is not open");
 }
 

@@ -16,7 +16,6 @@
 // failed connection is reported like with it off. Threads: main thread only.
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -36,13 +35,12 @@ enum class XtMsgType : int32_t { Xml = 0, Csv = 1, Json = 2 };
 
 // One event: its type and the parameters its type carries.
 struct SFSEvent {
-  std::string type;
+  std::string_view type;  // one of the event names (static texts)
   bool success = false;
-  std::string name;     // "OnLogin"
-  std::string error;    // "OnConnection", "OnLogin"
-  std::string key;      // "OnRandomKey"
-  std::string message;  // "OnDebugMessage", "OnPublicMessage"
-  std::string dataObj;  // "OnExtensionResponse": the text (Csv) or the JSON object's text (Json)
+  // "OnExtensionResponse": the text (Csv) or the JSON object's text (Json); "OnRandomKey": the
+  // key; "OnDebugMessage", "OnPublicMessage": the message; "OnConnection", "OnLogin": the error.
+  std::string text;
+  std::string name;  // "OnLogin"
   XtMsgType msgType = XtMsgType::Xml;
   int32_t roomId = -1;  // "OnPublicMessage"
   int32_t senderId = -1;
@@ -120,6 +118,9 @@ class SmartFoxClient {
 
  private:
   void HandleSocketConnection();
+  // Handles the NUL-ended messages of [base, base + size) from `consumed` (a NUL is looked for
+  // from `scanFrom`); `consumed` ends after the last one. False when handling ended the stream.
+  bool HandleMessages(const char* base, size_t size, size_t scanFrom, size_t& consumed);
   void HandleMessage(std::string_view text);
   void HandleXml(std::string_view text);
   void HandleString(std::string_view text);
@@ -131,9 +132,9 @@ class SmartFoxClient {
   void Send(std::string_view action, int32_t roomId, std::string_view content);
   void SendString(std::string_view text, std::string_view debugCopy);
   void WriteToSocket(std::string_view text);
-  void Raise(SFSEvent event);
+  void Raise(SFSEvent&& event);
   void Deliver(const SFSEvent& event);
-  void DebugMessage(std::string message);
+  void DebugMessage(std::string_view message);
   bool CheckRoomList();
   void ErrorTrace(const std::string& text);
 
@@ -142,7 +143,8 @@ class SmartFoxClient {
   size_t scanned_ = 0;  // bytes of messageBuffer_ known to hold no NUL
   bool inBytes_ = false;      // OnBytes is walking messageBuffer_
   bool dropPending_ = false;  // a reset came while it was
-  std::deque<SFSEvent> queue_;
+  std::vector<SFSEvent> queue_;
+  std::vector<SFSEvent> delivering_;  // reused by ProcessEventQueue
   std::string xtStringBuffer_;
   bool isDisposed_ = false;
   inline static size_t maxPendingBytes_ = size_t{8} << 20;
