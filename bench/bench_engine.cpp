@@ -15,6 +15,8 @@
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -24,6 +26,7 @@
 #include <vector>
 
 #include "engine/AnimationStage.h"
+#include "engine/AssetBundle.h"
 #include "engine/Animator.h"
 #include "engine/Audio.h"
 #include "engine/Behaviour.h"
@@ -1086,5 +1089,47 @@ void BM_MultipartFourMiB(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(MultipartPicture().size()));
 }
 BENCHMARK(BM_MultipartFourMiB)->Unit(benchmark::kMicrosecond);
+
+// ---- bundle files ----
+
+// A sample bundle the build wrote.
+std::filesystem::path BenchBundle(const char* file) {
+  return std::filesystem::path(KVRT_SAMPLE_BUNDLES_DIR) / file;
+}
+
+// 1,000 opens of a cached bundle, each taking its first asset and closing the bundle (not fully),
+// as the bundle manager's loads do.
+void BM_BundleOpenLoadClose(benchmark::State& state) {
+  Engine::Debug::SetDefaultSinkEnabled(false);
+  Engine::Runtime rt(Options());
+  const std::filesystem::path path = BenchBundle("android_ui_windows_ui_globalwindow_loading.bundle");
+  for (auto _ : state) {
+    for (int i = 0; i < 1000; ++i) {
+      Engine::AssetBundle* bundle = Engine::AssetBundle::LoadFromFile(path);
+      if (!bundle) {
+        state.SkipWithError("the sample bundle does not open");
+        return;
+      }
+      Engine::Object* asset = state.range(0) ? bundle->LoadAsset(bundle->GetAllAssetNames().front()) : nullptr;
+      benchmark::DoNotOptimize(asset);
+      bundle->Unload(false);
+      Engine::Object::DestroyImmediate(asset);
+    }
+  }
+}
+BENCHMARK(BM_BundleOpenLoadClose)->Arg(0)->Arg(1)->ArgName("load")->Unit(benchmark::kMillisecond);
+
+// Baseline: 1,000 bare reads of the same file into memory.
+void BM_BundleBareRead(benchmark::State& state) {
+  const std::filesystem::path path = BenchBundle("android_ui_windows_ui_globalwindow_loading.bundle");
+  for (auto _ : state) {
+    for (int i = 0; i < 1000; ++i) {
+      std::ifstream in(path, std::ios::binary);
+      std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      benchmark::DoNotOptimize(bytes.data());
+    }
+  }
+}
+BENCHMARK(BM_BundleBareRead)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -70,33 +70,40 @@ void CoreLevelManager::MStart() {
 }
 
 Engine::Routine CoreLevelManager::LoadLevel(std::string levelDefId, bool fake) {
-  isLevelFinishedLoading_ = false;
+  return LoadLevelFor(Engine::Ref<CoreLevelManager>(this), std::move(levelDefId), fake);
+}
+
+// May run on GCR, which outlives the manager: every step after a wait checks that it still exists.
+Engine::Routine CoreLevelManager::LoadLevelFor(Engine::Ref<CoreLevelManager> self, std::string levelDefId, bool fake) {
+  self->isLevelFinishedLoading_ = false;
   std::shared_ptr<LevelDef> def = LevelChartData::GetDefWithDefID(levelDefId);
   CoreLoadingManager::ShowProgressScreen();
   if (!def) {
-    LogError("******************************** levelDef with ID: " + levelDefId + " is NULL. This is bad!!!");
+    self->LogError("******************************** levelDef with ID: " + levelDefId + " is NULL. This is bad!!!");
     co_return;
   }
-  if (currentLevelDef_ && currentLevelDef_->levelType != ELevelType::MAIN_MENU) {
+  if (self->currentLevelDef_ && self->currentLevelDef_->levelType != ELevelType::MAIN_MENU) {
     CoreLoadingManager::ShowProgressScreen();
     while (CoreLoadingManager::IsLoading()) co_yield nullptr;
+    if (!self) co_return;
   }
-  SetPreviousLevelDef(currentLevelDef_);
-  currentLevelDef_ = def;
+  self->SetPreviousLevelDef(self->currentLevelDef_);
+  self->currentLevelDef_ = def;
   if (!fake) {
     const std::string path = kLevelsRoot + def->BundleID();
     if (DownloadMode() && hooks().levelManifestDef) {
       std::shared_ptr<ManifestDef> manifest = hooks().levelManifestDef(path);
       const bool available = manifest && (hooks().cachedInAnyWay ? hooks().cachedInAnyWay(*manifest)
                                                                  : manifest->IsCached() || manifest->IsDownloaderCached());
-      if (manifest && !available) progressBarRoutine_ = StartCoroutine(DownloadProgress(manifest));
+      if (manifest && !available) self->progressBarRoutine_ = self->StartCoroutine(self->DownloadProgress(manifest));
     }
     co_yield LoadLevelBundle(path);
-    if (progressBarRoutine_.IsRunning()) {
-      StopCoroutine(progressBarRoutine_);
+    if (!self) co_return;
+    if (self->progressBarRoutine_.IsRunning()) {
+      self->StopCoroutine(self->progressBarRoutine_);
       if (UI_GlobalWindow_Loading* window = UI_GlobalWindow_Loading::instance()) window->SetProgress(100);
     }
-    progressBarRoutine_ = Engine::Coroutine();
+    self->progressBarRoutine_ = Engine::Coroutine();
   }
   for (const std::string& id : def->AdditiveBundleIDs())
     if (!id.empty()) co_yield LoadLevelBundle(kLevelsRoot + id);
@@ -106,16 +113,18 @@ Engine::Routine CoreLevelManager::LoadLevel(std::string levelDefId, bool fake) {
     if (loading != nullptr && gcr != nullptr) {
       Engine::Coroutine change = gcr->StartCoroutine(loading->LoadLevel(def->EngineLevelName(), def->AdditiveEngineLevelNames()));
       co_yield change;
-    } else {
-      LogError("No loading manager to change level");
+    } else if (self) {
+      self->LogError("No loading manager to change level");
     }
   }
-  InitCurrentLevel();
-  isLevelFinishedLoading_ = true;
+  if (!self) co_return;
+  self->InitCurrentLevel();
+  self->isLevelFinishedLoading_ = true;
   CoreMessageManager::SendMessage(CoreEventID::LevelLoaded);
-  while (WaitBeforeFadeOut()) co_yield nullptr;
+  while (self && self->WaitBeforeFadeOut()) co_yield nullptr;
+  if (!self) co_return;
   CoreLoadingManager::HideProgressScreen();
-  OnFinishLoading();
+  self->OnFinishLoading();
 }
 
 // Runs the bundle load on GCR and waits for it.

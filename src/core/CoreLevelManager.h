@@ -67,7 +67,8 @@ class CoreLevelManager : public CoreManagerBase<CoreLevelManager> {
   static void ResetStatics();
 
  private:
-  Engine::Routine LoadLevelBundle(std::string path);
+  static Engine::Routine LoadLevelFor(Engine::Ref<CoreLevelManager> self, std::string levelDefId, bool fake);
+  static Engine::Routine LoadLevelBundle(std::string path);
   Engine::Coroutine progressBarRoutine_;
   bool isLevelFinishedLoading_ = false;
   std::shared_ptr<LevelDef> currentLevelDef_;

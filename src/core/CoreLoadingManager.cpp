@@ -49,7 +49,7 @@ void CoreLoadingManager::Init() {
   CoreMessageManager::AddListener(CoreEventID::OnLoadingUIOpened, this, &CoreLoadingManager::OnLoadingUIOpened);
   CoreMessageManager::AddListener(CoreEventID::OnLoadingUIClosed, this, &CoreLoadingManager::OnLoadingUIClosed);
   listening_ = true;
-  if (GCR* gcr = GCR::instance()) gcr->StartCoroutine(FakeServerLoading());
+  StartCoroutine(FakeServerLoading());
 }
 
 void CoreLoadingManager::MStart() {
@@ -162,7 +162,7 @@ Engine::Routine CoreLoadingManager::LoadLevel(std::string scene, std::vector<std
   Engine::SceneManager::LoadScene("Loading", Engine::LoadSceneMode::Single);
   GCR* gcr = GCR::instance();
   if (gcr == nullptr) co_return;
-  Engine::Coroutine next = gcr->StartCoroutine(LoadNextLevel());
+  Engine::Coroutine next = gcr->StartCoroutine(LoadNextLevel(Engine::Ref<CoreLoadingManager>(this)));
   co_yield next;
 }
 
@@ -201,22 +201,24 @@ void CoreLoadingManager::CloseAllWindows() {
   }
 }
 
-Engine::Routine CoreLoadingManager::LoadNextLevel() {
+// Runs on GCR, which outlives the manager: every step after a wait checks that it still exists.
+Engine::Routine CoreLoadingManager::LoadNextLevel(Engine::Ref<CoreLoadingManager> self) {
   co_yield nullptr;
   CoreSharedUtils::ClearAssets(false, true);
   co_yield nullptr;
+  if (!self) co_return;
   const auto bundles = hooks().loadedBundles ? hooks().loadedBundles() : std::vector<std::pair<std::string, std::string>>{};
   DBG_LOG("#Bundle# Loaded bundle count " + Invariant::ToString(static_cast<int32_t>(bundles.size())));
   for (const auto& [bundleName, state] : bundles) DBG_LOG("#Bundle# " + bundleName + " " + state);
-  if (level_.empty()) {
-    LogError("No level set. Are you trying to Core.Reset?");
+  if (self->level_.empty()) {
+    self->LogError("No level set. Are you trying to Core.Reset?");
     co_return;
   }
-  Engine::SceneManager::LoadScene(level_, Engine::LoadSceneMode::Single);
-  for (const std::string& additive : levelAdditives_)
+  Engine::SceneManager::LoadScene(self->level_, Engine::LoadSceneMode::Single);
+  for (const std::string& additive : self->levelAdditives_)
     if (!additive.empty()) Engine::SceneManager::LoadScene(additive, Engine::LoadSceneMode::Additive);
   co_yield nullptr;
   if (hooks().unloadLevelBundles) hooks().unloadLevelBundles();
   co_yield nullptr;
-  LoadingFinish();
+  if (self) self->LoadingFinish();
 }

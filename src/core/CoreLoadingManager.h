@@ -81,7 +81,7 @@ class CoreLoadingManager : public CoreManagerBase<CoreLoadingManager> {
  private:
   void LoadingStart();
   void LoadingFinish();
-  Engine::Routine LoadNextLevel();
+  static Engine::Routine LoadNextLevel(Engine::Ref<CoreLoadingManager> self);
   Engine::Routine FakeServerLoading();
   void OnLoadingUIOpened(Message& message);
   void OnLoadingUIClosed(Message& message);

@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "model/UserInfo.h"
+#include "world/RoomManager.h"
 
 void CoreReset::Awake() {
   if (_instance.get() && _instance.get() != this) {
@@ -15,6 +16,7 @@ void CoreReset::Awake() {
   _instance = this;
   // A reset leaves no known user and no local account.
   UserInfo::Clear();
+  RoomManager::startScene = "Main";
   Engine::SceneManager::DontDestroyOnLoad(gameObject());
 }
 

@@ -23,8 +23,9 @@ void Refuse(std::string_view path, std::string_view wanted, const Json& j) {
                     "; left as it was");
 }
 
-// The deepest nesting of objects and arrays in `text`, outside strings; stops counting past `cap`.
-int NestingDepth(std::string_view text, int cap) {
+}  // namespace
+
+int JsonUtility::NestingDepth(std::string_view text, int cap) {
   int depth = 0, deepest = 0;
   bool inString = false, escaped = false;
   for (char c : text) {
@@ -41,6 +42,8 @@ int NestingDepth(std::string_view text, int cap) {
   }
   return deepest;
 }
+
+namespace {
 
 bool ReadNumber(const Json& j, double& out) {
   if (!j.is_number()) return false;

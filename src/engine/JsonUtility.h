@@ -41,6 +41,10 @@ class JsonUtility {
   }
 
   static std::string ToJson(const MemberTable& table, const void* object, bool pretty = false);
+
+  // The deepest nesting of objects and arrays in `text`, outside strings; stops counting once past
+  // `cap` (so a hostile text costs one pass and no stack).
+  static int NestingDepth(std::string_view text, int cap);
   template <class T>
   static std::string ToJson(const T& object, bool pretty = false) {
     return ToJson(T::StaticMembers(), &object, pretty);

@@ -41,7 +41,9 @@ struct IsList<std::vector<E>> : std::true_type {
 template <class T>
 struct IsRef : std::false_type {};
 template <class U>
-struct IsRef<Ref<U>> : std::true_type {};
+struct IsRef<Ref<U>> : std::true_type {
+  using Target = U;
+};
 template <class T>
 concept HasMembers = requires { T::StaticMembers(); };
 
@@ -85,6 +87,14 @@ ValueType MakeValueType() {
     v.listAt = [](void* list, size_t index) -> void* { return &(*static_cast<T*>(list))[index]; };
   } else if constexpr (KindOf<T>() == ValueKind::Record) {
     v.record = &T::StaticMembers;
+  } else if constexpr (IsRef<T>::value) {
+    v.setObject = [](void* address, Object* object) {
+      using U = typename IsRef<T>::Target;
+      U* typed = object ? dynamic_cast<U*>(object) : nullptr;
+      if (object && !typed) return false;
+      *static_cast<T*>(address) = typed;
+      return true;
+    };
   }
   return v;
 }

@@ -112,6 +112,8 @@ class Runtime {
   // The device's quit request: the quit-requested event, or Quit when nobody listens.
   void RequestQuit();
   bool IsQuitting() const { return quitting_; }
+  // True while the runtime is being destroyed (its scenes may already be gone).
+  bool IsDestroying() const { return destroying_; }
   int ExitCode() const { return exitCode_; }
   // Sends the pause/background event (true) or the resume event (false) to every behaviour.
   void SetPaused(bool paused);

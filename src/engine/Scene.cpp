@@ -137,6 +137,14 @@ void SceneManager::RegisterScene(std::string name, Builder builder) { R().builde
 
 bool SceneManager::HasScene(std::string_view name) { return R().builders.count(name) > 0; }
 
+bool SceneManager::UnregisterScene(std::string_view name) {
+  auto& builders = R().builders;
+  auto it = builders.find(name);
+  if (it == builders.end()) return false;
+  builders.erase(it);
+  return true;
+}
+
 void SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
   R().pending.push_back({std::string(name), mode, false, nullptr});
 }

@@ -55,6 +55,8 @@ class SceneManager {
 
   static void RegisterScene(std::string name, Builder builder);
   static bool HasScene(std::string_view name);
+  // Forgets a registered builder; loaded scenes it made stay. False when none was registered.
+  static bool UnregisterScene(std::string_view name);
   static void LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
   static AsyncOperationPtr LoadSceneAsync(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
   static AsyncOperationPtr UnloadSceneAsync(std::string_view name);

@@ -17,6 +17,7 @@ namespace Engine {
 using Boxed = std::any;
 
 class MemberTable;
+class Object;
 
 enum class ValueKind : uint8_t {
   Bool,
@@ -52,6 +53,9 @@ struct ValueType {
   size_t (*listSize)(const void* list) = nullptr;
   void (*listResize)(void* list, size_t count) = nullptr;
   void* (*listAt)(void* list, size_t index) = nullptr;
+  // Object handles: points the handle at `address` to `object` (none clears it); false, leaving
+  // it, when the object is not of the handle's type.
+  bool (*setObject)(void* address, Object* object) = nullptr;
 };
 
 // Integers of 1 to 8 bytes read and written through an address, for the Int, UInt and Enum kinds.

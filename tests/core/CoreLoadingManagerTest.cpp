@@ -9,6 +9,7 @@
 #include "actors/Avatar_Local.h"
 #include "core/CoreLocalSaveManager.h"
 #include "core/ErrorCode.h"
+#include "core/Reset.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "core/messaging/MessageManager.h"
 #include "data/ChartSession.h"
@@ -122,6 +123,15 @@ TEST_F(LoadingFixture, LevelChangeClosesWindowsAndRemovesTheAvatar) {
   }
 }
 
+TEST_F(LoadingFixture, AManagerDestroyedMidChangeEndsTheChange) {
+  manager()->StartCoroutine(manager()->LoadLevel("Forest", std::vector<std::string>{"a"}));
+  Engine::Object::DestroyImmediate(manager()->gameObject());
+  t_.Frames(10);
+  EXPECT_EQ(CountEvent("scene Forest"), 0u);
+  EXPECT_EQ(CountEvent("bus OnLoadingFinish"), 0u);
+  EXPECT_TRUE(CoreLoadingManager::IsLoading()) << "no loading manager";
+}
+
 TEST_F(LoadingFixture, NoLevelStaysLoadingUntilTheTimeOut) {
   manager()->StartCoroutine(manager()->LoadLevel("", std::vector<std::string>{}));
   t_.Frames(10);
@@ -160,6 +170,14 @@ TEST_F(LoadingFixture, BackButtonIsBlockedWhileTheScreenIsUp) {
   CoreLoadingManager::HideProgressScreen();
   t_.Frames(40);
   EXPECT_TRUE(stack.empty());
+}
+
+TEST(CoreLoadingManagerStartTest, AResetStartsInMainAgain) {
+  FreshStatics fresh;
+  TestRuntime t;
+  RoomManager::startScene = "Forest";
+  Engine::GameObject::Create("Reset")->AddComponent<Reset>();
+  EXPECT_EQ(RoomManager::startScene, "Main");
 }
 
 TEST(CoreLoadingManagerStartTest, AStartOutsideMainShowsTheScreenForOneSecond) {

@@ -8,4 +8,8 @@ std::filesystem::path SourcePath(std::string_view relative);
 // The sample chart databases the build made: "plain" or "scrambled", laid out as the content
 // host serves them (<kind>/Dev/charts/...).
 std::filesystem::path SampleChartsPath(std::string_view kind);
+// The bundle files the build wrote: sample content ("<folder>.bundle" of sample-content/bundles)
+// and the engine tests' bundles (of tests/engine/bundles).
+std::filesystem::path SampleBundlePath(std::string_view file);
+std::filesystem::path TestBundlePath(std::string_view file);
 }  // namespace TestSupport

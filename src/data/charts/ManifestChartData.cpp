@@ -11,12 +11,16 @@
 #include "core/logging/Dbg.h"
 #include "data/ChartDatabase.h"
 #include "data/CoreChartDataManager.h"
+#include "engine/AssetBundle.h"
 #include "util/InvariantNumber.h"
 #include "util/TextUtf16.h"
 #include "util/core/CoreSharedUtils.h"
 #include "util/misc/PersistentDataPathUtil.h"
 
 namespace fs = std::filesystem;
+
+// Cache file names and download addresses end with the extension of the files the engine opens.
+static_assert(ManifestChartData::kBundleExtension == Engine::AssetBundle::kExtension);
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "content/CoreBundleManager.h"
 #include "core/CoreGlobalSettingsManager.h"
 #include "data/charts/ListChartData.h"
 #include "data/charts/ManifestChartData.h"
@@ -77,6 +78,35 @@ std::optional<std::string> ManifestDef::BundleCacheFilePath() const {
 
 std::optional<std::string> ManifestDef::BundleTarCacheFilePath() const {
   return InFolder(ManifestChartData::BundleTarCacheFolderPath(), HashedFileName());
+}
+
+std::optional<std::string> ManifestDef::BundleCacheTempFilePath() const {
+  return InFolder(ManifestChartData::BundleCacheFolderPath(), TempHashedFileName());
+}
+
+std::optional<std::string> ManifestDef::BundleDownloaderCacheTempFilePath() const {
+  return InFolder(ManifestChartData::BundleTarCacheFolderPath(), TempHashedFileName());
+}
+
+std::optional<std::string> ManifestDef::BundleIncludedFilePath() const {
+  const std::string name = HashedFileName();
+  if (name.empty()) return std::nullopt;
+  const auto& list = CoreBundleManager::streamingAssetsFileList();
+  const auto at = list.find(name);
+  if (at == list.end()) return std::nullopt;
+  if (!CoreBundleManager::IsPackagedRelativePath(at->second)) return std::nullopt;
+  return CoreBundleManager::BundleIncludedFolderPath() + at->second;
+}
+
+bool ManifestDef::IsIncluded() const { return BundleIncludedFilePath().has_value(); }
+
+bool ManifestDef::IsCachedInAnyWay() const { return IsIncluded() || IsDownloaderCached() || IsCached(); }
+
+std::optional<std::string> ManifestDef::BundleLocalFilePath() const {
+  if (auto included = BundleIncludedFilePath()) return included;
+  if (IsDownloaderCached()) return BundleTarCacheFilePath();
+  if (IsCached()) return BundleCacheFilePath();
+  return std::nullopt;
 }
 
 bool ManifestDef::IsCached() const { return FileExists(BundleCacheFilePath()); }

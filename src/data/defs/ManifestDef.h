@@ -27,8 +27,16 @@ class ManifestDef : public BaseDef {
   std::string TempHashedFileName() const;
   std::optional<std::string> BundleCacheFilePath() const;
   std::optional<std::string> BundleTarCacheFilePath() const;
+  std::optional<std::string> BundleCacheTempFilePath() const;
+  std::optional<std::string> BundleDownloaderCacheTempFilePath() const;
+  // The packaged file, when the packaged list names one inside the packaged folder.
+  std::optional<std::string> BundleIncludedFilePath() const;
+  bool IsIncluded() const;
   bool IsCached() const;
   bool IsDownloaderCached() const;
+  bool IsCachedInAnyWay() const;
+  // The packaged file, else the tar-cache file, else the bundle-cache file, when present.
+  std::optional<std::string> BundleLocalFilePath() const;
   // False when the bundle path begins with a text of list 33099.
   bool IsImportant() const;
   void DeleteFromCache() const;

@@ -1,0 +1,36 @@
+#pragma once
+// Internal: the objects made from the records of a bundle file: templates and scenes (objects,
+// their components and handle fields), textures, sprites, meshes and data assets.
+// Threads: main thread only.
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+struct BundleRecord;
+class DataAsset;
+class GameObject;
+class Mesh;
+class Object;
+class Sprite;
+class Texture2D;
+
+class BundleRecordReader {
+ public:
+  // Another asset of the same bundle by name (none when it does not load).
+  using AssetLookup = std::function<Object*(std::string_view name)>;
+
+  // Each answers the object, or none with `error` set. Inside a template or scene, faults of
+  // single components, children and handles are logged as they are met and the rest is made.
+  static GameObject* MakeTemplate(const BundleRecord& r, const std::string& name, const AssetLookup& assets,
+                                  std::string& error);
+  // Builds a scene's objects into the active scene (a scene builder).
+  static void BuildScene(const BundleRecord& r, const AssetLookup& assets);
+  static Texture2D* MakeTexture(const BundleRecord& r, const std::string& name, std::string& error);
+  static Sprite* MakeSprite(const BundleRecord& r, Texture2D* texture, const std::string& name, std::string& error);
+  static Mesh* MakeMesh(const BundleRecord& r, const std::string& name, std::string& error);
+  static DataAsset* MakeDataAsset(const BundleRecord& r, const std::string& name, std::string& error);
+};
+
+}  // namespace Engine

@@ -1,0 +1,55 @@
+#include "engine/BundleTypes.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+namespace {
+
+
+// Registrations wait here until the first question: member tables are made on first use, and
+// static initialisation order across files is unknown.
+std::vector<BundleTypes::Entry>& PendingEntries() {
+  static std::vector<BundleTypes::Entry> pending;
+  return pending;
+}
+
+struct Index {
+  std::map<std::string, BundleTypes::Entry, std::less<>> byFullName;
+  std::map<std::string, BundleTypes::Entry, std::less<>> byShortName;
+};
+
+Index& Settled() {
+  static Index index;
+  auto& pending = PendingEntries();
+  for (const BundleTypes::Entry& e : pending) {
+    const MemberTable& table = e.table();
+    index.byFullName[std::string(table.typeName())] = e;
+    index.byShortName.emplace(std::string(table.shortName()), e);
+  }
+  pending.clear();
+  return index;
+}
+
+}  // namespace
+
+bool BundleTypes::AddComponent(const MemberTable& (*table)(), ComponentMaker make) {
+  PendingEntries().push_back({table, make, nullptr});
+  return true;
+}
+
+bool BundleTypes::AddDataAsset(const MemberTable& (*table)(), DataAssetMaker make) {
+  PendingEntries().push_back({table, nullptr, make});
+  return true;
+}
+
+const BundleTypes::Entry* BundleTypes::Find(std::string_view name) {
+  Index& index = Settled();
+  if (auto it = index.byFullName.find(name); it != index.byFullName.end()) return &it->second;
+  if (auto it = index.byShortName.find(name); it != index.byShortName.end()) return &it->second;
+  return nullptr;
+}
+
+}  // namespace Engine

@@ -1,0 +1,133 @@
+#pragma once
+// A splash start whose content host is a FaultHttpServer serving the scrambled sample charts,
+// with a bundle manager made and started on it: bundle downloads reach the same server, where a
+// test routes or scripts their replies.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "content/BundleManager.h"
+#include "core/routines/GCR.h"
+#include "data/ChartFixture.h"
+#include "data/charts/ManifestChartData.h"
+#include "data/defs/ManifestDef.h"
+#include "engine/GameObject.h"
+#include "support/FaultHttpServer.h"
+#include "support/FrameWaits.h"
+#include "support/SourceTree.h"
+#include "support/TestRuntime.h"
+#include "ui/framework/UI_Reset.h"
+
+namespace bundletest {
+
+// One record of a bundle file: kind tag (1 template, 2 scene, 6 text), name, meta and body.
+struct BundleRecord {
+  uint8_t kind = 6;
+  std::string name;
+  std::string meta;
+  std::string blob;
+};
+
+// The bytes of a bundle file in the format the tool writes.
+inline std::string EncodeBundle(const std::vector<BundleRecord>& records, bool level = false) {
+  auto put = [](std::string& out, uint64_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+  };
+  std::string table, data;
+  for (const BundleRecord& r : records) {
+    put(table, r.kind, 1);
+    put(table, 0, 1);
+    put(table, r.name.size(), 2);
+    put(table, r.meta.size(), 4);
+    put(table, r.blob.size(), 8);
+    table += r.name;
+    data += r.meta + r.blob;
+  }
+  std::string body = "KVBUNDLE";
+  put(body, 1, 4);
+  put(body, level ? 1 : 0, 4);
+  put(body, records.size(), 4);
+  put(body, table.size(), 4);
+  put(body, data.size(), 8);
+  body += table + data;
+  uint32_t crc = 0xFFFFFFFFu;
+  for (const char c : body) {
+    crc ^= static_cast<uint8_t>(c);
+    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+  }
+  put(body, ~crc, 4);
+  return body;
+}
+
+inline void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+class BundleSession : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    charttest::FreshState();
+    CoreBundleManager::FastPlayModeReset();
+    server_ = std::make_unique<FaultHttpServer>(std::chrono::seconds(180));
+    const std::filesystem::path root = TestSupport::SampleChartsPath("scrambled");
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+      if (!entry.is_regular_file()) continue;
+      std::ifstream in(entry.path(), std::ios::binary);
+      std::ostringstream body;
+      body << in.rdbuf();
+      server_->Route("/" + std::filesystem::relative(entry.path(), root).generic_string(),
+                     FaultHttpServer::Reply::Ok(body.str()));
+    }
+    Engine::RuntimeOptions options = charttest::OptionsFor(server_->Url("/"));
+    options.packagedRoot = packaged_.path();
+    PreparePackage(packaged_.path());
+    t_ = std::make_unique<TestRuntime>(1.0 / 60.0, options);
+    charttest::StartSplash(*t_);
+    ASSERT_TRUE(SplashCore::Loaded()) << t_->log().Dump();
+    manager_ = Engine::GameObject::Create("BundleManager")->AddComponent<BundleManager>();
+    manager_->InitInternal();
+    GCR::instance()->StartCoroutine(manager_->InitRoutine());
+    ASSERT_TRUE(RunFramesUntil(*t_, [this] { return manager_->downloadingBundleQueueList().size() == 15; }));
+  }
+  void TearDown() override {
+    if (HasFailure()) std::cerr << t_->log().Dump() << "\n";
+    t_.reset();
+    server_.reset();
+    CoreBundleManager::FastPlayModeReset();
+    charttest::FreshState();
+  }
+  // Files the package holds before the runtime starts (none by default).
+  virtual void PreparePackage(const std::filesystem::path& /*root*/) {}
+
+  static std::shared_ptr<ManifestDef> Def(const std::string& id) { return ManifestChartData::GetDefWithDefID(id); }
+  // The request path of a bundle's download address.
+  std::string PathOf(const std::string& id) const {
+    const std::string url = Def(id)->DownloadURL();
+    return url.substr(server_->Url("").size());
+  }
+  // Paths of the bundle requests so far, in arrival order (the splash's chart requests left out).
+  std::vector<std::string> BundleRequests() const {
+    std::vector<std::string> paths;
+    for (const auto& r : server_->Requests())
+      if (r.path.find("/Bundles/") != std::string::npos) paths.push_back(r.path);
+    return paths;
+  }
+  size_t Logged(const std::string& text) const { return t_->log().Count(text); }
+  bool Frames(const std::function<bool()>& done, double advancePerFrame = 0.0) {
+    return RunFramesUntil(*t_, done, {.realLimit = std::chrono::milliseconds(20000), .advancePerFrame = advancePerFrame});
+  }
+  const std::optional<SplashError>& ResetError() const { return UI_Reset::instance()->resetError(); }
+
+  TempDir packaged_;
+  std::unique_ptr<FaultHttpServer> server_;
+  std::unique_ptr<TestRuntime> t_;
+  BundleManager* manager_ = nullptr;
+};
+
+}  // namespace bundletest
