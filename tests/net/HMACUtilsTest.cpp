@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -11,6 +10,7 @@
 #include "net/connection/NetworkManager.h"
 #include "net/connection/QXCrypto.h"
 #include "net/connection/XtWriter.h"
+#include "support/CommandOutput.h"
 #include "support/TestRuntime.h"
 #include "util/Base64.h"
 
@@ -79,14 +79,7 @@ std::string OpensslDecrypt(const std::string& encrypted, const std::string& key)
   std::ofstream(in, std::ios::binary) << raw.substr(16);
   const std::string command =
       "openssl enc -d -aes-256-cbc -K " + keyHex + " -iv " + ivHex + " -in '" + in.string() + "' 2>/dev/null";
-  std::string out;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buf[256];
-    size_t n = 0;
-    while ((n = fread(buf, 1, sizeof buf, pipe)) > 0) out.append(buf, n);
-    pclose(pipe);
-  }
-  return out;
+  return CommandOutput(command);
 }
 
 TEST(QXCryptoTest, PasswordsDecryptWithTheReferenceToolAndNeverRepeat) {

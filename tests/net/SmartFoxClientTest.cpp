@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdio>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -13,6 +12,7 @@
 #include "engine/TcpSocket.h"
 #include "support/FrameWaits.h"
 #include "support/ScriptedGameServer.h"
+#include "support/CommandOutput.h"
 #include "support/TestRuntime.h"
 
 namespace {
@@ -31,14 +31,7 @@ std::string SfsPython(const std::string& script, const std::string& input) {
   std::ofstream(in, std::ios::binary) << input;
   std::ofstream(code) << script;
   const std::string command = "python3 '" + code.string() + "' < '" + in.string() + "'";
-  std::string out;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buf[4096];
-    size_t n = 0;
-    while ((n = fread(buf, 1, sizeof buf, pipe)) > 0) out.append(buf, n);
-    pclose(pipe);
-  }
-  return out;
+  return CommandOutput(command);
 }
 
 class SmartFoxClientTest : public ::testing::Test {
