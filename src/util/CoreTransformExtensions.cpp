@@ -1,0 +1,190 @@
+#include "util/CoreTransformExtensions.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/logging/Dbg.h"
+#include "engine/Application.h"
+#include "engine/Material.h"
+#include "engine/Object.h"
+#include "engine/Renderer.h"
+#include "engine/SkinnedMeshRenderer.h"
+#include "util/CoreSceneObjectExtensions.h"
+#include "util/core/CoreSharedUtils.h"
+
+namespace {
+
+std::vector<Engine::Ref<Engine::Transform>>& SplitTracked() {
+  static std::vector<Engine::Ref<Engine::Transform>> tracked;  // _splitMaterialsTracked
+  return tracked;
+}
+
+// `loweredText` is already lower-cased when the comparison ignores case.
+Engine::Transform* FindByName(Engine::Transform* start, std::string_view text, bool excludeSelf, bool exact,
+                              bool caseSensitive) {
+  if (!excludeSelf) {
+    const std::string& own = start->gameObject()->name();
+    const std::string_view name = caseSensitive ? std::string_view(own) : std::string_view(CoreSharedUtils::FastToLower(own));
+    if (exact ? name == text : name.find(text) != std::string_view::npos) return start;
+  }
+  for (int i = 0; i < start->childCount(); ++i)
+    if (Engine::Transform* found = FindByName(start->GetChild(i), text, false, exact, caseSensitive)) return found;
+  return nullptr;
+}
+
+bool ColorsClose(Engine::Color a, Engine::Color b) {
+  const float dr = a.r - b.r, dg = a.g - b.g, db = a.b - b.b, da = a.a - b.a;
+  return dr * dr + dg * dg + db * db + da * da < 9.9999994e-11f;
+}
+
+}  // namespace
+
+Engine::Transform* CoreTransformExtensions::FindChildByName(Engine::Transform* parent, std::string_view findName,
+                                                            bool excludeParent, bool exactName, bool caseSensitive) {
+  if (!parent) return nullptr;
+  const std::string_view text = caseSensitive ? findName : std::string_view(CoreSharedUtils::FastToLower(findName));
+  return FindByName(parent, text, excludeParent, exactName, caseSensitive);
+}
+
+std::vector<Engine::Transform*> CoreTransformExtensions::FindChildrenByName(Engine::Transform* parent,
+                                                                            std::span<const std::string> names) {
+  std::vector<Engine::Transform*> out;
+  if (!parent) return out;
+  for (const std::string& name : names) {
+    const std::string& lowered = CoreSharedUtils::FastToLower(name);
+    Walk(parent, [&](const Engine::Transform& t) {
+      auto* found = const_cast<Engine::Transform*>(&t);
+      if (CoreSharedUtils::FastToLower(t.gameObject()->name()).find(lowered) != std::string::npos &&
+          std::find(out.begin(), out.end(), found) == out.end())
+        out.push_back(found);
+    });
+  }
+  return out;
+}
+
+Engine::Transform* CoreTransformExtensions::FindSkinnedMeshObject(Engine::Transform* parent, bool excludeParent) {
+  if (!parent) return nullptr;
+  if (!excludeParent && parent->gameObject()->GetComponent<Engine::SkinnedMeshRenderer>()) return parent;
+  for (int i = 0; i < parent->childCount(); ++i)
+    if (Engine::Transform* found = FindSkinnedMeshObject(parent->GetChild(i), false)) return found;
+  return nullptr;
+}
+
+Engine::Transform* CoreTransformExtensions::FindRootParent(Engine::Transform* start) {
+  if (!start) return nullptr;
+  while (start->parent()) start = start->parent();
+  return start;
+}
+
+Engine::Transform* CoreTransformExtensions::FindParentContainingName(Engine::Transform* start, std::string_view name) {
+  for (Engine::Transform* t = start; t && t->parent(); t = t->parent())
+    if (CoreSharedUtils::CaseInsensitiveContains(t->gameObject()->name(), name)) return t;
+  return nullptr;
+}
+
+std::vector<Engine::Renderer*> CoreTransformExtensions::GetAllChildRenderers(const Engine::Transform* parent) {
+  return GetAllComponentsOfType<Engine::Renderer>(parent);
+}
+
+std::vector<Engine::Transform*> CoreTransformExtensions::GetAllChildTransforms(Engine::Transform* parent) {
+  std::vector<Engine::Transform*> out;
+  if (parent) Walk(parent, [&out](const Engine::Transform& t) { out.push_back(const_cast<Engine::Transform*>(&t)); });
+  return out;
+}
+
+void CoreTransformExtensions::SetLayer(Engine::Transform* parent, int32_t layer) {
+  if (!parent || layer < 0 || layer > 31) return;
+  Walk(parent, [layer](const Engine::Transform& t) { t.gameObject()->SetLayer(layer); });
+}
+
+void CoreTransformExtensions::SetActiveFXRecursively(Engine::Transform* parent, bool active) {
+  if (!parent) return;
+  if (parent->gameObject()->name() == "FX") {
+    parent->gameObject()->SetActive(active);
+    return;
+  }
+  for (int i = 0; i < parent->childCount(); ++i) SetActiveFXRecursively(parent->GetChild(i), active);
+}
+
+void CoreTransformExtensions::SetAllChildColors(Engine::Transform* parent, std::string_view matParam,
+                                                Engine::Color color, bool shared) {
+  if (!parent) return;
+  const bool useShared = shared || !Engine::Application::isPlaying();
+  Walk(parent, [&](const Engine::Transform& t) {
+    auto* renderer = t.gameObject()->GetComponent<Engine::Renderer>();
+    if (!renderer) return;
+    Engine::Material* material = useShared ? renderer->sharedMaterial() : renderer->material();
+    if (!material) {
+      Dbg::LogError(t.gameObject()->name() + (useShared ? " has a null shared material!" : " has a null material!"));
+      return;
+    }
+    if (material->HasProperty(matParam) && !ColorsClose(material->GetColor(matParam), color))
+      material->SetColor(matParam, color);
+  });
+}
+
+void CoreTransformExtensions::SetAllChildShaderColor(Engine::Transform* parent, std::string_view colorName,
+                                                     Engine::Color color, const char* ignoreName) {
+  if (!parent) return;
+  Walk(parent, [&](const Engine::Transform& t) {
+    auto* renderer = t.gameObject()->GetComponent<Engine::Renderer>();
+    if (Engine::Material* material = renderer ? renderer->sharedMaterial() : nullptr) material->SetColor(colorName, color);
+  }, ignoreName);
+}
+
+void CoreTransformExtensions::SetAllChildMultiShaderKeyword(Engine::Transform* parent, std::string_view enableKeyword,
+                                                            std::string_view disableKeyword, const char* ignoreName) {
+  if (!parent) return;
+  Walk(parent, [&](const Engine::Transform& t) {
+    auto* renderer = t.gameObject()->GetComponent<Engine::Renderer>();
+    if (Engine::Material* material = renderer ? renderer->sharedMaterial() : nullptr) {
+      material->EnableKeyword(enableKeyword);
+      material->DisableKeyword(disableKeyword);
+    }
+  }, ignoreName);
+}
+
+void CoreTransformExtensions::SplitAllMaterials(Engine::Transform* parent) {
+  if (!parent) return;
+  Walk(parent, [](const Engine::Transform& t) {
+    if (auto* renderer = t.gameObject()->GetComponent<Engine::Renderer>()) renderer->materials();
+  });
+}
+
+void CoreTransformExtensions::SplitAllMaterialsTracked(Engine::Transform* parent) {
+  auto& tracked = SplitTracked();
+  if (!parent || std::any_of(tracked.begin(), tracked.end(), [parent](const auto& r) { return r.get() == parent; })) return;
+  SplitAllMaterials(parent);
+  tracked.emplace_back(parent);
+  for (size_t i = tracked.size(); i-- > 0;)
+    if (!tracked[i]) tracked.erase(tracked.begin() + static_cast<std::ptrdiff_t>(i));
+}
+
+size_t CoreTransformExtensions::SplitMaterialsTrackedCount() { return SplitTracked().size(); }
+
+void CoreTransformExtensions::ResetToZero(Engine::Transform* transform) {
+  transform->SetLocalPositionAndRotation(Engine::Vector3::zero(), Engine::Quaternion::identity());
+  transform->SetLocalScale(Engine::Vector3::one());
+}
+
+void CoreTransformExtensions::SetParentAndResetToZero(Engine::Transform* transform, Engine::Transform* parent) {
+  transform->SetParent(parent, true);
+  ResetToZero(transform);
+}
+
+void CoreTransformExtensions::SetParentUI(Engine::Transform* transform, Engine::Transform* parent) {
+  transform->SetParent(parent, true);
+  if (parent) CoreSceneObjectExtensions::SetLayerRecursively(transform->gameObject(), parent->gameObject()->layer());
+  ResetToZero(transform);
+}
+
+std::string CoreTransformExtensions::GetPath(const Engine::Transform* current) {
+  if (!current->parent()) return "/" + current->gameObject()->name();
+  return GetPath(current->parent()) + "/" + current->gameObject()->name();
+}
+
+float CoreTransformExtensions::AngleTo(const Engine::Transform* transform, Engine::Vector3 position) {
+  const Engine::Vector3 own = transform->position();
+  const float angle = std::atan2(own.y - position.y, own.x - position.x) * 57.29578f + 360.0f + 90.0f;
+  return std::fmod(angle, 360.0f);
+}
