@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "core/logging/Dbg.h"
 #include "engine/Application.h"
@@ -19,16 +20,59 @@ std::vector<Engine::Ref<Engine::Transform>>& SplitTracked() {
   return tracked;
 }
 
-// `loweredText` is already lower-cased when the comparison ignores case.
+char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c; }
+
+// Eight bytes at a time: names are short and this runs for every object a search visits.
+bool IsAscii(std::string_view text) {
+  size_t i = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    uint64_t word;
+    std::memcpy(&word, text.data() + i, 8);
+    if (word & 0x8080808080808080ull) return false;
+  }
+  for (; i < text.size(); ++i)
+    if (static_cast<unsigned char>(text[i]) >= 0x80) return false;
+  return true;
+}
+
+// Whether the lower-cased name equals or contains `lowered` (already lower-cased). ASCII names
+// are lowered on the fly, the same as the invariant lower-casing; others go through the cache.
+bool LoweredMatch(std::string_view name, std::string_view lowered, bool exact) {
+  if (!IsAscii(name)) {
+    const std::string& own = CoreSharedUtils::FastToLower(name);
+    return exact ? own == lowered : own.find(lowered) != std::string::npos;
+  }
+  if (exact) {
+    if (name.size() != lowered.size()) return false;
+    for (size_t i = 0; i < name.size(); ++i)
+      if (AsciiLower(name[i]) != lowered[i]) return false;
+    return true;
+  }
+  if (lowered.empty()) return true;
+  if (lowered.size() > name.size()) return false;
+  const char first = lowered[0];
+  const char firstUpper = first >= 'a' && first <= 'z' ? static_cast<char>(first - ('a' - 'A')) : first;
+  const size_t last = name.size() - lowered.size();
+  for (size_t i = 0; i <= last; ++i) {
+    if (name[i] != first && name[i] != firstUpper) continue;
+    size_t j = 1;
+    while (j < lowered.size() && AsciiLower(name[i + j]) == lowered[j]) ++j;
+    if (j == lowered.size()) return true;
+  }
+  return false;
+}
+
+// `text` is already lower-cased when the comparison ignores case.
 Engine::Transform* FindByName(Engine::Transform* start, std::string_view text, bool excludeSelf, bool exact,
                               bool caseSensitive) {
   if (!excludeSelf) {
-    const std::string& own = start->gameObject()->name();
-    const std::string_view name = caseSensitive ? std::string_view(own) : std::string_view(CoreSharedUtils::FastToLower(own));
-    if (exact ? name == text : name.find(text) != std::string_view::npos) return start;
+    const std::string& name = start->gameObject()->name();
+    const bool match = caseSensitive ? (exact ? name == text : name.find(text) != std::string::npos)
+                                     : LoweredMatch(name, text, exact);
+    if (match) return start;
   }
-  for (int i = 0; i < start->childCount(); ++i)
-    if (Engine::Transform* found = FindByName(start->GetChild(i), text, false, exact, caseSensitive)) return found;
+  for (const auto& child : start->gameObject()->children())
+    if (Engine::Transform* found = FindByName(child->transform(), text, false, exact, caseSensitive)) return found;
   return nullptr;
 }
 

@@ -64,6 +64,10 @@ TEST_F(CoreTransformExtensionsTest, FindChildByNameFlags) {
     EXPECT_EQ(Ext::FindChildByName(r, c.text, c.excludeParent, c.exact, c.caseSensitive), c.expected);
   }
   EXPECT_EQ(Ext::FindChildByName(nullptr, "R"), nullptr);
+  // Names beyond ASCII are lowered by the invariant rules too.
+  Transform* sleeve = Node("Ärmel_Links", hat1);
+  EXPECT_EQ(Ext::FindChildByName(r, "ärmel"), sleeve);
+  EXPECT_EQ(Ext::FindChildByName(r, "ÄRMEL_links", false, true), sleeve);
 }
 
 TEST_F(CoreTransformExtensionsTest, FindChildrenByNameListsEachTextsMatchesInTurn) {
