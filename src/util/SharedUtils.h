@@ -16,6 +16,7 @@
 #include "engine/Random.h"
 #include "util/core/CoreSharedUtils.h"
 
+class AvatarDef;
 class PurchasableDef;
 enum class UserNameStatus : int32_t;
 namespace Engine {
@@ -29,6 +30,7 @@ class UILabel;
 class UIPanel;
 class UITweener;
 class UIWidget;
+class VirtualCamera;
 }  // namespace Engine
 
 class SharedUtils : public CoreSharedUtils {
@@ -36,6 +38,16 @@ class SharedUtils : public CoreSharedUtils {
   static constexpr float MAX_HORIZONTAL_EXTENT = 140.0f;
   static constexpr float MAX_VERTICAL_EXTENT = 125.0f;
   static constexpr float MAXES_ASPECT_RATIO = 1.12f;
+
+  // An avatar viewer's camera and the camera positions (local positions of the presets) for the
+  // four body sizes; set in a window's scene data.
+  struct UIAvatarCamera {
+    Engine::VirtualCamera* camera = nullptr;
+    Engine::Transform* posS = nullptr;
+    Engine::Transform* posM = nullptr;
+    Engine::Transform* posL = nullptr;
+    Engine::Transform* posXL = nullptr;
+  };
 
   // --- Activation: the own flag is written only when the object exists and it differs.
   static void SetActiveUI(Engine::GameObject* inObject, bool inActive);
@@ -85,6 +97,10 @@ class SharedUtils : public CoreSharedUtils {
   static void EncapsulateBounds(bool& hasBox, Engine::Bounds& box, const Engine::Bounds& local,
                                 const Engine::Matrix4x4& matrix);
   static bool IsColliderSceneObject(const Engine::GameObject* object);
+  // Moves the camera to the body size's preset, at once or over 1 s with the sine in-out ease.
+  // An unknown size logs "BODY SIZE NOT SET FOR THIS AVATAR IN CHART: DEFAULTING TO LARGE" and
+  // uses posL. A missing camera or preset does nothing.
+  static void AdjustCameraForAvatarSize(const AvatarDef& avatar, const UIAvatarCamera& avatarCamera, bool animate);
 
   // --- Numbers and durations.
   // "#,###.####" in the current culture for values above 0 (7 significant digits, at most four

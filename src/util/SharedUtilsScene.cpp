@@ -3,6 +3,9 @@
 #include <unordered_set>
 
 #include "core/logging/Dbg.h"
+#include "data/defs/AvatarDef.h"
+#include "engine/Tween.h"
+#include "engine/VirtualCamera.h"
 #include "engine/Geometry.h"
 #include "engine/GameObject.h"
 #include "engine/Matrix4x4.h"
@@ -204,4 +207,33 @@ void SharedUtils::EncapsulateBounds(bool& hasBox, Engine::Bounds& box, const Eng
 
 bool SharedUtils::IsColliderSceneObject(const Engine::GameObject* object) {
   return object && (object->name() == "box_collider" || object->name() == "collision");
+}
+
+void SharedUtils::AdjustCameraForAvatarSize(const AvatarDef& avatar, const UIAvatarCamera& avatarCamera, bool animate) {
+  Engine::Transform* preset = avatarCamera.posL;
+  switch (avatar.bodySize) {
+    case BodySize::Small: preset = avatarCamera.posS; break;
+    case BodySize::Medium: preset = avatarCamera.posM; break;
+    case BodySize::XLarge: preset = avatarCamera.posXL; break;
+    case BodySize::Large: break;
+    default: Dbg::LogError("BODY SIZE NOT SET FOR THIS AVATAR IN CHART: DEFAULTING TO LARGE"); break;
+  }
+  if (!avatarCamera.camera || !preset) return;
+  const Engine::Vector3 target = preset->localPosition();
+  const Engine::Ref<Engine::Transform> camera(avatarCamera.camera->transform());
+  if (!animate) {
+    camera->SetLocalPosition(target);
+    return;
+  }
+  // The tween may outlive the camera: it reaches it through a Ref.
+  Engine::Tween::To(
+      [camera] {
+        const Engine::Vector3 p = camera ? camera->localPosition() : Engine::Vector3::zero();
+        return Engine::TweenValue{{p.x, p.y, p.z, 0}};
+      },
+      [camera](const Engine::TweenValue& v) {
+        if (camera) camera->SetLocalPosition({v.v[0], v.v[1], v.v[2]});
+      },
+      Engine::TweenValue{{target.x, target.y, target.z, 0}}, 3, 1.0f)
+      ->SetEase(Engine::Ease::InOutSine);
 }

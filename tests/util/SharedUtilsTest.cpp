@@ -17,6 +17,8 @@
 #include "engine/Renderer.h"
 #include "engine/Random.h"
 #include "engine/Transform.h"
+#include "engine/VirtualCamera.h"
+#include "data/defs/AvatarDef.h"
 #include "engine/WidgetKit.h"
 #include "model/UserInfo.h"
 #include "support/TestRuntime.h"
@@ -242,6 +244,32 @@ TEST_F(SharedUtilsSceneTest, AutoFitCentresAndScalesTheMeshes) {
   EXPECT_EQ(model->transform()->parent(), frame->transform());
   EXPECT_EQ(model->transform()->localPosition(), (Vector3{-20, -10, -200}));
   EXPECT_EQ(model->transform()->localScale(), (Vector3{2, 2, 2}));
+}
+
+TEST_F(SharedUtilsSceneTest, CameraPresetsByBodySize) {
+  SharedUtils::UIAvatarCamera rig;
+  rig.camera = GameObject::Create("Camera")->AddComponent<Engine::VirtualCamera>();
+  Engine::Transform** presets[] = {&rig.posS, &rig.posM, &rig.posL, &rig.posXL};
+  float z = -1;
+  for (Engine::Transform** preset : presets) {
+    *preset = GameObject::Create("Preset")->transform();
+    (*preset)->SetLocalPosition({0, 1, z});
+    z -= 1;
+  }
+  AvatarDef avatar;
+  avatar.bodySize = static_cast<BodySize>(0);
+  {
+    const QuietLog log;
+    SharedUtils::AdjustCameraForAvatarSize(avatar, rig, false);
+    EXPECT_EQ(log.Count("BODY SIZE NOT SET FOR THIS AVATAR IN CHART: DEFAULTING TO LARGE"), 1u);
+  }
+  EXPECT_EQ(rig.camera->transform()->localPosition(), (Vector3{0, 1, -3}));
+
+  avatar.bodySize = BodySize::XLarge;
+  SharedUtils::AdjustCameraForAvatarSize(avatar, rig, true);
+  EXPECT_EQ(rig.camera->transform()->localPosition(), (Vector3{0, 1, -3})) << "animated: not at once";
+  t_.Frames(90);
+  EXPECT_EQ(rig.camera->transform()->localPosition(), (Vector3{0, 1, -4}));
 }
 
 // The runtime's own texts (tests/vectors/SharedFormatVectors.cs).
