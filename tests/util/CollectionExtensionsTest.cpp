@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/SeededRandom.h"
+#include "RandomSteps.h"
 #include "support/client/VectorFile.h"
 #include "util/CoreIEnumerableExtensions.h"
 #include "util/CoreListExtensions.h"
@@ -18,17 +19,6 @@
 namespace {
 
 using Strings = std::vector<std::string>;
-
-// The number of raw steps the shared generator made since `start` (-1 beyond 64).
-int StepsSince(Engine::RandomState start) {
-  const Engine::RandomState now = Engine::Random::state();
-  Engine::Random::SetState(start);
-  for (int n = 0; n < 64; ++n) {
-    if (Engine::Random::state() == now) return n;
-    Engine::Random::NextUInt();
-  }
-  return -1;
-}
 
 std::vector<int32_t> SplitInts(const std::string& text) {
   std::vector<int32_t> out;
@@ -106,21 +96,21 @@ class CoreListRandomTest : public ::testing::Test {
 TEST_F(CoreListRandomTest, DrawCounts) {
   Engine::RandomState start = Engine::Random::state();
   EXPECT_EQ(CoreListExtensions::GetRandom(Strings{"only"}), "only");
-  EXPECT_EQ(StepsSince(start), 0);
+  EXPECT_EQ(RandomStepsSince(start), 0);
   CoreListExtensions::GetRandom(Strings{"A", "B"});
-  EXPECT_EQ(StepsSince(start), 1);
+  EXPECT_EQ(RandomStepsSince(start), 1);
 
   for (size_t n : {size_t{0}, size_t{1}, size_t{6}}) {
     SCOPED_TRACE(n);
     std::vector<int> list(n, 3);
     start = Engine::Random::state();
     CoreListExtensions::Shuffle(list);
-    EXPECT_EQ(StepsSince(start), static_cast<int>(n));
+    EXPECT_EQ(RandomStepsSince(start), static_cast<int>(n));
   }
   std::vector<int> one{9};
   start = Engine::Random::state();
   EXPECT_EQ(CoreListExtensions::RemoveRandom(one), 9);
-  EXPECT_EQ(StepsSince(start), 1) << "a draw also for one element";
+  EXPECT_EQ(RandomStepsSince(start), 1) << "a draw also for one element";
 }
 
 // The bounds n, n − 1, …, 1: with a seeded generator the order is the runtime's.

@@ -21,6 +21,7 @@
 #include "data/defs/AvatarDef.h"
 #include "engine/WidgetKit.h"
 #include "model/UserInfo.h"
+#include "RandomSteps.h"
 #include "support/TestRuntime.h"
 #include "support/client/VectorFile.h"
 #include "util/CurrentCulture.h"
@@ -372,15 +373,6 @@ TEST(SharedUtilsRangeTest, PercentagesClampAndEqualBoundsGiveZero) {
 class SharedUtilsRandomTest : public ::testing::Test {
  protected:
   void SetUp() override { Engine::Random::InitState(20241); }
-  static int DrawsSince(Engine::RandomState start) {
-    const Engine::RandomState now = Engine::Random::state();
-    Engine::Random::SetState(start);
-    for (int n = 0; n < 64; ++n) {
-      if (Engine::Random::state() == now) return n;
-      Engine::Random::NextUInt();
-    }
-    return -1;
-  }
 };
 
 TEST_F(SharedUtilsRandomTest, DrawCountsReplaySeededGames) {
@@ -394,10 +386,10 @@ TEST_F(SharedUtilsRandomTest, DrawCountsReplaySeededGames) {
     for (size_t i = 0; i < c.count; ++i) items[i] = static_cast<int>(i);
     Engine::RandomState start = Engine::Random::state();
     SharedUtils::ShuffleList(items);
-    EXPECT_EQ(DrawsSince(start), c.listDraws);
+    EXPECT_EQ(RandomStepsSince(start), c.listDraws);
     start = Engine::Random::state();
     SharedUtils::ShuffleArray(std::span<int>(items));
-    EXPECT_EQ(DrawsSince(start), c.arrayDraws);
+    EXPECT_EQ(RandomStepsSince(start), c.arrayDraws);
     std::sort(items.begin(), items.end());
     for (size_t i = 0; i < c.count; ++i) EXPECT_EQ(items[i], static_cast<int>(i)) << "a permutation";
   }
@@ -411,7 +403,7 @@ TEST_F(SharedUtilsRandomTest, RandomOfAnEmptyCollectionLogsAndAnswersTheDefault)
   }
   const Engine::RandomState start = Engine::Random::state();
   EXPECT_EQ(SharedUtils::Random(std::vector<int>{7, 8, 9}) / 7, 1);
-  EXPECT_EQ(DrawsSince(start), 1);
+  EXPECT_EQ(RandomStepsSince(start), 1);
 }
 
 TEST_F(SharedUtilsRandomTest, RandomizeFavoursTheMinimum) {
