@@ -9,6 +9,7 @@
 #include "engine/Material.h"
 #include "engine/Object.h"
 #include "engine/Renderer.h"
+#include "engine/Shader.h"
 #include "engine/SkinnedMeshRenderer.h"
 #include "util/CoreSceneObjectExtensions.h"
 #include "util/core/CoreSharedUtils.h"
@@ -186,6 +187,62 @@ void CoreTransformExtensions::SetAllChildMultiShaderKeyword(Engine::Transform* p
       material->DisableKeyword(disableKeyword);
     }
   }, ignoreName);
+}
+
+void CoreTransformExtensions::SetAllChildShaderKeywords(Engine::Transform* parent,
+                                                        std::span<const std::string> enableKeywords,
+                                                        std::span<const std::string> disableKeywords,
+                                                        const char* ignoreName) {
+  if (!parent) return;
+  Walk(parent, [&](const Engine::Transform& t) {
+    auto* renderer = t.gameObject()->GetComponent<Engine::Renderer>();
+    Engine::Material* material = renderer ? renderer->sharedMaterial() : nullptr;
+    if (!material) return;
+    for (const std::string& keyword : enableKeywords) material->EnableKeyword(keyword);
+    for (const std::string& keyword : disableKeywords) material->DisableKeyword(keyword);
+  }, ignoreName);
+}
+
+void CoreTransformExtensions::SetAllChildMultiShaderQuality(Engine::Transform* parent, int32_t quality) {
+  const bool high = quality == 15;
+  SetAllChildMultiShaderKeyword(parent, high ? "HQ_ON" : "HQ_OFF", high ? "HQ_OFF" : "HQ_ON", "FX");
+}
+
+void CoreTransformExtensions::SetAllChildMultiShaderDirty(Engine::Transform* parent, bool enabled) {
+  SetAllChildMultiShaderKeyword(parent, enabled ? "DIRTY_ON" : "DIRTY_OFF", enabled ? "DIRTY_OFF" : "DIRTY_ON", "FX");
+}
+
+void CoreTransformExtensions::SetAllChildShaderLODs(Engine::Transform* parent, int32_t lod, const char* ignoreName) {
+  if (!parent) return;
+  Walk(parent, [lod](const Engine::Transform& t) {
+    auto* renderer = t.gameObject()->GetComponent<Engine::Renderer>();
+    Engine::Material* material = renderer ? renderer->sharedMaterial() : nullptr;
+    if (material && material->shader()) material->shader()->SetMaximumLOD(lod);
+  }, ignoreName);
+}
+
+void CoreTransformExtensions::SetAllChildShaders(Engine::Transform* parent, std::string_view shaderName) {
+  if (!parent) return;
+  Walk(parent, [shaderName](const Engine::Transform& t) {
+    auto* renderer = t.gameObject()->GetComponent<Engine::Renderer>();
+    if (Engine::Material* material = renderer ? renderer->sharedMaterial() : nullptr)
+      material->SetShader(Engine::Shader::Find(shaderName));
+  });
+}
+
+std::vector<Engine::Material*> CoreTransformExtensions::GetAllMaterials(Engine::Transform* parent,
+                                                                        std::string_view shaderName) {
+  std::vector<Engine::Material*> out;
+  if (!parent) return out;
+  Walk(parent, [&](const Engine::Transform& t) {
+    auto* renderer = t.gameObject()->GetComponent<Engine::Renderer>();
+    if (!renderer) return;
+    for (Engine::Material* material : renderer->materials())
+      if (shaderName.empty() ||
+          (material && material->shader() && CoreSharedUtils::CaseInsensitiveContains(material->shader()->name(), shaderName)))
+        out.push_back(material);
+  });
+  return out;
 }
 
 void CoreTransformExtensions::SplitAllMaterials(Engine::Transform* parent) {

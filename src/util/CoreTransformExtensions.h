@@ -16,6 +16,7 @@
 #include "engine/Transform.h"
 
 namespace Engine {
+class Material;
 class Renderer;
 class SkinnedMeshRenderer;
 }  // namespace Engine
@@ -72,6 +73,19 @@ class CoreTransformExtensions {
                                      const char* ignoreName = nullptr);
   static void SetAllChildMultiShaderKeyword(Engine::Transform* parent, std::string_view enableKeyword,
                                             std::string_view disableKeyword, const char* ignoreName = nullptr);
+  static void SetAllChildShaderKeywords(Engine::Transform* parent, std::span<const std::string> enableKeywords,
+                                        std::span<const std::string> disableKeywords, const char* ignoreName = nullptr);
+  // High (15) enables "HQ_ON" and disables "HQ_OFF", any other quality the reverse; "FX" objects
+  // are skipped.
+  static void SetAllChildMultiShaderQuality(Engine::Transform* parent, int32_t quality);
+  // "DIRTY_ON" / "DIRTY_OFF" the same way.
+  static void SetAllChildMultiShaderDirty(Engine::Transform* parent, bool enabled);
+  static void SetAllChildShaderLODs(Engine::Transform* parent, int32_t lod, const char* ignoreName = nullptr);
+  // The shader looked up by name on every shared material.
+  static void SetAllChildShaders(Engine::Transform* parent, std::string_view shaderName);
+  // Own material copies of every renderer, in slot order; with a shader name only those whose
+  // shader's name contains it ignoring case.
+  static std::vector<Engine::Material*> GetAllMaterials(Engine::Transform* parent, std::string_view shaderName = {});
   // Every renderer gets its own material copies.
   static void SplitAllMaterials(Engine::Transform* parent);
   // SplitAllMaterials once per start transform; destroyed entries are dropped after each addition.

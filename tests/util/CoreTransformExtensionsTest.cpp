@@ -152,6 +152,31 @@ TEST_F(CoreTransformExtensionsTest, IgnoreFilterOnlyNullSwitchesOff) {
   EXPECT_EQ(none.childMaterial->GetColor("_Tint"), red);
 }
 
+TEST_F(CoreTransformExtensionsTest, QualityKeywordsSkipFXObjects) {
+  Styled s = StyledPair();
+  auto* fxMaterial = Engine::Asset::Make<Engine::Material>(s.rootMaterial->shader());
+  Node("FX", s.root)->gameObject()->AddComponent<Engine::MeshRenderer>()->SetSharedMaterials({fxMaterial});
+  Ext::SetAllChildMultiShaderQuality(s.root, 15);
+  EXPECT_TRUE(s.childMaterial->IsKeywordEnabled("HQ_ON"));
+  EXPECT_FALSE(fxMaterial->IsKeywordEnabled("HQ_ON"));
+  Ext::SetAllChildMultiShaderQuality(s.root, 10);
+  EXPECT_EQ(s.childMaterial->shaderKeywords(), (std::vector<std::string>{"HQ_OFF"}));
+  Ext::SetAllChildMultiShaderDirty(s.root, true);
+  EXPECT_TRUE(s.rootMaterial->IsKeywordEnabled("DIRTY_ON"));
+  EXPECT_FALSE(s.rootMaterial->IsKeywordEnabled("DIRTY_OFF"));
+}
+
+TEST_F(CoreTransformExtensionsTest, GetAllMaterialsFiltersByShaderName) {
+  Styled s = StyledPair();
+  s.childMaterial->SetShader(Engine::Asset::Make<Engine::Shader>("Game/Toon Hair"));
+  const auto all = Ext::GetAllMaterials(s.root);
+  ASSERT_EQ(all.size(), 2u);
+  const auto hair = Ext::GetAllMaterials(s.root, "toon");
+  ASSERT_EQ(hair.size(), 1u);
+  EXPECT_EQ(hair[0]->shader()->name(), "Game/Toon Hair");
+  EXPECT_NE(hair[0], s.childMaterial) << "the renderer's own copy";
+}
+
 TEST_F(CoreTransformExtensionsTest, ColoursCloserThanTheEngineEqualityAreNotWritten) {
   Styled s = StyledPair();
   const Engine::Color base{0.5f, 0.5f, 0.5f, 1};
