@@ -20,6 +20,7 @@ class AvatarDef;
 class PurchasableDef;
 enum class UserNameStatus : int32_t;
 namespace Engine {
+class BoxCollider;
 struct Bounds;
 struct Matrix4x4;
 class Component;
@@ -167,6 +168,10 @@ class SharedUtils : public CoreSharedUtils {
   // A draw in [minimum − 1, maximum + 1] clamped into [minimum, maximum].
   static float Randomize(float minimum, float maximum);
   static float Randomize(float maximum) { return Randomize(0.0f, maximum); }
+
+  // A point of the collider's box (own scale and world position; no rotation, no parent scale):
+  // per axis x, y, z one draw a unit beyond each side, clamped into the box.
+  static Engine::Vector3 GetRandomPointInBoxCollider(const Engine::BoxCollider& collider);
 
   // --- Catalogue defs.
   // The inventory kind of a catalogue def by its class; none or an unknown class logs

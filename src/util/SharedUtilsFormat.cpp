@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "core/logging/Dbg.h"
+#include "engine/Collider.h"
+#include "engine/Transform.h"
 #include "data/charts/LocalizationChartData.h"
 #include "model/UserInfo.h"
 #include "util/CurrentCulture.h"
@@ -150,6 +152,20 @@ int32_t SharedUtils::Randomize(int32_t minimum, int32_t maximum) {
 
 float SharedUtils::Randomize(float minimum, float maximum) {
   return ClampDraw(Engine::Random::Range(minimum - 1.0f, maximum + 1.0f), minimum, maximum);
+}
+
+Engine::Vector3 SharedUtils::GetRandomPointInBoxCollider(const Engine::BoxCollider& collider) {
+  const Engine::Transform* t = collider.transform();
+  const Engine::Vector3 scale = t->localScale(), position = t->position();
+  const Engine::Vector3 boxCentre = collider.center(), size = collider.size();
+  const auto axis = [](float pos, float s, float c, float extent) {
+    const float centre = pos + s * c, half = s * extent * 0.5f;
+    return ClampDraw(Engine::Random::Range(centre - half - 1.0f, centre + half + 1.0f), centre - half, centre + half);
+  };
+  const float x = axis(position.x, scale.x, boxCentre.x, size.x);
+  const float y = axis(position.y, scale.y, boxCentre.y, size.y);
+  const float z = axis(position.z, scale.z, boxCentre.z, size.z);
+  return {x, y, z};
 }
 
 void SharedUtils::LogEmptyRandom() { Dbg::LogError("SharedUtils.Random: the collection is empty"); }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/Behaviour.h"
+#include "engine/Collider.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Mesh.h"
@@ -404,6 +405,28 @@ TEST_F(SharedUtilsRandomTest, RandomOfAnEmptyCollectionLogsAndAnswersTheDefault)
   const Engine::RandomState start = Engine::Random::state();
   EXPECT_EQ(SharedUtils::Random(std::vector<int>{7, 8, 9}) / 7, 1);
   EXPECT_EQ(RandomStepsSince(start), 1);
+}
+
+TEST_F(SharedUtilsRandomTest, PointsInABoxColliderStayInItsScaledBox) {
+  TestRuntime t;
+  GameObject* go = GameObject::Create("Spawner");
+  go->transform()->SetPosition({10, 0, 0});
+  go->transform()->SetLocalScale({2, 1, 1});
+  auto* box = go->AddComponent<Engine::BoxCollider>();
+  box->SetCenter({1, 0, 0});
+  box->SetSize({4, 2, 6});
+  bool sawXEdge = false;
+  for (int i = 0; i < 500; ++i) {
+    const Engine::RandomState start = Engine::Random::state();
+    const Vector3 p = SharedUtils::GetRandomPointInBoxCollider(*box);
+    ASSERT_EQ(RandomStepsSince(start), 3);
+    ASSERT_GE(p.x, 8.0f);  // centre 12, half 4
+    ASSERT_LE(p.x, 16.0f);
+    ASSERT_GE(p.y, -1.0f);
+    ASSERT_LE(p.z, 3.0f);
+    sawXEdge = sawXEdge || p.x == 8.0f || p.x == 16.0f;
+  }
+  EXPECT_TRUE(sawXEdge) << "the unit band beyond each side lands on the edge";
 }
 
 TEST_F(SharedUtilsRandomTest, RandomizeFavoursTheMinimum) {
