@@ -5,6 +5,7 @@
 // Every random choice draws from the engine's shared generator (Engine::Random) with a fixed
 // number of draws, which seeded mini-games replay. Main thread only.
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <utility>
@@ -21,6 +22,7 @@ class PurchasableDef;
 enum class UserNameStatus : int32_t;
 namespace Engine {
 class BoxCollider;
+class Collider;
 struct Bounds;
 struct Matrix4x4;
 class Component;
@@ -172,6 +174,20 @@ class SharedUtils : public CoreSharedUtils {
   // A point of the collider's box (own scale and world position; no rotation, no parent scale):
   // per axis x, y, z one draw a unit beyond each side, clamped into the box.
   static Engine::Vector3 GetRandomPointInBoxCollider(const Engine::BoxCollider& collider);
+
+  // --- World triggers.
+  // What the actor layer tells of the actor on one object: whether there is one, the game-server
+  // id of its owner and whether it is a pet. A seam until the actors land; the default sees none.
+  struct ActorFacts {
+    bool present = false;
+    int32_t ownerSfsUserId = -1;
+    bool isPet = false;
+  };
+  using ActorLookup = std::function<ActorFacts(const Engine::GameObject&)>;
+  static void SetActorLookup(ActorLookup lookup);
+  // True when the nearest actor on the collider's object or its parents is the local player's own
+  // avatar (same game-server user id as UserInfo::Me's user, not a pet).
+  static bool ColliderIsLocalPlayer(const Engine::Collider* collider);
 
   // --- Catalogue defs.
   // The inventory kind of a catalogue def by its class; none or an unknown class logs

@@ -6,7 +6,9 @@
 #include "data/defs/AvatarDef.h"
 #include "engine/Tween.h"
 #include "engine/VirtualCamera.h"
+#include "engine/Collider.h"
 #include "engine/Geometry.h"
+#include "model/UserInfoMe.h"
 #include "engine/GameObject.h"
 #include "engine/Matrix4x4.h"
 #include "engine/Mesh.h"
@@ -236,4 +238,25 @@ void SharedUtils::AdjustCameraForAvatarSize(const AvatarDef& avatar, const UIAva
       },
       Engine::TweenValue{{target.x, target.y, target.z, 0}}, 3, 1.0f)
       ->SetEase(Engine::Ease::InOutSine);
+}
+
+namespace {
+SharedUtils::ActorLookup& ActorLookupSeam() {
+  static SharedUtils::ActorLookup lookup;
+  return lookup;
+}
+}  // namespace
+
+void SharedUtils::SetActorLookup(ActorLookup lookup) { ActorLookupSeam() = std::move(lookup); }
+
+bool SharedUtils::ColliderIsLocalPlayer(const Engine::Collider* collider) {
+  const ActorLookup& lookup = ActorLookupSeam();
+  if (!collider || !lookup) return false;
+  for (const Engine::GameObject* go = collider->gameObject(); go; go = go->parentObject()) {
+    const ActorFacts actor = lookup(*go);
+    if (!actor.present) continue;
+    const auto me = UserInfo::Me::User();
+    return me && actor.ownerSfsUserId == me->sfsUserId() && !actor.isPet;
+  }
+  return false;
 }

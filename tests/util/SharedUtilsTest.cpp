@@ -22,6 +22,7 @@
 #include "data/defs/AvatarDef.h"
 #include "engine/WidgetKit.h"
 #include "model/UserInfo.h"
+#include "model/UserInfoMe.h"
 #include "RandomSteps.h"
 #include "support/TestRuntime.h"
 #include "support/client/VectorFile.h"
@@ -246,6 +247,35 @@ TEST_F(SharedUtilsSceneTest, AutoFitCentresAndScalesTheMeshes) {
   EXPECT_EQ(model->transform()->parent(), frame->transform());
   EXPECT_EQ(model->transform()->localPosition(), (Vector3{-20, -10, -200}));
   EXPECT_EQ(model->transform()->localScale(), (Vector3{2, 2, 2}));
+}
+
+// The actor seam: the objects named "Me", "MyPet" and "Other" carry actors.
+TEST_F(SharedUtilsSceneTest, ColliderIsLocalPlayerAsksTheNearestActor) {
+  UserInfo::Me::SetUser(UserInfo::Create("Luna", UserNameStatus::Moderated, 77));
+  SharedUtils::SetActorLookup([](const GameObject& go) {
+    if (go.name() == "Me") return SharedUtils::ActorFacts{true, 77, false};
+    if (go.name() == "MyPet") return SharedUtils::ActorFacts{true, 77, true};
+    if (go.name() == "Other") return SharedUtils::ActorFacts{true, 12, false};
+    return SharedUtils::ActorFacts{};
+  });
+  struct Case {
+    const char* owner;
+    bool expected;
+  };
+  for (const Case c : {Case{"Me", true}, Case{"MyPet", false}, Case{"Other", false}, Case{"Rock", false}}) {
+    SCOPED_TRACE(c.owner);
+    GameObject* owner = GameObject::Create(c.owner);
+    auto* collider = ChildOf(ChildOf(owner, "Body"), "Trigger")->AddComponent<Engine::BoxCollider>();
+    EXPECT_EQ(SharedUtils::ColliderIsLocalPlayer(collider), c.expected);
+  }
+  // The pet sits on the player's own object: the nearest actor decides.
+  GameObject* me = GameObject::Create("Me");
+  auto* petCollider = ChildOf(me, "MyPet")->AddComponent<Engine::BoxCollider>();
+  EXPECT_FALSE(SharedUtils::ColliderIsLocalPlayer(petCollider));
+  SharedUtils::SetActorLookup(nullptr);
+  UserInfo::Me::SetUser(nullptr);
+  UserInfo::Clear();
+  EXPECT_FALSE(SharedUtils::ColliderIsLocalPlayer(petCollider));
 }
 
 TEST_F(SharedUtilsSceneTest, CameraPresetsByBodySize) {
