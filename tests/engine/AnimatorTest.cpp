@@ -160,6 +160,64 @@ TEST(AnimatorTest, AnimatorsOfOneControllerKeepTheirOwnStateAndSeeItsEdits) {
   EXPECT_TRUE(first->GetNextAnimatorStateInfo(0).IsName("Jump"));
 }
 
+// Growing the controller moves its states, layers and parameters to new storage and the blend
+// tree loses its children; animators built before keep playing what they were built with, also
+// across Rebind, and a new animator takes the grown controller.
+TEST(AnimatorTest, AnimatorsRunningOnAControllerSurviveItGrowingAndRebind) {
+  TestRuntime t;
+  auto controller = JumpController();
+  controller->parameters.push_back({"Mix", AnimatorControllerParameterType::Float});
+  AnimatorState lean = MakeState("Lean", nullptr);
+  lean.blendTree = std::make_shared<BlendTree>();
+  lean.blendTree->blendParameter = "Mix";
+  lean.blendTree->children.push_back({MoveClip("left", "", 2, 2, 1, true), 0});
+  lean.blendTree->children.push_back({MoveClip("right", "", 4, 4, 1, true), 1});
+  controller->layers[0].stateMachine.states.push_back(lean);
+  Animator* jumper = AnimatedObject("jumper", controller);
+  Animator* leaner = AnimatedObject("leaner", controller);
+  t.Frames(1);
+  jumper->SetTrigger("Jump");
+  leaner->Play("Lean");
+  t.Frames(1);
+  ASSERT_TRUE(jumper->IsInTransition(0));
+
+  AnimatorStateMachine& machine = controller->layers[0].stateMachine;
+  machine.states[2].blendTree->children.clear();
+  for (int i = 0; i < 64; ++i) machine.states.push_back(MakeState(("Extra" + std::to_string(i)).c_str(), nullptr));
+  machine.stateMachines.push_back({"Air", {MakeState("Fly", nullptr)}, {}, {}, ""});
+  for (int i = 0; i < 16; ++i)
+    controller->parameters.push_back({"P" + std::to_string(i), AnimatorControllerParameterType::Bool});
+  for (int i = 0; i < 8; ++i) controller->layers.push_back(controller->layers[0]);
+  t.Frames(1);
+  jumper->Rebind();
+  leaner->Rebind();
+  t.Frames(1);
+  EXPECT_TRUE(jumper->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+  EXPECT_FALSE(jumper->IsInTransition(0));
+  EXPECT_EQ(jumper->layerCount(), 1);
+  EXPECT_FALSE(jumper->HasState(0, Animator::StringToHash("Base Layer.Extra0")));
+
+  jumper->SetTrigger("Jump");
+  leaner->SetFloat("Mix", 1);
+  leaner->Play("Lean");
+  t.Frames(18);  // the 0.25 s transition and a frame after it
+  EXPECT_TRUE(jumper->GetCurrentAnimatorStateInfo(0).IsName("Jump"));
+  EXPECT_FLOAT_EQ(jumper->transform()->localPosition().x, 10.0f);
+  EXPECT_TRUE(leaner->GetCurrentAnimatorStateInfo(0).IsName("Lean"));
+  EXPECT_FLOAT_EQ(leaner->transform()->localPosition().x, 4.0f);
+
+  Animator* late = AnimatedObject("late", controller);
+  t.Frames(1);
+  EXPECT_EQ(late->layerCount(), 9);
+  EXPECT_TRUE(late->HasState(0, Animator::StringToHash("Base Layer.Extra63")));
+  EXPECT_TRUE(late->HasState(0, Animator::StringToHash("Base Layer.Air.Fly")));
+  EXPECT_EQ(late->parameterCount(), 19);
+  late->Play("Lean");
+  t.Frames(2);
+  EXPECT_TRUE(late->GetCurrentAnimatorStateInfo(0).IsName("Lean"));
+  EXPECT_FLOAT_EQ(late->GetCurrentAnimatorStateInfo(0).length, 1.0f);  // a tree without children
+}
+
 TEST(AnimatorTest, LoopingStateCountsLoopsInNormalisedTimeAndAnswersToItsPaths) {
   TestRuntime t(0.1);
   auto c = std::make_shared<AnimatorController>();
