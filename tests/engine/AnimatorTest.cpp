@@ -134,7 +134,6 @@ TEST(AnimatorTest, TriggerStartsTheTransitionInItsFrameAndIsSpentWhenTaken) {
 TEST(AnimatorTest, AnimatorsOfOneControllerKeepTheirOwnStateAndSeeItsEdits) {
   TestRuntime t;
   auto controller = JumpController();
-  controller->layers[0].stateMachine.states.reserve(3);  // the edit below keeps the states in place
   Animator* first = AnimatedObject("first", controller);
   Animator* second = AnimatedObject("second", controller);
   t.Frames(1);
