@@ -28,8 +28,11 @@
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
+#include "ui/framework/KVRTWindowManager.h"
 #include "ui/framework/UI_ProgressScreen.h"
 #include "ui/framework/UI_Reset.h"
+#include "ui/framework/UiDump.h"
+#include "ui/framework/UiRoot.h"
 #include "util/core/CoreSharedUtils.h"
 
 namespace {
@@ -38,7 +41,7 @@ constexpr const char* kUsage =
     "usage: kvrt-client [--data DIR] [--content DIR] [--frames N | --seconds S]\n"
     "                   [--log-level info|warning|error] [--simulated-clock]\n"
     "                   [--settings FILE] [--set NAME=VALUE]... [--capture DIR]\n"
-    "                   [--input FILE]\n";
+    "                   [--input FILE] [--dump-ui]\n";
 
 // One template per run, made on first use (a new runtime starts without templates).
 template <class T>
@@ -149,6 +152,8 @@ std::optional<ClientOptions> ParseClientOptions(const std::vector<std::string>& 
     } else if (a == "--settings") {
       if (!value(v)) return std::nullopt;
       o.settingsFile = v;
+    } else if (a == "--dump-ui") {
+      o.dumpUi = true;
     } else if (a == "--input") {
       if (!value(v)) return std::nullopt;
       o.inputScript = v;
@@ -172,6 +177,7 @@ void RegisterClientScenes() {
   InstallChartEnvironment();
   Engine::SceneManager::RegisterScene(kFirstSceneName, [](Engine::Scene&) {
     Engine::GameObject::Create("Permissions")->AddComponent<Permissions>();
+    UiRoot::Build();
   });
   static Engine::Ref<GlobalSettingsManager> globalSettings;
   static Engine::Ref<PlatformManager> platform;
@@ -217,6 +223,8 @@ void RegisterClientScenes() {
     core->networkManager = Template(network, "NetworkManager");
     core->realServerManager = Template(realServer, "RealServerManager");
     core->fakeServerManager = Template(fakeServer, "FakeServerManager");
+    static Engine::Ref<KVRTWindowManager> windows;
+    core->windowManager = Template(windows, "KVRTWindowManager");
   });
 }
 
@@ -274,6 +282,7 @@ int RunClient(int argc, char** argv) {
       Engine::Debug::Log("kvrt-client: captured " + std::to_string(files.size()) + " camera targets into " +
                          options->captureDir.string());
     }
+    if (options->dumpUi) std::fputs(UiDump::Text().c_str(), stdout);
     if (!runtime.HasQuit()) runtime.Quit(0);
     exitCode = runtime.ExitCode();
     Engine::Debug::Log("kvrt-client: stopped after " + std::to_string(frame) + " frames");

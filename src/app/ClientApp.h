@@ -17,6 +17,7 @@ struct ClientOptions {
   std::filesystem::path settingsFile;                       // build settings (JSON object)
   std::vector<std::string> settingAssignments;              // "name=value", after the file
   std::filesystem::path captureDir;  // when set: the last frame's camera targets as PNG files
+  bool dumpUi = false;  // print the widget-kit windows at the end of the run
   std::filesystem::path inputScript;                        // device input script (InputScript.h)
   bool showHelp = false;
 };

@@ -80,4 +80,28 @@ TEST(ClientAppTest, AnInputScriptRunsAndABadLineIsReportedWithItsNumber) {
   EXPECT_EQ(log.Count("kvrt-client: TarDownloaderCore loaded"), 1u) << log.Dump();
 }
 
+TEST(ClientAppTest, DumpUiPrintsTheUiRootAndItsFourStacksAtTheEnd) {
+  ResetCoreStatics();
+  PersistentDataPathUtil::Reset();
+  TempDir dir;
+  std::string data = dir.path().string();
+  std::vector<std::string> args = {"kvrt-client", "--data", data, "--frames", "3", "--simulated-clock", "--dump-ui",
+                                   "--log-level", "error"};
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  ::testing::internal::CaptureStdout();
+  EXPECT_EQ(RunClient(static_cast<int>(argv.size()), argv.data()), 0);
+  const std::string out = ::testing::internal::GetCapturedStdout();
+  ResetCoreStatics();
+  PersistentDataPathUtil::Reset();
+  EXPECT_EQ(out,
+            "UI Root [UIRoot] active=1\n"
+            "  Camera [] active=1\n"
+            "    Windows [UIWindowStack] active=1\n"
+            "    Non-Windows [UIWindowStack] active=1\n"
+            "    Keyboard [UIWindowStack] active=1\n"
+            "  CameraPopups [] active=1\n"
+            "    Popups [UIWindowStack] active=1\n");
+}
+
 }  // namespace

@@ -1,0 +1,180 @@
+#pragma once
+// The 2D widget kit, as records: what the windows read and set (depths, sizes, colours, texts,
+// sprites, enabled buttons and their click lists, toggle groups, grids, tweener groups) and the
+// kit's hovered, selected and fall-through objects. Nothing is drawn.
+//
+// A button click (UIButton::Click) reports the button's object as the hovered object while its
+// click list runs, as a press under the touch would. Toggles sharing a non-zero group keep at most
+// one on: switching one on switches the others of the group off first.
+// The records are registered as bundle components (their fields as members).
+// Threads: main thread only.
+#include <cstdint>
+#include <string>
+
+#include "engine/Behaviour.h"
+#include "engine/Color.h"
+#include "engine/Delegate.h"
+#include "engine/MemberTable.h"
+
+namespace Engine {
+
+class GameObject;
+
+// The root of a widget hierarchy (the "UI Root" object carries one).
+class UIRoot final : public Behaviour {
+  KVRT_TYPE(UIRoot, Behaviour, "Engine.UIRoot")
+  KVRT_MEMBERS(UIRoot)
+
+ public:
+  UIRoot() = default;
+  UIRoot(const UIRoot&) = default;
+  int32_t manualHeight = 720;
+};
+
+// Anything with an alpha: panels and widgets.
+class UIRect : public Behaviour {
+  KVRT_TYPE(UIRect, Behaviour, "Engine.UIRect")
+
+ public:
+  UIRect() = default;
+  UIRect(const UIRect&) = default;
+  virtual float alpha() const { return alpha_; }
+  virtual void SetAlpha(float a) { alpha_ = a; }
+
+ private:
+  float alpha_ = 1;
+};
+
+class UIPanel final : public UIRect {
+  KVRT_TYPE(UIPanel, UIRect, "Engine.UIPanel")
+  KVRT_MEMBERS(UIPanel)
+
+ public:
+  UIPanel() = default;
+  UIPanel(const UIPanel&) = default;
+  int32_t depth = 0;
+};
+
+class UIWidget : public UIRect {
+  KVRT_TYPE(UIWidget, UIRect, "Engine.UIWidget")
+  KVRT_MEMBERS(UIWidget)
+
+ public:
+  UIWidget() = default;
+  UIWidget(const UIWidget&) = default;
+  float alpha() const override { return color.a; }
+  void SetAlpha(float a) override { color.a = a; }
+  Color color = Color::white();
+  int32_t width = 100;
+  int32_t height = 100;
+  int32_t depth = 0;
+};
+
+class UILabel final : public UIWidget {
+  KVRT_TYPE(UILabel, UIWidget, "Engine.UILabel")
+  KVRT_MEMBERS(UILabel)
+
+ public:
+  UILabel() = default;
+  UILabel(const UILabel&) = default;
+  std::string text;
+  bool hidesCharacters = false;  // a password field: shown as asterisks
+};
+
+class UISprite final : public UIWidget {
+  KVRT_TYPE(UISprite, UIWidget, "Engine.UISprite")
+  KVRT_MEMBERS(UISprite)
+
+ public:
+  UISprite() = default;
+  UISprite(const UISprite&) = default;
+  std::string atlas;
+  std::string spriteName;
+};
+
+enum class AspectRatioSource : int32_t { Free = 0, BasedOnWidth = 1, BasedOnHeight = 2 };
+
+class UITexture final : public UIWidget {
+  KVRT_TYPE(UITexture, UIWidget, "Engine.UITexture")
+  KVRT_MEMBERS(UITexture)
+
+ public:
+  UITexture() = default;
+  UITexture(const UITexture&) = default;
+  std::string mainTexture;  // name of the texture shown; empty for none
+  AspectRatioSource keepAspectRatio = AspectRatioSource::Free;
+  float offsetX = 0, offsetY = 0;
+};
+
+class UIButton final : public Behaviour {
+  KVRT_TYPE(UIButton, Behaviour, "Engine.UIButton")
+  KVRT_MEMBERS(UIButton)
+
+ public:
+  UIButton() = default;
+  UIButton(const UIButton& other) : Behaviour(other), isEnabled(other.isEnabled) {}
+  bool isEnabled = true;
+  Delegate<void()> onClick;
+  // A press: runs the click list when the button is enabled and active, with the button's object
+  // as the hovered object. False when ignored.
+  bool Click();
+};
+
+class UIToggle final : public Behaviour {
+  KVRT_TYPE(UIToggle, Behaviour, "Engine.UIToggle")
+  KVRT_MEMBERS(UIToggle)
+
+ public:
+  UIToggle() = default;
+  UIToggle(const UIToggle& other) : Behaviour(other), group(other.group), startsActive(other.startsActive), value_(other.value_) {}
+  int32_t group = 0;
+  bool startsActive = false;
+  Delegate<void()> onChange;
+  bool value() const { return value_; }
+  // Sets the state (others of the group go off first); the change list runs on a change.
+  void Set(bool on);
+
+ protected:
+  void Awake() override { value_ = value_ || startsActive; }
+
+ private:
+  bool value_ = false;
+};
+
+class UIGrid final : public Behaviour {
+  KVRT_TYPE(UIGrid, Behaviour, "Engine.UIGrid")
+  KVRT_MEMBERS(UIGrid)
+
+ public:
+  UIGrid() = default;
+  UIGrid(const UIGrid&) = default;
+  int32_t cellWidth = 100;
+  int32_t cellHeight = 100;
+  int32_t repositionCount = 0;  // times the children were laid out again
+  void Reposition() { ++repositionCount; }
+};
+
+// A kit tweener record: only its group number is read.
+class UITweener final : public Behaviour {
+  KVRT_TYPE(UITweener, Behaviour, "Engine.UITweener")
+  KVRT_MEMBERS(UITweener)
+
+ public:
+  UITweener() = default;
+  UITweener(const UITweener&) = default;
+  int32_t tweenGroup = 0;
+};
+
+// The kit's pointer state (reset with the runtime).
+class WidgetKit {
+ public:
+  static GameObject* hoveredObject();
+  static void SetHoveredObject(GameObject* object);
+  static GameObject* selectedObject();
+  static void SetSelectedObject(GameObject* object);
+  // Receives presses that hit no widget.
+  static GameObject* fallThrough();
+  static void SetFallThrough(GameObject* object);
+};
+
+}  // namespace Engine

@@ -1,0 +1,353 @@
+#include "ui/framework/KVRTWindow.h"
+
+#include <algorithm>
+
+#include "core/logging/Dbg.h"
+#include "core/routines/WaitController.h"
+#include "engine/BundleTypes.h"
+#include "engine/GameObject.h"
+#include "engine/MemberTableBuilder.h"
+#include "engine/WidgetKit.h"
+#include "net/ChatXtHandler.h"
+#include "net/RemoteAnalyticsManager.h"
+#include "ui/framework/BackButtonHandler.h"
+#include "ui/framework/KVRTWindowManager.h"
+#include "ui/framework/KeyboardManager.h"
+#include "ui/framework/UIWindowStack.h"
+#include "ui/framework/UI_Btn_InventorySearch.h"
+#include "ui/framework/WindowSeams.h"
+#include "ui/hud/UIUtils.h"
+#include "world/ConditionalEventManager.h"
+#include "world/LevelBase.h"
+
+using OV::Waiters::UpdateType;
+using OV::Waiters::WaitController;
+
+namespace {
+
+bool IsValidDefId(const std::string& id) { return !id.empty() && id != "-1"; }
+bool HasTweenId(const std::string& id) { return !id.empty() && id != "0"; }
+
+}  // namespace
+
+KVRTWindow::~KVRTWindow() = default;
+
+// The fields window templates set.
+Engine::MemberTable KVRTWindow::MakeMemberTable() {
+  return Engine::MemberTableBuilder<KVRTWindow>("QXL.UI.KVRTWindow")
+      .Field("_panel", &KVRTWindow::_panel)
+      .Field("OpenOnStart", &KVRTWindow::OpenOnStart)
+      .Field("OpenTweenGroup", &KVRTWindow::OpenTweenGroup)
+      .Field("CloseTweenGroup", &KVRTWindow::CloseTweenGroup)
+      .Field("dontCountTowardsGlobalOpenWindowCount", &KVRTWindow::dontCountTowardsGlobalOpenWindowCount)
+      .Field("OpenTweenID", &KVRTWindow::OpenTweenID)
+      .Field("CloseTweenID", &KVRTWindow::CloseTweenID)
+      .Field("doNotCloseKeyboardOnOpen", &KVRTWindow::doNotCloseKeyboardOnOpen)
+      .Field("doNotCloseOnCloseAll", &KVRTWindow::doNotCloseOnCloseAll)
+      .Field("activeEmoteDefID", &KVRTWindow::activeEmoteDefID)
+      .Field("backButtonBehavior", &KVRTWindow::backButtonBehavior)
+      .Field("ClearAssetsOnClose", &KVRTWindow::ClearAssetsOnClose)
+      .Field("_depthTransform", &KVRTWindow::_depthTransform)
+      .Field("OpenAnimDuration", &KVRTWindow::OpenAnimDuration)
+      .Field("CloseAnimDuration", &KVRTWindow::CloseAnimDuration)
+      .Field("stackType", &KVRTWindow::stackType)
+      .Build();
+}
+KVRT_BUNDLE_COMPONENT(KVRTWindow);
+
+// --- wake and start ---
+
+void KVRTWindow::MAwake() {
+  ManagedBehaviour::MAwake();
+  SetInstanceInternal();
+  _assetsCleared = false;
+  EnsureWoken();
+}
+
+void KVRTWindow::EnsureWoken() {
+  if (live_.woken) return;
+  live_.woken = true;
+  WakeWindow();
+}
+
+void KVRTWindow::WakeWindow() {
+  if (!_panel) _panel = GetComponent<Engine::UIPanel>();
+  InitTweens();
+  CollectSubPanels();
+  ApplyABTests();
+}
+
+void KVRTWindow::InitTweens() {
+  if (CloseTweenID.empty()) CloseTweenID = OpenTweenID;
+  live_.longestOpen = HasTweenId(OpenTweenID) ? LongestTweenOf(OpenTweenID) : nullptr;
+  live_.longestClose = CloseTweenID == OpenTweenID ? live_.longestOpen : LongestTweenOf(CloseTweenID);
+}
+
+Engine::TweenPtr KVRTWindow::LongestTweenOf(const std::string& id) {
+  Engine::TweenPtr best;
+  float bestLength = 0;
+  for (const Engine::TweenPtr& t : Engine::TweenLibrary::TweensById(Engine::TweenId(id))) {
+    const float length = t->Duration(false) + t->Delay();
+    if (!best || length > bestLength) {
+      best = t;
+      bestLength = length;
+    }
+  }
+  return best;
+}
+
+void KVRTWindow::CollectSubPanels() {
+  live_.subPanels.clear();
+  live_.subPanelDepthOffsets.clear();
+  for (const auto& child : gameObject()->children())
+    for (Engine::UIPanel* p : child->GetComponentsInChildren<Engine::UIPanel>(true)) {
+      live_.subPanels.emplace_back(p);
+      live_.subPanelDepthOffsets.push_back(p->depth);
+    }
+}
+
+void KVRTWindow::ApplyABTests() {
+  for (const WindowABTestParams& test : abTestParamsList) {
+    const auto answer = RemoteAnalyticsManager::GetRemoteConfigSetting(test.testName);
+    if (!answer || !answer->active) continue;
+    if (answer->testType == "toggle_ui") {
+      for (const auto& on : test.onObjects)
+        if (on) on->SetActive(true);
+      for (const auto& off : test.offObjects)
+        if (off) off->SetActive(false);
+    } else if (answer->testType == "order_first") {
+      WaitController::DoAfterFrames(8, [grid = test.testGrid, data = answer->testData] {
+        if (!grid) return;
+        for (const auto& child : grid->gameObject()->children())
+          if (child->name() == data) {
+            child->transform()->SetAsFirstSibling();
+            break;
+          }
+        grid->Reposition();
+      });
+    }
+  }
+}
+
+void KVRTWindow::MStart() {
+  ManagedBehaviour::MStart();
+  if (OpenOnStart)
+    Open(true);
+  else if (!isOpen_ && !IsOpening())
+    gameObject()->SetActive(false);
+}
+
+// --- state ---
+
+bool KVRTWindow::IsOpening() const {
+  const auto& t = live_.longestOpen;
+  return t && t->IsPlaying() && !t->IsBackwards();
+}
+
+bool KVRTWindow::IsClosing() const {
+  const auto& t = live_.longestClose;
+  return t && t->IsPlaying() && !IsOpening();
+}
+
+bool KVRTWindow::IsOpenOrOpening() const {
+  return IsOpening() || isOpen_ || (gameObject() && gameObject()->activeInHierarchy());
+}
+
+bool KVRTWindow::IsManaged() const { return static_cast<bool>(windowStack_); }
+Engine::UIPanel* KVRTWindow::panel() const { return _panel.get(); }
+UIWindowStack* KVRTWindow::WindowStack() const { return windowStack_.get(); }
+
+int32_t KVRTWindow::Depth() const { return _panel ? _panel->depth : 0; }
+
+void KVRTWindow::SetDepth(int32_t depth) {
+  if (_panel) _panel->depth = depth;
+  for (size_t i = 0; i < live_.subPanels.size(); ++i)
+    if (Engine::UIPanel* p = live_.subPanels[i].get()) p->depth = depth + live_.subPanelDepthOffsets[i];
+  if (Engine::Transform* t = _depthTransform.get()) {
+    Engine::Vector3 p = t->localPosition();
+    p.z = static_cast<float>(Depth()) * -1.5f;
+    t->SetLocalPosition(p);
+  }
+}
+
+void KVRTWindow::SetWindowStack(UIWindowStack* stack) {
+  windowStack_ = stack;
+  if (stack) transform()->SetParent(stack->transform(), false);
+  transform()->SetLocalScale({1, 1, 1});
+}
+
+// --- opening ---
+
+void KVRTWindow::Open(bool force) {
+  if (force || (!isOpen_ && !IsOpening())) OnOpen();
+}
+
+void KVRTWindow::Toggle() {
+  if (isOpen_)
+    Close(false, true);
+  else
+    Open(false);
+}
+
+void KVRTWindow::CancelWaiters() {
+  if (live_.openWaiter) live_.openWaiter->Cancel();
+  if (live_.closeWaiter) live_.closeWaiter->Cancel();
+  live_.openWaiter.reset();
+  live_.closeWaiter.reset();
+}
+
+void KVRTWindow::OnOpen() {
+  _assetsCleared = false;
+  gameObject()->SetActive(true);
+  EnsureWoken();
+  // The animators of children wake after their window; one killed on completion is made anew.
+  if (HasTweenId(OpenTweenID) && (!live_.longestOpen || !live_.longestOpen->IsActive())) InitTweens();
+  CancelWaiters();
+  if (live_.longestClose) live_.longestClose->Pause();
+  if (UIWindowStack* stack = windowStack_.get()) stack->Push(this);
+  if (backButtonBehavior != BackButtonBehavior::None)
+    BackButtonHandler::Push(BackAction::Bind(this, &KVRTWindow::BackButtonPressed));
+  isOpen_ = true;
+  if (!IsPopup()) RemoteAnalyticsManager::LogWindowOpened(name());
+  if (stackType != StackType::Popup && !doNotCloseKeyboardOnOpen && KeyboardManager::Exists()) KeyboardManager::Close();
+  if (IsValidDefId(activeEmoteDefID)) ChatXtHandler::SendEmote(activeEmoteDefID, "");
+  OnOpenEvent.Invoke(this);
+  const auto& tween = live_.longestOpen;
+  if (tween && tween->Duration(false) > 0) {
+    UIUtils::PlayTweenGroup(gameObject(), OpenTweenID, false, true);
+    live_.openWaiter = WaitController::DoAfterWait(tween->Duration(false), [self = Engine::Ref<KVRTWindow>(this)] {
+      if (self) self->OnOpenAnimComplete();
+    });
+    live_.openWaiter->SetUpdateType(UpdateType::TimescaleIndependent);
+  } else {
+    OnOpenComplete();
+  }
+  SetSkin();
+}
+
+void KVRTWindow::OnOpenAnimComplete() {
+  if (live_.longestOpen && live_.longestOpen->IsBackwards()) return;
+  OnOpenComplete();
+}
+
+void KVRTWindow::OnOpenComplete() {
+  OnOpenCompleteEvent.Invoke(this);
+  ConditionalEventManager::CheckConditionals(2);
+}
+
+// --- closing ---
+
+void KVRTWindow::Close(bool inForceClose, bool inAnimate) {
+  if (!inForceClose && !CanClose()) return;
+  if (live_.longestOpen && live_.longestOpen->IsPlaying()) live_.longestOpen->Pause();
+  CancelWaiters();
+  const bool wasOpen = isOpen_;
+  isOpen_ = false;
+  if (wasOpen) OnClose();
+  OnCloseEvent.Invoke(this);
+  const auto& tween = live_.longestClose;
+  if (inAnimate && tween && tween->Duration(false) > 0) {
+    if (CloseTweenID == OpenTweenID)
+      UIUtils::PlayTweenGroup(gameObject(), CloseTweenID, true, false);
+    else
+      UIUtils::PlayTweenGroup(gameObject(), CloseTweenID, false, true);
+    live_.closeWaiter = WaitController::DoAfterWait(tween->Duration(false), [self = Engine::Ref<KVRTWindow>(this)] {
+      if (self)
+        self->OnCloseAnimComplete();
+      else
+        Dbg::LogError("OnCloseComplete called on null object");
+    });
+    live_.closeWaiter->SetUpdateType(UpdateType::TimescaleIndependent);
+    return;
+  }
+  OnCloseComplete();
+}
+
+void KVRTWindow::OnClose() {
+  if (!IsPopup()) RemoteAnalyticsManager::LogWindowClosed(name());
+  if (IsValidDefId(activeEmoteDefID)) ChatXtHandler::ClearActiveEmote();
+}
+
+void KVRTWindow::OnCloseAnimComplete() {
+  if (OpenTweenID != CloseTweenID || (live_.longestClose && live_.longestClose->IsBackwards())) OnCloseComplete();
+}
+
+void KVRTWindow::OnCloseComplete() {
+  if (gameObject() && !IsDestroyPending()) {
+    if (UIWindowStack* stack = windowStack_.get()) stack->Pop(this);
+    isOpen_ = false;
+    OnCloseCompleteEvent.Invoke(this);
+    if (backButtonBehavior != BackButtonBehavior::None) BackButtonHandler::PopOwner(this);
+    if (destroyOnClose_)
+      Engine::Object::Destroy(gameObject());
+    else
+      gameObject()->SetActive(false);
+  } else {
+    Dbg::LogError("OnCloseComplete called on null object");
+  }
+  AfterCloseComplete();
+}
+
+void KVRTWindow::AfterCloseComplete() {
+  KVRTWindowManager* manager = KVRTWindowManager::instance();
+  if (!manager || manager->OpenWindowCount() <= 1) Engine::WidgetKit::SetSelectedObject(nullptr);
+  ConditionalEventManager::CheckConditionals(0.5f);
+}
+
+// --- back button, skins, assets, teardown ---
+
+void KVRTWindow::BackButtonPressed() {
+  if (IsAnimating()) return;
+  bool endedSearch = false;
+  for (UI_Btn_InventorySearch* search : Engine::FindObjectsOfType<UI_Btn_InventorySearch>())
+    if (search->searchOn) {
+      search->BtnCLicked_ToggleSearch(true);
+      endedSearch = true;
+    }
+  if (endedSearch) return;
+  OnBackButton();
+  OnBackButtonEvent.Invoke(this);
+  if (backButtonBehavior == BackButtonBehavior::Close) Close(false, true);
+}
+
+void KVRTWindow::SetSkin() {
+  // Skins come from the level's skin bundle through the object cache, which is not built yet:
+  // without a level naming one there is nothing to do.
+  LevelBase* level = LevelBase::instance();
+  if (!level || level->windowSkinBundleID.empty()) return;
+}
+
+void KVRTWindow::SetUITextures(const WindowSkin& skin, Engine::GameObject* root) {
+  if (!root) return;
+  for (Engine::UITexture* tex : root->GetComponentsInChildren<Engine::UITexture>(true)) {
+    if (tex->mainTexture.empty()) continue;
+    for (const std::string& s : skin.skinTextures)
+      if (!s.empty() && s == tex->mainTexture) {
+        tex->mainTexture.clear();
+        tex->mainTexture = s;
+      }
+  }
+}
+
+void KVRTWindow::ClearAssets() {
+  const auto& seams = WindowSeams::Get();
+  if (!seams.garbageCollectOnWindowClose || !seams.garbageCollectOnWindowClose()) return;
+  if (!ClearAssetsOnClose || _assetsCleared) return;
+  if (seams.clearAssets) seams.clearAssets(false, true);
+  _assetsCleared = true;
+}
+
+void KVRTWindow::MOnDisable() {
+  ManagedBehaviour::MOnDisable();
+  ClearAssets();
+}
+
+void KVRTWindow::MOnDestroy() {
+  ManagedBehaviour::MOnDestroy();
+  if (isOpen_) OnClose();
+  UnsetInstanceInternal();
+  KVRTWindowManager::RemoveWindow(name());
+  ClearAssets();
+  if (backButtonBehavior != BackButtonBehavior::None) BackButtonHandler::PopOwner(this);
+  CancelWaiters();
+}

@@ -1,0 +1,357 @@
+#include "ui/framework/KVRTWindowManager.h"
+
+#include <algorithm>
+
+#include "content/CoreBundleManager.h"
+#include "core/Core.h"
+#include "core/CoreLoadingManager.h"
+#include "core/logging/Dbg.h"
+#include "core/messaging/CoreEventID.h"
+#include "core/messaging/CoreMessageManager.h"
+#include "core/messaging/CoreMessages.h"
+#include "core/routines/GCR.h"
+#include "ui/framework/UIWindowId.h"
+#include "ui/framework/UIWindowStack.h"
+#include "ui/framework/WindowSeams.h"
+#include "ui/gifts/UI_Popup_Gift.h"
+#include "util/core/CoreSharedUtils.h"
+
+namespace {
+
+constexpr std::string_view kInputBlocker = "UI_Window_InputBlocker";
+constexpr int32_t kDeviceQualityLow = 10;
+
+bool IsLoading() {
+  const auto& f = WindowSeams::Get().isLoading;
+  return f ? f() : CoreLoadingManager::IsLoading();
+}
+
+void StopLocalAvatar() {
+  if (const auto& f = WindowSeams::Get().stopLocalAvatar) f();
+}
+
+bool UseHighQualityAtlases() {
+  const auto& s = WindowSeams::Get();
+  return s.deviceQuality && s.downloadBundles && s.deviceQuality() > kDeviceQualityLow && s.downloadBundles();
+}
+
+// Reports the asset at `path` into `slot` (shared, so a late report after the routine ended is safe).
+struct LoadSlot {
+  bool done = false;
+  Engine::Ref<Engine::Object> object;
+};
+std::shared_ptr<LoadSlot> StartLoad(const std::string& path, WindowAssetLoad load) {
+  auto slot = std::make_shared<LoadSlot>();
+  auto report = [slot](Engine::Object* o) {
+    slot->object = o;
+    slot->done = true;
+  };
+  if (const auto& loader = WindowSeams::Get().loadAsset) {
+    loader(path, load, report);
+    return slot;
+  }
+  // The bundle road: instantiated windows on the UI queue, global assets on the high-priority one.
+  CoreBundleManager* bundles = CoreBundleManager::coreInstance();
+  GCR* runner = GCR::instance();
+  if (!bundles || !runner) {
+    slot->done = true;
+    return slot;
+  }
+  const bool instantiate = load == WindowAssetLoad::Instantiate;
+  runner->StartCoroutine(bundles->LoadBundledAssetOfType(
+      path, instantiate ? Engine::GameObject::StaticType() : Engine::Object::StaticType(), report,
+      instantiate ? BundleLoadType::InstantiateAsset : BundleLoadType::GlobalAsset,
+      instantiate ? BundleQueue::UI : BundleQueue::HighPriority, AssetQualityLevel::None, false, false));
+  return slot;
+}
+
+// The layer object a window of `type` is placed in.
+const char* LayerPath(StackType type) {
+  switch (type) {
+    case StackType::HUD: return "UI Root/Camera/Non-Windows";
+    case StackType::Keyboard: return "UI Root/Camera/Keyboard";
+    case StackType::Popup: return "UI Root/CameraPopups/Popups";
+    case StackType::Window:
+    default: return "UI Root/Camera/Windows";
+  }
+}
+
+void Place(KVRTWindow* window) {
+  Engine::GameObject* layer = Engine::GameObject::Find(LayerPath(window->stackType));
+  if (!layer) return;
+  if (UIWindowStack* stack = layer->GetComponent<UIWindowStack>()) {
+    window->SetWindowStack(stack);
+    return;
+  }
+  window->transform()->SetParent(layer->transform(), false);
+  window->transform()->SetLocalScale({1, 1, 1});
+}
+
+}  // namespace
+
+// --- registry ---
+
+KVRTWindow* KVRTWindowManager::GetWindow(std::string_view id) {
+  KVRTWindowManager* m = instance();
+  if (!m) return nullptr;
+  auto it = m->mWindows.find(id);
+  if (it == m->mWindows.end()) return nullptr;
+  // A window whose destruction is under way counts as gone: it must not be shown again.
+  KVRTWindow* w = it->second.get();
+  return w && !w->gameObject()->IsDestroyPending() ? w : nullptr;
+}
+
+void KVRTWindowManager::AddWindow(KVRTWindow* window) {
+  KVRTWindowManager* m = instance();
+  if (!m || !window) return;
+  m->mWindows[window->name()] = window;
+}
+
+void KVRTWindowManager::RemoveWindow(KVRTWindow* window) {
+  if (window) RemoveWindow(window->name());
+}
+
+void KVRTWindowManager::RemoveWindow(std::string_view id) {
+  KVRTWindowManager* m = instance();
+  if (!m) return;
+  if (auto it = m->mWindows.find(id); it != m->mWindows.end()) m->mWindows.erase(it);
+  m->UpdateOpenWindowCount();
+}
+
+std::vector<KVRTWindow*> KVRTWindowManager::Windows() const {
+  std::vector<KVRTWindow*> out;
+  for (const auto& [name, w] : mWindows)
+    if (w) out.push_back(w.get());
+  return out;
+}
+
+// --- opening ---
+
+KVRTWindow* KVRTWindowManager::OpenWindow(std::string_view id, WindowResult onResult, WindowFinder finder) {
+  StopLocalAvatar();
+  KVRTWindow* w = GetWindow(id);
+  if (w && finder(w->gameObject()) == w) {
+    if (!w->IsOpen() && !w->IsOpening()) w->Open(false);
+    if (onResult) onResult(w);
+    return w;
+  }
+  if (GCR* runner = GCR::instance()) runner->StartCoroutine(OpenBundledWindow(std::string(id), std::move(onResult), finder));
+  return nullptr;
+}
+
+Engine::Routine KVRTWindowManager::OpenBundledWindow(std::string name, WindowResult onResult, WindowFinder finder) {
+  StopLocalAvatar();
+  while (IsLoading()) co_yield nullptr;
+  KVRTWindowManager* m = instance();
+  if (!m) co_return;
+  if (std::find(m->_openingWindows.begin(), m->_openingWindows.end(), name) != m->_openingWindows.end()) {
+    Dbg::ReleaseLog("Window already opening, request dropped: " + name);
+    co_return;
+  }
+  m->_openingWindows.push_back(name);
+  Engine::Ref<KVRTWindow> blocker = GetWindow(kInputBlocker);
+  const bool blocked = blocker && !blocker->IsOpen() && !blocker->IsOpening();
+  if (blocked) blocker->Open(true);
+
+  Engine::Ref<KVRTWindow> window = GetWindow(name);
+  if (window && finder(window->gameObject()) != window.get()) window = nullptr;
+  if (!window || window->IsPopup()) {
+    auto loaded = std::make_shared<Engine::Ref<KVRTWindow>>();
+    Engine::Routine load = LoadBundledWindow(name, [loaded](KVRTWindow* w) { *loaded = w; }, finder);
+    co_yield std::move(load);
+    window = *loaded;
+  }
+  m = instance();
+  if (!window) {
+    if (m) m->LogError("Window is NULL: " + name);
+  } else {
+    window->gameObject()->SetActive(true);
+    window->OpenOnStart = true;
+    window->SetDestroyOnClose(true);
+    if (onResult) onResult(window.get());
+  }
+  if (blocked && blocker) blocker->Close(true, false);
+  if (m) {
+    std::erase(m->_openingWindows, name);
+    m->UpdateOpenWindowCount();
+  }
+}
+
+Engine::Routine KVRTWindowManager::LoadBundledWindow(std::string name, WindowResult onResult, WindowFinder finder) {
+  if (!Core::instance()) {
+    Dbg::LogError("Core is NULL!");
+    co_return;
+  }
+  auto slot = StartLoad("UI/Windows/" + name, WindowAssetLoad::Instantiate);
+  while (!slot->done) co_yield nullptr;
+  auto* go = dynamic_cast<Engine::GameObject*>(slot->object.get());
+  if (!go) {
+    Dbg::LogError("Unable to load bundled window: " + name);
+    if (onResult) onResult(nullptr);
+    co_return;
+  }
+  go->SetName(name);
+  KVRTWindow* window = finder(go);
+  if (!window) {
+    Dbg::LogError("No UIWindow found: " + name);
+    co_return;
+  }
+  Place(window);
+  AddWindow(window);
+  for (KVRTWindow* nested : go->GetComponentsInChildren<KVRTWindow>(true))
+    if (nested != window && !GetWindow(nested->name())) AddWindow(nested);
+  if (onResult) onResult(window);
+}
+
+// --- closing ---
+
+void KVRTWindowManager::CloseWindow(std::string_view id, bool inAnimate, bool inForce) {
+  if (KVRTWindow* w = GetWindow(id)) w->Close(inForce, inAnimate);
+}
+
+void KVRTWindowManager::CloseAll(bool windowsOnly, KVRTWindow* inExceptionWindow) {
+  KVRTWindowManager* m = instance();
+  if (!m) return;
+  const auto copy = m->mWindows;
+  KVRTWindow* hud = GetWindow(UIWindowId::HUD);
+  for (const auto& [name, ref] : copy) {
+    KVRTWindow* w = ref.get();
+    if (!w || w->doNotCloseOnCloseAll || !w->CanClose()) continue;
+    if (w == inExceptionWindow || w == hud) continue;
+    if (windowsOnly && w->stackType != StackType::Window) continue;
+    w->Close();
+  }
+}
+
+KVRTWindow* KVRTWindowManager::ToggleWindow(std::string_view id) {
+  KVRTWindow* w = GetWindow(id);
+  if (!w) {
+    Dbg::LogError("Unable to toggle window: " + std::string(id));
+    return nullptr;
+  }
+  if (w->CanOpen())
+    w->Open(false);
+  else
+    w->Close();
+  return w;
+}
+
+// --- counting ---
+
+void KVRTWindowManager::UpdateOpenWindowCount() {
+  int32_t n = 0;
+  if (windowStacksSet_)
+    for (const auto& [name, w] : mWindows)
+      if (w && w->IsOpenOrOpening() && !w->dontCountTowardsGlobalOpenWindowCount) ++n;
+  _currentOpenWindowCount = n;
+}
+
+int32_t KVRTWindowManager::currentOpenWindowCount() {
+  KVRTWindowManager* m = instance();
+  return m ? m->_currentOpenWindowCount : 0;
+}
+
+int32_t KVRTWindowManager::CurrentOpenPopupCount() const {
+  for (const auto& stack : windowStacks) {
+    if (!stack || stack->name() != "Popups") continue;
+    int32_t n = 0;
+    for (const auto& w : stack->Stack())
+      if (w && w->IsOpenOrOpening()) ++n;
+    return n;
+  }
+  return 0;
+}
+
+// --- initialisation, globals and templates ---
+
+void KVRTWindowManager::Init() {
+  if (GCR* runner = GCR::instance()) runner->StartCoroutine(DownloadGlobals());
+  windowStacks.clear();
+  for (UIWindowStack* s : Engine::FindObjectsOfType<UIWindowStack>(true)) windowStacks.emplace_back(s);
+  windowStacksSet_ = true;
+  CoreMessageManager::AddListener<KVRTWindowManager, PopupAndCallbackMessage>(CoreEventID::PopupAndCallback, this,
+                                                                             &KVRTWindowManager::OnPopupAndCallback);
+  InstallHooks();
+}
+
+void KVRTWindowManager::InstallHooks() {
+  auto& env = CoreSharedUtils::Env();
+  env.closeCurrentPopup = [] {
+    KVRTWindow* popup = CurrentPopup();
+    if (!popup) return false;
+    if (popup->CanClose()) popup->Close();
+    return true;
+  };
+  env.sceneCoreExists = [] { return Core::instance() != nullptr; };
+  env.queuePopupYesNo = [](const std::string& message, const std::string& title, ButtonResult callback,
+                           const std::string& yes, const std::string& no) {
+    QueuePopupYesNo(message, title, std::move(callback), yes, no);
+  };
+}
+
+Engine::Routine KVRTWindowManager::DownloadGlobals() {
+  GCR* runner = GCR::instance();
+  if (!runner) co_return;
+  auto start = [&](const char* path, Engine::Ref<Engine::GameObject>* slot) {
+    Engine::Ref<KVRTWindowManager> self = this;
+    runner->StartCoroutine(DownloadGlobal(path, [self, slot](Engine::Object* o) {
+      if (self) *slot = dynamic_cast<Engine::GameObject*>(o);
+    }));
+  };
+  const bool hq = UseHighQualityAtlases();
+  start("UI/Global_Atlas_HUD_Reference", &_globalAtlasRef);
+  if (hq) start("UI/Global_Atlas_HUD_HQ", &_globalAtlasHQ);
+  start("UI/Global_Atlas_Shared_Reference", &_sharedAtlasRef);
+  if (hq) start("UI/Global_Atlas_Shared_HQ", &_sharedAtlasHQ);
+  for (const char* path : {"UI/Global_Shared_Logo_LQ", "UI/Global_Font_1", "UI/Global_Font_2", "UI/Global_Font_2_backup",
+                           "UI/Global_Font_3"})
+    runner->StartCoroutine(DownloadGlobal(path, nullptr));
+  if (Engine::GameObject* root = Engine::GameObject::Find("/UI Root")) {
+    for (KVRTWindow* w : root->GetComponentsInChildren<KVRTWindow>(true)) {
+      if (w->OpenOnStart) w->gameObject()->SetActive(true);
+      AddWindow(w);
+    }
+  }
+}
+
+Engine::Routine KVRTWindowManager::DownloadGlobal(std::string path, std::function<void(Engine::Object*)> onResult) {
+  _downloadingGlobalPathList.push_back(path);
+  Engine::Ref<KVRTWindowManager> self = this;
+  auto slot = StartLoad(path, WindowAssetLoad::GlobalAsset);
+  while (!slot->done) co_yield nullptr;
+  if (!slot->object) Dbg::LogError("GLOBAL " + path + " IS NULL");
+  if (onResult) onResult(slot->object.get());
+  if (self) std::erase(self->_downloadingGlobalPathList, path);
+}
+
+Engine::Routine KVRTWindowManager::FinishRoutine() {
+  while (!_downloadingGlobalPathList.empty()) co_yield nullptr;
+  if (UseHighQualityAtlases()) {
+    // The atlases are records here: the replacement of the reference atlases by the HQ ones has
+    // nothing to swap; the asset release that follows it still runs.
+    if (const auto& clear = WindowSeams::Get().clearAssets) clear(true, false);
+  }
+  Engine::Routine load = LoadTemplates();
+  co_yield std::move(load);
+}
+
+Engine::Routine KVRTWindowManager::LoadTemplates() {
+  static constexpr const char* kPaths[5] = {"UI/Windows/UI_Inventory_Item", "UI/Windows/UI_Actor_Loading",
+                                            "UI/Windows/UI_Actor", "UI/Actor_SpinArrow", "UI/Windows/UI_Btn_EnterStore"};
+  for (int i = 0; i < 5; ++i) {
+    Engine::Ref<Engine::GameObject>* slot = &templates_[i];
+    Engine::Routine one = DownloadGlobal(kPaths[i], [slot](Engine::Object* o) { *slot = dynamic_cast<Engine::GameObject*>(o); });
+    co_yield std::move(one);
+  }
+}
+
+void KVRTWindowManager::MOnDestroy() { UI_Popup_Gift::ClearGiftQueue(); }
+
+void KVRTWindowManager::Deinit() {
+  CoreMessageManager::RemoveListener<KVRTWindowManager, PopupAndCallbackMessage>(CoreEventID::PopupAndCallback, this,
+                                                                                &KVRTWindowManager::OnPopupAndCallback);
+  auto& env = CoreSharedUtils::Env();
+  env.closeCurrentPopup = nullptr;
+  env.sceneCoreExists = nullptr;
+  env.queuePopupYesNo = nullptr;
+}

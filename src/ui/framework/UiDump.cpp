@@ -1,0 +1,49 @@
+#include "ui/framework/UiDump.h"
+
+#include "engine/GameObject.h"
+#include "engine/WidgetKit.h"
+#include "ui/framework/KVRTWindow.h"
+#include "util/InvariantNumber.h"
+#include "util/TextUtf16.h"
+
+namespace {
+
+std::string Classes(const Engine::GameObject& go) {
+  std::string out;
+  for (const auto& c : go.components()) {
+    if (dynamic_cast<const Engine::Transform*>(c.get())) continue;
+    if (!out.empty()) out += ",";
+    out += c->GetType().name;
+  }
+  return out;
+}
+
+std::string Details(const Engine::GameObject& go) {
+  std::string out;
+  const auto depth = [&](int32_t d) { out += " depth=" + Invariant::ToString(d); };
+  if (auto* w = go.GetComponent<KVRTWindow>())
+    depth(w->Depth());
+  else if (auto* p = go.GetComponent<Engine::UIPanel>())
+    depth(p->depth);
+  else if (auto* widget = go.GetComponent<Engine::UIWidget>())
+    depth(widget->depth);
+  if (auto* label = go.GetComponent<Engine::UILabel>())
+    out += " text=\"" + (label->hidesCharacters ? std::string(TextUtf16::Length(label->text), '*') : label->text) + "\"";
+  if (auto* sprite = go.GetComponent<Engine::UISprite>()) out += " sprite=" + sprite->atlas + "/" + sprite->spriteName;
+  if (auto* button = go.GetComponent<Engine::UIButton>()) out += std::string(" enabled=") + (button->isEnabled ? "1" : "0");
+  return out;
+}
+
+void Write(const Engine::GameObject& go, int level, std::string& out) {
+  out.append(static_cast<size_t>(level) * 2, ' ');
+  out += go.name() + " [" + Classes(go) + "] active=" + (go.activeSelf() ? "1" : "0") + Details(go) + "\n";
+  for (const auto& child : go.children()) Write(*child, level + 1, out);
+}
+
+}  // namespace
+
+std::string UiDump::Text() {
+  std::string out;
+  if (const Engine::GameObject* root = Engine::GameObject::Find("UI Root")) Write(*root, 0, out);
+  return out;
+}

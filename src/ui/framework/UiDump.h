@@ -1,0 +1,13 @@
+#pragma once
+// The headless view of the widget-kit windows: the "UI Root" hierarchy as indented text, two
+// spaces a level, children in sibling order, one line an object:
+//   <name> [<component classes>] active=<0|1>[ depth=<n>][ text="<label>"][ sprite=<atlas>/<name>][ enabled=<0|1>]
+// depth is a window's or panel's depth, else a widget's; labels that hide characters print one
+// asterisk per character; enabled is a button's state. Numbers are invariant. Empty when there
+// is no root.
+#include <string>
+
+class UiDump {
+ public:
+  static std::string Text();
+};

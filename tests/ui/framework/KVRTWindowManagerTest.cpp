@@ -1,0 +1,220 @@
+#include "WindowTestHost.h"
+
+#include "core/routines/GCR.h"
+#include "ui/framework/UIWindowId.h"
+#include "ui/framework/UIWindowStack.h"
+#include "util/core/CoreSharedUtils.h"
+
+namespace {
+
+using namespace uitest;
+
+class KVRTWindowManagerTest : public WindowTest {};
+
+TEST_F(KVRTWindowManagerTest, OpenOfAnUnknownNameLoadsPlacesRegistersAndSetsUpBeforeOnOpen) {
+  StartCore();
+  AddTemplate("UI_Window_X");
+  bool setUpBeforeOpen = false;
+  ProbeWindow* w = Open<ProbeWindow>("UI_Window_X", [&](ProbeWindow* win) {
+    ASSERT_NE(win, nullptr);
+    setUpBeforeOpen = Journal().empty();
+    Journal().push_back("setup");
+  });
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(setUpBeforeOpen);
+  EXPECT_EQ(loads.back(), "UI/Windows/UI_Window_X");
+  EXPECT_EQ(w->name(), "UI_Window_X");
+  EXPECT_EQ(w->gameObject()->parentObject()->name(), "Windows");
+  EXPECT_TRUE(w->DestroyOnClose());
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"setup", "OnOpen UI_Window_X", "OnOpenComplete UI_Window_X"}));
+  ASSERT_EQ(AnalyticsCount("window_opened"), 1u);
+  const auto& fields = t.analytics().events.back().fields;
+  ASSERT_EQ(fields.size(), 1u);
+  EXPECT_EQ(fields[0].first, "window_name");
+  EXPECT_EQ(std::get<std::string>(fields[0].second), "UI_Window_X");
+  EXPECT_EQ(KVRTWindowManager::instance()->OpenWindowCount(), 1);
+}
+
+TEST_F(KVRTWindowManagerTest, StackTypeChoosesTheLayer) {
+  StartCore();
+  struct Case {
+    int stackType;
+    const char* layer;
+  } cases[] = {{0, "Windows"}, {10, "Non-Windows"}, {30, "Keyboard"}, {20, "Popups"}, {5, "Windows"}};
+  int i = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stackType);
+    const std::string name = "UI_Window_Layer" + std::to_string(i++);
+    AddTemplate(name, static_cast<StackType>(c.stackType));
+    ProbeWindow* w = Open(name);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->gameObject()->parentObject()->name(), c.layer);
+    EXPECT_EQ(w->WindowStack()->name(), c.layer);
+  }
+}
+
+TEST_F(KVRTWindowManagerTest, MissingAssetOrComponentIsLoggedAndNeverCrashes) {
+  StartCore();
+  Engine::GameObject* bare = Engine::GameObject::CreateTemplate("UI_Window_Bare");
+  templates["UI/Windows/UI_Window_Bare"] = bare;
+  int calls = 0;
+  KVRTWindowManager::OpenWindow<KVRTWindow>("UI_Window_Missing", [&](KVRTWindow*) { ++calls; });
+  KVRTWindowManager::OpenWindow<KVRTWindow>("UI_Window_Bare", [&](KVRTWindow*) { ++calls; });
+  t.Frames(2);
+  EXPECT_EQ(calls, 0);
+  EXPECT_TRUE(t.log().Contains("Unable to load bundled window: UI_Window_Missing"));
+  EXPECT_TRUE(t.log().Contains("Window is NULL: UI_Window_Missing"));
+  EXPECT_TRUE(t.log().Contains("No UIWindow found: UI_Window_Bare"));
+  EXPECT_EQ(KVRTWindowManager::GetWindow("UI_Window_Bare"), nullptr);
+
+  // Loading alone hands "none" on to its caller.
+  KVRTWindow* reported = reinterpret_cast<KVRTWindow*>(1);
+  GCR::instance()->StartCoroutine(KVRTWindowManager::LoadBundledWindow("UI_Window_Missing", [&](KVRTWindow* w) { reported = w; }));
+  t.Frames(1);
+  EXPECT_EQ(reported, nullptr);
+  // The names were released: a later open of a name that now exists goes through.
+  AddTemplate("UI_Window_Missing");
+  EXPECT_NE(Open("UI_Window_Missing"), nullptr);
+}
+
+TEST_F(KVRTWindowManagerTest, SecondOpenOfANameStillLoadingIsDropped) {
+  StartCore();
+  AddTemplate("UI_Window_Slow");
+  holdLoads = true;
+  std::vector<std::string> calls;
+  KVRTWindowManager::OpenWindow<ProbeWindow>("UI_Window_Slow", [&](ProbeWindow*) { calls.push_back("first"); });
+  KVRTWindowManager::OpenWindow<ProbeWindow>("UI_Window_Slow", [&](ProbeWindow*) { calls.push_back("second"); });
+  t.Frames(2);
+  EXPECT_TRUE(t.log().Contains("request dropped: UI_Window_Slow"));
+  ReleaseHeld();
+  t.Frames(2);
+  EXPECT_EQ(calls, (std::vector<std::string>{"first"}));
+  EXPECT_EQ(std::count(loads.begin(), loads.end(), "UI/Windows/UI_Window_Slow"), 1);
+}
+
+TEST_F(KVRTWindowManagerTest, RegisteredWindowReopensWithSetUpAfterOpenAndPopupsLoadAfresh) {
+  StartCore();
+  AddTemplate("UI_Window_Again");
+  ProbeWindow* w = Open("UI_Window_Again");
+  Journal().clear();
+  int calls = 0;
+  EXPECT_EQ(KVRTWindowManager::OpenWindow<ProbeWindow>("UI_Window_Again", [&](ProbeWindow* again) {
+    EXPECT_EQ(again, w);
+    ++calls;
+  }), w);
+  EXPECT_EQ(calls, 1);
+  EXPECT_TRUE(Journal().empty());  // already open: not reopened
+
+  AddPopupTemplate("UI_Popup_Fresh");
+  UIPopup* first = Open<UIPopup>("UI_Popup_Fresh");
+  ASSERT_NE(first, nullptr);
+  GCR::instance()->StartCoroutine(KVRTWindowManager::OpenBundledWindow("UI_Popup_Fresh", nullptr));
+  t.Frames(2);
+  auto* second = KVRTWindowManager::GetWindow<UIPopup>("UI_Popup_Fresh");
+  ASSERT_NE(second, nullptr);
+  EXPECT_NE(first, second);
+  EXPECT_EQ(KVRTWindowManager::GetWindow("UI_Popup_Fresh"), second);
+}
+
+TEST_F(KVRTWindowManagerTest, CloseAllKeepsWhatItsModeSpares) {
+  StartCore();
+  struct Case {
+    const char* name;
+    StackType stack;
+    bool keep;
+    bool closedWindowsOnly, closedAll;
+  } cases[] = {
+      {"UI_Window_Plain", StackType::Window, false, true, true},
+      {"UI_Window_Kept", StackType::Window, true, false, false},
+      {"UI_Window_Pop", StackType::Popup, false, false, true},
+      {"UI_Window_Bar", StackType::HUD, false, false, true},
+      {"UI_Window_Keys", StackType::Keyboard, false, false, true},
+      {"UI_HUD", StackType::HUD, false, false, false},
+  };
+  for (bool windowsOnly : {true, false}) {
+    SCOPED_TRACE(windowsOnly);
+    for (const Case& c : cases) {
+      if (!templates.count(std::string("UI/Windows/") + c.name)) AddTemplate(c.name, c.stack)->doNotCloseOnCloseAll = c.keep;
+      Open(c.name);
+    }
+    KVRTWindowManager::CloseAll(windowsOnly, nullptr);
+    t.Frames(2);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.name);
+      KVRTWindow* w = KVRTWindowManager::GetWindow(c.name);
+      EXPECT_EQ(w == nullptr, windowsOnly ? c.closedWindowsOnly : c.closedAll);  // closed windows were destroyed
+    }
+  }
+  EXPECT_EQ(KVRTWindowManager::ToggleWindow("UI_Window_Nope"), nullptr);
+  EXPECT_TRUE(t.log().Contains("Unable to toggle window: UI_Window_Nope"));
+}
+
+struct GlobalsCase {
+  int quality;
+  bool download;
+  bool hq;
+};
+
+class KVRTWindowManagerGlobalsTest : public WindowTest, public ::testing::WithParamInterface<GlobalsCase> {};
+
+TEST_P(KVRTWindowManagerGlobalsTest, HighQualityAtlasesOnlyOnGoodDevicesWithDownloadedBundles) {
+  const GlobalsCase c = GetParam();
+  WindowSeams::Get().deviceQuality = [q = c.quality] { return q; };
+  WindowSeams::Get().downloadBundles = [d = c.download] { return d; };
+  StartCore();
+  t.Frames(3);
+  const auto loaded = [&](const char* path) { return std::find(loads.begin(), loads.end(), path) != loads.end(); };
+  EXPECT_EQ(loaded("UI/Global_Atlas_HUD_HQ"), c.hq);
+  EXPECT_EQ(loaded("UI/Global_Atlas_Shared_HQ"), c.hq);
+  EXPECT_TRUE(loaded("UI/Global_Atlas_HUD_Reference"));
+  EXPECT_TRUE(t.log().Contains("GLOBAL UI/Global_Font_1 IS NULL"));
+  // The shared templates follow, one after another, in their order.
+  ASSERT_GE(loads.size(), 5u);
+  std::vector<std::string> tail(loads.end() - 5, loads.end());
+  EXPECT_EQ(tail, (std::vector<std::string>{"UI/Windows/UI_Inventory_Item", "UI/Windows/UI_Actor_Loading",
+                                            "UI/Windows/UI_Actor", "UI/Actor_SpinArrow", "UI/Windows/UI_Btn_EnterStore"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, KVRTWindowManagerGlobalsTest,
+                         ::testing::Values(GlobalsCase{20, true, true}, GlobalsCase{10, true, false},
+                                           GlobalsCase{20, false, false}));
+
+TEST_F(KVRTWindowManagerTest, HooksCloseTheCurrentPopupAndQueueYesNo) {
+  StartCore();
+  AddPopupTemplate(std::string(UIWindowId::YesNo));
+  auto& env = CoreSharedUtils::Env();
+  ASSERT_TRUE(env.sceneCoreExists && env.closeCurrentPopup && env.queuePopupYesNo);
+  EXPECT_TRUE(env.sceneCoreExists());
+  EXPECT_FALSE(env.closeCurrentPopup());
+  env.queuePopupYesNo("Quit?", "Title", nullptr, "Yes", "No");
+  t.Frames(2);
+  KVRTWindow* popup = KVRTWindowManager::CurrentPopup();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_TRUE(env.closeCurrentPopup());
+  t.Frames(1);
+  EXPECT_FALSE(popup && popup->IsOpen());
+}
+
+TEST_F(KVRTWindowManagerTest, DumpShowsTheRootItsFourStacksAndOpenWindows) {
+  StartCore();
+  auto* w = AddTemplate("UI_Window_Dump");
+  Engine::GameObject* field = Engine::GameObject::Create("Password");
+  field->transform()->SetParent(w->transform(), false);
+  auto* label = field->AddComponent<Engine::UILabel>();
+  label->text = "héllo";
+  label->hidesCharacters = true;
+  label->depth = 4;
+  Open("UI_Window_Dump");
+  EXPECT_EQ(DumpUi(),
+            "UI Root [UIRoot] active=1\n"
+            "  Camera [] active=1\n"
+            "    Windows [UIWindowStack] active=1\n"
+            "      UI_Window_Dump [UIPanel,ProbeWindow] active=1 depth=1000\n"
+            "        Password [UILabel] active=1 depth=4 text=\"*****\"\n"
+            "    Non-Windows [UIWindowStack] active=1\n"
+            "    Keyboard [UIWindowStack] active=1\n"
+            "  CameraPopups [] active=1\n"
+            "    Popups [UIWindowStack] active=1\n");
+}
+
+}  // namespace

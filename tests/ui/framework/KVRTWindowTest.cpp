@@ -1,0 +1,326 @@
+#include "WindowTestHost.h"
+
+#include "engine/Scene.h"
+#include "ui/framework/SingletonUIWindow.h"
+#include "ui/framework/UIToggleWindow.h"
+#include "ui/framework/UIWindowStack.h"
+#include "ui/framework/UI_Btn_InventorySearch.h"
+
+namespace {
+
+using namespace uitest;
+
+bool Logged(const std::vector<std::string>& journal, const std::string& step) {
+  return std::find(journal.begin(), journal.end(), step) != journal.end();
+}
+
+class KVRTWindowTest : public WindowTest {
+ protected:
+  // A window of the scene (not from the bundles) with an open tween of `seconds` under id `id`;
+  // it wakes, deactivates itself at start and is registered.
+  ProbeWindow* SceneWindow(const std::string& name, const std::string& id = "", float seconds = 0.5f) {
+    Engine::GameObject* go = Engine::GameObject::Create(name);
+    go->AddComponent<Engine::UIPanel>();
+    auto* w = go->AddComponent<ProbeWindow>();
+    w->OpenTweenID = id;
+    if (!id.empty()) AddOpenTween(go, id, seconds);
+    t.Frames(2);
+    KVRTWindowManager::AddWindow(w);
+    return w;
+  }
+  // The same from the bundles: placed in "Windows", destroyed when its close completes.
+  ProbeWindow* BundleWindow(const std::string& name, const std::string& id, float seconds = 0.5f) {
+    ProbeWindow* tpl = AddTemplate(name);
+    tpl->OpenTweenID = id;
+    AddOpenTween(tpl->gameObject(), id, seconds);
+    return Open(name);
+  }
+};
+
+TEST_F(KVRTWindowTest, WithoutAnOpenTweenTheOpenCompletesInsideOpen) {
+  StartCore();
+  for (const char* id : {"", "0"}) {
+    SCOPED_TRACE(id);
+    ProbeWindow* w = SceneWindow(std::string("UI_Window_Plain") + id);
+    w->OpenTweenID = id;
+    Journal().clear();
+    w->Open(false);
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"OnOpen " + w->name(), "OnOpenComplete " + w->name()}));
+    EXPECT_TRUE(w->IsOpen());
+    EXPECT_FALSE(w->IsAnimating());
+  }
+}
+
+TEST_F(KVRTWindowTest, CloseWhileOpeningRunsTheTweenBackAndCompletesOneDurationLater) {
+  StartCore();
+  ProbeWindow* w = BundleWindow("UI_Window_Anim", "anim");
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->IsOpening());
+  EXPECT_FALSE(Logged(Journal(), "OnOpenComplete UI_Window_Anim"));
+  t.Frames(2);  // about 0.25 s into the half-second open
+  w->Close();
+  EXPECT_TRUE(w->IsClosing());
+  EXPECT_TRUE(w->LongestOpenTween()->IsBackwards());
+  t.Frames(6);  // the backwards run has reached the start; the completion waits for the full duration
+  EXPECT_FALSE(w->LongestOpenTween()->IsPlaying());
+  EXPECT_FALSE(Logged(Journal(), "OnCloseComplete UI_Window_Anim"));
+  t.Frames(4);
+  EXPECT_TRUE(Logged(Journal(), "OnCloseComplete UI_Window_Anim"));
+  EXPECT_FALSE(Logged(Journal(), "OnOpenComplete UI_Window_Anim"));
+  t.Frames(1);
+  EXPECT_EQ(KVRTWindowManager::GetWindow("UI_Window_Anim"), nullptr);  // destroyed on close
+}
+
+TEST_F(KVRTWindowTest, ReopeningDuringTheCloseCancelsIt) {
+  StartCore();
+  ProbeWindow* w = BundleWindow("UI_Window_Back", "back");
+  t.Frames(12);
+  ASSERT_TRUE(Logged(Journal(), "OnOpenComplete UI_Window_Back"));
+  w->Close();
+  t.Frames(2);
+  ASSERT_TRUE(w->IsClosing());
+  w->Open(false);
+  EXPECT_TRUE(w->IsOpening());
+  t.Frames(20);
+  EXPECT_FALSE(Logged(Journal(), "OnCloseComplete UI_Window_Back"));
+  EXPECT_TRUE(w->IsOpen());
+  EXPECT_TRUE(w->gameObject()->activeSelf());
+}
+
+TEST_F(KVRTWindowTest, ForcedCloseOfAClosedWindowStillRaisesBothCloseEvents) {
+  StartCore();
+  ProbeWindow* w = SceneWindow("UI_Window_Shut");
+  ASSERT_FALSE(w->gameObject()->activeSelf());
+  std::vector<std::string> events;
+  w->OnCloseEvent.Add([&](KVRTWindow*) { events.push_back("close"); });
+  w->OnCloseCompleteEvent.Add([&](KVRTWindow*) { events.push_back("complete"); });
+  w->Close();
+  EXPECT_TRUE(events.empty());
+  w->Close(true, false);
+  EXPECT_EQ(events, (std::vector<std::string>{"close", "complete"}));
+  EXPECT_FALSE(w->gameObject()->activeSelf());
+}
+
+TEST_F(KVRTWindowTest, ClosedEventCarriesTheOpenDurationAndPopupsAreNotLogged) {
+  StartCore();
+  ProbeWindow* w = SceneWindow("UI_Window_Timed");
+  w->Open(false);
+  t.Frames(16);
+  w->Close();
+  ProbeWindow* unlogged = SceneWindow("UI_Window_Unlogged");
+  unlogged->SetIsOpen(true);
+  unlogged->Close(true, false);
+  std::vector<std::pair<std::string, double>> closed;
+  for (const auto& e : t.analytics().events)
+    if (e.name == "window_closed")
+      closed.emplace_back(std::get<std::string>(e.fields[0].second), std::get<double>(e.fields[1].second));
+  EXPECT_EQ(closed, (std::vector<std::pair<std::string, double>>{{"UI_Window_Timed", 1.0}, {"UI_Window_Unlogged", -1.0}}));
+
+  AddPopupTemplate("UI_Popup_Quiet");
+  UIPopup* popup = Open<UIPopup>("UI_Popup_Quiet");
+  ASSERT_NE(popup, nullptr);
+  popup->Close();
+  t.Frames(1);
+  for (const auto& e : t.analytics().events) EXPECT_NE(std::get<std::string>(e.fields[0].second), "UI_Popup_Quiet");
+}
+
+TEST_F(KVRTWindowTest, OpenSendsTheEmoteClosesTheKeyboardAndAsksForARecheck) {
+  StartCore();
+  KeyboardManager::SetExists(true);
+  ProbeWindow* w = SceneWindow("UI_Window_Emote");
+  w->activeEmoteDefID = "42";
+  ProbeWindow* keeps = SceneWindow("UI_Window_KeepKeys");
+  keeps->doNotCloseKeyboardOnOpen = true;
+  w->Open(false);
+  keeps->Open(false);
+  w->Close(false, false);
+  EXPECT_EQ(ChatXtHandler::Sent(), (std::vector<std::string>{"emote 42", "clear emote"}));
+  EXPECT_EQ(KeyboardManager::CloseCount(), 1);
+  EXPECT_EQ(ConditionalEventManager::Requests(), (std::vector<float>{2, 2, 0.5f}));
+}
+
+TEST_F(KVRTWindowTest, BackKeyRunsTheTopWindowsActionUnlessItAnimatesOrASearchIsOn) {
+  StartCore();
+  ProbeWindow* custom = SceneWindow("UI_Window_Custom");
+  custom->backButtonBehavior = BackButtonBehavior::Custom;
+  custom->Open(false);
+  PressBack();
+  EXPECT_TRUE(Logged(Journal(), "OnBackButton UI_Window_Custom"));
+  EXPECT_TRUE(custom->IsOpen());
+
+  auto* search = Engine::GameObject::Create("Search")->AddComponent<UI_Btn_InventorySearch>();
+  search->searchOn = true;
+  ProbeWindow* plain = SceneWindow("UI_Window_Closes");
+  plain->Open(false);
+  Journal().clear();
+  t.Frames(5);
+  PressBack();
+  EXPECT_FALSE(search->searchOn);
+  EXPECT_TRUE(plain->IsOpen());
+  t.Frames(5);
+  PressBack();
+  EXPECT_FALSE(plain->IsOpen());
+  EXPECT_TRUE(Logged(Journal(), "OnBackButton UI_Window_Closes"));
+
+  ProbeWindow* animating = BundleWindow("UI_Window_Busy", "busy");
+  ASSERT_TRUE(animating->IsOpening());
+  t.Frames(1);
+  Journal().clear();
+  PressBack();
+  EXPECT_TRUE(Journal().empty());
+  EXPECT_TRUE(animating->IsOpen());
+}
+
+TEST_F(KVRTWindowTest, StackDepthsFollowTheTopAndDestroyedEntriesCountAsAbsent) {
+  StartCore();
+  auto* stack = Engine::GameObject::Create("Stack")->AddComponent<UIWindowStack>();
+  std::vector<ProbeWindow*> w;
+  for (const char* n : {"A", "B", "C", "D"}) w.push_back(SceneWindow(std::string("UI_Window_") + n));
+  Engine::GameObject* depthChild = Engine::GameObject::Create("Depth");
+  depthChild->transform()->SetParent(w[0]->transform(), false);
+  w[0]->_depthTransform = depthChild->transform();
+  for (int i = 0; i < 3; ++i) stack->Push(w[static_cast<size_t>(i)]);
+  EXPECT_EQ(w[0]->Depth(), 1000);
+  EXPECT_EQ(w[1]->Depth(), 2000);
+  EXPECT_EQ(w[2]->Depth(), 3000);
+  EXPECT_FLOAT_EQ(depthChild->transform()->localPosition().z, -1500);
+  stack->Pop(w[1]);
+  stack->Push(w[3]);
+  EXPECT_EQ(w[3]->Depth(), 4000);
+  stack->Push(w[3]);
+  EXPECT_EQ(w[3]->Depth(), 4000);
+  EXPECT_EQ(stack->Stack().size(), 3u);
+  Engine::Object::DestroyImmediate(w[3]->gameObject());
+  EXPECT_EQ(stack->Top(), nullptr);
+  stack->Push(w[1]);
+  EXPECT_EQ(w[1]->Depth(), 1000);
+}
+
+class UIToggleWindowTest : public KVRTWindowTest {
+ protected:
+  UIToggleWindow* Tab(const std::string& window, UIToggleWindowGroup* group) {
+    Engine::GameObject* go = Engine::GameObject::Create("Tab" + window);
+    go->AddComponent<Engine::UIToggle>();
+    auto* tab = go->AddComponent<UIToggleWindow>();
+    tab->WindowId = window;
+    tab->Group = group;
+    return tab;
+  }
+  void Click(UIToggleWindow* tab) {
+    tab->Button->Set(true);
+    tab->OnClick();
+  }
+};
+
+TEST_F(UIToggleWindowTest, TabsWaitForTheOldWindowsCloseAndASkippedTabNeverOpens) {
+  StartCore();
+  ProbeWindow* a = SceneWindow("UI_Window_TabA", "tabA");
+  ProbeWindow* b = SceneWindow("UI_Window_TabB", "tabB");
+  ProbeWindow* c = SceneWindow("UI_Window_TabC", "tabC");
+  auto* group = Engine::GameObject::Create("Tabs")->AddComponent<UIToggleWindowGroup>();
+  UIToggleWindow* ta = Tab(a->name(), group);
+  UIToggleWindow* tb = Tab(b->name(), group);
+  UIToggleWindow* tc = Tab(c->name(), group);
+  UIToggleWindow* lost = Tab("UI_Window_None", nullptr);
+  t.Frames(2);
+  EXPECT_TRUE(t.log().Contains("Couldn't find window[UI_Window_None]"));
+  EXPECT_FALSE(lost->enabled());
+
+  Click(ta);
+  t.Frames(12);
+  ASSERT_TRUE(a->IsOpen());
+  Click(tb);
+  EXPECT_EQ(group->ActiveToggle(), tb);
+  t.Frames(4);
+  EXPECT_FALSE(b->IsOpenOrOpening());
+  t.Frames(8);
+  EXPECT_TRUE(Logged(Journal(), "OnCloseComplete UI_Window_TabA"));
+  EXPECT_TRUE(b->IsOpen()) << ::testing::PrintToString(Journal());
+
+  Journal().clear();
+  Click(tc);  // from b, which is open: wait for its close
+  t.Frames(2);
+  Click(ta);  // before b closed: c never opened, so a opens at once
+  EXPECT_TRUE(a->IsOpen());
+  t.Frames(20);
+  EXPECT_FALSE(Logged(Journal(), "OnOpen UI_Window_TabC"));
+  EXPECT_TRUE(a->IsOpen());
+  EXPECT_EQ(group->ActiveToggle(), ta);
+}
+
+TEST_F(UIToggleWindowTest, WithoutWaitingTheSwitchHappensInOneCall) {
+  StartCore();
+  ProbeWindow* a = SceneWindow("UI_Window_NowA");
+  ProbeWindow* b = SceneWindow("UI_Window_NowB");
+  auto* group = Engine::GameObject::Create("Tabs")->AddComponent<UIToggleWindowGroup>();
+  group->WaitForAnimations = false;
+  UIToggleWindow* ta = Tab(a->name(), group);
+  UIToggleWindow* tb = Tab(b->name(), group);
+  t.Frames(2);
+  Click(ta);
+  Click(tb);
+  EXPECT_FALSE(a->IsOpen());
+  EXPECT_TRUE(b->IsOpen());
+  EXPECT_FALSE(ta->Button->value());
+}
+
+class BackButtonHandlerTest : public WindowTest {
+ protected:
+  struct Owner {
+    std::vector<std::string>* runs;
+    std::string name;
+    void Run() { runs->push_back(name); }
+  };
+};
+
+TEST_F(BackButtonHandlerTest, TopActionRunsOncePerIntervalAndAnEmptyStackStartsNoInterval) {
+  std::vector<std::string> runs;
+  Owner a{&runs, "A"}, b{&runs, "B"};
+  PressBack();  // empty: nothing, and no interval begins
+  BackButtonHandler::Push(BackAction::Bind(&a, &Owner::Run));
+  BackButtonHandler::Push(BackAction::Bind(&b, &Owner::Run));
+  BackButtonHandler::Push(BackAction::Bind(&a, &Owner::Run));
+  EXPECT_EQ(BackButtonHandler::instance()->Stack().size(), 2u);
+  PressBack();
+  EXPECT_EQ(runs, (std::vector<std::string>{"A"}));
+  PressBack();  // 0.125 s later: ignored
+  EXPECT_EQ(runs.size(), 1u);
+  t.Frames(2);
+  PressBack();  // 0.375 s after the first
+  EXPECT_EQ(runs, (std::vector<std::string>{"A", "A"}));
+  BackButtonHandler::Pop(BackAction::Bind(&b, &Owner::Run));
+  BackButtonHandler::Pop(BackAction::Bind(&b, &Owner::Run));
+  EXPECT_EQ(BackButtonHandler::instance()->Stack().size(), 1u);
+  EXPECT_EQ(BackButtonHandler::instance()->gameObject()->scene()->name(), "DontDestroyOnLoad");
+
+  BackButtonHandler::Push(BackAction{&b, {}, nullptr});
+  t.Frames(4);
+  PressBack();
+  EXPECT_TRUE(t.log().Contains("NULL Backbutton Action!"));
+}
+
+}  // namespace
+
+namespace {
+
+class SoloWindow : public SingletonUIWindow<SoloWindow> {
+  KVRT_TYPE(SoloWindow, SingletonUIWindow<SoloWindow>, "uitest.SoloWindow")
+
+ public:
+  SoloWindow() = default;
+  SoloWindow(const SoloWindow& other) = default;
+};
+
+class SingletonUIWindowTest : public uitest::WindowTest {};
+
+TEST_F(SingletonUIWindowTest, InstanceLivesFromWakeToDestruction) {
+  StartCore();
+  EXPECT_EQ(SoloWindow::instance(), nullptr);
+  auto* solo = Engine::GameObject::Create("UI_Window_Solo")->AddComponent<SoloWindow>();
+  t.Frames(2);
+  EXPECT_EQ(SoloWindow::instance(), solo);
+  Engine::Object::DestroyImmediate(solo->gameObject());
+  EXPECT_EQ(SoloWindow::instance(), nullptr);
+}
+
+}  // namespace

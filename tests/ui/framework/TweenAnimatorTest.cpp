@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/GameObject.h"
+#include "engine/WidgetKit.h"
+#include "support/TestRuntime.h"
+#include "engine/Asset.h"
+#include "ui/framework/TweenAnimator.h"
+#include "ui/framework/TweenTarget.h"
+
+namespace {
+
+using Engine::GameObject;
+
+// An animator on a new object, set up by `set` before it is enabled.
+TweenAnimator* Animator(const std::string& name, const std::function<void(TweenAnimator&)>& set,
+                        GameObject* parent = nullptr) {
+  GameObject* go = GameObject::Create(name);
+  go->SetActive(false);
+  if (parent) go->transform()->SetParent(parent->transform(), false);
+  go->AddComponent<Engine::UISprite>();
+  auto* a = go->AddComponent<TweenAnimator>();
+  a->easeType = Engine::Ease::Linear;
+  set(*a);
+  go->SetActive(true);
+  return a;
+}
+
+TEST(TweenAnimatorTest, PlayTweensWithIdPlaysExactlyTheActiveAnimatorsOfThatId) {
+  TestRuntime t(0.0625);
+  GameObject* root = GameObject::Create("Root");
+  auto* a = Animator("a", [](TweenAnimator& x) { x.ID = "1"; }, root);
+  auto* b = Animator("b", [](TweenAnimator& x) { x.ID = "1"; x.duration = 2; x.delay = 0.5f; }, a->gameObject());
+  Animator("other", [](TweenAnimator& x) { x.ID = "2"; }, root);
+  auto* hidden = Animator("hidden", [](TweenAnimator& x) { x.ID = "1"; }, root);
+  hidden->gameObject()->SetActive(false);
+  const auto played = TweenAnimator::PlayTweensWithID(root, "1", false, true);
+  EXPECT_EQ(played, (std::vector<TweenAnimator*>{a, b}));
+  EXPECT_TRUE(a->tweener()->IsPlaying());
+  EXPECT_FLOAT_EQ(TweenAnimator::GetDurationOfAnimators(played), 2.5f);
+  EXPECT_FLOAT_EQ(TweenAnimator::GetDurationOfAnimators({}), 0);
+  EXPECT_TRUE(TweenAnimator::PlayTweensWithID(root, "3", false, true).empty());
+}
+
+TEST(TweenAnimatorTest, ForwardReplaysACompletedTweenWhilePlayWithoutRestartLeavesItComplete) {
+  TestRuntime t(0.0625);
+  auto* a = Animator("move", [](TweenAnimator& x) {
+    x.vec3Value = {8, 0, 0};
+    x.duration = 0.5f;
+  });
+  EXPECT_FALSE(a->tweener()->IsPlaying());  // made paused without autoPlay
+  a->PlayTweenForward();
+  t.Frames(8);
+  ASSERT_TRUE(a->tweener()->IsComplete());
+  a->PlayTween(false, false);
+  EXPECT_TRUE(a->tweener()->IsComplete());
+  EXPECT_FALSE(a->tweener()->IsPlaying());
+  a->PlayTweenForward();
+  t.Frames(4);
+  EXPECT_FLOAT_EQ(a->transform()->localPosition().x, 4);
+}
+
+TEST(TweenAnimatorTest, GivenStartValueMovesTheObjectOnlyWhenAskedTo) {
+  for (bool setOnCreate : {false, true}) {
+    SCOPED_TRACE(setOnCreate);
+    TestRuntime t(0.0625);
+    auto* a = Animator("start", [&](TweenAnimator& x) {
+      x.transform()->SetLocalPosition({1, 1, 1});
+      x.giveStartValue = true;
+      x.setToStartValueOnCreate = setOnCreate;
+      x.vec3ValueStart = {5, 5, 5};
+      x.vec3Value = {9, 9, 9};
+    });
+    EXPECT_FLOAT_EQ(a->transform()->localPosition().x, setOnCreate ? 5 : 1);
+  }
+}
+
+TEST(TweenAnimatorTest, MoveToTransformFollowsTheTargetAtEachPlay) {
+  TestRuntime t(0.0625);
+  GameObject* target = GameObject::Create("Target");
+  target->transform()->SetPosition({10, 0, 0});
+  auto* a = Animator("follower", [&](TweenAnimator& x) {
+    x.animationType = TweenAnimator::AnimationType::MoveToTransform;
+    x.moveToTarget = target->transform();
+    x.duration = 0.25f;
+  });
+  target->transform()->SetPosition({20, 0, 0});
+  a->PlayTweenForward();
+  t.Frames(4);
+  EXPECT_FLOAT_EQ(a->transform()->position().x, 20);
+  target->transform()->SetPosition({-4, 0, 0});
+  a->PlayTweenForward();
+  t.Frames(4);
+  EXPECT_FLOAT_EQ(a->transform()->position().x, -4);
+}
+
+TEST(TweenAnimatorTest, KindsWithoutATargetMakeNoTween) {
+  TestRuntime t;
+  struct Case {
+    TweenAnimator::AnimationType type;
+    TweenAnimator::ColorTarget fade, colour;
+    bool makes;
+  } cases[] = {
+      {TweenAnimator::AnimationType::Alpha_Auto, TweenAnimator::ColorTarget::None, TweenAnimator::ColorTarget::None, false},
+      {TweenAnimator::AnimationType::Color_Auto, TweenAnimator::ColorTarget::None, TweenAnimator::ColorTarget::CanvasGroup, false},
+      {TweenAnimator::AnimationType::Alpha_Auto, TweenAnimator::ColorTarget::WidgetKit, TweenAnimator::ColorTarget::None, true},
+      {TweenAnimator::AnimationType::Color_Auto, TweenAnimator::ColorTarget::None, TweenAnimator::ColorTarget::WidgetKit, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.type));
+    auto* a = Animator("kind", [&](TweenAnimator& x) {
+      x.animationType = c.type;
+      x.fadeTarget = c.fade;
+      x.colorTarget = c.colour;
+    });
+    EXPECT_EQ(static_cast<bool>(a->tweener()), c.makes);
+    a->PlayTweenForward();  // without a tween: nothing
+  }
+}
+
+TEST(TweenAnimatorTest, RockStartsOnTheChosenSideAndEndsUpright) {
+  TestRuntime t(0.0625);
+  GameObject* go = GameObject::Create("Bell");
+  auto seq = TweenShortcutsAddon::DoRock(go->transform(), -20, 0.75f, true);
+  EXPECT_NEAR(go->transform()->localEulerAngles().z, 20, 1e-3);
+  t.Frames(8);  // two thirds: at the other side
+  EXPECT_NEAR(std::remainder(go->transform()->localEulerAngles().z, 360.0f), -20, 1e-2);
+  t.Frames(4);
+  EXPECT_NEAR(std::remainder(go->transform()->localEulerAngles().z, 360.0f), 0, 1e-2);
+  EXPECT_FALSE(seq->IsActive());
+
+  auto empty = TweenShortcutsAddon::DoRock(nullptr, 10, 1, false);
+  EXPECT_EQ(empty->Duration(), 0);
+  EXPECT_EQ(TweenShortcutsAddon::DOFade(nullptr, 1, 1), nullptr);
+  EXPECT_TRUE(t.log().Contains("Transform target is NULL"));
+}
+
+TEST(TweenAnimatorTest, FadeAndColourShortcutsDriveTheWidget) {
+  TestRuntime t(0.0625);
+  auto* sprite = GameObject::Create("Sprite")->AddComponent<Engine::UISprite>();
+  TweenShortcutsAddon::DOFade(sprite, 0, 0.5f)->SetEase(Engine::Ease::Linear);
+  t.Frames(4);
+  EXPECT_FLOAT_EQ(sprite->alpha(), 0.5f);
+  TweenShortcutsAddon::DOColor(sprite, {0, 0, 0, 1}, 0.25f)->SetEase(Engine::Ease::Linear);
+  t.Frames(4);
+  EXPECT_EQ(sprite->color, (Engine::Color{0, 0, 0, 1}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TweenTargetTest, AppliesItsStoredSettingsAndAlwaysReplaysFromTheStart) {
+  TestRuntime t(0.0625);
+  auto* data = Engine::Asset::Make<TweenData>();
+  data->vec3Value = {0, 8, 0};
+  data->duration = 0.5f;
+  data->easeType = Engine::Ease::Linear;
+  GameObject* go = GameObject::Create("Target");
+  go->SetActive(false);
+  auto* target = go->AddComponent<TweenTarget>();
+  target->_tweenData = data;
+  target->ID = "lift";
+  int completed = 0;
+  target->OnCompleteCallback.Add([&] { ++completed; });
+  go->SetActive(true);
+  ASSERT_TRUE(target->Tweener());
+  EXPECT_EQ(Engine::TweenLibrary::TweensById(Engine::TweenId("lift")).size(), 1u);
+  EXPECT_FALSE(target->Tweener()->IsPlaying());
+  target->PlayTweenForward();
+  t.Frames(4);
+  target->PlayTweenForward();  // playing: rewound and played again
+  t.Frames(4);
+  EXPECT_FLOAT_EQ(go->transform()->localPosition().y, 4);
+  t.Frames(4);
+  EXPECT_EQ(completed, 1);
+
+  GameObject* bare = GameObject::Create("NoData");
+  bare->SetActive(false);
+  auto* missing = bare->AddComponent<TweenTarget>();
+  bare->SetActive(true);
+  EXPECT_FALSE(missing->enabled());
+  EXPECT_TRUE(t.log().Contains("Missing Tween Data!!! NoData"));
+}
+
+}  // namespace
