@@ -150,6 +150,7 @@ void Animator::OnDisable() { EnabledList<Animator>::Remove(this); }
 void Animator::SetRuntimeAnimatorController(std::shared_ptr<RuntimeAnimatorController> controller) {
   controller_ = std::move(controller);
   runtime_.reset();
+  ++builds_;
   if (gameObject()) Build();
 }
 
@@ -234,6 +235,7 @@ std::shared_ptr<const detail::CompiledController> Animator::Compile(const Animat
 
 void Animator::Build() {
   runtime_.reset();
+  ++builds_;
   const AnimatorController* ctrl = controller_ ? controller_->controller() : nullptr;
   if (!ctrl || !gameObject()) return;
   auto rt = std::make_unique<detail::AnimatorRuntime>();
@@ -653,9 +655,9 @@ void Animator::Update(float deltaTime) {
   if (runtime_->hasBehaviours) {
     const Ref<Animator> self(this);
     for (size_t i = 0; i < runtime_->layers.size(); ++i) {
-      const detail::AnimatorRuntime* rt = runtime_.get();
+      const uint64_t builds = builds_;
       StepLayer(i, dt);
-      if (!self || runtime_.get() != rt) return;  // a behaviour destroyed the animator or changed its controller
+      if (!self || builds_ != builds) return;  // a behaviour destroyed the animator or changed its controller
     }
   } else {
     for (size_t i = 0; i < runtime_->layers.size(); ++i) StepLayer(i, dt);
@@ -781,7 +783,10 @@ void ApplyState(LayerState& s, GameObject& go, double normalized, float weight) 
   }
 }
 
-void FireState(Animator& a, detail::AnimatorRuntime& rt, LayerState& s, double prev, double now, bool fresh) {
+// `alive` tells whether the animator still runs `rt`: a handler may destroy it or change its controller.
+template <class Alive>
+void FireState(Animator& a, detail::AnimatorRuntime& rt, LayerState& s, double prev, double now, bool fresh,
+               const Alive& alive) {
   GameObject* go = a.gameObject();
   const bool loops = Loops(s);
   for (const Layer::Slot& slot : s.slots) {
@@ -791,7 +796,9 @@ void FireState(Animator& a, detail::AnimatorRuntime& rt, LayerState& s, double p
     double from = prev * len, to = now * len;
     if (!loops) from = std::min(from, len), to = std::min(to, len);
     rt.scratch.clear();
-    if (!c->FireEvents(*go, from, to, loops, fresh, &rt.scratch))
+    const bool handled = c->FireEvents(*go, from, to, loops, fresh, &rt.scratch);
+    if (!alive()) return;
+    if (!handled)
       for (const std::string& name : rt.scratch)
         if (std::find(rt.unhandled.begin(), rt.unhandled.end(), name) == rt.unhandled.end()) {
           rt.unhandled.push_back(name);
@@ -799,13 +806,12 @@ void FireState(Animator& a, detail::AnimatorRuntime& rt, LayerState& s, double p
                               "' has no receiver",
                           &a);
         }
-    if (!a.gameObject()) return;
   }
 }
 }  // namespace
 
 void Animator::Sample() {
-  const detail::AnimatorRuntime* rt = runtime_.get();
+  const uint64_t builds = builds_;
   for (Layer& l : runtime_->layers) {
     if (l.current < 0) continue;
     const double blend = l.next >= 0 ? (l.duration > 0 ? std::min(1.0, l.elapsed / l.duration) : 0.0) : 0.0;
@@ -820,15 +826,16 @@ void Animator::Sample() {
         anyEvents = anyEvents || l.states[static_cast<size_t>(i)].hasEvents;
   if (!anyEvents) return;
   const Ref<Animator> self(this);  // event handlers may destroy the animator
+  auto alive = [&] { return self && builds_ == builds && gameObject(); };
   for (size_t li = 0; li < runtime_->layers.size(); ++li) {
     Layer& l = runtime_->layers[li];
     if (l.current < 0) continue;
     const int next = l.next;
-    FireState(*this, *runtime_, l.states[static_cast<size_t>(l.current)], l.currentPrev, l.currentTime, l.currentFresh);
-    if (!self || runtime_.get() != rt) return;
+    FireState(*this, *runtime_, l.states[static_cast<size_t>(l.current)], l.currentPrev, l.currentTime, l.currentFresh, alive);
+    if (!alive()) return;
     if (next >= 0 && l.next == next)
-      FireState(*this, *runtime_, l.states[static_cast<size_t>(next)], l.nextPrev, l.nextTime, l.nextFresh);
-    if (!self || runtime_.get() != rt) return;
+      FireState(*this, *runtime_, l.states[static_cast<size_t>(next)], l.nextPrev, l.nextTime, l.nextFresh, alive);
+    if (!alive()) return;
   }
 }
 

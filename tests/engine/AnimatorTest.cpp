@@ -310,6 +310,60 @@ TEST(AnimatorTest, ClipEventsReachEveryBehaviourOncePerLoopAndUnhandledOnesLogOn
   }
 }
 
+class ControllerSwapper : public Behaviour {
+  KVRT_TYPE(ControllerSwapper, Behaviour, "Tests.ControllerSwapper")
+
+ public:
+  std::shared_ptr<RuntimeAnimatorController> next;
+  int swaps = 0;
+};
+
+// The first child's event hands the animator another controller: the second child's event, of
+// the runtime just dropped, must not fire.
+TEST(AnimatorTest, EventChangingTheControllerStopsTheOldStatesEvents) {
+  TestRuntime t(0.1);
+  MessageHandlers::Register<ControllerSwapper>("OnSwap", [](ControllerSwapper& s, const MessageArgument&) {
+    ++s.swaps;
+    s.GetComponent<Animator>()->SetRuntimeAnimatorController(s.next);
+  });
+  MessageHandlers::Register<Launcher>("OnLaunch", [](Launcher& l, const MessageArgument&) { ++l.launches; });
+  auto withEvent = [](const char* name, const char* function) {
+    auto clip = MoveClip(name, "", 0, 1, 1, true);
+    AnimationEvent e;
+    e.time = 0.5f;
+    e.functionName = function;
+    clip->AddEvent(e);
+    return clip;
+  };
+  auto c = std::make_shared<AnimatorController>();
+  c->parameters.push_back({"Mix", AnimatorControllerParameterType::Float, 0.5f});
+  AnimatorState both = MakeState("Both", nullptr);
+  both.blendTree = std::make_shared<BlendTree>();
+  both.blendTree->blendParameter = "Mix";
+  both.blendTree->children.push_back({withEvent("swap", "OnSwap"), 0});
+  both.blendTree->children.push_back({withEvent("launch", "OnLaunch"), 1});
+  AnimatorControllerLayer layer;
+  layer.name = "Base Layer";
+  layer.stateMachine.states.push_back(both);
+  c->layers.push_back(layer);
+  auto still = std::make_shared<AnimatorController>();
+  AnimatorControllerLayer stillLayer;
+  stillLayer.name = "Base Layer";
+  stillLayer.stateMachine.states.push_back(MakeState("Still", MoveClip("still", "", 7, 7, 1, true)));
+  still->layers.push_back(stillLayer);
+
+  Animator* a = AnimatedObject("swapper", c);
+  auto* swapper = a->gameObject()->AddComponent<ControllerSwapper>();
+  swapper->next = still;
+  auto* launcher = a->gameObject()->AddComponent<Launcher>();
+  t.Frames(1);
+  t.Frames(10);  // 1 s: the events at 0.5 s pass once
+  EXPECT_EQ(swapper->swaps, 1);
+  EXPECT_EQ(launcher->launches, 0);
+  EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("Still"));
+  EXPECT_FLOAT_EQ(a->transform()->localPosition().x, 7.0f);
+}
+
 TEST(AnimatorTest, PlayAtAnotherAnimatorsNormalisedTimeAndOverridesByClipName) {
   TestRuntime t(0.1);
   auto c = std::make_shared<AnimatorController>();
