@@ -2,7 +2,19 @@
 // generator, byte counts and dates.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+#include "engine/Transform.h"
+#include "support/AllocationCounter.h"
 #include "support/Baselines.h"
+#include "util/CoreTransformExtensions.h"
+#include "util/SharedUtils.h"
 #include "util/DateTime.h"
 #include "util/InvariantNumber.h"
 #include "util/core/CoreSharedUtils.h"
@@ -81,6 +93,95 @@ void BM_DateParts(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DateParts);
+
+// --- Hierarchy search: 10 chains of 20 objects under one root (201 objects); the deep hit is the
+// last object of the walk, the miss walks them all.
+Engine::RuntimeOptions BenchRuntimeOptions() {
+  Engine::RuntimeOptions o;
+  o.dataRoot = std::filesystem::temp_directory_path() / "kvrt-bench-util";
+  return o;
+}
+
+Engine::Transform* BuildHierarchy() {
+  Engine::Transform* root = Engine::GameObject::Create("Avatar_Root")->transform();
+  for (int chain = 0; chain < 10; ++chain) {
+    Engine::Transform* parent = root;
+    for (int depth = 0; depth < 20; ++depth) {
+      auto* go = Engine::GameObject::Create("Bone_" + std::to_string(chain) + "_Joint_" + std::to_string(depth));
+      go->transform()->SetParent(parent, false);
+      parent = go->transform();
+    }
+  }
+  return root;
+}
+
+const char* SearchText(int64_t which) { return which == 0 ? "BONE_9_JOINT_19" : "Hat_Missing"; }
+
+void BM_FindChildByName(benchmark::State& state) {
+  Engine::Debug::SetDefaultSinkEnabled(false);
+  Engine::Runtime rt(BenchRuntimeOptions());
+  Engine::Transform* root = BuildHierarchy();
+  const std::string text = SearchText(state.range(0));
+  CoreTransformExtensions::FindChildByName(root, text);  // warms the lower-case cache
+  const int64_t before = BenchSupport::AllocationCount();
+  for (auto _ : state) benchmark::DoNotOptimize(CoreTransformExtensions::FindChildByName(root, text));
+  state.counters["allocs/iter"] = benchmark::Counter(static_cast<double>(BenchSupport::AllocationCount() - before),
+                                                     benchmark::Counter::kAvgIterations);
+  state.SetLabel(state.range(0) == 0 ? "deep hit" : "miss");
+}
+BENCHMARK(BM_FindChildByName)->Arg(0)->Arg(1);
+
+// Baseline: the same walk over a tree of names lowered beforehand.
+struct LoweredNode {
+  std::string lowered;
+  std::vector<std::unique_ptr<LoweredNode>> children;
+};
+
+const LoweredNode* FindLowered(const LoweredNode& node, const std::string& text) {
+  if (node.lowered.find(text) != std::string::npos) return &node;
+  for (const auto& child : node.children)
+    if (const LoweredNode* found = FindLowered(*child, text)) return found;
+  return nullptr;
+}
+
+void BM_Baseline_PreloweredWalk(benchmark::State& state) {
+  LoweredNode root{"avatar_root", {}};
+  for (int chain = 0; chain < 10; ++chain) {
+    LoweredNode* parent = &root;
+    for (int depth = 0; depth < 20; ++depth) {
+      parent->children.push_back(std::make_unique<LoweredNode>());
+      parent = parent->children.back().get();
+      parent->lowered = "bone_" + std::to_string(chain) + "_joint_" + std::to_string(depth);
+    }
+  }
+  const std::string text = state.range(0) == 0 ? "bone_9_joint_19" : "hat_missing";
+  for (auto _ : state) benchmark::DoNotOptimize(FindLowered(root, text));
+  state.SetLabel(state.range(0) == 0 ? "deep hit" : "miss");
+}
+BENCHMARK(BM_Baseline_PreloweredWalk)->Arg(0)->Arg(1);
+
+// --- Activation without a change, against reading the flag.
+void BM_SetActiveUIUnchanged(benchmark::State& state) {
+  Engine::Debug::SetDefaultSinkEnabled(false);
+  Engine::Runtime rt(BenchRuntimeOptions());
+  Engine::GameObject* widget = Engine::GameObject::Create("Widget");
+  for (auto _ : state) {
+    SharedUtils::SetActiveUI(widget, true);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_SetActiveUIUnchanged);
+
+void BM_Baseline_ReadActiveFlag(benchmark::State& state) {
+  Engine::Debug::SetDefaultSinkEnabled(false);
+  Engine::Runtime rt(BenchRuntimeOptions());
+  Engine::GameObject* widget = Engine::GameObject::Create("Widget");
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(widget->activeSelf());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_Baseline_ReadActiveFlag);
 
 }  // namespace
 

@@ -36,7 +36,8 @@ float QuatGet(Quaternion q) {
 enum : int { kPosition = 0, kScale = 3, kRotation = 6, kEuler = 10, kChannels = 13, kMaterial = 100 };
 
 // "material.<name>[.r|.g|.b|.a]" on a renderer of the binding's type.
-bool ResolveMaterial(GameObject& go, const CurveBinding& b, ClipBinding::Target& target) {
+bool ResolveMaterial(GameObject& go, const CurveBinding& b, ClipBinding::Target& target,
+                     std::vector<std::string>& names) {
   constexpr std::string_view prefix = "material.";
   if (b.propertyName.compare(0, prefix.size(), prefix) != 0) return false;
   std::string name = b.propertyName.substr(prefix.size());
@@ -50,7 +51,8 @@ bool ResolveMaterial(GameObject& go, const CurveBinding& b, ClipBinding::Target&
     if (c->GetType().name == b.type && dynamic_cast<Renderer*>(c.get())) {
       target.component = c.get();
       target.accessor = {nullptr, nullptr, kMaterial};
-      target.materialProperty = std::move(name);
+      target.material = static_cast<int>(names.size());
+      names.push_back(std::move(name));
       target.materialChannel = channel;
       return true;
     }
@@ -59,11 +61,10 @@ bool ResolveMaterial(GameObject& go, const CurveBinding& b, ClipBinding::Target&
 
 float& Channel(Color& c, int channel) { return channel == 0 ? c.r : channel == 1 ? c.g : channel == 2 ? c.b : c.a; }
 
-void WriteMaterial(Renderer& r, const ClipBinding::Target& t, float value, float weight) {
+void WriteMaterial(Renderer& r, const ClipBinding::Target& t, const std::string& name, float value, float weight) {
   MaterialPropertyBlock block;
   r.GetPropertyBlock(block);
   const Material* shared = r.sharedMaterial();
-  const std::string& name = t.materialProperty;
   if (t.materialChannel < 0) {
     const float old = block.HasProperty(name) ? block.GetFloat(name) : shared ? shared->GetFloat(name) : 0.0f;
     block.SetFloat(name, weight >= 1 ? value : old + (value - old) * weight);
@@ -243,13 +244,14 @@ void ClipBinding::Bind(const AnimationClip& c, GameObject& root) {
   clip = &c;
   version = c.version();
   targets.assign(c.curves().size(), {});
+  materialProperties.clear();
   for (size_t i = 0; i < targets.size(); ++i) {
     const CurveBinding& b = c.curves()[i].binding;
     GameObject* go = FindAnimatedChild(root, b.path);
     Component* comp = nullptr;
     AnimatedProperties::Accessor acc;
-    if (!go || ResolveMaterial(*go, b, targets[i])) continue;
-    if (AnimatedProperties::Resolve(*go, b, comp, acc)) targets[i] = {comp, acc, {}, -1};
+    if (!go || ResolveMaterial(*go, b, targets[i], materialProperties)) continue;
+    if (AnimatedProperties::Resolve(*go, b, comp, acc)) targets[i] = {comp, acc, -1, -1};
   }
 }
 
@@ -311,7 +313,7 @@ void ClipBinding::Apply(float time, float weight) const {
     const float v = curves[i].curve.Evaluate(time);
     if (std::isnan(v)) continue;
     if (t.accessor.channel == kMaterial) {
-      WriteMaterial(*static_cast<Renderer*>(c), t, v, weight);
+      WriteMaterial(*static_cast<Renderer*>(c), t, materialProperties[static_cast<size_t>(t.material)], v, weight);
       continue;
     }
     if (t.accessor.channel >= 0) {

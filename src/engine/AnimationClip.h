@@ -114,15 +114,17 @@ using AnimationClipPtr = std::shared_ptr<AnimationClip>;
 
 // Curve targets of one clip resolved on one root, kept by animators between frames.
 struct ClipBinding {
+  // Small, so a pass over the targets reads few cache lines; material names are kept aside.
   struct Target {
     Ref<Component> component;
     AnimatedProperties::Accessor accessor;
-    std::string materialProperty;  // for material channels
-    int materialChannel = -1;      // −1 a float, 0–3 r, g, b, a
+    int materialChannel = -1;  // −1 a float, 0–3 r, g, b, a
+    int material = -1;         // index in `materialProperties` for material channels
   };
   const AnimationClip* clip = nullptr;
   uint64_t version = ~uint64_t{0};
   std::vector<Target> targets;  // one per curve, no accessor when unresolved
+  std::vector<std::string> materialProperties;
   void Bind(const AnimationClip& c, GameObject& root);
   // Evaluates every curve at `time` and writes it, blended: value = old + (new − old) × weight.
   void Apply(float time, float weight) const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "engine/EnabledList.h"
 #include "engine/GameObject.h"
@@ -15,7 +16,9 @@ constexpr double kTimeEpsilon = 1e-6;
 
 namespace detail {
 // What every animator running one controller shares: states, transitions and parameters
-// resolved to indices. Immutable once built; a controller keeps the last one built from it.
+// resolved to indices, with copies of what the states play. Immutable once built and owning all
+// it refers to, so editing the controller (adding states, layers or parameters) never leaves an
+// animator pointing into it; a controller keeps the last one built from it.
 struct CompiledController {
   struct Condition {
     AnimatorConditionMode mode;
@@ -25,7 +28,6 @@ struct CompiledController {
     bool operator==(const Condition&) const = default;
   };
   struct Transition {
-    const AnimatorStateTransition* source;
     int destination;  // state index
     std::vector<Condition> conditions;
     // The source's settings, kept here so a pass reads only this form.
@@ -34,8 +36,12 @@ struct CompiledController {
     bool operator==(const Transition&) const = default;
   };
   struct State {
-    const AnimatorState* state = nullptr;
     std::string fullPath;
+    AnimationClipPtr clip;
+    bool tree = false;  // plays `blendTree`, not `clip`
+    BlendTree blendTree;
+    float speed = 1, cycleOffset = 0;
+    std::vector<std::string> behaviours;
     int fullHash = 0, shortHash = 0, tagHash = 0;
     int speedParameter = -1, blendParameter = -1, blendParameterY = -1;
     std::vector<Transition> transitions;
@@ -55,28 +61,33 @@ struct CompiledController {
   bool operator==(const CompiledController&) const = default;
 };
 
-// One animator's side of a compiled layer: what it plays now and its states' bound clips.
+// One animator's side of a compiled layer: what it plays now and its states' bound clips. The
+// states and clip slots of all an animator's layers lie in two lists of its runtime, so a pass
+// walks few, dense blocks.
 struct AnimatorLayer {
   using Transition = CompiledController::Transition;
   using Condition = CompiledController::Condition;
+  // A clip a state plays (a blend tree's child, nullptr skipped), its binding and this pass's weight.
+  struct Slot {
+    AnimationClipPtr clip;
+    ClipBinding binding;
+    float weight = 1;
+  };
   struct State {
     const CompiledController::State* def = nullptr;
-    const AnimatorState* state = nullptr;  // def->state
-    float speed = 1, cycleOffset = 0;      // the state's, kept here for the pass
+    float speed = 1, cycleOffset = 0;  // def's, kept here for the pass
     int speedParameter = -1;
-    bool tree = false;                     // plays a blend tree
-    std::vector<AnimationClipPtr> clips;  // the clip, or the blend tree's children (nullptr entries skipped)
-    std::vector<ClipBinding> bindings;    // parallel to clips
-    std::vector<float> weights;           // parallel to clips, this pass
-    std::vector<std::unique_ptr<StateMachineBehaviour>> behaviours;
-    float length = 1;  // seconds of one loop at the current weights
+    bool tree = false;       // plays a blend tree
     bool loops = false;      // of the first clip, kept when the clips are bound
     bool hasEvents = false;
+    float length = 1;        // seconds of one loop at the current weights
+    std::span<Slot> slots;   // in the runtime's slot list
+    std::vector<std::unique_ptr<StateMachineBehaviour>> behaviours;
   };
   enum class Pending { None, Play, CrossFade };
 
   const CompiledController::Layer* def = nullptr;
-  std::vector<State> states;
+  std::span<State> states;  // in the runtime's state list
   float weight = 0;
 
   int current = -1;
@@ -104,8 +115,10 @@ struct AnimatorRuntime {
   const AnimatorController* controller = nullptr;
   const AnimatorOverrideController* override = nullptr;
   uint64_t overrideVersion = 0;
-  std::vector<Parameter> parameters;
   std::vector<AnimatorLayer> layers;
+  std::vector<AnimatorLayer::State> states;  // every layer's, layer by layer
+  std::vector<AnimatorLayer::Slot> slots;    // every state's, state by state
+  std::vector<Parameter> parameters;
   bool hasBehaviours = false;  // any state behaviour: their calls may destroy the animator
   std::vector<std::string> unhandled;  // event names logged already
   std::vector<std::string> scratch;
@@ -137,6 +150,7 @@ void Animator::OnDisable() { EnabledList<Animator>::Remove(this); }
 void Animator::SetRuntimeAnimatorController(std::shared_ptr<RuntimeAnimatorController> controller) {
   controller_ = std::move(controller);
   runtime_.reset();
+  ++builds_;
   if (gameObject()) Build();
 }
 
@@ -174,7 +188,7 @@ std::shared_ptr<const detail::CompiledController> Animator::Compile(const Animat
         return;
       }
       if (t.conditions.empty() && !t.hasExitTime) return;  // never taken
-      Layer::Transition ct{&t, dest, {}, t.hasExitTime, t.hasFixedDuration, t.canTransitionToSelf,
+      Layer::Transition ct{dest, {}, t.hasExitTime, t.hasFixedDuration, t.canTransitionToSelf,
                            t.exitTime, t.duration, t.offset};
       for (const AnimatorCondition& c : t.conditions) {
         const int p = paramIndex(c.parameter);
@@ -190,8 +204,13 @@ std::shared_ptr<const detail::CompiledController> Animator::Compile(const Animat
     };
     for (const detail::FlatState& fs : flat) {
       detail::CompiledController::State& s = layer.states.emplace_back();
-      s.state = fs.state;
       s.fullPath = fs.fullPath;
+      s.clip = fs.state->clip;
+      s.tree = fs.state->blendTree != nullptr;
+      if (s.tree) s.blendTree = *fs.state->blendTree;
+      s.speed = fs.state->speed;
+      s.cycleOffset = fs.state->cycleOffset;
+      s.behaviours = fs.state->behaviours;
       s.fullHash = Engine::StringToHash(fs.fullPath);
       s.shortHash = Engine::StringToHash(fs.state->name);
       s.tagHash = Engine::StringToHash(fs.state->tag);
@@ -216,6 +235,7 @@ std::shared_ptr<const detail::CompiledController> Animator::Compile(const Animat
 
 void Animator::Build() {
   runtime_.reset();
+  ++builds_;
   const AnimatorController* ctrl = controller_ ? controller_->controller() : nullptr;
   if (!ctrl || !gameObject()) return;
   auto rt = std::make_unique<detail::AnimatorRuntime>();
@@ -225,21 +245,32 @@ void Animator::Build() {
   rt->compiled = Compile(*ctrl);
   for (const AnimatorControllerParameter& p : ctrl->parameters)
     rt->parameters.push_back({p.type, p.defaultFloat, p.defaultInt, p.defaultBool});
+  size_t stateCount = 0, slotCount = 0;
+  for (const detail::CompiledController::Layer& l : rt->compiled->layers) {
+    stateCount += l.states.size();
+    for (const detail::CompiledController::State& cs : l.states) slotCount += cs.tree ? cs.blendTree.children.size() : 1;
+  }
+  rt->states.resize(stateCount);
+  rt->slots.resize(slotCount);
   rt->layers.resize(rt->compiled->layers.size());
+  size_t nextState = 0, nextSlot = 0;
   for (size_t li = 0; li < rt->layers.size(); ++li) {
     Layer& layer = rt->layers[li];
     layer.def = &rt->compiled->layers[li];
     layer.weight = layer.def->weight;
-    layer.states.resize(layer.def->states.size());
+    layer.states = std::span(rt->states).subspan(nextState, layer.def->states.size());
+    nextState += layer.states.size();
     for (size_t si = 0; si < layer.states.size(); ++si) {
       Layer::State& s = layer.states[si];
       s.def = &layer.def->states[si];
-      s.state = s.def->state;
-      s.speed = s.state->speed;
-      s.cycleOffset = s.state->cycleOffset;
+      s.speed = s.def->speed;
+      s.cycleOffset = s.def->cycleOffset;
       s.speedParameter = s.def->speedParameter;
-      s.tree = s.state->blendTree != nullptr;
-      for (const std::string& type : s.state->behaviours) {
+      s.tree = s.def->tree;
+      const size_t slots = s.tree ? s.def->blendTree.children.size() : 1;
+      s.slots = std::span(rt->slots).subspan(nextSlot, slots);
+      nextSlot += slots;
+      for (const std::string& type : s.def->behaviours) {
         auto b = StateMachineBehaviour::Create(type);
         if (b)
           s.behaviours.push_back(std::move(b)), rt->hasBehaviours = true;
@@ -258,16 +289,13 @@ void Animator::Rebind() {
   GameObject* go = gameObject();
   for (Layer& layer : runtime_->layers) {
     for (Layer::State& s : layer.states) {
-      s.clips.clear();
-      if (s.state->blendTree) {
-        for (const BlendTreeChild& c : s.state->blendTree->children) s.clips.push_back(controller_->Resolve(c.clip));
-      } else {
-        s.clips.push_back(controller_->Resolve(s.state->clip));
+      for (size_t i = 0; i < s.slots.size(); ++i) {
+        Layer::Slot& slot = s.slots[i];
+        slot.clip = controller_->Resolve(s.tree ? s.def->blendTree.children[i].clip : s.def->clip);
+        slot.binding = {};
+        slot.weight = s.tree ? 0.0f : 1.0f;
+        if (slot.clip && go) slot.binding.Bind(*slot.clip, *go);
       }
-      s.bindings.assign(s.clips.size(), {});
-      s.weights.assign(s.clips.size(), s.state->blendTree ? 0.0f : 1.0f);
-      for (size_t i = 0; i < s.clips.size(); ++i)
-        if (s.clips[i] && go) s.bindings[i].Bind(*s.clips[i], *go);
       s.length = ComputeLength(s);
     }
     layer.current = -1;
@@ -382,9 +410,9 @@ bool Loops(const LayerState& s) { return s.loops; }
 
 // Blend weights of the clips for this pass (a clip: 1; a tree: by its parameters).
 void UpdateTreeWeights(LayerState& s, const Params& params) {
-  const BlendTree* tree = s.state->blendTree.get();
-  if (!tree || s.weights.empty()) return;  // a clip state keeps its weight 1
-  std::fill(s.weights.begin(), s.weights.end(), 0.0f);
+  if (!s.tree || s.slots.empty()) return;  // a clip state keeps its weight 1
+  const BlendTree* tree = &s.def->blendTree;
+  for (Layer::Slot& slot : s.slots) slot.weight = 0;
   const auto& ch = tree->children;
   const float x = s.def->blendParameter >= 0 ? params[static_cast<size_t>(s.def->blendParameter)].f : 0.0f;
   if (tree->type == BlendTreeType::Simple1D) {
@@ -400,8 +428,8 @@ void UpdateTreeWeights(LayerState& s, const Params& params) {
     if (lo < 0) return;
     const float t0 = ch[static_cast<size_t>(lo)].threshold, t1 = ch[static_cast<size_t>(hi)].threshold;
     const float u = t1 > t0 ? (x - t0) / (t1 - t0) : 0.0f;
-    s.weights[static_cast<size_t>(lo)] += 1 - u;
-    s.weights[static_cast<size_t>(hi)] += u;
+    s.slots[static_cast<size_t>(lo)].weight += 1 - u;
+    s.slots[static_cast<size_t>(hi)].weight += u;
     return;
   }
   const float y = s.def->blendParameterY >= 0 ? params[static_cast<size_t>(s.def->blendParameterY)].f : 0.0f;
@@ -410,15 +438,15 @@ void UpdateTreeWeights(LayerState& s, const Params& params) {
     const float dx = ch[i].position.x - x, dy = ch[i].position.y - y;
     const float d2 = dx * dx + dy * dy;
     if (d2 < 1e-12f) {
-      std::fill(s.weights.begin(), s.weights.end(), 0.0f);
-      s.weights[i] = 1;
+      for (Layer::Slot& slot : s.slots) slot.weight = 0;
+      s.slots[i].weight = 1;
       return;
     }
-    s.weights[i] = 1 / d2;
-    sum += s.weights[i];
+    s.slots[i].weight = 1 / d2;
+    sum += s.slots[i].weight;
   }
   if (sum > 0)
-    for (float& w : s.weights) w /= sum;
+    for (Layer::Slot& slot : s.slots) slot.weight /= sum;
 }
 
 float StateLength(const LayerState& s) { return s.length; }
@@ -433,20 +461,20 @@ void UpdateWeights(LayerState& s, const Params& params) {
 // Seconds of one loop at the current weights: the clip's, or the weighted mean of the children's.
 float ComputeLength(Layer::State& s) {
   s.loops = false;
-  for (const AnimationClipPtr& c : s.clips)
-    if (c) {
-      s.loops = c->loopTime;
+  for (const Layer::Slot& slot : s.slots)
+    if (slot.clip) {
+      s.loops = slot.clip->loopTime;
       break;
     }
   s.hasEvents = false;
-  for (const AnimationClipPtr& c : s.clips) s.hasEvents = s.hasEvents || (c && !c->events().empty());
-  if (!s.state->blendTree) return ClipLength(s.clips.empty() ? nullptr : s.clips[0]);
+  for (const Layer::Slot& slot : s.slots) s.hasEvents = s.hasEvents || (slot.clip && !slot.clip->events().empty());
+  if (!s.tree) return ClipLength(s.slots.empty() ? nullptr : s.slots[0].clip);
   float len = 0, sum = 0;
-  const auto& ch = s.state->blendTree->children;
-  for (size_t i = 0; i < s.clips.size(); ++i) {
+  const auto& ch = s.def->blendTree.children;
+  for (size_t i = 0; i < s.slots.size(); ++i) {
     const float scale = ch[i].timeScale > 0 ? ch[i].timeScale : 1;
-    len += s.weights[i] * ClipLength(s.clips[i]) / scale;
-    sum += s.weights[i];
+    len += s.slots[i].weight * ClipLength(s.slots[i].clip) / scale;
+    sum += s.slots[i].weight;
   }
   return sum > 0 && len > 0 ? len / sum : 1.0f;
 }
@@ -518,8 +546,8 @@ std::vector<AnimatorClipInfo> Animator::GetCurrentAnimatorClipInfo(int layer) co
   const Layer* l = LayerAt(runtime_, layer);
   if (!l || l->current < 0) return out;
   const LayerState& s = l->states[static_cast<size_t>(l->current)];
-  for (size_t i = 0; i < s.clips.size(); ++i)
-    if (s.clips[i] && (s.weights[i] > 0 || s.clips.size() == 1)) out.push_back({s.clips[i], s.clips.size() == 1 ? 1 : s.weights[i]});
+  for (const Layer::Slot& slot : s.slots)
+    if (slot.clip && (slot.weight > 0 || s.slots.size() == 1)) out.push_back({slot.clip, s.slots.size() == 1 ? 1 : slot.weight});
   return out;
 }
 int Animator::GetCurrentAnimatorClipInfoCount(int layer) const {
@@ -597,13 +625,11 @@ void Animator::EnsureBuilt() {
     GameObject* go = gameObject();
     for (Layer& layer : runtime_->layers)
       for (LayerState& s : layer.states) {
-        if (s.state->blendTree) {
-          for (size_t i = 0; i < s.clips.size(); ++i) s.clips[i] = controller_->Resolve(s.state->blendTree->children[i].clip);
-        } else {
-          s.clips[0] = controller_->Resolve(s.state->clip);
+        for (size_t i = 0; i < s.slots.size(); ++i) {
+          Layer::Slot& slot = s.slots[i];
+          slot.clip = controller_->Resolve(s.tree ? s.def->blendTree.children[i].clip : s.def->clip);
+          if (slot.clip) slot.binding.Bind(*slot.clip, *go);
         }
-        for (size_t i = 0; i < s.clips.size(); ++i)
-          if (s.clips[i]) s.bindings[i].Bind(*s.clips[i], *go);
         s.length = ComputeLength(s);
       }
   }
@@ -629,9 +655,9 @@ void Animator::Update(float deltaTime) {
   if (runtime_->hasBehaviours) {
     const Ref<Animator> self(this);
     for (size_t i = 0; i < runtime_->layers.size(); ++i) {
-      const detail::AnimatorRuntime* rt = runtime_.get();
+      const uint64_t builds = builds_;
       StepLayer(i, dt);
-      if (!self || runtime_.get() != rt) return;  // a behaviour destroyed the animator or changed its controller
+      if (!self || builds_ != builds) return;  // a behaviour destroyed the animator or changed its controller
     }
   } else {
     for (size_t i = 0; i < runtime_->layers.size(); ++i) StepLayer(i, dt);
@@ -739,35 +765,40 @@ void Animator::StepLayer(size_t index, float dt) {
 
 namespace {
 void ApplyState(LayerState& s, GameObject& go, double normalized, float weight) {
-  for (size_t i = 0; i < s.bindings.size(); ++i)
-    if (s.clips[i] && s.bindings[i].version != s.clips[i]->version()) {
-      s.bindings[i].Bind(*s.clips[i], go);
+  for (Layer::Slot& slot : s.slots)
+    if (slot.clip && slot.binding.version != slot.clip->version()) {
+      slot.binding.Bind(*slot.clip, go);
       s.length = ComputeLength(s);
     }
   if (weight <= 0) return;
   const bool loops = Loops(s);
   const double u = loops ? normalized - std::floor(normalized) : std::clamp(normalized, 0.0, 1.0);
   float cumulative = 0;
-  for (size_t i = 0; i < s.clips.size(); ++i) {
-    const AnimationClip* c = s.clips[i].get();
-    const float w = s.weights[i];
+  for (const Layer::Slot& slot : s.slots) {
+    const AnimationClip* c = slot.clip.get();
+    const float w = slot.weight;
     if (!c || w <= 0) continue;
     cumulative += w;
-    s.bindings[i].Apply(static_cast<float>(u * c->length()), weight * w / cumulative);
+    slot.binding.Apply(static_cast<float>(u * c->length()), weight * w / cumulative);
   }
 }
 
-void FireState(Animator& a, detail::AnimatorRuntime& rt, LayerState& s, double prev, double now, bool fresh) {
+// `alive` tells whether the animator still runs `rt`: a handler may destroy it or change its controller.
+template <class Alive>
+void FireState(Animator& a, detail::AnimatorRuntime& rt, LayerState& s, double prev, double now, bool fresh,
+               const Alive& alive) {
   GameObject* go = a.gameObject();
   const bool loops = Loops(s);
-  for (size_t i = 0; i < s.clips.size(); ++i) {
-    const AnimationClip* c = s.clips[i].get();
-    if (!c || c->events().empty() || (s.clips.size() > 1 && s.weights[i] <= 0)) continue;
+  for (const Layer::Slot& slot : s.slots) {
+    const AnimationClip* c = slot.clip.get();
+    if (!c || c->events().empty() || (s.slots.size() > 1 && slot.weight <= 0)) continue;
     const double len = c->length();
     double from = prev * len, to = now * len;
     if (!loops) from = std::min(from, len), to = std::min(to, len);
     rt.scratch.clear();
-    if (!c->FireEvents(*go, from, to, loops, fresh, &rt.scratch))
+    const bool handled = c->FireEvents(*go, from, to, loops, fresh, &rt.scratch);
+    if (!alive()) return;
+    if (!handled)
       for (const std::string& name : rt.scratch)
         if (std::find(rt.unhandled.begin(), rt.unhandled.end(), name) == rt.unhandled.end()) {
           rt.unhandled.push_back(name);
@@ -775,13 +806,12 @@ void FireState(Animator& a, detail::AnimatorRuntime& rt, LayerState& s, double p
                               "' has no receiver",
                           &a);
         }
-    if (!a.gameObject()) return;
   }
 }
 }  // namespace
 
 void Animator::Sample() {
-  const detail::AnimatorRuntime* rt = runtime_.get();
+  const uint64_t builds = builds_;
   for (Layer& l : runtime_->layers) {
     if (l.current < 0) continue;
     const double blend = l.next >= 0 ? (l.duration > 0 ? std::min(1.0, l.elapsed / l.duration) : 0.0) : 0.0;
@@ -796,15 +826,16 @@ void Animator::Sample() {
         anyEvents = anyEvents || l.states[static_cast<size_t>(i)].hasEvents;
   if (!anyEvents) return;
   const Ref<Animator> self(this);  // event handlers may destroy the animator
+  auto alive = [&] { return self && builds_ == builds && gameObject(); };
   for (size_t li = 0; li < runtime_->layers.size(); ++li) {
     Layer& l = runtime_->layers[li];
     if (l.current < 0) continue;
     const int next = l.next;
-    FireState(*this, *runtime_, l.states[static_cast<size_t>(l.current)], l.currentPrev, l.currentTime, l.currentFresh);
-    if (!self || runtime_.get() != rt) return;
+    FireState(*this, *runtime_, l.states[static_cast<size_t>(l.current)], l.currentPrev, l.currentTime, l.currentFresh, alive);
+    if (!alive()) return;
     if (next >= 0 && l.next == next)
-      FireState(*this, *runtime_, l.states[static_cast<size_t>(next)], l.nextPrev, l.nextTime, l.nextFresh);
-    if (!self || runtime_.get() != rt) return;
+      FireState(*this, *runtime_, l.states[static_cast<size_t>(next)], l.nextPrev, l.nextTime, l.nextFresh, alive);
+    if (!alive()) return;
   }
 }
 

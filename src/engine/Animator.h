@@ -149,6 +149,7 @@ class Animator final : public Behaviour {
 
   std::shared_ptr<RuntimeAnimatorController> controller_;
   std::unique_ptr<detail::AnimatorRuntime> runtime_;
+  uint64_t builds_ = 0;  // counts runtimes made and dropped: a new one may reuse the old address
 };
 
 }  // namespace Engine

@@ -68,6 +68,7 @@ struct BlendTreeChild {
   float threshold = 0;   // 1D
   Vector2 position;      // 2D
   float timeScale = 1;
+  bool operator==(const BlendTreeChild&) const = default;
 };
 
 // 1D: the two children around the parameter's value share the weight linearly (clamped at the
@@ -78,6 +79,7 @@ struct BlendTree {
   std::string blendParameter;
   std::string blendParameterY;
   std::vector<BlendTreeChild> children;
+  bool operator==(const BlendTree&) const = default;
 };
 
 struct AnimatorState {

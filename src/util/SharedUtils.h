@@ -1,23 +1,195 @@
 #pragma once
-// Scene helpers of the game's shared utilities: switching an object's active flag only when it
-// differs, colours from 0-255 components, and the inventory kind and icon of a catalogue def.
+// The game's shared static helpers, on top of the core layer's: switching interface objects on
+// and off, walking and clearing hierarchies, copies of templates, fitting a model into a window's
+// model frame, number, duration, size and name texts, colours, ranges and random choices.
+// Every random choice draws from the engine's shared generator (Engine::Random) with a fixed
+// number of draws, which seeded mini-games replay. Main thread only.
 #include <cstdint>
+#include <functional>
+#include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "data/defs/PurchasableEnums.h"
 #include "engine/Color.h"
+#include "engine/Math.h"
+#include "engine/Random.h"
+#include "util/core/CoreSharedUtils.h"
 
+class AvatarDef;
 class PurchasableDef;
+enum class UserNameStatus : int32_t;
 namespace Engine {
+class BoxCollider;
+class Collider;
+struct Bounds;
+struct Matrix4x4;
+class Component;
 class GameObject;
-}
+class Renderer;
+class Transform;
+class UILabel;
+class UIPanel;
+class UITweener;
+class UIWidget;
+class VirtualCamera;
+}  // namespace Engine
 
-class SharedUtils {
+class SharedUtils : public CoreSharedUtils {
  public:
-  // Sets the object's own active flag when it exists and differs.
+  static constexpr float MAX_HORIZONTAL_EXTENT = 140.0f;
+  static constexpr float MAX_VERTICAL_EXTENT = 125.0f;
+  static constexpr float MAXES_ASPECT_RATIO = 1.12f;
+
+  // An avatar viewer's camera and the camera positions (local positions of the presets) for the
+  // four body sizes; set in a window's scene data.
+  struct UIAvatarCamera {
+    Engine::VirtualCamera* camera = nullptr;
+    Engine::Transform* posS = nullptr;
+    Engine::Transform* posM = nullptr;
+    Engine::Transform* posL = nullptr;
+    Engine::Transform* posXL = nullptr;
+  };
+
+  // --- Activation: the own flag is written only when the object exists and it differs.
   static void SetActiveUI(Engine::GameObject* inObject, bool inActive);
-  // Each component divided by 255.
+  static void SetActiveUI(Engine::Component* inComponent, bool inActive);
+  static void SetActiveObjectArray(std::span<Engine::GameObject* const> objects, bool active);
+
+  // --- Layers: the target (and, when recursive, every descendant) takes the layer.
+  static void SetLayer(Engine::GameObject* target, const Engine::GameObject* layerSource, bool recursive);
+  static void SetLayer(Engine::GameObject* target, int32_t layer, bool recursive);
+
+  // --- Hierarchy.
+  // Destroys (at the end of the frame) the object of every direct child whose name is not the
+  // excluded one; null spares none. A missing transform does nothing.
+  static void DestroyChildren(Engine::Transform* transform, const char* excludedName = nullptr);
+  static void DestroyChildren(Engine::Transform* transform, const std::vector<std::string>& excludedNames);
+  // The first component of the kind on each object of the hierarchy, pre-order, inactive objects
+  // included; the starting object only when includeParent is set.
+  static std::vector<Engine::UITweener*> GetTweeners(const Engine::GameObject* object, bool includeParent);
+  static std::vector<Engine::UIPanel*> GetPanels(const Engine::Transform* transform, bool includeParent);
+  static std::vector<Engine::UILabel*> GetLabels(const Engine::Transform* transform, bool includeParent);
+  static std::vector<Engine::Renderer*> GetRenderers(const Engine::Transform* transform, bool includeParent);
+  // True when some present renderer is visible to a camera.
+  static bool IsVisible(std::span<Engine::Renderer* const> renderers);
+  // Sizes the widget along its longer side (the height when they are equal).
+  static void SetWidgetSize(Engine::UIWidget* widget, int32_t size);
+
+  // --- Copies of templates: a missing template logs "********* Trying to spawn null object!" and
+  // answers null.
+  static Engine::GameObject* Instance(const Engine::GameObject* original);
+  static Engine::GameObject* Instance(const Engine::GameObject* original, Engine::Vector3 position);
+  static Engine::GameObject* Instance(const Engine::GameObject* original, Engine::Vector3 position,
+                                      Engine::Quaternion rotation);
+
+  // --- Models in windows.
+  // Scale 0 fits the model automatically at depth uiPosition.z; otherwise sets the local pose.
+  static void TransformForUI(Engine::GameObject* model, Engine::Vector3 uiPosition, Engine::Vector3 uiRotation,
+                             float uiScale);
+  // Centres and scales the model into the frame (its bounds' centre on the parent's origin).
+  // A model without meshes is left at position zero and scale 1.
+  static void AutoTransformForUI(Engine::GameObject* model, float zPosition, Engine::Vector3 uiRotation);
+  // The world box of the meshes of the active filters and skinned renderers, collider objects
+  // excepted; false when there is none.
+  static bool GetBoundsOfModel(const Engine::GameObject* model, Engine::Bounds& out);
+  // The uniform scale fitting the half-extents into the frame; 0 when it cannot.
+  static float GetScaleToFitInUI(Engine::Vector3 extents);
+  // Grows the box (or starts it, when hasBox is false) by the eight corners of the local box.
+  static void EncapsulateBounds(bool& hasBox, Engine::Bounds& box, const Engine::Bounds& local,
+                                const Engine::Matrix4x4& matrix);
+  static bool IsColliderSceneObject(const Engine::GameObject* object);
+  // Moves the camera to the body size's preset, at once or over 1 s with the sine in-out ease.
+  // An unknown size logs "BODY SIZE NOT SET FOR THIS AVATAR IN CHART: DEFAULTING TO LARGE" and
+  // uses posL. A missing camera or preset does nothing.
+  static void AdjustCameraForAvatarSize(const AvatarDef& avatar, const UIAvatarCamera& avatarCamera, bool animate);
+
+  // --- Numbers and durations.
+  // "#,###.####" in the current culture for values above 0 (7 significant digits, at most four
+  // decimals, no leading zero: 0.5 gives ".5"); "0" for 0, negatives and NaN.
+  static std::string FormatNumber(float value);
+  static std::string FormatNumber(int32_t value) { return FormatNumber(static_cast<float>(value)); }
+  // Minutes (hours counted in) and seconds, "mm:ss", of the duration rounded to milliseconds.
+  static std::string FormatTimer(float seconds);
+  static std::string FormatTimer(int32_t seconds) { return FormatTimer(static_cast<float>(seconds)); }
+  static std::string FormatTimer(double seconds) { return FormatTimer(static_cast<float>(seconds)); }
+  // A localised duration in the largest fitting unit, each unit rounded up from the previous one.
+  static std::string LocalizeTimeSimple(int32_t seconds);
+  // The number and its English ordinal suffix ("1st", "-1st", "111th").
+  static std::string Ordinal(int32_t number);
+  // "GB ", "MB ", "KB " or "BY " and the truncated count.
+  static std::string GetSize(uint32_t bytes);
+  static std::string GetSize(int32_t bytes) { return GetSize(static_cast<uint32_t>(bytes)); }
+
+  // --- Names: Moderated names unchanged; guests "20970", everyone else "2525" (localised).
+  static std::string GetDisplayUserName(const std::string& userName, UserNameStatus status);
+
+  // --- Colours.
+  static Engine::Color SetColor(int32_t r, int32_t g, int32_t b) { return SetColor(r, g, b, 255); }
   static Engine::Color SetColor(int32_t r, int32_t g, int32_t b, int32_t a);
+  static Engine::Color colorIsSapphireLabel() { return SetColor(53, 83, 133); }
+
+  // --- Ranges.
+  using CoreSharedUtils::GetPercentage;
+  using CoreSharedUtils::Map;
+  // Computed in double, answered as a float; not clamped.
+  static float Map(float value, float fromStart, float fromEnd, float toStart, float toEnd);
+  // The clamped fraction of the range; 0 for equal bounds.
+  static float GetPercentage(float value, float minimum, float maximum);
+  static float GetValueFromPercentage(float fraction, float minimum, float maximum);
+
+  // --- Random choices.
+  // One draw in [0, count); an empty collection logs and answers the default value.
+  template <class T>
+  static T Random(std::span<const T> items) {
+    if (items.empty()) {
+      LogEmptyRandom();
+      return T{};
+    }
+    const int index = Engine::Random::Range(0, static_cast<int>(items.size()));
+    return items[static_cast<size_t>(index)];
+  }
+  template <class T>
+  static T Random(const std::vector<T>& items) {
+    return Random(std::span<const T>(items));
+  }
+  // Fisher-Yates from the last element: length − 1 draws.
+  template <class T>
+  static void ShuffleArray(std::span<T> items) {
+    for (size_t i = items.size(); i-- > 1;) Swap(items, i);
+  }
+  // The same walk down to index 0: count draws (the last one always 0).
+  template <class T>
+  static void ShuffleList(std::vector<T>& items) {
+    for (size_t i = items.size(); i-- > 0;) Swap(std::span<T>(items), i);
+  }
+  // A draw in [minimum − 1, maximum] clamped into [minimum, maximum]: the minimum is twice as likely.
+  static int32_t Randomize(int32_t minimum, int32_t maximum);
+  static int32_t Randomize(int32_t maximum) { return Randomize(0, maximum); }
+  // A draw in [minimum − 1, maximum + 1] clamped into [minimum, maximum].
+  static float Randomize(float minimum, float maximum);
+  static float Randomize(float maximum) { return Randomize(0.0f, maximum); }
+
+  // A point of the collider's box (own scale and world position; no rotation, no parent scale):
+  // per axis x, y, z one draw a unit beyond each side, clamped into the box.
+  static Engine::Vector3 GetRandomPointInBoxCollider(const Engine::BoxCollider& collider);
+
+  // --- World triggers.
+  // What the actor layer tells of the actor on one object: whether there is one, the game-server
+  // id of its owner and whether it is a pet. A seam until the actors land; the default sees none.
+  struct ActorFacts {
+    bool present = false;
+    int32_t ownerSfsUserId = -1;
+    bool isPet = false;
+  };
+  using ActorLookup = std::function<ActorFacts(const Engine::GameObject&)>;
+  static void SetActorLookup(ActorLookup lookup);
+  // True when the nearest actor on the collider's object or its parents is the local player's own
+  // avatar (same game-server user id as UserInfo::Me's user, not a pet).
+  static bool ColliderIsLocalPlayer(const Engine::Collider* collider);
+
+  // --- Catalogue defs.
   // The inventory kind of a catalogue def by its class; none or an unknown class logs
   // "cannot find inventory type" and answers Unknown.
   static InventoryType GetInventoryItemType(const PurchasableDef* def);
@@ -31,4 +203,12 @@ class SharedUtils {
   // The amount, a blank and the currency word (singular below 2); a currency without a word
   // logs "Cant Get Currency Name: No Currency Type Found" and answers "".
   static std::string GetCurrencyNameSingularOrPlural(CurrencyType type, int32_t amount);
+
+ private:
+  static void LogEmptyRandom();
+  template <class T>
+  static void Swap(std::span<T> items, size_t i) {
+    const auto j = static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(i + 1)));
+    std::swap(items[i], items[j]);
+  }
 };

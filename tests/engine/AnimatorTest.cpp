@@ -134,7 +134,6 @@ TEST(AnimatorTest, TriggerStartsTheTransitionInItsFrameAndIsSpentWhenTaken) {
 TEST(AnimatorTest, AnimatorsOfOneControllerKeepTheirOwnStateAndSeeItsEdits) {
   TestRuntime t;
   auto controller = JumpController();
-  controller->layers[0].stateMachine.states.reserve(3);  // the edit below keeps the states in place
   Animator* first = AnimatedObject("first", controller);
   Animator* second = AnimatedObject("second", controller);
   t.Frames(1);
@@ -158,6 +157,64 @@ TEST(AnimatorTest, AnimatorsOfOneControllerKeepTheirOwnStateAndSeeItsEdits) {
   EXPECT_TRUE(third->HasState(0, Animator::StringToHash("Base Layer.Land")));
   EXPECT_FALSE(first->HasState(0, Animator::StringToHash("Base Layer.Land")));
   EXPECT_TRUE(first->GetNextAnimatorStateInfo(0).IsName("Jump"));
+}
+
+// Growing the controller moves its states, layers and parameters to new storage and the blend
+// tree loses its children; animators built before keep playing what they were built with, also
+// across Rebind, and a new animator takes the grown controller.
+TEST(AnimatorTest, AnimatorsRunningOnAControllerSurviveItGrowingAndRebind) {
+  TestRuntime t;
+  auto controller = JumpController();
+  controller->parameters.push_back({"Mix", AnimatorControllerParameterType::Float});
+  AnimatorState lean = MakeState("Lean", nullptr);
+  lean.blendTree = std::make_shared<BlendTree>();
+  lean.blendTree->blendParameter = "Mix";
+  lean.blendTree->children.push_back({MoveClip("left", "", 2, 2, 1, true), 0});
+  lean.blendTree->children.push_back({MoveClip("right", "", 4, 4, 1, true), 1});
+  controller->layers[0].stateMachine.states.push_back(lean);
+  Animator* jumper = AnimatedObject("jumper", controller);
+  Animator* leaner = AnimatedObject("leaner", controller);
+  t.Frames(1);
+  jumper->SetTrigger("Jump");
+  leaner->Play("Lean");
+  t.Frames(1);
+  ASSERT_TRUE(jumper->IsInTransition(0));
+
+  AnimatorStateMachine& machine = controller->layers[0].stateMachine;
+  machine.states[2].blendTree->children.clear();
+  for (int i = 0; i < 64; ++i) machine.states.push_back(MakeState(("Extra" + std::to_string(i)).c_str(), nullptr));
+  machine.stateMachines.push_back({"Air", {MakeState("Fly", nullptr)}, {}, {}, ""});
+  for (int i = 0; i < 16; ++i)
+    controller->parameters.push_back({"P" + std::to_string(i), AnimatorControllerParameterType::Bool});
+  for (int i = 0; i < 8; ++i) controller->layers.push_back(controller->layers[0]);
+  t.Frames(1);
+  jumper->Rebind();
+  leaner->Rebind();
+  t.Frames(1);
+  EXPECT_TRUE(jumper->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+  EXPECT_FALSE(jumper->IsInTransition(0));
+  EXPECT_EQ(jumper->layerCount(), 1);
+  EXPECT_FALSE(jumper->HasState(0, Animator::StringToHash("Base Layer.Extra0")));
+
+  jumper->SetTrigger("Jump");
+  leaner->SetFloat("Mix", 1);
+  leaner->Play("Lean");
+  t.Frames(18);  // the 0.25 s transition and a frame after it
+  EXPECT_TRUE(jumper->GetCurrentAnimatorStateInfo(0).IsName("Jump"));
+  EXPECT_FLOAT_EQ(jumper->transform()->localPosition().x, 10.0f);
+  EXPECT_TRUE(leaner->GetCurrentAnimatorStateInfo(0).IsName("Lean"));
+  EXPECT_FLOAT_EQ(leaner->transform()->localPosition().x, 4.0f);
+
+  Animator* late = AnimatedObject("late", controller);
+  t.Frames(1);
+  EXPECT_EQ(late->layerCount(), 9);
+  EXPECT_TRUE(late->HasState(0, Animator::StringToHash("Base Layer.Extra63")));
+  EXPECT_TRUE(late->HasState(0, Animator::StringToHash("Base Layer.Air.Fly")));
+  EXPECT_EQ(late->parameterCount(), 19);
+  late->Play("Lean");
+  t.Frames(2);
+  EXPECT_TRUE(late->GetCurrentAnimatorStateInfo(0).IsName("Lean"));
+  EXPECT_FLOAT_EQ(late->GetCurrentAnimatorStateInfo(0).length, 1.0f);  // a tree without children
 }
 
 TEST(AnimatorTest, LoopingStateCountsLoopsInNormalisedTimeAndAnswersToItsPaths) {
@@ -251,6 +308,60 @@ TEST(AnimatorTest, ClipEventsReachEveryBehaviourOncePerLoopAndUnhandledOnesLogOn
     EXPECT_EQ(t.log().Count("OnNobody"), k.launches > 0 ? 1u : 0u) << t.log().Dump();
     Object::DestroyImmediate(a->gameObject());
   }
+}
+
+class ControllerSwapper : public Behaviour {
+  KVRT_TYPE(ControllerSwapper, Behaviour, "Tests.ControllerSwapper")
+
+ public:
+  std::shared_ptr<RuntimeAnimatorController> next;
+  int swaps = 0;
+};
+
+// The first child's event hands the animator another controller: the second child's event, of
+// the runtime just dropped, must not fire.
+TEST(AnimatorTest, EventChangingTheControllerStopsTheOldStatesEvents) {
+  TestRuntime t(0.1);
+  MessageHandlers::Register<ControllerSwapper>("OnSwap", [](ControllerSwapper& s, const MessageArgument&) {
+    ++s.swaps;
+    s.GetComponent<Animator>()->SetRuntimeAnimatorController(s.next);
+  });
+  MessageHandlers::Register<Launcher>("OnLaunch", [](Launcher& l, const MessageArgument&) { ++l.launches; });
+  auto withEvent = [](const char* name, const char* function) {
+    auto clip = MoveClip(name, "", 0, 1, 1, true);
+    AnimationEvent e;
+    e.time = 0.5f;
+    e.functionName = function;
+    clip->AddEvent(e);
+    return clip;
+  };
+  auto c = std::make_shared<AnimatorController>();
+  c->parameters.push_back({"Mix", AnimatorControllerParameterType::Float, 0.5f});
+  AnimatorState both = MakeState("Both", nullptr);
+  both.blendTree = std::make_shared<BlendTree>();
+  both.blendTree->blendParameter = "Mix";
+  both.blendTree->children.push_back({withEvent("swap", "OnSwap"), 0});
+  both.blendTree->children.push_back({withEvent("launch", "OnLaunch"), 1});
+  AnimatorControllerLayer layer;
+  layer.name = "Base Layer";
+  layer.stateMachine.states.push_back(both);
+  c->layers.push_back(layer);
+  auto still = std::make_shared<AnimatorController>();
+  AnimatorControllerLayer stillLayer;
+  stillLayer.name = "Base Layer";
+  stillLayer.stateMachine.states.push_back(MakeState("Still", MoveClip("still", "", 7, 7, 1, true)));
+  still->layers.push_back(stillLayer);
+
+  Animator* a = AnimatedObject("swapper", c);
+  auto* swapper = a->gameObject()->AddComponent<ControllerSwapper>();
+  swapper->next = still;
+  auto* launcher = a->gameObject()->AddComponent<Launcher>();
+  t.Frames(1);
+  t.Frames(10);  // 1 s: the events at 0.5 s pass once
+  EXPECT_EQ(swapper->swaps, 1);
+  EXPECT_EQ(launcher->launches, 0);
+  EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("Still"));
+  EXPECT_FLOAT_EQ(a->transform()->localPosition().x, 7.0f);
 }
 
 TEST(AnimatorTest, PlayAtAnotherAnimatorsNormalisedTimeAndOverridesByClipName) {

@@ -1,0 +1,291 @@
+#include "util/CoreTransformExtensions.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "core/logging/Dbg.h"
+#include "engine/Application.h"
+#include "engine/Material.h"
+#include "engine/Object.h"
+#include "engine/Renderer.h"
+#include "engine/Shader.h"
+#include "engine/SkinnedMeshRenderer.h"
+#include "util/CoreSceneObjectExtensions.h"
+#include "util/core/CoreSharedUtils.h"
+
+namespace {
+
+std::vector<Engine::Ref<Engine::Transform>>& SplitTracked() {
+  static std::vector<Engine::Ref<Engine::Transform>> tracked;  // _splitMaterialsTracked
+  return tracked;
+}
+
+char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c; }
+
+// Eight bytes at a time: names are short and this runs for every object a search visits.
+bool IsAscii(std::string_view text) {
+  size_t i = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    uint64_t word;
+    std::memcpy(&word, text.data() + i, 8);
+    if (word & 0x8080808080808080ull) return false;
+  }
+  for (; i < text.size(); ++i)
+    if (static_cast<unsigned char>(text[i]) >= 0x80) return false;
+  return true;
+}
+
+// Whether the lower-cased name equals or contains `lowered` (already lower-cased). ASCII names
+// are lowered on the fly, the same as the invariant lower-casing; others go through the cache.
+bool LoweredMatch(std::string_view name, std::string_view lowered, bool exact) {
+  if (!IsAscii(name)) {
+    const std::string& own = CoreSharedUtils::FastToLower(name);
+    return exact ? own == lowered : own.find(lowered) != std::string::npos;
+  }
+  if (exact) {
+    if (name.size() != lowered.size()) return false;
+    for (size_t i = 0; i < name.size(); ++i)
+      if (AsciiLower(name[i]) != lowered[i]) return false;
+    return true;
+  }
+  if (lowered.empty()) return true;
+  if (lowered.size() > name.size()) return false;
+  const char first = lowered[0];
+  const char firstUpper = first >= 'a' && first <= 'z' ? static_cast<char>(first - ('a' - 'A')) : first;
+  const size_t last = name.size() - lowered.size();
+  for (size_t i = 0; i <= last; ++i) {
+    if (name[i] != first && name[i] != firstUpper) continue;
+    size_t j = 1;
+    while (j < lowered.size() && AsciiLower(name[i + j]) == lowered[j]) ++j;
+    if (j == lowered.size()) return true;
+  }
+  return false;
+}
+
+// `text` is already lower-cased when the comparison ignores case.
+Engine::Transform* FindByName(Engine::Transform* start, std::string_view text, bool excludeSelf, bool exact,
+                              bool caseSensitive) {
+  if (!excludeSelf) {
+    const std::string& name = start->gameObject()->name();
+    const bool match = caseSensitive ? (exact ? name == text : name.find(text) != std::string::npos)
+                                     : LoweredMatch(name, text, exact);
+    if (match) return start;
+  }
+  for (const auto& child : start->gameObject()->children())
+    if (Engine::Transform* found = FindByName(child->transform(), text, false, exact, caseSensitive)) return found;
+  return nullptr;
+}
+
+bool ColorsClose(Engine::Color a, Engine::Color b) {
+  const float dr = a.r - b.r, dg = a.g - b.g, db = a.b - b.b, da = a.a - b.a;
+  return dr * dr + dg * dg + db * db + da * da < 9.9999994e-11f;
+}
+
+}  // namespace
+
+Engine::Transform* CoreTransformExtensions::FindChildByName(Engine::Transform* parent, std::string_view findName,
+                                                            bool excludeParent, bool exactName, bool caseSensitive) {
+  if (!parent) return nullptr;
+  const std::string_view text = caseSensitive ? findName : std::string_view(CoreSharedUtils::FastToLower(findName));
+  return FindByName(parent, text, excludeParent, exactName, caseSensitive);
+}
+
+std::vector<Engine::Transform*> CoreTransformExtensions::FindChildrenByName(Engine::Transform* parent,
+                                                                            std::span<const std::string> names) {
+  std::vector<Engine::Transform*> out;
+  if (!parent) return out;
+  for (const std::string& name : names) {
+    const std::string& lowered = CoreSharedUtils::FastToLower(name);
+    Walk(parent, [&](const Engine::Transform& t) {
+      auto* found = const_cast<Engine::Transform*>(&t);
+      if (CoreSharedUtils::FastToLower(t.gameObject()->name()).find(lowered) != std::string::npos &&
+          std::find(out.begin(), out.end(), found) == out.end())
+        out.push_back(found);
+    });
+  }
+  return out;
+}
+
+Engine::Transform* CoreTransformExtensions::FindSkinnedMeshObject(Engine::Transform* parent, bool excludeParent) {
+  if (!parent) return nullptr;
+  if (!excludeParent && parent->gameObject()->GetComponent<Engine::SkinnedMeshRenderer>()) return parent;
+  for (int i = 0; i < parent->childCount(); ++i)
+    if (Engine::Transform* found = FindSkinnedMeshObject(parent->GetChild(i), false)) return found;
+  return nullptr;
+}
+
+Engine::Transform* CoreTransformExtensions::FindRootParent(Engine::Transform* start) {
+  if (!start) return nullptr;
+  while (start->parent()) start = start->parent();
+  return start;
+}
+
+Engine::Transform* CoreTransformExtensions::FindParentContainingName(Engine::Transform* start, std::string_view name) {
+  for (Engine::Transform* t = start; t && t->parent(); t = t->parent())
+    if (CoreSharedUtils::CaseInsensitiveContains(t->gameObject()->name(), name)) return t;
+  return nullptr;
+}
+
+std::vector<Engine::Renderer*> CoreTransformExtensions::GetAllChildRenderers(const Engine::Transform* parent) {
+  return GetAllComponentsOfType<Engine::Renderer>(parent);
+}
+
+std::vector<Engine::Transform*> CoreTransformExtensions::GetAllChildTransforms(Engine::Transform* parent) {
+  std::vector<Engine::Transform*> out;
+  if (parent) Walk(parent, [&out](const Engine::Transform& t) { out.push_back(const_cast<Engine::Transform*>(&t)); });
+  return out;
+}
+
+void CoreTransformExtensions::SetLayer(Engine::Transform* parent, int32_t layer) {
+  if (!parent || layer < 0 || layer > 31) return;
+  Walk(parent, [layer](const Engine::Transform& t) { t.gameObject()->SetLayer(layer); });
+}
+
+void CoreTransformExtensions::SetActiveFXRecursively(Engine::Transform* parent, bool active) {
+  if (!parent) return;
+  if (parent->gameObject()->name() == "FX") {
+    parent->gameObject()->SetActive(active);
+    return;
+  }
+  for (int i = 0; i < parent->childCount(); ++i) SetActiveFXRecursively(parent->GetChild(i), active);
+}
+
+void CoreTransformExtensions::SetAllChildColors(Engine::Transform* parent, std::string_view matParam,
+                                                Engine::Color color, bool shared) {
+  if (!parent) return;
+  const bool useShared = shared || !Engine::Application::isPlaying();
+  Walk(parent, [&](const Engine::Transform& t) {
+    auto* renderer = t.gameObject()->GetComponent<Engine::Renderer>();
+    if (!renderer) return;
+    Engine::Material* material = useShared ? renderer->sharedMaterial() : renderer->material();
+    if (!material) {
+      Dbg::LogError(t.gameObject()->name() + (useShared ? " has a null shared material!" : " has a null material!"));
+      return;
+    }
+    if (material->HasProperty(matParam) && !ColorsClose(material->GetColor(matParam), color))
+      material->SetColor(matParam, color);
+  });
+}
+
+void CoreTransformExtensions::SetAllChildShaderColor(Engine::Transform* parent, std::string_view colorName,
+                                                     Engine::Color color, const char* ignoreName) {
+  if (!parent) return;
+  Walk(parent, [&](const Engine::Transform& t) {
+    auto* renderer = t.gameObject()->GetComponent<Engine::Renderer>();
+    if (Engine::Material* material = renderer ? renderer->sharedMaterial() : nullptr) material->SetColor(colorName, color);
+  }, ignoreName);
+}
+
+void CoreTransformExtensions::SetAllChildMultiShaderKeyword(Engine::Transform* parent, std::string_view enableKeyword,
+                                                            std::string_view disableKeyword, const char* ignoreName) {
+  if (!parent) return;
+  Walk(parent, [&](const Engine::Transform& t) {
+    auto* renderer = t.gameObject()->GetComponent<Engine::Renderer>();
+    if (Engine::Material* material = renderer ? renderer->sharedMaterial() : nullptr) {
+      material->EnableKeyword(enableKeyword);
+      material->DisableKeyword(disableKeyword);
+    }
+  }, ignoreName);
+}
+
+void CoreTransformExtensions::SetAllChildShaderKeywords(Engine::Transform* parent,
+                                                        std::span<const std::string> enableKeywords,
+                                                        std::span<const std::string> disableKeywords,
+                                                        const char* ignoreName) {
+  if (!parent) return;
+  Walk(parent, [&](const Engine::Transform& t) {
+    auto* renderer = t.gameObject()->GetComponent<Engine::Renderer>();
+    Engine::Material* material = renderer ? renderer->sharedMaterial() : nullptr;
+    if (!material) return;
+    for (const std::string& keyword : enableKeywords) material->EnableKeyword(keyword);
+    for (const std::string& keyword : disableKeywords) material->DisableKeyword(keyword);
+  }, ignoreName);
+}
+
+void CoreTransformExtensions::SetAllChildMultiShaderQuality(Engine::Transform* parent, int32_t quality) {
+  const bool high = quality == 15;
+  SetAllChildMultiShaderKeyword(parent, high ? "HQ_ON" : "HQ_OFF", high ? "HQ_OFF" : "HQ_ON", "FX");
+}
+
+void CoreTransformExtensions::SetAllChildMultiShaderDirty(Engine::Transform* parent, bool enabled) {
+  SetAllChildMultiShaderKeyword(parent, enabled ? "DIRTY_ON" : "DIRTY_OFF", enabled ? "DIRTY_OFF" : "DIRTY_ON", "FX");
+}
+
+void CoreTransformExtensions::SetAllChildShaderLODs(Engine::Transform* parent, int32_t lod, const char* ignoreName) {
+  if (!parent) return;
+  Walk(parent, [lod](const Engine::Transform& t) {
+    auto* renderer = t.gameObject()->GetComponent<Engine::Renderer>();
+    Engine::Material* material = renderer ? renderer->sharedMaterial() : nullptr;
+    if (material && material->shader()) material->shader()->SetMaximumLOD(lod);
+  }, ignoreName);
+}
+
+void CoreTransformExtensions::SetAllChildShaders(Engine::Transform* parent, std::string_view shaderName) {
+  if (!parent) return;
+  Walk(parent, [shaderName](const Engine::Transform& t) {
+    auto* renderer = t.gameObject()->GetComponent<Engine::Renderer>();
+    if (Engine::Material* material = renderer ? renderer->sharedMaterial() : nullptr)
+      material->SetShader(Engine::Shader::Find(shaderName));
+  });
+}
+
+std::vector<Engine::Material*> CoreTransformExtensions::GetAllMaterials(Engine::Transform* parent,
+                                                                        std::string_view shaderName) {
+  std::vector<Engine::Material*> out;
+  if (!parent) return out;
+  Walk(parent, [&](const Engine::Transform& t) {
+    auto* renderer = t.gameObject()->GetComponent<Engine::Renderer>();
+    if (!renderer) return;
+    for (Engine::Material* material : renderer->materials())
+      if (shaderName.empty() ||
+          (material && material->shader() && CoreSharedUtils::CaseInsensitiveContains(material->shader()->name(), shaderName)))
+        out.push_back(material);
+  });
+  return out;
+}
+
+void CoreTransformExtensions::SplitAllMaterials(Engine::Transform* parent) {
+  if (!parent) return;
+  Walk(parent, [](const Engine::Transform& t) {
+    if (auto* renderer = t.gameObject()->GetComponent<Engine::Renderer>()) renderer->materials();
+  });
+}
+
+void CoreTransformExtensions::SplitAllMaterialsTracked(Engine::Transform* parent) {
+  auto& tracked = SplitTracked();
+  if (!parent || std::any_of(tracked.begin(), tracked.end(), [parent](const auto& r) { return r.get() == parent; })) return;
+  SplitAllMaterials(parent);
+  tracked.emplace_back(parent);
+  for (size_t i = tracked.size(); i-- > 0;)
+    if (!tracked[i]) tracked.erase(tracked.begin() + static_cast<std::ptrdiff_t>(i));
+}
+
+size_t CoreTransformExtensions::SplitMaterialsTrackedCount() { return SplitTracked().size(); }
+
+void CoreTransformExtensions::ResetToZero(Engine::Transform* transform) {
+  transform->SetLocalPositionAndRotation(Engine::Vector3::zero(), Engine::Quaternion::identity());
+  transform->SetLocalScale(Engine::Vector3::one());
+}
+
+void CoreTransformExtensions::SetParentAndResetToZero(Engine::Transform* transform, Engine::Transform* parent) {
+  transform->SetParent(parent, true);
+  ResetToZero(transform);
+}
+
+void CoreTransformExtensions::SetParentUI(Engine::Transform* transform, Engine::Transform* parent) {
+  transform->SetParent(parent, true);
+  if (parent) CoreSceneObjectExtensions::SetLayerRecursively(transform->gameObject(), parent->gameObject()->layer());
+  ResetToZero(transform);
+}
+
+std::string CoreTransformExtensions::GetPath(const Engine::Transform* current) {
+  if (!current->parent()) return "/" + current->gameObject()->name();
+  return GetPath(current->parent()) + "/" + current->gameObject()->name();
+}
+
+float CoreTransformExtensions::AngleTo(const Engine::Transform* transform, Engine::Vector3 position) {
+  const Engine::Vector3 own = transform->position();
+  const float angle = std::atan2(own.y - position.y, own.x - position.x) * 57.29578f + 360.0f + 90.0f;
+  return std::fmod(angle, 360.0f);
+}
