@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "content/archives/CoreTarDownloaderManager.h"
 #include "app/ClientBundleHooks.h"
 #include "content/BundleManager.h"
 #include "content/cache/ObjectCacheManager.h"
@@ -66,7 +67,9 @@ Engine::Ref<ChartDataManager>& ChartDataManagerTemplate() {
 
 Engine::Ref<UI_ProgressScreen>& ProgressScreenTemplate() {
   static Engine::Ref<UI_ProgressScreen> slot;
-  return Template(slot, "UI_ProgressScreen");
+  // Three labels: the progress, the archive downloader's estimated time and its sizes.
+  if (!slot) Template(slot, "UI_ProgressScreen")->progressBarLabels = {"", "", ""};
+  return slot;
 }
 
 // Places a scene's core; the builder sets the core's manager fields before it wakes.
@@ -205,11 +208,13 @@ void RegisterClientScenes() {
     }
   });
   Engine::SceneManager::RegisterScene("TarDownloader", [](Engine::Scene&) {
+    static Engine::Ref<CoreTarDownloaderManager> tarDownloader;
     TarDownloaderCore* core = PlaceCore<TarDownloaderCore>("TarDownloaderCore");
     core->loadingManager = Template(loading, "LoadingManager");
     core->globalSettingsManager = Template(globalSettings, "GlobalSettingsManager");
     core->platformManager = Template(platform, "PlatformManager");
     core->chartDataManager = ChartDataManagerTemplate();
+    core->tarDownloaderManager = Template(tarDownloader, "CoreTarDownloaderManager");
   });
   // The intermediate scene of every level change: empty.
   Engine::SceneManager::RegisterScene("Loading", [](Engine::Scene&) {});
@@ -221,6 +226,7 @@ void RegisterClientScenes() {
     core->steamManager = Template(steam, "CoreSteamManager");
     core->loadingManager = Template(loading, "LoadingManager");
     core->globalSettingsManager = Template(globalSettings, "GlobalSettingsManager");
+    // The default manager of managed behaviours (the window manager's layers among them).
     core->platformManager = Template(platform, "PlatformManager");
     core->chartDataManager = ChartDataManagerTemplate();
     static Engine::Ref<BundleManager> bundles;

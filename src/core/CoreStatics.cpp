@@ -1,5 +1,6 @@
 #include "core/CoreStatics.h"
 
+#include "content/archives/CoreTarDownloaderManager.h"
 #include "core/Core.h"
 #include "core/CoreGlobalSettingsManager.h"
 #include "core/CoreLevelManager.h"
@@ -22,11 +23,13 @@
 #include "util/core/CoreSharedUtils.h"
 #include "world/RoomManager.h"
 #include "util/core/CorePlatformUtils.h"
+#include "util/core/CoreSharedUtils.h"
 
 void ResetCoreStatics() {
   Core::ResetStatics();
   SplashCore::ResetStatics();
   TarDownloaderCore::ResetStatics();
+  CoreTarDownloaderManager::ResetStatics();
   ManagerBase::ResetRegistry();
   ManagedBehaviour::ResetManagerNameMap();
   LCR::ResetStatics();

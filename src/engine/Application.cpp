@@ -1,5 +1,6 @@
 #include "engine/Application.h"
 
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/TimeState.h"
@@ -49,5 +50,8 @@ const std::string& SystemInfo::operatingSystem() { return R().device().operating
 int SystemInfo::systemMemorySize() { return R().device().systemMemorySize; }
 int SystemInfo::processorCount() { return R().device().processorCount; }
 float SystemInfo::batteryLevel() { return R().device().batteryLevel; }
+DeviceType SystemInfo::deviceType() { return R().device().deviceType; }
+bool SystemInfo::supportsAccelerometer() { return R().device().supportsAccelerometer; }
+bool SystemInfo::supportsGyroscope() { return Input::gyroSupported(); }
 
 }  // namespace Engine

@@ -12,6 +12,8 @@ namespace Engine {
 enum class RuntimePlatform { WindowsPlayer, IPhonePlayer, Android, OSXPlayer, WebGLPlayer, LinuxPlayer };
 enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
 enum class ThreadPriority { Low = 0, BelowNormal = 1, Normal = 2, High = 4 };
+// The kind of device the runtime reports.
+enum class DeviceType { Unknown = 0, Handheld = 1, Console = 2, Desktop = 3 };
 
 // Device facts. They are settings so that tests and the headless client choose them.
 struct DeviceFacts {
@@ -40,6 +42,8 @@ struct DeviceFacts {
   // 0 to 1; -1 when the device gives no reading.
   float batteryLevel = 1;
   int touchCount = 0;
+  DeviceType deviceType = DeviceType::Handheld;
+  bool supportsAccelerometer = true;
 };
 
 // Application-level facts and events of the running runtime.
@@ -53,6 +57,8 @@ class Application {
   static RuntimePlatform platform();
   static bool isEditor();
   static bool isMobilePlatform();
+  // None of the runtime's platforms is a console.
+  static bool isConsolePlatform() { return false; }
   static bool isPlaying();
   static const std::string& version();
   static const std::string& identifier();
@@ -87,6 +93,10 @@ class SystemInfo {
   static int systemMemorySize();
   static int processorCount();
   static float batteryLevel();
+  static DeviceType deviceType();
+  static bool supportsAccelerometer();
+  // The gyroscope flag of the input state (Input::SetGyroSupported).
+  static bool supportsGyroscope();
 };
 
 }  // namespace Engine

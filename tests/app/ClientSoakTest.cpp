@@ -16,6 +16,7 @@
 
 #include "app/ClientApp.h"
 #include "core/CoreStatics.h"
+#include "core/Core.h"
 #include "core/TarDownloaderCore.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "engine/GameObject.h"
@@ -69,12 +70,12 @@ Engine::RuntimeOptions SampleContent(const TestSupport::ChartHost& host) {
   return o;
 }
 
-// Starts the client's first scene and runs until the splash has handed over to the archive
-// downloader's core and it has loaded, then a few frames.
+// Starts the client's first scene and runs until the archive downloader has handed over to the
+// main core and it has loaded, then a few frames.
 void StartSequence(TestRuntime& t) {
   RegisterClientScenes();
   Engine::SceneManager::LoadScene(kFirstSceneName);
-  ASSERT_TRUE(RunFramesUntil(t, [] { return TarDownloaderCore::Loaded(); }, {.realPerFrame = std::chrono::milliseconds(1), .maxFrames = 100000}))
+  ASSERT_TRUE(RunFramesUntil(t, [] { return Core::Loaded(); }, {.realPerFrame = std::chrono::milliseconds(1), .maxFrames = 100000}))
       << t.log().Dump();
   // A few frames with a pause each, so that the content host's side of the last connection has
   // closed too (its sockets are this process's files).
@@ -144,7 +145,10 @@ void ClientAppSoakTest::Soak(TestRuntime& t, const std::function<void(int)>& res
     if (HasFatalFailure()) return;
   }
   ExpectFlat(runs);
-  EXPECT_EQ(t.log().Count("", Engine::LogLevel::Exception), 0u) << t.log().Dump();
+  // One per run: the archive downloader's look-up of its settings by name loads the whole
+  // global chart, whose sample row 90003 is malformed on purpose (logged, the load goes on).
+  EXPECT_EQ(t.log().Count("", Engine::LogLevel::Exception), static_cast<size_t>(kResets)) << t.log().Dump();
+  EXPECT_EQ(t.log().Count("Above exception occured when parsing line 90003"), static_cast<size_t>(kResets));
   EXPECT_EQ(t.log().Count("", Engine::LogLevel::Error), kResets * firstRunErrors) << t.log().Dump();
 }
 
@@ -158,12 +162,17 @@ TEST_F(ClientAppSoakTest, RestartedTwoHundredTimesKeepsCountsFlat) {
     CoreMessageManager::FastPlayModeReset();
     ASSERT_EQ(t.rt().LiveObjectCount(), 0u) << "objects outlived their runtime after run " << i;
   });
-  // The databases were downloaded by the first run only; every run fetched the hashes twice (the
-  // splash's and the archive downloader's chart managers) and checked the connection once.
-  size_t databases = 0;
-  for (const std::string& path : host.Requests()) databases += path.ends_with(".db");
+  // The databases and the three sample archives were downloaded by the first run only; every run
+  // fetched the hashes three times (the splash's, the archive downloader's and the main core's
+  // chart managers) and checked the connection once.
+  size_t databases = 0, archives = 0;
+  for (const std::string& path : host.Requests()) {
+    databases += path.ends_with(".db");
+    archives += path.find("/Bundles/android/") != std::string::npos;
+  }
   EXPECT_EQ(databases, 4u);
-  EXPECT_EQ(host.Requests().size(), 9u * kResets + 4u);
+  EXPECT_EQ(archives, 3u);
+  EXPECT_EQ(host.Requests().size(), 13u * kResets + 4u + 3u);
 }
 
 // The reset road inside one runtime: everything that survives scene loads is destroyed and the

@@ -34,28 +34,36 @@ TEST(ClientAppTest, FirstSceneGoesThroughTheSplashChecksToTheArchiveDownloader) 
   // The splash core's chart manager downloads the four databases, the connection check asks for
   // the host's root, and the archive downloader's chart manager finds the databases cached by
   // their hashes.
-  size_t hashes = 0, databases = 0, roots = 0;
+  size_t hashes = 0, databases = 0, roots = 0, archives = 0;
   for (const std::string& r : host.Requests()) {
     hashes += r.ends_with("_hash.txt");
     databases += r.ends_with(".db");
     roots += r == "/";
+    archives += r.find("/Bundles/android/") != std::string::npos;
   }
-  EXPECT_EQ(host.Requests().size(), 13u);
-  EXPECT_EQ(hashes, 8u);
+  // Then the archive downloader fetches the three sample archives (hashed names on STAGE) and
+  // the main core's chart manager finds the databases cached too.
+  EXPECT_EQ(host.Requests().size(), 20u);
+  EXPECT_EQ(hashes, 12u);
   EXPECT_EQ(databases, 4u);
   EXPECT_EQ(roots, 1u);
+  EXPECT_EQ(archives, 3u);
   EXPECT_EQ(log.Count("kvrt-client: SplashCore loaded"), 0u) << "the splash core leaves before it reports";
   EXPECT_EQ(log.Count("Splash checks passed: version 1.0, loading TarDownloader"), 1u) << log.Dump();
-  EXPECT_EQ(log.Count("kvrt-client: TarDownloaderCore loaded, managers: LoadingManager, GlobalSettingsManager, "
-                      "PlatformManager, ChartDataManager"),
-            1u)
-      << log.Dump();
+  EXPECT_EQ(log.Count("kvrt-client: TarDownloaderCore loaded"), 0u) << "it hands over to \"Main\" before it reports";
+  EXPECT_EQ(log.Count("kvrt-client: Core loaded, managers: "), 1u) << log.Dump();
   EXPECT_EQ(log.Count("**** VERSION: STAGE 1.0 (0)"), 1u) << log.Dump();
   // The game's release settings announce themselves with an error line (once per settings
-  // manager: the splash's and the archive downloader's); nothing else fails.
-  EXPECT_EQ(log.Count("", Engine::LogLevel::Error), 2u) << log.Dump();
-  EXPECT_EQ(log.Count("SetReleaseSettings", Engine::LogLevel::Error), 2u) << log.Dump();
-  EXPECT_EQ(log.Count("", Engine::LogLevel::Exception), 0u) << log.Dump();
+  // manager: the splash's, the archive downloader's and the main core's). The archive
+  // downloader's look-up of its settings by name loads the whole global chart, whose sample row
+  // 90003 is malformed on purpose: one exception and its error line. In "Main" the window
+  // manager asks for the twelve global interface assets the sample content has no bundles for
+  // yet (each logged by the bundle manager and as "GLOBAL UI/... IS NULL"). Nothing else fails.
+  EXPECT_EQ(log.Count(" IS NULL", Engine::LogLevel::Error), 12u) << log.Dump();
+  EXPECT_EQ(log.Count("", Engine::LogLevel::Error) - log.Count("UI/", Engine::LogLevel::Error), 4u) << log.Dump();
+  EXPECT_EQ(log.Count("SetReleaseSettings", Engine::LogLevel::Error), 3u) << log.Dump();
+  EXPECT_EQ(log.Count("Above exception occured when parsing line 90003", Engine::LogLevel::Error), 1u) << log.Dump();
+  EXPECT_EQ(log.Count("", Engine::LogLevel::Exception), 1u) << log.Dump();
 }
 
 TEST(ClientAppTest, AnInputScriptRunsAndABadLineIsReportedWithItsNumber) {
@@ -77,7 +85,7 @@ TEST(ClientAppTest, AnInputScriptRunsAndABadLineIsReportedWithItsNumber) {
   ResetCoreStatics();
   PersistentDataPathUtil::Reset();
   EXPECT_EQ(log.Count("input.txt line 3: bad number: 0.03 accel 1 x 0", Engine::LogLevel::Error), 1u) << log.Dump();
-  EXPECT_EQ(log.Count("kvrt-client: TarDownloaderCore loaded"), 1u) << log.Dump();
+  EXPECT_EQ(log.Count("kvrt-client: Core loaded"), 1u) << log.Dump();
 }
 
 TEST(ClientAppTest, DumpUiPrintsTheUiRootAndItsFourStacksAtTheEnd) {

@@ -353,4 +353,18 @@ TEST_F(CoreTest, ResetWithCoreListDestroysRegisteredObjects) {
   EXPECT_EQ(optOut->scene()->name(), "DontDestroyOnLoad");
 }
 
+TEST_F(CoreTest, ADoNotDestroyOnLoadChildIsListedButNotKeptByItself) {
+  Engine::GameObject* root = Engine::GameObject::Create("Root");
+  Engine::GameObject* child = Engine::GameObject::Create("Child");
+  child->transform()->SetParent(root->transform());
+  child->AddComponent<CoreDoNotDestroyOnLoad>();
+  Engine::Ref<Engine::GameObject> rootRef(root), childRef(child);
+  EXPECT_NE(child->scene()->name(), "DontDestroyOnLoad");
+  EXPECT_NE(root->scene()->name(), "DontDestroyOnLoad");
+  Core::DestroyDoNotDestroyOnLoadList();
+  t.Frames(1);
+  EXPECT_FALSE(childRef);
+  EXPECT_TRUE(rootRef);
+}
+
 }  // namespace

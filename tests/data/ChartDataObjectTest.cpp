@@ -120,7 +120,8 @@ TEST_F(ChartDataObjectTest, NamesListsAndIds) {
                                                                      "90003", "90004", "17379", "19009", "19011",
                                                                      "19010", "29830", "29833", "29832", "29831",
                                                                      "91682", "70386", "17726", "38735",
-                                                                     "17727", "81254", "19650", "38576", "21173", "28073", "90005", "90006", "45253"}));
+                                                                     "17727", "81254", "19650", "38576", "21173", "28073", "90005", "90006", "45253",
+                                                                     "90131", "90132", "90133", "26504"}));
   EXPECT_EQ(GlobalChartData::GetDefNames(),
             (std::vector<std::string>{"MinimumFreeSpace", "Chat_DoNotAutoCorrect", "5thCakeParticleCollision",
                                       "MaintenanceModeTimer", "Greeting_RU", "Quote_Test", "Pet_XP_To_Next_Level",
@@ -132,7 +133,8 @@ TEST_F(ChartDataObjectTest, NamesListsAndIds) {
                                       "DefaultRecycleSapphiresMultiplier", "MemberEarlyAccessPeriod",
                                       "UpdateInProgress", "PruneBundleCacheAtStart", "LoadingTimeout", "RootHeight",
                                       "RootManualHeight_Android_1920x1080", "RootManualHeight_Android_1440x1080",
-                                      "FrameRateControl"}));
+                                      "FrameRateControl", "UseTarDownloader", "UseTGZTarBundles",
+                                      "MaxConcurrentTarBundles", "TarBundleDownloadTimeout"}));
   ASSERT_NE(GlobalChartData::GetRandomDef(), nullptr);
   // A chart whose table the database lacks: no defs, no random def, no crash.
   EXPECT_EQ(TouchableLayerChartData::GetRandomDef(), nullptr);
@@ -141,7 +143,7 @@ TEST_F(ChartDataObjectTest, NamesListsAndIds) {
 
 TEST_F(ChartDataObjectTest, CellsOfTheStoredLinesReachTheDefs) {
   const auto rows = GlobalRows();
-  ASSERT_EQ(rows.size(), 33u);
+  ASSERT_EQ(rows.size(), 37u);
   EXPECT_EQ(rows.at("51352").at("String"), "lol,brb,omg");
   EXPECT_EQ(rows.at("62791").at("Description"), "");
   EXPECT_EQ(rows.at("90001").at("String"), "Привет, мир");
@@ -159,7 +161,7 @@ TEST_F(ChartDataObjectTest, ScrambledDatabaseGivesTheDefsOfItsPlainTwin) {
   StartSplash(plain);
   ASSERT_TRUE(SplashCore::Loaded()) << plain.log().Dump();
   EXPECT_EQ(GlobalRows(), scrambled);
-  EXPECT_EQ(GlobalRows().size(), 33u);
+  EXPECT_EQ(GlobalRows().size(), 37u);
 }
 
 TEST_F(ChartDataObjectTest, LookUpByChartClassName) {

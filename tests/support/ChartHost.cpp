@@ -9,9 +9,19 @@ namespace TestSupport {
 
 ChartHost::ChartHost(std::filesystem::path root) : root_(std::move(root)) {
   server_.Get("/(.*)", [this](const httplib::Request& req, httplib::Response& res) {
+    bool stall = false;
     {
       std::lock_guard<std::mutex> lock(mutex_);
       requests_.push_back(req.path);
+      stall = stalled_.count(req.path) != 0;
+    }
+    if (stall) {
+      server_.WaitForRelease();
+      res.status = 503;
+      return;
+    }
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
       if (auto it = overrides_.find(req.path); it != overrides_.end()) {
         res.status = it->second.first;
         res.set_content(it->second.second, "application/octet-stream");
@@ -33,11 +43,16 @@ ChartHost::ChartHost(std::filesystem::path root) : root_(std::move(root)) {
   server_.Start();
 }
 
-ChartHost::~ChartHost() = default;
+ChartHost::~ChartHost() { server_.Release(); }
 
 void ChartHost::Override(const std::string& path, int status, std::string body) {
   std::lock_guard<std::mutex> lock(mutex_);
   overrides_[path] = {status, std::move(body)};
+}
+
+void ChartHost::Stall(const std::string& path) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  stalled_.insert(path);
 }
 
 std::string ChartHost::BaseUrl() const { return server_.Url("/"); }

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,8 @@ class ChartHost {
 
   // Status and body answered for `path` ("/Dev/charts/charts_shared_hash.txt") instead of the file.
   void Override(const std::string& path, int status, std::string body = {});
+  // Requests for `path` get no answer until the host ends (a stalled download).
+  void Stall(const std::string& path);
   // "http://127.0.0.1:<port>/".
   std::string BaseUrl() const;
   // Paths asked for so far, in order.
@@ -34,6 +37,7 @@ class ChartHost {
   mutable std::mutex mutex_;
   std::vector<std::string> requests_;
   std::map<std::string, std::pair<int, std::string>> overrides_;
+  std::set<std::string> stalled_;
 };
 
 }  // namespace TestSupport

@@ -4,18 +4,28 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "engine/Object.h"
 #include "engine/Routine.h"
 
 class ErrorCode;
 enum class SplashError : int32_t;
+class ImageDef;
 namespace Engine {
+class Component;
 class GameObject;
+class Mesh;
+class Renderer;
+class Sprite;
+class Texture2D;
+struct Color;
+struct Quaternion;
 struct Vector2;
 struct Vector3;
 class Transform;
@@ -117,18 +127,104 @@ class CoreSharedUtils {
   // of the run has it). Without a bus the request is answered at once. Once per runtime.
   static void ConnectQuitRequest();
 
-  // Scene clean-up and the UI root.
-  // With the global runner, one clean-up loop on GCR carries out every request of a frame in
-  // the next frame: one unload of unused assets and at most one collection. Without it both run
-  // at once.
+  // --- scene objects, assets and the device ---
+  // A reference counts as missing when it is nullptr (a destroyed object's handle reads as none).
+  static const Engine::Vector3 Zero;
+  static const Engine::Vector3 One;
+  static const Engine::Quaternion Identity;
+
+  // Sets the object's own active flag only when it is present and differs, so the engine's
+  // activation work runs only on a real change.
+  static void SetActive(Engine::GameObject* object, bool active);
+  static void SetActive(Engine::Transform* transform, bool active);
+  static void SetActive(const std::vector<Engine::Transform*>& transforms, bool active);
+  static void SetActiveUIGroup(const std::vector<Engine::GameObject*>& objects, bool active);
+
+  // A copy of the template at Zero / Identity or the given place; a missing template logs
+  // "********* Trying to spawn null object!" and gives nullptr.
+  static Engine::GameObject* Instance(const Engine::GameObject* original);
+  static Engine::GameObject* Instance(const Engine::GameObject* original, const Engine::Vector3& position,
+                                      const Engine::Quaternion& rotation);
+  template <class T>
+  static T* Instantiate(const T* original) {
+    return static_cast<T*>(InstantiateComponent(original, nullptr, nullptr));
+  }
+  template <class T>
+  static T* Instantiate(const T* original, const Engine::Vector3& position, const Engine::Quaternion& rotation) {
+    return static_cast<T*>(InstantiateComponent(original, &position, &rotation));
+  }
+  // Copies the writable properties declared by the source's own class (but "minVolume",
+  // "maxVolume" and "rolloffFactor") and then its own fields, through the class's member table.
+  // Nothing is copied, and nullptr answered, when the run-time classes differ.
+  template <class T, class C>
+  static T* CopyComponent(C* target, const C* source) {
+    return CopyComponentMembers(target, source) ? dynamic_cast<T*>(target) : nullptr;
+  }
+  // Adds a T to the object and copies `source` into it (the object's class is complete where
+  // this is called).
+  template <class T, class G>
+  static T* AddComponentCopy(G* object, const T* source) {
+    T* added = object->template AddComponent<T>();
+    CopyComponent<T>(added, source);
+    return added;
+  }
+  // Every live object of the class (scene objects and assets, active or not) without a hide flag.
+  template <class T>
+  static std::vector<T*> GetObjectsOfTypeInScene() {
+    std::vector<T*> out;
+    for (Engine::Object* o : ObjectsOfTypeInScene(T::StaticType())) out.push_back(static_cast<T*>(o));
+    return out;
+  }
+  static std::vector<Engine::Object*> ObjectsOfTypeInScene(const Engine::TypeInfo& type);
+  static bool HasFlag(const Engine::Object* object, Engine::HideFlags flags);
+
+  // Destroys every direct child at the end of the frame, or at once.
+  static void DestroyChildren(Engine::Transform* transform);
+  static void DestroyChildrenImmediate(Engine::Transform* transform);
+  // Some present renderer of the list is seen by a camera.
+  static bool IsVisible(const std::vector<Engine::Renderer*>& renderers);
+
+  // Unloads unreferenced assets and, when asked, collects garbage. With the global runner the
+  // requests of one frame are carried out together in the next frame by one loop on GCR (one
+  // unload, at most one collection); without it both run at once.
   static void ClearAssets(bool garbageCollect = false, bool useGlobalRunner = true);
+  static Engine::Routine ClearAssetsCoroutine();
   // Forgets the loop and both pending requests (the reset then stops GCR's routines).
   static void StopClearAssetsCoroutine();
-  // Sets the object's own active flag when the object exists and the flag differs.
-  static void SetActive(Engine::GameObject* object, bool active);
-  // The UI root height, worked out once per run: the global "RootManualHeight_Android_" + width
-  // + "x" + height when it exists, else global 28073.
+  static void GC();
+
+  // HQ 0, LQ 1.
+  enum class EImageQuality : int32_t { HQ = 0, LQ = 1 };
+  // The picture's bundle path: the first available calendar variant or the def's own, then the
+  // language folder, then "/LQ" or "/HQ"; empty for a missing or unavailable def.
+  static std::string GetImagePath(const ImageDef* def, EImageQuality quality);
+  // Loads the picture (at HQ) as a sprite through the object cache on behalf of `owner` (its
+  // earlier claims released first) and hands it to the callback only; nullptr at once for an
+  // empty path, after "Could not find asset for Image: " + path when nothing arrives, and when
+  // the owner is gone before the request.
+  static Engine::Routine DownloadSpriteUsingImageDef(std::shared_ptr<ImageDef> def, Engine::GameObject* owner,
+                                                     std::function<void(Engine::Sprite*)> callback);
+  // Starts DownloadSpriteUsingImageDef on GCR and returns at once.
+  static void SetSpriteUsingImageDef(std::shared_ptr<ImageDef> def, Engine::GameObject* owner,
+                                     std::function<void(Engine::Sprite*)> callback);
+  // The shared content address + "shared/" + the client id + "/".
+  static std::string GetSharedImagesURL();
+  // Black square of resolution pixels with the mesh's UV triangles in white.
+  static Engine::Sprite* GenerateUVSpriteFromMesh(const Engine::Mesh* mesh, int32_t resolution);
+  // Sets the pixels from p1 towards p2, p1's first, the first one that truncates to p2's last;
+  // nothing when both truncate to one pixel. Does not apply the texture.
+  static void DrawLineOnTexture(Engine::Texture2D* texture, Engine::Vector2 p1, Engine::Vector2 p2,
+                                const Engine::Color& color);
+
+  // 1 phone, 2 tablet (a handheld device that IsTablet), 0 desktop, -1 anything else.
+  static int32_t GetClientDeviceType();
+  // A screen diagonal of 6.5 inches or more (a 0-dpi screen counts as infinite).
+  static bool IsTablet();
+  // The UI root height, worked out once per run: setting 27353 in the editor when it emulates a
+  // phone; else "RootManualHeight_Android_<w>x<h>" when it exists, else setting 28073.
   static int32_t rootResolution();
+  static std::string CurrentEngineSceneName();
+  // Forgets the clear-assets loop and the root height (tests, a fresh run).
   static void ResetSceneStatics();
 
   // What the reset entry and the internet check ask of managers and windows of other layers.
@@ -157,6 +253,11 @@ class CoreSharedUtils {
         queuePopupYesNo;
   };
   static Environment& Env();
+
+ private:
+  static Engine::Object* InstantiateComponent(const Engine::Component* original, const Engine::Vector3* position,
+                                              const Engine::Quaternion* rotation);
+  static bool CopyComponentMembers(Engine::Object* target, const Engine::Object* source);
 };
 
 template <class T, class Compare>
