@@ -197,6 +197,7 @@ void RegisterClientScenes() {
       Engine::GameObject* dialog = Engine::GameObject::Create("UI_Reset");
       dialog->AddComponent<UI_Reset>();
       Engine::SceneManager::DontDestroyOnLoad(dialog);
+      UI_Reset::pressButtonAtOnce = true;  // headless: no one to press it
     }
   });
   Engine::SceneManager::RegisterScene("TarDownloader", [](Engine::Scene&) {

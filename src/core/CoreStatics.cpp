@@ -9,6 +9,7 @@
 #include "core/CorePlatformManager.h"
 #include "core/ManagedBehaviour.h"
 #include "core/ManagerBase.h"
+#include "core/Reset.h"
 #include "core/SplashCore.h"
 #include "core/TarDownloaderCore.h"
 #include "core/routines/LCR.h"
@@ -18,6 +19,7 @@
 #include "data/charts/ManifestChartData.h"
 #include "model/UserInfo.h"
 #include "net/connection/NetworkManager.h"
+#include "ui/framework/UI_Reset.h"
 #include "ui/framework/UI_Window.h"
 #include "util/core/CoreSharedUtils.h"
 #include "world/RoomManager.h"
@@ -27,6 +29,8 @@ void ResetCoreStatics() {
   Core::ResetStatics();
   SplashCore::ResetStatics();
   TarDownloaderCore::ResetStatics();
+  CoreReset::ResetStatics();
+  UI_Reset::ResetStatics();
   ManagerBase::ResetRegistry();
   ManagedBehaviour::ResetManagerNameMap();
   LCR::ResetStatics();
