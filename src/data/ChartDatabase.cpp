@@ -2,6 +2,13 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <iterator>
+#include <unordered_set>
+#include <vector>
+
+#include "util/InvariantNumber.h"
+
 namespace {
 
 // Statement texts; "%T" stands for the quoted table name. "Table order" is rowid order (an index
@@ -10,8 +17,30 @@ constexpr const char* kSelectData = "SELECT data FROM %T WHERE defId = ?1 ORDER 
 constexpr const char* kSelectIds = "SELECT defId FROM %T ORDER BY rowid";
 constexpr const char* kSelectIdsExcept = "SELECT defId FROM %T WHERE defId IS NOT ?1 ORDER BY rowid";
 constexpr const char* kSelectAll = "SELECT defId, template, data FROM %T ORDER BY rowid";
-// The id list arrives as one bound JSON array, so the statement is the same for any count.
-constexpr const char* kSelectIn = "SELECT defId, template, data FROM %T WHERE defId IN (SELECT value FROM json_each(?1)) ORDER BY rowid";
+// Id lists go in batches of bound parameters, far below SQLite's parameter limit; a batch takes
+// the smallest of these statement sizes that holds it, its unused parameters bound to NULL
+// (which matches no id), so a table has at most three such statements.
+constexpr size_t kInSizes[] = {8, 64, 512};
+
+std::string SelectInPattern(size_t parameters) {
+  std::string sql = "SELECT defId, template, data FROM %T WHERE defId IN (?1";
+  for (size_t i = 2; i <= parameters; ++i) sql += ",?" + Invariant::ToString(static_cast<int64_t>(i));
+  return sql + ") ORDER BY rowid";
+}
+
+// The statement kind and text of each size, made once.
+struct InStatement {
+  std::string kind;
+  std::string pattern;
+};
+const InStatement& InStatementFor(size_t index) {
+  static const std::vector<InStatement> statements = [] {
+    std::vector<InStatement> out;
+    for (size_t size : kInSizes) out.push_back({"in" + Invariant::ToString(static_cast<int64_t>(size)), SelectInPattern(size)});
+    return out;
+  }();
+  return statements[index];
+}
 
 std::string QuoteIdentifier(std::string_view name) {
   std::string out = "\"";
@@ -33,25 +62,6 @@ std::string Column(sqlite3_stmt* statement, int index) {
   const unsigned char* text = sqlite3_column_text(statement, index);
   if (!text) return {};
   return std::string(reinterpret_cast<const char*>(text), static_cast<size_t>(sqlite3_column_bytes(statement, index)));
-}
-
-void AppendJsonString(std::string& out, std::string_view text) {
-  out += '"';
-  for (const char raw : text) {
-    const auto c = static_cast<unsigned char>(raw);
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += static_cast<char>(c);
-    } else if (c < 0x20) {
-      static constexpr char kHex[] = "0123456789abcdef";
-      out += "\\u00";
-      out += kHex[c >> 4];
-      out += kHex[c & 15];
-    } else {
-      out += static_cast<char>(c);
-    }
-  }
-  out += '"';
 }
 
 DBSqlTableEntry ReadRow(sqlite3_stmt* statement) { return {Column(statement, 0), Column(statement, 1), Column(statement, 2)}; }
@@ -152,19 +162,26 @@ std::vector<DBSqlTableEntry> ChartDatabase::SelectAll(std::string_view table) {
 }
 
 std::vector<DBSqlTableEntry> ChartDatabase::SelectWhereDefIdIn(std::string_view table, const std::vector<std::string>& storedIds) {
-  std::string list = "[";
-  for (const std::string& id : storedIds) {
-    if (list.size() > 1) list += ',';
-    AppendJsonString(list, id);
-  }
-  list += ']';
-  sqlite3_stmt* statement = Prepared(table, "in", kSelectIn);
-  Bind(statement, 1, list, table);
+  constexpr size_t kBatch = kInSizes[std::size(kInSizes) - 1];
   std::vector<DBSqlTableEntry> out;
-  Each(statement, table, [&](sqlite3_stmt* s) {
-    out.push_back(ReadRow(s));
-    return true;
-  });
+  // Over several batches an id asked twice would answer its rows twice: ask each id once.
+  std::vector<std::string_view> ids(storedIds.begin(), storedIds.end());
+  if (ids.size() > kBatch) {
+    std::unordered_set<std::string_view> seen;
+    std::erase_if(ids, [&seen](std::string_view id) { return !seen.insert(id).second; });
+  }
+  for (size_t start = 0; start < ids.size(); start += kBatch) {
+    const size_t count = std::min(kBatch, ids.size() - start);
+    size_t index = 0;
+    while (kInSizes[index] < count) ++index;
+    const InStatement& in = InStatementFor(index);
+    sqlite3_stmt* statement = Prepared(table, in.kind, in.pattern.c_str());
+    for (size_t i = 0; i < count; ++i) Bind(statement, static_cast<int>(i + 1), ids[start + i], table);
+    Each(statement, table, [&](sqlite3_stmt* s) {
+      out.push_back(ReadRow(s));
+      return true;
+    });
+  }
   return out;
 }
 

@@ -48,7 +48,8 @@ class ChartDatabase {
   std::vector<std::string> SelectDefIds(std::string_view table, std::optional<std::string_view> excluded = {});
   // Every row in table order.
   std::vector<DBSqlTableEntry> SelectAll(std::string_view table);
-  // The rows whose stored id is one of `storedIds`, in the order the database returns them.
+  // The rows whose stored id is one of `storedIds`, in the order the database returns them
+  // (table order within each batch of 512 ids; each id asked once).
   std::vector<DBSqlTableEntry> SelectWhereDefIdIn(std::string_view table, const std::vector<std::string>& storedIds);
   // `data` of the "DBSettings" row named `name`; none without such a row. A missing table throws.
   std::optional<std::string> ReadSetting(std::string_view name);

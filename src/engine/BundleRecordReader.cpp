@@ -81,15 +81,14 @@ class ObjectBuilder {
       if (r.path) {
         GameObject* go = FindByPath(roots, *r.path);
         if (go) {
-          set = r.field->valueType->setObject(r.field->At(r.object), go);
-          for (size_t i = 0; !set && i < go->components().size(); ++i)
-            set = r.field->valueType->setObject(r.field->At(r.object), go->components()[i].get());
+          set = SetHandle(r, go);
+          for (size_t i = 0; !set && i < go->components().size(); ++i) set = SetHandle(r, go->components()[i].get());
         }
         if (!set)
           Fault(r, go ? "the object '" + *r.path + "' has nothing of the field's type" : "no object '" + *r.path + "'");
       } else {
         target = assets_ ? assets_(r.asset) : nullptr;
-        if (!target || !r.field->valueType->setObject(r.field->At(r.object), target))
+        if (!target || !SetHandle(r, target))
           Fault(r, target ? "the asset '" + r.asset + "' is not of the field's type" : "no asset '" + r.asset + "'");
       }
     }
@@ -166,7 +165,21 @@ class ObjectBuilder {
     void* object;
     std::optional<std::string> path;
     std::string asset;
+    std::optional<size_t> index;  // an element of a list of handles
   };
+
+  // The handle a reference fills, and how to set it.
+  static void* HandleAddress(const Reference& r) {
+    void* at = r.field->At(r.object);
+    if (!r.index) return at;
+    const ValueType& list = *r.field->valueType;
+    if (list.listSize(at) <= *r.index) list.listResize(at, *r.index + 1);
+    return list.listAt(at, *r.index);
+  }
+  static bool SetHandle(const Reference& r, Object* object) {
+    const ValueType& t = r.index ? *r.field->valueType->element : *r.field->valueType;
+    return t.setObject(HandleAddress(r), object);
+  }
 
   void Fault(const Reference& r, const std::string& what) {
     Debug::LogError("AssetBundle: '" + record_ + "': the field '" + std::string(r.field->name) + "' of " + r.owner +
@@ -208,20 +221,36 @@ class ObjectBuilder {
   void NoteReferences(const GameObject& go, std::string_view type, const MemberTable& table, void* object,
                       const Json& fields) {
     for (const FieldInfo& f : table.Fields()) {
-      if (f.hidden || f.valueType->kind != ValueKind::Object || !f.valueType->setObject) continue;
+      if (f.hidden) continue;
+      const bool single = f.valueType->kind == ValueKind::Object && f.valueType->setObject;
+      const ValueType* element = f.valueType->kind == ValueKind::List ? f.valueType->element : nullptr;
+      const bool list = element && element->kind == ValueKind::Object && element->setObject;
+      if (!single && !list) continue;
       const auto it = fields.find(std::string(f.name));
       if (it == fields.end() || it->is_null()) continue;
-      Reference r{go.name() + "." + std::string(type), &f, object, std::nullopt, {}};
-      const auto ref = it->is_object() ? it->find("ref") : it->end();
-      const auto asset = it->is_object() ? it->find("asset") : it->end();
-      if (ref != it->end() && ref->is_string()) r.path = ref->get<std::string>();
-      else if (asset != it->end() && asset->is_string()) r.asset = BundleFile::ToLowerAscii(asset->get_ref<const std::string&>());
-      else {
-        Fault(r, "a handle is {\"ref\": path} or {\"asset\": name}");
-        continue;
+      Reference r{go.name() + "." + std::string(type), &f, object, std::nullopt, {}, std::nullopt};
+      if (single) {
+        NoteReference(std::move(r), *it);
+      } else if (it->is_array()) {
+        for (size_t i = 0; i < it->size(); ++i) {
+          Reference e = r;
+          e.index = i;
+          if (!(*it)[i].is_null()) NoteReference(std::move(e), (*it)[i]);
+        }
       }
-      references_.push_back(std::move(r));
     }
+  }
+
+  void NoteReference(Reference r, const Json& handle) {
+    const auto ref = handle.is_object() ? handle.find("ref") : handle.end();
+    const auto asset = handle.is_object() ? handle.find("asset") : handle.end();
+    if (ref != handle.end() && ref->is_string())
+      r.path = ref->get<std::string>();
+    else if (asset != handle.end() && asset->is_string())
+      r.asset = BundleFile::ToLowerAscii(asset->get_ref<const std::string&>());
+    else
+      return Fault(r, "a handle is {\"ref\": path} or {\"asset\": name}");
+    references_.push_back(std::move(r));
   }
 
   void AddComponent(GameObject& go, const Json& c) {

@@ -1,6 +1,8 @@
 #include "engine/WidgetKit.h"
 
+#include "engine/BundleTypes.h"
 #include "engine/GameObject.h"
+#include "engine/MemberTableBuilder.h"
 #include "engine/RuntimeService.h"
 
 namespace Engine {
@@ -32,6 +34,65 @@ void UIToggle::Set(bool on) {
   value_ = on;
   onChange.Invoke();
 }
+
+// --- member tables ---
+
+MemberTable UIRoot::MakeMemberTable() {
+  return MemberTableBuilder<UIRoot>("Engine.UIRoot").Field("manualHeight", &UIRoot::manualHeight).Build();
+}
+MemberTable UIPanel::MakeMemberTable() {
+  return MemberTableBuilder<UIPanel>("Engine.UIPanel").Field("depth", &UIPanel::depth).Build();
+}
+
+MemberTable UIWidget::MakeMemberTable() {
+  return MemberTableBuilder<UIWidget>("Engine.UIWidget")
+      .Field("color", &UIWidget::color)
+      .Field("width", &UIWidget::width)
+      .Field("height", &UIWidget::height)
+      .Field("depth", &UIWidget::depth)
+      .Build();
+}
+
+MemberTable UILabel::MakeMemberTable() {
+  return MemberTableBuilder<UILabel>("Engine.UILabel")
+      .Base<UIWidget>().Field("text", &UILabel::text).Field("hidesCharacters", &UILabel::hidesCharacters).Build();
+}
+MemberTable UISprite::MakeMemberTable() {
+  return MemberTableBuilder<UISprite>("Engine.UISprite")
+      .Base<UIWidget>().Field("atlas", &UISprite::atlas).Field("spriteName", &UISprite::spriteName).Build();
+}
+MemberTable UITexture::MakeMemberTable() {
+  return MemberTableBuilder<UITexture>("Engine.UITexture")
+      .Base<UIWidget>().Field("mainTexture", &UITexture::mainTexture).Build();
+}
+MemberTable UIButton::MakeMemberTable() {
+  return MemberTableBuilder<UIButton>("Engine.UIButton").Field("isEnabled", &UIButton::isEnabled).Build();
+}
+MemberTable UIToggle::MakeMemberTable() {
+  return MemberTableBuilder<UIToggle>("Engine.UIToggle")
+      .Field("group", &UIToggle::group)
+      .Field("startsActive", &UIToggle::startsActive)
+      .Build();
+}
+MemberTable UIGrid::MakeMemberTable() {
+  return MemberTableBuilder<UIGrid>("Engine.UIGrid")
+      .Field("cellWidth", &UIGrid::cellWidth)
+      .Field("cellHeight", &UIGrid::cellHeight)
+      .Build();
+}
+MemberTable UITweener::MakeMemberTable() {
+  return MemberTableBuilder<UITweener>("Engine.UITweener").Field("tweenGroup", &UITweener::tweenGroup).Build();
+}
+
+KVRT_BUNDLE_COMPONENT(UIRoot);
+KVRT_BUNDLE_COMPONENT(UIPanel);
+KVRT_BUNDLE_COMPONENT(UILabel);
+KVRT_BUNDLE_COMPONENT(UISprite);
+KVRT_BUNDLE_COMPONENT(UITexture);
+KVRT_BUNDLE_COMPONENT(UIButton);
+KVRT_BUNDLE_COMPONENT(UIToggle);
+KVRT_BUNDLE_COMPONENT(UIGrid);
+KVRT_BUNDLE_COMPONENT(UITweener);
 
 GameObject* WidgetKit::hoveredObject() { return WidgetKitState::Get().hovered.get(); }
 void WidgetKit::SetHoveredObject(GameObject* object) { WidgetKitState::Get().hovered = object; }

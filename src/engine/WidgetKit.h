@@ -6,6 +6,7 @@
 // A button click (UIButton::Click) reports the button's object as the hovered object while its
 // click list runs, as a press under the touch would. Toggles sharing a non-zero group keep at most
 // one on: switching one on switches the others of the group off first.
+// The records are registered as bundle components (their fields as members).
 // Threads: main thread only.
 #include <cstdint>
 #include <string>
@@ -13,6 +14,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Color.h"
 #include "engine/Delegate.h"
+#include "engine/MemberTable.h"
 
 namespace Engine {
 
@@ -21,6 +23,7 @@ class GameObject;
 // The root of a widget hierarchy (the "UI Root" object carries one).
 class UIRoot final : public Behaviour {
   KVRT_TYPE(UIRoot, Behaviour, "Engine.UIRoot")
+  KVRT_MEMBERS(UIRoot)
 
  public:
   UIRoot() = default;
@@ -44,6 +47,7 @@ class UIRect : public Behaviour {
 
 class UIPanel final : public UIRect {
   KVRT_TYPE(UIPanel, UIRect, "Engine.UIPanel")
+  KVRT_MEMBERS(UIPanel)
 
  public:
   UIPanel() = default;
@@ -53,6 +57,7 @@ class UIPanel final : public UIRect {
 
 class UIWidget : public UIRect {
   KVRT_TYPE(UIWidget, UIRect, "Engine.UIWidget")
+  KVRT_MEMBERS(UIWidget)
 
  public:
   UIWidget() = default;
@@ -67,6 +72,7 @@ class UIWidget : public UIRect {
 
 class UILabel final : public UIWidget {
   KVRT_TYPE(UILabel, UIWidget, "Engine.UILabel")
+  KVRT_MEMBERS(UILabel)
 
  public:
   UILabel() = default;
@@ -77,6 +83,7 @@ class UILabel final : public UIWidget {
 
 class UISprite final : public UIWidget {
   KVRT_TYPE(UISprite, UIWidget, "Engine.UISprite")
+  KVRT_MEMBERS(UISprite)
 
  public:
   UISprite() = default;
@@ -89,6 +96,7 @@ enum class AspectRatioSource : int32_t { Free = 0, BasedOnWidth = 1, BasedOnHeig
 
 class UITexture final : public UIWidget {
   KVRT_TYPE(UITexture, UIWidget, "Engine.UITexture")
+  KVRT_MEMBERS(UITexture)
 
  public:
   UITexture() = default;
@@ -100,6 +108,7 @@ class UITexture final : public UIWidget {
 
 class UIButton final : public Behaviour {
   KVRT_TYPE(UIButton, Behaviour, "Engine.UIButton")
+  KVRT_MEMBERS(UIButton)
 
  public:
   UIButton() = default;
@@ -113,6 +122,7 @@ class UIButton final : public Behaviour {
 
 class UIToggle final : public Behaviour {
   KVRT_TYPE(UIToggle, Behaviour, "Engine.UIToggle")
+  KVRT_MEMBERS(UIToggle)
 
  public:
   UIToggle() = default;
@@ -133,6 +143,7 @@ class UIToggle final : public Behaviour {
 
 class UIGrid final : public Behaviour {
   KVRT_TYPE(UIGrid, Behaviour, "Engine.UIGrid")
+  KVRT_MEMBERS(UIGrid)
 
  public:
   UIGrid() = default;
@@ -146,6 +157,7 @@ class UIGrid final : public Behaviour {
 // A kit tweener record: only its group number is read.
 class UITweener final : public Behaviour {
   KVRT_TYPE(UITweener, Behaviour, "Engine.UITweener")
+  KVRT_MEMBERS(UITweener)
 
  public:
   UITweener() = default;

@@ -196,6 +196,13 @@ class UserInfo::Me {
   inline static bool HasSentAnalyticsThisSession = false;
   inline static std::string ActiveMissionDefId = "-1";
   inline static std::map<std::string, MissionProgress> Missions;
+  // Without a progress record: false. Complete when every task entry reaches its task def's
+  // target value (1 when the task def does not exist).
+  static bool IsMissionComplete(const std::string& missionDefId);
+  // The task's entry in the mission's record reaches its target; false without record or entry.
+  static bool IsMissionTaskComplete(const std::string& missionDefId, const std::string& taskDefId);
+  // The mission's record exists and its prize was claimed.
+  static bool HasClaimedReward(const std::string& missionDefId);
   inline static bool AllowAchievements = false;
   inline static XorShifter xorShifter;
   // The A/B test ids the server makes available, in reply order.

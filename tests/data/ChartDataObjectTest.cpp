@@ -10,7 +10,7 @@
 #include "data/ChartDataManager.h"
 #include "data/charts/ChatChartData.h"
 #include "data/charts/GlobalChartData.h"
-#include "data/charts/MazeChartData.h"
+#include "data/charts/TouchableLayerChartData.h"
 #include "data/charts/LocalizationChartData.h"
 #include "data/charts/ManifestChartData.h"
 #include "data/defs/BaseDef.h"
@@ -101,12 +101,13 @@ TEST_F(ChartDataObjectTest, CachedDefIsTheSameObjectUntilTheCacheIsCleared) {
 }
 
 TEST_F(ChartDataObjectTest, IdListsAnswerInTheAskedOrderWithRepeats) {
+  // The chat dictionary's def ids are its words.
   std::vector<std::string> names;
-  for (const auto& def : ChatChartData::GetDefsWithDefIDs({"3", "1", "3"})) names.push_back(def->defName);
+  for (const auto& def : ChatChartData::GetDefsWithDefIDs({"garden", "hello", "garden"})) names.push_back(def->defID);
   EXPECT_EQ(names, (std::vector<std::string>{"garden", "hello", "garden"}));
   EXPECT_TRUE(ChatChartData::GetDefsWithDefIDs({}).empty());
   std::vector<std::string> withMiss;
-  for (const auto& def : ChatChartData::GetDefsWithDefIDs({"2", "77", "1"})) withMiss.push_back(def->defName);
+  for (const auto& def : ChatChartData::GetDefsWithDefIDs({"friend", "zzz", "hello"})) withMiss.push_back(def->defID);
   EXPECT_EQ(withMiss, (std::vector<std::string>{"friend", "hello"}));
 }
 
@@ -134,8 +135,8 @@ TEST_F(ChartDataObjectTest, NamesListsAndIds) {
                                       "FrameRateControl"}));
   ASSERT_NE(GlobalChartData::GetRandomDef(), nullptr);
   // A chart whose table the database lacks: no defs, no random def, no crash.
-  EXPECT_EQ(MazeChartData::GetRandomDef(), nullptr);
-  EXPECT_EQ(MazeChartData::GetDefWithDefID("1"), nullptr);
+  EXPECT_EQ(TouchableLayerChartData::GetRandomDef(), nullptr);
+  EXPECT_EQ(TouchableLayerChartData::GetDefWithDefID("1"), nullptr);
 }
 
 TEST_F(ChartDataObjectTest, CellsOfTheStoredLinesReachTheDefs) {
@@ -169,11 +170,11 @@ TEST_F(ChartDataObjectTest, LookUpByChartClassName) {
   ASSERT_TRUE(none.has_value());
   EXPECT_TRUE(none->empty());
   EXPECT_EQ(t_->log().Count("", Engine::LogLevel::Error), errors) << "the bulk form answers empty silently";
-  const auto hello = CoreChartDataManager::GenericGetDefWithDefID<BaseDef>("ChatChartData", "1");
+  const auto hello = CoreChartDataManager::GenericGetDefWithDefID<BaseDef>("ChatChartData", "hello");
   ASSERT_NE(hello, nullptr);
-  EXPECT_EQ(hello->defName, "hello");
+  EXPECT_EQ(hello->defID, "hello");
   // Found, but not of the asked type.
-  EXPECT_EQ(CoreChartDataManager::GenericGetDefWithDefID<BundledDef>("ChatChartData", "1"), nullptr);
+  EXPECT_EQ(CoreChartDataManager::GenericGetDefWithDefID<BundledDef>("ChatChartData", "hello"), nullptr);
 }
 
 TEST_F(ChartDataObjectTest, RegistryOrderNamesAndFiles) {

@@ -3,6 +3,7 @@
 // sample content through the live charts; the device language is the test's choice.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -20,7 +21,8 @@ class ChartSession : public ::testing::Test {
     host_.reset();
     FreshState();
   }
-  void Start(const std::string& language) {
+  // `settings` adds build settings to the runtime's options.
+  void Start(const std::string& language, const std::map<std::string, std::string>& settings = {}) {
     t_.reset();
     host_.reset();
     FreshState();
@@ -28,6 +30,7 @@ class ChartSession : public ::testing::Test {
     Engine::RuntimeOptions options = OptionsFor(host_->BaseUrl());
     options.device.systemLanguage = language;
     options.settings["supportedLanguages"] = "English,French,German,Spanish,Portuguese,Russian,Japanese";
+    for (const auto& [name, value] : settings) options.settings[name] = value;
     t_ = std::make_unique<TestRuntime>(1.0 / 60.0, options);
     StartSplash(*t_);
     ASSERT_TRUE(SplashCore::Loaded()) << t_->log().Dump();

@@ -102,7 +102,8 @@ bool PrizeDef::IsReRollEligible() {
 
 const PrizeDef::PrizeStats& PrizeDef::GetPrizeList() {
   if (cachedPrizeStats_) return *cachedPrizeStats_;
-  PrizeStats& stats = cachedPrizeStats_.emplace();
+  cachedPrizeStats_ = PrizeStats{};
+  PrizeStats& stats = *cachedPrizeStats_;
   const std::vector<int32_t> weights = ChestWeights(prizeChestPercentage, defID);
   if (!prizeChestRefArray) return stats;
   for (size_t i = 0; i < prizeChestRefArray->size(); ++i) {

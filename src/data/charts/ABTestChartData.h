@@ -1,11 +1,8 @@
 #pragma once
-// The chart of the table "ABTestChart". Its defs read the base columns so far; the def class and
-// its columns come with the feature that uses them.
-#include <string>
-
+// The chart of the table "ABTestChart".
 #include "data/ChartDataObject.h"
-#include "data/defs/BaseDef.h"
+#include "data/features/InterfaceDefs.h"
 
-class ABTestChartData : public ChartDataObject<BaseDef, ABTestChartData> {
+class ABTestChartData : public ChartDataObject<ABTestDef, ABTestChartData> {
   KVRT_TYPE(ABTestChartData, ChartDataObject<>, "ABTestChartData")
 };

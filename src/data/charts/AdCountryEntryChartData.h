@@ -1,11 +1,8 @@
 #pragma once
-// The chart of the table "AdCountryEntryChart". Its defs read the base columns so far; the def class and
-// its columns come with the feature that uses them.
-#include <string>
-
+// The chart of the table "AdCountryEntryChart".
 #include "data/ChartDataObject.h"
-#include "data/defs/BaseDef.h"
+#include "data/features/InterfaceDefs.h"
 
-class AdCountryEntryChartData : public ChartDataObject<BaseDef, AdCountryEntryChartData> {
+class AdCountryEntryChartData : public ChartDataObject<AdCountryEntryDef, AdCountryEntryChartData> {
   KVRT_TYPE(AdCountryEntryChartData, ChartDataObject<>, "AdCountryEntryChartData")
 };

@@ -1,11 +1,8 @@
 #pragma once
-// The chart of the table "AdNetworkChart". Its defs read the base columns so far; the def class and
-// its columns come with the feature that uses them.
-#include <string>
-
+// The chart of the table "AdNetworkChart".
 #include "data/ChartDataObject.h"
-#include "data/defs/BaseDef.h"
+#include "data/features/InterfaceDefs.h"
 
-class AdNetworkChartData : public ChartDataObject<BaseDef, AdNetworkChartData> {
+class AdNetworkChartData : public ChartDataObject<AdNetworkDef, AdNetworkChartData> {
   KVRT_TYPE(AdNetworkChartData, ChartDataObject<>, "AdNetworkChartData")
 };

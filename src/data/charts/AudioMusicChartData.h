@@ -1,12 +1,11 @@
 #pragma once
-// The chart of the table "AudioMusicChart". Its defs read the base columns so far; the def class and
-// its columns come with the feature that uses them.
+// The chart of the table "AudioMusicChart".
 #include <string>
 
 #include "data/ChartDataObject.h"
-#include "data/defs/BundledDef.h"
+#include "data/features/InterfaceDefs.h"
 
-class AudioMusicChartData : public ChartDataObject<BundledDef, AudioMusicChartData> {
+class AudioMusicChartData : public ChartDataObject<AudioMusicDef, AudioMusicChartData> {
   KVRT_TYPE(AudioMusicChartData, ChartDataObject<>, "AudioMusicChartData")
 
  public:

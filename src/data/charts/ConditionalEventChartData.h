@@ -1,11 +1,8 @@
 #pragma once
-// The chart of the table "ConditionalEventChart". Its defs read the base columns so far; the def class and
-// its columns come with the feature that uses them.
-#include <string>
-
+// The chart of the table "ConditionalEventChart".
 #include "data/ChartDataObject.h"
-#include "data/defs/BaseDef.h"
+#include "data/features/SocialEventDefs.h"
 
-class ConditionalEventChartData : public ChartDataObject<BaseDef, ConditionalEventChartData> {
+class ConditionalEventChartData : public ChartDataObject<ConditionalEventDef, ConditionalEventChartData> {
   KVRT_TYPE(ConditionalEventChartData, ChartDataObject<>, "ConditionalEventChartData")
 };

@@ -1,11 +1,8 @@
 #pragma once
-// The chart of the table "CutsceneChart". Its defs read the base columns so far; the def class and
-// its columns come with the feature that uses them.
-#include <string>
-
+// The chart of the table "CutsceneChart": the cutscenes of the lore books.
 #include "data/ChartDataObject.h"
-#include "data/defs/BaseDef.h"
+#include "data/features/BookDefs.h"
 
-class CutsceneChartData : public ChartDataObject<BaseDef, CutsceneChartData> {
+class CutsceneChartData : public ChartDataObject<CutsceneDef, CutsceneChartData> {
   KVRT_TYPE(CutsceneChartData, ChartDataObject<>, "CutsceneChartData")
 };

@@ -1,11 +1,8 @@
 #pragma once
-// The chart of the table "DailyInteractableChart". Its defs read the base columns so far; the def class and
-// its columns come with the feature that uses them.
-#include <string>
-
+// The chart of the table "DailyInteractableChart".
 #include "data/ChartDataObject.h"
-#include "data/defs/BaseDef.h"
+#include "data/features/SocialEventDefs.h"
 
-class DailyInteractableChartData : public ChartDataObject<BaseDef, DailyInteractableChartData> {
+class DailyInteractableChartData : public ChartDataObject<DailyInteractableDef, DailyInteractableChartData> {
   KVRT_TYPE(DailyInteractableChartData, ChartDataObject<>, "DailyInteractableChartData")
 };

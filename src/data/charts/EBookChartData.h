@@ -1,11 +1,8 @@
 #pragma once
-// The chart of the table "EBookChart". Its defs read the base columns so far; the def class and
-// its columns come with the feature that uses them.
-#include <string>
-
+// The chart of the table "EBookChart": picture books.
 #include "data/ChartDataObject.h"
-#include "data/defs/BaseDef.h"
+#include "data/features/BookDefs.h"
 
-class EBookChartData : public ChartDataObject<BaseDef, EBookChartData> {
+class EBookChartData : public ChartDataObject<EBookDef, EBookChartData> {
   KVRT_TYPE(EBookChartData, ChartDataObject<>, "EBookChartData")
 };

@@ -1,11 +1,8 @@
 #pragma once
-// The chart of the table "ErrorChart". Its defs read the base columns so far; the def class and
-// its columns come with the feature that uses them.
-#include <string>
-
+// The chart of the table "ErrorChart".
 #include "data/ChartDataObject.h"
-#include "data/defs/BaseDef.h"
+#include "data/features/InterfaceDefs.h"
 
-class ErrorChartData : public ChartDataObject<BaseDef, ErrorChartData> {
+class ErrorChartData : public ChartDataObject<ErrorDef, ErrorChartData> {
   KVRT_TYPE(ErrorChartData, ChartDataObject<>, "ErrorChartData")
 };

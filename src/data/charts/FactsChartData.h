@@ -1,11 +1,8 @@
 #pragma once
-// The chart of the table "FactsChart". Its defs read the base columns so far; the def class and
-// its columns come with the feature that uses them.
-#include <string>
-
+// The chart of the table "FactsChart": the facts of the learning screens.
 #include "data/ChartDataObject.h"
-#include "data/defs/BaseDef.h"
+#include "data/features/BookDefs.h"
 
-class FactsChartData : public ChartDataObject<BaseDef, FactsChartData> {
+class FactsChartData : public ChartDataObject<FactsDef, FactsChartData> {
   KVRT_TYPE(FactsChartData, ChartDataObject<>, "FactsChartData")
 };

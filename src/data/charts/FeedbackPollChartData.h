@@ -1,11 +1,8 @@
 #pragma once
-// The chart of the table "FeedbackPollChart". Its defs read the base columns so far; the def class and
-// its columns come with the feature that uses them.
-#include <string>
-
+// The chart of the table "FeedbackPollChart".
 #include "data/ChartDataObject.h"
-#include "data/defs/BaseDef.h"
+#include "data/features/FeedbackDefs.h"
 
-class FeedbackPollChartData : public ChartDataObject<BaseDef, FeedbackPollChartData> {
+class FeedbackPollChartData : public ChartDataObject<FeedbackPollDef, FeedbackPollChartData> {
   KVRT_TYPE(FeedbackPollChartData, ChartDataObject<>, "FeedbackPollChartData")
 };

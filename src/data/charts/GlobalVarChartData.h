@@ -1,11 +1,8 @@
 #pragma once
-// The chart of the table "GlobalVarChart". Its defs read the base columns so far; the def class and
-// its columns come with the feature that uses them.
-#include <string>
-
+// The chart of the table "GlobalVarChart".
 #include "data/ChartDataObject.h"
-#include "data/defs/BaseDef.h"
+#include "data/features/InterfaceDefs.h"
 
-class GlobalVarChartData : public ChartDataObject<BaseDef, GlobalVarChartData> {
+class GlobalVarChartData : public ChartDataObject<GlobalVarDef, GlobalVarChartData> {
   KVRT_TYPE(GlobalVarChartData, ChartDataObject<>, "GlobalVarChartData")
 };

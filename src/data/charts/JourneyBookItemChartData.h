@@ -1,11 +1,8 @@
 #pragma once
-// The chart of the table "JourneyBookItemChart". Its defs read the base columns so far; the def class and
-// its columns come with the feature that uses them.
-#include <string>
-
+// The chart of the table "JourneyBookItemChart": the entries of the journey book.
 #include "data/ChartDataObject.h"
-#include "data/defs/BaseDef.h"
+#include "data/features/BookDefs.h"
 
-class JourneyBookItemChartData : public ChartDataObject<BaseDef, JourneyBookItemChartData> {
+class JourneyBookItemChartData : public ChartDataObject<JourneyBookItemDef, JourneyBookItemChartData> {
   KVRT_TYPE(JourneyBookItemChartData, ChartDataObject<>, "JourneyBookItemChartData")
 };

@@ -1,11 +1,8 @@
 #pragma once
-// The chart of the table "JourneyBookRegionChart". Its defs read the base columns so far; the def class and
-// its columns come with the feature that uses them.
-#include <string>
-
+// The chart of the table "JourneyBookRegionChart": the regions of the journey book.
 #include "data/ChartDataObject.h"
-#include "data/defs/BaseDef.h"
+#include "data/features/BookDefs.h"
 
-class JourneyBookRegionChartData : public ChartDataObject<BaseDef, JourneyBookRegionChartData> {
+class JourneyBookRegionChartData : public ChartDataObject<JourneyBookRegionDef, JourneyBookRegionChartData> {
   KVRT_TYPE(JourneyBookRegionChartData, ChartDataObject<>, "JourneyBookRegionChartData")
 };

@@ -1,11 +1,8 @@
 #pragma once
-// The chart of the table "LoadingChart". Its defs read the base columns so far; the def class and
-// its columns come with the feature that uses them.
-#include <string>
-
+// The chart of the table "LoadingChart".
 #include "data/ChartDataObject.h"
-#include "data/defs/BaseDef.h"
+#include "data/features/InterfaceDefs.h"
 
-class LoadingChartData : public ChartDataObject<BaseDef, LoadingChartData> {
+class LoadingChartData : public ChartDataObject<LoadingDef, LoadingChartData> {
   KVRT_TYPE(LoadingChartData, ChartDataObject<>, "LoadingChartData")
 };

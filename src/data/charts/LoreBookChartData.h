@@ -1,11 +1,8 @@
 #pragma once
-// The chart of the table "LoreBookChart". Its defs read the base columns so far; the def class and
-// its columns come with the feature that uses them.
-#include <string>
-
+// The chart of the table "LoreBookChart": lore books and their cutscene lists.
 #include "data/ChartDataObject.h"
-#include "data/defs/BaseDef.h"
+#include "data/features/BookDefs.h"
 
-class LoreBookChartData : public ChartDataObject<BaseDef, LoreBookChartData> {
+class LoreBookChartData : public ChartDataObject<LoreBookDef, LoreBookChartData> {
   KVRT_TYPE(LoreBookChartData, ChartDataObject<>, "LoreBookChartData")
 };

@@ -1,11 +1,8 @@
 #pragma once
-// The chart of the table "MazeChart". Its defs read the base columns so far; the def class and
-// its columns come with the feature that uses them.
-#include <string>
-
+// The chart of the table "MazeChart": maze runs.
 #include "data/ChartDataObject.h"
-#include "data/defs/BaseDef.h"
+#include "data/features/MiniGameDefs.h"
 
-class MazeChartData : public ChartDataObject<BaseDef, MazeChartData> {
+class MazeChartData : public ChartDataObject<MazeDef, MazeChartData> {
   KVRT_TYPE(MazeChartData, ChartDataObject<>, "MazeChartData")
 };

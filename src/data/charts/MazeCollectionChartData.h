@@ -1,11 +1,21 @@
 #pragma once
-// The chart of the table "MazeCollectionChart". Its defs read the base columns so far; the def class and
-// its columns come with the feature that uses them.
-#include <string>
+// The chart of the table "MazeCollectionChart": the kinds of maze collectables.
+// GetDefFromCollectionType answers the first def in row order of that type, none without one.
+#include <memory>
 
 #include "data/ChartDataObject.h"
-#include "data/defs/BaseDef.h"
+#include "data/features/MiniGameDefs.h"
 
-class MazeCollectionChartData : public ChartDataObject<BaseDef, MazeCollectionChartData> {
+class MazeCollectionChartData : public ChartDataObject<MazeCollectionChartDef, MazeCollectionChartData> {
   KVRT_TYPE(MazeCollectionChartData, ChartDataObject<>, "MazeCollectionChartData")
+
+ public:
+  static std::shared_ptr<MazeCollectionChartDef> GetDefFromCollectionType(
+      MazeCollectionChartDef::ECollectionType inType) {
+    MazeCollectionChartData* chart = instance();
+    if (!chart) return nullptr;
+    for (const auto& def : chart->defList())
+      if (def->collectionType == inType) return def;
+    return nullptr;
+  }
 };

@@ -1,11 +1,8 @@
 #pragma once
-// The chart of the table "MissionTaskChart". Its defs read the base columns so far; the def class and
-// its columns come with the feature that uses them.
-#include <string>
-
+// The chart of the table "MissionTaskChart": the tasks of the missions.
 #include "data/ChartDataObject.h"
-#include "data/defs/BaseDef.h"
+#include "data/features/MissionDefs.h"
 
-class MissionTaskChartData : public ChartDataObject<BaseDef, MissionTaskChartData> {
+class MissionTaskChartData : public ChartDataObject<MissionTaskDef, MissionTaskChartData> {
   KVRT_TYPE(MissionTaskChartData, ChartDataObject<>, "MissionTaskChartData")
 };

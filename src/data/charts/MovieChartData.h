@@ -1,11 +1,8 @@
 #pragma once
-// The chart of the table "MovieChart". Its defs read the base columns so far; the def class and
-// its columns come with the feature that uses them.
-#include <string>
-
+// The chart of the table "MovieChart": movies with their platforms and dates.
 #include "data/ChartDataObject.h"
-#include "data/defs/BaseDef.h"
+#include "data/features/BookDefs.h"
 
-class MovieChartData : public ChartDataObject<BaseDef, MovieChartData> {
+class MovieChartData : public ChartDataObject<MovieDef, MovieChartData> {
   KVRT_TYPE(MovieChartData, ChartDataObject<>, "MovieChartData")
 };

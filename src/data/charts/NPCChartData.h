@@ -1,11 +1,8 @@
 #pragma once
-// The chart of the table "NPCChart". Its defs read the base columns so far; the def class and
-// its columns come with the feature that uses them.
-#include <string>
-
+// The chart of the table "NPCChart": the world characters.
 #include "data/ChartDataObject.h"
-#include "data/defs/BaseDef.h"
+#include "data/features/NPCDefs.h"
 
-class NPCChartData : public ChartDataObject<BaseDef, NPCChartData> {
+class NPCChartData : public ChartDataObject<NPCDef, NPCChartData> {
   KVRT_TYPE(NPCChartData, ChartDataObject<>, "NPCChartData")
 };

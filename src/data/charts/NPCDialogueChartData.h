@@ -1,11 +1,8 @@
 #pragma once
-// The chart of the table "NPCDialogueChart". Its defs read the base columns so far; the def class and
-// its columns come with the feature that uses them.
-#include <string>
-
+// The chart of the table "NPCDialogueChart": the lines of the world characters.
 #include "data/ChartDataObject.h"
-#include "data/defs/BaseDef.h"
+#include "data/features/NPCDefs.h"
 
-class NPCDialogueChartData : public ChartDataObject<BaseDef, NPCDialogueChartData> {
+class NPCDialogueChartData : public ChartDataObject<NPCDialogueDef, NPCDialogueChartData> {
   KVRT_TYPE(NPCDialogueChartData, ChartDataObject<>, "NPCDialogueChartData")
 };

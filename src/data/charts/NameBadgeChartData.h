@@ -1,11 +1,8 @@
 #pragma once
-// The chart of the table "NameBadgeChart". Its defs read the base columns so far; the def class and
-// its columns come with the feature that uses them.
-#include <string>
-
+// The chart of the table "NameBadgeChart".
 #include "data/ChartDataObject.h"
-#include "data/defs/BaseDef.h"
+#include "data/features/InterfaceDefs.h"
 
-class NameBadgeChartData : public ChartDataObject<BaseDef, NameBadgeChartData> {
+class NameBadgeChartData : public ChartDataObject<NameBadgeDef, NameBadgeChartData> {
   KVRT_TYPE(NameBadgeChartData, ChartDataObject<>, "NameBadgeChartData")
 };

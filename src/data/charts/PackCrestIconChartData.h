@@ -1,12 +1,11 @@
 #pragma once
-// The chart of the table "PackCrestIconChart". Its defs read the base columns so far; the def class and
-// its columns come with the feature that uses them.
+// The chart of the table "PackCrestIconChart".
 #include <string>
 
 #include "data/ChartDataObject.h"
-#include "data/defs/BundledDef.h"
+#include "data/features/SocialEventDefs.h"
 
-class PackCrestIconChartData : public ChartDataObject<BundledDef, PackCrestIconChartData> {
+class PackCrestIconChartData : public ChartDataObject<PackCrestIconDef, PackCrestIconChartData> {
   KVRT_TYPE(PackCrestIconChartData, ChartDataObject<>, "PackCrestIconChartData")
 
  public:

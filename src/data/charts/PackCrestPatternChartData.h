@@ -1,12 +1,11 @@
 #pragma once
-// The chart of the table "PackCrestPatternChart". Its defs read the base columns so far; the def class and
-// its columns come with the feature that uses them.
+// The chart of the table "PackCrestPatternChart".
 #include <string>
 
 #include "data/ChartDataObject.h"
-#include "data/defs/BundledDef.h"
+#include "data/features/SocialEventDefs.h"
 
-class PackCrestPatternChartData : public ChartDataObject<BundledDef, PackCrestPatternChartData> {
+class PackCrestPatternChartData : public ChartDataObject<PackCrestPatternDef, PackCrestPatternChartData> {
   KVRT_TYPE(PackCrestPatternChartData, ChartDataObject<>, "PackCrestPatternChartData")
 
  public:

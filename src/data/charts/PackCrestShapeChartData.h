@@ -1,12 +1,11 @@
 #pragma once
-// The chart of the table "PackCrestShapeChart". Its defs read the base columns so far; the def class and
-// its columns come with the feature that uses them.
+// The chart of the table "PackCrestShapeChart".
 #include <string>
 
 #include "data/ChartDataObject.h"
-#include "data/defs/BundledDef.h"
+#include "data/features/SocialEventDefs.h"
 
-class PackCrestShapeChartData : public ChartDataObject<BundledDef, PackCrestShapeChartData> {
+class PackCrestShapeChartData : public ChartDataObject<PackCrestShapeDef, PackCrestShapeChartData> {
   KVRT_TYPE(PackCrestShapeChartData, ChartDataObject<>, "PackCrestShapeChartData")
 
  public:

@@ -1,11 +1,8 @@
 #pragma once
-// The chart of the table "PackPointsChart". Its defs read the base columns so far; the def class and
-// its columns come with the feature that uses them.
-#include <string>
-
+// The chart of the table "PackPointsChart".
 #include "data/ChartDataObject.h"
-#include "data/defs/BaseDef.h"
+#include "data/features/SocialEventDefs.h"
 
-class PackPointsChartData : public ChartDataObject<BaseDef, PackPointsChartData> {
+class PackPointsChartData : public ChartDataObject<PackPointsDef, PackPointsChartData> {
   KVRT_TYPE(PackPointsChartData, ChartDataObject<>, "PackPointsChartData")
 };

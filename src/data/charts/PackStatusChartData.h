@@ -1,11 +1,8 @@
 #pragma once
-// The chart of the table "PackStatusChart". Its defs read the base columns so far; the def class and
-// its columns come with the feature that uses them.
-#include <string>
-
+// The chart of the table "PackStatusChart".
 #include "data/ChartDataObject.h"
-#include "data/defs/BaseDef.h"
+#include "data/features/SocialEventDefs.h"
 
-class PackStatusChartData : public ChartDataObject<BaseDef, PackStatusChartData> {
+class PackStatusChartData : public ChartDataObject<PackStatusDef, PackStatusChartData> {
   KVRT_TYPE(PackStatusChartData, ChartDataObject<>, "PackStatusChartData")
 };

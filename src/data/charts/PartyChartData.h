@@ -1,11 +1,8 @@
 #pragma once
-// The chart of the table "PartyChart". Its defs read the base columns so far; the def class and
-// its columns come with the feature that uses them.
-#include <string>
-
+// The chart of the table "PartyChart".
 #include "data/ChartDataObject.h"
-#include "data/defs/BaseDef.h"
+#include "data/features/SocialEventDefs.h"
 
-class PartyChartData : public ChartDataObject<BaseDef, PartyChartData> {
+class PartyChartData : public ChartDataObject<PartyDef, PartyChartData> {
   KVRT_TYPE(PartyChartData, ChartDataObject<>, "PartyChartData")
 };

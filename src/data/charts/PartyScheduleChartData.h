@@ -1,11 +1,8 @@
 #pragma once
-// The chart of the table "PartyScheduleChart". Its defs read the base columns so far; the def class and
-// its columns come with the feature that uses them.
-#include <string>
-
+// The chart of the table "PartyScheduleChart".
 #include "data/ChartDataObject.h"
-#include "data/defs/BaseDef.h"
+#include "data/features/SocialEventDefs.h"
 
-class PartyScheduleChartData : public ChartDataObject<BaseDef, PartyScheduleChartData> {
+class PartyScheduleChartData : public ChartDataObject<PartyScheduleDef, PartyScheduleChartData> {
   KVRT_TYPE(PartyScheduleChartData, ChartDataObject<>, "PartyScheduleChartData")
 };

@@ -1,11 +1,8 @@
 #pragma once
-// The chart of the table "QuilloryStoryChart". Its defs read the base columns so far; the def class and
-// its columns come with the feature that uses them.
-#include <string>
-
+// The chart of the table "QuilloryStoryChart": the stories of the word game.
 #include "data/ChartDataObject.h"
-#include "data/defs/BaseDef.h"
+#include "data/features/WordGameDefs.h"
 
-class QuilloryStoryChartData : public ChartDataObject<BaseDef, QuilloryStoryChartData> {
+class QuilloryStoryChartData : public ChartDataObject<MadLibsStoryDef, QuilloryStoryChartData> {
   KVRT_TYPE(QuilloryStoryChartData, ChartDataObject<>, "QuilloryStoryChartData")
 };

@@ -1,11 +1,8 @@
 #pragma once
-// The chart of the table "QuilloryWordOptionChart". Its defs read the base columns so far; the def class and
-// its columns come with the feature that uses them.
-#include <string>
-
+// The chart of the table "QuilloryWordOptionChart": the word choices of the word game.
 #include "data/ChartDataObject.h"
-#include "data/defs/BaseDef.h"
+#include "data/features/WordGameDefs.h"
 
-class QuilloryWordOptionChartData : public ChartDataObject<BaseDef, QuilloryWordOptionChartData> {
+class QuilloryWordOptionChartData : public ChartDataObject<MadLibsWordOptionDef, QuilloryWordOptionChartData> {
   KVRT_TYPE(QuilloryWordOptionChartData, ChartDataObject<>, "QuilloryWordOptionChartData")
 };

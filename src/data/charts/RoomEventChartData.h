@@ -1,11 +1,8 @@
 #pragma once
-// The chart of the table "RoomEventChart". Its defs read the base columns so far; the def class and
-// its columns come with the feature that uses them.
-#include <string>
-
+// The chart of the table "RoomEventChart".
 #include "data/ChartDataObject.h"
-#include "data/defs/BaseDef.h"
+#include "data/features/SocialEventDefs.h"
 
-class RoomEventChartData : public ChartDataObject<BaseDef, RoomEventChartData> {
+class RoomEventChartData : public ChartDataObject<RoomEventDef, RoomEventChartData> {
   KVRT_TYPE(RoomEventChartData, ChartDataObject<>, "RoomEventChartData")
 };

@@ -1,11 +1,8 @@
 #pragma once
-// The chart of the table "RoomObjectChart". Its defs read the base columns so far; the def class and
-// its columns come with the feature that uses them.
-#include <string>
-
+// The chart of the table "RoomObjectChart".
 #include "data/ChartDataObject.h"
-#include "data/defs/BaseDef.h"
+#include "data/features/SocialEventDefs.h"
 
-class RoomObjectChartData : public ChartDataObject<BaseDef, RoomObjectChartData> {
+class RoomObjectChartData : public ChartDataObject<RoomObjectDef, RoomObjectChartData> {
   KVRT_TYPE(RoomObjectChartData, ChartDataObject<>, "RoomObjectChartData")
 };

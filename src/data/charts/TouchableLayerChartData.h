@@ -1,11 +1,8 @@
 #pragma once
-// The chart of the table "TouchableLayerChart". Its defs read the base columns so far; the def class and
-// its columns come with the feature that uses them.
-#include <string>
-
+// The chart of the table "TouchableLayerChart".
 #include "data/ChartDataObject.h"
-#include "data/defs/BaseDef.h"
+#include "data/features/InterfaceDefs.h"
 
-class TouchableLayerChartData : public ChartDataObject<BaseDef, TouchableLayerChartData> {
+class TouchableLayerChartData : public ChartDataObject<TouchableLayerDef, TouchableLayerChartData> {
   KVRT_TYPE(TouchableLayerChartData, ChartDataObject<>, "TouchableLayerChartData")
 };

@@ -1,11 +1,8 @@
 #pragma once
-// The chart of the table "TouchableModeChart". Its defs read the base columns so far; the def class and
-// its columns come with the feature that uses them.
-#include <string>
-
+// The chart of the table "TouchableModeChart".
 #include "data/ChartDataObject.h"
-#include "data/defs/BaseDef.h"
+#include "data/features/InterfaceDefs.h"
 
-class TouchableModeChartData : public ChartDataObject<BaseDef, TouchableModeChartData> {
+class TouchableModeChartData : public ChartDataObject<TouchableModeDef, TouchableModeChartData> {
   KVRT_TYPE(TouchableModeChartData, ChartDataObject<>, "TouchableModeChartData")
 };

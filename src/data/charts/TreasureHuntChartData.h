@@ -1,11 +1,8 @@
 #pragma once
-// The chart of the table "TreasureHuntChart". Its defs read the base columns so far; the def class and
-// its columns come with the feature that uses them.
-#include <string>
-
+// The chart of the table "TreasureHuntChart".
 #include "data/ChartDataObject.h"
-#include "data/defs/BaseDef.h"
+#include "data/features/SocialEventDefs.h"
 
-class TreasureHuntChartData : public ChartDataObject<BaseDef, TreasureHuntChartData> {
+class TreasureHuntChartData : public ChartDataObject<TreasureHuntDef, TreasureHuntChartData> {
   KVRT_TYPE(TreasureHuntChartData, ChartDataObject<>, "TreasureHuntChartData")
 };

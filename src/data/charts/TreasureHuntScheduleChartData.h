@@ -1,11 +1,8 @@
 #pragma once
-// The chart of the table "TreasureHuntScheduleChart". Its defs read the base columns so far; the def class and
-// its columns come with the feature that uses them.
-#include <string>
-
+// The chart of the table "TreasureHuntScheduleChart".
 #include "data/ChartDataObject.h"
-#include "data/defs/BaseDef.h"
+#include "data/features/SocialEventDefs.h"
 
-class TreasureHuntScheduleChartData : public ChartDataObject<BaseDef, TreasureHuntScheduleChartData> {
+class TreasureHuntScheduleChartData : public ChartDataObject<TreasureHuntScheduleDef, TreasureHuntScheduleChartData> {
   KVRT_TYPE(TreasureHuntScheduleChartData, ChartDataObject<>, "TreasureHuntScheduleChartData")
 };

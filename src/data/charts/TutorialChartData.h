@@ -1,11 +1,8 @@
 #pragma once
-// The chart of the table "TutorialChart". Its defs read the base columns so far; the def class and
-// its columns come with the feature that uses them.
-#include <string>
-
+// The chart of the table "TutorialChart".
 #include "data/ChartDataObject.h"
-#include "data/defs/BaseDef.h"
+#include "data/features/InterfaceDefs.h"
 
-class TutorialChartData : public ChartDataObject<BaseDef, TutorialChartData> {
+class TutorialChartData : public ChartDataObject<TutorialDef, TutorialChartData> {
   KVRT_TYPE(TutorialChartData, ChartDataObject<>, "TutorialChartData")
 };

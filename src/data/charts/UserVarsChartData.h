@@ -1,11 +1,8 @@
 #pragma once
-// The chart of the table "UserVarsChart". Its defs read the base columns so far; the def class and
-// its columns come with the feature that uses them.
-#include <string>
-
+// The chart of the table "UserVarsChart".
 #include "data/ChartDataObject.h"
-#include "data/defs/BaseDef.h"
+#include "data/features/InterfaceDefs.h"
 
-class UserVarsChartData : public ChartDataObject<BaseDef, UserVarsChartData> {
+class UserVarsChartData : public ChartDataObject<UserVarDef, UserVarsChartData> {
   KVRT_TYPE(UserVarsChartData, ChartDataObject<>, "UserVarsChartData")
 };

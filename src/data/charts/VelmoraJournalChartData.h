@@ -1,11 +1,8 @@
 #pragma once
-// The chart of the table "VelmoraJournalChart". Its defs read the base columns so far; the def class and
-// its columns come with the feature that uses them.
-#include <string>
-
+// The chart of the table "VelmoraJournalChart": the pages of the news journal.
 #include "data/ChartDataObject.h"
-#include "data/defs/BaseDef.h"
+#include "data/features/BookDefs.h"
 
-class VelmoraJournalChartData : public ChartDataObject<BaseDef, VelmoraJournalChartData> {
+class VelmoraJournalChartData : public ChartDataObject<VelmoraJournalDef, VelmoraJournalChartData> {
   KVRT_TYPE(VelmoraJournalChartData, ChartDataObject<>, "VelmoraJournalChartData")
 };

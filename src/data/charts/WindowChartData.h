@@ -1,11 +1,8 @@
 #pragma once
-// The chart of the table "WindowChart". Its defs read the base columns so far; the def class and
-// its columns come with the feature that uses them.
-#include <string>
-
+// The chart of the table "WindowChart".
 #include "data/ChartDataObject.h"
-#include "data/defs/BaseDef.h"
+#include "data/features/InterfaceDefs.h"
 
-class WindowChartData : public ChartDataObject<BaseDef, WindowChartData> {
+class WindowChartData : public ChartDataObject<WindowDef, WindowChartData> {
   KVRT_TYPE(WindowChartData, ChartDataObject<>, "WindowChartData")
 };

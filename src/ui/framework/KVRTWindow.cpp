@@ -4,7 +4,9 @@
 
 #include "core/logging/Dbg.h"
 #include "core/routines/WaitController.h"
+#include "engine/BundleTypes.h"
 #include "engine/GameObject.h"
+#include "engine/MemberTableBuilder.h"
 #include "engine/WidgetKit.h"
 #include "net/ChatXtHandler.h"
 #include "net/RemoteAnalyticsManager.h"
@@ -29,6 +31,29 @@ bool HasTweenId(const std::string& id) { return !id.empty() && id != "0"; }
 }  // namespace
 
 KVRTWindow::~KVRTWindow() = default;
+
+// The fields window templates set.
+Engine::MemberTable KVRTWindow::MakeMemberTable() {
+  return Engine::MemberTableBuilder<KVRTWindow>("QXL.UI.KVRTWindow")
+      .Field("_panel", &KVRTWindow::_panel)
+      .Field("OpenOnStart", &KVRTWindow::OpenOnStart)
+      .Field("OpenTweenGroup", &KVRTWindow::OpenTweenGroup)
+      .Field("CloseTweenGroup", &KVRTWindow::CloseTweenGroup)
+      .Field("dontCountTowardsGlobalOpenWindowCount", &KVRTWindow::dontCountTowardsGlobalOpenWindowCount)
+      .Field("OpenTweenID", &KVRTWindow::OpenTweenID)
+      .Field("CloseTweenID", &KVRTWindow::CloseTweenID)
+      .Field("doNotCloseKeyboardOnOpen", &KVRTWindow::doNotCloseKeyboardOnOpen)
+      .Field("doNotCloseOnCloseAll", &KVRTWindow::doNotCloseOnCloseAll)
+      .Field("activeEmoteDefID", &KVRTWindow::activeEmoteDefID)
+      .Field("backButtonBehavior", &KVRTWindow::backButtonBehavior)
+      .Field("ClearAssetsOnClose", &KVRTWindow::ClearAssetsOnClose)
+      .Field("_depthTransform", &KVRTWindow::_depthTransform)
+      .Field("OpenAnimDuration", &KVRTWindow::OpenAnimDuration)
+      .Field("CloseAnimDuration", &KVRTWindow::CloseAnimDuration)
+      .Field("stackType", &KVRTWindow::stackType)
+      .Build();
+}
+KVRT_BUNDLE_COMPONENT(KVRTWindow);
 
 // --- wake and start ---
 

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "core/ManagedBehaviour.h"
+#include "engine/MemberTable.h"
 #include "engine/Delegate.h"
 #include "engine/Tween.h"
 
@@ -50,6 +51,7 @@ struct WindowSkin {
 
 class KVRTWindow : public ManagedBehaviour {
   KVRT_TYPE(KVRTWindow, ManagedBehaviour, "QXL.UI.KVRTWindow")
+  KVRT_MEMBERS(KVRTWindow)
 
  public:
   KVRTWindow() = default;

@@ -1,4 +1,5 @@
 #include "ui/framework/TweenAnimator.h"
+#include "ui/framework/TweenTarget.h"
 
 #include <algorithm>
 #include <cmath>
@@ -141,8 +142,15 @@ void TweenAnimator::GiveStart(const TweenPtr& tween, TweenValue start, const std
   if (!setToStartValueOnCreate) restore();
 }
 
-TweenPtr TweenAnimator::CreateMoveTween(bool inLocal) {
-  Engine::Transform* tr = transform();
+namespace {
+
+// The transform kinds, shared with TweenData: the tween, and how to put the object back.
+struct TransformTween {
+  TweenPtr tween;
+  std::function<void()> restore;
+};
+
+TransformTween MoveTween(Engine::Transform* tr, bool inLocal, Engine::Vector3 end, float seconds, bool snapping) {
   Engine::Ref<Engine::Transform> ref = tr;
   const Engine::Vector3 before = tr->position();
   auto t = Engine::Tween::To(
@@ -154,26 +162,24 @@ TweenPtr TweenAnimator::CreateMoveTween(bool inLocal) {
         else
           ref->SetPosition(ToV3(v));
       },
-      V3(vec3Value), 3, duration);
+      V3(end), 3, seconds);
   t->SetSnapping(snapping).SetTarget(tr);
-  GiveStart(t, V3(vec3ValueStart), [ref, before] { if (ref) ref->SetPosition(before); });
-  return t;
+  return {t, [ref, before] { if (ref) ref->SetPosition(before); }};
 }
 
-TweenPtr TweenAnimator::CreateScaleTween() {
-  Engine::Ref<Engine::Transform> ref = transform();
-  const Engine::Vector3 before = ref->localScale();
+TransformTween ScaleTween(Engine::Transform* tr, Engine::Vector3 end, float seconds) {
+  Engine::Ref<Engine::Transform> ref = tr;
+  const Engine::Vector3 before = tr->localScale();
   auto t = Engine::Tween::To([ref] { return ref ? V3(ref->localScale()) : TweenValue{}; },
-                             [ref](const TweenValue& v) { if (ref) ref->SetLocalScale(ToV3(v)); }, V3(vec3Value), 3,
-                             duration);
-  t->SetTarget(ref.get());
-  GiveStart(t, V3(vec3ValueStart), [ref, before] { if (ref) ref->SetLocalScale(before); });
-  return t;
+                             [ref](const TweenValue& v) { if (ref) ref->SetLocalScale(ToV3(v)); }, V3(end), 3, seconds);
+  t->SetTarget(tr);
+  return {t, [ref, before] { if (ref) ref->SetLocalScale(before); }};
 }
 
-TweenPtr TweenAnimator::CreateRotateTween(bool inLocal) {
-  Engine::Ref<Engine::Transform> ref = transform();
-  const Engine::Quaternion before = ref->rotation();
+TransformTween RotateTween(Engine::Transform* tr, bool inLocal, Engine::Vector3 end, float seconds,
+                           Engine::RotateMode mode) {
+  Engine::Ref<Engine::Transform> ref = tr;
+  const Engine::Quaternion before = tr->rotation();
   auto t = Engine::Tween::To(
       [ref, inLocal] { return ref ? V3(inLocal ? ref->localEulerAngles() : ref->eulerAngles()) : TweenValue{}; },
       [ref, inLocal](const TweenValue& v) {
@@ -183,9 +189,57 @@ TweenPtr TweenAnimator::CreateRotateTween(bool inLocal) {
         else
           ref->SetEulerAngles(ToV3(v));
       },
-      V3(vec3Value), 3, duration);
-  t->SetAngular(rotateMode == Engine::RotateMode::Fast).SetTarget(ref.get());
-  GiveStart(t, V3(vec3ValueStart), [ref, before] { if (ref) ref->SetRotation(before); });
+      V3(end), 3, seconds);
+  t->SetAngular(mode == Engine::RotateMode::Fast).SetTarget(tr);
+  return {t, [ref, before] { if (ref) ref->SetRotation(before); }};
+}
+
+// Follows `target` at each play: the play callback moves the end to the target's position and
+// takes the object's position as the new start.
+TransformTween MoveToTween(Engine::Transform* tr, const Engine::Ref<Engine::Transform>& target, float seconds,
+                           bool snapping, Engine::Delegate<void()>& onPlay) {
+  Engine::Ref<Engine::Transform> ref = tr;
+  const Engine::Vector3 before = tr->position();
+  const Engine::Vector3 end = target ? target->position() : before;
+  auto t = Engine::Tween::To([ref] { return ref ? V3(ref->position()) : TweenValue{}; },
+                             [ref](const TweenValue& v) { if (ref) ref->SetPosition(ToV3(v)); }, V3(end), 3, seconds);
+  t->SetSnapping(snapping).SetTarget(tr);
+  std::weak_ptr<Engine::Tween> weak = t;
+  onPlay.Add([weak, target] {
+    auto tw = weak.lock();
+    if (tw && target) tw->ChangeEndValue(V3(target->position()), true);
+  });
+  return {t, [ref, before] { if (ref) ref->SetPosition(before); }};
+}
+
+TweenPtr WithStart(TransformTween made, bool giveStartValue, bool setToStartValueOnCreate, TweenValue start) {
+  if (!made.tween || !giveStartValue) return made.tween;
+  made.tween->ChangeStartValue(start);
+  if (!setToStartValueOnCreate) made.restore();
+  return made.tween;
+}
+
+}  // namespace
+
+TweenPtr TweenAnimator::CreateMoveTween(bool inLocal) {
+  return WithStart(MoveTween(transform(), inLocal, vec3Value, duration, snapping), giveStartValue,
+                   setToStartValueOnCreate, V3(vec3ValueStart));
+}
+
+TweenPtr TweenAnimator::CreateScaleTween() {
+  return WithStart(ScaleTween(transform(), vec3Value, duration), giveStartValue, setToStartValueOnCreate,
+                   V3(vec3ValueStart));
+}
+
+TweenPtr TweenAnimator::CreateRotateTween(bool inLocal) {
+  return WithStart(RotateTween(transform(), inLocal, vec3Value, duration, rotateMode), giveStartValue,
+                   setToStartValueOnCreate, V3(vec3ValueStart));
+}
+
+TweenPtr TweenAnimator::CreateMoveToTargetTween() {
+  TweenPtr t = WithStart(MoveToTween(transform(), moveToTarget, duration, snapping, OnPlayCallback), giveStartValue,
+                         setToStartValueOnCreate, V3(vec3ValueStart));
+  from = false;
   return t;
 }
 
@@ -208,23 +262,6 @@ TweenPtr TweenAnimator::CreateColorTween(bool /*inUseSharedMaterial*/, const std
   auto t = TweenShortcutsAddon::DOColor(widget, colorValue, duration);
   Engine::Ref<Engine::UIWidget> ref = widget;
   GiveStart(t, C4(colorValueStart), [ref, before] { if (ref) ref->color = before; });
-  return t;
-}
-
-TweenPtr TweenAnimator::CreateMoveToTargetTween() {
-  Engine::Ref<Engine::Transform> ref = transform();
-  const Engine::Vector3 before = ref->position();
-  const Engine::Vector3 end = moveToTarget ? moveToTarget->position() : before;
-  auto t = Engine::Tween::To([ref] { return ref ? V3(ref->position()) : TweenValue{}; },
-                             [ref](const TweenValue& v) { if (ref) ref->SetPosition(ToV3(v)); }, V3(end), 3, duration);
-  t->SetSnapping(snapping).SetTarget(ref.get());
-  std::weak_ptr<Engine::Tween> weak = t;
-  OnPlayCallback.Add([weak, target = moveToTarget] {
-    auto tw = weak.lock();
-    if (tw && target) tw->ChangeEndValue(V3(target->position()), true);
-  });
-  GiveStart(t, V3(vec3ValueStart), [ref, before] { if (ref) ref->SetPosition(before); });
-  from = false;
   return t;
 }
 
@@ -301,4 +338,92 @@ TweenPtr TweenSettingsAddon::SetFrom(TweenPtr tween, bool isFrom, bool isRelativ
   else
     tween->SetRelative(isRelative);
   return tween;
+}
+
+// --- stored settings and their target ---
+
+TweenPtr TweenData::CreateTween(TweenTarget* inTarget) const {
+  if (!inTarget) return nullptr;
+  Engine::Transform* tr = inTarget->transform();
+  TransformTween made;
+  switch (animationType) {
+    case AnimationType::Move: made = MoveTween(tr, local, vec3Value, duration, snapping); break;
+    case AnimationType::Scale: made = ScaleTween(tr, vec3Value, duration); break;
+    case AnimationType::Rotate: made = RotateTween(tr, local, vec3Value, duration, rotateMode); break;
+    case AnimationType::MoveToTransform:
+      made = MoveToTween(tr, inTarget->moveToTarget, duration, snapping, inTarget->OnPlayCallback);
+      break;
+    case AnimationType::Alpha_Auto:
+    case AnimationType::Alpha_Manual:
+    case AnimationType::Color_Auto:
+    case AnimationType::MoveAnchoredPosition: return nullptr;  // no such target component here
+  }
+  return WithStart(std::move(made), giveStartValue, setToStartValueOnCreate, V3(vec3ValueStart));
+}
+
+TweenPtr TweenData::ApplyTweenSettings(TweenTarget* inTarget, TweenPtr tween) const {
+  if (!tween) return nullptr;
+  TweenSettingsAddon::SetEase(tween, easeType, hasCustomEaseCurve ? &customEaseCurve : nullptr);
+  TweenSettingsAddon::Pause(tween, !autoPlay);
+  tween->SetLoops(loops, loopType).SetDelay(delay);
+  if (inTarget && !inTarget->ID.empty()) tween->SetId(Engine::TweenId(inTarget->ID));
+  // A move to a transform never runs from its end.
+  TweenSettingsAddon::SetFrom(tween, from && animationType != AnimationType::MoveToTransform, relative);
+  tween->SetAutoKill(autokill);
+  if (ignoreTimeScale) tween->SetUpdate(true);
+  return tween;
+}
+
+TweenTarget::TweenTarget(const TweenTarget& other)
+    : SceneBehaviour(other), _tweenData(other._tweenData), ID(other.ID), fadeTarget(other.fadeTarget),
+      colorTarget(other.colorTarget), moveToTarget(other.moveToTarget), OnPlayCallback(other.OnPlayCallback),
+      OnStartCallback(other.OnStartCallback), OnUpdateCallback(other.OnUpdateCallback),
+      OnCompleteCallback(other.OnCompleteCallback), OnStepCallback(other.OnStepCallback) {}
+
+void TweenTarget::OnEnable() {
+  if (!_tweenData) {
+    Dbg::LogError("Missing Tween Data!!! " + name(), this);
+    SetEnabled(false);
+    return;
+  }
+  if (!_tweener || !_tweener->IsActive()) CreateTween();
+}
+
+void TweenTarget::OnDisable() {
+  if (_tweener && _tweener->IsActive() && _tweenData && _tweenData->autokill) _tweener->Kill();
+}
+
+void TweenTarget::OnDestroy() {
+  if (_tweener && _tweener->IsActive() && !(_tweenData && _tweenData->autokill)) _tweener->Kill();
+}
+
+void TweenTarget::CreateTween() {
+  if (_tweener && _tweener->IsActive()) _tweener->Kill();
+  if (!_tweenData) return;
+  TweenPtr t = _tweenData->ApplyTweenSettings(this, _tweenData->CreateTween(this));
+  t = AddTweenCallbacks(std::move(t));
+  if (t && !ID.empty()) t->SetId(Engine::TweenId(ID));
+  _tweener = std::move(t);
+}
+
+TweenPtr TweenTarget::AddTweenCallbacks(TweenPtr tween) {
+  if (!tween) return tween;
+  Engine::Ref<TweenTarget> self = this;
+  auto& cb = tween->callbacks();
+  cb.onComplete = [self] { if (self) self->OnCompleteCallback.Invoke(); };
+  cb.onStepComplete = [self] { if (self) self->OnStepCallback.Invoke(); };
+  cb.onStart = [self] { if (self) self->OnStartCallback.Invoke(); };
+  cb.onPlay = [self] { if (self) self->OnPlayCallback.Invoke(); };
+  cb.onUpdate = [self] { if (self) self->OnUpdateCallback.Invoke(); };
+  return tween;
+}
+
+void TweenTarget::PlayTween(bool inReversed) {
+  if (!_tweener || !_tweener->IsActive()) CreateTween();
+  if (!_tweener) return;
+  if (_tweener->IsComplete() || _tweener->IsPlaying()) _tweener->Rewind(true);
+  if (inReversed)
+    _tweener->PlayBackwards();
+  else
+    _tweener->Play();
 }

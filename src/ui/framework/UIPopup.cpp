@@ -2,12 +2,27 @@
 
 #include <algorithm>
 
+#include "engine/BundleTypes.h"
 #include "engine/GameObject.h"
+#include "engine/MemberTableBuilder.h"
 #include "engine/Input.h"
 #include "engine/WidgetKit.h"
 #include "ui/framework/KVRTWindowManager.h"
 #include "ui/framework/UI_Btn_Master.h"
 #include "ui/framework/WindowSeams.h"
+
+Engine::MemberTable UIPopup::MakeMemberTable() {
+  return Engine::MemberTableBuilder<UIPopup>("QXL.UI.UIPopup")
+      .Base<KVRTWindow>()
+      .Field("_title", &UIPopup::_title)
+      .Field("_message", &UIPopup::_message)
+      .Field("_buttons", &UIPopup::_buttons)
+      .Field("_groupTitle", &UIPopup::_groupTitle)
+      .Field("closeOnEnter", &UIPopup::closeOnEnter)
+      .Field("CloseOnAnyButton", &UIPopup::CloseOnAnyButton)
+      .Build();
+}
+KVRT_BUNDLE_COMPONENT(UIPopup);
 
 std::string UIPopup::Title() const { return _title ? _title->text : std::string(); }
 void UIPopup::SetTitle(const std::string& text) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Delegate.h"
+#include "engine/MemberTable.h"
 #include "ui/framework/KVRTWindow.h"
 
 namespace Engine {
@@ -18,6 +19,7 @@ class UILabel;
 
 class UIPopup : public KVRTWindow {
   KVRT_TYPE(UIPopup, KVRTWindow, "QXL.UI.UIPopup")
+  KVRT_MEMBERS(UIPopup)
 
  public:
   UIPopup() = default;

@@ -1,7 +1,17 @@
 #include "ui/framework/UIWindowStack.h"
 
+#include "engine/BundleTypes.h"
 #include "engine/GameObject.h"
+#include "engine/MemberTableBuilder.h"
 #include "ui/framework/KVRTWindow.h"
+
+Engine::MemberTable UIWindowStack::MakeMemberTable() {
+  return Engine::MemberTableBuilder<UIWindowStack>("QXL.UI.UIWindowStack")
+      .Field("StartDepth", &UIWindowStack::StartDepth)
+      .Field("WindowDepth", &UIWindowStack::WindowDepth)
+      .Build();
+}
+KVRT_BUNDLE_COMPONENT(UIWindowStack);
 
 KVRTWindow* UIWindowStack::Top() const { return mStack.empty() ? nullptr : mStack.back().get(); }
 

@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "core/ManagedBehaviour.h"
+#include "engine/MemberTable.h"
 
 class KVRTWindow;
 
 class UIWindowStack : public ManagedBehaviour {
   KVRT_TYPE(UIWindowStack, ManagedBehaviour, "QXL.UI.UIWindowStack")
+  KVRT_MEMBERS(UIWindowStack)
 
  public:
   UIWindowStack() = default;

@@ -1,6 +1,7 @@
 #include "WindowTestHost.h"
 
 #include "engine/Scene.h"
+#include "ui/framework/SingletonUIWindow.h"
 #include "ui/framework/UIToggleWindow.h"
 #include "ui/framework/UIWindowStack.h"
 #include "ui/framework/UI_Btn_InventorySearch.h"
@@ -296,6 +297,30 @@ TEST_F(BackButtonHandlerTest, TopActionRunsOncePerIntervalAndAnEmptyStackStartsN
   t.Frames(4);
   PressBack();
   EXPECT_TRUE(t.log().Contains("NULL Backbutton Action!"));
+}
+
+}  // namespace
+
+namespace {
+
+class SoloWindow : public SingletonUIWindow<SoloWindow> {
+  KVRT_TYPE(SoloWindow, SingletonUIWindow<SoloWindow>, "uitest.SoloWindow")
+
+ public:
+  SoloWindow() = default;
+  SoloWindow(const SoloWindow& other) = default;
+};
+
+class SingletonUIWindowTest : public uitest::WindowTest {};
+
+TEST_F(SingletonUIWindowTest, InstanceLivesFromWakeToDestruction) {
+  StartCore();
+  EXPECT_EQ(SoloWindow::instance(), nullptr);
+  auto* solo = Engine::GameObject::Create("UI_Window_Solo")->AddComponent<SoloWindow>();
+  t.Frames(2);
+  EXPECT_EQ(SoloWindow::instance(), solo);
+  Engine::Object::DestroyImmediate(solo->gameObject());
+  EXPECT_EQ(SoloWindow::instance(), nullptr);
 }
 
 }  // namespace

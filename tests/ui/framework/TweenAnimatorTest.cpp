@@ -5,7 +5,9 @@
 #include "engine/GameObject.h"
 #include "engine/WidgetKit.h"
 #include "support/TestRuntime.h"
+#include "engine/Asset.h"
 #include "ui/framework/TweenAnimator.h"
+#include "ui/framework/TweenTarget.h"
 
 namespace {
 
@@ -143,6 +145,43 @@ TEST(TweenAnimatorTest, FadeAndColourShortcutsDriveTheWidget) {
   TweenShortcutsAddon::DOColor(sprite, {0, 0, 0, 1}, 0.25f)->SetEase(Engine::Ease::Linear);
   t.Frames(4);
   EXPECT_EQ(sprite->color, (Engine::Color{0, 0, 0, 1}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TweenTargetTest, AppliesItsStoredSettingsAndAlwaysReplaysFromTheStart) {
+  TestRuntime t(0.0625);
+  auto* data = Engine::Asset::Make<TweenData>();
+  data->vec3Value = {0, 8, 0};
+  data->duration = 0.5f;
+  data->easeType = Engine::Ease::Linear;
+  GameObject* go = GameObject::Create("Target");
+  go->SetActive(false);
+  auto* target = go->AddComponent<TweenTarget>();
+  target->_tweenData = data;
+  target->ID = "lift";
+  int completed = 0;
+  target->OnCompleteCallback.Add([&] { ++completed; });
+  go->SetActive(true);
+  ASSERT_TRUE(target->Tweener());
+  EXPECT_EQ(Engine::TweenLibrary::TweensById(Engine::TweenId("lift")).size(), 1u);
+  EXPECT_FALSE(target->Tweener()->IsPlaying());
+  target->PlayTweenForward();
+  t.Frames(4);
+  target->PlayTweenForward();  // playing: rewound and played again
+  t.Frames(4);
+  EXPECT_FLOAT_EQ(go->transform()->localPosition().y, 4);
+  t.Frames(4);
+  EXPECT_EQ(completed, 1);
+
+  GameObject* bare = GameObject::Create("NoData");
+  bare->SetActive(false);
+  auto* missing = bare->AddComponent<TweenTarget>();
+  bare->SetActive(true);
+  EXPECT_FALSE(missing->enabled());
+  EXPECT_TRUE(t.log().Contains("Missing Tween Data!!! NoData"));
 }
 
 }  // namespace

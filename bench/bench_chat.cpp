@@ -1,0 +1,163 @@
+// Chat auto-correction on a 50,000-word dictionary (a plain SQLite file with an index on defId).
+//   BM_CorrectUncachedWord   GetAutoCorrection of an 8-letter word with no candidate within two
+//                            edits (both levels searched, every batch), the cache emptied first
+//   BM_BareSelectIn          baseline: the same candidate ids through bare prepared
+//                            "SELECT defId, data … WHERE defId IN (?, …)" statements of the
+//                            same batch size, on the same file
+//   BM_CorrectCachedWord     GetAutoCorrection of a word answered from the cache
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "data/charts/ChatChartData.h"
+#include "support/BenchChartSession.h"
+#include "util/InvariantNumber.h"
+#include "util/TextUtf16.h"
+
+namespace {
+
+constexpr int kWords = 50000;
+// Dictionary words use the letters a to p only, the corrected word only q to z: no candidate.
+const std::string kTypedWord = "qrstuvwx";
+
+void Exec(sqlite3* db, const char* sql) {
+  if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) std::abort();
+}
+
+std::string DictionaryWord(int i) {
+  std::string word;
+  uint32_t x = static_cast<uint32_t>(i) * 2654435761u + 12345u;
+  const int length = 3 + i % 8;
+  for (int k = 0; k < length; ++k) {
+    word.push_back(static_cast<char>('a' + x % 16));
+    x = x * 1103515245u + 12345u;
+  }
+  return word + Invariant::ToString(static_cast<int32_t>(i % 7));  // distinct rows, never a candidate
+}
+
+void WriteDictionary(const std::string& path) {
+  sqlite3* db = nullptr;
+  if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) std::abort();
+  Exec(db, "BEGIN");
+  Exec(db, "CREATE TABLE DBSettings (defId TEXT, template TEXT, data TEXT)");
+  Exec(db, "INSERT INTO DBSettings VALUES ('encrypted','','false')");
+  Exec(db, "CREATE TABLE ChatChart (defId TEXT, template TEXT, data TEXT)");
+  sqlite3_stmt* insert = nullptr;
+  sqlite3_prepare_v2(db, "INSERT INTO ChatChart VALUES (?, '', ?)", -1, &insert, nullptr);
+  auto add = [&](const std::string& id, const std::string& data) {
+    sqlite3_bind_text(insert, 1, id.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(insert, 2, data.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_step(insert);
+    sqlite3_reset(insert);
+  };
+  add("-100", "DefID,Weight,UsageFlags,Misspellings");
+  for (int i = 0; i < kWords; ++i) {
+    const std::string word = DictionaryWord(i);
+    add(word, word + "," + Invariant::ToString(static_cast<int32_t>(i % 10)) + ",0,");
+  }
+  sqlite3_finalize(insert);
+  Exec(db, "CREATE INDEX ChatChart_defId ON ChatChart (defId)");
+  Exec(db, "COMMIT");
+  sqlite3_close(db);
+}
+
+struct BenchChat {
+  BenchChartSession session{"chat"};
+  std::string path;
+
+  BenchChat() {
+    path = session.CachePath("charts_chat", "plain");
+    WriteDictionary(path);
+    session.PlaceCharts();
+  }
+};
+
+BenchChat& Chat() {
+  static BenchChat chat;
+  return chat;
+}
+
+// The ids the correction of kTypedWord asks for, level by level, in order.
+std::vector<std::vector<std::string>> CandidateLevels() {
+  const ChatChartData::EditSet first = ChatChartData::Edits(TextUtf16::ToUtf16(kTypedWord), 0);
+  std::vector<std::string> one, two;
+  std::vector<std::u16string> secondOrder;
+  for (const auto& e : first) one.push_back(TextUtf16::ToUtf8(e));
+  for (const auto& e : first)
+    for (const auto& e2 : ChatChartData::Edits(e, 1)) secondOrder.push_back(e2);
+  // The same set of ids (its order does not change the queries' cost).
+  std::sort(secondOrder.begin(), secondOrder.end());
+  secondOrder.erase(std::unique(secondOrder.begin(), secondOrder.end()), secondOrder.end());
+  for (const auto& e : secondOrder) two.push_back(TextUtf16::ToUtf8(e));
+  return {one, two};
+}
+
+void BM_CorrectUncachedWord(benchmark::State& state) {
+  Chat();
+  size_t queries = 0;
+  for (auto _ : state) {
+    ChatChartData::ResetStatics();
+    benchmark::DoNotOptimize(ChatChartData::GetAutoCorrection(kTypedWord, 0));
+    queries = ChatChartData::Stats().queries;
+  }
+  if (ChatChartData::GetAutoCorrection(kTypedWord, 0) != kTypedWord) std::abort();
+  state.counters["queries"] = static_cast<double>(queries);
+}
+BENCHMARK(BM_CorrectUncachedWord)->Unit(benchmark::kMillisecond);
+
+void BM_BareSelectIn(benchmark::State& state) {
+  BenchChat& chat = Chat();
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(chat.path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) std::abort();
+  const size_t batch = ChatChartData::kMaxIdsPerQuery;
+  auto prepare = [db](size_t n) {
+    std::string sql = "SELECT defId, data FROM ChatChart WHERE defId IN (?";
+    for (size_t i = 1; i < n; ++i) sql += ",?";
+    sql += ") ORDER BY rowid";
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr) != SQLITE_OK) std::abort();
+    return s;
+  };
+  const auto levels = CandidateLevels();
+  sqlite3_stmt* full = prepare(batch);
+  std::vector<sqlite3_stmt*> tails;
+  for (const auto& ids : levels) tails.push_back(ids.size() % batch ? prepare(ids.size() % batch) : nullptr);
+  size_t queries = 0;
+  for (auto _ : state) {
+    queries = 0;
+    for (size_t level = 0; level < levels.size(); ++level) {
+      const auto& ids = levels[level];
+      for (size_t start = 0; start < ids.size(); start += batch) {
+        const size_t n = std::min(batch, ids.size() - start);
+        sqlite3_stmt* s = n == batch ? full : tails[level];
+        sqlite3_reset(s);
+        for (size_t i = 0; i < n; ++i)
+          sqlite3_bind_text(s, static_cast<int>(i + 1), ids[start + i].c_str(), -1, SQLITE_STATIC);
+        while (sqlite3_step(s) == SQLITE_ROW) benchmark::DoNotOptimize(sqlite3_column_text(s, 1));
+        ++queries;
+      }
+    }
+  }
+  state.counters["queries"] = static_cast<double>(queries);
+  sqlite3_finalize(full);
+  for (sqlite3_stmt* s : tails) sqlite3_finalize(s);
+  sqlite3_close(db);
+}
+BENCHMARK(BM_BareSelectIn)->Unit(benchmark::kMillisecond);
+
+void BM_CorrectCachedWord(benchmark::State& state) {
+  Chat();
+  ChatChartData::ResetStatics();
+  ChatChartData::GetAutoCorrection(kTypedWord, 0);
+  for (auto _ : state) benchmark::DoNotOptimize(ChatChartData::GetAutoCorrection(kTypedWord, 0));
+}
+BENCHMARK(BM_CorrectCachedWord);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,6 @@
+#include "data/features/FeatureNeighbours.h"
+
+FeatureNeighbours& FeatureNeighbours::Env() {
+  static FeatureNeighbours env;
+  return env;
+}
