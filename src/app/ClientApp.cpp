@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/Core.h"
+#include "core/CoreNotificationManager.h"
 #include "core/CoreSteamManager.h"
 #include "core/CoreSplashManager.h"
 #include "core/GlobalSettingsManager.h"
@@ -226,6 +227,8 @@ void RegisterClientScenes() {
     core->fakeServerManager = Template(fakeServer, "FakeServerManager");
     static Engine::Ref<KVRTWindowManager> windows;
     core->windowManager = Template(windows, "KVRTWindowManager");
+    static Engine::Ref<NotificationManager> notifications;
+    core->notificationManager = Template(notifications, "NotificationManager");
   });
 }
 

@@ -9,6 +9,7 @@
 #include "data/charts/NotificationChartData.h"
 #include "data/defs/CalendarDef.h"
 #include "data/defs/NotificationDef.h"
+#include "engine/BuildSettings.h"
 #include "engine/Random.h"
 #include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
@@ -160,6 +161,8 @@ bool NotificationManager::EmailMayNotify(const std::string& email, const std::st
 
 void NotificationManager::Init() {
   instance_ = this;
+  if (notificationEmailDomain.empty())
+    notificationEmailDomain = Engine::BuildSettings::GetString("notificationEmailDomain", "");
   CoreNotificationManager::Init();
 }
 

@@ -78,7 +78,8 @@ class NotificationManager : public CoreNotificationManager {
  public:
   static NotificationManager* instance() { return instance_.get(); }
 
-  // The domain an account's parent e-mail must carry ("@" + domain) for notifications.
+  // The domain an account's parent e-mail must carry ("@" + domain) for notifications; the
+  // setting "notificationEmailDomain" when left empty. An empty domain still needs the "@".
   std::string notificationEmailDomain;
   // Whether the local player is in a pack (the pack manager's word, set by it).
   inline static bool inPack = false;
@@ -86,6 +87,13 @@ class NotificationManager : public CoreNotificationManager {
   void Init() override;
   void ClearAndScheduleAllLocalNotifications() override;
   static bool EmailMayNotify(const std::string& email, const std::string& domain);
+
+  // Clears the class-level state (tests).
+  static void ResetStatics() {
+    instance_ = nullptr;
+    inPack = false;
+    notificationColor = {};
+  }
 
  private:
   inline static Engine::Ref<NotificationManager> instance_;

@@ -2,6 +2,7 @@
 
 #include "core/Core.h"
 #include "core/CoreGlobalSettingsManager.h"
+#include "core/CoreNotificationManager.h"
 #include "core/CoreLevelManager.h"
 #include "core/CoreLoadingManager.h"
 #include "core/CoreSplashManager.h"
@@ -30,6 +31,7 @@ void ResetCoreStatics() {
   SplashCore::ResetStatics();
   TarDownloaderCore::ResetStatics();
   CoreReset::ResetStatics();
+  NotificationManager::ResetStatics();
   UI_Reset::ResetStatics();
   ManagerBase::ResetRegistry();
   ManagedBehaviour::ResetManagerNameMap();
