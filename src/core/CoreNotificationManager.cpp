@@ -1,5 +1,6 @@
 #include "core/CoreNotificationManager.h"
 
+#include <exception>
 #include <map>
 
 #include "core/logging/Dbg.h"
@@ -83,6 +84,18 @@ std::optional<DateTime> CoreNotificationManager::GetFireDate(const NotificationD
     Dbg::LogError("calendarDef is NULL for ID " + def.defID);
     return std::nullopt;
   }
+  // A chart's range or hour may carry the date past the last one: that notification is none.
+  try {
+    return FireDateOf(def, *calendar, nowUtc, currentTicks);
+  } catch (const std::exception& e) {
+    Dbg::LogError("Notification " + def.defID + " has no fire date: " + e.what());
+    return std::nullopt;
+  }
+}
+
+std::optional<DateTime> CoreNotificationManager::FireDateOf(const NotificationDef& def, const CalendarDef& cal,
+                                                            DateTime nowUtc, int64_t currentTicks) const {
+  const CalendarDef* calendar = &cal;
   DateTime candidate = nowUtc.Date().AddHours(def.hourOfDay);
   const bool hourPassed = nowUtc.Hour() >= def.hourOfDay;
   switch (calendar->dateType) {

@@ -69,6 +69,9 @@ class CoreNotificationManager : public CoreManagerBase<CoreNotificationManager> 
   void OnApplicationFocus(bool focused) override;
 
  private:
+  std::optional<DateTime> FireDateOf(const NotificationDef& def, const CalendarDef& calendar, DateTime nowUtc,
+                                     int64_t currentTicks) const;
+
   std::vector<KVNotification> scheduled_;
 };
 
