@@ -22,9 +22,10 @@ int64_t AnyTicks(FuzzInput& in) {
 
 CoreNotificationManager& Manager() {
   static CoreNotificationManager* manager = [] {
-    SharedFuzzRuntime("fuzz_notification_times.XXXXXX");
+    // A zone with summer time, set before the runtime starts any thread.
     setenv("TZ", "EST5EDT,M3.2.0,M11.1.0", 1);
     tzset();
+    SharedFuzzRuntime("fuzz_notification_times.XXXXXX");
     return Engine::GameObject::Create("Notifications")->AddComponent<CoreNotificationManager>();
   }();
   return *manager;

@@ -121,7 +121,7 @@ std::optional<DateTime> CoreNotificationManager::FireDateOf(const NotificationDe
       break;
     }
   }
-  DateTime local = DateTime::LocalFromUtc(DateTime(candidate.Ticks(), DateTimeKind::Utc));
+  DateTime local = localFromUtc(DateTime(candidate.Ticks(), DateTimeKind::Utc));
   if (local.Hour() < START_HOUR || local.Hour() >= END_HOUR) local = DelayNotification(local);
   return local;
 }

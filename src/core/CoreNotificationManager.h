@@ -35,6 +35,9 @@ class CoreNotificationManager : public CoreManagerBase<CoreNotificationManager> 
   // The accent colour of notifications.
   inline static Colour32 notificationColor;
 
+  // UTC to local wall time; the process's time zone (TZ) unless a test fixes an offset.
+  inline static DateTime (*localFromUtc)(DateTime utc) = &DateTime::LocalFromUtc;
+
   int32_t START_HOUR = 0;
   int32_t END_HOUR = 0;
   int32_t maxRandomMinutes = 15;

@@ -1,9 +1,7 @@
-// Fire times of local notifications in a fixed time zone, the allowed hours, one a day by
+// Fire times of local notifications in fixed time zones, the allowed hours, one a day by
 // importance, the colour setting and the parent e-mail gate.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,23 +15,9 @@
 
 namespace {
 
-// Sets TZ for the test and puts the old value back.
-class ScopedTimeZone {
- public:
-  explicit ScopedTimeZone(const char* tz) {
-    if (const char* old = std::getenv("TZ")) old_ = old;
-    setenv("TZ", tz, 1);
-    tzset();
-  }
-  ~ScopedTimeZone() {
-    if (old_.empty()) unsetenv("TZ");
-    else setenv("TZ", old_.c_str(), 1);
-    tzset();
-  }
-
- private:
-  std::string old_;
-};
+// Local time of a fixed zone, UTC-5 (the process's TZ is not changed while threads may read it).
+DateTime FiveHoursWest(DateTime utc) { return DateTime(utc.Ticks() - 5 * TimeSpan::TicksPerHour, DateTimeKind::Local); }
+DateTime Greenwich(DateTime utc) { return DateTime(utc.Ticks(), DateTimeKind::Local); }
 
 class CoreNotificationManagerTest : public ::testing::Test {
  protected:
@@ -43,8 +27,12 @@ class CoreNotificationManagerTest : public ::testing::Test {
     manager_->START_HOUR = 0;
     manager_->END_HOUR = 24;
     manager_->maxRandomMinutes = 1;  // no shift
+    CoreNotificationManager::localFromUtc = &Greenwich;
   }
-  void TearDown() override { ResetCoreStatics(); }
+  void TearDown() override {
+    CoreNotificationManager::localFromUtc = &DateTime::LocalFromUtc;
+    ResetCoreStatics();
+  }
 
   static std::shared_ptr<NotificationDef> Def(const char* id, int32_t hour, int32_t importance = 1) {
     auto def = std::make_shared<NotificationDef>();
@@ -86,14 +74,13 @@ TEST_F(CoreNotificationManagerTest, OutsideTheAllowedHoursMovesToTheStartHour) {
     EXPECT_EQ(Show(manager_->DelayNotification(c.local)), c.want);
   }
   // Through the fire time: 22:30 UTC is 17:30 at UTC-5, inside the hours; 03:00 UTC is 22:00.
-  ScopedTimeZone tz("EST5");
+  CoreNotificationManager::localFromUtc = &FiveHoursWest;
   const CalendarDef everyday = Calendar(CalendarDef::EDate::EVERYDAY);
   EXPECT_EQ(Show(manager_->GetFireDate(*Def("1", 22), &everyday, DateTime(2026, 3, 10, 8, 0), 0)), "2026-03-10 17:00");
   EXPECT_EQ(Show(manager_->GetFireDate(*Def("1", 3), &everyday, DateTime(2026, 3, 10, 8, 0), 0)), "2026-03-11 09:00");
 }
 
 TEST_F(CoreNotificationManagerTest, FireDateByCalendarKind) {
-  ScopedTimeZone tz("UTC0");
   const CalendarDef everyday = Calendar(CalendarDef::EDate::EVERYDAY);
   const CalendarDef tuesday = Calendar(CalendarDef::EDate::TUESDAY);  // 2026-03-10 is a Tuesday
   const CalendarDef sunday = Calendar(CalendarDef::EDate::SUNDAY);
