@@ -1,6 +1,10 @@
 // Loads from bundles already in the bundle cache, beside bare reads of the same files (the same
 // run, the same 100 files of 16 KiB): one iteration is 1,000 loads, each bundle ten times, every
-// bundle closed again at the end of the frame as the game's loads do.
+// bundle closed again at the end of the frame as the game's loads do. And the start of the main
+// scene on the sample content, up to its core's "CoreLoaded".
+//   BM_StartToCoreLoaded    a new runtime on a fresh data folder loads "Main": its chart manager
+//                           downloads the four sample databases from a loopback host, the bundle
+//                           manager reads the packaged manifest; frames run back to back
 //   BM_LoadBundledAssetNow  manifest look-up, open, check, first asset, end-of-frame close
 //   BM_BareFileRead         open and read the whole file into memory
 #include <benchmark/benchmark.h>
@@ -14,7 +18,16 @@
 #include <utility>
 #include <vector>
 
+#include <thread>
+
+#include "app/ClientApp.h"
 #include "content/BundleManager.h"
+#include "core/Core.h"
+#include "core/CoreStatics.h"
+#include "core/messaging/CoreMessageManager.h"
+#include "engine/Scene.h"
+#include "engine/Time.h"
+#include "util/misc/PersistentDataPathUtil.h"
 #include "data/charts/ManifestChartData.h"
 #include "data/defs/ManifestDef.h"
 #include "engine/AssetBundle.h"
@@ -22,6 +35,8 @@
 #include "engine/Runtime.h"
 #include "engine/TextAsset.h"
 #include "support/BenchChartSession.h"
+// After the client's headers: the cipher library's headers declare names our enumerations use.
+#include <httplib.h>
 
 namespace fs = std::filesystem;
 
@@ -29,6 +44,68 @@ namespace {
 
 constexpr int kBundles = 100;
 constexpr int kRounds = 10;
+
+// Peak resident memory of the process so far, in MiB.
+double PeakResidentMiB() {
+  std::ifstream status("/proc/self/status");
+  std::string key;
+  while (status >> key) {
+    if (key == "VmHWM:") {
+      double kib = 0;
+      status >> kib;
+      return kib / 1024.0;
+    }
+  }
+  return 0;
+}
+
+void ClearClientStatics() {
+  ResetCoreStatics();
+  CoreMessageManager::FastPlayModeReset();
+  CoreBundleManager::FastPlayModeReset();
+  PersistentDataPathUtil::Reset();
+}
+
+// Runs before the benchmarks below start their shared runtime (one runtime at a time).
+void BM_StartToCoreLoaded(benchmark::State& state) {
+  Engine::Debug::SetDefaultSinkEnabled(false);
+  httplib::Server host;
+  if (!host.set_mount_point("/", KVRT_SAMPLE_CHARTS_DIR "/scrambled")) std::abort();
+  const int port = host.bind_to_any_port("127.0.0.1");
+  std::thread serving([&] { host.listen_after_bind(); });
+  while (!host.is_running()) std::this_thread::yield();
+  const fs::path data = fs::temp_directory_path() / ("kvrt-bench-start-" + std::to_string(port));
+  int frames = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    fs::remove_all(data);
+    ClearClientStatics();
+    state.ResumeTiming();
+    {
+      Engine::RuntimeOptions o;
+      o.dataRoot = data;
+      o.packagedRoot = KVRT_SAMPLE_PACKAGE_DIR;
+      o.settings["DevBaseURL"] = "http://127.0.0.1:" + std::to_string(port) + "/";
+      o.clock = std::make_shared<Engine::SimulatedClock>(1.0 / 60.0);
+      Engine::Runtime rt(std::move(o));
+      RegisterClientScenes();
+      Engine::SceneManager::LoadScene("Main");
+      frames = 0;
+      while (!Core::Loaded()) {
+        rt.Frame();
+        if (++frames > 1000000) std::abort();
+      }
+      if (CoreBundleManager::streamingAssetsFileList().size() != 3) std::abort();
+    }
+  }
+  ClearClientStatics();
+  host.stop();
+  serving.join();
+  fs::remove_all(data);
+  state.counters["frames"] = frames;
+  state.counters["peak_rss_MiB"] = PeakResidentMiB();
+}
+BENCHMARK(BM_StartToCoreLoaded)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void Exec(sqlite3* db, const char* sql) {
   if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) std::abort();

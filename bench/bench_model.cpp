@@ -1,6 +1,8 @@
 // Owned items read from a reply and found again by inventory id, beside their bare baselines.
 //   BM_BareFieldWalk        an XtReader walk over the fields of 2,000 clothing items
-//   BM_ReadItems            the same 2,000 items read with CreateOrGetFromInventory
+//   BM_ReadItems            the same 2,000 items read with CreateOrGetFromInventory (metadata and
+//                           upgrades stay text until first used)
+//   BM_ReadItemsAndUse      the same, then each record's upgrades and one metadata key read once
 //   BM_BareMapLookup        2,000 hits in an std::unordered_map from inventory id to record, each
 //                           handing the record back shared, as the look-up does
 //   BM_LookupByInvId        2,000 look-ups of the local player's clothing by inventory id
@@ -72,6 +74,21 @@ void BM_ReadItems(benchmark::State& state) {
   ItemDefs::ResetHooks();
 }
 
+void BM_ReadItemsAndUse(benchmark::State& state) {
+  InstallDefs();
+  const XtReader source = XtReader::FromPayload(Payload());
+  for (auto _ : state) {
+    XtReader reader = source;
+    for (int i = 0; i < kItems; ++i) {
+      auto item = InventoryItemInfo::CreateOrGetFromInventory(InventoryType::AvatarAccessory, false, true, reader);
+      benchmark::DoNotOptimize(item->upgrades().size());
+      benchmark::DoNotOptimize(item->GetMetaDataBool("fav", false));
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * kItems);
+  ItemDefs::ResetHooks();
+}
+
 void BM_BareMapLookup(benchmark::State& state) {
   std::unordered_map<int32_t, std::shared_ptr<ClothingInfo>> map;
   for (int i = 0; i < kItems; ++i) {
@@ -108,6 +125,7 @@ void BM_LookupByInvId(benchmark::State& state) {
 
 BENCHMARK(BM_BareFieldWalk);
 BENCHMARK(BM_ReadItems);
+BENCHMARK(BM_ReadItemsAndUse);
 BENCHMARK(BM_BareMapLookup);
 BENCHMARK(BM_LookupByInvId);
 

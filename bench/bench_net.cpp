@@ -4,6 +4,8 @@
 // Each reports ns per item and heap allocations per item.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -19,6 +21,8 @@
 #include "engine/Runtime.h"
 #include "net/connection/NetworkManager.h"
 #include "net/connection/RealServerManager.h"
+#include "net/connection/SentRequest.h"
+#include "net/connection/SmartFoxClient.h"
 #include "net/replies/XtRouter.h"
 #include "support/AllocationCounter.h"
 
@@ -28,6 +32,18 @@ constexpr int kReplies = 100'000;
 constexpr int kHeld = 10'000;
 
 using FieldsPtr = Xt::XtRouter::FieldsPtr;
+
+// The connection manager keeping the requests it is handed.
+class BenchRealServer : public RealServerManager {
+  KVRT_TYPE(BenchRealServer, RealServerManager, "BenchRealServer")
+
+ public:
+  std::vector<SentRequest> requests;
+  void SetXtObject_Str(std::string cmd, std::vector<std::string> params, bool isWorld, bool useSubRoom,
+                       bool restartKeepAlive) override {
+    requests.push_back({std::move(cmd), std::move(params), isWorld, useSubRoom, restartKeepAlive});
+  }
+};
 
 struct Net {
   Net() {
@@ -42,11 +58,12 @@ struct Net {
     bus = Start<MessageManager>("MessageManager");
     bus->Init();
     loading = Start<LoadingManager>("LoadingManager");
-    real = Start<RealServerManager>("RealServerManager");
+    real = Start<BenchRealServer>("RealServerManager");
     network = Start<NetworkManager>("NetworkManager");
     network->Init();
     network->SetServerMode(ServerMode::RealServer);
-    real->isConnected = real->isLoggedIn = true;
+    real->SetIsConnectedForTesting(true);
+    real->SetIsLoggedIn(true);
     LoadingManager::SetQueueMessages(false);
   }
   ~Net() {
@@ -64,7 +81,7 @@ struct Net {
   std::unique_ptr<Engine::Runtime> rt;
   MessageManager* bus = nullptr;
   LoadingManager* loading = nullptr;
-  RealServerManager* real = nullptr;
+  BenchRealServer* real = nullptr;
   NetworkManager* network = nullptr;
 };
 
@@ -179,6 +196,106 @@ void BM_MakeRequestUnsigned(benchmark::State& state) {
   state.counters["ns_per_item"] = benchmark::Counter(items, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_MakeRequestUnsigned);
+
+// --- game-server stream ---
+
+constexpr size_t kStreamBytes = 10'000'000;
+constexpr size_t kRead = 4096;
+
+// 100-byte replies: "%xt%ab%-1%" + filler + "%" + NUL.
+std::string ReplyStream() {
+  std::string one = "%xt%ab%-1%";
+  one += std::string(100 - one.size() - 2, 'x');
+  one += "%";
+  one.push_back('\0');
+  std::string out;
+  out.reserve(kStreamBytes + one.size());
+  while (out.size() < kStreamBytes) out += one;
+  return out;
+}
+
+// The stream in 4096-byte reads through the client's split into its event queue, then delivered
+// to one subscriber.
+void BM_SfsStreamSplitAndQueue(benchmark::State& state) {
+  const std::string stream = ReplyStream();
+  SmartFoxClientAPI::SmartFoxClient client;
+  client.runInQueueMode = true;
+  size_t seen = 0;
+  client.onExtensionResponse.push_back([&](const std::string& d, SmartFoxClientAPI::XtMsgType) { seen += d.size(); });
+  const int64_t before = BenchSupport::AllocationCount();
+  for (auto _ : state) {
+    for (size_t at = 0; at < stream.size(); at += kRead)
+      client.OnBytes(stream.data() + at, std::min(kRead, stream.size() - at));
+    client.ProcessEventQueue();
+  }
+  benchmark::DoNotOptimize(seen);
+  Report(state, before, static_cast<int>(stream.size() / 100));
+}
+BENCHMARK(BM_SfsStreamSplitAndQueue)->Unit(benchmark::kMillisecond);
+
+// Baseline: memchr over the same bytes, each message copied into a reused vector of texts.
+void BM_BaselineMemchrSplit(benchmark::State& state) {
+  const std::string stream = ReplyStream();
+  std::vector<std::string> messages;
+  messages.reserve(stream.size() / 100 + 1);
+  const int64_t before = BenchSupport::AllocationCount();
+  for (auto _ : state) {
+    messages.clear();
+    const char* p = stream.data();
+    const char* end = p + stream.size();
+    while (const void* nul = std::memchr(p, 0, static_cast<size_t>(end - p))) {
+      const char* stop = static_cast<const char*>(nul);
+      messages.emplace_back(p, stop);
+      p = stop + 1;
+    }
+    benchmark::DoNotOptimize(messages.data());
+  }
+  Report(state, before, static_cast<int>(stream.size() / 100));
+}
+BENCHMARK(BM_BaselineMemchrSplit)->Unit(benchmark::kMillisecond);
+
+// One 1 MiB reply arriving in 4096-byte reads (linear, no rebuild of the pending bytes).
+void BM_SfsOneLargeReply(benchmark::State& state) {
+  std::string reply = "%xt%big%-1%" + std::string((1u << 20) - 13, 'y') + "%";
+  reply.push_back('\0');
+  SmartFoxClientAPI::SmartFoxClient client;
+  client.runInQueueMode = true;
+  for (auto _ : state) {
+    for (size_t at = 0; at < reply.size(); at += kRead)
+      client.OnBytes(reply.data() + at, std::min(kRead, reply.size() - at));
+    client.ProcessEventQueue();
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(reply.size()));
+}
+BENCHMARK(BM_SfsOneLargeReply)->Unit(benchmark::kMicrosecond);
+
+// Baseline: appending the same reads to one text, then one copy of the message.
+void BM_BaselineAppendLargeReply(benchmark::State& state) {
+  std::string reply = "%xt%big%-1%" + std::string((1u << 20) - 13, 'y') + "%";
+  reply.push_back('\0');
+  for (auto _ : state) {
+    std::string pending;
+    for (size_t at = 0; at < reply.size(); at += kRead) pending.append(reply.data() + at, std::min(kRead, reply.size() - at));
+    std::string message(pending.data() + 1, pending.size() - 2);
+    benchmark::DoNotOptimize(message.data());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(reply.size()));
+}
+BENCHMARK(BM_BaselineAppendLargeReply)->Unit(benchmark::kMicrosecond);
+
+// Building an "au" string request of eleven parameters (the reused builder; the final text is
+// the one allocation). The client is marked connected without a socket, so the text is dropped.
+void BM_SfsBuildAuRequest(benchmark::State& state) {
+  SmartFoxClientAPI::SmartFoxClient client;
+  client.connected = true;
+  client.roomList.emplace(1, SmartFoxClientAPI::Room(1, "_init", 10000, 0, false, false, false, false));
+  const std::vector<std::string> params = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11"};
+  client.SendXtMessage("o", "au", params, SmartFoxClientAPI::XtMsgType::Csv, 12);
+  const int64_t before = BenchSupport::AllocationCount();
+  for (auto _ : state) client.SendXtMessage("o", "au", params, SmartFoxClientAPI::XtMsgType::Csv, 12);
+  Report(state, before, 1);
+}
+BENCHMARK(BM_SfsBuildAuRequest);
 
 }  // namespace
 

@@ -35,5 +35,5 @@ for _ in $(seq 100); do
   sleep 0.05
 done
 echo "run.sh: content host http://127.0.0.1:$port/ serving $charts (pid $host_pid)"
-"$build/app/kvrt-client" --data "$data" --content "$root/sample-content" \
+"$build/app/kvrt-client" --data "$data" --content "$build/sample-package" \
   --set "DevBaseURL=http://127.0.0.1:$port/" "${args[@]}"

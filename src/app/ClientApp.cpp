@@ -5,6 +5,9 @@
 #include <memory>
 #include <string>
 
+#include "app/ClientBundleHooks.h"
+#include "content/BundleManager.h"
+#include "content/cache/ObjectCacheManager.h"
 #include "core/Core.h"
 #include "core/CoreNotificationManager.h"
 #include "core/CoreSteamManager.h"
@@ -16,6 +19,7 @@
 #include "core/PlatformManager.h"
 #include "core/SplashCore.h"
 #include "core/TarDownloaderCore.h"
+#include "core/messaging/CoreEventID.h"
 #include "core/messaging/MessageManager.h"
 #include "data/ChartDataManager.h"
 #include "net/connection/FakeServerManager.h"
@@ -176,6 +180,7 @@ std::optional<ClientOptions> ParseClientOptions(const std::vector<std::string>& 
 
 void RegisterClientScenes() {
   InstallChartEnvironment();
+  InstallClientBundleHooks();
   Engine::SceneManager::RegisterScene(kFirstSceneName, [](Engine::Scene&) {
     Engine::GameObject::Create("Permissions")->AddComponent<Permissions>();
     UiRoot::Build();
@@ -218,7 +223,12 @@ void RegisterClientScenes() {
     core->steamManager = Template(steam, "CoreSteamManager");
     core->loadingManager = Template(loading, "LoadingManager");
     core->globalSettingsManager = Template(globalSettings, "GlobalSettingsManager");
+    core->platformManager = Template(platform, "PlatformManager");
     core->chartDataManager = ChartDataManagerTemplate();
+    static Engine::Ref<BundleManager> bundles;
+    static Engine::Ref<ObjectCacheManager> objectCache;
+    core->bundleManager = Template(bundles, "BundleManager");
+    core->objectCacheManager = Template(objectCache, "ObjectCacheManager");
     static Engine::Ref<NetworkManager> network;
     static Engine::Ref<RealServerManager> realServer;
     static Engine::Ref<FakeServerManager> fakeServer;
@@ -266,6 +276,9 @@ int RunClient(int argc, char** argv) {
     Engine::Runtime runtime(std::move(ro));
     CoreSharedUtils::ConnectQuitRequest();
     RegisterClientScenes();
+    CoreMessageManager::AddListener(CoreEventID::CoreLoaded, [](Message&) {
+      if (Core::Loaded()) Engine::Debug::Log("kvrt-client: Main loaded, Core sent CoreLoaded");
+    });
     if (!options->inputScript.empty()) Engine::InputScript::Load(options->inputScript).Start();
     Engine::SceneManager::LoadScene(kFirstSceneName);
     Engine::Debug::Log("kvrt-client: starting in " + runtime.persistentDataPath().string());
@@ -273,6 +286,7 @@ int RunClient(int argc, char** argv) {
     int frame = 0;
     bool splashReported = false;
     bool tarDownloaderReported = false;
+    bool mainReported = false;
     while (!runtime.HasQuit()) {
       if (maxFrames >= 0 && frame >= maxFrames) break;
       if (options->seconds && Engine::Time::realtimeSinceStartupAsDouble() >= *options->seconds) break;
@@ -280,6 +294,7 @@ int RunClient(int argc, char** argv) {
       ++frame;
       ReportCore<SplashCore>(splashReported, "SplashCore");
       ReportCore<TarDownloaderCore>(tarDownloaderReported, "TarDownloaderCore");
+      ReportCore<Core>(mainReported, "Core");
     }
     if (!options->captureDir.empty()) {
       const auto files = Engine::Graphics::CaptureCameraTargets(options->captureDir);

@@ -1,8 +1,15 @@
 #pragma once
 // The wire record of one placed den item, least form: the record it places, the in-use flag,
-// the four placement flags, the portal target, the position and the packed rotation, offset,
-// scale and wall rotation as the den-state reply sent them. Its constructor also stores the
+// the four placement flags, the portal target, the position and the rotation, offset, scale and
+// wall rotation unpacked from the den-state reply's words. Its constructor also stores the
 // portal target on the record.
+//
+// Words: rotation x | y << 9 | z << 18 in whole degrees (each capped at 359), centred at bit 27,
+// new rotation at bit 28 (or a word of 0). Offset and scale: three 10-bit codes at bits 0, 10
+// and 20 with a flag at bit 30 (collision toggled, centred scale); -1 is no offset (0, 0, 0) or
+// scale (1, 1, 1). An offset code f is +L for 1023, else f / 1024 * 2L - L, with L the den's
+// largest offset; a scale code gives t = 1 for 1023, else f / 1024, then 1 + (2t - 1)(max - 1)
+// from t = 0.5 up and min + 2t(1 - min) below (DenItemManager's limits).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -21,10 +28,10 @@ class DenItemState {
     bool newRotation = false;
     int32_t portalDbUserId = 0;
     Engine::Vector3 position;
-    int32_t rotation = 0;
-    int32_t offset = -1;
-    int32_t scale = -1;
-    int32_t wallRotation = 0;
+    Engine::Vector3 rotation;
+    Engine::Vector3 offset;
+    Engine::Vector3 scale{1, 1, 1};
+    Engine::Vector3 wallRotation;
     std::string portalUsername;
   };
 
@@ -35,12 +42,10 @@ class DenItemState {
 
   // A signed 16-bit number of hundredths.
   static float PositionShortToFloat(int32_t value) { return static_cast<float>(static_cast<int16_t>(value)) / 100.0f; }
-  // Centred flag (bit 27) and new-rotation flag (bit 28, or a packed value of 0).
-  static void RotationFlags(int32_t packed, bool& centered, bool& newRotation);
-  // Collision-toggled flag of a packed offset (bit 30).
-  static bool OffsetCollisionToggled(int32_t packed) { return packed != -1 && (packed >> 30 & 1) != 0; }
-  // Centred-scale flag of a packed scale (bit 30).
-  static bool ScaleCentered(int32_t packed) { return packed != -1 && (packed >> 30 & 1) != 0; }
+  static Engine::Vector3 UnpackRotation(int32_t packed);
+  static Engine::Vector3 UnpackRotation(int32_t packed, bool& centered, bool& newRotation);
+  static Engine::Vector3 UnpackOffset(int32_t packed, bool& collisionToggled);
+  static Engine::Vector3 UnpackScale(int32_t packed, bool& centered);
 
   const std::shared_ptr<DenAccessoryInfo>& record() const { return record_; }
   bool inUse() const { return inUse_; }

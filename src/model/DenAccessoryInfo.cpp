@@ -5,12 +5,15 @@
 #include "core/logging/Dbg.h"
 #include "data/defs/BaseDef.h"
 #include "data/defs/DenDefs.h"
+#include "dens/DenItemManager.h"
 #include "dens/DenItemState.h"
 #include "dens/DenManager.h"
 #include "model/DenItemShells.h"
 #include "model/ItemDefs.h"
 #include "model/UserInfoMe.h"
+#include "net/requests/DenItemXtHandler.h"
 #include "net/XtReader.h"
+#include "ui/trading/MyShopNameUtils.h"
 
 namespace {
 
@@ -141,18 +144,15 @@ void DenAccessoryInfo::FromDenStateResponse(XtReader& reader, std::shared_ptr<De
   p.position.x = DenItemState::PositionShortToFloat(reader.ReadInt());
   p.position.y = DenItemState::PositionShortToFloat(reader.ReadInt());
   p.position.z = DenItemState::PositionShortToFloat(reader.ReadInt());
-  p.rotation = reader.ReadInt();
-  DenItemState::RotationFlags(p.rotation, p.centeredRotation, p.newRotation);
-  p.offset = reader.ReadInt();
-  p.collisionToggled = DenItemState::OffsetCollisionToggled(p.offset);
-  p.scale = reader.ReadInt();
-  p.centeredScale = DenItemState::ScaleCentered(p.scale);
-  p.wallRotation = reader.ReadInt();
+  p.rotation = DenItemState::UnpackRotation(reader.ReadInt(), p.centeredRotation, p.newRotation);
+  p.offset = DenItemState::UnpackOffset(reader.ReadInt(), p.collisionToggled);
+  p.scale = DenItemState::UnpackScale(reader.ReadInt(), p.centeredScale);
+  p.wallRotation = DenItemState::UnpackRotation(reader.ReadInt());
   record->colors_.Read(reader);
   p.portalDbUserId = reader.ReadInt();
   p.portalUsername = reader.ReadString();
   record->ParseMetaData(reader.ReadString());
-  record->ParseUpgradesString(reader.ReadString());
+  record->ParseUpgradesText(reader.ReadString());
   state = std::make_shared<DenItemState>(record, true, std::move(p));
   record->isPlacedInDen_ = true;
   record->ParseDenStateResponseData(reader);
@@ -169,6 +169,13 @@ void DenStoreItemInfo::CopyInto(ItemInfo& target) const {
   DenAccessoryInfo::CopyInto(target);
   if (auto* t = dynamic_cast<DenStoreItemInfo*>(&target)) t->Name = Name;
 }
+
+std::string DenStoreItemInfo::LocalizedName() const {
+  const auto owner = userInfo();
+  return MyShopNameUtils::GetLocalizedName(owner ? owner->userName() : std::string(),
+                                           owner ? owner->userNameStatus : UserNameStatus::Unknown, Name);
+}
+std::string DenStoreItemInfo::ChooseItemLocalizedName() const { return MyShopNameUtils::GetDisplayLocalizedName(Name); }
 
 void DisplayCaseItemInfo::Parse(XtReader& reader) {
   DenAccessoryInfo::Parse(reader);
@@ -210,6 +217,37 @@ std::string TeleporterItemInfo::GetLocalizedName(std::string_view name) {
 std::string TeleporterItemInfo::SetName(const std::string& adjective, const std::string& noun) {
   Name = adjective + "|" + noun;
   return Name;
+}
+
+std::shared_ptr<TeleporterItemInfo> TeleporterItemInfo::GetDestinationTeleporter() const {
+  if (destinationId <= 0) return nullptr;
+  constexpr auto kTeleporter = static_cast<int32_t>(DenAccessoryDef::BehaviorType::Teleporter);
+  for (const auto& item : DenItemManager::denItems()) {
+    if (!item || !item->denAccessoryInfo || ItemDefs::BehaviorType(item->denAccDef.get()) != kTeleporter) continue;
+    if (item->denAccessoryInfo->invId == destinationId)
+      return std::dynamic_pointer_cast<TeleporterItemInfo>(item->denAccessoryInfo);
+  }
+  return nullptr;
+}
+
+void TeleporterItemInfo::SetDestination(const DenItem* item) {
+  if (!item) {
+    destinationId = 0;
+    return;
+  }
+  constexpr auto kTeleporter = static_cast<int32_t>(DenAccessoryDef::BehaviorType::Teleporter);
+  if (item->denAccessoryInfo && ItemDefs::BehaviorType(item->denAccDef.get()) == kTeleporter)
+    destinationId = item->denAccessoryInfo->invId;
+}
+
+void EcoConsumerItemInfo::SetOnOff(bool on) {
+  IsOn = on;
+  DenItemXtHandler::UseDenAccessory(invId, {on ? "1" : "0"});
+}
+
+void GiftStationItemInfo::ChangeSettings(GiftStationSettings newSettings, bool sendRequest) {
+  settings = newSettings;
+  if (sendRequest) DenItemXtHandler::RequestGiftStationChangeSettings(invId, static_cast<int32_t>(settings));
 }
 
 void EcoConsumerItemInfo::Parse(XtReader& reader) {

@@ -11,6 +11,7 @@
 #include "model/PurchasedItemInfo.h"
 
 class DenItemState;
+struct DenItem;
 
 class DenAccessoryInfo : public PurchasedItemInfo, public IColoredItemInfo {
  public:
@@ -65,6 +66,9 @@ class DenStoreItemInfo : public DenAccessoryInfo {
   void Parse(XtReader& reader) override;
   void ParseDenStateResponseData(XtReader& reader) override;
   void CopyInto(ItemInfo& target) const override;
+  // The shop's name for its owner's visitors (the owner's name and status), and for choosers.
+  std::string LocalizedName() const;
+  std::string ChooseItemLocalizedName() const;
   std::string Name;
 };
 
@@ -98,6 +102,12 @@ class TeleporterItemInfo : public DenAccessoryInfo {
   static std::string GetLocalizedName(std::string_view name);
   std::string SetName(const std::string& adjective, const std::string& noun);
   bool ValidTeleporter() const { return destinationId > 0; }
+  // The record of the current den's first teleporter whose record has destinationId; none for
+  // a destination of 0 or less, without a match, or when the match is no teleporter record.
+  std::shared_ptr<TeleporterItemInfo> GetDestinationTeleporter() const;
+  // None clears the destination; a teleporter item's record id becomes it; other items change
+  // nothing.
+  void SetDestination(const DenItem* item);
   std::string Name;
   int32_t destinationId = 0;
 };
@@ -107,6 +117,9 @@ class EcoConsumerItemInfo : public DenAccessoryInfo {
   using DenAccessoryInfo::DenAccessoryInfo;
   void Parse(XtReader& reader) override;
   void ParseDenStateResponseData(XtReader& reader) override;
+  // Stores the switch and sends the den item use request with 1 for on, 0 for off.
+  void SetOnOff(bool on);
+  void OnUsed() {}
   bool IsOn = false;
 };
 
@@ -117,6 +130,8 @@ class GiftStationItemInfo : public DenAccessoryInfo {
   using DenAccessoryInfo::DenAccessoryInfo;
   void Parse(XtReader& reader) override;
   void ParseDenStateResponseData(XtReader& reader) override;
+  // Stores the settings and, when asked, sends them for this station.
+  void ChangeSettings(GiftStationSettings newSettings, bool sendRequest);
   GiftStationSettings settings = GiftStationSettings::ALL;
 };
 

@@ -46,9 +46,9 @@ void DenAudioItemInfo::GetOrDownloadSong(SongCallback callback) {
   }
   pendingCallbacks_.push_back(std::move(callback));
   // The answer reaches the record only while it lives.
-  std::weak_ptr<ItemInfo> self = weak_from_this();
+  std::weak_ptr<DenAudioItemInfo> self = weak_from_this();
   MusicSequencerService::Get(CustomUUID, [self](std::shared_ptr<Song> song, const MusicSequencerResponse& response) {
-    if (auto record = std::static_pointer_cast<DenAudioItemInfo>(self.lock())) record->OnSongDownloaded(std::move(song), response);
+    if (auto record = self.lock()) record->OnSongDownloaded(std::move(song), response);
   });
 }
 

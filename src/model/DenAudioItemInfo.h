@@ -12,7 +12,8 @@
 struct Song;
 struct MusicSequencerResponse;
 
-class DenAudioItemInfo : public PurchasedItemInfo {
+// Shares itself weakly with its song download, so the answer reaches it only while it lives.
+class DenAudioItemInfo : public PurchasedItemInfo, public std::enable_shared_from_this<DenAudioItemInfo> {
  public:
   static constexpr std::string_view CUSTOM_SONG_DEF_ID = "70851";
 

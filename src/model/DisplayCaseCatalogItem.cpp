@@ -3,6 +3,10 @@
 #include <vector>
 
 #include "core/logging/Dbg.h"
+#include "data/defs/BaseDef.h"
+#include "model/InventoryItemInfo.h"
+#include "model/ItemDefs.h"
+#include "model/TradeItem.h"
 #include "util/InvariantNumber.h"
 
 std::string DisplayCaseCatalogItem::ToString() const {
@@ -33,4 +37,12 @@ void DisplayCaseCatalogItem::fromString(std::string_view text) {
   number(1, invId);
   if (fields.size() > 2) defId = fields[2];
   number(3, displayIndex);
+}
+
+void DisplayCaseCatalogItem::fromTradeItem(const TradeItem& item, int32_t index) {
+  const BaseDef* def = item.item ? item.item->def.get() : nullptr;
+  invItemType = ItemDefs::InventoryItemType(def);
+  invId = item.item ? item.item->invId : 0;
+  defId = def ? def->defID : std::string("-1");
+  displayIndex = index;
 }

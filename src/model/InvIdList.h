@@ -1,7 +1,9 @@
 #pragma once
 // A list of owned records with a look-up by inventory id: the first record of an id, as a walk of
 // the list would find it. The index is checked on every hit and rebuilt after a removal or when
-// a record's id changed since it was indexed; an id the index lacks is looked for by a walk.
+// a record's id changed since it was indexed; an id the index lacks is looked for by a walk. The
+// index holds the records themselves (a hit reads no list slot); a removed record leaves it at
+// once.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -16,13 +18,14 @@ class InvIdList {
   size_t size() const { return items_.size(); }
 
   void push_back(std::shared_ptr<T> item) {
-    if (item && !dirty_) index_.emplace(item->invId, items_.size());
+    if (item && !dirty_) index_.emplace(item->invId, item);
     items_.push_back(std::move(item));
   }
   // Removes the first record of the id; false when none.
   bool RemoveFirst(int32_t invId) {
     for (auto it = items_.begin(); it != items_.end(); ++it)
       if (*it && (*it)->invId == invId) {
+        index_.clear();
         items_.erase(it);
         dirty_ = true;
         return true;
@@ -32,10 +35,7 @@ class InvIdList {
 
   std::shared_ptr<T> Find(int32_t invId) const {
     if (dirty_) Rebuild();
-    if (const auto it = index_.find(invId); it != index_.end()) {
-      const auto& item = items_[it->second];
-      if (item && item->invId == invId) return item;
-    }
+    if (const auto it = index_.find(invId); it != index_.end() && it->second->invId == invId) return it->second;
     for (const auto& item : items_)
       if (item && item->invId == invId) {
         dirty_ = true;
@@ -47,12 +47,12 @@ class InvIdList {
  private:
   void Rebuild() const {
     index_.clear();
-    for (size_t i = 0; i < items_.size(); ++i)
-      if (items_[i]) index_.emplace(items_[i]->invId, i);
+    for (const auto& item : items_)
+      if (item) index_.emplace(item->invId, item);
     dirty_ = false;
   }
 
   std::vector<std::shared_ptr<T>> items_;
-  mutable std::unordered_map<int32_t, size_t> index_;
+  mutable std::unordered_map<int32_t, std::shared_ptr<T>> index_;
   mutable bool dirty_ = false;
 };

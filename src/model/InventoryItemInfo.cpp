@@ -29,11 +29,39 @@ constexpr size_t kCommonFields = 4;
 // A den item adds four colours and the placed flag.
 constexpr size_t kDenItemFields = kCommonFields + 5;
 
-std::string Trimmed(std::string_view text) {
-  size_t b = 0, e = text.size();
-  while (b < e && std::isspace(static_cast<unsigned char>(text[b]))) ++b;
-  while (e > b && std::isspace(static_cast<unsigned char>(text[e - 1]))) --e;
-  return std::string(text.substr(b, e - b));
+bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool IsBracket(char c) { return c == '[' || c == ']'; }
+
+// One piece of an upgrade list: brackets removed, white space trimmed.
+std::string UpgradePiece(const char* b, const char* e) {
+  while (b < e && (IsSpace(*b) || IsBracket(*b))) ++b;
+  while (e > b && (IsSpace(e[-1]) || IsBracket(e[-1]))) --e;
+  const char* inner = b;
+  while (inner < e && !IsBracket(*inner)) ++inner;
+  std::string piece(b, inner);
+  for (; inner < e; ++inner)
+    if (!IsBracket(*inner)) piece += *inner;
+  return piece;
+}
+
+// The upgrade-list rule: a new set, empty unless the text begins with '['; then brackets go and
+// the rest splits at ','. Removing brackets moves no comma, so each piece is cut from the text
+// itself: its ends lose white space and brackets, its inside the brackets.
+void ReadUpgradeList(std::string_view text, std::vector<std::string>& upgrades) {
+  upgrades.clear();
+  if (text.empty() || text.front() != '[') return;
+  const char* const end = text.data() + text.size();
+  size_t pieces = 1;
+  for (const char* p = text.data(); p < end; ++p) pieces += *p == ',';
+  upgrades.reserve(pieces);
+  const char* begin = text.data();
+  for (const char* p = begin;; ++p) {
+    if (p != end && *p != ',') continue;
+    std::string id = UpgradePiece(begin, p);
+    if (std::find(upgrades.begin(), upgrades.end(), id) == upgrades.end()) upgrades.push_back(std::move(id));
+    if (p == end) break;
+    begin = p + 1;
+  }
 }
 
 bool EqualsNoCase(std::string_view a, std::string_view b) {
@@ -51,26 +79,33 @@ InventoryItemInfo::~InventoryItemInfo() = default;
 void InventoryItemInfo::Parse(XtReader& reader) {
   invId = reader.ReadInt();
   playerStoreInvId = reader.ReadInt();
-  ParseMetaData(reader.ReadString());
-  ParseUpgradesString(reader.ReadString());
+  // The metadata field is read in place: only a text that is kept is copied. The upgrades field
+  // must follow it.
+  ParseMetaData(reader.At(reader.CursorIndex()));
+  reader.Skip(1);
+  ParseUpgradesText(reader.ReadString());
 }
 
 void InventoryItemInfo::ParseMetaData(std::string_view text) {
   if (text.empty() || text.front() != '{') return;
-  // Checked now, built when first used: most records never read their metadata.
-  if (!nlohmann::ordered_json::accept(text)) {
-    Dbg::LogError("Item " + std::to_string(invId) + ": metadata kept, unreadable text");
-    return;
-  }
-  metaData_.reset();
+  // Kept as text and built on first use: most records never read their metadata. An earlier
+  // text still waiting is settled first, so a broken text keeps the last good one.
+  if (!pendingMetaData_.empty()) SettlePendingMetaData();
   pendingMetaData_.assign(text);
 }
 
-nlohmann::ordered_json* InventoryItemInfo::MetaData() const {
-  if (!pendingMetaData_.empty()) {
-    metaData_ = std::make_unique<nlohmann::ordered_json>(nlohmann::ordered_json::parse(pendingMetaData_));
-    pendingMetaData_.clear();
+void InventoryItemInfo::SettlePendingMetaData() const {
+  auto parsed = nlohmann::ordered_json::parse(pendingMetaData_, nullptr, false);
+  pendingMetaData_.clear();
+  if (parsed.is_discarded()) {
+    Dbg::LogError("Item " + std::to_string(invId) + ": metadata kept, unreadable text");
+    return;
   }
+  metaData_ = std::make_unique<nlohmann::ordered_json>(std::move(parsed));
+}
+
+nlohmann::ordered_json* InventoryItemInfo::MetaData() const {
+  if (!pendingMetaData_.empty()) SettlePendingMetaData();
   return metaData_.get();
 }
 
@@ -80,14 +115,12 @@ void InventoryItemInfo::CopyInto(ItemInfo& target) const {
   if (!t) return;
   t->invId = invId;
   t->playerStoreInvId = playerStoreInvId;
-  if (!pendingMetaData_.empty()) {
-    t->metaData_.reset();
-    t->pendingMetaData_ = pendingMetaData_;
-  } else if (metaData_) {
+  if (const auto* meta = MetaData()) {
     t->pendingMetaData_.clear();
-    t->metaData_ = std::make_unique<nlohmann::ordered_json>(nlohmann::ordered_json::parse(metaData_->dump()));
+    t->metaData_ = std::make_unique<nlohmann::ordered_json>(*meta);
   }
-  t->upgrades_ = upgrades_;
+  t->upgrades_ = upgrades();
+  t->pendingUpgrades_.clear();
   t->userInfo_ = userInfo_;
 }
 
@@ -193,7 +226,8 @@ bool InventoryItemInfo::IsUpgradeDefault(std::string_view id) const {
 }
 
 bool InventoryItemInfo::hasUpgrade(std::string_view id) const {
-  return std::find(upgrades_.begin(), upgrades_.end(), id) != upgrades_.end() || IsUpgradeDefault(id);
+  const auto& own = upgrades();
+  return std::find(own.begin(), own.end(), id) != own.end() || IsUpgradeDefault(id);
 }
 
 bool InventoryItemInfo::hasUpgrade(std::string_view id, bool& isDefault) const {
@@ -202,28 +236,35 @@ bool InventoryItemInfo::hasUpgrade(std::string_view id, bool& isDefault) const {
 }
 
 void InventoryItemInfo::addUpgrade(const std::string& id) {
+  upgrades();
   if (std::find(upgrades_.begin(), upgrades_.end(), id) == upgrades_.end()) upgrades_.push_back(id);
 }
 
 void InventoryItemInfo::ParseUpgradesString(std::string_view text) {
+  pendingUpgrades_.clear();
+  ReadUpgradeList(text, upgrades_);
+}
+
+void InventoryItemInfo::ParseUpgradesText(std::string text) {
   upgrades_.clear();
-  if (text.empty() || text.front() != '[') return;
-  std::string bare;
-  for (char c : text)
-    if (c != '[' && c != ']') bare += c;
-  size_t begin = 0;
-  for (;;) {
-    const size_t end = bare.find(',', begin);
-    addUpgrade(Trimmed(std::string_view(bare).substr(begin, end == std::string::npos ? std::string::npos : end - begin)));
-    if (end == std::string::npos) break;
-    begin = end + 1;
+  pendingUpgrades_.clear();
+  // Split on first use, like the metadata; a text that gives the empty set is settled now.
+  if (!text.empty() && text.front() == '[') pendingUpgrades_ = std::move(text);
+}
+
+const std::vector<std::string>& InventoryItemInfo::upgrades() const {
+  if (!pendingUpgrades_.empty()) {
+    ReadUpgradeList(pendingUpgrades_, upgrades_);
+    pendingUpgrades_.clear();
   }
+  return upgrades_;
 }
 
 std::string InventoryItemInfo::SelectedUpgrade() const {
   if (auto chosen = GetMetaDataString(kSelectedUpgradeKey)) return *chosen;
+  const auto& own = upgrades();
   for (const std::string& id : ItemDefs::ListRefs(kUpgradePriorityList))
-    if (std::find(upgrades_.begin(), upgrades_.end(), id) != upgrades_.end()) return id;
+    if (std::find(own.begin(), own.end(), id) != own.end()) return id;
   return "-1";
 }
 
@@ -312,8 +353,14 @@ bool HasReader(InventoryType type) {
 
 std::shared_ptr<InventoryItemInfo> InventoryItemInfo::CreateOrGetFromInventory(InventoryType type, bool isOwner,
                                                                                bool parseOwnerData, XtReader& reader) {
-  const std::string defId = reader.ReadDefId();
-  if (!HasReader(type)) return nullptr;
+  if (!HasReader(type)) {
+    reader.ReadDefId();
+    return nullptr;
+  }
+  // Read in place: the reply's fields outlive the reading, and every kind read here has fields
+  // after its def id.
+  const std::string& defId = reader.At(reader.CursorIndex());
+  reader.Skip(1);
   std::shared_ptr<InventoryItemInfo> read;
   if (!isOwner || parseOwnerData) read = ReadRecord(type, defId, reader);
   if (!isOwner) return read;

@@ -35,10 +35,11 @@ class InventoryItemInfo : public ItemInfo {
   // Reads the item string's four common fields.
   virtual void Parse(XtReader& reader);
 
-  // A new T with the def, then Parse.
+  // A new T with the def, then Parse. The record is default-initialised (every field has its
+  // initialiser), which spares zeroing the whole object first.
   template <class T>
   static std::shared_ptr<T> FromServer(std::shared_ptr<BaseDef> inDef, XtReader& reader) {
-    auto record = std::make_shared<T>();
+    auto record = std::make_shared_for_overwrite<T>();
     record->def = std::move(inDef);
     record->Parse(reader);
     return record;
@@ -77,7 +78,7 @@ class InventoryItemInfo : public ItemInfo {
   void SetMetaData(std::string_view key, bool value);
   // The metadata object as text ("" when none).
   std::string MetaDataText() const;
-  bool hasMetaData() const { return metaData_ != nullptr || !pendingMetaData_.empty(); }
+  bool hasMetaData() const { return MetaData() != nullptr; }
 
   // Slots 0 to global "86484" - 1 that are present.
   std::map<int32_t, std::string> GetCustomData() const;
@@ -93,7 +94,7 @@ class InventoryItemInfo : public ItemInfo {
   bool IsUpgradeDefault(std::string_view id) const;
   void addUpgrade(const std::string& id);
   void ParseUpgradesString(std::string_view text);
-  const std::vector<std::string>& upgrades() const { return upgrades_; }
+  const std::vector<std::string>& upgrades() const;
   // "SelectedUpgrade" metadata, else the first id of list "83340" in the own set, else "-1".
   std::string SelectedUpgrade() const;
   // The def's logic "frameOverride"; none when absent.
@@ -105,14 +106,20 @@ class InventoryItemInfo : public ItemInfo {
  protected:
   // The metadata text of the item string: kept only when it begins with '{'.
   void ParseMetaData(std::string_view text);
+  // The upgrades text of the item string, split on first use.
+  void ParseUpgradesText(std::string text);
 
  private:
   // The metadata object, built from the pending text on first use (none when there is neither).
   nlohmann::ordered_json* MetaData() const;
+  // Builds the waiting text into the object; a text that is no JSON is logged and dropped.
+  void SettlePendingMetaData() const;
 
   mutable std::unique_ptr<nlohmann::ordered_json> metaData_;
-  // Metadata text checked at reading and not yet built into the object.
+  // Metadata text of the item string not yet built into the object.
   mutable std::string pendingMetaData_;
-  std::vector<std::string> upgrades_;
+  mutable std::vector<std::string> upgrades_;
+  // Upgrades text of the item string not yet split into the set.
+  mutable std::string pendingUpgrades_;
   std::weak_ptr<UserInfo> userInfo_;
 };

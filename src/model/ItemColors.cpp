@@ -16,8 +16,11 @@ ItemColors ItemColors::WithDefaults(const BaseDef* def, const std::string& color
 }
 
 void ItemColors::Read(XtReader& reader) {
-  c1 = reader.ReadDefId();
-  c2 = reader.ReadDefId();
-  c3 = reader.ReadDefId();
+  // Copied straight from the reply's fields, without a temporary text per colour.
+  const int32_t first = reader.CursorIndex();
+  c1.assign(reader.At(first));
+  c2.assign(reader.At(first + 1));
+  c3.assign(reader.At(first + 2));
+  reader.Skip(3);
   c4 = reader.ReadDefId();
 }

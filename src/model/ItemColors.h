@@ -11,6 +11,6 @@ struct ItemColors {
   // Each empty colour takes the entry of its position in the def's first colour variant.
   static ItemColors WithDefaults(const BaseDef* def, const std::string& color1, const std::string& color2,
                                  const std::string& color3, const std::string& color4);
-  // Colours 1 to 4, one field each.
+  // Colours 1 to 4, one field each; fewer fields raise XtReadError.
   void Read(XtReader& reader);
 };

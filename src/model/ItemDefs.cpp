@@ -4,6 +4,7 @@
 
 #include "core/logging/Dbg.h"
 #include "data/ChartDataObject.h"
+#include "data/charts/ABTestChartData.h"
 #include "data/charts/AvatarAccessoryChartData.h"
 #include "data/charts/AvatarChartData.h"
 #include "data/charts/BundlePackChartData.h"
@@ -15,7 +16,14 @@
 #include "data/charts/PetChartData.h"
 #include "data/charts/PotionChartData.h"
 #include "data/charts/UserVarsChartData.h"
+#include "data/charts/CalendarChartData.h"
+#include "data/charts/GlobalChartData.h"
+#include "data/charts/ListChartData.h"
+#include "data/charts/LocalizationChartData.h"
+#include "data/defs/AvatarAccessoryDef.h"
 #include "data/defs/BaseDef.h"
+#include "data/defs/DenDefs.h"
+#include "data/defs/PurchasableDef.h"
 
 namespace {
 
@@ -67,20 +75,87 @@ InventoryType KindByChart(const BaseDef& def) {
   return InventoryType::Unknown;
 }
 
+// The kind of a def: a purchasable def's class tells it, any other def the chart holding it.
+InventoryType KindOfDef(const BaseDef& def) {
+  if (const auto* purchasable = dynamic_cast<const PurchasableDef*>(&def)) {
+    const InventoryType kind = purchasable->InventoryTypeOfClass();
+    if (kind != InventoryType::Unknown) return kind;
+  }
+  return KindByChart(def);
+}
+
+std::vector<std::string> DefaultUpgradesOf(const BaseDef& def) {
+  const auto* purchasable = dynamic_cast<const PurchasableDef*>(&def);
+  if (!purchasable) return {};
+  return {purchasable->defaultItemUpgrades.begin(), purchasable->defaultItemUpgrades.end()};
+}
+
+// The purchasable logic; a den item without it answers from its logic keys.
+std::optional<std::string> LogicStringOf(const BaseDef& def, std::string_view key) {
+  const auto* purchasable = dynamic_cast<const PurchasableDef*>(&def);
+  if (!purchasable) return std::nullopt;
+  if (auto text = purchasable->GetLogicString(key)) return text;
+  if (const auto* den = dynamic_cast<const DenAccessoryDef*>(&def)) {
+    std::string text = den->GetLogicString(key);
+    if (!text.empty()) return text;
+  }
+  return std::nullopt;
+}
+
+std::vector<std::string> ColorVariantOf(const BaseDef& def, int32_t index) {
+  const std::vector<std::vector<std::string>>* sets = nullptr;
+  if (const auto* accessory = dynamic_cast<const AvatarAccessoryDef*>(&def))
+    sets = &accessory->colorDefIDs;
+  else if (const auto* den = dynamic_cast<const DenAccessoryDef*>(&def))
+    sets = &den->colorDefIDs;
+  if (!sets || index < 0 || static_cast<size_t>(index) >= sets->size()) return {};
+  return (*sets)[static_cast<size_t>(index)];
+}
+
 ItemDefHooks DefaultHooks() {
   ItemDefHooks h;
   h.getDef = ChartDef;
-  h.inventoryItemType = KindByChart;
-  h.defaultItemUpgrades = [](const BaseDef&) { return std::vector<std::string>{}; };
-  h.logicString = [](const BaseDef&, std::string_view) { return std::optional<std::string>{}; };
-  h.colorVariant = [](const BaseDef&, int32_t) { return std::vector<std::string>{}; };
-  h.behaviorType = [](const BaseDef&) { return int32_t{0}; };
-  h.isAlpha = [](const BaseDef&) { return false; };
-  h.listRefs = [](std::string_view) { return std::vector<std::string>{}; };
-  h.globalInt = [](std::string_view, int32_t fallback) { return fallback; };
-  h.localizedString = [](std::string_view) { return std::string("-1"); };
-  h.globalBool = [](std::string_view, bool fallback) { return fallback; };
-  h.calendarRangeStart = [](std::string_view) { return std::optional<int64_t>{}; };
+  h.inventoryItemType = KindOfDef;
+  h.defaultItemUpgrades = DefaultUpgradesOf;
+  h.logicString = LogicStringOf;
+  h.colorVariant = ColorVariantOf;
+  h.behaviorType = [](const BaseDef& def) {
+    const auto* den = dynamic_cast<const DenAccessoryDef*>(&def);
+    return den ? static_cast<int32_t>(den->behaviorType) : int32_t{0};
+  };
+  h.isAlpha = [](const BaseDef& def) {
+    const auto* purchasable = dynamic_cast<const PurchasableDef*>(&def);
+    return purchasable && purchasable->isAlpha();
+  };
+  h.listRefs = [](std::string_view listId) {
+    return ListChartData::GetListWithDefID(listId).value_or(std::vector<std::string>{});
+  };
+  h.globalInt = [](std::string_view defId, int32_t fallback) { return GlobalChartData::GetIntWithDefID(defId, fallback); };
+  h.localizedString = [](std::string_view locId) { return LocalizationChartData::GetString(locId); };
+  h.localizedFormat = [](std::string_view locId, const std::vector<std::string>& args) {
+    return LocalizationChartData::Format(locId, std::vector<FormatArg>(args.begin(), args.end()));
+  };
+  h.localizedWord = [](std::string_view locId, bool female) -> std::optional<std::string> {
+    const auto word = LocalizationChartData::GetDefWithDefID(locId, false);
+    if (!word) return std::nullopt;
+    return word->GetAsMaleOrFemale(female);
+  };
+  h.localizedWordIsFemale = [](std::string_view locId) {
+    const auto word = LocalizationChartData::GetDefWithDefID(locId, false);
+    return word && word->IsFemale();
+  };
+  h.globalBool = [](std::string_view defId, bool fallback) { return GlobalChartData::GetBoolWithDefID(defId, fallback); };
+  h.globalString = [](std::string_view defId, std::string_view fallback) {
+    return GlobalChartData::GetStringWithDefID(defId, fallback);
+  };
+  h.abTestDef = [](std::string_view defId) -> std::shared_ptr<BaseDef> {
+    return ABTestChartData::GetDefWithDefID(defId, false);
+  };
+  h.calendarRangeStart = [](std::string_view defId) -> std::optional<int64_t> {
+    const auto calendar = CalendarChartData::GetDefWithDefID(defId, false);
+    if (!calendar) return std::nullopt;
+    return calendar->rangeStart();
+  };
   return h;
 }
 
@@ -136,3 +211,16 @@ int32_t ItemDefs::GlobalInt(std::string_view defId, int32_t fallback) { return H
 std::string ItemDefs::LocalizedString(std::string_view locId) { return Hooks().localizedString(locId); }
 bool ItemDefs::GlobalBool(std::string_view defId, bool fallback) { return Hooks().globalBool(defId, fallback); }
 std::optional<int64_t> ItemDefs::CalendarRangeStart(std::string_view defId) { return Hooks().calendarRangeStart(defId); }
+std::string ItemDefs::GlobalString(std::string_view defId, std::string_view fallback) {
+  return Hooks().globalString(defId, fallback);
+}
+std::shared_ptr<BaseDef> ItemDefs::ABTestDef(std::string_view defId) {
+  return BaseDef::isValidDefID(defId) ? Hooks().abTestDef(defId) : nullptr;
+}
+std::string ItemDefs::LocalizedFormat(std::string_view locId, const std::vector<std::string>& args) {
+  return Hooks().localizedFormat(locId, args);
+}
+std::optional<std::string> ItemDefs::LocalizedWord(std::string_view locId, bool female) {
+  return Hooks().localizedWord(locId, female);
+}
+bool ItemDefs::LocalizedWordIsFemale(std::string_view locId) { return Hooks().localizedWordIsFemale(locId); }

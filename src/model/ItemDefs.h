@@ -1,8 +1,9 @@
 #pragma once
-// What the item records read of the catalogue defs, behind one seam. The defaults look defs up
-// in the chart shells and tell an item's kind by the chart that holds its def; the catalogue's
-// def classes replace the readers of their columns (default upgrades, logic texts, colour sets,
-// behaviour type) when they land, and tests put small fixtures in.
+// What the item records read of the catalogue defs, behind one seam. The defaults read the
+// charts and the catalogue's def classes: a purchasable def's class tells its kind (any other
+// def the chart holding it), its default upgrades, logic texts, alpha flag and, for avatar, pet
+// and den accessories, colour sets and behaviour type; lists, global settings, calendars and
+// texts come from their charts. Tests put small fixtures in.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -35,12 +36,22 @@ struct ItemDefHooks {
   std::function<std::vector<std::string>(std::string_view listId)> listRefs;
   // A global integer setting, or the default when missing.
   std::function<int32_t(std::string_view defId, int32_t fallback)> globalInt;
+  // A global text setting, or the default when missing.
+  std::function<std::string(std::string_view defId, std::string_view fallback)> globalString;
+  // The def of an id in the A/B test chart; none when missing.
+  std::function<std::shared_ptr<BaseDef>(std::string_view defId)> abTestDef;
   // A global boolean setting, or the default when missing.
   std::function<bool(std::string_view defId, bool fallback)> globalBool;
   // The start of a calendar def's date range (ticks, UTC); none when the def is missing.
   std::function<std::optional<int64_t>(std::string_view defId)> calendarRangeStart;
   // The localised text of an id ("-1" when missing).
   std::function<std::string(std::string_view locId)> localizedString;
+  // The localised text of an id with its placeholders filled from the arguments.
+  std::function<std::string(std::string_view locId, const std::vector<std::string>& args)> localizedFormat;
+  // A localised word in its masculine or feminine form; none when the id has no text.
+  std::function<std::optional<std::string>(std::string_view locId, bool female)> localizedWord;
+  // Whether a localised word is feminine (false when the id has no text).
+  std::function<bool(std::string_view locId)> localizedWordIsFemale;
 };
 
 class ItemDefs {
@@ -64,6 +75,11 @@ class ItemDefs {
   static std::vector<std::string> ListRefs(std::string_view listId);
   static int32_t GlobalInt(std::string_view defId, int32_t fallback);
   static std::string LocalizedString(std::string_view locId);
+  static std::string LocalizedFormat(std::string_view locId, const std::vector<std::string>& args);
+  static std::optional<std::string> LocalizedWord(std::string_view locId, bool female);
+  static bool LocalizedWordIsFemale(std::string_view locId);
   static bool GlobalBool(std::string_view defId, bool fallback);
+  static std::string GlobalString(std::string_view defId, std::string_view fallback);
+  static std::shared_ptr<BaseDef> ABTestDef(std::string_view defId);
   static std::optional<int64_t> CalendarRangeStart(std::string_view defId);
 };

@@ -8,7 +8,7 @@
 
 class BaseDef;
 
-class ItemInfo : public std::enable_shared_from_this<ItemInfo> {
+class ItemInfo {
  public:
   ItemInfo() = default;
   explicit ItemInfo(std::shared_ptr<BaseDef> inDef) : def(std::move(inDef)) {}

@@ -16,7 +16,11 @@
 #include "model/UserFitData.h"
 #include "model/UserInfoMe.h"
 #include "model/WishlistItemInfo.h"
+#include "net/connection/AccountListManager.h"
 #include "net/TradeXtHandler.h"
+#include "social/PackMemberInfo.h"
+#include "ui/hud/BuddyCardData.h"
+#include "ui/hud/NameBadgeData.h"
 
 namespace {
 
@@ -100,9 +104,11 @@ std::string UserInfo::GetUserName(const UserInfo* user, bool forDisplay) {
   return user ? user->GetUserName(forDisplay) : std::string();
 }
 
-std::string UserInfo::displayUserName() const {
-  if (userNameStatus == UserNameStatus::Moderated) return userName_;
-  return ItemDefs::LocalizedString(userNameStatus == UserNameStatus::GuestRoamling ? "20970" : "2525");
+std::string UserInfo::displayUserName() const { return DisplayUserName(userName_, userNameStatus); }
+
+std::string UserInfo::DisplayUserName(const std::string& name, UserNameStatus status) {
+  if (status == UserNameStatus::Moderated) return name;
+  return ItemDefs::LocalizedString(status == UserNameStatus::GuestRoamling ? "20970" : "2525");
 }
 
 void UserInfo::Rename(const std::string& name) {
@@ -380,4 +386,32 @@ void UserInfo::RemoveFromWishlist(int32_t index, bool tellServer) {
   }
   wishlistItems_.erase(wishlistItems_.begin() + index);
   if (tellServer) TradeXtHandler::RemoveFromWishlist(index);
+}
+
+// --- pack and looks ---
+
+void UserInfo::SetPackMemberInfo(std::shared_ptr<PackMemberInfo> member) {
+  packMemberInfo_ = std::move(member);
+  if (!packMemberInfo_) CurrentPackCrestInfo.reset();
+}
+
+std::shared_ptr<NameBadgeData> UserInfo::GetNameBadgeData() const {
+  if (accountType == AccountType::NonMember)
+    return userNameStatus == UserNameStatus::GuestRoamling ? NameBadgeData::GetDefaultNameBadgeGuest()
+                                                           : NameBadgeData::GetDefaultNameBadge();
+  return nameBadgeData_ ? nameBadgeData_ : NameBadgeData::GetDefaultNameBadgeMember();
+}
+
+std::shared_ptr<BuddyCardData> UserInfo::GetBuddyCardData() const {
+  return buddyCardData_ ? buddyCardData_ : BuddyCardData::GetDefaultBuddyCard();
+}
+
+void UserInfo::SetCurrentPetInfoPrimary(std::shared_ptr<PetInfo> pet) {
+  currentPetPrimary_ = std::move(pet);
+  if (Me::User() && userName_ == Me::UserName()) AccountListManager::SaveAvatarInfo(userName_);
+}
+
+void UserInfo::SetCurrentPetInfoSecondary(std::shared_ptr<PetInfo> pet) {
+  currentPetSecondary_ = std::move(pet);
+  if (Me::User() && userName_ == Me::UserName()) AccountListManager::SaveAvatarInfo(userName_);
 }

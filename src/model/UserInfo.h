@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -19,6 +20,8 @@
 #include "model/InventoryItemInfo.h"
 #include "data/defs/PurchasableEnums.h"
 #include "model/TradeItem.h"
+#include "social/PackCrestInfo.h"
+#include "util/DateTime.h"
 
 class AvatarInfo;
 class ClothingInfo;
@@ -32,6 +35,11 @@ class PotionInfo;
 class WishlistItemInfo;
 struct UserFitData;
 class BaseDef;
+class BuddyCardData;
+class NameBadgeData;
+struct PackMemberInfo;
+class Achievement;
+class UserCollectionData;
 
 enum class AccountType : int32_t { NonMember = 1, PremiumMember = 2, Internal = 4 };
 enum class UserNameStatus : int32_t { Unknown = -1, GuestRoamling = 0, NewRoamling = 1, Moderated = 2 };
@@ -66,6 +74,8 @@ class UserInfo : public std::enable_shared_from_this<UserInfo> {
   static std::string GetUserName(const UserInfo* user, bool forDisplay);
   // The name when Moderated; else localised "20970" for a guest and "2525" otherwise.
   std::string displayUserName() const;
+  // The same rule for any name and status (SharedUtils.GetDisplayUserName).
+  static std::string DisplayUserName(const std::string& name, UserNameStatus status);
   // Replaces the name only; the registry keeps the old key.
   void SetUserName(std::string name) { userName_ = std::move(name); }
   // Re-keys the by-name registry.
@@ -81,6 +91,28 @@ class UserInfo : public std::enable_shared_from_this<UserInfo> {
   bool isGuide = false;
   int32_t level = 0;
   int32_t PackId = 0;
+  // Local time of the last log-in the buddy replies gave; the zero date when none.
+  DateTime lastLoginTime;
+  bool hasLastLoginTime() const { return lastLoginTime != DateTime(); }
+  // Progress by def id; their records come with the features that fill them.
+  std::map<std::string, std::shared_ptr<Achievement>> achievements;
+  std::map<std::string, std::shared_ptr<UserCollectionData>> collections;
+
+  // --- pack ---
+  const std::shared_ptr<PackMemberInfo>& packMemberInfo() const { return packMemberInfo_; }
+  // None also clears the pack crest.
+  void SetPackMemberInfo(std::shared_ptr<PackMemberInfo> member);
+  bool IsInPack() const { return PackId != 0 || CurrentPackCrestInfo.has_value(); }
+  std::optional<PackCrestInfo> CurrentPackCrestInfo;
+
+  // --- looks ---
+  // A non-member shows the default badge (the guest default for a GuestRoamling name); anyone
+  // else the stored badge, or the member default without one. Defaults are fresh records.
+  std::shared_ptr<NameBadgeData> GetNameBadgeData() const;
+  void SetNameBadgeData(std::shared_ptr<NameBadgeData> badge) { nameBadgeData_ = std::move(badge); }
+  // The stored card, or a fresh default one.
+  std::shared_ptr<BuddyCardData> GetBuddyCardData() const;
+  void SetBuddyCardData(std::shared_ptr<BuddyCardData> card) { buddyCardData_ = std::move(card); }
 
   // --- user variables (local table) ---
   int32_t GetUserVarLocal(const std::string& defId) const;
@@ -102,8 +134,9 @@ class UserInfo : public std::enable_shared_from_this<UserInfo> {
   // Active pets. For the local user an unset slot resolves once from Me's pet inventory id.
   std::shared_ptr<PetInfo> CurrentPetInfoPrimary();
   std::shared_ptr<PetInfo> CurrentPetInfoSecondary();
-  void SetCurrentPetInfoPrimary(std::shared_ptr<PetInfo> pet) { currentPetPrimary_ = std::move(pet); }
-  void SetCurrentPetInfoSecondary(std::shared_ptr<PetInfo> pet) { currentPetSecondary_ = std::move(pet); }
+  // Storing a pet of the local user refreshes its saved-account preview.
+  void SetCurrentPetInfoPrimary(std::shared_ptr<PetInfo> pet);
+  void SetCurrentPetInfoSecondary(std::shared_ptr<PetInfo> pet);
   // The primary pet, else the secondary one.
   std::shared_ptr<PetInfo> CurrentPetInfoAnySlot();
   std::shared_ptr<AvatarInfo> CurrentAvInfo;
@@ -161,9 +194,6 @@ class UserInfo : public std::enable_shared_from_this<UserInfo> {
   std::set<std::string> unlockedBadges;
   std::set<std::string> unlockedNamebars;
   std::set<std::string> unlockedBuddyCardItems;
-  // The look texts of the name badge and the buddy card as the server sent them.
-  std::string nameBadgeData;
-  std::string buddyCardData;
   std::shared_ptr<UserFitData> userFitData;
 
  private:
@@ -182,4 +212,7 @@ class UserInfo : public std::enable_shared_from_this<UserInfo> {
   std::vector<std::shared_ptr<WishlistItemInfo>> wishlistItems_;
   std::shared_ptr<PetInfo> currentPetPrimary_;
   std::shared_ptr<PetInfo> currentPetSecondary_;
+  std::shared_ptr<PackMemberInfo> packMemberInfo_;
+  std::shared_ptr<NameBadgeData> nameBadgeData_;
+  std::shared_ptr<BuddyCardData> buddyCardData_;
 };

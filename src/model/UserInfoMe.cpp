@@ -4,10 +4,23 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/CoreGlobalSettingsManager.h"
+#include "core/CoreLocalSaveManager.h"
+#include "core/logging/Dbg.h"
+#include "data/ChartCells.h"
+#include "data/charts/GlobalChartData.h"
+#include "data/defs/PurchasableDef.h"
 #include "model/ItemDefs.h"
 #include "model/UserFitData.h"
+#include "net/connection/ABTestManager.h"
 #include "net/connection/NetworkManager.h"
+#include "net/connection/RealServerManager.h"
+#include "social/PackInfo.h"
+#include "social/PackManager.h"
+#include "social/PackMemberInfo.h"
 #include "ui/framework/GameUIManager.h"
+#include "ui/hud/BuddyCardData.h"
+#include "ui/hud/NameBadgeData.h"
 #include "util/InvariantNumber.h"
 #include "util/core/CoreDateUtils.h"
 
@@ -110,20 +123,60 @@ void ReadAdMaps(const Json& params) {
   }
 }
 
+std::string CrestId(const Json& params, const char* key) { return std::to_string(ReqInt(params, key)); }
+
 // Pack membership: every pack key is required once "packId" is there.
 void ReadPack(const Json& params, UserInfo& user) {
   const auto packId = OptInt(params, "packId");
   if (!packId) return;
-  UserInfo::Me::PackRole = ReqInt(params, "packRole");
-  for (const char* key : {"packAlpha", "packOwnerUsernameStatus", "packLanguage", "packMemberCount", "crestIconDefId",
-                          "crestIconPatternDefId", "crestIconPatternColor1DefId", "crestIconPatternColor2DefId",
-                          "crestShapeDefId", "crestShapeColorDefId", "crestShapePatternDefId",
-                          "crestShapePatternColor1DefId", "crestShapePatternColor2DefId"})
-    ReqInt(params, key);
-  for (const char* key : {"packLocked", "packModerated", "packNeedsNewName"}) ReqBool(params, key);
-  for (const char* key : {"packOwnerUsername", "packName", "announcement"}) ReqString(params, key);
-  ReqLong(params, "createdTs");
+  auto member = std::make_shared<PackMemberInfo>();
+  member->userName = user.userName();
+  member->userNameStatus = user.userNameStatus;
+  member->uuid = UserInfo::Me::UUID;
+  member->dbUserId = std::to_string(UserInfo::Me::DbUserId);
+  member->packId = *packId;
+  member->role = ReqInt(params, "packRole");
+  member->level = 0;
+  member->online = true;
+  user.SetPackMemberInfo(std::move(member));
   user.PackId = *packId;
+  auto pack = std::make_shared<PackInfo>();
+  pack->packId = *packId;
+  pack->alpha = ReqInt(params, "packAlpha");
+  pack->locked = ReqBool(params, "packLocked");
+  pack->ownerUserName = ReqString(params, "packOwnerUsername");
+  pack->ownerUserNameStatus = ReqInt(params, "packOwnerUsernameStatus");
+  pack->language = ReqInt(params, "packLanguage");
+  pack->name = ReqString(params, "packName");
+  pack->announcement = ReqString(params, "announcement");
+  pack->moderated = ReqBool(params, "packModerated");
+  pack->needsNewName = ReqBool(params, "packNeedsNewName");
+  pack->memberCount = ReqInt(params, "packMemberCount");
+  pack->createdTs = ReqLong(params, "createdTs");
+  PackCrestInfo& crest = pack->crest;
+  crest.iconDefId = CrestId(params, "crestIconDefId");
+  crest.iconPatternDefId = CrestId(params, "crestIconPatternDefId");
+  crest.iconPatternColor1DefId = CrestId(params, "crestIconPatternColor1DefId");
+  crest.iconPatternColor2DefId = CrestId(params, "crestIconPatternColor2DefId");
+  crest.shapeDefId = CrestId(params, "crestShapeDefId");
+  crest.shapeColorDefId = CrestId(params, "crestShapeColorDefId");
+  crest.shapePatternDefId = CrestId(params, "crestShapePatternDefId");
+  crest.shapePatternColor1DefId = CrestId(params, "crestShapePatternColor1DefId");
+  crest.shapePatternColor2DefId = CrestId(params, "crestShapePatternColor2DefId");
+  PackManager::AssignPack(pack);
+}
+
+// A look text that does not read is logged and leaves the look as it was: the log-in goes on.
+template <class Read>
+void ReadLook(const Json& params, const char* key, Read read) {
+  const Json* v = Find(params, key);
+  if (!v) return;
+  if (!v->is_string()) throw LoginReplyError(key);
+  try {
+    read(v->get_ref<const std::string&>());
+  } catch (const std::exception& e) {
+    Dbg::LogError(std::string("Log-in reply: \"") + key + "\" unreadable, the look stays: " + e.what());
+  }
 }
 
 }  // namespace
@@ -203,8 +256,10 @@ void UserInfo::Me::Load(const nlohmann::json& params) {
     for (const Json& b : *bars) AddNameBar(TextForm(b));
   if (const Json* parts = OptArray(params, "buddyCardItemInventory"))
     for (const Json& b : *parts) AddBuddyCardItem(TextForm(b));
-  if (Find(params, "nameBarSettings")) user_->nameBadgeData = ReqString(params, "nameBarSettings");
-  if (Find(params, "buddyCardSettings")) user_->buddyCardData = ReqString(params, "buddyCardSettings");
+  ReadLook(params, "nameBarSettings",
+           [](const std::string& text) { user_->SetNameBadgeData(NameBadgeData::GetNameBadgeFromString(text)); });
+  ReadLook(params, "buddyCardSettings",
+           [](const std::string& text) { user_->SetBuddyCardData(BuddyCardData::GetBuddyCardDataFromString(text)); });
   auto fits = std::make_shared<UserFitData>();
   if (const Json* f = Find(params, "userFits")) {
     if (!f->is_object()) throw LoginReplyError("userFits");
@@ -229,9 +284,11 @@ void UserInfo::Me::Load(const nlohmann::json& params) {
   NetworkManager::SetSessionID(sessionId);
   xorShifter = XorShifter(static_cast<uint32_t>(sessionId));
   ParseInteractions(ReqInt(params, "interactions"));
-  AvailableABTestIds.clear();
-  if (const Json* tests = OptArray(params, "availableABTests"))
-    for (const Json& t : *tests) AvailableABTestIds.push_back(TextForm(t));
+  std::vector<std::shared_ptr<BaseDef>> abTests;
+  if (const Json* ids = OptArray(params, "availableABTests"))
+    for (const Json& id : *ids)
+      if (auto test = ItemDefs::ABTestDef(TextForm(id))) abTests.push_back(std::move(test));
+  ABTestManager::SetAvailableABTests(abTests);
   IsoCountryCode = "us";
   AdsAvailabilityFlags = static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(ReqLong(params, "adsAvailability"))));
   ReadAdMaps(params);
@@ -304,10 +361,14 @@ void UserInfo::Me::AddBuddyCardItem(const std::string& defId) {
 
 void UserInfo::Me::Clear() {
   user_.reset();
+  analyticsSample_.reset();
   Shard = -1;
   ParentEmail.reset();
   AccountExpirationDaysLeft = 0;
+  PersistentEmoteTimer = 0;
   IsTradeAndGiftingSuspended = false;
+  MyPackRequests.clear();
+  MyPackInvites.clear();
 }
 
 // --- user variables ---
@@ -389,4 +450,72 @@ void UserInfo::Me::PromoteToMember(int32_t days) {
   if (user_ && user_->accountType != AccountType::PremiumMember) GameUIManager::QueueWindow("UI_Popup_Member_New");
   if (user_) user_->accountType = AccountType::PremiumMember;
   if (days != -1) DaysLeftOnSubscription = days;
+}
+
+LanguageId UserInfo::Me::AccountLanguageId() {
+  return LanguageIDUtil::SystemLanguageToLanguageId(CoreGlobalSettingsManager::language());
+}
+
+// --- analytics and ads ---
+
+AnalyticsSamplingHooks& UserInfo::Me::AnalyticsSampling() {
+  static AnalyticsSamplingHooks hooks{
+      [] { return std::optional<size_t>(); },
+      [] { return RealServerManager::instance() != nullptr; },
+      [] { return GlobalChartData::HasInstance(); },
+  };
+  return hooks;
+}
+
+bool UserInfo::Me::ShouldReportAnalytics() {
+  AnalyticsSamplingHooks& sources = AnalyticsSampling();
+  if (const auto saved = sources.savedAccountCount(); saved && *saved == 0) return true;
+  if (!sources.serverManagerReady() || !sources.globalSettingsLoaded()) return false;
+  if (!analyticsSample_) {
+    const int32_t divisor = ItemDefs::GlobalInt("19991", 0);
+    // -1 samples everybody (and keeps INT_MIN % -1 from running), 0 only the user id 0.
+    analyticsSample_ = divisor == -1 ? true : divisor == 0 ? DbUserId == 0 : DbUserId % divisor == 0;
+  }
+  return *analyticsSample_;
+}
+
+bool UserInfo::Me::IsIncentivisedAdsEligible() {
+  const std::optional<int64_t> cutOff = ChartCells::ReadDateTicks(ItemDefs::GlobalString("92638", ""));
+  if (!cutOff) return true;
+  return CoreDateUtils::FromUnixTimestampUtc(AccountCreatedTs * 1000).Ticks() < *cutOff;
+}
+
+bool UserInfo::Me::HasRedeemedDailyGift(const PurchasableDef& dailyGift) {
+  return dailyGift.userVarRef && GetUserVarBit(*dailyGift.userVarRef, dailyGift.userVarBit);
+}
+
+// --- local switches ---
+
+namespace {
+constexpr const char* kFreeCamSave = "freeCamEnabled";
+constexpr const char* kPackRunsSave = "tpsPackRuns";
+}  // namespace
+
+bool UserInfo::Me::BetaFreeCamEnabled() {
+  if (GetUserVarBit("87168", 0)) return true;
+  if (user_ && user_->accountType == AccountType::Internal) return true;
+  return CoreGlobalSettingsManager::coreInstance() && CoreGlobalSettingsManager::ServerTier() != ::ServerTier::PROD;
+}
+
+bool UserInfo::Me::FreeCamEnabled() {
+  const bool internal = user_ && user_->accountType == AccountType::Internal;
+  if (!BetaFreeCamEnabled() && !internal) return false;
+  return CoreLocalSaveManager::instance().GetBool(kFreeCamSave, false, true);
+}
+
+void UserInfo::Me::SetFreeCamEnabled(bool enabled) {
+  CoreLocalSaveManager::instance().SetBool(kFreeCamSave, enabled, true, true);
+}
+
+bool UserInfo::Me::EnableNewPackRunControls() {
+  return CoreLocalSaveManager::instance().GetBool(kPackRunsSave, false, true);
+}
+
+void UserInfo::Me::SetEnableNewPackRunControls(bool enabled) {
+  CoreLocalSaveManager::instance().SetBool(kPackRunsSave, enabled, true, true);
 }

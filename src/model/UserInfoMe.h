@@ -6,6 +6,7 @@
 // naming the key, the fields read before it keep their new values. The account's e-mail, UUID
 // and session id are never logged.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -16,6 +17,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "model/LanguageIDUtil.h"
 #include "model/MissionProgress.h"
 #include "model/UserInfo.h"
 #include "model/XorShifter.h"
@@ -44,6 +46,19 @@ enum class AdPlacementType : int32_t {
   LoadingScreen = 4,
   ReRollPrize = 5,
   DiggingGame = 6,
+};
+
+class PurchasableDef;
+class PackJoinRequestInfo;
+
+// What analytics sampling reads of the network layer: the saved accounts (none while there is no
+// saved-account manager; by default there is none) and whether the game-server connection
+// manager exists (by default: its live instance); the global settings count as loaded while
+// their chart exists.
+struct AnalyticsSamplingHooks {
+  std::function<std::optional<size_t>()> savedAccountCount;
+  std::function<bool()> serverManagerReady;
+  std::function<bool()> globalSettingsLoaded;
 };
 
 class LoginReplyError : public std::runtime_error {
@@ -84,6 +99,16 @@ class UserInfo::Me {
   static bool IsKVGuest() { return parentEmailState == ParentEmailState::None; }
   static bool IsParentEmailPending() { return parentEmailState == ParentEmailState::Pending; }
   static bool IsParentEmailActivated() { return parentEmailState == ParentEmailState::Activated; }
+  // The client's language setting as an account language.
+  static LanguageId AccountLanguageId();
+  // Sampling: true without saved accounts; false without a usable server manager or global
+  // settings; else whether DbUserId modulo global "19991" is 0 (-1 samples every account, 0 only
+  // user id 0). Decided once per account, until Clear.
+  static bool ShouldReportAnalytics();
+  static AnalyticsSamplingHooks& AnalyticsSampling();
+  // Global text "92638" read as an en-US date: true when it does not read, else whether the
+  // account was made before it.
+  static bool IsIncentivisedAdsEligible();
   static void AddBadge(const std::string& defId);
   static void AddNameBar(const std::string& defId);
   static void AddBuddyCardItem(const std::string& defId);
@@ -127,6 +152,18 @@ class UserInfo::Me {
   static int32_t GetHeartStamps() { return GetUserVar("78006"); }
   static bool HasTakenAlphaQuiz() { return GetUserVar("66218") > 0; }
   static int32_t GetMatchedPackAlpha() { return HasTakenAlphaQuiz() ? GetUserVar("66214") : -1; }
+  // The bit of the daily-gift def's user variable.
+  static bool HasRedeemedDailyGift(const PurchasableDef& dailyGift);
+
+  // --- local switches (per-user local saves, kept on the device) ---
+  // Bit 0 of "87168", an Internal account, or a server tier other than PROD.
+  static bool BetaFreeCamEnabled();
+  // The save "freeCamEnabled" while the beta switch is on or the account is Internal; else false.
+  static bool FreeCamEnabled();
+  static void SetFreeCamEnabled(bool enabled);
+  // The save "tpsPackRuns", false when never stored.
+  static bool EnableNewPackRunControls();
+  static void SetEnableNewPackRunControls(bool enabled);
 
   // --- pending flags ---
   static void SetPendingFlagsFromServer(int32_t flag, bool state);
@@ -205,10 +242,15 @@ class UserInfo::Me {
   static bool HasClaimedReward(const std::string& missionDefId);
   inline static bool AllowAchievements = false;
   inline static XorShifter xorShifter;
-  // The A/B test ids the server makes available, in reply order.
-  inline static std::vector<std::string> AvailableABTestIds;
-  // The pack of the account: 0 for none, with its role.
-  inline static int32_t PackRole = 0;
+  // A persistent emote waiting to be shown, with its data, and the time it has left.
+  inline static std::string PendingPersistentEmoteDefId;
+  inline static std::string PendingPersistentEmoteData;
+  inline static float PersistentEmoteTimer = 0;
+  // Time of the last advert viewed (kept by the ad features).
+  inline static int64_t lastAdViewedTime = 0;
+  // Open pack join requests and pack invitations by pack id (kept by the pack features).
+  inline static std::map<int32_t, std::shared_ptr<PackJoinRequestInfo>> MyPackRequests;
+  inline static std::map<int32_t, std::shared_ptr<PackJoinRequestInfo>> MyPackInvites;
 
  private:
   static bool HasParentEmailText();
@@ -217,4 +259,5 @@ class UserInfo::Me {
   static void SetSettingsBit(int32_t bit, bool current, bool wanted, bool inverted);
   inline static std::shared_ptr<UserInfo> user_;
   inline static int32_t numLoginsThisMonth_ = 0;
+  inline static std::optional<bool> analyticsSample_;
 };

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/messaging/CoreMessageManager.h"
 #include "model/UserInfoMe.h"
 #include "net/XtReader.h"
 
@@ -9,6 +10,7 @@ void UserVarHandler::HandleSet(XtReader& reader) {
   const std::string defId = reader.ReadDefId();
   const int32_t value = reader.ReadInt();
   UserInfo::Me::SetUserVar(defId, value, false, true);
+  CoreMessageManager::SendMessageOld("Network.zs", {"defID", defId, "value", value});
 }
 
 void UserVarHandler::HandleList(XtReader& reader) {
@@ -19,4 +21,5 @@ void UserVarHandler::HandleList(XtReader& reader) {
     const int32_t value = reader.ReadInt();
     UserInfo::Me::SetUserVar(defId, value, false, true);
   }
+  CoreMessageManager::SendMessageOld("Network.zg", {});
 }

@@ -53,9 +53,8 @@ class CoreLevelManagerTest : public charttest::ChartSession {
 
 TEST_F(CoreLevelManagerTest, LoadsBundlesThenChangesLevel) {
   ASSERT_NE(CoreLoadingManager::coreInstance(), nullptr);
-  // The sample cells hold the root too ("Levels/Plain"), so the bundle paths repeat it.
   Load("90704");
-  const std::vector<std::string> plain = {"bundle /Levels/Levels/Plain", "scene Loading", "scene Plain", "LevelLoaded"};
+  const std::vector<std::string> plain = {"bundle /Levels/Plain", "scene Loading", "scene Plain", "LevelLoaded"};
   EXPECT_EQ(events_, plain);
   EXPECT_TRUE(manager_->IsLevelFinishedLoading());
   EXPECT_EQ(manager_->CurrentLevelID(), "90704");
@@ -67,7 +66,7 @@ TEST_F(CoreLevelManagerTest, LoadsBundlesThenChangesLevel) {
   Load("90703");
   // Snowy's additive override adds its bundle and scene; the override without a bundle id adds
   // nothing.
-  const std::vector<std::string> snowy = {"bundle /Levels/Levels/Snowy", "bundle /Levels/Levels/Snow_Props",
+  const std::vector<std::string> snowy = {"bundle /Levels/Snowy", "bundle /Levels/Snow_Props",
                                           "scene Loading",                "scene Snowy",
                                           "scene Snow_Props",             "LevelLoaded"};
   EXPECT_EQ(events_, snowy);
@@ -100,7 +99,7 @@ TEST_F(CoreLevelManagerTest, DownloadProgressReachesTheLoadingWindow) {
   bundleFrames_ = 20;
   manager_->StartCoroutine(manager_->LoadLevel("90704", false));
   t_->Frames(3);
-  EXPECT_EQ(asked, "/Levels/Levels/Plain");
+  EXPECT_EQ(asked, "/Levels/Plain");
   EXPECT_FLOAT_EQ(window->targetProgress(), 0) << "not queued yet";
   progress = 0.4f;
   t_->Frames(2);

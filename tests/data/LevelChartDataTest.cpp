@@ -35,7 +35,7 @@ TEST_F(LevelChartDataTest, HighestPriorityOverrideGivesTheScene) {
   auto forest = Level("90700");
   ASSERT_NE(forest, nullptr);
   EXPECT_EQ(forest->EngineLevelName(), "Forest_Winter");
-  EXPECT_EQ(forest->BundleID(), "Levels/Forest_Winter");
+  EXPECT_EQ(forest->BundleID(), "Forest_Winter");
   EXPECT_EQ(forest->OwnEngineLevelName(), "Forest");
   EXPECT_TRUE(forest->AdditiveEngineLevelNames().empty());
   ASSERT_EQ(forest->CurrentOverrideDefs().size(), 2u);
@@ -49,16 +49,16 @@ TEST_F(LevelChartDataTest, SceneAndBundleMayComeFromDifferentOverrides) {
   auto split = Level("90701");
   ASSERT_NE(split, nullptr);
   EXPECT_EQ(split->EngineLevelName(), "Forest_Spring");
-  EXPECT_EQ(split->BundleID(), "Levels/Split_B5");
+  EXPECT_EQ(split->BundleID(), "Split_B5");
 }
 
 TEST_F(LevelChartDataTest, AdditiveOverridesNeedABundle) {
   auto snowy = Level("90703");
   ASSERT_NE(snowy, nullptr);
   EXPECT_EQ(snowy->AdditiveEngineLevelNames(), (Strings{"Snow_Props"}));
-  EXPECT_EQ(snowy->AdditiveBundleIDs(), (Strings{"Levels/Snow_Props"}));
+  EXPECT_EQ(snowy->AdditiveBundleIDs(), (Strings{"Snow_Props"}));
   EXPECT_EQ(snowy->EngineLevelName(), "Snowy");
-  EXPECT_EQ(snowy->BundleID(), "Levels/Snowy");
+  EXPECT_EQ(snowy->BundleID(), "Snowy");
   EXPECT_FALSE(snowy->IsAvailable()) << "its calendar starts in 2100";
   EXPECT_TRUE(snowy->ForcePlayAsPet());
 }
@@ -67,7 +67,7 @@ TEST_F(LevelChartDataTest, WithoutOverridesTheLevelsOwnValues) {
   auto plain = Level("90704");
   ASSERT_NE(plain, nullptr);
   EXPECT_EQ(plain->EngineLevelName(), "Plain");
-  EXPECT_EQ(plain->BundleID(), "Levels/Plain");
+  EXPECT_EQ(plain->BundleID(), "Plain");
   EXPECT_TRUE(plain->AdditiveBundleIDs().empty());
   EXPECT_TRUE(plain->IsAvailable()) << "a missing calendar leaves the level available";
   plain->SetEngineLevelName("Renamed");

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
 #include "ModelFixture.h"
+#include "dens/DenItemManager.h"
 #include "dens/DenItemState.h"
 #include "dens/DenManager.h"
+#include "model/ClothingInfo.h"
 #include "model/DenAccessoryInfo.h"
 #include "model/DenItemShells.h"
 #include "model/DenAudioItemInfo.h"
 #include "model/DisplayCaseCatalogItem.h"
+#include "model/TradeItem.h"
 #include "net/MusicSequencerService.h"
+#include "support/client/NetHarness.h"
 #include "net/XtReader.h"
 
 namespace {
@@ -173,6 +177,157 @@ TEST_F(DenStateTest, TheOwnDenUpdatesTheAccountsRecord) {
   DenManager::SetShownDen(false, nullptr);
 }
 
+TEST_F(DenStateTest, PlacementWordsUnpackWithTheDensLimits) {
+  DenItemManager::SetLimits(0.5f, 0.5f, 2.0f);
+  AddDef("31", {.kind = InventoryType::DenAccessory});
+  DenManager::SetShownDen(false, UserInfo::Create("bea", UserNameStatus::Moderated));
+  // Yaw 180 in the current scheme; offset (0.25, 0, -0.5) with the collision toggle; scale 1.5
+  // centred; wall rotation x 90.
+  XtReader reader =
+      XtReader::FromPayload("31%42%0%0%0%268527616%1074266879%1878785791%90%a%b%c%d%0%%%");
+  const auto state = DenItemState::FromDenStateResponse(reader);
+  ASSERT_TRUE(state);
+  const DenItemState::Placement& p = state->placement();
+  EXPECT_FLOAT_EQ(p.rotation.y, 180.0f);
+  EXPECT_TRUE(p.newRotation);
+  EXPECT_FALSE(p.centeredRotation);
+  EXPECT_FLOAT_EQ(p.offset.x, 0.2490234375f);
+  EXPECT_FLOAT_EQ(p.offset.y, 0.0f);
+  EXPECT_FLOAT_EQ(p.offset.z, -0.5f);
+  EXPECT_TRUE(p.collisionToggled);
+  EXPECT_FLOAT_EQ(p.scale.x, 1.498046875f);
+  EXPECT_FLOAT_EQ(p.scale.z, 1.498046875f);
+  EXPECT_TRUE(p.centeredScale);
+  EXPECT_FLOAT_EQ(p.wallRotation.x, 90.0f);
+  DenManager::SetShownDen(false, nullptr);
+  DenItemManager::Reset();
+}
+
+TEST_F(DenStateTest, PackedWordEdges) {
+  DenItemManager::SetLimits(0.5f, 0.5f, 2.0f);
+  bool centered = true, newRotation = false, flag = true;
+  // Angles are capped at 359; bit 27 is the centred flag; a word of 0 is the current scheme.
+  const Engine::Vector3 capped = DenItemState::UnpackRotation(134423039, centered, newRotation);
+  EXPECT_FLOAT_EQ(capped.x, 359.0f);
+  EXPECT_FLOAT_EQ(capped.y, 359.0f);
+  EXPECT_TRUE(centered);
+  EXPECT_FALSE(newRotation);
+  DenItemState::UnpackRotation(0, centered, newRotation);
+  EXPECT_TRUE(newRotation);
+  EXPECT_FALSE(centered);
+  // -1: no offset, no scale, flags off.
+  const Engine::Vector3 none = DenItemState::UnpackOffset(-1, flag);
+  EXPECT_FLOAT_EQ(none.x, 0.0f);
+  EXPECT_FALSE(flag);
+  flag = true;
+  const Engine::Vector3 unscaled = DenItemState::UnpackScale(-1, flag);
+  EXPECT_FLOAT_EQ(unscaled.y, 1.0f);
+  EXPECT_FALSE(flag);
+  // Offset codes 1023, 0 and 512; scale codes 256, 512, 1023 and 0.
+  const Engine::Vector3 offset = DenItemState::UnpackOffset(1023 | 0 << 10 | 512 << 20, flag);
+  EXPECT_FLOAT_EQ(offset.x, 0.5f);
+  EXPECT_FLOAT_EQ(offset.y, -0.5f);
+  EXPECT_FLOAT_EQ(offset.z, 0.0f);
+  struct Case {
+    int32_t code;
+    float scale;
+  };
+  const Case cases[] = {{256, 0.75f}, {512, 1.0f}, {1023, 2.0f}, {0, 0.5f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    EXPECT_FLOAT_EQ(DenItemState::UnpackScale(c.code << 10, flag).y, c.scale);
+  }
+  DenItemManager::Reset();
+}
+
+TEST_F(DenStateTest, TeleportersFindTheirDestinationInTheCurrentDen) {
+  auto teleporterDef = AddDef("40", {.kind = InventoryType::DenAccessory, .behaviorType = 18});
+  auto chairDef = AddDef("41", {.kind = InventoryType::DenAccessory});
+  auto source = std::static_pointer_cast<TeleporterItemInfo>(DenAccessoryInfo::Create("40"));
+  auto target = std::static_pointer_cast<TeleporterItemInfo>(DenAccessoryInfo::Create("40"));
+  target->invId = 52;
+  auto chair = DenAccessoryInfo::Create("41");
+  chair->invId = 53;
+  // A teleporter def whose record is of another class does not count.
+  auto plain = std::make_shared<DenAccessoryInfo>(teleporterDef);
+  plain->invId = 54;
+  DenItemManager::denItems() = {std::make_shared<DenItem>(DenItem{chairDef, chair}),
+                                std::make_shared<DenItem>(DenItem{teleporterDef, target}),
+                                std::make_shared<DenItem>(DenItem{teleporterDef, plain})};
+  EXPECT_EQ(source->GetDestinationTeleporter(), nullptr);
+  source->SetDestination(DenItemManager::denItems()[1].get());
+  EXPECT_EQ(source->destinationId, 52);
+  EXPECT_TRUE(source->ValidTeleporter());
+  EXPECT_EQ(source->GetDestinationTeleporter(), target);
+  source->SetDestination(DenItemManager::denItems()[0].get());
+  EXPECT_EQ(source->destinationId, 52);
+  source->destinationId = 53;
+  EXPECT_EQ(source->GetDestinationTeleporter(), nullptr);
+  source->destinationId = 54;
+  EXPECT_EQ(source->GetDestinationTeleporter(), nullptr);
+  source->SetDestination(nullptr);
+  EXPECT_EQ(source->destinationId, 0);
+  DenItemManager::Reset();
+}
+
+TEST_F(DenStateTest, ShopNamesReadTheirWordsInTheFirstWordsGender) {
+  AddDef("44", {.kind = InventoryType::DenAccessory, .behaviorType = 3});
+  texts_ = {{"57560", "{0}'s Shop"}, {"57698", "{0}'s {1} {2}"}, {"57726", "{0}'s {1}"},
+            {"27481", "A Shop"},     {"34609", "Shop"},         {"2525", "New Explorer"}};
+  words_ = {{"901", "Grand$Grande"}, {"902", "~Bella$Bella"}, {"903", "Store$Storia"}};
+  auto shop = std::static_pointer_cast<DenStoreItemInfo>(DenAccessoryInfo::Create("44"));
+  shop->Name = "901|903";
+  EXPECT_EQ(shop->LocalizedName(), "A Shop");
+  auto bea = UserInfo::Create("bea", UserNameStatus::Moderated);
+  shop->setUserInfo(bea);
+  struct Case {
+    const char* name;
+    const char* shown;
+    const char* chooser;
+  };
+  const Case cases[] = {{"901|903", "bea's Grand Store", "Grand Store"},
+                        {"902|903", "bea's Bella Storia", "Bella Storia"},
+                        {"29015|903", "bea's Store", "Store"},
+                        {"-1|903", "bea's Shop", " Store"},
+                        {"901", "bea's Shop", "Shop"},
+                        {"", "bea's Shop", "Shop"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    shop->Name = c.name;
+    EXPECT_EQ(shop->LocalizedName(), c.shown);
+    EXPECT_EQ(shop->ChooseItemLocalizedName(), c.chooser);
+  }
+  // The owner's name is shown only when moderated.
+  bea->userNameStatus = UserNameStatus::NewRoamling;
+  shop->Name = "901|903";
+  EXPECT_EQ(shop->LocalizedName(), "New Explorer's Grand Store");
+}
+
+TEST_F(DenStateTest, SwitchesAndGiftStationSettingsAreSent) {
+  AddDef("42", {.kind = InventoryType::DenAccessory, .behaviorType = 10});
+  AddDef("43", {.kind = InventoryType::DenAccessory, .behaviorType = 15});
+  TestSupport::NetHarness net;
+  auto lamp = std::static_pointer_cast<EcoConsumerItemInfo>(DenAccessoryInfo::Create("42"));
+  lamp->invId = 61;
+  lamp->SetOnOff(true);
+  lamp->SetOnOff(false);
+  EXPECT_FALSE(lamp->IsOn);
+  auto station = std::static_pointer_cast<GiftStationItemInfo>(DenAccessoryInfo::Create("43"));
+  station->invId = 62;
+  station->ChangeSettings(GiftStationSettings::BUDDIES_ONLY, false);
+  station->ChangeSettings(GiftStationSettings::PACK_BUDDIES_ONLY, true);
+  EXPECT_EQ(station->settings, GiftStationSettings::PACK_BUDDIES_ONLY);
+  const auto& sent = net.Sent();
+  ASSERT_EQ(sent.size(), 3u);
+  EXPECT_EQ(sent[0].command, "diu");
+  EXPECT_EQ(sent[0].parameters, (std::vector<std::string>{"61", "1"}));
+  EXPECT_EQ(sent[1].parameters, (std::vector<std::string>{"61", "0"}));
+  EXPECT_EQ(sent[2].command, "gscs");
+  EXPECT_EQ(sent[2].parameters, (std::vector<std::string>{"62", "1"}));
+  // Unsigned: no signature follows the two values.
+  EXPECT_TRUE(sent[2].toWorldExtension && sent[2].restartKeepAlive && !sent[2].toSubRoom);
+}
+
 TEST_F(DenStateTest, AnotherDenMakesNewRecordsAndAMissingDefIsSkipped) {
   AddDef("30", {.kind = InventoryType::DenAccessory, .behaviorType = 3});
   auto me = LogInAs("ann");
@@ -242,6 +397,13 @@ TEST_F(DenStateTest, CatalogueEntries) {
   EXPECT_EQ(bad.invItemType, InventoryType::Unknown);
   EXPECT_EQ(bad.invId, 7);
   EXPECT_TRUE(log_.Contains("field 0 is no number"));
+
+  // From a trade entry: the kind of its record's def, the record's id, the def id and the slot.
+  auto hat = std::make_shared<ClothingInfo>(AddDef("301", {.kind = InventoryType::PetAccessory}), "", "", "", "");
+  hat->invId = 88;
+  DisplayCaseCatalogItem traded;
+  traded.fromTradeItem(TradeItem{TradeItemType::PetAccessory, hat}, 3);
+  EXPECT_EQ(traded.ToString(), "9|88|301|3");
 }
 
 }  // namespace

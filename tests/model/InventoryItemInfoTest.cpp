@@ -61,6 +61,30 @@ TEST_F(InventoryItemInfoTest, ReadingTwiceKeepsOnlyTheSecondUpgradesAndBadMetada
   EXPECT_TRUE(item.upgrades().empty());
 }
 
+// Metadata and upgrades of an item string are built when first used: the answers must be those
+// of reading them at once.
+TEST_F(InventoryItemInfoTest, ItemStringTextsBuiltOnFirstUseAnswerAsIfReadAtOnce) {
+  InventoryItemInfo source;
+  XtReader good = XtReader::FromPayload("7%0%{\"fav\":\"1\"}%[71930, 81067]");
+  source.Parse(good);
+  // A broken text read before the good one was used still keeps the good one.
+  XtReader broken = XtReader::FromPayload("7%0%{\"fav\"%[71930, 81067]");
+  source.Parse(broken);
+  InventoryItemInfo target;
+  target.SetMetaData("own", "x");
+  target.addUpgrade("99999");
+  source.CopyInto(target);
+  EXPECT_EQ(target.MetaDataText(), "{\"fav\":\"1\"}");
+  EXPECT_EQ(target.upgrades(), (std::vector<std::string>{"71930", "81067"}));
+  EXPECT_TRUE(log_.Contains("metadata kept")) << log_.Dump();
+  // An upgrade added to a list not yet split joins the ids read.
+  XtReader again = XtReader::FromPayload("8%0%%[86234]");
+  source.Parse(again);
+  source.addUpgrade("71930");
+  EXPECT_EQ(source.upgrades(), (std::vector<std::string>{"86234", "71930"}));
+  EXPECT_TRUE(source.hasUpgrade("86234"));
+}
+
 TEST_F(InventoryItemInfoTest, MetadataKeepsInsertionOrderAndWritesBooleansAsTheRuntimeDoes) {
   InventoryItemInfo item;
   item.SetMetaData("zeta", "a");

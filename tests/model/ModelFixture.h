@@ -68,6 +68,14 @@ class ModelTest : public ::testing::Test {
       const auto it = globalBools_.find(std::string(id));
       return it == globalBools_.end() ? fallback : it->second;
     };
+    h.globalString = [this](std::string_view id, std::string_view fallback) {
+      const auto it = globalStrings_.find(std::string(id));
+      return it == globalStrings_.end() ? std::string(fallback) : it->second;
+    };
+    h.abTestDef = [this](std::string_view id) -> std::shared_ptr<BaseDef> {
+      const auto it = abTests_.find(std::string(id));
+      return it == abTests_.end() ? nullptr : it->second;
+    };
     h.calendarRangeStart = [this](std::string_view id) -> std::optional<int64_t> {
       const auto it = calendarStarts_.find(std::string(id));
       return it == calendarStarts_.end() ? std::nullopt : std::optional<int64_t>(it->second);
@@ -75,6 +83,29 @@ class ModelTest : public ::testing::Test {
     h.localizedString = [this](std::string_view id) {
       const auto it = texts_.find(std::string(id));
       return it == texts_.end() ? std::string("-1") : it->second;
+    };
+    // "{0}" style placeholders replaced in order, enough for the fixture's texts.
+    h.localizedFormat = [this](std::string_view id, const std::vector<std::string>& args) {
+      const auto it = texts_.find(std::string(id));
+      std::string text = it == texts_.end() ? std::string("-1") : it->second;
+      for (size_t i = 0; i < args.size(); ++i) {
+        const std::string mark = "{" + std::to_string(i) + "}";
+        if (const size_t at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), args[i]);
+      }
+      return text;
+    };
+    // A word "masculine$feminine"; a leading '~' marks a feminine word.
+    h.localizedWord = [this](std::string_view id, bool female) -> std::optional<std::string> {
+      const auto it = words_.find(std::string(id));
+      if (it == words_.end()) return std::nullopt;
+      std::string text = it->second.front() == '~' ? it->second.substr(1) : it->second;
+      const size_t at = text.find('$');
+      if (at == std::string::npos) return text;
+      return female ? text.substr(at + 1) : text.substr(0, at);
+    };
+    h.localizedWordIsFemale = [this](std::string_view id) {
+      const auto it = words_.find(std::string(id));
+      return it != words_.end() && it->second.front() == '~';
     };
   }
   void TearDown() override {
@@ -110,8 +141,11 @@ class ModelTest : public ::testing::Test {
   std::map<std::string, std::vector<std::string>> lists_;
   std::map<std::string, int32_t> globals_;
   std::map<std::string, std::string> texts_;
+  std::map<std::string, std::string> words_;
   std::map<std::string, bool> globalBools_;
   std::map<std::string, int64_t> calendarStarts_;
+  std::map<std::string, std::string> globalStrings_;
+  std::map<std::string, std::shared_ptr<BaseDef>> abTests_;
 };
 
 }  // namespace modeltest

@@ -5,12 +5,24 @@
 #include <nlohmann/json.hpp>
 
 #include "ModelFixture.h"
+#include "core/CoreGlobalSettingsManager.h"
+#include "core/CoreLocalSaveManager.h"
+#include "data/defs/PurchasableDef.h"
+#include "engine/PlayerPrefs.h"
 #include "model/PetInfo.h"
 #include "model/UserFitData.h"
 #include "model/UserInfoMe.h"
 #include "net/LoginReplyHandler.h"
+#include "net/connection/ABTestManager.h"
 #include "net/connection/NetworkManager.h"
+#include "social/PackInfo.h"
+#include "social/PackManager.h"
+#include "social/PackMemberInfo.h"
 #include "support/SourceTree.h"
+#include "support/TestRuntime.h"
+#include "ui/hud/BuddyCardData.h"
+#include "ui/hud/NameBadgeData.h"
+#include "util/misc/PersistentDataPathUtil.h"
 #include "util/core/CoreDateUtils.h"
 
 namespace {
@@ -28,8 +40,11 @@ class UserInfoMeTest : public modeltest::ModelTest {
     ModelTest::SetUp();
     CoreDateUtils::SetWorldClock([this] { return now_; });
     fixture_ = LoginFixture();
+    PackManager::Clear();
+    abTests_["9001"] = AddDef("9001", {});
   }
   void TearDown() override {
+    PackManager::Clear();
     CoreDateUtils::SetWorldClock({});
     ModelTest::TearDown();
   }
@@ -69,7 +84,13 @@ TEST_F(UserInfoMeTest, AReplyWithEveryKeyLoads) {
   // Interactions 10: bits 1 and 3.
   EXPECT_TRUE(Me::CanTrade);
   EXPECT_EQ(Me::ChatSettingCurrent, AccountChatType::Bubble);
-  EXPECT_EQ(Me::AvailableABTestIds, (std::vector<std::string>{"9001", "9002"}));
+  // Of the tests 9001 and 9002 only 9001 is in the A/B test chart.
+  ASSERT_EQ(ABTestManager::AvailableABTests().size(), 1u);
+  EXPECT_EQ(ABTestManager::AvailableABTests()[0]->defID, "9001");
+  const auto badge = user->GetNameBadgeData();
+  EXPECT_EQ(badge->getParamArray(),
+            (std::vector<std::string>{"1", "78713", "1", "4", "78531", "0", "3", "14", "2"}));
+  EXPECT_EQ(user->GetBuddyCardData()->getParamArray(), (std::vector<std::string>{"31", "32", "-1", "34", "35"}));
   EXPECT_EQ(Me::IsoCountryCode, "us");
   EXPECT_EQ(Me::adsViewedToday.at(AdPlacementType::LoadingScreen), 2);
   EXPECT_EQ(Me::dailyAdMaxes.at(AdPlacementType::MysteryChest), 5);
@@ -181,6 +202,206 @@ TEST_F(UserInfoMeTest, ASecondLoadKeepsTheRecordAndReplacesNameStatusIdAndFits) 
   EXPECT_EQ(user->Pets().size(), 1u);
   EXPECT_NE(user->userFitData, oldFits);
   EXPECT_EQ(user->userFitData->json, "{}");
+}
+
+TEST_F(UserInfoMeTest, ThePackKeysMakeTheMemberRecordAndAssignThePack) {
+  ASSERT_EQ(LoginReplyHandler::Handle(Params()), LoginStatus::Success) << log_.Dump();
+  const auto user = Me::User();
+  ASSERT_TRUE(user->packMemberInfo());
+  const PackMemberInfo& member = *user->packMemberInfo();
+  EXPECT_EQ(member.userName, "ann");
+  EXPECT_EQ(member.userNameStatus, UserNameStatus::Moderated);
+  EXPECT_EQ(member.uuid, "4f1c2a9e-0000-4000-8000-00000000a11c");
+  EXPECT_EQ(member.dbUserId, "120");
+  EXPECT_EQ(member.role, 2);
+  EXPECT_EQ(member.level, 0);
+  EXPECT_TRUE(member.online);
+  EXPECT_EQ(user->PackId, 77);
+  ASSERT_TRUE(PackManager::MyPack());
+  EXPECT_EQ(PackManager::GetPack(77), PackManager::MyPack());
+  const PackInfo& pack = *PackManager::MyPack();
+  EXPECT_EQ(pack.ownerUserName, "bea");
+  EXPECT_EQ(pack.name, "29100|29200");
+  EXPECT_EQ(pack.memberCount, 12);
+  EXPECT_EQ(pack.createdTs, 1700000000123);
+  EXPECT_EQ(pack.crest.iconDefId, "501");
+  EXPECT_EQ(pack.crest.shapePatternColor2DefId, "509");
+  ASSERT_TRUE(user->CurrentPackCrestInfo);
+  EXPECT_EQ(*user->CurrentPackCrestInfo, pack.crest);
+  EXPECT_TRUE(user->IsInPack());
+  // Leaving the pack record clears the crest.
+  user->SetPackMemberInfo(nullptr);
+  EXPECT_FALSE(user->CurrentPackCrestInfo);
+
+  // Once "packId" is there every pack key is required.
+  for (const char* key : {"packRole", "packLocked", "packOwnerUsername", "announcement", "createdTs",
+                          "crestShapePatternColor2DefId"}) {
+    SCOPED_TRACE(key);
+    UserInfo::Clear();
+    EXPECT_EQ(LoginReplyHandler::Handle(Without(key)), LoginStatus::Error_ClientVersionMismatch);
+  }
+  UserInfo::Clear();
+  PackManager::Clear();
+  ASSERT_EQ(LoginReplyHandler::Handle(Without("packId")), LoginStatus::Success);
+  EXPECT_EQ(PackManager::MyPack(), nullptr);
+  EXPECT_FALSE(Me::User()->IsInPack());
+}
+
+TEST_F(UserInfoMeTest, UnreadableLookTextsAreLoggedAndTheLogInGoesOn) {
+  // The record is new each time: the look that did not read is the default one.
+  struct Case {
+    const char* key;
+    nlohmann::json value;
+    const char* bar;
+    bool cardCustomized;
+  };
+  const Case cases[] = {{"nameBarSettings", "1,78713,1", "78530", true},
+                        {"nameBarSettings", "x,78713,1,4,78530,0,2,,1", "78530", true},
+                        {"buddyCardSettings", "1,2,3,4", "78531", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + "=" + c.value.dump());
+    UserInfo::Clear();
+    log_.Clear();
+    auto p = Params();
+    p[c.key] = c.value;
+    ASSERT_EQ(LoginReplyHandler::Handle(p), LoginStatus::Success);
+    EXPECT_TRUE(log_.Contains(c.key)) << log_.Dump();
+    EXPECT_EQ(Me::User()->GetNameBadgeData()->slotBar.value, c.bar);
+    EXPECT_EQ(Me::User()->GetBuddyCardData()->IsCustomized(), c.cardCustomized);
+  }
+  // A look that is no text fails the log-in like any other wrong type.
+  auto p = Params();
+  p["nameBarSettings"] = 5;
+  UserInfo::Clear();
+  EXPECT_EQ(LoginReplyHandler::Handle(p), LoginStatus::Error_ClientVersionMismatch);
+}
+
+TEST_F(UserInfoMeTest, AnalyticsSampling) {
+  AnalyticsSamplingHooks& hooks = Me::AnalyticsSampling();
+  const AnalyticsSamplingHooks saved = hooks;
+  std::optional<size_t> accounts = 2;
+  bool serverReady = true;
+  hooks.savedAccountCount = [&] { return accounts; };
+  hooks.serverManagerReady = [&] { return serverReady; };
+  hooks.globalSettingsLoaded = [] { return true; };
+  struct Case {
+    int32_t divisor;
+    int32_t dbUserId;
+    bool sampled;
+  };
+  const Case cases[] = {{10, 120, true}, {10, 125, false}, {-1, INT32_MIN, true}, {0, 0, true},
+                        {0, 7, false},   {-7, 21, true},   {1, -5, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.divisor) + " " + std::to_string(c.dbUserId));
+    Me::Clear();
+    globals_["19991"] = c.divisor;
+    Me::DbUserId = c.dbUserId;
+    EXPECT_EQ(Me::ShouldReportAnalytics(), c.sampled);
+  }
+  // Decided once until Clear, whatever the setting does.
+  Me::Clear();
+  globals_["19991"] = 10;
+  Me::DbUserId = 120;
+  EXPECT_TRUE(Me::ShouldReportAnalytics());
+  globals_["19991"] = 7;
+  EXPECT_TRUE(Me::ShouldReportAnalytics());
+  // No saved accounts: always; no usable server manager: never.
+  Me::Clear();
+  accounts = 0;
+  serverReady = false;
+  EXPECT_TRUE(Me::ShouldReportAnalytics());
+  accounts.reset();
+  EXPECT_FALSE(Me::ShouldReportAnalytics());
+  hooks = saved;
+}
+
+TEST_F(UserInfoMeTest, IncentivisedAdsFollowTheCutOffDate) {
+  Me::AccountCreatedTs = 1700000000;  // 2023-11-14 22:13:20 UTC
+  struct Case {
+    const char* setting;
+    bool eligible;
+  };
+  const Case cases[] = {{"12/1/2023", true},          {"11/14/2023 10:00:00 PM", false}, {"11/14/2023 11:00 PM", true},
+                        {"1/1/2020", false},          {"not a date", true},             {"", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.setting);
+    globalStrings_["92638"] = c.setting;
+    EXPECT_EQ(Me::IsIncentivisedAdsEligible(), c.eligible);
+  }
+}
+
+TEST_F(UserInfoMeTest, AccountSwitchesAndSaves) {
+  TestRuntime runtime;
+  TempDir storage;
+  PersistentDataPathUtil::SetStorageRoot(storage.path());
+  CoreLocalSaveManager::ResetInstance();
+  auto me = LogInAs("ann");
+  me->accountType = AccountType::PremiumMember;
+  Me::DbUserId = 120;
+  // The beta bit of "87168" opens the free camera; without it the save is not read.
+  me->SetUserVarLocal("87168", 0);
+  Me::SetFreeCamEnabled(true);
+  EXPECT_TRUE(Engine::PlayerPrefs::HasKey("120freeCamEnabled"));
+  EXPECT_FALSE(Me::FreeCamEnabled());
+  me->SetUserVarLocal("87168", 1);
+  EXPECT_TRUE(Me::FreeCamEnabled());
+  me->SetUserVarLocal("87168", 0);
+  me->accountType = AccountType::Internal;
+  EXPECT_TRUE(Me::BetaFreeCamEnabled());
+  EXPECT_TRUE(Me::FreeCamEnabled());
+  EXPECT_FALSE(Me::EnableNewPackRunControls());
+  Me::SetEnableNewPackRunControls(true);
+  EXPECT_TRUE(Me::EnableNewPackRunControls());
+  // The saves are per user.
+  Me::DbUserId = 121;
+  EXPECT_FALSE(Me::EnableNewPackRunControls());
+
+  // A daily gift is redeemed by its def's user-variable bit.
+  PurchasableDef gift;
+  gift.userVarRef = "70001";
+  gift.userVarBit = 33;
+  me->SetUserVarLocal("70001", 2);
+  EXPECT_TRUE(Me::HasRedeemedDailyGift(gift));
+  gift.userVarBit = 2;
+  EXPECT_FALSE(Me::HasRedeemedDailyGift(gift));
+  gift.userVarRef.reset();
+  EXPECT_FALSE(Me::HasRedeemedDailyGift(gift));
+
+  Me::DbUserId = 0;
+  CoreLocalSaveManager::ResetInstance();
+  PersistentDataPathUtil::SetStorageRoot({});
+}
+
+TEST_F(UserInfoMeTest, LanguageIds) {
+  struct Case {
+    Engine::SystemLanguage language;
+    LanguageId id;
+  };
+  const Case cases[] = {{Engine::SystemLanguage::French, LanguageId::French},
+                        {Engine::SystemLanguage::German, LanguageId::German},
+                        {Engine::SystemLanguage::Portuguese, LanguageId::Portuguese},
+                        {Engine::SystemLanguage::Russian, LanguageId::Russian},
+                        {Engine::SystemLanguage::Spanish, LanguageId::Spanish},
+                        {Engine::SystemLanguage::Italian, LanguageId::English},
+                        {Engine::SystemLanguage::English, LanguageId::English}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.language));
+    EXPECT_EQ(LanguageIDUtil::SystemLanguageToLanguageId(c.language), c.id);
+  }
+  EXPECT_EQ(LanguageIDUtil::LanguageIdToSystemLanguage(static_cast<LanguageId>(5)), Engine::SystemLanguage::English);
+  EXPECT_EQ(LanguageIDUtil::LanguageIdToSystemLanguage(LanguageId::German), Engine::SystemLanguage::German);
+  EXPECT_EQ(LanguageIDUtil::GetZendDeskLanguageTicketFieldString(static_cast<LanguageId>(5)), "lang_en");
+  EXPECT_EQ(LanguageIDUtil::GetZendDeskLanguageTicketFieldString(LanguageId::German), "lang_gr");
+  texts_["39857"] = "Russian";
+  texts_["27435"] = "English";
+  EXPECT_EQ(LanguageIDUtil::GetLanguageString(LanguageId::Russian), "Russian");
+  EXPECT_EQ(LanguageIDUtil::GetLanguageString(static_cast<LanguageId>(9)), "English");
+  // The account language follows the client's language setting.
+  TestRuntime runtime;
+  CoreGlobalSettingsManager::SetLanguage(Engine::SystemLanguage::French);
+  EXPECT_EQ(Me::AccountLanguageId(), LanguageId::French);
+  CoreGlobalSettingsManager::SetLanguage(Engine::SystemLanguage::English);
+  EXPECT_EQ(Me::AccountLanguageId(), LanguageId::English);
 }
 
 TEST_F(UserInfoMeTest, LoginsThisMonthCountNewWorldDays) {

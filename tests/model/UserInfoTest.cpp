@@ -12,9 +12,13 @@
 #include "model/ItemRecords.h"
 #include "model/PetInfo.h"
 #include "model/UserInfo.h"
+#include "model/UserInfoMe.h"
 #include "model/WishlistItemInfo.h"
+#include "net/connection/AccountListManager.h"
 #include "net/connection/NetworkManager.h"
 #include "support/client/NetHarness.h"
+#include "ui/hud/BuddyCardData.h"
+#include "ui/hud/NameBadgeData.h"
 
 namespace {
 
@@ -88,6 +92,52 @@ TEST_F(UserInfoTest, DisplayNamesAndMembership) {
     dee->accountType = static_cast<AccountType>(type);
     EXPECT_TRUE(dee->isMember());
   }
+}
+
+TEST_F(UserInfoTest, TheBadgeShownFollowsTheAccount) {
+  const auto stored = NameBadgeData::GetNameBadgeFromString("3,51,2,4,78531,0,2,,1");
+  struct Case {
+    AccountType type;
+    UserNameStatus status;
+    bool hasStored;
+    const char* bar;
+  };
+  // A non-member's stored badge is never shown.
+  const Case cases[] = {{AccountType::NonMember, UserNameStatus::Moderated, true, "78527"},
+                        {AccountType::NonMember, UserNameStatus::NewRoamling, false, "78527"},
+                        {AccountType::NonMember, UserNameStatus::GuestRoamling, true, "78529"},
+                        {AccountType::PremiumMember, UserNameStatus::GuestRoamling, true, "78531"},
+                        {AccountType::Internal, UserNameStatus::Moderated, false, "78530"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(c.type)) + " " + std::to_string(static_cast<int>(c.status)));
+    UserInfo user("eve", c.status);
+    user.accountType = c.type;
+    user.SetNameBadgeData(c.hasStored ? stored : nullptr);
+    EXPECT_EQ(user.GetNameBadgeData()->slotBar.value, c.bar);
+  }
+  UserInfo user("eve");
+  EXPECT_EQ(user.GetBuddyCardData()->getParamArray(), (std::vector<std::string>{"-1", "-1", "-1", "-1", "-1"}));
+  const auto card = BuddyCardData::GetBuddyCardDataFromString("1,2,3,4,5");
+  user.SetBuddyCardData(card);
+  EXPECT_EQ(user.GetBuddyCardData(), card);
+}
+
+TEST_F(UserInfoTest, ActivePetsOfTheLocalUserRefreshItsSavedPreview) {
+  AccountListManager::SavedPreviews().clear();
+  auto me = LogInAs("ann");
+  auto bea = UserInfo::Create("bea", UserNameStatus::Moderated);
+  auto pet = std::make_shared<PetInfo>();
+  bea->SetCurrentPetInfoPrimary(pet);
+  EXPECT_TRUE(AccountListManager::SavedPreviews().empty());
+  me->SetCurrentPetInfoPrimary(pet);
+  me->SetCurrentPetInfoSecondary(nullptr);
+  EXPECT_EQ(AccountListManager::SavedPreviews(), (std::vector<std::string>{"ann", "ann"}));
+  EXPECT_EQ(me->CurrentPetInfoAnySlot(), pet);
+  AccountListManager::SavedPreviews().clear();
+
+  EXPECT_FALSE(bea->hasLastLoginTime());
+  bea->lastLoginTime = DateTime(2027, 1, 2, 3, 4, 5);
+  EXPECT_TRUE(bea->hasLastLoginTime());
 }
 
 TEST_F(UserInfoTest, PetsAndAvatars) {
@@ -176,6 +226,33 @@ TEST_F(UserInfoTest, DenItemLookUps) {
   EXPECT_EQ(ann->GetHotspotItemByInvId(4), nullptr);
 }
 
+// The look-up answers what a walk of the list would: the first record of an id.
+TEST_F(UserInfoTest, LookUpsByInvIdAnswerAsAWalk) {
+  auto ann = UserInfo::Create("ann", UserNameStatus::Moderated);
+  std::vector<std::shared_ptr<HotspotItemInfo>> spots;
+  for (int32_t id : {5, 6, 5}) {
+    spots.push_back(std::make_shared<HotspotItemInfo>());
+    spots.back()->invId = id;
+    ann->AddItemToInventory(spots.back(), InventoryType::Hotspot);
+  }
+  EXPECT_EQ(ann->GetHotspotItemByInvId(5), spots[0]);
+  // An id changed after indexing: the old id finds the later record, the new one the changed.
+  spots[0]->invId = 7;
+  EXPECT_EQ(ann->GetHotspotItemByInvId(5), spots[2]);
+  EXPECT_EQ(ann->GetHotspotItemByInvId(7), spots[0]);
+  // A removed record is gone from the look-up and not kept alive by it; the changed record
+  // is found again under its old id once it has it back.
+  std::weak_ptr<HotspotItemInfo> removed = spots[2];
+  ann->RemoveHotspotItemByInvId(5);
+  EXPECT_EQ(ann->GetHotspotItemByInvId(5), nullptr);
+  spots[2].reset();
+  EXPECT_TRUE(removed.expired());
+  spots[0]->invId = 5;
+  EXPECT_EQ(ann->GetHotspotItemByInvId(5), spots[0]);
+  EXPECT_EQ(ann->GetHotspotItemByInvId(6), spots[1]);
+  EXPECT_EQ(ann->GetHotspotItemByInvId(8), nullptr);
+}
+
 TEST_F(UserInfoTest, UserVariableBitsMaskTheShift) {
   auto ann = UserInfo::Create("ann", UserNameStatus::Moderated);
   EXPECT_EQ(ann->GetUserVarLocal("19938"), 0);
@@ -194,7 +271,17 @@ TEST_F(UserInfoTest, UserVariableBitsMaskTheShift) {
 TEST_F(UserInfoTest, ClearForgetsEveryone) {
   auto me = LogInAs("ann");
   UserInfo::Create("bea", UserNameStatus::Moderated, 2);
+  UserInfo::Me::Shard = 3;
+  UserInfo::Me::ParentEmail = "p@x.org";
+  UserInfo::Me::PersistentEmoteTimer = 2.5f;
+  UserInfo::Me::MyPackInvites[7] = nullptr;
+  UserInfo::Me::AccountExpirationDaysLeft = 4;
   UserInfo::Clear();
+  EXPECT_EQ(UserInfo::Me::Shard, -1);
+  EXPECT_EQ(UserInfo::Me::ParentEmail, std::nullopt);
+  EXPECT_FLOAT_EQ(UserInfo::Me::PersistentEmoteTimer, 0.0f);
+  EXPECT_TRUE(UserInfo::Me::MyPackInvites.empty());
+  EXPECT_EQ(UserInfo::Me::AccountExpirationDaysLeft, 0);
   EXPECT_EQ(UserInfo::GetByUserName("ann"), nullptr);
   EXPECT_EQ(UserInfo::GetBySfsUserId(1), nullptr);
   EXPECT_EQ(UserInfo::GetBySfsUserId(2), nullptr);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ModelFixture.h"
+#include "core/messaging/CoreMessageManager.h"
 #include "model/UserInfoMe.h"
 #include "net/connection/HMACUtils.h"
 #include "net/connection/NetworkManager.h"
@@ -44,6 +45,14 @@ class UserVarsTest : public modeltest::ModelTest {
 };
 
 TEST_F(UserVarsTest, RepliesStoreAndRequestsOnlySend) {
+  std::vector<std::string> posts;
+  MessageCallback<Message> onSet([&](Message& m) {
+    posts.push_back(m.EventId() + " " + m.GetParam<std::string>("defID") + "=" +
+                    std::to_string(m.GetParam<int32_t>("value")));
+  });
+  MessageCallback<Message> onList([&](Message& m) { posts.push_back(m.EventId()); });
+  CoreMessageManager::AddListener("Network.zs", onSet);
+  CoreMessageManager::AddListener("Network.zg", onList);
   EXPECT_EQ(Me::GetUserVar("19938"), -1);
   EXPECT_TRUE(Me::GetUserVarBit("19938", 17));
   LogInAs("ann");
@@ -68,6 +77,10 @@ TEST_F(UserVarsTest, RepliesStoreAndRequestsOnlySend) {
   XtReader set = XtReader::FromPayload("63789%5");
   UserVarHandler::HandleSet(set);
   EXPECT_EQ(Me::GetRiftSeedsDetonated(), 5);
+  // Each reply posts once, after storing: the list without values, the single set with both.
+  EXPECT_EQ(posts, (std::vector<std::string>{"Network.zg", "Network.zs 63789=5"}));
+  CoreMessageManager::RemoveListener("Network.zs", onSet);
+  CoreMessageManager::RemoveListener("Network.zg", onList);
 
   // An id the chart lacks neither sends nor stores.
   Me::SetUserVar("55555", 1, true, false);

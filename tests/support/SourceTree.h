@@ -12,4 +12,6 @@ std::filesystem::path SampleChartsPath(std::string_view kind);
 // and the engine tests' bundles (of tests/engine/bundles).
 std::filesystem::path SampleBundlePath(std::string_view file);
 std::filesystem::path TestBundlePath(std::string_view file);
+// The sample application package (packaged bundles and their enciphered manifest).
+std::filesystem::path SamplePackagePath();
 }  // namespace TestSupport

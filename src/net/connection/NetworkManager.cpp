@@ -29,6 +29,7 @@
 #include "model/UserInfoMe.h"
 #include "net/connection/FakeServerManager.h"
 #include "net/connection/HMACUtils.h"
+#include "net/connection/QXCrypto.h"
 #include "net/connection/RealServerManager.h"
 #include "net/replies/CaptchaMessage.h"
 #include "net/replies/EventID.h"
@@ -99,6 +100,13 @@ std::string JoinPrintable(std::string_view cmd, const NetworkManager::Params& pa
   return JoinForLog(cmd, shown);
 }
 
+// The build setting "serverMode": "RealServer" dials the game server; anything else (the default
+// "FakeServer") keeps the client offline on its fake server.
+ServerMode ServerModeSetting() {
+  return Engine::BuildSettings::GetString("serverMode", "FakeServer") == "RealServer" ? ServerMode::RealServer
+                                                                                      : ServerMode::FakeServer;
+}
+
 GlobalSettingsManager* Settings() {
   return dynamic_cast<GlobalSettingsManager*>(CoreGlobalSettingsManager::coreInstance());
 }
@@ -106,7 +114,8 @@ GlobalSettingsManager* Settings() {
 }  // namespace
 
 NetworkManager::NetworkManager()
-    : _epoch(2015, 1, 1, 0, 0, 0, 0, DateTimeKind::Utc), _timeWhenPaused(DateTime::Now()) {}
+    : _serverMode(ServerModeSetting()),
+      _epoch(2015, 1, 1, 0, 0, 0, 0, DateTimeKind::Utc), _timeWhenPaused(DateTime::Now()) {}
 
 NetworkManager::NetworkManager(const NetworkManager& other)
     : SingletonManagerBase(other),
@@ -173,13 +182,13 @@ bool NetworkManager::IsRealServerMode() { return instance() && instance()->_serv
 bool NetworkManager::IsFakeServerMode() { return instance() && instance()->_serverMode == ServerMode::FakeServer; }
 
 bool NetworkManager::IsConnected() {
-  if (IsRealServerMode()) return RealServerManager::instance() && RealServerManager::instance()->isConnected;
+  if (IsRealServerMode()) return RealServerManager::instance() && RealServerManager::instance()->IsConnected();
   if (IsFakeServerMode()) return FakeServerManager::instance() && FakeServerManager::instance()->isConnected;
   return false;
 }
 
 bool NetworkManager::IsLoggedIn() {
-  if (IsRealServerMode()) return RealServerManager::instance() && RealServerManager::instance()->isLoggedIn;
+  if (IsRealServerMode()) return RealServerManager::instance() && RealServerManager::instance()->IsLoggedIn();
   if (IsFakeServerMode()) return FakeServerManager::instance() && FakeServerManager::instance()->isLoggedIn;
   return false;
 }
@@ -192,11 +201,11 @@ void NetworkManager::SetServerMode(ServerMode mode) {
 }
 
 std::string NetworkManager::ServerIP() {
-  return RealServerManager::instance() ? RealServerManager::instance()->serverHost : std::string();
+  return RealServerManager::instance() ? RealServerManager::instance()->ServerIP() : std::string();
 }
 
 int32_t NetworkManager::UserID() {
-  return IsRealServerMode() && RealServerManager::instance() ? RealServerManager::instance()->userId : 0;
+  return IsRealServerMode() && RealServerManager::instance() ? RealServerManager::instance()->UserID() : 0;
 }
 
 bool NetworkManager::IsDev() const { return serverTier != ServerTier::STAGE && serverTier != ServerTier::PROD; }
@@ -362,6 +371,13 @@ void NetworkManager::OnJsonMsgReceived(const std::string& json) {
     return;
   }
   if (RealServerManager* real = RealServerManager::instance()) real->ProcessLoginEvent(json);
+}
+
+std::string NetworkManager::EncryptPassword(const std::string& password, bool encrypt) {
+  if (!encrypt) return password;
+  const RealServerManager* real = RealServerManager::instance();
+  if (!real || !real->HashKey()) throw std::invalid_argument("key: no random key on this connection");
+  return QXCrypto::EncryptPassword(password, *real->HashKey());
 }
 
 // --- bus listeners ---

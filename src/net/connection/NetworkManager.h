@@ -109,6 +109,9 @@ class NetworkManager : public SingletonManagerBase<NetworkManager> {
   static void SendString(const std::string& text, int32_t roomId);
   static void OnStrMessageReceived(std::shared_ptr<const Params> parts);
   static void OnJsonMsgReceived(const std::string& json);
+  // With `encrypt`, the password encrypted under the connection's random key (QXCrypto); errors
+  // (no key yet included) reach the caller as std::invalid_argument.
+  static std::string EncryptPassword(const std::string& password, bool encrypt);
 
   // --- world clock ---
   void OnVelmoraTime(int64_t serverSeconds) { CalculateVelmoraTimeOffset(serverSeconds); }

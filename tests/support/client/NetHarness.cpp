@@ -38,18 +38,24 @@ void StopManager(T*& manager) {
 
 }  // namespace
 
-NetHarness::NetHarness(bool connectedAndLoggedIn, double frameStep) {
+NetHarness::NetHarness(bool connectedAndLoggedIn, double frameStep, Server server) {
   ResetCoreStatics();
   CoreMessageManager::FastPlayModeReset();
   ResetNet();
   t_ = std::make_unique<TestRuntime>(frameStep);
   bus_ = StartManager<MessageManager>("MessageManager");
   bus_->Init();
-  real_ = StartManager<RealServerManager>("RealServerManager");
-  fake_ = StartManager<FakeServerManager>("FakeServerManager");
+  if (server == Server::Live) real_ = StartManager<RealServerManager>("RealServerManager");
+  else real_ = StartManager<RecordingRealServer>("RealServerManager");
+  if (server == Server::Live) fake_ = StartManager<FakeServerManager>("FakeServerManager");
+  else fake_ = StartManager<RecordingFakeServer>("FakeServerManager");
   network_ = StartManager<NetworkManager>("NetworkManager");
   network_->Init();
   network_->SetServerMode(ServerMode::RealServer);
+  if (server == Server::Live) {
+    real_->Init();
+    return;
+  }
   SetOnline(connectedAndLoggedIn, connectedAndLoggedIn);
 }
 
@@ -67,8 +73,10 @@ NetHarness::~NetHarness() {
 }
 
 void NetHarness::SetOnline(bool connected, bool loggedIn) {
-  real_->isConnected = fake_->isConnected = connected;
-  real_->isLoggedIn = fake_->isLoggedIn = loggedIn;
+  real_->SetIsConnectedForTesting(connected);
+  real_->SetIsLoggedIn(loggedIn);
+  fake_->isConnected = connected;
+  fake_->isLoggedIn = loggedIn;
 }
 
 }  // namespace TestSupport

@@ -1,0 +1,19 @@
+#include "dens/DenItemManager.h"
+
+#include "data/charts/GlobalChartData.h"
+
+const DenItemManager::Limits& DenItemManager::ReadLimits() {
+  if (!limits_)
+    limits_ = Limits{GlobalChartData::GetFloatWithDefID("89324"), GlobalChartData::GetFloatWithDefID("89323"),
+                     GlobalChartData::GetFloatWithDefID("89322")};
+  return *limits_;
+}
+
+float DenItemManager::MinMaxOffset() { return ReadLimits().minMaxOffset; }
+float DenItemManager::MinScale() { return ReadLimits().minScale; }
+float DenItemManager::MaxScale() { return ReadLimits().maxScale; }
+
+void DenItemManager::Reset() {
+  denItems_.clear();
+  limits_.reset();
+}
