@@ -32,18 +32,17 @@
 
 namespace {
 
+// The class-level state of a client run, cleared before and after each test.
+void ClearClientStatics() {
+  ResetCoreStatics();
+  CoreMessageManager::FastPlayModeReset();
+  PersistentDataPathUtil::Reset();
+}
+
 class ClientResetTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ResetCoreStatics();
-    CoreMessageManager::FastPlayModeReset();
-    PersistentDataPathUtil::Reset();
-  }
-  void TearDown() override {
-    ResetCoreStatics();
-    CoreMessageManager::FastPlayModeReset();
-    PersistentDataPathUtil::Reset();
-  }
+  void SetUp() override { ClearClientStatics(); }
+  void TearDown() override { ClearClientStatics(); }
 
   static Engine::RuntimeOptions Content(const TestSupport::ChartHost& host) {
     Engine::RuntimeOptions o;
