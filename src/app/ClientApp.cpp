@@ -10,6 +10,7 @@
 #include "content/BundleManager.h"
 #include "content/cache/ObjectCacheManager.h"
 #include "core/Core.h"
+#include "core/CoreNotificationManager.h"
 #include "core/CoreSteamManager.h"
 #include "core/CoreSplashManager.h"
 #include "core/GlobalSettingsManager.h"
@@ -205,6 +206,7 @@ void RegisterClientScenes() {
       Engine::GameObject* dialog = Engine::GameObject::Create("UI_Reset");
       dialog->AddComponent<UI_Reset>();
       Engine::SceneManager::DontDestroyOnLoad(dialog);
+      UI_Reset::pressButtonAtOnce = true;  // headless: no one to press it
     }
   });
   Engine::SceneManager::RegisterScene("TarDownloader", [](Engine::Scene&) {
@@ -241,6 +243,8 @@ void RegisterClientScenes() {
     core->fakeServerManager = Template(fakeServer, "FakeServerManager");
     static Engine::Ref<KVRTWindowManager> windows;
     core->windowManager = Template(windows, "KVRTWindowManager");
+    static Engine::Ref<NotificationManager> notifications;
+    core->notificationManager = Template(notifications, "NotificationManager");
   });
 }
 

@@ -3,6 +3,7 @@
 #include "content/archives/CoreTarDownloaderManager.h"
 #include "core/Core.h"
 #include "core/CoreGlobalSettingsManager.h"
+#include "core/CoreNotificationManager.h"
 #include "core/CoreLevelManager.h"
 #include "core/CoreLoadingManager.h"
 #include "core/CoreSplashManager.h"
@@ -10,6 +11,7 @@
 #include "core/CorePlatformManager.h"
 #include "core/ManagedBehaviour.h"
 #include "core/ManagerBase.h"
+#include "core/Reset.h"
 #include "core/SplashCore.h"
 #include "core/TarDownloaderCore.h"
 #include "core/routines/LCR.h"
@@ -19,6 +21,7 @@
 #include "data/charts/ManifestChartData.h"
 #include "model/UserInfo.h"
 #include "net/connection/NetworkManager.h"
+#include "ui/framework/UI_Reset.h"
 #include "ui/framework/UI_Window.h"
 #include "util/core/CoreSharedUtils.h"
 #include "world/RoomManager.h"
@@ -30,6 +33,9 @@ void ResetCoreStatics() {
   SplashCore::ResetStatics();
   TarDownloaderCore::ResetStatics();
   CoreTarDownloaderManager::ResetStatics();
+  CoreReset::ResetStatics();
+  NotificationManager::ResetStatics();
+  UI_Reset::ResetStatics();
   ManagerBase::ResetRegistry();
   ManagedBehaviour::ResetManagerNameMap();
   LCR::ResetStatics();

@@ -17,6 +17,7 @@
 #include "app/ClientApp.h"
 #include "core/CoreStatics.h"
 #include "core/Core.h"
+#include "core/Reset.h"
 #include "core/TarDownloaderCore.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "engine/GameObject.h"
@@ -27,6 +28,7 @@
 #include "support/FrameWaits.h"
 #include "support/SourceTree.h"
 #include "support/TestRuntime.h"
+#include "util/core/CoreSharedUtils.h"
 #include "util/misc/PersistentDataPathUtil.h"
 
 namespace {
@@ -70,11 +72,13 @@ Engine::RuntimeOptions SampleContent(const TestSupport::ChartHost& host) {
   return o;
 }
 
-// Starts the client's first scene and runs until the archive downloader has handed over to the
-// main core and it has loaded, then a few frames.
-void StartSequence(TestRuntime& t) {
-  RegisterClientScenes();
-  Engine::SceneManager::LoadScene(kFirstSceneName);
+// Starts the client's first scene (unless a reset loads it) and runs until the archive downloader
+// has handed over to the main core and it has loaded, then a few frames.
+void StartSequence(TestRuntime& t, bool loadFirstScene) {
+  if (loadFirstScene) {
+    RegisterClientScenes();
+    Engine::SceneManager::LoadScene(kFirstSceneName);
+  }
   ASSERT_TRUE(RunFramesUntil(t, [] { return Core::Loaded(); }, {.realPerFrame = std::chrono::milliseconds(1), .maxFrames = 100000}))
       << t.log().Dump();
   // A few frames with a pause each, so that the content host's side of the last connection has
@@ -128,28 +132,43 @@ class ClientAppSoakTest : public ::testing::Test {
     CoreMessageManager::FastPlayModeReset();
     PersistentDataPathUtil::Reset();
   }
-  void Soak(TestRuntime& t, const std::function<void(int)>& reset);
+  // `resetLoadsSplash`: the reset starts the client again by itself, logging `errorsPerReset`
+  // error lines of its own.
+  void Soak(TestRuntime& t, const std::function<void(int)>& reset, bool resetLoadsSplash = false,
+            size_t errorsPerReset = 0);
 };
 
 // Runs the start sequence kResets times with `reset` after each run, then checks that the counts
 // stay flat and that each run logs what the first one did (its own error lines), no more.
-void ClientAppSoakTest::Soak(TestRuntime& t, const std::function<void(int)>& reset) {
+void ClientAppSoakTest::Soak(TestRuntime& t, const std::function<void(int)>& reset, bool resetLoadsSplash,
+                             size_t errorsPerReset) {
   std::vector<Counts> runs;
   size_t firstRunErrors = 0;
+  size_t errorsAfterWarmUp = 0;
   for (int i = 0; i < kResets; ++i) {
-    StartSequence(t);
+    StartSequence(t, i == 0 || !resetLoadsSplash);
     if (HasFatalFailure()) return;
     runs.push_back(Measure(t.rt()));
     if (i == 0) firstRunErrors = t.log().Count("", Engine::LogLevel::Error);
     reset(i);
     if (HasFatalFailure()) return;
+    if (i == kWarmUp - 1) errorsAfterWarmUp = t.log().Count("", Engine::LogLevel::Error);
   }
   ExpectFlat(runs);
   // One per run: the archive downloader's look-up of its settings by name loads the whole
   // global chart, whose sample row 90003 is malformed on purpose (logged, the load goes on).
   EXPECT_EQ(t.log().Count("", Engine::LogLevel::Exception), static_cast<size_t>(kResets)) << t.log().Dump();
   EXPECT_EQ(t.log().Count("Above exception occured when parsing line 90003"), static_cast<size_t>(kResets));
-  EXPECT_EQ(t.log().Count("", Engine::LogLevel::Error), kResets * firstRunErrors) << t.log().Dump();
+  if (!resetLoadsSplash) {
+    EXPECT_EQ(t.log().Count("", Engine::LogLevel::Error), kResets * firstRunErrors) << t.log().Dump();
+    return;
+  }
+  // The first reset also tears down what only the first scene built (its behaviours log that
+  // their manager is gone); after the warm-up each run logs what the first one did, and the reset
+  // its own lines.
+  EXPECT_EQ(t.log().Count("", Engine::LogLevel::Error) - errorsAfterWarmUp,
+            static_cast<size_t>(kResets - kWarmUp) * (firstRunErrors + errorsPerReset))
+      << t.log().Dump();
 }
 
 // The reset road of a restart: the runtime and the class-level state go, a new start begins.
@@ -186,6 +205,23 @@ TEST_F(ClientAppSoakTest, ResetInOneRuntimeTwoHundredTimesKeepsCountsFlat) {
     t.Frames(1);
     ASSERT_FALSE(TarDownloaderCore::Loaded()) << "run " << i;
   });
+}
+
+// The game's own reset inside one runtime: a `Reset` tears everything down and "Splash" starts
+// the client again; each reset logs "Beginning Reset" and nothing else fails.
+TEST_F(ClientAppSoakTest, GameResetTwoHundredTimesKeepsCountsFlat) {
+  TestSupport::ChartHost host(TestSupport::SampleChartsPath("scrambled"));
+  TestRuntime t(1.0 / 60.0, SampleContent(host));
+  Soak(
+      t,
+      [&](int i) {
+        CoreSharedUtils::CoreReset();
+        ASSERT_NE(CoreReset::instance(), nullptr) << "run " << i;
+        ASSERT_TRUE(RunFramesUntil(t, [] { return CoreReset::instance() == nullptr; }, {.maxFrames = 2000}))
+            << "run " << i << t.log().Dump();
+        ASSERT_EQ(t.log().Count("Beginning Reset"), static_cast<size_t>(i + 1));
+      },
+      true, 1);
 }
 
 }  // namespace

@@ -141,9 +141,8 @@ TEST_F(LoadingFixture, NoLevelStaysLoadingUntilTheTimeOut) {
   EXPECT_EQ(CountEvent("bus OnLoadingTimeout"), 0u);
   t_.Frames(60 * 60);
   EXPECT_EQ(CountEvent("bus OnLoadingTimeout"), 1u);
-  ASSERT_TRUE(UI_Reset::instance()->resetError().has_value());
-  EXPECT_EQ(*UI_Reset::instance()->resetError(), SplashError::NONE);
-  EXPECT_EQ(UI_Reset::instance()->resetErrorCode(), &ErrorCode::LoadingTimeout());
+  // A reset without a message restarts at once: the report line names the code.
+  EXPECT_EQ(t_.log().Count("Reset. splash error: NONE. error code: Error Code: 25 Loading timeout."), 1u) << t_.log().Dump();
 }
 
 TEST_F(LoadingFixture, ProgressScreenMessages) {
@@ -175,9 +174,13 @@ TEST_F(LoadingFixture, BackButtonIsBlockedWhileTheScreenIsUp) {
 TEST(CoreLoadingManagerStartTest, AResetStartsInMainAgain) {
   FreshStatics fresh;
   TestRuntime t;
+  Engine::SceneManager::RegisterScene("Loading", [](Engine::Scene&) {});
+  Engine::SceneManager::RegisterScene("Splash", [](Engine::Scene&) {});
   RoomManager::startScene = "Forest";
   Engine::GameObject::Create("Reset")->AddComponent<Reset>();
+  t.Frames(200);
   EXPECT_EQ(RoomManager::startScene, "Main");
+  EXPECT_EQ(CoreReset::instance(), nullptr);
 }
 
 TEST(CoreLoadingManagerStartTest, AStartOutsideMainShowsTheScreenForOneSecond) {

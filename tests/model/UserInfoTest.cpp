@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "ModelFixture.h"
+#include "core/CoreStatics.h"
 #include "core/Reset.h"
+#include "engine/Scene.h"
 #include "engine/GameObject.h"
 #include "support/TestRuntime.h"
 #include "model/AvatarInfo.h"
@@ -396,10 +398,14 @@ TEST_F(UserInfoWishlistTest, ActivePetsOfTheLocalUserResolveFromTheAccount) {
 namespace {
 
 TEST(UserInfoResetTest, AResetLeavesNoKnownUser) {
+  ResetCoreStatics();  // no reset of an earlier test still counts as running
   TestRuntime rt;
   auto ann = UserInfo::Create("ann", UserNameStatus::Moderated, 3);
   UserInfo::Me::SetUser(ann);
+  Engine::SceneManager::RegisterScene("Loading", [](Engine::Scene&) {});
+  Engine::SceneManager::RegisterScene("Splash", [](Engine::Scene&) {});
   Engine::GameObject::Create("reset")->AddComponent<Reset>();
+  rt.Frames(200);
   EXPECT_EQ(UserInfo::GetByUserName("ann"), nullptr);
   EXPECT_EQ(UserInfo::GetBySfsUserId(3), nullptr);
   EXPECT_EQ(UserInfo::Me::User(), nullptr);

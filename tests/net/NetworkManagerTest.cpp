@@ -219,42 +219,47 @@ TEST_F(NetworkManagerTest, TheWorldClockRunsFromTheServerTimeAndStandsStillWhile
 }
 
 TEST_F(NetworkManagerTest, ConnectionLostReactsByTheDisconnectReasonHalfASecondLater) {
+  // The dialog's report line shows which reset was asked for (an error without a message
+  // restarts at once, so the dialog holds nothing afterwards).
   struct Case {
     DisconnectReason reason;
-    bool reset;
-    SplashError error;
+    const char* report;  // "" for no reset
   } cases[] = {
-      {DisconnectReason::Lost, true, SplashError::LOST_SERVER_CONNECTION},
-      {DisconnectReason::Idle, true, SplashError::TIMEOUT},
-      {DisconnectReason::Focus, true, SplashError::NONE},
-      {DisconnectReason::Manual, false, SplashError::NONE},
-      {DisconnectReason::Disciplined, false, SplashError::NONE},
-      {DisconnectReason::RegisterAccount, false, SplashError::NONE},
+      {DisconnectReason::Lost, "Reset. splash error: LOST_SERVER_CONNECTION."},
+      {DisconnectReason::Idle, "Reset. splash error: TIMEOUT."},
+      {DisconnectReason::Focus, "Reset. splash error: NONE."},
+      {DisconnectReason::Manual, ""},
+      {DisconnectReason::Disciplined, ""},
+      {DisconnectReason::RegisterAccount, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.reason));
-    auto* dialog = Engine::GameObject::Create("UI_Reset")->AddComponent<UI_Reset>();
+    Engine::GameObject::Create("UI_Reset")->AddComponent<UI_Reset>();
     UserInfo::Create("ann", UserNameStatus::Moderated, 1);
+    const size_t reports = Logged("Reset. splash error: ");
+    const size_t wanted = *c.report ? Logged(c.report) : 0;
     NetworkManager::DisconnectReason = c.reason;
     CoreMessageManager::SendMessage("Network.OnSfsConnectionLost");
     net_.t().Frames(20);
-    EXPECT_FALSE(dialog->resetError().has_value()) << "not before 0.5 s";
+    EXPECT_EQ(Logged("Reset. splash error: "), reports) << "not before 0.5 s";
     EXPECT_NE(UserInfo::GetByUserName("ann"), nullptr);
     net_.t().Frames(20);
-    EXPECT_EQ(dialog->resetError().has_value(), c.reset);
-    if (c.reset && dialog->resetError()) {
-      EXPECT_EQ(*dialog->resetError(), c.error);
+    EXPECT_EQ(Logged("Reset. splash error: "), reports + (*c.report ? 1 : 0)) << net_.t().log().Dump();
+    if (*c.report) {
+      EXPECT_EQ(Logged(c.report), wanted + 1);
     }
     EXPECT_EQ(UserInfo::GetByUserName("ann"), nullptr);
-    Engine::Object::DestroyImmediate(dialog->gameObject());
+    if (UI_Reset* dialog = UI_Reset::instance()) Engine::Object::DestroyImmediate(dialog->gameObject());
+    net_.t().Frames(1);
   }
 
   auto* dialog = Engine::GameObject::Create("UI_Reset")->AddComponent<UI_Reset>();
   UserInfo::Create("ann", UserNameStatus::Moderated, 1);
+  const int32_t disconnects = net_.real().disconnects;
   net_.network().SwitchServer("10.0.0.5");
   EXPECT_EQ(NetworkManager::DisconnectReason, DisconnectReason::Manual);
   EXPECT_EQ(net_.network().ServerEnvironment()->sfsURL, "10.0.0.5");
-  EXPECT_EQ(net_.real().disconnects, 1);
+  EXPECT_EQ(net_.real().disconnects, disconnects + 1);
   const int32_t connects = net_.real().connects;
   CoreMessageManager::SendMessage("Network.OnSfsConnectionLost");
   net_.t().Frames(40);
@@ -368,8 +373,10 @@ class NetworkReachabilityTest : public NetworkManagerTest {
       *d = true;
     }(net_.network(), answer, done, socketCheck));
     // A reset for a missing connection stops the global routines, this one included.
-    UI_Reset* shown = dialog;
-    EXPECT_TRUE(RunFramesUntil(net_.t(), [done, shown] { return *done || shown->resetError() == SplashError::NO_INTERNET; }));
+    Engine::Ref<UI_Reset> shown = dialog;
+    EXPECT_TRUE(RunFramesUntil(net_.t(), [done, shown] {
+      return *done || (shown.get() && shown.get()->resetError() == SplashError::NO_INTERNET);
+    }));
     return *answer;
   }
 
@@ -413,8 +420,8 @@ TEST_F(NetworkReachabilityTest, TheHealthCheckAndTheSocketCheck) {
   EXPECT_EQ(Probe(true, dialog), std::optional<bool>(true));
   ASSERT_EQ(net_.Sent().size(), 1u);
   EXPECT_EQ(net_.Sent()[0].command, "fcc");
-  EXPECT_EQ(dialog->resetError(), std::optional<SplashError>(SplashError::FORCE_RESET)) << "no answer within 5 s";
-  Engine::Object::DestroyImmediate(dialog->gameObject());
+  // FORCE_RESET has no message: the dialog restarts at once.
+  EXPECT_EQ(Logged("Reset. splash error: FORCE_RESET."), 1u) << "no answer within 5 s";
 }
 
 }  // namespace

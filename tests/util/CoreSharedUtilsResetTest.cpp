@@ -169,7 +169,7 @@ TEST_F(CoreSharedUtilsInternetTest, ResetEntry) {
   EXPECT_TRUE(rt_.log().Contains("Reset. splash error: NONE. error code: Code: 7 Disconnect popup closed reset (instead of login screen)."));
 
   // The dialog's button restarts once; a restart while a Reset exists does nothing.
-  dialog->BtnClicked_Reset();
+  dialog->BtnClicked_Button();
   CoreSharedUtils::CoreReset();
   EXPECT_EQ(Engine::FindObjectsOfType<Reset>(true).size(), 1u);
   EXPECT_EQ(rt_.log().Count("Beginning Reset"), 1u);

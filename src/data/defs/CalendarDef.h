@@ -38,6 +38,11 @@ class CalendarDef : public BaseDef {
   int64_t RangeEnd() const { return _rangeEnd; }
   int64_t rangeStart() const { return _rangeStart; }
   int64_t rangeEnd() const { return _rangeEnd; }
+  // A range given directly instead of read from a row (tests).
+  void SetRange(int64_t start, int64_t end) {
+    _rangeStart = start;
+    _rangeEnd = end;
+  }
   int64_t specificDay() const { return specificDay_; }
   const std::optional<std::vector<std::string>>& specificDayTime() const { return specificDayTime_; }
   int32_t specificDayHours() const { return specificDayHours_; }

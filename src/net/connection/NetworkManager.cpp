@@ -267,6 +267,10 @@ void NetworkManager::Disconnect(::DisconnectReason reason) {
     if (RealServerManager* real = RealServerManager::instance()) real->Disconnect();
 }
 
+void NetworkManager::Logout() {
+  if (NetworkManager* manager = instance()) manager->Disconnect(::DisconnectReason::Manual);
+}
+
 void NetworkManager::SwitchServer(const std::string& host) {
   _state = LoginState::SwitchServer;
   if (_serverEnvironment) {

@@ -93,6 +93,8 @@ class NetworkManager : public SingletonManagerBase<NetworkManager> {
   static std::string GetIPAddress();
   void Connect();
   void Disconnect(DisconnectReason reason);
+  // Leaves the game server by hand, keeping the saved log-in token (the reset's log-out).
+  static void Logout();
   void SwitchServer(const std::string& host);
 
   // --- requests and replies ---
