@@ -57,8 +57,8 @@ void CoreNotificationManager::Init() {
   END_HOUR = GlobalChartData::GetIntWithDefID("30076", 0);
   maxRandomMinutes = GlobalChartData::GetIntWithDefID("28292", 15);
   const std::string colour = GlobalChartData::GetStringWithDefID("28731", "");
-  // A bad colour leaves it 0 instead of failing the manager's start.
-  if (!ParseColour(colour, notificationColor)) Dbg::LogError("Notification colour is not four bytes: \"" + colour + "\"");
+  // No colour setting leaves it 0; a bad one too, logged, instead of failing the manager's start.
+  if (!colour.empty() && !ParseColour(colour, notificationColor)) Dbg::LogError("Notification colour is not four bytes: \"" + colour + "\"");
   CoreSharedUtils::Env().clearAndScheduleAllLocalNotifications = [] {
     if (CoreNotificationManager* manager = coreInstance()) manager->ClearAndScheduleAllLocalNotifications();
   };

@@ -52,7 +52,7 @@ class ClientResetTest : public ::testing::Test {
   }
 
   static bool Started(TestRuntime& t) {
-    return RunFramesUntil(t, [] { return TarDownloaderCore::Loaded(); },
+    return RunFramesUntil(t, [] { return Core::Loaded(); },
                           {.realPerFrame = std::chrono::milliseconds(1), .maxFrames = 100000});
   }
   static bool ResetDone(TestRuntime& t) {
@@ -121,7 +121,9 @@ TEST_F(ClientResetTest, TearsDownKeepsTheSparedAndStartsAgainFromSplash) {
 
   // The client starts again from the first core.
   EXPECT_TRUE(Started(t)) << t.log().Dump();
-  EXPECT_EQ(t.log().Count("", Engine::LogLevel::Exception), 0u) << t.log().Dump();
+  // One per start: the sample global chart's row 90003 is malformed on purpose.
+  EXPECT_EQ(t.log().Count("", Engine::LogLevel::Exception), 2u) << t.log().Dump();
+  EXPECT_EQ(t.log().Count("Above exception occured when parsing line 90003"), 2u);
 }
 
 }  // namespace

@@ -153,9 +153,9 @@ TEST_F(CoreNotificationManagerTest, ColourSettingAndEmailGate) {
     EXPECT_EQ(CoreNotificationManager::ParseColour(c.text, colour), c.ok);
     EXPECT_EQ(colour.a, c.ok ? 40 : 0);
   }
-  // Without a global chart the colour setting is empty: logged, the colour stays 0, Init ends.
+  // Without a global chart the colour setting is absent: the colour stays 0, quietly, Init ends.
   manager_->Init();
-  EXPECT_TRUE(t_.log().Contains("Notification colour is not four bytes"));
+  EXPECT_FALSE(t_.log().Contains("Notification colour is not four bytes"));
   EXPECT_EQ(CoreNotificationManager::notificationColor.r, 0);
 
   struct EmailCase {
