@@ -33,6 +33,8 @@ using CurlMulti = std::unique_ptr<CURLM, CurlMultiCleanup>;
 double gConnectTimeout = 20.0;
 double gStallTimeout = 60.0;
 int gMaxPerServer = 0;
+// Seconds a TLS session may be resumed; 0 turns resumption off (-1: the library's default).
+long gTlsSessionCacheSeconds = -1;
 
 void GlobalInit() {
   static std::once_flag once;
@@ -312,6 +314,11 @@ class WebRequestService final : public FrameService {
     curl_easy_setopt(e, CURLOPT_MAXREDIRS, 10L);
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (gTlsSessionCacheSeconds == 0) {
+      curl_easy_setopt(e, CURLOPT_SSL_SESSIONID_CACHE, 0L);
+    } else if (gTlsSessionCacheSeconds > 0) {
+      curl_easy_setopt(e, CURLOPT_SSL_SESSIONID_CACHE, 1L);
+    }
     curl_easy_setopt(e, CURLOPT_BUFFERSIZE, 256L * 1024L);
     curl_easy_setopt(e, CURLOPT_ERRORBUFFER, r.errorBuffer_);
     curl_easy_setopt(e, CURLOPT_PRIVATE, &r);
@@ -558,6 +565,8 @@ void WebRequest::SetDefaultTimeouts(double connectSeconds, double stallSeconds) 
 double WebRequest::DefaultConnectTimeout() { return gConnectTimeout; }
 double WebRequest::DefaultStallTimeout() { return gStallTimeout; }
 void WebRequest::SetMaxConnectionsPerServer(int connections) { gMaxPerServer = connections; }
+void WebRequest::SetTlsSessionCacheTimeout(int seconds) { gTlsSessionCacheSeconds = seconds; }
+int WebRequest::TlsSessionCacheTimeout() { return static_cast<int>(gTlsSessionCacheSeconds); }
 size_t WebRequest::ActiveCount() {
   const WebRequestService* s = WebRequestService::Existing();
   return s ? s->Count() : 0;

@@ -128,6 +128,10 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
   static double DefaultStallTimeout();
   // At most this many connections per host, for every request of the runtime (0: no limit).
   static void SetMaxConnectionsPerServer(int connections);
+  // How long a TLS session may be resumed by later requests; 0 resumes none (-1, the start
+  // value: the library's default). Read when a request starts.
+  static void SetTlsSessionCacheTimeout(int seconds);
+  static int TlsSessionCacheTimeout();
   // Requests in flight in the current runtime.
   static size_t ActiveCount();
 

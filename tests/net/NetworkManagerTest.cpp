@@ -25,6 +25,10 @@
 #include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
 #include "net/connection/DisableOnFakeServer.h"
+#include "net/connection/XtWriter.h"
+#include "engine/WebRequest.h"
+#include "engine/WidgetKit.h"
+#include "engine/Transform.h"
 #include "net/connection/HMACUtils.h"
 #include "net/replies/CaptchaMessage.h"
 #include "net/replies/XtRouter.h"
@@ -318,22 +322,47 @@ TEST(KVRTServerEnvironmentTest, TiersAndTheirSettings) {
 
 namespace {
 
+TEST_F(NetworkManagerTest, WriterRequestsAndCodeRedemptionGoToTheWorldUnsigned) {
+  HMACUtils::SetSignatureForTesting("c2ln");
+  XtWriter writer("bi");
+  writer.WriteDefId("4411").WriteBool(true);
+  NetworkManager::MakeRequest(writer);
+  NetworkManager::RedeemCode("SPRING-24");
+  ASSERT_EQ(net_.Sent().size(), 2u);
+  EXPECT_EQ(net_.Sent()[0].command, "bi");
+  EXPECT_EQ(net_.Sent()[0].parameters, (Params{"4411", "1"}));
+  EXPECT_TRUE(net_.Sent()[0].toWorldExtension);
+  EXPECT_FALSE(net_.Sent()[0].toSubRoom);
+  EXPECT_TRUE(net_.Sent()[0].restartKeepAlive);
+  EXPECT_EQ(net_.Sent()[1].command, "gc");
+  EXPECT_EQ(net_.Sent()[1].parameters, Params{"SPRING-24"});
+  EXPECT_TRUE(net_.Sent()[1].toWorldExtension);
+  // The manager's start turns off the resumption of earlier TLS sessions.
+  EXPECT_EQ(Engine::WebRequest::TlsSessionCacheTimeout(), 0);
+}
+
 TEST_F(NetworkManagerTest, DisableOnFakeServerHidesItsObjectOnlyInFakeMode) {
   struct Case {
     ServerMode mode;
     bool isDisabled;
     bool active;
-  } cases[] = {{ServerMode::FakeServer, true, false},
-               {ServerMode::FakeServer, false, true},
-               {ServerMode::RealServer, true, true}};
+    int repositions;  // of the grid two levels up
+  } cases[] = {{ServerMode::FakeServer, true, false, 1},
+               {ServerMode::FakeServer, false, true, 1},
+               {ServerMode::RealServer, true, true, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.mode));
     net_.network().SetServerMode(c.mode);
+    auto* grid = Engine::GameObject::Create("Grid")->AddComponent<Engine::UIGrid>();
+    Engine::GameObject* row = Engine::GameObject::Create("Row");
+    row->transform()->SetParent(grid->transform());
     auto* script = Engine::GameObject::Create("Button")->AddComponent<DisableOnFakeServer>();
+    script->transform()->SetParent(row->transform());
     script->isDisabled = c.isDisabled;
     net_.t().Frames(1);
     EXPECT_EQ(script->gameObject()->activeSelf(), c.active);
-    Engine::Object::DestroyImmediate(script->gameObject());
+    EXPECT_EQ(grid->repositionCount, c.repositions);
+    Engine::Object::DestroyImmediate(grid->gameObject());
   }
 }
 

@@ -31,6 +31,8 @@
 #include "net/connection/HMACUtils.h"
 #include "net/connection/QXCrypto.h"
 #include "net/connection/RealServerManager.h"
+#include "net/connection/XtWriter.h"
+#include "net/requests/GiftXtHandler.h"
 #include "net/replies/CaptchaMessage.h"
 #include "net/replies/EventID.h"
 #include "net/replies/EventParams.h"
@@ -127,6 +129,8 @@ NetworkManager::NetworkManager(const NetworkManager& other)
 NetworkManager::~NetworkManager() { RemoveListeners(); }
 
 void NetworkManager::Init() {
+  // No TLS session of an earlier connection is resumed by the web requests.
+  Engine::WebRequest::SetTlsSessionCacheTimeout(0);
   SetConfig(CoreGlobalSettingsManager::ServerTier());
   AddListeners();
   SetServerMode(_serverMode);
@@ -282,6 +286,12 @@ void NetworkManager::SwitchServer(const std::string& host) {
 }
 
 // --- requests ---
+
+void NetworkManager::MakeRequest(const XtWriter& writer) {
+  MakeRequest(writer.Cmd, writer.ToArray(), true, false, true, false);
+}
+
+void NetworkManager::RedeemCode(const std::string& code) { GiftXtHandler::RedeemCode(code); }
 
 void NetworkManager::MakeRequest(std::string_view cmd, Params params, bool isWorld, bool useSubRoom,
                                  bool restartKeepAlive, bool useHMAC) {

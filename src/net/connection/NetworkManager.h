@@ -25,6 +25,7 @@
 #include "net/connection/NetworkEnums.h"
 #include "util/DateTime.h"
 
+class XtWriter;
 class CaptchaMessage;
 class Message;
 
@@ -101,6 +102,10 @@ class NetworkManager : public SingletonManagerBase<NetworkManager> {
   static void MakeRequest(std::string_view cmd, Params params, bool isWorld, bool useSubRoom, bool restartKeepAlive,
                           bool useHMAC);
   static void MakeRequest(std::string_view cmd) { MakeRequest(cmd, {}, true, false, true, false); }
+  // The writer's command and values to the world extension, unsigned; its `Compress` flag is not read.
+  static void MakeRequest(const XtWriter& writer);
+  // A gift code as the player entered it ("gc").
+  static void RedeemCode(const std::string& code);
   static void AddRedudantCmdOverride(std::string_view cmd, float seconds);
   // The resend interval of a command: its override, else the default.
   static float ResendInterval(std::string_view cmd);
