@@ -251,4 +251,41 @@ TEST_F(CalendarChartTest, SpecificDayTimeAnnouncesAMissingCalendarOnItsFirstFram
   EXPECT_EQ(heard, (std::vector<std::string>{"55555"}));
 }
 
+TEST_F(CalendarChartTest, TickerCountsDownOnItsLabelsAndActsOnceAtZero) {
+  Engine::GameObject* owner = Engine::GameObject::Create("Countdown");
+  auto* ticker = owner->AddComponent<CalendarChartSpecificDayTimeTicker>();
+  ticker->calendarDefID = "90400";  // June 2024: the range ends at 1 July 00:00
+  ticker->mode = CalendarChartSpecificDayTimeTicker::Mode::EndDate;
+  auto label = [](const char* name) { return Engine::GameObject::Create(name)->AddComponent<Engine::UILabel>(); };
+  ticker->labelNgui = label("all");
+  ticker->daysLabel = label("days");
+  ticker->secondsLabel = label("seconds");
+  int zeros = 0;
+  ticker->Setup([&zeros] { ++zeros; });
+
+  SetWorld(DateTime(2024, 6, 29, 22, 0, 0));
+  ticker->MUpdate();
+  EXPECT_EQ(ticker->labelNgui->text, "01:02:00:00");
+  EXPECT_EQ(ticker->daysLabel->text, "01");
+  SetWorld(DateTime(2024, 6, 30, 23, 59, 57));
+  ticker->MUpdate();
+  EXPECT_EQ(ticker->labelNgui->text, "00:00:00:03");
+  EXPECT_EQ(ticker->currentSeconds(), 3);
+  EXPECT_EQ(zeros, 0);
+
+  // Past the end: the joined label shows zeros, the single ones keep their last text.
+  SetWorld(DateTime(2024, 7, 2));
+  ticker->MUpdate();
+  ticker->MUpdate();
+  EXPECT_EQ(ticker->labelNgui->text, "00:00:00:00");
+  EXPECT_EQ(ticker->secondsLabel->text, "03");
+  EXPECT_EQ(zeros, 1) << "the action runs once";
+
+  // An inactive object shows nothing new.
+  owner->SetActive(false);
+  SetWorld(DateTime(2024, 6, 29, 22, 0, 0));
+  ticker->MUpdate();
+  EXPECT_EQ(ticker->labelNgui->text, "00:00:00:00");
+}
+
 }  // namespace

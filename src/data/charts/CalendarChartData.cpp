@@ -3,6 +3,7 @@
 #include "core/logging/Dbg.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "engine/GameObject.h"
+#include "util/InvariantNumber.h"
 #include "util/SharedUtils.h"
 
 namespace {
@@ -74,4 +75,46 @@ void CalendarChartSpecificDayTime::MUpdate() {
     Engine::Object::Destroy(this);
   }
   _lastSeconds = seconds;
+}
+
+std::shared_ptr<CalendarDef> CalendarChartSpecificDayTimeTicker::calendarDef() {
+  if (!_calendarDef) _calendarDef = CalendarChartData::GetDefWithDefID(calendarDefID, false);
+  return _calendarDef;
+}
+
+namespace {
+
+std::string TwoDigits(int32_t value) {
+  std::string text = Invariant::ToString(static_cast<int64_t>(value));
+  return text.size() < 2 ? std::string(2 - text.size(), '0') + text : text;
+}
+
+void Show(const Engine::Ref<Engine::UILabel>& label, const std::string& text) {
+  if (Engine::UILabel* l = label.get()) l->text = text;
+}
+
+}  // namespace
+
+void CalendarChartSpecificDayTimeTicker::MUpdate() {
+  const std::shared_ptr<CalendarDef> def = calendarDef();
+  if (!def || !gameObject() || !gameObject()->activeInHierarchy()) return;
+  const TimeSpan span = mode == Mode::EndDate     ? def->TimeToRangeEnd()
+                        : mode == Mode::StartDate ? def->TimeToRangeStart()
+                                                  : def->SpanUntilSpecificDayTime();
+  if (span.Ticks() < 1) {
+    Show(labelNgui, "00:00:00:00");
+  } else {
+    const std::string days = TwoDigits(span.Days()), hours = TwoDigits(span.Hours()),
+                      minutes = TwoDigits(span.Minutes()), seconds = TwoDigits(span.Seconds());
+    Show(daysLabel, days);
+    Show(hoursLabel, hours);
+    Show(minutesLabel, minutes);
+    Show(secondsLabel, seconds);
+    Show(labelNgui, days + ":" + hours + ":" + minutes + ":" + seconds);
+    _currentSeconds = span.Seconds();
+  }
+  if (span.Ticks() <= 0 && !_actionPlayed && _onCountdownZero) {
+    _actionPlayed = true;
+    _onCountdownZero();
+  }
 }

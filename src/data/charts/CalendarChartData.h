@@ -3,6 +3,7 @@
 // calendar when they start (one calendar, or groups of them in order), and the one that
 // announces a calendar's specific moment on the bus once it passes. A missing calendar counts
 // as unavailable after its logged look-up.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "core/messaging/Message.h"
 #include "data/ChartDataObject.h"
 #include "data/defs/CalendarDef.h"
+#include "engine/WidgetKit.h"
 
 class CalendarChartData : public ChartDataObject<CalendarDef, CalendarChartData> {
   KVRT_TYPE(CalendarChartData, ChartDataObject<>, "CalendarChartData")
@@ -77,4 +79,42 @@ class CalendarChartSpecificDayTime : public ManagedBehaviour {
   std::shared_ptr<CalendarDef> _calendarDef;
   bool _hasPlayedEvent = false;
   double _lastSeconds = 0;
+};
+
+// A countdown on widget labels: the time to the calendar's range end, range start or specific
+// moment as days, hours, minutes and seconds, and once at zero an action. The canvas label and
+// the tick sound join with the canvas and audio kits.
+class CalendarChartSpecificDayTimeTicker : public ManagedBehaviour {
+  KVRT_TYPE(CalendarChartSpecificDayTimeTicker, ManagedBehaviour, "CalendarChartSpecificDayTimeTicker")
+
+ public:
+  enum class Mode : int32_t { SpecificTime = 0, StartDate = 1, EndDate = 2 };
+
+  CalendarChartSpecificDayTimeTicker() = default;
+  CalendarChartSpecificDayTimeTicker(const CalendarChartSpecificDayTimeTicker& other)
+      : ManagedBehaviour(other), calendarDefID(other.calendarDefID), mode(other.mode), labelNgui(other.labelNgui),
+        daysLabel(other.daysLabel), hoursLabel(other.hoursLabel), minutesLabel(other.minutesLabel),
+        secondsLabel(other.secondsLabel) {}
+
+  std::string calendarDefID;
+  Mode mode = Mode::SpecificTime;
+  Engine::Ref<Engine::UILabel> labelNgui;
+  Engine::Ref<Engine::UILabel> daysLabel;
+  Engine::Ref<Engine::UILabel> hoursLabel;
+  Engine::Ref<Engine::UILabel> minutesLabel;
+  Engine::Ref<Engine::UILabel> secondsLabel;
+
+  // The cached def, else a look-up without errors.
+  std::shared_ptr<CalendarDef> calendarDef();
+  void Setup(std::function<void()> onCountdownZero) { _onCountdownZero = std::move(onCountdownZero); }
+  // The seconds component last shown (it changes once per second).
+  int32_t currentSeconds() const { return _currentSeconds; }
+
+  void MUpdate() override;
+
+ private:
+  std::shared_ptr<CalendarDef> _calendarDef;
+  int32_t _currentSeconds = 0;
+  std::function<void()> _onCountdownZero;
+  bool _actionPlayed = false;
 };
