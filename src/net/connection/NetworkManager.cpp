@@ -68,7 +68,6 @@ TimeByCode& RedundantCmdTimeOverrides() {
 }
 
 constexpr std::string_view kRedundantRequestTime = "32424";
-constexpr std::string_view kMainMenuLevel = "1470";
 constexpr int32_t kPasswordOfRegistration = 2;
 
 // The parameters joined with ", " for a refusal line; the registration password shows as "***".
