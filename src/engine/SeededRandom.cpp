@@ -7,6 +7,11 @@ namespace Engine {
 namespace {
 constexpr int32_t kBig = 2147483647;
 constexpr int32_t kSeed = 161803398;
+
+// The generator's subtractions wrap around as the original runtime's unchecked integers do.
+int32_t WrappingSub(int32_t a, int32_t b) {
+  return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
+}
 }  // namespace
 
 SeededRandom::SeededRandom(int32_t seed) {
@@ -17,13 +22,13 @@ SeededRandom::SeededRandom(int32_t seed) {
   for (int i = 1; i < 55; ++i) {
     const auto ii = static_cast<size_t>((21 * i) % 55);
     seeds_[ii] = mk;
-    mk = mj - mk;
+    mk = WrappingSub(mj, mk);
     if (mk < 0) mk += kBig;
     mj = seeds_[ii];
   }
   for (int k = 1; k < 5; ++k) {
     for (size_t i = 1; i < 56; ++i) {
-      seeds_[i] -= seeds_[1 + (i + 30) % 55];
+      seeds_[i] = WrappingSub(seeds_[i], seeds_[1 + (i + 30) % 55]);
       if (seeds_[i] < 0) seeds_[i] += kBig;
     }
   }
@@ -34,7 +39,7 @@ int32_t SeededRandom::InternalSample() {
   if (next >= 56) next = 1;
   int nextP = nextP_ + 1;
   if (nextP >= 56) nextP = 1;
-  int32_t value = seeds_[static_cast<size_t>(next)] - seeds_[static_cast<size_t>(nextP)];
+  int32_t value = WrappingSub(seeds_[static_cast<size_t>(next)], seeds_[static_cast<size_t>(nextP)]);
   if (value == kBig) --value;
   if (value < 0) value += kBig;
   seeds_[static_cast<size_t>(next)] = value;

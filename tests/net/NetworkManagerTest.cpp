@@ -394,20 +394,25 @@ class NetworkReachabilityTest : public NetworkManagerTest {
   // Runs the probe to its end; the answer its callback gave, if it called it.
   std::optional<bool> Probe(bool socketCheck, UI_Reset*& dialog) {
     dialog = Engine::GameObject::Create("UI_Reset")->AddComponent<UI_Reset>();
-    auto answer = std::make_shared<std::optional<bool>>();
-    auto done = std::make_shared<bool>(false);
-    GCR::instance()->StartCoroutine([](NetworkManager& n, std::shared_ptr<std::optional<bool>> a, std::shared_ptr<bool> d,
-                                       bool s) -> Engine::Routine {
-      co_yield n.CanReachKVRTServers([a](bool ok) { *a = ok; }, s);
-      *d = true;
-    }(net_.network(), answer, done, socketCheck));
+    answer_.reset();
+    done_ = false;
+    // The routine's state lives in the fixture: the routine gets plain pointers, since a reset
+    // may stop it at any wait (and class-type parameters of a coroutine lambda are not safe
+    // with this compiler).
+    GCR::instance()->StartCoroutine(ProbeRoutine(net_.network(), &answer_, &done_, socketCheck));
     // A reset for a missing connection stops the global routines, this one included.
     Engine::Ref<UI_Reset> shown = dialog;
-    EXPECT_TRUE(RunFramesUntil(net_.t(), [done, shown] {
-      return *done || (shown.get() && shown.get()->resetError() == SplashError::NO_INTERNET);
+    EXPECT_TRUE(RunFramesUntil(net_.t(), [this, shown] {
+      return done_ || (shown.get() && shown.get()->resetError() == SplashError::NO_INTERNET);
     }));
-    return *answer;
+    return answer_;
   }
+  static Engine::Routine ProbeRoutine(NetworkManager& n, std::optional<bool>* answer, bool* done, bool socketCheck) {
+    co_yield n.CanReachKVRTServers([answer](bool ok) { *answer = ok; }, socketCheck);
+    *done = true;
+  }
+  std::optional<bool> answer_;
+  bool done_ = false;
 
   TestSupport::LoopbackHttpServer server_;
   std::atomic<int> health_{200};

@@ -188,10 +188,11 @@ TEST_F(KVRTWindowManagerTest, HooksCloseTheCurrentPopupAndQueueYesNo) {
   EXPECT_FALSE(env.closeCurrentPopup());
   env.queuePopupYesNo("Quit?", "Title", nullptr, "Yes", "No");
   t.Frames(2);
-  KVRTWindow* popup = KVRTWindowManager::CurrentPopup();
-  ASSERT_NE(popup, nullptr);
+  Engine::Ref<KVRTWindow> popup = KVRTWindowManager::CurrentPopup();
+  ASSERT_TRUE(popup);
   EXPECT_TRUE(env.closeCurrentPopup());
   t.Frames(1);
+  // Closed, and destroyed once its close completes.
   EXPECT_FALSE(popup && popup->IsOpen());
 }
 
