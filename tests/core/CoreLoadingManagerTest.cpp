@@ -215,7 +215,8 @@ TEST_F(LoadingTimeoutSession, HangPastTheChartTimeOutResets) {
   timeout->floatValue = 2;
   MakeCore<Core>([](Core& c) { c.loadingManager = MakeTemplate<LoadingManager>("tplLoading"); });
   int timeouts = 0;
-  CoreMessageManager::AddListener("OnLoadingTimeout", [&timeouts](Message&) { ++timeouts; });
+  MessageCallback<Message> onTimeout([&timeouts](Message&) { ++timeouts; });
+  CoreMessageManager::AddListener("OnLoadingTimeout", onTimeout);
   t_->Frames(2);
   LoadingManager* manager = LoadingManager::instance();
   ASSERT_NE(manager, nullptr);
@@ -226,9 +227,10 @@ TEST_F(LoadingTimeoutSession, HangPastTheChartTimeOutResets) {
   EXPECT_FALSE(UI_Reset::instance()->resetError().has_value());
   t_->Frames(20);
   EXPECT_EQ(timeouts, 1);
-  ASSERT_TRUE(UI_Reset::instance()->resetError().has_value()) << t_->log().Dump();
-  EXPECT_EQ(*UI_Reset::instance()->resetError(), SplashError::NONE);
-  EXPECT_EQ(UI_Reset::instance()->resetErrorCode()->Code(), 25);
+  // The dialog reports and, without a message, starts the reset at once, which may already
+  // have destroyed it: the report line is what stays.
+  EXPECT_EQ(Logged("Reset. splash error: NONE. error code: Error Code: 25 Loading timeout."), 1u) << t_->log().Dump();
+  CoreMessageManager::RemoveListener("OnLoadingTimeout", onTimeout);
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "model/UserInfoMe.h"
 #include "net/connection/DisableOnFakeServer.h"
 #include "net/connection/XtWriter.h"
+#include "engine/AdvertisingId.h"
 #include "engine/WebRequest.h"
 #include "engine/WidgetKit.h"
 #include "engine/Transform.h"
@@ -339,6 +340,16 @@ TEST_F(NetworkManagerTest, WriterRequestsAndCodeRedemptionGoToTheWorldUnsigned) 
   EXPECT_TRUE(net_.Sent()[1].toWorldExtension);
   // The manager's start turns off the resumption of earlier TLS sessions.
   EXPECT_EQ(Engine::WebRequest::TlsSessionCacheTimeout(), 0);
+}
+
+TEST_F(NetworkManagerTest, TheAdvertisingIdIsMinusOneUntilTheDeviceAnswers) {
+  EXPECT_EQ(NetworkManager::DeviceAdvertiserId, "-1") << "this device has no id: no answer";
+  Engine::AdvertisingId::SetDeviceId("ad-123");
+  net_.network().Init();
+  EXPECT_EQ(NetworkManager::DeviceAdvertiserId, "-1") << "the answer comes in a later frame";
+  net_.t().Frames(1);
+  EXPECT_EQ(NetworkManager::DeviceAdvertiserId, "ad-123");
+  EXPECT_EQ(Engine::AdvertisingId::RequestCount(), 2);
 }
 
 TEST_F(NetworkManagerTest, DisableOnFakeServerHidesItsObjectOnlyInFakeMode) {

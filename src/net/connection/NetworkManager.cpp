@@ -21,6 +21,7 @@
 #include "core/routines/GCR.h"
 #include "data/charts/GlobalChartData.h"
 #include "data/defs/PurchasableEnums.h"
+#include "engine/AdvertisingId.h"
 #include "engine/Application.h"
 #include "engine/BuildSettings.h"
 #include "engine/Time.h"
@@ -140,6 +141,9 @@ void NetworkManager::Init() {
   RoomXtHandler::Init();
   DenRoomXtHandler::Init();
   DeviceAdvertiserId = "-1";
+  // The device's answer replaces the id whatever it is; its tracking flag and error are not read.
+  Engine::AdvertisingId::RequestAsync(
+      [](const std::string& id, bool, const std::string&) { DeviceAdvertiserId = id; });
   CoreDateUtils::SetWorldClock([this] { return GetCurrentVelmoraTime(); });
 }
 
