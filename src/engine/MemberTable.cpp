@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/AsciiText.h"
 #include "engine/Log.h"
 #include "engine/MemberTableBuilder.h"
 #include "engine/TypeInfo.h"
@@ -89,16 +90,9 @@ void MemberTable::LogMemberError(std::string_view message) { Debug::LogError(mes
 
 namespace {
 
-std::string_view TrimSpace(std::string_view text) {
-  auto space = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
-  while (!text.empty() && space(text.front())) text.remove_prefix(1);
-  while (!text.empty() && space(text.back())) text.remove_suffix(1);
-  return text;
-}
-
 template <class T>
 bool ParseNumber(std::string_view text, T& out) {
-  text = TrimSpace(text);
+  text = TrimAsciiSpace(text);
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);
   const char* end = text.data() + text.size();
   auto [ptr, ec] = std::from_chars(text.data(), end, out);
@@ -110,9 +104,7 @@ bool ParseNumber(std::string_view text, T& out) {
 bool ParseValue(std::string_view text, const ValueType& type, void* address) {
   switch (type.kind) {
     case ValueKind::Bool: {
-      std::string lower(TrimSpace(text));
-      for (char& c : lower)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+      const std::string lower = ToLowerAscii(TrimAsciiSpace(text));
       if (lower != "true" && lower != "false" && lower != "1" && lower != "0") return false;
       *static_cast<bool*>(address) = lower == "true" || lower == "1";
       return true;
@@ -146,8 +138,8 @@ bool ParseValue(std::string_view text, const ValueType& type, void* address) {
       return true;
     case ValueKind::Enum: {
       int64_t v = 0;
-      if (const EnumInfo* e = TypeRegistry::FindEnum(*type.type); e && e->ValueOf(TrimSpace(text))) {
-        v = *e->ValueOf(TrimSpace(text));
+      if (const EnumInfo* e = TypeRegistry::FindEnum(*type.type); e && e->ValueOf(TrimAsciiSpace(text))) {
+        v = *e->ValueOf(TrimAsciiSpace(text));
       } else if (!ParseNumber(text, v) || !FitsSigned(v, type.size)) {
         return false;
       }

@@ -1,18 +1,13 @@
 #include "engine/WebView.h"
 
+#include "engine/AsciiText.h"
 #include "engine/Log.h"
 
 namespace Engine {
 
 namespace {
 bool StartsWithIgnoreAsciiCase(std::string_view text, std::string_view prefix) {
-  if (text.size() < prefix.size()) return false;
-  for (size_t i = 0; i < prefix.size(); ++i) {
-    char c = text[i];
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    if (c != prefix[i]) return false;
-  }
-  return true;
+  return text.size() >= prefix.size() && EqualsIgnoreAsciiCase(text.substr(0, prefix.size()), prefix);
 }
 }  // namespace
 
