@@ -77,7 +77,7 @@ TEST_F(FakeServerManagerTest, LogInAnswerReachesTheJsonLogInStep) {
 
 TEST_F(FakeServerManagerTest, AnswersOneRequestPerLaterFrame) {
   fake().SendMessage("hi%0", -2, -1);
-  fake().MakeRequest("au", {"5", "6"}, true, false, false);
+  fake().MakeRequest("au", {"1", "12.35", "0", "-7.5", "90"}, true, false, false);
   fake().MakeRequest("zz", {}, true, false, false);  // unknown: dropped
   fake().MUpdate();
   EXPECT_TRUE(replies_.empty()) << "nothing in the frame of the request";
@@ -85,7 +85,7 @@ TEST_F(FakeServerManagerTest, AnswersOneRequestPerLaterFrame) {
   EXPECT_EQ(replies_, (std::vector<Fields>{{"uc", "1", "42", "hi", "0", "0"}}));
   Frame();
   ASSERT_EQ(replies_.size(), 2u);
-  EXPECT_EQ(replies_[1], (Fields{"au", "1", "42", "5", "6", "", "", "", "", "", "", "", "", ""}));
+  EXPECT_EQ(replies_[1], (Fields{"au", "1", "1", "42", "1", "1", "12.35", "0", "-7.5", "90"}));
   Frame();
   EXPECT_EQ(fake().QueuedCount(), 0u);
   EXPECT_EQ(replies_.size(), 2u);
