@@ -5,6 +5,7 @@
 #include <chrono>
 #include <fstream>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
 #include <vector>
@@ -117,6 +118,9 @@ TEST_F(SmartFoxClientTest, RepliesReachTheQueueWhateverTheReadBoundaries) {
       {"empty message and unknown first character dropped", {"\0#junk\0ok\0%xt%z%1%\0"s}, {"z%1"}},
       {"not UTF-8", {"%xt%u%\xff%\0"s}, {"u%\xEF\xBF\xBD"}},
       {"JSON extension body", {"{\"t\":\"xt\",\"b\":{\"o\":{\"a\":1}}}\0"s}, {"json:{\"a\":1}"}},
+      {"XML extension body",
+       {"<msg t='xt'><body action='xtRes' r='1'><![CDATA[<dataObj><var n='ok' t='b'>1</var></dataObj>]]></body></msg>\0"s},
+       {"<dataObj><var n='ok' t='b'>1</var></dataObj>"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -161,7 +165,7 @@ TEST_F(SmartFoxClientTest, UnreadableMessagesEndTheConnection) {
 TEST_F(SmartFoxClientTest, StringRequestsTakeTheirRoomAndNeedARoomList) {
   ScriptedGameServer server;
   ASSERT_TRUE(Connected(server));
-  client_.SendXtMessage("a", "cmd", {}, XtMsgType::Csv, 7);
+  client_.SendXtMessage("a", "cmd", std::vector<std::string>{}, XtMsgType::Csv, 7);
   client_.SendXtMessage("o", "none", {"1"}, XtMsgType::Csv);  // empty room list: not sent
   client_.SendXtMessage("o", "xml", {"1"});                    // a list is no table: not sent
   client_.roomList.emplace(1, Room(1, "_init", 10000, 0, false, false, false, false));
@@ -172,9 +176,31 @@ TEST_F(SmartFoxClientTest, StringRequestsTakeTheirRoomAndNeedARoomList) {
   ASSERT_TRUE(Until([&] { return !events_.empty() && events_.back() == "OnLogout"; }));
   EXPECT_TRUE(client_.IsConnected());
   client_.roomList.emplace(1, Room(1, "_init", 10000, 0, false, false, false, false));
-  client_.SendXtMessage("o", "after", {}, XtMsgType::Csv);
+  client_.SendXtMessage("o", "after", std::vector<std::string>{}, XtMsgType::Csv);
   ASSERT_TRUE(ServerGets(server, 3));
   EXPECT_EQ(server.Frames(), (std::vector<std::string>{"%xt%a%cmd%7%", "%xt%o%ab%4%1%x%", "%xt%o%after%-1%"}));
+}
+
+TEST_F(SmartFoxClientTest, TableRequestsInTheXmlAndJsonForms) {
+  ScriptedGameServer server;
+  ASSERT_TRUE(Connected(server));
+  client_.roomList.emplace(1, Room(1, "_init", 10000, 0, false, false, false, false));
+  client_.activeRoomId = 4;
+  SmartFoxClientAPI::SFSObject params;
+  params.PutNumber("id", 7);
+  params.PutString("note", "]]>");
+  client_.SendXtMessage("o", "buy", params);
+  client_.SendXtMessage("o", "buy", params, XtMsgType::Json, 9);
+  client_.SendXtMessage("o", "csv", params, XtMsgType::Csv);  // a table is no list: not sent
+  ASSERT_TRUE(ServerGets(server, 2));
+  const std::vector<std::string> frames = server.Frames();
+  ASSERT_EQ(frames.size(), 2u);
+  EXPECT_EQ(frames[0],
+            "<msg t='xt'><body action='xtReq' r='4'><![CDATA[<dataObj><var n='name' t='s'>o</var>"
+            "<var n='cmd' t='s'>buy</var><obj o='param' t='a'><var n='id' t='n'>7</var>"
+            "<var n='note' t='s'>]]&gt;</var></obj></dataObj>]]></body></msg>");
+  EXPECT_EQ(nlohmann::json::parse(frames[1]),
+            nlohmann::json::parse(R"({"t":"xt","b":{"x":"o","c":"buy","r":9,"p":{"id":7,"note":"]]>"}}})"));
 }
 
 TEST_F(SmartFoxClientTest, CompressedRequestIsGzipInBase64) {

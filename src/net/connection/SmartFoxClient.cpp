@@ -387,8 +387,11 @@ void SmartFoxClient::HandleXml(std::string_view text) {
   const xmlNode* body = Child(root, "body");
   const std::string action = Attr(body, "action");
   if (handler == "sys") return HandleSys(action, IntOr(Attr(body, "r"), -1), body);
-  if (handler == "xt" && action == "xtRes")
-    Raise({.type = "OnExtensionResponse", .text = Text(body), .msgType = XtMsgType::Xml});
+  if (handler == "xt" && action == "xtRes") {
+    const std::shared_ptr<SFSObject> data = SFSObjectSerializer::Deserialize(Text(body));
+    if (!data) throw std::runtime_error("Problems parsing XML of an extension reply");
+    Raise({.type = "OnExtensionResponse", .text = SFSObjectSerializer::Serialize(*data), .msgType = XtMsgType::Xml});
+  }
 }
 
 void SmartFoxClient::HandleSys(std::string_view action, int32_t room, const void* bodyNode) {
@@ -520,9 +523,10 @@ void SmartFoxClient::Logout() { Send("logout", -1, ""); }
 
 void SmartFoxClient::GetRandomKey() { Send("rndK", -1, ""); }
 
-void SmartFoxClient::Send(std::string_view action, int32_t roomId, std::string_view content) {
-  std::string text = "<msg t='sys'><body action='" + std::string(action) + "' r='" + Invariant::ToString(roomId) +
-                     "'>" + std::string(content) + "</body></msg>";
+void SmartFoxClient::Send(std::string_view action, int32_t roomId, std::string_view content,
+                          std::string_view handler) {
+  std::string text = "<msg t='" + std::string(handler) + "'><body action='" + std::string(action) + "' r='" +
+                     Invariant::ToString(roomId) + "'>" + std::string(content) + "</body></msg>";
   if (debugMode) DebugMessage("[Sending]: " + text + "\n");
   WriteToSocket(text);
 }
@@ -548,6 +552,29 @@ void SmartFoxClient::SendXtMessage(std::string_view xtName, std::string_view cmd
   }
   if (debugMode) DebugMessage("[Sending - STR]: " + xtStringBuffer_ + "\n");
   WriteToSocket(xtStringBuffer_);
+}
+
+void SmartFoxClient::SendXtMessage(std::string_view xtName, std::string_view cmd, const SFSObject& params,
+                                   XtMsgType type, int32_t roomId) {
+  if (xtName != "a" && !CheckRoomList()) return;
+  if (roomId == -1) roomId = activeRoomId;
+  if (type == XtMsgType::Csv)
+    return DebugMessage("ERROR sending a string Xt message: its parameters are a list. Message has NOT been sent.");
+  if (type == XtMsgType::Json) {
+    nlohmann::json body = {{"x", xtName}, {"c", cmd}, {"r", roomId}, {"p", params.ToJson()}};
+    return SendJson(nlohmann::json{{"t", "xt"}, {"b", std::move(body)}}.dump());
+  }
+  SFSObject request;
+  request.PutString("name", std::string(xtName));
+  request.PutString("cmd", std::string(cmd));
+  request.PutObject("param", std::make_shared<SFSObject>(params));
+  // Texts are entity-encoded in the object form, so it holds no "]]>".
+  Send("xtReq", roomId, "<![CDATA[" + SFSObjectSerializer::Serialize(request) + "]]>", "xt");
+}
+
+void SmartFoxClient::SendJson(const std::string& text) {
+  if (debugMode) DebugMessage("[Sending - JSON]: " + text + "\n");
+  WriteToSocket(text);
 }
 
 void SmartFoxClient::SendPublicMessage(std::string_view text, int32_t roomId) {

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "net/connection/Room.h"
+#include "net/connection/SFSObject.h"
 
 namespace Engine {
 class TcpSocket;
@@ -37,7 +38,8 @@ enum class XtMsgType : int32_t { Xml = 0, Csv = 1, Json = 2 };
 struct SFSEvent {
   std::string_view type;  // one of the event names (static texts)
   bool success = false;
-  // "OnExtensionResponse": the text (Csv) or the JSON object's text (Json); "OnRandomKey": the
+  // "OnExtensionResponse": the text (Csv), the JSON object's text (Json) or the XML object form
+  // of the read table (Xml); "OnRandomKey": the
   // key; "OnDebugMessage", "OnPublicMessage": the message; "OnConnection", "OnLogin": the error.
   std::string text;
   std::string name;  // "OnLogin"
@@ -79,6 +81,10 @@ class SmartFoxClient {
   void GetRandomKey();
   // Parameters are a list: only the string form (Csv) sends them; the other forms ask a table.
   void SendXtMessage(std::string_view xtName, std::string_view cmd, const std::vector<std::string>& params,
+                     XtMsgType type = XtMsgType::Xml, int32_t roomId = -1);
+  // A table: the XML form ("xtReq" holding the object {name, cmd, param}) or the JSON form
+  // ({"t":"xt","b":{"x","c","r","p"}}); the string form asks a list.
+  void SendXtMessage(std::string_view xtName, std::string_view cmd, const SFSObject& params,
                      XtMsgType type = XtMsgType::Xml, int32_t roomId = -1);
   void SendPublicMessage(std::string_view text, int32_t roomId = -1);
   void ProcessEventQueue();
@@ -129,7 +135,8 @@ class SmartFoxClient {
   void HandleSocketDisconnection();
   void ConnectionFailed(const std::string& error);
   void Initialize(bool isLogOut);
-  void Send(std::string_view action, int32_t roomId, std::string_view content);
+  void Send(std::string_view action, int32_t roomId, std::string_view content, std::string_view handler = "sys");
+  void SendJson(const std::string& text);
   void SendString(std::string_view text, std::string_view debugCopy);
   void WriteToSocket(std::string_view text);
   void Raise(SFSEvent&& event);
