@@ -14,6 +14,8 @@
 
 #include "core/logging/Dbg.h"
 #include "engine/TcpSocket.h"
+#include "engine/Time.h"
+#include "net/connection/HttpConnection.h"
 #include "net/connection/NetworkManager.h"
 #include "util/Base64.h"
 #include "util/InvariantNumber.h"
@@ -194,10 +196,21 @@ void EnsureXmlParser() {
 
 }  // namespace
 
-SmartFoxClient::SmartFoxClient(bool debug, bool secure) : debugMode(debug), useSecureConnection(secure) {
+SmartFoxClient::SmartFoxClient(bool debug, bool secure)
+    : debugMode(debug), useSecureConnection(secure), httpConnection_(std::make_unique<HttpConnection>()) {
   xtStringBuffer_.reserve(1000);
   xtStringBuffer_ = "%xt%";
   EnsureXmlParser();
+  httpConnection_->onConnect = [this] { OnTunnelConnected(); };
+  httpConnection_->onData = [this](const std::string& line) { OnTunnelData(line); };
+  httpConnection_->onClose = [this] {
+    Initialize(false);
+    Raise({.type = "OnConnectionLost"});
+  };
+  httpConnection_->onIoError = [this](const std::string& error, bool beforeHandshake) {
+    OnTunnelError(error, beforeHandshake);
+  };
+  httpConnection_->onDebug = [this](const std::string& text) { DebugMessage(text); };
 }
 
 SmartFoxClient::~SmartFoxClient() {
@@ -256,14 +269,71 @@ void SmartFoxClient::ConnectionFailed(const std::string& error) {
     DebugMessage("[WARN] Connection error: " + error);
     return;
   }
+  if (smartConnect && !isHttpMode) {
+    DebugMessage("Socket connection failed. Trying BlueBox");
+    isHttpMode = true;
+    httpConnection_->Connect(blueBoxIpAddress.empty() ? ipAddress : blueBoxIpAddress,
+                             blueBoxPort != 0 ? blueBoxPort : httpPort);
+    return;
+  }
   Raise({.type = "OnConnection", .success = false, .text = "I/O Error: " + error});
 }
 
 void SmartFoxClient::Disconnect() {
   if (!connected) return;
-  if (socket_) socket_->Close();
+  if (isHttpMode) httpConnection_->Close();
+  else if (socket_) socket_->Close();
   connected = false;
   HandleSocketDisconnection();
+}
+
+// --- the HTTP tunnel ---
+
+void SmartFoxClient::SetHttpPollSpeed(int32_t ms) {
+  if (ms < MIN_POLL_SPEED || ms > MAX_POLL_SPEED) return;
+  _httpPollSpeed = ms;
+}
+
+void SmartFoxClient::OnTunnelConnected() {
+  connected = true;
+  nextPoll_ = static_cast<double>(Engine::Time::realtimeSinceStartup()) + _httpPollSpeed / 1000.0;
+  HandleSocketConnection();
+  httpConnection_->Send(HTTP_POLL_REQUEST);
+}
+
+void SmartFoxClient::OnTunnelData(const std::string& line) {
+  // Messages end with '\n' in the tunnel; the last part is what follows the last one.
+  size_t from = 0;
+  for (size_t cut = line.find('\n'); cut != std::string::npos; cut = line.find('\n', from)) {
+    const std::string_view message(line.data() + from, cut - from);
+    from = cut + 1;
+    try {
+      HandleMessage(message);
+    } catch (const std::exception& e) {
+      DebugMessage(std::string("Disconnect due to: ") + e.what());
+      Dbg::LogError(std::string("Game server message unreadable, disconnecting: ") + e.what());
+      Disconnect();
+      return;
+    }
+  }
+}
+
+void SmartFoxClient::OnTunnelError(const std::string& error, bool beforeHandshake) {
+  if (beforeHandshake && !connected) {
+    DebugMessage("HttpError: " + error);
+    isHttpMode = false;
+    Raise({.type = "OnConnection", .success = false, .text = "I/O Error: " + error});
+    return;
+  }
+  Disconnect();
+}
+
+void SmartFoxClient::PollTunnel() {
+  if (!isHttpMode || !httpConnection_->IsConnected()) return;
+  const double now = static_cast<double>(Engine::Time::realtimeSinceStartup());
+  if (now < nextPoll_) return;
+  nextPoll_ = now + _httpPollSpeed / 1000.0;
+  httpConnection_->Send(HTTP_POLL_REQUEST);
 }
 
 void SmartFoxClient::HandleSocketDisconnection() {
@@ -281,7 +351,10 @@ void SmartFoxClient::Initialize(bool isLogOut) {
   if (inBytes_) dropPending_ = true;
   else messageBuffer_.clear();
   scanned_ = 0;
-  if (!isLogOut) connected = false;
+  if (!isLogOut) {
+    connected = false;
+    isHttpMode = false;
+  }
 }
 
 void SmartFoxClient::Dispose() {
@@ -291,7 +364,8 @@ void SmartFoxClient::Dispose() {
 }
 
 std::string SmartFoxClient::GetConnectionMode() const {
-  return connected ? CONNECTION_MODE_SOCKET : CONNECTION_MODE_DISCONNECTED;
+  if (!connected) return CONNECTION_MODE_DISCONNECTED;
+  return isHttpMode ? CONNECTION_MODE_HTTP : CONNECTION_MODE_SOCKET;
 }
 
 Room* SmartFoxClient::GetRoom(int32_t roomId) {
@@ -465,6 +539,7 @@ void SmartFoxClient::DebugMessage(std::string_view message) {
 }
 
 void SmartFoxClient::ProcessEventQueue() {
+  PollTunnel();
   if (!runInQueueMode || queue_.empty()) return;
   std::vector<SFSEvent> now = std::move(delivering_);
   now.clear();
@@ -475,6 +550,7 @@ void SmartFoxClient::ProcessEventQueue() {
 }
 
 void SmartFoxClient::ProcessSingleEventInEventQueue() {
+  PollTunnel();
   if (queue_.empty()) return;
   SFSEvent event = std::move(queue_.front());
   queue_.erase(queue_.begin());
@@ -591,10 +667,12 @@ void SmartFoxClient::SendPublicMessage(std::string_view text, int32_t roomId) {
 }
 
 void SmartFoxClient::WriteToSocket(std::string_view text) {
+  if (!connected) return DebugMessage("WriteToSocket: Not Connected.");
+  if (isHttpMode) return httpConnection_->Send(text);
+  if (!socket_) return DebugMessage("WriteToSocket: Not Connected.");
   std::string frame;
   frame.reserve(text.size() + 1);
   frame.append(text).push_back(EOM);
-  if (!connected || !socket_) return DebugMessage("WriteToSocket: Not Connected.");
   if (!socket_->Send(std::move(frame))) ConnectionFailed("the connection is not open");
 }
 

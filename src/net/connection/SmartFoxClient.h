@@ -12,8 +12,10 @@
 //
 // Safe forms: a name or password holding "]]>" is written "]]]]><![CDATA[>" inside its CDATA; the
 // debug copy of a log-in shows the password masked. A subscriber that throws is logged and the
-// remaining events are still delivered. The HTTP tunnel is not built: with `smartConnect` on a
-// failed connection is reported like with it off. Threads: main thread only.
+// remaining events are still delivered. With `smartConnect` on, a failed socket connection
+// switches to the HTTP tunnel (HttpConnection) to the tunnel host and port (the dialled host and
+// `httpPort` when unset); once its handshake is done it carries every message and is polled
+// every `_httpPollSpeed` ms from ProcessEventQueue. Threads: main thread only.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -31,6 +33,8 @@ class TcpSocket;
 }
 
 namespace SmartFoxClientAPI {
+
+class HttpConnection;
 
 enum class XtMsgType : int32_t { Xml = 0, Csv = 1, Json = 2 };
 
@@ -58,6 +62,8 @@ class SmartFoxClient {
   static constexpr const char* CONNECTION_MODE_DISCONNECTED = "disconnected";
   static constexpr const char* CONNECTION_MODE_SOCKET = "socket";
   static constexpr const char* CONNECTION_MODE_HTTP = "http";
+  static constexpr int32_t MIN_POLL_SPEED = 0, DEFAULT_POLL_SPEED = 750, MAX_POLL_SPEED = 10000;
+  static constexpr const char* HTTP_POLL_REQUEST = "poll";
 
   explicit SmartFoxClient(bool debug = false, bool secure = false);
   ~SmartFoxClient();
@@ -97,6 +103,8 @@ class SmartFoxClient {
   Room* GetRoom(int32_t roomId);
   Room* GetRoomByName(std::string_view name);
   void Dispose();
+  // Values above MAX_POLL_SPEED (or below MIN_POLL_SPEED) are ignored.
+  void SetHttpPollSpeed(int32_t ms);
 
   // Handles bytes as read from the connection (the socket's data handler; fuzzing and tests).
   void OnBytes(const char* data, size_t size);
@@ -121,6 +129,9 @@ class SmartFoxClient {
   bool connected = false;
   bool connecting = false;
   std::map<int32_t, Room> roomList;
+  bool isHttpMode = false;
+  int32_t _httpPollSpeed = DEFAULT_POLL_SPEED;
+  int32_t httpPort = 8080;
 
  private:
   void HandleSocketConnection();
@@ -144,8 +155,14 @@ class SmartFoxClient {
   void DebugMessage(std::string_view message);
   bool CheckRoomList();
   void ErrorTrace(const std::string& text);
+  void OnTunnelConnected();
+  void OnTunnelData(const std::string& line);
+  void OnTunnelError(const std::string& error, bool beforeHandshake);
+  void PollTunnel();
 
   std::shared_ptr<Engine::TcpSocket> socket_;
+  std::unique_ptr<HttpConnection> httpConnection_;
+  double nextPoll_ = 0;
   std::string messageBuffer_;
   size_t scanned_ = 0;  // bytes of messageBuffer_ known to hold no NUL
   bool inBytes_ = false;      // OnBytes is walking messageBuffer_
