@@ -153,7 +153,21 @@ std::string DecodeEntities(std::string_view text) {
   return out;
 }
 
+// True when no byte has its high bit set; eight bytes at a time.
+bool IsAscii(std::string_view text) {
+  uint64_t any = 0;
+  size_t i = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    uint64_t word = 0;
+    std::memcpy(&word, text.data() + i, 8);
+    any |= word;
+  }
+  for (; i < text.size(); ++i) any |= static_cast<unsigned char>(text[i]);
+  return (any & 0x8080808080808080ull) == 0;
+}
+
 bool IsValidUtf8(std::string_view text) {
+  if (IsAscii(text)) return true;
   size_t i = 0;
   while (i < text.size()) {
     // Eight ASCII bytes at a time.
@@ -384,16 +398,24 @@ Room* SmartFoxClient::GetRoomByName(std::string_view name) {
 void SmartFoxClient::OnBytes(const char* data, size_t size) {
   inBytes_ = true;
   dropPending_ = false;
-  size_t consumed = 0;
   bool goOn = true;
-  if (messageBuffer_.empty()) {
+  if (!messageBuffer_.empty()) {
+    // Pending bytes take this read up to its first NUL, which completes their message; the rest
+    // of the read is handled in place.
+    const void* nul = std::memchr(data, EOM, size);
+    const size_t head = nul ? static_cast<size_t>(static_cast<const char*>(nul) - data) + 1 : size;
+    messageBuffer_.append(data, head);
+    size_t consumed = 0;
+    goOn = HandleMessages(messageBuffer_.data(), messageBuffer_.size(), scanned_, consumed);
+    if (goOn && consumed > 0) messageBuffer_.clear();
+    data += head;
+    size -= head;
+  }
+  if (goOn && size > 0) {
     // Nothing pending: the messages are read in place, only the remainder is kept.
+    size_t consumed = 0;
     goOn = HandleMessages(data, size, 0, consumed);
     if (goOn) messageBuffer_.append(data + consumed, size - consumed);
-  } else {
-    messageBuffer_.append(data, size);
-    goOn = HandleMessages(messageBuffer_.data(), messageBuffer_.size(), scanned_, consumed);
-    if (goOn && consumed > 0) messageBuffer_.erase(0, consumed);
   }
   inBytes_ = false;
   if (!goOn) {
@@ -511,7 +533,12 @@ void SmartFoxClient::HandleString(std::string_view text) {
   const std::string_view handler = inner.substr(0, cut);
   if (handler != "xt") return;
   const std::string_view rest = cut == std::string_view::npos ? std::string_view() : inner.substr(cut + 1);
-  Raise({.type = "OnExtensionResponse", .text = std::string(rest), .msgType = XtMsgType::Csv});
+  if (!runInQueueMode) return Raise({.type = "OnExtensionResponse", .text = std::string(rest), .msgType = XtMsgType::Csv});
+  // The common event: built in its queue slot.
+  SFSEvent& event = queue_.emplace_back();
+  event.type = "OnExtensionResponse";
+  event.text.assign(rest);
+  event.msgType = XtMsgType::Csv;
 }
 
 void SmartFoxClient::HandleJson(std::string_view text) {
@@ -669,10 +696,10 @@ void SmartFoxClient::SendPublicMessage(std::string_view text, int32_t roomId) {
 void SmartFoxClient::WriteToSocket(std::string_view text) {
   if (!connected) return DebugMessage("WriteToSocket: Not Connected.");
   if (isHttpMode) return httpConnection_->Send(text);
-  if (!socket_) return DebugMessage("WriteToSocket: Not Connected.");
   std::string frame;
   frame.reserve(text.size() + 1);
   frame.append(text).push_back(EOM);
+  if (!socket_) return DebugMessage("WriteToSocket: Not Connected.");
   if (!socket_->Send(std::move(frame))) ConnectionFailed("the connection is not open");
 }
 
