@@ -7,28 +7,14 @@
 #include <nlohmann/json.hpp>
 
 #include "core/logging/Dbg.h"
+#include "net/connection/XmlUtil.h"
 #include "util/InvariantNumber.h"
 
 namespace SmartFoxClientAPI {
 
 namespace {
 
-struct XmlDocFree {
-  void operator()(xmlDoc* doc) const { xmlFreeDoc(doc); }
-};
-
-void AppendEncoded(std::string& out, std::string_view text) {
-  for (char c : text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '\'': out += "&apos;"; break;
-      case '"': out += "&quot;"; break;
-      default: out += c;
-    }
-  }
-}
+using XmlUtil::AppendEncoded;
 
 void Write(std::string& out, const SFSObject& object) {
   for (const auto& [name, value] : object.Entries()) {
@@ -60,36 +46,19 @@ void Write(std::string& out, const SFSObject& object) {
   }
 }
 
-std::string Prop(const xmlNode* node, const char* name) {
-  xmlChar* value = xmlGetProp(node, reinterpret_cast<const xmlChar*>(name));
-  if (!value) return {};
-  std::string out(reinterpret_cast<const char*>(value));
-  xmlFree(value);
-  return out;
-}
-
-std::string Content(const xmlNode* node) {
-  xmlChar* value = xmlNodeGetContent(node);
-  if (!value) return {};
-  std::string out(reinterpret_cast<const char*>(value));
-  xmlFree(value);
-  return out;
-}
-
 void Read(const xmlNode* parent, SFSObject& into) {
   for (const xmlNode* c = parent->children; c; c = c->next) {
     if (c->type != XML_ELEMENT_NODE) continue;
-    const char* tag = reinterpret_cast<const char*>(c->name);
-    if (std::strcmp(tag, "obj") == 0) {
+    if (XmlUtil::IsElement(c, "obj")) {
       auto nested = std::make_shared<SFSObject>();
       Read(c, *nested);
-      into.PutObject(Prop(c, "o"), std::move(nested));
+      into.PutObject(XmlUtil::Attr(c, "o"), std::move(nested));
       continue;
     }
-    if (std::strcmp(tag, "var") != 0) continue;
-    const std::string name = Prop(c, "n");
-    const std::string type = Prop(c, "t");
-    const std::string text = Content(c);
+    if (!XmlUtil::IsElement(c, "var")) continue;
+    const std::string name = XmlUtil::Attr(c, "n");
+    const std::string type = XmlUtil::Attr(c, "t");
+    const std::string text = XmlUtil::Text(c);
     if (type == "b") {
       into.PutBool(name, text == "1");
     } else if (type == "n") {
@@ -171,23 +140,14 @@ std::string SFSObjectSerializer::Serialize(const SFSObject& object) {
 }
 
 std::shared_ptr<SFSObject> SFSObjectSerializer::Deserialize(std::string_view xml) {
-  if (xml.size() > static_cast<size_t>(INT32_MAX)) {
-    Dbg::LogError("Problems parsing XML: object too large");
-    return nullptr;
-  }
-  std::unique_ptr<xmlDoc, XmlDocFree> doc(xmlReadMemory(xml.data(), static_cast<int>(xml.size()), nullptr, "UTF-8",
-                                                        XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
+  std::string error;
+  const std::shared_ptr<_xmlDoc> doc = XmlUtil::Parse(xml, error);
   if (!doc) {
-    const xmlError* error = xmlGetLastError();
-    Dbg::LogError(std::string("Problems parsing XML: ") + (error && error->message ? error->message : "not XML"));
-    return nullptr;
-  }
-  if (doc->intSubset || doc->extSubset) {
-    Dbg::LogError("Problems parsing XML: an object with a document type");
+    Dbg::LogError("Problems parsing XML: " + error);
     return nullptr;
   }
   auto object = std::make_shared<SFSObject>();
-  if (const xmlNode* root = xmlDocGetRootElement(doc.get())) Read(root, *object);
+  if (const xmlNode* root = XmlUtil::Root(doc)) Read(root, *object);
   return object;
 }
 

@@ -7,7 +7,6 @@
 #include <charconv>
 #include <cstring>
 #include <exception>
-#include <mutex>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <utility>
@@ -17,6 +16,7 @@
 #include "engine/Time.h"
 #include "net/connection/HttpConnection.h"
 #include "net/connection/NetworkManager.h"
+#include "net/connection/XmlUtil.h"
 #include "util/Base64.h"
 #include "util/InvariantNumber.h"
 #include "util/TextUtf16.h"
@@ -28,59 +28,13 @@ namespace {
 constexpr const char* kPasswordMask = "********";
 constexpr const char* kDevApiOk = "<msg t='sys'><body action='apiOK' r='0'></body></msg>";
 
-struct XmlDocFree {
-  void operator()(xmlDoc* doc) const { xmlFreeDoc(doc); }
-};
-using XmlDocPtr = std::unique_ptr<xmlDoc, XmlDocFree>;
-
-const char* Name(const xmlNode* node) { return reinterpret_cast<const char*>(node->name); }
-
-const xmlNode* Child(const xmlNode* node, const char* name) {
-  if (!node) return nullptr;
-  for (const xmlNode* c = node->children; c; c = c->next)
-    if (c->type == XML_ELEMENT_NODE && std::strcmp(Name(c), name) == 0) return c;
-  return nullptr;
-}
-
-// The attribute's value; empty when the node or the attribute is missing.
-std::string Attr(const xmlNode* node, const char* name) {
-  if (!node) return {};
-  xmlChar* value = xmlGetProp(node, reinterpret_cast<const xmlChar*>(name));
-  if (!value) return {};
-  std::string out(reinterpret_cast<const char*>(value));
-  xmlFree(value);
-  return out;
-}
-
-std::string Text(const xmlNode* node) {
-  if (!node) return {};
-  xmlChar* value = xmlNodeGetContent(node);
-  if (!value) return {};
-  std::string out(reinterpret_cast<const char*>(value));
-  xmlFree(value);
-  return out;
-}
+using XmlUtil::Attr;
+using XmlUtil::Child;
+using XmlUtil::Text;
 
 int32_t IntOr(const std::string& text, int32_t fallback) {
   int32_t out = 0;
   return Invariant::TryParseInt32(text, out) ? out : fallback;
-}
-
-// The five XML special characters as entities.
-std::string EncodeEntities(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '\'': out += "&apos;"; break;
-      case '"': out += "&quot;"; break;
-      default: out += c;
-    }
-  }
-  return out;
 }
 
 // Text inside a CDATA section: a "]]>" is split over two sections so it cannot end the first.
@@ -203,18 +157,12 @@ std::string GzipText(std::string_view text) {
   return out;
 }
 
-void EnsureXmlParser() {
-  static std::once_flag once;
-  std::call_once(once, [] { xmlInitParser(); });
-}
-
 }  // namespace
 
 SmartFoxClient::SmartFoxClient(bool debug, bool secure)
     : debugMode(debug), useSecureConnection(secure), httpConnection_(std::make_unique<HttpConnection>()) {
   xtStringBuffer_.reserve(1000);
   xtStringBuffer_ = "%xt%";
-  EnsureXmlParser();
   httpConnection_->onConnect = [this] { OnTunnelConnected(); };
   httpConnection_->onData = [this](const std::string& line) { OnTunnelData(line); };
   httpConnection_->onClose = [this] {
@@ -471,14 +419,11 @@ void SmartFoxClient::HandleMessage(std::string_view text) {
 }
 
 void SmartFoxClient::HandleXml(std::string_view text) {
-  if (text.size() > static_cast<size_t>(INT32_MAX)) throw std::runtime_error("XML message too large");
-  XmlDocPtr doc(xmlReadMemory(text.data(), static_cast<int>(text.size()), nullptr, "UTF-8",
-                              XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
-  if (!doc) throw std::runtime_error("Problems parsing XML");
-  // Server messages have no document type; one could only bring entity expansion.
-  if (doc->intSubset || doc->extSubset) throw std::runtime_error("XML message with a document type");
-  const xmlNode* root = xmlDocGetRootElement(doc.get());
-  if (!root || std::strcmp(Name(root), "msg") != 0) return;
+  std::string error;
+  const std::shared_ptr<_xmlDoc> doc = XmlUtil::Parse(text, error);
+  if (!doc) throw std::runtime_error("Problems parsing XML: " + error);
+  const xmlNode* root = XmlUtil::Root(doc);
+  if (!XmlUtil::IsElement(root, "msg")) return;
   const std::string handler = Attr(root, "t");
   const xmlNode* body = Child(root, "body");
   const std::string action = Attr(body, "action");
@@ -613,7 +558,7 @@ void SmartFoxClient::Deliver(const SFSEvent& event) {
 // --- sending ---
 
 void SmartFoxClient::Login(std::string_view zone, std::string_view name, std::string_view password) {
-  const std::string head = "<login z='" + EncodeEntities(zone) + "'><nick><![CDATA[" + CdataSafe(name) +
+  const std::string head = "<login z='" + XmlUtil::Encode(zone) + "'><nick><![CDATA[" + CdataSafe(name) +
                            "]]></nick><pword><![CDATA[";
   const std::string tail = "]]></pword></login>";
   const std::string content = head + CdataSafe(password) + tail;
@@ -690,7 +635,7 @@ void SmartFoxClient::SendPublicMessage(std::string_view text, int32_t roomId) {
     return;
   }
   if (roomId == -1) roomId = activeRoomId;
-  Send("pubMsg", roomId, "<txt><![CDATA[" + EncodeEntities(text) + "]]></txt>");
+  Send("pubMsg", roomId, "<txt><![CDATA[" + XmlUtil::Encode(text) + "]]></txt>");
 }
 
 void SmartFoxClient::WriteToSocket(std::string_view text) {
