@@ -208,6 +208,8 @@ TEST_F(FakeServerInventoryTest, RepliesFollowTheLayoutsTheirHandlersRead) {
       {"au", {"5", "1", "2", "3", "90", "act9"}, {{"au", "1", "1", "42", "1", "5", "1", "2", "3", "90", "act9"}}, nullptr},
       {"mj", {"90"}, {{"rj", "0", "1", "minigames.race", "2001", "1", "", "8801", "5", "0"}}, nullptr},
       {"mj", {"91"}, {}, "no level for the mini-game 91"},
+      {"apa", {"1"}, {}, nullptr},  // only starts like "ap": not answered as a paint
+      {"psx", {"8", "0"}, {}, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.cmd + (" " + c.params[0]));

@@ -157,8 +157,9 @@ void FakeServerManager::Login(std::string_view userName, std::string_view) {
   const auto me = UserInfo::Me::User();
   const int32_t pets = me ? static_cast<int32_t>(me->Pets().size()) : 0;
   NetworkManager::OnJsonMsgReceived(LoginAnswer(userName, LocalSfsUserId(), VelmoraSecondsNow(), pets - 1));
-  if (GCR* runner = GCR::instance()) runner->StartCoroutine(GiveItems({NUM_AVT_ACC, MAX_COLORS_PER_AVT_ACC, NUM_PET_ACC, MAX_COLORS_PER_PET_ACC,
-                                                                NUM_DEN_ACC, MAX_COLORS_PER_DEN_ACC}));
+  const GivenCounts counts{NUM_AVT_ACC, MAX_COLORS_PER_AVT_ACC, NUM_PET_ACC,
+                           MAX_COLORS_PER_PET_ACC, NUM_DEN_ACC, MAX_COLORS_PER_DEN_ACC};
+  if (GCR* runner = GCR::instance()) runner->StartCoroutine(GiveItems(counts));
 }
 
 void FakeServerManager::Reply(std::vector<std::string> fields) {
@@ -182,6 +183,7 @@ void FakeServerManager::HandleRequest(const QueuedMessage& message) {
            cut == std::string::npos ? std::string() : text.substr(cut + 1), "0"});
     return;
   }
+  // Whole codes: a code that only starts like one of these ("apa") is not answered as it.
   if (cmd.size() < 2) return;
   switch (cmd[0]) {
     case 'a':
@@ -204,7 +206,7 @@ void FakeServerManager::HandleRequest(const QueuedMessage& message) {
       if (cmd == "mj") return JoinMiniGame(param(0));
       return;
     case 'p':
-      if (cmd[1] == 's') return SwitchPet(param(0), param(1));
+      if (cmd == "ps") return SwitchPet(param(0), param(1));
       return;
     case 'r':
       if (cmd == "rj") return JoinRoom(param(0));
@@ -435,7 +437,9 @@ void FakeServerManager::GiveKind(InventoryType kind, int32_t count, int32_t maxC
     const size_t sets = ColorSetCount(*def);
     const size_t variants = count < 0 ? std::min(sets, perDef) : perDef;
     for (size_t v = 0; v < variants; ++v) {
-      const size_t index = count < 0 ? v : static_cast<size_t>(Engine::Random::Range(0, static_cast<int32_t>(std::max<size_t>(sets, 1))));
+      // Every def: its colour sets in order; a count of defs: a random set each time.
+      const int32_t randomTop = static_cast<int32_t>(std::max<size_t>(sets, 1));
+      const size_t index = count < 0 ? v : static_cast<size_t>(Engine::Random::Range(0, randomTop));
       if (index >= sets) continue;
       const std::vector<std::string> c = ColorSet(*def, index);
       if (kind == InventoryType::DenAccessory) {
