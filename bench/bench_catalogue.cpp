@@ -11,8 +11,6 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "data/ChartDataManager.h"
@@ -71,6 +69,15 @@ void WriteDatabase(const fs::path& path) {
   for (int i = 0; i < kStoreItems; ++i)
     items.emplace_back(Id(i), Id(i) + ",Item_" + Id(i) + ",bed,17599,250,0,6/1/2024,6/30/2025,-1,3");
   AddTable(db, "AvatarAccessoryChart", "DefID,DefName,BundleID,LocalizedName,StoreCost,StoreCurrencyType,AttachPoint,SortTag,BelongsToSet", accessories);
+  // The early-access pet store's shelf holds every tenth item; item 7 has a quick sale.
+  std::string shelf;
+  for (int i = 0; i < kStoreItems; i += 10) shelf += (shelf.empty() ? "" : "&") + Id(i);
+  AddTable(db, "StoreChart", "DefID,DefName,StoreAccessoryRef", {{"81267", "81267,EarlyAccess_Pet,30000"}});
+  AddTable(db, "StoreAccessoriesChart", "DefID,DefName,Accessories", {{"30000", "30000,Shelf," + shelf}});
+  AddTable(db, "QuickSaleChart", "DefID,DefName,SaleItem,CalendarRef,CurrencyType,StoreCost",
+           {{"31000", "31000,Sale,DenAccessoryChartData&" + Id(7) + ",31001,0,50"}});
+  AddTable(db, "CalendarChart", "DefID,DefName,Date,RangeStart,RangeEnd,SpecificDay,SpecificDayTime",
+           {{"31001", "31001,Sale_Start,9,,,6/15/2024,10:00"}});
   AddTable(db, "DenAccessoryChart", "DefID,DefName,BundleID,LocalizedName,StoreCost,StoreCurrencyType,DateAdd,DateRemove,SaleCalendarRef,BehaviorType", items);
   Exec(db, "COMMIT");
   sqlite3_close(db);
@@ -117,18 +124,8 @@ BENCHMARK(BM_PlainLoopOverDefs);
 
 void BM_AvailableAndCost(benchmark::State& state) {
   Charts();
-  // What the store charts keep per load: the early-access shelves' ids and the quick-sale index.
-  auto earlyAccess = std::make_shared<std::unordered_set<std::string>>();
-  for (int i = 0; i < kStoreItems; i += 10) earlyAccess->insert(Id(i));
-  auto quickSales = std::make_shared<std::unordered_map<std::string, CatalogueNeighbours::QuickSale>>();
-  (*quickSales)[Id(7)] = {50, CurrencyType::Gems};
+  // The store charts keep the early-access shelves' ids and the quick-sale index per load.
   CatalogueNeighbours& env = CatalogueNeighbours::Env();
-  env.isEarlyAccessItem = [earlyAccess](const std::string& id) { return earlyAccess->count(id) != 0; };
-  env.liveQuickSale = [quickSales](const PurchasableDef& def) -> std::optional<CatalogueNeighbours::QuickSale> {
-    const auto it = quickSales->find(def.defID);
-    if (it == quickSales->end()) return std::nullopt;
-    return it->second;
-  };
   env.localPlayer = [] { return std::optional(CatalogueNeighbours::LocalPlayer{true, 20}); };
   std::vector<std::shared_ptr<DenAccessoryDef>> store;
   for (int i = 0; i < kStoreItems; ++i) store.push_back(DenAccessoryChartData::GetDefWithDefID(Id(i)));

@@ -6,8 +6,10 @@
 // number of draws, which seeded mini-games replay. Main thread only.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -203,6 +205,17 @@ class SharedUtils : public CoreSharedUtils {
   // The amount, a blank and the currency word (singular below 2); a currency without a word
   // logs "Cant Get Currency Name: No Currency Type Found" and answers "".
   static std::string GetCurrencyNameSingularOrPlural(CurrencyType type, int32_t amount);
+  // The first def of the id found, without error messages, in the accessory, den-item, animal,
+  // pet, den, den-music, potion, bundle-pack, prize (overrides applied) and user-variable charts;
+  // none for an invalid id or when no chart has it.
+  static std::shared_ptr<PurchasableDef> GetPurchasableDefFromDefID(std::string_view defID);
+  // The user variable's LocalizationDefID; "" when the def does not exist.
+  static std::string GetLocalizedUserVarCurrencyDefId(const std::string& userVarDefID);
+  // Loads the model of the bundle-id def (errors shown) at its path + "/Attachment" as a new
+  // instance on the global runner, puts it under the parent (when that still exists) and calls
+  // onComplete with it; none when the def or the model is missing or there is no bundle manager.
+  static void DownloadBundle(const std::string& bundleIdDefID, Engine::Transform* parent,
+                             std::function<void(Engine::GameObject*)> onComplete);
 
  private:
   static void LogEmptyRandom();

@@ -31,7 +31,6 @@ class CraftingAndProgressChartsTest : public charttest::ChartSession {
  protected:
   void TearDown() override {
     EconomyNeighbours::Env() = {};
-    PotionDef::PurchasableLookup() = nullptr;
     charttest::ChartSession::TearDown();
   }
   // Owned counts by def id; everything affordable unless told otherwise.
@@ -116,9 +115,6 @@ TEST_F(CraftingAndProgressChartsTest, ShortChannelsStopTheLoadKeepingEarlierRequ
 }
 
 TEST_F(CraftingAndProgressChartsTest, CraftableItemsAndTheirCategoryImages) {
-  PotionDef::PurchasableLookup() = [](const std::string& id) -> std::shared_ptr<PurchasableDef> {
-    return PotionChartData::GetDefWithDefID(id, false);
-  };
   const auto material = PotionChartData::GetDefWithDefID("5204");
   ASSERT_NE(material->CraftableItem(), nullptr);
   EXPECT_EQ(material->CraftableItem()->defID, "5301");

@@ -131,15 +131,14 @@ TEST_F(DenAndPetDefsTest, ConvertingAPetToAnAvatar) {
             1u);
 }
 
-TEST_F(DenAndPetDefsTest, PetShopList) {
-  PetChartData* chart = PetChartData::instance();
-  EXPECT_EQ(Ids(chart->PetShopList()), (std::vector<std::string>{"201", "204"})) << "no shelf: list 28525";
+TEST_F(DenAndPetDefsTest, PetShopListIsTheShelfsPetsOnSaleWhenFirstAsked) {
   SetNow(DateTime(2024, 6, 15));
-  EXPECT_EQ(Ids(chart->AvailablePetDefs()), (std::vector<std::string>{"201", "204"}));
+  PetChartData* chart = PetChartData::instance();
+  EXPECT_EQ(Ids(chart->PetShopList()), (std::vector<std::string>{"201", "202"})) << "shelf 28604; 299 names no pet";
+  EXPECT_EQ(Ids(chart->AvailablePetDefs()), (std::vector<std::string>{"201", "202"}));
 }
 
 TEST_F(DenAndPetDefsTest, AnEmptyShelfListStaysEmptyForTheRun) {
-  CatalogueNeighbours::Env().petShopShelfItems = [] { return std::optional(std::vector<std::string>{"201", "202"}); };
   SetNow(DateTime(2023, 6, 15));
   PetChartData* chart = PetChartData::instance();
   EXPECT_TRUE(chart->PetShopList().empty()) << "both pets come in 2024";

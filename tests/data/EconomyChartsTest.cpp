@@ -124,8 +124,9 @@ TEST_F(EconomyChartsTest, StoresShelvesAndTheirQuickSales) {
   ASSERT_NE(store, nullptr);
   EXPECT_EQ(store->storeType, EStoreType::AVATARACCESSORY);
   const auto shelves = store->StoreAccessories();
-  ASSERT_EQ(shelves.size(), 1u) << "the missing shelf is left out";
+  ASSERT_EQ(shelves.size(), 2u) << "the missing shelf is left out";
   EXPECT_EQ(shelves[0]->accessories, (std::vector<std::string>{"5101", "5102"}));
+  EXPECT_EQ(shelves[1]->defID, "20017");
   EXPECT_TRUE(store->IsQuickSale());
   const auto first = store->GetQuickSaleItem("5101");
   ASSERT_NE(first, nullptr);

@@ -72,8 +72,8 @@ TEST_F(PurchasableDefTest, MemberAndLevelRequirementsAndEarlyAccess) {
   EXPECT_TRUE(def->IsAvailableToBuy());
 
   SetNow(DateTime(2024, 6, 8));
-  EXPECT_FALSE(def->IsAvailableToBuy());
-  CatalogueNeighbours::Env().isEarlyAccessItem = [](const std::string& id) { return id == "90" || id == "118"; };
+  EXPECT_TRUE(def->IsEarlyAccessEligible()) << "on a shelf of the early-access pet store";
+  EXPECT_FALSE(Animal("101")->IsEarlyAccessEligible());
   EXPECT_EQ(def->DateAdd(), DateTime(2024, 6, 7).Ticks()) << "three days earlier for members";
   EXPECT_TRUE(def->IsAvailableToBuy());
   EXPECT_FALSE(def->IsToday()) << "the raw add date, without early access";
@@ -92,10 +92,9 @@ TEST_F(PurchasableDefTest, GemAnimalsCostMoreForEachOwnedCopy) {
   owned = 2147483;  // 1000 x 2147484 wraps as 32-bit two's complement
   EXPECT_EQ(gems->GetCost(), -2147483296);
 
-  CatalogueNeighbours::Env().liveQuickSale = [](const PurchasableDef& def) {
-    return def.defID == "102" ? std::optional(CatalogueNeighbours::QuickSale{77, CurrencyType::Tickets})
-                              : std::nullopt;
-  };
+  SetNow(DateTime(2024, 5, 1, 11, 59, 59));
+  EXPECT_EQ(sapphires->GetCost(), 1000) << "the quick sale starts at noon";
+  SetNow(DateTime(2024, 5, 1, 12, 0, 0));
   EXPECT_EQ(sapphires->GetCost(), 77);
   EXPECT_EQ(sapphires->CurrencyType(), CurrencyType::Tickets);
   EXPECT_TRUE(sapphires->IsPremium()) << "the item's own currency, not the quick sale's";
@@ -145,7 +144,7 @@ TEST_F(PurchasableDefTest, MalformedLogicEndsTheLoadAtThatColumn) {
   EXPECT_EQ(def->GetCost(), 321);
   EXPECT_FALSE(def->HasLogic());
   EXPECT_EQ(def->iconDefID, "Missing") << "columns after the logic stay unread";
-  EXPECT_EQ(Logged("Above exception occured when parsing line"), 1u);
+  EXPECT_EQ(Logged("Above exception occured when parsing line 112,Avatar_BadLogic"), 1u);
 }
 
 TEST_F(PurchasableDefTest, NumberedEditionChoices) {

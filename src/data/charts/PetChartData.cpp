@@ -6,6 +6,7 @@
 #include "data/charts/AvatarChartData.h"
 #include "data/charts/ImageChartData.h"
 #include "data/charts/ListChartData.h"
+#include "data/charts/StoreAccessoriesChartData.h"
 #include "data/charts/TypedListLookup.h"
 #include "data/defs/CatalogueNeighbours.h"
 #include "data/defs/DenDefs.h"
@@ -17,11 +18,9 @@
 
 const PetChartData::List& PetChartData::PetShopList() {
   if (petShopList_) return *petShopList_;
-  const auto& shelf = CatalogueNeighbours::Env().petShopShelfItems;
-  const std::optional<std::vector<std::string>> shelfIds = shelf ? shelf() : std::nullopt;
-  if (shelfIds) {
+  if (const auto shelf = StoreAccessoriesChartData::GetDefWithDefID("28604", true)) {
     petShopList_.emplace();
-    for (const std::string& id : *shelfIds)
+    for (const std::string& id : shelf->accessories)
       if (auto def = GetDefWithDefID(id, true); def && def->IsAvailableToBuy()) petShopList_->push_back(std::move(def));
   } else {
     petShopList_ = TypedListLookup<AvatarDef, PetChartData>("28525");
