@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "data/charts/CalendarChartData.h"
 #include "data/catalogue/EconomyNeighbours.h"
+#include "data/charts/CalendarChartData.h"
+#include "data/charts/HighlightChartData.h"
 #include "data/charts/ListChartData.h"
 #include "data/charts/LocalizationChartData.h"
 #include "engine/Random.h"
@@ -119,4 +120,11 @@ std::optional<std::string> BundlePackDef::GetRandomMarketingMessage() const {
   // SharedUtils::Randomize(0, last): one of -1 .. last, clamped into 0 .. last.
   const int32_t drawn = std::clamp(Engine::Random::Range(-1, last + 1), 0, last);
   return (*marketingMessages)[static_cast<size_t>(drawn)];
+}
+
+bool BundlePackDef::IsGreenBundle() const {
+  const auto highlight = HighlightChartData::GetDefWithDefID("69149", false);
+  if (!highlight) return false;
+  const auto item = HighlightChartData::PurchasableToHighlight(*highlight);
+  return dynamic_cast<const BundlePackDef*>(item.get()) != nullptr && item->defID == defID;
 }

@@ -117,6 +117,8 @@ class BundlePackDef : public PurchasableDef {
   void LoadEntry() override;
   // A message drawn by SharedUtils::Randomize (the first twice as likely); none without messages.
   std::optional<std::string> GetRandomMarketingMessage() const;
+  // The item of highlight "69149" is this pack; false without that highlight.
+  bool IsGreenBundle() const;
 };
 
 class BundleIDDef : public BaseDef {
