@@ -4,6 +4,9 @@
 
 #include "CatalogueSession.h"
 #include "data/charts/DenAccessoryChartData.h"
+#include "data/charts/DenChartData.h"
+#include "data/defs/CalendarDef.h"
+#include "data/features/HotSpotDefs.h"
 #include "data/charts/PetChartData.h"
 #include "data/charts/PetFoodChartData.h"
 #include "data/charts/PetTraitChartData.h"
@@ -145,6 +148,33 @@ TEST_F(DenAndPetDefsTest, AnEmptyShelfListStaysEmptyForTheRun) {
   SetNow(DateTime(2024, 6, 15));
   EXPECT_TRUE(chart->PetShopList().empty());
   EXPECT_EQ(chart->GetRandomAvailablePetDef(), nullptr);
+}
+
+TEST_F(DenAndPetDefsTest, DenItemChestsAndOpeningDates) {
+  EXPECT_TRUE(Item("1010")->IsAllAccessoriesChest());
+  EXPECT_FALSE(Item("1011")->IsAllAccessoriesChest()) << "a prize of other chests";
+  EXPECT_FALSE(Item("1003")->IsAllAccessoriesChest()) << "no prize";
+  ASSERT_NE(Item("1012")->GetCalendarOpenDate(), nullptr);
+  EXPECT_EQ(Item("1012")->GetCalendarOpenDate()->defID, "90400");
+  EXPECT_EQ(Item("1012")->GetOpenDaysDuration(), 3);
+}
+
+TEST_F(DenAndPetDefsTest, DenLocationsAndWallpaperDens) {
+  const auto forest = DenChartData::GetDefWithDefID("45001");
+  ASSERT_NE(forest, nullptr);
+  std::vector<std::string> ids;
+  for (const auto& [id, location] : forest->locationDefs()) ids.push_back(id + "=" + location->defName);
+  EXPECT_EQ(ids, (std::vector<std::string>{"42202=Den_Corner", "42203=Den_Wall"}));
+  EXPECT_EQ(&forest->locationDefs(), &forest->locationDefs());
+  EXPECT_TRUE(DenChartData::GetDefWithDefID("45003")->locationDefs().empty());
+  struct Case {
+    const char* den;
+    bool wallpaper;
+  } cases[] = {{"45001", true}, {"45002", false}, {"45003", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.den);
+    EXPECT_EQ(DenChartData::GetDefWithDefID(c.den)->isWallpaperHotspotDen(), c.wallpaper);
+  }
 }
 
 TEST_F(DenAndPetDefsTest, TraitPools) {
