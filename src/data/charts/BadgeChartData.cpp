@@ -35,10 +35,19 @@ int32_t BadgeChartData::SortBadgesByDifficulty(const BadgeDef& a, const BadgeDef
 }
 
 void BadgeChartData::SortBadgesByDifficulty(std::vector<std::shared_ptr<BadgeDef>>& badges) {
-  const auto keys = BadgeDifficulties();
-  std::vector<std::pair<int32_t, std::shared_ptr<BadgeDef>>> keyed;
-  keyed.reserve(badges.size());
-  for (auto& badge : badges) keyed.emplace_back(badge ? DifficultyOf(keys, badge->defID) : kNoMission, std::move(badge));
-  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& x, const auto& y) { return x.first > y.first; });
-  for (size_t i = 0; i < keyed.size(); ++i) badges[i] = std::move(keyed[i].second);
+  SortBadgesByDifficulty(badges, BadgeDifficulties());
+}
+
+void BadgeChartData::SortBadgesByDifficulty(std::vector<std::shared_ptr<BadgeDef>>& badges,
+                                            const std::unordered_map<std::string, int32_t>& keys) {
+  // Small (key, index) pairs are sorted; the badges are moved once into their places.
+  std::vector<std::pair<int32_t, uint32_t>> order;
+  order.reserve(badges.size());
+  for (size_t i = 0; i < badges.size(); ++i)
+    order.emplace_back(badges[i] ? DifficultyOf(keys, badges[i]->defID) : kNoMission, static_cast<uint32_t>(i));
+  std::stable_sort(order.begin(), order.end(), [](const auto& x, const auto& y) { return x.first > y.first; });
+  std::vector<std::shared_ptr<BadgeDef>> sorted;
+  sorted.reserve(badges.size());
+  for (const auto& [key, index] : order) sorted.push_back(std::move(badges[index]));
+  badges = std::move(sorted);
 }

@@ -22,4 +22,7 @@ class BadgeChartData : public ChartDataObject<BadgeDef, BadgeChartData> {
   static std::unordered_map<std::string, int32_t> BadgeDifficulties();
   // Stable sort by difficulty, highest first; each key computed once.
   static void SortBadgesByDifficulty(std::vector<std::shared_ptr<BadgeDef>>& badges);
+  // The same with difficulties already gathered by BadgeDifficulties.
+  static void SortBadgesByDifficulty(std::vector<std::shared_ptr<BadgeDef>>& badges,
+                                     const std::unordered_map<std::string, int32_t>& difficulties);
 };
