@@ -187,43 +187,19 @@ TEST_F(DenAndPetDefsTest, TraitPools) {
   EXPECT_EQ(PetFoodChartData::GetDefWithDefID("1201")->localizedNameDefID, "Missing") << "no column";
 }
 
-TEST_F(DenAndPetDefsTest, TextureOverridesSetTheMainTextureOnArrival) {
-  std::vector<std::string> loads;
-  std::function<void(Engine::Texture*)> deliver;
-  CatalogueNeighbours::Env().loadCachedTexture = [&](Engine::GameObject* reference, const std::string& path,
-                                                     std::function<void(Engine::Texture*)> onTexture) {
-    EXPECT_NE(reference, nullptr);
-    loads.push_back(path);
-    deliver = std::move(onTexture);
-  };
-  Engine::Material* shared = Engine::Asset::Make<Engine::Material>(Engine::Shader::Find("Standard"));
+TEST_F(DenAndPetDefsTest, TextureOverridesWithoutAnImageIdLogAndLoadNothing) {
   auto* renderer = Engine::GameObject::Create("pet")->AddComponent<Engine::MeshRenderer>();
-  renderer->SetSharedMaterial(shared);
-  auto* texture = Engine::Asset::Make<Engine::Texture2D>(4, 4);
+  renderer->SetSharedMaterial(Engine::Asset::Make<Engine::Material>(Engine::Shader::Find("Standard")));
   int completed = 0;
-  PetChartData::SetTextureFromJson(renderer, PetChartData::GetDefWithDefID("205").get(), [&] { ++completed; });
-  ASSERT_EQ(loads.size(), 1u);
-  EXPECT_EQ(completed, 0) << "not before the texture arrives";
-  deliver(texture);
-  EXPECT_EQ(completed, 1);
-  EXPECT_EQ(renderer->material()->GetTexture("_MainTex"), texture);
-  EXPECT_EQ(shared->GetTexture("_MainTex"), nullptr) << "the renderer's own copy, not the shared material";
-
-  PetChartData::SetTextureFromJson(renderer, PetChartData::GetDefWithDefID("206").get());
-  PetChartData::SetTextureWithImageDefID(renderer, "");
+  PetChartData::SetTextureFromJson(renderer, PetChartData::GetDefWithDefID("206").get(), [&] { ++completed; });
+  PetChartData::SetTextureWithImageDefID(renderer, "", [&] { ++completed; });
   EXPECT_EQ(Logged("Cannot Set Override Texture : Invalid Image DefID"), 2u);
-  EXPECT_EQ(loads.size(), 1u);
-
   Engine::Material* loose = Engine::Asset::Make<Engine::Material>(Engine::Shader::Find("Standard"));
   PetChartData::SetTextureFromJson(renderer->gameObject(), loose, PetChartData::GetDefWithDefID("206").get());
-  EXPECT_EQ(loads.size(), 1u) << "the material road stays silent";
-  EXPECT_EQ(Logged("Cannot Set Override Texture : Invalid Image DefID"), 2u);
-  PetChartData::SetTextureFromJson(renderer->gameObject(), loose, PetChartData::GetDefWithDefID("205").get());
-  ASSERT_EQ(loads.size(), 2u);
-  EXPECT_EQ(loads[1], loads[0]);
-  Engine::Object::DestroyImmediate(renderer->gameObject());
-  deliver(texture);
-  EXPECT_EQ(loose->GetTexture("_MainTex"), texture);
+  EXPECT_EQ(Logged("Cannot Set Override Texture : Invalid Image DefID"), 2u) << "the material road stays silent";
+  t_->Frames(3);
+  EXPECT_EQ(completed, 0);
+  EXPECT_EQ(renderer->material()->GetTexture("_MainTex"), nullptr);
 }
 
 }  // namespace

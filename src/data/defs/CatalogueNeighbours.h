@@ -15,10 +15,6 @@ class AvatarAccessoryDef;
 class AvatarAccessoryInfo;
 class AvatarDef;
 class PurchasableDef;
-namespace Engine {
-class GameObject;
-class Texture;
-}  // namespace Engine
 
 struct CatalogueNeighbours {
   // The local player (UserInfo::Me): absent before log-in.
@@ -44,13 +40,6 @@ struct CatalogueNeighbours {
 
   // StoreManager::GetAvatarAccessoryInfo: the clothing record of an accessory.
   std::function<std::shared_ptr<AvatarAccessoryInfo>(const std::shared_ptr<AvatarAccessoryDef>&)> avatarAccessoryInfo;
-
-  // CoreObjectCacheManager::GetCachedObject on the global routine runner: the cached load of an
-  // image bundle as a texture (reference object, load type LoadAsset, queue Default, quality
-  // None, no prior bundle id, automatic unload); the callback receives the texture on arrival.
-  std::function<void(Engine::GameObject* reference, const std::string& bundlePath,
-                     std::function<void(Engine::Texture*)> onTexture)>
-      loadCachedTexture;
 
   static CatalogueNeighbours& Env();
 };
