@@ -1,18 +1,22 @@
 #include "util/SharedUtils.h"
 
 #include "content/CoreBundleManager.h"
+#include "content/cache/CoreObjectCacheManager.h"
 #include "core/logging/Dbg.h"
 #include "core/routines/GCR.h"
 #include "data/catalogue/OfferDefs.h"
 #include "data/charts/BundleIDChartData.h"
 #include "engine/GameObject.h"
+#include "engine/Texture2D.h"
 #include "engine/Transform.h"
+#include "engine/WidgetKit.h"
 #include "data/charts/AvatarAccessoryChartData.h"
 #include "data/charts/AvatarChartData.h"
 #include "data/charts/BundlePackChartData.h"
 #include "data/charts/DenAccessoryChartData.h"
 #include "data/charts/DenAudioChartData.h"
 #include "data/charts/DenChartData.h"
+#include "data/charts/ImageChartData.h"
 #include "data/charts/LocalizationChartData.h"
 #include "data/charts/PetAccessoryChartData.h"
 #include "data/charts/PetChartData.h"
@@ -56,6 +60,34 @@ std::shared_ptr<PurchasableDef> SharedUtils::GetPurchasableDefFromDefID(std::str
   if (!def) def = PrizeChartData::GetDefWithDefID(defID, false);
   if (!def) def = UserVarsChartData::GetDefWithDefID(defID, false);
   return def;
+}
+
+void SharedUtils::SetIconUsingImageDefID(const std::string& imageDefID, Engine::UITexture* widget, EImageQuality quality,
+                                         std::function<void(Engine::Texture*)> onComplete, bool pixelPerfect,
+                                         bool setTexture, bool /*useCache*/) {
+  const auto image = ImageChartData::GetDefWithDefID(imageDefID, true);
+  CoreObjectCacheManager* cache = CoreObjectCacheManager::coreInstance();
+  GCR* runner = GCR::instance();
+  if (!image || !widget || !cache || !runner) {
+    if (onComplete) onComplete(nullptr);
+    return;
+  }
+  const bool low = quality == EImageQuality::Low || quality == EImageQuality::DeviceLow;
+  const Engine::Ref<Engine::UITexture> target(widget);
+  auto deliver = [target, onComplete = std::move(onComplete), pixelPerfect, setTexture](Engine::Texture2D* texture) {
+    Engine::UITexture* live = target.get();
+    if (live && texture) {
+      if (setTexture) live->mainTexture = texture->name();
+      if (pixelPerfect) {
+        live->width = texture->width();
+        live->height = texture->height();
+      }
+    }
+    if (onComplete) onComplete(live ? texture : nullptr);
+  };
+  runner->StartCoroutine(cache->GetCachedObject<Engine::Texture2D>(image->GetImagePath(low), widget->gameObject(),
+                                                                   BundleLoadType::LoadAsset, BundleQueue::UI,
+                                                                   std::move(deliver)));
 }
 
 std::string SharedUtils::GetLocalizedUserVarCurrencyDefId(const std::string& userVarDefID) {

@@ -9,6 +9,8 @@
 #include "content/cache/ObjectCacheManager.h"
 #include "data/catalogue/CurrencyDef.h"
 #include "data/charts/DenAccessoryChartData.h"
+#include "data/charts/MemberBenefitChartData.h"
+#include "data/charts/PotionChartData.h"
 #include "data/charts/PetChartData.h"
 #include "data/defs/DenDefs.h"
 #include "engine/GameObject.h"
@@ -17,6 +19,7 @@
 #include "engine/Shader.h"
 #include "engine/Texture2D.h"
 #include "engine/Transform.h"
+#include "engine/WidgetKit.h"
 #include "util/Base64.h"
 
 namespace {
@@ -35,6 +38,16 @@ class CatalogueBundleRoadTest : public BundleSession {
   // A 1 x 1 PNG image.
   static std::string Png() {
     return Base64::Decode("iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNkYPhfDwAChwGA60e6kgAAAABJRU5ErkJggg==");
+  }
+  // A 4 x 2 PNG image.
+  static std::string WidePng() {
+    return Base64::Decode("iVBORw0KGgoAAAANSUhEUgAAAAQAAAACCAYAAAB/qH1jAAAAEklEQVR4nGP4z8DwHxkzoAsAAA8hD/EEN8afAAAAAElFTkSuQmCC");
+  }
+  void StartObjectCache() {
+    auto* cache = Engine::GameObject::Create("ObjectCacheManager")->AddComponent<ObjectCacheManager>();
+    cache->InitInternal();
+    cache->loaded = true;
+    t_->Frames(2);
   }
   static std::vector<float> Xyz(Engine::Vector3 v) { return {v.x, v.y, v.z}; }
 };
@@ -79,10 +92,7 @@ TEST_F(CatalogueBundleRoadTest, DenItemBundleMovesToItsNamedNode) {
 }
 
 TEST_F(CatalogueBundleRoadTest, PetTextureOverridesSetTheMainTextureOnArrival) {
-  auto* cache = Engine::GameObject::Create("ObjectCacheManager")->AddComponent<ObjectCacheManager>();
-  cache->InitInternal();
-  cache->loaded = true;
-  t_->Frames(2);
+  StartObjectCache();
   WriteBytes(*Def("android_images_banner")->BundleCacheFilePath(),
              EncodeBundle({{3, "assets/bundledassets/images/banner/banner.png", "", Png()}}));
   const auto pet = PetChartData::GetDefWithDefID("205");  // "textureImageDefID" 90500
@@ -102,6 +112,39 @@ TEST_F(CatalogueBundleRoadTest, PetTextureOverridesSetTheMainTextureOnArrival) {
   PetChartData::SetTextureFromJson(renderer->gameObject(), loose, pet.get(), [&] { ++completed; });
   ASSERT_TRUE(Frames([&] { return completed == 2; }));
   EXPECT_EQ(loose->GetTexture("_MainTex"), texture) << "the cached texture";
+}
+
+TEST_F(CatalogueBundleRoadTest, IconsFitTheirWidthOnceTheImageArrives) {
+  StartObjectCache();
+  WriteBytes(*Def("android_images_icon")->BundleCacheFilePath(),
+             EncodeBundle({{3, "assets/bundledassets/images/icon/icon.png", "", WidePng()}}));
+  auto* benefitIcon = Engine::GameObject::Create("Benefit")->AddComponent<Engine::UITexture>();
+  benefitIcon->keepAspectRatio = Engine::AspectRatioSource::BasedOnHeight;
+  const auto benefit = MemberBenefitChartData::GetDefWithDefID("95603");
+  ASSERT_NE(benefit, nullptr);
+  benefit->GetAndSetIcon(benefitIcon, 60);
+  EXPECT_EQ(benefitIcon->keepAspectRatio, Engine::AspectRatioSource::Free) << "free while loading";
+  ASSERT_TRUE(Frames([&] { return !benefitIcon->mainTexture.empty(); }));
+  t_->Frames(1);
+  EXPECT_EQ(benefitIcon->keepAspectRatio, Engine::AspectRatioSource::BasedOnWidth);
+  EXPECT_EQ(benefitIcon->width, 60);
+  EXPECT_EQ(benefitIcon->height, 30) << "the image is twice as wide as high";
+
+  // A blueprint of a grey crystal: the colourable jewel icon, tinted with the crystal's colour.
+  auto* craftIcon = Engine::GameObject::Create("Craft")->AddComponent<Engine::UITexture>();
+  PotionChartData::SetCraftableItemTexture(PotionChartData::GetDefWithDefID("5206"), craftIcon, 40);
+  ASSERT_TRUE(Frames([&] { return craftIcon->width == 40; }));
+  EXPECT_EQ(craftIcon->height, 20);
+  EXPECT_FLOAT_EQ(craftIcon->color.r, 1.0f);
+  EXPECT_NEAR(craftIcon->color.g, 0.50196f, 1e-5f);
+  EXPECT_FLOAT_EQ(craftIcon->color.b, 0.0f);
+
+  // A potion without a craftable item has no category image: nothing loads.
+  auto* none = Engine::GameObject::Create("None")->AddComponent<Engine::UITexture>();
+  PotionChartData::SetCraftableItemTexture(PotionChartData::GetDefWithDefID("5101"), none, 40);
+  t_->Frames(5);
+  EXPECT_EQ(none->width, 100);
+  EXPECT_TRUE(none->mainTexture.empty());
 }
 
 }  // namespace

@@ -8,6 +8,9 @@
 #include "data/charts/ListChartData.h"
 #include "data/charts/LocalizationChartData.h"
 #include "engine/Random.h"
+#include "engine/Texture.h"
+#include "engine/WidgetKit.h"
+#include "util/SharedUtils.h"
 
 std::string SecondAmpersandElement(const std::string& inCell) {
   const size_t first = inCell.find('&');
@@ -127,4 +130,24 @@ bool BundlePackDef::IsGreenBundle() const {
   if (!highlight) return false;
   const auto item = HighlightChartData::PurchasableToHighlight(*highlight);
   return dynamic_cast<const BundlePackDef*>(item.get()) != nullptr && item->defID == defID;
+}
+
+void FitIconToWidth(Engine::UITexture* widget, const Engine::Texture* texture, int32_t width) {
+  if (!widget) return;
+  widget->keepAspectRatio = Engine::AspectRatioSource::BasedOnWidth;
+  widget->width = width;
+  if (texture && texture->width() > 0)
+    widget->height = static_cast<int32_t>(static_cast<int64_t>(width) * texture->height() / texture->width());
+}
+
+void MemberBenefitDef::GetAndSetIcon(Engine::UITexture* widget, int32_t width) const {
+  if (!widget) return;
+  widget->keepAspectRatio = Engine::AspectRatioSource::Free;
+  const Engine::Ref<Engine::UITexture> target(widget);
+  SharedUtils::SetIconUsingImageDefID(
+      icon, widget, SharedUtils::EImageQuality::High,
+      [target, width](Engine::Texture* texture) {
+        if (texture) FitIconToWidth(target.get(), texture, width);
+      },
+      true, true, true);
 }
