@@ -12,6 +12,10 @@
 #include "data/charts/BadgeChartData.h"
 #include "data/charts/BundlePackChartData.h"
 #include "data/charts/CurrencyChartData.h"
+#include "data/charts/CurrencyExchangeChartData.h"
+#include "data/charts/StatusEffectChartData.h"
+#include "data/charts/TravelingSalesmanChartData.h"
+#include "data/catalogue/WorldFeatureDefs.h"
 #include "data/charts/DenAccessoryChartData.h"
 #include "data/charts/HighlightChartData.h"
 #include "data/charts/ExchangeShopChartData.h"
@@ -317,6 +321,43 @@ TEST_F(EconomyChartsTest, ExchangeEntriesNameAndCountTheirPayment) {
   EXPECT_EQ(sale->SaleItem()->defID, "5101");
   EXPECT_EQ(QuickSaleChartData::GetDefWithPurchasable(PotionChartData::GetDefWithDefID("5101").get())->defID, "91101")
       << "the first sale of the chart";
+}
+
+TEST_F(EconomyChartsTest, StatusEffectsSalesmanVisitsAndCurrencyExchanges) {
+  const auto speed = StatusEffectChartData::GetDefWithDefID("98001");
+  const auto glow = StatusEffectChartData::GetDefWithDefID("98002");
+  ASSERT_TRUE(speed && glow);
+  EXPECT_EQ(speed->logic, "speed");
+  EXPECT_TRUE(speed->persistent);
+  EXPECT_EQ(speed->doesntStackWith, (std::optional<ParsableDefBase::StringList>{{"98002", "98003"}}));
+  EXPECT_EQ(speed->localizedNameID, "95040");
+  EXPECT_EQ(std::vector<float>({speed->particleColor.r, speed->particleColor.g, speed->particleColor.b}),
+            std::vector<float>({1, 0, 0}));
+  EXPECT_FALSE(speed->denEffect);
+  EXPECT_TRUE(glow->denEffect);
+  EXPECT_EQ(glow->doesntStackWith, (std::optional<ParsableDefBase::StringList>{ParsableDefBase::StringList{}})) << "\"-1\"";
+  EXPECT_NEAR(glow->particleColor.b, 0.50196f, 1e-5f);
+
+  const auto visit = TravelingSalesmanChartData::GetDefWithDefID("98101");
+  ASSERT_NE(visit, nullptr);
+  EXPECT_EQ(visit->storeRef, "81300");
+  EXPECT_EQ(visit->calendarRef, "90400");
+  EXPECT_EQ(visit->levelRef, "90700");
+  EXPECT_EQ(std::vector<float>({visit->bundleLevelPosition.x, visit->bundleLevelPosition.y, visit->bundleLevelPosition.z}),
+            std::vector<float>({1.5f, 0, -2}));
+  EXPECT_FLOAT_EQ(visit->avatarLevelRotation.y, 180);
+  EXPECT_EQ(visit->bundleIDRef, "42601");
+  EXPECT_EQ(visit->npcRef, "-1");
+  EXPECT_EQ(visit->lorebookRef, "Missing") << "a column the chart lacks";
+  EXPECT_EQ(TravelingSalesmanDef().cutsceneRef, "-1") << "a fresh def";
+
+  const auto exchange = CurrencyExchangeChartData::GetDefWithDefID("98201");
+  ASSERT_NE(exchange, nullptr);
+  EXPECT_EQ(exchange->resultValue, 500);
+  EXPECT_EQ(exchange->resultCurrencyType, CurrencyType::Gems);
+  EXPECT_EQ(exchange->GetCost(), 10);
+  EXPECT_TRUE(exchange->IsPremium()) << "paid in sapphires";
+  EXPECT_EQ(CurrencyExchangeChartData::GetDefWithDefID("98202")->resultValue, -1);
 }
 
 TEST_F(EconomyChartsTest, OverridesReplaceAPrizeWhileTheirCalendarIsLive) {
