@@ -13,6 +13,9 @@
 #include "data/charts/PetTraitsChartData.h"
 #include "data/defs/DenDefs.h"
 #include "engine/GameObject.h"
+#include "model/DenAccessoryInfo.h"
+#include "model/UserInfo.h"
+#include "model/UserInfoMe.h"
 #include "engine/Material.h"
 #include "engine/Renderer.h"
 #include "engine/Shader.h"
@@ -157,6 +160,21 @@ TEST_F(DenAndPetDefsTest, DenItemChestsAndOpeningDates) {
   ASSERT_NE(Item("1012")->GetCalendarOpenDate(), nullptr);
   EXPECT_EQ(Item("1012")->GetCalendarOpenDate()->defID, "90400");
   EXPECT_EQ(Item("1012")->GetOpenDaysDuration(), 3);
+}
+
+TEST_F(DenAndPetDefsTest, DnaListHoldsTheLocalPlayersVialsInInventoryOrder) {
+  EXPECT_TRUE(DenAccessoryChartData::GetDNAList().empty()) << "no local player";
+  auto user = std::make_shared<UserInfo>("Tester");
+  std::vector<std::shared_ptr<DenAccessoryInfo>> vials;
+  for (const char* id : {"1013", "1001", "1013"}) {
+    auto record = DenAccessoryInfo::Create(std::string_view(id));
+    ASSERT_NE(record, nullptr) << id;
+    user->AddDenAccessory(record);
+    if (std::string_view(id) == "1013") vials.push_back(record);
+  }
+  UserInfo::Me::SetUser(user);
+  EXPECT_EQ(DenAccessoryChartData::GetDNAList(), vials);
+  UserInfo::Me::SetUser(nullptr);
 }
 
 TEST_F(DenAndPetDefsTest, DenLocationsAndWallpaperDens) {
