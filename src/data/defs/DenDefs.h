@@ -15,7 +15,6 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "data/defs/LevelDef.h"
 #include "data/defs/PurchasableDef.h"
 #include "data/defs/LevelEnvironmentType.h"
 
