@@ -14,6 +14,7 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/NativeDialog.h"
+#include "engine/ScriptedLayer.h"
 #include "engine/SystemKeyboard.h"
 #include "engine/Time.h"
 
@@ -59,6 +60,7 @@ class LineParser {
     else if (kind == "keyboard") f = Keyboard();
     else if (kind == "permission") f = Permission();
     else if (kind == "dialog") f = Dialog();
+    else if (kind == "layer") f = Layer();
     else why_ = "unknown kind \"" + std::string(kind) + "\"";
     why = why_;
     return f;
@@ -192,6 +194,17 @@ class LineParser {
     }
     return [b = *b] {
       if (!NativeDialog::Answer(b)) Debug::LogWarning("input script: no native dialog is open to answer");
+    };
+  }
+
+  std::function<void()> Layer() {
+    if (w_.size() < 4) {
+      why_ = "expected a layer name and an event";
+      return {};
+    }
+    std::vector<std::string> arguments(w_.begin() + 4, w_.end());
+    return [layer = std::string(w_[2]), event = std::string(w_[3]), arguments = std::move(arguments)] {
+      ScriptedLayer::FireOn(layer, event, arguments);
     };
   }
 

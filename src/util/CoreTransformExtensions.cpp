@@ -6,9 +6,12 @@
 
 #include "core/logging/Dbg.h"
 #include "engine/Application.h"
+#include "engine/Collider.h"
 #include "engine/Material.h"
 #include "engine/Object.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Renderer.h"
+#include "engine/Rigidbody.h"
 #include "engine/Shader.h"
 #include "engine/SkinnedMeshRenderer.h"
 #include "util/CoreSceneObjectExtensions.h"
@@ -115,6 +118,33 @@ Engine::Transform* CoreTransformExtensions::FindSkinnedMeshObject(Engine::Transf
   return nullptr;
 }
 
+Engine::Transform* CoreTransformExtensions::FindSkinnedMeshObjectContainingName(Engine::Transform* parent,
+                                                                               std::string_view containing,
+                                                                               bool excludeParent) {
+  if (!parent) return nullptr;
+  const Engine::GameObject* go = parent->gameObject();
+  if (!excludeParent && CoreSharedUtils::CaseInsensitiveContains(go->name(), containing) &&
+      go->GetComponent<Engine::SkinnedMeshRenderer>())
+    return parent;
+  for (int i = 0; i < parent->childCount(); ++i)
+    if (Engine::Transform* found = FindSkinnedMeshObjectContainingName(parent->GetChild(i), containing, false))
+      return found;
+  return nullptr;
+}
+
+Engine::Renderer* CoreTransformExtensions::FindRendererObjectContainingName(Engine::Transform* parent,
+                                                                           std::string_view containing,
+                                                                           bool excludeParent) {
+  if (!parent) return nullptr;
+  const Engine::GameObject* go = parent->gameObject();
+  if (!excludeParent && go->name().find(containing) != std::string::npos)
+    if (auto* renderer = go->GetComponent<Engine::Renderer>()) return renderer;
+  for (int i = 0; i < parent->childCount(); ++i)
+    if (Engine::Renderer* found = FindRendererObjectContainingName(parent->GetChild(i), containing, false))
+      return found;
+  return nullptr;
+}
+
 Engine::Transform* CoreTransformExtensions::FindRootParent(Engine::Transform* start) {
   if (!start) return nullptr;
   while (start->parent()) start = start->parent();
@@ -131,6 +161,20 @@ std::vector<Engine::Renderer*> CoreTransformExtensions::GetAllChildRenderers(con
   return GetAllComponentsOfType<Engine::Renderer>(parent);
 }
 
+std::vector<Engine::MeshCollider*> CoreTransformExtensions::GetAllChildMeshColliders(const Engine::Transform* parent,
+                                                                                   bool verifyRigidbody) {
+  std::vector<Engine::MeshCollider*> colliders = GetAllComponentsOfType<Engine::MeshCollider>(parent);
+  if (verifyRigidbody)
+    for (Engine::MeshCollider* collider : colliders) {
+      Engine::GameObject* go = collider->gameObject();
+      if (go->GetComponent<Engine::Rigidbody>()) continue;
+      auto* body = go->AddComponent<Engine::Rigidbody>();
+      body->SetUseGravity(false);
+      body->SetIsKinematic(true);
+    }
+  return colliders;
+}
+
 std::vector<Engine::Transform*> CoreTransformExtensions::GetAllChildTransforms(Engine::Transform* parent) {
   std::vector<Engine::Transform*> out;
   if (parent) Walk(parent, [&out](const Engine::Transform& t) { out.push_back(const_cast<Engine::Transform*>(&t)); });
@@ -140,6 +184,33 @@ std::vector<Engine::Transform*> CoreTransformExtensions::GetAllChildTransforms(E
 void CoreTransformExtensions::SetLayer(Engine::Transform* parent, int32_t layer) {
   if (!parent || layer < 0 || layer > 31) return;
   Walk(parent, [layer](const Engine::Transform& t) { t.gameObject()->SetLayer(layer); });
+}
+
+namespace {
+void MarkStatic(Engine::Transform* t) {
+  t->gameObject()->SetStatic(true);
+  for (int i = 0; i < t->childCount(); ++i) {
+    Engine::Transform* child = t->GetChild(i);
+    if (!child->gameObject()->GetComponent<Engine::Rigidbody>()) MarkStatic(child);
+  }
+}
+}  // namespace
+
+void CoreTransformExtensions::SetStatic(Engine::Transform* parent, bool isStatic) {
+  if (!parent || !isStatic) return;
+  if (!parent->gameObject()->GetComponent<Engine::Rigidbody>()) {
+    MarkStatic(parent);
+    return;
+  }
+  for (int i = 0; i < parent->childCount(); ++i) {  // the start's children are visited all the same
+    Engine::Transform* child = parent->GetChild(i);
+    if (!child->gameObject()->GetComponent<Engine::Rigidbody>()) MarkStatic(child);
+  }
+}
+
+void CoreTransformExtensions::SetRecursiveEmission(Engine::Transform* parent, bool enabled) {
+  for (Engine::ParticleSystem* system : GetAllComponentsOfType<Engine::ParticleSystem>(parent))
+    system->emission().enabled = enabled;
 }
 
 void CoreTransformExtensions::SetActiveFXRecursively(Engine::Transform* parent, bool active) {
@@ -227,6 +298,44 @@ void CoreTransformExtensions::SetAllChildShaders(Engine::Transform* parent, std:
     auto* renderer = t.gameObject()->GetComponent<Engine::Renderer>();
     if (Engine::Material* material = renderer ? renderer->sharedMaterial() : nullptr)
       material->SetShader(Engine::Shader::Find(shaderName));
+  });
+}
+
+void CoreTransformExtensions::SetAllChildShaders(Engine::Transform* parent, Engine::Shader* shader,
+                                                 const char* ignoreName) {
+  if (!parent) return;
+  Walk(parent, [shader](const Engine::Transform& t) {
+    auto* renderer = t.gameObject()->GetComponent<Engine::Renderer>();
+    if (Engine::Material* material = renderer ? renderer->sharedMaterial() : nullptr) material->SetShader(shader);
+  }, ignoreName);
+}
+
+void CoreTransformExtensions::ReplaceAllChildShaders(Engine::Transform* parent, std::string_view replaceShader,
+                                                     std::string_view shader) {
+  if (!parent) return;
+  auto* renderer = parent->gameObject()->GetComponent<Engine::Renderer>();
+  if (Engine::Material* material = renderer ? renderer->sharedMaterial() : nullptr) {
+    const std::string_view current = material->shader() ? std::string_view(material->shader()->name()) : "";
+    if (material->shader() && current == shader) return;
+    if (material->shader() && current == replaceShader) material->SetShader(Engine::Shader::Find(shader));
+  }
+  for (int i = 0; i < parent->childCount(); ++i) ReplaceAllChildShaders(parent->GetChild(i), replaceShader, shader);
+}
+
+void CoreTransformExtensions::SetTexture(Engine::Transform* parent, std::string_view matParam, Engine::Texture* texture) {
+  if (!parent) return;
+  auto* renderer = parent->gameObject()->GetComponent<Engine::Renderer>();
+  Engine::Material* material = renderer ? renderer->sharedMaterial() : nullptr;
+  if (material && material->HasProperty(matParam) && material->GetTexture(matParam) != texture)
+    material->SetTexture(matParam, texture);
+}
+
+void CoreTransformExtensions::SetAllChildTextures(Engine::Transform* parent, std::string_view matParam,
+                                                  Engine::Texture* texture) {
+  if (!parent) return;
+  Walk(parent, [matParam, texture](const Engine::Transform& t) {
+    auto* renderer = t.gameObject()->GetComponent<Engine::Renderer>();
+    if (Engine::Material* material = renderer ? renderer->sharedMaterial() : nullptr) material->SetTexture(matParam, texture);
   });
 }
 

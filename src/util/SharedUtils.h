@@ -13,8 +13,10 @@
 
 #include "data/defs/PurchasableEnums.h"
 #include "engine/Color.h"
+#include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Random.h"
+#include "engine/Transform.h"
 #include "util/core/CoreSharedUtils.h"
 
 class AvatarDef;
@@ -25,8 +27,6 @@ class BoxCollider;
 class Collider;
 struct Bounds;
 struct Matrix4x4;
-class Component;
-class GameObject;
 class Renderer;
 class Transform;
 class UILabel;
@@ -52,9 +52,14 @@ class SharedUtils : public CoreSharedUtils {
     Engine::Transform* posXL = nullptr;
   };
 
-  // --- Activation: the own flag is written only when the object exists and it differs.
-  static void SetActiveUI(Engine::GameObject* inObject, bool inActive);
-  static void SetActiveUI(Engine::Component* inComponent, bool inActive);
+  // --- Activation: the own flag is written only when the object exists and it differs. Inline:
+  // windows call it every frame for many widgets, mostly without a change.
+  static void SetActiveUI(Engine::GameObject* inObject, bool inActive) {
+    if (inObject && inObject->activeSelf() != inActive) inObject->SetActive(inActive);
+  }
+  static void SetActiveUI(Engine::Component* inComponent, bool inActive) {
+    if (inComponent) SetActiveUI(inComponent->gameObject(), inActive);
+  }
   static void SetActiveObjectArray(std::span<Engine::GameObject* const> objects, bool active);
 
   // --- Layers: the target (and, when recursive, every descendant) takes the layer.
@@ -83,6 +88,21 @@ class SharedUtils : public CoreSharedUtils {
   static Engine::GameObject* Instance(const Engine::GameObject* original, Engine::Vector3 position);
   static Engine::GameObject* Instance(const Engine::GameObject* original, Engine::Vector3 position,
                                       Engine::Quaternion rotation);
+  // The same for a component template: the copy's component of the template's type.
+  template <class T>
+  static T* Instantiate(const T* original) {
+    return Instantiate(original, Engine::Vector3::zero(), Engine::Quaternion::identity());
+  }
+  template <class T>
+  static T* Instantiate(const T* original, Engine::Vector3 position, Engine::Quaternion rotation) {
+    if (!original) {
+      LogSpawnNull();
+      return nullptr;
+    }
+    T* copy = Engine::GameObject::Instantiate(*original);
+    if (copy) copy->transform()->SetPositionAndRotation(position, rotation);
+    return copy;
+  }
 
   // --- Models in windows.
   // Scale 0 fits the model automatically at depth uiPosition.z; otherwise sets the local pose.
@@ -206,6 +226,7 @@ class SharedUtils : public CoreSharedUtils {
 
  private:
   static void LogEmptyRandom();
+  static void LogSpawnNull();
   template <class T>
   static void Swap(std::span<T> items, size_t i) {
     const auto j = static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(i + 1)));

@@ -53,14 +53,6 @@ void DestroyChildrenExcept(Engine::Transform* transform, const Spared& spared) {
 
 }  // namespace
 
-void SharedUtils::SetActiveUI(Engine::GameObject* inObject, bool inActive) {
-  if (inObject && inObject->activeSelf() != inActive) inObject->SetActive(inActive);
-}
-
-void SharedUtils::SetActiveUI(Engine::Component* inComponent, bool inActive) {
-  if (inComponent) SetActiveUI(inComponent->gameObject(), inActive);
-}
-
 void SharedUtils::SetActiveObjectArray(std::span<Engine::GameObject* const> objects, bool active) {
   for (Engine::GameObject* object : objects) CoreSharedUtils::SetActive(object, active);
 }
@@ -117,6 +109,8 @@ void SharedUtils::SetWidgetSize(Engine::UIWidget* widget, int32_t size) {
   }
 }
 
+void SharedUtils::LogSpawnNull() { Dbg::LogError("********* Trying to spawn null object!"); }
+
 Engine::GameObject* SharedUtils::Instance(const Engine::GameObject* original) {
   return Instance(original, Engine::Vector3::zero(), Engine::Quaternion::identity());
 }
@@ -128,7 +122,7 @@ Engine::GameObject* SharedUtils::Instance(const Engine::GameObject* original, En
 Engine::GameObject* SharedUtils::Instance(const Engine::GameObject* original, Engine::Vector3 position,
                                           Engine::Quaternion rotation) {
   if (!original) {
-    Dbg::LogError("********* Trying to spawn null object!");
+    LogSpawnNull();
     return nullptr;
   }
   Engine::GameObject* copy = Engine::GameObject::Instantiate(*original);

@@ -194,6 +194,17 @@ TEST_F(SharedUtilsSceneTest, InstanceOfAMissingTemplateLogs) {
   GameObject* copy = SharedUtils::Instance(original, {1, 2, 3});
   ASSERT_NE(copy, nullptr);
   EXPECT_EQ(copy->transform()->position(), (Vector3{1, 2, 3}));
+
+  // The typed form answers the copy's component, not the template's.
+  auto* counter = original->AddComponent<ActivationCounter>();
+  ActivationCounter* typed = SharedUtils::Instantiate(counter, {4, 5, 6}, Engine::Quaternion::identity());
+  ASSERT_NE(typed, nullptr);
+  EXPECT_NE(typed, counter);
+  EXPECT_NE(typed->gameObject(), original);
+  EXPECT_EQ(typed->transform()->position(), (Vector3{4, 5, 6}));
+  const QuietLog log;
+  EXPECT_EQ(SharedUtils::Instantiate(static_cast<const ActivationCounter*>(nullptr)), nullptr);
+  EXPECT_EQ(log.Count("********* Trying to spawn null object!"), 1u);
 }
 
 TEST(SharedUtilsFitTest, ScaleToFitByWidthOrHeight) {

@@ -7,6 +7,7 @@
 #include "data/ChartCells.h"
 #include "data/defs/BaseDef.h"
 #include "engine/Application.h"
+#include "engine/JsonUtility.h"
 #include "util/InvariantNumber.h"
 #include "util/TextUtf16.h"
 #include "util/misc/NumUtil.h"
@@ -145,9 +146,20 @@ std::optional<std::string> ParsableDefBase::JsonCell(std::string_view inCategory
   return *cell;
 }
 
-void ParsableDefBase::LogJsonOverwriteError(const std::exception& error, const std::string& cell) {
-  Dbg::LogException(error);
-  Dbg::LogError("Exception in JSON\n" + cell);
+void ParsableDefBase::ReadJsonCell(const std::string& cell, const Engine::MemberTable& table, void* object) {
+  switch (Engine::JsonUtility::Overwrite(cell, table, object)) {
+    case Engine::JsonUtility::Outcome::Read:
+      return;
+    case Engine::JsonUtility::Outcome::Unreadable:
+      throw std::invalid_argument("Malformed JSON for " + std::string(table.typeName()));
+    case Engine::JsonUtility::Outcome::NotAnObject:
+      Dbg::LogError("Invalid JSON on LoadJSON: " + cell);
+      return;
+  }
 }
 
-void ParsableDefBase::LogInvalidJson(const std::string& cell) { Dbg::LogError("Invalid JSON on LoadJSON: " + cell); }
+void ParsableDefBase::OverwriteFromJsonCell(const std::string& cell, const Engine::MemberTable& table, void* object) {
+  if (Engine::JsonUtility::Overwrite(cell, table, object) == Engine::JsonUtility::Outcome::Read) return;
+  Dbg::LogException(std::invalid_argument("JSON cell is not a readable object for " + std::string(table.typeName())));
+  Dbg::LogError("Exception in JSON\n" + cell);
+}
