@@ -6,6 +6,7 @@
 // number of draws, which seeded mini-games replay. Main thread only.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <utility>
@@ -19,6 +20,7 @@
 #include "engine/Transform.h"
 #include "util/core/CoreSharedUtils.h"
 
+class ActorInfo;
 class AvatarDef;
 class PurchasableDef;
 enum class UserNameStatus : int32_t;
@@ -205,6 +207,24 @@ class SharedUtils : public CoreSharedUtils {
   };
   using ActorLookup = std::function<ActorFacts(const Engine::GameObject&)>;
   static void SetActorLookup(ActorLookup lookup);
+
+  // What the actor layer tells of an actor for its name bar (a seam until the actors land; the
+  // default sees none): its appearance record, whether it is the local player's own avatar and
+  // whether it shows its pet model instead of the avatar.
+  struct ActorNameFacts {
+    std::shared_ptr<ActorInfo> info;
+    bool isLocalPlayerAvatar = false;
+    bool usePetModelInsteadOfAvatar = false;
+  };
+  using ActorNameLookup = std::function<ActorNameFacts(const Engine::GameObject& actor)>;
+  // The localised name of an appearance record; the default is its catalogue def's name.
+  using RecordNameLookup = std::function<std::string(const ActorInfo& record)>;
+  static void SetActorNameLookups(ActorNameLookup actors, RecordNameLookup names);
+  // The name above an actor: with name bars showing user names (UserInfo::Me::BarIsUserName),
+  // the owner's display name, except for the local avatar while the avatar-creation window is
+  // open; else the owner's primary pet's name when the actor shows its pet; else the record's own
+  // name. Nothing for a missing actor, record or owner.
+  static std::string SettingsBasedUsername(const Engine::GameObject* actor);
   // True when the nearest actor on the collider's object or its parents is the local player's own
   // avatar (same game-server user id as UserInfo::Me's user, not a pet).
   static bool ColliderIsLocalPlayer(const Engine::Collider* collider);

@@ -21,6 +21,8 @@
 #include "engine/Texture2D.h"
 #include "engine/Time.h"
 #include "support/TestRuntime.h"
+#include "engine/MemberTableBuilder.h"
+#include "util/CoreObjectExtensions.h"
 #include "util/CoreSceneBehaviourExtensions.h"
 #include "util/CoreSceneObjectExtensions.h"
 
@@ -362,6 +364,44 @@ TEST_F(CoreTransformExtensionsTest, SceneObjectsByLayerAndTemplates) {
   CoreSceneObjectExtensions::SafeDestroy(nullptr);
   t_.Frames(1);
   EXPECT_EQ(root->childCount(), 0);
+}
+
+// A record with two serialisable fields and one the table leaves out.
+struct CloneRecord {
+  KVRT_MEMBERS(CloneRecord)
+
+ public:
+  int32_t count = 0;
+  std::vector<std::string> tags;
+  int32_t cache = 0;
+};
+
+Engine::MemberTable CloneRecord::MakeMemberTable() {
+  return Engine::MemberTableBuilder<CloneRecord>("Tests.CloneRecord")
+      .Field("count", &CloneRecord::count)
+      .Field("tags", &CloneRecord::tags)
+      .Build();
+}
+
+TEST(CoreObjectExtensionsTest, ClonesCopyOnlyTheSerialisableFields) {
+  const CloneRecord source{7, {"a", "b"}, 99};
+  const auto copy = CoreObjectExtensions::CloneThroughJson(&source);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->count, 7);
+  EXPECT_EQ(copy->tags, (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(copy->cache, 0) << "not a serialisable field";
+  EXPECT_EQ(CoreObjectExtensions::CloneThroughJson<CloneRecord>(nullptr), nullptr);
+
+  CloneRecord target{1, {}, 5};
+  const CloneRecord* const before = &target;
+  CoreObjectExtensions::CloneThroughJsonWithOverwrite(&source, &target);
+  EXPECT_EQ(&target, before);
+  EXPECT_EQ(target.count, 7);
+  EXPECT_EQ(target.tags, source.tags);
+  EXPECT_EQ(target.cache, 5);
+  CoreObjectExtensions::CloneThroughJsonWithOverwrite<CloneRecord>(nullptr, &target);
+  CoreObjectExtensions::CloneThroughJsonWithOverwrite<CloneRecord>(&source, nullptr);
+  EXPECT_EQ(target.count, 7);
 }
 
 struct Owner : Engine::Behaviour {};

@@ -21,6 +21,7 @@
 #include "engine/VirtualCamera.h"
 #include "data/defs/AvatarDef.h"
 #include "engine/WidgetKit.h"
+#include "model/PetInfo.h"
 #include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
 #include "RandomSteps.h"
@@ -287,6 +288,57 @@ TEST_F(SharedUtilsSceneTest, ColliderIsLocalPlayerAsksTheNearestActor) {
   UserInfo::Me::SetUser(nullptr);
   UserInfo::Clear();
   EXPECT_FALSE(SharedUtils::ColliderIsLocalPlayer(petCollider));
+}
+
+// The name seams: "Rex" and "RexAsPet" are Rex's avatar (the second showing his pet), "Luna" the
+// local player's, "Orphan" a record without owner, "Rock" no actor.
+TEST_F(SharedUtilsSceneTest, SettingsBasedUsernameFollowsTheNameBarSetting) {
+  auto me = UserInfo::Create("Luna", UserNameStatus::Moderated, 77);
+  auto rex = UserInfo::Create("Rex", UserNameStatus::Moderated, 12);
+  auto pet = std::make_shared<PetInfo>();
+  pet->petName = "Fluffy";
+  rex->SetCurrentPetInfoPrimary(pet);
+  UserInfo::Me::SetUser(me);
+  auto record = [](const std::string& name, const std::shared_ptr<UserInfo>& owner) {
+    auto info = std::make_shared<PetInfo>();  // any record; its name comes from the seam
+    info->petName = name;
+    if (owner) info->setUserInfo(owner);
+    return info;
+  };
+  const auto rexAvatar = record("Rexy", rex), lunaAvatar = record("Lulu", me), orphan = record("Nameless", nullptr);
+  SharedUtils::SetActorNameLookups(
+      [&](const GameObject& go) {
+        if (go.name() == "Rex") return SharedUtils::ActorNameFacts{rexAvatar, false, false};
+        if (go.name() == "RexAsPet") return SharedUtils::ActorNameFacts{rexAvatar, false, true};
+        if (go.name() == "Luna") return SharedUtils::ActorNameFacts{lunaAvatar, true, false};
+        if (go.name() == "Orphan") return SharedUtils::ActorNameFacts{orphan, false, false};
+        return SharedUtils::ActorNameFacts{};
+      },
+      [](const ActorInfo& info) { return dynamic_cast<const PetInfo&>(info).petName; });
+  struct Case {
+    const char* actor;
+    bool barIsUserName;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"Rex", false, "Rexy"},   {"RexAsPet", false, "Fluffy"}, {"Orphan", false, "Nameless"},
+      {"Rock", false, ""},      {"Rex", true, "Rex"},          {"RexAsPet", true, "Rex"},
+      {"Orphan", true, ""},     {"Luna", true, "Luna"},        {"Luna", false, "Lulu"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.actor) + (c.barIsUserName ? " with user names" : ""));
+    me->SetUserVarLocal("19938", c.barIsUserName ? 1 << 3 : 0);
+    EXPECT_EQ(SharedUtils::SettingsBasedUsername(GameObject::Create(c.actor)), c.expected);
+  }
+  EXPECT_EQ(SharedUtils::SettingsBasedUsername(nullptr), "");
+  rex->SetCurrentPetInfoPrimary(nullptr);
+  me->SetUserVarLocal("19938", 0);
+  EXPECT_EQ(SharedUtils::SettingsBasedUsername(GameObject::Create("Rex")), "Rexy");
+  EXPECT_EQ(SharedUtils::SettingsBasedUsername(GameObject::Create("RexAsPet")), "Rexy") << "no pet: the own name";
+  SharedUtils::SetActorNameLookups(nullptr, nullptr);
+  EXPECT_EQ(SharedUtils::SettingsBasedUsername(GameObject::Create("Rex")), "");
+  UserInfo::Me::SetUser(nullptr);
+  UserInfo::Clear();
 }
 
 TEST_F(SharedUtilsSceneTest, CameraPresetsByBodySize) {
