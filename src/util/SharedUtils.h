@@ -122,6 +122,10 @@ class SharedUtils : public CoreSharedUtils {
   static void EncapsulateBounds(bool& hasBox, Engine::Bounds& box, const Engine::Bounds& local,
                                 const Engine::Matrix4x4& matrix);
   static bool IsColliderSceneObject(const Engine::GameObject* object);
+  // Raises renderQueue to the highest final render queue of the widgets' draw calls on the
+  // transform and its descendants (inactive ones included; widgets not drawn yet are skipped);
+  // never lowers it.
+  static void RecursivelyGetHighestRenderQueue(const Engine::Transform* transform, int32_t& renderQueue);
   // Moves the camera to the body size's preset, at once or over 1 s with the sine in-out ease.
   // An unknown size logs "BODY SIZE NOT SET FOR THIS AVATAR IN CHART: DEFAULTING TO LARGE" and
   // uses posL. A missing camera or preset does nothing.

@@ -114,6 +114,13 @@ void SharedUtils::SetWidgetSize(Engine::UIWidget* widget, int32_t size) {
   }
 }
 
+void SharedUtils::RecursivelyGetHighestRenderQueue(const Engine::Transform* transform, int32_t& renderQueue) {
+  if (!transform) return;
+  for (const Engine::UIWidget* widget : transform->gameObject()->GetComponents<Engine::UIWidget>())
+    if (const Engine::UIDrawCall* call = widget->drawCall.get()) renderQueue = std::max(renderQueue, call->finalRenderQueue);
+  for (int i = 0; i < transform->childCount(); ++i) RecursivelyGetHighestRenderQueue(transform->GetChild(i), renderQueue);
+}
+
 void SharedUtils::LogSpawnNull() { Dbg::LogError("********* Trying to spawn null object!"); }
 
 Engine::GameObject* SharedUtils::Instance(const Engine::GameObject* original) {

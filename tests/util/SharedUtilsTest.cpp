@@ -147,6 +147,36 @@ TEST_F(SharedUtilsSceneTest, HierarchyListsArePreOrderFirstComponentPerObject) {
   EXPECT_TRUE(SharedUtils::GetLabels(nullptr, true).empty());
 }
 
+TEST_F(SharedUtilsSceneTest, HighestRenderQueueOfTheDrawnWidgetsOnlyRises) {
+  GameObject* root = GameObject::Create("Root");
+  auto drawCall = [](int32_t queue) {
+    auto call = std::make_shared<Engine::UIDrawCall>();
+    call->finalRenderQueue = queue;
+    return call;
+  };
+  root->AddComponent<Engine::UILabel>()->drawCall.Set(drawCall(3001));
+  GameObject* hidden = ChildOf(ChildOf(root, "A"), "Hidden");
+  hidden->SetActive(false);
+  auto* sprite = hidden->AddComponent<Engine::UISprite>();
+  sprite->drawCall.Set(drawCall(3007));
+  ChildOf(root, "NotDrawn")->AddComponent<Engine::UILabel>();  // no draw call yet: skipped
+  struct Case {
+    int32_t start, expected;
+  };
+  for (const Case c : {Case{3000, 3007}, Case{4000, 4000}, Case{-1, 3007}}) {
+    SCOPED_TRACE(c.start);
+    int32_t queue = c.start;
+    SharedUtils::RecursivelyGetHighestRenderQueue(root->transform(), queue);
+    EXPECT_EQ(queue, c.expected);
+  }
+  // A copy of a drawn widget is not drawn yet.
+  GameObject* copy = GameObject::Instantiate(*hidden);
+  EXPECT_EQ(copy->GetComponent<Engine::UISprite>()->drawCall.get(), nullptr);
+  int32_t queue = 0;
+  SharedUtils::RecursivelyGetHighestRenderQueue(copy->transform(), queue);
+  EXPECT_EQ(queue, 0);
+}
+
 TEST_F(SharedUtilsSceneTest, SetLayerReachesDescendantsOnlyWhenRecursive) {
   GameObject* root = GameObject::Create("Root");
   GameObject* child = ChildOf(root, "Child");
