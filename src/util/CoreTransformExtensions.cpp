@@ -26,17 +26,23 @@ std::vector<Engine::Ref<Engine::Transform>>& SplitTracked() {
 
 char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c; }
 
-// Eight bytes at a time: names are short and this runs for every object a search visits.
+// Eight bytes at a time, the last word overlapping the one before: names are short and this runs
+// for every object a search visits.
 bool IsAscii(std::string_view text) {
-  size_t i = 0;
-  for (; i + 8 <= text.size(); i += 8) {
-    uint64_t word;
-    std::memcpy(&word, text.data() + i, 8);
-    if (word & 0x8080808080808080ull) return false;
+  constexpr uint64_t kHigh = 0x8080808080808080ull;
+  const size_t n = text.size();
+  if (n < 8) {
+    for (char c : text)
+      if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
   }
-  for (; i < text.size(); ++i)
-    if (static_cast<unsigned char>(text[i]) >= 0x80) return false;
-  return true;
+  uint64_t word;
+  for (size_t i = 0; i + 8 < n; i += 8) {
+    std::memcpy(&word, text.data() + i, 8);
+    if (word & kHigh) return false;
+  }
+  std::memcpy(&word, text.data() + n - 8, 8);
+  return (word & kHigh) == 0;
 }
 
 // Whether the lower-cased name equals or contains `lowered` (already lower-cased). ASCII names
@@ -66,17 +72,25 @@ bool LoweredMatch(std::string_view name, std::string_view lowered, bool exact) {
   return false;
 }
 
-// `text` is already lower-cased when the comparison ignores case.
-Engine::Transform* FindByName(Engine::Transform* start, std::string_view text, bool excludeSelf, bool exact,
-                              bool caseSensitive) {
+// Pre-order search over scene objects (one pointer less per step than through transforms); the
+// matcher is a template argument so that the default search tests no flags per object.
+template <class Match>
+const Engine::GameObject* FindIn(const Engine::GameObject* go, const Match& match) {
+  if (match(go->name())) return go;
+  for (const auto& child : go->children())
+    if (const Engine::GameObject* found = FindIn(child.get(), match)) return found;
+  return nullptr;
+}
+
+template <class Match>
+Engine::Transform* FindFrom(Engine::Transform* start, bool excludeSelf, const Match& match) {
+  const Engine::GameObject* go = start->gameObject();
   if (!excludeSelf) {
-    const std::string& name = start->gameObject()->name();
-    const bool match = caseSensitive ? (exact ? name == text : name.find(text) != std::string::npos)
-                                     : LoweredMatch(name, text, exact);
-    if (match) return start;
+    const Engine::GameObject* found = FindIn(go, match);
+    return found ? found->transform() : nullptr;
   }
-  for (const auto& child : start->gameObject()->children())
-    if (Engine::Transform* found = FindByName(child->transform(), text, false, exact, caseSensitive)) return found;
+  for (const auto& child : go->children())
+    if (const Engine::GameObject* found = FindIn(child.get(), match)) return found->transform();
   return nullptr;
 }
 
@@ -90,8 +104,15 @@ bool ColorsClose(Engine::Color a, Engine::Color b) {
 Engine::Transform* CoreTransformExtensions::FindChildByName(Engine::Transform* parent, std::string_view findName,
                                                             bool excludeParent, bool exactName, bool caseSensitive) {
   if (!parent) return nullptr;
-  const std::string_view text = caseSensitive ? findName : std::string_view(CoreSharedUtils::FastToLower(findName));
-  return FindByName(parent, text, excludeParent, exactName, caseSensitive);
+  if (caseSensitive) {
+    if (exactName) return FindFrom(parent, excludeParent, [findName](const std::string& n) { return n == findName; });
+    return FindFrom(parent, excludeParent,
+                    [findName](const std::string& n) { return n.find(findName) != std::string::npos; });
+  }
+  const std::string_view lowered = CoreSharedUtils::FastToLower(findName);
+  if (exactName)
+    return FindFrom(parent, excludeParent, [lowered](const std::string& n) { return LoweredMatch(n, lowered, true); });
+  return FindFrom(parent, excludeParent, [lowered](const std::string& n) { return LoweredMatch(n, lowered, false); });
 }
 
 std::vector<Engine::Transform*> CoreTransformExtensions::FindChildrenByName(Engine::Transform* parent,

@@ -75,6 +75,11 @@ TEST_F(CoreTransformExtensionsTest, FindChildByNameFlags) {
   Transform* sleeve = Node("Ärmel_Links", hat1);
   EXPECT_EQ(Ext::FindChildByName(r, "ärmel"), sleeve);
   EXPECT_EQ(Ext::FindChildByName(r, "ÄRMEL_links", false, true), sleeve);
+  // A name whose only non-ASCII letter sits in its last bytes (past the first eight) as well.
+  Transform* cuff = Node("Cuff_Right_Ä", hat1);
+  EXPECT_EQ(Ext::FindChildByName(r, "right_ä"), cuff);
+  Transform* sash = Node("SashÄ", hat1);  // shorter than a word
+  EXPECT_EQ(Ext::FindChildByName(r, "shä"), sash);
 }
 
 TEST_F(CoreTransformExtensionsTest, FindChildrenByNameListsEachTextsMatchesInTurn) {
