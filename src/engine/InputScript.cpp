@@ -10,6 +10,7 @@
 #include <sstream>
 #include <utility>
 
+#include "engine/AsciiText.h"
 #include "engine/DevicePermissions.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -22,18 +23,6 @@ namespace Engine {
 namespace {
 
 constexpr size_t kShownLine = 120;  // bytes of a bad line quoted in the log
-
-std::vector<std::string_view> Words(std::string_view line) {
-  std::vector<std::string_view> out;
-  size_t i = 0;
-  while (i < line.size()) {
-    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
-    const size_t b = i;
-    while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
-    if (i > b) out.push_back(line.substr(b, i - b));
-  }
-  return out;
-}
 
 template <class T>
 std::optional<T> Number(std::string_view w) {
@@ -233,7 +222,7 @@ InputScript InputScript::Parse(std::string_view text, std::string_view source) {
     pos = end + 1;
     ++number;
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    const std::vector<std::string_view> words = Words(line);
+    const std::vector<std::string_view> words = SplitAsciiWords(line);
     if (words.empty() || words[0][0] == '#') continue;
     std::string why;
     const auto time = Number<double>(words[0]);

@@ -2,24 +2,11 @@
 
 #include <utility>
 
+#include "engine/AsciiText.h"
 #include "engine/BuildSettings.h"
 #include "engine/LineSource.h"
 
 namespace Engine {
-
-namespace {
-std::vector<std::string> FilterWords(std::string_view text) {
-  std::vector<std::string> words;
-  size_t i = 0;
-  while (i < text.size()) {
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-    const size_t b = i;
-    while (i < text.size() && text[i] != ' ' && text[i] != '\t') ++i;
-    if (i > b) words.emplace_back(text.substr(b, i - b));
-  }
-  return words;
-}
-}  // namespace
 
 SystemLog::SystemLog() : ScriptedLayer("SystemLog") {
   OnEvent("line", [this](std::span<const std::string> arguments) {
@@ -35,7 +22,8 @@ void SystemLog::Start(Receiver receiver, std::string_view arguments) {
   Call("Start");
   source_.reset();
   receiver_ = std::move(receiver);
-  filter_ = FilterWords(arguments);
+  filter_.clear();
+  for (std::string_view word : SplitAsciiWords(arguments)) filter_.emplace_back(word);
   const std::string path = BuildSettings::GetString("systemLog.source", "");
   if (!path.empty()) source_ = std::make_unique<LineSource>(path, [this](const std::string& line) { Deliver(line); });
 }

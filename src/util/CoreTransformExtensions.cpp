@@ -131,39 +131,42 @@ std::vector<Engine::Transform*> CoreTransformExtensions::FindChildrenByName(Engi
   return out;
 }
 
+namespace {
+// The first object of the walk that satisfies `test`; the start only unless excluded.
+template <class Test>
+Engine::Transform* FirstInWalk(Engine::Transform* t, bool excludeSelf, const Test& test) {
+  if (!excludeSelf && test(*t->gameObject())) return t;
+  for (int i = 0; i < t->childCount(); ++i)
+    if (Engine::Transform* found = FirstInWalk(t->GetChild(i), false, test)) return found;
+  return nullptr;
+}
+}  // namespace
+
 Engine::Transform* CoreTransformExtensions::FindSkinnedMeshObject(Engine::Transform* parent, bool excludeParent) {
   if (!parent) return nullptr;
-  if (!excludeParent && parent->gameObject()->GetComponent<Engine::SkinnedMeshRenderer>()) return parent;
-  for (int i = 0; i < parent->childCount(); ++i)
-    if (Engine::Transform* found = FindSkinnedMeshObject(parent->GetChild(i), false)) return found;
-  return nullptr;
+  return FirstInWalk(parent, excludeParent, [](const Engine::GameObject& go) {
+    return go.GetComponent<Engine::SkinnedMeshRenderer>() != nullptr;
+  });
 }
 
 Engine::Transform* CoreTransformExtensions::FindSkinnedMeshObjectContainingName(Engine::Transform* parent,
                                                                                std::string_view containing,
                                                                                bool excludeParent) {
   if (!parent) return nullptr;
-  const Engine::GameObject* go = parent->gameObject();
-  if (!excludeParent && CoreSharedUtils::CaseInsensitiveContains(go->name(), containing) &&
-      go->GetComponent<Engine::SkinnedMeshRenderer>())
-    return parent;
-  for (int i = 0; i < parent->childCount(); ++i)
-    if (Engine::Transform* found = FindSkinnedMeshObjectContainingName(parent->GetChild(i), containing, false))
-      return found;
-  return nullptr;
+  return FirstInWalk(parent, excludeParent, [containing](const Engine::GameObject& go) {
+    return CoreSharedUtils::CaseInsensitiveContains(go.name(), containing) &&
+           go.GetComponent<Engine::SkinnedMeshRenderer>() != nullptr;
+  });
 }
 
 Engine::Renderer* CoreTransformExtensions::FindRendererObjectContainingName(Engine::Transform* parent,
                                                                            std::string_view containing,
                                                                            bool excludeParent) {
   if (!parent) return nullptr;
-  const Engine::GameObject* go = parent->gameObject();
-  if (!excludeParent && go->name().find(containing) != std::string::npos)
-    if (auto* renderer = go->GetComponent<Engine::Renderer>()) return renderer;
-  for (int i = 0; i < parent->childCount(); ++i)
-    if (Engine::Renderer* found = FindRendererObjectContainingName(parent->GetChild(i), containing, false))
-      return found;
-  return nullptr;
+  Engine::Transform* found = FirstInWalk(parent, excludeParent, [containing](const Engine::GameObject& go) {
+    return go.name().find(containing) != std::string::npos && go.GetComponent<Engine::Renderer>() != nullptr;
+  });
+  return found ? found->gameObject()->GetComponent<Engine::Renderer>() : nullptr;
 }
 
 Engine::Transform* CoreTransformExtensions::FindRootParent(Engine::Transform* start) {
