@@ -7,6 +7,7 @@
 #include "data/defs/BaseDef.h"
 #include "data/defs/DefJson.h"
 #include "engine/MemberTableBuilder.h"
+#include "engine/TypeRegistry.h"
 #include "support/TestRuntime.h"
 #include "util/InvariantNumber.h"
 
@@ -141,10 +142,8 @@ TEST(ParsableDefBaseTest, TupleLists) {
 }
 
 enum class Fruit : int32_t { Pear = 3, Apple = 1, Plum = 7 };
-std::span<const EnumMember> EnumMembers(Fruit) {
-  static const EnumMember members[] = {{"Pear", 3}, {"Apple", 1}, {"Plum", 7}};
-  return members;
-}
+KVRT_REGISTER_ENUM(Fruit, "Tests.Fruit", {{"Pear", 3}, {"Apple", 1}, {"Plum", 7}});
+enum class Unlisted : int32_t { One = 1 };
 
 TEST(ParsableDefBaseTest, Enums) {
   const ParsableDefBase def = DefWithRow({{"F", "Plum"}, {"N", "3"}, {"Lower", "plum"}});
@@ -154,6 +153,7 @@ TEST(ParsableDefBaseTest, Enums) {
   EXPECT_EQ(def.LoadEnum<Fruit>("Absent", 2), Fruit::Plum);   // position 2 in ascending order
   EXPECT_THROW(def.LoadEnum<Fruit>("Absent", 3), std::invalid_argument);  // "Missing" is no member
   EXPECT_THROW(def.LoadEnum<Fruit>("Lower"), std::invalid_argument);
+  EXPECT_THROW(def.LoadEnum<Unlisted>("N"), std::invalid_argument) << "no table, no reading";
 }
 
 struct Settings {

@@ -8,6 +8,7 @@
 #include "data/defs/BaseDef.h"
 #include "engine/Application.h"
 #include "engine/JsonUtility.h"
+#include "engine/TypeRegistry.h"
 #include "util/InvariantNumber.h"
 #include "util/TextUtf16.h"
 #include "util/misc/NumUtil.h"
@@ -100,23 +101,24 @@ Engine::Vector3 ParsableDefBase::LoadVector3(std::string_view inCategory) const 
   return ChartCells::ReadVector3(inCategory, Cell(inCategory));
 }
 
-int64_t ParsableDefBase::LoadEnumValue(std::string_view inCategory, std::span<const EnumMember> members,
+int64_t ParsableDefBase::LoadEnumValue(std::string_view inCategory, const std::type_info& enumType,
                                        int32_t inDefaultValue) const {
+  const Engine::EnumInfo* info = Engine::TypeRegistry::FindEnum(enumType);
+  if (!info) throw std::invalid_argument("LoadEnum: the enumeration of column " + std::string(inCategory) + " is not registered");
   const std::string* cell = Cell(inCategory);
   std::string text;
   if (cell) {
     text = *cell;
   } else {
     std::vector<int64_t> values;
-    for (const EnumMember& m : members) values.push_back(m.value);
+    for (const auto& entry : info->entries) values.push_back(entry.second);
     std::sort(values.begin(), values.end());
     if (inDefaultValue >= 0 && static_cast<size_t>(inDefaultValue) < values.size())
       return values[static_cast<size_t>(inDefaultValue)];
     text = "Missing";
   }
   const std::string_view name = TextUtf16::Trim(text);
-  for (const EnumMember& m : members)
-    if (m.name == name) return m.value;
+  if (const int64_t* value = info->ValueOf(name)) return *value;
   int64_t number = 0;
   if (!name.empty() && Invariant::TryParseInt64(name, number)) return number;
   throw std::invalid_argument("Requested value '" + text + "' was not found.");

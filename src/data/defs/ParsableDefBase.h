@@ -17,6 +17,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -29,13 +30,6 @@ class BaseDef;
 namespace Engine {
 class MemberTable;
 }
-
-// One member of an enumeration read by LoadEnum: an overload `EnumMembers(E)` found by
-// argument-dependent lookup answers the members of E (any order).
-struct EnumMember {
-  std::string_view name;
-  int64_t value;
-};
 
 class ParsableDefBase {
   KVRT_TYPE_ROOT(ParsableDefBase, "ParsableDefBase")
@@ -99,13 +93,14 @@ class ParsableDefBase {
 
   // --- enumerations ---
   // A member name (case-sensitive) or a decimal number; absent: the member at position
-  // inDefaultValue in ascending value order. An unknown name raises std::invalid_argument.
+  // inDefaultValue in ascending value order. The members are the enumeration's table in the type
+  // registry (KVRT_REGISTER_ENUM, engine/TypeRegistry.h). An unknown name, or an enumeration
+  // that is not registered, raises std::invalid_argument.
   template <class T>
   T LoadEnum(std::string_view inCategory, int32_t inDefaultValue = 0) const {
-    return static_cast<T>(LoadEnumValue(inCategory, EnumMembers(T{}), inDefaultValue));
+    return static_cast<T>(LoadEnumValue(inCategory, typeid(T), inDefaultValue));
   }
-  int64_t LoadEnumValue(std::string_view inCategory, std::span<const EnumMember> members,
-                        int32_t inDefaultValue) const;
+  int64_t LoadEnumValue(std::string_view inCategory, const std::type_info& enumType, int32_t inDefaultValue) const;
 
   // --- JSON cells (defined in data/defs/DefJson.h; T has a member table, engine/MemberTable.h) ---
   // Read by the engine's JSON utility (engine/JsonUtility.h): each field named by a key is set,
