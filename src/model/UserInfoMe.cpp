@@ -369,6 +369,9 @@ void UserInfo::Me::Clear() {
   IsTradeAndGiftingSuspended = false;
   MyPackRequests.clear();
   MyPackInvites.clear();
+  collectionHistory_.reset();
+  collectionAlerts_.clear();
+  ownedCounts_.clear();
 }
 
 // --- user variables ---
