@@ -149,6 +149,15 @@ std::optional<std::string> Decode(const std::string& text, const char* kind) {
 // --- avatar ---
 
 std::string AvatarInfo::ToBase64String(const Accessories* forcedAccList) const {
+  try {
+    return WriteLook(forcedAccList);
+  } catch (const std::exception& e) {
+    Dbg::LogError(std::string("Compact look: avatar look not written: ") + e.what());
+    return {};
+  }
+}
+
+std::string AvatarInfo::WriteLook(const Accessories* forcedAccList) const {
   const auto name = LocalizedName();
   if (!name || !Present(defID()) || !Present(colorBody1DefID()) || !Present(colorBody2DefID()) ||
       !Present(colorPatternDefID()) || !Present(colorEyeDefID()) || !Present(eyeDefID()) || !Present(patternDefID()))
@@ -225,6 +234,15 @@ std::shared_ptr<AvatarInfo> AvatarInfo::FromBase64String(const std::string& inSt
 // --- pet ---
 
 std::string PetInfo::ToBase64String(const Accessories* forcedClothingList) const {
+  try {
+    return WriteLook(forcedClothingList);
+  } catch (const std::exception& e) {
+    Dbg::LogError(std::string("Compact look: pet look not written: ") + e.what());
+    return {};
+  }
+}
+
+std::string PetInfo::WriteLook(const Accessories* forcedClothingList) const {
   const auto name = LocalizedName();
   if (!name || !Present(defID()) || !Present(colorBody1DefID()) || !Present(colorBody2DefID()) ||
       !Present(colorPatternDefID()) || !Present(colorEyeDefID()) || !Present(eyeDefID()) || !Present(trait1DefID) ||

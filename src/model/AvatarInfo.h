@@ -80,6 +80,8 @@ class AvatarInfo : public ActorInfo {
   static void ResetCounters() { nextTemporaryId_ = -100000; nextNpcUserId_ = -5000; }
 
  private:
+  // The look, raising on metadata that does not read.
+  std::string WriteLook(const Accessories* forcedAccList) const;
   // Makes the NPC's known user and links the record to it.
   static void AttachNpcOwner(const std::shared_ptr<AvatarInfo>& record, const std::string& name, int32_t userId);
   // Appends the accessory of that def with its first colour set; false when the def is unknown.

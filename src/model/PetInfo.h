@@ -147,6 +147,8 @@ class PetInfo : public ActorInfo {
   InventoryType DefKind() const override { return InventoryType::Pet; }
 
  private:
+  // The look, raising on metadata that does not read.
+  std::string WriteLook(const Accessories* forcedClothingList) const;
   struct DecaySettings {
     double dirtRate = 0, hungerRate = 0, playRate = 0, healthRate = 0;
     double awayMultiplier = 0, startValue = 0;
