@@ -209,9 +209,9 @@ ActorMeshShaderOverrideType PetInfo::MaterialOverrideType(bool noGhostEffect) co
 
 std::optional<std::string> PetInfo::LocalizedName() const {
   if (RawName()) return RawName();
-  const auto* purchasable = dynamic_cast<PurchasableDef*>(def.get());
-  if (!purchasable) return std::nullopt;
-  return const_cast<PurchasableDef*>(purchasable)->GetLocalizedName();
+  const auto* petDef = dynamic_cast<const AvatarDef*>(def.get());
+  if (!petDef) return std::nullopt;
+  return ItemDefs::LocalizedString(petDef->localizedNameID);
 }
 
 void PetInfo::SetLocalizedName(const std::optional<std::string>& value) {
