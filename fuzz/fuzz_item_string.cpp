@@ -1,7 +1,7 @@
 // '%'-separated fields into every reader of the item records: the owned-item reader of each
-// inventory type (owner and not), the den-state entry, gifts and the gift station. A reader
-// answers or raises the field reader's documented errors (a field past the end, a number that
-// is none or out of range); nothing else, no crash. Defs exist for every id that starts with a
+// inventory type (owner and not), the den-state entry, gifts, the gift station, avatars, pets and
+// pet stats. A reader answers or raises the field reader's documented errors (a field past the
+// end, a number that is none or out of range); nothing else, no crash. Defs exist for every id that starts with a
 // digit; the id's last digit picks the den item's behaviour type.
 #include <cstdint>
 #include <memory>
@@ -15,10 +15,12 @@
 #include "data/defs/BaseDef.h"
 #include "dens/DenItemState.h"
 #include "dens/DenManager.h"
+#include "model/AvatarInfo.h"
 #include "model/DisplayCaseCatalogItem.h"
 #include "model/GiftInfo.h"
 #include "model/InventoryItemInfo.h"
 #include "model/ItemDefs.h"
+#include "model/PetInfo.h"
 #include "model/UserInfoMe.h"
 #include "net/XtReader.h"
 #include "util/InvariantNumber.h"
@@ -83,6 +85,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     XtReader reader = XtReader::FromPayload(payload);
     GiftStation station;
     GuardedReaderErrors([&] { station.Parse(reader); });
+  }
+  for (int reader = 0; reader < 3; ++reader) {
+    XtReader fields = XtReader::FromPayload(payload);
+    GuardedReaderErrors([&] {
+      if (reader == 0) (void)AvatarInfo::FromServer(fields);
+      if (reader == 1) (void)PetInfo::FromServer(fields);
+      if (reader == 2) {
+        PetInfo::Stats stats;
+        stats.Read(fields);
+      }
+    });
   }
   DisplayCaseCatalogItem entry;
   entry.fromString(payload);
