@@ -1,6 +1,6 @@
 // '%'-separated fields into every reader of the item records: the owned-item reader of each
-// inventory type (owner and not), the den-state entry, gifts, the gift station, avatars, pets and
-// pet stats. A reader answers or raises the field reader's documented errors (a field past the
+// inventory type (owner and not), the den-state entry, gifts, the gift station, avatars, pets, pet
+// stats and the den displays' shown records. A reader answers or raises the field reader's documented errors (a field past the
 // end, a number that is none or out of range); nothing else, no crash. Defs exist for every id that starts with a
 // digit; the id's last digit picks the den item's behaviour type.
 #include <cstdint>
@@ -16,6 +16,7 @@
 #include "dens/DenItemState.h"
 #include "dens/DenManager.h"
 #include "model/AvatarInfo.h"
+#include "model/DenDisplayItemInfo.h"
 #include "model/DisplayCaseCatalogItem.h"
 #include "model/GiftInfo.h"
 #include "model/InventoryItemInfo.h"
@@ -86,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     GiftStation station;
     GuardedReaderErrors([&] { station.Parse(reader); });
   }
-  for (int reader = 0; reader < 3; ++reader) {
+  for (int reader = 0; reader < 6; ++reader) {
     XtReader fields = XtReader::FromPayload(payload);
     GuardedReaderErrors([&] {
       if (reader == 0) (void)AvatarInfo::FromServer(fields);
@@ -95,6 +96,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         PetInfo::Stats stats;
         stats.Read(fields);
       }
+      if (reader == 3) (void)MyAvatarItemInfo().OnUsed(fields);
+      if (reader == 4) MyAvatarItemInfo().ParseDenStateResponseData(fields);
+      if (reader == 5) (void)MyPetItemInfo().OnUsed(fields);
     });
   }
   DisplayCaseCatalogItem entry;

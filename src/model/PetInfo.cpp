@@ -15,6 +15,7 @@
 #include "data/defs/DenDefs.h"
 #include "data/defs/PetTraitDefs.h"
 #include "model/DenAccessoryInfo.h"
+#include "model/DenDisplayItemInfo.h"
 #include "model/ItemDefs.h"
 #include "model/UserInfoMe.h"
 #include "net/XtReader.h"
@@ -475,6 +476,16 @@ float PetInfo::GetStatToNextEnergyLevel() const {
   if (stats.energy >= stats.level) return 1;
   double whole = 0;
   return static_cast<float>(std::modf(stats.energy, &whole));
+}
+
+void PetInfo::ClearFromMyPetDenAccessories() const {
+  const auto me = UserInfo::Me::User();
+  if (!me) return;
+  for (const auto& item : me->denAccessories()) {
+    auto* display = dynamic_cast<MyPetItemInfo*>(item.get());
+    if (display && (display->PetInvId == invId || (display->PetInfo && display->PetInfo->invId == invId)))
+      display->Use(nullptr);
+  }
 }
 
 // --- auto-nurture ---

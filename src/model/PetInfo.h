@@ -122,6 +122,9 @@ class PetInfo : public ActorInfo {
   void SetStat(PetStat stat, double v) { stats.SetStat(stat, v); }
   float GetStatAsFloat(PetStat stat) const { return stats.GetStatAsFloat(stat); }
 
+  // Clears every den display of the local player that shows this pet (and tells the server).
+  void ClearFromMyPetDenAccessories() const;
+
   // --- auto-nurture ---
   using DenItems = std::vector<std::shared_ptr<DenAccessoryInfo>>;
   static DenItems GetNurtureItems();
