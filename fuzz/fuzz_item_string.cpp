@@ -1,8 +1,9 @@
 // '%'-separated fields into every reader of the item records: the owned-item reader of each
-// inventory type (owner and not), the den-state entry, gifts, the gift station, avatars, pets, pet
-// stats and the den displays' shown records. A reader answers or raises the field reader's documented errors (a field past the
-// end, a number that is none or out of range); nothing else, no crash. Defs exist for every id that starts with a
-// digit; the id's last digit picks the den item's behaviour type.
+// inventory type (owner and not), the den-state entry, gifts, the gift station, avatars, pets,
+// pet stats and the den displays' shown records. A reader answers or raises the field reader's
+// documented errors (a field past the end, a number that is none or out of range); nothing
+// else, no crash. Defs exist for every id that starts with a digit; the id's last digit picks
+// the den item's behaviour type.
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
