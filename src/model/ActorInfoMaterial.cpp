@@ -5,7 +5,7 @@
 #include "model/ActorInfo.h"
 #include "model/ItemDefs.h"
 #include "model/UserInfo.h"
-#include "stores/StatusEffectManager.h"
+#include "economy/StatusEffectManager.h"
 
 namespace {
 

@@ -134,6 +134,29 @@ void ReadAccessories(LookReader& r, InventoryType chart, const Sections& s, bool
   }
 }
 
+// Def, colours and eye shape: required by both looks.
+bool HeadPresent(const ActorInfo& record) {
+  return Present(record.defID()) && Present(record.colorBody1DefID()) && Present(record.colorBody2DefID()) &&
+         Present(record.colorPatternDefID()) && Present(record.colorEyeDefID()) && Present(record.eyeDefID());
+}
+
+// Name, def and the four colours, the start of both looks.
+void WriteHead(LookWriter& w, const std::string& name, const ActorInfo& record) {
+  w.Text(name);
+  for (const std::string* id : {&record.defID(), &record.colorBody1DefID(), &record.colorBody2DefID(),
+                                &record.colorPatternDefID(), &record.colorEyeDefID()})
+    w.DefId(*id);
+}
+
+void ReadHead(LookReader& r, ActorInfo& record) {
+  record.SetLocalizedName(r.Text());
+  record.setDefID(r.DefId());
+  record.setColorBody1DefID(r.DefId());
+  record.setColorBody2DefID(r.DefId());
+  record.setColorPatternDefID(r.DefId());
+  record.setColorEyeDefID(r.DefId());
+}
+
 // The decoded bytes; none (logged) when the text is no Base64.
 std::optional<std::string> Decode(const std::string& text, const char* kind) {
   try {
@@ -159,16 +182,9 @@ std::string AvatarInfo::ToBase64String(const Accessories* forcedAccList) const {
 
 std::string AvatarInfo::WriteLook(const Accessories* forcedAccList) const {
   const auto name = LocalizedName();
-  if (!name || !Present(defID()) || !Present(colorBody1DefID()) || !Present(colorBody2DefID()) ||
-      !Present(colorPatternDefID()) || !Present(colorEyeDefID()) || !Present(eyeDefID()) || !Present(patternDefID()))
-    return {};
+  if (!name || !HeadPresent(*this) || !Present(patternDefID())) return {};
   LookWriter w;
-  w.Text(*name);
-  w.DefId(defID());
-  w.DefId(colorBody1DefID());
-  w.DefId(colorBody2DefID());
-  w.DefId(colorPatternDefID());
-  w.DefId(colorEyeDefID());
+  WriteHead(w, *name, *this);
   const std::string secondEye = getSecondaryEyeColorDefID();
   // Without a marker the reader takes the eye shape's low byte for one: an eye shape whose low
   // byte is the marker gets the marker and the first eye colour, which reads back as the same.
@@ -203,12 +219,7 @@ std::shared_ptr<AvatarInfo> AvatarInfo::FromBase64String(const std::string& inSt
   try {
     LookReader r(*bytes);
     auto record = std::make_shared<AvatarInfo>(kLookInvId);
-    record->SetLocalizedName(r.Text());
-    record->setDefID(r.DefId());
-    record->setColorBody1DefID(r.DefId());
-    record->setColorBody2DefID(r.DefId());
-    record->setColorPatternDefID(r.DefId());
-    record->setColorEyeDefID(r.DefId());
+    ReadHead(r, *record);
     if (r.Byte() == kSecondEyeMarker)
       record->setColorEye2DefID(r.DefId());
     else
@@ -244,17 +255,11 @@ std::string PetInfo::ToBase64String(const Accessories* forcedClothingList) const
 
 std::string PetInfo::WriteLook(const Accessories* forcedClothingList) const {
   const auto name = LocalizedName();
-  if (!name || !Present(defID()) || !Present(colorBody1DefID()) || !Present(colorBody2DefID()) ||
-      !Present(colorPatternDefID()) || !Present(colorEyeDefID()) || !Present(eyeDefID()) || !Present(trait1DefID) ||
-      !Present(trait2DefID) || !Present(trait3DefID) || !Present(favoriteToyDefID) || !Present(favoriteFoodDefID))
+  if (!name || !HeadPresent(*this) || !Present(trait1DefID) || !Present(trait2DefID) || !Present(trait3DefID) ||
+      !Present(favoriteToyDefID) || !Present(favoriteFoodDefID))
     return {};
   LookWriter w;
-  w.Text(*name);
-  w.DefId(defID());
-  w.DefId(colorBody1DefID());
-  w.DefId(colorBody2DefID());
-  w.DefId(colorPatternDefID());
-  w.DefId(colorEyeDefID());
+  WriteHead(w, *name, *this);
   w.DefId(eyeDefID());
   w.DefId(Present(patternDefID()) ? patternDefID() : std::string("-1"));
   w.Bool(hasEyelashes());
@@ -283,12 +288,7 @@ std::shared_ptr<PetInfo> PetInfo::FromBase64String(const std::string& inString, 
   try {
     LookReader r(*bytes);
     auto record = std::make_shared<PetInfo>(kLookInvId);
-    record->SetLocalizedName(r.Text());
-    record->setDefID(r.DefId());
-    record->setColorBody1DefID(r.DefId());
-    record->setColorBody2DefID(r.DefId());
-    record->setColorPatternDefID(r.DefId());
-    record->setColorEyeDefID(r.DefId());
+    ReadHead(r, *record);
     record->setEyeDefID(r.DefId());
     const std::string pattern = r.DefId();
     record->setPatternDefID(pattern == "-1" ? std::string() : pattern);

@@ -13,7 +13,7 @@
 #include "model/ItemDefs.h"
 #include "model/UserInfo.h"
 #include "net/XtReader.h"
-#include "stores/StoreManager.h"
+#include "economy/StoreManager.h"
 #include "util/CoreListExtensions.h"
 #include "util/InvariantNumber.h"
 

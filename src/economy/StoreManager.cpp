@@ -1,4 +1,4 @@
-#include "stores/StoreManager.h"
+#include "economy/StoreManager.h"
 
 #include "model/ClothingInfo.h"
 
