@@ -10,6 +10,7 @@
 #include "data/catalogue/TimedOfferDefs.h"
 #include "data/charts/AvatarEyeChartData.h"
 #include "data/charts/ColorChartData.h"
+#include "data/charts/GlobalChartData.h"
 #include "data/charts/PetChartData.h"
 #include "data/defs/AvatarDef.h"
 #include "data/defs/DenDefs.h"
@@ -21,6 +22,7 @@
 #include "net/XtReader.h"
 #include "net/requests/AvatarXtHandler.h"
 #include "ui/pets/PetNameUtils.h"
+#include "ui/pets/UI_Window_Expeditions.h"
 #include "util/CoreListExtensions.h"
 #include "util/InvariantNumber.h"
 #include "util/core/CoreDateUtils.h"
@@ -311,6 +313,11 @@ bool PetInfo::isExpeditionBuffed() {
   return expedition && petDef->habitatRef == expedition->habitatRef;
 }
 
+bool PetInfo::isSelectedForExpedition() const {
+  const UI_Window_Expeditions* window = UI_Window_Expeditions::instance();
+  return window && window->isOpen && window->isPetSelected(invId);
+}
+
 bool PetInfo::isSick() const {
   return !stats.sicknessDefId.empty() && stats.sicknessDefId != "0" && stats.sicknessDefId != "-1";
 }
@@ -486,6 +493,13 @@ void PetInfo::ClearFromMyPetDenAccessories() const {
     if (display && (display->PetInvId == invId || (display->PetInfo && display->PetInfo->invId == invId)))
       display->Use(nullptr);
   }
+}
+
+float PetInfo::GetPercentXpToNextLevel() const {
+  if (stats.level == 0) return 0;
+  if (stats.level >= MaxLevel) return 1;
+  const int32_t needed = GlobalChartData::GetPetXpToNextLevel(stats.level);
+  return needed > 0 ? static_cast<float>(stats.xp / needed) : 0;
 }
 
 // --- auto-nurture ---

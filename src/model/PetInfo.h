@@ -98,6 +98,8 @@ class PetInfo : public ActorInfo {
   TimeSpan expeditionTimeLeft();
   bool isExpeditionComplete();
   bool isExpeditionBuffed();
+  // Whether the open expeditions window has this pet selected.
+  bool isSelectedForExpedition() const;
 
   // --- sickness ---
   bool isSick() const;
@@ -119,6 +121,8 @@ class PetInfo : public ActorInfo {
   // 0 equal, 1 higher, -1 lower or an unknown tier.
   int32_t CompareTier(Tier inTier) const;
   float GetStatToNextEnergyLevel() const;
+  // 0 at level 0, 1 at MaxLevel, else xp over the experience the next level needs.
+  float GetPercentXpToNextLevel() const;
   void SetStat(PetStat stat, double v) { stats.SetStat(stat, v); }
   float GetStatAsFloat(PetStat stat) const { return stats.GetStatAsFloat(stat); }
 

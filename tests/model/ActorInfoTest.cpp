@@ -404,6 +404,10 @@ TEST_F(PetStatsTest, HappinessTiersAndReading) {
     ranked.stats.tier = own;
     EXPECT_EQ(ranked.CompareTier(PetInfo::Tier::emerald), result);
   }
+  ranked.stats.level = 25;
+  EXPECT_EQ(ranked.GetPercentXpToNextLevel(), 1);
+  ranked.stats.level = 0;
+  EXPECT_EQ(ranked.GetPercentXpToNextLevel(), 0);
   ranked.stats.level = 3;
   ranked.stats.energy = 2.25;
   EXPECT_FLOAT_EQ(ranked.GetStatToNextEnergyLevel(), 0.25f);
