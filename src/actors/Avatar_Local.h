@@ -4,6 +4,8 @@
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
 
+class ActorMesh;
+
 class Avatar_Local : public Engine::Behaviour {
   KVRT_TYPE(Avatar_Local, Engine::Behaviour, "Avatar_Local")
 
@@ -15,6 +17,10 @@ class Avatar_Local : public Engine::Behaviour {
   // The mover's current speed (VelocityMagnitude of the actor's mover).
   float VelocityMagnitude() const { return velocityMagnitude; }
   float velocityMagnitude = 0;
+  // The avatar's body and its active pets' bodies (not owned; none while absent).
+  ActorMesh* actorMesh = nullptr;
+  ActorMesh* activePetMeshPrimary = nullptr;
+  ActorMesh* activePetMeshSecondary = nullptr;
 
  protected:
   void Awake() override;

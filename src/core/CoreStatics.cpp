@@ -1,6 +1,7 @@
 #include "core/CoreStatics.h"
 
 #include "content/archives/CoreTarDownloaderManager.h"
+#include "content/cache/CacheManager.h"
 #include "core/Core.h"
 #include "core/CoreGlobalSettingsManager.h"
 #include "core/CoreNotificationManager.h"
@@ -52,6 +53,7 @@ void ResetCoreStatics() {
   CoreSplashManager::ResetStatics();
   CoreSharedUtils::ResetSceneStatics();
   UI_Window::ResetWindows();
+  CacheManager::ResetStatics();
   RoomManager::startScene = "Main";
   NetworkManager::SetAutoLogin(false);
   UserInfo::Clear();

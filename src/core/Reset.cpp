@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "content/CoreBundleManager.h"
+#include "content/cache/CacheManager.h"
 #include "core/Core.h"
 #include "core/CoreBaseImpl.h"
 #include "core/SplashCore.h"
@@ -225,6 +226,7 @@ Engine::Routine Reset::ResetRoutine() {
   if (UI_ProgressScreen* progress = UI_ProgressScreen::instance()) Engine::Object::Destroy(progress->gameObject());
   NetworkManager::Logout();
   CoreBundleManager::ForceUnloadAllAssetBundles();
+  if (CacheManager* cache = CacheManager::instance()) cache->ClearCache();
   DeinitAndDestroyCore<Core>();
   DeinitAndDestroyCore<SplashCore>();
   CoreBase<Core>::DestroyDoNotDestroyOnLoadList();
