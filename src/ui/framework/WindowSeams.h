@@ -7,6 +7,7 @@
 #include <string>
 
 namespace Engine {
+class Component;
 class GameObject;
 class Object;
 class UITexture;
@@ -23,8 +24,6 @@ struct WindowSeams {
   std::function<void(const std::string& bundlePath, WindowAssetLoad load, AssetDone done)> loadAsset;
   // A level is loading. Empty: the loading manager's IsLoading.
   std::function<bool()> isLoading;
-  // Stops the local avatar's navigation.
-  std::function<void()> stopLocalAvatar;
   // The device quality level (DeviceQuality) and whether bundles are downloaded.
   std::function<int32_t()> deviceQuality;
   std::function<bool()> downloadBundles;
@@ -33,6 +32,8 @@ struct WindowSeams {
   // The global setting "77798" and the release of unreferenced assets.
   std::function<bool()> garbageCollectOnWindowClose;
   std::function<void(bool collectGarbage, bool deferred)> clearAssets;
+  // Plays an audio source as a UI sound (the audio manager's PlayUISound).
+  std::function<void(Engine::Component* source)> playUISound;
   // Shows or hides every actor (other avatars, the local avatar, name tags, pets).
   std::function<void(bool visible)> toggleActors;
 

@@ -1,6 +1,7 @@
 #include "WindowTestHost.h"
 
 #include "core/routines/GCR.h"
+#include "engine/Material.h"
 #include "ui/framework/UIWindowId.h"
 #include "ui/framework/UIWindowStack.h"
 #include "util/core/CoreSharedUtils.h"
@@ -161,8 +162,29 @@ TEST_P(KVRTWindowManagerGlobalsTest, HighQualityAtlasesOnlyOnGoodDevicesWithDown
   const GlobalsCase c = GetParam();
   WindowSeams::Get().deviceQuality = [q = c.quality] { return q; };
   WindowSeams::Get().downloadBundles = [d = c.download] { return d; };
+  int clears = 0;
+  WindowSeams::Get().clearAssets = [&](bool collect, bool deferred) { clears += collect && !deferred; };
+  // The reference atlases, the HUD one still pointing at an earlier replacement with a material.
+  auto atlas = [&](const char* path) {
+    Engine::GameObject* go = Engine::GameObject::CreateTemplate(path);
+    templates[path] = go;
+    return go->AddComponent<Engine::UIAtlas>();
+  };
+  Engine::UIAtlas* hudRef = atlas("UI/Global_Atlas_HUD_Reference");
+  Engine::UIAtlas* hudHQ = atlas("UI/Global_Atlas_HUD_HQ");
+  Engine::UIAtlas* sharedRef = atlas("UI/Global_Atlas_Shared_Reference");
+  Engine::UIAtlas* sharedHQ = atlas("UI/Global_Atlas_Shared_HQ");
+  Engine::Ref<Engine::UIAtlas> earlier = Engine::GameObject::Create("Earlier")->AddComponent<Engine::UIAtlas>();
+  Engine::Ref<Engine::Material> earlierMaterial = Engine::Asset::Make<Engine::Material>(nullptr);
+  earlier->spriteMaterial = earlierMaterial.get();
+  hudRef->replacement = earlier.get();
   StartCore();
   t.Frames(3);
+  EXPECT_EQ(hudRef->replacement.get(), c.hq ? hudHQ : earlier.get());
+  EXPECT_EQ(sharedRef->replacement.get(), c.hq ? sharedHQ : nullptr);
+  EXPECT_EQ(static_cast<bool>(earlier), !c.hq) << "an earlier replacement is destroyed";
+  EXPECT_EQ(static_cast<bool>(earlierMaterial), !c.hq) << "with its sprite material";
+  EXPECT_EQ(clears, c.hq ? 1 : 0);
   const auto loaded = [&](const char* path) { return std::find(loads.begin(), loads.end(), path) != loads.end(); };
   EXPECT_EQ(loaded("UI/Global_Atlas_HUD_HQ"), c.hq);
   EXPECT_EQ(loaded("UI/Global_Atlas_Shared_HQ"), c.hq);
