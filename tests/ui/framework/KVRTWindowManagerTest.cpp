@@ -1,5 +1,6 @@
 #include "WindowTestHost.h"
 
+#include "actors/Avatar_Local.h"
 #include "core/routines/GCR.h"
 #include "engine/Material.h"
 #include "ui/framework/UIWindowId.h"
@@ -10,7 +11,16 @@ namespace {
 
 using namespace uitest;
 
-class KVRTWindowManagerTest : public WindowTest {};
+class KVRTWindowManagerTest : public WindowTest {
+ protected:
+  // A closed window of the scene, registered by name.
+  void SceneWindowRegistered(const std::string& name) {
+    Engine::GameObject* go = Engine::GameObject::Create(name);
+    go->AddComponent<Engine::UIPanel>();
+    KVRTWindowManager::AddWindow(go->AddComponent<ProbeWindow>());
+    t.Frames(2);
+  }
+};
 
 TEST_F(KVRTWindowManagerTest, OpenOfAnUnknownNameLoadsPlacesRegistersAndSetsUpBeforeOnOpen) {
   StartCore();
@@ -34,6 +44,30 @@ TEST_F(KVRTWindowManagerTest, OpenOfAnUnknownNameLoadsPlacesRegistersAndSetsUpBe
   EXPECT_EQ(fields[0].first, "window_name");
   EXPECT_EQ(std::get<std::string>(fields[0].second), "UI_Window_X");
   EXPECT_EQ(KVRTWindowManager::instance()->OpenWindowCount(), 1);
+}
+
+// Opening stops the local avatar's navigation; a registered window spares a mover still entering
+// the world, a load from the bundles does not.
+TEST_F(KVRTWindowManagerTest, OpeningStopsTheLocalAvatarsNavigation) {
+  StartCore();
+  auto* avatar = Engine::GameObject::Create("Avatar")->AddComponent<Avatar_Local>();
+  struct Case {
+    const char* window;
+    ActorMoverState state;
+    int stops;
+  } cases[] = {{"UI_Window_Walk", ActorMoverState::MoveInWorld, 1},
+               {"UI_Window_Enter", ActorMoverState::WorldEnterTransition, 0},
+               {"UI_Window_Load", ActorMoverState::WorldEnterTransition, 1}};
+  SceneWindowRegistered("UI_Window_Walk");
+  SceneWindowRegistered("UI_Window_Enter");
+  AddTemplate("UI_Window_Load");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.window);
+    avatar->Mover()->state = c.state;
+    avatar->Mover()->navigateStops = 0;
+    Open(c.window);
+    EXPECT_EQ(avatar->Mover()->navigateStops, c.stops);
+  }
 }
 
 TEST_F(KVRTWindowManagerTest, StackTypeChoosesTheLayer) {
