@@ -152,6 +152,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
     Ref<Object> target;
     std::vector<Child> children;
     Callbacks callbacks;
+    std::unique_ptr<AnimationCurve> curve;  // the easing curve, with hasCurve_
   };
   void Fire(Callback Callbacks::*which) {
     if (!hasCallbacks_) return;
@@ -192,9 +193,9 @@ class Tween : public std::enable_shared_from_this<Tween> {
   bool relative_ = false;
   bool from_ = false;
   bool hasCallbacks_ = false;
+  bool hasCurve_ = false;
   TweenValue start_, change_;
   Setter setter_;
-  std::shared_ptr<AnimationCurve> curve_;
   TweenValue end_;
   Getter getter_;
   std::unique_ptr<Cold> cold_;  // made when first needed
