@@ -26,6 +26,10 @@ class TweenPool {
   static constexpr size_t kSlabBlocks = 256;
 
   void* Allocate(size_t bytes) {
+#if defined(__SANITIZE_ADDRESS__)
+    // Under the address checker every tween is its own block, so that a use after release is caught.
+    return ::operator new(bytes, std::align_val_t{kLine});
+#else
     const size_t size = RoundUp(bytes);
     if (size != blockSize_) {
       if (blockSize_ != 0) return ::operator new(bytes, std::align_val_t{kLine});  // another size: apart
@@ -35,12 +39,18 @@ class TweenPool {
     FreeBlock* b = free_;
     free_ = b->next;
     return b;
+#endif
   }
   void Deallocate(void* p, size_t bytes) {
+#if defined(__SANITIZE_ADDRESS__)
+    (void)bytes;
+    ::operator delete(p, std::align_val_t{kLine});
+#else
     if (RoundUp(bytes) != blockSize_) return ::operator delete(p, std::align_val_t{kLine});
     auto* b = static_cast<FreeBlock*>(p);
     b->next = free_;
     free_ = b;
+#endif
   }
 
  private:
