@@ -77,8 +77,11 @@ Engine::Routine AudioSourceClone::LoadAssetRoutine(std::weak_ptr<AudioSourceClon
   if (CorePlatformManager* platform = CorePlatformManager::coreInstance())
     if (const auto settings = platform->CurrentDeviceQualitySettings()) bundleId += settings->AudioQualityPostfix();
   Engine::Ref<Engine::AudioClip> clip;
-  co_yield CoreAudioManager::LoadAsset(bundleId, Engine::AudioClip::StaticType(), parent.get(), false, streaming,
+  {
+    Engine::Routine step1 = CoreAudioManager::LoadAsset(bundleId, Engine::AudioClip::StaticType(), parent.get(), false, streaming,
                                        [&clip](Engine::Object* o) { clip = dynamic_cast<Engine::AudioClip*>(o); });
+    co_yield std::move(step1);
+  }
   if (!clip) {
     if (parent) Dbg::LogError("CoreAudioSource AudioClip not set for " + parentName + " path [" + clipPath + "]");
     call(nullptr);

@@ -12,8 +12,11 @@ namespace {
 Engine::Routine TransitionWhenResolved(std::string mixer, std::string snapshot, Engine::GameObject* parent,
                                        float seconds) {
   Engine::Ref<Engine::AudioMixerSnapshot> found;
-  co_yield CoreAudioManager::ResolveMixerSnapshot(std::move(mixer), std::move(snapshot), parent,
+  {
+    Engine::Routine step1 = CoreAudioManager::ResolveMixerSnapshot(std::move(mixer), std::move(snapshot), parent,
                                                   [&found](Engine::AudioMixerSnapshot* s) { found = s; });
+    co_yield std::move(step1);
+  }
   if (found) found->TransitionTo(seconds);
 }
 
@@ -41,8 +44,11 @@ namespace {
 
 Engine::Routine LoadClipInto(std::weak_ptr<CoreAudioClip> target, std::string path, Engine::GameObject* parent) {
   Engine::Ref<Engine::AudioClip> loaded;
-  co_yield CoreAudioManager::LoadAsset(std::move(path), Engine::AudioClip::StaticType(), parent, false, false,
+  {
+    Engine::Routine step2 = CoreAudioManager::LoadAsset(std::move(path), Engine::AudioClip::StaticType(), parent, false, false,
                                        [&loaded](Engine::Object* o) { loaded = dynamic_cast<Engine::AudioClip*>(o); });
+    co_yield std::move(step2);
+  }
   if (const auto record = target.lock()) record->audioClip = loaded;
 }
 

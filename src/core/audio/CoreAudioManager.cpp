@@ -57,7 +57,10 @@ Engine::Routine CoreAudioManager::LoadAsset(std::string path, const Engine::Type
                                             Engine::GameObject* requester, bool global, bool manualUnload,
                                             ObjectCallback callback) {
   if (assetLoader) {
-    co_yield assetLoader(std::move(path), type, requester, global, manualUnload, std::move(callback));
+    {
+      Engine::Routine step1 = assetLoader(std::move(path), type, requester, global, manualUnload, std::move(callback));
+      co_yield std::move(step1);
+    }
     co_return;
   }
   CoreObjectCacheManager* cache = CoreObjectCacheManager::coreInstance();
@@ -66,10 +69,13 @@ Engine::Routine CoreAudioManager::LoadAsset(std::string path, const Engine::Type
     if (callback) callback(nullptr);
     co_return;
   }
-  co_yield cache->GetCachedObjectOfType(std::move(path), type, requester,
+  {
+    Engine::Routine step2 = cache->GetCachedObjectOfType(std::move(path), type, requester,
                                       global ? BundleLoadType::GlobalAsset : BundleLoadType::LoadAsset,
                                       global ? BundleQueue::HighPriority : BundleQueue::Default, std::move(callback),
                                       AssetQualityLevel::None, {}, manualUnload);
+    co_yield std::move(step2);
+  }
 }
 
 // --- start-up ---
@@ -78,12 +84,18 @@ Engine::Routine CoreAudioManager::InitRoutine() {
   while (!CoreGlobalSettingsManager::coreInstance()) co_yield nullptr;
   while (!AssetsReady()) co_yield nullptr;
   Engine::Ref<Engine::AudioMixer> master, ui;
-  co_yield LoadAsset(MixerPath("Master"), Engine::AudioMixer::StaticType(), gameObject(), true, false,
+  {
+    Engine::Routine step3 = LoadAsset(MixerPath("Master"), Engine::AudioMixer::StaticType(), gameObject(), true, false,
                      [&master](Engine::Object* o) { master = dynamic_cast<Engine::AudioMixer*>(o); });
+    co_yield std::move(step3);
+  }
   musicMixerGroup = GetGlobalMixerGroup(master.get(), "UserMusic");
   sfxMixerGroup = GetGlobalMixerGroup(master.get(), "UserSounds");
-  co_yield LoadAsset(MixerPath("UISounds"), Engine::AudioMixer::StaticType(), gameObject(), true, false,
+  {
+    Engine::Routine step4 = LoadAsset(MixerPath("UISounds"), Engine::AudioMixer::StaticType(), gameObject(), true, false,
                      [&ui](Engine::Object* o) { ui = dynamic_cast<Engine::AudioMixer*>(o); });
+    co_yield std::move(step4);
+  }
   uiMixerGroup = GetGlobalMixerGroup(ui.get(), "GenericUISounds");
   if (CoreAudioSource* source = defaultAudioSource.get()) {
     source->SetMixer(uiMixerGroup.get());
@@ -226,8 +238,11 @@ Engine::Routine CoreAudioManager::GetMixer(std::string mixerName, std::string mi
   const Engine::Ref<Engine::GameObject> requester(parent);
   while (!AssetsReady()) co_yield nullptr;
   Engine::Ref<Engine::AudioMixer> mixer;
-  co_yield LoadAsset(MixerPath(mixerName), Engine::AudioMixer::StaticType(), requester.get(), false, false,
+  {
+    Engine::Routine step5 = LoadAsset(MixerPath(mixerName), Engine::AudioMixer::StaticType(), requester.get(), false, false,
                      [&mixer](Engine::Object* o) { mixer = dynamic_cast<Engine::AudioMixer*>(o); });
+    co_yield std::move(step5);
+  }
   if (!mixer) {
     if (mixerGroupCallback) mixerGroupCallback(nullptr);
     if (mixerCallback) mixerCallback(nullptr);
@@ -240,7 +255,10 @@ Engine::Routine CoreAudioManager::GetMixer(std::string mixerName, std::string mi
 Engine::Routine CoreAudioManager::ResolveMixerSnapshot(std::string mixerName, std::string snapshotName,
                                                        Engine::GameObject* parent, SnapshotCallback callback) {
   Engine::Ref<Engine::AudioMixer> mixer;
-  co_yield GetMixer(std::move(mixerName), "", parent, [&mixer](Engine::AudioMixer* m) { mixer = m; }, {});
+  {
+    Engine::Routine step6 = GetMixer(std::move(mixerName), "", parent, [&mixer](Engine::AudioMixer* m) { mixer = m; }, {});
+    co_yield std::move(step6);
+  }
   if (callback) callback(mixer ? mixer->FindSnapshot(snapshotName) : nullptr);
 }
 

@@ -192,8 +192,11 @@ Engine::Routine CoreAudioSource::Prepare(std::shared_ptr<AudioSourceClone> clone
   if (pitch == 0) pitch = 0.01f;
   Engine::Ref<Engine::AudioMixer> mixer;
   Engine::Ref<Engine::AudioMixerGroup> group;
-  co_yield CoreAudioManager::GetMixer(mixerName, groupName, gameObject(), [&mixer](Engine::AudioMixer* m) { mixer = m; },
+  {
+    Engine::Routine step1 = CoreAudioManager::GetMixer(mixerName, groupName, gameObject(), [&mixer](Engine::AudioMixer* m) { mixer = m; },
                                       [&group](Engine::AudioMixerGroup* g) { group = g; });
+    co_yield std::move(step1);
+  }
   if (!mixer && !group) co_return;
   if (mixer && !group) group = mixer->outputAudioMixerGroup;
   if (!group) co_return;

@@ -10,13 +10,19 @@ template <class T>
 Engine::Routine LoadMapping(std::string path, Engine::GameObject* requester, Engine::Ref<T>* slot) {
   auto store = [slot](Engine::Object* o) { *slot = dynamic_cast<T*>(o); };
   if (CoreAudioManager::assetLoader) {
-    co_yield CoreAudioManager::assetLoader(std::move(path), T::StaticType(), requester, true, false, store);
+    {
+      Engine::Routine step1 = CoreAudioManager::assetLoader(std::move(path), T::StaticType(), requester, true, false, store);
+      co_yield std::move(step1);
+    }
     co_return;
   }
   CoreBundleManager* bundles = CoreBundleManager::coreInstance();
   if (!bundles) co_return;
-  co_yield bundles->LoadBundledAssetOfType(std::move(path), T::StaticType(), store, BundleLoadType::LoadAsset,
+  {
+    Engine::Routine step2 = bundles->LoadBundledAssetOfType(std::move(path), T::StaticType(), store, BundleLoadType::LoadAsset,
                                            BundleQueue::HighPriority, AssetQualityLevel::None, false, false);
+    co_yield std::move(step2);
+  }
 }
 
 }  // namespace
@@ -27,9 +33,24 @@ Engine::Routine KVRTAudioManager::InitRoutine() {
 }
 
 Engine::Routine KVRTAudioManager::AudioMapping() {
-  co_yield LoadMapping(kDenMusicMapping, gameObject(), &denMusicMapping);
-  co_yield LoadMapping(kAvatarSelectSoundMapping, gameObject(), &avatarSelectSoundMapping);
-  co_yield LoadMapping(kSuitAudioMapping, gameObject(), &suitAudioMapping);
-  co_yield LoadMapping(kAvatarActionSoundMapping, gameObject(), &avatarActionSoundMapping);
-  co_yield LoadMapping(kStatusEffectAudioMapping, gameObject(), &statusEffectAudioMapping);
+  {
+    Engine::Routine step3 = LoadMapping(kDenMusicMapping, gameObject(), &denMusicMapping);
+    co_yield std::move(step3);
+  }
+  {
+    Engine::Routine step4 = LoadMapping(kAvatarSelectSoundMapping, gameObject(), &avatarSelectSoundMapping);
+    co_yield std::move(step4);
+  }
+  {
+    Engine::Routine step5 = LoadMapping(kSuitAudioMapping, gameObject(), &suitAudioMapping);
+    co_yield std::move(step5);
+  }
+  {
+    Engine::Routine step6 = LoadMapping(kAvatarActionSoundMapping, gameObject(), &avatarActionSoundMapping);
+    co_yield std::move(step6);
+  }
+  {
+    Engine::Routine step7 = LoadMapping(kStatusEffectAudioMapping, gameObject(), &statusEffectAudioMapping);
+    co_yield std::move(step7);
+  }
 }
