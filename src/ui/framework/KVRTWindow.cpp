@@ -5,6 +5,8 @@
 #include "actors/Avatar_Local.h"
 #include "core/logging/Dbg.h"
 #include "content/cache/ObjectCacheManager.h"
+#include "core/audio/CoreAudioManager.h"
+#include "core/audio/CoreAudioSource.h"
 #include "core/routines/GCR.h"
 #include "core/routines/WaitController.h"
 #include "data/charts/BundleIDChartData.h"
@@ -33,9 +35,8 @@ namespace {
 bool IsValidDefId(const std::string& id) { return !id.empty() && id != "-1"; }
 bool HasTweenId(const std::string& id) { return !id.empty() && id != "0"; }
 
-void PlayUISound(Engine::Component* source) {
-  if (!source) return;
-  if (const auto& play = WindowSeams::Get().playUISound) play(source);
+void PlayUISound(CoreAudioSource* source) {
+  if (source) CoreAudioManager::PlayUISound(source);
 }
 
 }  // namespace

@@ -31,6 +31,7 @@ class UIPanel;
 namespace OV::Waiters {
 class TimeWaiter;
 }
+class CoreAudioSource;
 class KVRTWindow;
 class UIWindowStack;
 
@@ -76,8 +77,8 @@ class KVRTWindow : public ManagedBehaviour {
   std::string CloseTweenID;
   bool doNotCloseKeyboardOnOpen = false;
   bool doNotCloseOnCloseAll = false;
-  // UI sounds played on open and close (audio sources, played through WindowSeams::playUISound).
-  Engine::Ref<Engine::Component> openSoundSource, closeSoundSource;
+  // UI sounds played on open and close.
+  Engine::Ref<CoreAudioSource> openSoundSource, closeSoundSource;
   std::string activeEmoteDefID;
   UIWindowEvent OnOpenEvent, OnOpenCompleteEvent, OnCloseEvent, OnCloseCompleteEvent;
   BackButtonBehavior backButtonBehavior = BackButtonBehavior::Close;

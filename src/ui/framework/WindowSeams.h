@@ -7,7 +7,6 @@
 #include <string>
 
 namespace Engine {
-class Component;
 class GameObject;
 class Object;
 class UITexture;
@@ -32,8 +31,6 @@ struct WindowSeams {
   // The global setting "77798" and the release of unreferenced assets.
   std::function<bool()> garbageCollectOnWindowClose;
   std::function<void(bool collectGarbage, bool deferred)> clearAssets;
-  // Plays an audio source as a UI sound (the audio manager's PlayUISound).
-  std::function<void(Engine::Component* source)> playUISound;
   // Shows or hides every actor (other avatars, the local avatar, name tags, pets).
   std::function<void(bool visible)> toggleActors;
 
