@@ -400,6 +400,16 @@ void Tween::Startup() {
 void Tween::Advance(float scaled, float unscaled) {
   if (!active_ || !playing_ || inSequence_) return;
   float dt = independent_ ? unscaled : scaled;
+  // The common case first: a started tween running forward inside its current loop.
+  if (started_ && startCalled_ && !backwards_ && !sequence_ && delayElapsed_ >= delay_) {
+    const float p = position_ + dt;
+    if (p < duration_) {
+      position_ = p;
+      ApplyValue(p / duration_, completedLoops_);
+      Fire(&Callbacks::onUpdate);
+      return;
+    }
+  }
   if (!backwards_ && delayElapsed_ < delay_) {
     delayElapsed_ += dt;
     if (delayElapsed_ < delay_) return;
@@ -505,10 +515,11 @@ void Tween::ApplySequenceAt(float position) {
   const float e = hasCurve_ ? cold_->curve->Evaluate(f) : EvaluateEase(ease_, f);
   const float base = loopType_ == LoopType::Incremental ? static_cast<float>(loop) : 0.0f;
   const float k = base + e;
+  // All four lanes at once (the setter reads only its components; unused lanes stay 0).
   TweenValue out;
-  for (int i = 0; i < components_; ++i) out.v[i] = start_.v[i] + change_.v[i] * k;
+  for (int i = 0; i < 4; ++i) out.v[i] = start_.v[i] + change_.v[i] * k;
   if (snapping_)
-    for (int i = 0; i < components_; ++i) out.v[i] = std::round(out.v[i]);
+    for (int i = 0; i < 4; ++i) out.v[i] = std::round(out.v[i]);
   setter_(out);
 }
 
