@@ -10,6 +10,7 @@
 #include "core/routines/GCR.h"
 #include "core/routines/WaitController.h"
 #include "data/charts/BundleIDChartData.h"
+#include "data/charts/GlobalChartData.h"
 #include "engine/BundleTypes.h"
 #include "engine/GameObject.h"
 #include "engine/MemberTableBuilder.h"
@@ -23,6 +24,7 @@
 #include "ui/framework/UI_Btn_InventorySearch.h"
 #include "ui/framework/WindowSeams.h"
 #include "ui/hud/UIUtils.h"
+#include "util/core/CoreSharedUtils.h"
 #include "world/ConditionalEventManager.h"
 #include "world/LevelBase.h"
 #include "world/RoomManager.h"
@@ -376,9 +378,15 @@ void KVRTWindow::SetUITextures(const WindowSkin& skin, Engine::GameObject* root)
 
 void KVRTWindow::ClearAssets() {
   const auto& seams = WindowSeams::Get();
-  if (!seams.garbageCollectOnWindowClose || !seams.garbageCollectOnWindowClose()) return;
-  if (!ClearAssetsOnClose || _assetsCleared) return;
-  if (seams.clearAssets) seams.clearAssets(false, true);
+  // The global setting "77798" (GARBAGECOLLECTONWINDOWCLOSE_ANDROID); off while the chart lacks it.
+  const bool enabled = seams.garbageCollectOnWindowClose
+                           ? seams.garbageCollectOnWindowClose()
+                           : GlobalChartData::HasDefWithDefID("77798") && GlobalChartData::GetBoolWithDefID("77798");
+  if (!enabled || !ClearAssetsOnClose || _assetsCleared) return;
+  if (seams.clearAssets)
+    seams.clearAssets(false, true);
+  else
+    CoreSharedUtils::ClearAssets(false, true);
   _assetsCleared = true;
 }
 
