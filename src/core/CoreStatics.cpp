@@ -4,6 +4,9 @@
 #include "content/cache/CacheManager.h"
 #include "core/Core.h"
 #include "core/CoreGlobalSettingsManager.h"
+#include "core/audio/CoreAudioListener.h"
+#include "core/audio/CoreAudioManager.h"
+#include "core/audio/CoreSceneMusic.h"
 #include "core/CoreNotificationManager.h"
 #include "core/CoreLevelManager.h"
 #include "core/CoreLoadingManager.h"
@@ -57,4 +60,7 @@ void ResetCoreStatics() {
   RoomManager::startScene = "Main";
   NetworkManager::SetAutoLogin(false);
   UserInfo::Clear();
+  CoreAudioManager::ResetStatics();
+  CoreSceneMusic::ResetStatics();
+  CoreAudioListener::ResetStatics();
 }

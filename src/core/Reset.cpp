@@ -8,12 +8,16 @@
 #include "core/Core.h"
 #include "core/CoreBaseImpl.h"
 #include "core/SplashCore.h"
+#include "core/audio/CoreAudioRandom.h"
+#include "core/audio/CoreAudioSource.h"
 #include "core/logging/Dbg.h"
 #include "core/routines/GCR.h"
 #include "data/ChartDataObject.h"
 #include "data/charts/ChatChartData.h"
 #include "engine/Application.h"
 #include "engine/AssetBundle.h"
+#include "engine/Audio.h"
+#include "engine/AudioMixer.h"
 #include "engine/GameObject.h"
 #include "engine/LoadedObjects.h"
 #include "engine/Log.h"
@@ -62,11 +66,11 @@ std::vector<const Engine::TypeInfo*> ResetKinds() {
           &Engine::ParticleSystemRenderer::StaticType(),
           &Engine::ParticleSystem::StaticType(),
           &Engine::Mesh::StaticType(),
-          nullptr,  // audio mixers
-          nullptr,  // audio mixer groups
-          nullptr,  // random audio players
-          nullptr,  // audio sources of the game
-          nullptr,  // audio clips are plain data here
+          &Engine::AudioMixer::StaticType(),
+          &Engine::AudioMixerGroup::StaticType(),
+          &CoreAudioRandom::StaticType(),
+          &CoreAudioSource::StaticType(),
+          &Engine::AudioClip::StaticType(),
           nullptr,  // actors
           &Engine::Transform::StaticType(),
           &Engine::GameObject::StaticType(),
@@ -180,6 +184,24 @@ void CoreReset::Delete(const std::vector<Engine::Object*>& objects, float& secon
   ClearAssetsNow();
   seconds = static_cast<float>(Engine::Time::realtimeSinceStartupAsDouble() - start);
   count = static_cast<int>(list.size());
+}
+
+int CoreReset::HandleCoreResetTargets() {
+  int calls = 0;
+  for (const auto& [name, table] : CoreSharedUtils::AllUserTypes()) {
+    // The type's own methods come first; the inherited ones are its base's to call.
+    const size_t inherited = table->base() ? table->base()->Methods().size() : 0;
+    const auto& methods = table->Methods();
+    for (size_t i = 0; i + inherited < methods.size(); ++i) {
+      const Engine::MethodInfo& m = methods[i];
+      if (!m.isStatic || !m.parameters.empty()) continue;
+      for (size_t n = Engine::FindAttributes<CoreResetTarget>(m.attributes).size(); n > 0; --n) {
+        m.invoke(nullptr, {});
+        ++calls;
+      }
+    }
+  }
+  return calls;
 }
 
 Engine::Routine CoreReset::DeleteResources(const Engine::TypeInfo* kind) {
