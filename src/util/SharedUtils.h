@@ -6,8 +6,10 @@
 // number of draws, which seeded mini-games replay. Main thread only.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -31,6 +33,8 @@ class Renderer;
 class Transform;
 class UILabel;
 class UIPanel;
+class Texture;
+class UITexture;
 class UITweener;
 class UIWidget;
 class VirtualCamera;
@@ -203,6 +207,28 @@ class SharedUtils : public CoreSharedUtils {
   // The amount, a blank and the currency word (singular below 2); a currency without a word
   // logs "Cant Get Currency Name: No Currency Type Found" and answers "".
   static std::string GetCurrencyNameSingularOrPlural(CurrencyType type, int32_t amount);
+  // The first def of the id found, without error messages, in the accessory, den-item, animal,
+  // pet, den, den-music, potion, bundle-pack, prize (overrides applied) and user-variable charts;
+  // none for an invalid id or when no chart has it.
+  static std::shared_ptr<PurchasableDef> GetPurchasableDefFromDefID(std::string_view defID);
+  // --- Icons on texture widgets.
+  enum class EImageQuality : int32_t { DeviceHigh = 0, DeviceLow = 1, DeviceMedium = 2, High = 3, Medium = 4, Low = 5 };
+  // Looks the image def up (errors shown) and starts on the global runner the cached load of its
+  // image (the low-quality path for Low and DeviceLow) for the widget's object; on arrival the
+  // widget shows it (setTexture), takes its pixel size (pixelPerfect) and the callback gets the
+  // texture. Images always go through the object cache (useCache is accepted for callers).
+  // Nothing starts, and the callback gets none, without the def, the widget, the cache or the
+  // runner.
+  static void SetIconUsingImageDefID(const std::string& imageDefID, Engine::UITexture* widget, EImageQuality quality,
+                                     std::function<void(Engine::Texture*)> onComplete, bool pixelPerfect,
+                                     bool setTexture, bool useCache);
+  // The user variable's LocalizationDefID; "" when the def does not exist.
+  static std::string GetLocalizedUserVarCurrencyDefId(const std::string& userVarDefID);
+  // Loads the model of the bundle-id def (errors shown) at its path + "/Attachment" as a new
+  // instance on the global runner, puts it under the parent (when that still exists) and calls
+  // onComplete with it; none when the def or the model is missing or there is no bundle manager.
+  static void DownloadBundle(const std::string& bundleIdDefID, Engine::Transform* parent,
+                             std::function<void(Engine::GameObject*)> onComplete);
 
  private:
   static void LogEmptyRandom();
