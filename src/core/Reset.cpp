@@ -54,8 +54,9 @@ bool SparedByName(const Engine::Object& o) {
 
 bool Live(const Engine::Object* o) { return o && !o->IsDestroyPending(); }
 
-// The kinds step 19 deletes, in order; nullptr for a kind this platform has no objects of.
-std::vector<const Engine::TypeInfo*> ResetKinds() {
+}  // namespace
+
+std::vector<const Engine::TypeInfo*> CoreReset::ResetKinds() {
   return {&Engine::Material::StaticType(),
           &Engine::RenderTexture::StaticType(),
           &Engine::Texture::StaticType(),
@@ -76,6 +77,8 @@ std::vector<const Engine::TypeInfo*> ResetKinds() {
           &Engine::GameObject::StaticType(),
           &SceneBehaviour::StaticType()};
 }
+
+namespace {
 
 void ClearAssetsNow() { CoreSharedUtils::ClearAssets(true, false); }
 

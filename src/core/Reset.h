@@ -59,6 +59,8 @@ class CoreReset : public SceneBehaviour {
   }
   // Waits three frames.
   static Engine::Routine Delay();
+  // The 19 kinds the reset deletes, in order; none for a kind this platform has no objects of.
+  static std::vector<const Engine::TypeInfo*> ResetKinds();
   // Calls, without arguments, every class-level method of the program's own types that carries
   // a CoreResetTarget marker, once per marker; answers the calls made. No step of the reset
   // calls it.

@@ -12,6 +12,7 @@ namespace Engine {
 
 namespace {
 double gDspTime = 0;
+int gVoicedSources = 0;
 bool gListenerPause = false;
 float gListenerVolume = 1;
 }  // namespace
@@ -83,7 +84,17 @@ AudioSource::AudioSource(const AudioSource& other)
       customRolloffCurve(other.customRolloffCurve) {
   SetFrameEvents(0);
 }
-AudioSource::~AudioSource() { EnabledList<AudioSource>::Remove(this); }
+AudioSource::~AudioSource() {
+  EnabledList<AudioSource>::Remove(this);
+  if (voiced_) --gVoicedSources;
+}
+int AudioSource::VoicedCount() { return gVoicedSources; }
+void AudioSource::Recount() {
+  const bool now = main_.playing || !oneShots_.empty();
+  if (now == voiced_) return;
+  voiced_ = now;
+  gVoicedSources += now ? 1 : -1;
+}
 const std::vector<AudioSource*>& AudioSource::All() { return EnabledList<AudioSource>::Get(); }
 void AudioSource::OnEnable() { EnabledList<AudioSource>::Add(this); }
 void AudioSource::OnDisable() { EnabledList<AudioSource>::Remove(this); }
@@ -98,6 +109,7 @@ void AudioSource::PlayDelayed(float seconds) {
   main_.playing = static_cast<bool>(clip);
   main_.delay = std::isfinite(seconds) && seconds > 0 ? seconds : 0;
   paused_ = false;
+  Recount();
 }
 
 void AudioSource::PlayScheduled(double dspTime) {
@@ -114,12 +126,14 @@ void AudioSource::PlayOneShot(AudioClip* oneShot, float volumeScale) {
   v.volumeScale = std::isfinite(volumeScale) ? volumeScale : 1.0f;
   v.clip = oneShot;
   oneShots_.push_back(std::move(v));
+  Recount();
 }
 
 void AudioSource::Stop() {
   main_ = {};
   oneShots_.clear();
   paused_ = false;
+  Recount();
 }
 void AudioSource::Pause() { paused_ = true; }
 void AudioSource::UnPause() { paused_ = false; }
@@ -169,6 +183,7 @@ void AudioSource::Step(double seconds) {
       ++kept;
     }
   oneShots_.resize(kept);
+  Recount();
 }
 
 // ---- sequencer kit ----

@@ -146,6 +146,8 @@ class AudioSource final : public Behaviour {
   void Step(double seconds);
 
   static const std::vector<AudioSource*>& All();
+  // Number of sources with a voice playing or waiting (the animation pass skips all when 0).
+  static int VoicedCount();
 
  protected:
   void Awake() override;
@@ -161,6 +163,8 @@ class AudioSource final : public Behaviour {
     bool playing = false;
   };
   bool StepVoice(Voice& v, const AudioClip* c, bool loops, double seconds) const;
+  void Recount();
+  bool voiced_ = false;
   Voice main_;
   std::vector<Voice> oneShots_;
   bool paused_ = false;

@@ -6,7 +6,13 @@ namespace Engine {
 
 AudioMixerGroup::~AudioMixerGroup() = default;
 AudioMixerSnapshot::~AudioMixerSnapshot() = default;
-AudioMixer::~AudioMixer() = default;
+// The groups and snapshots go with their mixer.
+AudioMixer::~AudioMixer() {
+  for (auto& g : groups)
+    if (AudioMixerGroup* group = g.get()) Asset::Release(group);
+  for (auto& s : snapshots)
+    if (AudioMixerSnapshot* snapshot = s.get()) Asset::Release(snapshot);
+}
 
 void AudioMixerSnapshot::TransitionTo(float seconds) {
   AudioMixer* mixer = audioMixer.get();

@@ -2,7 +2,7 @@
 // Mixers: named groups that sources route to, exposed parameters (decibels, or any float a mixer
 // exposes) and snapshots that set several parameters at once. Nothing is mixed: tests and tools
 // read the values. A mixer, its groups and its snapshots are assets (a bundle's mixer record
-// makes all of them; a reset finds each by kind). A mixer's output group is where it feeds
+// makes all of them, and they go with it; a reset finds each by kind). A mixer's output group is where it feeds
 // another mixer (none for a top mixer).
 // Threads: main thread only.
 #include <map>

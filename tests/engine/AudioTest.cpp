@@ -7,6 +7,7 @@
 #include "engine/Audio.h"
 #include "engine/AudioMixer.h"
 #include "engine/GameObject.h"
+#include "support/BundleBytes.h"
 #include "support/SourceTree.h"
 #include "support/TestRuntime.h"
 
@@ -208,30 +209,7 @@ TEST(AudioMixerTest, BadAudioRecordsAreLoggedAndMakeNothing) {
     SCOPED_TRACE(c.name);
     TestRuntime t(0.1);
     const std::string name = "assets/bundledassets/test/bad.rec";
-    std::string table, data;
-    auto put = [](std::string& out, uint64_t value, int bytes) {
-      for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
-    };
-    put(table, c.kind, 1);
-    put(table, 0, 1);
-    put(table, name.size(), 2);
-    put(table, c.meta.size(), 4);
-    put(table, c.blob.size(), 8);
-    table += name;
-    data = c.meta + c.blob;
-    std::string file = "KVBUNDLE";
-    put(file, 1, 4);
-    put(file, 0, 4);
-    put(file, 1, 4);
-    put(file, table.size(), 4);
-    put(file, data.size(), 8);
-    file += table + data;
-    uint32_t crc = 0xFFFFFFFFu;
-    for (const char ch : file) {
-      crc ^= static_cast<uint8_t>(ch);
-      for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    put(file, ~crc, 4);
+    const std::string file = TestSupport::EncodeBundle({{c.kind, name, c.meta, c.blob}});
     const std::vector<uint8_t> bytes(file.begin(), file.end());
     AssetBundle* bundle = AssetBundle::LoadFromMemory(bytes, "bad");
     ASSERT_NE(bundle, nullptr) << t.log().Dump();

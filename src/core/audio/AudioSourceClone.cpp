@@ -173,8 +173,9 @@ void AudioSourceClone::Mute(bool mute) {
 }
 
 void AudioSourceClone::InternalUpdate() {
+  if (_curState != AudioSourceState::Playing) return;  // idle clones cost no look-up
   Engine::AudioSource* source = _audioSource.get();
-  if (_curState != AudioSourceState::Playing || !source || source->isPlaying()) return;
+  if (!source || source->isPlaying()) return;
   _curState = AudioSourceState::Stopped;
   CallOnFinish();
 }

@@ -59,6 +59,7 @@ class AudioCoreFixture : public ::testing::Test {
   KVRTAudioManager* StartCore(const std::function<void(KVRTAudioManager&)>& setup = {}) {
     auto* audioTemplate = coretest::MakeTemplate<KVRTAudioManager>("KVRTAudioManager");
     Engine::GameObject* ui = Engine::GameObject::Create("UISource");
+    ui->SetActive(false);
     ui->transform()->SetParent(audioTemplate->transform(), false);
     ui->AddComponent<Engine::AudioSource>()->playOnAwake = false;
     CoreAudioSource* uiSource = ui->AddComponent<CoreAudioSource>();
