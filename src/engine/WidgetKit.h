@@ -68,6 +68,9 @@ class UIWidget : public UIRect {
   int32_t width = 100;
   int32_t height = 100;
   int32_t depth = 0;
+  // Anchor offsets of the sides, in pixels from the anchor targets; unanchored by default.
+  bool anchored = false;
+  int32_t leftAnchorOffset = 0, rightAnchorOffset = 0, topAnchorOffset = 0, bottomAnchorOffset = 0;
 };
 
 class UILabel final : public UIWidget {
@@ -77,8 +80,10 @@ class UILabel final : public UIWidget {
  public:
   UILabel() = default;
   UILabel(const UILabel&) = default;
+  enum class Overflow : int32_t { ShrinkContent = 0, ClampContent = 1, ResizeFreely = 2, ResizeHeight = 3 };
   std::string text;
   bool hidesCharacters = false;  // a password field: shown as asterisks
+  Overflow overflowMethod = Overflow::ShrinkContent;
 };
 
 class UISprite final : public UIWidget {
@@ -112,8 +117,9 @@ class UIButton final : public Behaviour {
 
  public:
   UIButton() = default;
-  UIButton(const UIButton& other) : Behaviour(other), isEnabled(other.isEnabled) {}
+  UIButton(const UIButton& other) : Behaviour(other), isEnabled(other.isEnabled), normalSprite(other.normalSprite) {}
   bool isEnabled = true;
+  std::string normalSprite;  // the sprite shown while not pressed
   Delegate<void()> onClick;
   // A press: runs the click list when the button is enabled and active, with the button's object
   // as the hovered object. False when ignored.
@@ -147,11 +153,18 @@ class UIGrid final : public Behaviour {
 
  public:
   UIGrid() = default;
-  UIGrid(const UIGrid&) = default;
+  UIGrid(const UIGrid& other)
+      : Behaviour(other), cellWidth(other.cellWidth), cellHeight(other.cellHeight), maxPerLine(other.maxPerLine) {}
   int32_t cellWidth = 100;
   int32_t cellHeight = 100;
+  int32_t maxPerLine = 0;       // entries per line; 0 for one line
   int32_t repositionCount = 0;  // times the children were laid out again
-  void Reposition() { ++repositionCount; }
+  bool repositionNow = false;   // lay out at the next update
+  Delegate<void()> onReposition;  // runs after each layout
+  void Reposition();
+
+ protected:
+  void Update() override;
 };
 
 // A kit tweener record: only its group number is read.
