@@ -20,6 +20,11 @@ void Show(const Engine::Ref<Engine::GameObject>& go, bool on) {
   if (go) SharedUtils::SetActiveUI(go.get(), on);
 }
 
+// The shared UI activation changes only differing objects; the check first skips its look-ups.
+void ShowEntry(Engine::GameObject* go, bool on) {
+  if (go->activeSelf() != on) SharedUtils::SetActiveUI(go, on);
+}
+
 void ShowButton(const Engine::Ref<Engine::UIButton>& b, bool on) {
   if (b) SharedUtils::SetActiveUI(b->gameObject(), on);
 }
@@ -64,18 +69,25 @@ int32_t UI_SimplePageSystem::LastPageIndex() const {
 void UI_SimplePageSystem::Refresh(bool inMonitorFutureChanges, bool removed) {
   if (!widgetPageDimensions) return;
   buildingPage = true;
-  _itemList.clear();
+  size_t kept = 0;  // the list is rebuilt in place: unchanged entries keep their handles
   if (grid) grid->repositionNow = true;
   Engine::Transform* parent = GridTransform();
   const int32_t children = parent ? parent->childCount() : 0;
   for (int32_t i = 0; i < children; ++i) {
-    Engine::Transform* child = parent->GetChild(i);
-    SharedUtils::SetActiveUI(child->gameObject(), false);
+    Engine::GameObject* entry = parent->gameObject()->children()[static_cast<size_t>(i)].get();
+    Engine::Transform* child = entry->transform();
+    ShowEntry(entry, false);
     child->SetLocalPosition(Engine::Vector3::zero());
     if (_currentSearchString.empty() ||
-        TextUtf16::ToLowerInvariant(child->gameObject()->name()).find(_currentSearchString) != std::string::npos)
-      _itemList.emplace_back(child);
+        TextUtf16::ToLowerInvariant(entry->name()).find(_currentSearchString) != std::string::npos) {
+      if (kept == _itemList.size())
+        _itemList.emplace_back(entry);
+      else if (_itemList[kept].get() != entry)
+        _itemList[kept] = entry;
+      ++kept;
+    }
   }
+  _itemList.resize(kept);
   // The grid's own count, so that a search filter does not read as a change every frame.
   lastChildCount = children;
 
@@ -93,10 +105,10 @@ void UI_SimplePageSystem::Refresh(bool inMonitorFutureChanges, bool removed) {
   SetPage(initSetup && jumpToLastPageOnRefresh && !removed ? LastPageIndex() : _currentPageIndex);
   initSetup = true;
   _monitorChanges = inMonitorFutureChanges;
-  const auto kept = static_cast<int32_t>(_itemList.size());
-  if (labelTotalItems) labelTotalItems->text = Invariant::ToString(kept);
-  Show(groupNoItems, kept == 0);
-  const bool navigation = _itemsPerPage < kept;
+  const auto keptCount = static_cast<int32_t>(kept);
+  if (labelTotalItems) labelTotalItems->text = Invariant::ToString(keptCount);
+  Show(groupNoItems, keptCount == 0);
+  const bool navigation = _itemsPerPage < keptCount;
   ShowButton(buttonNext, navigation);
   ShowButton(buttonPrev, navigation);
 }
@@ -116,11 +128,11 @@ void UI_SimplePageSystem::SetPage(int32_t inPageIndex, std::function<void()> onP
     prevEnabled = false;
   }
   for (int32_t i = 0; i < count; ++i) {
-    const Engine::Ref<Engine::Transform>& entry = _itemList[static_cast<size_t>(i)];
-    if (!entry) continue;
+    Engine::GameObject* entry = _itemList[static_cast<size_t>(i)].get();
+    if (entry == nullptr) continue;
     const bool shown = first <= i && i <= last;
-    SharedUtils::SetActiveUI(entry->gameObject(), shown);
-    if (shown) _activatedItems.emplace_back(entry->gameObject());
+    ShowEntry(entry, shown);
+    if (shown) _activatedItems.emplace_back(entry);
   }
   if (buttonNext) buttonNext->isEnabled = inPageIndex < LastPageIndex();
   if (buttonPrev) buttonPrev->isEnabled = prevEnabled;

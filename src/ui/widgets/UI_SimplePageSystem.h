@@ -74,7 +74,7 @@ class UI_SimplePageSystem : public ManagedBehaviour {
  private:
   int32_t _currentPageIndex = 0;
   int32_t _itemsPerPage = 0;
-  std::vector<Engine::Ref<Engine::Transform>> _itemList;
+  std::vector<Engine::Ref<Engine::GameObject>> _itemList;  // the kept children's objects
   bool refreshPage = false;
   bool loading_ = false;
   int32_t childCount = 0;
