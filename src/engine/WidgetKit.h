@@ -68,6 +68,8 @@ class UIWidget : public UIRect {
   int32_t width = 100;
   int32_t height = 100;
   int32_t depth = 0;
+  enum class Pivot : int32_t { TopLeft = 0, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
+  Pivot pivot = Pivot::Center;
   // Anchor offsets of the sides, in pixels from the anchor targets; unanchored by default.
   bool anchored = false;
   int32_t leftAnchorOffset = 0, rightAnchorOffset = 0, topAnchorOffset = 0, bottomAnchorOffset = 0;
