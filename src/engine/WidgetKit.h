@@ -119,9 +119,11 @@ class UIButton final : public Behaviour {
 
  public:
   UIButton() = default;
-  UIButton(const UIButton& other) : Behaviour(other), isEnabled(other.isEnabled), normalSprite(other.normalSprite) {}
+  UIButton(const UIButton& other)
+      : Behaviour(other), isEnabled(other.isEnabled), normalSprite(other.normalSprite), tweenTarget(other.tweenTarget) {}
   bool isEnabled = true;
   std::string normalSprite;  // the sprite shown while not pressed
+  Ref<GameObject> tweenTarget;  // what the press colours; the button's own object when none
   Delegate<void()> onClick;
   // A press: runs the click list when the button is enabled and active, with the button's object
   // as the hovered object. False when ignored.

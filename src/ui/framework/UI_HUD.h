@@ -1,5 +1,6 @@
 #pragma once
-// The world HUD window, least form: its static instance.
+// The world HUD window, least form: its static instance and the skin template of the second
+// standard button look.
 #include "ui/framework/UI_Window.h"
 
 class UI_HUD : public UI_Window {
@@ -7,6 +8,7 @@ class UI_HUD : public UI_Window {
 
  public:
   static UI_HUD* instance() { return instance_.get(); }
+  Engine::Ref<Engine::GameObject> skinButtonMaster2;
 
  protected:
   void Awake() override {
