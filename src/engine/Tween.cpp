@@ -320,7 +320,7 @@ void Tween::Startup() {
 
 void Tween::Advance(float scaled, float unscaled) {
   if (!active_ || !playing_ || inSequence_) return;
-  float dt = independent_ ? unscaled : scaled;
+  float dt = (independent_ ? unscaled : scaled) * timeScale;
   if (!backwards_ && delayElapsed_ < delay_) {
     delayElapsed_ += dt;
     if (delayElapsed_ < delay_) return;

@@ -93,7 +93,10 @@ MemberTable UIGrid::MakeMemberTable() {
       .Build();
 }
 MemberTable UITweener::MakeMemberTable() {
-  return MemberTableBuilder<UITweener>("Engine.UITweener").Field("tweenGroup", &UITweener::tweenGroup).Build();
+  return MemberTableBuilder<UITweener>("Engine.UITweener")
+      .Field("tweenGroup", &UITweener::tweenGroup)
+      .Field("delay", &UITweener::delay)
+      .Build();
 }
 
 KVRT_BUNDLE_COMPONENT(UIRoot);

@@ -171,7 +171,7 @@ class UIGrid final : public Behaviour {
   void Update() override;
 };
 
-// A kit tweener record: only its group number is read.
+// A kit tweener record: its group number and start delay.
 class UITweener final : public Behaviour {
   KVRT_TYPE(UITweener, Behaviour, "Engine.UITweener")
   KVRT_MEMBERS(UITweener)
@@ -180,6 +180,7 @@ class UITweener final : public Behaviour {
   UITweener() = default;
   UITweener(const UITweener&) = default;
   int32_t tweenGroup = 0;
+  float delay = 0;  // seconds before it starts
 };
 
 // The kit's pointer state (reset with the runtime).
