@@ -16,11 +16,11 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "data/defs/PurchasableDef.h"
+#include "data/defs/LevelEnvironmentType.h"
 
 class AvatarDef;
 class DenDef;
 
-enum class LevelEnvironmentType : int32_t { LAND = 0, OCEAN = 1, SKY = 2 };
 
 class DenAccessoryDef : public PurchasableDef {
   KVRT_TYPE(DenAccessoryDef, PurchasableDef, "DenAccessoryDef")
