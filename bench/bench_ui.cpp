@@ -2,13 +2,20 @@
 // the same easings on the same values. Heap allocations are counted per frame.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "engine/Log.h"
 #include "engine/Runtime.h"
+#include "engine/GameObject.h"
 #include "engine/Tween.h"
+#include "engine/WidgetKit.h"
 #include "support/AllocationCounter.h"
+#include "ui/widgets/UI_SimplePageSystem.h"
+#include "ui/widgets/UI_Tick.h"
+#include "util/SharedUtils.h"
 
 namespace {
 
@@ -79,6 +86,101 @@ void BM_BareEasingLoop(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_BareEasingLoop)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// --- Generic widgets: counters and the paged grid ---
+// 1,000 counters stepped by one frame each (every counter's whole number changes, so every label
+// is written), against the bare FormatNumber calls of the same values; a paged-grid refresh of
+// 1,000 entries against a bare loop that hides every child and shows one page.
+
+constexpr int kWidgetCount = 1000;
+
+void BM_TickCountersOneFrame(benchmark::State& state) {
+  Engine::Debug::SetDefaultSinkEnabled(false);
+  Engine::Runtime rt(Options());
+  std::vector<UI_Tick*> ticks;
+  for (int i = 0; i < kWidgetCount; ++i) {
+    Engine::GameObject* go = Engine::GameObject::Create("Tick");
+    go->AddComponent<Engine::UILabel>();
+    auto* tick = go->AddComponent<UI_Tick>();
+    tick->m_min = 0;
+    tick->m_max = 1e9f;
+    tick->m_time = 1e5f;  // 10,000 a second: about 167 a frame
+    tick->Reset();
+    ticks.push_back(tick);
+  }
+  for (auto _ : state)
+    for (UI_Tick* tick : ticks) tick->Step(kFrame);
+  state.counters["ns_per_counter"] = benchmark::Counter(
+      kWidgetCount, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_TickCountersOneFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_BareFormatNumber(benchmark::State& state) {
+  std::vector<float> values(kWidgetCount, 0.0f);
+  std::vector<std::string> texts(kWidgetCount);
+  const float step = 1e9f / 1e5f * kFrame;
+  for (auto _ : state)
+    for (size_t i = 0; i < values.size(); ++i) {
+      values[i] += step;
+      texts[i] = SharedUtils::FormatNumber(static_cast<int32_t>(std::floor(values[i])));
+    }
+  benchmark::DoNotOptimize(texts.data());
+  state.counters["ns_per_counter"] = benchmark::Counter(
+      kWidgetCount, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_BareFormatNumber)->Unit(benchmark::kMicrosecond);
+
+struct PagedGrid {
+  UI_SimplePageSystem* pages = nullptr;
+  std::vector<Engine::GameObject*> entries;
+};
+
+PagedGrid MakePagedGrid() {
+  PagedGrid g;
+  Engine::GameObject* root = Engine::GameObject::Create("Pages");
+  g.pages = root->AddComponent<UI_SimplePageSystem>();
+  Engine::GameObject* grid = Engine::GameObject::Create("Grid");
+  grid->transform()->SetParent(root->transform(), false);
+  g.pages->grid = grid->AddComponent<Engine::UIGrid>();
+  Engine::GameObject* area = Engine::GameObject::Create("Area");
+  area->transform()->SetParent(root->transform(), false);
+  g.pages->widgetPageDimensions = area->AddComponent<Engine::UIWidget>();
+  g.pages->widgetPageDimensions->width = 400;
+  g.pages->widgetPageDimensions->height = 300;
+  for (int i = 0; i < kWidgetCount; ++i) {
+    Engine::GameObject* entry = Engine::GameObject::Create("Entry");
+    entry->transform()->SetParent(grid->transform(), false);
+    g.entries.push_back(entry);
+  }
+  return g;
+}
+
+void BM_PagedGridRefresh(benchmark::State& state) {
+  Engine::Debug::SetDefaultSinkEnabled(false);
+  Engine::Runtime rt(Options());
+  PagedGrid g = MakePagedGrid();
+  for (auto _ : state) g.pages->Refresh(false, true);
+  state.counters["ns_per_entry"] = benchmark::Counter(
+      kWidgetCount, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_PagedGridRefresh)->Unit(benchmark::kMicrosecond);
+
+// The baseline: hide every child, reset its position, then show the twelve of the first page.
+void BM_BareChildToggleLoop(benchmark::State& state) {
+  Engine::Debug::SetDefaultSinkEnabled(false);
+  Engine::Runtime rt(Options());
+  PagedGrid g = MakePagedGrid();
+  for (auto _ : state) {
+    for (Engine::GameObject* e : g.entries) {
+      SharedUtils::SetActiveUI(e, false);
+      e->transform()->SetLocalPosition(Engine::Vector3::zero());
+    }
+    for (size_t i = 0; i < 12; ++i) SharedUtils::SetActiveUI(g.entries[i], true);
+  }
+  state.counters["ns_per_entry"] = benchmark::Counter(
+      kWidgetCount, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_BareChildToggleLoop)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,13 +1,20 @@
 #pragma once
-// An actor's body, least form: the accessories attached to it, by the inventory id of the record
-// each was made from. Taking one off removes it, refreshes the attachments (counted) and
-// destroys the attachment.
+// An actor's body, least form: the behaviour that marks the objects of an avatar's or pet's body,
+// and the accessories attached to it, by the inventory id of the record each was made from.
+// Taking one off removes it, refreshes the attachments (counted) and destroys the attachment.
 #include <algorithm>
 #include <cstdint>
 #include <vector>
 
-class ActorMesh {
+#include "core/SceneBehaviour.h"
+
+class ActorMesh : public SceneBehaviour {
+  KVRT_TYPE(ActorMesh, SceneBehaviour, "ActorMesh")
+
  public:
+  ActorMesh() = default;
+  ActorMesh(const ActorMesh& other) = default;
+
   // False when no attachment was made from that record.
   bool RemoveAccessoryForItem(int32_t invId) {
     const auto it = std::find(attachedInvIds.begin(), attachedInvIds.end(), invId);

@@ -399,7 +399,7 @@ void Tween::Startup() {
 
 void Tween::Advance(float scaled, float unscaled) {
   if (!active_ || !playing_ || inSequence_) return;
-  float dt = independent_ ? unscaled : scaled;
+  float dt = (independent_ ? unscaled : scaled) * timeScale;
   // The common case first: a started tween running forward inside its current loop.
   if (started_ && startCalled_ && !backwards_ && !sequence_ && delayElapsed_ >= delay_) {
     const float p = position_ + dt;

@@ -104,6 +104,8 @@ class Tween : public std::enable_shared_from_this<Tween> {
     return cold().callbacks;
   }
 
+  float timeScale = 1;  // this tween's own speed, on top of the clock's
+
   // --- control ---
   void Play();           // resumes in the current direction
   void Pause();

@@ -35,6 +35,17 @@ void UIToggle::Set(bool on) {
   onChange.Invoke();
 }
 
+void UIGrid::Reposition() {
+  ++repositionCount;
+  onReposition.Invoke();
+}
+
+void UIGrid::Update() {
+  if (!repositionNow) return;
+  repositionNow = false;
+  Reposition();
+}
+
 // --- member tables ---
 
 MemberTable UIRoot::MakeMemberTable() {
@@ -78,10 +89,14 @@ MemberTable UIGrid::MakeMemberTable() {
   return MemberTableBuilder<UIGrid>("Engine.UIGrid")
       .Field("cellWidth", &UIGrid::cellWidth)
       .Field("cellHeight", &UIGrid::cellHeight)
+      .Field("maxPerLine", &UIGrid::maxPerLine)
       .Build();
 }
 MemberTable UITweener::MakeMemberTable() {
-  return MemberTableBuilder<UITweener>("Engine.UITweener").Field("tweenGroup", &UITweener::tweenGroup).Build();
+  return MemberTableBuilder<UITweener>("Engine.UITweener")
+      .Field("tweenGroup", &UITweener::tweenGroup)
+      .Field("delay", &UITweener::delay)
+      .Build();
 }
 
 KVRT_BUNDLE_COMPONENT(UIRoot);

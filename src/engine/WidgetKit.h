@@ -91,6 +91,11 @@ class UIWidget : public UIRect {
   int32_t width = 100;
   int32_t height = 100;
   int32_t depth = 0;
+  enum class Pivot : int32_t { TopLeft = 0, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
+  Pivot pivot = Pivot::Center;
+  // Anchor offsets of the sides, in pixels from the anchor targets; unanchored by default.
+  bool anchored = false;
+  int32_t leftAnchorOffset = 0, rightAnchorOffset = 0, topAnchorOffset = 0, bottomAnchorOffset = 0;
   UIDrawCallSlot drawCall;  // none until drawn
 };
 
@@ -101,8 +106,10 @@ class UILabel final : public UIWidget {
  public:
   UILabel() = default;
   UILabel(const UILabel&) = default;
+  enum class Overflow : int32_t { ShrinkContent = 0, ClampContent = 1, ResizeFreely = 2, ResizeHeight = 3 };
   std::string text;
   bool hidesCharacters = false;  // a password field: shown as asterisks
+  Overflow overflowMethod = Overflow::ShrinkContent;
 };
 
 class UISprite final : public UIWidget {
@@ -136,8 +143,11 @@ class UIButton final : public Behaviour {
 
  public:
   UIButton() = default;
-  UIButton(const UIButton& other) : Behaviour(other), isEnabled(other.isEnabled) {}
+  UIButton(const UIButton& other)
+      : Behaviour(other), isEnabled(other.isEnabled), normalSprite(other.normalSprite), tweenTarget(other.tweenTarget) {}
   bool isEnabled = true;
+  std::string normalSprite;  // the sprite shown while not pressed
+  Ref<GameObject> tweenTarget;  // what the press colours; the button's own object when none
   Delegate<void()> onClick;
   // A press: runs the click list when the button is enabled and active, with the button's object
   // as the hovered object. False when ignored.
@@ -171,14 +181,21 @@ class UIGrid final : public Behaviour {
 
  public:
   UIGrid() = default;
-  UIGrid(const UIGrid&) = default;
+  UIGrid(const UIGrid& other)
+      : Behaviour(other), cellWidth(other.cellWidth), cellHeight(other.cellHeight), maxPerLine(other.maxPerLine) {}
   int32_t cellWidth = 100;
   int32_t cellHeight = 100;
+  int32_t maxPerLine = 0;       // entries per line; 0 for one line
   int32_t repositionCount = 0;  // times the children were laid out again
-  void Reposition() { ++repositionCount; }
+  bool repositionNow = false;   // lay out at the next update
+  Delegate<void()> onReposition;  // runs after each layout
+  void Reposition();
+
+ protected:
+  void Update() override;
 };
 
-// A kit tweener record: only its group number is read.
+// A kit tweener record: its group number and start delay.
 class UITweener final : public Behaviour {
   KVRT_TYPE(UITweener, Behaviour, "Engine.UITweener")
   KVRT_MEMBERS(UITweener)
@@ -187,6 +204,7 @@ class UITweener final : public Behaviour {
   UITweener() = default;
   UITweener(const UITweener&) = default;
   int32_t tweenGroup = 0;
+  float delay = 0;  // seconds before it starts
 };
 
 // An atlas of sprites. `replacement` points a reference atlas at the atlas actually drawn (a

@@ -8,6 +8,12 @@ void RemoteAnalyticsManager::LogWindowOpened(std::string_view windowName) {
   Engine::Analytics::CustomEvent("window_opened", {{"window_name", std::string(windowName)}});
 }
 
+void RemoteAnalyticsManager::LogEventWithUUID(std::string_view eventId, bool logOnce) {
+  if (logOnce && loggedOnce_.count(eventId) != 0) return;
+  if (logOnce) loggedOnce_[std::string(eventId)] = 1;
+  Engine::Analytics::CustomEvent(eventId);
+}
+
 void RemoteAnalyticsManager::LogWindowClosed(std::string_view windowName) {
   double duration = -1;
   if (auto it = openTimes_.find(windowName); it != openTimes_.end()) {
@@ -30,4 +36,5 @@ void RemoteAnalyticsManager::SetRemoteConfigSetting(std::string testName, Remote
 void RemoteAnalyticsManager::ResetForTests() {
   openTimes_.clear();
   config_.clear();
+  loggedOnce_.clear();
 }

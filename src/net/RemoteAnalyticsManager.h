@@ -20,9 +20,12 @@ class RemoteAnalyticsManager {
   // The answer for a test, none when the configuration has no entry for it.
   static std::optional<RemoteConfigAnswer> GetRemoteConfigSetting(std::string_view testName);
   static void SetRemoteConfigSetting(std::string testName, RemoteConfigAnswer answer);
+  // An event with the player's identity and no parameters; with `logOnce` only its first time.
+  static void LogEventWithUUID(std::string_view eventId, bool logOnce);
   static void ResetForTests();
 
  private:
   inline static std::map<std::string, float, std::less<>> openTimes_;
   inline static std::map<std::string, RemoteConfigAnswer, std::less<>> config_;
+  inline static std::map<std::string, int, std::less<>> loggedOnce_;
 };

@@ -299,18 +299,24 @@ void CoreAudioManager::PlayFootstepSound(const std::string& footType, const std:
 }
 
 namespace {
-void PlayField(Engine::Ref<CoreAudioSource> CoreAudioManager::*field) {
+void Watch(const std::string& call) {
+  if (CoreAudioManager::playWatcher) CoreAudioManager::playWatcher(call);
+}
+
+void PlayField(Engine::Ref<CoreAudioSource> CoreAudioManager::*field, const char* call) {
+  Watch(call);
   CoreAudioManager* m = CoreAudioManager::coreInstance();
   if (m && (m->*field)) CoreAudioManager::PlayUISound((m->*field).get());
 }
 }  // namespace
 
-void CoreAudioManager::PlayGemTick() { PlayField(&CoreAudioManager::onGemTick); }
-void CoreAudioManager::PlayGemTickFinal() { PlayField(&CoreAudioManager::onGemTickFinal); }
-void CoreAudioManager::PlayGemTickBonus() { PlayField(&CoreAudioManager::onGemTickBonus); }
-void CoreAudioManager::PlayGemTickBonusFinal() { PlayField(&CoreAudioManager::onGemTickBonusFinal); }
+void CoreAudioManager::PlayGemTick() { PlayField(&CoreAudioManager::onGemTick, "PlayGemTick"); }
+void CoreAudioManager::PlayGemTickFinal() { PlayField(&CoreAudioManager::onGemTickFinal, "PlayGemTickFinal"); }
+void CoreAudioManager::PlayGemTickBonus() { PlayField(&CoreAudioManager::onGemTickBonus, "PlayGemTickBonus"); }
+void CoreAudioManager::PlayGemTickBonusFinal() { PlayField(&CoreAudioManager::onGemTickBonusFinal, "PlayGemTickBonusFinal"); }
 
 void CoreAudioManager::PlayUISound(CoreAudioSource* source, OnFinish onFinish) {
+  if (playWatcher) playWatcher("PlayUISound " + (source ? source->gameObject()->name() : std::string()));
   CoreAudioManager* m = coreInstance();
   if (!source || !m || !m->defaultAudioSource || m->_soundVolume == 0) return;
   CoreAudioSource* shared = m->defaultAudioSource.get();
@@ -327,6 +333,10 @@ void CoreAudioManager::PlayUISound(CoreAudioSource* source, OnFinish onFinish) {
 void CoreAudioManager::PlayUISound(CoreAudioSource* source, Engine::GameObject* /*parent*/) { PlayUISound(source, OnFinish{}); }
 
 void CoreAudioManager::ExecuteEvent(Engine::GameObject* parent, const CoreAudioEvent* audioEvent) {
+  if (playWatcher) {
+    const bool named = audioEvent && !audioEvent->soundsToPlay.empty() && audioEvent->soundsToPlay.front();
+    playWatcher("ExecuteEvent " + (named ? audioEvent->soundsToPlay.front()->audioClipBundledAssetPath : std::string()));
+  }
   if (audioEvent) audioEvent->Execute(parent);
 }
 

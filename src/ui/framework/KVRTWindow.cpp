@@ -21,7 +21,7 @@
 #include "ui/framework/KVRTWindowManager.h"
 #include "ui/framework/KeyboardManager.h"
 #include "ui/framework/UIWindowStack.h"
-#include "ui/framework/UI_Btn_InventorySearch.h"
+#include "ui/widgets/UI_Btn_InventorySearch.h"
 #include "ui/framework/WindowSeams.h"
 #include "ui/hud/UIUtils.h"
 #include "util/core/CoreSharedUtils.h"
@@ -317,7 +317,7 @@ void KVRTWindow::BackButtonPressed() {
   if (IsAnimating()) return;
   bool endedSearch = false;
   for (UI_Btn_InventorySearch* search : Engine::FindObjectsOfType<UI_Btn_InventorySearch>())
-    if (search->searchOn) {
+    if (search->searchOn()) {
       search->BtnCLicked_ToggleSearch(true);
       endedSearch = true;
     }

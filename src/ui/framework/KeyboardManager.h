@@ -1,12 +1,18 @@
 #pragma once
-// The on-screen keyboard manager, least form: whether one exists and the closes asked of it.
+// The on-screen keyboard manager, least form: whether one exists, the closes asked of it and
+// whether the game's own keyboard serves the text fields.
 class KeyboardManager {
  public:
   static bool Exists() { return exists_; }
   static void SetExists(bool exists) { exists_ = exists; }
   static void Close() { ++closeCount_; }
   static int CloseCount() { return closeCount_; }
-  static void ResetForTests() { exists_ = false; closeCount_ = 0; }
+  inline static bool CustomKeyboardAvailable = false;
+  static void ResetForTests() {
+    exists_ = false;
+    closeCount_ = 0;
+    CustomKeyboardAvailable = false;
+  }
 
  private:
   inline static bool exists_ = false;

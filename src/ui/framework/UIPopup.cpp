@@ -8,7 +8,7 @@
 #include "engine/Input.h"
 #include "engine/WidgetKit.h"
 #include "ui/framework/KVRTWindowManager.h"
-#include "ui/framework/UI_Btn_Master.h"
+#include "ui/widgets/UI_Btn_Master.h"
 #include "ui/framework/WindowSeams.h"
 
 Engine::MemberTable UIPopup::MakeMemberTable() {
@@ -74,8 +74,8 @@ void UIPopup::SetGreenButtonsOnly() {
   for (const auto& b : _buttons) {
     if (!b) continue;
     if (UI_Btn_Master* master = b->GetComponent<UI_Btn_Master>()) {
-      master->type = UI_Btn_Master::ButtonType::GREEN;
-      master->icon = UI_Btn_Master::IconType::CHECK;
+      master->type = UI_Btn_Master::EType::GREEN;
+      master->icon = UI_Btn_Master::EIcon::CHECK;
       master->Setup();
     }
   }

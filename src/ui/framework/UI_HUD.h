@@ -1,6 +1,7 @@
 #pragma once
-// The world HUD window, least form: its static instance and its loading spinner, which hides
-// itself again 5 seconds (game time) after it was shown.
+// The world HUD window, least form: its static instance, its loading spinner, which hides itself
+// again 5 seconds (game time) after it was shown, and the skin template of the second standard
+// button look.
 #include <memory>
 
 #include "ui/framework/UI_Window.h"
@@ -14,10 +15,11 @@ class UI_HUD : public UI_Window {
 
  public:
   UI_HUD() = default;
-  UI_HUD(const UI_HUD& other) : UI_Window(other) {}
+  UI_HUD(const UI_HUD& other) : UI_Window(other), skinButtonMaster2(other.skinButtonMaster2) {}
   static UI_HUD* instance() { return instance_.get(); }
   void Loading(bool on);
   bool IsLoading() const { return loading_; }
+  Engine::Ref<Engine::GameObject> skinButtonMaster2;
 
  protected:
   void Awake() override {

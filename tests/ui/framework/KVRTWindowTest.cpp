@@ -2,10 +2,11 @@
 
 #include "actors/Avatar_Local.h"
 #include "engine/Scene.h"
+#include "engine/WidgetKitInput.h"
 #include "ui/framework/SingletonUIWindow.h"
 #include "ui/framework/UIToggleWindow.h"
 #include "ui/framework/UIWindowStack.h"
-#include "ui/framework/UI_Btn_InventorySearch.h"
+#include "ui/widgets/UI_Btn_InventorySearch.h"
 
 namespace {
 
@@ -155,14 +156,17 @@ TEST_F(KVRTWindowTest, BackKeyRunsTheTopWindowsActionUnlessItAnimatesOrASearchIs
   EXPECT_TRUE(Logged(Journal(), "OnBackButton UI_Window_Custom"));
   EXPECT_TRUE(custom->IsOpen());
 
-  auto* search = Engine::GameObject::Create("Search")->AddComponent<UI_Btn_InventorySearch>();
-  search->searchOn = true;
+  Engine::GameObject* searchObject = Engine::GameObject::Create("Search");
+  searchObject->AddComponent<Engine::UIInput>();
+  auto* search = searchObject->AddComponent<UI_Btn_InventorySearch>();
+  t.Frames(1);
+  search->BtnCLicked_ToggleSearch(false);
   ProbeWindow* plain = SceneWindow("UI_Window_Closes");
   plain->Open(false);
   Journal().clear();
   t.Frames(5);
   PressBack();
-  EXPECT_FALSE(search->searchOn);
+  EXPECT_FALSE(search->searchOn());
   EXPECT_TRUE(plain->IsOpen());
   t.Frames(5);
   PressBack();

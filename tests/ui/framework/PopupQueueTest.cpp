@@ -5,8 +5,8 @@
 #include "core/messaging/CoreMessages.h"
 #include "core/routines/GCR.h"
 #include "ui/framework/UIWindowId.h"
-#include "ui/framework/UI_Btn_Master.h"
 #include "ui/framework/UI_HUD.h"
+#include "ui/widgets/UI_Btn_Master.h"
 
 namespace {
 
@@ -121,7 +121,12 @@ TEST_F(KVRTWindowManagerPopupTest, KillAllGameInvitesClosesTheOneOpeningAndDrops
 TEST_F(KVRTWindowManagerPopupTest, SlowInternetTitleTurnsTheButtonsGreen) {
   WindowSeams::Get().localized = [](const std::string& id) { return id == "21161" ? "Slow internet" : "?"; };
   UIPopup* tpl = MakePopupTemplate("UI_Popup_Slow", {"btn_a", "btn_b"});
-  for (const auto& b : tpl->_buttons) b->gameObject()->AddComponent<UI_Btn_Master>();
+  for (const auto& b : tpl->_buttons) {
+    auto* master = b->gameObject()->AddComponent<UI_Btn_Master>();
+    Engine::GameObject* iconObject = Engine::GameObject::Create("Icon");
+    iconObject->transform()->SetParent(b->transform(), false);
+    master->spriteIcon = iconObject->AddComponent<Engine::UISprite>();
+  }
   templates["UI/Windows/UI_Popup_Slow"] = tpl->gameObject();
   KVRTWindowManager::QueuePopup("UI_Popup_Slow", "Slow internet", "m", nullptr, {});
   KVRTWindowManager::QueuePopupOK("other", "Some title");
@@ -129,9 +134,9 @@ TEST_F(KVRTWindowManagerPopupTest, SlowInternetTitleTurnsTheButtonsGreen) {
   ASSERT_TRUE(Shown());
   for (const auto& b : Shown()->_buttons) {
     auto* master = b->GetComponent<UI_Btn_Master>();
-    EXPECT_EQ(master->type, UI_Btn_Master::ButtonType::GREEN);
-    EXPECT_EQ(master->icon, UI_Btn_Master::IconType::CHECK);
-    EXPECT_EQ(master->setupCount, 1);
+    EXPECT_EQ(master->type, UI_Btn_Master::EType::GREEN);
+    EXPECT_EQ(master->icon, UI_Btn_Master::EIcon::CHECK);
+    EXPECT_EQ(master->spriteIcon->spriteName, "icn_check");
   }
   EXPECT_TRUE(Shown()->_groupTitle->activeSelf());
 }

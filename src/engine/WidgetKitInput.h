@@ -1,0 +1,74 @@
+#pragma once
+// The widget kit's value controls, as records: the text input (value, selection, a character
+// limit in UTF-16 units, a change list) and the progress bar and slider (a value with a change
+// list). Nothing is drawn or typed here: callers and tests set the values.
+// Threads: main thread only.
+#include <cstdint>
+#include <string>
+
+#include "engine/Behaviour.h"
+#include "engine/Color.h"
+#include "engine/Delegate.h"
+#include "engine/MemberTable.h"
+#include "engine/Object.h"
+
+namespace Engine {
+
+class UILabel;
+
+class UIInput final : public Behaviour {
+  KVRT_TYPE(UIInput, Behaviour, "Engine.UIInput")
+  KVRT_MEMBERS(UIInput)
+
+ public:
+  UIInput() = default;
+  UIInput(const UIInput& other)
+      : Behaviour(other), label(other.label), characterLimit(other.characterLimit), defaultText(other.defaultText),
+        caretColor(other.caretColor), activeTextColor(other.activeTextColor), selectionColor(other.selectionColor),
+        defaultColor(other.defaultColor), value_(other.value_) {}
+
+  Ref<UILabel> label;          // shows the value (or the default text while empty)
+  int32_t characterLimit = 0;  // UTF-16 units; 0 for none
+  std::string defaultText;
+  Color caretColor = Color::white(), activeTextColor = Color::white(), selectionColor = Color::white(),
+        defaultColor = Color::white();
+  Delegate<void()> onChange;
+
+  const std::string& value() const { return value_; }
+  // Keeps the first `characterLimit` UTF-16 units (never splitting a character), writes the
+  // label, and runs the change list when the value changed.
+  void SetValue(const std::string& text);
+  bool isSelected() const { return selected_; }
+  void SetSelected(bool selected) { selected_ = selected; }
+
+ private:
+  std::string value_;
+  bool selected_ = false;
+};
+
+class UIProgressBar : public Behaviour {
+  KVRT_TYPE(UIProgressBar, Behaviour, "Engine.UIProgressBar")
+  KVRT_MEMBERS(UIProgressBar)
+
+ public:
+  UIProgressBar() = default;
+  UIProgressBar(const UIProgressBar& other) : Behaviour(other), value_(other.value_) {}
+  Delegate<void()> onChange;
+  float value() const { return value_; }
+  // Clamps to [0, 1]; the change list runs on a change.
+  void SetValue(float v);
+
+ private:
+  float value_ = 0;
+};
+
+class UISlider final : public UIProgressBar {
+  KVRT_TYPE(UISlider, UIProgressBar, "Engine.UISlider")
+  KVRT_MEMBERS(UISlider)
+
+ public:
+  UISlider() = default;
+  UISlider(const UISlider&) = default;
+};
+
+}  // namespace Engine

@@ -1,0 +1,71 @@
+#include "ui/widgets/WidgetTweens.h"
+
+#include "engine/AnimationCurve.h"
+#include "engine/Transform.h"
+
+namespace {
+
+Engine::TweenPtr ScaleTween(Engine::Transform* target, Engine::Vector3 from, Engine::Vector3 to, float duration) {
+  if (target == nullptr) return nullptr;
+  Engine::Ref<Engine::Transform> t = target;
+  t->SetLocalScale(from);
+  auto get = [t] {
+    Engine::TweenValue v;
+    if (t) {
+      const Engine::Vector3 s = t->localScale();
+      v.v[0] = s.x, v.v[1] = s.y, v.v[2] = s.z;
+    }
+    return v;
+  };
+  auto set = [t](const Engine::TweenValue& v) {
+    if (t) t->SetLocalScale({v.v[0], v.v[1], v.v[2]});
+  };
+  Engine::TweenValue end;
+  end.v[0] = to.x, end.v[1] = to.y, end.v[2] = to.z;
+  Engine::TweenPtr tween = Engine::Tween::To(get, set, end, 3, duration);
+  tween->SetTarget(target);
+  return tween;
+}
+
+}  // namespace
+
+Engine::TweenPtr WidgetTweens::ScaleFromTo(Engine::Transform* target, Engine::Vector3 from, Engine::Vector3 to,
+                                           float duration, const Engine::AnimationCurve& curve) {
+  Engine::TweenPtr tween = ScaleTween(target, from, to, duration);
+  if (tween) tween->SetEase(curve);
+  return tween;
+}
+
+Engine::TweenPtr WidgetTweens::ScaleFromTo(Engine::Transform* target, Engine::Vector3 from, Engine::Vector3 to,
+                                           float duration, Engine::Ease ease) {
+  Engine::TweenPtr tween = ScaleTween(target, from, to, duration);
+  if (tween) tween->SetEase(ease);
+  return tween;
+}
+
+Engine::TweenPtr WidgetTweens::LocalMoveX(Engine::Transform* target, float x, float duration, Engine::Ease ease) {
+  if (target == nullptr) return nullptr;
+  if (duration <= 0) {
+    Engine::Vector3 p = target->localPosition();
+    p.x = x;
+    target->SetLocalPosition(p);
+    return nullptr;
+  }
+  Engine::Ref<Engine::Transform> t = target;
+  auto get = [t] {
+    Engine::TweenValue v;
+    if (t) v.v[0] = t->localPosition().x;
+    return v;
+  };
+  auto set = [t](const Engine::TweenValue& v) {
+    if (!t) return;
+    Engine::Vector3 p = t->localPosition();
+    p.x = v.v[0];
+    t->SetLocalPosition(p);
+  };
+  Engine::TweenValue end;
+  end.v[0] = x;
+  Engine::TweenPtr tween = Engine::Tween::To(get, set, end, 1, duration);
+  tween->SetTarget(target).SetEase(ease);
+  return tween;
+}

@@ -1,0 +1,21 @@
+#pragma once
+// Tweens the generic widgets share: a scale from one value to another along a curve or an easing,
+// and a local x move. Each tween is tied to its transform and stops being applied once the
+// transform is gone.
+#include "engine/Math.h"
+#include "engine/Tween.h"
+
+namespace Engine {
+class AnimationCurve;
+class Transform;
+}  // namespace Engine
+
+class WidgetTweens {
+ public:
+  static Engine::TweenPtr ScaleFromTo(Engine::Transform* target, Engine::Vector3 from, Engine::Vector3 to,
+                                      float duration, const Engine::AnimationCurve& curve);
+  static Engine::TweenPtr ScaleFromTo(Engine::Transform* target, Engine::Vector3 from, Engine::Vector3 to,
+                                      float duration, Engine::Ease ease);
+  // Moves the local x to `x` over `duration` (at once for 0).
+  static Engine::TweenPtr LocalMoveX(Engine::Transform* target, float x, float duration, Engine::Ease ease);
+};

@@ -1,0 +1,69 @@
+// World signs: the window and picture of each kind, and the level sign that destroys itself.
+#include "ui/hud/UI_WorldButton.h"
+
+#include "../widgets/WidgetTestHost.h"
+#include "ui/social/UI_Window_AlphaQuiz.h"
+#include "world/RoomManager.h"
+#include "world/SkarnCamHide.h"
+
+namespace {
+
+using namespace widgettest;
+using Type = UI_WorldButton::WorldButton::Type;
+
+class UI_WorldButtonTest : public WidgetTest {
+ protected:
+  // Held by handle: a sign may destroy itself at start.
+  Engine::Ref<UI_WorldButton> MakeSign(Type type, const std::string& name, const std::string& level = "") {
+    Engine::GameObject* go = Engine::GameObject::Create(name);
+    go->SetActive(false);
+    auto* sign = go->AddComponent<UI_WorldButton>();
+    sign->buttonType.type = type;
+    sign->toLevelID = level;
+    sign->iconImageID = "4444";
+    Engine::Ref<UI_WorldButton> held = sign;
+    go->SetActive(true);
+    t.Frames(2);
+    return held;
+  }
+};
+
+TEST_F(UI_WorldButtonTest, EachKindNamesItsWindowAndPicture) {
+  struct Case {
+    Type type;
+    const char* window;
+    const char* picture;
+  } cases[] = {{Type::FEEDBACK, "UI_Window_Feedback", "28089"},
+               {Type::VELMORAJOURNAL, "UI_Window_VelmoraJournal", "28090"},
+               {Type::DAILYGIFTS, "UI_Window_DailyGifts", "28088"},
+               {Type::ALPHAQUIZ, "UI_Window_AlphaQuiz", "66216"},
+               {Type::NONE, "", ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.window);
+    Engine::Ref<UI_WorldButton> sign = MakeSign(c.type, "Sign");
+    ASSERT_TRUE(sign);
+    EXPECT_EQ(sign->windowToOpen(), c.window);
+    EXPECT_EQ(sign->imageDefID(), c.picture);
+    EXPECT_NE(sign->GetComponent<SkarnCamHide>(), nullptr);
+  }
+  UI_Window_AlphaQuiz::ResetForTests();
+  MakeSign(Type::ALPHAQUIZ, "Quiz")->BtnClicked_();
+  MakeSign(Type::NONE, "Blank")->BtnClicked_();
+  EXPECT_EQ(UI_Window_AlphaQuiz::OpenCount(), 1);
+}
+
+TEST_F(UI_WorldButtonTest, LevelSignWithoutAnAvailableLevelGoes) {
+  RoomManager::Teleports().clear();
+  Engine::Ref<UI_WorldButton> unset = MakeSign(Type::GOTOLEVEL, "SignNoLevel");
+  EXPECT_EQ(t.log().Count("Level Def must be set on GOTOLEVEL type on WorldButton:SignNoLevel"), 1u);
+  EXPECT_EQ(t.log().Count("Level Not Available (_levelDef): destroying button: SignNoLevel"), 1u);
+  Engine::Ref<UI_WorldButton> missing = MakeSign(Type::GOTOLEVEL, "SignGone", "777");
+  EXPECT_EQ(t.log().Count("Level Def must be set on GOTOLEVEL type on WorldButton:SignGone"), 0u);
+  EXPECT_EQ(t.log().Count("Level Not Available (_levelDef): destroying button: SignGone"), 1u);
+  t.Frames(1);
+  EXPECT_FALSE(unset);
+  EXPECT_FALSE(missing);
+  EXPECT_TRUE(RoomManager::Teleports().empty());
+}
+
+}  // namespace

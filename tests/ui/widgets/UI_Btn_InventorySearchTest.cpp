@@ -1,0 +1,144 @@
+// The inventory search box: the search mode following the input's focus, the skipped and forced
+// searches, the typed placeholder, the character limit, the sort tag and the missing input.
+#include "ui/widgets/UI_Btn_InventorySearch.h"
+
+#include "WidgetTestHost.h"
+#include "engine/WidgetKitInput.h"
+#include "ui/hud/KeyboardSwitcher.h"
+#include "ui/hud/UI_PageSystem.h"
+#include "ui/inventory/UI_SortList.h"
+
+namespace {
+
+using namespace widgettest;
+
+class UI_Btn_InventorySearchTest : public WidgetTest {
+ protected:
+  UI_Btn_InventorySearch* MakeBox(bool withInput = true) {
+    Engine::GameObject* go = Engine::GameObject::Create("SearchBox");
+    go->SetActive(false);
+    if (withInput) {
+      input = go->AddComponent<Engine::UIInput>();
+      input->label = ChildWith<Engine::UILabel>("Label", go);
+    }
+    auto* box = go->AddComponent<UI_Btn_InventorySearch>();
+    box->groupInput = ChildObject("InputGroup", go);
+    box->buttonClear = ChildWith<Engine::UIButton>("Clear", go);
+    list = std::make_shared<UI_PageSystem::PageSystemInfo>();
+    list->allSearchItems = {{"Red Hat", "hats"}, {"Blue Hat", "hats"}, {"Red Shoe", "shoes"}};
+    box->SetPageSystemInfo(list);
+    go->SetActive(true);
+    t.Frames(2);
+    if (input) input->onChange.Add([box] { box->OnSearchChanged(); });
+    return box;
+  }
+  // Types the text one letter at a time, a frame per letter.
+  void Type(const std::string& text) {
+    std::string typed = input->value();
+    for (char c : text) {
+      typed += c;
+      input->SetValue(typed);
+      t.Frames(1);
+    }
+  }
+  Engine::UIInput* input = nullptr;
+  std::shared_ptr<UI_PageSystem::PageSystemInfo> list;
+};
+
+TEST_F(UI_Btn_InventorySearchTest, RepeatedTextSearchesOnlyWhenForced) {
+  UI_Btn_InventorySearch* box = MakeBox();
+  EXPECT_NE(box->GetComponent<KeyboardSwitcher>(), nullptr);
+  EXPECT_EQ(input->characterLimit, 15);
+  box->Search("red", false, 0);
+  t.Frames(1);
+  EXPECT_EQ(list->searches, (std::vector<std::string>{"2 0 0"}));
+  EXPECT_EQ(box->resultCount, 3);
+  EXPECT_EQ(box->CurrentSearchString(), "red");
+  box->Search("red", false, 0);
+  t.Frames(1);
+  EXPECT_EQ(list->searches.size(), 1u);
+  box->RefreshCurrentSearch(2);
+  t.Frames(1);
+  EXPECT_EQ(list->searches.back(), "2 0 2");
+  box->External_ShowAll(true);
+  t.Frames(1);
+  EXPECT_EQ(list->searches.back(), "3 0 0");
+}
+
+TEST_F(UI_Btn_InventorySearchTest, TypingThePlaceholderLetterByLetterCountsAsTyped) {
+  UI_Btn_InventorySearch* box = MakeBox();
+  box->defaultSearchString = "Hat";
+  box->Search("Hat", false, 0);  // the placeholder, untyped: skipped
+  t.Frames(1);
+  EXPECT_TRUE(list->searches.empty());
+  input->SetSelected(true);
+  t.Frames(1);
+  Type("Hat");
+  EXPECT_TRUE(box->defaultStringTyped);
+  EXPECT_EQ(box->CurrentSearchString(), "Hat");
+  EXPECT_EQ(list->searches.back(), "2 0 0");
+  EXPECT_TRUE(box->buttonClear->gameObject()->activeSelf());
+}
+
+TEST_F(UI_Btn_InventorySearchTest, SearchModeFollowsFocusAndTheBackPressEndsIt) {
+  UI_Btn_InventorySearch* box = MakeBox();
+  EXPECT_FALSE(box->searchOn());
+  input->SetSelected(true);
+  t.Frames(1);
+  EXPECT_TRUE(box->searchOn());
+  EXPECT_TRUE(box->groupInput->activeSelf());
+  box->BtnCLicked_ToggleSearch(true);  // what the window's back press does
+  EXPECT_FALSE(box->searchOn());
+  EXPECT_FALSE(input->isSelected());
+  EXPECT_FALSE(box->groupInput->activeSelf());
+  t.Frames(2);
+  EXPECT_FALSE(box->searchOn());
+}
+
+TEST_F(UI_Btn_InventorySearchTest, InputHoldsFifteenUtf16Units) {
+  MakeBox();
+  struct Case {
+    std::string typed, kept;
+  } cases[] = {
+      {"abcdefghijklmnopqrst", "abcdefghijklmno"},
+      {"abcdefghijklmn\xF0\x9F\x98\x80", "abcdefghijklmn"},  // a pair of units does not fit the last one
+      {"\xC3\xA9\xC3\xA9", "\xC3\xA9\xC3\xA9"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kept);
+    input->SetValue(c.typed);
+    EXPECT_EQ(input->value(), c.kept);
+  }
+}
+
+TEST_F(UI_Btn_InventorySearchTest, SortTagOfAnEnabledSortListJoinsTheSearch) {
+  Engine::GameObject* go = Engine::GameObject::Create("SearchBox");
+  go->SetActive(false);
+  input = go->AddComponent<Engine::UIInput>();
+  auto* box = go->AddComponent<UI_Btn_InventorySearch>();
+  box->sortList = ChildWith<UI_SortList>("Sort", go);
+  box->sortList->currentSortTag = "hats";
+  list = std::make_shared<UI_PageSystem::PageSystemInfo>();
+  list->allSearchItems = {{"Red Hat", "hats"}, {"Blue Hat", "hats"}, {"Red Shoe", "shoes"}};
+  box->SetPageSystemInfo(list);
+  go->SetActive(true);
+  t.Frames(2);
+  box->Search("red", false, 0);
+  t.Frames(1);
+  EXPECT_EQ(list->searches, (std::vector<std::string>{"1 0 0"}));
+  EXPECT_TRUE(box->IsSearched({"Red Hat", "hats"}));
+  EXPECT_FALSE(box->IsSearched({"Red Shoe", "shoes"}));
+}
+
+TEST_F(UI_Btn_InventorySearchTest, WithoutAKitInputItLogsAndNeverWaitsOnAGoneBox) {
+  UI_Btn_InventorySearch* box = MakeBox(false);
+  EXPECT_EQ(t.log().Count("need UIUnput on search for PC Support : SearchBox"), 1u);
+  box->SetPageSystemInfo(nullptr);
+  box->Search("x", true, 0);
+  EXPECT_TRUE(box->isSearching());
+  box->gameObject()->SetActive(false);
+  t.Frames(2);
+  EXPECT_FALSE(box->isSearching());
+}
+
+}  // namespace

@@ -1,0 +1,95 @@
+// The info bubble: sized to its text, opening towards its corner, panel depth above its parent
+// panel, the treasure-hunt keys marker; the localised kit label.
+#include "ui/widgets/UI_MoreInfo.h"
+
+#include "WidgetTestHost.h"
+
+namespace {
+
+using namespace widgettest;
+
+class UI_MoreInfoTest : public WidgetTest {
+ protected:
+  UI_MoreInfo* MakeInfo(UI_MoreInfo::Type type, UI_MoreInfo::SpecialType special) {
+    Engine::GameObject* window = Engine::GameObject::Create("Window");
+    window->AddComponent<Engine::UIPanel>()->depth = 40;
+    Engine::GameObject* go = ChildObject("Info", window);
+    go->SetActive(false);
+    go->AddComponent<Engine::UIPanel>();
+    auto* info = go->AddComponent<UI_MoreInfo>();
+    info->type = type;
+    info->specialType = special;
+    info->additionalDepth = 2;
+    info->tween = ChildWith<Engine::UITweener>("Bubble", go);
+    info->spriteBG = info->tween->gameObject()->AddComponent<Engine::UISprite>();
+    info->label = ChildWith<Engine::UILabel>("Text", info->tween->gameObject());
+    info->label->width = 200;
+    info->label->height = 40;
+    info->buttonInfo = ChildWith<Engine::UIButton>("Button", go);
+    info->buttonInfo->gameObject()->SetActive(false);
+    info->groupFocus = ChildObject("Focus", go);
+    info->localizationDefID = "7001";
+    go->SetActive(true);
+    t.Frames(2);
+    return info;
+  }
+};
+
+TEST_F(UI_MoreInfoTest, BubbleFitsItsTextAndOpensTowardsItsCorner) {
+  using P = Engine::UIWidget::Pivot;
+  struct Case {
+    UI_MoreInfo::Type type;
+    P pivot;
+  } cases[] = {{UI_MoreInfo::Type::BOTLEFT, P::TopRight},
+               {UI_MoreInfo::Type::BOTRIGHT, P::TopLeft},
+               {UI_MoreInfo::Type::TOPLEFT, P::BottomRight},
+               {UI_MoreInfo::Type::TOPRIGHT, P::BottomLeft}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.type));
+    UI_MoreInfo* info = MakeInfo(c.type, UI_MoreInfo::SpecialType::NONE);
+    EXPECT_EQ(info->spriteBG->pivot, c.pivot);
+    EXPECT_EQ(info->spriteBG->width, 310);
+    EXPECT_EQ(info->spriteBG->height, 120);
+    EXPECT_EQ(info->label->leftAnchorOffset, 50);
+    EXPECT_EQ(info->label->rightAnchorOffset, -50);
+    EXPECT_EQ(info->label->topAnchorOffset, -30);
+    EXPECT_EQ(info->label->bottomAnchorOffset, 30);
+    EXPECT_EQ(info->GetComponent<Engine::UIPanel>()->depth, 43);
+    EXPECT_TRUE(info->buttonInfo->gameObject()->activeSelf());
+    EXPECT_FALSE(info->tween->gameObject()->activeSelf());
+    EXPECT_EQ(info->tween->transform()->localScale(), Engine::Vector3::zero());
+  }
+}
+
+TEST_F(UI_MoreInfoTest, PressShowsTheBubbleAndHideTakesItAway) {
+  UI_MoreInfo* info = MakeInfo(UI_MoreInfo::Type::BOTLEFT, UI_MoreInfo::SpecialType::NONE);
+  info->OnInfoPressed();
+  EXPECT_TRUE(info->tween->gameObject()->activeSelf());
+  info->OnInfoReleased();
+  EXPECT_TRUE(info->groupFocus->activeSelf());  // only the keys hint touches its marker
+  info->Hide();
+  EXPECT_FALSE(info->tween->gameObject()->activeSelf());
+  EXPECT_FALSE(info->buttonInfo->gameObject()->activeSelf());
+}
+
+TEST_F(UI_MoreInfoTest, KeysHintMarkerFollowsTheReadBit) {
+  UI_MoreInfo* info = MakeInfo(UI_MoreInfo::Type::TOPLEFT, UI_MoreInfo::SpecialType::TREASUREHUNTKEYS);
+  EXPECT_FALSE(info->groupFocus->activeSelf());  // no local user: every bit reads set
+  info->groupFocus->SetActive(true);
+  info->OnInfoReleased();
+  EXPECT_FALSE(info->groupFocus->activeSelf());
+}
+
+TEST_F(UI_MoreInfoTest, LabelLocalizeFillsItsLabelAtStart) {
+  Engine::GameObject* go = Engine::GameObject::Create("Loc");
+  go->SetActive(false);
+  auto* loc = go->AddComponent<UI_Label_Localize>();
+  loc->label = go->AddComponent<Engine::UILabel>();
+  loc->defId = "8123";
+  go->SetActive(true);
+  t.Frames(2);
+  EXPECT_EQ(loc->label->text, "-1");  // without charts the look-up answers "-1"
+  EXPECT_EQ(t.log().Count("Unable to find Localization defID: 8123"), 1u);
+}
+
+}  // namespace
