@@ -69,7 +69,7 @@ Engine::Ref<ChartDataManager>& ChartDataManagerTemplate() {
 Engine::Ref<UI_ProgressScreen>& ProgressScreenTemplate() {
   static Engine::Ref<UI_ProgressScreen> slot;
   // Three labels: the progress, the archive downloader's estimated time and its sizes.
-  if (!slot) Template(slot, "UI_ProgressScreen")->progressBarLabels = {"", "", ""};
+  if (!slot) slot = UI_ProgressScreen::BuildTemplate(3, 3);
   return slot;
 }
 
