@@ -36,6 +36,16 @@ void StartOnRunner(Engine::Routine routine) {
 
 }  // namespace
 
+void CoreWindowManager::Awake() {
+  CoreManagerBase::Awake();
+  if (!inited) InitInternal();
+}
+
+void CoreWindowManager::OnDestroy() {
+  if (inited) DeinitInternal();
+  CoreManagerBase::OnDestroy();
+}
+
 std::vector<UI_Window*> CoreWindowManager::Windows() {
   std::vector<UI_Window*> out;
   if (CoreWindowManager* m = Manager())
@@ -163,10 +173,12 @@ Engine::Routine CoreWindowManager::OpenBundledWindow(std::string id, WindowCallb
   };
   block(true);
   auto slot = std::make_shared<std::pair<bool, Engine::Ref<UI_Window>>>(false, nullptr);
-  co_yield LoadBundledWindow(id, [slot](UI_Window* w) {
+  // Named, not a temporary of the yield expression (the compiler mishandles those in coroutines).
+  WindowCallback delivered = [slot](UI_Window* w) {
     slot->first = true;
     slot->second = w;
-  });
+  };
+  co_yield LoadBundledWindow(id, delivered);
   Engine::Ref<UI_Window> window = slot->second;
   if (!window) {
     Dbg::LogError("Window is NULL: " + id);
@@ -257,7 +269,11 @@ void CoreWindowManager::OpenQueuedWindow(const QueuedWindow& entry) {
     Grow(level + 1);
     _openQueuedWindows[level] = w;
     w->transform()->SetAsLastSibling();
-    w->OnCloseCompleteEvent.Add(this, &CoreWindowManager::OnQueuedWindowClosed);
+    // Held by handle: the window may outlive the manager.
+    Engine::Ref<CoreWindowManager> self(this);
+    queuedCloseTokens_[w] = w->OnCloseCompleteEvent.Add([self](UI_Window* closed) {
+      if (self) self->OnQueuedWindowClosed(closed);
+    });
     if (entry.OnWindowOpenedCallback) entry.OnWindowOpenedCallback(w);
     w->Open(false, entry.animate);
     return;
@@ -277,7 +293,10 @@ void CoreWindowManager::OpenQueuedWindow(const QueuedWindow& entry) {
 }
 
 void CoreWindowManager::OnQueuedWindowClosed(UI_Window* window) {
-  window->OnCloseCompleteEvent.Remove(this, &CoreWindowManager::OnQueuedWindowClosed);
+  if (auto token = queuedCloseTokens_.find(window); token != queuedCloseTokens_.end()) {
+    window->OnCloseCompleteEvent.Remove(token->second);
+    queuedCloseTokens_.erase(token);
+  }
   auto it = std::find_if(_openQueuedWindows.begin(), _openQueuedWindows.end(), [window](const auto& w) { return w.get() == window; });
   if (it == _openQueuedWindows.end()) {
     Dbg::LogError("OnQueuedWindowClosed fired from a window that is not the current queued window!!!");

@@ -4,7 +4,8 @@
 // queue of windows (one shown per level; a level waits while a queued window at it or above is
 // shown or loading), closing all windows of chosen layers, and the focus stack of panels.
 //
-// No core lists it: the first scene places it. Every static operation does nothing (or returns
+// No core lists it: the first scene places it, and it registers itself when it wakes (and
+// de-registers when it goes). Every static operation does nothing (or returns
 // none) without the manager; `QueueWindow` and `OpenBundledWindow` then log an error.
 // Typed operations use the type's full name as the window id.
 #include <cstdint>
@@ -111,6 +112,8 @@ class CoreWindowManager : public CoreManagerBase<CoreWindowManager> {
  protected:
   void Init() override {}
   void Deinit() override {}
+  void Awake() override;
+  void OnDestroy() override;
 
  private:
   template <class T>
@@ -130,6 +133,8 @@ class CoreWindowManager : public CoreManagerBase<CoreWindowManager> {
   std::vector<Engine::Ref<UI_Window>> _openQueuedWindows;
   std::vector<std::pair<int32_t, std::string>> _loadingQueuedWindowIDs;
   std::vector<std::string> _loadingWindows;
+  // The close listeners added to shown queued windows, by window.
+  std::map<const UI_Window*, uint64_t> queuedCloseTokens_;
   Engine::Ref<UI_Panel> _focusedPanel;
   std::vector<Engine::Ref<UI_Panel>> _focusStack;
 };
