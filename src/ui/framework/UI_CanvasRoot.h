@@ -25,6 +25,7 @@ struct TypeInfo;
 
 class UI_CanvasRoot : public SingletonManagedBehaviour<UI_CanvasRoot> {
   KVRT_TYPE(UI_CanvasRoot, SingletonManagedBehaviour<UI_CanvasRoot>, "UI_CanvasRoot")
+  KVRT_MANAGED_BY("CoreWindowManager")
 
  public:
   UI_CanvasRoot() = default;

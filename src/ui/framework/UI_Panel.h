@@ -12,6 +12,8 @@ class GameObject;
 
 class UI_Panel : public ManagedBehaviour {
   KVRT_TYPE(UI_Panel, ManagedBehaviour, "UI_Panel")
+  // Canvas panels live across scenes: they take their managed calls from the canvas window manager.
+  KVRT_MANAGED_BY("CoreWindowManager")
 
  public:
   UI_Panel() = default;

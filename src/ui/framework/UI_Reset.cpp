@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <memory>
+#include <utility>
 
 #include "core/Core.h"
 #include "core/CoreBaseImpl.h"
@@ -14,7 +15,9 @@
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasGraphic.h"
+#include "engine/EventSystem.h"
 #include "engine/GameObject.h"
+#include "engine/RectTransform.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
 #include "net/connection/NetworkManager.h"
@@ -30,6 +33,36 @@ void UI_Reset::Awake() {
   _instance = this;
   if (!transform()->parent()) Engine::SceneManager::DontDestroyOnLoad(gameObject());
   Hide();
+}
+
+UI_Reset* UI_Reset::Build() {
+  Engine::GameObject* go = Engine::GameObject::Create("UI_Reset");
+  Engine::SceneManager::DontDestroyOnLoad(go);
+  go->SetActive(false);  // fields first, then it wakes
+  Engine::GameObject* canvas = Engine::GameObject::Create("Canvas");
+  canvas->transform()->SetParent(go->transform(), false);
+  Engine::EnsureRectTransform(canvas)->SetSizeDelta({1280, 720});
+  canvas->AddComponent<Engine::Canvas>()->sortingOrder = 1100;
+  canvas->AddComponent<Engine::GraphicRaycaster>();
+  auto group = [canvas](const char* name, const char* labelName) {
+    Engine::GameObject* g = Engine::GameObject::Create(name);
+    g->transform()->SetParent(canvas->transform(), false);
+    Engine::EnsureRectTransform(g);
+    Engine::GameObject* label = Engine::GameObject::Create(labelName);
+    label->transform()->SetParent(g->transform(), false);
+    Engine::EnsureRectTransform(label);
+    return std::pair<Engine::GameObject*, Engine::Text*>(g, label->AddComponent<Engine::Text>());
+  };
+  auto [error, message] = group("groupError", "labelMessage");
+  auto [button, buttonLabel] = group("groupButton", "labelButton");
+  button->AddComponent<Engine::Image>();
+  auto* dialog = go->AddComponent<UI_Reset>();
+  dialog->groupError = error;
+  dialog->groupButton = button;
+  dialog->labelMessage = message;
+  dialog->labelButton = buttonLabel;
+  go->SetActive(true);
+  return dialog;
 }
 
 Engine::Canvas* UI_Reset::DialogCanvas() {

@@ -56,6 +56,10 @@ class UI_Reset : public Engine::Behaviour {
   Engine::Ref<Engine::GameObject> groupError, groupButton;
   Engine::Ref<Engine::Text> labelMessage, labelButton;
 
+  // Builds a dialog in code (canvas, message and button groups with their labels), kept across
+  // scene loads; it becomes the instance unless one exists.
+  static UI_Reset* Build();
+
   static bool HasMessage(SplashError error);
   static bool HasButton(SplashError error);
 
