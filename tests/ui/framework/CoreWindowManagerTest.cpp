@@ -3,7 +3,10 @@
 #include "WindowTestHost.h"
 #include "engine/Canvas.h"
 #include "engine/EventSystem.h"
+#include "engine/RectTransform.h"
+#include "ui/framework/CanvasPopups.h"
 #include "ui/framework/CoreWindowManager.h"
+#include "ui/framework/OVControls.h"
 #include "ui/framework/UI_CanvasRoot.h"
 #include "ui/framework/UI_LoadingBlocker.h"
 
@@ -181,6 +184,53 @@ TEST(CoreWindowManagerAbsentTest, OperationsWithoutTheManagerDoNothing) {
   EXPECT_EQ(CoreWindowManager::GetWindow("A"), nullptr);
   EXPECT_EQ(CoreWindowManager::ToggleWindow("A"), nullptr);
   CoreWindowManager::CloseAllWindows(nullptr, false, false, false);
+}
+
+}  // namespace
+
+namespace {
+
+class CanvasPopupsTest : public CoreWindowManagerTest {};
+
+TEST_F(CanvasPopupsTest, OkPopupKeepsTemplateTextsAndSizesItsBodyByBucket) {
+  templates["UI/Windows/UI_Window_OkPopup"] = UI_Window_OkPopup::BuildTemplate({{300, 500}, {600, 800}})->gameObject();
+  struct Case {
+    size_t characters;  // 12 a line at width 300 and font size 50: 9 lines are 450 high, 14 are 700
+    float width;
+  };
+  for (const Case& c : {Case{108, 800}, Case{168, 300}}) {
+    SCOPED_TRACE(c.characters);
+    int oks = 0;
+    CoreWindowManager::QueueOkWindow(std::string(c.characters, 'm'), Priority::Lowest, [&] { ++oks; });
+    auto* popup = CoreWindowManager::GetWindow<UI_Window_OkPopup>("UI_Window_OkPopup");
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->_titleText->text(), "Notice");
+    EXPECT_EQ(popup->_okBtnText->text(), "OK");
+    popup->_messageText->fontSize = 50;
+    popup->RefreshBodySize();
+    EXPECT_FLOAT_EQ(popup->_body->rect().width, c.width);
+    popup->BtnClicked_Ok();
+    EXPECT_EQ(oks, 1);
+    t.Frames(1);
+    EXPECT_EQ(CoreWindowManager::GetWindow("UI_Window_OkPopup"), nullptr) << "destroyed on close";
+  }
+}
+
+TEST_F(CanvasPopupsTest, YesNoWithoutTitleHidesItsHeaderAndAnswersBeforeClosing) {
+  templates["UI/Windows/UI_Window_YesNoPopup"] = UI_Window_YesNoPopup::BuildTemplate()->gameObject();
+  std::string seen;
+  UI_Window_YesNoPopup::OpenWindow("", "Sure?", "Yes!", "", [&](bool yes) {
+    UI_Window* w = CoreWindowManager::GetWindow("UI_Window_YesNoPopup");
+    seen = std::string(yes ? "yes" : "no") + (w && w->IsOpen() ? " while open" : " after close");
+  });
+  auto* popup = CoreWindowManager::GetWindow<UI_Window_YesNoPopup>("UI_Window_YesNoPopup");
+  ASSERT_NE(popup, nullptr);
+  EXPECT_FALSE(popup->_headerGroup->activeSelf());
+  EXPECT_EQ(popup->_yesBtnText->text(), "Yes!");
+  EXPECT_EQ(popup->_noBtnText->text(), "No");
+  popup->BtnClicked_Response(true);
+  EXPECT_EQ(seen, "yes while open");
+  EXPECT_FALSE(popup->IsOpenOrOpening());
 }
 
 }  // namespace
