@@ -8,12 +8,13 @@
 #include "ui/framework/UI_Reset.h"
 
 void CanvasUi::PlacePersistent() {
-  if (!UI_CanvasRoot::instance()) UI_CanvasRoot::Build();
+  // The manager first: the canvas root takes its managed calls from it.
   if (!Engine::FindObjectOfType<WindowManager>(true)) {
     Engine::GameObject* go = Engine::GameObject::Create("WindowManager");
     Engine::SceneManager::DontDestroyOnLoad(go);
     go->AddComponent<WindowManager>();
   }
+  if (!UI_CanvasRoot::instance()) UI_CanvasRoot::Build();
   if (!UI_LoadingBlocker::instance() && !Engine::FindObjectOfType<UI_LoadingBlocker>(true)) UI_LoadingBlocker::Build();
   if (!UI_Reset::instance()) UI_Reset::Build();
 }
