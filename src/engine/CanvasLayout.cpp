@@ -69,7 +69,8 @@ void LayoutElement::LayoutInput(int axis, float& min, float& preferred, float& f
 }
 
 bool LayoutUtility::TakesPart(const RectTransform* child) {
-  if (!child || !child->gameObject()->activeInHierarchy()) return false;
+  // Children of a laid-out rectangle: active in the hierarchy exactly when active themselves.
+  if (!child || !child->gameObject()->activeSelf()) return false;
   const LayoutElement* e = EnabledComponent<LayoutElement>(child->gameObject());
   return !(e && e->ignoreLayout);
 }
@@ -137,21 +138,11 @@ float LayoutGroup::Alignment(int axis) const {
 
 void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float pos, float size) {
   // Anchored to the parent's left (x) or top (y) edge, `pos` from it.
-  Vector2 amin = child.anchorMin(), amax = child.anchorMax(), sd = child.sizeDelta(), ap = child.anchoredPosition();
   const Vector2 pv = child.pivot();
-  if (axis == 0) {
-    amin.x = amax.x = 0;
-    sd.x = size;
-    ap.x = pos + size * pv.x;
-  } else {
-    amin.y = amax.y = 1;
-    sd.y = size;
-    ap.y = -pos - size * (1 - pv.y);
-  }
-  child.SetSizeDelta(sd);
-  child.SetAnchorMin(amin);
-  child.SetAnchorMax(amax);
-  child.SetAnchoredPosition(ap);
+  if (axis == 0)
+    child.SetAxisPlacement(RectTransform::Axis::Horizontal, 0, size, pos + size * pv.x);
+  else
+    child.SetAxisPlacement(RectTransform::Axis::Vertical, 1, size, -pos - size * (1 - pv.y));
 }
 
 void HorizontalOrVerticalLayoutGroup::ChildInputs(const RectTransform& child, int axis, float& min, float& preferred,

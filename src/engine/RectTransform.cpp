@@ -31,6 +31,19 @@ void RectTransform::FillParent() {
   Refresh();
 }
 
+void RectTransform::SetAxisPlacement(Axis axis, float anchor, float size, float position) {
+  if (axis == Axis::Horizontal) {
+    anchorMin_.x = anchorMax_.x = anchor;
+    sizeDelta_.x = size;
+    anchoredPosition_.x = position;
+  } else {
+    anchorMin_.y = anchorMax_.y = anchor;
+    sizeDelta_.y = size;
+    anchoredPosition_.y = position;
+  }
+  Refresh();
+}
+
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
   const int i = axis == Axis::Horizontal ? 0 : 1;
   const Vector2 p = parentSize();

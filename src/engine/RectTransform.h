@@ -35,6 +35,9 @@ class RectTransform final : public Component {
   void SetAnchoredPosition(Vector2 v);
   // Anchors (0,0)-(1,1), size delta and anchored position zero: the rectangle fills the parent.
   void FillParent();
+  // Layout placement on one axis: both anchors at `anchor`, the size delta `size` and the
+  // anchored position `position` on that axis, with one position update.
+  void SetAxisPlacement(Axis axis, float anchor, float size, float position);
   // Makes the rectangle `size` long on `axis`, whatever the anchors.
   void SetSizeWithCurrentAnchors(Axis axis, float size);
 

@@ -106,12 +106,14 @@ void UI_Reset::OnDestroy() {
   }
 }
 
+// By the texts: an error without a built-in message (NONE, FORCE_RESET and anything unlisted)
+// shows nothing and restarts at once.
 bool UI_Reset::HasMessage(SplashError error) {
-  return error != SplashError::NONE && error != SplashError::FORCE_RESET;
+  return !KVRTErrors::BuiltIn(error, Engine::SystemLanguage::English).message.empty();
 }
 
 bool UI_Reset::HasButton(SplashError error) {
-  return HasMessage(error) && error != SplashError::RELOADALLCHARTS && error != SplashError::UNSUPPORTED_DEVICE;
+  return !KVRTErrors::BuiltIn(error, Engine::SystemLanguage::English).button.empty();
 }
 
 void UI_Reset::Reset(SplashError error, ErrorCode& code) {
