@@ -4,21 +4,25 @@
 //   BM_AvailableAndCost        IsAvailableToBuy + GetCost per item of a 500-item store, with
 //                              early-access shelves and a quick-sale index kept per chart load
 //   BM_FourCachedLookups       baseline: four cached GetDefWithDefID look-ups per item
+//   BM_SortBadgesByDifficulty  SortBadgesByDifficulty of 200 badges over 100 missions with 10-badge
+//                              prizes: the one scan of missions and prizes, then the keyed sort
+//   BM_SortBadgesKeyedOnly     the keyed sort alone, difficulties gathered before the loop
+//   BM_SortBadgesByInteger     baseline: the same badges stable-sorted by a precomputed integer
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "data/ChartDataManager.h"
 #include "support/BenchChartSession.h"
 #include "data/ChartRows.h"
 #include "data/charts/AvatarAccessoryChartData.h"
+#include "data/charts/BadgeChartData.h"
 #include "data/charts/DenAccessoryChartData.h"
 #include "data/defs/CatalogueNeighbours.h"
 #include "engine/GameObject.h"
@@ -33,6 +37,9 @@ namespace {
 
 constexpr int kAccessories = 6000;
 constexpr int kStoreItems = 500;
+constexpr int kBadges = 200;
+constexpr int kMissions = 100;
+constexpr int kPrizeItems = 10;
 
 std::string Id(int i) { return Invariant::ToString(static_cast<int32_t>(10000 + i)); }
 
@@ -71,6 +78,30 @@ void WriteDatabase(const fs::path& path) {
   for (int i = 0; i < kStoreItems; ++i)
     items.emplace_back(Id(i), Id(i) + ",Item_" + Id(i) + ",bed,17599,250,0,6/1/2024,6/30/2025,-1,3");
   AddTable(db, "AvatarAccessoryChart", "DefID,DefName,BundleID,LocalizedName,StoreCost,StoreCurrencyType,AttachPoint,SortTag,BelongsToSet", accessories);
+  // The early-access pet store's shelf holds every tenth item; item 7 has a quick sale.
+  std::string shelf;
+  for (int i = 0; i < kStoreItems; i += 10) shelf += (shelf.empty() ? "" : "&") + Id(i);
+  AddTable(db, "StoreChart", "DefID,DefName,StoreAccessoryRef", {{"81267", "81267,EarlyAccess_Pet,30000"}});
+  AddTable(db, "StoreAccessoriesChart", "DefID,DefName,Accessories", {{"30000", "30000,Shelf," + shelf}});
+  AddTable(db, "QuickSaleChart", "DefID,DefName,SaleItem,CalendarRef,CurrencyType,StoreCost",
+           {{"31000", "31000,Sale,DenAccessoryChartData&" + Id(7) + ",31001,0,50"}});
+  AddTable(db, "CalendarChart", "DefID,DefName,Date,RangeStart,RangeEnd,SpecificDay,SpecificDayTime",
+           {{"31001", "31001,Sale_Start,9,,,6/15/2024,10:00"}});
+  // Mission m (sort order m) gives a prize whose one chest holds badges 2m .. 2m + 9 (mod 200).
+  std::vector<std::pair<std::string, std::string>> badges, missions, prizes, chests;
+  for (int i = 0; i < kBadges; ++i) badges.emplace_back(Id(20000 + i), Id(20000 + i) + ",Badge_" + Id(i) + ",17599");
+  for (int m = 0; m < kMissions; ++m) {
+    std::string list;
+    for (int k = 0; k < kPrizeItems; ++k) list += (k ? "&" : "") + Id(20000 + (2 * m + k) % kBadges);
+    const std::string mission = Id(30000 + m), prize = Id(31000 + m), chest = Id(32000 + m);
+    missions.emplace_back(mission, mission + ",Mission_" + mission + ",0," + Invariant::ToString(static_cast<int32_t>(m)) + "," + prize + ",-1");
+    prizes.emplace_back(prize, prize + ",Prize_" + prize + "," + chest);
+    chests.emplace_back(chest, chest + ",Chest_" + chest + "," + list + ",1,12");
+  }
+  AddTable(db, "BadgeChart", "DefID,DefName,Title", badges);
+  AddTable(db, "MissionsChart", "DefID,DefName,IsDisabled,SortId,PrizeRef,CalendarRef", missions);
+  AddTable(db, "PrizeChart", "DefID,DefName,PrizeChestRefArray", prizes);
+  AddTable(db, "PrizeChestChart", "DefID,DefName,BadgeRefArray,Multiplier,ChestType", chests);
   AddTable(db, "DenAccessoryChart", "DefID,DefName,BundleID,LocalizedName,StoreCost,StoreCurrencyType,DateAdd,DateRemove,SaleCalendarRef,BehaviorType", items);
   Exec(db, "COMMIT");
   sqlite3_close(db);
@@ -117,18 +148,8 @@ BENCHMARK(BM_PlainLoopOverDefs);
 
 void BM_AvailableAndCost(benchmark::State& state) {
   Charts();
-  // What the store charts keep per load: the early-access shelves' ids and the quick-sale index.
-  auto earlyAccess = std::make_shared<std::unordered_set<std::string>>();
-  for (int i = 0; i < kStoreItems; i += 10) earlyAccess->insert(Id(i));
-  auto quickSales = std::make_shared<std::unordered_map<std::string, CatalogueNeighbours::QuickSale>>();
-  (*quickSales)[Id(7)] = {50, CurrencyType::Gems};
+  // The store charts keep the early-access shelves' ids and the quick-sale index per load.
   CatalogueNeighbours& env = CatalogueNeighbours::Env();
-  env.isEarlyAccessItem = [earlyAccess](const std::string& id) { return earlyAccess->count(id) != 0; };
-  env.liveQuickSale = [quickSales](const PurchasableDef& def) -> std::optional<CatalogueNeighbours::QuickSale> {
-    const auto it = quickSales->find(def.defID);
-    if (it == quickSales->end()) return std::nullopt;
-    return it->second;
-  };
   env.localPlayer = [] { return std::optional(CatalogueNeighbours::LocalPlayer{true, 20}); };
   std::vector<std::shared_ptr<DenAccessoryDef>> store;
   for (int i = 0; i < kStoreItems; ++i) store.push_back(DenAccessoryChartData::GetDefWithDefID(Id(i)));
@@ -155,6 +176,53 @@ void BM_FourCachedLookups(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kStoreItems);
 }
 BENCHMARK(BM_FourCachedLookups);
+
+std::vector<std::shared_ptr<BadgeDef>> AllBadges() {
+  std::vector<std::shared_ptr<BadgeDef>> out;
+  for (int i = 0; i < kBadges; ++i) out.push_back(BadgeChartData::GetDefWithDefID(Id(20000 + i)));
+  return out;
+}
+
+void BM_SortBadgesByDifficulty(benchmark::State& state) {
+  Charts();
+  const auto badges = AllBadges();
+  for (auto _ : state) {
+    auto sorted = badges;
+    BadgeChartData::SortBadgesByDifficulty(sorted);
+    benchmark::DoNotOptimize(sorted);
+  }
+  state.SetItemsProcessed(state.iterations() * kBadges);
+}
+BENCHMARK(BM_SortBadgesByDifficulty);
+
+void BM_SortBadgesKeyedOnly(benchmark::State& state) {
+  Charts();
+  const auto badges = AllBadges();
+  const auto keys = BadgeChartData::BadgeDifficulties();
+  if (keys.size() != static_cast<size_t>(kBadges)) std::abort();
+  for (auto _ : state) {
+    auto sorted = badges;
+    BadgeChartData::SortBadgesByDifficulty(sorted, keys);
+    benchmark::DoNotOptimize(sorted);
+  }
+  state.SetItemsProcessed(state.iterations() * kBadges);
+}
+BENCHMARK(BM_SortBadgesKeyedOnly);
+
+void BM_SortBadgesByInteger(benchmark::State& state) {
+  Charts();
+  const auto badges = AllBadges();
+  const auto keys = BadgeChartData::BadgeDifficulties();
+  std::vector<std::pair<int32_t, std::shared_ptr<BadgeDef>>> keyed;
+  for (const auto& badge : badges) keyed.emplace_back(keys.at(badge->defID), badge);
+  for (auto _ : state) {
+    auto sorted = keyed;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const auto& x, const auto& y) { return x.first > y.first; });
+    benchmark::DoNotOptimize(sorted);
+  }
+  state.SetItemsProcessed(state.iterations() * kBadges);
+}
+BENCHMARK(BM_SortBadgesByInteger);
 
 }  // namespace
 

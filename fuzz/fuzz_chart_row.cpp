@@ -12,16 +12,14 @@
 #include "data/ChartCells.h"
 #include "data/ChartRows.h"
 #include "data/defs/BaseDef.h"
+#include "engine/TypeRegistry.h"
 #include "util/DateTime.h"
 #include "util/TextUtf16.h"
 
 namespace {
 
 enum class Mode : int32_t { Off = 0, On = 1, Auto = 5 };
-std::span<const EnumMember> EnumMembers(Mode) {
-  static const EnumMember members[] = {{"Off", 0}, {"On", 1}, {"Auto", 5}};
-  return members;
-}
+KVRT_REGISTER_ENUM(Mode, "Fuzz.Mode", {{"Off", 0}, {"On", 1}, {"Auto", 5}});
 
 template <class F>
 void Guarded(F&& f) {

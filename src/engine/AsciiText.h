@@ -4,6 +4,7 @@
 // The runtime's own white space and case mapping (all of Unicode) are util/TextUtf16.h's.
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Engine {
 
@@ -15,6 +16,9 @@ constexpr std::string_view TrimAsciiSpace(std::string_view text) {
   while (!text.empty() && IsAsciiSpace(text.back())) text.remove_suffix(1);
   return text;
 }
+
+// The words of `text` between blanks and tabs, empty ones left out.
+std::vector<std::string_view> SplitAsciiWords(std::string_view text);
 
 // A-Z lowered, every other byte as it is.
 std::string ToLowerAscii(std::string_view text);

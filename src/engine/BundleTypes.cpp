@@ -8,12 +8,16 @@ namespace Engine {
 
 namespace {
 
-
 // Registrations wait here until the first question: member tables are made on first use, and
 // static initialisation order across files is unknown.
 std::vector<BundleTypes::Entry>& PendingEntries() {
   static std::vector<BundleTypes::Entry> pending;
   return pending;
+}
+
+std::vector<BundleTypes::Entry>& Registered() {
+  static std::vector<BundleTypes::Entry> all;
+  return all;
 }
 
 struct Index {
@@ -37,11 +41,13 @@ Index& Settled() {
 
 bool BundleTypes::AddComponent(const MemberTable& (*table)(), ComponentMaker make) {
   PendingEntries().push_back({table, make, nullptr});
+  Registered().push_back({table, make, nullptr});
   return true;
 }
 
 bool BundleTypes::AddDataAsset(const MemberTable& (*table)(), DataAssetMaker make) {
   PendingEntries().push_back({table, nullptr, make});
+  Registered().push_back({table, nullptr, make});
   return true;
 }
 
@@ -51,5 +57,7 @@ const BundleTypes::Entry* BundleTypes::Find(std::string_view name) {
   if (auto it = index.byShortName.find(name); it != index.byShortName.end()) return &it->second;
   return nullptr;
 }
+
+const std::vector<BundleTypes::Entry>& BundleTypes::All() { return Registered(); }
 
 }  // namespace Engine

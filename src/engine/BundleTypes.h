@@ -11,6 +11,7 @@
 // no full name matches. Registrations run at static initialisation.
 // Threads: main thread only (registrations are settled before the first question).
 #include <string_view>
+#include <vector>
 
 #include "engine/DataAsset.h"
 #include "engine/GameObject.h"
@@ -36,6 +37,8 @@ class BundleTypes {
   static bool AddDataAsset(const MemberTable& (*table)(), DataAssetMaker make);
   // By full name, else by short name; none when not registered.
   static const Entry* Find(std::string_view name);
+  // Every registration, in the order made (two under one full name both appear).
+  static const std::vector<Entry>& All();
 };
 
 }  // namespace Engine

@@ -156,6 +156,7 @@ struct GameObjectCloner {
     go->parent_ = parent;
     go->tag_ = src.tag_;
     go->layer_ = src.layer_;
+    go->isStatic_ = src.isStatic_;
     go->activeSelf_ = src.activeSelf_;
     for (const auto& c : src.components_) {
       if (!c->cloner_)

@@ -48,6 +48,9 @@ class GameObject final : public Object {
   void SetActive(bool active);
   int layer() const { return layer_; }
   void SetLayer(int layer) { layer_ = layer; }
+  // The editor's static flag: a mark for batching and baking that changes nothing at run time.
+  bool isStatic() const { return isStatic_; }
+  void SetStatic(bool isStatic) { isStatic_ = isStatic; }
   const std::string& tag() const { return tag_; }
   void SetTag(std::string tag) { tag_ = std::move(tag); }
   bool CompareTag(std::string_view tag) const { return tag_ == tag; }
@@ -139,6 +142,7 @@ class GameObject final : public Object {
   std::string tag_ = "Untagged";
   int layer_ = 0;
   bool activeSelf_ = true;
+  bool isStatic_ = false;
 };
 
 // Every component of type T on objects of the loaded scenes (and the surviving scene); objects

@@ -10,10 +10,12 @@
 #include <sstream>
 #include <utility>
 
+#include "engine/AsciiText.h"
 #include "engine/DevicePermissions.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/NativeDialog.h"
+#include "engine/ScriptedLayer.h"
 #include "engine/SystemKeyboard.h"
 #include "engine/Time.h"
 
@@ -21,18 +23,6 @@ namespace Engine {
 namespace {
 
 constexpr size_t kShownLine = 120;  // bytes of a bad line quoted in the log
-
-std::vector<std::string_view> Words(std::string_view line) {
-  std::vector<std::string_view> out;
-  size_t i = 0;
-  while (i < line.size()) {
-    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
-    const size_t b = i;
-    while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
-    if (i > b) out.push_back(line.substr(b, i - b));
-  }
-  return out;
-}
 
 template <class T>
 std::optional<T> Number(std::string_view w) {
@@ -59,6 +49,7 @@ class LineParser {
     else if (kind == "keyboard") f = Keyboard();
     else if (kind == "permission") f = Permission();
     else if (kind == "dialog") f = Dialog();
+    else if (kind == "layer") f = Layer();
     else why_ = "unknown kind \"" + std::string(kind) + "\"";
     why = why_;
     return f;
@@ -195,6 +186,17 @@ class LineParser {
     };
   }
 
+  std::function<void()> Layer() {
+    if (w_.size() < 4) {
+      why_ = "expected a layer name and an event";
+      return {};
+    }
+    std::vector<std::string> arguments(w_.begin() + 4, w_.end());
+    return [layer = std::string(w_[2]), event = std::string(w_[3]), arguments = std::move(arguments)] {
+      ScriptedLayer::FireOn(layer, event, arguments);
+    };
+  }
+
   std::vector<std::string_view> w_;
   std::string_view line_;
   std::string why_;
@@ -220,7 +222,7 @@ InputScript InputScript::Parse(std::string_view text, std::string_view source) {
     pos = end + 1;
     ++number;
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    const std::vector<std::string_view> words = Words(line);
+    const std::vector<std::string_view> words = SplitAsciiWords(line);
     if (words.empty() || words[0][0] == '#') continue;
     std::string why;
     const auto time = Number<double>(words[0]);

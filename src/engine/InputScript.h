@@ -12,6 +12,8 @@
 //   1.0 keyboard height H | type TEXT... | done | cancel
 //   1.0 permission NAME granted | denied | never
 //   1.0 dialog INDEX                 answers the oldest open native dialog
+//   1.0 layer NAME EVENT ARGS...     fires EVENT on the live scripted layers named NAME
+//                                    (ScriptedLayer.h; the arguments are single words)
 //
 // A malformed line is logged as an error with its line number and skipped; the rest runs.
 #include <cstddef>

@@ -337,6 +337,15 @@ class Writer {
 
 }  // namespace
 
+JsonUtility::Outcome JsonUtility::Overwrite(std::string_view json, const MemberTable& table, void* object) {
+  if (NestingDepth(json, MaxDepth) > MaxDepth) return Outcome::Unreadable;
+  const Json parsed = Json::parse(json, nullptr, false);
+  if (parsed.is_discarded()) return Outcome::Unreadable;
+  if (!parsed.is_object()) return Outcome::NotAnObject;
+  AssignRecord(parsed, table, object, "");
+  return Outcome::Read;
+}
+
 bool JsonUtility::FromJsonOverwrite(std::string_view json, const MemberTable& table, void* object) {
   if (NestingDepth(json, MaxDepth) > MaxDepth) {
     Debug::LogWarning("JSON: nested deeper than " + std::to_string(MaxDepth) + " for " +

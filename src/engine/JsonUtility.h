@@ -25,6 +25,11 @@ class JsonUtility {
  public:
   static constexpr int MaxDepth = 64;
 
+  // What a read found of the text as a whole; for anything but Read nothing was changed.
+  enum class Outcome { Read, Unreadable, NotAnObject };
+  // FromJsonOverwrite for callers that report a bad text themselves: logs only bad field values.
+  static Outcome Overwrite(std::string_view json, const MemberTable& table, void* object);
+
   // False (and a log) when the text is not a readable JSON object: nothing was changed.
   static bool FromJsonOverwrite(std::string_view json, const MemberTable& table, void* object);
   template <class T>

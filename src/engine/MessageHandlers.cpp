@@ -31,6 +31,13 @@ void MessageHandlers::Add(const TypeInfo& type, std::string_view name, Handler h
   Table()[Key(&type, std::string(name))] = std::move(handler);
 }
 
+std::vector<const TypeInfo*> MessageHandlers::Types() {
+  std::vector<const TypeInfo*> types;
+  for (const auto& entry : Table())
+    if (types.empty() || types.back() != entry.first.first) types.push_back(entry.first.first);
+  return types;
+}
+
 const MessageHandlers::Handler* MessageHandlers::Find(const TypeInfo& type, std::string_view name) {
   auto& table = Table();
   for (const TypeInfo* t = &type; t; t = t->base) {

@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Object.h"
 #include "engine/Routine.h"
@@ -48,6 +49,8 @@ class MessageHandlers {
   static void Add(const TypeInfo& type, std::string_view name, Handler handler);
   // The handler of `name` for `type` or its nearest base; nullptr when none.
   static const Handler* Find(const TypeInfo& type, std::string_view name);
+  // Every type that registered a handler, once each.
+  static std::vector<const TypeInfo*> Types();
 
   // Calls `name` on every enabled behaviour of `target` that has it (in component order; an
   // exception is logged and the others still run). Returns how many had it.

@@ -9,7 +9,9 @@
 // The records are registered as bundle components (their fields as members).
 // Threads: main thread only.
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/Behaviour.h"
 #include "engine/Color.h"
@@ -55,6 +57,26 @@ class UIPanel final : public UIRect {
   int32_t depth = 0;
 };
 
+// A batch of widgets that a panel draws together, at its final render queue.
+struct UIDrawCall {
+  int32_t renderQueue = 3000;
+  int32_t finalRenderQueue = 3000;
+};
+
+// The draw call a widget is batched into, set by the panel that draws it. A copy of the widget
+// starts without one, as a new widget does.
+class UIDrawCallSlot {
+ public:
+  UIDrawCallSlot() = default;
+  UIDrawCallSlot(const UIDrawCallSlot&) {}
+  UIDrawCallSlot& operator=(const UIDrawCallSlot&) { return *this; }
+  const UIDrawCall* get() const { return call_.get(); }
+  void Set(std::shared_ptr<UIDrawCall> call) { call_ = std::move(call); }
+
+ private:
+  std::shared_ptr<UIDrawCall> call_;
+};
+
 class UIWidget : public UIRect {
   KVRT_TYPE(UIWidget, UIRect, "Engine.UIWidget")
   KVRT_MEMBERS(UIWidget)
@@ -68,6 +90,7 @@ class UIWidget : public UIRect {
   int32_t width = 100;
   int32_t height = 100;
   int32_t depth = 0;
+  UIDrawCallSlot drawCall;  // none until drawn
 };
 
 class UILabel final : public UIWidget {

@@ -21,6 +21,11 @@ class InvIdList {
     if (item && !dirty_) index_.emplace(item->invId, item);
     items_.push_back(std::move(item));
   }
+  void clear() {
+    items_.clear();
+    index_.clear();
+    dirty_ = false;
+  }
   // Removes the first record of the id; false when none.
   bool RemoveFirst(int32_t invId) {
     for (auto it = items_.begin(); it != items_.end(); ++it)

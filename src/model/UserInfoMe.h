@@ -48,6 +48,7 @@ enum class AdPlacementType : int32_t {
   DiggingGame = 6,
 };
 
+class IPurchasable;
 class PurchasableDef;
 class PackJoinRequestInfo;
 
@@ -209,6 +210,14 @@ class UserInfo::Me {
   inline static int32_t Gems = 0, Sapphires = 0, Tickets = 0, PhantomCoins = 0, PaintSeeds = 0, EcoCredits = 0;
   // Stores the balance of one of the six currencies above; any other type is ignored.
   static void UpdateCurrency(int32_t balance, CurrencyType type);
+  // The balance of the six currencies above; -1 for any other type.
+  static int32_t GetBalance(CurrencyType type);
+  // The def's currency balance minus its price; -1 without a def or for a currency without a
+  // balance.
+  static int32_t GetBalanceIfPurchase(const IPurchasable* def);
+  // The player can pay for the def and its kind has room (clothing, pet clothing and den items
+  // against their limits; other kinds always have room).
+  static bool CanPurchase(const IPurchasable* def);
   inline static DateTime LastEcoCreditUpdate;
   inline static double UnredeemedEcoCredits = 0;
   inline static bool NeedsDailySpin = false;

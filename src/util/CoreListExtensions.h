@@ -3,6 +3,7 @@
 // seeded content comes out the same on every client: `GetRandom` draws once (none for one
 // element), `RemoveRandom` once, `Shuffle` n times with the bounds n, n − 1, …, 1.
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -22,6 +23,11 @@ class CoreListExtensions {
   template <class T>
   static bool IndexInRange(const std::vector<T>& list, int64_t index) {
     return index >= 0 && static_cast<uint64_t>(index) < list.size();
+  }
+  // The same test on any indexed list.
+  template <class List>
+  static bool InRange(const List& list, int64_t index) {
+    return index >= 0 && static_cast<uint64_t>(index) < static_cast<uint64_t>(list.size());
   }
   // Appends unless present; true when appended.
   template <class T>
@@ -108,6 +114,45 @@ class CoreListExtensions {
     state = Engine::Random::state();
     Engine::Random::SetState(kept);
   }
+  // The elements from last to first, read lazily: each pass reads the count when it starts and
+  // each element when it is reached, so changes made meanwhile are seen; an element that is gone
+  // by then raises std::out_of_range. Every pass has its own cursor.
+  template <class List>
+  class ReverseSequence {
+   public:
+    class iterator {
+     public:
+      using difference_type = std::ptrdiff_t;
+      using value_type = typename List::value_type;
+      iterator() = default;
+      iterator(List* list, size_t remaining) : list_(list), remaining_(remaining) {}
+      decltype(auto) operator*() const {
+        if (remaining_ == 0 || remaining_ > list_->size()) throw std::out_of_range("FastReverse: the list has shrunk");
+        return (*list_)[remaining_ - 1];
+      }
+      iterator& operator++() {
+        --remaining_;
+        return *this;
+      }
+      void operator++(int) { --remaining_; }
+      bool operator==(const iterator& other) const { return remaining_ == other.remaining_; }
+
+     private:
+      List* list_ = nullptr;
+      size_t remaining_ = 0;
+    };
+    explicit ReverseSequence(List& list) : list_(&list) {}
+    iterator begin() const { return iterator(list_, list_->size()); }
+    iterator end() const { return iterator(list_, 0); }
+
+   private:
+    List* list_;
+  };
+  template <class List>
+  static ReverseSequence<List> FastReverse(List& list) {
+    return ReverseSequence<List>(list);
+  }
+
   // Moves the element at `from` to `to`; a `to` beyond the end moves it last, a negative one
   // (below `from`) changes nothing. A `from` outside the list raises std::out_of_range.
   template <class T>

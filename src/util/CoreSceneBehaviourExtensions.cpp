@@ -2,6 +2,7 @@
 
 #include "core/routines/WaitController.h"
 #include "engine/Behaviour.h"
+#include "tools/console/DebugConsole.h"
 
 using OV::Waiters::WaitController;
 using OV::Waiters::WaiterID;
@@ -34,3 +35,11 @@ WaiterPtr CoreSceneBehaviourExtensions::DoAfter(const Engine::Behaviour* behavio
 }
 
 void CoreSceneBehaviourExtensions::SetEnabled(Engine::Behaviour* behaviour, bool enabled) { behaviour->SetEnabled(enabled); }
+
+void CoreSceneBehaviourExtensions::AddDebugButtons(const Engine::Behaviour* behaviour) {
+  OV::Debug::DebugConsole::AddDebugButtons(behaviour);
+}
+
+void CoreSceneBehaviourExtensions::RemoveDebugButtons(const Engine::Behaviour* behaviour) {
+  OV::Debug::DebugConsole::RemoveDebugButtons(behaviour);
+}

@@ -22,4 +22,8 @@ class CoreSceneBehaviourExtensions {
   static OV::Waiters::WaiterPtr DoAfter(const Engine::Behaviour* behaviour, std::function<bool()> condition,
                            std::function<void()> action);
   static void SetEnabled(Engine::Behaviour* behaviour, bool enabled);
+  // Hand the behaviour's debug buttons to the developer console, or take them back; nothing
+  // while the console is disabled (this build).
+  static void AddDebugButtons(const Engine::Behaviour* behaviour);
+  static void RemoveDebugButtons(const Engine::Behaviour* behaviour);
 };

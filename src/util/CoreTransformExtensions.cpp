@@ -6,9 +6,12 @@
 
 #include "core/logging/Dbg.h"
 #include "engine/Application.h"
+#include "engine/Collider.h"
 #include "engine/Material.h"
 #include "engine/Object.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Renderer.h"
+#include "engine/Rigidbody.h"
 #include "engine/Shader.h"
 #include "engine/SkinnedMeshRenderer.h"
 #include "util/CoreSceneObjectExtensions.h"
@@ -23,17 +26,23 @@ std::vector<Engine::Ref<Engine::Transform>>& SplitTracked() {
 
 char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c; }
 
-// Eight bytes at a time: names are short and this runs for every object a search visits.
+// Eight bytes at a time, the last word overlapping the one before: names are short and this runs
+// for every object a search visits.
 bool IsAscii(std::string_view text) {
-  size_t i = 0;
-  for (; i + 8 <= text.size(); i += 8) {
-    uint64_t word;
-    std::memcpy(&word, text.data() + i, 8);
-    if (word & 0x8080808080808080ull) return false;
+  constexpr uint64_t kHigh = 0x8080808080808080ull;
+  const size_t n = text.size();
+  if (n < 8) {
+    for (char c : text)
+      if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
   }
-  for (; i < text.size(); ++i)
-    if (static_cast<unsigned char>(text[i]) >= 0x80) return false;
-  return true;
+  uint64_t word;
+  for (size_t i = 0; i + 8 < n; i += 8) {
+    std::memcpy(&word, text.data() + i, 8);
+    if (word & kHigh) return false;
+  }
+  std::memcpy(&word, text.data() + n - 8, 8);
+  return (word & kHigh) == 0;
 }
 
 // Whether the lower-cased name equals or contains `lowered` (already lower-cased). ASCII names
@@ -63,17 +72,25 @@ bool LoweredMatch(std::string_view name, std::string_view lowered, bool exact) {
   return false;
 }
 
-// `text` is already lower-cased when the comparison ignores case.
-Engine::Transform* FindByName(Engine::Transform* start, std::string_view text, bool excludeSelf, bool exact,
-                              bool caseSensitive) {
+// Pre-order search over scene objects (one pointer less per step than through transforms); the
+// matcher is a template argument so that the default search tests no flags per object.
+template <class Match>
+const Engine::GameObject* FindIn(const Engine::GameObject* go, const Match& match) {
+  if (match(go->name())) return go;
+  for (const auto& child : go->children())
+    if (const Engine::GameObject* found = FindIn(child.get(), match)) return found;
+  return nullptr;
+}
+
+template <class Match>
+Engine::Transform* FindFrom(Engine::Transform* start, bool excludeSelf, const Match& match) {
+  const Engine::GameObject* go = start->gameObject();
   if (!excludeSelf) {
-    const std::string& name = start->gameObject()->name();
-    const bool match = caseSensitive ? (exact ? name == text : name.find(text) != std::string::npos)
-                                     : LoweredMatch(name, text, exact);
-    if (match) return start;
+    const Engine::GameObject* found = FindIn(go, match);
+    return found ? found->transform() : nullptr;
   }
-  for (const auto& child : start->gameObject()->children())
-    if (Engine::Transform* found = FindByName(child->transform(), text, false, exact, caseSensitive)) return found;
+  for (const auto& child : go->children())
+    if (const Engine::GameObject* found = FindIn(child.get(), match)) return found->transform();
   return nullptr;
 }
 
@@ -87,8 +104,15 @@ bool ColorsClose(Engine::Color a, Engine::Color b) {
 Engine::Transform* CoreTransformExtensions::FindChildByName(Engine::Transform* parent, std::string_view findName,
                                                             bool excludeParent, bool exactName, bool caseSensitive) {
   if (!parent) return nullptr;
-  const std::string_view text = caseSensitive ? findName : std::string_view(CoreSharedUtils::FastToLower(findName));
-  return FindByName(parent, text, excludeParent, exactName, caseSensitive);
+  if (caseSensitive) {
+    if (exactName) return FindFrom(parent, excludeParent, [findName](const std::string& n) { return n == findName; });
+    return FindFrom(parent, excludeParent,
+                    [findName](const std::string& n) { return n.find(findName) != std::string::npos; });
+  }
+  const std::string_view lowered = CoreSharedUtils::FastToLower(findName);
+  if (exactName)
+    return FindFrom(parent, excludeParent, [lowered](const std::string& n) { return LoweredMatch(n, lowered, true); });
+  return FindFrom(parent, excludeParent, [lowered](const std::string& n) { return LoweredMatch(n, lowered, false); });
 }
 
 std::vector<Engine::Transform*> CoreTransformExtensions::FindChildrenByName(Engine::Transform* parent,
@@ -107,12 +131,42 @@ std::vector<Engine::Transform*> CoreTransformExtensions::FindChildrenByName(Engi
   return out;
 }
 
+namespace {
+// The first object of the walk that satisfies `test`; the start only unless excluded.
+template <class Test>
+Engine::Transform* FirstInWalk(Engine::Transform* t, bool excludeSelf, const Test& test) {
+  if (!excludeSelf && test(*t->gameObject())) return t;
+  for (int i = 0; i < t->childCount(); ++i)
+    if (Engine::Transform* found = FirstInWalk(t->GetChild(i), false, test)) return found;
+  return nullptr;
+}
+}  // namespace
+
 Engine::Transform* CoreTransformExtensions::FindSkinnedMeshObject(Engine::Transform* parent, bool excludeParent) {
   if (!parent) return nullptr;
-  if (!excludeParent && parent->gameObject()->GetComponent<Engine::SkinnedMeshRenderer>()) return parent;
-  for (int i = 0; i < parent->childCount(); ++i)
-    if (Engine::Transform* found = FindSkinnedMeshObject(parent->GetChild(i), false)) return found;
-  return nullptr;
+  return FirstInWalk(parent, excludeParent, [](const Engine::GameObject& go) {
+    return go.GetComponent<Engine::SkinnedMeshRenderer>() != nullptr;
+  });
+}
+
+Engine::Transform* CoreTransformExtensions::FindSkinnedMeshObjectContainingName(Engine::Transform* parent,
+                                                                               std::string_view containing,
+                                                                               bool excludeParent) {
+  if (!parent) return nullptr;
+  return FirstInWalk(parent, excludeParent, [containing](const Engine::GameObject& go) {
+    return CoreSharedUtils::CaseInsensitiveContains(go.name(), containing) &&
+           go.GetComponent<Engine::SkinnedMeshRenderer>() != nullptr;
+  });
+}
+
+Engine::Renderer* CoreTransformExtensions::FindRendererObjectContainingName(Engine::Transform* parent,
+                                                                           std::string_view containing,
+                                                                           bool excludeParent) {
+  if (!parent) return nullptr;
+  Engine::Transform* found = FirstInWalk(parent, excludeParent, [containing](const Engine::GameObject& go) {
+    return go.name().find(containing) != std::string::npos && go.GetComponent<Engine::Renderer>() != nullptr;
+  });
+  return found ? found->gameObject()->GetComponent<Engine::Renderer>() : nullptr;
 }
 
 Engine::Transform* CoreTransformExtensions::FindRootParent(Engine::Transform* start) {
@@ -131,6 +185,20 @@ std::vector<Engine::Renderer*> CoreTransformExtensions::GetAllChildRenderers(con
   return GetAllComponentsOfType<Engine::Renderer>(parent);
 }
 
+std::vector<Engine::MeshCollider*> CoreTransformExtensions::GetAllChildMeshColliders(const Engine::Transform* parent,
+                                                                                   bool verifyRigidbody) {
+  std::vector<Engine::MeshCollider*> colliders = GetAllComponentsOfType<Engine::MeshCollider>(parent);
+  if (verifyRigidbody)
+    for (Engine::MeshCollider* collider : colliders) {
+      Engine::GameObject* go = collider->gameObject();
+      if (go->GetComponent<Engine::Rigidbody>()) continue;
+      auto* body = go->AddComponent<Engine::Rigidbody>();
+      body->SetUseGravity(false);
+      body->SetIsKinematic(true);
+    }
+  return colliders;
+}
+
 std::vector<Engine::Transform*> CoreTransformExtensions::GetAllChildTransforms(Engine::Transform* parent) {
   std::vector<Engine::Transform*> out;
   if (parent) Walk(parent, [&out](const Engine::Transform& t) { out.push_back(const_cast<Engine::Transform*>(&t)); });
@@ -140,6 +208,33 @@ std::vector<Engine::Transform*> CoreTransformExtensions::GetAllChildTransforms(E
 void CoreTransformExtensions::SetLayer(Engine::Transform* parent, int32_t layer) {
   if (!parent || layer < 0 || layer > 31) return;
   Walk(parent, [layer](const Engine::Transform& t) { t.gameObject()->SetLayer(layer); });
+}
+
+namespace {
+void MarkStatic(Engine::Transform* t) {
+  t->gameObject()->SetStatic(true);
+  for (int i = 0; i < t->childCount(); ++i) {
+    Engine::Transform* child = t->GetChild(i);
+    if (!child->gameObject()->GetComponent<Engine::Rigidbody>()) MarkStatic(child);
+  }
+}
+}  // namespace
+
+void CoreTransformExtensions::SetStatic(Engine::Transform* parent, bool isStatic) {
+  if (!parent || !isStatic) return;
+  if (!parent->gameObject()->GetComponent<Engine::Rigidbody>()) {
+    MarkStatic(parent);
+    return;
+  }
+  for (int i = 0; i < parent->childCount(); ++i) {  // the start's children are visited all the same
+    Engine::Transform* child = parent->GetChild(i);
+    if (!child->gameObject()->GetComponent<Engine::Rigidbody>()) MarkStatic(child);
+  }
+}
+
+void CoreTransformExtensions::SetRecursiveEmission(Engine::Transform* parent, bool enabled) {
+  for (Engine::ParticleSystem* system : GetAllComponentsOfType<Engine::ParticleSystem>(parent))
+    system->emission().enabled = enabled;
 }
 
 void CoreTransformExtensions::SetActiveFXRecursively(Engine::Transform* parent, bool active) {
@@ -227,6 +322,44 @@ void CoreTransformExtensions::SetAllChildShaders(Engine::Transform* parent, std:
     auto* renderer = t.gameObject()->GetComponent<Engine::Renderer>();
     if (Engine::Material* material = renderer ? renderer->sharedMaterial() : nullptr)
       material->SetShader(Engine::Shader::Find(shaderName));
+  });
+}
+
+void CoreTransformExtensions::SetAllChildShaders(Engine::Transform* parent, Engine::Shader* shader,
+                                                 const char* ignoreName) {
+  if (!parent) return;
+  Walk(parent, [shader](const Engine::Transform& t) {
+    auto* renderer = t.gameObject()->GetComponent<Engine::Renderer>();
+    if (Engine::Material* material = renderer ? renderer->sharedMaterial() : nullptr) material->SetShader(shader);
+  }, ignoreName);
+}
+
+void CoreTransformExtensions::ReplaceAllChildShaders(Engine::Transform* parent, std::string_view replaceShader,
+                                                     std::string_view shader) {
+  if (!parent) return;
+  auto* renderer = parent->gameObject()->GetComponent<Engine::Renderer>();
+  if (Engine::Material* material = renderer ? renderer->sharedMaterial() : nullptr) {
+    const std::string_view current = material->shader() ? std::string_view(material->shader()->name()) : "";
+    if (material->shader() && current == shader) return;
+    if (material->shader() && current == replaceShader) material->SetShader(Engine::Shader::Find(shader));
+  }
+  for (int i = 0; i < parent->childCount(); ++i) ReplaceAllChildShaders(parent->GetChild(i), replaceShader, shader);
+}
+
+void CoreTransformExtensions::SetTexture(Engine::Transform* parent, std::string_view matParam, Engine::Texture* texture) {
+  if (!parent) return;
+  auto* renderer = parent->gameObject()->GetComponent<Engine::Renderer>();
+  Engine::Material* material = renderer ? renderer->sharedMaterial() : nullptr;
+  if (material && material->HasProperty(matParam) && material->GetTexture(matParam) != texture)
+    material->SetTexture(matParam, texture);
+}
+
+void CoreTransformExtensions::SetAllChildTextures(Engine::Transform* parent, std::string_view matParam,
+                                                  Engine::Texture* texture) {
+  if (!parent) return;
+  Walk(parent, [matParam, texture](const Engine::Transform& t) {
+    auto* renderer = t.gameObject()->GetComponent<Engine::Renderer>();
+    if (Engine::Material* material = renderer ? renderer->sharedMaterial() : nullptr) material->SetTexture(matParam, texture);
   });
 }
 

@@ -17,8 +17,11 @@
 
 namespace Engine {
 class Material;
+class MeshCollider;
 class Renderer;
+class Shader;
 class SkinnedMeshRenderer;
+class Texture;
 }  // namespace Engine
 
 class CoreTransformExtensions {
@@ -34,6 +37,19 @@ class CoreTransformExtensions {
   static std::vector<Engine::Transform*> FindChildrenByName(Engine::Transform* parent,
                                                             std::span<const std::string> names);
   static Engine::Transform* FindSkinnedMeshObject(Engine::Transform* parent, bool excludeParent = false);
+  // The first object with a skinned mesh renderer whose name contains the text ignoring case.
+  static Engine::Transform* FindSkinnedMeshObjectContainingName(Engine::Transform* parent, std::string_view containing,
+                                                                bool excludeParent = false);
+  // The renderer of the first object with one whose name contains the text, case-sensitive.
+  static Engine::Renderer* FindRendererObjectContainingName(Engine::Transform* parent, std::string_view containing,
+                                                            bool excludeParent = false);
+  // The start's component of type T, else the nearest ancestor's; inactive objects count.
+  template <class T>
+  static T* GetComponentInParentOV(const Engine::Transform* start) {
+    for (const Engine::Transform* t = start; t; t = t->parent())
+      if (T* c = t->gameObject()->GetComponent<T>()) return c;
+    return nullptr;
+  }
   static Engine::Transform* FindRootParent(Engine::Transform* start);
   // The start or nearest ancestor whose name contains the text ignoring case; the topmost
   // object is never tested.
@@ -56,11 +72,24 @@ class CoreTransformExtensions {
       if (T* c = GetChildComponentOfType<T>(start->GetChild(i))) return c;
     return nullptr;
   }
+  template <class T>
+  static std::vector<T*> GetAllComponentsInChildren(const Engine::Transform* parent) {
+    return GetAllComponentsOfType<T>(parent);
+  }
   static std::vector<Engine::Renderer*> GetAllChildRenderers(const Engine::Transform* parent);
+  // With verifyRigidbody, each listed collider's object without a rigid body gets a kinematic
+  // one without gravity.
+  static std::vector<Engine::MeshCollider*> GetAllChildMeshColliders(const Engine::Transform* parent,
+                                                                     bool verifyRigidbody = false);
   static std::vector<Engine::Transform*> GetAllChildTransforms(Engine::Transform* parent);
 
   // Layers 0 to 31 only; any other value changes nothing.
   static void SetLayer(Engine::Transform* parent, int32_t layer);
+  // With true, marks the start and every descendant static, except objects with a rigid body:
+  // below the start such an object is skipped with its subtree. False changes nothing.
+  static void SetStatic(Engine::Transform* parent, bool isStatic);
+  // Switches the emission of every particle system of the hierarchy.
+  static void SetRecursiveEmission(Engine::Transform* parent, bool enabled);
   // Objects named exactly "FX" are switched and not descended into; the start is tested too.
   static void SetActiveFXRecursively(Engine::Transform* parent, bool active);
 
@@ -83,6 +112,15 @@ class CoreTransformExtensions {
   static void SetAllChildShaderLODs(Engine::Transform* parent, int32_t lod, const char* ignoreName = nullptr);
   // The shader looked up by name on every shared material.
   static void SetAllChildShaders(Engine::Transform* parent, std::string_view shaderName);
+  static void SetAllChildShaders(Engine::Transform* parent, Engine::Shader* shader, const char* ignoreName = nullptr);
+  // Shared materials whose shader is named exactly `replaceShader` get the shader named `shader`;
+  // below an object whose shader already is `shader` the walk does not descend.
+  static void ReplaceAllChildShaders(Engine::Transform* parent, std::string_view replaceShader, std::string_view shader);
+  // The start object only: sets the shared material's texture property when it has the
+  // property and holds another texture there.
+  static void SetTexture(Engine::Transform* parent, std::string_view matParam, Engine::Texture* texture);
+  // Every shared material's texture property, unchecked.
+  static void SetAllChildTextures(Engine::Transform* parent, std::string_view matParam, Engine::Texture* texture);
   // Own material copies of every renderer, in slot order; with a shader name only those whose
   // shader's name contains it ignoring case.
   static std::vector<Engine::Material*> GetAllMaterials(Engine::Transform* parent, std::string_view shaderName = {});

@@ -1,7 +1,28 @@
 #include "util/SharedUtils.h"
 
+#include "content/CoreBundleManager.h"
+#include "content/cache/CoreObjectCacheManager.h"
 #include "core/logging/Dbg.h"
+#include "core/routines/GCR.h"
+#include "data/catalogue/OfferDefs.h"
+#include "data/charts/BundleIDChartData.h"
+#include "engine/GameObject.h"
+#include "engine/Texture2D.h"
+#include "engine/Transform.h"
+#include "engine/WidgetKit.h"
+#include "data/charts/AvatarAccessoryChartData.h"
+#include "data/charts/AvatarChartData.h"
+#include "data/charts/BundlePackChartData.h"
+#include "data/charts/DenAccessoryChartData.h"
+#include "data/charts/DenAudioChartData.h"
+#include "data/charts/DenChartData.h"
+#include "data/charts/ImageChartData.h"
 #include "data/charts/LocalizationChartData.h"
+#include "data/charts/PetAccessoryChartData.h"
+#include "data/charts/PetChartData.h"
+#include "data/charts/PotionChartData.h"
+#include "data/charts/PrizeChartData.h"
+#include "data/charts/UserVarsChartData.h"
 #include "data/defs/PurchasableDef.h"
 #include "util/InvariantNumber.h"
 #include "util/CultureText.h"
@@ -23,6 +44,85 @@ std::string SharedUtils::GetInventoryTypeIcon(InventoryType type) {
   const auto index = static_cast<int32_t>(type);
   if (index < 0 || index >= static_cast<int32_t>(std::size(kIcons))) return {};
   return kIcons[index];
+}
+
+std::shared_ptr<PurchasableDef> SharedUtils::GetPurchasableDefFromDefID(std::string_view defID) {
+  if (!BaseDef::isValidDefID(defID)) return nullptr;
+  std::shared_ptr<PurchasableDef> def = AvatarAccessoryChartData::GetDefWithDefID(defID, false);
+  if (!def) def = PetAccessoryChartData::GetDefWithDefID(defID, false);
+  if (!def) def = DenAccessoryChartData::GetDefWithDefID(defID, false);
+  if (!def) def = AvatarChartData::GetDefWithDefID(defID, false);
+  if (!def) def = PetChartData::GetDefWithDefID(defID, false);
+  if (!def) def = DenChartData::GetDefWithDefID(defID, false);
+  if (!def) def = DenAudioChartData::GetDefWithDefID(defID, false);
+  if (!def) def = PotionChartData::GetDefWithDefID(defID, false);
+  if (!def) def = BundlePackChartData::GetDefWithDefID(defID, false);
+  if (!def) def = PrizeChartData::GetDefWithDefID(defID, false);
+  if (!def) def = UserVarsChartData::GetDefWithDefID(defID, false);
+  return def;
+}
+
+void SharedUtils::SetIconUsingImageDefID(const std::string& imageDefID, Engine::UITexture* widget, EImageQuality quality,
+                                         std::function<void(Engine::Texture*)> onComplete, bool pixelPerfect,
+                                         bool setTexture, bool /*useCache*/) {
+  const auto image = ImageChartData::GetDefWithDefID(imageDefID, true);
+  CoreObjectCacheManager* cache = CoreObjectCacheManager::coreInstance();
+  GCR* runner = GCR::instance();
+  if (!image || !widget || !cache || !runner) {
+    if (onComplete) onComplete(nullptr);
+    return;
+  }
+  const bool low = quality == EImageQuality::Low || quality == EImageQuality::DeviceLow;
+  const Engine::Ref<Engine::UITexture> target(widget);
+  auto deliver = [target, onComplete = std::move(onComplete), pixelPerfect, setTexture](Engine::Texture2D* texture) {
+    Engine::UITexture* live = target.get();
+    if (live && texture) {
+      if (setTexture) live->mainTexture = texture->name();
+      if (pixelPerfect) {
+        live->width = texture->width();
+        live->height = texture->height();
+      }
+    }
+    if (onComplete) onComplete(live ? texture : nullptr);
+  };
+  runner->StartCoroutine(cache->GetCachedObject<Engine::Texture2D>(image->GetImagePath(low), widget->gameObject(),
+                                                                   BundleLoadType::LoadAsset, BundleQueue::UI,
+                                                                   std::move(deliver)));
+}
+
+std::string SharedUtils::GetLocalizedUserVarCurrencyDefId(const std::string& userVarDefID) {
+  const auto def = UserVarsChartData::GetDefWithDefID(userVarDefID, false);
+  return def ? def->LocalizationDefID() : std::string();
+}
+
+namespace {
+
+Engine::Routine DownloadBundleRoutine(std::string path, Engine::Ref<Engine::Transform> parent,
+                                      std::function<void(Engine::GameObject*)> onComplete) {
+  auto loaded = std::make_shared<Engine::Ref<Engine::GameObject>>();
+  if (CoreBundleManager* bundles = CoreBundleManager::coreInstance()) {
+    Engine::Coroutine load = GCR::instance()->StartCoroutine(bundles->LoadBundledAsset<Engine::GameObject>(
+        std::move(path), [loaded](Engine::GameObject* object) { *loaded = object; }, BundleLoadType::InstantiateAsset));
+    co_yield load;
+  }
+  Engine::GameObject* model = loaded->get();
+  if (model)
+    if (Engine::Transform* p = parent.get()) model->transform()->SetParent(p, false);
+  if (onComplete) onComplete(model);
+}
+
+}  // namespace
+
+void SharedUtils::DownloadBundle(const std::string& bundleIdDefID, Engine::Transform* parent,
+                                 std::function<void(Engine::GameObject*)> onComplete) {
+  const auto def = BundleIDChartData::GetDefWithDefID(bundleIdDefID, true);
+  GCR* runner = GCR::instance();
+  if (!def || !runner) {
+    if (onComplete) onComplete(nullptr);
+    return;
+  }
+  runner->StartCoroutine(DownloadBundleRoutine(def->path + "/Attachment", Engine::Ref<Engine::Transform>(parent),
+                                               std::move(onComplete)));
 }
 
 int32_t SharedUtils::GetInventoryTypeSortOrder(const PurchasableDef* def) {

@@ -6,17 +6,22 @@
 // number of draws, which seeded mini-games replay. Main thread only.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "data/defs/PurchasableEnums.h"
 #include "engine/Color.h"
+#include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Random.h"
+#include "engine/Transform.h"
 #include "util/core/CoreSharedUtils.h"
 
+class ActorInfo;
 class AvatarDef;
 class PurchasableDef;
 enum class UserNameStatus : int32_t;
@@ -25,12 +30,12 @@ class BoxCollider;
 class Collider;
 struct Bounds;
 struct Matrix4x4;
-class Component;
-class GameObject;
 class Renderer;
 class Transform;
 class UILabel;
 class UIPanel;
+class Texture;
+class UITexture;
 class UITweener;
 class UIWidget;
 class VirtualCamera;
@@ -52,9 +57,14 @@ class SharedUtils : public CoreSharedUtils {
     Engine::Transform* posXL = nullptr;
   };
 
-  // --- Activation: the own flag is written only when the object exists and it differs.
-  static void SetActiveUI(Engine::GameObject* inObject, bool inActive);
-  static void SetActiveUI(Engine::Component* inComponent, bool inActive);
+  // --- Activation: the own flag is written only when the object exists and it differs. Inline:
+  // windows call it every frame for many widgets, mostly without a change.
+  static void SetActiveUI(Engine::GameObject* inObject, bool inActive) {
+    if (inObject && inObject->activeSelf() != inActive) inObject->SetActive(inActive);
+  }
+  static void SetActiveUI(Engine::Component* inComponent, bool inActive) {
+    if (inComponent) SetActiveUI(inComponent->gameObject(), inActive);
+  }
   static void SetActiveObjectArray(std::span<Engine::GameObject* const> objects, bool active);
 
   // --- Layers: the target (and, when recursive, every descendant) takes the layer.
@@ -83,6 +93,21 @@ class SharedUtils : public CoreSharedUtils {
   static Engine::GameObject* Instance(const Engine::GameObject* original, Engine::Vector3 position);
   static Engine::GameObject* Instance(const Engine::GameObject* original, Engine::Vector3 position,
                                       Engine::Quaternion rotation);
+  // The same for a component template: the copy's component of the template's type.
+  template <class T>
+  static T* Instantiate(const T* original) {
+    return Instantiate(original, Engine::Vector3::zero(), Engine::Quaternion::identity());
+  }
+  template <class T>
+  static T* Instantiate(const T* original, Engine::Vector3 position, Engine::Quaternion rotation) {
+    if (!original) {
+      LogSpawnNull();
+      return nullptr;
+    }
+    T* copy = Engine::GameObject::Instantiate(*original);
+    if (copy) copy->transform()->SetPositionAndRotation(position, rotation);
+    return copy;
+  }
 
   // --- Models in windows.
   // Scale 0 fits the model automatically at depth uiPosition.z; otherwise sets the local pose.
@@ -100,6 +125,10 @@ class SharedUtils : public CoreSharedUtils {
   static void EncapsulateBounds(bool& hasBox, Engine::Bounds& box, const Engine::Bounds& local,
                                 const Engine::Matrix4x4& matrix);
   static bool IsColliderSceneObject(const Engine::GameObject* object);
+  // Raises renderQueue to the highest final render queue of the widgets' draw calls on the
+  // transform and its descendants (inactive ones included; widgets not drawn yet are skipped);
+  // never lowers it.
+  static void RecursivelyGetHighestRenderQueue(const Engine::Transform* transform, int32_t& renderQueue);
   // Moves the camera to the body size's preset, at once or over 1 s with the sine in-out ease.
   // An unknown size logs "BODY SIZE NOT SET FOR THIS AVATAR IN CHART: DEFAULTING TO LARGE" and
   // uses posL. A missing camera or preset does nothing.
@@ -185,6 +214,24 @@ class SharedUtils : public CoreSharedUtils {
   };
   using ActorLookup = std::function<ActorFacts(const Engine::GameObject&)>;
   static void SetActorLookup(ActorLookup lookup);
+
+  // What the actor layer tells of an actor for its name bar (a seam until the actors land; the
+  // default sees none): its appearance record, whether it is the local player's own avatar and
+  // whether it shows its pet model instead of the avatar.
+  struct ActorNameFacts {
+    std::shared_ptr<ActorInfo> info;
+    bool isLocalPlayerAvatar = false;
+    bool usePetModelInsteadOfAvatar = false;
+  };
+  using ActorNameLookup = std::function<ActorNameFacts(const Engine::GameObject& actor)>;
+  // The localised name of an appearance record; the default is its catalogue def's name.
+  using RecordNameLookup = std::function<std::string(const ActorInfo& record)>;
+  static void SetActorNameLookups(ActorNameLookup actors, RecordNameLookup names);
+  // The name above an actor: with name bars showing user names (UserInfo::Me::BarIsUserName),
+  // the owner's display name, except for the local avatar while the avatar-creation window is
+  // open; else the owner's primary pet's name when the actor shows its pet; else the record's own
+  // name. Nothing for a missing actor, record or owner.
+  static std::string SettingsBasedUsername(const Engine::GameObject* actor);
   // True when the nearest actor on the collider's object or its parents is the local player's own
   // avatar (same game-server user id as UserInfo::Me's user, not a pet).
   static bool ColliderIsLocalPlayer(const Engine::Collider* collider);
@@ -203,9 +250,32 @@ class SharedUtils : public CoreSharedUtils {
   // The amount, a blank and the currency word (singular below 2); a currency without a word
   // logs "Cant Get Currency Name: No Currency Type Found" and answers "".
   static std::string GetCurrencyNameSingularOrPlural(CurrencyType type, int32_t amount);
+  // The first def of the id found, without error messages, in the accessory, den-item, animal,
+  // pet, den, den-music, potion, bundle-pack, prize (overrides applied) and user-variable charts;
+  // none for an invalid id or when no chart has it.
+  static std::shared_ptr<PurchasableDef> GetPurchasableDefFromDefID(std::string_view defID);
+  // --- Icons on texture widgets.
+  enum class EImageQuality : int32_t { DeviceHigh = 0, DeviceLow = 1, DeviceMedium = 2, High = 3, Medium = 4, Low = 5 };
+  // Looks the image def up (errors shown) and starts on the global runner the cached load of its
+  // image (the low-quality path for Low and DeviceLow) for the widget's object; on arrival the
+  // widget shows it (setTexture), takes its pixel size (pixelPerfect) and the callback gets the
+  // texture. Images always go through the object cache (useCache is accepted for callers).
+  // Nothing starts, and the callback gets none, without the def, the widget, the cache or the
+  // runner.
+  static void SetIconUsingImageDefID(const std::string& imageDefID, Engine::UITexture* widget, EImageQuality quality,
+                                     std::function<void(Engine::Texture*)> onComplete, bool pixelPerfect,
+                                     bool setTexture, bool useCache);
+  // The user variable's LocalizationDefID; "" when the def does not exist.
+  static std::string GetLocalizedUserVarCurrencyDefId(const std::string& userVarDefID);
+  // Loads the model of the bundle-id def (errors shown) at its path + "/Attachment" as a new
+  // instance on the global runner, puts it under the parent (when that still exists) and calls
+  // onComplete with it; none when the def or the model is missing or there is no bundle manager.
+  static void DownloadBundle(const std::string& bundleIdDefID, Engine::Transform* parent,
+                             std::function<void(Engine::GameObject*)> onComplete);
 
  private:
   static void LogEmptyRandom();
+  static void LogSpawnNull();
   template <class T>
   static void Swap(std::span<T> items, size_t i) {
     const auto j = static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(i + 1)));

@@ -8,7 +8,12 @@
 #include "engine/VirtualCamera.h"
 #include "engine/Collider.h"
 #include "engine/Geometry.h"
+#include "data/defs/PurchasableDef.h"
+#include "model/ActorInfo.h"
+#include "model/PetInfo.h"
 #include "model/UserInfoMe.h"
+#include "ui/framework/KVRTWindowManager.h"
+#include "ui/framework/UIWindowId.h"
 #include "engine/GameObject.h"
 #include "engine/Matrix4x4.h"
 #include "engine/Mesh.h"
@@ -52,14 +57,6 @@ void DestroyChildrenExcept(Engine::Transform* transform, const Spared& spared) {
 }
 
 }  // namespace
-
-void SharedUtils::SetActiveUI(Engine::GameObject* inObject, bool inActive) {
-  if (inObject && inObject->activeSelf() != inActive) inObject->SetActive(inActive);
-}
-
-void SharedUtils::SetActiveUI(Engine::Component* inComponent, bool inActive) {
-  if (inComponent) SetActiveUI(inComponent->gameObject(), inActive);
-}
 
 void SharedUtils::SetActiveObjectArray(std::span<Engine::GameObject* const> objects, bool active) {
   for (Engine::GameObject* object : objects) CoreSharedUtils::SetActive(object, active);
@@ -117,6 +114,15 @@ void SharedUtils::SetWidgetSize(Engine::UIWidget* widget, int32_t size) {
   }
 }
 
+void SharedUtils::RecursivelyGetHighestRenderQueue(const Engine::Transform* transform, int32_t& renderQueue) {
+  if (!transform) return;
+  for (const Engine::UIWidget* widget : transform->gameObject()->GetComponents<Engine::UIWidget>())
+    if (const Engine::UIDrawCall* call = widget->drawCall.get()) renderQueue = std::max(renderQueue, call->finalRenderQueue);
+  for (int i = 0; i < transform->childCount(); ++i) RecursivelyGetHighestRenderQueue(transform->GetChild(i), renderQueue);
+}
+
+void SharedUtils::LogSpawnNull() { Dbg::LogError("********* Trying to spawn null object!"); }
+
 Engine::GameObject* SharedUtils::Instance(const Engine::GameObject* original) {
   return Instance(original, Engine::Vector3::zero(), Engine::Quaternion::identity());
 }
@@ -128,7 +134,7 @@ Engine::GameObject* SharedUtils::Instance(const Engine::GameObject* original, En
 Engine::GameObject* SharedUtils::Instance(const Engine::GameObject* original, Engine::Vector3 position,
                                           Engine::Quaternion rotation) {
   if (!original) {
-    Dbg::LogError("********* Trying to spawn null object!");
+    LogSpawnNull();
     return nullptr;
   }
   Engine::GameObject* copy = Engine::GameObject::Instantiate(*original);
@@ -259,4 +265,41 @@ bool SharedUtils::ColliderIsLocalPlayer(const Engine::Collider* collider) {
     return me && actor.ownerSfsUserId == me->sfsUserId() && !actor.isPet;
   }
   return false;
+}
+
+namespace {
+SharedUtils::ActorNameLookup& ActorNameSeam() {
+  static SharedUtils::ActorNameLookup lookup;
+  return lookup;
+}
+SharedUtils::RecordNameLookup& RecordNameSeam() {
+  static SharedUtils::RecordNameLookup lookup;
+  return lookup;
+}
+std::string RecordName(const ActorInfo& record) {
+  if (const auto& names = RecordNameSeam()) return names(record);
+  auto* def = dynamic_cast<PurchasableDef*>(record.def.get());
+  return def ? def->GetLocalizedName() : std::string();
+}
+}  // namespace
+
+void SharedUtils::SetActorNameLookups(ActorNameLookup actors, RecordNameLookup names) {
+  ActorNameSeam() = std::move(actors);
+  RecordNameSeam() = std::move(names);
+}
+
+std::string SharedUtils::SettingsBasedUsername(const Engine::GameObject* actor) {
+  const ActorNameLookup& lookup = ActorNameSeam();
+  if (!actor || !lookup) return {};
+  const ActorNameFacts facts = lookup(*actor);
+  if (!facts.info) return {};
+  const std::shared_ptr<UserInfo> owner = facts.info->userInfo();
+  const bool creatingOwnAvatar =
+      facts.isLocalPlayerAvatar && KVRTWindowManager::GetWindow(UIWindowId::AvatarCreate) != nullptr;
+  if (UserInfo::Me::BarIsUserName() && !creatingOwnAvatar) return UserInfo::GetUserName(owner.get(), true);
+  if (facts.usePetModelInsteadOfAvatar && owner && owner->CurrentPetInfoAnySlot()) {
+    const std::shared_ptr<PetInfo> pet = owner->CurrentPetInfoPrimary();
+    return pet ? RecordName(*pet) : std::string();  // a pet only in the second slot has no name here
+  }
+  return RecordName(*facts.info);
 }

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "CatalogueSession.h"
+#include "data/catalogue/OfferDefs.h"
+#include "data/features/BookDefs.h"
 #include "data/charts/AvatarChartData.h"
 #include "data/charts/AvatarPatternChartData.h"
 #include "data/charts/PetChartData.h"
@@ -142,6 +144,17 @@ TEST_F(AvatarDefTest, ShopListsAndAvailability) {
   EXPECT_EQ(Ids(chart->AvailableAvatarDefs()), (std::vector<std::string>{"101"}))
       << "removed in March, iOS only, numbered";
   EXPECT_EQ(chart->GetRandomAvailableAvatarDef()->defID, "101");
+}
+
+TEST_F(AvatarDefTest, WorldAnimationBundlesOfTheirList) {
+  AvatarChartData* chart = AvatarChartData::instance();
+  EXPECT_EQ(Ids(chart->AvatarWorldDynamicallyLoadedAnimations()), (std::vector<std::string>{"42602", "42601"}))
+      << "list order; 42699 names no bundle";
+  EXPECT_EQ(chart->AvatarWorldDynamicallyLoadedAnimationPaths(),
+            (std::vector<std::string>{"/UI/Windows/UI_PageSystem/", "Props/Lantern"}));
+  EXPECT_EQ(&chart->AvatarWorldDynamicallyLoadedAnimationPaths(), &chart->AvatarWorldDynamicallyLoadedAnimationPaths());
+  ASSERT_NE(AvatarChartData::GetDefWithDefID("101")->Fact(), nullptr);
+  EXPECT_EQ(AvatarChartData::GetDefWithDefID("101")->Fact()->defID, "41001");
 }
 
 TEST_F(AvatarDefTest, AdoptionTokenEligibility) {

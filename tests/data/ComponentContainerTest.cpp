@@ -2,10 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
+#include <string>
 
 #include "data/ChartRows.h"
 #include "data/defs/DefComponent.h"
+#include "engine/MemberTableBuilder.h"
 #include "support/TestRuntime.h"
 
 namespace {
@@ -145,21 +146,38 @@ TEST(DefComponentTest, BundledComponentRepairsAgainstItsChartRoot) {
 
 class SpeedComponent : public JSONDefComponent {
   KVRT_TYPE(SpeedComponent, JSONDefComponent, "SpeedComponent")
+  KVRT_MEMBERS(SpeedComponent)
 
  public:
-  int speed = 1;
+  int32_t speed = 1;
+  std::string label = "plain";
 
  protected:
-  void ApplyJson(const nlohmann::json& object) override { speed = object.value("speed", speed); }
+  JsonTarget JsonFields() override { return {&StaticMembers(), this}; }
 };
+
+Engine::MemberTable SpeedComponent::MakeMemberTable() {
+  return Engine::MemberTableBuilder<SpeedComponent>("Tests.SpeedComponent")
+      .Field("speed", &SpeedComponent::speed)
+      .Field("label", &SpeedComponent::label)
+      .Build();
+}
 
 TEST(DefComponentTest, JsonComponentReadsDataJson) {
   TestRuntime rt;
   BaseDef def;
   auto part = def.AddComponent<SpeedComponent>();
   std::vector<std::string> tokens;
-  ChartRows::LoadParsedDef(def, ChartRows::ParseRow(R"(1,"{`speed`:4}")", {"DefID", "DataJSON"}, tokens), "C", "");
+  ChartRows::LoadParsedDef(def, ChartRows::ParseRow(R"(1,"{`speed`:4,`other`:1}")", {"DefID", "DataJSON"}, tokens), "C", "");
   EXPECT_EQ(part->speed, 4);
+  EXPECT_EQ(part->label, "plain") << "absent keys keep the field";
+
+  BaseDef typed;
+  auto typedPart = typed.AddComponent<SpeedComponent>();
+  ChartRows::LoadParsedDef(typed, ChartRows::ParseRow(R"(3,"{`speed`:`fast`,`label`:`x`}")", {"DefID", "DataJSON"}, tokens),
+                           "C", "");
+  EXPECT_EQ(typedPart->speed, 1) << "a wrong type is skipped";
+  EXPECT_EQ(typedPart->label, "x");
 
   BaseDef noColumn;
   noColumn.AddComponent<SpeedComponent>();

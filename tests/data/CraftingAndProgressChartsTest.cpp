@@ -21,6 +21,7 @@
 #include "data/charts/ExpeditionChartData.h"
 #include "data/charts/NPCTraderChartData.h"
 #include "data/charts/PotionChartData.h"
+#include "data/defs/ColorDef.h"
 #include "data/charts/WishAttributeChartData.h"
 #include "engine/Random.h"
 #include "util/core/CoreDateUtils.h"
@@ -31,7 +32,6 @@ class CraftingAndProgressChartsTest : public charttest::ChartSession {
  protected:
   void TearDown() override {
     EconomyNeighbours::Env() = {};
-    PotionDef::PurchasableLookup() = nullptr;
     charttest::ChartSession::TearDown();
   }
   // Owned counts by def id; everything affordable unless told otherwise.
@@ -116,9 +116,6 @@ TEST_F(CraftingAndProgressChartsTest, ShortChannelsStopTheLoadKeepingEarlierRequ
 }
 
 TEST_F(CraftingAndProgressChartsTest, CraftableItemsAndTheirCategoryImages) {
-  PotionDef::PurchasableLookup() = [](const std::string& id) -> std::shared_ptr<PurchasableDef> {
-    return PotionChartData::GetDefWithDefID(id, false);
-  };
   const auto material = PotionChartData::GetDefWithDefID("5204");
   ASSERT_NE(material->CraftableItem(), nullptr);
   EXPECT_EQ(material->CraftableItem()->defID, "5301");
@@ -131,6 +128,16 @@ TEST_F(CraftingAndProgressChartsTest, CraftableItemsAndTheirCategoryImages) {
   EXPECT_EQ(potion->CrystalName(), "");
   EXPECT_TRUE(PotionChartData::GetDefWithDefID("5203")->IsStaticBlueprint());
   EXPECT_FALSE(material->IsStaticBlueprint());
+}
+
+TEST_F(CraftingAndProgressChartsTest, CrystalColoursComeFromTheSecondElementOfTheItemRef) {
+  const auto grey = PotionChartData::GetDefWithDefID("5202");  // "ColorChartData&2965"
+  ASSERT_NE(grey->CrystalColor(), nullptr);
+  EXPECT_EQ(grey->CrystalColor()->defID, "2965");
+  EXPECT_EQ(grey->CrystalName(), "Grey Jewel");
+  EXPECT_EQ(PotionChartData::GetDefWithDefID("5201")->CrystalColor(), nullptr) << "a colour the chart lacks";
+  EXPECT_EQ(PotionChartData::GetDefWithDefID("5206")->CrystalColor(), nullptr) << "a blueprint is no crystal";
+  EXPECT_EQ(PotionChartData::GetDefWithDefID("5206")->CraftableItemCategoryImageID(), "74472");
 }
 
 TEST_F(CraftingAndProgressChartsTest, AchievementsBelongToTheFirstGroupListingThem) {

@@ -4,12 +4,18 @@
 
 #include "CatalogueSession.h"
 #include "data/charts/DenAccessoryChartData.h"
+#include "data/charts/DenChartData.h"
+#include "data/defs/CalendarDef.h"
+#include "data/features/HotSpotDefs.h"
 #include "data/charts/PetChartData.h"
 #include "data/charts/PetFoodChartData.h"
 #include "data/charts/PetTraitChartData.h"
 #include "data/charts/PetTraitsChartData.h"
 #include "data/defs/DenDefs.h"
 #include "engine/GameObject.h"
+#include "model/DenAccessoryInfo.h"
+#include "model/UserInfo.h"
+#include "model/UserInfoMe.h"
 #include "engine/Material.h"
 #include "engine/Renderer.h"
 #include "engine/Shader.h"
@@ -131,21 +137,62 @@ TEST_F(DenAndPetDefsTest, ConvertingAPetToAnAvatar) {
             1u);
 }
 
-TEST_F(DenAndPetDefsTest, PetShopList) {
-  PetChartData* chart = PetChartData::instance();
-  EXPECT_EQ(Ids(chart->PetShopList()), (std::vector<std::string>{"201", "204"})) << "no shelf: list 28525";
+TEST_F(DenAndPetDefsTest, PetShopListIsTheShelfsPetsOnSaleWhenFirstAsked) {
   SetNow(DateTime(2024, 6, 15));
-  EXPECT_EQ(Ids(chart->AvailablePetDefs()), (std::vector<std::string>{"201", "204"}));
+  PetChartData* chart = PetChartData::instance();
+  EXPECT_EQ(Ids(chart->PetShopList()), (std::vector<std::string>{"201", "202"})) << "shelf 28604; 299 names no pet";
+  EXPECT_EQ(Ids(chart->AvailablePetDefs()), (std::vector<std::string>{"201", "202"}));
 }
 
 TEST_F(DenAndPetDefsTest, AnEmptyShelfListStaysEmptyForTheRun) {
-  CatalogueNeighbours::Env().petShopShelfItems = [] { return std::optional(std::vector<std::string>{"201", "202"}); };
   SetNow(DateTime(2023, 6, 15));
   PetChartData* chart = PetChartData::instance();
   EXPECT_TRUE(chart->PetShopList().empty()) << "both pets come in 2024";
   SetNow(DateTime(2024, 6, 15));
   EXPECT_TRUE(chart->PetShopList().empty());
   EXPECT_EQ(chart->GetRandomAvailablePetDef(), nullptr);
+}
+
+TEST_F(DenAndPetDefsTest, DenItemChestsAndOpeningDates) {
+  EXPECT_TRUE(Item("1010")->IsAllAccessoriesChest());
+  EXPECT_FALSE(Item("1011")->IsAllAccessoriesChest()) << "a prize of other chests";
+  EXPECT_FALSE(Item("1003")->IsAllAccessoriesChest()) << "no prize";
+  ASSERT_NE(Item("1012")->GetCalendarOpenDate(), nullptr);
+  EXPECT_EQ(Item("1012")->GetCalendarOpenDate()->defID, "90400");
+  EXPECT_EQ(Item("1012")->GetOpenDaysDuration(), 3);
+}
+
+TEST_F(DenAndPetDefsTest, DnaListHoldsTheLocalPlayersVialsInInventoryOrder) {
+  EXPECT_TRUE(DenAccessoryChartData::GetDNAList().empty()) << "no local player";
+  auto user = std::make_shared<UserInfo>("Tester");
+  std::vector<std::shared_ptr<DenAccessoryInfo>> vials;
+  for (const char* id : {"1013", "1001", "1013"}) {
+    auto record = DenAccessoryInfo::Create(std::string_view(id));
+    ASSERT_NE(record, nullptr) << id;
+    user->AddDenAccessory(record);
+    if (std::string_view(id) == "1013") vials.push_back(record);
+  }
+  UserInfo::Me::SetUser(user);
+  EXPECT_EQ(DenAccessoryChartData::GetDNAList(), vials);
+  UserInfo::Me::SetUser(nullptr);
+}
+
+TEST_F(DenAndPetDefsTest, DenLocationsAndWallpaperDens) {
+  const auto forest = DenChartData::GetDefWithDefID("45001");
+  ASSERT_NE(forest, nullptr);
+  std::vector<std::string> ids;
+  for (const auto& [id, location] : forest->locationDefs()) ids.push_back(id + "=" + location->defName);
+  EXPECT_EQ(ids, (std::vector<std::string>{"42202=Den_Corner", "42203=Den_Wall"}));
+  EXPECT_EQ(&forest->locationDefs(), &forest->locationDefs());
+  EXPECT_TRUE(DenChartData::GetDefWithDefID("45003")->locationDefs().empty());
+  struct Case {
+    const char* den;
+    bool wallpaper;
+  } cases[] = {{"45001", true}, {"45002", false}, {"45003", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.den);
+    EXPECT_EQ(DenChartData::GetDefWithDefID(c.den)->isWallpaperHotspotDen(), c.wallpaper);
+  }
 }
 
 TEST_F(DenAndPetDefsTest, TraitPools) {
@@ -158,43 +205,19 @@ TEST_F(DenAndPetDefsTest, TraitPools) {
   EXPECT_EQ(PetFoodChartData::GetDefWithDefID("1201")->localizedNameDefID, "Missing") << "no column";
 }
 
-TEST_F(DenAndPetDefsTest, TextureOverridesSetTheMainTextureOnArrival) {
-  std::vector<std::string> loads;
-  std::function<void(Engine::Texture*)> deliver;
-  CatalogueNeighbours::Env().loadCachedTexture = [&](Engine::GameObject* reference, const std::string& path,
-                                                     std::function<void(Engine::Texture*)> onTexture) {
-    EXPECT_NE(reference, nullptr);
-    loads.push_back(path);
-    deliver = std::move(onTexture);
-  };
-  Engine::Material* shared = Engine::Asset::Make<Engine::Material>(Engine::Shader::Find("Standard"));
+TEST_F(DenAndPetDefsTest, TextureOverridesWithoutAnImageIdLogAndLoadNothing) {
   auto* renderer = Engine::GameObject::Create("pet")->AddComponent<Engine::MeshRenderer>();
-  renderer->SetSharedMaterial(shared);
-  auto* texture = Engine::Asset::Make<Engine::Texture2D>(4, 4);
+  renderer->SetSharedMaterial(Engine::Asset::Make<Engine::Material>(Engine::Shader::Find("Standard")));
   int completed = 0;
-  PetChartData::SetTextureFromJson(renderer, PetChartData::GetDefWithDefID("205").get(), [&] { ++completed; });
-  ASSERT_EQ(loads.size(), 1u);
-  EXPECT_EQ(completed, 0) << "not before the texture arrives";
-  deliver(texture);
-  EXPECT_EQ(completed, 1);
-  EXPECT_EQ(renderer->material()->GetTexture("_MainTex"), texture);
-  EXPECT_EQ(shared->GetTexture("_MainTex"), nullptr) << "the renderer's own copy, not the shared material";
-
-  PetChartData::SetTextureFromJson(renderer, PetChartData::GetDefWithDefID("206").get());
-  PetChartData::SetTextureWithImageDefID(renderer, "");
+  PetChartData::SetTextureFromJson(renderer, PetChartData::GetDefWithDefID("206").get(), [&] { ++completed; });
+  PetChartData::SetTextureWithImageDefID(renderer, "", [&] { ++completed; });
   EXPECT_EQ(Logged("Cannot Set Override Texture : Invalid Image DefID"), 2u);
-  EXPECT_EQ(loads.size(), 1u);
-
   Engine::Material* loose = Engine::Asset::Make<Engine::Material>(Engine::Shader::Find("Standard"));
   PetChartData::SetTextureFromJson(renderer->gameObject(), loose, PetChartData::GetDefWithDefID("206").get());
-  EXPECT_EQ(loads.size(), 1u) << "the material road stays silent";
-  EXPECT_EQ(Logged("Cannot Set Override Texture : Invalid Image DefID"), 2u);
-  PetChartData::SetTextureFromJson(renderer->gameObject(), loose, PetChartData::GetDefWithDefID("205").get());
-  ASSERT_EQ(loads.size(), 2u);
-  EXPECT_EQ(loads[1], loads[0]);
-  Engine::Object::DestroyImmediate(renderer->gameObject());
-  deliver(texture);
-  EXPECT_EQ(loose->GetTexture("_MainTex"), texture);
+  EXPECT_EQ(Logged("Cannot Set Override Texture : Invalid Image DefID"), 2u) << "the material road stays silent";
+  t_->Frames(3);
+  EXPECT_EQ(completed, 0);
+  EXPECT_EQ(renderer->material()->GetTexture("_MainTex"), nullptr);
 }
 
 }  // namespace

@@ -9,7 +9,15 @@
 
 #include "ChartSession.h"
 #include "data/catalogue/EconomyNeighbours.h"
+#include "data/charts/BadgeChartData.h"
+#include "data/charts/BundlePackChartData.h"
 #include "data/charts/CurrencyChartData.h"
+#include "data/charts/CurrencyExchangeChartData.h"
+#include "data/charts/StatusEffectChartData.h"
+#include "data/charts/TravelingSalesmanChartData.h"
+#include "data/catalogue/WorldFeatureDefs.h"
+#include "data/charts/DenAccessoryChartData.h"
+#include "data/charts/HighlightChartData.h"
 #include "data/charts/ExchangeShopChartData.h"
 #include "data/charts/ExchangeShopEntryChartData.h"
 #include "data/charts/PotionChartData.h"
@@ -124,8 +132,9 @@ TEST_F(EconomyChartsTest, StoresShelvesAndTheirQuickSales) {
   ASSERT_NE(store, nullptr);
   EXPECT_EQ(store->storeType, EStoreType::AVATARACCESSORY);
   const auto shelves = store->StoreAccessories();
-  ASSERT_EQ(shelves.size(), 1u) << "the missing shelf is left out";
+  ASSERT_EQ(shelves.size(), 2u) << "the missing shelf is left out";
   EXPECT_EQ(shelves[0]->accessories, (std::vector<std::string>{"5101", "5102"}));
+  EXPECT_EQ(shelves[1]->defID, "20017");
   EXPECT_TRUE(store->IsQuickSale());
   const auto first = store->GetQuickSaleItem("5101");
   ASSERT_NE(first, nullptr);
@@ -236,6 +245,10 @@ TEST_F(EconomyChartsTest, ChestItemListsGiveItemsBadgesAndCurrencyLines) {
       {"93007", {{"Bubbles", "70001", 1, "", "5101"}}},   // the missing id is skipped
       {"93005", {{"15 Sapphires", "29498", 1, "", "29899"}}},
       {"93004", {{"Numbered", "70003", 1, "", "5103"}, {"Numbered Two", "70004", 1, "", "5104"}, {"Glow", "70002", 1, "", "5102"}}},
+      // A name frame, then a user variable at the chest's amount (0 stays 0).
+      {"93009", {{"Name frame", "71301", 1, "", "94701"}, {"Shells", "71401", 0, "", "32700"}}},
+      // The all-accessories chest: only the flagged accessory, with the accessory icon.
+      {"83929", {{"Wolf", "29564", 1, "", "701"}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.chest);
@@ -243,6 +256,108 @@ TEST_F(EconomyChartsTest, ChestItemListsGiveItemsBadgesAndCurrencyLines) {
     ASSERT_NE(chest, nullptr);
     EXPECT_EQ(EconomyLines(PrizeChestChartData::GetItemList(*chest)), c.lines);
   }
+}
+
+TEST_F(EconomyChartsTest, BadgesOfHarderMissionsSortFirst) {
+  // Missions 40103 (order 20) and 40101 (order 30) give badge 94001; only 40103 gives 94002.
+  const auto star = BadgeChartData::GetDefWithDefID("94001");
+  const auto moon = BadgeChartData::GetDefWithDefID("94002");
+  const auto sun = BadgeChartData::GetDefWithDefID("94003");
+  const auto comet = BadgeChartData::GetDefWithDefID("94004");
+  ASSERT_TRUE(star && moon && sun && comet);
+  const auto keys = BadgeChartData::BadgeDifficulties();
+  EXPECT_EQ(keys.at("94001"), 30) << "the later mission overwrites";
+  EXPECT_EQ(keys.at("94002"), 20);
+  EXPECT_EQ(keys.count("94003"), 0u);
+  EXPECT_LT(BadgeChartData::SortBadgesByDifficulty(*star, *moon), 0);
+  EXPECT_GT(BadgeChartData::SortBadgesByDifficulty(*moon, *star), 0);
+  EXPECT_LT(BadgeChartData::SortBadgesByDifficulty(*sun, *star), 0) << "no mission counts 1000";
+  EXPECT_EQ(BadgeChartData::SortBadgesByDifficulty(*sun, *comet), 0);
+  std::vector<std::shared_ptr<BadgeDef>> badges{moon, star, sun};
+  BadgeChartData::SortBadgesByDifficulty(badges);
+  std::vector<std::string> ids;
+  for (const auto& b : badges) ids.push_back(b->defID);
+  EXPECT_EQ(ids, (std::vector<std::string>{"94003", "94001", "94002"}));
+}
+
+TEST_F(EconomyChartsTest, HighlightsFindTheirItemsByIdAndKind) {
+  struct Case {
+    std::shared_ptr<PurchasableDef> item;
+    const char* highlight;
+  } cases[] = {
+      {PotionChartData::GetDefWithDefID("5101"), "94502"},
+      {DenAccessoryChartData::GetDefWithDefID("1004"), "94501"},  // a pet adoption token
+      {BundlePackChartData::GetDefWithDefID("95901"), "69149"},
+      {PotionChartData::GetDefWithDefID("5102"), ""},
+  };
+  for (const Case& c : cases) {
+    ASSERT_NE(c.item, nullptr);
+    SCOPED_TRACE(c.item->defID);
+    const auto found = HighlightChartData::HighlightByPurchasable(c.item.get());
+    EXPECT_EQ(found ? found->defID : "", c.highlight);
+  }
+  EXPECT_EQ(HighlightChartData::HighlightByPurchasable(nullptr), nullptr);
+  EXPECT_EQ(HighlightChartData::PurchasableToHighlight(*HighlightChartData::GetDefWithDefID("94503")), nullptr);
+  EXPECT_TRUE(BundlePackChartData::GetDefWithDefID("95901")->IsGreenBundle());
+  EXPECT_FALSE(BundlePackChartData::GetDefWithDefID("95902")->IsGreenBundle());
+}
+
+TEST_F(EconomyChartsTest, ExchangeEntriesNameAndCountTheirPayment) {
+  const auto counter = ExchangeShopEntryChartData::GetDefWithDefID("92101");
+  const auto item = ExchangeShopEntryChartData::GetDefWithDefID("92102");
+  EXPECT_EQ(counter->LocalizedCurrencyNameID(), "") << "a variable without a name id";
+  EXPECT_EQ(counter->GetIconDefID(), "") << "the variable's own image, which it lacks";
+  EXPECT_EQ(item->GetIconDefID(), "-1") << "an item payment keeps \"-1\"";
+  EXPECT_EQ(item->LocalizedCurrencyNameID(), "95001");
+  EXPECT_EQ(counter->InventoryCount(), -1) << "no local player";
+  EXPECT_EQ(item->InventoryCount(), 0);
+  EconomyNeighbours::Env().getUserVar = [](const std::string& id) { return id == "32574" ? 12 : 0; };
+  EconomyNeighbours::Env().ownedItemCount = [](const PurchasableDef& def) { return def.defID == "5101" ? 4 : 0; };
+  EXPECT_EQ(counter->InventoryCount(), 12);
+  EXPECT_EQ(item->InventoryCount(), 4);
+
+  const auto sale = QuickSaleChartData::GetDefWithDefID("91101");
+  ASSERT_NE(sale->SaleItem(), nullptr);
+  EXPECT_EQ(sale->SaleItem()->defID, "5101");
+  EXPECT_EQ(QuickSaleChartData::GetDefWithPurchasable(PotionChartData::GetDefWithDefID("5101").get())->defID, "91101")
+      << "the first sale of the chart";
+}
+
+TEST_F(EconomyChartsTest, StatusEffectsSalesmanVisitsAndCurrencyExchanges) {
+  const auto speed = StatusEffectChartData::GetDefWithDefID("98001");
+  const auto glow = StatusEffectChartData::GetDefWithDefID("98002");
+  ASSERT_TRUE(speed && glow);
+  EXPECT_EQ(speed->logic, "speed");
+  EXPECT_TRUE(speed->persistent);
+  EXPECT_EQ(speed->doesntStackWith, (std::optional<ParsableDefBase::StringList>{{"98002", "98003"}}));
+  EXPECT_EQ(speed->localizedNameID, "95040");
+  EXPECT_EQ(std::vector<float>({speed->particleColor.r, speed->particleColor.g, speed->particleColor.b}),
+            std::vector<float>({1, 0, 0}));
+  EXPECT_FALSE(speed->denEffect);
+  EXPECT_TRUE(glow->denEffect);
+  EXPECT_EQ(glow->doesntStackWith, (std::optional<ParsableDefBase::StringList>{ParsableDefBase::StringList{}})) << "\"-1\"";
+  EXPECT_NEAR(glow->particleColor.b, 0.50196f, 1e-5f);
+
+  const auto visit = TravelingSalesmanChartData::GetDefWithDefID("98101");
+  ASSERT_NE(visit, nullptr);
+  EXPECT_EQ(visit->storeRef, "81300");
+  EXPECT_EQ(visit->calendarRef, "90400");
+  EXPECT_EQ(visit->levelRef, "90700");
+  EXPECT_EQ(std::vector<float>({visit->bundleLevelPosition.x, visit->bundleLevelPosition.y, visit->bundleLevelPosition.z}),
+            std::vector<float>({1.5f, 0, -2}));
+  EXPECT_FLOAT_EQ(visit->avatarLevelRotation.y, 180);
+  EXPECT_EQ(visit->bundleIDRef, "42601");
+  EXPECT_EQ(visit->npcRef, "-1");
+  EXPECT_EQ(visit->lorebookRef, "Missing") << "a column the chart lacks";
+  EXPECT_EQ(TravelingSalesmanDef().cutsceneRef, "-1") << "a fresh def";
+
+  const auto exchange = CurrencyExchangeChartData::GetDefWithDefID("98201");
+  ASSERT_NE(exchange, nullptr);
+  EXPECT_EQ(exchange->resultValue, 500);
+  EXPECT_EQ(exchange->resultCurrencyType, CurrencyType::Gems);
+  EXPECT_EQ(exchange->GetCost(), 10);
+  EXPECT_TRUE(exchange->IsPremium()) << "paid in sapphires";
+  EXPECT_EQ(CurrencyExchangeChartData::GetDefWithDefID("98202")->resultValue, -1);
 }
 
 TEST_F(EconomyChartsTest, OverridesReplaceAPrizeWhileTheirCalendarIsLive) {

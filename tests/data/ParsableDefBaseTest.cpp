@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "data/defs/BaseDef.h"
 #include "data/defs/DefJson.h"
+#include "engine/MemberTableBuilder.h"
+#include "engine/TypeRegistry.h"
 #include "support/TestRuntime.h"
 #include "util/InvariantNumber.h"
 
@@ -140,10 +142,8 @@ TEST(ParsableDefBaseTest, TupleLists) {
 }
 
 enum class Fruit : int32_t { Pear = 3, Apple = 1, Plum = 7 };
-std::span<const EnumMember> EnumMembers(Fruit) {
-  static const EnumMember members[] = {{"Pear", 3}, {"Apple", 1}, {"Plum", 7}};
-  return members;
-}
+KVRT_REGISTER_ENUM(Fruit, "Tests.Fruit", {{"Pear", 3}, {"Apple", 1}, {"Plum", 7}});
+enum class Unlisted : int32_t { One = 1 };
 
 TEST(ParsableDefBaseTest, Enums) {
   const ParsableDefBase def = DefWithRow({{"F", "Plum"}, {"N", "3"}, {"Lower", "plum"}});
@@ -153,13 +153,23 @@ TEST(ParsableDefBaseTest, Enums) {
   EXPECT_EQ(def.LoadEnum<Fruit>("Absent", 2), Fruit::Plum);   // position 2 in ascending order
   EXPECT_THROW(def.LoadEnum<Fruit>("Absent", 3), std::invalid_argument);  // "Missing" is no member
   EXPECT_THROW(def.LoadEnum<Fruit>("Lower"), std::invalid_argument);
+  EXPECT_THROW(def.LoadEnum<Unlisted>("N"), std::invalid_argument) << "no table, no reading";
 }
 
 struct Settings {
+  KVRT_MEMBERS(Settings)
+
+ public:
   int32_t speed = 1;
   std::string name = "default";
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Settings, speed, name)
+
+Engine::MemberTable Settings::MakeMemberTable() {
+  return Engine::MemberTableBuilder<Settings>("Tests.Settings")
+      .Field("speed", &Settings::speed)
+      .Field("name", &Settings::name)
+      .Build();
+}
 
 TEST(ParsableDefBaseTest, JsonCells) {
   TestRuntime rt;
@@ -167,7 +177,8 @@ TEST(ParsableDefBaseTest, JsonCells) {
                                           {"None", "-1"},
                                           {"Undefined", "undefined"},
                                           {"Array", "[1]"},
-                                          {"Broken", "{\"speed\":"}});
+                                          {"Broken", "{\"speed\":"},
+                                          {"Typed", R"({"speed":"fast","name":"typed"})"}});
   const auto read = def.LoadJSON<Settings>("J");
   EXPECT_EQ(read->speed, 5);
   EXPECT_EQ(read->name, "default");
@@ -175,7 +186,10 @@ TEST(ParsableDefBaseTest, JsonCells) {
   EXPECT_EQ(def.LoadJSON<Settings>("Absent", true), nullptr);
   EXPECT_EQ(def.LoadJSON<Settings>("Array")->speed, 1);
   EXPECT_EQ(rt.log().Count("Invalid JSON on LoadJSON: [1]"), 1u);
-  EXPECT_THROW(def.LoadJSON<Settings>("Broken"), nlohmann::json::exception);
+  EXPECT_THROW(def.LoadJSON<Settings>("Broken"), std::invalid_argument);
+  const auto typed = def.LoadJSON<Settings>("Typed");  // a wrong value is skipped, the rest read
+  EXPECT_EQ(typed->speed, 1);
+  EXPECT_EQ(typed->name, "typed");
 
   Settings target{9, "kept"};
   def.LoadJSONOverwrite("J", target);
@@ -186,6 +200,11 @@ TEST(ParsableDefBaseTest, JsonCells) {
   def.LoadJSONOverwrite("Broken", target);
   EXPECT_EQ(target.speed, 5);
   EXPECT_EQ(rt.log().Count("Exception in JSON\n{\"speed\":"), 1u);
+  def.LoadJSONOverwrite("Array", target);
+  EXPECT_EQ(rt.log().Count("Exception in JSON\n[1]"), 1u);
+  def.LoadJSONOverwrite("Typed", target);
+  EXPECT_EQ(target.speed, 5);
+  EXPECT_EQ(target.name, "typed");
 }
 
 // A chart class as the generic loaders see it: statics answering from a fixed table.

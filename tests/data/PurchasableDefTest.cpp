@@ -7,7 +7,15 @@
 #include <nlohmann/json.hpp>
 
 #include "CatalogueSession.h"
+#include "data/catalogue/ExchangeShopDefs.h"
+#include "data/catalogue/PotionDef.h"
 #include "data/charts/AvatarChartData.h"
+#include "data/charts/ExchangeShopEntryChartData.h"
+#include "data/charts/PackStatusChartData.h"
+#include "data/charts/PotionChartData.h"
+#include "data/features/BookDefs.h"
+#include "data/features/MissionDefs.h"
+#include "data/defs/ImageDef.h"
 #include "data/charts/PetChartData.h"
 #include "util/misc/JavaRandom.h"
 
@@ -72,8 +80,8 @@ TEST_F(PurchasableDefTest, MemberAndLevelRequirementsAndEarlyAccess) {
   EXPECT_TRUE(def->IsAvailableToBuy());
 
   SetNow(DateTime(2024, 6, 8));
-  EXPECT_FALSE(def->IsAvailableToBuy());
-  CatalogueNeighbours::Env().isEarlyAccessItem = [](const std::string& id) { return id == "90" || id == "118"; };
+  EXPECT_TRUE(def->IsEarlyAccessEligible()) << "on a shelf of the early-access pet store";
+  EXPECT_FALSE(Animal("101")->IsEarlyAccessEligible());
   EXPECT_EQ(def->DateAdd(), DateTime(2024, 6, 7).Ticks()) << "three days earlier for members";
   EXPECT_TRUE(def->IsAvailableToBuy());
   EXPECT_FALSE(def->IsToday()) << "the raw add date, without early access";
@@ -92,10 +100,9 @@ TEST_F(PurchasableDefTest, GemAnimalsCostMoreForEachOwnedCopy) {
   owned = 2147483;  // 1000 x 2147484 wraps as 32-bit two's complement
   EXPECT_EQ(gems->GetCost(), -2147483296);
 
-  CatalogueNeighbours::Env().liveQuickSale = [](const PurchasableDef& def) {
-    return def.defID == "102" ? std::optional(CatalogueNeighbours::QuickSale{77, CurrencyType::Tickets})
-                              : std::nullopt;
-  };
+  SetNow(DateTime(2024, 5, 1, 11, 59, 59));
+  EXPECT_EQ(sapphires->GetCost(), 1000) << "the quick sale starts at noon";
+  SetNow(DateTime(2024, 5, 1, 12, 0, 0));
   EXPECT_EQ(sapphires->GetCost(), 77);
   EXPECT_EQ(sapphires->CurrencyType(), CurrencyType::Tickets);
   EXPECT_TRUE(sapphires->IsPremium()) << "the item's own currency, not the quick sale's";
@@ -145,7 +152,7 @@ TEST_F(PurchasableDefTest, MalformedLogicEndsTheLoadAtThatColumn) {
   EXPECT_EQ(def->GetCost(), 321);
   EXPECT_FALSE(def->HasLogic());
   EXPECT_EQ(def->iconDefID, "Missing") << "columns after the logic stay unread";
-  EXPECT_EQ(Logged("Above exception occured when parsing line"), 1u);
+  EXPECT_EQ(Logged("Above exception occured when parsing line 112,Avatar_BadLogic"), 1u);
 }
 
 TEST_F(PurchasableDefTest, NumberedEditionChoices) {
@@ -216,6 +223,126 @@ TEST_F(PurchasableDefTest, FreshDefDefaults) {
   EXPECT_FALSE(fresh.HasLogic());
   EXPECT_TRUE(fresh.IsAvailableToBuy()) << "no dates, no player";
   EXPECT_EQ(fresh.DaysUntilLeavesStore(), -999);
+}
+
+TEST_F(PurchasableDefTest, TimeToAvailableTakesTheLargestUnitOfTheSpan) {
+  struct Case {
+    DateTime now;
+    bool member;
+    const char* text;
+  } cases[] = {
+      {DateTime(2024, 6, 9, 23, 59, 30), false, "30 seconds"},
+      {DateTime(2024, 6, 9, 23, 59, 59), false, "1 second"},
+      {DateTime(2024, 6, 9, 23, 58, 0), false, "2 minutes"},
+      {DateTime(2024, 6, 9, 22, 58, 0), false, "1 hour"},
+      {DateTime(2024, 6, 8, 12, 0, 0), false, "1 day"},
+      {DateTime(2024, 6, 5, 0, 0, 0), false, "5 days"},
+      {DateTime(2024, 6, 5, 0, 0, 0), true, "2 days"},
+      {DateTime(2024, 6, 8, 12, 0, 0), true, ""},
+      {DateTime(2024, 6, 10, 0, 0, 0), false, ""},
+      {DateTime(2024, 6, 12, 0, 0, 0), false, ""},
+  };
+  auto def = Animal("118");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    SetNow(c.now);
+    EXPECT_EQ(def->GetTimeToAvailableString(c.member), c.text);
+  }
+  EXPECT_EQ(Animal("101")->GetTimeToAvailableString(false), "") << "no add date";
+}
+
+TEST_F(PurchasableDefTest, LinksToMissionsFactsImagesAndBlueprints) {
+  auto linked = Animal("119");
+  EXPECT_EQ(linked->AdditionalInfoString(), "95100");
+  ASSERT_NE(linked->AssociatedMissionDef(), nullptr);
+  EXPECT_EQ(linked->AssociatedMissionDef()->defID, "40101");
+  ASSERT_NE(linked->AssociatedIconDef(), nullptr);
+  EXPECT_EQ(linked->AssociatedIconDef()->defID, "90500");
+  EXPECT_EQ(linked->AssociatedFactDef(), nullptr) << "an animal has only its own fact";
+  auto wolf = Animal("101");
+  ASSERT_NE(wolf->AssociatedFactDef(), nullptr);
+  EXPECT_EQ(wolf->AssociatedFactDef()->defID, "41001");
+  EXPECT_EQ(wolf->AdditionalInfoString(), "");
+  EXPECT_EQ(wolf->AssociatedMissionDef(), nullptr);
+  EXPECT_EQ(wolf->AssociatedIconDef(), nullptr);
+
+  auto potion = PotionChartData::GetDefWithDefID("5106");
+  ASSERT_NE(potion, nullptr);
+  ASSERT_NE(potion->AssociatedFactDef(), nullptr);
+  EXPECT_EQ(potion->AssociatedFactDef()->defID, "41002");
+  EXPECT_EQ(potion->AssociatedMissionDef(), nullptr) << "an empty mission id";
+  struct Info {
+    const char* potion;
+    const char* text;
+  } infos[] = {{"5106", "95202"}, {"5101", "95201"}, {"5102", ""}};
+  for (const Info& c : infos) {
+    SCOPED_TRACE(c.potion);
+    EXPECT_EQ(PotionChartData::GetDefWithDefID(c.potion)->AdditionalInfoString(), c.text);
+  }
+
+  struct Blueprint {
+    std::shared_ptr<PurchasableDef> item;
+    const char* blueprint;
+  } blueprints[] = {{PotionChartData::GetDefWithDefID("5102"), "5203"},
+                    {PotionChartData::GetDefWithDefID("5301"), "5204"},
+                    {PotionChartData::GetDefWithDefID("5101"), ""},
+                    {wolf, ""}};
+  for (const Blueprint& c : blueprints) {
+    SCOPED_TRACE(c.item->defID);
+    const auto found = c.item->CraftingBlueprint();
+    EXPECT_EQ(found ? found->defID : "", c.blueprint);
+  }
+
+  EXPECT_FALSE(wolf->CheckTokenEyeSwapPotion()) << "no local player";
+  CatalogueNeighbours::Env().anyPetAdoptedWithToken = [] { return true; };
+  EXPECT_TRUE(wolf->CheckTokenEyeSwapPotion());
+}
+
+TEST_F(PurchasableDefTest, PotionNamesFollowTheirKind) {
+  struct Case {
+    const char* potion;
+    const char* name;
+  } cases[] = {
+      {"5202", "Grey Jewel"},  // a crystal: its colour's name
+      {"5201", ""},            // a crystal of a colour the chart lacks
+      {"5203", "Glow"},        // a blueprint of a plain potion: that potion's name
+      {"5204", "Twig"},        // of a material
+      {"5205", "Odd Blueprint"},  // without a craftable item: its own name
+      {"5102", "Glow"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.potion);
+    EXPECT_EQ(PotionChartData::GetDefWithDefID(c.potion)->GetLocalizedName(), c.name);
+  }
+  EXPECT_EQ(PotionChartData::GetDefWithDefID("5101")->GetStoreType(), EStoreType::POTIONS);
+}
+
+TEST_F(PurchasableDefTest, MembershipPacksSellWhileTheirCalendarIsOpen) {
+  auto pack = PackStatusChartData::GetDefWithDefID("41301");
+  ASSERT_NE(pack, nullptr);
+  EXPECT_EQ(pack->GetStoreType(), EStoreType::PACKSTATUS);
+  SetNow(DateTime(2024, 6, 15));
+  EXPECT_TRUE(pack->IsAvailableToBuy());
+  SetNow(DateTime(2024, 7, 1));
+  EXPECT_FALSE(pack->IsAvailableToBuy());
+  SetNow(DateTime(2024, 6, 15));
+  pack->specificOS = SpecificOS::iOS;
+  EXPECT_FALSE(pack->IsAvailableToBuy()) << "the platform rule comes first";
+}
+
+TEST_F(PurchasableDefTest, ExchangeBindingWritesTheEntry) {
+  auto entry = ExchangeShopEntryChartData::GetDefWithDefID("92101");
+  auto potion = PotionChartData::GetDefWithDefID("5102");
+  ASSERT_NE(entry, nullptr);
+  potion->SetExchangeInfo(entry, "92001", 77);
+  EXPECT_EQ(entry->LocalShopDefID, "92001");
+  EXPECT_EQ(entry->preferedInvIdToConsume, 77);
+  EXPECT_EQ(potion->CurrencyType(), CurrencyType::Exchange);
+  EXPECT_EQ(potion->GetCost(), 3) << "the entry's cost";
+  EXPECT_TRUE(potion->IsExchangableItem());
+  potion->SetExchangeInfo(entry, "92002");
+  EXPECT_EQ(entry->LocalShopDefID, "92002");
+  EXPECT_EQ(entry->preferedInvIdToConsume, 77) << "the short form leaves it";
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "engine/LineSource.h"
+#include "engine/SystemLog.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/InputScript.h"
 #include "support/FrameWaits.h"
 #include "support/TestRuntime.h"
 
@@ -112,6 +114,53 @@ TEST(LineSourceTest, AnUnreadableSourceLogsAndAWaitingReaderStopsWithItsSource) 
   ::close(fds[0]);
   ::close(fds[1]);
   EXPECT_TRUE(got.lines.empty());
+}
+
+// The system log read from a pipe named by the build setting, filtered by the argument words,
+// and lines fired by the input script; nothing reaches the engine's log but the event name.
+TEST(SystemLogTest, LinesOfTheSourceAndOfTheScriptReachTheReceiverThroughTheFilter) {
+  int fds[2];
+  ASSERT_EQ(::pipe(fds), 0);
+  Engine::RuntimeOptions options;
+  options.settings["systemLog.source"] = "/proc/self/fd/" + std::to_string(fds[0]);
+  TestRuntime t(1.0 / 60.0, options);
+  Engine::SystemLog log;
+  std::vector<std::string> got;
+  log.Start([&](const std::string& line) { got.push_back(line); }, " Unity  chat ");
+  const std::string text = "I/Unity: started\nD/wifi: scan\nW/chat: secret words\n";
+  ASSERT_EQ(::write(fds[1], text.data(), text.size()), static_cast<ssize_t>(text.size()));
+  ASSERT_TRUE(RunFramesUntil(t, [&] { return got.size() == 2; }));
+  EXPECT_EQ(got, (std::vector<std::string>{"I/Unity: started", "W/chat: secret words"}));
+
+  Engine::InputScript::Parse("0 layer SystemLog line E/Unity: from the script\n0 layer SystemLog line E/other\n").Start();
+  t.Frames(1);
+  EXPECT_EQ(got.back(), "E/Unity: from the script");
+  EXPECT_EQ(got.size(), 3u);
+  EXPECT_FALSE(t.log().Contains("secret")) << t.log().Dump();
+
+  log.Stop();
+  EXPECT_FALSE(log.running());
+  const std::string late = "I/Unity: after stop\n";
+  ASSERT_EQ(::write(fds[1], late.data(), late.size()), static_cast<ssize_t>(late.size()));
+  EXPECT_TRUE(log.Fire("line", std::vector<std::string>{"I/Unity:", "fired"}));
+  t.Frames(2);
+  EXPECT_EQ(got.size(), 3u);
+  EXPECT_EQ(log.calls(), (std::vector<std::string>{"Start", "Stop"}));
+  ::close(fds[0]);
+  ::close(fds[1]);
+}
+
+TEST(SystemLogTest, WithoutASourceOnlyFiredLinesArriveAndAllPassAnEmptyFilter) {
+  TestRuntime t;
+  Engine::SystemLog log;
+  std::vector<std::string> got;
+  EXPECT_TRUE(log.Fire("line", std::vector<std::string>{"before"}));  // not started: dropped
+  log.Start([&](const std::string& line) { got.push_back(line); }, "");
+  EXPECT_TRUE(log.Fire("line", std::vector<std::string>{"any", "text"}));
+  EXPECT_TRUE(log.Fire("line"));
+  t.Frames(1);
+  EXPECT_EQ(got, (std::vector<std::string>{"any text", ""}));
+  EXPECT_FALSE(t.log().Contains("LineSource"));
 }
 
 }  // namespace

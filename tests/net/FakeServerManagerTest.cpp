@@ -11,9 +11,18 @@
 #include "core/LoadingManager.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "core/messaging/Message.h"
+#include "data/defs/AvatarAccessoryDef.h"
+#include "data/defs/DenDefs.h"
 #include "data/defs/LevelDef.h"
+#include "model/AvatarInfo.h"
+#include "model/ClothingInfo.h"
+#include "model/DenAccessoryInfo.h"
+#include "model/PetInfo.h"
 #include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
+#include "net/XtReader.h"
+#include "net/replies/AvatarListMessage.h"
+#include "net/replies/RoomJoinMessage.h"
 #include "net/replies/XtRouter.h"
 #include "support/client/NetHarness.h"
 
@@ -29,13 +38,19 @@ class FakeServerManagerTest : public ::testing::Test {
     auto me = UserInfo::Create("kid", UserNameStatus::Moderated, 42);
     UserInfo::Me::SetUser(me);
     Xt::XtRouter::FindRoute("uc");  // the table is built first, then these routes replace its own
-    for (const char* code : {"uc", "rj", "au", "ap"})
+    for (const char* code : {"uc", "rj", "au", "ap", "as", "ps", "ib", "dib", "ir", "dir", "iu", "ilc"})
       Xt::XtRouter::AddRoute(code, "Test", [this](const Xt::XtRouter::FieldsPtr& f) { replies_.push_back(*f); },
                              &Xt::ShouldQueue::Never);
   }
   ~FakeServerManagerTest() override {
     UserInfo::Me::SetUser(nullptr);
+    UserInfo::Clear();
+    UserInfo::Me::Gems = 0;
+    UserInfo::Me::AvatarInvId = 0;
     FakeServerManager::levelByName = nullptr;
+    FakeServerManager::miniGameLevel = nullptr;
+    FakeServerManager::itemDef = nullptr;
+    FakeServerManager::catalogue = nullptr;
   }
   FakeServerManager& fake() { return net_.fakeServer(); }
   void Frame() {
@@ -77,7 +92,7 @@ TEST_F(FakeServerManagerTest, LogInAnswerReachesTheJsonLogInStep) {
 
 TEST_F(FakeServerManagerTest, AnswersOneRequestPerLaterFrame) {
   fake().SendMessage("hi%0", -2, -1);
-  fake().MakeRequest("au", {"5", "6"}, true, false, false);
+  fake().MakeRequest("au", {"1", "12.35", "0", "-7.5", "90"}, true, false, false);
   fake().MakeRequest("zz", {}, true, false, false);  // unknown: dropped
   fake().MUpdate();
   EXPECT_TRUE(replies_.empty()) << "nothing in the frame of the request";
@@ -85,7 +100,7 @@ TEST_F(FakeServerManagerTest, AnswersOneRequestPerLaterFrame) {
   EXPECT_EQ(replies_, (std::vector<Fields>{{"uc", "1", "42", "hi", "0", "0"}}));
   Frame();
   ASSERT_EQ(replies_.size(), 2u);
-  EXPECT_EQ(replies_[1], (Fields{"au", "1", "42", "5", "6", "", "", "", "", "", "", "", "", ""}));
+  EXPECT_EQ(replies_[1], (Fields{"au", "1", "1", "42", "1", "1", "12.35", "0", "-7.5", "90"}));
   Frame();
   EXPECT_EQ(fake().QueuedCount(), 0u);
   EXPECT_EQ(replies_.size(), 2u);
@@ -106,6 +121,187 @@ TEST_F(FakeServerManagerTest, RoomJoinLooksTheLevelUpByItsPath) {
   EXPECT_EQ(looked, std::vector<std::string>{"den/1"});
   EXPECT_EQ(replies_, (std::vector<Fields>{{"rj", "0", "1", "den.1#2", "1001", "1", "kid's Den", "8800", "3", "0"}}));
   UserInfo::Me::AvatarInvId = 0;
+}
+
+template <class Def>
+std::shared_ptr<Def> FakeItemDef(const std::string& id, int32_t gems, std::vector<std::vector<std::string>> colors,
+                                 const std::string& chart = "") {
+  auto def = std::make_shared<Def>();
+  def->defID = id;
+  def->_cost = gems;
+  def->_currencyType = CurrencyType::Gems;
+  def->colorDefIDs = std::move(colors);
+  def->parentChartName = chart;
+  return def;
+}
+
+// A player who owns avatar 5, pet 8, clothing 100 (a 100-gem def) and 101 (50 gems) and den item
+// 300, with 1000 gems; a store of clothing "701" (250 gems), "702" (5000 gems) and den item "801".
+class FakeServerInventoryTest : public FakeServerManagerTest {
+ protected:
+  FakeServerInventoryTest() {
+    auto me = UserInfo::Me::User();
+    auto avatar = std::make_shared<AvatarInfo>();
+    avatar->invId = 5;
+    me->AddAvatar(avatar);
+    auto pet = std::make_shared<PetInfo>();
+    pet->invId = 8;
+    me->AddPet(pet);
+    Own(FakeItemDef<AvatarAccessoryDef>("600", 100, {}), 100);
+    Own(FakeItemDef<AvatarAccessoryDef>("601", 50, {}), 101);
+    auto denItem = std::make_shared<DenAccessoryInfo>(FakeItemDef<DenAccessoryDef>("800", 40, {}), "1", "2", "3", "4");
+    denItem->invId = 300;
+    me->AddDenAccessory(denItem);
+    store_ = {FakeItemDef<AvatarAccessoryDef>("701", 250, {}), FakeItemDef<AvatarAccessoryDef>("702", 5000, {}),
+              FakeItemDef<DenAccessoryDef>("801", 60, {{"c1", "c2", "c3", "c4"}})};
+    FakeServerManager::itemDef = [this](InventoryType, const std::string& id) -> std::shared_ptr<BaseDef> {
+      for (const auto& def : store_)
+        if (def->defID == id) return def;
+      return nullptr;
+    };
+    FakeServerManager::miniGameLevel = [](const std::string& id) -> std::shared_ptr<LevelDef> {
+      if (id != "90") return nullptr;
+      auto level = std::make_shared<LevelDef>();
+      level->defID = "2001";
+      level->defName = "minigames/race";
+      level->localizedNameID = "8801";
+      return level;
+    };
+    UserInfo::Me::Gems = 1000;
+    UserInfo::Me::MaxClothingItems = 100;
+    UserInfo::Me::MaxDenItems = 100;
+    UserInfo::Me::AvatarInvId = 5;
+  }
+  ~FakeServerInventoryTest() override {
+    UserInfo::Me::MaxClothingItems = 0;
+    UserInfo::Me::MaxDenItems = 0;
+  }
+  void Own(std::shared_ptr<AvatarAccessoryDef> def, int32_t invId) {
+    auto item = std::make_shared<ClothingInfo>(std::move(def), "1", "2", "3", "4");
+    item->invId = invId;
+    UserInfo::Me::User()->AddAvatarAccessory(item);
+  }
+  std::vector<std::shared_ptr<BaseDef>> store_;
+};
+
+TEST_F(FakeServerInventoryTest, RepliesFollowTheLayoutsTheirHandlersRead) {
+  struct Case {
+    const char* cmd;
+    Fields params;
+    std::vector<Fields> replies;
+    const char* error;
+  } cases[] = {
+      {"as", {"5"}, {{"as", "1", "1", "42", "5", "", "", "", "", "", "", "", "", ""}}, nullptr},
+      {"as", {"6"}, {}, "**** Error with FakeServer avatarswitch... invalid avatarInvId=6"},
+      {"ps", {"8", "1"}, {{"ps", "1", "1", "42", "1", "8"}}, nullptr},
+      {"ps", {"9", "0"}, {}, "invalid petInvId=9"},
+      {"ib", {"1", "701"}, {{"ib", "1", "1", "750", "0", "102"}}, nullptr},
+      {"ib", {"1", "702"}, {}, "*** Failed clothing item purchase... client should have caught it before now"},
+      {"dib", {"1", "801"}, {{"dib", "1", "1", "940", "0", "801", "301", "0", "", "", "c1", "c2", "c3", "c4", "0"}}, nullptr},
+      {"dib", {"1", "999"}, {}, "*** Failed den item purchase..."},
+      // 1000 gems + 0.3 x (100 + 50), the whole balance, then the ids.
+      {"ir", {"2", "100", "101"}, {{"ir", "1", "1045", "100", "101"}}, nullptr},
+      {"ir", {"1", "555"}, {}, "recycling an item the player does not own, invId=555"},
+      {"dir", {"1", "300"}, {{"dir", "1", "1012", "300"}}, nullptr},
+      {"iu", {"1", "1", "100", "101"}, {{"iu", "1", "1"}, {"ilc", "1", "5", "kid", "1", "1", "100", "101"}}, nullptr},
+      {"au", {"3", "1", "2", "3", "90", "4", "5", "6", "180", "slide7"}, {{"au", "1", "1", "42", "1", "3", "1", "2", "3", "90", "slide7"}}, nullptr},
+      {"au", {"5", "1", "2", "3", "90", "act9"}, {{"au", "1", "1", "42", "1", "5", "1", "2", "3", "90", "act9"}}, nullptr},
+      {"mj", {"90"}, {{"rj", "0", "1", "minigames.race", "2001", "1", "", "8801", "5", "0"}}, nullptr},
+      {"mj", {"91"}, {}, "no level for the mini-game 91"},
+      {"apa", {"1"}, {}, nullptr},  // only starts like "ap": not answered as a paint
+      {"psx", {"8", "0"}, {}, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cmd + (" " + c.params[0]));
+    replies_.clear();
+    net_.t().log().Clear();
+    fake().MakeRequest(c.cmd, c.params, true, false, false);
+    Frame();
+    EXPECT_EQ(replies_, c.replies);
+    if (c.error) {
+      EXPECT_EQ(net_.t().log().Count(c.error), 1u) << net_.t().log().Dump();
+    }
+  }
+}
+
+TEST_F(FakeServerInventoryTest, TheMendedRepliesReadAsTheirHandlersReadThem) {
+  auto last = [this](const char* cmd, Fields params) {
+    replies_.clear();
+    fake().MakeRequest(cmd, std::move(params), true, false, false);
+    Frame();
+    return replies_.empty() ? Fields{} : replies_.back();
+  };
+  // "dib": the den item record after the def id.
+  XtReader dib(last("dib", {"1", "801"}), 6);
+  DenAccessoryInfo bought;
+  bought.Parse(dib);
+  EXPECT_EQ(bought.invId, 301);
+  EXPECT_EQ(bought.color4DefID(), "c4");
+  EXPECT_FALSE(bought.isPlacedInDen());
+  EXPECT_FALSE(dib.HasNext());
+  // "rj" of a mini-game join.
+  const RoomJoinMessage join(std::make_shared<const Fields>(last("mj", {"90"})));
+  EXPECT_TRUE(join.IsSuccess());
+  EXPECT_EQ(join.RoomName, "minigames.race");
+  EXPECT_EQ(join.AvatarInvId, 5);
+  // "au": one avatar, one node of five fields.
+  XtReader au(last("au", {"1", "12.35", "0", "-7.5", "90"}), 2);
+  EXPECT_EQ(au.ReadInt(), 1);
+  EXPECT_EQ(au.ReadString(), "42");
+  EXPECT_EQ(au.ReadInt(), 1);
+  EXPECT_EQ(au.ReadInt(), 1);
+  EXPECT_FLOAT_EQ(au.ReadFloat(), 12.35f);
+  au.Skip(2);
+  EXPECT_EQ(au.ReadInt(), 90);
+  EXPECT_FALSE(au.HasNext());
+}
+
+TEST_F(FakeServerInventoryTest, TheAvatarListIsPostedFromTheRequestItself) {
+  std::vector<std::string> lists;
+  MessageCallback<AvatarListMessage> onList(
+      [&](AvatarListMessage& m) { lists.push_back(m.Username + (m.IsMine ? " mine" : " other")); });
+  CoreMessageManager::AddListener<AvatarListMessage>("Network.al", onList);
+  fake().MakeRequest("al", {"kid"}, true, false, false);
+  fake().MakeRequest("al", {"ann"}, true, false, false);
+  Frame();
+  Frame();
+  CoreMessageManager::RemoveListener<AvatarListMessage>("Network.al", onList);
+  EXPECT_EQ(lists, (std::vector<std::string>{"kid mine", "ann other"}));
+  EXPECT_TRUE(replies_.empty());
+}
+
+TEST_F(FakeServerManagerTest, LogInGivesOneItemPerDefAndColourSetNumberedDownFrom9999) {
+  const std::vector<std::shared_ptr<BaseDef>> clothing = {
+      FakeItemDef<AvatarAccessoryDef>("1", 10, {{"a", "b", "c", "d"}, {"e", "f", "g", "h"}}),
+      FakeItemDef<AvatarAccessoryDef>("2", 10, {}),  // no colour set: not given
+      nullptr,                                       // a def id the chart lacks
+      FakeItemDef<AvatarAccessoryDef>("3", 10, {{"i", "j", "k", "l"}})};
+  const std::vector<std::shared_ptr<BaseDef>> petClothing = {
+      FakeItemDef<AvatarAccessoryDef>("4", 10, {{"m", "n", "o", "p"}}, "PetAccessoryChart")};
+  const std::vector<std::shared_ptr<BaseDef>> denItems = {FakeItemDef<DenAccessoryDef>("5", 10, {{"q", "r", "s", "t"}}),
+                                                          FakeItemDef<DenAccessoryDef>("6", 10, {{"u", "v", "w", "x"}})};
+  FakeServerManager::catalogue = [&](InventoryType kind) {
+    if (kind == InventoryType::AvatarAccessory) return clothing;
+    if (kind == InventoryType::PetAccessory) return petClothing;
+    return denItems;
+  };
+  auto me = UserInfo::Me::User();
+  auto old = std::make_shared<ClothingInfo>(clothing[0], "a", "b", "c", "d");
+  old->invId = 7;
+  me->AddAvatarAccessory(old);
+  RealServerManager::onLoginParamsReceived = [](const std::string&) {};
+  fake().Login("kid", "unused");
+  RealServerManager::onLoginParamsReceived = nullptr;
+  net_.t().Frames(3);
+  auto items = [](const auto& list) {
+    std::vector<std::string> out;
+    for (const auto& item : list) out.push_back(item->def->defID + ":" + std::to_string(item->invId) + ":" + item->color1DefID());
+    return out;
+  };
+  EXPECT_EQ(items(me->avatarAccessories()), (std::vector<std::string>{"3:9999:i", "1:9998:a"}));
+  EXPECT_EQ(items(me->petClothing()), (std::vector<std::string>{"4:9997:m"})) << "the clothing count goes on";
+  EXPECT_EQ(items(me->denAccessories()), (std::vector<std::string>{"6:9999:u", "5:9998:q"}));
+  EXPECT_EQ(UserInfo::Me::Gems, 10000);
 }
 
 TEST_F(FakeServerManagerTest, NothingOnProduction) {

@@ -277,7 +277,7 @@ TEST_F(NetworkManagerTest, ConnectionLostReactsByTheDisconnectReasonHalfASecondL
 
 TEST(KVRTServerEnvironmentTest, TiersAndTheirSettings) {
   Engine::RuntimeOptions options;
-  options.settings = {{"envDevMachines", "4=10.1.1.1,2=bad,x"}, {"envProd.sfsPort", "8443"}, {"envStage.isSecure", "true"}};
+  options.settings = {{"envDevMachines", "4=10.1.1.1,2=bad,x"}, {"envProd.sfsPort", "8443"}, {"envStage.isSecure", "false"}};
   TestRuntime t(1.0 / 60.0, options);
   KVRTServerEnvironment::ResetForTesting();
   const KVRTServerEnvironment& dev = KVRTServerEnvironment::ForTier(ServerTier::DEV);
@@ -289,6 +289,8 @@ TEST(KVRTServerEnvironmentTest, TiersAndTheirSettings) {
   EXPECT_EQ(machine.sfsURL, "10.1.1.1");
   EXPECT_EQ(machine.sfsPort, 9339);
   EXPECT_FALSE(machine.isIngress());
+  EXPECT_FALSE(machine.isSecure) << "developer machines are plain unless envDevMachines.isSecure";
+  EXPECT_TRUE(dev.isSecure);
   EXPECT_TRUE(machine.isUrlHardcoded);
   EXPECT_EQ(machine.webAPIURL, dev.webAPIURL);
   EXPECT_EQ(t.log().Count("Setting envDevMachines: entry"), 2u) << t.log().Dump();
@@ -296,13 +298,14 @@ TEST(KVRTServerEnvironmentTest, TiersAndTheirSettings) {
   EXPECT_EQ(prod.sfsPort, 8443);
   EXPECT_EQ(prod.blueboxPort, 80);
   EXPECT_FALSE(prod.isDebug);
-  EXPECT_FALSE(prod.isSecure);
+  EXPECT_TRUE(prod.isSecure) << "the token must not cross the internet in clear";
   EXPECT_FALSE(prod.isUrlHardcoded);
-  EXPECT_TRUE(KVRTServerEnvironment::ForTier(ServerTier::STAGE).isSecure);
+  EXPECT_FALSE(KVRTServerEnvironment::ForTier(ServerTier::STAGE).isSecure) << "the setting turns it off";
   const KVRTServerEnvironment& local = KVRTServerEnvironment::ForTier(ServerTier::LOCAL);
   EXPECT_EQ(local.sfsURL, "127.0.0.1");
   EXPECT_EQ(local.sfsPort, 9339);
   EXPECT_TRUE(local.isUrlHardcoded);
+  EXPECT_FALSE(local.isSecure);
   NetworkManager network;
   network.SetConfig(ServerTier::STAGE);
   EXPECT_EQ(network.EndpointAuthenticate(), "http://127.0.0.1/auth/authenticate");

@@ -12,6 +12,8 @@
 #include "core/messaging/Message.h"
 #include "net/LoginStatus.h"
 #include "net/connection/SmartFoxClient.h"
+#include "net/replies/RoomJoinMessage.h"
+#include "net/replies/RoomJoinSuccessMessage.h"
 #include "net/replies/XtRouter.h"
 #include "support/FrameWaits.h"
 #include "support/ScriptedGameServer.h"
@@ -175,6 +177,45 @@ TEST_F(RealServerManagerTest, RequestsAndRepliesOnTheWire) {
   server_.Send("%xt%cc%5%%%\0"s);
   ASSERT_TRUE(Until([&] { return !routed.empty(); }));
   EXPECT_EQ(routed, std::vector<Fields>{Fields({"cc", "5", "", ""})});
+}
+
+TEST_F(RealServerManagerTest, AJoinedRoomBecomesTheCurrentOne) {
+  ASSERT_TRUE(ConnectWithKey());
+  net_.server().SetInitRoom();
+  auto join = [](const char* name, const char* issRoomId) {
+    return std::make_shared<const RoomJoinMessage>(std::make_shared<const Fields>(
+        Fields{"rj", "0", "1", name, "1000", issRoomId, "Den", "0", "3", "0"}));
+  };
+  // Built by the room manager for a local level switch: no reply, nothing changes.
+  CoreMessageManager::SendMessage("Network.rj.success", RoomJoinSuccessMessage(nullptr, "", "", nullptr));
+  EXPECT_EQ(RealServerManager::RoomId, -1);
+  CoreMessageManager::SendMessage("Network.rj.success", RoomJoinSuccessMessage(nullptr, "", "", join("plaza#4", "17")));
+  CoreMessageManager::SendMessage("Network.rj.success", RoomJoinSuccessMessage(nullptr, "", "", join("den.1#2", "23")));
+  EXPECT_EQ(RealServerManager::RoomId, 23);
+  EXPECT_EQ(net_.server().RoomName(), "den.1#2");
+  EXPECT_EQ(net_.server().PreviousRoomName(), "plaza#4");
+  net_.server().SetXtObject_Str("cmd", {}, true, false, false);
+  ASSERT_TRUE(ServerGets(2));
+  EXPECT_EQ(server_.Frames()[1], "%xt%o%cmd%23%");
+}
+
+TEST(RoomJoinMessageTest, SuccessAndFailureLayouts) {
+  auto parse = [](Fields f) { return RoomJoinMessage(std::make_shared<const Fields>(std::move(f))); };
+  const RoomJoinMessage withShard = parse({"rj", "0", "1", "plaza#4#x", "1000", "17", "Plaza", "555", "3", "8", "0"});
+  EXPECT_TRUE(withShard.IsSuccess());
+  EXPECT_EQ(withShard.RoomDefId, "1000");
+  EXPECT_EQ(withShard.IssRoomId, 17);
+  EXPECT_EQ(withShard.DisplayNameDefId, "555");
+  EXPECT_EQ(withShard.AvatarInvId, 3);
+  EXPECT_EQ(withShard.Shard, 8);
+  EXPECT_EQ(parse({"rj", "0", "1", "plaza#4#x", "1000", "17", "Plaza", "555", "3", "0"}).Shard, 4)
+      << "ten elements: the shard is read from the room name";
+  EXPECT_EQ(parse({"rj", "0", "1", "plaza", "1000", "17", "Plaza", "555", "3", "0"}).Shard, -1);
+  const RoomJoinMessage failed = parse({"rj", "0", "0", "N", "10.0.0.2"});
+  EXPECT_FALSE(failed.IsSuccess());
+  EXPECT_EQ(failed.ErrorMessage, std::optional<std::string>("N"));
+  EXPECT_THROW(parse({"rj", "0", "1", "plaza", "1000", "x", "Plaza", "555", "3", "0"}), std::exception);
+  EXPECT_THROW(parse({"rj", "0", "1", "plaza"}), std::exception);
 }
 
 TEST_F(RealServerManagerTest, DisconnectClearsTheKeyAndTellsTheBus) {

@@ -3,14 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstring>
+#include <httplib.h>
+#include <mutex>
 #include <fstream>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "engine/TcpSocket.h"
 #include "support/FrameWaits.h"
+#include "support/LoopbackHttpServer.h"
 #include "support/ScriptedGameServer.h"
 #include "support/CommandOutput.h"
 #include "support/TestRuntime.h"
@@ -44,6 +49,7 @@ class SmartFoxClientTest : public ::testing::Test {
 
   void Subscribe(SmartFoxClient& c) {
     c.runInQueueMode = true;
+    c.smartConnect = false;  // as the connection manager runs it; the tunnel tests turn it on
     c.onConnection.push_back([this](bool ok, const std::string& error) {
       events_.push_back("OnConnection " + std::string(ok ? "true" : "false") + (error.empty() ? "" : " " + error));
     });
@@ -117,6 +123,9 @@ TEST_F(SmartFoxClientTest, RepliesReachTheQueueWhateverTheReadBoundaries) {
       {"empty message and unknown first character dropped", {"\0#junk\0ok\0%xt%z%1%\0"s}, {"z%1"}},
       {"not UTF-8", {"%xt%u%\xff%\0"s}, {"u%\xEF\xBF\xBD"}},
       {"JSON extension body", {"{\"t\":\"xt\",\"b\":{\"o\":{\"a\":1}}}\0"s}, {"json:{\"a\":1}"}},
+      {"XML extension body",
+       {"<msg t='xt'><body action='xtRes' r='1'><![CDATA[<dataObj><var n='ok' t='b'>1</var></dataObj>]]></body></msg>\0"s},
+       {"<dataObj><var n='ok' t='b'>1</var></dataObj>"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -161,7 +170,7 @@ TEST_F(SmartFoxClientTest, UnreadableMessagesEndTheConnection) {
 TEST_F(SmartFoxClientTest, StringRequestsTakeTheirRoomAndNeedARoomList) {
   ScriptedGameServer server;
   ASSERT_TRUE(Connected(server));
-  client_.SendXtMessage("a", "cmd", {}, XtMsgType::Csv, 7);
+  client_.SendXtMessage("a", "cmd", std::vector<std::string>{}, XtMsgType::Csv, 7);
   client_.SendXtMessage("o", "none", {"1"}, XtMsgType::Csv);  // empty room list: not sent
   client_.SendXtMessage("o", "xml", {"1"});                    // a list is no table: not sent
   client_.roomList.emplace(1, Room(1, "_init", 10000, 0, false, false, false, false));
@@ -172,9 +181,31 @@ TEST_F(SmartFoxClientTest, StringRequestsTakeTheirRoomAndNeedARoomList) {
   ASSERT_TRUE(Until([&] { return !events_.empty() && events_.back() == "OnLogout"; }));
   EXPECT_TRUE(client_.IsConnected());
   client_.roomList.emplace(1, Room(1, "_init", 10000, 0, false, false, false, false));
-  client_.SendXtMessage("o", "after", {}, XtMsgType::Csv);
+  client_.SendXtMessage("o", "after", std::vector<std::string>{}, XtMsgType::Csv);
   ASSERT_TRUE(ServerGets(server, 3));
   EXPECT_EQ(server.Frames(), (std::vector<std::string>{"%xt%a%cmd%7%", "%xt%o%ab%4%1%x%", "%xt%o%after%-1%"}));
+}
+
+TEST_F(SmartFoxClientTest, TableRequestsInTheXmlAndJsonForms) {
+  ScriptedGameServer server;
+  ASSERT_TRUE(Connected(server));
+  client_.roomList.emplace(1, Room(1, "_init", 10000, 0, false, false, false, false));
+  client_.activeRoomId = 4;
+  SmartFoxClientAPI::SFSObject params;
+  params.PutNumber("id", 7);
+  params.PutString("note", "]]>");
+  client_.SendXtMessage("o", "buy", params);
+  client_.SendXtMessage("o", "buy", params, XtMsgType::Json, 9);
+  client_.SendXtMessage("o", "csv", params, XtMsgType::Csv);  // a table is no list: not sent
+  ASSERT_TRUE(ServerGets(server, 2));
+  const std::vector<std::string> frames = server.Frames();
+  ASSERT_EQ(frames.size(), 2u);
+  EXPECT_EQ(frames[0],
+            "<msg t='xt'><body action='xtReq' r='4'><![CDATA[<dataObj><var n='name' t='s'>o</var>"
+            "<var n='cmd' t='s'>buy</var><obj o='param' t='a'><var n='id' t='n'>7</var>"
+            "<var n='note' t='s'>]]&gt;</var></obj></dataObj>]]></body></msg>");
+  EXPECT_EQ(nlohmann::json::parse(frames[1]),
+            nlohmann::json::parse(R"({"t":"xt","b":{"x":"o","c":"buy","r":9,"p":{"id":7,"note":"]]>"}}})"));
 }
 
 TEST_F(SmartFoxClientTest, CompressedRequestIsGzipInBase64) {
@@ -236,6 +267,99 @@ TEST_F(SmartFoxClientTest, ASubscriberThatThrowsDoesNotStopTheOthers) {
   ASSERT_TRUE(Until([&] { return !replies_.empty(); }));
   EXPECT_EQ(replies_, std::vector<std::string>{"good%1"});
   EXPECT_TRUE(t_.log().Contains("Game server event OnExtensionResponse failed: boom")) << t_.log().Dump();
+}
+
+// A tunnel end on the loopback: records each message (the session id cut off) and answers the
+// handshake with a session id and each poll with the next scripted answer.
+class SfsTunnelServer {
+ public:
+  static constexpr const char* kSession = "0123456789abcdef0123456789abcdef";
+  SfsTunnelServer() {
+    http_.Post("/BlueBox/HttpBox.do", [this](const httplib::Request& req, httplib::Response& res) {
+      std::lock_guard<std::mutex> lock(mutex_);
+      std::string message = req.body.substr(std::string("sfsHttp=").size());
+      if (message.rfind(kSession, 0) == 0) message = message.substr(std::strlen(kSession));
+      else message = "(no session) " + message;
+      messages_.push_back(message);
+      contentTypes_.push_back(req.get_header_value("Content-Type"));
+      std::string answer;
+      if (message == "(no session) connect") answer = std::string("#") + kSession;
+      else if (message == "poll" && !polls_.empty()) answer = polls_[0], polls_.erase(polls_.begin());
+      res.set_content(answer + "\r\n", "text/plain");
+    });
+    http_.Start();
+  }
+  int port() const { return http_.port(); }
+  void AnswerPoll(std::string answer) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    polls_.push_back(std::move(answer));
+  }
+  // Messages other than polls, in arrival order.
+  std::vector<std::string> Messages() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    std::vector<std::string> out;
+    for (const std::string& m : messages_)
+      if (m != "poll") out.push_back(m);
+    return out;
+  }
+  std::vector<std::string> ContentTypes() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return contentTypes_;
+  }
+
+ private:
+  TestSupport::LoopbackHttpServer http_;
+  mutable std::mutex mutex_;
+  std::vector<std::string> messages_;
+  std::vector<std::string> contentTypes_;
+  std::vector<std::string> polls_;
+};
+
+TEST_F(SmartFoxClientTest, AFailedSocketFallsBackToTheHttpTunnel) {
+  SfsTunnelServer tunnel;
+  Engine::TcpSocket::SetResolver([](const std::string& host, std::string& error) {
+    if (host == "gs.test") {
+      error = "no such host";
+      return std::vector<std::string>{};
+    }
+    return std::vector<std::string>{"127.0.0.1"};
+  });
+  client_.smartConnect = true;
+  client_.blueBoxIpAddress = "127.0.0.1";
+  client_.blueBoxPort = tunnel.port();
+  client_.SetHttpPollSpeed(0);
+  // Lines of an answer hold messages each ended by '\n'; what follows the last one is dropped.
+  tunnel.AnswerPoll("%xt%ab%-1%5%\n%xt%cd%-1%\npartial");
+  client_.Connect("gs.test", 9339);
+  ASSERT_TRUE(Until([&] { return replies_.size() >= 2; }));
+  EXPECT_EQ(events_, std::vector<std::string>{"OnConnection true"});
+  EXPECT_EQ(client_.GetConnectionMode(), "http");
+  EXPECT_EQ(replies_, (std::vector<std::string>{"ab%-1%5", "cd%-1"}));
+  client_.SendXtMessage("a", "cmd", {"x"}, XtMsgType::Csv);
+  ASSERT_TRUE(Until([&] { return tunnel.Messages().size() >= 2; }));
+  tunnel.AnswerPoll("ERR#01");
+  ASSERT_TRUE(Until([&] { return events_.size() >= 2; }));
+  EXPECT_EQ(events_.back(), "OnConnectionLost");
+  EXPECT_EQ(client_.GetConnectionMode(), "disconnected");
+  const std::vector<std::string> messages = tunnel.Messages();
+  ASSERT_GE(messages.size(), 2u);
+  EXPECT_EQ(messages[0], "(no session) connect");
+  EXPECT_EQ(messages[1], "%xt%a%cmd%-1%x%");
+  EXPECT_EQ(tunnel.ContentTypes().front(), "application/x-www-form-urlencoded; charset=utf-8");
+}
+
+TEST_F(SmartFoxClientTest, ATunnelThatCannotBeReachedFailsTheConnection) {
+  Engine::TcpSocket::SetResolver([](const std::string& host, std::string& error) {
+    error = "no such host " + host;
+    return std::vector<std::string>{};
+  });
+  client_.smartConnect = true;
+  client_.Connect("gs.test", 9339);
+  ASSERT_TRUE(Until([&] { return !events_.empty(); }));
+  EXPECT_EQ(events_, std::vector<std::string>{"OnConnection false I/O Error: no such host gs.test"});
+  EXPECT_TRUE(HasDebug("Socket connection failed. Trying BlueBox"));
+  EXPECT_TRUE(HasDebug("HttpError: no such host gs.test"));
+  EXPECT_EQ(client_.GetConnectionMode(), "disconnected");
 }
 
 TEST_F(SmartFoxClientTest, ABlackHoledConnectTimesOut) {

@@ -76,6 +76,14 @@ void LoopbackHttpServer::Get(const std::string& pattern, Handler handler) {
   });
 }
 
+void LoopbackHttpServer::Post(const std::string& pattern, Handler handler) {
+  server_->Post(pattern, [this, handler](const httplib::Request& req, httplib::Response& res) {
+    ++hits;
+    handler(req, res);
+    if (!keepAlive_) res.set_header("Connection", "close");
+  });
+}
+
 void LoopbackHttpServer::Start() {
   port_ = server_->bind_to_any_port("127.0.0.1");
   if (port_ <= 0) throw std::runtime_error("cannot bind a loopback port");

@@ -32,6 +32,7 @@ class LoopbackHttpServer {
   void SetKeepAlive(bool keepAlive) { keepAlive_ = keepAlive; }
   // Register before Start.
   void Get(const std::string& pattern, Handler handler);
+  void Post(const std::string& pattern, Handler handler);
   void Start();
   int port() const { return port_; }
   // "http://127.0.0.1:<port>" + path.

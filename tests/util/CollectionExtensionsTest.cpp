@@ -2,6 +2,8 @@
 // replays, the state-preserving shuffle, and the edges (empty lists, missing keys, none).
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <functional>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -15,6 +17,7 @@
 #include "util/CoreIEnumerableExtensions.h"
 #include "util/CoreListExtensions.h"
 #include "util/core/CoreDictionaryExtensions.h"
+#include "util/core/InsertionOrderedMap.h"
 
 namespace {
 
@@ -188,6 +191,92 @@ TEST(CoreDictionaryExtensionsTest, CopyOverIsEqualAndMisses) {
     return second == first * 10;
   }));
   EXPECT_EQ(calls, (std::vector<std::pair<int, int>>{{10, 1}, {20, 2}})) << "the second's value first";
+}
+
+using OrderedInts = InsertionOrderedMap<std::string, int>;
+
+std::string KeysOf(const OrderedInts& map) {
+  std::string keys;
+  for (const auto& [key, value] : map) keys += (keys.empty() ? "" : ",") + key;
+  return keys;
+}
+
+// The runtime's dictionary order (tests/vectors/DictionaryOrderVectors.cs): removed slots are
+// taken again last-freed first, an assignment keeps the entry's place.
+TEST(InsertionOrderedMapTest, EnumeratesInTheRuntimesOrder) {
+  OrderedInts d;
+  const std::vector<std::pair<std::string, std::function<void()>>> steps = {
+      {"add a b c d e", [&] { for (const char* k : {"a", "b", "c", "d", "e"}) d[k] = 1; }},
+      {"set b", [&] { d.insert_or_assign("b", 2); }},
+      {"remove b", [&] { EXPECT_EQ(d.erase("b"), 1u); }},
+      {"add f", [&] { d["f"] = 1; }},
+      {"remove a d", [&] { d.erase("a"); d.erase("d"); }},
+      {"add g", [&] { d["g"] = 1; }},
+      {"add h", [&] { d["h"] = 1; }},
+      {"add i", [&] { d["i"] = 1; }},
+      {"remove i zz", [&] { d.erase("i"); EXPECT_EQ(d.erase("zz"), 0u); }},
+      {"clear add j k", [&] { d.clear(); d["j"] = 1; d["k"] = 1; }},
+  };
+  const auto vectors = TestSupport::ReadVectorFile("dictionary_order_vectors.txt");
+  ASSERT_EQ(vectors.size(), steps.size());
+  for (size_t i = 0; i < steps.size(); ++i) {
+    SCOPED_TRACE(steps[i].first);
+    ASSERT_EQ(vectors[i].fields.size(), 2u);
+    EXPECT_EQ(vectors[i].fields[0], steps[i].first);
+    steps[i].second();
+    EXPECT_EQ(KeysOf(d), vectors[i].fields[1]);
+  }
+}
+
+TEST(InsertionOrderedMapTest, ServesTheDictionaryHelpersAndCopiesKeepTheSlots) {
+  OrderedInts source{{"z", 1}, {"a", 2}}, target{{"q", 9}};
+  CoreDictionaryExtensions::CopyOver(source, target);
+  EXPECT_EQ(KeysOf(target), "z,a") << "the source's order, not sorted";
+  EXPECT_EQ(CoreDictionaryExtensions::GetExistingEntryOrNull(source, std::string("a")), 2);
+  EXPECT_EQ(CoreDictionaryExtensions::GetExistingEntryOrNull(source, std::string("none")), 0);
+  std::vector<int> values;
+  CoreDictionaryExtensions::ForEachValue(source, [&values](int v) { values.push_back(v); });
+  EXPECT_EQ(values, (std::vector<int>{1, 2}));
+  const OrderedInts reordered{{"a", 2}, {"z", 1}};
+  EXPECT_TRUE(CoreDictionaryExtensions::IsEqual(&source, &reordered, [](int x, int y) { return x == y; }));
+
+  source.erase("z");
+  OrderedInts copy;
+  copy = source;
+  copy["n"] = 3;  // takes the freed first slot in the copy as in the original
+  EXPECT_EQ(KeysOf(copy), "n,a");
+  EXPECT_EQ(KeysOf(source), "a");
+  EXPECT_TRUE(source.contains("a"));
+  EXPECT_FALSE(source.contains("z"));
+}
+
+TEST(CoreListExtensionsTest, FastReverseReadsLazilyAndInRangeTakesAnyList) {
+  std::vector<int> list{1, 2, 3};
+  std::vector<int> seen;
+  for (int v : CoreListExtensions::FastReverse(list)) seen.push_back(v);
+  EXPECT_EQ(seen, (std::vector<int>{3, 2, 1}));
+  std::vector<int> empty;
+  for (int v : CoreListExtensions::FastReverse(empty)) ADD_FAILURE() << v;
+
+  // The count is read when a pass starts, each element when reached.
+  const auto reversed = CoreListExtensions::FastReverse(list);
+  list.push_back(4);
+  seen.clear();
+  for (int& v : reversed) {
+    seen.push_back(v);
+    list[0] = 10;  // seen by the last step
+  }
+  EXPECT_EQ(seen, (std::vector<int>{4, 3, 2, 10}));
+  auto it = reversed.begin();
+  list.clear();
+  EXPECT_THROW(*it, std::out_of_range) << "gone elements are not read";
+
+  const std::deque<char> letters{'a', 'b'};
+  const std::vector<std::pair<int64_t, bool>> cases = {{-1, false}, {0, true}, {1, true}, {2, false}};
+  for (const auto& [index, inRange] : cases) {
+    SCOPED_TRACE(index);
+    EXPECT_EQ(CoreListExtensions::InRange(letters, index), inRange);
+  }
 }
 
 TEST(CoreIEnumerableExtensionsTest, ForEachWithAndWithoutPositions) {

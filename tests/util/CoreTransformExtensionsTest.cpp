@@ -10,12 +10,19 @@
 
 #include "core/routines/WaitController.h"
 #include "engine/Behaviour.h"
+#include "engine/Collider.h"
 #include "engine/Log.h"
 #include "engine/Material.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Renderer.h"
+#include "engine/Rigidbody.h"
 #include "engine/Shader.h"
+#include "engine/SkinnedMeshRenderer.h"
+#include "engine/Texture2D.h"
 #include "engine/Time.h"
 #include "support/TestRuntime.h"
+#include "engine/MemberTableBuilder.h"
+#include "util/CoreObjectExtensions.h"
 #include "util/CoreSceneBehaviourExtensions.h"
 #include "util/CoreSceneObjectExtensions.h"
 
@@ -68,6 +75,11 @@ TEST_F(CoreTransformExtensionsTest, FindChildByNameFlags) {
   Transform* sleeve = Node("Ärmel_Links", hat1);
   EXPECT_EQ(Ext::FindChildByName(r, "ärmel"), sleeve);
   EXPECT_EQ(Ext::FindChildByName(r, "ÄRMEL_links", false, true), sleeve);
+  // A name whose only non-ASCII letter sits in its last bytes (past the first eight) as well.
+  Transform* cuff = Node("Cuff_Right_Ä", hat1);
+  EXPECT_EQ(Ext::FindChildByName(r, "right_ä"), cuff);
+  Transform* sash = Node("SashÄ", hat1);  // shorter than a word
+  EXPECT_EQ(Ext::FindChildByName(r, "shä"), sash);
 }
 
 TEST_F(CoreTransformExtensionsTest, FindChildrenByNameListsEachTextsMatchesInTurn) {
@@ -79,6 +91,79 @@ TEST_F(CoreTransformExtensionsTest, FindChildrenByNameListsEachTextsMatchesInTur
   EXPECT_EQ(Ext::FindChildrenByName(root, texts), (std::vector<Transform*>{b1, ab, a1}));
   EXPECT_TRUE(Ext::FindChildrenByName(root, std::vector<std::string>{}).empty());
   EXPECT_TRUE(Ext::FindChildrenByName(nullptr, texts).empty());
+}
+
+TEST_F(CoreTransformExtensionsTest, ContainingNameFindersDifferInCaseAndAnswer) {
+  Transform* root = Node("Body_Root");
+  root->gameObject()->AddComponent<Engine::SkinnedMeshRenderer>();
+  Transform* plainHair = Node("Hair_Plain", root);  // no renderer
+  Transform* hair = Node("hair_mesh", root);
+  auto* hairRenderer = hair->gameObject()->AddComponent<Engine::SkinnedMeshRenderer>();
+  Transform* hat = Node("Hat", root);
+  auto* hatRenderer = hat->gameObject()->AddComponent<Engine::MeshRenderer>();
+  (void)plainHair;
+  EXPECT_EQ(Ext::FindSkinnedMeshObjectContainingName(root, "HAIR"), hair) << "ignores case, needs the renderer";
+  EXPECT_EQ(Ext::FindSkinnedMeshObjectContainingName(root, "body"), root);
+  EXPECT_EQ(Ext::FindSkinnedMeshObjectContainingName(root, "body", true), nullptr);
+  EXPECT_EQ(Ext::FindSkinnedMeshObjectContainingName(root, "Hat"), nullptr) << "a plain renderer is not skinned";
+  EXPECT_EQ(Ext::FindRendererObjectContainingName(root, "hair"), hairRenderer);
+  EXPECT_EQ(Ext::FindRendererObjectContainingName(root, "HAIR"), nullptr) << "case-sensitive";
+  EXPECT_EQ(Ext::FindRendererObjectContainingName(root, "Hat"), hatRenderer);
+  EXPECT_EQ(Ext::FindRendererObjectContainingName(nullptr, "Hat"), nullptr);
+
+  Transform* leaf = Node("Leaf", hat);
+  leaf->gameObject()->SetActive(false);
+  EXPECT_EQ(Ext::GetComponentInParentOV<Engine::MeshRenderer>(leaf), hatRenderer);
+  EXPECT_EQ(Ext::GetComponentInParentOV<Engine::MeshRenderer>(hat), hatRenderer);
+  EXPECT_EQ(Ext::GetComponentInParentOV<Engine::Rigidbody>(leaf), nullptr);
+  EXPECT_EQ(Ext::GetComponentInParentOV<Engine::MeshRenderer>(nullptr), nullptr);
+}
+
+TEST_F(CoreTransformExtensionsTest, StaticFlagSkipsRigidBodiesBelowTheStart) {
+  Transform* root = Node("Root");
+  root->gameObject()->AddComponent<Engine::Rigidbody>();
+  Transform* wall = Node("Wall", root);
+  Transform* brick = Node("Brick", wall);
+  Transform* ball = Node("Ball", root);
+  ball->gameObject()->AddComponent<Engine::Rigidbody>();
+  Transform* bell = Node("Bell", ball);
+  Ext::SetStatic(root, false);
+  EXPECT_FALSE(wall->gameObject()->isStatic()) << "false changes nothing";
+  Ext::SetStatic(root, true);
+  EXPECT_FALSE(root->gameObject()->isStatic()) << "the start has a rigid body";
+  EXPECT_TRUE(wall->gameObject()->isStatic());
+  EXPECT_TRUE(brick->gameObject()->isStatic());
+  EXPECT_FALSE(ball->gameObject()->isStatic());
+  EXPECT_FALSE(bell->gameObject()->isStatic()) << "skipped with its body's subtree";
+  Ext::SetStatic(root, false);
+  EXPECT_TRUE(wall->gameObject()->isStatic()) << "never cleared";
+  GameObject* copy = GameObject::Instantiate(*wall->gameObject());
+  EXPECT_TRUE(copy->isStatic()) << "a copy keeps the flag";
+}
+
+TEST_F(CoreTransformExtensionsTest, MeshCollidersGetKinematicBodiesAndEmissionSwitches) {
+  Transform* root = Node("Root");
+  auto* own = root->gameObject()->AddComponent<Engine::MeshCollider>();
+  Transform* child = Node("Child", root);
+  auto* bare = child->gameObject()->AddComponent<Engine::MeshCollider>();
+  auto* body = root->gameObject()->AddComponent<Engine::Rigidbody>();
+  EXPECT_EQ(Ext::GetAllChildMeshColliders(root), (std::vector<Engine::MeshCollider*>{own, bare}));
+  EXPECT_EQ(child->gameObject()->GetComponent<Engine::Rigidbody>(), nullptr) << "no body without the flag";
+  Ext::GetAllChildMeshColliders(root, true);
+  auto* added = child->gameObject()->GetComponent<Engine::Rigidbody>();
+  ASSERT_NE(added, nullptr);
+  EXPECT_TRUE(added->isKinematic());
+  EXPECT_FALSE(added->useGravity());
+  EXPECT_TRUE(body->useGravity()) << "an existing body is left alone";
+  EXPECT_EQ(root->gameObject()->GetComponents<Engine::Rigidbody>().size(), 1u);
+
+  auto* sparks = Node("Sparks", child)->gameObject()->AddComponent<Engine::ParticleSystem>();
+  auto* smoke = root->gameObject()->AddComponent<Engine::ParticleSystem>();
+  Ext::SetRecursiveEmission(root, false);
+  EXPECT_FALSE(sparks->emission().enabled);
+  EXPECT_FALSE(smoke->emission().enabled);
+  Ext::SetRecursiveEmission(root, true);
+  EXPECT_TRUE(sparks->emission().enabled);
 }
 
 TEST_F(CoreTransformExtensionsTest, ParentsRootsAndPaths) {
@@ -166,6 +251,51 @@ TEST_F(CoreTransformExtensionsTest, QualityKeywordsSkipFXObjects) {
   EXPECT_FALSE(s.rootMaterial->IsKeywordEnabled("DIRTY_OFF"));
 }
 
+TEST_F(CoreTransformExtensionsTest, ShaderReplacementStopsBelowTheTargetShader) {
+  auto* old = Engine::Asset::Make<Engine::Shader>("Game/Old");
+  auto* target = Engine::Asset::Make<Engine::Shader>("Game/New");
+  auto* other = Engine::Asset::Make<Engine::Shader>("Game/Other");
+  Transform* root = Node("Root");
+  std::vector<Engine::Material*> materials;
+  auto dress = [&](Transform* t, Engine::Shader* shader) {
+    materials.push_back(Engine::Asset::Make<Engine::Material>(shader));
+    t->gameObject()->AddComponent<Engine::MeshRenderer>()->SetSharedMaterials({materials.back()});
+  };
+  dress(root, old);
+  Transform* done = Node("Done", root);
+  dress(done, target);
+  dress(Node("Below", done), old);  // under an object that already has the target: not visited
+  dress(Node("Else", root), other);
+  Transform* deep = Node("Deep", root);
+  dress(Node("Leaf", deep), old);  // an object without a renderer is walked through
+  Ext::ReplaceAllChildShaders(root, "Game/Old", "Game/New");
+  const std::vector<const Engine::Shader*> want = {target, target, old, other, target};
+  ASSERT_EQ(materials.size(), want.size());
+  for (size_t i = 0; i < want.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(materials[i]->shader(), want[i]);
+  }
+
+  Styled s = StyledPair();
+  Ext::SetAllChildShaders(s.root, other, "Chi");
+  EXPECT_EQ(s.rootMaterial->shader(), other);
+  EXPECT_NE(s.childMaterial->shader(), other) << "the ignore filter";
+}
+
+TEST_F(CoreTransformExtensionsTest, SetTextureTouchesOnlyTheStartAndOnlyAnExistingProperty) {
+  Styled s = StyledPair();
+  auto* texture = Engine::Asset::Make<Engine::Texture2D>(4, 4);
+  Ext::SetTexture(s.root, "_Decal", texture);
+  EXPECT_FALSE(s.rootMaterial->HasProperty("_Decal")) << "no such property: nothing written";
+  s.rootMaterial->SetTexture("_Decal", nullptr);
+  s.childMaterial->SetTexture("_Decal", nullptr);
+  Ext::SetTexture(s.root, "_Decal", texture);
+  EXPECT_EQ(s.rootMaterial->GetTexture("_Decal"), texture);
+  EXPECT_EQ(s.childMaterial->GetTexture("_Decal"), nullptr) << "no walk";
+  Ext::SetAllChildTextures(s.root, "_Other", texture);
+  EXPECT_EQ(s.childMaterial->GetTexture("_Other"), texture) << "unchecked, the whole hierarchy";
+}
+
 TEST_F(CoreTransformExtensionsTest, GetAllMaterialsFiltersByShaderName) {
   Styled s = StyledPair();
   s.childMaterial->SetShader(Engine::Asset::Make<Engine::Shader>("Game/Toon Hair"));
@@ -239,6 +369,44 @@ TEST_F(CoreTransformExtensionsTest, SceneObjectsByLayerAndTemplates) {
   CoreSceneObjectExtensions::SafeDestroy(nullptr);
   t_.Frames(1);
   EXPECT_EQ(root->childCount(), 0);
+}
+
+// A record with two serialisable fields and one the table leaves out.
+struct CloneRecord {
+  KVRT_MEMBERS(CloneRecord)
+
+ public:
+  int32_t count = 0;
+  std::vector<std::string> tags;
+  int32_t cache = 0;
+};
+
+Engine::MemberTable CloneRecord::MakeMemberTable() {
+  return Engine::MemberTableBuilder<CloneRecord>("Tests.CloneRecord")
+      .Field("count", &CloneRecord::count)
+      .Field("tags", &CloneRecord::tags)
+      .Build();
+}
+
+TEST(CoreObjectExtensionsTest, ClonesCopyOnlyTheSerialisableFields) {
+  const CloneRecord source{7, {"a", "b"}, 99};
+  const auto copy = CoreObjectExtensions::CloneThroughJson(&source);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->count, 7);
+  EXPECT_EQ(copy->tags, (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(copy->cache, 0) << "not a serialisable field";
+  EXPECT_EQ(CoreObjectExtensions::CloneThroughJson<CloneRecord>(nullptr), nullptr);
+
+  CloneRecord target{1, {}, 5};
+  const CloneRecord* const before = &target;
+  CoreObjectExtensions::CloneThroughJsonWithOverwrite(&source, &target);
+  EXPECT_EQ(&target, before);
+  EXPECT_EQ(target.count, 7);
+  EXPECT_EQ(target.tags, source.tags);
+  EXPECT_EQ(target.cache, 5);
+  CoreObjectExtensions::CloneThroughJsonWithOverwrite<CloneRecord>(nullptr, &target);
+  CoreObjectExtensions::CloneThroughJsonWithOverwrite<CloneRecord>(&source, nullptr);
+  EXPECT_EQ(target.count, 7);
 }
 
 struct Owner : Engine::Behaviour {};

@@ -21,6 +21,7 @@
 #include "engine/VirtualCamera.h"
 #include "data/defs/AvatarDef.h"
 #include "engine/WidgetKit.h"
+#include "model/PetInfo.h"
 #include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
 #include "RandomSteps.h"
@@ -146,6 +147,36 @@ TEST_F(SharedUtilsSceneTest, HierarchyListsArePreOrderFirstComponentPerObject) {
   EXPECT_TRUE(SharedUtils::GetLabels(nullptr, true).empty());
 }
 
+TEST_F(SharedUtilsSceneTest, HighestRenderQueueOfTheDrawnWidgetsOnlyRises) {
+  GameObject* root = GameObject::Create("Root");
+  auto drawCall = [](int32_t queue) {
+    auto call = std::make_shared<Engine::UIDrawCall>();
+    call->finalRenderQueue = queue;
+    return call;
+  };
+  root->AddComponent<Engine::UILabel>()->drawCall.Set(drawCall(3001));
+  GameObject* hidden = ChildOf(ChildOf(root, "A"), "Hidden");
+  hidden->SetActive(false);
+  auto* sprite = hidden->AddComponent<Engine::UISprite>();
+  sprite->drawCall.Set(drawCall(3007));
+  ChildOf(root, "NotDrawn")->AddComponent<Engine::UILabel>();  // no draw call yet: skipped
+  struct Case {
+    int32_t start, expected;
+  };
+  for (const Case c : {Case{3000, 3007}, Case{4000, 4000}, Case{-1, 3007}}) {
+    SCOPED_TRACE(c.start);
+    int32_t queue = c.start;
+    SharedUtils::RecursivelyGetHighestRenderQueue(root->transform(), queue);
+    EXPECT_EQ(queue, c.expected);
+  }
+  // A copy of a drawn widget is not drawn yet.
+  GameObject* copy = GameObject::Instantiate(*hidden);
+  EXPECT_EQ(copy->GetComponent<Engine::UISprite>()->drawCall.get(), nullptr);
+  int32_t queue = 0;
+  SharedUtils::RecursivelyGetHighestRenderQueue(copy->transform(), queue);
+  EXPECT_EQ(queue, 0);
+}
+
 TEST_F(SharedUtilsSceneTest, SetLayerReachesDescendantsOnlyWhenRecursive) {
   GameObject* root = GameObject::Create("Root");
   GameObject* child = ChildOf(root, "Child");
@@ -194,6 +225,17 @@ TEST_F(SharedUtilsSceneTest, InstanceOfAMissingTemplateLogs) {
   GameObject* copy = SharedUtils::Instance(original, {1, 2, 3});
   ASSERT_NE(copy, nullptr);
   EXPECT_EQ(copy->transform()->position(), (Vector3{1, 2, 3}));
+
+  // The typed form answers the copy's component, not the template's.
+  auto* counter = original->AddComponent<ActivationCounter>();
+  ActivationCounter* typed = SharedUtils::Instantiate(counter, {4, 5, 6}, Engine::Quaternion::identity());
+  ASSERT_NE(typed, nullptr);
+  EXPECT_NE(typed, counter);
+  EXPECT_NE(typed->gameObject(), original);
+  EXPECT_EQ(typed->transform()->position(), (Vector3{4, 5, 6}));
+  const QuietLog log;
+  EXPECT_EQ(SharedUtils::Instantiate(static_cast<const ActivationCounter*>(nullptr)), nullptr);
+  EXPECT_EQ(log.Count("********* Trying to spawn null object!"), 1u);
 }
 
 TEST(SharedUtilsFitTest, ScaleToFitByWidthOrHeight) {
@@ -276,6 +318,57 @@ TEST_F(SharedUtilsSceneTest, ColliderIsLocalPlayerAsksTheNearestActor) {
   UserInfo::Me::SetUser(nullptr);
   UserInfo::Clear();
   EXPECT_FALSE(SharedUtils::ColliderIsLocalPlayer(petCollider));
+}
+
+// The name seams: "Rex" and "RexAsPet" are Rex's avatar (the second showing his pet), "Luna" the
+// local player's, "Orphan" a record without owner, "Rock" no actor.
+TEST_F(SharedUtilsSceneTest, SettingsBasedUsernameFollowsTheNameBarSetting) {
+  auto me = UserInfo::Create("Luna", UserNameStatus::Moderated, 77);
+  auto rex = UserInfo::Create("Rex", UserNameStatus::Moderated, 12);
+  auto pet = std::make_shared<PetInfo>();
+  pet->petName = "Fluffy";
+  rex->SetCurrentPetInfoPrimary(pet);
+  UserInfo::Me::SetUser(me);
+  auto record = [](const std::string& name, const std::shared_ptr<UserInfo>& owner) {
+    auto info = std::make_shared<PetInfo>();  // any record; its name comes from the seam
+    info->petName = name;
+    if (owner) info->setUserInfo(owner);
+    return info;
+  };
+  const auto rexAvatar = record("Rexy", rex), lunaAvatar = record("Lulu", me), orphan = record("Nameless", nullptr);
+  SharedUtils::SetActorNameLookups(
+      [&](const GameObject& go) {
+        if (go.name() == "Rex") return SharedUtils::ActorNameFacts{rexAvatar, false, false};
+        if (go.name() == "RexAsPet") return SharedUtils::ActorNameFacts{rexAvatar, false, true};
+        if (go.name() == "Luna") return SharedUtils::ActorNameFacts{lunaAvatar, true, false};
+        if (go.name() == "Orphan") return SharedUtils::ActorNameFacts{orphan, false, false};
+        return SharedUtils::ActorNameFacts{};
+      },
+      [](const ActorInfo& info) { return dynamic_cast<const PetInfo&>(info).petName; });
+  struct Case {
+    const char* actor;
+    bool barIsUserName;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"Rex", false, "Rexy"},   {"RexAsPet", false, "Fluffy"}, {"Orphan", false, "Nameless"},
+      {"Rock", false, ""},      {"Rex", true, "Rex"},          {"RexAsPet", true, "Rex"},
+      {"Orphan", true, ""},     {"Luna", true, "Luna"},        {"Luna", false, "Lulu"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.actor) + (c.barIsUserName ? " with user names" : ""));
+    me->SetUserVarLocal("19938", c.barIsUserName ? 1 << 3 : 0);
+    EXPECT_EQ(SharedUtils::SettingsBasedUsername(GameObject::Create(c.actor)), c.expected);
+  }
+  EXPECT_EQ(SharedUtils::SettingsBasedUsername(nullptr), "");
+  rex->SetCurrentPetInfoPrimary(nullptr);
+  me->SetUserVarLocal("19938", 0);
+  EXPECT_EQ(SharedUtils::SettingsBasedUsername(GameObject::Create("Rex")), "Rexy");
+  EXPECT_EQ(SharedUtils::SettingsBasedUsername(GameObject::Create("RexAsPet")), "Rexy") << "no pet: the own name";
+  SharedUtils::SetActorNameLookups(nullptr, nullptr);
+  EXPECT_EQ(SharedUtils::SettingsBasedUsername(GameObject::Create("Rex")), "");
+  UserInfo::Me::SetUser(nullptr);
+  UserInfo::Clear();
 }
 
 TEST_F(SharedUtilsSceneTest, CameraPresetsByBodySize) {

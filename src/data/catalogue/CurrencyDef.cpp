@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "content/CoreBundleManager.h"
 #include "core/routines/GCR.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
@@ -12,12 +13,13 @@ namespace {
 
 Engine::Routine SpawnAttachmentRoutine(bool hasAttachment, std::string path, Engine::Ref<Engine::GameObject> parent,
                                        bool hadParent) {
-  if (!hasAttachment || !CurrencyDef::BundleLoader()) co_return;
+  CoreBundleManager* bundles = CoreBundleManager::coreInstance();
   GCR* runner = GCR::instance();
-  if (!runner) co_return;
+  if (!hasAttachment || !bundles || !runner) co_return;
   auto loaded = std::make_shared<Engine::Ref<Engine::GameObject>>();
-  Engine::Coroutine load = runner->StartCoroutine(
-      CurrencyDef::BundleLoader()(path, [loaded](Engine::GameObject* object) { *loaded = object; }));
+  Engine::Coroutine load = runner->StartCoroutine(bundles->LoadBundledAsset<Engine::GameObject>(
+      std::move(path), [loaded](Engine::GameObject* object) { *loaded = object; }, BundleLoadType::InstantiateAsset,
+      BundleQueue::UI, AssetQualityLevel::Low));
   co_yield load;
   Engine::GameObject* object = loaded->get();
   if (!object) co_return;
@@ -40,11 +42,12 @@ void CurrencyDef::LoadEntry() {
   imageChartRef = LoadString("ImageChartRef");
 }
 
-CurrencyDef::AttachmentLoader& CurrencyDef::BundleLoader() {
-  static AttachmentLoader loader;
-  return loader;
-}
-
 Engine::Routine CurrencyDef::SpawnAttachment(Engine::GameObject* inParent) {
   return SpawnAttachmentRoutine(hasAttachment, bundleID + "/Attachment/", Engine::Ref<Engine::GameObject>(inParent), inParent != nullptr);
+}
+
+void CurrencyExchangeDef::LoadEntry() {
+  PurchasableDef::LoadEntry();
+  resultValue = LoadInt("ResultValue");
+  resultCurrencyType = static_cast<::CurrencyType>(LoadInt("ResultCurrencyType"));
 }

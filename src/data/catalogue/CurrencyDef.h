@@ -6,6 +6,7 @@
 #include <string>
 
 #include "data/defs/BaseDef.h"
+#include "data/defs/PurchasableDef.h"
 #include "data/defs/PurchasableEnums.h"
 #include "engine/Math.h"
 #include "engine/Routine.h"
@@ -28,14 +29,20 @@ class CurrencyDef : public BaseDef {
 
   void LoadEntry() override;
 
-  // Loads bundleID + "/Attachment/" as a new instance through the bundle loader on the global
-  // runner and puts it under the parent (when given) at the parent's origin. Ends at once
-  // without an attachment or without a bundle loader.
+  // Loads bundleID + "/Attachment/" as a new instance (queue UI, quality Low) through the
+  // bundle manager on the global runner and puts it under the parent (when given) at the
+  // parent's origin. Ends at once without an attachment or without a bundle manager.
   Engine::Routine SpawnAttachment(Engine::GameObject* inParent);
+};
 
-  // The bundle road: starts the load of a path as a new instance (queue UI, quality Low) and
-  // calls back once with the object or none. Unset means no bundle manager.
-  using AttachmentLoader = std::function<Engine::Routine(const std::string& path,
-                                                         std::function<void(Engine::GameObject*)> onLoaded)>;
-  static AttachmentLoader& BundleLoader();
+// An item that turns one currency into another: paid with the purchasable price and currency,
+// it gives resultValue of resultCurrencyType.
+class CurrencyExchangeDef : public PurchasableDef {
+  KVRT_TYPE(CurrencyExchangeDef, PurchasableDef, "CurrencyExchangeDef")
+
+ public:
+  int32_t resultValue = -1;
+  ::CurrencyType resultCurrencyType = static_cast<::CurrencyType>(-1);
+
+  void LoadEntry() override;
 };

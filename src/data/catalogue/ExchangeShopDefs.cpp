@@ -1,7 +1,10 @@
 #include "data/catalogue/ExchangeShopDefs.h"
 
+#include "data/catalogue/EconomyNeighbours.h"
 #include "data/charts/PrizeChartData.h"
 #include "data/charts/UserVarsChartData.h"
+#include "data/features/InterfaceDefs.h"
+#include "util/SharedUtils.h"
 
 namespace {
 
@@ -39,4 +42,25 @@ void ExchangeShopEntryDef::ProcessCurrencyTypes() {
   UserVarCurrency = BaseDef::isValidDefID(CurrencyDefID) ? UserVarsChartData::GetDefWithDefID(CurrencyDefID, true)
                                                          : nullptr;
   UsesUserVarCurrency = UserVarCurrency != nullptr;
+}
+
+std::string ExchangeShopEntryDef::GetIconDefID() const {
+  if (CurrencyIconDefID == "-1" && UserVarCurrency) return UserVarCurrency->ImageDefID();
+  return CurrencyIconDefID;
+}
+
+std::string ExchangeShopEntryDef::LocalizedCurrencyNameID() const {
+  if (UserVarCurrency) {
+    const std::string& id = UserVarCurrency->LocalizationDefID();
+    return id.empty() ? SharedUtils::GetLocalizedUserVarCurrencyDefId(UserVarCurrency->defID) : id;
+  }
+  const auto item = SharedUtils::GetPurchasableDefFromDefID(CurrencyDefID);
+  return item ? item->localizedNameID : std::string();
+}
+
+int32_t ExchangeShopEntryDef::InventoryCount() const {
+  const EconomyNeighbours& env = EconomyNeighbours::Env();
+  if (UserVarCurrency) return env.getUserVar ? env.getUserVar(UserVarCurrency->defID) : -1;
+  const auto item = SharedUtils::GetPurchasableDefFromDefID(CurrencyDefID);
+  return item && env.ownedItemCount ? env.ownedItemCount(*item) : 0;
 }

@@ -8,7 +8,9 @@
 
 #include "data/defs/BaseDef.h"
 
+class InventoryItemInfo;
 class PrizeDef;
+class UserVarDef;
 
 class ExchangeShopDef : public BaseDef {
   KVRT_TYPE(ExchangeShopDef, BaseDef, "ExchangeShopDef")
@@ -32,15 +34,29 @@ class ExchangeShopEntryDef : public BaseDef {
   std::string CurrencyIconDefID = "Missing";
   int32_t PurchaseCost = -1;
   // The user variable of CurrencyDefID, when there is one.
-  std::shared_ptr<BaseDef> UserVarCurrency;
+  std::shared_ptr<UserVarDef> UserVarCurrency;
   bool UsesUserVarCurrency = false;
   // The prize of PurchaseItemDefID (overrides applied), when there is one.
   std::shared_ptr<PrizeDef> PrizeItem;
   bool UsesPrizeItem = false;
+  // The owned records chosen to pay with.
+  std::vector<std::shared_ptr<InventoryItemInfo>> ResourcesToExchange;
+  // Written by PurchasableDef::SetExchangeInfo.
   std::string LocalShopDefID;
   int32_t preferedInvIdToConsume = -1;
 
   void LoadEntry() override;
   void ProcessCurrencyTypes();
   void ProcessPurchasableTypes();
+  void SetExchangableResources(std::vector<std::shared_ptr<InventoryItemInfo>> resources) {
+    ResourcesToExchange = std::move(resources);
+  }
+
+  // "-1" with a user-variable payment shows the variable's image; otherwise CurrencyIconDefID.
+  std::string GetIconDefID() const;
+  // An item payment: the item's name id; a user variable: its name id, else
+  // SharedUtils::GetLocalizedUserVarCurrencyDefId of its id.
+  std::string LocalizedCurrencyNameID() const;
+  // A user variable's value (-1 without a local player), or the owned records of the item.
+  int32_t InventoryCount() const;
 };

@@ -2,11 +2,15 @@
 
 #include <algorithm>
 
-#include "data/charts/CalendarChartData.h"
 #include "data/catalogue/EconomyNeighbours.h"
+#include "data/charts/CalendarChartData.h"
+#include "data/charts/HighlightChartData.h"
 #include "data/charts/ListChartData.h"
 #include "data/charts/LocalizationChartData.h"
 #include "engine/Random.h"
+#include "engine/Texture.h"
+#include "engine/WidgetKit.h"
+#include "util/SharedUtils.h"
 
 std::string SecondAmpersandElement(const std::string& inCell) {
   const size_t first = inCell.find('&');
@@ -119,4 +123,31 @@ std::optional<std::string> BundlePackDef::GetRandomMarketingMessage() const {
   // SharedUtils::Randomize(0, last): one of -1 .. last, clamped into 0 .. last.
   const int32_t drawn = std::clamp(Engine::Random::Range(-1, last + 1), 0, last);
   return (*marketingMessages)[static_cast<size_t>(drawn)];
+}
+
+bool BundlePackDef::IsGreenBundle() const {
+  const auto highlight = HighlightChartData::GetDefWithDefID("69149", false);
+  if (!highlight) return false;
+  const auto item = HighlightChartData::PurchasableToHighlight(*highlight);
+  return dynamic_cast<const BundlePackDef*>(item.get()) != nullptr && item->defID == defID;
+}
+
+void FitIconToWidth(Engine::UITexture* widget, const Engine::Texture* texture, int32_t width) {
+  if (!widget) return;
+  widget->keepAspectRatio = Engine::AspectRatioSource::BasedOnWidth;
+  widget->width = width;
+  if (texture && texture->width() > 0)
+    widget->height = static_cast<int32_t>(static_cast<int64_t>(width) * texture->height() / texture->width());
+}
+
+void MemberBenefitDef::GetAndSetIcon(Engine::UITexture* widget, int32_t width) const {
+  if (!widget) return;
+  widget->keepAspectRatio = Engine::AspectRatioSource::Free;
+  const Engine::Ref<Engine::UITexture> target(widget);
+  SharedUtils::SetIconUsingImageDefID(
+      icon, widget, SharedUtils::EImageQuality::High,
+      [target, width](Engine::Texture* texture) {
+        if (texture) FitIconToWidth(target.get(), texture, width);
+      },
+      true, true, true);
 }

@@ -10,6 +10,15 @@
 #include "data/defs/PurchasableDef.h"
 #include "engine/Color.h"
 
+namespace Engine {
+class Texture;
+class UITexture;
+}  // namespace Engine
+
+// Free aspect while an icon loads; on arrival the given width, the height in the image's
+// proportions (a widget gone meanwhile is left alone).
+void FitIconToWidth(Engine::UITexture* widget, const Engine::Texture* texture, int32_t width);
+
 class MemberBenefitDef : public BaseDef {
   KVRT_TYPE(MemberBenefitDef, BaseDef, "MemberBenefitDef")
 
@@ -25,6 +34,9 @@ class MemberBenefitDef : public BaseDef {
   std::string GetLocalizedDescription() const;
   // Neither empty nor "-1".
   bool HasURL() const;
+  // The icon on the widget: free aspect while loading, then the given width with the height
+  // following it in the image's proportions.
+  void GetAndSetIcon(Engine::UITexture* widget, int32_t width) const;
 };
 
 class BadgeDef : public BaseDef {
@@ -117,6 +129,8 @@ class BundlePackDef : public PurchasableDef {
   void LoadEntry() override;
   // A message drawn by SharedUtils::Randomize (the first twice as likely); none without messages.
   std::optional<std::string> GetRandomMarketingMessage() const;
+  // The item of highlight "69149" is this pack; false without that highlight.
+  bool IsGreenBundle() const;
 };
 
 class BundleIDDef : public BaseDef {

@@ -72,11 +72,6 @@ BlueprintRequirement PotionDef::ParseRequirement(const nlohmann::json& object) {
   return out;
 }
 
-std::function<std::shared_ptr<PurchasableDef>(const std::string&)>& PotionDef::PurchasableLookup() {
-  static std::function<std::shared_ptr<PurchasableDef>(const std::string&)> lookup;
-  return lookup;
-}
-
 void PotionDef::LoadEntry() {
   PurchasableDef::LoadEntry();
   imageChartRef = LoadString("ImageRef");
@@ -96,8 +91,8 @@ void PotionDef::LoadEntry() {
 
 std::shared_ptr<PurchasableDef> PotionDef::CraftableItem() {
   if (cachedPurchasable_) return cachedPurchasable_;
-  if (itemRef == "-1" || !PurchasableLookup()) return nullptr;
-  cachedPurchasable_ = PurchasableLookup()(SecondAmpersandElement(itemRef));
+  if (itemRef == "-1") return nullptr;
+  cachedPurchasable_ = SharedUtils::GetPurchasableDefFromDefID(SecondAmpersandElement(itemRef));
   return cachedPurchasable_;
 }
 
@@ -210,4 +205,13 @@ bool BlueprintRequirementList::CraftingCapable(int32_t quantity) const {
   }
   const BlueprintRequirement* resource = GetResourceRequirement(ResourceType::Resource);
   return PotionChartData::GetTotalCrystalsInInventory() >= quantity * (resource ? resource->amount : 0);
+}
+
+std::optional<std::string> PotionDef::LocalizedNameOfClass() {
+  if (resourceType == ResourceType::Resource) return CrystalName();
+  if (resourceType != ResourceType::Blueprint) return std::nullopt;
+  const std::shared_ptr<PurchasableDef> item = CraftableItem();
+  if (!item) return std::nullopt;
+  if (const auto* potion = dynamic_cast<const PotionDef*>(item.get())) return potion->GetCraftableLocalizedName();
+  return item->GetLocalizedName();
 }

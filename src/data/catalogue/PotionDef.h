@@ -66,6 +66,8 @@ class PotionDef : public PurchasableDef {
   void LoadEntry() override;
 
   bool HasBlueprintRequirements() const { return !requirements.empty(); }
+  // The purchasable def of itemRef's second '&' element (SharedUtils::GetPurchasableDefFromDefID),
+  // kept once found; none for "-1".
   std::shared_ptr<PurchasableDef> CraftableItem();
   // A Resource item's colour: the colour def of itemRef's second '&' element.
   std::shared_ptr<ColorDef> CrystalColor() const;
@@ -77,13 +79,13 @@ class PotionDef : public PurchasableDef {
   // One requirement of the JSON array; raises on "channels" with fewer than three numbers.
   static BlueprintRequirement ParseRequirement(const nlohmann::json& object);
 
-  // The craftable item's look-up by def id (SharedUtils::GetPurchasableDefFromDefID); unset
-  // finds none.
-  static std::function<std::shared_ptr<PurchasableDef>(const std::string&)>& PurchasableLookup();
-
  protected:
   InventoryType InventoryTypeOfClass() const override { return InventoryType::Potion; }
+  EStoreType StoreTypeOfClass() const override { return EStoreType::POTIONS; }
   std::string IconDefIDOfClass() const override { return imageChartRef; }
+  // A crystal is named by its colour; a blueprint by its craftable item (a potion's craftable
+  // name, another def's own name); otherwise the "LocalizedName" text.
+  std::optional<std::string> LocalizedNameOfClass() override;
 
  private:
   std::shared_ptr<PurchasableDef> cachedPurchasable_;

@@ -9,6 +9,7 @@
 #include "data/charts/QuickSaleChartData.h"
 #include "data/charts/StoreAccessoriesChartData.h"
 #include "data/charts/defines/GlobalDefDefines.h"
+#include "util/SharedUtils.h"
 #include "util/core/CoreDateUtils.h"
 
 void StoreAccessoriesDef::LoadEntry() {
@@ -79,3 +80,7 @@ bool QuickSaleDef::IsLive() const {
 }
 
 int64_t QuickSaleDef::TimeToExpiration() const { return EndTime().Ticks() - CoreDateUtils::Now().Ticks(); }
+
+std::shared_ptr<PurchasableDef> QuickSaleDef::SaleItem() const {
+  return SharedUtils::GetPurchasableDefFromDefID(saleItemDefID);
+}

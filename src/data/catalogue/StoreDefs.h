@@ -18,6 +18,7 @@
 #include "util/DateTime.h"
 
 class CalendarDef;
+class PurchasableDef;
 class QuickSaleDef;
 
 class StoreAccessoriesDef : public BaseDef {
@@ -63,6 +64,8 @@ class QuickSaleDef : public BaseDef {
   // A "SaleItem" cell without a def id stops the load there.
   void LoadEntry() override;
 
+  // The item on sale (SharedUtils::GetPurchasableDefFromDefID).
+  std::shared_ptr<PurchasableDef> SaleItem() const;
   std::shared_ptr<::CalendarDef> CalendarDef() const;
   // Hours.
   static float SaleDuration();

@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "core/logging/Dbg.h"
+#include "data/catalogue/OfferDefs.h"
+#include "data/charts/BundleIDChartData.h"
 #include "data/charts/TypedListLookup.h"
 #include "engine/Random.h"
 
@@ -37,6 +39,19 @@ const AvatarChartData::List& AvatarChartData::AvatarAccountCreationList() {
 const AvatarChartData::List& AvatarChartData::AvatarAccountShopList() {
   if (!accountShop_) accountShop_ = TypedListLookup<AvatarDef, AvatarChartData>("18723");
   return *accountShop_;
+}
+
+const std::vector<std::shared_ptr<BundleIDDef>>& AvatarChartData::AvatarWorldDynamicallyLoadedAnimations() {
+  if (!animations_) animations_ = TypedListLookup<BundleIDDef, BundleIDChartData>("22043");
+  return *animations_;
+}
+
+const std::vector<std::string>& AvatarChartData::AvatarWorldDynamicallyLoadedAnimationPaths() {
+  if (!animationPaths_) {
+    animationPaths_.emplace();
+    for (const auto& def : AvatarWorldDynamicallyLoadedAnimations()) animationPaths_->push_back(def->path);
+  }
+  return *animationPaths_;
 }
 
 AvatarChartData::List AvatarChartData::AvailableAvatarDefs() {

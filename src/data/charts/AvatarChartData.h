@@ -5,12 +5,15 @@
 // and logs "Cannot deserialize json from Conditional Chart " + DefName.
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "data/ChartDataObject.h"
 #include "data/defs/AvatarDef.h"
 #include "data/defs/AvatarJsonShapes.h"
 #include "engine/Math.h"
+
+class BundleIDDef;
 
 class AvatarChartData : public ChartDataObject<AvatarDef, AvatarChartData> {
   KVRT_TYPE(AvatarChartData, ChartDataObject<>, "AvatarChartData")
@@ -25,6 +28,9 @@ class AvatarChartData : public ChartDataObject<AvatarDef, AvatarChartData> {
 
   const List& AvatarAccountCreationList();
   const List& AvatarAccountShopList();
+  // The bundle-id defs of list "22043" and their paths, in list order; kept like the lists above.
+  const std::vector<std::shared_ptr<BundleIDDef>>& AvatarWorldDynamicallyLoadedAnimations();
+  const std::vector<std::string>& AvatarWorldDynamicallyLoadedAnimationPaths();
   // The shop list's defs available to buy now, in shop order (a new list each call).
   List AvailableAvatarDefs();
   std::shared_ptr<AvatarDef> GetRandomAvailableAvatarDef();
@@ -45,5 +51,7 @@ class AvatarChartData : public ChartDataObject<AvatarDef, AvatarChartData> {
 
  private:
   std::optional<List> accountCreation_, accountShop_;
+  std::optional<std::vector<std::shared_ptr<BundleIDDef>>> animations_;
+  std::optional<std::vector<std::string>> animationPaths_;
 };
 

@@ -1,11 +1,8 @@
 #pragma once
-// The chart of the table "CurrencyExchangeChart". Its defs read the base columns so far; the def class and
-// its columns come with the feature that uses them.
-#include <string>
-
+// The chart of the table "CurrencyExchangeChart": items that turn one currency into another.
 #include "data/ChartDataObject.h"
-#include "data/defs/BaseDef.h"
+#include "data/catalogue/CurrencyDef.h"
 
-class CurrencyExchangeChartData : public ChartDataObject<BaseDef, CurrencyExchangeChartData> {
+class CurrencyExchangeChartData : public ChartDataObject<CurrencyExchangeDef, CurrencyExchangeChartData> {
   KVRT_TYPE(CurrencyExchangeChartData, ChartDataObject<>, "CurrencyExchangeChartData")
 };

@@ -20,4 +20,9 @@ class HighlightChartData : public ChartDataObject<HighlightDef, HighlightChartDa
   static Environment& Env();
 
   static void ShowHighlight(std::string_view inDefID);
+  // The purchasable def of the highlight's item (the second '&' element); none for "-1".
+  static std::shared_ptr<PurchasableDef> PurchasableToHighlight(const HighlightDef& inHighlight);
+  // The first highlight of the chart's id list whose item has the def's id and inventory kind;
+  // a pet adoption token stands for the adoption-token item "67573".
+  static std::shared_ptr<HighlightDef> HighlightByPurchasable(const PurchasableDef* inDef);
 };

@@ -2,26 +2,27 @@
 
 #include <algorithm>
 
+#include "content/cache/CoreObjectCacheManager.h"
 #include "core/logging/Dbg.h"
+#include "core/routines/GCR.h"
 #include "data/charts/AvatarChartData.h"
 #include "data/charts/ImageChartData.h"
 #include "data/charts/ListChartData.h"
+#include "data/charts/StoreAccessoriesChartData.h"
 #include "data/charts/TypedListLookup.h"
-#include "data/defs/CatalogueNeighbours.h"
 #include "data/defs/DenDefs.h"
 #include "engine/GameObject.h"
 #include "engine/Material.h"
 #include "engine/Random.h"
 #include "engine/Renderer.h"
+#include "engine/Texture2D.h"
 #include "util/SharedUtils.h"
 
 const PetChartData::List& PetChartData::PetShopList() {
   if (petShopList_) return *petShopList_;
-  const auto& shelf = CatalogueNeighbours::Env().petShopShelfItems;
-  const std::optional<std::vector<std::string>> shelfIds = shelf ? shelf() : std::nullopt;
-  if (shelfIds) {
+  if (const auto shelf = StoreAccessoriesChartData::GetDefWithDefID("28604", true)) {
     petShopList_.emplace();
-    for (const std::string& id : *shelfIds)
+    for (const std::string& id : shelf->accessories)
       if (auto def = GetDefWithDefID(id, true); def && def->IsAvailableToBuy()) petShopList_->push_back(std::move(def));
   } else {
     petShopList_ = TypedListLookup<AvatarDef, PetChartData>("28525");
@@ -126,14 +127,19 @@ PetChartData::List PetChartData::AdoptionTokenPetList(const BaseDef* tokenDef) {
 
 namespace {
 
-// The cached load of an image def's bundle as a texture; `apply` runs when it arrives.
+// The cached load of an image def's bundle as a texture (object cache on the global runner,
+// load type LoadAsset, queue Default, quality None, automatic unload); `apply` runs when it
+// arrives and says whether its target still lives.
 void LoadImageTexture(Engine::GameObject* reference, const ImageDef& image,
                       std::function<bool(Engine::Texture*)> apply, std::function<void()> onComplete) {
-  const auto& load = CatalogueNeighbours::Env().loadCachedTexture;
-  if (!load) return;
-  load(reference, image.fullBundleID, [apply = std::move(apply), onComplete](Engine::Texture* texture) {
-    if (apply(texture) && onComplete) onComplete();
-  });
+  CoreObjectCacheManager* cache = CoreObjectCacheManager::coreInstance();
+  GCR* runner = GCR::instance();
+  if (!cache || !runner) return;
+  runner->StartCoroutine(cache->GetCachedObject<Engine::Texture2D>(
+      image.fullBundleID, reference, BundleLoadType::LoadAsset, BundleQueue::Default,
+      [apply = std::move(apply), onComplete](Engine::Texture2D* texture) {
+        if (apply(texture) && onComplete) onComplete();
+      }));
 }
 
 }  // namespace

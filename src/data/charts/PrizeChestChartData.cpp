@@ -22,6 +22,7 @@
 #include "data/charts/defines/ImageDefDefines.h"
 #include "data/charts/defines/LocalizationDefDefines.h"
 #include "data/charts/defines/PrizeChestDefDefines.h"
+#include "data/features/InterfaceDefs.h"
 #include "util/SharedUtils.h"
 
 namespace {
@@ -34,15 +35,22 @@ void AppendDefs(Defs& defs, const std::optional<ParsableDefBase::StringList>& id
   for (const std::string& id : *ids) defs.push_back(TChart::GetDefWithDefID(id, true));
 }
 
-// The accessory's "AllAccessoriesChest" column, read from its row.
-bool InAllAccessoriesChest(const BaseDef& accessory) { return accessory.LoadBool("AllAccessoriesChest"); }
-
-void AddItem(std::vector<PrizeObject>& out, const PrizeChestDef& /*chest*/, const std::shared_ptr<BaseDef>& def) {
+void AddItem(std::vector<PrizeObject>& out, const PrizeChestDef& chest, const std::shared_ptr<BaseDef>& def) {
   if (auto* badge = dynamic_cast<BadgeDef*>(def.get())) {
     out.push_back(PrizeChartData::CreatePrizeObject(
         LocalizationChartData::Format(LocalizationDefDefines::NAMEBADGE_BADGEGIFT,
                                       {LocalizationChartData::GetString(badge->TitleDefID)}),
         def, 1, badge->ImageDefID, ""));
+  } else if (auto* nameBadge = dynamic_cast<NameBadgeDef*>(def.get())) {
+    out.push_back(PrizeChartData::CreatePrizeObject(
+        LocalizationChartData::GetString(LocalizationDefDefines::NAMEBADGE_NAMETAGFRAMEGIFT), def, 1,
+        nameBadge->iconDefID, ""));
+  } else if (auto* userVar = dynamic_cast<UserVarDef*>(def.get())) {
+    // Built directly: CreatePrizeObject would turn a quantity of 0 into 1.
+    PrizeObject object = PrizeChartData::CreatePrizeObject(LocalizationChartData::GetString(userVar->LocalizationDefID()),
+                                                           def, 1, userVar->ImageDefID(), "");
+    object.quantity = chest.userVarAmount;
+    out.push_back(std::move(object));
   } else if (auto* item = dynamic_cast<PurchasableDef*>(def.get())) {
     out.push_back(PrizeChartData::CreatePrizeObject(item->GetLocalizedName(), def, 1, item->GetIconDefID(), ""));
   }
@@ -63,8 +71,8 @@ std::vector<PrizeObject> PrizeChestChartData::GetItemList(const PrizeChestDef& i
   Defs defs;
   if (inChest.defID == PrizeChestDefDefines::ALLACCESSORIES) {
     for (const std::string& id : AvatarAccessoryChartData::GetDefIDs()) {
-      std::shared_ptr<BaseDef> accessory = AvatarAccessoryChartData::GetDefWithDefID(id, true);
-      if (accessory && InAllAccessoriesChest(*accessory)) defs.push_back(std::move(accessory));
+      std::shared_ptr<AvatarAccessoryDef> accessory = AvatarAccessoryChartData::GetDefWithDefID(id, true);
+      if (accessory && accessory->allAccessoriesChest) defs.push_back(std::move(accessory));
     }
   }
   AppendDefs<AvatarChartData>(defs, inChest.avatarRefArray);

@@ -1,10 +1,13 @@
 #include "data/charts/QuickSaleChartData.h"
 
 std::shared_ptr<QuickSaleDef> QuickSaleChartData::GetDefWithPurchasable(const BaseDef* inDef) {
-  if (!inDef) return nullptr;
-  for (const std::string& id : GetDefIDs()) {
-    std::shared_ptr<QuickSaleDef> sale = GetDefWithDefID(id, true);
-    if (sale && sale->saleItemDefID == inDef->defID) return sale;
+  QuickSaleChartData* chart = instance();
+  if (!inDef || !chart) return nullptr;
+  if (!chart->byItem_) {
+    chart->byItem_.emplace();
+    for (const std::string& id : GetDefIDs())
+      if (std::shared_ptr<QuickSaleDef> sale = GetDefWithDefID(id, true)) chart->byItem_->emplace(sale->saleItemDefID, sale);
   }
-  return nullptr;
+  const auto it = chart->byItem_->find(inDef->defID);
+  return it == chart->byItem_->end() ? nullptr : it->second;
 }

@@ -3,6 +3,11 @@
 #include <memory>
 #include <string_view>
 
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+
 #include "data/ChartDataObject.h"
 #include "data/catalogue/StoreDefs.h"
 
@@ -10,6 +15,13 @@ class QuickSaleChartData : public ChartDataObject<QuickSaleDef, QuickSaleChartDa
   KVRT_TYPE(QuickSaleChartData, ChartDataObject<>, "QuickSaleChartData")
 
  public:
-  // The first sale of the chart's id list whose sale item is the def; none for none.
+  QuickSaleChartData() = default;
+  QuickSaleChartData(const QuickSaleChartData& other) : ChartDataObject(other) {}
+
+  // The first sale of the chart's id list whose sale item is the def; none for none. The sale
+  // of each item is indexed once per chart load.
   static std::shared_ptr<QuickSaleDef> GetDefWithPurchasable(const BaseDef* inDef);
+
+ private:
+  std::optional<std::unordered_map<std::string, std::shared_ptr<QuickSaleDef>>> byItem_;
 };

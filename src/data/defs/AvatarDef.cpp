@@ -9,6 +9,7 @@
 #include "data/charts/AvatarChartData.h"
 #include "data/charts/AvatarPatternChartData.h"
 #include "data/charts/ColorChartData.h"
+#include "data/charts/FactsChartData.h"
 #include "data/charts/ListChartData.h"
 #include "data/charts/PetChartData.h"
 #include "data/charts/TypedListLookup.h"
@@ -172,4 +173,8 @@ float AvatarDef::GetSizeTraitValue(const std::string& sizeTraitDefId) const {
   const auto it = traits->find(sizeTraitDefId);
   if (it == traits->end() || !it->is_number()) return 1;
   return it->get<float>();
+}
+
+std::shared_ptr<FactsDef> AvatarDef::Fact() const {
+  return factRef.empty() ? nullptr : FactsChartData::GetDefWithDefID(factRef, true);
 }

@@ -14,6 +14,7 @@
 #include "engine/Color.h"
 
 class AvatarPatternDef;
+class FactsDef;
 class ListDef;
 
 enum class EnvironmentType : int32_t { None = 0, Land = 10, Air = 20, HybridFlying = 23, Water = 30, Amphibious = 40 };
@@ -100,6 +101,8 @@ class AvatarDef : public PurchasableDef {
   // For a pet kind and an adoption token (its def id).
   bool isAdoptionTokenEligible(bool isSpecificPetList, const std::string& tokenDefID) const;
   float GetSizeTraitValue(const std::string& sizeTraitDefId) const;
+  // The facts def of factRef, looked up with errors shown; none for an empty factRef.
+  std::shared_ptr<FactsDef> Fact() const;
   void SetHabitatRef(std::string ref) { habitatRef = std::move(ref); }
 
   InventoryType InventoryTypeOfClass() const override { return isPet() ? InventoryType::Pet : InventoryType::Avatar; }

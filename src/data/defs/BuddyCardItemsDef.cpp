@@ -3,6 +3,7 @@
 #include "core/logging/Dbg.h"
 #include "data/charts/ColorChartData.h"
 #include "data/charts/ImageChartData.h"
+#include "engine/TypeRegistry.h"
 
 namespace {
 
@@ -18,12 +19,8 @@ Engine::Color CardColor(const std::string& colorDefId, const char* missingText, 
 
 }  // namespace
 
-std::span<const EnumMember> EnumMembers(BuddyCardCustomizationType) {
-  static const EnumMember members[] = {
-      {"Background", 0}, {"Buttons", 1}, {"Frame", 2}, {"Style", 3}, {"Font", 4},
-  };
-  return members;
-}
+KVRT_REGISTER_ENUM(BuddyCardCustomizationType, "BuddyCardCustomizationType",
+                   {{"Background", 0}, {"Buttons", 1}, {"Frame", 2}, {"Style", 3}, {"Font", 4}});
 
 void BuddyCardItemsDef::LoadEntry() {
   BaseDef::LoadEntry();

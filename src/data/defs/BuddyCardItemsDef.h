@@ -13,7 +13,6 @@
 class ImageDef;
 
 enum class BuddyCardCustomizationType : int32_t { Background = 0, Buttons = 1, Frame = 2, Style = 3, Font = 4 };
-std::span<const EnumMember> EnumMembers(BuddyCardCustomizationType);
 
 class BuddyCardItemsDef : public BaseDef {
   KVRT_TYPE(BuddyCardItemsDef, BaseDef, "BuddyCardItemsDef")

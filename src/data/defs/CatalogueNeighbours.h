@@ -15,10 +15,6 @@ class AvatarAccessoryDef;
 class AvatarAccessoryInfo;
 class AvatarDef;
 class PurchasableDef;
-namespace Engine {
-class GameObject;
-class Texture;
-}  // namespace Engine
 
 struct CatalogueNeighbours {
   // The local player (UserInfo::Me): absent before log-in.
@@ -31,20 +27,11 @@ struct CatalogueNeighbours {
   std::function<int32_t(const std::string& defID)> numAvatarsWithDefID;
   // UserInfo::Me.GetUserVarBit.
   std::function<bool(const std::string& userVarID, int32_t bit)> getUserVarBit;
+  // Whether any of the local player's pets was adopted with an adoption token (PetInfo's
+  // AdoptedWithToken).
+  std::function<bool()> anyPetAdoptedWithToken;
   // UserVarXtHandler::SetUserVar: the request that sets a user-variable bit.
   std::function<void(const std::string& userVarID, int32_t bit, bool state)> setUserVar;
-  // A live quick sale of the item (its cost and currency); none when there is none.
-  struct QuickSale {
-    int32_t cost = 0;
-    CurrencyType currency = CurrencyType::Gems;
-  };
-  std::function<std::optional<QuickSale>(const PurchasableDef& def)> liveQuickSale;
-  // Whether an item is on an early-access shelf of the stores "81267", "81261" and "81268" (the
-  // store charts may keep the gathered shelves per chart load).
-  std::function<bool(const std::string& defID)> isEarlyAccessItem;
-  // An exchange-shop entry's purchase cost (the item's ExchangeInfo).
-  std::function<int32_t(const PurchasableDef& def)> exchangePurchaseCost;
-
   // UI_AvatarViewer: the def of the animal record it shows while it exists and is on; none else.
   std::function<std::shared_ptr<AvatarDef>()> avatarViewerShownDef;
   // UI_Window_PetShop_Customize: whether it is open, and the def of its pet.
@@ -53,16 +40,6 @@ struct CatalogueNeighbours {
 
   // StoreManager::GetAvatarAccessoryInfo: the clothing record of an accessory.
   std::function<std::shared_ptr<AvatarAccessoryInfo>(const std::shared_ptr<AvatarAccessoryDef>&)> avatarAccessoryInfo;
-
-  // The accessories of the pet shop's store shelf "28604"; none when that store def does not exist.
-  std::function<std::optional<std::vector<std::string>>()> petShopShelfItems;
-
-  // CoreObjectCacheManager::GetCachedObject on the global routine runner: the cached load of an
-  // image bundle as a texture (reference object, load type LoadAsset, queue Default, quality
-  // None, no prior bundle id, automatic unload); the callback receives the texture on arrival.
-  std::function<void(Engine::GameObject* reference, const std::string& bundlePath,
-                     std::function<void(Engine::Texture*)> onTexture)>
-      loadCachedTexture;
 
   static CatalogueNeighbours& Env();
 };

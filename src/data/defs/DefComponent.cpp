@@ -1,7 +1,8 @@
 #include "data/defs/DefComponent.h"
 
-#include <nlohmann/json.hpp>
+#include <stdexcept>
 
+#include "engine/JsonUtility.h"
 #include "util/core/CoreSharedUtils.h"
 
 std::map<std::string, std::string, std::less<>>& BundledDefComponent::bundleIDRootFromChartName() {
@@ -27,9 +28,11 @@ std::string BundledDefComponent::BundleIDRoot() const {
 }
 
 void JSONDefComponent::LoadEntry() {
-  const nlohmann::json object = nlohmann::json::parse(def->LoadString("DataJSON"));
-  if (!object.is_object()) throw nlohmann::json::type_error::create(302, "DataJSON is not an object", nullptr);
-  ApplyJson(object);
+  const std::string cell = def->LoadString("DataJSON");
+  const JsonTarget target = JsonFields();
+  static const Engine::MemberTable kNoFields("JSONDefComponent", nullptr, {}, 0, {}, {});  // checks the text only
+  const auto outcome = target.table ? Engine::JsonUtility::Overwrite(cell, *target.table, target.object)
+                                    : Engine::JsonUtility::Overwrite(cell, kNoFields, this);
+  if (outcome != Engine::JsonUtility::Outcome::Read)
+    throw std::invalid_argument("DataJSON is not a JSON object: " + cell.substr(0, 64));
 }
-
-void JSONDefComponent::ApplyJson(const nlohmann::json&) {}

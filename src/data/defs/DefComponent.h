@@ -9,10 +9,12 @@
 #include <map>
 #include <string>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "data/defs/BaseDef.h"
 #include "data/defs/ComponentContainer.h"
+
+namespace Engine {
+class MemberTable;
+}
 
 class DefComponent : public ComponentBase {
   KVRT_TYPE(DefComponent, ComponentBase, "DefComponent")
@@ -75,11 +77,18 @@ class JSONDefComponent : public DefComponent {
 
  public:
   using DefComponent::LoadEntry;
-  // Parses the owner's "DataJSON" cell ("Missing" when absent) and hands the object to
-  // ApplyJson; text that is no JSON object raises nlohmann's parse or type error.
+  // Overwrites the fields that the subclass's member table lists and the owner's "DataJSON" cell
+  // ("Missing" when absent) names, through the engine's JSON utility (engine/JsonUtility.h): other
+  // fields keep their values, a value of the wrong type is logged and skipped. Text that is no
+  // JSON object raises std::invalid_argument.
   void LoadEntry() override;
 
  protected:
-  // Subclasses overwrite the fields named by the object's keys.
-  virtual void ApplyJson(const nlohmann::json& object);
+  // The subclass's member table and the subclass object it describes; a subclass with fields
+  // answers { &StaticMembers(), this }. None: the cell is only checked.
+  struct JsonTarget {
+    const Engine::MemberTable* table = nullptr;
+    void* object = nullptr;
+  };
+  virtual JsonTarget JsonFields() { return {}; }
 };

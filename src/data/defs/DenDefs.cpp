@@ -6,10 +6,23 @@
 #include <nlohmann/json.hpp>
 
 #include "data/charts/AvatarChartData.h"
+#include "data/catalogue/PrizeDefs.h"
+#include "data/charts/BundleIDChartData.h"
+#include "data/charts/CalendarChartData.h"
 #include "data/charts/ColorChartData.h"
 #include "data/charts/DenChartData.h"
+#include "data/charts/HotSpotLocationChartData.h"
+#include "data/charts/LevelChartData.h"
+#include "data/charts/LevelOverrideChartData.h"
 #include "data/charts/ListChartData.h"
 #include "data/charts/LocalizationChartData.h"
+#include "data/charts/PrizeChartData.h"
+#include "data/charts/PrizeChestChartData.h"
+#include "data/charts/defines/PrizeChestDefDefines.h"
+#include "data/features/HotSpotDefs.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "util/CoreTransformExtensions.h"
 #include "data/defs/ListCells.h"
 #include "util/InvariantNumber.h"
 #include "util/SharedUtils.h"
@@ -134,6 +147,40 @@ bool DenAccessoryDef::IsMemberOnlyMasterpieceFrame() const {
   return ids && std::find(ids->begin(), ids->end(), defID) != ids->end();
 }
 
+std::shared_ptr<CalendarDef> DenAccessoryDef::GetCalendarOpenDate() const {
+  return CalendarChartData::GetDefWithDefID(Invariant::ToString(GetLogicInt("openOnDateDefId")), true);
+}
+
+bool DenAccessoryDef::IsAllAccessoriesChest() const {
+  const std::string prizeID = GetLogicString("prizeListDef");
+  if (prizeID.empty()) return false;
+  const auto prize = PrizeChartData::GetDefWithDefID(prizeID, true);
+  if (!prize || !prize->prizeChestRefArray) return false;
+  for (const std::string& chestID : *prize->prizeChestRefArray) {
+    const auto chest = PrizeChestChartData::GetDefWithDefID(chestID, true);
+    if (chest && chest->defID == PrizeChestDefDefines::ALLACCESSORIES) return true;
+  }
+  return false;
+}
+
+void DenAccessoryDef::AttachBundleID(Engine::Transform* parent) const {
+  const std::string attachID = GetLogicString("attachBundleID");
+  if (attachID.empty()) return;
+  const Engine::Ref<Engine::Transform> target(parent);
+  SharedUtils::DownloadBundle(attachID, parent, [target, nodeName = GetLogicString("attachNodeName")](Engine::GameObject* model) {
+    if (!model) return;
+    Engine::Transform* own = model->transform();
+    if (Engine::Transform* p = target.get(); p && !nodeName.empty()) {
+      if (Engine::Transform* node = CoreTransformExtensions::FindChildByName(p, nodeName, false, true, false)) {
+        own->SetParent(node, false);
+        own->SetLocalScale(Engine::Vector3{1, 1, 1});
+        own->SetLocalRotation(Engine::Quaternion::identity());
+      }
+    }
+    own->SetLocalPosition(Engine::Vector3{});
+  });
+}
+
 int32_t DenAccessoryDef::MaxGiftCount() const {
   if (behaviorType != BehaviorType::GiftStation) return 0;
   const nlohmann::json* value = LogicKey("maxGifts");
@@ -176,6 +223,25 @@ void DenDef::LoadEntry() {
   localizedName = LoadString("LocalizedName");
   environmentType = static_cast<LevelEnvironmentType>(LoadInt("EnvironmentType"));
   defaultDenAudioDefId = LoadString("DefaultDenAudio");
+}
+
+const std::map<std::string, std::shared_ptr<HotSpotLocationDef>>& DenDef::locationDefs() {
+  if (!locationDefs_) FindAllLocationDefs();
+  return *locationDefs_;
+}
+
+void DenDef::FindAllLocationDefs() {
+  locationDefs_.emplace();
+  for (const std::string& id : HotSpotLocationChartData::GetDefIDs())
+    if (auto location = HotSpotLocationChartData::GetDefWithDefID(id, true); location && location->denRef == defID)
+      (*locationDefs_)[location->defID] = std::move(location);
+}
+
+bool DenDef::isWallpaperHotspotDen() const {
+  const auto level = LevelChartData::GetDefWithDefID(levelRef, true);
+  if (!level || !level->levelOverrideRefs || level->levelOverrideRefs->empty()) return false;
+  const auto first = LevelOverrideChartData::GetDefWithDefID(level->levelOverrideRefs->front(), true);
+  return first && first->defName.find("Aquarium") == std::string::npos;
 }
 
 void EpicDenDef::LoadEntry() {

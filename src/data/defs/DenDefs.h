@@ -16,11 +16,16 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "data/defs/PurchasableDef.h"
+#include "data/defs/LevelEnvironmentType.h"
 
 class AvatarDef;
+class CalendarDef;
 class DenDef;
+class HotSpotLocationDef;
+namespace Engine {
+class Transform;
+}
 
-enum class LevelEnvironmentType : int32_t { LAND = 0, OCEAN = 1, SKY = 2 };
 
 class DenAccessoryDef : public PurchasableDef {
   KVRT_TYPE(DenAccessoryDef, PurchasableDef, "DenAccessoryDef")
@@ -105,7 +110,15 @@ class DenAccessoryDef : public PurchasableDef {
   std::optional<std::vector<std::shared_ptr<DenDef>>> DenTokenList() const;
   std::optional<std::string> LocalizedScrapNote() const;
   bool IsMemberOnlyMasterpieceFrame() const;
+  // The calendar def of the logic integer "openOnDateDefId" (errors shown).
+  std::shared_ptr<::CalendarDef> GetCalendarOpenDate() const;
   int32_t GetOpenDaysDuration() const { return GetLogicInt("openDurationDays"); }
+  // The prize of "prizeListDef" lists the all-accessories chest "83929" (and that chest exists).
+  bool IsAllAccessoriesChest() const;
+  // Loads the model of the bundle-id def "attachBundleID" under the parent; on arrival it moves
+  // to the descendant named "attachNodeName" (any case; scale one, no rotation) when there is
+  // one, and sits at its parent's origin.
+  void AttachBundleID(Engine::Transform* parent) const;
   // Gift stations: "maxGifts", or 10 without a usable value; other items 0.
   int32_t MaxGiftCount() const;
   int32_t GetAdoptionTokenPetOddsMultiplier(const std::string& petDefID) const;
@@ -159,9 +172,22 @@ class DenDef : public PurchasableDef {
   void LoadEntry() override;
   InventoryType InventoryTypeOfClass() const override { return InventoryType::DenRoom; }
 
+  // The hot-spot locations of this den by location def id, gathered on first use.
+  const std::map<std::string, std::shared_ptr<HotSpotLocationDef>>& locationDefs();
+  // The den's level has overrides and the first one exists and is not an aquarium.
+  bool isWallpaperHotspotDen() const;
+  const std::shared_ptr<PurchasableDef>& bundlePackDef() const { return bundlePackDef_; }
+  void SetBundlePackDef(std::shared_ptr<PurchasableDef> def) { bundlePackDef_ = std::move(def); }
+
  protected:
   EStoreType StoreTypeOfClass() const override { return EStoreType::DEN; }
   std::string IconDefIDOfClass() const override { return imageChartRef; }
+
+ private:
+  std::optional<std::map<std::string, std::shared_ptr<HotSpotLocationDef>>> locationDefs_;
+  std::shared_ptr<PurchasableDef> bundlePackDef_;
+
+  void FindAllLocationDefs();
 };
 
 class EpicDenDef : public BaseDef {

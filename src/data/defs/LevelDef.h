@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "data/defs/BaseDef.h"
+#include "data/defs/LevelEnvironmentType.h"
 #include "engine/Math.h"
 
 class LevelOverrideDef;
@@ -21,7 +22,6 @@ enum class ELevelType : int32_t {
   WORLD = 0, MINIGAME = 1, DEN = 2, LOBBY = 3, TUTORIAL = 4, PARTY = 5, WORLDGAME = 6, QUEST = 7,
   QUEST_STAGING = 8, HIDEOUT = 9, PETPARTY = 10, SOCIAL_EXPANSE = 11, FACTION = 12, MAIN_MENU = 20, EDITOR = 50,
 };
-enum class LevelEnvironmentType : int32_t { LAND = 0, OCEAN = 1, SKY = 2 };
 
 class LevelDef : public BaseDef {
   KVRT_TYPE(LevelDef, BaseDef, "LevelDef")

@@ -7,6 +7,8 @@
 #include "data/ChartCells.h"
 #include "data/defs/BaseDef.h"
 #include "engine/Application.h"
+#include "engine/JsonUtility.h"
+#include "engine/TypeRegistry.h"
 #include "util/InvariantNumber.h"
 #include "util/TextUtf16.h"
 #include "util/misc/NumUtil.h"
@@ -99,23 +101,24 @@ Engine::Vector3 ParsableDefBase::LoadVector3(std::string_view inCategory) const 
   return ChartCells::ReadVector3(inCategory, Cell(inCategory));
 }
 
-int64_t ParsableDefBase::LoadEnumValue(std::string_view inCategory, std::span<const EnumMember> members,
+int64_t ParsableDefBase::LoadEnumValue(std::string_view inCategory, const std::type_info& enumType,
                                        int32_t inDefaultValue) const {
+  const Engine::EnumInfo* info = Engine::TypeRegistry::FindEnum(enumType);
+  if (!info) throw std::invalid_argument("LoadEnum: the enumeration of column " + std::string(inCategory) + " is not registered");
   const std::string* cell = Cell(inCategory);
   std::string text;
   if (cell) {
     text = *cell;
   } else {
     std::vector<int64_t> values;
-    for (const EnumMember& m : members) values.push_back(m.value);
+    for (const auto& entry : info->entries) values.push_back(entry.second);
     std::sort(values.begin(), values.end());
     if (inDefaultValue >= 0 && static_cast<size_t>(inDefaultValue) < values.size())
       return values[static_cast<size_t>(inDefaultValue)];
     text = "Missing";
   }
   const std::string_view name = TextUtf16::Trim(text);
-  for (const EnumMember& m : members)
-    if (m.name == name) return m.value;
+  if (const int64_t* value = info->ValueOf(name)) return *value;
   int64_t number = 0;
   if (!name.empty() && Invariant::TryParseInt64(name, number)) return number;
   throw std::invalid_argument("Requested value '" + text + "' was not found.");
@@ -145,9 +148,20 @@ std::optional<std::string> ParsableDefBase::JsonCell(std::string_view inCategory
   return *cell;
 }
 
-void ParsableDefBase::LogJsonOverwriteError(const std::exception& error, const std::string& cell) {
-  Dbg::LogException(error);
-  Dbg::LogError("Exception in JSON\n" + cell);
+void ParsableDefBase::ReadJsonCell(const std::string& cell, const Engine::MemberTable& table, void* object) {
+  switch (Engine::JsonUtility::Overwrite(cell, table, object)) {
+    case Engine::JsonUtility::Outcome::Read:
+      return;
+    case Engine::JsonUtility::Outcome::Unreadable:
+      throw std::invalid_argument("Malformed JSON for " + std::string(table.typeName()));
+    case Engine::JsonUtility::Outcome::NotAnObject:
+      Dbg::LogError("Invalid JSON on LoadJSON: " + cell);
+      return;
+  }
 }
 
-void ParsableDefBase::LogInvalidJson(const std::string& cell) { Dbg::LogError("Invalid JSON on LoadJSON: " + cell); }
+void ParsableDefBase::OverwriteFromJsonCell(const std::string& cell, const Engine::MemberTable& table, void* object) {
+  if (Engine::JsonUtility::Overwrite(cell, table, object) == Engine::JsonUtility::Outcome::Read) return;
+  Dbg::LogException(std::invalid_argument("JSON cell is not a readable object for " + std::string(table.typeName())));
+  Dbg::LogError("Exception in JSON\n" + cell);
+}

@@ -17,6 +17,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -26,13 +27,9 @@
 #include "util/DateTime.h"
 
 class BaseDef;
-
-// One member of an enumeration read by LoadEnum: an overload `EnumMembers(E)` found by
-// argument-dependent lookup answers the members of E (any order).
-struct EnumMember {
-  std::string_view name;
-  int64_t value;
-};
+namespace Engine {
+class MemberTable;
+}
 
 class ParsableDefBase {
   KVRT_TYPE_ROOT(ParsableDefBase, "ParsableDefBase")
@@ -96,16 +93,21 @@ class ParsableDefBase {
 
   // --- enumerations ---
   // A member name (case-sensitive) or a decimal number; absent: the member at position
-  // inDefaultValue in ascending value order. An unknown name raises std::invalid_argument.
+  // inDefaultValue in ascending value order. The members are the enumeration's table in the type
+  // registry (KVRT_REGISTER_ENUM, engine/TypeRegistry.h). An unknown name, or an enumeration
+  // that is not registered, raises std::invalid_argument.
   template <class T>
   T LoadEnum(std::string_view inCategory, int32_t inDefaultValue = 0) const {
-    return static_cast<T>(LoadEnumValue(inCategory, EnumMembers(T{}), inDefaultValue));
+    return static_cast<T>(LoadEnumValue(inCategory, typeid(T), inDefaultValue));
   }
-  int64_t LoadEnumValue(std::string_view inCategory, std::span<const EnumMember> members,
-                        int32_t inDefaultValue) const;
+  int64_t LoadEnumValue(std::string_view inCategory, const std::type_info& enumType, int32_t inDefaultValue) const;
 
-  // --- JSON cells (defined in data/defs/DefJson.h; T has nlohmann to_json/from_json) ---
-  // Absent, empty or "-1": a new default T (none when inCanReturnNull).
+  // --- JSON cells (defined in data/defs/DefJson.h; T has a member table, engine/MemberTable.h) ---
+  // Read by the engine's JSON utility (engine/JsonUtility.h): each field named by a key is set,
+  // the others keep their values, unknown keys are ignored, a value of the wrong type is logged
+  // and skipped. Absent, empty or "-1": a new default T (none when inCanReturnNull). Malformed
+  // text raises std::invalid_argument; a text that is no object logs "Invalid JSON on LoadJSON: "
+  // + cell and gives a new default T.
   template <class T>
   std::shared_ptr<T> LoadJSON(std::string_view inCategory, bool inCanReturnNull = false) const;
   // Overwrites the fields named by the cell's keys; absent, "undefined", "-1" or empty change
@@ -145,8 +147,9 @@ class ParsableDefBase {
   std::optional<std::string> GenericDefIdCell(std::string_view inCategory) const;
   // The cell for the JSON loaders; none when it means "no value".
   std::optional<std::string> JsonCell(std::string_view inCategory, bool undefinedIsNone) const;
-  static void LogJsonOverwriteError(const std::exception& error, const std::string& cell);
-  static void LogInvalidJson(const std::string& cell);
+  // The JSON loaders' reads, through the member table of the object's class.
+  static void ReadJsonCell(const std::string& cell, const Engine::MemberTable& table, void* object);
+  static void OverwriteFromJsonCell(const std::string& cell, const Engine::MemberTable& table, void* object);
 };
 
 // --- template definitions ---

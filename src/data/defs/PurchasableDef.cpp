@@ -5,13 +5,24 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/catalogue/ExchangeShopDefs.h"
+#include "data/catalogue/PotionDef.h"
+#include "data/catalogue/StoreDefs.h"
 #include "data/charts/CalendarChartData.h"
+#include "data/charts/FactsChartData.h"
+#include "data/charts/ImageChartData.h"
+#include "data/charts/MissionsChartData.h"
+#include "data/charts/PotionChartData.h"
+#include "data/charts/QuickSaleChartData.h"
+#include "data/charts/StoreChartData.h"
+#include "data/defs/AvatarDef.h"
 #include "data/charts/GlobalChartData.h"
 #include "data/charts/LocalizationChartData.h"
 #include "data/defs/CatalogueNeighbours.h"
 #include "util/InvariantNumber.h"
 #include "util/SharedUtils.h"
 #include "util/core/CoreDateUtils.h"
+#include "util/core/DateUtils.h"
 #include "util/misc/JavaRandom.h"
 
 namespace {
@@ -172,11 +183,19 @@ bool PurchasableDef::GetLogicBool(std::string_view key) const {
   return value && value->is_boolean() && value->get<bool>();
 }
 
+namespace {
+
+std::shared_ptr<QuickSaleDef> LiveQuickSale(const PurchasableDef& def) {
+  std::shared_ptr<QuickSaleDef> sale = QuickSaleChartData::GetDefWithPurchasable(&def);
+  return sale && sale->IsLive() ? sale : nullptr;
+}
+
+}  // namespace
+
 int32_t PurchasableDef::GetCost() const {
   const CatalogueNeighbours& env = CatalogueNeighbours::Env();
-  if (env.liveQuickSale)
-    if (const auto sale = env.liveQuickSale(*this)) return sale->cost;
-  if (_currencyType == ::CurrencyType::Exchange) return env.exchangePurchaseCost ? env.exchangePurchaseCost(*this) : 0;
+  if (const auto sale = LiveQuickSale(*this)) return sale->cost;
+  if (_currencyType == ::CurrencyType::Exchange) return ExchangeInfo ? ExchangeInfo->PurchaseCost : 0;
   const int32_t base = IsOnSale() ? _saleCost : _cost;
   if (_currencyType == ::CurrencyType::Gems && PriceGrowsWithOwnedCount()) {
     const int32_t owned = env.numAvatarsWithDefID ? env.numAvatarsWithDefID(defID) : 0;
@@ -186,22 +205,20 @@ int32_t PurchasableDef::GetCost() const {
 }
 
 ::CurrencyType PurchasableDef::CurrencyType() const {
-  const CatalogueNeighbours& env = CatalogueNeighbours::Env();
-  if (env.liveQuickSale)
-    if (const auto sale = env.liveQuickSale(*this)) return sale->currency;
+  if (const auto sale = LiveQuickSale(*this)) return sale->currencyType;
   return _currencyType;
 }
 
 void PurchasableDef::SetExchangeInfo(std::shared_ptr<ExchangeShopEntryDef> entry, std::string shopDefId,
                                      int32_t preferredInvId) {
+  if (entry) entry->preferedInvIdToConsume = preferredInvId;
   SetExchangeInfo(std::move(entry), std::move(shopDefId));
-  exchangePreferredInvID_ = preferredInvId;
 }
 
 void PurchasableDef::SetExchangeInfo(std::shared_ptr<ExchangeShopEntryDef> entry, std::string shopDefId) {
+  if (entry) entry->LocalShopDefID = std::move(shopDefId);
   ExchangeInfo = std::move(entry);
   _currencyType = ::CurrencyType::Exchange;
-  exchangeShopDefID_ = std::move(shopDefId);
 }
 
 int32_t PurchasableDef::RecycleValue() {
@@ -241,10 +258,7 @@ int64_t PurchasableDef::EarlyAccessTimeSpan() {
   return static_cast<int64_t>(GlobalChartData::GetIntWithDefID("81254")) * kTicksPerDay;
 }
 
-bool PurchasableDef::IsEarlyAccessEligible() const {
-  const CatalogueNeighbours& env = CatalogueNeighbours::Env();
-  return env.isEarlyAccessItem && env.isEarlyAccessItem(defID);
-}
+bool PurchasableDef::IsEarlyAccessEligible() const { return StoreChartData::IsEarlyAccessItem(defID); }
 
 int64_t PurchasableDef::DateAdd() const {
   const CatalogueNeighbours& env = CatalogueNeighbours::Env();
@@ -264,6 +278,7 @@ bool PurchasableDef::DatesAllow(int64_t dateAdd, int64_t now) const {
 
 bool PurchasableDef::IsAvailableToBuy() const {
   if (specificOS == SpecificOS::iOS) return false;
+  if (const auto own = AvailableToBuyOfClass()) return *own;
   if (isAlpha_) return false;
   const CatalogueNeighbours& env = CatalogueNeighbours::Env();
   if (const auto player = env.localPlayer ? env.localPlayer() : std::nullopt) {
@@ -345,6 +360,66 @@ int32_t PurchasableDef::GetColorChoiceIndexForSerial(int32_t serial, int64_t see
 int32_t PurchasableDef::GetEyeChoiceIndexForSerial(int32_t serial, int64_t seed) const {
   if (!alphaItemInfo || !alphaItemInfo->eyeChoiceList) return -1;
   return GetMintChoiceIndexForSerial(*alphaItemInfo->eyeChoiceList, serial, seed);
+}
+
+std::string PurchasableDef::GetTimeToAvailableString(bool inMember) const {
+  TimeSpan span = DateUtils::GetTimeToDate(_dateAdd);
+  if (inMember) span = span - TimeSpan(EarlyAccessTimeSpan());
+  const int64_t ticks = span.Ticks();
+  if (ticks <= 0) return {};
+  const char* unit = ticks < TimeSpan::TicksPerMinute ? "seconds"
+                     : ticks < TimeSpan::TicksPerHour ? "minutes"
+                     : ticks < TimeSpan::TicksPerDay  ? "hours"
+                                                      : "days";
+  return DateUtils::GetLocalizedTimeString(span, unit);
+}
+
+std::string PurchasableDef::AdditionalInfoString() const {
+  if (auto info = GetLogicString("infoDefID"); info && !info->empty()) return *info;
+  if (const auto* potion = dynamic_cast<const PotionDef*>(this); potion && potion->localizedDescription != "-1")
+    return potion->localizedDescription;
+  return {};
+}
+
+namespace {
+
+// The text of a logic key when it is present and not empty.
+std::optional<std::string> LogicId(const PurchasableDef& def, std::string_view key) {
+  auto id = def.GetLogicString(key);
+  if (!id || id->empty()) return std::nullopt;
+  return id;
+}
+
+}  // namespace
+
+std::shared_ptr<MissionDef> PurchasableDef::AssociatedMissionDef() const {
+  const auto id = LogicId(*this, "associatedMissionDefID");
+  return id ? MissionsChartData::GetDefWithDefID(*id, true) : nullptr;
+}
+
+std::shared_ptr<FactsDef> PurchasableDef::AssociatedFactDef() const {
+  if (const auto* animal = dynamic_cast<const AvatarDef*>(this); animal && !animal->isPet()) return animal->Fact();
+  const auto id = LogicId(*this, "factDefID");
+  return id ? FactsChartData::GetDefWithDefID(*id, true) : nullptr;
+}
+
+std::shared_ptr<ImageDef> PurchasableDef::AssociatedIconDef() const {
+  const auto id = LogicId(*this, "imageDefID");
+  return id ? ImageChartData::GetDefWithDefID(*id, true) : nullptr;
+}
+
+std::shared_ptr<PotionDef> PurchasableDef::CraftingBlueprint() const {
+  for (const std::string& id : PotionChartData::GetDefIDs()) {
+    std::shared_ptr<PotionDef> potion = PotionChartData::GetDefWithDefID(id, true);
+    if (potion && potion->resourceType == ResourceType::Blueprint && potion->CraftableItem().get() == this)
+      return potion;
+  }
+  return nullptr;
+}
+
+bool PurchasableDef::CheckTokenEyeSwapPotion() const {
+  const auto& adopted = CatalogueNeighbours::Env().anyPetAdoptedWithToken;
+  return adopted && adopted();
 }
 
 CatalogueNeighbours& CatalogueNeighbours::Env() {

@@ -27,6 +27,10 @@
 #include "engine/Math.h"
 
 class ExchangeShopEntryDef;
+class FactsDef;
+class ImageDef;
+class MissionDef;
+class PotionDef;
 
 // One colour or eye choice of a numbered edition, for a range of serials.
 struct MintInfoChoice {
@@ -121,11 +125,11 @@ class PurchasableDef : public LocalizedNameBundledDef, public IPurchasable {
   int32_t GetCost() const override;
   ::CurrencyType CurrencyType() const override;
   void OverridePriceForUI(int32_t newPrice) { _cost = newPrice; }
+  // Binds the item to the entry: the entry's LocalShopDefID (and preferedInvIdToConsume) are
+  // written, the item's currency becomes Exchange and its price the entry's PurchaseCost.
   void SetExchangeInfo(std::shared_ptr<ExchangeShopEntryDef> entry, std::string shopDefId, int32_t preferredInvId);
   void SetExchangeInfo(std::shared_ptr<ExchangeShopEntryDef> entry, std::string shopDefId);
   bool IsExchangableItem() const { return ExchangeInfo != nullptr; }
-  const std::string& exchangeShopDefID() const { return exchangeShopDefID_; }
-  std::optional<int32_t> exchangePreferredInvID() const { return exchangePreferredInvID_; }
   bool IsPremium() const override { return _currencyType == ::CurrencyType::Sapphires; }
   bool IsTicket() const { return _currencyType == ::CurrencyType::Tickets; }
   bool IsEcoCredit() const { return _currencyType == ::CurrencyType::EcoCredits; }
@@ -158,13 +162,31 @@ class PurchasableDef : public LocalizedNameBundledDef, public IPurchasable {
   int32_t DaysUntilLeavesStore() const;
   // MEMBEREARLYACCESSPERIOD days, in ticks.
   static int64_t EarlyAccessTimeSpan();
+  // On a shelf of the early-access stores "81267", "81261" or "81268" (StoreChartData keeps the
+  // gathered shelves per chart load).
   bool IsEarlyAccessEligible() const;
+  // The time until the raw "DateAdd" (less the early-access period for a member) in its largest
+  // unit: seconds under a minute, minutes under an hour, hours under a day, else days; "" when
+  // that time is not ahead.
+  std::string GetTimeToAvailableString(bool inMember) const;
 
   // --- presentation ---
   // The class's own name rule first (den items, potions), else the "LocalizedName" text, cached.
   std::string GetLocalizedName();
   std::string GetIconDefID() const { return IconDefIDOfClass(); }
   bool IsReRollEligible() const { return !isAlpha_ && defID != "69784"; }
+  // Logic "infoDefID"; else a potion's description id unless "-1"; else "".
+  std::string AdditionalInfoString() const;
+  // The defs named by the logic keys "associatedMissionDefID", "factDefID" (an animal that is
+  // not a pet has its own fact) and "imageDefID", looked up with errors shown; none when the key
+  // is absent or empty.
+  std::shared_ptr<MissionDef> AssociatedMissionDef() const;
+  std::shared_ptr<FactsDef> AssociatedFactDef() const;
+  std::shared_ptr<ImageDef> AssociatedIconDef() const;
+  // The first blueprint of the potion chart (in its id order) whose craftable item is this def.
+  std::shared_ptr<PotionDef> CraftingBlueprint() const;
+  // Whether any of the local player's pets was adopted with a token; the def is not consulted.
+  bool CheckTokenEyeSwapPotion() const;
 
   // --- gift customisation ---
   bool IsCustomizableWhenGifted() const {
@@ -197,6 +219,8 @@ class PurchasableDef : public LocalizedNameBundledDef, public IPurchasable {
   virtual EStoreType StoreTypeOfClass() const { return EStoreType::MIXED; }
   virtual std::string IconDefIDOfClass() const { return {}; }
   virtual std::optional<std::string> LocalizedNameOfClass() { return std::nullopt; }
+  // A class's own answer to IsAvailableToBuy, decided after the platform rule; none here.
+  virtual std::optional<bool> AvailableToBuyOfClass() const { return std::nullopt; }
   // The inventory kind of the class (SharedUtils::GetInventoryItemType); Unknown here.
  public:
   virtual InventoryType InventoryTypeOfClass() const { return InventoryType::Unknown; }
@@ -208,8 +232,6 @@ class PurchasableDef : public LocalizedNameBundledDef, public IPurchasable {
  private:
   std::shared_ptr<const nlohmann::json> logic_;
   std::optional<std::string> _localizedName;
-  std::string exchangeShopDefID_;
-  std::optional<int32_t> exchangePreferredInvID_;
   inline static std::optional<bool> _alphaItemsFeatureEnabled;
 
   void LoadLogic(const std::string& text);

@@ -40,6 +40,11 @@ int32_t PackStatusDef::GetCost() const {
   }
 }
 
+std::optional<bool> PackStatusDef::AvailableToBuyOfClass() const {
+  const auto calendar = CalendarChartData::GetDefWithDefID("80028", true);
+  return calendar && calendar->IsAvailable();
+}
+
 void PartyDef::LoadEntry() {
   BaseDef::LoadEntry();
   levelRef = LoadString("LevelRef");

@@ -57,6 +57,11 @@ class PackStatusDef : public PurchasableDef {
   // By the earlier sapphire membership purchases: 0 the first-time cost, 1 the second-time
   // cost, 2 the ordinary cost, any other number -1.
   int32_t GetCost() const override;
+
+ protected:
+  EStoreType StoreTypeOfClass() const override { return EStoreType::PACKSTATUS; }
+  // On sale exactly while the calendar def "80028" (membership for sapphires) is available.
+  std::optional<bool> AvailableToBuyOfClass() const override;
 };
 
 class PartyDef : public BaseDef {

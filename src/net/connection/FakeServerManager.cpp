@@ -1,5 +1,6 @@
 #include "net/connection/FakeServerManager.h"
 
+#include <algorithm>
 #include <ctime>
 #include <exception>
 #include <nlohmann/json.hpp>
@@ -7,18 +8,33 @@
 
 #include "core/logging/Dbg.h"
 #include "core/messaging/CoreMessageManager.h"
+#include "core/routines/GCR.h"
+#include "data/charts/AvatarAccessoryChartData.h"
+#include "data/charts/DenAccessoryChartData.h"
 #include "data/charts/LevelChartData.h"
+#include "data/charts/MiniGameChartData.h"
+#include "data/charts/PetAccessoryChartData.h"
 #include "data/defs/LevelDef.h"
+#include "engine/Random.h"
 #include "engine/Time.h"
+#include "model/AvatarInfo.h"
+#include "model/ClothingInfo.h"
+#include "model/DenAccessoryInfo.h"
+#include "model/PetInfo.h"
 #include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
 #include "net/connection/NetworkManager.h"
+#include "net/replies/AvatarListMessage.h"
 #include "net/replies/NetworkEventID.h"
+#include "net/requests/AvatarXtHandler.h"
 #include "util/InvariantNumber.h"
 
 namespace {
 
 constexpr size_t kAvatarReplyFields = 14;
+constexpr int32_t kFirstGivenInvId = 9999;
+// The share of an item's cost a recycle gives back (the log-in answer's "recyclePercentage").
+constexpr double kRecycleShare = 0.3;
 
 int32_t LocalSfsUserId() {
   const auto user = UserInfo::Me::User();
@@ -138,8 +154,12 @@ std::string FakeServerManager::LoginAnswer(std::string_view userName, int32_t us
 void FakeServerManager::Login(std::string_view userName, std::string_view) {
   if (OnProduction()) return;
   isLoggedIn = true;
-  // The pet list is not kept by this client yet: no pets, so the last index is -1.
-  NetworkManager::OnJsonMsgReceived(LoginAnswer(userName, LocalSfsUserId(), VelmoraSecondsNow(), -1));
+  const auto me = UserInfo::Me::User();
+  const int32_t pets = me ? static_cast<int32_t>(me->Pets().size()) : 0;
+  NetworkManager::OnJsonMsgReceived(LoginAnswer(userName, LocalSfsUserId(), VelmoraSecondsNow(), pets - 1));
+  const GivenCounts counts{NUM_AVT_ACC, MAX_COLORS_PER_AVT_ACC, NUM_PET_ACC,
+                           MAX_COLORS_PER_PET_ACC, NUM_DEN_ACC, MAX_COLORS_PER_DEN_ACC};
+  if (GCR* runner = GCR::instance()) runner->StartCoroutine(GiveItems(counts));
 }
 
 void FakeServerManager::Reply(std::vector<std::string> fields) {
@@ -163,37 +183,289 @@ void FakeServerManager::HandleRequest(const QueuedMessage& message) {
            cut == std::string::npos ? std::string() : text.substr(cut + 1), "0"});
     return;
   }
-  if (cmd == "rj") {
-    std::string path = param(0).substr(0, param(0).find('#'));
-    for (char& c : path)
-      if (c == '.') c = '/';
-    const auto level = levelByName ? levelByName(path) : LevelChartData::GetDefWithDefName(path, false);
-    if (!level) {
-      Dbg::LogError("Fake server: no level named " + path);
+  // Whole codes: a code that only starts like one of these ("apa") is not answered as it.
+  if (cmd.size() < 2) return;
+  switch (cmd[0]) {
+    case 'a':
+      if (cmd == "al") return AvatarList(data);
+      if (cmd == "as") return SwitchAvatar(param(0));
+      if (cmd == "ap") return AvatarReply({"ap", "1", "1"});
+      if (cmd == "au") return AvatarUpdate(data);
       return;
+    case 'd':
+      if (cmd == "dj") return JoinDen(param(0));
+      if (cmd == "dib") return Buy(InventoryType::DenAccessory, param(1));
+      if (cmd == "dir") return Recycle(InventoryType::DenAccessory, data);
+      return;
+    case 'i':
+      if (cmd == "ib") return Buy(InventoryType::AvatarAccessory, param(1));
+      if (cmd == "ir") return Recycle(InventoryType::AvatarAccessory, data);
+      if (cmd == "iu") return UseClothing(data);
+      return;
+    case 'm':
+      if (cmd == "mj") return JoinMiniGame(param(0));
+      return;
+    case 'p':
+      if (cmd == "ps") return SwitchPet(param(0), param(1));
+      return;
+    case 'r':
+      if (cmd == "rj") return JoinRoom(param(0));
+      return;
+    default:
+      return;
+  }
+}
+
+// --- rooms ---
+
+void FakeServerManager::JoinRoom(const std::string& roomPath) {
+  std::string path = roomPath.substr(0, roomPath.find('#'));
+  for (char& c : path)
+    if (c == '.') c = '/';
+  const auto level = levelByName ? levelByName(path) : LevelChartData::GetDefWithDefName(path, false);
+  if (!level) {
+    Dbg::LogError("Fake server: no level named " + path);
+    return;
+  }
+  RoomJoinReply(roomPath, level->defID, level->localizedNameID, UserInfo::Me::UserName() + "'s Den");
+}
+
+void FakeServerManager::JoinDen(const std::string& roomPath) {
+  const auto level = LevelChartData::GetDefWithDefID("1440", false);
+  RoomJoinReply(roomPath, "1440", level ? level->localizedNameID : std::string(), UserInfo::Me::UserName() + "'s Den");
+}
+
+void FakeServerManager::JoinMiniGame(const std::string& miniGameDefId) {
+  std::shared_ptr<LevelDef> level;
+  if (miniGameLevel) {
+    level = miniGameLevel(miniGameDefId);
+  } else if (const auto game = MiniGameChartData::GetDefWithDefID(miniGameDefId, false)) {
+    level = LevelChartData::GetDefWithDefID(game->levelRef, false);
+  }
+  if (!level) {
+    Dbg::LogError("Fake server: no level for the mini-game " + miniGameDefId);
+    return;
+  }
+  std::string path = level->defName;
+  for (char& c : path)
+    if (c == '/') c = '.';
+  RoomJoinReply(path, level->defID, level->localizedNameID, "");
+}
+
+// --- avatars and pets ---
+
+void FakeServerManager::AvatarReply(std::vector<std::string> fields) {
+  fields.resize(kAvatarReplyFields);
+  Reply(std::move(fields));
+}
+
+void FakeServerManager::AvatarList(const std::vector<std::string>& params) {
+  // Built from the request's own parameters, posted without the router.
+  auto fields = std::make_shared<std::vector<std::string>>(std::vector<std::string>{"al", "1"});
+  fields->insert(fields->end(), params.begin(), params.end());
+  AvatarListMessage list(std::move(fields));
+  CoreMessageManager::SendMessage(NetworkEventID::OnAvatarList, list);
+}
+
+void FakeServerManager::SwitchAvatar(const std::string& invIdText) {
+  const auto me = UserInfo::Me::User();
+  int32_t invId = 0;
+  if (!me || !Invariant::TryParseInt32(invIdText, invId) || !me->GetAvatarByInvId(invId)) {
+    Dbg::LogError("**** Error with FakeServer avatarswitch... invalid avatarInvId=" + invIdText);
+    return;
+  }
+  AvatarReply({"as", "1", "1", Id(LocalSfsUserId()), Id(invId)});
+}
+
+void FakeServerManager::AvatarUpdate(const std::vector<std::string>& node) {
+  // Relayed form: one avatar with one node, the destination left out (type, x, y, z, heading,
+  // then the action id for actions, the slide or teleporter id for those).
+  constexpr size_t kPlace = 5;
+  constexpr size_t kDestinationId = 9;
+  std::vector<std::string> fields = {"au", "1", "1", Id(LocalSfsUserId()), "1"};
+  for (size_t i = 0; i < kPlace; ++i) fields.push_back(i < node.size() ? node[i] : std::string());
+  int32_t type = -1;
+  if (!node.empty()) Invariant::TryParseInt32(node[0], type);
+  if (type == static_cast<int32_t>(AvatarUpdateType::Action) || type == static_cast<int32_t>(AvatarUpdateType::SlideAction))
+    fields.push_back(kPlace < node.size() ? node[kPlace] : std::string());
+  else if (type == static_cast<int32_t>(AvatarUpdateType::Slide) ||
+           type == static_cast<int32_t>(AvatarUpdateType::Teleporter))
+    fields.push_back(kDestinationId < node.size() ? node[kDestinationId] : std::string());
+  Reply(std::move(fields));
+}
+
+void FakeServerManager::SwitchPet(const std::string& invIdText, const std::string& secondarySlot) {
+  const auto me = UserInfo::Me::User();
+  int32_t invId = 0;
+  if (!me || !Invariant::TryParseInt32(invIdText, invId) || !me->GetPetWithInvId(invId)) {
+    Dbg::LogError("**** Error with FakeServer petswitch... invalid petInvId=" + invIdText);
+    return;
+  }
+  Reply({"ps", "1", "1", Id(LocalSfsUserId()), secondarySlot == "1" ? "1" : "0", Id(invId)});
+}
+
+// --- items ---
+
+std::shared_ptr<BaseDef> FakeServerManager::ItemDef(InventoryType kind, const std::string& defId) {
+  if (itemDef) return itemDef(kind, defId);
+  if (kind == InventoryType::AvatarAccessory) return AvatarAccessoryChartData::GetDefWithDefID(defId, false);
+  if (kind == InventoryType::PetAccessory) return PetAccessoryChartData::GetDefWithDefID(defId, false);
+  if (kind == InventoryType::DenAccessory) return DenAccessoryChartData::GetDefWithDefID(defId, false);
+  return nullptr;
+}
+
+void FakeServerManager::Buy(InventoryType kind, const std::string& defId) {
+  const bool clothing = kind == InventoryType::AvatarAccessory;
+  const std::shared_ptr<BaseDef> def = ItemDef(kind, defId);
+  const auto* item = dynamic_cast<const IPurchasable*>(def.get());
+  if (!item || !UserInfo::Me::CanPurchase(item)) {
+    Dbg::LogError(std::string(clothing ? "*** Failed clothing item purchase" : "*** Failed den item purchase") +
+                  "... client should have caught it before now... AKA it should never have made it to server.");
+    return;
+  }
+  const std::string balance = Id(UserInfo::Me::GetBalanceIfPurchase(item));
+  const std::string currency = Id(static_cast<int32_t>(item->CurrencyType()));
+  const std::string invId = Id(NextInventoryId(kind));
+  if (clothing) return Reply({"ib", "1", "1", balance, currency, invId});
+  // The den item record as its reply reads it: ids, metadata, upgrades, colours, placed flag.
+  const std::vector<std::string> colors = ColorSet(*def, 0);
+  Reply({"dib", "1", "1", balance, currency, defId, invId, "0", "", "", colors[0], colors[1], colors[2], colors[3], "0"});
+}
+
+int32_t FakeServerManager::NextInventoryId(InventoryType kind) {
+  const auto me = UserInfo::Me::User();
+  if (!me) return 1;
+  if (kind == InventoryType::AvatarAccessory) {
+    const auto& items = me->avatarAccessories();
+    return items.empty() || !items.back() ? 1 : items.back()->invId + 1;
+  }
+  if (kind == InventoryType::DenAccessory) {
+    const auto& items = me->denAccessories();
+    return items.empty() || !items.back() ? 1 : items.back()->invId + 1;
+  }
+  return 0;
+}
+
+void FakeServerManager::Recycle(InventoryType kind, const std::vector<std::string>& params) {
+  // Parameter 0 is the count, the inventory ids follow.
+  const auto me = UserInfo::Me::User();
+  const bool clothing = kind == InventoryType::AvatarAccessory;
+  int32_t count = 0;
+  if (!me || params.empty() || !Invariant::TryParseInt32(params[0], count) || count < 0) {
+    Dbg::LogError(std::string("Fake server: recycle request without a count: ") + (clothing ? "ir" : "dir"));
+    return;
+  }
+  double value = 0;
+  std::vector<std::string> fields = {clothing ? "ir" : "dir", "1", ""};
+  for (size_t i = 1; i <= static_cast<size_t>(count) && i < params.size(); ++i) {
+    int32_t invId = 0;
+    std::shared_ptr<InventoryItemInfo> owned;
+    if (Invariant::TryParseInt32(params[i], invId))
+      owned = clothing ? std::static_pointer_cast<InventoryItemInfo>(me->GetAvatarAccessoryByInvId(invId))
+                       : std::static_pointer_cast<InventoryItemInfo>(me->GetDenAccessoryByInvId(invId));
+    const auto* def = owned ? dynamic_cast<const IPurchasable*>(owned->def.get()) : nullptr;
+    if (!def) {
+      Dbg::LogError("Fake server: recycling an item the player does not own, invId=" + params[i]);
+      continue;
     }
-    RoomJoinReply(param(0), level->defID, level->localizedNameID, UserInfo::Me::UserName() + "'s Den");
+    value += def->GetCost() * kRecycleShare;
+    fields.push_back(Id(invId));
+  }
+  if (fields.size() == 3) return;
+  fields[2] = Id(static_cast<int32_t>(value + UserInfo::Me::Gems));
+  Reply(std::move(fields));
+}
+
+void FakeServerManager::UseClothing(const std::vector<std::string>& params) {
+  Reply({"iu", "1", "1"});
+  int32_t on = 0;
+  int32_t off = 0;
+  if (params.size() < 2 || !Invariant::TryParseInt32(params[0], on) || !Invariant::TryParseInt32(params[1], off) ||
+      on < 0 || off < 0 || params.size() < 2 + static_cast<size_t>(on) + static_cast<size_t>(off)) {
+    Dbg::LogError("Fake server: clothing use request with bad counts");
     return;
   }
-  if (cmd == "dj") {
-    const auto level = LevelChartData::GetDefWithDefID("1440", false);
-    RoomJoinReply(param(0), "1440", level ? level->localizedNameID : std::string(),
-                  UserInfo::Me::UserName() + "'s Den");
-    return;
-  }
-  if (cmd == "ap" || cmd == "au") {
-    std::vector<std::string> fields = {cmd, "1"};
-    if (cmd == "ap") {
-      fields.emplace_back("1");
-    } else {
-      fields.push_back(Id(LocalSfsUserId()));
-      for (const std::string& p : data)
-        if (fields.size() < kAvatarReplyFields) fields.push_back(p);
+  std::vector<std::string> fields = {"ilc", "1", Id(UserInfo::Me::AvatarInvId), UserInfo::Me::UserName(), params[0],
+                                     params[1]};
+  fields.insert(fields.end(), params.begin() + 2, params.begin() + 2 + on + off);
+  Reply(std::move(fields));
+}
+
+// --- the items given at log-in ---
+
+std::vector<std::string> FakeServerManager::ColorSet(const BaseDef& def, size_t index) {
+  const std::vector<std::vector<std::string>>* sets = nullptr;
+  if (const auto* accessory = dynamic_cast<const AvatarAccessoryDef*>(&def)) sets = &accessory->colorDefIDs;
+  else if (const auto* denItem = dynamic_cast<const DenAccessoryDef*>(&def)) sets = &denItem->colorDefIDs;
+  std::vector<std::string> colors = sets && index < sets->size() ? (*sets)[index] : std::vector<std::string>{};
+  colors.resize(4);
+  return colors;
+}
+
+size_t FakeServerManager::ColorSetCount(const BaseDef& def) {
+  if (const auto* accessory = dynamic_cast<const AvatarAccessoryDef*>(&def)) return accessory->colorDefIDs.size();
+  if (const auto* denItem = dynamic_cast<const DenAccessoryDef*>(&def)) return denItem->colorDefIDs.size();
+  return 0;
+}
+
+std::vector<std::shared_ptr<BaseDef>> FakeServerManager::CatalogueDefs(InventoryType kind) {
+  if (catalogue) return catalogue(kind);
+  std::vector<std::string> ids;
+  if (kind == InventoryType::AvatarAccessory) ids = AvatarAccessoryChartData::GetDefIDs();
+  else if (kind == InventoryType::PetAccessory) ids = PetAccessoryChartData::GetDefIDs();
+  else if (kind == InventoryType::DenAccessory) ids = DenAccessoryChartData::GetDefIDs();
+  std::vector<std::shared_ptr<BaseDef>> defs;
+  defs.reserve(ids.size());
+  for (const std::string& id : ids) defs.push_back(ItemDef(kind, id));
+  return defs;
+}
+
+bool FakeServerManager::CataloguesLoaded() {
+  if (catalogue) return true;
+  return DenAccessoryChartData::HasInstance() && AvatarAccessoryChartData::HasInstance();
+}
+
+void FakeServerManager::GiveKind(InventoryType kind, int32_t count, int32_t maxColors, int32_t& nextInvId) {
+  const auto me = UserInfo::Me::User();
+  if (!me) return;
+  const std::vector<std::shared_ptr<BaseDef>> defs = CatalogueDefs(kind);
+  const size_t take = count < 0 ? defs.size() : std::min(defs.size(), static_cast<size_t>(count));
+  const size_t perDef = static_cast<size_t>(std::max(maxColors, 0));
+  for (size_t d = take; d-- > 0;) {
+    const std::shared_ptr<BaseDef>& def = defs[d];
+    if (!def) continue;
+    const size_t sets = ColorSetCount(*def);
+    const size_t variants = count < 0 ? std::min(sets, perDef) : perDef;
+    for (size_t v = 0; v < variants; ++v) {
+      // Every def: its colour sets in order; a count of defs: a random set each time.
+      const int32_t randomTop = static_cast<int32_t>(std::max<size_t>(sets, 1));
+      const size_t index = count < 0 ? v : static_cast<size_t>(Engine::Random::Range(0, randomTop));
+      if (index >= sets) continue;
+      const std::vector<std::string> c = ColorSet(*def, index);
+      if (kind == InventoryType::DenAccessory) {
+        auto item = std::make_shared<DenAccessoryInfo>(def, c[0], c[1], c[2], c[3]);
+        item->invId = nextInvId--;
+        me->AddDenAccessory(item);
+      } else {
+        auto item = std::make_shared<ClothingInfo>(def, c[0], c[1], c[2], c[3]);
+        item->invId = nextInvId--;
+        if (kind == InventoryType::PetAccessory) me->AddPetAccessory(item);
+        else me->AddAvatarAccessory(item);
+      }
     }
-    fields.resize(kAvatarReplyFields);
-    Reply(std::move(fields));
-    return;
   }
-  // "as", "ps", the buys, recycles and uses need the player's inventory lists: dropped until the
-  // inventory model keeps them; "mj" and "al" need the mini-game chart and the avatar list message.
+}
+
+Engine::Routine FakeServerManager::GiveItems(GivenCounts counts) {
+  while (!CataloguesLoaded()) co_yield nullptr;
+  const auto me = UserInfo::Me::User();
+  if (!me) co_return;
+  UserInfo::Me::Gems = 10000;
+  me->ClearAvatarAccessories();
+  me->ClearDenAccessories();
+  int32_t clothingId = kFirstGivenInvId;
+  GiveKind(InventoryType::AvatarAccessory, counts.avatar, counts.avatarColors, clothingId);
+  GiveKind(InventoryType::PetAccessory, counts.pet, counts.petColors, clothingId);
+  int32_t denId = kFirstGivenInvId;
+  GiveKind(InventoryType::DenAccessory, counts.den, counts.denColors, denId);
 }

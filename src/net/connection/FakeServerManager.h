@@ -2,9 +2,17 @@
 // The offline fake server: in fake-server mode it answers a small set of requests locally, built
 // as the real server's replies and handed to the same entry points (the reply router, the JSON
 // log-in path). Connect marks it connected and reports "Network.OnSfsConnected" success in the
-// next update; Login answers with the built-in log-in object. Requests and chat are queued with
-// the time they came and answered one per update, never in the frame they came. Unknown
-// commands are dropped. On the production tier it does nothing.
+// next update; Login answers with the built-in log-in object and then (once the den item and
+// avatar accessory charts are loaded) replaces the player's clothing and den items by one item
+// per def and colour set, numbered down from 9999, and sets the gems to 10000. Requests and chat
+// are queued with the time they came and answered one per update, never in the frame they came.
+// Unknown commands, and switches, buys and recycles the player's inventory does not allow, are
+// dropped (the last with a logged error). On the production tier it does nothing.
+//
+// Replies follow the layouts their reply handlers read: "ir"/"dir" take the ids from parameter 1
+// on (0 is the count) and answer the whole gem balance, then the recycled ids; "dib" adds the def
+// id and a den item record; "ps" puts the slot flag before the pet id; "au" relays one avatar
+// with one node.
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -14,7 +22,10 @@
 #include <vector>
 
 #include "core/SingletonManagerBase.h"
+#include "data/defs/PurchasableEnums.h"
+#include "engine/Routine.h"
 
+class BaseDef;
 class LevelDef;
 
 class FakeServerManager : public SingletonManagerBase<FakeServerManager> {
@@ -47,6 +58,12 @@ class FakeServerManager : public SingletonManagerBase<FakeServerManager> {
   bool isConnected = false;
   bool isLoggedIn = false;
 
+  // Debug settings: items given at log-in, defs per kind (-1 every def) and colour sets per def.
+  int32_t DELAY_MS_MIN = 100, DELAY_MS_MAX = 1000;
+  int32_t NUM_AVT_ACC = -1, MAX_COLORS_PER_AVT_ACC = 1;
+  int32_t NUM_PET_ACC = -1, MAX_COLORS_PER_PET_ACC = 1;
+  int32_t NUM_DEN_ACC = -1, MAX_COLORS_PER_DEN_ACC = 1;
+
   void MUpdate() override;
   virtual void Connect();
   void Login(std::string_view userName, std::string_view password);
@@ -63,6 +80,12 @@ class FakeServerManager : public SingletonManagerBase<FakeServerManager> {
   // clearing of every avatar on a room join (unset: nothing).
   inline static std::function<std::shared_ptr<LevelDef>(const std::string& name)> levelByName;
   inline static std::function<void()> clearAvatars;
+  // The level of a mini-game def id (unset: the mini-game chart's level reference), the item def
+  // of a kind (unset: the avatar accessory, pet accessory or den item chart) and a kind's defs in
+  // chart order (unset: the chart's def list; set, the charts count as loaded).
+  inline static std::function<std::shared_ptr<LevelDef>(const std::string& miniGameDefId)> miniGameLevel;
+  inline static std::function<std::shared_ptr<BaseDef>(InventoryType kind, const std::string& defId)> itemDef;
+  inline static std::function<std::vector<std::shared_ptr<BaseDef>>(InventoryType kind)> catalogue;
 
  private:
   void HandleRequest(const QueuedMessage& message);
@@ -70,6 +93,28 @@ class FakeServerManager : public SingletonManagerBase<FakeServerManager> {
   void RoomJoinReply(const std::string& roomPath, const std::string& levelDefId, const std::string& localizedNameId,
                      const std::string& displayName);
   bool OnProduction() const;
+  void JoinRoom(const std::string& roomPath);
+  void JoinDen(const std::string& roomPath);
+  void JoinMiniGame(const std::string& miniGameDefId);
+  void AvatarReply(std::vector<std::string> fields);
+  void AvatarList(const std::vector<std::string>& params);
+  void SwitchAvatar(const std::string& invIdText);
+  void AvatarUpdate(const std::vector<std::string>& node);
+  void SwitchPet(const std::string& invIdText, const std::string& secondarySlot);
+  void Buy(InventoryType kind, const std::string& defId);
+  void Recycle(InventoryType kind, const std::vector<std::string>& params);
+  void UseClothing(const std::vector<std::string>& params);
+  struct GivenCounts {
+    int32_t avatar, avatarColors, pet, petColors, den, denColors;
+  };
+  static void GiveKind(InventoryType kind, int32_t count, int32_t maxColors, int32_t& nextInvId);
+  static int32_t NextInventoryId(InventoryType kind);
+  static std::shared_ptr<BaseDef> ItemDef(InventoryType kind, const std::string& defId);
+  static std::vector<std::string> ColorSet(const BaseDef& def, size_t index);
+  static size_t ColorSetCount(const BaseDef& def);
+  static std::vector<std::shared_ptr<BaseDef>> CatalogueDefs(InventoryType kind);
+  static bool CataloguesLoaded();
+  static Engine::Routine GiveItems(GivenCounts counts);
 
   std::deque<QueuedMessage> queue_;
   bool announceConnected_ = false;

@@ -40,6 +40,7 @@ struct Defaults {
   std::string_view sfs;
   int32_t sfsPort;
   bool debug;
+  bool secure;
 };
 
 KVRTServerEnvironment Build(std::string_view env, const Defaults& d) {
@@ -56,7 +57,7 @@ KVRTServerEnvironment Build(std::string_view env, const Defaults& d) {
   e.blueboxURL = Text(env, "blueboxURL", "");
   e.blueboxPort = Number(env, "blueboxPort", 80);
   e.isDebug = Flag(env, "isDebug", d.debug);
-  e.isSecure = Flag(env, "isSecure", false);
+  e.isSecure = Flag(env, "isSecure", d.secure);
   e.isUrlHardcoded = !e.sfsURL.empty();
   return e;
 }
@@ -87,6 +88,7 @@ void AddDevMachines(Environments& all) {
     e.sfsURL = entry.substr(eq + 1);
     e.sfsPort = 9339;
     e.isDebug = true;
+    e.isSecure = Flag("envDevMachines", "isSecure", false);
     e.isUrlHardcoded = true;
     all.devMachines[tier] = e;
   }
@@ -100,9 +102,10 @@ std::optional<Environments>& Slot() {
 Environments& All() {
   std::optional<Environments>& all = Slot();
   if (!all) {
-    all = Environments{Build("envProd", {"", "", 443, false}), Build("envStage", {"", "", 443, true}),
-                           Build("envDev", {"127.0.0.1", "", 443, true}),
-                           Build("envLocal", {"", "127.0.0.1", 9339, true}), {}};
+    // The token crosses the internet from production, stage and dev: TLS there by default.
+    all = Environments{Build("envProd", {"", "", 443, false, true}), Build("envStage", {"", "", 443, true, true}),
+                       Build("envDev", {"127.0.0.1", "", 443, true, true}),
+                       Build("envLocal", {"", "127.0.0.1", 9339, true, false}), {}};
     AddDevMachines(*all);
   }
   return *all;

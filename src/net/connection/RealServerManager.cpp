@@ -14,6 +14,8 @@
 #include "net/connection/SmartFoxClient.h"
 #include "net/replies/EventID.h"
 #include "net/replies/NetworkEventID.h"
+#include "net/replies/RoomJoinMessage.h"
+#include "net/replies/RoomJoinSuccessMessage.h"
 #include "util/InvariantNumber.h"
 
 using SmartFoxClientAPI::SmartFoxClient;
@@ -40,6 +42,8 @@ void RealServerManager::Init() {
   sfs_->smartConnect = false;
   sfs_->runInQueueMode = true;
   Subscribe();
+  CoreMessageManager::AddListener<RealServerManager, RoomJoinSuccessMessage>(NetworkEventID::OnJoinRoomSuccess, this,
+                                                                             &RealServerManager::OnJoinRoomSuccess);
 }
 
 void RealServerManager::Subscribe() {
@@ -77,6 +81,8 @@ void RealServerManager::MOnDestroy() {
   sfs_->onLogin.clear();
   sfs_->onLogout.clear();
   sfs_->onDebugMessage.clear();
+  CoreMessageManager::RemoveListener<RealServerManager, RoomJoinSuccessMessage>(
+      NetworkEventID::OnJoinRoomSuccess, this, &RealServerManager::OnJoinRoomSuccess);
   listening_ = false;
 }
 
@@ -241,6 +247,10 @@ void RealServerManager::RoomJoined(int32_t serverRoomId, const std::string& room
   RoomId = serverRoomId;
   roomName_ = roomName;
   sfs_->activeRoomId = serverRoomId;
+}
+
+void RealServerManager::OnJoinRoomSuccess(RoomJoinSuccessMessage& message) {
+  if (message.OriginalMessage) RoomJoined(message.OriginalMessage->IssRoomId, message.RoomName());
 }
 
 void RealServerManager::Disconnect() {

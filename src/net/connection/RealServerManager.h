@@ -22,6 +22,8 @@
 #include "core/SingletonManagerBase.h"
 #include "net/connection/KVRTServerEnvironment.h"
 
+class RoomJoinSuccessMessage;
+
 namespace SmartFoxClientAPI {
 class SmartFoxClient;
 enum class XtMsgType : int32_t;
@@ -60,7 +62,8 @@ class RealServerManager : public SingletonManagerBase<RealServerManager> {
   // A room id of -2 is the current room.
   virtual void SendMessage(std::string text, int32_t roomId);
   virtual void ProcessLoginEvent(std::string json);
-  // A room join succeeded (the join reply's handler calls it): the room becomes the current one.
+  // A room join succeeded: the room becomes the current one (the "Network.rj.success" listener
+  // calls it for a message that carries its join reply).
   void RoomJoined(int32_t serverRoomId, const std::string& roomName);
 
   bool IsConnected() const { return isConnected_; }
@@ -100,6 +103,7 @@ class RealServerManager : public SingletonManagerBase<RealServerManager> {
   void OnSFConnectionLost();
   void OnLoginAnswer(bool success, const std::string& error);
   void OnDebugMessage(const std::string& text);
+  void OnJoinRoomSuccess(RoomJoinSuccessMessage& message);
 
   std::unique_ptr<SmartFoxClientAPI::SmartFoxClient> sfs_;
   bool isConnected_ = false;

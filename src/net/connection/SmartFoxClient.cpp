@@ -7,14 +7,16 @@
 #include <charconv>
 #include <cstring>
 #include <exception>
-#include <mutex>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <utility>
 
 #include "core/logging/Dbg.h"
 #include "engine/TcpSocket.h"
+#include "engine/Time.h"
+#include "net/connection/HttpConnection.h"
 #include "net/connection/NetworkManager.h"
+#include "net/connection/XmlUtil.h"
 #include "util/Base64.h"
 #include "util/InvariantNumber.h"
 #include "util/TextUtf16.h"
@@ -26,59 +28,13 @@ namespace {
 constexpr const char* kPasswordMask = "********";
 constexpr const char* kDevApiOk = "<msg t='sys'><body action='apiOK' r='0'></body></msg>";
 
-struct XmlDocFree {
-  void operator()(xmlDoc* doc) const { xmlFreeDoc(doc); }
-};
-using XmlDocPtr = std::unique_ptr<xmlDoc, XmlDocFree>;
-
-const char* Name(const xmlNode* node) { return reinterpret_cast<const char*>(node->name); }
-
-const xmlNode* Child(const xmlNode* node, const char* name) {
-  if (!node) return nullptr;
-  for (const xmlNode* c = node->children; c; c = c->next)
-    if (c->type == XML_ELEMENT_NODE && std::strcmp(Name(c), name) == 0) return c;
-  return nullptr;
-}
-
-// The attribute's value; empty when the node or the attribute is missing.
-std::string Attr(const xmlNode* node, const char* name) {
-  if (!node) return {};
-  xmlChar* value = xmlGetProp(node, reinterpret_cast<const xmlChar*>(name));
-  if (!value) return {};
-  std::string out(reinterpret_cast<const char*>(value));
-  xmlFree(value);
-  return out;
-}
-
-std::string Text(const xmlNode* node) {
-  if (!node) return {};
-  xmlChar* value = xmlNodeGetContent(node);
-  if (!value) return {};
-  std::string out(reinterpret_cast<const char*>(value));
-  xmlFree(value);
-  return out;
-}
+using XmlUtil::Attr;
+using XmlUtil::Child;
+using XmlUtil::Text;
 
 int32_t IntOr(const std::string& text, int32_t fallback) {
   int32_t out = 0;
   return Invariant::TryParseInt32(text, out) ? out : fallback;
-}
-
-// The five XML special characters as entities.
-std::string EncodeEntities(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '\'': out += "&apos;"; break;
-      case '"': out += "&quot;"; break;
-      default: out += c;
-    }
-  }
-  return out;
 }
 
 // Text inside a CDATA section: a "]]>" is split over two sections so it cannot end the first.
@@ -151,7 +107,21 @@ std::string DecodeEntities(std::string_view text) {
   return out;
 }
 
+// True when no byte has its high bit set; eight bytes at a time.
+bool IsAscii(std::string_view text) {
+  uint64_t any = 0;
+  size_t i = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    uint64_t word = 0;
+    std::memcpy(&word, text.data() + i, 8);
+    any |= word;
+  }
+  for (; i < text.size(); ++i) any |= static_cast<unsigned char>(text[i]);
+  return (any & 0x8080808080808080ull) == 0;
+}
+
 bool IsValidUtf8(std::string_view text) {
+  if (IsAscii(text)) return true;
   size_t i = 0;
   while (i < text.size()) {
     // Eight ASCII bytes at a time.
@@ -187,17 +157,22 @@ std::string GzipText(std::string_view text) {
   return out;
 }
 
-void EnsureXmlParser() {
-  static std::once_flag once;
-  std::call_once(once, [] { xmlInitParser(); });
-}
-
 }  // namespace
 
-SmartFoxClient::SmartFoxClient(bool debug, bool secure) : debugMode(debug), useSecureConnection(secure) {
+SmartFoxClient::SmartFoxClient(bool debug, bool secure)
+    : debugMode(debug), useSecureConnection(secure), httpConnection_(std::make_unique<HttpConnection>()) {
   xtStringBuffer_.reserve(1000);
   xtStringBuffer_ = "%xt%";
-  EnsureXmlParser();
+  httpConnection_->onConnect = [this] { OnTunnelConnected(); };
+  httpConnection_->onData = [this](const std::string& line) { OnTunnelData(line); };
+  httpConnection_->onClose = [this] {
+    Initialize(false);
+    Raise({.type = "OnConnectionLost"});
+  };
+  httpConnection_->onIoError = [this](const std::string& error, bool beforeHandshake) {
+    OnTunnelError(error, beforeHandshake);
+  };
+  httpConnection_->onDebug = [this](const std::string& text) { DebugMessage(text); };
 }
 
 SmartFoxClient::~SmartFoxClient() {
@@ -256,14 +231,71 @@ void SmartFoxClient::ConnectionFailed(const std::string& error) {
     DebugMessage("[WARN] Connection error: " + error);
     return;
   }
+  if (smartConnect && !isHttpMode) {
+    DebugMessage("Socket connection failed. Trying BlueBox");
+    isHttpMode = true;
+    httpConnection_->Connect(blueBoxIpAddress.empty() ? ipAddress : blueBoxIpAddress,
+                             blueBoxPort != 0 ? blueBoxPort : httpPort);
+    return;
+  }
   Raise({.type = "OnConnection", .success = false, .text = "I/O Error: " + error});
 }
 
 void SmartFoxClient::Disconnect() {
   if (!connected) return;
-  if (socket_) socket_->Close();
+  if (isHttpMode) httpConnection_->Close();
+  else if (socket_) socket_->Close();
   connected = false;
   HandleSocketDisconnection();
+}
+
+// --- the HTTP tunnel ---
+
+void SmartFoxClient::SetHttpPollSpeed(int32_t ms) {
+  if (ms < MIN_POLL_SPEED || ms > MAX_POLL_SPEED) return;
+  _httpPollSpeed = ms;
+}
+
+void SmartFoxClient::OnTunnelConnected() {
+  connected = true;
+  nextPoll_ = static_cast<double>(Engine::Time::realtimeSinceStartup()) + _httpPollSpeed / 1000.0;
+  HandleSocketConnection();
+  httpConnection_->Send(HTTP_POLL_REQUEST);
+}
+
+void SmartFoxClient::OnTunnelData(const std::string& line) {
+  // Messages end with '\n' in the tunnel; the last part is what follows the last one.
+  size_t from = 0;
+  for (size_t cut = line.find('\n'); cut != std::string::npos; cut = line.find('\n', from)) {
+    const std::string_view message(line.data() + from, cut - from);
+    from = cut + 1;
+    try {
+      HandleMessage(message);
+    } catch (const std::exception& e) {
+      DebugMessage(std::string("Disconnect due to: ") + e.what());
+      Dbg::LogError(std::string("Game server message unreadable, disconnecting: ") + e.what());
+      Disconnect();
+      return;
+    }
+  }
+}
+
+void SmartFoxClient::OnTunnelError(const std::string& error, bool beforeHandshake) {
+  if (beforeHandshake && !connected) {
+    DebugMessage("HttpError: " + error);
+    isHttpMode = false;
+    Raise({.type = "OnConnection", .success = false, .text = "I/O Error: " + error});
+    return;
+  }
+  Disconnect();
+}
+
+void SmartFoxClient::PollTunnel() {
+  if (!isHttpMode || !httpConnection_->IsConnected()) return;
+  const double now = static_cast<double>(Engine::Time::realtimeSinceStartup());
+  if (now < nextPoll_) return;
+  nextPoll_ = now + _httpPollSpeed / 1000.0;
+  httpConnection_->Send(HTTP_POLL_REQUEST);
 }
 
 void SmartFoxClient::HandleSocketDisconnection() {
@@ -281,7 +313,10 @@ void SmartFoxClient::Initialize(bool isLogOut) {
   if (inBytes_) dropPending_ = true;
   else messageBuffer_.clear();
   scanned_ = 0;
-  if (!isLogOut) connected = false;
+  if (!isLogOut) {
+    connected = false;
+    isHttpMode = false;
+  }
 }
 
 void SmartFoxClient::Dispose() {
@@ -291,7 +326,8 @@ void SmartFoxClient::Dispose() {
 }
 
 std::string SmartFoxClient::GetConnectionMode() const {
-  return connected ? CONNECTION_MODE_SOCKET : CONNECTION_MODE_DISCONNECTED;
+  if (!connected) return CONNECTION_MODE_DISCONNECTED;
+  return isHttpMode ? CONNECTION_MODE_HTTP : CONNECTION_MODE_SOCKET;
 }
 
 Room* SmartFoxClient::GetRoom(int32_t roomId) {
@@ -310,16 +346,24 @@ Room* SmartFoxClient::GetRoomByName(std::string_view name) {
 void SmartFoxClient::OnBytes(const char* data, size_t size) {
   inBytes_ = true;
   dropPending_ = false;
-  size_t consumed = 0;
   bool goOn = true;
-  if (messageBuffer_.empty()) {
+  if (!messageBuffer_.empty()) {
+    // Pending bytes take this read up to its first NUL, which completes their message; the rest
+    // of the read is handled in place.
+    const void* nul = std::memchr(data, EOM, size);
+    const size_t head = nul ? static_cast<size_t>(static_cast<const char*>(nul) - data) + 1 : size;
+    messageBuffer_.append(data, head);
+    size_t consumed = 0;
+    goOn = HandleMessages(messageBuffer_.data(), messageBuffer_.size(), scanned_, consumed);
+    if (goOn && consumed > 0) messageBuffer_.clear();
+    data += head;
+    size -= head;
+  }
+  if (goOn && size > 0) {
     // Nothing pending: the messages are read in place, only the remainder is kept.
+    size_t consumed = 0;
     goOn = HandleMessages(data, size, 0, consumed);
     if (goOn) messageBuffer_.append(data + consumed, size - consumed);
-  } else {
-    messageBuffer_.append(data, size);
-    goOn = HandleMessages(messageBuffer_.data(), messageBuffer_.size(), scanned_, consumed);
-    if (goOn && consumed > 0) messageBuffer_.erase(0, consumed);
   }
   inBytes_ = false;
   if (!goOn) {
@@ -375,20 +419,20 @@ void SmartFoxClient::HandleMessage(std::string_view text) {
 }
 
 void SmartFoxClient::HandleXml(std::string_view text) {
-  if (text.size() > static_cast<size_t>(INT32_MAX)) throw std::runtime_error("XML message too large");
-  XmlDocPtr doc(xmlReadMemory(text.data(), static_cast<int>(text.size()), nullptr, "UTF-8",
-                              XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
-  if (!doc) throw std::runtime_error("Problems parsing XML");
-  // Server messages have no document type; one could only bring entity expansion.
-  if (doc->intSubset || doc->extSubset) throw std::runtime_error("XML message with a document type");
-  const xmlNode* root = xmlDocGetRootElement(doc.get());
-  if (!root || std::strcmp(Name(root), "msg") != 0) return;
+  std::string error;
+  const std::shared_ptr<_xmlDoc> doc = XmlUtil::Parse(text, error);
+  if (!doc) throw std::runtime_error("Problems parsing XML: " + error);
+  const xmlNode* root = XmlUtil::Root(doc);
+  if (!XmlUtil::IsElement(root, "msg")) return;
   const std::string handler = Attr(root, "t");
   const xmlNode* body = Child(root, "body");
   const std::string action = Attr(body, "action");
   if (handler == "sys") return HandleSys(action, IntOr(Attr(body, "r"), -1), body);
-  if (handler == "xt" && action == "xtRes")
-    Raise({.type = "OnExtensionResponse", .text = Text(body), .msgType = XtMsgType::Xml});
+  if (handler == "xt" && action == "xtRes") {
+    const std::shared_ptr<SFSObject> data = SFSObjectSerializer::Deserialize(Text(body));
+    if (!data) throw std::runtime_error("Problems parsing XML of an extension reply");
+    Raise({.type = "OnExtensionResponse", .text = SFSObjectSerializer::Serialize(*data), .msgType = XtMsgType::Xml});
+  }
 }
 
 void SmartFoxClient::HandleSys(std::string_view action, int32_t room, const void* bodyNode) {
@@ -434,7 +478,12 @@ void SmartFoxClient::HandleString(std::string_view text) {
   const std::string_view handler = inner.substr(0, cut);
   if (handler != "xt") return;
   const std::string_view rest = cut == std::string_view::npos ? std::string_view() : inner.substr(cut + 1);
-  Raise({.type = "OnExtensionResponse", .text = std::string(rest), .msgType = XtMsgType::Csv});
+  if (!runInQueueMode) return Raise({.type = "OnExtensionResponse", .text = std::string(rest), .msgType = XtMsgType::Csv});
+  // The common event: built in its queue slot.
+  SFSEvent& event = queue_.emplace_back();
+  event.type = "OnExtensionResponse";
+  event.text.assign(rest);
+  event.msgType = XtMsgType::Csv;
 }
 
 void SmartFoxClient::HandleJson(std::string_view text) {
@@ -462,6 +511,7 @@ void SmartFoxClient::DebugMessage(std::string_view message) {
 }
 
 void SmartFoxClient::ProcessEventQueue() {
+  PollTunnel();
   if (!runInQueueMode || queue_.empty()) return;
   std::vector<SFSEvent> now = std::move(delivering_);
   now.clear();
@@ -472,6 +522,7 @@ void SmartFoxClient::ProcessEventQueue() {
 }
 
 void SmartFoxClient::ProcessSingleEventInEventQueue() {
+  PollTunnel();
   if (queue_.empty()) return;
   SFSEvent event = std::move(queue_.front());
   queue_.erase(queue_.begin());
@@ -507,7 +558,7 @@ void SmartFoxClient::Deliver(const SFSEvent& event) {
 // --- sending ---
 
 void SmartFoxClient::Login(std::string_view zone, std::string_view name, std::string_view password) {
-  const std::string head = "<login z='" + EncodeEntities(zone) + "'><nick><![CDATA[" + CdataSafe(name) +
+  const std::string head = "<login z='" + XmlUtil::Encode(zone) + "'><nick><![CDATA[" + CdataSafe(name) +
                            "]]></nick><pword><![CDATA[";
   const std::string tail = "]]></pword></login>";
   const std::string content = head + CdataSafe(password) + tail;
@@ -520,9 +571,10 @@ void SmartFoxClient::Logout() { Send("logout", -1, ""); }
 
 void SmartFoxClient::GetRandomKey() { Send("rndK", -1, ""); }
 
-void SmartFoxClient::Send(std::string_view action, int32_t roomId, std::string_view content) {
-  std::string text = "<msg t='sys'><body action='" + std::string(action) + "' r='" + Invariant::ToString(roomId) +
-                     "'>" + std::string(content) + "</body></msg>";
+void SmartFoxClient::Send(std::string_view action, int32_t roomId, std::string_view content,
+                          std::string_view handler) {
+  std::string text = "<msg t='" + std::string(handler) + "'><body action='" + std::string(action) + "' r='" +
+                     Invariant::ToString(roomId) + "'>" + std::string(content) + "</body></msg>";
   if (debugMode) DebugMessage("[Sending]: " + text + "\n");
   WriteToSocket(text);
 }
@@ -550,6 +602,29 @@ void SmartFoxClient::SendXtMessage(std::string_view xtName, std::string_view cmd
   WriteToSocket(xtStringBuffer_);
 }
 
+void SmartFoxClient::SendXtMessage(std::string_view xtName, std::string_view cmd, const SFSObject& params,
+                                   XtMsgType type, int32_t roomId) {
+  if (xtName != "a" && !CheckRoomList()) return;
+  if (roomId == -1) roomId = activeRoomId;
+  if (type == XtMsgType::Csv)
+    return DebugMessage("ERROR sending a string Xt message: its parameters are a list. Message has NOT been sent.");
+  if (type == XtMsgType::Json) {
+    nlohmann::json body = {{"x", xtName}, {"c", cmd}, {"r", roomId}, {"p", params.ToJson()}};
+    return SendJson(nlohmann::json{{"t", "xt"}, {"b", std::move(body)}}.dump());
+  }
+  SFSObject request;
+  request.PutString("name", std::string(xtName));
+  request.PutString("cmd", std::string(cmd));
+  request.PutObject("param", std::make_shared<SFSObject>(params));
+  // Texts are entity-encoded in the object form, so it holds no "]]>".
+  Send("xtReq", roomId, "<![CDATA[" + SFSObjectSerializer::Serialize(request) + "]]>", "xt");
+}
+
+void SmartFoxClient::SendJson(const std::string& text) {
+  if (debugMode) DebugMessage("[Sending - JSON]: " + text + "\n");
+  WriteToSocket(text);
+}
+
 void SmartFoxClient::SendPublicMessage(std::string_view text, int32_t roomId) {
   if (roomList.empty() || activeRoomId < 0) {
     if (activeRoomId < 0)
@@ -560,14 +635,16 @@ void SmartFoxClient::SendPublicMessage(std::string_view text, int32_t roomId) {
     return;
   }
   if (roomId == -1) roomId = activeRoomId;
-  Send("pubMsg", roomId, "<txt><![CDATA[" + EncodeEntities(text) + "]]></txt>");
+  Send("pubMsg", roomId, "<txt><![CDATA[" + XmlUtil::Encode(text) + "]]></txt>");
 }
 
 void SmartFoxClient::WriteToSocket(std::string_view text) {
+  if (!connected) return DebugMessage("WriteToSocket: Not Connected.");
+  if (isHttpMode) return httpConnection_->Send(text);
   std::string frame;
   frame.reserve(text.size() + 1);
   frame.append(text).push_back(EOM);
-  if (!connected || !socket_) return DebugMessage("WriteToSocket: Not Connected.");
+  if (!socket_) return DebugMessage("WriteToSocket: Not Connected.");
   if (!socket_->Send(std::move(frame))) ConnectionFailed("the connection is not open");
 }
 

@@ -12,8 +12,10 @@
 //
 // Safe forms: a name or password holding "]]>" is written "]]]]><![CDATA[>" inside its CDATA; the
 // debug copy of a log-in shows the password masked. A subscriber that throws is logged and the
-// remaining events are still delivered. The HTTP tunnel is not built: with `smartConnect` on a
-// failed connection is reported like with it off. Threads: main thread only.
+// remaining events are still delivered. With `smartConnect` on, a failed socket connection
+// switches to the HTTP tunnel (HttpConnection) to the tunnel host and port (the dialled host and
+// `httpPort` when unset); once its handshake is done it carries every message and is polled
+// every `_httpPollSpeed` ms from ProcessEventQueue. Threads: main thread only.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -24,6 +26,7 @@
 #include <vector>
 
 #include "net/connection/Room.h"
+#include "net/connection/SFSObject.h"
 
 namespace Engine {
 class TcpSocket;
@@ -31,13 +34,16 @@ class TcpSocket;
 
 namespace SmartFoxClientAPI {
 
+class HttpConnection;
+
 enum class XtMsgType : int32_t { Xml = 0, Csv = 1, Json = 2 };
 
 // One event: its type and the parameters its type carries.
 struct SFSEvent {
   std::string_view type;  // one of the event names (static texts)
   bool success = false;
-  // "OnExtensionResponse": the text (Csv) or the JSON object's text (Json); "OnRandomKey": the
+  // "OnExtensionResponse": the text (Csv), the JSON object's text (Json) or the XML object form
+  // of the read table (Xml); "OnRandomKey": the
   // key; "OnDebugMessage", "OnPublicMessage": the message; "OnConnection", "OnLogin": the error.
   std::string text;
   std::string name;  // "OnLogin"
@@ -56,6 +62,8 @@ class SmartFoxClient {
   static constexpr const char* CONNECTION_MODE_DISCONNECTED = "disconnected";
   static constexpr const char* CONNECTION_MODE_SOCKET = "socket";
   static constexpr const char* CONNECTION_MODE_HTTP = "http";
+  static constexpr int32_t MIN_POLL_SPEED = 0, DEFAULT_POLL_SPEED = 750, MAX_POLL_SPEED = 10000;
+  static constexpr const char* HTTP_POLL_REQUEST = "poll";
 
   explicit SmartFoxClient(bool debug = false, bool secure = false);
   ~SmartFoxClient();
@@ -80,6 +88,10 @@ class SmartFoxClient {
   // Parameters are a list: only the string form (Csv) sends them; the other forms ask a table.
   void SendXtMessage(std::string_view xtName, std::string_view cmd, const std::vector<std::string>& params,
                      XtMsgType type = XtMsgType::Xml, int32_t roomId = -1);
+  // A table: the XML form ("xtReq" holding the object {name, cmd, param}) or the JSON form
+  // ({"t":"xt","b":{"x","c","r","p"}}); the string form asks a list.
+  void SendXtMessage(std::string_view xtName, std::string_view cmd, const SFSObject& params,
+                     XtMsgType type = XtMsgType::Xml, int32_t roomId = -1);
   void SendPublicMessage(std::string_view text, int32_t roomId = -1);
   void ProcessEventQueue();
   // Takes and delivers at most one event.
@@ -91,6 +103,8 @@ class SmartFoxClient {
   Room* GetRoom(int32_t roomId);
   Room* GetRoomByName(std::string_view name);
   void Dispose();
+  // Values above MAX_POLL_SPEED (or below MIN_POLL_SPEED) are ignored.
+  void SetHttpPollSpeed(int32_t ms);
 
   // Handles bytes as read from the connection (the socket's data handler; fuzzing and tests).
   void OnBytes(const char* data, size_t size);
@@ -115,6 +129,9 @@ class SmartFoxClient {
   bool connected = false;
   bool connecting = false;
   std::map<int32_t, Room> roomList;
+  bool isHttpMode = false;
+  int32_t _httpPollSpeed = DEFAULT_POLL_SPEED;
+  int32_t httpPort = 8080;
 
  private:
   void HandleSocketConnection();
@@ -129,7 +146,8 @@ class SmartFoxClient {
   void HandleSocketDisconnection();
   void ConnectionFailed(const std::string& error);
   void Initialize(bool isLogOut);
-  void Send(std::string_view action, int32_t roomId, std::string_view content);
+  void Send(std::string_view action, int32_t roomId, std::string_view content, std::string_view handler = "sys");
+  void SendJson(const std::string& text);
   void SendString(std::string_view text, std::string_view debugCopy);
   void WriteToSocket(std::string_view text);
   void Raise(SFSEvent&& event);
@@ -137,8 +155,14 @@ class SmartFoxClient {
   void DebugMessage(std::string_view message);
   bool CheckRoomList();
   void ErrorTrace(const std::string& text);
+  void OnTunnelConnected();
+  void OnTunnelData(const std::string& line);
+  void OnTunnelError(const std::string& error, bool beforeHandshake);
+  void PollTunnel();
 
   std::shared_ptr<Engine::TcpSocket> socket_;
+  std::unique_ptr<HttpConnection> httpConnection_;
+  double nextPoll_ = 0;
   std::string messageBuffer_;
   size_t scanned_ = 0;  // bytes of messageBuffer_ known to hold no NUL
   bool inBytes_ = false;      // OnBytes is walking messageBuffer_

@@ -3,6 +3,18 @@
 // movement batching comes later. Both count their calls.
 #include <cstdint>
 
+// The kind of one movement update: the first field of every "au" node, both ways.
+enum class AvatarUpdateType : int32_t {
+  InitPosition = 0,
+  Move = 1,
+  Rotate = 2,
+  Slide = 3,
+  Teleporter = 4,
+  Action = 5,
+  SlideAction = 6,
+  Destroy = 7,
+};
+
 class AvatarXtHandler {
  public:
   static void Update() { ++updates_; }
