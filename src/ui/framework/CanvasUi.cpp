@@ -8,7 +8,7 @@
 #include "ui/framework/UI_Reset.h"
 
 void CanvasUi::PlacePersistent() {
-  // The manager first: the canvas root takes its managed calls from it.
+  // The manager first: canvas windows take their managed calls from it.
   if (!Engine::FindObjectOfType<WindowManager>(true)) {
     Engine::GameObject* go = Engine::GameObject::Create("WindowManager");
     Engine::SceneManager::DontDestroyOnLoad(go);

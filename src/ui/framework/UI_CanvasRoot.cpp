@@ -63,8 +63,13 @@ UI_CanvasRoot* UI_CanvasRoot::Build(bool withRecordingCanvas) {
   return root;
 }
 
-void UI_CanvasRoot::MAwake() {
-  SingletonManagedBehaviour::MAwake();
+void UI_CanvasRoot::OnDestroy() {
+  if (instance_.get() == this) instance_ = nullptr;
+}
+
+void UI_CanvasRoot::Awake() {
+  SceneBehaviour::Awake();
+  if (!instance_) instance_ = this;
   if (!transform()->parent()) Engine::SceneManager::DontDestroyOnLoad(gameObject());
   for (const Engine::Ref<Engine::GameObject>& tpl : _globalWindows) {
     if (!tpl) continue;

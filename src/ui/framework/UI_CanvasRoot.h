@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/SingletonManagedBehaviour.h"
+#include "core/SceneBehaviour.h"
 #include "engine/Object.h"
 #include "ui/framework/UI_Window.h"
 
@@ -23,9 +23,9 @@ class GraphicRaycaster;
 struct TypeInfo;
 }  // namespace Engine
 
-class UI_CanvasRoot : public SingletonManagedBehaviour<UI_CanvasRoot> {
-  KVRT_TYPE(UI_CanvasRoot, SingletonManagedBehaviour<UI_CanvasRoot>, "UI_CanvasRoot")
-  KVRT_MANAGED_BY("CoreWindowManager")
+// It needs no managed calls: it is a scene behaviour with its own instance (the first root).
+class UI_CanvasRoot : public SceneBehaviour {
+  KVRT_TYPE(UI_CanvasRoot, SceneBehaviour, "UI_CanvasRoot")
 
  public:
   UI_CanvasRoot() = default;
@@ -59,8 +59,13 @@ class UI_CanvasRoot : public SingletonManagedBehaviour<UI_CanvasRoot> {
   // scene loads (the first scene's builder and tests use it).
   static UI_CanvasRoot* Build(bool withRecordingCanvas = false);
 
-  void MAwake() override;
+  static UI_CanvasRoot* instance() { return instance_.get(); }
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
 
  private:
+  inline static Engine::Ref<UI_CanvasRoot> instance_;
   std::map<const Engine::TypeInfo*, Engine::Ref<Engine::Canvas>> _attachCanvasOverrides;
 };

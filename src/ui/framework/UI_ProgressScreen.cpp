@@ -165,6 +165,7 @@ void UI_ProgressScreen::Show() {
     shown();
   SetChildCameraActive(true);
   ++_loadScreenCounter;
+  Dbg::Log("Progress screen shown");
   CoreMessageManager::SendMessage(CoreEventID::OnLoadingUIOpened);
 }
 
@@ -181,6 +182,7 @@ void UI_ProgressScreen::Hide() {
     self->ResetToHidden();
     self->fading_ = false;
     self->OnHideCompleteEvent.Invoke();
+    Dbg::Log("Progress screen hidden");
     CoreMessageManager::SendMessage(CoreEventID::OnLoadingUIClosed);
   };
   if (mainCanvasGroup)
