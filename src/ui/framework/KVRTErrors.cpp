@@ -192,7 +192,7 @@ size_t RowOf(SplashError error) {
 
 std::string Localized(const char* def, const char* builtIn) {
   if (!builtIn) return {};
-  if (def) {
+  if (def && SystemLocalizationChartData::HasInstance()) {
     // The chart answers an empty or "-1" stored text with its unlocalised marker: built-in then too.
     std::string chart = SystemLocalizationChartData::GetString(def);
     if (!chart.empty() && chart != "-1" && !chart.starts_with("UNLOCALIZED: ")) return chart;
