@@ -538,7 +538,7 @@ void BM_DirectorsAndAudioSources(benchmark::State& state) {
     receiver->AddComponent<CueReceiver>();
     d->SetGenericBinding(2, receiver);
   }
-  auto clip = std::make_shared<Engine::AudioClip>("tone", 44100, 1, 44100);
+  auto* clip = Engine::Asset::Make<Engine::AudioClip>("tone", 44100, 1, 44100);
   for (int i = 0; i < 1000; ++i) {
     auto* s = Engine::GameObject::Create("s")->AddComponent<Engine::AudioSource>();
     s->clip = clip;

@@ -6,13 +6,25 @@
 //   BM_BareMapLookup        2,000 hits in an std::unordered_map from inventory id to record, each
 //                           handing the record back shared, as the look-up does
 //   BM_LookupByInvId        2,000 look-ups of the local player's clothing by inventory id
+//   BM_BareBase64           OpenSSL's Base64 encode and decode of an avatar look's bytes alone
+//   BM_AvatarLookRoundTrip  an avatar look with 30 accessories written and read back
+//   BM_CacheEvictionPass    the object cache's eviction pass over three groups of 200
+//                           instances that all stay, with heap allocations per frame counted
 #include <benchmark/benchmark.h>
+#include <openssl/evp.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <unordered_map>
 
+#include "content/cache/CacheManager.h"
 #include "data/defs/BaseDef.h"
+#include "engine/GameObject.h"
+#include "engine/Runtime.h"
+#include "model/AvatarInfo.h"
+#include "support/AllocationCounter.h"
+#include "util/Base64.h"
 #include "engine/Log.h"
 #include "model/ClothingInfo.h"
 #include "model/ItemDefs.h"
@@ -123,6 +135,87 @@ void BM_LookupByInvId(benchmark::State& state) {
 
 }  // namespace
 
+// An avatar with every section and 30 accessories, each with colours, an upgrade, custom data,
+// a flavour and a selected upgrade.
+std::shared_ptr<AvatarInfo> LookAvatar() {
+  InstallDefs();
+  ItemDefs::Hooks().globalInt = [](std::string_view, int32_t) { return 4; };
+  auto avatar = std::make_shared<AvatarInfo>(1);
+  avatar->SetLocalizedName("Benchmark");
+  avatar->setDefID("300");
+  for (auto setter : {&ActorInfo::setColorBody1DefID, &ActorInfo::setColorBody2DefID, &ActorInfo::setColorPatternDefID,
+                      &ActorInfo::setColorEyeDefID, &ActorInfo::setEyeDefID, &ActorInfo::setPatternDefID})
+    ((*avatar).*setter)("2965");
+  avatar->addUpgrade("80668");
+  avatar->Attributes = {{"85706", "85705"}};
+  avatar->SetMetaData("SelectedUpgrade", "80668");
+  for (int i = 0; i < 30; ++i) {
+    auto item = std::make_shared<ClothingInfo>(nullptr, "101", "102", "103", "104");
+    item->def = ItemDefs::GetDef(InventoryType::AvatarAccessory, "300");
+    item->invId = 10 + i;
+    item->addUpgrade("81067");
+    item->SetCustomData({{0, "note"}});
+    item->SetGummyFlavor(2);
+    item->SetMetaData("SelectedUpgrade", "81067");
+    avatar->AppendEquipped(item);
+  }
+  return avatar;
+}
+
+void BM_BareBase64(benchmark::State& state) {
+  const std::string bytes = Base64::Decode(LookAvatar()->ToBase64String(nullptr));
+  std::string text(4 * ((bytes.size() + 2) / 3) + 1, '\0');
+  std::string back(bytes.size() + 3, '\0');
+  for (auto _ : state) {
+    const int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()),
+                                  reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
+    const int m = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(back.data()),
+                                  reinterpret_cast<const unsigned char*>(text.data()), n);
+    benchmark::DoNotOptimize(m);
+  }
+  state.counters["bytes"] = static_cast<double>(bytes.size());
+}
+
+void BM_AvatarLookRoundTrip(benchmark::State& state) {
+  const auto avatar = LookAvatar();
+  for (auto _ : state) {
+    const std::string text = avatar->ToBase64String(nullptr);
+    ActorInfo::Accessories accessories;
+    auto read = AvatarInfo::FromBase64String(text, true, true, true, true, true, true, accessories);
+    benchmark::DoNotOptimize(read);
+  }
+}
+
+void BM_CacheEvictionPass(benchmark::State& state) {
+  Engine::RuntimeOptions options;
+  options.dataRoot = std::filesystem::temp_directory_path() / "kvrt-bench";
+  Engine::Runtime rt(options);
+  CacheManager::ResetStatics();
+  CacheManager* cache = Engine::GameObject::Create("CacheManager")->AddComponent<CacheManager>();
+  cache->Init();
+  Engine::GameObject* referrer = Engine::GameObject::Create("actor");
+  for (CacheGroup group : {CacheGroup::Default, CacheGroup::ActorMesh, CacheGroup::ActorAnimationGroup}) {
+    cache->GetCachedInstanceGroup(group)->maxCount = 1000;
+    for (int i = 0; i < 200; ++i) {
+      const std::string hash = "hash" + std::to_string(i);
+      cache->SetInstanceWithHash(group, hash, Engine::GameObject::Create(hash), false);
+      if (group == CacheGroup::ActorAnimationGroup) cache->GetReferenceWithHash(group, hash, referrer);
+    }
+  }
+  const int64_t before = BenchSupport::AllocationCount();
+  int64_t frames = 0;
+  for (auto _ : state) {
+    cache->Evict(1.0f / 60);
+    ++frames;
+  }
+  const int64_t allocations = BenchSupport::AllocationCount() - before;
+  state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
+  cache->ClearCache();
+}
+
+BENCHMARK(BM_BareBase64);
+BENCHMARK(BM_AvatarLookRoundTrip);
+BENCHMARK(BM_CacheEvictionPass);
 BENCHMARK(BM_BareFieldWalk);
 BENCHMARK(BM_ReadItems);
 BENCHMARK(BM_ReadItemsAndUse);

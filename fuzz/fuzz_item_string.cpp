@@ -1,8 +1,9 @@
 // '%'-separated fields into every reader of the item records: the owned-item reader of each
-// inventory type (owner and not), the den-state entry, gifts and the gift station. A reader
-// answers or raises the field reader's documented errors (a field past the end, a number that
-// is none or out of range); nothing else, no crash. Defs exist for every id that starts with a
-// digit; the id's last digit picks the den item's behaviour type.
+// inventory type (owner and not), the den-state entry, gifts, the gift station, avatars, pets,
+// pet stats and the den displays' shown records. A reader answers or raises the field reader's
+// documented errors (a field past the end, a number that is none or out of range); nothing
+// else, no crash. Defs exist for every id that starts with a digit; the id's last digit picks
+// the den item's behaviour type.
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -15,10 +16,13 @@
 #include "data/defs/BaseDef.h"
 #include "dens/DenItemState.h"
 #include "dens/DenManager.h"
+#include "model/AvatarInfo.h"
+#include "model/DenDisplayItemInfo.h"
 #include "model/DisplayCaseCatalogItem.h"
 #include "model/GiftInfo.h"
 #include "model/InventoryItemInfo.h"
 #include "model/ItemDefs.h"
+#include "model/PetInfo.h"
 #include "model/UserInfoMe.h"
 #include "net/XtReader.h"
 #include "util/InvariantNumber.h"
@@ -83,6 +87,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     XtReader reader = XtReader::FromPayload(payload);
     GiftStation station;
     GuardedReaderErrors([&] { station.Parse(reader); });
+  }
+  for (int reader = 0; reader < 6; ++reader) {
+    XtReader fields = XtReader::FromPayload(payload);
+    GuardedReaderErrors([&] {
+      if (reader == 0) (void)AvatarInfo::FromServer(fields);
+      if (reader == 1) (void)PetInfo::FromServer(fields);
+      if (reader == 2) {
+        PetInfo::Stats stats;
+        stats.Read(fields);
+      }
+      if (reader == 3) (void)MyAvatarItemInfo().OnUsed(fields);
+      if (reader == 4) MyAvatarItemInfo().ParseDenStateResponseData(fields);
+      if (reader == 5) (void)MyPetItemInfo().OnUsed(fields);
+    });
   }
   DisplayCaseCatalogItem entry;
   entry.fromString(payload);

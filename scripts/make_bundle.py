@@ -20,6 +20,10 @@ with the source suffix dropped. The kind comes from the file name:
     NAME.mesh.json     mesh: {"vertices", "normals", "uv", "colors" (flat number lists),
                        "subMeshes": [[indices]]}
     NAME.asset.json    data asset: {"type": registered type name, "fields": {...}}
+    NAME.clip.json     audio clip: {"samples", "channels", "frequency", "preloadAudioData",
+                       "loadFrames", "loadFails", "refuseLoad"}
+    NAME.mixer.json    audio mixer: {"groups": [names], "output": group name,
+                       "parameters": {name: number}, "snapshots": {name: {parameter: number}}}
     anything else      text asset (its bytes as they are)
 Scenes make a level bundle, which holds nothing else. Records are written sorted by name, the
 --main file first (the bundle's first asset is the one a loader takes).
@@ -34,7 +38,8 @@ import zlib
 MAGIC = b"KVBUNDLE"
 VERSION = 1
 LEVEL_FLAG = 1
-KINDS = {"template": 1, "scene": 2, "texture": 3, "sprite": 4, "mesh": 5, "text": 6, "data": 7}
+KINDS = {"template": 1, "scene": 2, "texture": 3, "sprite": 4, "mesh": 5, "text": 6, "data": 7, "clip": 8,
+         "mixer": 9}
 KIND_NAMES = {v: k for k, v in KINDS.items()}
 SUFFIXES = [  # (source suffix, kind, suffix of the record name)
     (".prefab.json", "template", ".prefab"),
@@ -42,6 +47,8 @@ SUFFIXES = [  # (source suffix, kind, suffix of the record name)
     (".sprite.json", "sprite", ".sprite"),
     (".mesh.json", "mesh", ".mesh"),
     (".asset.json", "data", ".asset"),
+    (".clip.json", "clip", ".clip"),
+    (".mixer.json", "mixer", ".mixer"),
     (".png", "texture", ".png"),
     (".jpg", "texture", ".jpg"),
     (".jpeg", "texture", ".jpeg"),
@@ -79,8 +86,12 @@ def record_for(source_dir, rel, prefix):
     kind, name, stem = classify(rel)
     full = prefix + name
     meta, blob = {}, b""
-    if kind in ("template", "mesh"):
+    if kind in ("template", "mesh", "mixer"):
         blob = compact(read_json(path))
+    elif kind == "clip":
+        meta = read_json(path)
+        if not isinstance(meta, dict):
+            raise BundleError(f"{path}: a clip is an object of settings")
     elif kind == "scene":
         scene = read_json(path)
         if not isinstance(scene, dict) or not isinstance(scene.get("roots"), list):

@@ -53,7 +53,7 @@ KEYS = [
     ("buddyCardItemInventory", "array", False, [31]),
     ("nameBarSettings", "string", False, "1,78713,1,4,78531,0,3,14,2"),
     ("buddyCardSettings", "string", False, "31,32,-1,34,35"),
-    ("userFits", "object", False, {"1001": {"hat": 1}}),
+    ("userFits", "object", False, {"1001": ["7|1|5|1|2|3|4|5|6", "8|0|0"]}),
     ("maxAvatars", "integer", True, 10),
     ("maxClothingItems", "integer", True, 400),
     ("maxPetClothingItems", "integer", True, 200),

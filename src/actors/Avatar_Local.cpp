@@ -12,3 +12,13 @@ void Avatar_Local::DestroyInstance() {
   if (Avatar_Local* avatar = instance_.get()) Engine::Object::Destroy(avatar->gameObject());
   instance_ = nullptr;
 }
+
+Actor_Mover_World* Avatar_Local::Mover() {
+  if (!mover_) mover_ = std::make_shared<Actor_Mover_World>();
+  return mover_.get();
+}
+
+void Avatar_Local::HideEmote() {
+  emoteShown = false;
+  activeEmote.clear();
+}

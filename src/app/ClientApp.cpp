@@ -8,6 +8,7 @@
 #include "content/archives/CoreTarDownloaderManager.h"
 #include "app/ClientBundleHooks.h"
 #include "content/BundleManager.h"
+#include "content/cache/CacheManager.h"
 #include "content/cache/ObjectCacheManager.h"
 #include "core/Core.h"
 #include "core/CoreNotificationManager.h"
@@ -233,6 +234,8 @@ void RegisterClientScenes() {
     static Engine::Ref<ObjectCacheManager> objectCache;
     core->bundleManager = Template(bundles, "BundleManager");
     core->objectCacheManager = Template(objectCache, "ObjectCacheManager");
+    static Engine::Ref<CameraManager> camera;
+    core->cameraManager = Template(camera, "CameraManager");
     static Engine::Ref<NetworkManager> network;
     static Engine::Ref<RealServerManager> realServer;
     static Engine::Ref<FakeServerManager> fakeServer;
@@ -243,6 +246,8 @@ void RegisterClientScenes() {
     core->windowManager = Template(windows, "KVRTWindowManager");
     static Engine::Ref<NotificationManager> notifications;
     core->notificationManager = Template(notifications, "NotificationManager");
+    static Engine::Ref<CacheManager> cache;
+    core->cacheManager = Template(cache, "CacheManager");
   });
 }
 

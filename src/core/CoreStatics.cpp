@@ -1,8 +1,12 @@
 #include "core/CoreStatics.h"
 
 #include "content/archives/CoreTarDownloaderManager.h"
+#include "content/cache/CacheManager.h"
 #include "core/Core.h"
 #include "core/CoreGlobalSettingsManager.h"
+#include "core/audio/CoreAudioListener.h"
+#include "core/audio/CoreAudioManager.h"
+#include "core/audio/CoreSceneMusic.h"
 #include "core/CoreNotificationManager.h"
 #include "core/CoreLevelManager.h"
 #include "core/CoreLoadingManager.h"
@@ -52,7 +56,11 @@ void ResetCoreStatics() {
   CoreSplashManager::ResetStatics();
   CoreSharedUtils::ResetSceneStatics();
   UI_Window::ResetWindows();
+  CacheManager::ResetStatics();
   RoomManager::startScene = "Main";
   NetworkManager::SetAutoLogin(false);
   UserInfo::Clear();
+  CoreAudioManager::ResetStatics();
+  CoreSceneMusic::ResetStatics();
+  CoreAudioListener::ResetStatics();
 }

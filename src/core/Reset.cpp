@@ -4,15 +4,20 @@
 #include <memory>
 
 #include "content/CoreBundleManager.h"
+#include "content/cache/CacheManager.h"
 #include "core/Core.h"
 #include "core/CoreBaseImpl.h"
 #include "core/SplashCore.h"
+#include "core/audio/CoreAudioRandom.h"
+#include "core/audio/CoreAudioSource.h"
 #include "core/logging/Dbg.h"
 #include "core/routines/GCR.h"
 #include "data/ChartDataObject.h"
 #include "data/charts/ChatChartData.h"
 #include "engine/Application.h"
 #include "engine/AssetBundle.h"
+#include "engine/Audio.h"
+#include "engine/AudioMixer.h"
 #include "engine/GameObject.h"
 #include "engine/LoadedObjects.h"
 #include "engine/Log.h"
@@ -49,8 +54,9 @@ bool SparedByName(const Engine::Object& o) {
 
 bool Live(const Engine::Object* o) { return o && !o->IsDestroyPending(); }
 
-// The kinds step 19 deletes, in order; nullptr for a kind this platform has no objects of.
-std::vector<const Engine::TypeInfo*> ResetKinds() {
+}  // namespace
+
+std::vector<const Engine::TypeInfo*> CoreReset::ResetKinds() {
   return {&Engine::Material::StaticType(),
           &Engine::RenderTexture::StaticType(),
           &Engine::Texture::StaticType(),
@@ -61,16 +67,18 @@ std::vector<const Engine::TypeInfo*> ResetKinds() {
           &Engine::ParticleSystemRenderer::StaticType(),
           &Engine::ParticleSystem::StaticType(),
           &Engine::Mesh::StaticType(),
-          nullptr,  // audio mixers
-          nullptr,  // audio mixer groups
-          nullptr,  // random audio players
-          nullptr,  // audio sources of the game
-          nullptr,  // audio clips are plain data here
+          &Engine::AudioMixer::StaticType(),
+          &Engine::AudioMixerGroup::StaticType(),
+          &CoreAudioRandom::StaticType(),
+          &CoreAudioSource::StaticType(),
+          &Engine::AudioClip::StaticType(),
           nullptr,  // actors
           &Engine::Transform::StaticType(),
           &Engine::GameObject::StaticType(),
           &SceneBehaviour::StaticType()};
 }
+
+namespace {
 
 void ClearAssetsNow() { CoreSharedUtils::ClearAssets(true, false); }
 
@@ -181,6 +189,24 @@ void CoreReset::Delete(const std::vector<Engine::Object*>& objects, float& secon
   count = static_cast<int>(list.size());
 }
 
+int CoreReset::HandleCoreResetTargets() {
+  int calls = 0;
+  for (const auto& [name, table] : CoreSharedUtils::AllUserTypes()) {
+    // The type's own methods come first; the inherited ones are its base's to call.
+    const size_t inherited = table->base() ? table->base()->Methods().size() : 0;
+    const auto& methods = table->Methods();
+    for (size_t i = 0; i + inherited < methods.size(); ++i) {
+      const Engine::MethodInfo& m = methods[i];
+      if (!m.isStatic || !m.parameters.empty()) continue;
+      for (size_t n = Engine::FindAttributes<CoreResetTarget>(m.attributes).size(); n > 0; --n) {
+        m.invoke(nullptr, {});
+        ++calls;
+      }
+    }
+  }
+  return calls;
+}
+
 Engine::Routine CoreReset::DeleteResources(const Engine::TypeInfo* kind) {
   if (!kind) co_return;
   const std::vector<Engine::Object*> found = Engine::LoadedObjects::FindAll(*kind);
@@ -225,6 +251,7 @@ Engine::Routine Reset::ResetRoutine() {
   if (UI_ProgressScreen* progress = UI_ProgressScreen::instance()) Engine::Object::Destroy(progress->gameObject());
   NetworkManager::Logout();
   CoreBundleManager::ForceUnloadAllAssetBundles();
+  if (CacheManager* cache = CacheManager::instance()) cache->ClearCache();
   DeinitAndDestroyCore<Core>();
   DeinitAndDestroyCore<SplashCore>();
   CoreBase<Core>::DestroyDoNotDestroyOnLoadList();

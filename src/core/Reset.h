@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/SceneBehaviour.h"
+#include "engine/MemberTable.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 
@@ -19,6 +20,10 @@ namespace Engine {
 class Material;
 struct TypeInfo;
 }  // namespace Engine
+
+// Marks a class-level method to be called by HandleCoreResetTargets (once per marker):
+//   .StaticMethod("ClearCaches", &Cache::ClearCaches, {std::make_shared<CoreResetTarget>()})
+struct CoreResetTarget : Engine::Attribute {};
 
 class CoreReset : public SceneBehaviour {
   KVRT_TYPE(CoreReset, SceneBehaviour, "CoreReset")
@@ -54,6 +59,12 @@ class CoreReset : public SceneBehaviour {
   }
   // Waits three frames.
   static Engine::Routine Delay();
+  // The 19 kinds the reset deletes, in order; none for a kind this platform has no objects of.
+  static std::vector<const Engine::TypeInfo*> ResetKinds();
+  // Calls, without arguments, every class-level method of the program's own types that carries
+  // a CoreResetTarget marker, once per marker; answers the calls made. No step of the reset
+  // calls it.
+  static int HandleCoreResetTargets();
 
   // Clears the class-level state (tests).
   static void ResetStatics() { _instance = nullptr; }

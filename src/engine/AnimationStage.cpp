@@ -43,7 +43,11 @@ void AnimationStage::Run() {
       d.Step(d.timeUpdateMode == DirectorUpdateMode::UnscaledGameTime ? unscaled : dt);
   });
   AudioSettings::Advance(unscaled);
-  RunEach(AudioSource::All(), [&](AudioSource& s) { s.Step(unscaled); });
+  // Stepping a source runs no code of the program, so the live list is walked as it is, and
+  // idle sources are passed over before the activity check.
+  if (AudioSource::VoicedCount() > 0)
+    for (AudioSource* s : AudioSource::All())
+      if (s->voiceCount() > 0 && s->isActiveAndEnabled()) s->Step(unscaled);
   RunEach(SequencerClock::All(), [&](SequencerClock& c) { c.Step(unscaled); });
   RunEach(Sequencer::All(), [](Sequencer& s) { s.Step(); });
   RunEach(VideoPlayer::All(), [&](VideoPlayer& v) { v.Step(dt); });

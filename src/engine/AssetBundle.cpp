@@ -1,5 +1,7 @@
 #include "engine/AssetBundle.h"
 
+#include "engine/Audio.h"
+#include "engine/AudioMixer.h"
 #include "engine/BundleFile.h"
 #include "engine/BundleRecordReader.h"
 #include "engine/DataAsset.h"
@@ -226,6 +228,12 @@ Object* AssetBundle::MakeRecord(size_t index) {
       break;
     case BundleAssetKind::Data:
       made = BundleRecordReader::MakeDataAsset(r, objectName, error);
+      break;
+    case BundleAssetKind::AudioClip:
+      made = BundleRecordReader::MakeAudioClip(r, objectName, error);
+      break;
+    case BundleAssetKind::AudioMixer:
+      made = BundleRecordReader::MakeAudioMixer(r, objectName, error);
       break;
   }
   if (!error.empty()) Debug::LogError("AssetBundle: '" + r.name + "': " + error);

@@ -1,6 +1,6 @@
 #pragma once
 // Bundle files: versioned, checksummed files of named assets (object templates, level scenes,
-// textures, sprites, meshes, text and data assets), written by scripts/make_bundle.py and read
+// textures, sprites, meshes, text, data assets, audio clips and mixers), written by scripts/make_bundle.py and read
 // here; docs/bundles.md gives the format. Data only: a record names a type the program registered
 // (engine/BundleTypes.h) and the values of its fields, never code.
 //
@@ -41,6 +41,8 @@ enum class BundleAssetKind : uint8_t {
   Mesh = 5,      // vertices, normals, uvs, colours, triangles (Mesh)
   Text = 6,      // text or bytes (TextAsset)
   Data = 7,      // a registered data asset type with its fields (DataAsset)
+  AudioClip = 8, // a clip's length and data-load settings (AudioClip)
+  AudioMixer = 9,  // groups, exposed parameters and snapshots (AudioMixer)
 };
 
 class AssetBundle final : public Asset {

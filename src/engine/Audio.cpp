@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/AudioMixer.h"
 #include "engine/EnabledList.h"
 #include "engine/Log.h"
+#include "engine/Time.h"
 
 namespace Engine {
 
 namespace {
 double gDspTime = 0;
+int gVoicedSources = 0;
 bool gListenerPause = false;
 float gListenerVolume = 1;
 }  // namespace
@@ -24,6 +27,40 @@ void AudioSettings::Reset() {
   gListenerVolume = 1;
 }
 
+// ---- clips ----
+
+AudioClip::AudioClip(std::string clipName, int samples, int channels, int frequency, bool preloadData)
+    : Asset(std::move(clipName)), samples_(samples > 0 ? samples : 0), channels_(channels > 0 ? channels : 1),
+      frequency_(frequency > 0 ? frequency : 44100),
+      state_(preloadData ? AudioDataLoadState::Loaded : AudioDataLoadState::Unloaded) {}
+AudioClip::~AudioClip() = default;
+
+AudioDataLoadState AudioClip::loadState() const {
+  if (state_ == AudioDataLoadState::Loading && Time::frameCount() >= doneFrame_)
+    state_ = loadFails ? AudioDataLoadState::Failed : AudioDataLoadState::Loaded;
+  return state_;
+}
+
+bool AudioClip::LoadAudioData() {
+  const AudioDataLoadState now = loadState();
+  if (now == AudioDataLoadState::Loaded || now == AudioDataLoadState::Loading) return true;
+  if (refuseLoad) return false;
+  state_ = AudioDataLoadState::Loading;
+  doneFrame_ = Time::frameCount() + std::max(0, loadFrames);
+  return true;
+}
+
+size_t AudioClip::MemorySize() const {
+  // 16-bit samples once loaded.
+  return state_ == AudioDataLoadState::Loaded ? static_cast<size_t>(samples_) * static_cast<size_t>(channels_) * 2
+                                              : FixedMemorySize;
+}
+
+// ---- listener ----
+
+AudioListener::AudioListener() { SetFrameEvents(0); }
+AudioListener::~AudioListener() = default;
+
 bool AudioListener::pause() { return gListenerPause; }
 void AudioListener::SetPause(bool paused) { gListenerPause = paused; }
 float AudioListener::volume() { return gListenerVolume; }
@@ -36,14 +73,28 @@ void AudioListener::SetVolume(float v) {
 AudioSource::AudioSource() {
   SetFrameEvents(0);
   oneShots_.reserve(4);
-  shotClips_.reserve(4);
 }
 AudioSource::AudioSource(const AudioSource& other)
-    : Behaviour(other), clip(other.clip), volume(other.volume), pitch(other.pitch), loop(other.loop), mute(other.mute),
-      playOnAwake(other.playOnAwake), ignoreListenerPause(other.ignoreListenerPause), spatial(other.spatial) {
+    : Behaviour(other), clip(other.clip), outputAudioMixerGroup(other.outputAudioMixerGroup), volume(other.volume),
+      pitch(other.pitch), loop(other.loop), mute(other.mute), playOnAwake(other.playOnAwake),
+      ignoreListenerPause(other.ignoreListenerPause), bypassEffects(other.bypassEffects),
+      bypassListenerEffects(other.bypassListenerEffects), bypassReverbZones(other.bypassReverbZones),
+      priority(other.priority), panStereo(other.panStereo), reverbZoneMix(other.reverbZoneMix),
+      velocityUpdateMode(other.velocityUpdateMode), spatial(other.spatial),
+      customRolloffCurve(other.customRolloffCurve) {
   SetFrameEvents(0);
 }
-AudioSource::~AudioSource() { EnabledList<AudioSource>::Remove(this); }
+AudioSource::~AudioSource() {
+  EnabledList<AudioSource>::Remove(this);
+  if (voiced_) --gVoicedSources;
+}
+int AudioSource::VoicedCount() { return gVoicedSources; }
+void AudioSource::Recount() {
+  const bool now = main_.playing || !oneShots_.empty();
+  if (now == voiced_) return;
+  voiced_ = now;
+  gVoicedSources += now ? 1 : -1;
+}
 const std::vector<AudioSource*>& AudioSource::All() { return EnabledList<AudioSource>::Get(); }
 void AudioSource::OnEnable() { EnabledList<AudioSource>::Add(this); }
 void AudioSource::OnDisable() { EnabledList<AudioSource>::Remove(this); }
@@ -55,16 +106,17 @@ void AudioSource::Play() { PlayDelayed(0); }
 
 void AudioSource::PlayDelayed(float seconds) {
   main_ = {};
-  main_.playing = clip != nullptr;
+  main_.playing = static_cast<bool>(clip);
   main_.delay = std::isfinite(seconds) && seconds > 0 ? seconds : 0;
   paused_ = false;
+  Recount();
 }
 
 void AudioSource::PlayScheduled(double dspTime) {
   PlayDelayed(std::isfinite(dspTime) ? static_cast<float>(std::max(0.0, dspTime - AudioSettings::dspTime())) : 0.0f);
 }
 
-void AudioSource::PlayOneShot(const AudioClipPtr& oneShot, float volumeScale) {
+void AudioSource::PlayOneShot(AudioClip* oneShot, float volumeScale) {
   if (!oneShot) {
     Debug::LogWarning("PlayOneShot was called with no clip", this);
     return;
@@ -72,16 +124,16 @@ void AudioSource::PlayOneShot(const AudioClipPtr& oneShot, float volumeScale) {
   Voice v;
   v.playing = true;
   v.volumeScale = std::isfinite(volumeScale) ? volumeScale : 1.0f;
-  v.clip = oneShot.get();
-  oneShots_.push_back(v);
-  shotClips_.push_back(oneShot);
+  v.clip = oneShot;
+  oneShots_.push_back(std::move(v));
+  Recount();
 }
 
 void AudioSource::Stop() {
   main_ = {};
   oneShots_.clear();
-  shotClips_.clear();
   paused_ = false;
+  Recount();
 }
 void AudioSource::Pause() { paused_ = true; }
 void AudioSource::UnPause() { paused_ = false; }
@@ -126,13 +178,12 @@ void AudioSource::Step(double seconds) {
   if (main_.playing && !StepVoice(main_, clip.get(), loop, seconds)) main_ = {};
   size_t kept = 0;
   for (size_t i = 0; i < oneShots_.size(); ++i)
-    if (StepVoice(oneShots_[i], oneShots_[i].clip, false, seconds)) {
-      oneShots_[kept] = oneShots_[i];
-      shotClips_[kept] = std::move(shotClips_[i]);
+    if (StepVoice(oneShots_[i], oneShots_[i].clip.get(), false, seconds)) {
+      if (kept != i) oneShots_[kept] = std::move(oneShots_[i]);
       ++kept;
     }
   oneShots_.resize(kept);
-  shotClips_.resize(kept);
+  Recount();
 }
 
 // ---- sequencer kit ----

@@ -9,29 +9,56 @@
 // voices (PlayOneShot: each from the clip's start, overlapping, ending with the clip). Positions
 // advance at `pitch` × DSP time; a voice that is waiting for its start counts as playing and
 // stands at 0. `isPlaying` is true while any voice plays or waits.
+//
+// Clips are assets (bundles make them, a reset finds them by kind); a source holds its clip by
+// handle, so a destroyed clip reads none and its voices end. A clip's sample data is loaded or
+// not: a clip made with `preloadAudioData` false starts unloaded, and LoadAudioData then takes
+// `loadFrames` frames of the frame clock and ends loaded, or failed with `loadFails`
+// (`refuseLoad` refuses the request itself). Sources route to mixer groups
+// (engine/AudioMixer.h); the listener is a component whose master volume is class-level.
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/AnimationCurve.h"
+#include "engine/Asset.h"
 #include "engine/Behaviour.h"
 #include "engine/Delegate.h"
 
 namespace Engine {
 
-class AudioClip {
+class AudioMixerGroup;
+
+enum class AudioDataLoadState { Unloaded = 0, Loading = 1, Loaded = 2, Failed = 3 };
+
+class AudioClip final : public Asset {
+  KVRT_TYPE(AudioClip, Object, "Engine.AudioClip")
+
  public:
-  AudioClip(std::string clipName, int samples, int channels, int frequency)
-      : name(std::move(clipName)), samples_(samples > 0 ? samples : 0), channels_(channels > 0 ? channels : 1),
-        frequency_(frequency > 0 ? frequency : 44100) {}
-  std::string name;
+  AudioClip(std::string clipName, int samples, int channels, int frequency, bool preloadData = true);
+  AudioClip(const AudioClip& other) = default;
+  ~AudioClip() override;
   int samples() const { return samples_; }
   int channels() const { return channels_; }
   int frequency() const { return frequency_; }
   float length() const { return static_cast<float>(samples_) / static_cast<float>(frequency_); }
 
+  // How a data load goes: the frames it takes, failing at its end, or refused at once.
+  int loadFrames = 0;
+  bool loadFails = false;
+  bool refuseLoad = false;
+  AudioDataLoadState loadState() const;
+  // Starts loading the sample data (nothing when loaded or loading); false when refused.
+  bool LoadAudioData();
+  void UnloadAudioData() { state_ = AudioDataLoadState::Unloaded; }
+  size_t MemorySize() const override;
+
  private:
   int samples_, channels_, frequency_;
+  mutable AudioDataLoadState state_;
+  int doneFrame_ = 0;
 };
+// Clips made outside the asset store (tests, tools) and shared by their users.
 using AudioClipPtr = std::shared_ptr<AudioClip>;
 
 enum class AudioRolloffMode { Logarithmic, Linear, Custom };
@@ -54,8 +81,17 @@ class AudioSettings {
   static void Reset();                  // a new runtime
 };
 
-class AudioListener {
+enum class AudioVelocityUpdateMode { Auto = 0, Fixed = 1, Dynamic = 2 };
+
+// The listener: a component marking where sound is heard; pause and the master volume are
+// class-level, as there is one listener.
+class AudioListener final : public Behaviour {
+  KVRT_TYPE(AudioListener, Behaviour, "Engine.AudioListener")
+
  public:
+  AudioListener();
+  AudioListener(const AudioListener& other) = default;
+  ~AudioListener() override;
   static bool pause();
   static void SetPause(bool paused);
   static float volume();
@@ -70,20 +106,29 @@ class AudioSource final : public Behaviour {
   AudioSource(const AudioSource& other);
   ~AudioSource() override;
 
-  AudioClipPtr clip;
+  Ref<AudioClip> clip;
+  Ref<AudioMixerGroup> outputAudioMixerGroup;
   float volume = 1;
   float pitch = 1;
   bool loop = false;
   bool mute = false;
   bool playOnAwake = true;
   bool ignoreListenerPause = false;
+  bool bypassEffects = false;
+  bool bypassListenerEffects = false;
+  bool bypassReverbZones = false;
+  int priority = 128;
+  float panStereo = 0;
+  float reverbZoneMix = 1;
+  AudioVelocityUpdateMode velocityUpdateMode = AudioVelocityUpdateMode::Auto;
   AudioSpatialSettings spatial;
+  AnimationCurve customRolloffCurve;  // read when the roll-off mode is Custom
 
   void Play();
   void PlayDelayed(float seconds);
   // Starts at `dspTime` of the DSP clock (at once when that has passed).
   void PlayScheduled(double dspTime);
-  void PlayOneShot(const AudioClipPtr& oneShot, float volumeScale = 1);
+  void PlayOneShot(AudioClip* oneShot, float volumeScale = 1);
   void Stop();  // every voice
   void Pause();
   void UnPause();
@@ -101,6 +146,8 @@ class AudioSource final : public Behaviour {
   void Step(double seconds);
 
   static const std::vector<AudioSource*>& All();
+  // Number of sources with a voice playing or waiting (the animation pass skips all when 0).
+  static int VoicedCount();
 
  protected:
   void Awake() override;
@@ -109,16 +156,17 @@ class AudioSource final : public Behaviour {
 
  private:
   struct Voice {
-    AudioClip* clip = nullptr;  // the main voice reads `clip`; one-shots keep theirs in shots_
+    Ref<AudioClip> clip;  // one-shots; the main voice reads `clip`
     double position = 0;
     double delay = 0;  // seconds before it starts
     float volumeScale = 1;
     bool playing = false;
   };
   bool StepVoice(Voice& v, const AudioClip* c, bool loops, double seconds) const;
+  void Recount();
+  bool voiced_ = false;
   Voice main_;
   std::vector<Voice> oneShots_;
-  std::vector<AudioClipPtr> shotClips_;  // parallel to oneShots_: keeps their clips alive
   bool paused_ = false;
 };
 

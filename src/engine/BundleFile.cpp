@@ -53,7 +53,7 @@ bool ValidName(std::string_view name) {
   return true;
 }
 
-bool ValidKind(uint8_t kind) { return kind >= 1 && kind <= 7; }
+bool ValidKind(uint8_t kind) { return kind >= 1 && kind <= 9; }
 
 // The last segment without its last extension: the name of the object made from a record.
 }  // namespace

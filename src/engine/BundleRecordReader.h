@@ -1,6 +1,7 @@
 #pragma once
 // Internal: the objects made from the records of a bundle file: templates and scenes (objects,
-// their components and handle fields), textures, sprites, meshes and data assets.
+// their components and handle fields), textures, sprites, meshes, data assets, audio clips and
+// mixers.
 // Threads: main thread only.
 #include <functional>
 #include <string>
@@ -8,6 +9,8 @@
 
 namespace Engine {
 
+class AudioClip;
+class AudioMixer;
 struct BundleRecord;
 class DataAsset;
 class GameObject;
@@ -31,6 +34,9 @@ class BundleRecordReader {
   static Sprite* MakeSprite(const BundleRecord& r, Texture2D* texture, const std::string& name, std::string& error);
   static Mesh* MakeMesh(const BundleRecord& r, const std::string& name, std::string& error);
   static DataAsset* MakeDataAsset(const BundleRecord& r, const std::string& name, std::string& error);
+  static AudioClip* MakeAudioClip(const BundleRecord& r, const std::string& name, std::string& error);
+  // The mixer with its groups and snapshots.
+  static AudioMixer* MakeAudioMixer(const BundleRecord& r, const std::string& name, std::string& error);
 };
 
 }  // namespace Engine

@@ -266,7 +266,7 @@ void PlayableDirector::Pose(double t, bool playingPass, bool atEnd) {
           state.audioClip = inside;
           if (inside >= 0 && track.clips[static_cast<size_t>(inside)].audio) {
             const TimelineClip& c = track.clips[static_cast<size_t>(inside)];
-            source->clip = c.audio;
+            source->clip = c.audio.get();
             source->Play();
             source->SetTime(static_cast<float>(t - c.start + c.clipIn));
           }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 #include <numbers>
 
 #include "engine/RuntimeService.h"
@@ -14,6 +15,82 @@ namespace {
 constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kBack = 1.70158f;
 constexpr size_t kPrefetchAhead = 8;
+
+// Storage of the tweens: blocks of one size (the tween with its shared-handle bookkeeping)
+// carved from slabs, aligned to cache lines, handed out lowest address first and reused through
+// a free list. Tweens made one after another lie side by side, so the frame's pass walks memory
+// in order. Slabs are kept for the process (handles may outlive a runtime). Main thread only.
+class TweenPool {
+ public:
+  static constexpr size_t kLine = 64;
+  static constexpr size_t kSlabBlocks = 256;
+
+  void* Allocate(size_t bytes) {
+#if defined(__SANITIZE_ADDRESS__)
+    // Under the address checker every tween is its own block, so that a use after release is caught.
+    return ::operator new(bytes, std::align_val_t{kLine});
+#else
+    const size_t size = RoundUp(bytes);
+    if (size != blockSize_) {
+      if (blockSize_ != 0) return ::operator new(bytes, std::align_val_t{kLine});  // another size: apart
+      blockSize_ = size;
+    }
+    if (!free_) Grow();
+    FreeBlock* b = free_;
+    free_ = b->next;
+    return b;
+#endif
+  }
+  void Deallocate(void* p, size_t bytes) {
+#if defined(__SANITIZE_ADDRESS__)
+    (void)bytes;
+    ::operator delete(p, std::align_val_t{kLine});
+#else
+    if (RoundUp(bytes) != blockSize_) return ::operator delete(p, std::align_val_t{kLine});
+    auto* b = static_cast<FreeBlock*>(p);
+    b->next = free_;
+    free_ = b;
+#endif
+  }
+
+ private:
+  struct FreeBlock {
+    FreeBlock* next;
+  };
+  static size_t RoundUp(size_t bytes) { return (bytes + kLine - 1) / kLine * kLine; }
+  void Grow() {
+    auto* slab = static_cast<char*>(::operator new(blockSize_ * kSlabBlocks, std::align_val_t{kLine}));
+    slabs_.push_back(slab);
+    // Linked from the end so that the first block handed out is the lowest.
+    for (size_t i = kSlabBlocks; i-- > 0;) {
+      auto* b = reinterpret_cast<FreeBlock*>(slab + i * blockSize_);
+      b->next = free_;
+      free_ = b;
+    }
+  }
+  size_t blockSize_ = 0;
+  FreeBlock* free_ = nullptr;
+  std::vector<char*> slabs_;
+};
+
+TweenPool& Pool() {
+  static TweenPool* pool = new TweenPool;  // never destroyed: tweens may be released at exit
+  return *pool;
+}
+
+template <class T>
+struct PoolAllocator {
+  using value_type = T;
+  PoolAllocator() = default;
+  template <class U>
+  PoolAllocator(const PoolAllocator<U>&) {}
+  T* allocate(size_t n) { return static_cast<T*>(Pool().Allocate(n * sizeof(T))); }
+  void deallocate(T* p, size_t n) { Pool().Deallocate(p, n * sizeof(T)); }
+  template <class U>
+  bool operator==(const PoolAllocator<U>&) const { return true; }
+};
+
+TweenPtr MakeTween() { return std::allocate_shared<Tween>(PoolAllocator<Tween>{}); }
 
 float OutBounce(float t) {
   if (t < 1 / 2.75f) return 7.5625f * t * t;
@@ -115,7 +192,7 @@ const TweenId& Tween::id() const {
 }
 
 TweenPtr Tween::To(Getter getter, Setter setter, TweenValue end, int components, float duration) {
-  auto t = std::make_shared<Tween>();
+  TweenPtr t = MakeTween();
   t->getter_ = std::move(getter);
   t->setter_ = std::move(setter);
   t->end_ = end;
@@ -126,7 +203,7 @@ TweenPtr Tween::To(Getter getter, Setter setter, TweenValue end, int components,
 }
 
 TweenPtr Tween::Sequence() {
-  auto t = std::make_shared<Tween>();
+  TweenPtr t = MakeTween();
   t->sequence_ = true;
   TweenState::Get().tweens.push_back(t);
   return t;
@@ -134,12 +211,14 @@ TweenPtr Tween::Sequence() {
 
 Tween& Tween::SetEase(Ease ease) {
   ease_ = ease;
-  curve_.reset();
+  hasCurve_ = false;
+  if (cold_) cold_->curve.reset();
   return *this;
 }
 Tween& Tween::SetEase(const AnimationCurve& curve) {
   ease_ = Ease::Custom;
-  curve_ = std::make_shared<AnimationCurve>(curve);
+  cold().curve = std::make_unique<AnimationCurve>(curve);
+  hasCurve_ = true;
   return *this;
 }
 Tween& Tween::SetLoops(int32_t loops, LoopType type) {
@@ -321,6 +400,16 @@ void Tween::Startup() {
 void Tween::Advance(float scaled, float unscaled) {
   if (!active_ || !playing_ || inSequence_) return;
   float dt = independent_ ? unscaled : scaled;
+  // The common case first: a started tween running forward inside its current loop.
+  if (started_ && startCalled_ && !backwards_ && !sequence_ && delayElapsed_ >= delay_) {
+    const float p = position_ + dt;
+    if (p < duration_) {
+      position_ = p;
+      ApplyValue(p / duration_, completedLoops_);
+      Fire(&Callbacks::onUpdate);
+      return;
+    }
+  }
   if (!backwards_ && delayElapsed_ < delay_) {
     delayElapsed_ += dt;
     if (delayElapsed_ < delay_) return;
@@ -423,13 +512,14 @@ void Tween::ApplySequenceAt(float position) {
   if (!setter_ || !started_) return;
   const bool mirrored = loopType_ == LoopType::Yoyo && (loop % 2) == 1;
   const float f = mirrored ? 1 - fraction : fraction;
-  const float e = curve_ ? curve_->Evaluate(f) : EvaluateEase(ease_, f);
+  const float e = hasCurve_ ? cold_->curve->Evaluate(f) : EvaluateEase(ease_, f);
   const float base = loopType_ == LoopType::Incremental ? static_cast<float>(loop) : 0.0f;
   const float k = base + e;
+  // All four lanes at once (the setter reads only its components; unused lanes stay 0).
   TweenValue out;
-  for (int i = 0; i < components_; ++i) out.v[i] = start_.v[i] + change_.v[i] * k;
+  for (int i = 0; i < 4; ++i) out.v[i] = start_.v[i] + change_.v[i] * k;
   if (snapping_)
-    for (int i = 0; i < components_; ++i) out.v[i] = std::round(out.v[i]);
+    for (int i = 0; i < 4; ++i) out.v[i] = std::round(out.v[i]);
   setter_(out);
 }
 

@@ -10,7 +10,8 @@
 // Loops: 0 and 1 mean one pass, -1 without end; Restart jumps back, Yoyo runs back, Incremental
 // adds the change each loop. Playing backwards runs towards the start and stops there (rewind
 // callback). A completed tween with auto-kill on is killed; a killed tween reads inactive and is
-// dropped by the library (handles stay valid and read inactive).
+// dropped by the library (handles stay valid and read inactive). Tweens are allocated from a pool
+// of equal blocks laid side by side, so the frame pass walks memory in order.
 //
 // Stored scene data keep easings, loop types and rotation modes by position: the orders below
 // are fixed (docs/tweens.md) and new members only go at the end.
@@ -152,6 +153,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
     Ref<Object> target;
     std::vector<Child> children;
     Callbacks callbacks;
+    std::unique_ptr<AnimationCurve> curve;  // the easing curve, with hasCurve_
   };
   void Fire(Callback Callbacks::*which) {
     if (!hasCallbacks_) return;
@@ -192,9 +194,9 @@ class Tween : public std::enable_shared_from_this<Tween> {
   bool relative_ = false;
   bool from_ = false;
   bool hasCallbacks_ = false;
+  bool hasCurve_ = false;
   TweenValue start_, change_;
   Setter setter_;
-  std::shared_ptr<AnimationCurve> curve_;
   TweenValue end_;
   Getter getter_;
   std::unique_ptr<Cold> cold_;  // made when first needed

@@ -94,6 +94,21 @@ KVRT_BUNDLE_COMPONENT(UIToggle);
 KVRT_BUNDLE_COMPONENT(UIGrid);
 KVRT_BUNDLE_COMPONENT(UITweener);
 
+MemberTable UIAtlas::MakeMemberTable() {
+  return MemberTableBuilder<UIAtlas>("Engine.UIAtlas")
+      .Field("atlasName", &UIAtlas::atlasName)
+      .Field("replacement", &UIAtlas::replacement)
+      .Build();
+}
+MemberTable UIFont::MakeMemberTable() {
+  return MemberTableBuilder<UIFont>("Engine.UIFont")
+      .Field("fontName", &UIFont::fontName)
+      .Field("defaultSize", &UIFont::defaultSize)
+      .Build();
+}
+KVRT_BUNDLE_COMPONENT(UIAtlas);
+KVRT_BUNDLE_COMPONENT(UIFont);
+
 GameObject* WidgetKit::hoveredObject() { return WidgetKitState::Get().hovered.get(); }
 void WidgetKit::SetHoveredObject(GameObject* object) { WidgetKitState::Get().hovered = object; }
 GameObject* WidgetKit::selectedObject() { return WidgetKitState::Get().selected.get(); }

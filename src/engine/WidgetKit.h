@@ -21,6 +21,7 @@
 namespace Engine {
 
 class GameObject;
+class Material;
 
 // The root of a widget hierarchy (the "UI Root" object carries one).
 class UIRoot final : public Behaviour {
@@ -186,6 +187,32 @@ class UITweener final : public Behaviour {
   UITweener() = default;
   UITweener(const UITweener&) = default;
   int32_t tweenGroup = 0;
+};
+
+// An atlas of sprites. `replacement` points a reference atlas at the atlas actually drawn (a
+// higher-quality one, swapped in at run time); `spriteMaterial` is set in code.
+class UIAtlas final : public Behaviour {
+  KVRT_TYPE(UIAtlas, Behaviour, "Engine.UIAtlas")
+  KVRT_MEMBERS(UIAtlas)
+
+ public:
+  UIAtlas() = default;
+  UIAtlas(const UIAtlas&) = default;
+  std::string atlasName;
+  Ref<UIAtlas> replacement;
+  Ref<Material> spriteMaterial;
+};
+
+// A font the labels draw with.
+class UIFont final : public Behaviour {
+  KVRT_TYPE(UIFont, Behaviour, "Engine.UIFont")
+  KVRT_MEMBERS(UIFont)
+
+ public:
+  UIFont() = default;
+  UIFont(const UIFont&) = default;
+  std::string fontName;
+  int32_t defaultSize = 24;
 };
 
 // The kit's pointer state (reset with the runtime).

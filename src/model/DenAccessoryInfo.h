@@ -39,6 +39,9 @@ class DenAccessoryInfo : public PurchasedItemInfo, public IColoredItemInfo {
   std::string color2DefID() const override { return colors_.c2; }
   std::string color3DefID() const override { return colors_.c3; }
   std::string color4DefID() const override { return colors_.c4; }
+  void SetColors(std::string c1, std::string c2, std::string c3, std::string c4) {
+    colors_ = {std::move(c1), std::move(c2), std::move(c3), std::move(c4)};
+  }
 
   // One den-state entry: in the local player's own den the account's record of that inventory
   // id is updated, else a new record owned by the den's owner. Logs "Parse Den State: <name>

@@ -1,8 +1,9 @@
 #pragma once
 // Den item records whose own fields come with later work (timed den items, player pictures,
-// block builds, den displays of an avatar or a pet): constructible with their den def, reading
+// block builds): constructible with their den def, reading
 // only the common den item fields so far.
 #include "model/DenAccessoryInfo.h"
+#include "model/DenDisplayItemInfo.h"
 
 class PaintSeedTreeItemInfo : public DenAccessoryInfo {
  public:
@@ -21,16 +22,6 @@ class MasterBlockItemInfo : public DenAccessoryInfo {
   using DenAccessoryInfo::DenAccessoryInfo;
 };
 class GrowableItemInfo : public DenAccessoryInfo {
- public:
-  using DenAccessoryInfo::DenAccessoryInfo;
-};
-// A den item that shows one of the owner's avatars.
-class MyAvatarItemInfo : public DenAccessoryInfo {
- public:
-  using DenAccessoryInfo::DenAccessoryInfo;
-};
-// A den item that shows one of the owner's pets.
-class MyPetItemInfo : public DenAccessoryInfo {
  public:
   using DenAccessoryInfo::DenAccessoryInfo;
 };

@@ -38,6 +38,19 @@ class InvIdList {
     return false;
   }
 
+  // Removes that very record; false when it is not in the list.
+  template <class U>
+  bool RemoveRecord(const U* record) {
+    for (auto it = items_.begin(); it != items_.end(); ++it)
+      if (static_cast<const U*>(it->get()) == record) {
+        index_.clear();
+        items_.erase(it);
+        dirty_ = true;
+        return true;
+      }
+    return false;
+  }
+
   std::shared_ptr<T> Find(int32_t invId) const {
     if (dirty_) Rebuild();
     if (const auto it = index_.find(invId); it != index_.end() && it->second->invId == invId) return it->second;

@@ -286,13 +286,13 @@ std::shared_ptr<InventoryItemInfo> ReadRecord(InventoryType type, const std::str
       return den;
     }
     case InventoryType::Pet: {
-      auto petDef = ItemDefs::GetDef(InventoryType::Pet, defId);
-      if (!petDef) {
+      // A pet of an unknown def is read whole (its fields vary in number) and dropped.
+      auto pet = PetInfo::FromServer(defId, reader);
+      if (!pet->def) {
         Dbg::LogError("Pet def " + defId + " does not exist in PetChartData! Item skipped.");
-        reader.Skip(kCommonFields);
         return nullptr;
       }
-      return PetInfo::FromServer(std::move(petDef), reader);
+      return pet;
     }
     case InventoryType::AvatarAccessory:
     case InventoryType::PetAccessory:

@@ -52,8 +52,10 @@ std::shared_ptr<BaseDef> ChartDef(InventoryType kind, std::string_view defId) {
       return EBookChartData::GetDefWithDefID(defId, false);
     case InventoryType::Redeemable:
       return BundlePackChartData::GetDefWithDefID(defId, false);
-    default:
-      return nullptr;
+    default: {
+      const BaseDef::ChartEntry* entry = BaseDef::DefIDToChart(std::string(defId));
+      return entry && entry->Alive() ? entry->getDef(std::string(defId), false) : nullptr;
+    }
   }
 }
 
@@ -145,6 +147,9 @@ ItemDefHooks DefaultHooks() {
     return word && word->IsFemale();
   };
   h.globalBool = [](std::string_view defId, bool fallback) { return GlobalChartData::GetBoolWithDefID(defId, fallback); };
+  h.globalFloat = [](std::string_view defId, float fallback) {
+    return GlobalChartData::GetFloatWithDefID(defId, fallback);
+  };
   h.globalString = [](std::string_view defId, std::string_view fallback) {
     return GlobalChartData::GetStringWithDefID(defId, fallback);
   };
@@ -211,6 +216,8 @@ int32_t ItemDefs::GlobalInt(std::string_view defId, int32_t fallback) { return H
 std::string ItemDefs::LocalizedString(std::string_view locId) { return Hooks().localizedString(locId); }
 bool ItemDefs::GlobalBool(std::string_view defId, bool fallback) { return Hooks().globalBool(defId, fallback); }
 std::optional<int64_t> ItemDefs::CalendarRangeStart(std::string_view defId) { return Hooks().calendarRangeStart(defId); }
+float ItemDefs::GlobalFloat(std::string_view defId, float fallback) { return Hooks().globalFloat(defId, fallback); }
+
 std::string ItemDefs::GlobalString(std::string_view defId, std::string_view fallback) {
   return Hooks().globalString(defId, fallback);
 }

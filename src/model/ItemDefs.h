@@ -18,7 +18,8 @@ class BaseDef;
 
 struct ItemDefHooks {
   // The def of an id in the chart of an inventory kind (den accessory, avatar accessory, pet
-  // accessory, pet, den, den music, potion, user variable); none when missing.
+  // accessory, pet, den, den music, potion, user variable; any other kind: the chart holding
+  // the id); none when missing.
   std::function<std::shared_ptr<BaseDef>(InventoryType kind, std::string_view defId)> getDef;
   // The def's class as an inventory kind (SharedUtils.GetInventoryItemType).
   std::function<InventoryType(const BaseDef& def)> inventoryItemType;
@@ -42,6 +43,8 @@ struct ItemDefHooks {
   std::function<std::shared_ptr<BaseDef>(std::string_view defId)> abTestDef;
   // A global boolean setting, or the default when missing.
   std::function<bool(std::string_view defId, bool fallback)> globalBool;
+  // A global float setting, or the default when missing.
+  std::function<float(std::string_view defId, float fallback)> globalFloat;
   // The start of a calendar def's date range (ticks, UTC); none when the def is missing.
   std::function<std::optional<int64_t>(std::string_view defId)> calendarRangeStart;
   // The localised text of an id ("-1" when missing).
@@ -79,6 +82,7 @@ class ItemDefs {
   static std::optional<std::string> LocalizedWord(std::string_view locId, bool female);
   static bool LocalizedWordIsFemale(std::string_view locId);
   static bool GlobalBool(std::string_view defId, bool fallback);
+  static float GlobalFloat(std::string_view defId, float fallback);
   static std::string GlobalString(std::string_view defId, std::string_view fallback);
   static std::shared_ptr<BaseDef> ABTestDef(std::string_view defId);
   static std::optional<int64_t> CalendarRangeStart(std::string_view defId);

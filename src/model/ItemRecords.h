@@ -51,6 +51,9 @@ class HotspotItemInfo : public PurchasedItemInfo, public IColoredItemInfo {
   std::string color2DefID() const override { return colors_.c2; }
   std::string color3DefID() const override { return colors_.c3; }
   std::string color4DefID() const override { return colors_.c4; }
+  void SetColors(std::string c1, std::string c2, std::string c3, std::string c4) {
+    colors_ = {std::move(c1), std::move(c2), std::move(c3), std::move(c4)};
+  }
 
  private:
   ItemColors colors_;

@@ -266,6 +266,43 @@ void UserInfo::AddItemToInventory(const std::shared_ptr<InventoryItemInfo>& item
   }
 }
 
+namespace {
+
+template <class T>
+std::shared_ptr<InventoryItemInfo> TakeFirst(InvIdList<T>& list, int32_t invId) {
+  auto found = list.Find(invId);
+  if (found) list.RemoveFirst(invId);
+  return found;
+}
+
+}  // namespace
+
+std::shared_ptr<InventoryItemInfo> UserInfo::RemoveFirstItem(InventoryType type, int32_t invId) {
+  switch (type) {
+    case InventoryType::DenAccessory: return TakeFirst(denAccessories_, invId);
+    case InventoryType::AvatarAccessory: return TakeFirst(avatarAccessories_, invId);
+    case InventoryType::DenRoom: return TakeFirst(denRooms_, invId);
+    case InventoryType::DenAudio: return TakeFirst(denAudio_, invId);
+    case InventoryType::Hotspot: return TakeFirst(hotspotItems_, invId);
+    case InventoryType::PetAccessory: return TakeFirst(petClothing_, invId);
+    case InventoryType::Potion: return TakeFirst(potions_, invId);
+    default: return nullptr;
+  }
+}
+
+bool UserInfo::RemoveItemRecord(InventoryType type, const InventoryItemInfo* record) {
+  switch (type) {
+    case InventoryType::DenAccessory: return denAccessories_.RemoveRecord(record);
+    case InventoryType::AvatarAccessory: return avatarAccessories_.RemoveRecord(record);
+    case InventoryType::DenRoom: return denRooms_.RemoveRecord(record);
+    case InventoryType::DenAudio: return denAudio_.RemoveRecord(record);
+    case InventoryType::Hotspot: return hotspotItems_.RemoveRecord(record);
+    case InventoryType::PetAccessory: return petClothing_.RemoveRecord(record);
+    case InventoryType::Potion: return potions_.RemoveRecord(record);
+    default: return false;
+  }
+}
+
 std::shared_ptr<InventoryItemInfo> UserInfo::GetItemInfoByInvId(int32_t invId, InventoryType type) const {
   switch (type) {
     case InventoryType::DenAccessory:

@@ -180,6 +180,11 @@ class UserInfo : public std::enable_shared_from_this<UserInfo> {
   // Pet and Avatar raise UserInfoError; other kinds are ignored.
   void AddItemToInventory(const std::shared_ptr<InventoryItemInfo>& item, InventoryType type);
   std::shared_ptr<InventoryItemInfo> GetItemInfoByInvId(int32_t invId, InventoryType type) const;
+  // The first record of that id from the list of a kind with a plain list (den items, clothing,
+  // den rooms, den music, hot-spot items, pet clothing, potions); none when absent.
+  std::shared_ptr<InventoryItemInfo> RemoveFirstItem(InventoryType type, int32_t invId);
+  // That very record out of the list of such a kind; false when it is not there.
+  bool RemoveItemRecord(InventoryType type, const InventoryItemInfo* record);
   std::shared_ptr<InventoryItemInfo> GetItemInfoByInvId(int32_t invId, TradeItemType type) const;
   // Removes the first trade-list entry of that record id and trade type.
   void RemoveTradeItem(int32_t invId, TradeItemType type);

@@ -263,7 +263,7 @@ void UserInfo::Me::Load(const nlohmann::json& params) {
   auto fits = std::make_shared<UserFitData>();
   if (const Json* f = Find(params, "userFits")) {
     if (!f->is_object()) throw LoginReplyError("userFits");
-    fits->json = f->dump();
+    fits->FromJson(nlohmann::ordered_json::parse(f->dump()));
   }
   user_->userFitData = std::move(fits);
   MaxAvatars = ReqInt(params, "maxAvatars");
@@ -369,6 +369,9 @@ void UserInfo::Me::Clear() {
   IsTradeAndGiftingSuspended = false;
   MyPackRequests.clear();
   MyPackInvites.clear();
+  collectionHistory_.reset();
+  collectionAlerts_.clear();
+  ownedCounts_.clear();
 }
 
 // --- user variables ---

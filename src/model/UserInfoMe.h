@@ -51,6 +51,7 @@ enum class AdPlacementType : int32_t {
 class IPurchasable;
 class PurchasableDef;
 class PackJoinRequestInfo;
+class XtReader;
 
 // What analytics sampling reads of the network layer: the saved accounts (none while there is no
 // saved-account manager; by default there is none) and whether the game-server connection
@@ -113,6 +114,57 @@ class UserInfo::Me {
   static void AddBadge(const std::string& defId);
   static void AddNameBar(const std::string& defId);
   static void AddBuddyCardItem(const std::string& defId);
+
+  // --- local inventory: every change posts "OnInventoryUpdate" with the list's kind ---
+  // The record for a def just given (colours of the def's variant at colorIndex; custom data
+  // on clothing as "customData<key>"); none for a def of no listed kind. A pet accessory is put
+  // on the primary active pet unless the customiser is open or the pet is a prize pet; another
+  // accessory on the current avatar when asked and the customiser is not open.
+  static std::shared_ptr<InventoryItemInfo> AddItemToInventory(const std::shared_ptr<PurchasableDef>& def,
+                                                               int32_t colorIndex, int32_t invId,
+                                                               bool autoEquipAccessory,
+                                                               const std::map<int32_t, std::string>& customData);
+  static std::shared_ptr<InventoryItemInfo> ParseAndAddItemToInventory(InventoryType type, XtReader& reader);
+  // Owner set to the local user; pets are prepended replacing the same id, an owned avatar of
+  // the id takes the new look. A record of the wrong class is refused with a logged error.
+  static void AddItemToInventory(InventoryType type, const std::shared_ptr<InventoryItemInfo>& record);
+  // By identity (pets and avatars by id), then the collection history is dropped.
+  static void RemoveItemFromInventory(InventoryType type, const std::shared_ptr<InventoryItemInfo>& record);
+  static void RemoveDenRoomFromInventory(int32_t invId);
+  // Also drops the trade entry when found.
+  static std::shared_ptr<DenAccessoryInfo> RemoveDenAccessoryFromInventory(int32_t invId);
+  // These drop the trade entry of the id whether or not the item was owned.
+  static void RemoveDenAudioFromInventory(int32_t invId);
+  static void RemoveAvatarAccessoryFromInventory(int32_t invId);
+  static void RemovePetAccessoryFromInventory(int32_t invId);
+  static void RemovePotionFromInventory(int32_t invId);
+  static std::shared_ptr<DenAudioItemInfo> GetDenAudioByInvId(int32_t invId);
+  static std::shared_ptr<DenAccessoryInfo> GetDenAccessoryByInvId(int32_t invId);
+  static std::shared_ptr<ClothingInfo> GetClothingInfoByInvId(int32_t invId);
+  static std::shared_ptr<ClothingInfo> GetPetClothingInfoByInvId(int32_t invId);
+  static std::shared_ptr<PotionInfo> GetPotionFromInventory(int32_t invId);
+
+  // --- ownership and counts ---
+  static bool DoesOwn(const PurchasableDef* def);
+  static bool HasCollectedCollectionItem(const std::string& collectionDefId, const PurchasableDef& def);
+  using CollectionHistory = std::map<std::string, std::set<std::string>>;
+  static const std::optional<CollectionHistory>& CollectionItemHistoryCache() { return collectionHistory_; }
+  static void UpdateCollectionItemHistoryCache(CollectionHistory cache) { collectionHistory_ = std::move(cache); }
+  static void InvalidateCollectionItemHistoryCache() { collectionHistory_.reset(); }
+  static void MarkCollectionForAlert(const std::string& collectionDefId, bool alertSeen);
+  static bool CollectionHasAlert(const std::string& collectionDefId) { return collectionAlerts_.count(collectionDefId) != 0; }
+  static bool AnyCollectionAlerts() { return !collectionAlerts_.empty(); }
+  // The cached count; on a miss the owned instances of the def, stored.
+  static int32_t GetCachedOwnedCount(const PurchasableDef& def);
+  static void ClearOwnedCountCache(const PurchasableDef* def = nullptr);
+  static std::vector<std::shared_ptr<PotionInfo>> GetAllPotionsOfDef(const std::string& defId);
+  // Potions of the def that are in no player store.
+  static int32_t GetUsableMaterialCount(const std::string& defId);
+  static int32_t GetNumAvatarsWithDefID(const std::string& defId);
+  // True for an empty id list.
+  static bool HasAvatarOfAnyType(const std::vector<std::string>& avatarDefIds);
+  // False for an empty def list.
+  static bool HasAvatarOfAnyType(const std::vector<std::shared_ptr<BaseDef>>& avatarDefs);
 
   // --- user variables: changed only by asking the server, stored when its reply comes ---
   // 0 without an entry; -1 while there is no local user.
@@ -269,4 +321,7 @@ class UserInfo::Me {
   inline static std::shared_ptr<UserInfo> user_;
   inline static int32_t numLoginsThisMonth_ = 0;
   inline static std::optional<bool> analyticsSample_;
+  inline static std::optional<CollectionHistory> collectionHistory_;
+  inline static std::set<std::string> collectionAlerts_;
+  inline static std::map<std::string, int32_t> ownedCounts_;
 };

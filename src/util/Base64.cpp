@@ -1,5 +1,7 @@
 #include "util/Base64.h"
 
+#include <algorithm>
+
 #include <openssl/evp.h>
 
 #include <stdexcept>
@@ -30,11 +32,16 @@ std::string Encode(std::string_view bytes) {
   return out;
 }
 
-std::string Decode(std::string_view text) {
-  std::string clean;
-  clean.reserve(text.size());
-  for (const char c : text)
-    if (!IsSpace(c)) clean.push_back(c);
+std::string Decode(std::string_view input) {
+  // White space is dropped; text without any is used as it is.
+  std::string spaceless;
+  std::string_view clean = input;
+  if (std::any_of(input.begin(), input.end(), IsSpace)) {
+    spaceless.reserve(input.size());
+    for (const char c : input)
+      if (!IsSpace(c)) spaceless.push_back(c);
+    clean = spaceless;
+  }
   if (clean.size() % 4 != 0) Fail();
   size_t padding = 0;
   while (padding < clean.size() && padding < 3 && clean[clean.size() - 1 - padding] == '=') ++padding;

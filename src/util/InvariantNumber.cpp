@@ -466,6 +466,7 @@ std::string ToString(double value, std::string_view format) { return FormatReal(
 std::string ToString(float value, std::string_view format) { return FormatReal(static_cast<double>(value), format, true); }
 
 std::string ToString(int64_t value, std::string_view format) {
+  if (format.empty()) return std::to_string(value);  // the general form: plain digits
   const Spec spec = ParseSpec(format);
   if (!spec.valid) throw FormatError("Format specifier was invalid.");
   const uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);

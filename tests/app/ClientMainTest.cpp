@@ -96,11 +96,15 @@ TEST_F(ClientAppMainTest, MainLoadsWithTheBundleManagerReadingThePackagedManifes
   ASSERT_NE(BundleManager::instance(), nullptr);
   EXPECT_EQ(static_cast<CoreBundleManager*>(BundleManager::instance()), CoreBundleManager::coreInstance());
   EXPECT_NE(ObjectCacheManager::instance(), nullptr);
-  // The deciphered packaged manifest names the three packaged bundles by their hashed names.
+  // The deciphered packaged manifest names the packaged bundles (every sample bundle with a
+  // manifest row) by their hashed names.
   const auto& packaged = CoreBundleManager::streamingAssetsFileList();
-  EXPECT_EQ(packaged.size(), 3u);
+  EXPECT_EQ(packaged.size(), 26u);
   for (const char* name : {"android_levels_forest.0f1e2d3c.bundle", "android_levels_main.l1.bundle",
-                           "android_ui_windows_ui_globalwindow_loading.g1.bundle"}) {
+                           "android_ui_windows_ui_globalwindow_loading.g1.bundle",
+                           "android_ui_windows_ui_popup_ok.w1.bundle", "android_ui_global_atlas_hud_hq.w11.bundle",
+                           "android_ui_global_font_2_backup.w17.bundle",
+                           "android_ui_windows_ui_btn_enterstore.w23.bundle"}) {
     SCOPED_TRACE(name);
     ASSERT_TRUE(packaged.contains(name));
     EXPECT_EQ(packaged.at(name), name);
@@ -127,6 +131,9 @@ TEST_F(ClientAppMainTest, LevelChangeUnloadsTheLevelBundles) {
                                                          BundleLoadType::GlobalAsset, BundleQueue::UI));
   ASSERT_NE(window, nullptr) << t_.log().Dump();
   ASSERT_EQ(TableIds(BundleLoadType::Level), (std::vector<std::string>{"android_levels_forest"}));
+  // The window manager's global atlases, fonts and templates stay open beside the loading window.
+  const std::vector<std::string> globals = TableIds(BundleLoadType::GlobalAsset);
+  ASSERT_EQ(globals.size(), 15u) << t_.log().Dump();
 
   CoreLoadingManager* loading = CoreLoadingManager::coreInstance();
   ASSERT_NE(loading, nullptr);
@@ -134,9 +141,8 @@ TEST_F(ClientAppMainTest, LevelChangeUnloadsTheLevelBundles) {
 
   EXPECT_EQ(Engine::SceneManager::GetActiveScene()->name(), "Forest");
   EXPECT_TRUE(TableIds(BundleLoadType::Level).empty());
-  EXPECT_EQ(TableIds(BundleLoadType::GlobalAsset),
-            (std::vector<std::string>{"android_ui_windows_ui_globalwindow_loading"}));
-  EXPECT_EQ(t_.log().Count("#Bundle# Loaded bundle count 2"), 1u) << t_.log().Dump();
+  EXPECT_EQ(TableIds(BundleLoadType::GlobalAsset), globals);
+  EXPECT_EQ(t_.log().Count("#Bundle# Loaded bundle count 16"), 1u) << t_.log().Dump();
   EXPECT_EQ(t_.log().Count("#Bundle# android_levels_forest Level"), 1u) << t_.log().Dump();
   EXPECT_EQ(t_.log().Count("#Bundle# android_ui_windows_ui_globalwindow_loading GlobalAsset"), 1u) << t_.log().Dump();
   EXPECT_FALSE(CoreLoadingManager::IsLoading());

@@ -46,7 +46,7 @@ class ClientResetTest : public ::testing::Test {
 
   static Engine::RuntimeOptions Content(const TestSupport::ChartHost& host) {
     Engine::RuntimeOptions o;
-    o.packagedRoot = TestSupport::SourcePath("sample-content");
+    o.packagedRoot = TestSupport::SamplePackagePath();
     o.settings["DevBaseURL"] = host.BaseUrl();
     return o;
   }

@@ -67,7 +67,7 @@ Counts Measure(const Engine::Runtime& rt) {
 // The sample content, with the chart databases served by a content host on 127.0.0.1.
 Engine::RuntimeOptions SampleContent(const TestSupport::ChartHost& host) {
   Engine::RuntimeOptions o;
-  o.packagedRoot = TestSupport::SourcePath("sample-content");
+  o.packagedRoot = TestSupport::SamplePackagePath();
   o.settings["DevBaseURL"] = host.BaseUrl();
   return o;
 }

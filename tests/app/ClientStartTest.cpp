@@ -23,8 +23,11 @@ TEST(ClientAppTest, FirstSceneGoesThroughTheSplashChecksToTheArchiveDownloader) 
   Engine::Debug::AddSink(&log);
   std::string data = dir.path().string();
   // The real clock: the loopback downloads take a few frames of the three seconds.
-  std::vector<std::string> args = {"kvrt-client", "--data", data, "--seconds", "3",
-                                   "--set", "serverTier=STAGE", "--set", "StageBaseURL=" + host.BaseUrl()};
+  // The sample package holds the bundles "Main" loads at start (run.sh passes it the same way).
+  const std::string content = TestSupport::SamplePackagePath().string();
+  std::vector<std::string> args = {"kvrt-client", "--data",    data,        "--content",         content,
+                                   "--seconds",   "3",         "--set",     "serverTier=STAGE", "--set",
+                                   "StageBaseURL=" + host.BaseUrl()};
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   EXPECT_EQ(RunClient(static_cast<int>(argv.size()), argv.data()), 0);
@@ -58,10 +61,10 @@ TEST(ClientAppTest, FirstSceneGoesThroughTheSplashChecksToTheArchiveDownloader) 
   // manager: the splash's, the archive downloader's and the main core's). The archive
   // downloader's look-up of its settings by name loads the whole global chart, whose sample row
   // 90003 is malformed on purpose: one exception and its error line. In "Main" the window
-  // manager asks for the twelve global interface assets the sample content has no bundles for
-  // yet (each logged by the bundle manager and as "GLOBAL UI/... IS NULL"). Nothing else fails.
-  EXPECT_EQ(log.Count(" IS NULL", Engine::LogLevel::Error), 12u) << log.Dump();
-  EXPECT_EQ(log.Count("", Engine::LogLevel::Error) - log.Count("UI/", Engine::LogLevel::Error), 4u) << log.Dump();
+  // manager's global atlases, fonts and shared templates all come from the package. Nothing else
+  // fails.
+  EXPECT_EQ(log.Count(" IS NULL", Engine::LogLevel::Error), 0u) << log.Dump();
+  EXPECT_EQ(log.Count("", Engine::LogLevel::Error), 4u) << log.Dump();
   EXPECT_EQ(log.Count("SetReleaseSettings", Engine::LogLevel::Error), 3u) << log.Dump();
   EXPECT_EQ(log.Count("Above exception occured when parsing line 90003", Engine::LogLevel::Error), 1u) << log.Dump();
   EXPECT_EQ(log.Count("", Engine::LogLevel::Exception), 1u) << log.Dump();
@@ -77,8 +80,9 @@ TEST(ClientAppTest, AnInputScriptRunsAndABadLineIsReportedWithItsNumber) {
   Engine::RecordingLogSink log;
   Engine::Debug::AddSink(&log);
   std::string data = dir.path().string();
-  std::vector<std::string> args = {"kvrt-client", "--data", data, "--seconds", "3", "--input", script,
-                                   "--set", "serverTier=STAGE", "--set", "StageBaseURL=" + host.BaseUrl()};
+  const std::string content = TestSupport::SamplePackagePath().string();
+  std::vector<std::string> args = {"kvrt-client", "--data", data, "--content", content, "--seconds", "3", "--input",
+                                   script, "--set", "serverTier=STAGE", "--set", "StageBaseURL=" + host.BaseUrl()};
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   EXPECT_EQ(RunClient(static_cast<int>(argv.size()), argv.data()), 0);

@@ -18,6 +18,7 @@
 #include "data/charts/ManifestChartData.h"
 #include "data/defs/ManifestDef.h"
 #include "engine/GameObject.h"
+#include "support/BundleBytes.h"
 #include "support/FaultHttpServer.h"
 #include "support/FrameWaits.h"
 #include "support/SourceTree.h"
@@ -26,44 +27,8 @@
 
 namespace bundletest {
 
-// One record of a bundle file: kind tag (1 template, 2 scene, 6 text), name, meta and body.
-struct BundleRecord {
-  uint8_t kind = 6;
-  std::string name;
-  std::string meta;
-  std::string blob;
-};
-
-// The bytes of a bundle file in the format the tool writes.
-inline std::string EncodeBundle(const std::vector<BundleRecord>& records, bool level = false) {
-  auto put = [](std::string& out, uint64_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
-  };
-  std::string table, data;
-  for (const BundleRecord& r : records) {
-    put(table, r.kind, 1);
-    put(table, 0, 1);
-    put(table, r.name.size(), 2);
-    put(table, r.meta.size(), 4);
-    put(table, r.blob.size(), 8);
-    table += r.name;
-    data += r.meta + r.blob;
-  }
-  std::string body = "KVBUNDLE";
-  put(body, 1, 4);
-  put(body, level ? 1 : 0, 4);
-  put(body, records.size(), 4);
-  put(body, table.size(), 4);
-  put(body, data.size(), 8);
-  body += table + data;
-  uint32_t crc = 0xFFFFFFFFu;
-  for (const char c : body) {
-    crc ^= static_cast<uint8_t>(c);
-    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-  }
-  put(body, ~crc, 4);
-  return body;
-}
+using BundleRecord = TestSupport::BundleRecordBytes;
+using TestSupport::EncodeBundle;
 
 inline void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;

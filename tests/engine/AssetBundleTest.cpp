@@ -429,9 +429,9 @@ TEST(AssetBundleOpenTest, RefusesDamagedFilesWithTheFault) {
   Reseal(climbing);
   cases.push_back({"a name with ..", climbing, "record 4 has a name that is not a lower-case project path"});
   std::vector<uint8_t> kind = good;
-  kind[32] = 9;
+  kind[32] = 10;
   Reseal(kind);
-  cases.push_back({"an unknown kind", kind, "record 0 has the unknown kind 9"});
+  cases.push_back({"an unknown kind", kind, "record 0 has the unknown kind 10"});
   std::vector<uint8_t> longBlob = good;
   longBlob[32 + 8 + 3] = 0x10;  // the first record's blob length grows by 256 MiB
   Reseal(longBlob);

@@ -126,23 +126,23 @@ TEST(SystemLogTest, LinesOfTheSourceAndOfTheScriptReachTheReceiverThroughTheFilt
   TestRuntime t(1.0 / 60.0, options);
   Engine::SystemLog log;
   std::vector<std::string> got;
-  log.Start([&](const std::string& line) { got.push_back(line); }, " Unity  chat ");
-  const std::string text = "I/Unity: started\nD/wifi: scan\nW/chat: secret words\n";
+  log.Start([&](const std::string& line) { got.push_back(line); }, " Game  chat ");
+  const std::string text = "I/Game: started\nD/wifi: scan\nW/chat: secret words\n";
   ASSERT_EQ(::write(fds[1], text.data(), text.size()), static_cast<ssize_t>(text.size()));
   ASSERT_TRUE(RunFramesUntil(t, [&] { return got.size() == 2; }));
-  EXPECT_EQ(got, (std::vector<std::string>{"I/Unity: started", "W/chat: secret words"}));
+  EXPECT_EQ(got, (std::vector<std::string>{"I/Game: started", "W/chat: secret words"}));
 
-  Engine::InputScript::Parse("0 layer SystemLog line E/Unity: from the script\n0 layer SystemLog line E/other\n").Start();
+  Engine::InputScript::Parse("0 layer SystemLog line E/Game: from the script\n0 layer SystemLog line E/other\n").Start();
   t.Frames(1);
-  EXPECT_EQ(got.back(), "E/Unity: from the script");
+  EXPECT_EQ(got.back(), "E/Game: from the script");
   EXPECT_EQ(got.size(), 3u);
   EXPECT_FALSE(t.log().Contains("secret")) << t.log().Dump();
 
   log.Stop();
   EXPECT_FALSE(log.running());
-  const std::string late = "I/Unity: after stop\n";
+  const std::string late = "I/Game: after stop\n";
   ASSERT_EQ(::write(fds[1], late.data(), late.size()), static_cast<ssize_t>(late.size()));
-  EXPECT_TRUE(log.Fire("line", std::vector<std::string>{"I/Unity:", "fired"}));
+  EXPECT_TRUE(log.Fire("line", std::vector<std::string>{"I/Game:", "fired"}));
   t.Frames(2);
   EXPECT_EQ(got.size(), 3u);
   EXPECT_EQ(log.calls(), (std::vector<std::string>{"Start", "Stop"}));

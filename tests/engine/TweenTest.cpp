@@ -198,4 +198,31 @@ TEST(TweenTest, ACallbackThatMakesAndKillsTweensLeavesTheFrameSound) {
   EXPECT_FLOAT_EQ(b.value, 2);
 }
 
+// Tweens come from a pool: many made and released across its slabs, with curves and sequences
+// among them, keep their own values.
+TEST(TweenTest, PooledTweensMadeAndReleasedInBulkKeepTheirOwnValues) {
+  TestRuntime t(0.0625);
+  std::vector<Driven> driven(600);
+  std::vector<Engine::TweenPtr> tweens;
+  for (size_t i = 0; i < driven.size(); ++i) tweens.push_back(driven[i].To(static_cast<float>(i), 0.25f));
+  // Every other tween goes (its handle too), and new ones take their places.
+  for (size_t i = 0; i < tweens.size(); i += 2) {
+    tweens[i]->Kill();
+    tweens[i].reset();
+  }
+  t.Frames(1);
+  std::vector<Driven> later(300);
+  Engine::AnimationCurve half;
+  half.AddKey(0, 0);
+  half.AddKey(1, 0.5f);
+  for (size_t i = 0; i < later.size(); ++i) {
+    auto tw = later[i].To(8, 0.25f);
+    if (i % 3 == 0) tw->SetEase(half);
+  }
+  t.Frames(4);
+  for (size_t i = 1; i < driven.size(); i += 2) ASSERT_FLOAT_EQ(driven[i].value, static_cast<float>(i)) << i;
+  for (size_t i = 0; i < driven.size(); i += 2) ASSERT_FLOAT_EQ(driven[i].value, 0) << i;
+  for (size_t i = 0; i < later.size(); ++i) ASSERT_FLOAT_EQ(later[i].value, i % 3 == 0 ? 4.0f : 8.0f) << i;
+}
+
 }  // namespace

@@ -313,7 +313,7 @@ TEST_F(InventoryItemInfoTest, UnknownDenAndPetDefsAreSkippedSoTheNextItemStaysAl
   ASSERT_TRUE(next);
   EXPECT_EQ(next->invId, 2);
 
-  XtReader pets = XtReader::FromPayload("999%5%0%%[]%end");
+  XtReader pets = XtReader::FromPayload("999%5%0%%[]%n%0%1%2%3%4%5%6%7%8%9%10%11%0%0%0%0%0%0%0%0%end");
   EXPECT_EQ(InventoryItemInfo::CreateOrGetFromInventory(InventoryType::Pet, false, true, pets), nullptr);
   EXPECT_EQ(pets.ReadString(), "end");
 }

@@ -68,6 +68,10 @@ class ModelTest : public ::testing::Test {
       const auto it = globalBools_.find(std::string(id));
       return it == globalBools_.end() ? fallback : it->second;
     };
+    h.globalFloat = [this](std::string_view id, float fallback) {
+      const auto it = globalFloats_.find(std::string(id));
+      return it == globalFloats_.end() ? fallback : it->second;
+    };
     h.globalString = [this](std::string_view id, std::string_view fallback) {
       const auto it = globalStrings_.find(std::string(id));
       return it == globalStrings_.end() ? std::string(fallback) : it->second;
@@ -143,6 +147,7 @@ class ModelTest : public ::testing::Test {
   std::map<std::string, std::string> texts_;
   std::map<std::string, std::string> words_;
   std::map<std::string, bool> globalBools_;
+  std::map<std::string, float> globalFloats_;
   std::map<std::string, int64_t> calendarStarts_;
   std::map<std::string, std::string> globalStrings_;
   std::map<std::string, std::shared_ptr<BaseDef>> abTests_;

@@ -77,7 +77,11 @@ TEST_F(UserInfoMeTest, AReplyWithEveryKeyLoads) {
   EXPECT_EQ(Me::Missions["3001"].taskCounts["3102"], 3);
   EXPECT_EQ(Me::AccountCreatedTs, 1700000000);
   EXPECT_EQ(user->unlockedBadges, (std::set<std::string>{"11", "12"}));
-  EXPECT_EQ(user->userFitData->json, "{\"1001\":{\"hat\":1}}");
+  // The short fit text is skipped; the good one is kept.
+  const auto fit = user->userFitData->GetUserFit("1001", "7", true);
+  ASSERT_TRUE(fit);
+  EXPECT_EQ(fit->ToString("7"), "7|1|5|1|2|3|4|5|6");
+  EXPECT_FALSE(user->userFitData->GetUserFit("1001", "8", true));
   EXPECT_EQ(Me::MaxPotions, 100);
   EXPECT_EQ(Me::Shard, -1);
   EXPECT_EQ(NetworkManager::SessionID(), 4242);
@@ -201,7 +205,7 @@ TEST_F(UserInfoMeTest, ASecondLoadKeepsTheRecordAndReplacesNameStatusIdAndFits) 
   EXPECT_EQ(UserInfo::GetBySfsUserId(17), nullptr);
   EXPECT_EQ(user->Pets().size(), 1u);
   EXPECT_NE(user->userFitData, oldFits);
-  EXPECT_EQ(user->userFitData->json, "{}");
+  EXPECT_EQ(user->userFitData->GetUserFitsForAvatar("1001"), nullptr);
 }
 
 TEST_F(UserInfoMeTest, ThePackKeysMakeTheMemberRecordAndAssignThePack) {

@@ -326,12 +326,12 @@ TEST_F(SharedUtilsSceneTest, SettingsBasedUsernameFollowsTheNameBarSetting) {
   auto me = UserInfo::Create("Luna", UserNameStatus::Moderated, 77);
   auto rex = UserInfo::Create("Rex", UserNameStatus::Moderated, 12);
   auto pet = std::make_shared<PetInfo>();
-  pet->petName = "Fluffy";
+  pet->SetRawName("Fluffy");
   rex->SetCurrentPetInfoPrimary(pet);
   UserInfo::Me::SetUser(me);
   auto record = [](const std::string& name, const std::shared_ptr<UserInfo>& owner) {
     auto info = std::make_shared<PetInfo>();  // any record; its name comes from the seam
-    info->petName = name;
+    info->SetRawName(name);
     if (owner) info->setUserInfo(owner);
     return info;
   };
@@ -344,7 +344,7 @@ TEST_F(SharedUtilsSceneTest, SettingsBasedUsernameFollowsTheNameBarSetting) {
         if (go.name() == "Orphan") return SharedUtils::ActorNameFacts{orphan, false, false};
         return SharedUtils::ActorNameFacts{};
       },
-      [](const ActorInfo& info) { return dynamic_cast<const PetInfo&>(info).petName; });
+      [](const ActorInfo& info) { return info.RawName().value_or(std::string()); });
   struct Case {
     const char* actor;
     bool barIsUserName;

@@ -1,5 +1,6 @@
 #include "data/charts/CalendarChartData.h"
 
+#include "core/audio/CoreAudioManager.h"
 #include "core/logging/Dbg.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "engine/GameObject.h"
@@ -77,6 +78,11 @@ void CalendarChartSpecificDayTime::MUpdate() {
   _lastSeconds = seconds;
 }
 
+void CalendarChartSpecificDayTimeTicker::MOnDisable() {
+  ManagedBehaviour::MOnDisable();
+  CoreAudioManager::StopSound(audioTick.get());
+}
+
 std::shared_ptr<CalendarDef> CalendarChartSpecificDayTimeTicker::calendarDef() {
   if (!_calendarDef) _calendarDef = CalendarChartData::GetDefWithDefID(calendarDefID, false);
   return _calendarDef;
@@ -111,6 +117,7 @@ void CalendarChartSpecificDayTimeTicker::MUpdate() {
     Show(minutesLabel, minutes);
     Show(secondsLabel, seconds);
     Show(labelNgui, days + ":" + hours + ":" + minutes + ":" + seconds);
+    if (audioTick && span.Seconds() != _currentSeconds) CoreAudioManager::PlaySound(audioTick.get());
     _currentSeconds = span.Seconds();
   }
   if (span.Ticks() <= 0 && !_actionPlayed && _onCountdownZero) {

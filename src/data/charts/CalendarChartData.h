@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/ManagedBehaviour.h"
+#include "core/audio/CoreAudioSource.h"
 #include "core/messaging/Message.h"
 #include "data/ChartDataObject.h"
 #include "data/defs/CalendarDef.h"
@@ -82,8 +83,8 @@ class CalendarChartSpecificDayTime : public ManagedBehaviour {
 };
 
 // A countdown on widget labels: the time to the calendar's range end, range start or specific
-// moment as days, hours, minutes and seconds, and once at zero an action. The canvas label and
-// the tick sound join with the canvas and audio kits.
+// moment as days, hours, minutes and seconds, and once at zero an action; `audioTick` plays at
+// each change of the seconds. The canvas label joins with the canvas kit.
 class CalendarChartSpecificDayTimeTicker : public ManagedBehaviour {
   KVRT_TYPE(CalendarChartSpecificDayTimeTicker, ManagedBehaviour, "CalendarChartSpecificDayTimeTicker")
 
@@ -94,7 +95,7 @@ class CalendarChartSpecificDayTimeTicker : public ManagedBehaviour {
   CalendarChartSpecificDayTimeTicker(const CalendarChartSpecificDayTimeTicker& other)
       : ManagedBehaviour(other), calendarDefID(other.calendarDefID), mode(other.mode), labelNgui(other.labelNgui),
         daysLabel(other.daysLabel), hoursLabel(other.hoursLabel), minutesLabel(other.minutesLabel),
-        secondsLabel(other.secondsLabel) {}
+        secondsLabel(other.secondsLabel), audioTick(other.audioTick) {}
 
   std::string calendarDefID;
   Mode mode = Mode::SpecificTime;
@@ -103,6 +104,7 @@ class CalendarChartSpecificDayTimeTicker : public ManagedBehaviour {
   Engine::Ref<Engine::UILabel> hoursLabel;
   Engine::Ref<Engine::UILabel> minutesLabel;
   Engine::Ref<Engine::UILabel> secondsLabel;
+  Engine::Ref<CoreAudioSource> audioTick;
 
   // The cached def, else a look-up without errors.
   std::shared_ptr<CalendarDef> calendarDef();
@@ -111,6 +113,7 @@ class CalendarChartSpecificDayTimeTicker : public ManagedBehaviour {
   int32_t currentSeconds() const { return _currentSeconds; }
 
   void MUpdate() override;
+  void MOnDisable() override;
 
  private:
   std::shared_ptr<CalendarDef> _calendarDef;

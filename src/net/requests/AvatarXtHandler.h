@@ -1,7 +1,10 @@
 #pragma once
-// Avatar requests, least form: the per-frame flush of batched movement and the queue reset; the
+// Avatar requests, least form: the item metadata change; the per-frame flush of batched movement and the queue reset; the
 // movement batching comes later. Both count their calls.
 #include <cstdint>
+#include <string>
+
+class InventoryItemInfo;
 
 // The kind of one movement update: the first field of every "au" node, both ways.
 enum class AvatarUpdateType : int32_t {
@@ -17,6 +20,10 @@ enum class AvatarUpdateType : int32_t {
 
 class AvatarXtHandler {
  public:
+  // Stores the value in the item's metadata, then sends "aim": inventory id, item type, key,
+  // value and "1" or "0" for sendToRoom (world extension, keep-alive restarted, unsigned).
+  static void RequestSetItemMetaData(InventoryItemInfo& item, const std::string& key, const std::string& value,
+                                     bool sendToRoom);
   static void Update() { ++updates_; }
   static void ClearAvatarUpdateQueue() { ++clears_; }
   static int32_t Updates() { return updates_; }

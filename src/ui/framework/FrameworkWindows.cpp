@@ -2,11 +2,14 @@
 
 #include "core/routines/GCR.h"
 #include "core/routines/WaitController.h"
+#include "engine/BundleTypes.h"
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
+#include "engine/MemberTableBuilder.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Tween.h"
 #include "engine/WidgetKit.h"
+#include "ui/account/UI_Window_ParentChallenge.h"
 #include "ui/framework/KVRTWindowManager.h"
 #include "ui/framework/WindowSeams.h"
 
@@ -22,6 +25,47 @@ void StartBundledOpen(const char* name, KVRTWindowManager::WindowResult onResult
 }
 
 }  // namespace
+
+// The fields the window templates set (the collider and the particle system are not template
+// components here: the fade's blocker and the overlay's stars are set in code).
+Engine::MemberTable UI_Window_Notification::MakeMemberTable() {
+  return Engine::MemberTableBuilder<UI_Window_Notification>("QXL.UI.UI_Window_Notification")
+      .Base<KVRTWindow>()
+      .Field("texture", &UI_Window_Notification::texture)
+      .Field("label", &UI_Window_Notification::label)
+      .Field("tween", &UI_Window_Notification::tween)
+      .Field("groupButton", &UI_Window_Notification::groupButton)
+      .Field("labelButton", &UI_Window_Notification::labelButton)
+      .Build();
+}
+KVRT_BUNDLE_COMPONENT(UI_Window_Notification);
+
+Engine::MemberTable UI_Window_Empty::MakeMemberTable() {
+  return Engine::MemberTableBuilder<UI_Window_Empty>("QXL.UI.UI_Window_Empty").Base<KVRTWindow>().Build();
+}
+KVRT_BUNDLE_COMPONENT(UI_Window_Empty);
+
+Engine::MemberTable UI_Window_Fade::MakeMemberTable() {
+  return Engine::MemberTableBuilder<UI_Window_Fade>("QXL.UI.UI_Window_Fade").Base<KVRTWindow>().Build();
+}
+KVRT_BUNDLE_COMPONENT(UI_Window_Fade);
+
+Engine::MemberTable UI_Window_HUDScrim::MakeMemberTable() {
+  return Engine::MemberTableBuilder<UI_Window_HUDScrim>("QXL.UI.UI_Window_HUDScrim")
+      .Base<KVRTWindow>()
+      .Field("_spinner", &UI_Window_HUDScrim::_spinner)
+      .Build();
+}
+KVRT_BUNDLE_COMPONENT(UI_Window_HUDScrim);
+
+Engine::MemberTable UI_Popup_Particles::MakeMemberTable() {
+  return Engine::MemberTableBuilder<UI_Popup_Particles>("QXL.UI.UI_Popup_Particles")
+      .Base<KVRTWindow>()
+      .Field("particleStyle", &UI_Popup_Particles::particleStyle)
+      .Field("duration", &UI_Popup_Particles::duration)
+      .Build();
+}
+KVRT_BUNDLE_COMPONENT(UI_Popup_Particles);
 
 // --- notification banner ---
 
@@ -175,6 +219,7 @@ void UI_Popup_Particles::Open(Style inStyle, std::function<void()> inOnOpened) {
       p->particleStyle = inStyle;
       p->EnableParticle();
     }
+    if (UI_Window_ParentChallenge* gate = UI_Window_ParentChallenge::instance()) gate->Loading(false);
   });
 }
 

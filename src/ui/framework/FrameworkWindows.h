@@ -20,6 +20,7 @@ class UITexture;
 // both an action and a text.
 class UI_Window_Notification : public KVRTWindow {
   KVRT_TYPE(UI_Window_Notification, KVRTWindow, "UI_Window_Notification")
+  KVRT_MEMBERS(UI_Window_Notification)
 
  public:
   static constexpr const char* _windowId = "UI_Window_Notification";
@@ -53,6 +54,7 @@ class UI_Window_Notification : public KVRTWindow {
 
 class UI_Window_Empty : public KVRTWindow {
   KVRT_TYPE(UI_Window_Empty, KVRTWindow, "UI_Window_Empty")
+  KVRT_MEMBERS(UI_Window_Empty)
 
  public:
   static constexpr const char* _windowId = "UI_Window_Empty";
@@ -77,6 +79,7 @@ class UI_Window_Empty : public KVRTWindow {
 // Window name "UI_Window_Fade_screen": the blocker is enabled while open.
 class UI_Window_Fade : public KVRTWindow {
   KVRT_TYPE(UI_Window_Fade, KVRTWindow, "UI_Window_Fade")
+  KVRT_MEMBERS(UI_Window_Fade)
 
  public:
   UI_Window_Fade() = default;
@@ -88,6 +91,7 @@ class UI_Window_Fade : public KVRTWindow {
 
 class UI_Window_HUDScrim : public KVRTWindow {
   KVRT_TYPE(UI_Window_HUDScrim, KVRTWindow, "UI_Window_HUDScrim")
+  KVRT_MEMBERS(UI_Window_HUDScrim)
 
  public:
   UI_Window_HUDScrim() = default;
@@ -108,6 +112,7 @@ class UI_Window_HUDScrim : public KVRTWindow {
 // Closes itself `duration` seconds (game time) after its particles were enabled.
 class UI_Popup_Particles : public KVRTWindow {
   KVRT_TYPE(UI_Popup_Particles, KVRTWindow, "UI_Popup_Particles")
+  KVRT_MEMBERS(UI_Popup_Particles)
 
  public:
   enum class Style : int32_t { None = 0, Stars = 1 };

@@ -2,8 +2,15 @@
 
 #include <algorithm>
 
+#include "actors/Avatar_Local.h"
 #include "core/logging/Dbg.h"
+#include "content/cache/ObjectCacheManager.h"
+#include "core/audio/CoreAudioManager.h"
+#include "core/audio/CoreAudioSource.h"
+#include "core/routines/GCR.h"
 #include "core/routines/WaitController.h"
+#include "data/charts/BundleIDChartData.h"
+#include "data/charts/GlobalChartData.h"
 #include "engine/BundleTypes.h"
 #include "engine/GameObject.h"
 #include "engine/MemberTableBuilder.h"
@@ -17,8 +24,10 @@
 #include "ui/framework/UI_Btn_InventorySearch.h"
 #include "ui/framework/WindowSeams.h"
 #include "ui/hud/UIUtils.h"
+#include "util/core/CoreSharedUtils.h"
 #include "world/ConditionalEventManager.h"
 #include "world/LevelBase.h"
+#include "world/RoomManager.h"
 
 using OV::Waiters::UpdateType;
 using OV::Waiters::WaitController;
@@ -27,6 +36,10 @@ namespace {
 
 bool IsValidDefId(const std::string& id) { return !id.empty() && id != "-1"; }
 bool HasTweenId(const std::string& id) { return !id.empty() && id != "0"; }
+
+void PlayUISound(CoreAudioSource* source) {
+  if (source) CoreAudioManager::PlayUISound(source);
+}
 
 }  // namespace
 
@@ -207,6 +220,7 @@ void KVRTWindow::OnOpen() {
   if (UIWindowStack* stack = windowStack_.get()) stack->Push(this);
   if (backButtonBehavior != BackButtonBehavior::None)
     BackButtonHandler::Push(BackAction::Bind(this, &KVRTWindow::BackButtonPressed));
+  PlayUISound(openSoundSource.get());
   isOpen_ = true;
   if (!IsPopup()) RemoteAnalyticsManager::LogWindowOpened(name());
   if (stackType != StackType::Popup && !doNotCloseKeyboardOnOpen && KeyboardManager::Exists()) KeyboardManager::Close();
@@ -243,6 +257,7 @@ void KVRTWindow::Close(bool inForceClose, bool inAnimate) {
   CancelWaiters();
   const bool wasOpen = isOpen_;
   isOpen_ = false;
+  PlayUISound(closeSoundSource.get());
   if (wasOpen) OnClose();
   OnCloseEvent.Invoke(this);
   const auto& tween = live_.longestClose;
@@ -265,7 +280,9 @@ void KVRTWindow::Close(bool inForceClose, bool inAnimate) {
 
 void KVRTWindow::OnClose() {
   if (!IsPopup()) RemoteAnalyticsManager::LogWindowClosed(name());
-  if (IsValidDefId(activeEmoteDefID)) ChatXtHandler::ClearActiveEmote();
+  if (!IsValidDefId(activeEmoteDefID)) return;
+  ChatXtHandler::ClearActiveEmote();
+  if (Avatar_Local* avatar = Avatar_Local::instance()) avatar->HideEmote();
 }
 
 void KVRTWindow::OnCloseAnimComplete() {
@@ -310,11 +327,41 @@ void KVRTWindow::BackButtonPressed() {
   if (backButtonBehavior == BackButtonBehavior::Close) Close(false, true);
 }
 
-void KVRTWindow::SetSkin() {
-  // Skins come from the level's skin bundle through the object cache, which is not built yet:
-  // without a level naming one there is nothing to do.
+Engine::MemberTable WindowSkin::MakeMemberTable() {
+  return Engine::MemberTableBuilder<WindowSkin>("WindowSkin").Field("skinTextures", &WindowSkin::skinTextures).Build();
+}
+KVRT_BUNDLE_DATA_ASSET(WindowSkin);
+
+void KVRTWindow::SetSkin() { SetSkin(gameObject()); }
+
+void KVRTWindow::SetSkin(Engine::GameObject* sceneObject) {
   LevelBase* level = LevelBase::instance();
   if (!level || level->windowSkinBundleID.empty()) return;
+  if (GCR* runner = GCR::instance()) runner->StartCoroutine(DownloadAndSetSkin(level->windowSkinBundleID, sceneObject));
+}
+
+Engine::Routine KVRTWindow::DownloadAndSetSkin(std::string bundleIdDefine, Engine::Ref<Engine::GameObject> sceneObject) {
+  if (!sceneObject) co_return;
+  std::shared_ptr<BundleIDDef> def = BundleIDChartData::GetDefWithDefID(bundleIdDefine);
+  ObjectCacheManager* cache = ObjectCacheManager::instance();
+  if (!def || !cache) co_return;
+  auto skin = std::make_shared<Engine::Ref<WindowSkin>>();
+  co_yield cache->GetCachedObject<WindowSkin>(def->path, sceneObject.get(), BundleLoadType::LoadAsset, BundleQueue::UI,
+                                              [skin](WindowSkin* loaded) { *skin = loaded; });
+  Engine::Routine apply = DownloadAndSetSkin(skin->get(), sceneObject);
+  co_yield std::move(apply);
+}
+
+Engine::Routine KVRTWindow::DownloadAndSetSkin(Engine::Ref<WindowSkin> skin, Engine::Ref<Engine::GameObject> sceneObject) {
+  const std::optional<std::string> level = RoomManager::currentLevelID;
+  co_yield nullptr;
+  if (level) SetUITextures(skin.get(), sceneObject.get(), *level);
+}
+
+void KVRTWindow::SetUITextures(const WindowSkin* skin, Engine::GameObject* sceneObject, const std::string& currentLevelId) {
+  // Nothing once the player has left the level the skin was asked for.
+  if (!sceneObject || !skin || !RoomManager::currentLevelID || *RoomManager::currentLevelID != currentLevelId) return;
+  SetUITextures(*skin, sceneObject);
 }
 
 void KVRTWindow::SetUITextures(const WindowSkin& skin, Engine::GameObject* root) {
@@ -331,9 +378,15 @@ void KVRTWindow::SetUITextures(const WindowSkin& skin, Engine::GameObject* root)
 
 void KVRTWindow::ClearAssets() {
   const auto& seams = WindowSeams::Get();
-  if (!seams.garbageCollectOnWindowClose || !seams.garbageCollectOnWindowClose()) return;
-  if (!ClearAssetsOnClose || _assetsCleared) return;
-  if (seams.clearAssets) seams.clearAssets(false, true);
+  // The global setting "77798" (GARBAGECOLLECTONWINDOWCLOSE_ANDROID); off while the chart lacks it.
+  const bool enabled = seams.garbageCollectOnWindowClose
+                           ? seams.garbageCollectOnWindowClose()
+                           : GlobalChartData::HasDefWithDefID("77798") && GlobalChartData::GetBoolWithDefID("77798");
+  if (!enabled || !ClearAssetsOnClose || _assetsCleared) return;
+  if (seams.clearAssets)
+    seams.clearAssets(false, true);
+  else
+    CoreSharedUtils::ClearAssets(false, true);
   _assetsCleared = true;
 }
 

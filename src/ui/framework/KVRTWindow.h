@@ -17,7 +17,9 @@
 #include <vector>
 
 #include "core/ManagedBehaviour.h"
+#include "engine/DataAsset.h"
 #include "engine/MemberTable.h"
+#include "engine/Routine.h"
 #include "engine/Delegate.h"
 #include "engine/Tween.h"
 
@@ -29,6 +31,7 @@ class UIPanel;
 namespace OV::Waiters {
 class TimeWaiter;
 }
+class CoreAudioSource;
 class KVRTWindow;
 class UIWindowStack;
 
@@ -44,8 +47,15 @@ struct WindowABTestParams {
   Engine::Ref<Engine::UIGrid> testGrid;
 };
 
-// A skin: textures by name that replace the window textures of the same name.
-struct WindowSkin {
+// A skin (a data asset of a level's skin bundle): texture names that replace the window textures
+// of the same name.
+class WindowSkin final : public Engine::DataAsset {
+  KVRT_TYPE(WindowSkin, DataAsset, "WindowSkin")
+  KVRT_MEMBERS(WindowSkin)
+
+ public:
+  WindowSkin() = default;
+  WindowSkin(const WindowSkin&) = default;
   std::vector<std::string> skinTextures;
 };
 
@@ -67,6 +77,8 @@ class KVRTWindow : public ManagedBehaviour {
   std::string CloseTweenID;
   bool doNotCloseKeyboardOnOpen = false;
   bool doNotCloseOnCloseAll = false;
+  // UI sounds played on open and close.
+  Engine::Ref<CoreAudioSource> openSoundSource, closeSoundSource;
   std::string activeEmoteDefID;
   UIWindowEvent OnOpenEvent, OnOpenCompleteEvent, OnCloseEvent, OnCloseCompleteEvent;
   BackButtonBehavior backButtonBehavior = BackButtonBehavior::Close;
@@ -117,7 +129,14 @@ class KVRTWindow : public ManagedBehaviour {
 
   virtual void OnPop() {}
   void BackButtonPressed();
+  // Applies the current level's skin (`LevelBase::windowSkinBundleID`) to the object: the skin is
+  // loaded through the object cache on the global runner and applied a frame later, unless the
+  // level changed meanwhile.
   void SetSkin();
+  static void SetSkin(Engine::GameObject* sceneObject);
+  static Engine::Routine DownloadAndSetSkin(std::string bundleIdDefine, Engine::Ref<Engine::GameObject> sceneObject);
+  static Engine::Routine DownloadAndSetSkin(Engine::Ref<WindowSkin> skin, Engine::Ref<Engine::GameObject> sceneObject);
+  static void SetUITextures(const WindowSkin* skin, Engine::GameObject* sceneObject, const std::string& currentLevelId);
   void ClearAssets();
   // Swaps the textures of `root` named like a skin texture (when the skin's name differs).
   static void SetUITextures(const WindowSkin& skin, Engine::GameObject* root);

@@ -2,14 +2,19 @@
 
 #include <algorithm>
 
+#include "actors/Avatar_Local.h"
 #include "content/CoreBundleManager.h"
 #include "core/Core.h"
+#include "core/CoreGlobalSettingsManager.h"
 #include "core/CoreLoadingManager.h"
+#include "core/CorePlatformManager.h"
 #include "core/logging/Dbg.h"
 #include "core/messaging/CoreEventID.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "core/messaging/CoreMessages.h"
 #include "core/routines/GCR.h"
+#include "engine/Material.h"
+#include "engine/WidgetKit.h"
 #include "ui/framework/UIWindowId.h"
 #include "ui/framework/UIWindowStack.h"
 #include "ui/framework/WindowSeams.h"
@@ -26,13 +31,34 @@ bool IsLoading() {
   return f ? f() : CoreLoadingManager::IsLoading();
 }
 
-void StopLocalAvatar() {
-  if (const auto& f = WindowSeams::Get().stopLocalAvatar) f();
+// Stops the local avatar's navigation; `unlessEntering` spares a mover in its world-enter transition.
+void StopLocalAvatar(bool unlessEntering) {
+  Avatar_Local* avatar = Avatar_Local::instance();
+  if (!avatar) return;
+  Actor_Mover_World* mover = avatar->Mover();
+  if (unlessEntering && mover->state == ActorMoverState::WorldEnterTransition) return;
+  mover->NavigateStop();
 }
 
+// The seams when set, else the platform's quality and the global settings' bundle mode (no
+// settings manager: local files).
 bool UseHighQualityAtlases() {
   const auto& s = WindowSeams::Get();
-  return s.deviceQuality && s.downloadBundles && s.deviceQuality() > kDeviceQualityLow && s.downloadBundles();
+  const int32_t quality = s.deviceQuality ? s.deviceQuality() : static_cast<int32_t>(CorePlatformManager::DeviceQuality());
+  bool download = false;
+  if (s.downloadBundles) {
+    download = s.downloadBundles();
+  } else if (CoreGlobalSettingsManager* settings = CoreGlobalSettingsManager::coreInstance()) {
+    download = settings->bundleMode == BundleManagerMode::DownloadBundles;
+  }
+  return quality > kDeviceQualityLow && download;
+}
+
+void ClearAssetsNow() {
+  if (const auto& clear = WindowSeams::Get().clearAssets)
+    clear(true, false);
+  else
+    CoreSharedUtils::ClearAssets(true, false);
 }
 
 // Reports the asset at `path` into `slot` (shared, so a late report after the routine ended is safe).
@@ -117,7 +143,7 @@ std::vector<KVRTWindow*> KVRTWindowManager::Windows() const {
 // --- opening ---
 
 KVRTWindow* KVRTWindowManager::OpenWindow(std::string_view id, WindowResult onResult, WindowFinder finder) {
-  StopLocalAvatar();
+  StopLocalAvatar(true);
   KVRTWindow* w = GetWindow(id);
   if (w && finder(w->gameObject()) == w) {
     if (!w->IsOpen() && !w->IsOpening()) w->Open(false);
@@ -129,7 +155,7 @@ KVRTWindow* KVRTWindowManager::OpenWindow(std::string_view id, WindowResult onRe
 }
 
 Engine::Routine KVRTWindowManager::OpenBundledWindow(std::string name, WindowResult onResult, WindowFinder finder) {
-  StopLocalAvatar();
+  StopLocalAvatar(false);
   while (IsLoading()) co_yield nullptr;
   KVRTWindowManager* m = instance();
   if (!m) co_return;
@@ -313,12 +339,38 @@ Engine::Routine KVRTWindowManager::DownloadGlobal(std::string path, std::functio
   if (self) std::erase(self->_downloadingGlobalPathList, path);
 }
 
+namespace {
+
+Engine::UIAtlas* AtlasOf(const Engine::Ref<Engine::GameObject>& holder) {
+  return holder ? holder->GetComponent<Engine::UIAtlas>() : nullptr;
+}
+
+// Drops the reference atlas's earlier replacement (its sprite material first).
+void DropReplacement(Engine::UIAtlas* reference) {
+  if (!reference || !reference->replacement) return;
+  Engine::UIAtlas* old = reference->replacement.get();
+  if (old->spriteMaterial) Engine::Object::Destroy(old->spriteMaterial.get());
+  old->spriteMaterial = nullptr;
+  Engine::Object::Destroy(old);
+  reference->replacement = nullptr;
+}
+
+}  // namespace
+
 Engine::Routine KVRTWindowManager::FinishRoutine() {
   while (!_downloadingGlobalPathList.empty()) co_yield nullptr;
   if (UseHighQualityAtlases()) {
-    // The atlases are records here: the replacement of the reference atlases by the HQ ones has
-    // nothing to swap; the asset release that follows it still runs.
-    if (const auto& clear = WindowSeams::Get().clearAssets) clear(true, false);
+    Engine::Ref<KVRTWindowManager> self = this;
+    const std::pair<Engine::Ref<Engine::GameObject>*, Engine::Ref<Engine::GameObject>*> swaps[2] = {
+        {&_globalAtlasRef, &_globalAtlasHQ}, {&_sharedAtlasRef, &_sharedAtlasHQ}};
+    for (const auto& [reference, hq] : swaps) {
+      DropReplacement(AtlasOf(*reference));
+      co_yield nullptr;
+      if (!self) co_return;
+      Engine::UIAtlas* ref = AtlasOf(*reference);
+      if (ref) ref->replacement = AtlasOf(*hq);
+    }
+    ClearAssetsNow();
   }
   Engine::Routine load = LoadTemplates();
   co_yield std::move(load);

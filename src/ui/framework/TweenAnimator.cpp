@@ -6,6 +6,9 @@
 
 #include "core/logging/Dbg.h"
 #include "engine/GameObject.h"
+#include "engine/Material.h"
+#include "engine/Renderer.h"
+#include "engine/Sprite.h"
 #include "engine/WidgetKit.h"
 
 using Engine::TweenPtr;
@@ -18,6 +21,72 @@ Engine::Vector3 ToV3(const TweenValue& v) { return {v.v[0], v.v[1], v.v[2]}; }
 TweenValue C4(Engine::Color c) { return {{c.r, c.g, c.b, c.a}}; }
 Engine::Color ToColor(const TweenValue& v) { return {v.v[0], v.v[1], v.v[2], v.v[3]}; }
 TweenValue F1(float f) { return {{f, 0, 0, 0}}; }
+
+// A colour an animator drives: a material's colour (or a named colour property), or a sprite
+// renderer's colour. The handles keep a destroyed owner from being touched.
+struct ColorAccess {
+  std::function<Engine::Color()> get;
+  std::function<void(Engine::Color)> set;
+  const Engine::Object* target = nullptr;
+  explicit operator bool() const { return static_cast<bool>(get); }
+};
+
+// The mesh renderer's shared material, or its own copy.
+Engine::Material* MeshMaterial(const Engine::Component* owner, bool shared) {
+  auto* r = owner->GetComponent<Engine::MeshRenderer>();
+  if (!r) return nullptr;
+  return shared ? r->sharedMaterial() : r->material();
+}
+
+ColorAccess MaterialColor(Engine::Material* m, const std::string& property) {
+  if (!m) return {};
+  Engine::Ref<Engine::Material> ref = m;
+  const std::string name = property.empty() ? "_Color" : property;
+  return {[ref, name] { return ref ? ref->GetColor(name) : Engine::Color{}; },
+          [ref, name](Engine::Color c) { if (ref) ref->SetColor(name, c); }, m};
+}
+
+ColorAccess SpriteColor(const Engine::Component* owner) {
+  auto* r = owner->GetComponent<Engine::SpriteRenderer>();
+  if (!r) return {};
+  Engine::Ref<Engine::SpriteRenderer> ref = r;
+  return {[ref] { return ref ? ref->color() : Engine::Color{}; }, [ref](Engine::Color c) { if (ref) ref->SetColor(c); },
+          r};
+}
+
+// Tweens the colour's alpha, or the whole colour. With a given start value the colour is put
+// back as it was unless the animator leaves it at the start.
+TweenPtr AlphaOf(const ColorAccess& c, float end, float seconds) {
+  auto t = Engine::Tween::To([c] { return F1(c.get().a); },
+                             [c](const TweenValue& v) {
+                               Engine::Color col = c.get();
+                               col.a = v.v[0];
+                               c.set(col);
+                             },
+                             F1(end), 1, seconds);
+  t->SetTarget(c.target);
+  return t;
+}
+
+TweenPtr ColorOf(const ColorAccess& c, Engine::Color end, float seconds) {
+  auto t = Engine::Tween::To([c] { return C4(c.get()); }, [c](const TweenValue& v) { c.set(ToColor(v)); }, C4(end), 4,
+                             seconds);
+  t->SetTarget(c.target);
+  return t;
+}
+
+struct StartValues {
+  bool give;
+  bool setOnCreate;
+};
+
+TweenPtr WithColorStart(TweenPtr t, const ColorAccess& c, StartValues s, TweenValue start) {
+  if (!t || !s.give) return t;
+  const Engine::Color before = c.get();
+  t->ChangeStartValue(start);
+  if (!s.setOnCreate) c.set(before);
+  return t;
+}
 
 }  // namespace
 
@@ -243,25 +312,64 @@ TweenPtr TweenAnimator::CreateMoveToTargetTween() {
   return t;
 }
 
-TweenPtr TweenAnimator::CreateAlphaTween(bool /*inUseSharedMaterial*/, const std::string& /*inCustomPropertyName*/) {
-  if (fadeTarget != ColorTarget::WidgetKit) return nullptr;
-  Engine::UIRect* rect = GetComponent<Engine::UIRect>();
-  if (!rect) return nullptr;
-  const float before = rect->alpha();
-  auto t = TweenShortcutsAddon::DOFade(rect, floatValue, duration);
-  Engine::Ref<Engine::UIRect> ref = rect;
-  GiveStart(t, F1(floatValueStart), [ref, before] { if (ref) ref->SetAlpha(before); });
-  return t;
+TweenPtr TweenAnimator::CreateAlphaTween(bool inUseSharedMaterial, const std::string& inCustomPropertyName) {
+  ColorAccess access;
+  switch (fadeTarget) {
+    case ColorTarget::WidgetKit: {
+      Engine::UIRect* rect = GetComponent<Engine::UIRect>();
+      if (!rect) return nullptr;
+      const float before = rect->alpha();
+      auto t = TweenShortcutsAddon::DOFade(rect, floatValue, duration);
+      Engine::Ref<Engine::UIRect> ref = rect;
+      GiveStart(t, F1(floatValueStart), [ref, before] { if (ref) ref->SetAlpha(before); });
+      return t;
+    }
+    case ColorTarget::Mesh: access = MaterialColor(MeshMaterial(this, inUseSharedMaterial), inCustomPropertyName); break;
+    case ColorTarget::Sprite: access = SpriteColor(this); break;
+    default: return nullptr;  // None; canvas graphics, texts and groups are not part of this client
+  }
+  if (!access) return nullptr;
+  return WithColorStart(AlphaOf(access, floatValue, duration), access, {giveStartValue, setToStartValueOnCreate},
+                        F1(floatValueStart));
 }
 
-TweenPtr TweenAnimator::CreateColorTween(bool /*inUseSharedMaterial*/, const std::string& /*inCustomPropertyName*/) {
-  if (colorTarget != ColorTarget::WidgetKit) return nullptr;
-  Engine::UIWidget* widget = GetComponent<Engine::UIWidget>();
-  if (!widget) return nullptr;
-  const Engine::Color before = widget->color;
-  auto t = TweenShortcutsAddon::DOColor(widget, colorValue, duration);
-  Engine::Ref<Engine::UIWidget> ref = widget;
-  GiveStart(t, C4(colorValueStart), [ref, before] { if (ref) ref->color = before; });
+TweenPtr TweenAnimator::CreateColorTween(bool inUseSharedMaterial, const std::string& inCustomPropertyName) {
+  ColorAccess access;
+  switch (colorTarget) {
+    case ColorTarget::WidgetKit: {
+      Engine::UIWidget* widget = GetComponent<Engine::UIWidget>();
+      if (!widget) return nullptr;
+      const Engine::Color before = widget->color;
+      auto t = TweenShortcutsAddon::DOColor(widget, colorValue, duration);
+      Engine::Ref<Engine::UIWidget> ref = widget;
+      GiveStart(t, C4(colorValueStart), [ref, before] { if (ref) ref->color = before; });
+      return t;
+    }
+    case ColorTarget::Mesh: access = MaterialColor(MeshMaterial(this, inUseSharedMaterial), inCustomPropertyName); break;
+    case ColorTarget::Sprite: access = SpriteColor(this); break;
+    default: return nullptr;  // None, CanvasGroup; canvas graphics and texts are not part of this client
+  }
+  if (!access) return nullptr;
+  return WithColorStart(ColorOf(access, colorValue, duration), access, {giveStartValue, setToStartValueOnCreate},
+                        C4(colorValueStart));
+}
+
+TweenPtr TweenAnimator::CreateTextureOffsetTween(bool inUseSharedMaterial) {
+  if (fadeTarget != ColorTarget::Mesh) return nullptr;
+  Engine::Material* m = MeshMaterial(this, inUseSharedMaterial);
+  if (!m) return nullptr;
+  Engine::Ref<Engine::Material> ref = m;
+  const Engine::Vector2 before = m->mainTextureOffset();
+  auto t = Engine::Tween::To(
+      [ref] {
+        const Engine::Vector2 o = ref ? ref->mainTextureOffset() : Engine::Vector2{0, 0};
+        return TweenValue{{o.x, o.y, 0, 0}};
+      },
+      [ref](const TweenValue& v) { if (ref) ref->SetMainTextureOffset({v.v[0], v.v[1]}); },
+      TweenValue{{vec3Value.x, vec3Value.y, 0, 0}}, 2, duration);
+  t->SetTarget(m);
+  GiveStart(t, TweenValue{{vec3ValueStart.x, vec3ValueStart.y, 0, 0}},
+            [ref, before] { if (ref) ref->SetMainTextureOffset(before); });
   return t;
 }
 
@@ -354,11 +462,40 @@ TweenPtr TweenData::CreateTween(TweenTarget* inTarget) const {
       made = MoveToTween(tr, inTarget->moveToTarget, duration, snapping, inTarget->OnPlayCallback);
       break;
     case AnimationType::Alpha_Auto:
-    case AnimationType::Alpha_Manual:
-    case AnimationType::Color_Auto:
-    case AnimationType::MoveAnchoredPosition: return nullptr;  // no such target component here
+    case AnimationType::Alpha_Manual: return CreateAlphaTween(inTarget);
+    case AnimationType::Color_Auto: return CreateColorTween(inTarget);
+    case AnimationType::MoveAnchoredPosition: return nullptr;  // canvas rectangles are not part of this client
   }
   return WithStart(std::move(made), giveStartValue, setToStartValueOnCreate, V3(vec3ValueStart));
+}
+
+namespace {
+
+ColorAccess TargetColor(TweenTarget::ColorTarget kind, TweenTarget* target, bool sharedMaterial,
+                        const std::string& property) {
+  switch (kind) {
+    case TweenTarget::ColorTarget::Mesh: return MaterialColor(MeshMaterial(target, sharedMaterial), property);
+    case TweenTarget::ColorTarget::Sprite: return SpriteColor(target);
+    default: return {};  // None; canvas graphics, texts and groups are not part of this client
+  }
+}
+
+}  // namespace
+
+TweenPtr TweenData::CreateAlphaTween(TweenTarget* inTarget) const {
+  const std::string property = animationType == AnimationType::Alpha_Manual ? extraPropertyName : std::string();
+  const ColorAccess access = TargetColor(inTarget->fadeTarget, inTarget, extraUseSharedMaterial, property);
+  if (!access) return nullptr;
+  return WithColorStart(AlphaOf(access, floatValue, duration), access, {giveStartValue, setToStartValueOnCreate},
+                        F1(floatValueStart));
+}
+
+TweenPtr TweenData::CreateColorTween(TweenTarget* inTarget) const {
+  // The colour kind takes no property name and always the renderer's own material.
+  const ColorAccess access = TargetColor(inTarget->colorTarget, inTarget, false, std::string());
+  if (!access) return nullptr;
+  return WithColorStart(ColorOf(access, colorValue, duration), access, {giveStartValue, setToStartValueOnCreate},
+                        C4(colorValueStart));
 }
 
 TweenPtr TweenData::ApplyTweenSettings(TweenTarget* inTarget, TweenPtr tween) const {

@@ -90,7 +90,7 @@ class TweenAnimator : public SceneBehaviour {
   Engine::TweenPtr CreateMoveToTargetTween();
   Engine::TweenPtr CreateMoveAnchoredPositionTween() { return nullptr; }
   Engine::TweenPtr CreateSizeDeltaTween() { return nullptr; }
-  Engine::TweenPtr CreateTextureOffsetTween(bool /*inUseSharedMaterial*/) { return nullptr; }
+  Engine::TweenPtr CreateTextureOffsetTween(bool inUseSharedMaterial);
   Engine::TweenPtr ApplyTweenSettings(Engine::TweenPtr tween);
 
  protected:

@@ -56,6 +56,9 @@ class TweenData : public Engine::DataAsset {
 
   Engine::TweenPtr CreateTween(TweenTarget* inTarget) const;
   Engine::TweenPtr ApplyTweenSettings(TweenTarget* inTarget, Engine::TweenPtr tween) const;
+  // The alpha and colour kinds, on the target's mesh renderer material or sprite renderer.
+  Engine::TweenPtr CreateAlphaTween(TweenTarget* inTarget) const;
+  Engine::TweenPtr CreateColorTween(TweenTarget* inTarget) const;
 };
 
 class TweenTarget : public SceneBehaviour {

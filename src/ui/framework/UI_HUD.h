@@ -1,12 +1,23 @@
 #pragma once
-// The world HUD window, least form: its static instance.
+// The world HUD window, least form: its static instance and its loading spinner, which hides
+// itself again 5 seconds (game time) after it was shown.
+#include <memory>
+
 #include "ui/framework/UI_Window.h"
+
+namespace OV::Waiters {
+class TimeWaiter;
+}
 
 class UI_HUD : public UI_Window {
   KVRT_TYPE(UI_HUD, UI_Window, "UI_HUD")
 
  public:
+  UI_HUD() = default;
+  UI_HUD(const UI_HUD& other) : UI_Window(other) {}
   static UI_HUD* instance() { return instance_.get(); }
+  void Loading(bool on);
+  bool IsLoading() const { return loading_; }
 
  protected:
   void Awake() override {
@@ -20,4 +31,6 @@ class UI_HUD : public UI_Window {
 
  private:
   inline static Engine::Ref<UI_HUD> instance_;
+  bool loading_ = false;
+  std::shared_ptr<OV::Waiters::TimeWaiter> hideLoading_;
 };

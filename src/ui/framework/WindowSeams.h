@@ -23,8 +23,6 @@ struct WindowSeams {
   std::function<void(const std::string& bundlePath, WindowAssetLoad load, AssetDone done)> loadAsset;
   // A level is loading. Empty: the loading manager's IsLoading.
   std::function<bool()> isLoading;
-  // Stops the local avatar's navigation.
-  std::function<void()> stopLocalAvatar;
   // The device quality level (DeviceQuality) and whether bundles are downloaded.
   std::function<int32_t()> deviceQuality;
   std::function<bool()> downloadBundles;

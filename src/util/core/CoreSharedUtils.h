@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,6 +19,7 @@ class ErrorCode;
 enum class SplashError : int32_t;
 class ImageDef;
 namespace Engine {
+class MemberTable;
 class Component;
 class GameObject;
 class Mesh;
@@ -253,6 +255,14 @@ class CoreSharedUtils {
         queuePopupYesNo;
   };
   static Environment& Env();
+
+  // The program's registered classes (their member tables) by full name: every one, and the
+  // game's own (those outside the platform layer's "Engine." names). Built on first use.
+  using TypeTable = std::map<std::string, const Engine::MemberTable*, std::less<>>;
+  static const TypeTable& AllPublicTypes();
+  static const TypeTable& AllUserTypes();
+  static const Engine::MemberTable* GetTypeFromAllPublicTypes(std::string_view fullName);
+  static const Engine::MemberTable* GetTypeFromAllUserTypes(std::string_view fullName);
 
  private:
   static Engine::Object* InstantiateComponent(const Engine::Component* original, const Engine::Vector3* position,

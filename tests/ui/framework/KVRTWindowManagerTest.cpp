@@ -1,6 +1,8 @@
 #include "WindowTestHost.h"
 
+#include "actors/Avatar_Local.h"
 #include "core/routines/GCR.h"
+#include "engine/Material.h"
 #include "ui/framework/UIWindowId.h"
 #include "ui/framework/UIWindowStack.h"
 #include "util/core/CoreSharedUtils.h"
@@ -9,7 +11,16 @@ namespace {
 
 using namespace uitest;
 
-class KVRTWindowManagerTest : public WindowTest {};
+class KVRTWindowManagerTest : public WindowTest {
+ protected:
+  // A closed window of the scene, registered by name.
+  void SceneWindowRegistered(const std::string& name) {
+    Engine::GameObject* go = Engine::GameObject::Create(name);
+    go->AddComponent<Engine::UIPanel>();
+    KVRTWindowManager::AddWindow(go->AddComponent<ProbeWindow>());
+    t.Frames(2);
+  }
+};
 
 TEST_F(KVRTWindowManagerTest, OpenOfAnUnknownNameLoadsPlacesRegistersAndSetsUpBeforeOnOpen) {
   StartCore();
@@ -33,6 +44,30 @@ TEST_F(KVRTWindowManagerTest, OpenOfAnUnknownNameLoadsPlacesRegistersAndSetsUpBe
   EXPECT_EQ(fields[0].first, "window_name");
   EXPECT_EQ(std::get<std::string>(fields[0].second), "UI_Window_X");
   EXPECT_EQ(KVRTWindowManager::instance()->OpenWindowCount(), 1);
+}
+
+// Opening stops the local avatar's navigation; a registered window spares a mover still entering
+// the world, a load from the bundles does not.
+TEST_F(KVRTWindowManagerTest, OpeningStopsTheLocalAvatarsNavigation) {
+  StartCore();
+  auto* avatar = Engine::GameObject::Create("Avatar")->AddComponent<Avatar_Local>();
+  struct Case {
+    const char* window;
+    ActorMoverState state;
+    int stops;
+  } cases[] = {{"UI_Window_Walk", ActorMoverState::MoveInWorld, 1},
+               {"UI_Window_Enter", ActorMoverState::WorldEnterTransition, 0},
+               {"UI_Window_Load", ActorMoverState::WorldEnterTransition, 1}};
+  SceneWindowRegistered("UI_Window_Walk");
+  SceneWindowRegistered("UI_Window_Enter");
+  AddTemplate("UI_Window_Load");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.window);
+    avatar->Mover()->state = c.state;
+    avatar->Mover()->navigateStops = 0;
+    Open(c.window);
+    EXPECT_EQ(avatar->Mover()->navigateStops, c.stops);
+  }
 }
 
 TEST_F(KVRTWindowManagerTest, StackTypeChoosesTheLayer) {
@@ -161,8 +196,29 @@ TEST_P(KVRTWindowManagerGlobalsTest, HighQualityAtlasesOnlyOnGoodDevicesWithDown
   const GlobalsCase c = GetParam();
   WindowSeams::Get().deviceQuality = [q = c.quality] { return q; };
   WindowSeams::Get().downloadBundles = [d = c.download] { return d; };
+  int clears = 0;
+  WindowSeams::Get().clearAssets = [&](bool collect, bool deferred) { clears += collect && !deferred; };
+  // The reference atlases, the HUD one still pointing at an earlier replacement with a material.
+  auto atlas = [&](const char* path) {
+    Engine::GameObject* go = Engine::GameObject::CreateTemplate(path);
+    templates[path] = go;
+    return go->AddComponent<Engine::UIAtlas>();
+  };
+  Engine::UIAtlas* hudRef = atlas("UI/Global_Atlas_HUD_Reference");
+  Engine::UIAtlas* hudHQ = atlas("UI/Global_Atlas_HUD_HQ");
+  Engine::UIAtlas* sharedRef = atlas("UI/Global_Atlas_Shared_Reference");
+  Engine::UIAtlas* sharedHQ = atlas("UI/Global_Atlas_Shared_HQ");
+  Engine::Ref<Engine::UIAtlas> earlier = Engine::GameObject::Create("Earlier")->AddComponent<Engine::UIAtlas>();
+  Engine::Ref<Engine::Material> earlierMaterial = Engine::Asset::Make<Engine::Material>(nullptr);
+  earlier->spriteMaterial = earlierMaterial.get();
+  hudRef->replacement = earlier.get();
   StartCore();
   t.Frames(3);
+  EXPECT_EQ(hudRef->replacement.get(), c.hq ? hudHQ : earlier.get());
+  EXPECT_EQ(sharedRef->replacement.get(), c.hq ? sharedHQ : nullptr);
+  EXPECT_EQ(static_cast<bool>(earlier), !c.hq) << "an earlier replacement is destroyed";
+  EXPECT_EQ(static_cast<bool>(earlierMaterial), !c.hq) << "with its sprite material";
+  EXPECT_EQ(clears, c.hq ? 1 : 0);
   const auto loaded = [&](const char* path) { return std::find(loads.begin(), loads.end(), path) != loads.end(); };
   EXPECT_EQ(loaded("UI/Global_Atlas_HUD_HQ"), c.hq);
   EXPECT_EQ(loaded("UI/Global_Atlas_Shared_HQ"), c.hq);

@@ -1,5 +1,6 @@
 #include "WindowTestHost.h"
 
+#include "actors/Avatar_Local.h"
 #include "engine/Scene.h"
 #include "ui/framework/SingletonUIWindow.h"
 #include "ui/framework/UIToggleWindow.h"
@@ -127,13 +128,19 @@ TEST_F(KVRTWindowTest, ClosedEventCarriesTheOpenDurationAndPopupsAreNotLogged) {
 TEST_F(KVRTWindowTest, OpenSendsTheEmoteClosesTheKeyboardAndAsksForARecheck) {
   StartCore();
   KeyboardManager::SetExists(true);
+  auto* avatar = Engine::GameObject::Create("Avatar")->AddComponent<Avatar_Local>();
+  avatar->emoteShown = true;
+  avatar->activeEmote = "42";
   ProbeWindow* w = SceneWindow("UI_Window_Emote");
   w->activeEmoteDefID = "42";
   ProbeWindow* keeps = SceneWindow("UI_Window_KeepKeys");
   keeps->doNotCloseKeyboardOnOpen = true;
   w->Open(false);
   keeps->Open(false);
+  EXPECT_TRUE(avatar->emoteShown);
   w->Close(false, false);
+  EXPECT_FALSE(avatar->emoteShown);
+  EXPECT_EQ(avatar->activeEmote, "");
   EXPECT_EQ(ChatXtHandler::Sent(), (std::vector<std::string>{"emote 42", "clear emote"}));
   EXPECT_EQ(KeyboardManager::CloseCount(), 1);
   EXPECT_EQ(ConditionalEventManager::Requests(), (std::vector<float>{2, 2, 0.5f}));

@@ -6,6 +6,7 @@
 #include "core/routines/GCR.h"
 #include "ui/framework/UIWindowId.h"
 #include "ui/framework/UI_Btn_Master.h"
+#include "ui/framework/UI_HUD.h"
 
 namespace {
 
@@ -169,6 +170,18 @@ TEST_F(KVRTWindowManagerPopupTest, QueuedWindowWaitsForTheOpenPopup) {
   ASSERT_NE(opened, nullptr);
   EXPECT_EQ(opened->name(), "UI_Window_Later");
   EXPECT_EQ(KVRTWindowManager::CurrentPopup(), opened);
+}
+
+TEST_F(KVRTWindowManagerPopupTest, SendAnimPopupShowsTheHudSpinnerForFiveSeconds) {
+  AddPopupTemplate(std::string(UIWindowId::SendAnim));
+  auto* hud = Engine::GameObject::Create("UI_HUD")->AddComponent<UI_HUD>();
+  KVRTWindowManager::QueuePopupSendAnim("Send the dance?", "Dance", nullptr, "", "");
+  EXPECT_TRUE(hud->IsLoading());
+  EXPECT_EQ(KVRTWindowManager::CurrentPopup()->name(), "UI_Popup_SendAnim");
+  t.Frames(78);  // frames of 1/16 s
+  EXPECT_TRUE(hud->IsLoading());
+  t.Frames(4);
+  EXPECT_FALSE(hud->IsLoading());
 }
 
 }  // namespace

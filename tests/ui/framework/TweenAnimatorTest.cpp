@@ -3,6 +3,9 @@
 #include <cmath>
 
 #include "engine/GameObject.h"
+#include "engine/Material.h"
+#include "engine/Renderer.h"
+#include "engine/Sprite.h"
 #include "engine/WidgetKit.h"
 #include "support/TestRuntime.h"
 #include "engine/Asset.h"
@@ -119,6 +122,100 @@ TEST(TweenAnimatorTest, KindsWithoutATargetMakeNoTween) {
   }
 }
 
+// Alpha, colour and texture-offset kinds on renderers: the mesh renderer's shared material or its
+// own copy (with a named colour property for the manual kinds), the sprite renderer's colour.
+TEST(TweenAnimatorTest, RendererTargetsDriveTheMaterialOrTheSpriteColour) {
+  TestRuntime t(0.0625);
+  using Type = TweenAnimator::AnimationType;
+  using Target = TweenAnimator::ColorTarget;
+  const Engine::Color white{1, 1, 1, 1};
+  const Engine::Color teal{0, 0.5f, 0.5f, 1};
+  Engine::Material* shared = Engine::Asset::Make<Engine::Material>(nullptr);
+  auto withRenderer = [&](TweenAnimator& x) {
+    x.gameObject()->AddComponent<Engine::MeshRenderer>()->SetSharedMaterial(shared);
+    x.duration = 0.25f;
+  };
+  auto resetShared = [&] {
+    shared->SetColor(white);
+    shared->SetColor("_TintColor", white);
+    shared->SetMainTextureOffset({0, 0});
+  };
+
+  resetShared();
+  auto* fade = Animator("fade", [&](TweenAnimator& x) {
+    withRenderer(x);
+    x.animationType = Type::Alpha_Auto;
+    x.fadeTarget = Target::Mesh;
+    x.floatValue = 0.25f;
+    x.autoPlay = true;
+  });
+  ASSERT_TRUE(fade->tweener());
+  t.Frames(4);
+  EXPECT_FLOAT_EQ(shared->color().a, 0.25f) << "the shared material";
+
+  resetShared();
+  auto* tint = Animator("tint", [&](TweenAnimator& x) {
+    withRenderer(x);
+    x.animationType = Type::Alpha_Manual;
+    x.fadeTarget = Target::Mesh;
+    x.extraUseSharedMaterial = false;
+    x.extraPropertyName = "_TintColor";
+    x.floatValue = 0;
+    x.autoPlay = true;
+  });
+  t.Frames(4);
+  Engine::Material* own = tint->GetComponent<Engine::MeshRenderer>()->material();
+  EXPECT_NE(own, shared);
+  EXPECT_FLOAT_EQ(own->GetColor("_TintColor").a, 0) << "the renderer's own copy, named property";
+  EXPECT_FLOAT_EQ(own->color().a, 1);
+  EXPECT_FLOAT_EQ(shared->GetColor("_TintColor").a, 1);
+
+  resetShared();
+  Animator("offset", [&](TweenAnimator& x) {
+    withRenderer(x);
+    x.animationType = Type::TextureOffset;
+    x.fadeTarget = Target::Mesh;
+    x.vec3Value = {0.5f, 0.25f, 9};
+    x.autoPlay = true;
+  });
+  t.Frames(4);
+  EXPECT_FLOAT_EQ(shared->mainTextureOffset().x, 0.5f);
+  EXPECT_FLOAT_EQ(shared->mainTextureOffset().y, 0.25f);
+
+  auto* sprite = Animator("sprite", [&](TweenAnimator& x) {
+    x.gameObject()->AddComponent<Engine::SpriteRenderer>();
+    x.animationType = Type::Color_Auto;
+    x.colorTarget = Target::Sprite;
+    x.colorValue = teal;
+    x.duration = 0.25f;
+    x.autoPlay = true;
+  });
+  t.Frames(4);
+  const Engine::Color got = sprite->GetComponent<Engine::SpriteRenderer>()->color();
+  EXPECT_FLOAT_EQ(got.g, 0.5f);
+  EXPECT_FLOAT_EQ(got.r, 0);
+
+  // No tween: a target without its renderer, the canvas kinds, a texture offset off a mesh.
+  struct Case {
+    const char* name;
+    Type type;
+    Target fade, colour;
+  } none[] = {{"no renderer", Type::Alpha_Auto, Target::Mesh, Target::None},
+              {"no sprite", Type::Color_Auto, Target::None, Target::Sprite},
+              {"image", Type::Alpha_Auto, Target::Image, Target::None},
+              {"text", Type::Color_Auto, Target::None, Target::Text},
+              {"offset of a sprite", Type::TextureOffset, Target::Sprite, Target::None}};
+  for (const Case& c : none) {
+    SCOPED_TRACE(c.name);
+    auto* a = Animator(c.name, [&](TweenAnimator& x) {
+      x.animationType = c.type;
+      x.fadeTarget = c.fade;
+      x.colorTarget = c.colour;
+    });
+    EXPECT_FALSE(a->tweener());
+  }
+}
+
 TEST(TweenAnimatorTest, RockStartsOnTheChosenSideAndEndsUpright) {
   TestRuntime t(0.0625);
   GameObject* go = GameObject::Create("Bell");
@@ -182,6 +279,30 @@ TEST(TweenTargetTest, AppliesItsStoredSettingsAndAlwaysReplaysFromTheStart) {
   bare->SetActive(true);
   EXPECT_FALSE(missing->enabled());
   EXPECT_TRUE(t.log().Contains("Missing Tween Data!!! NoData"));
+}
+
+TEST(TweenTargetTest, ColourOfAMeshTakesTheRenderersOwnMaterial) {
+  TestRuntime t(0.0625);
+  auto* data = Engine::Asset::Make<TweenData>();
+  data->animationType = TweenData::AnimationType::Color_Auto;
+  data->colorValue = {1, 0, 0, 1};
+  data->duration = 0.25f;
+  data->easeType = Engine::Ease::Linear;
+  data->autoPlay = true;
+  Engine::Material* shared = Engine::Asset::Make<Engine::Material>(nullptr);
+  shared->SetColor({1, 1, 1, 1});
+  GameObject* go = GameObject::Create("Tinted");
+  go->SetActive(false);
+  auto* renderer = go->AddComponent<Engine::MeshRenderer>();
+  renderer->SetSharedMaterial(shared);
+  auto* target = go->AddComponent<TweenTarget>();
+  target->_tweenData = data;
+  target->colorTarget = TweenTarget::ColorTarget::Mesh;
+  go->SetActive(true);
+  ASSERT_TRUE(target->Tweener());
+  t.Frames(4);
+  EXPECT_FLOAT_EQ(renderer->material()->color().g, 0);
+  EXPECT_FLOAT_EQ(shared->color().g, 1);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include "core/routines/GCR.h"
 #include "engine/AssetBundle.h"
+#include "ui/account/UI_Window_ParentChallenge.h"
+#include "ui/framework/FrameworkWindows.h"
 #include "support/SourceTree.h"
 #include "ui/framework/UIWindowId.h"
 
@@ -16,13 +18,20 @@ using namespace uitest;
 class WindowTemplateBundleTest : public WindowTest {
  protected:
   void SetUp() override {
-    WindowSeams::Get().loadAsset = [](const std::string& path, WindowAssetLoad, WindowSeams::AssetDone done) {
+    WindowSeams::Get().deviceQuality = [] { return 20; };
+    WindowSeams::Get().downloadBundles = [] { return true; };
+    WindowSeams::Get().loadAsset = [](const std::string& path, WindowAssetLoad load, WindowSeams::AssetDone done) {
       std::string file = "android_" + path + ".bundle";
       for (char& c : file) c = c == '/' ? '_' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
       Engine::AssetBundle* bundle = Engine::AssetBundle::LoadFromFile(TestSupport::SampleBundlePath(file));
       if (!bundle) return done(nullptr);
-      auto* tpl = bundle->LoadAsset<Engine::GameObject>(bundle->GetAllAssetNames().front());
-      done(tpl ? Engine::GameObject::Instantiate(*tpl) : nullptr);
+      const std::string first = bundle->GetAllAssetNames().front();
+      if (load == WindowAssetLoad::GlobalAsset) {
+        done(bundle->LoadAsset(first));
+      } else {
+        auto* tpl = bundle->LoadAsset<Engine::GameObject>(first);
+        done(tpl ? Engine::GameObject::Instantiate(*tpl) : nullptr);
+      }
       bundle->Unload(false);
     };
     StartCore();
@@ -73,6 +82,90 @@ TEST_F(WindowTemplateBundleTest, SampleOkPopupAndInputBlockerLoad) {
   EXPECT_EQ(blocker->backButtonBehavior, BackButtonBehavior::None);
   EXPECT_TRUE(blocker->dontCountTowardsGlobalOpenWindowCount);
   EXPECT_EQ(KVRTWindowManager::GetWindow(UIWindowId::InputBlocker), blocker);
+}
+
+// Every global the window manager loads at start has its sample bundle, and the shared templates
+// arrive in their fields.
+TEST_F(WindowTemplateBundleTest, SampleGlobalsAndSharedTemplatesLoad) {
+  t.Frames(2);
+  EXPECT_FALSE(t.log().Contains("IS NULL")) << t.log().Dump();
+  KVRTWindowManager* m = KVRTWindowManager::instance();
+  ASSERT_NE(m, nullptr);
+  struct Case {
+    Engine::GameObject* got;
+    const char* name;
+  } cases[] = {{m->inventoryItemTemplate(), "UI_Inventory_Item"},
+               {m->uiActorLoadingTemplate(), "UI_Actor_Loading"},
+               {m->uiActorTemplate(), "UI_Actor"},
+               {m->uiActorSpinArrowTemplate(), "Actor_SpinArrow"},
+               {m->uiBtnEnterStoreTemplate(), "UI_Btn_EnterStore"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_NE(c.got, nullptr);
+    EXPECT_EQ(c.got->name(), c.name);
+  }
+}
+
+TEST_F(WindowTemplateBundleTest, SampleUtilityWindowsOpenWithTheirClassesInTheirLayers) {
+  struct Case {
+    const char* name;
+    const char* layer;
+    bool (*isClass)(KVRTWindow*);
+  } cases[] = {
+      {"UI_Window_Empty", "Windows", [](KVRTWindow* w) { return dynamic_cast<UI_Window_Empty*>(w) != nullptr; }},
+      {"UI_Window_Fade_screen", "Non-Windows", [](KVRTWindow* w) { return dynamic_cast<UI_Window_Fade*>(w) != nullptr; }},
+      {"UI_Window_HUDScrim", "Non-Windows",
+       [](KVRTWindow* w) { return dynamic_cast<UI_Window_HUDScrim*>(w) != nullptr; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    KVRTWindow* w = Open<KVRTWindow>(c.name);
+    ASSERT_NE(w, nullptr) << t.log().Dump();
+    EXPECT_TRUE(c.isClass(w));
+    EXPECT_TRUE(w->IsOpen());
+    EXPECT_EQ(w->gameObject()->parentObject()->name(), c.layer);
+  }
+  auto* scrim = KVRTWindowManager::GetWindow<UI_Window_HUDScrim>("UI_Window_HUDScrim");
+  ASSERT_NE(scrim, nullptr);
+  EXPECT_EQ(UI_Window_HUDScrim::instance(), scrim);
+  ASSERT_TRUE(scrim->_spinner);
+  scrim->Setup(true);
+  EXPECT_TRUE(scrim->_spinner->activeSelf());
+}
+
+TEST_F(WindowTemplateBundleTest, SampleParticleOverlayEndsTheParentGateLoadingAndClosesAfterItsDuration) {
+  auto* gate = Engine::GameObject::Create("Gate")->AddComponent<UI_Window_ParentChallenge>();
+  gate->Loading(true);
+  int opened = 0;
+  UI_Popup_Particles::Open(UI_Popup_Particles::Style::None, [&] { ++opened; });
+  t.Frames(2);
+  auto* overlay = KVRTWindowManager::GetWindow<UI_Popup_Particles>("UI_Popup_Particles");
+  ASSERT_NE(overlay, nullptr) << t.log().Dump();
+  EXPECT_EQ(overlay->gameObject()->parentObject()->name(), "Non-Windows");
+  EXPECT_EQ(opened, 1);
+  EXPECT_FALSE(gate->IsLoading());
+  // The template's style None has no stars: it closes after the template's 3 s (frames of 1/16 s).
+  t.Frames(44);
+  EXPECT_NE(KVRTWindowManager::GetWindow("UI_Popup_Particles"), nullptr);
+  t.Frames(6);
+  EXPECT_EQ(KVRTWindowManager::GetWindow("UI_Popup_Particles"), nullptr);
+}
+
+TEST_F(WindowTemplateBundleTest, SampleNotificationSlidesInWithItsTextAndButton) {
+  int pressed = 0;
+  UI_Window_Notification::OpenWindow("[ff0000]Gift![-]", "-1", 1, "Open", [&] { ++pressed; });
+  t.Frames(2);
+  UI_Window_Notification* n = UI_Window_Notification::instance();
+  ASSERT_NE(n, nullptr) << t.log().Dump();
+  ASSERT_TRUE(n->label && n->texture && n->tween && n->groupButton && n->labelButton);
+  EXPECT_EQ(n->label->text, "[ff0000]Gift![-]");
+  EXPECT_FALSE(n->texture->gameObject()->activeSelf());
+  EXPECT_TRUE(n->groupButton->activeSelf());
+  EXPECT_EQ(n->labelButton->text, "Open");
+  t.Frames(9);  // 0.5 s of slide
+  EXPECT_FLOAT_EQ(n->tween->localPosition().y, 0);
+  n->BtnClicked_Button();
+  EXPECT_EQ(pressed, 1);
 }
 
 }  // namespace

@@ -132,6 +132,8 @@ class WindowTest : public ::testing::Test {
       c.windowManager = coretest::MakeTemplate<KVRTWindowManager>("tplWindows");
     });
     t.Frames(2);
+    // The finish routine waits a frame for each high-quality atlas it swaps in.
+    for (int i = 0; i < 6 && !Core::Loaded(); ++i) t.Frames(1);
     ASSERT_TRUE(Core::Loaded()) << t.log().Dump();
   }
 

@@ -1,0 +1,160 @@
+// The audio framework's per-frame cost and the reset's deletion sweep, each beside its baseline
+// in the same run: a frame of emitters with four clones each beside the managed pass over as
+// many plain behaviours; the reset's deletion of every kind over live objects beside bare scans
+// of the same objects by the same kinds.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "core/Core.h"
+#include "core/CoreStatics.h"
+#include "core/ManagedBehaviour.h"
+#include "core/ManagerBase.h"
+#include "core/Reset.h"
+#include "core/audio/CoreAudioSource.h"
+#include "engine/Audio.h"
+#include "engine/GameObject.h"
+#include "engine/LoadedObjects.h"
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+
+namespace {
+
+class BenchAudioPlatformManager : public ManagerBase {
+  KVRT_TYPE(BenchAudioPlatformManager, ManagerBase, "PlatformManager")
+
+ public:
+  BenchAudioPlatformManager() = default;
+  BenchAudioPlatformManager(const BenchAudioPlatformManager& other) = default;
+};
+
+// Drives the audio behaviours' pass, as the game's audio manager does.
+class BenchAudioManager : public ManagerBase {
+  KVRT_TYPE(BenchAudioManager, ManagerBase, "CoreAudioManager")
+
+ public:
+  BenchAudioManager() = default;
+  BenchAudioManager(const BenchAudioManager& other) = default;
+};
+
+class BenchTicker : public ManagedBehaviour {
+  KVRT_TYPE(BenchTicker, ManagedBehaviour, "bench.AudioTicker")
+
+ public:
+  BenchTicker() = default;
+  BenchTicker(const BenchTicker& other) = default;
+  void MUpdate() override { ++ticks; }
+  int ticks = 0;
+};
+
+Engine::RuntimeOptions Options() {
+  Engine::RuntimeOptions o;
+  o.dataRoot = std::filesystem::temp_directory_path() / "kvrt-bench-audio";
+  o.fixedDeltaTime = 1000.0f;  // no fixed steps
+  return o;
+}
+
+void StartCore() {
+  Engine::GameObject* coreObject = Engine::GameObject::Create("Core");
+  coreObject->SetActive(false);
+  Core* core = coreObject->AddComponent<Core>();
+  core->platformManager = Engine::GameObject::CreateTemplate("tplPlatform")->AddComponent<BenchAudioPlatformManager>();
+  core->audioManager = Engine::GameObject::CreateTemplate("tplAudio")->AddComponent<BenchAudioManager>();
+  coreObject->SetActive(true);
+}
+
+// A frame with `n` emitters of four clones each (their template engine source on the object).
+void BM_EmitterFrame(benchmark::State& state) {
+  Engine::Debug::SetDefaultSinkEnabled(false);
+  ResetCoreStatics();
+  {
+    Engine::Runtime rt(Options());
+    StartCore();
+    const int n = static_cast<int>(state.range(0));
+    CoreAudioSource* last = nullptr;
+    for (int i = 0; i < n; ++i) {
+      Engine::GameObject* go = Engine::GameObject::Create("emitter");
+      go->AddComponent<Engine::AudioSource>()->playOnAwake = false;
+      last = go->AddComponent<CoreAudioSource>();
+      last->_simultaneousSoundsLimit = 4;
+    }
+    rt.RunFrames(5);
+    if (!Core::Loaded() || !last || last->Sources().size() != 4) state.SkipWithError("the emitters did not start");
+    for (auto _ : state) rt.Frame();
+    state.SetItemsProcessed(state.iterations() * n);
+  }
+  ResetCoreStatics();
+}
+BENCHMARK(BM_EmitterFrame)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// Baseline: the managed pass over as many plain behaviours.
+void BM_ManagedPassBaseline(benchmark::State& state) {
+  Engine::Debug::SetDefaultSinkEnabled(false);
+  ResetCoreStatics();
+  {
+    Engine::Runtime rt(Options());
+    StartCore();
+    const int n = static_cast<int>(state.range(0));
+    for (int i = 0; i < n; ++i) Engine::GameObject::Create("t")->AddComponent<BenchTicker>();
+    rt.RunFrames(3);
+    for (auto _ : state) rt.Frame();
+    state.SetItemsProcessed(state.iterations() * n);
+  }
+  ResetCoreStatics();
+}
+BENCHMARK(BM_ManagedPassBaseline)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// `n` live objects: a third carry an emitter, the rest plain objects with a child.
+void MakeObjects(int n) {
+  for (int i = 0; i < n; ++i) {
+    Engine::GameObject* go = Engine::GameObject::Create("o");
+    if (i % 3 == 0) go->AddComponent<CoreAudioSource>();
+  }
+}
+
+// One reset's deletion: every kind of the reset, found and destroyed, over `n` live objects.
+void BM_ResetDeletion(benchmark::State& state) {
+  Engine::Debug::SetDefaultSinkEnabled(false);
+  ResetCoreStatics();
+  {
+    Engine::Runtime rt(Options());
+    const int n = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+      state.PauseTiming();
+      MakeObjects(n);
+      state.ResumeTiming();
+      for (const Engine::TypeInfo* kind : CoreReset::ResetKinds()) {
+        if (!kind) continue;
+        float seconds = 0;
+        int count = 0;
+        CoreReset::Delete(Engine::LoadedObjects::FindAll(*kind), seconds, count);
+      }
+      state.PauseTiming();
+      rt.Frame();  // the destroyed objects go
+      state.ResumeTiming();
+    }
+  }
+  ResetCoreStatics();
+}
+BENCHMARK(BM_ResetDeletion)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// Baseline: the same 19 scans by kind, destroying nothing.
+void BM_KindScansBaseline(benchmark::State& state) {
+  Engine::Debug::SetDefaultSinkEnabled(false);
+  ResetCoreStatics();
+  {
+    Engine::Runtime rt(Options());
+    MakeObjects(static_cast<int>(state.range(0)));
+    size_t found = 0;
+    for (auto _ : state)
+      for (const Engine::TypeInfo* kind : CoreReset::ResetKinds())
+        if (kind) found += Engine::LoadedObjects::FindAll(*kind).size();
+    benchmark::DoNotOptimize(found);
+  }
+  ResetCoreStatics();
+}
+BENCHMARK(BM_KindScansBaseline)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+BENCHMARK_MAIN();

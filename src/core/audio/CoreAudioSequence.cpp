@@ -1,0 +1,44 @@
+#include "core/audio/CoreAudioSequence.h"
+
+#include "actors/Avatar_Local.h"
+#include "core/audio/CoreAudioManager.h"
+#include "core/audio/CoreAudioSource.h"
+#include "engine/Transform.h"
+
+void CoreAudioSequence::MOnEnable() {
+  ManagedBehaviour::MOnEnable();
+  SetState(EState::None);
+}
+
+void CoreAudioSequence::MOnDisable() {
+  ManagedBehaviour::MOnDisable();
+  SetState(EState::None);
+  for (const auto* emitter : {&_start, &_loop, &_end})
+    if (*emitter) (*emitter)->Stop();
+}
+
+void CoreAudioSequence::MUpdate() {
+  ManagedBehaviour::MUpdate();
+  Avatar_Local* avatar = Avatar_Local::instance();
+  if (!avatar) return;
+  const Engine::Vector3 offset = avatar->transform()->position() - transform()->position();
+  _inRange = offset.sqrMagnitude() <= range * range;
+  if (_inRange && _currentState == EState::None) {
+    const Engine::Ref<CoreAudioSequence> self(this);
+    CoreAudioManager::PlaySound(_start.get(), 0, [self] {
+      CoreAudioSequence* sequence = self.get();
+      if (!sequence || sequence->_currentState != EState::Start) return;
+      sequence->SetState(EState::Loop);
+      CoreAudioManager::PlaySound(sequence->_loop.get());
+    });
+    SetState(EState::Start);
+  } else if (!_inRange && (_currentState == EState::Start || _currentState == EState::Loop)) {
+    const Engine::Ref<CoreAudioSequence> self(this);
+    CoreAudioManager::PlaySound(_end.get(), 0, [self] {
+      if (CoreAudioSequence* sequence = self.get()) sequence->SetState(EState::None);
+    });
+    SetState(EState::End);
+    CoreAudioManager::StopSound(_start.get());
+    CoreAudioManager::StopSound(_loop.get());
+  }
+}

@@ -1,0 +1,17 @@
+#include "ui/framework/UI_HUD.h"
+
+#include "core/routines/WaitController.h"
+
+namespace {
+constexpr float kLoadingSeconds = 5;
+}
+
+void UI_HUD::Loading(bool on) {
+  if (hideLoading_) hideLoading_->Cancel();
+  hideLoading_.reset();
+  loading_ = on;
+  if (!on) return;
+  hideLoading_ = OV::Waiters::WaitController::DoAfterWait(kLoadingSeconds, [self = Engine::Ref<UI_HUD>(this)] {
+    if (self) self->loading_ = false;
+  });
+}
