@@ -145,7 +145,8 @@ class LayoutUtility {
   static float GetMinSize(const RectTransform& rect, int axis);
   static float GetPreferredSize(const RectTransform& rect, int axis);
   static float GetFlexibleSize(const RectTransform& rect, int axis);
-  // Computes one rectangle's inputs from its components (children's cached inputs for a group).
+  // Computes one rectangle's inputs from its components (for a group, from the inputs the same
+  // pass cached on the children it found taking part).
   static void Compute(RectTransform& rect, int axis);
   // The children that take part in layout, counted and visited in sibling order.
   static bool TakesPart(const RectTransform* child);
