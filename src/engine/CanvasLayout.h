@@ -8,7 +8,9 @@
 // bottom-up (cached on the RectTransform), then sets sizes top-down: a fitter sizes its own
 // rectangle, a group sizes and places its children. Last, every position is written again from
 // its parent's final rectangle. Only active children with a rect transform take part, except
-// those whose layout element ignores layout. A rebuild allocates nothing.
+// those whose layout element ignores layout. Components and children come from the rect
+// transforms' lookups (taken again after any structure change); activity, enabled flags and
+// fields are read on each pass. A rebuild with unchanged children allocates nothing.
 #include <cstdint>
 
 #include "engine/Behaviour.h"
