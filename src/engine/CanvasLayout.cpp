@@ -13,51 +13,56 @@ namespace {
 
 float Axis2(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
 
+// Children by index into the current lookups, so a callback that changes the structure leaves
+// the walk on a valid list.
+template <class Fn>
+void ForEachChildRect(const RectTransform& parent, Fn fn) {
+  for (size_t i = 0; i < parent.lookups().children.size(); ++i) fn(*parent.lookups().children[i]);
+}
+
+// The children taking part, as the object's last Compute found them.
 template <class Fn>
 void ForEachLayoutChild(const RectTransform& parent, Fn fn) {
-  const Transform* t = parent.transform();
-  const int n = t ? t->childCount() : 0;
-  for (int i = 0; i < n; ++i) {
-    RectTransform* child = t->GetChild(i)->GetComponent<RectTransform>();
-    if (LayoutUtility::TakesPart(child)) fn(*child);
-  }
+  for (size_t i = 0; i < parent.lookups().layoutChildren.size(); ++i) fn(*parent.lookups().layoutChildren[i]);
 }
 
-int CountLayoutChildren(const RectTransform& parent) {
-  int n = 0;
-  ForEachLayoutChild(parent, [&](RectTransform&) { ++n; });
-  return n;
+int CountLayoutChildren(const RectTransform& parent) { return static_cast<int>(parent.lookups().layoutChildren.size()); }
+
+void FindLayoutChildren(RectTransform& parent) {
+  RectLookups& l = parent.lookups();
+  l.layoutChildren.clear();
+  for (RectTransform* child : l.children)
+    if (LayoutUtility::TakesPart(child)) l.layoutChildren.push_back(child);
 }
 
+bool Enabled(const LayoutPart& part) { return !part.behaviour || part.behaviour->enabled(); }
+
+// The first enabled component the part member `field` points to.
 template <class T>
-T* EnabledComponent(const GameObject* go) {
-  for (const auto& c : go->components()) {
-    T* t = dynamic_cast<T*>(c.get());
-    if (!t) continue;
-    const auto* b = dynamic_cast<const Behaviour*>(c.get());
-    if (!b || b->enabled()) return t;
-  }
+T* EnabledPart(const RectTransform& rect, T* LayoutPart::*field) {
+  for (const LayoutPart& part : rect.lookups().parts)
+    if (part.*field && Enabled(part)) return part.*field;
   return nullptr;
 }
 
 void ComputeSubtree(RectTransform& rect, int axis) {
+  FindLayoutChildren(rect);
   ForEachLayoutChild(rect, [&](RectTransform& child) { ComputeSubtree(child, axis); });
   LayoutUtility::Compute(rect, axis);
 }
 
 void SetSubtree(RectTransform& rect, int axis) {
-  const GameObject* go = rect.gameObject();
-  if (ContentSizeFitter* fitter = EnabledComponent<ContentSizeFitter>(go)) fitter->Fit(axis);
-  if (LayoutGroup* group = EnabledComponent<LayoutGroup>(go)) group->SetChildren(axis);
+  if (!rect.lookups().setsSizes && rect.lookups().layoutChildren.empty()) return;
+  if (ContentSizeFitter* fitter = EnabledPart(rect, &LayoutPart::fitter)) fitter->Fit(axis);
+  if (LayoutGroup* group = EnabledPart(rect, &LayoutPart::group)) group->SetChildren(axis);
   ForEachLayoutChild(rect, [&](RectTransform& child) { SetSubtree(child, axis); });
 }
 
-void RefreshSubtree(RectTransform& rect) {
-  rect.Refresh();
-  const Transform* t = rect.transform();
-  const int n = t ? t->childCount() : 0;
-  for (int i = 0; i < n; ++i)
-    if (RectTransform* child = t->GetChild(i)->GetComponent<RectTransform>()) RefreshSubtree(*child);
+// Writes the positions again from the parent's final rectangle (`inParent`, this rectangle's
+// parent; a root has none).
+void RefreshSubtree(RectTransform& rect, const Rect* inParent) {
+  const Rect own = inParent ? rect.RefreshIn(*inParent) : rect.rect();
+  ForEachChildRect(rect, [&](RectTransform& child) { RefreshSubtree(child, &own); });
 }
 
 }  // namespace
@@ -71,20 +76,18 @@ void LayoutElement::LayoutInput(int axis, float& min, float& preferred, float& f
 bool LayoutUtility::TakesPart(const RectTransform* child) {
   // Children of a laid-out rectangle: active in the hierarchy exactly when active themselves.
   if (!child || !child->gameObject()->activeSelf()) return false;
-  const LayoutElement* e = EnabledComponent<LayoutElement>(child->gameObject());
+  const LayoutElement* e = EnabledPart(*child, &LayoutPart::element);
   return !(e && e->ignoreLayout);
 }
 
 void LayoutUtility::Compute(RectTransform& rect, int axis) {
   float value[3] = {-1, -1, -1};
   int best[3] = {INT_MIN, INT_MIN, INT_MIN};
-  for (const auto& c : rect.gameObject()->components()) {
-    const auto* e = dynamic_cast<const ILayoutElement*>(c.get());
-    const auto* b = dynamic_cast<const Behaviour*>(c.get());
-    if (!e || (b && !b->enabled())) continue;
+  for (const LayoutPart& part : rect.lookups().parts) {
+    if (!part.input || !Enabled(part)) continue;
     float in[3];
-    e->LayoutInput(axis, in[0], in[1], in[2]);
-    const int p = e->layoutPriority();
+    part.input->LayoutInput(axis, in[0], in[1], in[2]);
+    const int p = part.input->layoutPriority();
     for (int k = 0; k < 3; ++k) {
       if (in[k] < 0) continue;
       if (p > best[k]) {
@@ -122,7 +125,9 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* root) {
     ComputeSubtree(*root, axis);
     SetSubtree(*root, axis);
   }
-  RefreshSubtree(*root);
+  const RectTransform* parent = root->parentRect();
+  const Rect inParent = parent ? parent->rect() : Rect{};
+  RefreshSubtree(*root, parent ? &inParent : nullptr);
 }
 
 // ---- groups
@@ -140,9 +145,9 @@ void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float pos, f
   // Anchored to the parent's left (x) or top (y) edge, `pos` from it.
   const Vector2 pv = child.pivot();
   if (axis == 0)
-    child.SetAxisPlacement(RectTransform::Axis::Horizontal, 0, size, pos + size * pv.x);
+    child.SetAxisPlacementOnly(RectTransform::Axis::Horizontal, 0, size, pos + size * pv.x);
   else
-    child.SetAxisPlacement(RectTransform::Axis::Vertical, 1, size, -pos - size * (1 - pv.y));
+    child.SetAxisPlacementOnly(RectTransform::Axis::Vertical, 1, size, -pos - size * (1 - pv.y));
 }
 
 void HorizontalOrVerticalLayoutGroup::ChildInputs(const RectTransform& child, int axis, float& min, float& preferred,

@@ -8,7 +8,9 @@
 // bottom-up (cached on the RectTransform), then sets sizes top-down: a fitter sizes its own
 // rectangle, a group sizes and places its children. Last, every position is written again from
 // its parent's final rectangle. Only active children with a rect transform take part, except
-// those whose layout element ignores layout. A rebuild allocates nothing.
+// those whose layout element ignores layout. Components and children come from the rect
+// transforms' lookups (taken again after any structure change); activity, enabled flags and
+// fields are read on each pass. A rebuild with unchanged children allocates nothing.
 #include <cstdint>
 
 #include "engine/Behaviour.h"
@@ -145,7 +147,8 @@ class LayoutUtility {
   static float GetMinSize(const RectTransform& rect, int axis);
   static float GetPreferredSize(const RectTransform& rect, int axis);
   static float GetFlexibleSize(const RectTransform& rect, int axis);
-  // Computes one rectangle's inputs from its components (children's cached inputs for a group).
+  // Computes one rectangle's inputs from its components (for a group, from the inputs the same
+  // pass cached on the children it found taking part).
   static void Compute(RectTransform& rect, int axis);
   // The children that take part in layout, counted and visited in sibling order.
   static bool TakesPart(const RectTransform* child);

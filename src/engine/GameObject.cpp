@@ -119,6 +119,7 @@ void GameObject::Attach(std::unique_ptr<Component> component, Component::Cloner 
     transform_ = t;
   }
   components_.push_back(std::move(component));
+  Restructured();
   c->OnAttached();
   if (auto* b = dynamic_cast<Behaviour*>(c)) Runtime::Current().OnBehaviourAttached({}, b);
 }
@@ -189,6 +190,7 @@ GameObject* GameObject::Instantiate(const GameObject& original, Transform* paren
   if (parent) {
     go->parent_ = parent->gameObject();
     parent->gameObject()->children_.push_back(std::move(copy));
+    Restructured();
     if (worldPositionStays) go->transform()->SetPositionAndRotation(worldPos, worldRot);
   } else {
     auto& reg = rt.scenes();

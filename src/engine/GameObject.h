@@ -1,5 +1,6 @@
 #pragma once
 // Scene objects. Threads: main thread only.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -110,6 +111,10 @@ class GameObject final : public Object {
 
   void RemoveComponent(Component* component);  // destroys it now
 
+  // A number that moves whenever any object gains or loses a component or a child, or its
+  // children change order; lookups cached over components and children stay valid while it holds.
+  static std::uint64_t structureVersion() { return structureVersion_; }
+
  protected:
   void DestroyNow() override;
 
@@ -133,6 +138,9 @@ class GameObject final : public Object {
 
   void Attach(std::unique_ptr<Component> component, Component::Cloner cloner);
   static Component* InstantiateComponent(const Component& original, Transform* parent, bool worldPositionStays);
+
+  static void Restructured() { ++structureVersion_; }
+  static inline std::uint64_t structureVersion_ = 1;  // main thread only, like the scene
 
   Scene* scene_ = nullptr;          // set on roots; children answer their root's
   GameObject* parent_ = nullptr;

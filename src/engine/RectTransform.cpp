@@ -1,5 +1,6 @@
 #include "engine/RectTransform.h"
 
+#include "engine/CanvasLayout.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 
@@ -32,6 +33,11 @@ void RectTransform::FillParent() {
 }
 
 void RectTransform::SetAxisPlacement(Axis axis, float anchor, float size, float position) {
+  SetAxisPlacementOnly(axis, anchor, size, position);
+  Refresh();
+}
+
+void RectTransform::SetAxisPlacementOnly(Axis axis, float anchor, float size, float position) {
   if (axis == Axis::Horizontal) {
     anchorMin_.x = anchorMax_.x = anchor;
     sizeDelta_.x = size;
@@ -41,7 +47,6 @@ void RectTransform::SetAxisPlacement(Axis axis, float anchor, float size, float 
     sizeDelta_.y = size;
     anchoredPosition_.y = position;
   }
-  Refresh();
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
@@ -54,10 +59,32 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     sizeDelta_.y = size - spread;
 }
 
-RectTransform* RectTransform::parentRect() const {
-  Transform* t = transform();
-  Transform* p = t ? t->parent() : nullptr;
-  return p ? p->GetComponent<RectTransform>() : nullptr;
+RectTransform* RectTransform::parentRect() const { return lookups().parent; }
+
+void RectTransform::TakeLookups() const {
+  lookups_.version = GameObject::structureVersion();
+  lookups_.parts.clear();
+  lookups_.children.clear();
+  lookups_.layoutChildren.clear();
+  lookups_.setsSizes = false;
+  const Transform* t = transform();
+  const Transform* p = t ? t->parent() : nullptr;
+  lookups_.parent = p ? p->GetComponent<RectTransform>() : nullptr;
+  if (const GameObject* go = gameObject())
+    for (const auto& c : go->components()) {
+      LayoutPart part;
+      part.input = dynamic_cast<const ILayoutElement*>(c.get());
+      part.element = dynamic_cast<LayoutElement*>(c.get());
+      part.group = dynamic_cast<LayoutGroup*>(c.get());
+      part.fitter = dynamic_cast<ContentSizeFitter*>(c.get());
+      if (!part.input && !part.element && !part.group && !part.fitter) continue;
+      if (part.group || part.fitter) lookups_.setsSizes = true;
+      part.behaviour = dynamic_cast<const Behaviour*>(c.get());
+      lookups_.parts.push_back(part);
+    }
+  const int n = t ? t->childCount() : 0;
+  for (int i = 0; i < n; ++i)
+    if (RectTransform* child = t->GetChild(i)->GetComponent<RectTransform>()) lookups_.children.push_back(child);
 }
 
 Vector2 RectTransform::parentSize() const {
@@ -65,22 +92,26 @@ Vector2 RectTransform::parentSize() const {
   return p ? p->rect().size() : Vector2{0, 0};
 }
 
-Rect RectTransform::rect() const {
-  const Vector2 p = parentSize();
+Rect RectTransform::rect() const { return RectIn(parentSize()); }
+
+Rect RectTransform::RectIn(Vector2 p) const {
   const Vector2 size{p.x * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x, p.y * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
   return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
 }
 
 void RectTransform::Refresh() {
+  if (const RectTransform* p = parentRect()) RefreshIn(p->rect());
+}
+
+Rect RectTransform::RefreshIn(const Rect& pr) {
   Transform* t = transform();
-  const RectTransform* p = parentRect();
-  if (!t || !p) return;
-  const Rect pr = p->rect();
+  if (!t) return RectIn(pr.size());
   const float ax = Mathf::LerpUnclamped(anchorMin_.x, anchorMax_.x, pivot_.x);
   const float ay = Mathf::LerpUnclamped(anchorMin_.y, anchorMax_.y, pivot_.y);
   const Vector3 old = t->localPosition();
   const Vector3 next{pr.x + pr.width * ax + anchoredPosition_.x, pr.y + pr.height * ay + anchoredPosition_.y, old.z};
   if (next.x != old.x || next.y != old.y) t->SetLocalPosition(next);
+  return RectIn(pr.size());
 }
 
 void RectTransform::GetWorldCorners(Vector3 (&corners)[4]) const {

@@ -8,11 +8,47 @@
 // plus the size delta; the pivot sits at the anchor reference point (the anchors lerped by the
 // pivot) plus the anchored position. A parent changing size leaves children stale until
 // `Refresh` or a layout rebuild runs over them.
+#include <cstdint>
+#include <vector>
+
 #include "engine/Component.h"
+#include "engine/GameObject.h"
 #include "engine/Geometry.h"
 #include "engine/Math.h"
 
 namespace Engine {
+
+class Behaviour;
+class ContentSizeFitter;
+class ILayoutElement;
+class LayoutElement;
+class LayoutGroup;
+class RectTransform;
+
+// One layout component of an object (the pointers it answers to; null where it is not one).
+struct LayoutPart {
+  const ILayoutElement* input = nullptr;
+  const Behaviour* behaviour = nullptr;
+  LayoutElement* element = nullptr;
+  LayoutGroup* group = nullptr;
+  ContentSizeFitter* fitter = nullptr;
+};
+
+// Lookups over an object's components and children, taken at `version` (a structure version of
+// the scene objects, 0 never). A copy starts empty: it belongs to another object.
+struct RectLookups {
+  RectLookups() = default;
+  RectLookups(const RectLookups&) {}
+  RectLookups& operator=(const RectLookups&) { return *this = RectLookups(); }
+  RectLookups& operator=(RectLookups&&) = default;
+  std::uint64_t version = 0;
+  RectTransform* parent = nullptr;
+  std::vector<LayoutPart> parts;          // in component order
+  std::vector<RectTransform*> children;  // children with a rect transform, in sibling order
+  // The children taking part in layout, as the last layout pass over the object found them.
+  std::vector<RectTransform*> layoutChildren;
+  bool setsSizes = false;  // a fitter or a group among the parts
+};
 
 class RectTransform final : public Component {
   KVRT_TYPE(RectTransform, Component, "Engine.RectTransform")
@@ -38,6 +74,8 @@ class RectTransform final : public Component {
   // Layout placement on one axis: both anchors at `anchor`, the size delta `size` and the
   // anchored position `position` on that axis, with one position update.
   void SetAxisPlacement(Axis axis, float anchor, float size, float position);
+  // The same placement leaving the local position as it is, for a caller that refreshes after.
+  void SetAxisPlacementOnly(Axis axis, float anchor, float size, float position);
   // Makes the rectangle `size` long on `axis`, whatever the anchors.
   void SetSizeWithCurrentAnchors(Axis axis, float size);
 
@@ -52,6 +90,18 @@ class RectTransform final : public Component {
   RectTransform* parentRect() const;
   // Writes the local x and y again from the parent's current rectangle.
   void Refresh();
+  // The same from a parent rectangle the caller already has; answers this rectangle.
+  Rect RefreshIn(const Rect& parent);
+
+  // The lookups, taken again when the scene objects' structure moved since.
+  const RectLookups& lookups() const {
+    if (lookups_.version != GameObject::structureVersion()) TakeLookups();
+    return lookups_;
+  }
+  RectLookups& lookups() {
+    if (lookups_.version != GameObject::structureVersion()) TakeLookups();
+    return lookups_;
+  }
 
   // Layout inputs cached by the last rebuild, per axis (0 horizontal, 1 vertical).
   float layoutMin[2] = {0, 0};
@@ -60,11 +110,14 @@ class RectTransform final : public Component {
 
  private:
   Vector2 parentSize() const;
+  Rect RectIn(Vector2 parentSize) const;
+  void TakeLookups() const;
   Vector2 anchorMin_ = {0.5f, 0.5f};
   Vector2 anchorMax_ = {0.5f, 0.5f};
   Vector2 pivot_ = {0.5f, 0.5f};
   Vector2 sizeDelta_ = {100, 100};
   Vector2 anchoredPosition_;
+  mutable RectLookups lookups_;
 };
 
 // The rect transform of an object, added when missing.

@@ -441,6 +441,7 @@ void Runtime::DestroyObjectNow(RuntimeKey, Object* object) {
     if (it == from.end()) return;
     std::unique_ptr<GameObject> owned = std::move(*it);
     from.erase(it);
+    GameObject::Restructured();
     owned.reset();
     return;
   }
@@ -460,6 +461,7 @@ void Runtime::DestroyObjectNow(RuntimeKey, Object* object) {
     if (it == comps.end()) return;
     std::unique_ptr<Component> owned = std::move(*it);
     comps.erase(it);
+    GameObject::Restructured();
     owned.reset();
     return;
   }

@@ -143,6 +143,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   auto it = std::find_if(from.begin(), from.end(), [&](const auto& p) { return p.get() == go; });
   owned = std::move(*it);
   from.erase(it);
+  GameObject::Restructured();
 
   if (newParent) {
     go->parent_ = newParent->gameObject();
@@ -217,6 +218,7 @@ void Transform::SetSiblingIndex(int index) {
   auto owned = std::move(list[static_cast<size_t>(from)]);
   list.erase(list.begin() + from);
   list.insert(list.begin() + index, std::move(owned));
+  GameObject::Restructured();
 }
 
 void Transform::SetAsLastSibling() {

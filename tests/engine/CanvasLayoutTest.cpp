@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+
 #include "engine/Canvas.h"
 #include "engine/CanvasControls.h"
 #include "engine/CanvasGraphic.h"
@@ -128,6 +131,112 @@ TEST(CanvasLayoutTest, HighestPriorityElementWinsAndGridFillsRows) {
   EXPECT_FLOAT_EQ(corners[1].x, -125);
   EXPECT_FLOAT_EQ(corners[1].y, 42.5f - 45);
   EXPECT_FLOAT_EQ(cells[1]->rect().width, 100);
+}
+
+// A list of three rows (heights 50, 100, 40) laid out once, so the second rebuild runs on the
+// lookups the first one took.
+struct LaidOutList {
+  RectTransform* root = nullptr;
+  RectTransform* rows[3] = {};
+  LayoutElement* elements[3] = {};
+  LaidOutList() {
+    root = CanvasRect("list", nullptr, {200, 300});
+    auto* group = root->gameObject()->AddComponent<VerticalLayoutGroup>();
+    group->spacing = 10;
+    group->padding.top = 5;
+    group->childForceExpandHeight = false;
+    const float heights[] = {50, 100, 40};
+    for (int i = 0; i < 3; ++i) {
+      rows[i] = CanvasRect("row", root->transform(), {10, 10});
+      elements[i] = rows[i]->gameObject()->AddComponent<LayoutElement>();
+      elements[i]->preferredHeight = heights[i];
+    }
+    LayoutRebuilder::ForceRebuildLayoutImmediate(root);
+  }
+};
+
+TEST(CanvasLayoutTest, RebuildSeesWhatChangedSinceTheLastOne) {
+  TestRuntime t;
+  {
+    LaidOutList first;  // rows from the top: 5..55, 65..165, 175..215
+    EXPECT_FLOAT_EQ(first.rows[0]->transform()->localPosition().y, 120);
+    EXPECT_FLOAT_EQ(first.rows[1]->transform()->localPosition().y, 35);
+    EXPECT_FLOAT_EQ(first.rows[2]->transform()->localPosition().y, -45);
+  }
+  struct Case {
+    const char* name;
+    std::function<RectTransform*(LaidOutList&)> change;  // answers a row it added, if any
+    std::optional<float> y[3];                            // local y of the rows; none: not checked
+    float addedY = 0;
+  };
+  const Case cases[] = {
+      {"element of higher priority added",
+       [](LaidOutList& l) {
+         auto* e = l.rows[1]->gameObject()->AddComponent<LayoutElement>();
+         e->priority = 2;
+         e->preferredHeight = 20;
+         return nullptr;
+       },
+       {120, 75, 35}},
+      {"element removed",
+       [](LaidOutList& l) {
+         l.rows[1]->gameObject()->RemoveComponent(l.elements[1]);
+         return nullptr;
+       },
+       {120, 85, 55}},
+      {"element disabled",
+       [](LaidOutList& l) {
+         l.elements[1]->SetEnabled(false);
+         return nullptr;
+       },
+       {120, 85, 55}},
+      {"row deactivated",
+       [](LaidOutList& l) {
+         l.rows[0]->gameObject()->SetActive(false);
+         return nullptr;
+       },
+       {std::nullopt, 95, 15}},
+      {"row destroyed",
+       [](LaidOutList& l) {
+         Object::DestroyImmediate(l.rows[0]->gameObject());
+         return nullptr;
+       },
+       {std::nullopt, 95, 15}},
+      // Placed 30 below the second row's top now (its old parent's rectangle gives 120).
+      {"row moved under another",
+       [](LaidOutList& l) {
+         l.rows[0]->transform()->SetParent(l.rows[1]->transform(), false);
+         return nullptr;
+       },
+       {20, 95, 15}},
+      {"row moved first",
+       [](LaidOutList& l) {
+         l.rows[2]->transform()->SetAsFirstSibling();
+         return nullptr;
+       },
+       {70, -15, 125}},
+      {"row added",
+       [](LaidOutList& l) {
+         RectTransform* added = CanvasRect("row", l.root->transform(), {10, 10});
+         added->gameObject()->AddComponent<LayoutElement>()->preferredHeight = 30;
+         return added;
+       },
+       {120, 35, -45}, -90},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LaidOutList l;
+    RectTransform* added = c.change(l);
+    LayoutRebuilder::ForceRebuildLayoutImmediate(l.root);
+    for (int i = 0; i < 3; ++i) {
+      if (c.y[i]) {
+        EXPECT_FLOAT_EQ(l.rows[i]->transform()->localPosition().y, *c.y[i]) << "row " << i;
+      }
+    }
+    if (added) {
+      EXPECT_FLOAT_EQ(added->transform()->localPosition().y, c.addedY);
+    }
+  }
 }
 
 struct PointerScene {

@@ -14,10 +14,13 @@ namespace {
 void PlaceChildrenInDepth(Engine::Canvas* canvas, float step) {
   if (!canvas) return;
   Engine::Transform* t = canvas->transform();
-  for (int i = 0; i < t->childCount(); ++i) {
+  const int n = t->childCount();
+  for (int i = 0; i < n; ++i) {
     Engine::Transform* child = t->GetChild(i);
     const Engine::Vector3 p = child->localPosition();
-    child->SetLocalPosition({p.x, p.y, -(step * static_cast<float>(i))});
+    // A window already at its depth keeps its transform version (nothing moved).
+    const float z = -(step * static_cast<float>(i));
+    if (p.z != z) child->SetLocalPosition({p.x, p.y, z});
   }
 }
 
