@@ -37,6 +37,7 @@
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "ui/framework/KVRTWindowManager.h"
+#include "ui/framework/CanvasUi.h"
 #include "ui/framework/UI_ProgressScreen.h"
 #include "ui/framework/UI_Reset.h"
 #include "ui/framework/UiDump.h"
@@ -71,7 +72,7 @@ Engine::Ref<ChartDataManager>& ChartDataManagerTemplate() {
 Engine::Ref<UI_ProgressScreen>& ProgressScreenTemplate() {
   static Engine::Ref<UI_ProgressScreen> slot;
   // Three labels: the progress, the archive downloader's estimated time and its sizes.
-  if (!slot) Template(slot, "UI_ProgressScreen")->progressBarLabels = {"", "", ""};
+  if (!slot) slot = UI_ProgressScreen::BuildTemplate(3, 3);
   return slot;
 }
 
@@ -203,13 +204,10 @@ void RegisterClientScenes() {
     core->platformManager = Template(platform, "PlatformManager");
     core->chartDataManager = ChartDataManagerTemplate();
     core->splashManager = Template(splash, "CoreSplashManager");
-    // The reset dialog, unless one stands by already.
-    if (!UI_Reset::instance()) {
-      Engine::GameObject* dialog = Engine::GameObject::Create("UI_Reset");
-      dialog->AddComponent<UI_Reset>();
-      Engine::SceneManager::DontDestroyOnLoad(dialog);
-      UI_Reset::pressButtonAtOnce = true;  // headless: no one to press it
-    }
+    // The canvas root, the canvas window manager, the loading blocker and the reset dialog.
+    const bool dialogStandsBy = UI_Reset::instance() != nullptr;
+    CanvasUi::PlacePersistent();
+    if (!dialogStandsBy) UI_Reset::pressButtonAtOnce = true;  // headless: no one to press it
   });
   Engine::SceneManager::RegisterScene("TarDownloader", [](Engine::Scene&) {
     static Engine::Ref<CoreTarDownloaderManager> tarDownloader;

@@ -183,7 +183,7 @@ TEST_F(ClientAppSoakTest, RestartedTwoHundredTimesKeepsCountsFlat) {
   });
   // The databases and the three sample archives were downloaded by the first run only; every run
   // fetched the hashes three times (the splash's, the archive downloader's and the main core's
-  // chart managers) and checked the connection once.
+  // chart managers) and checked the connection twice (the splash and the visible progress screen).
   size_t databases = 0, archives = 0;
   for (const std::string& path : host.Requests()) {
     databases += path.ends_with(".db");
@@ -191,7 +191,7 @@ TEST_F(ClientAppSoakTest, RestartedTwoHundredTimesKeepsCountsFlat) {
   }
   EXPECT_EQ(databases, 4u);
   EXPECT_EQ(archives, 3u);
-  EXPECT_EQ(host.Requests().size(), 13u * kResets + 4u + 3u);
+  EXPECT_EQ(host.Requests().size(), 14u * kResets + 4u + 3u);
 }
 
 // The reset road inside one runtime: everything that survives scene loads is destroyed and the

@@ -46,10 +46,11 @@ TEST(ClientAppTest, FirstSceneGoesThroughTheSplashChecksToTheArchiveDownloader) 
   }
   // Then the archive downloader fetches the three sample archives (hashed names on STAGE) and
   // the main core's chart manager finds the databases cached too.
-  EXPECT_EQ(host.Requests().size(), 20u);
+  // The visible progress screen runs its own background connection check.
+  EXPECT_EQ(host.Requests().size(), 21u);
   EXPECT_EQ(hashes, 12u);
   EXPECT_EQ(databases, 4u);
-  EXPECT_EQ(roots, 1u);
+  EXPECT_EQ(roots, 2u);
   EXPECT_EQ(archives, 3u);
   EXPECT_EQ(log.Count("kvrt-client: SplashCore loaded"), 0u) << "the splash core leaves before it reports";
   EXPECT_EQ(log.Count("Splash checks passed: version 1.0, loading TarDownloader"), 1u) << log.Dump();
@@ -113,7 +114,14 @@ TEST(ClientAppTest, DumpUiPrintsTheUiRootAndItsFourStacksAtTheEnd) {
             "    Non-Windows [UIWindowStack] active=1\n"
             "    Keyboard [UIWindowStack] active=1\n"
             "  CameraPopups [] active=1\n"
-            "    Popups [UIWindowStack] active=1\n");
+            "    Popups [UIWindowStack] active=1\n"
+            "UI_CanvasRoot [UI_CanvasRoot] active=1\n"
+            "  Camera_CanvasUI [Camera] active=1\n"
+            "  Canvas_Window [RectTransform,Canvas,GraphicRaycaster] active=1\n"
+            "  Canvas_Overlay [RectTransform,Canvas,GraphicRaycaster] active=1\n"
+            "  Canvas_Popup [RectTransform,Canvas,GraphicRaycaster] active=1\n"
+            "  Canvas_InputBlocker [RectTransform,Canvas,GraphicRaycaster,Image] active=1\n"
+            "  EventSystem [EventSystem] active=1\n");
 }
 
 }  // namespace

@@ -227,7 +227,7 @@ TEST_F(CoreTarDownloaderManagerTest, UnpacksTheListedArchivesAndMarksThem) {
   EXPECT_EQ(TarTestRead(fs::path(cache_) / "archived" / "android_archive_nested_2.s2.bundle"), "nested 2\n");
   EXPECT_FALSE(fs::exists(fs::path(cache_) / "stale.bundle")) << "archive 0 missing: the cache starts empty";
   EXPECT_FLOAT_EQ(manager_->GetProgressPercentage(), 100.0f);
-  EXPECT_EQ(UI_ProgressScreen::instance()->progressBarLabels.at(0), "Downloading content: 100%");
+  EXPECT_EQ(UI_ProgressScreen::instance()->ProgressLabel(0), "Downloading content: 100%");
 
   // A second run finds everything cached: no request, no callback, nothing deleted.
   host_->ClearRequests();

@@ -102,10 +102,15 @@ TEST_F(LoadingFixture, LevelChangeGoesThroughLoading) {
 }
 
 TEST_F(LoadingFixture, LevelChangeClosesWindowsAndRemovesTheAvatar) {
-  auto window = [](const char* name) { return Engine::GameObject::Create(name)->AddComponent<UI_Window>(); };
+  auto open = [](UI_Window* w) {
+    w->_destroyOnClose = false;  // the test reads the closed window afterwards
+    w->Open(false, false);
+    return w;
+  };
+  auto window = [&](const char* name) { return open(Engine::GameObject::Create(name)->AddComponent<UI_Window>()); };
   Engine::GameObject* keepAcross[] = {window("UI_Popup_ConfirmBuddy")->gameObject(),
                                       window("UI_Window_InputBlocker")->gameObject(),
-                                      Engine::GameObject::Create("HUD")->AddComponent<UI_HUD>()->gameObject()};
+                                      open(Engine::GameObject::Create("HUD")->AddComponent<UI_HUD>())->gameObject()};
   UI_Window* shop = window("UI_Window_Shop");
   for (Engine::GameObject* go : keepAcross) Engine::SceneManager::DontDestroyOnLoad(go);
   Engine::SceneManager::DontDestroyOnLoad(shop->gameObject());

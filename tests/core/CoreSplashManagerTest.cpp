@@ -105,7 +105,7 @@ TEST_F(CoreSplashManagerTest, MatchingVersionHandsOverToTheArchiveDownloader) {
   EXPECT_EQ(SplashCore::instance(), nullptr) << "the splash core is destroyed";
   EXPECT_EQ(GlobalSettingsManager::instance(), nullptr) << "the splash managers are de-initialised";
   EXPECT_EQ(CoreSplashManager::PreviousStoreVersion(), std::optional<std::string>("1.0"));
-  EXPECT_EQ(RootRequests(), 1u) << "one connection check";
+  EXPECT_EQ(RootRequests(), 2u) << "the splash's connection check and the visible progress screen's background check";
   EXPECT_EQ(t_->log().Count("#Splash# Splash checks passed: version 1.0, loading TarDownloader"), 1u);
 }
 

@@ -101,7 +101,7 @@ C* MakeCore(const std::function<void(C&)>& setFields, const std::string& name = 
   Engine::GameObject* go = Engine::GameObject::Create(name);
   go->SetActive(false);
   C* core = go->AddComponent<C>();
-  if (withProgressScreen) core->progressScreenTemplate = MakeTemplate<UI_ProgressScreen>("ProgressScreen");
+  if (withProgressScreen) core->progressScreenTemplate = UI_ProgressScreen::BuildTemplate(3, 3);
   if (setFields) setFields(*core);
   go->SetActive(true);
   return core;

@@ -76,18 +76,7 @@ std::shared_ptr<LoadSlot> StartLoad(const std::string& path, WindowAssetLoad loa
     loader(path, load, report);
     return slot;
   }
-  // The bundle road: instantiated windows on the UI queue, global assets on the high-priority one.
-  CoreBundleManager* bundles = CoreBundleManager::coreInstance();
-  GCR* runner = GCR::instance();
-  if (!bundles || !runner) {
-    slot->done = true;
-    return slot;
-  }
-  const bool instantiate = load == WindowAssetLoad::Instantiate;
-  runner->StartCoroutine(bundles->LoadBundledAssetOfType(
-      path, instantiate ? Engine::GameObject::StaticType() : Engine::Object::StaticType(), report,
-      instantiate ? BundleLoadType::InstantiateAsset : BundleLoadType::GlobalAsset,
-      instantiate ? BundleQueue::UI : BundleQueue::HighPriority, AssetQualityLevel::None, false, false));
+  WindowSeams::LoadFromBundles(path, load, report);
   return slot;
 }
 

@@ -1,33 +1,40 @@
 #pragma once
-// The loading window with a progress bar, least form: its static instance and the bar's target
-// and shown values (0 to 100).
-#include "ui/framework/UI_Window.h"
+// The global loading window: a smoothed progress bar while a level's bundles download. The shown
+// value moves towards the target by at most one full bar a second; it is hidden at 0 and from 1
+// on, and between them shows the fill and the percentage rounded half to even ("38%"). Each
+// close completion sends "OnLoadingUIClosed".
+#include <string>
 
-class UI_GlobalWindow_Loading : public UI_Window {
-  KVRT_TYPE(UI_GlobalWindow_Loading, UI_Window, "UI_GlobalWindow_Loading")
+#include "engine/Object.h"
+#include "ui/framework/UI_GlobalWindow.h"
+
+namespace Engine {
+class GameObject;
+class Image;
+class Text;
+}  // namespace Engine
+
+class UI_GlobalWindow_Loading : public UI_GlobalWindow<UI_GlobalWindow_Loading> {
+  KVRT_TYPE(UI_GlobalWindow_Loading, UI_GlobalWindow<UI_GlobalWindow_Loading>, "UI_GlobalWindow_Loading")
 
  public:
-  static UI_GlobalWindow_Loading* instance() { return instance_.get(); }
-  // Sets the target progress; 0 also resets the shown progress.
-  void SetProgress(float progress) {
-    target_ = progress;
-    if (progress == 0) shown_ = 0;
-  }
-  float targetProgress() const { return target_; }
-  float shownProgress() const { return shown_; }
+  UI_GlobalWindow_Loading() = default;
+  UI_GlobalWindow_Loading(const UI_GlobalWindow_Loading&) = default;
 
- protected:
-  void Awake() override {
-    UI_Window::Awake();
-    instance_ = this;
-  }
-  void OnDestroy() override {
-    if (instance_.get() == this) instance_ = nullptr;
-    UI_Window::OnDestroy();
-  }
+  Engine::Ref<Engine::GameObject> panelProgressBar;
+  Engine::Ref<Engine::Image> imageProgressBar;
+  Engine::Ref<Engine::Text> labelProgressBarPercentage;
+
+  // 0 also resets the shown value; any value becomes the target.
+  void SetProgress(float progress);
+  float targetProgress() const { return _desiredProgress; }
+  float shownProgress() const { return _currentProgress; }
+
+  void MAwake() override;
+  void MUpdate() override;
+  void OnCloseComplete() override;
 
  private:
-  float target_ = 0;
-  float shown_ = 0;
-  inline static Engine::Ref<UI_GlobalWindow_Loading> instance_;
+  float _desiredProgress = 0;
+  float _currentProgress = 0;
 };

@@ -1,60 +1,109 @@
 #pragma once
-// The loading and splash screen. One exists at a time (the static instance); the first scene
-// core makes it from its template and it lives across scene loads.
+// The full-screen loading screen. One exists at a time (the static instance); the first scene
+// core makes it from its template and it lives across scene loads. While visible it blocks input
+// behind it, runs the internet check loop and shows the spinner with its labels, or in the
+// ProgressBar state the bar with its labels.
+//
+// Hidden → Show (visible, fading in over 0 s; "OnLoadingUIOpened" at once) → Hide (fading out
+// over 0.5 s) → hidden ("OnLoadingUIClosed"). `IsVisible` switches at the start, `IsFading`
+// clears when the fade completes. A screen that starts while another is the instance destroys
+// itself; the live one resets to hidden at start unless it was already shown or hidden (the
+// loading code shows it).
+//
+// In the ProgressBar state the slider moves towards the target at 200 units a second (a lower
+// target is taken at once). The stall timer restarts at 30 s whenever the target changes or a
+// chart download is under way; otherwise it counts down, and at zero the game resets with
+// SLOW_INTERNET and code 27, "Hanging loading screen".
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "core/SceneBehaviour.h"
+#include "engine/Delegate.h"
+#include "engine/Object.h"
 #include "ui/framework/IProgressScreen.h"
+
+namespace Engine {
+class CanvasGroup;
+class GameObject;
+class Image;
+class Slider;
+class Text;
+}  // namespace Engine
 
 class UI_ProgressScreen : public SceneBehaviour, public IProgressScreen {
   KVRT_TYPE(UI_ProgressScreen, SceneBehaviour, "UI_ProgressScreen")
 
  public:
-  UI_ProgressScreen() = default;
-  UI_ProgressScreen(const UI_ProgressScreen& other) = default;
+  using UI_ProgressState = ProgressScreenState;
 
-  // The live screen, or nullptr.
+  UI_ProgressScreen() = default;
+  UI_ProgressScreen(const UI_ProgressScreen& other);
+
   static UI_ProgressScreen* instance() { return instance_.get(); }
 
-  // Shows the screen at once (input blocked while it is visible) and sends "OnLoadingUIOpened".
+  // --- scene data ---
+  Engine::Ref<Engine::GameObject> groupBlocker;
+  Engine::Ref<Engine::CanvasGroup> mainCanvasGroup;
+  std::string fantasyCalendarReleaseDefID;
+  Engine::Ref<Engine::GameObject> groupFantasy, groupMainLogo;
+  Engine::Ref<Engine::Image> imageFantasyTattle;
+  Engine::Ref<Engine::GameObject> progressBarGroup;
+  Engine::Ref<Engine::Slider> progressBarSlider;
+  std::vector<Engine::Ref<Engine::Text>> labelListProgressBar;
+  Engine::Ref<Engine::CanvasGroup> spinnerCanvasGroup;
+  std::vector<Engine::Ref<Engine::Text>> labelListSpinner;
+  Engine::Delegate<void()> OnShowEvent, OnHideEvent, OnShowCompleteEvent, OnHideCompleteEvent;
+  float _toProgressFailureTime = 30;
+
   void Show() override;
-  // Fades the screen out over 0.5 seconds, then sends "OnLoadingUIClosed".
   void Hide() override;
+  void HideAndDestroy();
   bool IsVisible() const override { return visible_; }
   bool IsFading() const { return fading_; }
+  bool IsVisibleOrFading() const { return visible_ || fading_; }
 
-  // Changes nothing (the screen has no separate spinner view).
-  void SetState(ProgressScreenState /*state*/) override {}
-  // Target value of the bar, 0 to 100; at 100 or more the bar is full at once.
+  UI_ProgressState State() const { return _state; }
+  // Switches the groups: ProgressBar shows the bar group and hides the spinner group, Spinner the reverse.
+  void SetState(ProgressScreenState state) override;
+  // Target value of the bar, 0 to 100; at 100 or more the slider is full at once.
   void SetProgressBar(float percent) override;
-  float ProgressBarTarget() const { return progressBarTarget_; }
-  float ProgressBarValue() const { return progressBarValue_; }
-  // Sets label `index` of the progress-bar labels; an index beyond them logs an error.
+  float ProgressBarTarget() const { return _toProgressBarValue; }
+  float ProgressBarValue() const;
   void SetProgressLabelWithIndex(int32_t index, const std::string& text) override;
-
-  // Empties and hides every label.
+  void SetSpinnerLabelWithIndex(int32_t index, const std::string& text);
+  // The text of progress-bar label `index` ("" when there is none).
+  std::string ProgressLabel(size_t index) const;
   void ClearLabels();
-  bool LabelsVisible() const { return labelsVisible_; }
+  int32_t loadScreenCounter() const { return _loadScreenCounter; }
+  void ResetInterstialAdCounter() { _loadScreenCounter = 0; }
 
-  // The progress-bar labels (set on the template).
-  std::vector<std::string> progressBarLabels = {""};
+  // Builds a screen template in code: root group, blocker, spinner group with `spinnerLabels`
+  // labels, bar group with a slider and `barLabels` labels.
+  static UI_ProgressScreen* BuildTemplate(size_t barLabels, size_t spinnerLabels);
 
   static constexpr float kFadeOutSeconds = 0.5f;
+  static constexpr float kBarUnitsPerSecond = 200;
 
  protected:
   void Awake() override;
+  void Start() override;
+  void Update() override;
   void OnDestroy() override;
 
  private:
-  Engine::Routine FadeOut();
+  void ResetToHidden();
+  void SetLabel(Engine::Text* label, const std::string& text);
+  void SetChildCameraActive(bool active);
 
-  float progressBarTarget_ = 0.0f;
-  float progressBarValue_ = 0.0f;
+  float _lastToProgressBarValue = 0;
+  float _toProgressBarValue = 0;
+  float _toProgressFailureTimer = 30;
   bool visible_ = false;
   bool fading_ = false;
-  bool labelsVisible_ = true;
-  Engine::Coroutine fade_;
+  bool touched_ = false;  // shown or hidden before it started
+  int32_t _loadScreenCounter = 0;
+  UI_ProgressState _state = UI_ProgressState::Spinner;
+  Engine::Coroutine _internetConnectionTesterRoutine;
   inline static Engine::Ref<UI_ProgressScreen> instance_;
 };

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <memory>
+#include <utility>
 
 #include "core/Core.h"
 #include "core/CoreBaseImpl.h"
@@ -11,12 +12,91 @@
 #include "core/routines/GCR.h"
 #include "data/CoreChartDataManager.h"
 #include "engine/Application.h"
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/CanvasGraphic.h"
+#include "engine/EventSystem.h"
 #include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/Scene.h"
+#include "engine/Transform.h"
 #include "net/connection/NetworkManager.h"
+#include "ui/framework/KVRTErrors.h"
 #include "ui/framework/KVRTWindowManager.h"
 #include "util/core/CoreSharedUtils.h"
 
-void UI_Reset::Awake() { _instance = this; }
+void UI_Reset::Awake() {
+  if (_instance && _instance.get() != this) {
+    Engine::Object::Destroy(gameObject());
+    return;
+  }
+  _instance = this;
+  if (!transform()->parent()) Engine::SceneManager::DontDestroyOnLoad(gameObject());
+  Hide();
+}
+
+UI_Reset* UI_Reset::Build() {
+  Engine::GameObject* go = Engine::GameObject::Create("UI_Reset");
+  Engine::SceneManager::DontDestroyOnLoad(go);
+  go->SetActive(false);  // fields first, then it wakes
+  Engine::GameObject* canvas = Engine::GameObject::Create("Canvas");
+  canvas->transform()->SetParent(go->transform(), false);
+  Engine::EnsureRectTransform(canvas)->SetSizeDelta({1280, 720});
+  canvas->AddComponent<Engine::Canvas>()->sortingOrder = 1100;
+  canvas->AddComponent<Engine::GraphicRaycaster>();
+  auto group = [canvas](const char* name, const char* labelName) {
+    Engine::GameObject* g = Engine::GameObject::Create(name);
+    g->transform()->SetParent(canvas->transform(), false);
+    Engine::EnsureRectTransform(g);
+    Engine::GameObject* label = Engine::GameObject::Create(labelName);
+    label->transform()->SetParent(g->transform(), false);
+    Engine::EnsureRectTransform(label);
+    return std::pair<Engine::GameObject*, Engine::Text*>(g, label->AddComponent<Engine::Text>());
+  };
+  auto [error, message] = group("groupError", "labelMessage");
+  auto [button, buttonLabel] = group("groupButton", "labelButton");
+  button->AddComponent<Engine::Image>();
+  auto* dialog = go->AddComponent<UI_Reset>();
+  dialog->groupError = error;
+  dialog->groupButton = button;
+  dialog->labelMessage = message;
+  dialog->labelButton = buttonLabel;
+  go->SetActive(true);
+  return dialog;
+}
+
+Engine::Canvas* UI_Reset::DialogCanvas() {
+  if (!_canvas) _canvas = gameObject()->GetComponentInChildren<Engine::Canvas>(true);
+  return _canvas.get();
+}
+
+Engine::Camera* UI_Reset::DialogCamera() {
+  if (!_camera) _camera = gameObject()->GetComponentInChildren<Engine::Camera>(true);
+  return _camera.get();
+}
+
+void UI_Reset::Show() {
+  if (Engine::Camera* cam = DialogCamera()) cam->SetEnabled(true);
+  if (Engine::Canvas* canvas = DialogCanvas()) canvas->SetEnabled(true);
+  shown_ = true;
+}
+
+void UI_Reset::Hide() {
+  if (Engine::Camera* cam = DialogCamera()) cam->SetEnabled(false);
+  if (Engine::Canvas* canvas = DialogCanvas()) canvas->SetEnabled(false);
+  if (groupError) groupError->SetActive(false);
+  if (groupButton) groupButton->SetActive(false);
+  shown_ = false;
+}
+
+void UI_Reset::Reset(SplashError error, const std::string& /*ignored*/) { Reset(error, ErrorCode::None()); }
+
+Engine::Routine UI_Reset::HookUpCamera() {
+  Engine::GameObject* shared = nullptr;
+  while (!(shared = Engine::GameObject::Find("Camera_CanvasUI"))) co_yield nullptr;
+  Engine::Canvas* canvas = DialogCanvas();
+  if (Engine::Camera* cam = shared->GetComponent<Engine::Camera>(); cam && canvas) canvas->worldCamera = cam;
+}
 
 void UI_Reset::OnDestroy() {
   // A dialog that is gone presents nothing: it blocks no later reset.
@@ -26,12 +106,14 @@ void UI_Reset::OnDestroy() {
   }
 }
 
+// By the texts: an error without a built-in message (NONE, FORCE_RESET and anything unlisted)
+// shows nothing and restarts at once.
 bool UI_Reset::HasMessage(SplashError error) {
-  return error != SplashError::NONE && error != SplashError::FORCE_RESET;
+  return !KVRTErrors::BuiltIn(error, Engine::SystemLanguage::English).message.empty();
 }
 
 bool UI_Reset::HasButton(SplashError error) {
-  return HasMessage(error) && error != SplashError::RELOADALLCHARTS && error != SplashError::UNSUPPORTED_DEVICE;
+  return !KVRTErrors::BuiltIn(error, Engine::SystemLanguage::English).button.empty();
 }
 
 void UI_Reset::Reset(SplashError error, ErrorCode& code) {
@@ -44,6 +126,7 @@ void UI_Reset::Reset(SplashError error, ErrorCode& code) {
   resetPopup_ = true;
   resetError_ = error;
   resetErrorCode_ = &code;
+  StartCoroutine(HookUpCamera());
   StartCoroutine(CheckAndPresent());
 }
 
@@ -71,8 +154,16 @@ Engine::Routine UI_Reset::CheckAndPresent() {
 }
 
 void UI_Reset::Present() {
-  KVRTWindowManager::ClearPopupQueue();
   const SplashError error = resetError_.value_or(SplashError::NONE);
+  const ResetTexts texts = KVRTErrors::For(error);
+  if (labelMessage) labelMessage->SetText(texts.message);
+  if (labelButton) labelButton->SetText(texts.button);
+  transform()->SetAsLastSibling();
+  Show();
+  if (groupError) groupError->SetActive(!texts.message.empty());
+  if (groupButton) groupButton->SetActive(!texts.button.empty());
+  if (!texts.message.empty()) Dbg::Log("Reset dialog: " + texts.message);
+  KVRTWindowManager::ClearPopupQueue();
   if (HasMessage(error)) {
     NetworkManager::Logout();
     if (Core* core = Core::instance()) core->StopAllCoroutines();
@@ -105,5 +196,6 @@ void UI_Reset::BtnClicked_Button() {
     }
   }
   CoreSharedUtils::CoreReset();
+  Hide();
   resetPopup_ = false;
 }

@@ -1,8 +1,11 @@
 #include "ui/framework/UiDump.h"
 
+#include "engine/CanvasGraphic.h"
 #include "engine/GameObject.h"
 #include "engine/WidgetKit.h"
 #include "ui/framework/KVRTWindow.h"
+#include "ui/framework/UI_CanvasRoot.h"
+#include "ui/framework/UI_Window.h"
 #include "util/InvariantNumber.h"
 #include "util/TextUtf16.h"
 
@@ -18,6 +21,15 @@ std::string Classes(const Engine::GameObject& go) {
   return out;
 }
 
+const char* StateName(UI_Window::WindowState s) {
+  switch (s) {
+    case UI_Window::WindowState::Open: return "Open";
+    case UI_Window::WindowState::Opening: return "Opening";
+    case UI_Window::WindowState::Closing: return "Closing";
+    default: return "Closed";
+  }
+}
+
 std::string Details(const Engine::GameObject& go) {
   std::string out;
   const auto depth = [&](int32_t d) { out += " depth=" + Invariant::ToString(d); };
@@ -31,6 +43,8 @@ std::string Details(const Engine::GameObject& go) {
     out += " text=\"" + (label->hidesCharacters ? std::string(TextUtf16::Length(label->text), '*') : label->text) + "\"";
   if (auto* sprite = go.GetComponent<Engine::UISprite>()) out += " sprite=" + sprite->atlas + "/" + sprite->spriteName;
   if (auto* button = go.GetComponent<Engine::UIButton>()) out += std::string(" enabled=") + (button->isEnabled ? "1" : "0");
+  if (auto* window = go.GetComponent<UI_Window>()) out += std::string(" state=") + StateName(window->CurrentState());
+  if (auto* text = go.GetComponent<Engine::Text>()) out += " text=\"" + text->text() + "\"";
   return out;
 }
 
@@ -45,5 +59,7 @@ void Write(const Engine::GameObject& go, int level, std::string& out) {
 std::string UiDump::Text() {
   std::string out;
   if (const Engine::GameObject* root = Engine::GameObject::Find("UI Root")) Write(*root, 0, out);
+  // The canvas layers and their windows.
+  if (const UI_CanvasRoot* canvas = UI_CanvasRoot::instance()) Write(*canvas->gameObject(), 0, out);
   return out;
 }

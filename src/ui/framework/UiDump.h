@@ -4,7 +4,8 @@
 //   <name> [<component classes>] active=<0|1>[ depth=<n>][ text="<label>"][ sprite=<atlas>/<name>][ enabled=<0|1>]
 // depth is a window's or panel's depth, else a widget's; labels that hide characters print one
 // asterisk per character; enabled is a button's state. Numbers are invariant. Empty when there
-// is no root.
+// is no root. The canvas root follows, with ` state=<Open|Opening|Closed|Closing>` for canvas
+// windows and ` text="<text>"` for canvas texts.
 #include <string>
 
 class UiDump {

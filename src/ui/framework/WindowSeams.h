@@ -39,6 +39,10 @@ struct WindowSeams {
   std::function<void(Engine::UITexture* texture, const std::string& imageDefId, std::function<void()> arrived)>
       setIconUsingImageDefID;
 
+  // The bundle manager's road (what an empty loadAsset means): instantiated windows on the UI
+  // queue, global assets on the high-priority one; `done` gets nullptr without a bundle manager.
+  static void LoadFromBundles(const std::string& bundlePath, WindowAssetLoad load, AssetDone done);
+
   static WindowSeams& Get();
   static void Reset();
 };

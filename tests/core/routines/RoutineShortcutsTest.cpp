@@ -32,7 +32,7 @@ Engine::Coroutine RunOnHost(Routine routine) {
 }
 
 UI_ProgressScreen* VisibleProgressScreen() {
-  auto* screen = Engine::GameObject::Create("ProgressScreen")->AddComponent<UI_ProgressScreen>();
+  auto* screen = Engine::GameObject::Instantiate(*UI_ProgressScreen::BuildTemplate(3, 3));
   screen->Show();
   return screen;
 }
@@ -45,7 +45,7 @@ TEST_F(QRoutineTest, WaitForQRoutinesShowsThePercentDone) {
   V labels;
   auto c = RunOnHost(collection.WaitForQRoutines());
   for (int f = 0; f < 12 && c.IsRunning(); ++f) {
-    std::string label = screen->progressBarLabels[0];
+    std::string label = screen->ProgressLabel(0);
     if (labels.empty() || labels.back() != label) labels.push_back(label);
     t.Frames(1);
   }
@@ -70,7 +70,7 @@ TEST_F(QRoutineTest, WaitForQRoutinesRoundsHalvesAwayFromZero) {
   EXPECT_TRUE(quick->Finished());
   collection.verbose = true;
   auto c = RunOnHost(collection.WaitForQRoutines());
-  EXPECT_EQ(screen->progressBarLabels[0], "Loading 13%");
+  EXPECT_EQ(screen->ProgressLabel(0), "Loading 13%");
 #ifndef KVRT_RELEASE_LOG  // a development-only line
   EXPECT_EQ(t.log().Count("#ROUTINE# {anonymous}.Frames() State: Running Group: Standard"), 7u);
 #endif

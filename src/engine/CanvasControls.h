@@ -1,0 +1,123 @@
+#pragma once
+// Canvas controls as records: selectables with navigation, buttons, toggles, sliders and scroll
+// views. A selectable is interactable when its flag is set and every canvas group above allows
+// interaction. Threads: main thread only.
+#include <cstdint>
+
+#include "engine/Behaviour.h"
+#include "engine/Delegate.h"
+#include "engine/EventSystem.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
+
+namespace Engine {
+
+class Graphic;
+class RectTransform;
+
+struct Navigation {
+  enum class Mode : int32_t { None = 0, Horizontal = 1, Vertical = 2, Automatic = 3, Explicit = 4 };
+  Mode mode = Mode::Automatic;
+  Ref<class Selectable> selectOnUp, selectOnDown, selectOnLeft, selectOnRight;
+};
+
+class Selectable : public Behaviour, public IPointerReceiver {
+  KVRT_TYPE(Selectable, Behaviour, "Engine.Selectable")
+
+ public:
+  Selectable() = default;
+  Selectable(const Selectable&) = default;
+
+  bool interactable = true;
+  Navigation navigation;
+  Ref<Graphic> targetGraphic;
+  bool IsInteractable() const;
+  bool isPointerDown() const { return pointerDown_; }
+  bool isSelected() const { return selected_; }
+
+  virtual void OnSelect() { selected_ = true; }
+  virtual void OnDeselect() { selected_ = false; }
+  bool Receives(PointerEventKind kind) const override;
+  void OnPointerEvent(PointerEventKind kind, PointerEventData& data) override;
+
+ protected:
+  virtual void OnPointerDown(PointerEventData& data);
+  virtual void OnPointerUp(PointerEventData& data);
+  virtual void OnPointerExit(PointerEventData& data);
+  virtual void OnPointerClick(PointerEventData& /*data*/) {}
+  void OnDisable() override { pointerDown_ = false; }
+
+ private:
+  bool pointerDown_ = false;
+  bool selected_ = false;
+};
+
+class Button : public Selectable {
+  KVRT_TYPE(Button, Selectable, "Engine.Button")
+
+ public:
+  Button() = default;
+  Button(const Button& other) : Selectable(other) {}
+  Delegate<void()> onClick;
+  // A primary-button click on an active, interactable button runs onClick.
+  void OnPointerClick(PointerEventData& data) override;
+};
+
+class Toggle : public Selectable {
+  KVRT_TYPE(Toggle, Selectable, "Engine.Toggle")
+
+ public:
+  Toggle() = default;
+  Toggle(const Toggle& other) : Selectable(other), graphic(other.graphic), isOn_(other.isOn_) {}
+  Ref<Graphic> graphic;
+  Delegate<void(bool)> onValueChanged;
+  bool isOn() const { return isOn_; }
+  // Sends onValueChanged when the value changes and `sendCallback` is set.
+  void Set(bool value, bool sendCallback = true);
+  void OnPointerClick(PointerEventData& data) override;
+
+ private:
+  bool isOn_ = false;
+};
+
+class Slider : public Selectable {
+  KVRT_TYPE(Slider, Selectable, "Engine.Slider")
+
+ public:
+  Slider() = default;
+  Slider(const Slider& other)
+      : Selectable(other), minValue(other.minValue), maxValue(other.maxValue), wholeNumbers(other.wholeNumbers), value_(other.value_) {}
+  float minValue = 0, maxValue = 1;
+  bool wholeNumbers = false;
+  Delegate<void(float)> onValueChanged;
+  float value() const { return value_; }
+  // Clamped to the range (rounded with wholeNumbers); onValueChanged on a change.
+  void SetValue(float v, bool sendCallback = true);
+  float normalizedValue() const;
+
+ private:
+  float value_ = 0;
+};
+
+// A scroll view: drags and scroll steps move the content; normalised position 0 bottom/left, 1 top/right.
+class ScrollRect : public Behaviour, public IPointerReceiver {
+  KVRT_TYPE(ScrollRect, Behaviour, "Engine.ScrollRect")
+
+ public:
+  ScrollRect() = default;
+  ScrollRect(const ScrollRect&) = default;
+  Ref<RectTransform> content;
+  Ref<RectTransform> viewport;  // none: the scroll view's own rectangle
+  bool horizontal = true, vertical = true;
+  float scrollSensitivity = 1;
+  Delegate<void(Vector2)> onValueChanged;
+  Vector2 normalizedPosition() const;
+  void SetNormalizedPosition(Vector2 p);
+  bool Receives(PointerEventKind kind) const override;
+  void OnPointerEvent(PointerEventKind kind, PointerEventData& data) override;
+
+ private:
+  void MoveContent(Vector2 delta);
+};
+
+}  // namespace Engine

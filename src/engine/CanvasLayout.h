@@ -1,0 +1,159 @@
+#pragma once
+// Canvas layout: layout elements, vertical, horizontal and grid layout groups, content-size
+// fitters and the immediate rebuild. Threads: main thread only.
+//
+// A rebuild (LayoutRebuilder::ForceRebuildLayoutImmediate) runs over the subtree of a rectangle,
+// first for the horizontal axis, then for the vertical one (so wrapped text measures against its
+// final width). Per axis it computes every rectangle's minimum, preferred and flexible size
+// bottom-up (cached on the RectTransform), then sets sizes top-down: a fitter sizes its own
+// rectangle, a group sizes and places its children. Last, every position is written again from
+// its parent's final rectangle. Only active children with a rect transform take part, except
+// those whose layout element ignores layout. A rebuild allocates nothing.
+#include <cstdint>
+
+#include "engine/Behaviour.h"
+#include "engine/CanvasGraphic.h"
+
+namespace Engine {
+
+class RectTransform;
+
+class LayoutElement final : public Behaviour, public ILayoutElement {
+  KVRT_TYPE(LayoutElement, Behaviour, "Engine.LayoutElement")
+
+ public:
+  LayoutElement() = default;
+  LayoutElement(const LayoutElement&) = default;
+  bool ignoreLayout = false;
+  float minWidth = -1, minHeight = -1;
+  float preferredWidth = -1, preferredHeight = -1;
+  float flexibleWidth = -1, flexibleHeight = -1;
+  int32_t priority = 1;
+  void LayoutInput(int axis, float& min, float& preferred, float& flexible) const override;
+  int layoutPriority() const override { return priority; }
+};
+
+struct LayoutPadding {
+  float left = 0, right = 0, top = 0, bottom = 0;
+};
+
+// Where children sit when they do not fill the group: upper, middle or lower row, left, centre or
+// right column.
+enum class TextAnchor : int32_t {
+  UpperLeft = 0, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight
+};
+
+class LayoutGroup : public Behaviour, public ILayoutElement {
+  KVRT_TYPE(LayoutGroup, Behaviour, "Engine.LayoutGroup")
+
+ public:
+  LayoutGroup() = default;
+  LayoutGroup(const LayoutGroup&) = default;
+  LayoutPadding padding;
+  TextAnchor childAlignment = TextAnchor::UpperLeft;
+  // Inputs of the group's own rectangle from its children (the rebuild has cached theirs).
+  void LayoutInput(int axis, float& min, float& preferred, float& flexible) const override;
+  // Sizes and places the children on `axis` inside the group's rectangle.
+  virtual void SetChildren(int axis) = 0;
+
+ protected:
+  virtual void Inputs(int axis, float& min, float& preferred, float& flexible) const = 0;
+  // Offset of a child of `size` in `space` by the alignment (0 start, 0.5 middle, 1 end).
+  float Alignment(int axis) const;
+  static void SetChildAlongAxis(RectTransform& child, int axis, float pos, float size);
+};
+
+// Vertical and horizontal groups: children one after another along the group's axis.
+class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
+  KVRT_TYPE(HorizontalOrVerticalLayoutGroup, LayoutGroup, "Engine.HorizontalOrVerticalLayoutGroup")
+
+ public:
+  HorizontalOrVerticalLayoutGroup() = default;
+  HorizontalOrVerticalLayoutGroup(const HorizontalOrVerticalLayoutGroup&) = default;
+  float spacing = 0;
+  bool childControlWidth = true, childControlHeight = true;
+  bool childForceExpandWidth = true, childForceExpandHeight = true;
+  void SetChildren(int axis) override;
+
+ protected:
+  explicit HorizontalOrVerticalLayoutGroup(int alongAxis) : along_(alongAxis) {}
+  void Inputs(int axis, float& min, float& preferred, float& flexible) const override;
+
+ private:
+  void ChildInputs(const RectTransform& child, int axis, float& min, float& preferred, float& flexible) const;
+  int along_ = 1;
+};
+
+class VerticalLayoutGroup final : public HorizontalOrVerticalLayoutGroup {
+  KVRT_TYPE(VerticalLayoutGroup, HorizontalOrVerticalLayoutGroup, "Engine.VerticalLayoutGroup")
+
+ public:
+  VerticalLayoutGroup() : HorizontalOrVerticalLayoutGroup(1) {}
+  VerticalLayoutGroup(const VerticalLayoutGroup&) = default;
+};
+
+class HorizontalLayoutGroup final : public HorizontalOrVerticalLayoutGroup {
+  KVRT_TYPE(HorizontalLayoutGroup, HorizontalOrVerticalLayoutGroup, "Engine.HorizontalLayoutGroup")
+
+ public:
+  HorizontalLayoutGroup() : HorizontalOrVerticalLayoutGroup(0) {}
+  HorizontalLayoutGroup(const HorizontalLayoutGroup&) = default;
+};
+
+// Cells of one size, filled row by row from the upper left.
+class GridLayoutGroup final : public LayoutGroup {
+  KVRT_TYPE(GridLayoutGroup, LayoutGroup, "Engine.GridLayoutGroup")
+
+ public:
+  enum class Constraint : int32_t { Flexible = 0, FixedColumnCount = 1, FixedRowCount = 2 };
+  GridLayoutGroup() = default;
+  GridLayoutGroup(const GridLayoutGroup&) = default;
+  Vector2 cellSize = {100, 100};
+  Vector2 spacing;
+  Constraint constraint = Constraint::Flexible;
+  int32_t constraintCount = 2;
+  void SetChildren(int axis) override;
+  // Columns for `childCount` children in the group's current width.
+  int Columns(int childCount) const;
+
+ protected:
+  void Inputs(int axis, float& min, float& preferred, float& flexible) const override;
+};
+
+enum class FitMode : int32_t { Unconstrained = 0, MinSize = 1, PreferredSize = 2 };
+
+// Sizes its own rectangle to its measured minimum or preferred size.
+class ContentSizeFitter : public Behaviour {
+  KVRT_TYPE(ContentSizeFitter, Behaviour, "Engine.ContentSizeFitter")
+
+ public:
+  ContentSizeFitter() = default;
+  ContentSizeFitter(const ContentSizeFitter&) = default;
+  FitMode horizontalFit = FitMode::Unconstrained;
+  FitMode verticalFit = FitMode::Unconstrained;
+  FitMode fit(int axis) const { return axis == 0 ? horizontalFit : verticalFit; }
+  // Sets the axis size during a rebuild.
+  virtual void Fit(int axis);
+
+ protected:
+  // The size to give the axis from the measured one (subclasses add limits or animation).
+  virtual float FittedSize(int axis, float measured) const { return axis < 0 ? 0 : measured; }
+};
+
+class LayoutUtility {
+ public:
+  static float GetMinSize(const RectTransform& rect, int axis);
+  static float GetPreferredSize(const RectTransform& rect, int axis);
+  static float GetFlexibleSize(const RectTransform& rect, int axis);
+  // Computes one rectangle's inputs from its components (children's cached inputs for a group).
+  static void Compute(RectTransform& rect, int axis);
+  // The children that take part in layout, counted and visited in sibling order.
+  static bool TakesPart(const RectTransform* child);
+};
+
+class LayoutRebuilder {
+ public:
+  static void ForceRebuildLayoutImmediate(RectTransform* root);
+};
+
+}  // namespace Engine

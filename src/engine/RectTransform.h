@@ -1,0 +1,73 @@
+#pragma once
+// The rectangle of a canvas object. It stands in for the object's one transform on canvas
+// objects: the transform keeps the hierarchy and the pose, the rect transform adds anchors, pivot,
+// size delta and anchored position, and writes the x and y of the local position from them (z,
+// the depth, is left to the caller). Threads: main thread only.
+//
+// The rectangle is the parent's rectangle (a root's own size delta) spread between the anchors
+// plus the size delta; the pivot sits at the anchor reference point (the anchors lerped by the
+// pivot) plus the anchored position. A parent changing size leaves children stale until
+// `Refresh` or a layout rebuild runs over them.
+#include "engine/Component.h"
+#include "engine/Geometry.h"
+#include "engine/Math.h"
+
+namespace Engine {
+
+class RectTransform final : public Component {
+  KVRT_TYPE(RectTransform, Component, "Engine.RectTransform")
+
+ public:
+  enum class Axis { Horizontal = 0, Vertical = 1 };
+
+  RectTransform() = default;
+  RectTransform(const RectTransform&) = default;
+
+  Vector2 anchorMin() const { return anchorMin_; }
+  Vector2 anchorMax() const { return anchorMax_; }
+  Vector2 pivot() const { return pivot_; }
+  Vector2 sizeDelta() const { return sizeDelta_; }
+  Vector2 anchoredPosition() const { return anchoredPosition_; }
+  void SetAnchorMin(Vector2 v);
+  void SetAnchorMax(Vector2 v);
+  void SetPivot(Vector2 v);
+  void SetSizeDelta(Vector2 v);
+  void SetAnchoredPosition(Vector2 v);
+  // Anchors (0,0)-(1,1), size delta and anchored position zero: the rectangle fills the parent.
+  void FillParent();
+  // Layout placement on one axis: both anchors at `anchor`, the size delta `size` and the
+  // anchored position `position` on that axis, with one position update.
+  void SetAxisPlacement(Axis axis, float anchor, float size, float position);
+  // Makes the rectangle `size` long on `axis`, whatever the anchors.
+  void SetSizeWithCurrentAnchors(Axis axis, float size);
+
+  // In local coordinates: position relative to the pivot.
+  Rect rect() const;
+  // Lower-left, upper-left, upper-right, lower-right, through the transform.
+  void GetWorldCorners(Vector3 (&corners)[4]) const;
+  // The world rectangle (x, y of the corners); what the raycaster tests against.
+  Rect worldRect() const;
+
+  // The parent's rect transform, or nullptr.
+  RectTransform* parentRect() const;
+  // Writes the local x and y again from the parent's current rectangle.
+  void Refresh();
+
+  // Layout inputs cached by the last rebuild, per axis (0 horizontal, 1 vertical).
+  float layoutMin[2] = {0, 0};
+  float layoutPreferred[2] = {0, 0};
+  float layoutFlexible[2] = {0, 0};
+
+ private:
+  Vector2 parentSize() const;
+  Vector2 anchorMin_ = {0.5f, 0.5f};
+  Vector2 anchorMax_ = {0.5f, 0.5f};
+  Vector2 pivot_ = {0.5f, 0.5f};
+  Vector2 sizeDelta_ = {100, 100};
+  Vector2 anchoredPosition_;
+};
+
+// The rect transform of an object, added when missing.
+RectTransform* EnsureRectTransform(GameObject* object);
+
+}  // namespace Engine

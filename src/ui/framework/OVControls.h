@@ -1,0 +1,226 @@
+#pragma once
+// The game's canvas controls: a button with a shared press cooldown and long-press events, an
+// image with an adjustable pixels-per-unit value, self-localising texts, a sliding on/off switch,
+// a content-size fitter with limits and directional navigation among chosen selectables.
+//
+// OVButton: a click is accepted 0.25 s (real time) after the last accepted click of any OVButton,
+// or always with `_ignorePressCooldown`; the click that ends a long press does nothing. A press
+// held for LongPressDuration (0.5 s unless `_customLongPressDuration` > 0) fires `_onLongPress`,
+// then `_onLongPressStay` every frame and `_onLongPressEnd` on release; a shorter press fires
+// `_onLongPressCancel` and its click.
+// OVRichTextLabel / OVText: once "Main"'s core has loaded its managers, the text becomes the chart
+// text of its id (system chart with `useSystemLocalization`). With the global setting
+// `showUnlocalizedLabels` on, a label still not localised that may show the marker keeps a text
+// starting with a digit (counted as localised) and shows "UNLOCALIZED: P" otherwise.
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "engine/CanvasControls.h"
+#include "engine/CanvasGraphic.h"
+#include "engine/CanvasLayout.h"
+#include "engine/Color.h"
+#include "engine/Delegate.h"
+#include "engine/Routine.h"
+
+namespace Engine {
+class RectTransform;
+}
+
+// Each returns whether the stored value changed.
+class OVUISetPropertyUtility {
+ public:
+  static bool SetColor(Engine::Color& current, Engine::Color newValue) {
+    if (current.r == newValue.r && current.g == newValue.g && current.b == newValue.b && current.a == newValue.a) return false;
+    current = newValue;
+    return true;
+  }
+  template <class T>
+  static bool SetStruct(T& current, const T& newValue) {
+    if (current == newValue) return false;
+    current = newValue;
+    return true;
+  }
+};
+
+class OVButton : public Engine::Button {
+  KVRT_TYPE(OVButton, Engine::Button, "OVButton")
+
+ public:
+  static constexpr float GLOBAL_BUTTON_LONGPRESS_DURATION = 0.5f;
+  static constexpr float GLOBAL_BUTTON_COOLDOWN = 0.25f;
+
+  OVButton() = default;
+  OVButton(const OVButton& other)
+      : Engine::Button(other), _customLongPressDuration(other._customLongPressDuration), _ignorePressCooldown(other._ignorePressCooldown) {}
+
+  Engine::Delegate<void(float)> _onLongPressProgress;
+  Engine::Delegate<void()> _onLongPressCancel, _onLongPress, _onLongPressStay, _onLongPressEnd;
+  float _customLongPressDuration = -1;
+  bool _ignorePressCooldown = false;
+
+  float LongPressDuration() const { return _customLongPressDuration > 0 ? _customLongPressDuration : GLOBAL_BUTTON_LONGPRESS_DURATION; }
+  bool isBeingLongPressed() const { return _isBeingLongPressed; }
+  static void FastPlayModeReset() { _timeOfLastButtonPress = 0; }
+
+  void OnPointerClick(Engine::PointerEventData& data) override;
+  virtual void DoClick(Engine::PointerEventData& data);
+
+ protected:
+  void OnPointerDown(Engine::PointerEventData& data) override;
+  void OnPointerUp(Engine::PointerEventData& data) override;
+  void OnPointerExit(Engine::PointerEventData& data) override;
+  void Update() override;
+  void OnDisable() override;
+
+ private:
+  void EndPress();
+  bool _wasLongPressed = false;
+  bool _isStartingLongPress = false;
+  bool _isBeingLongPressed = false;
+  float _longPressCurrentDuration = 0;
+  inline static float _timeOfLastButtonPress = 0;
+};
+
+class OVImage : public Engine::Image {
+  KVRT_TYPE(OVImage, Engine::Image, "OVImage")
+
+ public:
+  OVImage() = default;
+  OVImage(const OVImage&) = default;
+
+  bool useOverridePixelsPerUnit() const { return m_useOverridePixelsPerUnit; }
+  void SetUseOverridePixelsPerUnit(bool value) {
+    if (OVUISetPropertyUtility::SetStruct(m_useOverridePixelsPerUnit, value)) SetVerticesDirty();
+  }
+  float overridePixelsPerUnit() const { return m_overridePixelsPerUnit; }
+  void SetOverridePixelsPerUnit(float value) {
+    if (OVUISetPropertyUtility::SetStruct(m_overridePixelsPerUnit, value)) SetVerticesDirty();
+  }
+  float pixelsPerUnit() const override {
+    return (m_useOverridePixelsPerUnit ? m_overridePixelsPerUnit : spritePixelsPerUnit()) / referencePixelsPerUnit();
+  }
+
+ private:
+  bool m_useOverridePixelsPerUnit = false;
+  float m_overridePixelsPerUnit = 100;
+};
+
+class OVRichTextLabel : public Engine::Text {
+  KVRT_TYPE(OVRichTextLabel, Engine::Text, "OVRichTextLabel")
+
+ public:
+  OVRichTextLabel() = default;
+  OVRichTextLabel(const OVRichTextLabel& other)
+      : Engine::Text(other),
+        showUnlocalized(other.showUnlocalized),
+        localizationDefID(other.localizationDefID),
+        systemLocalizationDefID(other.systemLocalizationDefID),
+        useSystemLocalization(other.useSystemLocalization) {}
+
+  bool showUnlocalized = true;
+  std::string localizationDefID;
+  std::string systemLocalizationDefID;
+  bool useSystemLocalization = false;
+  bool hasBeenLocalized() const { return _hasBeenLocalized; }
+
+  static constexpr const char* kUnlocalizedMarker = "UNLOCALIZED: P";
+
+ protected:
+  void Awake() override;
+  // Plain texts always localise; rich-text labels only with an id.
+  virtual bool LocalizesAlways() const { return false; }
+
+ private:
+  static Engine::Routine Localize(Engine::Ref<OVRichTextLabel> self);
+  bool _hasBeenLocalized = false;
+};
+
+class OVText final : public OVRichTextLabel {
+  KVRT_TYPE(OVText, OVRichTextLabel, "OVText")
+
+ public:
+  OVText() = default;
+  OVText(const OVText&) = default;
+
+ protected:
+  bool LocalizesAlways() const override { return true; }
+};
+
+class OVToggleSlider : public Engine::Selectable {
+  KVRT_TYPE(OVToggleSlider, Engine::Selectable, "OVToggleSlider")
+
+ public:
+  enum class ToggleTransition : int32_t { None = 0, Fade = 1 };
+  OVToggleSlider() = default;
+  OVToggleSlider(const OVToggleSlider& other)
+      : Engine::Selectable(other),
+        toggleTransition(other.toggleTransition),
+        graphic(other.graphic),
+        m_ContentRect(other.m_ContentRect),
+        m_ContentGraphic(other.m_ContentGraphic),
+        m_ContentColorOff(other.m_ContentColorOff),
+        m_ContentColorOn(other.m_ContentColorOn),
+        m_HandleRect(other.m_HandleRect),
+        m_TweenDuration(other.m_TweenDuration),
+        m_IgnoreTimeScale(other.m_IgnoreTimeScale),
+        m_IsOn(other.m_IsOn) {}
+
+  ToggleTransition toggleTransition = ToggleTransition::Fade;
+  Engine::Ref<Engine::Graphic> graphic;
+  Engine::Delegate<void(bool)> onValueChanged;
+  Engine::Ref<Engine::RectTransform> m_ContentRect;
+  Engine::Ref<Engine::Graphic> m_ContentGraphic;
+  Engine::Color m_ContentColorOff{0, 0, 0, 0}, m_ContentColorOn{0, 0, 0, 0};
+  Engine::Ref<Engine::RectTransform> m_HandleRect;
+  float m_TweenDuration = 0.25f;
+  bool m_IgnoreTimeScale = false;
+
+  bool isOn() const { return m_IsOn; }
+  void Set(bool value) { Set(value, true); }
+  void Set(bool value, bool sendCallback);
+  void SetInstant(bool value, bool sendCallback);
+  void OnPointerClick(Engine::PointerEventData& data) override;
+
+ protected:
+  void OnEnable() override;
+  void Start() override;
+
+ private:
+  void Change(bool value, bool sendCallback, bool instant);
+  void PlayEffect(bool instant);
+  void UpdateSlider(bool instant);
+  bool m_IsOn = false;
+};
+
+// A content-size fitter whose sizes stay within limits (the minimum wins over the maximum).
+class OVContentSizeFitter : public Engine::ContentSizeFitter {
+  KVRT_TYPE(OVContentSizeFitter, Engine::ContentSizeFitter, "OVContentSizeFitter")
+
+ public:
+  OVContentSizeFitter() = default;
+  OVContentSizeFitter(const OVContentSizeFitter&) = default;
+  float m_MaxWidth = std::numeric_limits<float>::infinity(), m_MinWidth = 0;
+  float m_MaxHeight = std::numeric_limits<float>::infinity(), m_MinHeight = 0;
+
+ protected:
+  float FittedSize(int axis, float measured) const override;
+};
+
+class SelectableExtensions {
+ public:
+  // The candidate best in front of `from` along `direction` (in `from`'s local rotation): the
+  // highest dot / distance² from the point where the direction leaves `from`'s rectangle. With
+  // nothing in front (and wrong directions not allowed), the best behind.
+  static Engine::Selectable* FindSelectableFromCandidates(Engine::Selectable* from, const std::vector<Engine::Selectable*>& candidates,
+                                                          Engine::Vector3 direction, bool ignoreWrongDirection);
+  static Engine::Selectable* FindSelectableOnLeftFromCandidates(Engine::Selectable* from, const std::vector<Engine::Selectable*>& c);
+  static Engine::Selectable* FindSelectableOnRightFromCandidates(Engine::Selectable* from, const std::vector<Engine::Selectable*>& c);
+  static Engine::Selectable* FindSelectableOnUpFromCandidates(Engine::Selectable* from, const std::vector<Engine::Selectable*>& c);
+  static Engine::Selectable* FindSelectableOnDownFromCandidates(Engine::Selectable* from, const std::vector<Engine::Selectable*>& c);
+  static void AssignNavigation(Engine::Selectable* s, Engine::Selectable* up, Engine::Selectable* down, Engine::Selectable* left,
+                               Engine::Selectable* right);
+  // Where `direction` (local) leaves the rectangle, in local coordinates.
+  static Engine::Vector3 GetPointOnRectEdge(const Engine::RectTransform* rect, Engine::Vector2 direction);
+};

@@ -1,0 +1,236 @@
+#include <stdexcept>
+
+#include "WindowTestHost.h"
+#include "engine/Canvas.h"
+#include "engine/EventSystem.h"
+#include "engine/RectTransform.h"
+#include "ui/framework/CanvasPopups.h"
+#include "ui/framework/CoreWindowManager.h"
+#include "ui/framework/OVControls.h"
+#include "ui/framework/UI_CanvasRoot.h"
+#include "ui/framework/UI_LoadingBlocker.h"
+
+namespace {
+
+using uitest::Journal;
+using Priority = CoreWindowManager::QueuePriority;
+
+class CanvasProbe : public UI_Window {
+  KVRT_TYPE(CanvasProbe, UI_Window, "uitest.CanvasProbe")
+
+ public:
+  CanvasProbe() = default;
+  CanvasProbe(const CanvasProbe& other) = default;
+  bool throwOnOpen = false;
+  using UI_Window::OnOpen;
+  void OnOpen() override {
+    Journal().push_back("OnOpen " + name());
+    if (throwOnOpen) throw std::runtime_error("boom");
+    UI_Window::OnOpen();
+  }
+};
+
+class CoreWindowManagerTest : public uitest::WindowTest {
+ protected:
+  void SetUp() override {
+    root = UI_CanvasRoot::Build();
+    blocker = UI_LoadingBlocker::Build();
+    Engine::GameObject::Create("WindowManager")->AddComponent<WindowManager>();
+    StartCore();
+    t.Frames(2);
+    ASSERT_NE(WindowManager::instance(), nullptr) << t.log().Dump();
+  }
+  CanvasProbe* CanvasTemplate(const std::string& name, UI_Window::UILayer layer = UI_Window::UILayer::Window) {
+    Engine::GameObject* go = Engine::GameObject::CreateTemplate(name);
+    auto* w = go->AddComponent<CanvasProbe>();
+    w->_uiLayer = layer;
+    templates["UI/Windows/" + name] = go;
+    return w;
+  }
+  static UI_Window* W(const std::string& id) { return CoreWindowManager::GetWindow(id); }
+  static bool Shown(const std::string& id) { return W(id) && W(id)->IsOpen(); }
+  static void Queue(const std::string& id, Priority p) {
+    CoreWindowManager::QueueWindow(id, static_cast<int32_t>(p), [id](UI_Window* w) {
+      Journal().push_back("callback " + id + (w->IsOpenOrOpening() ? " open" : " closed"));
+    });
+  }
+  void CloseAndSettle(const std::string& id) {
+    CoreWindowManager::CloseWindow(id, true);
+    t.Frames(1);  // destroyed at the end of the frame
+  }
+
+  UI_CanvasRoot* root = nullptr;
+  UI_LoadingBlocker* blocker = nullptr;
+};
+
+TEST_F(CoreWindowManagerTest, QueuedWindowsOfOneLevelFollowEachOther) {
+  CanvasTemplate("A");
+  CanvasTemplate("B");
+  Queue("A", Priority::Lowest);
+  Queue("B", Priority::Lowest);
+  EXPECT_TRUE(Shown("A"));
+  EXPECT_EQ(W("B"), nullptr);
+  CloseAndSettle("A");
+  EXPECT_EQ(W("A"), nullptr) << "destroyed on close";
+  // The close ran between frames: its deferred call joins at the end of the next frame and runs
+  // in the one after, as a close made inside a frame runs in the next.
+  EXPECT_EQ(W("B"), nullptr);
+  t.Frames(1);
+  EXPECT_TRUE(Shown("B"));
+  const std::vector<std::string> want = {"callback A closed", "OnOpen A", "callback B closed", "OnOpen B"};
+  EXPECT_EQ(Journal(), want) << "queued windows get their callback before Open";
+}
+
+TEST_F(CoreWindowManagerTest, HigherLevelsOpenOverLowerOnesAndServeDownwards) {
+  for (const char* n : {"A", "B", "C", "D"}) CanvasTemplate(n);
+  Queue("A", Priority::Lowest);
+  Queue("B", Priority::High);
+  EXPECT_TRUE(Shown("A"));
+  EXPECT_TRUE(Shown("B")) << "a higher level opens at once";
+  Queue("C", Priority::Low);
+  EXPECT_EQ(W("C"), nullptr) << "B at a higher level is shown";
+  CloseAndSettle("B");
+  EXPECT_FALSE(Shown("C"));
+  t.Frames(1);
+  EXPECT_TRUE(Shown("C")) << "though A is still shown";
+  EXPECT_TRUE(Shown("A"));
+  Queue("D", Priority::Lowest);
+  EXPECT_EQ(W("D"), nullptr) << "C at Low blocks Lowest";
+  CloseAndSettle("C");
+  t.Frames(2);
+  EXPECT_EQ(W("D"), nullptr) << "A still holds Lowest";
+  CloseAndSettle("A");
+  t.Frames(1);
+  EXPECT_TRUE(Shown("D"));
+}
+
+TEST_F(CoreWindowManagerTest, OpenByIdBlocksInputUntilTheDelayedAnimationStarts) {
+  CanvasTemplate("Delayed")->_delayOpenAnimation = true;
+  std::string seen;
+  CoreWindowManager::OpenWindow("Delayed", [&](UI_Window* w) { seen = w->IsOpenOrOpening() ? "open" : "closed"; });
+  EXPECT_EQ(seen, "open") << "windows opened by id get their callback after Open";
+  UI_Window* w = W("Delayed");
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->OpenAnimationIsDelaying());
+  EXPECT_TRUE(root->InputBlocked());
+  EXPECT_TRUE(blocker->IsVisible());
+  EXPECT_EQ(w->transform()->parent(), root->windowCanvas()->transform());
+  t.Frames(3);
+  EXPECT_FALSE(w->OpenAnimationIsDelaying());
+  EXPECT_TRUE(w->IsOpen());
+  EXPECT_FALSE(root->InputBlocked());
+  EXPECT_FALSE(blocker->IsVisible());
+}
+
+TEST_F(CoreWindowManagerTest, BundleRoadFailuresAreLogged) {
+  CanvasTemplate("Slow");
+  holdLoads = true;
+  CoreWindowManager::OpenWindow("Slow", nullptr);
+  CoreWindowManager::OpenWindow("Slow", nullptr);
+  EXPECT_TRUE(t.log().Contains("Window already loading: Slow"));
+  EXPECT_TRUE(CoreWindowManager::ExistsOrIsLoading("Slow"));
+  ReleaseHeld();
+  t.Frames(1);
+  EXPECT_TRUE(Shown("Slow"));
+  holdLoads = false;
+
+  templates["UI/Windows/Plain"] = Engine::GameObject::CreateTemplate("Plain");
+  CoreWindowManager::OpenWindow("Plain", nullptr);
+  EXPECT_TRUE(t.log().Contains("Unable to load bundled window: Plain"));
+  EXPECT_TRUE(t.log().Contains("Window is NULL: Plain"));
+  EXPECT_FALSE(root->InputBlocked()) << "every road ends unblocked";
+
+  CanvasTemplate("Thrower")->throwOnOpen = true;
+  CoreWindowManager::OpenWindow("Thrower", nullptr);
+  EXPECT_TRUE(t.log().Contains("Error during window OnOpen: boom"));
+}
+
+TEST_F(CoreWindowManagerTest, CloseAllSparesTheIgnoredLayers) {
+  using L = UI_Window::UILayer;
+  const std::pair<const char*, L> windows[] = {{"W", L::Window}, {"O", L::Overlay}, {"P", L::Popup}, {"R", L::Recording}};
+  for (const auto& [name, layer] : windows) {
+    CanvasTemplate(name, layer);
+    CoreWindowManager::OpenWindow(name, nullptr);
+  }
+  ASSERT_TRUE(Shown("W") && Shown("O") && Shown("P") && Shown("R"));
+  CoreWindowManager::CloseAllWindows(nullptr, true, false, false);
+  t.Frames(1);
+  EXPECT_TRUE(Shown("W"));
+  for (const char* gone : {"O", "P", "R"}) {
+    SCOPED_TRACE(gone);
+    EXPECT_EQ(W(gone), nullptr);
+  }
+}
+
+TEST_F(CoreWindowManagerTest, LayersStackInDepth) {
+  for (const char* n : {"W1", "W2"}) {
+    CanvasTemplate(n);
+    CoreWindowManager::OpenWindow(n, nullptr);
+  }
+  CanvasTemplate("O1", UI_Window::UILayer::Overlay);
+  CoreWindowManager::OpenWindow("O1", nullptr);
+  // Far clip 1000: the window canvas at 990, the overlay 2 windows × 500 nearer.
+  EXPECT_FLOAT_EQ(root->windowCanvas()->planeDistance, 990);
+  EXPECT_FLOAT_EQ(root->overlayCanvas()->planeDistance, -10);
+  EXPECT_FLOAT_EQ(W("W2")->transform()->localPosition().z, -500);
+  EXPECT_EQ(root->GetForwardMostWindow(nullptr), W("O1"));
+  EXPECT_EQ(root->GetForwardMostWindow(W("O1")), W("W2"));
+}
+
+TEST(CoreWindowManagerAbsentTest, OperationsWithoutTheManagerDoNothing) {
+  TestRuntime t;
+  CoreWindowManager::QueueWindow("A", 0, nullptr);
+  EXPECT_TRUE(t.log().Contains("No canvas window manager: cannot queue A"));
+  EXPECT_EQ(CoreWindowManager::GetWindow("A"), nullptr);
+  EXPECT_EQ(CoreWindowManager::ToggleWindow("A"), nullptr);
+  CoreWindowManager::CloseAllWindows(nullptr, false, false, false);
+}
+
+}  // namespace
+
+namespace {
+
+class CanvasPopupsTest : public CoreWindowManagerTest {};
+
+TEST_F(CanvasPopupsTest, OkPopupKeepsTemplateTextsAndSizesItsBodyByBucket) {
+  templates["UI/Windows/UI_Window_OkPopup"] = UI_Window_OkPopup::BuildTemplate({{300, 500}, {600, 800}})->gameObject();
+  struct Case {
+    size_t characters;  // 12 a line at width 300 and font size 50: 9 lines are 450 high, 14 are 700
+    float width;
+  };
+  for (const Case& c : {Case{108, 800}, Case{168, 300}}) {
+    SCOPED_TRACE(c.characters);
+    int oks = 0;
+    CoreWindowManager::QueueOkWindow(std::string(c.characters, 'm'), Priority::Lowest, [&] { ++oks; });
+    auto* popup = CoreWindowManager::GetWindow<UI_Window_OkPopup>("UI_Window_OkPopup");
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->_titleText->text(), "Notice");
+    EXPECT_EQ(popup->_okBtnText->text(), "OK");
+    popup->_messageText->fontSize = 50;
+    popup->RefreshBodySize();
+    EXPECT_FLOAT_EQ(popup->_body->rect().width, c.width);
+    popup->BtnClicked_Ok();
+    EXPECT_EQ(oks, 1);
+    t.Frames(1);
+    EXPECT_EQ(CoreWindowManager::GetWindow("UI_Window_OkPopup"), nullptr) << "destroyed on close";
+  }
+}
+
+TEST_F(CanvasPopupsTest, YesNoWithoutTitleHidesItsHeaderAndAnswersBeforeClosing) {
+  templates["UI/Windows/UI_Window_YesNoPopup"] = UI_Window_YesNoPopup::BuildTemplate()->gameObject();
+  std::string seen;
+  UI_Window_YesNoPopup::OpenWindow("", "Sure?", "Yes!", "", [&](bool yes) {
+    UI_Window* w = CoreWindowManager::GetWindow("UI_Window_YesNoPopup");
+    seen = std::string(yes ? "yes" : "no") + (w && w->IsOpen() ? " while open" : " after close");
+  });
+  auto* popup = CoreWindowManager::GetWindow<UI_Window_YesNoPopup>("UI_Window_YesNoPopup");
+  ASSERT_NE(popup, nullptr);
+  EXPECT_FALSE(popup->_headerGroup->activeSelf());
+  EXPECT_EQ(popup->_yesBtnText->text(), "Yes!");
+  EXPECT_EQ(popup->_noBtnText->text(), "No");
+  popup->BtnClicked_Response(true);
+  EXPECT_EQ(seen, "yes while open");
+  EXPECT_FALSE(popup->IsOpenOrOpening());
+}
+
+}  // namespace
