@@ -265,4 +265,45 @@ TEST_F(ClientAppMainTest, AudioManagerStartsWithTheTwoGlobalMixersAndLoadsTheMap
   EXPECT_EQ(t_.log().Count("", Engine::LogLevel::Exception), 0u) << t_.log().Dump();
 }
 
+// Without the package the mixers come from the content host, which has none: each download is
+// tried four times, the three groups stay unset with their error lines, and the core still loads.
+TEST(ClientAppMainAudioTest, WithoutThePackageTheMixerDownloadsFailAndTheCoreStillLoads) {
+  ResetCoreStatics();
+  CoreMessageManager::FastPlayModeReset();
+  CoreBundleManager::FastPlayModeReset();
+  PersistentDataPathUtil::Reset();
+  {
+    TestSupport::ChartHost host(TestSupport::SampleChartsPath("scrambled"));
+    Engine::RuntimeOptions o;
+    o.settings["DevBaseURL"] = host.BaseUrl();
+    TestRuntime t(1.0 / 60.0, std::move(o));
+    RegisterClientScenes();
+    Engine::SceneManager::LoadScene("Main");
+    ASSERT_TRUE(RunFramesUntil(t, [] { return Core::Loaded(); }, {.realPerFrame = std::chrono::milliseconds(1)}))
+        << t.log().Dump();
+    KVRTAudioManager* audio = KVRTAudioManager::instance();
+    ASSERT_NE(audio, nullptr);
+    EXPECT_EQ(audio->musicMixerGroup.get(), nullptr);
+    EXPECT_EQ(audio->uiMixerGroup.get(), nullptr);
+    for (const char* group : {"UserMusic", "UserSounds", "GenericUISounds"}) {
+      SCOPED_TRACE(group);
+      EXPECT_EQ(t.log().Count(std::string("cAudioMixerGroup is NULL ") + group, Engine::LogLevel::Error), 1u);
+    }
+    size_t master = 0, ui = 0;
+    for (const std::string& r : host.Requests()) {
+      master += r.ends_with("/android_audio_mixers_aaaglobal_master.bundle");
+      ui += r.ends_with("/android_audio_mixers_aaaglobal_uisounds.bundle");
+    }
+    EXPECT_EQ(master, 4u);
+    EXPECT_EQ(ui, 4u);
+    // A volume change is only stored.
+    audio->SetMusicVolume(0.5f);
+    EXPECT_FLOAT_EQ(audio->MusicVolume(), 0.5f);
+  }
+  ResetCoreStatics();
+  CoreMessageManager::FastPlayModeReset();
+  CoreBundleManager::FastPlayModeReset();
+  PersistentDataPathUtil::Reset();
+}
+
 }  // namespace
