@@ -286,16 +286,25 @@ void ActorInfo::RegisterActor(ActorBase* actor) {
 void ActorInfo::UnregisterActor(ActorBase* actor) { std::erase(actors_, actor); }
 
 void ActorInfo::ApplyChangesToRegisteredActors() {
-  using Update = void (ActorBase::*)();
+  // Plain functions, not member pointers: the sanitizer's bounds check misreads an index into an
+  // array of member-function pointers.
+  using Update = void (*)(ActorBase&);
+  static constexpr Update kColors = [](ActorBase& a) { a.UpdateColorsFromInfo(); };
+  static constexpr Update kEyes = [](ActorBase& a) { a.UpdateEyesFromInfo(); };
   static constexpr Update kUpdates[9] = {
-      &ActorBase::UpdateColorsFromInfo,      &ActorBase::UpdateColorsFromInfo,  &ActorBase::UpdateEyesFromInfo,
-      &ActorBase::UpdateColorsFromInfo,      &ActorBase::UpdatePatternFromInfo, &ActorBase::UpdateEyesFromInfo,
-      &ActorBase::UpdateAccessoriesFromInfo, &ActorBase::UpdateEffectStateFromInfo,
-      &ActorBase::UpdateExtraOptionsFromInfo,
+      kColors,
+      kColors,
+      kEyes,
+      kColors,
+      [](ActorBase& a) { a.UpdatePatternFromInfo(); },
+      kEyes,
+      [](ActorBase& a) { a.UpdateAccessoriesFromInfo(); },
+      [](ActorBase& a) { a.UpdateEffectStateFromInfo(); },
+      [](ActorBase& a) { a.UpdateExtraOptionsFromInfo(); },
   };
   for (size_t part = 0; part < dirty_.size(); ++part) {
     if (dirty_[part])
-      for (size_t i = 0; i < actors_.size(); ++i) (actors_[i]->*kUpdates[part])();
+      for (size_t i = 0; i < actors_.size(); ++i) kUpdates[part](*actors_[i]);
     dirty_[part] = false;
   }
 }
