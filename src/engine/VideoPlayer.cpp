@@ -5,6 +5,8 @@
 #include "engine/EnabledList.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/RenderTexture.h"
+#include "engine/Audio.h"
 
 namespace Engine {
 
@@ -20,7 +22,9 @@ void VideoPlayer::SetUrlTable(std::map<std::string, VideoClip, std::less<>> tabl
 VideoPlayer::VideoPlayer() { SetFrameEvents(0); }
 VideoPlayer::VideoPlayer(const VideoPlayer& other)
     : Behaviour(other), source(other.source), clip(other.clip), url(other.url), isLooping(other.isLooping),
-      playOnAwake(other.playOnAwake), playbackSpeed(other.playbackSpeed), preparationFrames(other.preparationFrames) {
+      playOnAwake(other.playOnAwake), playbackSpeed(other.playbackSpeed), preparationFrames(other.preparationFrames),
+      skipOnDrop(other.skipOnDrop), renderMode(other.renderMode), targetTexture(other.targetTexture),
+      audioOutputMode(other.audioOutputMode), audioTargets_(other.audioTargets_) {
   SetFrameEvents(0);
 }
 VideoPlayer::~VideoPlayer() { EnabledList<VideoPlayer>::Remove(this); }
@@ -29,6 +33,17 @@ void VideoPlayer::OnEnable() { EnabledList<VideoPlayer>::Add(this); }
 void VideoPlayer::OnDisable() { EnabledList<VideoPlayer>::Remove(this); }
 void VideoPlayer::Start() {
   if (playOnAwake) Play();
+}
+
+void VideoPlayer::SetTargetAudioSource(uint16_t track, AudioSource* target) {
+  if (target)
+    audioTargets_[track] = target;
+  else
+    audioTargets_.erase(track);
+}
+AudioSource* VideoPlayer::GetTargetAudioSource(uint16_t track) const {
+  auto it = audioTargets_.find(track);
+  return it == audioTargets_.end() ? nullptr : it->second.get();
 }
 
 void VideoPlayer::Prepare() {

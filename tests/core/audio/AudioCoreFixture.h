@@ -12,6 +12,7 @@
 #include "core/GlobalSettingsManager.h"
 #include "core/PlatformManager.h"
 #include "core/audio/CoreAudioSource.h"
+#include "core/audio/CoreSceneMusic.h"
 #include "core/audio/KVRTAudioManager.h"
 #include "core/messaging/MessageManager.h"
 #include "core/routines/GCR.h"
@@ -90,6 +91,23 @@ class AudioCoreFixture : public ::testing::Test {
     e->_killRule = rule;
     go->SetActive(true);
     return e;
+  }
+
+  // A scene music object (inactive until `activate`) whose emitter plays `clipPath` on
+  // Master/UserMusic.
+  CoreSceneMusic* MakeSceneMusic(const std::string& clipPath, bool activate = true) {
+    Engine::GameObject* root = Engine::GameObject::Create("SceneMusic");
+    root->SetActive(false);
+    auto* music = root->AddComponent<CoreSceneMusic>();
+    Engine::GameObject* child = Engine::GameObject::Create("Music Source");
+    child->transform()->SetParent(root->transform(), false);
+    child->AddComponent<Engine::AudioSource>()->playOnAwake = false;
+    CoreAudioSource* emitter = child->AddComponent<CoreAudioSource>();
+    emitter->bundledAssetsAudioClipPath = clipPath;
+    emitter->audioMixerName = "Master";
+    emitter->outputAudioMixerGroupName = "UserMusic";
+    if (activate) root->SetActive(true);
+    return music;
   }
 
   // Enough frames for a play's mixer and clip loads.

@@ -15,17 +15,7 @@ class CoreSceneMusicTest : public AudioCoreFixture {
     AudioCoreFixture::SetUp();
     ASSERT_NE(StartCore(), nullptr);
     for (const char* clip : {"Audio/Music/Forest", "Audio/Music/Jingle", "Audio/Music/Event"}) AddClip(clip, 30);
-    Engine::GameObject* root = Engine::GameObject::Create("SceneMusic");
-    root->SetActive(false);
-    music_ = root->AddComponent<CoreSceneMusic>();
-    Engine::GameObject* child = Engine::GameObject::Create("Music Source");
-    child->transform()->SetParent(root->transform(), false);
-    child->AddComponent<Engine::AudioSource>()->playOnAwake = false;
-    CoreAudioSource* emitter = child->AddComponent<CoreAudioSource>();
-    emitter->bundledAssetsAudioClipPath = "Audio/Music/Forest";
-    emitter->audioMixerName = "Master";
-    emitter->outputAudioMixerGroupName = "UserMusic";
-    root->SetActive(true);
+    music_ = MakeSceneMusic("Audio/Music/Forest");
     Settle(10);
     CoreMessageManager::SendMessage(CoreEventID::OnLoadingFinish);
   }

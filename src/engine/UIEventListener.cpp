@@ -1,0 +1,15 @@
+#include "engine/UIEventListener.h"
+
+#include "engine/GameObject.h"
+
+namespace Engine {
+
+UIEventListener* UIEventListener::Get(GameObject* object) {
+  if (!object) return nullptr;
+  UIEventListener* listener = object->GetComponent<UIEventListener>();
+  return listener ? listener : object->AddComponent<UIEventListener>();
+}
+
+void UIEventListener::Click() { onClick(gameObject()); }
+
+}  // namespace Engine
