@@ -21,6 +21,7 @@
 #include "core/PlatformManager.h"
 #include "core/SplashCore.h"
 #include "core/TarDownloaderCore.h"
+#include "core/audio/KVRTAudioManager.h"
 #include "core/messaging/CoreEventID.h"
 #include "core/messaging/MessageManager.h"
 #include "data/ChartDataManager.h"
@@ -234,6 +235,8 @@ void RegisterClientScenes() {
     static Engine::Ref<ObjectCacheManager> objectCache;
     core->bundleManager = Template(bundles, "BundleManager");
     core->objectCacheManager = Template(objectCache, "ObjectCacheManager");
+    static Engine::Ref<KVRTAudioManager> audio;
+    core->audioManager = Template(audio, "KVRTAudioManager");
     static Engine::Ref<CameraManager> camera;
     core->cameraManager = Template(camera, "CameraManager");
     static Engine::Ref<NetworkManager> network;

@@ -14,11 +14,13 @@
 #include "core/CoreLoadingManager.h"
 #include "core/CoreStatics.h"
 #include "core/ManagerBase.h"
+#include "core/audio/KVRTAudioManager.h"
 #include "core/messaging/CoreEventID.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "core/routines/GCR.h"
 #include "data/charts/CalendarChartBundleDownload.h"
 #include "engine/AssetBundle.h"
+#include "engine/AudioMixer.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
@@ -27,6 +29,7 @@
 #include "support/SourceTree.h"
 #include "support/TestRuntime.h"
 #include "util/misc/PersistentDataPathUtil.h"
+#include "world/audio/AudioMappings.h"
 
 namespace {
 
@@ -86,20 +89,21 @@ TEST_F(ClientAppMainTest, MainLoadsWithTheBundleManagerReadingThePackagedManifes
   StartMain();
   ASSERT_TRUE(Core::Loaded());
   EXPECT_EQ(coreLoadedSends_, 1);
-  // The bundle manager and the object cache follow the loading manager (later managers vary).
+  // The bundle manager, the object cache and the audio manager follow the loading manager (later
+  // managers vary).
   std::vector<std::string> names = ManagerNames();
-  ASSERT_GE(names.size(), 8u);
-  names.resize(8);
+  ASSERT_GE(names.size(), 9u);
+  names.resize(9);
   EXPECT_EQ(names, (std::vector<std::string>{"MessageManager", "GlobalSettingsManager", "PlatformManager",
                                              "CoreSteamManager", "ChartDataManager", "LoadingManager",
-                                             "BundleManager", "ObjectCacheManager"}));
+                                             "BundleManager", "ObjectCacheManager", "KVRTAudioManager"}));
   ASSERT_NE(BundleManager::instance(), nullptr);
   EXPECT_EQ(static_cast<CoreBundleManager*>(BundleManager::instance()), CoreBundleManager::coreInstance());
   EXPECT_NE(ObjectCacheManager::instance(), nullptr);
   // The deciphered packaged manifest names the packaged bundles (every sample bundle with a
   // manifest row) by their hashed names.
   const auto& packaged = CoreBundleManager::streamingAssetsFileList();
-  EXPECT_EQ(packaged.size(), 26u);
+  EXPECT_EQ(packaged.size(), 37u);
   for (const char* name : {"android_levels_forest.0f1e2d3c.bundle", "android_levels_main.l1.bundle",
                            "android_ui_windows_ui_globalwindow_loading.g1.bundle",
                            "android_ui_windows_ui_popup_ok.w1.bundle", "android_ui_global_atlas_hud_hq.w11.bundle",
@@ -131,9 +135,10 @@ TEST_F(ClientAppMainTest, LevelChangeUnloadsTheLevelBundles) {
                                                          BundleLoadType::GlobalAsset, BundleQueue::UI));
   ASSERT_NE(window, nullptr) << t_.log().Dump();
   ASSERT_EQ(TableIds(BundleLoadType::Level), (std::vector<std::string>{"android_levels_forest"}));
-  // The window manager's global atlases, fonts and templates stay open beside the loading window.
+  // The window manager's global atlases, fonts and templates and the audio manager's two mixers
+  // stay open beside the loading window.
   const std::vector<std::string> globals = TableIds(BundleLoadType::GlobalAsset);
-  ASSERT_EQ(globals.size(), 15u) << t_.log().Dump();
+  ASSERT_EQ(globals.size(), 17u) << t_.log().Dump();
 
   CoreLoadingManager* loading = CoreLoadingManager::coreInstance();
   ASSERT_NE(loading, nullptr);
@@ -142,7 +147,7 @@ TEST_F(ClientAppMainTest, LevelChangeUnloadsTheLevelBundles) {
   EXPECT_EQ(Engine::SceneManager::GetActiveScene()->name(), "Forest");
   EXPECT_TRUE(TableIds(BundleLoadType::Level).empty());
   EXPECT_EQ(TableIds(BundleLoadType::GlobalAsset), globals);
-  EXPECT_EQ(t_.log().Count("#Bundle# Loaded bundle count 16"), 1u) << t_.log().Dump();
+  EXPECT_EQ(t_.log().Count("#Bundle# Loaded bundle count 18"), 1u) << t_.log().Dump();
   EXPECT_EQ(t_.log().Count("#Bundle# android_levels_forest Level"), 1u) << t_.log().Dump();
   EXPECT_EQ(t_.log().Count("#Bundle# android_ui_windows_ui_globalwindow_loading GlobalAsset"), 1u) << t_.log().Dump();
   EXPECT_FALSE(CoreLoadingManager::IsLoading());
@@ -216,6 +221,89 @@ TEST_F(ClientAppMainTest, CalendarBundleDownloadPlacesThePropsOfAvailableCalenda
     t_.Frames(1);
   }
   EXPECT_EQ(t_.log().Count("", Engine::LogLevel::Exception), 0u) << t_.log().Dump();
+}
+
+// The main core's audio manager finds its groups in the two packaged global mixers while the
+// core starts, then loads the five mappings after "CoreLoaded".
+TEST_F(ClientAppMainTest, AudioManagerStartsWithTheTwoGlobalMixersAndLoadsTheMappings) {
+  StartMain();
+  ASSERT_TRUE(Core::Loaded());
+  KVRTAudioManager* audio = KVRTAudioManager::instance();
+  ASSERT_NE(audio, nullptr);
+  EXPECT_EQ(static_cast<CoreAudioManager*>(audio), CoreAudioManager::coreInstance());
+  struct Group {
+    const char* name;
+    Engine::AudioMixerGroup* group;
+    const char* mixerOutput;  // the output group of the group's mixer
+  } groups[] = {
+      {"UserMusic", audio->musicMixerGroup.get(), "Master"},
+      {"UserSounds", audio->sfxMixerGroup.get(), "Master"},
+      {"GenericUISounds", audio->uiMixerGroup.get(), "UISounds"},
+  };
+  for (const Group& g : groups) {
+    SCOPED_TRACE(g.name);
+    ASSERT_NE(g.group, nullptr) << t_.log().Dump();
+    EXPECT_EQ(g.group->name(), g.name);
+    ASSERT_NE(g.group->audioMixer.get(), nullptr);
+    ASSERT_NE(g.group->audioMixer->outputAudioMixerGroup.get(), nullptr);
+    EXPECT_EQ(g.group->audioMixer->outputAudioMixerGroup->name(), g.mixerOutput);
+  }
+  EXPECT_EQ(t_.log().Count("cAudioMixerGroup is NULL"), 0u) << t_.log().Dump();
+  // The stored volumes reach the master mixer's exposed parameters.
+  audio->SetMusicVolume(0.5f);
+  float music = 1;
+  ASSERT_TRUE(audio->musicMixerGroup->audioMixer->GetFloat("MusicVolume", music));
+  EXPECT_FLOAT_EQ(music, -40.0f);
+
+  ASSERT_TRUE(RunFramesUntil(t_, [audio] { return audio->statusEffectAudioMapping.get() != nullptr; },
+                             {.realPerFrame = std::chrono::milliseconds(1)}))
+      << t_.log().Dump();
+  EXPECT_NE(audio->denMusicMapping.get(), nullptr);
+  EXPECT_NE(audio->avatarSelectSoundMapping.get(), nullptr);
+  EXPECT_NE(audio->suitAudioMapping.get(), nullptr);
+  EXPECT_NE(audio->avatarActionSoundMapping.get(), nullptr);
+  EXPECT_EQ(t_.log().Count("", Engine::LogLevel::Exception), 0u) << t_.log().Dump();
+}
+
+// Without the package the mixers come from the content host, which has none: each download is
+// tried four times, the three groups stay unset with their error lines, and the core still loads.
+TEST(ClientAppMainAudioTest, WithoutThePackageTheMixerDownloadsFailAndTheCoreStillLoads) {
+  ResetCoreStatics();
+  CoreMessageManager::FastPlayModeReset();
+  CoreBundleManager::FastPlayModeReset();
+  PersistentDataPathUtil::Reset();
+  {
+    TestSupport::ChartHost host(TestSupport::SampleChartsPath("scrambled"));
+    Engine::RuntimeOptions o;
+    o.settings["DevBaseURL"] = host.BaseUrl();
+    TestRuntime t(1.0 / 60.0, std::move(o));
+    RegisterClientScenes();
+    Engine::SceneManager::LoadScene("Main");
+    ASSERT_TRUE(RunFramesUntil(t, [] { return Core::Loaded(); }, {.realPerFrame = std::chrono::milliseconds(1)}))
+        << t.log().Dump();
+    KVRTAudioManager* audio = KVRTAudioManager::instance();
+    ASSERT_NE(audio, nullptr);
+    EXPECT_EQ(audio->musicMixerGroup.get(), nullptr);
+    EXPECT_EQ(audio->uiMixerGroup.get(), nullptr);
+    for (const char* group : {"UserMusic", "UserSounds", "GenericUISounds"}) {
+      SCOPED_TRACE(group);
+      EXPECT_EQ(t.log().Count(std::string("cAudioMixerGroup is NULL ") + group, Engine::LogLevel::Error), 1u);
+    }
+    size_t master = 0, ui = 0;
+    for (const std::string& r : host.Requests()) {
+      master += r.ends_with("/android_audio_mixers_aaaglobal_master.bundle");
+      ui += r.ends_with("/android_audio_mixers_aaaglobal_uisounds.bundle");
+    }
+    EXPECT_EQ(master, 4u);
+    EXPECT_EQ(ui, 4u);
+    // A volume change is only stored.
+    audio->SetMusicVolume(0.5f);
+    EXPECT_FLOAT_EQ(audio->MusicVolume(), 0.5f);
+  }
+  ResetCoreStatics();
+  CoreMessageManager::FastPlayModeReset();
+  CoreBundleManager::FastPlayModeReset();
+  PersistentDataPathUtil::Reset();
 }
 
 }  // namespace

@@ -32,7 +32,16 @@ Engine::Routine KVRTAudioManager::InitRoutine() {
   StartCoroutine(AudioMapping());
 }
 
+void KVRTAudioManager::MOnDestroy() {
+  CoreAudioManager::MOnDestroy();
+  Engine::Object* mappings[] = {denMusicMapping.get(), avatarSelectSoundMapping.get(), suitAudioMapping.get(),
+                                avatarActionSoundMapping.get(), statusEffectAudioMapping.get()};
+  for (Engine::Object* mapping : mappings)
+    if (mapping) Engine::Object::Destroy(mapping);
+}
+
 Engine::Routine KVRTAudioManager::AudioMapping() {
+  LinkAudioMappingKinds();
   {
     Engine::Routine step3 = LoadMapping(kDenMusicMapping, gameObject(), &denMusicMapping);
     co_yield std::move(step3);

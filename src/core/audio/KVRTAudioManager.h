@@ -1,7 +1,7 @@
 #pragma once
 // The game's audio manager: after the core audio start-up it loads the five audio mapping assets
 // one after another (a failed load leaves that mapping none and the next one still loads),
-// without holding up the core's start-up.
+// without holding up the core's start-up. The mappings live as long as the manager.
 #include "core/audio/CoreAudioManager.h"
 
 class AvatarActionSoundMapping;
@@ -31,5 +31,8 @@ class KVRTAudioManager : public CoreAudioManager {
   Engine::Ref<StatusEffectAudioMapping> statusEffectAudioMapping;
 
   Engine::Routine InitRoutine() override;
+  // Also destroys the loaded mappings: their bundles closed after the loads, so they are this
+  // manager's alone (a reset would otherwise leave them behind).
+  void MOnDestroy() override;
   Engine::Routine AudioMapping();
 };

@@ -43,3 +43,5 @@ Engine::MemberTable StatusEffectAudioMapping::MakeMemberTable() {
   return b.Build();
 }
 KVRT_BUNDLE_DATA_ASSET(StatusEffectAudioMapping);
+
+void LinkAudioMappingKinds() {}

@@ -44,3 +44,7 @@ class StatusEffectAudioMapping final : public AudioMapping {
  public:
   std::string baseClipPath, baseMixer, baseGroup;
 };
+
+// Keeps the mapping kinds' bundle registration (statics of their source) linked into a program
+// that loads them; the audio manager calls it before its first mapping load.
+void LinkAudioMappingKinds();

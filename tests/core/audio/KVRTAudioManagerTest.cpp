@@ -1,5 +1,6 @@
 // The game audio manager's mappings: loaded one after another in their order, after the core's
-// start-up; a failed load leaves its mapping none and the next still loads.
+// start-up; a failed load leaves its mapping none and the next still loads; they go with the
+// manager.
 #include "core/audio/KVRTAudioManager.h"
 
 #include "AudioCoreFixture.h"
@@ -44,6 +45,11 @@ TEST_F(KVRTAudioManagerTest, MappingsLoadInOrderAndAFailedOneDoesNotStopTheRest)
   EXPECT_NE(m->suitAudioMapping.get(), nullptr);
   EXPECT_NE(m->avatarActionSoundMapping.get(), nullptr);
   EXPECT_NE(m->statusEffectAudioMapping.get(), nullptr);
+
+  // The mappings go with the manager (their bundles are closed; no one else frees them).
+  Engine::Object::Destroy(m->gameObject());
+  t_.Frames(1);
+  EXPECT_TRUE(Engine::FindAssetsOfType<AudioMapping>().empty());
 }
 
 }  // namespace
