@@ -69,7 +69,10 @@ class ClientAppMainTest : public ::testing::Test {
     RegisterClientScenes();
     CoreMessageManager::AddListener(CoreEventID::CoreLoaded, [this](Message&) { ++coreLoadedSends_; });
     Engine::SceneManager::LoadScene("Main");
-    ASSERT_TRUE(RunFramesUntil(t_, [] { return Core::Loaded(); }, {.realPerFrame = std::chrono::milliseconds(1)}))
+    // The start reads 37 packaged bundles: under the sanitizers on a loaded machine that takes
+    // several seconds of real time.
+    ASSERT_TRUE(RunFramesUntil(t_, [] { return Core::Loaded(); },
+                               {.realLimit = std::chrono::milliseconds(30000), .realPerFrame = std::chrono::milliseconds(1)}))
         << t_.log().Dump();
   }
 
