@@ -1,6 +1,6 @@
 // Economy rows: one fuzzed cell loaded into the columns whose bad values stop a row's load
 // ("SaleItem", "RewardItemRef", "CostItemRef", "TraitWeights", the blueprint requirements of a
-// logic JSON, the exchange entry's lists). A load either finishes or raises an exception the
+// logic JSON, the exchange entry's lists, the currency exchange's result). A load either finishes or raises an exception the
 // chart catches; the def stays usable. Then the weighted trait draw over fuzzed weights, trait
 // count and r: the index is always inside the trait list, or the default trait.
 #include <cmath>
@@ -11,6 +11,7 @@
 
 #include "FuzzInput.h"
 #include "FuzzLog.h"
+#include "data/catalogue/CurrencyDef.h"
 #include "data/catalogue/ExchangeShopDefs.h"
 #include "data/catalogue/PotionDef.h"
 #include "data/catalogue/StoreDefs.h"
@@ -44,13 +45,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzInput in(data, size);
   const uint8_t kind = in.Byte();
   const std::string cell(in.Until('\n'));
-  switch (kind % 7) {
+  switch (kind % 8) {
     case 0: LoadCell<QuickSaleDef>("SaleItem", cell); break;
     case 1: LoadCell<NPCTraderDef>("RewardItemRef", cell); break;
     case 2: LoadCell<NPCTraderDef>("CostItemRef", cell); break;
     case 3: LoadCell<WishAttributeDef>("TraitWeights", cell); break;
     case 4: LoadCell<PotionDef>("Logic", cell); break;
     case 5: LoadCell<ExchangeShopEntryDef>("Item", cell); break;
+    case 6:
+      LoadCell<CurrencyExchangeDef>("ResultValue", cell);
+      LoadCell<CurrencyExchangeDef>("ResultCurrencyType", cell);
+      break;
     default: {
       std::vector<int32_t> parsed;
       try {
