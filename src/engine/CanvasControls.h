@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/Behaviour.h"
+#include "engine/Color.h"
 #include "engine/Delegate.h"
 #include "engine/EventSystem.h"
 #include "engine/Math.h"
@@ -14,6 +15,22 @@ namespace Engine {
 
 class Graphic;
 class RectTransform;
+class Sprite;
+
+// How a selectable shows its state.
+enum class SelectableTransition : int32_t { None = 0, ColorTint = 1, SpriteSwap = 2, Animation = 3 };
+
+struct ColorBlock {
+  Color normalColor{0, 0, 0, 0}, highlightedColor{0, 0, 0, 0}, pressedColor{0, 0, 0, 0}, selectedColor{0, 0, 0, 0},
+      disabledColor{0, 0, 0, 0};
+  float colorMultiplier = 0;
+  float fadeDuration = 0;
+  bool operator==(const ColorBlock&) const = default;
+};
+
+struct SpriteState {
+  Ref<Sprite> highlightedSprite, pressedSprite, selectedSprite, disabledSprite;
+};
 
 struct Navigation {
   enum class Mode : int32_t { None = 0, Horizontal = 1, Vertical = 2, Automatic = 3, Explicit = 4 };
@@ -30,6 +47,9 @@ class Selectable : public Behaviour, public IPointerReceiver {
 
   bool interactable = true;
   Navigation navigation;
+  SelectableTransition transition = SelectableTransition::ColorTint;
+  ColorBlock colors;
+  SpriteState spriteState;
   Ref<Graphic> targetGraphic;
   bool IsInteractable() const;
   bool isPointerDown() const { return pointerDown_; }

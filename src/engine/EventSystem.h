@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/Behaviour.h"
+#include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
 
