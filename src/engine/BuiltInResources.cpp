@@ -12,6 +12,10 @@ namespace Engine {
 namespace {
 
 struct StoredAssets : RuntimeService<StoredAssets> {
+  StoredAssets() {
+    const std::filesystem::path& packaged = Runtime::Current().options().packagedRoot;
+    if (!packaged.empty()) folder = packaged / "Resources";
+  }
   std::filesystem::path folder;
   std::map<std::string, std::pair<std::string, std::string>, std::less<>> entries;  // name → (type, body)
 };

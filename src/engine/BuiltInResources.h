@@ -2,10 +2,10 @@
 // Built-in resources: named stored assets shipped with the program, loaded by name and type.
 // Threads: main thread only.
 //
-// A stored asset is a text file "<name>.asset" in the program's resource folder (or an entry
-// added in memory, which wins). Its first line is the header "kvrt-asset <version> <type>"; the
-// rest is the body, in the form the type's reader defines. Version 1 is the only one. A file
-// whose header is malformed, of another version or of another type is refused with a logged
+// A stored asset is a text file "<name>.asset" in the program's resource folder ("Resources"
+// under the runtime's packaged root unless set) or an entry added in memory, which wins. Its
+// first line is the header "kvrt-asset <version> <type>"; the rest is the body, in the form the
+// type's reader defines. Version 1 is the only one. A file whose header is malformed, of another version or of another type is refused with a logged
 // error naming it; a missing one is not an error here (the caller decides).
 #include <filesystem>
 #include <optional>

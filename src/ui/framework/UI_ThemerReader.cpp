@@ -317,5 +317,5 @@ std::string UI_ThemerReader::Write(UI_Themer& themer) {
                      {"textManifest", WriteManifest(themer.textManifest())},
                      {"buttonManifest", WriteManifest(themer.buttonManifest())},
                      {"themes", themes}};
-  return root.dump(2) + "\n";
+  return root.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }

@@ -12,6 +12,7 @@
 #include "engine/BuiltInResources.h"
 #include "engine/GameObject.h"
 #include "engine/Material.h"
+#include "support/SourceTree.h"
 #include "support/TestRuntime.h"
 #include "ui/framework/OVControls.h"
 #include "ui/framework/UI_ButtonThemeApplier.h"
@@ -339,6 +340,21 @@ TEST_F(UI_ThemerTest, ButtonApplierAndDereferencing) {
   auto* bare = Engine::GameObject::Create("bare")->AddComponent<UI_TextThemeApplier>();
   EXPECT_FALSE(bare->AddThemeDataFromTarget("Whatever"));
   bare->DereferenceAssets();  // no target: nothing
+}
+
+TEST_F(UI_ThemerTest, SampleThemerLoadsFromThePackagedResources) {
+  Engine::BuiltInResources::SetFolder(TestSupport::SamplePackagePath() / "Resources");
+  UI_Themer* themer = UI_Themer::instance();
+  ASSERT_NE(themer, nullptr);
+  ASSERT_EQ(themer->themes().size(), 2u);
+  EXPECT_EQ(themer->CurrentTheme()->name, "Day");
+  themer->SetTheme(1);
+  EXPECT_EQ(announced, std::vector<std::string>{"Night"});
+  const UI_TextThemeData* title = themer->GetTextThemeData("Title");
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->Color(), (Engine::Color{0.95f, 0.9f, 0.6f, 1}));
+  EXPECT_EQ(themer->GetButtonDataOptions().size(), 1u);
+  EXPECT_EQ(t.log().Lines().size(), 0u);
 }
 
 }  // namespace
