@@ -14,14 +14,17 @@ class UI_TabStop : public ManagedBehaviour {
 
  public:
   enum class NavigationMode : int32_t { Vertical = 0, Horizontal = 1, Manual = 2 };
-  UI_TabStop() = default;
+  // The late pass (clearing the Tab mark) comes from the engine; the rest from the manager.
+  UI_TabStop() { SetFrameEvents(kLateUpdate); }
   UI_TabStop(const UI_TabStop& other)
       : ManagedBehaviour(other),
         navigation(other.navigation),
         manualPrevious(other.manualPrevious),
         manualNext(other.manualNext),
         manualPreviousCandidates(other.manualPreviousCandidates),
-        manualNextCandidates(other.manualNextCandidates) {}
+        manualNextCandidates(other.manualNextCandidates) {
+    SetFrameEvents(kLateUpdate);
+  }
 
   NavigationMode navigation = NavigationMode::Vertical;
   Engine::Ref<Engine::Selectable> manualPrevious, manualNext;
