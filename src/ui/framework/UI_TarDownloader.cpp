@@ -3,8 +3,46 @@
 #include <cmath>
 
 #include "core/TarDownloaderCore.h"
+#include "engine/RectTransform.h"
+#include "engine/Transform.h"
 #include "ui/framework/CanvasFade.h"
 #include "util/InvariantNumber.h"
+
+namespace {
+
+Engine::GameObject* ScreenPart(Engine::GameObject* parent, const char* name, Engine::Vector2 size) {
+  Engine::GameObject* go = Engine::GameObject::Create(name);
+  go->transform()->SetParent(parent->transform(), false);
+  Engine::EnsureRectTransform(go)->SetSizeDelta(size);
+  return go;
+}
+
+Engine::Text* ScreenLabel(Engine::GameObject* parent, const char* name) {
+  return ScreenPart(parent, name, {600, 40})->AddComponent<Engine::Text>();
+}
+
+}  // namespace
+
+UI_TarDownloader* UI_TarDownloader::Build() {
+  Engine::GameObject* go = Engine::GameObject::Create("UI_TarDownloader");
+  go->SetActive(false);
+  auto* screen = go->AddComponent<UI_TarDownloader>();
+  Engine::GameObject* canvasObject = ScreenPart(go, "Canvas", {1280, 720});
+  canvasObject->AddComponent<Engine::Canvas>();
+  Engine::GameObject* panel = ScreenPart(canvasObject, "groupOnOff", {1280, 720});
+  panel->AddComponent<Engine::CanvasGroup>();
+  Engine::GameObject* bar = ScreenPart(panel, "groupProgressBar", {600, 30});
+  screen->groupOnOff = panel;
+  screen->groupProgressBar = bar;
+  screen->progressBar = ScreenPart(bar, "progressBar", {600, 30})->AddComponent<Engine::Slider>();
+  screen->labelPercentage = ScreenLabel(panel, "labelPercentage");
+  screen->labelProgressText = ScreenLabel(panel, "labelProgressText");
+  screen->labelEstimatedTime = ScreenLabel(panel, "labelEstimatedTime");
+  screen->labelCurrentTarName = ScreenLabel(panel, "labelCurrentTarName");
+  panel->SetActive(false);
+  go->SetActive(true);
+  return screen;
+}
 
 Engine::CanvasGroup* UI_TarDownloader::Group() const {
   return groupOnOff ? groupOnOff->GetComponent<Engine::CanvasGroup>() : nullptr;

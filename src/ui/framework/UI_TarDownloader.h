@@ -21,6 +21,9 @@ class UI_TarDownloader : public SceneBehaviour {
   UI_TarDownloader(const UI_TarDownloader&) = default;
 
   static UI_TarDownloader* instance() { return _instance.get(); }
+  // The screen's template placed in the current scene: a canvas holding the hidden panel (canvas
+  // group), the bar group with the slider, and the four labels.
+  static UI_TarDownloader* Build();
 
   Engine::Ref<Engine::GameObject> groupOnOff;  // carries the faded canvas group
   Engine::Ref<Engine::GameObject> groupProgressBar;

@@ -6,43 +6,23 @@
 #include "engine/CanvasControls.h"
 #include "engine/CanvasGraphic.h"
 #include "engine/GameObject.h"
-#include "engine/Transform.h"
 #include "support/TestRuntime.h"
 #include "ui/framework/UI_TarDownloader.h"
 
 namespace {
 
-// The screen's template: a panel with a canvas group, a bar group holding the slider, labels.
+// The screen's template with the archive-download scene's core.
 struct ArchiveScreen {
   ArchiveScreen() {
     ResetCoreStatics();
     core = Engine::GameObject::Create("TarDownloaderCore")->AddComponent<TarDownloaderCore>();
-    Engine::GameObject* go = Engine::GameObject::Create("UI_TarDownloader");
-    go->SetActive(false);
-    screen = go->AddComponent<UI_TarDownloader>();
-    Engine::GameObject* canvasObject = Child(go, "Canvas");
-    canvas = canvasObject->AddComponent<Engine::Canvas>();
-    Engine::GameObject* panel = Child(canvasObject, "groupOnOff");
-    group = panel->AddComponent<Engine::CanvasGroup>();
-    Engine::GameObject* bar = Child(panel, "groupProgressBar");
-    screen->groupOnOff = panel;
-    screen->groupProgressBar = bar;
-    screen->progressBar = Child(bar, "progressBar")->AddComponent<Engine::Slider>();
-    screen->labelPercentage = Child(panel, "labelPercentage")->AddComponent<Engine::Text>();
-    screen->labelProgressText = Child(panel, "labelProgressText")->AddComponent<Engine::Text>();
-    panel->SetActive(false);
-    go->SetActive(true);
+    screen = UI_TarDownloader::Build();
+    group = screen->groupOnOff->GetComponent<Engine::CanvasGroup>();
   }
   ~ArchiveScreen() { ResetCoreStatics(); }
-  static Engine::GameObject* Child(Engine::GameObject* parent, const char* name) {
-    Engine::GameObject* c = Engine::GameObject::Create(name);
-    c->transform()->SetParent(parent->transform(), false);
-    return c;
-  }
   TestRuntime t{0.05};
   TarDownloaderCore* core = nullptr;
   UI_TarDownloader* screen = nullptr;
-  Engine::Canvas* canvas = nullptr;
   Engine::CanvasGroup* group = nullptr;
 };
 
@@ -57,7 +37,8 @@ TEST(UI_TarDownloaderTest, PercentageRoundsHalvesToEvenAndTheBarShowsBetweenTheE
   ArchiveScreen s;
   s.t.Frames(1);
   EXPECT_EQ(UI_TarDownloader::instance(), s.screen);
-  EXPECT_EQ(s.screen->canvas(), s.canvas);
+  ASSERT_NE(s.screen->canvas(), nullptr);
+  EXPECT_EQ(s.screen->canvas()->gameObject()->name(), "Canvas");
   s.screen->Open();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
@@ -78,7 +59,10 @@ TEST(UI_TarDownloaderTest, FadesInAndOutAndStopsWithoutTheCore) {
   EXPECT_FLOAT_EQ(s.group->alpha, 1);
   s.screen->SetProgressLabel("Unpacking");
   EXPECT_EQ(s.screen->labelProgressText->text(), "Unpacking");
-  s.screen->SetEstimatedTimeLabel("ignored: no label");  // a missing label is left alone
+  s.screen->labelEstimatedTime = nullptr;
+  s.screen->SetEstimatedTimeLabel("ignored");  // a missing label is left alone
+  s.screen->SetCurrentTarNameLabel("charts.tar");
+  EXPECT_EQ(s.screen->labelCurrentTarName->text(), "charts.tar");
   s.screen->SetProgressSlider(0.3f);
   s.t.Frames(1);
   EXPECT_EQ(s.screen->labelPercentage->text(), "30%");
