@@ -119,7 +119,23 @@ class Slider : public Selectable {
   float value_ = 0;
 };
 
+// A bar showing a scroll position (0 .. 1); onValueChanged on a change.
+class Scrollbar : public Selectable {
+  KVRT_TYPE(Scrollbar, Selectable, "Engine.Scrollbar")
+
+ public:
+  Scrollbar() = default;
+  Scrollbar(const Scrollbar& other) : Selectable(other), value_(other.value_) {}
+  Delegate<void(float)> onValueChanged;
+  float value() const { return value_; }
+  void SetValue(float v, bool sendCallback = true);
+
+ private:
+  float value_ = 0;
+};
+
 // A scroll view: drags and scroll steps move the content; normalised position 0 bottom/left, 1 top/right.
+// Each move sends onValueChanged and sets the scroll bars (which send theirs).
 class ScrollRect : public Behaviour, public IPointerReceiver {
   KVRT_TYPE(ScrollRect, Behaviour, "Engine.ScrollRect")
 
@@ -128,7 +144,10 @@ class ScrollRect : public Behaviour, public IPointerReceiver {
   ScrollRect(const ScrollRect&) = default;
   Ref<RectTransform> content;
   Ref<RectTransform> viewport;  // none: the scroll view's own rectangle
+  Ref<Scrollbar> horizontalScrollbar, verticalScrollbar;
   bool horizontal = true, vertical = true;
+  Vector2 velocity;  // of a coasting content (nothing coasts here: drags move it directly)
+  void StopMovement() { velocity = {0, 0}; }
   float scrollSensitivity = 1;
   Delegate<void(Vector2)> onValueChanged;
   Vector2 normalizedPosition() const;
@@ -138,6 +157,7 @@ class ScrollRect : public Behaviour, public IPointerReceiver {
 
  private:
   void MoveContent(Vector2 delta);
+  void Moved();
 };
 
 }  // namespace Engine
