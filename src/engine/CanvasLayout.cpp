@@ -136,8 +136,10 @@ void LayoutGroup::LayoutInput(int axis, float& min, float& preferred, float& fle
   Inputs(axis, min, preferred, flexible);
 }
 
-float LayoutGroup::Alignment(int axis) const {
-  const int a = static_cast<int>(childAlignment);
+float LayoutGroup::Alignment(int axis) const { return Alignment(childAlignment, axis); }
+
+float LayoutGroup::Alignment(TextAnchor anchor, int axis) {
+  const int a = static_cast<int>(anchor);
   return axis == 0 ? static_cast<float>(a % 3) * 0.5f : static_cast<float>(a / 3) * 0.5f;
 }
 

@@ -63,7 +63,11 @@ class LayoutGroup : public Behaviour, public ILayoutElement {
   virtual void Inputs(int axis, float& min, float& preferred, float& flexible) const = 0;
   // Offset of a child of `size` in `space` by the alignment (0 start, 0.5 middle, 1 end).
   float Alignment(int axis) const;
+
+ public:
+  // Anchors `child` on `axis` to the parent's left (x) or top (y) edge, `pos` from it, `size` long.
   static void SetChildAlongAxis(RectTransform& child, int axis, float pos, float size);
+  static float Alignment(TextAnchor anchor, int axis);
 };
 
 // One child on one axis of a vertical or horizontal group: its inputs in, its place out.
