@@ -10,6 +10,7 @@
 #include "engine/Transform.h"
 #include "support/TestRuntime.h"
 #include "ui/framework/PooledGridLayoutGroup.h"
+#include "ui/framework/PooledLayoutElement_Colored.h"
 
 namespace {
 
@@ -120,6 +121,45 @@ TEST(PooledGridLayoutGroupTest, TwoWayScrollViewIsLogged) {
   PooledGridScene s(100, true);
   s.grid->UpdateElementIndices();
   EXPECT_EQ(s.t.log().Count("Omnidirectional Scroll Rect Not Supported! Should change to be just horizontal or vertical"), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PooledLayoutElement_ColoredTest, RainbowWalksTheHueWheel) {
+  struct Case {
+    float p;
+    Engine::Color want;
+  };
+  const Case cases[] = {
+      {0, {1, 0, 0, 1}},      {0.5f, {0, 1, 1, 1}},   {1, {1, 0, 0, 1}},  {-3, {1, 0, 0, 1}},
+      {0.25f, {0.5f, 1, 0, 1}}, {0.75f, {0.5f, 0, 1, 1}}, {0.9f, {1, 0, 0.6f, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.p);
+    const Engine::Color got = PooledLayoutElement_Colored::Rainbow(c.p);
+    EXPECT_NEAR(got.r, c.want.r, 1e-5);
+    EXPECT_NEAR(got.g, c.want.g, 1e-5);
+    EXPECT_NEAR(got.b, c.want.b, 1e-5);
+    EXPECT_FLOAT_EQ(got.a, 1);
+  }
+}
+
+TEST(PooledLayoutElement_ColoredTest, ShowsItsIndexColouredByTheGroupsCount) {
+  TestRuntime t;
+  Engine::GameObject* go = Engine::GameObject::Create("item");
+  auto* item = go->AddComponent<PooledLayoutElement_Colored>();
+  item->image = Engine::GameObject::Create("img")->AddComponent<Engine::Image>();
+  item->text = Engine::GameObject::Create("txt")->AddComponent<Engine::Text>();
+  item->Setup(50);  // no group: out of 100
+  EXPECT_EQ(item->text->text(), "50");
+  EXPECT_EQ(item->image->color, (Engine::Color{0, 1, 1, 1}));
+  auto* group = Engine::GameObject::Create("grid")->AddComponent<PooledGridLayoutGroup>();
+  group->SetItemCount(200);
+  item->_poolGroup = group;
+  item->Setup(50);
+  EXPECT_EQ(item->image->color, (Engine::Color{0.5f, 1, 0, 1}));
 }
 
 }  // namespace
