@@ -5,7 +5,6 @@
 #include <array>
 #include <optional>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "core/logging/Dbg.h"
 #include "core/messaging/CoreMessageManager.h"
@@ -43,33 +42,69 @@ struct Kind<UI_ButtonThemeData> {
   static constexpr const char* kLabel = "button";
 };
 
-// One kind of one theme: drop entries whose id left the manifest, append the missing ones in
-// manifest order, then give each manifest pair's entry (id first, then name) the pair's name.
+// The manifest of one kind, indexed once for all themes: each id's first pair, and for every
+// pair the index of its id's first pair.
+struct ManifestIndex {
+  explicit ManifestIndex(const UI_Themer::Manifest& m) : manifest(m), canon(m.size()) {
+    first.reserve(m.size());
+    for (size_t i = 0; i < m.size(); ++i) canon[i] = first.emplace(m[i].first, i).first->second;
+  }
+  bool unique() const { return first.size() == manifest.size(); }
+  const UI_Themer::Manifest& manifest;
+  std::unordered_map<std::string_view, size_t> first;
+  std::vector<size_t> canon;
+};
+
 template <class T>
-void SyncKind(UI_Theme& theme, const UI_Themer::Manifest& manifest, const std::unordered_set<std::string_view>& ids) {
+void SetNameIfChanged(T& entry, const std::string& name) {
+  if (entry.Name() != name) entry.SetName(name);
+}
+
+// Entries already one per (distinct) manifest id, in manifest order: only names can change.
+template <class T>
+bool InLine(const std::vector<T>& entries, const UI_Themer::Manifest& manifest) {
+  if (entries.size() != manifest.size()) return false;
+  for (size_t i = 0; i < entries.size(); ++i)
+    if (entries[i].Id() != manifest[i].first) return false;
+  return true;
+}
+
+// One kind of one theme: drop entries whose id left the manifest, append the missing ones in
+// manifest order, then give each manifest pair's entry (the first with its id) the pair's name.
+// `slot` is scratch: per manifest pair, the index of its id's first entry.
+template <class T>
+void SyncKind(UI_Theme& theme, const ManifestIndex& index, std::vector<size_t>& slot) {
+  constexpr size_t kNone = static_cast<size_t>(-1);
   std::vector<T>& entries = Kind<T>::Entries(theme);
-  std::erase_if(entries, [&](const T& e) { return !ids.contains(e.Id()); });
-  std::unordered_map<std::string, size_t> byId;  // first entry of each id
-  byId.reserve(entries.size() + manifest.size());
-  for (size_t i = 0; i < entries.size(); ++i) byId.emplace(entries[i].Id(), i);
-  for (const auto& pair : manifest) {
-    if (byId.contains(pair.first)) continue;
-    byId.emplace(pair.first, entries.size());
-    entries.push_back(Kind<T>::Fresh(pair));
+  const UI_Themer::Manifest& manifest = index.manifest;
+  if (index.unique() && InLine(entries, manifest)) {
+    for (size_t i = 0; i < entries.size(); ++i) SetNameIfChanged(entries[i], manifest[i].second);
+    return;
   }
-  for (const auto& pair : manifest) {
-    // Every manifest id has an entry by now.
-    entries[byId.find(pair.first)->second].SetName(pair.second);
+  slot.assign(manifest.size(), kNone);
+  size_t kept = 0;
+  for (size_t r = 0; r < entries.size(); ++r) {
+    auto it = index.first.find(entries[r].Id());
+    if (it == index.first.end()) continue;
+    if (slot[it->second] == kNone) slot[it->second] = kept;
+    if (kept != r) entries[kept] = std::move(entries[r]);
+    ++kept;
   }
+  entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(kept), entries.end());
+  for (size_t i = 0; i < manifest.size(); ++i) {
+    if (index.canon[i] != i || slot[i] != kNone) continue;
+    slot[i] = entries.size();
+    entries.push_back(Kind<T>::Fresh(manifest[i]));
+  }
+  for (size_t i = 0; i < manifest.size(); ++i) SetNameIfChanged(entries[slot[index.canon[i]]], manifest[i].second);
 }
 
 template <class T>
 void SyncAll(std::vector<std::shared_ptr<UI_Theme>>& themes, const UI_Themer::Manifest& manifest) {
-  std::unordered_set<std::string_view> ids;
-  ids.reserve(manifest.size());
-  for (const auto& pair : manifest) ids.insert(pair.first);
+  const ManifestIndex index(manifest);
+  std::vector<size_t> slot;
   for (const auto& theme : themes)
-    if (theme) SyncKind<T>(*theme, manifest, ids);
+    if (theme) SyncKind<T>(*theme, index, slot);
 }
 
 bool ValidName(const std::string& name) {
