@@ -5,6 +5,7 @@
 // loader, and the cache prune by total age.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -13,6 +14,7 @@
 #include "BundleSession.h"
 #include "content/CoreBundleManager2.h"
 #include "content/CoreBundleManager2Extensions.h"
+#include "core/CoreLoadingManager.h"
 #include "core/CorePlatformManager.h"
 #include "core/ErrorCode.h"
 #include "core/SplashError.h"
@@ -223,6 +225,10 @@ TEST_F(CoreBundleManager2Test, AnEntryIsListedWhileItsBundleDownloads) {
   EXPECT_EQ(answer.text, "downloaded star");
   EXPECT_EQ(Standard("android_star")->progress, 100.0f);
   EXPECT_TRUE(fs::exists(*Def("android_star")->BundleCacheFilePath()));
+  // The loading manager's log of the open bundles lists the entry.
+  const auto listed = CoreLoadingManager::hooks().loadedBundles();
+  EXPECT_NE(std::find(listed.begin(), listed.end(), std::pair<std::string, std::string>("android_star", "LoadAsset Ready")),
+            listed.end());
 
   EXPECT_FALSE(CoreBundleManager2::HasLoadedBundledAsset("nothing/here", BundleLoadType::LoadAsset, AssetQualityLevel::None));
   EXPECT_EQ(Logged("Can't find manifestdef for nothing/here"), 1u);
