@@ -22,8 +22,13 @@
 #include "core/routines/QRoutineGroup.h"
 #include "core/routines/QRoutineMaster.h"
 #include "data/charts/ManifestChartData.h"
+#include "engine/Application.h"
 #include "engine/AssetBundle.h"
 #include "engine/GameObject.h"
+#include "engine/ImageCodec.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "engine/Texture2D.h"
 #include "engine/TextAsset.h"
 #include "engine/Transform.h"
 #include "support/FaultFs.h"
@@ -452,6 +457,107 @@ TEST_F(CoreBundleManager2Test, PruneDeletesByTotalAgeAndResetsWhenSpaceStaysShor
   ASSERT_TRUE(ResetError().has_value());
   EXPECT_EQ(*ResetError(), SplashError::OUT_OF_SPACE);
   EXPECT_EQ(ResetCode()->Subcode(), std::optional<std::string>("1152921504606846976"));
+}
+
+TEST_F(CoreBundleManager2Test, GlobalAssetsStayAndGlobalPacksLoadTheirTextures) {
+  const uint8_t pixels[4] = {255, 0, 0, 255};
+  const std::vector<uint8_t> png = Engine::ImageCodec::EncodePng(pixels, 1, 1, 4);
+  const std::string prefix = "assets/bundledassets/ui/shared/icons/";
+  Cache("android_star", TextBundle("star", "global star"));
+  Cache("android_ui_shared_icons", EncodeBundle({{3, prefix + "dot.png", "", std::string(png.begin(), png.end())},
+                                                 {6, prefix + "notes.txt", "", "skipped"},
+                                                 {3, prefix + "broken.png", "", "not an image"}}));
+  std::string text;
+  ASSERT_TRUE(Ended(CoreBundleManager2::LoadGlobalAsset<Engine::TextAsset>(
+      "star", nullptr, [&](Engine::TextAsset* asset) { text = asset ? asset->text() : "none"; })));
+  EXPECT_EQ(text, "global star");
+  int packCalls = 0;
+  Engine::Object* packAnswer = manager2_;
+  ASSERT_TRUE(Ended(CoreBundleManager2::LoadGlobalAsset<Engine::Object>("ui/shared/icons", nullptr, [&](Engine::Object* o) {
+    ++packCalls;
+    packAnswer = o;
+  })));
+  EXPECT_EQ(packCalls, 1);
+  EXPECT_EQ(packAnswer, nullptr) << "a pack answers none";
+  EXPECT_EQ(Logged("Unable to load " + prefix + "broken.png from android_ui_shared_icons"), 1u);
+  auto& global = CoreBundleManager2::LoadedAssetBundles(BundleLoadType::GlobalAsset);
+  ASSERT_TRUE(global.contains("android_star"));
+  ASSERT_TRUE(global.contains("android_ui_shared_icons"));
+  EXPECT_TRUE(global["android_ui_shared_icons"]->assetBundle->Contains(prefix + "dot.png"));
+  t_->Frames(10 * 60);
+  EXPECT_EQ(global.size(), 2u) << "global entries outlast the unload pass";
+  const Engine::Ref<Engine::AssetBundle> open = global["android_star"]->assetBundle;
+  CoreBundleManager2::UnloadAllAssetBundlesOfType(BundleLoadType::GlobalAsset);
+  EXPECT_TRUE(global.empty());
+  EXPECT_FALSE(open);
+}
+
+TEST_F(CoreBundleManager2Test, ALevelBundleOpensForTheSceneLoader) {
+  Cache("android_levels_forest", EncodeBundle({{2, "assets/bundledassets/levels/forest/bm2forest.scene",
+                                                R"({"scene":"BM2Forest"})", R"({"roots":[{"name":"Ground"}]})"}},
+                                               true));
+  State seen = State::Init;
+  const auto routine = CoreBundleManager2::LoadBundledLevel("Levels/Forest", AssetQualityLevel::Medium,
+                                                            [&](CoreBundleManager2::LoadedAssetBundleEntry& entry) {
+                                                              seen = entry.state;
+                                                            });
+  EXPECT_EQ(routine->parentGroup(), manager2_->GetQRoutineGroupForSceneObject(nullptr, BundlePriority::High));
+  EXPECT_EQ(routine->Name(), "Load Level Levels/Forest");
+  ASSERT_TRUE(Ended(routine));
+  EXPECT_EQ(seen, State::Init) << "the entry handler hears the new entry";
+  auto& levels = CoreBundleManager2::LoadedAssetBundles(BundleLoadType::Level);
+  ASSERT_TRUE(levels.contains("android_levels_forest"));
+  EXPECT_EQ(levels["android_levels_forest"]->state, State::Ready);
+  Engine::SceneManager::LoadScene("BM2Forest");
+  t_->Frames(2);
+  EXPECT_NE(Engine::GameObject::Find("Ground"), nullptr);
+  CoreBundleManager2::UnloadAllLevelAssetBundles();
+  EXPECT_TRUE(levels.empty());
+  EXPECT_NE(Engine::GameObject::Find("Ground"), nullptr) << "a loaded scene stays";
+}
+
+TEST_F(CoreBundleManager2Test, FilesAndLocalAssets) {
+  const fs::path folder = ManifestChartData::BundleCacheFolderPath();
+  WriteBytes(folder / "present.bundle", "x");
+  struct Case {
+    std::string path;
+    bool exists;
+  } cases[] = {{(folder / "present.bundle").string(), true},
+               {(folder / "Present.bundle").string(), false},
+               {(folder / "absent.bundle").string(), false},
+               {(folder / "missing" / "present.bundle").string(), false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    EXPECT_EQ(CoreBundleManager2::FastFileExists(c.path), c.exists);
+  }
+  const fs::path local = Engine::Application::dataPath() / "BundledAssets" / "ui" / "icon_HQ";
+  fs::create_directories(local);
+  WriteBytes(local / "icon.png.META", "");
+  EXPECT_FALSE(CoreBundleManager2::HasLocalAssetAtPath("ui/icon/", AssetQualityLevel::High)) << "only a meta file";
+  WriteBytes(local / "icon.png", "");
+  EXPECT_TRUE(CoreBundleManager2::HasLocalAssetAtPath("ui/icon/", AssetQualityLevel::High));
+  EXPECT_FALSE(CoreBundleManager2::HasLocalAssetAtPath("ui/other/", AssetQualityLevel::High));
+  EXPECT_EQ(CoreBundleManager2::GetLocalAssetsAtPath<Engine::TextAsset>("ui/icon"), std::nullopt);
+  EXPECT_EQ(Logged("Attempted to load local assets instead of bundle on device: " +
+                   Engine::Application::dataPath().string() + "/ui/icon"),
+            1u);
+}
+
+TEST_F(CoreBundleManager2Test, CachedSpritesAreCopiedAndMissingShadersLogged) {
+  auto* texture = Engine::Asset::Make<Engine::Texture2D>(4, 4);
+  auto* sprite = Engine::Asset::Make<Engine::Sprite>(texture, Engine::Rect{0, 0, 4, 4}, Engine::Vector2{0.5f, 0.5f}, 100.0f,
+                                                     Engine::Vector4{});
+  manager2_->SetCachedSprite("ui/icons/star", sprite);
+  Engine::Sprite* first = manager2_->GetCachedSpriteInstance("ui/icons/star");
+  Engine::Sprite* second = manager2_->GetCachedSpriteInstance("ui/icons/star");
+  ASSERT_NE(first, nullptr);
+  EXPECT_NE(first, sprite);
+  EXPECT_NE(first, second);
+  EXPECT_EQ(first->texture(), texture);
+  EXPECT_EQ(manager2_->GetCachedSpriteInstance("ui/icons/moon"), nullptr);
+
+  EXPECT_EQ(manager2_->GlobalShaderFind("Hidden/NoSuchShader"), nullptr);
+  EXPECT_EQ(Logged("Unable to find global shader with name Hidden/NoSuchShader"), 1u);
 }
 
 }  // namespace
