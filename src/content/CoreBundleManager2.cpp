@@ -192,14 +192,14 @@ void CoreBundleManager2::LogThroughManager(const std::string& text) {
   else Dbg::LogError(text);
 }
 
-void CoreBundleManager2::FailLoad(LoadRequest& r, const std::string& line, const std::string& resetLine, bool empty) {
+void CoreBundleManager2::Fail(LoadRequest& r, LoadedAssetBundleState state, const std::string& line,
+                              const std::string& resetLine, ErrorCode& code) {
   LogThroughManager(line);
-  r.entry->state = State::FailedToLoad;
-  r.def->DeleteFromCache();
+  r.entry->state = state;
+  if (state == State::FailedToLoad) r.def->DeleteFromCache();
   r.Answer(nullptr);
   if (!r.def->IsImportant()) return;
   LogThroughManager(resetLine + r.bundleId);
-  ErrorCode& code = empty ? ErrorCode::LoadedEmptyAssetBundle() : ErrorCode::BundleDownloadFailure();
   CoreSharedUtils::CoreReset(SplashError::BUNDLE_INCOMPATIBLE, code.WithSubCode(r.def->defID));
 }
 
@@ -263,14 +263,8 @@ Engine::Routine CoreBundleManager2::ActuallyLoadBundledAsset(std::shared_ptr<Loa
           r.entry->state = State::Downloaded;
           break;
         }
-        LogThroughManager("Failed to download: " + r.bundleId);
-        r.entry->state = State::FailedToDownload;
-        r.Answer(nullptr);
-        if (r.def->IsImportant()) {
-          LogThroughManager("Resetting due to failure to download: " + r.bundleId);
-          CoreSharedUtils::CoreReset(SplashError::BUNDLE_INCOMPATIBLE,
-                                     ErrorCode::BundleDownloadFailure().WithSubCode(r.def->defID));
-        }
+        Fail(r, State::FailedToDownload, "Failed to download: " + r.bundleId, "Resetting due to failure to download: ",
+             ErrorCode::BundleDownloadFailure());
         co_return;
       case State::Downloading:
       case State::Loading:
@@ -283,15 +277,8 @@ Engine::Routine CoreBundleManager2::ActuallyLoadBundledAsset(std::shared_ptr<Loa
           co_yield std::move(open);
         }
         if (!r.opened) {
-          LogThroughManager("Failed to load: " + r.def->defID);
-          r.entry->state = State::FailedToLoad;
-          r.def->DeleteFromCache();
-          r.Answer(nullptr);
-          if (r.def->IsImportant()) {
-            LogThroughManager("Resetting due to failure to load: " + r.bundleId);
-            CoreSharedUtils::CoreReset(SplashError::BUNDLE_INCOMPATIBLE,
-                                       ErrorCode::BundleDownloadFailure().WithSubCode(r.def->defID));
-          }
+          Fail(r, State::FailedToLoad, "Failed to load: " + r.def->defID, "Resetting due to failure to load: ",
+               ErrorCode::BundleDownloadFailure());
           co_return;
         }
         r.entry->assetBundle = r.opened;
@@ -315,7 +302,8 @@ Engine::Routine CoreBundleManager2::ActuallyLoadBundledAsset(std::shared_ptr<Loa
   } else {
     const std::vector<std::string> names = bundle ? bundle->GetAllAssetNames() : std::vector<std::string>{};
     if (names.empty()) {
-      FailLoad(r, "Unable to find any assets in " + r.def->defID, "Resetting due to no assets found in: ", true);
+      Fail(r, State::FailedToLoad, "Unable to find any assets in " + r.def->defID, "Resetting due to no assets found in: ",
+           ErrorCode::LoadedEmptyAssetBundle());
       co_return;
     }
     if (r.loadType == BundleLoadType::GlobalAsset && names.size() > 1) {
@@ -338,8 +326,8 @@ Engine::Routine CoreBundleManager2::ActuallyLoadBundledAsset(std::shared_ptr<Loa
                             " but no matching asset found (or it can't be converted to requested type)");
       }
       if (!asset) {
-        FailLoad(r, "Unable to load " + names.front() + " from " + r.def->defID,
-                 "Resetting due to failure to load asset from : ", false);
+        Fail(r, State::FailedToLoad, "Unable to load " + names.front() + " from " + r.def->defID,
+             "Resetting due to failure to load asset from : ", ErrorCode::BundleDownloadFailure());
         co_return;
       }
       if (r.loadType == BundleLoadType::InstantiateAsset) {
@@ -347,7 +335,8 @@ Engine::Routine CoreBundleManager2::ActuallyLoadBundledAsset(std::shared_ptr<Loa
         Engine::Object* copy = InstantiateAt(asset, kInstantiateLocation);
         if (!copy) {
           LogThroughManager("Unable to instantiate BundledAssets/" + r.bundleId);
-          FailLoad(r, "Failed to load: " + r.bundleId, "Resetting due to failure to load: ", false);
+          Fail(r, State::FailedToLoad, "Failed to load: " + r.bundleId, "Resetting due to failure to load: ",
+               ErrorCode::BundleDownloadFailure());
           co_return;
         }
         r.entry->AddReference(SceneObjectOf(copy));

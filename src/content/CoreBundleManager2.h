@@ -31,6 +31,7 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 
+class ErrorCode;
 class ManifestDef;
 class QRoutineGroup;
 namespace Engine {
@@ -237,8 +238,10 @@ class CoreBundleManager2 : public CoreManagerBase<CoreBundleManager2> {
                                               std::function<void(Engine::AssetBundle*)> handler);
   static Engine::Routine LoadGlobalPack(std::shared_ptr<LoadRequest> request, Engine::AssetBundle* bundle,
                                         std::vector<std::string> names);
-  // Logs, marks the entry, deletes the cached file and, for an important bundle, restarts.
-  static void FailLoad(LoadRequest& request, const std::string& line, const std::string& resetLine, bool empty);
+  // Logs, marks the entry, answers none, deletes the cached file of a failed load and, for an
+  // important bundle, logs `resetLine` + id and restarts with BUNDLE_INCOMPATIBLE and `code`.
+  static void Fail(LoadRequest& request, LoadedAssetBundleState state, const std::string& line,
+                   const std::string& resetLine, ErrorCode& code);
   static void LoadLocalBundledAsset(LoadRequest& request);
   static void CallHandler(const ObjectHandler& handler, Engine::Object* object);
 
