@@ -453,7 +453,17 @@ TEST_F(CoreBundleManager2Test, PruneDeletesByTotalAgeAndResetsWhenSpaceStaysShor
 
   EXPECT_FALSE(manager2_->PruneBundleCache(24, int64_t{1} << 60, false));
   EXPECT_FALSE(ResetError().has_value());
+
+  // A folder that cannot be listed (a link to itself) answers false and is logged.
+  const fs::path kept = cache.string() + ".kept";
+  fs::rename(cache, kept);
+  fs::create_directory_symlink(cache, cache);
+  EXPECT_FALSE(manager2_->PruneBundleCache(24, int64_t{1} << 60, false));
+  EXPECT_EQ(Logged("Pruning the bundle cache failed: "), 1u);
+  EXPECT_FALSE(ResetError().has_value());
   EXPECT_FALSE(manager2_->PruneBundleCache(24, int64_t{1} << 60, true));
+  fs::remove(cache);
+  fs::rename(kept, cache);
   ASSERT_TRUE(ResetError().has_value());
   EXPECT_EQ(*ResetError(), SplashError::OUT_OF_SPACE);
   EXPECT_EQ(ResetCode()->Subcode(), std::optional<std::string>("1152921504606846976"));
