@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "core/routines/QRoutine.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
@@ -28,7 +27,7 @@ Engine::Routine FrameThenResult(RoutineSteps* s) {
   ++s->steps;
   co_yield nullptr;
   ++s->steps;
-  co_yield QRoutine::Result(std::string("done"));
+  co_yield RoutineT<std::string>::Result("done");
   s->tailRan = true;
   co_yield nullptr;
   s->tailRan = true;
@@ -42,7 +41,7 @@ Engine::Routine NestedTwoFrames(RoutineSteps* s) {
 
 Engine::Routine NestedThenResult(RoutineSteps* s) {
   co_yield NestedTwoFrames(s);
-  co_yield QRoutine::Result(std::string("after nested"));
+  co_yield RoutineT<std::string>::Result("after nested");
 }
 
 Engine::Routine ThrowsOnThirdStep() {

@@ -4,7 +4,7 @@
 //
 //   Engine::Routine Fetch() {
 //     co_yield nullptr;
-//     co_yield QRoutine::Result(std::string("done"));  // the exact T: ends the wrapper
+//     co_yield RoutineT<std::string>::Result("done");  // ends the wrapper with that result
 //     co_yield nullptr;                                // never runs
 //   }
 //   auto fetch = SceneBehaviourExt::StartRoutine<std::string>(behaviour, Fetch());
@@ -14,15 +14,23 @@
 // The wrapper advances the wrapped routine one step at a time itself and yields its waits
 // unchanged (a wait of a driver of its own, which the engine treats as one frame, as one frame).
 // An exception of the wrapped routine is kept in the wrapper, not reported by the engine;
-// routines nested inside the wrapped one run as the engine runs them. The result must be
-// yielded as QRoutineResult<T> of exactly T.
+// routines nested inside the wrapped one run as the engine runs them. A result is yielded as
+// RoutineResult<T> of exactly the wrapper's T.
 // Threads: main thread only.
 #include <exception>
 #include <memory>
 #include <utility>
 
-#include "core/routines/QRoutine.h"
 #include "engine/Routine.h"
+
+// A result yielded by a routine wrapped in RoutineT<T>.
+template <class T>
+class RoutineResult {
+ public:
+  using EngineYieldValue = void;
+  explicit RoutineResult(T value) : result(std::move(value)) {}
+  T result;
+};
 
 // The part of RoutineT<T> that does not depend on T.
 class RoutineTBase : public std::enable_shared_from_this<RoutineTBase> {
@@ -61,6 +69,8 @@ class RoutineTBase : public std::enable_shared_from_this<RoutineTBase> {
 template <class T>
 class RoutineT : public RoutineTBase {
  public:
+  static RoutineResult<T> Result(T value) { return RoutineResult<T>(std::move(value)); }
+
   // The result (T's default until one was yielded); raises the stored exception when there is one.
   const T& Value() const {
     RethrowIfFailed();
@@ -69,7 +79,7 @@ class RoutineT : public RoutineTBase {
 
  protected:
   bool TakeResult(Engine::YieldBox& value) override {
-    auto* result = value.Get<QRoutineResult<T>>();
+    auto* result = value.Get<RoutineResult<T>>();
     if (!result) return false;
     returnVal_ = std::move(result->result);
     return true;
