@@ -189,6 +189,13 @@ bool IsValidUtf8(std::string_view bytes) {
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
   const auto* end = p + bytes.size();
   while (p < end) {
+    // ASCII runs 32 bytes at a time.
+    while (end - p >= 32) {
+      uint64_t block[4];
+      std::memcpy(block, p, 32);
+      if (((block[0] | block[1] | block[2] | block[3]) & 0x8080808080808080ull) != 0) break;
+      p += 32;
+    }
     if (end - p >= 8) {
       uint64_t block;
       std::memcpy(&block, p, 8);

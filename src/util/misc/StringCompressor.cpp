@@ -48,15 +48,13 @@ std::string StringCompressor::DecompressString(std::string_view compressed, bool
   zs.avail_in = static_cast<uInt>(block.size() - 4);
   zs.next_out = reinterpret_cast<Bytef*>(out.data());
   zs.avail_out = static_cast<uInt>(out.size());
-  int rc = Z_OK;
-  while (zs.avail_out > 0) {
-    rc = inflate(&zs, Z_NO_FLUSH);
-    if (rc == Z_STREAM_END) break;
-    if (rc != Z_OK) break;
-  }
+  // One call with the whole output: zlib then writes straight into it, keeping no window copy.
+  const int rc = out.empty() ? Z_OK : inflate(&zs, Z_FINISH);
+  const bool filled = zs.avail_out == 0;
+  const std::string reason = zs.msg ? zs.msg : "truncated stream";
   inflateEnd(&zs);
-  if (zs.avail_out > 0 && rc != Z_STREAM_END)
-    throw Error(std::string("Compact string with damaged gzip data: ") + (zs.msg ? zs.msg : "truncated stream"));
+  if (rc != Z_STREAM_END && !(filled && (rc == Z_OK || rc == Z_BUF_ERROR)))
+    throw Error("Compact string with damaged gzip data: " + reason);
   return TextUtf16::ValidUtf8(std::move(out));
 }
 
