@@ -1,10 +1,9 @@
 #include "util/misc/ReadWriteTxt.h"
 
-#include <openssl/evp.h>
-
-#include <memory>
+#include <optional>
 
 #include "engine/BuildSettings.h"
+#include "util/AesCipher.h"
 #include "util/Base64.h"
 #include "util/TextUtf16.h"
 
@@ -19,21 +18,9 @@ std::string Key() {
 }
 
 std::string Run(std::string_view input, bool encrypt) {
-  const std::string key = Key();
-  std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> ctx(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
-  if (!ctx || EVP_CipherInit_ex(ctx.get(), EVP_aes_256_ecb(), nullptr,
-                                reinterpret_cast<const unsigned char*>(key.data()), nullptr, encrypt ? 1 : 0) != 1)
-    throw ReadWriteTxt::Error("AES could not start");
-  std::string out(input.size() + 16, '\0');
-  int written = 0;
-  int last = 0;
-  auto* dst = reinterpret_cast<unsigned char*>(out.data());
-  if (EVP_CipherUpdate(ctx.get(), dst, &written, reinterpret_cast<const unsigned char*>(input.data()),
-                       static_cast<int>(input.size())) != 1 ||
-      EVP_CipherFinal_ex(ctx.get(), dst + written, &last) != 1)
-    throw ReadWriteTxt::Error(encrypt ? "AES encryption failed" : "Encrypted text with a wrong padding");
-  out.resize(static_cast<size_t>(written + last));
-  return out;
+  std::optional<std::string> out = AesCipher::Run(encrypt, AesCipher::Mode::Ecb, input, Key());
+  if (!out) throw ReadWriteTxt::Error(encrypt ? "AES encryption failed" : "Encrypted text with a wrong padding");
+  return std::move(*out);
 }
 
 }  // namespace
