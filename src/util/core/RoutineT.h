@@ -22,15 +22,7 @@
 #include <utility>
 
 #include "engine/Routine.h"
-
-// A result yielded by a routine wrapped in RoutineT<T>.
-template <class T>
-class RoutineResult {
- public:
-  using EngineYieldValue = void;
-  explicit RoutineResult(T value) : result(std::move(value)) {}
-  T result;
-};
+#include "util/core/RoutineResult.h"
 
 // The part of RoutineT<T> that does not depend on T.
 class RoutineTBase : public std::enable_shared_from_this<RoutineTBase> {
