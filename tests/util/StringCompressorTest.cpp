@@ -1,5 +1,5 @@
-// Compact strings made by Python's gzip, struct and base64 modules (server byte order unless
-// named), and AES texts checked against `openssl enc -aes-256-ecb`.
+// Compact strings made by Python's gzip, struct and base64 modules (tests/vectors/compact_strings.py;
+// server byte order unless named), and AES texts checked against `openssl enc -aes-256-ecb`.
 #include "util/misc/StringCompressor.h"
 
 #include <gtest/gtest.h>

@@ -15,7 +15,8 @@
 // unchanged (a wait of a driver of its own, which the engine treats as one frame, as one frame).
 // An exception of the wrapped routine is kept in the wrapper, not reported by the engine;
 // routines nested inside the wrapped one run as the engine runs them. A result is yielded as
-// RoutineResult<T> of exactly the wrapper's T.
+// RoutineResult<T> of exactly the wrapper's T. A wrapper is held by a shared pointer (its routine
+// keeps it alive), as StartRoutine makes it.
 // Threads: main thread only.
 #include <exception>
 #include <memory>
