@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "CanvasTestRects.h"
+
 #include <string>
 #include <vector>
 
@@ -22,14 +24,7 @@ namespace {
 
 using Engine::PointerEventKind;
 
-Engine::RectTransform* ServiceRect(const char* name, Engine::Transform* parent, Engine::Vector2 size) {
-  Engine::GameObject* go = Engine::GameObject::Create(name);
-  if (parent) go->transform()->SetParent(parent, false);
-  Engine::RectTransform* r = go->AddComponent<Engine::RectTransform>();
-  r->SetSizeDelta(size);
-  r->Refresh();
-  return r;
-}
+using uitest::CanvasTestRect;
 
 TEST(UI_EventSystemTest, ALaterEventSystemDestroysItselfAndTheFirstStays) {
   TestRuntime t;
@@ -67,9 +62,9 @@ TEST(OVNonRootCanvasScalerTest, NestedCanvasCoversItsRootAtTheScale) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.scale);
     TestRuntime t;
-    Engine::RectTransform* root = ServiceRect("root", nullptr, {1000, 500});
+    Engine::RectTransform* root = CanvasTestRect("root", nullptr, {1000, 500});
     root->gameObject()->AddComponent<Engine::Canvas>();
-    Engine::RectTransform* nested = ServiceRect("nested", root->transform(), {0, 0});
+    Engine::RectTransform* nested = CanvasTestRect("nested", root->transform(), {0, 0});
     nested->FillParent();
     nested->gameObject()->AddComponent<Engine::Canvas>();
     nested->gameObject()->AddComponent<OVNonRootCanvasScaler>()->_canvasScale = c.scale;
@@ -108,19 +103,19 @@ struct DragScene {
   int clicks = 0;
   DragScene() {
     OVButton::FastPlayModeReset();
-    Engine::RectTransform* canvas = ServiceRect("canvas", nullptr, {400, 400});
+    Engine::RectTransform* canvas = CanvasTestRect("canvas", nullptr, {400, 400});
     canvas->gameObject()->AddComponent<Engine::Canvas>();
     canvas->gameObject()->AddComponent<Engine::GraphicRaycaster>();
-    horizontal = ServiceRect("h", nullptr, {10, 10})->gameObject()->AddComponent<DragProbe>();
-    vertical = ServiceRect("v", nullptr, {10, 10})->gameObject()->AddComponent<DragProbe>();
-    Engine::RectTransform* area = ServiceRect("area", canvas->transform(), {300, 300});
+    horizontal = CanvasTestRect("h", nullptr, {10, 10})->gameObject()->AddComponent<DragProbe>();
+    vertical = CanvasTestRect("v", nullptr, {10, 10})->gameObject()->AddComponent<DragProbe>();
+    Engine::RectTransform* area = CanvasTestRect("area", canvas->transform(), {300, 300});
     area->gameObject()->SetActive(false);
     area->gameObject()->AddComponent<Engine::Image>();
     auto* delegator = area->gameObject()->AddComponent<OVDragDelegator>();
     delegator->_horizontalDragTargetObject = horizontal->gameObject();
     delegator->_verticalDragTargetObject = vertical->gameObject();
     area->gameObject()->SetActive(true);
-    Engine::RectTransform* b = ServiceRect("btn", area->transform(), {100, 50});
+    Engine::RectTransform* b = CanvasTestRect("btn", area->transform(), {100, 50});
     b->gameObject()->AddComponent<Engine::Image>();
     button = b->gameObject()->AddComponent<OVButton>();
     button->onClick.Add([this] { ++clicks; });

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "CanvasTestRects.h"
+
 #include <string>
 #include <vector>
 
@@ -36,12 +38,7 @@ struct SmoothScene {
     go->SetActive(true);
   }
   static Engine::RectTransform* Rect(const std::string& name, Engine::Transform* parent, Engine::Vector2 size) {
-    Engine::GameObject* go = Engine::GameObject::Create(name);
-    if (parent) go->transform()->SetParent(parent, false);
-    Engine::RectTransform* r = go->AddComponent<Engine::RectTransform>();
-    r->SetSizeDelta(size);
-    r->Refresh();
-    return r;
+    return uitest::CanvasTestRect(name, parent, size);
   }
   Engine::RectTransform* Child(const std::string& name, float height) {
     Engine::RectTransform* r = Rect(name, nullptr, {200, height});

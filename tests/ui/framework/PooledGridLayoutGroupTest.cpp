@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "CanvasTestRects.h"
+
 #include <vector>
 
 #include "engine/Canvas.h"
@@ -45,12 +47,7 @@ struct PooledGridScene {
     t.Frames(1);
   }
   static Engine::RectTransform* Rect(const char* name, Engine::Transform* parent, Engine::Vector2 size) {
-    Engine::GameObject* go = Engine::GameObject::Create(name);
-    if (parent) go->transform()->SetParent(parent, false);
-    Engine::RectTransform* r = go->AddComponent<Engine::RectTransform>();
-    r->SetSizeDelta(size);
-    r->Refresh();
-    return r;
+    return uitest::CanvasTestRect(name, parent, size);
   }
   std::vector<int32_t> Indices() const {
     std::vector<int32_t> out;
