@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "ui/framework/OVSmoothLayoutContentSizeReporter.h"
 
 using OV::Waiters::WaitController;
 
@@ -88,6 +89,12 @@ void OVSmoothLayout::AddChild(Engine::RectTransform* inChild) {
     copy->flexibleHeight = element->flexibleHeight;
     copy->priority = element->priority;
     Engine::Object::DestroyImmediate(const_cast<Engine::LayoutElement*>(element));
+  }
+  if (auto* reporter = inChild->GetComponent<OVSmoothLayoutContentSizeReporter>()) {
+    auto* element = proxyObject->GetComponent<Engine::LayoutElement>();
+    if (!element) element = proxyObject->AddComponent<Engine::LayoutElement>();
+    reporter->Setup(element, this);
+    pair->_snapHeight = false;
   }
   proxyObject->transform()->SetParent(src->transform(), false);
   proxyObject->SetActive(inChild->gameObject()->activeSelf());

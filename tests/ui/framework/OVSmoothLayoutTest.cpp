@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/CanvasControls.h"
+#include "engine/CanvasGraphic.h"
 #include "engine/CanvasLayout.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
@@ -13,6 +14,7 @@
 #include "engine/Tween.h"
 #include "support/TestRuntime.h"
 #include "ui/framework/OVSmoothLayout.h"
+#include "ui/framework/OVSmoothLayoutContentSizeReporter.h"
 
 namespace {
 
@@ -165,6 +167,36 @@ TEST(OVSmoothLayoutTest, UnexpectedHierarchyIsLogged) {
   t.Frames(1);
   EXPECT_EQ(t.log().Count("Smooth Layout Error: src parent has children but component is not expecting an existing heirarchy!!!"), 1u);
   EXPECT_EQ(layout->pairCount(), 0u);
+}
+
+TEST(OVSmoothLayoutContentSizeReporterTest, ReportsToTheProxyAndAnOverrideWins) {
+  struct Case {
+    float heightOverride;
+    float reported;
+  };
+  const Case cases[] = {{-1, 20}, {0, 0}, {33, 33}};  // a 20-point line measures 20 high
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.heightOverride);
+    SmoothScene s;
+    Engine::RectTransform* child = SmoothScene::Rect("label", nullptr, {200, 90});
+    child->gameObject()->AddComponent<Engine::Text>()->SetText("hello");
+    auto* reporter = child->gameObject()->AddComponent<OVSmoothLayoutContentSizeReporter>();
+    reporter->verticalFit = Engine::FitMode::PreferredSize;
+    reporter->m_PreferredHeightOverride = c.heightOverride;
+    s.layout->AddChild(child);
+    s.t.Frames(3);
+    const int32_t passes = s.layout->layoutPasses();
+    Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(child);
+    OVSmoothLayout::RectPair* pair = s.layout->GetRectPair(child);
+    ASSERT_NE(pair, nullptr);
+    EXPECT_FALSE(pair->_snapHeight);
+    EXPECT_FLOAT_EQ(pair->SrcRect->GetComponent<Engine::LayoutElement>()->preferredHeight, c.reported);
+    s.t.Frames(3);
+    EXPECT_EQ(s.layout->layoutPasses(), passes + 1);
+    EXPECT_FLOAT_EQ(pair->SrcRect->sizeDelta().y, c.reported);
+    s.t.Frames(10);  // the child follows its proxy
+    EXPECT_FLOAT_EQ(child->sizeDelta().y, c.reported);
+  }
 }
 
 }  // namespace
