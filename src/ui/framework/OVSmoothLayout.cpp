@@ -9,6 +9,7 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "ui/framework/OVSmoothLayoutContentSizeReporter.h"
+#include "ui/framework/OVSmoothLayoutSizeApplier.h"
 
 using OV::Waiters::WaitController;
 
@@ -89,6 +90,11 @@ void OVSmoothLayout::AddChild(Engine::RectTransform* inChild) {
     copy->flexibleHeight = element->flexibleHeight;
     copy->priority = element->priority;
     Engine::Object::DestroyImmediate(const_cast<Engine::LayoutElement*>(element));
+  }
+  if (auto* applier = inChild->GetComponent<OVSmoothLayoutSizeApplier>()) {
+    auto* element = proxyObject->GetComponent<Engine::LayoutElement>();
+    if (!element) element = proxyObject->AddComponent<Engine::LayoutElement>();
+    applier->Setup(element, this);
   }
   if (auto* reporter = inChild->GetComponent<OVSmoothLayoutContentSizeReporter>()) {
     auto* element = proxyObject->GetComponent<Engine::LayoutElement>();

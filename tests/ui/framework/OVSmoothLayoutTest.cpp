@@ -15,6 +15,7 @@
 #include "support/TestRuntime.h"
 #include "ui/framework/OVSmoothLayout.h"
 #include "ui/framework/OVSmoothLayoutContentSizeReporter.h"
+#include "ui/framework/OVSmoothLayoutSizeApplier.h"
 
 namespace {
 
@@ -197,6 +198,28 @@ TEST(OVSmoothLayoutContentSizeReporterTest, ReportsToTheProxyAndAnOverrideWins) 
     s.t.Frames(10);  // the child follows its proxy
     EXPECT_FLOAT_EQ(child->sizeDelta().y, c.reported);
   }
+}
+
+TEST(OVSmoothLayoutSizeApplierTest, ProxyFollowsTheSourceElementOrTheChildsOwnSize) {
+  SmoothScene s;
+  Engine::RectTransform* sized = SmoothScene::Rect("sized", nullptr, {200, 70});
+  sized->gameObject()->AddComponent<OVSmoothLayoutSizeApplier>();
+  Engine::RectTransform* driven = SmoothScene::Rect("driven", nullptr, {200, 10});
+  auto* source = SmoothScene::Rect("source", nullptr, {5, 5})->gameObject()->AddComponent<Engine::LayoutElement>();
+  source->preferredHeight = 45;
+  auto* fromSource = driven->gameObject()->AddComponent<OVSmoothLayoutSizeApplier>();
+  fromSource->_srcLayoutElementObject = source->gameObject();
+  s.layout->AddChild(sized);
+  s.layout->AddChild(driven);
+  s.t.Frames(4);
+  auto proxyHeight = [&](Engine::RectTransform* child) {
+    return s.layout->GetRectPair(child)->SrcRect->GetComponent<Engine::LayoutElement>()->preferredHeight;
+  };
+  EXPECT_FLOAT_EQ(proxyHeight(sized), 70);
+  EXPECT_FLOAT_EQ(proxyHeight(driven), 45);
+  source->preferredHeight = 60;
+  s.t.Frames(1);
+  EXPECT_FLOAT_EQ(proxyHeight(driven), 60);
 }
 
 }  // namespace
