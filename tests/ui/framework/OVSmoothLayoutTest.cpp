@@ -16,6 +16,8 @@
 #include "ui/framework/OVSmoothLayout.h"
 #include "ui/framework/OVSmoothLayoutContentSizeReporter.h"
 #include "ui/framework/OVSmoothLayoutSizeApplier.h"
+#include "ui/framework/SmoothLayoutTestController.h"
+#include "ui/framework/SmoothLayoutTestElement.h"
 
 namespace {
 
@@ -220,6 +222,28 @@ TEST(OVSmoothLayoutSizeApplierTest, ProxyFollowsTheSourceElementOrTheChildsOwnSi
   source->preferredHeight = 60;
   s.t.Frames(1);
   EXPECT_FLOAT_EQ(proxyHeight(driven), 60);
+}
+
+TEST(SmoothLayoutTestControllerTest, SpawnedElementsMoveAndLeaveThroughTheLayout) {
+  SmoothScene s;
+  Engine::GameObject* tpl = Engine::GameObject::CreateTemplate("elementA");
+  Engine::EnsureRectTransform(tpl)->SetSizeDelta({200, 30});
+  auto* controller = Engine::GameObject::Create("controller")->AddComponent<SmoothLayoutTestController>();
+  controller->_smoothLayout = s.layout;
+  controller->_testElementA = tpl->AddComponent<SmoothLayoutTestElement>();
+  controller->SpawnElementA();
+  controller->SpawnElementA();
+  ASSERT_EQ(s.layout->pairCount(), 2u);
+  auto element = [&](int32_t i) {
+    return s.layout->GetRectPair(i)->TargetRect->GetComponent<SmoothLayoutTestElement>();
+  };
+  SmoothLayoutTestElement* second = element(1);
+  second->MoveUp();
+  EXPECT_EQ(element(0), second);
+  second->MoveUp();  // already first
+  EXPECT_EQ(element(0), second);
+  second->DestroyElement();
+  EXPECT_EQ(s.layout->pairCount(), 1u);
 }
 
 }  // namespace
