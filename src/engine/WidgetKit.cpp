@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/MemberTableBuilder.h"
 #include "engine/RuntimeService.h"
+#include "engine/UIEventListener.h"
 
 namespace Engine {
 
@@ -130,5 +131,10 @@ GameObject* WidgetKit::selectedObject() { return WidgetKitState::Get().selected.
 void WidgetKit::SetSelectedObject(GameObject* object) { WidgetKitState::Get().selected = object; }
 GameObject* WidgetKit::fallThrough() { return WidgetKitState::Get().fallThrough.get(); }
 void WidgetKit::SetFallThrough(GameObject* object) { WidgetKitState::Get().fallThrough = object; }
+void WidgetKit::DeliverPress(GameObject* widget, bool pressed) {
+  GameObject* to = widget ? widget : fallThrough();
+  if (to == nullptr) return;
+  if (auto* listener = to->GetComponent<UIEventListener>()) listener->Press(pressed);
+}
 
 }  // namespace Engine

@@ -243,6 +243,9 @@ class WidgetKit {
   // Receives presses that hit no widget.
   static GameObject* fallThrough();
   static void SetFallThrough(GameObject* object);
+  // A press begins or ends on `widget`; one on no widget goes to the fall-through object. Either
+  // way the object's event listener, when it has one, hears it.
+  static void DeliverPress(GameObject* widget, bool pressed);
 };
 
 }  // namespace Engine
