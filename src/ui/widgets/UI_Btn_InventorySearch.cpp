@@ -10,7 +10,7 @@
 #include "engine/Log.h"
 #include "engine/WidgetKit.h"
 #include "engine/WidgetKitInput.h"
-#include "ui/framework/KeyboardManager.h"
+#include "ui/input/KeyboardManager.h"
 #include "ui/hud/KeyboardSwitcher.h"
 #include "ui/hud/UI_PageSystem.h"
 #include "ui/inventory/UI_SearchItem.h"
