@@ -42,6 +42,7 @@
 #include "ui/framework/UI_Reset.h"
 #include "ui/framework/UiDump.h"
 #include "ui/framework/UiRoot.h"
+#include "ui/input/TouchManager.h"
 #include "util/core/CoreSharedUtils.h"
 
 namespace {
@@ -239,6 +240,8 @@ void RegisterClientScenes() {
     core->audioManager = Template(audio, "KVRTAudioManager");
     static Engine::Ref<CameraManager> camera;
     core->cameraManager = Template(camera, "CameraManager");
+    static Engine::Ref<TouchManager> touch;
+    core->touchManager = Template(touch, "TouchManager");
     static Engine::Ref<NetworkManager> network;
     static Engine::Ref<RealServerManager> realServer;
     static Engine::Ref<FakeServerManager> fakeServer;

@@ -12,6 +12,7 @@
 #include "engine/Runtime.h"
 #include "engine/RuntimeService.h"
 #include "engine/Time.h"
+#include "engine/WidgetKit.h"
 
 namespace Engine {
 namespace {
@@ -163,6 +164,12 @@ struct InputState final : RuntimeService<InputState> {
     for (const PendingTouch& p : pendingTouches) ApplyTouch(p);
     pendingTouches.clear();
     Runtime::Current().device().touchCount = static_cast<int>(touches.size());
+    const auto is = [&](auto pred) { return std::any_of(touches.begin(), touches.end(), pred); };
+    const bool began = is([](const Input::Touch& t) { return t.phase == Input::TouchPhase::Began; });
+    const bool live = is([](const Input::Touch& t) {
+      return t.phase != Input::TouchPhase::Ended && t.phase != Input::TouchPhase::Canceled;
+    });
+    WidgetKit::OnTouchFrame(began, !live);
   }
 
   void ApplyTouch(const PendingTouch& p) {

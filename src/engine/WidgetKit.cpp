@@ -1,5 +1,7 @@
 #include "engine/WidgetKit.h"
 
+#include <utility>
+
 #include "engine/BundleTypes.h"
 #include "engine/GameObject.h"
 #include "engine/MemberTableBuilder.h"
@@ -12,6 +14,8 @@ namespace {
 
 struct WidgetKitState : RuntimeService<WidgetKitState> {
   Ref<GameObject> hovered, selected, fallThrough;
+  Ref<GameObject> pressed;  // the widget of the touch press in progress (none: no widget)
+  bool pressing = false;
 };
 
 }  // namespace
@@ -131,6 +135,18 @@ GameObject* WidgetKit::selectedObject() { return WidgetKitState::Get().selected.
 void WidgetKit::SetSelectedObject(GameObject* object) { WidgetKitState::Get().selected = object; }
 GameObject* WidgetKit::fallThrough() { return WidgetKitState::Get().fallThrough.get(); }
 void WidgetKit::SetFallThrough(GameObject* object) { WidgetKitState::Get().fallThrough = object; }
+void WidgetKit::OnTouchFrame(bool began, bool allLifted) {
+  auto& s = WidgetKitState::Get();
+  if (began && !s.pressing) {
+    s.pressing = true;
+    s.pressed = s.hovered.get();
+    DeliverPress(s.pressed.get(), true);
+  } else if (allLifted && s.pressing) {
+    s.pressing = false;
+    DeliverPress(std::exchange(s.pressed, nullptr).get(), false);
+  }
+}
+
 void WidgetKit::DeliverPress(GameObject* widget, bool pressed) {
   GameObject* to = widget ? widget : fallThrough();
   if (to == nullptr) return;

@@ -246,6 +246,9 @@ class WidgetKit {
   // A press begins or ends on `widget`; one on no widget goes to the fall-through object. Either
   // way the object's event listener, when it has one, hears it.
   static void DeliverPress(GameObject* widget, bool pressed);
+  // The input's touch frame: the first finger down presses the hovered widget (or no widget), the
+  // last finger up releases that same press.
+  static void OnTouchFrame(bool began, bool allLifted);
 };
 
 }  // namespace Engine

@@ -14,8 +14,10 @@
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/Scene.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/UIEventListener.h"
 #include "engine/WidgetKit.h"
 #include "ui/input/KeyboardManager.h"
 #include "world/PlayerCamera.h"
@@ -73,10 +75,23 @@ std::string CannotFind(std::string_view id) { return "Cannot find TouchableLayer
 
 // --- manager steps ---
 
-void TouchManager::MOnDestroy() {}
+void TouchManager::MOnDestroy() {
+  MessageManager::RemoveListener(CoreEventID::LevelLoaded, MessageCallback<Message>(this, &TouchManager::OnLevelLoaded));
+  if (Engine::GameObject* fall = Engine::WidgetKit::fallThrough())
+    if (auto* listener = fall->GetComponent<Engine::UIEventListener>()) listener->onPress.Remove(pressToken_);
+}
 
+// The quit request is already answered by the shared handler's static listener
+// (CoreSharedUtils::ConnectQuitRequest): listening here as well would answer each request twice.
 void TouchManager::Init() {
   MessageManager::AddListener(CoreEventID::LevelLoaded, MessageCallback<Message>(this, &TouchManager::OnLevelLoaded));
+  Engine::GameObject* fall = Engine::WidgetKit::fallThrough();
+  if (fall == nullptr) {
+    fall = Engine::GameObject::Create("EventFallThrough");
+    Engine::SceneManager::DontDestroyOnLoad(fall);
+    Engine::WidgetKit::SetFallThrough(fall);
+  }
+  pressToken_ = Engine::UIEventListener::Get(fall)->onPress.Add(this, &TouchManager::ExternalOnPress);
 }
 
 void TouchManager::MUpdate() {
@@ -600,6 +615,9 @@ Touchable* TouchManager::GetTouchableAtPos(Engine::Vector2 /*position*/) {
   }
   return nullptr;
 }
+
+Touchable* TouchManager::ActiveTouchable() const { return _activeTouchable.get(); }
+Touchable* TouchManager::TouchingTouchable() const { return _touchingTouchable.get(); }
 
 float TouchManager::DragDist() {
   if (!_dragDist) _dragDist = 50.0f;

@@ -118,8 +118,8 @@ class TouchManager : public SingletonManagerBase<TouchManager> {
   bool CurrentTap() const { return _currentTap; }
   bool CurrentMultiTouch() const { return _currentMultiTouch; }
   Engine::Vector2 CurrentMultiTouchCenter() const { return _currentMultiTouchCenter; }
-  Touchable* ActiveTouchable() const { return _activeTouchable.get(); }
-  Touchable* TouchingTouchable() const { return _touchingTouchable.get(); }
+  Touchable* ActiveTouchable() const;
+  Touchable* TouchingTouchable() const;
   float DragDist();
   bool TouchHold() const { return _touchHold; }
   TouchSelectionState CurrentSelectionState() const { return _currentSelectionState; }
@@ -192,6 +192,7 @@ class TouchManager : public SingletonManagerBase<TouchManager> {
   std::vector<Engine::RaycastHit> castHits_;
   int castCount_ = 0;
   std::vector<Engine::Ref<Touchable>> sortScratch_;
+  Engine::Delegate<void(Engine::GameObject*, bool)>::Token pressToken_{};
 
   inline static int _touchCount = 0;
   inline static bool _isTouching = false;

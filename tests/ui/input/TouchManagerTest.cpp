@@ -55,9 +55,7 @@ class TouchRig {
     camGo->transform()->SetPosition({0, 0, 30});
     camGo->transform()->SetEulerAngles({0, 180, 0});
     tm = GameObject::Create("TouchManager")->AddComponent<TouchManager>();
-    auto* fall = GameObject::Create("EventFallThrough");
-    Engine::UIEventListener::Get(fall)->onPress.Add(tm, &TouchManager::ExternalOnPress);
-    Engine::WidgetKit::SetFallThrough(fall);
+    tm->Init();
     avatar = GameObject::Create("avatar")->AddComponent<Avatar_Local>();
     loading_ = GameObject::Create("LoadingManager")->AddComponent<LoadingManager>();
     loading_->InitInternal();
@@ -87,15 +85,11 @@ class TouchRig {
     const Vector3 s = camera->WorldToScreenPoint(world);
     return {s.x, s.y};
   }
-  void Down(Vector2 at, int finger = 0) {
-    Input::BeginTouch(finger, at);
-    Engine::WidgetKit::DeliverPress(nullptr, true);
-  }
+  // Touches press the kit's hovered widget, none here: the press reaches the manager through
+  // the fall-through object.
+  void Down(Vector2 at, int finger = 0) { Input::BeginTouch(finger, at); }
   void Move(Vector2 at, int finger = 0) { Input::MoveTouch(finger, at); }
-  void Up(int finger = 0) {
-    Input::EndTouch(finger);
-    Engine::WidgetKit::DeliverPress(nullptr, false);
-  }
+  void Up(int finger = 0) { Input::EndTouch(finger); }
   void Step(int frames = 1) {
     for (int i = 0; i < frames; ++i) {
       t_.Frames(1);
@@ -216,9 +210,8 @@ TEST(TouchManagerTest, ReleaseGivesOneEndedFrameThenCanceledAndWidgetPressesNeve
   EXPECT_EQ(p, Vector2(0, 0));
 
   // A press that begins on a widget: the device has a touch, the world none.
-  auto* button = GameObject::Create("btn");
+  Engine::WidgetKit::SetHoveredObject(GameObject::Create("btn"));
   Input::BeginTouch(0, {50, 50});
-  Engine::WidgetKit::DeliverPress(button, true);
   rig.Step(3);
   EXPECT_EQ(Input::touchCount(), 1);
   EXPECT_EQ(TouchManager::TouchCount(), 0);
