@@ -56,6 +56,7 @@ class Avatar_Local : public Engine::Behaviour {
   std::vector<std::pair<std::string, int>> chats;
   void Chat(const std::string& text, int chatType) { chats.emplace_back(text, chatType); }
   std::vector<std::string> actions;
+  void Action(const std::string& actionDefId) { actions.push_back(actionDefId); }
 
  protected:
   void Awake() override;

@@ -42,6 +42,7 @@
 #include "ui/framework/UI_Reset.h"
 #include "ui/framework/UiDump.h"
 #include "ui/framework/UiRoot.h"
+#include "ui/input/KeyboardActionManager.h"
 #include "ui/input/TouchManager.h"
 #include "util/core/CoreSharedUtils.h"
 
@@ -254,6 +255,8 @@ void RegisterClientScenes() {
     core->notificationManager = Template(notifications, "NotificationManager");
     static Engine::Ref<CacheManager> cache;
     core->cacheManager = Template(cache, "CacheManager");
+    static Engine::Ref<KeyboardActionManager> keyboardActions;
+    core->keyboardActionManager = Template(keyboardActions, "KeyboardActionManager");
   });
 }
 
