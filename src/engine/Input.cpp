@@ -160,7 +160,10 @@ struct InputState final : RuntimeService<InputState> {
       t.phase = Input::TouchPhase::Stationary;
       t.deltaPosition = {};
     }
-    if (dropped == 0 && pendingTouches.empty()) return;  // a count set directly stays
+    if (dropped == 0 && pendingTouches.empty()) {  // a count set directly stays
+      if (!touches.empty()) WidgetKit::SetLastTouchPosition(touches.front().position);
+      return;
+    }
     for (const PendingTouch& p : pendingTouches) ApplyTouch(p);
     pendingTouches.clear();
     Runtime::Current().device().touchCount = static_cast<int>(touches.size());
@@ -169,6 +172,7 @@ struct InputState final : RuntimeService<InputState> {
     const bool live = is([](const Input::Touch& t) {
       return t.phase != Input::TouchPhase::Ended && t.phase != Input::TouchPhase::Canceled;
     });
+    if (!touches.empty()) WidgetKit::SetLastTouchPosition(touches.front().position);
     WidgetKit::OnTouchFrame(began, !live);
   }
 

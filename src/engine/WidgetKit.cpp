@@ -16,6 +16,7 @@ struct WidgetKitState : RuntimeService<WidgetKitState> {
   Ref<GameObject> hovered, selected, fallThrough;
   Ref<GameObject> pressed;  // the widget of the touch press in progress (none: no widget)
   bool pressing = false;
+  Vector2 lastTouch;
 };
 
 }  // namespace
@@ -135,6 +136,9 @@ GameObject* WidgetKit::selectedObject() { return WidgetKitState::Get().selected.
 void WidgetKit::SetSelectedObject(GameObject* object) { WidgetKitState::Get().selected = object; }
 GameObject* WidgetKit::fallThrough() { return WidgetKitState::Get().fallThrough.get(); }
 void WidgetKit::SetFallThrough(GameObject* object) { WidgetKitState::Get().fallThrough = object; }
+Vector2 WidgetKit::lastTouchPosition() { return WidgetKitState::Get().lastTouch; }
+void WidgetKit::SetLastTouchPosition(Vector2 position) { WidgetKitState::Get().lastTouch = position; }
+
 void WidgetKit::OnTouchFrame(bool began, bool allLifted) {
   auto& s = WidgetKitState::Get();
   if (began && !s.pressing) {

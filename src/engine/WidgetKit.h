@@ -16,6 +16,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Color.h"
 #include "engine/Delegate.h"
+#include "engine/Math.h"
 #include "engine/MemberTable.h"
 
 namespace Engine {
@@ -249,6 +250,9 @@ class WidgetKit {
   // The input's touch frame: the first finger down presses the hovered widget (or no widget), the
   // last finger up releases that same press.
   static void OnTouchFrame(bool began, bool allLifted);
+  // Screen position of the last touch or click the kit saw (the first finger's, fed by the input).
+  static Vector2 lastTouchPosition();
+  static void SetLastTouchPosition(Vector2 position);
 };
 
 }  // namespace Engine
