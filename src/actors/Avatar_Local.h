@@ -56,6 +56,9 @@ class Avatar_Local : public Engine::Behaviour {
   std::vector<std::pair<std::string, int>> chats;
   void Chat(const std::string& text, int chatType) { chats.emplace_back(text, chatType); }
   std::vector<std::string> actions;
+  // Thought bubbles shown over the avatar.
+  std::vector<std::string> thoughts;
+  void ShowThoughtBubble(const std::string& text) { thoughts.push_back(text); }
   void Action(const std::string& actionDefId) { actions.push_back(actionDefId); }
 
  protected:

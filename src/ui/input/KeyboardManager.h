@@ -1,8 +1,30 @@
 #pragma once
 // The on-screen keyboard manager, least form: whether one exists, the closes asked of it and
 // whether the game's own keyboard serves the text fields, and whether it is open (`KeyboardOpen`).
+#include <cstdint>
+#include <vector>
+
+#include "ui/input/KeyboardTypes.h"
+
 class KeyboardManager {
  public:
+  // One row of keys laid out: each key's width and centre x (pixels, in the row), and the row's
+  // x that centres it.
+  struct RowLayout {
+    std::vector<int32_t> widths;
+    std::vector<int32_t> xs;
+    int32_t rowX = 0;
+  };
+  static constexpr int32_t padding = 12;
+  static constexpr int32_t keyHeight = 80;
+  // Lays out a row: without the custom-keyboard switch its switch keys go (walking forward, the
+  // key after a removed one is not examined); a row narrower than 11 units widens its first space
+  // key to 11; a unit is min(11 / units × 93, 93) px; widths round halves to even.
+  static RowLayout LayoutRow(std::vector<KeyboardKeyInfo>& keys, bool customKeyboardSwitchOn);
+  // "OnKeyboard"'s height when opening: the background's height in a 768-unit-high screen,
+  // halves to even.
+  static int32_t OpenedHeight(float designHeight, float backgroundHeight);
+
   static bool Exists() { return exists_; }
   static void SetExists(bool exists) { exists_ = exists; }
   static void Close() {
