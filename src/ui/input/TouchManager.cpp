@@ -69,6 +69,18 @@ TouchPhaseEnum MapPhase(Engine::Input::TouchPhase p) {
   return TouchPhaseEnum::CANCELED;
 }
 
+// Ascending world z, equal z keeping their order. An insertion sort: the list is sorted already
+// from the frame before in all but a few places, and it allocates nothing.
+void SortByZ(std::vector<Engine::Ref<Touchable>>& list) {
+  for (size_t i = 1; i < list.size(); ++i) {
+    const float z = list[i]->transform()->position().z;
+    size_t j = i;
+    while (j > 0 && list[j - 1]->transform()->position().z > z) --j;
+    if (j != i) std::rotate(list.begin() + static_cast<std::ptrdiff_t>(j), list.begin() + static_cast<std::ptrdiff_t>(i),
+                            list.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+  }
+}
+
 std::string CannotFind(std::string_view id) { return "Cannot find TouchableLayerDef with defID: " + std::string(id); }
 
 }  // namespace
@@ -597,9 +609,7 @@ Touchable* TouchManager::GetTouchableAtPos(Engine::Vector2 /*position*/) {
       Dbg::LogWarning("Removing bad touchable: " + std::to_string(i));
       list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
     }
-    std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) {
-      return a->transform()->position().z < b->transform()->position().z;
-    });
+    SortByZ(list);
     sortScratch_.assign(list.begin(), list.end());
     for (const auto& ref : sortScratch_) {
       Touchable* t = ref.get();
