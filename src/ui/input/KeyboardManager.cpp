@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/charts/LocalizationChartData.h"
+#include "engine/PlayerPrefs.h"
+#include "ui/framework/KVRTWindowManager.h"
+
 namespace {
 
 constexpr float kRowUnits = 11;
@@ -39,4 +43,14 @@ KeyboardManager::RowLayout KeyboardManager::LayoutRow(std::vector<KeyboardKeyInf
 
 int32_t KeyboardManager::OpenedHeight(float designHeight, float backgroundHeight) {
   return static_cast<int32_t>(std::nearbyint(kScreenHeight / designHeight * backgroundHeight));
+}
+
+void KeyboardManager::ForceTouchscreenKeyboard() {
+  KVRTWindowManager::QueuePopupYesNo(LocalizationChartData::Get("54714"), "",
+                                     [](const std::string& button) {
+                                       if (button != "btn_yes") return;
+                                       Engine::PlayerPrefs::SetInt("UseCustomKeyboard", 1);
+                                       Engine::PlayerPrefs::Save();
+                                     },
+                                     LocalizationChartData::Get("2550"), LocalizationChartData::Get("2551"));
 }

@@ -4,7 +4,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/Object.h"
 #include "ui/input/KeyboardTypes.h"
+
+namespace Engine {
+class GameObject;
+}
 
 class KeyboardManager {
  public:
@@ -24,6 +29,11 @@ class KeyboardManager {
   // "OnKeyboard"'s height when opening: the background's height in a 768-unit-high screen,
   // halves to even.
   static int32_t OpenedHeight(float designHeight, float backgroundHeight);
+  // The template of the keyboard switch button (set in the scene).
+  inline static Engine::Ref<Engine::GameObject> buttonForceKeyoard;
+  // Asks whether to type with the game's keyboard ("54714", "2550" / "2551"); yes stores the
+  // local setting "UseCustomKeyboard".
+  static void ForceTouchscreenKeyboard();
 
   static bool Exists() { return exists_; }
   static void SetExists(bool exists) { exists_ = exists; }

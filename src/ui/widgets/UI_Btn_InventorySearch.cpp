@@ -11,7 +11,7 @@
 #include "engine/WidgetKit.h"
 #include "engine/WidgetKitInput.h"
 #include "ui/input/KeyboardManager.h"
-#include "ui/hud/KeyboardSwitcher.h"
+#include "ui/input/KeyboardSwitcher.h"
 #include "ui/hud/UI_PageSystem.h"
 #include "ui/inventory/UI_SearchItem.h"
 #include "ui/inventory/UI_SortList.h"
