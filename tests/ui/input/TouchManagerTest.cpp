@@ -9,6 +9,8 @@
 
 #include "actors/Avatar_Local.h"
 #include "core/LoadingManager.h"
+#include "core/messaging/CoreEventID.h"
+#include "core/messaging/MessageManager.h"
 #include "data/charts/TouchableLayerChartData.h"
 #include "data/charts/TouchableModeChartData.h"
 #include "engine/Camera.h"
@@ -54,6 +56,9 @@ class TouchRig {
     camera = camGo->AddComponent<Engine::Camera>();
     camGo->transform()->SetPosition({0, 0, 30});
     camGo->transform()->SetEulerAngles({0, 180, 0});
+    bus_ = GameObject::Create("MessageManager")->AddComponent<MessageManager>();
+    bus_->InitInternal();
+    bus_->Init();
     tm = GameObject::Create("TouchManager")->AddComponent<TouchManager>();
     tm->Init();
     avatar = GameObject::Create("avatar")->AddComponent<Avatar_Local>();
@@ -62,6 +67,7 @@ class TouchRig {
   }
   ~TouchRig() {
     loading_->DeinitInternal();
+    bus_->DeinitInternal();
     TouchManager::ResetShared();
   }
 
@@ -107,6 +113,7 @@ class TouchRig {
   TestRuntime t_;
   TouchableModeChartData* modes_ = nullptr;
   LoadingManager* loading_ = nullptr;
+  MessageManager* bus_ = nullptr;
 };
 
 std::vector<Nav> TapsOf(const std::vector<Nav>& calls) {
@@ -387,6 +394,25 @@ TEST(TouchManagerTest, BlockingAllTouchesStopsEverythingIncludingThePreviousPosi
   rig.Step();
   EXPECT_EQ(rig.tm->CurrentTouchPos(), Vector2(90, 40));
   EXPECT_EQ(rig.tm->PreviousTouchPos(), Vector2(90, 40));
+}
+
+TEST(TouchManagerTest, ALevelLoadDropsTheTargetsAndThePress) {
+  TouchRig rig;
+  Touchable* box = rig.Target("box", {0, 0, 0}, 8, "34327");
+  box->isSelectable = true;
+  rig.Down(rig.ScreenOf({0, 0, 0}));
+  rig.Step();
+  ASSERT_EQ(rig.tm->CurrentSelectionState(), TouchSelectionState::Selected);
+  ASSERT_TRUE(TouchManager::IsTouching());
+  MessageManager::SendMessage(CoreEventID::LevelLoaded);
+  rig.Step();  // the device still has the finger down, the world no touch
+  EXPECT_EQ(rig.tm->CurrentSelectionState(), TouchSelectionState::None);
+  EXPECT_EQ(rig.tm->ActiveTouchable(), nullptr);
+  EXPECT_EQ(rig.tm->TouchingTouchable(), nullptr);
+  EXPECT_FALSE(TouchManager::IsTouching());
+  EXPECT_EQ(TouchManager::TouchCount(), 0);
+  TouchPhaseEnum phase;
+  EXPECT_FALSE(TouchManager::GetTouchPhase(0, phase));
 }
 
 }  // namespace
