@@ -1301,6 +1301,12 @@ void PhysicsWorld::SetSleeping(const Rigidbody& rb, bool sleep) {
   }
 }
 
+int32_t PhysicsWorld::solverIterations() const { return impl_->world.getSolverInfo().m_numIterations; }
+
+void PhysicsWorld::SetSolverIterations(int32_t iterations) {
+  impl_->world.getSolverInfo().m_numIterations = iterations < 1 ? 1 : iterations;
+}
+
 void PhysicsWorld::SetGravity(Vector3 g) {
   gravity_ = g;
   impl_->world.setGravity(B(g));
