@@ -775,6 +775,12 @@ struct PhysicsWorld::Impl {
         }
       }
     }
+    if (j.kind() == Joint::Kind::Character) {
+      const auto& ch = static_cast<const CharacterJoint&>(j);
+      c->setLimit(3, std::min(ch.lowTwistLimit, ch.highTwistLimit) * kRad, std::max(ch.lowTwistLimit, ch.highTwistLimit) * kRad);
+      c->setLimit(4, -std::fabs(ch.swing1Limit) * kRad, std::fabs(ch.swing1Limit) * kRad);
+      c->setLimit(5, -std::fabs(ch.swing2Limit) * kRad, std::fabs(ch.swing2Limit) * kRad);
+    }
     (void)freeLo;
     (void)freeHi;
     // Firm limits.
