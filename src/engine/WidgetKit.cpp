@@ -31,6 +31,16 @@ bool UIButton::Click() {
   return true;
 }
 
+PrintedSize UILabel::printedSize() const {
+  const FontRecord* font = FontRecord::Get(fontName, fontSize, fontStyle);
+  if (!font) return {};
+  const float wrap = overflowMethod == Overflow::ResizeFreely ? 0.0f : static_cast<float>(width);
+  if (!hidesCharacters) return font->Measure(text, wrap);
+  size_t characters = 0;
+  for (char c : text) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+  return font->Measure(std::string(characters, '*'), wrap);
+}
+
 void UIToggle::Set(bool on) {
   if (on == value_) return;
   if (on && group != 0) {
@@ -72,7 +82,12 @@ MemberTable UIWidget::MakeMemberTable() {
 
 MemberTable UILabel::MakeMemberTable() {
   return MemberTableBuilder<UILabel>("Engine.UILabel")
-      .Base<UIWidget>().Field("text", &UILabel::text).Field("hidesCharacters", &UILabel::hidesCharacters).Build();
+      .Base<UIWidget>()
+      .Field("text", &UILabel::text)
+      .Field("hidesCharacters", &UILabel::hidesCharacters)
+      .Field("fontName", &UILabel::fontName)
+      .Field("fontSize", &UILabel::fontSize)
+      .Build();
 }
 MemberTable UISprite::MakeMemberTable() {
   return MemberTableBuilder<UISprite>("Engine.UISprite")

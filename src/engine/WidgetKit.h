@@ -17,6 +17,7 @@
 #include "engine/Color.h"
 #include "engine/Delegate.h"
 #include "engine/Math.h"
+#include "engine/FontRecord.h"
 #include "engine/MemberTable.h"
 
 namespace Engine {
@@ -111,6 +112,12 @@ class UILabel final : public UIWidget {
   std::string text;
   bool hidesCharacters = false;  // a password field: shown as asterisks
   Overflow overflowMethod = Overflow::ShrinkContent;
+  std::string fontName = FontRecord::kDefaultFace;
+  int32_t fontSize = 20;
+  FontStyle fontStyle = FontStyle::Normal;
+  // The size the text prints at in the label's font (FontRecord::Measure): wrapped at the
+  // label's width unless the label resizes freely. Zero when no font can be read.
+  PrintedSize printedSize() const;
 };
 
 class UISprite final : public UIWidget {

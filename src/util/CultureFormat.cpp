@@ -98,6 +98,16 @@ std::string Percent(DecimalDigits d, int precision, const Numbers& n) {
   return WithPercentPattern(body, negative, n);
 }
 
+// Steps over the quoted text or the escaped character that ch (at src - 1) opens.
+void SkipLiteral(std::string_view format, char ch, size_t& src) {
+  if (ch == '\\') {
+    if (At(format, src) != 0) ++src;
+    return;
+  }
+  while (At(format, src) != 0 && At(format, src++) != ch) {
+  }
+}
+
 // The start of section `section` (0 positive, 1 negative, 2 zero) of a pattern; 0 when the
 // pattern has no such section or it is empty.
 size_t FindSection(std::string_view format, int section) {
@@ -108,11 +118,8 @@ size_t FindSection(std::string_view format, int section) {
     switch (ch) {
       case '\'':
       case '"':
-        while (At(format, src) != 0 && At(format, src++) != ch) {
-        }
-        break;
       case '\\':
-        if (At(format, src) != 0) ++src;
+        SkipLiteral(format, ch, src);
         break;
       case ';':
         if (--section != 0) break;
@@ -161,11 +168,8 @@ PatternShape ScanSection(std::string_view format, size_t src) {
       case '%': p.scaleAdjust += 2; break;
       case '\'':
       case '"':
-        while (At(format, src) != 0 && At(format, src++) != ch) {
-        }
-        break;
       case '\\':
-        if (At(format, src) != 0) ++src;
+        SkipLiteral(format, ch, src);
         break;
       case 'E':
       case 'e':
