@@ -199,7 +199,8 @@ Engine::Routine NetworkManager::DoAuthenticate(std::string userName, std::string
   if (!answered) co_return;
   LoginStatus status = LoginStatus::Error_Unknown;
   int32_t responseCode = answer.status;
-  Json body = Json::parse(answer.text, nullptr, false);
+  // No body reads as no object (a null answer), not as a parse failure.
+  Json body = answer.text.empty() ? Json() : Json::parse(answer.text, nullptr, false);
   if (body.is_discarded()) {
     try {
       const Json again = Json::parse(answer.text);
