@@ -21,6 +21,7 @@
 #include "core/messaging/CoreMessageManager.h"
 #include "core/routines/GCR.h"
 #include "data/CoreChartDataManager.h"
+#include "data/charts/AnalyticsChartData.h"
 #include "data/charts/GlobalChartData.h"
 #include "data/charts/LocalizationChartData.h"
 #include "engine/Application.h"
@@ -28,6 +29,7 @@
 #include "engine/WebRequest.h"
 #include "model/UserInfoMe.h"
 #include "net/LoginReplyHandler.h"
+#include "net/analytics/AnalyticsManager.h"
 #include "net/LoginStatus.h"
 #include "net/connection/AccountListManager.h"
 #include "net/connection/FakeServerManager.h"
@@ -50,6 +52,7 @@ constexpr std::string_view kUseUnauthHeader = "93029";
 constexpr std::string_view kOvTs = "87060";
 constexpr std::string_view kLoginBackoffTime = "85743";
 constexpr size_t kLoggedBodyUnits = 200;
+constexpr std::string_view kDeviceTypeEvent = "27364";
 
 void PostLogin(LoginStatus status) { CoreMessageManager::SendMessageOld(EventID::OnLogin, {"status", status}); }
 void PostApiLogin(LoginStatus status) {
@@ -415,7 +418,15 @@ void NetworkManager::OnSfsLogin(Message& message) {
 void NetworkManager::OnLoginMessage(Message& message) {
   const auto status = message.GetParam<LoginStatus>("status");
   if (status == LoginStatus::Success) {
-    if (_state == LoginState::SwitchServer) CoreMessageManager::SendMessage(NetworkEventID::OnSwitchServer);
+    if (_state == LoginState::SwitchServer) {
+      CoreMessageManager::SendMessage(NetworkEventID::OnSwitchServer);
+    } else if (_state == LoginState::Game) {
+      if (AnalyticsManager* analytics = AnalyticsManager::instance()) {
+        const auto def = AnalyticsChartData::HasInstance() ? AnalyticsChartData::GetDefWithDefID(kDeviceTypeEvent, false)
+                                                           : nullptr;
+        analytics->KVEvent(def.get(), Engine::SystemInfo::deviceModel());
+      }
+    }
   } else {
     Disconnect(::DisconnectReason::Manual);
   }
