@@ -338,9 +338,10 @@ TEST_F(NetworkManagerLoginTest, TokenRefreshAndDeveloperLogIn) {
   server_.Script(Reply::Ok(R"({"auth_token":"NEW","uuid":"u"})"));
   server_.Script(Reply::Status(401, "{}"));
   std::vector<std::optional<std::string>> got;
-  for (int i = 0; i < 2; ++i)
+  for (size_t i = 1; i <= 2; ++i) {
     WebUtils::Start(net_.network().RefreshAuthToken([&](std::optional<std::string> t) { got.push_back(t); }));
-  ASSERT_TRUE(Until([&] { return got.size() == 2; }));
+    ASSERT_TRUE(Until([&] { return got.size() == i; }));
+  }
   EXPECT_EQ(got, (std::vector<std::optional<std::string>>{"NEW", std::nullopt}));
   EXPECT_EQ(net_.network()._authToken, "NEW");
   EXPECT_EQ(server_.Requests()[0].path, "/auth/auth_token/R%2F1%202");

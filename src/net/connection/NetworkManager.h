@@ -21,6 +21,8 @@
 
 #include "core/SingletonManagerBase.h"
 #include "engine/Routine.h"
+#include "engine/SystemLanguage.h"
+#include "net/LoginStatus.h"
 #include "net/connection/KVRTServerEnvironment.h"
 #include "net/connection/NetworkEnums.h"
 #include "util/DateTime.h"
@@ -152,6 +154,31 @@ class NetworkManager : public SingletonManagerBase<NetworkManager> {
   void OnLoginParamsReceived(const std::string& paramsJson);
   Engine::Routine DoAuthenticate(std::string userName, std::string password, std::string token, std::string code);
   Engine::Routine DoWebAPIGetServerForCreateAccount();
+  // What an authentication answer asks for: the two-factor window, the session data with its
+  // tokens, the back-off (then Error_Unknown) or an "OnLogin" with `status`. Logs as it reads.
+  struct AuthAnswer {
+    enum class Kind { TwoFactor, Tokens, Backoff, Post };
+    Kind kind = Kind::Post;
+    LoginStatus status = LoginStatus::Error_Unknown;
+    std::string authToken, refreshToken;
+  };
+  static AuthAnswer ReadAuthenticationAnswer(int32_t code, const std::string& text);
+  // A session-data answer: failure (logged), maintenance, rename or the game server and language.
+  struct SessionAnswer {
+    enum class Kind { Failure, Maintenance, Rename, Success };
+    Kind kind = Kind::Failure;
+    std::string host, renameToken;
+    Engine::SystemLanguage language = Engine::SystemLanguage::English;
+  };
+  static SessionAnswer ReadSessionDataAnswer(int32_t code, const std::string& text);
+  // The account-creation server answer: Success with the hosts it names, or the failure status.
+  struct CreateAccountAnswer {
+    LoginStatus status = LoginStatus::Error_Unknown;
+    std::optional<std::string> smartfoxServer;
+    std::string blueboxServer;
+  };
+  static CreateAccountAnswer ReadCreateAccountAnswer(int32_t code, const std::string& text);
+  static std::optional<RefreshAuthTokenResponse> ReadRefreshAnswer(int32_t code, const std::string& text);
   // The authentication request's headers and body (tests read them too).
   static std::vector<std::pair<std::string, std::string>> AuthenticationHeaders();
   static std::string AuthenticationBody(const std::string& userName, const std::string& password,

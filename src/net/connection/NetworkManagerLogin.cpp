@@ -200,59 +200,74 @@ Engine::Routine NetworkManager::DoAuthenticate(std::string userName, std::string
                                       answered = true;
                                     });
   if (!answered) co_return;
-  LoginStatus status = LoginStatus::Error_Unknown;
-  int32_t responseCode = answer.status;
+  const AuthAnswer read = ReadAuthenticationAnswer(answer.status, answer.text);
+  switch (read.kind) {
+    case AuthAnswer::Kind::TwoFactor:
+      if (!OpenTwoFactorWindow) {
+        Dbg::LogError("NetworkManager.DoAuthenticate--- two-factor code asked for, but no window to ask it");
+        PostLogin(LoginStatus::Error_UserInterrupted2FA);
+        co_return;
+      }
+      OpenTwoFactorWindow(
+          userName, password,
+          [this, userName, password, token](const std::string& entered) {
+            WebUtils::Start(DoAuthenticate(userName, password, token, entered));
+          },
+          [] { PostLogin(LoginStatus::Error_UserInterrupted2FA); });
+      co_return;
+    case AuthAnswer::Kind::Tokens:
+      _authToken = read.authToken;
+      _refreshToken = read.refreshToken;
+      SaveLoginInfo(false);
+      co_yield GetPlayerSessionData();
+      co_return;
+    case AuthAnswer::Kind::Backoff:
+      LoginBackoffTs = WorldNowMs() + int64_t{GlobalChartData::GetIntWithDefID(kLoginBackoffTime, 0)} * 1000;
+      break;
+    case AuthAnswer::Kind::Post: break;
+  }
+  PostLogin(read.status);
+}
+
+NetworkManager::AuthAnswer NetworkManager::ReadAuthenticationAnswer(int32_t code, const std::string& text) {
+  AuthAnswer read;
   // No body reads as no object (a null answer), not as a parse failure.
-  Json body = answer.text.empty() ? Json() : Json::parse(answer.text, nullptr, false);
+  Json body = text.empty() ? Json() : Json::parse(text, nullptr, false);
   if (body.is_discarded()) {
     try {
-      const Json again = Json::parse(answer.text);
+      const Json again = Json::parse(text);
     } catch (const std::exception& e) {
       Dbg::LogError(std::string("Unable to parse auth response: ") + e.what());
     }
-    responseCode = 404;
-    status = LoginStatus::Error_ServerNotFound;
+    code = 404;
+    read.status = LoginStatus::Error_ServerNotFound;
   }
-  if (responseCode == 422 && (ContainsIgnoringCase(answer.text, "pending_otp_confirmation") ||
-                              ContainsIgnoringCase(answer.text, "invalid_otp"))) {
-    if (!OpenTwoFactorWindow) {
-      Dbg::LogError("NetworkManager.DoAuthenticate--- two-factor code asked for, but no window to ask it");
-      PostLogin(LoginStatus::Error_UserInterrupted2FA);
-      co_return;
-    }
-    OpenTwoFactorWindow(
-        userName, password,
-        [this, userName, password, token](const std::string& entered) {
-          WebUtils::Start(DoAuthenticate(userName, password, token, entered));
-        },
-        [] { PostLogin(LoginStatus::Error_UserInterrupted2FA); });
-    co_return;
+  if (code == 422 &&
+      (ContainsIgnoringCase(text, "pending_otp_confirmation") || ContainsIgnoringCase(text, "invalid_otp"))) {
+    read.kind = AuthAnswer::Kind::TwoFactor;
+    return read;
   }
-  if (responseCode == 200) {
+  if (code == 200) {
     try {
-      _authToken = StringMember(body, "auth_token");
-      _refreshToken = StringMember(body, "refresh_token");
+      read.authToken = StringMember(body, "auth_token");
+      read.refreshToken = StringMember(body, "refresh_token");
+      read.kind = AuthAnswer::Kind::Tokens;
     } catch (const std::exception& e) {
       Dbg::LogError(std::string("NetworkManager.DoAuthenticate--- unreadable answer: ") + e.what());
-      PostLogin(LoginStatus::Error_Unknown);
-      co_return;
     }
-    SaveLoginInfo(false);
-    co_yield GetPlayerSessionData();
-    co_return;
+    return read;
   }
-  if (responseCode == 503 && body.is_object()) {
-    if (body.empty()) LoginBackoffTs = WorldNowMs() + int64_t{GlobalChartData::GetIntWithDefID(kLoginBackoffTime, 0)} * 1000;
-    else LogUnexpectedAuth(responseCode, answer.text);
-    PostLogin(LoginStatus::Error_Unknown);
-    co_return;
+  if (code == 503 && body.is_object()) {
+    if (body.empty()) read.kind = AuthAnswer::Kind::Backoff;
+    else LogUnexpectedAuth(code, text);
+    return read;
   }
-  if (responseCode == 401) {
-    PostLogin(StatusOf401(body));
-    co_return;
+  if (code == 401) {
+    read.status = StatusOf401(body);
+    return read;
   }
-  LogUnexpectedAuth(responseCode, answer.text);
-  PostLogin(status);
+  LogUnexpectedAuth(code, text);
+  return read;
 }
 
 // --- session data ---
@@ -264,60 +279,77 @@ Engine::Routine NetworkManager::GetPlayerSessionData() {
   WebUtils::Headers headers;
   headers.emplace_back("Authorization", "Bearer " + _authToken);
   co_yield WebUtils::WebRequestGet(url, "", headers, [&](const WWWResponse& r) { answer = r; });
-  Json body;
-  std::string failure;
-  if (answer.status == 200) {
-    try {
-      body = Json::parse(answer.text);
-      if (!body.is_object()) failure = "not a JSON object";
-    } catch (const std::exception& e) {
-      failure = e.what();
-    }
-  }
-  if (answer.status != 200 || !failure.empty()) {
-    Dbg::LogError("NetworkManager.DoAuthenticate -- Error fetching from PSD responseCode=" +
-                  Invariant::ToString(answer.status) +
-                  "  body=" + (answer.status == 200 ? "(unreadable: " + failure + ")" : BodyForLog(answer.text)));
-    PostApiLogin(LoginStatus::Error_Unknown);
-    co_return;
-  }
-  try {
-    const auto gameServer = body.find("game_server");
-    const std::string host = gameServer != body.end() && gameServer->is_string() ? gameServer->get<std::string>() : "";
-    if (host.empty() || host == "NONE_AVAIL") {
+  const SessionAnswer read = ReadSessionDataAnswer(answer.status, answer.text);
+  switch (read.kind) {
+    case SessionAnswer::Kind::Failure:
+      PostApiLogin(LoginStatus::Error_Unknown);
+      co_return;
+    case SessionAnswer::Kind::Maintenance:
       LastMaintenanceMode = DateTime::Now();
       PostLogin(LoginStatus::Error_ServerMaintenance);
       co_return;
-    }
-    const auto rename = body.find("rename_required");
-    if (rename != body.end() && rename->is_boolean() && rename->get<bool>()) {
-      const auto key = body.find("rename_required_key");
-      RenameRequiredMessage message(key != body.end() && key->is_string() ? key->get<std::string>() : "");
+    case SessionAnswer::Kind::Rename: {
+      RenameRequiredMessage message(read.renameToken);
       CoreMessageManager::SendMessage(message);
       PostLogin(LoginStatus::Error_RenameRequired);
       co_return;
     }
-    if (_serverEnvironment) {
-      if (TakesServerHost(*_serverEnvironment)) _serverEnvironment->sfsURL = _serverEnvironment->blueboxURL = host;
-      if (RealServerManager* real = RealServerManager::instance()) real->SetServerConfig(*_serverEnvironment);
-    }
+    case SessionAnswer::Kind::Success: break;
+  }
+  if (_serverEnvironment) {
+    if (TakesServerHost(*_serverEnvironment)) _serverEnvironment->sfsURL = _serverEnvironment->blueboxURL = read.host;
+    if (RealServerManager* real = RealServerManager::instance()) real->SetServerConfig(*_serverEnvironment);
+  }
+  try {
     UserInfo::Me::ParseAPILoginData(nlohmann::json::parse(answer.text));
-    const auto language = body.find("language");
-    const Engine::SystemLanguage wanted =
-        language != body.end() && language->is_string()
-            ? LocalizationChartData::GetSystemLanguageByAbbreviation(language->get<std::string>())
-            : Engine::SystemLanguage::English;
-    if (wanted != CoreGlobalSettingsManager::language()) {
-      CoreGlobalSettingsManager::SetLanguage(wanted);
-      if (CoreChartDataManager* charts = CoreChartDataManager::coreInstance())
-        if (GCR* runner = GCR::instance()) runner->StartCoroutine(charts->GetCurrentHashesAndDownloadDBsIfNeeded(false, true));
-    }
   } catch (const std::exception& e) {
     Dbg::LogError(std::string("NetworkManager.DoAuthenticate -- unreadable session data: ") + e.what());
     PostApiLogin(LoginStatus::Error_Unknown);
     co_return;
   }
+  if (read.language != CoreGlobalSettingsManager::language()) {
+    CoreGlobalSettingsManager::SetLanguage(read.language);
+    if (CoreChartDataManager* charts = CoreChartDataManager::coreInstance())
+      if (GCR* runner = GCR::instance()) runner->StartCoroutine(charts->GetCurrentHashesAndDownloadDBsIfNeeded(false, true));
+  }
   PostApiLogin(LoginStatus::Success);
+}
+
+NetworkManager::SessionAnswer NetworkManager::ReadSessionDataAnswer(int32_t code, const std::string& text) {
+  SessionAnswer read;
+  Json body;
+  std::string failure;
+  if (code == 200) {
+    try {
+      body = Json::parse(text);
+      if (!body.is_object()) failure = "not a JSON object";
+    } catch (const std::exception& e) {
+      failure = e.what();
+    }
+  }
+  if (code != 200 || !failure.empty()) {
+    Dbg::LogError("NetworkManager.DoAuthenticate -- Error fetching from PSD responseCode=" + Invariant::ToString(code) +
+                  "  body=" + (code == 200 ? "(unreadable: " + failure + ")" : BodyForLog(text)));
+    return read;
+  }
+  const auto gameServer = body.find("game_server");
+  read.host = gameServer != body.end() && gameServer->is_string() ? gameServer->get<std::string>() : "";
+  if (read.host.empty() || read.host == "NONE_AVAIL") {
+    read.kind = SessionAnswer::Kind::Maintenance;
+    return read;
+  }
+  const auto rename = body.find("rename_required");
+  if (rename != body.end() && rename->is_boolean() && rename->get<bool>()) {
+    const auto key = body.find("rename_required_key");
+    read.renameToken = key != body.end() && key->is_string() ? key->get<std::string>() : "";
+    read.kind = SessionAnswer::Kind::Rename;
+    return read;
+  }
+  const auto language = body.find("language");
+  if (language != body.end() && language->is_string())
+    read.language = LocalizationChartData::GetSystemLanguageByAbbreviation(language->get<std::string>());
+  read.kind = SessionAnswer::Kind::Success;
+  return read;
 }
 
 // --- account creation ---
@@ -329,34 +361,45 @@ Engine::Routine NetworkManager::DoWebAPIGetServerForCreateAccount() {
                           "&domain=mobile" + ReleaseCandidateQuery(*this);
   WWWResponse answer;
   co_yield WebUtils::WebRequestGet(url, [&](const WWWResponse& r) { answer = r; });
-  LoginStatus status = LoginStatus::Error_Unknown;
-  if (answer.status == -1) {
-    status = LoginStatus::Error_Connection;
-  } else if (answer.status == 412) {
-    status = LoginStatus::Error_ServerMaintenance;
-  } else if (answer.status == 200) {
-    const Json body = Json::parse(answer.text, nullptr, false);
+  const CreateAccountAnswer read = ReadCreateAccountAnswer(answer.status, answer.text);
+  if (read.status == LoginStatus::Success) {
+    if (_serverEnvironment && TakesServerHost(*_serverEnvironment) && read.smartfoxServer) {
+      _serverEnvironment->sfsURL = *read.smartfoxServer;
+      _serverEnvironment->blueboxURL = read.blueboxServer;
+    }
+    _authToken.clear();
+    if (_serverEnvironment)
+      if (RealServerManager* real = RealServerManager::instance()) real->SetServerConfig(*_serverEnvironment);
+    PostApiLogin(LoginStatus::Success);
+    co_return;
+  }
+  if (read.status == LoginStatus::Error_ServerMaintenance && answer.status == 200) LastMaintenanceMode = DateTime::Now();
+  PostLogin(read.status);
+  PostApiLogin(read.status);
+}
+
+NetworkManager::CreateAccountAnswer NetworkManager::ReadCreateAccountAnswer(int32_t code, const std::string& text) {
+  CreateAccountAnswer read;
+  if (code == -1) {
+    read.status = LoginStatus::Error_Connection;
+  } else if (code == 412) {
+    read.status = LoginStatus::Error_ServerMaintenance;
+  } else if (code == 200) {
+    const Json body = Json::parse(text, nullptr, false);
     const auto server = body.is_object() ? body.find("game_server") : body.end();
     if (body.is_discarded()) {
       Dbg::LogError("NetworkManager.DoWebAPIGetServerForCreateAccount -- unreadable answer");
-    } else if (server != body.end() && server->is_object() && !server->contains("err")) {
-      if (_serverEnvironment && TakesServerHost(*_serverEnvironment) && server->contains("smartfoxServer")) {
-        const auto bluebox = server->find("blueboxServer");
-        if ((*server)["smartfoxServer"].is_string()) _serverEnvironment->sfsURL = (*server)["smartfoxServer"];
-        if (bluebox != server->end() && bluebox->is_string()) _serverEnvironment->blueboxURL = *bluebox;
-      }
-      _authToken.clear();
-      if (_serverEnvironment)
-        if (RealServerManager* real = RealServerManager::instance()) real->SetServerConfig(*_serverEnvironment);
-      PostApiLogin(LoginStatus::Success);
-      co_return;
+    } else if (body.is_object() && server != body.end() && server->is_object() && !server->contains("err")) {
+      read.status = LoginStatus::Success;
+      const auto sfs = server->find("smartfoxServer");
+      const auto bluebox = server->find("blueboxServer");
+      if (sfs != server->end() && sfs->is_string()) read.smartfoxServer = sfs->get<std::string>();
+      if (bluebox != server->end() && bluebox->is_string()) read.blueboxServer = bluebox->get<std::string>();
     } else {
-      LastMaintenanceMode = DateTime::Now();
-      status = LoginStatus::Error_ServerMaintenance;
+      read.status = LoginStatus::Error_ServerMaintenance;
     }
   }
-  PostLogin(status);
-  PostApiLogin(status);
+  return read;
 }
 
 // --- bus listeners ---
@@ -456,6 +499,22 @@ void NetworkManager::OnLoginParamsReceived(const std::string& paramsJson) {
 
 // --- developer log-in, token refresh, renames, parent e-mail ---
 
+std::optional<NetworkManager::RefreshAuthTokenResponse> NetworkManager::ReadRefreshAnswer(int32_t code,
+                                                                                           const std::string& text) {
+  if (code != 200) return std::nullopt;
+  try {
+    const Json body = Json::parse(text);
+    RefreshAuthTokenResponse response;
+    response.auth_token = StringMember(body, "auth_token");
+    const auto uuid = body.find("uuid");
+    if (uuid != body.end() && uuid->is_string()) response.uuid = uuid->get<std::string>();
+    return response;
+  } catch (const std::exception& e) {
+    Dbg::LogError(std::string("NetworkManager.RefreshAuthToken -- unreadable answer: ") + e.what());
+    return std::nullopt;
+  }
+}
+
 std::string NetworkManager::HashDeveloperPassword(const std::string& password, bool hash) {
   if (!hash) return password;
   unsigned char digest[SHA_DIGEST_LENGTH];
@@ -489,17 +548,10 @@ Engine::Routine NetworkManager::RefreshAuthToken(std::function<void(std::optiona
   WWWResponse answer;
   co_yield WebUtils::WebRequestGet(url, [&](const WWWResponse& r) { answer = r; });
   std::optional<std::string> token;
-  if (answer.status == 200) {
-    try {
-      const Json body = Json::parse(answer.text);
-      RefreshAuthTokenResponse response{StringMember(body, "auth_token"),
-                                        body.contains("uuid") && body["uuid"].is_string() ? body["uuid"].get<std::string>() : ""};
-      _authToken = response.auth_token;
-      token = response.auth_token;
-    } catch (const std::exception& e) {
-      Dbg::LogError(std::string("NetworkManager.RefreshAuthToken -- unreadable answer: ") + e.what());
-    }
-  } else {
+  if (const auto read = ReadRefreshAnswer(answer.status, answer.text)) {
+    _authToken = read->auth_token;
+    token = read->auth_token;
+  } else if (answer.status != 200) {
     Dbg::LogError("NetworkManager.RefreshAuthToken -- responseCode=" + Invariant::ToString(answer.status) +
                   " url=" + EndpointAuthenticatorRefreshAuthToken());
   }
