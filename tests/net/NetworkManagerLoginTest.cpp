@@ -359,6 +359,22 @@ TEST_F(NetworkManagerLoginTest, TokenRefreshAndDeveloperLogIn) {
   CoreMessageManager::RemoveListener("Network.OnDeveloperLogin", onDeveloper);
 }
 
+TEST_F(NetworkManagerLoginTest, RenamesEscapeTheirPathPieces) {
+  server_.Script(Reply::Ok("{}"));
+  server_.Script(Reply::Status(409, "taken"));
+  std::vector<bool> got;
+  WebUtils::Start(net_.network().ValidateUsernameForRename("new name/1", "tk", [&](bool ok) { got.push_back(ok); }));
+  ASSERT_TRUE(Until([&] { return got.size() == 1; }));
+  WebUtils::Start(net_.network().Rename("old", "new?x", "tk2", [&](bool ok) { got.push_back(ok); }));
+  ASSERT_TRUE(Until([&] { return got.size() == 2; }));
+  EXPECT_EQ(got, (std::vector<bool>{true, false}));
+  const auto requests = server_.Requests();
+  EXPECT_EQ(requests[0].path, "/api/screen_name/new%20name%2F1/tk/validate");
+  EXPECT_EQ(requests[0].body, "token=tk");
+  EXPECT_EQ(requests[1].path, "/api/screen_name/old/new%3Fx/rename");
+  EXPECT_EQ(requests[1].body, "token=tk2");
+}
+
 TEST_F(NetworkManagerLoginTest, DeveloperPasswordHash) {
   // sha1sum of the same text.
   EXPECT_EQ(NetworkManager::HashDeveloperPassword("velmora-dev-42", true), "ad96831cbb747b0e8ad95c12e11c4c0462c6a2d8");

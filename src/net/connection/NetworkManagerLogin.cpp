@@ -112,6 +112,22 @@ bool TakesServerHost(const KVRTServerEnvironment& environment) {
   return !environment.isUrlHardcoded || CoreGlobalSettingsManager::ServerTier() == ServerTier::PROD;
 }
 
+// "{0}" and "{1}" of an endpoint filled with percent-escaped path pieces.
+std::string WithPathPieces(std::string url, const std::string& first, const std::string& second) {
+  url.replace(url.find("{0}"), 3, Engine::WebRequest::EscapeURL(first));
+  url.replace(url.find("{1}"), 3, Engine::WebRequest::EscapeURL(second));
+  return url;
+}
+
+// A form with "token" posted to the address; the callback hears whether the answer was 200.
+Engine::Routine PostTokenForm(std::string url, std::string token, std::function<void(bool)> callback) {
+  Engine::WebForm form;
+  form.AddField("token", token);
+  WWWResponse answer;
+  co_yield WebUtils::WebRequestPost(url, form, [&](const WWWResponse& r) { answer = r; });
+  if (callback) callback(answer.status == 200);
+}
+
 }  // namespace
 
 // --- starting a log-in ---
@@ -560,26 +576,13 @@ Engine::Routine NetworkManager::RefreshAuthToken(std::function<void(std::optiona
 
 Engine::Routine NetworkManager::ValidateUsernameForRename(std::string newUserName, std::string renameToken,
                                                           std::function<void(bool)> callback) {
-  std::string url = EndpointValidateUsernameForRename();
-  url.replace(url.find("{0}"), 3, Engine::WebRequest::EscapeURL(newUserName));
-  url.replace(url.find("{1}"), 3, Engine::WebRequest::EscapeURL(renameToken));
-  Engine::WebForm form;
-  form.AddField("token", renameToken);
-  WWWResponse answer;
-  co_yield WebUtils::WebRequestPost(url, form, [&](const WWWResponse& r) { answer = r; });
-  if (callback) callback(answer.status == 200);
+  return PostTokenForm(WithPathPieces(EndpointValidateUsernameForRename(), newUserName, renameToken), renameToken,
+                       std::move(callback));
 }
 
 Engine::Routine NetworkManager::Rename(std::string oldUserName, std::string newUserName, std::string token,
                                        std::function<void(bool)> callback) {
-  std::string url = EndpointRename();
-  url.replace(url.find("{0}"), 3, Engine::WebRequest::EscapeURL(oldUserName));
-  url.replace(url.find("{1}"), 3, Engine::WebRequest::EscapeURL(newUserName));
-  Engine::WebForm form;
-  form.AddField("token", token);
-  WWWResponse answer;
-  co_yield WebUtils::WebRequestPost(url, form, [&](const WWWResponse& r) { answer = r; });
-  if (callback) callback(answer.status == 200);
+  return PostTokenForm(WithPathPieces(EndpointRename(), oldUserName, newUserName), token, std::move(callback));
 }
 
 void NetworkManager::ResendParentEmail() {
