@@ -375,6 +375,20 @@ TEST_F(NetworkManagerLoginTest, RenamesEscapeTheirPathPieces) {
   EXPECT_EQ(requests[1].body, "token=tk2");
 }
 
+TEST_F(NetworkManagerLoginTest, PasswordReset) {
+  server_.Script(Reply::Status(404, ""));
+  NetworkManager::SendPasswordReset("ann b", "p@example.test");
+  ASSERT_TRUE(Until([&] { return server_.RequestCount() == 1; }));
+  EXPECT_EQ(server_.Requests()[0].path, "/api/password_reset");
+  EXPECT_EQ(server_.Requests()[0].body, "screen_name=ann%20b&email=p%40example.test");
+  const std::pair<int32_t, const char*> texts[] = {{200, "21556"}, {403, "33121"}, {404, "28095"}, {422, "51446"},
+                                                   {423, "51447"}, {500, "21557"}, {-1, "21557"}};
+  for (const auto& [code, id] : texts) {
+    SCOPED_TRACE(code);
+    EXPECT_EQ(NetworkManager::PasswordResetTextId(code), id);
+  }
+}
+
 TEST_F(NetworkManagerLoginTest, DeveloperPasswordHash) {
   // sha1sum of the same text.
   EXPECT_EQ(NetworkManager::HashDeveloperPassword("velmora-dev-42", true), "ad96831cbb747b0e8ad95c12e11c4c0462c6a2d8");

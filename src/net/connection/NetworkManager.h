@@ -147,6 +147,10 @@ class NetworkManager : public SingletonManagerBase<NetworkManager> {
                                             std::function<void(bool)> callback);
   Engine::Routine Rename(std::string oldUserName, std::string newUserName, std::string token,
                          std::function<void(bool)> callback);
+  // The password-reset request; its answer is shown as an OK popup.
+  static void SendPasswordReset(const std::string& userName, const std::string& parentEmail);
+  // The popup text id of a password-reset answer.
+  static std::string PasswordResetTextId(int32_t code);
   // The parent e-mail request: {"email", "screen_name", "domain", "df"} with the bearer token.
   static void ResendParentEmail();
   static void UpdateParentEmail(const std::string& email, std::function<void(int32_t, const std::string&)> callback);
@@ -250,6 +254,7 @@ class NetworkManager : public SingletonManagerBase<NetworkManager> {
   Engine::Routine DoWebAPIDeveloperLogin(std::string userName, std::string password);
   Engine::Routine DoSendParentEmail(std::string email, std::function<void(int32_t, const std::string&)> callback);
   Engine::Routine GetPlayerSessionData();
+  Engine::Routine DoPasswordReset(std::string userName, std::string parentEmail);
   static void AddLoginListeners(NetworkManager* manager);
   static void RemoveLoginListeners(NetworkManager* manager);
   Engine::Routine ConnectionLostRoutine();

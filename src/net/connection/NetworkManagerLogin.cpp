@@ -40,6 +40,7 @@
 #include "net/replies/NetworkEventID.h"
 #include "net/replies/RenameRequiredMessage.h"
 #include "net/services/WebUtils.h"
+#include "ui/framework/KVRTWindowManager.h"
 #include "util/InvariantNumber.h"
 #include "util/TextUtf16.h"
 #include "util/core/CoreDateUtils.h"
@@ -583,6 +584,30 @@ Engine::Routine NetworkManager::ValidateUsernameForRename(std::string newUserNam
 Engine::Routine NetworkManager::Rename(std::string oldUserName, std::string newUserName, std::string token,
                                        std::function<void(bool)> callback) {
   return PostTokenForm(WithPathPieces(EndpointRename(), oldUserName, newUserName), token, std::move(callback));
+}
+
+std::string NetworkManager::PasswordResetTextId(int32_t code) {
+  switch (code) {
+    case 200: return "21556";
+    case 403: return "33121";
+    case 404: return "28095";
+    case 422: return "51446";
+    case 423: return "51447";
+    default: return "21557";
+  }
+}
+
+void NetworkManager::SendPasswordReset(const std::string& userName, const std::string& parentEmail) {
+  if (NetworkManager* network = instance()) WebUtils::Start(network->DoPasswordReset(userName, parentEmail));
+}
+
+Engine::Routine NetworkManager::DoPasswordReset(std::string userName, std::string parentEmail) {
+  Engine::WebForm form;
+  form.AddField("screen_name", userName);
+  form.AddField("email", parentEmail);
+  WWWResponse answer;
+  co_yield WebUtils::WebRequestPost(EndpointPasswordResetUrl(), form, [&](const WWWResponse& r) { answer = r; });
+  KVRTWindowManager::QueuePopupOK(LocalizationChartData::GetString(PasswordResetTextId(answer.status)));
 }
 
 void NetworkManager::ResendParentEmail() {
