@@ -17,13 +17,16 @@
 #include "net/connection/NetworkManager.h"
 #include "net/replies/RenameRequiredMessage.h"
 #include "net/services/WebUtils.h"
+#include "net/connection/LoginObj.h"
 #include "support/FaultHttpServer.h"
+#include "support/ScriptedGameServer.h"
 #include "support/FrameWaits.h"
 #include "support/client/NetHarness.h"
 #include "util/core/CoreDateUtils.h"
 
 namespace {
 
+using namespace std::string_literals;
 using Reply = FaultHttpServer::Reply;
 using Strings = std::vector<std::string>;
 
@@ -394,6 +397,43 @@ TEST_F(NetworkManagerLoginTest, DeveloperPasswordHash) {
   EXPECT_EQ(NetworkManager::HashDeveloperPassword("velmora-dev-42", true), "ad96831cbb747b0e8ad95c12e11c4c0462c6a2d8");
   EXPECT_EQ(NetworkManager::HashDeveloperPassword("", true), "da39a3ee5e6b4b0d3255bfef95601890afd80709");
   EXPECT_EQ(NetworkManager::HashDeveloperPassword("plain", false), "plain");
+}
+
+TEST(NetworkManagerWorldLoginTest, WebLogInReachesTheWorldZone) {
+  ScriptedGameServer game;
+  FaultHttpServer web;
+  TestSupport::NetHarness net{false, 1.0 / 60.0, TestSupport::NetHarness::Server::Live};
+  LoginBusLog bus;
+  KVRTServerEnvironment environment;
+  environment.authenticatorURL = web.Url("/auth/");
+  environment.playerSessionDataURL = web.Url("/psd/");
+  environment.sfsURL = "unused.host";
+  environment.sfsPort = game.port();
+  net.network().SetConfig(environment);
+  web.Script(Reply::Ok(R"({"auth_token":"AUTH-9","refresh_token":"REFRESH-9"})"));
+  web.Script(Reply::Ok(R"({"game_server":"127.0.0.1","language":"en"})"));
+  game.Answer("<msg t='sys'><body action='rndK'", "<msg t='sys'><body action='rndK' r='-1'><k>key9</k></body></msg>\0"s);
+  const std::string answer = R"({"t":"xt","b":{"o":)" + FakeServerManager::LoginAnswer("ann", 7, 400'000'000, -1) + "}}";
+  game.Answer("<msg t='sys'><body action='login' r='0'><login z='qxlLogin'>", answer + '\0');
+  nlohmann::json loginParams;
+  MessageCallback<Message> onLogin([&](Message& m) {
+    if (m.GetParam<LoginStatus>("status") == LoginStatus::Success) loginParams = m.GetParam<LoginObj>("loginObj").Params;
+  });
+  CoreMessageManager::AddListener("OnLogin", onLogin);
+  NetworkManager::LoginWithToken("ann", "REFRESH-0", ServerMode::RealServer);
+  ASSERT_TRUE(RunFramesUntil(net.t(), [&] {
+    net.server().MUpdate();
+    return !bus.logins.empty();
+  })) << net.t().log().Dump();
+  CoreMessageManager::RemoveListener("OnLogin", onLogin);
+  EXPECT_EQ(bus.logins, std::vector<int32_t>{1}) << net.t().log().Dump();
+  EXPECT_EQ(bus.apiLogins, std::vector<int32_t>{1});
+  EXPECT_EQ(loginParams["userName"], "ann");
+  EXPECT_TRUE(NetworkManager::IsLoggedIn());
+  const auto frames = game.Frames();
+  ASSERT_EQ(frames.size(), 2u);
+  EXPECT_NE(frames[1].find("<pword><![CDATA[AUTH-9]]></pword>"), std::string::npos) << frames[1];
+  EXPECT_NE(frames[1].find("<nick><![CDATA[ann%"), std::string::npos) << frames[1];
 }
 
 TEST(NetworkManagerOfflineLoginTest, FakeServerLogInNeedsNoNetwork) {
