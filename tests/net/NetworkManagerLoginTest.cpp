@@ -289,6 +289,21 @@ TEST_F(NetworkManagerLoginTest, AFixedHostStaysAndTheLanguageFollowsTheAccount) 
   EXPECT_EQ(CoreGlobalSettingsManager::language(), Engine::SystemLanguage::English);
 }
 
+TEST_F(NetworkManagerLoginTest, AReleaseCandidateAsksWithItsToken) {
+  net_.network()._serverDeployState = ServerDeployState::RC;
+  net_.network()._releaseCandidateToken = "RC7";
+  server_.Script(Reply::Ok(R"({"auth_token":"a","refresh_token":"r"})"));
+  server_.Script(Reply::Ok(R"({"game_server":"NONE_AVAIL"})"));
+  server_.Script(Reply::Status(412, ""));
+  NetworkManager::LoginWithToken("ann", "r0", ServerMode::RealServer);
+  ASSERT_TRUE(Until([&] { return bus_.logins.size() == 1; }));
+  NetworkManager::LoginToCreateAccount();
+  ASSERT_TRUE(Until([&] { return bus_.logins.size() == 3; }));
+  const auto requests = server_.Requests();
+  EXPECT_EQ(requests[1].path, "/psd/player?client_version=&domain=mobile&rc_token=RC7");
+  EXPECT_TRUE(requests[2].path.ends_with("&client_version=&domain=mobile&rc_token=RC7")) << requests[2].path;
+}
+
 TEST_F(NetworkManagerLoginTest, AccountCreationRoad) {
   struct Case {
     const char* name;
