@@ -255,6 +255,8 @@ class NetworkManager : public SingletonManagerBase<NetworkManager> {
   Engine::Routine DoSendParentEmail(std::string email, std::function<void(int32_t, const std::string&)> callback);
   Engine::Routine GetPlayerSessionData();
   Engine::Routine DoPasswordReset(std::string userName, std::string parentEmail);
+  static void StartGameLogin(const std::string& userName, const std::string& password, const std::string& token,
+                             ServerMode mode);
   static void AddLoginListeners(NetworkManager* manager);
   static void RemoveLoginListeners(NetworkManager* manager);
   Engine::Routine ConnectionLostRoutine();

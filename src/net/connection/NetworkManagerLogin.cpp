@@ -134,18 +134,15 @@ Engine::Routine PostTokenForm(std::string url, std::string token, std::function<
 // --- starting a log-in ---
 
 void NetworkManager::Login(const std::string& userName, const std::string& password, ServerMode mode) {
-  NetworkManager* network = instance();
-  if (!network) return;
-  network->_state = LoginState::Game;
-  network->_serverMode = mode;
-  if (mode == ServerMode::FakeServer) {
-    network->Connect();
-    return;
-  }
-  WebUtils::Start(network->DoAuthenticate(userName, password, "", ""));
+  StartGameLogin(userName, password, "", mode);
 }
 
 void NetworkManager::LoginWithToken(const std::string& userName, const std::string& token, ServerMode mode) {
+  StartGameLogin(userName, "", token, mode);
+}
+
+void NetworkManager::StartGameLogin(const std::string& userName, const std::string& password, const std::string& token,
+                                    ServerMode mode) {
   NetworkManager* network = instance();
   if (!network) return;
   network->_state = LoginState::Game;
@@ -154,7 +151,7 @@ void NetworkManager::LoginWithToken(const std::string& userName, const std::stri
     network->Connect();
     return;
   }
-  WebUtils::Start(network->DoAuthenticate(userName, "", token, ""));
+  WebUtils::Start(network->DoAuthenticate(userName, password, token, ""));
 }
 
 void NetworkManager::LoginToCreateAccount() {
