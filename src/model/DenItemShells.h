@@ -1,9 +1,9 @@
 #pragma once
-// Den item records whose own fields come with later work (timed den items, player pictures,
-// block builds): constructible with their den def, reading
-// only the common den item fields so far.
+// Den item records whose own fields come with later work (timed den items, player pictures):
+// constructible with their den def, reading only the common den item fields so far.
 #include "model/DenAccessoryInfo.h"
 #include "model/DenDisplayItemInfo.h"
+#include "model/MasterBlockItemInfo.h"
 
 class PaintSeedTreeItemInfo : public DenAccessoryInfo {
  public:
@@ -14,10 +14,6 @@ class MasterpieceItemInfo : public DenAccessoryInfo {
   using DenAccessoryInfo::DenAccessoryInfo;
 };
 class IncubatorDenItemInfo : public DenAccessoryInfo {
- public:
-  using DenAccessoryInfo::DenAccessoryInfo;
-};
-class MasterBlockItemInfo : public DenAccessoryInfo {
  public:
   using DenAccessoryInfo::DenAccessoryInfo;
 };
