@@ -1,5 +1,6 @@
 #include "model/MasterBlockItemInfo.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "core/logging/Dbg.h"
@@ -48,7 +49,6 @@ struct ByteCursor {
   const unsigned char* at;
   const unsigned char* end;
   bool truncated = false;
-  bool More() const { return at < end; }
   uint8_t Byte() {
     if (at >= end) {
       truncated = true;
@@ -63,20 +63,20 @@ struct ByteCursor {
   }
 };
 
-// Blocks of the runs, without placing them, so the list is reserved once; -1 when truncated.
-int64_t CountBlocks(ByteCursor c) {
+// Blocks of the runs, without placing them, so the list is reserved once; -1 when a run is
+// cut short.
+int64_t CountBlocks(const unsigned char* at, const unsigned char* end) {
   int64_t count = 0;
-  while (c.More()) {
-    const uint8_t b = c.Byte();
+  while (at < end) {
+    const uint8_t b = *at;
     const bool isRun = (b & 0x80) != 0;
-    const int32_t length = isRun ? (b & 0x7F) : 1;
-    const uint8_t shape = isRun ? c.Byte() : static_cast<uint8_t>(b & 0x7F);
-    if (shape == 0) continue;
-    c.Byte();
-    c.Byte();
-    count += length;
+    const uint8_t shape = isRun ? (end - at >= 2 ? at[1] : uint8_t{0xFF}) : static_cast<uint8_t>(b & 0x7F);
+    const ptrdiff_t size = (isRun ? 2 : 1) + (shape == 0 ? 0 : 2);
+    if (end - at < size) return -1;
+    if (shape != 0) count += isRun ? (b & 0x7F) : 1;
+    at += size;
   }
-  return c.truncated ? -1 : count;
+  return count;
 }
 
 }  // namespace
@@ -98,7 +98,9 @@ std::shared_ptr<BlockData> BlockData::Parse(XtReader& reader) {
       data->flags = static_cast<uint8_t>(reader.ReadInt() & 0xFF);
       version = reader.ReadInt();
     }
-    const std::string blocks = reader.ReadString();
+    // The block text is read in place: a version-2 build can be hundreds of kilobytes.
+    const std::string& blocks = reader.At(reader.CursorIndex());
+    if (reader.CursorIndex() + 1 < static_cast<int32_t>(reader.Buffer().size())) reader.Skip(1);
     if (!data->ParseBlocks(blocks, version)) return nullptr;
   } catch (const std::exception& e) {
     Refuse(std::string("unreadable answer: ") + e.what());
@@ -122,7 +124,10 @@ void BlockData::ParseVersion1(std::string_view text) {
     if (parts.size() != 5) return;
     Block block;
     block.id = Invariant::ParseInt32(parts[0]);
-    block.pos = {h + Invariant::ParseInt32(parts[1]), Invariant::ParseInt32(parts[2]), h + Invariant::ParseInt32(parts[3])};
+    const int64_t x = int64_t{h} + Invariant::ParseInt32(parts[1]);
+    const int64_t z = int64_t{h} + Invariant::ParseInt32(parts[3]);
+    if (x != static_cast<int32_t>(x) || z != static_cast<int32_t>(z)) return;  // off any grid
+    block.pos = {static_cast<int32_t>(x), Invariant::ParseInt32(parts[2]), static_cast<int32_t>(z)};
     block.color = {255, 255, 255, 255};
     if (!ReadHexColor(parts[4], block.color)) badColor = true;
     list.push_back(block);
@@ -152,7 +157,7 @@ bool BlockData::ParseVersion2(std::string_view text) {
     Refuse("grid header missing or of no size");
     return false;
   }
-  const int64_t count = CountBlocks(c);
+  const int64_t count = CountBlocks(c.at, c.end);
   if (count < 0) {
     Refuse("block data truncated");
     return false;
@@ -161,23 +166,41 @@ bool BlockData::ParseVersion2(std::string_view text) {
     Refuse("more blocks than allowed; build refused");
     return false;
   }
-  std::vector<Block> list;
-  list.reserve(static_cast<size_t>(count));
-  const int64_t layer = static_cast<int64_t>(width) * depth;
-  int64_t cell = 0;
-  while (c.More()) {
-    const uint8_t b = c.Byte();
+  // Sized once and filled through a local pointer: stores through the vector itself would
+  // reload its end after every colour byte (a byte store may alias anything).
+  std::vector<Block> list(static_cast<size_t>(count));
+  Block* out = list.data();
+  Engine::Color32 palette[256];
+  for (int32_t i = 0; i < 256; ++i) palette[i] = MasterBlockBuilder::GetColorFromIndex(i);
+  // The cell's place, carried from run to run (no division per block).
+  int32_t x = 0, y = 0, z = 0;
+  const auto wrap = [width, depth](int32_t& cx, int32_t& cy, int32_t& cz) {
+    cy += cx / width;
+    cx %= width;
+    cz += cy / depth;
+    cy %= depth;
+  };
+  // CountBlocks found every run complete, so the bytes are read without checks.
+  for (const unsigned char* at = c.at; at < c.end;) {
+    const uint8_t b = *at++;
     const bool isRun = (b & 0x80) != 0;
-    const int32_t length = isRun ? (b & 0x7F) : 1;
-    const int32_t shape = isRun ? c.Byte() : (b & 0x7F);
+    int32_t length = isRun ? (b & 0x7F) : 1;
+    const int32_t shape = isRun ? *at++ : (b & 0x7F);
     if (shape == 0) {
-      cell += length;
+      x += length;
+      if (x >= width) wrap(x, y, z);
       continue;
     }
-    const Engine::Color32 color = MasterBlockBuilder::GetColorFromIndex(c.Byte());
-    c.Byte();
-    for (int32_t i = 0; i < length; ++i, ++cell)
-      list.push_back({shape, {static_cast<int>(cell % width), static_cast<int>((cell / width) % depth), static_cast<int>(cell / layer)}, color});
+    const Engine::Color32 color = palette[*at];
+    at += 2;
+    while (length > 0) {
+      // The part of the run on the current row.
+      const int32_t row = std::min(length, width - x);
+      for (int32_t i = 0; i < row; ++i) *out++ = {shape, {x + i, y, z}, color};
+      x += row;
+      length -= row;
+      if (x >= width) wrap(x, y, z);
+    }
   }
   blocks = std::move(list);
   maxX = width - 2;
