@@ -48,6 +48,9 @@ enum class AdPlacementType : int32_t {
   DiggingGame = 6,
 };
 
+class BundlePackDef;
+class GiftInfo;
+class InventoryItemInfo;
 class IPurchasable;
 class PurchasableDef;
 class PackJoinRequestInfo;
@@ -264,12 +267,46 @@ class UserInfo::Me {
   static void UpdateCurrency(int32_t balance, CurrencyType type);
   // The balance of the six currencies above; -1 for any other type.
   static int32_t GetBalance(CurrencyType type);
-  // The def's currency balance minus its price; -1 without a def or for a currency without a
-  // balance.
-  static int32_t GetBalanceIfPurchase(const IPurchasable* def);
-  // The player can pay for the def and its kind has room (clothing, pet clothing and den items
-  // against their limits; other kinds always have room).
-  static bool CanPurchase(const IPurchasable* def);
+  // The balance minus the cost is at least 0, for the six currencies above; false otherwise.
+  static bool CanAfford(CurrencyType type, int32_t cost);
+  // The balance left after paying the item: priced in Gems, Sapphires, Tickets, PhantomCoins or
+  // EcoCredits; -1 without an item or for any other currency.
+  static int32_t GetBalanceIfPurchase(const IPurchasable* item);
+  // The same for a bundle pack: Gems, Sapphires, Tickets or EcoCredits; else -1.
+  static int32_t GetBalanceIfPurchase(const BundlePackDef* bundle);
+  // In an open exchange shop an exchange item asks CanExchange; else the balance left is >= 0.
+  static bool CanAfford(const IPurchasable* item);
+  static bool CanPurchase(const IPurchasable* item) { return CanAfford(item) && CanFitInInventory(item); }
+  // A user-variable currency: the variable is at least the cost; an owned-item currency (den
+  // items, potions, avatar clothing of the currency's def, player-store listings counted): the
+  // count is at least the cost; anything else false.
+  static bool CanExchange(const PurchasableDef* def);
+  // The owned items, in no player store, that would pay the exchange price, the preferred den
+  // item first; empty for a user-variable currency, a missing currency def, or a preferred item
+  // that is listed in a player store.
+  static std::vector<std::shared_ptr<InventoryItemInfo>> GetFirstInvInfosToExchange(const PurchasableDef* def,
+                                                                                   int32_t preferredInvId);
+  // Room for one more of the item's inventory type (a hot-spot den item always fits; types
+  // without a limit fit only for a currency exchange, pack status or prize def).
+  static bool CanFitInInventory(const IPurchasable* item);
+  // A gift of a purchasable def as above; currency, user-variable, badge, name-bar and buddy-card
+  // gifts fit; anything else is logged and does not.
+  static bool CanFitInInventory(const GiftInfo& gift);
+  // The type's limit holds its list plus count; types without a limit: true.
+  static bool CanFitInInventory(InventoryType type, int32_t count);
+  // A trade: the clothing and den items got less those given, against their limits.
+  static bool CanFitInInventory(const std::vector<std::shared_ptr<InventoryItemInfo>>& itemsToGet,
+                                const std::vector<std::shared_ptr<InventoryItemInfo>>& itemsToGive);
+  // The length of the type's list (0 without one), and its limit plus the increases bought (0
+  // without a limit).
+  static int32_t GetCurrentInventorySize(InventoryType type);
+  static int32_t GetMaxInventorySize(InventoryType type);
+  // Global "29300" for each of the type's three inventory-increase items whose bit is used.
+  static int32_t GetPurchasedInventoryCount(InventoryType type);
+  // Eco credits grow by hours × global "62310" × the den's eco power (power 1 or more), capped
+  // at global "62312".
+  static void UpdateRedeemableEcoCredits();
+  static int32_t RedeemableEcoCredits();
   inline static DateTime LastEcoCreditUpdate;
   inline static double UnredeemedEcoCredits = 0;
   inline static bool NeedsDailySpin = false;
