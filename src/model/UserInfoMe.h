@@ -66,6 +66,9 @@ struct AnalyticsSamplingHooks {
   std::function<bool()> globalSettingsLoaded;
 };
 
+class LoreBookDef;
+class MissionDef;
+
 class LoginReplyError : public std::runtime_error {
  public:
   explicit LoginReplyError(const std::string& key)
@@ -338,6 +341,50 @@ class UserInfo::Me {
   static bool IsMissionTaskComplete(const std::string& missionDefId, const std::string& taskDefId);
   // The mission's record exists and its prize was claimed.
   static bool HasClaimedReward(const std::string& missionDefId);
+  // None for "0" or an id that names no def.
+  static std::shared_ptr<MissionDef> ActiveMissionDef();
+  // 0 without the record or the task.
+  static int32_t GetMissionTaskProgress(const std::string& missionDefId, const std::string& taskDefId);
+  static void SetMissionRewardClaimed(const std::string& missionDefId);
+  // Stores the task's progress (making the record when needed); reaching the task's target
+  // opens a notice for 5 s whose button opens the missions window, unless the mission is a
+  // hidden achievement or the task has no def.
+  static void SetMissionProgress(const std::string& missionDefId, const std::string& taskDefId, int32_t progress);
+
+  // --- outfits: inventory ids of clothing put on together ---
+  inline static std::vector<std::vector<int32_t>> outfits;
+  static int32_t OutfitCount() { return static_cast<int32_t>(outfits.size()); }
+  // An index outside the list gives an empty outfit.
+  static std::vector<int32_t> GetOutfit(int32_t index);
+  static void AddOutfit(std::vector<int32_t> invIds, bool tellServer);
+  // An index outside the list is logged and changes nothing.
+  static void RemoveOutfit(int32_t index, bool tellServer);
+  static void SetOutfits(std::vector<std::vector<int32_t>> list) { outfits = std::move(list); }
+
+  // --- gifts waiting in the inbox, by gift inventory id ---
+  inline static std::map<int32_t, std::shared_ptr<GiftInfo>> gifts;
+  // A new map of the gifts waiting until the account is a member.
+  static std::map<int32_t, std::shared_ptr<GiftInfo>> pendingMembershipGifts();
+
+  // --- treasure hunts done today ---
+  inline static std::set<std::string> treasureHuntDefIdsCompletedToday;
+  static void SetTreasureHunt(const std::string& huntDefId, DateTime /*time*/) {
+    treasureHuntDefIdsCompletedToday.insert(huntDefId);
+  }
+  static bool IsTreasureHuntAvailable(const std::string& huntDefId) {
+    return treasureHuntDefIdsCompletedToday.count(huntDefId) == 0;
+  }
+
+  // --- cut-scenes watched on this device (shared by its accounts), setting "DialoguesWatched" ---
+  static const std::set<std::string>& WatchedCutscenes();
+  static bool HasWatchedCutscene(const std::string& defId) { return WatchedCutscenes().count(defId) != 0; }
+  static void MarkCutsceneWatched(const std::string& defId);
+  // The ids joined by ',' and the settings flushed at once.
+  static void SaveWatchedCutscenes();
+  static void ClearWatchedCutscenes();
+  static bool LoreBookHasUnwatchedCutscene(const LoreBookDef& book);
+  // Forgets the set read (a fresh program run, tests).
+  static void ResetWatchedCutscenes() { watchedCutscenes_.reset(); }
   inline static bool AllowAchievements = false;
   inline static XorShifter xorShifter;
   // A persistent emote waiting to be shown, with its data, and the time it has left.
@@ -361,4 +408,5 @@ class UserInfo::Me {
   inline static std::optional<CollectionHistory> collectionHistory_;
   inline static std::set<std::string> collectionAlerts_;
   inline static std::map<std::string, int32_t> ownedCounts_;
+  inline static std::optional<std::set<std::string>> watchedCutscenes_;
 };
