@@ -21,6 +21,7 @@
 #include "ui/framework/BackButtonHandler.h"
 #include "ui/framework/KVRTWindowManager.h"
 #include "ui/framework/UI_HUD.h"
+#include "ui/framework/WindowSeams.h"
 #include "ui/gifts/UI_Popup_Gift.h"
 #include "ui/journey/UI_Popup_XPNotify.h"
 #include "ui/journey/UI_Window_VelmoraJournal.h"
@@ -50,6 +51,12 @@ std::string TodayShortDate() {
   return two(now.Month()) + "/" + two(now.Day()) + "/" + Invariant::ToString(now.Year());
 }
 
+// A level is loading (through the windows' seam, so a core without a loading manager can say no).
+bool LevelLoading() {
+  const auto& seam = WindowSeams::Get().isLoading;
+  return seam ? seam() : CoreLoadingManager::IsLoading();
+}
+
 bool CalendarAvailable(const std::string& id) {
   const auto calendar = CalendarChartData::GetDefWithDefID(id, false);
   return calendar && calendar->IsAvailable();
@@ -77,7 +84,9 @@ Engine::Routine GameUIManager::InitRoutine() {
   CoreMessageManager::AddListener("Network.gprr", this, &GameUIManager::OnPendingMembershipReady);
   CoreMessageManager::AddListener(this, &GameUIManager::OnSelchaStatueReturnsUpdate, "73871");
   CoreMessageManager::AddListener(this, &GameUIManager::OnSirHalwicksMapUpdate, "64216");
-  co_yield KVRTWindowManager::OpenBundledWindow("UI_HUD", nullptr);
+  // Built outside the co_yield: g++ 12 destroys non-trivial temporaries of its expression twice.
+  Engine::Routine openHud = KVRTWindowManager::OpenBundledWindow("UI_HUD", nullptr);
+  co_yield std::move(openHud);
   if (KVRTWindow* hud = KVRTWindowManager::GetWindow("UI_HUD")) hud->SetDestroyOnClose(false);
   if (UI_HUD* canvasHud = UI_HUD::instance()) canvasHud->_destroyOnClose = false;
 }
@@ -119,10 +128,12 @@ void GameUIManager::OpenQueuedWindow() {
 Engine::Routine GameUIManager::OpenQueuedWindowRoutine(std::string name) {
   bool delivered = false;
   bool* flag = &delivered;
-  co_yield KVRTWindowManager::OpenBundledWindow(name, [this, name, flag](KVRTWindow* w) {
+  KVRTWindowManager::WindowResult onResult = [this, name, flag](KVRTWindow* w) {
     *flag = true;
     DeliverQueuedWindow(name, w);
-  });
+  };
+  Engine::Routine open = KVRTWindowManager::OpenBundledWindow(name, std::move(onResult));
+  co_yield std::move(open);
   if (!delivered) DropQueuedWindow(name);
 }
 
@@ -167,7 +178,7 @@ void GameUIManager::OnFirstWorldInit(Message&) {
 
 Engine::Routine GameUIManager::FirstInitFlow() {
   using Me = UserInfo::Me;
-  while (CoreLoadingManager::IsLoading()) co_yield nullptr;
+  while (LevelLoading()) co_yield nullptr;
   co_yield Engine::WaitForSeconds{0.5f};
   while (!Me::User()) co_yield nullptr;
   HasShownFirstInitPopups = true;
