@@ -1,23 +1,12 @@
 #pragma once
-// Den item records whose own fields come with later work (timed den items, player pictures):
-// constructible with their den def, reading only the common den item fields so far.
+// Den item records whose own fields come with later work (player pictures): constructible with
+// their den def, reading only the common den item fields so far; and the built den item records.
 #include "model/DenAccessoryInfo.h"
 #include "model/DenDisplayItemInfo.h"
 #include "model/MasterBlockItemInfo.h"
+#include "model/TimedDenItems.h"
 
-class PaintSeedTreeItemInfo : public DenAccessoryInfo {
- public:
-  using DenAccessoryInfo::DenAccessoryInfo;
-};
 class MasterpieceItemInfo : public DenAccessoryInfo {
- public:
-  using DenAccessoryInfo::DenAccessoryInfo;
-};
-class IncubatorDenItemInfo : public DenAccessoryInfo {
- public:
-  using DenAccessoryInfo::DenAccessoryInfo;
-};
-class GrowableItemInfo : public DenAccessoryInfo {
  public:
   using DenAccessoryInfo::DenAccessoryInfo;
 };
