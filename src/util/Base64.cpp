@@ -1,5 +1,6 @@
 #include "util/Base64.h"
 
+#include <array>
 #include <cstdint>
 
 #include <openssl/evp.h>
@@ -8,29 +9,25 @@
 
 namespace {
 
-constexpr bool IsAlphabet(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
-}
-constexpr bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
-constexpr uint8_t kAlphabet = 1, kSpace = 2, kOther = 4;
+// Character classes as bits, so that a text is classified by OR-ing table entries (no branches).
+constexpr uint8_t kSpaceBit = 1, kOtherBit = 2;
+constexpr std::array<uint8_t, 256> kClass = [] {
+  std::array<uint8_t, 256> table{};
+  table.fill(kOtherBit);
+  for (int c = 'A'; c <= 'Z'; ++c) table[static_cast<size_t>(c)] = 0;
+  for (int c = 'a'; c <= 'z'; ++c) table[static_cast<size_t>(c)] = 0;
+  for (int c = '0'; c <= '9'; ++c) table[static_cast<size_t>(c)] = 0;
+  table['+'] = table['/'] = 0;
+  for (const char c : {' ', '\t', '\r', '\n'}) table[static_cast<unsigned char>(c)] = kSpaceBit;
+  return table;
+}();
 
-struct ClassTable {
-  uint8_t of[256];
-  constexpr ClassTable() : of() {
-    for (int i = 0; i < 256; ++i) {
-      const char c = static_cast<char>(i);
-      of[i] = IsAlphabet(c) ? kAlphabet : IsSpace(c) ? kSpace : kOther;
-    }
-  }
-};
-constexpr ClassTable kClasses;
-
-// The classes of every character of the text, or-ed.
-uint8_t Classes(std::string_view text) {
-  uint8_t seen = 0;
-  for (const char c : text) seen |= kClasses.of[static_cast<unsigned char>(c)];
-  return seen;
+uint8_t ClassesOf(std::string_view text) {
+  uint8_t classes = 0;
+  for (const char c : text) classes |= kClass[static_cast<unsigned char>(c)];
+  return classes;
 }
 
 [[noreturn]] void Fail() {
@@ -53,24 +50,24 @@ std::string Encode(std::string_view bytes) {
 }
 
 std::string Decode(std::string_view input) {
-  // Trailing padding, then one pass over the rest: all alphabet is the common case; white space
-  // anywhere sends the text through a copy without it.
-  size_t padding = 0;
-  while (padding < input.size() && padding < 3 && input[input.size() - 1 - padding] == '=') ++padding;
-  const std::string_view body = input.substr(0, input.size() - padding);
-  const uint8_t seen = Classes(body);
-  if (seen & kSpace) {
-    std::string spaceless;
+  // White space is dropped; text without any is used as it is.
+  std::string spaceless;
+  std::string_view clean = input;
+  if (ClassesOf(input) & kSpaceBit) {
     spaceless.reserve(input.size());
     for (const char c : input)
       if (!IsSpace(c)) spaceless.push_back(c);
-    return Decode(spaceless);
+    clean = spaceless;
   }
-  if ((seen & ~kAlphabet) != 0 || padding > 2 || input.size() % 4 != 0) Fail();
-  if (input.empty()) return {};
-  std::string out(input.size() / 4 * 3, '\0');
+  if (clean.size() % 4 != 0) Fail();
+  size_t padding = 0;
+  while (padding < clean.size() && padding < 3 && clean[clean.size() - 1 - padding] == '=') ++padding;
+  if (padding > 2) Fail();
+  if (ClassesOf(clean.substr(0, clean.size() - padding)) != 0) Fail();
+  if (clean.empty()) return {};
+  std::string out(clean.size() / 4 * 3, '\0');
   const int n = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(out.data()),
-                                reinterpret_cast<const unsigned char*>(input.data()), static_cast<int>(input.size()));
+                                reinterpret_cast<const unsigned char*>(clean.data()), static_cast<int>(clean.size()));
   if (n < 0) Fail();
   out.resize(static_cast<size_t>(n) - padding);
   return out;
