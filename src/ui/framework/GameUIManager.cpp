@@ -84,6 +84,12 @@ Engine::Routine GameUIManager::InitRoutine() {
   CoreMessageManager::AddListener("Network.gprr", this, &GameUIManager::OnPendingMembershipReady);
   CoreMessageManager::AddListener(this, &GameUIManager::OnSelchaStatueReturnsUpdate, "73871");
   CoreMessageManager::AddListener(this, &GameUIManager::OnSirHalwicksMapUpdate, "64216");
+  // The HUD opens once the window manager can load (after the core's start), not inside it.
+  RunOnGlobalRunner(OpenHud());
+  co_return;
+}
+
+Engine::Routine GameUIManager::OpenHud() {
   // Built outside the co_yield: g++ 12 destroys non-trivial temporaries of its expression twice.
   Engine::Routine openHud = KVRTWindowManager::OpenBundledWindow("UI_HUD", nullptr);
   co_yield std::move(openHud);

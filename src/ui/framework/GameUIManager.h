@@ -103,6 +103,7 @@ class GameUIManager : public SingletonManagerBase<GameUIManager> {
   inline static Engine::AnimationCurve bounce = Engine::AnimationCurve::Linear(0, 0, 1, 1);
 
  private:
+  static Engine::Routine OpenHud();
   Engine::Routine OpenQueuedWindowRoutine(std::string name);
   void DeliverQueuedWindow(const std::string& name, KVRTWindow* window);
   void DropQueuedWindow(const std::string& name);
