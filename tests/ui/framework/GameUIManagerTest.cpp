@@ -6,6 +6,7 @@
 #include "core/CoreLocalSaveManager.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "model/GiftInfo.h"
+#include "model/ItemDefs.h"
 #include "model/UserInfoMe.h"
 #include "net/connection/NetworkManager.h"
 #include "net/replies/GameNoticeMessages.h"
@@ -14,6 +15,7 @@
 #include "ui/framework/GameUIManager.h"
 #include "ui/gifts/UI_Popup_Gift.h"
 #include "ui/journey/UI_Popup_XPNotify.h"
+#include "ui/stores/UI_Window_ItemHighlight.h"
 #include "ui/stores/UI_Window_Upsell.h"
 #include "ui/trading/UI_Window_MyShop_SoldItem.h"
 #include "util/core/CoreDateUtils.h"
@@ -272,6 +274,77 @@ TEST_F(GameUIManagerTest, PackPointsOpenTheXpPopupAQuarterSecondLater) {
   ASSERT_NE(UI_Popup_XPNotify::instance(), nullptr);
   ASSERT_NE(UI_Popup_XPNotify::instance()->update, nullptr);
   EXPECT_EQ(UI_Popup_XPNotify::instance()->update->Level, 4);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameUIManagerTest, WorldProgressRepliesSetTheFlags) {
+  ItemDefs::Hooks().globalInt = [](std::string_view id, int32_t fallback) {
+    return id == "74408" ? 10 : id == "64215" ? 3 : fallback;
+  };
+  auto* manager = GameUIManager::instance();
+  ASSERT_NE(manager, nullptr);
+  struct Case {
+    const char* defId;
+    int32_t value;
+    bool statue, map;
+  };
+  const Case cases[] = {{"73871", 9, false, false}, {"64216", 3, false, true}, {"73871", 10, true, true},
+                        {"73871", 2, true, true}, {"99999", 50, true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.defId) + "=" + std::to_string(c.value));
+    GlobalVarGetMessage reply;
+    reply.DefID = c.defId;
+    reply.Value = c.value;
+    CoreMessageManager::SendTaggedMessage(reply);
+    EXPECT_EQ(GameUIManager::SelchaStatueRestored, c.statue);
+    EXPECT_EQ(manager->HalwicksMapFound, c.map);
+  }
+  server().requests.clear();
+  manager->UpdateGlobalVars();
+  EXPECT_EQ(Commands(), std::vector<std::string>{"fvg 64216"});  // the statue is back: not asked again
+
+  manager->CheckWishingWellProgress();
+  RoomWishingWellProgressMessage well;
+  well.WellRevealed = true;
+  CoreMessageManager::SendMessage(well);
+  EXPECT_TRUE(manager->phoenixEnabled);
+  well.WellRevealed = false;
+  t.Frames(1);
+  CoreMessageManager::SendMessage(well);  // no longer listened for
+  EXPECT_TRUE(manager->phoenixEnabled);
+  ItemDefs::ResetHooks();
+}
+
+TEST_F(GameUIManagerTest, RiftPrizeHighlightsUntilRedeemed) {
+  LogIn(3);
+  Me::User()->SetUserVarLocal("63789", 4);
+  ItemDefs::Hooks().localizedString = [](std::string_view id) { return "t" + std::string(id); };
+  ItemDefs::Hooks().localizedFormat = [](std::string_view id, const std::vector<std::string>& args) {
+    return "f" + std::string(id) + "(" + (args.empty() ? "" : args[0]) + ")";
+  };
+  auto* manager = GameUIManager::instance();
+  manager->ShowRiftSuccessfulPopup();
+  const auto& shown = UI_Window_ItemHighlight::last;
+  EXPECT_EQ(shown.message, "t63732 f63758(4)");
+  EXPECT_EQ(shown.imageDefId, "63819");
+  EXPECT_EQ(shown.buttonText, "t60933");
+  EXPECT_EQ(shown.titleText, "t63729");
+  EXPECT_EQ(shown.defToHighlight, "");
+  ASSERT_TRUE(shown.buttonAction);
+  server().requests.clear();
+  shown.buttonAction();
+  ASSERT_FALSE(server().requests.empty());
+  EXPECT_EQ(server().requests[0].command, "qpr");
+  EXPECT_EQ((std::vector<std::string>(server().requests[0].parameters.begin(), server().requests[0].parameters.begin() + 3)),
+            (std::vector<std::string>{"63821", "1", "-1"}));
+  Me::User()->SetUserVarLocal("63820", 1);
+  UI_Window_ItemHighlight::last = {};
+  manager->ShowRiftSuccessfulPopup();
+  EXPECT_EQ(UI_Window_ItemHighlight::last.message, "");
+  ItemDefs::ResetHooks();
 }
 
 }  // namespace
