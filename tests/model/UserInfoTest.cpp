@@ -232,7 +232,7 @@ TEST_F(UserInfoTest, AddItemToInventoryByType) {
   ann->tradeItems = {{TradeItemType::DenAccessory, hat}, {TradeItemType::AvatarAccessory, hat}};
   ann->RemoveTradeItem(3, TradeItemType::AvatarAccessory);
   ASSERT_EQ(ann->tradeItems.size(), 1u);
-  EXPECT_EQ(ann->tradeItems[0].tradeType, TradeItemType::DenAccessory);
+  EXPECT_EQ(ann->tradeItems[0].type, TradeItemType::DenAccessory);
 }
 
 TEST_F(UserInfoTest, DenItemLookUps) {
