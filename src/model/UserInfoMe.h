@@ -270,6 +270,12 @@ class UserInfo::Me {
   // The player can pay for the def and its kind has room (clothing, pet clothing and den items
   // against their limits; other kinds always have room).
   static bool CanPurchase(const IPurchasable* def);
+  // One more item of the def's kind stays within its limit (count + 1 <= the Max of the kind:
+  // den items, pets, clothing, pet clothing, rooms, avatars, den music, potions); hot-spot den
+  // items, currency exchanges, pack statuses and prizes always fit; other kinds and none never.
+  static bool CanFitInInventory(const PurchasableDef* def);
+  // Set by the pack-status buy request; nothing clears it during a run.
+  inline static bool HasSentPurchaseMembershipEventThisSession = false;
   inline static DateTime LastEcoCreditUpdate;
   inline static double UnredeemedEcoCredits = 0;
   inline static bool NeedsDailySpin = false;

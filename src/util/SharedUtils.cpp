@@ -146,6 +146,7 @@ std::string SharedUtils::GetCurrencyNameSingularOrPlural(CurrencyType type, int3
     case CurrencyType::Sapphires: word = one ? "20463" : "20461"; break;
     case CurrencyType::Tickets: word = one ? "38740" : "38739"; break;
     case CurrencyType::PhantomCoins: word = "52701"; break;
+    case CurrencyType::EcoCredits: word = one ? "62394" : "62421"; break;
     default:
       Dbg::LogError("Cant Get Currency Name: No Currency Type Found");
       return {};

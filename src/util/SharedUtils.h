@@ -20,9 +20,13 @@
 #include "engine/Random.h"
 #include "engine/Transform.h"
 #include "util/core/CoreSharedUtils.h"
+#include "util/misc/ItemCustomData.h"
 
 class ActorInfo;
 class AvatarDef;
+class KVRTWindow;
+class MiniGameDef;
+class PetInfo;
 class PurchasableDef;
 enum class UserNameStatus : int32_t;
 namespace Engine {
@@ -273,7 +277,94 @@ class SharedUtils : public CoreSharedUtils {
   static void DownloadBundle(const std::string& bundleIdDefID, Engine::Transform* parent,
                              std::function<void(Engine::GameObject*)> onComplete);
 
+  // --- Buying and giving items.
+  // The inventory-full popup's choices and its inventory-increase tiers.
+  enum class InventoryFullChoice : int32_t { None = 0, Recycle = 1, Buy = 2 };
+  enum class InventoryTier : int32_t { Tier_1_Coins = 0, Tier_2_Sapphires = 1, Tier_3_Sapphires = 2 };
+  // The last step of a purchase the store has allowed. An item that does not fit
+  // (UserInfo::Me::CanFitInInventory) is kept in _recycleDef and asks the inventory-full
+  // question (the popup for den and avatar accessories, else yes/no "18773" naming the item,
+  // "18774", "17539", "2561"); otherwise the buy request of its kind is sent: an exchange item
+  // "esb", clothing "ipb"/"ibc"/"ib", den items "dob" (hot spots)/"dib", rooms "drb", pack status
+  // "#sb" (once per run; again queues "97976"/"45620"), pets "peb"/"pb", den music "dmb", potions
+  // "*pb". Every road but the refusals ends by setting up the den item manager's selections.
+  static void GiveItem(const std::shared_ptr<PurchasableDef>& def, const std::string& storeDefID = {},
+                       int32_t colorIndex = -1, const PetInfo* pet = nullptr, const std::string& nameDefID1 = {},
+                       const std::string& nameDefID2 = {}, int32_t petCount = 1,
+                       const ItemCustomData* customData = nullptr);
+  // The inventory-full question without a def; `onOpen` receives the recycle window once open.
+  static void ShowInventoryFullPopup(InventoryType type, std::function<void(KVRTWindow*)> onOpen);
+  // The answer to GiveItem's question: "btn_yes" opens the recycle window for _recycleDef's
+  // kind; _recycleDef is cleared in every case.
+  static void InventoryFullCallback(const std::string& buttonName);
+  // Opens "UI_Window_RecycleItem", waits for it and sets it up for the def's kind.
+  static Engine::Routine InventoryFull(std::shared_ptr<PurchasableDef> def);
+  // The popup naming what is missing of the currency (see the currency table in the .cpp).
+  static void ShowCantAffordPopup(int32_t cost, CurrencyType currency, const std::string& itemNameTextID,
+                                  bool isCurrencyExchange);
+  static void OnGemUpsellWindowDownloaded(KVRTWindow* window);
+  // The def of the id from the kind's chart (errors logged by the chart); null for a kind
+  // without a chart.
+  static std::shared_ptr<PurchasableDef> GetPurchasableDef(const std::string& defID, InventoryType type);
+  // The inventory-size upgrade potion of a tier; none outside 0..2.
+  static std::shared_ptr<PurchasableDef> GetInventoryPurchaseableByTier(InventoryType type, InventoryTier tier);
+  static bool HasPurchasedItem(const PurchasableDef* def);
+  static std::shared_ptr<PurchasableDef>& recycleDef() { return _recycleDef; }
+
+  // --- App-level actions.
+  static void StandaloneQuit() { OnAndroidQuit(); }
+  // An OK popup, unless the progress screen shows or fades: then the reset dialog resets with
+  // NONE and the message (a NONE reset acts as its button: the game restarts).
+  static void QueuePopup(const std::string& message, const std::string& title,
+                         std::function<void(const std::string&)> callback = nullptr,
+                         const std::string& okButtonText = {});
+  // "ka" without parameters: world, no sub-room, no keep-alive restart, unsigned.
+  static void KeepAlive();
+  // Loads the scene alone and asks for the release of unreferenced assets on the global runner.
+  static void LoadLevel(const std::string& levelSceneName);
+  static void LoadMiniGame(const std::string& miniGameDefID, const std::vector<std::string>& parameters);
+  static void LoadMiniGame(const std::shared_ptr<MiniGameDef>& def, const std::vector<std::string>& parameters);
+  // The progress screen, then (when it has opened) the room manager's load of level "1446".
+  static void LoadVelmoraForOnboarding();
+  // "utc" and user variable "27872" = 1.
+  static void SetOldTutorialVarsComplete();
+  // Nothing on the production tier.
+  static void CopyTextToClipboard(const std::string& text);
+  static void SendEmail(const std::string&, const std::string&, const std::string&) {}
+  static std::string GetNewVersionNotificationString();
+  static std::string GetParentPermissionPopupMessage();
+  // Day of the year of the server time divisible by 3 (and, when asked, winter calendar "28150"
+  // available); rain in the even hours of those days.
+  static bool IsSnowing(bool checkForWinter);
+  static bool IsRaining();
+  static bool IsSummerCarnival();
+
+  // What these helpers ask of windows and managers of higher layers; empty entries mean that
+  // party does not exist (nothing is called).
+  struct GameEnvironment {
+    // UI_Popup_InventoryFull::Open for the kind; the handler gets the chosen answer.
+    std::function<void(InventoryType, std::function<void(InventoryFullChoice)>)> openInventoryFull;
+    // UI_Window_RecycleItem::Setup for the kind (and the store item popup's RecycleHandler on its
+    // close, when that popup is open).
+    std::function<void(KVRTWindow*, InventoryType)> setupRecycleWindow;
+    // The upsell window's set-up routine in create-account mode with the gem-bonus focus, when
+    // the window is an upsell window.
+    std::function<void(KVRTWindow*)> setupGemUpsell;
+    // UI_Window_ItemHighlight::OpenWindow (den accessory def id, message).
+    std::function<void(const std::string&, const std::string&)> openItemHighlight;
+    // DenItemManager::External_SetupUISelections, when the den item manager exists.
+    std::function<void()> denItemSetupUISelections;
+    // The room manager: LoadLevelSingle, LoadMinigame and the level load routine by level def.
+    std::function<void(const std::string&)> loadLevelSingle;
+    std::function<void(const std::shared_ptr<MiniGameDef>&, const std::vector<std::string>&)> loadMinigame;
+    std::function<void(const std::string& levelDefID)> loadLevel;
+    // AccountXtHandler::RequestTutorialComplete.
+    std::function<void()> requestTutorialComplete;
+  };
+  static GameEnvironment& GameEnv();
+
  private:
+  inline static std::shared_ptr<PurchasableDef> _recycleDef;
   static void LogEmptyRandom();
   static void LogSpawnNull();
   template <class T>

@@ -1,7 +1,9 @@
 #pragma once
 // The den item requests, least form: to the world extension in the current room, restarting the
 // keep-alive, unsigned. "diu": inventory id, then the parameters joined by '%' into one text (an
-// empty text without any). "gscs": station inventory id and the settings value.
+// empty text without any). "gscs": station inventory id and the settings value. Buys: "dib"
+// (store def id, def id, colour index), "dmb" and "drb" (store def id, def id), "dob" for hot-spot
+// items (def id, colour index, and "1" when debugging; no store id).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -10,4 +12,8 @@ class DenItemXtHandler {
  public:
   static void UseDenAccessory(int32_t invId, const std::vector<std::string>& parameters);
   static void RequestGiftStationChangeSettings(int32_t invId, int32_t settings);
+  static void BuyDenAccessory(const std::string& storeDefID, const std::string& defID, int32_t colorIndex);
+  static void BuyDenAudio(const std::string& storeDefID, const std::string& defID);
+  static void BuyDenRoom(const std::string& storeDefID, const std::string& defID);
+  static void BuyHotspotItem(const std::string& defID, int32_t colorIndex, bool debug);
 };
