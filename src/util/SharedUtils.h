@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -31,6 +32,9 @@ class PurchasableDef;
 enum class UserNameStatus : int32_t;
 namespace Engine {
 class BoxCollider;
+class Material;
+class RenderTexture;
+class Texture2D;
 class Collider;
 struct Bounds;
 struct Matrix4x4;
@@ -276,6 +280,62 @@ class SharedUtils : public CoreSharedUtils {
   // onComplete with it; none when the def or the model is missing or there is no bundle manager.
   static void DownloadBundle(const std::string& bundleIdDefID, Engine::Transform* parent,
                              std::function<void(Engine::GameObject*)> onComplete);
+
+  // --- Painting and special materials. Painting writes the renderers' own material lists
+  // (copied once per renderer) through SetMatParam, which skips equal colours; then the colour
+  // dependants are refreshed (a missing colour reaches them as opaque white).
+  // Nothing for a missing material or property or no colour; else the colour unless it already
+  // equals it (the engine's colour equality).
+  static void SetMatParam(Engine::Material* material, std::string_view property, std::optional<Engine::Color> color);
+  // One colour def as "_Color". A missing def logs "ColorDef1 " + id + " is NULL for " + name.
+  static void ChangeColor(Engine::GameObject* object, const std::string& colorDefID);
+  // Colour defs 1-3 as "_RedColor", "_GreenColor", "_BlueColor" (the fourth is not used); a
+  // missing one logs "ColorDef<n> " + id + " is NULL for " + name and paints nothing of its own.
+  static void ChangeColor(Engine::GameObject* object, const std::string& id1, const std::string& id2,
+                          const std::string& id3, const std::string& id4);
+  static void ChangeColor(Engine::GameObject* object, std::optional<Engine::Color> c1, std::optional<Engine::Color> c2,
+                          std::optional<Engine::Color> c3, std::optional<Engine::Color> c4 = std::nullopt);
+  // The next (or previous) colour variant of the def, wrapping at both ends; its index is
+  // reported in newIndex (0 without an object or variants; no variants logs "No list of colors
+  // for: " + name). IChangeableColor components get the variant's colours too.
+  static void ChangeColor(Engine::GameObject* object, PurchasableDef* def, int32_t currentIndex, int32_t& newIndex,
+                          bool increase);
+  static std::vector<std::vector<Engine::Color>> GetPurchasableAccessoryColorList(PurchasableDef* def);
+  static std::vector<std::vector<std::string>> GetPurchasableAccessoryColorIDList(const PurchasableDef* def);
+  // The index must be in range for accessory and den item defs.
+  static std::vector<std::string> GetPurchasableAccessoryColorIDs(const PurchasableDef* def, int32_t variantIndex);
+  static Engine::Color SetColorHSL(Engine::Color color);
+  // Only replaces a texture that is set and differs.
+  static void SetTexture(Engine::Material* material, std::string_view property, Engine::Texture* texture);
+  // Copies of the upgrade material U carrying the item material E's texture and colours.
+  static Engine::Material* CreateLightDarkSideMeshMaterialInstance(const Engine::Material* upgrade, Engine::Material* existing);
+  static Engine::Material* CreateCorruptionMaterialInstance(const Engine::Material* upgrade, const Engine::Material* existing);
+  static Engine::Material* CreateGlitterMaterialInstance(const Engine::Material* upgrade, const Engine::Material* existing);
+  static Engine::Material* CreatePurityMaterialInstance(const Engine::Material* upgrade, const Engine::Material* existing);
+  static Engine::Material* CreateSpooklightMaterialInstance(const Engine::Material* upgrade, const Engine::Material* existing);
+  static Engine::Material* CreateSweetHeartMaterialInstance(const Engine::Material* upgrade, const Engine::Material* existing);
+  static Engine::Material* CreateFlameMaterialInstance(const Engine::Material* upgrade, const Engine::Material* existing);
+  // A clothing-potion upgrade on a placed den item or worn accessory (particle material optional).
+  static void ApplyMaterialToRenderer(Engine::Renderer* renderer, Engine::Material* meshMaterial,
+                                      Engine::Material* particleMaterial);
+  // A clothing-potion upgrade's material set; empty when all four are none.
+  struct UpgradeMaterials {
+    Engine::Material* MeshMaterial = nullptr;
+    Engine::Material* SkinnedMeshMaterial = nullptr;
+    Engine::Material* ParticleMaterial = nullptr;
+    const Engine::GameObject* FXTemplate = nullptr;
+    bool IsNull() const { return !MeshMaterial && !SkinnedMeshMaterial && !ParticleMaterial && !FXTemplate; }
+  };
+  // The upgrade on a freshly placed display copy: every mesh and skinned renderer under it (inactive
+  // ones included) takes upgrade materials; the effect template, when it has SkinnedParticles,
+  // becomes a child emitting from all of the copy's renderers.
+  static void ApplyUpgradeMaterialToModel(Engine::GameObject* copy, const UpgradeMaterials& upgrade);
+
+  // --- Texture capture and unloading.
+  // A new RGB24 texture with the render texture's pixels; the active render texture is restored.
+  static Engine::Texture2D* ToTexture2D(Engine::RenderTexture* renderTexture);
+  // A missing asset logs "*** Attempting to unload NULL object".
+  static void Unload(const Engine::Object* asset);
 
   // --- Buying and giving items.
   // The inventory-full popup's choices and its inventory-increase tiers.
