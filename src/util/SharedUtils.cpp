@@ -95,36 +95,6 @@ std::string SharedUtils::GetLocalizedUserVarCurrencyDefId(const std::string& use
   return def ? def->LocalizationDefID() : std::string();
 }
 
-namespace {
-
-Engine::Routine DownloadBundleRoutine(std::string path, Engine::Ref<Engine::Transform> parent,
-                                      std::function<void(Engine::GameObject*)> onComplete) {
-  auto loaded = std::make_shared<Engine::Ref<Engine::GameObject>>();
-  if (CoreBundleManager* bundles = CoreBundleManager::coreInstance()) {
-    Engine::Coroutine load = GCR::instance()->StartCoroutine(bundles->LoadBundledAsset<Engine::GameObject>(
-        std::move(path), [loaded](Engine::GameObject* object) { *loaded = object; }, BundleLoadType::InstantiateAsset));
-    co_yield load;
-  }
-  Engine::GameObject* model = loaded->get();
-  if (model)
-    if (Engine::Transform* p = parent.get()) model->transform()->SetParent(p, false);
-  if (onComplete) onComplete(model);
-}
-
-}  // namespace
-
-void SharedUtils::DownloadBundle(const std::string& bundleIdDefID, Engine::Transform* parent,
-                                 std::function<void(Engine::GameObject*)> onComplete) {
-  const auto def = BundleIDChartData::GetDefWithDefID(bundleIdDefID, true);
-  GCR* runner = GCR::instance();
-  if (!def || !runner) {
-    if (onComplete) onComplete(nullptr);
-    return;
-  }
-  runner->StartCoroutine(DownloadBundleRoutine(def->path + "/Attachment", Engine::Ref<Engine::Transform>(parent),
-                                               std::move(onComplete)));
-}
-
 int32_t SharedUtils::GetInventoryTypeSortOrder(const PurchasableDef* def) {
   if (!def) return 0;
   switch (def->InventoryTypeOfClass()) {

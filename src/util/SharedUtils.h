@@ -275,9 +275,17 @@ class SharedUtils : public CoreSharedUtils {
                                      bool setTexture, bool useCache);
   // The user variable's LocalizationDefID; "" when the def does not exist.
   static std::string GetLocalizedUserVarCurrencyDefId(const std::string& userVarDefID);
-  // Loads the model of the bundle-id def (errors shown) at its path + "/Attachment" as a new
-  // instance on the global runner, puts it under the parent (when that still exists) and calls
-  // onComplete with it; none when the def or the model is missing or there is no bundle manager.
+  // A model by bundle path under the parent, at its origin, with the optional attachment under
+  // the model, all on the parent's layer; `created` gets the copy. Through the object cache for
+  // the cache object (quality None) or straight from the bundle manager (quality Low). A missing
+  // parent logs "Stopping Get Model Routing because Parent is null"; a model that does not arrive
+  // ends silently; neither calls back.
+  static Engine::Routine GetModel(std::string modelPath, std::string attachmentPath, Engine::Ref<Engine::Transform> parent,
+                                  std::function<void(Engine::GameObject*)> created,
+                                  Engine::Ref<Engine::GameObject> cacheObject);
+  // The bundle-id def's path and its "/Attachment" under the parent, started on the global
+  // runner; onComplete gets the placed model. No def loads nothing; a model that does not arrive
+  // logs "Download Bundle Failed"; neither calls onComplete.
   static void DownloadBundle(const std::string& bundleIdDefID, Engine::Transform* parent,
                              std::function<void(Engine::GameObject*)> onComplete);
 
@@ -331,7 +339,21 @@ class SharedUtils : public CoreSharedUtils {
   // becomes a child emitting from all of the copy's renderers.
   static void ApplyUpgradeMaterialToModel(Engine::GameObject* copy, const UpgradeMaterials& upgrade);
 
-  // --- Texture capture and unloading.
+  // --- Block models, texture capture and unloading.
+  // What framing needs of a built block model: its scene object and its local bounds.
+  struct MasterblockModel {
+    Engine::GameObject* gameObject = nullptr;
+    Engine::Vector3 localCenter;
+    Engine::Vector3 localSize;
+  };
+  class Masterblocks {
+   public:
+    // Puts the model under a new "Offset" object (child of the model's parent, turned by (x, y, 0))
+    // scaled (W − 0.1·W) / 2.2 / the largest local size, the model centred on it, at local z
+    // −150 − the size in z and y raised by the height offset.
+    static void SetupMasterblockUIObject(const MasterblockModel& result, Engine::Vector2 rotation, int32_t uiWidth,
+                                         float heightOffset, const std::function<void()>& completed);
+  };
   // A new RGB24 texture with the render texture's pixels; the active render texture is restored.
   static Engine::Texture2D* ToTexture2D(Engine::RenderTexture* renderTexture);
   // A missing asset logs "*** Attempting to unload NULL object".
