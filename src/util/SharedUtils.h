@@ -440,8 +440,6 @@ class SharedUtils : public CoreSharedUtils {
     std::function<void(const std::string&)> loadLevelSingle;
     std::function<void(const std::shared_ptr<MiniGameDef>&, const std::vector<std::string>&)> loadMinigame;
     std::function<void(const std::string& levelDefID)> loadLevel;
-    // AccountXtHandler::RequestTutorialComplete.
-    std::function<void()> requestTutorialComplete;
   };
   static GameEnvironment& GameEnv();
 

@@ -14,6 +14,7 @@
 #include "engine/Clipboard.h"
 #include "model/UserInfoMe.h"
 #include "net/connection/NetworkManager.h"
+#include "net/requests/AccountXtHandler.h"
 #include "net/requests/UserVarXtHandler.h"
 #include "ui/framework/KVRTWindowManager.h"
 #include "ui/framework/UI_ProgressScreen.h"
@@ -69,7 +70,7 @@ void SharedUtils::LoadVelmoraForOnboarding() {
 }
 
 void SharedUtils::SetOldTutorialVarsComplete() {
-  if (const auto& request = GameEnv().requestTutorialComplete) request();
+  AccountXtHandler::RequestTutorialComplete();
   UserVarXtHandler::SetUserVar("27872", 1, true);
 }
 

@@ -87,4 +87,15 @@ TEST_F(SharedUtilsAppTest, LevelAndMiniGameLoadsGoToTheRoomManager) {
   EXPECT_EQ(loads, (std::vector<std::string>{"scene Level_Velmora", "game none 2"}));
 }
 
+TEST_F(SharedUtilsAppTest, OldTutorialDoneAsksTheServerTwice) {
+  SharedUtils::SetOldTutorialVarsComplete();
+  ASSERT_EQ(net_.Sent().size(), 2u);
+  EXPECT_EQ(net_.Sent()[0].command, "utc");
+  EXPECT_EQ(net_.Sent()[1].command, "zs");
+  // Signed: the signature follows the three values.
+  ASSERT_EQ(net_.Sent()[1].parameters.size(), 4u);
+  EXPECT_EQ(std::vector<std::string>(net_.Sent()[1].parameters.begin(), net_.Sent()[1].parameters.begin() + 3),
+            (std::vector<std::string>{"27872", "1", "1"}));
+}
+
 }  // namespace
