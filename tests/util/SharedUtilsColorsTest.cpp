@@ -344,4 +344,25 @@ TEST_F(SharedUtilsColorChartTest, CyclingWrapsAndPaintsTheVariantsColours) {
   EXPECT_EQ(PaintCalls(), (std::vector<std::string>{"changeable 255,128,0 255,0,0 255,255,255"}));
 }
 
+// --- def look-ups on the sample catalogue (kept here with the other chart session) ---
+
+TEST_F(SharedUtilsColorChartTest, DefsByKindAndUpgradeTiers) {
+  const auto potion = SharedUtils::GetPurchasableDef("5101", InventoryType::Potion);
+  ASSERT_NE(potion, nullptr);
+  EXPECT_EQ(potion->defName, "Potion_Bubbles");
+  EXPECT_EQ(SharedUtils::GetPurchasableDef("5101", InventoryType::Currency), nullptr) << "a kind without a chart";
+  const auto clothing = SharedUtils::GetInventoryPurchaseableByTier(InventoryType::AvatarAccessory,
+                                                                    SharedUtils::InventoryTier::Tier_2_Sapphires);
+  const auto denItems =
+      SharedUtils::GetInventoryPurchaseableByTier(InventoryType::DenAccessory, SharedUtils::InventoryTier::Tier_2_Sapphires);
+  ASSERT_NE(clothing, nullptr);
+  ASSERT_NE(denItems, nullptr);
+  EXPECT_EQ(clothing->defID, "66019");
+  EXPECT_EQ(denItems->defID, "66016");
+  EXPECT_EQ(SharedUtils::GetInventoryPurchaseableByTier(InventoryType::Pet, static_cast<SharedUtils::InventoryTier>(3)),
+            nullptr);
+  EXPECT_EQ(SharedUtils::GetPurchasableDefFromDefID("5101"), potion);
+  EXPECT_EQ(SharedUtils::GetPurchasableDefFromDefID("-1"), nullptr);
+}
+
 }  // namespace
