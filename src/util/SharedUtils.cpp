@@ -12,7 +12,6 @@
 #include "engine/WidgetKit.h"
 #include "data/charts/AvatarAccessoryChartData.h"
 #include "data/charts/AvatarChartData.h"
-#include "data/charts/BundlePackChartData.h"
 #include "data/charts/DenAccessoryChartData.h"
 #include "data/charts/DenAudioChartData.h"
 #include "data/charts/DenChartData.h"
@@ -56,7 +55,6 @@ std::shared_ptr<PurchasableDef> SharedUtils::GetPurchasableDefFromDefID(std::str
   if (!def) def = DenChartData::GetDefWithDefID(defID, false);
   if (!def) def = DenAudioChartData::GetDefWithDefID(defID, false);
   if (!def) def = PotionChartData::GetDefWithDefID(defID, false);
-  if (!def) def = BundlePackChartData::GetDefWithDefID(defID, false);
   if (!def) def = PrizeChartData::GetDefWithDefID(defID, false);
   if (!def) def = UserVarsChartData::GetDefWithDefID(defID, false);
   return def;

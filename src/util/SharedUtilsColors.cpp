@@ -28,22 +28,65 @@
 namespace {
 
 using Engine::Color;
+using Engine::GameObject;
 using Engine::Material;
 using OptColor = std::optional<Color>;
 
-constexpr std::array<const char*, 3> kColorProperties = {"_RedColor", "_GreenColor", "_BlueColor"};
+constexpr std::array<std::string_view, 3> kColorProperties = {"_RedColor", "_GreenColor", "_BlueColor"};
 
 bool Contains(std::string_view text, std::string_view word) { return SharedUtils::CaseInsensitiveContains(text, word); }
 
 std::string ShaderName(const Material* m) { return m && m->shader() ? m->shader()->name() : std::string(); }
 
-// Every renderer's own material of the hierarchy; a missing entry logs.
+// What painting touches, gathered in one pre-order walk (inactive objects included): the first
+// renderer of each object and the colour dependants (the effects of inactive objects only when
+// asked). Type tests go through the engine's type chain, not dynamic_cast: painting runs often.
+struct PaintTargets {
+  std::vector<Engine::Renderer*> renderers;
+  AvatarAccessoryCustom* accessory = nullptr;
+  std::vector<FXApplyParentAccessoryColor*> effects;
+  std::vector<DenItemTextObject*> texts;
+};
+
+template <class T>
+T* As(Engine::Component* c) {
+  return c->GetType().Is(T::StaticType()) ? static_cast<T*>(c) : nullptr;
+}
+
+void Gather(const Engine::Transform& t, bool inactiveEffects, PaintTargets& out) {
+  const GameObject* go = t.gameObject();
+  const bool active = go->activeInHierarchy();
+  bool hasRenderer = false;
+  for (const auto& owned : go->components()) {
+    Engine::Component* c = owned.get();
+    if (!hasRenderer)
+      if (auto* r = As<Engine::Renderer>(c)) {
+        out.renderers.push_back(r);
+        hasRenderer = true;
+      }
+    if (active && !out.accessory) out.accessory = As<AvatarAccessoryCustom>(c);
+    if (active || inactiveEffects)
+      if (auto* fx = As<FXApplyParentAccessoryColor>(c)) out.effects.push_back(fx);
+    if (active)
+      if (auto* text = As<DenItemTextObject>(c)) out.texts.push_back(text);
+  }
+  for (int i = 0; i < t.childCount(); ++i) Gather(*t.GetChild(i), inactiveEffects, out);
+}
+
+PaintTargets GatherTargets(const GameObject& object, bool inactiveEffects) {
+  PaintTargets out;
+  Gather(*object.transform(), inactiveEffects, out);
+  return out;
+}
+
+// Every renderer's own material; a missing entry logs.
 template <class Paint>
-void ForEachOwnMaterial(Engine::GameObject* object, Paint paint) {
-  for (Engine::Renderer* renderer : CoreTransformExtensions::GetAllComponentsOfType<Engine::Renderer>(object->transform())) {
-    for (Material* material : renderer->materials()) {
+void ForEachOwnMaterial(const PaintTargets& targets, const GameObject& object, Paint paint) {
+  for (Engine::Renderer* renderer : targets.renderers) {
+    for (size_t i = 0; i < renderer->materialCount(); ++i) {
+      Material* material = renderer->materialAt(i);
       if (!material) {
-        Dbg::LogError("sharedMat is NULL for " + object->name());
+        Dbg::LogError("sharedMat is NULL for " + object.name());
         continue;
       }
       paint(material);
@@ -51,19 +94,18 @@ void ForEachOwnMaterial(Engine::GameObject* object, Paint paint) {
   }
 }
 
-void PaintThree(Engine::GameObject* object, const std::array<OptColor, 3>& colors) {
-  ForEachOwnMaterial(object, [&colors](Material* m) {
+void PaintThree(const PaintTargets& targets, const GameObject& object, const std::array<OptColor, 3>& colors) {
+  ForEachOwnMaterial(targets, object, [&colors](Material* m) {
     for (size_t i = 0; i < colors.size(); ++i) SharedUtils::SetMatParam(m, kColorProperties[i], colors[i]);
   });
 }
 
-void RefreshDependants(Engine::GameObject* object, const std::array<OptColor, 3>& colors, bool inactiveEffects) {
-  if (auto* custom = object->GetComponentInChildren<AvatarAccessoryCustom>(false)) custom->RefreshColors();
+void RefreshDependants(const PaintTargets& targets, const std::array<OptColor, 3>& colors) {
+  if (targets.accessory) targets.accessory->RefreshColors();
   const Color c1 = colors[0].value_or(Color::white()), c2 = colors[1].value_or(Color::white()),
               c3 = colors[2].value_or(Color::white());
-  for (auto* fx : object->GetComponentsInChildren<FXApplyParentAccessoryColor>(inactiveEffects))
-    fx->ApplyColorManual(c1, c2, c3);
-  for (auto* text : object->GetComponentsInChildren<DenItemTextObject>(false)) text->RefreshColor();
+  for (auto* fx : targets.effects) fx->ApplyColorManual(c1, c2, c3);
+  for (auto* text : targets.texts) text->RefreshColor();
 }
 
 OptColor PrimaryOf(const std::string& id, int slot, const Engine::GameObject& object) {
@@ -101,8 +143,13 @@ Color ColorOrBlack(const Material* existing, std::string_view property) {
 }  // namespace
 
 void SharedUtils::SetMatParam(Engine::Material* material, std::string_view property, std::optional<Engine::Color> color) {
-  if (!material || !color || !material->HasProperty(property)) return;
-  if (material->GetColor(property) == *color) return;
+  if (!material || !color) return;
+  // A value set on the material answers at once; else the shader's declared default.
+  if (const Engine::Vector4* current = material->values().FindVector(property)) {
+    if (Color::FromVector4(*current) == *color) return;
+  } else if (!material->HasProperty(property) || material->GetColor(property) == *color) {
+    return;
+  }
   material->SetColor(property, *color);
 }
 
@@ -114,8 +161,9 @@ void SharedUtils::ChangeColor(Engine::GameObject* object, const std::string& col
     return;
   }
   const Color primary = def->primaryColor();
-  ForEachOwnMaterial(object, [primary](Material* m) { SetMatParam(m, "_Color", primary); });
-  RefreshDependants(object, {primary, primary, primary}, false);
+  const PaintTargets targets = GatherTargets(*object, false);
+  ForEachOwnMaterial(targets, *object, [primary](Material* m) { SetMatParam(m, "_Color", primary); });
+  RefreshDependants(targets, {primary, primary, primary});
 }
 
 void SharedUtils::ChangeColor(Engine::GameObject* object, const std::string& id1, const std::string& id2,
@@ -123,16 +171,18 @@ void SharedUtils::ChangeColor(Engine::GameObject* object, const std::string& id1
   if (!object) return;
   const std::array<OptColor, 3> colors = {PrimaryOf(id1, 1, *object), PrimaryOf(id2, 2, *object),
                                           PrimaryOf(id3, 3, *object)};
-  PaintThree(object, colors);
-  RefreshDependants(object, colors, true);
+  const PaintTargets targets = GatherTargets(*object, true);
+  PaintThree(targets, *object, colors);
+  RefreshDependants(targets, colors);
 }
 
 void SharedUtils::ChangeColor(Engine::GameObject* object, std::optional<Engine::Color> c1, std::optional<Engine::Color> c2,
                               std::optional<Engine::Color> c3, std::optional<Engine::Color>) {
   if (!object) return;
   const std::array<OptColor, 3> colors = {c1, c2, c3};
-  PaintThree(object, colors);
-  RefreshDependants(object, colors, false);
+  const PaintTargets targets = GatherTargets(*object, false);
+  PaintThree(targets, *object, colors);
+  RefreshDependants(targets, colors);
 }
 
 void SharedUtils::ChangeColor(Engine::GameObject* object, PurchasableDef* def, int32_t currentIndex, int32_t& newIndex,
@@ -146,12 +196,13 @@ void SharedUtils::ChangeColor(Engine::GameObject* object, PurchasableDef* def, i
   }
   const int32_t index = WrapVariant(increase ? currentIndex + 1 : currentIndex - 1, static_cast<int32_t>(variants.size()));
   const std::array<OptColor, 3> colors = VariantColors(variants[static_cast<size_t>(index)]);
-  PaintThree(object, colors);
+  const PaintTargets targets = GatherTargets(*object, false);
+  PaintThree(targets, *object, colors);
   const Color c1 = colors[0].value_or(Color::white()), c2 = colors[1].value_or(Color::white()),
               c3 = colors[2].value_or(Color::white());
   for (Engine::Transform* t : CoreTransformExtensions::GetAllChildTransforms(object->transform()))
     for (auto* changeable : t->gameObject()->GetComponents<IChangeableColor>()) changeable->ChangeColor(c1, c2, c3);
-  RefreshDependants(object, colors, false);
+  RefreshDependants(targets, colors);
   newIndex = index;
 }
 
@@ -203,7 +254,7 @@ Engine::Material* SharedUtils::CreateGlitterMaterialInstance(const Engine::Mater
                                                             const Engine::Material* existing) {
   Material* out = CopyOf(upgrade);
   CopyTexture(out, "_MainTex", existing, "_MainTex");
-  for (const char* property : kColorProperties) out->SetColor(property, ColorOrBlack(existing, property));
+  for (const std::string_view property : kColorProperties) out->SetColor(property, ColorOrBlack(existing, property));
   return out;
 }
 
@@ -217,7 +268,7 @@ Engine::Material* SharedUtils::CreatePurityMaterialInstance(const Engine::Materi
 Engine::Material* SharedUtils::CreateSpooklightMaterialInstance(const Engine::Material* upgrade,
                                                                const Engine::Material* existing) {
   Material* out = CopyOf(upgrade);
-  for (const char* property : kColorProperties) out->SetColor(property, ColorOrBlack(existing, property));
+  for (const std::string_view property : kColorProperties) out->SetColor(property, ColorOrBlack(existing, property));
   return out;
 }
 
