@@ -24,6 +24,7 @@
 #include "util/misc/ItemCustomData.h"
 
 class ActorInfo;
+class CoreAudioSource;
 class AvatarDef;
 class KVRTWindow;
 class MiniGameDef;
@@ -420,6 +421,12 @@ class SharedUtils : public CoreSharedUtils {
   static bool IsSnowing(bool checkForWinter);
   static bool IsRaining();
   static bool IsSummerCarnival();
+  // Unless bit 7 of user variable "20515" is set: 2 s later, once the window manager exists with
+  // no window open, queues "UI_Popup_RegisterForNotifications" (the bit is not set here).
+  static void QueueRegisterForNotificationsPopupIfNeverSeen();
+  // A random clip of the source's random-clip component, played through the shared UI player;
+  // nothing without such a component.
+  static void PlayRandomAudio(CoreAudioSource* source);
 
   // What these helpers ask of windows and managers of higher layers; empty entries mean that
   // party does not exist (nothing is called).

@@ -4,6 +4,11 @@
 #include <vector>
 
 #include "core/CoreLoadingManager.h"
+#include "core/audio/CoreAudioEvent.h"
+#include "core/audio/CoreAudioManager.h"
+#include "core/audio/CoreAudioRandom.h"
+#include "core/audio/CoreAudioSource.h"
+#include "core/routines/WaitController.h"
 #include "core/SplashError.h"
 #include "data/charts/CalendarChartData.h"
 #include "data/charts/LevelChartData.h"
@@ -20,6 +25,7 @@
 #include "ui/framework/UI_ProgressScreen.h"
 #include "ui/framework/UI_Reset.h"
 #include "util/DateTime.h"
+#include "util/CoreListExtensions.h"
 #include "util/SharedUtils.h"
 #include "util/core/CoreDateUtils.h"
 #include "util/core/CorePlatformUtils.h"
@@ -106,4 +112,23 @@ bool SharedUtils::IsSummerCarnival() {
   if (!CalendarAvailable("28151")) return false;
   const auto level = LevelChartData::GetDefWithDefID("37842", false);
   return level && level->IsAvailable();
+}
+
+void SharedUtils::QueueRegisterForNotificationsPopupIfNeverSeen() {
+  if (UserInfo::Me::GetUserVarBit("20515", 7)) return;
+  OV::Waiters::WaitController::DoAfterWait(2.0f, [] {
+    OV::Waiters::WaitController::DoAfter(
+        [] { return KVRTWindowManager::instance() && KVRTWindowManager::currentOpenWindowCount() < 1; },
+        [] { KVRTWindowManager::QueuePopup("UI_Popup_RegisterForNotifications", "", "", nullptr, {}); });
+  });
+}
+
+void SharedUtils::PlayRandomAudio(CoreAudioSource* source) {
+  if (!source) return;
+  const auto* random = source->gameObject()->GetComponent<CoreAudioRandom>();
+  if (!random || !random->_sounds) return;
+  const std::shared_ptr<CoreAudioClip> clip = CoreListExtensions::GetRandom(*random->_sounds);
+  if (!clip) return;
+  source->bundledAssetsAudioClipPath = clip->bundledAssetsAudioClipPath;
+  CoreAudioManager::PlayUISound(source);
 }

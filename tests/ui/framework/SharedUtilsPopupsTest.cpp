@@ -147,4 +147,24 @@ TEST_F(SharedUtilsPopupsTest, PopupsOutsideLoadingAreOkPopups) {
   EXPECT_EQ(Shown()->Message(), "shown");
 }
 
+TEST_F(SharedUtilsPopupsTest, NotificationsInviteWaitsTwoSecondsAndForNoOpenWindow) {
+  AddPopupTemplate("UI_Popup_RegisterForNotifications", {"btn_ok"});
+  auto me = UserInfo::Create("ann", UserNameStatus::Moderated, 1);
+  UserInfo::Me::SetUser(me);
+  me->SetUserVarLocal("20515", 1 << 7);
+  SharedUtils::QueueRegisterForNotificationsPopupIfNeverSeen();
+  t.Frames(48);  // 3 s
+  EXPECT_FALSE(Loaded("UI_Popup_RegisterForNotifications")) << "seen before";
+
+  me->SetUserVarLocal("20515", 0);
+  Open(std::string(UIWindowId::Recycle));
+  SharedUtils::QueueRegisterForNotificationsPopupIfNeverSeen();
+  t.Frames(40);  // 2.5 s, a window still open
+  EXPECT_FALSE(Loaded("UI_Popup_RegisterForNotifications"));
+  KVRTWindowManager::CloseWindow(UIWindowId::Recycle, false, true);
+  t.Frames(4);
+  EXPECT_TRUE(Loaded("UI_Popup_RegisterForNotifications"));
+  UserInfo::Me::SetUser(nullptr);
+}
+
 }  // namespace
