@@ -7,6 +7,10 @@
 //                           manager reads the packaged manifest; frames run back to back
 //   BM_LoadBundledAssetNow  manifest look-up, open, check, first asset, end-of-frame close
 //   BM_BareFileRead         open and read the whole file into memory
+//   BM_CoreBundleManager_LoadBundledAsset   1,000 other cached bundles through the first manager's
+//                           load routine, all started at once, frames run until every handler heard
+//   BM_CoreBundleManager2_LoadBundledAsset  the same 1,000 files through the second manager's
+//                           scheduler routines (25 starts a frame), then every bundle unloaded
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -22,6 +26,9 @@
 
 #include "app/ClientApp.h"
 #include "content/BundleManager.h"
+#include "content/CoreBundleManager2.h"
+#include "core/GlobalSettingsManager.h"
+#include "core/routines/GCR.h"
 #include "core/Core.h"
 #include "core/CoreStatics.h"
 #include "core/messaging/CoreMessageManager.h"
@@ -44,6 +51,7 @@ namespace {
 
 constexpr int kBundles = 100;
 constexpr int kRounds = 10;
+constexpr int kManyBundles = 1000;  // the two managers' loads
 
 // Peak resident memory of the process so far, in MiB.
 double PeakResidentMiB() {
@@ -149,7 +157,9 @@ std::string BundleBytes(const std::string& record, const std::string& blob) {
 struct BenchBundles {
   BenchChartSession session{"bundles"};
   BundleManager* manager = nullptr;
+  CoreBundleManager2* manager2 = nullptr;
   std::vector<std::string> paths;
+  std::vector<std::string> manyPaths;
   std::vector<std::string> files;
 
   BenchBundles() {
@@ -164,11 +174,21 @@ struct BenchBundles {
       const std::string id = "android_bench_" + Name(i);
       Exec(db, ("INSERT INTO ManifestChart VALUES ('" + id + "','','" + id + ",Bench_" + Name(i) + ",h1,16384')").c_str());
     }
+    for (int i = 0; i < kManyBundles; ++i) {
+      const std::string id = "android_many_" + Name(i);
+      Exec(db, ("INSERT INTO ManifestChart VALUES ('" + id + "','','" + id + ",Many_" + Name(i) + ",h1,16384')").c_str());
+    }
     Exec(db, "COMMIT");
     sqlite3_close(db);
     session.PlaceCharts();
     manager = Engine::GameObject::Create("BundleManager")->AddComponent<BundleManager>();
     manager->InitInternal();
+    Engine::GameObject::Create("GlobalSettingsManager")->AddComponent<GlobalSettingsManager>()->InitInternal();
+    manager2 = Engine::GameObject::Create("BundleManager2")->AddComponent<CoreBundleManager2>();
+    manager2->InitInternal();
+    GCR::instance()->StartCoroutine(manager2->InitRoutine());
+    Engine::Runtime::Current().RunFrames(1);
+    if (!manager2->BundleManagerGroup()) std::abort();
     const std::string blob(16384, 'z');
     for (int i = 0; i < kBundles; ++i) {
       paths.push_back("/Bench/" + Name(i) + "/");
@@ -177,6 +197,13 @@ struct BenchBundles {
       files.push_back(*def->BundleCacheFilePath());
       std::ofstream(files.back(), std::ios::binary)
           << BundleBytes("assets/bundledassets/bench/" + Name(i) + "/text.txt", blob);
+    }
+    for (int i = 0; i < kManyBundles; ++i) {
+      manyPaths.push_back("many/" + Name(i));
+      auto def = ManifestChartData::GetDefWithDefID("android_many_" + Name(i));
+      if (!def) std::abort();
+      std::ofstream(*def->BundleCacheFilePath(), std::ios::binary)
+          << BundleBytes("assets/bundledassets/many/" + Name(i) + "/text.txt", blob);
     }
   }
 };
@@ -220,6 +247,56 @@ void BM_BareFileRead(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kBundles * kRounds);
 }
 BENCHMARK(BM_BareFileRead)->Unit(benchmark::kMillisecond);
+
+// Runs frames until `heard` handlers have been called and no bundle is open.
+void RunUntilHeard(Engine::Runtime& rt, const int& heard, int expected) {
+  for (int frames = 0; heard < expected || !Engine::AssetBundle::GetAllLoadedAssetBundles().empty(); ++frames) {
+    if (frames > 100000) std::abort();
+    rt.RunFrames(1);
+  }
+}
+
+// The handler lets go of the asset at once, as the game's callers that copy what they need do.
+void TakeText(Engine::TextAsset* text, int& heard) {
+  if (!text || text->text().size() != 16384) std::abort();
+  Engine::Object::DestroyImmediate(text);
+  ++heard;
+}
+
+void BM_CoreBundleManager_LoadBundledAsset(benchmark::State& state) {
+  BenchBundles& b = Bundles();
+  Engine::Runtime& rt = Engine::Runtime::Current();
+  for (auto _ : state) {
+    int heard = 0;
+    for (const std::string& path : b.manyPaths)
+      GCR::instance()->StartCoroutine(b.manager->LoadBundledAsset<Engine::TextAsset>(
+          path, [&heard](Engine::TextAsset* text) { TakeText(text, heard); }, BundleLoadType::LoadAsset,
+          BundleQueue::Default, AssetQualityLevel::None));
+    RunUntilHeard(rt, heard, kManyBundles);  // each bundle closes at the end of its frame
+  }
+  state.SetItemsProcessed(state.iterations() * kManyBundles);
+}
+BENCHMARK(BM_CoreBundleManager_LoadBundledAsset)->Unit(benchmark::kMillisecond);
+
+void BM_CoreBundleManager2_LoadBundledAsset(benchmark::State& state) {
+  BenchBundles& b = Bundles();
+  Engine::Runtime& rt = Engine::Runtime::Current();
+  for (auto _ : state) {
+    int heard = 0;
+    for (const std::string& path : b.manyPaths)
+      CoreBundleManager2::LoadBundledAsset<Engine::TextAsset>(
+          path, nullptr, [&heard](Engine::TextAsset* text) { TakeText(text, heard); }, AssetQualityLevel::Low);
+    for (int frames = 0; heard < kManyBundles; ++frames) {
+      if (frames > 100000) std::abort();
+      rt.RunFrames(1);
+    }
+    // Every entry unloaded, as the first manager's end-of-frame closes do.
+    CoreBundleManager2::ForceUnloadAllAssetBundles();
+    RunUntilHeard(rt, heard, kManyBundles);
+  }
+  state.SetItemsProcessed(state.iterations() * kManyBundles);
+}
+BENCHMARK(BM_CoreBundleManager2_LoadBundledAsset)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "content/CoreBundleManager.h"
+#include "content/CoreBundleManager2.h"
 #include "core/CoreLevelManager.h"
 #include "core/CoreLoadingManager.h"
 #include "data/defs/ManifestDef.h"
@@ -13,12 +14,16 @@ namespace {
 
 constexpr std::array kBundleTables = {BundleLoadType::GlobalAsset, BundleLoadType::Level, BundleLoadType::LoadAsset};
 
-// Def id and state of every entry of the three open-bundle tables.
+// Def id and state of every entry of the three open-bundle tables of both bundle managers (the
+// second one's entries as load type and entry state).
 std::vector<std::pair<std::string, std::string>> LoadedBundles() {
   std::vector<std::pair<std::string, std::string>> out;
   for (BundleLoadType type : kBundleTables)
     for (const auto& [id, bundle] : CoreBundleManager::GetAssetBundleListForType(type))
       out.emplace_back(id, bundle ? ToString(type) : "Unloaded");
+  for (BundleLoadType type : kBundleTables)
+    for (const auto& [id, entry] : CoreBundleManager2::LoadedAssetBundles(type))
+      if (entry) out.emplace_back(id, std::string(ToString(entry->loadType)) + " " + ToString(entry->state));
   return out;
 }
 

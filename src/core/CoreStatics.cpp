@@ -1,5 +1,7 @@
 #include "core/CoreStatics.h"
 
+#include "content/BundleDbUtils.h"
+#include "content/CoreBundleManager2.h"
 #include "content/archives/CoreTarDownloaderManager.h"
 #include "content/cache/CacheManager.h"
 #include "core/Core.h"
@@ -49,6 +51,8 @@ void ResetCoreStatics() {
   CoreChartDataManager::FastPlayModeReset();
   GlobalChartData::ResetStatics();
   ManifestChartData::FastPlayModeReset();
+  BundleDbUtils::CloseBundleDbConnection();
+  CoreBundleManager2::CoreReset();
   CorePlatformManager::ResetStatics();
   CorePlatformUtils::ResetStatics();
   CoreLoadingManager::ResetStatics();

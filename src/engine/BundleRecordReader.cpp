@@ -217,17 +217,19 @@ class ObjectBuilder {
     return at;
   }
 
-  // Notes the handle fields of a component that the record fills, for ResolveReferences.
+  // Notes the handle fields of a component that the record fills, for ResolveReferences; handles
+  // inside records (a record field, or the elements of a list of records) too.
   void NoteReferences(const GameObject& go, std::string_view type, const MemberTable& table, void* object,
                       const Json& fields) {
     for (const FieldInfo& f : table.Fields()) {
       if (f.hidden) continue;
+      const auto it = fields.find(std::string(f.name));
+      if (it == fields.end() || it->is_null()) continue;
+      if (NoteRecordReferences(go, type, f, object, *it)) continue;
       const bool single = f.valueType->kind == ValueKind::Object && f.valueType->setObject;
       const ValueType* element = f.valueType->kind == ValueKind::List ? f.valueType->element : nullptr;
       const bool list = element && element->kind == ValueKind::Object && element->setObject;
       if (!single && !list) continue;
-      const auto it = fields.find(std::string(f.name));
-      if (it == fields.end() || it->is_null()) continue;
       Reference r{go.name() + "." + std::string(type), &f, object, std::nullopt, {}, std::nullopt};
       if (single) {
         NoteReference(std::move(r), *it);
@@ -239,6 +241,24 @@ class ObjectBuilder {
         }
       }
     }
+  }
+
+  // A record field or a list of records: the handles of each record read (the lists were sized
+  // by the field reader, so the records stay where they are). False for any other field.
+  bool NoteRecordReferences(const GameObject& go, std::string_view type, const FieldInfo& f, void* object,
+                            const Json& value) {
+    const ValueType& t = *f.valueType;
+    if (t.kind == ValueKind::Record) {
+      if (value.is_object()) NoteReferences(go, type, t.record(), f.At(object), value);
+      return true;
+    }
+    if (t.kind != ValueKind::List || !t.element || t.element->kind != ValueKind::Record) return false;
+    if (!value.is_array()) return true;
+    void* list = f.At(object);
+    const size_t count = std::min(value.size(), t.listSize(list));
+    for (size_t i = 0; i < count; ++i)
+      if (value[i].is_object()) NoteReferences(go, type, t.element->record(), t.listAt(list, i), value[i]);
+    return true;
   }
 
   void NoteReference(Reference r, const Json& handle) {

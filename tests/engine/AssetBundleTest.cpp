@@ -20,6 +20,7 @@
 #include "engine/TextAsset.h"
 #include "engine/Texture2D.h"
 #include "engine/Transform.h"
+#include "support/BundleBytes.h"
 #include "support/SourceTree.h"
 #include "support/TestRuntime.h"
 
@@ -79,6 +80,41 @@ Engine::MemberTable BundleTuning::MakeMemberTable() {
       .Build();
 }
 KVRT_BUNDLE_DATA_ASSET(BundleTuning);
+
+// A record with handles, held once and in a list by BundleSlots.
+struct BundleSlot {
+  KVRT_MEMBERS(BundleSlot)
+
+ public:
+  std::string label;
+  Engine::Ref<Engine::GameObject> target;
+  Engine::Ref<Engine::TextAsset> note;
+};
+
+Engine::MemberTable BundleSlot::MakeMemberTable() {
+  return Engine::MemberTableBuilder<BundleSlot>("Tests.BundleSlot")
+      .Field("label", &BundleSlot::label)
+      .Field("target", &BundleSlot::target)
+      .Field("note", &BundleSlot::note)
+      .Build();
+}
+
+class BundleSlots final : public Engine::Component {
+  KVRT_TYPE(BundleSlots, Component, "Tests.BundleSlots")
+  KVRT_MEMBERS(BundleSlots)
+
+ public:
+  BundleSlot main;
+  std::vector<BundleSlot> slots;
+};
+
+Engine::MemberTable BundleSlots::MakeMemberTable() {
+  return Engine::MemberTableBuilder<BundleSlots>("Tests.BundleSlots")
+      .Field("main", &BundleSlots::main)
+      .Field("slots", &BundleSlots::slots)
+      .Build();
+}
+KVRT_BUNDLE_COMPONENT(BundleSlots);
 
 using namespace Engine;
 
@@ -474,6 +510,49 @@ TEST(AssetBundleOpenTest, SampleBundlesOpen) {
   ASSERT_NE(level, nullptr) << t.log().Dump();
   EXPECT_TRUE(SceneManager::HasScene("Forest"));
   EXPECT_TRUE(t.log().Lines().empty()) << t.log().Dump();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AssetBundleRecordHandlesTest, HandlesInsideRecordsAndListsOfRecordsAreResolved) {
+  TestRuntime t;
+  const std::string root = "assets/bundledassets/test/slots/";
+  const std::string slots =
+      R"({"name":"Slots","components":[{"type":"Tests.BundleSlots","fields":{)"
+      R"("main":{"label":"main","target":{"ref":"Body"},"note":{"asset":")" + root + R"(a.txt"}},)"
+      R"("slots":[{"label":"one","note":{"asset":")" + root + R"(b.txt"}},)"
+      R"({"label":"two","target":{"ref":"Missing"}},)"
+      R"({"label":"three","target":{"ref":""}}]}}],"children":[{"name":"Body"}]})";
+  const std::string bytes = TestSupport::EncodeBundle(
+      {{1, root + "slots.prefab", "", slots}, {6, root + "a.txt", "", "note a"}, {6, root + "b.txt", "", "note b"}});
+  AssetBundle* bundle = AssetBundle::LoadFromMemory(
+      std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), "slots");
+  ASSERT_NE(bundle, nullptr) << t.log().Dump();
+  auto* made = bundle->LoadAsset<GameObject>(root + "slots.prefab");
+  ASSERT_NE(made, nullptr) << t.log().Dump();
+  const auto* component = made->GetComponent<BundleSlots>();
+  ASSERT_NE(component, nullptr);
+  EXPECT_EQ(component->main.target.get(), made->transform()->GetChild(0)->gameObject());
+  ASSERT_TRUE(component->main.note);
+  EXPECT_EQ(component->main.note->text(), "note a");
+  ASSERT_EQ(component->slots.size(), 3u);
+  EXPECT_EQ(component->slots[0].label, "one");
+  ASSERT_TRUE(component->slots[0].note);
+  EXPECT_EQ(component->slots[0].note->text(), "note b");
+  EXPECT_FALSE(component->slots[1].target);
+  EXPECT_TRUE(t.log().Contains("the field 'target' of Slots.Tests.BundleSlots is left empty: no object 'Missing'"));
+  EXPECT_EQ(component->slots[2].target.get(), made);
+
+  // A copy's handles point into the copy; asset handles stay on the asset.
+  GameObject* copy = GameObject::Instantiate(*made);
+  const auto* copied = copy->GetComponent<BundleSlots>();
+  ASSERT_NE(copied, nullptr);
+  EXPECT_EQ(copied->slots[0].note.get(), component->slots[0].note.get());
+  EXPECT_EQ(copied->main.target.get(), copy->transform()->GetChild(0)->gameObject());
+  EXPECT_EQ(copied->slots[2].target.get(), copy);
+  bundle->Unload(true);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <limits>
 #include <system_error>
 #include <vector>
 
@@ -194,6 +195,17 @@ bool ManifestChartData::PruneBundleCache(double inPruneAgeInHours, int64_t inReq
     CoreSharedUtils::CoreReset(SplashError::OUT_OF_SPACE,
                                ErrorCode::FailedToFreeUpDiskSpace().WithSubCode(Invariant::ToString(inRequiredBytes)));
   return false;
+}
+
+void ManifestChartData::PruneAgedBundleFiles(double inPruneAgeInHours) {
+  constexpr int64_t kEverything = std::numeric_limits<int64_t>::max();
+  try {
+    int64_t freed = 0;
+    PruneFolder(BundleCacheFolderPath(), false, inPruneAgeInHours, kEverything, freed);
+    PruneFolder(BundleTarCacheFolderPath(), true, inPruneAgeInHours, kEverything, freed);
+  } catch (const std::exception& e) {
+    Dbg::LogError(std::string("Pruning the bundle cache failed: ") + e.what());
+  }
 }
 
 namespace {

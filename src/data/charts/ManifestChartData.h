@@ -50,6 +50,9 @@ class ManifestChartData : public ChartDataObject<ManifestDef, ManifestChartData>
   // True when the bytes fit or aged files (total hours) freed them; see docs/data.md.
   static bool PruneBundleCache(double inPruneAgeInHours, int64_t inRequiredBytes = -1,
                                bool inResetOnRequiredMBFailure = false);
+  // Deletes every file of both caches last written at least `inPruneAgeInHours` (total hours)
+  // ago, archive markers of the tar cache kept; a listing or delete failure is logged and ends it.
+  static void PruneAgedBundleFiles(double inPruneAgeInHours);
   static void ClearBundleCache();
   static void ClearTarBundleCache();
   static void FastPlayModeReset();
