@@ -4,7 +4,7 @@
 //   BM_AvailableAndCost        IsAvailableToBuy + GetCost per item of a 500-item store, with
 //                              early-access shelves and a quick-sale index kept per chart load
 //   BM_FourCachedLookups       baseline: four cached GetDefWithDefID look-ups per item
-//   BM_DefFromIdInNinthChart   GetPurchasableDefFromDefID of a prize: eight item charts miss first
+//   BM_DefFromIdInNinthChart   GetPurchasableDefFromDefID of a prize: nine item charts miss first
 //   BM_TenCachedLookups        baseline: ten cached GetDefWithDefID look-ups
 //   BM_SortBadgesByDifficulty  SortBadgesByDifficulty of 200 badges over 100 missions with 10-badge
 //                              prizes: the one scan of missions and prizes, then the keyed sort

@@ -12,6 +12,7 @@
 #include "engine/WidgetKit.h"
 #include "data/charts/AvatarAccessoryChartData.h"
 #include "data/charts/AvatarChartData.h"
+#include "data/charts/BundlePackChartData.h"
 #include "data/charts/DenAccessoryChartData.h"
 #include "data/charts/DenAudioChartData.h"
 #include "data/charts/DenChartData.h"
@@ -55,6 +56,8 @@ std::shared_ptr<PurchasableDef> SharedUtils::GetPurchasableDefFromDefID(std::str
   if (!def) def = DenChartData::GetDefWithDefID(defID, false);
   if (!def) def = DenAudioChartData::GetDefWithDefID(defID, false);
   if (!def) def = PotionChartData::GetDefWithDefID(defID, false);
+  // Bundle packs too: the store highlights resolve them through this look-up.
+  if (!def) def = BundlePackChartData::GetDefWithDefID(defID, false);
   if (!def) def = PrizeChartData::GetDefWithDefID(defID, false);
   if (!def) def = UserVarsChartData::GetDefWithDefID(defID, false);
   return def;

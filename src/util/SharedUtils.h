@@ -260,8 +260,8 @@ class SharedUtils : public CoreSharedUtils {
   // logs "Cant Get Currency Name: No Currency Type Found" and answers "".
   static std::string GetCurrencyNameSingularOrPlural(CurrencyType type, int32_t amount);
   // The first def of the id found, without error messages, in the accessory, pet accessory,
-  // den-item, animal, pet, den, den-music, potion, prize (overrides applied) and user-variable
-  // charts; none for an invalid id or when no chart has it.
+  // den-item, animal, pet, den, den-music, potion, bundle-pack, prize (overrides applied) and
+  // user-variable charts; none for an invalid id or when no chart has it.
   static std::shared_ptr<PurchasableDef> GetPurchasableDefFromDefID(std::string_view defID);
   // --- Icons on texture widgets.
   enum class EImageQuality : int32_t { DeviceHigh = 0, DeviceLow = 1, DeviceMedium = 2, High = 3, Medium = 4, Low = 5 };
