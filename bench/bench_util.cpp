@@ -1,6 +1,8 @@
 // Hot paths of the shared utilities: cached lower-casing, invariant number text, the seeded
 // generator, byte counts and dates.
 #include <benchmark/benchmark.h>
+#include <openssl/evp.h>
+#include <zlib.h>
 
 #include <filesystem>
 #include <memory>
@@ -18,11 +20,13 @@
 #include "support/Baselines.h"
 #include "util/CoreTransformExtensions.h"
 #include "util/SharedUtils.h"
+#include "util/Base64.h"
 #include "util/DateTime.h"
 #include "util/InvariantNumber.h"
 #include "util/core/CoreSharedUtils.h"
 #include "util/misc/JavaRandom.h"
 #include "util/misc/JavaUtilsExtensions.h"
+#include "util/misc/StringCompressor.h"
 
 namespace {
 
@@ -230,6 +234,59 @@ void BM_ReadThreeColourProperties(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * 100);
 }
 BENCHMARK(BM_ReadThreeColourProperties);
+
+// 256 KiB of pet-record-like JSON as the server would compress it (big-endian length).
+const std::string& CompactJson() {
+  static const std::string compressed = [] {
+    std::string json = "[";
+    for (int i = 0; json.size() < 256 * 1024 - 200; ++i)
+      json += "{\"petId\":" + Invariant::ToString(100000 + i) + ",\"name\":\"Pet number " + Invariant::ToString(i) +
+              "\",\"colors\":[\"" + Invariant::ToString(i % 97) + "\",\"-1\"],\"level\":" + Invariant::ToString(i % 30) + "},";
+    json.back() = ']';
+    std::string block = Base64::Decode(StringCompressor::CompressString(json));
+    std::swap(block[0], block[3]);
+    std::swap(block[1], block[2]);
+    return Base64::Encode(block);
+  }();
+  return compressed;
+}
+
+void BM_DecompressString(benchmark::State& state) {
+  const std::string& compressed = CompactJson();
+  size_t size = 0;
+  for (auto _ : state) {
+    const std::string text = StringCompressor::DecompressString(compressed, true);
+    size = text.size();
+    benchmark::DoNotOptimize(text.data());
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(size));
+}
+BENCHMARK(BM_DecompressString);
+
+// Baseline: OpenSSL's Base64 decode and zlib's inflate of the same bytes into a buffer of the
+// known size, with no checks and no UTF-8 pass.
+void BM_Baseline_Base64AndInflate(benchmark::State& state) {
+  const std::string& compressed = CompactJson();
+  std::string block(compressed.size(), '\0');
+  std::string out(256 * 1024, '\0');
+  size_t size = 0;
+  for (auto _ : state) {
+    const int n = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(block.data()),
+                                  reinterpret_cast<const unsigned char*>(compressed.data()), static_cast<int>(compressed.size()));
+    z_stream zs{};
+    inflateInit2(&zs, 15 + 16);
+    zs.next_in = reinterpret_cast<Bytef*>(block.data() + 4);
+    zs.avail_in = static_cast<uInt>(n - 4);
+    zs.next_out = reinterpret_cast<Bytef*>(out.data());
+    zs.avail_out = static_cast<uInt>(out.size());
+    inflate(&zs, Z_FINISH);
+    size = zs.total_out;
+    inflateEnd(&zs);
+    benchmark::DoNotOptimize(out.data());
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(size));
+}
+BENCHMARK(BM_Baseline_Base64AndInflate);
 
 }  // namespace
 

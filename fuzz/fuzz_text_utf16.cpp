@@ -1,10 +1,14 @@
 // UTF-8 <-> UTF-16 helpers on arbitrary bytes. Input: two bytes choosing a substring's start
 // and length, then the text. Checks unit counts, round trips and the bounds of the results.
+// The same text goes through the e-mail check and, as a pattern, through the regex helper.
 #include <algorithm>
 #include <cstdint>
 #include <string>
 
 #include "FuzzInput.h"
+#include "FuzzLog.h"
+#include "util/EmailAddress.h"
+#include "util/RuntimeRegex.h"
 #include "util/TextUtf16.h"
 
 using namespace TextUtf16;
@@ -54,5 +58,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     raw[i] = static_cast<char16_t>(static_cast<uint8_t>(text[2 * i]) | static_cast<uint8_t>(text[2 * i + 1]) << 8);
   const std::u16string back = ToUtf16(ToUtf8(raw));
   FUZZ_CHECK(back.size() == raw.size() && !HasLoneSurrogate(back));
+
+  SilenceLogs();
+  if (EmailAddress::IsValid(text)) {
+    FUZZ_CHECK(text.find('%') == std::string_view::npos);
+    FUZZ_CHECK(EmailAddress::ToAscii(text).has_value());
+  }
+  const RuntimeRegex pattern(text, RuntimeRegex::kIgnoreCase);
+  if (pattern.valid()) {
+    const std::string replaced = pattern.Replace(text, "$0");
+    FUZZ_CHECK(!pattern.CountMatches(text) || replaced == text);
+  }
   return 0;
 }

@@ -8,7 +8,8 @@ set -euo pipefail
 packages=(
   cmake ninja-build ccache g++ mold pkg-config
   libsqlite3-dev sqlite3 openssl libcurl4-openssl-dev libssl-dev zlib1g-dev libarchive-dev
-  nlohmann-json3-dev libxml2-dev libpcre2-dev libicu-dev libpng-dev libturbojpeg0-dev
+  nlohmann-json3-dev libxml2-dev libpcre2-dev libidn2-dev libicu-dev libpng-dev libturbojpeg0-dev
+  libfreetype-dev fonts-dejavu-core
   libbullet-dev libbox2d-dev librecast-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   python3 tar gzip curl file libjpeg-turbo-progs

@@ -1,6 +1,7 @@
 #include "util/Base64.h"
 
-#include <algorithm>
+#include <array>
+#include <cstdint>
 
 #include <openssl/evp.h>
 
@@ -8,10 +9,26 @@
 
 namespace {
 
-bool IsAlphabet(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
-}
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// Character classes as bits, so that a text is classified by OR-ing table entries (no branches).
+constexpr uint8_t kSpaceBit = 1, kOtherBit = 2;
+constexpr std::array<uint8_t, 256> kClass = [] {
+  std::array<uint8_t, 256> table{};
+  table.fill(kOtherBit);
+  for (int c = 'A'; c <= 'Z'; ++c) table[static_cast<size_t>(c)] = 0;
+  for (int c = 'a'; c <= 'z'; ++c) table[static_cast<size_t>(c)] = 0;
+  for (int c = '0'; c <= '9'; ++c) table[static_cast<size_t>(c)] = 0;
+  table['+'] = table['/'] = 0;
+  for (const char c : {' ', '\t', '\r', '\n'}) table[static_cast<unsigned char>(c)] = kSpaceBit;
+  return table;
+}();
+
+uint8_t ClassesOf(std::string_view text) {
+  uint8_t classes = 0;
+  for (const char c : text) classes |= kClass[static_cast<unsigned char>(c)];
+  return classes;
+}
 
 [[noreturn]] void Fail() {
   throw std::invalid_argument(
@@ -36,7 +53,7 @@ std::string Decode(std::string_view input) {
   // White space is dropped; text without any is used as it is.
   std::string spaceless;
   std::string_view clean = input;
-  if (std::any_of(input.begin(), input.end(), IsSpace)) {
+  if (ClassesOf(input) & kSpaceBit) {
     spaceless.reserve(input.size());
     for (const char c : input)
       if (!IsSpace(c)) spaceless.push_back(c);
@@ -46,8 +63,7 @@ std::string Decode(std::string_view input) {
   size_t padding = 0;
   while (padding < clean.size() && padding < 3 && clean[clean.size() - 1 - padding] == '=') ++padding;
   if (padding > 2) Fail();
-  for (size_t i = 0; i + padding < clean.size(); ++i)
-    if (!IsAlphabet(clean[i])) Fail();
+  if (ClassesOf(clean.substr(0, clean.size() - padding)) != 0) Fail();
   if (clean.empty()) return {};
   std::string out(clean.size() / 4 * 3, '\0');
   const int n = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(out.data()),

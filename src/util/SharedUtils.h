@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -449,6 +450,33 @@ class SharedUtils : public CoreSharedUtils {
     std::function<void(const std::string& levelDefID)> loadLevel;
   };
   static GameEnvironment& GameEnv();
+  // --- Local files: names relative to the writable data folder (PersistentDataPathUtil), with
+  // further "/" allowed; no folder is created. A name that is empty, absolute, holds a ".." part
+  // or a control character, or no data folder, logs an error and fails (Save and Delete false,
+  // Load none, FileExists false).
+  // Replaces the file whole (or keeps the old one when the write fails: false, logged); none
+  // deletes the file and answers true.
+  static bool Save(std::string_view fileName, std::optional<std::span<const uint8_t>> bytes);
+  // The whole file; none when it does not exist or cannot be read.
+  static std::optional<std::vector<uint8_t>> Load(std::string_view fileName);
+  // True also when there was no file.
+  static bool Delete(std::string_view fileName);
+  static bool FileExists(std::string_view fileName);
+  // --- Checksums and text decoding.
+  // MD5 as 32 lower-case hexadecimal digits.
+  static std::string CalculateCheckSum(std::span<const uint8_t> bytes);
+  static std::string CalculateCheckSum(std::string_view bytes);
+  // Base64 of the Base64 of a UTF-8 text, decoded twice; Invariant::FormatError for text that is
+  // not Base64 at either stage.
+  static std::string Base64Decode(std::string_view text);
+  // Whether the text matches, ignoring case, the pattern of global setting "28882" (anywhere in
+  // the text unless the pattern is anchored). False without the setting or when the pattern
+  // does not compile (logged once per pattern).
+  static bool isUUID(std::string_view text);
+  // The integers of the text split at every delimiter; empty for the empty text. A piece that is
+  // not a 32-bit decimal integer (an empty one included) raises Invariant::FormatError (or
+  // Invariant::OverflowError).
+  static std::set<int32_t> StringToIntSet(std::string_view text, char delimiter);
 
  private:
   inline static std::shared_ptr<PurchasableDef> _recycleDef;

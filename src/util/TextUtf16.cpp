@@ -1,6 +1,8 @@
 #include "util/TextUtf16.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <iterator>
 
 namespace TextUtf16 {
@@ -182,5 +184,60 @@ std::string Substring(std::string_view utf8, size_t start, size_t count) {
 }
 
 std::string Truncate(std::string_view utf8, size_t maxUnits) { return Substring(utf8, 0, maxUnits); }
+
+bool IsValidUtf8(std::string_view bytes) {
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+  const auto* end = p + bytes.size();
+  while (p < end) {
+    // ASCII runs 32 bytes at a time.
+    while (end - p >= 32) {
+      uint64_t block[4];
+      std::memcpy(block, p, 32);
+      if (((block[0] | block[1] | block[2] | block[3]) & 0x8080808080808080ull) != 0) break;
+      p += 32;
+    }
+    if (end - p >= 8) {
+      uint64_t block;
+      std::memcpy(&block, p, 8);
+      if ((block & 0x8080808080808080ull) == 0) {
+        p += 8;
+        continue;
+      }
+    }
+    const unsigned char c = *p;
+    if (c < 0x80) {
+      ++p;
+      continue;
+    }
+    size_t extra;
+    char32_t cp;
+    if (c >= 0xC2 && c <= 0xDF) {
+      extra = 1;
+      cp = c & 0x1Fu;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+      extra = 2;
+      cp = c & 0x0Fu;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+      extra = 3;
+      cp = c & 0x07u;
+    } else {
+      return false;
+    }
+    if (static_cast<size_t>(end - p) <= extra) return false;
+    for (size_t i = 1; i <= extra; ++i) {
+      if ((p[i] & 0xC0) != 0x80) return false;
+      cp = (cp << 6) | (p[i] & 0x3Fu);
+    }
+    if ((extra == 2 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) || (extra == 3 && (cp < 0x10000 || cp > 0x10FFFF)))
+      return false;
+    p += extra + 1;
+  }
+  return true;
+}
+
+std::string ValidUtf8(std::string bytes) {
+  if (IsValidUtf8(bytes)) return bytes;
+  return ToUtf8(ToUtf16(bytes));
+}
 
 }  // namespace TextUtf16

@@ -35,6 +35,11 @@ std::string ToUpperInvariant(std::string_view utf8);
 std::string_view Trim(std::string_view utf8);
 bool IsWhiteSpace(char32_t codePoint);
 
+// Bytes read as UTF-8 the way the runtime's decoder does: returned unchanged when they are valid,
+// else with each maximal invalid subsequence replaced by U+FFFD.
+std::string ValidUtf8(std::string bytes);
+bool IsValidUtf8(std::string_view bytes);
+
 // Decodes one code point starting at utf8[i]; advances i. Invalid input gives U+FFFD.
 char32_t DecodeOne(std::string_view utf8, size_t& i);
 

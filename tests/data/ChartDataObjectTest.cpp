@@ -121,7 +121,7 @@ TEST_F(ChartDataObjectTest, NamesListsAndIds) {
                                                                      "19010", "29830", "29833", "29832", "29831",
                                                                      "91682", "70386", "17726", "38735",
                                                                      "17727", "81254", "19650", "38576", "21173", "28073", "90005", "90006", "45253",
-                                                                     "90131", "90132", "90133", "26504"}));
+                                                                     "90131", "90132", "90133", "26504", "28882"}));
   EXPECT_EQ(GlobalChartData::GetDefNames(),
             (std::vector<std::string>{"MinimumFreeSpace", "Chat_DoNotAutoCorrect", "5thCakeParticleCollision",
                                       "MaintenanceModeTimer", "Greeting_RU", "Quote_Test", "Pet_XP_To_Next_Level",
@@ -134,7 +134,7 @@ TEST_F(ChartDataObjectTest, NamesListsAndIds) {
                                       "UpdateInProgress", "PruneBundleCacheAtStart", "LoadingTimeout", "RootHeight",
                                       "RootManualHeight_Android_1920x1080", "RootManualHeight_Android_1440x1080",
                                       "FrameRateControl", "UseTarDownloader", "UseTGZTarBundles",
-                                      "MaxConcurrentTarBundles", "TarBundleDownloadTimeout"}));
+                                      "MaxConcurrentTarBundles", "TarBundleDownloadTimeout", "UUIDPattern"}));
   ASSERT_NE(GlobalChartData::GetRandomDef(), nullptr);
   // A chart whose table the database lacks: no defs, no random def, no crash.
   EXPECT_EQ(TouchableLayerChartData::GetRandomDef(), nullptr);
@@ -143,7 +143,7 @@ TEST_F(ChartDataObjectTest, NamesListsAndIds) {
 
 TEST_F(ChartDataObjectTest, CellsOfTheStoredLinesReachTheDefs) {
   const auto rows = GlobalRows();
-  ASSERT_EQ(rows.size(), 37u);
+  ASSERT_EQ(rows.size(), 38u);
   EXPECT_EQ(rows.at("51352").at("String"), "lol,brb,omg");
   EXPECT_EQ(rows.at("62791").at("Description"), "");
   EXPECT_EQ(rows.at("90001").at("String"), "Привет, мир");
@@ -161,7 +161,7 @@ TEST_F(ChartDataObjectTest, ScrambledDatabaseGivesTheDefsOfItsPlainTwin) {
   StartSplash(plain);
   ASSERT_TRUE(SplashCore::Loaded()) << plain.log().Dump();
   EXPECT_EQ(GlobalRows(), scrambled);
-  EXPECT_EQ(GlobalRows().size(), 37u);
+  EXPECT_EQ(GlobalRows().size(), 38u);
 }
 
 TEST_F(ChartDataObjectTest, LookUpByChartClassName) {

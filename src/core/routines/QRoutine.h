@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "engine/Routine.h"
+#include "util/core/RoutineResult.h"
 
 class QRoutine;
 class QRoutineGroup;
@@ -88,12 +89,7 @@ class QRoutineNoYield {
 
 // Ends a QRoutineT<T> with `result`.
 template <class T>
-class QRoutineResult {
- public:
-  using EngineYieldValue = void;
-  explicit QRoutineResult(T value) : result(std::move(value)) {}
-  T result;
-};
+using QRoutineResult = RoutineResult<T>;
 
 // A yielded QRoutine (of any result type) is kept as a QRoutinePtr.
 template <class R>

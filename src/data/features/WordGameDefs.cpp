@@ -10,15 +10,15 @@
 #include "data/charts/LocalizationChartData.h"
 #include "data/features/FeatureCells.h"
 #include "util/InvariantNumber.h"
-#include "util/Regex.h"
+#include "util/RuntimeRegex.h"
 
 using FeatureCells::ListOrEmpty;
 
 namespace {
 
-const Regex* SlotPattern() {
-  static const std::optional<Regex> pattern = Regex::Compile(R"(({\d+[}]))");
-  return pattern ? &*pattern : nullptr;
+const RuntimeRegex& SlotPattern() {
+  static const RuntimeRegex pattern(R"(({\d+[}]))");
+  return pattern;
 }
 
 constexpr std::array<std::pair<Engine::SystemLanguage, const char*>, 5> kCheckedLanguages = {{
@@ -66,8 +66,7 @@ int32_t MadLibsStoryDef::GetSlotCount(std::string_view inLocalizationDefID, Engi
 
 int32_t MadLibsStoryDef::CountSlots(std::string_view text) {
   if (text.empty()) return -1;
-  const Regex* pattern = SlotPattern();
-  const std::optional<size_t> count = pattern ? pattern->CountMatches(text) : std::nullopt;
+  const std::optional<size_t> count = SlotPattern().CountMatches(text);
   if (!count) {
     Dbg::LogError("Unable to count the slots of a story text: the match stopped at its limits");
     return -1;

@@ -158,10 +158,11 @@ void AccountListManager::SaveAvatarInfo(const std::string& userName) {
 }
 
 void AccountListManager::SaveAvatarInfo(UserInfo& user) {
-  AccountListItem* entry = GetAccountByUsername(user.userName());
-  if (!entry) return;
+  // The look first: without one nothing is stored, and the stored list is not read.
   const std::string avatar = user.CurrentAvInfo ? user.CurrentAvInfo->ToBase64String(nullptr) : std::string();
   if (avatar.empty()) return;
+  AccountListItem* entry = GetAccountByUsername(user.userName());
+  if (!entry) return;
   const auto primary = user.CurrentPetInfoPrimary();
   const auto secondary = user.CurrentPetInfoSecondary();
   const std::string fitJson = UserFitData::GetActiveUserFitJson(user);

@@ -1,46 +1,20 @@
 #include "net/connection/QXCrypto.h"
 
-#include <openssl/evp.h>
 #include <openssl/rand.h>
 #include <openssl/sha.h>
 
-#include <memory>
+#include <optional>
 #include <stdexcept>
 
+#include "util/AesCipher.h"
 #include "util/Base64.h"
 
 namespace {
 
-struct CipherFree {
-  void operator()(EVP_CIPHER_CTX* ctx) const { EVP_CIPHER_CTX_free(ctx); }
-};
-
-const EVP_CIPHER* CipherFor(size_t keySize) {
-  switch (keySize) {
-    case 16: return EVP_aes_128_cbc();
-    case 24: return EVP_aes_192_cbc();
-    case 32: return EVP_aes_256_cbc();
-    default: throw std::invalid_argument("Key: an AES key has 16, 24 or 32 bytes");
-  }
-}
-
 std::string Crypt(bool encrypt, std::string_view input, std::string_view key, std::string_view iv) {
-  if (iv.size() != 16) throw std::invalid_argument("IV: an AES vector has 16 bytes");
-  const EVP_CIPHER* cipher = CipherFor(key.size());
-  std::unique_ptr<EVP_CIPHER_CTX, CipherFree> ctx(EVP_CIPHER_CTX_new());
-  if (!ctx || EVP_CipherInit_ex(ctx.get(), cipher, nullptr, reinterpret_cast<const unsigned char*>(key.data()),
-                                reinterpret_cast<const unsigned char*>(iv.data()), encrypt ? 1 : 0) != 1)
-    throw std::runtime_error("AES: cannot start");
-  std::string out(input.size() + 16, '\0');
-  int written = 0;
-  int last = 0;
-  auto* dst = reinterpret_cast<unsigned char*>(out.data());
-  if (EVP_CipherUpdate(ctx.get(), dst, &written, reinterpret_cast<const unsigned char*>(input.data()),
-                       static_cast<int>(input.size())) != 1 ||
-      EVP_CipherFinal_ex(ctx.get(), dst + written, &last) != 1)
-    throw std::invalid_argument(encrypt ? "plainText: cannot encrypt" : "cipherText: bad padding or key");
-  out.resize(static_cast<size_t>(written + last));
-  return out;
+  std::optional<std::string> out = AesCipher::Run(encrypt, AesCipher::Mode::Cbc, input, key, iv);
+  if (!out) throw std::invalid_argument(encrypt ? "plainText: cannot encrypt" : "cipherText: bad padding or key");
+  return std::move(*out);
 }
 
 std::string Sha256(std::string_view bytes) {
