@@ -341,6 +341,16 @@ class SharedUtils : public CoreSharedUtils {
   // becomes a child emitting from all of the copy's renderers.
   static void ApplyUpgradeMaterialToModel(Engine::GameObject* copy, const UpgradeMaterials& upgrade);
 
+  // --- Customizer views.
+  // Clears the parent and places the customizer type's room (CustomizerData's entry, its bundle-id
+  // def) at the parent on the parent's layer; the callback gets it, or none after "No
+  // CustomizerData found", "No CustomizerInfo found" or "Could not set environment to: " + id.
+  // Started on the global runner; the routine is there for callers that wait.
+  static void LoadCustomizerEnvironment(int32_t customizerType, Engine::Transform* parent,
+                                        std::function<void(Engine::GameObject*)> callback);
+  static Engine::Routine LoadCustomizerEnvironmentRoutine(int32_t customizerType, Engine::Ref<Engine::Transform> parent,
+                                                          std::function<void(Engine::GameObject*)> callback);
+
   // --- Block models, texture capture and unloading.
   // What framing needs of a built block model: its scene object and its local bounds.
   struct MasterblockModel {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "actors/CustomizerData.h"
 #include "content/CoreBundleManager.h"
 #include "content/cache/CoreObjectCacheManager.h"
 #include "core/logging/Dbg.h"
@@ -24,15 +25,26 @@ using Engine::Ref;
 // One template by path through the cache object's claim or straight from the bundle manager.
 Engine::Routine LoadTemplate(std::string path, Ref<GameObject> cacheObject, bool useCache,
                              std::shared_ptr<Ref<GameObject>> out) {
-  auto keep = [out](GameObject* loaded) { *out = loaded; };
+  // The load runs on the global runner and is waited for by its handle: temporaries inside a
+  // co_yield expression are not safe with this compiler. It may outlive this routine (`out` is
+  // shared).
+  GCR* runner = GCR::instance();
+  if (!runner) co_return;
+  std::function<void(GameObject*)> keep = [out](GameObject* loaded) { *out = loaded; };
+  Engine::Routine load;
   if (useCache) {
-    if (CoreObjectCacheManager* cache = CoreObjectCacheManager::coreInstance())
-      co_yield cache->GetCachedObject<GameObject>(std::move(path), cacheObject.get(), BundleLoadType::LoadAsset,
-                                                  BundleQueue::Default, std::move(keep), AssetQualityLevel::None);
-  } else if (CoreBundleManager* bundles = CoreBundleManager::coreInstance()) {
-    co_yield bundles->LoadBundledAsset<GameObject>(std::move(path), std::move(keep), BundleLoadType::LoadAsset,
-                                                   BundleQueue::Default, AssetQualityLevel::Low, false, false);
+    CoreObjectCacheManager* cache = CoreObjectCacheManager::coreInstance();
+    if (!cache) co_return;
+    load = cache->GetCachedObject<GameObject>(std::move(path), cacheObject.get(), BundleLoadType::LoadAsset,
+                                              BundleQueue::Default, std::move(keep), AssetQualityLevel::None);
+  } else {
+    CoreBundleManager* bundles = CoreBundleManager::coreInstance();
+    if (!bundles) co_return;
+    load = bundles->LoadBundledAsset<GameObject>(std::move(path), std::move(keep), BundleLoadType::LoadAsset,
+                                                 BundleQueue::Default, AssetQualityLevel::Low, false, false);
   }
+  Engine::Coroutine started = runner->StartCoroutine(std::move(load));
+  co_yield started;
 }
 
 // A copy of the template at the parent's place, made its child at its origin.
@@ -138,4 +150,65 @@ void SharedUtils::Unload(const Engine::Object* asset) {
     return;
   }
   Engine::Resources::UnloadAsset(asset);
+}
+
+namespace {
+
+// The environment routine's end: the callback, when there is one.
+void Answer(const std::function<void(GameObject*)>& callback, GameObject* placed) {
+  if (callback) callback(placed);
+}
+
+}  // namespace
+
+void SharedUtils::LoadCustomizerEnvironment(int32_t customizerType, Engine::Transform* parent,
+                                            std::function<void(GameObject*)> callback) {
+  if (GCR* runner = GCR::instance())
+    runner->StartCoroutine(LoadCustomizerEnvironmentRoutine(customizerType, Ref<Engine::Transform>(parent),
+                                                            std::move(callback)));
+}
+
+Engine::Routine SharedUtils::LoadCustomizerEnvironmentRoutine(int32_t customizerType, Ref<Engine::Transform> parent,
+                                                              std::function<void(GameObject*)> callback) {
+  DestroyChildren(parent.get(), static_cast<const char*>(nullptr));
+  CoreBundleManager* bundles = CoreBundleManager::coreInstance();
+  auto data = std::make_shared<Ref<CustomizerData>>();
+  if (bundles && GCR::instance()) {
+    Engine::Coroutine load = GCR::instance()->StartCoroutine(bundles->LoadBundledAsset<CustomizerData>(
+        "UI/CustomizerData", [data](CustomizerData* loaded) { *data = loaded; }, BundleLoadType::LoadAsset,
+        BundleQueue::UI, AssetQualityLevel::None, false, false));
+    co_yield load;
+  }
+  if (!data->get()) {
+    Dbg::LogError("No CustomizerData found");
+    Answer(callback, nullptr);
+    co_return;
+  }
+  const CustomizerData::CustomizerInfo* info =
+      data->get()->GetCustomizerInfo(static_cast<CustomizerData::ECustomizerType>(customizerType));
+  if (!info) {
+    Dbg::LogError("No CustomizerInfo found");
+    Answer(callback, nullptr);
+    co_return;
+  }
+  const std::string environmentID = info->environmentBundleID;
+  const auto def = BundleIDChartData::GetDefWithDefID(environmentID, true);
+  auto room = std::make_shared<Ref<GameObject>>();
+  if (def && (bundles = CoreBundleManager::coreInstance()) && GCR::instance()) {
+    Engine::Coroutine load = GCR::instance()->StartCoroutine(bundles->LoadBundledAsset<GameObject>(
+        def->path, [room](GameObject* loaded) { *room = loaded; }, BundleLoadType::LoadAsset, BundleQueue::UI,
+        AssetQualityLevel::None, false, false));
+    co_yield load;
+  }
+  Engine::Transform* live = parent.get();
+  GameObject* placed = room->get() && live ? Instance(room->get(), live->position(), live->rotation()) : nullptr;
+  if (!placed) {
+    Dbg::LogError("Could not set environment to: " + environmentID);
+    Answer(callback, nullptr);
+    co_return;
+  }
+  placed->transform()->SetParent(live);
+  placed->transform()->SetLocalScale(Engine::Vector3{1, 1, 1});
+  CoreSceneObjectExtensions::SetLayerRecursively(placed, live->gameObject()->layer());
+  Answer(callback, placed);
 }

@@ -102,4 +102,57 @@ TEST_F(SharedUtilsModelRoadTest, AMissingAttachmentIsNoErrorAndTheCacheObjectCla
   EXPECT_EQ(claims, 1u);
 }
 
+// --- customizer rooms ---
+
+class SharedUtilsCustomizerTest : public SharedUtilsModelRoadTest {
+ protected:
+  // Type 3 has the room of bundle-id def 42604; type 4 a def that does not exist.
+  void WriteCustomizerBundles() {
+    WriteBytes(*Def("android_ui_customizerdata")->BundleCacheFilePath(),
+               EncodeBundle({{7, "assets/bundledassets/ui/customizerdata/customizerdata.asset", R"({"type":"CustomizerData"})",
+                              R"({"customizers":[{"name":"Avatar","customizerType":3,"environmentBundleID":"42604",)"
+                              R"("buddyCardBGBundleID":"-1"},{"name":"Pet","customizerType":4,"environmentBundleID":"77"}]})"}}));
+    WriteBytes(*Def("android_ui_customizer_room")->BundleCacheFilePath(),
+               EncodeBundle({{1, "assets/bundledassets/ui/customizer/room/room.prefab", "",
+                              R"({"name":"Room","position":{"x":5,"y":5,"z":5},"scale":{"x":2,"y":2,"z":2}})"}}));
+  }
+  std::vector<GameObject*> Load(int32_t type, GameObject* parent) {
+    std::vector<GameObject*> got;
+    bool done = false;
+    SharedUtils::LoadCustomizerEnvironment(type, parent->transform(), [&](GameObject* room) {
+      got.push_back(room);
+      done = true;
+    });
+    EXPECT_TRUE(Frames([&] { return done; }));
+    t_->Frames(2);
+    return got;
+  }
+};
+
+TEST_F(SharedUtilsCustomizerTest, LoadingTwiceLeavesOneRoomOnTheParentsLayer) {
+  WriteCustomizerBundles();
+  GameObject* parent = MakeParent();
+  GameObject::Create("Old")->transform()->SetParent(parent->transform(), false);
+  const std::vector<GameObject*> first = Load(3, parent);
+  ASSERT_EQ(first.size(), 1u);
+  ASSERT_NE(first[0], nullptr);
+  const std::vector<GameObject*> second = Load(3, parent);
+  ASSERT_EQ(second.size(), 1u);
+  ASSERT_EQ(parent->transform()->childCount(), 1) << "the old child and the first room are gone";
+  GameObject* room = parent->transform()->GetChild(0)->gameObject();
+  EXPECT_EQ(room, second[0]);
+  EXPECT_EQ(Xyz(room->transform()->position()), (std::vector<float>{3, 0, 0}));
+  EXPECT_EQ(Xyz(room->transform()->localScale()), (std::vector<float>{1, 1, 1}));
+  EXPECT_EQ(room->layer(), 5);
+}
+
+TEST_F(SharedUtilsCustomizerTest, MissingPiecesAnswerNone) {
+  WriteCustomizerBundles();
+  GameObject* parent = MakeParent();
+  EXPECT_EQ(Load(9, parent), std::vector<GameObject*>{nullptr});
+  EXPECT_EQ(Logged("No CustomizerInfo found"), 1u);
+  EXPECT_EQ(Load(4, parent), std::vector<GameObject*>{nullptr});
+  EXPECT_EQ(Logged("Could not set environment to: 77"), 1u);
+}
+
 }  // namespace
