@@ -4,6 +4,8 @@
 //   BM_AvailableAndCost        IsAvailableToBuy + GetCost per item of a 500-item store, with
 //                              early-access shelves and a quick-sale index kept per chart load
 //   BM_FourCachedLookups       baseline: four cached GetDefWithDefID look-ups per item
+//   BM_DefFromIdInNinthChart   GetPurchasableDefFromDefID of a prize: nine item charts miss first
+//   BM_TenCachedLookups        baseline: ten cached GetDefWithDefID look-ups
 //   BM_SortBadgesByDifficulty  SortBadgesByDifficulty of 200 badges over 100 missions with 10-badge
 //                              prizes: the one scan of missions and prizes, then the keyed sort
 //   BM_SortBadgesKeyedOnly     the keyed sort alone, difficulties gathered before the loop
@@ -24,6 +26,8 @@
 #include "data/charts/AvatarAccessoryChartData.h"
 #include "data/charts/BadgeChartData.h"
 #include "data/charts/DenAccessoryChartData.h"
+#include "data/charts/PrizeChartData.h"
+#include "util/SharedUtils.h"
 #include "data/defs/CatalogueNeighbours.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -176,6 +180,23 @@ void BM_FourCachedLookups(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kStoreItems);
 }
 BENCHMARK(BM_FourCachedLookups);
+
+void BM_DefFromIdInNinthChart(benchmark::State& state) {
+  Charts();
+  const std::string prize = Id(31000);
+  if (!SharedUtils::GetPurchasableDefFromDefID(prize) || !PrizeChartData::GetDefWithDefID(prize)) std::abort();
+  for (auto _ : state) benchmark::DoNotOptimize(SharedUtils::GetPurchasableDefFromDefID(prize));
+}
+BENCHMARK(BM_DefFromIdInNinthChart);
+
+void BM_TenCachedLookups(benchmark::State& state) {
+  Charts();
+  const std::string id = Id(7);
+  DenAccessoryChartData::GetDefWithDefID(id);
+  for (auto _ : state)
+    for (int k = 0; k < 10; ++k) benchmark::DoNotOptimize(DenAccessoryChartData::GetDefWithDefID(id));
+}
+BENCHMARK(BM_TenCachedLookups);
 
 std::vector<std::shared_ptr<BadgeDef>> AllBadges() {
   std::vector<std::shared_ptr<BadgeDef>> out;

@@ -10,6 +10,9 @@
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/Material.h"
+#include "engine/Renderer.h"
+#include "engine/Shader.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/Transform.h"
@@ -186,6 +189,51 @@ void BM_Baseline_ReadActiveFlag(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Baseline_ReadActiveFlag);
+
+// --- Repainting: 100 renderers of 3 item materials each, painted with the colours they already
+// have, against reading the three colour properties of the same materials.
+struct PaintScene {
+  Engine::Runtime rt{BenchRuntimeOptions()};
+  Engine::GameObject* root = nullptr;
+  std::vector<Engine::Material*> materials;
+  PaintScene() {
+    Engine::Debug::SetDefaultSinkEnabled(false);
+    auto* shader = Engine::Asset::Make<Engine::Shader>("Bench/Item");
+    for (const char* p : {"_RedColor", "_GreenColor", "_BlueColor"})
+      shader->AddProperty({p, Engine::ShaderPropertyType::Color, {0, 0, 0, 1}, ""});
+    auto* shared = Engine::Asset::Make<Engine::Material>(shader);
+    root = Engine::GameObject::Create("Model");
+    for (int i = 0; i < 100; ++i) {
+      auto* part = Engine::GameObject::Create("Part");
+      part->transform()->SetParent(root->transform(), false);
+      auto* renderer = part->AddComponent<Engine::MeshRenderer>();
+      renderer->SetSharedMaterials({shared, shared, shared});
+    }
+    SharedUtils::ChangeColor(root, Engine::Color::red(), Engine::Color::green(), Engine::Color::blue());
+    for (Engine::Renderer* r : CoreTransformExtensions::GetAllComponentsOfType<Engine::Renderer>(root->transform()))
+      for (Engine::Material* m : r->sharedMaterials()) materials.push_back(m);
+  }
+};
+
+void BM_RepaintUnchanged(benchmark::State& state) {
+  PaintScene scene;
+  for (auto _ : state)
+    SharedUtils::ChangeColor(scene.root, Engine::Color::red(), Engine::Color::green(), Engine::Color::blue());
+  state.SetItemsProcessed(state.iterations() * 100);
+}
+BENCHMARK(BM_RepaintUnchanged);
+
+void BM_ReadThreeColourProperties(benchmark::State& state) {
+  PaintScene scene;
+  for (auto _ : state)
+    for (const Engine::Material* m : scene.materials) {
+      benchmark::DoNotOptimize(m->GetColor("_RedColor"));
+      benchmark::DoNotOptimize(m->GetColor("_GreenColor"));
+      benchmark::DoNotOptimize(m->GetColor("_BlueColor"));
+    }
+  state.SetItemsProcessed(state.iterations() * 100);
+}
+BENCHMARK(BM_ReadThreeColourProperties);
 
 // 256 KiB of pet-record-like JSON as the server would compress it (big-endian length).
 const std::string& CompactJson() {

@@ -207,6 +207,8 @@ class ParticleSystem final : public Component {
 };
 
 enum class ParticleSystemRenderMode { Billboard = 0, Stretch = 1, HorizontalBillboard = 2, VerticalBillboard = 3, Mesh = 4, None = 5 };
+// The per-particle values handed to the material's shader, in the renderer's order.
+enum class ParticleSystemVertexStream { Position = 0, Normal = 1, Tangent = 2, Color = 3, UV = 4, UV2 = 5, SizeXY = 12 };
 
 // Records how particles would be drawn; the rasteriser does not draw particles.
 class ParticleSystemRenderer final : public Renderer {
@@ -223,12 +225,18 @@ class ParticleSystemRenderer final : public Renderer {
   void SetMesh(Mesh* m) { mesh_ = m; }
   float maxParticleSize() const { return maxParticleSize_; }
   void SetMaxParticleSize(float s) { maxParticleSize_ = s; }
+  // Position, colour and UV until set.
+  const std::vector<ParticleSystemVertexStream>& activeVertexStreams() const { return vertexStreams_; }
+  void SetActiveVertexStreams(std::vector<ParticleSystemVertexStream> streams) { vertexStreams_ = std::move(streams); }
 
  private:
   ParticleSystemRenderMode renderMode_ = ParticleSystemRenderMode::Billboard;
   Ref<Material> trailMaterial_;
   Ref<Mesh> mesh_;
   float maxParticleSize_ = 0.5f;
+  std::vector<ParticleSystemVertexStream> vertexStreams_{ParticleSystemVertexStream::Position,
+                                                         ParticleSystemVertexStream::Color,
+                                                         ParticleSystemVertexStream::UV};
 };
 
 }  // namespace Engine

@@ -79,15 +79,19 @@ Material* Renderer::material() {
 }
 
 std::vector<Material*> Renderer::materials() {
-  for (size_t i = 0; i < materials_.size(); ++i) {
-    Material* shared = materials_[i].get();
-    if (!shared || ownsInstance_[i]) continue;
-    Material* copy = Asset::Make<Material>(*shared);
-    copy->SetName(shared->name() + " (Instance)");
-    materials_[i] = copy;
-    ownsInstance_[i] = true;
-  }
+  for (size_t i = 0; i < materials_.size(); ++i) materialAt(i);
   return sharedMaterials();
+}
+
+Material* Renderer::materialAt(size_t index) {
+  if (index >= materials_.size()) return nullptr;
+  Material* shared = materials_[index].get();
+  if (!shared || ownsInstance_[index]) return shared;
+  Material* copy = Asset::Make<Material>(*shared);
+  copy->SetName(shared->name() + " (Instance)");
+  materials_[index] = copy;
+  ownsInstance_[index] = true;
+  return copy;
 }
 
 Bounds Renderer::bounds() const {

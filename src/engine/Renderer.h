@@ -57,6 +57,10 @@ class Renderer : public Component {
   Material* material();
   void SetMaterial(Material* material) { SetSharedMaterial(material); }
   std::vector<Material*> materials();
+  // The own copy of one slot (made on first access, as materials() does), without building the
+  // list; nullptr for an empty slot or an index past the end.
+  Material* materialAt(size_t index);
+  size_t materialCount() const { return materials_.size(); }
   void SetMaterials(const std::vector<Material*>& materials) { SetSharedMaterials(materials); }
 
   int sortingLayerID() const { return sortingLayerID_; }

@@ -6,11 +6,16 @@
 
 namespace Engine {
 
+class Object;
+
 class Resources {
  public:
   // Releases the assets no object references.
   static void UnloadUnusedAssets();
   static size_t unloadUnusedAssetsCount();
+  // Frees one asset's contents; counted per runtime like the others.
+  static void UnloadAsset(const Object* asset);
+  static size_t unloadAssetCount();
 };
 
 class GC {

@@ -1,4 +1,5 @@
 #include "model/UserInfoMe.h"
+#include "net/requests/UserVarXtHandler.h"
 
 #include <limits>
 
@@ -384,7 +385,7 @@ bool UserInfo::Me::GetUserVarBit(const std::string& defId, int32_t bit) {
 void UserInfo::Me::SetUserVar(const std::string& defId, int32_t value, bool bitState, bool fromServer) {
   if (!ItemDefs::GetDef(InventoryType::UserVar, defId)) return;
   if (!fromServer) {
-    NetworkManager::MakeRequest("zs", {defId, std::to_string(value), bitState ? "1" : "0"}, true, false, true, true);
+    UserVarXtHandler::SetUserVar(defId, value, bitState);
     return;
   }
   if (user_) user_->SetUserVarLocal(defId, value);

@@ -310,6 +310,8 @@ class UserInfo::Me {
   // at global "62312".
   static void UpdateRedeemableEcoCredits();
   static int32_t RedeemableEcoCredits();
+  // Set by the pack-status buy request; nothing clears it during a run.
+  inline static bool HasSentPurchaseMembershipEventThisSession = false;
   inline static DateTime LastEcoCreditUpdate;
   inline static double UnredeemedEcoCredits = 0;
   inline static bool NeedsDailySpin = false;

@@ -58,6 +58,7 @@ std::shared_ptr<PurchasableDef> SharedUtils::GetPurchasableDefFromDefID(std::str
   if (!def) def = DenChartData::GetDefWithDefID(defID, false);
   if (!def) def = DenAudioChartData::GetDefWithDefID(defID, false);
   if (!def) def = PotionChartData::GetDefWithDefID(defID, false);
+  // Bundle packs too: the store highlights resolve them through this look-up.
   if (!def) def = BundlePackChartData::GetDefWithDefID(defID, false);
   if (!def) def = PrizeChartData::GetDefWithDefID(defID, false);
   if (!def) def = UserVarsChartData::GetDefWithDefID(defID, false);
@@ -117,36 +118,6 @@ std::string SharedUtils::GetLocalizedUserVarCurrencyDefId(const std::string& use
   return def ? def->LocalizationDefID() : std::string();
 }
 
-namespace {
-
-Engine::Routine DownloadBundleRoutine(std::string path, Engine::Ref<Engine::Transform> parent,
-                                      std::function<void(Engine::GameObject*)> onComplete) {
-  auto loaded = std::make_shared<Engine::Ref<Engine::GameObject>>();
-  if (CoreBundleManager* bundles = CoreBundleManager::coreInstance()) {
-    Engine::Coroutine load = GCR::instance()->StartCoroutine(bundles->LoadBundledAsset<Engine::GameObject>(
-        std::move(path), [loaded](Engine::GameObject* object) { *loaded = object; }, BundleLoadType::InstantiateAsset));
-    co_yield load;
-  }
-  Engine::GameObject* model = loaded->get();
-  if (model)
-    if (Engine::Transform* p = parent.get()) model->transform()->SetParent(p, false);
-  if (onComplete) onComplete(model);
-}
-
-}  // namespace
-
-void SharedUtils::DownloadBundle(const std::string& bundleIdDefID, Engine::Transform* parent,
-                                 std::function<void(Engine::GameObject*)> onComplete) {
-  const auto def = BundleIDChartData::GetDefWithDefID(bundleIdDefID, true);
-  GCR* runner = GCR::instance();
-  if (!def || !runner) {
-    if (onComplete) onComplete(nullptr);
-    return;
-  }
-  runner->StartCoroutine(DownloadBundleRoutine(def->path + "/Attachment", Engine::Ref<Engine::Transform>(parent),
-                                               std::move(onComplete)));
-}
-
 int32_t SharedUtils::GetInventoryTypeSortOrder(const PurchasableDef* def) {
   if (!def) return 0;
   switch (def->InventoryTypeOfClass()) {
@@ -168,6 +139,7 @@ std::string SharedUtils::GetCurrencyNameSingularOrPlural(CurrencyType type, int3
     case CurrencyType::Sapphires: word = one ? "20463" : "20461"; break;
     case CurrencyType::Tickets: word = one ? "38740" : "38739"; break;
     case CurrencyType::PhantomCoins: word = "52701"; break;
+    case CurrencyType::EcoCredits: word = one ? "62394" : "62421"; break;
     default:
       Dbg::LogError("Cant Get Currency Name: No Currency Type Found");
       return {};

@@ -22,13 +22,21 @@
 #include "engine/Random.h"
 #include "engine/Transform.h"
 #include "util/core/CoreSharedUtils.h"
+#include "util/misc/ItemCustomData.h"
 
 class ActorInfo;
+class CoreAudioSource;
 class AvatarDef;
+class KVRTWindow;
+class MiniGameDef;
+class PetInfo;
 class PurchasableDef;
 enum class UserNameStatus : int32_t;
 namespace Engine {
 class BoxCollider;
+class Material;
+class RenderTexture;
+class Texture2D;
 class Collider;
 struct Bounds;
 struct Matrix4x4;
@@ -252,9 +260,9 @@ class SharedUtils : public CoreSharedUtils {
   // The amount, a blank and the currency word (singular below 2); a currency without a word
   // logs "Cant Get Currency Name: No Currency Type Found" and answers "".
   static std::string GetCurrencyNameSingularOrPlural(CurrencyType type, int32_t amount);
-  // The first def of the id found, without error messages, in the accessory, den-item, animal,
-  // pet, den, den-music, potion, bundle-pack, prize (overrides applied) and user-variable charts;
-  // none for an invalid id or when no chart has it.
+  // The first def of the id found, without error messages, in the accessory, pet accessory,
+  // den-item, animal, pet, den, den-music, potion, bundle-pack, prize (overrides applied) and
+  // user-variable charts; none for an invalid id or when no chart has it.
   static std::shared_ptr<PurchasableDef> GetPurchasableDefFromDefID(std::string_view defID);
   // The inventory-increase item of an inventory type and tier (0 to 2), least form: the items
   // registered with SetInventoryPurchaseableByTier; none for any other.
@@ -273,12 +281,189 @@ class SharedUtils : public CoreSharedUtils {
                                      bool setTexture, bool useCache);
   // The user variable's LocalizationDefID; "" when the def does not exist.
   static std::string GetLocalizedUserVarCurrencyDefId(const std::string& userVarDefID);
-  // Loads the model of the bundle-id def (errors shown) at its path + "/Attachment" as a new
-  // instance on the global runner, puts it under the parent (when that still exists) and calls
-  // onComplete with it; none when the def or the model is missing or there is no bundle manager.
+  // A model by bundle path under the parent, at its origin, with the optional attachment under
+  // the model, all on the parent's layer; `created` gets the copy. Through the object cache for
+  // the cache object (quality None) or straight from the bundle manager (quality Low). A missing
+  // parent logs "Stopping Get Model Routing because Parent is null"; a model that does not arrive
+  // ends silently; neither calls back.
+  static Engine::Routine GetModel(std::string modelPath, std::string attachmentPath, Engine::Ref<Engine::Transform> parent,
+                                  std::function<void(Engine::GameObject*)> created,
+                                  Engine::Ref<Engine::GameObject> cacheObject);
+  // The bundle-id def's path and its "/Attachment" under the parent, started on the global
+  // runner; onComplete gets the placed model. No def loads nothing; a model that does not arrive
+  // logs "Download Bundle Failed"; neither calls onComplete.
   static void DownloadBundle(const std::string& bundleIdDefID, Engine::Transform* parent,
                              std::function<void(Engine::GameObject*)> onComplete);
 
+  // --- Painting and special materials. Painting writes the renderers' own material lists
+  // (copied once per renderer) through SetMatParam, which skips equal colours; then the colour
+  // dependants are refreshed (a missing colour reaches them as opaque white).
+  // Nothing for a missing material or property or no colour; else the colour unless it already
+  // equals it (the engine's colour equality).
+  static void SetMatParam(Engine::Material* material, std::string_view property, std::optional<Engine::Color> color);
+  // One colour def as "_Color". A missing def logs "ColorDef1 " + id + " is NULL for " + name.
+  static void ChangeColor(Engine::GameObject* object, const std::string& colorDefID);
+  // Colour defs 1-3 as "_RedColor", "_GreenColor", "_BlueColor" (the fourth is not used); a
+  // missing one logs "ColorDef<n> " + id + " is NULL for " + name and paints nothing of its own.
+  static void ChangeColor(Engine::GameObject* object, const std::string& id1, const std::string& id2,
+                          const std::string& id3, const std::string& id4);
+  static void ChangeColor(Engine::GameObject* object, std::optional<Engine::Color> c1, std::optional<Engine::Color> c2,
+                          std::optional<Engine::Color> c3, std::optional<Engine::Color> c4 = std::nullopt);
+  // The next (or previous) colour variant of the def, wrapping at both ends; its index is
+  // reported in newIndex (0 without an object or variants; no variants logs "No list of colors
+  // for: " + name). IChangeableColor components get the variant's colours too.
+  static void ChangeColor(Engine::GameObject* object, PurchasableDef* def, int32_t currentIndex, int32_t& newIndex,
+                          bool increase);
+  static std::vector<std::vector<Engine::Color>> GetPurchasableAccessoryColorList(PurchasableDef* def);
+  static std::vector<std::vector<std::string>> GetPurchasableAccessoryColorIDList(const PurchasableDef* def);
+  // The index must be in range for accessory and den item defs.
+  static std::vector<std::string> GetPurchasableAccessoryColorIDs(const PurchasableDef* def, int32_t variantIndex);
+  static Engine::Color SetColorHSL(Engine::Color color);
+  // Only replaces a texture that is set and differs.
+  static void SetTexture(Engine::Material* material, std::string_view property, Engine::Texture* texture);
+  // Copies of the upgrade material U carrying the item material E's texture and colours.
+  static Engine::Material* CreateLightDarkSideMeshMaterialInstance(const Engine::Material* upgrade, Engine::Material* existing);
+  static Engine::Material* CreateCorruptionMaterialInstance(const Engine::Material* upgrade, const Engine::Material* existing);
+  static Engine::Material* CreateGlitterMaterialInstance(const Engine::Material* upgrade, const Engine::Material* existing);
+  static Engine::Material* CreatePurityMaterialInstance(const Engine::Material* upgrade, const Engine::Material* existing);
+  static Engine::Material* CreateSpooklightMaterialInstance(const Engine::Material* upgrade, const Engine::Material* existing);
+  static Engine::Material* CreateSweetHeartMaterialInstance(const Engine::Material* upgrade, const Engine::Material* existing);
+  static Engine::Material* CreateFlameMaterialInstance(const Engine::Material* upgrade, const Engine::Material* existing);
+  // A clothing-potion upgrade on a placed den item or worn accessory (particle material optional).
+  static void ApplyMaterialToRenderer(Engine::Renderer* renderer, Engine::Material* meshMaterial,
+                                      Engine::Material* particleMaterial);
+  // A clothing-potion upgrade's material set; empty when all four are none.
+  struct UpgradeMaterials {
+    Engine::Material* MeshMaterial = nullptr;
+    Engine::Material* SkinnedMeshMaterial = nullptr;
+    Engine::Material* ParticleMaterial = nullptr;
+    const Engine::GameObject* FXTemplate = nullptr;
+    bool IsNull() const { return !MeshMaterial && !SkinnedMeshMaterial && !ParticleMaterial && !FXTemplate; }
+  };
+  // The upgrade on a freshly placed display copy: every mesh and skinned renderer under it (inactive
+  // ones included) takes upgrade materials; the effect template, when it has SkinnedParticles,
+  // becomes a child emitting from all of the copy's renderers.
+  static void ApplyUpgradeMaterialToModel(Engine::GameObject* copy, const UpgradeMaterials& upgrade);
+
+  // --- Customizer views.
+  // Clears the parent and places the customizer type's room (CustomizerData's entry, its bundle-id
+  // def) at the parent on the parent's layer; the callback gets it, or none after "No
+  // CustomizerData found", "No CustomizerInfo found" or "Could not set environment to: " + id.
+  // Started on the global runner; the routine is there for callers that wait.
+  static void LoadCustomizerEnvironment(int32_t customizerType, Engine::Transform* parent,
+                                        std::function<void(Engine::GameObject*)> callback);
+  static Engine::Routine LoadCustomizerEnvironmentRoutine(int32_t customizerType, Engine::Ref<Engine::Transform> parent,
+                                                          std::function<void(Engine::GameObject*)> callback);
+
+  // --- Block models, texture capture and unloading.
+  // What framing needs of a built block model: its scene object and its local bounds.
+  struct MasterblockModel {
+    Engine::GameObject* gameObject = nullptr;
+    Engine::Vector3 localCenter;
+    Engine::Vector3 localSize;
+  };
+  class Masterblocks {
+   public:
+    // Puts the model under a new "Offset" object (child of the model's parent, turned by (x, y, 0))
+    // scaled (W − 0.1·W) / 2.2 / the largest local size, the model centred on it, at local z
+    // −150 − the size in z and y raised by the height offset.
+    static void SetupMasterblockUIObject(const MasterblockModel& result, Engine::Vector2 rotation, int32_t uiWidth,
+                                         float heightOffset, const std::function<void()>& completed);
+  };
+  // A new RGB24 texture with the render texture's pixels; the active render texture is restored.
+  static Engine::Texture2D* ToTexture2D(Engine::RenderTexture* renderTexture);
+  // A missing asset logs "*** Attempting to unload NULL object".
+  static void Unload(const Engine::Object* asset);
+
+  // --- Buying and giving items.
+  // The inventory-full popup's choices and its inventory-increase tiers.
+  enum class InventoryFullChoice : int32_t { None = 0, Recycle = 1, Buy = 2 };
+  enum class InventoryTier : int32_t { Tier_1_Coins = 0, Tier_2_Sapphires = 1, Tier_3_Sapphires = 2 };
+  // The last step of a purchase the store has allowed. An item that does not fit
+  // (UserInfo::Me::CanFitInInventory) is kept in _recycleDef and asks the inventory-full
+  // question (the popup for den and avatar accessories, else yes/no "18773" naming the item,
+  // "18774", "17539", "2561"); otherwise the buy request of its kind is sent: an exchange item
+  // "esb", clothing "ipb"/"ibc"/"ib", den items "dob" (hot spots)/"dib", rooms "drb", pack status
+  // "#sb" (once per run; again queues "97976"/"45620"), pets "peb"/"pb", den music "dmb", potions
+  // "*pb". Every road but the refusals ends by setting up the den item manager's selections.
+  static void GiveItem(const std::shared_ptr<PurchasableDef>& def, const std::string& storeDefID = {},
+                       int32_t colorIndex = -1, const PetInfo* pet = nullptr, const std::string& nameDefID1 = {},
+                       const std::string& nameDefID2 = {}, int32_t petCount = 1,
+                       const ItemCustomData* customData = nullptr);
+  // The inventory-full question without a def; `onOpen` receives the recycle window once open.
+  static void ShowInventoryFullPopup(InventoryType type, std::function<void(KVRTWindow*)> onOpen);
+  // The answer to GiveItem's question: "btn_yes" opens the recycle window for _recycleDef's
+  // kind; _recycleDef is cleared in every case.
+  static void InventoryFullCallback(const std::string& buttonName);
+  // Opens "UI_Window_RecycleItem", waits for it and sets it up for the def's kind.
+  static Engine::Routine InventoryFull(std::shared_ptr<PurchasableDef> def);
+  // The popup naming what is missing of the currency (see the currency table in the .cpp).
+  static void ShowCantAffordPopup(int32_t cost, CurrencyType currency, const std::string& itemNameTextID,
+                                  bool isCurrencyExchange);
+  static void OnGemUpsellWindowDownloaded(KVRTWindow* window);
+  // The def of the id from the kind's chart (errors logged by the chart); null for a kind
+  // without a chart.
+  static std::shared_ptr<PurchasableDef> GetPurchasableDef(const std::string& defID, InventoryType type);
+  // The inventory-size upgrade potion of a tier; none outside 0..2.
+  static std::shared_ptr<PurchasableDef> GetInventoryPurchaseableByTier(InventoryType type, InventoryTier tier);
+  static bool HasPurchasedItem(const PurchasableDef* def);
+  static std::shared_ptr<PurchasableDef>& recycleDef() { return _recycleDef; }
+
+  // --- App-level actions.
+  static void StandaloneQuit() { OnAndroidQuit(); }
+  // An OK popup, unless the progress screen shows or fades: then the reset dialog resets with
+  // NONE and the message (a NONE reset acts as its button: the game restarts).
+  static void QueuePopup(const std::string& message, const std::string& title,
+                         std::function<void(const std::string&)> callback = nullptr,
+                         const std::string& okButtonText = {});
+  // "ka" without parameters: world, no sub-room, no keep-alive restart, unsigned.
+  static void KeepAlive();
+  // Loads the scene alone and asks for the release of unreferenced assets on the global runner.
+  static void LoadLevel(const std::string& levelSceneName);
+  static void LoadMiniGame(const std::string& miniGameDefID, const std::vector<std::string>& parameters);
+  static void LoadMiniGame(const std::shared_ptr<MiniGameDef>& def, const std::vector<std::string>& parameters);
+  // The progress screen, then (when it has opened) the room manager's load of level "1446".
+  static void LoadVelmoraForOnboarding();
+  // "utc" and user variable "27872" = 1.
+  static void SetOldTutorialVarsComplete();
+  // Nothing on the production tier.
+  static void CopyTextToClipboard(const std::string& text);
+  static void SendEmail(const std::string&, const std::string&, const std::string&) {}
+  static std::string GetNewVersionNotificationString();
+  static std::string GetParentPermissionPopupMessage();
+  // Day of the year of the server time divisible by 3 (and, when asked, winter calendar "28150"
+  // available); rain in the even hours of those days.
+  static bool IsSnowing(bool checkForWinter);
+  static bool IsRaining();
+  static bool IsSummerCarnival();
+  // Unless bit 7 of user variable "20515" is set: 2 s later, once the window manager exists with
+  // no window open, queues "UI_Popup_RegisterForNotifications" (the bit is not set here).
+  static void QueueRegisterForNotificationsPopupIfNeverSeen();
+  // A random clip of the source's random-clip component, played through the shared UI player;
+  // nothing without such a component.
+  static void PlayRandomAudio(CoreAudioSource* source);
+
+  // What these helpers ask of windows and managers of higher layers; empty entries mean that
+  // party does not exist (nothing is called).
+  struct GameEnvironment {
+    // UI_Popup_InventoryFull::Open for the kind; the handler gets the chosen answer.
+    std::function<void(InventoryType, std::function<void(InventoryFullChoice)>)> openInventoryFull;
+    // UI_Window_RecycleItem::Setup for the kind (and the store item popup's RecycleHandler on its
+    // close, when that popup is open).
+    std::function<void(KVRTWindow*, InventoryType)> setupRecycleWindow;
+    // The upsell window's set-up routine in create-account mode with the gem-bonus focus, when
+    // the window is an upsell window.
+    std::function<void(KVRTWindow*)> setupGemUpsell;
+    // UI_Window_ItemHighlight::OpenWindow (den accessory def id, message).
+    std::function<void(const std::string&, const std::string&)> openItemHighlight;
+    // DenItemManager::External_SetupUISelections, when the den item manager exists.
+    std::function<void()> denItemSetupUISelections;
+    // The room manager: LoadLevelSingle, LoadMinigame and the level load routine by level def.
+    std::function<void(const std::string&)> loadLevelSingle;
+    std::function<void(const std::shared_ptr<MiniGameDef>&, const std::vector<std::string>&)> loadMinigame;
+    std::function<void(const std::string& levelDefID)> loadLevel;
+  };
+  static GameEnvironment& GameEnv();
   // --- Local files: names relative to the writable data folder (PersistentDataPathUtil), with
   // further "/" allowed; no folder is created. A name that is empty, absolute, holds a ".." part
   // or a control character, or no data folder, logs an error and fails (Save and Delete false,
@@ -308,6 +493,7 @@ class SharedUtils : public CoreSharedUtils {
   static std::set<int32_t> StringToIntSet(std::string_view text, char delimiter);
 
  private:
+  inline static std::shared_ptr<PurchasableDef> _recycleDef;
   static void LogEmptyRandom();
   static void LogSpawnNull();
   template <class T>

@@ -35,6 +35,11 @@ class CatalogueBundleRoadTest : public BundleSession {
                EncodeBundle({{1, "assets/bundledassets/currency/gems/attachment/pile.prefab", "",
                               R"({"name":"Pile","position":{"x":4,"y":4,"z":4}})"}}));
   }
+  // The model at "/Currency/Gems" itself, whose attachment is the pile.
+  void WriteGemsModelBundle() {
+    WriteBytes(*Def("android_currency_gems")->BundleCacheFilePath(),
+               EncodeBundle({{1, "assets/bundledassets/currency/gems/gems.prefab", "", R"({"name":"Gems"})"}}));
+  }
   // A 1 x 1 PNG image.
   static std::string Png() {
     return Base64::Decode("iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNkYPhfDwAChwGA60e6kgAAAABJRU5ErkJggg==");
@@ -76,6 +81,7 @@ TEST_F(CatalogueBundleRoadTest, CurrencyAttachmentSitsAtItsParentsOrigin) {
 
 TEST_F(CatalogueBundleRoadTest, DenItemBundleMovesToItsNamedNode) {
   WritePileBundle();
+  WriteGemsModelBundle();
   const auto lamp = DenAccessoryChartData::GetDefWithDefID("1014");
   ASSERT_NE(lamp, nullptr);
   Engine::GameObject* base = Engine::GameObject::Create("Lamp");

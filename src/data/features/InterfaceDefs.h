@@ -69,6 +69,7 @@ class UserVarDef : public PurchasableDef {
   EVarType type = static_cast<EVarType>(-1);
 
   void LoadEntry() override;
+  InventoryType InventoryTypeOfClass() const override { return InventoryType::UserVar; }
   const std::string& LocalizationDefID() const { return localizationDefID_; }
   void SetLocalizationDefID(std::string value) { localizationDefID_ = std::move(value); }
   const std::string& ImageDefID() const { return imageDefID_; }

@@ -2,7 +2,9 @@
 // The den item requests, least form: to the world extension in the current room, restarting the
 // keep-alive, unsigned. "diu": inventory id, then the parameters joined by '%' into one text (an
 // empty text without any). "gscs": station inventory id and the settings value. "dMc": the den
-// owner's user name and a picture's image id (the answer is MasterpieceCreatorInfoMessage).
+// owner's user name and a picture's image id (the answer is MasterpieceCreatorInfoMessage). Buys:
+// "dib" (store def id, def id, colour index), "dmb" and "drb" (store def id, def id), "dob" for
+// hot-spot items (def id, colour index, and "1" when debugging; no store id).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -12,4 +14,8 @@ class DenItemXtHandler {
   static void UseDenAccessory(int32_t invId, const std::vector<std::string>& parameters);
   static void RequestGiftStationChangeSettings(int32_t invId, int32_t settings);
   static void RequestMasterpieceCreatorUsername(const std::string& ownerUserName, const std::string& imageUUID);
+  static void BuyDenAccessory(const std::string& storeDefID, const std::string& defID, int32_t colorIndex);
+  static void BuyDenAudio(const std::string& storeDefID, const std::string& defID);
+  static void BuyDenRoom(const std::string& storeDefID, const std::string& defID);
+  static void BuyHotspotItem(const std::string& defID, int32_t colorIndex, bool debug);
 };
