@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Canvas.h"
+#include "engine/GameObject.h"
 #include "engine/Screen.h"
 
 namespace Engine {

@@ -1,6 +1,7 @@
 #include "ui/framework/OVCanvasScaler.h"
 
 #include "engine/Application.h"
+#include "engine/GameObject.h"
 #include "engine/Screen.h"
 
 void OVCanvasScaler::Start() {
