@@ -139,6 +139,29 @@ TEST(OVImageTest, PixelsPerUnitSettersRebuildOnlyOnChange) {
   EXPECT_FLOAT_EQ(image->pixelsPerUnit(), 0.5f);
 }
 
+TEST(OVImageTest, BundledImageWithAnUnknownDefIsLoggedAndDrawsNothing) {
+  TestRuntime t;
+  Engine::GameObject* go = Engine::GameObject::Create("img");
+  go->SetActive(false);
+  auto* image = go->AddComponent<OVImage>();
+  image->m_UseBundledImage = true;
+  image->m_BundledImageDefID = "424242";
+  int started = 0;
+  image->m_OnLoadingStarted.Add([&] { ++started; });
+  go->SetActive(true);  // wakes: asks for the picture
+  EXPECT_EQ(t.log().Count("Unable to load Bundled Image! Could not find ImageDef"), 1u);
+  EXPECT_EQ(started, 0);
+  EXPECT_FALSE(image->producesGeometry()) << "waits for a bundle picture without a sprite";
+  image->m_UseBundledImage = false;
+  EXPECT_TRUE(image->producesGeometry());
+
+  Engine::GameObject* plain = Engine::GameObject::Create("plain");
+  plain->SetActive(false);
+  plain->AddComponent<OVImage>()->m_BundledImageDefID = "424242";  // not asked to use it
+  plain->SetActive(true);
+  EXPECT_EQ(t.log().Count("Unable to load Bundled Image! Could not find ImageDef"), 1u);
+}
+
 TEST(OVToggleSliderTest, SetWhileDisabledShowsTheHandleAtOnceOnEnable) {
   TestRuntime t;
   Engine::RectTransform* track = Rect("track", {100, 20});
