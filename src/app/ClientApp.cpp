@@ -40,6 +40,7 @@
 #include "ui/framework/CanvasUi.h"
 #include "ui/framework/UI_ProgressScreen.h"
 #include "ui/framework/UI_Reset.h"
+#include "ui/framework/UI_TarDownloader.h"
 #include "ui/framework/UiDump.h"
 #include "ui/framework/UiRoot.h"
 #include "util/core/CoreSharedUtils.h"
@@ -217,6 +218,7 @@ void RegisterClientScenes() {
     core->platformManager = Template(platform, "PlatformManager");
     core->chartDataManager = ChartDataManagerTemplate();
     core->tarDownloaderManager = Template(tarDownloader, "CoreTarDownloaderManager");
+    UI_TarDownloader::Build();
   });
   // The intermediate scene of every level change: empty.
   Engine::SceneManager::RegisterScene("Loading", [](Engine::Scene&) {});
