@@ -76,8 +76,6 @@ class OVUISetPropertyUtility {
   }
 };
 
-class CoreAudioSource;
-
 class OVButton : public Engine::Button {
   KVRT_TYPE(OVButton, Engine::Button, "OVButton")
 
