@@ -413,5 +413,99 @@ void BM_BareCopyEntryLists20x300(benchmark::State& state) {
 BENCHMARK(BM_BareCopyEntryLists20x300)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+// ===== end of pooled grid and themes ==========================================================
+
+// ===== touch manager: targets under the finger ===============================================
+#include "data/charts/TouchableLayerChartData.h"
+#include "data/charts/TouchableModeChartData.h"
+#include "engine/Camera.h"
+#include "engine/Collider.h"
+#include "engine/Input.h"
+#include "ui/input/TouchManager.h"
+#include "world/Touchable.h"
+
+namespace {
+
+constexpr int kTouchTargets = 500;
+const char* const kTouchLayers[] = {"34327", "34326", "34330"};
+
+// 500 boxes in three touch layers, spread on a grid in front of a main camera, none under the
+// screen's centre where the fingers rest (so every target is tested every frame).
+struct TouchWorld {
+  TouchWorld() : rt(Options()) {
+    auto* layers = Engine::GameObject::Create("layers")->AddComponent<TouchableLayerChartData>();
+    layers->SetInstance();
+    for (const char* id : kTouchLayers) {
+      auto def = std::make_shared<TouchableLayerDef>();
+      def->defID = id;
+      layers->CacheDef(def);
+    }
+    auto* modes = Engine::GameObject::Create("modes")->AddComponent<TouchableModeChartData>();
+    modes->SetInstance();
+    auto mode = std::make_shared<TouchableModeDef>();
+    mode->defID = "34322";
+    mode->layerDefIDs = {kTouchLayers[0], kTouchLayers[1], kTouchLayers[2]};
+    modes->CacheDef(mode);
+    auto* cam = Engine::GameObject::Create("Main Camera");
+    cam->SetTag("MainCamera");
+    camera = cam->AddComponent<Engine::Camera>();
+    cam->transform()->SetPosition({0, 0, -50});
+    tm = Engine::GameObject::Create("TouchManager")->AddComponent<TouchManager>();
+    for (int i = 0; i < kTouchTargets; ++i) {
+      auto* go = Engine::GameObject::Create("target");
+      go->SetLayer(8 + i % 3);
+      const float x = static_cast<float>(i % 25 - 12) * 3.0f, y = static_cast<float>(i / 25 - 10) * 3.0f;
+      go->transform()->SetPosition({x == 0 && y == 0 ? 60.0f : x + 1.5f, y + 1.5f, static_cast<float>(i % 7)});
+      colliders.push_back(go->AddComponent<Engine::BoxCollider>());
+      tm->RegisterTouchable(kTouchLayers[i % 3], go->AddComponent<Touchable>());
+    }
+    TouchManager::SetIsTouching(true);
+  }
+  Engine::Runtime rt;
+  Engine::Camera* camera = nullptr;
+  TouchManager* tm = nullptr;
+  std::vector<Engine::Collider*> colliders;
+};
+
+// One frame per iteration: the runtime's frame, then the manager's step (two fingers resting) and
+// the target look-up under touch 0 that a one-finger frame runs.
+void BM_TouchManagerFrame(benchmark::State& state) {
+  Engine::Debug::SetDefaultSinkEnabled(false);
+  TouchWorld w;
+  Engine::Input::BeginTouch(0, {400, 300});
+  Engine::Input::BeginTouch(1, {420, 300});
+  w.rt.Frame();
+  w.tm->MUpdate();
+  const int64_t before = BenchSupport::AllocationCount();
+  int64_t frames = 0;
+  for (auto _ : state) {
+    w.rt.Frame();
+    w.tm->MUpdate();
+    benchmark::DoNotOptimize(w.tm->GetTouchableAtPos({}));
+    ++frames;
+  }
+  const int64_t allocations = BenchSupport::AllocationCount() - before;
+  state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
+}
+BENCHMARK(BM_TouchManagerFrame)->Unit(benchmark::kMicrosecond);
+
+// Baseline: the runtime's frame and one bare ray test against each of the same colliders.
+void BM_BareTouchRayTests(benchmark::State& state) {
+  Engine::Debug::SetDefaultSinkEnabled(false);
+  TouchWorld w;
+  w.rt.Frame();
+  for (auto _ : state) {
+    w.rt.Frame();
+    const Engine::Ray ray = w.camera->ScreenPointToRay({400, 300, 0});
+    int hits = 0;
+    Engine::RaycastHit hit;
+    for (Engine::Collider* c : w.colliders) hits += c->Raycast(ray, hit, Engine::Physics::kInfinity) ? 1 : 0;
+    benchmark::DoNotOptimize(hits);
+  }
+}
+BENCHMARK(BM_BareTouchRayTests)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+// ===== end of touch manager ====================================================================
 
 BENCHMARK_MAIN();

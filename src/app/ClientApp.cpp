@@ -43,6 +43,8 @@
 #include "ui/framework/UI_TarDownloader.h"
 #include "ui/framework/UiDump.h"
 #include "ui/framework/UiRoot.h"
+#include "ui/input/KeyboardActionManager.h"
+#include "ui/input/TouchManager.h"
 #include "util/core/CoreSharedUtils.h"
 
 namespace {
@@ -241,6 +243,8 @@ void RegisterClientScenes() {
     core->audioManager = Template(audio, "KVRTAudioManager");
     static Engine::Ref<CameraManager> camera;
     core->cameraManager = Template(camera, "CameraManager");
+    static Engine::Ref<TouchManager> touch;
+    core->touchManager = Template(touch, "TouchManager");
     static Engine::Ref<NetworkManager> network;
     static Engine::Ref<RealServerManager> realServer;
     static Engine::Ref<FakeServerManager> fakeServer;
@@ -253,6 +257,8 @@ void RegisterClientScenes() {
     core->notificationManager = Template(notifications, "NotificationManager");
     static Engine::Ref<CacheManager> cache;
     core->cacheManager = Template(cache, "CacheManager");
+    static Engine::Ref<KeyboardActionManager> keyboardActions;
+    core->keyboardActionManager = Template(keyboardActions, "KeyboardActionManager");
   });
 }
 
