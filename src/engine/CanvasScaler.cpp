@@ -72,11 +72,14 @@ void CanvasScaler::HandleScaleWithScreenSize() {
   SetReferencePixelsPerUnit(referencePixelsPerUnit);
 }
 
-void CanvasScaler::HandleConstantPhysicalSize() {
+float CanvasScaler::ScreenDpi() const {
   const float screenDpi = Screen::dpi();
-  const float dpi = screenDpi == 0 ? fallbackScreenDPI : screenDpi;
+  return screenDpi == 0 ? fallbackScreenDPI : screenDpi;
+}
+
+void CanvasScaler::HandleConstantPhysicalSize() {
   const float unit = DotsPerUnit(physicalUnit);
-  SetScaleFactor(dpi / unit);
+  SetScaleFactor(ScreenDpi() / unit);
   SetReferencePixelsPerUnit(referencePixelsPerUnit * unit / defaultSpriteDPI);
 }
 

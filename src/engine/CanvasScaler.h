@@ -47,6 +47,8 @@ class CanvasScaler : public Behaviour {
   virtual void HandleConstantPixelSize();
   virtual void HandleScaleWithScreenSize();
   virtual void HandleConstantPhysicalSize();
+  // The screen's dots per inch, or `fallbackScreenDPI` when it reports 0.
+  float ScreenDpi() const;
   void SetScaleFactor(float factor);
   void SetReferencePixelsPerUnit(float pixelsPerUnit);
   Canvas* canvas();

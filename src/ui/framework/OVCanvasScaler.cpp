@@ -2,7 +2,6 @@
 
 #include "engine/Application.h"
 #include "engine/GameObject.h"
-#include "engine/Screen.h"
 
 void OVCanvasScaler::Start() {
   Engine::CanvasScaler::Start();
@@ -14,15 +13,13 @@ void OVCanvasScaler::HandleConstantPhysicalSize() {
     Engine::CanvasScaler::HandleScaleWithScreenSize();
     return;
   }
-  const float screenDpi = Engine::Screen::dpi();
-  const float dpi = screenDpi == 0 ? fallbackScreenDPI : screenDpi;
   float unit = DotsPerUnit(physicalUnit);
   float ppu = referencePixelsPerUnit;
   if (_targetDPIMultiplier > 0) {
     unit *= _targetDPIMultiplier;
     ppu /= _targetDPIMultiplier;
   }
-  SetScaleFactor(dpi / unit);
+  SetScaleFactor(ScreenDpi() / unit);
   SetReferencePixelsPerUnit(ppu * unit / defaultSpriteDPI);
 }
 
