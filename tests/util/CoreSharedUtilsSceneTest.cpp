@@ -15,6 +15,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Color.h"
 #include "engine/GameObject.h"
+#include "engine/CanvasGraphic.h"
 #include "engine/Math.h"
 #include "engine/MemberTableBuilder.h"
 #include "engine/Mesh.h"
@@ -287,6 +288,29 @@ TEST_F(CoreSharedUtilsSceneTest, SpritesOfImageDefsWithoutAnAsset) {
     EXPECT_EQ(got, std::optional<Engine::Sprite*>(nullptr));
   }
   EXPECT_EQ(t.log().Count("Could not find asset for Image: /Images/Star/"), 2u);
+}
+
+TEST_F(CoreSharedUtilsSceneTest, IconOfAnImageDefClearsTheImageFirst) {
+  auto* texture = Engine::Asset::Make<Engine::Texture2D>(4, 4);
+  Engine::Sprite* old = Engine::Asset::Make<Engine::Sprite>(texture, Engine::Rect{0, 0, 4, 4}, Engine::Vector2{0.5f, 0.5f}, 100.0f,
+                                                          Engine::Vector4{});
+  auto* image = Engine::GameObject::Create("Icon")->AddComponent<Engine::Image>();
+  auto def = std::make_shared<ImageDef>();
+  def->bundleID = "/Images/Star/";
+  for (const bool setTexture : {true, false}) {
+    SCOPED_TRACE(setTexture);
+    image->sprite = old;
+    int calls = 0;
+    CoreSharedUtils::SetIconUsingImageDef(def, image, CoreSharedUtils::EImageQuality::LQ, [&](Engine::Sprite* sprite) {
+      ++calls;
+      EXPECT_EQ(sprite, nullptr);
+    }, setTexture);
+    EXPECT_EQ(image->sprite.get(), setTexture ? nullptr : old);
+    t.Frames(2);
+    EXPECT_EQ(calls, 1) << "nothing delivers here (no object cache)";
+    EXPECT_EQ(image->sprite.get(), setTexture ? nullptr : old);
+  }
+  EXPECT_TRUE(t.log().Contains("Could not find asset for Image: /Images/Star/"));
 }
 
 TEST_F(CoreSharedUtilsSceneTest, ClientDeviceClass) {

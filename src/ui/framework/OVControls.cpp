@@ -5,13 +5,18 @@
 
 #include "core/Core.h"
 #include "core/CoreGlobalSettingsManager.h"
+#include "core/audio/CoreAudioManager.h"
+#include "core/audio/CoreAudioSource.h"
+#include "core/logging/Dbg.h"
 #include "core/routines/WaitController.h"
+#include "data/charts/ImageChartData.h"
 #include "data/charts/LocalizationChartData.h"
 #include "data/charts/SystemLocalizationChartData.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Material.h"
 #include "engine/RectTransform.h"
+#include "engine/Sprite.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/Tween.h"
@@ -38,6 +43,7 @@ void OVButton::OnPointerClick(Engine::PointerEventData& data) {
 void OVButton::DoClick(Engine::PointerEventData& data) {
   _timeOfLastButtonPress = Engine::Time::realtimeSinceStartup();
   Engine::Button::OnPointerClick(data);
+  if (_clickSound) CoreAudioManager::PlayUISound(_clickSound.get());
 }
 
 void OVButton::OnPointerDown(Engine::PointerEventData& data) {
@@ -91,6 +97,28 @@ void OVButton::OnDisable() {
   Engine::Button::OnDisable();
   _isStartingLongPress = false;
   _isBeingLongPressed = false;
+}
+
+// ---- image
+
+void OVImage::Awake() {
+  Engine::Image::Awake();
+  if (Engine::Application::isPlaying() && m_UseBundledImage && !m_BundledImageDefID.empty()) DownloadAndAssignBundledImage();
+}
+
+bool OVImage::producesGeometry() const { return sprite || !m_UseBundledImage; }
+
+void OVImage::DownloadAndAssignBundledImage() {
+  std::shared_ptr<ImageDef> def = ImageChartData::GetDefWithDefID(m_BundledImageDefID, false);
+  if (!def) {
+    Dbg::LogError("Unable to load Bundled Image! Could not find ImageDef");
+    return;
+  }
+  m_OnLoadingStarted.Invoke();
+  Engine::Ref<OVImage> self(this);
+  CoreSharedUtils::SetIconUsingImageDef(std::move(def), this, m_BundledImageQuality, [self](Engine::Sprite*) {
+    if (self) self->m_OnLoadingCompleted.Invoke();
+  });
 }
 
 // ---- labels
@@ -189,6 +217,7 @@ void OVToggleSlider::Start() {
 void OVToggleSlider::OnPointerClick(Engine::PointerEventData& data) {
   if (data.button != Engine::PointerButton::Left || !isActiveAndEnabled() || !IsInteractable()) return;
   Set(!m_IsOn, true);
+  if (m_ToggleSound) CoreAudioManager::PlayUISound(m_ToggleSound.get());
 }
 
 // ---- fitter

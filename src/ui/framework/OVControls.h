@@ -24,6 +24,7 @@
 #include "engine/Color.h"
 #include "engine/Delegate.h"
 #include "engine/Routine.h"
+#include "util/core/CoreSharedUtils.h"
 
 namespace Engine {
 class Material;
@@ -84,7 +85,10 @@ class OVButton : public Engine::Button {
 
   OVButton() = default;
   OVButton(const OVButton& other)
-      : Engine::Button(other), _customLongPressDuration(other._customLongPressDuration), _ignorePressCooldown(other._ignorePressCooldown) {}
+      : Engine::Button(other),
+        _customLongPressDuration(other._customLongPressDuration),
+        _ignorePressCooldown(other._ignorePressCooldown),
+        _clickSound(other._clickSound) {}
 
   Engine::Delegate<void(float)> _onLongPressProgress;
   Engine::Delegate<void()> _onLongPressCancel, _onLongPress, _onLongPressStay, _onLongPressEnd;
@@ -118,12 +122,29 @@ class OVButton : public Engine::Button {
   inline static float _timeOfLastButtonPress = 0;
 };
 
+// OVImage can take its picture from a bundle: with `m_UseBundledImage` and an image def id it
+// loads the def's picture at `m_BundledImageQuality` when it wakes in the running game
+// (`m_OnLoadingStarted`, then `m_OnLoadingCompleted` when it arrived or failed). Until a picture
+// arrives it draws nothing.
 class OVImage : public Engine::Image {
   KVRT_TYPE(OVImage, Engine::Image, "OVImage")
 
  public:
   OVImage() = default;
-  OVImage(const OVImage&) = default;
+  OVImage(const OVImage& other)
+      : Engine::Image(other),
+        m_UseBundledImage(other.m_UseBundledImage),
+        m_BundledImageDefID(other.m_BundledImageDefID),
+        m_BundledImageQuality(other.m_BundledImageQuality),
+        m_LoadingGroup(other.m_LoadingGroup),
+        m_useOverridePixelsPerUnit(other.m_useOverridePixelsPerUnit),
+        m_overridePixelsPerUnit(other.m_overridePixelsPerUnit) {}
+
+  bool m_UseBundledImage = false;
+  std::string m_BundledImageDefID;
+  CoreSharedUtils::EImageQuality m_BundledImageQuality = CoreSharedUtils::EImageQuality::LQ;
+  Engine::Ref<Engine::GameObject> m_LoadingGroup;
+  Engine::Delegate<void()> m_OnLoadingStarted, m_OnLoadingCompleted;
 
   bool useOverridePixelsPerUnit() const { return m_useOverridePixelsPerUnit; }
   void SetUseOverridePixelsPerUnit(bool value) {
@@ -136,6 +157,17 @@ class OVImage : public Engine::Image {
   float pixelsPerUnit() const override {
     return (m_useOverridePixelsPerUnit ? m_overridePixelsPerUnit : spritePixelsPerUnit()) / referencePixelsPerUnit();
   }
+  bool useBundledImage() const { return m_UseBundledImage; }
+  CoreSharedUtils::EImageQuality bundledImageQuality() const { return m_BundledImageQuality; }
+  Engine::GameObject* loadingGroup() const { return m_LoadingGroup.get(); }
+  // False while it waits for its bundle picture without a sprite: nothing is drawn.
+  bool producesGeometry() const;
+
+  // Looks the image def up and loads its picture into the image; an unknown id is logged.
+  void DownloadAndAssignBundledImage();
+
+ protected:
+  void Awake() override;
 
  private:
   bool m_useOverridePixelsPerUnit = false;
@@ -226,6 +258,7 @@ class OVToggleSlider : public Engine::Selectable {
         m_HandleRect(other.m_HandleRect),
         m_TweenDuration(other.m_TweenDuration),
         m_IgnoreTimeScale(other.m_IgnoreTimeScale),
+        m_ToggleSound(other.m_ToggleSound),
         m_IsOn(other.m_IsOn) {}
 
   ToggleTransition toggleTransition = ToggleTransition::Fade;
@@ -237,6 +270,8 @@ class OVToggleSlider : public Engine::Selectable {
   Engine::Ref<Engine::RectTransform> m_HandleRect;
   float m_TweenDuration = 0.25f;
   bool m_IgnoreTimeScale = false;
+  // Played as an interface sound when the user toggles (none: silent).
+  Engine::Ref<CoreAudioSource> m_ToggleSound;
 
   bool isOn() const { return m_IsOn; }
   void Set(bool value) { Set(value, true); }

@@ -5,8 +5,11 @@
 #include <cmath>
 
 #include "core/logging/Dbg.h"
+#include "engine/Canvas.h"
+#include "engine/CanvasGraphic.h"
 #include "engine/GameObject.h"
 #include "engine/Material.h"
+#include "engine/RectTransform.h"
 #include "engine/Renderer.h"
 #include "engine/Sprite.h"
 #include "engine/WidgetKit.h"
@@ -52,6 +55,24 @@ ColorAccess SpriteColor(const Engine::Component* owner) {
   Engine::Ref<Engine::SpriteRenderer> ref = r;
   return {[ref] { return ref ? ref->color() : Engine::Color{}; }, [ref](Engine::Color c) { if (ref) ref->SetColor(c); },
           r};
+}
+
+// A canvas graphic's colour (an image's, a text's: the first graphic of type T on the object).
+template <class T>
+ColorAccess GraphicColor(const Engine::Component* owner) {
+  T* g = owner->GetComponent<T>();
+  if (!g) return {};
+  Engine::Ref<T> ref = g;
+  return {[ref] { return ref ? ref->color : Engine::Color{}; }, [ref](Engine::Color c) { if (ref) ref->color = c; }, g};
+}
+
+// A canvas group's alpha, carried as the alpha of a colour.
+ColorAccess GroupAlpha(const Engine::Component* owner) {
+  auto* g = owner->GetComponent<Engine::CanvasGroup>();
+  if (!g) return {};
+  Engine::Ref<Engine::CanvasGroup> ref = g;
+  return {[ref] { return Engine::Color{0, 0, 0, ref ? ref->alpha : 0}; }, [ref](Engine::Color c) { if (ref) ref->alpha = c.a; },
+          g};
 }
 
 // Tweens the colour's alpha, or the whole colour. With a given start value the colour is put
@@ -281,6 +302,41 @@ TransformTween MoveToTween(Engine::Transform* tr, const Engine::Ref<Engine::Tran
   return {t, [ref, before] { if (ref) ref->SetPosition(before); }};
 }
 
+// The rectangle's anchored position in 3D: anchored x and y, and the local depth.
+TransformTween AnchoredPositionTween(Engine::RectTransform* rect, Engine::Vector3 end, float seconds, bool snapping) {
+  if (!rect) return {};
+  Engine::Ref<Engine::RectTransform> ref = rect;
+  auto get = [ref] {
+    if (!ref) return TweenValue{};
+    const Engine::Vector2 a = ref->anchoredPosition();
+    return V3({a.x, a.y, ref->transform()->localPosition().z});
+  };
+  auto set = [ref](const TweenValue& v) {
+    if (!ref) return;
+    ref->SetAnchoredPosition({v.v[0], v.v[1]});
+    const Engine::Vector3 p = ref->transform()->localPosition();
+    ref->transform()->SetLocalPosition({p.x, p.y, v.v[2]});
+  };
+  const TweenValue before = get();
+  auto t = Engine::Tween::To(get, set, V3(end), 3, seconds);
+  t->SetSnapping(snapping).SetTarget(rect);
+  return {t, [set, before] { set(before); }};
+}
+
+TransformTween SizeDeltaTween(Engine::RectTransform* rect, Engine::Vector3 end, float seconds, bool snapping) {
+  if (!rect) return {};
+  Engine::Ref<Engine::RectTransform> ref = rect;
+  const Engine::Vector2 before = rect->sizeDelta();
+  auto t = Engine::Tween::To(
+      [ref] {
+        const Engine::Vector2 d = ref ? ref->sizeDelta() : Engine::Vector2{};
+        return TweenValue{{d.x, d.y, 0, 0}};
+      },
+      [ref](const TweenValue& v) { if (ref) ref->SetSizeDelta({v.v[0], v.v[1]}); }, TweenValue{{end.x, end.y, 0, 0}}, 2, seconds);
+  t->SetSnapping(snapping).SetTarget(rect);
+  return {t, [ref, before] { if (ref) ref->SetSizeDelta(before); }};
+}
+
 TweenPtr WithStart(TransformTween made, bool giveStartValue, bool setToStartValueOnCreate, TweenValue start) {
   if (!made.tween || !giveStartValue) return made.tween;
   made.tween->ChangeStartValue(start);
@@ -312,6 +368,16 @@ TweenPtr TweenAnimator::CreateMoveToTargetTween() {
   return t;
 }
 
+TweenPtr TweenAnimator::CreateMoveAnchoredPositionTween() {
+  return WithStart(AnchoredPositionTween(GetComponent<Engine::RectTransform>(), vec3Value, duration, snapping),
+                   giveStartValue, setToStartValueOnCreate, V3(vec3ValueStart));
+}
+
+TweenPtr TweenAnimator::CreateSizeDeltaTween() {
+  return WithStart(SizeDeltaTween(GetComponent<Engine::RectTransform>(), vec3Value, duration, snapping), giveStartValue,
+                   setToStartValueOnCreate, V3(vec3ValueStart));
+}
+
 TweenPtr TweenAnimator::CreateAlphaTween(bool inUseSharedMaterial, const std::string& inCustomPropertyName) {
   ColorAccess access;
   switch (fadeTarget) {
@@ -326,7 +392,10 @@ TweenPtr TweenAnimator::CreateAlphaTween(bool inUseSharedMaterial, const std::st
     }
     case ColorTarget::Mesh: access = MaterialColor(MeshMaterial(this, inUseSharedMaterial), inCustomPropertyName); break;
     case ColorTarget::Sprite: access = SpriteColor(this); break;
-    default: return nullptr;  // None; canvas graphics, texts and groups are not part of this client
+    case ColorTarget::Image: access = GraphicColor<Engine::Graphic>(this); break;
+    case ColorTarget::Text: access = GraphicColor<Engine::Text>(this); break;
+    case ColorTarget::CanvasGroup: access = GroupAlpha(this); break;
+    default: return nullptr;  // None
   }
   if (!access) return nullptr;
   return WithColorStart(AlphaOf(access, floatValue, duration), access, {giveStartValue, setToStartValueOnCreate},
@@ -347,7 +416,9 @@ TweenPtr TweenAnimator::CreateColorTween(bool inUseSharedMaterial, const std::st
     }
     case ColorTarget::Mesh: access = MaterialColor(MeshMaterial(this, inUseSharedMaterial), inCustomPropertyName); break;
     case ColorTarget::Sprite: access = SpriteColor(this); break;
-    default: return nullptr;  // None, CanvasGroup; canvas graphics and texts are not part of this client
+    case ColorTarget::Image: access = GraphicColor<Engine::Graphic>(this); break;
+    case ColorTarget::Text: access = GraphicColor<Engine::Text>(this); break;
+    default: return nullptr;  // None, CanvasGroup (no colour)
   }
   if (!access) return nullptr;
   return WithColorStart(ColorOf(access, colorValue, duration), access, {giveStartValue, setToStartValueOnCreate},
@@ -464,19 +535,25 @@ TweenPtr TweenData::CreateTween(TweenTarget* inTarget) const {
     case AnimationType::Alpha_Auto:
     case AnimationType::Alpha_Manual: return CreateAlphaTween(inTarget);
     case AnimationType::Color_Auto: return CreateColorTween(inTarget);
-    case AnimationType::MoveAnchoredPosition: return nullptr;  // canvas rectangles are not part of this client
+    case AnimationType::MoveAnchoredPosition:
+      made = AnchoredPositionTween(inTarget->GetComponent<Engine::RectTransform>(), vec3Value, duration, snapping);
+      break;
   }
   return WithStart(std::move(made), giveStartValue, setToStartValueOnCreate, V3(vec3ValueStart));
 }
 
 namespace {
 
+// `alpha`: the canvas group counts (it has an alpha, no colour).
 ColorAccess TargetColor(TweenTarget::ColorTarget kind, TweenTarget* target, bool sharedMaterial,
-                        const std::string& property) {
+                        const std::string& property, bool alpha) {
   switch (kind) {
     case TweenTarget::ColorTarget::Mesh: return MaterialColor(MeshMaterial(target, sharedMaterial), property);
     case TweenTarget::ColorTarget::Sprite: return SpriteColor(target);
-    default: return {};  // None; canvas graphics, texts and groups are not part of this client
+    case TweenTarget::ColorTarget::Image: return GraphicColor<Engine::Graphic>(target);
+    case TweenTarget::ColorTarget::Text: return GraphicColor<Engine::Text>(target);
+    case TweenTarget::ColorTarget::CanvasGroup: return alpha ? GroupAlpha(target) : ColorAccess{};
+    default: return {};  // None
   }
 }
 
@@ -484,7 +561,7 @@ ColorAccess TargetColor(TweenTarget::ColorTarget kind, TweenTarget* target, bool
 
 TweenPtr TweenData::CreateAlphaTween(TweenTarget* inTarget) const {
   const std::string property = animationType == AnimationType::Alpha_Manual ? extraPropertyName : std::string();
-  const ColorAccess access = TargetColor(inTarget->fadeTarget, inTarget, extraUseSharedMaterial, property);
+  const ColorAccess access = TargetColor(inTarget->fadeTarget, inTarget, extraUseSharedMaterial, property, true);
   if (!access) return nullptr;
   return WithColorStart(AlphaOf(access, floatValue, duration), access, {giveStartValue, setToStartValueOnCreate},
                         F1(floatValueStart));
@@ -492,7 +569,7 @@ TweenPtr TweenData::CreateAlphaTween(TweenTarget* inTarget) const {
 
 TweenPtr TweenData::CreateColorTween(TweenTarget* inTarget) const {
   // The colour kind takes no property name and always the renderer's own material.
-  const ColorAccess access = TargetColor(inTarget->colorTarget, inTarget, false, std::string());
+  const ColorAccess access = TargetColor(inTarget->colorTarget, inTarget, false, std::string(), false);
   if (!access) return nullptr;
   return WithColorStart(ColorOf(access, colorValue, duration), access, {giveStartValue, setToStartValueOnCreate},
                         C4(colorValueStart));

@@ -4,8 +4,10 @@
 // and plays it forward or backward on request. Static helpers play every animator with an id
 // under a root object. Enumerations are stored by position: the orders are fixed.
 //
-// Of the target kinds, the widget kit's (rectangle alpha, widget colour) exist here; the mesh,
-// sprite, canvas and rectangle-transform kinds yield no tween, as a missing component does.
+// Targets: the widget kit's rectangle alpha and widget colour, a mesh renderer's material, a
+// sprite renderer, a canvas graphic (Image: the first graphic), a canvas text, a canvas group
+// (alpha only) and the canvas rectangle (anchored position with the local depth, size delta). A
+// missing component yields no tween.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -88,8 +90,8 @@ class TweenAnimator : public SceneBehaviour {
   Engine::TweenPtr CreateAlphaTween(bool inUseSharedMaterial, const std::string& inCustomPropertyName);
   Engine::TweenPtr CreateColorTween(bool inUseSharedMaterial, const std::string& inCustomPropertyName);
   Engine::TweenPtr CreateMoveToTargetTween();
-  Engine::TweenPtr CreateMoveAnchoredPositionTween() { return nullptr; }
-  Engine::TweenPtr CreateSizeDeltaTween() { return nullptr; }
+  Engine::TweenPtr CreateMoveAnchoredPositionTween();
+  Engine::TweenPtr CreateSizeDeltaTween();
   Engine::TweenPtr CreateTextureOffsetTween(bool inUseSharedMaterial);
   Engine::TweenPtr ApplyTweenSettings(Engine::TweenPtr tween);
 

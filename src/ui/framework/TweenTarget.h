@@ -1,8 +1,8 @@
 #pragma once
 // Tween settings as a stored asset (TweenData) and the component that applies them to its own
 // object (TweenTarget). The kinds and settings are those of TweenAnimator; the target gives the
-// id, the colour targets and the transform to move to. Of the colour targets (mesh, sprite,
-// canvas image, text, canvas group) none exists here yet: those kinds yield no tween.
+// id, the colour targets (mesh, sprite, canvas graphic, canvas text, canvas group for alpha) and
+// the transform to move to; MoveAnchoredPosition acts on the target's canvas rectangle.
 #include <cstdint>
 #include <string>
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <exception>
 
+#include "core/audio/CoreAudioManager.h"
+#include "core/audio/CoreAudioSource.h"
 #include "core/logging/Dbg.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "core/messaging/MessageManager.h"
@@ -56,6 +58,8 @@ UI_Window::UI_Window(const UI_Window& other)
       _openTweenID(other._openTweenID),
       _closeTweenID(other._closeTweenID),
       _delayOpenAnimation(other._delayOpenAnimation),
+      _openSoundSource(other._openSoundSource),
+      _closeSoundSource(other._closeSoundSource),
       _backButtonBehavior(other._backButtonBehavior),
       _clearAssetsOnClose(other._clearAssetsOnClose),
       _destroyOnClose(other._destroyOnClose),
@@ -123,6 +127,7 @@ void UI_Window::OnOpen(bool inAnimate) {
 void UI_Window::OnOpen() {
   _assetsCleared = false;
   gameObject()->SetActive(true);
+  if (_openSoundSource) CoreAudioManager::PlayUISound(_openSoundSource.get());
   // Tween animators below the window make their tweens when enabled: look again if none were found.
   if (!tweensChosen_ || (HasTweenId(_openTweenID) && !longestOpen())) ChooseLongestTweens();
   if (std::shared_ptr<Engine::Tween> close = longestClose()) close->Pause();
@@ -190,6 +195,7 @@ void UI_Window::Toggle(bool animate) {
 }
 
 void UI_Window::OnClose(bool inAnimate) {
+  if (_closeSoundSource) CoreAudioManager::PlayUISound(_closeSoundSource.get());
   _currentState = WindowState::Closing;
   ListOpen(false);
   OnCloseEvent.Invoke(this);

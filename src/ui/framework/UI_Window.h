@@ -26,6 +26,7 @@ class Canvas;
 class GraphicRaycaster;
 class Tween;
 }  // namespace Engine
+class CoreAudioSource;
 namespace OV::Waiters {
 class Waiter;
 }
@@ -50,6 +51,8 @@ class UI_Window : public UI_Panel {
   std::string _openTweenID = "0";
   std::string _closeTweenID = "0";
   bool _delayOpenAnimation = false;
+  // Played as interface sounds when the window starts opening and closing (none: silent).
+  Engine::Ref<CoreAudioSource> _openSoundSource, _closeSoundSource;
   WindowEvent OnOpenEvent, OnOpenAnimationDelayCompleteEvent, OnOpenCompleteEvent, OnCloseEvent, OnCloseCompleteEvent;
   BackButtonBehavior _backButtonBehavior = BackButtonBehavior::Close;
   WindowEvent _onBackButtonEvent;

@@ -22,6 +22,7 @@ namespace Engine {
 class MemberTable;
 class Component;
 class GameObject;
+class Image;
 class Mesh;
 class Renderer;
 class Sprite;
@@ -205,10 +206,16 @@ class CoreSharedUtils {
   // empty path, after "Could not find asset for Image: " + path when nothing arrives, and when
   // the owner is gone before the request.
   static Engine::Routine DownloadSpriteUsingImageDef(std::shared_ptr<ImageDef> def, Engine::GameObject* owner,
-                                                     std::function<void(Engine::Sprite*)> callback);
+                                                     std::function<void(Engine::Sprite*)> callback,
+                                                     EImageQuality quality = EImageQuality::HQ);
   // Starts DownloadSpriteUsingImageDef on GCR and returns at once.
   static void SetSpriteUsingImageDef(std::shared_ptr<ImageDef> def, Engine::GameObject* owner,
                                      std::function<void(Engine::Sprite*)> callback);
+  // Loads the picture at `quality` into a canvas image on GCR: with `setTexture` the image's sprite
+  // is cleared first and the arrived sprite assigned (nothing when the image went meanwhile); the
+  // callback gets the sprite or none (an empty path, a missing asset, no runner).
+  static void SetIconUsingImageDef(std::shared_ptr<ImageDef> def, Engine::Image* image, EImageQuality quality,
+                                   std::function<void(Engine::Sprite*)> callback, bool setTexture = true);
   // The shared content address + "shared/" + the client id + "/".
   static std::string GetSharedImagesURL();
   // Black square of resolution pixels with the mesh's UV triangles in white.

@@ -13,6 +13,7 @@
 #include "engine/Application.h"
 #include "engine/Asset.h"
 #include "engine/Color.h"
+#include "engine/CanvasGraphic.h"
 #include "engine/GameObject.h"
 #include "engine/LoadedObjects.h"
 #include "engine/Math.h"
@@ -202,8 +203,9 @@ std::string CoreSharedUtils::GetImagePath(const ImageDef* def, EImageQuality qua
 }
 
 Engine::Routine CoreSharedUtils::DownloadSpriteUsingImageDef(std::shared_ptr<ImageDef> def, Engine::GameObject* owner,
-                                                             std::function<void(Engine::Sprite*)> callback) {
-  const std::string path = GetImagePath(def.get(), EImageQuality::HQ);
+                                                             std::function<void(Engine::Sprite*)> callback,
+                                                             EImageQuality quality) {
+  const std::string path = GetImagePath(def.get(), quality);
   if (path.empty()) {
     if (callback) callback(nullptr);
     co_return;
@@ -229,6 +231,25 @@ Engine::Routine CoreSharedUtils::DownloadSpriteUsingImageDef(std::shared_ptr<Ima
 void CoreSharedUtils::SetSpriteUsingImageDef(std::shared_ptr<ImageDef> def, Engine::GameObject* owner,
                                              std::function<void(Engine::Sprite*)> callback) {
   if (GCR* gcr = GCR::instance()) gcr->StartCoroutine(DownloadSpriteUsingImageDef(std::move(def), owner, std::move(callback)));
+}
+
+void CoreSharedUtils::SetIconUsingImageDef(std::shared_ptr<ImageDef> def, Engine::Image* image, EImageQuality quality,
+                                           std::function<void(Engine::Sprite*)> callback, bool setTexture) {
+  GCR* gcr = GCR::instance();
+  if (!gcr || !image) {
+    if (callback) callback(nullptr);
+    return;
+  }
+  if (setTexture) image->sprite = nullptr;
+  const Engine::Ref<Engine::Image> target(image);
+  auto assign = [target, setTexture, callback = std::move(callback)](Engine::Sprite* sprite) {
+    if (setTexture && target && sprite) {
+      target->sprite = sprite;
+      target->SetVerticesDirty();
+    }
+    if (callback) callback(sprite);
+  };
+  gcr->StartCoroutine(DownloadSpriteUsingImageDef(std::move(def), image->gameObject(), std::move(assign), quality));
 }
 
 std::string CoreSharedUtils::GetSharedImagesURL() {

@@ -1,6 +1,8 @@
 #include <stdexcept>
 
 #include "WindowTestHost.h"
+#include "core/audio/CoreAudioManager.h"
+#include "core/audio/CoreAudioSource.h"
 #include "engine/Canvas.h"
 #include "engine/EventSystem.h"
 #include "engine/Input.h"
@@ -147,6 +149,23 @@ TEST_F(CoreWindowManagerTest, BundleRoadFailuresAreLogged) {
   CanvasTemplate("Thrower")->throwOnOpen = true;
   CoreWindowManager::OpenWindow("Thrower", nullptr);
   EXPECT_TRUE(t.log().Contains("Error during window OnOpen: boom"));
+}
+
+TEST_F(CoreWindowManagerTest, OpenAndCloseSoundsPlayWhenTheStepsStart) {
+  std::vector<std::string> sounds;
+  CoreAudioManager::playWatcher = [&](const std::string& call) { sounds.push_back(call); };
+  CanvasProbe* tpl = CanvasTemplate("Loud");
+  tpl->_openSoundSource = Engine::GameObject::Create("open")->AddComponent<CoreAudioSource>();
+  tpl->_closeSoundSource = Engine::GameObject::Create("close")->AddComponent<CoreAudioSource>();
+  CanvasTemplate("Quiet");
+  CoreWindowManager::OpenWindow("Loud", nullptr);
+  CoreWindowManager::OpenWindow("Quiet", nullptr);
+  CoreWindowManager::OpenWindow("Loud", nullptr);  // already open: no second sound
+  EXPECT_EQ(sounds, std::vector<std::string>{"PlayUISound open"});
+  CoreWindowManager::CloseWindow("Quiet", false);
+  CoreWindowManager::CloseWindow("Loud", false);
+  CoreAudioManager::playWatcher = nullptr;
+  EXPECT_EQ(sounds, (std::vector<std::string>{"PlayUISound open", "PlayUISound close"}));
 }
 
 TEST_F(CoreWindowManagerTest, CloseAllSparesTheIgnoredLayers) {

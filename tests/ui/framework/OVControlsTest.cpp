@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/audio/CoreAudioManager.h"
+#include "core/audio/CoreAudioSource.h"
 #include "engine/CanvasLayout.h"
 #include "engine/EventSystem.h"
 #include "engine/GameObject.h"
@@ -23,6 +25,17 @@ Engine::RectTransform* Rect(const char* name, Engine::Vector2 size, Engine::Vect
   r->SetSizeDelta(size);
   return r;
 }
+
+// Records the interface sounds asked for while it lives.
+struct SoundLog {
+  SoundLog() {
+    CoreAudioManager::playWatcher = [this](const std::string& call) { calls.push_back(call); };
+  }
+  ~SoundLog() { CoreAudioManager::playWatcher = nullptr; }
+  std::vector<std::string> calls;
+};
+
+CoreAudioSource* Sound(const char* name) { return Engine::GameObject::Create(name)->AddComponent<CoreAudioSource>(); }
 
 // Frames of 1/20 s.
 class OVButtonTest : public ::testing::Test {
@@ -92,6 +105,27 @@ TEST_F(OVButtonTest, LongPressSwallowsTheClickAndAShortPressCancels) {
   EXPECT_EQ(events, (std::vector<std::string>{"cancel", "click b"}));
 }
 
+TEST_F(OVButtonTest, OnlyAcceptedClicksPlayTheClickSound) {
+  SoundLog sounds;
+  t.Frames(10);
+  OVButton* a = MakeButton("a");
+  a->_clickSound = Sound("click");
+  OVButton* silent = MakeButton("silent");
+  Send(a, PointerEventKind::Click);
+  Send(a, PointerEventKind::Click);  // inside the cooldown: ignored
+  t.Frames(10);
+  Send(silent, PointerEventKind::Click);  // no sound set
+  t.Frames(10);
+  Send(a, PointerEventKind::Down);
+  t.Frames(12);
+  Send(a, PointerEventKind::Up);
+  Send(a, PointerEventKind::Click);  // ends a long press: no click, no sound
+  EXPECT_EQ(events, (std::vector<std::string>{"click a", "click silent", "long", "end"}));
+  EXPECT_EQ(sounds.calls, std::vector<std::string>{"PlayUISound click"});
+  Engine::GameObject* copy = Engine::GameObject::Instantiate(*a->gameObject());
+  EXPECT_EQ(copy->GetComponent<OVButton>()->_clickSound.get(), a->_clickSound.get()) << "a copy keeps the sound";
+}
+
 TEST(OVImageTest, PixelsPerUnitSettersRebuildOnlyOnChange) {
   TestRuntime t;
   auto* image = Rect("img", {10, 10})->gameObject()->AddComponent<OVImage>();
@@ -103,6 +137,29 @@ TEST(OVImageTest, PixelsPerUnitSettersRebuildOnlyOnChange) {
   image->SetUseOverridePixelsPerUnit(true);
   EXPECT_EQ(image->geometryRebuilds(), before + 2);
   EXPECT_FLOAT_EQ(image->pixelsPerUnit(), 0.5f);
+}
+
+TEST(OVImageTest, BundledImageWithAnUnknownDefIsLoggedAndDrawsNothing) {
+  TestRuntime t;
+  Engine::GameObject* go = Engine::GameObject::Create("img");
+  go->SetActive(false);
+  auto* image = go->AddComponent<OVImage>();
+  image->m_UseBundledImage = true;
+  image->m_BundledImageDefID = "424242";
+  int started = 0;
+  image->m_OnLoadingStarted.Add([&] { ++started; });
+  go->SetActive(true);  // wakes: asks for the picture
+  EXPECT_EQ(t.log().Count("Unable to load Bundled Image! Could not find ImageDef"), 1u);
+  EXPECT_EQ(started, 0);
+  EXPECT_FALSE(image->producesGeometry()) << "waits for a bundle picture without a sprite";
+  image->m_UseBundledImage = false;
+  EXPECT_TRUE(image->producesGeometry());
+
+  Engine::GameObject* plain = Engine::GameObject::Create("plain");
+  plain->SetActive(false);
+  plain->AddComponent<OVImage>()->m_BundledImageDefID = "424242";  // not asked to use it
+  plain->SetActive(true);
+  EXPECT_EQ(t.log().Count("Unable to load Bundled Image! Could not find ImageDef"), 1u);
 }
 
 TEST(OVToggleSliderTest, SetWhileDisabledShowsTheHandleAtOnceOnEnable) {
@@ -127,6 +184,25 @@ TEST(OVToggleSliderTest, SetWhileDisabledShowsTheHandleAtOnceOnEnable) {
   t.Frames(30);
   EXPECT_FLOAT_EQ(handle->anchorMin().x, 0);
   EXPECT_EQ(callbacks, 1);
+}
+
+TEST(OVToggleSliderTest, OnlyAUserToggleWithTheMainButtonPlaysItsSound) {
+  TestRuntime t;
+  SoundLog sounds;
+  auto* slider = Rect("track", {100, 20})->gameObject()->AddComponent<OVToggleSlider>();
+  slider->m_ToggleSound = Sound("toggle");
+  PointerEventData left;
+  slider->OnPointerClick(left);
+  PointerEventData right;
+  right.button = Engine::PointerButton::Right;
+  slider->OnPointerClick(right);
+  slider->Set(false);
+  EXPECT_FALSE(slider->isOn());
+  EXPECT_EQ(sounds.calls, std::vector<std::string>{"PlayUISound toggle"});
+  slider->interactable = false;
+  slider->OnPointerClick(left);
+  EXPECT_FALSE(slider->isOn());
+  EXPECT_EQ(sounds.calls.size(), 1u);
 }
 
 TEST(OVContentSizeFitterTest, LimitsWrapTheMeasuredSize) {

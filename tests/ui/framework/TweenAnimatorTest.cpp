@@ -2,8 +2,11 @@
 
 #include <cmath>
 
+#include "engine/Canvas.h"
+#include "engine/CanvasGraphic.h"
 #include "engine/GameObject.h"
 #include "engine/Material.h"
+#include "engine/RectTransform.h"
 #include "engine/Renderer.h"
 #include "engine/Sprite.h"
 #include "engine/WidgetKit.h"
@@ -248,6 +251,92 @@ TEST(TweenAnimatorTest, FadeAndColourShortcutsDriveTheWidget) {
 
 namespace {
 
+// Canvas kinds: a graphic's and a text's colour or alpha, a group's alpha, the rectangle's
+// anchored position (with the local depth) and size delta; each ends on its value.
+TEST(TweenAnimatorTest, CanvasTargetsDriveGraphicsTextsGroupsAndRectangles) {
+  TestRuntime t(0.0625);
+  using Type = TweenAnimator::AnimationType;
+  using Target = TweenAnimator::ColorTarget;
+  enum class Part { Image, Text, Group, None };
+  struct Case {
+    const char* name;
+    Type type;
+    Target fade, colour;
+    Part part;
+    std::function<void(GameObject*)> check;
+  };
+  const Engine::Color red{1, 0, 0, 1};
+  const Case cases[] = {
+      {"image alpha", Type::Alpha_Auto, Target::Image, Target::None, Part::Image,
+       [](GameObject* go) { EXPECT_EQ(go->GetComponent<Engine::Image>()->color, (Engine::Color{1, 1, 1, 0.25f})); }},
+      {"text alpha", Type::Alpha_Auto, Target::Text, Target::None, Part::Text,
+       [](GameObject* go) { EXPECT_EQ(go->GetComponent<Engine::Text>()->color, (Engine::Color{1, 1, 1, 0.25f})); }},
+      {"group alpha", Type::Alpha_Auto, Target::CanvasGroup, Target::None, Part::Group,
+       [](GameObject* go) { EXPECT_FLOAT_EQ(go->GetComponent<Engine::CanvasGroup>()->alpha, 0.25f); }},
+      {"image colour", Type::Color_Auto, Target::None, Target::Image, Part::Image,
+       [red](GameObject* go) { EXPECT_EQ(go->GetComponent<Engine::Image>()->color, red); }},
+      {"text colour", Type::Color_Auto, Target::None, Target::Text, Part::Text,
+       [red](GameObject* go) { EXPECT_EQ(go->GetComponent<Engine::Text>()->color, red); }},
+      {"a text is a graphic too", Type::Color_Auto, Target::None, Target::Image, Part::Text,
+       [red](GameObject* go) { EXPECT_EQ(go->GetComponent<Engine::Text>()->color, red); }},
+      {"anchored position", Type::MoveAnchoredPosition, Target::None, Target::None, Part::None,
+       [](GameObject* go) {
+         EXPECT_EQ(go->GetComponent<Engine::RectTransform>()->anchoredPosition(), (Engine::Vector2{30, 40}));
+         EXPECT_FLOAT_EQ(go->transform()->localPosition().z, -5);
+       }},
+      {"size delta", Type::SizeDelta, Target::None, Target::None, Part::None,
+       [](GameObject* go) { EXPECT_EQ(go->GetComponent<Engine::RectTransform>()->sizeDelta(), (Engine::Vector2{120, 60})); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* a = Animator("canvas", [&](TweenAnimator& x) {
+      Engine::EnsureRectTransform(x.gameObject())->SetSizeDelta({10, 10});
+      if (c.part == Part::Image) x.gameObject()->AddComponent<Engine::Image>();
+      if (c.part == Part::Text) x.gameObject()->AddComponent<Engine::Text>();
+      if (c.part == Part::Group) x.gameObject()->AddComponent<Engine::CanvasGroup>();
+      x.animationType = c.type;
+      x.fadeTarget = c.fade;
+      x.colorTarget = c.colour;
+      x.floatValue = 0.25f;
+      x.colorValue = red;
+      x.vec3Value = {30, 40, -5};
+      if (c.type == Type::SizeDelta) x.vec3Value = {120, 60, 9};
+      x.duration = 0.25f;
+    });
+    ASSERT_TRUE(a->tweener());
+    a->PlayTweenForward();
+    t.Frames(5);
+    c.check(a->gameObject());
+  }
+  // A missing graphic makes none; a group has no colour.
+  for (const auto& [fade, colour] : {std::pair{Target::Image, Target::None}, std::pair{Target::None, Target::CanvasGroup}}) {
+    auto* a = Animator("bare", [&](TweenAnimator& x) {
+      x.gameObject()->AddComponent<Engine::CanvasGroup>();
+      x.animationType = fade == Target::None ? Type::Color_Auto : Type::Alpha_Auto;
+      x.fadeTarget = fade;
+      x.colorTarget = colour;
+    });
+    EXPECT_FALSE(a->tweener());
+  }
+}
+
+TEST(TweenAnimatorTest, GivenStartOfARectangleIsPutBackUnlessKept) {
+  TestRuntime t(0.0625);
+  for (const bool keep : {true, false}) {
+    SCOPED_TRACE(keep);
+    auto* a = Animator("rect", [&](TweenAnimator& x) {
+      Engine::EnsureRectTransform(x.gameObject())->SetSizeDelta({10, 10});
+      x.animationType = TweenAnimator::AnimationType::SizeDelta;
+      x.vec3Value = {100, 100, 0};
+      x.giveStartValue = true;
+      x.vec3ValueStart = {50, 20, 0};
+      x.setToStartValueOnCreate = keep;
+    });
+    ASSERT_TRUE(a->tweener());
+    EXPECT_EQ(a->GetComponent<Engine::RectTransform>()->sizeDelta(), keep ? (Engine::Vector2{50, 20}) : (Engine::Vector2{10, 10}));
+  }
+}
+
 TEST(TweenTargetTest, AppliesItsStoredSettingsAndAlwaysReplaysFromTheStart) {
   TestRuntime t(0.0625);
   auto* data = Engine::Asset::Make<TweenData>();
@@ -279,6 +368,39 @@ TEST(TweenTargetTest, AppliesItsStoredSettingsAndAlwaysReplaysFromTheStart) {
   bare->SetActive(true);
   EXPECT_FALSE(missing->enabled());
   EXPECT_TRUE(t.log().Contains("Missing Tween Data!!! NoData"));
+}
+
+TEST(TweenTargetTest, StoredCanvasKindsActOnTheTargetsRectangleAndGroup) {
+  TestRuntime t(0.0625);
+  struct Case {
+    TweenData::AnimationType type;
+    TweenTarget::ColorTarget fade;
+  };
+  const Case cases[] = {{TweenData::AnimationType::MoveAnchoredPosition, TweenTarget::ColorTarget::None},
+                        {TweenData::AnimationType::Alpha_Auto, TweenTarget::ColorTarget::CanvasGroup}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.type));
+    auto* data = Engine::Asset::Make<TweenData>();
+    data->animationType = c.type;
+    data->vec3Value = {6, -6, 0};
+    data->floatValue = 0.5f;
+    data->duration = 0.25f;
+    data->autoPlay = true;
+    GameObject* go = GameObject::Create("Panel");
+    go->SetActive(false);
+    Engine::EnsureRectTransform(go);
+    auto* group = go->AddComponent<Engine::CanvasGroup>();
+    auto* target = go->AddComponent<TweenTarget>();
+    target->_tweenData = data;
+    target->fadeTarget = c.fade;
+    go->SetActive(true);
+    ASSERT_TRUE(target->Tweener());
+    t.Frames(5);
+    if (c.type == TweenData::AnimationType::MoveAnchoredPosition)
+      EXPECT_EQ(go->GetComponent<Engine::RectTransform>()->anchoredPosition(), (Engine::Vector2{6, -6}));
+    else
+      EXPECT_FLOAT_EQ(group->alpha, 0.5f);
+  }
 }
 
 TEST(TweenTargetTest, ColourOfAMeshTakesTheRenderersOwnMaterial) {
