@@ -5,7 +5,7 @@
 // hand-back against a bare queue pair; building a multipart body against a copy; animators
 // against a bare loop over the same curves; directors and audio sources; member tables: a field
 // handle against a virtual call, the JSON utility against the parser plus assignment by hand, the
-// search by kind against a bare scan.
+// search by kind against a bare scan; label measurement against summing cached advances.
 #include <benchmark/benchmark.h>
 #include <png.h>
 
@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "engine/AnimationStage.h"
+#include "engine/FontRecord.h"
 #include "engine/AssetBundle.h"
 #include "engine/Animator.h"
 #include "engine/Audio.h"
@@ -560,7 +561,6 @@ BENCHMARK(BenchSupport::BaselineCoroutineResumes)->Name("Baseline_CoroutineResum
 
 }  // namespace
 
-BENCHMARK_MAIN();
 
 // ---- physics and navigation, each against the bare library on the same world ----
 
@@ -1133,3 +1133,57 @@ void BM_BundleBareRead(benchmark::State& state) {
 BENCHMARK(BM_BundleBareRead)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+namespace {
+
+// 10,000 labels of 20 characters (letters, digits, spaces), the same for both benchmarks.
+const std::vector<std::string>& BenchLabels() {
+  static const std::vector<std::string> labels = [] {
+    std::vector<std::string> out;
+    const std::string alphabet = "abcdefghij klmnopqrstuvwxyz ABCDEFGHIJ 0123456789";
+    uint32_t state = 12345;
+    for (int i = 0; i < 10000; ++i) {
+      std::string text;
+      for (int k = 0; k < 20; ++k) {
+        state = state * 1664525u + 1013904223u;
+        text += alphabet[(state >> 16) % alphabet.size()];
+      }
+      out.push_back(std::move(text));
+    }
+    return out;
+  }();
+  return labels;
+}
+
+}  // namespace
+
+static void BM_MeasureLabels(benchmark::State& state) {
+  const Engine::FontRecord* font = Engine::FontRecord::Get(Engine::FontRecord::kDefaultFace, 20);
+  const auto& labels = BenchLabels();
+  for (auto _ : state) {
+    float total = 0;
+    for (const std::string& text : labels) total += font->Measure(text).width;
+    benchmark::DoNotOptimize(total);
+  }
+}
+BENCHMARK(BM_MeasureLabels)->Unit(benchmark::kMicrosecond);
+
+// Baseline: the same texts' advances summed from a table filled from the font once.
+static void BM_MeasureLabelsBareAdvances(benchmark::State& state) {
+  const Engine::FontRecord* font = Engine::FontRecord::Get(Engine::FontRecord::kDefaultFace, 20);
+  float advances[128];
+  for (char32_t c = 0; c < 128; ++c) advances[c] = font->Advance(c);
+  const auto& labels = BenchLabels();
+  for (auto _ : state) {
+    float total = 0;
+    for (const std::string& text : labels) {
+      float width = 0;
+      for (char c : text) width += advances[static_cast<unsigned char>(c) & 0x7F];
+      total += width;
+    }
+    benchmark::DoNotOptimize(total);
+  }
+}
+BENCHMARK(BM_MeasureLabelsBareAdvances)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();

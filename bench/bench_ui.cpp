@@ -301,4 +301,211 @@ BENCHMARK(BM_BareDepthPositions)->Unit(benchmark::kMicrosecond);
 }  // namespace
 // ===== end of canvas layout and window depths ==============================================
 
+// ===== Pooled grid and themes ==============================================================
+// A pooled grid scrolled one row per event (down, then up: two events per iteration) over
+// 1,000 and 100,000 items: the step should cost the same whatever the item count. And the
+// manifest sync of 20 themes × 300 styles (100 of each kind, already in line), against copying
+// the same entry lists.
+#include "engine/CanvasControls.h"
+#include "engine/EventSystem.h"
+#include "ui/framework/PooledGridLayoutGroup.h"
+#include "ui/framework/UI_Themer.h"
+
+#include <algorithm>
+
+namespace {
+
+void BM_PooledGridScrollRow(benchmark::State& state) {
+  Engine::Debug::SetDefaultSinkEnabled(false);
+  Engine::Runtime rt(Options());
+  Engine::RectTransform* canvas = BenchRect(nullptr, {1000, 1000});
+  canvas->gameObject()->AddComponent<Engine::Canvas>();
+  Engine::RectTransform* view = BenchRect(canvas->transform(), {300, 300});
+  auto* scroll = view->gameObject()->AddComponent<Engine::ScrollRect>();
+  scroll->horizontal = false;
+  Engine::RectTransform* content = BenchRect(view->transform(), {0, 0});
+  content->SetAnchorMin({0, 1});
+  content->SetAnchorMax({1, 1});
+  content->SetPivot({0.5f, 1});
+  content->gameObject()->SetActive(false);
+  scroll->content = content;
+  Engine::GameObject* tpl = Engine::GameObject::CreateTemplate("item");
+  Engine::EnsureRectTransform(tpl);
+  tpl->AddComponent<PooledGridLayoutElement>();
+  auto* grid = content->gameObject()->AddComponent<PooledGridLayoutGroup>();
+  grid->SetItemTemplate(tpl->GetComponent<PooledGridLayoutElement>());
+  grid->SetScrollRect(scroll);
+  grid->SetConstraintCount(3);
+  grid->SetViewportOverflow(50);
+  grid->SetItemCount(static_cast<int32_t>(state.range(0)));
+  content->gameObject()->SetActive(true);
+  rt.RunFrames(1);
+  Engine::PointerEventData data;
+  // Half-way down the list, past the ignored first event.
+  data.scrollDelta = {0, 1};
+  scroll->OnPointerEvent(Engine::PointerEventKind::Scroll, data);
+  scroll->SetNormalizedPosition({0, 0.5f});
+  for (int i = 0; i < 3; ++i) grid->UpdateElementIndices();
+  for (auto _ : state) {
+    data.scrollDelta = {0, 100};
+    scroll->OnPointerEvent(Engine::PointerEventKind::Scroll, data);
+    data.scrollDelta = {0, -100};
+    scroll->OnPointerEvent(Engine::PointerEventKind::Scroll, data);
+  }
+  benchmark::DoNotOptimize(grid->lowerElementIndex());
+}
+BENCHMARK(BM_PooledGridScrollRow)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+constexpr int kThemes = 20;
+constexpr int kStylesPerKind = 100;
+
+// `reversed`: every theme holds its entries in the reverse of manifest order (the sync keeps
+// existing entries in place, so each run takes the indexed path).
+UI_Themer MakeBenchThemer(bool reversed) {
+  {
+    UI_Themer t;
+    for (int i = 0; i < kStylesPerKind; ++i) {
+      t.imageManifest().emplace_back(UI_Themer::NewGuid(), "image " + std::to_string(i));
+      t.textManifest().emplace_back(UI_Themer::NewGuid(), "text " + std::to_string(i));
+      t.buttonManifest().emplace_back(UI_Themer::NewGuid(), "button " + std::to_string(i));
+    }
+    for (int i = 0; i < kThemes; ++i) t.themes().push_back(std::make_shared<UI_Theme>());
+    t.SyncThemeContentsWithManifests();
+    if (reversed)
+      for (const auto& theme : t.themes()) {
+        std::reverse(theme->ImageThemeData().begin(), theme->ImageThemeData().end());
+        std::reverse(theme->TextThemeData().begin(), theme->TextThemeData().end());
+        std::reverse(theme->ButtonThemeData().begin(), theme->ButtonThemeData().end());
+      }
+    return t;
+  }
+}
+
+UI_Themer& BenchThemer(bool reversed = false) {
+  static UI_Themer inLine = MakeBenchThemer(false);
+  static UI_Themer reverse = MakeBenchThemer(true);
+  return reversed ? reverse : inLine;
+}
+
+void BM_ThemerSync20x300(benchmark::State& state) {
+  UI_Themer& themer = BenchThemer(state.range(0) != 0);
+  for (auto _ : state) {
+    themer.SyncThemeContentsWithManifests();
+    benchmark::DoNotOptimize(themer.themes().front()->ImageThemeData().data());
+  }
+}
+BENCHMARK(BM_ThemerSync20x300)->ArgName("reversed")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The baseline: every theme's three entry lists copied.
+void BM_BareCopyEntryLists20x300(benchmark::State& state) {
+  UI_Themer& themer = BenchThemer();
+  for (auto _ : state) {
+    for (const auto& theme : themer.themes()) {
+      std::vector<UI_ImageThemeData> images = theme->ImageThemeData();
+      std::vector<UI_TextThemeData> texts = theme->TextThemeData();
+      std::vector<UI_ButtonThemeData> buttons = theme->ButtonThemeData();
+      benchmark::DoNotOptimize(images.data());
+      benchmark::DoNotOptimize(texts.data());
+      benchmark::DoNotOptimize(buttons.data());
+    }
+  }
+}
+BENCHMARK(BM_BareCopyEntryLists20x300)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+// ===== end of pooled grid and themes ==========================================================
+
+// ===== touch manager: targets under the finger ===============================================
+#include "data/charts/TouchableLayerChartData.h"
+#include "data/charts/TouchableModeChartData.h"
+#include "engine/Camera.h"
+#include "engine/Collider.h"
+#include "engine/Input.h"
+#include "ui/input/TouchManager.h"
+#include "world/Touchable.h"
+
+namespace {
+
+constexpr int kTouchTargets = 500;
+const char* const kTouchLayers[] = {"34327", "34326", "34330"};
+
+// 500 boxes in three touch layers, spread on a grid in front of a main camera, none under the
+// screen's centre where the fingers rest (so every target is tested every frame).
+struct TouchWorld {
+  TouchWorld() : rt(Options()) {
+    auto* layers = Engine::GameObject::Create("layers")->AddComponent<TouchableLayerChartData>();
+    layers->SetInstance();
+    for (const char* id : kTouchLayers) {
+      auto def = std::make_shared<TouchableLayerDef>();
+      def->defID = id;
+      layers->CacheDef(def);
+    }
+    auto* modes = Engine::GameObject::Create("modes")->AddComponent<TouchableModeChartData>();
+    modes->SetInstance();
+    auto mode = std::make_shared<TouchableModeDef>();
+    mode->defID = "34322";
+    mode->layerDefIDs = {kTouchLayers[0], kTouchLayers[1], kTouchLayers[2]};
+    modes->CacheDef(mode);
+    auto* cam = Engine::GameObject::Create("Main Camera");
+    cam->SetTag("MainCamera");
+    camera = cam->AddComponent<Engine::Camera>();
+    cam->transform()->SetPosition({0, 0, -50});
+    tm = Engine::GameObject::Create("TouchManager")->AddComponent<TouchManager>();
+    for (int i = 0; i < kTouchTargets; ++i) {
+      auto* go = Engine::GameObject::Create("target");
+      go->SetLayer(8 + i % 3);
+      const float x = static_cast<float>(i % 25 - 12) * 3.0f, y = static_cast<float>(i / 25 - 10) * 3.0f;
+      go->transform()->SetPosition({x == 0 && y == 0 ? 60.0f : x + 1.5f, y + 1.5f, static_cast<float>(i % 7)});
+      colliders.push_back(go->AddComponent<Engine::BoxCollider>());
+      tm->RegisterTouchable(kTouchLayers[i % 3], go->AddComponent<Touchable>());
+    }
+    TouchManager::SetIsTouching(true);
+  }
+  Engine::Runtime rt;
+  Engine::Camera* camera = nullptr;
+  TouchManager* tm = nullptr;
+  std::vector<Engine::Collider*> colliders;
+};
+
+// One frame per iteration: the runtime's frame, then the manager's step (two fingers resting) and
+// the target look-up under touch 0 that a one-finger frame runs.
+void BM_TouchManagerFrame(benchmark::State& state) {
+  Engine::Debug::SetDefaultSinkEnabled(false);
+  TouchWorld w;
+  Engine::Input::BeginTouch(0, {400, 300});
+  Engine::Input::BeginTouch(1, {420, 300});
+  w.rt.Frame();
+  w.tm->MUpdate();
+  const int64_t before = BenchSupport::AllocationCount();
+  int64_t frames = 0;
+  for (auto _ : state) {
+    w.rt.Frame();
+    w.tm->MUpdate();
+    benchmark::DoNotOptimize(w.tm->GetTouchableAtPos({}));
+    ++frames;
+  }
+  const int64_t allocations = BenchSupport::AllocationCount() - before;
+  state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
+}
+BENCHMARK(BM_TouchManagerFrame)->Unit(benchmark::kMicrosecond);
+
+// Baseline: the runtime's frame and one bare ray test against each of the same colliders.
+void BM_BareTouchRayTests(benchmark::State& state) {
+  Engine::Debug::SetDefaultSinkEnabled(false);
+  TouchWorld w;
+  w.rt.Frame();
+  for (auto _ : state) {
+    w.rt.Frame();
+    const Engine::Ray ray = w.camera->ScreenPointToRay({400, 300, 0});
+    int hits = 0;
+    Engine::RaycastHit hit;
+    for (Engine::Collider* c : w.colliders) hits += c->Raycast(ray, hit, Engine::Physics::kInfinity) ? 1 : 0;
+    benchmark::DoNotOptimize(hits);
+  }
+}
+BENCHMARK(BM_BareTouchRayTests)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+// ===== end of touch manager ====================================================================
+
 BENCHMARK_MAIN();

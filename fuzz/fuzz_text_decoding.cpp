@@ -2,7 +2,9 @@
 // answers or raises its documented error, never another failure: the double Base64 decoder gives
 // valid UTF-8 or Invariant::FormatError; the integer-set parser gives exactly the integers of
 // the pieces or Invariant::FormatError / OverflowError; the float text reader never fails; an
-// HSV stored text read and written again reads back to the same values.
+// HSV stored text read and written again reads back to the same values. Selectors from 0xF0 split
+// a multi-bundle reference: with a bundle path, path + ':' + asset id is the text again; without
+// one the asset id is the whole text.
 #include <cmath>
 #include <cstdint>
 #include <set>
@@ -10,6 +12,7 @@
 
 #include "FuzzInput.h"
 #include "FuzzLog.h"
+#include "content/CoreBundleManager2Extensions.h"
 #include "util/InvariantNumber.h"
 #include "util/SharedUtils.h"
 #include "util/TextUtf16.h"
@@ -39,6 +42,15 @@ void Hsv(std::string_view text) {
   FUZZ_CHECK(again == color || std::isnan(color.H()) || std::isnan(color.S()) || std::isnan(color.V()));
 }
 
+void MultiBundleReference(std::string_view text) {
+  const auto [path, assetId] = CoreBundleManager2Extensions::MultiBundleElements(text);
+  if (path) {
+    FUZZ_CHECK(*path + ":" + assetId == text);
+  } else {
+    FUZZ_CHECK(assetId == text);
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -46,6 +58,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzInput in(data, size);
   const uint8_t selector = in.Byte();
   const std::string_view text = in.Rest();
+  if (selector >= 0xF0) {
+    MultiBundleReference(text);
+    return 0;
+  }
   switch (selector % 4) {
     case 0:
       try {

@@ -1,9 +1,11 @@
 #pragma once
 // The local player's avatar, least form: its static instance (none until it exists), the speed
-// of its mover, its mover (made on first use), the emote shown over it, and the destruction a
-// level change asks for.
+// of its mover, its mover (made on first use), the emote shown over it, the destruction a level
+// change asks for, and the navigation, chat lines and actions asked of it, recorded in order.
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "actors/Actor_Mover_World.h"
 #include "engine/Behaviour.h"
@@ -38,6 +40,26 @@ class Avatar_Local : public Engine::Behaviour {
   void HideEmote();
   bool emoteShown = false;
   std::string activeEmote;
+
+  struct NavigationCall {
+    std::string what;  // "Tap", "Drag", "Begin", "Release"
+    float x = 0, y = 0;
+    bool fromInput = false;
+    bool operator==(const NavigationCall&) const = default;
+  };
+  std::vector<NavigationCall> navigationCalls;
+  void NavigatePlayerOnWorldTap(float x, float y) { navigationCalls.push_back({"Tap", x, y}); }
+  void NavigatePlayerOnWorldDrag(float x, float y, bool fromInput) { navigationCalls.push_back({"Drag", x, y, fromInput}); }
+  void BeginNavigationTouch() { navigationCalls.push_back({"Begin"}); }
+  void ReleaseNavigationTouch() { navigationCalls.push_back({"Release"}); }
+  // Chat lines said (0 = Safe) and action def ids performed.
+  std::vector<std::pair<std::string, int>> chats;
+  void Chat(const std::string& text, int chatType) { chats.emplace_back(text, chatType); }
+  std::vector<std::string> actions;
+  // Thought bubbles shown over the avatar.
+  std::vector<std::string> thoughts;
+  void ShowThoughtBubble(const std::string& text) { thoughts.push_back(text); }
+  void Action(const std::string& actionDefId) { actions.push_back(actionDefId); }
 
  protected:
   void Awake() override;

@@ -40,8 +40,11 @@
 #include "ui/framework/CanvasUi.h"
 #include "ui/framework/UI_ProgressScreen.h"
 #include "ui/framework/UI_Reset.h"
+#include "ui/framework/UI_TarDownloader.h"
 #include "ui/framework/UiDump.h"
 #include "ui/framework/UiRoot.h"
+#include "ui/input/KeyboardActionManager.h"
+#include "ui/input/TouchManager.h"
 #include "util/core/CoreSharedUtils.h"
 
 namespace {
@@ -217,6 +220,7 @@ void RegisterClientScenes() {
     core->platformManager = Template(platform, "PlatformManager");
     core->chartDataManager = ChartDataManagerTemplate();
     core->tarDownloaderManager = Template(tarDownloader, "CoreTarDownloaderManager");
+    UI_TarDownloader::Build();
   });
   // The intermediate scene of every level change: empty.
   Engine::SceneManager::RegisterScene("Loading", [](Engine::Scene&) {});
@@ -239,6 +243,8 @@ void RegisterClientScenes() {
     core->audioManager = Template(audio, "KVRTAudioManager");
     static Engine::Ref<CameraManager> camera;
     core->cameraManager = Template(camera, "CameraManager");
+    static Engine::Ref<TouchManager> touch;
+    core->touchManager = Template(touch, "TouchManager");
     static Engine::Ref<NetworkManager> network;
     static Engine::Ref<RealServerManager> realServer;
     static Engine::Ref<FakeServerManager> fakeServer;
@@ -251,6 +257,8 @@ void RegisterClientScenes() {
     core->notificationManager = Template(notifications, "NotificationManager");
     static Engine::Ref<CacheManager> cache;
     core->cacheManager = Template(cache, "CacheManager");
+    static Engine::Ref<KeyboardActionManager> keyboardActions;
+    core->keyboardActionManager = Template(keyboardActions, "KeyboardActionManager");
   });
 }
 

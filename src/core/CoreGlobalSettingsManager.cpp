@@ -15,6 +15,7 @@
 #include "engine/AsciiText.h"
 #include "engine/BuildSettings.h"
 #include "ui/framework/ErrorPopup.h"
+#include "util/CurrentCulture.h"
 #include "util/InvariantNumber.h"
 #include "util/core/CoreSharedUtils.h"
 
@@ -144,7 +145,8 @@ void CoreGlobalSettingsManager::Init() {
     return CoreSharedUtils::NetworkSettings{s->airplaneMode, s->chartForceOfflineMode, s->chartAllowOfflineMode};
   };
   CoreSharedUtils::SetInternetCheckAddresses(InternetCheckAddresses());
-  // The number formats of the program are culture-invariant already ("." decimal point).
+  // Invariant texts have a decimal point already; texts of the current culture get one too.
+  CurrentCulture::UseDecimalPoint();
 }
 
 std::vector<std::string> CoreGlobalSettingsManager::InternetCheckAddresses() {

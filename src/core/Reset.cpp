@@ -33,7 +33,7 @@
 #include "model/UserInfo.h"
 #include "net/connection/NetworkManager.h"
 #include "ui/framework/KVRTWindowManager.h"
-#include "ui/framework/KeyboardManager.h"
+#include "ui/input/KeyboardManager.h"
 #include "ui/framework/UI_ProgressScreen.h"
 #include "util/core/CoreSharedUtils.h"
 #include "world/RoomManager.h"

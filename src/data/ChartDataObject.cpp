@@ -250,6 +250,13 @@ void ChartDataObject<>::AddDef(std::shared_ptr<BaseDef> inDef) {
   defList_.push_back(std::move(inDef));
 }
 
+void ChartDataObject<>::CacheDef(std::shared_ptr<BaseDef> inDef) {
+  BaseDefList();  // the reload and the full load come first and so keep what is added here
+  const std::string id = inDef->defID;
+  StoreParsed(id, std::move(inDef));
+  RebuildDefList();
+}
+
 Engine::Routine ChartDataObject<>::CleanupOldDefIDs() {
   while (!parsedDefsByID_.empty()) {
     const float now = Engine::Time::time();

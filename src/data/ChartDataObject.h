@@ -93,6 +93,8 @@ class ChartDataObject<void, void> : public SceneBehaviour {
   std::vector<std::string> InstanceGetDefNames();
   std::vector<std::string> InstanceGetDefIDs();
   void AddDef(std::shared_ptr<BaseDef> inDef);
+  // Adds a def to the look-ups and the list as if read from a row (charts built in memory).
+  void CacheDef(std::shared_ptr<BaseDef> inDef);
   // Evicts defs not accessed for 10 s, every 5 s, until the cache is empty. Nothing starts it.
   Engine::Routine CleanupOldDefIDs();
 

@@ -25,6 +25,7 @@ bool Application::isPlaying() { return Runtime::Exists() && !R().HasQuit(); }
 const std::string& Application::version() { return R().device().version; }
 const std::string& Application::identifier() { return R().device().identifier; }
 const std::string& Application::systemLanguage() { return R().device().systemLanguage; }
+const std::string& Application::regionCode() { return R().device().regionCode; }
 NetworkReachability Application::internetReachability() { return R().device().reachability; }
 int Application::targetFrameRate() { return R().timeState().targetFrameRate; }
 void Application::SetTargetFrameRate(int fps) { R().timeState().targetFrameRate = fps; }

@@ -1,5 +1,6 @@
 #pragma once
 // Data paths, device facts and application events. Threads: main thread only.
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -16,6 +17,9 @@ enum class ThreadPriority { Low = 0, BelowNormal = 1, Normal = 2, High = 4 };
 enum class DeviceType { Unknown = 0, Handheld = 1, Console = 2, Desktop = 3 };
 
 // Device facts. They are settings so that tests and the headless client choose them.
+// Which shadows the quality settings draw.
+enum class ShadowQuality : int32_t { Disable = 0, HardOnly = 1, All = 2 };
+
 struct DeviceFacts {
   RuntimePlatform platform = RuntimePlatform::Android;
   bool isEditor = false;
@@ -23,6 +27,7 @@ struct DeviceFacts {
   std::string deviceUniqueIdentifier = "00000000000000000000000000000000";
   std::string operatingSystem = "Android OS 13 / API-33";
   std::string systemLanguage = "English";
+  std::string regionCode = "US";  // the device locale's two-letter country code
   int systemMemorySize = 4096;  // MB
   int processorCount = 8;
   std::string version = "1.0";
@@ -37,6 +42,7 @@ struct DeviceFacts {
   std::vector<std::string> qualityLevelNames = {"Low", "High"};
   int qualityLevel = 0;
   int vSyncCount = 1;
+  ShadowQuality shadows = ShadowQuality::All;
   ThreadPriority backgroundLoadingPriority = ThreadPriority::Normal;
   bool runInBackground = false;
   // 0 to 1; -1 when the device gives no reading.
@@ -63,6 +69,8 @@ class Application {
   static const std::string& version();
   static const std::string& identifier();
   static const std::string& systemLanguage();
+  // The device's region (DeviceFacts::regionCode), as the locale service gives it.
+  static const std::string& regionCode();
   static NetworkReachability internetReachability();
   static int targetFrameRate();
   static void SetTargetFrameRate(int fps);

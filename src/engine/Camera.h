@@ -8,7 +8,8 @@
 // z), so projection matrices are the usual right-handed ones.
 //
 // Only cameras with a target texture render (in the render stage after LateUpdate, by depth);
-// a camera drawing to the screen draws nothing.
+// a camera drawing to the screen draws nothing unless rendersToScreen is set: then it renders
+// into the screen's target (Screen::renderTarget) with the others, by depth.
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -50,6 +51,8 @@ class Camera final : public Behaviour {
 
   RenderTexture* targetTexture() const { return targetTexture_.get(); }
   void SetTargetTexture(RenderTexture* rt) { targetTexture_ = rt; }
+  // Without a target texture: render into the screen's target.
+  bool rendersToScreen = false;
 
   // Width / height of the pixel rectangle unless set; ResetAspect returns to that.
   float aspect() const;

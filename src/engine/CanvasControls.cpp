@@ -87,7 +87,21 @@ void ScrollRect::MoveContent(Vector2 delta) {
     p.y = Mathf::Clamp(p.y, 0.0f, room.y);
   }
   content->SetAnchoredPosition(p);
-  onValueChanged.Invoke(normalizedPosition());
+  Moved();
+}
+
+void ScrollRect::Moved() {
+  const Vector2 n = normalizedPosition();
+  onValueChanged.Invoke(n);
+  if (Scrollbar* bar = horizontalScrollbar.get()) bar->SetValue(n.x);
+  if (Scrollbar* bar = verticalScrollbar.get()) bar->SetValue(n.y);
+}
+
+void Scrollbar::SetValue(float v, bool sendCallback) {
+  const float next = Mathf::Clamp01(v);
+  if (next == value_) return;
+  value_ = next;
+  if (sendCallback) onValueChanged.Invoke(next);
 }
 
 Vector2 ScrollRect::normalizedPosition() const {
@@ -103,7 +117,7 @@ void ScrollRect::SetNormalizedPosition(Vector2 n) {
   if (!content || !view) return;
   const float rx = Mathf::Max(0.0f, content->rect().width - view->rect().width), ry = Mathf::Max(0.0f, content->rect().height - view->rect().height);
   content->SetAnchoredPosition({-Mathf::Clamp01(n.x) * rx, (1 - Mathf::Clamp01(n.y)) * ry});
-  onValueChanged.Invoke(normalizedPosition());
+  Moved();
 }
 
 }  // namespace Engine

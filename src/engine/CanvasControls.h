@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/Behaviour.h"
+#include "engine/Color.h"
 #include "engine/Delegate.h"
 #include "engine/EventSystem.h"
 #include "engine/Math.h"
@@ -14,6 +15,22 @@ namespace Engine {
 
 class Graphic;
 class RectTransform;
+class Sprite;
+
+// How a selectable shows its state.
+enum class SelectableTransition : int32_t { None = 0, ColorTint = 1, SpriteSwap = 2, Animation = 3 };
+
+struct ColorBlock {
+  Color normalColor{0, 0, 0, 0}, highlightedColor{0, 0, 0, 0}, pressedColor{0, 0, 0, 0}, selectedColor{0, 0, 0, 0},
+      disabledColor{0, 0, 0, 0};
+  float colorMultiplier = 0;
+  float fadeDuration = 0;
+  bool operator==(const ColorBlock&) const = default;
+};
+
+struct SpriteState {
+  Ref<Sprite> highlightedSprite, pressedSprite, selectedSprite, disabledSprite;
+};
 
 struct Navigation {
   enum class Mode : int32_t { None = 0, Horizontal = 1, Vertical = 2, Automatic = 3, Explicit = 4 };
@@ -30,6 +47,9 @@ class Selectable : public Behaviour, public IPointerReceiver {
 
   bool interactable = true;
   Navigation navigation;
+  SelectableTransition transition = SelectableTransition::ColorTint;
+  ColorBlock colors;
+  SpriteState spriteState;
   Ref<Graphic> targetGraphic;
   bool IsInteractable() const;
   bool isPointerDown() const { return pointerDown_; }
@@ -99,7 +119,23 @@ class Slider : public Selectable {
   float value_ = 0;
 };
 
+// A bar showing a scroll position (0 .. 1); onValueChanged on a change.
+class Scrollbar : public Selectable {
+  KVRT_TYPE(Scrollbar, Selectable, "Engine.Scrollbar")
+
+ public:
+  Scrollbar() = default;
+  Scrollbar(const Scrollbar& other) : Selectable(other), value_(other.value_) {}
+  Delegate<void(float)> onValueChanged;
+  float value() const { return value_; }
+  void SetValue(float v, bool sendCallback = true);
+
+ private:
+  float value_ = 0;
+};
+
 // A scroll view: drags and scroll steps move the content; normalised position 0 bottom/left, 1 top/right.
+// Each move sends onValueChanged and sets the scroll bars (which send theirs).
 class ScrollRect : public Behaviour, public IPointerReceiver {
   KVRT_TYPE(ScrollRect, Behaviour, "Engine.ScrollRect")
 
@@ -108,7 +144,10 @@ class ScrollRect : public Behaviour, public IPointerReceiver {
   ScrollRect(const ScrollRect&) = default;
   Ref<RectTransform> content;
   Ref<RectTransform> viewport;  // none: the scroll view's own rectangle
+  Ref<Scrollbar> horizontalScrollbar, verticalScrollbar;
   bool horizontal = true, vertical = true;
+  Vector2 velocity;  // of a coasting content (nothing coasts here: drags move it directly)
+  void StopMovement() { velocity = {0, 0}; }
   float scrollSensitivity = 1;
   Delegate<void(Vector2)> onValueChanged;
   Vector2 normalizedPosition() const;
@@ -118,6 +157,7 @@ class ScrollRect : public Behaviour, public IPointerReceiver {
 
  private:
   void MoveContent(Vector2 delta);
+  void Moved();
 };
 
 }  // namespace Engine

@@ -52,6 +52,7 @@ class Graphic : public Behaviour {
 };
 
 enum class ImageType : int32_t { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };
+enum class FillMethod : int32_t { Horizontal = 0, Vertical = 1, Radial90 = 2, Radial180 = 3, Radial360 = 4 };
 
 class Image : public Graphic, public ILayoutElement {
   KVRT_TYPE(Image, Graphic, "Engine.Image")
@@ -63,6 +64,11 @@ class Image : public Graphic, public ILayoutElement {
   Ref<Sprite> sprite;
   ImageType type = ImageType::Simple;
   float fillAmount = 1;
+  bool fillCenter = true;
+  FillMethod fillMethod = FillMethod::Horizontal;
+  bool fillClockwise = true;
+  int32_t fillOrigin = 0;
+  bool preserveAspect = false;
   // The sprite's pixels per unit (100 without a sprite) over the canvas's reference pixels per
   // unit (100 without a canvas).
   virtual float pixelsPerUnit() const;

@@ -136,8 +136,10 @@ void LayoutGroup::LayoutInput(int axis, float& min, float& preferred, float& fle
   Inputs(axis, min, preferred, flexible);
 }
 
-float LayoutGroup::Alignment(int axis) const {
-  const int a = static_cast<int>(childAlignment);
+float LayoutGroup::Alignment(int axis) const { return Alignment(childAlignment, axis); }
+
+float LayoutGroup::Alignment(TextAnchor anchor, int axis) {
+  const int a = static_cast<int>(anchor);
   return axis == 0 ? static_cast<float>(a % 3) * 0.5f : static_cast<float>(a / 3) * 0.5f;
 }
 
@@ -165,72 +167,100 @@ void HorizontalOrVerticalLayoutGroup::ChildInputs(const RectTransform& child, in
   if (expand && flexible < 1) flexible = 1;
 }
 
-void HorizontalOrVerticalLayoutGroup::Inputs(int axis, float& min, float& preferred, float& flexible) const {
-  const RectTransform* self = GetComponent<RectTransform>();
-  const float pad = axis == 0 ? padding.left + padding.right : padding.top + padding.bottom;
+void LayoutAxisRun::Inputs(const std::vector<LayoutAxisChild>& children, float& min, float& preferred, float& flexible) const {
+  const float pad = padStart + padEnd;
   min = preferred = pad;
   flexible = 0;
-  if (!self) return;
-  const bool along = axis == along_;
-  int n = 0;
-  ForEachLayoutChild(*self, [&](RectTransform& child) {
-    float cmin, cpref, cflex;
-    ChildInputs(child, axis, cmin, cpref, cflex);
+  for (const LayoutAxisChild& c : children) {
     if (along) {
-      min += cmin;
-      preferred += cpref;
-      flexible += cflex;
+      min += c.min;
+      preferred += c.preferred;
+      flexible += c.flexible;
     } else {
-      min = Mathf::Max(min, cmin + pad);
-      preferred = Mathf::Max(preferred, cpref + pad);
-      flexible = Mathf::Max(flexible, cflex);
+      min = Mathf::Max(min, c.min + pad);
+      preferred = Mathf::Max(preferred, c.preferred + pad);
+      flexible = Mathf::Max(flexible, c.flexible);
     }
-    ++n;
-  });
-  if (along && n > 1) {
-    min += spacing * static_cast<float>(n - 1);
-    preferred += spacing * static_cast<float>(n - 1);
+  }
+  if (along && children.size() > 1) {
+    const float gaps = spacing * static_cast<float>(children.size() - 1);
+    min += gaps;
+    preferred += gaps;
   }
   if (preferred < min) preferred = min;
+}
+
+void LayoutAxisRun::Place(std::vector<LayoutAxisChild>& children, float size, float totalMin, float totalPref, float totalFlex) const {
+  const float inner = size - padStart - padEnd;
+  if (!along) {
+    for (LayoutAxisChild& c : children) {
+      c.size = control ? Mathf::Max(c.min, c.flexible > 0 ? inner : Mathf::Min(c.preferred, inner)) : c.ownSize;
+      c.position = padStart + (inner - c.size) * alignment;
+    }
+    return;
+  }
+  float t = 1, perFlex = 0;
+  if (size < totalPref) t = totalPref > totalMin ? Mathf::Clamp01((size - totalMin) / (totalPref - totalMin)) : 0;
+  else if (totalFlex > 0) perFlex = (size - totalPref) / totalFlex;
+  // Without flexible space the whole run is aligned inside the group.
+  float surplus = 0;
+  if (perFlex == 0 && size > totalPref) surplus = size - totalPref;
+  float pos = padStart + surplus * alignment;
+  for (size_t i = 0; i < children.size(); ++i) {
+    LayoutAxisChild& c = children[i];
+    const float s = Mathf::LerpUnclamped(c.min, c.preferred, t) + c.flexible * perFlex;
+    if (control) {
+      c.position = pos;
+      c.size = s;
+    } else {
+      c.position = pos + (s - c.ownSize) * alignment;
+      c.size = c.ownSize;
+    }
+    pos += s + (i + 1 < children.size() ? spacing : 0);
+  }
+}
+
+LayoutAxisRun HorizontalOrVerticalLayoutGroup::Run(int axis) const {
+  LayoutAxisRun run;
+  run.padStart = axis == 0 ? padding.left : padding.top;
+  run.padEnd = axis == 0 ? padding.right : padding.bottom;
+  run.spacing = spacing;
+  run.along = axis == along_;
+  run.control = axis == 0 ? childControlWidth : childControlHeight;
+  run.alignment = Alignment(axis);
+  return run;
+}
+
+std::vector<LayoutAxisChild>& HorizontalOrVerticalLayoutGroup::Records(const RectTransform& self, int axis) const {
+  records_.clear();
+  ForEachLayoutChild(self, [&](const RectTransform& child) {
+    LayoutAxisChild& c = records_.emplace_back();
+    ChildInputs(child, axis, c.min, c.preferred, c.flexible);
+    c.ownSize = Axis2(child.rect().size(), axis);
+  });
+  return records_;
+}
+
+void HorizontalOrVerticalLayoutGroup::Inputs(int axis, float& min, float& preferred, float& flexible) const {
+  const RectTransform* self = GetComponent<RectTransform>();
+  if (!self) {
+    min = preferred = axis == 0 ? padding.left + padding.right : padding.top + padding.bottom;
+    flexible = 0;
+    return;
+  }
+  Run(axis).Inputs(Records(*self, axis), min, preferred, flexible);
 }
 
 void HorizontalOrVerticalLayoutGroup::SetChildren(int axis) {
   RectTransform* self = GetComponent<RectTransform>();
   if (!self) return;
-  const float size = Axis2(self->rect().size(), axis);
-  const float start = axis == 0 ? padding.left : padding.top;
-  const float inner = size - (axis == 0 ? padding.left + padding.right : padding.top + padding.bottom);
-  const bool control = axis == 0 ? childControlWidth : childControlHeight;
-  if (axis != along_) {
-    ForEachLayoutChild(*self, [&](RectTransform& child) {
-      float cmin, cpref, cflex;
-      ChildInputs(child, axis, cmin, cpref, cflex);
-      float s = control ? Mathf::Max(cmin, cflex > 0 ? inner : Mathf::Min(cpref, inner)) : Axis2(child.rect().size(), axis);
-      SetChildAlongAxis(child, axis, start + (inner - s) * Alignment(axis), s);
-    });
-    return;
-  }
-  const float totalMin = self->layoutMin[axis], totalPref = self->layoutPreferred[axis], totalFlex = self->layoutFlexible[axis];
-  float t = 1, perFlex = 0;
-  if (size < totalPref) t = totalPref > totalMin ? Mathf::Clamp01((size - totalMin) / (totalPref - totalMin)) : 0;
-  else if (totalFlex > 0) perFlex = (size - totalPref) / totalFlex;
-  const int n = CountLayoutChildren(*self);
-  // Without flexible space the whole run is aligned inside the group.
-  float surplus = 0;
-  if (perFlex == 0 && size > totalPref) surplus = size - totalPref;
-  float pos = start + surplus * Alignment(axis);
-  int i = 0;
+  std::vector<LayoutAxisChild>& records = Records(*self, axis);
+  Run(axis).Place(records, Axis2(self->rect().size(), axis), self->layoutMin[axis], self->layoutPreferred[axis],
+                  self->layoutFlexible[axis]);
+  size_t i = 0;
   ForEachLayoutChild(*self, [&](RectTransform& child) {
-    float cmin, cpref, cflex;
-    ChildInputs(child, axis, cmin, cpref, cflex);
-    float s = Mathf::LerpUnclamped(cmin, cpref, t) + cflex * perFlex;
-    if (!control) {
-      const float own = Axis2(child.rect().size(), axis);
-      SetChildAlongAxis(child, axis, pos + (s - own) * Alignment(axis), own);
-    } else {
-      SetChildAlongAxis(child, axis, pos, s);
-    }
-    pos += s + (++i < n ? spacing : 0);
+    const LayoutAxisChild& c = records[i++];
+    SetChildAlongAxis(child, axis, c.position, c.size);
   });
 }
 
@@ -264,14 +294,31 @@ void GridLayoutGroup::Inputs(int axis, float& min, float& preferred, float& flex
   min = preferred = padding.top + padding.bottom + span(rows, cellSize.y, spacing.y);
 }
 
+void GridLayoutGroup::CellOf(int index, int columns, int rows, Corner corner, Axis axis, int& column, int& row) {
+  if (columns < 1) columns = 1;
+  if (rows < 1) rows = 1;
+  if (axis == Axis::Horizontal) {
+    column = index % columns;
+    row = index / columns;
+  } else {
+    row = index % rows;
+    column = index / rows;
+  }
+  if (corner == Corner::UpperRight || corner == Corner::LowerRight) column = columns - 1 - column;
+  if (corner == Corner::LowerLeft || corner == Corner::LowerRight) row = rows - 1 - row;
+}
+
 void GridLayoutGroup::SetChildren(int axis) {
   RectTransform* self = GetComponent<RectTransform>();
   if (!self) return;
   const int n = CountLayoutChildren(*self);
   const int cols = Columns(n);
+  const int rows = n > 0 ? (n + cols - 1) / cols : 1;
   int i = 0;
   ForEachLayoutChild(*self, [&](RectTransform& child) {
-    const int cell = axis == 0 ? i % cols : i / cols;
+    int column = 0, row = 0;
+    CellOf(i, cols, rows, startCorner, startAxis, column, row);
+    const int cell = axis == 0 ? column : row;
     const float pos = (axis == 0 ? padding.left : padding.top) + static_cast<float>(cell) * (Axis2(cellSize, axis) + Axis2(spacing, axis));
     SetChildAlongAxis(child, axis, pos, Axis2(cellSize, axis));
     ++i;

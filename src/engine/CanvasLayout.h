@@ -12,6 +12,7 @@
 // transforms' lookups (taken again after any structure change); activity, enabled flags and
 // fields are read on each pass. A rebuild with unchanged children allocates nothing.
 #include <cstdint>
+#include <vector>
 
 #include "engine/Behaviour.h"
 #include "engine/CanvasGraphic.h"
@@ -62,7 +63,32 @@ class LayoutGroup : public Behaviour, public ILayoutElement {
   virtual void Inputs(int axis, float& min, float& preferred, float& flexible) const = 0;
   // Offset of a child of `size` in `space` by the alignment (0 start, 0.5 middle, 1 end).
   float Alignment(int axis) const;
+
+ public:
+  // Anchors `child` on `axis` to the parent's left (x) or top (y) edge, `pos` from it, `size` long.
   static void SetChildAlongAxis(RectTransform& child, int axis, float pos, float size);
+  static float Alignment(TextAnchor anchor, int axis);
+};
+
+// One child on one axis of a vertical or horizontal group: its inputs in, its place out.
+struct LayoutAxisChild {
+  float min = 0, preferred = 0, flexible = 0;
+  float ownSize = 0;             // its current size, kept where the group does not control sizes
+  float position = 0, size = 0;  // from the group's left or top edge, and the size it takes
+};
+
+// The placement rules of the vertical and horizontal groups on one axis, over plain records (the
+// groups run them over their children; pooled lists over their element records).
+struct LayoutAxisRun {
+  float padStart = 0, padEnd = 0;  // padding before and after, on this axis
+  float spacing = 0;
+  bool along = true;    // the group's own axis: children one after another
+  bool control = true;  // the group sets the children's sizes on this axis
+  float alignment = 0;  // 0 start, 0.5 middle, 1 end
+  // The group's minimum, preferred and flexible size on this axis.
+  void Inputs(const std::vector<LayoutAxisChild>& children, float& min, float& preferred, float& flexible) const;
+  // Positions and sizes in a group `size` long whose own inputs are `min`, `preferred`, `flexible`.
+  void Place(std::vector<LayoutAxisChild>& children, float size, float min, float preferred, float flexible) const;
 };
 
 // Vertical and horizontal groups: children one after another along the group's axis.
@@ -83,7 +109,11 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 
  private:
   void ChildInputs(const RectTransform& child, int axis, float& min, float& preferred, float& flexible) const;
+  LayoutAxisRun Run(int axis) const;
+  // The children's records on `axis` (kept between passes, so a steady layout allocates nothing).
+  std::vector<LayoutAxisChild>& Records(const RectTransform& self, int axis) const;
   int along_ = 1;
+  mutable std::vector<LayoutAxisChild> records_;
 };
 
 class VerticalLayoutGroup final : public HorizontalOrVerticalLayoutGroup {
@@ -102,12 +132,20 @@ class HorizontalLayoutGroup final : public HorizontalOrVerticalLayoutGroup {
   HorizontalLayoutGroup(const HorizontalLayoutGroup&) = default;
 };
 
-// Cells of one size, filled row by row from the upper left.
+// Cells of one size, filled from the start corner along the start axis (row by row from the upper
+// left by default).
 class GridLayoutGroup final : public LayoutGroup {
   KVRT_TYPE(GridLayoutGroup, LayoutGroup, "Engine.GridLayoutGroup")
 
  public:
   enum class Constraint : int32_t { Flexible = 0, FixedColumnCount = 1, FixedRowCount = 2 };
+  enum class Corner : int32_t { UpperLeft = 0, UpperRight = 1, LowerLeft = 2, LowerRight = 3 };
+  enum class Axis : int32_t { Horizontal = 0, Vertical = 1 };
+  Corner startCorner = Corner::UpperLeft;
+  Axis startAxis = Axis::Horizontal;
+  // Column and row of cell `index` in a grid of `columns` × `rows` filled from `corner` along
+  // `axis` (Horizontal: a row at a time).
+  static void CellOf(int index, int columns, int rows, Corner corner, Axis axis, int& column, int& row);
   GridLayoutGroup() = default;
   GridLayoutGroup(const GridLayoutGroup&) = default;
   Vector2 cellSize = {100, 100};

@@ -64,10 +64,19 @@ void EventSystem::SetSelectedGameObject(GameObject* object) {
   selecting_ = true;
   if (GameObject* old = selected_.get())
     if (auto* s = old->GetComponent<Selectable>()) s->OnDeselect();
+  if (GameObject* old = selected_.get()) NotifySelectHandlers(old, false);
   selected_ = object;
   if (object)
     if (auto* s = object->GetComponent<Selectable>()) s->OnSelect();
+  if (object) NotifySelectHandlers(object, true);
   selecting_ = false;
+}
+
+void EventSystem::NotifySelectHandlers(GameObject* object, bool selected) {
+  std::vector<ISelectHandler*> handlers;
+  for (const auto& c : object->components())
+    if (auto* h = dynamic_cast<ISelectHandler*>(c.get())) handlers.push_back(h);
+  for (ISelectHandler* h : handlers) selected ? h->OnSelectEvent() : h->OnDeselectEvent();
 }
 
 GameObject* EventSystem::HitObject(Vector2 position) const {
@@ -105,11 +114,14 @@ void EventSystem::PointerDown(Vector2 position, PointerButton button) {
   pointer_.button = button;
   GameObject* hit = HitObject(position);
   pointer_.pointerEnter = hit;
+  pointer_.rawPointerPress = hit;
   pointer_.pointerPress = FindReceiver(hit, PointerEventKind::Down);
   if (!pointer_.pointerPress) pointer_.pointerPress = FindReceiver(hit, PointerEventKind::Click);
   pointer_.pointerDrag = FindReceiver(hit, PointerEventKind::Drag);
   pressed_ = true;
   if (GameObject* down = FindReceiver(hit, PointerEventKind::Down)) Send(down, PointerEventKind::Down, pointer_);
+  if (GameObject* potential = FindReceiver(hit, PointerEventKind::InitializePotentialDrag))
+    Send(potential, PointerEventKind::InitializePotentialDrag, pointer_);
 }
 
 void EventSystem::PointerMove(Vector2 position) {
@@ -136,7 +148,7 @@ void EventSystem::PointerUp(Vector2 position) {
   GameObject* press = pointer_.pointerPress;
   if (GameObject* up = FindReceiver(press, PointerEventKind::Up)) Send(up, PointerEventKind::Up, pointer_);
   GameObject* click = FindReceiver(hit, PointerEventKind::Click);
-  if (click && click == FindReceiver(press, PointerEventKind::Click) && !pointer_.dragging) Send(click, PointerEventKind::Click, pointer_);
+  if (click && click == FindReceiver(press, PointerEventKind::Click) && !pointer_.dragging && pointer_.eligibleForClick) Send(click, PointerEventKind::Click, pointer_);
   if (pointer_.dragging) Send(FindReceiver(pointer_.pointerDrag, PointerEventKind::EndDrag), PointerEventKind::EndDrag, pointer_);
   pressed_ = false;
   pointer_.dragging = false;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/Behaviour.h"
+#include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
 
@@ -31,10 +32,26 @@ struct PointerEventData {
   GameObject* pointerPress = nullptr;   // receiver of the down event
   GameObject* pointerEnter = nullptr;   // object under the pointer
   GameObject* pointerDrag = nullptr;    // receiver of drag events
+  GameObject* rawPointerPress = nullptr;  // the object hit at the press, receiver or not
   bool dragging = false;
+  bool eligibleForClick = true;  // cleared by a receiver that takes the press over
 };
 
-enum class PointerEventKind : int32_t { Enter, Exit, Down, Up, Click, BeginDrag, Drag, EndDrag, Scroll };
+// InitializePotentialDrag goes to the drag receiver at the press, before any movement.
+enum class PointerEventKind : int32_t { Enter, Exit, Down, Up, Click, BeginDrag, Drag, EndDrag, Scroll, InitializePotentialDrag };
+
+// A component told when the event system selects or deselects its object.
+class ISelectHandler {
+ public:
+  virtual void OnSelectEvent() = 0;
+  virtual void OnDeselectEvent() = 0;
+
+ protected:
+  ISelectHandler() = default;
+  ISelectHandler(const ISelectHandler&) = default;
+  ISelectHandler& operator=(const ISelectHandler&) = default;
+  ~ISelectHandler() = default;
+};
 
 // A component that takes pointer events. `Receives` tells which.
 class IPointerReceiver {
@@ -95,6 +112,7 @@ class EventSystem final : public Behaviour {
 
  private:
   GameObject* HitObject(Vector2 position) const;
+  static void NotifySelectHandlers(GameObject* object, bool selected);
   Ref<GameObject> selected_;
   bool selecting_ = false;
   PointerEventData pointer_;

@@ -182,8 +182,11 @@ int Graphics::queuedMeshCount() { return static_cast<int>(S().queued.size()); }
 void Graphics::EndRenderStage() { S().queued.clear(); }
 
 void Graphics::RenderCamera(Camera& cam) {
-  RenderTexture* target = cam.targetTexture();
-  if (!target) return;
+  if (RenderTexture* target = cam.targetTexture()) RenderCamera(cam, *target);
+}
+
+void Graphics::RenderCamera(Camera& cam, RenderTexture& renderTarget) {
+  RenderTexture* target = &renderTarget;
   Scratch& s = S();
   Raster::Surface surface;
   surface.width = target->width();

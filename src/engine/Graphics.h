@@ -36,6 +36,8 @@ class Graphics {
 
   // --- the render stage ---
   static void RenderCamera(Camera& camera);
+  // The same into the given target (the screen's target for a camera rendering to the screen).
+  static void RenderCamera(Camera& camera, RenderTexture& target);
   // Drops this frame's queued meshes (after the cameras).
   static void EndRenderStage();
 

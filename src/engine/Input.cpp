@@ -12,6 +12,7 @@
 #include "engine/Runtime.h"
 #include "engine/RuntimeService.h"
 #include "engine/Time.h"
+#include "engine/WidgetKit.h"
 
 namespace Engine {
 namespace {
@@ -28,7 +29,11 @@ std::vector<Input::Axis> DefaultAxes() {
   Input::Axis my = mx;
   my.name = "Mouse Y";
   my.mouseAxis = 1;
-  return {h, v, mx, my};
+  Input::Axis wheel = mx;
+  wheel.name = "Mouse ScrollWheel";
+  wheel.sensitivity = 1.0f;
+  wheel.mouseAxis = 2;
+  return {h, v, mx, my, wheel};
 }
 
 std::optional<float> ParseFloat(const std::string& text) {
@@ -59,7 +64,7 @@ void ApplyAxisSettings(Input::Axis& a) {
   number("dead", a.dead);
   if (auto t = text("snap")) a.snap = *t == "true" || *t == "1";
   if (auto t = text("type")) a.mouse = *t == "mouse";
-  if (auto t = text("axis")) a.mouseAxis = *t == "y" ? 1 : 0;
+  if (auto t = text("axis")) a.mouseAxis = *t == "y" ? 1 : *t == "wheel" ? 2 : 0;
 }
 
 float MoveToward(float from, float to, float step) {
@@ -97,6 +102,16 @@ struct InputState final : RuntimeService<InputState> {
   std::vector<std::pair<std::string, bool>> pendingKeys;
   std::vector<std::pair<int, bool>> pendingButtons;
   std::set<std::string, std::less<>> unknownAxesLogged;
+  float scroll = 0, pendingScroll = 0;
+  std::string typed, pendingTyped;
+  std::vector<Input::Touch> touches;
+  enum class TouchOp { Begin, Move, End, Cancel };
+  struct PendingTouch {
+    TouchOp op;
+    int fingerId;
+    Vector2 position;
+  };
+  std::vector<PendingTouch> pendingTouches;
 
   std::function<void()> feed;
 
@@ -125,7 +140,58 @@ struct InputState final : RuntimeService<InputState> {
       if (down && keys.insert(k).second) keysDown.insert(k);
       if (!down && keys.erase(k)) keysUp.insert(k);
     }
+    scroll = std::exchange(pendingScroll, 0.0f);
+    typed = std::exchange(pendingTyped, {});
+    UpdateTouches();
     UpdateAxes(Time::unscaledDeltaTime());
+  }
+
+  Input::Touch* FindTouch(int fingerId) {
+    for (auto& t : touches)
+      if (t.fingerId == fingerId) return &t;
+    return nullptr;
+  }
+
+  void UpdateTouches() {
+    const size_t dropped = std::erase_if(touches, [](const Input::Touch& t) {
+      return t.phase == Input::TouchPhase::Ended || t.phase == Input::TouchPhase::Canceled;
+    });
+    for (auto& t : touches) {
+      t.phase = Input::TouchPhase::Stationary;
+      t.deltaPosition = {};
+    }
+    if (dropped == 0 && pendingTouches.empty()) {  // a count set directly stays
+      if (!touches.empty()) WidgetKit::SetLastTouchPosition(touches.front().position);
+      return;
+    }
+    for (const PendingTouch& p : pendingTouches) ApplyTouch(p);
+    pendingTouches.clear();
+    Runtime::Current().device().touchCount = static_cast<int>(touches.size());
+    const auto is = [&](auto pred) { return std::any_of(touches.begin(), touches.end(), pred); };
+    const bool began = is([](const Input::Touch& t) { return t.phase == Input::TouchPhase::Began; });
+    const bool live = is([](const Input::Touch& t) {
+      return t.phase != Input::TouchPhase::Ended && t.phase != Input::TouchPhase::Canceled;
+    });
+    if (!touches.empty()) WidgetKit::SetLastTouchPosition(touches.front().position);
+    WidgetKit::OnTouchFrame(began, !live);
+  }
+
+  void ApplyTouch(const PendingTouch& p) {
+    Input::Touch* t = FindTouch(p.fingerId);
+    if (p.op == TouchOp::Begin) {
+      if (t == nullptr) t = &touches.emplace_back();
+      *t = {p.fingerId, p.position, {}, Input::TouchPhase::Began};
+      return;
+    }
+    if (t == nullptr) return;
+    if (p.op == TouchOp::Move) {
+      t->deltaPosition.x += p.position.x - t->position.x;
+      t->deltaPosition.y += p.position.y - t->position.y;
+      t->position = p.position;
+      if (t->phase != Input::TouchPhase::Began) t->phase = Input::TouchPhase::Moved;
+    } else {
+      t->phase = p.op == TouchOp::End ? Input::TouchPhase::Ended : Input::TouchPhase::Canceled;
+    }
   }
 
   bool Held(const std::string& key) const { return !key.empty() && keys.count(key) > 0; }
@@ -134,7 +200,8 @@ struct InputState final : RuntimeService<InputState> {
     for (size_t i = 0; i < axes.size(); ++i) {
       const Input::Axis& a = axes[i];
       if (a.mouse) {
-        raw[i] = smoothed[i] = (a.mouseAxis == 0 ? mouseDelta.x : mouseDelta.y) * a.sensitivity;
+        const float d = a.mouseAxis == 0 ? mouseDelta.x : a.mouseAxis == 1 ? mouseDelta.y : scroll;
+        raw[i] = smoothed[i] = d * a.sensitivity;
         continue;
       }
       const float up = Held(a.positive) || Held(a.altPositive) ? 1.0f : 0.0f;
@@ -186,6 +253,9 @@ bool Input::GetMouseButton(int button) { return S().buttons.count(button) > 0; }
 bool Input::GetKey(std::string_view key) { return S().keys.count(key) > 0; }
 bool Input::GetKeyDown(std::string_view key) { return S().keysDown.count(key) > 0; }
 bool Input::GetKeyUp(std::string_view key) { return S().keysUp.count(key) > 0; }
+bool Input::shift() { return GetKey("left shift") || GetKey("right shift"); }
+const std::string& Input::inputString() { return S().typed; }
+float Input::mouseScrollDelta() { return S().scroll; }
 
 float Input::GetAxis(std::string_view axis) {
   InputState& s = S();
@@ -217,6 +287,27 @@ void Input::MoveMouse(Vector2 delta) {
 }
 void Input::SetMouseButton(int button, bool down) { S().pendingButtons.emplace_back(button, down); }
 void Input::SetKey(std::string key, bool down) { S().pendingKeys.emplace_back(std::move(key), down); }
+void Input::SetMousePosition(Vector2 position) {
+  // Shown next frame as a move from where the pointer is.
+  const Vector3 at = S().mousePos;
+  MoveMouse({position.x - at.x - S().pendingDelta.x, position.y - at.y - S().pendingDelta.y});
+}
+void Input::ScrollMouse(float delta) { S().pendingScroll += delta; }
+void Input::TypeText(std::string_view utf8) { S().pendingTyped.append(utf8); }
+void Input::BeginTouch(int fingerId, Vector2 position) {
+  S().pendingTouches.push_back({InputState::TouchOp::Begin, fingerId, position});
+}
+void Input::MoveTouch(int fingerId, Vector2 position) {
+  S().pendingTouches.push_back({InputState::TouchOp::Move, fingerId, position});
+}
+void Input::EndTouch(int fingerId) { S().pendingTouches.push_back({InputState::TouchOp::End, fingerId, {}}); }
+void Input::CancelTouch(int fingerId) { S().pendingTouches.push_back({InputState::TouchOp::Cancel, fingerId, {}}); }
+const std::vector<Input::Touch>& Input::touches() { return S().touches; }
+Input::Touch Input::GetTouch(int index) {
+  const auto& t = S().touches;
+  if (index < 0 || static_cast<size_t>(index) >= t.size()) return {0, {}, {}, TouchPhase::Canceled};
+  return t[static_cast<size_t>(index)];
+}
 void Input::SetFrameFeed(std::function<void()> feed) { S().feed = std::move(feed); }
 
 int Input::touchCount() { return Runtime::Current().device().touchCount; }

@@ -10,6 +10,11 @@
 // that a frame reads one consistent state; gyroscope values and flags apply at once. The acceleration events of a frame are the samples fed since the last frame, each with
 // the time since the sample before it.
 //
+// Touches are fed per finger (begin, move, end, cancel) and shown from the next frame: a finger
+// that did not move reads Stationary with a zero delta, an ended or canceled finger is listed for
+// one frame and then dropped. Fed touches also set the touch count. Typed characters fed between
+// frames are the next frame's `inputString`; the scroll wheel is the axis "Mouse ScrollWheel".
+//
 // Axes come from a table with the usual defaults ("Horizontal", "Vertical" on the arrow keys and
 // a/d, s/w; "Mouse X", "Mouse Y" on the mouse delta), each field overridable by build settings
 // named "input.axis.<axis>.<field>" (fields: positive, negative, altPositive, altNegative,
@@ -32,6 +37,13 @@ class Input {
     Vector3 acceleration;
     float deltaTime;  // seconds since the sample before
   };
+  enum class TouchPhase : int { Began = 0, Moved = 1, Stationary = 2, Ended = 3, Canceled = 4 };
+  struct Touch {
+    int fingerId = 0;
+    Vector2 position;
+    Vector2 deltaPosition;
+    TouchPhase phase = TouchPhase::Began;
+  };
   struct Axis {
     std::string name;
     std::string positive, negative, altPositive, altNegative;
@@ -40,7 +52,7 @@ class Input {
     float dead = 0.001f;
     bool snap = true;
     bool mouse = false;  // mouse delta instead of keys
-    int mouseAxis = 0;   // 0 = x, 1 = y
+    int mouseAxis = 0;   // 0 = x, 1 = y, 2 = scroll wheel
   };
 
   static Vector3 acceleration();
@@ -59,6 +71,10 @@ class Input {
   // Fingers on the screen now (DeviceFacts::touchCount).
   static int touchCount();
   static void SetTouchCount(int count);
+  // This frame's touches in the order their fingers first touched; GetTouch out of range gives a
+  // canceled touch at the origin.
+  static const std::vector<Touch>& touches();
+  static Touch GetTouch(int index);
 
   static bool mousePresent();
   static Vector3 mousePosition();
@@ -68,6 +84,11 @@ class Input {
   static bool GetKey(std::string_view key);
   static bool GetKeyDown(std::string_view key);
   static bool GetKeyUp(std::string_view key);
+  // Either shift key held.
+  static bool shift();
+  // The characters typed this frame (UTF-8).
+  static const std::string& inputString();
+  static float mouseScrollDelta();
 
   // Smoothed and raw values; an unknown axis logs an error and reads 0.
   static float GetAxis(std::string_view axis);
@@ -85,6 +106,14 @@ class Input {
   static void MoveMouse(Vector2 delta);
   static void SetMouseButton(int button, bool down);
   static void SetKey(std::string key, bool down);
+  static void SetMousePosition(Vector2 position);
+  static void ScrollMouse(float delta);
+  static void TypeText(std::string_view utf8);
+  // A finger already down restarts; moving, ending or canceling an unknown finger does nothing.
+  static void BeginTouch(int fingerId, Vector2 position);
+  static void MoveTouch(int fingerId, Vector2 position);
+  static void EndTouch(int fingerId);
+  static void CancelTouch(int fingerId);
   // Called at the start of every begin step, before the frame's values are taken (the input
   // script feeds its due lines here).
   static void SetFrameFeed(std::function<void()> feed);

@@ -46,6 +46,8 @@ class LineParser {
     else if (kind == "gyro") f = Gyro();
     else if (kind == "mouse") f = Mouse();
     else if (kind == "key") f = Key();
+    else if (kind == "touch") f = TouchLine();
+    else if (kind == "text") f = Text();
     else if (kind == "keyboard") f = Keyboard();
     else if (kind == "permission") f = Permission();
     else if (kind == "dialog") f = Dialog();
@@ -121,13 +123,25 @@ class LineParser {
       why_ = "bad number";
       return {};
     }
+    if (w_.size() == 4 && w_[2] == "scroll") {
+      const auto d = Number<float>(w_[3]);
+      if (d) return [d = *d] { Input::ScrollMouse(d); };
+      why_ = "bad number";
+      return {};
+    }
+    if (w_.size() == 5 && w_[2] == "at") {
+      const auto x = Number<float>(w_[3]), y = Number<float>(w_[4]);
+      if (x && y) return [p = Vector2(*x, *y)] { Input::SetMousePosition(p); };
+      why_ = "bad number";
+      return {};
+    }
     if (w_.size() == 4 && (w_[2] == "down" || w_[2] == "up")) {
       const auto b = Number<int>(w_[3]);
       if (b && *b >= 0) return [b = *b, down = w_[2] == "down"] { Input::SetMouseButton(b, down); };
       why_ = "bad button";
       return {};
     }
-    why_ = "expected mouse move DX DY, present, absent, down N or up N";
+    why_ = "expected mouse move DX DY, at X Y, scroll D, present, absent, down N or up N";
     return {};
   }
 
@@ -136,6 +150,41 @@ class LineParser {
       return [k = std::string(w_[3]), down = w_[2] == "down"] { Input::SetKey(k, down); };
     why_ = "expected key down NAME or key up NAME";
     return {};
+  }
+
+  std::function<void()> TouchLine() {
+    const bool placed = w_.size() == 6 && (w_[2] == "down" || w_[2] == "move");
+    const bool lifted = w_.size() == 4 && (w_[2] == "up" || w_[2] == "cancel");
+    if (!placed && !lifted) {
+      why_ = "expected touch down|move ID X Y or touch up|cancel ID";
+      return {};
+    }
+    const auto id = Number<int>(w_[3]);
+    if (!id || *id < 0) {
+      why_ = "bad finger id";
+      return {};
+    }
+    if (lifted) {
+      if (w_[2] == "up") return [id = *id] { Input::EndTouch(id); };
+      return [id = *id] { Input::CancelTouch(id); };
+    }
+    const auto x = Number<float>(w_[4]), y = Number<float>(w_[5]);
+    if (!x || !y) {
+      why_ = "bad number";
+      return {};
+    }
+    if (w_[2] == "down") return [id = *id, p = Vector2(*x, *y)] { Input::BeginTouch(id, p); };
+    return [id = *id, p = Vector2(*x, *y)] { Input::MoveTouch(id, p); };
+  }
+
+  // The characters typed: the rest of the line after "text ", spaces included.
+  std::function<void()> Text() {
+    if (w_.size() < 3) {
+      why_ = "expected text TEXT";
+      return {};
+    }
+    const size_t at = static_cast<size_t>(w_[2].data() - line_.data());
+    return [t = std::string(line_.substr(at))] { Input::TypeText(t); };
   }
 
   std::function<void()> Keyboard() {

@@ -7,8 +7,10 @@
 //   1.0 accel 0.2 0 -0.98            acceleration in g (device axes, see Input.h)
 //   1.0 gyro on | off | supported | unsupported
 //   1.0 gyro attitude X Y Z W | rate X Y Z | gravity X Y Z | user X Y Z
-//   1.0 mouse move DX DY | present | absent | down N | up N
+//   1.0 mouse move DX DY | at X Y | scroll D | present | absent | down N | up N
 //   1.0 key down NAME | key up NAME
+//   1.0 touch down ID X Y | touch move ID X Y | touch up ID | touch cancel ID   (pixels)
+//   1.0 text TEXT...                 characters typed on a physical keyboard
 //   1.0 keyboard height H | type TEXT... | done | cancel
 //   1.0 permission NAME granted | denied | never
 //   1.0 dialog INDEX                 answers the oldest open native dialog

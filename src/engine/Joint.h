@@ -48,7 +48,7 @@ class Joint : public Behaviour {
   bool enableCollision() const { return enableCollision_; }
   void SetEnableCollision(bool c);
 
-  enum class Kind : uint8_t { Fixed, Hinge, Spring, Configurable };
+  enum class Kind : uint8_t { Fixed, Hinge, Spring, Configurable, Character };
   virtual Kind kind() const = 0;
 
  protected:
@@ -137,6 +137,19 @@ class ConfigurableJoint final : public Joint {
   float linearLimit = 0;
   float lowAngularXLimit = 0, highAngularXLimit = 0, angularYLimit = 0, angularZLimit = 0;
   // The fields take effect when the joint is (re)made: enable it, or call Apply.
+  void Apply() { Rebuild(); }
+};
+
+// A ball-and-socket joint for limbs: the anchors stay together; the body twists about the axis
+// between lowTwistLimit and highTwistLimit and swings about the axis's normal up to swing1Limit
+// and about their cross up to swing2Limit either way (degrees). The limits take effect when the
+// joint is (re)made: enable it, or call Apply.
+class CharacterJoint final : public Joint {
+  KVRT_TYPE(CharacterJoint, Joint, "Engine.CharacterJoint")
+
+ public:
+  Kind kind() const override { return Kind::Character; }
+  float lowTwistLimit = -20, highTwistLimit = 70, swing1Limit = 40, swing2Limit = 0;
   void Apply() { Rebuild(); }
 };
 

@@ -60,6 +60,8 @@ int32_t LayerMask::GetMask(std::initializer_list<std::string_view> names) {
 
 Vector3 Physics::gravity() { return W().gravity(); }
 void Physics::SetGravity(Vector3 g) { W().SetGravity(g); }
+int32_t Physics::defaultSolverIterations() { return W().solverIterations(); }
+void Physics::SetDefaultSolverIterations(int32_t iterations) { W().SetSolverIterations(iterations); }
 bool Physics::queriesHitTriggers() { return W().queriesHitTriggers; }
 void Physics::SetQueriesHitTriggers(bool hit) { W().queriesHitTriggers = hit; }
 bool Physics::queriesHitBackfaces() { return W().queriesHitBackfaces; }

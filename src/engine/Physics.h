@@ -50,6 +50,9 @@ class Physics {
 
   static Vector3 gravity();
   static void SetGravity(Vector3 g);
+  // The solver iteration count of every step (6 by default).
+  static int32_t defaultSolverIterations();
+  static void SetDefaultSolverIterations(int32_t iterations);
   static bool queriesHitTriggers();
   static void SetQueriesHitTriggers(bool hit);
   static bool queriesHitBackfaces();

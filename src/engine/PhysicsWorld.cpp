@@ -775,6 +775,12 @@ struct PhysicsWorld::Impl {
         }
       }
     }
+    if (j.kind() == Joint::Kind::Character) {
+      const auto& ch = static_cast<const CharacterJoint&>(j);
+      c->setLimit(3, std::min(ch.lowTwistLimit, ch.highTwistLimit) * kRad, std::max(ch.lowTwistLimit, ch.highTwistLimit) * kRad);
+      c->setLimit(4, -std::fabs(ch.swing1Limit) * kRad, std::fabs(ch.swing1Limit) * kRad);
+      c->setLimit(5, -std::fabs(ch.swing2Limit) * kRad, std::fabs(ch.swing2Limit) * kRad);
+    }
     (void)freeLo;
     (void)freeHi;
     // Firm limits.
@@ -1299,6 +1305,12 @@ void PhysicsWorld::SetSleeping(const Rigidbody& rb, bool sleep) {
   } else {
     b.activate(true);
   }
+}
+
+int32_t PhysicsWorld::solverIterations() const { return impl_->world.getSolverInfo().m_numIterations; }
+
+void PhysicsWorld::SetSolverIterations(int32_t iterations) {
+  impl_->world.getSolverInfo().m_numIterations = iterations < 1 ? 1 : iterations;
 }
 
 void PhysicsWorld::SetGravity(Vector3 g) {

@@ -59,6 +59,9 @@ class PhysicsWorld {
 
   Vector3 gravity() const { return gravity_; }
   void SetGravity(Vector3 g);
+  // Constraint solver iterations of a step (6 by default); clamped to at least 1.
+  int32_t solverIterations() const;
+  void SetSolverIterations(int32_t iterations);
   bool queriesHitTriggers = true;
   bool queriesHitBackfaces = false;
   void IgnoreLayerCollision(int a, int b, bool ignore);

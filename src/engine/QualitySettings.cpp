@@ -20,4 +20,8 @@ int QualitySettings::vSyncCount() { return Runtime::Current().device().vSyncCoun
 
 void QualitySettings::SetVSyncCount(int count) { Runtime::Current().device().vSyncCount = std::clamp(count, 0, 4); }
 
+ShadowQuality QualitySettings::shadows() { return Runtime::Current().device().shadows; }
+
+void QualitySettings::SetShadows(ShadowQuality quality) { Runtime::Current().device().shadows = quality; }
+
 }  // namespace Engine

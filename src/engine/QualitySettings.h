@@ -1,8 +1,10 @@
 #pragma once
 // The named quality levels of the device (DeviceFacts::qualityLevelNames, lowest first), the
-// one in use and the vertical sync count.
+// one in use, the vertical sync count and the shadows drawn.
 #include <string>
 #include <vector>
+
+#include "engine/Application.h"
 
 namespace Engine {
 
@@ -15,6 +17,8 @@ class QualitySettings {
   static void SetQualityLevel(int index, bool applyExpensiveChanges = true);
   static int vSyncCount();
   static void SetVSyncCount(int count);
+  static ShadowQuality shadows();
+  static void SetShadows(ShadowQuality quality);
 };
 
 }  // namespace Engine

@@ -8,6 +8,7 @@
 #include "engine/Graphics.h"
 #include "engine/Log.h"
 #include "engine/RenderTexture.h"
+#include "engine/Screen.h"
 #include "engine/Time.h"
 
 namespace Engine {
@@ -41,18 +42,21 @@ void RenderStage::Run() {
   static std::vector<Camera*> order;  // reused: no allocation per frame once grown
   order.clear();
   for (Camera* c : Camera::allCameras())
-    if (c->targetTexture()) order.push_back(c);
+    if (c->targetTexture() || c->rendersToScreen) order.push_back(c);
   std::stable_sort(order.begin(), order.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
   for (size_t i = 0; i < order.size(); ++i) {
     const Ref<Camera> cam = order[i];
     Guarded(cam.get(), [&] {
       Camera::onPreRender()(*cam);
-      RenderTexture* target = cam ? cam->targetTexture() : nullptr;
+      RenderTexture* target = !cam                   ? nullptr
+                              : cam->targetTexture() ? cam->targetTexture()
+                              : cam->rendersToScreen ? Screen::renderTarget()
+                                                     : nullptr;
       if (!target || !cam->isActiveAndEnabled()) return;  // a hook may take either away
       target->Create();
       if (cam->clearFlags == CameraClearFlags::SolidColor || cam->clearFlags == CameraClearFlags::Skybox)
         target->Clear(Color32(cam->backgroundColor));
-      Graphics::RenderCamera(*cam);
+      Graphics::RenderCamera(*cam, *target);
       drawHook()(*cam, *target);
       if (cam) Camera::onPostRender()(*cam);
     });

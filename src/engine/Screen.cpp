@@ -1,8 +1,27 @@
 #include "engine/Screen.h"
 
+#include <memory>
+
+#include "engine/RenderTexture.h"
 #include "engine/Runtime.h"
+#include "engine/RuntimeService.h"
 
 namespace Engine {
+
+namespace {
+
+struct ScreenTargetState : RuntimeService<ScreenTargetState> {
+  std::unique_ptr<RenderTexture> target;
+};
+
+}  // namespace
+
+RenderTexture* Screen::renderTarget() {
+  auto& s = ScreenTargetState::Get();
+  if (!s.target || s.target->width() != width() || s.target->height() != height())
+    s.target = std::make_unique<RenderTexture>(width(), height(), 24);
+  return s.target.get();
+}
 
 int Screen::width() { return Runtime::Current().device().screenWidth; }
 int Screen::height() { return Runtime::Current().device().screenHeight; }

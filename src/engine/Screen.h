@@ -6,6 +6,8 @@
 
 namespace Engine {
 
+class RenderTexture;
+
 class Screen {
  public:
   static int width();
@@ -19,6 +21,10 @@ class Screen {
   // Moves with every SetSize and every new runtime.
   static std::uint64_t epoch() { return epoch_; }
   static void Touch() { ++epoch_; }
+  // The screen's pixels: what the cameras rendering to the screen drew in the last render stage,
+  // readable from the end of that frame until the next render stage. Of the screen's size (made
+  // again when the size changes); one per runtime.
+  static RenderTexture* renderTarget();
 
  private:
   static inline std::uint64_t epoch_ = 0;

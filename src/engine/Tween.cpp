@@ -176,6 +176,7 @@ bool operator==(const TweenId& a, const TweenId& b) {
     case TweenId::Kind::Text: return a.text_ == b.text_;
     case TweenId::Kind::Number: return a.number_ == b.number_;
     case TweenId::Kind::Object: return a.anchor_ == b.anchor_;
+    case TweenId::Kind::Identity: return a.identity_ == b.identity_;
     case TweenId::Kind::None: break;
   }
   return true;

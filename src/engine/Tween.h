@@ -52,14 +52,23 @@ class TweenId {
   TweenId(std::string text) : kind_(Kind::Text), text_(std::move(text)) {}
   TweenId(int32_t number) : kind_(Kind::Number), number_(number) {}
   TweenId(const Object* object) : kind_(object ? Kind::Object : Kind::None), anchor_(object ? object->Anchor() : nullptr) {}
+  // The id of a plain record by its address (the caller keeps the record in place while its
+  // tweens run).
+  static TweenId ForIdentity(const void* record) {
+    TweenId id;
+    id.kind_ = record ? Kind::Identity : Kind::None;
+    id.identity_ = record;
+    return id;
+  }
   bool IsNone() const { return kind_ == Kind::None; }
   friend bool operator==(const TweenId& a, const TweenId& b);
 
  private:
-  enum class Kind : uint8_t { None, Text, Number, Object };
+  enum class Kind : uint8_t { None, Text, Number, Object, Identity };
   Kind kind_ = Kind::None;
   std::string text_;
   int32_t number_ = 0;
+  const void* identity_ = nullptr;
   std::shared_ptr<ObjectAnchor> anchor_;
 };
 

@@ -11,5 +11,6 @@ UIEventListener* UIEventListener::Get(GameObject* object) {
 }
 
 void UIEventListener::Click() { onClick(gameObject()); }
+void UIEventListener::Press(bool pressed) { onPress(gameObject(), pressed); }
 
 }  // namespace Engine

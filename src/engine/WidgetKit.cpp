@@ -1,9 +1,12 @@
 #include "engine/WidgetKit.h"
 
+#include <utility>
+
 #include "engine/BundleTypes.h"
 #include "engine/GameObject.h"
 #include "engine/MemberTableBuilder.h"
 #include "engine/RuntimeService.h"
+#include "engine/UIEventListener.h"
 
 namespace Engine {
 
@@ -11,6 +14,9 @@ namespace {
 
 struct WidgetKitState : RuntimeService<WidgetKitState> {
   Ref<GameObject> hovered, selected, fallThrough;
+  Ref<GameObject> pressed;  // the widget of the touch press in progress (none: no widget)
+  bool pressing = false;
+  Vector2 lastTouch;
 };
 
 }  // namespace
@@ -23,6 +29,16 @@ bool UIButton::Click() {
   onClick.Invoke();
   if (WidgetKitState::Existing()) WidgetKitState::Get().hovered = before;
   return true;
+}
+
+PrintedSize UILabel::printedSize() const {
+  const FontRecord* font = FontRecord::Get(fontName, fontSize, fontStyle);
+  if (!font) return {};
+  const float wrap = overflowMethod == Overflow::ResizeFreely ? 0.0f : static_cast<float>(width);
+  if (!hidesCharacters) return font->Measure(text, wrap);
+  size_t characters = 0;
+  for (char c : text) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+  return font->Measure(std::string(characters, '*'), wrap);
 }
 
 void UIToggle::Set(bool on) {
@@ -66,7 +82,12 @@ MemberTable UIWidget::MakeMemberTable() {
 
 MemberTable UILabel::MakeMemberTable() {
   return MemberTableBuilder<UILabel>("Engine.UILabel")
-      .Base<UIWidget>().Field("text", &UILabel::text).Field("hidesCharacters", &UILabel::hidesCharacters).Build();
+      .Base<UIWidget>()
+      .Field("text", &UILabel::text)
+      .Field("hidesCharacters", &UILabel::hidesCharacters)
+      .Field("fontName", &UILabel::fontName)
+      .Field("fontSize", &UILabel::fontSize)
+      .Build();
 }
 MemberTable UISprite::MakeMemberTable() {
   return MemberTableBuilder<UISprite>("Engine.UISprite")
@@ -130,5 +151,25 @@ GameObject* WidgetKit::selectedObject() { return WidgetKitState::Get().selected.
 void WidgetKit::SetSelectedObject(GameObject* object) { WidgetKitState::Get().selected = object; }
 GameObject* WidgetKit::fallThrough() { return WidgetKitState::Get().fallThrough.get(); }
 void WidgetKit::SetFallThrough(GameObject* object) { WidgetKitState::Get().fallThrough = object; }
+Vector2 WidgetKit::lastTouchPosition() { return WidgetKitState::Get().lastTouch; }
+void WidgetKit::SetLastTouchPosition(Vector2 position) { WidgetKitState::Get().lastTouch = position; }
+
+void WidgetKit::OnTouchFrame(bool began, bool allLifted) {
+  auto& s = WidgetKitState::Get();
+  if (began && !s.pressing) {
+    s.pressing = true;
+    s.pressed = s.hovered.get();
+    DeliverPress(s.pressed.get(), true);
+  } else if (allLifted && s.pressing) {
+    s.pressing = false;
+    DeliverPress(std::exchange(s.pressed, nullptr).get(), false);
+  }
+}
+
+void WidgetKit::DeliverPress(GameObject* widget, bool pressed) {
+  GameObject* to = widget ? widget : fallThrough();
+  if (to == nullptr) return;
+  if (auto* listener = to->GetComponent<UIEventListener>()) listener->Press(pressed);
+}
 
 }  // namespace Engine

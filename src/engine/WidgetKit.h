@@ -16,6 +16,8 @@
 #include "engine/Behaviour.h"
 #include "engine/Color.h"
 #include "engine/Delegate.h"
+#include "engine/Math.h"
+#include "engine/FontRecord.h"
 #include "engine/MemberTable.h"
 
 namespace Engine {
@@ -110,6 +112,12 @@ class UILabel final : public UIWidget {
   std::string text;
   bool hidesCharacters = false;  // a password field: shown as asterisks
   Overflow overflowMethod = Overflow::ShrinkContent;
+  std::string fontName = FontRecord::kDefaultFace;
+  int32_t fontSize = 20;
+  FontStyle fontStyle = FontStyle::Normal;
+  // The size the text prints at in the label's font (FontRecord::Measure): wrapped at the
+  // label's width unless the label resizes freely. Zero when no font can be read.
+  PrintedSize printedSize() const;
 };
 
 class UISprite final : public UIWidget {
@@ -243,6 +251,15 @@ class WidgetKit {
   // Receives presses that hit no widget.
   static GameObject* fallThrough();
   static void SetFallThrough(GameObject* object);
+  // A press begins or ends on `widget`; one on no widget goes to the fall-through object. Either
+  // way the object's event listener, when it has one, hears it.
+  static void DeliverPress(GameObject* widget, bool pressed);
+  // The input's touch frame: the first finger down presses the hovered widget (or no widget), the
+  // last finger up releases that same press.
+  static void OnTouchFrame(bool began, bool allLifted);
+  // Screen position of the last touch or click the kit saw (the first finger's, fed by the input).
+  static Vector2 lastTouchPosition();
+  static void SetLastTouchPosition(Vector2 position);
 };
 
 }  // namespace Engine

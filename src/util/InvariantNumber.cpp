@@ -371,6 +371,10 @@ std::string FormatNumber(DecimalDigits n, std::string_view format, int defaultGe
 
 }  // namespace
 
+DecimalDigits ToDecimalDigits(double value, int precision) { return DoubleDigits(value, precision); }
+
+void RoundDecimalDigits(DecimalDigits& number, int pos) { RoundDigits(number, pos); }
+
 std::string FormatDigits(DecimalDigits n, std::string_view format) {
   const int all = static_cast<int>(std::max<size_t>(n.digits.size(), 1));
   return FormatNumber(std::move(n), format, all);

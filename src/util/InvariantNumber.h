@@ -55,6 +55,12 @@ struct DecimalDigits {
   std::string digits;
   int scale = 0;
 };
+// The significant digits of a finite double rounded to `precision` digits, an exact tie away
+// from zero, as the runtime rounds before it formats (15 for a double, 7 for a float).
+DecimalDigits ToDecimalDigits(double value, int precision);
+// Rounds to `pos` digits (a position at or before the first digit gives zero), halves away from
+// zero; trailing zeros are dropped and zero loses its sign.
+void RoundDecimalDigits(DecimalDigits& number, int pos);
 // Formats decimal digits with one of the formats above (G uses the digits as they are when
 // no precision is given); halves round away from zero.
 std::string FormatDigits(DecimalDigits number, std::string_view format);

@@ -7,47 +7,11 @@
 #include "engine/Transform.h"
 #include "data/charts/LocalizationChartData.h"
 #include "model/UserInfo.h"
-#include "util/CurrentCulture.h"
+#include "util/CultureFormat.h"
 #include "util/InvariantNumber.h"
 #include "util/SharedUtils.h"
 
 namespace {
-
-// The value's 7 significant digits (the runtime's float precision) rounded to four decimals,
-// away from zero; empty digits when it rounds to zero.
-Invariant::DecimalDigits FourDecimalDigits(float value) {
-  const std::string e = Invariant::ToString(value, "E6");  // d.ddddddE+xxx
-  Invariant::DecimalDigits number;
-  number.digits = e.substr(0, 1) + e.substr(2, 6);
-  number.scale = Invariant::ParseInt32(e.substr(e.find('E') + 1)) + 1;
-  const int keep = number.scale + 4;
-  if (keep < 0) return {};
-  if (keep < static_cast<int>(number.digits.size())) {
-    const bool up = number.digits[static_cast<size_t>(keep)] >= '5';
-    number.digits.resize(static_cast<size_t>(keep));
-    if (up) {
-      size_t i = number.digits.size();
-      while (i > 0 && number.digits[i - 1] == '9') number.digits[--i] = '0';
-      if (i == 0) {
-        number.digits.insert(number.digits.begin(), '1');
-        ++number.scale;
-      } else {
-        ++number.digits[i - 1];
-      }
-    }
-  }
-  while (!number.digits.empty() && number.digits.back() == '0') number.digits.pop_back();
-  return number;
-}
-
-std::string GroupedInteger(const std::string& digits, std::string_view separator) {
-  std::string out;
-  for (size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) out += separator;
-    out += digits[i];
-  }
-  return out;
-}
 
 std::string TwoDigits(int64_t value) { return Invariant::ToString(value, "D2"); }
 
@@ -55,20 +19,7 @@ std::string TwoDigits(int64_t value) { return Invariant::ToString(value, "D2"); 
 
 std::string SharedUtils::FormatNumber(float value) {
   if (!(value > 0.0f)) return "0";
-  const Invariant::DecimalDigits number = FourDecimalDigits(value);
-  if (number.digits.empty()) return {};  // "#" patterns write nothing for a value that rounds to zero
-  std::string integer, fraction;
-  if (number.scale > 0) {
-    const auto whole = static_cast<size_t>(number.scale);
-    integer = number.digits.substr(0, std::min(whole, number.digits.size()));
-    if (whole > integer.size()) integer.append(whole - integer.size(), '0');
-    if (whole < number.digits.size()) fraction = number.digits.substr(whole);
-  } else {
-    fraction = std::string(static_cast<size_t>(-number.scale), '0') + number.digits;
-  }
-  std::string out = GroupedInteger(integer, CurrentCulture::groupSeparator());
-  if (!fraction.empty()) out.append(CurrentCulture::decimalSeparator()).append(fraction);
-  return out;
+  return CultureFormat::Number(value, "#,###.####");
 }
 
 std::string SharedUtils::FormatTimer(float seconds) {

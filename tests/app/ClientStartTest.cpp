@@ -116,12 +116,12 @@ TEST(ClientAppTest, DumpUiPrintsTheUiRootAndItsFourStacksAtTheEnd) {
             "  CameraPopups [] active=1\n"
             "    Popups [UIWindowStack] active=1\n"
             "UI_CanvasRoot [UI_CanvasRoot] active=1\n"
-            "  Camera_CanvasUI [Camera] active=1\n"
+            "  Camera_CanvasUI [Camera,Camera_CanvasUI] active=1\n"
             "  Canvas_Window [RectTransform,Canvas,GraphicRaycaster] active=1\n"
             "  Canvas_Overlay [RectTransform,Canvas,GraphicRaycaster] active=1\n"
             "  Canvas_Popup [RectTransform,Canvas,GraphicRaycaster] active=1\n"
             "  Canvas_InputBlocker [RectTransform,Canvas,GraphicRaycaster,Image] active=1\n"
-            "  EventSystem [EventSystem] active=1\n");
+            "  EventSystem [EventSystem,UI_EventSystem] active=1\n");
 }
 
 }  // namespace

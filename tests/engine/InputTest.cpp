@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/DevicePermissions.h"
@@ -201,6 +202,74 @@ TEST(InputTest, AKeyTappedBetweenFramesReadsDownAndUpInTheNextFrame) {
   EXPECT_FALSE(Input::GetKeyUp("space"));
   EXPECT_FALSE(Input::GetKeyDown("w"));
   EXPECT_TRUE(Input::GetKey("w"));
+}
+
+}  // namespace
+
+namespace {
+
+struct InputTouchFrame {
+  const char* script;  // lines fed before the frame ("" for none)
+  // Expected touches after the frame: finger, phase, position x, y, delta x.
+  std::vector<std::tuple<int, Input::TouchPhase, float, float, float>> touches;
+};
+
+TEST(InputTest, TouchesMoveThroughTheirPhasesAndLeaveOneFrameAfterEnding) {
+  using P = Input::TouchPhase;
+  TestRuntime t;
+  const std::vector<InputTouchFrame> frames = {
+      {"0 touch down 0 100 200", {{0, P::Began, 100, 200, 0}}},
+      {"0 touch move 0 110 200\n0 touch move 0 130 210\n0 touch down 1 5 5",
+       {{0, P::Moved, 130, 210, 30}, {1, P::Began, 5, 5, 0}}},
+      {"", {{0, P::Stationary, 130, 210, 0}, {1, P::Stationary, 5, 5, 0}}},
+      {"0 touch up 0\n0 touch cancel 1\n0 touch move 7 1 1", {{0, P::Ended, 130, 210, 0}, {1, P::Canceled, 5, 5, 0}}},
+      {"", {}},
+  };
+  for (size_t i = 0; i < frames.size(); ++i) {
+    SCOPED_TRACE(i);
+    const InputScript script = InputScript::Parse(frames[i].script);
+    ASSERT_EQ(script.errorCount(), 0u);
+    for (const auto& c : script.commands()) c.apply();
+    t.Frames(1);
+    ASSERT_EQ(Input::touches().size(), frames[i].touches.size());
+    EXPECT_EQ(Input::touchCount(), static_cast<int>(frames[i].touches.size()));
+    for (size_t k = 0; k < frames[i].touches.size(); ++k) {
+      const auto& [finger, phase, x, y, dx] = frames[i].touches[k];
+      const Input::Touch got = Input::GetTouch(static_cast<int>(k));
+      EXPECT_EQ(got.fingerId, finger);
+      EXPECT_EQ(got.phase, phase);
+      EXPECT_FLOAT_EQ(got.position.x, x);
+      EXPECT_FLOAT_EQ(got.position.y, y);
+      EXPECT_FLOAT_EQ(got.deltaPosition.x, dx);
+    }
+  }
+  EXPECT_EQ(Input::GetTouch(0).phase, Input::TouchPhase::Canceled);
+}
+
+TEST(InputTest, TypedTextScrollAndPointerPositionLastOneFrame) {
+  TestRuntime t;
+  const InputScript script = InputScript::Parse(
+      "0 text hi  there\n"
+      "0 mouse scroll 0.5\n"
+      "0 mouse at 40 30\n"
+      "0 key down left shift\n"  // a key name of two words is malformed
+      "0 key down shift\n"
+      "0 touch down -1 0 0\n"
+      "0 touch lift 0\n"
+      "0 text\n");
+  EXPECT_EQ(script.errorCount(), 4u);
+  Input::SetKey("right shift", true);
+  script.Start();
+  t.Frames(1);
+  EXPECT_EQ(Input::inputString(), "hi  there");
+  EXPECT_FLOAT_EQ(Input::GetAxis("Mouse ScrollWheel"), 0.5f);
+  EXPECT_FLOAT_EQ(Input::mousePosition().x, 40);
+  EXPECT_FLOAT_EQ(Input::mousePosition().y, 30);
+  EXPECT_TRUE(Input::shift());
+  t.Frames(1);
+  EXPECT_EQ(Input::inputString(), "");
+  EXPECT_FLOAT_EQ(Input::GetAxis("Mouse ScrollWheel"), 0.0f);
+  EXPECT_FLOAT_EQ(Input::mousePosition().x, 40);
 }
 
 }  // namespace

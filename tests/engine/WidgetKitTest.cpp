@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/GameObject.h"
+#include "engine/UIEventListener.h"
 #include "engine/WidgetKit.h"
 #include "support/TestRuntime.h"
 
@@ -51,6 +56,27 @@ TEST(WidgetKitTest, WidgetAlphaIsItsColourAlpha) {
   auto* panel = GameObject::Create("p")->AddComponent<UIPanel>();
   panel->SetAlpha(0.5f);
   EXPECT_FLOAT_EQ(panel->alpha(), 0.5f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WidgetKitTest, PressesOnNoWidgetReachTheFallThroughObjectsListener) {
+  TestRuntime t;
+  auto* fall = Engine::GameObject::Create("EventFallThrough");
+  auto* widget = Engine::GameObject::Create("btn");
+  std::vector<std::pair<std::string, bool>> heard;
+  const auto record = [&](Engine::GameObject* o, bool pressed) { heard.emplace_back(o->name(), pressed); };
+  Engine::UIEventListener::Get(fall)->onPress.Add(record);
+  Engine::UIEventListener::Get(widget)->onPress.Add(record);
+  Engine::WidgetKit::DeliverPress(nullptr, true);  // no fall-through object yet: nobody hears it
+  Engine::WidgetKit::SetFallThrough(fall);
+  Engine::WidgetKit::DeliverPress(nullptr, true);
+  Engine::WidgetKit::DeliverPress(widget, true);
+  Engine::WidgetKit::DeliverPress(nullptr, false);
+  const std::vector<std::pair<std::string, bool>> want = {{"EventFallThrough", true}, {"btn", true}, {"EventFallThrough", false}};
+  EXPECT_EQ(heard, want);
 }
 
 }  // namespace

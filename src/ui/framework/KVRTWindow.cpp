@@ -19,7 +19,7 @@
 #include "net/RemoteAnalyticsManager.h"
 #include "ui/framework/BackButtonHandler.h"
 #include "ui/framework/KVRTWindowManager.h"
-#include "ui/framework/KeyboardManager.h"
+#include "ui/input/KeyboardManager.h"
 #include "ui/framework/UIWindowStack.h"
 #include "ui/widgets/UI_Btn_InventorySearch.h"
 #include "ui/framework/WindowSeams.h"

@@ -10,6 +10,7 @@
 #include "data/charts/SystemLocalizationChartData.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
+#include "engine/Material.h"
 #include "engine/RectTransform.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
@@ -268,4 +269,34 @@ void SelectableExtensions::AssignNavigation(Engine::Selectable* s, Engine::Selec
   s->navigation.selectOnDown = down;
   s->navigation.selectOnLeft = left;
   s->navigation.selectOnRight = right;
+}
+
+// ---- rich-text assets and references
+
+namespace {
+Engine::Ref<OVFontAsset>& DefaultFontAssetRef() {
+  static Engine::Ref<OVFontAsset> font;
+  return font;
+}
+}  // namespace
+
+OVFontAsset* OVFontAsset::defaultFontAsset() { return DefaultFontAssetRef().get(); }
+
+void OVFontAsset::SetDefaultFontAsset(OVFontAsset* font) { DefaultFontAssetRef() = font; }
+
+Engine::Material* OVRichTextLabel::renderedMaterial() const {
+  if (Engine::Material* m = fontMaterial.get()) return m;
+  return fontSharedMaterial.get();
+}
+
+void OVRichTextLabel::ClearAssetReferences() {
+  font = nullptr;
+  fontSharedMaterial = nullptr;
+  fontMaterial = nullptr;
+  colorGradientPreset = nullptr;
+}
+
+void OVButton::ClearAssetReferences() {
+  _clickSound = nullptr;
+  spriteState = Engine::SpriteState{};
 }

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Asset.h"
 #include "engine/CanvasControls.h"
 #include "engine/CanvasGraphic.h"
 #include "engine/CanvasLayout.h"
@@ -25,8 +26,38 @@
 #include "engine/Routine.h"
 
 namespace Engine {
+class Material;
 class RectTransform;
-}
+}  // namespace Engine
+class CoreAudioSource;
+
+// A font asset of the rich-text kit. `defaultFontAsset` is the kit's default (none until set).
+class OVFontAsset final : public Engine::Asset {
+  KVRT_TYPE(OVFontAsset, Engine::Object, "OVFontAsset")
+
+ public:
+  explicit OVFontAsset(std::string name) : Engine::Asset(std::move(name)) {}
+  OVFontAsset(const OVFontAsset&) = default;
+  static OVFontAsset* defaultFontAsset();
+  static void SetDefaultFontAsset(OVFontAsset* font);
+};
+
+// Four corner colours of a text's gradient.
+struct OVVertexGradient {
+  Engine::Color topLeft = Engine::Color::white(), topRight = Engine::Color::white();
+  Engine::Color bottomLeft = Engine::Color::white(), bottomRight = Engine::Color::white();
+  bool operator==(const OVVertexGradient&) const = default;
+};
+
+// A stored colour-gradient preset of the rich-text kit.
+class OVColorGradient final : public Engine::Asset {
+  KVRT_TYPE(OVColorGradient, Engine::Object, "OVColorGradient")
+
+ public:
+  explicit OVColorGradient(std::string name) : Engine::Asset(std::move(name)) {}
+  OVColorGradient(const OVColorGradient&) = default;
+  OVVertexGradient colors;
+};
 
 // Each returns whether the stored value changed.
 class OVUISetPropertyUtility {
@@ -59,6 +90,10 @@ class OVButton : public Engine::Button {
   Engine::Delegate<void()> _onLongPressCancel, _onLongPress, _onLongPressStay, _onLongPressEnd;
   float _customLongPressDuration = -1;
   bool _ignorePressCooldown = false;
+  Engine::Ref<CoreAudioSource> _clickSound;
+
+  // Click sound and all state sprites to none.
+  void ClearAssetReferences();
 
   float LongPressDuration() const { return _customLongPressDuration > 0 ? _customLongPressDuration : GLOBAL_BUTTON_LONGPRESS_DURATION; }
   bool isBeingLongPressed() const { return _isBeingLongPressed; }
@@ -117,12 +152,38 @@ class OVRichTextLabel : public Engine::Text {
         showUnlocalized(other.showUnlocalized),
         localizationDefID(other.localizationDefID),
         systemLocalizationDefID(other.systemLocalizationDefID),
-        useSystemLocalization(other.useSystemLocalization) {}
+        useSystemLocalization(other.useSystemLocalization),
+        font(other.font),
+        fontSharedMaterial(other.fontSharedMaterial),
+        fontMaterial(other.fontMaterial),
+        enableAutoSizing(other.enableAutoSizing),
+        fontSizeMin(other.fontSizeMin),
+        fontSizeMax(other.fontSizeMax),
+        fontStyle(other.fontStyle),
+        enableVertexGradient(other.enableVertexGradient),
+        colorGradient(other.colorGradient),
+        colorGradientPreset(other.colorGradientPreset) {}
 
   bool showUnlocalized = true;
   std::string localizationDefID;
   std::string systemLocalizationDefID;
   bool useSystemLocalization = false;
+  // Rich-text look: font asset, the shared and the instance material it renders with, auto-size
+  // limits, style flags and the vertex gradient.
+  Engine::Ref<OVFontAsset> font;
+  Engine::Ref<Engine::Material> fontSharedMaterial;
+  Engine::Ref<Engine::Material> fontMaterial;
+  bool enableAutoSizing = false;
+  float fontSizeMin = 18, fontSizeMax = 72;
+  int32_t fontStyle = 0;
+  bool enableVertexGradient = false;
+  OVVertexGradient colorGradient;
+  Engine::Ref<OVColorGradient> colorGradientPreset;
+  // The material the label renders with: its own instance, else the shared one.
+  Engine::Material* renderedMaterial() const;
+  // Font, materials and gradient preset to none.
+  void ClearAssetReferences();
+
   bool hasBeenLocalized() const { return _hasBeenLocalized; }
 
   static constexpr const char* kUnlocalizedMarker = "UNLOCALIZED: P";

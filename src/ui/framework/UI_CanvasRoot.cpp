@@ -8,6 +8,8 @@
 #include "engine/RectTransform.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
+#include "ui/framework/Camera_CanvasUI.h"
+#include "ui/framework/UI_EventSystem.h"
 
 namespace {
 
@@ -42,6 +44,7 @@ UI_CanvasRoot* UI_CanvasRoot::Build(bool withRecordingCanvas) {
   Engine::GameObject* cam = Engine::GameObject::Create("Camera_CanvasUI");
   cam->transform()->SetParent(go->transform(), false);
   auto* camera = cam->AddComponent<Engine::Camera>();
+  cam->AddComponent<Camera_CanvasUI>();
   Engine::Transform* t = go->transform();
   Engine::Canvas* window = MakeLayerCanvas("Canvas_Window", t);
   Engine::Canvas* overlay = MakeLayerCanvas("Canvas_Overlay", t);
@@ -53,6 +56,7 @@ UI_CanvasRoot* UI_CanvasRoot::Build(bool withRecordingCanvas) {
   Engine::GameObject* events = Engine::GameObject::Create("EventSystem");
   events->transform()->SetParent(t, false);
   events->AddComponent<Engine::EventSystem>();
+  events->AddComponent<UI_EventSystem>();
   // Fields are set before the root wakes: build it inactive.
   go->SetActive(false);
   auto* root = go->AddComponent<UI_CanvasRoot>();

@@ -23,6 +23,7 @@
 #include "net/connection/NetworkManager.h"
 #include "ui/framework/KVRTErrors.h"
 #include "ui/framework/KVRTWindowManager.h"
+#include "ui/framework/Camera_CanvasUI.h"
 #include "util/core/CoreSharedUtils.h"
 
 void UI_Reset::Awake() {
@@ -92,10 +93,9 @@ void UI_Reset::Hide() {
 void UI_Reset::Reset(SplashError error, const std::string& /*ignored*/) { Reset(error, ErrorCode::None()); }
 
 Engine::Routine UI_Reset::HookUpCamera() {
-  Engine::GameObject* shared = nullptr;
-  while (!(shared = Engine::GameObject::Find("Camera_CanvasUI"))) co_yield nullptr;
+  while (!Camera_CanvasUI::instance()) co_yield nullptr;
   Engine::Canvas* canvas = DialogCanvas();
-  if (Engine::Camera* cam = shared->GetComponent<Engine::Camera>(); cam && canvas) canvas->worldCamera = cam;
+  if (Engine::Camera* cam = Camera_CanvasUI::instance()->cachedCamera.get(); cam && canvas) canvas->worldCamera = cam;
 }
 
 void UI_Reset::OnDestroy() {

@@ -3,11 +3,15 @@
 #include "WindowTestHost.h"
 #include "engine/Canvas.h"
 #include "engine/EventSystem.h"
+#include "engine/Input.h"
 #include "engine/RectTransform.h"
 #include "ui/framework/CanvasPopups.h"
 #include "ui/framework/CoreWindowManager.h"
 #include "ui/framework/OVControls.h"
 #include "ui/framework/UI_CanvasRoot.h"
+#include "ui/framework/UI_CloseButton.h"
+#include "ui/framework/UI_OnSelected.h"
+#include "ui/framework/UI_TabStop.h"
 #include "ui/framework/UI_LoadingBlocker.h"
 
 namespace {
@@ -231,6 +235,150 @@ TEST_F(CanvasPopupsTest, YesNoWithoutTitleHidesItsHeaderAndAnswersBeforeClosing)
   popup->BtnClicked_Response(true);
   EXPECT_EQ(seen, "yes while open");
   EXPECT_FALSE(popup->IsOpenOrOpening());
+}
+
+class UI_CloseButtonTest : public CoreWindowManagerTest {
+ protected:
+  // A close button of `type` under `parent` (none: a free object), started next frame.
+  UI_CloseButton* CloseButton(UI_CloseButton::CloseButtonType type, Engine::GameObject* parent) {
+    Engine::GameObject* go = Engine::GameObject::Create("btn_close");
+    if (parent) go->transform()->SetParent(parent->transform(), false);
+    auto* closer = go->AddComponent<UI_CloseButton>();
+    closer->_closeButtonType = type;
+    closer->_button = go->AddComponent<OVButton>();
+    t.Frames(1);
+    return closer;
+  }
+  void OpenLayers() {
+    using L = UI_Window::UILayer;
+    for (const auto& [name, layer] : {std::pair{"W", L::Window}, {"O", L::Overlay}, {"P", L::Popup}}) {
+      CanvasTemplate(name, layer);
+      CoreWindowManager::OpenWindow(name, nullptr);
+    }
+    ASSERT_TRUE(Shown("W") && Shown("O") && Shown("P"));
+  }
+};
+
+TEST_F(UI_CloseButtonTest, ParentWindowClosesOnlyAWindowThatCanClose) {
+  CanvasTemplate("W");
+  CoreWindowManager::OpenWindow("W", nullptr);
+  UI_Window* w = W("W");
+  ASSERT_NE(w, nullptr);
+  int closes = 0;
+  w->OnCloseEvent.Add([&](UI_Window*) { ++closes; });
+  UI_CloseButton* closer = CloseButton(UI_CloseButton::CloseButtonType::ParentWindow, w->gameObject());
+  EXPECT_EQ(closer->_window.get(), w);
+  w->OnClose(true);
+  ASSERT_EQ(closes, 1);
+  closer->_button->onClick.Invoke();  // already closing
+  EXPECT_EQ(closes, 1);
+  // Without a window above it the button gets no listener.
+  UI_CloseButton* stray = CloseButton(UI_CloseButton::CloseButtonType::ParentWindow, nullptr);
+  EXPECT_EQ(stray->_button->onClick.Count(), 0u);
+}
+
+TEST_F(UI_CloseButtonTest, SpecificAndAllWindowsFollowTheirLists) {
+  struct Case {
+    const char* what;
+    UI_CloseButton::CloseButtonType type;
+    std::vector<std::string> ids;
+    bool includePopups;
+    std::vector<std::string> left;
+  };
+  using T = UI_CloseButton::CloseButtonType;
+  const Case cases[] = {
+      {"specific", T::SpecificWindows, {"P", "missing", "W"}, true, {"O"}},
+      {"all", T::AllWindows, {}, true, {}},
+      {"all but popups", T::AllWindows, {}, false, {"P"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    OpenLayers();
+    UI_CloseButton* closer = CloseButton(c.type, nullptr);
+    closer->_windowIDs = c.ids;
+    closer->_includePopupLayer = c.includePopups;
+    closer->_button->onClick.Invoke();
+    t.Frames(2);
+    std::vector<std::string> left;
+    for (const char* id : {"W", "O", "P"})
+      if (Shown(id)) left.push_back(id);
+    EXPECT_EQ(left, c.left);
+    for (const char* id : {"W", "O", "P"}) CoreWindowManager::CloseWindow(id, false);
+    Engine::Object::Destroy(closer->gameObject());
+    t.Frames(2);
+  }
+}
+
+class UI_TabStopTest : public CoreWindowManagerTest {
+ protected:
+  UI_TabStop* Stop(const char* name, UI_TabStop::NavigationMode mode, Engine::Vector2 at) {
+    Engine::GameObject* go = Engine::GameObject::Create(name);
+    go->SetActive(false);
+    go->transform()->SetParent(root->_windowCanvas->transform(), false);
+    auto* rect = go->AddComponent<Engine::RectTransform>();
+    rect->SetSizeDelta({100, 30});
+    rect->SetAnchoredPosition(at);
+    go->AddComponent<Engine::Image>();
+    go->AddComponent<OVButton>();
+    auto* stop = go->AddComponent<UI_TabStop>();
+    stop->navigation = mode;
+    go->SetActive(true);
+    return stop;
+  }
+  static Engine::Selectable* Sel(UI_TabStop* s) { return s->GetComponent<Engine::Selectable>(); }
+  void Press(bool shift) {
+    Engine::Input::SetKey("left shift", shift);
+    Engine::Input::SetKey("tab", true);
+    t.Frames(1);
+    Engine::Input::SetKey("tab", false);
+    Engine::Input::SetKey("left shift", false);
+    t.Frames(1);
+  }
+  static Engine::GameObject* Selected() { return Engine::EventSystem::current()->currentSelectedGameObject(); }
+};
+
+TEST_F(UI_TabStopTest, ManualStopTakesTheFirstInteractableCandidate) {
+  UI_TabStop* from = Stop("from", UI_TabStop::NavigationMode::Manual, {0, 0});
+  UI_TabStop* a = Stop("a", UI_TabStop::NavigationMode::Manual, {0, -100});
+  UI_TabStop* b = Stop("b", UI_TabStop::NavigationMode::Manual, {0, -200});
+  Sel(a)->interactable = false;
+  from->manualNextCandidates = {Sel(a), Sel(b)};
+  from->manualPrevious = Sel(a);
+  t.Frames(2);
+  Engine::EventSystem::current()->SetSelectedGameObject(from->gameObject());
+  Press(false);
+  EXPECT_EQ(Selected(), b->gameObject());
+  Engine::EventSystem::current()->SetSelectedGameObject(from->gameObject());
+  Press(true);  // the direct previous is taken as it is
+  EXPECT_EQ(Selected(), a->gameObject());
+}
+
+TEST_F(UI_TabStopTest, OneTabPressMovesTheSelectionOnceAndShiftGoesBack) {
+  UI_TabStop* first = Stop("first", UI_TabStop::NavigationMode::Vertical, {0, 100});
+  UI_TabStop* second = Stop("second", UI_TabStop::NavigationMode::Vertical, {0, 0});
+  UI_TabStop* third = Stop("third", UI_TabStop::NavigationMode::Vertical, {0, -100});
+  t.Frames(2);
+  Engine::EventSystem::current()->SetSelectedGameObject(first->gameObject());
+  Press(false);
+  EXPECT_EQ(Selected(), second->gameObject());
+  Press(false);
+  EXPECT_EQ(Selected(), third->gameObject());
+  Press(true);
+  EXPECT_EQ(Selected(), second->gameObject());
+  t.Frames(3);  // no key: no move
+  EXPECT_EQ(Selected(), second->gameObject());
+}
+
+TEST_F(UI_TabStopTest, SelectionEventsReachTheirObject) {
+  UI_TabStop* a = Stop("a", UI_TabStop::NavigationMode::Vertical, {0, 0});
+  UI_TabStop* b = Stop("b", UI_TabStop::NavigationMode::Vertical, {0, -100});
+  std::vector<std::string> seen;
+  auto* onA = a->gameObject()->AddComponent<UI_OnSelected>();
+  onA->onSelectedEvent.Add([&] { seen.push_back("select a"); });
+  onA->onDeselectedEvent.Add([&] { seen.push_back("deselect a"); });
+  Engine::EventSystem::current()->SetSelectedGameObject(a->gameObject());
+  Engine::EventSystem::current()->SetSelectedGameObject(b->gameObject());
+  EXPECT_EQ(seen, (std::vector<std::string>{"select a", "deselect a"}));
 }
 
 }  // namespace

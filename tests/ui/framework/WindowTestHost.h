@@ -21,7 +21,7 @@
 #include "ui/framework/BackButtonHandler.h"
 #include "ui/framework/KVRTWindow.h"
 #include "ui/framework/KVRTWindowManager.h"
-#include "ui/framework/KeyboardManager.h"
+#include "ui/input/KeyboardManager.h"
 #include "ui/framework/TweenAnimator.h"
 #include "ui/framework/UIPopup.h"
 #include "ui/framework/UiRoot.h"

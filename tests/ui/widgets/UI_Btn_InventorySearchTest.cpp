@@ -4,7 +4,7 @@
 
 #include "WidgetTestHost.h"
 #include "engine/WidgetKitInput.h"
-#include "ui/hud/KeyboardSwitcher.h"
+#include "ui/input/KeyboardSwitcher.h"
 #include "ui/hud/UI_PageSystem.h"
 #include "ui/inventory/UI_SortList.h"
 

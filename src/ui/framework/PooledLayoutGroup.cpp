@@ -1,0 +1,48 @@
+#include "ui/framework/PooledLayoutGroup.h"
+
+#include "engine/GameObject.h"
+
+Engine::RectTransform* PooledLayoutGroup::rect() const { return GetComponent<Engine::RectTransform>(); }
+
+void PooledLayoutGroup::SetDirty() {
+  if (gameObject() && gameObject()->activeInHierarchy()) m_IsDirty = true;
+}
+
+void PooledLayoutGroup::Rebuild() {
+  CalculateLayoutInputHorizontal();
+  SetLayoutHorizontal();
+  CalculateLayoutInputVertical();
+  SetLayoutVertical();
+  m_IsDirty = false;
+}
+
+void PooledLayoutGroup::LateUpdate() {
+  if (m_IsDirty) Rebuild();
+}
+
+void PooledLayoutGroup::OnDisable() {
+  m_trackedChildrenElements.clear();
+  if (Engine::RectTransform* r = rect()) Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(r);
+}
+
+void PooledLayoutGroup::CalculateLayoutInputHorizontal() {
+  m_trackedChildrenElements.clear();
+  for (PooledLayoutElement& e : m_childrenElements)
+    if (!e.ignoreLayout) m_trackedChildrenElements.push_back(&e);
+}
+
+void PooledLayoutGroup::SetTotals(int axis, float min, float preferred, float flexible) {
+  (axis == 0 ? m_TotalMinSize.x : m_TotalMinSize.y) = min;
+  (axis == 0 ? m_TotalPreferredSize.x : m_TotalPreferredSize.y) = preferred;
+  (axis == 0 ? m_TotalFlexibleSize.x : m_TotalFlexibleSize.y) = flexible;
+}
+
+void PooledLayoutGroup::PlaceElement(PooledLayoutElement& element, int axis, float pos) {
+  (axis == 0 ? element.actualPos.x : element.actualPos.y) = pos;
+  (axis == 0 ? element.actualSize.x : element.actualSize.y) = axis == 0 ? element.preferredWidth : element.preferredHeight;
+  Engine::RectTransform* r = element.rectTransform.get();
+  if (!r) return;
+  const Engine::Vector2 size = r->sizeDelta();
+  Engine::LayoutGroup::SetChildAlongAxis(*r, axis, pos, axis == 0 ? size.x : size.y);
+  r->Refresh();
+}

@@ -1,0 +1,17 @@
+#include "ui/framework/UI_EventSystem.h"
+
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+
+void UI_EventSystem::Awake() {
+  if (_instance) {
+    Engine::Object::Destroy(gameObject());
+    return;
+  }
+  Engine::SceneManager::DontDestroyOnLoad(gameObject());
+  _instance = this;
+}
+
+void UI_EventSystem::OnDestroy() {
+  if (_instance.get() == this) _instance = nullptr;
+}

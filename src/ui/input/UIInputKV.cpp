@@ -1,0 +1,240 @@
+#include "ui/input/UIInputKV.h"
+
+#include <unicode/uchar.h>
+
+#include <algorithm>
+
+#include "data/charts/GlobalChartData.h"
+#include "data/charts/LocalizationChartData.h"
+#include "engine/GameObject.h"
+#include "engine/WidgetKit.h"
+#include "ui/input/KeyboardManager.h"
+#include "util/RuntimeRegex.h"
+#include "util/TextUtf16.h"
+
+namespace {
+
+bool IsHigh(char16_t u) { return u >= 0xD800 && u <= 0xDBFF; }
+bool IsLow(char16_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
+
+// Punctuation (any \p{P}) or a space.
+bool PunctOrSpace(char16_t u) { return u == u' ' || u_ispunct(static_cast<UChar32>(u)); }
+
+// Trims leading spaces, replaces each double space by one (one pass), and lowers A-Z after the
+// first character of every space-separated word.
+std::string TidyPackName(const std::string& name) {
+  std::string s = name.substr(std::min(name.find_first_not_of(' '), name.size()));
+  std::string once;
+  for (size_t i = 0; i < s.size(); ++i) {
+    once += s[i];
+    if (s[i] == ' ' && i + 1 < s.size() && s[i + 1] == ' ') ++i;
+  }
+  bool first = true;
+  for (char& c : once) {
+    if (c == ' ') {
+      first = true;
+      continue;
+    }
+    if (!first && c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    first = false;
+  }
+  return once;
+}
+
+// Keeps the first character and lowers the rest.
+std::string TidyUserName(const std::string& name) {
+  size_t i = 0;
+  TextUtf16::DecodeOne(name, i);
+  return name.substr(0, i) + TextUtf16::ToLowerInvariant(std::string_view(name).substr(i));
+}
+
+}  // namespace
+
+UIInputKV::UIInputKV() { onChange.Add(this, &UIInputKV::OnOwnChange); }
+
+UIInputKV::UIInputKV(const UIInputKV& other)
+    : SceneBehaviour(other), regexType(other.regexType), keyboardType(other.keyboardType), returnType(other.returnType),
+      hideCharactersWithAsterisks(other.hideCharactersWithAsterisks), characterLimit(other.characterLimit),
+      selectOnTab(other.selectOnTab), selectOnPrevTab(other.selectOnPrevTab), selectOnReturn(other.selectOnReturn),
+      text_(other.text_) {
+  onChange.Add(this, &UIInputKV::OnOwnChange);
+}
+
+UIInputKV::~UIInputKV() {
+  if (current == this) current = nullptr;
+}
+
+void UIInputKV::Update() {
+  if (regexCompiled_ || !GlobalChartData::HasInstance()) return;
+  CompileRegex(GetRegexPattern());
+  Validate();
+}
+
+// --- text and cursor ---
+
+void UIInputKV::SetText(const std::string& value) {
+  if (value == text_) return;
+  text_ = value;
+  if (text_.empty()) coloredText_.clear();
+  RunChange();
+}
+
+void UIInputKV::RunChange() {
+  if (current != nullptr) return;
+  current = this;
+  onChange();
+  current = nullptr;
+}
+
+std::string UIInputKV::coloredText() const {
+  if (hideCharactersWithAsterisks) return std::string(TextUtf16::Length(text_), '*');
+  return coloredText_.empty() ? text_ : coloredText_;
+}
+
+std::string UIInputKV::cursorText() const {
+  return hideCharactersWithAsterisks ? std::string(TextUtf16::Length(text_), '*') : text_;
+}
+
+int32_t UIInputKV::cursorPos() {
+  const std::u16string t = TextUtf16::ToUtf16(text_);
+  int32_t p = std::clamp(cursorPos_, 0, static_cast<int32_t>(t.size()));
+  if (p > 0 && p < static_cast<int32_t>(t.size()) && IsLow(t[static_cast<size_t>(p)]) && IsHigh(t[static_cast<size_t>(p - 1)])) --p;
+  cursorPos_ = p;
+  return p;
+}
+
+void UIInputKV::SetCursorPos(int32_t position) { cursorPos_ = position; }
+
+std::string UIInputKV::GetLeftText() {
+  return TextUtf16::Substring(text_, 0, static_cast<size_t>(cursorPos()));
+}
+
+std::string UIInputKV::GetRightText() { return TextUtf16::Substring(text_, static_cast<size_t>(cursorPos())); }
+
+void UIInputKV::Insert(std::string_view typed) {
+  const std::u16string left = TextUtf16::ToUtf16(GetLeftText());
+  const std::u16string right = TextUtf16::ToUtf16(GetRightText());
+  const std::u16string in = TextUtf16::ToUtf16(typed);
+  std::u16string buffer = left;
+  const size_t limit = characterLimit > 0 ? static_cast<size_t>(characterLimit) : 0;
+  for (size_t i = 0; i < in.size(); ++i) {
+    const char16_t c = in[i];
+    if (c == u' ' && left.size() > 1 && left.back() == u' ' && !PunctOrSpace(left[left.size() - 2])) buffer.back() = u'.';
+    const size_t units = IsHigh(c) && i + 1 < in.size() && IsLow(in[i + 1]) ? 2 : 1;
+    if (limit > 0 && right.size() + buffer.size() + units - 1 >= limit) break;
+    if (c == 0) continue;
+    buffer.append(in, i, units);
+    i += units - 1;
+  }
+  cursorPos_ = static_cast<int32_t>(buffer.size());
+  SetText(TextUtf16::ToUtf8(buffer + right));
+}
+
+void UIInputKV::DoBackspace() {
+  const int32_t at = cursorPos();
+  if (text_.empty() || at == 0) return;
+  std::u16string left = TextUtf16::ToUtf16(GetLeftText());
+  const bool pair = left.size() >= 2 && IsLow(left.back()) && IsHigh(left[left.size() - 2]);
+  left.resize(left.size() - (pair ? 2 : 1));
+  const bool beforeEnd = at < static_cast<int32_t>(TextUtf16::Length(text_));
+  const std::string right = GetRightText();
+  if (beforeEnd) cursorPos_ = static_cast<int32_t>(left.size());
+  SetText(TextUtf16::ToUtf8(left) + right);
+}
+
+void UIInputKV::DoDelete() {
+  const int32_t at = cursorPos();
+  if (text_.empty() || at >= static_cast<int32_t>(TextUtf16::Length(text_))) return;
+  std::u16string right = TextUtf16::ToUtf16(GetRightText());
+  const bool pair = right.size() >= 2 && IsHigh(right[0]) && IsLow(right[1]);
+  SetText(GetLeftText() + TextUtf16::ToUtf8(std::u16string_view(right).substr(pair ? 2 : 1)));
+}
+
+void UIInputKV::MoveCursorLeft() {
+  const std::u16string t = TextUtf16::ToUtf16(text_);
+  int32_t p = cursorPos() - 1;
+  if (p > 0 && IsLow(t[static_cast<size_t>(p)]) && IsHigh(t[static_cast<size_t>(p - 1)])) --p;
+  cursorPos_ = std::max(p, 0);
+}
+
+void UIInputKV::MoveCursorRight() {
+  const std::u16string t = TextUtf16::ToUtf16(text_);
+  const int32_t size = static_cast<int32_t>(t.size());
+  int32_t p = cursorPos();
+  if (p < size) p += p + 1 < size && IsHigh(t[static_cast<size_t>(p)]) && IsLow(t[static_cast<size_t>(p + 1)]) ? 2 : 1;
+  cursorPos_ = std::min(p, size);
+}
+
+// --- keys and submit ---
+
+void UIInputKV::KeyPress(const KeyboardKeyInfo& key, bool shifted) {
+  const std::string& typed = key.GetString(shifted);
+  if (!typed.empty()) {
+    Insert(typed);
+    return;
+  }
+  switch (key.command) {
+    case KeyboardKeyCommand::Backspace: DoBackspace(); break;
+    case KeyboardKeyCommand::Delete: DoDelete(); break;
+    case KeyboardKeyCommand::Left: MoveCursorLeft(); break;
+    case KeyboardKeyCommand::Right: MoveCursorRight(); break;
+    case KeyboardKeyCommand::Return:
+      if (returnType == KeyboardReturnType::NewLine)
+        Insert("\n");
+      else
+        Submit();
+      if (selectOnReturn) Engine::WidgetKit::SetSelectedObject(selectOnReturn.get());
+      break;
+    case KeyboardKeyCommand::Tab:
+      if (selectOnTab) Engine::WidgetKit::SetSelectedObject(selectOnTab.get());
+      break;
+    case KeyboardKeyCommand::PrevTab:
+      if (selectOnPrevTab) Engine::WidgetKit::SetSelectedObject(selectOnPrevTab.get());
+      break;
+    case KeyboardKeyCommand::Close: KeyboardManager::Close(); break;
+    default: break;
+  }
+}
+
+void UIInputKV::Submit() {
+  if (!gameObject()->activeInHierarchy()) return;
+  if (current == nullptr) {
+    current = this;
+    onSubmit();
+    current = nullptr;
+  }
+  if (!selectOnReturn) Engine::WidgetKit::SetSelectedObject(nullptr);
+}
+
+// --- the filter ---
+
+std::string UIInputKV::RegexSettingID(InputRegexType type, bool russian) {
+  switch (type) {
+    case InputRegexType::UserNameCreate:
+    case InputRegexType::UserNameEnter: return russian ? "59110" : "3158";
+    case InputRegexType::Chat: return russian ? "64322" : "18136";
+    case InputRegexType::Email: return "17486";
+    case InputRegexType::PackName: return "45623";
+    default: return "";
+  }
+}
+
+std::string UIInputKV::GetRegexPattern() const {
+  const bool russian = LocalizationChartData::GetCurrentSystemLanguage() == Engine::SystemLanguage::Russian;
+  const std::string id = RegexSettingID(regexType, russian);
+  return id.empty() ? std::string() : GlobalChartData::GetStringWithDefID(id);
+}
+
+void UIInputKV::CompileRegex(std::string_view pattern) {
+  regexCompiled_ = true;
+  regex_ = pattern.empty() ? nullptr : std::make_unique<RuntimeRegex>(pattern);
+}
+
+void UIInputKV::Validate() {
+  if (!regex_ || text_.empty()) return;
+  if (!regex_->CountMatches(text_)) return;  // did not compile, or stopped at a limit: logged once
+  std::string result = regex_->Replace(text_, "");
+  if (!result.empty() && regexType == InputRegexType::PackName) result = TidyPackName(result);
+  if (!result.empty() && regexType == InputRegexType::UserNameCreate) result = TidyUserName(result);
+  if (result != text_) SetText(result);
+}

@@ -1,0 +1,60 @@
+#pragma once
+// An on-screen thumb stick: a press places the stick (under the finger when it centres on press),
+// drags move the knob within `radius` of its rest point, and `position` is the output the owning
+// game reads. Inside the dead zone the output is zero; between the dead zone and the radius it
+// keeps its last value unless `analogOutput` is set; past the radius the knob stays on the rim.
+// With `normalize` the output is divided by the radius (times the dead-zone factor).
+// Two presses within `doubleTapTimeWindow` call the handler registered under
+// `doubleTabMethodeName` on `doubleTapMessageTarget` (an unknown name calls nothing).
+//
+// The touch point is the origin of the ray from the kit's camera through the last touch; callers
+// hand it to OnPress and OnDrag.
+#include <functional>
+#include <string>
+
+#include "core/SceneBehaviour.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
+
+namespace Engine {
+class GameObject;
+class Transform;
+}  // namespace Engine
+
+class UIJoystick : public SceneBehaviour {
+  KVRT_TYPE(UIJoystick, SceneBehaviour, "UIJoystick")
+
+ public:
+  using DoubleTapHandler = std::function<void(Engine::GameObject* target)>;
+
+  UIJoystick() = default;
+  UIJoystick(const UIJoystick& other) = default;
+
+  Engine::Ref<Engine::Transform> target;
+  Engine::Vector3 scale{1, 1, 1};
+  float radius = 40;
+  bool centerOnPress = true;
+  Engine::Vector3 userInitTouchPos;
+  int tapCount = 0;
+  bool analogOutput = false;
+  bool normalize = false;
+  Engine::Vector2 position;
+  float deadZone = 2;
+  float fadeOutAlpha = 0.2f;
+  float fadeOutDelay = 1;
+  float lastTapTime = 0;
+  float doubleTapTimeWindow = 0.5f;
+  Engine::Ref<Engine::GameObject> doubleTapMessageTarget;
+  std::string doubleTabMethodeName;
+
+  // The handlers a double tap may name, by method name.
+  static void RegisterDoubleTapHandler(const std::string& methodName, DoubleTapHandler handler);
+  static void ClearDoubleTapHandlers();
+
+  void OnPress(bool pressed, Engine::Vector3 touchPoint);
+  void OnDrag(Engine::Vector3 touchPoint);
+  void Disable();
+
+ private:
+  Engine::Vector2 rawPosition_;  // the output before normalising
+};

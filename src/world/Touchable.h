@@ -1,0 +1,58 @@
+#pragma once
+// A touch target of the world, least form: the state the touch manager reads and writes, and one
+// callback list per kind of touch event, run by the matching Touch* call in subscription order.
+// Drag and rotate starts and releases also set or clear the dragged and rotated marks.
+#include "engine/Behaviour.h"
+#include "engine/Delegate.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
+#include "engine/Physics.h"
+
+namespace Engine {
+class Camera;
+class Collider;
+}  // namespace Engine
+
+class Touchable : public Engine::Behaviour {
+  KVRT_TYPE(Touchable, Engine::Behaviour, "Touchable")
+
+ public:
+  Touchable() = default;
+  Touchable(const Touchable& other);
+
+  Engine::Vector2 startTouchPos, previousTouchPos, currentTouchPos;
+  float currentRotation = 0, previousRotation = 0;
+  Engine::Vector2 deltaFromTouchStart, deltaFromPreviousTouch;
+  bool isDown = false;
+  float downTime = 0, dragTimer = 0, holdStartTimer = 0;
+  bool isHoverable = false, isTappable = false, isSelectable = false, requiresTapToSelect = false;
+  bool isDraggable = false, isRotatable = false;
+  float timeBeforeDrag = 0.5f;
+  bool passThroughToWorldOnDrag = false;
+  Engine::RaycastHit raycastHit;
+  Engine::Ref<Engine::Camera> customCamera;
+  bool isDragged = false, isRotated = false;
+
+  using Callbacks = Engine::Delegate<void(Touchable*)>;
+  Callbacks onTouchStart, onTouchHold, onTouchRelease, onTouchTap, onTouchSelect, onTouchDeselect;
+  Callbacks onTouchHoverStart, onTouchHoverRelease, onTouchDrag, onTouchDragStart, onTouchDragRelease;
+  Callbacks onTouchRotate, onTouchRotateStart, onTouchRotateRelease;
+
+  // The object's collider, or none.
+  Engine::Collider* ColliderRef() const;
+
+  void TouchStart() { onTouchStart(this); }
+  void TouchHold() { onTouchHold(this); }
+  void TouchRelease() { onTouchRelease(this); }
+  void TouchTap() { onTouchTap(this); }
+  void TouchSelect() { onTouchSelect(this); }
+  void TouchDeselect() { onTouchDeselect(this); }
+  void TouchHoverStart() { onTouchHoverStart(this); }
+  void TouchHoverRelease() { onTouchHoverRelease(this); }
+  void TouchDrag() { onTouchDrag(this); }
+  void TouchRotate() { onTouchRotate(this); }
+  void TouchDragStart();
+  void TouchDragRelease();
+  void TouchRotateStart();
+  void TouchRotateRelease();
+};

@@ -1,0 +1,137 @@
+#include "ui/input/KeyboardManager.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "actors/Avatar_Local.h"
+#include "engine/GameObject.h"
+#include "net/FacilitatorXtHandler.h"
+#include "support/TestRuntime.h"
+#include "ui/input/KeyboardChat.h"
+
+namespace {
+
+KeyboardKeyInfo SizedKey(const char* text, float size, KeyboardKeyCommand command = KeyboardKeyCommand::Letter) {
+  KeyboardKeyInfo k;
+  k.keyString = text;
+  k.sizeMult = size;
+  k.command = command;
+  return k;
+}
+
+TEST(KeyboardManagerTest, RowsGrowTheirSpaceKeyAndShareElevenUnits) {
+  struct Case {
+    const char* name;
+    std::vector<KeyboardKeyInfo> keys;
+    bool switchOn;
+    std::vector<int32_t> widths;
+    std::vector<int32_t> xs;
+    int32_t rowX;
+  };
+  const auto eight = [](bool space) {
+    std::vector<KeyboardKeyInfo> keys;
+    for (int i = 0; i < 6; ++i) keys.push_back(SizedKey("a", 1));
+    keys.push_back(SizedKey(space ? " " : "b", 2));
+    return keys;
+  };
+  const Case cases[] = {
+      {"8 units with a space key", eight(true), true, {93, 93, 93, 93, 93, 93, 465},
+       {46, 151, 256, 361, 466, 571, 862}, -547},
+      {"8 units without one stays narrower", eight(false), true, {93, 93, 93, 93, 93, 93, 186},
+       {46, 151, 256, 361, 466, 571, 723}, -408},
+      {"12 units: 85.25 px each", {SizedKey("a", 10.5f), SizedKey("b", 1.5f)}, true, {895, 128}, {447, 971}, -517},
+      {"92.5 px rounds to 92, 93.5 to 94", {SizedKey("a", 92.5f / 93), SizedKey(" ", 93.5f / 93), SizedKey("b", 9)}, true,
+       {92, 94, 837}, {46, 151, 628}, -523},
+      {"the switch key goes without the switch, the next one stays",
+       {SizedKey("", 1, KeyboardKeyCommand::SwitchToCustom), SizedKey("", 10, KeyboardKeyCommand::SwitchToCustom)}, false,
+       {930}, {465}, -465},
+  };
+  for (Case c : cases) {
+    SCOPED_TRACE(c.name);
+    const KeyboardManager::RowLayout row = KeyboardManager::LayoutRow(c.keys, c.switchOn);
+    EXPECT_EQ(row.widths, c.widths);
+    EXPECT_EQ(row.xs, c.xs);
+    EXPECT_EQ(row.rowX, c.rowX);
+  }
+}
+
+TEST(KeyboardManagerTest, TheOpenedHeightIsScaledToA768UnitScreen) {
+  EXPECT_EQ(KeyboardManager::OpenedHeight(1536, 425), 212);  // 212.5: halves to even
+  EXPECT_EQ(KeyboardManager::OpenedHeight(1536, 427), 214);  // 213.5
+  EXPECT_EQ(KeyboardManager::OpenedHeight(768, 107), 107);
+}
+
+class KeyboardChatTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    FacilitatorXtHandler::Sent().clear();
+    ChatManager::answer = ChatValidity::Invalid;
+    avatar = Engine::GameObject::Create("avatar")->AddComponent<Avatar_Local>();
+  }
+  void TearDown() override { ChatManager::answer = ChatValidity::Invalid; }
+  TestRuntime t;
+  Avatar_Local* avatar = nullptr;
+};
+
+TEST_F(KeyboardChatTest, ALineGoesOutOnlyAfterTheWordCheck) {
+  struct Case {
+    ChatValidity answer;
+    std::string typed;
+    std::string fieldAfter;
+    bool closes;
+    std::vector<std::pair<std::string, int>> said;
+    std::vector<std::string> reported;
+  };
+  const Case cases[] = {
+      {ChatValidity::Valid, "  \t ", "  \t ", false, {}, {}},  // blank after trimming: ignored
+      {ChatValidity::Invalid, "hello", "hello", false, {}, {}},
+      {ChatValidity::SuperNaughty, "bad words", "", true, {}, {"fsnw bad words"}},
+      {ChatValidity::Valid, "hello", "", false, {{"hello", 0}}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    ChatManager::answer = c.answer;
+    avatar->chats.clear();
+    FacilitatorXtHandler::Sent().clear();
+    std::string field = c.typed;
+    EXPECT_EQ(KeyboardChat::Chat(field), c.closes);
+    EXPECT_EQ(field, c.fieldAfter);
+    EXPECT_EQ(avatar->chats, c.said);
+    EXPECT_EQ(FacilitatorXtHandler::Sent(), c.reported);
+  }
+  EXPECT_FALSE(t.log().Contains("hello"));
+  EXPECT_FALSE(t.log().Contains("bad words"));
+}
+
+TEST_F(KeyboardChatTest, WithMentionsOffEveryAtSignGoes) {
+  std::vector<std::string> heard;
+  auto token = KeyboardChat::ChatInputChanged().Add([&](const std::string& s) { heard.push_back(s); });
+  ChatManager::answer = ChatValidity::Valid;
+  std::string field = "@amy hi @@";
+  EXPECT_FALSE(KeyboardChat::OnChatInputChanged(field, CommunicationMethod::Chat, false));
+  EXPECT_EQ(field, "amy hi ");
+  field = "@amy";
+  KeyboardChat::OnChatInputChanged(field, CommunicationMethod::Chat, true);
+  EXPECT_EQ(field, "@amy");
+  ChatManager::answer = ChatValidity::SuperNaughty;
+  EXPECT_TRUE(KeyboardChat::OnChatInputChanged(field, CommunicationMethod::QUIB, true));
+  EXPECT_EQ(field, "");
+  EXPECT_EQ(heard, (std::vector<std::string>{"amy hi ", "@amy"}));
+  KeyboardChat::ChatInputChanged().Remove(token);
+}
+
+TEST_F(KeyboardChatTest, WarningsAboutTheLocalPlayerAreAnswered) {
+  const int32_t me = 42;
+  KeyboardChat::OnFacilitatorWarning({me, FacilitatorSeverity::Medium, 4, ""}, me, "");
+  KeyboardChat::OnFacilitatorWarning({me, FacilitatorSeverity::Medium, 3, ""}, me, "");
+  KeyboardChat::OnFacilitatorWarning({7, FacilitatorSeverity::Medium, 4, ""}, me, "");  // another user
+  KeyboardChat::OnFacilitatorWarning({7, FacilitatorSeverity::Severe, 4, ""}, me, "");
+  ASSERT_EQ(avatar->thoughts.size(), 2u);
+  EXPECT_EQ(t.log().Count("Severe chat should NOT be handled here!"), 0u);
+  KeyboardChat::OnFacilitatorWarning({me, FacilitatorSeverity::Severe, 4, ""}, me, "");
+  EXPECT_EQ(t.log().Count("Severe chat should NOT be handled here!"), 1u);
+}
+
+}  // namespace
