@@ -8,6 +8,9 @@
 //   BM_LookupByInvId        2,000 look-ups of the local player's clothing by inventory id
 //   BM_BareBase64           OpenSSL's Base64 encode and decode of an avatar look's bytes alone
 //   BM_AvatarLookRoundTrip  an avatar look with 30 accessories written and read back
+//   BM_BareBlockBase64      OpenSSL's Base64 decode of a version-2 block build of 100,000 blocks
+//                           plus one pass over its bytes
+//   BM_DecodeBlockBuild     the same answer read by BlockData::Parse into its block list
 //   BM_CacheEvictionPass    the object cache's eviction pass over three groups of 200
 //                           instances that all stay, with heap allocations per frame counted
 #include <benchmark/benchmark.h>
@@ -28,6 +31,7 @@
 #include "engine/Log.h"
 #include "model/ClothingInfo.h"
 #include "model/ItemDefs.h"
+#include "model/MasterBlockItemInfo.h"
 #include "model/UserInfoMe.h"
 #include "net/XtReader.h"
 
@@ -186,6 +190,37 @@ void BM_AvatarLookRoundTrip(benchmark::State& state) {
   }
 }
 
+// 100,000 blocks on a 64 x 64 grid: per 20,000 rounds a run of four, a single block and an empty cell.
+std::string BlockBuildAnswer() {
+  std::string bytes{'\x00', '\x40', '\x00', '\x40', '\x00'};
+  for (int i = 0; i < 20000; ++i) bytes += std::string{'\x84', '\x03', '\x01', '\x00', '\x05', '\x02', '\x00', '\x00'};
+  return "build%0%0%1%2%" + Base64::Encode(bytes);
+}
+
+void BM_BareBlockBase64(benchmark::State& state) {
+  const std::string answer = BlockBuildAnswer();
+  const std::string text = answer.substr(answer.rfind('%') + 1);
+  std::string bytes(text.size(), '\0');
+  for (auto _ : state) {
+    const int n = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(bytes.data()),
+                                  reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
+    uint32_t sum = 0;
+    for (int i = 0; i < n; ++i) sum += static_cast<unsigned char>(bytes[static_cast<size_t>(i)]);
+    benchmark::DoNotOptimize(sum);
+  }
+}
+
+void BM_DecodeBlockBuild(benchmark::State& state) {
+  const std::string answer = BlockBuildAnswer();
+  size_t blocks = 0;
+  for (auto _ : state) {
+    const auto build = MasterBlockItemInfo::BlockData::Parse(answer);
+    blocks = build->blocks->size();
+    benchmark::DoNotOptimize(build);
+  }
+  state.counters["blocks"] = static_cast<double>(blocks);
+}
+
 void BM_CacheEvictionPass(benchmark::State& state) {
   Engine::RuntimeOptions options;
   options.dataRoot = std::filesystem::temp_directory_path() / "kvrt-bench";
@@ -215,6 +250,8 @@ void BM_CacheEvictionPass(benchmark::State& state) {
 
 BENCHMARK(BM_BareBase64);
 BENCHMARK(BM_AvatarLookRoundTrip);
+BENCHMARK(BM_BareBlockBase64);
+BENCHMARK(BM_DecodeBlockBuild);
 BENCHMARK(BM_CacheEvictionPass);
 BENCHMARK(BM_BareFieldWalk);
 BENCHMARK(BM_ReadItems);

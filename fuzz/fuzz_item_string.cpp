@@ -23,6 +23,9 @@
 #include "model/InventoryItemInfo.h"
 #include "model/ItemDefs.h"
 #include "model/PetInfo.h"
+#include "model/TimedDenItems.h"
+#include "model/TradeItem.h"
+#include "model/MasterBlockItemInfo.h"
 #include "model/UserInfoMe.h"
 #include "net/XtReader.h"
 #include "util/InvariantNumber.h"
@@ -100,6 +103,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       if (reader == 3) (void)MyAvatarItemInfo().OnUsed(fields);
       if (reader == 4) MyAvatarItemInfo().ParseDenStateResponseData(fields);
       if (reader == 5) (void)MyPetItemInfo().OnUsed(fields);
+    });
+  }
+  // Trade entries (a list ends at the first unreadable one) and the timed and block-build den
+  // items' own fields.
+  {
+    XtReader reader = XtReader::FromPayload(payload);
+    GuardedReaderErrors([&] {
+      const auto entries = TradeItem::ParseList(reader, 8, (mode & 4) ? me : nullptr);
+      for (const auto& e : entries) FUZZ_CHECK(e && e->info);
+    });
+  }
+  for (int kind = 0; kind < 4; ++kind) {
+    XtReader reader = XtReader::FromPayload(payload);
+    GuardedReaderErrors([&] {
+      std::shared_ptr<DenAccessoryInfo> record;
+      if (kind == 0) record = std::make_shared<IncubatorDenItemInfo>();
+      if (kind == 1) record = std::make_shared<PaintSeedTreeItemInfo>();
+      if (kind == 2) record = std::make_shared<GrowableItemInfo>();
+      if (kind == 3) record = std::make_shared<MasterBlockItemInfo>();
+      if (mode & 8)
+        record->ParseDenStateResponseData(reader);
+      else
+        record->Parse(reader);
     });
   }
   DisplayCaseCatalogItem entry;

@@ -1,5 +1,7 @@
 #pragma once
-// The den being shown, least form: whether it is the local player's own and who owns it.
+// The den being shown, least form: whether it is the local player's own, who owns it, and the
+// eco power left: the "power" of every generator placed less that of every consumer switched on.
+#include <cstdint>
 #include <memory>
 
 class UserInfo;
@@ -8,6 +10,7 @@ class DenManager {
  public:
   static bool MyDen() { return myDen_; }
   static std::shared_ptr<UserInfo> Owner() { return owner_; }
+  static int32_t GetEcoPowerRemaining();
   static void SetShownDen(bool myDen, std::shared_ptr<UserInfo> owner) {
     myDen_ = myDen;
     owner_ = std::move(owner);

@@ -287,7 +287,7 @@ class WebRequestService final : public FrameService {
     curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r.requestBody_.size()));
     curl_easy_setopt(e, CURLOPT_POSTFIELDS, r.requestBody_.data());
     r.uploadTotal_ = static_cast<int64_t>(r.requestBody_.size());
-    if (r.method_ == "PUT") curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, "PUT");
+    if (r.method_ != "POST") curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, r.method_.c_str());
   }
 
   bool Start(WebRequest& r) {
@@ -332,7 +332,10 @@ class WebRequestService final : public FrameService {
     if (r.hasBody()) SetBody(r, e);
     if (r.hasAcceptEncoding_) curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, r.acceptEncoding_.c_str());
     curl_slist* list = nullptr;
-    for (const auto& [name, value] : r.requestHeaders_) list = curl_slist_append(list, (value.empty() ? name + ":" : name + ": " + value).c_str());
+    for (const auto& [name, value] : r.requestHeaders_) {
+      const std::string line = name.ends_with(';') ? name : value.empty() ? name + ":" : name + ": " + value;
+      list = curl_slist_append(list, line.c_str());
+    }
     r.headerList_.reset(list);
     if (list) curl_easy_setopt(e, CURLOPT_HTTPHEADER, list);
     if (curl_multi_add_handle(multi_.get(), e) != CURLM_OK) {
@@ -510,6 +513,40 @@ std::shared_ptr<WebRequest> WebRequest::Put(std::string url, std::string body, s
   return r;
 }
 
+std::shared_ptr<WebRequest> WebRequest::GetWithBody(std::string url, std::string body, std::string contentType) {
+  auto r = Post(std::move(url), std::move(body), std::move(contentType));
+  r->method_ = "GET";
+  r->getWithBody_ = true;
+  return r;
+}
+
+std::shared_ptr<WebRequest> WebRequest::PostUrlEncoded(std::string url, const WebForm& form) {
+  std::string body;
+  for (const WebForm::Part& part : form.parts()) {
+    if (!body.empty()) body += '&';
+    body += EscapeURL(part.name) + "=" + EscapeURL(part.data);
+  }
+  return Post(std::move(url), std::move(body), "application/x-www-form-urlencoded");
+}
+
+std::string WebRequest::EscapeURL(std::string_view text) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  out.reserve(text.size());
+  for (const char c : text) {
+    const auto b = static_cast<unsigned char>(c);
+    if ((b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || (b >= '0' && b <= '9') || b == '-' || b == '.' ||
+        b == '_' || b == '~') {
+      out += c;
+    } else {
+      out += '%';
+      out += kHex[b >> 4];
+      out += kHex[b & 15];
+    }
+  }
+  return out;
+}
+
 std::shared_ptr<WebRequest> WebRequest::GetTexture(std::string url, bool nonReadable) {
   auto r = Get(std::move(url));
   r->decodeTexture_ = true;
@@ -534,6 +571,8 @@ void WebRequest::SetRequestHeader(std::string name, std::string value) {
   }
   requestHeaders_.emplace_back(std::move(name), std::move(value));
 }
+
+void WebRequest::SetEmptyRequestHeader(std::string name) { requestHeaders_.emplace_back(std::move(name) + ";", ""); }
 
 void WebRequest::Send() {
   if (state_ != State::Initial) {

@@ -62,6 +62,13 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
   // A POST or PUT of raw bytes, with "Content-Type" set to `contentType` (none when empty).
   static std::shared_ptr<WebRequest> Post(std::string url, std::string body, std::string contentType);
   static std::shared_ptr<WebRequest> Put(std::string url, std::string body, std::string contentType);
+  // A GET that carries a raw body (sent like a POST's, under the GET method).
+  static std::shared_ptr<WebRequest> GetWithBody(std::string url, std::string body, std::string contentType);
+  // A POST of the form's text fields as "application/x-www-form-urlencoded" (file fields are
+  // sent as text fields of their bytes).
+  static std::shared_ptr<WebRequest> PostUrlEncoded(std::string url, const WebForm& form);
+  // Every byte but the unreserved ones (letters, digits, '-', '.', '_', '~') as "%XX".
+  static std::string EscapeURL(std::string_view text);
   // A POST of a multipart/form-data body.
   static std::shared_ptr<WebRequest> Post(std::string url, WebForm form);
   // A GET whose body, on a success status, is decoded (PNG or JPEG) into a texture asset; a body
@@ -74,6 +81,8 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
   // Before Send. "Accept-Encoding" also turns on decoding of the encodings it names; an empty
   // value removes a header curl would add (such as "Expect").
   void SetRequestHeader(std::string name, std::string value);
+  // A header sent with an empty value.
+  void SetEmptyRequestHeader(std::string name);
   void SetBodyMode(BodyMode mode) { mode_ = mode; }
   void OnData(DataHandler handler) { onData_ = std::move(handler); }
   void OnProgress(ProgressHandler handler) { onProgress_ = std::move(handler); }
@@ -95,7 +104,7 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
   const std::string& url() const { return url_; }
   // "GET", "POST" or "PUT".
   const std::string& method() const { return method_; }
-  bool hasBody() const { return method_ != "GET"; }
+  bool hasBody() const { return method_ != "GET" || getWithBody_; }
   State state() const { return state_; }
   bool isDone() const { return state_ >= State::Finished; }
   // HTTP status of the response, 0 without one; the reason phrase of its status line.
@@ -142,6 +151,7 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
   std::string url_;
   std::string method_ = "GET";
   std::string requestBody_;
+  bool getWithBody_ = false;
   std::shared_ptr<const WebForm> form_;
   UploadHandler onUpload_;
   double timeout_ = 0;

@@ -6,6 +6,7 @@
 #include "data/defs/BaseDef.h"
 #include "model/InventoryItemInfo.h"
 #include "model/ItemDefs.h"
+#include "model/PurchasedItemInfo.h"
 #include "model/TradeItem.h"
 #include "util/InvariantNumber.h"
 
@@ -40,9 +41,9 @@ void DisplayCaseCatalogItem::fromString(std::string_view text) {
 }
 
 void DisplayCaseCatalogItem::fromTradeItem(const TradeItem& item, int32_t index) {
-  const BaseDef* def = item.item ? item.item->def.get() : nullptr;
+  const BaseDef* def = item.info ? item.info->def.get() : nullptr;
   invItemType = ItemDefs::InventoryItemType(def);
-  invId = item.item ? item.item->invId : 0;
+  invId = item.info ? item.info->invId : 0;
   defId = def ? def->defID : std::string("-1");
   displayIndex = index;
 }

@@ -349,7 +349,7 @@ std::shared_ptr<InventoryItemInfo> UserInfo::GetItemInfoByInvId(int32_t invId, T
 
 void UserInfo::RemoveTradeItem(int32_t invId, TradeItemType type) {
   const auto it = std::find_if(tradeItems.begin(), tradeItems.end(), [&](const TradeItem& t) {
-    return t.item && t.item->invId == invId && t.tradeType == type;
+    return t.info && t.info->invId == invId && t.type == type;
   });
   if (it != tradeItems.end()) tradeItems.erase(it);
 }

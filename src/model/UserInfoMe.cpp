@@ -93,17 +93,7 @@ std::string TextForm(const Json& v) { return v.is_string() ? v.get<std::string>(
 
 MissionProgress ReadMission(const Json& m) {
   if (!m.is_object()) throw LoginReplyError("missions");
-  MissionProgress progress;
-  progress.defId = std::to_string(ReqInt(m, "defId"));
-  if (const auto claimed = OptBool(m, "prizeClaimed")) progress.prizeClaimed = *claimed;
-  for (const auto& [key, value] : m.items()) {
-    if (key == "defId" || key == "prizeClaimed") continue;
-    if (value.is_array())
-      progress.taskCounts[key] = static_cast<int32_t>(value.size());
-    else if (IsInt32(value))
-      progress.taskCounts[key] = value.get<int32_t>();
-  }
-  return progress;
+  return MissionProgress::FromJson(m);
 }
 
 void ReadAdMaps(const Json& params) {
@@ -372,6 +362,9 @@ void UserInfo::Me::Clear() {
   collectionHistory_.reset();
   collectionAlerts_.clear();
   ownedCounts_.clear();
+  outfits.clear();
+  gifts.clear();
+  treasureHuntDefIdsCompletedToday.clear();
 }
 
 // --- user variables ---

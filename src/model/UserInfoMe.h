@@ -48,6 +48,9 @@ enum class AdPlacementType : int32_t {
   DiggingGame = 6,
 };
 
+class BundlePackDef;
+class GiftInfo;
+class InventoryItemInfo;
 class IPurchasable;
 class PurchasableDef;
 class PackJoinRequestInfo;
@@ -62,6 +65,9 @@ struct AnalyticsSamplingHooks {
   std::function<bool()> serverManagerReady;
   std::function<bool()> globalSettingsLoaded;
 };
+
+class LoreBookDef;
+class MissionDef;
 
 class LoginReplyError : public std::runtime_error {
  public:
@@ -264,12 +270,46 @@ class UserInfo::Me {
   static void UpdateCurrency(int32_t balance, CurrencyType type);
   // The balance of the six currencies above; -1 for any other type.
   static int32_t GetBalance(CurrencyType type);
-  // The def's currency balance minus its price; -1 without a def or for a currency without a
-  // balance.
-  static int32_t GetBalanceIfPurchase(const IPurchasable* def);
-  // The player can pay for the def and its kind has room (clothing, pet clothing and den items
-  // against their limits; other kinds always have room).
-  static bool CanPurchase(const IPurchasable* def);
+  // The balance minus the cost is at least 0, for the six currencies above; false otherwise.
+  static bool CanAfford(CurrencyType type, int32_t cost);
+  // The balance left after paying the item: priced in Gems, Sapphires, Tickets, PhantomCoins or
+  // EcoCredits; -1 without an item or for any other currency.
+  static int32_t GetBalanceIfPurchase(const IPurchasable* item);
+  // The same for a bundle pack: Gems, Sapphires, Tickets or EcoCredits; else -1.
+  static int32_t GetBalanceIfPurchase(const BundlePackDef* bundle);
+  // In an open exchange shop an exchange item asks CanExchange; else the balance left is >= 0.
+  static bool CanAfford(const IPurchasable* item);
+  static bool CanPurchase(const IPurchasable* item) { return CanAfford(item) && CanFitInInventory(item); }
+  // A user-variable currency: the variable is at least the cost; an owned-item currency (den
+  // items, potions, avatar clothing of the currency's def, player-store listings counted): the
+  // count is at least the cost; anything else false.
+  static bool CanExchange(const PurchasableDef* def);
+  // The owned items, in no player store, that would pay the exchange price, the preferred den
+  // item first; empty for a user-variable currency, a missing currency def, or a preferred item
+  // that is listed in a player store.
+  static std::vector<std::shared_ptr<InventoryItemInfo>> GetFirstInvInfosToExchange(const PurchasableDef* def,
+                                                                                   int32_t preferredInvId);
+  // Room for one more of the item's inventory type (a hot-spot den item always fits; types
+  // without a limit fit only for a currency exchange, pack status or prize def).
+  static bool CanFitInInventory(const IPurchasable* item);
+  // A gift of a purchasable def as above; currency, user-variable, badge, name-bar and buddy-card
+  // gifts fit; anything else is logged and does not.
+  static bool CanFitInInventory(const GiftInfo& gift);
+  // The type's limit holds its list plus count; types without a limit: true.
+  static bool CanFitInInventory(InventoryType type, int32_t count);
+  // A trade: the clothing and den items got less those given, against their limits.
+  static bool CanFitInInventory(const std::vector<std::shared_ptr<InventoryItemInfo>>& itemsToGet,
+                                const std::vector<std::shared_ptr<InventoryItemInfo>>& itemsToGive);
+  // The length of the type's list (0 without one), and its limit plus the increases bought (0
+  // without a limit).
+  static int32_t GetCurrentInventorySize(InventoryType type);
+  static int32_t GetMaxInventorySize(InventoryType type);
+  // Global "29300" for each of the type's three inventory-increase items whose bit is used.
+  static int32_t GetPurchasedInventoryCount(InventoryType type);
+  // Eco credits grow by hours × global "62310" × the den's eco power (power 1 or more), capped
+  // at global "62312".
+  static void UpdateRedeemableEcoCredits();
+  static int32_t RedeemableEcoCredits();
   inline static DateTime LastEcoCreditUpdate;
   inline static double UnredeemedEcoCredits = 0;
   inline static bool NeedsDailySpin = false;
@@ -301,6 +341,50 @@ class UserInfo::Me {
   static bool IsMissionTaskComplete(const std::string& missionDefId, const std::string& taskDefId);
   // The mission's record exists and its prize was claimed.
   static bool HasClaimedReward(const std::string& missionDefId);
+  // None for "0" or an id that names no def.
+  static std::shared_ptr<MissionDef> ActiveMissionDef();
+  // 0 without the record or the task.
+  static int32_t GetMissionTaskProgress(const std::string& missionDefId, const std::string& taskDefId);
+  static void SetMissionRewardClaimed(const std::string& missionDefId);
+  // Stores the task's progress (making the record when needed); reaching the task's target
+  // opens a notice for 5 s whose button opens the missions window, unless the mission is a
+  // hidden achievement or the task has no def.
+  static void SetMissionProgress(const std::string& missionDefId, const std::string& taskDefId, int32_t progress);
+
+  // --- outfits: inventory ids of clothing put on together ---
+  inline static std::vector<std::vector<int32_t>> outfits;
+  static int32_t OutfitCount() { return static_cast<int32_t>(outfits.size()); }
+  // An index outside the list gives an empty outfit.
+  static std::vector<int32_t> GetOutfit(int32_t index);
+  static void AddOutfit(std::vector<int32_t> invIds, bool tellServer);
+  // An index outside the list is logged and changes nothing.
+  static void RemoveOutfit(int32_t index, bool tellServer);
+  static void SetOutfits(std::vector<std::vector<int32_t>> list) { outfits = std::move(list); }
+
+  // --- gifts waiting in the inbox, by gift inventory id ---
+  inline static std::map<int32_t, std::shared_ptr<GiftInfo>> gifts;
+  // A new map of the gifts waiting until the account is a member.
+  static std::map<int32_t, std::shared_ptr<GiftInfo>> pendingMembershipGifts();
+
+  // --- treasure hunts done today ---
+  inline static std::set<std::string> treasureHuntDefIdsCompletedToday;
+  static void SetTreasureHunt(const std::string& huntDefId, DateTime /*time*/) {
+    treasureHuntDefIdsCompletedToday.insert(huntDefId);
+  }
+  static bool IsTreasureHuntAvailable(const std::string& huntDefId) {
+    return treasureHuntDefIdsCompletedToday.count(huntDefId) == 0;
+  }
+
+  // --- cut-scenes watched on this device (shared by its accounts), setting "DialoguesWatched" ---
+  static const std::set<std::string>& WatchedCutscenes();
+  static bool HasWatchedCutscene(const std::string& defId) { return WatchedCutscenes().count(defId) != 0; }
+  static void MarkCutsceneWatched(const std::string& defId);
+  // The ids joined by ',' and the settings flushed at once.
+  static void SaveWatchedCutscenes();
+  static void ClearWatchedCutscenes();
+  static bool LoreBookHasUnwatchedCutscene(const LoreBookDef& book);
+  // Forgets the set read (a fresh program run, tests).
+  static void ResetWatchedCutscenes() { watchedCutscenes_.reset(); }
   inline static bool AllowAchievements = false;
   inline static XorShifter xorShifter;
   // A persistent emote waiting to be shown, with its data, and the time it has left.
@@ -324,4 +408,5 @@ class UserInfo::Me {
   inline static std::optional<CollectionHistory> collectionHistory_;
   inline static std::set<std::string> collectionAlerts_;
   inline static std::map<std::string, int32_t> ownedCounts_;
+  inline static std::optional<std::set<std::string>> watchedCutscenes_;
 };

@@ -1,5 +1,7 @@
 #include "util/SharedUtils.h"
 
+#include <map>
+
 #include "content/CoreBundleManager.h"
 #include "content/cache/CoreObjectCacheManager.h"
 #include "core/logging/Dbg.h"
@@ -60,6 +62,26 @@ std::shared_ptr<PurchasableDef> SharedUtils::GetPurchasableDefFromDefID(std::str
   if (!def) def = PrizeChartData::GetDefWithDefID(defID, false);
   if (!def) def = UserVarsChartData::GetDefWithDefID(defID, false);
   return def;
+}
+
+namespace {
+std::map<std::pair<InventoryType, int32_t>, std::shared_ptr<PurchasableDef>>& InventoryIncreaseItems() {
+  static std::map<std::pair<InventoryType, int32_t>, std::shared_ptr<PurchasableDef>> items;
+  return items;
+}
+}  // namespace
+
+std::shared_ptr<PurchasableDef> SharedUtils::GetInventoryPurchaseableByTier(InventoryType type, int32_t tier) {
+  const auto& items = InventoryIncreaseItems();
+  const auto it = items.find({type, tier});
+  return it == items.end() ? nullptr : it->second;
+}
+
+void SharedUtils::SetInventoryPurchaseableByTier(InventoryType type, int32_t tier, std::shared_ptr<PurchasableDef> def) {
+  if (def)
+    InventoryIncreaseItems()[{type, tier}] = std::move(def);
+  else
+    InventoryIncreaseItems().erase({type, tier});
 }
 
 void SharedUtils::SetIconUsingImageDefID(const std::string& imageDefID, Engine::UITexture* widget, EImageQuality quality,

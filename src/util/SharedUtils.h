@@ -256,6 +256,10 @@ class SharedUtils : public CoreSharedUtils {
   // pet, den, den-music, potion, bundle-pack, prize (overrides applied) and user-variable charts;
   // none for an invalid id or when no chart has it.
   static std::shared_ptr<PurchasableDef> GetPurchasableDefFromDefID(std::string_view defID);
+  // The inventory-increase item of an inventory type and tier (0 to 2), least form: the items
+  // registered with SetInventoryPurchaseableByTier; none for any other.
+  static std::shared_ptr<PurchasableDef> GetInventoryPurchaseableByTier(InventoryType type, int32_t tier);
+  static void SetInventoryPurchaseableByTier(InventoryType type, int32_t tier, std::shared_ptr<PurchasableDef> def);
   // --- Icons on texture widgets.
   enum class EImageQuality : int32_t { DeviceHigh = 0, DeviceLow = 1, DeviceMedium = 2, High = 3, Medium = 4, Low = 5 };
   // Looks the image def up (errors shown) and starts on the global runner the cached load of its

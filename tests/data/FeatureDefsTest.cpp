@@ -28,6 +28,14 @@
 
 namespace {
 
+MissionProgress MissionRecord(const std::string& defId, bool claimed, std::map<std::string, int32_t> tasks) {
+  MissionProgress record;
+  record.defId = defId;
+  record.prizeClaimed = claimed;
+  record.tasks = std::move(tasks);
+  return record;
+}
+
 class FeatureDefsTest : public charttest::CatalogueSession {
  protected:
   void SetUp() override {
@@ -55,12 +63,12 @@ TEST_F(FeatureDefsTest, MissionTasksProgressAndCompletion) {
   EXPECT_FALSE(four->IsCompleted()) << "no progress record";
 
   // 40202 needs 3; a task without a def needs 1.
-  UserInfo::Me::Missions["40101"] = {"40101", false, {{"40201", 1}, {"40202", 2}}};
+  UserInfo::Me::Missions["40101"] = MissionRecord("40101", false, {{"40201", 1}, {"40202", 2}});
   EXPECT_FLOAT_EQ(four->GetNormalizedProgess(), 0.25f);
   EXPECT_TRUE(four->IsTaskComplete("40201"));
   EXPECT_FALSE(four->IsTaskComplete("40202"));
   EXPECT_FALSE(four->IsCompleted());
-  UserInfo::Me::Missions["40101"].taskCounts = {{"40201", 1}, {"40202", 3}, {"40299", 1}};
+  UserInfo::Me::Missions["40101"].tasks = {{"40201", 1}, {"40202", 3}, {"40299", 1}};
   EXPECT_TRUE(four->IsCompleted()) << "every entry of the record reaches its target";
   EXPECT_FALSE(four->HasClaimedMissionReward());
   UserInfo::Me::Missions["40101"].prizeClaimed = true;
@@ -99,7 +107,7 @@ TEST_F(FeatureDefsTest, MissionAvailabilityAndLists) {
   EXPECT_EQ(Ids(MissionsChartData::GetAvailableMissionList()), (std::vector<std::string>{"40103", "40101", "40106"}));
   EXPECT_TRUE(MissionsChartData::GetHiddenAchievementList().empty());
   EXPECT_FALSE(MissionsChartData::EnabledHiddenAchievements());
-  UserInfo::Me::Missions["40104"] = {"40104", false, {{"40201", 1}}};
+  UserInfo::Me::Missions["40104"] = MissionRecord("40104", false, {{"40201", 1}});
   EXPECT_EQ(Ids(MissionsChartData::GetHiddenAchievementList()), (std::vector<std::string>{"40104"}));
   EXPECT_TRUE(MissionsChartData::EnabledHiddenAchievements());
 }

@@ -153,7 +153,7 @@ TEST_F(InventoryOperationsTest, RemovalsKeepOrDropTradeEntriesAsEachKindDoes) {
   // Not owned: the trade entry of that id and type still goes, the other type stays.
   Me::RemoveDenAudioFromInventory(5);
   ASSERT_EQ(me_->tradeItems.size(), 1u);
-  EXPECT_EQ(me_->tradeItems[0].tradeType, TradeItemType::AvatarAccessory);
+  EXPECT_EQ(me_->tradeItems[0].type, TradeItemType::AvatarAccessory);
 
   // Clothing removed while no local avatar exists stays worn by the avatar records.
   auto avatar = std::make_shared<AvatarInfo>(1);

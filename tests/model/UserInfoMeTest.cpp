@@ -17,6 +17,7 @@
 #include "net/connection/NetworkManager.h"
 #include "social/PackInfo.h"
 #include "social/PackManager.h"
+#include "data/features/MissionDefs.h"
 #include "social/PackMemberInfo.h"
 #include "support/SourceTree.h"
 #include "support/TestRuntime.h"
@@ -60,6 +61,12 @@ class UserInfoMeTest : public modeltest::ModelTest {
 };
 
 TEST_F(UserInfoMeTest, AReplyWithEveryKeyLoads) {
+  // The mission's tasks are read by the def's task list.
+  auto mission = std::make_shared<MissionDef>();
+  mission->defID = "3001";
+  mission->tasks = {"3101", "3102", "3103"};
+  defs_["3001"] = mission;
+  traits_["3001"] = {};
   ASSERT_EQ(LoginReplyHandler::Handle(Params()), LoginStatus::Success) << log_.Dump();
   auto user = Me::User();
   ASSERT_TRUE(user);
@@ -73,8 +80,7 @@ TEST_F(UserInfoMeTest, AReplyWithEveryKeyLoads) {
   EXPECT_EQ(Me::LastEcoCreditUpdate, DateTime(2026, 1, 1, 0, 0, 0, 0, DateTimeKind::Utc));
   EXPECT_EQ(Me::ActiveMissionDefId, "3001");
   ASSERT_EQ(Me::Missions.count("3001"), 1u);
-  EXPECT_EQ(Me::Missions["3001"].taskCounts["3101"], 2);
-  EXPECT_EQ(Me::Missions["3001"].taskCounts["3102"], 3);
+  EXPECT_EQ(Me::Missions["3001"].tasks, (std::map<std::string, int32_t>{{"3101", 2}, {"3102", 3}, {"3103", 0}}));
   EXPECT_EQ(Me::AccountCreatedTs, 1700000000);
   EXPECT_EQ(user->unlockedBadges, (std::set<std::string>{"11", "12"}));
   // The short fit text is skipped; the good one is kept.

@@ -6,6 +6,7 @@
 #include "engine/Scene.h"
 #include "engine/GameObject.h"
 #include "support/TestRuntime.h"
+#include "data/defs/AvatarDef.h"
 #include "model/AvatarInfo.h"
 #include "model/ClothingInfo.h"
 #include "model/DenAccessoryInfo.h"
@@ -123,17 +124,44 @@ TEST_F(UserInfoTest, TheBadgeShownFollowsTheAccount) {
 }
 
 TEST_F(UserInfoTest, ActivePetsOfTheLocalUserRefreshItsSavedPreview) {
-  AccountListManager::SavedPreviews().clear();
+  TestRuntime runtime;
+  AccountListManager::ResetForTesting();
+  auto avatarDef = std::make_shared<AvatarDef>();
+  avatarDef->defID = "7";
+  defs_["7"] = avatarDef;
+  traits_["7"] = {.kind = InventoryType::Avatar};
+  auto look = std::make_shared<AvatarInfo>(1);
+  look->SetLocalizedName("Al");
+  look->setDefID("7");
+  for (auto [setter, value] : {std::pair{&ActorInfo::setColorBody1DefID, "1"}, {&ActorInfo::setColorBody2DefID, "2"},
+                               {&ActorInfo::setColorPatternDefID, "3"}, {&ActorInfo::setColorEyeDefID, "4"},
+                               {&ActorInfo::setEyeDefID, "5"}, {&ActorInfo::setPatternDefID, "6"}})
+    ((*look).*setter)(value);
+  const std::string lookText = look->ToBase64String(nullptr);
+  ASSERT_FALSE(lookText.empty());
+  AccountListManager::AddAccountToList("bea", 0, "", "t2");
+  AccountListManager::AddAccountToList("ann", 0, "", "t1");
   auto me = LogInAs("ann");
   auto bea = UserInfo::Create("bea", UserNameStatus::Moderated);
+  bea->CurrentAvInfo = look;
+  me->SetCurrentPetInfoPrimary(nullptr);
+  EXPECT_EQ(AccountListManager::GetAccountByUsername("ann")->Flags, 0) << "no avatar look: nothing stored";
+  me->CurrentAvInfo = look;
   auto pet = std::make_shared<PetInfo>();
   bea->SetCurrentPetInfoPrimary(pet);
-  EXPECT_TRUE(AccountListManager::SavedPreviews().empty());
   me->SetCurrentPetInfoPrimary(pet);
+  EXPECT_EQ(AccountListManager::GetAccountByUsername("bea")->Flags, 0) << "another user's pets change nothing";
+  const AccountListItem* ann = AccountListManager::GetAccountByUsername("ann");
+  EXPECT_EQ(ann->AvatarBase64, lookText);
+  EXPECT_EQ(ann->Flags, 254);
+  me->accountType = AccountType::PremiumMember;
   me->SetCurrentPetInfoSecondary(nullptr);
-  EXPECT_EQ(AccountListManager::SavedPreviews(), (std::vector<std::string>{"ann", "ann"}));
+  EXPECT_EQ(ann->Flags, 255);
+  me->accountType = AccountType::NonMember;
+  me->SetCurrentPetInfoSecondary(nullptr);
+  EXPECT_EQ(ann->Flags, 255) << "the member bit is never cleared here";
   EXPECT_EQ(me->CurrentPetInfoAnySlot(), pet);
-  AccountListManager::SavedPreviews().clear();
+  AccountListManager::ResetForTesting();
 
   EXPECT_FALSE(bea->hasLastLoginTime());
   bea->lastLoginTime = DateTime(2027, 1, 2, 3, 4, 5);
@@ -204,7 +232,7 @@ TEST_F(UserInfoTest, AddItemToInventoryByType) {
   ann->tradeItems = {{TradeItemType::DenAccessory, hat}, {TradeItemType::AvatarAccessory, hat}};
   ann->RemoveTradeItem(3, TradeItemType::AvatarAccessory);
   ASSERT_EQ(ann->tradeItems.size(), 1u);
-  EXPECT_EQ(ann->tradeItems[0].tradeType, TradeItemType::DenAccessory);
+  EXPECT_EQ(ann->tradeItems[0].type, TradeItemType::DenAccessory);
 }
 
 TEST_F(UserInfoTest, DenItemLookUps) {

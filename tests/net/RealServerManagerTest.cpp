@@ -150,9 +150,6 @@ TEST_F(RealServerManagerTest, WorldLogInNameJoinsNineFields) {
 
 TEST_F(RealServerManagerTest, JsonLogInAnswer) {
   ASSERT_TRUE(ConnectWithKey());
-  server_.Send(R"({"t":"xt","b":{"o":{"_cmd":"login","status":0,"statusId":-15}}})"s + '\0');
-  ASSERT_TRUE(BusGets("OnLogin -15"));
-  EXPECT_FALSE(net_.server().IsLoggedIn());
   std::string params;
   RealServerManager::onLoginParamsReceived = [&](const std::string& p) { params = p; };
   server_.Send(R"({"t":"xt","b":{"o":{"_cmd":"login","status":1,"params":{"userId":77,"userName":"kid"}}}})"s + '\0');
@@ -160,15 +157,19 @@ TEST_F(RealServerManagerTest, JsonLogInAnswer) {
   RealServerManager::onLoginParamsReceived = nullptr;
   EXPECT_EQ(net_.server().UserID(), 77);
   EXPECT_EQ(params, R"({"userId":77,"userName":"kid"})");
+  // A failure answer is passed on; the network manager then leaves the server.
+  server_.Send(R"({"t":"xt","b":{"o":{"_cmd":"login","status":0,"statusId":-15}}})"s + '\0');
+  ASSERT_TRUE(BusGets("OnLogin -15"));
+  EXPECT_FALSE(net_.server().IsLoggedIn());
 }
 
 TEST_F(RealServerManagerTest, RequestsAndRepliesOnTheWire) {
   std::vector<Fields> routed;
   Xt::XtRouter::AddRoute("cc", "Test", [&](const Xt::XtRouter::FieldsPtr& f) { routed.push_back(*f); },
                          &Xt::ShouldQueue::Never);
-  ASSERT_TRUE(ConnectWithKey());
   net_.server().SetXtObject_Str("none", {"1"}, true, false, false);  // no room list yet: not sent
-  net_.server().SetInitRoom();
+  // The network manager sets the initial room once the connection has its key.
+  ASSERT_TRUE(ConnectWithKey());
   net_.server().SetXtObject_Str("cmd", {}, true, false, false);
   net_.server().SetXtObject_Str("acc", {"x"}, false, false, false);
   ASSERT_TRUE(ServerGets(3));

@@ -1,7 +1,8 @@
 #pragma once
-// The A/B tests the server makes available, least form: the log-in hands over the defs of the
-// A/B test chart it names, in reply order; SetAvailableABTests keeps a copy of the list.
+// The A/B tests the player takes part in: the log-in hands over the defs of the A/B test chart
+// it names, in reply order. The new first-play test follows the game's switch instead.
 #include <memory>
+#include <string>
 #include <vector>
 
 class BaseDef;
@@ -10,6 +11,9 @@ class ABTestManager {
  public:
   static void SetAvailableABTests(const std::vector<std::shared_ptr<BaseDef>>& tests) { availableTests_ = tests; }
   static const std::vector<std::shared_ptr<BaseDef>>& AvailableABTests() { return availableTests_; }
+  static bool EligibleForTest(const BaseDef& def);
+  // Looks the def up in the A/B test chart; an unknown id is logged and answers false.
+  static bool EligibleForTest(const std::string& defId);
 
  private:
   inline static std::vector<std::shared_ptr<BaseDef>> availableTests_;

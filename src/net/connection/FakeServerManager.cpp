@@ -124,6 +124,8 @@ std::string FakeServerManager::LoginAnswer(std::string_view userName, int32_t us
   p["gems"] = 100000;
   p["tickets"] = 100000;
   p["phantomCoins"] = 100000;
+  // The account model requires it; without it no offline log-in could succeed.
+  p["paintSeeds"] = 0;
   p["avInvId"] = 1;
   p["petInvId"] = petInvId;
   p["numLogins"] = 1;
@@ -141,6 +143,10 @@ std::string FakeServerManager::LoginAnswer(std::string_view userName, int32_t us
   p["maxPets"] = 999;
   p["maxDenAudio"] = 999;
   p["maxPetClothingItems"] = 999;
+  // Required by the account model as well.
+  p["maxPotions"] = 100;
+  p["petTreasureDailyCount"] = 0;
+  p["adsAvailability"] = 0;
   p["unlockedAvatars"] = "19752|25852|2|16954|2032|2035|2033|2034";
   p["unlockedDenRooms"] = "1847";
   nlohmann::ordered_json answer;

@@ -173,6 +173,7 @@ void NetworkManager::AddListeners() {
   CoreMessageManager::AddListener(NetworkEventID::OnCurrencyUpdate, this, &NetworkManager::OnCurrencyUpdateEvent);
   CoreMessageManager::AddListener(NetworkEventID::OnCaptchaResponse, this, &NetworkManager::OnCaptchaResponse);
   CoreMessageManager::AddListener(NetworkEventID::OnSfsConnectionLost, this, &NetworkManager::OnConnectionLost);
+  AddLoginListeners(this);
 }
 
 void NetworkManager::RemoveListeners() {
@@ -181,6 +182,7 @@ void NetworkManager::RemoveListeners() {
   CoreMessageManager::RemoveListener(NetworkEventID::OnCurrencyUpdate, this, &NetworkManager::OnCurrencyUpdateEvent);
   CoreMessageManager::RemoveListener(NetworkEventID::OnCaptchaResponse, this, &NetworkManager::OnCaptchaResponse);
   CoreMessageManager::RemoveListener(NetworkEventID::OnSfsConnectionLost, this, &NetworkManager::OnConnectionLost);
+  RemoveLoginListeners(this);
 }
 
 // --- mode and state ---
@@ -276,6 +278,13 @@ void NetworkManager::Disconnect(::DisconnectReason reason) {
 
 void NetworkManager::Logout() {
   if (NetworkManager* manager = instance()) manager->Disconnect(::DisconnectReason::Manual);
+}
+
+void NetworkManager::Logout(bool clearToken) {
+  if (!IsLoggedIn()) return;
+  DisconnectReason = ::DisconnectReason::Manual;
+  if (clearToken) ClearSavedToken();
+  if (RealServerManager* real = RealServerManager::instance()) real->Disconnect();
 }
 
 void NetworkManager::SwitchServer(const std::string& host) {
@@ -576,5 +585,6 @@ void NetworkManager::ResetStaticsForTesting() {
   DeviceAdvertiserId = "-1";
   ServerChartVersion.reset();
   LoginBackoffTs.reset();
+  OpenTwoFactorWindow = nullptr;
   KVRTServerEnvironment::ResetForTesting();
 }

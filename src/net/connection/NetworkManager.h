@@ -21,6 +21,8 @@
 
 #include "core/SingletonManagerBase.h"
 #include "engine/Routine.h"
+#include "engine/SystemLanguage.h"
+#include "net/LoginStatus.h"
 #include "net/connection/KVRTServerEnvironment.h"
 #include "net/connection/NetworkEnums.h"
 #include "util/DateTime.h"
@@ -96,6 +98,8 @@ class NetworkManager : public SingletonManagerBase<NetworkManager> {
   void Disconnect(DisconnectReason reason);
   // Leaves the game server by hand, keeping the saved log-in token (the reset's log-out).
   static void Logout();
+  // When logged in: leaves by hand, forgetting the saved token when asked.
+  static void Logout(bool clearToken);
   void SwitchServer(const std::string& host);
 
   // --- requests and replies ---
@@ -117,6 +121,80 @@ class NetworkManager : public SingletonManagerBase<NetworkManager> {
   // With `encrypt`, the password encrypted under the connection's random key (QXCrypto); errors
   // (no key yet included) reach the caller as std::invalid_argument.
   static std::string EncryptPassword(const std::string& password, bool encrypt);
+
+  // --- log-in road (NetworkManagerLogin.cpp) ---
+  // Every outcome ends in one "OnLogin" with a LoginStatus ("status"; "loginObj" on success).
+  struct RefreshAuthTokenResponse {
+    std::string auth_token;
+    std::string uuid;
+  };
+  // The two-factor window of the account windows: user name, password, the submit action (with
+  // the code) and the close action. Unset, a log-in that needs a code ends as interrupted.
+  using TwoFactorWindow = std::function<void(const std::string& userName, const std::string& password,
+                                             std::function<void(const std::string& code)> submit,
+                                             std::function<void()> close)>;
+  inline static TwoFactorWindow OpenTwoFactorWindow;
+  static void Login(const std::string& userName, const std::string& password, ServerMode mode);
+  static void LoginWithToken(const std::string& userName, const std::string& token, ServerMode mode);
+  static void LoginToFakeServer() { Login("", "", ServerMode::FakeServer); }
+  static void LoginToCreateAccount();
+  static void DeveloperLogin(const std::string& userName, const std::string& password);
+  // Lower-case hexadecimal SHA-1 of the UTF-8 bytes when `hash`, else the password.
+  static std::string HashDeveloperPassword(const std::string& password, bool hash);
+  // Fetches a new authentication token with the refresh token; nothing on failure.
+  Engine::Routine RefreshAuthToken(std::function<void(std::optional<std::string>)> callback);
+  Engine::Routine ValidateUsernameForRename(std::string newUserName, std::string renameToken,
+                                            std::function<void(bool)> callback);
+  Engine::Routine Rename(std::string oldUserName, std::string newUserName, std::string token,
+                         std::function<void(bool)> callback);
+  // The password-reset request; its answer is shown as an OK popup.
+  static void SendPasswordReset(const std::string& userName, const std::string& parentEmail);
+  // The popup text id of a password-reset answer.
+  static std::string PasswordResetTextId(int32_t code);
+  // The parent e-mail request: {"email", "screen_name", "domain", "df"} with the bearer token.
+  static void ResendParentEmail();
+  static void UpdateParentEmail(const std::string& email, std::function<void(int32_t, const std::string&)> callback);
+  // The world log-in reply's "params" object (JSON text).
+  void OnLoginParamsReceived(const std::string& paramsJson);
+  Engine::Routine DoAuthenticate(std::string userName, std::string password, std::string token, std::string code);
+  Engine::Routine DoWebAPIGetServerForCreateAccount();
+  // What an authentication answer asks for: the two-factor window, the session data with its
+  // tokens, the back-off (then Error_Unknown) or an "OnLogin" with `status`. Logs as it reads.
+  struct AuthAnswer {
+    enum class Kind { TwoFactor, Tokens, Backoff, Post };
+    Kind kind = Kind::Post;
+    LoginStatus status = LoginStatus::Error_Unknown;
+    std::string authToken, refreshToken;
+  };
+  static AuthAnswer ReadAuthenticationAnswer(int32_t code, const std::string& text);
+  // A session-data answer: failure (logged), maintenance, rename or the game server and language.
+  struct SessionAnswer {
+    enum class Kind { Failure, Maintenance, Rename, Success };
+    Kind kind = Kind::Failure;
+    std::string host, renameToken;
+    Engine::SystemLanguage language = Engine::SystemLanguage::English;
+  };
+  static SessionAnswer ReadSessionDataAnswer(int32_t code, const std::string& text);
+  // The account-creation server answer: Success with the hosts it names, or the failure status.
+  struct CreateAccountAnswer {
+    LoginStatus status = LoginStatus::Error_Unknown;
+    std::optional<std::string> smartfoxServer;
+    std::string blueboxServer;
+  };
+  static CreateAccountAnswer ReadCreateAccountAnswer(int32_t code, const std::string& text);
+  static std::optional<RefreshAuthTokenResponse> ReadRefreshAnswer(int32_t code, const std::string& text);
+  // The authentication request's headers and body (tests read them too).
+  static std::vector<std::pair<std::string, std::string>> AuthenticationHeaders();
+  static std::string AuthenticationBody(const std::string& userName, const std::string& password,
+                                        const std::string& token, const std::string& code);
+
+  // --- saved log-in (legacy single-account keys "savedToken" and "savedUserName") ---
+  static void SaveLoginInfo(bool useLegacy);
+  static void SetAndSaveLoginInfo(const std::string& name, const std::string& token);
+  static std::string GetSavedUserName();
+  static std::string GetSavedToken();
+  static void ClearSavedToken();
+  static void ClearSavedLoginInfo();
 
   // --- world clock ---
   void OnVelmoraTime(int64_t serverSeconds) { CalculateVelmoraTimeOffset(serverSeconds); }
@@ -169,6 +247,18 @@ class NetworkManager : public SingletonManagerBase<NetworkManager> {
   void OnCurrencyUpdateEvent(Message& message);
   void OnCaptchaResponse(CaptchaMessage& message);
   void OnConnectionLost(Message& message);
+  void OnApiLogin(Message& message);
+  void OnSfsConnected(Message& message);
+  void OnSfsLogin(Message& message);
+  void OnLoginMessage(Message& message);
+  Engine::Routine DoWebAPIDeveloperLogin(std::string userName, std::string password);
+  Engine::Routine DoSendParentEmail(std::string email, std::function<void(int32_t, const std::string&)> callback);
+  Engine::Routine GetPlayerSessionData();
+  Engine::Routine DoPasswordReset(std::string userName, std::string parentEmail);
+  static void StartGameLogin(const std::string& userName, const std::string& password, const std::string& token,
+                             ServerMode mode);
+  static void AddLoginListeners(NetworkManager* manager);
+  static void RemoveLoginListeners(NetworkManager* manager);
   Engine::Routine ConnectionLostRoutine();
   void AddListeners();
   void RemoveListeners();

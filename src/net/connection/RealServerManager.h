@@ -71,6 +71,7 @@ class RealServerManager : public SingletonManagerBase<RealServerManager> {
   void SetIsLoggedIn(bool value) { isLoggedIn_ = value; }
   // Tests that stand in for a handshake.
   void SetIsConnectedForTesting(bool value) { isConnected_ = value; }
+  void SetHashKeyForTesting(std::string key) { hashKey_ = std::move(key); }
   bool IsWorldZone() const { return isWorldZone_; }
   const std::optional<std::string>& HashKey() const { return hashKey_; }
   const std::string& ServerIP() const { return serverIp_; }

@@ -2,6 +2,11 @@
 
 #include <memory>
 
+#include "net/replies/AccountHandler.h"
+#include "net/replies/CreateGuestAccountMessage.h"
+#include "net/replies/RegisterAccountMessage.h"
+#include "net/replies/UserNameAvailableMessage.h"
+
 namespace Xt {
 
 namespace {
@@ -9,10 +14,29 @@ namespace {
 void PostNothing(const std::shared_ptr<XtMessage>&) {}
 void IgnoreFields(const XtRouter::FieldsPtr&) {}
 
+// Routes whose payload and handler are built; false for the others.
+bool BindBuiltRoute(std::string_view code, std::string_view handlerClass, XtRouter::ShouldQueuePredicate rule,
+                    bool allowRedundant) {
+  if (code == "lcg") {
+    XtRouter::AddRoute<CreateGuestAccountMessage>(code, handlerClass, &AccountHandler::HandleCreateGuestAccount, rule,
+                                                  allowRedundant);
+  } else if (code == "uar") {
+    XtRouter::AddRoute<RegisterAccountMessage>(code, handlerClass, &AccountHandler::HandleRegisterAccount, rule,
+                                               allowRedundant);
+  } else if (code == "uua") {
+    XtRouter::AddRoute<UserNameAvailableMessage>(code, handlerClass, &AccountHandler::HandleUserNameAvailable, rule,
+                                                 allowRedundant);
+  } else {
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 void BindRoute(std::string_view code, std::string_view handlerClass, bool raw, XtRouter::ShouldQueuePredicate rule,
                bool allowRedundant) {
+  if (BindBuiltRoute(code, handlerClass, rule, allowRedundant)) return;
   if (raw) XtRouter::AddRoute(code, handlerClass, &IgnoreFields, rule, allowRedundant);
   else XtRouter::AddRoute<XtMessage>(code, handlerClass, &PostNothing, rule, allowRedundant);
 }

@@ -14,3 +14,7 @@ void DenItemXtHandler::UseDenAccessory(int32_t invId, const std::vector<std::str
 void DenItemXtHandler::RequestGiftStationChangeSettings(int32_t invId, int32_t settings) {
   NetworkManager::MakeRequest("gscs", {std::to_string(invId), std::to_string(settings)}, true, false, true, false);
 }
+
+void DenItemXtHandler::RequestMasterpieceCreatorUsername(const std::string& ownerUserName, const std::string& imageUUID) {
+  NetworkManager::MakeRequest("dMc", {ownerUserName, imageUUID}, true, false, true, false);
+}

@@ -8,3 +8,7 @@ void FacilitatorXtHandler::RequestSocketConnectionCheck() {
   SocketConnectionCheckPassed = false;
   NetworkManager::MakeRequest("fcc");
 }
+
+void FacilitatorXtHandler::RequestGlobalVar(const std::string& defId) {
+  NetworkManager::MakeRequest("fvg", {defId}, true, false, true, false);
+}

@@ -19,7 +19,7 @@ class UITexture;
 // The image shows only for an image def id that is neither empty nor "-1"; the button only with
 // both an action and a text.
 class UI_Window_Notification : public KVRTWindow {
-  KVRT_TYPE(UI_Window_Notification, KVRTWindow, "UI_Window_Notification")
+  KVRT_TYPE(UI_Window_Notification, KVRTWindow, "QXL.UI.UI_Window_Notification")
   KVRT_MEMBERS(UI_Window_Notification)
 
  public:
@@ -53,7 +53,7 @@ class UI_Window_Notification : public KVRTWindow {
 };
 
 class UI_Window_Empty : public KVRTWindow {
-  KVRT_TYPE(UI_Window_Empty, KVRTWindow, "UI_Window_Empty")
+  KVRT_TYPE(UI_Window_Empty, KVRTWindow, "QXL.UI.UI_Window_Empty")
   KVRT_MEMBERS(UI_Window_Empty)
 
  public:
@@ -78,7 +78,7 @@ class UI_Window_Empty : public KVRTWindow {
 
 // Window name "UI_Window_Fade_screen": the blocker is enabled while open.
 class UI_Window_Fade : public KVRTWindow {
-  KVRT_TYPE(UI_Window_Fade, KVRTWindow, "UI_Window_Fade")
+  KVRT_TYPE(UI_Window_Fade, KVRTWindow, "QXL.UI.UI_Window_Fade")
   KVRT_MEMBERS(UI_Window_Fade)
 
  public:
@@ -90,7 +90,7 @@ class UI_Window_Fade : public KVRTWindow {
 };
 
 class UI_Window_HUDScrim : public KVRTWindow {
-  KVRT_TYPE(UI_Window_HUDScrim, KVRTWindow, "UI_Window_HUDScrim")
+  KVRT_TYPE(UI_Window_HUDScrim, KVRTWindow, "QXL.UI.UI_Window_HUDScrim")
   KVRT_MEMBERS(UI_Window_HUDScrim)
 
  public:
@@ -111,7 +111,7 @@ class UI_Window_HUDScrim : public KVRTWindow {
 
 // Closes itself `duration` seconds (game time) after its particles were enabled.
 class UI_Popup_Particles : public KVRTWindow {
-  KVRT_TYPE(UI_Popup_Particles, KVRTWindow, "UI_Popup_Particles")
+  KVRT_TYPE(UI_Popup_Particles, KVRTWindow, "QXL.UI.UI_Popup_Particles")
   KVRT_MEMBERS(UI_Popup_Particles)
 
  public:

@@ -1,0 +1,414 @@
+#include "ui/framework/GameUIManager.h"
+
+#include <algorithm>
+
+#include "core/CoreLoadingManager.h"
+#include "core/CoreLocalSaveManager.h"
+#include "core/logging/Dbg.h"
+#include "core/messaging/CoreMessageManager.h"
+#include "core/routines/GCR.h"
+#include "core/routines/WaitController.h"
+#include "data/charts/CalendarChartData.h"
+#include "model/GiftInfo.h"
+#include "model/ItemDefs.h"
+#include "model/UserInfoMe.h"
+#include "net/connection/NetworkManager.h"
+#include "net/replies/GameNoticeMessages.h"
+#include "net/requests/AchievementXtHandler.h"
+#include "net/requests/FacilitatorXtHandler.h"
+#include "net/requests/RoomXtHandler.h"
+#include "ui/account/UI_Settings.h"
+#include "ui/framework/BackButtonHandler.h"
+#include "ui/framework/KVRTWindowManager.h"
+#include "ui/framework/UI_HUD.h"
+#include "ui/framework/WindowSeams.h"
+#include "ui/gifts/UI_Popup_Gift.h"
+#include "ui/journey/UI_Popup_XPNotify.h"
+#include "ui/journey/UI_Window_VelmoraJournal.h"
+#include "ui/stores/UI_Window_ItemHighlight.h"
+#include "ui/stores/UI_Window_Upsell.h"
+#include "ui/trading/UI_Window_MyShop_SoldItem.h"
+#include "util/InvariantNumber.h"
+#include "util/core/CoreDateUtils.h"
+
+using OV::Waiters::WaitController;
+
+namespace {
+
+constexpr const char* kContextTutorial = "20515";
+constexpr float kQueuePause = 0.1f;
+
+void RunOnGlobalRunner(Engine::Routine routine) {
+  if (GCR* runner = GCR::instance()) runner->StartCoroutine(std::move(routine));
+}
+
+CoreLocalSaveManager& Saves() { return CoreLocalSaveManager::instance(); }
+
+// Today's date as the invariant short date "MM/dd/yyyy".
+std::string TodayShortDate() {
+  const DateTime now = CoreDateUtils::Now();
+  const auto two = [](int32_t v) { return (v < 10 ? "0" : "") + Invariant::ToString(v); };
+  return two(now.Month()) + "/" + two(now.Day()) + "/" + Invariant::ToString(now.Year());
+}
+
+// A level is loading (through the windows' seam, so a core without a loading manager can say no).
+bool LevelLoading() {
+  const auto& seam = WindowSeams::Get().isLoading;
+  return seam ? seam() : CoreLoadingManager::IsLoading();
+}
+
+bool CalendarAvailable(const std::string& id) {
+  const auto calendar = CalendarChartData::GetDefWithDefID(id, false);
+  return calendar && calendar->IsAvailable();
+}
+
+// The window of the queue now shown (none while the queue is idle).
+Engine::Ref<KVRTWindow>& ShownQueuedWindow() {
+  static Engine::Ref<KVRTWindow> shown;
+  return shown;
+}
+
+bool IsLevelUpGift(const std::shared_ptr<GiftInfo>& gift) { return gift && gift->fromType == GiftFromType::LevelUp; }
+
+}  // namespace
+
+// --- manager hooks ---
+
+Engine::Routine GameUIManager::InitRoutine() {
+  CoreMessageManager::AddListener("FirstLevelInit", this, &GameUIManager::OnFirstLevelInit);
+  CoreMessageManager::AddListener("FirstWorldInit", this, &GameUIManager::OnFirstWorldInit);
+  CoreMessageManager::AddListener("Nework.gp", this, &GameUIManager::OnGiftPush);
+  CoreMessageManager::AddListener(this, &GameUIManager::OnDenStoreBuy);
+  CoreMessageManager::AddListener(this, &GameUIManager::OnPetExpeditionComplete);
+  CoreMessageManager::AddListener("Network.#pp", this, &GameUIManager::OnPackPointUpdate);
+  CoreMessageManager::AddListener("Network.gprr", this, &GameUIManager::OnPendingMembershipReady);
+  CoreMessageManager::AddListener(this, &GameUIManager::OnSelchaStatueReturnsUpdate, "73871");
+  CoreMessageManager::AddListener(this, &GameUIManager::OnSirHalwicksMapUpdate, "64216");
+  // The HUD opens once the window manager can load (after the core's start), not inside it.
+  RunOnGlobalRunner(OpenHud());
+  co_return;
+}
+
+Engine::Routine GameUIManager::OpenHud() {
+  // Built outside the co_yield: g++ 12 destroys non-trivial temporaries of its expression twice.
+  Engine::Routine openHud = KVRTWindowManager::OpenBundledWindow("UI_HUD", nullptr);
+  co_yield std::move(openHud);
+  if (KVRTWindow* hud = KVRTWindowManager::GetWindow("UI_HUD")) hud->SetDestroyOnClose(false);
+  if (UI_HUD* canvasHud = UI_HUD::instance()) canvasHud->_destroyOnClose = false;
+}
+
+void GameUIManager::Deinit() {
+  CoreMessageManager::RemoveListener("FirstLevelInit", this, &GameUIManager::OnFirstLevelInit);
+  CoreMessageManager::RemoveListener("FirstWorldInit", this, &GameUIManager::OnFirstWorldInit);
+  CoreMessageManager::RemoveListener("Nework.gp", this, &GameUIManager::OnGiftPush);
+  CoreMessageManager::RemoveListener(this, &GameUIManager::OnDenStoreBuy);
+  CoreMessageManager::RemoveListener(this, &GameUIManager::OnPetExpeditionComplete);
+  CoreMessageManager::RemoveListener("Network.#pp", this, &GameUIManager::OnPackPointUpdate);
+  CoreMessageManager::RemoveListener("Network.gprr", this, &GameUIManager::OnPendingMembershipReady);
+  CoreMessageManager::RemoveListener(this, &GameUIManager::OnSelchaStatueReturnsUpdate, "73871");
+  CoreMessageManager::RemoveListener(this, &GameUIManager::OnSirHalwicksMapUpdate, "64216");
+  CoreMessageManager::RemoveListener(this, &GameUIManager::OnWishingWellProgressMessage);
+  SingletonManagerBase<GameUIManager>::Deinit();
+}
+
+// --- window queue ---
+
+KVRTWindow* GameUIManager::CurrentWindow() { return ShownQueuedWindow().get(); }
+
+void GameUIManager::QueueWindow(const std::string& windowName) {
+  queuedWindows_.push_back(windowName);
+  if (!ShownQueuedWindow() && queuedWindows_.size() == 1)
+    if (GameUIManager* m = instance()) m->OpenQueuedWindow();
+}
+
+void GameUIManager::OpenQueuedWindow() {
+  if (queuedWindows_.empty()) return;
+  const std::string name = queuedWindows_.front();
+  if (KVRTWindowManager::GetWindow(name)) {
+    KVRTWindowManager::OpenWindow(name, [this, name](KVRTWindow* w) { DeliverQueuedWindow(name, w); });
+    return;
+  }
+  StartCoroutine(OpenQueuedWindowRoutine(name));
+}
+
+Engine::Routine GameUIManager::OpenQueuedWindowRoutine(std::string name) {
+  bool delivered = false;
+  bool* flag = &delivered;
+  KVRTWindowManager::WindowResult onResult = [this, name, flag](KVRTWindow* w) {
+    *flag = true;
+    DeliverQueuedWindow(name, w);
+  };
+  Engine::Routine open = KVRTWindowManager::OpenBundledWindow(name, std::move(onResult));
+  co_yield std::move(open);
+  if (!delivered) DropQueuedWindow(name);
+}
+
+void GameUIManager::DeliverQueuedWindow(const std::string& name, KVRTWindow* window) {
+  if (!window) return DropQueuedWindow(name);
+  if (const auto it = std::find(queuedWindows_.begin(), queuedWindows_.end(), name); it != queuedWindows_.end())
+    queuedWindows_.erase(it);
+  ShownQueuedWindow() = window;
+  window->OnCloseCompleteEvent.Add(this, &GameUIManager::OnQueuedWindowClosed);
+}
+
+void GameUIManager::DropQueuedWindow(const std::string& name) {
+  Dbg::LogError("GameUIManager: queued window " + name + " could not be opened; dropped");
+  if (!queuedWindows_.empty() && queuedWindows_.front() == name) queuedWindows_.erase(queuedWindows_.begin());
+  if (!ShownQueuedWindow() && !queuedWindows_.empty()) OpenQueuedWindow();
+}
+
+void GameUIManager::OnQueuedWindowClosed(KVRTWindow* window) {
+  if (window) window->OnCloseCompleteEvent.Remove(this, &GameUIManager::OnQueuedWindowClosed);
+  if (!queuedWindows_.empty()) {
+    StartCoroutine(WaitToOpenQueuedWindow());
+    return;
+  }
+  ShownQueuedWindow() = nullptr;
+}
+
+Engine::Routine GameUIManager::WaitToOpenQueuedWindow() {
+  co_yield Engine::WaitForSeconds{kQueuePause};
+  ShownQueuedWindow() = nullptr;
+  OpenQueuedWindow();
+}
+
+// --- first play ---
+
+void GameUIManager::OnFirstWorldInit(Message&) {
+  BackButtonHandler::Push({this, Engine::FunctionKey{}, [] {
+                             Dbg::Log("GameUIManager.OnBackButton");
+                             KVRTWindowManager::OpenWindow<UI_Settings>(UI_Settings::_windowId);
+                           }});
+  StartCoroutine(FirstInitFlow());
+}
+
+Engine::Routine GameUIManager::FirstInitFlow() {
+  using Me = UserInfo::Me;
+  while (LevelLoading()) co_yield nullptr;
+  co_yield Engine::WaitForSeconds{0.5f};
+  while (!Me::User()) co_yield nullptr;
+  HasShownFirstInitPopups = true;
+  if (Me::IsGuest()) {
+    _createAccountfocus = static_cast<int32_t>(UI_Window_Upsell::ECreateAccountFocus::JOURNAL);
+    RunOnGlobalRunner(KVRTWindowManager::LoadBundledWindow(UI_Window_Upsell::_windowId, [this](KVRTWindow* w) {
+      if (w) OnUpsellWindowDownloaded(w);
+    }));
+  } else {
+    const auto me = Me::User();
+    if (me->accountTypeChanged && me->isMember())
+      KVRTWindowManager::QueuePopup("UI_Popup_Member_New", "", "", nullptr, {});
+    ShowVelmoraJournalIfNewVersion();
+    const int32_t today = CoreDateUtils::Now().Day();
+    if (Saves().HasKey("ExpirationPopupDate", true)) {
+      const int32_t stored = Saves().GetInt("ExpirationPopupDate", true);
+      if (Me::AccountExpirationDaysLeft > 0 && Me::AccountExpirationDaysLeft <= ItemDefs::GlobalInt("33252", 0) &&
+          stored != today)
+        QueueWindow("UI_Window_ParentPermission");
+    }
+    Saves().SetInt("ExpirationPopupDate", today, true, true);
+    if (Saves().GetBool("JustRegistered", true)) {
+      QueueWindow("UI_Window_Account_Register_Reward");
+      Saves().DeleteKey("JustRegistered", true);
+    }
+  }
+  if (!Me::gifts.empty()) {
+    for (const auto& [id, gift] : Me::gifts)
+      if (gift && !gift->pendingMembership) UI_Popup_Gift::Enqueue(gift, "");
+    QueueWindow(UI_Popup_Gift::_windowId);
+  }
+  for (const auto& sale : _queuedDenStorePurchases) UI_Window_MyShop_SoldItem::QueueWindow(sale);
+  _queuedDenStorePurchases.clear();
+  if (!NetworkManager::IsFakeServerMode()) ShowBirthdayGiftPopupIfAvailable();
+  CheckNotifyIfNewVersion();
+  HandleNewMemberGuest();
+  if (Me::NumLogins >= 5 && Me::NumLogins % 5 == 0) HandleNoParentEmail();
+  if (Me::NumLogins >= 2 && CalendarAvailable("92642")) AchievementXtHandler::RequestAchievementProgress("92643", 1, "-1");
+  CheckWishingWellProgress();
+  UpdateGlobalVars();
+  for (const char* kind : {"den", "denItem", "avatarAccessory"})
+    CoreMessageManager::SendMessageOld("OnInventoryMenuOpened", {{"message", std::string(kind)}});
+  if (NewFirstPlayerExperience)
+    QueueWhatNextWindow();
+  else
+    ShowWhatNextWindowIfNeverSeen();
+}
+
+void GameUIManager::OnUpsellWindowDownloaded(KVRTWindow* window) {
+  if (auto* upsell = dynamic_cast<UI_Window_Upsell*>(window))
+    RunOnGlobalRunner(upsell->Setup(UI_Window_Upsell::ETYPE::CREATEACCOUNT,
+                                    static_cast<UI_Window_Upsell::ECreateAccountFocus>(_createAccountfocus)));
+  QueueWindow(window->name());
+}
+
+void GameUIManager::QueueWhatNextWindow() {
+  if (NetworkManager::IsFakeServerMode()) return;
+  if (UserInfo::Me::GetUserVar("80174") == 1 || UserInfo::Me::NumLogins > 4) return;
+  QueueWindow("UI_Window_FirstPlayerExperience_WhatNext");
+}
+
+void GameUIManager::ShowWhatNextWindowIfNeverSeen() {
+  using Me = UserInfo::Me;
+  if (Me::GetUserVarBit(kContextTutorial, 6)) return;
+  if (Me::GetUserVar("27872") == 0) {
+    Me::SetUserVar(kContextTutorial, 6, true, false);
+    return;
+  }
+  QueueWhatNextWindow();
+  Me::SetUserVar("27872", 0, true, false);
+}
+
+bool GameUIManager::SeenLatestJournal() {
+  const std::string stored = Saves().GetString("VelmoraJournalVersion", true);
+  return stored == (UI_Window_VelmoraJournal::AnyJournalPageNew() ? TodayShortDate() : std::string());
+}
+
+void GameUIManager::ShowVelmoraJournalIfNewVersion() {
+  if (SeenLatestJournal()) return;
+  Saves().SetString("VelmoraJournalVersion", TodayShortDate(), true, true);
+  ShowVelmoraJournal();
+}
+
+void GameUIManager::ShowVelmoraJournal() { QueueWindow(UI_Window_VelmoraJournal::_windowId); }
+
+void GameUIManager::HandleNoParentEmail() {
+  if (UserInfo::Me::IsGuest() || UserInfo::Me::IsParentEmailActivated()) return;
+  KVRTWindowManager::OpenWindow<KVRTWindow>("UI_Window_ParentPermission");
+}
+
+void GameUIManager::HandleNewMemberGuest() {
+  const auto me = UserInfo::Me::User();
+  if (!UserInfo::Me::IsGuest() || !me || !me->isMember() || NetworkManager::IsFakeServerMode()) return;
+  if (UserInfo::Me::GetUserVarBit(kContextTutorial, 17)) return;
+  UI_Window_Upsell::Open(UI_Window_Upsell::ETYPE::CREATEACCOUNT, UI_Window_Upsell::ECreateAccountFocus::NEWMEMBER);
+}
+
+void GameUIManager::ShowLoreIntroIfNeverSeen() {
+  if (NetworkManager::IsFakeServerMode() || UserInfo::Me::GetUserVarBit(kContextTutorial, 3)) return;
+  QueueWindow("UI_Popup_Lore_Introduction");
+}
+
+void GameUIManager::ShowBirthdayGiftPopupIfAvailable() {
+  // The daily-gift def "33815" comes with the daily gifts; without it there is no birthday.
+}
+
+void GameUIManager::CheckNotifyIfNewVersion() {
+  if (!ItemDefs::GlobalBool("42107", false)) return;
+  KVRTWindowManager::QueuePopupOK(ItemDefs::LocalizedString("42125"), ItemDefs::LocalizedString("42124"));
+}
+
+// --- server notices ---
+
+void GameUIManager::OnGiftPush(GiftListMessage& message) {
+  std::vector<std::shared_ptr<GiftInfo>> others, levelUps;
+  for (const auto& gift : message.Gifts) (IsLevelUpGift(gift) ? levelUps : others).push_back(gift);
+  StartCoroutine(GiftPushRoutine(std::move(others), std::move(levelUps)));
+}
+
+void GameUIManager::ShowGiftPopup() {
+  if (KVRTWindowManager::GetWindow("UI_Window_DailyGifts"))
+    KVRTWindowManager::OpenWindow<KVRTWindow>(UI_Popup_Gift::_windowId);
+  else
+    QueueWindow(UI_Popup_Gift::_windowId);
+}
+
+Engine::Routine GameUIManager::GiftPushRoutine(std::vector<std::shared_ptr<GiftInfo>> others,
+                                               std::vector<std::shared_ptr<GiftInfo>> levelUps) {
+  if (!others.empty()) {
+    for (int i = 0; i < 3; ++i) co_yield nullptr;
+    for (const auto& gift : others) UI_Popup_Gift::Enqueue(gift, "");
+    if (UI_Popup_Gift::IsGiftQueued()) {
+      const bool waiting = std::find(queuedWindows_.begin(), queuedWindows_.end(), UI_Popup_Gift::_windowId) != queuedWindows_.end();
+      if (KVRTWindowManager::GetWindow("UI_Window_DailyGifts"))
+        KVRTWindowManager::OpenWindow<KVRTWindow>(UI_Popup_Gift::_windowId);
+      else if (!waiting && !KVRTWindowManager::GetWindow(UI_Popup_Gift::_windowId))
+        QueueWindow(UI_Popup_Gift::_windowId);
+    }
+  }
+  if (levelUps.empty()) co_return;
+  co_yield Engine::WaitForSeconds{2};
+  if (UI_Popup_XPNotify* xp = UI_Popup_XPNotify::instance(); xp && xp->IsOpenOrOpening()) co_yield nullptr;
+  co_yield Engine::WaitForSeconds{1};
+  for (const auto& gift : levelUps) UI_Popup_Gift::Enqueue(gift, "");
+  ShowGiftPopup();
+}
+
+void GameUIManager::OnPendingMembershipReady(PendingMembershipReadyMessage&) {
+  for (const auto& [id, gift] : UserInfo::Me::pendingMembershipGifts()) {
+    gift->RedeemPendingMemGift();
+    UI_Popup_Gift::Enqueue(gift, "");
+  }
+  QueueWindow(UI_Popup_Gift::_windowId);
+}
+
+void GameUIManager::OnDenStoreBuy(DenStoreBuyMessage& message) {
+  if (!message.Success || !message.IsMySale) return;
+  auto kept = std::make_shared<DenStoreBuyMessage>(message);
+  QueueDenStorePurchase(kept);
+}
+
+void GameUIManager::QueueDenStorePurchase(const std::shared_ptr<DenStoreBuyMessage>& message) {
+  if (HasShownFirstInitPopups) {
+    UI_Window_MyShop_SoldItem::QueueWindow(message);
+    return;
+  }
+  const bool kept = std::any_of(_queuedDenStorePurchases.begin(), _queuedDenStorePurchases.end(),
+                                [&](const auto& m) { return m == message || m->Params() == message->Params(); });
+  if (!kept || message->Params().empty()) _queuedDenStorePurchases.push_back(message);
+}
+
+void GameUIManager::OnPackPointUpdate(PackPointUpdateMessage& message) {
+  auto kept = std::make_shared<PackPointUpdateMessage>(message);
+  WaitController::DoAfterWait(0.25f, [self = Engine::Ref<GameUIManager>(this), kept] {
+    if (self) UI_Popup_XPNotify::OpenWindow(kept);
+  });
+}
+
+void GameUIManager::CheckWishingWellProgress() {
+  CoreMessageManager::AddListener(this, &GameUIManager::OnWishingWellProgressMessage);
+  RoomXtHandler::RequestWishingWellStatus();
+}
+
+void GameUIManager::OnWishingWellProgressMessage(RoomWishingWellProgressMessage& message) {
+  phoenixEnabled = message.WellRevealed;
+  CoreMessageManager::RemoveListener(this, &GameUIManager::OnWishingWellProgressMessage);
+}
+
+void GameUIManager::UpdateGlobalVars() {
+  FacilitatorXtHandler::RequestGlobalVar("64216");
+  if (!SelchaStatueRestored) FacilitatorXtHandler::RequestGlobalVar("73871");
+}
+
+void GameUIManager::OnSelchaStatueReturnsUpdate(GlobalVarGetMessage& message) {
+  if (message.Value >= ItemDefs::GlobalInt("74408", 0)) SelchaStatueRestored = true;
+}
+
+void GameUIManager::OnSirHalwicksMapUpdate(GlobalVarGetMessage& message) {
+  if (message.Value >= ItemDefs::GlobalInt("64215", 0)) HalwicksMapFound = true;
+}
+
+// --- others ---
+
+bool GameUIManager::HasRedeemedHuntPrize() const { return UserInfo::Me::GetUserVar("71212") != 0; }
+bool GameUIManager::HasRedeemedRiftPrize() const { return UserInfo::Me::GetUserVar("63820") != 0; }
+bool GameUIManager::PremiumMembershipBonusFeature() { return ItemDefs::GlobalBool("92980", false); }
+
+void GameUIManager::ShowRiftSuccessfulPopup() {
+  if (HasRedeemedRiftPrize()) return;
+  std::string message = ItemDefs::LocalizedString("63732");
+  const int32_t seeds = UserInfo::Me::GetRiftSeedsDetonated();
+  if (seeds >= 1) message += " " + ItemDefs::LocalizedFormat("63758", {Invariant::ToString(seeds)});
+  UI_Window_ItemHighlight::OpenWindow("", message,
+                                      [] {
+                                        AchievementXtHandler::RequestAchievementProgress("63821", 1, "-1");
+                                        UserInfo::Me::SetUserVar("63820", 1, true, false);
+                                      },
+                                      "63819", ItemDefs::LocalizedString("60933"), ItemDefs::LocalizedString("63729"));
+}
+
+void GameUIManager::OpenRateWindow() { StartCoroutine(RateWindowRoutine()); }
+
+Engine::Routine GameUIManager::RateWindowRoutine() {
+  co_yield Engine::WaitForSeconds{2};
+  while (!KVRTWindowManager::instance() || KVRTWindowManager::currentOpenWindowCount() >= 1) co_yield nullptr;
+  QueueWindow("UI_Popup_RateBrightmoss");
+}

@@ -1,0 +1,268 @@
+// The analytics channel: batches over loopback TCP connections, the offline cache file, failed
+// connects, the missing endpoint; the event line record, the time texts and the ids request.
+#include "net/analytics/AnalyticsManager.h"
+
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <fstream>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "model/UserInfoMe.h"
+#include "net/analytics/AnalyticsXtHandler.h"
+#include "net/analytics/EpochUtils.h"
+#include "net/analytics/SaveLoadManager.h"
+#include "net/analytics/URIObj.h"
+#include "support/FaultHttpServer.h"
+#include "support/FrameWaits.h"
+#include "support/ScopedTimeZone.h"
+#include "support/client/NetHarness.h"
+#include "util/core/CoreSharedUtils.h"
+
+namespace {
+
+// A TCP listener on 127.0.0.1 that keeps what each connection sent until the client closed it.
+class RecordingTcpListener {
+ public:
+  RecordingTcpListener() {
+    fd_ = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    listen(fd_, 8);
+    socklen_t len = sizeof addr;
+    getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
+    port_ = ntohs(addr.sin_port);
+    thread_ = std::thread([this] { Loop(); });
+  }
+  ~RecordingTcpListener() {
+    stop_ = true;
+    shutdown(fd_, SHUT_RDWR);
+    close(fd_);
+    thread_.join();
+  }
+  int port() const { return port_; }
+  std::vector<std::string> Closed() const {
+    std::lock_guard lock(mutex_);
+    return closed_;
+  }
+
+ private:
+  void Loop() {
+    while (!stop_) {
+      const int client = accept(fd_, nullptr, nullptr);
+      if (client < 0) return;
+      std::string got;
+      char buffer[4096];
+      for (ssize_t n; (n = read(client, buffer, sizeof buffer)) > 0;) got.append(buffer, static_cast<size_t>(n));
+      close(client);
+      std::lock_guard lock(mutex_);
+      closed_.push_back(got);
+    }
+  }
+  int fd_ = -1;
+  int port_ = 0;
+  std::atomic<bool> stop_{false};
+  std::thread thread_;
+  mutable std::mutex mutex_;
+  std::vector<std::string> closed_;
+};
+
+size_t LineCount(const std::string& text) { return static_cast<size_t>(std::count(text.begin(), text.end(), '\n')); }
+
+class AnalyticsManagerTest : public ::testing::Test {
+ protected:
+  AnalyticsManagerTest() {
+    http_.SetDefault(FaultHttpServer::Reply::Ok("ok"));
+    Online(true);
+    manager_ = Engine::GameObject::Create("AnalyticsManager")->AddComponent<AnalyticsManager>();
+    manager_->InitInternal();
+  }
+  ~AnalyticsManagerTest() override {
+    manager_->DeinitInternal();
+    Engine::Object::DestroyImmediate(manager_->gameObject());
+    CoreSharedUtils::SetInternetCheckAddresses({});
+  }
+  void Online(bool online) {
+    CoreSharedUtils::SetInternetCheckAddresses({online ? http_.Url("/check") : "http://127.0.0.1:1/"});
+  }
+  bool Until(const std::function<bool()>& done) {
+    return RunFramesUntil(net_.t(), [&] {
+      manager_->MUpdate();
+      return done();
+    });
+  }
+  void AddLines(int n) {
+    for (int i = 0; i < n; ++i) manager_->AddLineForTesting("1|2|3|/a/|p" + std::to_string(i) + "|0|0");
+  }
+  std::vector<std::string> CacheLines() {
+    std::ifstream in(AnalyticsManager::FullFilePath());
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+  }
+
+  TestSupport::NetHarness net_;
+  FaultHttpServer http_;
+  RecordingTcpListener listener_;
+  AnalyticsManager* manager_ = nullptr;
+};
+
+TEST_F(AnalyticsManagerTest, LinesGoOutInBatchesOfFiftyEachOnItsOwnConnection) {
+  manager_->Configure("127.0.0.1:" + std::to_string(listener_.port()));
+  AddLines(51);
+  manager_->SendData();
+  ASSERT_TRUE(Until([&] { return listener_.Closed().size() == 2; }));
+  std::vector<size_t> counts;
+  for (const std::string& text : listener_.Closed()) counts.push_back(LineCount(text));
+  std::sort(counts.begin(), counts.end());
+  EXPECT_EQ(counts, (std::vector<size_t>{7, 350}));
+  EXPECT_TRUE(manager_->Lines().empty());
+  EXPECT_EQ(AnalyticsManager::BatchText({"1|2|3|/a/|p|0|0"}), "1\n2\n3\n/a/\np\n0\n0\n");
+}
+
+TEST_F(AnalyticsManagerTest, OfflineTheListGoesToTheCacheAndStays) {
+  manager_->Configure("127.0.0.1:" + std::to_string(listener_.port()));
+  Online(false);
+  AddLines(3);
+  manager_->SendData();
+  ASSERT_TRUE(Until([&] { return SaveLoadManager::FileExists(AnalyticsManager::FullFilePath()); }));
+  EXPECT_EQ(AnalyticsManager::FullFilePath(), SaveLoadManager::BasePath() + "Analytics");
+  EXPECT_EQ(CacheLines(), (std::vector<std::string>{"1|2|3|/a/|p0|0|0", "1|2|3|/a/|p1|0|0", "1|2|3|/a/|p2|0|0"}));
+  EXPECT_EQ(manager_->Lines().size(), 3u);
+  Online(true);
+  manager_->SendData();
+  ASSERT_TRUE(Until([&] { return listener_.Closed().size() == 1; }));
+  EXPECT_EQ(LineCount(listener_.Closed()[0]), 21u) << "sent once, not twice";
+  EXPECT_FALSE(SaveLoadManager::FileExists(AnalyticsManager::FullFilePath()));
+}
+
+TEST_F(AnalyticsManagerTest, LinesCachedByAnEarlierRunAreSentOnce) {
+  SaveLoadManager::SaveData(AnalyticsManager::FullFilePath(), {"9|9|9|/old/|x|0|0"}, false, false);
+  manager_->Configure("127.0.0.1:" + std::to_string(listener_.port()));
+  AddLines(1);
+  manager_->SendData();
+  ASSERT_TRUE(Until([&] { return listener_.Closed().size() == 1; }));
+  EXPECT_EQ(listener_.Closed()[0], "9\n9\n9\n/old/\nx\n0\n0\n1\n2\n3\n/a/\np0\n0\n0\n");
+  manager_->SendData();
+  net_.t().Frames(30);
+  EXPECT_EQ(listener_.Closed().size(), 1u) << "nothing left to send";
+}
+
+TEST_F(AnalyticsManagerTest, ABatchWhoseConnectFailsGoesBackToTheList) {
+  int closedPort = 0;
+  {
+    RecordingTcpListener gone;
+    closedPort = gone.port();
+  }
+  manager_->Configure("127.0.0.1:" + std::to_string(closedPort));
+  AddLines(2);
+  manager_->SendData();
+  ASSERT_TRUE(Until([&] { return net_.t().log().Contains("** Analytics: connecting failed. Error: "); }));
+  ASSERT_TRUE(Until([&] { return manager_->Lines().size() == 2; }));
+  EXPECT_EQ(manager_->Lines()[0], "1|2|3|/a/|p0|0|0");
+}
+
+TEST_F(AnalyticsManagerTest, WithoutAnEndpointNothingIsEverSent) {
+  manager_->Configure("");
+  AddLines(1);
+  manager_->SendData();
+  net_.t().Frames(20);
+  EXPECT_FALSE(manager_->Enabled());
+  EXPECT_EQ(net_.t().log().Count("Unable to get valid analytics URL! Will not report analytics."), 1u);
+  EXPECT_EQ(http_.RequestCount(), 0u) << "not even the internet test";
+}
+
+TEST(AnalyticsTextsTest, EventAddresses) {
+  struct Case {
+    const char* uri;
+    const char* argument;
+    const char* formed;
+  };
+  const Case cases[] = {
+      {"/store/storeName/buy/", "gems", "/store/gems/buy/"},
+      {"/a/", "/b/", "/a/b/"},
+      {"/a", "b", "/ab"},
+      {"/a//", "//b", "/a/b"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.uri);
+    EXPECT_EQ(AnalyticsManager::FormURI(c.uri, c.argument), c.formed);
+  }
+}
+
+TEST(AnalyticsTextsTest, EventLineRecord) {
+  TestSupport::NetHarness net;
+  UserInfo::Me::DbUserId = 77;
+  NetworkManager::SetSessionID(5);
+  URIObj line;
+  line.init("/sel ect/it's", "a,b;c\\d\"e", 3, 4);
+  EXPECT_EQ(line._URI, "/select/its");
+  EXPECT_EQ(line._param, "axbxcxdxe");
+  line._timestampUTCSec = 1700000000;
+  EXPECT_EQ(line.ToString(), "77|5|1700000000|/select/its|axbxcxdxe|3|4");
+  UserInfo::Me::DbUserId = 0;
+}
+
+TEST(AnalyticsTextsTest, TimeTexts) {
+  struct Span {
+    int64_t seconds;
+    const char* text;
+  };
+  const Span spans[] = {{45, "45s"}, {90, "1m 30s"}, {7500, "2h 5m"}, {26 * 3600, "1d 2h 0m"}, {0, "0s"}};
+  for (const Span& s : spans) {
+    SCOPED_TRACE(s.seconds);
+    EXPECT_EQ(EpochUtils::SpanText(s.seconds), s.text);
+  }
+  EXPECT_EQ(EpochUtils::secondsToString(3725), "01h:02m:05s:");
+  EXPECT_EQ(EpochUtils::zeroBased(7), "07");
+  EXPECT_EQ(EpochUtils::zeroBased(12), "12");
+  EXPECT_EQ(EpochUtils::twoDigitYear("2026"), "26");
+  EXPECT_EQ(EpochUtils::getSeconds(DateTime(2001, 9, 9, 1, 46, 40, 0, DateTimeKind::Utc)), 1000000000);
+  EXPECT_EQ(EpochUtils::UnixTimeStampToDateTime(1500), DateTime(1970, 1, 1, 0, 0, 1, 500, DateTimeKind::Utc));
+  struct Zone {
+    const char* tz;
+    const char* date;
+    int32_t month, day;
+  };
+  const Zone zones[] = {{"UTC0", "01/01/70 00:00:00", 1, 1}, {"EST5", "12/31/69 19:00:00", 12, 31}};
+  for (const Zone& z : zones) {
+    SCOPED_TRACE(z.tz);
+    TestSupport::ScopedTimeZone zone(z.tz);
+    EXPECT_EQ(EpochUtils::secondsToDateString(0), z.date);
+    EXPECT_EQ(EpochUtils::secondsToMonth(0), z.month);
+    EXPECT_EQ(EpochUtils::secondsToDay(0), z.day);
+  }
+}
+
+TEST(AnalyticsXtHandlerTest, IdsGoOncePerSession) {
+  TestSupport::NetHarness net;
+  UserInfo::Me::HasSentAnalyticsThisSession = false;
+  AnalyticsXtHandler::UpdateAnalyticsIds();
+  AnalyticsXtHandler::AttributionId = [] { return std::string("attr"); };
+  AnalyticsXtHandler::UpdateAnalyticsIds();
+  ASSERT_EQ(net.Sent().size(), 1u);
+  EXPECT_EQ(net.Sent()[0].command, "asi");
+  EXPECT_EQ(net.Sent()[0].parameters, (std::vector<std::string>{"-1", "-1"}));
+  EXPECT_TRUE(net.Sent()[0].toWorldExtension);
+  EXPECT_TRUE(net.Sent()[0].restartKeepAlive);
+  UserInfo::Me::HasSentAnalyticsThisSession = false;
+  AnalyticsXtHandler::AppInstanceId = []() -> std::string { throw std::runtime_error("no service"); };
+  AnalyticsXtHandler::UpdateAnalyticsIds();
+  EXPECT_EQ(net.Sent()[1].parameters, (std::vector<std::string>{"attr", "-1"}));
+  EXPECT_TRUE(net.t().log().Contains("no service"));
+  AnalyticsXtHandler::AttributionId = nullptr;
+  AnalyticsXtHandler::AppInstanceId = nullptr;
+  UserInfo::Me::HasSentAnalyticsThisSession = false;
+}
+
+}  // namespace

@@ -1,0 +1,350 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "WindowTestHost.h"
+#include "core/CoreLocalSaveManager.h"
+#include "core/messaging/CoreMessageManager.h"
+#include "model/GiftInfo.h"
+#include "model/ItemDefs.h"
+#include "model/UserInfoMe.h"
+#include "net/connection/NetworkManager.h"
+#include "net/replies/GameNoticeMessages.h"
+#include "support/client/NetHarness.h"
+#include "ui/account/UI_Settings.h"
+#include "ui/framework/GameUIManager.h"
+#include "ui/gifts/UI_Popup_Gift.h"
+#include "ui/journey/UI_Popup_XPNotify.h"
+#include "ui/stores/UI_Window_ItemHighlight.h"
+#include "ui/stores/UI_Window_Upsell.h"
+#include "ui/trading/UI_Window_MyShop_SoldItem.h"
+#include "util/core/CoreDateUtils.h"
+
+namespace {
+
+using Me = UserInfo::Me;
+using uitest::Journal;
+using uitest::ProbeWindow;
+
+class GameUIManagerTest : public uitest::WindowTest {
+ protected:
+  void SetUp() override {
+    Me::Clear();
+    NetworkManager::ResetStaticsForTesting();
+    GameUIManager::QueuedWindows().clear();
+    GameUIManager::SelchaStatueRestored = false;
+    GameUIManager::NewFirstPlayerExperience = false;
+    while (UI_Popup_Gift::IsGiftQueued()) UI_Popup_Gift::ClearGiftQueue();
+    UI_Window_MyShop_SoldItem::shown.clear();
+    CoreDateUtils::SetWorldClock([this] { return now_; });
+    AddTemplate("UI_HUD")->backButtonBehavior = BackButtonBehavior::None;  // the HUD leaves the back button
+    for (const char* name : {"UI_Window_ParentPermission", "UI_Popup_Gift", "UI_Window_Account_Register_Reward",
+                             "A", "B", "C", "UI_Window_MyShop_SoldItem"})
+      AddTemplate(name);
+    AddTemplate<UI_Settings>(UI_Settings::_windowId);
+    AddTemplate<UI_Window_Upsell>(UI_Window_Upsell::_windowId);
+    AddTemplate<UI_Popup_XPNotify>(UI_Popup_XPNotify::_windowId);
+    UiRoot::Build();
+    coretest::MakeCore<Core>([](Core& c) {
+      c.platformManager = coretest::MakeTemplate<coretest::FakePlatformManager>("tplPlatform");
+      c.messageManager = coretest::MakeTemplate<MessageManager>("tplMessage");
+      c.windowManager = coretest::MakeTemplate<KVRTWindowManager>("tplWindows");
+      c.gameUIManager = coretest::MakeTemplate<GameUIManager>("tplGameUI");
+    });
+    for (int i = 0; i < 10 && !Core::Loaded(); ++i) t.Frames(1);
+    ASSERT_TRUE(Core::Loaded()) << t.log().Dump();
+    // The network managers beside the core, recording what is sent.
+    real_ = Engine::GameObject::Create("RealServerManager")->AddComponent<TestSupport::RecordingRealServer>();
+    real_->InitInternal();
+    network_ = Engine::GameObject::Create("NetworkManager")->AddComponent<NetworkManager>();
+    network_->InitInternal();
+    network_->Init();
+    network_->SetServerMode(ServerMode::RealServer);
+    real_->SetIsConnectedForTesting(true);
+    real_->SetIsLoggedIn(true);
+    CoreDateUtils::SetWorldClock([this] { return now_; });
+  }
+  void TearDown() override {
+    if (network_) network_->MOnDestroy();
+    for (ManagerBase* m : {static_cast<ManagerBase*>(network_), static_cast<ManagerBase*>(real_)}) {
+      m->DeinitInternal();
+      Engine::Object::DestroyImmediate(m->gameObject());
+    }
+    NetworkManager::ResetStaticsForTesting();
+    CoreDateUtils::SetWorldClock({});
+    Me::Clear();
+    Me::NumLogins = 0;
+    Me::PendingFlags = 0;
+    Me::parentEmailState = ParentEmailState::None;
+    GameUIManager::QueuedWindows().clear();
+  }
+  TestSupport::RecordingRealServer& server() { return *real_; }
+  // A registered player (not a guest) with `logins` log-ins.
+  void LogIn(int32_t logins, bool registered = true) {
+    auto me = UserInfo::Create("ann", UserNameStatus::Moderated, 1);
+    me->accountType = AccountType::NonMember;
+    Me::SetUser(me);
+    Me::DbUserId = 7;
+    Me::NumLogins = logins;
+    Me::PendingFlags = registered ? (1u << 1) : 0u;
+  }
+  void FirstWorldInit() {
+    CoreMessageManager::SendMessage("FirstWorldInit");
+    t.Frames(12);
+  }
+  bool Opened(const std::string& name) const {
+    return std::find(Journal().begin(), Journal().end(), "OnOpen " + name) != Journal().end();
+  }
+  std::vector<std::string> Commands() {
+    std::vector<std::string> sent;
+    for (const auto& r : server().requests) {
+      sent.push_back(r.command);
+      for (const auto& p : r.parameters) sent.back() += " " + p;
+    }
+    return sent;
+  }
+  DateTime now_{2027, 5, 17, 10, 0, 0, 0, DateTimeKind::Utc};
+  TestSupport::RecordingRealServer* real_ = nullptr;
+  NetworkManager* network_ = nullptr;
+};
+
+TEST_F(GameUIManagerTest, InitOpensTheHudKeptAcrossCloses) {
+  KVRTWindow* hud = KVRTWindowManager::GetWindow("UI_HUD");
+  ASSERT_NE(hud, nullptr);
+  EXPECT_FALSE(hud->DestroyOnClose());
+}
+
+TEST_F(GameUIManagerTest, RootBackActionOpensTheSettings) {
+  LogIn(3);
+  FirstWorldInit();
+  PressBack();
+  t.Frames(2);
+  EXPECT_TRUE(t.log().Contains("GameUIManager.OnBackButton")) << t.log().Dump();
+  EXPECT_NE(KVRTWindowManager::GetWindow<UI_Settings>("UI_Window_Settings"), nullptr);
+}
+
+TEST_F(GameUIManagerTest, FlowForARegisteredPlayer) {
+  LogIn(10);
+  CoreLocalSaveManager::instance().SetBool("JustRegistered", true, true);
+  std::vector<std::string> menus;
+  MessageCallback<Message> onMenu([&](Message& m) { menus.push_back(m.GetParam<std::string>("message")); });
+  CoreMessageManager::AddListener("OnInventoryMenuOpened", onMenu);
+  FirstWorldInit();
+  CoreMessageManager::RemoveListener("OnInventoryMenuOpened", onMenu);
+
+  EXPECT_EQ(menus, (std::vector<std::string>{"den", "denItem", "avatarAccessory"}));
+  EXPECT_TRUE(Opened("UI_Window_ParentPermission")) << testing::PrintToString(Journal());
+  EXPECT_TRUE(Opened("UI_Window_Account_Register_Reward"));
+  EXPECT_FALSE(CoreLocalSaveManager::instance().HasKey("JustRegistered", true));
+  EXPECT_EQ(CoreLocalSaveManager::instance().GetInt("ExpirationPopupDate", true), 17);
+  const auto sent = Commands();
+  for (const char* wanted : {"wp", "fvg 64216", "fvg 73871"}) {
+    SCOPED_TRACE(wanted);
+    EXPECT_NE(std::find(sent.begin(), sent.end(), wanted), sent.end()) << testing::PrintToString(sent);
+  }
+  auto* manager = GameUIManager::instance();
+  ASSERT_NE(manager, nullptr);
+  EXPECT_TRUE(manager->HasShownFirstInitPopups);
+}
+
+TEST_F(GameUIManagerTest, ParentEmailReminderByLogInCount) {
+  struct Case {
+    int32_t logins;
+    ParentEmailState email;
+    bool asked;
+  };
+  const Case cases[] = {{10, ParentEmailState::Pending, true},
+                        {12, ParentEmailState::Pending, false},
+                        {10, ParentEmailState::Activated, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.logins);
+    Journal().clear();
+    KVRTWindowManager::CloseAll(true, nullptr);
+    t.Frames(4);
+    LogIn(c.logins);
+    Me::parentEmailState = c.email;
+    FirstWorldInit();
+    EXPECT_EQ(Opened("UI_Window_ParentPermission"), c.asked);
+  }
+}
+
+TEST_F(GameUIManagerTest, GuestGetsTheCreateAccountWindowQueued) {
+  LogIn(3, false);
+  FirstWorldInit();
+  t.Frames(4);
+  auto* upsell = KVRTWindowManager::GetWindow<UI_Window_Upsell>("UI_Window_Upsell");
+  ASSERT_NE(upsell, nullptr) << testing::PrintToString(loads);
+  EXPECT_TRUE(upsell->setUp);
+  EXPECT_EQ(upsell->focus, UI_Window_Upsell::ECreateAccountFocus::JOURNAL);
+  EXPECT_EQ(GameUIManager::CurrentWindow(), upsell);
+}
+
+TEST_F(GameUIManagerTest, WaitingGiftsGoToTheGiftPopup) {
+  LogIn(3);
+  for (const auto& [id, pending] : std::vector<std::pair<int32_t, bool>>{{2, false}, {1, true}, {3, false}}) {
+    auto gift = GiftInfo::Create(InventoryType::Currency);
+    gift->invId = id;
+    gift->pendingMembership = pending;
+    Me::gifts[id] = gift;
+  }
+  FirstWorldInit();
+  std::vector<int32_t> queued;
+  for (const auto& [gift, text] : UI_Popup_Gift::Queue()) queued.push_back(gift->invId);
+  EXPECT_EQ(queued, (std::vector<int32_t>{2, 3}));
+  EXPECT_TRUE(Opened("UI_Popup_Gift"));
+}
+
+TEST_F(GameUIManagerTest, QueuedWindowsOpenOneAfterAnother) {
+  for (const char* name : {"A", "B", "C"}) GameUIManager::QueueWindow(name);
+  t.Frames(3);
+  EXPECT_TRUE(Opened("A"));
+  EXPECT_FALSE(Opened("B"));
+  EXPECT_EQ(GameUIManager::QueuedWindows(), (std::vector<std::string>{"B", "C"}));
+  KVRTWindowManager::CloseWindow("A", false, true);
+  t.Frames(1);  // under 0.1 s after the close
+  EXPECT_FALSE(Opened("B"));
+  t.Frames(4);
+  EXPECT_TRUE(Opened("B"));
+  EXPECT_FALSE(Opened("C"));
+  KVRTWindowManager::CloseWindow("B", false, true);
+  t.Frames(5);
+  EXPECT_TRUE(Opened("C"));
+  KVRTWindowManager::CloseWindow("C", false, true);
+  t.Frames(3);
+  EXPECT_EQ(GameUIManager::CurrentWindow(), nullptr);
+  EXPECT_TRUE(GameUIManager::QueuedWindows().empty());
+}
+
+TEST_F(GameUIManagerTest, AWindowThatCannotOpenIsDroppedAndTheQueueGoesOn) {
+  GameUIManager::QueueWindow("Missing");
+  GameUIManager::QueueWindow("B");
+  t.Frames(6);
+  EXPECT_TRUE(t.log().Contains("queued window Missing could not be opened")) << t.log().Dump();
+  EXPECT_TRUE(Opened("B"));
+  EXPECT_TRUE(GameUIManager::QueuedWindows().empty());
+}
+
+TEST_F(GameUIManagerTest, ShopSaleDuringLoadingWaitsForTheFlow) {
+  DenStoreBuyMessage sale;
+  sale.Success = true;
+  sale.IsMySale = true;
+  CoreMessageManager::SendMessage(sale);
+  DenStoreBuyMessage other;
+  other.Success = true;
+  CoreMessageManager::SendMessage(other);  // not the player's own shop
+  EXPECT_TRUE(UI_Window_MyShop_SoldItem::shown.empty());
+  LogIn(3);
+  FirstWorldInit();
+  EXPECT_EQ(UI_Window_MyShop_SoldItem::shown.size(), 1u);
+  CoreMessageManager::SendMessage(sale);
+  EXPECT_EQ(UI_Window_MyShop_SoldItem::shown.size(), 2u);  // after the flow: at once
+}
+
+TEST_F(GameUIManagerTest, LevelUpGiftsWaitForTheXpPopup) {
+  for (bool xpOpen : {false, true}) {
+    SCOPED_TRACE(xpOpen);
+    Journal().clear();
+    KVRTWindowManager::CloseAll(true, nullptr);
+    t.Frames(6);
+    while (UI_Popup_Gift::IsGiftQueued()) UI_Popup_Gift::ClearGiftQueue();
+    if (xpOpen) {
+      UI_Popup_XPNotify::OpenWindow(nullptr);
+      t.Frames(3);
+      ASSERT_NE(UI_Popup_XPNotify::instance(), nullptr);
+    }
+    GiftListMessage push;
+    auto gift = GiftInfo::Create(InventoryType::Currency);
+    gift->fromType = GiftFromType::LevelUp;
+    push.Gifts = {gift};
+    CoreMessageManager::SendMessage("Nework.gp", push);
+    t.Frames(47);  // 2.9375 s
+    EXPECT_FALSE(UI_Popup_Gift::IsGiftQueued());
+    t.Frames(xpOpen ? 2 : 1);
+    EXPECT_TRUE(UI_Popup_Gift::IsGiftQueued());
+  }
+}
+
+TEST_F(GameUIManagerTest, PackPointsOpenTheXpPopupAQuarterSecondLater) {
+  PackPointUpdateMessage update;
+  update.Level = 4;
+  CoreMessageManager::SendMessage("Network.#pp", update);
+  t.Frames(3);  // 0.1875 s
+  EXPECT_EQ(UI_Popup_XPNotify::instance(), nullptr);
+  t.Frames(4);
+  ASSERT_NE(UI_Popup_XPNotify::instance(), nullptr);
+  ASSERT_NE(UI_Popup_XPNotify::instance()->update, nullptr);
+  EXPECT_EQ(UI_Popup_XPNotify::instance()->update->Level, 4);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameUIManagerTest, WorldProgressRepliesSetTheFlags) {
+  ItemDefs::Hooks().globalInt = [](std::string_view id, int32_t fallback) {
+    return id == "74408" ? 10 : id == "64215" ? 3 : fallback;
+  };
+  auto* manager = GameUIManager::instance();
+  ASSERT_NE(manager, nullptr);
+  struct Case {
+    const char* defId;
+    int32_t value;
+    bool statue, map;
+  };
+  const Case cases[] = {{"73871", 9, false, false}, {"64216", 3, false, true}, {"73871", 10, true, true},
+                        {"73871", 2, true, true}, {"99999", 50, true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.defId) + "=" + std::to_string(c.value));
+    GlobalVarGetMessage reply;
+    reply.DefID = c.defId;
+    reply.Value = c.value;
+    CoreMessageManager::SendTaggedMessage(reply);
+    EXPECT_EQ(GameUIManager::SelchaStatueRestored, c.statue);
+    EXPECT_EQ(manager->HalwicksMapFound, c.map);
+  }
+  server().requests.clear();
+  manager->UpdateGlobalVars();
+  EXPECT_EQ(Commands(), std::vector<std::string>{"fvg 64216"});  // the statue is back: not asked again
+
+  manager->CheckWishingWellProgress();
+  RoomWishingWellProgressMessage well;
+  well.WellRevealed = true;
+  CoreMessageManager::SendMessage(well);
+  EXPECT_TRUE(manager->phoenixEnabled);
+  well.WellRevealed = false;
+  t.Frames(1);
+  CoreMessageManager::SendMessage(well);  // no longer listened for
+  EXPECT_TRUE(manager->phoenixEnabled);
+  ItemDefs::ResetHooks();
+}
+
+TEST_F(GameUIManagerTest, RiftPrizeHighlightsUntilRedeemed) {
+  LogIn(3);
+  Me::User()->SetUserVarLocal("63789", 4);
+  ItemDefs::Hooks().localizedString = [](std::string_view id) { return "t" + std::string(id); };
+  ItemDefs::Hooks().localizedFormat = [](std::string_view id, const std::vector<std::string>& args) {
+    return "f" + std::string(id) + "(" + (args.empty() ? "" : args[0]) + ")";
+  };
+  auto* manager = GameUIManager::instance();
+  manager->ShowRiftSuccessfulPopup();
+  const auto& shown = UI_Window_ItemHighlight::last;
+  EXPECT_EQ(shown.message, "t63732 f63758(4)");
+  EXPECT_EQ(shown.imageDefId, "63819");
+  EXPECT_EQ(shown.buttonText, "t60933");
+  EXPECT_EQ(shown.titleText, "t63729");
+  EXPECT_EQ(shown.defToHighlight, "");
+  ASSERT_TRUE(shown.buttonAction);
+  server().requests.clear();
+  shown.buttonAction();
+  ASSERT_FALSE(server().requests.empty());
+  EXPECT_EQ(server().requests[0].command, "qpr");
+  EXPECT_EQ((std::vector<std::string>(server().requests[0].parameters.begin(), server().requests[0].parameters.begin() + 3)),
+            (std::vector<std::string>{"63821", "1", "-1"}));
+  Me::User()->SetUserVarLocal("63820", 1);
+  UI_Window_ItemHighlight::last = {};
+  manager->ShowRiftSuccessfulPopup();
+  EXPECT_EQ(UI_Window_ItemHighlight::last.message, "");
+  ItemDefs::ResetHooks();
+}
+
+}  // namespace

@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include "WindowTestHost.h"
+#include "core/messaging/CoreMessageManager.h"
+#include "data/defs/DenDefs.h"
+#include "model/ItemDefs.h"
+#include "model/TimedDenItems.h"
+#include "net/connection/NetworkManager.h"
+#include "net/replies/GameNoticeMessages.h"
+#include "support/client/NetHarness.h"
+#include "ui/framework/UIWindowId.h"
+#include "util/core/CoreDateUtils.h"
+
+namespace {
+
+// Using an incubator: the yes/no question and the collect reply.
+class IncubatorDenItemInfoUseTest : public uitest::WindowTest {
+ protected:
+  void SetUp() override {
+    StartCore();
+    AddPopupTemplate(std::string(UIWindowId::YesNo));
+    real_ = Engine::GameObject::Create("RealServerManager")->AddComponent<TestSupport::RecordingRealServer>();
+    real_->InitInternal();
+    network_ = Engine::GameObject::Create("NetworkManager")->AddComponent<NetworkManager>();
+    network_->InitInternal();
+    network_->Init();
+    network_->SetServerMode(ServerMode::RealServer);
+    real_->SetIsConnectedForTesting(true);
+    real_->SetIsLoggedIn(true);
+    CoreDateUtils::SetWorldClock([this] { return now_; });
+    ItemDefs::Hooks().globalFloat = [](std::string_view id, float fallback) { return id == "58884" ? 60.0f : fallback; };
+    ItemDefs::Hooks().localizedFormat = [](std::string_view id, const std::vector<std::string>& args) {
+      return id == "97975" && args.size() == 1 ? "Incubate " + args[0] + "?" : std::string("-1");
+    };
+    auto dnaDef = std::make_shared<DenAccessoryDef>();
+    dnaDef->defID = "650";
+    dna_ = std::make_shared<DenAccessoryInfo>();
+    dna_->def = dnaDef;
+    dna_->invId = 55;
+    incubator_ = std::make_shared<IncubatorDenItemInfo>();
+    incubator_->invId = 9;
+  }
+  void TearDown() override {
+    network_->MOnDestroy();
+    for (ManagerBase* m : {static_cast<ManagerBase*>(network_), static_cast<ManagerBase*>(real_)}) {
+      m->DeinitInternal();
+      Engine::Object::DestroyImmediate(m->gameObject());
+    }
+    NetworkManager::ResetStaticsForTesting();
+    CoreDateUtils::SetWorldClock({});
+    ItemDefs::ResetHooks();
+  }
+  static UIPopup* Shown() { return dynamic_cast<UIPopup*>(KVRTWindowManager::CurrentPopup()); }
+  void Press(const std::string& button) {
+    ASSERT_NE(Shown(), nullptr);
+    for (auto& b : Shown()->_buttons)
+      if (b && b->gameObject()->name() == button) b->Click();
+    t.Frames(4);
+  }
+  DateTime now_{2027, 6, 1, 12, 0, 0, 0, DateTimeKind::Utc};
+  TestSupport::RecordingRealServer* real_ = nullptr;
+  NetworkManager* network_ = nullptr;
+  std::shared_ptr<DenAccessoryInfo> dna_;
+  std::shared_ptr<IncubatorDenItemInfo> incubator_;
+};
+
+TEST_F(IncubatorDenItemInfoUseTest, OnlyYesPutsTheDnaIn) {
+  incubator_->Use(dna_);
+  t.Frames(3);
+  ASSERT_NE(Shown(), nullptr);
+  // "97975" filled with the DNA def's name (its name id has no text without the charts: "-1").
+  EXPECT_EQ(Shown()->_message->text, "Incubate -1?");
+  EXPECT_EQ(Shown()->_title->text, "");
+  Press("btn_no");
+  EXPECT_TRUE(real_->requests.empty());
+  EXPECT_FALSE(incubator_->IsIncubating());
+
+  incubator_->Use(dna_);
+  t.Frames(3);
+  Press("btn_yes");
+  ASSERT_EQ(real_->requests.size(), 1u);
+  EXPECT_EQ(real_->requests[0].command, "diu");
+  EXPECT_EQ(real_->requests[0].parameters, (std::vector<std::string>{"9", "55"}));
+  EXPECT_EQ(incubator_->IncubatingDnaDefId, "650");
+  EXPECT_EQ(incubator_->EndTime(), now_.AddMinutes(60));
+
+  // While incubating nothing happens; once complete a use collects, and a "1" reply empties it.
+  incubator_->Use(dna_);
+  EXPECT_EQ(real_->requests.size(), 1u);
+  now_ = now_.AddMinutes(61);
+  incubator_->Use(dna_);
+  ASSERT_EQ(real_->requests.size(), 2u);
+  EXPECT_EQ(real_->requests[1].parameters, (std::vector<std::string>{"9", ""}));
+  DenItemUseMessage other;
+  other.SetInvId(10);
+  other.Result = "1";
+  CoreMessageManager::SendTaggedMessage(other);
+  EXPECT_TRUE(incubator_->IsIncubating());
+  DenItemUseMessage reply;
+  reply.SetInvId(9);
+  reply.Result = "1";
+  CoreMessageManager::SendTaggedMessage(reply);
+  EXPECT_FALSE(incubator_->IsIncubating());
+  EXPECT_EQ(incubator_->EndTime(), DateTime());
+}
+
+}  // namespace
