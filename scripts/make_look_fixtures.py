@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Writes the compact look fixtures of tests/model/ActorLookTextTest.cpp with an independent
 writer: little-endian ints, 7-bit length-prefixed UTF-8 texts, the buffer zero-padded to 256
-bytes (doubling), standard Base64. Prints one "name text" line per fixture."""
+bytes (doubling), standard Base64; and the compressed pet info of a fantasy avatar (big-endian
+length, gzip). Prints one "name text" line per fixture."""
 import base64
+import gzip
 import struct
 
 
@@ -97,7 +99,30 @@ def pet_without_pattern():
     return w.done()
 
 
+def compact_string(text, length=None):
+    """Base64 of the big-endian UTF-8 length (or the given one) and one gzip stream of the text."""
+    data = text.encode("utf-8")
+    head = struct.pack(">i", len(data) if length is None else length)
+    return head + gzip.compress(data, mtime=0)
+
+
+def fantasy_pet_compressed():
+    return base64.b64encode(compact_string('{"defId":91384,"name":"Ember"}')).decode("ascii")
+
+
+def fantasy_pet_truncated():
+    block = compact_string('{"defId":91384,"name":"Ember"}')
+    return base64.b64encode(block[: len(block) // 2]).decode("ascii")
+
+
+def fantasy_pet_over_cap():
+    return base64.b64encode(compact_string('{"defId":91384}', length=0x7FFFFFFF)).decode("ascii")
+
+
 if __name__ == "__main__":
     print("minimal_avatar", minimal_avatar())
     print("full_avatar", full_avatar())
     print("pet_without_pattern", pet_without_pattern())
+    print("fantasy_pet_compressed", fantasy_pet_compressed())
+    print("fantasy_pet_truncated", fantasy_pet_truncated())
+    print("fantasy_pet_over_cap", fantasy_pet_over_cap())

@@ -16,6 +16,7 @@
 #include "model/PetInfo.h"
 #include "net/XtReader.h"
 #include "util/Base64.h"
+#include "util/misc/StringCompressor.h"
 #include "util/InvariantNumber.h"
 
 namespace {
@@ -351,16 +352,22 @@ std::shared_ptr<PetInfo> ActorInfo::GetFantasyAvatarPetInfo() const {
   std::string json;
   try {
     json = Base64::Decode(*text);
-  } catch (const std::invalid_argument& e) {
-    Dbg::LogError(std::string("GetFantasyAvatarPetInfo: Error decompressing pet info string! ") + e.what());
-    return nullptr;
+  } catch (const std::invalid_argument&) {
+    // Not plain Base64 either: the compressor reports it below.
   }
   if (json.empty() || json[0] != '{') {
-    // Compressed looks need the text compressor, which this client does not have yet.
-    Dbg::LogError("GetFantasyAvatarPetInfo: Error decompressing pet info string! compressed text not supported");
+    try {
+      json = StringCompressor::DecompressString(*text, true);
+    } catch (const StringCompressor::Error& e) {
+      Dbg::LogError(std::string("GetFantasyAvatarPetInfo: Error decompressing pet info string! ") + e.what());
+      return nullptr;
+    }
+  }
+  nlohmann::json parsed = nlohmann::json::value_t::discarded;
+  if (!json.empty() && json[0] == '{') parsed = nlohmann::json::parse(json, nullptr, false);
+  if (parsed.is_discarded()) {
+    Dbg::LogError("GetFantasyAvatarPetInfo: the pet info is no JSON object");
     return nullptr;
   }
-  const auto parsed = nlohmann::json::parse(json, nullptr, false);
-  if (parsed.is_discarded()) return nullptr;
   return PetInfo::FromJson(parsed);
 }

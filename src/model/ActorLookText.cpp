@@ -42,10 +42,11 @@ void WriteAttributes(LookWriter& w, const ActorInfo::AttributeMap& attributes) {
 
 // Accessories without a def cannot be written; they are left out with a logged line.
 bool WriteAccessories(LookWriter& w, const ActorInfo::Accessories& list, bool avatarEntry) {
-  ActorInfo::Accessories written;
+  std::vector<const ClothingInfo*> written;
+  written.reserve(list.size());
   for (const auto& accessory : list) {
     if (accessory && accessory->def)
-      written.push_back(accessory);
+      written.push_back(accessory.get());
     else
       Dbg::LogError("Compact look: an accessory without def is left out");
   }
@@ -54,7 +55,7 @@ bool WriteAccessories(LookWriter& w, const ActorInfo::Accessories& list, bool av
     return false;
   }
   w.Byte(static_cast<uint8_t>(written.size()));
-  for (const auto& accessory : written) {
+  for (const ClothingInfo* accessory : written) {
     w.DefId(accessory->def->defID);
     w.DefId(accessory->color1DefID());
     w.DefId(accessory->color2DefID());

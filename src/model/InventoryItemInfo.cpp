@@ -97,16 +97,32 @@ void InventoryItemInfo::ParseMetaData(std::string_view text) {
 void InventoryItemInfo::SettlePendingMetaData() const {
   auto parsed = nlohmann::ordered_json::parse(pendingMetaData_, nullptr, false);
   pendingMetaData_.clear();
-  if (parsed.is_discarded()) {
+  if (parsed.is_discarded() || !parsed.is_object()) {
     Dbg::LogError("Item " + std::to_string(invId) + ": metadata kept, unreadable text");
     return;
   }
-  metaData_ = std::make_unique<nlohmann::ordered_json>(std::move(parsed));
+  metaData_.clear();
+  metaData_.reserve(parsed.size());
+  for (auto it = parsed.begin(); it != parsed.end(); ++it) {
+    if (it->is_string())
+      metaData_.push_back({it.key(), std::move(it->get_ref<std::string&>()), false});
+    else
+      metaData_.push_back({it.key(), it->dump(), true});
+  }
+  hasMetaData_ = true;
 }
 
-nlohmann::ordered_json* InventoryItemInfo::MetaData() const {
+const std::vector<InventoryItemInfo::MetaEntry>* InventoryItemInfo::MetaData() const {
   if (!pendingMetaData_.empty()) SettlePendingMetaData();
-  return metaData_.get();
+  return hasMetaData_ ? &metaData_ : nullptr;
+}
+
+const InventoryItemInfo::MetaEntry* InventoryItemInfo::FindMetaData(std::string_view key) const {
+  const auto* entries = MetaData();
+  if (!entries) return nullptr;
+  for (const MetaEntry& entry : *entries)
+    if (entry.key == key) return &entry;
+  return nullptr;
 }
 
 void InventoryItemInfo::CopyInto(ItemInfo& target) const {
@@ -117,7 +133,8 @@ void InventoryItemInfo::CopyInto(ItemInfo& target) const {
   t->playerStoreInvId = playerStoreInvId;
   if (const auto* meta = MetaData()) {
     t->pendingMetaData_.clear();
-    t->metaData_ = std::make_unique<nlohmann::ordered_json>(*meta);
+    t->metaData_ = *meta;
+    t->hasMetaData_ = true;
   }
   t->upgrades_ = upgrades();
   t->pendingUpgrades_.clear();
@@ -141,15 +158,12 @@ int32_t InventoryItemInfo::accountType() const {
 
 // --- metadata ---
 
-bool InventoryItemInfo::HasMetaData(std::string_view key) const {
-  const auto* meta = MetaData();
-  return meta && meta->contains(key);
-}
+bool InventoryItemInfo::HasMetaData(std::string_view key) const { return FindMetaData(key) != nullptr; }
 
 std::optional<std::string> InventoryItemInfo::GetMetaDataString(std::string_view key) const {
-  if (!HasMetaData(key)) return std::nullopt;
-  const auto& value = (*MetaData())[std::string(key)];
-  return value.is_string() ? value.get<std::string>() : value.dump();
+  const MetaEntry* entry = FindMetaData(key);
+  if (!entry) return std::nullopt;
+  return entry->value;
 }
 
 int32_t InventoryItemInfo::GetMetaDataInt(std::string_view key, int32_t fallback) const {
@@ -189,8 +203,17 @@ std::optional<nlohmann::ordered_json> InventoryItemInfo::GetMetaDataJson(std::st
 }
 
 void InventoryItemInfo::SetMetaData(std::string_view key, std::string_view value) {
-  if (!MetaData()) metaData_ = std::make_unique<nlohmann::ordered_json>(nlohmann::ordered_json::object());
-  (*metaData_)[std::string(key)] = std::string(value);
+  MetaData();
+  hasMetaData_ = true;
+  for (MetaEntry& entry : metaData_)
+    if (entry.key == key) {
+      entry.value.assign(value);
+      entry.json = false;
+      return;
+    }
+  // Most records carry a few keys: one allocation for them.
+  if (metaData_.capacity() == 0) metaData_.reserve(4);
+  metaData_.push_back({std::string(key), std::string(value), false});
 }
 
 void InventoryItemInfo::SetMetaData(std::string_view key, int64_t value) { SetMetaData(key, Invariant::ToString(value)); }
@@ -199,15 +222,32 @@ void InventoryItemInfo::SetMetaData(std::string_view key, bool value) {
 }
 
 std::string InventoryItemInfo::MetaDataText() const {
-  const auto* meta = MetaData();
-  return meta ? meta->dump() : std::string();
+  const auto* entries = MetaData();
+  if (!entries) return {};
+  // The compact form of the JSON object; strings escaped by the JSON library.
+  std::string text = "{";
+  for (const MetaEntry& entry : *entries) {
+    if (text.size() > 1) text += ',';
+    text += nlohmann::ordered_json(entry.key).dump();
+    text += ':';
+    text += entry.json ? entry.value : nlohmann::ordered_json(entry.value).dump();
+  }
+  text += '}';
+  return text;
 }
 
 std::map<int32_t, std::string> InventoryItemInfo::GetCustomData() const {
   std::map<int32_t, std::string> data;
+  const auto* entries = MetaData();
+  const auto isCustom = [](const MetaEntry& entry) { return entry.key.starts_with(CUSTOM_DATA_KEY); };
+  if (!entries || std::none_of(entries->begin(), entries->end(), isCustom)) return data;
   const int32_t slots = ItemDefs::GlobalInt(kCustomDataSlotsGlobal, 0);
-  for (int32_t i = 0; i < slots; ++i)
-    if (auto text = GetMetaDataString(std::string(CUSTOM_DATA_KEY) + std::to_string(i))) data[i] = std::move(*text);
+  std::string key(CUSTOM_DATA_KEY);
+  for (int32_t i = 0; i < slots; ++i) {
+    key.resize(CUSTOM_DATA_KEY.size());
+    key += Invariant::ToString(i);
+    if (const MetaEntry* entry = FindMetaData(key)) data.emplace(i, entry->value);
+  }
   return data;
 }
 

@@ -3,8 +3,9 @@
 //
 // The item string (after the def id the caller read): inventory id, player-store id, metadata
 // (kept only when it begins with '{', else the earlier metadata stays), upgrades ("[a,b]",
-// replacing the set). Metadata values are JSON strings in insertion order (they reach the wire);
-// integers are stored in decimal and booleans as "True"/"False". The owner is not owned.
+// replacing the set). Metadata is a JSON object kept as a flat list of entries in insertion
+// order (it reaches the wire as JSON text); values set here are strings, integers stored in
+// decimal and booleans as "True"/"False". The owner is not owned.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -110,13 +111,23 @@ class InventoryItemInfo : public ItemInfo {
   void ParseUpgradesText(std::string text);
 
  private:
-  // The metadata object, built from the pending text on first use (none when there is neither).
-  nlohmann::ordered_json* MetaData() const;
-  // Builds the waiting text into the object; a text that is no JSON is logged and dropped.
+  // One metadata entry. A string value is kept as its text; any other JSON value (from the
+  // server) as its compact JSON text, marked `json`.
+  struct MetaEntry {
+    std::string key;
+    std::string value;
+    bool json = false;
+  };
+  // The entries, built from the pending text on first use (none when there is neither).
+  const std::vector<MetaEntry>* MetaData() const;
+  const MetaEntry* FindMetaData(std::string_view key) const;
+  // Builds the waiting text into the entries; a text that is no JSON is logged and dropped.
   void SettlePendingMetaData() const;
 
-  mutable std::unique_ptr<nlohmann::ordered_json> metaData_;
-  // Metadata text of the item string not yet built into the object.
+  // Entries in insertion order; `hasMetaData_` tells an empty object from none.
+  mutable std::vector<MetaEntry> metaData_;
+  mutable bool hasMetaData_ = false;
+  // Metadata text of the item string not yet built into the entries.
   mutable std::string pendingMetaData_;
   mutable std::vector<std::string> upgrades_;
   // Upgrades text of the item string not yet split into the set.

@@ -7,6 +7,7 @@
 
 ItemColors ItemColors::WithDefaults(const BaseDef* def, const std::string& color1, const std::string& color2,
                                     const std::string& color3, const std::string& color4) {
+  if (!color1.empty() && !color2.empty() && !color3.empty() && !color4.empty()) return {color1, color2, color3, color4};
   const std::vector<std::string> defaults = ItemDefs::FirstColorSet(def);
   const auto pick = [&](const std::string& given, size_t position) {
     if (!given.empty()) return given;

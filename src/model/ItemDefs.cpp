@@ -17,6 +17,7 @@
 #include "data/charts/PotionChartData.h"
 #include "data/charts/UserVarsChartData.h"
 #include "data/charts/CalendarChartData.h"
+#include "data/charts/ColorChartData.h"
 #include "data/charts/GlobalChartData.h"
 #include "data/charts/ListChartData.h"
 #include "data/charts/LocalizationChartData.h"
@@ -146,6 +147,10 @@ ItemDefHooks DefaultHooks() {
     const auto word = LocalizationChartData::GetDefWithDefID(locId, false);
     return word && word->IsFemale();
   };
+  h.colorName = [](std::string_view colorDefId) {
+    const auto color = ColorChartData::GetDefWithDefID(colorDefId, false);
+    return color ? color->ColorName() : std::string();
+  };
   h.globalBool = [](std::string_view defId, bool fallback) { return GlobalChartData::GetBoolWithDefID(defId, fallback); };
   h.globalFloat = [](std::string_view defId, float fallback) {
     return GlobalChartData::GetFloatWithDefID(defId, fallback);
@@ -231,3 +236,4 @@ std::optional<std::string> ItemDefs::LocalizedWord(std::string_view locId, bool 
   return Hooks().localizedWord(locId, female);
 }
 bool ItemDefs::LocalizedWordIsFemale(std::string_view locId) { return Hooks().localizedWordIsFemale(locId); }
+std::string ItemDefs::ColorName(std::string_view colorDefId) { return Hooks().colorName(colorDefId); }

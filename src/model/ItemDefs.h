@@ -55,6 +55,8 @@ struct ItemDefHooks {
   std::function<std::optional<std::string>(std::string_view locId, bool female)> localizedWord;
   // Whether a localised word is feminine (false when the id has no text).
   std::function<bool(std::string_view locId)> localizedWordIsFemale;
+  // The localised name of a colour def (`ColorDef.ColorName`); empty when the chart lacks it.
+  std::function<std::string(std::string_view colorDefId)> colorName;
 };
 
 class ItemDefs {
@@ -81,6 +83,7 @@ class ItemDefs {
   static std::string LocalizedFormat(std::string_view locId, const std::vector<std::string>& args);
   static std::optional<std::string> LocalizedWord(std::string_view locId, bool female);
   static bool LocalizedWordIsFemale(std::string_view locId);
+  static std::string ColorName(std::string_view colorDefId);
   static bool GlobalBool(std::string_view defId, bool fallback);
   static float GlobalFloat(std::string_view defId, float fallback);
   static std::string GlobalString(std::string_view defId, std::string_view fallback);

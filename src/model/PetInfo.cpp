@@ -14,6 +14,7 @@
 #include "data/charts/PetChartData.h"
 #include "data/defs/AvatarDef.h"
 #include "data/defs/DenDefs.h"
+#include "data/defs/ImageDef.h"
 #include "data/defs/PetTraitDefs.h"
 #include "model/DenAccessoryInfo.h"
 #include "model/DenDisplayItemInfo.h"
@@ -224,6 +225,12 @@ void PetInfo::SetLocalizedName(const std::optional<std::string>& value) {
     SetRawName(value);
 }
 
+std::string PetInfo::LocalizedColorName() const { return ItemDefs::ColorName(colorBody1DefID()); }
+
+std::string PetInfo::LocalizedNameWithColor() const {
+  return LocalizedNameText() + " (" + LocalizedColorName() + ")";
+}
+
 std::string PetInfo::LocalizedNameWithGummyFlavor() const {
   const auto flavor = GetMetaDataString(GUMMY_FLAVOR_KEY);
   return FlavorSuffixed(LocalizedNameText(), flavor ? ItemDefs::LocalizedString(*flavor) : std::optional<std::string>());
@@ -320,6 +327,11 @@ bool PetInfo::isSelectedForExpedition() const {
 
 bool PetInfo::isSick() const {
   return !stats.sicknessDefId.empty() && stats.sicknessDefId != "0" && stats.sicknessDefId != "-1";
+}
+
+std::shared_ptr<ImageDef> PetInfo::sicknessDef() const {
+  if (!isSick()) return nullptr;
+  return std::dynamic_pointer_cast<ImageDef>(ItemDefs::GetDef(InventoryType::Unknown, stats.sicknessDefId));
 }
 
 // --- local records ---

@@ -19,6 +19,7 @@
 
 class DenAccessoryInfo;
 class ExpeditionDef;
+class ImageDef;
 
 enum class PetStat : int32_t { None = -1, Dirt = 0, Hunger = 1, Play = 2, Mud = 3, Health = 4, Energy = 100, NurturePoints = 101 };
 
@@ -71,6 +72,10 @@ class PetInfo : public ActorInfo {
   // Names: none shows the def's name; a value beginning with a digit is localisation ids.
   std::optional<std::string> LocalizedName() const override;
   void SetLocalizedName(const std::optional<std::string>& value) override;
+  // The localised name of body colour 1 ("" when the colour chart lacks it or it has no name).
+  std::string LocalizedColorName() const;
+  // The name, " (", the colour name, ")".
+  std::string LocalizedNameWithColor() const;
   std::string LocalizedNameWithGummyFlavor() const;
   std::string LocalizedNameWithSweetHeartFlavor() const;
 
@@ -103,6 +108,8 @@ class PetInfo : public ActorInfo {
 
   // --- sickness ---
   bool isSick() const;
+  // The image def of the sickness; none when healthy or when the chart lacks it.
+  std::shared_ptr<ImageDef> sicknessDef() const;
 
   // --- local records ---
   static std::shared_ptr<PetInfo> CreateRandom(const std::string& inSpecificDefID = {});

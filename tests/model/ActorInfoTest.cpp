@@ -5,6 +5,7 @@
 #include "core/CoreGlobalSettingsManager.h"
 #include "data/catalogue/WishDefs.h"
 #include "data/defs/AvatarDef.h"
+#include "data/defs/ImageDef.h"
 #include "data/catalogue/TimedOfferDefs.h"
 #include "data/features/NPCDefs.h"
 #include "model/AvatarInfo.h"
@@ -292,6 +293,38 @@ TEST_F(ActorInfoTest, PetsNamesPatternsAndExpeditions) {
   EXPECT_EQ(pet.expeditionDef(), nullptr);
   EXPECT_FALSE(pet.isExpeditionComplete());
   CoreDateUtils::SetWorldClock({});
+}
+
+TEST_F(ActorInfoTest, PetColourNameAndSickness) {
+  ItemDefs::Hooks().colorName = [](std::string_view id) { return id == "2965" ? std::string("Black") : std::string(); };
+  PetInfo pet;
+  pet.SetLocalizedName(std::string("Rex"));
+  pet.setColorBody1DefID("2965");
+  pet.setColorBody2DefID("17");
+  EXPECT_EQ(pet.LocalizedColorName(), "Black") << "body colour 1, not 2";
+  EXPECT_EQ(pet.LocalizedNameWithColor(), "Rex (Black)");
+  pet.setColorBody1DefID("17");
+  EXPECT_EQ(pet.LocalizedNameWithColor(), "Rex ()");
+
+  auto image = std::make_shared<ImageDef>();
+  image->defID = "59790";
+  defs_["59790"] = image;
+  traits_["59790"] = {};
+  struct Case {
+    const char* sickness;
+    bool sick;
+    bool hasDef;
+  };
+  const Case cases[] = {
+      {"", false, false}, {"0", false, false}, {"-1", false, false}, {"59790", true, true}, {"59791", true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sickness);
+    pet.stats.sicknessDefId = c.sickness;
+    EXPECT_EQ(pet.isSick(), c.sick);
+    EXPECT_EQ(pet.sicknessDef(), c.hasDef ? image : nullptr);
+  }
+  EXPECT_EQ(log_.Dump(), "") << "looked up without error report";
 }
 
 TEST_F(ActorInfoTest, ServerPetAndRandomTraits) {

@@ -27,6 +27,12 @@ constexpr const char* kPetWithoutPattern =
     "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA"
     "AAAAAAAAAAAA==";
 
+// The pet info of a fantasy avatar, same writer: Base64 of a big-endian length and gzip.
+constexpr const char* kFantasyPetCompressed = "AAAAHh+LCAAAAAAAAgOrVkpJTfNMUbKyNDS2MNFRykvMTVWyUnLNTUotUqoFACfTYQ0eAAAA";
+constexpr const char* kFantasyPetTruncated = "AAAAHh+LCAAAAAAAAgOrVkpJTfNMUbKyNDS2";
+constexpr const char* kFantasyPetOverCap = "f////x+LCAAAAAAAAgOrVkpJTfNMUbKyNDS2MKkFANyNh9MPAAAA";
+constexpr const char* kCompressedHello = "AAAABR+LCAAAAAAAAgPLSM3JyQcAhqYQNgUAAAA=";
+
 class ActorLookTextTest : public modeltest::ModelTest {
  protected:
   void SetUp() override {
@@ -271,3 +277,43 @@ TEST_F(ActorLookTextTest, BadInputAndMissingFieldsGiveNothing) {
 }
 
 }  // namespace
+
+TEST_F(ActorLookTextTest, FantasyAvatarPetInfo) {
+  AddAnimal("91384", InventoryType::Pet);
+  struct Case {
+    const char* name;
+    const char* metadata;  // none: no metadata key
+    const char* petDefId;  // none: no record
+    const char* logged;    // none: nothing logged
+  };
+  const Case cases[] = {
+      {"compressed", kFantasyPetCompressed, "91384", nullptr},
+      {"plain Base64 JSON", "eyJkZWZJZCI6OTEzODR9", "91384", nullptr},
+      {"absent", nullptr, nullptr, nullptr},
+      {"empty", "", nullptr, nullptr},
+      {"not Base64", "pet*info", nullptr, "GetFantasyAvatarPetInfo: Error decompressing pet info string! Compact string is not Base64"},
+      {"truncated gzip", kFantasyPetTruncated, nullptr, "GetFantasyAvatarPetInfo: Error decompressing pet info string! Compact string with damaged gzip data"},
+      {"length over the cap", kFantasyPetOverCap, nullptr, "GetFantasyAvatarPetInfo: Error decompressing pet info string! Compact string longer than allowed: "
+       "2147483647"},
+      {"compressed text that is no JSON", kCompressedHello, nullptr, "GetFantasyAvatarPetInfo: the pet info is no JSON object"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    log_.Clear();
+    AvatarInfo avatar;
+    if (c.metadata) avatar.SetMetaData("fantasyAvatarPetInfo", c.metadata);
+    const auto pet = avatar.GetFantasyAvatarPetInfo();
+    if (c.petDefId) {
+      ASSERT_NE(pet, nullptr);
+      EXPECT_EQ(pet->defID(), c.petDefId);
+      EXPECT_NE(pet->def, nullptr);
+    } else {
+      EXPECT_EQ(pet, nullptr);
+    }
+    if (c.logged) {
+      EXPECT_TRUE(log_.Contains(c.logged)) << log_.Dump();
+    } else {
+      EXPECT_EQ(log_.Dump(), "");
+    }
+  }
+}

@@ -96,6 +96,49 @@ TEST_F(InventoryItemInfoTest, MetadataKeepsInsertionOrderAndWritesBooleansAsTheR
   EXPECT_EQ(item.GetMetaDataString("missing"), std::nullopt);
 }
 
+// Server metadata of any JSON kind is written back as it was read, and answers lookups with
+// the value's text.
+TEST_F(InventoryItemInfoTest, ServerMetadataOfEveryKindWritesBackAsRead) {
+  struct Case {
+    const char* name;
+    const char* metadata;
+    const char* text;  // MetaDataText
+    const char* key;
+    const char* value;  // GetMetaDataString(key)
+  };
+  const Case cases[] = {
+      {"numbers, literals, array, object", R"({"n":5,"f":2.5,"b":true,"z":null,"a":[1,"x"],"o":{"k":"v"}})",
+       R"({"n":5,"f":2.5,"b":true,"z":null,"a":[1,"x"],"o":{"k":"v"}})", "o", R"({"k":"v"})"},
+      {"a literal's text", R"({"b":true})", R"({"b":true})", "b", "true"},
+      {"escapes", R"({"s":"q\"\\\n\u00e9\u0001","t\"k":"1"})", "{\"s\":\"q\\\"\\\\\\n\xC3\xA9\\u0001\",\"t\\\"k\":\"1\"}",
+       "s", "q\"\\\n\xC3\xA9\x01"},
+      {"white space dropped", R"({ "a" : [ 1 , 2 ] })", R"({"a":[1,2]})", "a", "[1,2]"},
+      {"empty object", "{}", "{}", "a", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    InventoryItemInfo item;
+    XtReader reader = XtReader::FromPayload(std::string("7%0%") + c.metadata + "%");
+    item.Parse(reader);
+    EXPECT_TRUE(item.hasMetaData());
+    EXPECT_EQ(item.MetaDataText(), c.text);
+    EXPECT_EQ(item.GetMetaDataString(c.key), c.value ? std::optional<std::string>(c.value) : std::nullopt);
+  }
+
+  InventoryItemInfo item;
+  EXPECT_FALSE(item.hasMetaData());
+  EXPECT_EQ(item.MetaDataText(), "");
+  XtReader reader = XtReader::FromPayload(R"(7%0%{"n":5,"o":{"k":1}}%)");
+  item.Parse(reader);
+  item.SetMetaData("n", "6");
+  item.SetMetaData("last", int32_t{2});
+  EXPECT_EQ(item.MetaDataText(), R"({"n":"6","o":{"k":1},"last":"2"})") << "a set value replaces in place as a string";
+  InventoryItemInfo copy;
+  item.CopyInto(copy);
+  item.SetMetaData("o", "gone");
+  EXPECT_EQ(copy.MetaDataText(), R"({"n":"6","o":{"k":1},"last":"2"})");
+}
+
 TEST_F(InventoryItemInfoTest, MetadataBoolReadsZeroAndFalseAsFalse) {
   struct Case {
     const char* stored;
