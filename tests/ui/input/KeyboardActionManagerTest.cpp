@@ -10,6 +10,7 @@
 #include "data/charts/AvatarActionChartData.h"
 #include "data/charts/LevelChartData.h"
 #include "minigames/framework/UI_Window_MazeRunner.h"
+#include "ui/framework/KVRTWindowManager.h"
 #include "ui/framework/UI_HUD.h"
 #include "ui/framework/WindowTestHost.h"
 #include "world/RoomManager.h"
@@ -87,7 +88,9 @@ TEST_F(KeyboardActionManagerTest, AnActionWithoutADefStillRestsAndClosesTheActio
   EXPECT_TRUE(avatar->actions.empty());
   EXPECT_FLOAT_EQ(manager->_keyboardActionTimer, 0.25f);
   t.Frames(30);
-  EXPECT_FALSE(window && window->IsOpen());
+  // A closed window may be destroyed: ask the registry rather than the old pointer.
+  KVRTWindow* still = KVRTWindowManager::GetWindow("UI_Window_Actions");
+  EXPECT_FALSE(still && still->IsOpen());
 }
 
 TEST_F(KeyboardActionManagerTest, TheOnScreenKeyboardAndTheBlockedLevelStopTheKeys) {
