@@ -42,6 +42,7 @@
 #include "ui/framework/UI_Reset.h"
 #include "ui/framework/UI_TarDownloader.h"
 #include "ui/framework/UiDump.h"
+#include "ui/stores/StoreWindowHooks.h"
 #include "ui/framework/UiRoot.h"
 #include "ui/input/KeyboardActionManager.h"
 #include "ui/input/TouchManager.h"
@@ -190,6 +191,7 @@ std::optional<ClientOptions> ParseClientOptions(const std::vector<std::string>& 
 void RegisterClientScenes() {
   InstallChartEnvironment();
   InstallClientBundleHooks();
+  InstallStoreWindowHooks();
   Engine::SceneManager::RegisterScene(kFirstSceneName, [](Engine::Scene&) {
     Engine::GameObject::Create("Permissions")->AddComponent<Permissions>();
     UiRoot::Build();

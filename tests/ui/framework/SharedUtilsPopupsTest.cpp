@@ -13,6 +13,9 @@
 #include "ui/framework/UIWindowId.h"
 #include "ui/framework/UI_ProgressScreen.h"
 #include "ui/framework/UI_Reset.h"
+#include "ui/stores/StoreWindowHooks.h"
+#include "ui/stores/UI_Window_ItemHighlight.h"
+#include "ui/stores/UI_Window_Upsell.h"
 #include "util/SharedUtils.h"
 
 namespace {
@@ -28,7 +31,8 @@ class SharedUtilsPopupsTest : public WindowTest {
     for (const char* id : {"UI_Popup_YesNo", "UI_Popup_NeedGems", "UI_Popup_NeedSapphires", "UI_Popup_NeedTickets"})
       AddPopupTemplate(id);
     AddTemplate(std::string(UIWindowId::Recycle));
-    AddTemplate(std::string(UIWindowId::Upsell));
+    AddTemplate<UI_Window_Upsell>(std::string(UIWindowId::Upsell));
+    AddTemplate(UI_Window_ItemHighlight::_windowId);
     SharedUtils::GameEnv() = {};
     SharedUtils::recycleDef().reset();
     Me::Gems = Me::Sapphires = Me::Tickets = Me::PhantomCoins = Me::EcoCredits = 0;
@@ -122,6 +126,29 @@ TEST_F(SharedUtilsPopupsTest, CantAffordPopupByCurrencyAndPlayer) {
       EXPECT_EQ(Asked("17393"), 0u) << "the guest gets the create-account window only";
     }
   }
+}
+
+// The store windows' entries: a guest short of gems gets the upsell set up for the gem bonus, and
+// eco credits short for an item other than the eco power item open the item highlight.
+TEST_F(SharedUtilsPopupsTest, StoreWindowHooksOpenTheUpsellAndTheHighlightFromTheBuyingRoad) {
+  InstallStoreWindowHooks();
+  Register(false);
+  SharedUtils::ShowCantAffordPopup(1, CurrencyType::Gems, "90601", false);
+  t.Frames(4);
+  auto* upsell = dynamic_cast<UI_Window_Upsell*>(KVRTWindowManager::GetWindow("UI_Window_Upsell"));
+  ASSERT_NE(upsell, nullptr);
+  EXPECT_TRUE(upsell->setUp);
+  EXPECT_EQ(upsell->type, UI_Window_Upsell::ETYPE::CREATEACCOUNT);
+  EXPECT_EQ(upsell->focus, UI_Window_Upsell::ECreateAccountFocus::GEMBONUS);
+
+  UI_Window_ItemHighlight::last = {};
+  loads.clear();
+  t.log().Clear();
+  SharedUtils::ShowCantAffordPopup(5, CurrencyType::EcoCredits, "90601", false);
+  t.Frames(4);
+  EXPECT_TRUE(Loaded("UI_Window_ItemHighlight"));
+  EXPECT_EQ(UI_Window_ItemHighlight::last.defToHighlight, "62237");
+  EXPECT_EQ(Asked("62399"), 1u);
 }
 
 TEST_F(SharedUtilsPopupsTest, PopupsDuringLoadingResetTheGameInstead) {
