@@ -78,14 +78,14 @@ char32_t DecodeUtf8(std::string_view text, size_t& i) {
     ++i;
     return kReplacement;
   }
-  char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+  char32_t c = length == 1 ? char32_t{lead} : static_cast<char32_t>(lead & (0x7Fu >> length));
   for (size_t k = 1; k < length; ++k) {
     const auto next = static_cast<unsigned char>(text[i + k]);
     if ((next & 0xC0) != 0x80) {
       ++i;
       return kReplacement;
     }
-    c = (c << 6) | (next & 0x3F);
+    c = (c << 6) | static_cast<char32_t>(next & 0x3Fu);
   }
   i += length;
   return c;
