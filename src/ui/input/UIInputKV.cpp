@@ -55,7 +55,8 @@ UIInputKV::UIInputKV() { onChange.Add(this, &UIInputKV::OnOwnChange); }
 UIInputKV::UIInputKV(const UIInputKV& other)
     : SceneBehaviour(other), regexType(other.regexType), keyboardType(other.keyboardType), returnType(other.returnType),
       hideCharactersWithAsterisks(other.hideCharactersWithAsterisks), characterLimit(other.characterLimit),
-      selectOnTab(other.selectOnTab), selectOnPrevTab(other.selectOnPrevTab), selectOnReturn(other.selectOnReturn),
+      defaultTextDefID(other.defaultTextDefID), label(other.label), activeTextColor(other.activeTextColor),
+      caretColor(other.caretColor), selectOnTab(other.selectOnTab), selectOnPrevTab(other.selectOnPrevTab), selectOnReturn(other.selectOnReturn),
       text_(other.text_) {
   onChange.Add(this, &UIInputKV::OnOwnChange);
 }

@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "core/SceneBehaviour.h"
+#include "engine/Color.h"
 #include "engine/Delegate.h"
 #include "engine/Object.h"
 #include "ui/input/KeyboardTypes.h"
@@ -22,7 +23,8 @@
 class RuntimeRegex;
 namespace Engine {
 class GameObject;
-}
+class UILabel;
+}  // namespace Engine
 
 enum class InputRegexType : int32_t {
   None = 0, UserNameCreate = 1, UserNameEnter = 2, Chat = 3, Email = 4, Redemption = 5, PackName = 6,
@@ -42,12 +44,19 @@ class UIInputKV : public SceneBehaviour {
   KeyboardReturnType returnType = KeyboardReturnType::Submit;
   bool hideCharactersWithAsterisks = false;
   int32_t characterLimit = 0;  // UTF-16 units; 0 for none
+  std::string defaultTextDefID;  // the placeholder's localised text
+  Engine::Ref<Engine::UILabel> label;
+  Engine::Color activeTextColor = Engine::Color(1, 1, 1, 1);
+  Engine::Color caretColor = Engine::Color(1, 1, 1, 0.8f);
   Engine::Ref<Engine::GameObject> selectOnTab, selectOnPrevTab, selectOnReturn;
   Engine::Delegate<void()> onSubmit, onChange;
   // The field whose change or submit handlers are running.
   inline static UIInputKV* current = nullptr;
 
   const std::string& text() const { return text_; }
+  // The field's own focus flag (the keyboard manager keeps no focused field here).
+  bool isFocused() const { return focused_; }
+  void SetFocused(bool focused) { focused_ = focused; }
   // A different text is stored (an empty one also drops the coloured text) and the change
   // handlers run.
   void SetText(const std::string& value);
@@ -88,4 +97,5 @@ class UIInputKV : public SceneBehaviour {
   int32_t cursorPos_ = 0;
   std::unique_ptr<RuntimeRegex> regex_;
   bool regexCompiled_ = false;
+  bool focused_ = false;
 };

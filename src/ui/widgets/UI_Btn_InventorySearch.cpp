@@ -12,6 +12,7 @@
 #include "engine/WidgetKitInput.h"
 #include "ui/input/KeyboardManager.h"
 #include "ui/input/KeyboardSwitcher.h"
+#include "ui/input/UIInputKV.h"
 #include "ui/hud/UI_PageSystem.h"
 #include "ui/inventory/UI_SearchItem.h"
 #include "ui/inventory/UI_SortList.h"
@@ -34,17 +35,29 @@ bool Alive(const Engine::Ref<UI_Btn_InventorySearch>& box) {
 
 void UI_Btn_InventorySearch::MAwake() {
   ManagedBehaviour::MAwake();
+  _inputKV = GetComponent<UIInputKV>();
+  if (_inputKV) _inputKV->characterLimit = characterLimit;
   _input = GetComponent<Engine::UIInput>();
-  if (!_input)
+  if (!_input) {
     Engine::Debug::LogError("need UIUnput on search for PC Support : " + gameObject()->name());
-  else
+  } else {
+    if (_inputKV) CopyGameInputIntoKitInput();
     _input->characterLimit = characterLimit;
+  }
   gameObject()->AddComponent<KeyboardSwitcher>()->removeUnusedInput = true;
   DisableShowDups();
   if (buttonClear)
     if (auto* box = buttonClear->GetComponent<Engine::BoxCollider>()) box->SetSize({100, 100, 0});
   if (auto* own = GetComponent<Engine::BoxCollider>(); own && own->size().y < 100)
     own->SetSize({own->size().x, 100, 0});
+}
+
+void UI_Btn_InventorySearch::CopyGameInputIntoKitInput() {
+  _input->label = _inputKV->label;
+  _input->caretColor = _input->defaultColor = _inputKV->caretColor;
+  _input->activeTextColor = _input->selectionColor = _inputKV->activeTextColor;
+  if (!_inputKV->defaultTextDefID.empty() && _input->label)
+    _input->label->text = LocalizationChartData::GetString(_inputKV->defaultTextDefID);
 }
 
 void UI_Btn_InventorySearch::MStart() {
@@ -55,7 +68,10 @@ void UI_Btn_InventorySearch::MStart() {
 void UI_Btn_InventorySearch::MOnEnable() {
   ManagedBehaviour::MOnEnable();
   if (sortList) CoreMessageManager::AddListener(kSortListFilterItems, this, &UI_Btn_InventorySearch::OnSortListFilterItems);
-  if (_input) defaultSearchString = LocalizationChartData::GetString(_input->defaultText);
+  if (_inputKV)
+    defaultSearchString = LocalizationChartData::GetString(_inputKV->defaultTextDefID);
+  else if (_input)
+    defaultSearchString = LocalizationChartData::GetString(_input->defaultText);
   const std::string text = InputText();
   if (!text.empty() && text != defaultSearchString) {
     _lastSearchString = text;
@@ -84,18 +100,35 @@ void UI_Btn_InventorySearch::MUpdate() {
 
 Engine::UIInput* UI_Btn_InventorySearch::input() const { return _input.get(); }
 
-std::string UI_Btn_InventorySearch::InputText() const { return _input ? _input->value() : std::string(); }
+UIInputKV* UI_Btn_InventorySearch::inputKV() const { return _inputKV.get(); }
 
-void UI_Btn_InventorySearch::SetInputText(const std::string& text) {
-  if (_input) _input->SetValue(text);
+std::string UI_Btn_InventorySearch::InputText() const {
+  if (_inputKV) return _inputKV->text();
+  return _input ? _input->value() : std::string();
 }
 
-void UI_Btn_InventorySearch::SetCurrentSearchString(const std::string& value) { SetInputText(value); }
+void UI_Btn_InventorySearch::SetInputText(const std::string& text) {
+  if (_inputKV)
+    _inputKV->SetText(text);
+  else if (_input)
+    _input->SetValue(text);
+}
 
-bool UI_Btn_InventorySearch::isFocused() const { return _input && _input->isSelected(); }
+void UI_Btn_InventorySearch::SetCurrentSearchString(const std::string& value) {
+  if (_input) _input->SetValue(value);
+  if (_inputKV) _inputKV->SetText(value);
+}
+
+bool UI_Btn_InventorySearch::isFocused() const {
+  if (_inputKV) return _inputKV->isFocused();
+  return _input && _input->isSelected();
+}
 
 void UI_Btn_InventorySearch::SetFocused(bool inValue) {
-  if (_input) _input->SetSelected(inValue);
+  if (_inputKV)
+    _inputKV->SetFocused(inValue);
+  else if (_input)
+    _input->SetSelected(inValue);
 }
 
 void UI_Btn_InventorySearch::ShowInput(bool inValue) { Show(groupInput, inValue); }
@@ -112,7 +145,13 @@ void UI_Btn_InventorySearch::BtnCLicked_ToggleSearch(bool forceClose) {
   SetFocused(_searchOn);
   ShowInput(_searchOn);
   if (_searchOn) {
-    if (_input && _input->label && _input->label->text == defaultSearchString && !defaultStringTyped) SetInputText("");
+    const auto showsPlaceholder = [this](const Engine::UILabel* label) {
+      return label && label->text == defaultSearchString && !defaultStringTyped;
+    };
+    if (_inputKV && showsPlaceholder(_inputKV->label.get()))
+      _inputKV->SetText("");
+    else if (_input && showsPlaceholder(_input->label.get()))
+      _input->SetValue("");
     if (searchOffsetObject) defaultOffsetPosition = searchOffsetObject->localPosition();
     if (KeyboardManager::CustomKeyboardAvailable && searchOffsetObject)
       searchOffsetObject->SetLocalPosition(searchingPosition);
@@ -132,7 +171,7 @@ void UI_Btn_InventorySearch::BtnCLicked_ToggleSearch(bool forceClose) {
 void UI_Btn_InventorySearch::SetSearchToDefault() { SetInputText(isFocused() ? defaultSearchString : ""); }
 
 void UI_Btn_InventorySearch::OnSearchChanged() {
-  if (!_input) return;
+  if (!_inputKV && !_input) return;
   const std::string text = InputText();
   const size_t placeholderUnits = TextUtf16::Length(defaultSearchString);
   const std::string withoutLast =

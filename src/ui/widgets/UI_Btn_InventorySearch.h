@@ -3,8 +3,8 @@
 // is focused, filters the list's search entries by the typed text and the attached sort list's
 // tag, and lays the list out again from a page. Searching the last text again, or the
 // placeholder while it was not typed, is skipped unless forced. The back button only ends an
-// open search. Only the kit input is served; without one the box logs "need UIUnput on search
-// for PC Support : <name>" and searches nothing typed.
+// open search. The game's own input on the object (`UIInputKV`) is used first, the kit input
+// otherwise; without a kit input the box logs "need UIUnput on search for PC Support : <name>".
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -29,6 +29,7 @@ namespace UI_SearchItem {
 struct SearchItem;
 }
 class Message;
+class UIInputKV;
 class UI_SortList;
 
 class UI_Btn_InventorySearch : public ManagedBehaviour {
@@ -77,6 +78,7 @@ class UI_Btn_InventorySearch : public ManagedBehaviour {
   bool isFocused() const;
   bool isSearching() const { return _isSearching; }
   Engine::UIInput* input() const;
+  UIInputKV* inputKV() const;
 
   void MAwake() override;
   void MStart() override;
@@ -91,7 +93,10 @@ class UI_Btn_InventorySearch : public ManagedBehaviour {
   void SetInputText(const std::string& text);
   void OnSortListFilterItems(Message& message);
 
+  void CopyGameInputIntoKitInput();
+
   bool _searchOn = false;
+  Engine::Ref<UIInputKV> _inputKV;
   Engine::Ref<Engine::UIInput> _input;
   bool _isSearching = false;
   std::string _lastSortTag;

@@ -5,6 +5,7 @@
 #include "WidgetTestHost.h"
 #include "engine/WidgetKitInput.h"
 #include "ui/input/KeyboardSwitcher.h"
+#include "ui/input/UIInputKV.h"
 #include "ui/hud/UI_PageSystem.h"
 #include "ui/inventory/UI_SortList.h"
 
@@ -14,12 +15,18 @@ using namespace widgettest;
 
 class UI_Btn_InventorySearchTest : public WidgetTest {
  protected:
-  UI_Btn_InventorySearch* MakeBox(bool withInput = true) {
+  UI_Btn_InventorySearch* MakeBox(bool withInput = true, bool withGameInput = false) {
     Engine::GameObject* go = Engine::GameObject::Create("SearchBox");
     go->SetActive(false);
     if (withInput) {
       input = go->AddComponent<Engine::UIInput>();
       input->label = ChildWith<Engine::UILabel>("Label", go);
+    }
+    if (withGameInput) {
+      gameInput = go->AddComponent<UIInputKV>();
+      gameInput->label = ChildWith<Engine::UILabel>("GameLabel", go);
+      gameInput->caretColor = Engine::Color(0.25f, 0.5f, 0.75f, 1);
+      gameInput->activeTextColor = Engine::Color(0.5f, 0, 0, 1);
     }
     auto* box = go->AddComponent<UI_Btn_InventorySearch>();
     box->groupInput = ChildObject("InputGroup", go);
@@ -29,7 +36,10 @@ class UI_Btn_InventorySearchTest : public WidgetTest {
     box->SetPageSystemInfo(list);
     go->SetActive(true);
     t.Frames(2);
-    if (input) input->onChange.Add([box] { box->OnSearchChanged(); });
+    if (gameInput)
+      gameInput->onChange.Add([box] { box->OnSearchChanged(); });
+    else if (input)
+      input->onChange.Add([box] { box->OnSearchChanged(); });
     return box;
   }
   // Types the text one letter at a time, a frame per letter.
@@ -42,6 +52,7 @@ class UI_Btn_InventorySearchTest : public WidgetTest {
     }
   }
   Engine::UIInput* input = nullptr;
+  UIInputKV* gameInput = nullptr;
   std::shared_ptr<UI_PageSystem::PageSystemInfo> list;
 };
 
@@ -93,6 +104,46 @@ TEST_F(UI_Btn_InventorySearchTest, SearchModeFollowsFocusAndTheBackPressEndsIt) 
   EXPECT_FALSE(box->groupInput->activeSelf());
   t.Frames(2);
   EXPECT_FALSE(box->searchOn());
+}
+
+TEST_F(UI_Btn_InventorySearchTest, TheGameInputLeadsWhereItSitsBesideTheKitInput) {
+  UI_Btn_InventorySearch* box = MakeBox(true, true);
+  EXPECT_EQ(box->inputKV(), gameInput);
+  EXPECT_EQ(gameInput->characterLimit, 15);
+  // The kit input draws with the game input's label and colours.
+  EXPECT_EQ(input->label.get(), gameInput->label.get());
+  for (const Engine::Color& c : {input->caretColor, input->defaultColor}) {
+    EXPECT_EQ(std::vector<float>({c.r, c.g, c.b, c.a}), std::vector<float>({0.25f, 0.5f, 0.75f, 1}));
+  }
+  for (const Engine::Color& c : {input->activeTextColor, input->selectionColor}) {
+    EXPECT_EQ(std::vector<float>({c.r, c.g, c.b, c.a}), std::vector<float>({0.5f, 0, 0, 1}));
+  }
+
+  // Focus and text are the game input's; the kit input's selection does nothing.
+  input->SetSelected(true);
+  t.Frames(1);
+  EXPECT_FALSE(box->searchOn());
+  input->SetSelected(false);
+  gameInput->SetFocused(true);
+  t.Frames(1);
+  EXPECT_TRUE(box->searchOn());
+  gameInput->Insert("red");
+  t.Frames(1);
+  EXPECT_EQ(box->CurrentSearchString(), "red");
+  EXPECT_EQ(list->searches.back(), "2 0 0");
+  EXPECT_TRUE(box->buttonClear->gameObject()->activeSelf());
+  box->BtnClicked_ClearSearch();
+  EXPECT_FALSE(gameInput->isFocused());
+  EXPECT_EQ(gameInput->text(), "");
+
+  // Writing the current search string fills both inputs; only the game input's change list
+  // (bound to the box) then searches.
+  const size_t searches = list->searches.size();
+  box->SetCurrentSearchString("Blue");
+  EXPECT_EQ(gameInput->text(), "Blue");
+  EXPECT_EQ(input->value(), "Blue");
+  t.Frames(1);
+  EXPECT_EQ(list->searches.size(), searches + 1);
 }
 
 TEST_F(UI_Btn_InventorySearchTest, InputHoldsFifteenUtf16Units) {

@@ -2,7 +2,19 @@
 // analytics events, web addresses, highlights and simulated clicks.
 #include "ui/widgets/UI_LinkButtons.h"
 
+#include <atomic>
+
+#include <httplib.h>
+
 #include "WidgetTestHost.h"
+#include "core/GlobalSettingsManager.h"
+#include "core/SplashError.h"
+#include "ui/framework/UI_Reset.h"
+#include "net/connection/KVRTServerEnvironment.h"
+#include "net/connection/NetworkManager.h"
+#include "support/FrameWaits.h"
+#include "support/LoopbackHttpServer.h"
+#include "support/client/NetHarness.h"
 #include "engine/MessageHandlers.h"
 #include "net/RemoteAnalyticsManager.h"
 #include "ui/account/UI_Window_HTMLViewer.h"
@@ -136,6 +148,59 @@ TEST_F(UI_LinkButtonsTest, SimulatedClickReachesEveryBehaviourOfItsTarget) {
   EXPECT_EQ(first->clicks, 1);
   EXPECT_EQ(second->clicks, 1);
   EXPECT_TRUE(UI_Window_ItemHighlight::Opened().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The feedback button against a health check served on loopback.
+class UI_Btn_FeedbackReachTest : public ::testing::Test {
+ protected:
+  UI_Btn_FeedbackReachTest() {
+    UI_Window_Feedback::Opened().clear();
+    server_.Get("/api/ga_service_monitor", [this](const httplib::Request&, httplib::Response& res) {
+      res.status = health_.load();
+      if (health_ == 200) res.set_content("ok", "text/plain");
+    });
+    server_.Start();
+    KVRTServerEnvironment environment;
+    environment.webAPIURL = server_.Url("/api/");
+    net_.network().SetConfig(environment);
+    // The check needs the settings manager's word that the device is not in airplane mode.
+    settings_ = Engine::GameObject::Create("GlobalSettingsManager")->AddComponent<GlobalSettingsManager>();
+    settings_->InitInternal();
+  }
+  ~UI_Btn_FeedbackReachTest() override {
+    settings_->DeinitInternal();
+    Engine::Object::DestroyImmediate(settings_->gameObject());
+    UI_Window_Feedback::Opened().clear();
+  }
+
+  TestSupport::NetHarness net_;
+  TestSupport::LoopbackHttpServer server_;
+  std::atomic<int> health_{200};
+  GlobalSettingsManager* settings_ = nullptr;
+};
+
+TEST_F(UI_Btn_FeedbackReachTest, FormOpensForItsCategoryOnlyWhenTheServicesAnswer) {
+  Engine::GameObject* go = Engine::GameObject::Create("Feedback");
+  auto* button = go->AddComponent<Engine::UIButton>();
+  auto* feedback = go->AddComponent<UI_Btn_Feedback>();
+  feedback->Setup(UI_Window_Feedback::FeedbackType::Anniversary);
+  feedback->BtnClicked_OpenFeedbackWindow();
+  EXPECT_FALSE(button->isEnabled) << "disabled while the check runs";
+  ASSERT_TRUE(RunFramesUntil(net_.t(), [&] { return button->isEnabled; }));
+  EXPECT_EQ(UI_Window_Feedback::Opened(),
+            (std::vector<UI_Window_Feedback::FeedbackType>{UI_Window_Feedback::FeedbackType::Anniversary}));
+
+  // A service that does not answer opens nothing: the check resets the game instead.
+  UI_Window_Feedback::Opened().clear();
+  health_ = 503;
+  Engine::Ref<UI_Reset> dialog = Engine::GameObject::Create("UI_Reset")->AddComponent<UI_Reset>();
+  feedback->BtnClicked_OpenFeedbackWindow();
+  ASSERT_TRUE(RunFramesUntil(net_.t(), [&] { return dialog && dialog->resetError() == SplashError::NO_INTERNET; }));
+  EXPECT_TRUE(UI_Window_Feedback::Opened().empty());
 }
 
 }  // namespace

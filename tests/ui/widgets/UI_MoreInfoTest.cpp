@@ -3,6 +3,8 @@
 #include "ui/widgets/UI_MoreInfo.h"
 
 #include "WidgetTestHost.h"
+#include "model/ModelFixture.h"
+#include "support/client/NetHarness.h"
 
 namespace {
 
@@ -90,6 +92,55 @@ TEST_F(UI_MoreInfoTest, LabelLocalizeFillsItsLabelAtStart) {
   t.Frames(2);
   EXPECT_EQ(loc->label->text, "-1");  // without charts the look-up answers "-1"
   EXPECT_EQ(t.log().Count("Unable to find Localization defID: 8123"), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// The keys hint's release on a logged-in player: the read bit goes to the server.
+class UI_MoreInfoKeysRequestTest : public modeltest::ModelTest {
+ protected:
+  void SetUp() override {
+    ModelTest::SetUp();
+    AddDef("20515", {.kind = InventoryType::UserVar});
+    LogInAs("ann");
+    net_.Sent().clear();
+  }
+  void TearDown() override {
+    net_.Sent().clear();
+    ModelTest::TearDown();
+  }
+  TestSupport::NetHarness net_;
+};
+
+TEST_F(UI_MoreInfoKeysRequestTest, ReleaseSetsBitTwelveOfTheKeysVariableAndHidesTheMarker) {
+  struct Case {
+    const char* name;
+    UI_MoreInfo::SpecialType special;
+    std::vector<std::vector<std::string>> sent;  // command, then the values without the signature
+    bool markerShown;
+  } cases[] = {{"keys hint", UI_MoreInfo::SpecialType::TREASUREHUNTKEYS, {{"zs", "20515", "12", "1"}}, false},
+               {"plain bubble", UI_MoreInfo::SpecialType::NONE, {}, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    net_.Sent().clear();
+    Engine::GameObject* go = Engine::GameObject::Create("Info");
+    go->SetActive(false);
+    auto* info = go->AddComponent<UI_MoreInfo>();
+    info->specialType = c.special;
+    info->groupFocus = Engine::GameObject::Create("Focus");
+    info->OnInfoReleased();
+    std::vector<std::vector<std::string>> sent;
+    for (const SentRequest& r : net_.Sent()) {
+      std::vector<std::string> row{r.command};
+      row.insert(row.end(), r.parameters.begin(), r.parameters.end() - (r.parameters.empty() ? 0 : 1));
+      sent.push_back(row);
+      EXPECT_TRUE(r.toWorldExtension);
+    }
+    EXPECT_EQ(sent, c.sent);
+    EXPECT_EQ(info->groupFocus->activeSelf(), c.markerShown);
+  }
 }
 
 }  // namespace
