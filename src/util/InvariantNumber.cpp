@@ -469,6 +469,27 @@ std::string ToString(double value, std::string_view format) { return FormatReal(
 
 std::string ToString(float value, std::string_view format) { return FormatReal(static_cast<double>(value), format, true); }
 
+std::string ToStringUpToDecimals(float value, int decimals) {
+  if (!std::isfinite(value)) return ToString(value);
+  DecimalDigits n = ToDecimalDigits(static_cast<double>(value), 7);
+  RoundDecimalDigits(n, n.scale + decimals);
+  if (n.digits.empty()) return "0";
+  std::string text = n.negative ? "-" : "";
+  const int length = static_cast<int>(n.digits.size());
+  if (n.scale <= 0) {
+    text += '0';
+  } else {
+    text.append(n.digits, 0, static_cast<size_t>(std::min(n.scale, length)));
+    if (n.scale > length) text.append(static_cast<size_t>(n.scale - length), '0');
+  }
+  if (length > n.scale) {
+    text += '.';
+    if (n.scale < 0) text.append(static_cast<size_t>(-n.scale), '0');
+    text.append(n.digits, static_cast<size_t>(std::max(n.scale, 0)), std::string::npos);
+  }
+  return text;
+}
+
 std::string ToString(int64_t value, std::string_view format) {
   if (format.empty()) return std::to_string(value);  // the general form: plain digits
   const Spec spec = ParseSpec(format);
