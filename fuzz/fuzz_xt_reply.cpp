@@ -8,6 +8,7 @@
 #include <memory>
 #include <string_view>
 
+#include "FuzzAvatarCharts.h"
 #include "FuzzInput.h"
 #include "FuzzLog.h"
 #include "FuzzReaderErrors.h"
@@ -29,6 +30,7 @@ LoadingManager& SharedLoadingManager() {
     auto* m = Engine::GameObject::Create("LoadingManager")->AddComponent<LoadingManager>();
     m->InitInternal();
     Xt::RouteSeams::currentLevelType = [] { return gLevelType; };
+    InstallAvatarChartFixture();
     return m;
   }();
   return *manager;

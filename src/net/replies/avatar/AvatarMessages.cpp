@@ -17,6 +17,25 @@ std::shared_ptr<UserInfo> UserById(const std::string& idText) {
   return Invariant::TryParseInt32(idText, id) ? UserInfo::GetBySfsUserId(id) : nullptr;
 }
 
+// The look of "as" from element 5: def id, body colours, pattern colour, the two eye colours,
+// pattern, eye, eyelashes, options, name, upgrades, the attributes, the metadata text.
+void ReadLook(XtReader& reader, AvatarInfo& avatar) {
+  avatar.setDefID(reader.ReadDefId());
+  avatar.setColorBody1DefID(reader.ReadDefId());
+  avatar.setColorBody2DefID(reader.ReadDefId());
+  avatar.setColorPatternDefID(reader.ReadDefId());
+  avatar.setColorEyeDefID(reader.ReadDefId());
+  avatar.setColorEye2DefID(reader.ReadDefId());
+  avatar.setPatternDefID(reader.ReadDefId());
+  avatar.setEyeDefID(reader.ReadDefId());
+  avatar.setHasEyelashes(reader.ReadString() == "1");
+  avatar.setExtraAvatarOptions(reader.ReadInt());
+  avatar.SetLocalizedName(reader.ReadString());
+  avatar.ParseUpgradesText(reader.ReadString());
+  avatar.ParseAttributes(reader);
+  avatar.ParseMetaData(reader.ReadString());
+}
+
 }  // namespace
 
 AvatarBuyMessage::AvatarBuyMessage(std::shared_ptr<const Fields> inData) : XtMessage(std::move(inData)) {
@@ -105,21 +124,7 @@ AvatarSwitchMessage::AvatarSwitchMessage(std::shared_ptr<const Fields> inData) :
   AvatarInfo = ::AvatarInfo::CreateAvatar(user, invId);
   if (user == UserInfo::Me::User()) return;
   user->CurrentAvInfo = AvatarInfo;
-  const Fields& f = Params();
-  AvatarInfo->setDefID(f.at(5));
-  AvatarInfo->setColorBody1DefID(f.at(6));
-  AvatarInfo->setColorBody2DefID(f.at(7));
-  AvatarInfo->setColorPatternDefID(f.at(8));
-  AvatarInfo->setColorEyeDefID(f.at(9));
-  AvatarInfo->setColorEye2DefID(f.at(10));
-  AvatarInfo->setPatternDefID(f.at(11));
-  AvatarInfo->setEyeDefID(f.at(12));
-  AvatarInfo->setHasEyelashes(f.at(13) == "1");
-  AvatarInfo->setExtraAvatarOptions(Invariant::ParseInt32(f.at(14)));
-  AvatarInfo->SetLocalizedName(f.at(15));
-  AvatarInfo->ParseUpgradesText(f.at(16));
-  const size_t next = AvatarInfo->ParseAttributes(f, 17);
-  AvatarInfo->ParseMetaData(f.at(next));
+  ReadLook(Data.SetCursor(5), *AvatarInfo);
 }
 
 AvatarSwitchMessage::AvatarSwitchMessage(bool success, std::string userIdString, std::shared_ptr<::AvatarInfo> avatar)
@@ -128,10 +133,7 @@ AvatarSwitchMessage::AvatarSwitchMessage(bool success, std::string userIdString,
 AvatarPackUpdateMessage::AvatarPackUpdateMessage(std::shared_ptr<const Fields> inData) : XtMessage(std::move(inData)) {
   if (Params().empty()) return;
   PackId = Invariant::ParseInt32(Data.At(3));
-  if (PackId != -1) {
-    size_t index = 4;
-    Crest = PackCrestInfo::FromElements(Params(), index);
-  }
+  if (PackId != -1) Crest = PackCrestInfo::FromReader(Data.SetCursor(4));
   const auto user = UserById(Data.At(2));
   if (!user) return;
   Username = user->userName();
