@@ -342,17 +342,17 @@ TEST_F(AvatarHandlerTest, RelayedNodesKeepTheirOrderAndFieldCounts) {
   EXPECT_TRUE(m.Data.AtEnd()) << "a slide node has six fields, a move five";
   ASSERT_EQ(m.Avatars.size(), 2u);
   ASSERT_EQ(m.Avatars[0].Nodes.size(), 2u);
-  const AvatarUpdateNodeMessage& slide = *m.Avatars[0].Nodes[0];
+  const AvatarUpdateNodeMessage& slide = m.Avatars[0].Nodes[0];
   EXPECT_EQ(slide.IssUserIdString, "20");
   EXPECT_EQ(slide.UpdateType, AvatarUpdateType::Slide);
   EXPECT_EQ(slide.SlideID, "slide9");
   EXPECT_EQ(slide.Rot, 90);
-  EXPECT_EQ(m.Avatars[0].Nodes[1]->UpdateType, AvatarUpdateType::Move);
-  EXPECT_EQ(m.Avatars[0].Nodes[1]->Pos.z, 6.0f);
-  EXPECT_EQ(m.Avatars[0].Nodes[1]->SlideID, "");
+  EXPECT_EQ(m.Avatars[0].Nodes[1].UpdateType, AvatarUpdateType::Move);
+  EXPECT_EQ(m.Avatars[0].Nodes[1].Pos.z, 6.0f);
+  EXPECT_EQ(m.Avatars[0].Nodes[1].SlideID, "");
   ASSERT_EQ(m.Avatars[1].Nodes.size(), 1u);
-  EXPECT_EQ(m.Avatars[1].Nodes[0]->IssUserIdString, "21");
-  EXPECT_EQ(m.Avatars[1].Nodes[0]->ActionDefID, "wave");
+  EXPECT_EQ(m.Avatars[1].Nodes[0].IssUserIdString, "21");
+  EXPECT_EQ(m.Avatars[1].Nodes[0].ActionDefID, "wave");
 }
 
 TEST_F(AvatarHandlerTest, ItemMetadataReachesTheOwnersItemAndItsTaggedListeners) {
@@ -432,7 +432,7 @@ TEST(AvatarHandlerOfflineTest, TheFakeRelayOfTheLocalWalkIsTaggedForTheClone) {
   CoreMessageManager::AddListener<AvatarUpdateMessage>("Network.au", [&](AvatarUpdateMessage& m) {
     for (const auto& avatar : m.Avatars)
       for (const auto& node : avatar.Nodes)
-        nodes.push_back(node->IssUserIdString + ":" + std::to_string(static_cast<int32_t>(node->UpdateType)));
+        nodes.push_back(node.IssUserIdString + ":" + std::to_string(static_cast<int32_t>(node.UpdateType)));
   });
   AvatarXtHandler::QueueMoveUpdateNode({1, 0, 2}, 10, 1.0f);
   AvatarXtHandler::QueueSlideUpdateNode({1, 0, 2}, 10, {5, 0, 5}, 20, "slide1");

@@ -29,26 +29,25 @@ AvatarUpdateMessage::AvatarUpdateMessage(std::shared_ptr<const Fields> inData) :
     const int32_t nodes = Data.ReadInt();
     avatar.Nodes.reserve(Capacity(nodes, Data, 5));
     for (int32_t n = 0; n < nodes; ++n) {
-      auto node = std::make_shared<AvatarUpdateNodeMessage>();
-      node->IssUserIdString = fake ? kCloneTag : avatar.IssUserIdString;
-      node->UpdateType = static_cast<AvatarUpdateType>(Data.ReadInt());
-      node->Pos = Data.ReadVector3();
-      node->Rot = Data.ReadInt();
-      switch (node->UpdateType) {
+      AvatarUpdateNodeMessage& node = avatar.Nodes.emplace_back();
+      node.IssUserIdString = fake ? kCloneTag : avatar.IssUserIdString;
+      node.UpdateType = static_cast<AvatarUpdateType>(Data.ReadInt());
+      node.Pos = Data.ReadVector3();
+      node.Rot = Data.ReadInt();
+      switch (node.UpdateType) {
         case AvatarUpdateType::Action:
         case AvatarUpdateType::SlideAction:
-          node->ActionDefID = Data.ReadDefId();
+          node.ActionDefID = Data.ReadDefId();
           break;
         case AvatarUpdateType::Slide:
-          node->SlideID = Data.ReadString();
+          node.SlideID = Data.ReadString();
           break;
         case AvatarUpdateType::Teleporter:
-          node->TeleporterID = Data.ReadString();
+          node.TeleporterID = Data.ReadString();
           break;
         default:
           break;
       }
-      avatar.Nodes.push_back(std::move(node));
     }
   }
 }

@@ -42,7 +42,7 @@ class AvatarUpdateMessage : public XtMessage {
  public:
   struct Avatar {
     std::string IssUserIdString;
-    std::vector<std::shared_ptr<AvatarUpdateNodeMessage>> Nodes;
+    std::vector<AvatarUpdateNodeMessage> Nodes;
   };
 
   AvatarUpdateMessage() = default;
