@@ -17,6 +17,7 @@
 #include "engine/GameObject.h"
 #include "model/AvatarInfo.h"
 #include "model/ClothingInfo.h"
+#include "model/GiftInfo.h"
 #include "model/ItemDefs.h"
 #include "model/UserFitData.h"
 #include "model/UserInfo.h"
@@ -33,6 +34,7 @@
 #include "social/PackManager.h"
 #include "support/ScopedTimeZone.h"
 #include "support/client/NetHarness.h"
+#include "ui/hud/NameBadgeData.h"
 
 namespace {
 
@@ -384,6 +386,96 @@ TEST_F(AvatarHandlerTest, AnItemRecordUpdatesTheHeldOneInPlace) {
   ASSERT_EQ(bob->avatarAccessories().size(), 1u);
   EXPECT_EQ(bob->avatarAccessories()[0], held);
   EXPECT_EQ(held->color3DefID(), "c3");
+}
+
+TEST_F(AvatarHandlerTest, ShortRepliesChangeKnownUsersOnlyAndAreAlwaysPosted) {
+  auto bob = UserInfo::Create("Bob", UserNameStatus::Moderated, 20);
+  auto avatar = AvatarInfo::CreateAvatar(bob, 400);
+  bob->CurrentAvInfo = avatar;
+  bob->PackId = 5;
+  auto removed = Watch<AvatarRemoveMessage>("Network.ar", "20");
+  auto renamed = Watch<AvatarRenameMessage>("Network.arn", "Bob");
+  auto packs = Watch<AvatarPackUpdateMessage>("Network.a#", "Bob");
+  auto flights = Watch<AvatarFlightMessage>("Network.AvatarFlight", "20");
+  auto promotions = Watch<AvatarMemberPromotionMessage>("Network.amp");
+  auto badges = Watch<AvatarNameBadgeSwitchMessage>("Network.ans");
+
+  Route({"arn", "-1", "20", "400", "Rex"});
+  EXPECT_EQ(avatar->LocalizedNameText(), "Rex");
+  Route({"a#", "-1", "20", "9", "i", "ip", "ic1", "ic2", "s", "sc", "sp", "spc1", "spc2"});
+  EXPECT_EQ(bob->PackId, 9);
+  ASSERT_TRUE(bob->CurrentPackCrestInfo.has_value());
+  EXPECT_EQ(bob->CurrentPackCrestInfo->iconPatternColor2DefId, "ic2");
+  Route({"a#", "-1", "20", "-1"});
+  EXPECT_EQ(bob->PackId, 0);
+  EXPECT_FALSE(bob->CurrentPackCrestInfo.has_value());
+  Route({"afl", "-1", "20", "1"});
+  Route({"amp", "-1", "Bob", "30"});
+  EXPECT_EQ(bob->accountType, AccountType::PremiumMember);
+  Route({"ans", "-1", "1", "4,L,0,4,B,0,0,,0"});
+  Route({"ar", "-1", "20"});
+  EXPECT_EQ(bob->CurrentAvInfo, nullptr);
+  Route({"ar", "-1", "99"});
+  Route({"amp", "-1", "Nobody", "30"});
+
+  EXPECT_EQ(removed->size(), 1u) << "tagged with the user id; the unknown id goes to untagged listeners";
+  ASSERT_EQ(renamed->size(), 1u);
+  EXPECT_EQ(renamed->front().NewName, "Rex");
+  EXPECT_EQ(packs->size(), 2u);
+  ASSERT_EQ(flights->size(), 1u);
+  EXPECT_TRUE(flights->front().IsFlying);
+  EXPECT_EQ(promotions->size(), 2u);
+  ASSERT_EQ(badges->size(), 1u);
+  EXPECT_TRUE(badges->front().IsMine);
+  EXPECT_EQ(badges->front().badgeData->slotBar.value, "B");
+}
+
+TEST_F(AvatarHandlerTest, AvatarDataTagsTheUsersIdAndAFastPassClearsItsFlag) {
+  auto bob = UserInfo::Create("Bob", UserNameStatus::Unknown, 20);
+  auto tagged = Watch<AvatarDataMessage>("Network.ad", "20");
+  Route(Join({{"ad", "-1", "Bob", "2", "6"}, AvatarRecordFields("av2", "410", "Green")}));
+  ASSERT_EQ(tagged->size(), 1u);
+  EXPECT_EQ(bob->nameBarData, 6);
+  EXPECT_EQ(bob->userNameStatus, UserNameStatus::Moderated);
+  const auto avatar = bob->GetAvatarByInvId(410);
+  ASSERT_NE(avatar, nullptr);
+  EXPECT_EQ(tagged->front().AvInfo, avatar);
+  EXPECT_EQ(avatar->defID(), "av2");
+  EXPECT_EQ(avatar->userInfo(), bob);
+
+  UserInfo::Me::SetPendingFlagsFromServer(static_cast<int32_t>(AccountPendingFlag::NeedsFastPass), true);
+  Route({"afp", "-1", "0"});
+  EXPECT_TRUE(UserInfo::Me::NeedsFastPass());
+  Route({"afp", "-1", "1"});
+  EXPECT_FALSE(UserInfo::Me::NeedsFastPass());
+}
+
+TEST_F(AvatarHandlerTest, PetToAvatarReadsTheAvatarOnlyOnSuccess) {
+  auto seen = Watch<PetToAvatarMessage>("Network.apa");
+  Route({"apa", "-1", "0"});
+  Route(Join({{"apa", "-1", "1", "77"}, AvatarRecordFields("av1", "500", "Grown")}));
+  ASSERT_EQ(seen->size(), 2u);
+  EXPECT_FALSE((*seen)[0].success);
+  EXPECT_EQ((*seen)[0].avatarInfo, nullptr);
+  EXPECT_TRUE((*seen)[1].success);
+  EXPECT_EQ((*seen)[1].petInvId, 77);
+  ASSERT_NE((*seen)[1].avatarInfo, nullptr);
+  EXPECT_EQ((*seen)[1].avatarInfo->invId, 500);
+  EXPECT_TRUE(me_->AvatarList().empty()) << "the model is left to the listeners";
+}
+
+TEST_F(AvatarHandlerTest, AnotherPlayersPrizePalUseReadsNoGiftAndAddsNothingLocally) {
+  ItemUseMessage use(std::make_shared<const Strings>(
+      Join({{"aiu", "20", "Bob", "77", "1", "2"}, AccessoryFields("acc1", "41"), {"gift-fields-not-read"}})));
+  const auto data = use.GetItemUseData<ItemUseMessage::PrizePalItemUseData>();
+  ASSERT_NE(data, nullptr);
+  EXPECT_EQ(data->RedeemedItemType, InventoryType::AvatarAccessory);
+  ASSERT_NE(data->RedeemedItemInfo, nullptr);
+  EXPECT_EQ(data->RedeemedItemInfo->invId, 41);
+  EXPECT_EQ(data->Gift, nullptr);
+  EXPECT_TRUE(me_->avatarAccessories().empty());
+  EXPECT_TRUE(UserInfo::Me::gifts.empty());
+  EXPECT_EQ(use.Data.PeekString(), "gift-fields-not-read");
 }
 
 // Use data that counts its constructions.
