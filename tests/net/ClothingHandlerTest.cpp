@@ -14,11 +14,13 @@
 #include "data/defs/AvatarDef.h"
 #include "model/AvatarInfo.h"
 #include "model/ClothingInfo.h"
+#include "model/DenAccessoryInfo.h"
 #include "model/ModelFixture.h"
 #include "model/PetInfo.h"
 #include "model/UserFitData.h"
 #include "net/connection/AccountListManager.h"
 #include "net/replies/XtRouter.h"
+#include "net/replies/clothing/ClothingMasterBlockBuyMessage.h"
 #include "net/replies/clothing/ClothingMessages.h"
 #include "support/client/NetHarness.h"
 #include "util/InvariantNumber.h"
@@ -293,6 +295,31 @@ TEST_F(ClothingHandlerTest, SmallAnswersReadTheirFlags) {
   EXPECT_EQ(bus_.posts, (std::vector<std::string>{"Network.iu", "Network.iu", "Network.ipu", "Network.icn#Bea",
                                                   "Network.icn#Cy", "ClothingUserFitMessage",
                                                   "ClothingUserFitMessage"}));
+}
+
+TEST_F(ClothingHandlerTest, BlockModelPurchaseAddsTheAccessoryOrRefundsTheToken) {
+  AddDef("64658", {.kind = InventoryType::DenAccessory});
+  const auto Build = [](const std::string& line) { return ClothingMasterBlockBuyMessage(XtReader::Split(line)); };
+  const auto bought = Build("ibmb%-1%uuid-1%75%701%40%0%%%1%2%3%4");
+  EXPECT_TRUE(bought.Success());
+  EXPECT_EQ(bought.NewSapphireBalance, 75);
+  EXPECT_EQ(bought.InventoryID(), 40);
+  EXPECT_EQ(InvIds(me_->avatarAccessories()), Ids{40});
+
+  const auto unknownDef = Build("ibmb%-1%uuid-2%70%999%41%0%%%1%2%3%4");
+  EXPECT_EQ(unknownDef.Item, nullptr);
+  EXPECT_EQ(InvIds(me_->avatarAccessories()), Ids{40});
+
+  const auto refunded = Build("ibmb%-1%%88");
+  EXPECT_FALSE(refunded.Success());
+  EXPECT_EQ(refunded.RefundedTokenInvId, 88);
+  ASSERT_EQ(me_->denAccessories().size(), 1u);
+  EXPECT_EQ(me_->denAccessories()[0]->invId, 88);
+  EXPECT_EQ(me_->denAccessories()[0]->def->defID, "64658");
+
+  const auto plainFailure = Build("ibmb%-1%");
+  EXPECT_EQ(plainFailure.RefundedTokenInvId, 0);
+  EXPECT_EQ(me_->denAccessories().size(), 1u);
 }
 
 TEST(ClothingRoutesTest, EachCodeBuildsItsPayload) {
