@@ -4,6 +4,7 @@
 
 #include "core/logging/Dbg.h"
 #include "net/connection/NetworkManager.h"
+#include "net/requests/BuyRequests.h"
 #include "ui/studios/BlockSaveData.h"
 #include "util/InvariantNumber.h"
 

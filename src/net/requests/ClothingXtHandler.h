@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "engine/Math.h"
-#include "net/requests/BuyRequests.h"
+#include "util/misc/ItemCustomData.h"
 
 class BlockSaveData;
 
