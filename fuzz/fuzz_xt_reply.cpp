@@ -8,7 +8,7 @@
 #include <memory>
 #include <string_view>
 
-#include "FuzzAvatarCharts.h"
+#include "FuzzAccessoryDefs.h"
 #include "FuzzInput.h"
 #include "FuzzLog.h"
 #include "FuzzReaderErrors.h"
@@ -30,7 +30,7 @@ LoadingManager& SharedLoadingManager() {
     auto* m = Engine::GameObject::Create("LoadingManager")->AddComponent<LoadingManager>();
     m->InitInternal();
     Xt::RouteSeams::currentLevelType = [] { return gLevelType; };
-    InstallAvatarChartFixture();
+    InstallFuzzAccessoryDefs();
     return m;
   }();
   return *manager;

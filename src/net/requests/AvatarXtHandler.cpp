@@ -12,6 +12,7 @@
 #include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
 #include "net/connection/NetworkManager.h"
+#include "net/replies/clothing/AvatarCustomizeRequestMessage.h"
 #include "ui/hud/BuddyCardData.h"
 #include "ui/hud/NameBadgeData.h"
 #include "util/InvariantNumber.h"
@@ -161,6 +162,10 @@ void AvatarXtHandler::RequestPaint() {
         avatar->patternDefID(), avatar->eyeDefID(), Flag(avatar->hasEyelashes()), "0",
         Id(avatar->ExtraAvatarOptions())},
        false);
+}
+
+void AvatarXtHandler::RequestCustomize(const AvatarCustomizeRequestMessage& request) {
+  RequestCustomize(request.ToXtRequest());
 }
 
 void AvatarXtHandler::RequestCustomize(std::vector<std::string> customizeParams) {

@@ -22,6 +22,7 @@
 #include "net/requests/AvatarUpdateNode.h"
 #include "net/requests/AvatarUpdateType.h"
 
+class AvatarCustomizeRequestMessage;
 class AvatarInfo;
 class BuddyCardData;
 class InventoryItemInfo;
@@ -66,7 +67,8 @@ class AvatarXtHandler {
   // The local player's current avatar's colours, pattern, eye, eyelashes, "0", extra options;
   // nothing without a current avatar.
   static void RequestPaint();
-  // The customise request's parameter list as its ToXtRequest builds it.
+  // "az" with the customise request's parameters (AvatarCustomizeRequestMessage::ToXtRequest).
+  static void RequestCustomize(const AvatarCustomizeRequestMessage& request);
   static void RequestCustomize(std::vector<std::string> customizeParams);
   static void RequestAvatarAdd(const std::string& avatarDefId, const std::string& namePart1,
                                const std::string& namePart2, const std::string& namePart3, bool useToken,

@@ -18,6 +18,7 @@
 #include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
 #include "net/connection/HMACUtils.h"
+#include "net/replies/clothing/AvatarCustomizeRequestMessage.h"
 #include "support/client/NetHarness.h"
 #include "ui/hud/BuddyCardData.h"
 #include "ui/hud/NameBadgeData.h"
@@ -265,6 +266,10 @@ TEST_F(AvatarXtHandlerTest, SendersWriteTheirParametersInOrder) {
   badge.slotRight = {NameBadgeData::SlotType::Badge, std::string("R"), 2};
   BuddyCardData card;
   card.backgroundDefId = "c1";
+  AvatarCustomizeRequestMessage customize;
+  customize.newAvatarInvId = 7;
+  customize.newPetInvIdPrimary = 12;
+  customize.AddAvatar(7, std::nullopt, std::vector<int32_t>{40}, std::nullopt);
   CreateAccountInfo choices;
   choices.avDefID = "av";
   choices.avHasEyelashes = true;
@@ -285,7 +290,7 @@ TEST_F(AvatarXtHandlerTest, SendersWriteTheirParametersInOrder) {
        {"Me", "31", "2"}},
       {"switch", [] { AvatarXtHandler::RequestSwitchAvatar(44); }, "as", {"44"}},
       {"paint", [] { AvatarXtHandler::RequestPaint(); }, "ap", {"b1", "b2", "pc", "ec", "pt", "ey", "1", "0", "6"}},
-      {"customise", [] { AvatarXtHandler::RequestCustomize({"7", "12"}); }, "az", {"7", "12"}},
+      {"customise", [&] { AvatarXtHandler::RequestCustomize(customize); }, "az", {"7", "12", "0", "1", "7", "0", "1", "40", "0", "0"}},
       {"add", [] { AvatarXtHandler::RequestAvatarAdd("d", "n1", "n2", "n3", true, 9); }, "ab",
        {"n1", "n2", "n3", "d", "1", "9", "SIG"}},
       {"rename", [] { AvatarXtHandler::RequestAvatarRename(8, "n1", "n2", "n3"); }, "arn", {"8", "n1", "n2", "n3"}},
