@@ -98,12 +98,16 @@ std::vector<FieldsPtr> Replies(const std::vector<std::string>& codes, int count)
   return out;
 }
 
-void Report(benchmark::State& state, int64_t before, int perIteration) {
+// Items, allocations per item and ns per item for `allocations` counted over the whole run.
+void ReportAllocations(benchmark::State& state, int64_t allocations, int perIteration) {
   const double items = static_cast<double>(state.iterations()) * perIteration;
   state.SetItemsProcessed(static_cast<int64_t>(items));
-  state.counters["allocs_per_item"] =
-      benchmark::Counter(static_cast<double>(BenchSupport::AllocationCount() - before) / items);
+  state.counters["allocs_per_item"] = benchmark::Counter(static_cast<double>(allocations) / items);
   state.counters["ns_per_item"] = benchmark::Counter(items, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void Report(benchmark::State& state, int64_t before, int perIteration) {
+  ReportAllocations(state, BenchSupport::AllocationCount() - before, perIteration);
 }
 
 // Typed placeholder routes: the base payload is built (sender slot read) and handed on.
@@ -193,10 +197,7 @@ void BM_MakeRequestUnsigned(benchmark::State& state) {
     for (auto& l : lists) NetworkManager::MakeRequest("au", std::move(l), true, false, true, false);
     allocations += BenchSupport::AllocationCount() - before;
   }
-  const double items = static_cast<double>(state.iterations()) * kBatch;
-  state.SetItemsProcessed(static_cast<int64_t>(items));
-  state.counters["allocs_per_item"] = benchmark::Counter(static_cast<double>(allocations) / items);
-  state.counters["ns_per_item"] = benchmark::Counter(items, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  ReportAllocations(state, allocations, static_cast<int>(kBatch));
 }
 BENCHMARK(BM_MakeRequestUnsigned);
 
@@ -362,10 +363,7 @@ void BM_AvatarFlush(benchmark::State& state) {
   }
   if (net.real->requests.size() != static_cast<size_t>(kNodes)) state.SkipWithError("nodes not sent");
   AvatarXtHandler::ResetForTesting();
-  const double items = static_cast<double>(state.iterations()) * kNodes;
-  state.SetItemsProcessed(static_cast<int64_t>(items));
-  state.counters["allocs_per_item"] = benchmark::Counter(static_cast<double>(allocations) / items);
-  state.counters["ns_per_item"] = benchmark::Counter(items, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  ReportAllocations(state, allocations, kNodes);
 }
 BENCHMARK(BM_AvatarFlush);
 
