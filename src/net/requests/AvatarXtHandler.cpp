@@ -84,22 +84,25 @@ void AvatarXtHandler::QueueSlideActionUpdateNode(const std::string& actionDefId)
   Append(AvatarUpdateType::SlideAction, Engine::Vector3(), 0).actionDefID = actionDefId;
 }
 
+AvatarUpdateNode& AvatarXtHandler::AppendTrip(AvatarUpdateType type, const Engine::Vector3& start, int32_t startHeading,
+                                              const Engine::Vector3& destination, int32_t destinationHeading) {
+  AvatarUpdateNode& node = Append(type, start, startHeading);
+  node.destPos = destination;
+  node.destRot = destinationHeading;
+  return node;
+}
+
 void AvatarXtHandler::QueueSlideUpdateNode(const Engine::Vector3& start, int32_t startHeading,
                                            const Engine::Vector3& destination, int32_t destinationHeading,
                                            const std::string& slideId) {
-  AvatarUpdateNode& node = Append(AvatarUpdateType::Slide, start, startHeading);
-  node.destPos = destination;
-  node.destRot = destinationHeading;
-  node.slideID = slideId;
+  AppendTrip(AvatarUpdateType::Slide, start, startHeading, destination, destinationHeading).slideID = slideId;
 }
 
 void AvatarXtHandler::QueueTeleporterUpdateNode(const Engine::Vector3& start, int32_t startHeading,
                                                 const Engine::Vector3& destination, int32_t destinationHeading,
                                                 const std::string& teleporterId) {
-  AvatarUpdateNode& node = Append(AvatarUpdateType::Teleporter, start, startHeading);
-  node.destPos = destination;
-  node.destRot = destinationHeading;
-  node.teleporterID = teleporterId;
+  AppendTrip(AvatarUpdateType::Teleporter, start, startHeading, destination, destinationHeading).teleporterID =
+      teleporterId;
 }
 
 void AvatarXtHandler::ClearAvatarUpdateQueue() {

@@ -92,6 +92,9 @@ class AvatarXtHandler {
 
  private:
   static AvatarUpdateNode& Append(AvatarUpdateType type, const Engine::Vector3& position, int32_t heading);
+  // A slide or teleporter node from start to destination.
+  static AvatarUpdateNode& AppendTrip(AvatarUpdateType type, const Engine::Vector3& start, int32_t startHeading,
+                                      const Engine::Vector3& destination, int32_t destinationHeading);
   // Overwrites the last node when it has that type, else appends one.
   static void Merge(AvatarUpdateType type, const Engine::Vector3& position, int32_t heading);
   static void Send(const char* cmd, std::vector<std::string> params, bool signedRequest);
