@@ -59,6 +59,10 @@ bool KeyboardChat::Chat(std::string& field) {
 
 bool KeyboardChat::OnChatInputChanged(std::string& field, CommunicationMethod method, bool mentionsOn) {
   if (!mentionsOn) std::erase(field, '@');
+  if (field.empty()) {  // nothing to check: a cleared field is never reported again
+    ChatInputChanged()(field);
+    return false;
+  }
   std::string text = field;
   if (ChatManager::AdjustTextKVInput(text, false, method) == ChatValidity::SuperNaughty) {
     FacilitatorXtHandler::SaidSuperNaughtyWord(text);

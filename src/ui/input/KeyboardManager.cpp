@@ -43,6 +43,8 @@ constexpr const char* kCustomKeyboardSwitch = "25827";
 constexpr const char* kKeyboardTag = "Keyboard";
 constexpr float kRepeatDelay = 0.4f;
 constexpr float kRepeatInterval = 0.1f;
+// The frame clock is single precision: a repeat due on a frame would otherwise slip to the next.
+constexpr float kRepeatSlack = 0.001f;
 constexpr int32_t kRowRightEdge = 512;
 constexpr float kChatColliderY = 120;
 constexpr float kBuiltLayoutsOffscreenY = 20000;
@@ -378,7 +380,7 @@ void KeyboardManager::BuildRows(UI_Keyboard_Built_Layout* built, const std::vect
       if (!key) continue;
       key->Setup(keys[i]);
       key->ResizeHeight(keyHeight);
-      if (key->bgSprite) key->bgSprite->width = laid.widths[i];
+      key->SetWidth(laid.widths[i]);
     }
     Engine::Vector3 p = row->transform()->localPosition();
     row->transform()->SetLocalPosition({static_cast<float>(laid.rowX), p.y, p.z});
@@ -604,7 +606,7 @@ bool KeyboardManager::RepeatFires(const char* key) {
     specialKeyRepeatTimes_[key] = now + kRepeatDelay;
     return true;
   }
-  if (now - it->second < kRepeatInterval) return false;
+  if (now - it->second < kRepeatInterval - kRepeatSlack) return false;
   it->second = now;
   return true;
 }

@@ -169,7 +169,6 @@ class KeyboardManager : public SingletonManagerBase<KeyboardManager> {
   static void SetKeyboardOpen(bool open) { open_ = open; }
   static void ResetForTests();
 
- protected:
   void MOnDestroy() override;
   void MStart() override;
   void MUpdate() override;

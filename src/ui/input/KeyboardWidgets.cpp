@@ -122,13 +122,21 @@ void UI_Keyboard_Key::ResizeHeight(int32_t height) {
 
 int32_t UI_Keyboard_Key::width() const { return bgSprite ? bgSprite->width : 0; }
 
+void UI_Keyboard_Key::SetWidth(int32_t newWidth) {
+  if (!bgSprite) return;
+  bgSprite->width = newWidth;
+  Engine::Transform* bg = bgSprite->transform();
+  const Engine::Vector3 p = bg->localPosition();
+  bg->SetLocalPosition({-static_cast<float>(newWidth) / 2, p.y, p.z});
+}
+
 void UI_Keyboard_Key::ResizeWidth(int32_t newWidth) {
   if (!bgSprite) return;
   const int32_t old = bgSprite->width;
-  bgSprite->width = newWidth;
   Engine::Vector3 p = transform()->localPosition();
   p.x += static_cast<float>(newWidth - old) / 2;
   transform()->SetLocalPosition(p);
+  SetWidth(newWidth);
 }
 
 void UI_Keyboard_Key::SetShiftState(bool shifted) {

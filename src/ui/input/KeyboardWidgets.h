@@ -100,7 +100,9 @@ class UI_KeyboardDataObject : public SceneBehaviour {
   Engine::Ref<Engine::GameObject> builtLayoutTemplate;
 };
 
-// One key of a built layout: its background (width and height), label and icon.
+// One key of a built layout: its background (width and height), label and icon. The background
+// is pinned by its left edge (left pivot, half a width left of the key's centre), so a key
+// widened to reach the keyboard's right edge keeps its left edge.
 class UI_Keyboard_Key : public SceneBehaviour {
   KVRT_TYPE(UI_Keyboard_Key, SceneBehaviour, "UI_Keyboard_Key")
   KVRT_MEMBERS(UI_Keyboard_Key)
@@ -115,6 +117,8 @@ class UI_Keyboard_Key : public SceneBehaviour {
 
   void Setup(const KeyboardKeyInfo& info);
   void ResizeHeight(int32_t height);
+  // The width of a key centred where it stands.
+  void SetWidth(int32_t width);
   // Sets the width keeping the key's left edge where it is.
   void ResizeWidth(int32_t width);
   int32_t width() const;
