@@ -16,6 +16,8 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/WidgetKit.h"
+#include "model/UserInfo.h"
+#include "model/UserInfoMe.h"
 #include "net/FacilitatorXtHandler.h"
 #include "support/SourceTree.h"
 #include "support/TestRuntime.h"
@@ -335,6 +337,41 @@ TEST_F(KeyboardManagerBuildTest, TheChatBarSendsAfterTheWordCheckAndRunsItsChang
   EXPECT_FALSE(km->IsOpen());
   EXPECT_FALSE(t.log().Contains("hello"));
   KeyboardChat::ChatInputChanged().Remove(token);
+}
+
+TEST_F(KeyboardManagerBuildTest, ChatFilterWarningsAreHeardOnceBuiltAndOnlyForTheLocalPlayer) {
+  auto* avatar = GameObject::Create("avatar")->AddComponent<Avatar_Local>();
+  UserInfo::Me::SetUser(UserInfo::Create("Luna", UserNameStatus::Moderated, 77));
+  FacilitatorWarningMessage mine(77, FacilitatorSeverity::Medium, 4, "tag");
+  FacilitatorWarningMessage other(78, FacilitatorSeverity::Medium, 4, "tag");
+  FacilitatorWarningMessage lowRisk(77, FacilitatorSeverity::Medium, 3, "tag");
+  CoreMessageManager::SendMessage("Network.ucf", mine);
+  CoreMessageManager::SendMessage("Network.ucf", other);
+  CoreMessageManager::SendMessage("Network.ucf", lowRisk);
+  // Localised "17431" (risk above 3) and "32666": without the chart each look-up is logged.
+  ASSERT_EQ(avatar->thoughts.size(), 2u);
+  EXPECT_EQ(t.log().Count("Unable to find Localization defID: 17431"), 1u);
+  EXPECT_EQ(t.log().Count("Unable to find Localization defID: 32666"), 1u);
+  FacilitatorWarningMessage severe(77, FacilitatorSeverity::Severe, 4, "tag");
+  CoreMessageManager::SendMessage("Network.ucf", severe);
+  EXPECT_EQ(t.log().Count("Severe chat should NOT be handled here!"), 1u);
+  km->MOnDestroy();  // stops listening
+  CoreMessageManager::SendMessage("Network.ucf", mine);
+  EXPECT_EQ(avatar->thoughts.size(), 2u);
+  UserInfo::Me::SetUser(nullptr);
+}
+
+TEST_F(KeyboardManagerBuildTest, TheFieldsCloseKeyClosesEvenAKeyboardThatStaysOpen) {
+  UIInputKV* kv = GiveChatBarATextField();
+  km->Open(KeyboardType::Chat);
+  km->SetAlwaysStayOpen(true);
+  KeyboardKeyInfo close;
+  close.isTypeable = false;
+  close.command = KeyboardKeyCommand::Close;
+  kv->KeyPress(close, false);
+  EXPECT_FALSE(km->alwaysStayOpen());
+  EXPECT_FALSE(km->IsOpen());
+  EXPECT_EQ(posts.back(), (std::pair<bool, int32_t>{false, 107}));
 }
 
 TEST_F(KeyboardManagerBuildTest, HandlersAreFoundByNameInTheRegistry) {
