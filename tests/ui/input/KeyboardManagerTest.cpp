@@ -8,7 +8,9 @@
 #include "actors/Avatar_Local.h"
 #include "engine/GameObject.h"
 #include "net/FacilitatorXtHandler.h"
+#include "social/UI_Window_ProtectiveChat.h"
 #include "support/TestRuntime.h"
+#include "ui/framework/WindowTestHost.h"
 #include "ui/input/KeyboardChat.h"
 
 namespace {
@@ -132,6 +134,22 @@ TEST_F(KeyboardChatTest, WarningsAboutTheLocalPlayerAreAnswered) {
   EXPECT_EQ(t.log().Count("Severe chat should NOT be handled here!"), 0u);
   KeyboardChat::OnFacilitatorWarning({me, FacilitatorSeverity::Severe, 4, ""}, me, "");
   EXPECT_EQ(t.log().Count("Severe chat should NOT be handled here!"), 1u);
+}
+
+class KeyboardChatWindowTest : public uitest::WindowTest {};
+
+TEST_F(KeyboardChatWindowTest, AHighRiskWarningOpensTheProtectiveChatNoticeSetUpWithTheLine) {
+  AddTemplate<UI_Window_ProtectiveChat>("UI_Window_ProtectiveChat");
+  StartCore();
+  KeyboardChat::OnFacilitatorWarning({7, FacilitatorSeverity::High, 5, "tag-7"}, 42, "about someone else");
+  KeyboardChat::OnFacilitatorWarning({42, FacilitatorSeverity::High, 5, "tag-42"}, 42, "what I typed");
+  t.Frames(2);
+  auto* notice = KVRTWindowManager::GetWindow<UI_Window_ProtectiveChat>("UI_Window_ProtectiveChat");
+  ASSERT_NE(notice, nullptr) << t.log().Dump();
+  EXPECT_EQ(notice->severity(), 2);
+  EXPECT_EQ(notice->tag(), "tag-42");
+  EXPECT_EQ(notice->text(), "what I typed");
+  EXPECT_FALSE(t.log().Contains("what I typed"));
 }
 
 }  // namespace
