@@ -7,6 +7,8 @@
 
 #include "actors/Avatar_Local.h"
 #include "engine/GameObject.h"
+#include "engine/PlayerPrefs.h"
+#include "ui/input/UIInputKV.h"
 #include "net/FacilitatorXtHandler.h"
 #include "social/UI_Window_ProtectiveChat.h"
 #include "support/TestRuntime.h"
@@ -150,6 +152,49 @@ TEST_F(KeyboardChatWindowTest, AHighRiskWarningOpensTheProtectiveChatNoticeSetUp
   EXPECT_EQ(notice->tag(), "tag-42");
   EXPECT_EQ(notice->text(), "what I typed");
   EXPECT_FALSE(t.log().Contains("what I typed"));
+}
+
+TEST_F(KeyboardChatWindowTest, TheFieldsWindowKeysToggleTheirWindowsAndTheSwitchKeyAsksFirst) {
+  AddTemplate("UI_Window_Emotes");
+  AddTemplate("UI_Window_Actions");
+  AddTemplate("UI_Window_RepostChat");
+  AddPopupTemplate("UI_Popup_YesNo");
+  StartCore();
+  std::vector<bool> standalone;
+  CoreMessageManager::AddListener("OnStandaloneKeyboardChanged", MessageCallback<StandaloneKeyboardChangeMessage>(
+                                                                     [&](StandaloneKeyboardChangeMessage& m) {
+                                                                       standalone.push_back(m.useStandalone);
+                                                                     }));
+  auto* field = Engine::GameObject::Create("field")->AddComponent<UIInputKV>();
+  const auto press = [&](KeyboardKeyCommand command) {
+    KeyboardKeyInfo key;
+    key.isTypeable = false;
+    key.command = command;
+    field->KeyPress(key, false);
+    t.Frames(8);
+  };
+  struct Case {
+    KeyboardKeyCommand key;
+    const char* window;
+  };
+  for (const Case c : {Case{KeyboardKeyCommand::Emote, "UI_Window_Emotes"}, Case{KeyboardKeyCommand::Action, "UI_Window_Actions"},
+                       Case{KeyboardKeyCommand::RepostChat, "UI_Window_RepostChat"}}) {
+    SCOPED_TRACE(c.window);
+    press(c.key);
+    EXPECT_NE(KVRTWindowManager::GetWindow(c.window), nullptr);
+    press(c.key);
+    EXPECT_EQ(KVRTWindowManager::GetWindow(c.window), nullptr);
+  }
+
+  press(KeyboardKeyCommand::Action);
+  press(KeyboardKeyCommand::SwitchToCustom);  // asks, and closes the actions window
+  EXPECT_EQ(KVRTWindowManager::GetWindow("UI_Window_Actions"), nullptr);
+  auto* popup = dynamic_cast<UIPopup*>(KVRTWindowManager::CurrentPopup());
+  ASSERT_NE(popup, nullptr) << t.log().Dump();
+  EXPECT_TRUE(standalone.empty());
+  popup->_buttons[0]->Click();  // "btn_yes"
+  EXPECT_EQ(Engine::PlayerPrefs::GetInt("UseCustomKeyboard", 0), 1);
+  EXPECT_EQ(standalone, std::vector<bool>{true});
 }
 
 }  // namespace
