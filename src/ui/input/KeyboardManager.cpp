@@ -535,7 +535,7 @@ void KeyboardManager::KeyPress(const KeyboardKeyInfo& key, std::optional<bool> s
   if (!keyboard) return;
   PlaySound(key.command == KeyboardKeyCommand::Return ? keyboard->soundTextEnter : keyboard->soundTextType);
   if (!key.IsLetter()) {
-    const bool denWindowOpen = KVRTWindowManager::GetWindow("UI_Window_RolePlayDen") != nullptr;
+    const bool denWindowOpen = KVRTWindowManager::GetWindow("UI_Window_RolePlayingDen") != nullptr;
     if (key.command == KeyboardKeyCommand::Action && !denWindowOpen) WindowUtils::OpenActions();
     if (key.command == KeyboardKeyCommand::Emote && !denWindowOpen) WindowUtils::OpenEmotes();
     if (key.command == KeyboardKeyCommand::Shift) {

@@ -31,12 +31,12 @@ void UIJoystick::Start() {
 
 void UIJoystick::StartFade() {
   StopFade();
-  fade_ = StartCoroutine(FadeOut());
+  fade_.routine = StartCoroutine(FadeOut());
 }
 
 void UIJoystick::StopFade() {
-  if (fade_) StopCoroutine(fade_);
-  fade_ = {};
+  if (fade_.routine) StopCoroutine(fade_.routine);
+  fade_.routine = {};
 }
 
 Engine::Routine UIJoystick::FadeOut() {

@@ -71,6 +71,13 @@ class UIJoystick : public SceneBehaviour {
   Engine::Routine FadeOut();
   void StartFade();
   void StopFade();
-  Engine::Coroutine fade_;
+  // The running fade; a copy of the stick starts without one.
+  struct FadeRoutine {
+    FadeRoutine() = default;
+    FadeRoutine(const FadeRoutine&) {}
+    FadeRoutine& operator=(const FadeRoutine&) { return *this; }
+    Engine::Coroutine routine;
+  };
+  FadeRoutine fade_;
   Engine::Vector2 rawPosition_;  // the output before normalising
 };

@@ -374,6 +374,37 @@ TEST_F(KeyboardManagerBuildTest, TheFieldsCloseKeyClosesEvenAKeyboardThatStaysOp
   EXPECT_EQ(posts.back(), (std::pair<bool, int32_t>{false, 107}));
 }
 
+TEST_F(KeyboardManagerBuildTest, OutsideTheChatBarLosingTheSelectionClosesTheKeyboard) {
+  km->Open(KeyboardType::Chat);
+  km->Open(KeyboardType::Email);  // an e-mail field asks: the chat bar stays the active layout
+  EXPECT_EQ(KeyboardManager::layoutType, KeyboardType::Email);
+  struct Case {
+    const char* name;
+    const char* tag;
+    bool field;
+    bool staysOpen;
+  };
+  const Case cases[] = {
+      {"a key of the keyboard", "Keyboard", false, true},
+      {"another text field", "", true, true},
+      {"anything else", "", false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameObject* selected = GameObject::Create(c.name);
+    if (*c.tag) selected->SetTag(c.tag);
+    if (c.field) selected->AddComponent<UIInputKV>();
+    Engine::WidgetKit::SetSelectedObject(selected);
+    Step();
+    EXPECT_EQ(km->IsOpen(), c.staysOpen);
+  }
+  // In the chat bar nothing selected keeps it open.
+  km->Open(KeyboardType::Chat);
+  Step();
+  EXPECT_EQ(Engine::WidgetKit::selectedObject(), nullptr);
+  EXPECT_TRUE(km->IsOpen());
+}
+
 TEST_F(KeyboardManagerBuildTest, HandlersAreFoundByNameInTheRegistry) {
   km->Open(KeyboardType::Chat);
   km->chatInputField->SetText("a@b");
