@@ -138,6 +138,27 @@ TEST_F(KeyboardChatTest, WarningsAboutTheLocalPlayerAreAnswered) {
   EXPECT_EQ(t.log().Count("Severe chat should NOT be handled here!"), 1u);
 }
 
+TEST(KeyboardChatRoadsTest, WithoutALocalAvatarTheDungeonUiTakesTheLineAndTheThought) {
+  TestRuntime t;
+  ChatManager::answer = ChatValidity::Valid;
+  std::vector<std::string> said, thought;
+  KeyboardChat::Roads().inDungeonLevel = [] { return true; };
+  KeyboardChat::Roads().sendDungeonChat = [&](const std::string& s) { said.push_back(s); };
+  KeyboardChat::Roads().showDungeonThought = [&](const std::string& s) { thought.push_back(s); };
+  std::string field = "down the stairs";
+  EXPECT_FALSE(KeyboardChat::Chat(field));
+  EXPECT_EQ(field, "");
+  KeyboardChat::OnFacilitatorWarning({42, FacilitatorSeverity::Medium, 4, ""}, 42, "");
+  EXPECT_EQ(said, std::vector<std::string>{"down the stairs"});
+  EXPECT_EQ(thought.size(), 1u);
+  KeyboardChat::Roads().inDungeonLevel = [] { return false; };  // elsewhere the line goes nowhere
+  field = "hello";
+  KeyboardChat::Chat(field);
+  EXPECT_EQ(said.size(), 1u);
+  KeyboardChat::Roads() = {};
+  ChatManager::answer = ChatValidity::Invalid;
+}
+
 class KeyboardChatWindowTest : public uitest::WindowTest {};
 
 TEST_F(KeyboardChatWindowTest, AHighRiskWarningOpensTheProtectiveChatNoticeSetUpWithTheLine) {
