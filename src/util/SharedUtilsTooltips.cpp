@@ -33,6 +33,29 @@ R Ask(const std::function<R()>& f) {
   return f ? f() : R{};
 }
 
+Engine::Routine TooltipRoutine(std::shared_ptr<ConditionalEventDef> d, Ref<Transform> t, SharedUtils::ComponentFinder f,
+                               bool children, float wait, bool scrim, TargetMode m) {
+  if (!d || !ManagerExists() || Completed(*d)) co_return;
+  co_yield Engine::WaitForSeconds{wait};
+  if (!t) co_return;
+  Ref<Transform>* tp = &t;
+  SharedUtils::ComponentFinder* fp = &f;
+  co_yield Engine::WaitUntil{[tp, fp] { return !*tp || fp->first(tp->get(), false) != nullptr; }};
+  if (!t) co_return;
+  const Engine::Renderer* renderer = t->gameObject()->GetComponentInChildren<Engine::Renderer>(false);
+  if (renderer != nullptr && !renderer->isVisible()) co_return;
+  Ref<Engine::Component> item = f.first(t.get(), true);
+  if (!item) co_return;
+  Ref<Engine::Component>* ip = &item;
+  co_yield Engine::WaitUntil{[ip] { return !*ip || !Tips().iconPending || !Tips().iconPending(**ip); }};
+  if (!item || !t) co_return;
+  if (Tips().addConditionalEventItemTip) Tips().addConditionalEventItemTip(item->gameObject(), *d, item->transform(), scrim, m);
+  if (children)
+    for (Engine::Component* c : f.all(t.get())) SharedUtils::AddDynamicConditionalDelegate(d, c->gameObject(), {});
+  co_yield Engine::WaitForEndOfFrame{};
+  if (ManagerExists() && Tips().checkConditionals) Tips().checkConditionals(false);
+}
+
 }  // namespace
 
 SharedUtils::TipEnvironment& SharedUtils::TipEnv() {
@@ -43,26 +66,8 @@ SharedUtils::TipEnvironment& SharedUtils::TipEnv() {
 Engine::Routine SharedUtils::AddDynamicTooltipOf(std::shared_ptr<ConditionalEventDef> def, Transform* transform,
                                                  ComponentFinder finder, bool addDelegateToChildren, float delay,
                                                  bool closeOnScrimPress, TargetMode mode) {
-  return [](std::shared_ptr<ConditionalEventDef> d, Ref<Transform> t, ComponentFinder f, bool children, float wait,
-            bool scrim, TargetMode m) -> Engine::Routine {
-    if (!d || !ManagerExists() || Completed(*d)) co_return;
-    co_yield Engine::WaitForSeconds{wait};
-    if (!t) co_return;
-    co_yield Engine::WaitUntil{[&] { return !t || f.first(t.get(), false) != nullptr; }};
-    if (!t) co_return;
-    const Engine::Renderer* renderer = t->gameObject()->GetComponentInChildren<Engine::Renderer>(false);
-    if (renderer != nullptr && !renderer->isVisible()) co_return;
-    Ref<Engine::Component> item = f.first(t.get(), true);
-    if (!item) co_return;
-    co_yield Engine::WaitUntil{[&] { return !item || !Tips().iconPending || !Tips().iconPending(*item); }};
-    if (!item || !t) co_return;
-    if (Tips().addConditionalEventItemTip)
-      Tips().addConditionalEventItemTip(item->gameObject(), *d, item->transform(), scrim, m);
-    if (children)
-      for (Engine::Component* c : f.all(t.get())) AddDynamicConditionalDelegate(d, c->gameObject(), {});
-    co_yield Engine::WaitForEndOfFrame{};
-    if (ManagerExists() && Tips().checkConditionals) Tips().checkConditionals(false);
-  }(std::move(def), Ref<Transform>(transform), std::move(finder), addDelegateToChildren, delay, closeOnScrimPress, mode);
+  return TooltipRoutine(std::move(def), Ref<Transform>(transform), std::move(finder), addDelegateToChildren, delay,
+                        closeOnScrimPress, mode);
 }
 
 void SharedUtils::AddDynamicConditionalDelegate(std::shared_ptr<ConditionalEventDef> def, Engine::GameObject* object,

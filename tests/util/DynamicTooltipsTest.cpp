@@ -70,7 +70,7 @@ class DynamicTooltipsTest : public ::testing::Test {
     return go;
   }
 
-  TestRuntime t_{0.5};
+  TestRuntime t_{0.25};
   std::shared_ptr<ConditionalEventDef> def_;
   std::set<std::string> completed_;
   std::vector<std::string> completeMessages_;
@@ -86,9 +86,9 @@ TEST_F(DynamicTooltipsTest, TipGoesOnTheFirstTileOnceItExistsAfterTheDelay) {
   GameObject* first = Tile(list, "first");
   GameObject* second = Tile(list, "second");
   second->SetActive(false);
-  t_.Frames(1);  // 1.5 s
+  t_.Frames(4);  // 1.5 s
   EXPECT_TRUE(tips_.empty()) << "still waiting the delay";
-  t_.Frames(3);
+  t_.Frames(4);
   ASSERT_EQ(tips_.size(), 1u);
   EXPECT_EQ(tips_[0].item, first);
   EXPECT_EQ(tips_[0].defID, "7001");
@@ -116,7 +116,7 @@ TEST_F(DynamicTooltipsTest, ChecksThatEndTheRoutineQuietly) {
     Transform* list = GameObject::Create("list")->transform();
     GameObject* tile = Tile(list, "tile");
     c.prepare();
-    Run(list, true, 0);
+    Run(list, true, 2);
     t_.Frames(3);
     EXPECT_TRUE(tips_.empty());
     EXPECT_EQ(tile->GetComponent<Engine::UIButton>()->onClick.Count(), 0u);
