@@ -323,6 +323,29 @@ void BM_Baseline_NearestLoop(benchmark::State& state) {
 }
 BENCHMARK(BM_Baseline_NearestLoop)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The same into a buffer kept from one resize to the next (no page faults of a new buffer).
+void BM_TextureScalePointInto(benchmark::State& state) {
+  const auto& src = BigPicture();
+  std::vector<Engine::Color> out(1024u * 1024u);
+  const int threads = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    TextureScale::PointInto(src, 2048, 2048, out, 1024, 1024, threads);
+    benchmark::DoNotOptimize(out.data());
+  }
+}
+BENCHMARK(BM_TextureScalePointInto)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_Baseline_NearestLoopInto(benchmark::State& state) {
+  const auto& src = BigPicture();
+  std::vector<Engine::Color> out(1024u * 1024u);
+  for (auto _ : state) {
+    for (size_t y = 0; y < 1024; ++y)
+      for (size_t x = 0; x < 1024; ++x) out[y * 1024 + x] = src[(y * 2) * 2048 + x * 2];
+    benchmark::DoNotOptimize(out.data());
+  }
+}
+BENCHMARK(BM_Baseline_NearestLoopInto)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // 1,000 walkers stepping along one spline of 20 curves (1,000 samples), one frame per iteration.
 void BM_SplineWalkersFrame(benchmark::State& state) {
   Engine::Runtime rt(BenchRuntimeOptions());

@@ -17,7 +17,7 @@ namespace {
 // The state one resize works on; `gResizeMutex` lets one resize at a time use it.
 struct ScaleState {
   std::span<const Color> texColors;
-  TextureScale::Pixels newColors;
+  Color* newColors = nullptr;
   int w = 0;
   float ratioX = 0;
   float ratioY = 0;
@@ -32,7 +32,7 @@ std::mutex gResizeMutex;
 void ScaleRows(int start, int end) {
   // Locals, so that the pixel writes cannot be taken to change the state they read.
   const Color* src = gScale.texColors.data();
-  Color* dst = gScale.newColors.data();
+  Color* dst = gScale.newColors;
   const int w = gScale.w, w2 = gScale.w2;
   const float ratioX = gScale.ratioX, ratioY = gScale.ratioY;
   for (int y = start; y < end; ++y) {
@@ -52,14 +52,15 @@ int CoresFor(int threads, int rows) {
 
 }  // namespace
 
-TextureScale::Pixels TextureScale::PointPixels(std::span<const Color> source, int width, int height, int newWidth,
-                                             int newHeight, int threads) {
+bool TextureScale::PointInto(std::span<const Color> source, int width, int height, std::span<Color> out, int newWidth,
+                             int newHeight, int threads) {
   if (width < 1 || height < 1 || newWidth < 1 || newHeight < 1 ||
-      source.size() < static_cast<size_t>(width) * static_cast<size_t>(height))
-    return {};
+      source.size() < static_cast<size_t>(width) * static_cast<size_t>(height) ||
+      out.size() < static_cast<size_t>(newWidth) * static_cast<size_t>(newHeight))
+    return false;
   std::lock_guard resize(gResizeMutex);
   gScale.texColors = source;
-  gScale.newColors = Pixels(static_cast<size_t>(newWidth) * static_cast<size_t>(newHeight));
+  gScale.newColors = out.data();
   gScale.ratioX = static_cast<float>(width) / static_cast<float>(newWidth);
   gScale.ratioY = static_cast<float>(height) / static_cast<float>(newHeight);
   gScale.w = width;
@@ -77,7 +78,16 @@ TextureScale::Pixels TextureScale::PointPixels(std::span<const Color> source, in
     for (std::thread& t : workers) t.join();
   }
   gScale.texColors = {};
-  return std::move(gScale.newColors);
+  gScale.newColors = nullptr;
+  return true;
+}
+
+TextureScale::Pixels TextureScale::PointPixels(std::span<const Color> source, int width, int height, int newWidth,
+                                               int newHeight, int threads) {
+  if (newWidth < 1 || newHeight < 1) return {};
+  Pixels out(static_cast<size_t>(newWidth) * static_cast<size_t>(newHeight));
+  if (!PointInto(source, width, height, out, newWidth, newHeight, threads)) return {};
+  return out;
 }
 
 bool TextureScale::Point(Engine::Texture2D* texture, int newWidth, int newHeight) {

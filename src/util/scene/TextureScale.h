@@ -43,6 +43,9 @@ class TextureScale {
   // The same sampling on plain pixels (row by row from the bottom), on at most `threads` threads
   // (0: the processor count).
   using Pixels = std::vector<Engine::Color, UnsetAllocator<Engine::Color>>;
+  // The same into `out` (at least newWidth × newHeight); false for bad sizes.
+  static bool PointInto(std::span<const Engine::Color> source, int width, int height, std::span<Engine::Color> out,
+                        int newWidth, int newHeight, int threads = 0);
   static Pixels PointPixels(std::span<const Engine::Color> source, int width, int height,
                                                 int newWidth, int newHeight, int threads = 0);
 };
