@@ -35,29 +35,21 @@ void DebugDraw::DrawLine(Vector3 from, Vector3 to, Color color, float duration) 
 #endif
 }
 
-void DebugDraw::DrawWireCube(Vector3 center, Vector3 size) {
+void DebugDraw::DrawWireCube(Vector3 center, Vector3 size) { Record(Kind::WireCube, center, size, 0); }
+
+void DebugDraw::DrawWireSphere(Vector3 center, float radius) { Record(Kind::WireSphere, center, Vector3(), radius); }
+
+void DebugDraw::Record(Kind kind, Vector3 center, Vector3 size, float radius) {
 #if KVRT_DEBUG_DRAW
   Shape s;
-  s.kind = Kind::WireCube;
+  s.kind = kind;
   s.matrix = State().matrix;
   s.center = center;
   s.size = size;
-  State().shapes.push_back(s);
-#else
-  (void)center, (void)size;
-#endif
-}
-
-void DebugDraw::DrawWireSphere(Vector3 center, float radius) {
-#if KVRT_DEBUG_DRAW
-  Shape s;
-  s.kind = Kind::WireSphere;
-  s.matrix = State().matrix;
-  s.center = center;
   s.radius = radius;
   State().shapes.push_back(s);
 #else
-  (void)center, (void)radius;
+  (void)kind, (void)center, (void)size, (void)radius;
 #endif
 }
 

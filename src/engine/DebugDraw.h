@@ -39,6 +39,9 @@ class DebugDraw {
   static const std::vector<Shape>& recorded();
   // Forgets the shapes and resets the matrix to the identity.
   static void Clear();
+
+ private:
+  static void Record(Kind kind, Vector3 center, Vector3 size, float radius);
 };
 
 }  // namespace Engine
