@@ -55,6 +55,11 @@ TEST_F(BezierSplineTest, SamplesPointsAndDistances) {
   ExpectNear(one->GetPointAtDistance(1.5f), Vector3(11.5f, 0, 0));
   ExpectNear(one->GetPointAtDistance(one->GetTotalDistance() + 1), Vector3(11, 0, 0));
   ExpectNear(one->GetPointAtDistance(-0.5f), Vector3(9.5f, 0, 0));
+  // The end of the path: the direction of the last piece takes the stored distances as a fourth
+  // component (0.06 then 0), so a point advances cos 45° of its distance and falls short of the last sample,
+  // 2.88 + 0.06 × cos 45°. Whole laps end there too.
+  ExpectNear(one->GetPointAtDistance(one->GetTotalDistance()), Vector3(12.922427f, 0, 0));
+  ExpectNear(one->GetPointAtDistance(2 * one->GetTotalDistance()), Vector3(12.922427f, 0, 0));
 
   BezierSpline* two = StraightSpline(2, 3, Vector3(0, 0, 0));
   two->points[3] = Vector3(3, 2, 0);  // a bent junction

@@ -72,7 +72,10 @@ Vector3 BezierSpline::GetPointAtDistance(float distance) const {
   // are taken off at once so that a very short path does not walk lap after lap.
   const float total = GetTotalDistance();
   if (distance > 0 && (!(total > 0) || !std::isfinite(distance))) return first;
-  if (distance > total) distance = std::fmod(distance, total);
+  if (distance > total) {
+    distance = std::fmod(distance, total);
+    if (distance == 0) distance = total;  // a whole number of laps ends where one lap does
+  }
   size_t i = 0;
   while (distance > samplePoints[i].w) {
     distance -= samplePoints[i].w;

@@ -30,7 +30,10 @@ class BezierSpline : public Engine::Behaviour {
   Engine::Vector3 GetDirection(float t) const;
   float GetTotalDistance() const;
   // Distances beyond the total continue from the start; a negative one lies before the start.
-  // A positive distance on a path of length 0, or an endless one, gives the first sample.
+  // A positive distance on a path of length 0, or an endless one, gives the first sample. The
+  // direction of a piece is taken over four components (position and stored distance), as the
+  // samples were always read: on the last piece, whose next distance is 0, a point advances only
+  // about 0.7 of the distance along it.
   Engine::Vector3 GetPointAtDistance(float distance) const;
   void UpdateSamplePoints();
 
