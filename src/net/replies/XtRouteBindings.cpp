@@ -6,6 +6,7 @@
 #include "net/replies/CreateGuestAccountMessage.h"
 #include "net/replies/RegisterAccountMessage.h"
 #include "net/replies/UserNameAvailableMessage.h"
+#include "net/replies/room/RoomHandler.h"
 
 namespace Xt {
 
@@ -17,6 +18,7 @@ void IgnoreFields(const XtRouter::FieldsPtr&) {}
 // Routes whose payload and handler are built; false for the others.
 bool BindBuiltRoute(std::string_view code, std::string_view handlerClass, XtRouter::ShouldQueuePredicate rule,
                     bool allowRedundant) {
+  if (BindRoomRoute(code, handlerClass, rule, allowRedundant)) return true;
   if (code == "lcg") {
     XtRouter::AddRoute<CreateGuestAccountMessage>(code, handlerClass, &AccountHandler::HandleCreateGuestAccount, rule,
                                                   allowRedundant);
