@@ -36,6 +36,7 @@
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
+#include "ui/framework/GameUIManager.h"
 #include "ui/framework/KVRTWindowManager.h"
 #include "ui/framework/CanvasUi.h"
 #include "ui/framework/UI_ProgressScreen.h"
@@ -261,6 +262,8 @@ void RegisterClientScenes() {
     core->cacheManager = Template(cache, "CacheManager");
     static Engine::Ref<KeyboardActionManager> keyboardActions;
     core->keyboardActionManager = Template(keyboardActions, "KeyboardActionManager");
+    static Engine::Ref<GameUIManager> gameUI;
+    core->gameUIManager = Template(gameUI, "GameUIManager");
   });
 }
 
