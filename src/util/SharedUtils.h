@@ -26,6 +26,7 @@
 
 class ActorInfo;
 class AvatarAccessoryDef;
+class AvatarInfo;
 class BaseDef;
 class DataQuality;
 class DenAccessoryDataObject;
@@ -437,6 +438,26 @@ class SharedUtils : public CoreSharedUtils {
   static Engine::Routine GetModel(Engine::Ref<Engine::GameObject> target, Engine::Ref<Engine::UITexture> icon,
                                   std::shared_ptr<PurchasableDef> def, ModelFlags flags, bool ar,
                                   std::function<void()> callback);
+  // What the model road asks of parties of higher layers; an empty entry means that party does
+  // not exist (animals are then not shown, nothing else is called).
+  struct ModelEnvironment {
+    // SpawnPet / SpawnAvatar (record, parent, use-UI-rotation, use-UI-position, actor callback):
+    // routines that place a display actor under the parent.
+    std::function<Engine::Routine(std::shared_ptr<PetInfo>, Engine::Transform*, bool, bool,
+                                  std::function<void(Engine::GameObject*)>)>
+        spawnPet;
+    std::function<Engine::Routine(std::shared_ptr<AvatarInfo>, Engine::Transform*, bool, bool,
+                                  std::function<void(Engine::GameObject*)>)>
+        spawnAvatar;
+    // Whether the local player has a pack (PackManager::myPackInfo).
+    std::function<bool()> localPlayerHasPack;
+    // HandlePackMerchItem and HandleCustomAccessoryItem (item record, placed copy, def).
+    std::function<void(PurchasedItemInfo*, Engine::GameObject*, const PurchasableDef*)> handlePackMerchItem;
+    std::function<void(PurchasedItemInfo*, Engine::GameObject*, const PurchasableDef*)> handleCustomAccessoryItem;
+    // The upgrade material set of a clothing-potion upgrade put on a display copy.
+    std::function<void(PurchasedItemInfo*, Engine::GameObject*)> applyUpgradeMaterial;
+  };
+  static ModelEnvironment& ModelEnv();
   // The level's variant, else the first of hq, mq, lq present; none (logged
   // "Unable to GetModelFromDataQuality: " + path) when none is.
   static Engine::GameObject* GetModelFromDataQuality(std::string_view path, const DataQuality* data,
