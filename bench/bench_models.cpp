@@ -27,6 +27,7 @@
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "support/BenchChartSession.h"
+#include "support/BundleBytes.h"
 #include "util/SharedUtils.h"
 
 namespace {
@@ -38,43 +39,6 @@ constexpr const char* kDataPath = "DenAccessories/Shelf/Data";
 
 void Exec(sqlite3* db, const char* sql) {
   if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) std::abort();
-}
-
-void Put(std::string& out, uint64_t value, int bytes) {
-  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
-}
-
-struct Record {
-  uint8_t kind;
-  std::string name, meta, blob;
-};
-
-// A bundle file in the tool's format.
-std::string BundleBytes(const std::vector<Record>& records) {
-  std::string table, data;
-  for (const Record& r : records) {
-    Put(table, r.kind, 1);
-    Put(table, 0, 1);
-    Put(table, r.name.size(), 2);
-    Put(table, r.meta.size(), 4);
-    Put(table, r.blob.size(), 8);
-    table += r.name;
-    data += r.meta + r.blob;
-  }
-  std::string body = "KVBUNDLE";
-  Put(body, 1, 4);
-  Put(body, 0, 4);
-  Put(body, records.size(), 4);
-  Put(body, table.size(), 4);
-  Put(body, data.size(), 8);
-  body += table + data;
-  uint32_t crc = 0xFFFFFFFFu;
-  for (const char c : body) {
-    crc ^= static_cast<uint8_t>(c);
-    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-  }
-  Put(body, ~crc, 4);
-  return body;
 }
 
 // A shelf of 12 parts with its collision nodes.
@@ -116,7 +80,7 @@ struct BenchModels {
     auto manifest = ManifestChartData::GetDefWithDefID("android_denaccessories_shelf_data");
     if (!manifest) std::abort();
     const std::string prefix = "assets/bundledassets/denaccessories/shelf/data/";
-    std::ofstream(*manifest->BundleCacheFilePath(), std::ios::binary) << BundleBytes(
+    std::ofstream(*manifest->BundleCacheFilePath(), std::ios::binary) << TestSupport::EncodeBundle(
         {{7, prefix + "data.asset", R"({"type":"DenAccessoryDataObject"})",
           R"({"asset":{"asset":")" + prefix + R"(shelf.prefab"}})"},
          {1, prefix + "shelf.prefab", "", ShelfTemplate()}});

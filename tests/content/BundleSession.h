@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "content/BundleManager.h"
+#include "content/cache/ObjectCacheManager.h"
 #include "core/routines/GCR.h"
 #include "data/ChartFixture.h"
 #include "data/charts/ManifestChartData.h"
@@ -85,6 +86,14 @@ class BundleSession : public ::testing::Test {
     for (const auto& r : server_->Requests())
       if (r.path.find("/Bundles/") != std::string::npos) paths.push_back(r.path);
     return paths;
+  }
+  // An object cache manager on the bundle manager, ready for requests.
+  ObjectCacheManager* StartObjectCache() {
+    auto* cache = Engine::GameObject::Create("ObjectCacheManager")->AddComponent<ObjectCacheManager>();
+    cache->InitInternal();
+    cache->loaded = true;
+    t_->Frames(2);
+    return cache;
   }
   size_t Logged(const std::string& text) const { return t_->log().Count(text); }
   bool Frames(const std::function<bool()>& done, double advancePerFrame = 0.0) {

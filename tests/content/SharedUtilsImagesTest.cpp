@@ -52,10 +52,7 @@ class SharedUtilsImagesTest : public BundleSession {
   void SetUp() override {
     BundleSession::SetUp();
     if (HasFatalFailure()) return;
-    cache_ = GameObject::Create("ObjectCacheManager")->AddComponent<ObjectCacheManager>();
-    cache_->InitInternal();
-    cache_->loaded = true;
-    t_->Frames(2);
+    cache_ = StartObjectCache();
     // Image defs 90502 and 74472 show "Images/Icon", 74646 "Images/Banner".
     WriteBytes(*Def("android_images_icon")->BundleCacheFilePath(),
                EncodeBundle({{3, "assets/bundledassets/images/icon/icon.png", "", PictureBytes()}}));

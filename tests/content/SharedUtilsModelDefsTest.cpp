@@ -12,6 +12,7 @@
 #include "actors/DataQuality.h"
 #include "content/cache/ObjectCacheManager.h"
 #include "data/catalogue/CurrencyDef.h"
+#include "data/defs/AvatarAccessoryDef.h"
 #include "data/defs/AvatarDef.h"
 #include "data/defs/DenDefs.h"
 #include "engine/Collider.h"
@@ -56,10 +57,7 @@ class SharedUtilsModelDefsTest : public BundleSession {
   void SetUp() override {
     BundleSession::SetUp();
     if (HasFatalFailure()) return;
-    cache_ = GameObject::Create("ObjectCacheManager")->AddComponent<ObjectCacheManager>();
-    cache_->InitInternal();
-    cache_->loaded = true;
-    t_->Frames(2);
+    cache_ = StartObjectCache();
     const std::string shelf = "assets/bundledassets/denaccessories/shelf/data/";
     WriteBytes(*Def("android_denaccessories_shelf_data")->BundleCacheFilePath(),
                EncodeBundle({{7, shelf + "data.asset", R"({"type":"DenAccessoryDataObject"})", DataRecord(shelf, "shelf.prefab")},
@@ -257,6 +255,35 @@ TEST_F(SharedUtilsModelDefsTest, WallpaperAndFlooringShowTheDataObjectPicture) {
   EXPECT_EQ(Run(GameObject::Create("Wall"), nullptr, missing, {}, false), 1);
   EXPECT_EQ(Logged("Invalid DenAccessoryDataObject, bundle doesn't exist or data object asset is NULL! - Shelf_Item(7001)"),
             1u);
+}
+
+TEST_F(SharedUtilsModelDefsTest, ClothingTakesTheBestQualityVariant) {
+  const std::string hat = "assets/bundledassets/avataraccessories/hat/model1/dataquality/";
+  WriteBytes(*Def("android_avataraccessories_hat_model1_dataquality")->BundleCacheFilePath(),
+             EncodeBundle({{7, hat + "dataquality.asset", R"({"type":"DataQuality"})",
+                            R"({"mq":{"asset":")" + hat + R"(hat_mq.prefab"},"lq":{"asset":")" + hat + R"(hat_lq.prefab"}})"},
+                           {1, hat + "hat_mq.prefab", "", R"({"name":"HatMedium"})"},
+                           {1, hat + "hat_lq.prefab", "", R"({"name":"HatLow"})"}}));
+  auto clothing = [](const char* bundleID) {
+    auto def = std::make_shared<AvatarAccessoryDef>();
+    def->defName = "Top_Hat";
+    def->bundleID = bundleID;
+    def->uiPosition = {1, 2, 3};
+    def->uiRotation = {0, 45, 0};
+    return def;
+  };
+  GameObject* target = GameObject::Create("Tile");
+  ASSERT_EQ(Run(target, nullptr, clothing("Hat"), {}, false), 1);
+  GameObject* copy = Child(target);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_NE(copy->name().find("HatMedium"), std::string::npos) << "the best variant present";
+  ExpectNear(copy->transform()->localPosition(), {0, 2, 0});
+  ExpectNear(copy->transform()->localEulerAngles(), {0, 45, 0});
+
+  GameObject* none = GameObject::Create("Tile");
+  EXPECT_EQ(Run(none, nullptr, clothing("Cap"), {}, false), 1);
+  EXPECT_EQ(none->transform()->childCount(), 0);
+  EXPECT_EQ(Logged("DataQuality is null for AvatarAccessories/Cap/Model1/DataQuality"), 1u);
 }
 
 TEST_F(SharedUtilsModelDefsTest, ShortFirstColourVariantLeavesTheModelColours) {
