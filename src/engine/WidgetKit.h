@@ -115,6 +115,8 @@ class UILabel final : public UIWidget {
   std::string fontName = FontRecord::kDefaultFace;
   int32_t fontSize = 20;
   FontStyle fontStyle = FontStyle::Normal;
+  // The vertical colour gradient over the glyphs.
+  bool applyGradient = true;
   // The size the text prints at in the label's font (FontRecord::Measure): wrapped at the
   // label's width unless the label resizes freely. Zero when no font can be read.
   PrintedSize printedSize() const;
