@@ -24,6 +24,7 @@
 #include "util/core/CoreSharedUtils.h"
 #include "util/misc/ItemCustomData.h"
 
+class ActorBase;
 class ActorInfo;
 class BaseDef;
 class ClothingInfo;
@@ -553,6 +554,33 @@ class SharedUtils : public CoreSharedUtils {
                                                              std::shared_ptr<PurchasableDef> def);
   static void SetPackUXHelperPackID(Engine::Transform* parent, int32_t packID);
 
+  // --- Display avatars and pets: actors standing in a window, created out of sight at
+  // (0, -10000, 0) and then put under their parent in the animal def's UI pose (x and z of
+  // uiPosition only with useUIPosition, y always; uiRotation with useUIRotation, else
+  // (0, 150, 0); the record's UI scale), on the parent's layer, "FX" objects off. A parent gone
+  // before the actor is ready leaves no actor and no callback.
+  // Ends when the pet is ready; the callback gets the actor, or none without the template.
+  static Engine::Routine SpawnPet(std::shared_ptr<PetInfo> pet, Engine::Ref<Engine::Transform> parent,
+                                  bool useUIRotation, bool useUIPosition, std::function<void(ActorBase*)> onActor);
+  // Ends after creating; the callback comes once the actor has applied its record.
+  static Engine::Routine SpawnAvatar(std::shared_ptr<ActorInfo> record, Engine::Ref<Engine::Transform> parent,
+                                     bool useUIRotation, bool useUIPosition, std::function<void(ActorBase*)> onActor);
+  // (uiRotation.x, uiDaisRotation + uiRotation.y, uiRotation.z), or (0, uiDaisRotation, 0).
+  static void SetDaisRotation(Engine::Transform* transform, const AvatarDef& def, bool includeUIRotation);
+  // Once the actor's accessories are built, stops the particle systems of its active hierarchy.
+  static Engine::Routine AdjustAvatarParticles(Engine::Ref<ActorBase> actor);
+  // The def id whose clothing fit the animal borrows; the id itself without one.
+  static std::string GetFittingAvatarDefId(const std::string& animalDefID);
+  // "AvatarAccessories" + bundle id + "/" + the fitting animal's variant + "/Model_HQ/" from the
+  // accessory's data asset (first entry for no animal). Misses log and never call back.
+  static Engine::Routine GetAvatarAccessoryModelPath(std::string accessoryDefID,
+                                                     std::function<void(const std::string&)> onPath,
+                                                     std::string animalDefID, Engine::Ref<Engine::GameObject> cacheObject);
+  // The template (not a copy) of that path.
+  static Engine::Routine GetAvatarAccessoryModel(std::string accessoryDefID,
+                                                 std::function<void(Engine::GameObject*)> onModel,
+                                                 std::string animalDefID, Engine::Ref<Engine::GameObject> cacheObject);
+
   // What the owned-item, shop and display-actor helpers ask of layers not built here; empty
   // entries mean that party does not exist.
   struct ItemRulesEnvironment {
@@ -569,6 +597,16 @@ class SharedUtils : public CoreSharedUtils {
     std::function<void(int32_t, const std::shared_ptr<UserInfo>&, const std::shared_ptr<InventoryItemInfo>&,
                        InventoryType, std::function<void(std::optional<bool>)>)>
         removeDenStoreItem;
+    // AvatarManager::CreateAvatarAndWait (template def id, record, position, rotation, ready
+    // handler, skip-update): a routine calling the handler once with the actor, or none.
+    std::function<Engine::Routine(const std::string&, const std::shared_ptr<ActorInfo>&, Engine::Vector3,
+                                  Engine::Quaternion, std::function<void(ActorBase*)>, bool)>
+        createAvatarAndWait;
+    // AvatarManager::CreateAvatarNow (template def id, record, position, rotation, finished-update
+    // handler, parent override): the actor, or none.
+    std::function<ActorBase*(const std::string&, const std::shared_ptr<ActorInfo>&, Engine::Vector3, Engine::Quaternion,
+                             std::function<void(const std::shared_ptr<ActorInfo>&)>, Engine::Transform*)>
+        createAvatarNow;
   };
   static ItemRulesEnvironment& ItemRulesEnv();
 
