@@ -36,6 +36,14 @@ class UI_Trade_Item;
 class UserInfo;
 struct PackCrestInfo;
 struct TradeItem;
+class AvatarAccessoryDef;
+class AvatarInfo;
+class DataQuality;
+class DenAccessoryDataObject;
+class DenAccessoryDef;
+class HotspotItemInfo;
+class ImageDef;
+enum class AssetQualityLevel : int32_t;
 class CoreAudioSource;
 class AvatarDef;
 class KVRTWindow;
@@ -45,6 +53,9 @@ class PurchasableDef;
 enum class UserNameStatus : int32_t;
 namespace Engine {
 class BoxCollider;
+class Image;
+class RawImage;
+class Sprite;
 class Material;
 class RenderTexture;
 class Texture2D;
@@ -279,17 +290,96 @@ class SharedUtils : public CoreSharedUtils {
   // registered with SetInventoryPurchaseableByTier; none for any other.
   static std::shared_ptr<PurchasableDef> GetInventoryPurchaseableByTier(InventoryType type, int32_t tier);
   static void SetInventoryPurchaseableByTier(InventoryType type, int32_t tier, std::shared_ptr<PurchasableDef> def);
-  // --- Icons on texture widgets.
+  // --- Icons and images. An image def's picture is found at GetImagePath and loaded as a routine
+  // on the global runner GCR, through the object cache for the target's object (or straight from
+  // the bundle manager when getFromCache is off). Each routine re-checks its target after every
+  // wait: a target gone meanwhile gets nothing set and the callback still runs (with none).
+  // A load that delivers nothing logs "Could not find asset for Image: " + path.
   enum class EImageQuality : int32_t { DeviceHigh = 0, DeviceLow = 1, DeviceMedium = 2, High = 3, Medium = 4, Low = 5 };
-  // Looks the image def up (errors shown) and starts on the global runner the cached load of its
-  // image (the low-quality path for Low and DeviceLow) for the widget's object; on arrival the
-  // widget shows it (setTexture), takes its pixel size (pixelPerfect) and the callback gets the
-  // texture. Images always go through the object cache (useCache is accepted for callers).
-  // Nothing starts, and the callback gets none, without the def, the widget, the cache or the
-  // runner.
+  // The first available calendar variant with a bundle id, else bundleID; then "/" + the
+  // interface language when localised, then "/LQ", "/MQ" or "/HQ" when the def has quality
+  // folders. Empty for a missing or unavailable def.
+  static std::string GetImagePath(const ImageDef* def, EImageQuality quality);
+  // The main load onto a texture widget (a routine the caller starts): the loading indicator
+  // when asked, the widget's earlier cache claims released when it shows a texture, one frame,
+  // the load, the texture set (setTexture) and made pixel-perfect (makePixelPerfect); the
+  // callback gets the texture when two-dimensional. The "74472" picture gets an "OverlayIcon"
+  // child showing "74646".
+  static Engine::Routine DownloadIconUsingImageDef(std::shared_ptr<ImageDef> def, Engine::Ref<Engine::UITexture> widget,
+                                                   EImageQuality quality,
+                                                   std::function<void(Engine::Texture*)> onComplete,
+                                                   bool makePixelPerfect, bool setTexture, bool getFromCache,
+                                                   bool useLoadingObject);
+  // Starts the main load on GCR with setTexture and getFromCache on.
+  static void SetIconUsingImageDef(std::shared_ptr<ImageDef> def, Engine::UITexture* widget, EImageQuality quality,
+                                   std::function<void(Engine::Texture*)> onComplete, bool makePixelPerfect,
+                                   bool useLoadingObject);
+  // The same at DeviceLow with the loading indicator.
+  static void SetIconUsingImageDef(std::shared_ptr<ImageDef> def, Engine::UITexture* widget,
+                                   std::function<void(Engine::Texture*)> onComplete, bool makePixelPerfect);
+  // Looks the def up in the image chart (misses logged there; the callback then gets none) and
+  // starts the main load with the loading indicator.
   static void SetIconUsingImageDefID(const std::string& imageDefID, Engine::UITexture* widget, EImageQuality quality,
                                      std::function<void(Engine::Texture*)> onComplete, bool pixelPerfect,
                                      bool setTexture, bool useCache);
+  // Canvas raw image: the caller's quality, no loading indicator, no overlay.
+  static Engine::Routine DownloadIconUsingImageDef(std::shared_ptr<ImageDef> def, Engine::Ref<Engine::RawImage> image,
+                                                   EImageQuality quality,
+                                                   std::function<void(Engine::Texture*)> onComplete, bool setTexture);
+  static void SetIconUsingImageDef(std::shared_ptr<ImageDef> def, Engine::RawImage* image, EImageQuality quality,
+                                   std::function<void(Engine::Texture*)> onComplete, bool setTexture);
+  static void SetIconUsingImageDef(std::shared_ptr<ImageDef> def, Engine::RawImage* image,
+                                   std::function<void(Engine::Texture*)> onComplete, bool setTexture);
+  // Canvas image: the same with a sprite.
+  static Engine::Routine DownloadIconUsingImageDef(std::shared_ptr<ImageDef> def, Engine::Ref<Engine::Image> image,
+                                                   EImageQuality quality,
+                                                   std::function<void(Engine::Sprite*)> onComplete, bool setTexture);
+  static void SetIconUsingImageDef(std::shared_ptr<ImageDef> def, Engine::Image* image,
+                                   std::function<void(Engine::Sprite*)> onComplete, bool setTexture);
+  // Scene object: only its cache claim; the texture (two-dimensional) goes to the callback.
+  // DeviceHigh, no release of earlier claims.
+  static Engine::Routine DownloadIconUsingImageDef(std::shared_ptr<ImageDef> def, Engine::Ref<Engine::GameObject> owner,
+                                                   std::function<void(Engine::Texture*)> onComplete);
+  static void GetIconUsingImageDef(std::shared_ptr<ImageDef> def, Engine::GameObject* owner,
+                                   std::function<void(Engine::Texture*)> onComplete);
+  // As the scene-object form without the frame wait and without the error line; any texture.
+  static Engine::Routine DownloadTextureUsingImageDef(std::shared_ptr<ImageDef> def, Engine::Ref<Engine::GameObject> owner,
+                                                      std::function<void(Engine::Texture*)> onComplete);
+  // A bundle path loaded unchanged onto the widget, always with the loading indicator; the
+  // callback runs after the load, or at once for an empty path.
+  static Engine::Routine SetIconUsingString(std::string bundlePath, Engine::Ref<Engine::UITexture> widget,
+                                            std::function<void()> onComplete, bool makePixelPerfect);
+  // A copy of the heads-up display's shared loading indicator centred on the widget, on its
+  // layer, its sprite half the widget's smaller side; none without the display, template or widget.
+  static Engine::GameObject* SpawnLoading(Engine::UITexture* widget);
+  // Pictures from the content host by web request (routines). The path form asks
+  // GetCDNBaseURL + "Dev/" (except on STAGE and PROD) + path; the URL form asks the URL as given;
+  // the def form asks for the def's bundleID + ".png". Only an arrived texture counts as loaded:
+  // a failure logs "error finding texture: " + path (the full URL for the def form) + " for V"
+  // and the widget's name, and the callback gets none.
+  static Engine::Routine LoadURLTexture(std::string path, Engine::Ref<Engine::UITexture> widget,
+                                        std::function<void(Engine::Texture*)> onComplete);
+  static Engine::Routine LoadURLTexture(std::string url, Engine::Ref<Engine::UITexture> widget);
+  static Engine::Routine LoadURLTextureUsingImageDefID(std::string imageDefID, Engine::Ref<Engine::UITexture> widget,
+                                                       std::function<void(Engine::Texture*)> onComplete);
+  // The currency's atlas sprite on a sprite widget (left alone when it already shows it), else
+  // its image def on a texture widget at DeviceHigh. sizeWidth 0 keeps the sprite's pixel size.
+  static void SetCurrencyIcon(CurrencyType currency, Engine::UIWidget* widget, int32_t sizeWidth);
+  static void SetCurrencyIcon(const PurchasedItemInfo* item, Engine::UIWidget* widget, int32_t sizeWidth);
+  // The image def id of a currency's icon; "21573" (gems) for any currency without its own.
+  static std::string GetCurrencyImageDefID(CurrencyType currency);
+  // The avatar def's icon at DeviceLow, the widget keeping its aspect ratio from the width.
+  static void SetAvatarIcon(const AvatarDef* def, Engine::UITexture* widget);
+  static void SetAvatarIcon(const AvatarDef* def, Engine::RawImage* image);
+  // Gold, silver and bronze trophies for ranks 1 to 3; ranks of 0 and below load nothing, ranks
+  // above 3 leave the widget alone.
+  static void SetRankTrophy(Engine::UITexture* widget, int32_t rank);
+  static std::string GetInventoryTypeIcon(const PurchasableDef* def);
+  // A den item's data-object picture: a custom material (with the interface's white texture) or
+  // a texture, an animated one tinted by colours 1 to 3 through the "75837" model's material.
+  static void SetIconFromDataObject(Engine::UITexture* widget, const DenAccessoryDataObject* data,
+                                    const std::string& color1, const std::string& color2, const std::string& color3,
+                                    const std::string& color4);
   // The user variable's LocalizationDefID; "" when the def does not exist.
   static std::string GetLocalizedUserVarCurrencyDefId(const std::string& userVarDefID);
   // A model by bundle path under the parent, at its origin, with the optional attachment under
@@ -300,6 +390,92 @@ class SharedUtils : public CoreSharedUtils {
   static Engine::Routine GetModel(std::string modelPath, std::string attachmentPath, Engine::Ref<Engine::Transform> parent,
                                   std::function<void(Engine::GameObject*)> created,
                                   Engine::Ref<Engine::GameObject> cacheObject);
+
+  // --- Models of catalogue defs (routines: run them on GCR or wait for them). The target gets
+  // the def's model framed for the interface, or the icon the def's picture when there is no
+  // model. Every step re-checks the target: a copy or display actor whose target went meanwhile
+  // is destroyed; for animals the callback is then not called, for other defs it is.
+  struct ModelFlags {
+    bool useUIRotation = false;
+    bool useUIPosition = false;
+    bool useIconShader = false;
+  };
+  // Colour def ids 1 to 4; "-1" means no colour.
+  struct ModelColors {
+    std::string c1 = "-1", c2 = "-1", c3 = "-1", c4 = "-1";
+  };
+  // The core: avatars and pets become display actors, everything else a model or a picture.
+  static Engine::Routine GetModel(Engine::Ref<Engine::GameObject> target, Engine::Ref<Engine::UITexture> icon,
+                                  std::shared_ptr<BaseDef> def, ModelColors colors, ModelFlags flags, bool useUIScale,
+                                  std::shared_ptr<ActorInfo> actor, std::shared_ptr<PurchasedItemInfo> item, bool ar,
+                                  std::function<void()> callback);
+  // The core with the UI scale.
+  static Engine::Routine GetModel(Engine::Ref<Engine::GameObject> target, Engine::Ref<Engine::UITexture> icon,
+                                  std::shared_ptr<BaseDef> def, ModelColors colors, ModelFlags flags,
+                                  std::shared_ptr<ActorInfo> actor, std::shared_ptr<PurchasedItemInfo> item, bool ar,
+                                  std::function<void()> callback);
+  // A new child of the target named after the def, the model loaded on it with no flags; the
+  // model callback gets the child (destroyed when the target went meanwhile).
+  static Engine::Routine GetModel(Engine::Ref<Engine::GameObject> target, std::shared_ptr<PetInfo> pet,
+                                  std::function<void(Engine::GameObject*)> onModel);
+  // Colours from the def's first colour variant; ids it lacks count as "-1".
+  static Engine::Routine GetModel(Engine::Ref<Engine::GameObject> target, std::shared_ptr<DenAccessoryDef> def,
+                                  std::function<void(Engine::GameObject*)> onModel);
+  static Engine::Routine GetModel(Engine::Ref<Engine::GameObject> target, std::shared_ptr<AvatarAccessoryDef> def,
+                                  std::function<void(Engine::GameObject*)> onModel,
+                                  std::shared_ptr<PurchasedItemInfo> item);
+  // An owned item with UI rotation and position; the model callback gets the target.
+  static Engine::Routine GetModel(Engine::Ref<Engine::GameObject> target, Engine::Ref<Engine::UITexture> icon,
+                                  std::shared_ptr<InventoryItemInfo> item,
+                                  std::function<void(Engine::GameObject*)> onModel);
+  static Engine::Routine GetModel(Engine::Ref<Engine::GameObject> target, Engine::Ref<Engine::UITexture> icon,
+                                  std::shared_ptr<HotspotItemInfo> item, ModelFlags flags);
+  // A den-shop listing by its item record; any other entry by its def.
+  static Engine::Routine GetModel(Engine::Ref<Engine::GameObject> target, Engine::Ref<Engine::UITexture> icon,
+                                  std::shared_ptr<IPurchasable> entry, ModelFlags flags,
+                                  std::shared_ptr<ActorInfo> actor, bool ar);
+  static Engine::Routine GetModel(Engine::Ref<Engine::GameObject> target, Engine::Ref<Engine::UITexture> icon,
+                                  std::shared_ptr<PurchasableDef> def, ModelFlags flags, bool ar);
+  // A coloured record with its own colours; any other by its def.
+  static Engine::Routine GetModel(Engine::Ref<Engine::GameObject> target, Engine::Ref<Engine::UITexture> icon,
+                                  std::shared_ptr<PurchasedItemInfo> item, ModelFlags flags,
+                                  std::shared_ptr<ActorInfo> actor, bool ar);
+  // The purchasable-def selector: the def's store record chooses the road. A missing def logs
+  // "inPurchasableDef is NULL", a missing target is reported; neither calls back.
+  static Engine::Routine GetModel(Engine::Ref<Engine::GameObject> target, Engine::Ref<Engine::UITexture> icon,
+                                  std::shared_ptr<PurchasableDef> def, ModelFlags flags, bool ar,
+                                  std::function<void()> callback);
+  // What the model road asks of parties of higher layers; an empty entry means that party does
+  // not exist (animals are then not shown, nothing else is called).
+  struct ModelEnvironment {
+    // SpawnPet / SpawnAvatar (record, parent, use-UI-rotation, use-UI-position, actor callback):
+    // routines that place a display actor under the parent.
+    std::function<Engine::Routine(std::shared_ptr<PetInfo>, Engine::Transform*, bool, bool,
+                                  std::function<void(Engine::GameObject*)>)>
+        spawnPet;
+    std::function<Engine::Routine(std::shared_ptr<AvatarInfo>, Engine::Transform*, bool, bool,
+                                  std::function<void(Engine::GameObject*)>)>
+        spawnAvatar;
+    // Whether the local player has a pack (PackManager::myPackInfo).
+    std::function<bool()> localPlayerHasPack;
+    // HandlePackMerchItem and HandleCustomAccessoryItem (item record, placed copy, def).
+    std::function<void(PurchasedItemInfo*, Engine::GameObject*, const PurchasableDef*)> handlePackMerchItem;
+    std::function<void(PurchasedItemInfo*, Engine::GameObject*, const PurchasableDef*)> handleCustomAccessoryItem;
+    // The upgrade material set of a clothing-potion upgrade put on a display copy.
+    std::function<void(PurchasedItemInfo*, Engine::GameObject*)> applyUpgradeMaterial;
+  };
+  static ModelEnvironment& ModelEnv();
+  // The level's variant, else the first of hq, mq, lq present; none (logged
+  // "Unable to GetModelFromDataQuality: " + path) when none is.
+  static Engine::GameObject* GetModelFromDataQuality(std::string_view path, const DataQuality* data,
+                                                     AssetQualityLevel level);
+  // The id with a leading "/" (added when missing).
+  static std::string GetProperBundleID(std::string_view bundleID);
+  // The den item's model under the parent with its data object's behaviours set up; the model
+  // callback gets it. No def or no data object: no callback.
+  static Engine::Routine GetDenModelWithBehaviour(Engine::Ref<Engine::GameObject> parent,
+                                                  std::shared_ptr<DenAccessoryDef> def, bool isInUI, bool isInShop,
+                                                  std::function<void(Engine::GameObject*)> onModel);
   // The bundle-id def's path and its "/Attachment" under the parent, started on the global
   // runner; onComplete gets the placed model. No def loads nothing; a model that does not arrive
   // logs "Download Bundle Failed"; neither calls onComplete.

@@ -391,6 +391,7 @@ TEST_F(SharedUtilsOwnedItemsTest, RarityBadgeShowsTheStrongestMarkAndNeverHides)
     text->SetActive(false);
     auto* label = text->AddComponent<Engine::UILabel>();
     label->color = Engine::Color(1, 0, 0, 1);
+    label->applyGradient = true;
     return badge;
   };
   auto dino = Animal("1", false);

@@ -1,7 +1,7 @@
 #pragma once
 // The world HUD window, least form: its static instance, its loading spinner, which hides itself
 // again 5 seconds (game time) after it was shown, and the skin template of the second standard
-// button look.
+// button look, and the small loading indicator of pictures.
 #include <memory>
 
 #include "ui/framework/UI_Window.h"
@@ -15,11 +15,14 @@ class UI_HUD : public UI_Window {
 
  public:
   UI_HUD() = default;
-  UI_HUD(const UI_HUD& other) : UI_Window(other), skinButtonMaster2(other.skinButtonMaster2) {}
+  UI_HUD(const UI_HUD& other)
+      : UI_Window(other), skinButtonMaster2(other.skinButtonMaster2), sharedLoading(other.sharedLoading) {}
   static UI_HUD* instance() { return instance_.get(); }
   void Loading(bool on);
   bool IsLoading() const { return loading_; }
   Engine::Ref<Engine::GameObject> skinButtonMaster2;
+  // The small loading indicator put on pictures while they load (its root may carry a sprite).
+  Engine::Ref<Engine::GameObject> sharedLoading;
 
  protected:
   void Awake() override {
