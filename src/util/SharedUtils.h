@@ -785,6 +785,8 @@ class SharedUtils : public CoreSharedUtils {
         createAvatarNow;
   };
   static ItemRulesEnvironment& ItemRulesEnv();
+  // The model road's display actors and special-accessory handlers: the ones above.
+  static ModelEnvironment DefaultModelEnvironment();
 
   // What these helpers ask of windows and managers of higher layers; empty entries mean that
   // party does not exist (nothing is called).
