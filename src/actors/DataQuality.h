@@ -12,6 +12,7 @@ class DataQuality final : public Engine::DataAsset {
  public:
   DataQuality() = default;
   DataQuality(const DataQuality&) = default;
+  ~DataQuality() override;
   Engine::Ref<Engine::Object> hq;
   Engine::Ref<Engine::Object> mq;
   Engine::Ref<Engine::Object> lq;

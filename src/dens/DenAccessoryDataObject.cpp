@@ -11,6 +11,9 @@ Engine::MemberTable DenAccessoryBehaviourData::MakeMemberTable() {
 }
 KVRT_BUNDLE_DATA_ASSET(DenAccessoryBehaviourData);
 
+// Out of line so that the type's registration is linked with its users.
+DenAccessoryDataObject::~DenAccessoryDataObject() = default;
+
 Engine::MemberTable DenAccessoryDataObject::MakeMemberTable() {
   return Engine::MemberTableBuilder<DenAccessoryDataObject>("DenAccessoryDataObject")
       .Field("asset", &DenAccessoryDataObject::asset)

@@ -34,6 +34,7 @@ class DenAccessoryDataObject final : public Engine::DataAsset {
  public:
   DenAccessoryDataObject() = default;
   DenAccessoryDataObject(const DenAccessoryDataObject&) = default;
+  ~DenAccessoryDataObject() override;
   Engine::Ref<Engine::Object> asset;
   bool isCustomMaterial = false;
   bool isAnimatedTexture = false;

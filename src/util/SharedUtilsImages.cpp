@@ -191,7 +191,10 @@ Engine::Routine SharedUtils::DownloadIconUsingImageDef(std::shared_ptr<ImageDef>
   co_yield nullptr;
   auto loaded = std::make_shared<Ref<Texture>>();
   if (Engine::UITexture* live = widget.get()) {
-    co_yield LoadPicture<Texture>(path, Ref<GameObject>(live->gameObject()), getFromCache, loaded);
+    {
+      Engine::Routine step = LoadPicture<Texture>(path, Ref<GameObject>(live->gameObject()), getFromCache, loaded);
+      co_yield std::move(step);
+    }
     if (!loaded->get()) {
       LogMissing(path);
     } else {
@@ -244,7 +247,10 @@ Engine::Routine SharedUtils::DownloadIconUsingImageDef(std::shared_ptr<ImageDef>
   co_yield nullptr;
   auto loaded = std::make_shared<Ref<Texture>>();
   if (Engine::RawImage* live = image.get()) {
-    co_yield LoadPicture<Texture>(path, Ref<GameObject>(live->gameObject()), true, loaded);
+    {
+      Engine::Routine step = LoadPicture<Texture>(path, Ref<GameObject>(live->gameObject()), true, loaded);
+      co_yield std::move(step);
+    }
     if (!loaded->get()) {
       LogMissing(path);
     } else if (setTexture && image) {
@@ -279,7 +285,10 @@ Engine::Routine SharedUtils::DownloadIconUsingImageDef(std::shared_ptr<ImageDef>
   co_yield nullptr;
   auto loaded = std::make_shared<Ref<Engine::Sprite>>();
   if (Engine::Image* live = image.get()) {
-    co_yield LoadPicture<Engine::Sprite>(path, Ref<GameObject>(live->gameObject()), true, loaded);
+    {
+      Engine::Routine step = LoadPicture<Engine::Sprite>(path, Ref<GameObject>(live->gameObject()), true, loaded);
+      co_yield std::move(step);
+    }
     if (!loaded->get()) {
       LogMissing(path);
     } else if (setTexture && image) {
@@ -307,7 +316,10 @@ Engine::Routine SharedUtils::DownloadIconUsingImageDef(std::shared_ptr<ImageDef>
   co_yield nullptr;
   auto loaded = std::make_shared<Ref<Texture>>();
   if (owner) {
-    co_yield LoadPicture<Texture>(path, owner, true, loaded);
+    {
+      Engine::Routine step = LoadPicture<Texture>(path, owner, true, loaded);
+      co_yield std::move(step);
+    }
     if (!loaded->get()) LogMissing(path);
   }
   if (onComplete) onComplete(AsTexture2D(loaded->get()));
@@ -322,7 +334,10 @@ Engine::Routine SharedUtils::DownloadTextureUsingImageDef(std::shared_ptr<ImageD
                                                           std::function<void(Texture*)> onComplete) {
   const std::string path = GetImagePath(def.get(), EImageQuality::DeviceHigh);
   auto loaded = std::make_shared<Ref<Texture>>();
-  if (!path.empty() && owner) co_yield LoadPicture<Texture>(path, owner, true, loaded);
+  if (!path.empty() && owner) {
+    Engine::Routine step = LoadPicture<Texture>(path, owner, true, loaded);
+    co_yield std::move(step);
+  }
   if (onComplete) onComplete(loaded->get());
 }
 
@@ -335,7 +350,10 @@ Engine::Routine SharedUtils::SetIconUsingString(std::string bundlePath, Ref<Engi
   const Ref<GameObject> loading = SpawnLoading(widget.get());
   auto loaded = std::make_shared<Ref<Texture>>();
   if (Engine::UITexture* live = widget.get()) {
-    co_yield LoadPicture<Texture>(bundlePath, Ref<GameObject>(live->gameObject()), true, loaded);
+    {
+      Engine::Routine step = LoadPicture<Texture>(bundlePath, Ref<GameObject>(live->gameObject()), true, loaded);
+      co_yield std::move(step);
+    }
     if (!loaded->get()) {
       LogMissing(bundlePath);
     } else {
@@ -367,12 +385,18 @@ GameObject* SharedUtils::SpawnLoading(Engine::UITexture* widget) {
 Engine::Routine SharedUtils::LoadURLTexture(std::string path, Ref<Engine::UITexture> widget,
                                             std::function<void(Texture*)> onComplete) {
   std::string url = ContentHostURL(path);
-  co_yield DownloadPicture(std::move(url), std::move(path), std::move(widget), std::move(onComplete));
+  {
+    Engine::Routine step = DownloadPicture(std::move(url), std::move(path), std::move(widget), std::move(onComplete));
+    co_yield std::move(step);
+  }
 }
 
 Engine::Routine SharedUtils::LoadURLTexture(std::string url, Ref<Engine::UITexture> widget) {
   std::string named = url;
-  co_yield DownloadPicture(std::move(url), std::move(named), std::move(widget), nullptr);
+  {
+    Engine::Routine step = DownloadPicture(std::move(url), std::move(named), std::move(widget), nullptr);
+    co_yield std::move(step);
+  }
 }
 
 Engine::Routine SharedUtils::LoadURLTextureUsingImageDefID(std::string imageDefID, Ref<Engine::UITexture> widget,
@@ -384,7 +408,10 @@ Engine::Routine SharedUtils::LoadURLTextureUsingImageDefID(std::string imageDefI
   }
   std::string url = ContentHostURL(def->bundleID + ".png");
   std::string named = url;
-  co_yield DownloadPicture(std::move(url), std::move(named), std::move(widget), std::move(onComplete));
+  {
+    Engine::Routine step = DownloadPicture(std::move(url), std::move(named), std::move(widget), std::move(onComplete));
+    co_yield std::move(step);
+  }
 }
 
 void SharedUtils::SetCurrencyIcon(CurrencyType currency, Engine::UIWidget* widget, int32_t sizeWidth) {

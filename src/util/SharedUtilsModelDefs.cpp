@@ -155,9 +155,12 @@ Engine::Routine LoadTemplate(std::string path, Ref<GameObject> target, std::shar
   if (!cache || !target) co_return;
   if (CoreSharedUtils::CaseInsensitiveContains(path, "dataquality")) {
     auto data = std::make_shared<Ref<DataQuality>>();
-    co_yield RunOnGCR(cache->GetCachedObject<DataQuality>(path, target.get(), BundleLoadType::LoadAsset,
+    {
+      Engine::Routine step = RunOnGCR(cache->GetCachedObject<DataQuality>(path, target.get(), BundleLoadType::LoadAsset,
                                                          BundleQueue::Default,
                                                          [data](DataQuality* loaded) { *data = loaded; }));
+      co_yield std::move(step);
+    }
     if (!data->get()) {
       Dbg::LogError("DataQuality is null for " + path);
       co_return;
@@ -165,9 +168,12 @@ Engine::Routine LoadTemplate(std::string path, Ref<GameObject> target, std::shar
     *out = SharedUtils::GetModelFromDataQuality(path, data->get(), AssetQualityLevel::None);
     co_return;
   }
-  co_yield RunOnGCR(cache->GetCachedObject<GameObject>(path, target.get(), BundleLoadType::LoadAsset,
+  {
+    Engine::Routine step = RunOnGCR(cache->GetCachedObject<GameObject>(path, target.get(), BundleLoadType::LoadAsset,
                                                       BundleQueue::Default,
                                                       [out](GameObject* loaded) { *out = loaded; }));
+    co_yield std::move(step);
+  }
 }
 
 bool AnyNoColor(const ModelColors& c) { return c.c1 == "-1" || c.c2 == "-1" || c.c3 == "-1" || c.c4 == "-1"; }
@@ -193,7 +199,10 @@ Engine::Routine FinishCopy(GameObject* copy, Ref<GameObject> target, const Place
   copy->transform()->SetParent(target->transform());
   auto* currency = dynamic_cast<CurrencyDef*>(def.get());
   if (currency && currency->hasAttachment && !flags.useUIPosition && !flags.useUIRotation)
-    co_yield RunOnGCR(currency->SpawnAttachment(copy));
+    {
+      Engine::Routine step = RunOnGCR(currency->SpawnAttachment(copy));
+      co_yield std::move(step);
+    }
   if (!placed || !target) co_return;
   const auto* den = dynamic_cast<const DenAccessoryDef*>(def.get());
   const bool climbable = den && den->canClimb;
@@ -231,7 +240,10 @@ Engine::Routine ShowFallbackImage(Ref<GameObject> target, Ref<Engine::UITexture>
   }
   if (auto den = std::dynamic_pointer_cast<DenAccessoryDef>(def)) {
     auto data = std::make_shared<Ref<DenAccessoryDataObject>>();
-    co_yield RunOnGCR(Interactable::GetDenAccessoryDataObject(den, target, [data](DenAccessoryDataObject* d) { *data = d; }));
+    {
+      Engine::Routine step = RunOnGCR(Interactable::GetDenAccessoryDataObject(den, target, [data](DenAccessoryDataObject* d) { *data = d; }));
+      co_yield std::move(step);
+    }
     if (data->get() && data->get()->asset)
       SharedUtils::SetIconFromDataObject(icon.get(), data->get(), colors.c1, colors.c2, colors.c3, colors.c4);
     else
@@ -260,7 +272,7 @@ Engine::Routine SpawnAnimal(Ref<GameObject> target, std::shared_ptr<AvatarDef> d
       pet = std::make_shared<PetInfo>();
       actor->petInfo()->CopyInto(*pet);
     } else {
-      pet = PetInfo::CreateDefault(def->defID);
+      pet = PetInfo::CreateDefault(def);
       pet->setColorBody1DefID(colors.c1);
       pet->setColorBody2DefID(colors.c2);
       pet->setColorPatternDefID(colors.c3);
@@ -269,10 +281,13 @@ Engine::Routine SpawnAnimal(Ref<GameObject> target, std::shared_ptr<AvatarDef> d
     co_yield nullptr;
     if (!target) co_return;
     if (env.spawnPet)
-      co_yield RunOnGCR(env.spawnPet(pet, target->transform(), flags.useUIRotation, flags.useUIPosition, keep));
+      {
+        Engine::Routine step = RunOnGCR(env.spawnPet(pet, target->transform(), flags.useUIRotation, flags.useUIPosition, keep));
+        co_yield std::move(step);
+      }
   } else {
     std::shared_ptr<AvatarInfo> avatar = actor && actor->avatarInfo() ? actor->avatarInfo()->Clone()
-                                                                       : AvatarInfo::CreateDefault(def->defID);
+                                                                       : AvatarInfo::CreateDefault(def);
     if (avatar) {
       avatar->setColorBody1DefID(colors.c1);
       avatar->setColorBody2DefID(colors.c2);
@@ -280,7 +295,10 @@ Engine::Routine SpawnAnimal(Ref<GameObject> target, std::shared_ptr<AvatarDef> d
       if (actor && actor->isHeterochromatic()) avatar->setColorEye2DefID(actor->colorEye2DefID());
       avatar->setColorPatternDefID(colors.c4);
       if (env.spawnAvatar)
-        co_yield RunOnGCR(env.spawnAvatar(avatar, target->transform(), flags.useUIRotation, flags.useUIPosition, keep));
+        {
+          Engine::Routine step = RunOnGCR(env.spawnAvatar(avatar, target->transform(), flags.useUIRotation, flags.useUIPosition, keep));
+          co_yield std::move(step);
+        }
     }
   }
   if (!target) {
@@ -307,8 +325,11 @@ Engine::Routine ModelOnChild(Ref<GameObject> target, std::string name, std::shar
   if (!target) co_return;
   GameObject* child = MakeModelChild(target.get(), name);
   const Ref<GameObject> holder(child);
-  co_yield SharedUtils::GetModel(holder, nullptr, std::move(def), std::move(colors), ModelFlags{}, false, nullptr,
+  {
+    Engine::Routine step = SharedUtils::GetModel(holder, nullptr, std::move(def), std::move(colors), ModelFlags{}, false, nullptr,
                                  std::move(item), false, nullptr);
+    co_yield std::move(step);
+  }
   if (!target && holder) Engine::Object::Destroy(holder.get());
   if (onModel) onModel(child);
 }
@@ -348,7 +369,10 @@ Engine::Routine SharedUtils::GetModel(Ref<GameObject> target, Ref<Engine::UIText
                                       std::function<void()> callback) {
   if (auto animal = std::dynamic_pointer_cast<AvatarDef>(def)) {
     auto finish = std::make_shared<bool>(false);
-    co_yield SpawnAnimal(target, animal, colors, flags, actor, finish);
+    {
+      Engine::Routine step = SpawnAnimal(target, animal, colors, flags, actor, finish);
+      co_yield std::move(step);
+    }
     if (*finish && callback) callback();
     co_return;
   }
@@ -365,17 +389,29 @@ Engine::Routine SharedUtils::GetModel(Ref<GameObject> target, Ref<Engine::UIText
   if (!place.assetPath.empty()) {
     if (auto den = std::dynamic_pointer_cast<DenAccessoryDef>(def)) {
       if (!den->IsWallaperOrFlooring())
-        co_yield RunOnGCR(Interactable::GetDenAccessoryModel(den, target, [model](GameObject* m) { *model = m; }));
+        {
+          Engine::Routine step = RunOnGCR(Interactable::GetDenAccessoryModel(den, target, [model](GameObject* m) { *model = m; }));
+          co_yield std::move(step);
+        }
     } else {
-      co_yield LoadTemplate(place.assetPath, target, model);
+      {
+        Engine::Routine step = LoadTemplate(place.assetPath, target, model);
+        co_yield std::move(step);
+      }
     }
   }
   if (GameObject* templ = model->get()) {
     GameObject* copy = Instance(templ, Vector3{0, -10000, 0}, Engine::Quaternion::identity());
     if (copy && !target) Engine::Object::Destroy(copy);
-    if (copy && target) co_yield FinishCopy(copy, target, place, def, colors, flags, item);
+    if (copy && target) {
+      Engine::Routine step = FinishCopy(copy, target, place, def, colors, flags, item);
+      co_yield std::move(step);
+    }
   } else {
-    co_yield ShowFallbackImage(target, icon, def, colors);
+    {
+      Engine::Routine step = ShowFallbackImage(target, icon, def, colors);
+      co_yield std::move(step);
+    }
   }
   if (callback) callback();
 }
@@ -391,23 +427,32 @@ Engine::Routine SharedUtils::GetModel(Ref<GameObject> target, std::shared_ptr<Pe
                                       std::function<void(GameObject*)> onModel) {
   if (!pet) co_return;
   const std::string name = pet->def ? pet->def->defName : std::string();
-  co_yield ModelOnChild(std::move(target), name, pet->def,
+  {
+    Engine::Routine step = ModelOnChild(std::move(target), name, pet->def,
                         {pet->colorBody1DefID(), pet->colorBody2DefID(), pet->colorPatternDefID(), pet->colorEyeDefID()},
                         nullptr, std::move(onModel));
+    co_yield std::move(step);
+  }
 }
 
 Engine::Routine SharedUtils::GetModel(Ref<GameObject> target, std::shared_ptr<DenAccessoryDef> def,
                                       std::function<void(GameObject*)> onModel) {
   if (!def) co_return;
-  co_yield ModelOnChild(std::move(target), def->defName, def, FirstVariantColors(def->colorDefIDs), nullptr,
+  {
+    Engine::Routine step = ModelOnChild(std::move(target), def->defName, def, FirstVariantColors(def->colorDefIDs), nullptr,
                         std::move(onModel));
+    co_yield std::move(step);
+  }
 }
 
 Engine::Routine SharedUtils::GetModel(Ref<GameObject> target, std::shared_ptr<AvatarAccessoryDef> def,
                                       std::function<void(GameObject*)> onModel, std::shared_ptr<PurchasedItemInfo> item) {
   if (!def) co_return;
-  co_yield ModelOnChild(std::move(target), def->defName, def, FirstVariantColors(def->colorDefIDs), std::move(item),
+  {
+    Engine::Routine step = ModelOnChild(std::move(target), def->defName, def, FirstVariantColors(def->colorDefIDs), std::move(item),
                         std::move(onModel));
+    co_yield std::move(step);
+  }
 }
 
 Engine::Routine SharedUtils::GetModel(Ref<GameObject> target, Ref<Engine::UITexture> icon,
@@ -415,7 +460,10 @@ Engine::Routine SharedUtils::GetModel(Ref<GameObject> target, Ref<Engine::UIText
   auto purchased = std::dynamic_pointer_cast<PurchasedItemInfo>(item);
   auto actor = std::dynamic_pointer_cast<PetInfo>(item);
   if (purchased)
-    co_yield GetModel(target, std::move(icon), purchased, ModelFlags{true, true, false}, std::move(actor), false);
+    {
+      Engine::Routine step = GetModel(target, std::move(icon), purchased, ModelFlags{true, true, false}, std::move(actor), false);
+      co_yield std::move(step);
+    }
   if (onModel) onModel(target.get());
 }
 
@@ -423,19 +471,28 @@ Engine::Routine SharedUtils::GetModel(Ref<GameObject> target, Ref<Engine::UIText
                                       std::shared_ptr<HotspotItemInfo> item, ModelFlags flags) {
   if (!item) co_return;
   auto den = std::dynamic_pointer_cast<DenAccessoryDef>(item->def);
-  co_yield GetModel(std::move(target), std::move(icon), den, ColorsOf(*item), flags, nullptr, nullptr, false, nullptr);
+  {
+    Engine::Routine step = GetModel(std::move(target), std::move(icon), den, ColorsOf(*item), flags, nullptr, nullptr, false, nullptr);
+    co_yield std::move(step);
+  }
 }
 
 Engine::Routine SharedUtils::GetModel(Ref<GameObject> target, Ref<Engine::UITexture> icon,
                                       std::shared_ptr<IPurchasable> entry, ModelFlags flags,
                                       std::shared_ptr<ActorInfo> /*actor*/, bool ar) {
-  co_yield GetModel(std::move(target), std::move(icon), std::dynamic_pointer_cast<PurchasableDef>(entry), flags, ar,
+  {
+    Engine::Routine step = GetModel(std::move(target), std::move(icon), std::dynamic_pointer_cast<PurchasableDef>(entry), flags, ar,
                     nullptr);
+    co_yield std::move(step);
+  }
 }
 
 Engine::Routine SharedUtils::GetModel(Ref<GameObject> target, Ref<Engine::UITexture> icon,
                                       std::shared_ptr<PurchasableDef> def, ModelFlags flags, bool ar) {
-  co_yield GetModel(std::move(target), std::move(icon), std::move(def), flags, ar, std::function<void()>());
+  {
+    Engine::Routine step = GetModel(std::move(target), std::move(icon), std::move(def), flags, ar, std::function<void()>());
+    co_yield std::move(step);
+  }
 }
 
 Engine::Routine SharedUtils::GetModel(Ref<GameObject> target, Ref<Engine::UITexture> icon,
@@ -443,12 +500,18 @@ Engine::Routine SharedUtils::GetModel(Ref<GameObject> target, Ref<Engine::UIText
                                       std::shared_ptr<ActorInfo> actor, bool ar) {
   if (!item) co_return;
   if (const auto* colored = dynamic_cast<const IColoredItemInfo*>(item.get())) {
-    co_yield GetModel(std::move(target), std::move(icon), item->def, ColorsOf(*colored), flags, std::move(actor), item,
+    {
+      Engine::Routine step = GetModel(std::move(target), std::move(icon), item->def, ColorsOf(*colored), flags, std::move(actor), item,
                       ar, nullptr);
+      co_yield std::move(step);
+    }
     co_return;
   }
-  co_yield GetModel(std::move(target), std::move(icon), std::dynamic_pointer_cast<PurchasableDef>(item->def), flags, ar,
+  {
+    Engine::Routine step = GetModel(std::move(target), std::move(icon), std::dynamic_pointer_cast<PurchasableDef>(item->def), flags, ar,
                     std::function<void()>());
+    co_yield std::move(step);
+  }
 }
 
 Engine::Routine SharedUtils::GetModel(Ref<GameObject> target, Ref<Engine::UITexture> icon,
@@ -464,27 +527,42 @@ Engine::Routine SharedUtils::GetModel(Ref<GameObject> target, Ref<Engine::UIText
   }
   const ModelColors none;
   if (auto den = std::dynamic_pointer_cast<DenAccessoryDef>(def)) {
-    co_yield GetModel(target, icon, den, FirstVariantColors(den->colorDefIDs), flags, nullptr, nullptr,
+    {
+      Engine::Routine step = GetModel(target, icon, den, FirstVariantColors(den->colorDefIDs), flags, nullptr, nullptr,
                       den->hotSpotItem ? false : ar, std::move(callback));
+      co_yield std::move(step);
+    }
   } else if (auto clothing = std::dynamic_pointer_cast<AvatarAccessoryDef>(def)) {
-    co_yield GetModel(target, icon, clothing, FirstVariantColors(clothing->colorDefIDs), flags, nullptr, nullptr, false,
+    {
+      Engine::Routine step = GetModel(target, icon, clothing, FirstVariantColors(clothing->colorDefIDs), flags, nullptr, nullptr, false,
                       std::move(callback));
+      co_yield std::move(step);
+    }
   } else if (auto animal = std::dynamic_pointer_cast<AvatarDef>(def)) {
     const ModelEnvironment& env = ModelEnv();
     auto report = [callback](GameObject*) {
       if (callback) callback();
     };
     if (animal->isPet() && env.spawnPet)
-      co_yield RunOnGCR(env.spawnPet(PetInfo::CreateDefault(animal->defID), target->transform(), flags.useUIRotation,
+      {
+        Engine::Routine step = RunOnGCR(env.spawnPet(PetInfo::CreateDefault(animal), target->transform(), flags.useUIRotation,
                                      flags.useUIPosition, report));
+        co_yield std::move(step);
+      }
     else if (!animal->isPet() && env.spawnAvatar)
-      co_yield RunOnGCR(env.spawnAvatar(AvatarInfo::CreateDefault(animal->defID), target->transform(),
+      {
+        Engine::Routine step = RunOnGCR(env.spawnAvatar(AvatarInfo::CreateDefault(animal), target->transform(),
                                         flags.useUIRotation, flags.useUIPosition, report));
+        co_yield std::move(step);
+      }
   } else if (dynamic_cast<DenDef*>(def.get()) || dynamic_cast<PotionDef*>(def.get()) ||
              dynamic_cast<DenAudioDef*>(def.get()) || dynamic_cast<PackStatusDef*>(def.get()) ||
              dynamic_cast<CurrencyExchangeDef*>(def.get()) || dynamic_cast<PrizeDef*>(def.get()) ||
              dynamic_cast<UserVarDef*>(def.get())) {
-    co_yield GetModel(target, icon, def, none, flags, nullptr, nullptr, false, std::move(callback));
+    {
+      Engine::Routine step = GetModel(target, icon, def, none, flags, nullptr, nullptr, false, std::move(callback));
+      co_yield std::move(step);
+    }
   }
 }
 
@@ -493,9 +571,15 @@ Engine::Routine SharedUtils::GetDenModelWithBehaviour(Ref<GameObject> parent, st
                                                       std::function<void(GameObject*)> onModel) {
   if (!def) co_return;
   auto model = std::make_shared<Ref<GameObject>>();
-  co_yield GetModel(parent, def, [model](GameObject* m) { *model = m; });
+  {
+    Engine::Routine step = GetModel(parent, def, [model](GameObject* m) { *model = m; });
+    co_yield std::move(step);
+  }
   auto data = std::make_shared<Ref<DenAccessoryDataObject>>();
-  co_yield RunOnGCR(Interactable::GetDenAccessoryDataObject(def, *model, [data](DenAccessoryDataObject* d) { *data = d; }));
+  {
+    Engine::Routine step = RunOnGCR(Interactable::GetDenAccessoryDataObject(def, *model, [data](DenAccessoryDataObject* d) { *data = d; }));
+    co_yield std::move(step);
+  }
   if (!data->get()) co_return;
   for (const Ref<DenAccessoryBehaviourData>& behaviour : data->get()->behaviourData)
     if (DenAccessoryBehaviourData* b = behaviour.get()) b->Setup(model->get(), nullptr, isInUI, isInShop);

@@ -70,9 +70,12 @@ Engine::Routine Interactable::GetDenAccessoryModel(std::shared_ptr<DenAccessoryD
                                                    std::function<void(GameObject*)> callback) {
   if (!def) co_return;
   auto model = std::make_shared<Engine::Ref<GameObject>>();
-  co_yield GetDenAccessoryDataObject(def, requester, [model](DenAccessoryDataObject* data) {
+  {
+    Engine::Routine step = GetDenAccessoryDataObject(def, requester, [model](DenAccessoryDataObject* data) {
     if (data) *model = dynamic_cast<GameObject*>(data->asset.get());
   });
+    co_yield std::move(step);
+  }
   if (!model->get()) Dbg::LogError("GetDenAccessoryModel NULL " + def->defName);
   if (callback) callback(model->get());
 }

@@ -52,6 +52,7 @@ class BundleSession : public ::testing::Test {
     Engine::RuntimeOptions options = charttest::OptionsFor(server_->Url("/"));
     options.packagedRoot = packaged_.path();
     PreparePackage(packaged_.path());
+    PrepareOptions(options);
     t_ = std::make_unique<TestRuntime>(1.0 / 60.0, options);
     charttest::StartSplash(*t_);
     ASSERT_TRUE(SplashCore::Loaded()) << t_->log().Dump();
@@ -69,6 +70,8 @@ class BundleSession : public ::testing::Test {
   }
   // Files the package holds before the runtime starts (none by default).
   virtual void PreparePackage(const std::filesystem::path& /*root*/) {}
+  // Build settings of the run beyond the content host's (none by default).
+  virtual void PrepareOptions(Engine::RuntimeOptions& /*options*/) {}
 
   static std::shared_ptr<ManifestDef> Def(const std::string& id) { return ManifestChartData::GetDefWithDefID(id); }
   // The request path of a bundle's download address.
