@@ -38,6 +38,7 @@ std::shared_ptr<AvatarDef> PosedAnimal() {
   def->uiPosition = Vector3{4, -2, 7};
   def->uiRotation = Vector3{10, 20, 30};
   def->uiScale = 3;
+  def->fittingAvatarDefId = "-1";
   return def;
 }
 
@@ -134,12 +135,13 @@ TEST_F(SharedUtilsDisplayActorsTest, PetStandsUnderItsParentInTheUIPose) {
 
 TEST_F(SharedUtilsDisplayActorsTest, ParentGoneBeforeTheActorIsReadyLeavesNoActorAndNoCallback) {
   int called = 0;
+  readyFrames = 4;
   GameObject* parent = MakeParent();
   GCR::instance()->StartCoroutine(SharedUtils::SpawnPet(Pet(), Ref<Transform>(parent->transform()), false, false,
                                                         [&](ActorBase*) { ++called; }));
   t_.Frames(1);
-  Engine::Object::Destroy(parent);
-  t_.Frames(5);
+  Engine::Object::Destroy(parent);  // gone at the end of the next frame, before the actor is ready
+  t_.Frames(6);
   EXPECT_EQ(called, 0);
   ASSERT_EQ(made.size(), 1u);
   EXPECT_FALSE(made[0]) << "the actor was destroyed";
