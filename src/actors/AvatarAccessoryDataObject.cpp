@@ -3,6 +3,10 @@
 #include "engine/BundleTypes.h"
 #include "engine/MemberTableBuilder.h"
 
+// Out of line so that the types' registrations are linked with their users.
+AvatarAccessoryDataObject::~AvatarAccessoryDataObject() = default;
+AvatarAccessoryFootDataObject::~AvatarAccessoryFootDataObject() = default;
+
 Engine::MemberTable AvatarAccessoryDataObject::AvatarAccessoryOptions::MakeMemberTable() {
   return Engine::MemberTableBuilder<AvatarAccessoryOptions>("AvatarAccessoryDataObject+AvatarAccessoryOptions")
       .Field("avatarID", &AvatarAccessoryOptions::avatarID)

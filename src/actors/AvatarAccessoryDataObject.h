@@ -23,6 +23,7 @@ class AvatarAccessoryDataObject final : public Engine::DataAsset {
   };
   AvatarAccessoryDataObject() = default;
   AvatarAccessoryDataObject(const AvatarAccessoryDataObject&) = default;
+  ~AvatarAccessoryDataObject() override;
   std::vector<AvatarAccessoryOptions> perAvatarSettings;
 };
 
@@ -40,5 +41,6 @@ class AvatarAccessoryFootDataObject final : public Engine::DataAsset {
   };
   AvatarAccessoryFootDataObject() = default;
   AvatarAccessoryFootDataObject(const AvatarAccessoryFootDataObject&) = default;
+  ~AvatarAccessoryFootDataObject() override;
   std::vector<AvatarAccessoryFootOptions> perAvatarSettings;
 };
