@@ -36,6 +36,7 @@
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
+#include "ui/framework/GameUIManager.h"
 #include "ui/framework/KVRTWindowManager.h"
 #include "ui/framework/CanvasUi.h"
 #include "ui/framework/UI_ProgressScreen.h"
@@ -45,6 +46,7 @@
 #include "ui/stores/StoreWindowHooks.h"
 #include "ui/framework/UiRoot.h"
 #include "ui/input/KeyboardActionManager.h"
+#include "ui/input/KeyboardManager.h"
 #include "ui/input/TouchManager.h"
 #include "util/core/CoreSharedUtils.h"
 
@@ -247,6 +249,8 @@ void RegisterClientScenes() {
     core->cameraManager = Template(camera, "CameraManager");
     static Engine::Ref<TouchManager> touch;
     core->touchManager = Template(touch, "TouchManager");
+    static Engine::Ref<KeyboardManager> keyboard;
+    core->keyboardManager = Template(keyboard, "KeyboardManager");
     static Engine::Ref<NetworkManager> network;
     static Engine::Ref<RealServerManager> realServer;
     static Engine::Ref<FakeServerManager> fakeServer;
@@ -261,6 +265,8 @@ void RegisterClientScenes() {
     core->cacheManager = Template(cache, "CacheManager");
     static Engine::Ref<KeyboardActionManager> keyboardActions;
     core->keyboardActionManager = Template(keyboardActions, "KeyboardActionManager");
+    static Engine::Ref<GameUIManager> gameUI;
+    core->gameUIManager = Template(gameUI, "GameUIManager");
   });
 }
 
