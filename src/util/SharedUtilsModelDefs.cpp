@@ -390,7 +390,7 @@ Engine::Routine SharedUtils::GetModel(Ref<GameObject> target, Ref<Engine::UIText
     if (auto den = std::dynamic_pointer_cast<DenAccessoryDef>(def)) {
       if (!den->IsWallaperOrFlooring())
         {
-          Engine::Routine step = RunOnGCR(Interactable::GetDenAccessoryModel(den, target, [model](GameObject* m) { *model = m; }));
+          Engine::Routine step = Interactable::GetDenAccessoryModel(den, target, [model](GameObject* m) { *model = m; });
           co_yield std::move(step);
         }
     } else {
