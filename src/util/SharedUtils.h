@@ -24,18 +24,25 @@
 #include "util/core/CoreSharedUtils.h"
 #include "util/misc/ItemCustomData.h"
 
+class ActorBase;
 class ActorInfo;
+class BaseDef;
+class ClothingInfo;
+class DenAccessoryInfo;
+class IPurchasable;
+class InventoryItemInfo;
+class PurchasedItemInfo;
+class UI_Trade_Item;
+class UserInfo;
+struct PackCrestInfo;
+struct TradeItem;
 class AvatarAccessoryDef;
 class AvatarInfo;
-class BaseDef;
 class DataQuality;
 class DenAccessoryDataObject;
 class DenAccessoryDef;
 class HotspotItemInfo;
 class ImageDef;
-class InventoryItemInfo;
-class IPurchasable;
-class PurchasedItemInfo;
 enum class AssetQualityLevel : int32_t;
 class CoreAudioSource;
 class ConditionalEventDef;
@@ -624,6 +631,164 @@ class SharedUtils : public CoreSharedUtils {
   // A random clip of the source's random-clip component, played through the shared UI player;
   // nothing without such a component.
   static void PlayRandomAudio(CoreAudioSource* source);
+
+  // --- Owned items and inventory look-ups: the local player's account (UserInfo::Me), read only.
+  // Every list is a new list owned by the caller.
+  enum class EInventoryType : int32_t {
+    NONE = 0, AVATAR_ACC = 1, AVATAR = 2, DEN_ACC = 3, DEN = 4, PET = 5, DEN_AUDIO = 6, QUIBS = 7, HOTSPOT = 8,
+    PET_ACC = 9, POTION = 10
+  };
+  // The records of the def (matched by its shared purchasable def's id), by the def's class:
+  // clothing from the avatar then the pet accessories; den items (none for Masterpiece and
+  // Masterblock); den rooms; pets (for a pet def) then avatars; den music (none for the custom
+  // song "70851"); potions. Empty for no def, no local user or any other class.
+  static std::vector<std::shared_ptr<PurchasedItemInfo>> GetOwnedItemList(const IPurchasable* purchasable);
+  // The records of one kind; Potion holds the non-purchase-once potions of resource type Potion,
+  // Potion_Resource the other resource types.
+  static std::vector<std::shared_ptr<InventoryItemInfo>> GetInventoryViaType(InventoryType type);
+  static std::vector<const PurchasableDef*> GetPurchasableDefsFromIPurchasableList(
+      const std::vector<const IPurchasable*>& purchasables);
+  // Accessories whose def's sort tags hold the tag, walked from the last owned to the first, once
+  // per matching tag entry; the avatar form then moves the equipped ones to the front (the one
+  // equipped last first).
+  static std::vector<std::shared_ptr<ClothingInfo>> GetAvatarItems(std::string_view sortTag);
+  static std::vector<std::shared_ptr<ClothingInfo>> GetPetItems(std::string_view sortTag);
+  // Once per den item; none (not an empty list) before the local user exists.
+  static std::optional<std::vector<std::shared_ptr<DenAccessoryInfo>>> GetDenItems(std::string_view sortTag);
+  // The den item at the index when its def carries the tag: one element or none.
+  static std::vector<std::shared_ptr<DenAccessoryInfo>> GetDenItemInfos(int32_t index, std::string_view sortTag);
+  // The fashion-contest wardrobe as new records numbered 0, 1, 2... in the def's first colours.
+  static std::vector<std::shared_ptr<ClothingInfo>> GetAvatarItemsBestDressed();
+  static std::vector<std::shared_ptr<ClothingInfo>> GetAvatarItemsBestDressed(std::string_view sortTag);
+  // How many defs of the kind carry the tag; a def of another class logs and is skipped.
+  static int32_t GetDenItemCountWithSortTag(const std::vector<const PurchasableDef*>& defs, std::string_view sortTag);
+  static int32_t GetPetItemCountWithSortTag(const std::vector<const PurchasableDef*>& defs, std::string_view sortTag);
+  static int32_t GetAvatarItemCountWithSortTag(const std::vector<const PurchasableDef*>& defs,
+                                               std::string_view sortTag);
+  // "count/limit" with the limit raised to the count; "0/0" without a local user.
+  static std::string GetInventoryCountString(EInventoryType type, bool ignoreEquippedPets);
+  // The kind mappings; anything outside a table gives -1.
+  static InventoryType TradeTypeToInventoryType(int32_t tradeType);
+  static int32_t InventoryTypeToTradeType(InventoryType type);
+  static InventoryType GetInventoryTypeWithOldRecycleType(int32_t recycleType);
+  // Item-kind tests.
+  static bool IsSapphireItem(const UI_Trade_Item* slot);
+  static bool IsTicketItem(const UI_Trade_Item* slot);
+  static bool IsSetItem(const UI_Trade_Item* slot);
+  static bool AllowSwapColor(const BaseDef* def);
+  static bool AllowSwapColor(const PurchasableDef* def);
+  static bool ItemIs2D(const PurchasableDef* def);
+  static bool ItemIsFlooringWallpaper(const PurchasableDef* def);
+  static bool IsDino(const ActorInfo* record);
+  static bool IsDino(std::string_view avatarDefID);
+  static bool IsFantasy(const ActorInfo* record);
+  static bool IsDinoLocalAvatar();
+  static bool IsDinoLocalPet();
+  static bool IsDinoLocal() { return IsDinoLocalPet() || IsDinoLocalAvatar(); }
+  static bool IsDinoRequired() { return false; }
+  static bool IsDinoRequired(std::string_view /*levelDefID*/) { return false; }
+  // Shows the dinosaur, exotic or rare badge (in that precedence) on the tile's badge object;
+  // never hides it.
+  static void SetIsRareOrExotic(Engine::GameObject* badge, const PurchasableDef* def);
+
+  // --- Player shop, trade list and pack merchandise.
+  static std::vector<InventoryType> MyShopExplorerSupportedTypes();
+  // 0 for a member or while global "69957" is off; else global "69958".
+  static float MyShopFeePercentage();
+  // The fraction times the price in single precision, rounded up.
+  static int32_t MyShopFee(int32_t price);
+  // Yes/no on an item listed in the player's shop; yes takes it off the shop and calls back with
+  // the server's success flag (a failure also shows "57555"); no calls nothing.
+  static void MyShopShowActiveInventoryWarning(std::string textID, std::shared_ptr<InventoryItemInfo> record,
+                                               std::function<void(bool)> confirm);
+  static std::string MyShopSwapItemForPetLocString(const std::string& textID);
+  // Yes/no on an item in the trade list; yes calls back with true.
+  static void MyShopShowActiveTradeItemWarning(const TradeItem& entry, std::function<void(bool)> confirm);
+  static void MyShopShowActiveTradeItemWarning(const InventoryItemInfo* record, std::function<void(bool)> confirm);
+  static void ShowGenericItemInMyShopWarning();
+  static bool ItemInTradeList(const TradeItem& entry);
+  static bool ItemInTradeList(InventoryType type, int32_t invId);
+  // Yes runs the continue action, any other answer the cancel action.
+  static void ShowMemberOnlyTradeWarning(std::function<void()> onContinue, std::function<void()> onCancel);
+  static void ShowDemotionWarning_Accessories(std::function<void()> onContinue, std::function<void()> onCancel);
+  // A pack item shows the record's "packCrest" (nine comma-separated def ids; fewer is refused
+  // with a logged error) or the local pack's crest; an alpha item the record's "alpha" or the
+  // local pack's allegiance. Models without a PackAccessoryItem are left alone.
+  static void HandlePackMerchItem(const InventoryItemInfo* record, Engine::GameObject* model, const PurchasableDef* def);
+  static void HandlePackMerchItem(const PackCrestInfo& crest, Engine::GameObject* model);
+  static void HandlePackMerchItem(int32_t alpha, Engine::GameObject* model);
+  // The "packCrest" text as a crest; none (logged) with fewer than nine fields.
+  static std::optional<PackCrestInfo> ParsePackCrestMetaData(std::string_view text);
+  // The "alpha" metadata as an integer; none (logged) when it does not read as one.
+  static std::optional<int32_t> ParsePackAlphaMetaData(std::string_view text);
+  static void HandleCustomAccessoryItem(const InventoryItemInfo* record, Engine::GameObject* model,
+                                        const PurchasableDef* def);
+  static void HandleMasterblockAccessoryItem(const InventoryItemInfo* record, Engine::GameObject* model,
+                                             const PurchasableDef* def);
+  // With upgrade "71930": the launcher of bundle-id def "71968" under the accessory, at its
+  // origin with world rotation identity.
+  static Engine::Routine HandlePaintseedLauncherUpgradedItem(std::shared_ptr<InventoryItemInfo> record,
+                                                             Engine::Ref<Engine::GameObject> upgraded,
+                                                             std::shared_ptr<PurchasableDef> def);
+  static void SetPackUXHelperPackID(Engine::Transform* parent, int32_t packID);
+
+  // --- Display avatars and pets: actors standing in a window, created out of sight at
+  // (0, -10000, 0) and then put under their parent in the animal def's UI pose (x and z of
+  // uiPosition only with useUIPosition, y always; uiRotation with useUIRotation, else
+  // (0, 150, 0); the record's UI scale), on the parent's layer, "FX" objects off. A parent gone
+  // before the actor is ready leaves no actor and no callback.
+  // Ends when the pet is ready; the callback gets the actor, or none without the template.
+  static Engine::Routine SpawnPet(std::shared_ptr<PetInfo> pet, Engine::Ref<Engine::Transform> parent,
+                                  bool useUIRotation, bool useUIPosition, std::function<void(ActorBase*)> onActor);
+  // Ends after creating; the callback comes once the actor has applied its record.
+  static Engine::Routine SpawnAvatar(std::shared_ptr<ActorInfo> record, Engine::Ref<Engine::Transform> parent,
+                                     bool useUIRotation, bool useUIPosition, std::function<void(ActorBase*)> onActor);
+  // (uiRotation.x, uiDaisRotation + uiRotation.y, uiRotation.z), or (0, uiDaisRotation, 0).
+  static void SetDaisRotation(Engine::Transform* transform, const AvatarDef& def, bool includeUIRotation);
+  // Once the actor's accessories are built, stops the particle systems of its active hierarchy.
+  static Engine::Routine AdjustAvatarParticles(Engine::Ref<ActorBase> actor);
+  // The def id whose clothing fit the animal borrows; the id itself without one.
+  static std::string GetFittingAvatarDefId(const std::string& animalDefID);
+  // "AvatarAccessories" + bundle id + "/" + the fitting animal's variant + "/Model_HQ/" from the
+  // accessory's data asset (first entry for no animal). Misses log and never call back.
+  static Engine::Routine GetAvatarAccessoryModelPath(std::string accessoryDefID,
+                                                     std::function<void(const std::string&)> onPath,
+                                                     std::string animalDefID, Engine::Ref<Engine::GameObject> cacheObject);
+  // The template (not a copy) of that path.
+  static Engine::Routine GetAvatarAccessoryModel(std::string accessoryDefID,
+                                                 std::function<void(Engine::GameObject*)> onModel,
+                                                 std::string animalDefID, Engine::Ref<Engine::GameObject> cacheObject);
+
+  // What the owned-item, shop and display-actor helpers ask of layers not built here; empty
+  // entries mean that party does not exist.
+  struct ItemRulesEnvironment {
+    // QuibManager::QuibList's count.
+    std::function<int32_t()> quibCount;
+    // MiniGames.BestDressed.BestDressedUtils: the wardrobe's list def id (absent: "22150") and
+    // whether the pets edition runs (absent: no).
+    std::function<std::string()> bestDressedItemListDefId;
+    std::function<bool()> isBestDressedPetsEdition;
+    // ActorBase::IsPlayAsYourPet of the local avatar.
+    std::function<bool()> localPlaysAsPet;
+    // DenStoreXtHandler::RemoveDenStoreItem (player-store id, owner, record, kind): completes
+    // once with the store update reply's Success flag, or with none when no reply came.
+    std::function<void(int32_t, const std::shared_ptr<UserInfo>&, const std::shared_ptr<InventoryItemInfo>&,
+                       InventoryType, std::function<void(std::optional<bool>)>)>
+        removeDenStoreItem;
+    // AvatarManager::CreateAvatarAndWait (template def id, record, position, rotation, ready
+    // handler, skip-update): a routine calling the handler once with the actor, or none.
+    std::function<Engine::Routine(const std::string&, const std::shared_ptr<ActorInfo>&, Engine::Vector3,
+                                  Engine::Quaternion, std::function<void(ActorBase*)>, bool)>
+        createAvatarAndWait;
+    // AvatarManager::CreateAvatarNow (template def id, record, position, rotation, finished-update
+    // handler, parent override): the actor, or none.
+    std::function<ActorBase*(const std::string&, const std::shared_ptr<ActorInfo>&, Engine::Vector3, Engine::Quaternion,
+                             std::function<void(const std::shared_ptr<ActorInfo>&)>, Engine::Transform*)>
+        createAvatarNow;
+  };
+  static ItemRulesEnvironment& ItemRulesEnv();
+  // The model road's display actors and special-accessory handlers: the ones above.
+  static ModelEnvironment DefaultModelEnvironment();
 
   // What these helpers ask of windows and managers of higher layers; empty entries mean that
   // party does not exist (nothing is called).

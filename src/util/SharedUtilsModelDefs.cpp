@@ -337,7 +337,7 @@ Engine::Routine ModelOnChild(Ref<GameObject> target, std::string name, std::shar
 }  // namespace
 
 SharedUtils::ModelEnvironment& SharedUtils::ModelEnv() {
-  static ModelEnvironment env;
+  static ModelEnvironment env = DefaultModelEnvironment();
   return env;
 }
 
