@@ -64,7 +64,13 @@ template <class TChart>
 std::vector<std::shared_ptr<PurchasableDef>> LinkableDefsOf() {
   std::vector<std::shared_ptr<PurchasableDef>> out;
   if (!TChart::HasInstance()) return out;
-  const std::vector<std::string> ids = TChart::GetDefIDs();
+  // Every id of the chart's database; a chart built in memory has only its cached defs.
+  std::vector<std::string> ids;
+  if (TChart::instance()->DBConnection()) {
+    ids = TChart::GetDefIDs();
+  } else {
+    for (const auto& def : TChart::instance()->defList()) ids.push_back(def->defID);
+  }
   for (auto it = ids.rbegin(); it != ids.rend(); ++it) out.push_back(TChart::GetDefWithDefID(*it));
   return out;
 }
