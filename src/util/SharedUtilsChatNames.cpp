@@ -29,7 +29,8 @@ constexpr size_t kDefsPerFrame = 50;
 struct ChatNameEntry {
   std::shared_ptr<PurchasableDef> def;
   std::string name;         // lower-cased localized name
-  std::u16string trimmed;   // the name without surrounding white space, as searched
+  std::string trimmed8;     // the name without surrounding white space
+  std::u16string trimmed;   // the same in UTF-16 units, as searched
 };
 
 // Entries in insertion order; overwriting a def keeps its place.
@@ -38,7 +39,8 @@ struct ChatNameIndex {
   std::unordered_map<const PurchasableDef*, size_t> byDef;
 
   void Set(const std::shared_ptr<PurchasableDef>& def, const std::string& name) {
-    ChatNameEntry entry{def, name, TextUtf16::ToUtf16(TextUtf16::Trim(name))};
+    const std::string_view trimmedName = TextUtf16::Trim(name);
+    ChatNameEntry entry{def, name, std::string(trimmedName), TextUtf16::ToUtf16(trimmedName)};
     const auto [it, added] = byDef.emplace(def.get(), entries.size());
     if (added)
       entries.push_back(std::move(entry));
@@ -87,6 +89,12 @@ void AppendEscaped(std::u16string& out, std::u16string_view text, bool richText)
   }
 }
 
+bool IsAscii(std::string_view text) {
+  for (const char c : text)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
+
 std::u16string LowerUnits(std::u16string_view text) {
   std::u16string out(text);
   for (char16_t& c : out) c = TextUtf16::ToLowerInvariant(c);
@@ -124,14 +132,17 @@ bool SharedUtils::GetMessageAndGetPurchasableFromMessage(std::string_view messag
   if (!detect || !record || gChatNames.entries.empty()) return false;
 
   const std::u16string original = TextUtf16::ToUtf16(message);
-  const std::u16string lowered = LowerUnits(original);
+  const std::u16string lowered = LowerUnits(original);  // unit by unit: positions are kept
   struct Recorded {
     const ChatNameEntry* entry;
     std::u16string_view text;
   };
+  // An ASCII message has one byte per unit: its bytes are searched (faster finds).
+  const bool ascii = IsAscii(message);
+  const std::string lowered8 = ascii ? TextUtf16::ToLowerInvariant(message) : std::string();
   std::vector<Recorded> recorded;
   for (const ChatNameEntry& entry : gChatNames.entries) {
-    const size_t at = lowered.find(entry.trimmed);
+    const size_t at = ascii ? lowered8.find(entry.trimmed8) : lowered.find(entry.trimmed);
     if (at == std::u16string::npos) continue;
     recorded.push_back({&entry, std::u16string_view(original).substr(at, entry.trimmed.size())});
   }
