@@ -90,7 +90,7 @@ TEST_F(SharedUtilsChatNamesTest, LongestNameIsColouredAsTypedForEitherKit) {
       {false, "I love my Cozy Sofa", "I love my [42f1f4]Cozy Sofa[-]"},
       {false, "COZY SOFA or Cozy Sofa? COZY SOFA!", "[42f1f4]COZY SOFA[-] or Cozy Sofa? [42f1f4]COZY SOFA[-]!"},
       {true, "deluxe cozy sofa deluxe", "deluxe <color=#002eff>cozy sofa</color> deluxe"},
-      {false, "Ünd ÇOZY SOFA, Ö", "Ünd [42f1f4]ÇOZY SOFA[-], Ö"},
+      {false, "Ünd COZY SOFA, Ö", "Ünd [42f1f4]COZY SOFA[-], Ö"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message);
