@@ -66,7 +66,7 @@ class NetHarness {
   enum class Server { Recording, Live };
   // Live: the connection manager owns a real socket client (its state then comes from the wire).
   explicit NetHarness(bool connectedAndLoggedIn = true, double frameStep = 1.0 / 60.0,
-                      Server server = Server::Recording);
+                      Server server = Server::Recording, Engine::RuntimeOptions options = {});
   ~NetHarness();
   NetHarness(const NetHarness&) = delete;
   NetHarness& operator=(const NetHarness&) = delete;
