@@ -8,6 +8,7 @@
 #include <memory>
 #include <string_view>
 
+#include "FuzzAccessoryDefs.h"
 #include "FuzzInput.h"
 #include "FuzzLog.h"
 #include "FuzzReaderErrors.h"
@@ -29,6 +30,7 @@ LoadingManager& SharedLoadingManager() {
     auto* m = Engine::GameObject::Create("LoadingManager")->AddComponent<LoadingManager>();
     m->InitInternal();
     Xt::RouteSeams::currentLevelType = [] { return gLevelType; };
+    InstallFuzzAccessoryDefs();
     return m;
   }();
   return *manager;

@@ -42,6 +42,7 @@
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
+#include "ui/framework/GameUIManager.h"
 #include "ui/framework/KVRTWindowManager.h"
 #include "ui/framework/CanvasUi.h"
 #include "ui/framework/UI_ProgressScreen.h"
@@ -280,6 +281,8 @@ void RegisterClientScenes() {
     core->remoteAnalyticsManager = Template(remoteAnalytics, "RemoteAnalyticsManager");
     Engine::GameObject::Create("AnalyticsSwitchOn")->AddComponent<AnalyticsSwitchOn>();
     if (GCR* runner = GCR::instance()) runner->StartCoroutine(PlaceKeepAlive());
+    static Engine::Ref<GameUIManager> gameUI;
+    core->gameUIManager = Template(gameUI, "GameUIManager");
   });
 }
 

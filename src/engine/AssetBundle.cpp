@@ -7,6 +7,7 @@
 #include "engine/DataAsset.h"
 #include "engine/GameObject.h"
 #include "engine/Mesh.h"
+#include "engine/Resources.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
@@ -179,9 +180,14 @@ void AssetBundle::Close(bool unloadAllLoadedObjects) {
   closed_ = true;
   if (Runtime::Exists() && !Runtime::Current().IsDestroying()) {
     for (const std::string& scene : loaded_->scenes) SceneManager::UnregisterScene(scene);
-    if (unloadAllLoadedObjects)
-      for (Ref<Object>& made : loaded_->made)
-        if (Object* object = made.get()) Object::DestroyImmediate(object);
+    for (Ref<Object>& made : loaded_->made) {
+      Object* object = made.get();
+      if (!object) continue;
+      if (unloadAllLoadedObjects)
+        Object::DestroyImmediate(object);
+      else
+        Resources::LeaveForUnusedAssets(object);
+    }
   }
   loaded_->scenes.clear();
   loaded_->made.clear();

@@ -95,6 +95,7 @@ ValueType MakeValueType() {
       *static_cast<T*>(address) = typed;
       return true;
     };
+    v.getObject = [](const void* address) -> Object* { return static_cast<const T*>(address)->get(); };
   }
   return v;
 }

@@ -56,6 +56,8 @@ struct ValueType {
   // Object handles: points the handle at `address` to `object` (none clears it); false, leaving
   // it, when the object is not of the handle's type.
   bool (*setObject)(void* address, Object* object) = nullptr;
+  // The object the handle at `address` points to, or nullptr.
+  Object* (*getObject)(const void* address) = nullptr;
 };
 
 // Integers of 1 to 8 bytes read and written through an address, for the Int, UInt and Enum kinds.

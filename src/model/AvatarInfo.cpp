@@ -59,6 +59,15 @@ void AvatarInfo::CopyInto(ItemInfo& target) const {
 
 // --- reading and finding ---
 
+AvatarAppearanceInfo::AvatarAppearanceInfo(std::string inDefId, const std::vector<std::string>& fields,
+                                           size_t& cursor)
+    : defID(std::move(inDefId)) {
+  for (std::string* field : {&name, &colorBody1DefID, &colorBody2DefID, &colorPatternDefID, &colorEyeDefID,
+                             &patternDefID, &eyeDefID})
+    *field = fields.at(cursor++);
+  hasEyelashes = fields.at(cursor++) == "1";
+}
+
 std::shared_ptr<AvatarInfo> AvatarInfo::FromServer(XtReader& reader) {
   const std::string defId = reader.ReadDefId();
   return FromServer(defId, reader);

@@ -16,8 +16,13 @@
 class NPCDef;
 class UserInfo;
 
-// What a saved account keeps of an avatar's look.
+// What a saved account keeps of an avatar's look; also read from eight consecutive reply fields
+// after a def id: name, body colours 1 and 2, pattern colour, eye colour, pattern, eye, eyelashes
+// (only "1" is true). The read leaves `cursor` behind them; std::out_of_range on a short reply.
 struct AvatarAppearanceInfo {
+  AvatarAppearanceInfo() = default;
+  AvatarAppearanceInfo(std::string inDefId, const std::vector<std::string>& fields, size_t& cursor);
+
   std::string name;
   std::string defID;
   std::string colorBody1DefID, colorBody2DefID, colorPatternDefID, colorEyeDefID;

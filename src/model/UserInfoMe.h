@@ -21,6 +21,7 @@
 #include "model/MissionProgress.h"
 #include "model/UserInfo.h"
 #include "model/XorShifter.h"
+#include "net/requests/AdPlacementType.h"
 #include "util/DateTime.h"
 
 enum class AccountStatus : int32_t { Unknown = 0, Guest = 1, Enabled = 2, Disabled = 3 };
@@ -35,17 +36,6 @@ enum class AccountPendingFlag : int32_t {
   TradeBlocked = 3,
   NeedsFastPass = 4,
   FitCheckBlocked = 10,
-};
-
-enum class AdPlacementType : int32_t {
-  Unknown = -1,
-  MysteryChest = 0,
-  TreasureHunt = 1,
-  Settings = 2,
-  CreateAccount = 3,
-  LoadingScreen = 4,
-  ReRollPrize = 5,
-  DiggingGame = 6,
 };
 
 class BundlePackDef;

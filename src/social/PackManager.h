@@ -15,6 +15,8 @@ class PackManager {
   // A pack seen before; none otherwise.
   static std::shared_ptr<PackInfo> GetPack(int32_t packId);
   static void Clear();
+  // Whether packs are on; the full avatar reply "ag" carries pack fields only then.
+  inline static bool packsEnabled = false;
 
  private:
   inline static std::shared_ptr<PackInfo> myPack_;

@@ -15,6 +15,7 @@
 #include "engine/BundleTypes.h"
 #include "engine/MemberTableBuilder.h"
 #include "engine/Mesh.h"
+#include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/TextAsset.h"
@@ -350,6 +351,38 @@ TEST_F(AssetBundleTest, UnloadClosesTheBundleAndDestroysMadeAssetsOnlyWhenAsked)
       EXPECT_TRUE(texture);
     }
   }
+}
+
+// What a bundle unloaded without its objects leaves is freed by the next clean-up once no handle
+// points at it; handles that a template's components hold into the template itself do not count.
+TEST_F(AssetBundleTest, UnusedAssetsFreesWhatAnUnloadedBundleLeftOnceNothingHoldsIt) {
+  GameObject* templ = bundle_->LoadAsset<GameObject>(kKinds + "window.prefab");
+  ASSERT_NE(templ, nullptr);
+  ASSERT_NE(bundle_->LoadAsset<Sprite>(kKinds + "icons/badge.sprite"), nullptr);
+  Ref<GameObject> copy(GameObject::Instantiate(*templ));  // its icon is the bundle's texture
+  Ref<BundlePanel> childPanel(templ->children()[0]->children()[0]->GetComponent<BundlePanel>());
+  ASSERT_TRUE(copy && childPanel);
+  bundle_->Unload(false);
+  bundle_ = nullptr;
+  // The template, its icon texture and the sprite.
+  EXPECT_EQ(Resources::leftAssetCount(), 3u);
+
+  // A handle to a component deep in the template keeps the whole template.
+  Resources::UnloadUnusedAssets();
+  EXPECT_TRUE(childPanel);
+  EXPECT_EQ(Resources::leftAssetCount(), 2u);  // the sprite went
+  childPanel = nullptr;
+
+  // The copy's handle keeps the texture, not the template.
+  Resources::UnloadUnusedAssets();
+  EXPECT_EQ(Resources::leftAssetCount(), 1u);
+  ASSERT_TRUE(copy->GetComponent<BundlePanel>()->icon);
+  EXPECT_EQ(copy->GetComponent<BundlePanel>()->icon->width(), 4);
+
+  Object::DestroyImmediate(copy.get());
+  Resources::UnloadUnusedAssets();
+  EXPECT_EQ(Resources::leftAssetCount(), 0u);
+  EXPECT_EQ(Resources::unloadUnusedAssetsCount(), 3u);
 }
 
 TEST_F(AssetBundleTest, UnloadAllClosesEveryBundle) {

@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "data/charts/LevelChartData.h"
+#include "data/defs/LevelDef.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "support/client/NetHarness.h"
@@ -18,20 +18,16 @@ namespace {
 class KeepAliveTest : public ::testing::Test {
  protected:
   KeepAliveTest() : net_(true, 0.25) {
-    auto* levels = Engine::GameObject::Create("levels")->AddComponent<LevelChartData>();
-    levels->SetInstance();
-    for (const auto& [id, type] : {std::pair{"100", ELevelType::WORLD}, std::pair{"700", ELevelType::MINIGAME}}) {
-      auto def = std::make_shared<LevelDef>();
-      def->defID = id;
-      def->levelType = type;
-      levels->CacheDef(def);
-    }
-    RoomManager::currentLevelID = "100";
+    world_->defID = "100";
+    world_->levelType = ELevelType::WORLD;
+    minigame_->defID = "700";
+    minigame_->levelType = ELevelType::MINIGAME;
+    RoomManager::SetCurrentLevel(world_);
     keepAlive_ = Engine::GameObject::Create("KeepAlive")->AddComponent<KeepAlive>();
     keepAlive_->MStart();
   }
   ~KeepAliveTest() override {
-    RoomManager::currentLevelID.reset();
+    RoomManager::SetCurrentLevel(nullptr);
     Engine::Input::SetTouchCount(0);
   }
 
@@ -56,6 +52,8 @@ class KeepAliveTest : public ::testing::Test {
   }
 
   TestSupport::NetHarness net_;
+  std::shared_ptr<LevelDef> world_ = std::make_shared<LevelDef>();
+  std::shared_ptr<LevelDef> minigame_ = std::make_shared<LevelDef>();
   KeepAlive* keepAlive_ = nullptr;
 };
 
@@ -72,7 +70,7 @@ TEST_F(KeepAliveTest, ATouchingPlayerSendsOncePerInterval) {
 }
 
 TEST_F(KeepAliveTest, InAMinigameLevelTheIntervalIsTenSeconds) {
-  RoomManager::currentLevelID = "700";
+  RoomManager::SetCurrentLevel(minigame_);
   const Run run = RunFor(35, [](double) { return true; });
   EXPECT_EQ(run.sent, (std::vector<double>{10, 20, 30}));
 }
@@ -102,10 +100,10 @@ TEST_F(KeepAliveTest, TheFirstSecondOfAPeriodCountsNoTouch) {
 }
 
 TEST_F(KeepAliveTest, NothingRunsOutsideALevelOrLoggedOut) {
-  RoomManager::currentLevelID.reset();
+  RoomManager::SetCurrentLevel(nullptr);
   RunFor(10, [](double) { return true; });
   EXPECT_EQ(keepAlive_->elapsedTime(), 0.0f);
-  RoomManager::currentLevelID = "100";
+  RoomManager::SetCurrentLevel(world_);
   net_.SetOnline(true, false);
   const Run run = RunFor(300, [](double) { return true; });
   EXPECT_TRUE(run.sent.empty());

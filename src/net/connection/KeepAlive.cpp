@@ -1,7 +1,7 @@
 #include "net/connection/KeepAlive.h"
 
 #include "data/charts/GlobalChartData.h"
-#include "data/charts/LevelChartData.h"
+#include "data/defs/LevelDef.h"
 #include "data/charts/LocalizationChartData.h"
 #include "engine/Input.h"
 #include "engine/Time.h"
@@ -17,9 +17,7 @@ constexpr std::string_view kSendIntervalSecMinigame = "34752";  // KEEPALIVESEND
 constexpr std::string_view kIdleKickWarning = "17859";          // UI_IDLETIMEOUTKICKWARNING
 
 bool InMinigameLevel() {
-  if (!RoomManager::currentLevelID) return false;
-  const auto def = LevelChartData::GetDefWithDefID(*RoomManager::currentLevelID, false);
-  return def && def->levelType == ELevelType::MINIGAME;
+  return RoomManager::currentLevelDef && RoomManager::currentLevelDef->levelType == ELevelType::MINIGAME;
 }
 
 }  // namespace
@@ -33,7 +31,7 @@ void KeepAlive::MStart() {
 
 void KeepAlive::MUpdate() {
   ManagedBehaviour::MUpdate();
-  if (!NetworkManager::IsLoggedIn() || !RoomManager::currentLevelID) return;
+  if (!NetworkManager::IsLoggedIn() || !RoomManager::currentLevelDef) return;
   _elapsedTime += Engine::Time::deltaTime();
   if (Engine::Input::touchCount() > 0) OnTouchReceived();
   const int32_t interval = InMinigameLevel() ? SEND_INTERVAL_SEC_MINIGAME : SEND_INTERVAL_SEC;

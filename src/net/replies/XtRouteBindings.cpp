@@ -6,6 +6,8 @@
 #include "net/replies/CreateGuestAccountMessage.h"
 #include "net/replies/RegisterAccountMessage.h"
 #include "net/replies/UserNameAvailableMessage.h"
+#include "net/replies/clothing/ClothingRouteBindings.h"
+#include "net/replies/room/RoomHandler.h"
 
 namespace Xt {
 
@@ -17,6 +19,7 @@ void IgnoreFields(const XtRouter::FieldsPtr&) {}
 // Routes whose payload and handler are built; false for the others.
 bool BindBuiltRoute(std::string_view code, std::string_view handlerClass, XtRouter::ShouldQueuePredicate rule,
                     bool allowRedundant) {
+  if (BindRoomRoute(code, handlerClass, rule, allowRedundant)) return true;
   if (code == "lcg") {
     XtRouter::AddRoute<CreateGuestAccountMessage>(code, handlerClass, &AccountHandler::HandleCreateGuestAccount, rule,
                                                   allowRedundant);
@@ -37,6 +40,7 @@ bool BindBuiltRoute(std::string_view code, std::string_view handlerClass, XtRout
 void BindRoute(std::string_view code, std::string_view handlerClass, bool raw, XtRouter::ShouldQueuePredicate rule,
                bool allowRedundant) {
   if (BindBuiltRoute(code, handlerClass, rule, allowRedundant)) return;
+  if (BindClothingAndAdRoute(code, handlerClass, rule, allowRedundant)) return;
   if (raw) XtRouter::AddRoute(code, handlerClass, &IgnoreFields, rule, allowRedundant);
   else XtRouter::AddRoute<XtMessage>(code, handlerClass, &PostNothing, rule, allowRedundant);
 }

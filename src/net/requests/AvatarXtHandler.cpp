@@ -1,5 +1,6 @@
 #include "net/requests/AvatarXtHandler.h"
 
+#include "core/logging/Dbg.h"
 #include "model/ItemDefs.h"
 #include "model/PetInfo.h"
 #include "net/connection/NetworkManager.h"
@@ -14,4 +15,10 @@ void AvatarXtHandler::RequestSetItemMetaData(InventoryItemInfo& item, const std:
                               {Invariant::ToString(item.invId), Invariant::ToString(static_cast<int32_t>(type)), key,
                                value, sendToRoom ? "1" : "0"},
                               true, false, true, false);
+}
+
+void AvatarXtHandler::RequestAvatarGet(const std::string& userName, bool isSearch) {
+  // The native build has no managed call stack to append; the report names the request.
+  if (userName.empty()) return Dbg::Report("RequestAvatarGet username was empty stackTrace=");
+  NetworkManager::MakeRequest("ag", {userName, isSearch ? "1" : "0"}, true, false, true, false);
 }

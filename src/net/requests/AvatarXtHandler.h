@@ -24,6 +24,8 @@ class AvatarXtHandler {
   // value and "1" or "0" for sendToRoom (world extension, keep-alive restarted, unsigned).
   static void RequestSetItemMetaData(InventoryItemInfo& item, const std::string& key, const std::string& value,
                                      bool sendToRoom);
+  // "ag": the user name and "1"/"0" for a search; an empty user name is reported and not sent.
+  static void RequestAvatarGet(const std::string& userName, bool isSearch);
   static void Update() { ++updates_; }
   static void ClearAvatarUpdateQueue() { ++clears_; }
   static int32_t Updates() { return updates_; }

@@ -1,8 +1,10 @@
 #pragma once
 // The world HUD window, least form: its static instance, its loading spinner, which hides itself
 // again 5 seconds (game time) after it was shown, and the skin template of the second standard
-// button look.
+// button look; the room name it shows (SetRoomName: the localized text of the def id when it is
+// a valid def id other than "0", else the display name) and the owner of the den shown.
 #include <memory>
+#include <string>
 
 #include "ui/framework/UI_Window.h"
 
@@ -19,6 +21,9 @@ class UI_HUD : public UI_Window {
   static UI_HUD* instance() { return instance_.get(); }
   void Loading(bool on);
   bool IsLoading() const { return loading_; }
+  void SetRoomName(const std::string& displayName, const std::string& displayNameDefId);
+  const std::string& RoomName() const { return roomName_; }
+  std::string currentDenOwnerUsername;
   Engine::Ref<Engine::GameObject> skinButtonMaster2;
 
  protected:
@@ -34,5 +39,6 @@ class UI_HUD : public UI_Window {
  private:
   inline static Engine::Ref<UI_HUD> instance_;
   bool loading_ = false;
+  std::string roomName_;
   std::shared_ptr<OV::Waiters::TimeWaiter> hideLoading_;
 };
