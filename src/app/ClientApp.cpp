@@ -52,6 +52,7 @@
 #include "ui/stores/StoreWindowHooks.h"
 #include "ui/framework/UiRoot.h"
 #include "ui/input/KeyboardActionManager.h"
+#include "ui/input/KeyboardManager.h"
 #include "ui/input/TouchManager.h"
 #include "util/core/CoreSharedUtils.h"
 
@@ -263,6 +264,8 @@ void RegisterClientScenes() {
     core->cameraManager = Template(camera, "CameraManager");
     static Engine::Ref<TouchManager> touch;
     core->touchManager = Template(touch, "TouchManager");
+    static Engine::Ref<KeyboardManager> keyboard;
+    core->keyboardManager = Template(keyboard, "KeyboardManager");
     static Engine::Ref<NetworkManager> network;
     static Engine::Ref<RealServerManager> realServer;
     static Engine::Ref<FakeServerManager> fakeServer;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/BundleTypes.h"
 #include "engine/GameObject.h"
+#include "engine/MemberTableBuilder.h"
 #include "engine/Screen.h"
 #include "engine/Transform.h"
 
@@ -183,5 +185,19 @@ const std::array<Plane, 6>& Camera::RebuildPlanes() const {
 }
 
 
+
+// The lens fields a bundle template sets.
+MemberTable Camera::MakeMemberTable() {
+  return MemberTableBuilder<Camera>("Engine.Camera")
+      .Field("fieldOfView", &Camera::fieldOfView)
+      .Field("orthographicSize", &Camera::orthographicSize)
+      .Field("nearClipPlane", &Camera::nearClipPlane)
+      .Field("farClipPlane", &Camera::farClipPlane)
+      .Field("orthographic", &Camera::orthographic)
+      .Field("depth", &Camera::depth)
+      .Field("cullingMask", &Camera::cullingMask)
+      .Build();
+}
+KVRT_BUNDLE_COMPONENT(Camera);
 
 }  // namespace Engine

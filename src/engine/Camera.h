@@ -20,6 +20,7 @@
 #include "engine/Delegate.h"
 #include "engine/Geometry.h"
 #include "engine/Matrix4x4.h"
+#include "engine/MemberTable.h"
 #include "engine/RenderTexture.h"
 #include "engine/Screen.h"
 #include "engine/Transform.h"
@@ -30,6 +31,7 @@ enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4
 
 class Camera final : public Behaviour {
   KVRT_TYPE(Camera, Behaviour, "Engine.Camera")
+  KVRT_MEMBERS(Camera)
 
  public:
   Camera();

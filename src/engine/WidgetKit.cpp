@@ -77,6 +77,7 @@ MemberTable UIWidget::MakeMemberTable() {
       .Field("width", &UIWidget::width)
       .Field("height", &UIWidget::height)
       .Field("depth", &UIWidget::depth)
+      .Field("pivot", &UIWidget::pivot)
       .Build();
 }
 

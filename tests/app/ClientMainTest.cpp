@@ -106,12 +106,13 @@ TEST_F(ClientAppMainTest, MainLoadsWithTheBundleManagerReadingThePackagedManifes
   // The deciphered packaged manifest names the packaged bundles (every sample bundle with a
   // manifest row) by their hashed names.
   const auto& packaged = CoreBundleManager::streamingAssetsFileList();
-  EXPECT_EQ(packaged.size(), 38u);
+  EXPECT_EQ(packaged.size(), 39u);
   for (const char* name : {"android_levels_forest.0f1e2d3c.bundle", "android_levels_main.l1.bundle",
                            "android_ui_windows_ui_globalwindow_loading.g1.bundle",
                            "android_ui_windows_ui_popup_ok.w1.bundle", "android_ui_global_atlas_hud_hq.w11.bundle",
                            "android_ui_global_font_2_backup.w17.bundle",
-                           "android_ui_windows_ui_btn_enterstore.w23.bundle", "android_ui_windows_ui_hud.w24.bundle"}) {
+                           "android_ui_windows_ui_btn_enterstore.w23.bundle", "android_ui_windows_ui_hud.w24.bundle",
+                           "android_ui_keyboarddata.k30.bundle"}) {
     SCOPED_TRACE(name);
     ASSERT_TRUE(packaged.contains(name));
     EXPECT_EQ(packaged.at(name), name);
@@ -150,7 +151,8 @@ TEST_F(ClientAppMainTest, LevelChangeUnloadsTheLevelBundles) {
   EXPECT_EQ(Engine::SceneManager::GetActiveScene()->name(), "Forest");
   EXPECT_TRUE(TableIds(BundleLoadType::Level).empty());
   EXPECT_EQ(TableIds(BundleLoadType::GlobalAsset), globals);
-  EXPECT_EQ(t_.log().Count("#Bundle# Loaded bundle count 18"), 1u) << t_.log().Dump();
+  EXPECT_EQ(t_.log().Count("#Bundle# Loaded bundle count 19"), 1u) << t_.log().Dump();
+  EXPECT_EQ(t_.log().Count("#Bundle# android_ui_keyboarddata LoadAsset"), 1u) << t_.log().Dump();  // the keyboard's data
   EXPECT_EQ(t_.log().Count("#Bundle# android_levels_forest Level"), 1u) << t_.log().Dump();
   EXPECT_EQ(t_.log().Count("#Bundle# android_ui_windows_ui_globalwindow_loading GlobalAsset"), 1u) << t_.log().Dump();
   EXPECT_FALSE(CoreLoadingManager::IsLoading());

@@ -10,7 +10,7 @@
 #include "data/ChartDataManager.h"
 #include "data/charts/ChatChartData.h"
 #include "data/charts/GlobalChartData.h"
-#include "data/charts/TouchableLayerChartData.h"
+#include "data/charts/ErrorChartData.h"
 #include "data/charts/LocalizationChartData.h"
 #include "data/charts/ManifestChartData.h"
 #include "data/defs/BaseDef.h"
@@ -121,7 +121,8 @@ TEST_F(ChartDataObjectTest, NamesListsAndIds) {
                                                                      "19010", "29830", "29833", "29832", "29831",
                                                                      "91682", "70386", "17726", "38735",
                                                                      "17727", "81254", "19650", "38576", "21173", "28073", "90005", "90006", "45253",
-                                                                     "90131", "90132", "90133", "26504", "28882"}));
+                                                                     "90131", "90132", "90133", "26504", "28882", "3158", "59110",
+                                                                     "18136", "64322", "17486", "45623", "69454"}));
   EXPECT_EQ(GlobalChartData::GetDefNames(),
             (std::vector<std::string>{"MinimumFreeSpace", "Chat_DoNotAutoCorrect", "5thCakeParticleCollision",
                                       "MaintenanceModeTimer", "Greeting_RU", "Quote_Test", "Pet_XP_To_Next_Level",
@@ -134,16 +135,18 @@ TEST_F(ChartDataObjectTest, NamesListsAndIds) {
                                       "UpdateInProgress", "PruneBundleCacheAtStart", "LoadingTimeout", "RootHeight",
                                       "RootManualHeight_Android_1920x1080", "RootManualHeight_Android_1440x1080",
                                       "FrameRateControl", "UseTarDownloader", "UseTGZTarBundles",
-                                      "MaxConcurrentTarBundles", "TarBundleDownloadTimeout", "UUIDPattern"}));
+                                      "MaxConcurrentTarBundles", "TarBundleDownloadTimeout", "UUIDPattern",
+                                      "Regex_UserName", "Regex_UserName_RU", "Regex_Chat", "Regex_Chat_RU",
+                                      "Regex_Email", "Regex_PackName", "Chat_Mentions"}));
   ASSERT_NE(GlobalChartData::GetRandomDef(), nullptr);
   // A chart whose table the database lacks: no defs, no random def, no crash.
-  EXPECT_EQ(TouchableLayerChartData::GetRandomDef(), nullptr);
-  EXPECT_EQ(TouchableLayerChartData::GetDefWithDefID("1"), nullptr);
+  EXPECT_EQ(ErrorChartData::GetRandomDef(), nullptr);
+  EXPECT_EQ(ErrorChartData::GetDefWithDefID("1"), nullptr);
 }
 
 TEST_F(ChartDataObjectTest, CellsOfTheStoredLinesReachTheDefs) {
   const auto rows = GlobalRows();
-  ASSERT_EQ(rows.size(), 38u);
+  ASSERT_EQ(rows.size(), 45u);
   EXPECT_EQ(rows.at("51352").at("String"), "lol,brb,omg");
   EXPECT_EQ(rows.at("62791").at("Description"), "");
   EXPECT_EQ(rows.at("90001").at("String"), "Привет, мир");
@@ -161,7 +164,7 @@ TEST_F(ChartDataObjectTest, ScrambledDatabaseGivesTheDefsOfItsPlainTwin) {
   StartSplash(plain);
   ASSERT_TRUE(SplashCore::Loaded()) << plain.log().Dump();
   EXPECT_EQ(GlobalRows(), scrambled);
-  EXPECT_EQ(GlobalRows().size(), 38u);
+  EXPECT_EQ(GlobalRows().size(), 45u);
 }
 
 TEST_F(ChartDataObjectTest, LookUpByChartClassName) {

@@ -5,10 +5,12 @@
 #include <cmath>
 
 #include "core/logging/Dbg.h"
+#include "engine/BundleTypes.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasGraphic.h"
 #include "engine/GameObject.h"
 #include "engine/Material.h"
+#include "engine/MemberTableBuilder.h"
 #include "engine/RectTransform.h"
 #include "engine/Renderer.h"
 #include "engine/Sprite.h"
@@ -129,6 +131,33 @@ TweenAnimator::TweenAnimator(const TweenAnimator& other)
 TweenAnimator::~TweenAnimator() = default;
 
 // --- life cycle ---
+
+// The settings a bundle template sets (bundle data: the move, scale and value kinds).
+Engine::MemberTable TweenAnimator::MakeMemberTable() {
+  return Engine::MemberTableBuilder<TweenAnimator>("TweenAnimator")
+      .Field("autoPlay", &TweenAnimator::autoPlay)
+      .Field("animationType", &TweenAnimator::animationType)
+      .Field("duration", &TweenAnimator::duration)
+      .Field("delay", &TweenAnimator::delay)
+      .Field("easeType", &TweenAnimator::easeType)
+      .Field("loops", &TweenAnimator::loops)
+      .Field("loopType", &TweenAnimator::loopType)
+      .Field("ignoreTimeScale", &TweenAnimator::ignoreTimeScale)
+      .Field("ID", &TweenAnimator::ID)
+      .Field("relative", &TweenAnimator::relative)
+      .Field("autokill", &TweenAnimator::autokill)
+      .Field("from", &TweenAnimator::from)
+      .Field("giveStartValue", &TweenAnimator::giveStartValue)
+      .Field("setToStartValueOnCreate", &TweenAnimator::setToStartValueOnCreate)
+      .Field("vec3Value", &TweenAnimator::vec3Value)
+      .Field("vec3ValueStart", &TweenAnimator::vec3ValueStart)
+      .Field("floatValue", &TweenAnimator::floatValue)
+      .Field("floatValueStart", &TweenAnimator::floatValueStart)
+      .Field("snapping", &TweenAnimator::snapping)
+      .Field("local", &TweenAnimator::local)
+      .Build();
+}
+KVRT_BUNDLE_COMPONENT(TweenAnimator);
 
 void TweenAnimator::OnEnable() {
   if (!_tweener || !_tweener->IsActive()) CreateTween();

@@ -17,6 +17,7 @@
 #include "engine/Color.h"
 #include "engine/Delegate.h"
 #include "engine/Math.h"
+#include "engine/MemberTable.h"
 #include "engine/Tween.h"
 
 namespace Engine {
@@ -26,6 +27,7 @@ class UIWidget;
 
 class TweenAnimator : public SceneBehaviour {
   KVRT_TYPE(TweenAnimator, SceneBehaviour, "TweenAnimator")
+  KVRT_MEMBERS(TweenAnimator)
 
  public:
   enum class AnimationType : int32_t {

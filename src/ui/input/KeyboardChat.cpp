@@ -6,7 +6,9 @@
 #include "core/logging/Dbg.h"
 #include "data/charts/LocalizationChartData.h"
 #include "net/FacilitatorXtHandler.h"
+#include "social/UI_Window_ProtectiveChat.h"
 #include "ui/framework/KVRTWindowManager.h"
+#include "ui/framework/UIWindowId.h"
 #include "util/TextUtf16.h"
 
 namespace {
@@ -17,6 +19,11 @@ constexpr const char* kLowRiskThought = "32666";
 constexpr int32_t kHighRisk = 3;
 
 }  // namespace
+
+KeyboardChatRoads& KeyboardChat::Roads() {
+  static KeyboardChatRoads roads;
+  return roads;
+}
 
 Engine::Delegate<void(const std::string&)>& KeyboardChat::ChatInputChanged() {
   static Engine::Delegate<void(const std::string&)> listeners;
@@ -34,16 +41,28 @@ bool KeyboardChat::Chat(std::string& field) {
       FacilitatorXtHandler::SaidSuperNaughtyWord(text);
       field.clear();
       return true;
-    case ChatValidity::Valid:
-      if (Avatar_Local* avatar = Avatar_Local::instance()) avatar->Chat(text, 0);
+    case ChatValidity::Valid: {
+      const KeyboardChatRoads& roads = Roads();
+      if (roads.packWindowOpen && roads.packWindowOpen()) {
+        if (roads.sendPackChat) roads.sendPackChat(text);
+      } else if (Avatar_Local* avatar = Avatar_Local::instance()) {
+        avatar->Chat(text, 0);
+      } else if (roads.inDungeonLevel && roads.inDungeonLevel() && roads.sendDungeonChat) {
+        roads.sendDungeonChat(text);
+      }
       field.clear();
       return false;
+    }
   }
   return false;
 }
 
 bool KeyboardChat::OnChatInputChanged(std::string& field, CommunicationMethod method, bool mentionsOn) {
   if (!mentionsOn) std::erase(field, '@');
+  if (field.empty()) {  // nothing to check: a cleared field is never reported again
+    ChatInputChanged()(field);
+    return false;
+  }
   std::string text = field;
   if (ChatManager::AdjustTextKVInput(text, false, method) == ChatValidity::SuperNaughty) {
     FacilitatorXtHandler::SaidSuperNaughtyWord(text);
@@ -58,15 +77,24 @@ void KeyboardChat::OnFacilitatorWarning(const FacilitatorWarningMessage& warning
                                         const std::string& chatFieldText) {
   if (warning.userId != localUserId) return;
   switch (warning.severity) {
-    case FacilitatorSeverity::Medium:
+    case FacilitatorSeverity::Medium: {
+      const std::string thought = LocalizationChartData::Get(warning.risk > kHighRisk ? kHighRiskThought : kLowRiskThought);
+      const KeyboardChatRoads& roads = Roads();
       if (Avatar_Local* avatar = Avatar_Local::instance())
-        avatar->ShowThoughtBubble(LocalizationChartData::Get(warning.risk > kHighRisk ? kHighRiskThought : kLowRiskThought));
+        avatar->ShowThoughtBubble(thought);
+      else if (roads.inDungeonLevel && roads.inDungeonLevel() && roads.showDungeonThought)
+        roads.showDungeonThought(thought);
       break;
-    case FacilitatorSeverity::High:
-      // The window's set-up (severity, chat tag, the chat field's text) waits for its own class.
-      static_cast<void>(chatFieldText);
-      KVRTWindowManager::OpenWindow("UI_Window_ProtectiveChat", nullptr);
+    }
+    case FacilitatorSeverity::High: {
+      const FacilitatorSeverity severity = warning.severity;
+      const std::string tag = warning.chatTag;
+      KVRTWindowManager::OpenWindow<UI_Window_ProtectiveChat>(
+          UIWindowId::ProtectiveChat, [severity, tag, chatFieldText](UI_Window_ProtectiveChat* window) {
+            if (window) window->Setup(static_cast<int32_t>(severity), tag, chatFieldText);
+          });
       break;
+    }
     case FacilitatorSeverity::Severe:
       Dbg::LogError("Severe chat should NOT be handled here!");
       break;

@@ -1,23 +1,46 @@
 #pragma once
 // The chat bar's sending and the answers to chat-filter warnings, as the keyboard manager runs
 // them. A line goes out only after the chat word check: a blank line is ignored, Invalid queues
-// the OK popup "20391", SuperNaughty reports the line ("fsnw") and clears the field, Valid says
-// it as safe chat. Warnings concern only the local player: Medium thinks "17431" (risk above 3)
-// or "32666", High opens the protective-chat window, Severe is only logged. Typed text is never
-// logged.
+// the OK popup "20391", SuperNaughty reports the line ("fsnw") and clears the field, Valid goes
+// as pack chat while the pack window is open, else as the local avatar's safe chat, else, in the
+// dungeon-crawler level, through the dungeon UI. Warnings concern only the local player: Medium
+// thinks "17431" (risk above 3) or "32666" (into the dungeon UI's chat without a local avatar in
+// that level), High opens the protective-chat window set up with the warning and the chat text,
+// Severe is only logged. Typed text is never logged.
+//
+// The pack window and the dungeon UI belong to their own features, which install the roads.
 #include <cstdint>
 #include <string>
 
+#include <functional>
+
+#include "core/messaging/Message.h"
 #include "engine/Delegate.h"
 #include "social/ChatManager.h"
 
 enum class FacilitatorSeverity : int32_t { Low = 0, Medium = 1, High = 2, Severe = 3 };
 
-struct FacilitatorWarningMessage {
+// The chat filter's warning ("Network.ucf").
+class FacilitatorWarningMessage : public Message {
+  KVRT_TYPE(FacilitatorWarningMessage, Message, "FacilitatorWarningMessage")
+
+ public:
+  FacilitatorWarningMessage() = default;
+  FacilitatorWarningMessage(int32_t user, FacilitatorSeverity level, int32_t riskLevel, std::string tag)
+      : userId(user), severity(level), risk(riskLevel), chatTag(std::move(tag)) {}
   int32_t userId = -1;
   FacilitatorSeverity severity = FacilitatorSeverity::Low;
   int32_t risk = 0;
   std::string chatTag;
+};
+
+// Where a valid line goes besides the local avatar; each is empty until its feature installs it.
+struct KeyboardChatRoads {
+  std::function<bool()> packWindowOpen;
+  std::function<void(const std::string&)> sendPackChat;
+  std::function<bool()> inDungeonLevel;
+  std::function<void(const std::string&)> sendDungeonChat;
+  std::function<void(const std::string&)> showDungeonThought;  // in the UI's chat, default colour
 };
 
 class KeyboardChat {
@@ -33,4 +56,5 @@ class KeyboardChat {
                                    const std::string& chatFieldText);
   // Told the chat input after each change that passes the word check.
   static Engine::Delegate<void(const std::string&)>& ChatInputChanged();
+  static KeyboardChatRoads& Roads();
 };

@@ -8,6 +8,9 @@
 #include "data/charts/LocalizationChartData.h"
 #include "engine/GameObject.h"
 #include "engine/WidgetKit.h"
+#include "ui/framework/KVRTWindowManager.h"
+#include "ui/framework/UIWindowId.h"
+#include "ui/framework/WindowButtons.h"
 #include "ui/input/KeyboardManager.h"
 #include "util/RuntimeRegex.h"
 #include "util/TextUtf16.h"
@@ -39,6 +42,21 @@ std::string TidyPackName(const std::string& name) {
     first = false;
   }
   return once;
+}
+
+constexpr std::string_view kRepostChatWindow = "UI_Window_RepostChat";
+
+void CloseActionsAndEmotes() {
+  KVRTWindowManager::CloseWindow(UIWindowId::Actions, true, false);
+  KVRTWindowManager::CloseWindow(UIWindowId::Emotes, true, false);
+}
+
+// Opens the window from the key when it is not open, else closes it.
+void ToggleWindow(std::string_view id, void (*open)()) {
+  if (KVRTWindowManager::GetWindow(id) == nullptr)
+    open();
+  else
+    KVRTWindowManager::CloseWindow(id, true, false);
 }
 
 // Keeps the first character and lowers the rest.
@@ -192,7 +210,24 @@ void UIInputKV::KeyPress(const KeyboardKeyInfo& key, bool shifted) {
     case KeyboardKeyCommand::PrevTab:
       if (selectOnPrevTab) Engine::WidgetKit::SetSelectedObject(selectOnPrevTab.get());
       break;
-    case KeyboardKeyCommand::Close: KeyboardManager::Close(); break;
+    case KeyboardKeyCommand::Close:
+      if (KeyboardManager* keyboard = KeyboardManager::instance()) keyboard->SetAlwaysStayOpen(false);
+      KeyboardManager::Close();
+      CloseActionsAndEmotes();
+      break;
+    case KeyboardKeyCommand::Emote: ToggleWindow(UIWindowId::Emotes, &WindowUtils::OpenEmotes); break;
+    case KeyboardKeyCommand::Action: ToggleWindow(UIWindowId::Actions, &WindowUtils::OpenActions); break;
+    case KeyboardKeyCommand::RepostChat:
+      if (KVRTWindowManager::GetWindow(kRepostChatWindow) == nullptr)
+        KVRTWindowManager::OpenWindow(kRepostChatWindow, nullptr);
+      else
+        KVRTWindowManager::CloseWindow(kRepostChatWindow, true, false);
+      break;
+    case KeyboardKeyCommand::SwitchToCustom:
+      KeyboardManager::ForceTouchscreenKeyboard();
+      if (KeyboardManager* keyboard = KeyboardManager::instance()) keyboard->SwitchLayout(KeyboardType::Chat);
+      CloseActionsAndEmotes();
+      break;
     default: break;
   }
 }

@@ -4,8 +4,11 @@
 #include <map>
 
 #include "engine/GameObject.h"
+#include "engine/Tween.h"
+#include "engine/WidgetKit.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "ui/framework/TweenAnimator.h"
 
 namespace {
 
@@ -22,6 +25,30 @@ void UIJoystick::RegisterDoubleTapHandler(const std::string& methodName, DoubleT
 
 void UIJoystick::ClearDoubleTapHandlers() { Handlers().clear(); }
 
+void UIJoystick::Start() {
+  if (centerOnPress) StartFade();
+}
+
+void UIJoystick::StartFade() {
+  StopFade();
+  fade_.routine = StartCoroutine(FadeOut());
+}
+
+void UIJoystick::StopFade() {
+  if (fade_.routine) StopCoroutine(fade_.routine);
+  fade_.routine = {};
+}
+
+Engine::Routine UIJoystick::FadeOut() {
+  co_yield Engine::WaitForSeconds{fadeOutDelay};
+  for (const Engine::Ref<Engine::UIWidget>& widget : widgetsToFade) {
+    if (!widget) continue;
+    Engine::Color faded = widget->color;
+    faded.a = fadeOutAlpha;
+    if (auto tween = TweenShortcutsAddon::DOColor(widget.get(), faded, 0.5f)) tween->SetEase(Engine::Ease::OutQuad);
+  }
+}
+
 void UIJoystick::OnPress(bool pressed, Engine::Vector3 touchPoint) {
   Engine::Transform* knob = target.get();
   if (knob == nullptr) return;
@@ -29,8 +56,10 @@ void UIJoystick::OnPress(bool pressed, Engine::Vector3 touchPoint) {
     tapCount = 0;
     position = rawPosition_ = {};
     knob->SetPosition(userInitTouchPos);
+    if (centerOnPress) StartFade();
     return;
   }
+  StopFade();
   const float now = Engine::Time::time();
   if (now - lastTapTime < doubleTapTimeWindow) {
     if (doubleTapMessageTarget && !doubleTabMethodeName.empty()) {
@@ -48,6 +77,12 @@ void UIJoystick::OnPress(bool pressed, Engine::Vector3 touchPoint) {
     return;
   }
   userInitTouchPos = {touchPoint.x, touchPoint.y, 0};
+  for (const Engine::Ref<Engine::UIWidget>& widget : widgetsToFade)
+    if (widget)
+      if (auto tween = TweenShortcutsAddon::DOColor(widget.get(), Engine::Color::white(), 0.1f))
+        tween->SetEase(Engine::Ease::InQuad);
+  for (const Engine::Ref<Engine::Transform>& t : widgetsToCenter)
+    if (t) t->SetPosition(userInitTouchPos);
 }
 
 void UIJoystick::OnDrag(Engine::Vector3 touchPoint) {

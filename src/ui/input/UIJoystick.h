@@ -7,18 +7,25 @@
 // Two presses within `doubleTapTimeWindow` call the handler registered under
 // `doubleTabMethodeName` on `doubleTapMessageTarget` (an unknown name calls nothing).
 //
+// With `centerOnPress` the stick's widgets light up (opaque white in 0.1 s) on a press and the
+// transforms of `widgetsToCenter` move under it; `fadeOutDelay` seconds after the first run and
+// after each release they fade in 0.5 s to their own colour at `fadeOutAlpha`.
+//
 // The touch point is the origin of the ray from the kit's camera through the last touch; callers
 // hand it to OnPress and OnDrag.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/SceneBehaviour.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "engine/Routine.h"
 
 namespace Engine {
 class GameObject;
 class Transform;
+class UIWidget;
 }  // namespace Engine
 
 class UIJoystick : public SceneBehaviour {
@@ -42,6 +49,8 @@ class UIJoystick : public SceneBehaviour {
   float deadZone = 2;
   float fadeOutAlpha = 0.2f;
   float fadeOutDelay = 1;
+  std::vector<Engine::Ref<Engine::UIWidget>> widgetsToFade;
+  std::vector<Engine::Ref<Engine::Transform>> widgetsToCenter;
   float lastTapTime = 0;
   float doubleTapTimeWindow = 0.5f;
   Engine::Ref<Engine::GameObject> doubleTapMessageTarget;
@@ -55,6 +64,20 @@ class UIJoystick : public SceneBehaviour {
   void OnDrag(Engine::Vector3 touchPoint);
   void Disable();
 
+ protected:
+  void Start() override;
+
  private:
+  Engine::Routine FadeOut();
+  void StartFade();
+  void StopFade();
+  // The running fade; a copy of the stick starts without one.
+  struct FadeRoutine {
+    FadeRoutine() = default;
+    FadeRoutine(const FadeRoutine&) {}
+    FadeRoutine& operator=(const FadeRoutine&) { return *this; }
+    Engine::Coroutine routine;
+  };
+  FadeRoutine fade_;
   Engine::Vector2 rawPosition_;  // the output before normalising
 };

@@ -33,6 +33,7 @@
 #include "support/client/NetHarness.h"
 #include "ui/framework/UI_HUD.h"
 #include "util/InvariantNumber.h"
+#include "world/RoomManager.h"
 
 namespace {
 
@@ -154,6 +155,26 @@ TEST_F(RoomHandlerTest, ASuccessfulJoinSetsShardAvatarAndTheHudName) {
     EXPECT_FALSE(RoomXtHandler::IsJoinPending());
   }
   EXPECT_TRUE(failures.empty());
+}
+
+TEST_F(RoomHandlerTest, TheRoomManagerFollowsTheJoins) {
+  RoomManager::ListenForJoins();
+  RoomManager::ListenForJoins();  // listens once
+  Reply(Joined("dens.cosy#2", "500", "Den"));
+  EXPECT_EQ(RoomManager::LevelLoads(), std::vector<std::string>{"500"});
+  EXPECT_EQ(RoomManager::currentLevelID, std::optional<std::string>("500"));
+  EXPECT_EQ(RoomManager::CurrentRoomName, "dens.cosy#2");
+  ASSERT_NE(Xt::RouteSeams::currentLevelType, nullptr);
+  EXPECT_EQ(Xt::RouteSeams::currentLevelType(), 2) << "the router sees the den level";
+  Reply({"rj", "0", "0", "SSJ"});
+  Reply({"rj", "0", "0", "A"});
+  EXPECT_EQ(RoomManager::JoinFailures(), (std::vector<std::string>{"18666", "17102"}));
+  RoomManager::StopListeningForJoins();
+  EXPECT_EQ(Xt::RouteSeams::currentLevelType, nullptr);
+  RoomManager::SetCurrentLevel(nullptr);
+  RoomManager::LevelLoads().clear();
+  RoomManager::JoinFailures().clear();
+  RoomManager::CurrentRoomName.clear();
 }
 
 TEST_F(RoomHandlerTest, AnUnknownLevelFailsTheJoin) {

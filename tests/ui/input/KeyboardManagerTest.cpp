@@ -7,8 +7,12 @@
 
 #include "actors/Avatar_Local.h"
 #include "engine/GameObject.h"
+#include "engine/PlayerPrefs.h"
+#include "ui/input/UIInputKV.h"
 #include "net/FacilitatorXtHandler.h"
+#include "social/UI_Window_ProtectiveChat.h"
 #include "support/TestRuntime.h"
+#include "ui/framework/WindowTestHost.h"
 #include "ui/input/KeyboardChat.h"
 
 namespace {
@@ -132,6 +136,86 @@ TEST_F(KeyboardChatTest, WarningsAboutTheLocalPlayerAreAnswered) {
   EXPECT_EQ(t.log().Count("Severe chat should NOT be handled here!"), 0u);
   KeyboardChat::OnFacilitatorWarning({me, FacilitatorSeverity::Severe, 4, ""}, me, "");
   EXPECT_EQ(t.log().Count("Severe chat should NOT be handled here!"), 1u);
+}
+
+TEST(KeyboardChatRoadsTest, WithoutALocalAvatarTheDungeonUiTakesTheLineAndTheThought) {
+  TestRuntime t;
+  ChatManager::answer = ChatValidity::Valid;
+  std::vector<std::string> said, thought;
+  KeyboardChat::Roads().inDungeonLevel = [] { return true; };
+  KeyboardChat::Roads().sendDungeonChat = [&](const std::string& s) { said.push_back(s); };
+  KeyboardChat::Roads().showDungeonThought = [&](const std::string& s) { thought.push_back(s); };
+  std::string field = "down the stairs";
+  EXPECT_FALSE(KeyboardChat::Chat(field));
+  EXPECT_EQ(field, "");
+  KeyboardChat::OnFacilitatorWarning({42, FacilitatorSeverity::Medium, 4, ""}, 42, "");
+  EXPECT_EQ(said, std::vector<std::string>{"down the stairs"});
+  EXPECT_EQ(thought.size(), 1u);
+  KeyboardChat::Roads().inDungeonLevel = [] { return false; };  // elsewhere the line goes nowhere
+  field = "hello";
+  KeyboardChat::Chat(field);
+  EXPECT_EQ(said.size(), 1u);
+  KeyboardChat::Roads() = {};
+  ChatManager::answer = ChatValidity::Invalid;
+}
+
+class KeyboardChatWindowTest : public uitest::WindowTest {};
+
+TEST_F(KeyboardChatWindowTest, AHighRiskWarningOpensTheProtectiveChatNoticeSetUpWithTheLine) {
+  AddTemplate<UI_Window_ProtectiveChat>("UI_Window_ProtectiveChat");
+  StartCore();
+  KeyboardChat::OnFacilitatorWarning({7, FacilitatorSeverity::High, 5, "tag-7"}, 42, "about someone else");
+  KeyboardChat::OnFacilitatorWarning({42, FacilitatorSeverity::High, 5, "tag-42"}, 42, "what I typed");
+  t.Frames(2);
+  auto* notice = KVRTWindowManager::GetWindow<UI_Window_ProtectiveChat>("UI_Window_ProtectiveChat");
+  ASSERT_NE(notice, nullptr) << t.log().Dump();
+  EXPECT_EQ(notice->severity(), 2);
+  EXPECT_EQ(notice->tag(), "tag-42");
+  EXPECT_EQ(notice->text(), "what I typed");
+  EXPECT_FALSE(t.log().Contains("what I typed"));
+}
+
+TEST_F(KeyboardChatWindowTest, TheFieldsWindowKeysToggleTheirWindowsAndTheSwitchKeyAsksFirst) {
+  AddTemplate("UI_Window_Emotes");
+  AddTemplate("UI_Window_Actions");
+  AddTemplate("UI_Window_RepostChat");
+  AddPopupTemplate("UI_Popup_YesNo");
+  StartCore();
+  std::vector<bool> standalone;
+  CoreMessageManager::AddListener("OnStandaloneKeyboardChanged", MessageCallback<StandaloneKeyboardChangeMessage>(
+                                                                     [&](StandaloneKeyboardChangeMessage& m) {
+                                                                       standalone.push_back(m.useStandalone);
+                                                                     }));
+  auto* field = Engine::GameObject::Create("field")->AddComponent<UIInputKV>();
+  const auto press = [&](KeyboardKeyCommand command) {
+    KeyboardKeyInfo key;
+    key.isTypeable = false;
+    key.command = command;
+    field->KeyPress(key, false);
+    t.Frames(8);
+  };
+  struct Case {
+    KeyboardKeyCommand key;
+    const char* window;
+  };
+  for (const Case c : {Case{KeyboardKeyCommand::Emote, "UI_Window_Emotes"}, Case{KeyboardKeyCommand::Action, "UI_Window_Actions"},
+                       Case{KeyboardKeyCommand::RepostChat, "UI_Window_RepostChat"}}) {
+    SCOPED_TRACE(c.window);
+    press(c.key);
+    EXPECT_NE(KVRTWindowManager::GetWindow(c.window), nullptr);
+    press(c.key);
+    EXPECT_EQ(KVRTWindowManager::GetWindow(c.window), nullptr);
+  }
+
+  press(KeyboardKeyCommand::Action);
+  press(KeyboardKeyCommand::SwitchToCustom);  // asks, and closes the actions window
+  EXPECT_EQ(KVRTWindowManager::GetWindow("UI_Window_Actions"), nullptr);
+  auto* popup = dynamic_cast<UIPopup*>(KVRTWindowManager::CurrentPopup());
+  ASSERT_NE(popup, nullptr) << t.log().Dump();
+  EXPECT_TRUE(standalone.empty());
+  popup->_buttons[0]->Click();  // "btn_yes"
+  EXPECT_EQ(Engine::PlayerPrefs::GetInt("UseCustomKeyboard", 0), 1);
+  EXPECT_EQ(standalone, std::vector<bool>{true});
 }
 
 }  // namespace

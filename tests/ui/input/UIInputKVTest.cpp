@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "support/SourceTree.h"
 #include "support/TestRuntime.h"
 
 namespace {
@@ -15,6 +18,25 @@ UIInputKV* MakeInputField(const std::string& text, int32_t cursor) {
   field->SetText(text);
   field->SetCursorPos(cursor);
   return field;
+}
+
+// The "String" cells of the sample global chart by def id (cells split at ',' outside quotes).
+std::map<std::string, std::string> SampleGlobalStrings() {
+  std::ifstream in(TestSupport::SourcePath("sample-content/charts/charts_shared/GlobalChart.csv"));
+  std::map<std::string, std::string> strings;
+  std::string line;
+  std::getline(in, line);  // header: DefID,DefName,Int,Float,String,Bool,Description
+  while (std::getline(in, line)) {
+    std::vector<std::string> cells(1);
+    bool quoted = false;
+    for (char c : line) {
+      if (c == '"') quoted = !quoted;
+      else if (c == ',' && !quoted) cells.emplace_back();
+      else cells.back() += c == '`' ? '"' : c;
+    }
+    if (cells.size() > 4) strings[cells[0]] = cells[4];
+  }
+  return strings;
 }
 
 KeyboardKeyInfo CommandKey(KeyboardKeyCommand command) {
@@ -116,6 +138,36 @@ TEST(UIInputKVTest, TheFilterRemovesItsMatchesAndTidiesNamesByPurpose) {
   EXPECT_EQ(UIInputKV::RegexSettingID(InputRegexType::UserNameEnter, true), "59110");
   EXPECT_EQ(UIInputKV::RegexSettingID(InputRegexType::Chat, false), "18136");
   EXPECT_EQ(UIInputKV::RegexSettingID(InputRegexType::Redemption, false), "");
+}
+
+TEST(UIInputKVTest, TheSampleChartsFilterPatternsCompileAndFilterByPurpose) {
+  TestRuntime t;
+  const std::map<std::string, std::string> strings = SampleGlobalStrings();
+  struct Case {
+    const char* id;
+    InputRegexType type;
+    const char* typed;
+    const char* want;
+  };
+  const Case cases[] = {
+      {"3158", InputRegexType::UserNameCreate, "BOB_99!", "Bob99"},
+      {"59110", InputRegexType::UserNameCreate, "ИВАН_1 x", "Иван1x"},
+      {"18136", InputRegexType::Chat, "hé ж#1!\x01\xE2\x98\x83", "hé ж#1!"},
+      {"64322", InputRegexType::Chat, "привет, hi\xE2\x98\x83\xE4\xB8\xAD", "привет, hi"},
+      {"17486", InputRegexType::Email, "a b(c)@d.e", "abc@d.e"},
+      {"45623", InputRegexType::PackName, "  the  GREAT!   pack", "the Great  pack"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    auto it = strings.find(c.id);
+    ASSERT_NE(it, strings.end());
+    UIInputKV* field = MakeInputField("", 0);
+    field->regexType = c.type;
+    field->CompileRegex(it->second);
+    field->Insert(c.typed);
+    EXPECT_EQ(field->text(), c.want);
+  }
+  EXPECT_EQ(t.log().Count("RuntimeRegex"), 0u) << t.log().Dump();
 }
 
 TEST(UIInputKVTest, HandlersAreNeverReenteredAndTheMaskCountsUnits) {

@@ -6,6 +6,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/WidgetKit.h"
 #include "support/TestRuntime.h"
 
 namespace {
@@ -81,6 +82,40 @@ TEST(UIJoystickTest, PressesInsideTheWindowCallTheNamedHandlerOnce) {
   EXPECT_EQ(j->tapCount, 2);
   EXPECT_EQ(calls.size(), 1u);
   UIJoystick::ClearDoubleTapHandlers();
+}
+
+TEST(UIJoystickTest, ItsWidgetsLightUpUnderAPressAndFadeOnceIdle) {
+  TestRuntime t(0.05);
+  UIJoystick* joystick = MakeJoystick();
+  auto* ring = Engine::GameObject::Create("ring")->AddComponent<Engine::UISprite>();
+  ring->color = Engine::Color(1, 0.5f, 0, 1);
+  joystick->widgetsToFade = {ring};
+  joystick->widgetsToCenter = {ring->transform()};
+  t.Frames(19);  // started: the fade waits 1 s
+  EXPECT_FLOAT_EQ(ring->color.a, 1);
+  t.Frames(12);  // then 0.5 s to its own colour at alpha 0.2
+  EXPECT_EQ(ring->color, Engine::Color(1, 0.5f, 0, 0.2f));
+
+  joystick->OnPress(true, {10, 5, 3});
+  EXPECT_EQ(ring->transform()->position(), Vector3(10, 5, 0));
+  t.Frames(3);  // 0.1 s to opaque white
+  EXPECT_EQ(ring->color, Engine::Color::white());
+  joystick->OnPress(false, {});
+  t.Frames(19);
+  EXPECT_FLOAT_EQ(ring->color.a, 1);
+  t.Frames(12);
+  EXPECT_EQ(ring->color, Engine::Color(1, 1, 1, 0.2f));
+
+  // Without centring on press nothing lights up or fades.
+  UIJoystick* fixed = MakeJoystick();
+  fixed->centerOnPress = false;
+  auto* dot = Engine::GameObject::Create("dot")->AddComponent<Engine::UISprite>();
+  fixed->widgetsToFade = {dot};
+  t.Frames(40);
+  fixed->OnPress(true, {1, 1, 0});
+  fixed->OnPress(false, {});
+  t.Frames(40);
+  EXPECT_EQ(dot->color, Engine::Color::white());
 }
 
 }  // namespace

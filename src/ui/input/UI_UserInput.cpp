@@ -1,0 +1,71 @@
+#include "ui/input/UI_UserInput.h"
+
+#include "engine/BundleTypes.h"
+#include "engine/MemberTableBuilder.h"
+#include "ui/input/KeyboardManager.h"
+#include "ui/input/UIInputKV.h"
+
+Engine::MemberTable UI_UserInput::MakeMemberTable() {
+  return Engine::MemberTableBuilder<UI_UserInput>("UI_UserInput")
+      .Field("inputKV", &UI_UserInput::inputKV)
+      .Field("isEmailField", &UI_UserInput::isEmailField)
+      .Field("selectAllTextOnFocus", &UI_UserInput::selectAllTextOnFocus)
+      .Field("onChangeHandlers", &UI_UserInput::onChangeHandlers)
+      .Build();
+}
+KVRT_BUNDLE_COMPONENT(UI_UserInput);
+
+std::string UI_UserInput::Text() const { return inputKV ? inputKV->text() : text_; }
+
+void UI_UserInput::SetText(const std::string& value) {
+  if (inputKV) {
+    inputKV->SetText(value);
+    return;
+  }
+  if (value == text_) return;
+  text_ = value;
+  RunChangeHandlers();
+}
+
+void UI_UserInput::RunChangeHandlers() {
+  for (const std::string& name : onChangeHandlers) KeyboardManager::RunHandler(name);
+}
+
+KeyboardType UI_UserInput::keyboardType() const {
+  if (inputKV) return inputKV->keyboardType;
+  return isEmailField ? KeyboardType::Email : KeyboardType::Qwerty;
+}
+
+void UI_UserInput::SetSelectedOrFocused(bool on) {
+  if (on == focused_) return;
+  focused_ = on;
+  if (inputKV) inputKV->SetFocused(on);
+  KeyboardManager* keyboard = KeyboardManager::instance();
+  if (!keyboard) return;
+  if (on) {
+    keyboard->focusedInputField = this;
+    if (keyboard->IsOpen())
+      keyboard->SwitchLayout(keyboardType());
+    else
+      keyboard->Open(keyboardType());
+  } else if (keyboard->focusedInputField == this) {
+    keyboard->focusedInputField = nullptr;
+  }
+}
+
+void UI_UserInput::KeyPress(const KeyboardKeyInfo& key, bool shifted) {
+  if (inputKV) {
+    inputKV->KeyPress(key, shifted);
+    return;
+  }
+  const std::string& typed = key.GetString(shifted);
+  if (!typed.empty()) {
+    SetText(text_ + typed);
+    return;
+  }
+  if (key.command == KeyboardKeyCommand::Backspace && !text_.empty()) {
+    size_t end = text_.size() - 1;
+    while (end > 0 && (static_cast<unsigned char>(text_[end]) & 0xC0) == 0x80) --end;
+    SetText(text_.substr(0, end));
+  }
+}

@@ -1,0 +1,45 @@
+#pragma once
+// A text field wrapper, least form: the platform's standard input (its text, select-all-on-focus
+// option and change handlers named by method) or the game's own `UIInputKV` when one is set.
+// Focus goes through the keyboard manager: focusing records the wrapper as the focused field and
+// opens (or switches) the keyboard; unfocusing clears it.
+//
+// Change handlers are named: each name is looked up in the keyboard manager's handler registry
+// when the standard input's text changes (no reflection; an unknown name runs nothing).
+#include <string>
+#include <vector>
+
+#include "core/SceneBehaviour.h"
+#include "engine/Object.h"
+#include "ui/input/KeyboardTypes.h"
+
+class UIInputKV;
+
+class UI_UserInput : public SceneBehaviour {
+  KVRT_TYPE(UI_UserInput, SceneBehaviour, "UI_UserInput")
+  KVRT_MEMBERS(UI_UserInput)
+
+ public:
+  UI_UserInput() = default;
+  UI_UserInput(const UI_UserInput&) = default;
+
+  Engine::Ref<UIInputKV> inputKV;
+  bool isEmailField = false;         // the standard input's content type
+  bool selectAllTextOnFocus = true;  // the standard input's option
+  std::vector<std::string> onChangeHandlers;  // method names on the keyboard manager
+
+  std::string Text() const;
+  // Stores a different text; the standard input then runs its change handlers.
+  void SetText(const std::string& value);
+  // The custom input's type, or Email for a standard e-mail field, else Qwerty.
+  KeyboardType keyboardType() const;
+  bool IsSelectedOrFocused() const { return focused_; }
+  void SetSelectedOrFocused(bool on);
+  void SetFocus() { SetSelectedOrFocused(true); }
+  void KeyPress(const KeyboardKeyInfo& key, bool shifted);
+
+ private:
+  void RunChangeHandlers();
+  std::string text_;
+  bool focused_ = false;
+};
