@@ -63,6 +63,13 @@ Task<T> InNextFrame(F work) {
   return source.task();
 }
 
+// A token made once per run; throws while the tokens are set to fail.
+std::string Token(std::string& slot, const std::string& what) {
+  if (State().tokensFail) throw std::runtime_error(what + " is not available");
+  if (slot.empty()) slot = RandomHex(32);
+  return slot;
+}
+
 ValueMap ReadConfigFile() {
   const std::optional<std::string> file = BuildSettings::Get(RemoteAnalytics::kConfigFileSetting);
   if (!file || file->empty()) throw std::runtime_error("no remote configuration file is set");
@@ -157,21 +164,11 @@ std::vector<std::string> RemoteAnalytics::Keys() {
 }
 
 Task<std::string> RemoteAnalytics::GetInstallationTokenAsync() {
-  return InNextFrame<std::string>([] {
-    ServiceState& s = State();
-    if (s.tokensFail) throw std::runtime_error("the installation token is not available");
-    if (s.installationToken.empty()) s.installationToken = RandomHex(32);
-    return s.installationToken;
-  });
+  return InNextFrame<std::string>([] { return Token(State().installationToken, "the installation token"); });
 }
 
 Task<std::string> RemoteAnalytics::GetAppInstanceIdAsync() {
-  return InNextFrame<std::string>([] {
-    ServiceState& s = State();
-    if (s.tokensFail) throw std::runtime_error("the app instance id is not available");
-    if (s.appInstanceId.empty()) s.appInstanceId = RandomHex(32);
-    return s.appInstanceId;
-  });
+  return InNextFrame<std::string>([] { return Token(State().appInstanceId, "the app instance id"); });
 }
 
 void RemoteAnalytics::SetTokensFail(bool fail) { State().tokensFail = fail; }
