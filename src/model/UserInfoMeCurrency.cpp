@@ -233,7 +233,7 @@ bool UserInfo::Me::CanFitInInventory(const GiftInfo& gift) {
       gift.itemInvType == InventoryType::BuddyCard)
     return true;
   Dbg::LogError("UserInfo CanFitInInventory: gift is unhandled! GiftInvId:[" + Invariant::ToString(gift.invId) +
-                "] GiftType:[" + InventoryTypeName(gift.itemInvType) + "]");
+                "] GiftType:[" + ItemDefs::InventoryTypeName(gift.itemInvType) + "]");
   return false;
 }
 
