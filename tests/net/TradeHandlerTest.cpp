@@ -42,7 +42,8 @@ class TradeHandlerTest : public modeltest::ModelTest {
     loading_ = Engine::GameObject::Create("LoadingManager")->AddComponent<LoadingManager>();
     loading_->InitInternal();
     TradeManager::Reset();
-    for (const char* id : {"123", "200"}) AddDef(id, {.kind = InventoryType::DenAccessory, .colorSets = {{"5", "6", "7", "8"}}});
+    for (const char* id : {"123", "200"})
+      AddDef(id, {.kind = InventoryType::DenAccessory, .colorSets = {{"5", "6", "7", "8"}}});
     AddDef("100", {.kind = InventoryType::AvatarAccessory, .colorSets = {{"1", "2", "3", "4"}}});
     me_ = LogInAs("me");
     bo_ = UserInfo::Create("Bo", UserNameStatus::Moderated, 22);

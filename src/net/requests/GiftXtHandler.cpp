@@ -12,7 +12,9 @@ using Params = std::vector<std::string>;
 
 std::string Text(int32_t value) { return Invariant::ToString(value); }
 const char* Flag(bool value) { return value ? "1" : "0"; }
-void Send(std::string_view cmd, Params params) { NetworkManager::MakeRequest(cmd, std::move(params), true, false, true, false); }
+void Send(std::string_view cmd, Params params) {
+  NetworkManager::MakeRequest(cmd, std::move(params), true, false, true, false);
+}
 
 }  // namespace
 

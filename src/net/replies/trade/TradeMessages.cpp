@@ -74,7 +74,7 @@ std::shared_ptr<PurchasedItemInfo> LocalRecord(int32_t invId, TradeItemType type
 // One trade item led by its kind; a kind outside the table cannot be read past.
 std::shared_ptr<TradeItem> ReadTradeItem(XtReader& reader, const std::shared_ptr<UserInfo>& owner) {
   auto item = TradeItem::Parse(reader, owner);
-  if (!item) throw std::runtime_error("trade item of an unknown kind");
+  if (!item) throw XtReadError("trade item of an unknown kind");
   return item;
 }
 
