@@ -1,8 +1,40 @@
 #include "social/TradeManager.h"
 
 #include "core/messaging/CoreMessageManager.h"
+#include "model/ItemDefs.h"
 #include "model/UserInfo.h"
 #include "net/replies/trade/TradeMessages.h"
+#include "ui/framework/KVRTWindowManager.h"
+
+namespace {
+
+void ShowFailure(TradeFailureType reason) {
+  const std::string textId = TradeManager::FailureTextId(reason);
+  if (textId.empty()) return;
+  const auto& trade = TradeManager::currentTrade;
+  const UsernameInfo& last = TradeManager::lastTradePartner;
+  const std::string partner = trade && trade->otherUser ? trade->otherUser->displayUserName()
+                                                        : UserInfo::DisplayUserName(last.userName, last.status);
+  KVRTWindowManager::QueuePopupOK(ItemDefs::LocalizedFormat(textId, {partner}), ItemDefs::LocalizedString("3126"));
+}
+
+}  // namespace
+
+std::string TradeManager::FailureTextId(TradeFailureType reason) {
+  const bool iInitiated = currentTrade && currentTrade->iInitiated;
+  switch (reason) {
+    case TradeFailureType::Rejected: return "3124";
+    case TradeFailureType::Canceled:
+    case TradeFailureType::Exit: return currentTrade ? "3123" : "60148";
+    case TradeFailureType::UserBusy: return "3122";
+    case TradeFailureType::SenderInventoryFull: return iInitiated ? "3121" : "60111";
+    case TradeFailureType::RecipientInventoryFull: return iInitiated ? "60111" : "3121";
+    case TradeFailureType::Expired:
+    case TradeFailureType::UserNotAvailable:
+    case TradeFailureType::ItemNotAvailable: return "3125";
+    default: return {};
+  }
+}
 
 void TradeManager::CloseTrade() {
   currentTrade.reset();
@@ -49,9 +81,15 @@ void TradeManager::OnConfirmationReject(const TradeReadyRejectMessage&) {
 
 void TradeManager::OnTradeComplete(const TradeCompleteMessage&) { CloseTrade(); }
 
-void TradeManager::OnTradeInitiateFailed(const TradeInitiateFailMessage&) { CloseTrade(); }
+void TradeManager::OnTradeInitiateFailed(const TradeInitiateFailMessage& message) {
+  ShowFailure(message.Reason);
+  CloseTrade();
+}
 
-void TradeManager::OnTradeFailed(const TradeFailMessage&) { CloseTrade(); }
+void TradeManager::OnTradeFailed(const TradeFailMessage& message) {
+  ShowFailure(message.Reason);
+  CloseTrade();
+}
 
 void TradeManager::Reset() {
   currentTrade.reset();

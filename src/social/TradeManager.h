@@ -3,8 +3,9 @@
 // A request received makes a new trade in state Requested; an accepted request moves it to
 // Trading; an offer change clears both ready flags; both ready flags move it to Confirming; a
 // sync error takes the server's lists as both offers; a failure or a completed trade closes it.
-// Closing posts TradeCloseMessage by type and forgets the trade. The windows and popups of the
-// trading screens belong to the trading interface and are not opened here.
+// Closing posts TradeCloseMessage by type and forgets the trade. A failure of reason 1 to 9 first
+// queues an OK popup titled "3126" whose text (FailureTextId) names the partner. The trading
+// windows themselves belong to the trading interface and are not opened here.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -23,6 +24,7 @@ class TradeFailMessage;
 class UserInfo;
 struct TradeItem;
 
+enum class TradeFailureType : int32_t;
 enum class TradeState : int32_t { Requesting = 0, Requested = 1, Trading = 2, Confirming = 3 };
 
 struct TradeInfo {
@@ -50,6 +52,9 @@ class TradeManager {
   static void OnTradeInitiateFailed(const TradeInitiateFailMessage& message);
   static void OnTradeFailed(const TradeFailMessage& message);
   static void Reset();
+  // The popup text of a failure reason, by the current trade and who started it; empty outside
+  // reasons 1 to 9.
+  static std::string FailureTextId(TradeFailureType reason);
 
   inline static std::shared_ptr<TradeInfo> currentTrade;
   inline static UsernameInfo lastTradePartner;

@@ -286,3 +286,33 @@ TEST_F(TradeHandlerTest, TraderAndFossilRepliesChangeTheInventory) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TradeHandlerTest, AFailureChoosesItsTextByReasonTradeAndInitiatorThenCloses) {
+  struct Case {
+    int32_t reason;
+    bool hasTrade, iInitiated;
+    const char* textId;
+  };
+  const std::vector<Case> cases{
+      {1, true, true, "3124"},   {2, true, false, "3123"},  {2, false, false, "60148"}, {4, false, false, "60148"},
+      {5, true, true, "3122"},   {7, true, true, "3121"},   {7, true, false, "60111"},  {8, true, true, "60111"},
+      {8, false, false, "3121"}, {3, true, true, "3125"},   {9, true, true, "3125"},    {0, true, true, ""},
+      {10, true, true, ""},      {-1, true, true, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "reason " << c.reason << (c.hasTrade ? " with a trade" : " without"));
+    TradeManager::Reset();
+    if (c.hasTrade) StartTrade(c.iInitiated);
+    EXPECT_EQ(TradeManager::FailureTextId(static_cast<TradeFailureType>(c.reason)), c.textId);
+  }
+  StartTrade(true);
+  posts_.clear();
+  Arrive("trf%-1%1");
+  EXPECT_EQ(TradeManager::currentTrade, nullptr);
+  Arrive("tif%-1%5%Bo");
+  EXPECT_EQ(posts_, (Lines{"TradeCloseMessage", "TradeCloseMessage"}));
+}
+
+}  // namespace
