@@ -13,16 +13,20 @@ class BaseDef;
 class ClothingInfo;
 class IPurchasable;
 
+// StoreManager::ShoppingCartItem; named at namespace level so that the request layer can take a
+// list of them without this header.
+struct StoreShoppingCartItem {
+  std::shared_ptr<IPurchasable> purchasableDef;
+  std::string storeDefID;
+  int32_t colorIndex = 0;
+  int32_t itemCount = 1;
+  int32_t index = 0;
+  std::optional<ItemCustomData> customData;
+};
+
 class StoreManager {
  public:
-  struct ShoppingCartItem {
-    std::shared_ptr<IPurchasable> purchasableDef;
-    std::string storeDefID;
-    int32_t colorIndex = 0;
-    int32_t itemCount = 1;
-    int32_t index = 0;
-    std::optional<ItemCustomData> customData;
-  };
+  using ShoppingCartItem = StoreShoppingCartItem;
 
   static std::shared_ptr<ClothingInfo> GetAvatarAccessoryInfo(const std::shared_ptr<BaseDef>& accessoryDef);
 };

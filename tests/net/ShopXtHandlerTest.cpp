@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data/defs/PurchasableDef.h"
+#include "economy/StoreManager.h"
 #include "model/GiftInfo.h"
 #include "model/ModelFixture.h"
 #include "net/connection/HMACUtils.h"

@@ -2,6 +2,7 @@
 
 #include "core/logging/Dbg.h"
 #include "data/defs/PurchasableDef.h"
+#include "economy/StoreManager.h"
 #include "util/InvariantNumber.h"
 
 namespace {
@@ -37,7 +38,7 @@ void ShopXtHandler::RequestExchangeShopBuy(const std::string& shopDefID, const s
   BuyRequests::Send("esb", std::move(params));
 }
 
-void ShopXtHandler::RequestShoppingCartPurchase(const std::vector<StoreManager::ShoppingCartItem>& cartItems,
+void ShopXtHandler::RequestShoppingCartPurchase(const std::vector<StoreShoppingCartItem>& cartItems,
                                                 const std::string& storeDefID) {
   for (const auto& item : cartItems)
     if (!BuyRequests::CustomDataIsSafe("$sc", item.customData ? &*item.customData : nullptr)) return;

@@ -9,8 +9,9 @@
 #include <vector>
 
 #include "data/defs/PurchasableEnums.h"
-#include "economy/StoreManager.h"
 #include "net/requests/BuyRequests.h"
+
+struct StoreShoppingCartItem;  // StoreManager::ShoppingCartItem
 
 class ShopXtHandler {
  public:
@@ -30,6 +31,6 @@ class ShopXtHandler {
                                      const ItemCustomData* customData);
   // "$sc", signed: store def id, the entry count, per entry its shared def id, count, colour
   // index and custom data.
-  static void RequestShoppingCartPurchase(const std::vector<StoreManager::ShoppingCartItem>& cartItems,
+  static void RequestShoppingCartPurchase(const std::vector<StoreShoppingCartItem>& cartItems,
                                           const std::string& storeDefID);
 };
