@@ -146,7 +146,7 @@ void TradeHandler::HandleNPCTradeComplete(const Fields& data) {
   std::vector<std::shared_ptr<PurchasedItemInfo>> infos;
   for (const int32_t invId : newIds) {
     if (!TraderKind(type)) {
-      Dbg::LogError(InventoryTypeName(type) + " is not supported");
+      Dbg::LogError(ItemDefs::InventoryTypeName(type) + " is not supported");
       continue;
     }
     auto record = NewTraderRecord(type, defId);

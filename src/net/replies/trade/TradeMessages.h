@@ -32,9 +32,6 @@ enum class TradeFailureType : int32_t {
 
 using TradeItems = std::vector<std::shared_ptr<TradeItem>>;
 
-// The kind's name ("Potion_Resource"); the number for a value outside the enumeration.
-std::string InventoryTypeName(InventoryType type);
-
 // "tls": the user's showcase, a count and trade items owned by the user; replaces its list.
 class TradeShowcaseListMessage : public UserInfoXtMessage {
   KVRT_TYPE(TradeShowcaseListMessage, UserInfoXtMessage, "TradeShowcaseListMessage")
