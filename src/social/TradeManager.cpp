@@ -70,6 +70,7 @@ void TradeManager::OnReady(const TradeReadyMessage& message) {
   } else if (message.SyncError()) {
     currentTrade->myItems = message.ActualItemsToGive;
     currentTrade->theirItems = message.ActualItemsToReceive;
+    KVRTWindowManager::QueuePopupOK(ItemDefs::LocalizedString("60240"));
   }
 }
 

@@ -2,8 +2,8 @@
 // The trade service, least form: the trade in progress and the steps the trade replies drive.
 // A request received makes a new trade in state Requested; an accepted request moves it to
 // Trading; an offer change clears both ready flags; both ready flags move it to Confirming; a
-// sync error takes the server's lists as both offers; a failure or a completed trade closes it.
-// Closing posts TradeCloseMessage by type and forgets the trade. A failure of reason 1 to 9 first
+// sync error takes the server's lists as both offers and queues the OK popup "60240"; a failure
+// or a completed trade closes it. Closing posts TradeCloseMessage by type and forgets the trade. A failure of reason 1 to 9 first
 // queues an OK popup titled "3126" whose text (FailureTextId) names the partner. The trading
 // windows themselves belong to the trading interface and are not opened here.
 #include <cstdint>

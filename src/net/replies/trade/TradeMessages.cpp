@@ -176,6 +176,10 @@ TradeFailMessage::TradeFailMessage(std::shared_ptr<const Fields> inData) : XtMes
   Reason = Data.ReadEnumInt<TradeFailureType>();
 }
 
+void TradeItemMessage::ParseItem(const std::shared_ptr<::UserInfo>& owner) {
+  tradeItem = TradeItem::Parse(Data, owner);
+}
+
 TradeCompleteMessage::TradeCompleteMessage(std::shared_ptr<const Fields> inData) : XtMessage(std::move(inData)) {
   const int32_t removed = Data.ReadInt();
   const int32_t added = Data.ReadInt();

@@ -11,6 +11,7 @@
 
 #include "data/defs/PurchasableEnums.h"
 #include "net/replies/UserInfoXtMessage.h"
+#include "net/replies/UsernameXtMessage.h"
 
 class WishlistItemInfo;
 struct TradeItem;
@@ -167,6 +168,32 @@ class TradeCompleteMessage : public XtMessage {
   static void CheckAdditions(XtReader& reader, int32_t count);
   void ApplyRemovals(const std::vector<Removal>& removals);
   void ApplyAdditions(XtReader& reader, int32_t count);
+};
+
+// No route builds these three: a declined or withdrawn request arrives as the failure reasons
+// Rejected and Canceled of "tif" and "trf".
+class TradeInitiateRejectMessage : public UsernameXtMessage {
+  KVRT_TYPE(TradeInitiateRejectMessage, UsernameXtMessage, "TradeInitiateRejectMessage")
+
+ public:
+  explicit TradeInitiateRejectMessage(std::shared_ptr<const Fields> inData) : UsernameXtMessage(std::move(inData)) {}
+};
+
+class TradeInitiateCancelMessage : public UsernameXtMessage {
+  KVRT_TYPE(TradeInitiateCancelMessage, UsernameXtMessage, "TradeInitiateCancelMessage")
+
+ public:
+  explicit TradeInitiateCancelMessage(std::shared_ptr<const Fields> inData) : UsernameXtMessage(std::move(inData)) {}
+};
+
+// One trade item read at the reader's cursor by ParseItem.
+class TradeItemMessage : public XtMessage {
+  KVRT_TYPE(TradeItemMessage, XtMessage, "TradeItemMessage")
+
+ public:
+  explicit TradeItemMessage(std::shared_ptr<const Fields> inData) : XtMessage(std::move(inData)) {}
+  void ParseItem(const std::shared_ptr<::UserInfo>& owner);
+  std::shared_ptr<TradeItem> tradeItem;
 };
 
 // A bus message of its own, posted by type when a trade closes.
