@@ -7,6 +7,7 @@
 #include "net/replies/RegisterAccountMessage.h"
 #include "net/replies/UserNameAvailableMessage.h"
 #include "net/replies/clothing/ClothingRouteBindings.h"
+#include "net/replies/pet/PetGiftPotionRouteBindings.h"
 
 namespace Xt {
 
@@ -39,6 +40,7 @@ void BindRoute(std::string_view code, std::string_view handlerClass, bool raw, X
                bool allowRedundant) {
   if (BindBuiltRoute(code, handlerClass, rule, allowRedundant)) return;
   if (BindClothingAndAdRoute(code, handlerClass, rule, allowRedundant)) return;
+  if (BindPetGiftAndPotionRoute(code, handlerClass, rule, allowRedundant)) return;
   if (raw) XtRouter::AddRoute(code, handlerClass, &IgnoreFields, rule, allowRedundant);
   else XtRouter::AddRoute<XtMessage>(code, handlerClass, &PostNothing, rule, allowRedundant);
 }
