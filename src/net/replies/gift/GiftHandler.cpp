@@ -1,6 +1,8 @@
 #include "net/replies/gift/GiftHandler.h"
 
+#include <optional>
 #include <string>
+#include <type_traits>
 #include <string_view>
 #include <vector>
 
@@ -8,15 +10,14 @@
 #include "core/messaging/CoreMessageManager.h"
 #include "core/routines/GCR.h"
 #include "data/charts/LevelChartData.h"
-#include "data/defs/AvatarAccessoryDef.h"
 #include "data/defs/AvatarDef.h"
-#include "data/defs/DenDefs.h"
 #include "data/defs/LevelDef.h"
 #include "model/AvatarInfo.h"
 #include "model/ClothingInfo.h"
 #include "model/DenAccessoryInfo.h"
 #include "model/DenAudioItemInfo.h"
 #include "model/GiftInfo.h"
+#include "model/ItemDefs.h"
 #include "model/ItemRecords.h"
 #include "model/PetInfo.h"
 #include "model/UserInfoMe.h"
@@ -29,40 +30,32 @@ namespace Xt {
 
 namespace {
 
-using ColorSets = std::vector<std::vector<std::string>>;
+using ColorSet = std::vector<std::string>;
 
 void PostInventoryUpdate(std::string_view word) {
   CoreMessageManager::SendMessageOld(EventID::OnInventoryUpdated, {{"message", std::string(word)}});
 }
 
-// The def's colour set the gift's selection chose, or none.
-const std::vector<std::string>* ChosenColorSet(const GiftInfo& gift, const ColorSets* sets) {
-  if (!sets || !gift.customizableGiftSelections) return nullptr;
+// The colour set of the item def that the gift's selection chose (the def of that kind, the
+// index within its sets), or none.
+std::optional<ColorSet> ChosenColorSet(const GiftInfo& gift, InventoryType kind) {
+  if (!gift.customizableGiftSelections || !gift.itemDef) return std::nullopt;
   const int32_t index = gift.customizableGiftSelections->colorIndex;
-  if (index < 0 || static_cast<size_t>(index) >= sets->size()) return nullptr;
-  const auto& set = (*sets)[static_cast<size_t>(index)];
-  return set.size() >= 4 ? &set : nullptr;
-}
-
-const ColorSets* DenColorSets(const GiftInfo& gift) {
-  auto def = std::dynamic_pointer_cast<DenAccessoryDef>(gift.itemDef);
-  return def ? &def->colorDefIDs : nullptr;
-}
-
-const ColorSets* AccessoryColorSets(const GiftInfo& gift) {
-  auto def = std::dynamic_pointer_cast<AvatarAccessoryDef>(gift.itemDef);
-  return def ? &def->colorDefIDs : nullptr;
+  if (index < 0 || ItemDefs::InventoryItemType(gift.itemDef.get()) != kind) return std::nullopt;
+  ColorSet set = ItemDefs::ColorVariant(gift.itemDef.get(), index);
+  if (set.size() < 4) return std::nullopt;
+  return set;
 }
 
 struct GiftColors {
   std::string c1, c2, c3, c4;
 };
 
-GiftColors ColorsOf(const GiftInfo& gift, const ColorSets* sets) {
+GiftColors ColorsOf(const GiftInfo& gift, InventoryType kind) {
   GiftColors colors;
   if (const auto* four = dynamic_cast<const FourColorGiftInfo*>(&gift))
     colors = {four->color1DefId, four->color2DefId, four->color3DefId, four->color4DefId};
-  if (const auto* set = ChosenColorSet(gift, sets)) colors = {(*set)[0], (*set)[1], (*set)[2], (*set)[3]};
+  if (const auto set = ChosenColorSet(gift, kind)) colors = {(*set)[0], (*set)[1], (*set)[2], (*set)[3]};
   return colors;
 }
 
@@ -84,7 +77,7 @@ void RedeemDenItem(UserInfo& user, const GiftInfo& gift) {
   if (!item) return;
   Stamp(*item, gift);
   item->cost = 0;
-  const GiftColors colors = ColorsOf(gift, DenColorSets(gift));
+  const GiftColors colors = ColorsOf(gift, InventoryType::DenAccessory);
   item->SetColors(colors.c1, colors.c2, colors.c3, colors.c4);
   SetFlavours(gift, *item);
   user.AddDenAccessory(item);
@@ -97,7 +90,7 @@ void RedeemClothing(UserInfo& user, const GiftInfo& gift, bool pet) {
   auto item = std::make_shared<ClothingInfo>();
   Stamp(*item, gift);
   item->cost = 0;
-  const GiftColors colors = ColorsOf(gift, AccessoryColorSets(gift));
+  const GiftColors colors = ColorsOf(gift, pet ? InventoryType::PetAccessory : InventoryType::AvatarAccessory);
   item->setColor1DefID(colors.c1);
   item->setColor2DefID(colors.c2);
   item->setColor3DefID(colors.c3);
@@ -142,7 +135,7 @@ void RedeemPet(UserInfo& user, const GiftInfo& gift) {
   auto petDef = std::dynamic_pointer_cast<AvatarDef>(gift.itemDef);
   if (petDef) pet->SetLocalizedName(petDef->redemptionNameDefId);
   if (const auto& selections = gift.customizableGiftSelections) {
-    if (const auto* set = ChosenColorSet(gift, petDef ? &petDef->colorDefIDs : nullptr)) {
+    if (const auto set = ChosenColorSet(gift, InventoryType::Pet)) {
       pet->setColorBody1DefID((*set)[0]);
       pet->setColorBody2DefID((*set)[1]);
       pet->setColorPatternDefID((*set)[2]);
@@ -177,7 +170,7 @@ void RedeemPlain(UserInfo& user, const GiftInfo& gift, InventoryType kind, std::
   Stamp(*item, gift);
   if constexpr (std::is_same_v<T, HotspotItemInfo>) {
     item->cost = 0;
-    const GiftColors colors = ColorsOf(gift, nullptr);
+    const GiftColors colors = ColorsOf(gift, InventoryType::Unknown);
     item->SetColors(colors.c1, colors.c2, colors.c3, colors.c4);
   }
   if constexpr (std::is_same_v<T, DenAudioItemInfo>) user.AddDenAudio(item);
