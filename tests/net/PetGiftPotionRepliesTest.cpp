@@ -360,3 +360,52 @@ TEST_F(PotionHandlerTest, AFailedCraftHasNoItem) {
 }
 
 }  // namespace
+
+namespace {
+
+// The offline server answers a pet switch; its reply is read by the switch payload.
+class PetSwitchMessageTest : public modeltest::ModelTest {
+ protected:
+  void SetUp() override {
+    ModelTest::SetUp();
+    loading_ = Engine::GameObject::Create("LoadingManager")->AddComponent<LoadingManager>();
+    loading_->InitInternal();
+    AccountListManager::ResetForTesting();
+    net_.network().SetServerMode(ServerMode::FakeServer);
+  }
+  void TearDown() override {
+    loading_->DeinitInternal();
+    Engine::Object::DestroyImmediate(loading_->gameObject());
+    AccountListManager::ResetForTesting();
+    ModelTest::TearDown();
+  }
+  void Frame() {
+    net_.t().Frames(1);
+    net_.fakeServer().MUpdate();
+  }
+  TestSupport::NetHarness net_{false, 1.0 / 60.0, TestSupport::NetHarness::Server::Live};
+  LoadingManager* loading_ = nullptr;
+};
+
+TEST_F(PetSwitchMessageTest, TheOfflineServersSwitchSetsTheLocalSlot) {
+  auto me = UserInfo::Create("kid", UserNameStatus::Moderated, 42);
+  UserInfo::Me::SetUser(me);
+  me->CurrentAvInfo = std::make_shared<AvatarInfo>(1);
+  auto pet = std::make_shared<PetInfo>(5);
+  me->AddPet(pet);
+  Lines tags;
+  CoreMessageManager::AddListener<PetSwitchMessage>(
+      "Network.ps", MessageCallback<PetSwitchMessage>([&](PetSwitchMessage& m) {
+        tags.push_back(m.GetTag());
+        EXPECT_EQ(m.PetInfo, pet);
+        EXPECT_TRUE(m.ForSecondaryPet);
+      }));
+  net_.fakeServer().MakeRequest("ps", {"5", "1"}, true, false, true);
+  Frame();
+  EXPECT_EQ(tags, Lines{"42"});
+  EXPECT_EQ(UserInfo::Me::PetInvIdSecondary, 5);
+  EXPECT_EQ(me->CurrentPetInfoSecondary(), pet);
+  UserInfo::Me::PetInvIdSecondary = 0;
+}
+
+}  // namespace
