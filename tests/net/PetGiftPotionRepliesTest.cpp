@@ -258,6 +258,8 @@ TEST_F(PetHandlerTest, RecycleReportsTheBalanceAndDropsTheActivePetFirst) {
   Arrive("pr%-1%1%1%5%300");
   EXPECT_EQ(PetIds(*me_), Ids{6});
   EXPECT_EQ(me_->CurrentPetInfoPrimary(), nullptr);
+  EXPECT_EQ(UserInfo::Me::PetInvIdPrimary, 0);
+  EXPECT_EQ(log_.Count("GetPetWithInvId: PetInfo with invId 5 not found"), 0u) << "the slot does not look for it again";
   EXPECT_EQ(bus_.posts, (Lines{"Network.ps#1", "Network.pr", "Network.cu 300 0"}));
 }
 
@@ -288,8 +290,12 @@ TEST_F(PetHandlerTest, SwitchSetsTheLocalSlotOrAnotherPlayersPet) {
 
 TEST_F(PetHandlerTest, TreasureAndExpeditionsPostTheirPayloads) {
   UserInfo::Me::PetTreasureDailyCount = 0;
+  int32_t amount = -1;
+  CoreMessageManager::AddListener<PetTreasureMessage>(
+      "PetTreasureMessage", MessageCallback<PetTreasureMessage>([&](PetTreasureMessage& m) { amount = m.CurrencyAmount; }));
   Arrive("pt%-1%5%0");
   EXPECT_EQ(UserInfo::Me::PetTreasureDailyCount, 1);
+  EXPECT_EQ(amount, 0) << "currency without an amount";
   auto a = OwnPet(5), b = OwnPet(6);
   a->expeditionDefID = b->expeditionDefID = "900";
   Arrive("pecm%-1%2%5%900%0%6%900%0");

@@ -68,10 +68,12 @@ PetRecycleMessage::PetRecycleMessage(std::shared_ptr<const Fields> inData) : XtM
   };
   if (removed(primary)) {
     ActivePet = primary;
+    UserInfo::Me::PetInvIdPrimary = 0;
     me->SetCurrentPetInfoPrimary(nullptr);
   } else if (removed(secondary)) {
     ActivePet = secondary;
     ForSecondaryPet = true;
+    UserInfo::Me::PetInvIdSecondary = 0;
     me->SetCurrentPetInfoSecondary(nullptr);
   }
 }

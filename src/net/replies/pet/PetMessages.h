@@ -6,7 +6,8 @@
 //   "pb", "peb"  success; on success balance, currency type, pet count, then pet records (the
 //                first always, further ones while fewer than the count), each added in front
 //   "pr"         element 2 "1" for success, 3 the count N; on success 4 .. 3+N the recycled
-//                pets (removed) and the gem balance after them (element 4 when N < 1)
+//                pets (removed) and the gem balance after them (element 4 when N < 1); a
+//                recycled active pet empties its slot and the account's id for it
 //   "ps"         success; on success the server user id, the slot (secondary), then for the
 //                local player the pet's inventory id, for another player a def id and, unless
 //                "0", a pet record. Tagged with the user id
