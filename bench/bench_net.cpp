@@ -24,6 +24,9 @@
 #include "net/connection/SentRequest.h"
 #include "net/connection/SmartFoxClient.h"
 #include "net/replies/XtRouter.h"
+#include "net/replies/avatar/AvatarUpdateMessage.h"
+#include "net/requests/AvatarXtHandler.h"
+#include "net/XtReader.h"
 #include "support/AllocationCounter.h"
 
 namespace {
@@ -95,12 +98,16 @@ std::vector<FieldsPtr> Replies(const std::vector<std::string>& codes, int count)
   return out;
 }
 
-void Report(benchmark::State& state, int64_t before, int perIteration) {
+// Items, allocations per item and ns per item for `allocations` counted over the whole run.
+void ReportAllocations(benchmark::State& state, int64_t allocations, int perIteration) {
   const double items = static_cast<double>(state.iterations()) * perIteration;
   state.SetItemsProcessed(static_cast<int64_t>(items));
-  state.counters["allocs_per_item"] =
-      benchmark::Counter(static_cast<double>(BenchSupport::AllocationCount() - before) / items);
+  state.counters["allocs_per_item"] = benchmark::Counter(static_cast<double>(allocations) / items);
   state.counters["ns_per_item"] = benchmark::Counter(items, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void Report(benchmark::State& state, int64_t before, int perIteration) {
+  ReportAllocations(state, BenchSupport::AllocationCount() - before, perIteration);
 }
 
 // Typed placeholder routes: the base payload is built (sender slot read) and handed on.
@@ -190,10 +197,7 @@ void BM_MakeRequestUnsigned(benchmark::State& state) {
     for (auto& l : lists) NetworkManager::MakeRequest("au", std::move(l), true, false, true, false);
     allocations += BenchSupport::AllocationCount() - before;
   }
-  const double items = static_cast<double>(state.iterations()) * kBatch;
-  state.SetItemsProcessed(static_cast<int64_t>(items));
-  state.counters["allocs_per_item"] = benchmark::Counter(static_cast<double>(allocations) / items);
-  state.counters["ns_per_item"] = benchmark::Counter(items, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  ReportAllocations(state, allocations, static_cast<int>(kBatch));
 }
 BENCHMARK(BM_MakeRequestUnsigned);
 
@@ -296,6 +300,72 @@ void BM_SfsBuildAuRequest(benchmark::State& state) {
   Report(state, before, 1);
 }
 BENCHMARK(BM_SfsBuildAuRequest);
+
+
+// --- avatar movement ---
+
+// An "au" relay of 30 avatars with 2 nodes each (a move and an action), as the server sends it.
+std::string AvatarRelayLine() {
+  std::string line = "au%-1%30";
+  for (int a = 0; a < 30; ++a) {
+    line += "%" + std::to_string(100 + a) + "%2";
+    line += "%1%12.35%0%-7.5%90";
+    line += "%5%3.25%0.5%-1%180%7001";
+  }
+  return line;
+}
+
+// The relay's payload built from its split fields (the router's work for "au"); per field.
+void BM_AvatarRelayParse(benchmark::State& state) {
+  const auto fields = XtReader::Split(AvatarRelayLine());
+  const int perIteration = static_cast<int>(fields->size());
+  { AvatarUpdateMessage warm(fields); }
+  const int64_t before = BenchSupport::AllocationCount();
+  for (auto _ : state) {
+    AvatarUpdateMessage message(fields);
+    benchmark::DoNotOptimize(message.Avatars.data());
+  }
+  Report(state, before, perIteration);
+}
+BENCHMARK(BM_AvatarRelayParse)->Unit(benchmark::kMicrosecond);
+
+// Baseline: the same line split at '%' into its fields; per field.
+void BM_BaselineSplitRelayLine(benchmark::State& state) {
+  const std::string line = AvatarRelayLine();
+  const int perIteration = static_cast<int>(XtReader::Split(line)->size());
+  const int64_t before = BenchSupport::AllocationCount();
+  for (auto _ : state) {
+    auto fields = XtReader::Split(line);
+    benchmark::DoNotOptimize(fields->data());
+  }
+  Report(state, before, perIteration);
+}
+BENCHMARK(BM_BaselineSplitRelayLine)->Unit(benchmark::kMicrosecond);
+
+// One flush of 30 queued moves and rotations through the request entry; per node.
+void BM_AvatarFlush(benchmark::State& state) {
+  Net net;
+  constexpr int kNodes = 30;
+  net.real->requests.reserve(kNodes);
+  int64_t allocations = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    net.real->requests.clear();
+    AvatarXtHandler::ResetForTesting();
+    for (int i = 0; i < kNodes; ++i) {
+      if (i % 2 == 0) AvatarXtHandler::QueueMoveUpdateNode({12.346f, 0, -7.5f}, i, 1.0f);
+      else AvatarXtHandler::QueueRotateUpdateNode({12.346f, 0, -7.5f}, i);
+    }
+    state.ResumeTiming();
+    const int64_t before = BenchSupport::AllocationCount();
+    AvatarXtHandler::Update();
+    allocations += BenchSupport::AllocationCount() - before;
+  }
+  if (net.real->requests.size() != static_cast<size_t>(kNodes)) state.SkipWithError("nodes not sent");
+  AvatarXtHandler::ResetForTesting();
+  ReportAllocations(state, allocations, kNodes);
+}
+BENCHMARK(BM_AvatarFlush);
 
 }  // namespace
 

@@ -7,8 +7,10 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "engine/Color.h"
 #include "engine/GameObject.h"
 #include "engine/Material.h"
 #include "engine/Renderer.h"
@@ -27,6 +29,9 @@
 #include "util/misc/JavaRandom.h"
 #include "util/misc/JavaUtilsExtensions.h"
 #include "util/misc/StringCompressor.h"
+#include "util/scene/BezierSpline.h"
+#include "util/scene/BezierSplineWalker.h"
+#include "util/scene/TextureScale.h"
 
 namespace {
 
@@ -287,6 +292,81 @@ void BM_Baseline_Base64AndInflate(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(size));
 }
 BENCHMARK(BM_Baseline_Base64AndInflate);
+
+// Nearest-point resize of a 2048 × 2048 picture to 1024 × 1024: TextureScale on one thread and on
+// every core, against a plain loop over the same pixels.
+const std::vector<Engine::Color>& BigPicture() {
+  static const std::vector<Engine::Color> px = [] {
+    std::vector<Engine::Color> v(2048u * 2048u);
+    for (size_t i = 0; i < v.size(); ++i) v[i] = Engine::Color(static_cast<float>(i & 255) / 255.0f, 0.5f, 0.25f, 1);
+    return v;
+  }();
+  return px;
+}
+
+void BM_TextureScalePoint(benchmark::State& state) {
+  const auto& src = BigPicture();
+  const int threads = static_cast<int>(state.range(0));
+  for (auto _ : state) benchmark::DoNotOptimize(TextureScale::PointPixels(src, 2048, 2048, 1024, 1024, threads));
+  state.counters["threads"] = threads > 0 ? threads : static_cast<double>(std::thread::hardware_concurrency());
+}
+BENCHMARK(BM_TextureScalePoint)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_Baseline_NearestLoop(benchmark::State& state) {
+  const auto& src = BigPicture();
+  for (auto _ : state) {
+    std::vector<Engine::Color> out(1024u * 1024u);
+    for (size_t y = 0; y < 1024; ++y)
+      for (size_t x = 0; x < 1024; ++x) out[y * 1024 + x] = src[(y * 2) * 2048 + x * 2];
+    benchmark::DoNotOptimize(out.data());
+  }
+}
+BENCHMARK(BM_Baseline_NearestLoop)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same into a buffer kept from one resize to the next (no page faults of a new buffer).
+void BM_TextureScalePointInto(benchmark::State& state) {
+  const auto& src = BigPicture();
+  std::vector<Engine::Color> out(1024u * 1024u);
+  const int threads = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    TextureScale::PointInto(src, 2048, 2048, out, 1024, 1024, threads);
+    benchmark::DoNotOptimize(out.data());
+  }
+}
+BENCHMARK(BM_TextureScalePointInto)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_Baseline_NearestLoopInto(benchmark::State& state) {
+  const auto& src = BigPicture();
+  std::vector<Engine::Color> out(1024u * 1024u);
+  for (auto _ : state) {
+    for (size_t y = 0; y < 1024; ++y)
+      for (size_t x = 0; x < 1024; ++x) out[y * 1024 + x] = src[(y * 2) * 2048 + x * 2];
+    benchmark::DoNotOptimize(out.data());
+  }
+}
+BENCHMARK(BM_Baseline_NearestLoopInto)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// 1,000 walkers stepping along one spline of 20 curves (1,000 samples), one frame per iteration.
+void BM_SplineWalkersFrame(benchmark::State& state) {
+  Engine::Runtime rt(BenchRuntimeOptions());
+  auto* spline = Engine::GameObject::Create("path")->AddComponent<BezierSpline>();
+  for (int i = 0; i <= 60; ++i)
+    spline->points.emplace_back(static_cast<float>(i), static_cast<float>(i % 3), static_cast<float>((i * 7) % 5));
+  spline->UpdateSamplePoints();
+  std::vector<BezierSplineWalker*> walkers;
+  for (int i = 0; i < 1000; ++i) {
+    auto* w = Engine::GameObject::Create("walker")->AddComponent<BezierSplineWalker>();
+    w->spline = spline;
+    w->mode = BezierSplineWalkerMode::Loop;
+    w->speed = 2;
+    w->targetDistance = static_cast<float>(i) * 0.05f;
+    walkers.push_back(w);
+  }
+  for (auto _ : state)
+    for (BezierSplineWalker* w : walkers) w->Step(1.0f / 60.0f);
+  state.counters["samples"] = static_cast<double>(spline->samplePoints.size());
+}
+BENCHMARK(BM_SplineWalkersFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -54,6 +54,8 @@ class CoreLoadingManager : public CoreManagerBase<CoreLoadingManager> {
   static bool QueueMessages();
   // Does nothing when no loading manager exists.
   static void SetQueueMessages(bool value);
+  // A load in progress or not, without the rest of a load's start or finish (tests).
+  void SetLoadingForTesting(bool loading) { isLoading_ = loading; }
 
   // --- progress screen ---
   // Shows the screen when it exists, keeps the callback for "OnLoadingUIOpened", sends

@@ -2,6 +2,7 @@
 
 #include "actors/Avatar_Local.h"
 #include "engine/Input.h"
+#include "util/ResolutionChecker.h"
 
 bool PlatformManager::AllowFrameRateControlMode() {
   const Avatar_Local* avatar = Avatar_Local::instance();

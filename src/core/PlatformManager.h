@@ -14,9 +14,3 @@ class PlatformManager : public CorePlatformManager {
   bool AllowFrameRateControlMode() override;
   void Init() override;
 };
-
-// The resolution check of the shared utilities: nothing to do on this platform.
-class ResolutionChecker {
- public:
-  static void Init() {}
-};

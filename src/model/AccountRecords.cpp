@@ -4,6 +4,7 @@
 
 #include "model/AvatarInfo.h"
 #include "model/PetInfo.h"
+#include "util/InvariantNumber.h"
 
 const std::vector<ReportPlayerRule>& ReportPlayerRuleUtil::PlayerRuleOrder() {
   using R = ReportPlayerRule;
@@ -13,6 +14,14 @@ const std::vector<ReportPlayerRule>& ReportPlayerRuleUtil::PlayerRuleOrder() {
       R::Masterpiece, R::Masterblock, R::MasterpieceWallFloor, R::FitCheck,
   };
   return order;
+}
+
+std::vector<std::string> CreateAccountInfo::ChoiceFields() const {
+  return {avDefID,          avNameDefID1,    avNameDefID2,   avNameDefID3,     avBodyColor1DefID,
+          avBodyColor2DefID, avEyeDefID,     avEyeColorDefID, avHasEyelashes ? "1" : "0",
+          petDefID,         petColor1DefID,  petColor2DefID, petEyeDefID,      petEyeColorDefID,
+          petFavFoodDefID,  petFavToyDefID,  petTrait1DefID, petTrait2DefID,   petTrait3DefID,
+          Invariant::ToString(denThemeSelection)};
 }
 
 CreateAccountInfo::CreateAccountInfo(const AvatarInfo& avatar, const PetInfo& pet, int32_t denTheme)

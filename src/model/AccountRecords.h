@@ -50,6 +50,9 @@ struct CreateAccountInfo {
   std::string petFavFoodDefID = "-1", petFavToyDefID = "-1";
   std::string petTrait1DefID = "-1", petTrait2DefID = "-1", petTrait3DefID = "-1";
   int32_t denThemeSelection = 0;
+
+  // The twenty choices as request fields, in field order (eyelashes "1"/"0", the theme decimal).
+  std::vector<std::string> ChoiceFields() const;
 };
 
 struct RegisterAccountInfo {

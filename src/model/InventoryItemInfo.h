@@ -104,7 +104,6 @@ class InventoryItemInfo : public ItemInfo {
   int32_t invId = 0;
   int32_t playerStoreInvId = 0;
 
- protected:
   // The metadata text of the item string: kept only when it begins with '{'.
   void ParseMetaData(std::string_view text);
   // The upgrades text of the item string, split on first use.

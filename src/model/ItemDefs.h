@@ -68,6 +68,8 @@ class ItemDefs {
   static std::shared_ptr<BaseDef> GetDef(InventoryType kind, std::string_view defId);
   // Unknown (-1) for none; a def no kind is known for logs "cannot find inventory type".
   static InventoryType InventoryItemType(const BaseDef* def);
+  // The kind's enumerator name ("AvatarAccessory"); the number for a value outside the list.
+  static std::string InventoryTypeName(InventoryType type);
   static std::vector<std::string> DefaultItemUpgrades(const BaseDef* def);
   static std::optional<std::string> LogicString(const BaseDef* def, std::string_view key);
   // The first colour variant: the default colours of a record.

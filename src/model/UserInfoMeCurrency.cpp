@@ -67,34 +67,6 @@ bool Fits(InventoryType type, int64_t count) {
   return !limit || int64_t{*limit} >= int64_t{ListLength(type)} + count;
 }
 
-std::string TypeName(InventoryType type) {
-  switch (type) {
-    case InventoryType::Unknown: return "Unknown";
-    case InventoryType::DenAccessory: return "DenAccessory";
-    case InventoryType::Pet: return "Pet";
-    case InventoryType::AvatarAccessory: return "AvatarAccessory";
-    case InventoryType::DenRoom: return "DenRoom";
-    case InventoryType::Avatar: return "Avatar";
-    case InventoryType::Currency: return "Currency";
-    case InventoryType::EBook: return "EBook";
-    case InventoryType::DenAudio: return "DenAudio";
-    case InventoryType::Hotspot: return "Hotspot";
-    case InventoryType::PetAccessory: return "PetAccessory";
-    case InventoryType::Potion: return "Potion";
-    case InventoryType::Potion_Resource: return "Potion_Resource";
-    case InventoryType::Badge: return "Badge";
-    case InventoryType::NameBar: return "NameBar";
-    case InventoryType::BuddyCard: return "BuddyCard";
-    case InventoryType::Trade: return "Trade";
-    case InventoryType::Gift: return "Gift";
-    case InventoryType::Quib: return "Quib";
-    case InventoryType::Membership: return "Membership";
-    case InventoryType::Redeemable: return "Redeemable";
-    case InventoryType::UserVar: return "UserVar";
-  }
-  return Invariant::ToString(static_cast<int32_t>(type));
-}
-
 // The kind of owned item an exchange price is paid in.
 enum class PayKind { None, DenItem, Potion, Clothing };
 
@@ -261,7 +233,7 @@ bool UserInfo::Me::CanFitInInventory(const GiftInfo& gift) {
       gift.itemInvType == InventoryType::BuddyCard)
     return true;
   Dbg::LogError("UserInfo CanFitInInventory: gift is unhandled! GiftInvId:[" + Invariant::ToString(gift.invId) +
-                "] GiftType:[" + TypeName(gift.itemInvType) + "]");
+                "] GiftType:[" + ItemDefs::InventoryTypeName(gift.itemInvType) + "]");
   return false;
 }
 

@@ -409,7 +409,32 @@ int64_t ParseInt64(std::string_view text) {
   return v;
 }
 
+// Plain decimals ("-12.5", at most 15 digits, no white space, group separators or exponent)
+// straight through std::from_chars: the same correctly rounded value as the full scan, without
+// building its digit text. Zero always reads as +0, as the scan gives it.
+bool PlainDecimal(std::string_view text, double& out) {
+  size_t p = !text.empty() && text[0] == '-' ? 1 : 0;
+  size_t digits = 0;
+  bool point = false;
+  for (size_t i = p; i < text.size(); ++i) {
+    const char c = text[i];
+    if (IsDigit(c)) {
+      if (++digits > 15) return false;
+    } else if (c == '.' && !point && digits > 0) {
+      point = true;
+    } else {
+      return false;
+    }
+  }
+  if (digits == 0 || text.back() == '.') return false;
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), out);
+  if (result.ec != std::errc() || result.ptr != text.data() + text.size()) return false;
+  if (out == 0) out = 0.0;
+  return true;
+}
+
 bool TryParseDouble(std::string_view text, double& out) {
+  if (PlainDecimal(text, out)) return true;
   Parsed n;
   if (Scan(text, true, n)) {
     double v;
@@ -430,8 +455,9 @@ bool TryParseSingle(std::string_view text, float& out) {
 }
 
 double ParseDouble(std::string_view text) {
-  Parsed n;
   double v;
+  if (PlainDecimal(text, v)) return v;
+  Parsed n;
   if (Scan(text, true, n)) {
     if (!ToDouble(n, v)) throw OverflowError("Value was either too large or too small for a Double.");
     return v;
@@ -468,6 +494,27 @@ bool TryParseHexInt64(std::string_view text, int64_t& out) {
 std::string ToString(double value, std::string_view format) { return FormatReal(value, format, false); }
 
 std::string ToString(float value, std::string_view format) { return FormatReal(static_cast<double>(value), format, true); }
+
+std::string ToStringUpToDecimals(float value, int decimals) {
+  if (!std::isfinite(value)) return ToString(value);
+  DecimalDigits n = ToDecimalDigits(static_cast<double>(value), 7);
+  RoundDecimalDigits(n, n.scale + decimals);
+  if (n.digits.empty()) return "0";
+  std::string text = n.negative ? "-" : "";
+  const int length = static_cast<int>(n.digits.size());
+  if (n.scale <= 0) {
+    text += '0';
+  } else {
+    text.append(n.digits, 0, static_cast<size_t>(std::min(n.scale, length)));
+    if (n.scale > length) text.append(static_cast<size_t>(n.scale - length), '0');
+  }
+  if (length > n.scale) {
+    text += '.';
+    if (n.scale < 0) text.append(static_cast<size_t>(-n.scale), '0');
+    text.append(n.digits, static_cast<size_t>(std::max(n.scale, 0)), std::string::npos);
+  }
+  return text;
+}
 
 std::string ToString(int64_t value, std::string_view format) {
   if (format.empty()) return std::to_string(value);  // the general form: plain digits

@@ -47,6 +47,10 @@ inline std::string ToString(int32_t value, std::string_view format = {}) {
   return ToString(static_cast<int64_t>(value), format);
 }
 inline const char* ToString(bool value) { return value ? "True" : "False"; }
+// The custom pattern "0." followed by `decimals` '#' (as "0.##"): the float's seven significant
+// digits rounded, halves away from zero, to at most `decimals` places, trailing zeros and a bare
+// point dropped, at least one integer digit; a value that rounds to zero is "0" without a sign.
+std::string ToStringUpToDecimals(float value, int decimals);
 
 // A decimal number as digits: value = 0.d1d2d3... x 10^scale. Digits hold no leading zero;
 // empty digits mean zero.

@@ -26,6 +26,8 @@
 
 class ActorInfo;
 class CoreAudioSource;
+class ConditionalEventDef;
+enum class TargetMode : int32_t;
 class AvatarDef;
 class KVRTWindow;
 class MiniGameDef;
@@ -491,6 +493,64 @@ class SharedUtils : public CoreSharedUtils {
   // not a 32-bit decimal integer (an empty one included) raises Invariant::FormatError (or
   // Invariant::OverflowError).
   static std::set<int32_t> StringToIntSet(std::string_view text, char delimiter);
+
+  // --- Dynamic tooltips and conditional tap targets. What they ask of the conditional-event
+  // manager, the tip windows and the interface cameras of higher layers; an empty entry means
+  // that party does not exist.
+  struct TipEnvironment {
+    // ConditionalEventManager: its instance exists; IsCompleted; SendConditionalCompleteMessage
+    // (posts "OnConditionalEventCompleted" with the def id); CheckConditionals with its flag.
+    std::function<bool()> conditionalEventManagerExists;
+    std::function<bool(const ConditionalEventDef&)> isCompleted;
+    std::function<void(const ConditionalEventDef&)> sendConditionalCompleteMessage;
+    std::function<void(bool)> checkConditionals;
+    // UI_Window_Tip: closes its instance when it exists.
+    std::function<void()> closeTipWindow;
+    // Adds UI_ConditionalEventItemTip to the item's object, sets its event id, target,
+    // close-on-scrim flag and target mode, and lets it look up its def.
+    std::function<void(Engine::GameObject* item, const ConditionalEventDef&, Engine::Transform* target,
+                       bool closeOnScrimPress, TargetMode mode)>
+        addConditionalEventItemTip;
+    // True while the item is a mini-game button (UI_Btn_MiniGame) whose icon has not arrived.
+    std::function<bool(const Engine::Component& item)> iconPending;
+    // The widget kit's main interface camera; the actor overlay canvas (UI_Actor_Canvas);
+    // Camera_CanvasUI's cached camera; the player camera's cached camera.
+    std::function<Engine::Camera*()> widgetKitCamera;
+    std::function<Engine::Transform*()> actorCanvas;
+    std::function<Engine::Camera*()> canvasUICamera;
+    std::function<Engine::Camera*()> playerCamera;
+  };
+  static TipEnvironment& TipEnv();
+  // The components of one kind under a transform (util/SharedUtilsTooltips.h makes them).
+  struct ComponentFinder {
+    // The first on the transform or below it, inactive ones included or not.
+    std::function<Engine::Component*(Engine::Transform*, bool includeInactive)> first;
+    // All of them, inactive ones included.
+    std::function<std::vector<Engine::Component*>(Engine::Transform*)> all;
+  };
+  // Attaches a conditional-event tip to the first T under the transform once it exists and is
+  // shown (util/SharedUtilsTooltips.h); the caller runs it on GCR. Every failed check ends it
+  // quietly, leaving the event open.
+  template <class T>
+  static Engine::Routine AddDynamicTooltip(std::shared_ptr<ConditionalEventDef> def, Engine::Transform* transform,
+                                           bool addDelegateToChildren, float delay, bool closeOnScrimPress,
+                                           TargetMode mode);
+  static Engine::Routine AddDynamicTooltipOf(std::shared_ptr<ConditionalEventDef> def, Engine::Transform* transform,
+                                             ComponentFinder finder, bool addDelegateToChildren, float delay,
+                                             bool closeOnScrimPress, TargetMode mode);
+  // With a def, adds to every button's and event trigger's click list under the object
+  // (inactive ones included) a handler calling OnConditionalTargetTapped; earlier ones stay.
+  static void AddDynamicConditionalDelegate(std::shared_ptr<ConditionalEventDef> def, Engine::GameObject* object,
+                                            std::function<void()> callback);
+  // Completes the event unless already completed, closes the tip window, runs the callback.
+  static void OnConditionalTargetTapped(const std::shared_ptr<ConditionalEventDef>& def,
+                                        const std::function<void()>& callback);
+  // The viewport point of the transform seen by the camera that draws it.
+  static Engine::Vector3 GetTargetViewportPoint(const Engine::Transform& transform);
+  // The quadrant as the value of a widget pivot (Engine::UIWidget::Pivot): BottomLeft 6,
+  // BottomRight 8, TopLeft 0, TopRight 2 in that order of
+  // tests (the middle lines go to the first that matches); Center only for non-numbers.
+  static int32_t GetTargetScreenLocation(Engine::Vector3 viewportPoint);
 
  private:
   inline static std::shared_ptr<PurchasableDef> _recycleDef;

@@ -119,3 +119,22 @@ TEST(InvariantNumberTest, TiesOfTheIssueExamples) {
 }
 
 }  // namespace
+
+namespace {
+
+// "0.##" of every float the generator printed, and the cases the movement nodes rely on.
+TEST(InvariantNumberTest, UpToTwoDecimalsMatchesTheRuntimePattern) {
+  for (const auto& v : TestSupport::ReadVectorFile("float_pattern_vectors.txt")) {
+    ASSERT_EQ(v.fields.size(), 3u) << "line " << v.lineNumber;
+    SCOPED_TRACE(v.fields[1]);
+    EXPECT_EQ(ToStringUpToDecimals(FloatFromBits(v.fields[0]), 2), v.fields[2]);
+  }
+  const std::pair<float, const char*> cases[] = {{1.5f, "1.5"}, {2.0f, "2"},       {3.14159f, "3.14"},
+                                                 {-0.004f, "0"}, {-0.005f, "-0.01"}, {10.0f, "10"}};
+  for (const auto& [value, text] : cases) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(ToStringUpToDecimals(value, 2), text);
+  }
+}
+
+}  // namespace

@@ -1,11 +1,17 @@
 #pragma once
-// The avatar-list reply "al", least form: the user name of element 2 and whether it is the local
-// player's (then `Username` is the local player's name). The avatar records come with the
-// avatar replies.
+// The avatar-list reply "al". Read in sequence from element 2: the user name (`IsMine` when it
+// is the local player's, whose name `Username` then holds), a count and the avatars: for the
+// local player full records, added to the account (the one of Me's avatar id becomes current)
+// and listed in `Avatars`; for another player inventory id and name, found or created with that
+// name (`Avatars` stays empty). Another player the registry lacks is logged and ends the read
+// (empty list); so does a reply that stops after the name.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "net/replies/XtMessage.h"
+
+class AvatarInfo;
 
 class AvatarListMessage : public XtMessage {
   KVRT_TYPE(AvatarListMessage, XtMessage, "AvatarListMessage")
@@ -16,4 +22,5 @@ class AvatarListMessage : public XtMessage {
 
   std::string Username;
   bool IsMine = false;
+  std::vector<std::shared_ptr<AvatarInfo>> Avatars;
 };

@@ -6,6 +6,7 @@
 #include "net/replies/CreateGuestAccountMessage.h"
 #include "net/replies/RegisterAccountMessage.h"
 #include "net/replies/UserNameAvailableMessage.h"
+#include "net/replies/avatar/AvatarHandler.h"
 #include "net/replies/clothing/ClothingRouteBindings.h"
 #include "net/replies/pet/PetGiftPotionRouteBindings.h"
 
@@ -38,6 +39,7 @@ bool BindBuiltRoute(std::string_view code, std::string_view handlerClass, XtRout
 
 void BindRoute(std::string_view code, std::string_view handlerClass, bool raw, XtRouter::ShouldQueuePredicate rule,
                bool allowRedundant) {
+  if (handlerClass == "Xt.AvatarHandler" && AvatarHandler::BindRoute(code, handlerClass, rule, allowRedundant)) return;
   if (BindBuiltRoute(code, handlerClass, rule, allowRedundant)) return;
   if (BindClothingAndAdRoute(code, handlerClass, rule, allowRedundant)) return;
   if (BindPetGiftAndPotionRoute(code, handlerClass, rule, allowRedundant)) return;

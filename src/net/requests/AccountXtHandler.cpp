@@ -27,32 +27,12 @@ NetworkManager::Params AccountXtHandler::CreateGuestAccountParams(const CreateAc
   const GlobalSettingsManager* settings = AccountSettings();
   std::string model = Engine::SystemInfo::deviceModel();
   std::replace(model.begin(), model.end(), '%', '_');
-  return {LanguageIdText(),
-          settings ? settings->version : std::string(),
-          info.avDefID,
-          info.avNameDefID1,
-          info.avNameDefID2,
-          info.avNameDefID3,
-          info.avBodyColor1DefID,
-          info.avBodyColor2DefID,
-          info.avEyeDefID,
-          info.avEyeColorDefID,
-          info.avHasEyelashes ? "1" : "0",
-          info.petDefID,
-          info.petColor1DefID,
-          info.petColor2DefID,
-          info.petEyeDefID,
-          info.petEyeColorDefID,
-          info.petFavFoodDefID,
-          info.petFavToyDefID,
-          info.petTrait1DefID,
-          info.petTrait2DefID,
-          info.petTrait3DefID,
-          Invariant::ToString(info.denThemeSelection),
-          settings ? settings->GetPlatformString() : std::string("-1"),
-          Invariant::ToString(CoreSharedUtils::GetClientDeviceType()),
-          model,
-          std::string()};
+  NetworkManager::Params params = {LanguageIdText(), settings ? settings->version : std::string()};
+  const std::vector<std::string> choices = info.ChoiceFields();
+  params.insert(params.end(), choices.begin(), choices.end());
+  params.insert(params.end(), {settings ? settings->GetPlatformString() : std::string("-1"),
+                               Invariant::ToString(CoreSharedUtils::GetClientDeviceType()), model, std::string()});
+  return params;
 }
 
 void AccountXtHandler::RequestCreateGuestAccount(const CreateAccountInfo& info) {

@@ -15,6 +15,7 @@
 #include "engine/Screen.h"
 #include "engine/Transform.h"
 #include "util/CultureText.h"
+#include "engine/Log.h"
 #include "util/InvariantNumber.h"
 #include "util/TextUtf16.h"
 
@@ -248,6 +249,8 @@ std::string CoreSharedUtils::FormatBytesToMegaBytes(float byteCount, int32_t dec
 }
 
 void CoreSharedUtils::SetResolution(int32_t width, int32_t height, bool fullScreen) {
+  Engine::Debug::Log("SetResolution " + Invariant::ToString(width) + "x" + Invariant::ToString(height) + " : " +
+                     (fullScreen ? "True" : "False"));
   Engine::Screen::SetResolution(width, height, fullScreen);
 }
 

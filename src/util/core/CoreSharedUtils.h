@@ -32,6 +32,10 @@ struct Quaternion;
 struct Vector2;
 struct Vector3;
 class Transform;
+class BoxCollider;
+class SphereCollider;
+class Camera;
+class RectTransform;
 }  // namespace Engine
 
 class CoreSharedUtils {
@@ -262,6 +266,18 @@ class CoreSharedUtils {
         queuePopupYesNo;
   };
   static Environment& Env();
+
+  // --- Geometry over colliders and canvases.
+  // The point in the box's local space (scale included), less its centre, strictly within half
+  // the size on every axis: a point on a face is outside.
+  static bool IsInside(Engine::Vector3 point, const Engine::BoxCollider& box);
+  // The point in the sphere's local space, less its centre, at most the radius away: the surface
+  // counts as inside.
+  static bool IsInside(Engine::Vector3 point, const Engine::SphereCollider& sphere);
+  // A world point in the canvas rectangle's own coordinates, measured from its pivot; centred
+  // vertically takes the viewport y as 0.5.
+  static Engine::Vector2 WorldToCanvasPosition(const Engine::RectTransform& canvas, const Engine::Camera& camera,
+                                               Engine::Vector3 point, bool centredVertically = false);
 
   // The program's registered classes (their member tables) by full name: every one, and the
   // game's own (those outside the platform layer's "Engine." names). Built on first use.

@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "net/connection/HMACUtils.h"
 #include "net/replies/XtRouter.h"
+#include "net/requests/AvatarXtHandler.h"
 #include "util/core/CoreDateUtils.h"
 
 namespace TestSupport {
@@ -19,6 +20,7 @@ void ResetNet() {
   NetworkManager::ResetStaticsForTesting();
   HMACUtils::SetSignatureForTesting("");
   RealServerManager::RoomId = -1;
+  AvatarXtHandler::ResetForTesting();
 }
 
 template <class T>

@@ -1,0 +1,5 @@
+#include "util/scene/KillOverTime.h"
+
+#include "engine/GameObject.h"
+
+void KillOverTime::Start() { Engine::Object::Destroy(gameObject(), lifeTime); }
