@@ -110,8 +110,6 @@ class UserInfo::Me {
   static void AddBadge(const std::string& defId);
   static void AddNameBar(const std::string& defId);
   static void AddBuddyCardItem(const std::string& defId);
-  // The kind's name ("Potion_Resource"), or its number for a value outside the list.
-  static std::string InventoryTypeName(InventoryType type);
 
   // --- local inventory: every change posts "OnInventoryUpdate" with the list's kind ---
   // The record for a def just given (colours of the def's variant at colorIndex; custom data

@@ -292,5 +292,3 @@ int32_t UserInfo::Me::RedeemableEcoCredits() {
   if (whole <= -2147483648.0) return INT32_MIN;
   return static_cast<int32_t>(whole);
 }
-
-std::string UserInfo::Me::InventoryTypeName(InventoryType type) { return TypeName(type); }

@@ -190,7 +190,7 @@ void RemoveRedeemedItem(const GiftInfo& gift) {
     case InventoryType::DenAudio: UserInfo::Me::RemoveDenAudioFromInventory(id); return;
     case InventoryType::PetAccessory: UserInfo::Me::RemovePetAccessoryFromInventory(id); return;
     case InventoryType::Potion: UserInfo::Me::RemovePotionFromInventory(id); return;
-    default: Dbg::LogError(UserInfo::Me::InventoryTypeName(gift.itemInvType) + " is not supported");
+    default: Dbg::LogError(ItemDefs::InventoryTypeName(gift.itemInvType) + " is not supported");
   }
 }
 
