@@ -3,6 +3,7 @@
 #include "core/messaging/CoreMessageManager.h"
 #include "model/AvatarInfo.h"
 #include "model/GiftInfo.h"
+#include "model/PetInfo.h"
 #include "model/UserInfoMe.h"
 #include "net/replies/EventParams.h"
 #include "net/replies/NetworkEventID.h"

@@ -8,11 +8,18 @@
 #include "data/defs/PurchasableEnums.h"
 #include "model/AvatarInfo.h"
 #include "model/GiftInfo.h"
+#include "model/PetInfo.h"
 #include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
 #include "util/InvariantNumber.h"
 
 namespace {
+
+std::shared_ptr<const PetInfo> StatsOf(const PetInfo& pet) {
+  auto copy = std::make_shared<PetInfo>(pet.invId);
+  copy->stats = pet.stats;
+  return copy;
+}
 
 std::shared_ptr<PetInfo> OwnPet(int32_t invId) {
   auto me = UserInfo::Me::User();
@@ -163,13 +170,13 @@ PetStatUpdateMessage::PetStatUpdateMessage(std::shared_ptr<const Fields> inData)
   ::PetInfo::Stats trial;
   trial.Read(probe);  // a stats block cut short fails here, before the pet changes
   pet->UpdateStats();
-  OldStats = pet->stats;
+  OldStats = StatsOf(*pet);
   pet->stats.Read(Data);
   SetPet(pet);
 }
 
 PetStatUpdateMessage::PetStatUpdateMessage(std::shared_ptr<::PetInfo> pet) : success_(true) {
-  if (pet) OldStats = pet->stats;
+  if (pet) OldStats = StatsOf(*pet);
   SetPet(std::move(pet));
 }
 

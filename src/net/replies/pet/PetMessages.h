@@ -26,12 +26,12 @@
 #include <string>
 #include <vector>
 
-#include "model/PetInfo.h"
 #include "net/replies/XtMessage.h"
 #include "util/DateTime.h"
 
 class AvatarInfo;
 class ExpeditionDef;
+class PetInfo;
 class GiftInfo;
 class UserInfo;
 enum class CurrencyType : int32_t;
@@ -142,7 +142,9 @@ class PetStatUpdateMessage : public PetTaggedMessage, public ISuccessMessage {
   // A notice made on the device: the pet's current stats as the old ones, success.
   explicit PetStatUpdateMessage(std::shared_ptr<::PetInfo> pet);
   bool Success() const override { return success_; }
-  ::PetInfo::Stats OldStats;
+  // The pet's stats before the update, in a record of their own (its `stats`; the header stays
+  // free of the model's record headers).
+  std::shared_ptr<const ::PetInfo> OldStats;
 
  private:
   bool success_ = false;
