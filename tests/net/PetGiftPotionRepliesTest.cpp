@@ -25,7 +25,6 @@
 #include "net/replies/potion/PotionMessages.h"
 #include "support/client/NetHarness.h"
 #include "util/InvariantNumber.h"
-#include "world/RoomManager.h"
 
 namespace {
 
@@ -174,12 +173,28 @@ TEST_F(GiftHandlerTest, TheChosenColourSetReplacesTheGiftsColours) {
   }
 }
 
+int32_t gGiftLevelType = -1;
+
 TEST_F(GiftHandlerTest, APushInTheMainMenuStoresAndRedeemsButPostsNothing) {
-  RoomManager::currentLevelID.reset();
-  Arrive("gp%-1%1%" + DenGift("601", 55, 900));
-  EXPECT_EQ(DenIds(*me_), Ids{900});
-  EXPECT_EQ(UserInfo::Me::gifts.count(55), 1u);
-  EXPECT_EQ(bus_.posts, Lines{"OnInventoryUpdate denItem"});
+  Xt::RouteSeams::currentLevelType = [] { return gGiftLevelType; };
+  struct PushCase {
+    int32_t levelType;
+    Lines posts;
+  };
+  int32_t itemId = 900;
+  for (const PushCase& c : std::vector<PushCase>{{20, {"OnInventoryUpdate denItem"}},
+                                                 {-1, {"OnInventoryUpdate denItem"}},
+                                                 {0, {"OnInventoryUpdate denItem", "Nework.gp"}}}) {
+    SCOPED_TRACE(c.levelType);
+    gGiftLevelType = c.levelType;
+    bus_.posts.clear();
+    Arrive("gp%-1%1%" + DenGift("601", itemId, itemId));
+    EXPECT_EQ(DenIds(*me_).back(), itemId);
+    EXPECT_EQ(UserInfo::Me::gifts.count(itemId), 1u);
+    EXPECT_EQ(bus_.posts, c.posts);
+    ++itemId;
+  }
+  Xt::RouteSeams::currentLevelType = nullptr;
 }
 
 TEST_F(GiftHandlerTest, RedeemingAnUnknownGiftChangesNothingAndStillPosts) {

@@ -9,9 +9,7 @@
 #include "core/logging/Dbg.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "core/routines/GCR.h"
-#include "data/charts/LevelChartData.h"
 #include "data/defs/AvatarDef.h"
-#include "data/defs/LevelDef.h"
 #include "model/AvatarInfo.h"
 #include "model/ClothingInfo.h"
 #include "model/DenAccessoryInfo.h"
@@ -23,8 +21,8 @@
 #include "model/UserInfoMe.h"
 #include "net/replies/EventID.h"
 #include "net/replies/NetworkEventID.h"
+#include "net/replies/XtRouter.h"
 #include "net/replies/gift/GiftMessages.h"
-#include "world/RoomManager.h"
 
 namespace Xt {
 
@@ -203,9 +201,8 @@ void StoreAndRedeem(const std::vector<std::shared_ptr<GiftInfo>>& gifts) {
 }
 
 bool InLevelOtherThanMainMenu() {
-  if (!RoomManager::currentLevelID) return false;
-  auto level = LevelChartData::GetDefWithDefID(*RoomManager::currentLevelID, false);
-  return level && level->levelType != ELevelType::MAIN_MENU;
+  const int32_t type = RouteSeams::currentLevelType ? RouteSeams::currentLevelType() : -1;
+  return type >= 0 && type != RouteSeams::kLevelMainMenu;
 }
 
 Engine::Routine RedeemWhenUserExists(std::shared_ptr<GiftInfo> gift) {
