@@ -321,6 +321,29 @@ TEST_F(PetHandlerTest, TreasureAndExpeditionsPostTheirPayloads) {
                                "PetExpeditionCompleteMessage", "PetStatUpdateMessage#"}));
 }
 
+TEST_F(PetHandlerTest, ListsRenamesAndWishesChangeTheNamedPlayersPets) {
+  bus_.Watch({"Network.prn", "PetFantasyWishMessage"});
+  Arrive("pl%-1%nobody%1%" + PetRecord(9));
+  EXPECT_EQ(log_.Count("ERROR: HandlePetList called before user is known! userName=nobody"), 1u) << log_.Dump();
+  auto bo = UserInfo::Create("bo", UserNameStatus::Moderated, 22);
+  Arrive("pl%-1%bo%2%" + PetRecord(40) + "%" + PetRecord(41));
+  EXPECT_EQ(PetIds(*bo), (Ids{40, 41}));
+  Arrive("prn%-1%22%41%Rex");
+  EXPECT_EQ(bo->GetPetWithInvId(41)->LocalizedName(), "Rex");
+
+  OwnPet(3);
+  auto coin = std::make_shared<DenAccessoryInfo>(nullptr);
+  coin->invId = 70;
+  me_->AddDenAccessory(coin);
+  Arrive("pfw%-1%1%2%" + PetRecord(8) + "%" + PetRecord(9) + "%1%70");
+  EXPECT_EQ(PetIds(*me_), (Ids{3, 8, 9})) << "wished pets go at the end";
+  EXPECT_TRUE(DenIds(*me_).empty()) << "the coin is spent";
+  Arrive("pfw%-1%0%4");
+  EXPECT_EQ(PetIds(*me_), (Ids{3, 8, 9}));
+  EXPECT_EQ(bus_.posts, (Lines{"Network.prn#bo", "PetFantasyWishMessage",
+                               "PetFantasyWishMessage"}));
+}
+
 TEST_F(PetHandlerTest, AnUnknownPetIsLoggedAndLeftAbsent) {
   Arrive("pzs%-1%44%s1");
   EXPECT_EQ(log_.Count("GetPetWithInvId: PetInfo with invId 44 not found"), 1u) << log_.Dump();
