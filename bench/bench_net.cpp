@@ -23,10 +23,12 @@
 #include "net/connection/RealServerManager.h"
 #include "net/connection/SentRequest.h"
 #include "net/connection/SmartFoxClient.h"
+#include "net/XtReader.h"
 #include "net/replies/XtRouter.h"
 #include "net/replies/avatar/AvatarUpdateMessage.h"
 #include "net/requests/AvatarXtHandler.h"
 #include "net/XtReader.h"
+#include "net/replies/room/RoomEventMessage.h"
 #include "support/AllocationCounter.h"
 
 namespace {
@@ -366,6 +368,54 @@ void BM_AvatarFlush(benchmark::State& state) {
   ReportAllocations(state, allocations, kNodes);
 }
 BENCHMARK(BM_AvatarFlush);
+// --- room events ---
+// "re" lines of a phantom wave start (20 phantoms) and of a boss update (four phantoms): the
+// reply is split at '%' and its payload built, against splitting the same line alone.
+
+std::string PhantomFields(int id) {
+  std::string out;
+  for (int v : {id, 3, 100 + id, 200 + id, 300 + id, 400 + id}) out += "%" + std::to_string(v);
+  return out;
+}
+
+std::string WaveStartLine() {
+  std::string line = "re%-1%75077%server%4%1767225600000%1767225660000%1%918273%20";
+  for (int id = 1; id <= 20; ++id) line += PhantomFields(id);
+  return line;
+}
+
+std::string BossUpdateLine() {
+  std::string line = "re%-1%75477%server%9%1767225600000%1767225900000%0%1%1767225700000%1767225650000";
+  for (int id = 1; id <= 4; ++id) line += PhantomFields(id);
+  return line;
+}
+
+void ParseRoomEvent(benchmark::State& state, const std::string& line) {
+  const int64_t before = BenchSupport::AllocationCount();
+  for (auto _ : state) {
+    RoomEventMessage message(XtReader::Split(line));
+    benchmark::DoNotOptimize(message.EventData);
+  }
+  Report(state, before, 1);
+}
+
+void SplitOnly(benchmark::State& state, const std::string& line) {
+  const int64_t before = BenchSupport::AllocationCount();
+  for (auto _ : state) {
+    auto fields = XtReader::Split(line);
+    benchmark::DoNotOptimize(fields);
+  }
+  Report(state, before, 1);
+}
+
+void BM_RoomEventWaveStart(benchmark::State& state) { ParseRoomEvent(state, WaveStartLine()); }
+BENCHMARK(BM_RoomEventWaveStart);
+void BM_BaselineSplitWaveStart(benchmark::State& state) { SplitOnly(state, WaveStartLine()); }
+BENCHMARK(BM_BaselineSplitWaveStart);
+void BM_RoomEventBossUpdate(benchmark::State& state) { ParseRoomEvent(state, BossUpdateLine()); }
+BENCHMARK(BM_RoomEventBossUpdate);
+void BM_BaselineSplitBossUpdate(benchmark::State& state) { SplitOnly(state, BossUpdateLine()); }
+BENCHMARK(BM_BaselineSplitBossUpdate);
 
 }  // namespace
 

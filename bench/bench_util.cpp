@@ -13,6 +13,8 @@
 #include "engine/Color.h"
 #include "engine/GameObject.h"
 #include "engine/Material.h"
+#include "engine/Mesh.h"
+#include "engine/SkinnedMeshRenderer.h"
 #include "engine/Renderer.h"
 #include "engine/Shader.h"
 #include "engine/Log.h"
@@ -367,6 +369,73 @@ void BM_SplineWalkersFrame(benchmark::State& state) {
   state.counters["samples"] = static_cast<double>(spline->samplePoints.size());
 }
 BENCHMARK(BM_SplineWalkersFrame)->Unit(benchmark::kMicrosecond);
+// --- Fitting a display model: 10 skinned renderers (two bones, 240 vertices each) under one
+// root, against the road that bakes each renderer into a scratch mesh first.
+struct SkinnedScene {
+  Engine::Runtime rt{BenchRuntimeOptions()};
+  Engine::GameObject* root = nullptr;
+  SkinnedScene() {
+    Engine::Debug::SetDefaultSinkEnabled(false);
+    root = Engine::GameObject::Create("Model");
+    for (int r = 0; r < 10; ++r) {
+      auto* part = Engine::GameObject::Create("Part");
+      part->transform()->SetParent(root->transform(), false);
+      part->transform()->SetLocalPosition({static_cast<float>(r), 0, 0});
+      auto* bone = Engine::GameObject::Create("Bone");
+      bone->transform()->SetParent(part->transform(), false);
+      bone->transform()->SetLocalRotation(Engine::Quaternion::Euler(0, 0, 30));
+      auto* mesh = Engine::Asset::Make<Engine::Mesh>("Skin");
+      std::vector<Engine::Vector3> vertices;
+      std::vector<Engine::BoneWeight> weights;
+      for (int v = 0; v < 240; ++v) {
+        vertices.push_back({static_cast<float>(v % 12) * 0.1f, static_cast<float>(v / 12) * 0.1f, 0});
+        Engine::BoneWeight w;
+        w.weight0 = 0.5f;
+        w.weight1 = 0.5f;
+        w.boneIndex1 = 1;
+        weights.push_back(w);
+      }
+      mesh->SetVertices(std::move(vertices));
+      mesh->SetBoneWeights(std::move(weights));
+      mesh->SetBindposes({Engine::Matrix4x4::identity(), Engine::Matrix4x4::identity()});
+      auto* skinned = part->AddComponent<Engine::SkinnedMeshRenderer>();
+      skinned->SetSharedMesh(mesh);
+      skinned->SetBones({part->transform(), bone->transform()});
+    }
+  }
+};
+
+void BM_GetBoundsOfModelSkinned(benchmark::State& state) {
+  SkinnedScene scene;
+  Engine::Bounds box;
+  SharedUtils::GetBoundsOfModel(scene.root, box);  // the first fit sizes the bone scratch
+  const int64_t before = BenchSupport::AllocationCount();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(SharedUtils::GetBoundsOfModel(scene.root, box));
+    benchmark::ClobberMemory();
+  }
+  state.counters["allocs/iter"] = benchmark::Counter(static_cast<double>(BenchSupport::AllocationCount() - before),
+                                                     benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_GetBoundsOfModelSkinned);
+
+void BM_Baseline_BakeEachSkinnedMesh(benchmark::State& state) {
+  SkinnedScene scene;
+  Engine::Mesh* scratch = Engine::Asset::Make<Engine::Mesh>("Scratch");
+  const int64_t before = BenchSupport::AllocationCount();
+  for (auto _ : state) {
+    bool hasBox = false;
+    Engine::Bounds box;
+    for (const Engine::SkinnedMeshRenderer* skinned : scene.root->GetComponentsInChildren<Engine::SkinnedMeshRenderer>()) {
+      skinned->BakeMesh(*scratch, true);
+      SharedUtils::EncapsulateBounds(hasBox, box, scratch->bounds(), skinned->transform()->localToWorldMatrix());
+    }
+    benchmark::DoNotOptimize(box);
+  }
+  state.counters["allocs/iter"] = benchmark::Counter(static_cast<double>(BenchSupport::AllocationCount() - before),
+                                                     benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_Baseline_BakeEachSkinnedMesh);
 
 }  // namespace
 

@@ -25,4 +25,6 @@ class ActorMesh : public SceneBehaviour {
   }
   std::vector<int32_t> attachedInvIds;
   int attachmentRefreshes = 0;
+  // True once the actor's accessories are built.
+  bool finishedBuildingAccessories = false;
 };

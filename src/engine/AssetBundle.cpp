@@ -233,7 +233,8 @@ Object* AssetBundle::MakeRecord(size_t index) {
       made = Asset::Make<TextAsset>(objectName, r.blob);
       break;
     case BundleAssetKind::Data:
-      made = BundleRecordReader::MakeDataAsset(r, objectName, error);
+      made = BundleRecordReader::MakeDataAsset(r, objectName, [this](std::string_view name) { return LoadAsset(name); },
+                                                error);
       break;
     case BundleAssetKind::AudioClip:
       made = BundleRecordReader::MakeAudioClip(r, objectName, error);

@@ -74,6 +74,13 @@ class ObjectBuilder {
   // by the names on the way from a root ("" the first root; "Header/Label" below it in a
   // template, "Spawn/Marker" from the scene root "Spawn"), and the handle takes the object or its
   // first component of the field's type; {"asset": name} names an asset of the same bundle.
+  // The handle fields of a data asset: names of other assets of the bundle, set at once.
+  void ResolveDataAssetReferences(std::string_view owner, std::string_view type, const MemberTable& table, void* object,
+                                  const Json& fields) {
+    if (fields.is_object()) NoteReferences(owner, type, table, object, fields);
+    ResolveReferences({});
+  }
+
   void ResolveReferences(const std::vector<GameObject*>& roots) {
     for (const Reference& r : references_) {
       Object* target = nullptr;
@@ -219,18 +226,18 @@ class ObjectBuilder {
 
   // Notes the handle fields of a component that the record fills, for ResolveReferences; handles
   // inside records (a record field, or the elements of a list of records) too.
-  void NoteReferences(const GameObject& go, std::string_view type, const MemberTable& table, void* object,
+  void NoteReferences(std::string_view owner, std::string_view type, const MemberTable& table, void* object,
                       const Json& fields) {
     for (const FieldInfo& f : table.Fields()) {
       if (f.hidden) continue;
       const auto it = fields.find(std::string(f.name));
       if (it == fields.end() || it->is_null()) continue;
-      if (NoteRecordReferences(go, type, f, object, *it)) continue;
+      if (NoteRecordReferences(owner, type, f, object, *it)) continue;
       const bool single = f.valueType->kind == ValueKind::Object && f.valueType->setObject;
       const ValueType* element = f.valueType->kind == ValueKind::List ? f.valueType->element : nullptr;
       const bool list = element && element->kind == ValueKind::Object && element->setObject;
       if (!single && !list) continue;
-      Reference r{go.name() + "." + std::string(type), &f, object, std::nullopt, {}, std::nullopt};
+      Reference r{std::string(owner) + "." + std::string(type), &f, object, std::nullopt, {}, std::nullopt};
       if (single) {
         NoteReference(std::move(r), *it);
       } else if (it->is_array()) {
@@ -245,11 +252,11 @@ class ObjectBuilder {
 
   // A record field or a list of records: the handles of each record read (the lists were sized
   // by the field reader, so the records stay where they are). False for any other field.
-  bool NoteRecordReferences(const GameObject& go, std::string_view type, const FieldInfo& f, void* object,
+  bool NoteRecordReferences(std::string_view owner, std::string_view type, const FieldInfo& f, void* object,
                             const Json& value) {
     const ValueType& t = *f.valueType;
     if (t.kind == ValueKind::Record) {
-      if (value.is_object()) NoteReferences(go, type, t.record(), f.At(object), value);
+      if (value.is_object()) NoteReferences(owner, type, t.record(), f.At(object), value);
       return true;
     }
     if (t.kind != ValueKind::List || !t.element || t.element->kind != ValueKind::Record) return false;
@@ -257,7 +264,7 @@ class ObjectBuilder {
     void* list = f.At(object);
     const size_t count = std::min(value.size(), t.listSize(list));
     for (size_t i = 0; i < count; ++i)
-      if (value[i].is_object()) NoteReferences(go, type, t.element->record(), t.listAt(list, i), value[i]);
+      if (value[i].is_object()) NoteReferences(owner, type, t.element->record(), t.listAt(list, i), value[i]);
     return true;
   }
 
@@ -290,7 +297,7 @@ class ObjectBuilder {
     entry->component(go, &object);
     if (const auto fields = c.find("fields"); fields != c.end()) {
       JsonUtility::FromJsonOverwrite(fields->dump(), entry->table(), object);
-      if (fields->is_object()) NoteReferences(go, typeName, entry->table(), object, *fields);
+      if (fields->is_object()) NoteReferences(go.name(), typeName, entry->table(), object, *fields);
     }
   }
 
@@ -463,7 +470,8 @@ Mesh* BundleRecordReader::MakeMesh(const BundleRecord& r, const std::string& nam
   return mesh;
 }
 
-DataAsset* BundleRecordReader::MakeDataAsset(const BundleRecord& r, const std::string& name, std::string& error) {
+DataAsset* BundleRecordReader::MakeDataAsset(const BundleRecord& r, const std::string& name, const AssetLookup& assets,
+                                             std::string& error) {
   const std::string& typeName = r.meta["type"].get_ref<const std::string&>();
   const BundleTypes::Entry* entry = BundleTypes::Find(typeName);
   if (!entry || !entry->dataAsset) {
@@ -478,6 +486,11 @@ DataAsset* BundleRecordReader::MakeDataAsset(const BundleRecord& r, const std::s
     error = "the data asset's fields do not read";
     return nullptr;
   }
+  // Handle fields name other assets of the bundle ({"asset": name}).
+  std::string unread;
+  const Json fields = BundleFile::ParseJson(r.blob, "the data asset", unread);
+  ObjectBuilder builder(r.name, true, assets);
+  builder.ResolveDataAssetReferences(name, typeName, entry->table(), object, fields);
   return asset;
 }
 

@@ -33,7 +33,8 @@ class BundleRecordReader {
   static Texture2D* MakeTexture(const BundleRecord& r, const std::string& name, std::string& error);
   static Sprite* MakeSprite(const BundleRecord& r, Texture2D* texture, const std::string& name, std::string& error);
   static Mesh* MakeMesh(const BundleRecord& r, const std::string& name, std::string& error);
-  static DataAsset* MakeDataAsset(const BundleRecord& r, const std::string& name, std::string& error);
+  static DataAsset* MakeDataAsset(const BundleRecord& r, const std::string& name, const AssetLookup& assets,
+                                  std::string& error);
   static AudioClip* MakeAudioClip(const BundleRecord& r, const std::string& name, std::string& error);
   // The mixer with its groups and snapshots.
   static AudioMixer* MakeAudioMixer(const BundleRecord& r, const std::string& name, std::string& error);

@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/Sprite.h"
+#include "engine/Texture.h"
 
 namespace Engine {
 
@@ -90,6 +91,15 @@ void Text::LayoutInput(int axis, float& min, float& preferred, float& flexible) 
   }
   const RectTransform* r = rectTransform();
   preferred = MeasureHeight(text_, fontSize, lineSpacing, wrap && r ? r->rect().width : -1.0f);
+}
+
+}  // namespace Engine
+
+namespace Engine {
+
+void RawImage::SetTexture(Texture* t) {
+  shown = t;
+  texture = t ? t->name() : std::string();
 }
 
 }  // namespace Engine

@@ -16,6 +16,7 @@ namespace Engine {
 class Canvas;
 class RectTransform;
 class Sprite;
+class Texture;
 
 // What a component contributes to the layout of its rectangle, per axis (0 horizontal, 1
 // vertical). A negative value means "no opinion"; the highest priority with an opinion wins.
@@ -87,6 +88,9 @@ class RawImage final : public Graphic {
   RawImage() = default;
   RawImage(const RawImage&) = default;
   std::string texture;  // name of the texture shown; empty for none
+  Ref<Texture> shown;   // the texture object named in `texture`
+  // Shows the texture (none clears it): the object and its name.
+  void SetTexture(Texture* t);
 };
 
 class Text : public Graphic, public ILayoutElement {

@@ -36,11 +36,16 @@ class SkinnedMeshRenderer final : public Renderer {
 
   // Writes the skinned mesh (vertices, normals, the other channels copied) into `mesh`.
   void BakeMesh(Mesh& mesh, bool useScale = false) const;
+  // The bounds BakeMesh's mesh would have, without making it; `skin` is the caller's scratch for
+  // the bone matrices (no allocation once it has room for the bones). False without a mesh.
+  bool BakedBounds(Bounds& out, std::vector<Matrix4x4>& skin, bool useScale = true) const;
 
   Bounds localBounds() const override;
   const Mesh* MeshForDrawing(Matrix4x4& localToWorld) override;
 
  private:
+  // Per bone: mesh space to renderer space, into `skin` (resized to the bones).
+  void BuildSkin(bool useScale, std::vector<Matrix4x4>& skin) const;
   Ref<Mesh> mesh_;
   std::vector<Ref<Transform>> bones_;
   Ref<Transform> rootBone_;

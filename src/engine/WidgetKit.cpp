@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/MemberTableBuilder.h"
 #include "engine/RuntimeService.h"
+#include "engine/Texture.h"
 #include "engine/UIEventListener.h"
 
 namespace Engine {
@@ -98,6 +99,24 @@ MemberTable UITexture::MakeMemberTable() {
   return MemberTableBuilder<UITexture>("Engine.UITexture")
       .Base<UIWidget>().Field("mainTexture", &UITexture::mainTexture).Build();
 }
+void UISprite::MakePixelPerfect() {
+  if (spritePixelWidth <= 0 || spritePixelHeight <= 0) return;
+  width = spritePixelWidth;
+  height = spritePixelHeight;
+}
+
+void UITexture::SetMainTexture(Texture* shown) {
+  texture = shown;
+  mainTexture = shown ? shown->name() : std::string();
+}
+
+void UITexture::MakePixelPerfect() {
+  const Texture* shown = texture.get();
+  if (!shown) return;
+  width = shown->width();
+  height = shown->height();
+}
+
 MemberTable UIButton::MakeMemberTable() {
   return MemberTableBuilder<UIButton>("Engine.UIButton").Field("isEnabled", &UIButton::isEnabled).Build();
 }

@@ -24,6 +24,7 @@ namespace Engine {
 
 class GameObject;
 class Material;
+class Texture;
 
 // The root of a widget hierarchy (the "UI Root" object carries one).
 class UIRoot final : public Behaviour {
@@ -101,6 +102,8 @@ class UIWidget : public UIRect {
   UIDrawCallSlot drawCall;  // none until drawn
 };
 
+enum class AspectRatioSource : int32_t { Free = 0, BasedOnWidth = 1, BasedOnHeight = 2 };
+
 class UILabel final : public UIWidget {
   KVRT_TYPE(UILabel, UIWidget, "Engine.UILabel")
   KVRT_MEMBERS(UILabel)
@@ -115,6 +118,7 @@ class UILabel final : public UIWidget {
   std::string fontName = FontRecord::kDefaultFace;
   int32_t fontSize = 20;
   FontStyle fontStyle = FontStyle::Normal;
+  bool applyGradient = false;  // the label's top-to-bottom colour gradient
   // The size the text prints at in the label's font (FontRecord::Measure): wrapped at the
   // label's width unless the label resizes freely. Zero when no font can be read.
   PrintedSize printedSize() const;
@@ -129,9 +133,13 @@ class UISprite final : public UIWidget {
   UISprite(const UISprite&) = default;
   std::string atlas;
   std::string spriteName;
+  AspectRatioSource keepAspectRatio = AspectRatioSource::Free;
+  // The atlas sprite's size in pixels; 0 while the atlas is not known.
+  int32_t spritePixelWidth = 0;
+  int32_t spritePixelHeight = 0;
+  // The widget's size from the sprite's pixel size, when known.
+  void MakePixelPerfect();
 };
-
-enum class AspectRatioSource : int32_t { Free = 0, BasedOnWidth = 1, BasedOnHeight = 2 };
 
 class UITexture final : public UIWidget {
   KVRT_TYPE(UITexture, UIWidget, "Engine.UITexture")
@@ -143,6 +151,12 @@ class UITexture final : public UIWidget {
   std::string mainTexture;  // name of the texture shown; empty for none
   AspectRatioSource keepAspectRatio = AspectRatioSource::Free;
   float offsetX = 0, offsetY = 0;
+  Ref<Texture> texture;  // the texture shown (named in mainTexture); none for none
+  Ref<Material> material;  // the material drawn with; none for the kit's default
+  // Shows the texture (none clears it): the object and its name.
+  void SetMainTexture(Texture* shown);
+  // The widget's size from the texture's pixel size; nothing without a texture.
+  void MakePixelPerfect();
 };
 
 class UIButton final : public Behaviour {

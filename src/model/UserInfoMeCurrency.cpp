@@ -233,7 +233,7 @@ bool UserInfo::Me::CanFitInInventory(const GiftInfo& gift) {
       gift.itemInvType == InventoryType::BuddyCard)
     return true;
   Dbg::LogError("UserInfo CanFitInInventory: gift is unhandled! GiftInvId:[" + Invariant::ToString(gift.invId) +
-                "] GiftType:[" + ItemDefs::InventoryTypeName(gift.itemInvType) + "]");
+                "] GiftType:[" + InventoryTypeName(gift.itemInvType) + "]");
   return false;
 }
 

@@ -20,4 +20,7 @@ struct PackInfo {
   // Creation time stamp as the server sends it.
   int64_t createdTs = 0;
   PackCrestInfo crest;
+
+  // The name when moderated; else the localized "41981" with the owner's shown name.
+  std::string NameForDisplay() const;
 };

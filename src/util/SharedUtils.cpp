@@ -85,34 +85,6 @@ void SharedUtils::SetInventoryPurchaseableByTier(InventoryType type, int32_t tie
     InventoryIncreaseItems().erase({type, tier});
 }
 
-void SharedUtils::SetIconUsingImageDefID(const std::string& imageDefID, Engine::UITexture* widget, EImageQuality quality,
-                                         std::function<void(Engine::Texture*)> onComplete, bool pixelPerfect,
-                                         bool setTexture, bool /*useCache*/) {
-  const auto image = ImageChartData::GetDefWithDefID(imageDefID, true);
-  CoreObjectCacheManager* cache = CoreObjectCacheManager::coreInstance();
-  GCR* runner = GCR::instance();
-  if (!image || !widget || !cache || !runner) {
-    if (onComplete) onComplete(nullptr);
-    return;
-  }
-  const bool low = quality == EImageQuality::Low || quality == EImageQuality::DeviceLow;
-  const Engine::Ref<Engine::UITexture> target(widget);
-  auto deliver = [target, onComplete = std::move(onComplete), pixelPerfect, setTexture](Engine::Texture2D* texture) {
-    Engine::UITexture* live = target.get();
-    if (live && texture) {
-      if (setTexture) live->mainTexture = texture->name();
-      if (pixelPerfect) {
-        live->width = texture->width();
-        live->height = texture->height();
-      }
-    }
-    if (onComplete) onComplete(live ? texture : nullptr);
-  };
-  runner->StartCoroutine(cache->GetCachedObject<Engine::Texture2D>(image->GetImagePath(low), widget->gameObject(),
-                                                                   BundleLoadType::LoadAsset, BundleQueue::UI,
-                                                                   std::move(deliver)));
-}
-
 std::string SharedUtils::GetLocalizedUserVarCurrencyDefId(const std::string& userVarDefID) {
   const auto def = UserVarsChartData::GetDefWithDefID(userVarDefID, false);
   return def ? def->LocalizationDefID() : std::string();

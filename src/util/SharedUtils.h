@@ -24,7 +24,26 @@
 #include "util/core/CoreSharedUtils.h"
 #include "util/misc/ItemCustomData.h"
 
+class ActorBase;
 class ActorInfo;
+class BaseDef;
+class ClothingInfo;
+class DenAccessoryInfo;
+class IPurchasable;
+class InventoryItemInfo;
+class PurchasedItemInfo;
+class UI_Trade_Item;
+class UserInfo;
+struct PackCrestInfo;
+struct TradeItem;
+class AvatarAccessoryDef;
+class AvatarInfo;
+class DataQuality;
+class DenAccessoryDataObject;
+class DenAccessoryDef;
+class HotspotItemInfo;
+class ImageDef;
+enum class AssetQualityLevel : int32_t;
 class CoreAudioSource;
 class ConditionalEventDef;
 enum class TargetMode : int32_t;
@@ -36,6 +55,9 @@ class PurchasableDef;
 enum class UserNameStatus : int32_t;
 namespace Engine {
 class BoxCollider;
+class Image;
+class RawImage;
+class Sprite;
 class Material;
 class RenderTexture;
 class Texture2D;
@@ -270,17 +292,96 @@ class SharedUtils : public CoreSharedUtils {
   // registered with SetInventoryPurchaseableByTier; none for any other.
   static std::shared_ptr<PurchasableDef> GetInventoryPurchaseableByTier(InventoryType type, int32_t tier);
   static void SetInventoryPurchaseableByTier(InventoryType type, int32_t tier, std::shared_ptr<PurchasableDef> def);
-  // --- Icons on texture widgets.
+  // --- Icons and images. An image def's picture is found at GetImagePath and loaded as a routine
+  // on the global runner GCR, through the object cache for the target's object (or straight from
+  // the bundle manager when getFromCache is off). Each routine re-checks its target after every
+  // wait: a target gone meanwhile gets nothing set and the callback still runs (with none).
+  // A load that delivers nothing logs "Could not find asset for Image: " + path.
   enum class EImageQuality : int32_t { DeviceHigh = 0, DeviceLow = 1, DeviceMedium = 2, High = 3, Medium = 4, Low = 5 };
-  // Looks the image def up (errors shown) and starts on the global runner the cached load of its
-  // image (the low-quality path for Low and DeviceLow) for the widget's object; on arrival the
-  // widget shows it (setTexture), takes its pixel size (pixelPerfect) and the callback gets the
-  // texture. Images always go through the object cache (useCache is accepted for callers).
-  // Nothing starts, and the callback gets none, without the def, the widget, the cache or the
-  // runner.
+  // The first available calendar variant with a bundle id, else bundleID; then "/" + the
+  // interface language when localised, then "/LQ", "/MQ" or "/HQ" when the def has quality
+  // folders. Empty for a missing or unavailable def.
+  static std::string GetImagePath(const ImageDef* def, EImageQuality quality);
+  // The main load onto a texture widget (a routine the caller starts): the loading indicator
+  // when asked, the widget's earlier cache claims released when it shows a texture, one frame,
+  // the load, the texture set (setTexture) and made pixel-perfect (makePixelPerfect); the
+  // callback gets the texture when two-dimensional. The "74472" picture gets an "OverlayIcon"
+  // child showing "74646".
+  static Engine::Routine DownloadIconUsingImageDef(std::shared_ptr<ImageDef> def, Engine::Ref<Engine::UITexture> widget,
+                                                   EImageQuality quality,
+                                                   std::function<void(Engine::Texture*)> onComplete,
+                                                   bool makePixelPerfect, bool setTexture, bool getFromCache,
+                                                   bool useLoadingObject);
+  // Starts the main load on GCR with setTexture and getFromCache on.
+  static void SetIconUsingImageDef(std::shared_ptr<ImageDef> def, Engine::UITexture* widget, EImageQuality quality,
+                                   std::function<void(Engine::Texture*)> onComplete, bool makePixelPerfect,
+                                   bool useLoadingObject);
+  // The same at DeviceLow with the loading indicator.
+  static void SetIconUsingImageDef(std::shared_ptr<ImageDef> def, Engine::UITexture* widget,
+                                   std::function<void(Engine::Texture*)> onComplete, bool makePixelPerfect);
+  // Looks the def up in the image chart (misses logged there; the callback then gets none) and
+  // starts the main load with the loading indicator.
   static void SetIconUsingImageDefID(const std::string& imageDefID, Engine::UITexture* widget, EImageQuality quality,
                                      std::function<void(Engine::Texture*)> onComplete, bool pixelPerfect,
                                      bool setTexture, bool useCache);
+  // Canvas raw image: the caller's quality, no loading indicator, no overlay.
+  static Engine::Routine DownloadIconUsingImageDef(std::shared_ptr<ImageDef> def, Engine::Ref<Engine::RawImage> image,
+                                                   EImageQuality quality,
+                                                   std::function<void(Engine::Texture*)> onComplete, bool setTexture);
+  static void SetIconUsingImageDef(std::shared_ptr<ImageDef> def, Engine::RawImage* image, EImageQuality quality,
+                                   std::function<void(Engine::Texture*)> onComplete, bool setTexture);
+  static void SetIconUsingImageDef(std::shared_ptr<ImageDef> def, Engine::RawImage* image,
+                                   std::function<void(Engine::Texture*)> onComplete, bool setTexture);
+  // Canvas image: the same with a sprite.
+  static Engine::Routine DownloadIconUsingImageDef(std::shared_ptr<ImageDef> def, Engine::Ref<Engine::Image> image,
+                                                   EImageQuality quality,
+                                                   std::function<void(Engine::Sprite*)> onComplete, bool setTexture);
+  static void SetIconUsingImageDef(std::shared_ptr<ImageDef> def, Engine::Image* image,
+                                   std::function<void(Engine::Sprite*)> onComplete, bool setTexture);
+  // Scene object: only its cache claim; the texture (two-dimensional) goes to the callback.
+  // DeviceHigh, no release of earlier claims.
+  static Engine::Routine DownloadIconUsingImageDef(std::shared_ptr<ImageDef> def, Engine::Ref<Engine::GameObject> owner,
+                                                   std::function<void(Engine::Texture*)> onComplete);
+  static void GetIconUsingImageDef(std::shared_ptr<ImageDef> def, Engine::GameObject* owner,
+                                   std::function<void(Engine::Texture*)> onComplete);
+  // As the scene-object form without the frame wait and without the error line; any texture.
+  static Engine::Routine DownloadTextureUsingImageDef(std::shared_ptr<ImageDef> def, Engine::Ref<Engine::GameObject> owner,
+                                                      std::function<void(Engine::Texture*)> onComplete);
+  // A bundle path loaded unchanged onto the widget, always with the loading indicator; the
+  // callback runs after the load, or at once for an empty path.
+  static Engine::Routine SetIconUsingString(std::string bundlePath, Engine::Ref<Engine::UITexture> widget,
+                                            std::function<void()> onComplete, bool makePixelPerfect);
+  // A copy of the heads-up display's shared loading indicator centred on the widget, on its
+  // layer, its sprite half the widget's smaller side; none without the display, template or widget.
+  static Engine::GameObject* SpawnLoading(Engine::UITexture* widget);
+  // Pictures from the content host by web request (routines). The path form asks
+  // GetCDNBaseURL + "Dev/" (except on STAGE and PROD) + path; the URL form asks the URL as given;
+  // the def form asks for the def's bundleID + ".png". Only an arrived texture counts as loaded:
+  // a failure logs "error finding texture: " + path (the full URL for the def form) + " for V"
+  // and the widget's name, and the callback gets none.
+  static Engine::Routine LoadURLTexture(std::string path, Engine::Ref<Engine::UITexture> widget,
+                                        std::function<void(Engine::Texture*)> onComplete);
+  static Engine::Routine LoadURLTexture(std::string url, Engine::Ref<Engine::UITexture> widget);
+  static Engine::Routine LoadURLTextureUsingImageDefID(std::string imageDefID, Engine::Ref<Engine::UITexture> widget,
+                                                       std::function<void(Engine::Texture*)> onComplete);
+  // The currency's atlas sprite on a sprite widget (left alone when it already shows it), else
+  // its image def on a texture widget at DeviceHigh. sizeWidth 0 keeps the sprite's pixel size.
+  static void SetCurrencyIcon(CurrencyType currency, Engine::UIWidget* widget, int32_t sizeWidth);
+  static void SetCurrencyIcon(const PurchasedItemInfo* item, Engine::UIWidget* widget, int32_t sizeWidth);
+  // The image def id of a currency's icon; "21573" (gems) for any currency without its own.
+  static std::string GetCurrencyImageDefID(CurrencyType currency);
+  // The avatar def's icon at DeviceLow, the widget keeping its aspect ratio from the width.
+  static void SetAvatarIcon(const AvatarDef* def, Engine::UITexture* widget);
+  static void SetAvatarIcon(const AvatarDef* def, Engine::RawImage* image);
+  // Gold, silver and bronze trophies for ranks 1 to 3; ranks of 0 and below load nothing, ranks
+  // above 3 leave the widget alone.
+  static void SetRankTrophy(Engine::UITexture* widget, int32_t rank);
+  static std::string GetInventoryTypeIcon(const PurchasableDef* def);
+  // A den item's data-object picture: a custom material (with the interface's white texture) or
+  // a texture, an animated one tinted by colours 1 to 3 through the "75837" model's material.
+  static void SetIconFromDataObject(Engine::UITexture* widget, const DenAccessoryDataObject* data,
+                                    const std::string& color1, const std::string& color2, const std::string& color3,
+                                    const std::string& color4);
   // The user variable's LocalizationDefID; "" when the def does not exist.
   static std::string GetLocalizedUserVarCurrencyDefId(const std::string& userVarDefID);
   // A model by bundle path under the parent, at its origin, with the optional attachment under
@@ -291,6 +392,92 @@ class SharedUtils : public CoreSharedUtils {
   static Engine::Routine GetModel(std::string modelPath, std::string attachmentPath, Engine::Ref<Engine::Transform> parent,
                                   std::function<void(Engine::GameObject*)> created,
                                   Engine::Ref<Engine::GameObject> cacheObject);
+
+  // --- Models of catalogue defs (routines: run them on GCR or wait for them). The target gets
+  // the def's model framed for the interface, or the icon the def's picture when there is no
+  // model. Every step re-checks the target: a copy or display actor whose target went meanwhile
+  // is destroyed; for animals the callback is then not called, for other defs it is.
+  struct ModelFlags {
+    bool useUIRotation = false;
+    bool useUIPosition = false;
+    bool useIconShader = false;
+  };
+  // Colour def ids 1 to 4; "-1" means no colour.
+  struct ModelColors {
+    std::string c1 = "-1", c2 = "-1", c3 = "-1", c4 = "-1";
+  };
+  // The core: avatars and pets become display actors, everything else a model or a picture.
+  static Engine::Routine GetModel(Engine::Ref<Engine::GameObject> target, Engine::Ref<Engine::UITexture> icon,
+                                  std::shared_ptr<BaseDef> def, ModelColors colors, ModelFlags flags, bool useUIScale,
+                                  std::shared_ptr<ActorInfo> actor, std::shared_ptr<PurchasedItemInfo> item, bool ar,
+                                  std::function<void()> callback);
+  // The core with the UI scale.
+  static Engine::Routine GetModel(Engine::Ref<Engine::GameObject> target, Engine::Ref<Engine::UITexture> icon,
+                                  std::shared_ptr<BaseDef> def, ModelColors colors, ModelFlags flags,
+                                  std::shared_ptr<ActorInfo> actor, std::shared_ptr<PurchasedItemInfo> item, bool ar,
+                                  std::function<void()> callback);
+  // A new child of the target named after the def, the model loaded on it with no flags; the
+  // model callback gets the child (destroyed when the target went meanwhile).
+  static Engine::Routine GetModel(Engine::Ref<Engine::GameObject> target, std::shared_ptr<PetInfo> pet,
+                                  std::function<void(Engine::GameObject*)> onModel);
+  // Colours from the def's first colour variant; ids it lacks count as "-1".
+  static Engine::Routine GetModel(Engine::Ref<Engine::GameObject> target, std::shared_ptr<DenAccessoryDef> def,
+                                  std::function<void(Engine::GameObject*)> onModel);
+  static Engine::Routine GetModel(Engine::Ref<Engine::GameObject> target, std::shared_ptr<AvatarAccessoryDef> def,
+                                  std::function<void(Engine::GameObject*)> onModel,
+                                  std::shared_ptr<PurchasedItemInfo> item);
+  // An owned item with UI rotation and position; the model callback gets the target.
+  static Engine::Routine GetModel(Engine::Ref<Engine::GameObject> target, Engine::Ref<Engine::UITexture> icon,
+                                  std::shared_ptr<InventoryItemInfo> item,
+                                  std::function<void(Engine::GameObject*)> onModel);
+  static Engine::Routine GetModel(Engine::Ref<Engine::GameObject> target, Engine::Ref<Engine::UITexture> icon,
+                                  std::shared_ptr<HotspotItemInfo> item, ModelFlags flags);
+  // A den-shop listing by its item record; any other entry by its def.
+  static Engine::Routine GetModel(Engine::Ref<Engine::GameObject> target, Engine::Ref<Engine::UITexture> icon,
+                                  std::shared_ptr<IPurchasable> entry, ModelFlags flags,
+                                  std::shared_ptr<ActorInfo> actor, bool ar);
+  static Engine::Routine GetModel(Engine::Ref<Engine::GameObject> target, Engine::Ref<Engine::UITexture> icon,
+                                  std::shared_ptr<PurchasableDef> def, ModelFlags flags, bool ar);
+  // A coloured record with its own colours; any other by its def.
+  static Engine::Routine GetModel(Engine::Ref<Engine::GameObject> target, Engine::Ref<Engine::UITexture> icon,
+                                  std::shared_ptr<PurchasedItemInfo> item, ModelFlags flags,
+                                  std::shared_ptr<ActorInfo> actor, bool ar);
+  // The purchasable-def selector: the def's store record chooses the road. A missing def logs
+  // "inPurchasableDef is NULL", a missing target is reported; neither calls back.
+  static Engine::Routine GetModel(Engine::Ref<Engine::GameObject> target, Engine::Ref<Engine::UITexture> icon,
+                                  std::shared_ptr<PurchasableDef> def, ModelFlags flags, bool ar,
+                                  std::function<void()> callback);
+  // What the model road asks of parties of higher layers; an empty entry means that party does
+  // not exist (animals are then not shown, nothing else is called).
+  struct ModelEnvironment {
+    // SpawnPet / SpawnAvatar (record, parent, use-UI-rotation, use-UI-position, actor callback):
+    // routines that place a display actor under the parent.
+    std::function<Engine::Routine(std::shared_ptr<PetInfo>, Engine::Transform*, bool, bool,
+                                  std::function<void(Engine::GameObject*)>)>
+        spawnPet;
+    std::function<Engine::Routine(std::shared_ptr<AvatarInfo>, Engine::Transform*, bool, bool,
+                                  std::function<void(Engine::GameObject*)>)>
+        spawnAvatar;
+    // Whether the local player has a pack (PackManager::myPackInfo).
+    std::function<bool()> localPlayerHasPack;
+    // HandlePackMerchItem and HandleCustomAccessoryItem (item record, placed copy, def).
+    std::function<void(PurchasedItemInfo*, Engine::GameObject*, const PurchasableDef*)> handlePackMerchItem;
+    std::function<void(PurchasedItemInfo*, Engine::GameObject*, const PurchasableDef*)> handleCustomAccessoryItem;
+    // The upgrade material set of a clothing-potion upgrade put on a display copy.
+    std::function<void(PurchasedItemInfo*, Engine::GameObject*)> applyUpgradeMaterial;
+  };
+  static ModelEnvironment& ModelEnv();
+  // The level's variant, else the first of hq, mq, lq present; none (logged
+  // "Unable to GetModelFromDataQuality: " + path) when none is.
+  static Engine::GameObject* GetModelFromDataQuality(std::string_view path, const DataQuality* data,
+                                                     AssetQualityLevel level);
+  // The id with a leading "/" (added when missing).
+  static std::string GetProperBundleID(std::string_view bundleID);
+  // The den item's model under the parent with its data object's behaviours set up; the model
+  // callback gets it. No def or no data object: no callback.
+  static Engine::Routine GetDenModelWithBehaviour(Engine::Ref<Engine::GameObject> parent,
+                                                  std::shared_ptr<DenAccessoryDef> def, bool isInUI, bool isInShop,
+                                                  std::function<void(Engine::GameObject*)> onModel);
   // The bundle-id def's path and its "/Attachment" under the parent, started on the global
   // runner; onComplete gets the placed model. No def loads nothing; a model that does not arrive
   // logs "Download Bundle Failed"; neither calls onComplete.
@@ -444,6 +631,164 @@ class SharedUtils : public CoreSharedUtils {
   // A random clip of the source's random-clip component, played through the shared UI player;
   // nothing without such a component.
   static void PlayRandomAudio(CoreAudioSource* source);
+
+  // --- Owned items and inventory look-ups: the local player's account (UserInfo::Me), read only.
+  // Every list is a new list owned by the caller.
+  enum class EInventoryType : int32_t {
+    NONE = 0, AVATAR_ACC = 1, AVATAR = 2, DEN_ACC = 3, DEN = 4, PET = 5, DEN_AUDIO = 6, QUIBS = 7, HOTSPOT = 8,
+    PET_ACC = 9, POTION = 10
+  };
+  // The records of the def (matched by its shared purchasable def's id), by the def's class:
+  // clothing from the avatar then the pet accessories; den items (none for Masterpiece and
+  // Masterblock); den rooms; pets (for a pet def) then avatars; den music (none for the custom
+  // song "70851"); potions. Empty for no def, no local user or any other class.
+  static std::vector<std::shared_ptr<PurchasedItemInfo>> GetOwnedItemList(const IPurchasable* purchasable);
+  // The records of one kind; Potion holds the non-purchase-once potions of resource type Potion,
+  // Potion_Resource the other resource types.
+  static std::vector<std::shared_ptr<InventoryItemInfo>> GetInventoryViaType(InventoryType type);
+  static std::vector<const PurchasableDef*> GetPurchasableDefsFromIPurchasableList(
+      const std::vector<const IPurchasable*>& purchasables);
+  // Accessories whose def's sort tags hold the tag, walked from the last owned to the first, once
+  // per matching tag entry; the avatar form then moves the equipped ones to the front (the one
+  // equipped last first).
+  static std::vector<std::shared_ptr<ClothingInfo>> GetAvatarItems(std::string_view sortTag);
+  static std::vector<std::shared_ptr<ClothingInfo>> GetPetItems(std::string_view sortTag);
+  // Once per den item; none (not an empty list) before the local user exists.
+  static std::optional<std::vector<std::shared_ptr<DenAccessoryInfo>>> GetDenItems(std::string_view sortTag);
+  // The den item at the index when its def carries the tag: one element or none.
+  static std::vector<std::shared_ptr<DenAccessoryInfo>> GetDenItemInfos(int32_t index, std::string_view sortTag);
+  // The fashion-contest wardrobe as new records numbered 0, 1, 2... in the def's first colours.
+  static std::vector<std::shared_ptr<ClothingInfo>> GetAvatarItemsBestDressed();
+  static std::vector<std::shared_ptr<ClothingInfo>> GetAvatarItemsBestDressed(std::string_view sortTag);
+  // How many defs of the kind carry the tag; a def of another class logs and is skipped.
+  static int32_t GetDenItemCountWithSortTag(const std::vector<const PurchasableDef*>& defs, std::string_view sortTag);
+  static int32_t GetPetItemCountWithSortTag(const std::vector<const PurchasableDef*>& defs, std::string_view sortTag);
+  static int32_t GetAvatarItemCountWithSortTag(const std::vector<const PurchasableDef*>& defs,
+                                               std::string_view sortTag);
+  // "count/limit" with the limit raised to the count; "0/0" without a local user.
+  static std::string GetInventoryCountString(EInventoryType type, bool ignoreEquippedPets);
+  // The kind mappings; anything outside a table gives -1.
+  static InventoryType TradeTypeToInventoryType(int32_t tradeType);
+  static int32_t InventoryTypeToTradeType(InventoryType type);
+  static InventoryType GetInventoryTypeWithOldRecycleType(int32_t recycleType);
+  // Item-kind tests.
+  static bool IsSapphireItem(const UI_Trade_Item* slot);
+  static bool IsTicketItem(const UI_Trade_Item* slot);
+  static bool IsSetItem(const UI_Trade_Item* slot);
+  static bool AllowSwapColor(const BaseDef* def);
+  static bool AllowSwapColor(const PurchasableDef* def);
+  static bool ItemIs2D(const PurchasableDef* def);
+  static bool ItemIsFlooringWallpaper(const PurchasableDef* def);
+  static bool IsDino(const ActorInfo* record);
+  static bool IsDino(std::string_view avatarDefID);
+  static bool IsFantasy(const ActorInfo* record);
+  static bool IsDinoLocalAvatar();
+  static bool IsDinoLocalPet();
+  static bool IsDinoLocal() { return IsDinoLocalPet() || IsDinoLocalAvatar(); }
+  static bool IsDinoRequired() { return false; }
+  static bool IsDinoRequired(std::string_view /*levelDefID*/) { return false; }
+  // Shows the dinosaur, exotic or rare badge (in that precedence) on the tile's badge object;
+  // never hides it.
+  static void SetIsRareOrExotic(Engine::GameObject* badge, const PurchasableDef* def);
+
+  // --- Player shop, trade list and pack merchandise.
+  static std::vector<InventoryType> MyShopExplorerSupportedTypes();
+  // 0 for a member or while global "69957" is off; else global "69958".
+  static float MyShopFeePercentage();
+  // The fraction times the price in single precision, rounded up.
+  static int32_t MyShopFee(int32_t price);
+  // Yes/no on an item listed in the player's shop; yes takes it off the shop and calls back with
+  // the server's success flag (a failure also shows "57555"); no calls nothing.
+  static void MyShopShowActiveInventoryWarning(std::string textID, std::shared_ptr<InventoryItemInfo> record,
+                                               std::function<void(bool)> confirm);
+  static std::string MyShopSwapItemForPetLocString(const std::string& textID);
+  // Yes/no on an item in the trade list; yes calls back with true.
+  static void MyShopShowActiveTradeItemWarning(const TradeItem& entry, std::function<void(bool)> confirm);
+  static void MyShopShowActiveTradeItemWarning(const InventoryItemInfo* record, std::function<void(bool)> confirm);
+  static void ShowGenericItemInMyShopWarning();
+  static bool ItemInTradeList(const TradeItem& entry);
+  static bool ItemInTradeList(InventoryType type, int32_t invId);
+  // Yes runs the continue action, any other answer the cancel action.
+  static void ShowMemberOnlyTradeWarning(std::function<void()> onContinue, std::function<void()> onCancel);
+  static void ShowDemotionWarning_Accessories(std::function<void()> onContinue, std::function<void()> onCancel);
+  // A pack item shows the record's "packCrest" (nine comma-separated def ids; fewer is refused
+  // with a logged error) or the local pack's crest; an alpha item the record's "alpha" or the
+  // local pack's allegiance. Models without a PackAccessoryItem are left alone.
+  static void HandlePackMerchItem(const InventoryItemInfo* record, Engine::GameObject* model, const PurchasableDef* def);
+  static void HandlePackMerchItem(const PackCrestInfo& crest, Engine::GameObject* model);
+  static void HandlePackMerchItem(int32_t alpha, Engine::GameObject* model);
+  // The "packCrest" text as a crest; none (logged) with fewer than nine fields.
+  static std::optional<PackCrestInfo> ParsePackCrestMetaData(std::string_view text);
+  // The "alpha" metadata as an integer; none (logged) when it does not read as one.
+  static std::optional<int32_t> ParsePackAlphaMetaData(std::string_view text);
+  static void HandleCustomAccessoryItem(const InventoryItemInfo* record, Engine::GameObject* model,
+                                        const PurchasableDef* def);
+  static void HandleMasterblockAccessoryItem(const InventoryItemInfo* record, Engine::GameObject* model,
+                                             const PurchasableDef* def);
+  // With upgrade "71930": the launcher of bundle-id def "71968" under the accessory, at its
+  // origin with world rotation identity.
+  static Engine::Routine HandlePaintseedLauncherUpgradedItem(std::shared_ptr<InventoryItemInfo> record,
+                                                             Engine::Ref<Engine::GameObject> upgraded,
+                                                             std::shared_ptr<PurchasableDef> def);
+  static void SetPackUXHelperPackID(Engine::Transform* parent, int32_t packID);
+
+  // --- Display avatars and pets: actors standing in a window, created out of sight at
+  // (0, -10000, 0) and then put under their parent in the animal def's UI pose (x and z of
+  // uiPosition only with useUIPosition, y always; uiRotation with useUIRotation, else
+  // (0, 150, 0); the record's UI scale), on the parent's layer, "FX" objects off. A parent gone
+  // before the actor is ready leaves no actor and no callback.
+  // Ends when the pet is ready; the callback gets the actor, or none without the template.
+  static Engine::Routine SpawnPet(std::shared_ptr<PetInfo> pet, Engine::Ref<Engine::Transform> parent,
+                                  bool useUIRotation, bool useUIPosition, std::function<void(ActorBase*)> onActor);
+  // Ends after creating; the callback comes once the actor has applied its record.
+  static Engine::Routine SpawnAvatar(std::shared_ptr<ActorInfo> record, Engine::Ref<Engine::Transform> parent,
+                                     bool useUIRotation, bool useUIPosition, std::function<void(ActorBase*)> onActor);
+  // (uiRotation.x, uiDaisRotation + uiRotation.y, uiRotation.z), or (0, uiDaisRotation, 0).
+  static void SetDaisRotation(Engine::Transform* transform, const AvatarDef& def, bool includeUIRotation);
+  // Once the actor's accessories are built, stops the particle systems of its active hierarchy.
+  static Engine::Routine AdjustAvatarParticles(Engine::Ref<ActorBase> actor);
+  // The def id whose clothing fit the animal borrows; the id itself without one.
+  static std::string GetFittingAvatarDefId(const std::string& animalDefID);
+  // "AvatarAccessories" + bundle id + "/" + the fitting animal's variant + "/Model_HQ/" from the
+  // accessory's data asset (first entry for no animal). Misses log and never call back.
+  static Engine::Routine GetAvatarAccessoryModelPath(std::string accessoryDefID,
+                                                     std::function<void(const std::string&)> onPath,
+                                                     std::string animalDefID, Engine::Ref<Engine::GameObject> cacheObject);
+  // The template (not a copy) of that path.
+  static Engine::Routine GetAvatarAccessoryModel(std::string accessoryDefID,
+                                                 std::function<void(Engine::GameObject*)> onModel,
+                                                 std::string animalDefID, Engine::Ref<Engine::GameObject> cacheObject);
+
+  // What the owned-item, shop and display-actor helpers ask of layers not built here; empty
+  // entries mean that party does not exist.
+  struct ItemRulesEnvironment {
+    // QuibManager::QuibList's count.
+    std::function<int32_t()> quibCount;
+    // MiniGames.BestDressed.BestDressedUtils: the wardrobe's list def id (absent: "22150") and
+    // whether the pets edition runs (absent: no).
+    std::function<std::string()> bestDressedItemListDefId;
+    std::function<bool()> isBestDressedPetsEdition;
+    // ActorBase::IsPlayAsYourPet of the local avatar.
+    std::function<bool()> localPlaysAsPet;
+    // DenStoreXtHandler::RemoveDenStoreItem (player-store id, owner, record, kind): completes
+    // once with the store update reply's Success flag, or with none when no reply came.
+    std::function<void(int32_t, const std::shared_ptr<UserInfo>&, const std::shared_ptr<InventoryItemInfo>&,
+                       InventoryType, std::function<void(std::optional<bool>)>)>
+        removeDenStoreItem;
+    // AvatarManager::CreateAvatarAndWait (template def id, record, position, rotation, ready
+    // handler, skip-update): a routine calling the handler once with the actor, or none.
+    std::function<Engine::Routine(const std::string&, const std::shared_ptr<ActorInfo>&, Engine::Vector3,
+                                  Engine::Quaternion, std::function<void(ActorBase*)>, bool)>
+        createAvatarAndWait;
+    // AvatarManager::CreateAvatarNow (template def id, record, position, rotation, finished-update
+    // handler, parent override): the actor, or none.
+    std::function<ActorBase*(const std::string&, const std::shared_ptr<ActorInfo>&, Engine::Vector3, Engine::Quaternion,
+                             std::function<void(const std::shared_ptr<ActorInfo>&)>, Engine::Transform*)>
+        createAvatarNow;
+  };
+  static ItemRulesEnvironment& ItemRulesEnv();
+  // The model road's display actors and special-accessory handlers: the ones above.
+  static ModelEnvironment DefaultModelEnvironment();
 
   // What these helpers ask of windows and managers of higher layers; empty entries mean that
   // party does not exist (nothing is called).

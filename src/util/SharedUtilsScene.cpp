@@ -174,21 +174,41 @@ void SharedUtils::AutoTransformForUI(Engine::GameObject* model, float zPosition,
   t->SetParent(parent, false);
 }
 
+namespace {
+
+// The active objects of the hierarchy, pre-order, in the order GetComponentsInChildren lists them.
+template <class F>
+void ForEachActive(const Engine::GameObject* object, const F& visit) {
+  if (!object->activeInHierarchy()) return;
+  visit(object);
+  const Engine::Transform* t = object->transform();
+  for (int i = 0; i < t->childCount(); ++i) ForEachActive(t->GetChild(i)->gameObject(), visit);
+}
+
+}  // namespace
+
 bool SharedUtils::GetBoundsOfModel(const Engine::GameObject* model, Engine::Bounds& out) {
   bool hasBox = false;
   if (!model) return false;
-  for (const Engine::MeshFilter* filter : model->GetComponentsInChildren<Engine::MeshFilter>()) {
-    if (IsColliderSceneObject(filter->gameObject()) || !filter->sharedMesh()) continue;
-    EncapsulateBounds(hasBox, out, filter->sharedMesh()->bounds(), filter->transform()->localToWorldMatrix());
-  }
-  static Engine::Ref<Engine::Mesh> scratch;  // one baked mesh reused across fits
-  for (const Engine::SkinnedMeshRenderer* skinned : model->GetComponentsInChildren<Engine::SkinnedMeshRenderer>()) {
-    if (IsColliderSceneObject(skinned->gameObject())) continue;
-    if (!scratch) scratch = Engine::Asset::Make<Engine::Mesh>("BakedModelBounds");
-    skinned->BakeMesh(*scratch.get(), true);
-    scratch->RecalculateBounds();
-    EncapsulateBounds(hasBox, out, scratch->bounds(), skinned->transform()->localToWorldMatrix());
-  }
+  // Filters first, then skinned renderers, as two walks; nothing is allocated once the bone
+  // scratch has room for the largest skeleton.
+  ForEachActive(model, [&](const Engine::GameObject* object) {
+    for (const auto& component : object->components()) {
+      const auto* filter = dynamic_cast<const Engine::MeshFilter*>(component.get());
+      if (!filter || IsColliderSceneObject(object) || !filter->sharedMesh()) continue;
+      EncapsulateBounds(hasBox, out, filter->sharedMesh()->bounds(), filter->transform()->localToWorldMatrix());
+    }
+  });
+  static std::vector<Engine::Matrix4x4> skin;
+  ForEachActive(model, [&](const Engine::GameObject* object) {
+    for (const auto& component : object->components()) {
+      const auto* skinned = dynamic_cast<const Engine::SkinnedMeshRenderer*>(component.get());
+      if (!skinned || IsColliderSceneObject(object)) continue;
+      Engine::Bounds baked;  // an empty box at the renderer's origin without a mesh
+      if (!skinned->BakedBounds(baked, skin, true)) baked = Engine::Bounds();
+      EncapsulateBounds(hasBox, out, baked, skinned->transform()->localToWorldMatrix());
+    }
+  });
   return hasBox;
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "content/BundleManager.h"
+#include "content/cache/ObjectCacheManager.h"
 #include "core/routines/GCR.h"
 #include "data/ChartFixture.h"
 #include "data/charts/ManifestChartData.h"
@@ -52,6 +53,7 @@ class BundleSession : public ::testing::Test {
     Engine::RuntimeOptions options = charttest::OptionsFor(server_->Url("/"));
     options.packagedRoot = packaged_.path();
     PreparePackage(packaged_.path());
+    PrepareOptions(options);
     t_ = std::make_unique<TestRuntime>(1.0 / 60.0, options);
     charttest::StartSplash(*t_);
     ASSERT_TRUE(SplashCore::Loaded()) << t_->log().Dump();
@@ -69,6 +71,8 @@ class BundleSession : public ::testing::Test {
   }
   // Files the package holds before the runtime starts (none by default).
   virtual void PreparePackage(const std::filesystem::path& /*root*/) {}
+  // Build settings of the run beyond the content host's (none by default).
+  virtual void PrepareOptions(Engine::RuntimeOptions& /*options*/) {}
 
   static std::shared_ptr<ManifestDef> Def(const std::string& id) { return ManifestChartData::GetDefWithDefID(id); }
   // The request path of a bundle's download address.
@@ -82,6 +86,14 @@ class BundleSession : public ::testing::Test {
     for (const auto& r : server_->Requests())
       if (r.path.find("/Bundles/") != std::string::npos) paths.push_back(r.path);
     return paths;
+  }
+  // An object cache manager on the bundle manager, ready for requests.
+  ObjectCacheManager* StartObjectCache() {
+    auto* cache = Engine::GameObject::Create("ObjectCacheManager")->AddComponent<ObjectCacheManager>();
+    cache->InitInternal();
+    cache->loaded = true;
+    t_->Frames(2);
+    return cache;
   }
   size_t Logged(const std::string& text) const { return t_->log().Count(text); }
   bool Frames(const std::function<bool()>& done, double advancePerFrame = 0.0) {

@@ -48,12 +48,6 @@ class CatalogueBundleRoadTest : public BundleSession {
   static std::string WidePng() {
     return Base64::Decode("iVBORw0KGgoAAAANSUhEUgAAAAQAAAACCAYAAAB/qH1jAAAAEklEQVR4nGP4z8DwHxkzoAsAAA8hD/EEN8afAAAAAElFTkSuQmCC");
   }
-  void StartObjectCache() {
-    auto* cache = Engine::GameObject::Create("ObjectCacheManager")->AddComponent<ObjectCacheManager>();
-    cache->InitInternal();
-    cache->loaded = true;
-    t_->Frames(2);
-  }
   static std::vector<float> Xyz(Engine::Vector3 v) { return {v.x, v.y, v.z}; }
 };
 

@@ -82,6 +82,24 @@ Engine::MemberTable BundleTuning::MakeMemberTable() {
 }
 KVRT_BUNDLE_DATA_ASSET(BundleTuning);
 
+// A data asset with handles to other assets of its bundle.
+class BundleLinks final : public Engine::DataAsset {
+  KVRT_TYPE(BundleLinks, DataAsset, "Tests.BundleLinks")
+  KVRT_MEMBERS(BundleLinks)
+
+ public:
+  Engine::Ref<Engine::Object> asset;
+  std::vector<Engine::Ref<Engine::TextAsset>> notes;
+};
+
+Engine::MemberTable BundleLinks::MakeMemberTable() {
+  return Engine::MemberTableBuilder<BundleLinks>("Tests.BundleLinks")
+      .Field("asset", &BundleLinks::asset)
+      .Field("notes", &BundleLinks::notes)
+      .Build();
+}
+KVRT_BUNDLE_DATA_ASSET(BundleLinks);
+
 // A record with handles, held once and in a list by BundleSlots.
 struct BundleSlot {
   KVRT_MEMBERS(BundleSlot)
@@ -585,6 +603,35 @@ TEST(AssetBundleRecordHandlesTest, HandlesInsideRecordsAndListsOfRecordsAreResol
   EXPECT_EQ(copied->slots[0].note.get(), component->slots[0].note.get());
   EXPECT_EQ(copied->main.target.get(), copy->transform()->GetChild(0)->gameObject());
   EXPECT_EQ(copied->slots[2].target.get(), copy);
+  bundle->Unload(true);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AssetBundleRecordHandlesTest, DataAssetHandlesNameAssetsOfTheirBundle) {
+  TestRuntime t;
+  const std::string root = "assets/bundledassets/test/links/";
+  const std::string links = R"({"asset":{"asset":")" + root + R"(Model.prefab"},"notes":[{"asset":")" + root +
+                            R"(a.txt"},{"asset":")" + root + R"(none.txt"},{"ref":"Body"}]})";
+  const std::string bytes = TestSupport::EncodeBundle({{7, root + "links.asset", R"({"type":"Tests.BundleLinks"})", links},
+                                                       {1, root + "model.prefab", "", R"({"name":"Model"})"},
+                                                       {6, root + "a.txt", "", "note a"}});
+  AssetBundle* bundle = AssetBundle::LoadFromMemory(
+      std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), "links");
+  ASSERT_NE(bundle, nullptr) << t.log().Dump();
+  auto* made = bundle->LoadAsset<BundleLinks>(root + "links.asset");
+  ASSERT_NE(made, nullptr) << t.log().Dump();
+  auto* model = dynamic_cast<GameObject*>(made->asset.get());
+  ASSERT_NE(model, nullptr) << "a template named in any letter case";
+  EXPECT_EQ(model->name(), "Model");
+  ASSERT_EQ(made->notes.size(), 3u);
+  ASSERT_TRUE(made->notes[0]);
+  EXPECT_EQ(made->notes[0]->text(), "note a");
+  EXPECT_FALSE(made->notes[1]);
+  EXPECT_FALSE(made->notes[2]) << "a data asset has no objects to path into";
+  EXPECT_TRUE(t.log().Contains("is left empty: no asset '" + root + "none.txt'")) << t.log().Dump();
   bundle->Unload(true);
 }
 

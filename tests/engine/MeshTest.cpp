@@ -135,6 +135,13 @@ TEST(SkinnedMeshRendererTest, BakeFollowsATurnedBoneAndTheBoundsFollow) {
   ExpectNear(baked.normals()[2], {-1, 0, 0});
   ExpectNear(baked.bounds().min(), {0.5f, 0, 0});
   ExpectNear(baked.bounds().max(), {1, 1, 0});
+  // The bounds-only form gives the same box, and none without a mesh.
+  Bounds box;
+  std::vector<Matrix4x4> skin;
+  ASSERT_TRUE(smr->BakedBounds(box, skin, false));
+  ExpectNear(box.min(), {0.5f, 0, 0});
+  ExpectNear(box.max(), {1, 1, 0});
+  EXPECT_FALSE(GameObject::Create("bare")->AddComponent<SkinnedMeshRenderer>()->BakedBounds(box, skin));
 
   root->transform()->SetPosition({10, 0, 0});
   ExpectNear(smr->bounds().center, {10.75f, 0.5f, 0});

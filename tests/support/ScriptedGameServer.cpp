@@ -18,7 +18,9 @@ constexpr int kTickMs = 5;
 
 }  // namespace
 
-ScriptedGameServer::ScriptedGameServer(std::optional<TlsFiles> tls) {
+ScriptedGameServer::ScriptedGameServer(std::optional<TlsFiles> tls) : ScriptedGameServer(std::move(tls), INADDR_LOOPBACK, 0) {}
+
+ScriptedGameServer::ScriptedGameServer(std::optional<TlsFiles> tls, uint32_t loopbackAddress, uint16_t port) {
   if (tls) {
     SSL_CTX* ctx = SSL_CTX_new(TLS_server_method());
     SSL_CTX_use_certificate_chain_file(ctx, tls->certificate.c_str());
@@ -28,8 +30,8 @@ ScriptedGameServer::ScriptedGameServer(std::optional<TlsFiles> tls) {
   listenFd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   sockaddr_in addr{};
   addr.sin_family = AF_INET;
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  addr.sin_port = 0;
+  addr.sin_addr.s_addr = htonl(loopbackAddress);
+  addr.sin_port = htons(port);
   ::bind(listenFd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
   ::listen(listenFd_, 8);
   socklen_t len = sizeof addr;

@@ -25,6 +25,9 @@ class ScriptedGameServer {
   };
 
   explicit ScriptedGameServer(std::optional<TlsFiles> tls = std::nullopt);
+  // Listens on another loopback address (host order, e.g. 0x7F000002 for 127.0.0.2) and a given
+  // port (0: an ephemeral one), so two servers can share a port as two game-server nodes.
+  ScriptedGameServer(std::optional<TlsFiles> tls, uint32_t loopbackAddress, uint16_t port);
   ~ScriptedGameServer();
   ScriptedGameServer(const ScriptedGameServer&) = delete;
   ScriptedGameServer& operator=(const ScriptedGameServer&) = delete;

@@ -224,6 +224,8 @@ class PurchasableDef : public LocalizedNameBundledDef, public IPurchasable {
   // The inventory kind of the class (SharedUtils::GetInventoryItemType); Unknown here.
  public:
   virtual InventoryType InventoryTypeOfClass() const { return InventoryType::Unknown; }
+  // Reads a logic text as the "Logic" cell does (defs built in memory).
+  void LoadLogic(const std::string& text);
 
  protected:
   // Whether the owned-count multiplier applies to a gem price (animals and pets).
@@ -234,7 +236,6 @@ class PurchasableDef : public LocalizedNameBundledDef, public IPurchasable {
   std::optional<std::string> _localizedName;
   inline static std::optional<bool> _alphaItemsFeatureEnabled;
 
-  void LoadLogic(const std::string& text);
   bool DatesAllow(int64_t dateAdd, int64_t now) const;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 // The enumerations stored as integers in catalogue columns and JSON records (numbers as stored).
 #include <cstdint>
+#include <string>
 
 enum class CurrencyType : int32_t {
   Gems = 0,
@@ -104,3 +105,5 @@ enum class InventoryType : int32_t {
   Redeemable = 55,
   UserVar = 56,
 };
+// The member's name, or the number of an unnamed type.
+std::string InventoryTypeName(InventoryType type);

@@ -56,14 +56,6 @@ class GlobalVarGetMessage : public XtMessage, public ITaggedMessage {
   int32_t Value = 0;
 };
 
-// Posted by type: the wishing well's progress.
-class RoomWishingWellProgressMessage : public XtMessage {
-  KVRT_TYPE(RoomWishingWellProgressMessage, XtMessage, "RoomWishingWellProgressMessage")
-
- public:
-  bool WellRevealed = false;
-};
-
 // The den item use reply, tagged with the inventory id in decimal; `Result` is the field after it.
 class DenItemUseMessage : public XtMessage, public ITaggedMessage {
   KVRT_TYPE(DenItemUseMessage, XtMessage, "DenItemUseMessage")

@@ -9,6 +9,7 @@
 #include "net/replies/avatar/AvatarHandler.h"
 #include "net/replies/clothing/ClothingRouteBindings.h"
 #include "net/replies/pet/PetGiftPotionRouteBindings.h"
+#include "net/replies/room/RoomHandler.h"
 
 namespace Xt {
 
@@ -20,6 +21,7 @@ void IgnoreFields(const XtRouter::FieldsPtr&) {}
 // Routes whose payload and handler are built; false for the others.
 bool BindBuiltRoute(std::string_view code, std::string_view handlerClass, XtRouter::ShouldQueuePredicate rule,
                     bool allowRedundant) {
+  if (BindRoomRoute(code, handlerClass, rule, allowRedundant)) return true;
   if (code == "lcg") {
     XtRouter::AddRoute<CreateGuestAccountMessage>(code, handlerClass, &AccountHandler::HandleCreateGuestAccount, rule,
                                                   allowRedundant);

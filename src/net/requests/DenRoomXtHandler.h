@@ -1,12 +1,25 @@
 #pragma once
-// The state-keeping request sender's reset, least form: the network manager's start clears it;
-// the sender counts the resets until its requests are built.
+// The den room request sender, least form: its reset (the network manager's start clears it;
+// the resets are counted), the den joins and the den preview. A den join sends "dj" (room name,
+// "1"/"0" confirm language change, "1"/"0" force invisible, portal id), then posts a
+// DenJoinRequestedMessage with the room name under "Network.dj"; a den preview records its den
+// def id in DEN_PREVIEW_ROOM_DEF_ID before it sends "drp".
 #include <cstdint>
+#include <string>
 
 class DenRoomXtHandler {
  public:
   static void Init() { ++inits_; }
   static int32_t Inits() { return inits_; }
+  static void RequestJoinDen(const std::string& roomName, int32_t portalId, bool forceInvisible,
+                             bool confirmLanguageChange);
+  // The room "den" + the user name.
+  static void RequestJoinDenByUserName(const std::string& userName, int32_t portalId, bool forceInvisible,
+                                       bool confirmLanguageChange);
+  static void RequestDenPreview(int32_t denDefId);
+
+  // The den def id of the last den preview asked for.
+  inline static int32_t DEN_PREVIEW_ROOM_DEF_ID = 0;
 
  private:
   inline static int32_t inits_ = 0;

@@ -14,6 +14,7 @@
 #include "model/UserInfoMe.h"
 #include "net/connection/NetworkManager.h"
 #include "net/replies/GameNoticeMessages.h"
+#include "net/replies/room/RoomReplyMessages.h"
 #include "net/requests/AchievementXtHandler.h"
 #include "net/requests/FacilitatorXtHandler.h"
 #include "net/requests/RoomXtHandler.h"
@@ -369,7 +370,7 @@ void GameUIManager::CheckWishingWellProgress() {
 }
 
 void GameUIManager::OnWishingWellProgressMessage(RoomWishingWellProgressMessage& message) {
-  phoenixEnabled = message.WellRevealed;
+  phoenixEnabled = message.WellRevealed();
   CoreMessageManager::RemoveListener(this, &GameUIManager::OnWishingWellProgressMessage);
 }
 

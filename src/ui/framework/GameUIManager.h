@@ -16,8 +16,12 @@
 
 #include "core/SingletonManagerBase.h"
 #include "engine/AnimationCurve.h"
+#include "engine/Object.h"
 #include "engine/Routine.h"
 
+namespace Engine {
+class Texture;
+}
 class DenStoreBuyMessage;
 class GiftListMessage;
 class GlobalVarGetMessage;
@@ -93,6 +97,8 @@ class GameUIManager : public SingletonManagerBase<GameUIManager> {
   inline static bool ForceDisableNPE = false;
   bool HalwicksMapFound = false;
   std::vector<std::shared_ptr<DenStoreBuyMessage>> _queuedDenStorePurchases;
+  // A plain white texture (set in the scene), shown under custom materials of pictures.
+  Engine::Ref<Engine::Texture> whiteTexture;
 
   inline static bool NewFirstPlayerExperience = false;
   // Set once the statue event's global counter reaches its threshold; never cleared.

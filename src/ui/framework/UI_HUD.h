@@ -1,8 +1,11 @@
 #pragma once
 // The world HUD window, least form: its static instance, its loading spinner, which hides itself
 // again 5 seconds (game time) after it was shown, and the skin template of the second standard
-// button look.
+// button look; the room name it shows (SetRoomName: the localized text of the def id when it is
+// a valid def id other than "0", else the display name), the owner of the den shown and the
+// small loading indicator of pictures.
 #include <memory>
+#include <string>
 
 #include "ui/framework/UI_Window.h"
 
@@ -15,11 +18,17 @@ class UI_HUD : public UI_Window {
 
  public:
   UI_HUD() = default;
-  UI_HUD(const UI_HUD& other) : UI_Window(other), skinButtonMaster2(other.skinButtonMaster2) {}
+  UI_HUD(const UI_HUD& other)
+      : UI_Window(other), skinButtonMaster2(other.skinButtonMaster2), sharedLoading(other.sharedLoading) {}
   static UI_HUD* instance() { return instance_.get(); }
   void Loading(bool on);
   bool IsLoading() const { return loading_; }
+  void SetRoomName(const std::string& displayName, const std::string& displayNameDefId);
+  const std::string& RoomName() const { return roomName_; }
+  std::string currentDenOwnerUsername;
   Engine::Ref<Engine::GameObject> skinButtonMaster2;
+  // The small loading indicator put on pictures while they load (its root may carry a sprite).
+  Engine::Ref<Engine::GameObject> sharedLoading;
 
  protected:
   void Awake() override {
@@ -34,5 +43,6 @@ class UI_HUD : public UI_Window {
  private:
   inline static Engine::Ref<UI_HUD> instance_;
   bool loading_ = false;
+  std::string roomName_;
   std::shared_ptr<OV::Waiters::TimeWaiter> hideLoading_;
 };

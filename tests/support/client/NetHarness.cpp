@@ -40,11 +40,11 @@ void StopManager(T*& manager) {
 
 }  // namespace
 
-NetHarness::NetHarness(bool connectedAndLoggedIn, double frameStep, Server server) {
+NetHarness::NetHarness(bool connectedAndLoggedIn, double frameStep, Server server, Engine::RuntimeOptions options) {
   ResetCoreStatics();
   CoreMessageManager::FastPlayModeReset();
   ResetNet();
-  t_ = std::make_unique<TestRuntime>(frameStep);
+  t_ = std::make_unique<TestRuntime>(frameStep, std::move(options));
   bus_ = StartManager<MessageManager>("MessageManager");
   bus_->Init();
   if (server == Server::Live) real_ = StartManager<RealServerManager>("RealServerManager");

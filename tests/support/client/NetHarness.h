@@ -65,8 +65,9 @@ class NetHarness {
  public:
   enum class Server { Recording, Live };
   // Live: the connection manager owns a real socket client (its state then comes from the wire).
+  // `options` go to the test runtime (build settings among them).
   explicit NetHarness(bool connectedAndLoggedIn = true, double frameStep = 1.0 / 60.0,
-                      Server server = Server::Recording);
+                      Server server = Server::Recording, Engine::RuntimeOptions options = {});
   ~NetHarness();
   NetHarness(const NetHarness&) = delete;
   NetHarness& operator=(const NetHarness&) = delete;

@@ -10,6 +10,7 @@
 #include "model/UserInfoMe.h"
 #include "net/connection/NetworkManager.h"
 #include "net/replies/GameNoticeMessages.h"
+#include "net/replies/room/RoomReplyMessages.h"
 #include "support/client/NetHarness.h"
 #include "ui/account/UI_Settings.h"
 #include "ui/framework/GameUIManager.h"
@@ -308,10 +309,10 @@ TEST_F(GameUIManagerTest, WorldProgressRepliesSetTheFlags) {
 
   manager->CheckWishingWellProgress();
   RoomWishingWellProgressMessage well;
-  well.WellRevealed = true;
+  well.Completion = 1.0f;
   CoreMessageManager::SendMessage(well);
   EXPECT_TRUE(manager->phoenixEnabled);
-  well.WellRevealed = false;
+  well.Completion = 0.5f;
   t.Frames(1);
   CoreMessageManager::SendMessage(well);  // no longer listened for
   EXPECT_TRUE(manager->phoenixEnabled);
