@@ -9,12 +9,16 @@
 #include "data/charts/GlobalChartData.h"
 #include "data/defs/GlobalDef.h"
 #include "dens/DenManager.h"
+#include "engine/Camera.h"
+#include "engine/Collider.h"
 #include "engine/GameObject.h"
+#include "engine/WidgetKit.h"
 #include "engine/Matrix4x4.h"
 #include "engine/Runtime.h"
 #include "model/ItemRecords.h"
 #include "support/TestRuntime.h"
 #include "util/SharedUtils.h"
+#include "world/PlayerCamera.h"
 
 namespace {
 
@@ -166,6 +170,65 @@ TEST_F(SharedUtilsScreenTest, RectsThroughAnAffineMatrix) {
   EXPECT_FLOAT_EQ(r.y, 26);
   EXPECT_FLOAT_EQ(r.width, 8);
   EXPECT_FLOAT_EQ(r.height, 15);
+}
+
+// An orthographic player camera showing one world unit per pixel of the 1920 x 1080 screen.
+Engine::Camera* PixelCamera() {
+  auto* object = Engine::GameObject::Create("PlayerCamera");
+  object->transform()->SetPosition(Engine::Vector3(0, 0, -10));
+  auto* camera = object->AddComponent<Engine::Camera>();
+  camera->orthographic = true;
+  camera->orthographicSize = 540;
+  object->AddComponent<PlayerCamera>()->cachedCamera = camera;
+  return camera;
+}
+
+TEST_F(SharedUtilsScreenTest, TouchTargetsBelow48DpWithAButtonAreLogged) {
+  const Engine::Camera* camera = PixelCamera();
+  struct Case {
+    const char* name;
+    Engine::Vector3 size;
+    bool button;
+    const char* logged;  // the end of the logged line, or none
+  };
+  // At 320 dpi a pixel is half a dp.
+  const Case cases[] = {
+      {"small button", {60, 30, 1}, true, "dpX: 30 dpY: 15"},
+      {"small plain", {60, 30, 1}, false, nullptr},
+      {"one side small", {200, 60, 1}, true, "dpX: 100 dpY: 30"},
+      {"exactly 48 by 100", {96, 200, 1}, true, nullptr},
+      {"large button", {200, 200, 1}, true, nullptr},
+  };
+  t_.rt().device().screenDpi = 320;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* target = Engine::GameObject::Create(c.name);
+    target->AddComponent<Engine::BoxCollider>()->SetSize(c.size);
+    if (c.button) target->AddComponent<Engine::UIButton>();
+    const Engine::Rect rect = SharedUtils::RectWithObject(*target->GetComponent<Engine::BoxCollider>(), *camera);
+    EXPECT_NEAR(rect.width, c.size.x, 0.01f);
+    EXPECT_NEAR(rect.height, c.size.y, 0.01f);
+    t_.log().Clear();
+    SharedUtils::SetGooglePlayMinimumTouchRequirements(target);
+    t_.Frames(2);
+    const std::string line = std::string(c.name) +
+                             " is too small [smaller than 48dp]! Scale up to meet Google requirements ************* " +
+                             (c.logged ? c.logged : "");
+    EXPECT_EQ(t_.log().Count(line), c.logged ? 1u : 0u) << t_.log().Dump();
+    EXPECT_EQ(t_.log().Count("is too small"), c.logged ? 1u : 0u);
+  }
+}
+
+TEST_F(SharedUtilsScreenTest, TouchCheckWithoutDpiLogsTheFailure) {
+  PixelCamera();
+  t_.rt().device().screenDpi = 0;
+  auto* target = Engine::GameObject::Create("button");
+  target->AddComponent<Engine::BoxCollider>()->SetSize(Engine::Vector3(10, 10, 1));
+  target->AddComponent<Engine::UIButton>();
+  SharedUtils::SetGooglePlayMinimumTouchRequirements(target);
+  t_.Frames(2);
+  EXPECT_EQ(t_.log().Count("SetGooglePlayMinimumTouchRequirements: Screen.dpi FAILURE!"), 1u);
+  EXPECT_EQ(t_.log().Count("is too small"), 0u);
 }
 
 }  // namespace
