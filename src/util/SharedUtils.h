@@ -77,6 +77,7 @@ class Transform;
 class UILabel;
 class UIPanel;
 class Texture;
+class UITable;
 class UITexture;
 class UITweener;
 class UIWidget;
@@ -945,6 +946,16 @@ class SharedUtils : public CoreSharedUtils {
   static AccountEnvironment& AccountEnv();
   // Global 38725.
   static bool MembershipAvailable();
+  // Replaces the table's children by the benefit lines of list "37775" (benefitsList) or
+  // "59159": "38599" is left out on request, "38159" in "37775" is prefixed with the sapphires
+  // of prize chest "33101", and "39023" with mini-game balance "38984" is added when that is
+  // above 1. The line whose text is that of highlightTextID goes first, highlighted. The table
+  // is laid out after 3 frames and its scroll view reset 3 frames later.
+  static void SpawnMembershipBenefits(Engine::UITable* table, const Engine::GameObject* lineTemplate,
+                                      int32_t maxLabelHeight, bool leaveOut, bool benefitsList,
+                                      const std::string& highlightTextID);
+  static void SpawnBenefit(const std::string& text, Engine::UITable* table, const Engine::GameObject* lineTemplate,
+                           int32_t maxLabelHeight, bool highlight);
   // The user variable's ImageDefID; "" when the def does not exist.
   static std::string GetUserVarCurrencyIconFromDefId(const std::string& userVarDefID);
   // False during a level load and in a MINIGAME level.
