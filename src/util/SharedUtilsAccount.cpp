@@ -10,6 +10,7 @@
 #include "core/messaging/CoreMessageManager.h"
 #include "data/charts/CalendarChartData.h"
 #include "data/charts/GlobalChartData.h"
+#include "data/charts/LocalizationChartData.h"
 #include "data/charts/UserVarsChartData.h"
 #include "data/defs/CalendarDef.h"
 #include "data/defs/LevelDef.h"
@@ -101,7 +102,7 @@ void SharedUtils::WatchAd(AdPlacementType placement, std::function<void(bool, Ad
     return;
   }
   Dbg::LogError("AD Not Available");
-  QueuePopup("56321", "");
+  QueuePopup(LocalizationChartData::GetString("56321"), "");
   if (onComplete) onComplete(false, placement);
 }
 
