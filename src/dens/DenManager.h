@@ -1,9 +1,11 @@
 #pragma once
 // The den being shown, least form: whether it is the local player's own, who owns it, and the
-// eco power left: the "power" of every generator placed less that of every consumer switched on.
+// eco power left: the "power" of every generator placed less that of every consumer switched on,
+// and the shown den's room record (none when unknown).
 #include <cstdint>
 #include <memory>
 
+class DenRoomItemInfo;
 class UserInfo;
 
 class DenManager {
@@ -11,6 +13,7 @@ class DenManager {
   static bool MyDen() { return myDen_; }
   static std::shared_ptr<UserInfo> Owner() { return owner_; }
   static int32_t GetEcoPowerRemaining();
+  inline static std::shared_ptr<DenRoomItemInfo> denInfo;
   static void SetShownDen(bool myDen, std::shared_ptr<UserInfo> owner) {
     myDen_ = myDen;
     owner_ = std::move(owner);
