@@ -4,6 +4,7 @@
 // model frame, number, duration, size and name texts, colours, ranges and random choices.
 // Every random choice draws from the engine's shared generator (Engine::Random) with a fixed
 // number of draws, which seeded mini-games replay. Main thread only.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -801,6 +802,35 @@ class SharedUtils : public CoreSharedUtils {
 
   // What these helpers ask of windows and managers of higher layers; empty entries mean that
   // party does not exist (nothing is called).
+  // --- Persistent emote data. The piece-index form packs five piece indices (0-63, six bits
+  // each, layer 0 lowest) into one integer written in decimal; the colour form is the JSON of a
+  // SharedEmoteOptions record whose three colour def ids tint the model.
+  // Packs exactly five indices of 0-63; other input logs an error and gives 0.
+  static int32_t GetIntFromPersistentEmoteIndices(std::span<const int32_t> indices);
+  // The five indices of a decimal text; text that is no 32-bit integer gives five zeros.
+  static std::array<int32_t, 5> GetPersistentEmoteIndicesFromInt(std::string_view text);
+  // Five lists of bundle-id def ids, one per layer: 64 entries ("-1" past the list def's end)
+  // for a layer with a list def, empty otherwise; empty when the emote def is missing.
+  static std::vector<std::vector<std::string>> GetPersistentEmoteBundleIDsWithEmoteDefID(std::string_view emoteDefID);
+  // The primary colours of the colour defs found for cID1-cID3, in order; none for text that is
+  // no JSON object or lacks one of the three ids.
+  static std::optional<std::vector<Engine::Color>> GetColorsFromPersistentEmoteData(std::string_view text);
+
+  // --- Item names in chat. The index maps linkable store items to their lower-cased localized
+  // names in insertion order; the chat manager builds it once, the reset routine clears it.
+  // Builds the index (when empty) from the den music, den accessory, avatar accessory, pet
+  // accessory and potion charts; yields a frame after the 1st, 51st, 101st ... indexed def.
+  static Engine::Routine SetupAvailablePurchasables();
+  static void ClearPurchasables();
+  static size_t PurchasablesCount();
+  // True when the message names an indexed item (global settings 37344 and 37391 both on):
+  // found gets every def whose name is the longest one found, newMessage the message with the
+  // player's markup escaped and each occurrence of that name coloured for the label kit
+  // (rich text or widget kit). Otherwise found is empty and newMessage the message unchanged.
+  static bool GetMessageAndGetPurchasableFromMessage(std::string_view message,
+                                                     std::vector<std::shared_ptr<PurchasableDef>>& found,
+                                                     std::string& newMessage, bool richText);
+
   struct GameEnvironment {
     // UI_Popup_InventoryFull::Open for the kind; the handler gets the chosen answer.
     std::function<void(InventoryType, std::function<void(InventoryFullChoice)>)> openInventoryFull;
