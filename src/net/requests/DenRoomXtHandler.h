@@ -9,7 +9,10 @@
 
 class DenRoomXtHandler {
  public:
-  static void Init() { ++inits_; }
+  static void Init() {
+    ++inits_;
+    ASSIGNED_PERCH_USER_ID = -2;
+  }
   static int32_t Inits() { return inits_; }
   static void RequestJoinDen(const std::string& roomName, int32_t portalId, bool forceInvisible,
                              bool confirmLanguageChange);
@@ -18,6 +21,8 @@ class DenRoomXtHandler {
                                        bool confirmLanguageChange);
   static void RequestDenPreview(int32_t denDefId);
 
+  // The user id that marks a perch state as one of the den's assigned pets.
+  inline static int32_t ASSIGNED_PERCH_USER_ID = -2;
   // The den def id of the last den preview asked for.
   inline static int32_t DEN_PREVIEW_ROOM_DEF_ID = 0;
 

@@ -17,9 +17,11 @@
 #include "dens/DenManager.h"
 #include "engine/GameObject.h"
 #include "model/DenAccessoryInfo.h"
+#include "model/DenAudioItemInfo.h"
 #include "model/ItemRecords.h"
 #include "model/ModelFixture.h"
 #include "net/replies/XtRouter.h"
+#include "net/replies/den/DenFurnishingMessages.h"
 #include "net/replies/den/DenReplyMessages.h"
 #include "support/client/NetHarness.h"
 #include "ui/framework/UI_HUD.h"
@@ -75,6 +77,7 @@ class DenHandlerTest : public modeltest::ModelTest {
     loading_->InitInternal();
     AddDef("501", {.kind = InventoryType::DenAccessory});
     AddDef("502", {.kind = InventoryType::DenAccessory});
+    AddDef("601", {.kind = InventoryType::DenAudio});
     auto den = std::make_shared<DenDef>();
     den->defID = "40";
     den->levelRef = "level40";
@@ -90,7 +93,9 @@ class DenHandlerTest : public modeltest::ModelTest {
     DenManager::SetShownDen(true, me_);
     bus_.Watch({"Network.dib", "Network.dir", "Network.drb", "Network.drr", "Network.ds", "Network.dse",
                 "Network.dsERR", "Network.dpg", "Network.OnDenChanged", "Network.dh", "Network.cu",
-                "DenItemUseMessage", "OnInventoryUpdate"});
+                "DenItemUseMessage", "OnInventoryUpdate", "Network.dml", "Network.dmb", "Network.dmr",
+                "Network.dms", "Network.dos", "Network.dob", "Network.dor", "Network.dpp", "Netowrk.dccu",
+                "Netowrk.dccp"});
   }
   void TearDown() override {
     DenManager::SetShownDen(false, nullptr);
@@ -306,6 +311,99 @@ TEST_F(DenHandlerTest, ShortOrMalformedRepliesChangeNoList) {
   EXPECT_TRUE(me_->denRooms().empty());
   EXPECT_TRUE(bus_.posts.empty());
   EXPECT_TRUE(UI_HUD::denVisitors.empty());
+}
+
+TEST_F(DenHandlerTest, FurnishingPurchasesAndRecyclesPostInTheirOrder) {
+  struct Case {
+    const char* line;
+    Lines posts;
+  };
+  const Case cases[] = {
+      {"dmb%-1%1%2%90%44%601%", {"OnInventoryUpdate denAudio", "Network.cu 90 2", "Network.dmb"}},
+      {"dmb%-1%0", {"Network.dmb"}},
+      {"dmr%-1%85%44", {"Network.dmr", "Network.cu 85 0"}},
+      {"dob%-1%1%75%1%45", {"Network.dob", "Network.cu 75 1"}},
+      {"dob%-1%0", {"Network.dob"}},
+      {"dor%-1%65%45", {"Network.dor", "Network.cu 65 0"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    bus_.posts.clear();
+    Arrive(c.line);
+    EXPECT_EQ(bus_.posts, c.posts);
+  }
+}
+
+TEST_F(DenHandlerTest, MusicListAndBuyFillTheOwnDenMusic) {
+  const auto bought = Catch<DenAudioBuyMessage>("Network.dmb");
+  me_->AddDenAudio(std::make_shared<DenAudioItemInfo>(defs_["601"]));
+  Arrive("dml%-1%0");
+  EXPECT_TRUE(me_->denAudio().empty());
+  Arrive("dml%-1%2%41%601%uuid41%%ann%42%999%%%");
+  ASSERT_EQ(InvIdsOf(me_->denAudio()), Ids{41}) << "an unknown music def adds no record";
+  EXPECT_EQ(me_->denAudio()[0]->CustomUUID, "uuid41");
+  EXPECT_EQ(me_->denAudio()[0]->CreatorUserName, "ann");
+
+  Arrive("dmb%-1%1%2%90%43%601");
+  EXPECT_EQ((*bought)->audioItemInfo->CustomUUID, "") << "7 elements: no custom fields";
+  Arrive("dmb%-1%1%2%90%44%601%uuid44%%bo");
+  EXPECT_EQ((*bought)->audioItemInfo->CustomUUID, "uuid44");
+  EXPECT_EQ((*bought)->audioItemInfo->CreatorUserName, "bo");
+  EXPECT_EQ(InvIdsOf(me_->denAudio()), (Ids{41, 43, 44}));
+  Arrive("dmr%-1%85%41%43");
+  EXPECT_EQ(InvIdsOf(me_->denAudio()), Ids{44});
+}
+
+TEST_F(DenHandlerTest, AnIncompleteMusicListKeepsTheMusic) {
+  me_->AddDenAudio(std::make_shared<DenAudioItemInfo>(defs_["601"]));
+  EXPECT_THROW(Arrive("dml%-1%2%41%601%uuid41%%ann%42"), XtReadError);
+  EXPECT_EQ(me_->denAudio().size(), 1u);
+}
+
+TEST_F(DenHandlerTest, MusicSwitchTakesTheIdFromItsLongForm) {
+  const auto played = Catch<DenAudioSwitchMessage>("Network.dms");
+  Arrive("dms%12%601");
+  EXPECT_EQ((*played)->InvId, 12);
+  EXPECT_EQ((*played)->AudioDefID, "601");
+  Arrive("dms%12%601%44%uuid44%%bo");
+  EXPECT_EQ((*played)->InvId, 44);
+  EXPECT_EQ((*played)->AudioUUID, "uuid44");
+  EXPECT_EQ((*played)->CreatorUsername, "bo");
+}
+
+TEST_F(DenHandlerTest, HotspotListIsSortedAndSkipsUnknownDefs) {
+  Arrive("dol%-1%4%9%501%1%2%3%4%4%502%5%6%7%8%8%999%1%1%1%1%7%501%1%2%3%4");
+  EXPECT_EQ(InvIdsOf(me_->hotspotItems()), (Ids{4, 7, 9}));
+  EXPECT_EQ(me_->hotspotItems()[0]->color4DefID(), "8");
+  Arrive("dor%-1%65%7");
+  EXPECT_EQ(InvIdsOf(me_->hotspotItems()), (Ids{4, 9}));
+}
+
+TEST_F(DenHandlerTest, HotspotStatesReadEmptyAndFilledLocations) {
+  const auto states = Catch<DenHotspotStateMessage>("Network.dos");
+  Arrive("dos%-1%2%300%0%301%45%501%1%2%3%4");
+  const auto& read = (*states)->States;
+  ASSERT_EQ(read.size(), 2u);
+  EXPECT_EQ(read[0].locationDefId, "300");
+  EXPECT_EQ(read[0].defId, "");
+  EXPECT_EQ(read[1].invId, 45);
+  EXPECT_EQ(read[1].defId, "501");
+  EXPECT_EQ(read[1].colors[3], "4");
+}
+
+TEST_F(DenHandlerTest, PerchesArePostedOneByOneUnderTheirTags) {
+  Arrive("ddp%-1%1%60%1%0%-2%77%61%0%2%5%78%62%1");
+  EXPECT_EQ(bus_.posts, (Lines{"Network.dpp#invId77", "Network.dpp#5"}));
+  EXPECT_EQ(log_.Count("DenPetPerchStates: incomplete last perch of 2 elements dropped"), 1u) << log_.Dump();
+}
+
+TEST_F(DenHandlerTest, ColourCloudRepliesPostTheirFields) {
+  const auto paint = Catch<ColorCloudPaintMessage>("Netowrk.dccp");
+  Arrive("dccu%-1%22");
+  Arrive("dccp%-1%22%c1%c2");
+  EXPECT_EQ((*paint)->UserId, 22);
+  EXPECT_EQ((*paint)->Color2DefId, "c2");
+  EXPECT_EQ(bus_.posts, (Lines{"Netowrk.dccu", "Netowrk.dccp"}));
 }
 
 }  // namespace

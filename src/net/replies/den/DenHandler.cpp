@@ -9,12 +9,14 @@
 #include "dens/DenItemState.h"
 #include "dens/DenManager.h"
 #include "model/DenAccessoryInfo.h"
+#include "model/DenAudioItemInfo.h"
 #include "model/ItemRecords.h"
 #include "model/UserInfoMe.h"
 #include "net/XtReader.h"
 #include "net/replies/EventID.h"
 #include "net/replies/EventParams.h"
 #include "net/replies/NetworkEventID.h"
+#include "net/replies/den/DenFurnishingMessages.h"
 #include "net/replies/den/DenReplyMessages.h"
 #include "ui/framework/UI_HUD.h"
 #include "world/RoomManager.h"
@@ -140,6 +142,76 @@ void DenHandler::HandleDenSwitch(const std::shared_ptr<DenSwitchMessage>& messag
 
 void DenHandler::HandleEpicDenList(const std::shared_ptr<EpicDenListMessage>& message) {
   CoreMessageManager::SendMessage(NetworkEventID::OnEpicDenList, *message);
+}
+
+void DenHandler::HandleDenAudioList(const std::shared_ptr<DenAudioListMessage>& message) {
+  for (size_t i = 0; i < message->DenAudioInvIds.size(); ++i) {
+    if (!message->DenAudioDefs[i]) continue;
+    auto record = std::make_shared<DenAudioItemInfo>(message->DenAudioDefs[i]);
+    record->invId = message->DenAudioInvIds[i];
+    record->CustomUUID = message->CustomUUIDs[i];
+    record->CustomName = message->CustomNames[i];
+    record->CreatorUserName = message->CreatorUsernames[i];
+    UserInfo::Me::AddItemToInventory(InventoryType::DenAudio, record);
+  }
+  CoreMessageManager::SendMessage(NetworkEventID::OnDenAudioList, *message);
+}
+
+void DenHandler::HandleDenAudioBuy(const std::shared_ptr<DenAudioBuyMessage>& message) {
+  if (message->Success()) {
+    if (message->audioItemInfo && message->Def)
+      UserInfo::Me::AddItemToInventory(InventoryType::DenAudio, message->audioItemInfo);
+    SendCurrency(*message);
+  }
+  CoreMessageManager::SendMessage(NetworkEventID::OnDenAudioBuy, *message);
+}
+
+void DenHandler::HandleDenAudioRecycle(const std::shared_ptr<DenAudioRecycleMessage>& message) {
+  for (const int32_t invId : message->InvIds) UserInfo::Me::RemoveDenAudioFromInventory(invId);
+  CoreMessageManager::SendMessage(NetworkEventID::OnDenAudioRecycle, *message);
+  SendCurrency(*message);
+}
+
+void DenHandler::HandleDenAudioSwitch(const std::shared_ptr<DenAudioSwitchMessage>& message) {
+  CoreMessageManager::SendMessage(NetworkEventID::OnDenAudioSwitch, *message);
+}
+
+void DenHandler::HandleHotspotItemList(const std::shared_ptr<DenHotspotItemListMessage>& message) {
+  const auto me = UserInfo::Me::User();
+  if (!me) {
+    Dbg::LogError("HotspotItemList: no local player; list dropped");
+    return;
+  }
+  me->ClearHotspotItems();
+  for (const auto& item : message->Items) me->AddItemToInventory(item, InventoryType::Hotspot);
+}
+
+void DenHandler::HandleHotspotStates(const std::shared_ptr<DenHotspotStateMessage>& message) {
+  CoreMessageManager::SendMessage(NetworkEventID::OnHotspotState, *message);
+}
+
+void DenHandler::HandleHotspotItemBuy(const std::shared_ptr<DenHotspotItemBuyMessage>& message) {
+  CoreMessageManager::SendMessage(NetworkEventID::OnHotspotItemBuy, *message);
+  if (message->Success()) SendCurrency(*message);
+}
+
+void DenHandler::HandleHotspotItemRecycle(const std::shared_ptr<DenHotspotItemRecycleMessage>& message) {
+  if (const auto me = UserInfo::Me::User())
+    for (const int32_t invId : message->InvIds) me->RemoveHotspotItemByInvId(invId);
+  CoreMessageManager::SendMessage(NetworkEventID::OnHotspotItemRecycle, *message);
+  SendCurrency(*message);
+}
+
+void DenHandler::HandleDenPetPerchState(const std::shared_ptr<DenPetPerchStatesMessage>& message) {
+  for (const auto& perch : message->PerchInfos) CoreMessageManager::SendTaggedMessage(NetworkEventID::OnDenPetPerch, *perch);
+}
+
+void DenHandler::HandleColorCloudUse(const std::shared_ptr<ColorCloudUseMessage>& message) {
+  CoreMessageManager::SendMessage(NetworkEventID::OnColorCloudUse, *message);
+}
+
+void DenHandler::HandleColorCloudPaint(const std::shared_ptr<ColorCloudPaintMessage>& message) {
+  CoreMessageManager::SendMessage(NetworkEventID::OnColorCloudPaint, *message);
 }
 
 }  // namespace Xt

@@ -29,6 +29,17 @@ class DenPrivacyKickMessage;
 class DenRoomCountMessage;
 class DenSwitchMessage;
 class EpicDenListMessage;
+class DenAudioListMessage;
+class DenAudioBuyMessage;
+class DenAudioRecycleMessage;
+class DenAudioSwitchMessage;
+class DenHotspotItemListMessage;
+class DenHotspotStateMessage;
+class DenHotspotItemBuyMessage;
+class DenHotspotItemRecycleMessage;
+class DenPetPerchStatesMessage;
+class ColorCloudUseMessage;
+class ColorCloudPaintMessage;
 class XtReader;
 
 namespace Xt {
@@ -55,6 +66,18 @@ class DenHandler {
   static void HandleDenRoomCount(const std::shared_ptr<DenRoomCountMessage>& message);
   static void HandleDenSwitch(const std::shared_ptr<DenSwitchMessage>& message);
   static void HandleEpicDenList(const std::shared_ptr<EpicDenListMessage>& message);
+
+  static void HandleDenAudioList(const std::shared_ptr<DenAudioListMessage>& message);
+  static void HandleDenAudioBuy(const std::shared_ptr<DenAudioBuyMessage>& message);
+  static void HandleDenAudioRecycle(const std::shared_ptr<DenAudioRecycleMessage>& message);
+  static void HandleDenAudioSwitch(const std::shared_ptr<DenAudioSwitchMessage>& message);
+  static void HandleHotspotItemList(const std::shared_ptr<DenHotspotItemListMessage>& message);
+  static void HandleHotspotStates(const std::shared_ptr<DenHotspotStateMessage>& message);
+  static void HandleHotspotItemBuy(const std::shared_ptr<DenHotspotItemBuyMessage>& message);
+  static void HandleHotspotItemRecycle(const std::shared_ptr<DenHotspotItemRecycleMessage>& message);
+  static void HandleDenPetPerchState(const std::shared_ptr<DenPetPerchStatesMessage>& message);
+  static void HandleColorCloudUse(const std::shared_ptr<ColorCloudUseMessage>& message);
+  static void HandleColorCloudPaint(const std::shared_ptr<ColorCloudPaintMessage>& message);
 };
 
 // Binds the route of a den reply code; false for other codes.

@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "net/replies/XtRouter.h"
+#include "net/replies/den/DenFurnishingMessages.h"
 #include "net/replies/den/DenHandler.h"
 #include "net/replies/den/DenReplyMessages.h"
 
@@ -36,6 +37,17 @@ bool BindDenRoute(std::string_view code, std::string_view handlerClass, XtRouter
   else if (code == "drc") bind(&DenHandler::HandleDenRoomCount);
   else if (code == "dc") bind(&DenHandler::HandleDenSwitch);
   else if (code == "dh") bind(&DenHandler::HandleEpicDenList);
+  else if (code == "dml") bind(&DenHandler::HandleDenAudioList);
+  else if (code == "dmb") bind(&DenHandler::HandleDenAudioBuy);
+  else if (code == "dmr") bind(&DenHandler::HandleDenAudioRecycle);
+  else if (code == "dms") bind(&DenHandler::HandleDenAudioSwitch);
+  else if (code == "dol") bind(&DenHandler::HandleHotspotItemList);
+  else if (code == "dos") bind(&DenHandler::HandleHotspotStates);
+  else if (code == "dob") bind(&DenHandler::HandleHotspotItemBuy);
+  else if (code == "dor") bind(&DenHandler::HandleHotspotItemRecycle);
+  else if (code == "ddp") bind(&DenHandler::HandleDenPetPerchState);
+  else if (code == "dccu") bind(&DenHandler::HandleColorCloudUse);
+  else if (code == "dccp") bind(&DenHandler::HandleColorCloudPaint);
   else return false;
   return true;
 }
