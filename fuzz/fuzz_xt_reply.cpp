@@ -1,5 +1,6 @@
 // Any bytes as server replies into the router with the whole route table: the first byte sets
-// the loading flag, whether the local user exists and the current level's type; the rest is
+// the loading flag, whether the local user exists, the current level's type and whether the
+// den shown is the own; the rest is
 // split at '\n' into replies and each reply at '%' into its fields. Every typed route builds its
 // payload when delivered, so payloads are fuzzed as their routes land. Only the reader's own
 // errors (a field past the end, a field that is no number of the type) may leave the router;
@@ -14,6 +15,7 @@
 #include "FuzzReaderErrors.h"
 #include "FuzzRuntime.h"
 #include "core/LoadingManager.h"
+#include "dens/DenManager.h"
 #include "engine/GameObject.h"
 #include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
@@ -48,6 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   LoadingManager::SetQueueMessages((flags & 1) != 0);
   UserInfo::Clear();
   if (flags & 2) UserInfo::Me::SetUser(UserInfo::Create("fuzz", UserNameStatus::Moderated, 1));
+  DenManager::SetShownDen((flags & 16) != 0, UserInfo::Me::User());
   while (!in.Empty()) {
     const std::string_view reply = in.Until('\n');
     auto fields = XtReader::Split(reply);
