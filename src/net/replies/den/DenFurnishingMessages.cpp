@@ -48,14 +48,6 @@ DenAudioBuyMessage::DenAudioBuyMessage(std::shared_ptr<const Fields> inData) : X
   audioItemInfo->CreatorUserName = Data.At(9);
 }
 
-DenFurnishingRecycleMessage::DenFurnishingRecycleMessage(std::shared_ptr<const Fields> inData)
-    : XtMessage(std::move(inData)) {
-  balance_ = IntAt(Data, 2);
-  for (int32_t i = 3; i < Length(Data); ++i) InvIds.push_back(IntAt(Data, i));
-}
-
-::CurrencyType DenFurnishingRecycleMessage::CurrencyType() const { return ::CurrencyType::Gems; }
-
 DenAudioSwitchMessage::DenAudioSwitchMessage(std::shared_ptr<const Fields> inData) : XtMessage(std::move(inData)) {
   InvId = IntAt(Data, 1);
   AudioDefID = Data.At(2);

@@ -6,14 +6,14 @@
 //           after the whole list was read
 //   "dmb"   "1" for success; then currency type, balance (type first), inventory id, def id and,
 //           in a reply of exactly 10 elements, custom UUID, custom name and creator
-//   "dmr"   gem balance, then the recycled inventory ids
+//   "dmr"   as "dir" (DenRecycleMessage), always a success
 //   "dms"   element 1 the inventory id, 2 the music def id; with 7 or more elements 3 the
 //           inventory id, 4 the UUID, 5 the name (localized), 6 the creator
 //   "dol"   count, then per item inventory id, den item def id and four colours; unknown defs are
 //           skipped; sorted by inventory id
 //   "dos"   count, then the hot-spot location states
 //   "dob"   "1" for success; then balance, currency type, inventory id
-//   "dor"   gem balance, then the recycled inventory ids
+//   "dor"   as "dir" (DenRecycleMessage)
 //   "ddp"   "1" for a teleport, then groups of five per perch; an incomplete last group is
 //           dropped, logged
 //   "dccu"  the user id; "dccp" the user id and two colour def ids
@@ -27,6 +27,7 @@
 #include "core/messaging/Message.h"
 #include "dens/HotspotLocationState.h"
 #include "net/replies/XtMessage.h"
+#include "net/replies/den/DenReplyMessages.h"
 
 class BaseDef;
 class DenAudioItemInfo;
@@ -65,33 +66,20 @@ class DenAudioBuyMessage : public XtMessage, public ISuccessMessage, public ICur
   int32_t inventoryId_ = 0;
 };
 
-// "dmr" and "dor": a gem balance and the recycled inventory ids.
-class DenFurnishingRecycleMessage : public XtMessage, public ISuccessMessage, public ICurrencyMessage {
-  KVRT_TYPE(DenFurnishingRecycleMessage, XtMessage, "DenFurnishingRecycleMessage")
+// "dmr": a den music recycle always succeeds.
+class DenAudioRecycleMessage : public DenRecycleMessage, public ISuccessMessage {
+  KVRT_TYPE(DenAudioRecycleMessage, DenRecycleMessage, "DenAudioRecycleMessage")
 
  public:
-  explicit DenFurnishingRecycleMessage(std::shared_ptr<const Fields> inData);
+  using DenRecycleMessage::DenRecycleMessage;
   bool Success() const override { return true; }
-  int32_t CurrencyBalance() const override { return balance_; }
-  ::CurrencyType CurrencyType() const override;
-  std::vector<int32_t> InvIds;
-
- private:
-  int32_t balance_ = 0;
 };
 
-class DenAudioRecycleMessage : public DenFurnishingRecycleMessage {
-  KVRT_TYPE(DenAudioRecycleMessage, DenFurnishingRecycleMessage, "DenAudioRecycleMessage")
+class DenHotspotItemRecycleMessage : public DenRecycleMessage {
+  KVRT_TYPE(DenHotspotItemRecycleMessage, DenRecycleMessage, "DenHotspotItemRecycleMessage")
 
  public:
-  using DenFurnishingRecycleMessage::DenFurnishingRecycleMessage;
-};
-
-class DenHotspotItemRecycleMessage : public DenFurnishingRecycleMessage {
-  KVRT_TYPE(DenHotspotItemRecycleMessage, DenFurnishingRecycleMessage, "DenHotspotItemRecycleMessage")
-
- public:
-  using DenFurnishingRecycleMessage::DenFurnishingRecycleMessage;
+  using DenRecycleMessage::DenRecycleMessage;
 };
 
 class DenAudioSwitchMessage : public XtMessage {

@@ -167,7 +167,7 @@ void DenHandler::HandleDenAudioBuy(const std::shared_ptr<DenAudioBuyMessage>& me
 }
 
 void DenHandler::HandleDenAudioRecycle(const std::shared_ptr<DenAudioRecycleMessage>& message) {
-  for (const int32_t invId : message->InvIds) UserInfo::Me::RemoveDenAudioFromInventory(invId);
+  for (const int32_t invId : message->RecycledInvIds) UserInfo::Me::RemoveDenAudioFromInventory(invId);
   CoreMessageManager::SendMessage(NetworkEventID::OnDenAudioRecycle, *message);
   SendCurrency(*message);
 }
@@ -197,7 +197,7 @@ void DenHandler::HandleHotspotItemBuy(const std::shared_ptr<DenHotspotItemBuyMes
 
 void DenHandler::HandleHotspotItemRecycle(const std::shared_ptr<DenHotspotItemRecycleMessage>& message) {
   if (const auto me = UserInfo::Me::User())
-    for (const int32_t invId : message->InvIds) me->RemoveHotspotItemByInvId(invId);
+    for (const int32_t invId : message->RecycledInvIds) me->RemoveHotspotItemByInvId(invId);
   CoreMessageManager::SendMessage(NetworkEventID::OnHotspotItemRecycle, *message);
   SendCurrency(*message);
 }
