@@ -8,6 +8,7 @@
 #include "net/replies/UserNameAvailableMessage.h"
 #include "net/replies/avatar/AvatarHandler.h"
 #include "net/replies/clothing/ClothingRouteBindings.h"
+#include "net/replies/den/DenHandler.h"
 #include "net/replies/pet/PetGiftPotionRouteBindings.h"
 #include "net/replies/room/RoomHandler.h"
 #include "net/replies/trade/TradeRouteBindings.h"
@@ -23,6 +24,7 @@ void IgnoreFields(const XtRouter::FieldsPtr&) {}
 bool BindBuiltRoute(std::string_view code, std::string_view handlerClass, XtRouter::ShouldQueuePredicate rule,
                     bool allowRedundant) {
   if (BindRoomRoute(code, handlerClass, rule, allowRedundant)) return true;
+  if (BindDenRoute(code, handlerClass, rule, allowRedundant)) return true;
   if (code == "lcg") {
     XtRouter::AddRoute<CreateGuestAccountMessage>(code, handlerClass, &AccountHandler::HandleCreateGuestAccount, rule,
                                                   allowRedundant);
