@@ -18,6 +18,7 @@ void BindDen(std::string_view code, std::string_view handlerClass, void (*handle
 
 bool BindDenRoute(std::string_view code, std::string_view handlerClass, XtRouter::ShouldQueuePredicate rule,
                   bool allowRedundant) {
+  if (BindDenShopRoute(code, handlerClass, rule, allowRedundant)) return true;
   [[maybe_unused]] const auto bind = [&](auto handler) { BindDen(code, handlerClass, handler, rule, allowRedundant); };
   return false;
 }
