@@ -23,9 +23,15 @@
 #include "core/TarDownloaderCore.h"
 #include "core/audio/KVRTAudioManager.h"
 #include "core/messaging/CoreEventID.h"
+#include "core/messaging/CoreMessageManager.h"
 #include "core/messaging/MessageManager.h"
+#include "core/routines/GCR.h"
 #include "data/ChartDataManager.h"
+#include "net/analytics/AnalyticsSwitchOff.h"
+#include "net/analytics/AnalyticsSwitchOn.h"
+#include "net/analytics/RemoteAnalyticsManager.h"
 #include "net/connection/FakeServerManager.h"
+#include "net/connection/KeepAlive.h"
 #include "net/connection/NetworkManager.h"
 #include "net/connection/RealServerManager.h"
 #include "data/ChartEnvironment.h"
@@ -63,6 +69,15 @@ template <class T>
 Engine::Ref<T>& Template(Engine::Ref<T>& slot, const char* name) {
   if (!slot) slot = Engine::GameObject::CreateTemplate(name)->AddComponent<T>();
   return slot;
+}
+
+// The keep-alive of the scene "Main", placed once its core has loaded and its platform manager
+// (which drives the keep-alive's managed updates) is up; it acts only while the player is logged
+// in and in a level.
+Engine::Routine PlaceKeepAlive() {
+  co_yield Engine::WaitUntil{
+      [] { return Core::Loaded() && ManagerBase::GetInstanceForManagerName("PlatformManager") != nullptr; }};
+  Engine::GameObject::Create("KeepAlive")->AddComponent<KeepAlive>();
 }
 
 // The chart manager's template carries a template for each of its chart slots.
@@ -265,6 +280,10 @@ void RegisterClientScenes() {
     core->cacheManager = Template(cache, "CacheManager");
     static Engine::Ref<KeyboardActionManager> keyboardActions;
     core->keyboardActionManager = Template(keyboardActions, "KeyboardActionManager");
+    static Engine::Ref<RemoteAnalyticsManager> remoteAnalytics;
+    core->remoteAnalyticsManager = Template(remoteAnalytics, "RemoteAnalyticsManager");
+    Engine::GameObject::Create("AnalyticsSwitchOn")->AddComponent<AnalyticsSwitchOn>();
+    if (GCR* runner = GCR::instance()) runner->StartCoroutine(PlaceKeepAlive());
     static Engine::Ref<GameUIManager> gameUI;
     core->gameUIManager = Template(gameUI, "GameUIManager");
   });
@@ -308,6 +327,7 @@ int RunClient(int argc, char** argv) {
       if (Core::Loaded()) Engine::Debug::Log("kvrt-client: Main loaded, Core sent CoreLoaded");
     });
     if (!options->inputScript.empty()) Engine::InputScript::Load(options->inputScript).Start();
+    AnalyticsSwitchOff::OnBeforeFirstSceneLoad();
     Engine::SceneManager::LoadScene(kFirstSceneName);
     Engine::Debug::Log("kvrt-client: starting in " + runtime.persistentDataPath().string());
     const int maxFrames = options->frames.value_or(-1);

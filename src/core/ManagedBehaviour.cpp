@@ -115,7 +115,8 @@ Engine::Routine ManagedBehaviour::RegisterWithManager(Engine::Ref<ManagedBehavio
 
 void ManagedBehaviour::UnregisterWithManager() {
   managedRegistered = false;
-  if (Core::Quitting()) return;
+  // The manager it registered with is gone, and its lists with it: nothing to take back.
+  if (Core::Quitting() || manager_.WasDestroyed()) return;
   if (ManagerBase* manager = Manager()) manager->UnregisterManagedBehaviour(this);
 }
 
@@ -151,7 +152,7 @@ void ManagedBehaviour::OnDisable() {
 
 void ManagedBehaviour::OnDestroy() {
   SceneBehaviour::OnDestroy();
-  if (Core::Quitting()) return;
+  if (Core::Quitting() || manager_.WasDestroyed()) return;
   ManagerBase* manager = Manager();
   if (!manager) return;
   UnsetInstanceInternal();

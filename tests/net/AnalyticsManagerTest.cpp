@@ -265,4 +265,21 @@ TEST(AnalyticsXtHandlerTest, IdsGoOncePerSession) {
   UserInfo::Me::HasSentAnalyticsThisSession = false;
 }
 
+TEST(AnalyticsEngineEventsTest, GoToTheEngineServiceOnlyWhileItIsEnabled) {
+  TestRuntime t;
+  AnalyticsManager::SendEngineAnalytics("hud_login", {{"level", int64_t{3}}});
+  AnalyticsManager::SendEngineAnalyticsCustom(42);
+  AnalyticsManager::SendEngineAnalyticsCustom(-7, Engine::AnalyticsFields{{"k", std::string("v")}});
+  Engine::Analytics::SetEnabled(false);
+  AnalyticsManager::SendEngineAnalytics("dropped", {});
+  AnalyticsManager::SendEngineAnalyticsCustom(1);
+  std::vector<std::string> names;
+  for (const auto& e : t.analytics().events) names.push_back(e.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"hud_login", "42", "-7"}));
+  ASSERT_EQ(t.analytics().events[0].fields.size(), 1u);
+  EXPECT_EQ(t.analytics().events[0].fields[0].first, "level");
+  EXPECT_TRUE(t.analytics().events[1].fields.empty());
+  EXPECT_EQ(std::get<std::string>(t.analytics().events[2].fields[0].second), "v");
+}
+
 }  // namespace

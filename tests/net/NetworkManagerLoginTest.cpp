@@ -12,6 +12,9 @@
 #include "core/CoreGlobalSettingsManager.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "core/messaging/Message.h"
+#include "data/charts/GlobalChartData.h"
+#include "data/defs/GlobalDef.h"
+#include "engine/GameObject.h"
 #include "net/LoginStatus.h"
 #include "net/connection/AccountListManager.h"
 #include "net/connection/NetworkManager.h"
@@ -123,6 +126,48 @@ TEST_F(NetworkManagerLoginTest, BodiesAreAsciiAndHeadersInOrder) {
             (std::vector<std::pair<std::string, std::string>>{
                 {"Content-Type", "application/json"}, {"KV-Platform", "android"}, {"OV_TS", ""}}))
       << "no KV-Username without its setting; OV_TS last and empty without its setting";
+}
+
+// The global chart with the log-in's settings: the user-name header on, a time-stamp header and a
+// back-off of 30 s.
+void AddLoginGlobals() {
+  auto* globals = Engine::GameObject::Create("globals")->AddComponent<GlobalChartData>();
+  globals->SetInstance();
+  auto header = std::make_shared<GlobalDef>();
+  header->defID = "93029";
+  header->boolValue = true;
+  globals->CacheDef(header);
+  auto stamp = std::make_shared<GlobalDef>();
+  stamp->defID = "87060";
+  stamp->stringValue = "ts-1";
+  globals->CacheDef(stamp);
+  auto backoff = std::make_shared<GlobalDef>();
+  backoff->defID = "85743";
+  backoff->intValue = 30;
+  globals->CacheDef(backoff);
+}
+
+TEST_F(NetworkManagerLoginTest, GlobalSettingsAddTheUserNameHeaderTheTimeStampAndTheBackOffLength) {
+  AddLoginGlobals();
+  NetworkManager::UserName = "Zo\xC3\xAB b&c";
+  EXPECT_EQ(NetworkManager::AuthenticationHeaders(),
+            (std::vector<std::pair<std::string, std::string>>{{"Content-Type", "application/json"},
+                                                              {"KV-Platform", "android"},
+                                                              {"KV-Username", "Zo%C3%AB%20b%26c"},
+                                                              {"OV_TS", "ts-1"}}));
+
+  server_.Script(Reply::Status(503, "{}"));
+  const int64_t before = CoreDateUtils::ToUnixTimestamp(CoreDateUtils::Now());
+  NetworkManager::LoginWithToken("ann", "tok", ServerMode::RealServer);
+  ASSERT_TRUE(Until([&] { return bus_.logins.size() == 1; }));
+  const auto request = server_.Requests().back();
+  EXPECT_EQ(request.Header("KV-Username"), "ann");
+  EXPECT_EQ(request.Header("OV_TS"), "ts-1");
+  ASSERT_TRUE(NetworkManager::LoginBackoffTs.has_value());
+  const int64_t after = CoreDateUtils::ToUnixTimestamp(CoreDateUtils::Now());
+  EXPECT_GE(*NetworkManager::LoginBackoffTs, before + 30'000);
+  EXPECT_LE(*NetworkManager::LoginBackoffTs, after + 30'000);
+  NetworkManager::LoginBackoffTs.reset();
 }
 
 TEST_F(NetworkManagerLoginTest, AuthenticationOutcomes) {

@@ -29,6 +29,9 @@ TestRuntime::TestRuntime(double frameStep, Engine::RuntimeOptions options)
   Engine::Debug::SetDefaultSinkEnabled(std::getenv("KVRT_TEST_LOG") != nullptr);
   Engine::Debug::AddSink(&log_);
   Engine::Analytics::SetSink(&analytics_);
+  Engine::Analytics::ResetSwitches();
+  Engine::RemoteAnalytics::Reset();
+  Engine::RemoteAnalytics::SetSink(&remoteAnalytics_);
   Start();
 }
 
@@ -49,6 +52,8 @@ void TestRuntime::Restart() {
 TestRuntime::~TestRuntime() {
   runtime_.reset();
   Engine::Analytics::SetSink(nullptr);
+  Engine::Analytics::ResetSwitches();
+  Engine::RemoteAnalytics::Reset();
   Engine::Debug::RemoveSink(&log_);
   Engine::Debug::SetDefaultSinkEnabled(true);
   std::error_code ec;

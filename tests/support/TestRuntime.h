@@ -5,6 +5,7 @@
 
 #include "engine/Analytics.h"
 #include "engine/Log.h"
+#include "engine/RemoteAnalytics.h"
 #include "engine/Runtime.h"
 
 class TestRuntime {
@@ -18,6 +19,8 @@ class TestRuntime {
   Engine::SimulatedClock& clock() { return *clock_; }
   Engine::RecordingLogSink& log() { return log_; }
   Engine::RecordingAnalyticsSink& analytics() { return analytics_; }
+  // The remote analytics service is reset around the runtime; its events land here.
+  Engine::RecordingRemoteAnalyticsSink& remoteAnalytics() { return remoteAnalytics_; }
   const std::filesystem::path& dataRoot() const { return dataRoot_; }
   void Frames(int n) { runtime_->RunFrames(n); }
   // Destroys the runtime and starts a new one on the same data folder.
@@ -31,6 +34,7 @@ class TestRuntime {
   std::unique_ptr<Engine::Runtime> runtime_;
   Engine::RecordingLogSink log_;
   Engine::RecordingAnalyticsSink analytics_;
+  Engine::RecordingRemoteAnalyticsSink remoteAnalytics_;
   double step_;
 };
 

@@ -25,6 +25,7 @@ constexpr std::string_view kSendTimeGlobal = "17526";
 constexpr std::string_view kPauseEvent = "32806";
 constexpr std::string_view kResumeEvent = "32807";
 constexpr std::string_view kQuitEvent = "32805";
+constexpr std::string_view kFirstPlayEvent = "80243";
 
 const AnalyticsDef* AnalyticsChartDef(std::string_view defId) {
   static std::shared_ptr<AnalyticsDef> held;
@@ -136,6 +137,38 @@ void AnalyticsManager::KVEventTimedEnd(const AnalyticsDef* def, const std::strin
 void AnalyticsManager::KVEventTimedEnd(const AnalyticsDef* def, const std::string& argParam, double seconds,
                                        bool forceSend) {
   KVEvent(def, argParam, "", 0, RoundHalfEven(seconds), forceSend);
+}
+
+// --- engine analytics and the first-play report ---
+
+void AnalyticsManager::SendEngineAnalytics(std::string_view eventName, Engine::AnalyticsFields parameters) {
+  if (Engine::Analytics::enabled()) Engine::Analytics::CustomEvent(eventName, std::move(parameters));
+}
+
+void AnalyticsManager::SendEngineAnalyticsCustom(int32_t customEventNumber,
+                                                 std::optional<Engine::AnalyticsFields> parameters) {
+  if (!Engine::Analytics::enabled()) return;
+  Engine::Analytics::CustomEvent(Invariant::ToString(customEventNumber), parameters ? std::move(*parameters)
+                                                                                    : Engine::AnalyticsFields{});
+}
+
+void AnalyticsManager::SendFPEAnalytics(std::string animalDefName, int32_t animalSeconds, std::string petDefName,
+                                        int32_t petSeconds, std::string denTheme, int32_t denThemeSeconds,
+                                        int32_t nonLoadingSeconds, int32_t loadingSeconds) {
+  std::vector<std::pair<std::string, int32_t>> choices = {
+      {std::move(animalDefName), animalSeconds}, {std::move(petDefName), petSeconds}, {std::move(denTheme), denThemeSeconds}};
+  if (GCR* runner = GCR::instance()) runner->StartCoroutine(FPERoutine(std::move(choices), nonLoadingSeconds, loadingSeconds));
+}
+
+Engine::Routine AnalyticsManager::FPERoutine(std::vector<std::pair<std::string, int32_t>> choices,
+                                             int32_t nonLoadingSeconds, int32_t loadingSeconds) {
+  co_yield Engine::WaitUntil{[] { return UserInfo::Me::User() != nullptr; }};
+  static constexpr std::string_view kChoiceUris[] = {"/selection/animal/", "/selection/pet/", "/selection/denTheme/"};
+  const AnalyticsDef* def = AnalyticsChartDef(kFirstPlayEvent);
+  for (size_t i = 0; i < choices.size(); ++i)
+    KVEvent(def, choices[i].first, std::string(kChoiceUris[i]), 0, choices[i].second);
+  KVEvent(def, "", "/timer/nonLoadingDuration/", 0, nonLoadingSeconds);
+  KVEvent(def, "", "/timer/loadingDuration/", 0, loadingSeconds);
 }
 
 // --- sending ---

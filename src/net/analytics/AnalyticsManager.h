@@ -8,10 +8,13 @@
 // "host:port") one error is logged and nothing is ever sent. Main thread only.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/SingletonManagerBase.h"
+#include "engine/Analytics.h"
 #include "engine/Routine.h"
 
 class AnalyticsDef;
@@ -50,6 +53,15 @@ class AnalyticsManager : public SingletonManagerBase<AnalyticsManager> {
   // "//" folded to "/".
   static std::string FormURI(const std::string& uri, const std::string& argument);
 
+  // To the engine's own analytics service while it is enabled.
+  static void SendEngineAnalytics(std::string_view eventName, Engine::AnalyticsFields parameters);
+  // An event named by the number in decimal.
+  static void SendEngineAnalyticsCustom(int32_t customEventNumber, std::optional<Engine::AnalyticsFields> parameters = {});
+  // Once the player model holds the local user: five events of def "80243", the three choices
+  // with their selection times as durations, then the times without and with loading.
+  void SendFPEAnalytics(std::string animalDefName, int32_t animalSeconds, std::string petDefName, int32_t petSeconds,
+                        std::string denTheme, int32_t denThemeSeconds, int32_t nonLoadingSeconds,
+                        int32_t loadingSeconds);
   void SendData();
   void SetPlayerIdentifier(int64_t id) { _playerIdentifier = id < 0 ? -1 : id; }
   std::string appVersion() const;
@@ -69,6 +81,8 @@ class AnalyticsManager : public SingletonManagerBase<AnalyticsManager> {
  private:
   Engine::Routine SendRoutine();
   Engine::Routine LoadSendTime();
+  Engine::Routine FPERoutine(std::vector<std::pair<std::string, int32_t>> choices, int32_t nonLoadingSeconds,
+                             int32_t loadingSeconds);
   void SendBatch(std::vector<std::string> lines);
   void TakeInEarlierCache();
   static int32_t RoundHalfEven(double seconds);

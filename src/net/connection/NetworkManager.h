@@ -154,6 +154,11 @@ class NetworkManager : public SingletonManagerBase<NetworkManager> {
   // The parent e-mail request: {"email", "screen_name", "domain", "df"} with the bearer token.
   static void ResendParentEmail();
   static void UpdateParentEmail(const std::string& email, std::function<void(int32_t, const std::string&)> callback);
+  // The world zone log-in with the stored token and session id; in fake mode the fake server's
+  // log-in with the name and password.
+  static void LoginToWorld(const std::string& userName, const std::string& password);
+  // Waits `seconds` on the runtime's clock, then connects.
+  Engine::Routine DelayConnect(float seconds);
   // The world log-in reply's "params" object (JSON text).
   void OnLoginParamsReceived(const std::string& paramsJson);
   Engine::Routine DoAuthenticate(std::string userName, std::string password, std::string token, std::string code);

@@ -464,6 +464,21 @@ void NetworkManager::OnSfsConnected(Message& message) {
   }
 }
 
+void NetworkManager::LoginToWorld(const std::string& userName, const std::string& password) {
+  if (IsFakeServerMode()) {
+    if (FakeServerManager* fake = FakeServerManager::instance()) fake->Login(userName, password);
+    return;
+  }
+  NetworkManager* self = instance();
+  if (RealServerManager* real = RealServerManager::instance())
+    real->Login(RealServerManager::ZONE_QXL_LOGIN, userName, self ? self->_authToken : std::string(), _sessionID);
+}
+
+Engine::Routine NetworkManager::DelayConnect(float seconds) {
+  co_yield Engine::WaitForSeconds{seconds};
+  Connect();
+}
+
 void NetworkManager::OnSfsLogin(Message& message) {
   if (_state != LoginState::CreateAccount) return;
   if (message.GetParam<bool>("success")) {

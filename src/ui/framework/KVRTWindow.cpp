@@ -16,7 +16,8 @@
 #include "engine/MemberTableBuilder.h"
 #include "engine/WidgetKit.h"
 #include "net/ChatXtHandler.h"
-#include "net/RemoteAnalyticsManager.h"
+#include "net/analytics/RemoteAnalyticsManager.h"
+#include "net/analytics/RemoteTestSetting.h"
 #include "ui/framework/BackButtonHandler.h"
 #include "ui/framework/KVRTWindowManager.h"
 #include "ui/input/KeyboardManager.h"
@@ -121,15 +122,15 @@ void KVRTWindow::CollectSubPanels() {
 
 void KVRTWindow::ApplyABTests() {
   for (const WindowABTestParams& test : abTestParamsList) {
-    const auto answer = RemoteAnalyticsManager::GetRemoteConfigSetting(test.testName);
-    if (!answer || !answer->active) continue;
-    if (answer->testType == "toggle_ui") {
+    RemoteTestSetting answer;
+    if (!RemoteAnalyticsManager::GetRemoteConfigSetting(test.testName, answer)) continue;
+    if (answer.testType == "toggle_ui") {
       for (const auto& on : test.onObjects)
         if (on) on->SetActive(true);
       for (const auto& off : test.offObjects)
         if (off) off->SetActive(false);
-    } else if (answer->testType == "order_first") {
-      WaitController::DoAfterFrames(8, [grid = test.testGrid, data = answer->testData] {
+    } else if (answer.testType == "order_first") {
+      WaitController::DoAfterFrames(8, [grid = test.testGrid, data = answer.testData] {
         if (!grid) return;
         for (const auto& child : grid->gameObject()->children())
           if (child->name() == data) {

@@ -8,7 +8,7 @@
 #include "engine/MessageHandlers.h"
 #include "engine/ParticleSystem.h"
 #include "engine/WidgetKit.h"
-#include "net/RemoteAnalyticsManager.h"
+#include "net/analytics/RemoteAnalyticsManager.h"
 #include "ui/account/UI_Window_HTMLViewer.h"
 #include "ui/framework/KVRTWindowManager.h"
 #include "ui/journey/MoviePlayer.h"

@@ -39,10 +39,10 @@ TEST_F(KVRTWindowManagerTest, OpenOfAnUnknownNameLoadsPlacesRegistersAndSetsUpBe
   EXPECT_TRUE(w->DestroyOnClose());
   EXPECT_EQ(Journal(), (std::vector<std::string>{"setup", "OnOpen UI_Window_X", "OnOpenComplete UI_Window_X"}));
   ASSERT_EQ(AnalyticsCount("window_opened"), 1u);
-  const auto& fields = t.analytics().events.back().fields;
-  ASSERT_EQ(fields.size(), 1u);
-  EXPECT_EQ(fields[0].first, "window_name");
-  EXPECT_EQ(std::get<std::string>(fields[0].second), "UI_Window_X");
+  const auto& opened = t.remoteAnalytics().events.back();
+  EXPECT_EQ(TestSupport::RemoteParamNames(opened),
+            (std::vector<std::string>{"timestamp", "app_version", "device_type", "os_version", "window_name"}));
+  EXPECT_EQ(TestSupport::RemoteText(opened, "window_name"), "UI_Window_X");
   EXPECT_EQ(KVRTWindowManager::instance()->OpenWindowCount(), 1);
 }
 

@@ -113,9 +113,10 @@ TEST_F(KVRTWindowTest, ClosedEventCarriesTheOpenDurationAndPopupsAreNotLogged) {
   unlogged->SetIsOpen(true);
   unlogged->Close(true, false);
   std::vector<std::pair<std::string, double>> closed;
-  for (const auto& e : t.analytics().events)
+  for (const auto& e : t.remoteAnalytics().events)
     if (e.name == "window_closed")
-      closed.emplace_back(std::get<std::string>(e.fields[0].second), std::get<double>(e.fields[1].second));
+      closed.emplace_back(TestSupport::RemoteText(e, "window_name"),
+                          std::get<double>(*TestSupport::RemoteParam(e, "duration")));
   EXPECT_EQ(closed, (std::vector<std::pair<std::string, double>>{{"UI_Window_Timed", 1.0}, {"UI_Window_Unlogged", -1.0}}));
 
   AddPopupTemplate("UI_Popup_Quiet");
@@ -123,7 +124,7 @@ TEST_F(KVRTWindowTest, ClosedEventCarriesTheOpenDurationAndPopupsAreNotLogged) {
   ASSERT_NE(popup, nullptr);
   popup->Close();
   t.Frames(1);
-  for (const auto& e : t.analytics().events) EXPECT_NE(std::get<std::string>(e.fields[0].second), "UI_Popup_Quiet");
+  for (const auto& e : t.remoteAnalytics().events) EXPECT_NE(TestSupport::RemoteText(e, "window_name"), "UI_Popup_Quiet");
 }
 
 TEST_F(KVRTWindowTest, OpenSendsTheEmoteClosesTheKeyboardAndAsksForARecheck) {

@@ -15,7 +15,8 @@
 #include "engine/Input.h"
 #include "engine/WidgetKit.h"
 #include "net/ChatXtHandler.h"
-#include "net/RemoteAnalyticsManager.h"
+#include "net/analytics/RemoteAnalyticsManager.h"
+#include "support/RemoteEventParams.h"
 #include "support/TestRuntime.h"
 #include "support/UiDump.h"
 #include "ui/framework/BackButtonHandler.h"
@@ -103,7 +104,6 @@ class WindowTest : public ::testing::Test {
   WindowTest() : t(0.0625) {
     ResetCoreStatics();
     WindowSeams::Reset();
-    RemoteAnalyticsManager::ResetForTests();
     ChatXtHandler::Sent().clear();
     ConditionalEventManager::Requests().clear();
     KeyboardManager::ResetForTests();
@@ -130,6 +130,7 @@ class WindowTest : public ::testing::Test {
       c.platformManager = coretest::MakeTemplate<coretest::FakePlatformManager>("tplPlatform");
       c.messageManager = coretest::MakeTemplate<MessageManager>("tplMessage");
       c.windowManager = coretest::MakeTemplate<KVRTWindowManager>("tplWindows");
+      c.remoteAnalyticsManager = coretest::MakeTemplate<RemoteAnalyticsManager>("tplRemoteAnalytics");
     });
     t.Frames(2);
     // The finish routine waits a frame for each high-quality atlas it swaps in.
@@ -179,7 +180,7 @@ class WindowTest : public ::testing::Test {
 
   size_t AnalyticsCount(const std::string& event) const {
     size_t n = 0;
-    for (const auto& e : const_cast<TestRuntime&>(t).analytics().events) n += e.name == event;
+    for (const auto& e : const_cast<TestRuntime&>(t).remoteAnalytics().events) n += e.name == event;
     return n;
   }
 

@@ -16,7 +16,7 @@
 #include "support/LoopbackHttpServer.h"
 #include "support/client/NetHarness.h"
 #include "engine/MessageHandlers.h"
-#include "net/RemoteAnalyticsManager.h"
+#include "net/analytics/RemoteAnalyticsManager.h"
 #include "ui/account/UI_Window_HTMLViewer.h"
 #include "ui/account/UI_Window_ParentChallenge.h"
 #include "ui/stores/UI_Window_ItemHighlight.h"
@@ -43,7 +43,6 @@ class UI_LinkButtonsTest : public WidgetTest {
     UI_Window_Feedback::Opened().clear();
     UI_Window_HTMLViewer::Opened().clear();
     UI_Window_ItemHighlight::Opened().clear();
-    RemoteAnalyticsManager::ResetForTests();
   }
 };
 
@@ -99,15 +98,15 @@ TEST_F(UI_LinkButtonsTest, AnalyticsButtonLogsItsEventOnClick) {
     b->_eventID = c.id;
     b->_logOnce = c.once;
     go->SetActive(true);
-    const size_t before = t.analytics().events.size();
+    const size_t before = t.remoteAnalytics().events.size();
     button->Click();
     button->Click();
-    EXPECT_EQ(t.analytics().events.size() - before, c.afterTwoClicks);
+    EXPECT_EQ(t.remoteAnalytics().events.size() - before, c.afterTwoClicks);
     go->SetActive(false);  // unhooked
     go->SetActive(true);
     go->SetActive(false);
     button->Click();
-    EXPECT_EQ(t.analytics().events.size() - before, c.afterTwoClicks);
+    EXPECT_EQ(t.remoteAnalytics().events.size() - before, c.afterTwoClicks);
   }
 }
 

@@ -13,6 +13,7 @@
 #include "core/CoreTestSupport.h"
 #include "core/messaging/MessageManager.h"
 #include "engine/GameObject.h"
+#include "net/analytics/RemoteAnalyticsManager.h"
 #include "engine/WidgetKit.h"
 #include "support/TestRuntime.h"
 #include "ui/account/UI_Window_CreateUsername.h"
@@ -54,6 +55,7 @@ class WidgetTest : public ::testing::Test {
       auto* skins = coretest::MakeTemplate<SkinManager>("tplSkins");
       skins->schemeInfos = TemplateSchemes();
       c.skinManager = skins;
+      c.remoteAnalyticsManager = coretest::MakeTemplate<RemoteAnalyticsManager>("tplRemoteAnalytics");
     });
     t.Frames(2);
   }
