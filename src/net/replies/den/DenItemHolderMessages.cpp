@@ -4,6 +4,7 @@
 
 #include "data/defs/PurchasableEnums.h"
 #include "model/DenAccessoryInfo.h"
+#include "model/GiftInfo.h"
 #include "model/InventoryItemInfo.h"
 
 namespace {
@@ -11,6 +12,12 @@ namespace {
 std::shared_ptr<InventoryItemInfo> ReadItemWithType(XtReader& reader) {
   const auto type = reader.ReadEnumInt<InventoryType>();
   return InventoryItemInfo::CreateOrGetFromInventory(type, true, true, reader);
+}
+
+std::shared_ptr<GiftStation> ReadStation(XtReader& reader) {
+  auto station = std::make_shared<GiftStation>();
+  station->Parse(reader);
+  return station;
 }
 
 // A flag, then the item when it is set.
@@ -23,26 +30,26 @@ std::shared_ptr<InventoryItemInfo> ReadFlaggedItem(XtReader& reader) {
 GiftStationAddGiftMessage::GiftStationAddGiftMessage(std::shared_ptr<const Fields> inData)
     : XtMessage(std::move(inData)) {
   Success = Data.ReadBool();
-  giftStation.Parse(Data);
+  giftStation = ReadStation(Data);
   if (!Success) returnedItemInfo = ReadFlaggedItem(Data);
 }
 
 GiftStationRedeemGiftMessage::GiftStationRedeemGiftMessage(std::shared_ptr<const Fields> inData)
     : XtMessage(std::move(inData)) {
   Success = Data.ReadBool();
-  giftStation.Parse(Data);
+  giftStation = ReadStation(Data);
   if (Success) item = ReadFlaggedItem(Data);
 }
 
 GiftStationDiscardMessage::GiftStationDiscardMessage(std::shared_ptr<const Fields> inData)
     : XtMessage(std::move(inData)) {
   Success = Data.ReadBool();
-  giftStation.Parse(Data);
+  giftStation = ReadStation(Data);
 }
 
 GiftStationUpdateMessage::GiftStationUpdateMessage(std::shared_ptr<const Fields> inData)
     : XtMessage(std::move(inData)) {
-  giftStation.Parse(Data);
+  giftStation = ReadStation(Data);
 }
 
 GiftStationSettingsMessage::GiftStationSettingsMessage(std::shared_ptr<const Fields> inData)

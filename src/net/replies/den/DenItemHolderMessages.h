@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "model/GiftInfo.h"
 #include "net/replies/XtMessage.h"
 
+class GiftStation;
 class InventoryItemInfo;
 enum class GiftStationSettings : int32_t;
 
@@ -28,7 +28,7 @@ class GiftStationAddGiftMessage : public XtMessage {
   GiftStationAddGiftMessage() = default;
   explicit GiftStationAddGiftMessage(std::shared_ptr<const Fields> inData);
   bool Success = false;
-  GiftStation giftStation;
+  std::shared_ptr<GiftStation> giftStation;
   std::shared_ptr<InventoryItemInfo> returnedItemInfo;
 };
 
@@ -39,7 +39,7 @@ class GiftStationRedeemGiftMessage : public XtMessage {
   GiftStationRedeemGiftMessage() = default;
   explicit GiftStationRedeemGiftMessage(std::shared_ptr<const Fields> inData);
   bool Success = false;
-  GiftStation giftStation;
+  std::shared_ptr<GiftStation> giftStation;
   std::shared_ptr<InventoryItemInfo> item;
 };
 
@@ -50,7 +50,7 @@ class GiftStationDiscardMessage : public XtMessage {
   GiftStationDiscardMessage() = default;
   explicit GiftStationDiscardMessage(std::shared_ptr<const Fields> inData);
   bool Success = false;
-  GiftStation giftStation;
+  std::shared_ptr<GiftStation> giftStation;
 };
 
 class GiftStationUpdateMessage : public XtMessage {
@@ -59,7 +59,7 @@ class GiftStationUpdateMessage : public XtMessage {
  public:
   GiftStationUpdateMessage() = default;
   explicit GiftStationUpdateMessage(std::shared_ptr<const Fields> inData);
-  GiftStation giftStation;
+  std::shared_ptr<GiftStation> giftStation;
 };
 
 class GiftStationSettingsMessage : public XtMessage {

@@ -13,7 +13,7 @@ DenStoreInfoMessage::DenStoreInfoMessage(std::shared_ptr<const Fields> inData) :
   const int32_t count = Data.ReadInt();
   const auto store = DenStoreXtHandler::CurrentDenStore();
   const bool isOwner = store && store->isMine();
-  const auto owner = store ? store->userInfo() : DenStoreXtHandler::_currentDenStoreOwner;
+  const auto& owner = DenStoreXtHandler::_currentDenStoreOwner;
   for (int32_t i = 0; i < count; ++i) {
     auto entry = std::make_shared<DenStoreItemEntry>(Data, isOwner, false);
     if (entry->Info) entry->Info->setUserInfo(owner);
