@@ -73,15 +73,7 @@ class DenStoreXtHandlerTest : public ::testing::Test {
                      std::to_string(static_cast<int32_t>(message.GetParam<CurrencyType>(EventParams::CurrencyType))));
   }
   static void Reply(Fields fields) { Xt::XtRouter::OnStringMessage(std::make_shared<const Fields>(std::move(fields))); }
-  std::vector<std::string> Sent() {
-    std::vector<std::string> out;
-    for (const SentRequest& r : net.Sent()) {
-      std::string line = r.command;
-      for (const std::string& p : r.parameters) line += " " + p;
-      out.push_back(line);
-    }
-    return out;
-  }
+  std::vector<std::string> Sent() { return net.SentLines(); }
   // A hat of the local player.
   std::shared_ptr<ClothingInfo> OwnHat(int32_t invId) {
     auto hat = std::make_shared<ClothingInfo>(hatDef, "1", "2", "3", "4");

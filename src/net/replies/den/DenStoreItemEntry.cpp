@@ -34,32 +34,14 @@ std::string DenStoreItemEntry::localizedItemNameDefID() const {
   return def ? def->localizedNameID : std::string();
 }
 
-bool DenStoreItemEntry::isMemberOnly() const {
+bool DenStoreItemEntry::DefFlag(bool (PurchasableDef::*flag)() const) const {
   const auto def = sharedPurchasableDef();
-  return def && def->isMemberOnly();
+  return def && (def.get()->*flag)();
 }
 
-bool DenStoreItemEntry::isRare() const {
-  const auto def = sharedPurchasableDef();
-  return def && def->isRare();
-}
-
-bool DenStoreItemEntry::isAlpha() const {
-  const auto def = sharedPurchasableDef();
-  return def && def->isAlpha();
-}
-
-bool DenStoreItemEntry::isDino() const {
-  const auto def = sharedPurchasableDef();
-  return def && def->isDino();
-}
-
-bool DenStoreItemEntry::canTrade() const {
-  const auto def = sharedPurchasableDef();
-  return def && def->canTrade();
-}
-
-bool DenStoreItemEntry::canRecycle() const {
-  const auto def = sharedPurchasableDef();
-  return def && def->canRecycle();
-}
+bool DenStoreItemEntry::isMemberOnly() const { return DefFlag(&PurchasableDef::isMemberOnly); }
+bool DenStoreItemEntry::isRare() const { return DefFlag(&PurchasableDef::isRare); }
+bool DenStoreItemEntry::isAlpha() const { return DefFlag(&PurchasableDef::isAlpha); }
+bool DenStoreItemEntry::isDino() const { return DefFlag(&PurchasableDef::isDino); }
+bool DenStoreItemEntry::canTrade() const { return DefFlag(&PurchasableDef::canTrade); }
+bool DenStoreItemEntry::canRecycle() const { return DefFlag(&PurchasableDef::canRecycle); }

@@ -42,4 +42,7 @@ class DenStoreItemEntry {
   InventoryType ItemType = InventoryType::Unknown;
   std::shared_ptr<InventoryItemInfo> Info;
   bool AddItemToExplorer = false;
+
+ private:
+  bool DefFlag(bool (PurchasableDef::*flag)() const) const;
 };
