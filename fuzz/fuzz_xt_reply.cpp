@@ -4,6 +4,9 @@
 // payload when delivered, so payloads are fuzzed as their routes land. Only the reader's own
 // errors (a field past the end, a field that is no number of the type) may leave the router;
 // held replies are offered again with the flags turned, and none is lost without a delivery.
+// Two more flag bits start a current trade and say whether the local player initiated it; a
+// trade or store reply that fails leaves the local player's records, the registry, the balances
+// and the trade as they were.
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -14,11 +17,18 @@
 #include "FuzzReaderErrors.h"
 #include "FuzzRuntime.h"
 #include "core/LoadingManager.h"
+#include "data/defs/PurchasableEnums.h"
 #include "engine/GameObject.h"
+#include "model/ClothingInfo.h"
+#include "model/DenAccessoryInfo.h"
+#include "model/DenAudioItemInfo.h"
+#include "model/ItemRecords.h"
 #include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
 #include "net/XtReader.h"
 #include "net/replies/XtRouter.h"
+#include "social/TradeManager.h"
+#include "util/InvariantNumber.h"
 
 namespace {
 
@@ -36,6 +46,52 @@ LoadingManager& SharedLoadingManager() {
   return *manager;
 }
 
+// Codes whose payloads read the whole reply before they change anything.
+bool IsTradeOrStoreCode(std::string_view code) {
+  for (std::string_view c : {"tls", "tlw", "ti", "tia", "tif", "tu", "tr", "tra", "trr", "trf", "tc", "tnl", "tnt",
+                             "fex", "$cx", "$bb", "ess", "$sc"})
+    if (code == c) return true;
+  return false;
+}
+
+template <class List>
+void AppendIds(std::string& out, const List& items) {
+  for (const auto& item : items) out += Invariant::ToString(item->invId) + ",";
+  out += ";";
+}
+
+std::string ModelDigest() {
+  std::string out;
+  for (const std::string& name : UserInfo::AllUserNames()) {
+    const auto user = UserInfo::GetByUserName(name);
+    out += name + ":" + Invariant::ToString(user->sfsUserId()) + ":" +
+           Invariant::ToString(static_cast<int64_t>(user->tradeItems.size())) + ":" +
+           Invariant::ToString(static_cast<int64_t>(user->Wishlist().size())) + ";";
+  }
+  if (const auto me = UserInfo::Me::User()) {
+    AppendIds(out, me->denAccessories());
+    AppendIds(out, me->avatarAccessories());
+    AppendIds(out, me->petClothing());
+    AppendIds(out, me->denAudio());
+    AppendIds(out, me->potions());
+    for (int32_t type = 0; type <= 6; ++type)
+      out += Invariant::ToString(UserInfo::Me::GetBalance(static_cast<CurrencyType>(type))) + ",";
+  }
+  if (const auto& trade = TradeManager::currentTrade)
+    out += "trade" + Invariant::ToString(static_cast<int32_t>(trade->state)) + (trade->iAmReady ? "r" : "-") +
+           (trade->theyAreReady ? "r" : "-") + Invariant::ToString(static_cast<int64_t>(trade->myItems.size())) +
+           Invariant::ToString(static_cast<int64_t>(trade->theirItems.size()));
+  return out;
+}
+
+void StartTrade(uint8_t flags) {
+  TradeManager::Reset();
+  if (!(flags & 16)) return;
+  TradeManager::currentTrade = std::make_shared<TradeInfo>();
+  TradeManager::currentTrade->state = TradeState::Trading;
+  TradeManager::currentTrade->iInitiated = (flags & 32) != 0;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -48,10 +104,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   LoadingManager::SetQueueMessages((flags & 1) != 0);
   UserInfo::Clear();
   if (flags & 2) UserInfo::Me::SetUser(UserInfo::Create("fuzz", UserNameStatus::Moderated, 1));
+  StartTrade(flags);
   while (!in.Empty()) {
     const std::string_view reply = in.Until('\n');
     auto fields = XtReader::Split(reply);
-    GuardedReaderErrors([&] { Xt::XtRouter::OnStringMessage(std::move(fields)); });
+    const bool checked = (flags & 1) == 0 && IsTradeOrStoreCode(fields->front());
+    const std::string before = checked ? ModelDigest() : std::string();
+    bool failed = true;
+    GuardedReaderErrors([&] {
+      Xt::XtRouter::OnStringMessage(std::move(fields));
+      failed = false;
+    });
+    if (checked && failed) FUZZ_CHECK(ModelDigest() == before);
   }
   const size_t held = Xt::XtRouter::QueuedMessages().size();
   LoadingManager::SetQueueMessages(false);
@@ -61,6 +125,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (size_t pass = 0; pass <= held && !Xt::XtRouter::QueuedMessages().empty(); ++pass)
     GuardedReaderErrors([] { Xt::XtRouter::DequeueMessages(); });
   FUZZ_CHECK(Xt::XtRouter::QueuedMessages().empty());
+  TradeManager::Reset();
   UserInfo::Clear();
   return 0;
 }

@@ -2,7 +2,9 @@
 // The local player's avatar, least form: its static instance (none until it exists), the speed
 // of its mover, its mover (made on first use), the emote shown over it, the destruction a level
 // change asks for, and the navigation, chat lines and actions asked of it, recorded in order.
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,7 +23,8 @@ class Avatar_Local : public Engine::Behaviour {
   // A copy gets a mover of its own.
   Avatar_Local(const Avatar_Local& other)
       : Behaviour(other), velocityMagnitude(other.velocityMagnitude), emoteShown(other.emoteShown),
-        activeEmote(other.activeEmote) {}
+        activeEmote(other.activeEmote), ActivePetPrimary(other.ActivePetPrimary),
+        ActivePetSecondary(other.ActivePetSecondary) {}
   static Avatar_Local* instance() { return instance_.get(); }
   // Destroys the avatar's object when it exists and empties the instance.
   static void DestroyInstance();
@@ -40,6 +43,16 @@ class Avatar_Local : public Engine::Behaviour {
   void HideEmote();
   bool emoteShown = false;
   std::string activeEmote;
+
+  // A pet actor walking beside the avatar, least form: which pet it draws and the emotes shown
+  // over it, in order.
+  struct ActivePet {
+    int32_t invId = 0;
+    std::vector<std::string> emotes;
+    void ShowEmote(const std::string& emoteDefId) { emotes.push_back(emoteDefId); }
+  };
+  std::optional<ActivePet> ActivePetPrimary;
+  std::optional<ActivePet> ActivePetSecondary;
 
   struct NavigationCall {
     std::string what;  // "Tap", "Drag", "Begin", "Release"

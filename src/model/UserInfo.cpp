@@ -17,7 +17,7 @@
 #include "model/UserInfoMe.h"
 #include "model/WishlistItemInfo.h"
 #include "net/connection/AccountListManager.h"
-#include "net/TradeXtHandler.h"
+#include "net/requests/TradeXtHandler.h"
 #include "social/PackMemberInfo.h"
 #include "ui/hud/BuddyCardData.h"
 #include "ui/hud/NameBadgeData.h"

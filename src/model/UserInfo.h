@@ -166,6 +166,7 @@ class UserInfo : public std::enable_shared_from_this<UserInfo> {
   void ClearAvatarAccessories() { avatarAccessories_.clear(); }
   void ClearDenAccessories() { denAccessories_.clear(); }
   void ClearPetClothing() { petClothing_.clear(); }
+  void ClearPotions() { potions_.clear(); }
   std::shared_ptr<ClothingInfo> GetAvatarAccessoryByInvId(int32_t invId) const;
   std::shared_ptr<ClothingInfo> GetPetClothingByInvId(int32_t invId) const;
   std::shared_ptr<DenAccessoryInfo> GetDenAccessoryByInvId(int32_t invId) const;

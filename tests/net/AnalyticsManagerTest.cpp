@@ -182,6 +182,49 @@ TEST_F(AnalyticsManagerTest, WithoutAnEndpointNothingIsEverSent) {
   EXPECT_EQ(http_.RequestCount(), 0u) << "not even the internet test";
 }
 
+// The channel's own clock: every send interval (10 s without the global chart) it tests the
+// internet and sends, but only while the account is sampled.
+TEST_F(AnalyticsManagerTest, SendsEverySendIntervalOnlyWhileTheAccountIsSampled) {
+  AnalyticsSamplingHooks& hooks = UserInfo::Me::AnalyticsSampling();
+  const AnalyticsSamplingHooks saved = hooks;
+  manager_->Configure("127.0.0.1:" + std::to_string(listener_.port()));
+  auto step = [&](int frames) {
+    for (int i = 0; i < frames; ++i) {
+      net_.t().Frames(1);
+      manager_->MUpdate();
+    }
+  };
+  for (const bool sampled : {false, true}) {
+    SCOPED_TRACE(sampled ? "sampled" : "not sampled");
+    hooks.savedAccountCount = [sampled]() -> std::optional<size_t> { return sampled ? std::optional<size_t>(0) : std::nullopt; };
+    hooks.serverManagerReady = [] { return false; };
+    hooks.globalSettingsLoaded = [] { return false; };
+    AddLines(3);
+    step(590);  // 9.83 s
+    EXPECT_EQ(http_.RequestCount(), 0u);
+    step(30);  // 10.33 s
+    if (!sampled) {
+      step(600);
+      EXPECT_EQ(http_.RequestCount(), 0u);
+      EXPECT_EQ(manager_->Lines().size(), 3u);
+      continue;
+    }
+    ASSERT_TRUE(Until([&] { return listener_.Closed().size() == 1; }));
+    // The three lines that waited while the account was not sampled go too.
+    EXPECT_EQ(LineCount(listener_.Closed()[0]), 42u);
+    EXPECT_EQ(http_.RequestCount(), 1u);
+    // The interval starts again after a send.
+    AddLines(1);
+    const size_t checks = http_.RequestCount();
+    step(540);
+    EXPECT_EQ(http_.RequestCount(), checks);
+    step(120);
+    ASSERT_TRUE(Until([&] { return listener_.Closed().size() == 2; }));
+    EXPECT_EQ(LineCount(listener_.Closed()[1]), 7u);
+  }
+  hooks = saved;
+}
+
 TEST(AnalyticsTextsTest, EventAddresses) {
   struct Case {
     const char* uri;

@@ -275,6 +275,17 @@ TEST_F(NetworkManagerTest, ConnectionLostReactsByTheDisconnectReasonHalfASecondL
   UserInfo::Clear();
 }
 
+TEST_F(NetworkManagerTest, DelayConnectConnectsOnceAfterItsSecondsOnTheRuntimeClock) {
+  const int32_t before = net_.real().connects;
+  net_.network().StartCoroutine(net_.network().DelayConnect(1.5f));
+  net_.t().Frames(85);  // 1.42 s
+  EXPECT_EQ(net_.real().connects, before);
+  net_.t().Frames(10);  // 1.58 s
+  EXPECT_EQ(net_.real().connects, before + 1);
+  net_.t().Frames(120);
+  EXPECT_EQ(net_.real().connects, before + 1);
+}
+
 TEST(KVRTServerEnvironmentTest, TiersAndTheirSettings) {
   Engine::RuntimeOptions options;
   options.settings = {{"envDevMachines", "4=10.1.1.1,2=bad,x"}, {"envProd.sfsPort", "8443"}, {"envStage.isSecure", "false"}};

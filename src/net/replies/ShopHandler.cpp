@@ -1,13 +1,46 @@
 #include "net/replies/ShopHandler.h"
 
 #include "core/messaging/CoreMessageManager.h"
+#include "economy/ShopManager.h"
+#include "net/replies/EventParams.h"
 #include "net/replies/NetworkEventID.h"
 #include "net/replies/ads/InventorySizeMessage.h"
+#include "net/replies/store/StoreMessages.h"
 
 namespace Xt {
 
+namespace {
+
+void SendCurrency(int32_t balance, CurrencyType type) {
+  CoreMessageManager::SendMessageOld(NetworkEventID::OnCurrencyUpdate,
+                                     {EventParams::CurrencyBalance, balance, EventParams::CurrencyType, type});
+}
+
+}  // namespace
+
+void ShopHandler::HandleCurrencyExchange(const std::shared_ptr<CurrencyExchangeMessage>& message) {
+  CoreMessageManager::SendMessage(NetworkEventID::OnCurrencyExchange, *message);
+  if (!message->Success()) return;
+  SendCurrency(message->CurrencyBalanceOne, message->CurrencyTypeOne);
+  SendCurrency(message->CurrencyBalanceTwo, message->CurrencyTypeTwo);
+}
+
+void ShopHandler::HandleBundleBuy(const std::shared_ptr<BundleBuyMessage>& message) {
+  CoreMessageManager::SendMessage(NetworkEventID::OnBundleBuy, *message);
+  if (message->Success()) SendCurrency(message->CurrencyBalance(), message->CurrencyType());
+}
+
 void ShopHandler::HandleInventorySizeUpdate(const std::shared_ptr<InventorySizeMessage>& message) {
   CoreMessageManager::SendMessage(NetworkEventID::OnInventorySizeUpdate, *message);
+}
+
+void ShopHandler::HandleExchangeShopStatusMessage(const std::shared_ptr<ExchangeShopStatusMessage>& message) {
+  CoreMessageManager::SendMessage(NetworkEventID::OnExchangeShopStatus, *message);
+}
+
+void ShopHandler::HandleShoppingCartPurchase(const std::shared_ptr<ShoppingCartPurchaseMessage>& message) {
+  ShopManager::OnShoppingCartPurchase(*message);
+  CoreMessageManager::SendMessage(*message);
 }
 
 }  // namespace Xt

@@ -9,7 +9,9 @@
 #include "net/replies/avatar/AvatarHandler.h"
 #include "net/replies/clothing/ClothingRouteBindings.h"
 #include "net/replies/den/DenHandler.h"
+#include "net/replies/pet/PetGiftPotionRouteBindings.h"
 #include "net/replies/room/RoomHandler.h"
+#include "net/replies/trade/TradeRouteBindings.h"
 
 namespace Xt {
 
@@ -45,6 +47,8 @@ void BindRoute(std::string_view code, std::string_view handlerClass, bool raw, X
   if (handlerClass == "Xt.AvatarHandler" && AvatarHandler::BindRoute(code, handlerClass, rule, allowRedundant)) return;
   if (BindBuiltRoute(code, handlerClass, rule, allowRedundant)) return;
   if (BindClothingAndAdRoute(code, handlerClass, rule, allowRedundant)) return;
+  if (BindTradeAndStoreRoute(code, handlerClass, rule, allowRedundant)) return;
+  if (BindPetGiftAndPotionRoute(code, handlerClass, rule, allowRedundant)) return;
   if (raw) XtRouter::AddRoute(code, handlerClass, &IgnoreFields, rule, allowRedundant);
   else XtRouter::AddRoute<XtMessage>(code, handlerClass, &PostNothing, rule, allowRedundant);
 }
