@@ -6,7 +6,7 @@
 // held replies are offered again with the flags turned, and none is lost without a delivery.
 // Two more flag bits start a current trade and say whether the local player initiated it; a
 // trade or store reply that fails leaves the local player's records, the registry, the balances
-// and the trade as they were.
+// and the trade as they were. Bit 64 says whether the den shown is the local player's own.
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -18,6 +18,7 @@
 #include "FuzzRuntime.h"
 #include "core/LoadingManager.h"
 #include "data/defs/PurchasableEnums.h"
+#include "dens/DenManager.h"
 #include "engine/GameObject.h"
 #include "model/ClothingInfo.h"
 #include "model/DenAccessoryInfo.h"
@@ -105,6 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   UserInfo::Clear();
   if (flags & 2) UserInfo::Me::SetUser(UserInfo::Create("fuzz", UserNameStatus::Moderated, 1));
   StartTrade(flags);
+  DenManager::SetShownDen((flags & 64) != 0, UserInfo::Me::User());
   while (!in.Empty()) {
     const std::string_view reply = in.Until('\n');
     auto fields = XtReader::Split(reply);

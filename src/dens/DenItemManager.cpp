@@ -1,6 +1,9 @@
 #include "dens/DenItemManager.h"
 
+#include <vector>
+
 #include "data/charts/GlobalChartData.h"
+#include "model/DenAccessoryInfo.h"
 
 const DenItemManager::Limits& DenItemManager::ReadLimits() {
   if (!limits_)
@@ -16,4 +19,10 @@ float DenItemManager::MaxScale() { return ReadLimits().maxScale; }
 void DenItemManager::Reset() {
   denItems_.clear();
   limits_.reset();
+}
+
+void DenItemManager::RecycleDenAccessory(int32_t invId) {
+  std::erase_if(denItems_, [invId](const std::shared_ptr<DenItem>& item) {
+    return item && item->denAccessoryInfo && item->denAccessoryInfo->invId == invId;
+  });
 }

@@ -2,6 +2,7 @@
 // The den item manager, least form: the den items placed in the current den and the editing
 // limits of offsets and scales. The limits come from global settings "89324" (largest offset per
 // axis), "89323" (smallest scale) and "89322" (largest scale), read on first use until Reset.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -18,6 +19,8 @@ struct DenItem {
 class DenItemManager {
  public:
   static std::vector<std::shared_ptr<DenItem>>& denItems() { return denItems_; }
+  // Takes the placed item of that inventory id out of the den.
+  static void RecycleDenAccessory(int32_t invId);
   static float MinMaxOffset();
   static float MinScale();
   static float MaxScale();

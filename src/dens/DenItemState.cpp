@@ -33,6 +33,8 @@ DenItemState::DenItemState(std::shared_ptr<DenAccessoryInfo> record, bool inUse,
   }
 }
 
+int32_t DenItemState::invId() const { return record_ ? record_->invId : invId_; }
+
 std::shared_ptr<DenItemState> DenItemState::FromDenStateResponse(XtReader& reader) {
   std::shared_ptr<DenItemState> state;
   DenAccessoryInfo::FromDenStateResponse(reader, state);

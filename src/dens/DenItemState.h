@@ -36,6 +36,8 @@ class DenItemState {
   };
 
   DenItemState(std::shared_ptr<DenAccessoryInfo> record, bool inUse, Placement placement);
+  // A state not in use for an item taken out of the den: no record, default placement.
+  explicit DenItemState(int32_t invId) : inUse_(false), invId_(invId) {}
 
   // One den-state entry through DenAccessoryInfo::FromDenStateResponse; none for a missing def.
   static std::shared_ptr<DenItemState> FromDenStateResponse(XtReader& reader);
@@ -49,10 +51,13 @@ class DenItemState {
 
   const std::shared_ptr<DenAccessoryInfo>& record() const { return record_; }
   bool inUse() const { return inUse_; }
+  // The record's inventory id, or the id a state not in use was made for.
+  int32_t invId() const;
   const Placement& placement() const { return placement_; }
 
  private:
   std::shared_ptr<DenAccessoryInfo> record_;
   bool inUse_;
   Placement placement_;
+  int32_t invId_ = 0;
 };

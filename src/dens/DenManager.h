@@ -11,6 +11,8 @@ class DenManager {
   static bool MyDen() { return myDen_; }
   static std::shared_ptr<UserInfo> Owner() { return owner_; }
   static int32_t GetEcoPowerRemaining();
+  // Set while a den room change asked of the server is pending.
+  inline static bool IsChangingDen = false;
   static void SetShownDen(bool myDen, std::shared_ptr<UserInfo> owner) {
     myDen_ = myDen;
     owner_ = std::move(owner);

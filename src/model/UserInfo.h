@@ -165,6 +165,9 @@ class UserInfo : public std::enable_shared_from_this<UserInfo> {
   void AddDenAudio(const std::shared_ptr<DenAudioItemInfo>& item);
   void ClearAvatarAccessories() { avatarAccessories_.clear(); }
   void ClearDenAccessories() { denAccessories_.clear(); }
+  void ClearDenRooms() { denRooms_.clear(); }
+  void ClearDenAudio() { denAudio_.clear(); }
+  void ClearHotspotItems() { hotspotItems_.clear(); }
   void ClearPetClothing() { petClothing_.clear(); }
   void ClearPotions() { potions_.clear(); }
   std::shared_ptr<ClothingInfo> GetAvatarAccessoryByInvId(int32_t invId) const;

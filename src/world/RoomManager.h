@@ -28,6 +28,12 @@ class RoomManager {
     Teleports().push_back(levelDefID + (fromWorldMap ? " 1" : " 0"));
   }
   static void LoadLevel(const std::string& levelDefID) { LevelLoads().push_back(levelDefID); }
+  // Switches to another level of the same room (a den's room changed).
+  static void SwitchCurrentLevel(const std::string& levelDefID) { LevelSwitches().push_back(levelDefID); }
+  static std::vector<std::string>& LevelSwitches() {
+    static std::vector<std::string> switches;
+    return switches;
+  }
   static void LoadDenLevel(const std::string& ownerName, bool flag) {
     DenLoads().push_back(ownerName + (flag ? " 1" : " 0"));
   }

@@ -1,6 +1,11 @@
 #include "net/requests/DenRoomXtHandler.h"
 
+#include <string_view>
+
 #include "core/messaging/CoreMessageManager.h"
+#include "dens/DenManager.h"
+#include "model/UserInfoMe.h"
+#include "util/core/CoreDateUtils.h"
 #include "net/connection/NetworkManager.h"
 #include "net/replies/NetworkEventID.h"
 #include "net/requests/DenJoinRequestedMessage.h"
@@ -23,4 +28,62 @@ void DenRoomXtHandler::RequestJoinDenByUserName(const std::string& userName, int
 void DenRoomXtHandler::RequestDenPreview(int32_t denDefId) {
   DEN_PREVIEW_ROOM_DEF_ID = denDefId;
   NetworkManager::MakeRequest("drp", {Invariant::ToString(denDefId)}, true, false, true, false);
+}
+
+namespace {
+
+void SendWorld(std::string_view cmd, std::vector<std::string> params) {
+  NetworkManager::MakeRequest(cmd, std::move(params), true, false, true, false);
+}
+
+const char* Flag(bool value) { return value ? "1" : "0"; }
+
+}  // namespace
+
+void DenRoomXtHandler::RequestEpicDenList() { SendWorld("dh", {}); }
+
+void DenRoomXtHandler::RequestJoinEpicDen(const std::string& userName) {
+  SendWorld("dhj", {userName});
+  CoreMessageManager::SendMessage(NetworkEventID::OnDenJoinRequest, DenJoinRequestedMessage("epicDen" + userName));
+}
+
+void DenRoomXtHandler::ClearHotspotState(const std::string& locationDefId) { SendWorld("dos", {"1", locationDefId, "0"}); }
+
+void DenRoomXtHandler::SetHotspotState(const std::string& locationDefId, int32_t invId) {
+  SendWorld("dos", {"1", locationDefId, Invariant::ToString(invId)});
+}
+
+void DenRoomXtHandler::SetHotspotStates(const std::vector<std::pair<std::string, int32_t>>& locationToInvId) {
+  std::vector<std::string> params{Invariant::ToString(static_cast<int32_t>(locationToInvId.size()))};
+  for (const auto& [location, invId] : locationToInvId) {
+    params.push_back(location);
+    params.push_back(Invariant::ToString(invId));
+  }
+  SendWorld("dos", std::move(params));
+}
+
+void DenRoomXtHandler::RequestChangeDen(int32_t denRoomInvId) {
+  DenManager::IsChangingDen = true;
+  SendWorld("dc", {Invariant::ToString(denRoomInvId)});
+}
+
+void DenRoomXtHandler::RequestDenLockGet(const std::string& userName) { SendWorld("dpg", {userName}); }
+
+void DenRoomXtHandler::RequestDenPrivacySet(PrivacySetting privacy) {
+  SendWorld("dps", {Invariant::ToString(static_cast<int32_t>(privacy))});
+  UserInfo::Me::DenPrivacy = privacy;
+}
+
+void DenRoomXtHandler::SetDenAudio(int32_t invId) { SendWorld("dms", {Invariant::ToString(invId)}); }
+void DenRoomXtHandler::ClearDenAudio() { SendWorld("dms", {"0"}); }
+
+void DenRoomXtHandler::RequestPetPerchRemove(const std::string& userName, bool selectNewPerch,
+                                             bool excludePreviousPerch) {
+  SendWorld("ddr", {userName, Flag(selectNewPerch), Flag(excludePreviousPerch)});
+}
+
+void DenRoomXtHandler::RedeemEcoCredits() {
+  UserInfo::Me::UnredeemedEcoCredits = 0;
+  UserInfo::Me::LastEcoCreditUpdate = CoreDateUtils::Now();
+  SendWorld("dEr", {});
 }

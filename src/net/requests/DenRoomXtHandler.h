@@ -3,13 +3,24 @@
 // the resets are counted), the den joins and the den preview. A den join sends "dj" (room name,
 // "1"/"0" confirm language change, "1"/"0" force invisible, portal id), then posts a
 // DenJoinRequestedMessage with the room name under "Network.dj"; a den preview records its den
-// def id in DEN_PREVIEW_ROOM_DEF_ID before it sends "drp".
+// def id in DEN_PREVIEW_ROOM_DEF_ID before it sends "drp". "dhj" joins a big den (posted as
+// "epicDen" + the owner's name). Hot spots: "dos" of one location ("1", location, inventory id,
+// "0" to empty it) or of several (count, then location and id per entry, in the given order).
+// "dc" marks the den manager as changing den first; "dps" stores the privacy sent; "dEr" zeroes
+// the unredeemed eco credits before it asks.
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
+
+enum class PrivacySetting : int32_t;
 
 class DenRoomXtHandler {
  public:
-  static void Init() { ++inits_; }
+  static void Init() {
+    ++inits_;
+    ASSIGNED_PERCH_USER_ID = -2;
+  }
   static int32_t Inits() { return inits_; }
   static void RequestJoinDen(const std::string& roomName, int32_t portalId, bool forceInvisible,
                              bool confirmLanguageChange);
@@ -17,7 +28,21 @@ class DenRoomXtHandler {
   static void RequestJoinDenByUserName(const std::string& userName, int32_t portalId, bool forceInvisible,
                                        bool confirmLanguageChange);
   static void RequestDenPreview(int32_t denDefId);
+  static void RequestEpicDenList();
+  static void RequestJoinEpicDen(const std::string& userName);
+  static void ClearHotspotState(const std::string& locationDefId);
+  static void SetHotspotState(const std::string& locationDefId, int32_t invId);
+  static void SetHotspotStates(const std::vector<std::pair<std::string, int32_t>>& locationToInvId);
+  static void RequestChangeDen(int32_t denRoomInvId);
+  static void RequestDenLockGet(const std::string& userName);
+  static void RequestDenPrivacySet(PrivacySetting privacy);
+  static void SetDenAudio(int32_t invId);
+  static void ClearDenAudio();
+  static void RequestPetPerchRemove(const std::string& userName, bool selectNewPerch, bool excludePreviousPerch);
+  static void RedeemEcoCredits();
 
+  // The user id that marks a perch state as one of the den's assigned pets.
+  inline static int32_t ASSIGNED_PERCH_USER_ID = -2;
   // The den def id of the last den preview asked for.
   inline static int32_t DEN_PREVIEW_ROOM_DEF_ID = 0;
 

@@ -3,8 +3,9 @@
 // again 5 seconds (game time) after it was shown, and the skin template of the second standard
 // button look; the room name it shows (SetRoomName: the localized text of the def id when it is
 // a valid def id other than "0", else the display name), the owner of the den shown and the
-// small loading indicator of pictures.
+// small loading indicator of pictures, and the den's visitors.
 #include <memory>
+#include <set>
 #include <string>
 
 #include "ui/framework/UI_Window.h"
@@ -26,6 +27,8 @@ class UI_HUD : public UI_Window {
   void SetRoomName(const std::string& displayName, const std::string& displayNameDefId);
   const std::string& RoomName() const { return roomName_; }
   std::string currentDenOwnerUsername;
+  // The other players in the den the local player is in.
+  inline static std::set<std::string> denVisitors;
   Engine::Ref<Engine::GameObject> skinButtonMaster2;
   // The small loading indicator put on pictures while they load (its root may carry a sprite).
   Engine::Ref<Engine::GameObject> sharedLoading;

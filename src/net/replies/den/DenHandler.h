@@ -3,12 +3,44 @@
 // visitors, the den switch, den music, hot spots, pet perches and colour clouds (and the shop,
 // gift station, display case and teleporter replies). Each handler changes the local player's
 // model where its reply says so, then posts its payload; replies that carry a balance are also
-// announced under "Network.cu".
+// announced under "Network.cu". "drc" keeps the HUD's visitor set and posts "OnInventoryUpdate"
+// ("message" = "visitor") only when it changed; "dc" stores the active den room in the own den
+// and switches to the den's level (a den the chart lacks stays in the level, logged).
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "net/replies/XtRouter.h"
 
+class DenItemState;
+class DenItemListMessage;
+class DenItemBuyMessage;
+class DenItemRecycleMessage;
+class DenItemRecycleAllMessage;
+class DenItemUseMessage;
+class DenRoomListMessage;
+class DenRoomBuyMessage;
+class DenRoomRecycleMessage;
+class DenStateMessage;
+class DenStateErrorMessage;
+class DenStatusEffectMessage;
+class DenPrivacyMessage;
+class DenPrivacyKickMessage;
+class DenRoomCountMessage;
+class DenSwitchMessage;
+class EpicDenListMessage;
+class DenAudioListMessage;
+class DenAudioBuyMessage;
+class DenAudioRecycleMessage;
+class DenAudioSwitchMessage;
+class DenHotspotItemListMessage;
+class DenHotspotStateMessage;
+class DenHotspotItemBuyMessage;
+class DenHotspotItemRecycleMessage;
+class DenPetPerchStatesMessage;
+class ColorCloudUseMessage;
+class ColorCloudPaintMessage;
+class XtReader;
 class DenStoreBuyMessage;
 class DenStoreInfoMessage;
 class DenStoreNameMessage;
@@ -18,6 +50,39 @@ namespace Xt {
 
 class DenHandler {
  public:
+  // The "ds" list from the reader at its first field: per entry a flag, then a placed item's
+  // state, or the inventory id of an item not in use.
+  static std::vector<std::shared_ptr<DenItemState>> GetDenItemStatesFromData(XtReader& reader);
+
+  static void HandleDenItemList(const std::shared_ptr<DenItemListMessage>& message);
+  static void HandleDenItemBuy(const std::shared_ptr<DenItemBuyMessage>& message);
+  static void HandleDenItemRecycle(const std::shared_ptr<DenItemRecycleMessage>& message);
+  static void HandleDenItemRecycleAll(const std::shared_ptr<DenItemRecycleAllMessage>& message);
+  static void HandleDenItemUse(const std::shared_ptr<DenItemUseMessage>& message);
+  static void HandleDenRoomList(const std::shared_ptr<DenRoomListMessage>& message);
+  static void HandleDenRoomBuy(const std::shared_ptr<DenRoomBuyMessage>& message);
+  static void HandleDenRoomRecycle(const std::shared_ptr<DenRoomRecycleMessage>& message);
+  static void HandleDenState(const std::shared_ptr<DenStateMessage>& message);
+  static void HandleDenStatusEffect(const std::shared_ptr<DenStatusEffectMessage>& message);
+  static void HandleDenStateError(const std::shared_ptr<DenStateErrorMessage>& message);
+  static void HandleDenLockGet(const std::shared_ptr<DenPrivacyMessage>& message);
+  static void HandleDenPrivacyKick(const std::shared_ptr<DenPrivacyKickMessage>& message);
+  static void HandleDenRoomCount(const std::shared_ptr<DenRoomCountMessage>& message);
+  static void HandleDenSwitch(const std::shared_ptr<DenSwitchMessage>& message);
+  static void HandleEpicDenList(const std::shared_ptr<EpicDenListMessage>& message);
+
+  static void HandleDenAudioList(const std::shared_ptr<DenAudioListMessage>& message);
+  static void HandleDenAudioBuy(const std::shared_ptr<DenAudioBuyMessage>& message);
+  static void HandleDenAudioRecycle(const std::shared_ptr<DenAudioRecycleMessage>& message);
+  static void HandleDenAudioSwitch(const std::shared_ptr<DenAudioSwitchMessage>& message);
+  static void HandleHotspotItemList(const std::shared_ptr<DenHotspotItemListMessage>& message);
+  static void HandleHotspotStates(const std::shared_ptr<DenHotspotStateMessage>& message);
+  static void HandleHotspotItemBuy(const std::shared_ptr<DenHotspotItemBuyMessage>& message);
+  static void HandleHotspotItemRecycle(const std::shared_ptr<DenHotspotItemRecycleMessage>& message);
+  static void HandleDenPetPerchState(const std::shared_ptr<DenPetPerchStatesMessage>& message);
+  static void HandleColorCloudUse(const std::shared_ptr<ColorCloudUseMessage>& message);
+  static void HandleColorCloudPaint(const std::shared_ptr<ColorCloudPaintMessage>& message);
+
   // Den shop replies (DenHandlerShops.cpp).
   static void HandleDenStoreInfo(const std::shared_ptr<DenStoreInfoMessage>& message);
   static void HandleDenStoreUpdate(const std::shared_ptr<DenStoreUpdateMessage>& message);
