@@ -24,6 +24,14 @@
 #include "support/Baselines.h"
 #include "util/CoreTransformExtensions.h"
 #include "util/SharedUtils.h"
+#include "util/TextUtf16.h"
+#include "data/charts/AvatarAccessoryChartData.h"
+#include "data/charts/GlobalChartData.h"
+#include "data/charts/LocalizationChartData.h"
+#include "data/defs/AvatarAccessoryDef.h"
+#include "data/defs/GlobalDef.h"
+#include "data/defs/LocalizationDef.h"
+#include "engine/Behaviour.h"
 #include "util/Base64.h"
 #include "util/DateTime.h"
 #include "util/InvariantNumber.h"
@@ -436,6 +444,79 @@ void BM_Baseline_BakeEachSkinnedMesh(benchmark::State& state) {
                                                      benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_Baseline_BakeEachSkinnedMesh);
+
+// --- Item names in chat: an index of 5,000 names searched by a 120-character message naming one
+// of them; the baseline lower-cases the message and finds each trimmed name in it (std::string
+// ordinal finds) in the same run. "cacheGrowth" is what the lower-case cache gained over the run.
+std::vector<std::string> ChatBenchNames() {
+  std::vector<std::string> names;
+  for (int i = 0; i < 5000; ++i) names.push_back("item name " + std::to_string(i * 7919 % 100000) + " deluxe");
+  return names;
+}
+
+const std::string& ChatBenchMessage() {
+  static const std::string message = [] {
+    std::string m = "Hey everyone, come and see my den, I just put the new Item Name 7919 Deluxe in the corner";
+    while (m.size() < 120) m += " yes";
+    return m.substr(0, 120);
+  }();
+  return message;
+}
+
+void BM_ChatItemNameSearch(benchmark::State& state) {
+  Engine::Debug::SetDefaultSinkEnabled(false);
+  Engine::Runtime rt(BenchRuntimeOptions());
+  auto* globals = Engine::GameObject::Create("globals")->AddComponent<GlobalChartData>();
+  globals->SetInstance();
+  for (const char* id : {"37344", "37391"}) {
+    auto def = std::make_shared<GlobalDef>();
+    def->defID = id;
+    def->boolValue = true;
+    globals->CacheDef(def);
+  }
+  auto* texts = Engine::GameObject::Create("texts")->AddComponent<LocalizationChartData>();
+  texts->SetInstance();
+  auto* items = Engine::GameObject::Create("items")->AddComponent<AvatarAccessoryChartData>();
+  items->SetInstance();
+  const std::vector<std::string> names = ChatBenchNames();
+  for (size_t i = 0; i < names.size(); ++i) {
+    auto text = std::make_shared<LocalizationDef>();
+    text->defID = std::to_string(200000 + i);
+    text->localizedString = names[i];
+    texts->CacheDef(text);
+    auto def = std::make_shared<AvatarAccessoryDef>();
+    def->defID = std::to_string(100000 + i);
+    def->localizedNameID = text->defID;
+    items->CacheDef(def);
+  }
+  SharedUtils::ClearPurchasables();
+  Engine::GameObject::Create("host")->AddComponent<Engine::Behaviour>()->StartCoroutine(
+      SharedUtils::SetupAvailablePurchasables());
+  rt.RunFrames(120);
+  if (SharedUtils::PurchasablesCount() != names.size()) state.SkipWithError("index not built");
+  const size_t cacheBefore = SharedUtils::ToLowerCacheSize();
+  std::vector<std::shared_ptr<PurchasableDef>> found;
+  std::string shown;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(SharedUtils::GetMessageAndGetPurchasableFromMessage(ChatBenchMessage(), found, shown, true));
+  }
+  state.counters["cacheGrowth"] = static_cast<double>(SharedUtils::ToLowerCacheSize() - cacheBefore);
+  state.counters["found"] = static_cast<double>(found.size());
+  SharedUtils::ClearPurchasables();
+}
+BENCHMARK(BM_ChatItemNameSearch);
+
+void BM_Baseline_ChatOrdinalFinds(benchmark::State& state) {
+  std::vector<std::string> trimmed = ChatBenchNames();
+  for (auto& n : trimmed) n = TextUtf16::ToLowerInvariant(TextUtf16::Trim(n));
+  for (auto _ : state) {
+    const std::string lowered = TextUtf16::ToLowerInvariant(ChatBenchMessage());
+    size_t hits = 0;
+    for (const auto& n : trimmed) hits += lowered.find(n) != std::string::npos ? 1u : 0u;
+    benchmark::DoNotOptimize(hits);
+  }
+}
+BENCHMARK(BM_Baseline_ChatOrdinalFinds);
 
 }  // namespace
 

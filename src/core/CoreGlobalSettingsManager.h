@@ -43,6 +43,7 @@ class CoreGlobalSettingsManager : public CoreManagerBase<CoreGlobalSettingsManag
   std::vector<std::shared_ptr<ServerEnvironment>> serverEnvironments;
   // Development tooling only (not read by the running game).
   bool platformEmulatePhoneInEditor = false;
+  bool forceNotchOffsetInEditor = false;
   bool useEditorTestPlatform = false;
   EEditorPlatform editorTestPlatform = EEditorPlatform::MOBILE;
   Engine::SystemLanguage editorLanguage = Engine::SystemLanguage::English;

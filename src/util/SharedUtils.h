@@ -4,6 +4,7 @@
 // model frame, number, duration, size and name texts, colours, ranges and random choices.
 // Every random choice draws from the engine's shared generator (Engine::Random) with a fixed
 // number of draws, which seeded mini-games replay. Main thread only.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -18,13 +19,19 @@
 #include "data/defs/PurchasableEnums.h"
 #include "engine/Color.h"
 #include "engine/GameObject.h"
+#include "engine/Geometry.h"
 #include "engine/Math.h"
 #include "engine/Random.h"
 #include "engine/Transform.h"
+#include "net/requests/AdPlacementType.h"
+#include "util/DateTime.h"
 #include "util/core/CoreSharedUtils.h"
 #include "util/misc/ItemCustomData.h"
 
+class Achievement;
 class ActorBase;
+class BuddyInfo;
+struct PackMemberInfo;
 class ActorInfo;
 class BaseDef;
 class ClothingInfo;
@@ -63,12 +70,15 @@ class RenderTexture;
 class Texture2D;
 class Collider;
 struct Bounds;
+struct Rect;
+class Camera;
 struct Matrix4x4;
 class Renderer;
 class Transform;
 class UILabel;
 class UIPanel;
 class Texture;
+class UITable;
 class UITexture;
 class UITweener;
 class UIWidget;
@@ -792,6 +802,35 @@ class SharedUtils : public CoreSharedUtils {
 
   // What these helpers ask of windows and managers of higher layers; empty entries mean that
   // party does not exist (nothing is called).
+  // --- Persistent emote data. The piece-index form packs five piece indices (0-63, six bits
+  // each, layer 0 lowest) into one integer written in decimal; the colour form is the JSON of a
+  // SharedEmoteOptions record whose three colour def ids tint the model.
+  // Packs exactly five indices of 0-63; other input logs an error and gives 0.
+  static int32_t GetIntFromPersistentEmoteIndices(std::span<const int32_t> indices);
+  // The five indices of a decimal text; text that is no 32-bit integer gives five zeros.
+  static std::array<int32_t, 5> GetPersistentEmoteIndicesFromInt(std::string_view text);
+  // Five lists of bundle-id def ids, one per layer: 64 entries ("-1" past the list def's end)
+  // for a layer with a list def, empty otherwise; empty when the emote def is missing.
+  static std::vector<std::vector<std::string>> GetPersistentEmoteBundleIDsWithEmoteDefID(std::string_view emoteDefID);
+  // The primary colours of the colour defs found for cID1-cID3, in order; none for text that is
+  // no JSON object or lacks one of the three ids.
+  static std::optional<std::vector<Engine::Color>> GetColorsFromPersistentEmoteData(std::string_view text);
+
+  // --- Item names in chat. The index maps linkable store items to their lower-cased localized
+  // names in insertion order; the chat manager builds it once, the reset routine clears it.
+  // Builds the index (when empty) from the den music, den accessory, avatar accessory, pet
+  // accessory and potion charts; yields a frame after the 1st, 51st, 101st ... indexed def.
+  static Engine::Routine SetupAvailablePurchasables();
+  static void ClearPurchasables();
+  static size_t PurchasablesCount();
+  // True when the message names an indexed item (global settings 37344 and 37391 both on):
+  // found gets every def whose name is the longest one found, newMessage the message with the
+  // player's markup escaped and each occurrence of that name coloured for the label kit
+  // (rich text or widget kit). Otherwise found is empty and newMessage the message unchanged.
+  static bool GetMessageAndGetPurchasableFromMessage(std::string_view message,
+                                                     std::vector<std::shared_ptr<PurchasableDef>>& found,
+                                                     std::string& newMessage, bool richText);
+
   struct GameEnvironment {
     // UI_Popup_InventoryFull::Open for the kind; the handler gets the chosen answer.
     std::function<void(InventoryType, std::function<void(InventoryFullChoice)>)> openInventoryFull;
@@ -896,6 +935,119 @@ class SharedUtils : public CoreSharedUtils {
   // BottomRight 8, TopLeft 0, TopRight 2 in that order of
   // tests (the middle lines go to the first that matches); Center only for non-numbers.
   static int32_t GetTargetScreenLocation(Engine::Vector3 viewportPoint);
+
+  // --- Sort orders: three-way comparers (negative, 0, positive) for the lists' sorts. Names are
+  // lower-cased and compared culture-aware (CultureText); a missing buddy, pack member or user
+  // counts as the empty name and as a favourite.
+  static int SortByAchievementTarget(const Achievement& a, const Achievement& b);
+  static int SortByInvID(const InventoryItemInfo& a, const InventoryItemInfo& b);
+  static int SortByInvID(const UI_Trade_Item& a, const UI_Trade_Item& b);
+  // Newest (highest) id first.
+  static int SortByInvIDReverse(const InventoryItemInfo& a, const InventoryItemInfo& b);
+  static int SortByInvIDReverse(const UI_Trade_Item& a, const UI_Trade_Item& b);
+  // Not listed in a player shop before listed.
+  static int SortByMyShopListingBool(const InventoryItemInfo& a, const InventoryItemInfo& b);
+  // Nearer to the local avatar's mesh first; 0 while there is no local avatar mesh.
+  static int SortByDistanceToPlayer(const Engine::Transform* a, const Engine::Transform* b);
+  static int SortByInventoryType(const PurchasableDef* a, const PurchasableDef* b);
+  static int SortBuddiesAlphabetically(const BuddyInfo* a, const BuddyInfo* b);
+  static int SortBuddiesByFavorite(const BuddyInfo* a, const BuddyInfo* b);
+  static int SortPackMembersAlphabetically(const PackMemberInfo* a, const PackMemberInfo* b);
+  static int SortPackMembersByFavorite(const PackMemberInfo* a, const PackMemberInfo* b);
+  static int SortUsersAlphabetically(const UserInfo* a, const UserInfo* b);
+
+  // --- Account, social and ads.
+  // What these helpers ask of managers and windows of higher layers; an empty entry means that
+  // party does not exist.
+  struct AccountEnvironment {
+    // The local avatar's mesh position (AvatarManager); none without an avatar or mesh.
+    std::function<std::optional<Engine::Vector3>()> localAvatarMeshPosition;
+    // AvatarManager::GetByUserName finds an avatar.
+    std::function<bool(const std::string& userName)> hasAvatarForUserName;
+    // BuddyManager::GetBuddyByUserName and BuddyManager::IsFavorite.
+    std::function<std::shared_ptr<BuddyInfo>(const std::string& userName)> getBuddyByUserName;
+    std::function<bool(const std::string& userName)> isFavorite;
+    // AdsManager::IsAdAvailable and ShowAd (the handler gets the success flag when the ad ends).
+    std::function<bool(AdPlacementType)> isAdAvailable;
+    std::function<void(AdPlacementType, std::function<void(bool)>)> showAd;
+    // Closes UI_Window_IncentivizedAdUpsell when it is open.
+    std::function<void()> closeIncentivizedAdUpsell;
+  };
+  static AccountEnvironment& AccountEnv();
+  // Global 38725.
+  static bool MembershipAvailable();
+  // Replaces the table's children by the benefit lines of list "37775" (benefitsList) or
+  // "59159": "38599" is left out on request, "38159" in "37775" is prefixed with the sapphires
+  // of prize chest "33101", and "39023" with mini-game balance "38984" is added when that is
+  // above 1. The line whose text is that of highlightTextID goes first, highlighted. The table
+  // is laid out after 3 frames and its scroll view reset 3 frames later.
+  static void SpawnMembershipBenefits(Engine::UITable* table, const Engine::GameObject* lineTemplate,
+                                      int32_t maxLabelHeight, bool leaveOut, bool benefitsList,
+                                      const std::string& highlightTextID);
+  static void SpawnBenefit(const std::string& text, Engine::UITable* table, const Engine::GameObject* lineTemplate,
+                           int32_t maxLabelHeight, bool highlight);
+  // The user variable's ImageDefID; "" when the def does not exist.
+  static std::string GetUserVarCurrencyIconFromDefId(const std::string& userVarDefID);
+  // False during a level load and in a MINIGAME level.
+  static bool CanReceiveRequests();
+  // The calendar def exists (misses logged) and is live now.
+  static bool CalendarDateIsAvailable(const std::string& calendarDefID);
+  static bool IsPlayerNearby(const UserInfo* user);
+  // Also false for an offline buddy.
+  static bool IsPlayerNearby(const BuddyInfo* buddy);
+  static bool IsBuddy(const UserInfo* user);
+  static bool IsBuddy(const std::string& userName);
+  // Looks at the world clock every 10 s while the network manager exists; a change of the day of
+  // the month sends "NewDay" and leaves the time between the two looks in diffTime. Runs for the
+  // rest of the program; the first look after a start only takes the time.
+  static Engine::Routine CheckNewDay();
+  inline static TimeSpan diffTime;
+  inline static bool _initialTimeSet = false;
+  inline static DateTime _priorTime;
+  // Shows the ad when there is one; else logs "AD Not Available" and queues the OK popup "56321".
+  // The callback runs once in both cases with the success flag and the placement.
+  static void WatchAd(AdPlacementType placement, std::function<void(bool, AdPlacementType)> onComplete,
+                      Engine::GameObject* loadingObject);
+  // Global 56611 in seconds; 0 without it.
+  static float GetAdTimeoutDuration();
+
+  // --- Screen, device and limits. The limits read the global chart once and keep the value for
+  // the process (a reset does not clear them); before the chart exists they log "GlobalChartData
+  // not ready" and answer -1 without caching.
+  static int32_t UserNameLengthMax();
+  static int32_t UserNameLengthMin();
+  static int32_t PasswordLengthMin();
+  // The same setting as UserNameLengthMax.
+  static int32_t PasswordLengthMax();
+  // Global "21811", plus the room's increasedDenSize in the player's own den (not cached).
+  static int32_t DenAccessoriesRoomMax();
+  static int32_t DenPetsRoomMax();
+  static float MaintenanceModeTimer();
+  static bool RussianSupported();
+  // The account language once logged in, else the interface language.
+  static bool IsRussian();
+  // The interface root's manual height for the screen as first sampled.
+  static int32_t rootResolution();
+  static float dpi();
+  static float notchOffset();
+  static const std::string& modelNumber();
+  static bool isNotchModel();
+  static bool debugDoNotchOffset();
+  static bool hasNotch();
+  // The notch offset; relative divides by 1024 for the width and then by 768 for the height.
+  static float GetNotchSize(bool useWidth, bool useHeight, bool relative);
+  // Screen point with y from the top.
+  static Engine::Vector2 WorldToGUIPoint(const Engine::Camera& camera, Engine::Vector3 worldPoint);
+  // The top-down screen rectangle covering the collider's world box.
+  static Engine::Rect RectWithObject(const Engine::BoxCollider& collider, const Engine::Camera& camera);
+  static bool PointOnScreen(Engine::Vector3 point);
+  static Engine::Rect TransformRectWithMatrix(Engine::Rect rect, const Engine::Matrix4x4& matrix);
+  // Starts on GCR the check that the object's touch target is at least 48 dp each way; an
+  // undersized one with a button, event trigger or close button is logged.
+  static void SetGooglePlayMinimumTouchRequirements(Engine::GameObject* object);
+  // Forgets the cached limits and device answers: only for a fresh process (tests); a game reset
+  // keeps them.
+  static void ResetProcessCaches();
 
  private:
   inline static std::shared_ptr<PurchasableDef> _recycleDef;
