@@ -19,15 +19,6 @@ class GiftListMessage : public XtMessage {
   std::vector<std::shared_ptr<GiftInfo>> Gifts;
 };
 
-// Posted by type: a player-shop purchase.
-class DenStoreBuyMessage : public XtMessage {
-  KVRT_TYPE(DenStoreBuyMessage, XtMessage, "DenStoreBuyMessage")
-
- public:
-  bool Success = false;
-  bool IsMySale = false;
-};
-
 // Bus "Network.#pp": a pack XP update, handed whole to the XP popup.
 class PackPointUpdateMessage : public XtMessage {
   KVRT_TYPE(PackPointUpdateMessage, XtMessage, "PackPointUpdateMessage")

@@ -9,3 +9,7 @@ void HideoutXtHandler::RequestJoinPackHideout() {
   NetworkManager::MakeRequest("hj", {}, true, false, true, false);
   CoreMessageManager::SendMessage(NetworkEventID::HideoutJoinRequest, HideoutJoinRequestedMessage());
 }
+
+void HideoutXtHandler::RequestColorCloudUse() { NetworkManager::MakeRequest("dccu"); }
+
+void HideoutXtHandler::RequestColorCloudPaint() { NetworkManager::MakeRequest("dccp"); }

@@ -14,6 +14,7 @@
 #include "model/UserInfoMe.h"
 #include "net/connection/NetworkManager.h"
 #include "net/replies/GameNoticeMessages.h"
+#include "net/replies/den/DenStoreMessages.h"
 #include "net/replies/room/RoomReplyMessages.h"
 #include "net/requests/AchievementXtHandler.h"
 #include "net/requests/FacilitatorXtHandler.h"

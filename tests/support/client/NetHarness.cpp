@@ -81,4 +81,14 @@ void NetHarness::SetOnline(bool connected, bool loggedIn) {
   fake_->isLoggedIn = loggedIn;
 }
 
+std::vector<std::string> NetHarness::SentLines() {
+  std::vector<std::string> out;
+  for (const SentRequest& r : Sent()) {
+    std::string line = r.command;
+    for (const std::string& p : r.parameters) line += " " + p;
+    out.push_back(line);
+  }
+  return out;
+}
+
 }  // namespace TestSupport

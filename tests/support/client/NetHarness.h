@@ -82,6 +82,8 @@ class NetHarness {
   FakeServerManager& fakeServer() { return *fake_; }
   // What reached the real server manager.
   std::vector<SentRequest>& Sent() { return real().requests; }
+  // Each of them as "cmd param...", joined by spaces.
+  std::vector<std::string> SentLines();
   // Sets both server managers' flags.
   void SetOnline(bool connected, bool loggedIn);
 

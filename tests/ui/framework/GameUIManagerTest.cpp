@@ -10,6 +10,7 @@
 #include "model/UserInfoMe.h"
 #include "net/connection/NetworkManager.h"
 #include "net/replies/GameNoticeMessages.h"
+#include "net/replies/den/DenStoreMessages.h"
 #include "net/replies/room/RoomReplyMessages.h"
 #include "support/client/NetHarness.h"
 #include "ui/account/UI_Settings.h"

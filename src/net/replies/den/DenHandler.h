@@ -41,6 +41,10 @@ class DenPetPerchStatesMessage;
 class ColorCloudUseMessage;
 class ColorCloudPaintMessage;
 class XtReader;
+class DenStoreBuyMessage;
+class DenStoreInfoMessage;
+class DenStoreNameMessage;
+class DenStoreUpdateMessage;
 
 namespace Xt {
 
@@ -78,10 +82,20 @@ class DenHandler {
   static void HandleDenPetPerchState(const std::shared_ptr<DenPetPerchStatesMessage>& message);
   static void HandleColorCloudUse(const std::shared_ptr<ColorCloudUseMessage>& message);
   static void HandleColorCloudPaint(const std::shared_ptr<ColorCloudPaintMessage>& message);
+
+  // Den shop replies (DenHandlerShops.cpp).
+  static void HandleDenStoreInfo(const std::shared_ptr<DenStoreInfoMessage>& message);
+  static void HandleDenStoreUpdate(const std::shared_ptr<DenStoreUpdateMessage>& message);
+  static void HandleDenStoreBuy(const std::shared_ptr<DenStoreBuyMessage>& message);
+  static void HandleDenStoreName(const std::shared_ptr<DenStoreNameMessage>& message);
 };
 
 // Binds the route of a den reply code; false for other codes.
 bool BindDenRoute(std::string_view code, std::string_view handlerClass, XtRouter::ShouldQueuePredicate rule,
                   bool allowRedundant);
+
+// Binds the den shop, gift station, display case and teleporter routes; false for other codes.
+bool BindDenShopRoute(std::string_view code, std::string_view handlerClass, XtRouter::ShouldQueuePredicate rule,
+                      bool allowRedundant);
 
 }  // namespace Xt

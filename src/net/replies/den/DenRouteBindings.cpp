@@ -20,6 +20,7 @@ void BindDen(std::string_view code, std::string_view handlerClass, void (*handle
 
 bool BindDenRoute(std::string_view code, std::string_view handlerClass, XtRouter::ShouldQueuePredicate rule,
                   bool allowRedundant) {
+  if (BindDenShopRoute(code, handlerClass, rule, allowRedundant)) return true;
   const auto bind = [&](auto handler) { BindDen(code, handlerClass, handler, rule, allowRedundant); };
   if (code == "dil") bind(&DenHandler::HandleDenItemList);
   else if (code == "dib") bind(&DenHandler::HandleDenItemBuy);
