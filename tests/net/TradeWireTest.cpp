@@ -32,10 +32,9 @@ class TradeWireTest : public modeltest::ModelTest {
     HMACUtils::SetSignatureForTesting("c2ln");
     AddDef("200", {.kind = InventoryType::DenAccessory});
     me_ = LogInAs("me");
-    KVRTServerEnvironment environment;
-    environment.sfsURL = "127.0.0.1";
-    environment.sfsPort = server_.port();
-    net_.network().SetConfig(environment);
+    environment_.sfsURL = "127.0.0.1";
+    environment_.sfsPort = server_.port();
+    net_.network().SetConfig(environment_);
     server_.Answer("<msg t='sys'><body action='rndK' r='-1'></body></msg>",
                    "<msg t='sys'><body action='rndK' r='-1'><k>key1</k></body></msg>\0"s);
   }
@@ -54,6 +53,7 @@ class TradeWireTest : public modeltest::ModelTest {
   }
 
   ScriptedGameServer server_;
+  KVRTServerEnvironment environment_;  // the network manager keeps a pointer to it
   TestSupport::NetHarness net_{false, 1.0 / 60.0, TestSupport::NetHarness::Server::Live};
   LoadingManager* loading_ = nullptr;
   std::shared_ptr<UserInfo> me_;
