@@ -5,6 +5,7 @@
 
 #include "net/replies/PackHandler.h"
 #include "net/replies/ShopHandler.h"
+#include "net/replies/XtRouteBindings.h"
 #include "net/replies/ads/AdHandler.h"
 #include "net/replies/ads/AdMessages.h"
 #include "net/replies/ads/GetCurrentAirdropsMessage.h"
@@ -17,19 +18,7 @@ namespace Xt {
 
 namespace {
 
-struct Binding {
-  std::string_view code, handlerClass;
-  XtRouter::ShouldQueuePredicate rule;
-  bool allowRedundant;
-
-  template <class T>
-  bool Bind(void (*handler)(const std::shared_ptr<T>&)) const {
-    XtRouter::AddRoute<T>(code, handlerClass, handler, rule, allowRedundant);
-    return true;
-  }
-};
-
-bool BindClothing(const Binding& b) {
+bool BindClothing(const RouteBinding& b) {
   const std::string_view c = b.code;
   if (c == "ib") return b.Bind(&ClothingHandler::HandleClothingBuy);
   if (c == "ibc") return b.Bind(&ClothingHandler::HandleCustomClothingBuy);
@@ -51,7 +40,7 @@ bool BindClothing(const Binding& b) {
   return false;
 }
 
-bool BindAdsAndLimits(const Binding& b) {
+bool BindAdsAndLimits(const RouteBinding& b) {
   const std::string_view c = b.code;
   if (c == "ads") return b.Bind(&AdHandler::HandleStart);
   if (c == "admb") return b.Bind(&AdHandler::HandleMysteryBoxRedeem);
@@ -69,7 +58,7 @@ bool BindAdsAndLimits(const Binding& b) {
 
 bool BindClothingAndAdRoute(std::string_view code, std::string_view handlerClass,
                             XtRouter::ShouldQueuePredicate rule, bool allowRedundant) {
-  const Binding binding{code, handlerClass, rule, allowRedundant};
+  const RouteBinding binding{code, handlerClass, rule, allowRedundant};
   return BindClothing(binding) || BindAdsAndLimits(binding);
 }
 

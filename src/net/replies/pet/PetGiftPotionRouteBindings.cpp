@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "net/replies/XtRouteBindings.h"
 #include "net/replies/gift/GiftHandler.h"
 #include "net/replies/gift/GiftMessages.h"
 #include "net/replies/pet/PetHandler.h"
@@ -13,19 +14,7 @@ namespace Xt {
 
 namespace {
 
-struct CareBinding {
-  std::string_view code, handlerClass;
-  XtRouter::ShouldQueuePredicate rule;
-  bool allowRedundant;
-
-  template <class T>
-  bool Bind(void (*handler)(const std::shared_ptr<T>&)) const {
-    XtRouter::AddRoute<T>(code, handlerClass, handler, rule, allowRedundant);
-    return true;
-  }
-};
-
-bool BindPotions(const CareBinding& b) {
+bool BindPotions(const RouteBinding& b) {
   const std::string_view c = b.code;
   if (c == "*pb") return b.Bind(&PotionHandler::HandlePotionBuy);
   if (c == "*pl") return b.Bind(&PotionHandler::HandlePotionList);
@@ -38,7 +27,7 @@ bool BindPotions(const CareBinding& b) {
   return false;
 }
 
-bool BindGifts(const CareBinding& b) {
+bool BindGifts(const RouteBinding& b) {
   const std::string_view c = b.code;
   if (c == "gl") return b.Bind(&GiftHandler::HandleList);
   if (c == "gp") return b.Bind(&GiftHandler::HandlePush);
@@ -54,7 +43,7 @@ bool BindGifts(const CareBinding& b) {
   return false;
 }
 
-bool BindPetCare(const CareBinding& b) {
+bool BindPetCare(const RouteBinding& b) {
   const std::string_view c = b.code;
   if (c == "pb") return b.Bind(&PetHandler::HandlePetBuy);
   if (c == "peb") return b.Bind(&PetHandler::HandlePetEggBuy);
@@ -72,7 +61,7 @@ bool BindPetCare(const CareBinding& b) {
   return false;
 }
 
-bool BindPetEvents(const CareBinding& b) {
+bool BindPetEvents(const RouteBinding& b) {
   const std::string_view c = b.code;
   if (c == "patr") return b.Bind(&PetHandler::HandlePetAdoptionTokenRedeem);
   if (c == "pamu") return b.Bind(&PetHandler::HandlePetAdoptionMachineUsed);
@@ -91,7 +80,7 @@ bool BindPetEvents(const CareBinding& b) {
 
 bool BindPetGiftAndPotionRoute(std::string_view code, std::string_view handlerClass,
                                XtRouter::ShouldQueuePredicate rule, bool allowRedundant) {
-  const CareBinding binding{code, handlerClass, rule, allowRedundant};
+  const RouteBinding binding{code, handlerClass, rule, allowRedundant};
   return BindPotions(binding) || BindGifts(binding) || BindPetCare(binding) || BindPetEvents(binding);
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "net/replies/ShopHandler.h"
+#include "net/replies/XtRouteBindings.h"
 #include "net/replies/store/StoreMessages.h"
 #include "net/replies/trade/TradeHandler.h"
 #include "net/replies/trade/TradeMessages.h"
@@ -11,23 +12,7 @@ namespace Xt {
 
 namespace {
 
-struct TradeBinding {
-  std::string_view code, handlerClass;
-  XtRouter::ShouldQueuePredicate rule;
-  bool allowRedundant;
-
-  template <class T>
-  bool Bind(void (*handler)(const std::shared_ptr<T>&)) const {
-    XtRouter::AddRoute<T>(code, handlerClass, handler, rule, allowRedundant);
-    return true;
-  }
-  bool BindRaw(void (*handler)(const TradeHandler::Fields&)) const {
-    XtRouter::AddRoute(code, handlerClass, handler, rule, allowRedundant);
-    return true;
-  }
-};
-
-bool BindTrade(const TradeBinding& b) {
+bool BindTrade(const RouteBinding& b) {
   const std::string_view c = b.code;
   if (c == "tls") return b.Bind(&TradeHandler::HandleShowcaseItems);
   if (c == "tlw") return b.Bind(&TradeHandler::HandleWishlistItems);
@@ -46,7 +31,7 @@ bool BindTrade(const TradeBinding& b) {
   return false;
 }
 
-bool BindStore(const TradeBinding& b) {
+bool BindStore(const RouteBinding& b) {
   const std::string_view c = b.code;
   if (c == "$cx") return b.Bind(&ShopHandler::HandleCurrencyExchange);
   if (c == "$bb") return b.Bind(&ShopHandler::HandleBundleBuy);
@@ -59,7 +44,7 @@ bool BindStore(const TradeBinding& b) {
 
 bool BindTradeAndStoreRoute(std::string_view code, std::string_view handlerClass,
                             XtRouter::ShouldQueuePredicate rule, bool allowRedundant) {
-  const TradeBinding binding{code, handlerClass, rule, allowRedundant};
+  const RouteBinding binding{code, handlerClass, rule, allowRedundant};
   return BindTrade(binding) || BindStore(binding);
 }
 
