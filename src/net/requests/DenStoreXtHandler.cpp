@@ -33,16 +33,19 @@ std::shared_ptr<DenStoreRemoval> RunRemoval(int32_t storeInvId, const std::share
                                             std::function<Entries(const DenStoreInfoMessage&)> makeRemovals) {
   auto removal = std::make_shared<DenStoreRemoval>();
   auto info = CoreMessageManager::AwaitMessage<DenStoreInfoMessage>(10000);
-  info->completed.Add([removal, info, makeRemovals = std::move(makeRemovals)](Engine::AsyncOperation&) {
-    const std::shared_ptr<DenStoreInfoMessage>& reply = info->message();
+  // The handlers reach their operation through the argument: one holding its own operation
+  // would keep it alive for ever.
+  info->completed.Add([removal, makeRemovals = std::move(makeRemovals)](Engine::AsyncOperation& done) {
+    const std::shared_ptr<DenStoreInfoMessage>& reply =
+        static_cast<MessageAwait<DenStoreInfoMessage>&>(done).message();
     Entries removals = reply && reply->Success ? makeRemovals(*reply) : Entries();
     if (removals.empty()) {
       removal->Complete();
       return;
     }
     auto update = CoreMessageManager::AwaitMessage<DenStoreUpdateMessage>(10000);
-    update->completed.Add([removal, update](Engine::AsyncOperation&) {
-      removal->result = update->message();
+    update->completed.Add([removal](Engine::AsyncOperation& answered) {
+      removal->result = static_cast<MessageAwait<DenStoreUpdateMessage>&>(answered).message();
       removal->Complete();
     });
     DenStoreXtHandler::UpdateDenStore({}, std::move(removals));

@@ -107,7 +107,8 @@ TEST(RoomEventMessageTest, PhantomWaves) {
   Fields start{"75077", "srv", "1", "1000", "5000", "0", "42", "2"};
   AddPhantom(start, 8);
   AddPhantom(start, 9);
-  const auto& wave = Record<RoomEventData_PhantomWave_Start>(RoomEvent(start));
+  const auto startMessage = RoomEvent(start);
+  const auto& wave = Record<RoomEventData_PhantomWave_Start>(startMessage);
   EXPECT_EQ(wave.seed, 42);
   ASSERT_EQ(wave.phantoms.size(), 2u);
   EXPECT_EQ(wave.phantoms[1].Health(CannonColor::Red), 91);
