@@ -38,8 +38,8 @@ void DenRoomXtHandler::RequestDenPreview(int32_t denDefId) {
 
 namespace {
 
-void SendWorld(std::string_view cmd, std::vector<std::string> params) {
-  NetworkManager::MakeRequest(cmd, std::move(params), true, false, true, false);
+bool SendWorld(std::string_view cmd, std::vector<std::string> params) {
+  return NetworkManager::MakeRequest(cmd, std::move(params), true, false, true, false);
 }
 
 const char* Flag(bool value) { return value ? "1" : "0"; }
@@ -107,8 +107,8 @@ void DenRoomXtHandler::RequestChangeDen(int32_t denRoomInvId) {
 void DenRoomXtHandler::RequestDenLockGet(const std::string& userName) { SendWorld("dpg", {userName}); }
 
 void DenRoomXtHandler::RequestDenPrivacySet(PrivacySetting privacy) {
-  SendWorld("dps", {Invariant::ToString(static_cast<int32_t>(privacy))});
-  UserInfo::Me::DenPrivacy = privacy;
+  // No reply confirms the change: a refused request must not show a privacy the server lacks.
+  if (SendWorld("dps", {Invariant::ToString(static_cast<int32_t>(privacy))})) UserInfo::Me::DenPrivacy = privacy;
 }
 
 void DenRoomXtHandler::SetDenAudio(int32_t invId) { SendWorld("dms", {Invariant::ToString(invId)}); }

@@ -124,6 +124,19 @@ TEST_F(DenRequestsTest, SendersWriteTheirParametersInOrder) {
   UserInfo::Me::DenPrivacy = PrivacySetting::Private;
 }
 
+TEST_F(DenRequestsTest, PrivacyIsKeptOnlyWhenTheRequestWentOut) {
+  UserInfo::Me::DenPrivacy = PrivacySetting::Private;
+  net_.SetOnline(true, false);
+  DenRoomXtHandler::RequestDenPrivacySet(PrivacySetting::Buddies);
+  EXPECT_TRUE(net_.Sent().empty());
+  EXPECT_EQ(UserInfo::Me::DenPrivacy, PrivacySetting::Private) << "refused: the server still has the old one";
+  net_.SetOnline(true, true);
+  DenRoomXtHandler::RequestDenPrivacySet(PrivacySetting::Buddies);
+  EXPECT_EQ(TakeOne(), (Strings{"dps", "1"}));
+  EXPECT_EQ(UserInfo::Me::DenPrivacy, PrivacySetting::Buddies);
+  UserInfo::Me::DenPrivacy = PrivacySetting::Private;
+}
+
 TEST_F(DenRequestsTest, JoinsPostTheRoomName) {
   Strings posted;
   CoreMessageManager::AddListener<DenJoinRequestedMessage>(
