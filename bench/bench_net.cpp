@@ -30,6 +30,7 @@
 #include "net/XtReader.h"
 #include "net/replies/room/RoomEventMessage.h"
 #include "support/AllocationCounter.h"
+#include "support/BenchDenState.h"
 
 namespace {
 
@@ -417,6 +418,12 @@ void BM_RoomEventBossUpdate(benchmark::State& state) { ParseRoomEvent(state, Bos
 BENCHMARK(BM_RoomEventBossUpdate);
 void BM_BaselineSplitBossUpdate(benchmark::State& state) { SplitOnly(state, BossUpdateLine()); }
 BENCHMARK(BM_BaselineSplitBossUpdate);
+
+// --- den state ---
+BENCHMARK(BenchSupport::DenStateParse)->Name("BM_DenState500Parse")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BenchSupport::BaselineDenStateSplitFromChars)
+    ->Name("BM_BaselineDenState500SplitFromChars")
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
