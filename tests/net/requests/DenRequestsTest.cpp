@@ -313,6 +313,16 @@ TEST_F(DenItemManagerTest, ChangesAreKeptOnePerItemAndSentOnce) {
   EXPECT_EQ(net_.t().log().Count("Ignoring attempt"), 0u) << "nothing pending is not an attempt";
 }
 
+TEST_F(DenItemManagerTest, OneItemsStateIsRecordedAndSentAtOnce) {
+  DenItem chair{nullptr, Own(6, false)};
+  chair.placement.position = {0, 0.5f, 0};
+  chair.placement.portalDbUserId = 99;
+  DenRoomXtHandler::UpdateDenStateForItem(chair);
+  EXPECT_EQ(net_.SentLines(), (Strings{"ds 1 6 1 0 50 0 0 -1 -1 0 0 SIG"})) << "no portal target on the record";
+  EXPECT_TRUE(chair.denAccessoryInfo->isPlacedInDen());
+  EXPECT_TRUE(DenItemManager::changedStates().empty());
+}
+
 TEST_F(DenItemManagerTest, RecyclingDropsThePendingChangeAndPetsAreSentApart) {
   DenItemManager::ModifyDenState(Own(5, false), nullptr, true, false, -1, "");
   DenItemManager::ModifyDenState(Own(6, false), nullptr, true, false, -1, "");
