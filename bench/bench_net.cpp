@@ -30,6 +30,7 @@
 #include "net/XtReader.h"
 #include "net/replies/room/RoomEventMessage.h"
 #include "support/AllocationCounter.h"
+#include "support/BenchDenState.h"
 
 namespace {
 
@@ -44,9 +45,10 @@ class BenchRealServer : public RealServerManager {
 
  public:
   std::vector<SentRequest> requests;
-  void SetXtObject_Str(std::string cmd, std::vector<std::string> params, bool isWorld, bool useSubRoom,
+  bool SetXtObject_Str(std::string cmd, std::vector<std::string> params, bool isWorld, bool useSubRoom,
                        bool restartKeepAlive) override {
     requests.push_back({std::move(cmd), std::move(params), isWorld, useSubRoom, restartKeepAlive});
+    return true;
   }
 };
 
@@ -416,6 +418,12 @@ void BM_RoomEventBossUpdate(benchmark::State& state) { ParseRoomEvent(state, Bos
 BENCHMARK(BM_RoomEventBossUpdate);
 void BM_BaselineSplitBossUpdate(benchmark::State& state) { SplitOnly(state, BossUpdateLine()); }
 BENCHMARK(BM_BaselineSplitBossUpdate);
+
+// --- den state ---
+BENCHMARK(BenchSupport::DenStateParse)->Name("BM_DenState500Parse")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BenchSupport::BaselineDenStateSplitFromChars)
+    ->Name("BM_BaselineDenState500SplitFromChars")
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
