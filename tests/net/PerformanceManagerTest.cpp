@@ -205,6 +205,15 @@ TEST_F(PerformanceManagerTest, ALogInMonitorsTheLevelsShareOnProductionAndEveryo
   EXPECT_TRUE(PerformanceManager::DoMonitor()) << "a failed log-in decides nothing";
 }
 
+TEST_F(PerformanceManagerTest, WithoutAnEndpointForTheTierNobodyIsMonitored) {
+  endpoint_->dev.clear();
+  StartManager();
+  LogIn();
+  LogIn();
+  EXPECT_FALSE(PerformanceManager::DoMonitor());
+  EXPECT_EQ(net_.t().log().Count("No performance metrics endpoint for this server tier; metrics are off"), 1u);
+}
+
 TEST_F(PerformanceManagerTest, ARoomJoinSendsThePeriodUnderTheJoinedRoomInUtcWhateverTheTimeZone) {
   UseTier(ServerTier::STAGE);
   for (const char* zone : {"UTC", "America/St_Johns"}) {

@@ -130,6 +130,12 @@ bool PerformanceManager::SelectsPlayer(int32_t level, int32_t dbUserId) {
 void PerformanceManager::OnLogin(Message& message) {
   if (message.GetParam<LoginStatus>("status") != LoginStatus::Success) return;
   _doMonitor = SelectsPlayer(static_cast<int32_t>(monitoringLevel), UserInfo::Me::DbUserId);
+  if (_doMonitor && _endpoint.empty()) {
+    // Nowhere to send: the samples would only pile up.
+    if (!_noEndpointLogged) Dbg::Log("No performance metrics endpoint for this server tier; metrics are off");
+    _noEndpointLogged = true;
+    _doMonitor = false;
+  }
   if (!_doMonitor) return;
   StopRoutine();
   StartPeriod(DateTime::UtcNow());
@@ -250,5 +256,6 @@ void PerformanceManager::ResetForTesting() {
   _lastTs = DateTime();
   _initialized = false;
   _lowLevelLogged = false;
+  _noEndpointLogged = false;
   _fpsSource = nullptr;
 }

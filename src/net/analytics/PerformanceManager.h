@@ -6,7 +6,8 @@
 //
 // A successful log-in decides whether the player is monitored: the database user id is a
 // multiple of the level ("33447"), or the tier is not production. A level below 1 monitors
-// nobody on production (logged once per run). A send is skipped, keeping the period's samples
+// nobody on production (logged once per run); without an endpoint for the tier nobody is
+// monitored (logged once). A send is skipped, keeping the period's samples
 // and events, while the period rounds (halves to even) to under a second, while the player is in
 // a room of level def "0", and when the period has no frame samples. Times are taken in UTC, so
 // the period's start ("t", "yyyy-MM-dd H:mm:ss") and length do not depend on the time zone.
@@ -98,5 +99,6 @@ class PerformanceManager : public SingletonManagerBase<PerformanceManager> {
   inline static DateTime _lastTs;
   inline static bool _initialized = false;
   inline static bool _lowLevelLogged = false;
+  inline static bool _noEndpointLogged = false;
   inline static FpsSource _fpsSource = nullptr;
 };
