@@ -71,8 +71,13 @@ TimeByCode& RedundantCmdTimeOverrides() {
 constexpr std::string_view kRedundantRequestTime = "32424";
 constexpr int32_t kPasswordOfRegistration = 2;
 
-// The parameters joined with ", " for a refusal line; the registration password shows as "***".
+// Requests whose parameters carry a player's own words (reports, severe words, debug logs).
+bool HidesAllParameters(std::string_view cmd) { return cmd == "fr" || cmd == "fsnw" || cmd == "fdl"; }
+
+// The parameters joined with ", " for a refusal line; the registration password shows as "***",
+// and so does the whole list of a request that carries a player's words.
 std::string JoinForLog(std::string_view cmd, const NetworkManager::Params& params) {
+  if (HidesAllParameters(cmd)) return "***";
   std::string out;
   for (size_t i = 0; i < params.size(); ++i) {
     if (i) out += ", ";
