@@ -38,8 +38,7 @@ std::string Text(E value) {
 }
 
 bool Send(std::string_view cmd, std::vector<std::string> params = {}, bool signedRequest = false) {
-  NetworkManager::MakeRequest(cmd, std::move(params), true, false, true, signedRequest);
-  return true;
+  return NetworkManager::MakeRequest(cmd, std::move(params), true, false, true, signedRequest);
 }
 
 std::string WithoutPercent(std::string text) {
