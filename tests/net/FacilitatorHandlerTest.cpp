@@ -14,6 +14,7 @@
 #include "engine/GameObject.h"
 #include "model/ModelFixture.h"
 #include "net/replies/CaptchaMessage.h"
+#include "net/replies/GameNoticeMessages.h"
 #include "net/replies/XtRouter.h"
 #include "net/replies/moderation/FacilitatorMessages.h"
 #include "net/requests/FacilitatorXtHandler.h"
@@ -177,6 +178,22 @@ TEST_F(FacilitatorHandlerTest, TheWorldTimeSetsTheNetworkManagersOffset) {
   const DateTime expected = net_.network().GetVelmoraTime(serverSeconds);
   const double drift = TimeSpan(net_.network().GetCurrentVelmoraTime().Ticks() - expected.Ticks()).TotalSeconds();
   EXPECT_LT(std::abs(drift), 5.0);
+}
+
+TEST_F(FacilitatorHandlerTest, AGlobalVariableCallbackHearsOnlyTheReplyForItsVariableOnce) {
+  std::vector<std::string> heard;
+  FacilitatorXtHandler::RequestGlobalVar("64216", [&](GlobalVarGetMessage& m) {
+    heard.push_back("get " + m.DefID + "=" + std::to_string(m.Value));
+  });
+  FacilitatorXtHandler::SetGlobalVar("73871", 9, 0, [&](GlobalVarSetMessage& m) {
+    heard.push_back("set " + m.DefID + "=" + std::to_string(m.Value));
+  });
+  EXPECT_EQ(net_.SentLines(), (Lines{"fvg 64216", "fvs 73871 9 0"}));
+  for (const char* line : {"fvg%-1%73871%5", "fvs%-1%64216%1", "fvg%-1%64216%2", "fvg%-1%64216%3", "fvs%-1%73871%9"})
+    Arrive(line);
+  EXPECT_EQ(heard, (Lines{"get 64216=2", "set 73871=9"}));
+  EXPECT_ANY_THROW(Arrive("fvg%-1%64216"));
+  EXPECT_ANY_THROW(Arrive("fvg%-1%64216%x"));
 }
 
 }  // namespace

@@ -9,11 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "core/messaging/CoreMessageManager.h"
 #include "model/AccountRecords.h"
 #include "model/LanguageIDUtil.h"
 #include "net/connection/HMACUtils.h"
-#include "net/replies/GameNoticeMessages.h"
 #include "support/client/NetHarness.h"
 
 namespace {
@@ -141,22 +139,6 @@ TEST_F(FacilitatorXtHandlerTest, ASevereWordHoldingTheSeparatorIsRefusedWithoutT
   EXPECT_TRUE(net_.Sent().empty());
   EXPECT_EQ(net_.t().log().Count("SaidSuperNaughtyWord: refused a word holding the field separator '%'"), 1u);
   EXPECT_FALSE(net_.t().log().Contains("bad%word"));
-}
-
-TEST_F(FacilitatorXtHandlerTest, AGlobalVariableCallbackHearsOnlyItsOwnVariableOnce) {
-  std::vector<int32_t> heard;
-  FacilitatorXtHandler::RequestGlobalVar("64216", [&](GlobalVarGetMessage& m) { heard.push_back(m.Value); });
-  EXPECT_EQ(Drain(), (std::vector<Strings>{{"fvg", "64216"}}));
-  const auto post = [](const char* defId, int32_t value) {
-    GlobalVarGetMessage m;
-    m.DefID = defId;
-    m.Value = value;
-    CoreMessageManager::SendTaggedMessage(m);
-  };
-  post("73871", 5);
-  post("64216", 2);
-  post("64216", 3);
-  EXPECT_EQ(heard, std::vector<int32_t>{2});
 }
 
 TEST_F(FacilitatorXtHandlerTest, TheConnectionCheckClearsItsPassedFlagBeforeSending) {

@@ -97,7 +97,9 @@ void FacilitatorXtHandler::RequestGlobalVar(const std::string& defId, GlobalVarC
   Send("fvg", {defId});
 }
 
-void FacilitatorXtHandler::SetGlobalVar(const std::string& defId, int32_t value, int32_t bitIndex) {
+void FacilitatorXtHandler::SetGlobalVar(const std::string& defId, int32_t value, int32_t bitIndex,
+                                        GlobalVarSetCallback callback) {
+  if (callback) CoreMessageManager::OnTaggedMessage<GlobalVarSetMessage>(defId, std::move(callback));
   Send("fvs", {defId, Invariant::ToString(value), Invariant::ToString(bitIndex)});
 }
 

@@ -16,12 +16,14 @@
 #include "net/requests/ModerationEnums.h"
 
 class GlobalVarGetMessage;
+class GlobalVarSetMessage;
 enum class LanguageId : int32_t;
 enum class ReportPlayerRule : int32_t;
 
 class FacilitatorXtHandler {
  public:
   using GlobalVarCallback = std::function<void(GlobalVarGetMessage&)>;
+  using GlobalVarSetCallback = std::function<void(GlobalVarSetMessage&)>;
 
   // "fr": user name, "4", rule, the notes JSON; signed. False when nothing went out.
   static bool ReportPlayer(const std::string& userName, ReportPlayerRule rule, const std::string& masterpieceUuid,
@@ -45,8 +47,9 @@ class FacilitatorXtHandler {
   static void RequestDebugLog(const std::string& text);
   // "fvg": a global variable; a callback hears the reply tagged with the def id, once.
   static void RequestGlobalVar(const std::string& defId, GlobalVarCallback callback = nullptr);
-  // "fvs": def id, value, bit index.
-  static void SetGlobalVar(const std::string& defId, int32_t value, int32_t bitIndex);
+  // "fvs": def id, value, bit index; a callback hears the reply for that variable, once.
+  static void SetGlobalVar(const std::string& defId, int32_t value, int32_t bitIndex,
+                           GlobalVarSetCallback callback = nullptr);
   // "cap": the answer in the invariant round-trip text ("12.5", "0.1").
   static void RequestCaptcha(double answer);
 

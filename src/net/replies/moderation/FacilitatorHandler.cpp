@@ -14,6 +14,7 @@
 #include "net/replies/CaptchaMessage.h"
 #include "net/replies/EventID.h"
 #include "net/replies/EventParams.h"
+#include "net/replies/GameNoticeMessages.h"
 #include "net/replies/NetworkEventID.h"
 #include "net/replies/moderation/FacilitatorMessages.h"
 #include "net/requests/FacilitatorXtHandler.h"
@@ -100,6 +101,14 @@ void FacilitatorHandler::HandleVersion(const std::shared_ptr<FacilitatorVersionM
 
 void FacilitatorHandler::HandleWarning(const std::shared_ptr<FacilitatorWarningMessage>& message) {
   CoreMessageManager::SendMessage(NetworkEventID::OnChatFilteredResponse, *message);
+}
+
+void FacilitatorHandler::HandleGlobalVarGet(const std::shared_ptr<GlobalVarGetMessage>& message) {
+  CoreMessageManager::SendTaggedMessage(*message);
+}
+
+void FacilitatorHandler::HandleGlobalVarSet(const std::shared_ptr<GlobalVarSetMessage>& message) {
+  CoreMessageManager::SendTaggedMessage(*message);
 }
 
 void FacilitatorHandler::HandleCaptcha(const std::shared_ptr<CaptchaMessage>& message) {

@@ -1,6 +1,7 @@
 #pragma once
 // Handler of the safety and service channel. "fl", "fd", "udv", "fw" and "cap" are posted under
-// their network keys, "fev" by type (after the parent e-mail state becomes Activated); "cu"
+// their network keys, "fev" by type (after the parent e-mail state becomes Activated), "fvg" and
+// "fvs" by type tagged with the variable's def id; "cu"
 // sends "Network.cu" with the balance, then, for a gift that raised a balance, "OnCurrencyGifted";
 // "fcc" sets the connection check's passed flag; the others act in their payloads.
 //
@@ -24,6 +25,8 @@ class FacilitatorSuspendMessage;
 class FacilitatorVelmoraTimeMessage;
 class FacilitatorVersionMessage;
 class FacilitatorWarningMessage;
+class GlobalVarGetMessage;
+class GlobalVarSetMessage;
 
 namespace Xt {
 
@@ -39,6 +42,8 @@ class FacilitatorHandler {
   static void HandleSuspend(const std::shared_ptr<FacilitatorSuspendMessage>& message);
   static void HandleVersion(const std::shared_ptr<FacilitatorVersionMessage>& message);
   static void HandleWarning(const std::shared_ptr<FacilitatorWarningMessage>& message);
+  static void HandleGlobalVarGet(const std::shared_ptr<GlobalVarGetMessage>& message);
+  static void HandleGlobalVarSet(const std::shared_ptr<GlobalVarSetMessage>& message);
   static void HandleCaptcha(const std::shared_ptr<CaptchaMessage>& message);
   static void HandleEmailVerified(const std::shared_ptr<EmailVerifiedMessage>& message);
 

@@ -1,6 +1,7 @@
 #include "net/replies/moderation/FacilitatorRouteBindings.h"
 
 #include "net/replies/CaptchaMessage.h"
+#include "net/replies/GameNoticeMessages.h"
 #include "net/replies/XtRouteBindings.h"
 #include "net/replies/moderation/FacilitatorHandler.h"
 #include "net/replies/moderation/FacilitatorMessages.h"
@@ -21,6 +22,8 @@ bool BindFacilitatorRoute(std::string_view code, std::string_view handlerClass, 
   if (code == "fs") return b.Bind(&H::HandleSuspend);
   if (code == "udv") return b.Bind(&H::HandleVersion);
   if (code == "fw") return b.Bind(&H::HandleWarning);
+  if (code == "fvg") return b.Bind(&H::HandleGlobalVarGet);
+  if (code == "fvs") return b.Bind(&H::HandleGlobalVarSet);
   if (code == "cap") return b.Bind(&H::HandleCaptcha);
   if (code == "fev") return b.Bind(&H::HandleEmailVerified);
   return false;
