@@ -121,8 +121,8 @@ TEST_F(FacilitatorXtHandlerTest, AReportTheEntryRefusesIsNotRememberedAndItsText
   FacilitatorXtHandler::RequestDebugLog("private words");
   EXPECT_TRUE(net_.Sent().empty());
   const auto& log = net_.t().log();
-  EXPECT_EQ(log.Count("not logged in to the server! Cmd: fr Params: ***"), 1u) << log.Dump();
-  EXPECT_EQ(log.Count("Cmd: fsnw Params: ***"), 1u);
+  EXPECT_EQ(log.Count("not logged in to the server! Cmd: fr Params: ***, ***, ***, ***"), 1u) << log.Dump();
+  EXPECT_EQ(log.Count("Cmd: fsnw Params: ***, ***"), 1u);
   EXPECT_EQ(log.Count("Cmd: fdl Params: ***"), 1u);
   EXPECT_EQ(log.Count("Cmd: frp Params: 4, 17"), 1u);
   for (const char* secret : {"you smell", "badword", "private words", "u-1", "Bo"})

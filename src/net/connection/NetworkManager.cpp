@@ -71,17 +71,16 @@ TimeByCode& RedundantCmdTimeOverrides() {
 constexpr std::string_view kRedundantRequestTime = "32424";
 constexpr int32_t kPasswordOfRegistration = 2;
 
-// Requests whose parameters carry a player's own words (reports, severe words, debug logs).
-bool HidesAllParameters(std::string_view cmd) { return cmd == "fr" || cmd == "fsnw" || cmd == "fdl"; }
+// Requests that carry a player's report, severe word or debug text: no parameter is logged.
+bool CarriesPlayerReportText(std::string_view cmd) { return cmd == "fr" || cmd == "fsnw" || cmd == "fdl"; }
 
-// The parameters joined with ", " for a refusal line; the registration password shows as "***",
-// and so does the whole list of a request that carries a player's words.
+// The parameters joined with ", " for a refusal line; the registration password shows as "***".
 std::string JoinForLog(std::string_view cmd, const NetworkManager::Params& params) {
-  if (HidesAllParameters(cmd)) return "***";
   std::string out;
   for (size_t i = 0; i < params.size(); ++i) {
     if (i) out += ", ";
-    out += cmd == "uar" && i == static_cast<size_t>(kPasswordOfRegistration) ? std::string("***") : params[i];
+    const bool hidden = CarriesPlayerReportText(cmd) || (cmd == "uar" && i == static_cast<size_t>(kPasswordOfRegistration));
+    out += hidden ? std::string("***") : params[i];
   }
   return out;
 }
