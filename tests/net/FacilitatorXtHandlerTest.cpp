@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -75,8 +76,9 @@ TEST_F(FacilitatorXtHandlerTest, EverySenderWritesItsParametersInOrder) {
       {"global variable set", [] { F::SetGlobalVar("64216", -3, 7); }, {"fvs", "64216", "-3", "7"}},
       {"captcha: a whole number", [] { F::RequestCaptcha(42.0); }, {"cap", "42"}},
       {"captcha: shortest text that reads back", [] { F::RequestCaptcha(0.1); }, {"cap", "0.1"}},
-      {"captcha: negative, 17 digits when 15 do not read back", [] { F::RequestCaptcha(-1.0 / 3.0); },
-       {"cap", "-0.33333333333333331"}},
+      {"captcha: negative, as many digits as reading back needs", [] { F::RequestCaptcha(-1.0 / 3.0); },
+       {"cap", "-0.3333333333333333"}},
+      {"captcha: a decimal that a float would round", [] { F::RequestCaptcha(12.345678912); }, {"cap", "12.345678912"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -134,7 +136,10 @@ TEST_F(FacilitatorXtHandlerTest, AReportTheEntryRefusesIsNotRememberedAndItsText
   EXPECT_EQ(Drain().size(), 2u);
 }
 
-TEST_F(FacilitatorXtHandlerTest, ASevereWordHoldingTheSeparatorIsRefusedWithoutTheWord) {
+TEST_F(FacilitatorXtHandlerTest, ASevereWordHoldingTheSeparatorAndACaptchaAnswerThatIsNoNumberAreRefused) {
+  FacilitatorXtHandler::RequestCaptcha(std::numeric_limits<double>::quiet_NaN());
+  FacilitatorXtHandler::RequestCaptcha(std::numeric_limits<double>::infinity());
+  EXPECT_EQ(net_.t().log().Count("RequestCaptcha: refused an answer that is not a finite number"), 2u);
   FacilitatorXtHandler::SaidSuperNaughtyWord("bad%word");
   EXPECT_TRUE(net_.Sent().empty());
   EXPECT_EQ(net_.t().log().Count("SaidSuperNaughtyWord: refused a word holding the field separator '%'"), 1u);

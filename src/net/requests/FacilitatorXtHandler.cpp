@@ -1,6 +1,9 @@
 #include "net/requests/FacilitatorXtHandler.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <iterator>
 #include <map>
 #include <set>
 #include <utility>
@@ -103,7 +106,16 @@ void FacilitatorXtHandler::SetGlobalVar(const std::string& defId, int32_t value,
   Send("fvs", {defId, Invariant::ToString(value), Invariant::ToString(bitIndex)});
 }
 
-void FacilitatorXtHandler::RequestCaptcha(double answer) { Send("cap", {Invariant::ToString(answer, "R")}); }
+void FacilitatorXtHandler::RequestCaptcha(double answer) {
+  if (!std::isfinite(answer)) {
+    Dbg::LogError("RequestCaptcha: refused an answer that is not a finite number");
+    return;
+  }
+  // The shortest text that reads back as the answer, '.' as the decimal point.
+  char text[32];
+  const auto end = std::to_chars(std::begin(text), std::end(text), answer).ptr;
+  Send("cap", {std::string(text, end)});
+}
 
 void FacilitatorXtHandler::ClearReportMemory() {
   ReportedPlayers().clear();

@@ -50,7 +50,8 @@ class FacilitatorXtHandler {
   // "fvs": def id, value, bit index; a callback hears the reply for that variable, once.
   static void SetGlobalVar(const std::string& defId, int32_t value, int32_t bitIndex,
                            GlobalVarSetCallback callback = nullptr);
-  // "cap": the answer in the invariant round-trip text ("12.5", "0.1").
+  // "cap": the shortest text that reads back as the answer ("12.5", "0.1"); not a finite number:
+  // refused, logged.
   static void RequestCaptcha(double answer);
 
   // Forgets the reports of this run (a fresh run in tests).

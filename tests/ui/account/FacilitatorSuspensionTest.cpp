@@ -1,7 +1,7 @@
 // The safety channel's replies on a live window manager: discipline popups by kind and time, a
 // suspension that kicks at once or, for language, after its popup closes or its delay runs out
 // (once, whichever comes first), and the captcha window a refused answer opens.
-#include "../framework/WindowTestHost.h"
+#include "ui/framework/WindowTestHost.h"
 
 #include <memory>
 #include <string>
