@@ -62,6 +62,22 @@ bool IsDenCode(std::string_view code) {
   return route && route->handlerClass == "Xt.DenHandler";
 }
 
+// Moderation payloads also read their whole reply first: a failed one leaves these as they were.
+bool IsModerationCode(std::string_view code) {
+  for (std::string_view c : {"cu", "fd", "isi", "fjt", "fs", "fw", "fl", "udv", "cap"})
+    if (code == c) return true;
+  return false;
+}
+
+std::string ModerationDigest() {
+  using Me = UserInfo::Me;
+  std::string out;
+  for (int32_t value : {Me::MaxAvatars, Me::MaxClothingItems, Me::MaxDenRooms, Me::MaxDenItems,
+                        static_cast<int32_t>(Me::ChatSettingCurrent)})
+    out += Invariant::ToString(value) + ",";
+  return out + (Me::IsTradeAndGiftingSuspended ? "s" : "-") + (Me::CanTrade ? "t" : "-");
+}
+
 template <class List>
 void AppendIds(std::string& out, const List& items) {
   for (const auto& item : items) out += Invariant::ToString(item->invId) + ",";
@@ -121,14 +137,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   while (!in.Empty()) {
     const std::string_view reply = in.Until('\n');
     auto fields = XtReader::Split(reply);
-    const bool checked = (flags & 1) == 0 && (IsTradeOrStoreCode(fields->front()) || IsDenCode(fields->front()));
-    const std::string before = checked ? ModelDigest() : std::string();
+    const bool checked = (flags & 1) == 0 && (IsTradeOrStoreCode(fields->front()) || IsDenCode(fields->front()) ||
+                                              IsModerationCode(fields->front()));
+    const std::string before = checked ? ModelDigest() + ModerationDigest() : std::string();
     bool failed = true;
     GuardedReaderErrors([&] {
       Xt::XtRouter::OnStringMessage(std::move(fields));
       failed = false;
     });
-    if (checked && failed) FUZZ_CHECK(ModelDigest() == before);
+    if (checked && failed) FUZZ_CHECK(ModelDigest() + ModerationDigest() == before);
   }
   const size_t held = Xt::XtRouter::QueuedMessages().size();
   LoadingManager::SetQueueMessages(false);
