@@ -33,7 +33,10 @@ int32_t ParseInt(const std::string& text) {
   return Invariant::ParseInt32(text);
 }
 
+// A time too far from 1970 to hold raises as the date-time does (the product would overflow first).
 DateTime FromEpoch(int64_t amount, int64_t ticksPerUnit, DateTimeKind kind) {
+  if (amount > DateTime::MaxTicks / ticksPerUnit || amount < -DateTime::MaxTicks / ticksPerUnit)
+    throw std::out_of_range("The added or subtracted value results in an un-representable DateTime.");
   return DateTime(1970, 1, 1, 0, 0, 0, 0, kind).AddTicks(amount * ticksPerUnit);
 }
 
