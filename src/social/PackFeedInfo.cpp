@@ -23,8 +23,7 @@ DateTime ReadFeedTime(XtReader& reader) {
     Dbg::Report("Invalid PackFeedInfo time data=" + text);
     return DateTime::MinValue();
   }
-  const DateTime epoch(1970, 1, 1, 0, 0, 0, 0, DateTimeKind::Utc);
-  return DateTime::LocalFromUtc(epoch.AddMilliseconds(static_cast<double>(millis)));
+  return DateTime::LocalFromUtc(XtReader::UnixMillisecondsToUtc(millis));
 }
 
 bool ReadFlag(XtReader& reader) { return reader.ReadString() == "1"; }

@@ -17,11 +17,7 @@ std::optional<UsernameInfo> ReadOptionalUser(XtReader& reader) {
   return user;
 }
 
-// Unix milliseconds as local time; a time out of the date range raises std::out_of_range.
-DateTime LocalTime(int64_t millis) {
-  const DateTime epoch(1970, 1, 1, 0, 0, 0, 0, DateTimeKind::Utc);
-  return DateTime::LocalFromUtc(epoch.AddMilliseconds(static_cast<double>(millis)));
-}
+DateTime LocalTime(int64_t millis) { return DateTime::LocalFromUtc(XtReader::UnixMillisecondsToUtc(millis)); }
 
 }  // namespace
 
