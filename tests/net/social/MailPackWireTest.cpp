@@ -19,9 +19,7 @@
 #include "net/requests/PackXtHandler.h"
 #include "net/requests/QuibXtHandler.h"
 #include "social/QuibInfo.h"
-#include "support/FrameWaits.h"
-#include "support/ScriptedGameServer.h"
-#include "support/client/NetHarness.h"
+#include "support/client/WireSession.h"
 
 namespace {
 
@@ -37,14 +35,8 @@ class MailPackWireTest : public modeltest::ModelTest {
     QuibXtHandler::ResetMessagedPlayers();
     UserInfo::Me::NumUnreadQuibs = 0;
     LogInAs("me");
-    environment_.sfsURL = "127.0.0.1";
-    environment_.sfsPort = server_.port();
-    net_.network().SetConfig(environment_);
-    server_.Answer("<msg t='sys'><body action='rndK' r='-1'></body></msg>",
-                   "<msg t='sys'><body action='rndK' r='-1'><k>key1</k></body></msg>\0"s);
   }
   void TearDown() override {
-    RealServerManager::onLoginParamsReceived = nullptr;
     HMACUtils::ResetForTesting();
     QuibXtHandler::ResetMessagedPlayers();
     UserInfo::Me::NumUnreadQuibs = 0;
@@ -52,23 +44,9 @@ class MailPackWireTest : public modeltest::ModelTest {
     Engine::Object::DestroyImmediate(loading_->gameObject());
     ModelTest::TearDown();
   }
-  bool Until(const std::function<bool()>& done) {
-    return RunFramesUntil(net_.t(), [&] {
-      net_.server().MUpdate();
-      return done();
-    });
-  }
-  void LogIn() {
-    RealServerManager::onLoginParamsReceived = [](const std::string&) {};
-    net_.server().Connect();
-    ASSERT_TRUE(Until([&] { return net_.server().IsConnected(); }));
-    server_.Send(R"({"t":"xt","b":{"o":{"_cmd":"login","status":1,"params":{"userId":7,"userName":"me"}}}})"s + '\0');
-    ASSERT_TRUE(Until([&] { return net_.server().IsLoggedIn(); }));
-  }
+  bool Until(const std::function<bool()>& done) { return wire_.Until(done); }
 
-  ScriptedGameServer server_;
-  KVRTServerEnvironment environment_;  // the network manager keeps a pointer to it
-  TestSupport::NetHarness net_{false, 1.0 / 60.0, TestSupport::NetHarness::Server::Live};
+  TestSupport::WireSession wire_;
   LoadingManager* loading_ = nullptr;
 };
 
@@ -81,16 +59,16 @@ TEST_F(MailPackWireTest, NoteAndInvitationGoOutAsFieldsAndPushesComeIn) {
   });
   CoreMessageManager::AddListener<PackGemTreeMessage>("Network.#pgt",
                                                       [&](PackGemTreeMessage&) { order.push_back("#pgt"); });
-  LogIn();
+  ASSERT_TRUE(wire_.LogIn("me"));
 
   EXPECT_TRUE(QuibXtHandler::RequestSendQuib("Bo", "c1", "s1", QuibInfo::QuibMessageType::LIMITED, "50% off", 2));
   PackXtHandler::InviteToJoinMyPack({"kit", "moss"});
-  ASSERT_TRUE(Until([&] { return server_.Frames().size() >= 3; }));
-  EXPECT_EQ(server_.Frames()[1], "%xt%o%es%-1%Bo%c1%s1%1%50 off%");
-  EXPECT_EQ(server_.Frames()[2], "%xt%o%#i%-1%2%kit%moss%c2ln%");
+  ASSERT_TRUE(Until([&] { return wire_.server().Frames().size() >= 3; }));
+  EXPECT_EQ(wire_.server().Frames()[1], "%xt%o%es%-1%Bo%c1%s1%1%50 off%");
+  EXPECT_EQ(wire_.server().Frames()[2], "%xt%o%#i%-1%2%kit%moss%c2ln%");
 
-  server_.Send("%xt%ep%-1%4%Bo%c1%s1%0%see you%1%2%0%2%0%1700000000000%\0"s);
-  server_.Send("%xt%#pgt%-1%0%15%240%\0"s);
+  wire_.server().Send("%xt%ep%-1%4%Bo%c1%s1%0%see you%1%2%0%2%0%1700000000000%\0"s);
+  wire_.server().Send("%xt%#pgt%-1%0%15%240%\0"s);
   ASSERT_TRUE(Until([&] { return order.size() >= 3; }));
   EXPECT_EQ(order, (std::vector<std::string>{"ep see you", "cu 240", "#pgt"}));
   EXPECT_EQ(UserInfo::Me::NumUnreadQuibs, 1);
