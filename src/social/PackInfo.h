@@ -27,7 +27,7 @@ struct PackInfo {
   std::string announcement;
   bool moderated = false;
   bool needsNewName = false;
-  PackNameStatus nameStatus = PackNameStatus::MODERATED;
+  PackNameStatus nameStatus = PackNameStatus::NEEDS_MODERATION;
   int32_t memberCount = 0;
   // Creation time stamp as the log-in reply sends it.
   int64_t createdTs = 0;
