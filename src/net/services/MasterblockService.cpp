@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <utility>
@@ -92,20 +93,38 @@ std::optional<std::string> MasterblockService::Inflate(std::string_view gzip, in
     Refuse("inflate could not start");
     return std::nullopt;
   }
-  zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(gzip.data()));
-  zs.avail_in = static_cast<uInt>(gzip.size());
+  // The output never grows past the cap and one byte: one byte more tells a longer stream.
+  const size_t limit = static_cast<size_t>(std::max<int64_t>(maxBytes, 0)) + 1;
   std::string out;
+  // The gzip trailer's size (modulo 2^32) is only a hint from outside: reserved up to the limit.
+  size_t capacity = kChunkBytes;
+  if (gzip.size() >= 18) {
+    const auto* tail = reinterpret_cast<const unsigned char*>(gzip.data() + gzip.size() - 4);
+    const uint32_t hint = tail[0] | (tail[1] << 8) | (tail[2] << 16) | (static_cast<uint32_t>(tail[3]) << 24);
+    capacity = std::max<size_t>(capacity, static_cast<size_t>(hint) + 1);
+  }
+  out.resize(std::min(capacity, limit));
+  size_t consumed = 0;
   int rc = Z_OK;
   while (rc == Z_OK) {
-    const size_t used = out.size();
-    if (static_cast<int64_t>(used) > maxBytes) break;
-    out.resize(used + kChunkBytes);
-    zs.next_out = reinterpret_cast<Bytef*>(out.data() + used);
-    zs.avail_out = static_cast<uInt>(kChunkBytes);
+    // The stream is read kChunkBytes at a time.
+    if (zs.avail_in == 0) {
+      const size_t step = std::min(kChunkBytes, gzip.size() - consumed);
+      if (step == 0) break;  // the stream ends before its end mark
+      zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(gzip.data() + consumed));
+      zs.avail_in = static_cast<uInt>(step);
+      consumed += step;
+    }
+    if (zs.total_out == out.size()) {
+      if (out.size() >= limit) break;
+      out.resize(std::min(out.size() * 2, limit));
+    }
+    zs.next_out = reinterpret_cast<Bytef*>(out.data() + zs.total_out);
+    zs.avail_out = static_cast<uInt>(std::min<size_t>(out.size() - zs.total_out, UINT32_MAX));
     rc = inflate(&zs, Z_NO_FLUSH);
-    out.resize(used + (kChunkBytes - zs.avail_out));
-    if (rc == Z_BUF_ERROR && zs.avail_in == 0) break;  // the stream ends before its end mark
+    if (rc == Z_BUF_ERROR) rc = Z_OK;  // no progress possible with this input; more is read
   }
+  out.resize(zs.total_out);
   const std::string reason = zs.msg ? zs.msg : "truncated stream";
   inflateEnd(&zs);
   if (static_cast<int64_t>(out.size()) > maxBytes) {
