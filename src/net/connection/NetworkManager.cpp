@@ -71,12 +71,16 @@ TimeByCode& RedundantCmdTimeOverrides() {
 constexpr std::string_view kRedundantRequestTime = "32424";
 constexpr int32_t kPasswordOfRegistration = 2;
 
+// Requests that carry a player's report, severe word or debug text: no parameter is logged.
+bool CarriesPlayerReportText(std::string_view cmd) { return cmd == "fr" || cmd == "fsnw" || cmd == "fdl"; }
+
 // The parameters joined with ", " for a refusal line; the registration password shows as "***".
 std::string JoinForLog(std::string_view cmd, const NetworkManager::Params& params) {
   std::string out;
   for (size_t i = 0; i < params.size(); ++i) {
     if (i) out += ", ";
-    out += cmd == "uar" && i == static_cast<size_t>(kPasswordOfRegistration) ? std::string("***") : params[i];
+    const bool hidden = CarriesPlayerReportText(cmd) || (cmd == "uar" && i == static_cast<size_t>(kPasswordOfRegistration));
+    out += hidden ? std::string("***") : params[i];
   }
   return out;
 }
@@ -299,28 +303,28 @@ void NetworkManager::SwitchServer(const std::string& host) {
 
 // --- requests ---
 
-void NetworkManager::MakeRequest(const XtWriter& writer) {
-  MakeRequest(writer.Cmd, writer.ToArray(), true, false, true, false);
+bool NetworkManager::MakeRequest(const XtWriter& writer) {
+  return MakeRequest(writer.Cmd, writer.ToArray(), true, false, true, false);
 }
 
 void NetworkManager::RedeemCode(const std::string& code) { GiftXtHandler::RedeemCode(code); }
 
-void NetworkManager::MakeRequest(std::string_view cmd, Params params, bool isWorld, bool useSubRoom,
+bool NetworkManager::MakeRequest(std::string_view cmd, Params params, bool isWorld, bool useSubRoom,
                                  bool restartKeepAlive, bool useHMAC) {
   if (!IsConnected()) {
     Dbg::LogError("Tried to send message when not connected to the server! Cmd: " + Printable(cmd) +
                   " Params: " + JoinPrintable(cmd, params));
-    return;
+    return false;
   }
   if (!IsLoggedIn()) {
     Dbg::LogError("Tried to send message when not logged in to the server! Cmd: " + Printable(cmd) +
                   " Params: " + JoinPrintable(cmd, params));
-    return;
+    return false;
   }
   if (HasNul(cmd, params)) {
     Dbg::LogError("Refused a request with a NUL character! Cmd: " + Printable(cmd) + " Params: " +
                   JoinPrintable(cmd, params));
-    return;
+    return false;
   }
   const float interval = ResendInterval(cmd);
   TimeByCode& times = LastRequestTimes();
@@ -330,7 +334,7 @@ void NetworkManager::MakeRequest(std::string_view cmd, Params params, bool isWor
   if (elapsed < interval) {
     Dbg::Report("ERROR: REDUNDANT REQUEST dropped because it was already sent " + Invariant::ToString(elapsed, "F3") +
                 " seconds ago! cmd=" + std::string(cmd));
-    return;
+    return false;
   }
   if (useHMAC) {
     params.emplace_back();
@@ -339,11 +343,11 @@ void NetworkManager::MakeRequest(std::string_view cmd, Params params, bool isWor
   if (last == times.end()) last = times.emplace(std::string(cmd), now).first;
   else last->second = now;
   if (IsRealServerMode()) {
-    if (RealServerManager* real = RealServerManager::instance())
-      real->SetXtObject_Str(std::string(cmd), std::move(params), isWorld, useSubRoom, restartKeepAlive);
-  } else if (FakeServerManager* fake = FakeServerManager::instance()) {
-    fake->MakeRequest(std::string(cmd), std::move(params), isWorld, useSubRoom, restartKeepAlive);
+    RealServerManager* real = RealServerManager::instance();
+    return real && real->SetXtObject_Str(std::string(cmd), std::move(params), isWorld, useSubRoom, restartKeepAlive);
   }
+  FakeServerManager* fake = FakeServerManager::instance();
+  return fake && fake->MakeRequest(std::string(cmd), std::move(params), isWorld, useSubRoom, restartKeepAlive);
 }
 
 void NetworkManager::AddRedudantCmdOverride(std::string_view cmd, float seconds) {
