@@ -1,5 +1,7 @@
 #include "net/replies/ErrorHandler.h"
 
+#include <utility>
+
 #include "core/messaging/CoreMessageManager.h"
 #include "data/charts/ErrorChartData.h"
 #include "model/ItemDefs.h"
@@ -12,8 +14,10 @@ void ErrorHandler::HandleError(const std::shared_ptr<ErrorXtMessage>& message) {
   CoreMessageManager::SendMessage(*message);
   const auto def = ErrorChartData::GetDefWithDefID(message->ErrorDefId);
   if (!def) return;
-  KVRTWindowManager::QueuePopupOK(ItemDefs::LocalizedString(def->ErrorMessageDefID),
-                                  ItemDefs::LocalizedString(def->ErrorTitleDefID));
+  std::string text = ItemDefs::LocalizedString(def->ErrorMessageDefID);
+  std::string title = ItemDefs::LocalizedString(def->ErrorTitleDefID);
+  if (queuePopupOK) queuePopupOK(text, title);
+  else KVRTWindowManager::QueuePopupOK(std::move(text), std::move(title));
 }
 
 }  // namespace Xt

@@ -1,13 +1,12 @@
 #include "ui/hud/Achievement.h"
 
-#include <stdexcept>
-
+#include "net/XtReader.h"
 #include "util/InvariantNumber.h"
 
 namespace {
 
 const std::string& Take(const std::vector<std::string>& elements, size_t& index) {
-  if (index >= elements.size()) throw std::out_of_range("an achievement record ends early");
+  if (index >= elements.size()) throw XtReadError("an achievement record ends early");
   return elements[index++];
 }
 

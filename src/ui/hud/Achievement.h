@@ -2,7 +2,7 @@
 // One achievement of the player as the server reports it: five elements read from a running
 // index, which the record advances past itself: def id; progress; times completed; reward
 // collected (true only for "1"); completion time in milliseconds since 1970-01-01 UTC. Elements
-// that end inside the record raise std::out_of_range; a number field holding other text raises
+// that end inside the record raise XtReadError; a number field holding other text raises
 // Invariant::FormatError (or OverflowError).
 #include <cstddef>
 #include <cstdint>
