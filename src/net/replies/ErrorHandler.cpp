@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/logging/Dbg.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "data/charts/ErrorChartData.h"
 #include "model/ItemDefs.h"
@@ -13,7 +14,10 @@ namespace Xt {
 void ErrorHandler::HandleError(const std::shared_ptr<ErrorXtMessage>& message) {
   CoreMessageManager::SendMessage(*message);
   const auto def = ErrorChartData::GetDefWithDefID(message->ErrorDefId);
-  if (!def) return;
+  if (!def) {
+    Dbg::LogError("HandleError: no error def " + message->ErrorDefId);
+    return;
+  }
   std::string text = ItemDefs::LocalizedString(def->ErrorMessageDefID);
   std::string title = ItemDefs::LocalizedString(def->ErrorTitleDefID);
   if (queuePopupOK) queuePopupOK(text, title);
