@@ -9,6 +9,7 @@
 #include "core/routines/GCR.h"
 #include "core/routines/WaitController.h"
 #include "data/charts/CalendarChartData.h"
+#include "data/charts/DailyGiftChartData.h"
 #include "model/GiftInfo.h"
 #include "model/ItemDefs.h"
 #include "model/UserInfoMe.h"
@@ -31,6 +32,7 @@
 #include "ui/stores/UI_Window_Upsell.h"
 #include "ui/trading/UI_Window_MyShop_SoldItem.h"
 #include "util/InvariantNumber.h"
+#include "util/SharedUtils.h"
 #include "util/core/CoreDateUtils.h"
 
 using OV::Waiters::WaitController;
@@ -230,6 +232,7 @@ Engine::Routine GameUIManager::FirstInitFlow() {
   UpdateGlobalVars();
   for (const char* kind : {"den", "denItem", "avatarAccessory"})
     CoreMessageManager::SendMessageOld("OnInventoryMenuOpened", {{"message", std::string(kind)}});
+  RunOnGlobalRunner(SharedUtils::CheckNewDay());
   if (NewFirstPlayerExperience)
     QueueWhatNextWindow();
   else
@@ -291,7 +294,8 @@ void GameUIManager::ShowLoreIntroIfNeverSeen() {
 }
 
 void GameUIManager::ShowBirthdayGiftPopupIfAvailable() {
-  // The daily-gift def "33815" comes with the daily gifts; without it there is no birthday.
+  const auto birthday = DailyGiftChartData::GetDefWithDefID("33815", false);
+  if (birthday && birthday->IsToday() && !UserInfo::Me::HasRedeemedDailyGift(*birthday)) QueueWindow("UI_Popup_Birthday");
 }
 
 void GameUIManager::CheckNotifyIfNewVersion() {
