@@ -11,6 +11,7 @@
 #include "net/replies/den/DenHandler.h"
 #include "net/replies/pet/PetGiftPotionRouteBindings.h"
 #include "net/replies/room/RoomHandler.h"
+#include "net/replies/social/SocialRouteBindings.h"
 #include "net/replies/trade/TradeRouteBindings.h"
 
 namespace Xt {
@@ -49,6 +50,7 @@ void BindRoute(std::string_view code, std::string_view handlerClass, bool raw, X
   if (BindClothingAndAdRoute(code, handlerClass, rule, allowRedundant)) return;
   if (BindTradeAndStoreRoute(code, handlerClass, rule, allowRedundant)) return;
   if (BindPetGiftAndPotionRoute(code, handlerClass, rule, allowRedundant)) return;
+  if (BindBuddyAndChatRoute(code, handlerClass, rule, allowRedundant)) return;
   if (raw) XtRouter::AddRoute(code, handlerClass, &IgnoreFields, rule, allowRedundant);
   else XtRouter::AddRoute<XtMessage>(code, handlerClass, &PostNothing, rule, allowRedundant);
 }
