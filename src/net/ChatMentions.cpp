@@ -62,7 +62,9 @@ std::string ChatMentions::ToNames(std::string_view text, const NameOfId& nameOfI
   Rewrite(text, out, IsAsciiDigit, [&](std::string_view digits) {
     int32_t id = 0;
     name.clear();
-    if (!Invariant::TryParseInt32(digits, id) || !nameOfId(id, name)) return;
+    // Ids are keyed by their decimal text: "0012" names no one.
+    const bool canonical = digits.size() == 1 || digits[0] != '0';
+    if (!canonical || !Invariant::TryParseInt32(digits, id) || !nameOfId(id, name)) return;
     out += '@';
     out += name;
   });
