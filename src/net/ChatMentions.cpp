@@ -4,8 +4,13 @@
 
 namespace {
 
-bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsAsciiAlnum(char c) { return IsAsciiDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+// Character classes as types, so the scans inline them.
+struct IsAsciiDigit {
+  bool operator()(char c) const { return c >= '0' && c <= '9'; }
+};
+struct IsAsciiAlnum {
+  bool operator()(char c) const { return IsAsciiDigit{}(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+};
 
 // The end of the run of characters after position `at` that pass `inClass`.
 template <class Pred>
@@ -18,7 +23,7 @@ size_t RunEnd(std::string_view text, size_t at, Pred inClass) {
 // text to `out`; the callback appends the mention's replacement.
 template <class Pred, class OnMention>
 void Rewrite(std::string_view text, std::string& out, Pred inClass, OnMention onMention) {
-  out.reserve(text.size());
+  out.reserve(text.size() + 32);
   size_t copied = 0;
   for (size_t at = text.find('@'); at != std::string_view::npos; at = text.find('@', at)) {
     const size_t end = RunEnd(text, at + 1, inClass);
@@ -43,7 +48,7 @@ void ChatMentions::AddName(NameTable& table, const std::string& shownName, int32
 ChatMentions::Outgoing ChatMentions::ToIds(std::string_view text, const NameTable& names) {
   Outgoing result;
   std::string key;
-  Rewrite(text, result.text, IsAsciiAlnum, [&](std::string_view name) {
+  Rewrite(text, result.text, IsAsciiAlnum{}, [&](std::string_view name) {
     key.assign(name);
     const auto it = names.find(key);
     if (it == names.end() || !it->second.approved || it->second.shared) {
@@ -59,7 +64,7 @@ ChatMentions::Outgoing ChatMentions::ToIds(std::string_view text, const NameTabl
 std::string ChatMentions::ToNames(std::string_view text, const NameOfId& nameOfId) {
   std::string out;
   std::string name;
-  Rewrite(text, out, IsAsciiDigit, [&](std::string_view digits) {
+  Rewrite(text, out, IsAsciiDigit{}, [&](std::string_view digits) {
     int32_t id = 0;
     name.clear();
     // Ids are keyed by their decimal text: "0012" names no one.

@@ -107,7 +107,11 @@ TEST_F(ChatXtHandlerTest, BlankTextIsDroppedAndAPercentSignNeverShiftsTheFields)
     ChatXtHandler::SendTypedChatMessage(c.text);
     EXPECT_EQ(Messages(), c.sent);
   }
-  EXPECT_FALSE(log_.Contains("50")) << "no chat text is logged";
+  Messages().clear();
+  ChatXtHandler::SendTypedChatMessage(std::string("secret\0text", 11));
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_TRUE(log_.Contains("Refused a message with a NUL character"));
+  EXPECT_FALSE(log_.Contains("50") || log_.Contains("secret")) << "no chat text is logged";
 }
 
 TEST_F(ChatXtHandlerTest, ATradeTurnsTypedChatAndPhrasesIntoTheirTradeKinds) {

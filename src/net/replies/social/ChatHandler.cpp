@@ -109,7 +109,7 @@ void ChatHandler::HandleChatResponse(const std::shared_ptr<ChatMessage>& message
   switch (message->ChatType) {
     case ChatType::Safe:
     case ChatType::Trade: {
-      const bool mentions = message->Data.find('@') != std::string::npos;
+      const bool mentions = message->Data.find('@') != std::string_view::npos;
       const auto chat = mentions ? ReplaceNameIdsWithSettingsDefinedNames(*message) : message;
       CoreMessageManager::SendTaggedMessage(NetworkEventID::ChatTyped, ChatTypedMessage(*chat));
       return;
@@ -130,9 +130,13 @@ void ChatHandler::HandleChatResponse(const std::shared_ptr<ChatMessage>& message
 
 std::shared_ptr<ChatMessage> ChatHandler::ReplaceNameIdsWithSettingsDefinedNames(const ChatMessage& message) {
   const auto& received = message.Params();
-  auto fields = std::make_shared<XtMessage::Fields>(XtMessage::Fields{
-      received.at(0), received.at(1), Invariant::ToString(message.ChatUserId),
-      ChatMentions::ToNames(message.Data, &ShownNameOfId), "0"});
+  auto fields = std::make_shared<XtMessage::Fields>();
+  fields->reserve(5);
+  fields->push_back(received.at(0));
+  fields->push_back(received.at(1));
+  fields->push_back(Invariant::ToString(message.ChatUserId));
+  fields->push_back(ChatMentions::ToNames(message.Data, &ShownNameOfId));
+  fields->emplace_back("0");
   return std::make_shared<ChatMessage>(std::move(fields));
 }
 

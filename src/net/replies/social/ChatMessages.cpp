@@ -7,7 +7,8 @@
 
 ChatMessage::ChatMessage(std::shared_ptr<const Fields> inData) : XtMessage(std::move(inData)) {
   ChatUserId = XtMessage::Data.ReadInt();
-  Data = XtMessage::Data.ReadString();
+  Data = XtMessage::Data.At(static_cast<int32_t>(XtMessage::Data.Position()));
+  XtMessage::Data.Skip(1);
   ChatType = XtMessage::Data.ReadEnumInt<::ChatType>();
 }
 
@@ -23,8 +24,8 @@ std::string ChatBubbleMessage::GetMessage() const { return ItemDefs::LocalizedSt
 
 ChatEmoteMessage::ChatEmoteMessage(const ChatMessage& chat) : ChatBusMessage(chat.ChatUserId) {
   const size_t bar = chat.Data.find('|');
-  EmoteDefId = chat.Data.substr(0, bar);
-  if (bar != std::string::npos) OptionalData = chat.Data.substr(bar + 1);
+  EmoteDefId = std::string(chat.Data.substr(0, bar));
+  if (bar != std::string_view::npos) OptionalData = std::string(chat.Data.substr(bar + 1));
 }
 
 ChatHostPvpMessage::ChatHostPvpMessage(const ChatMessage& chat)

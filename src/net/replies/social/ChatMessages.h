@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/messaging/Message.h"
 #include "net/replies/XtMessage.h"
@@ -20,7 +21,8 @@ class ChatMessage : public XtMessage {
  public:
   explicit ChatMessage(std::shared_ptr<const Fields> inData);
   int32_t ChatUserId = 0;
-  std::string Data;
+  // A view of element 3, valid as long as the message (or a copy) holds its fields.
+  std::string_view Data;
   ::ChatType ChatType{0};
 };
 
