@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -24,6 +25,7 @@
 #include "net/connection/SentRequest.h"
 #include "net/connection/SmartFoxClient.h"
 #include "net/XtReader.h"
+#include "net/analytics/PerformanceManager.h"
 #include "net/replies/XtRouter.h"
 #include "net/replies/avatar/AvatarUpdateMessage.h"
 #include "net/requests/AvatarXtHandler.h"
@@ -36,6 +38,7 @@
 #include "model/UserInfo.h"
 #include "world/AvatarManager.h"
 #include "support/AllocationCounter.h"
+#include "support/BenchDenState.h"
 
 namespace {
 
@@ -487,6 +490,41 @@ void BM_ChatInNoMention(benchmark::State& state) { ChatIn(state, false); }
 BENCHMARK(BM_ChatInNoMention);
 void BM_BaselineSplitChat(benchmark::State& state) { SplitAndFind(state, false); }
 BENCHMARK(BM_BaselineSplitChat);
+// --- den state ---
+BENCHMARK(BenchSupport::DenStateParse)->Name("BM_DenState500Parse")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BenchSupport::BaselineDenStateSplitFromChars)
+    ->Name("BM_BaselineDenState500SplitFromChars")
+    ->Unit(benchmark::kMicrosecond);
+
+// One metrics period of frame samples (30 s at 60 frames a second), appended as the frames do
+// after a first period has grown the list; the baseline rounds the same rates into a list made
+// afresh each period.
+constexpr int kPeriodFrames = 1800;
+
+void BM_MetricsSampleAppend(benchmark::State& state) {
+  PerformanceManager::StartPeriod(DateTime());
+  for (int i = 0; i < kPeriodFrames; ++i) PerformanceManager::AddFpsSample(60.0f);
+  const int64_t before = BenchSupport::AllocationCount();
+  for (auto _ : state) {
+    PerformanceManager::StartPeriod(DateTime());
+    for (int i = 0; i < kPeriodFrames; ++i) PerformanceManager::AddFpsSample(static_cast<float>(i & 63) + 0.5f);
+  }
+  Report(state, before, kPeriodFrames);
+  PerformanceManager::ResetForTesting();
+}
+BENCHMARK(BM_MetricsSampleAppend);
+
+void BM_BaselineFreshSampleList(benchmark::State& state) {
+  const int64_t before = BenchSupport::AllocationCount();
+  for (auto _ : state) {
+    std::vector<int32_t> samples;
+    for (int i = 0; i < kPeriodFrames; ++i)
+      samples.push_back(static_cast<int32_t>(std::nearbyint(static_cast<float>(i & 63) + 0.5f)));
+    benchmark::DoNotOptimize(samples.data());
+  }
+  Report(state, before, kPeriodFrames);
+}
+BENCHMARK(BM_BaselineFreshSampleList);
 
 }  // namespace
 

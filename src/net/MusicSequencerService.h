@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
-// A sequencer song, least form: its serialized text.
+// A sequencer song, least form: its serialized text and its name as combined name def ids.
 struct Song {
   std::string data;
+  std::string CombinedNameDefIds;
+  const std::string& SerializeSong() const { return data; }
 };
 
 struct MusicSequencerResponse {

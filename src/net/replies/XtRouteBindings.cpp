@@ -5,10 +5,13 @@
 #include "net/replies/AccountHandler.h"
 #include "net/replies/CreateGuestAccountMessage.h"
 #include "net/replies/RegisterAccountMessage.h"
+#include "net/replies/SystemRouteBindings.h"
 #include "net/replies/UserNameAvailableMessage.h"
 #include "net/replies/avatar/AvatarHandler.h"
 #include "net/replies/clothing/ClothingRouteBindings.h"
 #include "net/replies/den/DenHandler.h"
+#include "net/replies/explorer/ExplorerRouteBindings.h"
+#include "net/replies/moderation/FacilitatorRouteBindings.h"
 #include "net/replies/pet/PetGiftPotionRouteBindings.h"
 #include "net/replies/room/RoomHandler.h"
 #include "net/replies/social/SocialRouteBindings.h"
@@ -51,6 +54,9 @@ void BindRoute(std::string_view code, std::string_view handlerClass, bool raw, X
   if (BindTradeAndStoreRoute(code, handlerClass, rule, allowRedundant)) return;
   if (BindPetGiftAndPotionRoute(code, handlerClass, rule, allowRedundant)) return;
   if (BindBuddyAndChatRoute(code, handlerClass, rule, allowRedundant)) return;
+  if (BindExplorerRoute(code, handlerClass, rule, allowRedundant)) return;
+  if (BindFacilitatorRoute(code, handlerClass, rule, allowRedundant)) return;
+  if (BindSystemAndAchievementRoute(code, handlerClass, rule, allowRedundant)) return;
   if (raw) XtRouter::AddRoute(code, handlerClass, &IgnoreFields, rule, allowRedundant);
   else XtRouter::AddRoute<XtMessage>(code, handlerClass, &PostNothing, rule, allowRedundant);
 }

@@ -9,6 +9,7 @@
 #include "core/routines/GCR.h"
 #include "core/routines/WaitController.h"
 #include "data/charts/CalendarChartData.h"
+#include "data/charts/DailyGiftChartData.h"
 #include "model/GiftInfo.h"
 #include "model/ItemDefs.h"
 #include "model/UserInfoMe.h"
@@ -31,6 +32,7 @@
 #include "ui/stores/UI_Window_Upsell.h"
 #include "ui/trading/UI_Window_MyShop_SoldItem.h"
 #include "util/InvariantNumber.h"
+#include "util/SharedUtils.h"
 #include "util/core/CoreDateUtils.h"
 
 using OV::Waiters::WaitController;
@@ -224,11 +226,13 @@ Engine::Routine GameUIManager::FirstInitFlow() {
   CheckNotifyIfNewVersion();
   HandleNewMemberGuest();
   if (Me::NumLogins >= 5 && Me::NumLogins % 5 == 0) HandleNoParentEmail();
-  if (Me::NumLogins >= 2 && CalendarAvailable("92642")) AchievementXtHandler::RequestAchievementProgress("92643", 1, "-1");
+  if (Me::NumLogins >= 2 && CalendarAvailable("92642"))
+    AchievementXtHandler::RequestAchievementProgress({"92643"}, "-1", 1);
   CheckWishingWellProgress();
   UpdateGlobalVars();
   for (const char* kind : {"den", "denItem", "avatarAccessory"})
     CoreMessageManager::SendMessageOld("OnInventoryMenuOpened", {{"message", std::string(kind)}});
+  RunOnGlobalRunner(SharedUtils::CheckNewDay());
   if (NewFirstPlayerExperience)
     QueueWhatNextWindow();
   else
@@ -290,7 +294,8 @@ void GameUIManager::ShowLoreIntroIfNeverSeen() {
 }
 
 void GameUIManager::ShowBirthdayGiftPopupIfAvailable() {
-  // The daily-gift def "33815" comes with the daily gifts; without it there is no birthday.
+  const auto birthday = DailyGiftChartData::GetDefWithDefID("33815", false);
+  if (birthday && birthday->IsToday() && !UserInfo::Me::HasRedeemedDailyGift(*birthday)) QueueWindow("UI_Popup_Birthday");
 }
 
 void GameUIManager::CheckNotifyIfNewVersion() {
@@ -401,7 +406,7 @@ void GameUIManager::ShowRiftSuccessfulPopup() {
   if (seeds >= 1) message += " " + ItemDefs::LocalizedFormat("63758", {Invariant::ToString(seeds)});
   UI_Window_ItemHighlight::OpenWindow("", message,
                                       [] {
-                                        AchievementXtHandler::RequestAchievementProgress("63821", 1, "-1");
+                                        AchievementXtHandler::RequestAchievementProgress({"63821"}, "-1", 1);
                                         UserInfo::Me::SetUserVar("63820", 1, true, false);
                                       },
                                       "63819", ItemDefs::LocalizedString("60933"), ItemDefs::LocalizedString("63729"));

@@ -52,7 +52,6 @@ class ChatHandlerTest : public modeltest::ModelTest {
   void TearDown() override {
     ChatXtHandler::showNotice = nullptr;
     Xt::ChatHandler::popupQueued = nullptr;
-    Xt::ChatHandler::requestDrainNodeHop = nullptr;
     AvatarManager::ClearRegistry();
     RoomManager::Teleports().clear();
     loading_->DeinitInternal();
@@ -174,10 +173,9 @@ TEST_F(ChatHandlerTest, UpdateAnnouncementsWaitOneDelayDrawnOnceAndReuseIt) {
   EXPECT_EQ(Xt::ChatHandler::relogDelay, delay) << "the next announcement waits the same delay";
   Wait(delay + 0.5f);
   ASSERT_EQ(Popups(), (Lines{"UI_Popup_YesNo: Server / Drain in  [OK] [No]"}));
-  int hops = 0;
-  Xt::ChatHandler::requestDrainNodeHop = [&hops] { ++hops; };
+  net_.Sent().clear();
   popups_[0]->onClosed("btn_yes");
-  EXPECT_EQ(hops, 1);
+  EXPECT_EQ(net_.SentLines(), Lines{"nd"}) << "the drain node hop is asked for";
   EXPECT_EQ(Xt::ChatHandler::relogDelay, -100.0f);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "WindowTestHost.h"
+#include "data/ChartSession.h"
 #include "core/CoreLocalSaveManager.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "model/GiftInfo.h"
@@ -147,6 +148,19 @@ TEST_F(GameUIManagerTest, FlowForARegisteredPlayer) {
   auto* manager = GameUIManager::instance();
   ASSERT_NE(manager, nullptr);
   EXPECT_TRUE(manager->HasShownFirstInitPopups);
+}
+
+TEST_F(GameUIManagerTest, FlowStartsTheNewDayCheck) {
+  LogIn(3);
+  int newDays = 0;
+  MessageCallback<Message> onNewDay([&](Message&) { ++newDays; });
+  CoreMessageManager::AddListener("NewDay", onNewDay);
+  FirstWorldInit();
+  t.Frames(160);  // the check's first look, 10 s in
+  now_ = DateTime(2027, 5, 18, 0, 0, 5, 0, DateTimeKind::Utc);
+  t.Frames(160);
+  CoreMessageManager::RemoveListener("NewDay", onNewDay);
+  EXPECT_EQ(newDays, 1);
 }
 
 TEST_F(GameUIManagerTest, ParentEmailReminderByLogInCount) {
@@ -340,13 +354,45 @@ TEST_F(GameUIManagerTest, RiftPrizeHighlightsUntilRedeemed) {
   shown.buttonAction();
   ASSERT_FALSE(server().requests.empty());
   EXPECT_EQ(server().requests[0].command, "qpr");
-  EXPECT_EQ((std::vector<std::string>(server().requests[0].parameters.begin(), server().requests[0].parameters.begin() + 3)),
-            (std::vector<std::string>{"63821", "1", "-1"}));
+  EXPECT_EQ((std::vector<std::string>(server().requests[0].parameters.begin(), server().requests[0].parameters.begin() + 4)),
+            (std::vector<std::string>{"1", "63821", "1", "-1"}));
   Me::User()->SetUserVarLocal("63820", 1);
   UI_Window_ItemHighlight::last = {};
   manager->ShowRiftSuccessfulPopup();
   EXPECT_EQ(UI_Window_ItemHighlight::last.message, "");
   ItemDefs::ResetHooks();
+}
+
+// The birthday gift of the sample charts: def "33815", dated 17 May 2027 to the 18th, redeemed
+// with bit 2 of user variable "63001".
+class GameUIManagerBirthdayTest : public charttest::ChartSession {};
+
+TEST_F(GameUIManagerBirthdayTest, QueuedOnItsDayUntilRedeemed) {
+  struct Case {
+    DateTime now;
+    int32_t redeemed;  // the user variable's value
+    bool queued;
+  };
+  const Case cases[] = {{DateTime(2027, 5, 17, 12, 0, 0), 0, true},
+                        {DateTime(2027, 5, 17, 12, 0, 0), 4, false},
+                        {DateTime(2027, 5, 17, 12, 0, 0), 3, true},
+                        {DateTime(2027, 5, 19, 12, 0, 0), 0, false},
+                        {DateTime(2027, 5, 16, 12, 0, 0), 0, false}};
+  auto* manager = Engine::GameObject::Create("GameUIManager")->AddComponent<GameUIManager>();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.now.Day()) + " " + testing::PrintToString(c.redeemed));
+    CoreDateUtils::SetWorldClock([now = c.now] { return now; });
+    auto me = UserInfo::Create("ann", UserNameStatus::Moderated, 1);
+    me->SetUserVarLocal("63001", c.redeemed);
+    Me::SetUser(me);
+    GameUIManager::QueuedWindows().clear();
+    manager->ShowBirthdayGiftPopupIfAvailable();
+    EXPECT_EQ(GameUIManager::QueuedWindows(),
+              c.queued ? std::vector<std::string>{"UI_Popup_Birthday"} : std::vector<std::string>{});
+  }
+  GameUIManager::QueuedWindows().clear();
+  CoreDateUtils::SetWorldClock({});
+  Me::Clear();
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "net/replies/NetworkEventID.h"
 #include "net/replies/social/ChatMessages.h"
 #include "net/requests/ChatType.h"
+#include "net/requests/NodeHopXtHandler.h"
 #include "ui/framework/KVRTWindowManager.h"
 #include "ui/framework/QueuedPopup.h"
 #include "util/InvariantNumber.h"
@@ -158,9 +159,6 @@ void ChatHandler::DoRelogForForcedRelogin() {
   RoomManager::TeleportToLevel(kRelogLevel, false);
 }
 
-void ChatHandler::DoRelogForDrain() {
-  if (requestDrainNodeHop) requestDrainNodeHop();
-  else Dbg::LogError("No drain node hop request to send");
-}
+void ChatHandler::DoRelogForDrain() { NodeHopXtHandler::RequestDrainNodeHop(); }
 
 }  // namespace Xt

@@ -35,8 +35,6 @@ class ChatHandler {
   inline static float relogDelay = -100.0f;
   // Every popup queued here is also handed to this observer.
   inline static std::function<void(const std::shared_ptr<QueuedPopup>&)> popupQueued;
-  // The system requests' drain node hop; unset: logged, nothing sent.
-  inline static std::function<void()> requestDrainNodeHop;
 };
 
 }  // namespace Xt
