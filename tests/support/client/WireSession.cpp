@@ -1,0 +1,37 @@
+#include "support/client/WireSession.h"
+
+#include "net/connection/RealServerManager.h"
+#include "support/FrameWaits.h"
+#include "util/InvariantNumber.h"
+
+namespace TestSupport {
+
+using namespace std::string_literals;
+
+WireSession::WireSession() {
+  environment_.sfsURL = "127.0.0.1";
+  environment_.sfsPort = server_.port();
+  net_.network().SetConfig(environment_);
+  server_.Answer("<msg t='sys'><body action='rndK' r='-1'></body></msg>",
+                 "<msg t='sys'><body action='rndK' r='-1'><k>key1</k></body></msg>\0"s);
+}
+
+WireSession::~WireSession() { RealServerManager::onLoginParamsReceived = nullptr; }
+
+bool WireSession::LogIn(int32_t userId, const std::string& userName) {
+  RealServerManager::onLoginParamsReceived = [](const std::string&) {};
+  net_.server().Connect();
+  if (!Until([this] { return net_.server().IsConnected(); })) return false;
+  server_.Send(R"({"t":"xt","b":{"o":{"_cmd":"login","status":1,"params":{"userId":)" + Invariant::ToString(userId) +
+               R"(,"userName":")" + userName + R"("}}}})" + '\0');
+  return Until([this] { return net_.server().IsLoggedIn(); });
+}
+
+bool WireSession::Until(const std::function<bool()>& done) {
+  return RunFramesUntil(net_.t(), [&] {
+    net_.server().MUpdate();
+    return done();
+  });
+}
+
+}  // namespace TestSupport
