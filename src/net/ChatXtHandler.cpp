@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "actors/ActorBase.h"
 #include "model/AvatarInfo.h"
 #include "model/ItemDefs.h"
 #include "model/UserInfo.h"

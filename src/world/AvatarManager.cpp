@@ -1,5 +1,6 @@
 #include "world/AvatarManager.h"
 
+#include "actors/ActorBase.h"
 #include "model/UserInfo.h"
 
 void AvatarManager::Register(ActorBase* actor) {

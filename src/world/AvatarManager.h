@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <map>
 
-#include "actors/ActorBase.h"
+#include "engine/Object.h"
+
+class ActorBase;
 
 class AvatarManager {
  public:

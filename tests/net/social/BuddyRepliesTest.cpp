@@ -182,7 +182,7 @@ TEST_F(BuddyRepliesTest, ListsAndFriendPoints) {
   EXPECT_ANY_THROW(Receive<FriendPointStatusMessage>("FriendPointStatusMessage", "fpst%-1%3%1%2%11"));
 }
 
-TEST_F(BuddyRepliesTest, ConfirmStatusAndRemovalKeepTheTable) {
+TEST_F(BuddyRepliesTest, ConfirmLogInRenameAndRemovalKeepTheTable) {
   const auto confirm = Receive<BuddyAddConfirmMessage>("Network.OnBuddyAddConfirm", "bac%-1%pip%1%2%300026");
   ASSERT_NE(confirm, nullptr);
   EXPECT_TRUE(confirm->IsOnline);
@@ -191,10 +191,16 @@ TEST_F(BuddyRepliesTest, ConfirmStatusAndRemovalKeepTheTable) {
   EXPECT_TRUE(BuddyManager::GetBuddyByUserName("pip")->IsOnline());
   Receive<BuddyStatusMessage>("Network.OnBuddyStatus", "bs%-1%pip%2%0%1%");
   EXPECT_FALSE(BuddyManager::GetBuddyByUserName("pip")->IsOnline());
+  const auto user = UserInfo::GetByUserName("pip");
   Receive<BuddyStatusMessage>("Network.OnBuddyStatus", "bs%-1%pip%2%1%2%pip2");
-  EXPECT_FALSE(BuddyManager::GetBuddyByUserName("pip")->IsOnline()) << "a rename is no log-in";
-  ASSERT_NE(Receive<BuddyRemoveMessage>("Network.OnBuddyRemove", "bd%-1%pip"), nullptr);
   EXPECT_FALSE(BuddyManager::IsBuddy("pip"));
+  ASSERT_TRUE(BuddyManager::IsBuddy("pip2"));
+  EXPECT_EQ(BuddyManager::GetBuddyByUserName("pip2")->userName, "pip2");
+  EXPECT_FALSE(BuddyManager::GetBuddyByUserName("pip2")->IsOnline()) << "a rename is no log-in";
+  EXPECT_EQ(UserInfo::GetByUserName("pip2"), user);
+  EXPECT_EQ(UserInfo::GetByUserName("pip"), nullptr);
+  ASSERT_NE(Receive<BuddyRemoveMessage>("Network.OnBuddyRemove", "bd%-1%pip2"), nullptr);
+  EXPECT_FALSE(BuddyManager::IsBuddy("pip2"));
   EXPECT_ANY_THROW(Receive<BuddyAddConfirmMessage>("Network.OnBuddyAddConfirm", "bac%-1%ann%1%2"));
   EXPECT_FALSE(BuddyManager::IsBuddy("ann"));
 }

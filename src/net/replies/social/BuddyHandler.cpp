@@ -38,9 +38,14 @@ void BuddyHandler::HandleBuddyAddConfirm(const std::shared_ptr<BuddyAddConfirmMe
 }
 
 void BuddyHandler::HandleBuddyStatus(const std::shared_ptr<BuddyStatusMessage>& message) {
-  const auto buddy = BuddyManager::GetBuddyByUserName(message->Username);
-  if (buddy && message->Flag == BuddyStatusFlag::LOGIN)
-    buddy->onlineStatus = message->IsOnline ? OnlineStatus::ONLINE : OnlineStatus::OFFLINE_ACTIVE;
+  const BuddyStatusMessage& m = *message;
+  const auto buddy = BuddyManager::GetBuddyByUserName(m.Username);
+  if (buddy && m.Flag == BuddyStatusFlag::LOGIN)
+    buddy->onlineStatus = m.IsOnline ? OnlineStatus::ONLINE : OnlineStatus::OFFLINE_ACTIVE;
+  if (m.Flag == BuddyStatusFlag::USERNAME_CHANGE && !m.NewUsername.empty()) {
+    if (const auto user = UserInfo::GetByUserName(m.Username)) user->Rename(m.NewUsername);
+    BuddyManager::RenameBuddy(m.Username, m.NewUsername);
+  }
   CoreMessageManager::SendMessage(NetworkEventID::OnBuddyStatus, *message);
 }
 

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "actors/ActorBase.h"
 #include "core/SplashError.h"
 #include "core/logging/Dbg.h"
 #include "core/messaging/CoreMessageManager.h"
