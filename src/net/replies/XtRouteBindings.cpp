@@ -14,6 +14,7 @@
 #include "net/replies/moderation/FacilitatorRouteBindings.h"
 #include "net/replies/pet/PetGiftPotionRouteBindings.h"
 #include "net/replies/room/RoomHandler.h"
+#include "net/replies/social/MailPackRouteBindings.h"
 #include "net/replies/social/SocialRouteBindings.h"
 #include "net/replies/trade/TradeRouteBindings.h"
 
@@ -50,10 +51,12 @@ void BindRoute(std::string_view code, std::string_view handlerClass, bool raw, X
                bool allowRedundant) {
   if (handlerClass == "Xt.AvatarHandler" && AvatarHandler::BindRoute(code, handlerClass, rule, allowRedundant)) return;
   if (BindBuiltRoute(code, handlerClass, rule, allowRedundant)) return;
+  if (BindDenCreationRoute(code, handlerClass, rule, allowRedundant)) return;
   if (BindClothingAndAdRoute(code, handlerClass, rule, allowRedundant)) return;
   if (BindTradeAndStoreRoute(code, handlerClass, rule, allowRedundant)) return;
   if (BindPetGiftAndPotionRoute(code, handlerClass, rule, allowRedundant)) return;
   if (BindBuddyAndChatRoute(code, handlerClass, rule, allowRedundant)) return;
+  if (BindMailPackAndCollectionRoute(code, handlerClass, rule, allowRedundant)) return;
   if (BindExplorerRoute(code, handlerClass, rule, allowRedundant)) return;
   if (BindFacilitatorRoute(code, handlerClass, rule, allowRedundant)) return;
   if (BindSystemAndAchievementRoute(code, handlerClass, rule, allowRedundant)) return;

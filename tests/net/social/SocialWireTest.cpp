@@ -54,7 +54,7 @@ TEST_F(SocialWireTest, ABuddyRequestGoesOutAndTheBuddyListAndChatComeIn) {
                                               const auto& chat = static_cast<ChatTypedMessage&>(m);
                                               chats.push_back(chat.GetTag() + ": " + chat.TypedMessage);
                                             }));
-  ASSERT_TRUE(wire_.LogIn(7, "me"));
+  ASSERT_TRUE(wire_.LogIn("me"));
 
   BuddyXtHandler::RequestBuddyAdd("pip");
   ASSERT_TRUE(wire_.Until([&] { return wire_.server().Frames().size() >= 2; }));

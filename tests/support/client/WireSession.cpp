@@ -1,8 +1,6 @@
 #include "support/client/WireSession.h"
 
-#include "net/connection/RealServerManager.h"
 #include "support/FrameWaits.h"
-#include "util/InvariantNumber.h"
 
 namespace TestSupport {
 
@@ -18,20 +16,20 @@ WireSession::WireSession() {
 
 WireSession::~WireSession() { RealServerManager::onLoginParamsReceived = nullptr; }
 
-bool WireSession::LogIn(int32_t userId, const std::string& userName) {
-  RealServerManager::onLoginParamsReceived = [](const std::string&) {};
-  net_.server().Connect();
-  if (!Until([this] { return net_.server().IsConnected(); })) return false;
-  server_.Send(R"({"t":"xt","b":{"o":{"_cmd":"login","status":1,"params":{"userId":)" + Invariant::ToString(userId) +
-               R"(,"userName":")" + userName + R"("}}}})" + '\0');
-  return Until([this] { return net_.server().IsLoggedIn(); });
-}
-
 bool WireSession::Until(const std::function<bool()>& done) {
   return RunFramesUntil(net_.t(), [&] {
     net_.server().MUpdate();
     return done();
   });
+}
+
+bool WireSession::LogIn(const std::string& userName) {
+  RealServerManager::onLoginParamsReceived = [](const std::string&) {};
+  net_.server().Connect();
+  if (!Until([&] { return net_.server().IsConnected(); })) return false;
+  server_.Send(R"({"t":"xt","b":{"o":{"_cmd":"login","status":1,"params":{"userId":7,"userName":")"s + userName +
+               R"("}}}})" + '\0');
+  return Until([&] { return net_.server().IsLoggedIn(); });
 }
 
 }  // namespace TestSupport

@@ -1,8 +1,7 @@
 #pragma once
-// The live network harness dialling a scripted game server on 127.0.0.1: the server answers the
-// random-key exchange, `LogIn` connects and logs in with a JSON log-in reply for the given user,
-// and `Until` runs frames (delivering the connection manager's events) until a condition holds.
-#include <cstdint>
+// A live network harness aimed at a scripted game server on 127.0.0.1 that answers the key
+// exchange. LogIn connects and logs in; Until runs frames, delivering the connection manager's
+// events each frame, until a condition holds (bounded).
 #include <functional>
 #include <string>
 
@@ -19,12 +18,11 @@ class WireSession {
   WireSession(const WireSession&) = delete;
   WireSession& operator=(const WireSession&) = delete;
 
-  // False when the connection or the log-in did not come within the wait.
-  bool LogIn(int32_t userId, const std::string& userName);
-  bool Until(const std::function<bool()>& done);
-
   ScriptedGameServer& server() { return server_; }
   NetHarness& net() { return net_; }
+  bool Until(const std::function<bool()>& done);
+  // False when the connection or the log-in does not happen in time.
+  bool LogIn(const std::string& userName);
 
  private:
   ScriptedGameServer server_;
