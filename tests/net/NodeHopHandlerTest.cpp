@@ -24,24 +24,13 @@
 #include "support/FaultHttpServer.h"
 #include "support/FrameWaits.h"
 #include "support/ScriptedGameServer.h"
+#include "support/client/GameNodes.h"
 #include "support/client/NetHarness.h"
 #include "world/RoomManager.h"
 
 namespace {
 
 using namespace std::string_literals;
-
-void ScriptDrainNode(ScriptedGameServer& node, const char* key) {
-  node.Answer("<msg t='sys'><body action='rndK'",
-              "<msg t='sys'><body action='rndK' r='-1'><k>"s + key + "</k></body></msg>" + '\0');
-  const std::string answer = R"({"t":"xt","b":{"o":)" + FakeServerManager::LoginAnswer("ann", 7, 400'000'000, -1) + "}}";
-  node.Answer("<msg t='sys'><body action='login' r='0'><login z='qxlLogin'>", answer + '\0');
-}
-
-bool NodeGot(const ScriptedGameServer& node, const std::string& text) {
-  const auto frames = node.Frames();
-  return std::any_of(frames.begin(), frames.end(), [&](const std::string& f) { return f.find(text) != std::string::npos; });
-}
 
 struct DrainCase {
   const char* name;
@@ -55,8 +44,8 @@ void RunDrain(const DrainCase& c, const TestCertificates& trusted, const TestCer
   };
   ScriptedGameServer first(tls(c.secure, trusted));
   ScriptedGameServer second(tls(c.secure, c.secondTrusted ? trusted : untrusted), 0x7F000002, first.port());
-  ScriptDrainNode(first, "keyA");
-  ScriptDrainNode(second, "keyB");
+  TestSupport::ScriptWorldNode(first, "keyA");
+  TestSupport::ScriptWorldNode(second, "keyB");
   if (c.secure) {
     Engine::TcpSocket::SetExtraTrustedCa(trusted.caFile());
     Engine::TcpSocket::SetResolver([](const std::string& host, std::string&) {
@@ -75,39 +64,26 @@ void RunDrain(const DrainCase& c, const TestCertificates& trusted, const TestCer
   CoreMessageManager::AddListener("OnLoadingUIOpen", onScreen);
 
   KVRTServerEnvironment environment;
-  environment.authenticatorURL = web.Url("/auth/");
-  environment.playerSessionDataURL = web.Url("/psd/");
-  environment.sfsURL = "unused.host";
-  environment.sfsPort = first.port();
-  environment.isSecure = c.secure;
-  net.network().SetConfig(environment);
-  web.Script(FaultHttpServer::Reply::Ok(R"({"auth_token":"AUTH-1","refresh_token":"REFRESH-1"})"));
-  web.Script(FaultHttpServer::Reply::Ok(R"({"game_server":")" + std::string(c.secure ? "a.gs.test" : "127.0.0.1") +
-                                        R"(","language":"en"})"));
-  NetworkManager::LoginWithToken("ann", "REFRESH-0", ServerMode::RealServer);
-  auto until = [&](const std::function<bool()>& done) {
-    return RunFramesUntil(net.t(), [&] {
-      net.server().MUpdate();
-      return done();
-    });
-  };
-  ASSERT_TRUE(until([] { return NetworkManager::IsLoggedIn(); })) << net.t().log().Dump();
+  const std::string firstHost = c.secure ? "a.gs.test" : "127.0.0.1";
+  ASSERT_TRUE(TestSupport::LogInToNode(net, web, environment, firstHost, first.port(), c.secure))
+      << net.t().log().Dump();
+  auto until = [&](const std::function<bool()>& done) { return TestSupport::UntilServed(net, done); };
 
   const std::string secondHost = c.secure ? "b.gs.test" : "127.0.0.2";
   first.Send("%xt%ndg%-1%" + secondHost + "%\0"s + "%xt%ndg%-1%" + secondHost + "%\0"s);
   ASSERT_TRUE(until([&] { return screens == 2; })) << "each drain shows the progress screen";
-  EXPECT_EQ(net.server().ServerIP(), std::string(c.secure ? "a.gs.test" : "127.0.0.1"))
+  EXPECT_EQ(net.server().ServerIP(), firstHost)
       << "the move waits until the screen has appeared";
   EXPECT_EQ(net.t().log().Count("Unable to add listener for"), 1u) << net.t().log().Dump();
   CoreMessageManager::SendMessage(CoreEventID::OnLoadingUIOpened);
-  const bool loggedInThere = until([&] { return NodeGot(second, "AUTH-1") && !RoomManager::LevelLoads().empty(); });
+  const bool loggedInThere = until([&] { return TestSupport::NodeReceived(second, "AUTH-1") && !RoomManager::LevelLoads().empty(); });
   EXPECT_EQ(loggedInThere, c.secondTrusted) << net.t().log().Dump();
   EXPECT_EQ(net.server().ServerIP(), secondHost);
   if (c.secondTrusted) {
     net.t().Frames(10);
     EXPECT_EQ(RoomManager::LevelLoads(), std::vector<std::string>{"1446"});
   } else {
-    EXPECT_FALSE(NodeGot(second, "AUTH-1")) << "no session is sent to an unverified node";
+    EXPECT_FALSE(TestSupport::NodeReceived(second, "AUTH-1")) << "no session is sent to an unverified node";
     EXPECT_TRUE(RoomManager::LevelLoads().empty());
   }
   CoreMessageManager::RemoveListener("OnLoadingUIOpen", onScreen);

@@ -59,9 +59,11 @@ void UserVarXtHandler::OnUserVarGet(UserVarGetMessage& message) {
       ++it;
     }
   }
-  StopListeningWhenIdle();
   for (const Wait& wait : matched)
     if (wait.onSuccess) wait.onSuccess(message.Value);
+  // After the callbacks: a wait one of them starts keeps the listener (the bus would apply a new
+  // registration made now before this removal and refuse it as a duplicate).
+  StopListeningWhenIdle();
 }
 
 void UserVarXtHandler::OnConnectionLost(Message&) { CancelWaits(); }
@@ -69,7 +71,8 @@ void UserVarXtHandler::OnConnectionLost(Message&) { CancelWaits(); }
 void UserVarXtHandler::Listen() {
   if (gListening) return;
   gListening = true;
-  CoreMessageManager::AddListener<UserVarGetMessage>(MessageCallback<UserVarGetMessage>(&UserVarXtHandler::OnUserVarGet));
+  CoreMessageManager::AddListener<UserVarGetMessage>(
+      MessageCallback<UserVarGetMessage>(&UserVarXtHandler::OnUserVarGet));
   CoreMessageManager::AddListener(NetworkEventID::OnSfsConnectionLost, &UserVarXtHandler::OnConnectionLost);
 }
 

@@ -201,4 +201,16 @@ TEST_F(SystemRequestsTest, AWaitEndsWhenItsRequestIsRefusedOrTheConnectionIsLost
   EXPECT_EQ(heard, Strings{"later 6"}) << "a wait after the loss listens again";
 }
 
+TEST_F(SystemRequestsTest, ACallbackMayStartTheNextWait) {
+  Strings heard;
+  UserVarXtHandler::GetUserVarForOtherUser("Bo", "500", [&](int32_t v) {
+    heard.push_back("500=" + std::to_string(v));
+    UserVarXtHandler::GetUserVarForOtherUser("Bo", "501",
+                                             [&](int32_t w) { heard.push_back("501=" + std::to_string(w)); });
+  });
+  Arrive("zg%-1%Bo%500%1");
+  Arrive("zg%-1%Bo%501%2");
+  EXPECT_EQ(heard, (Strings{"500=1", "501=2"}));
+}
+
 }  // namespace
