@@ -15,6 +15,7 @@ class UI_SimplePageSystemTest : public WidgetTest {
   // A grid of 100 × 100 cells in a page area of `width` × `height`, with `entries` children.
   UI_SimplePageSystem* MakePages(int entries, int width = 200, int height = 200,
                                  UI_SimplePageSystem_Search* search = nullptr) {
+    UseTexts({{"60059", "Page"}});
     root = Engine::GameObject::Create("Pages");
     root->SetActive(false);
     auto* p = root->AddComponent<UI_SimplePageSystem>();
@@ -60,10 +61,11 @@ TEST_F(UI_SimplePageSystemTest, TenEntriesAtFourPerPage) {
     int page;
     std::vector<std::string> shown;
     bool next, prev;
+    const char* label;
   } cases[] = {
-      {0, {"Entry0", "Entry1", "Entry2", "Entry3"}, true, false},
-      {1, {"Entry4", "Entry5", "Entry6", "Entry7"}, true, true},
-      {2, {"Entry8", "Entry9"}, false, true},
+      {0, {"Entry0", "Entry1", "Entry2", "Entry3"}, true, false, "Page 1/3"},
+      {1, {"Entry4", "Entry5", "Entry6", "Entry7"}, true, true, "Page 2/3"},
+      {2, {"Entry8", "Entry9"}, false, true, "Page 3/3"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.page);
@@ -71,8 +73,7 @@ TEST_F(UI_SimplePageSystemTest, TenEntriesAtFourPerPage) {
     EXPECT_EQ(Shown(p), c.shown);
     EXPECT_EQ(p->buttonNext->isEnabled, c.next);
     EXPECT_EQ(p->buttonPrev->isEnabled, c.prev);
-    // Without charts the page word's look-up answers "-1".
-    EXPECT_EQ(p->labelCurrentPage->text, "-1 " + std::to_string(c.page + 1) + "/3");
+    EXPECT_EQ(p->labelCurrentPage->text, c.label);
   }
   t.Frames(1);
   EXPECT_TRUE(p->groupPageNav->activeSelf());
@@ -90,14 +91,14 @@ TEST_F(UI_SimplePageSystemTest, EmptyGridAndExactlyOnePage) {
   EXPECT_FALSE(p->buttonNext->gameObject()->activeSelf());
   EXPECT_FALSE(p->buttonPrev->gameObject()->activeSelf());
   EXPECT_FALSE(p->groupPageNav->activeSelf());
-  EXPECT_EQ(p->labelCurrentPage->text, "-1 1/1");
+  EXPECT_EQ(p->labelCurrentPage->text, "Page 1/1");
   EXPECT_EQ(p->labelTotalItems->text, "0");
 
   for (int i = 0; i < 4; ++i) AddEntry(p, "E" + std::to_string(i));
   t.Frames(1);  // monitoring sees four new children
   EXPECT_FALSE(p->groupNoItems->activeSelf());
   EXPECT_FALSE(p->buttonNext->gameObject()->activeSelf());
-  EXPECT_EQ(p->labelCurrentPage->text, "-1 1/1");
+  EXPECT_EQ(p->labelCurrentPage->text, "Page 1/1");
   EXPECT_EQ(Shown(p).size(), 4u);
 }
 
