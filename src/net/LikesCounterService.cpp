@@ -2,9 +2,6 @@
 
 #include <openssl/evp.h>
 
-#include "net/connection/NetworkManager.h"
-#include "util/InvariantNumber.h"
-
 std::string LikesCounterService::GetHash(std::span<const uint8_t> bytes) {
   unsigned char digest[EVP_MAX_MD_SIZE];
   unsigned int length = 0;
@@ -17,9 +14,4 @@ std::string LikesCounterService::GetHash(std::span<const uint8_t> bytes) {
     text += kHex[digest[i] & 0xF];
   }
   return text;
-}
-
-void LikesCounterXtHandler::CreateNewMasterpieceHashId(const std::string& ownerUserName, int32_t invId,
-                                                       const std::string& hash) {
-  NetworkManager::MakeRequest("lmh", {ownerUserName, Invariant::ToString(invId), hash}, true, false, true, false);
 }

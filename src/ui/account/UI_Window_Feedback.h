@@ -1,6 +1,9 @@
 #pragma once
-// The feedback form, least form: its categories and the forms asked for, in order.
+// The feedback form, least form: its categories and the forms asked for, in order; whether an
+// instance is open, and the earlier poll votes it was given (LoadPoll).
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 class UI_Window_Feedback {
@@ -11,4 +14,13 @@ class UI_Window_Feedback {
     static std::vector<FeedbackType> opened;
     return opened;
   }
+
+  static bool InstanceIsOpen() { return instanceOpen_; }
+  static void SetInstanceOpen(bool open) { instanceOpen_ = open; }
+  static void LoadPoll(std::string_view voteDefId) { loadedPolls_.emplace_back(voteDefId); }
+  static std::vector<std::string>& LoadedPolls() { return loadedPolls_; }
+
+ private:
+  inline static bool instanceOpen_ = false;
+  inline static std::vector<std::string> loadedPolls_;
 };
