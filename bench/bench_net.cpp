@@ -44,9 +44,10 @@ class BenchRealServer : public RealServerManager {
 
  public:
   std::vector<SentRequest> requests;
-  void SetXtObject_Str(std::string cmd, std::vector<std::string> params, bool isWorld, bool useSubRoom,
+  bool SetXtObject_Str(std::string cmd, std::vector<std::string> params, bool isWorld, bool useSubRoom,
                        bool restartKeepAlive) override {
     requests.push_back({std::move(cmd), std::move(params), isWorld, useSubRoom, restartKeepAlive});
+    return true;
   }
 };
 

@@ -73,7 +73,7 @@ TEST_F(NetworkManagerTest, RequestsAreRefusedUntilConnectedAndLoggedIn) {
     SCOPED_TRACE(c.line);
     net_.t().log().Clear();
     net_.SetOnline(c.connected, c.loggedIn);
-    NetworkManager::MakeRequest("zs", {"500", "3"}, true, false, true, false);
+    EXPECT_FALSE(NetworkManager::MakeRequest("zs", {"500", "3"}, true, false, true, false));
     EXPECT_EQ(Logged(c.line), 1u) << net_.t().log().Dump();
     EXPECT_TRUE(net_.Sent().empty());
   }
@@ -83,14 +83,14 @@ TEST_F(NetworkManagerTest, RequestsAreRefusedUntilConnectedAndLoggedIn) {
 }
 
 TEST_F(NetworkManagerTest, ANulInAParameterIsRefusedAndPercentPasses) {
-  NetworkManager::MakeRequest("bm", {"ok", std::string("a\0%xt%o%evil%", 13)}, true, false, true, false);
+  EXPECT_FALSE(NetworkManager::MakeRequest("bm", {"ok", std::string("a\0%xt%o%evil%", 13)}, true, false, true, false));
   NetworkManager::MakeRequest("uar", {"ann", "a@b.c", std::string("pa\0ss", 5)}, true, false, false, false);
   EXPECT_TRUE(net_.Sent().empty());
   EXPECT_EQ(Logged("Refused a request with a NUL character! Cmd: bm Params: ok, a\\0%xt%o%evil%"), 1u)
       << net_.t().log().Dump();
   EXPECT_EQ(Logged("Cmd: uar Params: ann, a@b.c, ***"), 1u);
   EXPECT_FALSE(net_.t().log().Contains("ss"));
-  NetworkManager::MakeRequest("bm", {"12%13%14"}, true, false, true, false);
+  EXPECT_TRUE(NetworkManager::MakeRequest("bm", {"12%13%14"}, true, false, true, false));
   ASSERT_EQ(net_.Sent().size(), 1u);
   EXPECT_EQ(net_.Sent()[0].parameters, Params{"12%13%14"});
   NetworkManager::SendString(std::string("hi\0%xt%", 7), -2);
@@ -102,7 +102,7 @@ TEST_F(NetworkManagerTest, TheThrottleDropsRepeatsPerCodeOnTheEngineClock) {
   NetworkManager::SetRedundantTimeForTesting(2);
   ASSERT_NE(Xt::XtRouter::FindRoute("bd"), nullptr);  // the router registers its intervals
   At(1.0);
-  NetworkManager::MakeRequest("ab", {"1"}, true, false, true, false);
+  EXPECT_FALSE(NetworkManager::MakeRequest("ab", {"1"}, true, false, true, false));
   EXPECT_EQ(Logged("ERROR: REDUNDANT REQUEST dropped because it was already sent 1.000 seconds ago! cmd=ab"), 1u)
       << "a never-sent command counts as sent at 0";
   At(5.0);

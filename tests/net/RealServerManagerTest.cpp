@@ -167,10 +167,10 @@ TEST_F(RealServerManagerTest, RequestsAndRepliesOnTheWire) {
   std::vector<Fields> routed;
   Xt::XtRouter::AddRoute("cc", "Test", [&](const Xt::XtRouter::FieldsPtr& f) { routed.push_back(*f); },
                          &Xt::ShouldQueue::Never);
-  net_.server().SetXtObject_Str("none", {"1"}, true, false, false);  // no room list yet: not sent
+  EXPECT_FALSE(net_.server().SetXtObject_Str("none", {"1"}, true, false, false));  // no room list yet: not sent
   // The network manager sets the initial room once the connection has its key.
   ASSERT_TRUE(ConnectWithKey());
-  net_.server().SetXtObject_Str("cmd", {}, true, false, false);
+  EXPECT_TRUE(net_.server().SetXtObject_Str("cmd", {}, true, false, false));
   net_.server().SetXtObject_Str("acc", {"x"}, false, false, false);
   ASSERT_TRUE(ServerGets(3));
   EXPECT_EQ(server_.Frames(), (std::vector<std::string>{kKeyRequest, "%xt%o%cmd%-1%", "%xt%a%acc%-1%x%"}));

@@ -170,9 +170,9 @@ TEST_F(SmartFoxClientTest, UnreadableMessagesEndTheConnection) {
 TEST_F(SmartFoxClientTest, StringRequestsTakeTheirRoomAndNeedARoomList) {
   ScriptedGameServer server;
   ASSERT_TRUE(Connected(server));
-  client_.SendXtMessage("a", "cmd", std::vector<std::string>{}, XtMsgType::Csv, 7);
-  client_.SendXtMessage("o", "none", {"1"}, XtMsgType::Csv);  // empty room list: not sent
-  client_.SendXtMessage("o", "xml", {"1"});                    // a list is no table: not sent
+  EXPECT_TRUE(client_.SendXtMessage("a", "cmd", std::vector<std::string>{}, XtMsgType::Csv, 7));
+  EXPECT_FALSE(client_.SendXtMessage("o", "none", {"1"}, XtMsgType::Csv));  // empty room list: not sent
+  EXPECT_FALSE(client_.SendXtMessage("o", "xml", {"1"}));                    // a list is no table: not sent
   client_.roomList.emplace(1, Room(1, "_init", 10000, 0, false, false, false, false));
   client_.activeRoomId = 4;
   client_.SendXtMessage("o", "ab", {"1", "x"}, XtMsgType::Csv);

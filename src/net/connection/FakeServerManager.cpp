@@ -83,8 +83,9 @@ void FakeServerManager::MUpdate() {
   }
 }
 
-void FakeServerManager::MakeRequest(std::string cmd, std::vector<std::string> params, bool isWorld, bool, bool) {
+bool FakeServerManager::MakeRequest(std::string cmd, std::vector<std::string> params, bool isWorld, bool, bool) {
   queue_.push_back({std::move(cmd), std::move(params), isWorld, 1, Engine::Time::time(), Engine::Time::frameCount()});
+  return true;
 }
 
 void FakeServerManager::SendMessage(std::string text, int32_t roomId, int32_t userId) {

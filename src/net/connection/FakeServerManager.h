@@ -68,7 +68,8 @@ class FakeServerManager : public SingletonManagerBase<FakeServerManager> {
   virtual void Connect();
   void Login(std::string_view userName, std::string_view password);
   void Logout() { isLoggedIn = false; }
-  virtual void MakeRequest(std::string cmd, std::vector<std::string> params, bool isWorld, bool useSubRoom,
+  // Queues the request for the fake server; true (it is always taken).
+  virtual bool MakeRequest(std::string cmd, std::vector<std::string> params, bool isWorld, bool useSubRoom,
                            bool restartKeepAlive);
   virtual void SendMessage(std::string text, int32_t roomId, int32_t userId);
   size_t QueuedCount() const { return queue_.size(); }

@@ -299,28 +299,28 @@ void NetworkManager::SwitchServer(const std::string& host) {
 
 // --- requests ---
 
-void NetworkManager::MakeRequest(const XtWriter& writer) {
-  MakeRequest(writer.Cmd, writer.ToArray(), true, false, true, false);
+bool NetworkManager::MakeRequest(const XtWriter& writer) {
+  return MakeRequest(writer.Cmd, writer.ToArray(), true, false, true, false);
 }
 
 void NetworkManager::RedeemCode(const std::string& code) { GiftXtHandler::RedeemCode(code); }
 
-void NetworkManager::MakeRequest(std::string_view cmd, Params params, bool isWorld, bool useSubRoom,
+bool NetworkManager::MakeRequest(std::string_view cmd, Params params, bool isWorld, bool useSubRoom,
                                  bool restartKeepAlive, bool useHMAC) {
   if (!IsConnected()) {
     Dbg::LogError("Tried to send message when not connected to the server! Cmd: " + Printable(cmd) +
                   " Params: " + JoinPrintable(cmd, params));
-    return;
+    return false;
   }
   if (!IsLoggedIn()) {
     Dbg::LogError("Tried to send message when not logged in to the server! Cmd: " + Printable(cmd) +
                   " Params: " + JoinPrintable(cmd, params));
-    return;
+    return false;
   }
   if (HasNul(cmd, params)) {
     Dbg::LogError("Refused a request with a NUL character! Cmd: " + Printable(cmd) + " Params: " +
                   JoinPrintable(cmd, params));
-    return;
+    return false;
   }
   const float interval = ResendInterval(cmd);
   TimeByCode& times = LastRequestTimes();
@@ -330,7 +330,7 @@ void NetworkManager::MakeRequest(std::string_view cmd, Params params, bool isWor
   if (elapsed < interval) {
     Dbg::Report("ERROR: REDUNDANT REQUEST dropped because it was already sent " + Invariant::ToString(elapsed, "F3") +
                 " seconds ago! cmd=" + std::string(cmd));
-    return;
+    return false;
   }
   if (useHMAC) {
     params.emplace_back();
@@ -339,11 +339,11 @@ void NetworkManager::MakeRequest(std::string_view cmd, Params params, bool isWor
   if (last == times.end()) last = times.emplace(std::string(cmd), now).first;
   else last->second = now;
   if (IsRealServerMode()) {
-    if (RealServerManager* real = RealServerManager::instance())
-      real->SetXtObject_Str(std::string(cmd), std::move(params), isWorld, useSubRoom, restartKeepAlive);
-  } else if (FakeServerManager* fake = FakeServerManager::instance()) {
-    fake->MakeRequest(std::string(cmd), std::move(params), isWorld, useSubRoom, restartKeepAlive);
+    RealServerManager* real = RealServerManager::instance();
+    return real && real->SetXtObject_Str(std::string(cmd), std::move(params), isWorld, useSubRoom, restartKeepAlive);
   }
+  FakeServerManager* fake = FakeServerManager::instance();
+  return fake && fake->MakeRequest(std::string(cmd), std::move(params), isWorld, useSubRoom, restartKeepAlive);
 }
 
 void NetworkManager::AddRedudantCmdOverride(std::string_view cmd, float seconds) {

@@ -103,11 +103,13 @@ class NetworkManager : public SingletonManagerBase<NetworkManager> {
   void SwitchServer(const std::string& host);
 
   // --- requests and replies ---
-  static void MakeRequest(std::string_view cmd, Params params, bool isWorld, bool useSubRoom, bool restartKeepAlive,
+  // Each form answers whether the request was handed on: false when refused, dropped as a resend
+  // or not taken by the server manager (no connection).
+  static bool MakeRequest(std::string_view cmd, Params params, bool isWorld, bool useSubRoom, bool restartKeepAlive,
                           bool useHMAC);
-  static void MakeRequest(std::string_view cmd) { MakeRequest(cmd, {}, true, false, true, false); }
+  static bool MakeRequest(std::string_view cmd) { return MakeRequest(cmd, {}, true, false, true, false); }
   // The writer's command and values to the world extension, unsigned; its `Compress` flag is not read.
-  static void MakeRequest(const XtWriter& writer);
+  static bool MakeRequest(const XtWriter& writer);
   // A gift code as the player entered it ("gc").
   static void RedeemCode(const std::string& code);
   static void AddRedudantCmdOverride(std::string_view cmd, float seconds);

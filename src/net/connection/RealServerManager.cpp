@@ -215,9 +215,9 @@ void RealServerManager::OnLoginAnswer(bool success, const std::string& error) {
   CoreMessageManager::SendMessageOld(NetworkEventID::OnSfsLogin, {"success", success, "error", error});
 }
 
-void RealServerManager::SetXtObject_Str(std::string cmd, std::vector<std::string> params, bool isWorld, bool,
+bool RealServerManager::SetXtObject_Str(std::string cmd, std::vector<std::string> params, bool isWorld, bool,
                                         bool) {
-  sfs_->SendXtMessage(isWorld ? XT_NAME_ONE_XT_TO_RULE_THEM_ALL : XT_NAME_ACCOUNT, cmd, params, XtMsgType::Csv,
+  return sfs_ && sfs_->SendXtMessage(isWorld ? XT_NAME_ONE_XT_TO_RULE_THEM_ALL : XT_NAME_ACCOUNT, cmd, params, XtMsgType::Csv,
                       RoomId);
 }
 

@@ -57,7 +57,8 @@ class RealServerManager : public SingletonManagerBase<RealServerManager> {
   void Login(std::string_view zone, std::string_view userName, std::string_view token, int32_t sessionId);
   void Logout();
   void SetInitRoom();
-  virtual void SetXtObject_Str(std::string cmd, std::vector<std::string> params, bool isWorld, bool useSubRoom,
+  // True when the request was written to the connection.
+  virtual bool SetXtObject_Str(std::string cmd, std::vector<std::string> params, bool isWorld, bool useSubRoom,
                                bool restartKeepAlive);
   // A room id of -2 is the current room.
   virtual void SendMessage(std::string text, int32_t roomId);

@@ -579,13 +579,14 @@ void SmartFoxClient::Send(std::string_view action, int32_t roomId, std::string_v
   WriteToSocket(text);
 }
 
-void SmartFoxClient::SendXtMessage(std::string_view xtName, std::string_view cmd, const std::vector<std::string>& params,
+bool SmartFoxClient::SendXtMessage(std::string_view xtName, std::string_view cmd, const std::vector<std::string>& params,
                                    XtMsgType type, int32_t roomId) {
-  if (xtName != "a" && !CheckRoomList()) return;
+  if (xtName != "a" && !CheckRoomList()) return false;
   if (roomId == -1) roomId = activeRoomId;
-  if (type != XtMsgType::Csv)
-    return DebugMessage(
-        "ERROR sending JSON or XML Xt message. Parameter object is not a Hashtable. Message has NOT been sent.");
+  if (type != XtMsgType::Csv) {
+    DebugMessage("ERROR sending JSON or XML Xt message. Parameter object is not a Hashtable. Message has NOT been sent.");
+    return false;
+  }
   xtStringBuffer_.resize(4);
   xtStringBuffer_.append(xtName).append(1, MSG_STR).append(cmd).append(1, MSG_STR);
   char room[16];
@@ -599,7 +600,7 @@ void SmartFoxClient::SendXtMessage(std::string_view xtName, std::string_view cmd
     return WriteToSocket(text);
   }
   if (debugMode) DebugMessage("[Sending - STR]: " + xtStringBuffer_ + "\n");
-  WriteToSocket(xtStringBuffer_);
+  return WriteToSocket(xtStringBuffer_);
 }
 
 void SmartFoxClient::SendXtMessage(std::string_view xtName, std::string_view cmd, const SFSObject& params,
@@ -638,14 +639,25 @@ void SmartFoxClient::SendPublicMessage(std::string_view text, int32_t roomId) {
   Send("pubMsg", roomId, "<txt><![CDATA[" + XmlUtil::Encode(text) + "]]></txt>");
 }
 
-void SmartFoxClient::WriteToSocket(std::string_view text) {
-  if (!connected) return DebugMessage("WriteToSocket: Not Connected.");
-  if (isHttpMode) return httpConnection_->Send(text);
+bool SmartFoxClient::WriteToSocket(std::string_view text) {
+  if (!connected) {
+    DebugMessage("WriteToSocket: Not Connected.");
+    return false;
+  }
+  if (isHttpMode) {
+    httpConnection_->Send(text);
+    return true;
+  }
   std::string frame;
   frame.reserve(text.size() + 1);
   frame.append(text).push_back(EOM);
-  if (!socket_) return DebugMessage("WriteToSocket: Not Connected.");
-  if (!socket_->Send(std::move(frame))) ConnectionFailed("the connection is not open");
+  if (!socket_) {
+    DebugMessage("WriteToSocket: Not Connected.");
+    return false;
+  }
+  if (socket_->Send(std::move(frame))) return true;
+  ConnectionFailed("the connection is not open");
+  return false;
 }
 
 bool SmartFoxClient::CheckRoomList() {

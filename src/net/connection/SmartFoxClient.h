@@ -86,7 +86,8 @@ class SmartFoxClient {
   void Logout();
   void GetRandomKey();
   // Parameters are a list: only the string form (Csv) sends them; the other forms ask a table.
-  void SendXtMessage(std::string_view xtName, std::string_view cmd, const std::vector<std::string>& params,
+  // True when the message was written to the connection.
+  bool SendXtMessage(std::string_view xtName, std::string_view cmd, const std::vector<std::string>& params,
                      XtMsgType type = XtMsgType::Xml, int32_t roomId = -1);
   // A table: the XML form ("xtReq" holding the object {name, cmd, param}) or the JSON form
   // ({"t":"xt","b":{"x","c","r","p"}}); the string form asks a list.
@@ -149,7 +150,7 @@ class SmartFoxClient {
   void Send(std::string_view action, int32_t roomId, std::string_view content, std::string_view handler = "sys");
   void SendJson(const std::string& text);
   void SendString(std::string_view text, std::string_view debugCopy);
-  void WriteToSocket(std::string_view text);
+  bool WriteToSocket(std::string_view text);
   void Raise(SFSEvent&& event);
   void Deliver(const SFSEvent& event);
   void DebugMessage(std::string_view message);

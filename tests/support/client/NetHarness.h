@@ -29,9 +29,10 @@ class RecordingFakeServer : public FakeServerManager {
   std::vector<std::tuple<std::string, int32_t, int32_t>> messages;
 
   void Connect() override { ++connects; }
-  void MakeRequest(std::string cmd, std::vector<std::string> params, bool isWorld, bool useSubRoom,
+  bool MakeRequest(std::string cmd, std::vector<std::string> params, bool isWorld, bool useSubRoom,
                    bool restartKeepAlive) override {
     requests.push_back({std::move(cmd), std::move(params), isWorld, useSubRoom, restartKeepAlive});
+    return true;
   }
   void SendMessage(std::string text, int32_t roomId, int32_t userId) override {
     messages.emplace_back(std::move(text), roomId, userId);
@@ -53,9 +54,10 @@ class RecordingRealServer : public RealServerManager {
   void Connect() override { ++connects; }
   void Disconnect() override { ++disconnects; }
   void SwitchServerNode(const std::string& host) override { serverHost = host; }
-  void SetXtObject_Str(std::string cmd, std::vector<std::string> params, bool isWorld, bool useSubRoom,
+  bool SetXtObject_Str(std::string cmd, std::vector<std::string> params, bool isWorld, bool useSubRoom,
                        bool restartKeepAlive) override {
     requests.push_back({std::move(cmd), std::move(params), isWorld, useSubRoom, restartKeepAlive});
+    return true;
   }
   void SendMessage(std::string text, int32_t roomId) override { messages.emplace_back(std::move(text), roomId); }
   void ProcessLoginEvent(std::string json) override { loginEvents.push_back(std::move(json)); }
