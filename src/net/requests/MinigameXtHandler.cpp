@@ -13,8 +13,8 @@ namespace {
 
 using Params = std::vector<std::string>;
 
-void Send(std::string_view cmd, Params params, bool signed_ = false) {
-  NetworkManager::MakeRequest(cmd, std::move(params), true, false, true, signed_);
+bool Send(std::string_view cmd, Params params, bool signed_ = false) {
+  return NetworkManager::MakeRequest(cmd, std::move(params), true, false, true, signed_);
 }
 
 // N comma-separated integers of the 32-bit range (negative or unsigned form), as words.
@@ -125,9 +125,13 @@ void MinigameXtHandler::GiveGems(const GemData& gems) {
     gemQueue.push_front(gems);
     return;
   }
+  const int32_t serial = serialGems;
   serialGems = -1;
-  Send("mg", {Invariant::ToString(values->first), Invariant::ToString(values->second),
-              Invariant::ToString(values->third)});
+  if (Send("mg", {Invariant::ToString(values->first), Invariant::ToString(values->second),
+                  Invariant::ToString(values->third)}))
+    return;
+  serialGems = serial;
+  gemQueue.push_front(gems);
 }
 
 void MinigameXtHandler::OnGemSerial(int32_t serial) {
