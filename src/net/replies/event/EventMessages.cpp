@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "util/InvariantNumber.h"
+
 namespace {
 
 template <class T>
@@ -33,7 +35,14 @@ GetGloam2025StatusMessage::Nodes GetGloam2025StatusMessage::Parse(const std::str
 }
 
 GetGloam2025StatusMessage::GetGloam2025StatusMessage(std::shared_ptr<const Fields> inData)
-    : XtMessage(std::move(inData)), nodes(Parse(Data.ReadString())) {}
+    : XtMessage(std::move(inData)) {
+  const std::string json = Data.ReadString();
+  try {
+    nodes = Parse(json);
+  } catch (const nlohmann::json::exception& e) {
+    throw Invariant::FormatError(std::string("the event status is no valid JSON: ") + e.what());
+  }
+}
 
 ShowcaseMasterItemsMessage::ShowcaseMasterItemsMessage(std::shared_ptr<const Fields> inData)
     : XtMessage(std::move(inData)) {

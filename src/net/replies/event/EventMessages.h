@@ -1,7 +1,7 @@
 #pragma once
 // Payloads of the seasonal event, likes and poll replies, read in sequence from element 2. A reply
-// shorter than its layout, text in a number field, or "evirs" JSON that does not parse or has a
-// value of the wrong kind throws and is not built.
+// shorter than its layout, or text in a number field, throws the reader's errors and is not built;
+// "evirs" JSON that does not parse or has a value of the wrong kind throws Invariant::FormatError.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -29,6 +29,7 @@ class GetGloam2025StatusMessage : public XtMessage {
 
   GetGloam2025StatusMessage() = default;
   explicit GetGloam2025StatusMessage(std::shared_ptr<const Fields> inData);
+  // Throws nlohmann's errors.
   static Nodes Parse(const std::string& json);
   Nodes nodes;
 };
