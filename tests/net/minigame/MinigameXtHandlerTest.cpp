@@ -28,14 +28,14 @@ Engine::RuntimeOptions GemConstants() {
   return options;
 }
 
-class MinigameRequestsTest : public ::testing::Test {
+class MinigameXtHandlerTest : public ::testing::Test {
  protected:
-  MinigameRequestsTest() {
+  MinigameXtHandlerTest() {
     HMACUtils::SetSignatureForTesting("SIG");
     MinigameXtHandler::Init();
     MinigameXtHandler::waitingForMp = false;
   }
-  ~MinigameRequestsTest() override {
+  ~MinigameXtHandlerTest() override {
     MinigameXtHandler::Init();
     MinigameXtHandler::waitingForMp = false;
     HMACUtils::ResetForTesting();
@@ -44,7 +44,7 @@ class MinigameRequestsTest : public ::testing::Test {
   TestSupport::NetHarness net{true, 1.0 / 60.0, TestSupport::NetHarness::Server::Recording, GemConstants()};
 };
 
-TEST_F(MinigameRequestsTest, LobbyGameAndMicrogameRequestsSendTheirParametersInOrder) {
+TEST_F(MinigameXtHandlerTest, LobbyGameAndMicrogameRequestsSendTheirParametersInOrder) {
   MiniGameDef darts;
   darts.defID = "300";
   darts.maxPlayers = 4;
@@ -75,7 +75,7 @@ TEST_F(MinigameRequestsTest, LobbyGameAndMicrogameRequestsSendTheirParametersInO
   }
 }
 
-TEST_F(MinigameRequestsTest, TreasureHuntAndLikesRequests) {
+TEST_F(MinigameXtHandlerTest, TreasureHuntAndLikesRequests) {
   TreasureHuntXtHandler::StartTreasureHunt(500, 7);
   TreasureHuntXtHandler::CancelTreasureHunt(500);
   TreasureHuntXtHandler::PrizePickedForTreasureHunt(500);
@@ -88,7 +88,7 @@ TEST_F(MinigameRequestsTest, TreasureHuntAndLikesRequests) {
                                     "lbh Bo 46 1,2,3", "lgs"}));
 }
 
-TEST_F(MinigameRequestsTest, OneInvitationAtATimeUntilCancelled) {
+TEST_F(MinigameXtHandlerTest, OneInvitationAtATimeUntilCancelled) {
   EXPECT_TRUE(MinigameXtHandler::canSendPvpInvite());
   MinigameXtHandler::sendMinigamePvpInvite("300", "Bo");
   MinigameXtHandler::sendMinigamePvpInvite("300", "Cy");
@@ -106,7 +106,7 @@ TEST_F(MinigameRequestsTest, OneInvitationAtATimeUntilCancelled) {
 constexpr const char* kFirstAward = "mg -2147482898 6800 189";
 constexpr const char* kSecondAward = "mg -2147482228 9200 395";
 
-TEST_F(MinigameRequestsTest, AwardsWaitForSerialsAndGoOldestFirstOnePerSerial) {
+TEST_F(MinigameXtHandlerTest, AwardsWaitForSerialsAndGoOldestFirstOnePerSerial) {
   MinigameXtHandler::GiveGems(10, "500");
   MinigameXtHandler::GiveGems(4, "600");
   EXPECT_TRUE(net.SentLines().empty());
@@ -127,7 +127,7 @@ TEST_F(MinigameRequestsTest, AwardsWaitForSerialsAndGoOldestFirstOnePerSerial) {
   EXPECT_EQ(MinigameXtHandler::gemQueue.size(), 1u) << "the next waits for a new serial";
 }
 
-TEST_F(MinigameRequestsTest, ARefusedAwardGoesBackToTheFrontWithItsSerial) {
+TEST_F(MinigameXtHandlerTest, ARefusedAwardGoesBackToTheFrontWithItsSerial) {
   MinigameXtHandler::GiveGems(10, "500");
   MinigameXtHandler::OnGemSerial(100);
   ASSERT_EQ(net.SentLines(), Lines{kFirstAward});
@@ -146,7 +146,7 @@ TEST_F(MinigameRequestsTest, ARefusedAwardGoesBackToTheFrontWithItsSerial) {
   EXPECT_EQ(MinigameXtHandler::gemQueue.front().minigameDefID, "700");
 }
 
-TEST_F(MinigameRequestsTest, InitForgetsSerialAndAwards) {
+TEST_F(MinigameXtHandlerTest, InitForgetsSerialAndAwards) {
   MinigameXtHandler::GiveGems(10, "500");
   MinigameXtHandler::serialGems = 5;
   MinigameXtHandler::Init();
@@ -154,7 +154,7 @@ TEST_F(MinigameRequestsTest, InitForgetsSerialAndAwards) {
   EXPECT_TRUE(MinigameXtHandler::gemQueue.empty());
 }
 
-TEST(MinigameGemSettingsTest, WithoutConstantsOrWithABadDefIdNothingIsSent) {
+TEST(MinigameXtHandlerGemSettingsTest, WithoutConstantsOrWithABadDefIdNothingIsSent) {
   TestSupport::NetHarness net;
   MinigameXtHandler::Init();
   MinigameXtHandler::GiveGems(10, "500");
@@ -169,7 +169,7 @@ TEST(MinigameGemSettingsTest, WithoutConstantsOrWithABadDefIdNothingIsSent) {
   MinigameXtHandler::Init();
 }
 
-TEST(MinigameGemSettingsTest, ConstantsMustBeThreeListsOf32BitIntegers) {
+TEST(MinigameXtHandlerGemSettingsTest, ConstantsMustBeThreeListsOf32BitIntegers) {
   struct Case {
     const char* first;
     bool valid;
