@@ -64,9 +64,18 @@ struct ByteCursor {
 };
 
 // Blocks of the runs, without placing them, so the list is reserved once; -1 when a run is
-// cut short.
+// cut short. A record is 1 to 4 bytes: while four remain none is checked, and the record's size
+// and blocks are computed without branches (the next record's place hangs on this one's bytes).
 int64_t CountBlocks(const unsigned char* at, const unsigned char* end) {
   int64_t count = 0;
+  while (end - at >= 4) {
+    const uint32_t b = at[0];
+    const uint32_t isRun = b >> 7;
+    const uint32_t shape = isRun ? at[1] : (b & 0x7F);
+    const uint32_t placed = shape != 0;
+    count += placed * (isRun ? (b & 0x7F) : 1);
+    at += 1 + isRun + 2 * placed;
+  }
   while (at < end) {
     const uint8_t b = *at;
     const bool isRun = (b & 0x80) != 0;

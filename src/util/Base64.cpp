@@ -1,7 +1,7 @@
 #include "util/Base64.h"
 
-#include <array>
 #include <cstdint>
+#include <cstring>
 
 #include <openssl/evp.h>
 
@@ -11,23 +11,47 @@ namespace {
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
-// Character classes as bits, so that a text is classified by OR-ing table entries (no branches).
+// Character classes as bits, OR-ed over the text. Block-model answers are hundreds of kilobytes of
+// Base64, so sixteen bytes are classified at a time with the compiler's vector types (plain
+// comparisons, no table, no branches); the tail goes byte by byte with the same tests.
 constexpr uint8_t kSpaceBit = 1, kOtherBit = 2;
-constexpr std::array<uint8_t, 256> kClass = [] {
-  std::array<uint8_t, 256> table{};
-  table.fill(kOtherBit);
-  for (int c = 'A'; c <= 'Z'; ++c) table[static_cast<size_t>(c)] = 0;
-  for (int c = 'a'; c <= 'z'; ++c) table[static_cast<size_t>(c)] = 0;
-  for (int c = '0'; c <= '9'; ++c) table[static_cast<size_t>(c)] = 0;
-  table['+'] = table['/'] = 0;
-  for (const char c : {' ', '\t', '\r', '\n'}) table[static_cast<unsigned char>(c)] = kSpaceBit;
-  return table;
-}();
+
+using Bytes16 = uint8_t __attribute__((vector_size(16)));
 
 uint8_t ClassesOf(std::string_view text) {
-  uint8_t classes = 0;
-  for (const char c : text) classes |= kClass[static_cast<unsigned char>(c)];
-  return classes;
+  const char* p = text.data();
+  const size_t n = text.size();
+  size_t i = 0;
+  Bytes16 spaces{}, others{};
+  for (; i + 16 <= n; i += 16) {
+    Bytes16 u;
+    std::memcpy(&u, p + i, 16);
+    const auto letter = (Bytes16)((Bytes16)((u | 0x20) - 'a') < 26);
+    const auto digit = (Bytes16)((Bytes16)(u - '0') < 10);
+    const auto space = (Bytes16)((u == ' ') | (u == '\t') | (u == '\r') | (u == '\n'));
+    const auto alphabet = (Bytes16)(letter | digit | (Bytes16)(u == '+') | (Bytes16)(u == '/'));
+    spaces |= space;
+    others |= (Bytes16)~(alphabet | space);
+  }
+  uint64_t lanes[4];
+  std::memcpy(lanes, &spaces, 16);
+  std::memcpy(lanes + 2, &others, 16);
+  bool anySpace = (lanes[0] | lanes[1]) != 0, anyOther = (lanes[2] | lanes[3]) != 0;
+  for (; i < n; ++i) {
+    const auto u = static_cast<uint8_t>(p[i]);
+    const bool letter = static_cast<uint8_t>((u | 0x20) - 'a') < 26;
+    const bool digit = static_cast<uint8_t>(u - '0') < 10;
+    const bool space = IsSpace(p[i]);
+    anySpace |= space;
+    anyOther |= !(letter || digit || u == '+' || u == '/' || space);
+  }
+  return static_cast<uint8_t>((anySpace ? kSpaceBit : 0) | (anyOther ? kOtherBit : 0));
+}
+
+size_t TrailingPadding(std::string_view text) {
+  size_t padding = 0;
+  while (padding < text.size() && padding < 3 && text[text.size() - 1 - padding] == '=') ++padding;
+  return padding;
 }
 
 [[noreturn]] void Fail() {
@@ -50,20 +74,23 @@ std::string Encode(std::string_view bytes) {
 }
 
 std::string Decode(std::string_view input) {
-  // White space is dropped; text without any is used as it is.
+  // One pass in the usual case: the text before its padding is classified once; white space
+  // anywhere sends it through the copy without white space and a second look.
+  size_t padding = TrailingPadding(input);
+  uint8_t classes = ClassesOf(input.substr(0, input.size() - padding));
   std::string spaceless;
   std::string_view clean = input;
-  if (ClassesOf(input) & kSpaceBit) {
+  if (classes & kSpaceBit) {
     spaceless.reserve(input.size());
     for (const char c : input)
       if (!IsSpace(c)) spaceless.push_back(c);
     clean = spaceless;
+    padding = TrailingPadding(clean);
+    classes = ClassesOf(clean.substr(0, clean.size() - padding));
   }
   if (clean.size() % 4 != 0) Fail();
-  size_t padding = 0;
-  while (padding < clean.size() && padding < 3 && clean[clean.size() - 1 - padding] == '=') ++padding;
   if (padding > 2) Fail();
-  if (ClassesOf(clean.substr(0, clean.size() - padding)) != 0) Fail();
+  if (classes & kOtherBit) Fail();
   if (clean.empty()) return {};
   std::string out(clean.size() / 4 * 3, '\0');
   const int n = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(out.data()),

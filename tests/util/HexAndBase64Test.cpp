@@ -45,7 +45,9 @@ TEST(Base64Test, EncodeAndStrictDecode) {
     EXPECT_EQ(Base64::Decode(c.text), c.bytes);
   }
   EXPECT_EQ(Base64::Decode(" Zm9v\r\nZg== "), "foof");
-  for (const char* bad : {"Zg", "Zg=", "Z===", "Zm9v!", "Zg==Zg==", "=Zg="}) {
+  EXPECT_EQ(Base64::Decode("Zg= ="), "f");
+  EXPECT_EQ(Base64::Decode("Zm9v\tZm9v"), "foofoo");
+  for (const char* bad : {"Zg", "Zg=", "Z===", "Zm9v!", "Zg==Zg==", "=Zg=", "Zg =Zg=", "Zm9\xC3", "Zm-v", "Zm9v\x80 "}) {
     SCOPED_TRACE(bad);
     EXPECT_THROW(Base64::Decode(bad), std::invalid_argument);
   }

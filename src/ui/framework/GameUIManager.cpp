@@ -31,6 +31,7 @@
 #include "ui/stores/UI_Window_Upsell.h"
 #include "ui/trading/UI_Window_MyShop_SoldItem.h"
 #include "util/InvariantNumber.h"
+#include "util/SharedUtils.h"
 #include "util/core/CoreDateUtils.h"
 
 using OV::Waiters::WaitController;
@@ -229,6 +230,7 @@ Engine::Routine GameUIManager::FirstInitFlow() {
   UpdateGlobalVars();
   for (const char* kind : {"den", "denItem", "avatarAccessory"})
     CoreMessageManager::SendMessageOld("OnInventoryMenuOpened", {{"message", std::string(kind)}});
+  RunOnGlobalRunner(SharedUtils::CheckNewDay());
   if (NewFirstPlayerExperience)
     QueueWhatNextWindow();
   else

@@ -149,6 +149,19 @@ TEST_F(GameUIManagerTest, FlowForARegisteredPlayer) {
   EXPECT_TRUE(manager->HasShownFirstInitPopups);
 }
 
+TEST_F(GameUIManagerTest, FlowStartsTheNewDayCheck) {
+  LogIn(3);
+  int newDays = 0;
+  MessageCallback<Message> onNewDay([&](Message&) { ++newDays; });
+  CoreMessageManager::AddListener("NewDay", onNewDay);
+  FirstWorldInit();
+  t.Frames(160);  // the check's first look, 10 s in
+  now_ = DateTime(2027, 5, 18, 0, 0, 5, 0, DateTimeKind::Utc);
+  t.Frames(160);
+  CoreMessageManager::RemoveListener("NewDay", onNewDay);
+  EXPECT_EQ(newDays, 1);
+}
+
 TEST_F(GameUIManagerTest, ParentEmailReminderByLogInCount) {
   struct Case {
     int32_t logins;
