@@ -12,6 +12,7 @@
 #include "core/LoadingManager.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "engine/GameObject.h"
+#include "minigames/framework/LobbyInfo.h"
 #include "minigames/framework/MiniGameBase.h"
 #include "minigames/framework/UI_Popup_GameInvite.h"
 #include "model/ModelFixture.h"
@@ -102,7 +103,7 @@ class MinigameRepliesTest : public modeltest::ModelTest {
                 info->Lobby->owner.userName + " max " + std::to_string(info->Lobby->maxPlayers) +
                 (info->Lobby->HasOption(LobbyInfo::LobbyOptions::PackOnly) ? " pack" : "") + Players(*info->Lobby);
     } else if (auto* list = dynamic_cast<LobbyListMessage*>(&m)) {
-      for (const LobbyInfo& lobby : list->Lobbies) line += " [" + std::to_string(lobby.id) + Players(lobby) + "]";
+      for (const auto& lobby : list->Lobbies) line += " [" + std::to_string(lobby->id) + Players(*lobby) + "]";
     } else if (auto* update = dynamic_cast<LobbyUpdateMessage*>(&m)) {
       line += std::string(update->Joined ? " joined " : " left ") + update->UsernameInfo.userName + " owner " +
               update->NewOwnerUsernameInfo.userName;

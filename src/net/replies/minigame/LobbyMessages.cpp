@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "minigames/framework/LobbyInfo.h"
+
 namespace {
 
 void ReadLobbyHead(XtReader& data, LobbyInfo& lobby) {
@@ -17,19 +19,19 @@ void ReadLobbyHead(XtReader& data, LobbyInfo& lobby) {
 LobbyInfoMessage::LobbyInfoMessage(std::shared_ptr<const Fields> inData) : XtMessage(std::move(inData)) {
   Success = Data.ReadString() == "1";
   if (!Success) return;
-  LobbyInfo lobby;
-  ReadLobbyHead(Data, lobby);
-  while (Data.HasNext()) lobby.players.push_back(Data.ReadUsernameInfo());
+  auto lobby = std::make_shared<LobbyInfo>();
+  ReadLobbyHead(Data, *lobby);
+  while (Data.HasNext()) lobby->players.push_back(Data.ReadUsernameInfo());
   Lobby = std::move(lobby);
 }
 
 LobbyListMessage::LobbyListMessage(std::shared_ptr<const Fields> inData) : XtMessage(std::move(inData)) {
   const int32_t count = Data.ReadInt();
   for (int32_t i = 0; i < count; ++i) {
-    LobbyInfo lobby;
-    ReadLobbyHead(Data, lobby);
+    auto lobby = std::make_shared<LobbyInfo>();
+    ReadLobbyHead(Data, *lobby);
     const int32_t players = Data.ReadInt();
-    for (int32_t p = 0; p < players; ++p) lobby.players.push_back(Data.ReadUsernameInfo());
+    for (int32_t p = 0; p < players; ++p) lobby->players.push_back(Data.ReadUsernameInfo());
     Lobbies.push_back(std::move(lobby));
   }
 }

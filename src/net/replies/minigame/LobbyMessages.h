@@ -4,15 +4,17 @@
 // errors and is not built.
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "minigames/framework/LobbyInfo.h"
 #include "net/replies/XtMessage.h"
+#include "social/UsernameInfo.h"
+
+class LobbyInfo;
 
 // "li", "lj": success; on success the lobby: id, mini-game def id, owner (name, status), maximum
-// players, options, then one name and status per player to the end of the reply.
+// players, options, then one name and status per player to the end of the reply; no lobby on
+// failure.
 class LobbyInfoMessage : public XtMessage {
   KVRT_TYPE(LobbyInfoMessage, XtMessage, "LobbyInfoMessage")
 
@@ -20,7 +22,7 @@ class LobbyInfoMessage : public XtMessage {
   LobbyInfoMessage() = default;
   explicit LobbyInfoMessage(std::shared_ptr<const Fields> inData);
   bool Success = false;
-  std::optional<LobbyInfo> Lobby;
+  std::shared_ptr<LobbyInfo> Lobby;
 };
 
 // "lir": the lobbies of the current room: a count, then per lobby id, def id, owner, maximum
@@ -31,7 +33,7 @@ class LobbyListMessage : public XtMessage {
  public:
   LobbyListMessage() = default;
   explicit LobbyListMessage(std::shared_ptr<const Fields> inData);
-  std::vector<LobbyInfo> Lobbies;
+  std::vector<std::shared_ptr<LobbyInfo>> Lobbies;
 };
 
 // "ll": whether the player left the lobby.
