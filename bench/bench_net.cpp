@@ -3,6 +3,7 @@
 // against moving 10,000 vectors between two reused ones; unsigned requests through the entry.
 // Each reports ns per item and heap allocations per item.
 #include <benchmark/benchmark.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cstring>
@@ -29,6 +30,7 @@
 #include "net/requests/AvatarXtHandler.h"
 #include "net/XtReader.h"
 #include "net/replies/room/RoomEventMessage.h"
+#include "net/services/MasterblockService.h"
 #include "support/AllocationCounter.h"
 
 namespace {
@@ -417,6 +419,72 @@ void BM_RoomEventBossUpdate(benchmark::State& state) { ParseRoomEvent(state, Bos
 BENCHMARK(BM_RoomEventBossUpdate);
 void BM_BaselineSplitBossUpdate(benchmark::State& state) { SplitOnly(state, BossUpdateLine()); }
 BENCHMARK(BM_BaselineSplitBossUpdate);
+
+// --- block models ---
+// A 1 MiB block-model creation text as the service sends it ("$" data is gzip): inflated in
+// 4096-byte chunks under the cap, against one zlib inflate call into a buffer of the known size
+// (what uncompress does).
+
+std::string BlockModelText() {
+  std::string text = "Tower%0%0%1%1%";
+  uint32_t seed = 12345;
+  while (text.size() < (1u << 20)) {
+    seed = seed * 1103515245u + 12345u;
+    const uint32_t v = seed >> 8;
+    text += std::to_string(v % 40) + "," + std::to_string(v % 31 - 15) + "," + std::to_string(v % 17) + "," +
+            std::to_string(v % 29 - 14) + ",FF" + std::to_string(100000 + v % 899999).substr(0, 4) + ";";
+  }
+  text.resize(1u << 20);
+  return text;
+}
+
+std::string GzipBytes(const std::string& text) {
+  z_stream zs{};
+  deflateInit2(&zs, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+  std::string out(deflateBound(&zs, static_cast<uLong>(text.size())) + 32, '\0');
+  zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+  zs.avail_in = static_cast<uInt>(text.size());
+  zs.next_out = reinterpret_cast<Bytef*>(out.data());
+  zs.avail_out = static_cast<uInt>(out.size());
+  deflate(&zs, Z_FINISH);
+  out.resize(zs.total_out);
+  deflateEnd(&zs);
+  return out;
+}
+
+const std::string& BlockModelGzip() {
+  static const std::string gz = GzipBytes(BlockModelText());
+  return gz;
+}
+
+void BM_InflateBlockModelInChunks(benchmark::State& state) {
+  const std::string& gz = BlockModelGzip();
+  for (auto _ : state) {
+    auto text = MasterblockService::Inflate(gz, MasterblockService::kDefaultMaxInflatedBytes);
+    if (!text || text->size() != (1u << 20)) state.SkipWithError("not inflated");
+    benchmark::DoNotOptimize(text);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * (1 << 20));
+}
+BENCHMARK(BM_InflateBlockModelInChunks)->Unit(benchmark::kMicrosecond);
+
+void BM_BaselineZlibInflateOnce(benchmark::State& state) {
+  const std::string& gz = BlockModelGzip();
+  for (auto _ : state) {
+    std::string out(1u << 20, '\0');
+    z_stream zs{};
+    inflateInit2(&zs, 16 + MAX_WBITS);
+    zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(gz.data()));
+    zs.avail_in = static_cast<uInt>(gz.size());
+    zs.next_out = reinterpret_cast<Bytef*>(out.data());
+    zs.avail_out = static_cast<uInt>(out.size());
+    if (inflate(&zs, Z_FINISH) != Z_STREAM_END) state.SkipWithError("not inflated");
+    inflateEnd(&zs);
+    benchmark::DoNotOptimize(out);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * (1 << 20));
+}
+BENCHMARK(BM_BaselineZlibInflateOnce)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

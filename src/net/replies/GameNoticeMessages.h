@@ -61,14 +61,6 @@ class DenItemUseMessage : public XtMessage, public ITaggedMessage {
   std::string tag_;
 };
 
-// A picture's creator.
-class MasterpieceCreatorInfoMessage : public XtMessage {
-  KVRT_TYPE(MasterpieceCreatorInfoMessage, XtMessage, "MasterpieceCreatorInfoMessage")
-
- public:
-  UsernameInfo Info;
-};
-
 // The likes hash id given to a picture.
 class CreateNewLikeMasterpieceHashIdMessage : public XtMessage {
   KVRT_TYPE(CreateNewLikeMasterpieceHashIdMessage, XtMessage, "CreateNewLikeMasterpieceHashIdMessage")

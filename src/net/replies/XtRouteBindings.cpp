@@ -48,6 +48,7 @@ void BindRoute(std::string_view code, std::string_view handlerClass, bool raw, X
                bool allowRedundant) {
   if (handlerClass == "Xt.AvatarHandler" && AvatarHandler::BindRoute(code, handlerClass, rule, allowRedundant)) return;
   if (BindBuiltRoute(code, handlerClass, rule, allowRedundant)) return;
+  if (BindDenCreationRoute(code, handlerClass, rule, allowRedundant)) return;
   if (BindClothingAndAdRoute(code, handlerClass, rule, allowRedundant)) return;
   if (BindTradeAndStoreRoute(code, handlerClass, rule, allowRedundant)) return;
   if (BindPetGiftAndPotionRoute(code, handlerClass, rule, allowRedundant)) return;

@@ -43,8 +43,6 @@ class EventRepliesTest : public modeltest::ModelTest {
     }
     me_ = LogInAs("me");
     UserInfo::Me::treasureHuntDefIdsCompletedToday.clear();
-    UI_Window_Feedback::SetInstanceOpen(false);
-    UI_Window_Feedback::LoadedPolls().clear();
     for (std::string_view key : {NetworkEventID::OnTreasureHuntList, NetworkEventID::OnTreasureHuntStart,
                                  NetworkEventID::OnTreasureHuntCancel, NetworkEventID::OnTreasureHuntFinish,
                                  NetworkEventID::OnTreasureHuntError})
@@ -55,8 +53,6 @@ class EventRepliesTest : public modeltest::ModelTest {
   }
   void TearDown() override {
     UserInfo::Me::treasureHuntDefIdsCompletedToday.clear();
-    UI_Window_Feedback::SetInstanceOpen(false);
-    UI_Window_Feedback::LoadedPolls().clear();
     Engine::Object::DestroyImmediate(hunts_->gameObject());
     loading_->DeinitInternal();
     Engine::Object::DestroyImmediate(loading_->gameObject());
@@ -195,10 +191,9 @@ TEST_F(EventRepliesTest, MalformedStatusAndShortLikeRepliesAreDropped) {
 
 TEST_F(EventRepliesTest, PollVoteReachesOnlyAnOpenFeedbackWindow) {
   Arrive("plg%-1%7001");
-  EXPECT_TRUE(UI_Window_Feedback::LoadedPolls().empty());
-  UI_Window_Feedback::SetInstanceOpen(true);
+  UI_Window_Feedback window;
   Arrive("plg%-1%7002");
-  EXPECT_EQ(UI_Window_Feedback::LoadedPolls(), (std::vector<std::string>{"7002"}));
+  EXPECT_EQ(window.loadedPolls, (std::vector<std::string>{"7002"}));
 }
 
 }  // namespace

@@ -54,7 +54,6 @@ class MinigameRepliesTest : public modeltest::ModelTest {
     MinigameXtHandler::Init();
     MinigameXtHandler::waitingForMp = false;
     UI_Popup_GameInvite::CloseAll();
-    UI_Window_Account_Register::SetOpen(false);
     UI_Window_LuckyShovel::Reset();
     UI_Window_CupGame::Reset();
     Xt::MicrogameHandler::_lastStartedGameDefId.clear();
@@ -72,7 +71,6 @@ class MinigameRepliesTest : public modeltest::ModelTest {
     MinigameXtHandler::Init();
     MinigameXtHandler::waitingForMp = false;
     UI_Popup_GameInvite::CloseAll();
-    UI_Window_Account_Register::SetOpen(false);
     loading_->DeinitInternal();
     Engine::Object::DestroyImmediate(loading_->gameObject());
     ModelTest::TearDown();
@@ -185,7 +183,8 @@ TEST_F(MinigameRepliesTest, InvitationsShowTheInviterOrDeclineDuringRegistration
   EXPECT_EQ(net_.SentLines(), Lines{"mp 300 0"});
 
   UI_Popup_GameInvite::CloseAll();
-  UI_Window_Account_Register::SetOpen(true);
+  UI_Window_Account_Register registering;
+  registering.IsOpen = true;
   MinigameXtHandler::waitingForMp = true;
   Arrive("mp%-1%301%0%Bo%2");
   EXPECT_EQ(net_.SentLines(), (Lines{"mp 300 0", "mp 301 1"}));

@@ -6,7 +6,7 @@
 namespace Xt {
 
 void FeedbackPollHandler::HandleGetPollVote(const std::shared_ptr<GetPollVoteMessage>& message) {
-  if (UI_Window_Feedback::InstanceIsOpen()) UI_Window_Feedback::LoadPoll(message->voteDefId);
+  if (UI_Window_Feedback* window = UI_Window_Feedback::Instance()) window->LoadPoll(message->voteDefId);
 }
 
 }  // namespace Xt

@@ -56,7 +56,8 @@ void MinigameHandler::HandlePvP(const Fields& data) {
   if (kind == "0") {
     const std::string& inviter = Field(data, 4);
     const int32_t status = Invariant::ParseInt32(Field(data, 5));
-    if (UI_Window_Account_Register::InstanceIsOpen()) {
+    if (const UI_Window_Account_Register* registering = UI_Window_Account_Register::instance();
+        registering && registering->IsOpen) {
       MinigameXtHandler::sendMinigamePvpInviteReply(gameDefId, false);
       return;
     }
