@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "core/logging/Dbg.h"
+#include "model/MasterBlockItemInfo.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "engine/BuildSettings.h"
 #include "net/connection/KVRTServerEnvironment.h"

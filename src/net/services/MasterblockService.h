@@ -15,12 +15,13 @@
 #include <string>
 #include <string_view>
 
-#include "model/MasterBlockItemInfo.h"
 #include "net/services/WWWResponse.h"
+
+struct MasterBlockItemInfoBlockData;
 
 class MasterblockService {
  public:
-  using BlockData = MasterBlockItemInfo::BlockData;
+  using BlockData = MasterBlockItemInfoBlockData;
   using Callback = std::function<void(std::shared_ptr<BlockData>)>;
   static constexpr size_t kChunkBytes = 4096;
   static constexpr int64_t kDefaultMaxInflatedBytes = 16 * 1024 * 1024;

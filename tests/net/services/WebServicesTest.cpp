@@ -15,6 +15,7 @@
 
 #include "core/messaging/CoreMessageManager.h"
 #include "minigames/studios/Song.h"
+#include "model/MasterBlockItemInfo.h"
 #include "net/connection/KVRTServerEnvironment.h"
 #include "net/replies/den/DenCreationMessages.h"
 #include "net/services/GetItemLikeMessages.h"
@@ -30,7 +31,6 @@
 namespace {
 
 using Reply = FaultHttpServer::Reply;
-using Blocks = std::vector<MasterBlockItemInfo::BlockData::Block>;
 
 // Version-1 block text: name, rotation, then "id,x,y,z,colour" blocks.
 constexpr const char* kBlockText = "Hut%1%2%3,0,0,0,FF0000;4,1,2,-1,00FF0080";

@@ -4,6 +4,7 @@
 
 #include "core/logging/Dbg.h"
 #include "model/DenAccessoryInfo.h"
+#include "model/MasterBlockItemInfo.h"
 #include "model/ItemDefs.h"
 #include "model/UserInfo.h"
 #include "util/InvariantNumber.h"

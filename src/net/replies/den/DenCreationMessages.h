@@ -19,13 +19,13 @@
 
 #include "core/messaging/IMessage.h"
 #include "core/messaging/Message.h"
-#include "model/MasterBlockItemInfo.h"
 #include "net/replies/XtMessage.h"
 #include "net/replies/den/DenReplyMessages.h"
 #include "net/replies/den/MasterpieceCreatorInfoMessage.h"
 #include "social/UsernameInfo.h"
 
 class DenAccessoryInfo;
+struct MasterBlockItemInfoBlockData;
 struct Song;
 
 class MasterpieceListMessage : public XtMessage, public ITaggedMessage {
@@ -83,12 +83,12 @@ class MasterBlockGetMessage : public Message, public ITaggedMessage {
   KVRT_TYPE(MasterBlockGetMessage, Message, "MasterBlockGetMessage")
 
  public:
-  MasterBlockGetMessage(std::string uuid, bool moderated, std::shared_ptr<MasterBlockItemInfo::BlockData> blockData);
+  MasterBlockGetMessage(std::string uuid, bool moderated, std::shared_ptr<MasterBlockItemInfoBlockData> blockData);
   const std::string& GetTag() const override { return UUID; }
   std::string UUID;
   bool Moderated = false;
   UsernameInfo Info;
-  std::shared_ptr<MasterBlockItemInfo::BlockData> BlockData;
+  std::shared_ptr<MasterBlockItemInfoBlockData> BlockData;
 };
 
 // A song downloaded from the song service, tagged with its id.
