@@ -51,7 +51,9 @@ class MinigameXtHandler {
   static void sendMinigamePvpInviteCancel(std::string_view gameDefId);
   static void sendMinigamePvpInviteReply(std::string_view gameDefId, bool accept);
 
+  // An award whose def id is no 32-bit number is dropped, logged.
   static void GiveGems(int32_t amount, std::string_view miniGameDefId);
+  // Sends under the held serial; without one the award joins the queue.
   static void GiveGems(const GemData& gems);
   // A serial from the server: stored, and the oldest waiting award sent with it.
   static void OnGemSerial(int32_t serial);

@@ -77,19 +77,14 @@ class MinigameRepliesTest : public modeltest::ModelTest {
   }
 
   void Record(Message& m) {
-    std::string line = m.EventId();
-    for (const char* name : {"success", "message"}) {
-      if (m.EventId() == NetworkEventID::OnMinigamePayment && std::string_view(name) == "message") continue;
-      if (name == std::string_view("success") && (m.EventId() == NetworkEventID::OnMinigameJoin ||
-                                                   m.EventId() == NetworkEventID::OnMinigamePayment))
-        line += m.GetParam<bool>("success") ? " true" : " false";
-      if (name == std::string_view("message")) {
-        if (m.EventId() == NetworkEventID::OnMinigameJoin || m.EventId() == NetworkEventID::OnPvpInviteCancel)
-          line += " [" + m.GetParam<std::string>("message") + "]";
-        else if (m.EventId() != NetworkEventID::OnMinigamePayment)
-          line += " " + Joined(m.GetParam<FieldsPtr>("message"));
-      }
-    }
+    const std::string& key = m.EventId();
+    const auto success = [&] { return std::string(m.GetParam<bool>("success") ? " true" : " false"); };
+    const auto text = [&] { return " [" + m.GetParam<std::string>("message") + "]"; };
+    std::string line = key;
+    if (key == NetworkEventID::OnMinigameJoin) line += success() + text();
+    else if (key == NetworkEventID::OnMinigamePayment) line += success();
+    else if (key == NetworkEventID::OnPvpInviteCancel) line += text();
+    else line += " " + Joined(m.GetParam<FieldsPtr>("message"));
     posts_.push_back(line);
   }
   void Lobby(IMessage& m) {

@@ -55,6 +55,12 @@ TEST_F(MinigameXtHandlerTest, LobbyGameAndMicrogameRequestsSendTheirParametersIn
   LobbyXtHandler::RequestJoin(12);
   LobbyXtHandler::RequestJoinRoom("301");
   LobbyXtHandler::RequestLeave();
+  LobbyXtHandler::RequestsInfoPack();
+  LobbyXtHandler::RequestJoinPack("302");
+  LobbyXtHandler::RequestStart();
+  LobbyXtHandler::RequestAbort();
+  MinigameXtHandler::Start("300");
+  MinigameXtHandler::Leave();
   MinigameXtHandler::Join("300");
   MinigameXtHandler::Join("301", {});
   MinigameXtHandler::Join("302", {"0", "0"});
@@ -64,7 +70,8 @@ TEST_F(MinigameXtHandlerTest, LobbyGameAndMicrogameRequestsSendTheirParametersIn
   MinigameXtHandler::MakePayment(25, "300", CurrencyType::Gems);
   MicrogameXtHandler::MakeStateRequest({"dig", "3"});
   MicrogameXtHandler::MakeGameEndRequest();
-  EXPECT_EQ(net.SentLines(), (Lines{"lC 300 4", "lC 300 4 1 0", "li 12", "lir", "lj 12", "ljr 301", "ll", "mj 300",
+  EXPECT_EQ(net.SentLines(), (Lines{"lC 300 4", "lC 300 4 1 0", "li 12", "lir", "lj 12", "ljr 301", "ll", "lip", "ljp 302", "ls",
+                                    "la", "ms 300", "ml", "mj 300",
                                     "mj 301", "mj 302 0 0", "mcp 300 0 Bo", "mm 300 SIG", "mm 300 throw 5 SIG",
                                     "mpc 25 300 0", "mgst dig 3 SIG", "mge"}));
   for (const SentRequest& r : net.Sent()) {
@@ -80,11 +87,14 @@ TEST_F(MinigameXtHandlerTest, TreasureHuntAndLikesRequests) {
   TreasureHuntXtHandler::CancelTreasureHunt(500);
   TreasureHuntXtHandler::PrizePickedForTreasureHunt(500);
   TreasureHuntXtHandler::FinishTreasureHunt(500);
+  TreasureHuntXtHandler::ResetTreasureHunts();
   LikesCounterXtHandler::UpdateUserLikeStatus("u-1", true, InventoryType::DenAccessory, 44, "Bo");
   LikesCounterXtHandler::UpdateUserLikeStatus("u-2", false, InventoryType::AvatarAccessory, 45, "Bo");
+  LikesCounterXtHandler::CreateNewMasterpieceHashId("Bo", 47, "9e107d9d372bb6826bd81d3542a419d6");
   LikesCounterXtHandler::CreateNewMasterblockHashId("Bo", 46, "1,2,3");
   LikesCounterXtHandler::RequestShowcaseMasterItems();
-  EXPECT_EQ(net.SentLines(), (Lines{"js 7 500", "jc 500", "jp 500", "jf 500", "lsu u-1 1 0 44 Bo", "lsu u-2 0 2 45 Bo",
+  EXPECT_EQ(net.SentLines(), (Lines{"js 7 500", "jc 500", "jp 500", "jf 500", "rtrDEBUG", "lsu u-1 1 0 44 Bo",
+                                    "lsu u-2 0 2 45 Bo", "lmh Bo 47 9e107d9d372bb6826bd81d3542a419d6",
                                     "lbh Bo 46 1,2,3", "lgs"}));
 }
 
