@@ -6,6 +6,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -25,6 +26,7 @@
 #include "net/connection/SentRequest.h"
 #include "net/connection/SmartFoxClient.h"
 #include "net/XtReader.h"
+#include "net/analytics/PerformanceManager.h"
 #include "net/replies/XtRouter.h"
 #include "net/replies/avatar/AvatarUpdateMessage.h"
 #include "net/requests/AvatarXtHandler.h"
@@ -32,6 +34,7 @@
 #include "net/replies/room/RoomEventMessage.h"
 #include "net/services/MasterblockService.h"
 #include "support/AllocationCounter.h"
+#include "support/BenchDenState.h"
 
 namespace {
 
@@ -485,6 +488,42 @@ void BM_BaselineZlibInflateOnce(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * (1 << 20));
 }
 BENCHMARK(BM_BaselineZlibInflateOnce)->Unit(benchmark::kMicrosecond);
+
+// --- den state ---
+BENCHMARK(BenchSupport::DenStateParse)->Name("BM_DenState500Parse")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BenchSupport::BaselineDenStateSplitFromChars)
+    ->Name("BM_BaselineDenState500SplitFromChars")
+    ->Unit(benchmark::kMicrosecond);
+
+// One metrics period of frame samples (30 s at 60 frames a second), appended as the frames do
+// after a first period has grown the list; the baseline rounds the same rates into a list made
+// afresh each period.
+constexpr int kPeriodFrames = 1800;
+
+void BM_MetricsSampleAppend(benchmark::State& state) {
+  PerformanceManager::StartPeriod(DateTime());
+  for (int i = 0; i < kPeriodFrames; ++i) PerformanceManager::AddFpsSample(60.0f);
+  const int64_t before = BenchSupport::AllocationCount();
+  for (auto _ : state) {
+    PerformanceManager::StartPeriod(DateTime());
+    for (int i = 0; i < kPeriodFrames; ++i) PerformanceManager::AddFpsSample(static_cast<float>(i & 63) + 0.5f);
+  }
+  Report(state, before, kPeriodFrames);
+  PerformanceManager::ResetForTesting();
+}
+BENCHMARK(BM_MetricsSampleAppend);
+
+void BM_BaselineFreshSampleList(benchmark::State& state) {
+  const int64_t before = BenchSupport::AllocationCount();
+  for (auto _ : state) {
+    std::vector<int32_t> samples;
+    for (int i = 0; i < kPeriodFrames; ++i)
+      samples.push_back(static_cast<int32_t>(std::nearbyint(static_cast<float>(i & 63) + 0.5f)));
+    benchmark::DoNotOptimize(samples.data());
+  }
+  Report(state, before, kPeriodFrames);
+}
+BENCHMARK(BM_BaselineFreshSampleList);
 
 }  // namespace
 

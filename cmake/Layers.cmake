@@ -18,6 +18,7 @@ function(kvrt_test_layer layer)
   string(REPLACE "/" "_" target ${target})
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock kvrt_warnings)
+  kvrt_compress_debug_when_linking(${target})
   if(KVRT_TEST_PCH)
     # The first test executable makes the precompiled header; the others reuse it (same flags).
     get_property(pch_owner GLOBAL PROPERTY KVRT_TEST_PCH_OWNER)

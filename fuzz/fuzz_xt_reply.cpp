@@ -6,7 +6,8 @@
 // held replies are offered again with the flags turned, and none is lost without a delivery.
 // Two more flag bits start a current trade and say whether the local player initiated it; a
 // trade or store reply that fails leaves the local player's records, the registry, the balances
-// and the trade as they were. Bit 64 says whether the den shown is the local player's own.
+// and the trade as they were. Bit 64 says whether the den shown is the local player's own; a den
+// reply that fails leaves the player's den lists and the placed den items as they were.
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -18,6 +19,7 @@
 #include "FuzzRuntime.h"
 #include "core/LoadingManager.h"
 #include "data/defs/PurchasableEnums.h"
+#include "dens/DenItemManager.h"
 #include "dens/DenManager.h"
 #include "engine/GameObject.h"
 #include "model/ClothingInfo.h"
@@ -55,6 +57,27 @@ bool IsTradeOrStoreCode(std::string_view code) {
   return false;
 }
 
+bool IsDenCode(std::string_view code) {
+  const auto* route = Xt::XtRouter::FindRoute(code);
+  return route && route->handlerClass == "Xt.DenHandler";
+}
+
+// Moderation payloads also read their whole reply first: a failed one leaves these as they were.
+bool IsModerationCode(std::string_view code) {
+  for (std::string_view c : {"cu", "fd", "isi", "fjt", "fs", "fw", "fl", "udv", "cap"})
+    if (code == c) return true;
+  return false;
+}
+
+std::string ModerationDigest() {
+  using Me = UserInfo::Me;
+  std::string out;
+  for (int32_t value : {Me::MaxAvatars, Me::MaxClothingItems, Me::MaxDenRooms, Me::MaxDenItems,
+                        static_cast<int32_t>(Me::ChatSettingCurrent)})
+    out += Invariant::ToString(value) + ",";
+  return out + (Me::IsTradeAndGiftingSuspended ? "s" : "-") + (Me::CanTrade ? "t" : "-");
+}
+
 template <class List>
 void AppendIds(std::string& out, const List& items) {
   for (const auto& item : items) out += Invariant::ToString(item->invId) + ",";
@@ -75,9 +98,13 @@ std::string ModelDigest() {
     AppendIds(out, me->petClothing());
     AppendIds(out, me->denAudio());
     AppendIds(out, me->potions());
+    AppendIds(out, me->denRooms());
+    AppendIds(out, me->hotspotItems());
     for (int32_t type = 0; type <= 6; ++type)
       out += Invariant::ToString(UserInfo::Me::GetBalance(static_cast<CurrencyType>(type))) + ",";
   }
+  for (const auto& item : DenItemManager::denItems())
+    if (item && item->denAccessoryInfo) out += Invariant::ToString(item->denAccessoryInfo->invId) + "p,";
   if (const auto& trade = TradeManager::currentTrade)
     out += "trade" + Invariant::ToString(static_cast<int32_t>(trade->state)) + (trade->iAmReady ? "r" : "-") +
            (trade->theyAreReady ? "r" : "-") + Invariant::ToString(static_cast<int64_t>(trade->myItems.size())) +
@@ -110,14 +137,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   while (!in.Empty()) {
     const std::string_view reply = in.Until('\n');
     auto fields = XtReader::Split(reply);
-    const bool checked = (flags & 1) == 0 && IsTradeOrStoreCode(fields->front());
-    const std::string before = checked ? ModelDigest() : std::string();
+    const bool checked = (flags & 1) == 0 && (IsTradeOrStoreCode(fields->front()) || IsDenCode(fields->front()) ||
+                                              IsModerationCode(fields->front()));
+    const std::string before = checked ? ModelDigest() + ModerationDigest() : std::string();
     bool failed = true;
     GuardedReaderErrors([&] {
       Xt::XtRouter::OnStringMessage(std::move(fields));
       failed = false;
     });
-    if (checked && failed) FUZZ_CHECK(ModelDigest() == before);
+    if (checked && failed) FUZZ_CHECK(ModelDigest() + ModerationDigest() == before);
   }
   const size_t held = Xt::XtRouter::QueuedMessages().size();
   LoadingManager::SetQueueMessages(false);
@@ -128,6 +156,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     GuardedReaderErrors([] { Xt::XtRouter::DequeueMessages(); });
   FUZZ_CHECK(Xt::XtRouter::QueuedMessages().empty());
   TradeManager::Reset();
+  DenItemManager::Reset();
   UserInfo::Clear();
   return 0;
 }

@@ -1,9 +1,21 @@
 #include "dens/DenItemManager.h"
 
+#include <algorithm>
 #include <vector>
 
+#include "core/logging/Dbg.h"
+#include "core/messaging/CoreMessageManager.h"
 #include "data/charts/GlobalChartData.h"
+#include "data/defs/DenDefs.h"
+#include "dens/DenAssignedPetItemState.h"
 #include "model/DenAccessoryInfo.h"
+#include "net/replies/EventID.h"
+#include "net/requests/DenRoomXtHandler.h"
+#include "util/InvariantNumber.h"
+
+std::shared_ptr<DenItemState> DenItem::ToState() const {
+  return std::make_shared<DenItemState>(denAccessoryInfo, true, placement);
+}
 
 const DenItemManager::Limits& DenItemManager::ReadLimits() {
   if (!limits_)
@@ -18,11 +30,78 @@ float DenItemManager::MaxScale() { return ReadLimits().maxScale; }
 
 void DenItemManager::Reset() {
   denItems_.clear();
+  changedStates_.clear();
+  changedPetStates_.clear();
+  previousStates_.clear();
   limits_.reset();
 }
 
+void DenItemManager::ModifyDenState(const std::shared_ptr<DenAccessoryInfo>& record, const DenItem* item, bool inUse,
+                                    bool /*fromDenState*/, int32_t portalInvId, const std::string& portalUserName) {
+  DenItemState::Placement placement = item ? item->placement : DenItemState::Placement{};
+  int32_t portalId = portalInvId != -1 ? portalInvId : record ? record->portalDbUserId : -1;
+  std::string portalName = !portalUserName.empty() ? portalUserName : record ? record->portalUsername : std::string();
+  if (!inUse || portalUserName == "null") {
+    portalId = 0;
+    portalName.clear();
+  }
+  placement.portalDbUserId = portalId;
+  placement.portalUsername = portalName;
+  if (item && item->denAccessoryInfo) {
+    item->denAccessoryInfo->portalDbUserId = portalId;
+    item->denAccessoryInfo->portalUsername = portalName;
+  }
+  if (record) {
+    const auto pending = std::find_if(changedStates_.begin(), changedStates_.end(),
+                                      [&](const auto& state) { return state->invId() == record->invId; });
+    if (pending != changedStates_.end()) (*pending)->Update(inUse, std::move(placement));
+    else changedStates_.push_back(std::make_shared<DenItemState>(record, inUse, std::move(placement)));
+  }
+  CoreMessageManager::SendMessage(EventID::OnDenModified);
+}
+
+void DenItemManager::SendDenStateChange() {
+  if (changedStates_.empty()) return;
+  DenRoomXtHandler::RequestDenStateChanges(changedStates_);
+  const bool eco = std::any_of(changedStates_.begin(), changedStates_.end(), [](const auto& state) {
+    const auto* def = state->record() ? dynamic_cast<const DenAccessoryDef*>(state->record()->def.get()) : nullptr;
+    return def && def->IsEcoItem();
+  });
+  if (eco) CoreMessageManager::SendMessage(EventID::OnLocalDenEcoItemUpdated);
+  previousStates_.clear();
+  for (const auto& item : denItems_)
+    if (item) previousStates_.push_back(item->ToState());
+  changedStates_.clear();
+}
+
+void DenItemManager::SendAssignedPetStateChange() {
+  if (changedPetStates_.empty()) return;
+  DenRoomXtHandler::RequestPetAssign(changedPetStates_);
+  changedPetStates_.clear();
+}
+
 void DenItemManager::RecycleDenAccessory(int32_t invId) {
+  std::erase_if(changedStates_, [invId](const auto& state) { return state->invId() == invId; });
   std::erase_if(denItems_, [invId](const std::shared_ptr<DenItem>& item) {
     return item && item->denAccessoryInfo && item->denAccessoryInfo->invId == invId;
   });
+}
+
+void DenItemManager::OnDenStateError(const States& stateList) {
+  Dbg::LogError("OnDenStateError_External");
+  denItems_.clear();
+  changedStates_.clear();
+  for (const auto& state : stateList)
+    if (state && state->inUse()) PlaceFromState(state);
+  previousStates_ = stateList;
+}
+
+void DenItemManager::PlaceFromState(const std::shared_ptr<DenItemState>& state) {
+  const auto& record = state->record();
+  if (!record) return;
+  if (!dynamic_cast<const DenAccessoryDef*>(record->def.get())) {
+    Dbg::LogError("DenItemManager: den state item " + Invariant::ToString(record->invId) + " has no den item def; not placed");
+    return;
+  }
+  denItems_.push_back(std::make_shared<DenItem>(DenItem{record->def, record, state->placement()}));
 }

@@ -1,26 +1,60 @@
 #pragma once
-// The den item manager, least form: the den items placed in the current den and the editing
-// limits of offsets and scales. The limits come from global settings "89324" (largest offset per
-// axis), "89323" (smallest scale) and "89322" (largest scale), read on first use until Reset.
+// The den item manager, least form: the den items placed in the current den, the pending
+// changes of the den's layout and the editing limits of offsets and scales. The limits come from
+// global settings "89324" (largest offset per axis), "89323" (smallest scale) and "89322"
+// (largest scale), read on first use until Reset.
+//
+// Changes: ModifyDenState records one pending state per inventory id (a second change of the
+// same item overwrites the first, in the order of first change) and posts "OnDenModified";
+// SendDenStateChange sends them as "ds", posts "OnLocalDenEcoItemUpdated" once when one of them
+// is an eco item, keeps the placed items' states as the previous states and forgets the pending
+// ones. Pending pet placements go out as "dda" with SendAssignedPetStateChange. A refused "ds"
+// ("dsERR", OnDenStateError) takes every placed item out, forgets the pending item changes (not
+// the pets) and places the items of the reply's list: that list is the whole den.
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
+
+#include "dens/DenItemState.h"
 
 class BaseDef;
 class DenAccessoryInfo;
+class DenAssignedPetItemState;
 
-// One den item placed in the current den: its den def and its record.
+// One den item placed in the current den: its den def, its record and where it stands.
 struct DenItem {
   std::shared_ptr<BaseDef> denAccDef;
   std::shared_ptr<DenAccessoryInfo> denAccessoryInfo;
+  DenItemState::Placement placement;
+
+  // The item's current state, in use.
+  std::shared_ptr<DenItemState> ToState() const;
 };
 
 class DenItemManager {
  public:
+  using States = std::vector<std::shared_ptr<DenItemState>>;
+  using PetStates = std::vector<std::shared_ptr<DenAssignedPetItemState>>;
+
   static std::vector<std::shared_ptr<DenItem>>& denItems() { return denItems_; }
-  // Takes the placed item of that inventory id out of the den.
+  static const States& changedStates() { return changedStates_; }
+  static PetStates& changedPetStates() { return changedPetStates_; }
+  static const States& previousStates() { return previousStates_; }
+
+  // Records the pending state of a record: the item's placement (none: the default placement,
+  // as for wallpaper, flooring and items taken out). Portal: an id of -1 and an empty name take
+  // the record's target; in use the name "null" clears it; not in use there is none. Without a
+  // record nothing is recorded. The from-den-state flag has no effect.
+  static void ModifyDenState(const std::shared_ptr<DenAccessoryInfo>& record, const DenItem* item, bool inUse,
+                             bool fromDenState, int32_t portalInvId, const std::string& portalUserName);
+  static void SendDenStateChange();
+  static void SendAssignedPetStateChange();
+  // Takes the placed item of that inventory id out of the den and drops its pending change.
   static void RecycleDenAccessory(int32_t invId);
+  static void OnDenStateError(const States& stateList);
+
   static float MinMaxOffset();
   static float MinScale();
   static float MaxScale();
@@ -28,7 +62,7 @@ class DenItemManager {
   static void SetLimits(float minMaxOffset, float minScale, float maxScale) {
     limits_ = Limits{minMaxOffset, minScale, maxScale};
   }
-  // Forgets the placed items and the limits read.
+  // Forgets the placed items, the pending and previous states and the limits read.
   static void Reset();
 
  private:
@@ -38,6 +72,10 @@ class DenItemManager {
     float maxScale;
   };
   static const Limits& ReadLimits();
+  static void PlaceFromState(const std::shared_ptr<DenItemState>& state);
   inline static std::vector<std::shared_ptr<DenItem>> denItems_;
+  inline static States changedStates_;
+  inline static PetStates changedPetStates_;
+  inline static States previousStates_;
   inline static std::optional<Limits> limits_;
 };

@@ -1,9 +1,12 @@
 #include "dens/DenItemState.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "core/logging/Dbg.h"
 #include "dens/DenItemManager.h"
 #include "model/DenAccessoryInfo.h"
+#include "util/InvariantNumber.h"
 
 namespace {
 
@@ -23,7 +26,94 @@ float ScaleAxis(uint32_t code, float minScale, float maxScale) {
   return minScale + 2.0f * t * (1.0f - minScale);
 }
 
+bool IsZero(const Engine::Vector3& v) { return v.x * v.x + v.y * v.y + v.z * v.z < 1e-10f; }
+
+uint32_t Degrees(float angle) {
+  if (!(angle > 0.0f)) return 0u;  // NaN as well
+  return angle >= 359.0f ? 359u : static_cast<uint32_t>(angle);
+}
+
+// round(t * 1023), ties to even, within 0..1023.
+uint32_t Code10(float t) {
+  const float code = std::nearbyint(t * 1023.0f);
+  if (!(code > 0.0f)) return 0u;
+  return code >= 1023.0f ? 1023u : static_cast<uint32_t>(code);
+}
+
+uint32_t OffsetCode(float value, float limit) { return Code10((value + limit) / (limit + limit)); }
+
+uint32_t ScaleCode(float value, float minScale, float maxScale) {
+  if (value >= 1.0f) return Code10((value - 1.0f) / (maxScale - 1.0f) * 0.5f + 0.5f);
+  return Code10((1.0f - (1.0f - value) / (1.0f - minScale)) * 0.5f);
+}
+
+int32_t Word(uint32_t x, uint32_t y, uint32_t z, uint32_t shift) {
+  return static_cast<int32_t>(x | y << shift | z << (shift + shift));
+}
+
 }  // namespace
+
+int16_t DenItemState::PositionFloatToShort(float value) {
+  const float hundredths = std::trunc(value * 100.0f);
+  if (!std::isfinite(hundredths)) {
+    Dbg::LogError("DenItemState: position " + Invariant::ToString(value) + " is not a number; sent as 0");
+    return 0;
+  }
+  if (hundredths >= -32768.0f && hundredths <= 32767.0f) return static_cast<int16_t>(hundredths);
+  double wrapped = std::fmod(static_cast<double>(hundredths), 65536.0);
+  if (wrapped < -32768.0) wrapped += 65536.0;
+  else if (wrapped > 32767.0) wrapped -= 65536.0;
+  const auto sent = static_cast<int16_t>(wrapped);
+  Dbg::LogError("DenItemState: position " + Invariant::ToString(value) + " is outside -327.68..327.67; sent as " +
+                Invariant::ToString(static_cast<int32_t>(sent)));
+  return sent;
+}
+
+int32_t DenItemState::PackRotation(const Engine::Vector3& rotation) {
+  return Word(Degrees(rotation.x), Degrees(rotation.y), Degrees(rotation.z), 9);
+}
+
+int32_t DenItemState::PackRotation(const Engine::Vector3& rotation, bool centered, bool newRotation) {
+  return PackRotation(rotation) | (centered ? 1 << 27 : 0) | (newRotation ? 1 << 28 : 0);
+}
+
+int32_t DenItemState::PackOffset(const Engine::Vector3& offset, bool collisionToggled) {
+  if (!collisionToggled && IsZero(offset)) return -1;
+  const float limit = DenItemManager::MinMaxOffset();
+  return Word(OffsetCode(offset.x, limit), OffsetCode(offset.y, limit), OffsetCode(offset.z, limit), 10) |
+         (collisionToggled ? 1 << 30 : 0);
+}
+
+int32_t DenItemState::PackScale(const Engine::Vector3& scale, bool centered) {
+  if (IsZero(scale - Engine::Vector3{1, 1, 1})) return -1;
+  const float minScale = DenItemManager::MinScale(), maxScale = DenItemManager::MaxScale();
+  return Word(ScaleCode(scale.x, minScale, maxScale), ScaleCode(scale.y, minScale, maxScale),
+              ScaleCode(scale.z, minScale, maxScale), 10) |
+         (centered ? 1 << 30 : 0);
+}
+
+void DenItemState::Update(bool inUse, Placement placement) {
+  inUse_ = inUse;
+  placement_ = std::move(placement);
+  if (record_) {
+    record_->portalDbUserId = placement_.portalDbUserId;
+    record_->portalUsername = placement_.portalUsername;
+  }
+}
+
+void DenItemState::AddToServerResponse(std::vector<std::string>& out) const {
+  out.push_back(Invariant::ToString(invId()));
+  out.emplace_back(inUse_ ? "1" : "0");
+  if (!inUse_) return;
+  const Placement& p = placement_;
+  for (const float axis : {p.position.x, p.position.y, p.position.z})
+    out.push_back(Invariant::ToString(static_cast<int32_t>(PositionFloatToShort(axis))));
+  out.push_back(Invariant::ToString(PackRotation(p.rotation, p.centeredRotation, p.newRotation)));
+  out.push_back(Invariant::ToString(PackOffset(p.offset, p.collisionToggled)));
+  out.push_back(Invariant::ToString(PackScale(p.scale, p.centeredScale)));
+  out.push_back(Invariant::ToString(PackRotation(p.wallRotation)));
+  out.push_back(Invariant::ToString(record_ ? record_->portalDbUserId : p.portalDbUserId));
+}
 
 DenItemState::DenItemState(std::shared_ptr<DenAccessoryInfo> record, bool inUse, Placement placement)
     : record_(std::move(record)), inUse_(inUse), placement_(std::move(placement)) {

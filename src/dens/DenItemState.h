@@ -10,9 +10,17 @@
 // scale (1, 1, 1). An offset code f is +L for 1023, else f / 1024 * 2L - L, with L the den's
 // largest offset; a scale code gives t = 1 for 1023, else f / 1024, then 1 + (2t - 1)(max - 1)
 // from t = 0.5 up and min + 2t(1 - min) below (DenItemManager's limits).
+//
+// The writer packs the same words: rotations clamped to 0..359 and truncated; an offset code
+// round((v + L) / 2L * 1023) and a scale code round(t * 1023), ties to even, each clamped to
+// 0..1023 so that a value outside the limits cannot spill into the next field; no offset (and no
+// collision toggle) and no scale are -1. A position is the coordinate x 100 truncated, sent as a
+// signed 16-bit number: beyond -327.68..327.67 it wraps modulo 65536, as the server reads it,
+// and is logged; a value that is not a number is sent as 0, logged.
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Math.h"
 
@@ -44,6 +52,11 @@ class DenItemState {
 
   // A signed 16-bit number of hundredths.
   static float PositionShortToFloat(int32_t value) { return static_cast<float>(static_cast<int16_t>(value)) / 100.0f; }
+  static int16_t PositionFloatToShort(float value);
+  static int32_t PackRotation(const Engine::Vector3& rotation);
+  static int32_t PackRotation(const Engine::Vector3& rotation, bool centered, bool newRotation);
+  static int32_t PackOffset(const Engine::Vector3& offset, bool collisionToggled);
+  static int32_t PackScale(const Engine::Vector3& scale, bool centered);
   static Engine::Vector3 UnpackRotation(int32_t packed);
   static Engine::Vector3 UnpackRotation(int32_t packed, bool& centered, bool& newRotation);
   static Engine::Vector3 UnpackOffset(int32_t packed, bool& collisionToggled);
@@ -54,6 +67,13 @@ class DenItemState {
   // The record's inventory id, or the id a state not in use was made for.
   int32_t invId() const;
   const Placement& placement() const { return placement_; }
+  // Overwrites a pending change of the same item: in use and placement (the portal target goes
+  // to the record as in the constructor).
+  void Update(bool inUse, Placement placement);
+
+  // Inventory id, "1"/"0" in use, and in use: x, y, z, rotation, offset, scale, wall rotation
+  // and the portal's user id (ten elements, two for an item put away).
+  void AddToServerResponse(std::vector<std::string>& out) const;
 
  private:
   std::shared_ptr<DenAccessoryInfo> record_;

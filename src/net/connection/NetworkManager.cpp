@@ -71,12 +71,16 @@ TimeByCode& RedundantCmdTimeOverrides() {
 constexpr std::string_view kRedundantRequestTime = "32424";
 constexpr int32_t kPasswordOfRegistration = 2;
 
+// Requests that carry a player's report, severe word or debug text: no parameter is logged.
+bool CarriesPlayerReportText(std::string_view cmd) { return cmd == "fr" || cmd == "fsnw" || cmd == "fdl"; }
+
 // The parameters joined with ", " for a refusal line; the registration password shows as "***".
 std::string JoinForLog(std::string_view cmd, const NetworkManager::Params& params) {
   std::string out;
   for (size_t i = 0; i < params.size(); ++i) {
     if (i) out += ", ";
-    out += cmd == "uar" && i == static_cast<size_t>(kPasswordOfRegistration) ? std::string("***") : params[i];
+    const bool hidden = CarriesPlayerReportText(cmd) || (cmd == "uar" && i == static_cast<size_t>(kPasswordOfRegistration));
+    out += hidden ? std::string("***") : params[i];
   }
   return out;
 }

@@ -3,8 +3,13 @@
 #include <string_view>
 #include <utility>
 
+#include "core/logging/Dbg.h"
+#include "model/DenAccessoryInfo.h"
+#include "model/DisplayCaseCatalogItem.h"
+#include "minigames/studios/Song.h"
 #include "net/connection/NetworkManager.h"
 #include "net/requests/BuyRequests.h"
+#include "ui/studios/BlockSaveData.h"
 #include "util/InvariantNumber.h"
 
 void DenItemXtHandler::UseDenAccessory(int32_t invId, const std::vector<std::string>& parameters) {
@@ -91,4 +96,85 @@ void DenItemXtHandler::RequestGiftStationRemoveGift(int32_t stationInvId, const 
 }
 void DenItemXtHandler::RequestGiftStationUpdate(int32_t stationInvId) {
   SendWorld("gsin", {Invariant::ToString(stationInvId)});
+}
+
+void DenItemXtHandler::RequestGiftStationREsetOpenAfterTimestamps(int32_t stationInvId) {
+  SendWorld("gsstDEBUG", {Invariant::ToString(stationInvId)});
+}
+void DenItemXtHandler::RequestSetDenTheme_DEBUG(int32_t theme) { SendWorld("sdtDEBUG", {Invariant::ToString(theme)}); }
+
+void DenItemXtHandler::RequestMasterpieceList(const std::string& userName) { SendWorld("dMl", {userName}); }
+
+void DenItemXtHandler::RequestMasterpieceCreatorUsernameBatch(const std::string& ownerUserName,
+                                                              const std::vector<int32_t>& invIds) {
+  std::vector<std::string> params{ownerUserName, Invariant::ToString(static_cast<int32_t>(invIds.size()))};
+  for (const int32_t invId : invIds) params.push_back(Invariant::ToString(invId));
+  SendWorld("dMcb", std::move(params));
+}
+
+void DenItemXtHandler::RequestMasterpieceBuyWithCurrency(const std::string& defID, const std::string& imageUUID) {
+  SendWorld("dMbc", {defID, imageUUID});
+}
+
+void DenItemXtHandler::RequestMasterpieceBuyWithToken(const std::string& defID, const std::string& imageUUID,
+                                                      int32_t tokenInvId) {
+  SendWorld("dMbt", {defID, imageUUID, Invariant::ToString(tokenInvId)});
+}
+
+void DenItemXtHandler::RequestMusicSequenceBuy(const Song& song, const std::string& overrideUUID, int32_t tokenInvId) {
+  SendWorld("MSb", {"70851", Invariant::ToString(tokenInvId), song.CombinedNameDefIds, song.SerializeSong(),
+                    overrideUUID});
+}
+
+void DenItemXtHandler::RequestMasterBlockBuy(const BlockSaveData& blockData, int32_t quantity,
+                                             const DenAccessoryInfo* token) {
+  SendWorld("MBb", {"$", "60347", token ? Invariant::ToString(token->invId) : "0", Invariant::ToString(quantity),
+                    blockData.ToCsv()});
+}
+
+void DenItemXtHandler::RequestMasterBlockCreatorUsername(const std::string& ownerUserName,
+                                                         const std::string& blockUUID) {
+  SendWorld("MBc", {ownerUserName, blockUUID});
+}
+
+namespace {
+
+// A name travels as one field: a '%' in it would split it.
+bool NameFitsOneField(std::string_view what, const std::string& name) {
+  if (name.find('%') == std::string::npos) return true;
+  Dbg::LogError(std::string(what) + " name with '%' refused: " + name);
+  return false;
+}
+
+}  // namespace
+
+void DenItemXtHandler::RequestDisplayCaseSetCatalog(const std::vector<DisplayCaseCatalogItem>& catalog) {
+  const auto& displayCase = CurrentDisplayCaseItemInfo;
+  if (!displayCase) {
+    Dbg::LogError("RequestDisplayCaseSetCatalog: no display case was asked for; nothing sent");
+    return;
+  }
+  if (!NameFitsOneField("Display case", displayCase->Name)) return;
+  std::vector<std::string> params{Invariant::ToString(displayCase->invId), displayCase->Name,
+                                  Invariant::ToString(static_cast<int32_t>(catalog.size()))};
+  for (const auto& item : catalog) params.push_back(item.ToString());
+  SendWorld("dcsc", std::move(params));
+}
+
+void DenItemXtHandler::RequestDisplayCaseGetCatalog(const std::shared_ptr<DisplayCaseItemInfo>& displayCase) {
+  if (!displayCase) {
+    Dbg::LogError("RequestDisplayCaseGetCatalog: no display case; nothing sent");
+    return;
+  }
+  CurrentDisplayCaseItemInfo = displayCase;
+  SendWorld("dcgc", {Invariant::ToString(displayCase->invId)});
+}
+
+void DenItemXtHandler::RequestDisplayCaseDisplayedItem(const DisplayCaseItemInfo& displayCase) {
+  SendWorld("dcgi", {Invariant::ToString(displayCase.invId)});
+}
+
+void DenItemXtHandler::RequestTeleporterChangeInfo(const TeleporterItemInfo& teleporter) {
+  if (!NameFitsOneField("Teleporter", teleporter.Name)) return;
+  SendWorld("tsi", {Invariant::ToString(teleporter.invId), teleporter.Name, Invariant::ToString(teleporter.destinationId)});
 }

@@ -7,9 +7,24 @@
 // hot-spot items (def id, colour index, and "1" when debugging; no store id). Recycles of one id
 // send "1" and the id; of a list the count and the ids joined by '%' into one text. The lists
 // ("dil", "drl", "dml") send no parameters. Gift stations: add, redeem, remove and update.
+// Player-made creations: pictures ("dMl", "dMcb" with each id its own parameter, "dMbc", "dMbt"),
+// music sequences ("MSb" of the sequence den item "70851") and block models ("MBb" of the block
+// den item "60347", sent compressed behind its leading "$"; no token is "0"; "MBc"). Display
+// cases: "dcgc" remembers the case as CurrentDisplayCaseItemInfo, which "dcsc" names with its
+// catalogue entries in their text form; "dcgi" leaves it. Teleporters: "tsi" with the name and
+// destination. A display-case or teleporter name with '%' would split into more fields on the
+// wire: it is refused, logged, and nothing is sent (as is "dcsc" before any "dcgc").
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
+
+class BlockSaveData;
+class DenAccessoryInfo;
+class DisplayCaseItemInfo;
+class TeleporterItemInfo;
+struct DisplayCaseCatalogItem;
+struct Song;
 
 class DenItemXtHandler {
  public:
@@ -36,4 +51,24 @@ class DenItemXtHandler {
   static void RequestGiftStationRedeemGift(int32_t stationInvId, const std::string& giverUserName);
   static void RequestGiftStationRemoveGift(int32_t stationInvId, const std::string& giverUserName);
   static void RequestGiftStationUpdate(int32_t stationInvId);
+  static void RequestGiftStationREsetOpenAfterTimestamps(int32_t stationInvId);
+  static void RequestSetDenTheme_DEBUG(int32_t theme);
+
+  static void RequestMasterpieceList(const std::string& userName);
+  static void RequestMasterpieceCreatorUsernameBatch(const std::string& ownerUserName,
+                                                     const std::vector<int32_t>& invIds);
+  static void RequestMasterpieceBuyWithCurrency(const std::string& defID, const std::string& imageUUID);
+  static void RequestMasterpieceBuyWithToken(const std::string& defID, const std::string& imageUUID,
+                                             int32_t tokenInvId);
+  static void RequestMusicSequenceBuy(const Song& song, const std::string& overrideUUID, int32_t tokenInvId);
+  static void RequestMasterBlockBuy(const BlockSaveData& blockData, int32_t quantity, const DenAccessoryInfo* token);
+  static void RequestMasterBlockCreatorUsername(const std::string& ownerUserName, const std::string& blockUUID);
+
+  static void RequestDisplayCaseSetCatalog(const std::vector<DisplayCaseCatalogItem>& catalog);
+  static void RequestDisplayCaseGetCatalog(const std::shared_ptr<DisplayCaseItemInfo>& displayCase);
+  static void RequestDisplayCaseDisplayedItem(const DisplayCaseItemInfo& displayCase);
+  static void RequestTeleporterChangeInfo(const TeleporterItemInfo& teleporter);
+
+  // The display case whose catalogue was last asked for.
+  inline static std::shared_ptr<DisplayCaseItemInfo> CurrentDisplayCaseItemInfo;
 };

@@ -2,8 +2,14 @@
 
 #include <string_view>
 
+#include "core/logging/Dbg.h"
 #include "core/messaging/CoreMessageManager.h"
+#include "dens/DenAssignedPetItemState.h"
+#include "dens/DenItemManager.h"
+#include "dens/DenItemState.h"
 #include "dens/DenManager.h"
+#include "model/DenAccessoryInfo.h"
+#include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
 #include "util/core/CoreDateUtils.h"
 #include "net/connection/NetworkManager.h"
@@ -32,8 +38,8 @@ void DenRoomXtHandler::RequestDenPreview(int32_t denDefId) {
 
 namespace {
 
-void SendWorld(std::string_view cmd, std::vector<std::string> params) {
-  NetworkManager::MakeRequest(cmd, std::move(params), true, false, true, false);
+bool SendWorld(std::string_view cmd, std::vector<std::string> params) {
+  return NetworkManager::MakeRequest(cmd, std::move(params), true, false, true, false);
 }
 
 const char* Flag(bool value) { return value ? "1" : "0"; }
@@ -62,6 +68,37 @@ void DenRoomXtHandler::SetHotspotStates(const std::vector<std::pair<std::string,
   SendWorld("dos", std::move(params));
 }
 
+void DenRoomXtHandler::RequestDenStateChanges(const std::vector<std::shared_ptr<DenItemState>>& states) {
+  if (states.empty()) {
+    Dbg::LogError("*** Ignoring attempt to send denState message to server with no changes!");
+    return;
+  }
+  std::vector<std::string> params;
+  params.reserve(1 + states.size() * 10 + 1);
+  params.push_back(Invariant::ToString(static_cast<int32_t>(states.size())));
+  const auto me = UserInfo::Me::User();
+  for (const auto& state : states) {
+    state->AddToServerResponse(params);
+    const auto& record = state->record();
+    if (!record) continue;
+    if (me && me->RemoveItemRecord(InventoryType::DenAccessory, record.get())) me->AddDenAccessory(record);
+    if (state->inUse()) record->OnPlacedInDen();
+    else record->OnRemovedFromDen();
+  }
+  NetworkManager::MakeRequest("ds", std::move(params), true, false, true, true);
+}
+
+void DenRoomXtHandler::UpdateDenStateForItem(const DenItem& item) {
+  DenItemManager::ModifyDenState(item.denAccessoryInfo, &item, true, false, -1, "");
+  DenItemManager::SendDenStateChange();
+}
+
+void DenRoomXtHandler::RequestPetAssign(const std::vector<std::shared_ptr<DenAssignedPetItemState>>& states) {
+  std::vector<std::string> params{Invariant::ToString(static_cast<int32_t>(states.size()))};
+  for (const auto& state : states) state->AddToServerResponse(params);
+  SendWorld("dda", std::move(params));
+}
+
 void DenRoomXtHandler::RequestChangeDen(int32_t denRoomInvId) {
   DenManager::IsChangingDen = true;
   SendWorld("dc", {Invariant::ToString(denRoomInvId)});
@@ -70,8 +107,8 @@ void DenRoomXtHandler::RequestChangeDen(int32_t denRoomInvId) {
 void DenRoomXtHandler::RequestDenLockGet(const std::string& userName) { SendWorld("dpg", {userName}); }
 
 void DenRoomXtHandler::RequestDenPrivacySet(PrivacySetting privacy) {
-  SendWorld("dps", {Invariant::ToString(static_cast<int32_t>(privacy))});
-  UserInfo::Me::DenPrivacy = privacy;
+  // No reply confirms the change: a refused request must not show a privacy the server lacks.
+  if (SendWorld("dps", {Invariant::ToString(static_cast<int32_t>(privacy))})) UserInfo::Me::DenPrivacy = privacy;
 }
 
 void DenRoomXtHandler::SetDenAudio(int32_t invId) { SendWorld("dms", {Invariant::ToString(invId)}); }

@@ -6,13 +6,22 @@
 // def id in DEN_PREVIEW_ROOM_DEF_ID before it sends "drp". "dhj" joins a big den (posted as
 // "epicDen" + the owner's name). Hot spots: "dos" of one location ("1", location, inventory id,
 // "0" to empty it) or of several (count, then location and id per entry, in the given order).
-// "dc" marks the den manager as changing den first; "dps" stores the privacy sent; "dEr" zeroes
-// the unredeemed eco credits before it asks.
+// "dc" marks the den manager as changing den first; "dps" stores the privacy only when the
+// request went out; "dEr" zeroes the unredeemed eco credits before it asks.
+//
+// "ds" (signed): the number of states, then each state's wire form (DenItemState); each record
+// in the local player's den items moves to the end of that list and is told it is placed or put
+// away. An empty list sends nothing, logged. "dda" (unsigned): the number of pet states, then
+// each pet state's wire form.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+class DenAssignedPetItemState;
+class DenItemState;
+struct DenItem;
 enum class PrivacySetting : int32_t;
 
 class DenRoomXtHandler {
@@ -33,6 +42,10 @@ class DenRoomXtHandler {
   static void ClearHotspotState(const std::string& locationDefId);
   static void SetHotspotState(const std::string& locationDefId, int32_t invId);
   static void SetHotspotStates(const std::vector<std::pair<std::string, int32_t>>& locationToInvId);
+  static void RequestDenStateChanges(const std::vector<std::shared_ptr<DenItemState>>& states);
+  // Records the item's placement as in use and sends the pending changes.
+  static void UpdateDenStateForItem(const DenItem& item);
+  static void RequestPetAssign(const std::vector<std::shared_ptr<DenAssignedPetItemState>>& states);
   static void RequestChangeDen(int32_t denRoomInvId);
   static void RequestDenLockGet(const std::string& userName);
   static void RequestDenPrivacySet(PrivacySetting privacy);

@@ -9,6 +9,7 @@
 #include "core/routines/GCR.h"
 #include "core/routines/WaitController.h"
 #include "data/charts/CalendarChartData.h"
+#include "data/charts/DailyGiftChartData.h"
 #include "model/GiftInfo.h"
 #include "model/ItemDefs.h"
 #include "model/UserInfoMe.h"
@@ -292,7 +293,8 @@ void GameUIManager::ShowLoreIntroIfNeverSeen() {
 }
 
 void GameUIManager::ShowBirthdayGiftPopupIfAvailable() {
-  // The daily-gift def "33815" comes with the daily gifts; without it there is no birthday.
+  const auto birthday = DailyGiftChartData::GetDefWithDefID("33815", false);
+  if (birthday && birthday->IsToday() && !UserInfo::Me::HasRedeemedDailyGift(*birthday)) QueueWindow("UI_Popup_Birthday");
 }
 
 void GameUIManager::CheckNotifyIfNewVersion() {

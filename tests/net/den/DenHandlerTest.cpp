@@ -12,6 +12,7 @@
 #include "core/LoadingManager.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "data/defs/DenDefs.h"
+#include "dens/DenAssignedPetItemState.h"
 #include "dens/DenItemManager.h"
 #include "dens/DenItemState.h"
 #include "dens/DenManager.h"
@@ -243,6 +244,29 @@ TEST_F(DenHandlerTest, DenStateInAnotherDenMakesRecordsOfItsOwner) {
   EXPECT_EQ(bus_.posts, Lines{"Network.dsERR"});
 }
 
+TEST_F(DenHandlerTest, DenStateErrorRebuildsTheWholeDenFromItsList) {
+  auto lampDef = std::make_shared<DenAccessoryDef>();
+  lampDef->defID = "503";
+  defs_["503"] = lampDef;
+  traits_["503"] = {.kind = InventoryType::DenAccessory};
+  const auto old = Own("501", 9);
+  DenItemManager::denItems().push_back(std::make_shared<DenItem>(DenItem{nullptr, old}));
+  DenItemManager::ModifyDenState(old, nullptr, false, false, -1, "");
+  DenItemManager::changedPetStates().push_back(std::make_shared<DenAssignedPetItemState>(
+      8, false, nullptr, false, Engine::Vector3{}, Engine::Vector3{}, Engine::Vector3{}));
+
+  Arrive("dsERR%-1%3%" + Placed("503", 10) + "0%11%" + Placed("501", 12));
+  const auto& placed = DenItemManager::denItems();
+  ASSERT_EQ(placed.size(), 1u) << "only the den item of a den item def is placed";
+  EXPECT_EQ(placed[0]->denAccessoryInfo->invId, 10);
+  EXPECT_EQ(placed[0]->denAccDef, lampDef);
+  EXPECT_FLOAT_EQ(placed[0]->placement.position.x, 1.23f);
+  EXPECT_TRUE(DenItemManager::changedStates().empty());
+  EXPECT_EQ(DenItemManager::changedPetStates().size(), 1u) << "pending pets stay";
+  EXPECT_EQ(StateIds(DenItemManager::previousStates()), (Ids{10, 11, 12}));
+  EXPECT_EQ(bus_.posts, Lines{"Network.dsERR"});
+}
+
 TEST_F(DenHandlerTest, VisitorsPostOnlyWhenTheSetChanges) {
   struct Case {
     const char* line;
@@ -389,12 +413,28 @@ TEST_F(DenHandlerTest, HotspotStatesReadEmptyAndFilledLocations) {
   EXPECT_EQ(read[1].invId, 45);
   EXPECT_EQ(read[1].defId, "501");
   EXPECT_EQ(read[1].colors[3], "4");
+  Arrive("dos%-1%0");
+  EXPECT_TRUE((*states)->States.empty());
 }
 
 TEST_F(DenHandlerTest, PerchesArePostedOneByOneUnderTheirTags) {
   Arrive("ddp%-1%1%60%1%0%-2%77%61%0%2%5%78%62%1");
   EXPECT_EQ(bus_.posts, (Lines{"Network.dpp#invId77", "Network.dpp#5"}));
   EXPECT_EQ(log_.Count("DenPetPerchStates: incomplete last perch of 2 elements dropped"), 1u) << log_.Dump();
+}
+
+TEST_F(DenHandlerTest, AssignedPetsArePostedUnderTheirOwnKey) {
+  const auto pets = Catch<DenAssignedPetsMessage>("Network.dpa");
+  Arrive("dda%-1%2%6%0%7%0");
+  ASSERT_NE(*pets, nullptr);
+  ASSERT_EQ((*pets)->States.size(), 2u);
+  EXPECT_EQ((*pets)->States[1]->invId, 7);
+  EXPECT_FALSE((*pets)->States[1]->inUse);
+  Arrive("dda%-1%0");
+  EXPECT_TRUE((*pets)->States.empty());
+  pets->reset();
+  EXPECT_THROW(Arrive("dda%-1%2%6%0"), XtReadError);
+  EXPECT_EQ(*pets, nullptr) << "a short list is not posted";
 }
 
 TEST_F(DenHandlerTest, ColourCloudRepliesPostTheirFields) {

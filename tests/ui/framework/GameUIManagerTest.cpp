@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "WindowTestHost.h"
+#include "data/ChartSession.h"
 #include "core/CoreLocalSaveManager.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "model/GiftInfo.h"
@@ -360,6 +361,38 @@ TEST_F(GameUIManagerTest, RiftPrizeHighlightsUntilRedeemed) {
   manager->ShowRiftSuccessfulPopup();
   EXPECT_EQ(UI_Window_ItemHighlight::last.message, "");
   ItemDefs::ResetHooks();
+}
+
+// The birthday gift of the sample charts: def "33815", dated 17 May 2027 to the 18th, redeemed
+// with bit 2 of user variable "63001".
+class GameUIManagerBirthdayTest : public charttest::ChartSession {};
+
+TEST_F(GameUIManagerBirthdayTest, QueuedOnItsDayUntilRedeemed) {
+  struct Case {
+    DateTime now;
+    int32_t redeemed;  // the user variable's value
+    bool queued;
+  };
+  const Case cases[] = {{DateTime(2027, 5, 17, 12, 0, 0), 0, true},
+                        {DateTime(2027, 5, 17, 12, 0, 0), 4, false},
+                        {DateTime(2027, 5, 17, 12, 0, 0), 3, true},
+                        {DateTime(2027, 5, 19, 12, 0, 0), 0, false},
+                        {DateTime(2027, 5, 16, 12, 0, 0), 0, false}};
+  auto* manager = Engine::GameObject::Create("GameUIManager")->AddComponent<GameUIManager>();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.now.Day()) + " " + testing::PrintToString(c.redeemed));
+    CoreDateUtils::SetWorldClock([now = c.now] { return now; });
+    auto me = UserInfo::Create("ann", UserNameStatus::Moderated, 1);
+    me->SetUserVarLocal("63001", c.redeemed);
+    Me::SetUser(me);
+    GameUIManager::QueuedWindows().clear();
+    manager->ShowBirthdayGiftPopupIfAvailable();
+    EXPECT_EQ(GameUIManager::QueuedWindows(),
+              c.queued ? std::vector<std::string>{"UI_Popup_Birthday"} : std::vector<std::string>{});
+  }
+  GameUIManager::QueuedWindows().clear();
+  CoreDateUtils::SetWorldClock({});
+  Me::Clear();
 }
 
 }  // namespace

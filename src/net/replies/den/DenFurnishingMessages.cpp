@@ -5,6 +5,7 @@
 
 #include "core/logging/Dbg.h"
 #include "data/defs/PurchasableEnums.h"
+#include "dens/DenAssignedPetItemState.h"
 #include "model/DenAudioItemInfo.h"
 #include "model/ItemDefs.h"
 #include "model/ItemRecords.h"
@@ -77,6 +78,7 @@ DenHotspotItemListMessage::DenHotspotItemListMessage(std::shared_ptr<const Field
 
 DenHotspotStateMessage::DenHotspotStateMessage(std::shared_ptr<const Fields> inData) : XtMessage(std::move(inData)) {
   const int32_t count = IntAt(Data, 2);
+  if (count <= 0) return;  // a reply of no locations may end at its count
   Data.SetCursor(3);
   for (int32_t i = 0; i < count; ++i) States.push_back(HotspotLocationState::FromServerMessage(Data));
 }
@@ -114,6 +116,14 @@ DenPetPerchStatesMessage::DenPetPerchStatesMessage(std::shared_ptr<const Fields>
   if (b < length)
     Dbg::LogError("DenPetPerchStates: incomplete last perch of " + Invariant::ToString(length - b) +
                   " elements dropped");
+}
+
+DenAssignedPetsMessage::DenAssignedPetsMessage(std::shared_ptr<const Fields> inData) : XtMessage(std::move(inData)) {
+  const int32_t count = IntAt(Data, 2);
+  if (count <= 0) return;
+  Data.SetCursor(3);
+  States.reserve(static_cast<size_t>(std::min(count, Length(Data))));
+  for (int32_t i = 0; i < count; ++i) States.push_back(std::make_shared<DenAssignedPetItemState>(Data));
 }
 
 ColorCloudUseMessage::ColorCloudUseMessage(std::shared_ptr<const Fields> inData) : XtMessage(std::move(inData)) {

@@ -16,6 +16,7 @@
 //   "dor"   as "dir" (DenRecycleMessage)
 //   "ddp"   "1" for a teleport, then groups of five per perch; an incomplete last group is
 //           dropped, logged
+//   "dda"   count, then the assigned pets' states (DenAssignedPetItemState) from element 3
 //   "dccu"  the user id; "dccp" the user id and two colour def ids
 // A reply shorter than its layout, or with text in a number field, throws the reader's errors.
 #include <cstdint>
@@ -30,6 +31,7 @@
 #include "net/replies/den/DenReplyMessages.h"
 
 class BaseDef;
+class DenAssignedPetItemState;
 class DenAudioItemInfo;
 class HotspotItemInfo;
 enum class CurrencyType : int32_t;
@@ -154,6 +156,14 @@ class DenPetPerchStatesMessage : public XtMessage {
  public:
   explicit DenPetPerchStatesMessage(std::shared_ptr<const Fields> inData);
   std::vector<std::shared_ptr<DenPetPerchStateMessage>> PerchInfos;
+};
+
+class DenAssignedPetsMessage : public XtMessage {
+  KVRT_TYPE(DenAssignedPetsMessage, XtMessage, "DenAssignedPetsMessage")
+
+ public:
+  explicit DenAssignedPetsMessage(std::shared_ptr<const Fields> inData);
+  std::vector<std::shared_ptr<DenAssignedPetItemState>> States;
 };
 
 class ColorCloudUseMessage : public XtMessage {

@@ -113,6 +113,7 @@ void DenHandler::HandleDenStatusEffect(const std::shared_ptr<DenStatusEffectMess
 }
 
 void DenHandler::HandleDenStateError(const std::shared_ptr<DenStateErrorMessage>& message) {
+  DenItemManager::OnDenStateError(message->StateList);
   CoreMessageManager::SendMessage(NetworkEventID::OnDenStateError, *message);
 }
 
@@ -204,6 +205,10 @@ void DenHandler::HandleHotspotItemRecycle(const std::shared_ptr<DenHotspotItemRe
 
 void DenHandler::HandleDenPetPerchState(const std::shared_ptr<DenPetPerchStatesMessage>& message) {
   for (const auto& perch : message->PerchInfos) CoreMessageManager::SendTaggedMessage(NetworkEventID::OnDenPetPerch, *perch);
+}
+
+void DenHandler::HandleDenAssignedPets(const std::shared_ptr<DenAssignedPetsMessage>& message) {
+  CoreMessageManager::SendMessage(NetworkEventID::OnDenAssignedPets, *message);
 }
 
 void DenHandler::HandleColorCloudUse(const std::shared_ptr<ColorCloudUseMessage>& message) {

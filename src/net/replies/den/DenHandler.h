@@ -5,7 +5,8 @@
 // model where its reply says so, then posts its payload; replies that carry a balance are also
 // announced under "Network.cu". "drc" keeps the HUD's visitor set and posts "OnInventoryUpdate"
 // ("message" = "visitor") only when it changed; "dc" stores the active den room in the own den
-// and switches to the den's level (a den the chart lacks stays in the level, logged).
+// and switches to the den's level (a den the chart lacks stays in the level, logged); "dsERR"
+// has the den item manager rebuild the den from its list before it is posted.
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,7 @@ class DenHotspotStateMessage;
 class DenHotspotItemBuyMessage;
 class DenHotspotItemRecycleMessage;
 class DenPetPerchStatesMessage;
+class DenAssignedPetsMessage;
 class ColorCloudUseMessage;
 class ColorCloudPaintMessage;
 class XtReader;
@@ -87,6 +89,7 @@ class DenHandler {
   static void HandleHotspotItemBuy(const std::shared_ptr<DenHotspotItemBuyMessage>& message);
   static void HandleHotspotItemRecycle(const std::shared_ptr<DenHotspotItemRecycleMessage>& message);
   static void HandleDenPetPerchState(const std::shared_ptr<DenPetPerchStatesMessage>& message);
+  static void HandleDenAssignedPets(const std::shared_ptr<DenAssignedPetsMessage>& message);
   static void HandleColorCloudUse(const std::shared_ptr<ColorCloudUseMessage>& message);
   static void HandleColorCloudPaint(const std::shared_ptr<ColorCloudPaintMessage>& message);
 

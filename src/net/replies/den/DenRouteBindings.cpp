@@ -47,6 +47,7 @@ bool BindDenRoute(std::string_view code, std::string_view handlerClass, XtRouter
   else if (code == "dob") bind(&DenHandler::HandleHotspotItemBuy);
   else if (code == "dor") bind(&DenHandler::HandleHotspotItemRecycle);
   else if (code == "ddp") bind(&DenHandler::HandleDenPetPerchState);
+  else if (code == "dda") bind(&DenHandler::HandleDenAssignedPets);
   else if (code == "dccu") bind(&DenHandler::HandleColorCloudUse);
   else if (code == "dccp") bind(&DenHandler::HandleColorCloudPaint);
   else return false;
