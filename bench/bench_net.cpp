@@ -488,7 +488,6 @@ void BM_BaselineZlibInflateOnce(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * (1 << 20));
 }
 BENCHMARK(BM_BaselineZlibInflateOnce)->Unit(benchmark::kMicrosecond);
-
 // --- den state ---
 BENCHMARK(BenchSupport::DenStateParse)->Name("BM_DenState500Parse")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BenchSupport::BaselineDenStateSplitFromChars)

@@ -7,13 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "core/LoadingManager.h"
 #include "core/messaging/CoreMessageManager.h"
+#include "engine/GameObject.h"
 #include "model/DenAccessoryInfo.h"
 #include "model/ModelFixture.h"
 #include "net/connection/HMACUtils.h"
 #include "net/connection/SmartFoxClient.h"
 #include "net/requests/TradeXtHandler.h"
-#include "support/client/LiveGameSession.h"
+#include "support/client/WireSession.h"
 
 namespace {
 
@@ -23,17 +25,22 @@ class TradeWireTest : public modeltest::ModelTest {
  protected:
   void SetUp() override {
     ModelTest::SetUp();
+    loading_ = Engine::GameObject::Create("LoadingManager")->AddComponent<LoadingManager>();
+    loading_->InitInternal();
     HMACUtils::SetSignatureForTesting("c2ln");
     AddDef("200", {.kind = InventoryType::DenAccessory});
     me_ = LogInAs("me");
   }
   void TearDown() override {
     HMACUtils::ResetForTesting();
+    loading_->DeinitInternal();
+    Engine::Object::DestroyImmediate(loading_->gameObject());
     ModelTest::TearDown();
   }
+  bool Until(const std::function<bool()>& done) { return wire_.Until(done); }
 
-  TestSupport::LiveGameSession live_;
-  ScriptedGameServer& server_ = live_.server();
+  TestSupport::WireSession wire_;
+  LoadingManager* loading_ = nullptr;
   std::shared_ptr<UserInfo> me_;
 };
 
@@ -46,14 +53,14 @@ TEST_F(TradeWireTest, ASignedTraderRequestGoesOutAndAFossilReplyComesIn) {
       "FossilExchangeCompleteMessage", MessageCallback<IMessage>([&](IMessage& m) {
         defs.push_back(static_cast<FossilExchangeCompleteMessage&>(m).defID);
       }));
-  ASSERT_TRUE(live_.ConnectAndLogIn(7, "me"));
+  ASSERT_TRUE(wire_.LogIn("me"));
 
   TradeXtHandler::DoNPCCoinExchange(31);
-  ASSERT_TRUE(live_.Until([&] { return server_.Frames().size() >= 2; }));
-  EXPECT_EQ(server_.Frames()[1], "%xt%o%tnt%-1%1%31%0%c2ln%");
+  ASSERT_TRUE(Until([&] { return wire_.server().Frames().size() >= 2; }));
+  EXPECT_EQ(wire_.server().Frames()[1], "%xt%o%tnt%-1%1%31%0%c2ln%");
 
-  server_.Send("%xt%fex%-1%456%9%88%\0"s);
-  ASSERT_TRUE(live_.Until([&] { return !defs.empty(); }));
+  wire_.server().Send("%xt%fex%-1%456%9%88%\0"s);
+  ASSERT_TRUE(Until([&] { return !defs.empty(); }));
   EXPECT_EQ(defs, std::vector<std::string>{"456"});
   EXPECT_TRUE(me_->denAccessories().empty());
 }

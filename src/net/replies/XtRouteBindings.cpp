@@ -15,6 +15,7 @@
 #include "net/replies/moderation/FacilitatorRouteBindings.h"
 #include "net/replies/pet/PetGiftPotionRouteBindings.h"
 #include "net/replies/room/RoomHandler.h"
+#include "net/replies/social/MailPackRouteBindings.h"
 #include "net/replies/trade/TradeRouteBindings.h"
 
 namespace Xt {
@@ -56,6 +57,7 @@ void BindRoute(std::string_view code, std::string_view handlerClass, bool raw, X
   if (BindPetGiftAndPotionRoute(code, handlerClass, rule, allowRedundant)) return;
   if (BindMinigameRoute(code, handlerClass, rule, allowRedundant)) return;
   if (BindEventRoute(code, handlerClass, rule, allowRedundant)) return;
+  if (BindMailPackAndCollectionRoute(code, handlerClass, rule, allowRedundant)) return;
   if (BindExplorerRoute(code, handlerClass, rule, allowRedundant)) return;
   if (BindFacilitatorRoute(code, handlerClass, rule, allowRedundant)) return;
   if (raw) XtRouter::AddRoute(code, handlerClass, &IgnoreFields, rule, allowRedundant);

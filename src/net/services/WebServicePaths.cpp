@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/logging/Dbg.h"
+#include "engine/WebRequest.h"
 #include "net/connection/NetworkManager.h"
 
 namespace WebServicePaths {
@@ -13,20 +14,12 @@ const KVRTServerEnvironment* Environment() {
 }
 
 std::string EscapePiece(std::string_view piece) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
+  const std::string escaped = Engine::WebRequest::EscapeURL(piece);
   std::string out;
-  out.reserve(piece.size());
-  for (const char c : piece) {
-    const auto b = static_cast<unsigned char>(c);
-    const bool plain = (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || (b >= '0' && b <= '9') || b == '-' ||
-                       b == '_' || b == '~';
-    if (plain) {
-      out += c;
-    } else {
-      out += '%';
-      out += kHex[b >> 4];
-      out += kHex[b & 15];
-    }
+  out.reserve(escaped.size());
+  for (const char c : escaped) {
+    if (c == '.') out += "%2E";
+    else out += c;
   }
   return out;
 }

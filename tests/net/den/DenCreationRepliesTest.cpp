@@ -25,6 +25,7 @@
 #include "net/replies/den/DenHandler.h"
 #include "support/FaultHttpServer.h"
 #include "support/FrameWaits.h"
+#include "support/client/NetBusLog.h"
 #include "support/client/NetHarness.h"
 #include "util/InvariantNumber.h"
 
@@ -32,27 +33,6 @@ namespace {
 
 using Lines = std::vector<std::string>;
 using Behavior = DenAccessoryDef::BehaviorType;
-
-// Posts under the watched keys: the key, "#" and the tag when tagged, and for "Network.cu" the
-// balance and currency type.
-class CreationBusLog {
- public:
-  void Watch(std::initializer_list<const char*> keys) {
-    for (const char* key : keys)
-      CoreMessageManager::AddListener<IMessage>(key, MessageCallback<IMessage>([this](IMessage& m) { Record(m); }));
-  }
-  Lines posts;
-
- private:
-  void Record(IMessage& m) {
-    std::string line = m.EventId();
-    if (const auto* tagged = dynamic_cast<const ITaggedMessage*>(&m)) line += "#" + tagged->GetTag();
-    if (const auto* plain = dynamic_cast<const Message*>(&m); plain && m.EventId() == "Network.cu")
-      line += " " + Invariant::ToString(plain->GetParam<int32_t>("currencyBalance")) + " " +
-              Invariant::ToString(static_cast<int32_t>(plain->GetParam<CurrencyType>("currencyType")));
-    posts.push_back(std::move(line));
-  }
-};
 
 // Den item record fields after the def id: inventory id, then the plain den item fields.
 std::string Record(int32_t invId) { return Invariant::ToString(invId) + "%0%%%1%2%3%4%0"; }
@@ -95,18 +75,12 @@ class DenCreationRepliesTest : public modeltest::ModelTest {
     owner->AddDenAccessory(record);
     return record;
   }
-  template <class T>
-  std::shared_ptr<std::shared_ptr<T>> Catch(const char* key) {
-    auto slot = std::make_shared<std::shared_ptr<T>>();
-    CoreMessageManager::AddListener<T>(key, MessageCallback<T>([slot](T& m) { *slot = std::make_shared<T>(m); }));
-    return slot;
-  }
 
   TestSupport::NetHarness net_;
   LoadingManager* loading_ = nullptr;
   FaultHttpServer server_;
   KVRTServerEnvironment environment_;
-  CreationBusLog bus_;
+  TestSupport::NetBusLog bus_;
   std::shared_ptr<UserInfo> me_;
 };
 
@@ -152,8 +126,8 @@ TEST_F(DenCreationRepliesTest, PurchasesAddRecordsOwnedByThePlayerAndATokenPurch
 }
 
 TEST_F(DenCreationRepliesTest, CreatorNamesOfTheFormOfAUuidAreKeptEmpty) {
-  const auto one = Catch<MasterpieceCreatorInfoMessage>("MasterpieceCreatorInfoMessage");
-  const auto batch = Catch<MasterpieceCreatorBatchInfoMessage>("MasterpieceCreatorBatchInfoMessage");
+  const auto one = TestSupport::CatchLast<MasterpieceCreatorInfoMessage>("MasterpieceCreatorInfoMessage");
+  const auto batch = TestSupport::CatchLast<MasterpieceCreatorBatchInfoMessage>("MasterpieceCreatorBatchInfoMessage");
   Arrive("dMc%-1%0f8fad5b-d9cb-469f-a165-70867728950e%1");
   EXPECT_EQ((*one)->Info.userName, "");
   EXPECT_EQ((*one)->Info.status, UserNameStatus::NewRoamling);
@@ -184,7 +158,7 @@ TEST_F(DenCreationRepliesTest, BlockCreatorIsSetOnTheOwnersMatchingBlockModel) {
 }
 
 TEST_F(DenCreationRepliesTest, MasterpieceListIsTaggedWithThePlayerAndStopsAtAnUnknownDef) {
-  const auto list = Catch<MasterpieceListMessage>("MasterpieceListMessage");
+  const auto list = TestSupport::CatchLast<MasterpieceListMessage>("MasterpieceListMessage");
   Arrive("dMl%-1%ann%3%601%" + Record(5) + "%img-5%1700000000%1%h-5%999%" + Record(6) + "%601%" + Record(7));
   ASSERT_EQ((*list)->masterpieces.size(), 1u);
   EXPECT_EQ(static_cast<MasterpieceItemInfo&>(*(*list)->masterpieces[0]).hashId, "h-5");

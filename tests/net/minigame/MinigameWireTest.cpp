@@ -4,10 +4,12 @@
 
 #include <string>
 
+#include "core/LoadingManager.h"
+#include "engine/GameObject.h"
 #include "model/ModelFixture.h"
 #include "net/connection/HMACUtils.h"
 #include "net/requests/MinigameXtHandler.h"
-#include "support/client/LiveGameSession.h"
+#include "support/client/WireSession.h"
 
 namespace {
 
@@ -23,6 +25,8 @@ class MinigameWireTest : public modeltest::ModelTest {
  protected:
   void SetUp() override {
     ModelTest::SetUp();
+    loading_ = Engine::GameObject::Create("LoadingManager")->AddComponent<LoadingManager>();
+    loading_->InitInternal();
     HMACUtils::SetSignatureForTesting("c2ln");
     MinigameXtHandler::Init();
     LogInAs("me");
@@ -30,22 +34,25 @@ class MinigameWireTest : public modeltest::ModelTest {
   void TearDown() override {
     MinigameXtHandler::Init();
     HMACUtils::ResetForTesting();
+    loading_->DeinitInternal();
+    Engine::Object::DestroyImmediate(loading_->gameObject());
     ModelTest::TearDown();
   }
 
-  TestSupport::LiveGameSession live_{WireGemConstants()};
-  ScriptedGameServer& server_ = live_.server();
+  TestSupport::WireSession wire_{WireGemConstants()};
+  ScriptedGameServer& server_ = wire_.server();
+  LoadingManager* loading_ = nullptr;
 };
 
 TEST_F(MinigameWireTest, AServerSerialSendsTheWaitingAward) {
-  ASSERT_TRUE(live_.ConnectAndLogIn(7, "me"));
+  ASSERT_TRUE(wire_.LogIn("me"));
   MinigameXtHandler::GiveGems(10, "500");
   MinigameXtHandler::SendMessage("500", {"throw", "5"});
-  ASSERT_TRUE(live_.Until([&] { return server_.Frames().size() >= 2; }));
+  ASSERT_TRUE(wire_.Until([&] { return server_.Frames().size() >= 2; }));
   EXPECT_EQ(server_.Frames()[1], "%xt%o%mm%-1%500%throw%5%c2ln%");
 
   server_.Send("%xt%mg%-1%100%\0"s);
-  ASSERT_TRUE(live_.Until([&] { return server_.Frames().size() >= 3; }));
+  ASSERT_TRUE(wire_.Until([&] { return server_.Frames().size() >= 3; }));
   // (7 * 2147483647 + 50 + 700) ^ 1 wraps negative; 5500 + 1300; 200 + 10 * 0xFFFFFFFF + 7 wraps to 197.
   EXPECT_EQ(server_.Frames()[2], "%xt%o%mg%-1%-2147482906%6800%197%");
   EXPECT_EQ(MinigameXtHandler::serialGems, -1);

@@ -7,7 +7,7 @@
 #include "model/MasterBlockItemInfo.h"
 #include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
-#include "net/replies/EventParams.h"
+#include "net/replies/CurrencyUpdate.h"
 #include "net/replies/NetworkEventID.h"
 #include "net/replies/XtRouteBindings.h"
 #include "net/replies/den/DenCreationMessages.h"
@@ -17,12 +17,6 @@
 namespace Xt {
 
 namespace {
-
-void SendCurrency(const ICurrencyMessage& message) {
-  CoreMessageManager::SendMessageOld(NetworkEventID::OnCurrencyUpdate,
-                                     {EventParams::CurrencyBalance, message.CurrencyBalance(),
-                                      EventParams::CurrencyType, message.CurrencyType()});
-}
 
 // Adds the bought record to the local player's den items, which also makes the player its owner.
 void AddBought(const DenItemBuyMessage& message) {
@@ -46,7 +40,7 @@ void DenHandler::HandleMasterpieceCreatorBatch(const std::shared_ptr<Masterpiece
 void DenHandler::HandleMasterpieceByWithCurrency(const std::shared_ptr<DenItemBuyMessage>& message) {
   if (message->Success()) {
     AddBought(*message);
-    SendCurrency(*message);
+    SendCurrencyUpdate(*message);
   }
   CoreMessageManager::SendMessage(NetworkEventID::OnMasterpieceBuyWithCurrency, *message);
   CoreMessageManager::SendMessage(NetworkEventID::OnDenAccessoryBuy, *message);
@@ -77,7 +71,7 @@ void DenHandler::HandleMasterBlockCreatorInfo(const std::shared_ptr<MasterBlockC
 void DenHandler::HandleMasterBlockBuy(const std::shared_ptr<MasterBlockBuyMessage>& message) {
   if (message->Success()) {
     AddBought(*message);
-    SendCurrency(*message);
+    SendCurrencyUpdate(*message);
   }
   CoreMessageManager::SendMessage(*message);
   CoreMessageManager::SendMessage(NetworkEventID::OnDenAccessoryBuy, *message);

@@ -1,17 +1,15 @@
-#include "support/client/LiveGameSession.h"
+#include "support/client/WireSession.h"
 
-#include "core/LoadingManager.h"
-#include "engine/GameObject.h"
+#include <utility>
+
 #include "support/FrameWaits.h"
 
 namespace TestSupport {
 
 using namespace std::string_literals;
 
-LiveGameSession::LiveGameSession(Engine::RuntimeOptions options)
+WireSession::WireSession(Engine::RuntimeOptions options)
     : net_(false, 1.0 / 60.0, NetHarness::Server::Live, std::move(options)) {
-  loading_ = Engine::GameObject::Create("LoadingManager")->AddComponent<LoadingManager>();
-  loading_->InitInternal();
   environment_.sfsURL = "127.0.0.1";
   environment_.sfsPort = server_.port();
   net_.network().SetConfig(environment_);
@@ -19,25 +17,21 @@ LiveGameSession::LiveGameSession(Engine::RuntimeOptions options)
                  "<msg t='sys'><body action='rndK' r='-1'><k>key1</k></body></msg>\0"s);
 }
 
-LiveGameSession::~LiveGameSession() {
-  RealServerManager::onLoginParamsReceived = nullptr;
-  loading_->DeinitInternal();
-  Engine::Object::DestroyImmediate(loading_->gameObject());
-}
+WireSession::~WireSession() { RealServerManager::onLoginParamsReceived = nullptr; }
 
-bool LiveGameSession::Until(const std::function<bool()>& done) {
+bool WireSession::Until(const std::function<bool()>& done) {
   return RunFramesUntil(net_.t(), [&] {
     net_.server().MUpdate();
     return done();
   });
 }
 
-bool LiveGameSession::ConnectAndLogIn(int32_t userId, const std::string& userName) {
+bool WireSession::LogIn(const std::string& userName) {
   RealServerManager::onLoginParamsReceived = [](const std::string&) {};
   net_.server().Connect();
   if (!Until([&] { return net_.server().IsConnected(); })) return false;
-  server_.Send(R"({"t":"xt","b":{"o":{"_cmd":"login","status":1,"params":{"userId":)" + std::to_string(userId) +
-               R"(,"userName":")" + userName + R"("}}}})" + '\0');
+  server_.Send(R"({"t":"xt","b":{"o":{"_cmd":"login","status":1,"params":{"userId":7,"userName":")"s + userName +
+               R"("}}}})" + '\0');
   return Until([&] { return net_.server().IsLoggedIn(); });
 }
 
