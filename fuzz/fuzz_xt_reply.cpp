@@ -9,7 +9,8 @@
 // and the trade as they were. Bit 64 says whether the den shown is the local player's own; a den
 // reply that fails leaves the player's den lists and the placed den items as they were; a
 // mini-game or treasure-hunt reply that fails leaves the gem serial and awards, the invitation
-// wait and the running hunts.
+// wait and the running hunts. No reply that fails changes the account's missions or its
+// collection item history.
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -131,6 +132,18 @@ std::string ModelDigest() {
   return out;
 }
 
+// The account's mission and collection state, which no reply that fails may change.
+std::string MissionDigest() {
+  std::string out = UserInfo::Me::ActiveMissionDefId + ";";
+  for (const auto& [id, mission] : UserInfo::Me::Missions) {
+    out += id + (mission.prizeClaimed ? "c" : "-");
+    for (const auto& [task, progress] : mission.tasks) out += task + "=" + Invariant::ToString(progress) + ",";
+  }
+  if (const auto& history = UserInfo::Me::CollectionItemHistoryCache())
+    for (const auto& [id, items] : *history) out += id + ":" + Invariant::ToString(static_cast<int64_t>(items.size()));
+  return out;
+}
+
 void StartTrade(uint8_t flags) {
   TradeManager::Reset();
   if (!(flags & 16)) return;
@@ -159,11 +172,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const bool checked = (flags & 1) == 0 && (IsTradeOrStoreCode(fields->front()) || IsDenCode(fields->front()) ||
                                               IsModerationCode(fields->front()) || IsGameOrHuntCode(fields->front()));
     const std::string before = checked ? ModelDigest() + ModerationDigest() + GameDigest() : std::string();
+    const std::string missionsBefore = MissionDigest();
     bool failed = true;
     GuardedReaderErrors([&] {
       Xt::XtRouter::OnStringMessage(std::move(fields));
       failed = false;
     });
+    if (failed) FUZZ_CHECK(MissionDigest() == missionsBefore);
     if (checked && failed) FUZZ_CHECK(ModelDigest() + ModerationDigest() + GameDigest() == before);
   }
   const size_t held = Xt::XtRouter::QueuedMessages().size();

@@ -9,9 +9,12 @@
 namespace Xt {
 
 void SendCurrencyUpdate(const ICurrencyMessage& message) {
+  SendCurrencyUpdate(message.CurrencyBalance(), message.CurrencyType());
+}
+
+void SendCurrencyUpdate(int32_t balance, ::CurrencyType type) {
   CoreMessageManager::SendMessageOld(NetworkEventID::OnCurrencyUpdate,
-                                     {EventParams::CurrencyBalance, message.CurrencyBalance(),
-                                      EventParams::CurrencyType, message.CurrencyType()});
+                                     {EventParams::CurrencyBalance, balance, EventParams::CurrencyType, type});
 }
 
 }  // namespace Xt

@@ -1,6 +1,7 @@
 #include "net/replies/PackHandler.h"
 
 #include "core/messaging/CoreMessageManager.h"
+#include "net/replies/CurrencyUpdate.h"
 #include "net/replies/EventParams.h"
 #include "net/replies/NetworkEventID.h"
 #include "net/replies/ads/LevelUpdateMessage.h"
@@ -92,8 +93,7 @@ void PackHandler::HandlePackStatusBuy(const std::shared_ptr<PackStatusBuyMessage
 }
 
 void PackHandler::HandlePackGemTree(const std::shared_ptr<PackGemTreeMessage>& m) {
-  CoreMessageManager::SendMessageOld(NetworkEventID::OnCurrencyUpdate,
-                                     {EventParams::CurrencyBalance, m->NewTotal, EventParams::CurrencyType, m->Currency});
+  SendCurrencyUpdate(m->NewTotal, m->Currency);
   Post(NetworkEventID::OnPackGemTree, m);
 }
 

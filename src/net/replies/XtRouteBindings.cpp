@@ -5,6 +5,7 @@
 #include "net/replies/AccountHandler.h"
 #include "net/replies/CreateGuestAccountMessage.h"
 #include "net/replies/RegisterAccountMessage.h"
+#include "net/replies/SystemRouteBindings.h"
 #include "net/replies/UserNameAvailableMessage.h"
 #include "net/replies/avatar/AvatarHandler.h"
 #include "net/replies/clothing/ClothingRouteBindings.h"
@@ -60,6 +61,7 @@ void BindRoute(std::string_view code, std::string_view handlerClass, bool raw, X
   if (BindMailPackAndCollectionRoute(code, handlerClass, rule, allowRedundant)) return;
   if (BindExplorerRoute(code, handlerClass, rule, allowRedundant)) return;
   if (BindFacilitatorRoute(code, handlerClass, rule, allowRedundant)) return;
+  if (BindSystemAndAchievementRoute(code, handlerClass, rule, allowRedundant)) return;
   if (raw) XtRouter::AddRoute(code, handlerClass, &IgnoreFields, rule, allowRedundant);
   else XtRouter::AddRoute<XtMessage>(code, handlerClass, &PostNothing, rule, allowRedundant);
 }

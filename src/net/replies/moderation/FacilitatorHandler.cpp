@@ -12,6 +12,7 @@
 #include "engine/Routine.h"
 #include "model/UserInfoMe.h"
 #include "net/replies/CaptchaMessage.h"
+#include "net/replies/CurrencyUpdate.h"
 #include "net/replies/EventID.h"
 #include "net/replies/EventParams.h"
 #include "net/replies/GameNoticeMessages.h"
@@ -76,9 +77,7 @@ void FacilitatorHandler::HandleConnectionCheck(const std::shared_ptr<Facilitator
 }
 
 void FacilitatorHandler::HandleCurrencyUpdate(const std::shared_ptr<FacilitatorCurrencyUpdateMessage>& message) {
-  CoreMessageManager::SendMessageOld(NetworkEventID::OnCurrencyUpdate,
-                                     {EventParams::CurrencyBalance, message->CurrencyBalance, EventParams::CurrencyType,
-                                      message->CurrencyType});
+  SendCurrencyUpdate(message->CurrencyBalance, message->CurrencyType);
   if (message->CurrencyGiftType != CurrencyGiftType::None && message->CurrencyChange > 0)
     CoreMessageManager::SendMessage(EventID::OnCurrencyGifted, *message);
 }
