@@ -179,7 +179,9 @@ TEST_F(EventRepliesTest, EventStatusLikesAndShowcasePayloads) {
 
 TEST_F(EventRepliesTest, MalformedStatusAndShortLikeRepliesAreDropped) {
   for (const char* line : {"evirs%-1%{\"nodes\":[", "evirs%-1%[1]", "evirs%-1%{\"nodes\":[{\"id\":\"three\"}]}",
-                           "evirs%-1%{\"nodes\":{}}", "evirs%-1%{\"nodes\":[7]}", "evirs%-1", "lmh%-1",
+                           "evirs%-1%{\"nodes\":{}}", "evirs%-1%{\"nodes\":[7]}",
+                           "evirs%-1%{\"nodes\":[{\"id\":1e300}]}", "evirs%-1%{\"nodes\":[{\"id\":4294967296}]}",
+                           "evirs%-1%{\"nodes\":[{\"progress\":1e300}]}", "evirs%-1", "lmh%-1",
                            "lgs%-1%1%0%u-1%Bo", "lgs%-1%1%x%u-1%Bo%l-1"}) {
     SCOPED_TRACE(line);
     log_.Clear();

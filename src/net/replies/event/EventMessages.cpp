@@ -1,5 +1,10 @@
 #include "net/replies/event/EventMessages.h"
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <type_traits>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -8,9 +13,28 @@
 
 namespace {
 
+// A key's value in the field's type; a number the type cannot hold is refused (a plain cast
+// would be undefined).
 template <class T>
 void ReadKey(const nlohmann::json& object, const char* key, T& out) {
-  if (const auto it = object.find(key); it != object.end()) out = it->get<T>();
+  const auto it = object.find(key);
+  if (it == object.end()) return;
+  if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+    if (!it->is_number_integer()) throw nlohmann::json::type_error::create(302, std::string(key) + " is no integer", &*it);
+    const bool fits = it->is_number_unsigned()
+                          ? it->get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<T>::max())
+                          : it->get<int64_t>() >= std::numeric_limits<T>::min() &&
+                                it->get<int64_t>() <= std::numeric_limits<T>::max();
+    if (!fits) throw nlohmann::json::out_of_range::create(406, std::string(key) + " is out of range", &*it);
+    out = it->is_number_unsigned() ? static_cast<T>(it->get<uint64_t>()) : static_cast<T>(it->get<int64_t>());
+  } else if constexpr (std::is_floating_point_v<T>) {
+    const double value = it->get<double>();
+    if (!(std::fabs(value) <= static_cast<double>(std::numeric_limits<T>::max())))
+      throw nlohmann::json::out_of_range::create(406, std::string(key) + " is out of range", &*it);
+    out = static_cast<T>(value);
+  } else {
+    out = it->get<T>();
+  }
 }
 
 }  // namespace
