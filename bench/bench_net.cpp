@@ -3,8 +3,10 @@
 // against moving 10,000 vectors between two reused ones; unsigned requests through the entry.
 // Each reports ns per item and heap allocations per item.
 #include <benchmark/benchmark.h>
+#include <zlib.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -24,11 +26,13 @@
 #include "net/connection/SentRequest.h"
 #include "net/connection/SmartFoxClient.h"
 #include "net/XtReader.h"
+#include "net/analytics/PerformanceManager.h"
 #include "net/replies/XtRouter.h"
 #include "net/replies/avatar/AvatarUpdateMessage.h"
 #include "net/requests/AvatarXtHandler.h"
 #include "net/XtReader.h"
 #include "net/replies/room/RoomEventMessage.h"
+#include "net/services/MasterblockService.h"
 #include "support/AllocationCounter.h"
 #include "support/BenchDenState.h"
 
@@ -419,11 +423,106 @@ BENCHMARK(BM_RoomEventBossUpdate);
 void BM_BaselineSplitBossUpdate(benchmark::State& state) { SplitOnly(state, BossUpdateLine()); }
 BENCHMARK(BM_BaselineSplitBossUpdate);
 
+// --- block models ---
+// A 1 MiB block-model creation text as the service sends it ("$" data is gzip): inflated in
+// 4096-byte chunks under the cap, against one zlib inflate call into a buffer of the known size
+// (what uncompress does).
+
+std::string BlockModelText() {
+  std::string text = "Tower%0%0%1%1%";
+  uint32_t seed = 12345;
+  while (text.size() < (1u << 20)) {
+    seed = seed * 1103515245u + 12345u;
+    const uint32_t v = seed >> 8;
+    text += std::to_string(v % 40) + "," + std::to_string(v % 31 - 15) + "," + std::to_string(v % 17) + "," +
+            std::to_string(v % 29 - 14) + ",FF" + std::to_string(100000 + v % 899999).substr(0, 4) + ";";
+  }
+  text.resize(1u << 20);
+  return text;
+}
+
+std::string GzipBytes(const std::string& text) {
+  z_stream zs{};
+  deflateInit2(&zs, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+  std::string out(deflateBound(&zs, static_cast<uLong>(text.size())) + 32, '\0');
+  zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+  zs.avail_in = static_cast<uInt>(text.size());
+  zs.next_out = reinterpret_cast<Bytef*>(out.data());
+  zs.avail_out = static_cast<uInt>(out.size());
+  deflate(&zs, Z_FINISH);
+  out.resize(zs.total_out);
+  deflateEnd(&zs);
+  return out;
+}
+
+const std::string& BlockModelGzip() {
+  static const std::string gz = GzipBytes(BlockModelText());
+  return gz;
+}
+
+void BM_InflateBlockModelInChunks(benchmark::State& state) {
+  const std::string& gz = BlockModelGzip();
+  for (auto _ : state) {
+    auto text = MasterblockService::Inflate(gz, MasterblockService::kDefaultMaxInflatedBytes);
+    if (!text || text->size() != (1u << 20)) state.SkipWithError("not inflated");
+    benchmark::DoNotOptimize(text);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * (1 << 20));
+}
+BENCHMARK(BM_InflateBlockModelInChunks)->Unit(benchmark::kMicrosecond);
+
+void BM_BaselineZlibInflateOnce(benchmark::State& state) {
+  const std::string& gz = BlockModelGzip();
+  for (auto _ : state) {
+    std::string out(1u << 20, '\0');
+    z_stream zs{};
+    inflateInit2(&zs, 16 + MAX_WBITS);
+    zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(gz.data()));
+    zs.avail_in = static_cast<uInt>(gz.size());
+    zs.next_out = reinterpret_cast<Bytef*>(out.data());
+    zs.avail_out = static_cast<uInt>(out.size());
+    if (inflate(&zs, Z_FINISH) != Z_STREAM_END) state.SkipWithError("not inflated");
+    inflateEnd(&zs);
+    benchmark::DoNotOptimize(out);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * (1 << 20));
+}
+BENCHMARK(BM_BaselineZlibInflateOnce)->Unit(benchmark::kMicrosecond);
 // --- den state ---
 BENCHMARK(BenchSupport::DenStateParse)->Name("BM_DenState500Parse")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BenchSupport::BaselineDenStateSplitFromChars)
     ->Name("BM_BaselineDenState500SplitFromChars")
     ->Unit(benchmark::kMicrosecond);
+
+// One metrics period of frame samples (30 s at 60 frames a second), appended as the frames do
+// after a first period has grown the list; the baseline rounds the same rates into a list made
+// afresh each period.
+constexpr int kPeriodFrames = 1800;
+
+void BM_MetricsSampleAppend(benchmark::State& state) {
+  PerformanceManager::StartPeriod(DateTime());
+  for (int i = 0; i < kPeriodFrames; ++i) PerformanceManager::AddFpsSample(60.0f);
+  const int64_t before = BenchSupport::AllocationCount();
+  for (auto _ : state) {
+    PerformanceManager::StartPeriod(DateTime());
+    for (int i = 0; i < kPeriodFrames; ++i) PerformanceManager::AddFpsSample(static_cast<float>(i & 63) + 0.5f);
+  }
+  Report(state, before, kPeriodFrames);
+  PerformanceManager::ResetForTesting();
+}
+BENCHMARK(BM_MetricsSampleAppend);
+
+void BM_BaselineFreshSampleList(benchmark::State& state) {
+  const int64_t before = BenchSupport::AllocationCount();
+  for (auto _ : state) {
+    std::vector<int32_t> samples;
+    for (int i = 0; i < kPeriodFrames; ++i)
+      samples.push_back(static_cast<int32_t>(std::nearbyint(static_cast<float>(i & 63) + 0.5f)));
+    benchmark::DoNotOptimize(samples.data());
+  }
+  Report(state, before, kPeriodFrames);
+}
+BENCHMARK(BM_BaselineFreshSampleList);
 
 }  // namespace
 

@@ -7,7 +7,8 @@
 // Two more flag bits start a current trade and say whether the local player initiated it; a
 // trade or store reply that fails leaves the local player's records, the registry, the balances
 // and the trade as they were. Bit 64 says whether the den shown is the local player's own; a den
-// reply that fails leaves the player's den lists and the placed den items as they were.
+// reply that fails leaves the player's den lists and the placed den items as they were. No reply
+// that fails changes the account's missions or its collection item history.
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -62,6 +63,22 @@ bool IsDenCode(std::string_view code) {
   return route && route->handlerClass == "Xt.DenHandler";
 }
 
+// Moderation payloads also read their whole reply first: a failed one leaves these as they were.
+bool IsModerationCode(std::string_view code) {
+  for (std::string_view c : {"cu", "fd", "isi", "fjt", "fs", "fw", "fl", "udv", "cap"})
+    if (code == c) return true;
+  return false;
+}
+
+std::string ModerationDigest() {
+  using Me = UserInfo::Me;
+  std::string out;
+  for (int32_t value : {Me::MaxAvatars, Me::MaxClothingItems, Me::MaxDenRooms, Me::MaxDenItems,
+                        static_cast<int32_t>(Me::ChatSettingCurrent)})
+    out += Invariant::ToString(value) + ",";
+  return out + (Me::IsTradeAndGiftingSuspended ? "s" : "-") + (Me::CanTrade ? "t" : "-");
+}
+
 template <class List>
 void AppendIds(std::string& out, const List& items) {
   for (const auto& item : items) out += Invariant::ToString(item->invId) + ",";
@@ -96,6 +113,18 @@ std::string ModelDigest() {
   return out;
 }
 
+// The account's mission and collection state, which no reply that fails may change.
+std::string MissionDigest() {
+  std::string out = UserInfo::Me::ActiveMissionDefId + ";";
+  for (const auto& [id, mission] : UserInfo::Me::Missions) {
+    out += id + (mission.prizeClaimed ? "c" : "-");
+    for (const auto& [task, progress] : mission.tasks) out += task + "=" + Invariant::ToString(progress) + ",";
+  }
+  if (const auto& history = UserInfo::Me::CollectionItemHistoryCache())
+    for (const auto& [id, items] : *history) out += id + ":" + Invariant::ToString(static_cast<int64_t>(items.size()));
+  return out;
+}
+
 void StartTrade(uint8_t flags) {
   TradeManager::Reset();
   if (!(flags & 16)) return;
@@ -121,14 +150,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   while (!in.Empty()) {
     const std::string_view reply = in.Until('\n');
     auto fields = XtReader::Split(reply);
-    const bool checked = (flags & 1) == 0 && (IsTradeOrStoreCode(fields->front()) || IsDenCode(fields->front()));
-    const std::string before = checked ? ModelDigest() : std::string();
+    const bool checked = (flags & 1) == 0 && (IsTradeOrStoreCode(fields->front()) || IsDenCode(fields->front()) ||
+                                              IsModerationCode(fields->front()));
+    const std::string before = checked ? ModelDigest() + ModerationDigest() : std::string();
+    const std::string missionsBefore = MissionDigest();
     bool failed = true;
     GuardedReaderErrors([&] {
       Xt::XtRouter::OnStringMessage(std::move(fields));
       failed = false;
     });
-    if (checked && failed) FUZZ_CHECK(ModelDigest() == before);
+    if (failed) FUZZ_CHECK(MissionDigest() == missionsBefore);
+    if (checked && failed) FUZZ_CHECK(ModelDigest() + ModerationDigest() == before);
   }
   const size_t held = Xt::XtRouter::QueuedMessages().size();
   LoadingManager::SetQueueMessages(false);

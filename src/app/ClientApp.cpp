@@ -29,6 +29,7 @@
 #include "data/ChartDataManager.h"
 #include "net/analytics/AnalyticsSwitchOff.h"
 #include "net/analytics/AnalyticsSwitchOn.h"
+#include "net/analytics/PerformanceManager.h"
 #include "net/analytics/RemoteAnalyticsManager.h"
 #include "net/connection/FakeServerManager.h"
 #include "net/connection/KeepAlive.h"
@@ -282,6 +283,8 @@ void RegisterClientScenes() {
     core->keyboardActionManager = Template(keyboardActions, "KeyboardActionManager");
     static Engine::Ref<RemoteAnalyticsManager> remoteAnalytics;
     core->remoteAnalyticsManager = Template(remoteAnalytics, "RemoteAnalyticsManager");
+    static Engine::Ref<PerformanceManager> performance;
+    core->performanceManager = Template(performance, "PerformanceManager");
     Engine::GameObject::Create("AnalyticsSwitchOn")->AddComponent<AnalyticsSwitchOn>();
     if (GCR* runner = GCR::instance()) runner->StartCoroutine(PlaceKeepAlive());
     static Engine::Ref<GameUIManager> gameUI;

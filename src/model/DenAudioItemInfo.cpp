@@ -2,7 +2,7 @@
 
 #include "model/ItemDefs.h"
 #include "data/defs/BaseDef.h"
-#include "net/MusicSequencerService.h"
+#include "net/services/MusicSequencerService.h"
 #include "net/XtReader.h"
 
 namespace {

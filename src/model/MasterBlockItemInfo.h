@@ -24,37 +24,41 @@
 #include "model/DenAccessoryInfo.h"
 #include "social/UsernameInfo.h"
 
+// A block model's data, named MasterBlockItemInfo::BlockData (declared apart so that headers of
+// lower layers can name it).
+struct MasterBlockItemInfoBlockData {
+  static constexpr uint8_t FLAG_COLLISION = 1;
+  struct Block {
+    int32_t id = 0;
+    Engine::Vector3Int pos;
+    Engine::Color32 color;
+    friend bool operator==(const Block&, const Block&) = default;
+  };
+  // Most blocks one answer may hold.
+  inline static int64_t MaxBlocks = 1'000'000;
+
+  static std::shared_ptr<MasterBlockItemInfoBlockData> Parse(XtReader& reader);
+  static std::shared_ptr<MasterBlockItemInfoBlockData> Parse(std::string_view answer);
+  // False when version 2 cannot be read (logged); `blocks` is then left as it was.
+  bool ParseBlocks(std::string_view text, int32_t version);
+  bool HasCollision() const { return (flags & FLAG_COLLISION) != 0; }
+  void SetHasCollision(bool on) { flags = static_cast<uint8_t>(on ? flags | FLAG_COLLISION : flags & ~FLAG_COLLISION); }
+  std::string ToCsv() const;
+
+  std::string name;
+  Engine::Vector2Int rotation;
+  uint8_t flags = 0;
+  std::optional<std::vector<Block>> blocks;
+  int32_t maxX = 0, maxY = 0;
+
+ private:
+  void ParseVersion1(std::string_view text);
+  bool ParseVersion2(std::string_view text);
+};
+
 class MasterBlockItemInfo : public DenAccessoryInfo {
  public:
-  struct BlockData {
-    static constexpr uint8_t FLAG_COLLISION = 1;
-    struct Block {
-      int32_t id = 0;
-      Engine::Vector3Int pos;
-      Engine::Color32 color;
-      friend bool operator==(const Block&, const Block&) = default;
-    };
-    // Most blocks one answer may hold.
-    inline static int64_t MaxBlocks = 1'000'000;
-
-    static std::shared_ptr<BlockData> Parse(XtReader& reader);
-    static std::shared_ptr<BlockData> Parse(std::string_view answer);
-    // False when version 2 cannot be read (logged); `blocks` is then left as it was.
-    bool ParseBlocks(std::string_view text, int32_t version);
-    bool HasCollision() const { return (flags & FLAG_COLLISION) != 0; }
-    void SetHasCollision(bool on) { flags = static_cast<uint8_t>(on ? flags | FLAG_COLLISION : flags & ~FLAG_COLLISION); }
-    std::string ToCsv() const;
-
-    std::string name;
-    Engine::Vector2Int rotation;
-    uint8_t flags = 0;
-    std::optional<std::vector<Block>> blocks;
-    int32_t maxX = 0, maxY = 0;
-
-   private:
-    void ParseVersion1(std::string_view text);
-    bool ParseVersion2(std::string_view text);
-  };
+  using BlockData = MasterBlockItemInfoBlockData;
 
   using DenAccessoryInfo::DenAccessoryInfo;
   void Parse(XtReader& reader) override;

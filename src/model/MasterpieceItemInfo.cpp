@@ -11,6 +11,7 @@
 #include "net/LikesCounterService.h"
 #include "net/XtReader.h"
 #include "net/replies/GameNoticeMessages.h"
+#include "net/replies/den/MasterpieceCreatorInfoMessage.h"
 #include "net/requests/DenItemXtHandler.h"
 #include "ui/stores/UI_Btn_LikeCounter.h"
 

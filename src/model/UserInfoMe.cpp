@@ -142,6 +142,9 @@ void ReadPack(const Json& params, UserInfo& user) {
   pack->announcement = ReqString(params, "announcement");
   pack->moderated = ReqBool(params, "packModerated");
   pack->needsNewName = ReqBool(params, "packNeedsNewName");
+  pack->nameStatus = pack->moderated      ? PackNameStatus::MODERATED
+                     : pack->needsNewName ? PackNameStatus::NEEDS_NEW_NAME
+                                          : PackNameStatus::NEEDS_MODERATION;
   pack->memberCount = ReqInt(params, "packMemberCount");
   pack->createdTs = ReqLong(params, "createdTs");
   PackCrestInfo& crest = pack->crest;

@@ -33,8 +33,12 @@ int32_t ParseInt(const std::string& text) {
   return Invariant::ParseInt32(text);
 }
 
+// A time outside the date range fails as a reader error (the product would overflow first).
 DateTime FromEpoch(int64_t amount, int64_t ticksPerUnit, DateTimeKind kind) {
-  return DateTime(1970, 1, 1, 0, 0, 0, 0, kind).AddTicks(amount * ticksPerUnit);
+  const DateTime epoch(1970, 1, 1, 0, 0, 0, 0, kind);
+  if (amount < -(epoch.Ticks() / ticksPerUnit) || amount > (DateTime::MaxTicks - epoch.Ticks()) / ticksPerUnit)
+    throw XtReadError("time out of the date range");
+  return epoch.AddTicks(amount * ticksPerUnit);
 }
 
 }  // namespace
@@ -109,6 +113,10 @@ DateTime XtReader::ReadVelmoraTimeMilliseconds() {
 DateTime XtReader::ReadUnixTimestampSeconds() {
   return FromEpoch(ReadLong(), TimeSpan::TicksPerSecond, DateTimeKind::Utc);
 }
+DateTime XtReader::UnixMillisecondsToUtc(int64_t millis) {
+  return FromEpoch(millis, TimeSpan::TicksPerMillisecond, DateTimeKind::Utc);
+}
+
 DateTime XtReader::ReadUnixTimestamp() { return FromEpoch(ReadLong(), TimeSpan::TicksPerMillisecond, DateTimeKind::Utc); }
 
 UsernameInfo XtReader::ReadUsernameInfo() {

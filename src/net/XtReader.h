@@ -2,8 +2,9 @@
 // Read cursor over the fields of a server reply (element 0 the command code, element 1 the sender
 // slot). The reader shares the fields and never changes them. Reads take the field at the cursor
 // and advance it; the cursor moves first, so a read past the end raises XtReadError and still
-// moves it. A field that is no number where one is asked raises Invariant::FormatError (or
-// OverflowError). SetCursor and Skip refuse an index that is not below the field count.
+// moves it; so does a time outside the date range. A field that is no number where one is asked
+// raises Invariant::FormatError (or OverflowError). SetCursor and Skip refuse an index that is not
+// below the field count.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -61,6 +62,8 @@ class XtReader {
   // Unix times: seconds or milliseconds from 1970-01-01 00:00 UTC.
   DateTime ReadUnixTimestampSeconds();
   DateTime ReadUnixTimestamp();
+  // Unix milliseconds as a UTC time; XtReadError outside the date range.
+  static DateTime UnixMillisecondsToUtc(int64_t millis);
   UsernameInfo ReadUsernameInfo();
   // A count, then that many fields.
   Fields ReadStringArray();

@@ -12,6 +12,7 @@ class PackManager {
   static void AssignPack(const std::shared_ptr<PackInfo>& pack);
   // The local player's pack; none before AssignPack.
   static std::shared_ptr<PackInfo> MyPack() { return myPack_; }
+  static bool inPack() { return myPack_ != nullptr; }
   // A pack seen before; none otherwise.
   static std::shared_ptr<PackInfo> GetPack(int32_t packId);
   static void Clear();

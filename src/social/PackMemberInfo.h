@@ -1,9 +1,14 @@
 #pragma once
-// One member of a pack, least form. The UUID is the member's account UUID: never logged.
+// One member of a pack. The record (Read) is 9 fields: user name, its status, UUID, database user
+// id (text), pack id, role, online ("1"), last online time (kept as sent) and level. The UUID is
+// the member's account UUID: never logged.
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "model/UserInfo.h"
+
+class XtReader;
 
 struct PackMemberInfo {
   std::string userName;
@@ -15,4 +20,7 @@ struct PackMemberInfo {
   int32_t role = 0;
   int32_t level = 0;
   bool online = false;
+  int64_t lastOnlineTime = 0;
+
+  static std::shared_ptr<PackMemberInfo> Read(XtReader& reader);
 };

@@ -10,7 +10,12 @@
 #include "model/DenAudioItemInfo.h"
 #include "model/DisplayCaseCatalogItem.h"
 #include "model/TradeItem.h"
-#include "net/MusicSequencerService.h"
+#include "minigames/studios/Song.h"
+#include "net/connection/KVRTServerEnvironment.h"
+#include "net/services/MusicSequencerService.h"
+#include "support/FaultHttpServer.h"
+#include "support/FrameWaits.h"
+#include "support/client/NetHarness.h"
 #include "support/client/NetHarness.h"
 #include "net/XtReader.h"
 
@@ -349,10 +354,17 @@ TEST_F(DenStateTest, AnotherDenMakesNewRecordsAndAMissingDefIsSkipped) {
   DenManager::SetShownDen(false, nullptr);
 }
 
-TEST_F(DenStateTest, CustomSongsDownloadOnce) {
+TEST_F(DenStateTest, CustomSongsDownloadFromTheSongService) {
   AddDef("70851", {.kind = InventoryType::DenAudio});
   AddDef("70000", {.kind = InventoryType::DenAudio});
-  MusicSequencerService::Requests().clear();
+  TestSupport::NetHarness net;
+  FaultHttpServer server;
+  server.Route("/song/get/song-1",
+               FaultHttpServer::Reply::Ok(R"({"creatorUserId":8,"data":"notes","uuid":"song-1","creatorUUID":"c-1"})"));
+  KVRTServerEnvironment environment;
+  environment.musicSequencerServiceURL = server.Url("/song/");
+  net.network().SetConfig(environment);
+
   auto plain = std::make_shared<DenAudioItemInfo>(defs_["70000"]);
   int calls = 0;
   bool gotNone = false;
@@ -362,24 +374,22 @@ TEST_F(DenStateTest, CustomSongsDownloadOnce) {
   });
   EXPECT_EQ(calls, 1);
   EXPECT_TRUE(gotNone);
-  EXPECT_TRUE(MusicSequencerService::Requests().empty());
 
   auto custom = std::make_shared<DenAudioItemInfo>(defs_["70851"]);
   custom->CustomUUID = "song-1";
   std::vector<std::string> heard;
   custom->GetOrDownloadSong([&](std::shared_ptr<Song> s) { heard.push_back("a:" + s->data); });
   custom->GetOrDownloadSong([&](std::shared_ptr<Song> s) { heard.push_back("b:" + s->data); });
-  ASSERT_EQ(MusicSequencerService::Requests().size(), 2u);
-  EXPECT_EQ(MusicSequencerService::Requests()[0].songUuid, "song-1");
-  MusicSequencerResponse response{.creatorUserId = 8, .data = "notes", .uuid = "song-1", .creatorUuid = "c-1"};
-  MusicSequencerService::Requests()[0].onResult(std::make_shared<Song>(Song{"notes"}), response);
+  ASSERT_TRUE(RunFramesUntil(net.t(), [&] { return server.RequestCount() == 2 && !heard.empty(); }));
+  net.t().Frames(3);
   EXPECT_EQ(heard, (std::vector<std::string>{"a:notes", "b:notes"}));
+  EXPECT_EQ(server.Requests()[0].path, "/song/get/song-1");
   EXPECT_EQ(custom->CreatorID, 8);
   EXPECT_EQ(custom->CreatorUUID, "c-1");
   custom->GetOrDownloadSong([&](std::shared_ptr<Song> s) { heard.push_back("c:" + s->data); });
-  EXPECT_EQ(heard.back(), "c:notes");
-  EXPECT_EQ(MusicSequencerService::Requests().size(), 2u);
-  MusicSequencerService::Requests().clear();
+  EXPECT_EQ(heard.back(), "c:notes") << "answered from the kept song";
+  net.t().Frames(3);
+  EXPECT_EQ(server.RequestCount(), 2u);
 }
 
 TEST_F(DenStateTest, CatalogueEntries) {

@@ -11,6 +11,7 @@
 #include "model/MasterpieceItemInfo.h"
 #include "net/XtReader.h"
 #include "net/replies/GameNoticeMessages.h"
+#include "net/replies/den/MasterpieceCreatorInfoMessage.h"
 #include "support/CommandOutput.h"
 #include "support/client/NetHarness.h"
 #include "ui/stores/UI_Btn_LikeCounter.h"

@@ -6,8 +6,8 @@
 #include "net/connection/HMACUtils.h"
 #include "net/connection/NetworkManager.h"
 #include "support/client/NetHarness.h"
-#include "net/UserVarHandler.h"
 #include "net/XtReader.h"
+#include "net/replies/UserVarHandler.h"
 #include "ui/framework/GameUIManager.h"
 #include "util/core/CoreDateUtils.h"
 
@@ -56,8 +56,7 @@ TEST_F(UserVarsTest, RepliesStoreAndRequestsOnlySend) {
   EXPECT_EQ(Me::GetUserVar("19938"), -1);
   EXPECT_TRUE(Me::GetUserVarBit("19938", 17));
   LogInAs("ann");
-  XtReader list = XtReader::FromPayload("2%19938%x%8%86089%y%1");
-  UserVarHandler::HandleList(list);
+  Xt::UserVarHandler::HandleList(XtReader::Split("zl%-1%2%19938%x%8%86089%y%1"));
   EXPECT_EQ(Me::GetUserVar("19938"), 8);
   EXPECT_EQ(Me::GetUserVar("86089"), 1);
   EXPECT_TRUE(Me::BarIsUserName());
@@ -74,8 +73,7 @@ TEST_F(UserVarsTest, RepliesStoreAndRequestsOnlySend) {
   EXPECT_FALSE(sent.toSubRoom);
   EXPECT_TRUE(sent.restartKeepAlive);
   EXPECT_EQ(HMACUtils::LastSigned().cmd, "zs");
-  XtReader set = XtReader::FromPayload("63789%5");
-  UserVarHandler::HandleSet(set);
+  Xt::UserVarHandler::HandleSet(XtReader::Split("zs%-1%63789%5"));
   EXPECT_EQ(Me::GetRiftSeedsDetonated(), 5);
   // Each reply posts once, after storing: the list without values, the single set with both.
   EXPECT_EQ(posts, (std::vector<std::string>{"Network.zg", "Network.zs 63789=5"}));

@@ -22,33 +22,13 @@
 #include "net/replies/XtRouter.h"
 #include "net/replies/clothing/ClothingMasterBlockBuyMessage.h"
 #include "net/replies/clothing/ClothingMessages.h"
+#include "support/client/NetBusLog.h"
 #include "support/client/NetHarness.h"
 #include "util/InvariantNumber.h"
 
 namespace {
 
 using Ids = std::vector<int32_t>;
-
-// Every post under the watched keys: the key, "#" and the tag when tagged, and for the currency
-// message its balance and type.
-class ClothingBusLog {
- public:
-  void Watch(std::initializer_list<const char*> keys) {
-    for (const char* key : keys)
-      CoreMessageManager::AddListener<IMessage>(key, MessageCallback<IMessage>([this](IMessage& m) { Record(m); }));
-  }
-  std::vector<std::string> posts;
-
- private:
-  void Record(IMessage& m) {
-    std::string line = m.EventId();
-    if (const auto* tagged = dynamic_cast<const ITaggedMessage*>(&m)) line += "#" + tagged->GetTag();
-    if (const auto* plain = dynamic_cast<const Message*>(&m); plain && m.EventId() == "Network.cu")
-      line += " " + Invariant::ToString(plain->GetParam<int32_t>("currencyBalance")) + " " +
-              Invariant::ToString(static_cast<int32_t>(plain->GetParam<CurrencyType>("currencyType")));
-    posts.push_back(std::move(line));
-  }
-};
 
 Ids InvIds(const std::vector<std::shared_ptr<ClothingInfo>>& items) {
   Ids ids;
@@ -111,7 +91,7 @@ class ClothingHandlerTest : public modeltest::ModelTest {
 
   TestSupport::NetHarness net_;
   LoadingManager* loading_ = nullptr;
-  ClothingBusLog bus_;
+  TestSupport::NetBusLog bus_;
   std::shared_ptr<UserInfo> me_, bob_;
 };
 

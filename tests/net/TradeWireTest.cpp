@@ -15,9 +15,7 @@
 #include "net/connection/HMACUtils.h"
 #include "net/connection/SmartFoxClient.h"
 #include "net/requests/TradeXtHandler.h"
-#include "support/FrameWaits.h"
-#include "support/ScriptedGameServer.h"
-#include "support/client/NetHarness.h"
+#include "support/client/WireSession.h"
 
 namespace {
 
@@ -32,29 +30,16 @@ class TradeWireTest : public modeltest::ModelTest {
     HMACUtils::SetSignatureForTesting("c2ln");
     AddDef("200", {.kind = InventoryType::DenAccessory});
     me_ = LogInAs("me");
-    environment_.sfsURL = "127.0.0.1";
-    environment_.sfsPort = server_.port();
-    net_.network().SetConfig(environment_);
-    server_.Answer("<msg t='sys'><body action='rndK' r='-1'></body></msg>",
-                   "<msg t='sys'><body action='rndK' r='-1'><k>key1</k></body></msg>\0"s);
   }
   void TearDown() override {
-    RealServerManager::onLoginParamsReceived = nullptr;
     HMACUtils::ResetForTesting();
     loading_->DeinitInternal();
     Engine::Object::DestroyImmediate(loading_->gameObject());
     ModelTest::TearDown();
   }
-  bool Until(const std::function<bool()>& done) {
-    return RunFramesUntil(net_.t(), [&] {
-      net_.server().MUpdate();
-      return done();
-    });
-  }
+  bool Until(const std::function<bool()>& done) { return wire_.Until(done); }
 
-  ScriptedGameServer server_;
-  KVRTServerEnvironment environment_;  // the network manager keeps a pointer to it
-  TestSupport::NetHarness net_{false, 1.0 / 60.0, TestSupport::NetHarness::Server::Live};
+  TestSupport::WireSession wire_;
   LoadingManager* loading_ = nullptr;
   std::shared_ptr<UserInfo> me_;
 };
@@ -68,17 +53,13 @@ TEST_F(TradeWireTest, ASignedTraderRequestGoesOutAndAFossilReplyComesIn) {
       "FossilExchangeCompleteMessage", MessageCallback<IMessage>([&](IMessage& m) {
         defs.push_back(static_cast<FossilExchangeCompleteMessage&>(m).defID);
       }));
-  RealServerManager::onLoginParamsReceived = [](const std::string&) {};
-  net_.server().Connect();
-  ASSERT_TRUE(Until([&] { return net_.server().IsConnected(); }));
-  server_.Send(R"({"t":"xt","b":{"o":{"_cmd":"login","status":1,"params":{"userId":7,"userName":"me"}}}})"s + '\0');
-  ASSERT_TRUE(Until([&] { return net_.server().IsLoggedIn(); }));
+  ASSERT_TRUE(wire_.LogIn("me"));
 
   TradeXtHandler::DoNPCCoinExchange(31);
-  ASSERT_TRUE(Until([&] { return server_.Frames().size() >= 2; }));
-  EXPECT_EQ(server_.Frames()[1], "%xt%o%tnt%-1%1%31%0%c2ln%");
+  ASSERT_TRUE(Until([&] { return wire_.server().Frames().size() >= 2; }));
+  EXPECT_EQ(wire_.server().Frames()[1], "%xt%o%tnt%-1%1%31%0%c2ln%");
 
-  server_.Send("%xt%fex%-1%456%9%88%\0"s);
+  wire_.server().Send("%xt%fex%-1%456%9%88%\0"s);
   ASSERT_TRUE(Until([&] { return !defs.empty(); }));
   EXPECT_EQ(defs, std::vector<std::string>{"456"});
   EXPECT_TRUE(me_->denAccessories().empty());

@@ -108,6 +108,32 @@ TEST(XtReaderTest, TimesFromTheEpoch) {
   EXPECT_EQ(reader.ReadVelmoraTimeMilliseconds().Ticks(), DateTime(1970, 1, 1, 0, 0, 1, 500).Ticks());
 }
 
+TEST(XtReaderTest, TimesOutsideTheDateRangeAreReaderErrors) {
+  struct Case {
+    const char* field;
+    bool seconds;
+    bool reads;
+  };
+  const std::vector<Case> cases{
+      {"253402300799999", false, true},      // 9999-12-31 23:59:59.999
+      {"253402300800000", false, false},     // one millisecond later
+      {"-62135596800000", false, true},      // 0001-01-01 00:00
+      {"-62135596800001", false, false},
+      {"99999999999999999", false, false},   // the tick count would overflow
+      {"-9223372036854775808", true, false},
+      {"253402300799", true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.field);
+    XtReader reader(Reply({"t", c.field}), 1);
+    if (c.reads) {
+      EXPECT_NO_THROW(c.seconds ? reader.ReadUnixTimestampSeconds() : reader.ReadUnixTimestamp());
+    } else {
+      EXPECT_THROW(c.seconds ? reader.ReadUnixTimestampSeconds() : reader.ReadUnixTimestamp(), XtReadError);
+    }
+  }
+}
+
 TEST(XtReaderTest, LandedPayloadFormStillSplitsAtPercent) {
   XtReader reader = XtReader::FromPayload("7%%x");
   EXPECT_EQ(reader.Buffer(), (std::vector<std::string>{"7", "", "x"}));

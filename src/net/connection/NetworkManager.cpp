@@ -44,6 +44,7 @@
 #include "net/requests/FacilitatorXtHandler.h"
 #include "net/requests/MinigameXtHandler.h"
 #include "net/requests/QuibXtHandler.h"
+#include "social/QuibManager.h"
 #include "net/requests/RoomXtHandler.h"
 #include "ui/framework/UI_Reset.h"
 #include "util/InvariantNumber.h"
@@ -71,12 +72,19 @@ TimeByCode& RedundantCmdTimeOverrides() {
 constexpr std::string_view kRedundantRequestTime = "32424";
 constexpr int32_t kPasswordOfRegistration = 2;
 
+// Requests that carry a player's text (report, severe word, debug text, note, pack chat or
+// announcement): no parameter is logged.
+bool CarriesPlayerText(std::string_view cmd) {
+  return cmd == "fr" || cmd == "fsnw" || cmd == "fdl" || cmd == "es" || cmd == "#cc" || cmd == "#pas";
+}
+
 // The parameters joined with ", " for a refusal line; the registration password shows as "***".
 std::string JoinForLog(std::string_view cmd, const NetworkManager::Params& params) {
   std::string out;
   for (size_t i = 0; i < params.size(); ++i) {
     if (i) out += ", ";
-    out += cmd == "uar" && i == static_cast<size_t>(kPasswordOfRegistration) ? std::string("***") : params[i];
+    const bool hidden = CarriesPlayerText(cmd) || (cmd == "uar" && i == static_cast<size_t>(kPasswordOfRegistration));
+    out += hidden ? std::string("***") : params[i];
   }
   return out;
 }
@@ -138,6 +146,7 @@ void NetworkManager::Init() {
   AvatarXtHandler::ClearAvatarUpdateQueue();
   MinigameXtHandler::Init();
   QuibXtHandler::Init();
+  QuibManager::Start();
   RoomXtHandler::Init();
   DenRoomXtHandler::Init();
   DeviceAdvertiserId = "-1";

@@ -10,7 +10,8 @@
 // dropped with a report when the same command went out less than its resend interval ago on the
 // engine clock (a never-sent command counts as sent at 0; per code only); signed requests grow by
 // one parameter, the signature; then handed to the server manager of the mode. Refusal lines show
-// the "uar" password as "***". Most state is static: it survives a game reset.
+// the "uar" password and every parameter of "es", "#cc" and "#pas" (player text) as "***". Most
+// state is static: it survives a game reset.
 #include <cstdint>
 #include <functional>
 #include <memory>

@@ -1,7 +1,8 @@
 #pragma once
-// The captcha reply, least form: whether the previous answer was accepted (the reply's fields
-// are read when its route is built).
+// "cap": whether the previous captcha answer was accepted (true for any text but "0"); when it
+// was not, the two images of the next captcha, read in sequence after it (empty otherwise).
 #include <memory>
+#include <string>
 
 #include "net/replies/XtMessage.h"
 
@@ -10,5 +11,8 @@ class CaptchaMessage : public XtMessage {
 
  public:
   CaptchaMessage() = default;
+  explicit CaptchaMessage(std::shared_ptr<const Fields> inData);
   bool PrevReqValid = false;
+  std::string TopImage;
+  std::string BottomImage;
 };

@@ -1,6 +1,7 @@
 #include "net/replies/CollectionUtils.h"
 
 #include "net/XtReader.h"
+#include "util/DateTime.h"
 
 namespace {
 
@@ -8,6 +9,7 @@ void ReadCommon(XtReader& reader, CollectionData& data) {
   data.defId = reader.ReadDefId();
   data.amount = reader.ReadInt();
   data.lifetimeAmount = reader.ReadInt();
+  data.createdTs = DateTime::UtcNow().Ticks();
 }
 
 }  // namespace

@@ -37,14 +37,25 @@ class PetExpeditionCompleteMessage : public XtMessage {
   KVRT_TYPE(PetExpeditionCompleteMessage, XtMessage, "PetExpeditionCompleteMessage")
 };
 
-// One server global variable, tagged with its def id.
+// "fvg": one server global variable (element 2 the def id, 3 the value), tagged with its def id.
 class GlobalVarGetMessage : public XtMessage, public ITaggedMessage {
   KVRT_TYPE(GlobalVarGetMessage, XtMessage, "GlobalVarGetMessage")
 
  public:
+  GlobalVarGetMessage() = default;
+  explicit GlobalVarGetMessage(std::shared_ptr<const Fields> inData);
   const std::string& GetTag() const override { return DefID; }
   std::string DefID;
   int32_t Value = 0;
+};
+
+// "fvs": a global variable the client set, read as "fvg".
+class GlobalVarSetMessage : public GlobalVarGetMessage {
+  KVRT_TYPE(GlobalVarSetMessage, GlobalVarGetMessage, "GlobalVarSetMessage")
+
+ public:
+  GlobalVarSetMessage() = default;
+  explicit GlobalVarSetMessage(std::shared_ptr<const Fields> inData) : GlobalVarGetMessage(std::move(inData)) {}
 };
 
 // The den item use reply, tagged with the inventory id in decimal; `Result` is the field after it.
@@ -59,14 +70,6 @@ class DenItemUseMessage : public XtMessage, public ITaggedMessage {
 
  private:
   std::string tag_;
-};
-
-// A picture's creator.
-class MasterpieceCreatorInfoMessage : public XtMessage {
-  KVRT_TYPE(MasterpieceCreatorInfoMessage, XtMessage, "MasterpieceCreatorInfoMessage")
-
- public:
-  UsernameInfo Info;
 };
 
 // The likes hash id given to a picture.

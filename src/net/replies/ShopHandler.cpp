@@ -2,6 +2,7 @@
 
 #include "core/messaging/CoreMessageManager.h"
 #include "economy/ShopManager.h"
+#include "net/replies/CurrencyUpdate.h"
 #include "net/replies/EventParams.h"
 #include "net/replies/NetworkEventID.h"
 #include "net/replies/ads/InventorySizeMessage.h"
@@ -9,25 +10,16 @@
 
 namespace Xt {
 
-namespace {
-
-void SendCurrency(int32_t balance, CurrencyType type) {
-  CoreMessageManager::SendMessageOld(NetworkEventID::OnCurrencyUpdate,
-                                     {EventParams::CurrencyBalance, balance, EventParams::CurrencyType, type});
-}
-
-}  // namespace
-
 void ShopHandler::HandleCurrencyExchange(const std::shared_ptr<CurrencyExchangeMessage>& message) {
   CoreMessageManager::SendMessage(NetworkEventID::OnCurrencyExchange, *message);
   if (!message->Success()) return;
-  SendCurrency(message->CurrencyBalanceOne, message->CurrencyTypeOne);
-  SendCurrency(message->CurrencyBalanceTwo, message->CurrencyTypeTwo);
+  SendCurrencyUpdate(message->CurrencyBalanceOne, message->CurrencyTypeOne);
+  SendCurrencyUpdate(message->CurrencyBalanceTwo, message->CurrencyTypeTwo);
 }
 
 void ShopHandler::HandleBundleBuy(const std::shared_ptr<BundleBuyMessage>& message) {
   CoreMessageManager::SendMessage(NetworkEventID::OnBundleBuy, *message);
-  if (message->Success()) SendCurrency(message->CurrencyBalance(), message->CurrencyType());
+  if (message->Success()) SendCurrencyUpdate(message->CurrencyBalance(), message->CurrencyType());
 }
 
 void ShopHandler::HandleInventorySizeUpdate(const std::shared_ptr<InventorySizeMessage>& message) {

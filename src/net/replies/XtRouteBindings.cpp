@@ -5,12 +5,16 @@
 #include "net/replies/AccountHandler.h"
 #include "net/replies/CreateGuestAccountMessage.h"
 #include "net/replies/RegisterAccountMessage.h"
+#include "net/replies/SystemRouteBindings.h"
 #include "net/replies/UserNameAvailableMessage.h"
 #include "net/replies/avatar/AvatarHandler.h"
 #include "net/replies/clothing/ClothingRouteBindings.h"
 #include "net/replies/den/DenHandler.h"
+#include "net/replies/explorer/ExplorerRouteBindings.h"
+#include "net/replies/moderation/FacilitatorRouteBindings.h"
 #include "net/replies/pet/PetGiftPotionRouteBindings.h"
 #include "net/replies/room/RoomHandler.h"
+#include "net/replies/social/MailPackRouteBindings.h"
 #include "net/replies/trade/TradeRouteBindings.h"
 
 namespace Xt {
@@ -46,9 +50,14 @@ void BindRoute(std::string_view code, std::string_view handlerClass, bool raw, X
                bool allowRedundant) {
   if (handlerClass == "Xt.AvatarHandler" && AvatarHandler::BindRoute(code, handlerClass, rule, allowRedundant)) return;
   if (BindBuiltRoute(code, handlerClass, rule, allowRedundant)) return;
+  if (BindDenCreationRoute(code, handlerClass, rule, allowRedundant)) return;
   if (BindClothingAndAdRoute(code, handlerClass, rule, allowRedundant)) return;
   if (BindTradeAndStoreRoute(code, handlerClass, rule, allowRedundant)) return;
   if (BindPetGiftAndPotionRoute(code, handlerClass, rule, allowRedundant)) return;
+  if (BindMailPackAndCollectionRoute(code, handlerClass, rule, allowRedundant)) return;
+  if (BindExplorerRoute(code, handlerClass, rule, allowRedundant)) return;
+  if (BindFacilitatorRoute(code, handlerClass, rule, allowRedundant)) return;
+  if (BindSystemAndAchievementRoute(code, handlerClass, rule, allowRedundant)) return;
   if (raw) XtRouter::AddRoute(code, handlerClass, &IgnoreFields, rule, allowRedundant);
   else XtRouter::AddRoute<XtMessage>(code, handlerClass, &PostNothing, rule, allowRedundant);
 }

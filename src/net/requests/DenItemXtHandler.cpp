@@ -6,7 +6,7 @@
 #include "core/logging/Dbg.h"
 #include "model/DenAccessoryInfo.h"
 #include "model/DisplayCaseCatalogItem.h"
-#include "net/MusicSequencerService.h"
+#include "minigames/studios/Song.h"
 #include "net/connection/NetworkManager.h"
 #include "net/requests/BuyRequests.h"
 #include "ui/studios/BlockSaveData.h"

@@ -226,7 +226,8 @@ Engine::Routine GameUIManager::FirstInitFlow() {
   CheckNotifyIfNewVersion();
   HandleNewMemberGuest();
   if (Me::NumLogins >= 5 && Me::NumLogins % 5 == 0) HandleNoParentEmail();
-  if (Me::NumLogins >= 2 && CalendarAvailable("92642")) AchievementXtHandler::RequestAchievementProgress("92643", 1, "-1");
+  if (Me::NumLogins >= 2 && CalendarAvailable("92642"))
+    AchievementXtHandler::RequestAchievementProgress({"92643"}, "-1", 1);
   CheckWishingWellProgress();
   UpdateGlobalVars();
   for (const char* kind : {"den", "denItem", "avatarAccessory"})
@@ -405,7 +406,7 @@ void GameUIManager::ShowRiftSuccessfulPopup() {
   if (seeds >= 1) message += " " + ItemDefs::LocalizedFormat("63758", {Invariant::ToString(seeds)});
   UI_Window_ItemHighlight::OpenWindow("", message,
                                       [] {
-                                        AchievementXtHandler::RequestAchievementProgress("63821", 1, "-1");
+                                        AchievementXtHandler::RequestAchievementProgress({"63821"}, "-1", 1);
                                         UserInfo::Me::SetUserVar("63820", 1, true, false);
                                       },
                                       "63819", ItemDefs::LocalizedString("60933"), ItemDefs::LocalizedString("63729"));

@@ -30,6 +30,7 @@ class UIWindowId {
   static constexpr std::string_view FittingRoom = "UI_Window_FittingRoom";
   static constexpr std::string_view Facts = "UI_Window_Facts";
   static constexpr std::string_view ProtectiveChat = "UI_Window_ProtectiveChat";
+  static constexpr std::string_view Captcha = "UI_Window_Captcha";
   static constexpr std::string_view ParentEmail = "UI_Window_ParentEmail";
   static constexpr std::string_view DenSelection = "UI_Window_DenSelection";
   static constexpr std::string_view Settings = "UI_Window_Settings";

@@ -5,10 +5,12 @@
 #include "actors/Avatar_Local.h"
 #include "core/logging/Dbg.h"
 #include "data/charts/LocalizationChartData.h"
-#include "net/FacilitatorXtHandler.h"
+#include "net/replies/moderation/FacilitatorMessages.h"
+#include "net/requests/FacilitatorXtHandler.h"
 #include "social/UI_Window_ProtectiveChat.h"
 #include "ui/framework/KVRTWindowManager.h"
 #include "ui/framework/UIWindowId.h"
+#include "util/InvariantNumber.h"
 #include "util/TextUtf16.h"
 
 namespace {
@@ -75,10 +77,10 @@ bool KeyboardChat::OnChatInputChanged(std::string& field, CommunicationMethod me
 
 void KeyboardChat::OnFacilitatorWarning(const FacilitatorWarningMessage& warning, int32_t localUserId,
                                         const std::string& chatFieldText) {
-  if (warning.userId != localUserId) return;
-  switch (warning.severity) {
-    case FacilitatorSeverity::Medium: {
-      const std::string thought = LocalizationChartData::Get(warning.risk > kHighRisk ? kHighRiskThought : kLowRiskThought);
+  if (warning.UserId != localUserId) return;
+  switch (warning.ChatSeverity) {
+    case ChatSeverity::Medium: {
+      const std::string thought = LocalizationChartData::Get(warning.Risk > kHighRisk ? kHighRiskThought : kLowRiskThought);
       const KeyboardChatRoads& roads = Roads();
       if (Avatar_Local* avatar = Avatar_Local::instance())
         avatar->ShowThoughtBubble(thought);
@@ -86,19 +88,19 @@ void KeyboardChat::OnFacilitatorWarning(const FacilitatorWarningMessage& warning
         roads.showDungeonThought(thought);
       break;
     }
-    case FacilitatorSeverity::High: {
-      const FacilitatorSeverity severity = warning.severity;
-      const std::string tag = warning.chatTag;
+    case ChatSeverity::High: {
+      const ChatSeverity severity = warning.ChatSeverity;
+      const std::string tag = Invariant::ToString(warning.ChatTag);
       KVRTWindowManager::OpenWindow<UI_Window_ProtectiveChat>(
           UIWindowId::ProtectiveChat, [severity, tag, chatFieldText](UI_Window_ProtectiveChat* window) {
             if (window) window->Setup(static_cast<int32_t>(severity), tag, chatFieldText);
           });
       break;
     }
-    case FacilitatorSeverity::Severe:
+    case ChatSeverity::Severe:
       Dbg::LogError("Severe chat should NOT be handled here!");
       break;
-    case FacilitatorSeverity::Low:
+    case ChatSeverity::None:
       break;
   }
 }

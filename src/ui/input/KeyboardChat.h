@@ -14,25 +14,10 @@
 
 #include <functional>
 
-#include "core/messaging/Message.h"
 #include "engine/Delegate.h"
 #include "social/ChatManager.h"
 
-enum class FacilitatorSeverity : int32_t { Low = 0, Medium = 1, High = 2, Severe = 3 };
-
-// The chat filter's warning ("Network.ucf").
-class FacilitatorWarningMessage : public Message {
-  KVRT_TYPE(FacilitatorWarningMessage, Message, "FacilitatorWarningMessage")
-
- public:
-  FacilitatorWarningMessage() = default;
-  FacilitatorWarningMessage(int32_t user, FacilitatorSeverity level, int32_t riskLevel, std::string tag)
-      : userId(user), severity(level), risk(riskLevel), chatTag(std::move(tag)) {}
-  int32_t userId = -1;
-  FacilitatorSeverity severity = FacilitatorSeverity::Low;
-  int32_t risk = 0;
-  std::string chatTag;
-};
+class FacilitatorWarningMessage;
 
 // Where a valid line goes besides the local avatar; each is empty until its feature installs it.
 struct KeyboardChatRoads {

@@ -29,6 +29,7 @@
 #include "ui/framework/BackButtonHandler.h"
 #include "ui/framework/KVRTWindowManager.h"
 #include "ui/framework/WindowButtons.h"
+#include "net/replies/moderation/FacilitatorMessages.h"
 #include "ui/input/KeyboardChat.h"
 #include "ui/input/UIInputKV.h"
 #include "ui/input/UI_UserInput.h"

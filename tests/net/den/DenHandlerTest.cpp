@@ -413,6 +413,8 @@ TEST_F(DenHandlerTest, HotspotStatesReadEmptyAndFilledLocations) {
   EXPECT_EQ(read[1].invId, 45);
   EXPECT_EQ(read[1].defId, "501");
   EXPECT_EQ(read[1].colors[3], "4");
+  Arrive("dos%-1%0");
+  EXPECT_TRUE((*states)->States.empty());
 }
 
 TEST_F(DenHandlerTest, PerchesArePostedOneByOneUnderTheirTags) {

@@ -17,7 +17,7 @@
 #include "model/DisplayCaseCatalogItem.h"
 #include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
-#include "net/MusicSequencerService.h"
+#include "minigames/studios/Song.h"
 #include "net/connection/HMACUtils.h"
 #include "net/connection/SentRequest.h"
 #include "net/requests/DenItemXtHandler.h"

@@ -24,23 +24,12 @@
 #include "support/FaultHttpServer.h"
 #include "support/FrameWaits.h"
 #include "support/ScriptedGameServer.h"
+#include "support/client/GameNodes.h"
 #include "support/client/NetHarness.h"
 
 namespace {
 
 using namespace std::string_literals;
-
-void ScriptNode(ScriptedGameServer& node, const char* key) {
-  node.Answer("<msg t='sys'><body action='rndK'",
-              "<msg t='sys'><body action='rndK' r='-1'><k>"s + key + "</k></body></msg>" + '\0');
-  const std::string answer = R"({"t":"xt","b":{"o":)" + FakeServerManager::LoginAnswer("ann", 7, 400'000'000, -1) + "}}";
-  node.Answer("<msg t='sys'><body action='login' r='0'><login z='qxlLogin'>", answer + '\0');
-}
-
-bool HasFrame(const ScriptedGameServer& node, const std::string& text) {
-  const auto frames = node.Frames();
-  return std::any_of(frames.begin(), frames.end(), [&](const std::string& f) { return f.find(text) != std::string::npos; });
-}
 
 // How the two nodes are reached: in the clear by address, or over TLS by name (resolved to the
 // two loopback addresses) with the certificates each node serves.
@@ -58,8 +47,8 @@ void RunNodeSwitch(const NodeSwitchCase& c, const TestCertificates* trusted) {
   };
   ScriptedGameServer first(tls(c.firstCert));
   ScriptedGameServer second(tls(c.secondCert), 0x7F000002, first.port());
-  ScriptNode(first, "keyA");
-  ScriptNode(second, "keyB");
+  TestSupport::ScriptWorldNode(first, "keyA");
+  TestSupport::ScriptWorldNode(second, "keyB");
   if (c.secure) {
     Engine::TcpSocket::SetExtraTrustedCa(trusted->caFile());
     Engine::TcpSocket::SetResolver([](const std::string& host, std::string&) {
@@ -86,22 +75,12 @@ void RunNodeSwitch(const NodeSwitchCase& c, const TestCertificates* trusted) {
       MessageCallback<RoomJoinSuccessMessage>([&](RoomJoinSuccessMessage& m) { joined.push_back(m.RoomName()); }));
 
   KVRTServerEnvironment environment;
-  environment.authenticatorURL = web.Url("/auth/");
-  environment.playerSessionDataURL = web.Url("/psd/");
-  environment.sfsURL = "unused.host";
-  environment.sfsPort = first.port();
-  environment.isSecure = c.secure;
-  net.network().SetConfig(environment);
-  web.Script(FaultHttpServer::Reply::Ok(R"({"auth_token":"AUTH-1","refresh_token":"REFRESH-1"})"));
-  web.Script(FaultHttpServer::Reply::Ok(R"({"game_server":")" + firstHost + R"(","language":"en"})"));
-  NetworkManager::LoginWithToken("ann", "REFRESH-0", ServerMode::RealServer);
-  auto until = [&](const std::function<bool()>& done) {
-    return RunFramesUntil(net.t(), [&] {
-      net.server().MUpdate();
-      return done();
-    });
+  ASSERT_TRUE(TestSupport::LogInToNode(net, web, environment, firstHost, first.port(), c.secure))
+      << net.t().log().Dump();
+  auto until = [&](const std::function<bool()>& done) { return TestSupport::UntilServed(net, done); };
+  auto HasFrame = [](const ScriptedGameServer& node, const std::string& text) {
+    return TestSupport::NodeReceived(node, text);
   };
-  ASSERT_TRUE(until([] { return NetworkManager::IsLoggedIn(); })) << net.t().log().Dump();
 
   RoomXtHandler::RequestJoinRoom("plaza#1", false, false);
   ASSERT_TRUE(until([&] { return HasFrame(first, "%rj%-1%plaza#1%0%"); }));

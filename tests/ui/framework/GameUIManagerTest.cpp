@@ -354,8 +354,8 @@ TEST_F(GameUIManagerTest, RiftPrizeHighlightsUntilRedeemed) {
   shown.buttonAction();
   ASSERT_FALSE(server().requests.empty());
   EXPECT_EQ(server().requests[0].command, "qpr");
-  EXPECT_EQ((std::vector<std::string>(server().requests[0].parameters.begin(), server().requests[0].parameters.begin() + 3)),
-            (std::vector<std::string>{"63821", "1", "-1"}));
+  EXPECT_EQ((std::vector<std::string>(server().requests[0].parameters.begin(), server().requests[0].parameters.begin() + 4)),
+            (std::vector<std::string>{"1", "63821", "1", "-1"}));
   Me::User()->SetUserVarLocal("63820", 1);
   UI_Window_ItemHighlight::last = {};
   manager->ShowRiftSuccessfulPopup();

@@ -18,7 +18,7 @@
 #include "engine/WidgetKit.h"
 #include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
-#include "net/FacilitatorXtHandler.h"
+#include "net/replies/moderation/FacilitatorMessages.h"
 #include "support/SourceTree.h"
 #include "support/TestRuntime.h"
 #include "ui/framework/BackButtonHandler.h"
@@ -71,7 +71,6 @@ class KeyboardManagerBuildTest : public ::testing::Test {
   void SetUp() override {
     KeyboardManager::ResetForTests();
     AskedKeyboardPaths().clear();
-    FacilitatorXtHandler::Sent().clear();
     ChatManager::answer = ChatValidity::Invalid;
     KeyboardManager::dataLoader = &LoadSampleKeyboardData;
     bus = GameObject::Create("MessageManager")->AddComponent<MessageManager>();
@@ -332,7 +331,7 @@ TEST_F(KeyboardManagerBuildTest, TheChatBarSendsAfterTheWordCheckAndRunsItsChang
 
   ChatManager::answer = ChatValidity::SuperNaughty;
   field->SetText("x");  // reported as typed, cleared, and the keyboard closes
-  EXPECT_EQ(FacilitatorXtHandler::Sent(), std::vector<std::string>{"fsnw x"});
+  EXPECT_EQ(t.log().Count("Cmd: fsnw Params: ***"), 1u);  // offline: refused at the request entry
   EXPECT_EQ(field->Text(), "");
   EXPECT_FALSE(km->IsOpen());
   EXPECT_FALSE(t.log().Contains("hello"));
@@ -342,9 +341,9 @@ TEST_F(KeyboardManagerBuildTest, TheChatBarSendsAfterTheWordCheckAndRunsItsChang
 TEST_F(KeyboardManagerBuildTest, ChatFilterWarningsAreHeardOnceBuiltAndOnlyForTheLocalPlayer) {
   auto* avatar = GameObject::Create("avatar")->AddComponent<Avatar_Local>();
   UserInfo::Me::SetUser(UserInfo::Create("Luna", UserNameStatus::Moderated, 77));
-  FacilitatorWarningMessage mine(77, FacilitatorSeverity::Medium, 4, "tag");
-  FacilitatorWarningMessage other(78, FacilitatorSeverity::Medium, 4, "tag");
-  FacilitatorWarningMessage lowRisk(77, FacilitatorSeverity::Medium, 3, "tag");
+  FacilitatorWarningMessage mine(77, ChatSeverity::Medium, 4, 5);
+  FacilitatorWarningMessage other(78, ChatSeverity::Medium, 4, 5);
+  FacilitatorWarningMessage lowRisk(77, ChatSeverity::Medium, 3, 5);
   CoreMessageManager::SendMessage("Network.ucf", mine);
   CoreMessageManager::SendMessage("Network.ucf", other);
   CoreMessageManager::SendMessage("Network.ucf", lowRisk);
@@ -352,7 +351,7 @@ TEST_F(KeyboardManagerBuildTest, ChatFilterWarningsAreHeardOnceBuiltAndOnlyForTh
   ASSERT_EQ(avatar->thoughts.size(), 2u);
   EXPECT_EQ(t.log().Count("Unable to find Localization defID: 17431"), 1u);
   EXPECT_EQ(t.log().Count("Unable to find Localization defID: 32666"), 1u);
-  FacilitatorWarningMessage severe(77, FacilitatorSeverity::Severe, 4, "tag");
+  FacilitatorWarningMessage severe(77, ChatSeverity::Severe, 4, 5);
   CoreMessageManager::SendMessage("Network.ucf", severe);
   EXPECT_EQ(t.log().Count("Severe chat should NOT be handled here!"), 1u);
   km->MOnDestroy();  // stops listening

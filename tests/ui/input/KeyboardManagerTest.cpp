@@ -9,7 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
 #include "ui/input/UIInputKV.h"
-#include "net/FacilitatorXtHandler.h"
+#include "net/replies/moderation/FacilitatorMessages.h"
 #include "social/UI_Window_ProtectiveChat.h"
 #include "support/TestRuntime.h"
 #include "ui/framework/WindowTestHost.h"
@@ -70,7 +70,6 @@ TEST(KeyboardManagerTest, TheOpenedHeightIsScaledToA768UnitScreen) {
 class KeyboardChatTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    FacilitatorXtHandler::Sent().clear();
     ChatManager::answer = ChatValidity::Invalid;
     avatar = Engine::GameObject::Create("avatar")->AddComponent<Avatar_Local>();
   }
@@ -86,24 +85,24 @@ TEST_F(KeyboardChatTest, ALineGoesOutOnlyAfterTheWordCheck) {
     std::string fieldAfter;
     bool closes;
     std::vector<std::pair<std::string, int>> said;
-    std::vector<std::string> reported;
+    bool reported;  // the severe-word notice reached the request entry (offline: refused there)
   };
   const Case cases[] = {
-      {ChatValidity::Valid, "  \t ", "  \t ", false, {}, {}},  // blank after trimming: ignored
-      {ChatValidity::Invalid, "hello", "hello", false, {}, {}},
-      {ChatValidity::SuperNaughty, "bad words", "", true, {}, {"fsnw bad words"}},
-      {ChatValidity::Valid, "hello", "", false, {{"hello", 0}}, {}},
+      {ChatValidity::Valid, "  \t ", "  \t ", false, {}, false},  // blank after trimming: ignored
+      {ChatValidity::Invalid, "hello", "hello", false, {}, false},
+      {ChatValidity::SuperNaughty, "bad words", "", true, {}, true},
+      {ChatValidity::Valid, "hello", "", false, {{"hello", 0}}, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     ChatManager::answer = c.answer;
     avatar->chats.clear();
-    FacilitatorXtHandler::Sent().clear();
+    const size_t before = t.log().Count("Cmd: fsnw Params: ***");
     std::string field = c.typed;
     EXPECT_EQ(KeyboardChat::Chat(field), c.closes);
     EXPECT_EQ(field, c.fieldAfter);
     EXPECT_EQ(avatar->chats, c.said);
-    EXPECT_EQ(FacilitatorXtHandler::Sent(), c.reported);
+    EXPECT_EQ(t.log().Count("Cmd: fsnw Params: ***") - before, c.reported ? 1u : 0u);
   }
   EXPECT_FALSE(t.log().Contains("hello"));
   EXPECT_FALSE(t.log().Contains("bad words"));
@@ -128,13 +127,13 @@ TEST_F(KeyboardChatTest, WithMentionsOffEveryAtSignGoes) {
 
 TEST_F(KeyboardChatTest, WarningsAboutTheLocalPlayerAreAnswered) {
   const int32_t me = 42;
-  KeyboardChat::OnFacilitatorWarning({me, FacilitatorSeverity::Medium, 4, ""}, me, "");
-  KeyboardChat::OnFacilitatorWarning({me, FacilitatorSeverity::Medium, 3, ""}, me, "");
-  KeyboardChat::OnFacilitatorWarning({7, FacilitatorSeverity::Medium, 4, ""}, me, "");  // another user
-  KeyboardChat::OnFacilitatorWarning({7, FacilitatorSeverity::Severe, 4, ""}, me, "");
+  KeyboardChat::OnFacilitatorWarning({me, ChatSeverity::Medium, 4, 0}, me, "");
+  KeyboardChat::OnFacilitatorWarning({me, ChatSeverity::Medium, 3, 0}, me, "");
+  KeyboardChat::OnFacilitatorWarning({7, ChatSeverity::Medium, 4, 0}, me, "");  // another user
+  KeyboardChat::OnFacilitatorWarning({7, ChatSeverity::Severe, 4, 0}, me, "");
   ASSERT_EQ(avatar->thoughts.size(), 2u);
   EXPECT_EQ(t.log().Count("Severe chat should NOT be handled here!"), 0u);
-  KeyboardChat::OnFacilitatorWarning({me, FacilitatorSeverity::Severe, 4, ""}, me, "");
+  KeyboardChat::OnFacilitatorWarning({me, ChatSeverity::Severe, 4, 0}, me, "");
   EXPECT_EQ(t.log().Count("Severe chat should NOT be handled here!"), 1u);
 }
 
@@ -148,7 +147,7 @@ TEST(KeyboardChatRoadsTest, WithoutALocalAvatarTheDungeonUiTakesTheLineAndTheTho
   std::string field = "down the stairs";
   EXPECT_FALSE(KeyboardChat::Chat(field));
   EXPECT_EQ(field, "");
-  KeyboardChat::OnFacilitatorWarning({42, FacilitatorSeverity::Medium, 4, ""}, 42, "");
+  KeyboardChat::OnFacilitatorWarning({42, ChatSeverity::Medium, 4, 0}, 42, "");
   EXPECT_EQ(said, std::vector<std::string>{"down the stairs"});
   EXPECT_EQ(thought.size(), 1u);
   KeyboardChat::Roads().inDungeonLevel = [] { return false; };  // elsewhere the line goes nowhere
@@ -164,13 +163,13 @@ class KeyboardChatWindowTest : public uitest::WindowTest {};
 TEST_F(KeyboardChatWindowTest, AHighRiskWarningOpensTheProtectiveChatNoticeSetUpWithTheLine) {
   AddTemplate<UI_Window_ProtectiveChat>("UI_Window_ProtectiveChat");
   StartCore();
-  KeyboardChat::OnFacilitatorWarning({7, FacilitatorSeverity::High, 5, "tag-7"}, 42, "about someone else");
-  KeyboardChat::OnFacilitatorWarning({42, FacilitatorSeverity::High, 5, "tag-42"}, 42, "what I typed");
+  KeyboardChat::OnFacilitatorWarning({7, ChatSeverity::High, 5, 7}, 42, "about someone else");
+  KeyboardChat::OnFacilitatorWarning({42, ChatSeverity::High, 5, 42}, 42, "what I typed");
   t.Frames(2);
   auto* notice = KVRTWindowManager::GetWindow<UI_Window_ProtectiveChat>("UI_Window_ProtectiveChat");
   ASSERT_NE(notice, nullptr) << t.log().Dump();
-  EXPECT_EQ(notice->severity(), 2);
-  EXPECT_EQ(notice->tag(), "tag-42");
+  EXPECT_EQ(notice->severity(), 3);
+  EXPECT_EQ(notice->tag(), "42");
   EXPECT_EQ(notice->text(), "what I typed");
   EXPECT_FALSE(t.log().Contains("what I typed"));
 }

@@ -3,6 +3,7 @@
 #include "core/messaging/CoreMessageManager.h"
 #include "data/defs/PurchasableEnums.h"
 #include "net/replies/AvatarListMessage.h"
+#include "net/replies/CurrencyUpdate.h"
 #include "net/replies/EventParams.h"
 #include "net/replies/NetworkEventID.h"
 #include "net/replies/avatar/AvatarCreateMessage.h"
@@ -36,9 +37,7 @@ void AvatarHandler::HandleGet(const std::shared_ptr<AvatarGetMessage>& message) 
 
 void AvatarHandler::HandleKill(const std::shared_ptr<AvatarKillMessage>& message) {
   CoreMessageManager::SendMessage(NetworkEventID::OnAvatarKill, *message);
-  CoreMessageManager::SendMessageOld(NetworkEventID::OnCurrencyUpdate,
-                                     {EventParams::CurrencyBalance, message->CurrencyBalance(),
-                                      EventParams::CurrencyType, message->CurrencyType()});
+  SendCurrencyUpdate(*message);
 }
 
 void AvatarHandler::HandleList(const std::shared_ptr<AvatarListMessage>& message) {

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "core/messaging/CoreMessageManager.h"
+#include "net/replies/CurrencyUpdate.h"
 #include "net/replies/EventParams.h"
 #include "net/replies/NetworkEventID.h"
 #include "net/replies/clothing/ClothingMessages.h"
@@ -11,15 +12,9 @@ namespace Xt {
 
 namespace {
 
-void SendCurrency(const ICurrencyMessage& message) {
-  CoreMessageManager::SendMessageOld(NetworkEventID::OnCurrencyUpdate,
-                                     {EventParams::CurrencyBalance, message.CurrencyBalance(),
-                                      EventParams::CurrencyType, message.CurrencyType()});
-}
-
 void SendPurchase(std::string_view key, ClothingBuyMessage& message) {
   CoreMessageManager::SendMessage(key, message);
-  if (message.Success()) SendCurrency(message);
+  if (message.Success()) SendCurrencyUpdate(message);
 }
 
 template <class M>
@@ -55,11 +50,11 @@ void ClothingHandler::HandleOutfitList(const std::shared_ptr<ClothingOutfitListM
 
 void ClothingHandler::HandleClothingRecycle(const std::shared_ptr<ClothingRecycleMessage>& message) {
   CoreMessageManager::SendMessage(NetworkEventID::OnClothingRecycle, *message);
-  SendCurrency(*message);
+  SendCurrencyUpdate(*message);
 }
 
 void ClothingHandler::HandleClothingRecycleAll(const std::shared_ptr<ClothingRecycleAllMessage>& message) {
-  if (message->Success()) SendCurrency(*message);
+  if (message->Success()) SendCurrencyUpdate(*message);
 }
 
 void ClothingHandler::HandleClothingUse(const std::shared_ptr<ClothingUseMessage>& message) {
@@ -84,7 +79,7 @@ void ClothingHandler::HandlePetClothingInventory(const std::shared_ptr<PetClothi
 
 void ClothingHandler::HandlePetClothingRecycle(const std::shared_ptr<PetClothingRecycleMessage>& message) {
   CoreMessageManager::SendMessage(NetworkEventID::OnPetClothingRecycle, *message);
-  SendCurrency(*message);
+  SendCurrencyUpdate(*message);
 }
 
 void ClothingHandler::HandlePetClothingUse(const std::shared_ptr<PetClothingUseMessage>& message) {

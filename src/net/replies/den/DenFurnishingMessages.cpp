@@ -78,6 +78,7 @@ DenHotspotItemListMessage::DenHotspotItemListMessage(std::shared_ptr<const Field
 
 DenHotspotStateMessage::DenHotspotStateMessage(std::shared_ptr<const Fields> inData) : XtMessage(std::move(inData)) {
   const int32_t count = IntAt(Data, 2);
+  if (count <= 0) return;  // a reply of no locations may end at its count
   Data.SetCursor(3);
   for (int32_t i = 0; i < count; ++i) States.push_back(HotspotLocationState::FromServerMessage(Data));
 }

@@ -13,6 +13,7 @@
 #include "model/ItemRecords.h"
 #include "model/UserInfoMe.h"
 #include "net/XtReader.h"
+#include "net/replies/CurrencyUpdate.h"
 #include "net/replies/EventID.h"
 #include "net/replies/EventParams.h"
 #include "net/replies/NetworkEventID.h"
@@ -22,16 +23,6 @@
 #include "world/RoomManager.h"
 
 namespace Xt {
-
-namespace {
-
-void SendCurrency(const ICurrencyMessage& message) {
-  CoreMessageManager::SendMessageOld(NetworkEventID::OnCurrencyUpdate,
-                                     {EventParams::CurrencyBalance, message.CurrencyBalance(),
-                                      EventParams::CurrencyType, message.CurrencyType()});
-}
-
-}  // namespace
 
 std::vector<std::shared_ptr<DenItemState>> DenHandler::GetDenItemStatesFromData(XtReader& reader) {
   const int32_t count = reader.ReadInt();
@@ -61,7 +52,7 @@ void DenHandler::HandleDenItemList(const std::shared_ptr<DenItemListMessage>& me
 void DenHandler::HandleDenItemBuy(const std::shared_ptr<DenItemBuyMessage>& message) {
   if (message->Success()) {
     if (const auto me = UserInfo::Me::User(); me && message->DenItemInfo) me->AddDenAccessory(message->DenItemInfo);
-    SendCurrency(*message);
+    SendCurrencyUpdate(*message);
   }
   CoreMessageManager::SendMessage(NetworkEventID::OnDenAccessoryBuy, *message);
 }
@@ -72,11 +63,11 @@ void DenHandler::HandleDenItemRecycle(const std::shared_ptr<DenItemRecycleMessag
     UserInfo::Me::RemoveDenAccessoryFromInventory(invId);
   }
   CoreMessageManager::SendMessage(NetworkEventID::OnDenAccessoryRecycle, *message);
-  SendCurrency(*message);
+  SendCurrencyUpdate(*message);
 }
 
 void DenHandler::HandleDenItemRecycleAll(const std::shared_ptr<DenItemRecycleAllMessage>& message) {
-  if (message->Success()) SendCurrency(*message);
+  if (message->Success()) SendCurrencyUpdate(*message);
 }
 
 void DenHandler::HandleDenItemUse(const std::shared_ptr<DenItemUseMessage>& message) {
@@ -95,13 +86,13 @@ void DenHandler::HandleDenRoomList(const std::shared_ptr<DenRoomListMessage>& me
 
 void DenHandler::HandleDenRoomBuy(const std::shared_ptr<DenRoomBuyMessage>& message) {
   CoreMessageManager::SendMessage(NetworkEventID::OnDenRoomBuy, *message);
-  if (message->Success()) SendCurrency(*message);
+  if (message->Success()) SendCurrencyUpdate(*message);
 }
 
 void DenHandler::HandleDenRoomRecycle(const std::shared_ptr<DenRoomRecycleMessage>& message) {
   for (const int32_t invId : message->RecycledInvIds) UserInfo::Me::RemoveDenRoomFromInventory(invId);
   CoreMessageManager::SendMessage(NetworkEventID::OnDenRoomRecycle, *message);
-  SendCurrency(*message);
+  SendCurrencyUpdate(*message);
 }
 
 void DenHandler::HandleDenState(const std::shared_ptr<DenStateMessage>& message) {
@@ -162,7 +153,7 @@ void DenHandler::HandleDenAudioBuy(const std::shared_ptr<DenAudioBuyMessage>& me
   if (message->Success()) {
     if (message->audioItemInfo && message->Def)
       UserInfo::Me::AddItemToInventory(InventoryType::DenAudio, message->audioItemInfo);
-    SendCurrency(*message);
+    SendCurrencyUpdate(*message);
   }
   CoreMessageManager::SendMessage(NetworkEventID::OnDenAudioBuy, *message);
 }
@@ -170,7 +161,7 @@ void DenHandler::HandleDenAudioBuy(const std::shared_ptr<DenAudioBuyMessage>& me
 void DenHandler::HandleDenAudioRecycle(const std::shared_ptr<DenAudioRecycleMessage>& message) {
   for (const int32_t invId : message->RecycledInvIds) UserInfo::Me::RemoveDenAudioFromInventory(invId);
   CoreMessageManager::SendMessage(NetworkEventID::OnDenAudioRecycle, *message);
-  SendCurrency(*message);
+  SendCurrencyUpdate(*message);
 }
 
 void DenHandler::HandleDenAudioSwitch(const std::shared_ptr<DenAudioSwitchMessage>& message) {
@@ -193,14 +184,14 @@ void DenHandler::HandleHotspotStates(const std::shared_ptr<DenHotspotStateMessag
 
 void DenHandler::HandleHotspotItemBuy(const std::shared_ptr<DenHotspotItemBuyMessage>& message) {
   CoreMessageManager::SendMessage(NetworkEventID::OnHotspotItemBuy, *message);
-  if (message->Success()) SendCurrency(*message);
+  if (message->Success()) SendCurrencyUpdate(*message);
 }
 
 void DenHandler::HandleHotspotItemRecycle(const std::shared_ptr<DenHotspotItemRecycleMessage>& message) {
   if (const auto me = UserInfo::Me::User())
     for (const int32_t invId : message->RecycledInvIds) me->RemoveHotspotItemByInvId(invId);
   CoreMessageManager::SendMessage(NetworkEventID::OnHotspotItemRecycle, *message);
-  SendCurrency(*message);
+  SendCurrencyUpdate(*message);
 }
 
 void DenHandler::HandleDenPetPerchState(const std::shared_ptr<DenPetPerchStatesMessage>& message) {

@@ -47,6 +47,13 @@ class DenStoreBuyMessage;
 class DenStoreInfoMessage;
 class DenStoreNameMessage;
 class DenStoreUpdateMessage;
+class MasterpieceListMessage;
+class MasterpieceCreatorInfoMessage;
+class MasterpieceCreatorBatchInfoMessage;
+class MasterBlockCreatorInfoMessage;
+class MasterBlockBuyMessage;
+class MasterBlockApproveMessage;
+class MusicSequenceCreatorInfoMessage;
 
 namespace Xt {
 
@@ -91,11 +98,28 @@ class DenHandler {
   static void HandleDenStoreUpdate(const std::shared_ptr<DenStoreUpdateMessage>& message);
   static void HandleDenStoreBuy(const std::shared_ptr<DenStoreBuyMessage>& message);
   static void HandleDenStoreName(const std::shared_ptr<DenStoreNameMessage>& message);
+
+  // Player-made creation replies (DenHandlerCreations.cpp). Purchases add the bought record to
+  // the local player's den items as "dib" does, owner included.
+  static void HandleMasterpieceList(const std::shared_ptr<MasterpieceListMessage>& message);
+  static void HandleMasterpieceCreator(const std::shared_ptr<MasterpieceCreatorInfoMessage>& message);
+  static void HandleMasterpieceCreatorBatch(const std::shared_ptr<MasterpieceCreatorBatchInfoMessage>& message);
+  static void HandleMasterpieceByWithCurrency(const std::shared_ptr<DenItemBuyMessage>& message);
+  static void HandleMasterpieceByWithToken(const std::shared_ptr<DenItemBuyMessage>& message);
+  static void HandleMasterBlockCreatorInfo(const std::shared_ptr<MasterBlockCreatorInfoMessage>& message);
+  static void HandleMasterBlockBuy(const std::shared_ptr<MasterBlockBuyMessage>& message);
+  static void HandleMasterBlockApprove(const std::shared_ptr<MasterBlockApproveMessage>& message);
+  // Registered under no reply code.
+  static void HandleMusicSequenceCreatorInfo(const std::shared_ptr<MusicSequenceCreatorInfoMessage>& message);
 };
 
 // Binds the route of a den reply code; false for other codes.
 bool BindDenRoute(std::string_view code, std::string_view handlerClass, XtRouter::ShouldQueuePredicate rule,
                   bool allowRedundant);
+
+// Binds the player-made creation routes; false for other codes.
+bool BindDenCreationRoute(std::string_view code, std::string_view handlerClass, XtRouter::ShouldQueuePredicate rule,
+                          bool allowRedundant);
 
 // Binds the den shop, gift station, display case and teleporter routes; false for other codes.
 bool BindDenShopRoute(std::string_view code, std::string_view handlerClass, XtRouter::ShouldQueuePredicate rule,

@@ -6,6 +6,7 @@
 #include "model/DenAccessoryInfo.h"
 #include "model/InventoryItemInfo.h"
 #include "model/UserInfoMe.h"
+#include "net/replies/CurrencyUpdate.h"
 #include "net/replies/EventParams.h"
 #include "net/replies/NetworkEventID.h"
 #include "net/replies/den/DenHandler.h"
@@ -68,9 +69,7 @@ void DenHandler::HandleDenStoreBuy(const std::shared_ptr<DenStoreBuyMessage>& me
       if (message->IsMySale) UserInfo::Me::RemoveItemFromInventory(item.ItemType, item.Info);
       else UserInfo::Me::AddItemToInventory(item.ItemType, item.Info);
     }
-    CoreMessageManager::SendMessageOld(NetworkEventID::OnCurrencyUpdate,
-                                       {EventParams::CurrencyBalance, message->NewCurrencyBalance,
-                                        EventParams::CurrencyType, item.CurrencyType});
+    SendCurrencyUpdate(message->NewCurrencyBalance, item.CurrencyType);
   }
   PostByType(message);
 }

@@ -5,6 +5,7 @@
 #include "model/GiftInfo.h"
 #include "model/PetInfo.h"
 #include "model/UserInfoMe.h"
+#include "net/replies/CurrencyUpdate.h"
 #include "net/replies/EventParams.h"
 #include "net/replies/NetworkEventID.h"
 #include "net/replies/gift/GiftHandler.h"
@@ -15,15 +16,9 @@ namespace Xt {
 
 namespace {
 
-void SendPetCurrency(const ICurrencyMessage& message) {
-  CoreMessageManager::SendMessageOld(NetworkEventID::OnCurrencyUpdate,
-                                     {EventParams::CurrencyBalance, message.CurrencyBalance(),
-                                      EventParams::CurrencyType, message.CurrencyType()});
-}
-
 void SendPetPurchase(PetBuyMessage& message) {
   CoreMessageManager::SendMessage(NetworkEventID::OnPetBuy, message);
-  if (message.Success()) SendPetCurrency(message);
+  if (message.Success()) SendCurrencyUpdate(message);
 }
 
 void AddFantasyPets(UserInfo& me, const PetFantasyPetsMessage& message) {
@@ -45,7 +40,7 @@ void PetHandler::HandlePetRecycle(const std::shared_ptr<PetRecycleMessage>& mess
     CoreMessageManager::SendTaggedMessage(NetworkEventID::OnPetSwitch, notice);
   }
   CoreMessageManager::SendMessage(NetworkEventID::OnPetRecycle, *message);
-  if (message->Success()) SendPetCurrency(*message);
+  if (message->Success()) SendCurrencyUpdate(*message);
 }
 
 void PetHandler::HandlePetSwitch(const std::shared_ptr<PetSwitchMessage>& message) {

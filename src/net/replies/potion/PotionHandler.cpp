@@ -4,6 +4,7 @@
 #include "core/messaging/CoreMessageManager.h"
 #include "data/catalogue/PotionDef.h"
 #include "model/UserInfoMe.h"
+#include "net/replies/CurrencyUpdate.h"
 #include "net/replies/EventParams.h"
 #include "net/replies/NetworkEventID.h"
 #include "net/replies/potion/PotionMessages.h"
@@ -18,9 +19,7 @@ void PotionHandler::HandlePotionBuy(const std::shared_ptr<PotionBuyMessage>& mes
   }
   CoreMessageManager::SendMessage(NetworkEventID::OnPotionBuy, *message);
   if (!message->Success()) return;
-  CoreMessageManager::SendMessageOld(NetworkEventID::OnCurrencyUpdate,
-                                     {EventParams::CurrencyBalance, message->CurrencyBalance(),
-                                      EventParams::CurrencyType, message->CurrencyType()});
+  SendCurrencyUpdate(*message);
 }
 
 void PotionHandler::HandlePotionList(const std::shared_ptr<PotionListMessage>& message) {

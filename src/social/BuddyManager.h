@@ -1,0 +1,26 @@
+#pragma once
+// The buddy manager, least form: the local player's buddy table by user name. The buddy list
+// reply replaces the table, a confirmed request adds a buddy and a removal drops one; IsBuddy
+// compares user names exactly.
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class BuddyInfo;
+
+class BuddyManager {
+ public:
+  static bool IsBuddy(const std::string& userName);
+  // The buddy of that user name; none when the user is not a buddy.
+  static std::shared_ptr<BuddyInfo> GetBuddyByUserName(const std::string& userName);
+  static bool IsFavorite(const std::string& userName);
+  // Replaces the table with these buddies.
+  static void SetBuddies(const std::vector<std::shared_ptr<BuddyInfo>>& buddies);
+  static void AddBuddy(const std::shared_ptr<BuddyInfo>& buddy);
+  static void RemoveBuddy(const std::string& userName);
+  static void Clear();
+
+ private:
+  inline static std::map<std::string, std::shared_ptr<BuddyInfo>> buddies_;
+};
