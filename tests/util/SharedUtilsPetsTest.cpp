@@ -6,7 +6,20 @@
 #include <string>
 #include <vector>
 
+#include "data/charts/DenAccessoryChartData.h"
+#include "data/charts/FactsChartData.h"
+#include "data/charts/ImageChartData.h"
+#include "data/charts/LevelChartData.h"
+#include "data/charts/ListChartData.h"
+#include "data/charts/LocalizationChartData.h"
+#include "data/charts/PetChartData.h"
+#include "data/defs/AvatarDef.h"
 #include "data/defs/DenDefs.h"
+#include "data/defs/ImageDef.h"
+#include "data/defs/LevelDef.h"
+#include "data/defs/ListDef.h"
+#include "data/defs/LocalizationDef.h"
+#include "data/features/BookDefs.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/Tween.h"
@@ -300,6 +313,102 @@ TEST_F(SharedUtilsPetsTest, HighlightWindowsOpenTheEcoStoreAndTravelToTheExpedit
 
   EXPECT_EQ(SharedUtils::GetGlobalVarIDByFact("45318"), "64216");
   EXPECT_EQ(SharedUtils::GetGlobalVarIDByFact("45319"), "");
+}
+
+// The charts the expedition texts, pet icons and adoption tokens read.
+class SharedUtilsPetChartsTest : public SharedUtilsPetsTest {
+ protected:
+  void SetUp() override {
+    SharedUtilsPetsTest::SetUp();
+    auto* charts = GameObject::Create("Charts");
+    texts_ = charts->AddComponent<LocalizationChartData>();
+    texts_->SetInstance();
+    for (const auto& [id, text] : std::vector<std::pair<const char*, const char*>>{
+             {"64242", "Find the clues of the {0}."}, {"64246", "They hide in {0}."}, {"58854", "Go to {0}"},
+             {"L1449", "the Sunken Ruins"}, {"F45318", "Golden Egg"}}) {
+      auto def = std::make_shared<LocalizationDef>();
+      def->defID = id;
+      def->localizedString = text;
+      texts_->CacheDef(def);
+    }
+    auto* levels = charts->AddComponent<LevelChartData>();
+    levels->SetInstance();
+    auto ruins = std::make_shared<LevelDef>();
+    ruins->defID = "1449";
+    ruins->localizedNameID = "L1449";
+    levels->CacheDef(ruins);
+    auto* facts = charts->AddComponent<FactsChartData>();
+    facts->SetInstance();
+    auto egg = std::make_shared<FactsDef>();
+    egg->defID = "45318";
+    egg->localizedNameID = "F45318";
+    egg->imageBundleIDs = {"Images/Egg", "Images/EggBack"};
+    facts->CacheDef(egg);
+  }
+  LocalizationChartData* texts_ = nullptr;
+};
+
+TEST_F(SharedUtilsPetChartsTest, RelicClueWindowNamesTheRelicAndTheRuins) {
+  EXPECT_EQ(SharedUtils::GetExpeditionHowToFindCluesMessage("F45318"),
+            "Find the clues of the Golden Egg.\nThey hide in the Sunken Ruins.");
+  SharedUtils::ShowExpeditionClueInfoWindow("45318");
+  const UI_Window_ItemHighlight::Overrides& shown = UI_Window_ItemHighlight::last;
+  EXPECT_EQ(shown.defToHighlight, "");
+  EXPECT_EQ(shown.message, "Find the clues of the Golden Egg.\nThey hide in the Sunken Ruins.");
+  EXPECT_EQ(shown.imageDefId, "Images/Egg");
+  EXPECT_EQ(shown.buttonText, "Go to the Sunken Ruins");
+  EXPECT_EQ(shown.titleText, "Golden Egg");
+  ASSERT_TRUE(shown.buttonAction);
+  shown.buttonAction();
+  EXPECT_EQ(RoomManager::Teleports(), std::vector<std::string>{"1449 0"});
+}
+
+TEST_F(SharedUtilsPetChartsTest, PetTypeIconAndAdoptionTokens) {
+  auto* images = GameObject::Create("Images")->AddComponent<ImageChartData>();
+  images->SetInstance();
+  for (const char* id : {"29565", "77001"}) {
+    auto image = std::make_shared<ImageDef>();
+    image->defID = id;
+    images->CacheDef(image);
+  }
+  auto* pets = GameObject::Create("Pets")->AddComponent<PetChartData>();
+  pets->SetInstance();
+  auto bunny = std::make_shared<AvatarDef>();
+  bunny->defID = "3001";
+  bunny->iconDefID = "77001";
+  pets->CacheDef(bunny);
+  const auto icon = [](std::vector<std::string> ids, bool all) {
+    const auto def = SharedUtils::GetPetTypeIconDef(ids, all);
+    return def ? def->defID : std::string("none");
+  };
+  EXPECT_EQ(icon({"3001"}, true), "29565");
+  EXPECT_EQ(icon({"3001", "3002"}, false), "77001");
+  EXPECT_EQ(icon({}, false), "none");
+
+  auto* lists = GameObject::Create("Lists")->AddComponent<ListChartData>();
+  lists->SetInstance();
+  auto tokens = std::make_shared<ListDef>();
+  tokens->defID = "70162";
+  tokens->refs = {"5102", "5999", "5101"};
+  lists->CacheDef(tokens);
+  auto* denItems = GameObject::Create("DenItems")->AddComponent<DenAccessoryChartData>();
+  denItems->SetInstance();
+  for (const char* id : {"5101", "5102"}) {
+    auto token = std::make_shared<DenAccessoryDef>();
+    token->defID = id;
+    denItems->CacheDef(token);
+  }
+  std::vector<std::string> found;
+  for (const auto& def : SharedUtils::GetPetAdoptionTokenList()) found.push_back(def->defID);
+  EXPECT_EQ(found, (std::vector<std::string>{"5102", "5101"})) << "list order, unknown ids left out";
+}
+
+TEST_F(SharedUtilsPetChartsTest, NurturingIsForMembers) {
+  EXPECT_FALSE(SharedUtils::CanNurture());
+  user_->accountType = AccountType::PremiumMember;
+  EXPECT_TRUE(SharedUtils::CanNurture());
+  Me::Clear();
+  EXPECT_FALSE(SharedUtils::CanNurture());
 }
 
 }  // namespace
