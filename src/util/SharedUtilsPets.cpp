@@ -1,6 +1,7 @@
 // Pets free to come along, pet level and energy labels, pet-type icons and adoption tokens, the
 // den's eco-power bar and the windows that explain eco generators, expeditions and relic clues.
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -98,6 +99,20 @@ void TweenWidgetColors(const Engine::GameObject& root, Engine::Color target, flo
     if (Engine::TweenPtr tween = Engine::WidgetKitTweens::Color(widget, target, duration))
       tween->SetEase(Engine::Ease::InOutCubic);
   }
+}
+
+// Both bar forms: the label, the value tween and, when the colour changes, the colour of every
+// widget under the colour widget. Nothing while no den is loaded.
+void ShowEcoBar(Engine::UILabel* label, bool animate, Engine::UIWidget* colorWidget,
+                const std::function<Engine::TweenPtr(float end, float seconds)>& tweenValue) {
+  const std::optional<EcoReading> reading = ReadEcoPower();
+  if (!reading) return;
+  const float duration = animate ? kEcoTweenSeconds : 0.0f;
+  const Engine::Color color = SharedUtils::GetSliderColorForEcoConsumption(reading->ratio);
+  ShowEcoLabel(label, *reading, color);
+  if (Engine::TweenPtr tween = tweenValue(BarFill(reading->ratio), duration)) tween->SetEase(Engine::Ease::InOutCubic);
+  if (!colorWidget || SameColor(colorWidget->color, color)) return;
+  TweenWidgetColors(*colorWidget->gameObject(), color, duration);
 }
 
 }  // namespace
@@ -215,26 +230,17 @@ Engine::Color SharedUtils::GetSliderColorForEcoConsumption(float ratio) {
 }
 
 void SharedUtils::SetEcoPowerRemainingSlider(Engine::UITexture* fill, Engine::UILabel* label, bool animate) {
-  const std::optional<EcoReading> reading = ReadEcoPower();
-  if (!reading || !fill) return;
-  const float duration = animate ? kEcoTweenSeconds : 0.0f;
-  const Engine::Color color = GetSliderColorForEcoConsumption(reading->ratio);
-  ShowEcoLabel(label, *reading, color);
-  Engine::WidgetKitTweens::FillAmount(fill, BarFill(reading->ratio), duration)->SetEase(Engine::Ease::InOutCubic);
-  if (SameColor(fill->color, color)) return;
-  TweenWidgetColors(*fill->gameObject(), color, duration);
+  if (!fill) return;
+  ShowEcoBar(label, animate, fill, [fill](float end, float seconds) {
+    return Engine::WidgetKitTweens::FillAmount(fill, end, seconds);
+  });
 }
 
 void SharedUtils::SetEcoPowerRemainingSlider(Engine::UISlider* slider, Engine::UILabel* label, bool animate) {
-  const std::optional<EcoReading> reading = ReadEcoPower();
-  if (!reading || !slider) return;
-  const float duration = animate ? kEcoTweenSeconds : 0.0f;
-  const Engine::Color color = GetSliderColorForEcoConsumption(reading->ratio);
-  ShowEcoLabel(label, *reading, color);
-  Engine::WidgetKitTweens::Value(slider, BarFill(reading->ratio), duration)->SetEase(Engine::Ease::InOutCubic);
-  Engine::UIWidget* foreground = slider->foregroundWidget.get();
-  if (!foreground || SameColor(foreground->color, color)) return;
-  TweenWidgetColors(*foreground->gameObject(), color, duration);
+  if (!slider) return;
+  ShowEcoBar(label, animate, slider->foregroundWidget.get(), [slider](float end, float seconds) {
+    return Engine::WidgetKitTweens::Value(slider, end, seconds);
+  });
 }
 
 void SharedUtils::ShowEcoGeneratorInfo(Engine::Behaviour* caller) {
