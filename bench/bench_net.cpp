@@ -32,7 +32,14 @@
 #include "net/requests/AvatarXtHandler.h"
 #include "net/XtReader.h"
 #include "net/replies/room/RoomEventMessage.h"
+#include "net/replies/social/ChatHandler.h"
+#include "net/replies/social/ChatMessages.h"
+#include "actors/ActorBase.h"
+#include "model/AvatarInfo.h"
+#include "model/UserInfo.h"
+#include "world/AvatarManager.h"
 #include "net/services/MasterblockService.h"
+
 #include "support/AllocationCounter.h"
 #include "support/BenchDenState.h"
 
@@ -423,6 +430,69 @@ BENCHMARK(BM_RoomEventBossUpdate);
 void BM_BaselineSplitBossUpdate(benchmark::State& state) { SplitOnly(state, BossUpdateLine()); }
 BENCHMARK(BM_BaselineSplitBossUpdate);
 
+// --- room chat ---
+// A "uc" of 200 characters from 30 avatars in the room: split at '%', its payload built and, with
+// three mentions, the mentions turned into shown names; against splitting the same line plus one
+// unordered_map find per mention.
+
+std::string ChatLine(bool mentions) {
+  std::string text = mentions ? "hey @101 and @115, look at this with @129 " : "hey you two, look at this ";
+  while (text.size() < 200) text += "very long chat text ";
+  text.resize(200);
+  return "uc%1%101%" + text + "%0";
+}
+
+void RegisterRoom() {
+  for (int32_t id = 100; id < 130; ++id) {
+    auto* actor = Engine::GameObject::Create("Avatar")->AddComponent<ActorBase>();
+    actor->userInfo = UserInfo::Create("user" + std::to_string(id), UserNameStatus::Moderated, id);
+    actor->userInfo->CurrentAvInfo = AvatarInfo::CreateEmptyAvatarInfo("Avatar " + std::to_string(id));
+    AvatarManager::Register(actor);
+  }
+}
+
+void ChatIn(benchmark::State& state, bool mentions) {
+  Net net;
+  RegisterRoom();
+  const std::string line = ChatLine(mentions);
+  const int64_t before = BenchSupport::AllocationCount();
+  for (auto _ : state) {
+    ChatMessage message(XtReader::Split(line));
+    if (message.Data.find('@') == std::string_view::npos) {
+      benchmark::DoNotOptimize(message.Data.data());
+      continue;
+    }
+    const auto shown = Xt::ChatHandler::ReplaceNameIdsWithSettingsDefinedNames(message);
+    benchmark::DoNotOptimize(shown->Data.data());
+  }
+  Report(state, before, 1);
+  AvatarManager::ClearRegistry();
+  UserInfo::Clear();
+}
+
+void SplitAndFind(benchmark::State& state, bool mentions) {
+  std::unordered_map<std::string, std::string> room;
+  for (int id = 100; id < 130; ++id) room.emplace(std::to_string(id), "Avatar" + std::to_string(id));
+  const std::string line = ChatLine(mentions);
+  const std::string keys[] = {"101", "115", "129"};
+  const int64_t before = BenchSupport::AllocationCount();
+  for (auto _ : state) {
+    auto fields = XtReader::Split(line);
+    benchmark::DoNotOptimize(fields->data());
+    if (!mentions) continue;
+    for (const std::string& key : keys) benchmark::DoNotOptimize(room.find(key));
+  }
+  Report(state, before, 1);
+}
+
+void BM_ChatInThreeMentions(benchmark::State& state) { ChatIn(state, true); }
+BENCHMARK(BM_ChatInThreeMentions);
+void BM_BaselineSplitAndThreeFinds(benchmark::State& state) { SplitAndFind(state, true); }
+BENCHMARK(BM_BaselineSplitAndThreeFinds);
+void BM_ChatInNoMention(benchmark::State& state) { ChatIn(state, false); }
+BENCHMARK(BM_ChatInNoMention);
+void BM_BaselineSplitChat(benchmark::State& state) { SplitAndFind(state, false); }
+BENCHMARK(BM_BaselineSplitChat);
 // --- block models ---
 // A 1 MiB block-model creation text as the service sends it ("$" data is gzip): inflated in
 // 4096-byte chunks under the cap, against one zlib inflate call into a buffer of the known size
@@ -488,6 +558,7 @@ void BM_BaselineZlibInflateOnce(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * (1 << 20));
 }
 BENCHMARK(BM_BaselineZlibInflateOnce)->Unit(benchmark::kMicrosecond);
+
 // --- den state ---
 BENCHMARK(BenchSupport::DenStateParse)->Name("BM_DenState500Parse")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BenchSupport::BaselineDenStateSplitFromChars)

@@ -43,6 +43,7 @@
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
+#include "social/SocialHooks.h"
 #include "ui/framework/GameUIManager.h"
 #include "ui/framework/KVRTWindowManager.h"
 #include "ui/framework/CanvasUi.h"
@@ -210,6 +211,7 @@ void RegisterClientScenes() {
   InstallChartEnvironment();
   InstallClientBundleHooks();
   InstallStoreWindowHooks();
+  InstallSocialHooks();
   Engine::SceneManager::RegisterScene(kFirstSceneName, [](Engine::Scene&) {
     Engine::GameObject::Create("Permissions")->AddComponent<Permissions>();
     UiRoot::Build();

@@ -2,6 +2,8 @@
 
 #include "social/BuddyInfo.h"
 
+#include <utility>
+
 bool BuddyManager::IsBuddy(const std::string& userName) { return buddies_.count(userName) != 0; }
 
 std::shared_ptr<BuddyInfo> BuddyManager::GetBuddyByUserName(const std::string& userName) {
@@ -24,5 +26,14 @@ void BuddyManager::AddBuddy(const std::shared_ptr<BuddyInfo>& buddy) {
 }
 
 void BuddyManager::RemoveBuddy(const std::string& userName) { buddies_.erase(userName); }
+
+void BuddyManager::RenameBuddy(const std::string& oldName, const std::string& newName) {
+  auto node = buddies_.extract(oldName);
+  if (node.empty()) return;
+  node.mapped()->userName = newName;
+  node.mapped()->moderatedUserName = newName;
+  node.key() = newName;
+  buddies_.insert_or_assign(newName, std::move(node.mapped()));
+}
 
 void BuddyManager::Clear() { buddies_.clear(); }

@@ -1,7 +1,7 @@
 #pragma once
 // The buddy manager, least form: the local player's buddy table by user name. The buddy list
-// reply replaces the table, a confirmed request adds a buddy and a removal drops one; IsBuddy
-// compares user names exactly.
+// reply replaces the table, a confirmed request adds a buddy, a removal drops one and a rename
+// moves it to its new name; IsBuddy compares user names exactly.
 #include <map>
 #include <memory>
 #include <string>
@@ -19,6 +19,8 @@ class BuddyManager {
   static void SetBuddies(const std::vector<std::shared_ptr<BuddyInfo>>& buddies);
   static void AddBuddy(const std::shared_ptr<BuddyInfo>& buddy);
   static void RemoveBuddy(const std::string& userName);
+  // Nothing when the old name is no buddy.
+  static void RenameBuddy(const std::string& oldName, const std::string& newName);
   static void Clear();
 
  private:

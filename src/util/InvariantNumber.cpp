@@ -369,6 +369,18 @@ std::string FormatNumber(DecimalDigits n, std::string_view format, int defaultGe
   }
 }
 
+// Up to nine plain ASCII digits, the common case of the server's fields; false for anything else.
+bool TryParseShortDigits(std::string_view text, int32_t& out) {
+  if (text.empty() || text.size() > 9) return false;
+  int32_t v = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return false;
+    v = v * 10 + (c - '0');
+  }
+  out = v;
+  return true;
+}
+
 }  // namespace
 
 DecimalDigits ToDecimalDigits(double value, int precision) { return DoubleDigits(value, precision); }
@@ -381,6 +393,7 @@ std::string FormatDigits(DecimalDigits n, std::string_view format) {
 }
 
 bool TryParseInt32(std::string_view text, int32_t& out) {
+  if (TryParseShortDigits(text, out)) return true;
   Parsed n;
   int64_t v;
   if (!Scan(text, false, n) || !ToInteger(n, INT32_MIN, INT32_MAX, v)) return false;
@@ -394,6 +407,7 @@ bool TryParseInt64(std::string_view text, int64_t& out) {
 }
 
 int32_t ParseInt32(std::string_view text) {
+  if (int32_t v = 0; TryParseShortDigits(text, v)) return v;
   Parsed n;
   int64_t v;
   if (!Scan(text, false, n)) throw FormatError("Input string was not in a correct format.");

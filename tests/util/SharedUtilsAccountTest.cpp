@@ -143,7 +143,7 @@ TEST_F(SharedUtilsAccountTest, BuddiesAndNearbyPlayers) {
   EXPECT_FALSE(SharedUtils::IsBuddy(static_cast<const UserInfo*>(nullptr)));
   EXPECT_TRUE(SharedUtils::IsPlayerNearby(&pal));
   EXPECT_FALSE(SharedUtils::IsPlayerNearby(buddy.get())) << "an offline buddy with a stale avatar";
-  buddy->online = true;
+  buddy->onlineStatus = OnlineStatus::ONLINE;
   EXPECT_TRUE(SharedUtils::IsPlayerNearby(buddy.get()));
 }
 

@@ -379,7 +379,9 @@ void NetworkManager::SendString(const Params& parts, int32_t roomId) {
 
 void NetworkManager::SendString(const std::string& text, int32_t roomId) {
   if (text.find('\0') != std::string::npos) {
-    Dbg::LogError("Refused a message with a NUL character: " + Printable(text));
+    // Chat text is never logged.
+    Dbg::LogError("Refused a message with a NUL character (" + Invariant::ToString(static_cast<int64_t>(text.size())) +
+                  " bytes)");
     return;
   }
   if (IsRealServerMode()) {

@@ -15,6 +15,7 @@
 #include "net/replies/pet/PetGiftPotionRouteBindings.h"
 #include "net/replies/room/RoomHandler.h"
 #include "net/replies/social/MailPackRouteBindings.h"
+#include "net/replies/social/SocialRouteBindings.h"
 #include "net/replies/trade/TradeRouteBindings.h"
 
 namespace Xt {
@@ -54,6 +55,7 @@ void BindRoute(std::string_view code, std::string_view handlerClass, bool raw, X
   if (BindClothingAndAdRoute(code, handlerClass, rule, allowRedundant)) return;
   if (BindTradeAndStoreRoute(code, handlerClass, rule, allowRedundant)) return;
   if (BindPetGiftAndPotionRoute(code, handlerClass, rule, allowRedundant)) return;
+  if (BindBuddyAndChatRoute(code, handlerClass, rule, allowRedundant)) return;
   if (BindMailPackAndCollectionRoute(code, handlerClass, rule, allowRedundant)) return;
   if (BindExplorerRoute(code, handlerClass, rule, allowRedundant)) return;
   if (BindFacilitatorRoute(code, handlerClass, rule, allowRedundant)) return;

@@ -225,7 +225,7 @@ void KVRTWindow::OnOpen() {
   isOpen_ = true;
   if (!IsPopup()) RemoteAnalyticsManager::LogWindowOpened(name());
   if (stackType != StackType::Popup && !doNotCloseKeyboardOnOpen && KeyboardManager::Exists()) KeyboardManager::Close();
-  if (IsValidDefId(activeEmoteDefID)) ChatXtHandler::SendEmote(activeEmoteDefID, "");
+  if (IsValidDefId(activeEmoteDefID)) ChatXtHandler::SendEmote(activeEmoteDefID);
   OnOpenEvent.Invoke(this);
   const auto& tween = live_.longestOpen;
   if (tween && tween->Duration(false) > 0) {

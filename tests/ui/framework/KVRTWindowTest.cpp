@@ -3,6 +3,7 @@
 #include "actors/Avatar_Local.h"
 #include "engine/Scene.h"
 #include "engine/WidgetKitInput.h"
+#include "support/client/NetHarness.h"
 #include "ui/framework/SingletonUIWindow.h"
 #include "ui/framework/UIToggleWindow.h"
 #include "ui/framework/UIWindowStack.h"
@@ -129,6 +130,12 @@ TEST_F(KVRTWindowTest, ClosedEventCarriesTheOpenDurationAndPopupsAreNotLogged) {
 
 TEST_F(KVRTWindowTest, OpenSendsTheEmoteClosesTheKeyboardAndAsksForARecheck) {
   StartCore();
+  auto* real = Engine::GameObject::Create("RealServerManager")->AddComponent<TestSupport::RecordingRealServer>();
+  real->InitInternal();
+  auto* network = Engine::GameObject::Create("NetworkManager")->AddComponent<NetworkManager>();
+  network->InitInternal();
+  network->Init();
+  network->SetServerMode(ServerMode::RealServer);
   KeyboardManager::SetExists(true);
   auto* avatar = Engine::GameObject::Create("Avatar")->AddComponent<Avatar_Local>();
   avatar->emoteShown = true;
@@ -143,9 +150,14 @@ TEST_F(KVRTWindowTest, OpenSendsTheEmoteClosesTheKeyboardAndAsksForARecheck) {
   w->Close(false, false);
   EXPECT_FALSE(avatar->emoteShown);
   EXPECT_EQ(avatar->activeEmote, "");
-  EXPECT_EQ(ChatXtHandler::Sent(), (std::vector<std::string>{"emote 42", "clear emote"}));
+  EXPECT_EQ(real->messages, (std::vector<std::pair<std::string, int32_t>>{{"42%2", -2}, {"-1%2", -2}}));
   EXPECT_EQ(KeyboardManager::CloseCount(), 1);
   EXPECT_EQ(ConditionalEventManager::Requests(), (std::vector<float>{2, 2, 0.5f}));
+  network->MOnDestroy();
+  network->DeinitInternal();
+  real->DeinitInternal();
+  Engine::Object::DestroyImmediate(network->gameObject());
+  Engine::Object::DestroyImmediate(real->gameObject());
 }
 
 TEST_F(KVRTWindowTest, BackKeyRunsTheTopWindowsActionUnlessItAnimatesOrASearchIsOn) {

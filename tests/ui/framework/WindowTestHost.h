@@ -104,7 +104,6 @@ class WindowTest : public ::testing::Test {
   WindowTest() : t(0.0625) {
     ResetCoreStatics();
     WindowSeams::Reset();
-    ChatXtHandler::Sent().clear();
     ConditionalEventManager::Requests().clear();
     KeyboardManager::ResetForTests();
     Journal().clear();
