@@ -139,7 +139,8 @@ class KVRTWindow : public ManagedBehaviour {
   static Engine::Routine DownloadAndSetSkin(Engine::Ref<WindowSkin> skin, Engine::Ref<Engine::GameObject> sceneObject);
   static void SetUITextures(const WindowSkin* skin, Engine::GameObject* sceneObject, const std::string& currentLevelId);
   void ClearAssets();
-  // Swaps the textures of `root` named like a skin texture (when the skin's name differs).
+  // Shows, on every texture widget of `root` (inactive ones too), the skin texture named like the
+  // texture it shows, when that is another texture.
   static void SetUITextures(const WindowSkin& skin, Engine::GameObject* root);
 
  protected:
