@@ -1,6 +1,6 @@
-// An OVImage taking its picture out of a real bundle file in the cache through the object cache:
-// the sprite arrives, the image draws it and the cache entry is claimed by the image's object;
-// an image destroyed before the picture arrives gets nothing and hears nothing.
+// Canvas pictures out of a real bundle file in the cache, through the object cache: an OVImage's
+// bundled picture (it arrives, is drawn and claimed by the image's object; an image destroyed
+// before it arrives gets nothing) and the progress screen's alternative logo.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,7 +11,9 @@
 #include "engine/GameObject.h"
 #include "engine/Sprite.h"
 #include "engine/Texture2D.h"
+#include "ui/framework/GameUIManager.h"
 #include "ui/framework/OVControls.h"
+#include "ui/framework/UI_ProgressScreen.h"
 #include "util/Base64.h"
 
 namespace {
@@ -19,7 +21,8 @@ namespace {
 using bundletest::BundleSession;
 using Engine::GameObject;
 
-class OVImageBundleTest : public BundleSession {
+// A splash session with an object cache and the icon bundle in the cache.
+class CanvasPictureSession : public BundleSession {
  protected:
   void SetUp() override {
     BundleSession::SetUp();
@@ -34,6 +37,19 @@ class OVImageBundleTest : public BundleSession {
                                    Base64::Decode("iVBORw0KGgoAAAANSUhEUgAAAAQAAAACCAYAAAB/qH1jAAAAEklEQVR4nGP4z8DwHxkzoAsAAA8hD/"
                                                   "EEN8afAAAAAElFTkSuQmCC")}}));
   }
+  std::vector<GameObject*> ClaimsOf(const std::string& bundlePath) const {
+    std::vector<GameObject*> users;
+    for (const auto& entry : cache_->cachedObjects())
+      if (entry.bundlePath == bundlePath)
+        for (const auto& user : entry.sceneObjectReferences) users.push_back(user.get());
+    return users;
+  }
+
+  ObjectCacheManager* cache_ = nullptr;
+};
+
+class OVImageBundleTest : public CanvasPictureSession {
+ protected:
   // An image asked to use the def's picture, woken by its activation; counts its two events.
   OVImage* WakeImage(const char* name, const std::string& defId) {
     GameObject* go = GameObject::Create(name);
@@ -46,15 +62,7 @@ class OVImageBundleTest : public BundleSession {
     go->SetActive(true);
     return image;
   }
-  std::vector<GameObject*> ClaimsOf(const std::string& bundlePath) const {
-    std::vector<GameObject*> users;
-    for (const auto& entry : cache_->cachedObjects())
-      if (entry.bundlePath == bundlePath)
-        for (const auto& user : entry.sceneObjectReferences) users.push_back(user.get());
-    return users;
-  }
 
-  ObjectCacheManager* cache_ = nullptr;
   int started_ = 0, completed_ = 0;
 };
 
@@ -88,6 +96,61 @@ TEST_F(OVImageBundleTest, ImageDestroyedBeforeThePictureArrivesGetsNothing) {
   OVImage* next = WakeImage("Next", "90502");
   ASSERT_TRUE(Frames([&] { return completed_ > 0; })) << t_->log().Dump();
   EXPECT_NE(next->sprite.get(), nullptr);
+}
+
+class UI_ProgressScreenLogoTest : public CanvasPictureSession {
+ protected:
+  void SetUp() override {
+    CanvasPictureSession::SetUp();
+    if (HasFatalFailure()) return;
+    // The splash core made the screen from its template.
+    screen_ = UI_ProgressScreen::instance();
+    ASSERT_NE(screen_, nullptr);
+    ASSERT_NE(screen_->groupFantasy.get(), nullptr);
+  }
+  // Shows the screen with `calendar` as release calendar, then hides it again.
+  void ShowWith(const std::string& calendar) {
+    screen_->fantasyCalendarReleaseDefID = calendar;
+    screen_->Show();
+    shownFantasy_ = screen_->groupFantasy->activeSelf();
+    shownMain_ = screen_->groupMainLogo->activeSelf();
+    screen_->Hide();
+    t_->Frames(40);  // past the half-second fade-out
+  }
+
+  UI_ProgressScreen* screen_ = nullptr;
+  bool shownFantasy_ = false, shownMain_ = false;
+};
+
+TEST_F(UI_ProgressScreenLogoTest, ReleaseCalendarChoosesTheLogoOnceTheGameUiExists) {
+  // Without the game UI manager both groups keep their state.
+  screen_->groupMainLogo->SetActive(false);
+  ShowWith("90401");
+  EXPECT_FALSE(shownFantasy_);
+  EXPECT_FALSE(shownMain_);
+  screen_->groupMainLogo->SetActive(true);
+
+  GameObject::Create("GameUIManager")->AddComponent<GameUIManager>()->InitInternal();
+  ASSERT_NE(GameUIManager::instance(), nullptr);
+  // Calendars: 90401 available every day, 90402 not before 2100.
+  struct Case {
+    const char* calendar;
+    bool alternative;
+  } cases[] = {{"", false}, {"-1", false}, {"90402", false}, {"777777", false}, {"90401", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.calendar);
+    ShowWith(c.calendar);
+    EXPECT_EQ(shownFantasy_, c.alternative);
+    EXPECT_EQ(shownMain_, !c.alternative);
+  }
+  // The alternative logo's picture (image def 100789 shows "Images/Icon") arrived.
+  ASSERT_TRUE(Frames([&] { return screen_->imageFantasyTattle->sprite.get() != nullptr; })) << t_->log().Dump();
+  EXPECT_EQ(screen_->imageFantasyTattle->sprite->texture()->width(), 4);
+  EXPECT_EQ(ClaimsOf("Images/Icon"), std::vector<GameObject*>{screen_->imageFantasyTattle->gameObject()});
+
+  ShowWith("90402");
+  EXPECT_TRUE(shownMain_) << "a later show without the release goes back to the main logo";
+  EXPECT_FALSE(shownFantasy_);
 }
 
 }  // namespace
