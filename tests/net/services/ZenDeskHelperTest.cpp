@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -68,12 +69,14 @@ class ZenDeskHelperTest : public ::testing::Test {
     EXPECT_TRUE(RunFramesUntil(net_.t(), [&] { return server_.RequestCount() > before; }));
     return server_.Requests().back();
   }
-  void Search(const std::string& subject, Reply reply) {
+  // Sends the query and runs frames until `answered` holds: the answer comes back over real I/O,
+  // so a fixed number of frames is not enough on a loaded machine.
+  void Search(const std::string& subject, Reply reply, const std::function<bool()>& answered) {
     server_.Script(std::move(reply));
     const size_t before = server_.RequestCount();
     ZenDeskHelper::SendZendeskHelpQuery(subject, "Zoe");
     ASSERT_TRUE(RunFramesUntil(net_.t(), [&] { return server_.RequestCount() > before; }));
-    net_.t().Frames(10);
+    ASSERT_TRUE(RunFramesUntil(net_.t(), answered)) << net_.t().log().Dump();
   }
 
   TestSupport::NetHarness net_;
@@ -145,7 +148,7 @@ TEST_F(ZenDeskHelperTest, TypedLineBreaksBecomeLineBreaksAndTheBodyStaysJson) {
 TEST_F(ZenDeskHelperTest, NoTicketTextAddressOrCredentialIsLogged) {
   server_.SetDefault(Reply{.fault = FaultHttpServer::Fault::Drop});
   PostTicket("Zoe", "my secret words");
-  Search("  where is my den  ", Reply{.fault = FaultHttpServer::Fault::Drop});
+  Search("  where is my den  ", Reply{.fault = FaultHttpServer::Fault::Drop}, [] { return true; });
   net_.t().Frames(10);
   const std::string logged = net_.t().log().Dump();
   for (const char* secret : {"my secret words", "kid@example.org", "test-credential", "where", "den"})
@@ -155,7 +158,8 @@ TEST_F(ZenDeskHelperTest, NoTicketTextAddressOrCredentialIsLogged) {
 TEST_F(ZenDeskHelperTest, TwoArticlesOpenTheArticleWindowWithPlainBodies) {
   Search("  lost pet\t",
          Reply::Ok(R"({"results":[{"id":1,"title":"Pets","body":"<p>Feed <B>them</b></p>\n<script>x</script>"},)"
-                   R"({"title":"Dens","html_url":"u","body":"Line one\nLine two"}],"count":2})"));
+                   R"({"title":"Dens","html_url":"u","body":"Line one\nLine two"}],"count":2})"),
+         [] { return UI_Window_ZendeskHelp::instance() && !UI_Window_ZendeskHelp::instance()->articles.empty(); });
   EXPECT_EQ(server_.Requests().back().path, "/search?query=lost%20pet&locale=en");
   UI_Window_ZendeskHelp* window = UI_Window_ZendeskHelp::instance();
   ASSERT_NE(window, nullptr);
@@ -167,7 +171,9 @@ TEST_F(ZenDeskHelperTest, TwoArticlesOpenTheArticleWindowWithPlainBodies) {
 TEST_F(ZenDeskHelperTest, FewerThanTwoArticlesQueueTheNoResultPopup) {
   UI_Window_Help help;
   UI_Window_ZendeskHelp::OpenWindow(nullptr);
-  Search("dens", Reply::Ok(R"({"results":[{"title":"Only","body":"one"}]})"));
+  Search("dens", Reply::Ok(R"({"results":[{"title":"Only","body":"one"}]})"),
+         [this] { return net_.t().log().Count("Unable to find Localization defID: 59611") > 0; });
+  net_.t().Frames(10);
   EXPECT_TRUE(UI_Window_ZendeskHelp::instance()->articles.empty());
   EXPECT_EQ(net_.t().log().Count("Unable to find Localization defID: 59611"), 1u) << net_.t().log().Dump();
 
