@@ -350,9 +350,10 @@ TEST_F(GameUIManagerTest, NewVersionNoticeUsesTheStoresText) {
     GameUIManager::instance()->CheckNotifyIfNewVersion();
     // Without charts every text asked is logged by its id: the title and the store's notice.
     EXPECT_EQ(t.log().Count("Localization defID: 42124"), notify ? 1u : 0u) << t.log().Dump();
-    EXPECT_EQ(t.log().Count("Localization defID: 4212") + t.log().Count("Localization defID: 53928") +
-                  t.log().Count("Localization defID: 64746"),
-              notify ? 2u : 0u);
+    size_t storeTexts = 0;
+    for (const char* id : {"42120", "42121", "42122", "53928", "64746"})
+      storeTexts += t.log().Count(std::string("Localization defID: ") + id);
+    EXPECT_EQ(storeTexts, notify ? 1u : 0u);
     EXPECT_EQ(t.log().Count("Localization defID: 42125"), 0u);
     KVRTWindowManager::ClearPopupQueue();
   }
