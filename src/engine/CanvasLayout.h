@@ -16,6 +16,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/CanvasGraphic.h"
+#include "engine/MemberTable.h"
 
 namespace Engine {
 
@@ -23,6 +24,7 @@ class RectTransform;
 
 class LayoutElement final : public Behaviour, public ILayoutElement {
   KVRT_TYPE(LayoutElement, Behaviour, "Engine.LayoutElement")
+  KVRT_MEMBERS(LayoutElement)
 
  public:
   LayoutElement() = default;
@@ -118,6 +120,7 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 
 class VerticalLayoutGroup final : public HorizontalOrVerticalLayoutGroup {
   KVRT_TYPE(VerticalLayoutGroup, HorizontalOrVerticalLayoutGroup, "Engine.VerticalLayoutGroup")
+  KVRT_MEMBERS(VerticalLayoutGroup)
 
  public:
   VerticalLayoutGroup() : HorizontalOrVerticalLayoutGroup(1) {}
@@ -126,6 +129,7 @@ class VerticalLayoutGroup final : public HorizontalOrVerticalLayoutGroup {
 
 class HorizontalLayoutGroup final : public HorizontalOrVerticalLayoutGroup {
   KVRT_TYPE(HorizontalLayoutGroup, HorizontalOrVerticalLayoutGroup, "Engine.HorizontalLayoutGroup")
+  KVRT_MEMBERS(HorizontalLayoutGroup)
 
  public:
   HorizontalLayoutGroup() : HorizontalOrVerticalLayoutGroup(0) {}
