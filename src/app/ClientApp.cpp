@@ -57,6 +57,7 @@
 #include "ui/input/KeyboardManager.h"
 #include "ui/input/TouchManager.h"
 #include "util/core/CoreSharedUtils.h"
+#include "world/RoomManagerHooks.h"
 
 namespace {
 
@@ -211,6 +212,7 @@ void RegisterClientScenes() {
   InstallChartEnvironment();
   InstallClientBundleHooks();
   InstallStoreWindowHooks();
+  InstallRoomManagerHooks();
   InstallSocialHooks();
   Engine::SceneManager::RegisterScene(kFirstSceneName, [](Engine::Scene&) {
     Engine::GameObject::Create("Permissions")->AddComponent<Permissions>();

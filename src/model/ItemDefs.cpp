@@ -167,6 +167,10 @@ ItemDefHooks DefaultHooks() {
     if (!calendar) return std::nullopt;
     return calendar->rangeStart();
   };
+  h.calendarAvailable = [](std::string_view defId) {
+    const auto calendar = CalendarChartData::GetDefWithDefID(defId, false);
+    return calendar && calendar->IsAvailable();
+  };
   return h;
 }
 
@@ -224,6 +228,7 @@ int32_t ItemDefs::GlobalInt(std::string_view defId, int32_t fallback) { return H
 std::string ItemDefs::LocalizedString(std::string_view locId) { return Hooks().localizedString(locId); }
 bool ItemDefs::GlobalBool(std::string_view defId, bool fallback) { return Hooks().globalBool(defId, fallback); }
 std::optional<int64_t> ItemDefs::CalendarRangeStart(std::string_view defId) { return Hooks().calendarRangeStart(defId); }
+bool ItemDefs::CalendarAvailable(std::string_view defId) { return Hooks().calendarAvailable(defId); }
 float ItemDefs::GlobalFloat(std::string_view defId, float fallback) { return Hooks().globalFloat(defId, fallback); }
 
 std::string ItemDefs::GlobalString(std::string_view defId, std::string_view fallback) {

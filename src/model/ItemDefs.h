@@ -47,6 +47,8 @@ struct ItemDefHooks {
   std::function<float(std::string_view defId, float fallback)> globalFloat;
   // The start of a calendar def's date range (ticks, UTC); none when the def is missing.
   std::function<std::optional<int64_t>(std::string_view defId)> calendarRangeStart;
+  // Whether a calendar def exists and is available now.
+  std::function<bool(std::string_view defId)> calendarAvailable;
   // The localised text of an id ("-1" when missing).
   std::function<std::string(std::string_view locId)> localizedString;
   // The localised text of an id with its placeholders filled from the arguments.
@@ -91,4 +93,5 @@ class ItemDefs {
   static std::string GlobalString(std::string_view defId, std::string_view fallback);
   static std::shared_ptr<BaseDef> ABTestDef(std::string_view defId);
   static std::optional<int64_t> CalendarRangeStart(std::string_view defId);
+  static bool CalendarAvailable(std::string_view defId);
 };

@@ -444,7 +444,7 @@ bool UserInfo::Me::CanTypeChat() {
   return ChatSettingCurrent == AccountChatType::Restricted;
 }
 
-bool UserInfo::Me::EligibleForNewOnboarding() { return IsNewUser() && GameUIManager::NewFirstPlayerExperience; }
+bool UserInfo::Me::EligibleForNewOnboarding() { return IsNewUser() && GameUIManager::NewFirstPlayerExperience(); }
 
 void UserInfo::Me::PromoteToMember(int32_t days) {
   if (user_ && user_->accountType != AccountType::PremiumMember) GameUIManager::QueueWindow("UI_Popup_Member_New");

@@ -2,7 +2,10 @@
 
 #include <utility>
 
+#include "core/CoreLevelManager.h"
+#include "core/logging/Dbg.h"
 #include "core/messaging/CoreMessageManager.h"
+#include "data/features/MiniGameDefs.h"
 #include "data/defs/LevelDef.h"
 #include "net/replies/NetworkEventID.h"
 #include "net/replies/RoomJoinSuccessMessage.h"
@@ -27,6 +30,18 @@ void OnJoinFailed(RoomJoinFailedMessage& message) {
 }
 
 }  // namespace
+
+void RoomManager::LoadLevelSingle(const std::string& sceneName) { CoreLevelManager::LoadLevelSingle(sceneName); }
+
+void RoomManager::LoadMinigame(const std::shared_ptr<MiniGameDef>& def, const std::vector<std::string>& parameters) {
+  if (!def) {
+    Dbg::LogError("RoomManager.LoadMinigame: no mini-game def");
+    return;
+  }
+  std::string load = def->defID;
+  for (const std::string& parameter : parameters) load += " " + parameter;
+  MinigameLoads().push_back(std::move(load));
+}
 
 void RoomManager::SetCurrentLevel(std::shared_ptr<LevelDef> level) {
   currentLevelID = level ? std::optional<std::string>(level->defID) : std::nullopt;

@@ -4,7 +4,8 @@
 // and id: none while no room manager runs or before the first level), the room and den the
 // player is in, and the loads asked of it, recorded in order: level teleports as
 // "<level def id> <from world map 0|1>", level loads as the def id, den loads as
-// "<owner> <flag 0|1>".
+// "<owner> <flag 0|1>", mini-game loads as the def id followed by each parameter, space-separated.
+// A scene load by name (LoadLevelSingle) is a real single-mode load of that scene.
 //
 // ListenForJoins registers its join listeners once: "Network.rj.success" makes the message's
 // level the current one (and records its load), "Network.rj.fail" is recorded as its failure's
@@ -15,6 +16,7 @@
 #include <vector>
 
 class LevelDef;
+class MiniGameDef;
 
 class RoomManager {
  public:
@@ -28,6 +30,9 @@ class RoomManager {
     Teleports().push_back(levelDefID + (fromWorldMap ? " 1" : " 0"));
   }
   static void LoadLevel(const std::string& levelDefID) { LevelLoads().push_back(levelDefID); }
+  static void LoadLevelSingle(const std::string& sceneName);
+  // Without a def nothing loads (logged).
+  static void LoadMinigame(const std::shared_ptr<MiniGameDef>& def, const std::vector<std::string>& parameters);
   // Switches to another level of the same room (a den's room changed).
   static void SwitchCurrentLevel(const std::string& levelDefID) { LevelSwitches().push_back(levelDefID); }
   static std::vector<std::string>& LevelSwitches() {
@@ -46,6 +51,10 @@ class RoomManager {
     return teleports;
   }
   static std::vector<std::string>& LevelLoads() {
+    static std::vector<std::string> loads;
+    return loads;
+  }
+  static std::vector<std::string>& MinigameLoads() {
     static std::vector<std::string> loads;
     return loads;
   }

@@ -58,6 +58,7 @@ TEST_F(ItemDefsTest, WithoutChartsTheSettingsAnswerTheirDefaults) {
   EXPECT_EQ(ItemDefs::GlobalInt("86484", 7), 7);
   EXPECT_TRUE(ItemDefs::GlobalBool("83782", true));
   EXPECT_EQ(ItemDefs::CalendarRangeStart("86088"), std::nullopt);
+  EXPECT_FALSE(ItemDefs::CalendarAvailable("79398"));
   EXPECT_TRUE(ItemDefs::ListRefs("83340").empty());
   EXPECT_EQ(ItemDefs::GetDef(InventoryType::DenAccessory, "4100"), nullptr);
 }

@@ -6,6 +6,7 @@
 #include "net/connection/HMACUtils.h"
 #include "net/connection/NetworkManager.h"
 #include "support/client/NetHarness.h"
+#include "support/client/NewFirstPlayScope.h"
 #include "net/XtReader.h"
 #include "net/replies/UserVarHandler.h"
 #include "ui/framework/GameUIManager.h"
@@ -215,9 +216,11 @@ TEST_F(PromoteTest, PromotionQueuesTheWelcomeOnceAndKeepsUnknownDays) {
   Me::NumLogins = 49;
   EXPECT_TRUE(Me::IsNewUser());
   EXPECT_FALSE(Me::EligibleForNewOnboarding());
-  GameUIManager::NewFirstPlayerExperience = true;
-  EXPECT_TRUE(Me::EligibleForNewOnboarding());
-  GameUIManager::NewFirstPlayerExperience = false;
+  {
+    TestSupport::NewFirstPlayScope newFirstPlay;
+    EXPECT_TRUE(Me::EligibleForNewOnboarding());
+  }
+  EXPECT_FALSE(Me::EligibleForNewOnboarding());
   GameUIManager::QueuedWindows().clear();
 }
 

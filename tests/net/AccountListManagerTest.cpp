@@ -13,7 +13,7 @@
 #include "model/ItemDefs.h"
 #include "net/connection/ABTestManager.h"
 #include "support/client/NetHarness.h"
-#include "ui/framework/GameUIManager.h"
+#include "support/client/NewFirstPlayScope.h"
 
 namespace {
 
@@ -188,9 +188,10 @@ TEST(ABTestManagerTest, EligibilityByDefAndById) {
   ABTestManager::SetAvailableABTests({test});
   EXPECT_TRUE(ABTestManager::EligibleForTest(*test));
   EXPECT_FALSE(ABTestManager::EligibleForTest(*other));
-  GameUIManager::NewFirstPlayerExperience = true;
-  EXPECT_TRUE(ABTestManager::EligibleForTest(*onboarding));
-  GameUIManager::NewFirstPlayerExperience = false;
+  {
+    TestSupport::NewFirstPlayScope newFirstPlay;
+    EXPECT_TRUE(ABTestManager::EligibleForTest(*onboarding));
+  }
   EXPECT_FALSE(ABTestManager::EligibleForTest(*onboarding));
   EXPECT_FALSE(ABTestManager::EligibleForTest(std::string("424242")));
   EXPECT_TRUE(net.t().log().Contains("Invalid defId on AB Test Eligibility check! DefID: 424242"));

@@ -8,7 +8,7 @@
 #include "ui/framework/GameUIManager.h"
 
 bool ABTestManager::EligibleForTest(const BaseDef& def) {
-  if (def.defID == ABTestDefDefines::NEWONBOARDING) return GameUIManager::NewFirstPlayerExperience;
+  if (def.defID == ABTestDefDefines::NEWONBOARDING) return GameUIManager::NewFirstPlayerExperience();
   return std::any_of(availableTests_.begin(), availableTests_.end(),
                      [&](const std::shared_ptr<BaseDef>& test) { return test && test->defID == def.defID; });
 }

@@ -3,13 +3,14 @@
 #include <algorithm>
 
 #include "core/CoreLoadingManager.h"
+#include "core/GlobalSettingsManager.h"
 #include "core/CoreLocalSaveManager.h"
 #include "core/logging/Dbg.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "core/routines/GCR.h"
 #include "core/routines/WaitController.h"
-#include "data/charts/CalendarChartData.h"
 #include "data/charts/DailyGiftChartData.h"
+#include "data/defs/LevelDef.h"
 #include "model/GiftInfo.h"
 #include "model/ItemDefs.h"
 #include "model/UserInfoMe.h"
@@ -34,6 +35,7 @@
 #include "util/InvariantNumber.h"
 #include "util/SharedUtils.h"
 #include "util/core/CoreDateUtils.h"
+#include "world/RoomManager.h"
 
 using OV::Waiters::WaitController;
 
@@ -59,11 +61,6 @@ std::string TodayShortDate() {
 bool LevelLoading() {
   const auto& seam = WindowSeams::Get().isLoading;
   return seam ? seam() : CoreLoadingManager::IsLoading();
-}
-
-bool CalendarAvailable(const std::string& id) {
-  const auto calendar = CalendarChartData::GetDefWithDefID(id, false);
-  return calendar && calendar->IsAvailable();
 }
 
 // The window of the queue now shown (none while the queue is idle).
@@ -226,14 +223,14 @@ Engine::Routine GameUIManager::FirstInitFlow() {
   CheckNotifyIfNewVersion();
   HandleNewMemberGuest();
   if (Me::NumLogins >= 5 && Me::NumLogins % 5 == 0) HandleNoParentEmail();
-  if (Me::NumLogins >= 2 && CalendarAvailable("92642"))
+  if (Me::NumLogins >= 2 && ItemDefs::CalendarAvailable("92642"))
     AchievementXtHandler::RequestAchievementProgress({"92643"}, "-1", 1);
   CheckWishingWellProgress();
   UpdateGlobalVars();
   for (const char* kind : {"den", "denItem", "avatarAccessory"})
     CoreMessageManager::SendMessageOld("OnInventoryMenuOpened", {{"message", std::string(kind)}});
   RunOnGlobalRunner(SharedUtils::CheckNewDay());
-  if (NewFirstPlayerExperience)
+  if (NewFirstPlayerExperience())
     QueueWhatNextWindow();
   else
     ShowWhatNextWindowIfNeverSeen();
@@ -248,6 +245,8 @@ void GameUIManager::OnUpsellWindowDownloaded(KVRTWindow* window) {
 
 void GameUIManager::QueueWhatNextWindow() {
   if (NetworkManager::IsFakeServerMode()) return;
+  const auto& level = RoomManager::currentLevelDef;
+  if (level && level->levelType != ELevelType::WORLD) return;
   if (UserInfo::Me::GetUserVar("80174") == 1 || UserInfo::Me::NumLogins > 4) return;
   QueueWindow("UI_Window_FirstPlayerExperience_WhatNext");
 }
@@ -269,7 +268,11 @@ bool GameUIManager::SeenLatestJournal() {
 }
 
 void GameUIManager::ShowVelmoraJournalIfNewVersion() {
+  // The editor switch shows the journal as if it had never been seen, once.
+  GlobalSettingsManager* settings = GlobalSettingsManager::instance();
+  if (settings && settings->showNewsPageInEditor) Saves().SetString("VelmoraJournalVersion", "", true);
   if (SeenLatestJournal()) return;
+  if (settings) settings->showNewsPageInEditor = false;
   Saves().SetString("VelmoraJournalVersion", TodayShortDate(), true, true);
   ShowVelmoraJournal();
 }
@@ -300,7 +303,7 @@ void GameUIManager::ShowBirthdayGiftPopupIfAvailable() {
 
 void GameUIManager::CheckNotifyIfNewVersion() {
   if (!ItemDefs::GlobalBool("42107", false)) return;
-  KVRTWindowManager::QueuePopupOK(ItemDefs::LocalizedString("42125"), ItemDefs::LocalizedString("42124"));
+  KVRTWindowManager::QueuePopupOK(SharedUtils::GetNewVersionNotificationString(), ItemDefs::LocalizedString("42124"));
 }
 
 // --- server notices ---
@@ -398,6 +401,10 @@ void GameUIManager::OnSirHalwicksMapUpdate(GlobalVarGetMessage& message) {
 bool GameUIManager::HasRedeemedHuntPrize() const { return UserInfo::Me::GetUserVar("71212") != 0; }
 bool GameUIManager::HasRedeemedRiftPrize() const { return UserInfo::Me::GetUserVar("63820") != 0; }
 bool GameUIManager::PremiumMembershipBonusFeature() { return ItemDefs::GlobalBool("92980", false); }
+
+bool GameUIManager::NewFirstPlayerExperience() {
+  return !ForceDisableNPE && ItemDefs::GlobalBool("79397", false) && ItemDefs::CalendarAvailable("79398");
+}
 
 void GameUIManager::ShowRiftSuccessfulPopup() {
   if (HasRedeemedRiftPrize()) return;

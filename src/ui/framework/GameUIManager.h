@@ -8,7 +8,8 @@
 // head while it opens); when the shown one finishes closing, the next opens 0.1 s (game time)
 // later. A name whose window cannot be opened is dropped with a logged error and the queue goes
 // on. The queue, the new-experience switch, the statue flag and the `squiggle` curve are static:
-// features read them with or without a manager.
+// features read them with or without a manager. The new first-play experience is on when the
+// global bool "79397" is set and the calendar "79398" is available, unless `ForceDisableNPE`.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -100,7 +101,7 @@ class GameUIManager : public SingletonManagerBase<GameUIManager> {
   // A plain white texture (set in the scene), shown under custom materials of pictures.
   Engine::Ref<Engine::Texture> whiteTexture;
 
-  inline static bool NewFirstPlayerExperience = false;
+  static bool NewFirstPlayerExperience();
   // Set once the statue event's global counter reaches its threshold; never cleared.
   inline static bool SelchaStatueRestored = false;
   static constexpr bool dragonsEnabled = true;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "WindowTestHost.h"
 #include "data/ChartSession.h"
@@ -22,6 +23,11 @@
 #include "ui/stores/UI_Window_Upsell.h"
 #include "ui/trading/UI_Window_MyShop_SoldItem.h"
 #include "util/core/CoreDateUtils.h"
+#include "core/GlobalSettingsManager.h"
+#include "data/defs/LevelDef.h"
+#include "support/client/NewFirstPlayScope.h"
+#include "ui/journey/UI_Window_VelmoraJournal.h"
+#include "world/RoomManager.h"
 
 namespace {
 
@@ -36,13 +42,13 @@ class GameUIManagerTest : public uitest::WindowTest {
     NetworkManager::ResetStaticsForTesting();
     GameUIManager::QueuedWindows().clear();
     GameUIManager::SelchaStatueRestored = false;
-    GameUIManager::NewFirstPlayerExperience = false;
     while (UI_Popup_Gift::IsGiftQueued()) UI_Popup_Gift::ClearGiftQueue();
     UI_Window_MyShop_SoldItem::shown.clear();
     CoreDateUtils::SetWorldClock([this] { return now_; });
     AddTemplate("UI_HUD")->backButtonBehavior = BackButtonBehavior::None;  // the HUD leaves the back button
     for (const char* name : {"UI_Window_ParentPermission", "UI_Popup_Gift", "UI_Window_Account_Register_Reward",
-                             "A", "B", "C", "UI_Window_MyShop_SoldItem"})
+                             "A", "B", "C", "UI_Window_MyShop_SoldItem", "UI_Window_VelmoraJournal",
+                             "UI_Window_FirstPlayerExperience_WhatNext"})
       AddTemplate(name);
     AddTemplate<UI_Settings>(UI_Settings::_windowId);
     AddTemplate<UI_Window_Upsell>(UI_Window_Upsell::_windowId);
@@ -278,6 +284,125 @@ TEST_F(GameUIManagerTest, LevelUpGiftsWaitForTheXpPopup) {
     t.Frames(xpOpen ? 2 : 1);
     EXPECT_TRUE(UI_Popup_Gift::IsGiftQueued());
   }
+}
+
+TEST_F(GameUIManagerTest, NewFirstPlayNeedsTheSettingAndTheCalendar) {
+  struct Case {
+    bool setting;   // global bool "79397"
+    bool calendar;  // calendar "79398" available
+    bool forceOff;
+    bool on;
+  };
+  const Case cases[] = {{true, true, false, true},
+                        {true, false, false, false},
+                        {false, true, false, false},
+                        {true, true, true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(std::vector<bool>{c.setting, c.calendar, c.forceOff}));
+    ItemDefs::Hooks().globalBool = [&c](std::string_view id, bool fallback) {
+      return id == "79397" ? c.setting : fallback;
+    };
+    ItemDefs::Hooks().calendarAvailable = [&c](std::string_view id) { return id == "79398" && c.calendar; };
+    GameUIManager::ForceDisableNPE = c.forceOff;
+    EXPECT_EQ(GameUIManager::NewFirstPlayerExperience(), c.on);
+  }
+  GameUIManager::ForceDisableNPE = false;
+  ItemDefs::ResetHooks();
+}
+
+TEST_F(GameUIManagerTest, WhatNextWindowAtTheEndOfTheFlow) {
+  struct Case {
+    const char* name;
+    bool newFirstPlay;
+    int32_t justCompleted;  // user variable "27872"
+    ELevelType level;
+    bool opened;
+  };
+  const Case cases[] = {{"new first play", true, 0, ELevelType::WORLD, true},
+                        {"new first play in a den", true, 0, ELevelType::DEN, false},
+                        {"tutorial not just completed", false, 0, ELevelType::WORLD, false},
+                        {"tutorial just completed", false, 1, ELevelType::WORLD, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Journal().clear();
+    server().requests.clear();
+    KVRTWindowManager::CloseAll(true, nullptr);
+    t.Frames(4);
+    std::optional<TestSupport::NewFirstPlayScope> newFirstPlay;
+    if (c.newFirstPlay) newFirstPlay.emplace();
+    RoomManager::currentLevelDef = std::make_shared<LevelDef>();
+    RoomManager::currentLevelDef->levelType = c.level;
+    LogIn(3);
+    Me::User()->SetUserVarLocal("27872", c.justCompleted);
+    FirstWorldInit();
+    EXPECT_EQ(Opened("UI_Window_FirstPlayerExperience_WhatNext"), c.opened) << testing::PrintToString(Journal());
+    RoomManager::currentLevelDef.reset();
+  }
+}
+
+TEST_F(GameUIManagerTest, NewVersionNoticeUsesTheStoresText) {
+  for (bool notify : {false, true}) {
+    SCOPED_TRACE(notify);
+    t.log().Clear();
+    ItemDefs::Hooks().globalBool = [notify](std::string_view id, bool fallback) {
+      return id == "42107" ? notify : fallback;
+    };
+    GameUIManager::instance()->CheckNotifyIfNewVersion();
+    // Without charts every text asked is logged by its id: the title and the store's notice.
+    EXPECT_EQ(t.log().Count("Localization defID: 42124"), notify ? 1u : 0u) << t.log().Dump();
+    size_t storeTexts = 0;
+    for (const char* id : {"42120", "42121", "42122", "53928", "64746"})
+      storeTexts += t.log().Count(std::string("Localization defID: ") + id);
+    EXPECT_EQ(storeTexts, notify ? 1u : 0u);
+    EXPECT_EQ(t.log().Count("Localization defID: 42125"), 0u);
+    KVRTWindowManager::ClearPopupQueue();
+  }
+  ItemDefs::ResetHooks();
+}
+
+TEST_F(GameUIManagerTest, JournalShownOnceForItsVersion) {
+  struct Case {
+    const char* name;
+    bool pageNew;
+    std::optional<std::string> stored;  // "VelmoraJournalVersion" before
+    bool editorSwitch;                  // the settings' showNewsPageInEditor
+    bool queued;
+    std::string storedAfter;
+  };
+  const Case cases[] = {
+      {"a new page, never seen", true, std::nullopt, false, true, "05/17/2027"},
+      {"a new page seen today", true, "05/17/2027", false, false, "05/17/2027"},
+      {"a new page seen yesterday", true, "05/16/2027", false, true, "05/17/2027"},
+      {"no new page, nothing stored", false, std::nullopt, false, false, ""},
+      {"no new page, an old version stored", false, "05/16/2027", false, true, "05/17/2027"},
+      {"editor switch, a new page seen today", true, "05/17/2027", true, true, "05/17/2027"},
+      {"editor switch, no new page", false, "05/16/2027", true, false, ""},
+  };
+  auto* settings = Engine::GameObject::Create("GlobalSettingsManager")->AddComponent<GlobalSettingsManager>();
+  settings->InitInternal();
+  LogIn(3);
+  auto& saves = CoreLocalSaveManager::instance();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Journal().clear();
+    UI_Window_VelmoraJournal::SetAnyJournalPageNew(c.pageNew);
+    if (c.stored)
+      saves.SetString("VelmoraJournalVersion", *c.stored, true);
+    else
+      saves.DeleteKey("VelmoraJournalVersion", true);
+    settings->showNewsPageInEditor = c.editorSwitch;
+    GameUIManager::instance()->ShowVelmoraJournalIfNewVersion();
+    t.Frames(3);
+    EXPECT_EQ(Opened("UI_Window_VelmoraJournal"), c.queued);
+    EXPECT_EQ(saves.GetString("VelmoraJournalVersion", true), c.storedAfter);
+    // The switch is spent once the journal was shown.
+    EXPECT_EQ(settings->showNewsPageInEditor, c.editorSwitch && !c.queued);
+    KVRTWindowManager::CloseAll(true, nullptr);
+    t.Frames(4);
+  }
+  UI_Window_VelmoraJournal::SetAnyJournalPageNew(false);
+  settings->DeinitInternal();
+  Engine::Object::DestroyImmediate(settings->gameObject());
 }
 
 TEST_F(GameUIManagerTest, PackPointsOpenTheXpPopupAQuarterSecondLater) {
