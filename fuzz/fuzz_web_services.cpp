@@ -6,16 +6,21 @@
 //      compressed and prefixed with "$" reads back as the text itself
 //   5  a help-centre search answer read as a token stream: no more articles than "body" keys,
 //      and the same articles for the answer cut anywhere up to where they were read
+//   6  an event status ("evirs") JSON: its nodes or a refusal of the JSON library's kind, no
+//      more nodes than objects in the text
 #include <zlib.h>
 
 #include <cstdint>
 #include <memory>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "FuzzInput.h"
 #include "FuzzLog.h"
 #include "FuzzRuntime.h"
 #include "minigames/studios/Song.h"
+#include "net/replies/event/EventMessages.h"
 #include "net/services/LikesCounterService.h"
 #include "net/services/MasterblockService.h"
 #include "net/services/MusicSequencerService.h"
@@ -78,13 +83,21 @@ void SearchAnswer(const std::string& body) {
   }
 }
 
+void EventStatus(const std::string& body) {
+  try {
+    const auto status = GetGloam2025StatusMessage::Parse(body);
+    FUZZ_CHECK(status.nodes.size() <= CountOf(body, "{"));
+  } catch (const nlohmann::json::exception&) {
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   SilenceLogs();
   SharedFuzzRuntime("kvrt-fuzz-web-services-XXXXXX");
   FuzzInput in(data, size);
-  const uint8_t mode = in.Byte() % 6;
+  const uint8_t mode = in.Byte() % 7;
   const std::string body(in.Rest());
   int calls = 0;
   switch (mode) {
@@ -101,7 +114,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       LikesCounterService::OnStatusResponse("i", WWWResponse{200, body}, [&](const LikeStatusResponse&) { ++calls; });
       break;
     case 4: CompressedData(body); break;
-    default: SearchAnswer(body); break;
+    case 5: SearchAnswer(body); break;
+    default: EventStatus(body); break;
   }
   FUZZ_CHECK(calls <= 1);
   return 0;

@@ -7,8 +7,10 @@
 // Two more flag bits start a current trade and say whether the local player initiated it; a
 // trade or store reply that fails leaves the local player's records, the registry, the balances
 // and the trade as they were. Bit 64 says whether the den shown is the local player's own; a den
-// reply that fails leaves the player's den lists and the placed den items as they were. No reply
-// that fails changes the account's missions or its collection item history.
+// reply that fails leaves the player's den lists and the placed den items as they were; a
+// mini-game or treasure-hunt reply that fails leaves the gem serial and awards, the invitation
+// wait and the running hunts. No reply that fails changes the account's missions or its
+// collection item history.
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -31,6 +33,7 @@
 #include "model/UserInfoMe.h"
 #include "net/XtReader.h"
 #include "net/replies/XtRouter.h"
+#include "net/requests/MinigameXtHandler.h"
 #include "social/TradeManager.h"
 #include "util/InvariantNumber.h"
 
@@ -77,6 +80,22 @@ std::string ModerationDigest() {
                         static_cast<int32_t>(Me::ChatSettingCurrent)})
     out += Invariant::ToString(value) + ",";
   return out + (Me::IsTradeAndGiftingSuspended ? "s" : "-") + (Me::CanTrade ? "t" : "-");
+}
+
+// Mini-game and treasure-hunt replies read every element they need first: a failed one leaves the
+// gem serial, the waiting awards, the invitation wait and the running hunts as they were.
+bool IsGameOrHuntCode(std::string_view code) {
+  for (std::string_view c : {"mg", "mpc", "mp", "jc", "jf", "jerr"})
+    if (code == c) return true;
+  return false;
+}
+
+std::string GameDigest() {
+  std::string out = Invariant::ToString(MinigameXtHandler::serialGems) + "," +
+                    Invariant::ToString(static_cast<int64_t>(MinigameXtHandler::gemQueue.size())) +
+                    (MinigameXtHandler::waitingForMp ? "w" : "-");
+  for (const std::string& hunt : UserInfo::Me::treasureHuntDefIdsCompletedToday) out += hunt + ",";
+  return out;
 }
 
 template <class List>
@@ -151,8 +170,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view reply = in.Until('\n');
     auto fields = XtReader::Split(reply);
     const bool checked = (flags & 1) == 0 && (IsTradeOrStoreCode(fields->front()) || IsDenCode(fields->front()) ||
-                                              IsModerationCode(fields->front()));
-    const std::string before = checked ? ModelDigest() + ModerationDigest() : std::string();
+                                              IsModerationCode(fields->front()) || IsGameOrHuntCode(fields->front()));
+    const std::string before = checked ? ModelDigest() + ModerationDigest() + GameDigest() : std::string();
     const std::string missionsBefore = MissionDigest();
     bool failed = true;
     GuardedReaderErrors([&] {
@@ -160,7 +179,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       failed = false;
     });
     if (failed) FUZZ_CHECK(MissionDigest() == missionsBefore);
-    if (checked && failed) FUZZ_CHECK(ModelDigest() + ModerationDigest() == before);
+    if (checked && failed) FUZZ_CHECK(ModelDigest() + ModerationDigest() + GameDigest() == before);
   }
   const size_t held = Xt::XtRouter::QueuedMessages().size();
   LoadingManager::SetQueueMessages(false);

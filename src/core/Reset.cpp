@@ -35,6 +35,7 @@
 #include "ui/framework/KVRTWindowManager.h"
 #include "ui/input/KeyboardManager.h"
 #include "ui/framework/UI_ProgressScreen.h"
+#include "util/SharedUtils.h"
 #include "util/core/CoreSharedUtils.h"
 #include "world/RoomManager.h"
 
@@ -290,5 +291,6 @@ Engine::Routine Reset::ResetRoutine() {
   CoreSharedUtils::ClearAssets(false, true);
   co_yield nullptr;
 
+  SharedUtils::ClearPurchasables();
   Engine::Object::Destroy(gameObject());
 }

@@ -97,7 +97,10 @@ MemberTable UISprite::MakeMemberTable() {
 }
 MemberTable UITexture::MakeMemberTable() {
   return MemberTableBuilder<UITexture>("Engine.UITexture")
-      .Base<UIWidget>().Field("mainTexture", &UITexture::mainTexture).Build();
+      .Base<UIWidget>()
+      .Field("mainTexture", &UITexture::mainTexture)
+      .Field("fillAmount", &UITexture::fillAmount)
+      .Build();
 }
 void UISprite::MakePixelPerfect() {
   if (spritePixelWidth <= 0 || spritePixelHeight <= 0) return;

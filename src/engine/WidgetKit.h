@@ -119,6 +119,7 @@ class UILabel final : public UIWidget {
   int32_t fontSize = 20;
   FontStyle fontStyle = FontStyle::Normal;
   bool applyGradient = false;  // the label's top-to-bottom colour gradient
+  AspectRatioSource keepAspectRatio = AspectRatioSource::Free;
   // The size the text prints at in the label's font (FontRecord::Measure): wrapped at the
   // label's width unless the label resizes freely. Zero when no font can be read.
   PrintedSize printedSize() const;
@@ -151,6 +152,7 @@ class UITexture final : public UIWidget {
   std::string mainTexture;  // name of the texture shown; empty for none
   AspectRatioSource keepAspectRatio = AspectRatioSource::Free;
   float offsetX = 0, offsetY = 0;
+  float fillAmount = 1;  // the filled fraction of a filled texture, 0 to 1
   Ref<Texture> texture;  // the texture shown (named in mainTexture); none for none
   Ref<Material> material;  // the material drawn with; none for the kit's default
   // Shows the texture (none clears it): the object and its name.

@@ -11,6 +11,7 @@
 #include "engine/Delegate.h"
 #include "engine/MemberTable.h"
 #include "engine/Object.h"
+#include "engine/WidgetKit.h"
 
 namespace Engine {
 
@@ -52,8 +53,10 @@ class UIProgressBar : public Behaviour {
 
  public:
   UIProgressBar() = default;
-  UIProgressBar(const UIProgressBar& other) : Behaviour(other), value_(other.value_) {}
+  UIProgressBar(const UIProgressBar& other)
+      : Behaviour(other), foregroundWidget(other.foregroundWidget), value_(other.value_) {}
   Delegate<void()> onChange;
+  Ref<UIWidget> foregroundWidget;  // the widget drawn over the filled part; none for none
   float value() const { return value_; }
   // Clamps to [0, 1]; the change list runs on a change.
   void SetValue(float v);

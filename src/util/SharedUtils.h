@@ -40,6 +40,9 @@ class IPurchasable;
 class InventoryItemInfo;
 class PurchasedItemInfo;
 class UI_Trade_Item;
+class UI_InventoryItem;
+class UI_SpinWithMouse;
+class EcoConsumerItemInfo;
 class UserInfo;
 struct PackCrestInfo;
 struct TradeItem;
@@ -80,6 +83,8 @@ class UIPanel;
 class Texture;
 class UITable;
 class UITexture;
+class UISlider;
+class Behaviour;
 class UITweener;
 class UIWidget;
 class VirtualCamera;
@@ -1010,6 +1015,83 @@ class SharedUtils : public CoreSharedUtils {
                       Engine::GameObject* loadingObject);
   // Global 56611 in seconds; 0 without it.
   static float GetAdTimeoutDuration();
+
+  // --- Item preview, spin targets and eco icons.
+  // The store item popup for the defs (colour switching unless forced off).
+  static void PreviewItem(std::shared_ptr<PurchasableDef> def, const std::string& storeDefID,
+                          bool forceNoColorSwapping, bool allowPurchase);
+  static void PreviewItem(const std::vector<std::shared_ptr<PurchasableDef>>& defs, const std::string& storeDefID,
+                          bool forceNoColorSwapping, bool allowPurchase);
+  // The item viewer for a trade slot: items whose look players made (paint-seed trees,
+  // masterpieces) show the slot's own picture or model, others their record.
+  static void PreviewItem(const UI_Trade_Item* slot);
+  // Animals, pets, den items and pet clothing; avatar clothing unless its def disables spinning.
+  static bool IsSpinnable(const PurchasableDef* def);
+  // Waits for the tile's model, then points the spin control at its animator (animals, waited
+  // for) or its first skinned mesh, animation, animator or mesh renderer; none without one.
+  static Engine::Routine SetSpinTarget(Engine::Ref<UI_SpinWithMouse> spin, Engine::Ref<UI_InventoryItem> tile);
+  // The generator badge "62429" or consumer badge "62428" ("62810" for a consumer switched on
+  // while the den's eco power is negative), shown only for eco generators and consumers; other
+  // defs hide the texture.
+  static void SetEcoItemTexture(Engine::UITexture* texture, const PurchasableDef* def,
+                                const EcoConsumerItemInfo* consumer);
+
+  // --- Pets, eco power and expeditions.
+  struct ItemMetadataConsts {
+    static constexpr const char* AutoNurtureAssignedItemInvID = "an_itemInvID";
+    static constexpr const char* AutoNurtureAssignedItemDefID = "an_itemDefID";
+    static constexpr const char* AutoNurtureAssignedSlotIndex = "an_slotIndex";
+    static constexpr const char* AutoNurtureNextNurtureTime = "an_nextNurtureTime";
+  };
+  // What these helpers ask of windows and managers of higher layers; an empty entry means that
+  // party does not exist.
+  struct PetEnvironment {
+    // UI_Popup_StoreItem::PreviewItem (defs, store def id, allow colour switching, allow purchase).
+    std::function<void(const std::vector<std::shared_ptr<PurchasableDef>>&, const std::string&, bool, bool)>
+        previewStoreItems;
+    // UI_Popup_ItemViewer::OpenWindow for a shown object (object, name, spinnable, record) and for
+    // a record (record, spinnable; no collectible id, not mine, not a showcase party).
+    std::function<void(Engine::GameObject*, const std::string&, bool, const std::shared_ptr<PurchasedItemInfo>&)>
+        openItemViewerForObject;
+    std::function<void(const std::shared_ptr<PurchasedItemInfo>&, bool)> openItemViewer;
+    // The den manager: GetEcoConsumedPower, GetEcoScore and EcoItemsOffline (the den's eco power
+    // balance below 0); empty while no den is loaded.
+    std::function<int32_t()> ecoConsumedPower;
+    std::function<int32_t()> ecoScore;
+    std::function<bool()> ecoItemsOffline;
+    // ExpeditionManager::GetPetsOnExpeditions and ShowPetOnExpeditionPopup.
+    std::function<std::vector<std::shared_ptr<PetInfo>>()> petsOnExpeditions;
+    std::function<void(const std::shared_ptr<PetInfo>&)> showPetOnExpeditionPopup;
+    // StoreManager2D on the object (added when missing, given the store def id) opened.
+    std::function<void(Engine::GameObject*, const std::string& storeDefID)> openStore2D;
+  };
+  static PetEnvironment& PetEnv();
+  // The local user's pets not on an expedition; 0 without a local user.
+  static int32_t GetAvailablePetCount();
+  // With no pet available: the pet-away popup for the first pet away, else the OK popup "43898".
+  static void CheckAndShowNoPetWarning();
+  // Levels 1 to 20 as text, 21 and above as the small tier badge, level 0 or no pet hides it.
+  static void SetPetLevelUI(const std::shared_ptr<PetInfo>& pet, Engine::GameObject* levelObject);
+  // The energy stat, rounded down, for a pet with a level that is not away, when forced or while
+  // a pet-care window is open; hidden otherwise.
+  static void SetPetEnergyUI(const PetInfo* pet, Engine::GameObject* energyObject, bool force);
+  static bool CanNurture();
+  // "29565" for all pets, else the icon of the first pet def of the list.
+  static std::shared_ptr<ImageDef> GetPetTypeIconDef(const std::vector<std::string>& petDefIDs, bool allPets);
+  static void SetPetTypeIcon(const std::vector<std::string>& petDefIDs, bool allPets, Engine::UITexture* widget);
+  static std::vector<std::shared_ptr<PurchasableDef>> GetPetAdoptionTokenList();
+  // The den's consumed power over its eco score ("consumed/score" on the label), tweened onto the
+  // bar (0.5 s when animating) with its colour; nothing while no den is loaded.
+  static void SetEcoPowerRemainingSlider(Engine::UITexture* fill, Engine::UILabel* label, bool animate);
+  static void SetEcoPowerRemainingSlider(Engine::UISlider* slider, Engine::UILabel* label, bool animate);
+  // Green below 0.65 (compared in double with the single-precision ratio), yellow below 1, red.
+  static Engine::Color GetSliderColorForEcoConsumption(float ratio);
+  static void ShowEcoGeneratorInfo(Engine::Behaviour* caller);
+  static void ShowLearnAboutExpeditions();
+  static void ShowExpeditionClueInfoWindow(const std::string& relicFactID);
+  static std::string GetExpeditionHowToFindCluesMessage(const std::string& relicNameTextID);
+  static std::string GetGlobalVarIDByFact(const std::string& relicFactID);
+  static int32_t GetRequiredRelicClueCount(const std::string& relicFactID);
 
   // --- Screen, device and limits. The limits read the global chart once and keep the value for
   // the process (a reset does not clear them); before the chart exists they log "GlobalChartData

@@ -2,19 +2,27 @@
 // the way, and the counts Delete reports.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/CoreStatics.h"
 #include "core/Reset.h"
+#include "data/charts/AvatarAccessoryChartData.h"
 #include "data/charts/ChatChartData.h"
+#include "data/charts/LocalizationChartData.h"
+#include "data/defs/AvatarAccessoryDef.h"
+#include "data/defs/LocalizationDef.h"
 #include "engine/Asset.h"
 #include "engine/GameObject.h"
 #include "engine/Material.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Shader.h"
+#include "engine/Scene.h"
 #include "engine/Texture2D.h"
+#include "support/RoutineHost.h"
 #include "support/TestRuntime.h"
+#include "util/SharedUtils.h"
 
 namespace {
 
@@ -97,6 +105,34 @@ TEST(CoreResetTest, DeleteDestroysOwnersAndCountsTheList) {
   EXPECT_TRUE(owner->IsDestroyPending()) << "a component takes its scene object with it";
   EXPECT_FALSE(keep->IsDestroyPending());
   EXPECT_TRUE(t.log().Contains("Destroying game object: owner"));
+}
+
+TEST(ResetTest, TheGameResetEmptiesTheChatNameIndex) {
+  ResetStaticsGuard guard;
+  TestRuntime t;
+  Engine::SceneManager::RegisterScene("Loading", [](Engine::Scene&) {});
+  Engine::SceneManager::RegisterScene("Splash", [](Engine::Scene&) {});
+  auto* texts = GameObject::Create("Chart texts")->AddComponent<LocalizationChartData>();
+  texts->SetInstance();
+  auto* clothing = GameObject::Create("Chart clothing")->AddComponent<AvatarAccessoryChartData>();
+  clothing->SetInstance();
+  auto name = std::make_shared<LocalizationDef>();
+  name->defID = "9100";
+  name->localizedString = "Sofa";
+  texts->CacheDef(name);
+  auto sofa = std::make_shared<AvatarAccessoryDef>();
+  sofa->defID = "100";
+  sofa->localizedNameID = "9100";
+  sofa->canLinkInChat = true;
+  clothing->CacheDef(sofa);
+  TestSupport::RoutineHost::Create()->StartCoroutine(SharedUtils::SetupAvailablePurchasables());
+  t.Frames(3);
+  ASSERT_EQ(SharedUtils::PurchasablesCount(), 1u);
+
+  GameObject::Create("Reset")->AddComponent<Reset>();
+  t.Frames(200);
+  EXPECT_EQ(CoreReset::instance(), nullptr);
+  EXPECT_EQ(SharedUtils::PurchasablesCount(), 0u);
 }
 
 }  // namespace

@@ -10,12 +10,16 @@
 #include <algorithm>
 #include <atomic>
 #include <fstream>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "data/charts/AnalyticsChartData.h"
+#include "data/defs/AnalyticsDef.h"
 #include "engine/GameObject.h"
+#include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
 #include "net/analytics/AnalyticsXtHandler.h"
 #include "net/analytics/EpochUtils.h"
@@ -223,6 +227,46 @@ TEST_F(AnalyticsManagerTest, SendsEverySendIntervalOnlyWhileTheAccountIsSampled)
     EXPECT_EQ(LineCount(listener_.Closed()[1]), 7u);
   }
   hooks = saved;
+}
+
+TEST_F(AnalyticsManagerTest, FirstPlayReportWaitsForTheLocalUserThenSendsFiveEvents) {
+  auto* charts = Engine::GameObject::Create("Charts")->AddComponent<AnalyticsChartData>();
+  charts->SetInstance();
+  auto firstPlay = std::make_shared<AnalyticsDef>();
+  firstPlay->defID = "80243";
+  firstPlay->AnalyticsURI = "/firstPlay/";
+  firstPlay->AnalyticsURIArgument = true;
+  charts->CacheDef(firstPlay);
+  std::vector<AnalyticsManager::EventCall> calls;
+  manager_->onEventForTesting = [&calls](const AnalyticsManager::EventCall& call) { calls.push_back(call); };
+  UserInfo::Me::Clear();
+  manager_->SendFPEAnalytics("Wolf", 12, "Kitten", 7, "Cabin", 30, 95, 41);
+  net_.t().Frames(5);
+  EXPECT_TRUE(calls.empty()) << "no local user yet";
+  UserInfo::Me::SetUser(std::make_shared<UserInfo>("me"));
+  net_.t().Frames(2);
+  struct Want {
+    const char* param;
+    const char* uri;
+    int32_t duration;
+  } want[] = {
+      {"Wolf", "/selection/animal/", 12},          {"Kitten", "/selection/pet/", 7},
+      {"Cabin", "/selection/denTheme/", 30},       {"", "/timer/nonLoadingDuration/", 95},
+      {"", "/timer/loadingDuration/", 41},
+  };
+  ASSERT_EQ(calls.size(), std::size(want));
+  for (size_t i = 0; i < calls.size(); ++i) {
+    SCOPED_TRACE(want[i].uri);
+    EXPECT_EQ(calls[i].defID, "80243");
+    EXPECT_EQ(calls[i].argParam, want[i].param);
+    EXPECT_EQ(calls[i].argURI, want[i].uri);
+    EXPECT_EQ(calls[i].value, 0);
+    EXPECT_EQ(calls[i].duration, want[i].duration);
+  }
+  EXPECT_TRUE(manager_->Lines().empty()) << "event calls record no line";
+  net_.t().Frames(2);
+  EXPECT_EQ(calls.size(), std::size(want)) << "reported once";
+  UserInfo::Me::Clear();
 }
 
 TEST(AnalyticsTextsTest, EventAddresses) {

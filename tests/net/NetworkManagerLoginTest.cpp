@@ -3,6 +3,8 @@
 // creation road, the offline log-in and the world log-in reply.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <chrono>
 #include <string>
 #include <vector>
@@ -494,6 +496,54 @@ TEST(NetworkManagerWorldLoginTest, WebLogInReachesTheWorldZone) {
   ASSERT_EQ(frames.size(), 2u);
   EXPECT_NE(frames[1].find("<pword><![CDATA[AUTH-9]]></pword>"), std::string::npos) << frames[1];
   EXPECT_NE(frames[1].find("<nick><![CDATA[ann%"), std::string::npos) << frames[1];
+}
+
+TEST(NetworkManagerWorldLoginTest, LoginToWorldSendsTheAuthTokenAfterTheKey) {
+  ScriptedGameServer game;
+  TestSupport::NetHarness net{false, 1.0 / 60.0, TestSupport::NetHarness::Server::Live};
+  LoginBusLog bus;
+  KVRTServerEnvironment environment;
+  environment.sfsURL = "127.0.0.1";
+  environment.sfsPort = game.port();
+  net.network().SetConfig(environment);
+  net.network()._authToken = "AUTH-1";
+  NetworkManager::SetSessionID(42);
+  const auto run = [&](const std::function<bool()>& done) {
+    return RunFramesUntil(net.t(), [&] {
+      net.server().MUpdate();
+      return done();
+    });
+  };
+  NetworkManager::LoginToWorld("kid", "typed-password");  // no key yet: nothing goes
+  game.Answer("<msg t='sys'><body action='rndK'", "<msg t='sys'><body action='rndK' r='-1'><k>key3</k></body></msg>\0"s);
+  net.server().Connect();
+  ASSERT_TRUE(run([&] { return net.server().HashKey().has_value(); })) << net.t().log().Dump();
+  const std::string answer = R"({"t":"xt","b":{"o":)" + FakeServerManager::LoginAnswer("kid", 7, 400'000'000, -1) + "}}";
+  game.Answer("<msg t='sys'><body action='login' r='0'><login z='qxlLogin'>", answer + '\0');
+  NetworkManager::LoginToWorld("kid", "typed-password");
+  ASSERT_TRUE(run([&] { return net.server().IsLoggedIn(); })) << net.t().log().Dump();
+  const auto frames = game.Frames();
+  ASSERT_EQ(frames.size(), 2u) << "the key request, then one log-in";
+  const std::string& login = frames[1];
+  EXPECT_EQ(login.rfind("<msg t='sys'><body action='login' r='0'><login z='qxlLogin'><nick><![CDATA[kid%", 0), 0u)
+      << login;
+  EXPECT_NE(login.find("%42%"), std::string::npos) << "the session id: " << login;
+  EXPECT_NE(login.find("<pword><![CDATA[AUTH-1]]></pword>"), std::string::npos) << login;
+  EXPECT_EQ(login.find("typed-password"), std::string::npos) << "the typed password never goes";
+  EXPECT_TRUE(net.server().IsWorldZone());
+  EXPECT_EQ(net.server().UserID(), 7);
+
+  // The offline server takes the name and password as given; nothing reaches the socket.
+  net.network().SetServerMode(ServerMode::FakeServer);
+  bus.logins.clear();
+  NetworkManager::LoginToWorld("kid", "typed-password");
+  ASSERT_TRUE(RunFramesUntil(net.t(), [&] {
+    net.fakeServer().MUpdate();
+    return !bus.logins.empty();
+  })) << net.t().log().Dump();
+  EXPECT_EQ(bus.logins, std::vector<int32_t>{1});
+  EXPECT_EQ(game.Frames().size(), 2u);
+  NetworkManager::SetSessionID(0);
 }
 
 TEST(NetworkManagerOfflineLoginTest, FakeServerLogInNeedsNoNetwork) {

@@ -10,9 +10,11 @@
 
 #include "actors/ActorBase.h"
 #include "data/charts/AvatarChartData.h"
+#include "data/charts/ListChartData.h"
 #include "data/charts/PetChartData.h"
 #include "data/charts/UserVarsChartData.h"
 #include "data/defs/AvatarDef.h"
+#include "data/defs/ListDef.h"
 #include "data/features/InterfaceDefs.h"
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
@@ -137,6 +139,27 @@ TEST_F(FlyingUtilsTest, DefTests) {
   pets_->CacheDef(Animal("30", true));
   EXPECT_TRUE(FlyingUtils::IsFlyingAvatar("30", true));
   EXPECT_FALSE(FlyingUtils::IsFlyingAvatar("30", false)) << "not in the animal chart";
+}
+
+TEST_F(FlyingUtilsTest, FlyingAnimalsOfTheShopListThatCanBeBoughtInShopOrder) {
+  auto* lists = GameObject::Create("lists")->AddComponent<ListChartData>();
+  lists->SetInstance();
+  auto shop = std::make_shared<ListDef>();
+  shop->defID = "18723";
+  shop->refs = {"31", "32", "33", "34"};
+  lists->CacheDef(shop);
+  auto owl = Animal("31", true);
+  auto iosOnly = Animal("32", true);
+  iosOnly->specificOS = SpecificOS::iOS;
+  auto wolf = Animal("33", false);
+  auto bat = Animal("34", true);
+  for (const auto& def : {owl, iosOnly, wolf, bat}) animals_->CacheDef(def);
+  const auto flying = FlyingUtils::GetAvailableFlyingAvatarList();
+  ASSERT_EQ(flying.size(), 2u);
+  EXPECT_EQ(flying[0]->defID, "31");
+  EXPECT_EQ(flying[1]->defID, "34");
+  Engine::Object::DestroyImmediate(animals_->gameObject());
+  EXPECT_TRUE(FlyingUtils::GetAvailableFlyingAvatarList().empty());
 }
 
 TEST_F(FlyingUtilsTest, NoFlyChoiceIsSentToTheServer) {

@@ -13,6 +13,7 @@
 #include "data/charts/PrizeChestChartData.h"
 #include "data/defs/ListDef.h"
 #include "data/defs/LocalizationDef.h"
+#include "data/features/MiniGameDefs.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/WidgetKit.h"
@@ -91,6 +92,37 @@ TEST_F(SharedUtilsBenefitsTest, LinesOfTheChosenListWithTheHighlightFirst) {
   SharedUtils::SpawnMembershipBenefits(table_, lineTemplate_, 50, false, true, "-1");
   t_.Frames(1);
   EXPECT_EQ(Lines(), (std::vector<std::string>{"Pets", "25 Sapphires monthly"})) << "the old lines are gone";
+}
+
+TEST_F(SharedUtilsBenefitsTest, MiniGameLineOnlyForMoreThanOneGame) {
+  List("59159", {"100"});
+  auto line = std::make_shared<LocalizationDef>();
+  line->defID = "39023";
+  line->localizedString = "{0} mini-games a day";
+  texts_->CacheDef(line);
+  auto* balances = Engine::GameObject::Create("Balances")->AddComponent<MiniGameBalanceChartData>();
+  balances->SetInstance();
+  auto games = std::make_shared<MiniGameBalanceDef>();
+  games->defID = "38984";
+  struct Case {
+    const char* what;
+    bool present;
+    int32_t games;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"no balance", false, 0, {"Pets"}},
+      {"one game", true, 1, {"Pets"}},
+      {"two games", true, 2, {"Pets", "2 mini-games a day"}},
+      {"twelve games", true, 12, {"Pets", "12 mini-games a day"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    games->Int = c.games;
+    if (c.present) balances->CacheDef(games);
+    SharedUtils::SpawnMembershipBenefits(table_, lineTemplate_, 50, false, false, "");
+    t_.Frames(1);
+    EXPECT_EQ(Lines(), c.lines);
+  }
 }
 
 TEST_F(SharedUtilsBenefitsTest, TableLaidOutAfterThreeFramesAndScrollViewAfterSix) {

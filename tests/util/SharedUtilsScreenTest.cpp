@@ -16,6 +16,8 @@
 #include "engine/Matrix4x4.h"
 #include "engine/Runtime.h"
 #include "model/ItemRecords.h"
+#include "model/UserInfo.h"
+#include "model/UserInfoMe.h"
 #include "support/TestRuntime.h"
 #include "util/SharedUtils.h"
 #include "world/PlayerCamera.h"
@@ -84,6 +86,30 @@ TEST_F(SharedUtilsScreenTest, DenItemLimitGrowsOnlyInTheOwnDen) {
   DenManager::SetShownDen(true, nullptr);
   DenManager::denInfo.reset();
   EXPECT_EQ(SharedUtils::DenAccessoriesRoomMax(), 80) << "no room record";
+}
+
+TEST_F(SharedUtilsScreenTest, RussianByTheInterfaceLanguageWithOrWithoutAnAccount) {
+  const Engine::SystemLanguage before = CoreGlobalSettingsManager::language();
+  struct Case {
+    const char* what;
+    bool loggedIn;
+    Engine::SystemLanguage language;
+    bool russian;
+  } cases[] = {
+      {"before log-in, Russian", false, Engine::SystemLanguage::Russian, true},
+      {"before log-in, English", false, Engine::SystemLanguage::English, false},
+      {"logged in, Russian", true, Engine::SystemLanguage::Russian, true},
+      {"logged in, Ukrainian", true, Engine::SystemLanguage::Ukrainian, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    UserInfo::Me::Clear();
+    if (c.loggedIn) UserInfo::Me::SetUser(std::make_shared<UserInfo>("me"));
+    CoreGlobalSettingsManager::SetLanguage(c.language);
+    EXPECT_EQ(SharedUtils::IsRussian(), c.russian);
+  }
+  UserInfo::Me::Clear();
+  CoreGlobalSettingsManager::SetLanguage(before);
 }
 
 TEST_F(SharedUtilsScreenTest, NotchModelsMatchTheListEntriesThatContainTheModel) {

@@ -119,10 +119,12 @@ void AnalyticsManager::KVEvent(const AnalyticsDef* def, const std::string& argPa
   KVEvent(def, argParam, argURI, value, 0, forceSend);
 }
 
-void AnalyticsManager::KVEvent(const AnalyticsDef* def, const std::string&, const std::string& argURI, int32_t,
-                               int32_t, bool) {
+void AnalyticsManager::KVEvent(const AnalyticsDef* def, const std::string& argParam, const std::string& argURI,
+                               int32_t value, int32_t duration, bool) {
+  if (!def) return;
   // The address is formed as the channel always did; no line is recorded from it.
-  if (def && def->AnalyticsURIArgument) (void)FormURI(def->AnalyticsURI, argURI);
+  if (def->AnalyticsURIArgument) (void)FormURI(def->AnalyticsURI, argURI);
+  if (onEventForTesting) onEventForTesting({def->defID, argParam, argURI, value, duration});
 }
 
 int32_t AnalyticsManager::RoundHalfEven(double seconds) { return static_cast<int32_t>(std::nearbyint(seconds)); }

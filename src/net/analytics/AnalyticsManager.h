@@ -7,6 +7,7 @@
 // earlier run are taken in once, at the first send. Without an endpoint (URL def "18157",
 // "host:port") one error is logged and nothing is ever sent. Main thread only.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -69,7 +70,14 @@ class AnalyticsManager : public SingletonManagerBase<AnalyticsManager> {
   // The batch text of lines: every '|' a line feed, each line ended by one.
   static std::string BatchText(const std::vector<std::string>& lines);
 
-  // Test hooks: no event call records a line.
+  // Test hooks: no event call records a line, so tests put lines in and watch the calls: every
+  // event call whose def exists, with the def's id and the arguments as given.
+  struct EventCall {
+    std::string defID, argParam, argURI;
+    int32_t value = 0;
+    int32_t duration = 0;
+  };
+  std::function<void(const EventCall&)> onEventForTesting;
   void AddLineForTesting(std::string line) { _analyticList.push_back(std::move(line)); }
   const std::vector<std::string>& Lines() const { return _analyticList; }
   float timer() const { return _timer; }

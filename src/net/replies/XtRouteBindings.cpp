@@ -10,7 +10,9 @@
 #include "net/replies/avatar/AvatarHandler.h"
 #include "net/replies/clothing/ClothingRouteBindings.h"
 #include "net/replies/den/DenHandler.h"
+#include "net/replies/event/EventRouteBindings.h"
 #include "net/replies/explorer/ExplorerRouteBindings.h"
+#include "net/replies/minigame/MinigameRouteBindings.h"
 #include "net/replies/moderation/FacilitatorRouteBindings.h"
 #include "net/replies/pet/PetGiftPotionRouteBindings.h"
 #include "net/replies/room/RoomHandler.h"
@@ -56,6 +58,8 @@ void BindRoute(std::string_view code, std::string_view handlerClass, bool raw, X
   if (BindTradeAndStoreRoute(code, handlerClass, rule, allowRedundant)) return;
   if (BindPetGiftAndPotionRoute(code, handlerClass, rule, allowRedundant)) return;
   if (BindBuddyAndChatRoute(code, handlerClass, rule, allowRedundant)) return;
+  if (BindMinigameRoute(code, handlerClass, rule, allowRedundant)) return;
+  if (BindEventRoute(code, handlerClass, rule, allowRedundant)) return;
   if (BindMailPackAndCollectionRoute(code, handlerClass, rule, allowRedundant)) return;
   if (BindExplorerRoute(code, handlerClass, rule, allowRedundant)) return;
   if (BindFacilitatorRoute(code, handlerClass, rule, allowRedundant)) return;

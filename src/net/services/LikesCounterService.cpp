@@ -102,8 +102,3 @@ std::optional<std::string> LikesCounterService::GetHash(const std::vector<uint8_
   }
   return GetHash(std::span<const uint8_t>(*bytes));
 }
-
-void LikesCounterXtHandler::CreateNewMasterpieceHashId(const std::string& ownerUserName, int32_t invId,
-                                                       const std::string& hash) {
-  NetworkManager::MakeRequest("lmh", {ownerUserName, Invariant::ToString(invId), hash}, true, false, true, false);
-}

@@ -9,9 +9,7 @@
 // A 200 answer that is no JSON object of that field is logged and calls nothing.
 // GetHash: the MD5 digest of a creation's bytes as 32 lower-case hexadecimal digits; for no buffer
 // it logs "Buffer was null when trying to create a master item hash!" and gives none.
-// Also the "lmh" request registering a picture for likes (owner user name, inventory id, content
-// hash; world extension, restarting the keep-alive, unsigned; the answer is
-// CreateNewLikeMasterpieceHashIdMessage). Main thread only.
+// The game-server likes requests are LikesCounterXtHandler's. Main thread only.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -20,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "net/requests/LikesCounterXtHandler.h"
 #include "net/services/WWWResponse.h"
 
 struct LikeCountResponse {
@@ -44,9 +43,4 @@ class LikesCounterService {
 
   static std::string GetHash(std::span<const uint8_t> bytes);
   static std::optional<std::string> GetHash(const std::vector<uint8_t>* bytes);
-};
-
-class LikesCounterXtHandler {
- public:
-  static void CreateNewMasterpieceHashId(const std::string& ownerUserName, int32_t invId, const std::string& hash);
 };

@@ -1,13 +1,15 @@
 #pragma once
 // A trade slot, least form: the slot's owned record, its purchasable entry and the trade item
-// it shows.
+// it shows, and its item tile.
 #include <memory>
 
 #include "core/SceneBehaviour.h"
+#include "engine/Object.h"
 #include "model/PurchasedItemInfo.h"
 #include "model/TradeItem.h"
 
 class IPurchasable;
+class UI_InventoryItem;
 
 class UI_Trade_Item : public SceneBehaviour {
   KVRT_TYPE(UI_Trade_Item, SceneBehaviour, "UI_Trade_Item")
@@ -19,4 +21,5 @@ class UI_Trade_Item : public SceneBehaviour {
   std::shared_ptr<PurchasedItemInfo> purchasedItemInfo;
   std::shared_ptr<IPurchasable> def;
   std::shared_ptr<TradeItem> item;
+  Engine::Ref<UI_InventoryItem> invItem;
 };

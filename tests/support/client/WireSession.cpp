@@ -1,12 +1,15 @@
 #include "support/client/WireSession.h"
 
+#include <utility>
+
 #include "support/FrameWaits.h"
 
 namespace TestSupport {
 
 using namespace std::string_literals;
 
-WireSession::WireSession() {
+WireSession::WireSession(Engine::RuntimeOptions options)
+    : net_(false, 1.0 / 60.0, NetHarness::Server::Live, std::move(options)) {
   environment_.sfsURL = "127.0.0.1";
   environment_.sfsPort = server_.port();
   net_.network().SetConfig(environment_);

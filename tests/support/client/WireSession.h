@@ -1,7 +1,8 @@
 #pragma once
 // A live network harness aimed at a scripted game server on 127.0.0.1 that answers the key
 // exchange. LogIn connects and logs in; Until runs frames, delivering the connection manager's
-// events each frame, until a condition holds (bounded).
+// events each frame, until a condition holds (bounded). `options` go to the harness's runtime
+// (build settings among them).
 #include <functional>
 #include <string>
 
@@ -13,7 +14,7 @@ namespace TestSupport {
 
 class WireSession {
  public:
-  WireSession();
+  explicit WireSession(Engine::RuntimeOptions options = {});
   ~WireSession();
   WireSession(const WireSession&) = delete;
   WireSession& operator=(const WireSession&) = delete;
@@ -27,7 +28,7 @@ class WireSession {
  private:
   ScriptedGameServer server_;
   KVRTServerEnvironment environment_;  // the network manager keeps a pointer to it
-  NetHarness net_{false, 1.0 / 60.0, NetHarness::Server::Live};
+  NetHarness net_;
 };
 
 }  // namespace TestSupport

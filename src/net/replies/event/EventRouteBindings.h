@@ -1,0 +1,13 @@
+#pragma once
+// Binds the routes of the seasonal event, treasure-hunt, likes and poll replies to their payloads
+// and handlers; false for any other code.
+#include <string_view>
+
+#include "net/replies/XtRouter.h"
+
+namespace Xt {
+
+bool BindEventRoute(std::string_view code, std::string_view handlerClass, XtRouter::ShouldQueuePredicate rule,
+                    bool allowRedundant);
+
+}  // namespace Xt
