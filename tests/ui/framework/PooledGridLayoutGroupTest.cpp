@@ -16,6 +16,17 @@
 
 namespace {
 
+// A grid on `content` (inside `scroll`) whose items are plain pooled elements.
+PooledGridLayoutGroup* AddPooledGrid(Engine::RectTransform* content, Engine::ScrollRect* scroll) {
+  Engine::GameObject* tpl = Engine::GameObject::CreateTemplate("item");
+  Engine::EnsureRectTransform(tpl);
+  tpl->AddComponent<PooledGridLayoutElement>();
+  auto* grid = content->gameObject()->AddComponent<PooledGridLayoutGroup>();
+  grid->SetItemTemplate(tpl->GetComponent<PooledGridLayoutElement>());
+  grid->SetScrollRect(scroll);
+  return grid;
+}
+
 // A 300 × 300 vertical scroll view over a grid of 100 × 100 cells, three columns, 50 of
 // overflow (four rows of instances: a pool of 12), with a vertical scroll bar.
 struct PooledGridScene {
@@ -33,12 +44,7 @@ struct PooledGridScene {
     content->SetPivot({0.5f, 1});
     content->gameObject()->SetActive(false);
     scroll->content = content;
-    Engine::GameObject* tpl = Engine::GameObject::CreateTemplate("item");
-    Engine::EnsureRectTransform(tpl);
-    tpl->AddComponent<PooledGridLayoutElement>();
-    grid = content->gameObject()->AddComponent<PooledGridLayoutGroup>();
-    grid->SetItemTemplate(tpl->GetComponent<PooledGridLayoutElement>());
-    grid->SetScrollRect(scroll);
+    grid = AddPooledGrid(content, scroll);
     grid->SetConstraint(PooledGridLayoutGroup::Constraint::FixedColumnCount);
     grid->SetConstraintCount(3);
     grid->SetViewportOverflow(50);
@@ -130,12 +136,7 @@ struct HorizontalGridScene {
     content->SetPivot({0, 0.5f});
     content->gameObject()->SetActive(false);
     scroll->content = content;
-    Engine::GameObject* tpl = Engine::GameObject::CreateTemplate("item");
-    Engine::EnsureRectTransform(tpl);
-    tpl->AddComponent<PooledGridLayoutElement>();
-    grid = content->gameObject()->AddComponent<PooledGridLayoutGroup>();
-    grid->SetItemTemplate(tpl->GetComponent<PooledGridLayoutElement>());
-    grid->SetScrollRect(scroll);
+    grid = AddPooledGrid(content, scroll);
     grid->SetStartCorner(corner);
     grid->SetStartAxis(PooledGridLayoutGroup::Axis::Vertical);
     grid->SetConstraint(PooledGridLayoutGroup::Constraint::FixedRowCount);
