@@ -294,11 +294,12 @@ class ObjectBuilder {
       return;
     }
     void* object = nullptr;
-    entry->component(go, &object);
+    Component* made = entry->component(go, &object);
     if (const auto fields = c.find("fields"); fields != c.end()) {
       JsonUtility::FromJsonOverwrite(fields->dump(), entry->table(), object);
       if (fields->is_object()) NoteReferences(go.name(), typeName, entry->table(), object, *fields);
     }
+    if (entry->fieldsRead) entry->fieldsRead(made);
   }
 
   std::string record_;

@@ -39,9 +39,9 @@ Index& Settled() {
 
 }  // namespace
 
-bool BundleTypes::AddComponent(const MemberTable& (*table)(), ComponentMaker make) {
-  PendingEntries().push_back({table, make, nullptr});
-  Registered().push_back({table, make, nullptr});
+bool BundleTypes::AddComponent(const MemberTable& (*table)(), ComponentMaker make, FieldsRead fieldsRead) {
+  PendingEntries().push_back({table, make, nullptr, fieldsRead});
+  Registered().push_back({table, make, nullptr, fieldsRead});
   return true;
 }
 

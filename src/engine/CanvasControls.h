@@ -9,6 +9,7 @@
 #include "engine/Delegate.h"
 #include "engine/EventSystem.h"
 #include "engine/Math.h"
+#include "engine/MemberTable.h"
 #include "engine/Object.h"
 
 namespace Engine {
@@ -74,6 +75,7 @@ class Selectable : public Behaviour, public IPointerReceiver {
 
 class Button : public Selectable {
   KVRT_TYPE(Button, Selectable, "Engine.Button")
+  KVRT_MEMBERS(Button)
 
  public:
   Button() = default;

@@ -9,6 +9,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Color.h"
+#include "engine/MemberTable.h"
 #include "engine/Object.h"
 
 namespace Engine {
@@ -95,6 +96,7 @@ class RawImage final : public Graphic {
 
 class Text : public Graphic, public ILayoutElement {
   KVRT_TYPE(Text, Graphic, "Engine.Text")
+  KVRT_MEMBERS(Text)
 
  public:
   Text() = default;

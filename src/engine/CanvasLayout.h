@@ -21,6 +21,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/CanvasGraphic.h"
+#include "engine/MemberTable.h"
 
 namespace Engine {
 
@@ -38,6 +39,7 @@ class ILayoutController {
 
 class LayoutElement final : public Behaviour, public ILayoutElement {
   KVRT_TYPE(LayoutElement, Behaviour, "Engine.LayoutElement")
+  KVRT_MEMBERS(LayoutElement)
 
  public:
   LayoutElement() = default;
@@ -133,6 +135,7 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 
 class VerticalLayoutGroup final : public HorizontalOrVerticalLayoutGroup {
   KVRT_TYPE(VerticalLayoutGroup, HorizontalOrVerticalLayoutGroup, "Engine.VerticalLayoutGroup")
+  KVRT_MEMBERS(VerticalLayoutGroup)
 
  public:
   VerticalLayoutGroup() : HorizontalOrVerticalLayoutGroup(1) {}
@@ -141,6 +144,7 @@ class VerticalLayoutGroup final : public HorizontalOrVerticalLayoutGroup {
 
 class HorizontalLayoutGroup final : public HorizontalOrVerticalLayoutGroup {
   KVRT_TYPE(HorizontalLayoutGroup, HorizontalOrVerticalLayoutGroup, "Engine.HorizontalLayoutGroup")
+  KVRT_MEMBERS(HorizontalLayoutGroup)
 
  public:
   HorizontalLayoutGroup() : HorizontalOrVerticalLayoutGroup(0) {}

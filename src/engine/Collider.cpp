@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/BundleTypes.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/MemberTableBuilder.h"
 #include "engine/PhysicsWorld.h"
 #include "engine/Rigidbody.h"
 #include "engine/Runtime.h"
@@ -147,5 +149,42 @@ void MeshCollider::SetConvex(bool convex) {
   convex_ = convex;
   MarkShapeChanged();
 }
+
+// --- bundle records ---
+
+void CapsuleCollider::FieldsRead(Component* collider) {
+  auto* capsule = static_cast<CapsuleCollider*>(collider);
+  capsule->SetDirection(capsule->direction_);
+}
+
+MemberTable Collider::MakeMemberTable() {
+  return MemberTableBuilder<Collider>("Engine.Collider").Field("isTrigger", &Collider::isTrigger_).Build();
+}
+MemberTable BoxCollider::MakeMemberTable() {
+  return MemberTableBuilder<BoxCollider>("Engine.BoxCollider")
+      .Base<Collider>()
+      .Field("center", &BoxCollider::center_)
+      .Field("size", &BoxCollider::size_)
+      .Build();
+}
+MemberTable SphereCollider::MakeMemberTable() {
+  return MemberTableBuilder<SphereCollider>("Engine.SphereCollider")
+      .Base<Collider>()
+      .Field("center", &SphereCollider::center_)
+      .Field("radius", &SphereCollider::radius_)
+      .Build();
+}
+MemberTable CapsuleCollider::MakeMemberTable() {
+  return MemberTableBuilder<CapsuleCollider>("Engine.CapsuleCollider")
+      .Base<Collider>()
+      .Field("center", &CapsuleCollider::center_)
+      .Field("radius", &CapsuleCollider::radius_)
+      .Field("height", &CapsuleCollider::height_)
+      .Field("direction", &CapsuleCollider::direction_)
+      .Build();
+}
+KVRT_BUNDLE_COMPONENT_THEN(BoxCollider, Collider::FieldsRead);
+KVRT_BUNDLE_COMPONENT_THEN(SphereCollider, Collider::FieldsRead);
+KVRT_BUNDLE_COMPONENT_THEN(CapsuleCollider, CapsuleCollider::FieldsRead);
 
 }  // namespace Engine

@@ -1,6 +1,8 @@
 #pragma once
 // Colliders of the 3D world: box, sphere, capsule, mesh (one-sided triangles or convex hull);
 // terrain colliders are in Terrain.h and the capsule controller in CharacterController.h.
+// Box, sphere and capsule colliders are bundle components: a record sets "isTrigger" and the
+// shape ("center", "size"; "center", "radius"; "center", "radius", "height", "direction").
 //
 // A collider takes part in the world while it is enabled on an active object of a live scene.
 // It moves with a Rigidbody on its own object, or is static (moved only by its transform).
@@ -14,6 +16,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Geometry.h"
 #include "engine/Math.h"
+#include "engine/MemberTable.h"
 #include "engine/Physics.h"
 
 namespace Engine {
@@ -53,6 +56,7 @@ struct Collision {
 
 class Collider : public Behaviour {
   KVRT_TYPE(Collider, Behaviour, "Engine.Collider")
+  KVRT_MEMBERS(Collider)
 
  public:
   Collider();
@@ -77,6 +81,9 @@ class Collider : public Behaviour {
   enum class Kind : uint8_t { Box, Sphere, Capsule, Mesh, Terrain, Controller };
   virtual Kind kind() const = 0;
 
+  // After a bundle record set the fields directly: the world takes the new shape.
+  static void FieldsRead(Component* collider) { static_cast<Collider*>(collider)->MarkShapeChanged(); }
+
  protected:
   void OnEnable() override;
   void OnDisable() override;
@@ -92,6 +99,7 @@ class Collider : public Behaviour {
 
 class BoxCollider final : public Collider {
   KVRT_TYPE(BoxCollider, Collider, "Engine.BoxCollider")
+  KVRT_MEMBERS(BoxCollider)
 
  public:
   Kind kind() const override { return Kind::Box; }
@@ -107,6 +115,7 @@ class BoxCollider final : public Collider {
 
 class SphereCollider final : public Collider {
   KVRT_TYPE(SphereCollider, Collider, "Engine.SphereCollider")
+  KVRT_MEMBERS(SphereCollider)
 
  public:
   Kind kind() const override { return Kind::Sphere; }
@@ -122,6 +131,7 @@ class SphereCollider final : public Collider {
 
 class CapsuleCollider final : public Collider {
   KVRT_TYPE(CapsuleCollider, Collider, "Engine.CapsuleCollider")
+  KVRT_MEMBERS(CapsuleCollider)
 
  public:
   Kind kind() const override { return Kind::Capsule; }
@@ -133,6 +143,8 @@ class CapsuleCollider final : public Collider {
   void SetHeight(float h);
   int direction() const { return direction_; }  // 0 x, 1 y, 2 z
   void SetDirection(int axis);
+  // As the base's, with a read direction outside 0..2 clamped as SetDirection does.
+  static void FieldsRead(Component* collider);
 
  private:
   Vector3 center_;

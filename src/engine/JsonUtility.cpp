@@ -110,6 +110,17 @@ void AssignRecord(const Json& j, const MemberTable& table, void* object, const s
     if (it == j.end()) continue;
     Assign(*it, *f.valueType, f.At(object), path.empty() ? std::string(f.name) : path + "." + std::string(f.name));
   }
+  // Writable properties through their setters, from their current value (a vector's missing
+  // components keep theirs); a field of the same name is read instead.
+  for (const PropertyInfo& p : table.Properties()) {
+    if (!p.set || !p.valueType || !p.valueType->boxedAddress) continue;
+    const auto it = j.find(p.name);
+    if (it == j.end() || table.FindField(p.name)) continue;
+    Boxed value = p.get(object);
+    void* at = p.valueType->boxedAddress(value);
+    if (at && Assign(*it, *p.valueType, at, path.empty() ? std::string(p.name) : path + "." + std::string(p.name)))
+      p.set(object, value);
+  }
 }
 
 bool AssignInteger(const Json& j, const ValueType& type, void* at, const std::string& path) {

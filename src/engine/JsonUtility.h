@@ -1,8 +1,9 @@
 #pragma once
 // JSON text to and from objects through their member tables (engine/MemberTable.h).
 //
-// Reading sets each field whose name stands as a key of the text's object; fields absent from the
-// text keep their values and unknown keys are ignored. Vectors and quaternions are objects of
+// Reading sets each field whose name stands as a key of the text's object, then each writable
+// property so named through its setter (one call, only when the value reads); fields absent from
+// the text keep their values and unknown keys are ignored. Vectors and quaternions are objects of
 // their components ("x", "y", "z", "w"), colours of "r", "g", "b", "a" (a missing component keeps
 // its value), enumerations are
 // integers, records are objects and lists arrays. A value of the wrong type, out of range or too

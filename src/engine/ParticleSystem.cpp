@@ -4,8 +4,10 @@
 #include <atomic>
 #include <cmath>
 
+#include "engine/BundleTypes.h"
 #include "engine/EffectsClock.h"
 #include "engine/GameObject.h"
+#include "engine/MemberTableBuilder.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
 
@@ -257,5 +259,66 @@ void ParticleSystem::Tick(float scaled, float unscaled) {
     RunStopAction();
   }
 }
+
+// --- bundle records ---
+
+MemberTable MinMaxCurve::MakeMemberTable() {
+  return MemberTableBuilder<MinMaxCurve>("Engine.MinMaxCurve")
+      .Field("mode", &MinMaxCurve::mode)
+      .Field("constant", &MinMaxCurve::constant)
+      .Field("constantMin", &MinMaxCurve::constantMin)
+      .Field("constantMax", &MinMaxCurve::constantMax)
+      .Field("curveMultiplier", &MinMaxCurve::curveMultiplier)
+      .Build();
+}
+MemberTable Burst::MakeMemberTable() {
+  return MemberTableBuilder<Burst>("Engine.Burst")
+      .Field("time", &Burst::time)
+      .Field("count", &Burst::count)
+      .Field("cycleCount", &Burst::cycleCount)
+      .Field("repeatInterval", &Burst::repeatInterval)
+      .Field("probability", &Burst::probability)
+      .Build();
+}
+MemberTable ParticleMainModule::MakeMemberTable() {
+  using M = ParticleMainModule;
+  return MemberTableBuilder<M>("Engine.ParticleMainModule")
+      .Field("duration", &M::duration)
+      .Field("loop", &M::loop)
+      .Field("prewarm", &M::prewarm)
+      .Field("startDelay", &M::startDelay)
+      .Field("startLifetime", &M::startLifetime)
+      .Field("startSpeed", &M::startSpeed)
+      .Field("startSize", &M::startSize)
+      .Field("startRotation", &M::startRotation)
+      .Field("startColor", &M::startColor)
+      .Field("gravityModifier", &M::gravityModifier)
+      .Field("simulationSpace", &M::simulationSpace)
+      .Field("simulationSpeed", &M::simulationSpeed)
+      .Field("useUnscaledTime", &M::useUnscaledTime)
+      .Field("playOnAwake", &M::playOnAwake)
+      .Field("maxParticles", &M::maxParticles)
+      .Field("stopAction", &M::stopAction)
+      .Build();
+}
+MemberTable ParticleEmissionModule::MakeMemberTable() {
+  using M = ParticleEmissionModule;
+  return MemberTableBuilder<M>("Engine.ParticleEmissionModule")
+      .Field("enabled", &M::enabled)
+      .Field("rateOverTime", &M::rateOverTime)
+      .Field("rateOverDistance", &M::rateOverDistance)
+      .Field("bursts", &M::bursts)
+      .Build();
+}
+MemberTable ParticleSystem::MakeMemberTable() {
+  return MemberTableBuilder<ParticleSystem>("Engine.ParticleSystem")
+      .Field("main", &ParticleSystem::main_)
+      .Field("emission", &ParticleSystem::emission_)
+      .Build();
+}
+
+void ParticleSystem::FieldsRead(Component* system) { static_cast<ParticleSystem*>(system)->OnAttached(); }
+
+KVRT_BUNDLE_COMPONENT_THEN(ParticleSystem, ParticleSystem::FieldsRead);
 
 }  // namespace Engine

@@ -5,7 +5,8 @@
 // lifetimes are constant or drawn from a range by the system's own seeded generator (never the
 // shared one). Stopping ends emission and, unless cleared, leaves the living particles to die.
 // A non-looping system that has stopped and has no particle left runs its stop action. Shape and
-// the other modules are records for the code that reads them.
+// the other modules are records for the code that reads them. A bundle record sets the "main"
+// and "emission" modules (constants and ranges; curves keep only their multiplier).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "engine/Component.h"
 #include "engine/Delegate.h"
 #include "engine/Math.h"
+#include "engine/MemberTable.h"
 #include "engine/Mesh.h"
 #include "engine/Renderer.h"
 
@@ -38,6 +40,7 @@ struct MinMaxCurve {
       : mode(ParticleSystemCurveMode::TwoConstants), constantMin(min), constantMax(max) {}
   // `random` in [0, 1) picks within a range.
   float Evaluate(float random) const;
+  KVRT_MEMBERS(MinMaxCurve)
 };
 
 struct Burst {
@@ -49,6 +52,7 @@ struct Burst {
   Burst() = default;
   Burst(float time_, float count_, int cycles = 1, float interval = 0.01f)
       : time(time_), count(count_), cycleCount(cycles), repeatInterval(interval) {}
+  KVRT_MEMBERS(Burst)
 };
 
 struct ParticleMainModule {
@@ -68,6 +72,7 @@ struct ParticleMainModule {
   bool playOnAwake = true;
   int maxParticles = 1000;
   ParticleSystemStopAction stopAction = ParticleSystemStopAction::None;
+  KVRT_MEMBERS(ParticleMainModule)
 };
 
 struct ParticleEmissionModule {
@@ -77,6 +82,7 @@ struct ParticleEmissionModule {
   std::vector<Burst> bursts;
   int burstCount() const { return static_cast<int>(bursts.size()); }
   void SetBursts(std::vector<Burst> list) { bursts = std::move(list); }
+  KVRT_MEMBERS(ParticleEmissionModule)
 };
 
 struct ParticleShapeModule {
@@ -119,6 +125,7 @@ struct ParticleTextureSheetModule {
 
 class ParticleSystem final : public Component {
   KVRT_TYPE(ParticleSystem, Component, "Engine.ParticleSystem")
+  KVRT_MEMBERS(ParticleSystem)
 
  public:
   ParticleSystem();
@@ -164,6 +171,9 @@ class ParticleSystem final : public Component {
 
   // One frame step (the effects clock): `scaled` and `unscaled` seconds.
   void Tick(float scaled, float unscaled);
+
+  // After a bundle record set the modules: room for the read particle limit.
+  static void FieldsRead(Component* system);
 
  protected:
   void OnAttached() override;

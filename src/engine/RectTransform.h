@@ -15,6 +15,7 @@
 #include "engine/GameObject.h"
 #include "engine/Geometry.h"
 #include "engine/Math.h"
+#include "engine/MemberTable.h"
 
 namespace Engine {
 
@@ -54,6 +55,7 @@ struct RectLookups {
 
 class RectTransform final : public Component {
   KVRT_TYPE(RectTransform, Component, "Engine.RectTransform")
+  KVRT_MEMBERS(RectTransform)
 
  public:
   enum class Axis { Horizontal = 0, Vertical = 1 };

@@ -85,6 +85,35 @@ Engine::MemberTable JsonTuning::MakeMemberTable() {
       .Build();
 }
 
+// A record with a value behind a setter that counts its calls and refuses negatives.
+class JsonGauge {
+  KVRT_MEMBERS(JsonGauge)
+
+ public:
+  Engine::Vector2 range() const { return range_; }
+  void SetRange(Engine::Vector2 v) {
+    ++sets;
+    if (v.x >= 0) range_ = v;
+  }
+  Engine::Vector2 readOnly() const { return {7, 7}; }
+  float label = 0;
+  float labelProperty() const { return -1; }
+  void SetLabelProperty(float) { ++sets; }
+  int sets = 0;
+
+ private:
+  Engine::Vector2 range_{1, 2};
+};
+
+Engine::MemberTable JsonGauge::MakeMemberTable() {
+  return Engine::MemberTableBuilder<JsonGauge>("JsonGauge")
+      .Field("label", &JsonGauge::label)
+      .Property("range", &JsonGauge::range, &JsonGauge::SetRange)
+      .Property("readOnly", &JsonGauge::readOnly)
+      .Property("label", &JsonGauge::labelProperty, &JsonGauge::SetLabelProperty)
+      .Build();
+}
+
 class JsonUtilityTest : public ::testing::Test {
  protected:
   void SetUp() override { Engine::Debug::AddSink(&log_); }
@@ -129,6 +158,22 @@ TEST_F(JsonUtilityTest, OverwriteSetsTheNamedFieldsAndKeepsTheOthers) {
   EXPECT_EQ(t.tint.g, 0.5f);
   EXPECT_EQ(t.tint.r, 1.0f);
   EXPECT_EQ(log_.Count("JSON", Engine::LogLevel::Warning), 0u);
+}
+
+TEST_F(JsonUtilityTest, PropertiesAreSetThroughTheirSettersOnce) {
+  JsonGauge g;
+  ASSERT_TRUE(Engine::JsonUtility::FromJsonOverwrite(R"({"range": {"y": 5}, "readOnly": {"x": 1}, "label": 3})", g));
+  EXPECT_EQ(g.range().x, 1.0f) << "a missing component keeps its value";
+  EXPECT_EQ(g.range().y, 5.0f);
+  EXPECT_EQ(g.label, 3.0f) << "the field of the same name is read";
+  EXPECT_EQ(g.sets, 1) << "one setter call, none for the field's namesake";
+
+  ASSERT_TRUE(Engine::JsonUtility::FromJsonOverwrite(R"({"range": {"x": "wide"}})", g));
+  EXPECT_EQ(g.sets, 1) << "a value that does not read calls no setter";
+  EXPECT_EQ(log_.Count("JSON", Engine::LogLevel::Warning), 1u);
+  ASSERT_TRUE(Engine::JsonUtility::FromJsonOverwrite(R"({"range": {"x": -4, "y": 9}})", g));
+  EXPECT_EQ(g.sets, 2);
+  EXPECT_EQ(g.range().y, 5.0f) << "the setter decides";
 }
 
 TEST_F(JsonUtilityTest, AWrongValueIsLoggedAndLeavesItsFieldOnly) {

@@ -10,19 +10,10 @@
 #include "net/replies/EventID.h"
 #include "net/replies/EventParams.h"
 #include "net/replies/NetworkEventID.h"
+#include "net/replies/SystemMessages.h"
 #include "net/replies/UsernameXtMessage.h"
+#include "net/replies/social/BuddyMessages.h"
 #include "support/client/NetHarness.h"
-
-namespace Xt {
-// Payloads posted by class: the key is the class's full name, namespace included.
-class ErrorXtMessage : public XtMessage {
-  KVRT_TYPE(ErrorXtMessage, XtMessage, "Xt.ErrorXtMessage")
-};
-}  // namespace Xt
-
-class FavoriteListMessage : public XtMessage {
-  KVRT_TYPE(FavoriteListMessage, XtMessage, "FavoriteListMessage")
-};
 
 namespace {
 
@@ -52,8 +43,9 @@ TEST_F(BusKeysTest, TaggedPostsReachTheirTagAndUntaggedListeners) {
 }
 
 TEST_F(BusKeysTest, ByClassKeysAreFullClassNames) {
-  Xt::ErrorXtMessage error;
-  FavoriteListMessage favorites;
+  // Payloads posted by class: the key is the class's full name, namespace included.
+  Xt::ErrorXtMessage error(std::make_shared<const XtMessage::Fields>(XtMessage::Fields{"err", "-1", "7"}));
+  FavoriteListMessage favorites(std::make_shared<const XtMessage::Fields>(XtMessage::Fields{"bfl", "-1", "0"}));
   CoreMessageManager::SendMessage(error);
   CoreMessageManager::SendMessage(favorites);
   EXPECT_EQ(error.EventId(), "Xt.ErrorXtMessage");

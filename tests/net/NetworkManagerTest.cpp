@@ -470,7 +470,7 @@ TEST_F(NetworkReachabilityTest, TheHealthCheckAndTheSocketCheck) {
   Engine::Object::DestroyImmediate(dialog->gameObject());
 
   health_ = 503;
-  EXPECT_EQ(Probe(false, dialog), std::nullopt) << "a failed check resets without an answer";
+  EXPECT_EQ(Probe(false, dialog), std::optional<bool>(false)) << "a failed check answers false, then resets";
   EXPECT_EQ(dialog->resetError(), std::optional<SplashError>(SplashError::NO_INTERNET));
   Engine::Object::DestroyImmediate(dialog->gameObject());
 

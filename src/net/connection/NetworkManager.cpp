@@ -574,6 +574,9 @@ Engine::Routine NetworkManager::CanReachKVRTServers(std::function<void(bool)> ca
       !request->body().empty() && internetIsReachable()) {
     if (callback) callback(true);
   } else {
+    // Answered before the reset, as when the device is offline, so a caller waiting on the
+    // answer (a disabled button) is released.
+    if (callback) callback(false);
     CoreSharedUtils::CoreReset(SplashError::NO_INTERNET);
   }
   if (socketCheck && IsLoggedIn()) {

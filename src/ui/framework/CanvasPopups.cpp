@@ -3,8 +3,10 @@
 #include <utility>
 
 #include "core/routines/WaitController.h"
+#include "engine/BundleTypes.h"
 #include "engine/CanvasLayout.h"
 #include "engine/GameObject.h"
+#include "engine/MemberTableBuilder.h"
 #include "engine/RectTransform.h"
 #include "engine/Transform.h"
 #include "ui/framework/CoreWindowManager.h"
@@ -34,6 +36,43 @@ OVRichTextLabel* Label(const std::string& name, Engine::GameObject* parent, cons
 }
 
 }  // namespace
+
+// ---- member tables (what a template sets; the buttons' handlers by name)
+
+Engine::MemberTable SizeBucket::MakeMemberTable() {
+  return Engine::MemberTableBuilder<SizeBucket>("SizeBucket")
+      .Field("heightThreshold", &SizeBucket::heightThreshold)
+      .Field("width", &SizeBucket::width)
+      .Build();
+}
+
+Engine::MemberTable UI_Window_OkPopup::MakeMemberTable() {
+  return Engine::MemberTableBuilder<UI_Window_OkPopup>("UI_Window_OkPopup")
+      .Base<UI_Window>()
+      .Field("_rootLayout", &UI_Window_OkPopup::_rootLayout)
+      .Field("_body", &UI_Window_OkPopup::_body)
+      .Field("_titleText", &UI_Window_OkPopup::_titleText)
+      .Field("_messageText", &UI_Window_OkPopup::_messageText)
+      .Field("_okBtnText", &UI_Window_OkPopup::_okBtnText)
+      .Field("_sizeBuckets", &UI_Window_OkPopup::_sizeBuckets)
+      .Method("BtnClicked_Ok", &UI_Window_OkPopup::BtnClicked_Ok)
+      .Build();
+}
+
+Engine::MemberTable UI_Window_YesNoPopup::MakeMemberTable() {
+  return Engine::MemberTableBuilder<UI_Window_YesNoPopup>("UI_Window_YesNoPopup")
+      .Base<UI_Window>()
+      .Field("_headerGroup", &UI_Window_YesNoPopup::_headerGroup)
+      .Field("_titleText", &UI_Window_YesNoPopup::_titleText)
+      .Field("_messageText", &UI_Window_YesNoPopup::_messageText)
+      .Field("_yesBtnText", &UI_Window_YesNoPopup::_yesBtnText)
+      .Field("_noBtnText", &UI_Window_YesNoPopup::_noBtnText)
+      .Method("BtnClicked_Response", &UI_Window_YesNoPopup::BtnClicked_Response)
+      .Build();
+}
+
+KVRT_BUNDLE_COMPONENT(UI_Window_OkPopup);
+KVRT_BUNDLE_COMPONENT(UI_Window_YesNoPopup);
 
 // ---- OK popup
 

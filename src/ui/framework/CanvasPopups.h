@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/MemberTable.h"
 #include "engine/Object.h"
 #include "ui/framework/UI_Window.h"
 
@@ -20,10 +21,12 @@ class OVRichTextLabel;
 struct SizeBucket {
   float heightThreshold = 0;
   float width = 0;
+  KVRT_MEMBERS(SizeBucket)
 };
 
 class UI_Window_OkPopup : public UI_Window {
   KVRT_TYPE(UI_Window_OkPopup, UI_Window, "UI_Window_OkPopup")
+  KVRT_MEMBERS(UI_Window_OkPopup)
 
  public:
   UI_Window_OkPopup() = default;
@@ -50,6 +53,7 @@ class UI_Window_OkPopup : public UI_Window {
 
 class UI_Window_YesNoPopup : public UI_Window {
   KVRT_TYPE(UI_Window_YesNoPopup, UI_Window, "UI_Window_YesNoPopup")
+  KVRT_MEMBERS(UI_Window_YesNoPopup)
 
  public:
   UI_Window_YesNoPopup() = default;

@@ -26,8 +26,7 @@ void StartBundledOpen(const char* name, KVRTWindowManager::WindowResult onResult
 
 }  // namespace
 
-// The fields the window templates set (the collider and the particle system are not template
-// components here: the fade's blocker and the overlay's stars are set in code).
+// The fields the window templates set.
 Engine::MemberTable UI_Window_Notification::MakeMemberTable() {
   return Engine::MemberTableBuilder<UI_Window_Notification>("QXL.UI.UI_Window_Notification")
       .Base<KVRTWindow>()
@@ -46,7 +45,10 @@ Engine::MemberTable UI_Window_Empty::MakeMemberTable() {
 KVRT_BUNDLE_COMPONENT(UI_Window_Empty);
 
 Engine::MemberTable UI_Window_Fade::MakeMemberTable() {
-  return Engine::MemberTableBuilder<UI_Window_Fade>("QXL.UI.UI_Window_Fade").Base<KVRTWindow>().Build();
+  return Engine::MemberTableBuilder<UI_Window_Fade>("QXL.UI.UI_Window_Fade")
+      .Base<KVRTWindow>()
+      .Field("_inputBlocker", &UI_Window_Fade::_inputBlocker)
+      .Build();
 }
 KVRT_BUNDLE_COMPONENT(UI_Window_Fade);
 
@@ -62,6 +64,7 @@ Engine::MemberTable UI_Popup_Particles::MakeMemberTable() {
   return Engine::MemberTableBuilder<UI_Popup_Particles>("QXL.UI.UI_Popup_Particles")
       .Base<KVRTWindow>()
       .Field("particleStyle", &UI_Popup_Particles::particleStyle)
+      .Field("particleStars", &UI_Popup_Particles::particleStars)
       .Field("duration", &UI_Popup_Particles::duration)
       .Build();
 }

@@ -14,6 +14,7 @@
 #include "engine/BundleTypes.h"
 #include "engine/GameObject.h"
 #include "engine/MemberTableBuilder.h"
+#include "engine/Texture.h"
 #include "engine/WidgetKit.h"
 #include "net/ChatXtHandler.h"
 #include "net/analytics/RemoteAnalyticsManager.h"
@@ -368,12 +369,14 @@ void KVRTWindow::SetUITextures(const WindowSkin* skin, Engine::GameObject* scene
 void KVRTWindow::SetUITextures(const WindowSkin& skin, Engine::GameObject* root) {
   if (!root) return;
   for (Engine::UITexture* tex : root->GetComponentsInChildren<Engine::UITexture>(true)) {
-    if (tex->mainTexture.empty()) continue;
-    for (const std::string& s : skin.skinTextures)
-      if (!s.empty() && s == tex->mainTexture) {
-        tex->mainTexture.clear();
-        tex->mainTexture = s;
-      }
+    for (const Engine::Ref<Engine::Texture>& s : skin.skinTextures) {
+      // The texture shown, or only named while its object is not loaded.
+      const Engine::Texture* shown = tex->texture.get();
+      const std::string& shownName = shown ? shown->name() : tex->mainTexture;
+      if (!s || shownName.empty() || s->name() != shownName || s.get() == shown) continue;
+      tex->SetMainTexture(nullptr);
+      tex->SetMainTexture(s.get());
+    }
   }
 }
 

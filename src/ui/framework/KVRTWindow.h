@@ -25,6 +25,7 @@
 
 namespace Engine {
 class GameObject;
+class Texture;
 class UIGrid;
 class UIPanel;
 }  // namespace Engine
@@ -47,8 +48,8 @@ struct WindowABTestParams {
   Engine::Ref<Engine::UIGrid> testGrid;
 };
 
-// A skin (a data asset of a level's skin bundle): texture names that replace the window textures
-// of the same name.
+// A skin (a data asset of a level's skin bundle): textures that replace the window textures of the
+// same name.
 class WindowSkin final : public Engine::DataAsset {
   KVRT_TYPE(WindowSkin, DataAsset, "WindowSkin")
   KVRT_MEMBERS(WindowSkin)
@@ -56,7 +57,7 @@ class WindowSkin final : public Engine::DataAsset {
  public:
   WindowSkin() = default;
   WindowSkin(const WindowSkin&) = default;
-  std::vector<std::string> skinTextures;
+  std::vector<Engine::Ref<Engine::Texture>> skinTextures;
 };
 
 class KVRTWindow : public ManagedBehaviour {
@@ -138,7 +139,8 @@ class KVRTWindow : public ManagedBehaviour {
   static Engine::Routine DownloadAndSetSkin(Engine::Ref<WindowSkin> skin, Engine::Ref<Engine::GameObject> sceneObject);
   static void SetUITextures(const WindowSkin* skin, Engine::GameObject* sceneObject, const std::string& currentLevelId);
   void ClearAssets();
-  // Swaps the textures of `root` named like a skin texture (when the skin's name differs).
+  // Shows, on every texture widget of `root` (inactive ones too), the skin texture named like the
+  // texture it shows, when that is another texture.
   static void SetUITextures(const WindowSkin& skin, Engine::GameObject* root);
 
  protected:

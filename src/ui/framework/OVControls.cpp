@@ -13,8 +13,10 @@
 #include "data/charts/LocalizationChartData.h"
 #include "data/charts/SystemLocalizationChartData.h"
 #include "engine/Application.h"
+#include "engine/BundleTypes.h"
 #include "engine/GameObject.h"
 #include "engine/Material.h"
+#include "engine/MemberTableBuilder.h"
 #include "engine/RectTransform.h"
 #include "engine/Sprite.h"
 #include "engine/Time.h"
@@ -329,3 +331,26 @@ void OVButton::ClearAssetReferences() {
   _clickSound = nullptr;
   spriteState = Engine::SpriteState{};
 }
+
+// ---- member tables (what a template sets)
+
+Engine::MemberTable OVButton::MakeMemberTable() {
+  return Engine::MemberTableBuilder<OVButton>("OVButton")
+      .Base<Engine::Button>()
+      .Field("_customLongPressDuration", &OVButton::_customLongPressDuration)
+      .Field("_ignorePressCooldown", &OVButton::_ignorePressCooldown)
+      .Build();
+}
+
+Engine::MemberTable OVRichTextLabel::MakeMemberTable() {
+  return Engine::MemberTableBuilder<OVRichTextLabel>("OVRichTextLabel")
+      .Base<Engine::Text>()
+      .Field("showUnlocalized", &OVRichTextLabel::showUnlocalized)
+      .Field("localizationDefID", &OVRichTextLabel::localizationDefID)
+      .Field("systemLocalizationDefID", &OVRichTextLabel::systemLocalizationDefID)
+      .Field("useSystemLocalization", &OVRichTextLabel::useSystemLocalization)
+      .Build();
+}
+
+KVRT_BUNDLE_COMPONENT(OVButton);
+KVRT_BUNDLE_COMPONENT(OVRichTextLabel);

@@ -78,6 +78,7 @@ class OVUISetPropertyUtility {
 
 class OVButton : public Engine::Button {
   KVRT_TYPE(OVButton, Engine::Button, "OVButton")
+  KVRT_MEMBERS(OVButton)
 
  public:
   static constexpr float GLOBAL_BUTTON_LONGPRESS_DURATION = 0.5f;
@@ -176,6 +177,7 @@ class OVImage : public Engine::Image {
 
 class OVRichTextLabel : public Engine::Text {
   KVRT_TYPE(OVRichTextLabel, Engine::Text, "OVRichTextLabel")
+  KVRT_MEMBERS(OVRichTextLabel)
 
  public:
   OVRichTextLabel() = default;

@@ -7,6 +7,7 @@
 #include "core/messaging/CoreMessageManager.h"
 #include "core/routines/WaitController.h"
 #include "data/CoreChartDataManager.h"
+#include "data/charts/ImageChartData.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasControls.h"
@@ -18,7 +19,9 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "ui/framework/CanvasFade.h"
+#include "ui/framework/GameUIManager.h"
 #include "util/InvariantNumber.h"
+#include "util/SharedUtils.h"
 #include "util/core/CoreSharedUtils.h"
 
 using OV::Waiters::WaitController;
@@ -88,6 +91,11 @@ UI_ProgressScreen* UI_ProgressScreen::BuildTemplate(size_t barLabels, size_t spi
   Engine::GameObject* spinner = Child("Spinner", root);
   Engine::GameObject* bar = Child("ProgressBar", root);
   auto* screen = go->AddComponent<UI_ProgressScreen>();
+  screen->groupMainLogo = Child("Logo", root);
+  screen->groupMainLogo->AddComponent<Engine::Image>();
+  screen->groupFantasy = Child("Logo_Alternative", root);
+  screen->imageFantasyTattle = Child("Tattle", screen->groupFantasy.get())->AddComponent<Engine::Image>();
+  screen->groupFantasy->SetActive(false);
   screen->mainCanvasGroup = root->AddComponent<Engine::CanvasGroup>();
   screen->groupBlocker = blocker;
   screen->spinnerCanvasGroup = spinner->AddComponent<Engine::CanvasGroup>();
@@ -148,6 +156,7 @@ void UI_ProgressScreen::Show() {
   if (visible_) return;
   if (!_internetConnectionTesterRoutine.IsRunning() && gameObject()->activeInHierarchy())
     _internetConnectionTesterRoutine = StartCoroutine(CoreSharedUtils::InternetConnectionTesterRoutine());
+  if (GameUIManager::instance()) ChooseLogo();
   OnShowEvent.Invoke();
   if (mainCanvasGroup) mainCanvasGroup->gameObject()->SetActive(true);
   if (groupBlocker) groupBlocker->SetActive(true);
@@ -167,6 +176,16 @@ void UI_ProgressScreen::Show() {
   ++_loadScreenCounter;
   Dbg::Log("Progress screen shown");
   CoreMessageManager::SendMessage(CoreEventID::OnLoadingUIOpened);
+}
+
+void UI_ProgressScreen::ChooseLogo() {
+  const std::string& calendar = fantasyCalendarReleaseDefID;
+  const bool alternative = !calendar.empty() && calendar != "-1" && SharedUtils::CalendarDateIsAvailable(calendar);
+  if (alternative && imageFantasyTattle)
+    SharedUtils::SetIconUsingImageDef(ImageChartData::GetDefWithDefID(kTattleImageDefID, true), imageFantasyTattle.get(),
+                                      nullptr, true);
+  SharedUtils::SetActiveUI(groupFantasy.get(), alternative);
+  SharedUtils::SetActiveUI(groupMainLogo.get(), !alternative);
 }
 
 void UI_ProgressScreen::Hide() {

@@ -79,11 +79,13 @@ class UI_ProgressScreen : public SceneBehaviour, public IProgressScreen {
   void ResetInterstialAdCounter() { _loadScreenCounter = 0; }
 
   // Builds a screen template in code: root group, blocker, spinner group with `spinnerLabels`
-  // labels, bar group with a slider and `barLabels` labels.
+  // labels, bar group with a slider and `barLabels` labels, the main logo and the hidden
+  // alternative logo with its image (no release calendar set).
   static UI_ProgressScreen* BuildTemplate(size_t barLabels, size_t spinnerLabels);
 
   static constexpr float kFadeOutSeconds = 0.5f;
   static constexpr float kBarUnitsPerSecond = 200;
+  static constexpr const char* kTattleImageDefID = "100789";
 
  protected:
   void Awake() override;
@@ -93,6 +95,8 @@ class UI_ProgressScreen : public SceneBehaviour, public IProgressScreen {
 
  private:
   void ResetToHidden();
+  // The alternative logo while the release calendar is live (its picture loaded), else the main one.
+  void ChooseLogo();
   void SetLabel(Engine::Text* label, const std::string& text);
   void SetChildCameraActive(bool active);
 

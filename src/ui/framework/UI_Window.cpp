@@ -14,6 +14,7 @@
 #include "engine/Canvas.h"
 #include "engine/EventSystem.h"
 #include "engine/GameObject.h"
+#include "engine/MemberTableBuilder.h"
 #include "engine/RectTransform.h"
 #include "engine/Transform.h"
 #include "engine/Tween.h"
@@ -319,4 +320,17 @@ void UI_Window::OnDestroy() {
   CoreWindowManager::RemoveWindow(this);
   ClearAssetsIfDue();
   UI_Panel::OnDestroy();
+}
+
+Engine::MemberTable UI_Window::MakeMemberTable() {
+  return Engine::MemberTableBuilder<UI_Window>("UI_Window")
+      .Field("_focusOnOpen", &UI_Window::_focusOnOpen)
+      .Field("_openTweenID", &UI_Window::_openTweenID)
+      .Field("_closeTweenID", &UI_Window::_closeTweenID)
+      .Field("_delayOpenAnimation", &UI_Window::_delayOpenAnimation)
+      .Field("_backButtonBehavior", &UI_Window::_backButtonBehavior)
+      .Field("_clearAssetsOnClose", &UI_Window::_clearAssetsOnClose)
+      .Field("_destroyOnClose", &UI_Window::_destroyOnClose)
+      .Field("_uiLayer", &UI_Window::_uiLayer)
+      .Build();
 }

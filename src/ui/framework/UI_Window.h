@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/Delegate.h"
+#include "engine/MemberTable.h"
 #include "engine/Object.h"
 #include "ui/framework/UI_Panel.h"
 
@@ -33,6 +34,7 @@ class Waiter;
 
 class UI_Window : public UI_Panel {
   KVRT_TYPE(UI_Window, UI_Panel, "UI_Window")
+  KVRT_MEMBERS(UI_Window)
 
  public:
   enum class WindowState : int32_t { Open = 0, Opening = 1, Closed = 2, Closing = 3 };

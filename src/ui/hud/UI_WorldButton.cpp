@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/WidgetKit.h"
 #include "ui/framework/KVRTWindowManager.h"
+#include "ui/framework/UI_HUD.h"
 #include "ui/framework/WindowSeams.h"
 #include "ui/social/UI_Window_AlphaQuiz.h"
 #include "world/RoomManager.h"
@@ -73,11 +74,13 @@ void UI_WorldButton::BtnClicked_() {
       UI_Window_AlphaQuiz::OpenWindow();
       break;
     case Type::GOTOLEVEL:
-      if (_levelDef && _levelDef->IsAvailable()) RoomManager::TeleportToLevel(_levelDef->defID, false);
+      if (_levelDef && _levelDef->IsAvailable() && RoomManager::currentLevelID != _levelDef->defID)
+        RoomManager::TeleportToLevel(_levelDef->defID, false);
       break;
     case Type::FEEDBACK:
     case Type::VELMORAJOURNAL:
     case Type::DAILYGIFTS: {
+      if (UI_HUD* hud = UI_HUD::instance()) hud->Loading(true);
       Engine::Ref<UI_WorldButton> self = this;
       KVRTWindowManager::OpenWindow(_windowToOpen, [self](KVRTWindow* w) {
         if (self) self->OnWindowDownloaded(w);
@@ -89,4 +92,6 @@ void UI_WorldButton::BtnClicked_() {
   }
 }
 
-void UI_WorldButton::OnWindowDownloaded(KVRTWindow* /*inWindow*/) {}
+void UI_WorldButton::OnWindowDownloaded(KVRTWindow* /*inWindow*/) {
+  if (UI_HUD* hud = UI_HUD::instance()) hud->Loading(false);
+}

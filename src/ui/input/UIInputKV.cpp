@@ -4,14 +4,18 @@
 
 #include <algorithm>
 
+#include "core/logging/Dbg.h"
 #include "data/charts/GlobalChartData.h"
 #include "data/charts/LocalizationChartData.h"
 #include "engine/GameObject.h"
+#include "engine/Texture2D.h"
+#include "engine/Time.h"
 #include "engine/WidgetKit.h"
 #include "ui/framework/KVRTWindowManager.h"
 #include "ui/framework/UIWindowId.h"
 #include "ui/framework/WindowButtons.h"
 #include "ui/input/KeyboardManager.h"
+#include "ui/input/UI_UserInput.h"
 #include "util/RuntimeRegex.h"
 #include "util/TextUtf16.h"
 
@@ -43,6 +47,8 @@ std::string TidyPackName(const std::string& name) {
   }
   return once;
 }
+
+constexpr float kBlinkSeconds = 0.5f;
 
 constexpr std::string_view kRepostChatWindow = "UI_Window_RepostChat";
 
@@ -84,9 +90,134 @@ UIInputKV::~UIInputKV() {
 }
 
 void UIInputKV::Update() {
-  if (regexCompiled_ || !GlobalChartData::HasInstance()) return;
-  CompileRegex(GetRegexPattern());
-  Validate();
+  if (!regexCompiled_ && GlobalChartData::HasInstance()) {
+    CompileRegex(GetRegexPattern());
+    Validate();
+  }
+  UpdateLabel();
+  if (inited_) Blink();
+}
+
+void UIInputKV::OnDisable() { Cleanup(); }
+
+// --- focus ---
+
+UI_UserInput* UIInputKV::wrapper() const {
+  if (wrapper_ && wrapper_->inputKV.get() == this) return wrapper_.get();
+  for (Engine::Transform* t = transform(); t; t = t->parent())
+    for (UI_UserInput* holder : t->gameObject()->GetComponents<UI_UserInput>())
+      if (holder->inputKV.get() == this) return holder;
+  return nullptr;
+}
+
+void UIInputKV::SetWrapper(UI_UserInput* holder) { wrapper_ = holder; }
+
+Engine::UITexture* UIInputKV::caret() const { return caret_.get(); }
+
+bool UIInputKV::isFocused() const {
+  const KeyboardManager* keyboard = KeyboardManager::instance();
+  return keyboard && keyboard->focusedInputField && keyboard->focusedInputField.get() == wrapper();
+}
+
+void UIInputKV::SetFocused(bool focused) {
+  if (focused == isFocused()) return;
+  KeyboardManager* keyboard = KeyboardManager::instance();
+  if (!focused) {
+    if (keyboard) keyboard->focusedInputField = nullptr;
+    if (caret_) caret_->SetEnabled(false);
+    KeyboardManager::Close();
+    return;
+  }
+  UI_UserInput* holder = wrapper();
+  if (!keyboard || !holder) {
+    if (!noWrapperLogged_) Dbg::LogError(gameObject()->name() + " cannot take focus without a keyboard manager and a UI_UserInput");
+    noWrapperLogged_ = true;
+    return;
+  }
+  keyboard->focusedInputField = holder;
+  if (keyboard->IsOpen())
+    keyboard->SwitchLayout(keyboardType);
+  else
+    keyboard->Open(keyboardType);
+  ShowCaret();
+}
+
+void UIInputKV::ShowCaret() {
+  if (caret_) caret_->SetEnabled(true);
+  nextBlink_ = Engine::Time::time() + kBlinkSeconds;
+}
+
+void UIInputKV::Blink() {
+  if (!caret_) return;
+  if (!isFocused()) {
+    caret_->SetEnabled(false);
+    return;
+  }
+  if (Engine::Time::time() < nextBlink_) return;
+  caret_->SetEnabled(!caret_->enabled());
+  nextBlink_ = Engine::Time::time() + kBlinkSeconds;
+}
+
+void UIInputKV::Cleanup() {
+  if (caret_) caret_->SetEnabled(false);
+  if (blankTex_) Engine::Object::Destroy(blankTex_.get());
+  blankTex_ = nullptr;
+}
+
+// --- the label ---
+
+void UIInputKV::Init(bool force) {
+  if (inited_ && !force) return;
+  if (!label) {
+    if (!noLabelLogged_) Dbg::LogError(gameObject()->name() + " No label in Init");
+    noLabelLogged_ = true;
+    return;
+  }
+  inited_ = true;
+  if (!blankTex_) {
+    blankTex_ = Engine::Asset::Make<Engine::Texture2D>(2, 2, Engine::TextureFormat::RGBA32, false);
+    for (int y = 0; y < 2; ++y)
+      for (int x = 0; x < 2; ++x) blankTex_->SetPixel(x, y, Engine::Color::white());
+    blankTex_->Apply();
+  }
+  if (!caret_) {
+    Engine::GameObject* go = Engine::GameObject::Create("Input Caret");
+    go->transform()->SetParent(label->transform(), false);
+    caret_ = go->AddComponent<Engine::UITexture>();
+  }
+  caret_->SetMainTexture(blankTex_.get());
+  caret_->pivot = label->pivot;
+  caret_->anchored = true;
+  caret_->SetEnabled(false);
+  caret_->depth = label->depth;
+  caret_->color = caretColor;
+  nextBlink_ = Engine::Time::time() + kBlinkSeconds;
+  label->applyGradient = false;
+  label->color = activeTextColor;
+  inactiveTextColor_ = Engine::Color(activeTextColor.r, activeTextColor.g, activeTextColor.b, 0.35f);
+  if (!defaultTextDefID.empty()) defaultText_ = LocalizationChartData::GetString(defaultTextDefID);
+  if (keyboardType == KeyboardType::Chat) regexType = InputRegexType::Chat;
+  if (keyboardType == KeyboardType::Email) regexType = InputRegexType::Email;
+}
+
+void UIInputKV::UpdateLabel(bool forcePlaceholder) {
+  Init();
+  if (!label) return;
+  const auto show = [this](const std::string& shown, const Engine::Color& color) {
+    if (label->text != shown) label->text = shown;
+    label->color = color;
+  };
+  if (forcePlaceholder && !defaultText_.empty()) return show(defaultText_, inactiveTextColor_);
+  if (isFocused()) {
+    if (caret_) {
+      caret_->pivot = label->pivot;
+      caret_->SetMainTexture(blankTex_.get());
+      caret_->color = caretColor;
+    }
+    return show(coloredText(), activeTextColor);
+  }
+  if (text_.empty() && !defaultText_.empty()) return show(defaultText_, inactiveTextColor_);
+  show(coloredText(), activeTextColor);
 }
 
 // --- text and cursor ---
@@ -122,7 +253,11 @@ int32_t UIInputKV::cursorPos() {
   return p;
 }
 
-void UIInputKV::SetCursorPos(int32_t position) { cursorPos_ = position; }
+void UIInputKV::SetCursorPos(int32_t position) {
+  if (position == cursorPos_) return;
+  cursorPos_ = position;
+  if (isFocused()) ShowCaret();
+}
 
 std::string UIInputKV::GetLeftText() {
   return TextUtf16::Substring(text_, 0, static_cast<size_t>(cursorPos()));

@@ -23,8 +23,11 @@
 class RuntimeRegex;
 namespace Engine {
 class GameObject;
+class Texture2D;
 class UILabel;
+class UITexture;
 }  // namespace Engine
+class UI_UserInput;
 
 enum class InputRegexType : int32_t {
   None = 0, UserNameCreate = 1, UserNameEnter = 2, Chat = 3, Email = 4, Redemption = 5, PackName = 6,
@@ -54,9 +57,16 @@ class UIInputKV : public SceneBehaviour {
   inline static UIInputKV* current = nullptr;
 
   const std::string& text() const { return text_; }
-  // The field's own focus flag (the keyboard manager keeps no focused field here).
-  bool isFocused() const { return focused_; }
-  void SetFocused(bool focused) { focused_ = focused; }
+  bool isFocused() const;
+  void SetFocused(bool focused);
+  UI_UserInput* wrapper() const;
+  void SetWrapper(UI_UserInput* holder);
+  void Init(bool force = false);
+  // Shows the placeholder (forced, when there is one), else the focused or unfocused look.
+  void UpdateLabel(bool forcePlaceholder = false);
+  Engine::UITexture* caret() const;
+  const std::string& defaultText() const { return defaultText_; }
+  Engine::Color inactiveTextColor() const { return inactiveTextColor_; }
   // A different text is stored (an empty one also drops the coloured text) and the change
   // handlers run.
   void SetText(const std::string& value);
@@ -87,9 +97,13 @@ class UIInputKV : public SceneBehaviour {
 
  protected:
   void Update() override;
+  void OnDisable() override;
 
  private:
   void RunChange();
+  void ShowCaret();
+  void Blink();
+  void Cleanup();
   void OnOwnChange() { Validate(); }
 
   std::string text_;
@@ -97,5 +111,13 @@ class UIInputKV : public SceneBehaviour {
   int32_t cursorPos_ = 0;
   std::unique_ptr<RuntimeRegex> regex_;
   bool regexCompiled_ = false;
-  bool focused_ = false;
+  bool inited_ = false;
+  bool noLabelLogged_ = false;
+  bool noWrapperLogged_ = false;
+  std::string defaultText_;
+  Engine::Color inactiveTextColor_ = Engine::Color(1, 1, 1, 0.35f);
+  Engine::Ref<UI_UserInput> wrapper_;
+  Engine::Ref<Engine::UITexture> caret_;
+  Engine::Ref<Engine::Texture2D> blankTex_;
+  float nextBlink_ = 0;
 };

@@ -36,10 +36,16 @@ KeyboardType UI_UserInput::keyboardType() const {
   return isEmailField ? KeyboardType::Email : KeyboardType::Qwerty;
 }
 
+bool UI_UserInput::IsSelectedOrFocused() const { return inputKV ? inputKV->isFocused() : focused_; }
+
 void UI_UserInput::SetSelectedOrFocused(bool on) {
+  if (inputKV) {
+    inputKV->SetWrapper(this);
+    inputKV->SetFocused(on);
+    return;
+  }
   if (on == focused_) return;
   focused_ = on;
-  if (inputKV) inputKV->SetFocused(on);
   KeyboardManager* keyboard = KeyboardManager::instance();
   if (!keyboard) return;
   if (on) {

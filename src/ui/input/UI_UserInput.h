@@ -2,7 +2,8 @@
 // A text field wrapper, least form: the platform's standard input (its text, select-all-on-focus
 // option and change handlers named by method) or the game's own `UIInputKV` when one is set.
 // Focus goes through the keyboard manager: focusing records the wrapper as the focused field and
-// opens (or switches) the keyboard; unfocusing clears it.
+// opens (or switches) the keyboard; unfocusing clears it. With a game field, the field's own
+// focus (held through this wrapper) is the wrapper's.
 //
 // Change handlers are named: each name is looked up in the keyboard manager's handler registry
 // when the standard input's text changes (no reflection; an unknown name runs nothing).
@@ -33,7 +34,8 @@ class UI_UserInput : public SceneBehaviour {
   void SetText(const std::string& value);
   // The custom input's type, or Email for a standard e-mail field, else Qwerty.
   KeyboardType keyboardType() const;
-  bool IsSelectedOrFocused() const { return focused_; }
+  // The game field's focus when it has one, else the standard input's.
+  bool IsSelectedOrFocused() const;
   void SetSelectedOrFocused(bool on);
   void SetFocus() { SetSelectedOrFocused(true); }
   void KeyPress(const KeyboardKeyInfo& key, bool shifted);

@@ -1,9 +1,11 @@
 #include "ui/widgets/UI_Btn_Toggle.h"
 
 #include "data/charts/LocalizationChartData.h"
+#include "engine/CanvasGraphic.h"
 #include "engine/GameObject.h"
 #include "engine/Tween.h"
 #include "engine/WidgetKit.h"
+#include "ui/framework/OVControls.h"
 #include "ui/framework/TweenAnimator.h"
 #include "ui/widgets/WidgetTweens.h"
 #include "util/SharedUtils.h"
@@ -45,6 +47,17 @@ void UI_Btn_Toggle::SetState(const std::string& inStateID, bool inAnimate) {
   if (graphic) {
     WidgetTweens::LocalMoveX(graphic->transform(), state->posGraphic, duration, Engine::Ease::InOutCubic);
     ColorTo(graphic.get(), state->color, duration);
+  }
+  if (labelCanvas) {
+    WidgetTweens::LocalMoveX(labelCanvas->transform(), state->posText, duration, Engine::Ease::InOutCubic);
+    if (!doNotChangeLabelColor)
+      WidgetTweens::GraphicColor(labelCanvas.get(), state->color, duration, Engine::Ease::InOutCubic);
+    if (!state->locID.empty() && state->locID != "-1")
+      labelCanvas->SetText(LocalizationChartData::GetString(state->locID));
+  }
+  if (graphicCanvas) {
+    WidgetTweens::LocalMoveX(graphicCanvas->transform(), state->posGraphic, duration, Engine::Ease::InOutCubic);
+    WidgetTweens::GraphicColor(graphicCanvas.get(), state->color, duration, Engine::Ease::InOutCubic);
   }
   const std::string id = state->stateID;  // the array may be read again below
   _currentID = id;

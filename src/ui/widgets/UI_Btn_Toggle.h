@@ -3,6 +3,7 @@
 // local x, colours them (the label unless `doNotChangeLabelColor`), may change the label's text
 // and shows its own group. A click hands the current state's name to the owner's callback, which
 // picks the next state; the switch never changes by itself. An unknown state name changes nothing.
+// The canvas label and image, when set, follow the states as the kit label and graphic do.
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,8 +12,10 @@
 #include "engine/Color.h"
 #include "engine/Object.h"
 
+class OVRichTextLabel;
 namespace Engine {
 class GameObject;
+class Image;
 class UILabel;
 class UITexture;
 }  // namespace Engine
@@ -35,6 +38,8 @@ class UI_Btn_Toggle : public ManagedBehaviour {
 
   Engine::Ref<Engine::UILabel> label;
   Engine::Ref<Engine::UITexture> graphic;
+  Engine::Ref<OVRichTextLabel> labelCanvas;
+  Engine::Ref<Engine::Image> graphicCanvas;
   std::vector<ToggleState> toggleStates;
   bool doNotChangeLabelColor = false;
 

@@ -2,6 +2,7 @@
 
 #include "data/charts/LocalizationChartData.h"
 #include "data/defs/BaseDef.h"
+#include "engine/CanvasGraphic.h"
 #include "engine/GameObject.h"
 #include "engine/WidgetKit.h"
 #include "model/UserInfoMe.h"
@@ -84,4 +85,16 @@ void UI_MoreInfo::Hide() {
 void UI_Label_Localize::MStart() {
   ManagedBehaviour::MStart();
   if (label) label->text = LocalizationChartData::GetString(defId);
+}
+
+void UI_TextLocalization::MStart() {
+  ManagedBehaviour::MStart();
+  auto* text = GetComponent<Engine::Text>();
+  if (!text) return;
+  if (!localizationDefID.empty())
+    text->SetText(LocalizationChartData::GetString(localizationDefID));
+  else if (!systemLocalizationDefID.empty())
+    text->SetText(LocalizationChartData::GetString(systemLocalizationDefID));
+  else
+    text->SetText("Text Unlocalized");
 }

@@ -3,7 +3,8 @@
 // (sized to the text, opening towards its corner), releasing closes it. The treasure-hunt keys
 // kind shows its attention marker until the player has read it once (bit 12 of "20515", set
 // through the server on release). `UI_Label_Localize` fills a kit label with a localised text at
-// start.
+// start; `UI_TextLocalization` the canvas text on its object (its own id, else the system id,
+// else "Text Unlocalized").
 #include <cstdint>
 #include <string>
 
@@ -55,5 +56,16 @@ class UI_Label_Localize : public ManagedBehaviour {
   UI_Label_Localize(const UI_Label_Localize& other) = default;
   Engine::Ref<Engine::UILabel> label;
   std::string defId;
+  void MStart() override;
+};
+
+class UI_TextLocalization : public ManagedBehaviour {
+  KVRT_TYPE(UI_TextLocalization, ManagedBehaviour, "UI_TextLocalization")
+
+ public:
+  UI_TextLocalization() = default;
+  UI_TextLocalization(const UI_TextLocalization& other) = default;
+  std::string localizationDefID;
+  std::string systemLocalizationDefID;
   void MStart() override;
 };

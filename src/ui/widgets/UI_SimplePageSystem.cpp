@@ -6,8 +6,12 @@
 #include "core/logging/Dbg.h"
 #include "core/routines/WaitController.h"
 #include "data/charts/LocalizationChartData.h"
+#include "engine/CanvasControls.h"
+#include "engine/CanvasGraphic.h"
+#include "engine/CanvasLayout.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/RectTransform.h"
 #include "engine/WidgetKit.h"
 #include "ui/widgets/UI_SimplePageSystem_Search.h"
 #include "util/InvariantNumber.h"
@@ -25,9 +29,13 @@ void ShowEntry(Engine::GameObject* go, bool on) {
   if (go->activeSelf() != on) SharedUtils::SetActiveUI(go, on);
 }
 
-void ShowButton(const Engine::Ref<Engine::UIButton>& b, bool on) {
+template <class TButton>
+void ShowButton(const Engine::Ref<TButton>& b, bool on) {
   if (b) SharedUtils::SetActiveUI(b->gameObject(), on);
 }
+
+// Whole cells of `cell` in `page`; none for a cell without size.
+int32_t CellsIn(float page, float cell) { return cell > 0 ? static_cast<int32_t>(std::floor(page / cell)) : 0; }
 
 }  // namespace
 
@@ -41,6 +49,8 @@ void UI_SimplePageSystem::MStart() {
   if (!initSetup) {
     if (labelTotalItems) labelTotalItems->text.clear();
     if (labelCurrentPage) labelCurrentPage->text.clear();
+    if (labelTotalItemsCanvas) labelTotalItemsCanvas->SetText("");
+    if (labelCurrentPageCanvas) labelCurrentPageCanvas->SetText("");
   }
   if (grid) {
     Engine::Ref<UI_SimplePageSystem> self = this;
@@ -58,7 +68,10 @@ void UI_SimplePageSystem::MStart() {
   if (refeshOnStart) Refresh(true, false);
 }
 
-Engine::Transform* UI_SimplePageSystem::GridTransform() const { return grid ? grid->transform() : nullptr; }
+Engine::Transform* UI_SimplePageSystem::GridTransform() const {
+  if (grid) return grid->transform();
+  return gridCanvas ? gridCanvas->transform() : nullptr;
+}
 
 int32_t UI_SimplePageSystem::LastPageIndex() const {
   const auto count = static_cast<int32_t>(_itemList.size());
@@ -67,7 +80,7 @@ int32_t UI_SimplePageSystem::LastPageIndex() const {
 }
 
 void UI_SimplePageSystem::Refresh(bool inMonitorFutureChanges, bool removed) {
-  if (!widgetPageDimensions) return;
+  if (!widgetPageDimensions && !widgetPageDimensionsCanvas) return;
   buildingPage = true;
   size_t kept = 0;  // the list is rebuilt in place: unchanged entries keep their handles
   if (grid) grid->repositionNow = true;
@@ -91,12 +104,17 @@ void UI_SimplePageSystem::Refresh(bool inMonitorFutureChanges, bool removed) {
   // The grid's own count, so that a search filter does not read as a change every frame.
   lastChildCount = children;
 
-  const int32_t cellWidth = grid ? grid->cellWidth : 0;
-  const int32_t cellHeight = grid ? grid->cellHeight : 0;
+  const auto [pageWidth, pageHeight] = PageArea();
+  const auto [cellWidth, cellHeight] = CellSize();
   // A page smaller than one cell still holds one column and one row.
-  const int32_t columns = std::max(1, cellWidth > 0 ? widgetPageDimensions->width / cellWidth : 0);
-  const int32_t rows = std::max(1, cellHeight > 0 ? widgetPageDimensions->height / cellHeight : 0);
+  const int32_t columns = std::max(1, CellsIn(pageWidth, cellWidth));
+  const int32_t rows = std::max(1, CellsIn(pageHeight, cellHeight));
   if (grid && forcedItemsPerPage < 1) grid->maxPerLine = columns;
+  if (gridCanvas) {
+    using Constraint = Engine::GridLayoutGroup::Constraint;
+    if (gridCanvas->constraint == Constraint::FixedRowCount) gridCanvas->constraintCount = rows;
+    if (gridCanvas->constraint == Constraint::FixedColumnCount) gridCanvas->constraintCount = columns;
+  }
   _itemsPerPage = forcedItemsPerPage > 0 ? forcedItemsPerPage : rows * columns;
   Engine::Debug::Log("SPS: Items W = " + Invariant::ToString(columns));
   Engine::Debug::Log("SPS: Items H = " + Invariant::ToString(rows));
@@ -106,11 +124,29 @@ void UI_SimplePageSystem::Refresh(bool inMonitorFutureChanges, bool removed) {
   initSetup = true;
   _monitorChanges = inMonitorFutureChanges;
   const auto keptCount = static_cast<int32_t>(kept);
-  if (labelTotalItems) labelTotalItems->text = Invariant::ToString(keptCount);
+  const std::string total = Invariant::ToString(keptCount);
+  if (labelTotalItems) labelTotalItems->text = total;
+  if (labelTotalItemsCanvas) labelTotalItemsCanvas->SetText(total);
   Show(groupNoItems, keptCount == 0);
   const bool navigation = _itemsPerPage < keptCount;
   ShowButton(buttonNext, navigation);
   ShowButton(buttonPrev, navigation);
+  ShowButton(buttonNextCanvas, navigation);
+  ShowButton(buttonPrevCanvas, navigation);
+}
+
+std::pair<float, float> UI_SimplePageSystem::PageArea() const {
+  if (widgetPageDimensions)
+    return {static_cast<float>(widgetPageDimensions->width), static_cast<float>(widgetPageDimensions->height)};
+  const Engine::Rect r = widgetPageDimensionsCanvas->rect();
+  return {std::trunc(r.width), std::trunc(r.height)};
+}
+
+std::pair<float, float> UI_SimplePageSystem::CellSize() const {
+  if (grid) return {static_cast<float>(grid->cellWidth), static_cast<float>(grid->cellHeight)};
+  if (gridCanvas)
+    return {gridCanvas->cellSize.x + gridCanvas->spacing.x, gridCanvas->cellSize.y + gridCanvas->spacing.y};
+  return {0.0f, 0.0f};
 }
 
 void UI_SimplePageSystem::SetPage(int32_t inPageIndex, std::function<void()> onPageSetAction) {
@@ -134,8 +170,11 @@ void UI_SimplePageSystem::SetPage(int32_t inPageIndex, std::function<void()> onP
     ShowEntry(entry, shown);
     if (shown) _activatedItems.emplace_back(entry);
   }
-  if (buttonNext) buttonNext->isEnabled = inPageIndex < LastPageIndex();
+  const bool nextEnabled = inPageIndex < LastPageIndex();
+  if (buttonNext) buttonNext->isEnabled = nextEnabled;
   if (buttonPrev) buttonPrev->isEnabled = prevEnabled;
+  if (buttonNextCanvas) buttonNextCanvas->SetEnabled(nextEnabled);
+  if (buttonPrevCanvas) buttonPrevCanvas->SetEnabled(prevEnabled);
   _currentPageIndex = inPageIndex;
   if (grid) {
     Engine::Ref<UI_SimplePageSystem> self = this;
@@ -148,9 +187,12 @@ void UI_SimplePageSystem::SetPage(int32_t inPageIndex, std::function<void()> onP
   }
   Loading(false);
   buildingPage = false;
-  if (labelCurrentPage)
-    labelCurrentPage->text = LocalizationChartData::GetString("60059") + " " + Invariant::ToString(_currentPageIndex + 1) +
+  if (labelCurrentPage || labelCurrentPageCanvas) {
+    const std::string page = LocalizationChartData::GetString("60059") + " " + Invariant::ToString(_currentPageIndex + 1) +
                              "/" + Invariant::ToString(LastPageIndex() + 1);
+    if (labelCurrentPage) labelCurrentPage->text = page;
+    if (labelCurrentPageCanvas) labelCurrentPageCanvas->SetText(page);
+  }
   if (onPageChanged) onPageChanged();
 }
 

@@ -1,20 +1,28 @@
 #pragma once
-// Shows the children of a kit grid a page at a time. A refresh keeps the children whose lower-case
+// Shows the children of a kit grid (or a canvas grid) a page at a time. A refresh keeps the children whose lower-case
 // names contain the search text, works out the entries per page from the page widget's size and
 // the grid's cell size (at least one row and one column), shows the current page (the last one
 // after the first refresh unless entries were removed) and writes the navigation, page and total
 // labels. While monitoring, a change of the grid's child count against the count at the last
-// refresh refreshes by itself. Only the widget kit's roles are served.
+// refresh refreshes by itself. Each role has a kit and a canvas field; the kit one leads where
+// one value is read (grid, page area, cell size), and both are written where they show a result
+// (labels, navigation buttons). A canvas cell counts its spacing; a canvas grid constrained to a
+// fixed row or column count gets that count.
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/ManagedBehaviour.h"
 #include "engine/Object.h"
 
 namespace Engine {
+class Button;
 class GameObject;
+class GridLayoutGroup;
+class RectTransform;
+class Text;
 class Transform;
 class UIButton;
 class UIGrid;
@@ -39,6 +47,10 @@ class UI_SimplePageSystem : public ManagedBehaviour {
   Engine::Ref<Engine::UIGrid> grid;
   Engine::Ref<Engine::UIWidget> widgetPageDimensions;
   Engine::Ref<Engine::UILabel> labelTotalItems, labelCurrentPage;
+  Engine::Ref<Engine::Button> buttonNextCanvas, buttonPrevCanvas;
+  Engine::Ref<Engine::GridLayoutGroup> gridCanvas;
+  Engine::Ref<Engine::RectTransform> widgetPageDimensionsCanvas;
+  Engine::Ref<Engine::Text> labelTotalItemsCanvas, labelCurrentPageCanvas;
   int32_t forcedItemsPerPage = 0;
   bool hideGridWhenSettingPage = false;
   bool jumpToLastPageOnRefresh = true;
@@ -72,6 +84,9 @@ class UI_SimplePageSystem : public ManagedBehaviour {
   void Update() override;
 
  private:
+  // The page area's and a cell's width and height, from the kit roles, else the canvas ones.
+  std::pair<float, float> PageArea() const;
+  std::pair<float, float> CellSize() const;
   int32_t _currentPageIndex = 0;
   int32_t _itemsPerPage = 0;
   std::vector<Engine::Ref<Engine::GameObject>> _itemList;  // the kept children's objects

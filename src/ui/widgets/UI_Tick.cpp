@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/audio/CoreAudioManager.h"
+#include "engine/CanvasGraphic.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/WidgetKit.h"
@@ -21,6 +22,7 @@ void UI_Tick::MUpdate() {
 
 void UI_Tick::FindLabel() {
   if (!m_label) m_label = GetComponent<Engine::UILabel>();
+  if (!m_text) m_text = GetComponent<Engine::Text>();
 }
 
 void UI_Tick::Reset() {
@@ -73,10 +75,12 @@ void UI_Tick::PlaySound(bool final) {
 }
 
 void UI_Tick::WriteLabel() {
-  if (!m_label) return;
+  if (!m_label && !m_text) return;
   const auto number = static_cast<int32_t>(std::floor(m_current));
   if (written_ && number == shownNumber_) return;
-  m_label->text = SharedUtils::FormatNumber(number);
+  const std::string shown = SharedUtils::FormatNumber(number);
+  if (m_label) m_label->text = shown;
+  if (m_text) m_text->SetText(shown);
   shownNumber_ = number;
   written_ = true;
 }

@@ -3,8 +3,8 @@
 // `m_time` seconds after a delay, at the rate of the whole range over the count time, clamped to
 // [`m_min`, `m_max`]. In a frame that counted it plays the final sound on reaching `m_max` (never
 // when `m_min` equals `m_max`) or else the tick sound when the whole number changed. The floor of
-// the value is written with the current culture's thousands separators; the label is only
-// written when that text changes.
+// the value is written with the current culture's thousands separators into the kit label and
+// the canvas text on the object that are present; they are only written when that text changes.
 #include <cstdint>
 #include <string>
 
@@ -13,8 +13,9 @@
 #include "engine/Object.h"
 
 namespace Engine {
+class Text;
 class UILabel;
-}
+}  // namespace Engine
 
 class UI_Tick : public ManagedBehaviour {
   KVRT_TYPE(UI_Tick, ManagedBehaviour, "UI_Tick")
@@ -29,6 +30,7 @@ class UI_Tick : public ManagedBehaviour {
   ESOUNDTYPE soundType = ESOUNDTYPE::None;
   CoreAudioEvent onTickAudio, onFinalTickAudio;
   Engine::Ref<Engine::UILabel> m_label;
+  Engine::Ref<Engine::Text> m_text;
   float m_current = 0;
   float m_timer = 0;
   float m_time = 1;

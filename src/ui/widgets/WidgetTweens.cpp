@@ -1,9 +1,19 @@
 #include "ui/widgets/WidgetTweens.h"
 
 #include "engine/AnimationCurve.h"
+#include "engine/CanvasGraphic.h"
 #include "engine/Transform.h"
 
 namespace {
+
+Engine::TweenValue ColorValue(const Engine::Color& c) {
+  Engine::TweenValue v;
+  v.v[0] = c.r;
+  v.v[1] = c.g;
+  v.v[2] = c.b;
+  v.v[3] = c.a;
+  return v;
+}
 
 Engine::TweenPtr ScaleTween(Engine::Transform* target, Engine::Vector3 from, Engine::Vector3 to, float duration) {
   if (target == nullptr) return nullptr;
@@ -66,6 +76,26 @@ Engine::TweenPtr WidgetTweens::LocalMoveX(Engine::Transform* target, float x, fl
   Engine::TweenValue end;
   end.v[0] = x;
   Engine::TweenPtr tween = Engine::Tween::To(get, set, end, 1, duration);
+  tween->SetTarget(target).SetEase(ease);
+  return tween;
+}
+
+Engine::TweenPtr WidgetTweens::GraphicColor(Engine::Graphic* target, Engine::Color color, float duration, Engine::Ease ease) {
+  if (target == nullptr) return nullptr;
+  if (duration <= 0) {
+    target->color = color;
+    return nullptr;
+  }
+  Engine::Ref<Engine::Graphic> g = target;
+  auto get = [g] {
+    Engine::TweenValue v;
+    if (g) v = ColorValue(g->color);
+    return v;
+  };
+  auto set = [g](const Engine::TweenValue& v) {
+    if (g) g->color = Engine::Color(v.v[0], v.v[1], v.v[2], v.v[3]);
+  };
+  Engine::TweenPtr tween = Engine::Tween::To(get, set, ColorValue(color), 4, duration);
   tween->SetTarget(target).SetEase(ease);
   return tween;
 }

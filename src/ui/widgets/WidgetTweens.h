@@ -2,11 +2,13 @@
 // Tweens the generic widgets share: a scale from one value to another along a curve or an easing,
 // and a local x move. Each tween is tied to its transform and stops being applied once the
 // transform is gone.
+#include "engine/Color.h"
 #include "engine/Math.h"
 #include "engine/Tween.h"
 
 namespace Engine {
 class AnimationCurve;
+class Graphic;
 class Transform;
 }  // namespace Engine
 
@@ -18,4 +20,6 @@ class WidgetTweens {
                                       float duration, Engine::Ease ease);
   // Moves the local x to `x` over `duration` (at once for 0).
   static Engine::TweenPtr LocalMoveX(Engine::Transform* target, float x, float duration, Engine::Ease ease);
+  // Tweens a canvas graphic's colour to `color` over `duration` (at once for 0).
+  static Engine::TweenPtr GraphicColor(Engine::Graphic* target, Engine::Color color, float duration, Engine::Ease ease);
 };

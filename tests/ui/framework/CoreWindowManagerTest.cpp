@@ -1,8 +1,10 @@
+#include <cctype>
 #include <stdexcept>
 
 #include "WindowTestHost.h"
 #include "core/audio/CoreAudioManager.h"
 #include "core/audio/CoreAudioSource.h"
+#include "engine/AssetBundle.h"
 #include "engine/Canvas.h"
 #include "engine/EventSystem.h"
 #include "engine/Input.h"
@@ -15,6 +17,8 @@
 #include "ui/framework/UI_OnSelected.h"
 #include "ui/framework/UI_TabStop.h"
 #include "ui/framework/UI_LoadingBlocker.h"
+#include "ui/framework/UI_WindowButtonHandler.h"
+#include "support/SourceTree.h"
 
 namespace {
 
@@ -254,6 +258,108 @@ TEST_F(CanvasPopupsTest, YesNoWithoutTitleHidesItsHeaderAndAnswersBeforeClosing)
   popup->BtnClicked_Response(true);
   EXPECT_EQ(seen, "yes while open");
   EXPECT_FALSE(popup->IsOpenOrOpening());
+}
+
+// The sample template bundles ("UI/Windows/UI_Window_OkPopup" is
+// "android_ui_windows_ui_window_okpopup.bundle"): their members read, the buttons reach the
+// popup's handlers by name.
+class SamplePopupTemplatesTest : public CoreWindowManagerTest {
+ protected:
+  void ServeSample(const std::string& id) {
+    std::string file = "android_ui_windows_" + id + ".bundle";
+    for (char& c : file) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    Engine::AssetBundle* bundle = Engine::AssetBundle::LoadFromFile(TestSupport::SampleBundlePath(file));
+    ASSERT_NE(bundle, nullptr) << file;
+    templates["UI/Windows/" + id] = bundle->LoadAsset<Engine::GameObject>(bundle->GetAllAssetNames().front());
+    bundle->Unload(false);
+    ASSERT_NE(templates["UI/Windows/" + id], nullptr) << t.log().Dump();
+  }
+  static Engine::Button* ButtonOf(UI_Window* popup, const char* path) {
+    Engine::Transform* at = popup->transform()->Find(path);
+    return at ? at->GetComponent<Engine::Button>() : nullptr;
+  }
+};
+
+TEST_F(SamplePopupTemplatesTest, OkPopupReadsItsMembersAndItsButtonAnswers) {
+  ServeSample("UI_Window_OkPopup");
+  int oks = 0;
+  CoreWindowManager::QueueOkWindow("Saved", Priority::Lowest, [&] { ++oks; });
+  auto* popup = CoreWindowManager::GetWindow<UI_Window_OkPopup>("UI_Window_OkPopup");
+  ASSERT_NE(popup, nullptr) << t.log().Dump();
+  EXPECT_EQ(popup->uiLayer(), UI_Window::UILayer::Popup);
+  EXPECT_EQ(popup->transform()->parent(), root->GetCanvas(UI_Window::UILayer::Popup, UI_Window_OkPopup::StaticType())->transform());
+  ASSERT_TRUE(popup->_titleText && popup->_messageText && popup->_okBtnText && popup->_body && popup->_rootLayout);
+  EXPECT_EQ(popup->_titleText->text(), "Notice");
+  EXPECT_EQ(popup->_okBtnText->text(), "OK");
+  EXPECT_EQ(popup->_messageText->text(), "Saved");
+  EXPECT_TRUE(popup->_messageText->wrap);
+  ASSERT_EQ(popup->_sizeBuckets.size(), 2u);
+  EXPECT_FLOAT_EQ(popup->_sizeBuckets[1].heightThreshold, 600);
+  EXPECT_FLOAT_EQ(popup->_sizeBuckets[1].width, 800);
+  EXPECT_FLOAT_EQ(popup->_body->sizeDelta().x, 300) << "set through the rect transform's setter";
+  EXPECT_FLOAT_EQ(popup->_body->rect().width, 300);
+  // 12 characters a line at width 300 and font size 50: 9 lines are 450 high.
+  popup->_messageText->SetText(std::string(108, 'm'));
+  popup->_messageText->fontSize = 50;
+  popup->RefreshBodySize();
+  EXPECT_FLOAT_EQ(popup->_body->rect().width, 800);
+
+  Engine::Button* ok = ButtonOf(popup, "Layout/btn_ok");
+  ASSERT_NE(ok, nullptr);
+  ok->onClick.Invoke();
+  EXPECT_EQ(oks, 1);
+  EXPECT_FALSE(popup->IsOpenOrOpening());
+  t.Frames(1);
+  EXPECT_EQ(CoreWindowManager::GetWindow("UI_Window_OkPopup"), nullptr) << "destroyed on close";
+}
+
+TEST_F(SamplePopupTemplatesTest, YesNoButtonsAnswerTrueAndFalse) {
+  ServeSample("UI_Window_YesNoPopup");
+  struct Case {
+    const char* button;
+    const char* heard;
+  } cases[] = {{"btn_yes", "yes while open"}, {"btn_no", "no while open"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    std::string heard;
+    CoreWindowManager::QueueYesNoWindow("Leave?", "The den stays.", "", "", Priority::Lowest, [&](bool yes) {
+      UI_Window* w = CoreWindowManager::GetWindow("UI_Window_YesNoPopup");
+      heard = std::string(yes ? "yes" : "no") + (w && w->IsOpen() ? " while open" : " after close");
+    });
+    auto* popup = CoreWindowManager::GetWindow<UI_Window_YesNoPopup>("UI_Window_YesNoPopup");
+    ASSERT_NE(popup, nullptr) << t.log().Dump();
+    ASSERT_TRUE(popup->_headerGroup && popup->_titleText && popup->_yesBtnText && popup->_noBtnText);
+    EXPECT_TRUE(popup->_headerGroup->activeSelf());
+    EXPECT_EQ(popup->_titleText->text(), "Leave?");
+    EXPECT_EQ(popup->_yesBtnText->text(), "Yes");
+    EXPECT_EQ(popup->_noBtnText->text(), "No");
+    Engine::Button* button = ButtonOf(popup, c.button);
+    ASSERT_NE(button, nullptr);
+    button->onClick.Invoke();
+    EXPECT_EQ(heard, c.heard);
+    t.Frames(1);
+    EXPECT_EQ(CoreWindowManager::GetWindow("UI_Window_YesNoPopup"), nullptr);
+  }
+}
+
+TEST_F(SamplePopupTemplatesTest, HandlerWithoutSuchAMethodOrWindowIsLoggedAndRunsNothing) {
+  ServeSample("UI_Window_OkPopup");
+  CoreWindowManager::QueueOkWindow("Saved", Priority::Lowest, nullptr);
+  auto* popup = CoreWindowManager::GetWindow<UI_Window_OkPopup>("UI_Window_OkPopup");
+  ASSERT_NE(popup, nullptr);
+  auto* handler = ButtonOf(popup, "Layout/btn_ok")->GetComponent<UI_WindowButtonHandler>();
+  ASSERT_NE(handler, nullptr);
+  handler->_method = "BtnClicked_Response";  // the yes/no popup's, not this one's
+  EXPECT_FALSE(handler->Run());
+  EXPECT_TRUE(t.log().Contains("UI_WindowButtonHandler on btn_ok: no handler BtnClicked_Response on UI_Window_OkPopup"));
+  EXPECT_TRUE(popup->IsOpenOrOpening());
+
+  Engine::GameObject* stray = Engine::GameObject::Create("btn_stray");
+  stray->AddComponent<OVButton>();
+  auto* loose = stray->AddComponent<UI_WindowButtonHandler>();
+  loose->_method = "BtnClicked_Ok";
+  stray->GetComponent<Engine::Button>()->onClick.Invoke();
+  EXPECT_TRUE(t.log().Contains("UI_WindowButtonHandler on btn_stray: no handler BtnClicked_Ok (no window above)"));
 }
 
 class UI_CloseButtonTest : public CoreWindowManagerTest {

@@ -1,7 +1,16 @@
 #include "WindowTestHost.h"
 
+#include <span>
+
 #include "actors/Avatar_Local.h"
+#include "core/audio/CoreAudioManager.h"
+#include "core/audio/CoreAudioSource.h"
+#include "engine/AssetBundle.h"
 #include "engine/Scene.h"
+#include "engine/Texture2D.h"
+#include "support/BundleBytes.h"
+#include "core/routines/GCR.h"
+#include "world/RoomManager.h"
 #include "engine/WidgetKitInput.h"
 #include "support/client/NetHarness.h"
 #include "ui/framework/SingletonUIWindow.h"
@@ -345,6 +354,154 @@ TEST_F(SingletonUIWindowTest, InstanceLivesFromWakeToDestruction) {
   EXPECT_EQ(SoloWindow::instance(), solo);
   Engine::Object::DestroyImmediate(solo->gameObject());
   EXPECT_EQ(SoloWindow::instance(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace uitest;
+
+Engine::Texture2D* NamedTexture(const std::string& name) {
+  auto* tex = Engine::Asset::Make<Engine::Texture2D>(2, 2, Engine::TextureFormat::RGBA32, false);
+  tex->SetName(name);
+  return tex;
+}
+
+Engine::UITexture* AddTextureWidget(Engine::GameObject* parent, const std::string& name) {
+  Engine::GameObject* go = Engine::GameObject::Create(name);
+  go->transform()->SetParent(parent->transform(), false);
+  return go->AddComponent<Engine::UITexture>();
+}
+
+TEST_F(KVRTWindowTest, SoundsPlayWhenOpenAndCloseBeginAndOnlyForARealStep) {
+  StartCore();
+  std::vector<std::string> sounds;
+  CoreAudioManager::playWatcher = [&](const std::string& call) { sounds.push_back(call); };
+  ProbeWindow* w = SceneWindow("UI_Window_Loud", "loud", 0.5f);
+  w->openSoundSource = Engine::GameObject::Create("open")->AddComponent<CoreAudioSource>();
+  w->closeSoundSource = Engine::GameObject::Create("close")->AddComponent<CoreAudioSource>();
+  ProbeWindow* quiet = SceneWindow("UI_Window_Quiet");
+
+  w->Open(false);
+  EXPECT_EQ(sounds, std::vector<std::string>{"PlayUISound open"}) << "at the start of the open tween";
+  EXPECT_FALSE(Logged(Journal(), "OnOpenComplete UI_Window_Loud"));
+  w->Open(false);  // already opening: no second open, no second sound
+  quiet->Open(false);
+  quiet->Close();
+  t.Frames(9);
+  w->Close();
+  w->Close();  // already closing
+  t.Frames(9);
+  w->Close(true, false);  // forced on a closed window: the close steps run again
+  CoreAudioManager::playWatcher = nullptr;
+  EXPECT_EQ(sounds, (std::vector<std::string>{"PlayUISound open", "PlayUISound close", "PlayUISound close"}));
+}
+
+// A skin swaps the texture a widget shows for the skin's texture of the same name: inactive
+// widgets too, and widgets that only name a texture not yet loaded.
+TEST_F(KVRTWindowTest, SkinShowsItsOwnTextureOnWidgetsShowingOneOfTheSameName) {
+  StartCore();
+  Engine::Texture2D* plainFrame = NamedTexture("frame");
+  Engine::Texture2D* skinFrame = NamedTexture("frame");
+  Engine::Texture2D* shared = NamedTexture("banner");
+  Engine::Texture2D* badge = NamedTexture("badge");
+  auto* skin = Engine::Asset::Make<WindowSkin>();
+  skin->skinTextures = {nullptr, skinFrame, shared};
+
+  Engine::GameObject* window = Engine::GameObject::Create("UI_Window_Skinned");
+  Engine::GameObject* hidden = Engine::GameObject::Create("Hidden");
+  hidden->transform()->SetParent(window->transform(), false);
+  hidden->SetActive(false);
+  struct Case {
+    const char* widget;
+    Engine::GameObject* parent;
+    Engine::Texture* shown;  // none: only `named`
+    std::string named;
+    Engine::Texture* expected;
+    std::string expectedName;
+  } cases[] = {
+      {"Frame", window, plainFrame, "", skinFrame, "frame"},
+      {"HiddenFrame", hidden, plainFrame, "", skinFrame, "frame"},
+      {"NamedOnly", window, nullptr, "frame", skinFrame, "frame"},
+      {"AlreadySkinned", window, shared, "", shared, "banner"},
+      {"OtherName", window, badge, "", badge, "badge"},
+      {"Blank", window, nullptr, "", nullptr, ""},
+  };
+  std::vector<Engine::UITexture*> widgets;
+  for (const Case& c : cases) {
+    Engine::UITexture* tex = AddTextureWidget(c.parent, c.widget);
+    if (c.shown) tex->SetMainTexture(c.shown);
+    else tex->mainTexture = c.named;
+    widgets.push_back(tex);
+  }
+  KVRTWindow::SetUITextures(*skin, window);
+  for (size_t i = 0; i < widgets.size(); ++i) {
+    SCOPED_TRACE(cases[i].widget);
+    EXPECT_EQ(widgets[i]->texture.get(), cases[i].expected);
+    EXPECT_EQ(widgets[i]->mainTexture, cases[i].expectedName);
+  }
+  widgets[0]->MakePixelPerfect();
+  EXPECT_EQ(widgets[0]->width, 2);
+}
+
+// The skin arrives a frame after it was asked for, and only for the level it was asked in.
+TEST_F(KVRTWindowTest, SkinAppliesAFrameLaterUnlessTheLevelChanged) {
+  StartCore();
+  Engine::Texture2D* plainFrame = NamedTexture("frame");
+  Engine::Texture2D* skinFrame = NamedTexture("frame");
+  auto* skin = Engine::Asset::Make<WindowSkin>();
+  skin->skinTextures = {skinFrame};
+  struct Case {
+    const char* name;
+    std::optional<std::string> levelAsked;
+    std::optional<std::string> levelAfter;
+    bool swapped;
+  } cases[] = {
+      {"same level", "Jamaa", "Jamaa", true},
+      {"level left", "Jamaa", "Coral", false},
+      {"no room yet", std::nullopt, std::nullopt, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Engine::GameObject* window = Engine::GameObject::Create(std::string("UI_Window_") + c.name);
+    Engine::UITexture* tex = AddTextureWidget(window, "Frame");
+    tex->SetMainTexture(plainFrame);
+    RoomManager::currentLevelID = c.levelAsked;
+    GCR::instance()->StartCoroutine(KVRTWindow::DownloadAndSetSkin(Engine::Ref<WindowSkin>(skin), window));
+    EXPECT_EQ(tex->texture.get(), plainFrame) << "not in the same frame";
+    RoomManager::currentLevelID = c.levelAfter;
+    t.Frames(2);
+    EXPECT_EQ(tex->texture.get(), c.swapped ? skinFrame : plainFrame);
+  }
+  RoomManager::currentLevelID.reset();
+}
+
+// A skin bundle: the skin names texture records of its bundle.
+TEST_F(KVRTWindowTest, SkinFromABundleCarriesItsTextures) {
+  StartCore();
+  const std::vector<uint8_t> png = NamedTexture("pixels")->EncodeToPNG();
+  const std::string root = "assets/bundledassets/skins/winter/";
+  const std::string bytes = TestSupport::EncodeBundle(
+      {{7, root + "winterskin.asset", R"({"type":"WindowSkin"})",
+        R"({"skinTextures":[{"asset":")" + root + R"(frame.png"},{"asset":")" + root + R"(missing.png"}]})"},
+       {3, root + "frame.png", "", std::string(png.begin(), png.end())}});
+  Engine::AssetBundle* bundle = Engine::AssetBundle::LoadFromMemory(
+      std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), "winter");
+  ASSERT_NE(bundle, nullptr) << t.log().Dump();
+  auto* skin = bundle->LoadAsset<WindowSkin>(root + "winterskin.asset");
+  ASSERT_NE(skin, nullptr) << t.log().Dump();
+  ASSERT_EQ(skin->skinTextures.size(), 2u);
+  ASSERT_TRUE(skin->skinTextures[0]);
+  EXPECT_EQ(skin->skinTextures[0]->name(), "frame");
+  EXPECT_FALSE(skin->skinTextures[1]) << "a missing texture is left empty";
+
+  Engine::GameObject* window = Engine::GameObject::Create("UI_Window_Winter");
+  Engine::UITexture* tex = AddTextureWidget(window, "Frame");
+  tex->SetMainTexture(NamedTexture("frame"));
+  KVRTWindow::SetUITextures(*skin, window);
+  EXPECT_EQ(tex->texture.get(), skin->skinTextures[0].get());
+  bundle->Unload(false);
 }
 
 }  // namespace

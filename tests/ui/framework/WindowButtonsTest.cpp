@@ -1,6 +1,7 @@
 #include "WindowTestHost.h"
 
 #include "core/messaging/CoreMessageManager.h"
+#include "engine/Collider.h"
 #include "ui/framework/FrameworkWindows.h"
 #include "ui/framework/WindowButtons.h"
 
@@ -189,6 +190,21 @@ TEST_F(FrameworkWindowsTest, BlankWindowShowsTheActorsAgainBeforeItsCloseCallbac
     EXPECT_EQ(steps, expected);
     EXPECT_EQ(UI_Window_Empty::instance(), nullptr);
   }
+}
+
+TEST_F(FrameworkWindowsTest, FadeEnablesItsBlockerOnlyWhileOpen) {
+  StartCore();
+  auto* tpl = AddTemplate<UI_Window_Fade>("UI_Window_Fade_screen", StackType::HUD);
+  auto* collider = ChildOf(tpl->gameObject(), "Blocker")->AddComponent<Engine::BoxCollider>();
+  collider->SetEnabled(false);
+  tpl->_inputBlocker = collider;
+  auto* fade = Open<UI_Window_Fade>("UI_Window_Fade_screen");
+  ASSERT_NE(fade, nullptr);
+  ASSERT_TRUE(fade->_inputBlocker);
+  EXPECT_NE(fade->_inputBlocker.get(), collider) << "the copy's own collider";
+  EXPECT_TRUE(fade->_inputBlocker->enabled());
+  fade->Close();
+  EXPECT_FALSE(fade->_inputBlocker->enabled());
 }
 
 TEST_F(FrameworkWindowsTest, ParticleOverlayWithoutStarsClosesAfterItsTemplateDuration) {

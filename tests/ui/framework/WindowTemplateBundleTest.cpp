@@ -4,6 +4,9 @@
 
 #include "core/routines/GCR.h"
 #include "engine/AssetBundle.h"
+#include "engine/Collider.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Physics.h"
 #include "ui/account/UI_Window_ParentChallenge.h"
 #include "ui/framework/FrameworkWindows.h"
 #include "support/SourceTree.h"
@@ -146,6 +149,49 @@ TEST_F(WindowTemplateBundleTest, SampleParticleOverlayEndsTheParentGateLoadingAn
   EXPECT_FALSE(gate->IsLoading());
   // The template's style None has no stars: it closes after the template's 3 s (frames of 1/16 s).
   t.Frames(44);
+  EXPECT_NE(KVRTWindowManager::GetWindow("UI_Popup_Particles"), nullptr);
+  t.Frames(6);
+  EXPECT_EQ(KVRTWindowManager::GetWindow("UI_Popup_Particles"), nullptr);
+}
+
+// The fade's full-screen collider stops rays aimed through the screen while the fade is open.
+TEST_F(WindowTemplateBundleTest, SampleFadeBlocksTouchesOnlyWhileOpen) {
+  auto* fade = Open<UI_Window_Fade>(std::string(UIWindowId::Fade));
+  ASSERT_NE(fade, nullptr) << t.log().Dump();
+  Engine::Ref<Engine::Collider> blocker = fade->_inputBlocker;
+  ASSERT_TRUE(blocker) << t.log().Dump();
+  EXPECT_EQ(blocker->gameObject()->name(), "Fade");
+  auto* box = dynamic_cast<Engine::BoxCollider*>(blocker.get());
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->size(), Engine::Vector3(4000, 4000, 1));
+  EXPECT_TRUE(blocker->enabled());
+
+  const Engine::Vector3 at = blocker->transform()->position();
+  const Engine::Vector3 from{at.x, at.y, at.z - 100};
+  Engine::RaycastHit hit;
+  ASSERT_TRUE(Engine::Physics::Raycast(from, {0, 0, 1}, hit)) << "the screen is covered";
+  EXPECT_EQ(hit.collider, blocker.get());
+
+  KVRTWindowManager::CloseWindow(std::string(UIWindowId::Fade), false, true);
+  ASSERT_TRUE(blocker);
+  EXPECT_FALSE(blocker->enabled());
+  EXPECT_FALSE(Engine::Physics::Raycast(from, {0, 0, 1}, hit));
+}
+
+// With stars the overlay lasts as long as its particle system plays, not its template's 3 s.
+TEST_F(WindowTemplateBundleTest, SampleParticleOverlayWithStarsPlaysThemForTheirDuration) {
+  UI_Popup_Particles::Open(UI_Popup_Particles::Style::Stars, nullptr);
+  t.Frames(2);
+  auto* overlay = KVRTWindowManager::GetWindow<UI_Popup_Particles>("UI_Popup_Particles");
+  ASSERT_NE(overlay, nullptr) << t.log().Dump();
+  Engine::Ref<Engine::ParticleSystem> stars = overlay->particleStars;
+  ASSERT_TRUE(stars) << t.log().Dump();
+  EXPECT_EQ(stars->gameObject()->name(), "Stars");
+  EXPECT_TRUE(stars->gameObject()->activeSelf());
+  EXPECT_FLOAT_EQ(overlay->duration, 2);
+  t.Frames(2);
+  EXPECT_EQ(stars->particleCount(), 40) << "the burst of the sample's system";
+  t.Frames(26);  // 1.75 s after the particles were enabled
   EXPECT_NE(KVRTWindowManager::GetWindow("UI_Popup_Particles"), nullptr);
   t.Frames(6);
   EXPECT_EQ(KVRTWindowManager::GetWindow("UI_Popup_Particles"), nullptr);

@@ -1,7 +1,11 @@
-// World signs: the window and picture of each kind, and the level sign that destroys itself.
+// World signs: the window and picture of each kind, the level sign that destroys itself or
+// teleports (not to the level the player is in), and the HUD spinner while a window loads.
 #include "ui/hud/UI_WorldButton.h"
 
+#include "../framework/WindowTestHost.h"
 #include "../widgets/WidgetTestHost.h"
+#include "data/charts/LevelChartData.h"
+#include "ui/framework/UI_HUD.h"
 #include "ui/social/UI_Window_AlphaQuiz.h"
 #include "world/RoomManager.h"
 #include "world/SkarnCamHide.h"
@@ -64,6 +68,60 @@ TEST_F(UI_WorldButtonTest, LevelSignWithoutAnAvailableLevelGoes) {
   EXPECT_FALSE(unset);
   EXPECT_FALSE(missing);
   EXPECT_TRUE(RoomManager::Teleports().empty());
+}
+
+TEST_F(UI_WorldButtonTest, LevelSignTeleportsUnlessThePlayerIsThere) {
+  auto* levels = Engine::GameObject::Create("levels")->AddComponent<LevelChartData>();
+  levels->SetInstance();
+  auto level = std::make_shared<LevelDef>();
+  level->defID = "321";
+  levels->CacheDef(level);
+  RoomManager::Teleports().clear();
+  Engine::Ref<UI_WorldButton> sign = MakeSign(Type::GOTOLEVEL, "SignToBeach", "321");
+  ASSERT_TRUE(sign);
+  struct Case {
+    std::optional<std::string> current;
+    std::vector<std::string> teleports;
+  } cases[] = {
+      {std::nullopt, {"321 0"}},
+      {"99", {"321 0"}},
+      {"321", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.current.value_or("none"));
+    RoomManager::Teleports().clear();
+    RoomManager::currentLevelID = c.current;
+    sign->BtnClicked_();
+    EXPECT_EQ(RoomManager::Teleports(), c.teleports);
+  }
+  RoomManager::currentLevelID.reset();
+  RoomManager::Teleports().clear();
+}
+
+// A window sign with the window manager: the HUD's spinner shows from the click until the window
+// is delivered.
+class UI_WorldButtonWindowTest : public uitest::WindowTest {};
+
+TEST_F(UI_WorldButtonWindowTest, HudSpinnerShowsWhileTheWindowLoads) {
+  StartCore();
+  AddTemplate("UI_Window_Feedback");
+  auto* hud = Engine::GameObject::Create("HUD")->AddComponent<UI_HUD>();
+  Engine::GameObject* go = Engine::GameObject::Create("FeedbackSign");
+  go->SetActive(false);
+  auto* sign = go->AddComponent<UI_WorldButton>();
+  sign->buttonType.type = Type::FEEDBACK;
+  go->SetActive(true);
+  t.Frames(2);
+
+  holdLoads = true;
+  sign->BtnClicked_();
+  t.Frames(2);
+  EXPECT_TRUE(hud->IsLoading());
+  EXPECT_EQ(KVRTWindowManager::GetWindow("UI_Window_Feedback"), nullptr);
+  ReleaseHeld();
+  t.Frames(2);
+  EXPECT_NE(KVRTWindowManager::GetWindow("UI_Window_Feedback"), nullptr);
+  EXPECT_FALSE(hud->IsLoading());
 }
 
 }  // namespace

@@ -7,9 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "data/charts/LocalizationChartData.h"
 #include "engine/GameObject.h"
+#include "engine/Texture.h"
+#include "engine/WidgetKit.h"
 #include "support/SourceTree.h"
 #include "support/TestRuntime.h"
+#include "ui/input/KeyboardManager.h"
+#include "ui/input/UI_UserInput.h"
 
 namespace {
 
@@ -189,6 +194,164 @@ TEST(UIInputKVTest, HandlersAreNeverReenteredAndTheMaskCountsUnits) {
   a->SetText("\xF0\x9F\x98\x80z");
   EXPECT_EQ(a->coloredText(), "***");
   EXPECT_EQ(UIInputKV::current, nullptr);
+}
+
+// A field under its wrapper, with a live keyboard manager (no layouts built) and frames of 0.25 s.
+class UIInputKVFocusTest : public ::testing::Test {
+ protected:
+  UIInputKVFocusTest() : t(0.25) {
+    KeyboardManager::ResetForTests();
+    km = Engine::GameObject::Create("KeyboardManager")->AddComponent<KeyboardManager>();
+    km->InitInternal();
+  }
+  ~UIInputKVFocusTest() override { KeyboardManager::ResetForTests(); }
+  // A field whose label has pivot Left and depth 7, under a wrapper named `name`.
+  UIInputKV* MakeField(const std::string& name, UI_UserInput** holder = nullptr) {
+    Engine::GameObject* go = Engine::GameObject::Create(name);
+    auto* field = go->AddComponent<UIInputKV>();
+    Engine::GameObject* text = Engine::GameObject::Create(name + "Label");
+    text->transform()->SetParent(go->transform(), false);
+    field->label = text->AddComponent<Engine::UILabel>();
+    field->label->pivot = Engine::UIWidget::Pivot::Left;
+    field->label->depth = 7;
+    field->label->applyGradient = true;
+    field->keyboardType = KeyboardType::Email;
+    field->activeTextColor = Engine::Color(0.2f, 0.4f, 0.6f, 1);
+    auto* wrap = go->AddComponent<UI_UserInput>();
+    wrap->inputKV = field;
+    if (holder) *holder = wrap;
+    t.Frames(1);
+    return field;
+  }
+  static bool CaretShown(UIInputKV* field) { return field->caret() && field->caret()->enabled(); }
+  TestRuntime t;
+  KeyboardManager* km = nullptr;
+};
+
+TEST_F(UIInputKVFocusTest, InitAddsADisabledCaretAndTakesTheLabelsLook) {
+  UIInputKV* field = MakeField("Name");
+  Engine::UITexture* caret = field->caret();
+  ASSERT_NE(caret, nullptr);
+  EXPECT_EQ(caret->gameObject()->name(), "Input Caret");
+  EXPECT_EQ(caret->transform()->parent(), field->label->transform());
+  EXPECT_FALSE(caret->enabled());
+  EXPECT_TRUE(caret->anchored);
+  EXPECT_EQ(caret->pivot, Engine::UIWidget::Pivot::Left);
+  EXPECT_EQ(caret->depth, 7);
+  ASSERT_NE(caret->texture.get(), nullptr);
+  EXPECT_EQ(caret->texture->width(), 2);
+  EXPECT_EQ(std::vector<float>({caret->color.r, caret->color.g, caret->color.b, caret->color.a}),
+            std::vector<float>({1, 1, 1, 0.8f}));
+  EXPECT_FALSE(field->label->applyGradient);
+  const Engine::Color c = field->inactiveTextColor();
+  EXPECT_EQ(std::vector<float>({c.r, c.g, c.b, c.a}), std::vector<float>({0.2f, 0.4f, 0.6f, 0.35f}));
+  EXPECT_EQ(field->regexType, InputRegexType::Email);  // an e-mail keyboard filters as e-mail
+}
+
+TEST_F(UIInputKVFocusTest, FocusIsTheKeyboardManagersFieldAndBlinksTheCaret) {
+  UI_UserInput* wrap = nullptr;
+  UIInputKV* field = MakeField("Name", &wrap);
+  field->SetFocused(true);
+  EXPECT_TRUE(field->isFocused());
+  EXPECT_EQ(km->focusedInputField.get(), wrap);
+  EXPECT_TRUE(wrap->IsSelectedOrFocused());
+  EXPECT_TRUE(km->IsOpen());
+  EXPECT_EQ(KeyboardManager::layoutType, KeyboardType::Email);
+  EXPECT_TRUE(CaretShown(field));
+  // Frames of 0.25 s: the caret toggles once the half second has passed, then every half second.
+  std::vector<bool> shown;
+  for (int i = 0; i < 5; ++i) {
+    t.Frames(1);
+    shown.push_back(CaretShown(field));
+  }
+  EXPECT_EQ(shown, (std::vector<bool>{true, false, false, true, true}));
+
+  // Another wrapper taking the manager's field unfocuses this one; its caret goes next frame.
+  UI_UserInput* other = nullptr;
+  MakeField("Other", &other);
+  other->SetFocus();
+  EXPECT_FALSE(field->isFocused());
+  EXPECT_FALSE(CaretShown(field));
+
+  other->SetSelectedOrFocused(false);
+  EXPECT_EQ(km->focusedInputField.get(), nullptr);
+  EXPECT_FALSE(km->IsOpen());
+  EXPECT_EQ(KeyboardManager::CloseCount(), 1);
+}
+
+TEST_F(UIInputKVFocusTest, UnfocusClearsTheFieldHidesTheCaretAndClosesTheKeyboard) {
+  UIInputKV* field = MakeField("Name");
+  field->SetFocused(true);
+  field->SetFocused(false);
+  EXPECT_FALSE(field->isFocused());
+  EXPECT_EQ(km->focusedInputField.get(), nullptr);
+  EXPECT_FALSE(CaretShown(field));
+  EXPECT_FALSE(km->IsOpen());
+  EXPECT_EQ(KeyboardManager::CloseCount(), 1);
+  field->SetFocused(false);  // already unfocused: the keyboard is not closed again
+  EXPECT_EQ(KeyboardManager::CloseCount(), 1);
+}
+
+TEST_F(UIInputKVFocusTest, MovingTheCursorWhileFocusedRestartsTheBlink) {
+  UIInputKV* field = MakeField("Name");
+  field->SetText("abc");
+  field->SetFocused(true);
+  t.Frames(2);  // 0.5 s: the caret has just toggled off
+  EXPECT_FALSE(CaretShown(field));
+  field->SetCursorPos(1);
+  EXPECT_TRUE(CaretShown(field));
+  t.Frames(1);
+  EXPECT_TRUE(CaretShown(field));  // next toggle half a second after the move
+}
+
+TEST_F(UIInputKVFocusTest, LabelShowsThePlaceholderOnlyWhileEmptyAndUnfocused) {
+  auto* texts = Engine::GameObject::Create("texts")->AddComponent<LocalizationChartData>();
+  texts->SetInstance();
+  auto placeholder = std::make_shared<LocalizationDef>();
+  placeholder->defID = "4321";
+  placeholder->localizedString = "Type here";
+  texts->CacheDef(placeholder);
+  UIInputKV* field = MakeField("Name");
+  field->defaultTextDefID = "4321";
+  field->Init(true);
+  EXPECT_EQ(field->defaultText(), "Type here");
+  struct Case {
+    const char* name;
+    const char* text;
+    bool focused;
+    bool forced;
+    const char* shown;
+    float alpha;
+  } cases[] = {
+      {"empty, unfocused", "", false, false, "Type here", 0.35f},
+      {"empty, focused", "", true, false, "", 1},
+      {"text, unfocused", "hi", false, false, "hi", 1},
+      {"text, focused", "hi", true, false, "hi", 1},
+      {"text, placeholder forced", "hi", false, true, "Type here", 0.35f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    field->SetText(c.text);
+    field->SetFocused(c.focused);
+    field->UpdateLabel(c.forced);
+    EXPECT_EQ(field->label->text, c.shown);
+    EXPECT_FLOAT_EQ(field->label->color.a, c.alpha);
+  }
+  field->hideCharactersWithAsterisks = true;
+  t.Frames(1);  // the per-frame update masks the text
+  EXPECT_EQ(field->label->text, "**");
+}
+
+TEST_F(UIInputKVFocusTest, WithoutALabelOrAWrapperItLogsOnceAndStaysUnfocused) {
+  Engine::GameObject* go = Engine::GameObject::Create("Bare");
+  auto* field = go->AddComponent<UIInputKV>();
+  t.Frames(3);
+  EXPECT_EQ(t.log().Count("Bare No label in Init"), 1u);
+  field->SetFocused(true);
+  field->SetFocused(true);
+  EXPECT_FALSE(field->isFocused());
+  EXPECT_EQ(km->focusedInputField.get(), nullptr);
+  EXPECT_EQ(t.log().Count("Bare cannot take focus without a keyboard manager and a UI_UserInput"), 1u);
 }
 
 }  // namespace

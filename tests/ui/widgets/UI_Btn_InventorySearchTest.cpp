@@ -4,7 +4,9 @@
 
 #include "WidgetTestHost.h"
 #include "engine/WidgetKitInput.h"
+#include "ui/input/KeyboardManager.h"
 #include "ui/input/KeyboardSwitcher.h"
+#include "ui/input/UI_UserInput.h"
 #include "ui/input/UIInputKV.h"
 #include "ui/hud/UI_PageSystem.h"
 #include "ui/inventory/UI_SortList.h"
@@ -27,6 +29,8 @@ class UI_Btn_InventorySearchTest : public WidgetTest {
       gameInput->label = ChildWith<Engine::UILabel>("GameLabel", go);
       gameInput->caretColor = Engine::Color(0.25f, 0.5f, 0.75f, 1);
       gameInput->activeTextColor = Engine::Color(0.5f, 0, 0, 1);
+      go->AddComponent<UI_UserInput>()->inputKV = gameInput;  // focus goes through the keyboard manager
+      Engine::GameObject::Create("KeyboardManager")->AddComponent<KeyboardManager>()->InitInternal();
     }
     auto* box = go->AddComponent<UI_Btn_InventorySearch>();
     box->groupInput = ChildObject("InputGroup", go);

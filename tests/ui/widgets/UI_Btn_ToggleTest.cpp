@@ -2,6 +2,8 @@
 #include "ui/widgets/UI_Btn_Toggle.h"
 
 #include "WidgetTestHost.h"
+#include "engine/CanvasGraphic.h"
+#include "ui/framework/OVControls.h"
 #include "ui/widgets/UI_Btn_Radio.h"
 #include "ui/widgets/UI_RadioButtons.h"
 #include "ui/widgets/UI_ToggleSceneObjects.h"
@@ -37,6 +39,36 @@ TEST_F(UI_Btn_ToggleTest, SetupPlacesTheStartStateAtOnceAndShowsOnlyItsGroup) {
   EXPECT_TRUE(s->toggleStates[0].group->activeSelf());
   EXPECT_FALSE(s->toggleStates[1].group->activeSelf());
   EXPECT_EQ(s->label->text, "template text");  // locID "-1" keeps the text
+}
+
+TEST_F(UI_Btn_ToggleTest, CanvasLabelAndImageFollowTheStates) {
+  UseTexts({{"7100", "Sound on"}});
+  Engine::GameObject* go = Engine::GameObject::Create("CanvasSwitch");
+  auto* s = go->AddComponent<UI_Btn_Toggle>();
+  s->labelCanvas = ChildWith<OVRichTextLabel>("Label", go);
+  s->labelCanvas->SetText("template text");
+  s->graphicCanvas = ChildWith<Engine::Image>("Knob", go);
+  s->toggleStates = {
+      {"on", 30, -20, {0, 1, 0, 1}, ChildObject("OnGroup", go), "7100"},
+      {"off", -30, 20, {1, 0, 0, 1}, ChildObject("OffGroup", go), ""},
+  };
+  s->Setup("off", nullptr);
+  EXPECT_FLOAT_EQ(s->graphicCanvas->transform()->localPosition().x, -30);
+  EXPECT_FLOAT_EQ(s->labelCanvas->transform()->localPosition().x, 20);
+  EXPECT_EQ(s->graphicCanvas->color, (Engine::Color{1, 0, 0, 1}));
+  EXPECT_EQ(s->labelCanvas->color, (Engine::Color{1, 0, 0, 1}));
+  EXPECT_EQ(s->labelCanvas->text(), "template text");  // an empty locID keeps the text
+
+  s->SetState("on", true);
+  EXPECT_EQ(s->labelCanvas->text(), "Sound on");  // the text changes at once
+  t.Frames(15);  // a quarter second: half way along the in-out curve
+  EXPECT_NEAR(s->graphicCanvas->transform()->localPosition().x, 0, 0.5f);
+  EXPECT_NEAR(s->graphicCanvas->color.g, 0.5f, 0.05f);
+  t.Frames(20);
+  EXPECT_FLOAT_EQ(s->graphicCanvas->transform()->localPosition().x, 30);
+  EXPECT_FLOAT_EQ(s->labelCanvas->transform()->localPosition().x, -20);
+  EXPECT_EQ(s->graphicCanvas->color, (Engine::Color{0, 1, 0, 1}));
+  EXPECT_EQ(s->labelCanvas->color, (Engine::Color{0, 1, 0, 1}));
 }
 
 TEST_F(UI_Btn_ToggleTest, UnknownStateChangesNothing) {

@@ -193,12 +193,15 @@ TEST_F(UI_Btn_FeedbackReachTest, FormOpensForItsCategoryOnlyWhenTheServicesAnswe
   EXPECT_EQ(UI_Window_Feedback::Opened(),
             (std::vector<UI_Window_Feedback::FeedbackType>{UI_Window_Feedback::FeedbackType::Anniversary}));
 
-  // A service that does not answer opens nothing: the check resets the game instead.
+  // A service that does not answer opens nothing and the check resets the game; the button is
+  // enabled again all the same.
   UI_Window_Feedback::Opened().clear();
   health_ = 503;
   Engine::Ref<UI_Reset> dialog = Engine::GameObject::Create("UI_Reset")->AddComponent<UI_Reset>();
   feedback->BtnClicked_OpenFeedbackWindow();
+  EXPECT_FALSE(button->isEnabled);
   ASSERT_TRUE(RunFramesUntil(net_.t(), [&] { return dialog && dialog->resetError() == SplashError::NO_INTERNET; }));
+  EXPECT_TRUE(button->isEnabled);
   EXPECT_TRUE(UI_Window_Feedback::Opened().empty());
 }
 

@@ -1,8 +1,9 @@
 // The info bubble: sized to its text, opening towards its corner, panel depth above its parent
-// panel, the treasure-hunt keys marker; the localised kit label.
+// panel, the treasure-hunt keys marker; the localised kit label and canvas text.
 #include "ui/widgets/UI_MoreInfo.h"
 
 #include "WidgetTestHost.h"
+#include "engine/CanvasGraphic.h"
 #include "model/ModelFixture.h"
 #include "support/client/NetHarness.h"
 
@@ -83,15 +84,54 @@ TEST_F(UI_MoreInfoTest, KeysHintMarkerFollowsTheReadBit) {
 }
 
 TEST_F(UI_MoreInfoTest, LabelLocalizeFillsItsLabelAtStart) {
-  Engine::GameObject* go = Engine::GameObject::Create("Loc");
-  go->SetActive(false);
-  auto* loc = go->AddComponent<UI_Label_Localize>();
-  loc->label = go->AddComponent<Engine::UILabel>();
-  loc->defId = "8123";
-  go->SetActive(true);
-  t.Frames(2);
-  EXPECT_EQ(loc->label->text, "-1");  // without charts the look-up answers "-1"
-  EXPECT_EQ(t.log().Count("Unable to find Localization defID: 8123"), 1u);
+  UseTexts({{"8123", "Hello"}});
+  struct Case {
+    const char* defId;
+    const char* shown;
+  } cases[] = {{"8123", "Hello"}, {"8124", "-1"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.defId);
+    Engine::GameObject* go = Engine::GameObject::Create("Loc");
+    go->SetActive(false);
+    auto* loc = go->AddComponent<UI_Label_Localize>();
+    loc->label = go->AddComponent<Engine::UILabel>();
+    loc->defId = c.defId;
+    go->SetActive(true);
+    t.Frames(2);
+    EXPECT_EQ(loc->label->text, c.shown);
+  }
+  EXPECT_EQ(t.log().Count("Unable to find Localization defID: 8124"), 1u);
+}
+
+TEST_F(UI_MoreInfoTest, TextLocalizationTakesItsIdThenTheSystemIdThenAPlaceholder) {
+  UseTexts({{"501", "Own"}, {"502", "System"}});
+  struct Case {
+    const char* own;
+    const char* system;
+    const char* shown;
+  } cases[] = {
+      {"501", "502", "Own"},
+      {"", "502", "System"},
+      {"", "", "Text Unlocalized"},
+      {"509", "502", "-1"},  // a set id that is missing is not passed over
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    Engine::GameObject* go = Engine::GameObject::Create("CanvasLoc");
+    go->SetActive(false);
+    auto* text = go->AddComponent<Engine::Text>();
+    text->SetText("authored");
+    auto* loc = go->AddComponent<UI_TextLocalization>();
+    loc->localizationDefID = c.own;
+    loc->systemLocalizationDefID = c.system;
+    go->SetActive(true);
+    t.Frames(2);
+    EXPECT_EQ(text->text(), c.shown);
+  }
+  Engine::GameObject* bare = Engine::GameObject::Create("NoText");
+  bare->AddComponent<UI_TextLocalization>()->localizationDefID = "501";
+  t.Frames(2);  // no canvas text on the object: nothing to fill, nothing logged
+  EXPECT_EQ(t.log().Count("Unable to find Localization defID: 501"), 0u);
 }
 
 }  // namespace

@@ -3,6 +3,10 @@
 #include "ui/widgets/UI_SimplePageSystem.h"
 
 #include "WidgetTestHost.h"
+#include "engine/CanvasControls.h"
+#include "engine/CanvasGraphic.h"
+#include "engine/CanvasLayout.h"
+#include "engine/RectTransform.h"
 #include "engine/WidgetKitInput.h"
 #include "ui/widgets/UI_SimplePageSystem_Search.h"
 
@@ -15,6 +19,7 @@ class UI_SimplePageSystemTest : public WidgetTest {
   // A grid of 100 × 100 cells in a page area of `width` × `height`, with `entries` children.
   UI_SimplePageSystem* MakePages(int entries, int width = 200, int height = 200,
                                  UI_SimplePageSystem_Search* search = nullptr) {
+    UseTexts({{"60059", "Page"}});
     root = Engine::GameObject::Create("Pages");
     root->SetActive(false);
     auto* p = root->AddComponent<UI_SimplePageSystem>();
@@ -60,10 +65,11 @@ TEST_F(UI_SimplePageSystemTest, TenEntriesAtFourPerPage) {
     int page;
     std::vector<std::string> shown;
     bool next, prev;
+    const char* label;
   } cases[] = {
-      {0, {"Entry0", "Entry1", "Entry2", "Entry3"}, true, false},
-      {1, {"Entry4", "Entry5", "Entry6", "Entry7"}, true, true},
-      {2, {"Entry8", "Entry9"}, false, true},
+      {0, {"Entry0", "Entry1", "Entry2", "Entry3"}, true, false, "Page 1/3"},
+      {1, {"Entry4", "Entry5", "Entry6", "Entry7"}, true, true, "Page 2/3"},
+      {2, {"Entry8", "Entry9"}, false, true, "Page 3/3"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.page);
@@ -71,8 +77,7 @@ TEST_F(UI_SimplePageSystemTest, TenEntriesAtFourPerPage) {
     EXPECT_EQ(Shown(p), c.shown);
     EXPECT_EQ(p->buttonNext->isEnabled, c.next);
     EXPECT_EQ(p->buttonPrev->isEnabled, c.prev);
-    // Without charts the page word's look-up answers "-1".
-    EXPECT_EQ(p->labelCurrentPage->text, "-1 " + std::to_string(c.page + 1) + "/3");
+    EXPECT_EQ(p->labelCurrentPage->text, c.label);
   }
   t.Frames(1);
   EXPECT_TRUE(p->groupPageNav->activeSelf());
@@ -80,6 +85,62 @@ TEST_F(UI_SimplePageSystemTest, TenEntriesAtFourPerPage) {
   p->BtnClicked_PrevPage();
   EXPECT_EQ(p->currentPageIndex(), 1);
   EXPECT_FLOAT_EQ(p->GridTransform()->localScale().x, 1);
+}
+
+// The canvas roles alone: a canvas grid whose cells count their spacing, a page rectangle whose
+// size is truncated, canvas texts and buttons.
+TEST_F(UI_SimplePageSystemTest, CanvasRolesPageTheCanvasGrid) {
+  UseTexts({{"60059", "Page"}});
+  using Constraint = Engine::GridLayoutGroup::Constraint;
+  struct Case {
+    const char* name;
+    Engine::Vector2 page, cell, spacing;
+    Constraint constraint;
+    int perPage, constraintCount;
+    const char* lastPageLabel;
+  } cases[] = {
+      {"2 x 2 with spacing", {250, 210}, {100, 90}, {20, 10}, Constraint::FixedColumnCount, 4, 2, "Page 3/3"},
+      {"rows to a row constraint", {250, 310}, {100, 90}, {20, 10}, Constraint::FixedRowCount, 6, 3, "Page 2/2"},
+      {"a fractional page is truncated first", {239.9f, 100}, {100, 100}, {19.95f, 0}, Constraint::Flexible, 1, 7,
+       "Page 10/10"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Engine::GameObject* go = Engine::GameObject::Create("CanvasPages");
+    go->SetActive(false);
+    auto* p = go->AddComponent<UI_SimplePageSystem>();
+    Engine::GameObject* gridObject = ChildObject("Grid", go);
+    gridObject->AddComponent<Engine::RectTransform>();
+    p->gridCanvas = gridObject->AddComponent<Engine::GridLayoutGroup>();
+    p->gridCanvas->cellSize = c.cell;
+    p->gridCanvas->spacing = c.spacing;
+    p->gridCanvas->constraint = c.constraint;
+    p->gridCanvas->constraintCount = 7;
+    p->widgetPageDimensionsCanvas = ChildWith<Engine::RectTransform>("Area", go);
+    p->widgetPageDimensionsCanvas->SetSizeDelta(c.page);
+    p->buttonNextCanvas = ChildWith<Engine::Button>("Next", go);
+    p->buttonPrevCanvas = ChildWith<Engine::Button>("Prev", go);
+    p->labelTotalItemsCanvas = ChildWith<Engine::Text>("Total", go);
+    p->labelCurrentPageCanvas = ChildWith<Engine::Text>("Page", go);
+    for (int i = 0; i < 10; ++i) ChildObject("Entry" + std::to_string(i), gridObject);
+    go->SetActive(true);
+    t.Frames(2);
+    p->Refresh(true, false);
+    EXPECT_EQ(p->GridTransform(), gridObject->transform());
+    EXPECT_EQ(p->itemsPerPage(), c.perPage);
+    EXPECT_EQ(p->gridCanvas->constraintCount, c.constraintCount);
+    EXPECT_EQ(p->labelTotalItemsCanvas->text(), "10");
+    p->SetPage(0);
+    EXPECT_EQ(Shown(p).size(), static_cast<size_t>(c.perPage));
+    EXPECT_TRUE(p->buttonNextCanvas->enabled());
+    EXPECT_FALSE(p->buttonPrevCanvas->enabled());
+    EXPECT_TRUE(p->buttonNextCanvas->gameObject()->activeSelf());
+    p->SetPage(p->LastPageIndex());
+    EXPECT_FALSE(p->buttonNextCanvas->enabled());
+    EXPECT_TRUE(p->buttonPrevCanvas->enabled());
+    EXPECT_EQ(p->labelCurrentPageCanvas->text(), c.lastPageLabel);
+    Engine::Object::DestroyImmediate(go);
+  }
 }
 
 TEST_F(UI_SimplePageSystemTest, EmptyGridAndExactlyOnePage) {
@@ -90,14 +151,14 @@ TEST_F(UI_SimplePageSystemTest, EmptyGridAndExactlyOnePage) {
   EXPECT_FALSE(p->buttonNext->gameObject()->activeSelf());
   EXPECT_FALSE(p->buttonPrev->gameObject()->activeSelf());
   EXPECT_FALSE(p->groupPageNav->activeSelf());
-  EXPECT_EQ(p->labelCurrentPage->text, "-1 1/1");
+  EXPECT_EQ(p->labelCurrentPage->text, "Page 1/1");
   EXPECT_EQ(p->labelTotalItems->text, "0");
 
   for (int i = 0; i < 4; ++i) AddEntry(p, "E" + std::to_string(i));
   t.Frames(1);  // monitoring sees four new children
   EXPECT_FALSE(p->groupNoItems->activeSelf());
   EXPECT_FALSE(p->buttonNext->gameObject()->activeSelf());
-  EXPECT_EQ(p->labelCurrentPage->text, "-1 1/1");
+  EXPECT_EQ(p->labelCurrentPage->text, "Page 1/1");
   EXPECT_EQ(Shown(p).size(), 4u);
 }
 

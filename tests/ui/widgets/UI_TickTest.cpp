@@ -2,6 +2,7 @@
 #include "ui/widgets/UI_Tick.h"
 
 #include "WidgetTestHost.h"
+#include "engine/CanvasGraphic.h"
 #include "engine/Random.h"
 #include "ui/widgets/UI_Countdown.h"
 #include "ui/widgets/UI_StringSlideshow.h"
@@ -46,6 +47,25 @@ TEST_F(UI_TickTest, CountsToTheTargetInItsTimeWithOneFinalSound) {
   EXPECT_EQ(Played("ExecuteEvent final"), 1u);
   // 1.67 per frame: every frame but the last passes a whole number.
   EXPECT_GT(Played("ExecuteEvent tick"), 50u);
+}
+
+TEST_F(UI_TickTest, WritesTheCanvasTextOnItsObjectBesideOrWithoutAKitLabel) {
+  for (bool withKitLabel : {false, true}) {
+    SCOPED_TRACE(withKitLabel);
+    Engine::GameObject* go = Engine::GameObject::Create("CanvasCounter");
+    go->SetActive(false);
+    if (withKitLabel) go->AddComponent<Engine::UILabel>();
+    auto* text = go->AddComponent<Engine::Text>();
+    auto* tick = go->AddComponent<UI_Tick>();
+    tick->m_max = 12345;
+    go->SetActive(true);
+    t.Frames(70);
+    EXPECT_EQ(tick->m_text.get(), text);
+    EXPECT_EQ(text->text(), "12,345");
+    if (withKitLabel) {
+      EXPECT_EQ(tick->m_label->text, "12,345");
+    }
+  }
 }
 
 TEST_F(UI_TickTest, SoundKindsAndAnEmptyRange) {

@@ -4,7 +4,9 @@
 // builders of kit objects.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Core.h"
@@ -12,6 +14,7 @@
 #include "core/audio/CoreAudioSource.h"
 #include "core/CoreTestSupport.h"
 #include "core/messaging/MessageManager.h"
+#include "data/charts/LocalizationChartData.h"
 #include "engine/GameObject.h"
 #include "net/analytics/RemoteAnalyticsManager.h"
 #include "engine/WidgetKit.h"
@@ -36,6 +39,18 @@ inline Engine::GameObject* ChildObject(const std::string& name, Engine::GameObje
   Engine::GameObject* go = Engine::GameObject::Create(name);
   if (parent) go->transform()->SetParent(parent->transform(), false);
   return go;
+}
+
+// Makes a localisation chart holding `texts` (def id, text) the live one.
+inline void UseTexts(const std::vector<std::pair<std::string, std::string>>& texts) {
+  auto* chart = Engine::GameObject::Create("texts")->AddComponent<LocalizationChartData>();
+  chart->SetInstance();
+  for (const auto& [id, text] : texts) {
+    auto def = std::make_shared<LocalizationDef>();
+    def->defID = id;
+    def->localizedString = text;
+    chart->CacheDef(def);
+  }
 }
 
 template <class T>
