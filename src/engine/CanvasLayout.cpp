@@ -51,10 +51,34 @@ void ComputeSubtree(RectTransform& rect, int axis) {
   LayoutUtility::Compute(rect, axis);
 }
 
+// The enabled layout controllers of `rect`, by index: a controller may change the components.
+void RunControllers(RectTransform& rect, int axis) {
+  for (size_t i = 0; i < rect.lookups().parts.size(); ++i) {
+    const LayoutPart part = rect.lookups().parts[i];
+    if (!part.controller || !Enabled(part)) continue;
+    if (axis == 0)
+      part.controller->SetLayoutHorizontal();
+    else
+      part.controller->SetLayoutVertical();
+  }
+}
+
+int gRebuildDepth = 0;
+std::vector<Ref<RectTransform>> gMarked;
+std::vector<Ref<RectTransform>> gRebuilding;  // the batch being rebuilt (kept: no allocation per frame)
+
+struct RebuildScope {
+  RebuildScope() { ++gRebuildDepth; }
+  ~RebuildScope() { --gRebuildDepth; }
+  RebuildScope(const RebuildScope&) = delete;
+  RebuildScope& operator=(const RebuildScope&) = delete;
+};
+
 void SetSubtree(RectTransform& rect, int axis) {
   if (!rect.lookups().setsSizes && rect.lookups().layoutChildren.empty()) return;
   if (ContentSizeFitter* fitter = EnabledPart(rect, &LayoutPart::fitter)) fitter->Fit(axis);
   if (LayoutGroup* group = EnabledPart(rect, &LayoutPart::group)) group->SetChildren(axis);
+  RunControllers(rect, axis);
   ForEachLayoutChild(rect, [&](RectTransform& child) { SetSubtree(child, axis); });
 }
 
@@ -121,6 +145,7 @@ float LayoutUtility::GetFlexibleSize(const RectTransform& rect, int axis) {
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* root) {
   if (!root) return;
+  const RebuildScope scope;
   for (int axis = 0; axis < 2; ++axis) {
     ComputeSubtree(*root, axis);
     SetSubtree(*root, axis);
@@ -128,6 +153,27 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* root) {
   const RectTransform* parent = root->parentRect();
   const Rect inParent = parent ? parent->rect() : Rect{};
   RefreshSubtree(*root, parent ? &inParent : nullptr);
+}
+
+void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rect) {
+  if (!rect) return;
+  RectTransform* root = rect;
+  for (RectTransform* p = root->parentRect(); p && EnabledPart(*p, &LayoutPart::group); p = p->parentRect()) root = p;
+  for (const Ref<RectTransform>& m : gMarked)
+    if (m.get() == root) return;
+  gMarked.emplace_back(root);
+}
+
+bool LayoutRebuilder::IsRebuildingLayout() { return gRebuildDepth > 0; }
+
+void LayoutRebuilder::RebuildMarked() {
+  if (gMarked.empty()) return;
+  gRebuilding.clear();  // left over when a rebuild threw
+  gRebuilding.swap(gMarked);
+  const RebuildScope scope;
+  for (size_t i = 0; i < gRebuilding.size(); ++i)
+    if (RectTransform* r = gRebuilding[i].get()) ForceRebuildLayoutImmediate(r);
+  gRebuilding.clear();
 }
 
 // ---- groups

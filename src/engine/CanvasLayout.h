@@ -11,6 +11,11 @@
 // those whose layout element ignores layout. Components and children come from the rect
 // transforms' lookups (taken again after any structure change); activity, enabled flags and
 // fields are read on each pass. A rebuild with unchanged children allocates nothing.
+//
+// Layout on request: `MarkLayoutForRebuild` queues the outermost laid-out rectangle above the
+// given one, and the frame loop rebuilds the queued ones once, after the animation pass and before
+// LateUpdate. A component that is an `ILayoutController` joins each pass over its rectangle
+// (after the rectangle's fitter and group on that axis).
 #include <cstdint>
 #include <vector>
 
@@ -21,6 +26,16 @@
 namespace Engine {
 
 class RectTransform;
+
+// A component that takes part in the layout passes of its rectangle.
+class ILayoutController {
+ public:
+  virtual void SetLayoutHorizontal() = 0;
+  virtual void SetLayoutVertical() = 0;
+
+ protected:
+  ~ILayoutController() = default;
+};
 
 class LayoutElement final : public Behaviour, public ILayoutElement {
   KVRT_TYPE(LayoutElement, Behaviour, "Engine.LayoutElement")
@@ -199,6 +214,14 @@ class LayoutUtility {
 class LayoutRebuilder {
  public:
   static void ForceRebuildLayoutImmediate(RectTransform* root);
+  // Queues a rebuild of the outermost rectangle above `rect` (itself included) whose parent
+  // chain carries layout groups; a rectangle already queued is queued once.
+  static void MarkLayoutForRebuild(RectTransform* rect);
+  // True while a rebuild runs (queued or immediate).
+  static bool IsRebuildingLayout();
+  // Rebuilds the queued rectangles (the frame loop's layout stage); marks made meanwhile wait
+  // for the next call. Destroyed rectangles are skipped.
+  static void RebuildMarked();
 };
 
 }  // namespace Engine

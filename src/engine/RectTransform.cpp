@@ -77,8 +77,9 @@ void RectTransform::TakeLookups() const {
       part.element = dynamic_cast<LayoutElement*>(c.get());
       part.group = dynamic_cast<LayoutGroup*>(c.get());
       part.fitter = dynamic_cast<ContentSizeFitter*>(c.get());
-      if (!part.input && !part.element && !part.group && !part.fitter) continue;
-      if (part.group || part.fitter) lookups_.setsSizes = true;
+      part.controller = dynamic_cast<ILayoutController*>(c.get());
+      if (!part.input && !part.element && !part.group && !part.fitter && !part.controller) continue;
+      if (part.group || part.fitter || part.controller) lookups_.setsSizes = true;
       part.behaviour = dynamic_cast<const Behaviour*>(c.get());
       lookups_.parts.push_back(part);
     }

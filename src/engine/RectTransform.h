@@ -21,6 +21,7 @@ namespace Engine {
 
 class Behaviour;
 class ContentSizeFitter;
+class ILayoutController;
 class ILayoutElement;
 class LayoutElement;
 class LayoutGroup;
@@ -33,6 +34,7 @@ struct LayoutPart {
   LayoutElement* element = nullptr;
   LayoutGroup* group = nullptr;
   ContentSizeFitter* fitter = nullptr;
+  ILayoutController* controller = nullptr;
 };
 
 // Lookups over an object's components and children, taken at `version` (a structure version of
@@ -48,7 +50,7 @@ struct RectLookups {
   std::vector<RectTransform*> children;  // children with a rect transform, in sibling order
   // The children taking part in layout, as the last layout pass over the object found them.
   std::vector<RectTransform*> layoutChildren;
-  bool setsSizes = false;  // a fitter or a group among the parts
+  bool setsSizes = false;  // a fitter, a group or a layout controller among the parts
 };
 
 class RectTransform final : public Component {

@@ -7,6 +7,7 @@
 #include "engine/AnimationStage.h"
 #include "engine/Asset.h"
 #include "engine/Behaviour.h"
+#include "engine/CanvasLayout.h"
 #include "engine/Check.h"
 #include "engine/CameraImpulse.h"
 #include "engine/GameObject.h"
@@ -152,6 +153,10 @@ void Runtime::Frame() {
 
   // 6b. animation pass: animators, legacy animations, directors
   Guarded(*this, nullptr, [] { AnimationStage::Run(); });
+
+  // 6c. layout stage: the canvas layouts marked for rebuild (before the late pass, so what it
+  // marks from there is seen by the late pass of this frame)
+  Guarded(*this, nullptr, [] { Engine::LayoutRebuilder::RebuildMarked(); });
 
   // 7. late updates
   RunList(kLateList);

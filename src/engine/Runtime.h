@@ -11,6 +11,7 @@
 //   4. start pass: Start of behaviours enabled since the last pass
 //   5. Update, then navigation agents move
 //   6. frame services (web requests...), main-thread queue, routine resumption
+//   6b. animation pass, then the canvas layouts marked for rebuild
 //   7. LateUpdate, then the render stage (camera brains, cameras with a target texture)
 //   8. end of frame: end-of-frame routines, end-of-frame callbacks, deferred destroys
 // An exception thrown by any callback is caught and logged; the frame goes on.

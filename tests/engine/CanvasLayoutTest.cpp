@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "engine/Canvas.h"
 #include "engine/CanvasControls.h"
@@ -255,6 +256,65 @@ struct PointerScene {
     GameObject::Create("events")->AddComponent<EventSystem>();
   }
 };
+
+// Joins the layout passes of its rectangle: records the axes, and can mark the layout again
+// from inside a pass.
+class PassRecorder : public Behaviour, public ILayoutController {
+  KVRT_TYPE(PassRecorder, Behaviour, "Tests.PassRecorder")
+
+ public:
+  void SetLayoutHorizontal() override { Record(0); }
+  void SetLayoutVertical() override { Record(1); }
+  std::vector<int> axes;
+  bool rebuildingSeen = true;
+  bool markAgain = false;
+
+ private:
+  void Record(int axis) {
+    axes.push_back(axis);
+    rebuildingSeen = rebuildingSeen && LayoutRebuilder::IsRebuildingLayout();
+    if (markAgain) LayoutRebuilder::MarkLayoutForRebuild(GetComponent<RectTransform>());
+  }
+};
+
+TEST(CanvasLayoutTest, MarkedLayoutsAreRebuiltOnceInTheFrameLayoutStage) {
+  TestRuntime t;
+  LaidOutList l;
+  auto* recorder = l.root->gameObject()->AddComponent<PassRecorder>();
+  EXPECT_FALSE(LayoutRebuilder::IsRebuildingLayout());
+  l.elements[0]->preferredHeight = 10;
+  // Marking a row queues its list (the outermost rectangle carrying a group); twice is once.
+  LayoutRebuilder::MarkLayoutForRebuild(l.rows[0]);
+  LayoutRebuilder::MarkLayoutForRebuild(l.root);
+  EXPECT_FLOAT_EQ(l.rows[1]->transform()->localPosition().y, 35);  // nothing before the frame
+  t.Frames(1);
+  EXPECT_EQ(recorder->axes, (std::vector<int>{0, 1}));
+  EXPECT_TRUE(recorder->rebuildingSeen);
+  EXPECT_FLOAT_EQ(l.rows[0]->transform()->localPosition().y, 140);  // rows now 5..15, 25..125, 135..175
+  EXPECT_FLOAT_EQ(l.rows[1]->transform()->localPosition().y, 75);
+  EXPECT_FLOAT_EQ(l.rows[2]->transform()->localPosition().y, -5);
+  t.Frames(2);
+  EXPECT_EQ(recorder->axes.size(), 2u);  // unmarked: not rebuilt
+  // A mark made inside a pass waits for the next frame: one pass per frame, never a loop.
+  recorder->markAgain = true;
+  LayoutRebuilder::MarkLayoutForRebuild(l.root);
+  t.Frames(1);
+  EXPECT_EQ(recorder->axes.size(), 4u);
+  t.Frames(1);
+  EXPECT_EQ(recorder->axes.size(), 6u);
+  recorder->markAgain = false;
+  t.Frames(3);
+  EXPECT_EQ(recorder->axes.size(), 8u);  // the pass marked during the last frame, then none
+  // A disabled controller is left out; a queued rectangle destroyed meanwhile is skipped.
+  recorder->SetEnabled(false);
+  LayoutRebuilder::MarkLayoutForRebuild(l.root);
+  t.Frames(1);
+  EXPECT_EQ(recorder->axes.size(), 8u);
+  LayoutRebuilder::MarkLayoutForRebuild(l.root);
+  Object::DestroyImmediate(l.root->gameObject());
+  t.Frames(1);
+  EXPECT_FALSE(LayoutRebuilder::IsRebuildingLayout());
+}
 
 TEST(EventSystemTest, ClickNeedsPressAndReleaseOverTheSameButton) {
   PointerScene s;

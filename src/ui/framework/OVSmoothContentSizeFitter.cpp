@@ -63,4 +63,5 @@ void OVSmoothContentSizeFitter::OnDisable() {
   KillTween(0);
   KillTween(1);
   _currentTargetSize = {std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()};
+  Engine::LayoutRebuilder::MarkLayoutForRebuild(GetComponent<Engine::RectTransform>());
 }

@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "ui/framework/OVSmoothLayoutChangeDetector.h"
 #include "ui/framework/OVSmoothLayoutContentSizeReporter.h"
 #include "ui/framework/OVSmoothLayoutSizeApplier.h"
 
@@ -63,6 +64,8 @@ void OVSmoothLayout::Setup() {
   } else if (src && src->transform()->childCount() > 0) {
     Dbg::LogError("Smooth Layout Error: src parent has children but component is not expecting an existing heirarchy!!!");
   }
+  if (src && !src->GetComponent<OVSmoothLayoutChangeDetector>())
+    src->gameObject()->AddComponent<OVSmoothLayoutChangeDetector>()->Setup(this);
 }
 
 void OVSmoothLayout::AddChild(Engine::RectTransform* inChild) {
@@ -189,6 +192,9 @@ void OVSmoothLayout::SetAsLastSibling(Engine::RectTransform* inChild) {
 }
 
 void OVSmoothLayout::MarkAsDirty() {
+  // Outside a layout pass the proxies changed: lay them out (the detector marks again from that
+  // pass, which queues nothing more).
+  if (!Engine::LayoutRebuilder::IsRebuildingLayout()) Engine::LayoutRebuilder::MarkLayoutForRebuild(_srcParent.get());
   if (_markDirtyWaiter && _markDirtyWaiter->IsRunning()) _markDirtyWaiter->Cancel();
   Engine::Ref<OVSmoothLayout> self = this;
   _markDirtyWaiter = WaitController::DoAfterFrames(1, [self] {
@@ -256,7 +262,6 @@ void OVSmoothLayout::PlacePair(RectPair& pair) {
 }
 
 void OVSmoothLayout::LayoutPass() {
-  if (Engine::RectTransform* src = _srcParent.get()) Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(src);
   for (const auto& pair : _rectPairs) PlacePair(*pair);
   Engine::RectTransform* src = _srcParent.get();
   Engine::RectTransform* target = _targetParent.get();

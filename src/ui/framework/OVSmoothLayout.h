@@ -2,8 +2,9 @@
 // An animated list: the canvas layout lays out invisible proxies under `_srcParent`, and the
 // visible children, kept under `_targetParent`, are tweened to their proxies' places and sizes
 // whenever the layout changes. A child's first two passes place it without animation. Marks
-// within a frame give one pass, one frame after the last; the pass rebuilds the proxies' layout
-// first (the canvas layout runs on request here). Tweens carry their pair (or the layout) as id.
+// within a frame give one pass, one frame after the last. A mark outside a layout pass queues a
+// layout of the proxies (the frame's layout stage); the change detector on `_srcParent` marks
+// again from that pass. Tweens carry their pair (or the layout) as id.
 #include <cstdint>
 #include <limits>
 #include <memory>

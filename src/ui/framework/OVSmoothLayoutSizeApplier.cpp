@@ -28,14 +28,19 @@ void OVSmoothLayoutSizeApplier::Update() {
   if (!_isSetup || !target) return;
   if (const Engine::ILayoutElement* src = SourceElement()) {
     float min = 0, preferred = 0, flexible = 0;
+    bool changed = false;
     if (_applyHorizontal) {
       src->LayoutInput(0, min, preferred, flexible);
-      if (target->preferredWidth != preferred) target->preferredWidth = preferred;
+      changed |= target->preferredWidth != preferred;
+      target->preferredWidth = preferred;
     }
     if (_applyVertical) {
       src->LayoutInput(1, min, preferred, flexible);
-      if (target->preferredHeight != preferred) target->preferredHeight = preferred;
+      changed |= target->preferredHeight != preferred;
+      target->preferredHeight = preferred;
     }
+    // A changed proxy is laid out again; the layout's change detector follows from that pass.
+    if (changed) Engine::LayoutRebuilder::MarkLayoutForRebuild(target->GetComponent<Engine::RectTransform>());
     return;
   }
   Engine::RectTransform* own = _rectTransform.get();

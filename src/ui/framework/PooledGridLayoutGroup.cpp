@@ -192,7 +192,9 @@ void PooledGridLayoutGroup::UpdateElementIndices() {
       Engine::RectTransform* r = e ? e->GetComponent<Engine::RectTransform>() : nullptr;
       if (!r) continue;
       const Engine::Rect w = r->worldRect();
-      const bool bound = m_LowerElementIndex + 2 * m_FittableElements - 1 < m_ItemCount;
+      // As the vertical pass: the next index must exist (a bound of 2 × pool - 1 left the
+      // last pool - 1 items out of reach).
+      const bool bound = m_LowerElementIndex + m_FittableElements < m_ItemCount;
       if (w.x > vRight + margin)
         left ? Backward(*e) : Forward(*e, bound);
       else if (w.x + w.width < vLeft - margin)

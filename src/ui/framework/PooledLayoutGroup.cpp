@@ -1,11 +1,21 @@
 #include "ui/framework/PooledLayoutGroup.h"
 
+#include "core/routines/WaitController.h"
 #include "engine/GameObject.h"
 
 Engine::RectTransform* PooledLayoutGroup::rect() const { return GetComponent<Engine::RectTransform>(); }
 
 void PooledLayoutGroup::SetDirty() {
-  if (gameObject() && gameObject()->activeInHierarchy()) m_IsDirty = true;
+  if (!gameObject() || !gameObject()->activeInHierarchy()) return;
+  if (!Engine::LayoutRebuilder::IsRebuildingLayout()) {
+    m_IsDirty = true;
+    return;
+  }
+  // Marked from inside a layout pass: the mark waits for the next frame.
+  Engine::Ref<PooledLayoutGroup> self = this;
+  OV::Waiters::WaitController::DoAfterFrames(1, [self] {
+    if (PooledLayoutGroup* g = self.get()) g->m_IsDirty = true;
+  });
 }
 
 void PooledLayoutGroup::Rebuild() {
@@ -22,7 +32,7 @@ void PooledLayoutGroup::LateUpdate() {
 
 void PooledLayoutGroup::OnDisable() {
   m_trackedChildrenElements.clear();
-  if (Engine::RectTransform* r = rect()) Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(r);
+  Engine::LayoutRebuilder::MarkLayoutForRebuild(rect());
 }
 
 void PooledLayoutGroup::CalculateLayoutInputHorizontal() {

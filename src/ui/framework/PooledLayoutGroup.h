@@ -1,7 +1,9 @@
 #pragma once
 // Base of the pooled list groups: a layout over plain element records (`m_childrenElements`,
 // supplied by the owner) instead of child rectangles. `SetDirty` asks for a pass, run after the
-// frame's update: horizontal inputs, horizontal placement, vertical inputs, vertical placement.
+// frame's update: horizontal inputs, horizontal placement, vertical inputs, vertical placement;
+// asked during a canvas layout pass, the mark waits one frame. Disabling queues a layout of the
+// group's rectangle.
 // Elements with `ignoreLayout` take no part.
 #include <vector>
 

@@ -14,6 +14,7 @@
 #include "engine/Tween.h"
 #include "support/TestRuntime.h"
 #include "ui/framework/OVSmoothLayout.h"
+#include "ui/framework/OVSmoothLayoutChangeDetector.h"
 #include "ui/framework/OVSmoothLayoutContentSizeReporter.h"
 #include "ui/framework/OVSmoothLayoutSizeApplier.h"
 #include "ui/framework/SmoothLayoutTestController.h"
@@ -82,6 +83,31 @@ TEST(OVSmoothLayoutTest, ChildrenAddedInOneFrameGetOneSnappingPassAFrameLater) {
     EXPECT_FLOAT_EQ(kids[i]->anchoredPosition().y, tops[i]);
     EXPECT_TRUE(Engine::TweenLibrary::TweensById(s.layout->PairId(*s.layout->GetRectPair(kids[i]))).empty());
   }
+}
+
+TEST(OVSmoothLayoutTest, ProxyLayoutPassesDriveTheLayoutAndThenRest) {
+  SmoothScene s;
+  Engine::RectTransform* a = s.Child("a", 40);
+  Engine::RectTransform* b = s.Child("b", 50);
+  s.layout->AddChild(a);
+  s.layout->AddChild(b);
+  const auto* detector = s.src->GetComponent<OVSmoothLayoutChangeDetector>();
+  ASSERT_NE(detector, nullptr);
+  EXPECT_EQ(detector->smoothLayout(), s.layout);
+  s.t.Frames(10);
+  EXPECT_EQ(s.layout->layoutPasses(), 1);  // the pass itself marks nothing: the layout rests
+  EXPECT_FLOAT_EQ(b->anchoredPosition().y, -65);
+  // Anything that lays the proxies out again (here a grown proxy) gives one pass a frame later.
+  Engine::RectTransform* proxyA = s.layout->GetRectPair(a)->SrcRect.get();
+  proxyA->GetComponent<Engine::LayoutElement>()->preferredHeight = 80;
+  Engine::LayoutRebuilder::MarkLayoutForRebuild(proxyA);
+  s.t.Frames(1);
+  EXPECT_EQ(s.layout->layoutPasses(), 1);
+  s.t.Frames(1);
+  EXPECT_EQ(s.layout->layoutPasses(), 2);
+  s.t.Frames(10);
+  EXPECT_EQ(s.layout->layoutPasses(), 2);
+  EXPECT_FLOAT_EQ(b->anchoredPosition().y, -105);
 }
 
 TEST(OVSmoothLayoutTest, SiblingIndexIsClampedAndTheCurrentOneMarksNothing) {

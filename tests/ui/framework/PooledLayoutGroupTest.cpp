@@ -113,4 +113,39 @@ TEST(PooledVerticalLayoutGroupTest, PlacesLikeTheEngineVerticalGroup) {
   }
 }
 
+// Marks its object's pooled group dirty from inside the layout passes over its rectangle.
+class PooledDirtyFromLayout : public Engine::Behaviour, public Engine::ILayoutController {
+  KVRT_TYPE(PooledDirtyFromLayout, Engine::Behaviour, "Tests.PooledDirtyFromLayout")
+
+ public:
+  void SetLayoutHorizontal() override { GetComponent<PooledVerticalLayoutGroup>()->SetDirty(); }
+  void SetLayoutVertical() override {}
+};
+
+TEST(PooledVerticalLayoutGroupTest, DirtyMarksWaitOutALayoutPassAndNeedAnActiveObject) {
+  TestRuntime t;
+  Engine::RectTransform* root = PooledRect("pooled", nullptr, {200, 300});
+  auto* group = root->gameObject()->AddComponent<PooledVerticalLayoutGroup>();
+  group->m_Padding.top = 10;
+  group->m_childrenElements.resize(1);
+  group->m_childrenElements[0].preferredHeight = 40;
+  root->gameObject()->AddComponent<PooledDirtyFromLayout>();
+  t.Frames(1);
+  // From inside a layout pass the mark waits a frame, then the group is laid out.
+  Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(root);
+  EXPECT_FALSE(group->isDirty());
+  t.Frames(2);
+  EXPECT_FALSE(group->isDirty());
+  EXPECT_FLOAT_EQ(group->m_childrenElements[0].actualPos.y, 10);
+  // Outside a pass it holds at once; an inactive object takes no mark.
+  group->m_Padding.top = 20;
+  group->SetDirty();
+  EXPECT_TRUE(group->isDirty());
+  t.Frames(1);
+  EXPECT_FLOAT_EQ(group->m_childrenElements[0].actualPos.y, 20);
+  root->gameObject()->SetActive(false);
+  group->SetDirty();
+  EXPECT_FALSE(group->isDirty());
+}
+
 }  // namespace
