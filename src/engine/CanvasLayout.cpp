@@ -1,7 +1,10 @@
 #include "engine/CanvasLayout.h"
 
+#include <bit>
 #include <climits>
 #include <cmath>
+#include <typeinfo>
+#include <utility>
 
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
@@ -89,6 +92,172 @@ void RefreshSubtree(RectTransform& rect, const Rect* inParent) {
   ForEachChildRect(rect, [&](RectTransform& child) { RefreshSubtree(child, &own); });
 }
 
+// ---- memo of the last rebuild
+//
+// A rebuild is a function of the rectangles' inputs: the structure (components, children), the
+// children taking part, the fields of the known layout components, the texts, the placements of
+// the rectangles and the size of the root's parent. After a rebuild its inputs are written to a
+// tape; the next forced rebuild of the same root under the same structure compares them word by
+// word and, when all hold, only writes the positions again (someone may have moved a transform).
+// A subtree with a layout controller, a fitter subclass or an input of another kind (their
+// results may move with state not on the tape) is rebuilt in full every time.
+
+// Writes the words (recording) or compares them with the recorded ones.
+class LayoutTape {
+ public:
+  // Recording into `words`.
+  explicit LayoutTape(std::vector<std::uint32_t>& words) : words_(&words) { words.clear(); }
+  // Comparing with `words`.
+  explicit LayoutTape(const std::vector<std::uint32_t>& words) : next_(words.data()), end_(words.data() + words.size()) {}
+  bool recording() const { return words_ != nullptr; }
+  // False once a word differs from the recorded one (or, recording, once a part is unknown).
+  bool ok() const { return ok_; }
+  bool finished() const { return ok_ && next_ == end_; }
+  void Put(std::uint32_t w) {
+    if (words_)
+      words_->push_back(w);
+    else if (next_ != end_ && *next_ == w)
+      ++next_;
+    else
+      ok_ = false;
+  }
+  void Put(float f) { Put(std::bit_cast<std::uint32_t>(f)); }
+  void Put(bool b) { Put(static_cast<std::uint32_t>(b ? 1 : 0)); }
+  void Put(std::int32_t i) { Put(static_cast<std::uint32_t>(i)); }
+  // A part of a kind whose inputs are not all on the tape: the root gets no memo.
+  void Unknown() { ok_ = false; }
+
+ private:
+  std::vector<std::uint32_t>* words_ = nullptr;
+  const std::uint32_t* next_ = nullptr;
+  const std::uint32_t* end_ = nullptr;
+  bool ok_ = true;
+};
+
+void PutGroup(LayoutTape& tape, const LayoutGroup& group) {
+  tape.Put(group.padding.left);
+  tape.Put(group.padding.right);
+  tape.Put(group.padding.top);
+  tape.Put(group.padding.bottom);
+  tape.Put(static_cast<std::int32_t>(group.childAlignment));
+  const std::type_info& type = typeid(group);
+  if (type == typeid(VerticalLayoutGroup) || type == typeid(HorizontalLayoutGroup)) {
+    const auto& hv = static_cast<const HorizontalOrVerticalLayoutGroup&>(group);
+    tape.Put(hv.spacing);
+    tape.Put(hv.childControlWidth);
+    tape.Put(hv.childControlHeight);
+    tape.Put(hv.childForceExpandWidth);
+    tape.Put(hv.childForceExpandHeight);
+  } else if (type == typeid(GridLayoutGroup)) {
+    const auto& grid = static_cast<const GridLayoutGroup&>(group);
+    tape.Put(static_cast<std::int32_t>(grid.startCorner));
+    tape.Put(static_cast<std::int32_t>(grid.startAxis));
+    tape.Put(grid.cellSize.x);
+    tape.Put(grid.cellSize.y);
+    tape.Put(grid.spacing.x);
+    tape.Put(grid.spacing.y);
+    tape.Put(static_cast<std::int32_t>(grid.constraint));
+    tape.Put(grid.constraintCount);
+  } else {
+    tape.Unknown();
+  }
+}
+
+void PutPart(LayoutTape& tape, const LayoutPart& part) {
+  if (part.controller) return tape.Unknown();
+  tape.Put(Enabled(part));
+  if (const LayoutElement* e = part.element) {
+    tape.Put(e->ignoreLayout);
+    for (const float f : {e->minWidth, e->minHeight, e->preferredWidth, e->preferredHeight, e->flexibleWidth, e->flexibleHeight})
+      tape.Put(f);
+    tape.Put(e->priority);
+  } else if (part.group) {
+    PutGroup(tape, *part.group);
+  } else if (part.fitter) {
+    if (typeid(*part.fitter) != typeid(ContentSizeFitter)) return tape.Unknown();
+    tape.Put(static_cast<std::int32_t>(part.fitter->horizontalFit));
+    tape.Put(static_cast<std::int32_t>(part.fitter->verticalFit));
+  } else if (part.input && typeid(*part.input) == typeid(Text)) {
+    const auto* text = static_cast<const Text*>(part.input);
+    tape.Put(text->textVersion());
+    tape.Put(text->fontSize);
+    tape.Put(text->lineSpacing);
+    tape.Put(text->wrap);
+  } else {
+    tape.Unknown();
+  }
+}
+
+// The inputs of `rect` and of its active children, in the order the rebuild visits them (an
+// active child that ignores layout is on the tape too: more words, never a stale result). Not
+// recording, it writes the positions as it goes (`inParent`: the parent's rectangle, null for a
+// root), as the rebuild's last pass would.
+void PutSubtree(LayoutTape& tape, RectTransform& rect, const Rect* inParent) {
+  tape.Put(rect.placementVersion());
+  const RectLookups& l = rect.lookups();
+  for (size_t i = 0; i < l.parts.size() && tape.ok(); ++i) PutPart(tape, l.parts[i]);
+  Rect own;
+  if (!tape.recording()) own = inParent ? rect.RefreshIn(*inParent) : rect.rect();
+  for (size_t i = 0; i < l.children.size() && tape.ok(); ++i) {
+    RectTransform& child = *l.children[i];
+    const bool active = child.gameObject()->activeSelf();
+    tape.Put(active);
+    if (active)
+      PutSubtree(tape, child, &own);
+    else if (!tape.recording())
+      RefreshSubtree(child, &own);
+  }
+}
+
+void PutRoot(LayoutTape& tape, RectTransform& root) {
+  const RectTransform* parent = root.parentRect();
+  const Rect inParent = parent ? parent->rect() : Rect{-1, -1, -1, -1};
+  tape.Put(inParent.x);
+  tape.Put(inParent.y);
+  tape.Put(inParent.width);
+  tape.Put(inParent.height);
+  PutSubtree(tape, root, parent ? &inParent : nullptr);
+}
+
+struct LayoutMemo {
+  const RectTransform* root = nullptr;
+  std::uint64_t structure = 0;  // the structure version the tape was taken under; 0 none
+  std::vector<std::uint32_t> words;
+};
+
+constexpr size_t kMemoSlots = 16;
+std::vector<LayoutMemo> gMemos;
+size_t gNextMemo = 0;
+
+LayoutMemo* FindMemo(const RectTransform* root) {
+  for (LayoutMemo& m : gMemos)
+    if (m.root == root && m.structure == GameObject::structureVersion()) return &m;
+  return nullptr;
+}
+
+// True when the last rebuild's inputs all hold; the positions are then written again.
+bool RefreshUnchanged(RectTransform& root) {
+  LayoutMemo* memo = FindMemo(&root);
+  if (!memo) return false;
+  LayoutTape tape(std::as_const(memo->words));
+  PutRoot(tape, root);
+  return tape.finished();
+}
+
+void Remember(RectTransform& root) {
+  LayoutMemo* memo = FindMemo(&root);
+  if (!memo)
+    for (LayoutMemo& m : gMemos)
+      if (m.root == &root || m.structure != GameObject::structureVersion()) memo = &m;
+  if (!memo && gMemos.size() < kMemoSlots) memo = &gMemos.emplace_back();
+  if (!memo) memo = &gMemos[gNextMemo++ % kMemoSlots];
+  memo->root = &root;
+  memo->structure = GameObject::structureVersion();
+  LayoutTape tape(memo->words);
+  PutRoot(tape, root);
+  if (!tape.ok()) memo->structure = 0;
+}
+
 }  // namespace
 
 void LayoutElement::LayoutInput(int axis, float& min, float& preferred, float& flexible) const {
@@ -110,8 +279,14 @@ void LayoutUtility::Compute(RectTransform& rect, int axis) {
   for (const LayoutPart& part : rect.lookups().parts) {
     if (!part.input || !Enabled(part)) continue;
     float in[3];
-    part.input->LayoutInput(axis, in[0], in[1], in[2]);
-    const int p = part.input->layoutPriority();
+    int p;
+    if (const LayoutElement* e = part.element) {  // the common input: a final class, no virtual call
+      e->LayoutInput(axis, in[0], in[1], in[2]);
+      p = e->priority;
+    } else {
+      part.input->LayoutInput(axis, in[0], in[1], in[2]);
+      p = part.input->layoutPriority();
+    }
     for (int k = 0; k < 3; ++k) {
       if (in[k] < 0) continue;
       if (p > best[k]) {
@@ -146,6 +321,7 @@ float LayoutUtility::GetFlexibleSize(const RectTransform& rect, int axis) {
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* root) {
   if (!root) return;
   const RebuildScope scope;
+  if (RefreshUnchanged(*root)) return;
   for (int axis = 0; axis < 2; ++axis) {
     ComputeSubtree(*root, axis);
     SetSubtree(*root, axis);
@@ -153,6 +329,7 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* root) {
   const RectTransform* parent = root->parentRect();
   const Rect inParent = parent ? parent->rect() : Rect{};
   RefreshSubtree(*root, parent ? &inParent : nullptr);
+  Remember(*root);
 }
 
 void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rect) {
@@ -198,8 +375,8 @@ void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float pos, f
     child.SetAxisPlacementOnly(RectTransform::Axis::Vertical, 1, size, -pos - size * (1 - pv.y));
 }
 
-void HorizontalOrVerticalLayoutGroup::ChildInputs(const RectTransform& child, int axis, float& min, float& preferred,
-                                                  float& flexible) const {
+void HorizontalOrVerticalLayoutGroup::ChildInputs(const RectTransform& child, int axis, float ownSize, float& min,
+                                                  float& preferred, float& flexible) const {
   const bool control = axis == 0 ? childControlWidth : childControlHeight;
   const bool expand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
   if (control) {
@@ -207,7 +384,7 @@ void HorizontalOrVerticalLayoutGroup::ChildInputs(const RectTransform& child, in
     preferred = child.layoutPreferred[axis];
     flexible = child.layoutFlexible[axis];
   } else {
-    min = preferred = Axis2(child.rect().size(), axis);
+    min = preferred = ownSize;
     flexible = 0;
   }
   if (expand && flexible < 1) flexible = 1;
@@ -279,10 +456,11 @@ LayoutAxisRun HorizontalOrVerticalLayoutGroup::Run(int axis) const {
 
 std::vector<LayoutAxisChild>& HorizontalOrVerticalLayoutGroup::Records(const RectTransform& self, int axis) const {
   records_.clear();
+  const Vector2 selfSize = self.rect().size();
   ForEachLayoutChild(self, [&](const RectTransform& child) {
     LayoutAxisChild& c = records_.emplace_back();
-    ChildInputs(child, axis, c.min, c.preferred, c.flexible);
-    c.ownSize = Axis2(child.rect().size(), axis);
+    c.ownSize = Axis2(child.RectIn(selfSize).size(), axis);
+    ChildInputs(child, axis, c.ownSize, c.min, c.preferred, c.flexible);
   });
   return records_;
 }

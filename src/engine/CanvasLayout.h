@@ -125,7 +125,7 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
   void Inputs(int axis, float& min, float& preferred, float& flexible) const override;
 
  private:
-  void ChildInputs(const RectTransform& child, int axis, float& min, float& preferred, float& flexible) const;
+  void ChildInputs(const RectTransform& child, int axis, float ownSize, float& min, float& preferred, float& flexible) const;
   LayoutAxisRun Run(int axis) const;
   // The children's records on `axis` (kept between passes, so a steady layout allocates nothing).
   std::vector<LayoutAxisChild>& Records(const RectTransform& self, int axis) const;
