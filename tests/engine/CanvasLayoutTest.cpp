@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/Canvas.h"
@@ -237,6 +238,81 @@ TEST(CanvasLayoutTest, RebuildSeesWhatChangedSinceTheLastOne) {
     if (added) {
       EXPECT_FLOAT_EQ(added->transform()->localPosition().y, c.addedY);
     }
+  }
+}
+
+// Rows of 50 and 100 (layout elements) and a text of two lines, 40 high (the first line is 300
+// wide, more than the list's 200), laid out twice: the second rebuild found nothing changed.
+struct TwiceLaidOutList {
+  RectTransform* root = nullptr;
+  RectTransform* rows[3] = {};
+  LayoutElement* elements[2] = {};
+  VerticalLayoutGroup* group = nullptr;
+  Text* text = nullptr;
+  TwiceLaidOutList() {
+    root = CanvasRect("list", nullptr, {200, 300});
+    group = root->gameObject()->AddComponent<VerticalLayoutGroup>();
+    group->spacing = 10;
+    group->padding.top = 5;
+    group->childForceExpandHeight = false;
+    const float heights[] = {50, 100};
+    for (int i = 0; i < 2; ++i) {
+      rows[i] = CanvasRect("row", root->transform(), {10, 10});
+      elements[i] = rows[i]->gameObject()->AddComponent<LayoutElement>();
+      elements[i]->preferredHeight = heights[i];
+    }
+    rows[2] = CanvasRect("text", root->transform(), {10, 10});
+    text = rows[2]->gameObject()->AddComponent<Text>();
+    text->SetText(std::string(30, 'a') + "\nb");
+    LayoutRebuilder::ForceRebuildLayoutImmediate(root);
+    LayoutRebuilder::ForceRebuildLayoutImmediate(root);
+  }
+};
+
+TEST(CanvasLayoutTest, RebuildAfterAnUnchangedOneSeesEveryInputChange) {
+  TestRuntime t;
+  {
+    TwiceLaidOutList first;  // rows from the top: 5..55, 65..165, 175..215
+    EXPECT_FLOAT_EQ(first.rows[0]->transform()->localPosition().y, 120);
+    EXPECT_FLOAT_EQ(first.rows[1]->transform()->localPosition().y, 35);
+    EXPECT_FLOAT_EQ(first.rows[2]->transform()->localPosition().y, -45);
+    EXPECT_FLOAT_EQ(first.rows[2]->rect().width, 200);
+  }
+  struct Case {
+    const char* name;
+    std::function<void(TwiceLaidOutList&)> change;
+    std::optional<float> y[3];  // local y of the rows; none: not checked
+    float textHeight = 40;
+  };
+  const Case cases[] = {
+      {"nothing", [](TwiceLaidOutList&) {}, {120, 35, -45}},
+      {"preferred height", [](TwiceLaidOutList& l) { l.elements[1]->preferredHeight = 20; }, {120, 75, 35}},
+      {"minimum over the preferred height", [](TwiceLaidOutList& l) { l.elements[1]->minHeight = 120; }, {120, 25, -65}},
+      {"element ignores layout", [](TwiceLaidOutList& l) { l.elements[1]->ignoreLayout = true; }, {120, std::nullopt, 65}},
+      {"element disabled", [](TwiceLaidOutList& l) { l.elements[1]->SetEnabled(false); }, {120, 85, 55}},
+      {"row deactivated", [](TwiceLaidOutList& l) { l.rows[0]->gameObject()->SetActive(false); }, {std::nullopt, 95, 15}},
+      {"spacing", [](TwiceLaidOutList& l) { l.group->spacing = 0; }, {120, 45, -25}},
+      {"padding", [](TwiceLaidOutList& l) { l.group->padding.top = 25; }, {100, 15, -65}},
+      {"alignment", [](TwiceLaidOutList& l) { l.group->childAlignment = TextAnchor::LowerLeft; }, {35, -50, -130}},
+      {"list resized", [](TwiceLaidOutList& l) { l.root->SetSizeDelta({200, 400}); }, {170, 85, 5}},
+      {"row moved by hand", [](TwiceLaidOutList& l) { l.rows[0]->transform()->SetLocalPosition({0, 0, 0}); }, {120, 35, -45}},
+      {"row resized by hand", [](TwiceLaidOutList& l) { l.rows[2]->SetSizeDelta({10, 999}); }, {120, 35, -45}},
+      {"text", [](TwiceLaidOutList& l) { l.text->SetText("a"); }, {120, 35, -35}, 20},
+      {"font size", [](TwiceLaidOutList& l) { l.text->fontSize = 30; }, {120, 35, -55}, 60},
+      {"line spacing", [](TwiceLaidOutList& l) { l.text->lineSpacing = 2; }, {120, 35, -65}, 80},
+      {"wrap", [](TwiceLaidOutList& l) { l.text->wrap = true; }, {120, 35, -55}, 60},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TwiceLaidOutList l;
+    c.change(l);
+    LayoutRebuilder::ForceRebuildLayoutImmediate(l.root);
+    for (int i = 0; i < 3; ++i) {
+      if (c.y[i]) {
+        EXPECT_FLOAT_EQ(l.rows[i]->transform()->localPosition().y, *c.y[i]) << "row " << i;
+      }
+    }
+    EXPECT_FLOAT_EQ(l.rows[2]->rect().height, c.textHeight);
   }
 }
 
