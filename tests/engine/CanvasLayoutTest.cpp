@@ -137,22 +137,32 @@ TEST(CanvasLayoutTest, HighestPriorityElementWinsAndGridFillsRows) {
 
 // A list of three rows (heights 50, 100, 40) laid out once, so the second rebuild runs on the
 // lookups the first one took.
+// A 200 × 300 list root: a vertical group, spacing 10, 5 above the rows, heights not expanded.
+VerticalLayoutGroup* AddListGroup(RectTransform*& root) {
+  root = CanvasRect("list", nullptr, {200, 300});
+  auto* group = root->gameObject()->AddComponent<VerticalLayoutGroup>();
+  group->spacing = 10;
+  group->padding.top = 5;
+  group->childForceExpandHeight = false;
+  return group;
+}
+
+// A row of the list whose layout element asks for `height`.
+LayoutElement* AddListRow(RectTransform* root, RectTransform*& row, float height) {
+  row = CanvasRect("row", root->transform(), {10, 10});
+  auto* element = row->gameObject()->AddComponent<LayoutElement>();
+  element->preferredHeight = height;
+  return element;
+}
+
 struct LaidOutList {
   RectTransform* root = nullptr;
   RectTransform* rows[3] = {};
   LayoutElement* elements[3] = {};
   LaidOutList() {
-    root = CanvasRect("list", nullptr, {200, 300});
-    auto* group = root->gameObject()->AddComponent<VerticalLayoutGroup>();
-    group->spacing = 10;
-    group->padding.top = 5;
-    group->childForceExpandHeight = false;
+    AddListGroup(root);
     const float heights[] = {50, 100, 40};
-    for (int i = 0; i < 3; ++i) {
-      rows[i] = CanvasRect("row", root->transform(), {10, 10});
-      elements[i] = rows[i]->gameObject()->AddComponent<LayoutElement>();
-      elements[i]->preferredHeight = heights[i];
-    }
+    for (int i = 0; i < 3; ++i) elements[i] = AddListRow(root, rows[i], heights[i]);
     LayoutRebuilder::ForceRebuildLayoutImmediate(root);
   }
 };
@@ -250,17 +260,9 @@ struct TwiceLaidOutList {
   VerticalLayoutGroup* group = nullptr;
   Text* text = nullptr;
   TwiceLaidOutList() {
-    root = CanvasRect("list", nullptr, {200, 300});
-    group = root->gameObject()->AddComponent<VerticalLayoutGroup>();
-    group->spacing = 10;
-    group->padding.top = 5;
-    group->childForceExpandHeight = false;
-    const float heights[] = {50, 100};
-    for (int i = 0; i < 2; ++i) {
-      rows[i] = CanvasRect("row", root->transform(), {10, 10});
-      elements[i] = rows[i]->gameObject()->AddComponent<LayoutElement>();
-      elements[i]->preferredHeight = heights[i];
-    }
+    group = AddListGroup(root);
+    elements[0] = AddListRow(root, rows[0], 50);
+    elements[1] = AddListRow(root, rows[1], 100);
     rows[2] = CanvasRect("text", root->transform(), {10, 10});
     text = rows[2]->gameObject()->AddComponent<Text>();
     text->SetText(std::string(30, 'a') + "\nb");
@@ -271,13 +273,6 @@ struct TwiceLaidOutList {
 
 TEST(CanvasLayoutTest, RebuildAfterAnUnchangedOneSeesEveryInputChange) {
   TestRuntime t;
-  {
-    TwiceLaidOutList first;  // rows from the top: 5..55, 65..165, 175..215
-    EXPECT_FLOAT_EQ(first.rows[0]->transform()->localPosition().y, 120);
-    EXPECT_FLOAT_EQ(first.rows[1]->transform()->localPosition().y, 35);
-    EXPECT_FLOAT_EQ(first.rows[2]->transform()->localPosition().y, -45);
-    EXPECT_FLOAT_EQ(first.rows[2]->rect().width, 200);
-  }
   struct Case {
     const char* name;
     std::function<void(TwiceLaidOutList&)> change;
@@ -285,7 +280,7 @@ TEST(CanvasLayoutTest, RebuildAfterAnUnchangedOneSeesEveryInputChange) {
     float textHeight = 40;
   };
   const Case cases[] = {
-      {"nothing", [](TwiceLaidOutList&) {}, {120, 35, -45}},
+      {"nothing", [](TwiceLaidOutList&) {}, {120, 35, -45}},  // rows 5..55, 65..165, 175..215
       {"preferred height", [](TwiceLaidOutList& l) { l.elements[1]->preferredHeight = 20; }, {120, 75, 35}},
       {"minimum over the preferred height", [](TwiceLaidOutList& l) { l.elements[1]->minHeight = 120; }, {120, 25, -65}},
       {"element ignores layout", [](TwiceLaidOutList& l) { l.elements[1]->ignoreLayout = true; }, {120, std::nullopt, 65}},
@@ -313,6 +308,7 @@ TEST(CanvasLayoutTest, RebuildAfterAnUnchangedOneSeesEveryInputChange) {
       }
     }
     EXPECT_FLOAT_EQ(l.rows[2]->rect().height, c.textHeight);
+    EXPECT_FLOAT_EQ(l.rows[2]->rect().width, 200);  // the list's width, though the text is wider
   }
 }
 
