@@ -102,6 +102,25 @@ void RefreshSubtree(RectTransform& rect, const Rect* inParent) {
 // A subtree with a layout controller, a fitter subclass or an input of another kind (their
 // results may move with state not on the tape) is rebuilt in full every time.
 
+// The words of one rectangle: its placement version, then each layout part's enabled flag and
+// fields.
+class LayoutWords {
+ public:
+  static constexpr size_t kCapacity = 64;
+  void Add(std::uint32_t w) { words_[n_++] = w; }
+  void Add(float f) { Add(std::bit_cast<std::uint32_t>(f)); }
+  void Add(bool b) { Add(static_cast<std::uint32_t>(b ? 1 : 0)); }
+  void Add(std::int32_t i) { Add(static_cast<std::uint32_t>(i)); }
+  // Room for one more part (a part adds 16 words at most).
+  bool HasRoom() const { return n_ + 16 <= kCapacity; }
+  const std::uint32_t* data() const { return words_; }
+  size_t size() const { return n_; }
+
+ private:
+  std::uint32_t words_[kCapacity];
+  size_t n_ = 0;
+};
+
 // Writes the words (recording) or compares them with the recorded ones.
 class LayoutTape {
  public:
@@ -109,121 +128,154 @@ class LayoutTape {
   explicit LayoutTape(std::vector<std::uint32_t>& words) : words_(&words) { words.clear(); }
   // Comparing with `words`.
   explicit LayoutTape(const std::vector<std::uint32_t>& words) : next_(words.data()), end_(words.data() + words.size()) {}
-  bool recording() const { return words_ != nullptr; }
   // False once a word differs from the recorded one (or, recording, once a part is unknown).
-  bool ok() const { return ok_; }
-  bool finished() const { return ok_ && next_ == end_; }
-  void Put(std::uint32_t w) {
-    if (words_)
-      words_->push_back(w);
-    else if (next_ != end_ && *next_ == w)
-      ++next_;
-    else
-      ok_ = false;
+  bool ok() const { return differs_ == 0; }
+  bool finished() const { return differs_ == 0 && next_ == end_; }
+  void Put(const LayoutWords& w) {
+    if (words_) {
+      for (size_t i = 0; i < w.size(); ++i) words_->push_back(w.data()[i]);
+    } else if (static_cast<size_t>(end_ - next_) < w.size()) {
+      differs_ = 1;
+    } else {
+      std::uint32_t differs = 0;  // no branch per word: all words of a rectangle are compared
+      for (size_t i = 0; i < w.size(); ++i) differs |= next_[i] ^ w.data()[i];
+      next_ += w.size();
+      differs_ |= differs;
+    }
   }
-  void Put(float f) { Put(std::bit_cast<std::uint32_t>(f)); }
-  void Put(bool b) { Put(static_cast<std::uint32_t>(b ? 1 : 0)); }
-  void Put(std::int32_t i) { Put(static_cast<std::uint32_t>(i)); }
   // A part of a kind whose inputs are not all on the tape: the root gets no memo.
-  void Unknown() { ok_ = false; }
+  void Unknown() { differs_ = 1; }
 
  private:
   std::vector<std::uint32_t>* words_ = nullptr;
   const std::uint32_t* next_ = nullptr;
   const std::uint32_t* end_ = nullptr;
-  bool ok_ = true;
+  std::uint32_t differs_ = 0;
 };
 
-void PutGroup(LayoutTape& tape, const LayoutGroup& group) {
-  tape.Put(group.padding.left);
-  tape.Put(group.padding.right);
-  tape.Put(group.padding.top);
-  tape.Put(group.padding.bottom);
-  tape.Put(static_cast<std::int32_t>(group.childAlignment));
+bool AddGroup(LayoutWords& w, const LayoutGroup& group) {
+  w.Add(group.padding.left);
+  w.Add(group.padding.right);
+  w.Add(group.padding.top);
+  w.Add(group.padding.bottom);
+  w.Add(static_cast<std::int32_t>(group.childAlignment));
   const std::type_info& type = typeid(group);
   if (type == typeid(VerticalLayoutGroup) || type == typeid(HorizontalLayoutGroup)) {
     const auto& hv = static_cast<const HorizontalOrVerticalLayoutGroup&>(group);
-    tape.Put(hv.spacing);
-    tape.Put(hv.childControlWidth);
-    tape.Put(hv.childControlHeight);
-    tape.Put(hv.childForceExpandWidth);
-    tape.Put(hv.childForceExpandHeight);
-  } else if (type == typeid(GridLayoutGroup)) {
+    w.Add(hv.spacing);
+    w.Add(hv.childControlWidth);
+    w.Add(hv.childControlHeight);
+    w.Add(hv.childForceExpandWidth);
+    w.Add(hv.childForceExpandHeight);
+    return true;
+  }
+  if (type == typeid(GridLayoutGroup)) {
     const auto& grid = static_cast<const GridLayoutGroup&>(group);
-    tape.Put(static_cast<std::int32_t>(grid.startCorner));
-    tape.Put(static_cast<std::int32_t>(grid.startAxis));
-    tape.Put(grid.cellSize.x);
-    tape.Put(grid.cellSize.y);
-    tape.Put(grid.spacing.x);
-    tape.Put(grid.spacing.y);
-    tape.Put(static_cast<std::int32_t>(grid.constraint));
-    tape.Put(grid.constraintCount);
-  } else {
-    tape.Unknown();
+    w.Add(static_cast<std::int32_t>(grid.startCorner));
+    w.Add(static_cast<std::int32_t>(grid.startAxis));
+    w.Add(grid.cellSize.x);
+    w.Add(grid.cellSize.y);
+    w.Add(grid.spacing.x);
+    w.Add(grid.spacing.y);
+    w.Add(static_cast<std::int32_t>(grid.constraint));
+    w.Add(grid.constraintCount);
+    return true;
   }
+  return false;
 }
 
-void PutPart(LayoutTape& tape, const LayoutPart& part) {
-  if (part.controller) return tape.Unknown();
-  tape.Put(Enabled(part));
+// False for a part whose inputs are not all words here.
+bool AddPart(LayoutWords& w, const LayoutPart& part) {
+  if (part.controller) return false;
+  w.Add(Enabled(part));
   if (const LayoutElement* e = part.element) {
-    tape.Put(e->ignoreLayout);
+    w.Add(e->ignoreLayout);
     for (const float f : {e->minWidth, e->minHeight, e->preferredWidth, e->preferredHeight, e->flexibleWidth, e->flexibleHeight})
-      tape.Put(f);
-    tape.Put(e->priority);
-  } else if (part.group) {
-    PutGroup(tape, *part.group);
-  } else if (part.fitter) {
-    if (typeid(*part.fitter) != typeid(ContentSizeFitter)) return tape.Unknown();
-    tape.Put(static_cast<std::int32_t>(part.fitter->horizontalFit));
-    tape.Put(static_cast<std::int32_t>(part.fitter->verticalFit));
-  } else if (part.input && typeid(*part.input) == typeid(Text)) {
+      w.Add(f);
+    w.Add(e->priority);
+    return true;
+  }
+  if (part.group) return AddGroup(w, *part.group);
+  if (part.fitter) {
+    if (typeid(*part.fitter) != typeid(ContentSizeFitter)) return false;
+    w.Add(static_cast<std::int32_t>(part.fitter->horizontalFit));
+    w.Add(static_cast<std::int32_t>(part.fitter->verticalFit));
+    return true;
+  }
+  if (part.input && typeid(*part.input) == typeid(Text)) {
     const auto* text = static_cast<const Text*>(part.input);
-    tape.Put(text->textVersion());
-    tape.Put(text->fontSize);
-    tape.Put(text->lineSpacing);
-    tape.Put(text->wrap);
-  } else {
-    tape.Unknown();
+    w.Add(text->textVersion());
+    w.Add(text->fontSize);
+    w.Add(text->lineSpacing);
+    w.Add(text->wrap);
+    return true;
   }
+  return false;
 }
 
-// The inputs of `rect` and of its active children, in the order the rebuild visits them (an
-// active child that ignores layout is on the tape too: more words, never a stale result). Not
-// recording, it writes the positions as it goes (`inParent`: the parent's rectangle, null for a
-// root), as the rebuild's last pass would.
-void PutSubtree(LayoutTape& tape, RectTransform& rect, const Rect* inParent) {
-  tape.Put(rect.placementVersion());
-  const RectLookups& l = rect.lookups();
-  for (size_t i = 0; i < l.parts.size() && tape.ok(); ++i) PutPart(tape, l.parts[i]);
-  Rect own;
-  if (!tape.recording()) own = inParent ? rect.RefreshIn(*inParent) : rect.rect();
-  for (size_t i = 0; i < l.children.size() && tape.ok(); ++i) {
-    RectTransform& child = *l.children[i];
-    const bool active = child.gameObject()->activeSelf();
-    tape.Put(active);
-    if (active)
-      PutSubtree(tape, child, &own);
-    else if (!tape.recording())
-      RefreshSubtree(child, &own);
+void PutRect(LayoutTape& tape, const RectTransform& rect) {
+  LayoutWords w;
+  w.Add(rect.placementVersion());
+  for (const LayoutPart& part : rect.lookups().parts) {
+    if (!w.HasRoom()) {
+      tape.Put(w);
+      w = LayoutWords();
+    }
+    if (!AddPart(w, part)) return tape.Unknown();
   }
+  tape.Put(w);
 }
 
-void PutRoot(LayoutTape& tape, RectTransform& root) {
-  const RectTransform* parent = root.parentRect();
-  const Rect inParent = parent ? parent->rect() : Rect{-1, -1, -1, -1};
-  tape.Put(inParent.x);
-  tape.Put(inParent.y);
-  tape.Put(inParent.width);
-  tape.Put(inParent.height);
-  PutSubtree(tape, root, parent ? &inParent : nullptr);
+void PutRectWords(LayoutTape& tape, const Rect& r) {
+  LayoutWords w;
+  for (const float f : {r.x, r.y, r.width, r.height}) w.Add(f);
+  tape.Put(w);
 }
+
+// A rectangle the rebuild visited, in visiting order: the root first, then each child after its
+// parent. An inactive child only has its subtree's positions written.
+struct MemoRect {
+  RectTransform* rect = nullptr;
+  std::int32_t parent = -1;  // index of the parent's entry; -1 for the root
+  bool active = true;
+};
 
 struct LayoutMemo {
+  // Recorded: the tape holds the last rebuild's inputs. Unknown: the subtree has a part whose
+  // inputs are not words (not recorded again while the structure holds). Resting: the inputs
+  // changed on consecutive rebuilds; neither compared nor recorded for `rest` rebuilds.
+  enum class State { Recorded, Unknown, Resting };
   const RectTransform* root = nullptr;
   std::uint64_t structure = 0;  // the structure version the tape was taken under; 0 none
-  std::vector<std::uint32_t> words;
+  State state = State::Recorded;
+  int misses = 0;  // compares in a row that found a change
+  int rest = 0;
+  std::vector<MemoRect> rects;
+  std::vector<std::uint32_t> words;  // per active rectangle: placement version, then its parts
+  std::vector<Rect> placed;          // scratch: each entry's rectangle while positions are written
 };
+
+// Records `rect` and its children (an active child that ignores layout is on the tape too: more
+// words, never a stale result).
+void RecordSubtree(LayoutMemo& memo, LayoutTape& tape, RectTransform& rect, std::int32_t parent) {
+  const auto self = static_cast<std::int32_t>(memo.rects.size());
+  memo.rects.push_back({&rect, parent, true});
+  PutRect(tape, rect);
+  const RectLookups& l = rect.lookups();
+  for (size_t i = 0; i < l.children.size() && tape.ok(); ++i) {
+    RectTransform& child = *l.children[i];
+    if (child.gameObject()->activeSelf())
+      RecordSubtree(memo, tape, child, self);
+    else
+      memo.rects.push_back({&child, self, false});
+  }
+}
+
+// The size of the root's parent, or none.
+Rect RootParentRect(const RectTransform& root) {
+  const RectTransform* parent = root.parentRect();
+  return parent ? parent->rect() : Rect{-1, -1, -1, -1};
+}
 
 constexpr size_t kMemoSlots = 16;
 std::vector<LayoutMemo> gMemos;
@@ -235,27 +287,71 @@ LayoutMemo* FindMemo(const RectTransform* root) {
   return nullptr;
 }
 
-// True when the last rebuild's inputs all hold; the positions are then written again.
-bool RefreshUnchanged(RectTransform& root) {
-  LayoutMemo* memo = FindMemo(&root);
-  if (!memo) return false;
+// True when the last rebuild's inputs all hold; the positions are then written again, as the
+// rebuild's last pass would (a walk stopped by a change leaves them to the full rebuild).
+bool RefreshUnchanged(LayoutMemo* memo, RectTransform& root) {
+  if (!memo || memo->state != LayoutMemo::State::Recorded) return false;
   LayoutTape tape(std::as_const(memo->words));
-  PutRoot(tape, root);
+  const Rect inParent = RootParentRect(root);
+  PutRectWords(tape, inParent);
+  const bool hasParent = root.parentRect() != nullptr;
+  memo->placed.resize(memo->rects.size());
+  for (size_t i = 0; i < memo->rects.size(); ++i) {
+    const MemoRect& e = memo->rects[i];
+    RectTransform& r = *e.rect;
+    if (e.parent < 0) {
+      PutRect(tape, r);
+      memo->placed[i] = hasParent ? r.RefreshIn(inParent) : r.rect();
+      continue;
+    }
+    const Rect& parentRect = memo->placed[static_cast<size_t>(e.parent)];
+    if (r.gameObject()->activeSelf() != e.active) return false;
+    if (!e.active) {
+      RefreshSubtree(r, &parentRect);
+      continue;
+    }
+    PutRect(tape, r);
+    if (!tape.ok()) return false;
+    memo->placed[i] = r.RefreshIn(parentRect);
+  }
   return tape.finished();
 }
 
+// After a full rebuild of `root`: records its inputs, unless its memo says not to yet.
 void Remember(RectTransform& root) {
+  constexpr int kMissesBeforeRest = 2, kRestRebuilds = 8;
   LayoutMemo* memo = FindMemo(&root);
-  if (!memo)
+  if (memo) {
+    switch (memo->state) {
+      case LayoutMemo::State::Unknown:
+        return;
+      case LayoutMemo::State::Resting:
+        if (--memo->rest > 0) return;
+        break;
+      case LayoutMemo::State::Recorded:  // the compare found a change
+        if (++memo->misses >= kMissesBeforeRest) {
+          memo->state = LayoutMemo::State::Resting;
+          memo->rest = kRestRebuilds;
+          memo->misses = kMissesBeforeRest - 1;  // one more change after the rest rests again
+          return;
+        }
+        break;
+    }
+  } else {
     for (LayoutMemo& m : gMemos)
       if (m.root == &root || m.structure != GameObject::structureVersion()) memo = &m;
-  if (!memo && gMemos.size() < kMemoSlots) memo = &gMemos.emplace_back();
-  if (!memo) memo = &gMemos[gNextMemo++ % kMemoSlots];
-  memo->root = &root;
-  memo->structure = GameObject::structureVersion();
+    gMemos.reserve(kMemoSlots);  // the slots never move
+    if (!memo && gMemos.size() < kMemoSlots) memo = &gMemos.emplace_back();
+    if (!memo) memo = &gMemos[gNextMemo++ % kMemoSlots];
+    memo->root = &root;
+    memo->structure = GameObject::structureVersion();
+    memo->misses = 0;
+  }
+  memo->rects.clear();
   LayoutTape tape(memo->words);
-  PutRoot(tape, root);
-  if (!tape.ok()) memo->structure = 0;
+  PutRectWords(tape, RootParentRect(root));
+  RecordSubtree(*memo, tape, root, -1);
+  memo->state = tape.ok() ? LayoutMemo::State::Recorded : LayoutMemo::State::Unknown;
 }
 
 }  // namespace
@@ -321,7 +417,10 @@ float LayoutUtility::GetFlexibleSize(const RectTransform& rect, int axis) {
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* root) {
   if (!root) return;
   const RebuildScope scope;
-  if (RefreshUnchanged(*root)) return;
+  if (LayoutMemo* memo = FindMemo(root); RefreshUnchanged(memo, *root)) {
+    memo->misses = 0;
+    return;
+  }
   for (int axis = 0; axis < 2; ++axis) {
     ComputeSubtree(*root, axis);
     SetSubtree(*root, axis);

@@ -312,6 +312,27 @@ TEST(CanvasLayoutTest, RebuildAfterAnUnchangedOneSeesEveryInputChange) {
   }
 }
 
+TEST(CanvasLayoutTest, RebuildsOfAListChangingAndSettlingFollowEveryChange) {
+  TestRuntime t;
+  TwiceLaidOutList l;
+  // The second row's height before each rebuild and the text row's y after it (the text's top
+  // is 75 + height below the list's top at 150). Changes on consecutive rebuilds, then settled
+  // runs, then changes again.
+  const struct {
+    float height, textY;
+  } steps[] = {{100, -45}, {20, 35},  {30, 25}, {40, 15}, {40, 15}, {50, 5},   {60, -5},  {70, -15},
+               {70, -15},  {70, -15}, {80, -25}, {80, -25}, {80, -25}, {80, -25}, {80, -25}, {80, -25},
+               {80, -25},  {80, -25}, {80, -25}, {80, -25}, {90, -35}, {90, -35}, {100, -45}};
+  int step = 0;
+  for (const auto& s : steps) {
+    SCOPED_TRACE(step++);
+    l.elements[1]->preferredHeight = s.height;
+    LayoutRebuilder::ForceRebuildLayoutImmediate(l.root);
+    EXPECT_FLOAT_EQ(l.rows[2]->transform()->localPosition().y, s.textY);
+    EXPECT_FLOAT_EQ(l.rows[1]->rect().height, s.height);
+  }
+}
+
 struct PointerScene {
   TestRuntime t;
   RectTransform* canvas = nullptr;
