@@ -28,10 +28,16 @@ void VideoAdNetwork::Initialize(const std::string& name, AdsManager* adsManager)
   if (!GlobalChartData::GetBoolWithDefID("56336", true)) sdk.SetCloseAtEnd(false);
   sdk.SetBumperName(GlobalChartData::GetStringWithDefID("56335", "Tarrowind - Brightmoss!"));
   sdk.SetEventHandler([this](int32_t placementId, Engine::VideoAdEvent event) { OnAdEvent(placementId, event); });
+  handlerOwner_ = this;
   SetNextRequestTs(REQUEST_DELAY_AFTER_INIT);
 }
 
-void VideoAdNetwork::Destroy() { Sdk().SetEventHandler({}); }
+void VideoAdNetwork::Destroy() {
+  // A network made after this one (a game reset) keeps the handler it registered.
+  if (handlerOwner_ != this) return;
+  Sdk().SetEventHandler({});
+  handlerOwner_ = nullptr;
+}
 
 void VideoAdNetwork::SetNextRequestTs(int32_t delaySeconds) {
   _nextRequestTs = Engine::Time::time() + static_cast<float>(delaySeconds);

@@ -42,4 +42,5 @@ class VideoAdNetwork : public BaseAdNetwork {
   bool _isAdAvailable = false;
   bool _adFullyWatched = false;
   AdPlacementType _currentPlacementType = AdPlacementType::Unknown;
+  inline static VideoAdNetwork* handlerOwner_ = nullptr;  // the network the SDK's handler calls
 };
