@@ -224,6 +224,15 @@ class UIInputKVFocusTest : public ::testing::Test {
     t.Frames(1);
     return field;
   }
+  // The localised text "Type here" of def "4321".
+  static void AddPlaceholderText() {
+    auto* texts = Engine::GameObject::Create("texts")->AddComponent<LocalizationChartData>();
+    texts->SetInstance();
+    auto placeholder = std::make_shared<LocalizationDef>();
+    placeholder->defID = "4321";
+    placeholder->localizedString = "Type here";
+    texts->CacheDef(placeholder);
+  }
   static bool CaretShown(UIInputKV* field) { return field->caret() && field->caret()->enabled(); }
   TestRuntime t;
   KeyboardManager* km = nullptr;
@@ -306,12 +315,7 @@ TEST_F(UIInputKVFocusTest, MovingTheCursorWhileFocusedRestartsTheBlink) {
 }
 
 TEST_F(UIInputKVFocusTest, LabelShowsThePlaceholderOnlyWhileEmptyAndUnfocused) {
-  auto* texts = Engine::GameObject::Create("texts")->AddComponent<LocalizationChartData>();
-  texts->SetInstance();
-  auto placeholder = std::make_shared<LocalizationDef>();
-  placeholder->defID = "4321";
-  placeholder->localizedString = "Type here";
-  texts->CacheDef(placeholder);
+  AddPlaceholderText();
   UIInputKV* field = MakeField("Name");
   field->defaultTextDefID = "4321";
   field->Init(true);
@@ -467,12 +471,7 @@ TEST_F(UIInputKVFocusTest, APressMovesTheCursorToTheGapUnderThePointer) {
 }
 
 TEST_F(UIInputKVFocusTest, CaretAndPressInAPasswordAPlaceholderAndATextLongerThanTheField) {
-  auto* texts = Engine::GameObject::Create("texts")->AddComponent<LocalizationChartData>();
-  texts->SetInstance();
-  auto placeholder = std::make_shared<LocalizationDef>();
-  placeholder->defID = "4321";
-  placeholder->localizedString = "Type here";
-  texts->CacheDef(placeholder);
+  AddPlaceholderText();
   using Overflow = Engine::UILabel::Overflow;
   struct Case {
     const char* name;
