@@ -42,8 +42,7 @@ TEST_F(AdsManagerTest, EligibilityForForcedAndRewardedAds) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TearDown();
-    SetUp();
+    Fresh();
     if (c.gated) GateRewardedAds(c.eligibleAccount);
     AdsManager* ads = MakeManager();
     ads->_debugPlayerAds_forced = c.debugForced;
@@ -86,8 +85,7 @@ TEST_F(AdsManagerTest, AvailabilityFirstMatchWins) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TearDown();
-    SetUp();
+    Fresh();
     if (c.offline) net_.network().SetServerMode(ServerMode::FakeServer);
     Me::AdsAvailabilityFlags = c.flags;
     Global("56139")->boolValue = c.platform;
@@ -146,8 +144,7 @@ TEST_F(AdsManagerTest, CountryEntryFirstThenDefaultAndUnlistedNetworksDropped) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.country) + (c.videoOn ? " with video" : " without video"));
-    TearDown();
-    SetUp();
+    Fresh();
     NewCountryChart();
     Country("42501", "US", "42402&42401");
     Country("42500", "Default", "42401&42403");
@@ -315,8 +312,7 @@ TEST_F(AdsManagerTest, InterstitialRulesAfterALoadingScreen) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TearDown();
-    SetUp();
+    Fresh();
     Global("85110")->intValue = 3;
     Global("84746")->floatValue = 15;
     Global("67188")->intValue = 2;

@@ -99,6 +99,11 @@ class AdsHost : public ::testing::Test {
     Me::IsoCountryCode.clear();
   }
 
+  // A fresh fixture for the next row of a table.
+  void Fresh() {
+    TearDown();
+    SetUp();
+  }
   // The setting of that id, made on first use.
   std::shared_ptr<GlobalDef> Global(const char* id) {
     if (auto known = GlobalChartData::GetDefWithDefID(id, false)) return known;

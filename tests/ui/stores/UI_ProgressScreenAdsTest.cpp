@@ -24,6 +24,7 @@ class UI_ProgressScreenAdsTest : public adstest::AdsHost {
     screen = Engine::GameObject::Instantiate(*UI_ProgressScreen::BuildTemplate(1, 1));
     t().Frames(1);
     SetLevels(ELevelType::WORLD, ELevelType::DEN);
+    Mark();
   }
   void TearDown() override {
     SharedUtils::AccountEnv() = {};
@@ -31,7 +32,7 @@ class UI_ProgressScreenAdsTest : public adstest::AdsHost {
     screen = nullptr;
     AdsHost::TearDown();
   }
-  // Logged since the last Mark.
+  // Logged since the fixture was set up.
   bool Logged(const std::string& text) { return t().log().Count(text) > marks_[text]; }
   void Mark() {
     for (const char* text : {"Opening window UI_Window_Ads_Offer", "Opening window UI_Window_Ads_Forced_Notification"})
@@ -58,9 +59,7 @@ TEST_F(UI_ProgressScreenAdsTest, ShowPreloadsTheAdvertOfTheEligiblePlayer) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TearDown();
-    SetUp();
-    Mark();
+    Fresh();
     if (c.forcedPlayer) GateRewardedAds(false);
     Me::User()->SetUserVarLocal("84743", c.switchedOff ? 1 : 0);
     LoggedInManager();
@@ -100,9 +99,7 @@ TEST_F(UI_ProgressScreenAdsTest, HideOffersOrPlaysTheAdvertTheRulesAllow) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TearDown();
-    SetUp();
-    Mark();
+    Fresh();
     if (c.forcedPlayer) GateRewardedAds(false);
     Global("56330")->intValue = 1;  // one chest offer a day
     Global("67188")->intValue = c.minLoadScreens;
@@ -139,9 +136,7 @@ TEST_F(UI_ProgressScreenAdsTest, ForcedAdvertNoticeOnTheFirstAndEveryNth) {
   const Case cases[] = {{0, 0, true}, {3, 0, false}, {3, -1, true}, {4, 2, true}, {3, 2, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(Invariant::ToString(c.forcedSoFar) + " every " + Invariant::ToString(c.every));
-    TearDown();
-    SetUp();
-    Mark();
+    Fresh();
     GateRewardedAds(false);
     Global("84748")->intValue = c.every;
     Me::User()->SetUserVarLocal("84747", c.forcedSoFar);
