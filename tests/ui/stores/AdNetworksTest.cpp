@@ -60,13 +60,12 @@ class AdNetworksTest : public adstest::AdsHost {
       if (e.name == "ad_watched") out.emplace_back(std::get<bool>(e.fields[3].second), std::get<bool>(e.fields[4].second));
     return out;
   }
-  // Runs until `request` answers true; the engine seconds that took.
+  // Asks for an ad each frame until a network starts a load; the engine seconds that took.
   float SecondsUntilLoadStarts(AdsManager* ads) {
-    std::vector<bool> answers;
     const float start = Engine::Time::time();
     for (int frame = 0; frame < 16 * 200; ++frame) {
       const size_t before = made();
-      ads->RequestAd(AdPlacementType::MysteryChest, [&](bool ok) { answers.push_back(ok); });
+      ads->RequestAd(AdPlacementType::MysteryChest, nullptr);
       if (made() > before) return Engine::Time::time() - start;
       t().Frames(1);
     }
