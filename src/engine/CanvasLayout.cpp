@@ -102,24 +102,14 @@ void RefreshSubtree(RectTransform& rect, const Rect* inParent) {
 // A subtree with a layout controller, a fitter subclass or an input of another kind (their
 // results may move with state not on the tape) is rebuilt in full every time.
 
-// The words of one rectangle: its placement version, then each layout part's enabled flag and
-// fields.
-class LayoutWords {
- public:
-  static constexpr size_t kCapacity = 64;
-  void Add(std::uint32_t w) { words_[n_++] = w; }
-  void Add(float f) { Add(std::bit_cast<std::uint32_t>(f)); }
-  void Add(bool b) { Add(static_cast<std::uint32_t>(b ? 1 : 0)); }
-  void Add(std::int32_t i) { Add(static_cast<std::uint32_t>(i)); }
-  // Room for one more part (a part adds 16 words at most).
-  bool HasRoom() const { return n_ + 16 <= kCapacity; }
-  const std::uint32_t* data() const { return words_; }
-  size_t size() const { return n_; }
-
- private:
-  std::uint32_t words_[kCapacity];
-  size_t n_ = 0;
-};
+// The words of a rectangle: its placement version, then each layout part's enabled flag and
+// fields. Writers take the next free word and answer the one after what they wrote.
+constexpr size_t kRectWords = 64;  // a rectangle with more layout parts than fit has no memo
+constexpr size_t kPartWords = 16;  // the most a part writes
+std::uint32_t Word(std::uint32_t w) { return w; }
+std::uint32_t Word(float f) { return std::bit_cast<std::uint32_t>(f); }
+std::uint32_t Word(bool b) { return b ? 1 : 0; }
+std::uint32_t Word(std::int32_t i) { return static_cast<std::uint32_t>(i); }
 
 // Writes the words (recording) or compares them with the recorded ones.
 class LayoutTape {
@@ -131,15 +121,15 @@ class LayoutTape {
   // False once a word differs from the recorded one (or, recording, once a part is unknown).
   bool ok() const { return differs_ == 0; }
   bool finished() const { return differs_ == 0 && next_ == end_; }
-  void Put(const LayoutWords& w) {
+  void Put(const std::uint32_t* words, size_t n) {
     if (words_) {
-      for (size_t i = 0; i < w.size(); ++i) words_->push_back(w.data()[i]);
-    } else if (static_cast<size_t>(end_ - next_) < w.size()) {
+      words_->insert(words_->end(), words, words + n);
+    } else if (static_cast<size_t>(end_ - next_) < n) {
       differs_ = 1;
     } else {
       std::uint32_t differs = 0;  // no branch per word: all words of a rectangle are compared
-      for (size_t i = 0; i < w.size(); ++i) differs |= next_[i] ^ w.data()[i];
-      next_ += w.size();
+      for (size_t i = 0; i < n; ++i) differs |= next_[i] ^ words[i];
+      next_ += n;
       differs_ |= differs;
     }
   }
@@ -153,83 +143,73 @@ class LayoutTape {
   std::uint32_t differs_ = 0;
 };
 
-bool AddGroup(LayoutWords& w, const LayoutGroup& group) {
-  w.Add(group.padding.left);
-  w.Add(group.padding.right);
-  w.Add(group.padding.top);
-  w.Add(group.padding.bottom);
-  w.Add(static_cast<std::int32_t>(group.childAlignment));
+// Null for a group of another kind.
+std::uint32_t* AddGroup(std::uint32_t* at, const LayoutGroup& group) {
+  for (const float f : {group.padding.left, group.padding.right, group.padding.top, group.padding.bottom}) *at++ = Word(f);
+  *at++ = Word(static_cast<std::int32_t>(group.childAlignment));
   const std::type_info& type = typeid(group);
   if (type == typeid(VerticalLayoutGroup) || type == typeid(HorizontalLayoutGroup)) {
     const auto& hv = static_cast<const HorizontalOrVerticalLayoutGroup&>(group);
-    w.Add(hv.spacing);
-    w.Add(hv.childControlWidth);
-    w.Add(hv.childControlHeight);
-    w.Add(hv.childForceExpandWidth);
-    w.Add(hv.childForceExpandHeight);
-    return true;
+    *at++ = Word(hv.spacing);
+    for (const bool b : {hv.childControlWidth, hv.childControlHeight, hv.childForceExpandWidth, hv.childForceExpandHeight})
+      *at++ = Word(b);
+    return at;
   }
   if (type == typeid(GridLayoutGroup)) {
     const auto& grid = static_cast<const GridLayoutGroup&>(group);
-    w.Add(static_cast<std::int32_t>(grid.startCorner));
-    w.Add(static_cast<std::int32_t>(grid.startAxis));
-    w.Add(grid.cellSize.x);
-    w.Add(grid.cellSize.y);
-    w.Add(grid.spacing.x);
-    w.Add(grid.spacing.y);
-    w.Add(static_cast<std::int32_t>(grid.constraint));
-    w.Add(grid.constraintCount);
-    return true;
+    *at++ = Word(static_cast<std::int32_t>(grid.startCorner));
+    *at++ = Word(static_cast<std::int32_t>(grid.startAxis));
+    for (const float f : {grid.cellSize.x, grid.cellSize.y, grid.spacing.x, grid.spacing.y}) *at++ = Word(f);
+    *at++ = Word(static_cast<std::int32_t>(grid.constraint));
+    *at++ = Word(grid.constraintCount);
+    return at;
   }
-  return false;
+  return nullptr;
 }
 
-// False for a part whose inputs are not all words here.
-bool AddPart(LayoutWords& w, const LayoutPart& part) {
-  if (part.controller) return false;
-  w.Add(Enabled(part));
+// Null for a part whose inputs are not all words here.
+std::uint32_t* AddPart(std::uint32_t* at, const LayoutPart& part) {
+  if (part.controller) return nullptr;
+  *at++ = Word(Enabled(part));
   if (const LayoutElement* e = part.element) {
-    w.Add(e->ignoreLayout);
+    *at++ = Word(e->ignoreLayout);
     for (const float f : {e->minWidth, e->minHeight, e->preferredWidth, e->preferredHeight, e->flexibleWidth, e->flexibleHeight})
-      w.Add(f);
-    w.Add(e->priority);
-    return true;
+      *at++ = Word(f);
+    *at++ = Word(e->priority);
+    return at;
   }
-  if (part.group) return AddGroup(w, *part.group);
+  if (part.group) return AddGroup(at, *part.group);
   if (part.fitter) {
-    if (typeid(*part.fitter) != typeid(ContentSizeFitter)) return false;
-    w.Add(static_cast<std::int32_t>(part.fitter->horizontalFit));
-    w.Add(static_cast<std::int32_t>(part.fitter->verticalFit));
-    return true;
+    if (typeid(*part.fitter) != typeid(ContentSizeFitter)) return nullptr;
+    *at++ = Word(static_cast<std::int32_t>(part.fitter->horizontalFit));
+    *at++ = Word(static_cast<std::int32_t>(part.fitter->verticalFit));
+    return at;
   }
   if (part.input && typeid(*part.input) == typeid(Text)) {
     const auto* text = static_cast<const Text*>(part.input);
-    w.Add(text->textVersion());
-    w.Add(text->fontSize);
-    w.Add(text->lineSpacing);
-    w.Add(text->wrap);
-    return true;
+    *at++ = Word(text->textVersion());
+    *at++ = Word(text->fontSize);
+    *at++ = Word(text->lineSpacing);
+    *at++ = Word(text->wrap);
+    return at;
   }
-  return false;
+  return nullptr;
 }
 
 void PutRect(LayoutTape& tape, const RectTransform& rect) {
-  LayoutWords w;
-  w.Add(rect.placementVersion());
+  std::uint32_t words[kRectWords];
+  std::uint32_t* at = words;
+  *at++ = Word(rect.placementVersion());
   for (const LayoutPart& part : rect.lookups().parts) {
-    if (!w.HasRoom()) {
-      tape.Put(w);
-      w = LayoutWords();
-    }
-    if (!AddPart(w, part)) return tape.Unknown();
+    at = static_cast<size_t>(at - words) + kPartWords <= kRectWords ? AddPart(at, part) : nullptr;
+    if (!at) return tape.Unknown();
   }
-  tape.Put(w);
+  tape.Put(words, static_cast<size_t>(at - words));
 }
 
 void PutRectWords(LayoutTape& tape, const Rect& r) {
-  LayoutWords w;
-  for (const float f : {r.x, r.y, r.width, r.height}) w.Add(f);
-  tape.Put(w);
+  const std::uint32_t words[] = {Word(r.x), Word(r.y), Word(r.width), Word(r.height)};
+  tape.Put(words, 4);
 }
 
 // A rectangle the rebuild visited, in visiting order: the root first, then each child after its
