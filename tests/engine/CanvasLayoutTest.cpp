@@ -251,11 +251,13 @@ TEST(CanvasLayoutTest, RebuildSeesWhatChangedSinceTheLastOne) {
   }
 }
 
-// Rows of 50 and 100 (layout elements) and a text of two lines, 40 high (the first line is 300
-// wide, more than the list's 200), laid out twice: the second rebuild found nothing changed.
+// Rows of 50 and 100 (layout elements), a text of two lines, 40 high (the first line is 300
+// wide, more than the list's 200), and a hidden row of 30, laid out twice: the second rebuild
+// found nothing changed.
 struct TwiceLaidOutList {
   RectTransform* root = nullptr;
   RectTransform* rows[3] = {};
+  RectTransform* hidden = nullptr;
   LayoutElement* elements[2] = {};
   VerticalLayoutGroup* group = nullptr;
   Text* text = nullptr;
@@ -266,6 +268,8 @@ struct TwiceLaidOutList {
     rows[2] = CanvasRect("text", root->transform(), {10, 10});
     text = rows[2]->gameObject()->AddComponent<Text>();
     text->SetText(std::string(30, 'a') + "\nb");
+    AddListRow(root, hidden, 30);
+    hidden->gameObject()->SetActive(false);
     LayoutRebuilder::ForceRebuildLayoutImmediate(root);
     LayoutRebuilder::ForceRebuildLayoutImmediate(root);
   }
@@ -278,6 +282,7 @@ TEST(CanvasLayoutTest, RebuildAfterAnUnchangedOneSeesEveryInputChange) {
     std::function<void(TwiceLaidOutList&)> change;
     std::optional<float> y[3];  // local y of the rows; none: not checked
     float textHeight = 40;
+    std::optional<float> hiddenY = std::nullopt;
   };
   const Case cases[] = {
       {"nothing", [](TwiceLaidOutList&) {}, {120, 35, -45}},  // rows 5..55, 65..165, 175..215
@@ -286,6 +291,7 @@ TEST(CanvasLayoutTest, RebuildAfterAnUnchangedOneSeesEveryInputChange) {
       {"element ignores layout", [](TwiceLaidOutList& l) { l.elements[1]->ignoreLayout = true; }, {120, std::nullopt, 65}},
       {"element disabled", [](TwiceLaidOutList& l) { l.elements[1]->SetEnabled(false); }, {120, 85, 55}},
       {"row deactivated", [](TwiceLaidOutList& l) { l.rows[0]->gameObject()->SetActive(false); }, {std::nullopt, 95, 15}},
+      {"hidden row shown", [](TwiceLaidOutList& l) { l.hidden->gameObject()->SetActive(true); }, {120, 35, -45}, 40, -90},
       {"spacing", [](TwiceLaidOutList& l) { l.group->spacing = 0; }, {120, 45, -25}},
       {"padding", [](TwiceLaidOutList& l) { l.group->padding.top = 25; }, {100, 15, -65}},
       {"alignment", [](TwiceLaidOutList& l) { l.group->childAlignment = TextAnchor::LowerLeft; }, {35, -50, -130}},
@@ -309,6 +315,9 @@ TEST(CanvasLayoutTest, RebuildAfterAnUnchangedOneSeesEveryInputChange) {
     }
     EXPECT_FLOAT_EQ(l.rows[2]->rect().height, c.textHeight);
     EXPECT_FLOAT_EQ(l.rows[2]->rect().width, 200);  // the list's width, though the text is wider
+    if (c.hiddenY) {
+      EXPECT_FLOAT_EQ(l.hidden->transform()->localPosition().y, *c.hiddenY);
+    }
   }
 }
 
