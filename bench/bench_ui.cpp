@@ -235,6 +235,25 @@ void BM_CanvasLayoutRebuildVertical1000(benchmark::State& state) {
 }
 BENCHMARK(BM_CanvasLayoutRebuildVertical1000)->Unit(benchmark::kMicrosecond);
 
+// The same list with one child's preferred height changed before each rebuild: the full rebuild.
+void BM_CanvasLayoutRebuildVertical1000OneChanged(benchmark::State& state) {
+  Engine::Debug::SetDefaultSinkEnabled(false);
+  Engine::Runtime rt(Options());
+  Engine::RectTransform* root = VerticalList();
+  auto* element = root->transform()->GetChild(kLayoutChildren / 2)->GetComponent<Engine::LayoutElement>();
+  Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(root);
+  const int64_t before = BenchSupport::AllocationCount();
+  int64_t rebuilds = 0;
+  for (auto _ : state) {
+    element->preferredHeight = element->preferredHeight == 20 ? 30.0f : 20.0f;
+    Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(root);
+    ++rebuilds;
+  }
+  const int64_t allocations = BenchSupport::AllocationCount() - before;
+  state.counters["allocs_per_rebuild"] = rebuilds ? static_cast<double>(allocations) / static_cast<double>(rebuilds) : 0;
+}
+BENCHMARK(BM_CanvasLayoutRebuildVertical1000OneChanged)->Unit(benchmark::kMicrosecond);
+
 // The baseline: the positions and sizes the rebuild ends with, written straight into the same
 // transforms and rect transforms.
 void BM_BareVerticalPlacement1000(benchmark::State& state) {

@@ -46,6 +46,7 @@ void Image::LayoutInput(int axis, float& min, float& preferred, float& flexible)
 void Text::SetText(std::string text) {
   if (text == text_) return;
   text_ = std::move(text);
+  ++textVersion_;
   SetVerticesDirty();
 }
 

@@ -104,6 +104,8 @@ class Text : public Graphic, public ILayoutElement {
 
   const std::string& text() const { return text_; }
   virtual void SetText(std::string text);
+  // Moves with every change of the text (the layout compares it to tell an unchanged text).
+  std::uint32_t textVersion() const { return textVersion_; }
   float fontSize = 20;
   float lineSpacing = 1;
   bool wrap = false;
@@ -115,6 +117,7 @@ class Text : public Graphic, public ILayoutElement {
 
  private:
   std::string text_;
+  std::uint32_t textVersion_ = 0;
 };
 
 }  // namespace Engine

@@ -1,7 +1,10 @@
 #include "engine/CanvasLayout.h"
 
+#include <bit>
 #include <climits>
 #include <cmath>
+#include <typeinfo>
+#include <utility>
 
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
@@ -89,6 +92,248 @@ void RefreshSubtree(RectTransform& rect, const Rect* inParent) {
   ForEachChildRect(rect, [&](RectTransform& child) { RefreshSubtree(child, &own); });
 }
 
+// ---- memo of the last rebuild
+//
+// A rebuild is a function of the rectangles' inputs: the structure (components, children), the
+// children taking part, the fields of the known layout components, the texts, the placements of
+// the rectangles and the size of the root's parent. After a rebuild its inputs are written to a
+// tape; the next forced rebuild of the same root under the same structure compares them word by
+// word and, when all hold, only writes the positions again (someone may have moved a transform).
+// A subtree with a layout controller, a fitter subclass or an input of another kind (their
+// results may move with state not on the tape) is rebuilt in full every time.
+
+// The words of a rectangle: its placement version, then each layout part's enabled flag and
+// fields. Writers take the next free word and answer the one after what they wrote.
+constexpr size_t kRectWords = 64;  // a rectangle with more layout parts than fit has no memo
+constexpr size_t kPartWords = 16;  // the most a part writes
+std::uint32_t Word(std::uint32_t w) { return w; }
+std::uint32_t Word(float f) { return std::bit_cast<std::uint32_t>(f); }
+std::uint32_t Word(bool b) { return b ? 1 : 0; }
+std::uint32_t Word(std::int32_t i) { return static_cast<std::uint32_t>(i); }
+
+// Writes the words (recording) or compares them with the recorded ones.
+class LayoutTape {
+ public:
+  // Recording into `words`.
+  explicit LayoutTape(std::vector<std::uint32_t>& words) : words_(&words) { words.clear(); }
+  // Comparing with `words`.
+  explicit LayoutTape(const std::vector<std::uint32_t>& words) : next_(words.data()), end_(words.data() + words.size()) {}
+  // False once a word differs from the recorded one (or, recording, once a part is unknown).
+  bool ok() const { return differs_ == 0; }
+  bool finished() const { return differs_ == 0 && next_ == end_; }
+  void Put(const std::uint32_t* words, size_t n) {
+    if (words_) {
+      words_->insert(words_->end(), words, words + n);
+    } else if (static_cast<size_t>(end_ - next_) < n) {
+      differs_ = 1;
+    } else {
+      std::uint32_t differs = 0;  // no branch per word: all words of a rectangle are compared
+      for (size_t i = 0; i < n; ++i) differs |= next_[i] ^ words[i];
+      next_ += n;
+      differs_ |= differs;
+    }
+  }
+  // A part of a kind whose inputs are not all on the tape: the root gets no memo.
+  void Unknown() { differs_ = 1; }
+
+ private:
+  std::vector<std::uint32_t>* words_ = nullptr;
+  const std::uint32_t* next_ = nullptr;
+  const std::uint32_t* end_ = nullptr;
+  std::uint32_t differs_ = 0;
+};
+
+// Null for a group of another kind.
+std::uint32_t* AddGroup(std::uint32_t* at, const LayoutGroup& group) {
+  for (const float f : {group.padding.left, group.padding.right, group.padding.top, group.padding.bottom}) *at++ = Word(f);
+  *at++ = Word(static_cast<std::int32_t>(group.childAlignment));
+  const std::type_info& type = typeid(group);
+  if (type == typeid(VerticalLayoutGroup) || type == typeid(HorizontalLayoutGroup)) {
+    const auto& hv = static_cast<const HorizontalOrVerticalLayoutGroup&>(group);
+    *at++ = Word(hv.spacing);
+    for (const bool b : {hv.childControlWidth, hv.childControlHeight, hv.childForceExpandWidth, hv.childForceExpandHeight})
+      *at++ = Word(b);
+    return at;
+  }
+  if (type == typeid(GridLayoutGroup)) {
+    const auto& grid = static_cast<const GridLayoutGroup&>(group);
+    *at++ = Word(static_cast<std::int32_t>(grid.startCorner));
+    *at++ = Word(static_cast<std::int32_t>(grid.startAxis));
+    for (const float f : {grid.cellSize.x, grid.cellSize.y, grid.spacing.x, grid.spacing.y}) *at++ = Word(f);
+    *at++ = Word(static_cast<std::int32_t>(grid.constraint));
+    *at++ = Word(grid.constraintCount);
+    return at;
+  }
+  return nullptr;
+}
+
+// Null for a part whose inputs are not all words here.
+std::uint32_t* AddPart(std::uint32_t* at, const LayoutPart& part) {
+  if (part.controller) return nullptr;
+  *at++ = Word(Enabled(part));
+  if (const LayoutElement* e = part.element) {
+    *at++ = Word(e->ignoreLayout);
+    for (const float f : {e->minWidth, e->minHeight, e->preferredWidth, e->preferredHeight, e->flexibleWidth, e->flexibleHeight})
+      *at++ = Word(f);
+    *at++ = Word(e->priority);
+    return at;
+  }
+  if (part.group) return AddGroup(at, *part.group);
+  if (part.fitter) {
+    if (typeid(*part.fitter) != typeid(ContentSizeFitter)) return nullptr;
+    *at++ = Word(static_cast<std::int32_t>(part.fitter->horizontalFit));
+    *at++ = Word(static_cast<std::int32_t>(part.fitter->verticalFit));
+    return at;
+  }
+  if (part.input && typeid(*part.input) == typeid(Text)) {
+    const auto* text = static_cast<const Text*>(part.input);
+    *at++ = Word(text->textVersion());
+    *at++ = Word(text->fontSize);
+    *at++ = Word(text->lineSpacing);
+    *at++ = Word(text->wrap);
+    return at;
+  }
+  return nullptr;
+}
+
+void PutRect(LayoutTape& tape, const RectTransform& rect) {
+  std::uint32_t words[kRectWords];
+  std::uint32_t* at = words;
+  *at++ = Word(rect.placementVersion());
+  for (const LayoutPart& part : rect.lookups().parts) {
+    at = static_cast<size_t>(at - words) + kPartWords <= kRectWords ? AddPart(at, part) : nullptr;
+    if (!at) return tape.Unknown();
+  }
+  tape.Put(words, static_cast<size_t>(at - words));
+}
+
+void PutRectWords(LayoutTape& tape, const Rect& r) {
+  const std::uint32_t words[] = {Word(r.x), Word(r.y), Word(r.width), Word(r.height)};
+  tape.Put(words, 4);
+}
+
+// A rectangle the rebuild visited, in visiting order: the root first, then each child after its
+// parent. An inactive child only has its subtree's positions written.
+struct MemoRect {
+  RectTransform* rect = nullptr;
+  std::int32_t parent = -1;  // index of the parent's entry; -1 for the root
+  bool active = true;
+};
+
+struct LayoutMemo {
+  // Recorded: the tape holds the last rebuild's inputs. Unknown: the subtree has a part whose
+  // inputs are not words (not recorded again while the structure holds). Resting: the inputs
+  // changed on consecutive rebuilds; neither compared nor recorded for `rest` rebuilds.
+  enum class State { Recorded, Unknown, Resting };
+  const RectTransform* root = nullptr;
+  std::uint64_t structure = 0;  // the structure version the tape was taken under; 0 none
+  State state = State::Recorded;
+  int misses = 0;  // compares in a row that found a change
+  int rest = 0;
+  std::vector<MemoRect> rects;
+  std::vector<std::uint32_t> words;  // per active rectangle: placement version, then its parts
+  std::vector<Rect> placed;          // scratch: each entry's rectangle while positions are written
+};
+
+// Records `rect` and its children (an active child that ignores layout is on the tape too: more
+// words, never a stale result).
+void RecordSubtree(LayoutMemo& memo, LayoutTape& tape, RectTransform& rect, std::int32_t parent) {
+  const auto self = static_cast<std::int32_t>(memo.rects.size());
+  memo.rects.push_back({&rect, parent, true});
+  PutRect(tape, rect);
+  const RectLookups& l = rect.lookups();
+  for (size_t i = 0; i < l.children.size() && tape.ok(); ++i) {
+    RectTransform& child = *l.children[i];
+    if (child.gameObject()->activeSelf())
+      RecordSubtree(memo, tape, child, self);
+    else
+      memo.rects.push_back({&child, self, false});
+  }
+}
+
+// The size of the root's parent, or none.
+Rect RootParentRect(const RectTransform& root) {
+  const RectTransform* parent = root.parentRect();
+  return parent ? parent->rect() : Rect{-1, -1, -1, -1};
+}
+
+constexpr size_t kMemoSlots = 16;
+std::vector<LayoutMemo> gMemos;
+size_t gNextMemo = 0;
+
+LayoutMemo* FindMemo(const RectTransform* root) {
+  for (LayoutMemo& m : gMemos)
+    if (m.root == root && m.structure == GameObject::structureVersion()) return &m;
+  return nullptr;
+}
+
+// True when the last rebuild's inputs all hold; the positions are then written again, as the
+// rebuild's last pass would (a walk stopped by a change leaves them to the full rebuild).
+bool RefreshUnchanged(LayoutMemo* memo, RectTransform& root) {
+  if (!memo || memo->state != LayoutMemo::State::Recorded) return false;
+  LayoutTape tape(std::as_const(memo->words));
+  const Rect inParent = RootParentRect(root);
+  PutRectWords(tape, inParent);
+  const bool hasParent = root.parentRect() != nullptr;
+  memo->placed.resize(memo->rects.size());
+  for (size_t i = 0; i < memo->rects.size(); ++i) {
+    const MemoRect& e = memo->rects[i];
+    RectTransform& r = *e.rect;
+    if (e.parent < 0) {
+      PutRect(tape, r);
+      memo->placed[i] = hasParent ? r.RefreshIn(inParent) : r.rect();
+      continue;
+    }
+    const Rect& parentRect = memo->placed[static_cast<size_t>(e.parent)];
+    if (r.gameObject()->activeSelf() != e.active) return false;
+    if (!e.active) {
+      RefreshSubtree(r, &parentRect);
+      continue;
+    }
+    PutRect(tape, r);
+    if (!tape.ok()) return false;
+    memo->placed[i] = r.RefreshIn(parentRect);
+  }
+  return tape.finished();
+}
+
+// After a full rebuild of `root`: records its inputs, unless its memo says not to yet.
+void Remember(RectTransform& root) {
+  constexpr int kMissesBeforeRest = 2, kRestRebuilds = 8;
+  LayoutMemo* memo = FindMemo(&root);
+  if (memo) {
+    switch (memo->state) {
+      case LayoutMemo::State::Unknown:
+        return;
+      case LayoutMemo::State::Resting:
+        if (--memo->rest > 0) return;
+        break;
+      case LayoutMemo::State::Recorded:  // the compare found a change
+        if (++memo->misses >= kMissesBeforeRest) {
+          memo->state = LayoutMemo::State::Resting;
+          memo->rest = kRestRebuilds;
+          memo->misses = kMissesBeforeRest - 1;  // one more change after the rest rests again
+          return;
+        }
+        break;
+    }
+  } else {
+    for (LayoutMemo& m : gMemos)
+      if (m.root == &root || m.structure != GameObject::structureVersion()) memo = &m;
+    gMemos.reserve(kMemoSlots);  // the slots never move
+    if (!memo && gMemos.size() < kMemoSlots) memo = &gMemos.emplace_back();
+    if (!memo) memo = &gMemos[gNextMemo++ % kMemoSlots];
+    memo->root = &root;
+    memo->structure = GameObject::structureVersion();
+    memo->misses = 0;
+  }
+  memo->rects.clear();
+  LayoutTape tape(memo->words);
+  PutRectWords(tape, RootParentRect(root));
+  RecordSubtree(*memo, tape, root, -1);
+  memo->state = tape.ok() ? LayoutMemo::State::Recorded : LayoutMemo::State::Unknown;
+}
+
 }  // namespace
 
 void LayoutElement::LayoutInput(int axis, float& min, float& preferred, float& flexible) const {
@@ -110,8 +355,14 @@ void LayoutUtility::Compute(RectTransform& rect, int axis) {
   for (const LayoutPart& part : rect.lookups().parts) {
     if (!part.input || !Enabled(part)) continue;
     float in[3];
-    part.input->LayoutInput(axis, in[0], in[1], in[2]);
-    const int p = part.input->layoutPriority();
+    int p;
+    if (const LayoutElement* e = part.element) {  // the common input: a final class, no virtual call
+      e->LayoutInput(axis, in[0], in[1], in[2]);
+      p = e->priority;
+    } else {
+      part.input->LayoutInput(axis, in[0], in[1], in[2]);
+      p = part.input->layoutPriority();
+    }
     for (int k = 0; k < 3; ++k) {
       if (in[k] < 0) continue;
       if (p > best[k]) {
@@ -146,6 +397,10 @@ float LayoutUtility::GetFlexibleSize(const RectTransform& rect, int axis) {
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* root) {
   if (!root) return;
   const RebuildScope scope;
+  if (LayoutMemo* memo = FindMemo(root); RefreshUnchanged(memo, *root)) {
+    memo->misses = 0;
+    return;
+  }
   for (int axis = 0; axis < 2; ++axis) {
     ComputeSubtree(*root, axis);
     SetSubtree(*root, axis);
@@ -153,6 +408,7 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* root) {
   const RectTransform* parent = root->parentRect();
   const Rect inParent = parent ? parent->rect() : Rect{};
   RefreshSubtree(*root, parent ? &inParent : nullptr);
+  Remember(*root);
 }
 
 void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rect) {
@@ -198,8 +454,8 @@ void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float pos, f
     child.SetAxisPlacementOnly(RectTransform::Axis::Vertical, 1, size, -pos - size * (1 - pv.y));
 }
 
-void HorizontalOrVerticalLayoutGroup::ChildInputs(const RectTransform& child, int axis, float& min, float& preferred,
-                                                  float& flexible) const {
+void HorizontalOrVerticalLayoutGroup::ChildInputs(const RectTransform& child, int axis, float ownSize, float& min,
+                                                  float& preferred, float& flexible) const {
   const bool control = axis == 0 ? childControlWidth : childControlHeight;
   const bool expand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
   if (control) {
@@ -207,7 +463,7 @@ void HorizontalOrVerticalLayoutGroup::ChildInputs(const RectTransform& child, in
     preferred = child.layoutPreferred[axis];
     flexible = child.layoutFlexible[axis];
   } else {
-    min = preferred = Axis2(child.rect().size(), axis);
+    min = preferred = ownSize;
     flexible = 0;
   }
   if (expand && flexible < 1) flexible = 1;
@@ -279,10 +535,11 @@ LayoutAxisRun HorizontalOrVerticalLayoutGroup::Run(int axis) const {
 
 std::vector<LayoutAxisChild>& HorizontalOrVerticalLayoutGroup::Records(const RectTransform& self, int axis) const {
   records_.clear();
+  const Vector2 selfSize = self.rect().size();
   ForEachLayoutChild(self, [&](const RectTransform& child) {
     LayoutAxisChild& c = records_.emplace_back();
-    ChildInputs(child, axis, c.min, c.preferred, c.flexible);
-    c.ownSize = Axis2(child.rect().size(), axis);
+    c.ownSize = Axis2(child.RectIn(selfSize).size(), axis);
+    ChildInputs(child, axis, c.ownSize, c.min, c.preferred, c.flexible);
   });
   return records_;
 }

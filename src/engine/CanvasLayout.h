@@ -10,7 +10,9 @@
 // its parent's final rectangle. Only active children with a rect transform take part, except
 // those whose layout element ignores layout. Components and children come from the rect
 // transforms' lookups (taken again after any structure change); activity, enabled flags and
-// fields are read on each pass. A rebuild with unchanged children allocates nothing.
+// fields are read on each pass. A rebuild with unchanged children allocates nothing. A forced
+// rebuild whose inputs all hold since the last rebuild of the same root (placements, the known
+// components' fields, texts, activity, under the same structure) only writes the positions again.
 //
 // Layout on request: `MarkLayoutForRebuild` queues the outermost laid-out rectangle above the
 // given one, and the frame loop rebuilds the queued ones once, after the animation pass and before
@@ -125,7 +127,7 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
   void Inputs(int axis, float& min, float& preferred, float& flexible) const override;
 
  private:
-  void ChildInputs(const RectTransform& child, int axis, float& min, float& preferred, float& flexible) const;
+  void ChildInputs(const RectTransform& child, int axis, float ownSize, float& min, float& preferred, float& flexible) const;
   LayoutAxisRun Run(int axis) const;
   // The children's records on `axis` (kept between passes, so a steady layout allocates nothing).
   std::vector<LayoutAxisChild>& Records(const RectTransform& self, int axis) const;

@@ -8,19 +8,26 @@ namespace Engine {
 
 void RectTransform::SetAnchorMin(Vector2 v) {
   anchorMin_ = v;
+  ++placementVersion_;
   Refresh();
 }
 void RectTransform::SetAnchorMax(Vector2 v) {
   anchorMax_ = v;
+  ++placementVersion_;
   Refresh();
 }
 void RectTransform::SetPivot(Vector2 v) {
   pivot_ = v;
+  ++placementVersion_;
   Refresh();
 }
-void RectTransform::SetSizeDelta(Vector2 v) { sizeDelta_ = v; }
+void RectTransform::SetSizeDelta(Vector2 v) {
+  sizeDelta_ = v;
+  ++placementVersion_;
+}
 void RectTransform::SetAnchoredPosition(Vector2 v) {
   anchoredPosition_ = v;
+  ++placementVersion_;
   Refresh();
 }
 
@@ -29,6 +36,7 @@ void RectTransform::FillParent() {
   anchorMax_ = {1, 1};
   sizeDelta_ = {0, 0};
   anchoredPosition_ = {0, 0};
+  ++placementVersion_;
   Refresh();
 }
 
@@ -38,6 +46,7 @@ void RectTransform::SetAxisPlacement(Axis axis, float anchor, float size, float 
 }
 
 void RectTransform::SetAxisPlacementOnly(Axis axis, float anchor, float size, float position) {
+  ++placementVersion_;
   if (axis == Axis::Horizontal) {
     anchorMin_.x = anchorMax_.x = anchor;
     sizeDelta_.x = size;
@@ -53,6 +62,7 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
   const int i = axis == Axis::Horizontal ? 0 : 1;
   const Vector2 p = parentSize();
   const float spread = i == 0 ? p.x * (anchorMax_.x - anchorMin_.x) : p.y * (anchorMax_.y - anchorMin_.y);
+  ++placementVersion_;
   if (i == 0)
     sizeDelta_.x = size - spread;
   else

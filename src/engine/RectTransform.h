@@ -82,9 +82,14 @@ class RectTransform final : public Component {
   void SetAxisPlacementOnly(Axis axis, float anchor, float size, float position);
   // Makes the rectangle `size` long on `axis`, whatever the anchors.
   void SetSizeWithCurrentAnchors(Axis axis, float size);
+  // Moves with every write of the anchors, pivot, size delta or anchored position (the layout
+  // compares it to tell a rectangle placed since its last rebuild).
+  std::uint32_t placementVersion() const { return placementVersion_; }
 
   // In local coordinates: position relative to the pivot.
   Rect rect() const;
+  // The same inside a parent `parentSize` large (the caller has it: no walk up the parents).
+  Rect RectIn(Vector2 parentSize) const;
   // Lower-left, upper-left, upper-right, lower-right, through the transform.
   void GetWorldCorners(Vector3 (&corners)[4]) const;
   // The world rectangle (x, y of the corners); what the raycaster tests against.
@@ -114,13 +119,13 @@ class RectTransform final : public Component {
 
  private:
   Vector2 parentSize() const;
-  Rect RectIn(Vector2 parentSize) const;
   void TakeLookups() const;
   Vector2 anchorMin_ = {0.5f, 0.5f};
   Vector2 anchorMax_ = {0.5f, 0.5f};
   Vector2 pivot_ = {0.5f, 0.5f};
   Vector2 sizeDelta_ = {100, 100};
   Vector2 anchoredPosition_;
+  std::uint32_t placementVersion_ = 0;
   mutable RectLookups lookups_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/Canvas.h"
@@ -136,22 +137,32 @@ TEST(CanvasLayoutTest, HighestPriorityElementWinsAndGridFillsRows) {
 
 // A list of three rows (heights 50, 100, 40) laid out once, so the second rebuild runs on the
 // lookups the first one took.
+// A 200 × 300 list root: a vertical group, spacing 10, 5 above the rows, heights not expanded.
+VerticalLayoutGroup* AddListGroup(RectTransform*& root) {
+  root = CanvasRect("list", nullptr, {200, 300});
+  auto* group = root->gameObject()->AddComponent<VerticalLayoutGroup>();
+  group->spacing = 10;
+  group->padding.top = 5;
+  group->childForceExpandHeight = false;
+  return group;
+}
+
+// A row of the list whose layout element asks for `height`.
+LayoutElement* AddListRow(RectTransform* root, RectTransform*& row, float height) {
+  row = CanvasRect("row", root->transform(), {10, 10});
+  auto* element = row->gameObject()->AddComponent<LayoutElement>();
+  element->preferredHeight = height;
+  return element;
+}
+
 struct LaidOutList {
   RectTransform* root = nullptr;
   RectTransform* rows[3] = {};
   LayoutElement* elements[3] = {};
   LaidOutList() {
-    root = CanvasRect("list", nullptr, {200, 300});
-    auto* group = root->gameObject()->AddComponent<VerticalLayoutGroup>();
-    group->spacing = 10;
-    group->padding.top = 5;
-    group->childForceExpandHeight = false;
+    AddListGroup(root);
     const float heights[] = {50, 100, 40};
-    for (int i = 0; i < 3; ++i) {
-      rows[i] = CanvasRect("row", root->transform(), {10, 10});
-      elements[i] = rows[i]->gameObject()->AddComponent<LayoutElement>();
-      elements[i]->preferredHeight = heights[i];
-    }
+    for (int i = 0; i < 3; ++i) elements[i] = AddListRow(root, rows[i], heights[i]);
     LayoutRebuilder::ForceRebuildLayoutImmediate(root);
   }
 };
@@ -237,6 +248,97 @@ TEST(CanvasLayoutTest, RebuildSeesWhatChangedSinceTheLastOne) {
     if (added) {
       EXPECT_FLOAT_EQ(added->transform()->localPosition().y, c.addedY);
     }
+  }
+}
+
+// Rows of 50 and 100 (layout elements), a text of two lines, 40 high (the first line is 300
+// wide, more than the list's 200), and a hidden row of 30, laid out twice: the second rebuild
+// found nothing changed.
+struct TwiceLaidOutList {
+  RectTransform* root = nullptr;
+  RectTransform* rows[3] = {};
+  RectTransform* hidden = nullptr;
+  LayoutElement* elements[2] = {};
+  VerticalLayoutGroup* group = nullptr;
+  Text* text = nullptr;
+  TwiceLaidOutList() {
+    group = AddListGroup(root);
+    elements[0] = AddListRow(root, rows[0], 50);
+    elements[1] = AddListRow(root, rows[1], 100);
+    rows[2] = CanvasRect("text", root->transform(), {10, 10});
+    text = rows[2]->gameObject()->AddComponent<Text>();
+    text->SetText(std::string(30, 'a') + "\nb");
+    AddListRow(root, hidden, 30);
+    hidden->gameObject()->SetActive(false);
+    LayoutRebuilder::ForceRebuildLayoutImmediate(root);
+    LayoutRebuilder::ForceRebuildLayoutImmediate(root);
+  }
+};
+
+TEST(CanvasLayoutTest, RebuildAfterAnUnchangedOneSeesEveryInputChange) {
+  TestRuntime t;
+  struct Case {
+    const char* name;
+    std::function<void(TwiceLaidOutList&)> change;
+    std::optional<float> y[3];  // local y of the rows; none: not checked
+    float textHeight = 40;
+    std::optional<float> hiddenY = std::nullopt;
+  };
+  const Case cases[] = {
+      {"nothing", [](TwiceLaidOutList&) {}, {120, 35, -45}},  // rows 5..55, 65..165, 175..215
+      {"preferred height", [](TwiceLaidOutList& l) { l.elements[1]->preferredHeight = 20; }, {120, 75, 35}},
+      {"minimum over the preferred height", [](TwiceLaidOutList& l) { l.elements[1]->minHeight = 120; }, {120, 25, -65}},
+      {"element ignores layout", [](TwiceLaidOutList& l) { l.elements[1]->ignoreLayout = true; }, {120, std::nullopt, 65}},
+      {"element disabled", [](TwiceLaidOutList& l) { l.elements[1]->SetEnabled(false); }, {120, 85, 55}},
+      {"row deactivated", [](TwiceLaidOutList& l) { l.rows[0]->gameObject()->SetActive(false); }, {std::nullopt, 95, 15}},
+      {"hidden row shown", [](TwiceLaidOutList& l) { l.hidden->gameObject()->SetActive(true); }, {120, 35, -45}, 40, -90},
+      {"spacing", [](TwiceLaidOutList& l) { l.group->spacing = 0; }, {120, 45, -25}},
+      {"padding", [](TwiceLaidOutList& l) { l.group->padding.top = 25; }, {100, 15, -65}},
+      {"alignment", [](TwiceLaidOutList& l) { l.group->childAlignment = TextAnchor::LowerLeft; }, {35, -50, -130}},
+      {"list resized", [](TwiceLaidOutList& l) { l.root->SetSizeDelta({200, 400}); }, {170, 85, 5}},
+      {"row moved by hand", [](TwiceLaidOutList& l) { l.rows[0]->transform()->SetLocalPosition({0, 0, 0}); }, {120, 35, -45}},
+      {"row resized by hand", [](TwiceLaidOutList& l) { l.rows[2]->SetSizeDelta({10, 999}); }, {120, 35, -45}},
+      {"text", [](TwiceLaidOutList& l) { l.text->SetText("a"); }, {120, 35, -35}, 20},
+      {"font size", [](TwiceLaidOutList& l) { l.text->fontSize = 30; }, {120, 35, -55}, 60},
+      {"line spacing", [](TwiceLaidOutList& l) { l.text->lineSpacing = 2; }, {120, 35, -65}, 80},
+      {"wrap", [](TwiceLaidOutList& l) { l.text->wrap = true; }, {120, 35, -55}, 60},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TwiceLaidOutList l;
+    c.change(l);
+    LayoutRebuilder::ForceRebuildLayoutImmediate(l.root);
+    for (int i = 0; i < 3; ++i) {
+      if (c.y[i]) {
+        EXPECT_FLOAT_EQ(l.rows[i]->transform()->localPosition().y, *c.y[i]) << "row " << i;
+      }
+    }
+    EXPECT_FLOAT_EQ(l.rows[2]->rect().height, c.textHeight);
+    EXPECT_FLOAT_EQ(l.rows[2]->rect().width, 200);  // the list's width, though the text is wider
+    if (c.hiddenY) {
+      EXPECT_FLOAT_EQ(l.hidden->transform()->localPosition().y, *c.hiddenY);
+    }
+  }
+}
+
+TEST(CanvasLayoutTest, RebuildsOfAListChangingAndSettlingFollowEveryChange) {
+  TestRuntime t;
+  TwiceLaidOutList l;
+  // The second row's height before each rebuild and the text row's y after it (the text's top
+  // is 75 + height below the list's top at 150). Changes on consecutive rebuilds, then settled
+  // runs, then changes again.
+  const struct {
+    float height, textY;
+  } steps[] = {{100, -45}, {20, 35},  {30, 25}, {40, 15}, {40, 15}, {50, 5},   {60, -5},  {70, -15},
+               {70, -15},  {70, -15}, {80, -25}, {80, -25}, {80, -25}, {80, -25}, {80, -25}, {80, -25},
+               {80, -25},  {80, -25}, {80, -25}, {80, -25}, {90, -35}, {90, -35}, {100, -45}};
+  int step = 0;
+  for (const auto& s : steps) {
+    SCOPED_TRACE(step++);
+    l.elements[1]->preferredHeight = s.height;
+    LayoutRebuilder::ForceRebuildLayoutImmediate(l.root);
+    EXPECT_FLOAT_EQ(l.rows[2]->transform()->localPosition().y, s.textY);
+    EXPECT_FLOAT_EQ(l.rows[1]->rect().height, s.height);
   }
 }
 
