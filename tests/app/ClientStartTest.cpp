@@ -77,6 +77,7 @@ TEST(ClientAppTest, FirstSceneGoesThroughTheSplashChecksToTheArchiveDownloader) 
   // manager's global atlases, fonts and shared templates all come from the package. Nothing else
   // fails.
   EXPECT_EQ(log.Count(" IS NULL", Engine::LogLevel::Error), 0u) << log.Dump();
+  EXPECT_EQ(log.Count("", Engine::LogLevel::Warning), 0u) << log.Dump();
   EXPECT_EQ(log.Count("", Engine::LogLevel::Error), 4u) << log.Dump();
   EXPECT_EQ(log.Count("SetReleaseSettings", Engine::LogLevel::Error), 3u) << log.Dump();
   EXPECT_EQ(log.Count("Above exception occured when parsing line 90003", Engine::LogLevel::Error), 1u) << log.Dump();
