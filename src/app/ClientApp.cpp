@@ -52,6 +52,7 @@
 #include "ui/framework/UI_TarDownloader.h"
 #include "ui/framework/UiDump.h"
 #include "ui/stores/StoreWindowHooks.h"
+#include "ui/stores/ads/AdsManager.h"
 #include "ui/framework/UiRoot.h"
 #include "ui/input/KeyboardActionManager.h"
 #include "ui/input/KeyboardManager.h"
@@ -291,6 +292,8 @@ void RegisterClientScenes() {
     core->performanceManager = Template(performance, "PerformanceManager");
     Engine::GameObject::Create("AnalyticsSwitchOn")->AddComponent<AnalyticsSwitchOn>();
     if (GCR* runner = GCR::instance()) runner->StartCoroutine(PlaceKeepAlive());
+    static Engine::Ref<AdsManager> ads;
+    core->adsManager = Template(ads, "AdsManager");
     static Engine::Ref<GameUIManager> gameUI;
     core->gameUIManager = Template(gameUI, "GameUIManager");
   });

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <limits>
 #include <map>
 #include <set>
@@ -174,7 +175,53 @@ float FontRecord::Advance(char32_t c) const {
   return it->second;
 }
 
-PrintedSize FontRecord::MeasureLines(std::string_view text, float wrapWidth) const {
+namespace {
+
+// Measure only wants the sizes.
+struct NoPlacement {
+  void Place(size_t, size_t, char32_t, float, float) {}
+  void BreakHere(size_t, size_t, float) {}
+  void EndLine() {}
+  void CarryWord() {}
+};
+
+// Records where each character prints.
+struct GlyphPlacement {
+  PrintedLayout& out;
+  int32_t line = 0;
+  size_t lastSpace = SIZE_MAX;  // glyph of the current line's last space
+
+  void Place(size_t byte, size_t bytes, char32_t c, float x, float advance) {
+    if (c == ' ') lastSpace = out.glyphs.size();
+    out.glyphs.push_back({static_cast<uint32_t>(byte), static_cast<uint32_t>(bytes), line, x, advance, false});
+  }
+  // A character that ends the line where it stands.
+  void BreakHere(size_t byte, size_t bytes, float lineWidth) {
+    out.glyphs.push_back({static_cast<uint32_t>(byte), static_cast<uint32_t>(bytes), line, lineWidth, 0, true});
+  }
+  void EndLine() {
+    ++line;
+    lastSpace = SIZE_MAX;
+  }
+  // The line ends at its last space; the word after it opens the next line.
+  void CarryWord() {
+    PrintedGlyph& space = out.glyphs[lastSpace];
+    space.advance = 0;
+    space.breaksLine = true;
+    const float shift = lastSpace + 1 < out.glyphs.size() ? out.glyphs[lastSpace + 1].x : 0.0f;
+    for (size_t k = lastSpace + 1; k < out.glyphs.size(); ++k) {
+      out.glyphs[k].line = line + 1;
+      out.glyphs[k].x -= shift;
+    }
+    EndLine();
+  }
+};
+
+}  // namespace
+
+template <class Placement>
+PrintedSize FontRecord::BreakLines(std::string_view text, float wrapWidth, Placement& place,
+                                   std::vector<float>* lineWidths) const {
   PrintedSize out;
   out.lineCount = 1;
   float line = 0;         // width of the current line
@@ -184,8 +231,10 @@ PrintedSize FontRecord::MeasureLines(std::string_view text, float wrapWidth) con
   const auto newLine = [&](float width) {
     out.width = std::max(out.width, width);
     ++out.lineCount;
+    if (lineWidths) lineWidths->push_back(width);
   };
   for (size_t i = 0; i < text.size();) {
+    const size_t start = i;
     const char byte = text[i];
     char32_t c;
     if (static_cast<unsigned char>(byte) < 0x80) {
@@ -201,6 +250,8 @@ PrintedSize FontRecord::MeasureLines(std::string_view text, float wrapWidth) con
       c = DecodeUtf8(text, i);
     }
     if (c == '\n') {
+      place.BreakHere(start, i - start, line);
+      place.EndLine();
       newLine(line);
       line = beforeSpace = word = 0;
       lineHasSpace = false;
@@ -209,21 +260,26 @@ PrintedSize FontRecord::MeasureLines(std::string_view text, float wrapWidth) con
     const float advance = Advance(c);
     if (wrapWidth > 0 && line + advance > wrapWidth && line > 0) {
       if (c == ' ') {  // the line breaks at this space, which takes no room
+        place.BreakHere(start, i - start, line);
+        place.EndLine();
         newLine(line);
         line = beforeSpace = word = 0;
         lineHasSpace = false;
         continue;
       }
       if (lineHasSpace) {  // the word moves to the next line
+        place.CarryWord();
         newLine(beforeSpace);
         line = word;
       } else {  // a word wider than the line breaks here
+        place.EndLine();
         newLine(line);
         line = word = 0;
       }
       lineHasSpace = false;
       beforeSpace = 0;
     }
+    place.Place(start, i - start, c, line, advance);
     if (c == ' ') {
       beforeSpace = line;
       lineHasSpace = true;
@@ -235,6 +291,19 @@ PrintedSize FontRecord::MeasureLines(std::string_view text, float wrapWidth) con
   }
   out.width = std::max(out.width, line);
   out.height = static_cast<float>(out.lineCount) * lineHeight_;
+  if (lineWidths) lineWidths->push_back(line);
+  return out;
+}
+
+PrintedSize FontRecord::MeasureLines(std::string_view text, float wrapWidth) const {
+  NoPlacement none;
+  return BreakLines(text, wrapWidth, none, nullptr);
+}
+
+PrintedLayout FontRecord::LayOut(std::string_view text, float wrapWidth) const {
+  PrintedLayout out;
+  GlyphPlacement place{out};
+  BreakLines(text, wrapWidth, place, &out.lineWidths);
   return out;
 }
 

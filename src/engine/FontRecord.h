@@ -8,7 +8,8 @@
 // "[ff880080]", "[-]", "[b]", "[i]", "[u]", "[s]", "[sub]", "[sup]", "[c]", "[url=...]" and their
 // closing forms) take no room; any other bracket is text. With a wrap width, lines break at
 // spaces (a word wider than the width breaks between characters); "\n" always breaks. The height
-// is the line count times the line height.
+// is the line count times the line height. LayOut places each printed character on its line by
+// the same rules.
 //
 // Faces: "DejaVuSans" (the default) and "DejaVuSansMono", "DejaVuSerif"; RegisterFace adds others.
 // An unknown face measures with the default face and logs once per name. Threads: main thread.
@@ -16,6 +17,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Engine {
 
@@ -25,6 +27,23 @@ struct PrintedSize {
   float width = 0;
   float height = 0;
   int32_t lineCount = 0;
+};
+
+// One printed character: its bytes in the text, its line and its pen position on that line.
+// A character that ends its line (a "\n", or the space a line broke at) takes no room: it
+// stands at the end of its line with no advance.
+struct PrintedGlyph {
+  uint32_t byte = 0;
+  uint32_t bytes = 0;
+  int32_t line = 0;
+  float x = 0;
+  float advance = 0;
+  bool breaksLine = false;
+};
+
+struct PrintedLayout {
+  std::vector<PrintedGlyph> glyphs;  // in text order; bracket tags have none
+  std::vector<float> lineWidths;     // one per line (a final "\n" opens an empty last line)
 };
 
 class FontRecord {
@@ -59,6 +78,9 @@ class FontRecord {
     return PrintedSize{plain, lineHeight_, 1};
   }
 
+  // Where each character of Measure's text prints.
+  PrintedLayout LayOut(std::string_view text, float wrapWidth = 0) const;
+
   // The bracket tag starting at text[at] ('[' there), as its length; 0 when it is text.
   static size_t TagLength(std::string_view text, size_t at);
 
@@ -67,6 +89,8 @@ class FontRecord {
   FontRecord(std::shared_ptr<Face> face, int32_t size, FontStyle style);
   float Lookup(char32_t c) const;
   PrintedSize MeasureLines(std::string_view text, float wrapWidth) const;
+  template <class Placement>
+  PrintedSize BreakLines(std::string_view text, float wrapWidth, Placement& place, std::vector<float>* lineWidths) const;
 
   std::shared_ptr<Face> face_;
   int32_t size_;

@@ -4,9 +4,11 @@
 
 #include "engine/BundleTypes.h"
 #include "engine/GameObject.h"
+#include "engine/LabelLayout.h"
 #include "engine/MemberTableBuilder.h"
 #include "engine/RuntimeService.h"
 #include "engine/Texture.h"
+#include "engine/Transform.h"
 #include "engine/UIEventListener.h"
 
 namespace Engine {
@@ -18,7 +20,11 @@ struct WidgetKitState : RuntimeService<WidgetKitState> {
   Ref<GameObject> pressed;  // the widget of the touch press in progress (none: no widget)
   bool pressing = false;
   Vector2 lastTouch;
+  WidgetKit::ControlScheme scheme = WidgetKit::ControlScheme::Touch;
 };
+
+// How far in front of the widgets the kit's ray starts.
+constexpr float kRayStart = 100000;
 
 }  // namespace
 
@@ -32,6 +38,11 @@ bool UIButton::Click() {
   return true;
 }
 
+Vector2 UIWidget::pivotOffset() const {
+  const auto p = static_cast<int32_t>(pivot);
+  return {0.5f * static_cast<float>(p % 3), 1.0f - 0.5f * static_cast<float>(p / 3)};
+}
+
 PrintedSize UILabel::printedSize() const {
   const FontRecord* font = FontRecord::Get(fontName, fontSize, fontStyle);
   if (!font) return {};
@@ -40,6 +51,11 @@ PrintedSize UILabel::printedSize() const {
   size_t characters = 0;
   for (char c : text) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
   return font->Measure(std::string(characters, '*'), wrap);
+}
+
+int32_t UILabel::GetCharacterIndexAtPosition(Vector3 world) const {
+  const Vector3 local = transform()->InverseTransformPoint(world);
+  return LabelLayout(*this).IndexAt({local.x, local.y});
 }
 
 void UIToggle::Set(bool on) {
@@ -87,6 +103,7 @@ MemberTable UILabel::MakeMemberTable() {
       .Base<UIWidget>()
       .Field("text", &UILabel::text)
       .Field("hidesCharacters", &UILabel::hidesCharacters)
+      .Field("alignment", &UILabel::alignment)
       .Field("fontName", &UILabel::fontName)
       .Field("fontSize", &UILabel::fontSize)
       .Build();
@@ -176,6 +193,12 @@ GameObject* WidgetKit::fallThrough() { return WidgetKitState::Get().fallThrough.
 void WidgetKit::SetFallThrough(GameObject* object) { WidgetKitState::Get().fallThrough = object; }
 Vector2 WidgetKit::lastTouchPosition() { return WidgetKitState::Get().lastTouch; }
 void WidgetKit::SetLastTouchPosition(Vector2 position) { WidgetKitState::Get().lastTouch = position; }
+WidgetKit::ControlScheme WidgetKit::currentScheme() { return WidgetKitState::Get().scheme; }
+void WidgetKit::SetCurrentScheme(ControlScheme scheme) { WidgetKitState::Get().scheme = scheme; }
+Ray WidgetKit::currentRay() {
+  const Vector2 touch = WidgetKitState::Get().lastTouch;
+  return Ray({touch.x, touch.y, -kRayStart}, {0, 0, 1});
+}
 
 void WidgetKit::OnTouchFrame(bool began, bool allLifted) {
   auto& s = WidgetKitState::Get();

@@ -18,6 +18,7 @@
 #include "engine/Delegate.h"
 #include "engine/Math.h"
 #include "engine/FontRecord.h"
+#include "engine/Geometry.h"
 #include "engine/MemberTable.h"
 
 namespace Engine {
@@ -96,6 +97,8 @@ class UIWidget : public UIRect {
   int32_t depth = 0;
   enum class Pivot : int32_t { TopLeft = 0, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
   Pivot pivot = Pivot::Center;
+  // The pivot as fractions of the size, from the left and from the bottom.
+  Vector2 pivotOffset() const;
   // Anchor offsets of the sides, in pixels from the anchor targets; unanchored by default.
   bool anchored = false;
   int32_t leftAnchorOffset = 0, rightAnchorOffset = 0, topAnchorOffset = 0, bottomAnchorOffset = 0;
@@ -112,9 +115,12 @@ class UILabel final : public UIWidget {
   UILabel() = default;
   UILabel(const UILabel&) = default;
   enum class Overflow : int32_t { ShrinkContent = 0, ClampContent = 1, ResizeFreely = 2, ResizeHeight = 3 };
+  // Automatic aligns the lines by the pivot's column.
+  enum class Alignment : int32_t { Automatic = 0, Left = 1, Center = 2, Right = 3, Justified = 4 };
   std::string text;
   bool hidesCharacters = false;  // a password field: shown as asterisks
   Overflow overflowMethod = Overflow::ShrinkContent;
+  Alignment alignment = Alignment::Automatic;
   std::string fontName = FontRecord::kDefaultFace;
   int32_t fontSize = 20;
   FontStyle fontStyle = FontStyle::Normal;
@@ -123,6 +129,8 @@ class UILabel final : public UIWidget {
   // The size the text prints at in the label's font (FontRecord::Measure): wrapped at the
   // label's width unless the label resizes freely. Zero when no font can be read.
   PrintedSize printedSize() const;
+  // The caret index nearest a world point, on the label's plane (LabelLayout.h).
+  int32_t GetCharacterIndexAtPosition(Vector3 world) const;
 };
 
 class UISprite final : public UIWidget {
@@ -260,6 +268,10 @@ class UIFont final : public Behaviour {
 // The kit's pointer state (reset with the runtime).
 class WidgetKit {
  public:
+  // What the player points with; a phone starts on Touch.
+  enum class ControlScheme : int32_t { Mouse = 0, Touch = 1, Controller = 2 };
+  static ControlScheme currentScheme();
+  static void SetCurrentScheme(ControlScheme scheme);
   static GameObject* hoveredObject();
   static void SetHoveredObject(GameObject* object);
   static GameObject* selectedObject();
@@ -276,6 +288,9 @@ class WidgetKit {
   // Screen position of the last touch or click the kit saw (the first finger's, fed by the input).
   static Vector2 lastTouchPosition();
   static void SetLastTouchPosition(Vector2 position);
+  // The ray of the last touch into the widgets: the kit draws in screen pixels, so it runs along
+  // +z through the touch's screen position, from far in front of every widget.
+  static Ray currentRay();
 };
 
 }  // namespace Engine

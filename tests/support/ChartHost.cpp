@@ -43,7 +43,8 @@ ChartHost::ChartHost(std::filesystem::path root) : root_(std::move(root)) {
   server_.Start();
 }
 
-ChartHost::~ChartHost() { server_.Release(); }
+// The handler writes the request list and reads the overrides: stop it before they go.
+ChartHost::~ChartHost() { server_.Stop(); }
 
 void ChartHost::Override(const std::string& path, int status, std::string body) {
   std::lock_guard<std::mutex> lock(mutex_);

@@ -58,14 +58,19 @@ LoopbackHttpServer::LoopbackHttpServer(bool tls) : tls_(tls) {
 }
 
 LoopbackHttpServer::~LoopbackHttpServer() {
+  Stop();
+  if (!certDir_.empty()) std::filesystem::remove_all(certDir_);
+}
+
+void LoopbackHttpServer::Stop() {
   Release();
   // stop() does nothing until the listening thread has marked itself running: repeat it.
   for (int i = 0; i < 500 && thread_.joinable() && !listenDone_; ++i) {
     server_->stop();
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
+  // The listening thread ends after the worker threads, so no handler runs past this join.
   if (thread_.joinable()) thread_.join();
-  if (!certDir_.empty()) std::filesystem::remove_all(certDir_);
 }
 
 void LoopbackHttpServer::Get(const std::string& pattern, Handler handler) {

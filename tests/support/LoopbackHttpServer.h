@@ -41,6 +41,9 @@ class LoopbackHttpServer {
   // Handlers that stall wait here until Release (or the server's end).
   void WaitForRelease();
   void Release();
+  // Releases stalled handlers and waits until every handler has returned; later requests are
+  // refused. An owner whose handlers use its own members calls this first in its destructor.
+  void Stop();
 
   std::atomic<int> hits{0};
 

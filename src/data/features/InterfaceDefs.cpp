@@ -43,6 +43,10 @@ std::vector<std::shared_ptr<AdNetworkDef>> AdCountryEntryDef::FetchNetworkDefs()
   return LoadGenericDefList<AdNetworkDef, AdNetworkChartData>("Networks");
 }
 
+std::vector<std::string> AdCountryEntryDef::NetworkDefIDs() const {
+  return LoadStringList("Networks").value_or(std::vector<std::string>{});
+}
+
 void AudioMusicDef::LoadEntry() {
   BundledDef::LoadEntry();
   volume = LoadFloat("Volume");

@@ -99,6 +99,8 @@ class AdCountryEntryDef : public BaseDef {
   // The '&'-separated ad network ids of "Networks", looked up together (misses left out);
   // "-1" or an absent column: empty.
   std::vector<std::shared_ptr<AdNetworkDef>> FetchNetworkDefs() const;
+  // The ids of "Networks" in their order; "-1" or an absent column: empty.
+  std::vector<std::string> NetworkDefIDs() const;
 };
 
 class AudioMusicDef : public BundledDef {

@@ -7,6 +7,7 @@
 #include "core/messaging/CoreMessageManager.h"
 #include "core/routines/WaitController.h"
 #include "data/CoreChartDataManager.h"
+#include "data/charts/GlobalChartData.h"
 #include "data/charts/ImageChartData.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
@@ -18,8 +19,14 @@
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "model/UserInfoMe.h"
+#include "net/connection/NetworkManager.h"
 #include "ui/framework/CanvasFade.h"
 #include "ui/framework/GameUIManager.h"
+#include "ui/stores/ads/AdsManager.h"
+#include "ui/stores/ads/UI_Window_Ads_Forced_Notification.h"
+#include "ui/stores/ads/UI_Window_Ads_Offer.h"
+#include "util/core/CoreDateUtils.h"
 #include "util/InvariantNumber.h"
 #include "util/SharedUtils.h"
 #include "util/core/CoreSharedUtils.h"
@@ -31,6 +38,19 @@ namespace {
 constexpr float kFullBar = 100;
 constexpr float kLabelFadeSeconds = 0.25f;
 constexpr float kDestroyAfterSeconds = 0.6f;
+constexpr const char* kForcedAdCountVar = "84747";
+constexpr const char* kForcedNoticeEvery = "84748";
+
+// The loading-screen advert: forced for players eligible for it, else the rewarded offer.
+AdPlacementType LoadingAdPlacement(const AdsManager& ads) {
+  return ads.PlayerEligibility_ForcedAds() ? AdPlacementType::LoadingScreen : AdPlacementType::MysteryChest;
+}
+
+// The notice follows the first forced advert, every one with "84748" at -1, or every nth.
+bool ShowsForcedNotice(int32_t count, int32_t every) {
+  if (count == 0 || every == -1) return true;
+  return every != 0 && count % every == 0;
+}
 
 Engine::GameObject* Child(const std::string& name, Engine::GameObject* parent) {
   Engine::GameObject* go = Engine::GameObject::Create(name);
@@ -174,6 +194,7 @@ void UI_ProgressScreen::Show() {
     shown();
   SetChildCameraActive(true);
   ++_loadScreenCounter;
+  RequestLoadingAd();
   Dbg::Log("Progress screen shown");
   CoreMessageManager::SendMessage(CoreEventID::OnLoadingUIOpened);
 }
@@ -192,6 +213,7 @@ void UI_ProgressScreen::Hide() {
   touched_ = true;
   if (!visible_) return;
   if (_internetConnectionTesterRoutine.IsRunning()) StopCoroutine(_internetConnectionTesterRoutine);
+  ShowLoadingAdOnHide();
   OnHideEvent.Invoke();
   fading_ = true;
   visible_ = false;
@@ -208,6 +230,44 @@ void UI_ProgressScreen::Hide() {
     CanvasFade::Fade(mainCanvasGroup.get(), 0, kFadeOutSeconds, hidden);
   else
     WaitController::DoAfterWait(kFadeOutSeconds, hidden);
+}
+
+void UI_ProgressScreen::RequestLoadingAd() {
+  AdsManager* ads = AdsManager::instance();
+  if (!ads || !NetworkManager::IsLoggedIn()) return;
+  const bool rewarded = ads->PlayerEligibility_IncentivizedAds() && !ads->PlayerDisabledIncentivizedAds();
+  if (ads->PlayerEligibility_ForcedAds() || rewarded) ads->RequestAd(LoadingAdPlacement(*ads), nullptr);
+}
+
+void UI_ProgressScreen::ShowLoadingAdOnHide() {
+  AdsManager* ads = AdsManager::instance();
+  if (!ads || !NetworkManager::IsLoggedIn() || NetworkManager::IsFakeServerMode() || _loadScreenCounter <= 0) return;
+  const AdPlacementType placement = LoadingAdPlacement(*ads);
+  if (ads->ShowInterstialAd(placement, _loadScreenCounter) && ads->IsAdAvailable(placement)) WatchAd(placement);
+}
+
+void UI_ProgressScreen::WatchAd(AdPlacementType placement) {
+  if (placement == AdPlacementType::MysteryChest) {
+    UI_Window_Ads_Offer::OpenWindow();
+    ResetInterstialAdCounter();
+    return;
+  }
+  SharedUtils::WatchAd(
+      placement,
+      [](bool, AdPlacementType shown) {
+        if (shown != AdPlacementType::LoadingScreen) return;
+        const int32_t count = UserInfo::Me::GetUserVar(kForcedAdCountVar);
+        if (ShowsForcedNotice(count, GlobalChartData::GetIntWithDefID(kForcedNoticeEvery, 0)))
+          UI_Window_Ads_Forced_Notification::OpenWindow();
+        UserInfo::Me::SetUserVar(kForcedAdCountVar, 1, true, false);
+      },
+      nullptr);
+  ResetInterstialAdCounter();
+}
+
+void UI_ProgressScreen::ResetInterstialAdCounter() {
+  _loadScreenCounter = 0;
+  UserInfo::Me::lastAdViewedTime = CoreDateUtils::Now().Ticks();
 }
 
 void UI_ProgressScreen::HideAndDestroy() {

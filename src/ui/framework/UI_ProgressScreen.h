@@ -14,6 +14,12 @@
 // target is taken at once). The stall timer restarts at 30 s whenever the target changes or a
 // chart download is under way; otherwise it counts down, and at zero the game resets with
 // SLOW_INTERNET and code 27, "Hanging loading screen".
+//
+// Adverts: each show counts a loading screen and, for a logged-in player, preloads an advert
+// (LoadingScreen for players eligible for forced adverts, else MysteryChest for those who take
+// rewarded ones). A hide outside offline mode, with loading screens counted and the ads manager
+// allowing an interstitial that is available, offers the rewarded advert (MysteryChest) or plays
+// the forced one, with its notice on the first and every "84748"th forced advert ("84747").
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -21,6 +27,7 @@
 #include "core/SceneBehaviour.h"
 #include "engine/Delegate.h"
 #include "engine/Object.h"
+#include "net/requests/AdPlacementType.h"
 #include "ui/framework/IProgressScreen.h"
 
 namespace Engine {
@@ -76,7 +83,8 @@ class UI_ProgressScreen : public SceneBehaviour, public IProgressScreen {
   std::string ProgressLabel(size_t index) const;
   void ClearLabels();
   int32_t loadScreenCounter() const { return _loadScreenCounter; }
-  void ResetInterstialAdCounter() { _loadScreenCounter = 0; }
+  // The counter back to 0 and the account's last-advert time to now (world-time ticks).
+  void ResetInterstialAdCounter();
 
   // Builds a screen template in code: root group, blocker, spinner group with `spinnerLabels`
   // labels, bar group with a slider and `barLabels` labels, the main logo and the hidden
@@ -99,6 +107,9 @@ class UI_ProgressScreen : public SceneBehaviour, public IProgressScreen {
   void ChooseLogo();
   void SetLabel(Engine::Text* label, const std::string& text);
   void SetChildCameraActive(bool active);
+  void RequestLoadingAd();
+  void ShowLoadingAdOnHide();
+  void WatchAd(AdPlacementType placement);
 
   float _lastToProgressBarValue = 0;
   float _toProgressBarValue = 0;

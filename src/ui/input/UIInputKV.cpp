@@ -3,13 +3,17 @@
 #include <unicode/uchar.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/logging/Dbg.h"
 #include "data/charts/GlobalChartData.h"
 #include "data/charts/LocalizationChartData.h"
 #include "engine/GameObject.h"
+#include "engine/Geometry.h"
+#include "engine/LabelLayout.h"
 #include "engine/Texture2D.h"
 #include "engine/Time.h"
+#include "engine/UIEventListener.h"
 #include "engine/WidgetKit.h"
 #include "ui/framework/KVRTWindowManager.h"
 #include "ui/framework/UIWindowId.h"
@@ -49,6 +53,7 @@ std::string TidyPackName(const std::string& name) {
 }
 
 constexpr float kBlinkSeconds = 0.5f;
+constexpr int32_t kCaretWidth = 2;
 
 constexpr std::string_view kRepostChatWindow = "UI_Window_RepostChat";
 
@@ -98,7 +103,13 @@ void UIInputKV::Update() {
   if (inited_) Blink();
 }
 
-void UIInputKV::OnDisable() { Cleanup(); }
+void UIInputKV::OnEnable() { Engine::UIEventListener::Get(gameObject())->onPress.Add(this, &UIInputKV::OnKitPress); }
+
+void UIInputKV::OnDisable() {
+  if (auto* listener = gameObject()->GetComponent<Engine::UIEventListener>())
+    listener->onPress.Remove(this, &UIInputKV::OnKitPress);
+  Cleanup();
+}
 
 // --- focus ---
 
@@ -194,6 +205,7 @@ void UIInputKV::Init(bool force) {
   nextBlink_ = Engine::Time::time() + kBlinkSeconds;
   label->applyGradient = false;
   label->color = activeTextColor;
+  if (label->alignment == Engine::UILabel::Alignment::Justified) label->alignment = Engine::UILabel::Alignment::Left;
   inactiveTextColor_ = Engine::Color(activeTextColor.r, activeTextColor.g, activeTextColor.b, 0.35f);
   if (!defaultTextDefID.empty()) defaultText_ = LocalizationChartData::GetString(defaultTextDefID);
   if (keyboardType == KeyboardType::Chat) regexType = InputRegexType::Chat;
@@ -214,10 +226,46 @@ void UIInputKV::UpdateLabel(bool forcePlaceholder) {
       caret_->SetMainTexture(blankTex_.get());
       caret_->color = caretColor;
     }
+    show(cursorText(), activeTextColor);
+    PlaceCaret();
     return show(coloredText(), activeTextColor);
   }
   if (text_.empty() && !defaultText_.empty()) return show(defaultText_, inactiveTextColor_);
   show(coloredText(), activeTextColor);
+}
+
+void UIInputKV::PlaceCaret() {
+  if (!caret_) return;
+  const Engine::Rect gap = Engine::LabelLayout(*label).CaretRect(cursorPos());
+  caret_->width = kCaretWidth;
+  caret_->height = std::max(1, static_cast<int32_t>(std::lround(gap.height)));
+  const Engine::Vector2 pivot = caret_->pivotOffset();
+  const auto w = static_cast<float>(caret_->width), h = static_cast<float>(caret_->height);
+  caret_->transform()->SetLocalPosition({gap.x + (pivot.x - 0.5f) * w, gap.y + pivot.y * h, 0});
+}
+
+// --- the pointer ---
+
+void UIInputKV::OnPress(bool pressed) {
+  if (!pressed || !label || !isFocused()) return;
+  const auto scheme = Engine::WidgetKit::currentScheme();
+  if (scheme != Engine::WidgetKit::ControlScheme::Mouse && scheme != Engine::WidgetKit::ControlScheme::Touch) return;
+  label->text = cursorText();
+  SetCursorPos(IndexUnderPointer());
+  label->text = coloredText();
+}
+
+int32_t UIInputKV::IndexUnderPointer() const {
+  const Engine::Transform* t = label->transform();
+  const Engine::Vector2 pivot = label->pivotOffset();
+  const auto w = static_cast<float>(label->width), h = static_cast<float>(label->height);
+  const float left = -pivot.x * w, bottom = -pivot.y * h;
+  const Engine::Plane corners(t->TransformPoint({left, bottom, 0}), t->TransformPoint({left, bottom + h, 0}),
+                              t->TransformPoint({left + w, bottom + h, 0}));
+  const Engine::Ray ray = Engine::WidgetKit::currentRay();
+  float enter = 0;
+  if (!corners.Raycast(ray, enter)) return 0;
+  return label->GetCharacterIndexAtPosition(ray.GetPoint(enter));
 }
 
 // --- text and cursor ---

@@ -7,6 +7,11 @@
 // stops at a limit, is logged once by the helper and leaves the text as it was. Typed text is
 // never logged.
 //
+// While focused, the "Input Caret" stands at the cursor's place in the label's plain text (the
+// text, or its asterisks), laid out as the label prints it (Engine::LabelLayout): a thin bar one
+// line high, centred on the gap. A press on the field's object while focused, under the mouse or
+// touch scheme, moves the cursor to the gap nearest the pointer on the label's plane.
+//
 // Change and submit handlers are never re-entered: while any field runs its handlers (`current`),
 // another change runs none. The field's own first change handler validates.
 #include <cstdint>
@@ -87,6 +92,8 @@ class UIInputKV : public SceneBehaviour {
   void DoDelete();
   void MoveCursorLeft();
   void MoveCursorRight();
+  // The kit's press on the field's object.
+  void OnPress(bool pressed);
 
   // The chart setting that holds the filter of a purpose ("" for none).
   static std::string RegexSettingID(InputRegexType type, bool russian);
@@ -97,9 +104,13 @@ class UIInputKV : public SceneBehaviour {
 
  protected:
   void Update() override;
+  void OnEnable() override;
   void OnDisable() override;
 
  private:
+  void PlaceCaret();
+  int32_t IndexUnderPointer() const;
+  void OnKitPress(Engine::GameObject*, bool pressed) { OnPress(pressed); }
   void RunChange();
   void ShowCaret();
   void Blink();

@@ -10,6 +10,7 @@
 #include "data/charts/LocalizationChartData.h"
 #include "engine/GameObject.h"
 #include "engine/Texture.h"
+#include "engine/Transform.h"
 #include "engine/WidgetKit.h"
 #include "support/SourceTree.h"
 #include "support/TestRuntime.h"
@@ -223,6 +224,15 @@ class UIInputKVFocusTest : public ::testing::Test {
     t.Frames(1);
     return field;
   }
+  // The localised text "Type here" of def "4321".
+  static void AddPlaceholderText() {
+    auto* texts = Engine::GameObject::Create("texts")->AddComponent<LocalizationChartData>();
+    texts->SetInstance();
+    auto placeholder = std::make_shared<LocalizationDef>();
+    placeholder->defID = "4321";
+    placeholder->localizedString = "Type here";
+    texts->CacheDef(placeholder);
+  }
   static bool CaretShown(UIInputKV* field) { return field->caret() && field->caret()->enabled(); }
   TestRuntime t;
   KeyboardManager* km = nullptr;
@@ -305,12 +315,7 @@ TEST_F(UIInputKVFocusTest, MovingTheCursorWhileFocusedRestartsTheBlink) {
 }
 
 TEST_F(UIInputKVFocusTest, LabelShowsThePlaceholderOnlyWhileEmptyAndUnfocused) {
-  auto* texts = Engine::GameObject::Create("texts")->AddComponent<LocalizationChartData>();
-  texts->SetInstance();
-  auto placeholder = std::make_shared<LocalizationDef>();
-  placeholder->defID = "4321";
-  placeholder->localizedString = "Type here";
-  texts->CacheDef(placeholder);
+  AddPlaceholderText();
   UIInputKV* field = MakeField("Name");
   field->defaultTextDefID = "4321";
   field->Init(true);
@@ -352,6 +357,169 @@ TEST_F(UIInputKVFocusTest, WithoutALabelOrAWrapperItLogsOnceAndStaysUnfocused) {
   EXPECT_FALSE(field->isFocused());
   EXPECT_EQ(km->focusedInputField.get(), nullptr);
   EXPECT_EQ(t.log().Count("Bare cannot take focus without a keyboard manager and a UI_UserInput"), 1u);
+}
+
+// The caret's place: its local position in the label (its pivot is the label's, Left: the middle
+// of its left edge) and its size. The labels below print in DejaVu Sans Mono at 20: every
+// character 12.041015625 px wide, lines 23.28125 px apart; the caret is 2 wide, centred on the
+// gap, and 23 high.
+struct CaretPlace {
+  float x, y;
+};
+
+void UseMonoLabel(UIInputKV* field, int32_t width, int32_t height) {
+  field->label->fontName = "DejaVuSansMono";
+  field->label->fontSize = 20;
+  field->label->width = width;
+  field->label->height = height;
+}
+
+void ExpectCaretAt(UIInputKV* field, CaretPlace want) {
+  Engine::UITexture* caret = field->caret();
+  ASSERT_NE(caret, nullptr);
+  EXPECT_FLOAT_EQ(caret->transform()->localPosition().x, want.x);
+  EXPECT_FLOAT_EQ(caret->transform()->localPosition().y, want.y);
+  EXPECT_EQ(caret->width, 2);
+  EXPECT_EQ(caret->height, 23);
+}
+
+TEST_F(UIInputKVFocusTest, TheCaretFollowsTypingAndCursorMovesOnThePlainText) {
+  UIInputKV* field = MakeField("Name");
+  UseMonoLabel(field, 200, 30);
+  field->SetFocused(true);
+  struct Step {
+    const char* name;
+    std::vector<KeyboardKeyCommand> keys;
+    const char* typed;
+    CaretPlace want;  // one line in a 30-high label: its middle is y -0.140625 (the bar 23 high)
+  };
+  const Step steps[] = {
+      {"empty", {}, "", {-1, -0.140625f}},
+      {"typed abc", {}, "abc", {35.123046875f, -0.140625f}},
+      {"left", {KeyboardKeyCommand::Left}, "", {23.08203125f, -0.140625f}},
+      {"left twice more, and once past the start",
+       {KeyboardKeyCommand::Left, KeyboardKeyCommand::Left, KeyboardKeyCommand::Left}, "", {-1, -0.140625f}},
+      {"right", {KeyboardKeyCommand::Right}, "", {11.041015625f, -0.140625f}},
+      // "a\nbc": two lines overflow the 30 high label, centred: line 1 from y -23.28125 up.
+      {"a line break", {}, "\n", {-1, -11.78125f}},
+      {"backspace joins the lines", {KeyboardKeyCommand::Backspace}, "", {11.041015625f, -0.140625f}},
+      {"delete leaves it", {KeyboardKeyCommand::Delete}, "", {11.041015625f, -0.140625f}},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    for (KeyboardKeyCommand key : step.keys) field->KeyPress(CommandKey(key), false);
+    if (*step.typed) field->Insert(step.typed);
+    t.Frames(1);
+    ExpectCaretAt(field, step.want);
+  }
+  // The coloured copy is shown, but the caret stands in the plain text: before "b", not in a tag.
+  EXPECT_EQ(field->text(), "ac");
+  field->SetColoredText("[ff0000]a[-]c");
+  field->UpdateLabel();
+  EXPECT_EQ(field->label->text, "[ff0000]a[-]c");
+  ExpectCaretAt(field, {11.041015625f, -0.140625f});
+}
+
+// A press through the kit on the field's object at (300, 400) with the pointer at `touch`.
+void PressAt(UIInputKV* field, Engine::Vector2 touch) {
+  Engine::WidgetKit::SetLastTouchPosition(touch);
+  Engine::WidgetKit::DeliverPress(field->gameObject(), true);
+  Engine::WidgetKit::DeliverPress(field->gameObject(), false);
+}
+
+TEST_F(UIInputKVFocusTest, APressMovesTheCursorToTheGapUnderThePointer) {
+  UIInputKV* field = MakeField("Name");
+  UseMonoLabel(field, 200, 30);
+  field->transform()->SetLocalPosition({300, 400, 0});
+  field->SetText("abcdef");
+  field->SetColoredText("[00ff00]abcdef[-]");
+  struct Case {
+    const char* name;
+    bool focused;
+    Engine::WidgetKit::ControlScheme scheme;
+    Engine::Vector2 touch;
+    int32_t cursor;
+  };
+  using Scheme = Engine::WidgetKit::ControlScheme;
+  const Case cases[] = {
+      {"on b's left half", true, Scheme::Touch, {313, 400}, 1},
+      {"on c's left half, off the line's middle", true, Scheme::Touch, {325, 410}, 2},
+      {"left of the text", true, Scheme::Touch, {250, 400}, 0},
+      {"past the text", true, Scheme::Touch, {900, 400}, 6},
+      {"under the mouse", true, Scheme::Mouse, {313, 400}, 1},
+      {"under a controller: no move", true, Scheme::Controller, {337, 400}, 6},
+      {"unfocused: no move", false, Scheme::Touch, {337, 400}, 6},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    field->SetCursorPos(6);
+    field->SetFocused(c.focused);
+    Engine::WidgetKit::SetCurrentScheme(c.scheme);
+    PressAt(field, c.touch);
+    EXPECT_EQ(field->cursorPos(), c.cursor);
+    EXPECT_EQ(field->label->text, "[00ff00]abcdef[-]");  // the coloured text again
+  }
+  Engine::WidgetKit::SetCurrentScheme(Scheme::Touch);
+  field->SetFocused(true);
+  PressAt(field, {337, 400});
+  t.Frames(1);
+  ExpectCaretAt(field, {35.123046875f, -0.140625f});
+  // A label seen edge-on is not hit: the cursor goes to the start.
+  field->label->transform()->SetLocalEulerAngles({0, 90, 0});
+  PressAt(field, {337, 400});
+  EXPECT_EQ(field->cursorPos(), 0);
+}
+
+TEST_F(UIInputKVFocusTest, CaretAndPressInAPasswordAPlaceholderAndATextLongerThanTheField) {
+  AddPlaceholderText();
+  using Overflow = Engine::UILabel::Overflow;
+  struct Case {
+    const char* name;
+    std::string text;
+    bool password;
+    const char* placeholderID;
+    int32_t width;
+    Overflow overflow;
+    CaretPlace atEnd;
+    float pressX;  // from the label's origin
+    int32_t pressed;
+  };
+  const Case cases[] = {
+      // "é😀x" is 4 units, masked as "****"; a press on the pair's second asterisk stands before it.
+      {"password", "\xC3\xA9\xF0\x9F\x98\x80x", true, "", 200, Overflow::ShrinkContent, {47.1640625f, -0.140625f}, 30, 1},
+      {"password, after the pair", "\xC3\xA9\xF0\x9F\x98\x80x", true, "", 200, Overflow::ShrinkContent,
+       {47.1640625f, -0.140625f}, 38, 3},
+      {"empty under a placeholder", "", false, "4321", 200, Overflow::ShrinkContent, {-1, -0.140625f}, 60, 0},
+      {"longer than a field that resizes", "aaaaaaaaaa", false, "", 50, Overflow::ResizeFreely,
+       {119.41015625f, -0.140625f}, 115, 10},
+      {"longer than a field that resizes, inside", "aaaaaaaaaa", false, "", 50, Overflow::ResizeFreely,
+       {119.41015625f, -0.140625f}, 50, 4},
+      // Wrapped at 50: "aaaa", "aaaa", "aa", centred on the 30-high label; line 2 from -34.921875.
+      {"longer than a wrapping field", "aaaaaaaaaa", false, "", 50, Overflow::ShrinkContent,
+       {23.08203125f, -23.421875f}, 40, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    UIInputKV* field = MakeField(c.name);
+    UseMonoLabel(field, c.width, 30);
+    field->label->overflowMethod = c.overflow;
+    field->hideCharactersWithAsterisks = c.password;
+    field->defaultTextDefID = c.placeholderID;
+    field->Init(true);
+    field->SetText(c.text);
+    field->SetCursorPos(100);
+    field->SetFocused(true);
+    t.Frames(1);
+    ExpectCaretAt(field, c.atEnd);
+    // Pressed on the first line (the wrapping field's is 34.921875 to 11.640625 up).
+    const float y = c.overflow == Overflow::ShrinkContent && c.width == 50 ? 20.0f : 0.0f;
+    PressAt(field, {c.pressX, y});
+    EXPECT_EQ(field->cursorPos(), c.pressed);
+    field->SetFocused(false);
+    t.Frames(1);
+    EXPECT_EQ(field->label->text, c.password ? std::string("****") : c.text.empty() ? std::string("Type here") : c.text);
+    EXPECT_FALSE(CaretShown(field));
+  }
 }
 
 }  // namespace
