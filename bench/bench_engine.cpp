@@ -1092,9 +1092,9 @@ BENCHMARK(BM_MultipartFourMiB)->Unit(benchmark::kMicrosecond);
 
 // ---- bundle files ----
 
-// A sample bundle the build wrote.
+// A test bundle the build wrote: a window template of five plain objects (421 bytes).
 std::filesystem::path BenchBundle(const char* file) {
-  return std::filesystem::path(KVRT_SAMPLE_BUNDLES_DIR) / file;
+  return std::filesystem::path(KVRT_TEST_BUNDLES_DIR) / file;
 }
 
 // 1,000 opens of a cached bundle, each taking its first asset and closing the bundle (not fully),
@@ -1102,12 +1102,12 @@ std::filesystem::path BenchBundle(const char* file) {
 void BM_BundleOpenLoadClose(benchmark::State& state) {
   Engine::Debug::SetDefaultSinkEnabled(false);
   Engine::Runtime rt(Options());
-  const std::filesystem::path path = BenchBundle("android_ui_windows_ui_globalwindow_loading.bundle");
+  const std::filesystem::path path = BenchBundle("window.bundle");
   for (auto _ : state) {
     for (int i = 0; i < 1000; ++i) {
       Engine::AssetBundle* bundle = Engine::AssetBundle::LoadFromFile(path);
       if (!bundle) {
-        state.SkipWithError("the sample bundle does not open");
+        state.SkipWithError("the test bundle does not open");
         return;
       }
       Engine::Object* asset = state.range(0) ? bundle->LoadAsset(bundle->GetAllAssetNames().front()) : nullptr;
@@ -1121,7 +1121,7 @@ BENCHMARK(BM_BundleOpenLoadClose)->Arg(0)->Arg(1)->ArgName("load")->Unit(benchma
 
 // Baseline: 1,000 bare reads of the same file into memory.
 void BM_BundleBareRead(benchmark::State& state) {
-  const std::filesystem::path path = BenchBundle("android_ui_windows_ui_globalwindow_loading.bundle");
+  const std::filesystem::path path = BenchBundle("window.bundle");
   for (auto _ : state) {
     for (int i = 0; i < 1000; ++i) {
       std::ifstream in(path, std::ios::binary);

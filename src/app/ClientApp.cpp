@@ -334,7 +334,11 @@ int RunClient(int argc, char** argv) {
     CoreSharedUtils::ConnectQuitRequest();
     RegisterClientScenes();
     CoreMessageManager::AddListener(CoreEventID::CoreLoaded, [](Message&) {
-      if (Core::Loaded()) Engine::Debug::Log("kvrt-client: Main loaded, Core sent CoreLoaded");
+      if (!Core::Loaded()) return;
+      Engine::Debug::Log("kvrt-client: Main loaded, Core sent CoreLoaded");
+      // The start road ends here: this client has no log-in screens to take the progress
+      // screen over, so it hides it as they would.
+      CoreLoadingManager::HideProgressScreen();
     });
     if (!options->inputScript.empty()) Engine::InputScript::Load(options->inputScript).Start();
     AnalyticsSwitchOff::OnBeforeFirstSceneLoad();

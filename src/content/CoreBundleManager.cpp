@@ -205,7 +205,12 @@ bool CoreBundleManager::IsPackagedRelativePath(std::string_view relative) {
 }
 
 void CoreBundleManager::ReadStreamingAssetsManifestText(std::string_view plain) {
-  auto& list = streamingAssetsFileList();
+  ParseStreamingAssetsManifest(plain, streamingAssetsFileList(), true);
+}
+
+void CoreBundleManager::ParseStreamingAssetsManifest(std::string_view plain,
+                                                     std::unordered_map<std::string, std::string>& list,
+                                                     bool logMalformed) {
   size_t start = 0;
   while (true) {
     const size_t end = plain.find('\n', start);
@@ -213,7 +218,7 @@ void CoreBundleManager::ReadStreamingAssetsManifestText(std::string_view plain) 
     const size_t comma = piece.find(',');
     if (comma != std::string_view::npos && piece.find(',', comma + 1) == std::string_view::npos)
       list.emplace(std::string(piece.substr(0, comma)), std::string(piece.substr(comma + 1)));
-    else
+    else if (logMalformed)
       Dbg::LogError("Malformed streaming manifest line: " + std::string(piece));
     if (end == std::string_view::npos) break;
     start = end + 1;
@@ -222,8 +227,7 @@ void CoreBundleManager::ReadStreamingAssetsManifestText(std::string_view plain) 
 
 Engine::Routine CoreBundleManager::LoadStreamingAssetsManifest() {
   streamingAssetsFileList().clear();
-  const std::string path =
-      (Engine::Application::streamingAssetsPath() / ("StreamingAssetsManifest_" + PlatformName() + ".txt")).string();
+  const std::string path = StreamingAssetsManifestPath();
   std::string text;
   if (path.find("://") != std::string::npos) {
     auto request = Engine::WebRequest::Get(path);
@@ -240,16 +244,23 @@ Engine::Routine CoreBundleManager::LoadStreamingAssetsManifest() {
     }
   }
   if (text.empty()) co_return;
-  std::string_view body(text);
-  if (body.starts_with(CDNParser::kEncryptedToken)) body.remove_prefix(CDNParser::kEncryptedToken.size());
-  std::string plain;
+  if (const std::optional<std::string> plain = DecipherStreamingAssetsManifest(text, path))
+    ReadStreamingAssetsManifestText(*plain);
+}
+
+std::string CoreBundleManager::StreamingAssetsManifestPath() {
+  return (Engine::Application::streamingAssetsPath() / ("StreamingAssetsManifest_" + PlatformName() + ".txt")).string();
+}
+
+std::optional<std::string> CoreBundleManager::DecipherStreamingAssetsManifest(std::string_view text,
+                                                                             const std::string& path) {
+  if (text.starts_with(CDNParser::kEncryptedToken)) text.remove_prefix(CDNParser::kEncryptedToken.size());
   try {
-    plain = CDNParser::DeProcess(body);
+    return CDNParser::DeProcess(text);
   } catch (const std::exception& e) {
     Dbg::LogError("Unable to read the streaming manifest " + path + ": " + e.what());
-    co_return;
+    return std::nullopt;
   }
-  ReadStreamingAssetsManifestText(plain);
 }
 
 // --- downloads ---

@@ -82,6 +82,14 @@ class CoreBundleManager : public CoreManagerBase<CoreBundleManager> {
   static std::unordered_map<std::string, std::string>& streamingAssetsFileList();
   // Adds the lines of the deciphered packaged list ("hashed name,relative path" per line).
   static void ReadStreamingAssetsManifestText(std::string_view plain);
+  // The same into `list`; malformed lines are logged only when `logMalformed`.
+  static void ParseStreamingAssetsManifest(std::string_view plain, std::unordered_map<std::string, std::string>& list,
+                                           bool logMalformed);
+  // "StreamingAssetsManifest_<platform>.txt" in the streaming-assets folder (a file or an address).
+  static std::string StreamingAssetsManifestPath();
+  // The plain text of the packaged list's content `text` (the marker optional); none, with the
+  // error logged, when it does not decipher.
+  static std::optional<std::string> DecipherStreamingAssetsManifest(std::string_view text, const std::string& path);
   // True for a relative path that stays inside the packaged folder (not empty, not absolute, no
   // ".." part, no NUL).
   static bool IsPackagedRelativePath(std::string_view relative);

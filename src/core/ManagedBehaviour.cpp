@@ -54,7 +54,9 @@ void ManagedBehaviour::ResetManagerNameMap() { ManagerNameMap().clear(); }
 
 // ---- manager look-up ----
 
-ManagerBase* ManagedBehaviour::Manager() {
+ManagerBase* ManagedBehaviour::Manager() { return FindManager(true); }
+
+ManagerBase* ManagedBehaviour::FindManager(bool logMissing) {
   if (ManagerBase* m = manager_.get()) return m;
   if (managerName_.empty()) {
     const std::string_view className = GetType().name;
@@ -71,7 +73,7 @@ ManagerBase* ManagedBehaviour::Manager() {
     manager_ = m;
     return m;
   }
-  Dbg::LogError("ManagedBehaviour " + name() + " has null Manager with name: " + managerName_, this);
+  if (logMissing) Dbg::LogError("ManagedBehaviour " + name() + " has null Manager with name: " + managerName_, this);
   return nullptr;
 }
 
@@ -153,7 +155,9 @@ void ManagedBehaviour::OnDisable() {
 void ManagedBehaviour::OnDestroy() {
   SceneBehaviour::OnDestroy();
   if (Core::Quitting() || manager_.WasDestroyed()) return;
-  ManagerBase* manager = Manager();
+  // One that never reached its manager (inactive since it was made) and outlives it has nothing
+  // to take back: its manager going first is no fault.
+  ManagerBase* manager = FindManager(managedRegistered);
   if (!manager) return;
   UnsetInstanceInternal();
   auto& waiting = manager->registeredDisableBehaviours;

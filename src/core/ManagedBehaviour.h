@@ -83,6 +83,8 @@ class ManagedBehaviour : public SceneBehaviour {
  private:
   static Engine::Routine RegisterWithManager(Engine::Ref<ManagedBehaviour> self);
   void UnregisterWithManager();
+  // Manager() that logs a missing manager only when `logMissing`.
+  ManagerBase* FindManager(bool logMissing);
 
   struct ChildNameMap;
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/BundleTypes.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -64,5 +65,9 @@ bool CanvasGroup::BlocksRaycasts(const GameObject* object) {
   ForEachGroup(object, [&](const CanvasGroup& g) { ok = ok && g.blocksRaycasts; });
   return ok;
 }
+
+// Their member tables are in CanvasMemberTables.cpp.
+KVRT_BUNDLE_COMPONENT(Canvas);
+KVRT_BUNDLE_COMPONENT(CanvasGroup);
 
 }  // namespace Engine

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/Behaviour.h"
+#include "engine/MemberTable.h"
 #include "engine/Object.h"
 
 namespace Engine {
@@ -16,6 +17,7 @@ enum class RenderMode : int32_t { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1,
 
 class Canvas final : public Behaviour {
   KVRT_TYPE(Canvas, Behaviour, "Engine.Canvas")
+  KVRT_MEMBERS(Canvas)
 
  public:
   Canvas() = default;
@@ -50,6 +52,7 @@ class Canvas final : public Behaviour {
 // one that ignores its parents.
 class CanvasGroup final : public Behaviour {
   KVRT_TYPE(CanvasGroup, Behaviour, "Engine.CanvasGroup")
+  KVRT_MEMBERS(CanvasGroup)
 
  public:
   CanvasGroup() = default;

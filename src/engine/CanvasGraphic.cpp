@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/BundleTypes.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
@@ -102,5 +103,8 @@ void RawImage::SetTexture(Texture* t) {
   shown = t;
   texture = t ? t->name() : std::string();
 }
+
+// Its member table is in CanvasMemberTables.cpp.
+KVRT_BUNDLE_COMPONENT(Image);
 
 }  // namespace Engine

@@ -58,6 +58,7 @@ enum class FillMethod : int32_t { Horizontal = 0, Vertical = 1, Radial90 = 2, Ra
 
 class Image : public Graphic, public ILayoutElement {
   KVRT_TYPE(Image, Graphic, "Engine.Image")
+  KVRT_MEMBERS(Image)
 
  public:
   Image() = default;

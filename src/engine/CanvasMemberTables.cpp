@@ -2,9 +2,11 @@
 // through its setters (each keeps the cached rectangle and the children's positions current),
 // and a template's rect transform takes the place of the object's one transform.
 #include "engine/BundleTypes.h"
+#include "engine/Canvas.h"
 #include "engine/CanvasControls.h"
 #include "engine/CanvasGraphic.h"
 #include "engine/CanvasLayout.h"
+#include "engine/EventSystem.h"
 #include "engine/MemberTableBuilder.h"
 #include "engine/RectTransform.h"
 
@@ -78,5 +80,41 @@ KVRT_BUNDLE_COMPONENT(Button);
 KVRT_BUNDLE_COMPONENT(LayoutElement);
 KVRT_BUNDLE_COMPONENT(VerticalLayoutGroup);
 KVRT_BUNDLE_COMPONENT(HorizontalLayoutGroup);
+
+// ---- canvases, groups, images and raycasters (the loading indicators' templates). These four are
+// registered in their classes' own sources: a program that uses canvases then links this file, and
+// with it every registration above.
+
+MemberTable Canvas::MakeMemberTable() {
+  return MemberTableBuilder<Canvas>("Engine.Canvas")
+      .Field("renderMode", &Canvas::renderMode)
+      .Field("planeDistance", &Canvas::planeDistance)
+      .Field("sortingOrder", &Canvas::sortingOrder)
+      .Build();
+}
+
+MemberTable CanvasGroup::MakeMemberTable() {
+  return MemberTableBuilder<CanvasGroup>("Engine.CanvasGroup")
+      .Field("alpha", &CanvasGroup::alpha)
+      .Field("interactable", &CanvasGroup::interactable)
+      .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts)
+      .Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups)
+      .Build();
+}
+
+MemberTable Image::MakeMemberTable() {
+  return MemberTableBuilder<Image>("Engine.Image")
+      .Field<bool>("raycastTarget", &Image::raycastTarget)
+      .Field("type", &Image::type)
+      .Field("fillAmount", &Image::fillAmount)
+      .Field("fillCenter", &Image::fillCenter)
+      .Field("fillMethod", &Image::fillMethod)
+      .Field("fillClockwise", &Image::fillClockwise)
+      .Field("fillOrigin", &Image::fillOrigin)
+      .Field("preserveAspect", &Image::preserveAspect)
+      .Build();
+}
+
+MemberTable GraphicRaycaster::MakeMemberTable() { return MemberTableBuilder<GraphicRaycaster>("Engine.GraphicRaycaster").Build(); }
 
 }  // namespace Engine

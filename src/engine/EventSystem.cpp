@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/BundleTypes.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasControls.h"
 #include "engine/CanvasGraphic.h"
@@ -160,5 +161,8 @@ void EventSystem::Scroll(Vector2 position, Vector2 delta) {
   data.scrollDelta = delta;
   Send(FindReceiver(HitObject(position), PointerEventKind::Scroll), PointerEventKind::Scroll, data);
 }
+
+// Its member table is in CanvasMemberTables.cpp.
+KVRT_BUNDLE_COMPONENT(GraphicRaycaster);
 
 }  // namespace Engine

@@ -14,6 +14,7 @@
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
+#include "engine/MemberTable.h"
 #include "engine/Object.h"
 
 namespace Engine {
@@ -69,6 +70,7 @@ class IPointerReceiver {
 // Makes the graphics of its canvas hit-testable.
 class GraphicRaycaster final : public Behaviour {
   KVRT_TYPE(GraphicRaycaster, Behaviour, "Engine.GraphicRaycaster")
+  KVRT_MEMBERS(GraphicRaycaster)
 
  public:
   GraphicRaycaster() = default;

@@ -12,6 +12,14 @@
 
 namespace {
 
+// The index of the first logged line containing `text` (the line count when none does).
+size_t FirstLineWith(const Engine::RecordingLogSink& log, std::string_view text) {
+  const std::vector<Engine::RecordingLogSink::Line> lines = log.Lines();
+  for (size_t i = 0; i < lines.size(); ++i)
+    if (lines[i].message.find(text) != std::string::npos) return i;
+  return lines.size();
+}
+
 // The client against a content host on 127.0.0.1 serving the sample charts: the splash core
 // passes its checks once the four chart databases are in and hands over to "TarDownloader".
 TEST(ClientAppTest, FirstSceneGoesThroughTheSplashChecksToTheArchiveDownloader) {
@@ -57,6 +65,11 @@ TEST(ClientAppTest, FirstSceneGoesThroughTheSplashChecksToTheArchiveDownloader) 
   EXPECT_EQ(log.Count("kvrt-client: TarDownloaderCore loaded"), 0u) << "it hands over to \"Main\" before it reports";
   EXPECT_EQ(log.Count("kvrt-client: Core loaded, managers: "), 1u) << log.Dump();
   EXPECT_EQ(log.Count("**** VERSION: STAGE 1.0 (0)"), 1u) << log.Dump();
+  // The splash shows the progress screen; it stays up through the archive downloads and goes
+  // once "Main" has loaded (its fade-out ends well inside the three seconds).
+  EXPECT_EQ(log.Count("Progress screen shown"), 1u) << log.Dump();
+  EXPECT_EQ(log.Count("Progress screen hidden"), 1u) << log.Dump();
+  EXPECT_LT(FirstLineWith(log, "kvrt-client: Main loaded"), FirstLineWith(log, "Progress screen hidden")) << log.Dump();
   // The game's release settings announce themselves with an error line (once per settings
   // manager: the splash's, the archive downloader's and the main core's). The archive
   // downloader's look-up of its settings by name loads the whole global chart, whose sample row
@@ -64,6 +77,7 @@ TEST(ClientAppTest, FirstSceneGoesThroughTheSplashChecksToTheArchiveDownloader) 
   // manager's global atlases, fonts and shared templates all come from the package. Nothing else
   // fails.
   EXPECT_EQ(log.Count(" IS NULL", Engine::LogLevel::Error), 0u) << log.Dump();
+  EXPECT_EQ(log.Count("", Engine::LogLevel::Warning), 0u) << log.Dump();
   EXPECT_EQ(log.Count("", Engine::LogLevel::Error), 4u) << log.Dump();
   EXPECT_EQ(log.Count("SetReleaseSettings", Engine::LogLevel::Error), 3u) << log.Dump();
   EXPECT_EQ(log.Count("Above exception occured when parsing line 90003", Engine::LogLevel::Error), 1u) << log.Dump();
@@ -98,8 +112,10 @@ TEST(ClientAppTest, DumpUiPrintsTheUiRootAndItsFourStacksAtTheEnd) {
   PersistentDataPathUtil::Reset();
   TempDir dir;
   std::string data = dir.path().string();
-  std::vector<std::string> args = {"kvrt-client", "--data", data, "--frames", "3", "--simulated-clock", "--dump-ui",
-                                   "--log-level", "error"};
+  // On the sample package the canvas root holds the packaged global loading window.
+  const std::string content = TestSupport::SamplePackagePath().string();
+  std::vector<std::string> args = {"kvrt-client", "--data", data, "--content", content, "--frames", "3",
+                                   "--simulated-clock", "--dump-ui", "--log-level", "error"};
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   ::testing::internal::CaptureStdout();
@@ -119,6 +135,13 @@ TEST(ClientAppTest, DumpUiPrintsTheUiRootAndItsFourStacksAtTheEnd) {
             "  Camera_CanvasUI [Camera,Camera_CanvasUI] active=1\n"
             "  Canvas_Window [RectTransform,Canvas,GraphicRaycaster] active=1\n"
             "  Canvas_Overlay [RectTransform,Canvas,GraphicRaycaster] active=1\n"
+            "    UI_GlobalWindow_Loading [RectTransform,Canvas,GraphicRaycaster,CanvasGroup,UI_LoadingGroup,"
+            "UI_GlobalWindow_Loading] active=0 state=Closed\n"
+            "      Background [RectTransform,Image] active=1\n"
+            "      Spinner [RectTransform,Image,UI_Spin] active=0\n"
+            "      ProgressBar [RectTransform,Image] active=0\n"
+            "        Fill [RectTransform,Image] active=1\n"
+            "        Label [RectTransform,Text] active=1 text=\"\"\n"
             "  Canvas_Popup [RectTransform,Canvas,GraphicRaycaster] active=1\n"
             "  Canvas_InputBlocker [RectTransform,Canvas,GraphicRaycaster,Image] active=1\n"
             "  EventSystem [EventSystem,UI_EventSystem] active=1\n");

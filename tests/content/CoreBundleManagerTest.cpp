@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <openssl/evp.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -15,11 +13,11 @@
 #include "BundleSession.h"
 #include "core/ErrorCode.h"
 #include "core/SplashError.h"
-#include "data/CDNParser.h"
 #include "engine/Application.h"
 #include "engine/Time.h"
 #include "support/FaultFs.h"
 #include "support/TestRuntime.h"
+#include "support/client/MarkedText.h"
 
 namespace fs = std::filesystem;
 
@@ -82,33 +80,10 @@ class CoreBundleManagerPackageTest : public BundleSession {
     fs::create_directories(root / "BundleCache_android" / "in");
     std::ofstream(root / "BundleCache_android" / "in" / "android_dl_a.h1.bundle") << "x";
     // Written with the reader's own key: the file the build would ship.
-    std::ofstream(root / "StreamingAssetsManifest_android.txt") << std::string(CDNParser::kEncryptedToken) << Encipher();
+    std::ofstream(root / "StreamingAssetsManifest_android.txt") << TestSupport::EncipherMarkedText(
+        "android_dl_a.h1.bundle,in/android_dl_a.h1.bundle\nandroid_dl_b.h1.bundle,../android_dl_b.h1.bundle\n");
   }
-  static std::string Encipher();
 };
-
-std::string CoreBundleManagerPackageTest::Encipher() {
-  std::string plain =
-      "android_dl_a.h1.bundle,in/android_dl_a.h1.bundle\nandroid_dl_b.h1.bundle,../android_dl_b.h1.bundle\n";
-  plain.resize((plain.size() + 15) / 16 * 16, '\0');
-  const std::string key = CDNParser::Key();
-  unsigned char digest[16];
-  unsigned int digestLength = 0;
-  EVP_Digest(key.data(), key.size(), digest, &digestLength, EVP_md5(), nullptr);
-  std::string cipher(plain.size(), '\0');
-  EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
-  EVP_EncryptInit_ex(ctx, EVP_aes_128_ecb(), nullptr, digest, nullptr);
-  EVP_CIPHER_CTX_set_padding(ctx, 0);
-  int written = 0;
-  EVP_EncryptUpdate(ctx, reinterpret_cast<unsigned char*>(cipher.data()), &written,
-                    reinterpret_cast<const unsigned char*>(plain.data()), static_cast<int>(plain.size()));
-  EVP_CIPHER_CTX_free(ctx);
-  std::string base64(4 * ((cipher.size() + 2) / 3) + 1, '\0');
-  const int length = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(base64.data()),
-                                     reinterpret_cast<const unsigned char*>(cipher.data()), static_cast<int>(cipher.size()));
-  base64.resize(static_cast<size_t>(length));
-  return base64;
-}
 
 TEST_F(CoreBundleManagerPackageTest, ManifestWalkAndPackagedBundles) {
   struct Case {

@@ -2,13 +2,15 @@
 
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/Transform.h"
 
 void Camera_CanvasUI::Awake() {
   if (_instance) {
     Engine::Object::Destroy(gameObject());
     return;
   }
-  Engine::SceneManager::DontDestroyOnLoad(gameObject());
+  // Under the canvas root it lives as long as the root does.
+  if (!transform()->parent()) Engine::SceneManager::DontDestroyOnLoad(gameObject());
   _instance = this;
   cachedCamera = GetComponent<Engine::Camera>();
 }

@@ -39,6 +39,7 @@ void StartOnRunner(Engine::Routine routine) {
 void CoreWindowManager::Awake() {
   CoreManagerBase::Awake();
   if (!inited) InitInternal();
+  loaded = true;
 }
 
 void CoreWindowManager::OnDestroy() {

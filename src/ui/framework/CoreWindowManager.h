@@ -5,7 +5,8 @@
 // shown or loading), closing all windows of chosen layers, and the focus stack of panels.
 //
 // No core lists it: the first scene places it, and it registers itself when it wakes (and
-// de-registers when it goes). Every static operation does nothing (or returns
+// de-registers when it goes). Having no core to mark it loaded, it counts as loaded from then
+// on, so its windows get their managed calls while "Main"'s core is loaded. Every static operation does nothing (or returns
 // none) without the manager; `QueueWindow` and `OpenBundledWindow` then log an error.
 // Typed operations use the type's full name as the window id.
 #include <cstdint>

@@ -1,5 +1,7 @@
 #include "ui/framework/UI_CanvasRoot.h"
 
+#include <utility>
+
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasGraphic.h"
@@ -38,7 +40,7 @@ Engine::Canvas* MakeLayerCanvas(const char* name, Engine::Transform* parent) {
 
 }  // namespace
 
-UI_CanvasRoot* UI_CanvasRoot::Build(bool withRecordingCanvas) {
+UI_CanvasRoot* UI_CanvasRoot::Build(bool withRecordingCanvas, std::vector<Engine::Ref<Engine::GameObject>> globalWindows) {
   Engine::GameObject* go = Engine::GameObject::Create("UI_CanvasRoot");
   Engine::SceneManager::DontDestroyOnLoad(go);
   Engine::GameObject* cam = Engine::GameObject::Create("Camera_CanvasUI");
@@ -66,6 +68,7 @@ UI_CanvasRoot* UI_CanvasRoot::Build(bool withRecordingCanvas) {
   root->_popupCanvas = popup;
   root->_recordingCanvas = recording;
   root->_inputBlocker = blocker->GetComponent<Engine::GraphicRaycaster>();
+  root->_globalWindows = std::move(globalWindows);
   go->SetActive(true);
   return root;
 }

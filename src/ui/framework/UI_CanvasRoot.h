@@ -56,8 +56,10 @@ class UI_CanvasRoot : public SceneBehaviour {
   Engine::Canvas* recordingCanvas() const;
 
   // Builds a root in code: camera, the three layer canvases and the input blocker, kept across
-  // scene loads (the first scene's builder and tests use it).
-  static UI_CanvasRoot* Build(bool withRecordingCanvas = false);
+  // scene loads (the first scene's builder and tests use it); `globalWindows` are the window
+  // templates it copies and attaches when it wakes, inside this call.
+  static UI_CanvasRoot* Build(bool withRecordingCanvas = false,
+                              std::vector<Engine::Ref<Engine::GameObject>> globalWindows = {});
 
   static UI_CanvasRoot* instance() { return instance_.get(); }
 

@@ -4,10 +4,12 @@
 
 #include "core/messaging/CoreEventID.h"
 #include "core/messaging/CoreMessageManager.h"
+#include "engine/BundleTypes.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasGraphic.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
+#include "engine/MemberTableBuilder.h"
 #include "engine/Time.h"
 #include "util/InvariantNumber.h"
 
@@ -41,3 +43,14 @@ void UI_GlobalWindow_Loading::OnCloseComplete() {
   UI_GlobalWindow::OnCloseComplete();
   CoreMessageManager::SendMessage(CoreEventID::OnLoadingUIClosed);
 }
+
+Engine::MemberTable UI_GlobalWindow_Loading::MakeMemberTable() {
+  return Engine::MemberTableBuilder<UI_GlobalWindow_Loading>("UI_GlobalWindow_Loading")
+      .Base<UI_Window>()
+      .Field("panelProgressBar", &UI_GlobalWindow_Loading::panelProgressBar)
+      .Field("imageProgressBar", &UI_GlobalWindow_Loading::imageProgressBar)
+      .Field("labelProgressBarPercentage", &UI_GlobalWindow_Loading::labelProgressBarPercentage)
+      .Build();
+}
+
+KVRT_BUNDLE_COMPONENT(UI_GlobalWindow_Loading);

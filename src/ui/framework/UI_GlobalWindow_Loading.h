@@ -16,6 +16,7 @@ class Text;
 
 class UI_GlobalWindow_Loading : public UI_GlobalWindow<UI_GlobalWindow_Loading> {
   KVRT_TYPE(UI_GlobalWindow_Loading, UI_GlobalWindow<UI_GlobalWindow_Loading>, "UI_GlobalWindow_Loading")
+  KVRT_MEMBERS(UI_GlobalWindow_Loading)
 
  public:
   UI_GlobalWindow_Loading() = default;

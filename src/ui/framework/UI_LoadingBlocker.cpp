@@ -1,11 +1,13 @@
 #include "ui/framework/UI_LoadingBlocker.h"
 
 #include "core/routines/WaitController.h"
+#include "engine/BundleTypes.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasGraphic.h"
 #include "engine/EventSystem.h"
 #include "engine/GameObject.h"
+#include "engine/MemberTableBuilder.h"
 #include "engine/RectTransform.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
@@ -129,3 +131,28 @@ void UI_LoadingGroup::SetIsLoading(bool loading) {
 }
 
 void UI_Spin::Update() { transform()->Rotate(0, 0, -spinSpeed * Engine::Time::deltaTime()); }
+
+// ---- member tables (what a template sets; the events are bound in code)
+
+Engine::MemberTable UI_LoadingBlocker::MakeMemberTable() {
+  return Engine::MemberTableBuilder<UI_LoadingBlocker>("UI_LoadingBlocker")
+      .Field("mainCanvasGroup", &UI_LoadingBlocker::mainCanvasGroup)
+      .Field("_loadingSpiral", &UI_LoadingBlocker::_loadingSpiral)
+      .Field("_uiCamera", &UI_LoadingBlocker::_uiCamera)
+      .Build();
+}
+
+Engine::MemberTable UI_LoadingGroup::MakeMemberTable() {
+  return Engine::MemberTableBuilder<UI_LoadingGroup>("UI_LoadingGroup")
+      .Field("_loadingObjectsOn", &UI_LoadingGroup::_loadingObjectsOn)
+      .Field("_loadingObjectsOff", &UI_LoadingGroup::_loadingObjectsOff)
+      .Build();
+}
+
+Engine::MemberTable UI_Spin::MakeMemberTable() {
+  return Engine::MemberTableBuilder<UI_Spin>("UI_Spin").Field("spinSpeed", &UI_Spin::spinSpeed).Build();
+}
+
+KVRT_BUNDLE_COMPONENT(UI_LoadingBlocker);
+KVRT_BUNDLE_COMPONENT(UI_LoadingGroup);
+KVRT_BUNDLE_COMPONENT(UI_Spin);

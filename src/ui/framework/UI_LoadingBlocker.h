@@ -11,6 +11,7 @@
 
 #include "core/SceneBehaviour.h"
 #include "engine/Delegate.h"
+#include "engine/MemberTable.h"
 #include "engine/Object.h"
 
 namespace Engine {
@@ -22,6 +23,7 @@ class RectTransform;
 
 class UI_LoadingBlocker : public SceneBehaviour {
   KVRT_TYPE(UI_LoadingBlocker, SceneBehaviour, "UI_LoadingBlocker")
+  KVRT_MEMBERS(UI_LoadingBlocker)
 
  public:
   UI_LoadingBlocker() = default;
@@ -60,6 +62,7 @@ class UI_LoadingBlocker : public SceneBehaviour {
 
 class UI_LoadingGroup : public SceneBehaviour {
   KVRT_TYPE(UI_LoadingGroup, SceneBehaviour, "UI_LoadingGroup")
+  KVRT_MEMBERS(UI_LoadingGroup)
 
  public:
   UI_LoadingGroup() = default;
@@ -77,6 +80,7 @@ class UI_LoadingGroup : public SceneBehaviour {
 
 class UI_Spin : public SceneBehaviour {
   KVRT_TYPE(UI_Spin, SceneBehaviour, "UI_Spin")
+  KVRT_MEMBERS(UI_Spin)
 
  public:
   UI_Spin() = default;

@@ -324,6 +324,8 @@ void UI_Window::OnDestroy() {
 
 Engine::MemberTable UI_Window::MakeMemberTable() {
   return Engine::MemberTableBuilder<UI_Window>("UI_Window")
+      .Field("_canvas", &UI_Window::_canvas)
+      .Field("_raycaster", &UI_Window::_raycaster)
       .Field("_focusOnOpen", &UI_Window::_focusOnOpen)
       .Field("_openTweenID", &UI_Window::_openTweenID)
       .Field("_closeTweenID", &UI_Window::_closeTweenID)

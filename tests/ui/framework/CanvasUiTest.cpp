@@ -1,0 +1,247 @@
+// The first scene's canvas interface on the sample package: the loading window and the blocker
+// come from their packaged templates (no bundle manager exists yet), a package that lacks them or
+// holds damaged ones gives the built-in forms with a logged error, and the placed indicators
+// behave as their classes say.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "core/Core.h"
+#include "core/CoreStatics.h"
+#include "core/CoreTestSupport.h"
+#include "core/messaging/CoreEventID.h"
+#include "core/messaging/CoreMessageManager.h"
+#include "core/messaging/MessageManager.h"
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/CanvasGraphic.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/Transform.h"
+#include "support/SourceTree.h"
+#include "support/TestRuntime.h"
+#include "ui/framework/CanvasUi.h"
+#include "ui/framework/UI_CanvasRoot.h"
+#include "ui/framework/UI_GlobalWindow_Loading.h"
+#include "ui/framework/UI_LoadingBlocker.h"
+#include "ui/framework/WindowSeams.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kBlockerFile = "BundleCache_android/android_ui_windows_ui_loadingblocker.cp3.bundle";
+constexpr const char* kWindowFile = "BundleCache_android/android_ui_windows_ui_globalwindow_loading.g1.bundle";
+
+class CanvasUiTest : public ::testing::Test {
+ protected:
+  ~CanvasUiTest() override {
+    t_.reset();
+    WindowSeams::Reset();
+    ResetCoreStatics();
+  }
+
+  // A fresh runtime on `package`, the canvas interface placed as the first scene does, then
+  // "Main"'s core started so that canvas windows get their managed calls.
+  void Start(const fs::path& package) {
+    t_.reset();
+    WindowSeams::Reset();
+    ResetCoreStatics();
+    Engine::RuntimeOptions options;
+    options.packagedRoot = package;
+    t_ = std::make_unique<TestRuntime>(0.0625, options);
+    WindowSeams::Get().isLoading = [] { return false; };
+    CanvasUi::PlacePersistent();
+    coretest::MakeCore<Core>([](Core& c) {
+      c.platformManager = coretest::MakeTemplate<coretest::FakePlatformManager>("tplPlatform");
+      c.messageManager = coretest::MakeTemplate<MessageManager>("tplMessage");
+    });
+    t_->Frames(2);
+    for (int i = 0; i < 8 && !Core::Loaded(); ++i) t_->Frames(1);
+    ASSERT_TRUE(Core::Loaded()) << t_->log().Dump();
+  }
+  // A copy of the sample package to damage.
+  fs::path CopyOfThePackage() {
+    const fs::path copy = dir_.path() / ("package" + std::to_string(++copies_));
+    fs::copy(TestSupport::SamplePackagePath(), copy, fs::copy_options::recursive);
+    return copy;
+  }
+  static float SpinSpeedOf(const UI_LoadingBlocker* blocker) {
+    const UI_Spin* spin = blocker->_loadingSpiral ? blocker->_loadingSpiral->GetComponent<UI_Spin>() : nullptr;
+    return spin ? spin->spinSpeed : -1;
+  }
+
+  std::unique_ptr<TestRuntime> t_;
+  TempDir dir_;
+  int copies_ = 0;
+};
+
+TEST_F(CanvasUiTest, TheLoadingWindowAndTheBlockerComeFromThePackage) {
+  Start(TestSupport::SamplePackagePath());
+  EXPECT_EQ(t_->log().Count("", Engine::LogLevel::Error), 0u) << t_->log().Dump();
+
+  UI_LoadingBlocker* blocker = UI_LoadingBlocker::instance();
+  ASSERT_NE(blocker, nullptr) << t_->log().Dump();
+  EXPECT_EQ(blocker->gameObject()->name(), "UI_LoadingBlocker");
+  EXPECT_EQ(blocker->transform()->parent(), nullptr);
+  EXPECT_FLOAT_EQ(SpinSpeedOf(blocker), 270) << "the template's speed (the built-in spinner turns at 180)";
+  ASSERT_TRUE(blocker->mainCanvasGroup);
+  EXPECT_EQ(blocker->mainCanvasGroup->gameObject()->name(), "Root");
+  EXPECT_FALSE(blocker->mainCanvasGroup->gameObject()->activeSelf()) << "reset to hidden at start";
+  ASSERT_NE(blocker->GetComponent<Engine::Canvas>(), nullptr);
+  EXPECT_EQ(blocker->GetComponent<Engine::Canvas>()->sortingOrder, 900);
+
+  UI_GlobalWindow_Loading* window = UI_GlobalWindow_Loading::instance();
+  ASSERT_NE(window, nullptr);
+  UI_CanvasRoot* root = UI_CanvasRoot::instance();
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(window->transform()->parent(), root->overlayCanvas()->transform());
+  EXPECT_EQ(window->uiLayer(), UI_Window::UILayer::Overlay);
+  EXPECT_FALSE(window->_destroyOnClose);
+  EXPECT_EQ(window->canvas(), window->GetComponent<Engine::Canvas>());
+  ASSERT_NE(window->GetComponent<Engine::CanvasGroup>(), nullptr);
+  EXPECT_FLOAT_EQ(window->GetComponent<Engine::CanvasGroup>()->alpha, 0) << "cleared when it woke";
+  ASSERT_TRUE(window->panelProgressBar && window->imageProgressBar && window->labelProgressBarPercentage);
+  EXPECT_EQ(window->panelProgressBar->name(), "ProgressBar");
+  EXPECT_EQ(window->imageProgressBar->type, Engine::ImageType::Filled);
+  EXPECT_EQ(window->CurrentState(), UI_Window::WindowState::Closed);
+}
+
+TEST_F(CanvasUiTest, AMissingOrDamagedTemplateGivesTheBuiltInForm) {
+  enum class Damage { NoPackage, BlockerCut, ListUnreadable, WindowWithoutItsClass };
+  struct Case {
+    const char* name;
+    Damage damage;
+    const char* error;  // the logged line
+    bool windowPlaced;
+    float blockerSpin;  // 270 packaged, 180 built in
+  } cases[] = {
+      {"no package", Damage::NoPackage, "Packaged template /UI/Windows/UI_LoadingBlocker/ unavailable: no packaged list ",
+       false, 180},
+      {"blocker bundle cut short", Damage::BlockerCut,
+       "Packaged template /UI/Windows/UI_LoadingBlocker/ unavailable: the bundle ", true, 180},
+      {"packaged list does not decipher", Damage::ListUnreadable,
+       "Packaged template /UI/Windows/UI_GlobalWindow_Loading/ unavailable: the packaged list ", false, 180},
+      {"window bundle holds the blocker", Damage::WindowWithoutItsClass,
+       "Packaged template /UI/Windows/UI_GlobalWindow_Loading/ unavailable: it has no UI_GlobalWindow_Loading", false,
+       270},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::path package = dir_.path() / "empty";
+    if (c.damage != Damage::NoPackage) package = CopyOfThePackage();
+    if (c.damage == Damage::BlockerCut) fs::resize_file(package / kBlockerFile, 100);
+    if (c.damage == Damage::ListUnreadable)
+      std::ofstream(package / "StreamingAssetsManifest_android.txt", std::ios::trunc) << "%%Uj1JU1STBnL2%%not base64!";
+    if (c.damage == Damage::WindowWithoutItsClass)
+      fs::copy_file(package / kBlockerFile, package / kWindowFile, fs::copy_options::overwrite_existing);
+    Start(package);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(t_->log().Count(c.error, Engine::LogLevel::Error), 1u) << t_->log().Dump();
+    ASSERT_NE(UI_CanvasRoot::instance(), nullptr);
+    EXPECT_EQ(UI_GlobalWindow_Loading::instance() != nullptr, c.windowPlaced);
+    UI_LoadingBlocker* blocker = UI_LoadingBlocker::instance();
+    ASSERT_NE(blocker, nullptr) << t_->log().Dump();
+    EXPECT_FLOAT_EQ(SpinSpeedOf(blocker), c.blockerSpin);
+    EXPECT_EQ(t_->log().Count("", Engine::LogLevel::Exception), 0u) << t_->log().Dump();
+  }
+}
+
+TEST_F(CanvasUiTest, PackagedBlockerShowsOnceAndFadesOutOverHalfASecond) {
+  Start(TestSupport::SamplePackagePath());
+  UI_LoadingBlocker* blocker = UI_LoadingBlocker::instance();
+  ASSERT_NE(blocker, nullptr);
+  ASSERT_TRUE(blocker->_loadingSpiral && blocker->mainCanvasGroup);
+  blocker->_uiCamera = UI_CanvasRoot::instance()->uiCamera();
+  int shows = 0, hidesComplete = 0;
+  blocker->OnShowEvent.Add([&] { ++shows; });
+  blocker->OnHideCompleteEvent.Add([&] { ++hidesComplete; });
+  Engine::Transform* spiral = blocker->_loadingSpiral->transform();
+  spiral->SetLocalPosition({5, 5, 0});
+
+  blocker->Show(0, 0);
+  EXPECT_EQ(spiral->localPosition(), Engine::Vector3::zero()) << "(0, 0) is the centre, camera or not";
+  EXPECT_TRUE(blocker->IsVisible());
+  EXPECT_TRUE(blocker->mainCanvasGroup->gameObject()->activeSelf());
+  t_->Frames(1);
+  EXPECT_FALSE(blocker->IsFading());
+  EXPECT_FLOAT_EQ(blocker->mainCanvasGroup->alpha, 1);
+
+  spiral->SetLocalPosition({7, 0, 0});
+  blocker->Show(0.5f, 0.5f);
+  EXPECT_EQ(spiral->localPosition(), Engine::Vector3(7, 0, 0)) << "a second show moves nothing";
+  EXPECT_FALSE(blocker->IsFading()) << "nor starts the fade again";
+  EXPECT_EQ(shows, 1);
+
+  // The template's spinner turns at 270 degrees a second while shown: 4 frames of 1/16 s.
+  spiral->SetLocalEulerAngles({0, 0, 0});
+  t_->Frames(4);
+  EXPECT_NEAR(spiral->localEulerAngles().z, 292.5f, 1e-3f);
+
+  blocker->Hide();
+  EXPECT_FALSE(blocker->IsVisible());
+  EXPECT_TRUE(blocker->IsFading());
+  t_->Frames(7);
+  EXPECT_TRUE(blocker->IsFading()) << "0.44 s into the half second";
+  t_->Frames(2);
+  EXPECT_FALSE(blocker->IsVisibleOrFading());
+  EXPECT_FALSE(blocker->mainCanvasGroup->gameObject()->activeSelf());
+  EXPECT_FLOAT_EQ(blocker->mainCanvasGroup->alpha, 0);
+  EXPECT_EQ(hidesComplete, 1);
+}
+
+TEST_F(CanvasUiTest, PackagedLoadingWindowSmoothsItsBarAndReportsEachClose) {
+  Start(TestSupport::SamplePackagePath());
+  UI_GlobalWindow_Loading* window = UI_GlobalWindow_Loading::instance();
+  ASSERT_NE(window, nullptr);
+  int closed = 0;
+  CoreMessageManager::AddListener(CoreEventID::OnLoadingUIClosed, [&](Message&) { ++closed; });
+  window->Open(false, true);
+  ASSERT_TRUE(window->IsOpen());
+  t_->Frames(1);
+
+  // Frames of 1/16 s: the shown value moves 0.0625 a frame towards the target.
+  struct Step {
+    const char* name;
+    float set;  // < 0: leave the target
+    int frames;
+    float shown;
+    bool barShown;
+    const char* label;  // checked while the bar shows
+  } steps[] = {
+      {"up to 0.9", 0.9f, 16, 0.9f, true, "90%"},
+      {"0.5 after 0.9 moves back at one bar a second", 0.5f, 1, 0.8375f, true, "84%"},
+      {"and lands on it", -1, 6, 0.5f, true, "50%"},
+      {"0 jumps to 0 and hides the bar", 0, 1, 0, false, ""},
+      {"0.125 shows 12 (halves to even)", 0.125f, 2, 0.125f, true, "12%"},
+      {"0.375 shows 38", 0.375f, 4, 0.375f, true, "38%"},
+      {"1 hides the bar rather than showing 100", 1, 10, 1, false, ""},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.name);
+    if (s.set >= 0) window->SetProgress(s.set);
+    if (s.set == 0) {
+      EXPECT_FLOAT_EQ(window->shownProgress(), 0) << "at once";
+    }
+    t_->Frames(s.frames);
+    EXPECT_NEAR(window->shownProgress(), s.shown, 1e-5f);
+    EXPECT_EQ(window->panelProgressBar->activeSelf(), s.barShown);
+    if (s.barShown) {
+      EXPECT_NEAR(window->imageProgressBar->fillAmount, s.shown, 1e-5f);
+      EXPECT_EQ(window->labelProgressBarPercentage->text(), s.label);
+    }
+  }
+
+  window->Close(false, true);
+  EXPECT_EQ(closed, 1);
+  EXPECT_FALSE(window->gameObject()->activeSelf()) << "a global window is kept";
+  window->Open(false, true);
+  window->Close(false, true);
+  EXPECT_EQ(closed, 2);
+  EXPECT_EQ(UI_GlobalWindow_Loading::instance(), window);
+}
+
+}  // namespace
