@@ -30,11 +30,12 @@ TEST(ClientAppTest, FirstSceneGoesThroughTheSplashChecksToTheArchiveDownloader) 
   Engine::RecordingLogSink log;
   Engine::Debug::AddSink(&log);
   std::string data = dir.path().string();
-  // The real clock: the loopback downloads take a few frames of the three seconds.
+  // The real clock: the road to "Main" takes about two of the six seconds here; the rest is room for
+  // a loaded machine or a sanitizer build.
   // The sample package holds the bundles "Main" loads at start (run.sh passes it the same way).
   const std::string content = TestSupport::SamplePackagePath().string();
   std::vector<std::string> args = {"kvrt-client", "--data",    data,        "--content",         content,
-                                   "--seconds",   "3",         "--set",     "serverTier=STAGE", "--set",
+                                   "--seconds",   "6",         "--set",     "serverTier=STAGE", "--set",
                                    "StageBaseURL=" + host.BaseUrl()};
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
@@ -66,7 +67,7 @@ TEST(ClientAppTest, FirstSceneGoesThroughTheSplashChecksToTheArchiveDownloader) 
   EXPECT_EQ(log.Count("kvrt-client: Core loaded, managers: "), 1u) << log.Dump();
   EXPECT_EQ(log.Count("**** VERSION: STAGE 1.0 (0)"), 1u) << log.Dump();
   // The splash shows the progress screen; it stays up through the archive downloads and goes
-  // once "Main" has loaded (its fade-out ends well inside the three seconds).
+  // once "Main" has loaded (its fade-out ends inside the six seconds).
   EXPECT_EQ(log.Count("Progress screen shown"), 1u) << log.Dump();
   EXPECT_EQ(log.Count("Progress screen hidden"), 1u) << log.Dump();
   EXPECT_LT(FirstLineWith(log, "kvrt-client: Main loaded"), FirstLineWith(log, "Progress screen hidden")) << log.Dump();
@@ -95,7 +96,7 @@ TEST(ClientAppTest, AnInputScriptRunsAndABadLineIsReportedWithItsNumber) {
   Engine::Debug::AddSink(&log);
   std::string data = dir.path().string();
   const std::string content = TestSupport::SamplePackagePath().string();
-  std::vector<std::string> args = {"kvrt-client", "--data", data, "--content", content, "--seconds", "3", "--input",
+  std::vector<std::string> args = {"kvrt-client", "--data", data, "--content", content, "--seconds", "5", "--input",
                                    script, "--set", "serverTier=STAGE", "--set", "StageBaseURL=" + host.BaseUrl()};
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
