@@ -309,7 +309,7 @@ TEST_F(CanvasUiTest, PackagedResetDialogShowsTheTextsAndItsButtonRestarts) {
 }
 
 TEST_F(CanvasUiTest, AMissingOrDamagedDialogOrScreenTemplateGivesTheBuiltInForm) {
-  enum class Damage { NoPackage, DialogWithoutItsClass, ScreenCut };
+  enum class Damage { NoPackage, DialogWithoutItsClass, ScreenCut, ScreenWithoutItsClass };
   struct Case {
     const char* name;
     Damage damage;
@@ -322,6 +322,8 @@ TEST_F(CanvasUiTest, AMissingOrDamagedDialogOrScreenTemplateGivesTheBuiltInForm)
        "Packaged template /UI/Windows/UI_Reset/ unavailable: it has no UI_Reset", nullptr},
       {"progress screen bundle cut short", Damage::ScreenCut, nullptr,
        "Packaged template /UI/Windows/UI_ProgressScreen/ unavailable: the bundle "},
+      {"progress screen bundle holds the blocker", Damage::ScreenWithoutItsClass, nullptr,
+       "Packaged template /UI/Windows/UI_ProgressScreen/ unavailable: it has no UI_ProgressScreen"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -330,6 +332,8 @@ TEST_F(CanvasUiTest, AMissingOrDamagedDialogOrScreenTemplateGivesTheBuiltInForm)
     if (c.damage == Damage::DialogWithoutItsClass)
       fs::copy_file(package / kBlockerFile, package / kDialogFile, fs::copy_options::overwrite_existing);
     if (c.damage == Damage::ScreenCut) fs::resize_file(package / kScreenFile, 100);
+    if (c.damage == Damage::ScreenWithoutItsClass)
+      fs::copy_file(package / kBlockerFile, package / kScreenFile, fs::copy_options::overwrite_existing);
     Start(package);
     if (HasFatalFailure()) return;
     Engine::Ref<UI_ProgressScreen> screen = UI_ProgressScreen::instance();
