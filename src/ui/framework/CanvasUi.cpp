@@ -65,9 +65,7 @@ void CanvasUi::PlacePersistent() {
   if (needRoot) PlaceRoot(package);
   if (needBlocker && !PlaceCopy<UI_LoadingBlocker>(package, kLoadingBlockerPath, "UI_LoadingBlocker"))
     UI_LoadingBlocker::Build();
-  // A packaged dialog that did not become the instance (it destroyed itself) gives way to the built one.
-  if (needDialog && (!PlaceCopy<UI_Reset>(package, kResetDialogPath, "UI_Reset") || !UI_Reset::instance()))
-    UI_Reset::Build();
+  if (needDialog && !PlaceCopy<UI_Reset>(package, kResetDialogPath, "UI_Reset")) UI_Reset::Build();
 }
 
 UI_ProgressScreen* CanvasUi::MakeProgressScreenTemplate() {
