@@ -96,8 +96,7 @@ Engine::Ref<ChartDataManager>& ChartDataManagerTemplate() {
 
 Engine::Ref<UI_ProgressScreen>& ProgressScreenTemplate() {
   static Engine::Ref<UI_ProgressScreen> slot;
-  // Three labels: the progress, the archive downloader's estimated time and its sizes.
-  if (!slot) slot = UI_ProgressScreen::BuildTemplate(3, 3);
+  if (!slot) slot = CanvasUi::MakeProgressScreenTemplate();
   return slot;
 }
 

@@ -76,11 +76,12 @@ std::string PackagedTemplates::FileOf(const std::string& defId, std::string& why
   return CoreBundleManager::BundleIncludedFolderPath() + found->second;
 }
 
-bool PackagedTemplates::Use(std::string_view path, const std::function<void(Engine::GameObject& tpl)>& use) const {
+Engine::GameObject* PackagedTemplates::Open(std::string_view path, bool unloadTemplate,
+                                            const std::function<void(Engine::GameObject& tpl)>& use) const {
   const std::string defId = CoreBundleManager::GetBundleFileName(path);
-  auto fail = [&](const std::string& why) {
+  auto fail = [&](const std::string& why) -> Engine::GameObject* {
     Dbg::LogError("Packaged template " + std::string(path) + " unavailable: " + why);
-    return false;
+    return nullptr;
   };
   std::string why;
   const std::string file = FileOf(defId, why);
@@ -93,7 +94,18 @@ bool PackagedTemplates::Use(std::string_view path, const std::function<void(Engi
     bundle->Unload(true);
     return fail("the bundle " + file + " holds no template first");
   }
-  use(*tpl);
-  bundle->Unload(true);
-  return true;
+  if (use) use(*tpl);
+  bundle->Unload(unloadTemplate);
+  return unloadTemplate ? nullptr : tpl;
 }
+
+bool PackagedTemplates::Use(std::string_view path, const std::function<void(Engine::GameObject& tpl)>& use) const {
+  bool used = false;
+  Open(path, true, [&](Engine::GameObject& tpl) {
+    used = true;
+    use(tpl);
+  });
+  return used;
+}
+
+Engine::GameObject* PackagedTemplates::Keep(std::string_view path) const { return Open(path, false, nullptr); }

@@ -10,7 +10,9 @@
 // the template goes, the copies the caller made stay. A missing or unreadable list, a path the
 // list does not name, a bundle that does not open or whose first asset is no template is logged
 // as one error naming the path, and `Use` answers false without calling the caller, who keeps a
-// built-in form. Threads: main thread only.
+// built-in form. `Keep` closes the bundle but leaves its template in the template store, for a
+// template that is copied later (a core's progress screen); it answers none after the same
+// logged error. Threads: main thread only.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -25,10 +27,16 @@ class PackagedTemplates {
   PackagedTemplates();
 
   bool Use(std::string_view path, const std::function<void(Engine::GameObject& tpl)>& use) const;
+  // The template, living until destroyed; none when unavailable.
+  Engine::GameObject* Keep(std::string_view path) const;
 
  private:
   // The packaged file of `defId` below the packaged folder, or empty with the reason in `why`.
   std::string FileOf(const std::string& defId, std::string& why) const;
+  // The template of `path` with its bundle closed (`unloadTemplate`: the template goes too, after
+  // `use` saw it); none after the logged error.
+  Engine::GameObject* Open(std::string_view path, bool unloadTemplate,
+                           const std::function<void(Engine::GameObject& tpl)>& use) const;
 
   std::unordered_map<std::string, std::string> list_;  // hashed name -> relative path
   std::string unread_;                                  // why the list was not read (empty: it was)

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/BundleTypes.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
@@ -119,5 +120,8 @@ void ScrollRect::SetNormalizedPosition(Vector2 n) {
   content->SetAnchoredPosition({-Mathf::Clamp01(n.x) * rx, (1 - Mathf::Clamp01(n.y)) * ry});
   Moved();
 }
+
+// Its member table is in CanvasMemberTables.cpp.
+KVRT_BUNDLE_COMPONENT(Slider);
 
 }  // namespace Engine

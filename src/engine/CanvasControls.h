@@ -104,6 +104,7 @@ class Toggle : public Selectable {
 
 class Slider : public Selectable {
   KVRT_TYPE(Slider, Selectable, "Engine.Slider")
+  KVRT_MEMBERS(Slider)
 
  public:
   Slider() = default;

@@ -35,6 +35,16 @@ MemberTable Button::MakeMemberTable() {
   return MemberTableBuilder<Button>("Engine.Button").Field<bool>("interactable", &Button::interactable).Build();
 }
 
+// The value is left to the code (its setter sends the change).
+MemberTable Slider::MakeMemberTable() {
+  return MemberTableBuilder<Slider>("Engine.Slider")
+      .Field<bool>("interactable", &Slider::interactable)
+      .Field("minValue", &Slider::minValue)
+      .Field("maxValue", &Slider::maxValue)
+      .Field("wholeNumbers", &Slider::wholeNumbers)
+      .Build();
+}
+
 MemberTable LayoutElement::MakeMemberTable() {
   return MemberTableBuilder<LayoutElement>("Engine.LayoutElement")
       .Field("ignoreLayout", &LayoutElement::ignoreLayout)

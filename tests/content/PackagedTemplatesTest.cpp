@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "engine/AssetBundle.h"
 #include "engine/GameObject.h"
 #include "support/BundleBytes.h"
 #include "support/SourceTree.h"
@@ -54,6 +55,22 @@ TEST(PackagedTemplatesTest, TheTemplateIsLentWhileItsBundleIsOpen) {
   EXPECT_EQ(copy->name(), "UI_GlobalWindow_Loading");
   EXPECT_FALSE(lent) << "the template goes with its bundle";
   EXPECT_EQ(t.log().Count("", Engine::LogLevel::Error), 0u) << t.log().Dump();
+}
+
+TEST(PackagedTemplatesTest, AKeptTemplateOutlivesItsClosedBundle) {
+  TempDir dir;
+  TestRuntime t(1.0 / 60.0, PackageIn(dir.path()));
+  const PackagedTemplates package;
+  Engine::Ref<Engine::GameObject> kept = package.Keep("/UI/Plain/");
+  ASSERT_TRUE(kept) << t.log().Dump();
+  EXPECT_TRUE(Engine::AssetBundle::GetAllLoadedAssetBundles().empty()) << "its bundle is closed";
+  Engine::GameObject* copy = Engine::GameObject::Instantiate(*kept);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->name(), "UI_GlobalWindow_Loading");
+
+  EXPECT_EQ(package.Keep("/Text/"), nullptr);
+  EXPECT_EQ(t.log().Count("Packaged template /Text/ unavailable: the bundle "), 1u) << t.log().Dump();
+  EXPECT_TRUE(Engine::AssetBundle::GetAllLoadedAssetBundles().empty());
 }
 
 TEST(PackagedTemplatesTest, EachUnreachableTemplateIsOneLoggedError) {

@@ -10,6 +10,7 @@
 #include "ui/framework/UI_CanvasRoot.h"
 #include "ui/framework/UI_GlobalWindow_Loading.h"
 #include "ui/framework/UI_LoadingBlocker.h"
+#include "ui/framework/UI_ProgressScreen.h"
 #include "ui/framework/UI_Reset.h"
 
 namespace {
@@ -31,17 +32,20 @@ void PlaceRoot(const PackagedTemplates& package) {
   if (!placed) UI_CanvasRoot::Build();
 }
 
-void PlaceBlocker(const PackagedTemplates& package) {
+// A copy of the template at `path` carrying T, named `name` and kept across scene loads; false
+// (logged) when the package has none.
+template <class T>
+bool PlaceCopy(const PackagedTemplates& package, const char* path, const char* name) {
   bool placed = false;
-  package.Use(CanvasUi::kLoadingBlockerPath, [&](Engine::GameObject& tpl) {
-    if (!Carries<UI_LoadingBlocker>(tpl, CanvasUi::kLoadingBlockerPath)) return;
+  package.Use(path, [&](Engine::GameObject& tpl) {
+    if (!Carries<T>(tpl, path)) return;
     Engine::GameObject* copy = Engine::GameObject::Instantiate(tpl);
     if (!copy) return;
-    copy->SetName("UI_LoadingBlocker");
+    copy->SetName(name);
     Engine::SceneManager::DontDestroyOnLoad(copy);
     placed = true;
   });
-  if (!placed) UI_LoadingBlocker::Build();
+  return placed;
 }
 
 }  // namespace
@@ -55,10 +59,19 @@ void CanvasUi::PlacePersistent() {
   }
   const bool needRoot = !UI_CanvasRoot::instance();
   const bool needBlocker = !UI_LoadingBlocker::instance() && !Engine::FindObjectOfType<UI_LoadingBlocker>(true);
-  if (needRoot || needBlocker) {
-    const PackagedTemplates package;
-    if (needRoot) PlaceRoot(package);
-    if (needBlocker) PlaceBlocker(package);
-  }
-  if (!UI_Reset::instance()) UI_Reset::Build();
+  const bool needDialog = !UI_Reset::instance();
+  if (!needRoot && !needBlocker && !needDialog) return;
+  const PackagedTemplates package;
+  if (needRoot) PlaceRoot(package);
+  if (needBlocker && !PlaceCopy<UI_LoadingBlocker>(package, kLoadingBlockerPath, "UI_LoadingBlocker"))
+    UI_LoadingBlocker::Build();
+  if (needDialog && !PlaceCopy<UI_Reset>(package, kResetDialogPath, "UI_Reset")) UI_Reset::Build();
+}
+
+UI_ProgressScreen* CanvasUi::MakeProgressScreenTemplate() {
+  Engine::GameObject* tpl = PackagedTemplates().Keep(kProgressScreenPath);
+  if (tpl && Carries<UI_ProgressScreen>(*tpl, kProgressScreenPath)) return tpl->GetComponent<UI_ProgressScreen>();
+  if (tpl) Engine::Object::DestroyImmediate(tpl);
+  // Three labels: the progress, the archive downloader's estimated time and its sizes.
+  return UI_ProgressScreen::BuildTemplate(3, 3);
 }

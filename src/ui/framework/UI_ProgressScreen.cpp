@@ -9,12 +9,14 @@
 #include "data/CoreChartDataManager.h"
 #include "data/charts/GlobalChartData.h"
 #include "data/charts/ImageChartData.h"
+#include "engine/BundleTypes.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasControls.h"
 #include "engine/CanvasGraphic.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
+#include "engine/MemberTableBuilder.h"
 #include "engine/RectTransform.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
@@ -351,3 +353,24 @@ void UI_ProgressScreen::ClearLabels() {
   ClearLabelList(labelListProgressBar);
   ClearLabelList(labelListSpinner);
 }
+
+// ---- member table (what a template sets; the events are bound in code)
+
+Engine::MemberTable UI_ProgressScreen::MakeMemberTable() {
+  return Engine::MemberTableBuilder<UI_ProgressScreen>("UI_ProgressScreen")
+      .Field("groupBlocker", &UI_ProgressScreen::groupBlocker)
+      .Field("mainCanvasGroup", &UI_ProgressScreen::mainCanvasGroup)
+      .Field("fantasyCalendarReleaseDefID", &UI_ProgressScreen::fantasyCalendarReleaseDefID)
+      .Field("groupFantasy", &UI_ProgressScreen::groupFantasy)
+      .Field("groupMainLogo", &UI_ProgressScreen::groupMainLogo)
+      .Field("imageFantasyTattle", &UI_ProgressScreen::imageFantasyTattle)
+      .Field("progressBarGroup", &UI_ProgressScreen::progressBarGroup)
+      .Field("progressBarSlider", &UI_ProgressScreen::progressBarSlider)
+      .Field("labelListProgressBar", &UI_ProgressScreen::labelListProgressBar)
+      .Field("spinnerCanvasGroup", &UI_ProgressScreen::spinnerCanvasGroup)
+      .Field("labelListSpinner", &UI_ProgressScreen::labelListSpinner)
+      .Field("_toProgressFailureTime", &UI_ProgressScreen::_toProgressFailureTime)
+      .Build();
+}
+
+KVRT_BUNDLE_COMPONENT(UI_ProgressScreen);

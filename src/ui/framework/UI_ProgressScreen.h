@@ -26,6 +26,7 @@
 
 #include "core/SceneBehaviour.h"
 #include "engine/Delegate.h"
+#include "engine/MemberTable.h"
 #include "engine/Object.h"
 #include "net/requests/AdPlacementType.h"
 #include "ui/framework/IProgressScreen.h"
@@ -40,6 +41,7 @@ class Text;
 
 class UI_ProgressScreen : public SceneBehaviour, public IProgressScreen {
   KVRT_TYPE(UI_ProgressScreen, SceneBehaviour, "UI_ProgressScreen")
+  KVRT_MEMBERS(UI_ProgressScreen)
 
  public:
   using UI_ProgressState = ProgressScreenState;

@@ -12,11 +12,13 @@
 #include "core/routines/GCR.h"
 #include "data/CoreChartDataManager.h"
 #include "engine/Application.h"
+#include "engine/BundleTypes.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasGraphic.h"
 #include "engine/EventSystem.h"
 #include "engine/GameObject.h"
+#include "engine/MemberTableBuilder.h"
 #include "engine/RectTransform.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
@@ -199,3 +201,16 @@ void UI_Reset::BtnClicked_Button() {
   Hide();
   resetPopup_ = false;
 }
+
+// ---- member table (what a template sets; the button is bound in code)
+
+Engine::MemberTable UI_Reset::MakeMemberTable() {
+  return Engine::MemberTableBuilder<UI_Reset>("UI_Reset")
+      .Field("groupError", &UI_Reset::groupError)
+      .Field("groupButton", &UI_Reset::groupButton)
+      .Field("labelMessage", &UI_Reset::labelMessage)
+      .Field("labelButton", &UI_Reset::labelButton)
+      .Build();
+}
+
+KVRT_BUNDLE_COMPONENT(UI_Reset);

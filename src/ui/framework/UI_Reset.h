@@ -16,6 +16,7 @@
 
 #include "core/SplashError.h"
 #include "engine/Behaviour.h"
+#include "engine/MemberTable.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 
@@ -29,6 +30,7 @@ class Text;
 
 class UI_Reset : public Engine::Behaviour {
   KVRT_TYPE(UI_Reset, Engine::Behaviour, "UI_Reset")
+  KVRT_MEMBERS(UI_Reset)
 
  public:
   static UI_Reset* instance() { return _instance.get(); }

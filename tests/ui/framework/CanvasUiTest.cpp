@@ -1,7 +1,7 @@
-// The first scene's canvas interface on the sample package: the loading window and the blocker
-// come from their packaged templates (no bundle manager exists yet), a package that lacks them or
-// holds damaged ones gives the built-in forms with a logged error, and the placed indicators
-// behave as their classes say.
+// The first scene's canvas interface on the sample package: the loading window, the blocker, the
+// reset dialog and the progress screen come from their packaged templates (no bundle manager
+// exists yet), a package that lacks them or holds damaged ones gives the built-in forms with a
+// logged error, and the placed objects behave as their classes say.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,11 +12,15 @@
 #include "core/Core.h"
 #include "core/CoreStatics.h"
 #include "core/CoreTestSupport.h"
+#include "core/ErrorCode.h"
+#include "core/Reset.h"
+#include "core/SplashError.h"
 #include "core/messaging/CoreEventID.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "core/messaging/MessageManager.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
+#include "engine/CanvasControls.h"
 #include "engine/CanvasGraphic.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
@@ -27,6 +31,8 @@
 #include "ui/framework/UI_CanvasRoot.h"
 #include "ui/framework/UI_GlobalWindow_Loading.h"
 #include "ui/framework/UI_LoadingBlocker.h"
+#include "ui/framework/UI_ProgressScreen.h"
+#include "ui/framework/UI_Reset.h"
 #include "ui/framework/WindowSeams.h"
 
 namespace {
@@ -35,6 +41,11 @@ namespace fs = std::filesystem;
 
 constexpr const char* kBlockerFile = "BundleCache_android/android_ui_windows_ui_loadingblocker.cp3.bundle";
 constexpr const char* kWindowFile = "BundleCache_android/android_ui_windows_ui_globalwindow_loading.g1.bundle";
+constexpr const char* kDialogFile = "BundleCache_android/android_ui_windows_ui_reset.cp5.bundle";
+constexpr const char* kScreenFile = "BundleCache_android/android_ui_windows_ui_progressscreen.cp4.bundle";
+constexpr const char* kSlowInternetText =
+    "There seems to be a problem with your device's connection to the internet. This may cause unexpected issues "
+    "while playing Tarrowind - Brightmoss!";
 
 class CanvasUiTest : public ::testing::Test {
  protected:
@@ -42,23 +53,29 @@ class CanvasUiTest : public ::testing::Test {
     t_.reset();
     WindowSeams::Reset();
     ResetCoreStatics();
+    UI_Reset::ResetStatics();
   }
 
   // A fresh runtime on `package`, the canvas interface placed as the first scene does, then
-  // "Main"'s core started so that canvas windows get their managed calls.
+  // "Main"'s core started on the progress screen's template, as the client's cores are, so that
+  // canvas windows get their managed calls.
   void Start(const fs::path& package) {
     t_.reset();
     WindowSeams::Reset();
     ResetCoreStatics();
+    UI_Reset::ResetStatics();
     Engine::RuntimeOptions options;
     options.packagedRoot = package;
     t_ = std::make_unique<TestRuntime>(0.0625, options);
     WindowSeams::Get().isLoading = [] { return false; };
     CanvasUi::PlacePersistent();
-    coretest::MakeCore<Core>([](Core& c) {
-      c.platformManager = coretest::MakeTemplate<coretest::FakePlatformManager>("tplPlatform");
-      c.messageManager = coretest::MakeTemplate<MessageManager>("tplMessage");
-    });
+    coretest::MakeCore<Core>(
+        [](Core& c) {
+          c.platformManager = coretest::MakeTemplate<coretest::FakePlatformManager>("tplPlatform");
+          c.messageManager = coretest::MakeTemplate<MessageManager>("tplMessage");
+          c.progressScreenTemplate = CanvasUi::MakeProgressScreenTemplate();
+        },
+        "Core", false);
     t_->Frames(2);
     for (int i = 0; i < 8 && !Core::Loaded(); ++i) t_->Frames(1);
     ASSERT_TRUE(Core::Loaded()) << t_->log().Dump();
@@ -72,6 +89,15 @@ class CanvasUiTest : public ::testing::Test {
   static float SpinSpeedOf(const UI_LoadingBlocker* blocker) {
     const UI_Spin* spin = blocker->_loadingSpiral ? blocker->_loadingSpiral->GetComponent<UI_Spin>() : nullptr;
     return spin ? spin->spinSpeed : -1;
+  }
+
+  // A SLOW_INTERNET reset (no connection check) on the live dialog, presented in the next frames.
+  UI_Reset* PresentSlowInternet() {
+    UI_Reset* dialog = UI_Reset::instance();
+    if (!dialog) return nullptr;
+    dialog->Reset(SplashError::SLOW_INTERNET, ErrorCode::HangingLoadingScreen());
+    t_->Frames(2);
+    return dialog;
   }
 
   std::unique_ptr<TestRuntime> t_;
@@ -242,6 +268,101 @@ TEST_F(CanvasUiTest, PackagedLoadingWindowSmoothsItsBarAndReportsEachClose) {
   window->Close(false, true);
   EXPECT_EQ(closed, 2);
   EXPECT_EQ(UI_GlobalWindow_Loading::instance(), window);
+}
+
+TEST_F(CanvasUiTest, PackagedResetDialogShowsTheTextsAndItsButtonRestarts) {
+  Start(TestSupport::SamplePackagePath());
+  EXPECT_EQ(t_->log().Count("", Engine::LogLevel::Error), 0u) << t_->log().Dump();
+  Engine::Ref<UI_Reset> dialog = UI_Reset::instance();
+  ASSERT_TRUE(dialog);
+  EXPECT_EQ(dialog->gameObject()->name(), "UI_Reset");
+  EXPECT_EQ(dialog->transform()->parent(), nullptr);
+  ASSERT_TRUE(dialog->groupError && dialog->groupButton && dialog->labelMessage && dialog->labelButton);
+  EXPECT_EQ(dialog->labelMessage->transform()->parent(), dialog->groupError->transform());
+  EXPECT_EQ(dialog->labelButton->transform()->parent(), dialog->groupButton->transform());
+  EXPECT_FLOAT_EQ(dialog->labelMessage->fontSize, 32) << "the template's (a built label has 20)";
+  Engine::Canvas* canvas = dialog->GetComponentInChildren<Engine::Canvas>(true);
+  ASSERT_NE(canvas, nullptr);
+  EXPECT_EQ(canvas->sortingOrder, 1100);
+  EXPECT_FALSE(dialog->IsShown()) << "hidden when it woke";
+  EXPECT_FALSE(canvas->enabled());
+  EXPECT_FALSE(dialog->groupError->activeSelf());
+
+  ASSERT_EQ(PresentSlowInternet(), dialog.get());
+  EXPECT_EQ(t_->log().Count("Reset. splash error: SLOW_INTERNET. error code: Error Code: 27 Hanging loading screen."), 1u)
+      << t_->log().Dump();
+  EXPECT_TRUE(dialog->IsShown());
+  EXPECT_TRUE(canvas->enabled());
+  EXPECT_EQ(dialog->labelMessage->text(), kSlowInternetText);
+  EXPECT_EQ(dialog->labelButton->text(), "Retry");
+  EXPECT_TRUE(dialog->groupError->activeSelf());
+  EXPECT_TRUE(dialog->groupButton->activeSelf());
+  dialog->Reset(SplashError::TIMEOUT, ErrorCode::None());
+  EXPECT_EQ(*dialog->resetError(), SplashError::SLOW_INTERNET) << "a reset while one is presented is ignored";
+  EXPECT_EQ(t_->log().Count("Attempting to reset during a reset"), 0u);
+
+  dialog->BtnClicked_Button();
+  EXPECT_NE(CoreReset::instance(), nullptr) << "the restart is under way";
+  EXPECT_FALSE(UI_Reset::resetPopup());
+  t_->Frames(1);
+  EXPECT_FALSE(dialog) << "the pressed dialog is destroyed";
+}
+
+TEST_F(CanvasUiTest, AMissingOrDamagedDialogOrScreenTemplateGivesTheBuiltInForm) {
+  enum class Damage { NoPackage, DialogWithoutItsClass, ScreenCut, ScreenWithoutItsClass };
+  struct Case {
+    const char* name;
+    Damage damage;
+    const char* dialogError;  // the logged line; nullptr: the packaged dialog
+    const char* screenError;  // the same for the progress screen
+  } cases[] = {
+      {"no package", Damage::NoPackage, "Packaged template /UI/Windows/UI_Reset/ unavailable: no packaged list ",
+       "Packaged template /UI/Windows/UI_ProgressScreen/ unavailable: no packaged list "},
+      {"dialog bundle holds the blocker", Damage::DialogWithoutItsClass,
+       "Packaged template /UI/Windows/UI_Reset/ unavailable: it has no UI_Reset", nullptr},
+      {"progress screen bundle cut short", Damage::ScreenCut, nullptr,
+       "Packaged template /UI/Windows/UI_ProgressScreen/ unavailable: the bundle "},
+      {"progress screen bundle holds the blocker", Damage::ScreenWithoutItsClass, nullptr,
+       "Packaged template /UI/Windows/UI_ProgressScreen/ unavailable: it has no UI_ProgressScreen"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::path package = dir_.path() / "empty";
+    if (c.damage != Damage::NoPackage) package = CopyOfThePackage();
+    if (c.damage == Damage::DialogWithoutItsClass)
+      fs::copy_file(package / kBlockerFile, package / kDialogFile, fs::copy_options::overwrite_existing);
+    if (c.damage == Damage::ScreenCut) fs::resize_file(package / kScreenFile, 100);
+    if (c.damage == Damage::ScreenWithoutItsClass)
+      fs::copy_file(package / kBlockerFile, package / kScreenFile, fs::copy_options::overwrite_existing);
+    Start(package);
+    if (HasFatalFailure()) return;
+    Engine::Ref<UI_ProgressScreen> screen = UI_ProgressScreen::instance();
+    for (const char* error : {c.dialogError, c.screenError}) {
+      if (error) {
+        EXPECT_EQ(t_->log().Count(error, Engine::LogLevel::Error), 1u) << t_->log().Dump();
+      }
+    }
+    EXPECT_EQ(t_->log().Count("Packaged template ", Engine::LogLevel::Error),
+              c.damage == Damage::NoPackage ? 4u : 1u)
+        << t_->log().Dump();
+
+    // The screen, packaged or built, has its bar and three labels of each list.
+    ASSERT_TRUE(screen) << "the core made it";
+    EXPECT_EQ(screen->GetComponent<Engine::RectTransform>()->sizeDelta().x, c.screenError ? 100 : 1280);
+    screen->SetProgressBar(150);
+    EXPECT_FLOAT_EQ(screen->ProgressBarValue(), 100);
+    screen->SetProgressLabelWithIndex(2, "12 MB");
+    EXPECT_EQ(screen->ProgressLabel(2), "12 MB");
+    screen->SetSpinnerLabelWithIndex(3, "abc");
+    EXPECT_EQ(t_->log().Count("Unable to find Spinner label with index 3 for string abc"), 1u);
+    // The dialog, packaged or built, presents its texts.
+    UI_Reset* dialog = PresentSlowInternet();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FLOAT_EQ(dialog->labelMessage->fontSize, c.dialogError ? 20 : 32);
+    EXPECT_EQ(dialog->labelMessage->text(), kSlowInternetText);
+    EXPECT_EQ(dialog->labelButton->text(), "Retry");
+    EXPECT_EQ(t_->log().Count("", Engine::LogLevel::Exception), 0u) << t_->log().Dump();
+  }
 }
 
 }  // namespace

@@ -6,17 +6,29 @@
 #include "engine/CanvasGraphic.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "support/SourceTree.h"
 #include "support/TestRuntime.h"
+#include "ui/framework/CanvasUi.h"
 #include "ui/framework/UI_ProgressScreen.h"
 #include "ui/framework/UI_Reset.h"
 
 namespace {
 
-// Frames of 1/16 s: 0.5 s is 8 frames.
-class UI_ProgressScreenTest : public ::testing::Test {
+// The runtime on the sample package when the screen is the packaged one.
+Engine::RuntimeOptions ProgressScreenPackage(bool packaged) {
+  Engine::RuntimeOptions options;
+  if (packaged) options.packagedRoot = TestSupport::SamplePackagePath();
+  return options;
+}
+
+// Frames of 1/16 s: 0.5 s is 8 frames. Each case runs on the screen built in code and on the
+// sample package's template, which must behave alike.
+class UI_ProgressScreenTest : public ::testing::TestWithParam<bool> {
  protected:
-  UI_ProgressScreenTest() : t(0.0625) {
-    screen = Engine::GameObject::Instantiate(*UI_ProgressScreen::BuildTemplate(3, 3));
+  UI_ProgressScreenTest() : t(0.0625, ProgressScreenPackage(GetParam())) {
+    UI_ProgressScreen* tpl = GetParam() ? CanvasUi::MakeProgressScreenTemplate() : UI_ProgressScreen::BuildTemplate(3, 3);
+    EXPECT_EQ(t.log().Count("Packaged template "), 0u) << t.log().Dump();
+    screen = Engine::GameObject::Instantiate(*tpl);
     t.Frames(1);
   }
   float Slider() const { return screen->progressBarSlider->value(); }
@@ -25,7 +37,7 @@ class UI_ProgressScreenTest : public ::testing::Test {
   UI_ProgressScreen* screen = nullptr;
 };
 
-TEST_F(UI_ProgressScreenTest, OneLiveScreenKeptAcrossScenesThatStartsHidden) {
+TEST_P(UI_ProgressScreenTest, OneLiveScreenKeptAcrossScenesThatStartsHidden) {
   EXPECT_EQ(UI_ProgressScreen::instance(), screen);
   EXPECT_EQ(screen->gameObject()->scene()->name(), "DontDestroyOnLoad");
   EXPECT_FALSE(screen->IsVisibleOrFading());
@@ -36,7 +48,7 @@ TEST_F(UI_ProgressScreenTest, OneLiveScreenKeptAcrossScenesThatStartsHidden) {
   EXPECT_EQ(UI_ProgressScreen::instance(), screen);
 }
 
-TEST_F(UI_ProgressScreenTest, HideRightAfterShowEndsHiddenAfterHalfASecond) {
+TEST_P(UI_ProgressScreenTest, HideRightAfterShowEndsHiddenAfterHalfASecond) {
   screen->Show();
   EXPECT_TRUE(screen->IsVisible());
   EXPECT_TRUE(screen->groupBlocker->activeSelf());
@@ -54,7 +66,7 @@ TEST_F(UI_ProgressScreenTest, HideRightAfterShowEndsHiddenAfterHalfASecond) {
   EXPECT_EQ(screen->loadScreenCounter(), 2) << "a show while visible counts nothing";
 }
 
-TEST_F(UI_ProgressScreenTest, ProgressBarTargetAndSliderSpeed) {
+TEST_P(UI_ProgressScreenTest, ProgressBarTargetAndSliderSpeed) {
   screen->SetProgressBar(50);
   EXPECT_FLOAT_EQ(Slider(), 0) << "below 100 the slider is left to the frame update";
   screen->SetProgressBar(150);
@@ -78,7 +90,7 @@ TEST_F(UI_ProgressScreenTest, ProgressBarTargetAndSliderSpeed) {
   EXPECT_TRUE(screen->spinnerCanvasGroup->gameObject()->activeSelf());
 }
 
-TEST_F(UI_ProgressScreenTest, TargetUnchangedForThirtySecondsResetsWithSlowInternet) {
+TEST_P(UI_ProgressScreenTest, TargetUnchangedForThirtySecondsResetsWithSlowInternet) {
   UI_Reset* dialog = Engine::GameObject::Create("UI_Reset")->AddComponent<UI_Reset>();
   screen->SetState(ProgressScreenState::ProgressBar);
   screen->SetProgressBar(40);
@@ -92,7 +104,7 @@ TEST_F(UI_ProgressScreenTest, TargetUnchangedForThirtySecondsResetsWithSlowInter
   EXPECT_EQ(dialog->resetErrorCode()->Code(), 27);
 }
 
-TEST_F(UI_ProgressScreenTest, LabelsFadeInOnceAndUnknownIndexesAreLogged) {
+TEST_P(UI_ProgressScreenTest, LabelsFadeInOnceAndUnknownIndexesAreLogged) {
   Engine::Text* label = screen->labelListProgressBar[1].get();
   label->color.a = 0;
   screen->SetProgressLabelWithIndex(1, "abc");
@@ -114,5 +126,8 @@ TEST_F(UI_ProgressScreenTest, LabelsFadeInOnceAndUnknownIndexesAreLogged) {
   screen->ClearLabels();
   EXPECT_FALSE(label->transform()->parent()->gameObject()->activeSelf());
 }
+
+INSTANTIATE_TEST_SUITE_P(BuiltAndPackaged, UI_ProgressScreenTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& param) { return param.param ? "Packaged" : "Built"; });
 
 }  // namespace
