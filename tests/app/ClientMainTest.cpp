@@ -72,7 +72,7 @@ class ClientAppMainTest : public ::testing::Test {
     // The start reads 37 packaged bundles: under the sanitizers on a loaded machine that takes
     // several seconds of real time.
     ASSERT_TRUE(RunFramesUntil(t_, [] { return Core::Loaded(); },
-                               {.realLimit = std::chrono::milliseconds(30000), .realPerFrame = std::chrono::milliseconds(1)}))
+                               {.realLimit = kMainLoadLimit, .realPerFrame = std::chrono::milliseconds(1)}))
         << t_.log().Dump();
   }
 
@@ -284,7 +284,8 @@ TEST(ClientAppMainAudioTest, WithoutThePackageTheMixerDownloadsFailAndTheCoreSti
     TestRuntime t(1.0 / 60.0, std::move(o));
     RegisterClientScenes();
     Engine::SceneManager::LoadScene("Main");
-    ASSERT_TRUE(RunFramesUntil(t, [] { return Core::Loaded(); }, {.realPerFrame = std::chrono::milliseconds(1)}))
+    ASSERT_TRUE(RunFramesUntil(t, [] { return Core::Loaded(); },
+                               {.realLimit = kMainLoadLimit, .realPerFrame = std::chrono::milliseconds(1)}))
         << t.log().Dump();
     KVRTAudioManager* audio = KVRTAudioManager::instance();
     ASSERT_NE(audio, nullptr);

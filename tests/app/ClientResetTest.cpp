@@ -53,7 +53,7 @@ class ClientResetTest : public ::testing::Test {
 
   static bool Started(TestRuntime& t) {
     return RunFramesUntil(t, [] { return Core::Loaded(); },
-                          {.realPerFrame = std::chrono::milliseconds(1), .maxFrames = 100000});
+                          {.realLimit = kMainLoadLimit, .realPerFrame = std::chrono::milliseconds(1), .maxFrames = 100000});
   }
   static bool ResetDone(TestRuntime& t) {
     return RunFramesUntil(t, [] { return !CoreReset::instance(); }, {.maxFrames = 2000});

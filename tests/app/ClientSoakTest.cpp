@@ -79,7 +79,8 @@ void StartSequence(TestRuntime& t, bool loadFirstScene) {
     RegisterClientScenes();
     Engine::SceneManager::LoadScene(kFirstSceneName);
   }
-  ASSERT_TRUE(RunFramesUntil(t, [] { return Core::Loaded(); }, {.realPerFrame = std::chrono::milliseconds(1), .maxFrames = 100000}))
+  ASSERT_TRUE(RunFramesUntil(t, [] { return Core::Loaded(); },
+                             {.realLimit = kMainLoadLimit, .realPerFrame = std::chrono::milliseconds(1), .maxFrames = 100000}))
       << t.log().Dump();
   // A few frames with a pause each, so that the content host's side of the last connection has
   // closed too (its sockets are this process's files).

@@ -15,5 +15,9 @@ struct FrameWait {
   int maxFrames = 100000;
 };
 
+// The bound for a wait on a whole core's start ("Main" reads dozens of packaged bundles and its
+// managers start over real I/O): under the sanitizers on a loaded machine it takes seconds.
+inline constexpr std::chrono::milliseconds kMainLoadLimit{30000};
+
 // Runs frames until `done` holds (checked before each frame). False when a bound ran out.
 bool RunFramesUntil(TestRuntime& t, const std::function<bool()>& done, FrameWait wait = {});
