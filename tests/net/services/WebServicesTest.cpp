@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/messaging/CoreMessageManager.h"
+#include "engine/WebRequest.h"
 #include "minigames/studios/Song.h"
 #include "model/MasterBlockItemInfo.h"
 #include "net/connection/KVRTServerEnvironment.h"
@@ -64,12 +65,13 @@ class WebServicesTest : public ::testing::Test {
           posts_.push_back("GetItemLikeStatusMessage#" + m.GetTag() + (m.isLiked ? " liked" : " not liked"));
         }));
   }
-  // Frames until `n` requests arrived and a few more frames for their answers.
+  // Frames until `n` requests arrived, then until the answer was handed on or no request is left
+  // in flight (an answer that gets no callback), and a few more frames for the service's routine.
   void Settle(size_t n) {
     ASSERT_TRUE(RunFramesUntil(net_.t(), [&] { return server_.RequestCount() >= n; }));
     const size_t before = calls_;
-    RunFramesUntil(net_.t(), [&] { return calls_ > before; },
-                   FrameWait{.realLimit = std::chrono::milliseconds(300)});
+    EXPECT_TRUE(RunFramesUntil(net_.t(), [&] { return calls_ > before || Engine::WebRequest::ActiveCount() == 0; },
+                               FrameWait{.realLimit = std::chrono::seconds(20)}));
     net_.t().Frames(2);
   }
   MasterblockService::Callback BlockInto(std::optional<std::shared_ptr<MasterBlockItemInfo::BlockData>>& out) {
