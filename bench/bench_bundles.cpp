@@ -83,6 +83,11 @@ void BM_StartToCoreLoaded(benchmark::State& state) {
   std::thread serving([&] { host.listen_after_bind(); });
   while (!host.is_running()) std::this_thread::yield();
   const fs::path data = fs::temp_directory_path() / ("kvrt-bench-start-" + std::to_string(port));
+  // The deciphered packaged manifest names every packaged bundle.
+  size_t packaged = 0;
+  for (const auto& entry : fs::directory_iterator(fs::path(KVRT_SAMPLE_PACKAGE_DIR) / "BundleCache_android"))
+    if (entry.path().extension() == ".bundle") ++packaged;
+  if (packaged == 0) std::abort();
   int frames = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -103,7 +108,7 @@ void BM_StartToCoreLoaded(benchmark::State& state) {
         rt.Frame();
         if (++frames > 1000000) std::abort();
       }
-      if (CoreBundleManager::streamingAssetsFileList().size() != 3) std::abort();
+      if (CoreBundleManager::streamingAssetsFileList().size() != packaged) std::abort();
     }
   }
   ClearClientStatics();
