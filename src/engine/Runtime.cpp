@@ -67,6 +67,12 @@ class AnchorSnapshot {
   size_t size_ = 0;
 };
 
+// The walks' stack (main thread only; empty between walks).
+AnchorSnapshot::Stack& WalkStack() {
+  static AnchorSnapshot::Stack stack;
+  return stack;
+}
+
 bool IsLive(const GameObject* go) {
   const Scene* s = go->scene();
   return s && s->live();
@@ -347,14 +353,14 @@ void Runtime::WakeHierarchy(RuntimeKey, GameObject* root) {
   if (!root->activeInHierarchy()) return;
   const auto anchor = root->Anchor();
   {
-    const AnchorSnapshot components(walk_, root->components_);
+    const AnchorSnapshot components(WalkStack(), root->components_);
     for (size_t i = 0; i < components.size(); ++i) {
       if (!anchor->object || !root->activeInHierarchy()) return;
       if (auto* b = dynamic_cast<Behaviour*>(components[i]->object)) Activate(b);
     }
   }
   if (!anchor->object) return;
-  const AnchorSnapshot children(walk_, root->children_);
+  const AnchorSnapshot children(WalkStack(), root->children_);
   for (size_t i = 0; i < children.size(); ++i) {
     if (!anchor->object) return;
     auto* child = static_cast<GameObject*>(children[i]->object);
@@ -367,7 +373,7 @@ void Runtime::OnObjectActivated(RuntimeKey key, GameObject* go) { WakeHierarchy(
 void Runtime::OnObjectDeactivated(RuntimeKey, GameObject* go) {
   const auto anchor = go->Anchor();
   {
-    const AnchorSnapshot components(walk_, go->components_);
+    const AnchorSnapshot components(WalkStack(), go->components_);
     for (size_t i = 0; i < components.size(); ++i) {
       if (!anchor->object) return;
       ObjectAnchor* a = components[i];
@@ -378,7 +384,7 @@ void Runtime::OnObjectDeactivated(RuntimeKey, GameObject* go) {
     }
   }
   if (!anchor->object) return;
-  const AnchorSnapshot children(walk_, go->children_);
+  const AnchorSnapshot children(WalkStack(), go->children_);
   for (size_t i = 0; i < children.size(); ++i) {
     if (!anchor->object) return;
     auto* child = static_cast<GameObject*>(children[i]->object);
@@ -435,7 +441,7 @@ void Runtime::DeliverDestroy(GameObject* go) {
   go->MarkDestroyPending();
   const bool live = IsLive(go);
   const auto anchor = go->Anchor();
-  const AnchorSnapshot components(walk_, go->components_);
+  const AnchorSnapshot components(WalkStack(), go->components_);
   if (live) {
     for (size_t i = 0; i < components.size(); ++i) {
       if (!anchor->object) return;
@@ -452,7 +458,7 @@ void Runtime::DeliverDestroy(GameObject* go) {
     }
   }
   if (!anchor->object) return;
-  const AnchorSnapshot children(walk_, go->children_);
+  const AnchorSnapshot children(WalkStack(), go->children_);
   for (size_t i = 0; i < children.size(); ++i) {
     if (!anchor->object) return;
     auto* child = static_cast<GameObject*>(children[i]->object);

@@ -205,8 +205,6 @@ class Runtime {
   std::vector<Behaviour*> lists_[3];
   bool listsDirty_ = false;
   std::vector<std::shared_ptr<struct ObjectAnchor>> pendingStart_;
-  // The activation walks' snapshots, one range per walk in progress (nested walks above).
-  std::vector<std::shared_ptr<struct ObjectAnchor>> walk_;
   struct PendingDestroy {
     std::shared_ptr<struct ObjectAnchor> anchor;
     double when;  // scaled time; 0 = end of this frame
