@@ -183,6 +183,7 @@ struct BenchBundles {
       const std::string id = "android_many_" + Name(i);
       Exec(db, ("INSERT INTO ManifestChart VALUES ('" + id + "','','" + id + ",Many_" + Name(i) + ",h1,16384')").c_str());
     }
+    Exec(db, "CREATE INDEX ManifestChart_defId ON ManifestChart (defId)");  // as the chart tool makes them
     Exec(db, "COMMIT");
     sqlite3_close(db);
     session.PlaceCharts();
