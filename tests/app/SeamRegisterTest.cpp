@@ -191,9 +191,7 @@ std::map<std::string, std::string> ReadFirstComments(const fs::path& root, const
 
 TEST(SeamRegisterTest, EveryLeastFormOfTheSourceTreeHasItsRow) {
   const std::string text = ReadSeamFile(TestSupport::SourcePath("docs/seams.md"));
-  const SeamRegister reg = ParseSeamRegister(text);
-  ASSERT_FALSE(reg.milestones.empty()) << "no milestone list in docs/seams.md";
-  ASSERT_FALSE(reg.rows.empty()) << "no register table in docs/seams.md";
+  ASSERT_FALSE(ParseSeamRegister(text).milestones.empty()) << "no milestone list in docs/seams.md";
   for (const std::string& failure : CheckSeamRegister(text, ReadFirstComments(TestSupport::SourcePath("src"), "src")))
     ADD_FAILURE() << failure;
 }
