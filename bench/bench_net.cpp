@@ -113,7 +113,8 @@ std::vector<FieldsPtr> Replies(const std::vector<Xt::XtRouter::Fields>& forms, i
   return out;
 }
 
-// Replies of three fields whose codes cycle through `codes` (the baselines' input).
+// Replies of three fields whose codes cycle through `codes` (the baseline's input and the held
+// replies, which are never parsed).
 std::vector<FieldsPtr> Replies(const std::vector<std::string>& codes, int count) {
   std::vector<FieldsPtr> out;
   out.reserve(static_cast<size_t>(count));
