@@ -418,14 +418,16 @@ Engine::Routine CoreBundleManager2::InternalDownloadBundleRoutine(std::shared_pt
 
 Engine::Routine CoreBundleManager2::LoadAssetBundleAsync(std::shared_ptr<ManifestDef> def, BundleLoadType /*loadType*/,
                                                          std::function<void(Engine::AssetBundle*)> handler) {
-  if (!def->IsCachedInAnyWay()) {
+  // The local path exists exactly when the bundle is on disk in any way; each retry looks again.
+  std::optional<std::string> file = def->BundleLocalFilePath();
+  if (!file) {
     LogThroughManager("Attempted to load asset bundle " + def->defID + " that isn't on disk");
     if (handler) handler(nullptr);
     co_return;
   }
   Engine::AssetBundle* bundle = nullptr;
   for (int attempt = 1;; ++attempt) {
-    const std::optional<std::string> file = def->BundleLocalFilePath();
+    if (attempt > 1) file = def->BundleLocalFilePath();
     if (file) {
       const auto open = Engine::AssetBundle::LoadFromFileAsync(*file);
       while (!open->isDone()) co_yield nullptr;
