@@ -359,6 +359,7 @@ TEST(TouchManagerTest, APinchGoesToTheFollowCamera) {
   auto* pc = GameObject::Create("PlayerCamera")->AddComponent<PlayerCamera>();
   pc->optionsWorld.zoomMultiply = 1;
   pc->optionsWorld.maxZoomLevel = 10;
+  pc->optionsWorldPhone = pc->optionsWorld;
   rig.Down({100, 100}, 0);
   rig.Down({200, 100}, 1);
   rig.Step();
