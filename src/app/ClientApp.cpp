@@ -58,6 +58,7 @@
 #include "ui/input/KeyboardManager.h"
 #include "ui/input/TouchManager.h"
 #include "util/core/CoreSharedUtils.h"
+#include "world/RoomManager.h"
 #include "world/RoomManagerHooks.h"
 
 namespace {
@@ -271,6 +272,8 @@ void RegisterClientScenes() {
     core->touchManager = Template(touch, "TouchManager");
     static Engine::Ref<KeyboardManager> keyboard;
     core->keyboardManager = Template(keyboard, "KeyboardManager");
+    static Engine::Ref<RoomManager> rooms;
+    core->RoomManager = Template(rooms, "RoomManager");
     static Engine::Ref<NetworkManager> network;
     static Engine::Ref<RealServerManager> realServer;
     static Engine::Ref<FakeServerManager> fakeServer;
