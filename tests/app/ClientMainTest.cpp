@@ -14,6 +14,7 @@
 #include "core/CoreLoadingManager.h"
 #include "core/CoreStatics.h"
 #include "core/ManagerBase.h"
+#include "core/audio/CoreAudioSource.h"
 #include "core/audio/KVRTAudioManager.h"
 #include "core/messaging/CoreEventID.h"
 #include "core/messaging/CoreMessageManager.h"
@@ -266,6 +267,13 @@ TEST_F(ClientAppMainTest, AudioManagerStartsWithTheTwoGlobalMixersAndLoadsTheMap
     EXPECT_EQ(g.group->audioMixer->outputAudioMixerGroup->name(), g.mixerOutput);
   }
   EXPECT_EQ(t_.log().Count("cAudioMixerGroup is NULL"), 0u) << t_.log().Dump();
+  // The shared source of interface sounds is the manager's own child, routed to the interface
+  // group and active.
+  CoreAudioSource* shared = CoreAudioManager::DefaultAudioSource();
+  ASSERT_NE(shared, nullptr);
+  EXPECT_EQ(shared->transform()->parent(), audio->transform());
+  EXPECT_EQ(shared->Mixer(), audio->uiMixerGroup.get());
+  EXPECT_TRUE(shared->gameObject()->activeInHierarchy());
   // The stored volumes reach the master mixer's exposed parameters.
   audio->SetMusicVolume(0.5f);
   float music = 1;

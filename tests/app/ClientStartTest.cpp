@@ -132,11 +132,11 @@ TEST(ClientAppTest, DumpUiPrintsTheUiRootAndItsFourStacksAtTheEnd) {
   PersistentDataPathUtil::Reset();
   EXPECT_EQ(out,
             "UI Root [UIRoot] active=1\n"
-            "  Camera [] active=1\n"
+            "  Camera active=1\n"
             "    Windows [UIWindowStack] active=1\n"
             "    Non-Windows [UIWindowStack] active=1\n"
             "    Keyboard [UIWindowStack] active=1\n"
-            "  CameraPopups [] active=1\n"
+            "  CameraPopups active=1\n"
             "    Popups [UIWindowStack] active=1\n"
             "UI_CanvasRoot [UI_CanvasRoot] active=1\n"
             "  Camera_CanvasUI [Camera,Camera_CanvasUI] active=1\n"
