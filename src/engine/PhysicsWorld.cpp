@@ -17,6 +17,7 @@
 #include "engine/Joint.h"
 #include "engine/Log.h"
 #include "engine/ReportDelivery.h"
+#include "engine/ShapeQueries.h"
 #include "engine/Rigidbody.h"
 #include "engine/Runtime.h"
 #include "engine/Terrain.h"
@@ -46,96 +47,6 @@ constexpr float kContactOffset = 0.01f;
 enum class ObjectKind : int { Collider = 1, Body = 2 };
 
 using detail::DeliverReport;
-
-// Analytic ray tests in a shape's own frame; `t` is along a unit direction. A ray starting inside
-// misses.
-bool RayBox(Vector3 o, Vector3 d, Vector3 h, float& t, Vector3& n) {
-  float tmin = -kLongRay * 10, tmax = kLongRay * 10;
-  int axis = -1;
-  float sign = 0;
-  for (int i = 0; i < 3; ++i) {
-    const float oi = Comp(o, i), di = Comp(d, i), hi = Comp(h, i);
-    if (std::fabs(di) < 1e-12f) {
-      if (oi < -hi || oi > hi) return false;
-      continue;
-    }
-    float t1 = (-hi - oi) / di, t2 = (hi - oi) / di;
-    float s = -1;
-    if (t1 > t2) {
-      std::swap(t1, t2);
-      s = 1;
-    }
-    if (t1 > tmin) {
-      tmin = t1;
-      axis = i;
-      sign = s;
-    }
-    tmax = std::min(tmax, t2);
-    if (tmin > tmax) return false;
-  }
-  if (axis < 0 || tmin < 0) return false;
-  t = tmin;
-  n = Vector3::zero();
-  (axis == 0 ? n.x : axis == 1 ? n.y : n.z) = sign;
-  return true;
-}
-
-bool RaySphere(Vector3 o, Vector3 d, Vector3 c, float r, float& t, Vector3& n) {
-  const Vector3 oc = o - c;
-  const float b = Vector3::Dot(oc, d);
-  const float cc = Vector3::Dot(oc, oc) - r * r;
-  if (cc <= 0) return false;  // inside or on it
-  const float disc = b * b - cc;
-  if (disc < 0 || b > 0) return false;
-  t = -b - std::sqrt(disc);
-  n = (o + d * t - c) / r;
-  return true;
-}
-
-// Capsule along `axis` with segment half length `hh` and radius `r`.
-bool RayCapsule(Vector3 o, Vector3 d, int axis, float hh, float r, float& t, Vector3& n) {
-  Vector3 ax;
-  (axis == 0 ? ax.x : axis == 1 ? ax.y : ax.z) = 1;
-  const Vector3 pa = ax * -hh, pb = ax * hh;
-  // Inside: distance to the segment below the radius.
-  const float s = std::clamp(Vector3::Dot(o - pa, ax), 0.0f, 2 * hh);
-  if (Vector3::SqrMagnitude(o - (pa + ax * s)) <= r * r) return false;
-  const Vector3 ba = pb - pa, oa = o - pa;
-  const float baba = Vector3::Dot(ba, ba), bard = Vector3::Dot(ba, d), baoa = Vector3::Dot(ba, oa);
-  const float rdoa = Vector3::Dot(d, oa), oaoa = Vector3::Dot(oa, oa);
-  const float a = baba - bard * bard;
-  float best = -1;
-  if (a > 1e-12f) {
-    const float b = baba * rdoa - baoa * bard;
-    const float c = baba * oaoa - baoa * baoa - r * r * baba;
-    const float h = b * b - a * c;
-    if (h >= 0) {
-      const float tc = (-b - std::sqrt(h)) / a;
-      const float y = baoa + tc * bard;
-      if (tc >= 0 && y > 0 && y < baba) {
-        best = tc;
-        const Vector3 p = o + d * tc;
-        const Vector3 onAxis = pa + ax * std::clamp(Vector3::Dot(p - pa, ax), 0.0f, 2 * hh);
-        n = (p - onAxis) / r;
-      }
-    }
-  }
-  for (const Vector3 cap : {pa, pb}) {
-    float tc;
-    Vector3 nc;
-    if (RaySphere(o, d, cap, r, tc, nc) && (best < 0 || tc < best)) {
-      // Only the outer half of each cap is surface.
-      const Vector3 p = o + d * tc;
-      const float along = Vector3::Dot(p - pa, ax);
-      if (along > 0 && along < 2 * hh) continue;
-      best = tc;
-      n = nc;
-    }
-  }
-  if (best < 0) return false;
-  t = best;
-  return true;
-}
 
 }  // namespace
 
@@ -249,6 +160,7 @@ struct PhysicsWorld::Impl {
   }
 
   btRigidBody& Native(const Rigidbody& rb) const;
+  uint64_t OrderOf(const Collider* c) const { return entries[static_cast<size_t>(c->slot_)]->order; }
 
   // ---- classification ----
   struct Side {
@@ -1414,6 +1326,45 @@ void MeshUv(const ColliderEntry& e, RaycastHit& hit, const btTransform& world) {
 }
 }  // namespace
 
+namespace {
+using detail::DVec3;
+using detail::RoundedShape;
+using detail::ShapeHit;
+
+DVec3 D(Vector3 v) { return {v.x, v.y, v.z}; }
+DVec3 D(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+Vector3 F(DVec3 v) { return {static_cast<float>(v.x), static_cast<float>(v.y), static_cast<float>(v.z)}; }
+DVec3 DScale(DVec3 v, double s) { return {v.x * s, v.y * s, v.z * s}; }
+DVec3 DUnit(Vector3 v) {
+  const DVec3 d = D(v);
+  const double l = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+  return DScale(d, 1 / l);
+}
+
+// Boxes, spheres and capsules are tested exactly; meshes and terrain through the library.
+bool ExactKind(Collider::Kind k) {
+  return k == Collider::Kind::Box || k == Collider::Kind::Sphere || k == Collider::Kind::Capsule ||
+         k == Collider::Kind::Controller;
+}
+
+// The collider as the fixed part of a shape sum.
+void AddColliderShape(RoundedShape& s, const ColliderEntry& e, const btTransform& world) {
+  s.centre = D(world.getOrigin());
+  const btMatrix3x3& m = world.getBasis();
+  if (e.kind == Collider::Kind::Box) {
+    for (int i = 0; i < 3; ++i) s.Add(DScale(D(m.getColumn(i)), Comp(e.dims, i)));
+  } else if (e.kind == Collider::Kind::Sphere) {
+    s.radius = e.dims.x;
+  } else {
+    s.Add(DScale(D(m.getColumn(e.axis)), e.dims.y));
+    s.radius = e.dims.x;
+  }
+  s.own = s.count;
+  s.ownRadius = s.radius;
+}
+
+}  // namespace
+
 bool PhysicsWorld::RaycastOne(const Collider& c, Vector3 o, Vector3 d, float maxDistance, RaycastHit& hit) const {
   if (c.slot_ < 0) return false;
   const ColliderEntry& e = *impl_->entries[static_cast<size_t>(c.slot_)];
@@ -1430,20 +1381,18 @@ bool PhysicsWorld::RaycastOne(const Collider& c, Vector3 o, Vector3 d, float max
     case Collider::Kind::Sphere:
     case Collider::Kind::Capsule:
     case Collider::Kind::Controller: {
-      const btTransform inv = world.inverse();
-      const Vector3 lo = V(inv * B(o)), ld = V(inv.getBasis() * B(d));
-      bool ok;
-      if (e.kind == Collider::Kind::Box)
-        ok = RayBox(lo, ld, e.dims, t, n);
-      else if (e.kind == Collider::Kind::Sphere)
-        ok = RaySphere(lo, ld, {}, e.dims.x, t, n);
-      else
-        ok = RayCapsule(lo, ld, e.axis, e.dims.y, e.dims.x, t, n);
-      if (!ok || t > maxDistance) return false;
-      n = V(world.getBasis() * B(n));
+      RoundedShape s;
+      AddColliderShape(s, e, world);
+      ShapeHit sh;
+      const DVec3 od = D(o), dd = DUnit(d);
+      if (!detail::SweepShape(s, od, dd, maxDistance, sh)) return false;
       hit = RaycastHit{};
       hit.triangleIndex = -1;
-      break;
+      hit.point = F({od.x + dd.x * sh.t, od.y + dd.y * sh.t, od.z + dd.z * sh.t});
+      hit.normal = F(sh.normal).normalized();
+      hit.distance = static_cast<float>(sh.t);
+      hit.collider = e.collider;
+      return true;
     }
     default: {
       const btVector3 from = B(o), to = B(o + d * maxDistance);
@@ -1636,73 +1585,259 @@ std::unique_ptr<btConvexShape> QueryShape(PhysicsWorld::SweepShape kind, Vector3
 }
 }  // namespace
 
-int PhysicsWorld::Sweep(SweepShape kind, Vector3 a, Vector3 b, Vector3 half, float radius, Quaternion orientation,
-                        Vector3 direction, float maxDistance, int32_t mask, QueryTriggerInteraction q,
-                        RaycastHit* closest, std::vector<RaycastHit>* all) {
-  const float len = direction.magnitude();
-  if (len < 1e-12f || !(maxDistance > 0)) return 0;
-  impl_->SyncAll();
-  const Vector3 d = direction / len;
-  const float dist = std::min(maxDistance, kLongRay);
-  btTransform from;
-  const std::unique_ptr<btConvexShape> shape = QueryShape(kind, a, b, half, radius, orientation, from);
-  btTransform to = from;
-  to.setOrigin(from.getOrigin() + B(d * dist));
-  SweepGather g(*impl_);
-  g.mask = mask;
-  g.triggers = HitsTriggers(*this, q);
-  g.dir = d;
-  g.length = dist;
-  g.closestOnly = all == nullptr;
-  g.all = all;
-  impl_->world.convexSweepTest(shape.get(), from, to, g, 0.0f);
-  if (!all) {
-    if (g.any && closest) *closest = g.best;
-    return g.any ? 1 : 0;
-  }
-  return static_cast<int>(all->size());
-}
-
 namespace {
-struct OverlapGather : btCollisionWorld::ContactResultCallback {
-  PhysicsWorld::Impl& impl;
-  int32_t mask;
-  bool triggers;
-  std::vector<ColliderEntry*> found;
-  OverlapGather(PhysicsWorld::Impl& i, int32_t m, bool t) : impl(i), mask(m), triggers(t) {}
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return static_cast<const btCollisionObject*>(proxy->m_clientObject)->getUserIndex() != 0;
+// The query shape: its generators and radius join the sum; `centre` is where it starts.
+struct QueryForm {
+  PhysicsWorld::SweepShape kind;
+  Vector3 a, b, half;
+  float radius;
+  Quaternion orientation;
+  DVec3 centre;
+  DVec3 gens[3];
+  int count = 0;
+  double r = 0;
+  Vector3 extents;  // of its box round the centre
+
+  QueryForm(PhysicsWorld::SweepShape k, Vector3 a_, Vector3 b_, Vector3 h, float rad, Quaternion q)
+      : kind(k), a(a_), b(b_), half(Abs(h)), radius(std::fabs(rad)), orientation(q) {
+    if (k == PhysicsWorld::SweepShape::Box) {
+      centre = D(a);
+      const btMatrix3x3 m(B(q.normalized()));
+      for (int i = 0; i < 3; ++i) gens[count++] = DScale(D(m.getColumn(i)), Comp(half, i));
+    } else if (k == PhysicsWorld::SweepShape::Capsule) {
+      centre = DScale(D(a + b), 0.5);
+      gens[count++] = DScale(D(b - a), 0.5);
+      r = radius;
+    } else {
+      centre = D(a);
+      r = radius;
+    }
+    DVec3 ext{r, r, r};
+    for (int i = 0; i < count; ++i)
+      ext = {ext.x + std::fabs(gens[i].x), ext.y + std::fabs(gens[i].y), ext.z + std::fabs(gens[i].z)};
+    extents = F(ext) + Vector3{1e-4f, 1e-4f, 1e-4f};
   }
-  btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
-                           const btCollisionObjectWrapper* w1, int, int index1) override {
-    if (cp.getDistance() > 0) return 0;
-    const bool firstIsQuery = w0->getCollisionObject()->getUserIndex() == 0;
-    const btCollisionObject* other = firstIsQuery ? w1->getCollisionObject() : w0->getCollisionObject();
-    ColliderEntry* e = impl.ColliderAt(impl.SideOf(other), firstIsQuery ? index1 : index0);
-    if (!e || !Admits(*e, mask, triggers)) return 0;
-    if (std::find(found.begin(), found.end(), e) == found.end()) found.push_back(e);
+  RoundedShape SumWith(const ColliderEntry& e, const btTransform& world) const {
+    RoundedShape s;
+    AddColliderShape(s, e, world);
+    for (int i = 0; i < count; ++i) s.Add(gens[i]);
+    s.radius += r;
+    return s;
+  }
+};
+
+// The library's own convex sweep of one shape, for meshes and terrain.
+struct OneShapeSweep : btCollisionWorld::ConvexResultCallback {
+  btMatrix3x3 basis;
+  Vector3 dir;
+  bool hit = false;
+  float fraction = 1;
+  Vector3 normal, point;
+  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+    const Vector3 n = V(normalInWorldSpace ? r.m_hitNormalLocal : basis * r.m_hitNormalLocal).normalized();
+    // Starting in it, or moving away from its surface: not a hit. Grazing is.
+    if (r.m_hitFraction <= 0 || Vector3::Dot(n, dir) > 1e-4f) return m_closestHitFraction;
+    if (!hit || r.m_hitFraction < fraction) {
+      hit = true;
+      fraction = r.m_hitFraction;
+      normal = n;
+      point = V(r.m_hitPointLocal);
+      m_closestHitFraction = r.m_hitFraction;
+    }
+    return r.m_hitFraction;
+  }
+};
+
+struct AnyContact : btCollisionWorld::ContactResultCallback {
+  bool found = false;
+  btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper*, int, int, const btCollisionObjectWrapper*,
+                           int, int) override {
+    if (cp.getDistance() <= 0) found = true;
     return 0;
   }
 };
+
+const btCollisionObject* ObjectOf(const PhysicsWorld::Impl& impl, const ColliderEntry& e);
+
+struct SweepVisit : btBroadphaseRayCallback {
+  PhysicsWorld::Impl& impl;
+  const QueryForm& query;
+  DVec3 dir;
+  double maxT = 0;
+  int32_t mask = -1;
+  bool triggers = true;
+  RaycastHit* closest = nullptr;  // keep the nearest here
+  RaycastHit* out = nullptr;      // or fill this buffer
+  int limit = 0;
+  std::vector<RaycastHit>* all = nullptr;  // or this list
+  int count = 0;
+  std::unique_ptr<btConvexShape> libraryShape;
+  btTransform from, to;
+
+  SweepVisit(PhysicsWorld::Impl& i, const QueryForm& q) : impl(i), query(q) {}
+  void Keep(const RaycastHit& h) {
+    if (closest) {
+      if (count == 0 || h.distance < closest->distance) *closest = h;
+      count = 1;
+    } else if (all) {
+      all->push_back(h);
+      ++count;
+    } else if (count < limit) {
+      out[count++] = h;
+    }
+  }
+  void Test(const ColliderEntry& e) {
+    if (!e.shape || !Admits(e, mask, triggers)) return;
+    const btTransform world = impl.ShapeWorld(e);
+    RaycastHit h;
+    if (ExactKind(e.kind)) {
+      ShapeHit sh;
+      if (!detail::SweepShape(query.SumWith(e, world), query.centre, dir, maxT, sh)) return;
+      h.point = F(sh.point);
+      h.normal = F(sh.normal).normalized();
+      h.distance = static_cast<float>(sh.t);
+    } else {
+      if (!libraryShape) {
+        btTransform pose;
+        libraryShape = QueryShape(query.kind, query.a, query.b, query.half, query.radius, query.orientation, pose);
+        from = pose;
+        to = pose;
+        to.setOrigin(pose.getOrigin() + B(F(DScale(dir, maxT))));
+      }
+      OneShapeSweep cb;
+      cb.basis = world.getBasis();
+      cb.dir = F(dir);
+      btCollisionWorld::objectQuerySingle(libraryShape.get(), from, to, const_cast<btCollisionObject*>(ObjectOf(impl, e)),
+                                          e.shape.get(), world, cb, 0.0f);
+      if (!cb.hit) return;
+      h.point = cb.point;
+      h.normal = cb.normal;
+      h.distance = cb.fraction * static_cast<float>(maxT);
+    }
+    h.collider = e.collider;
+    Keep(h);
+  }
+  bool process(const btBroadphaseProxy* proxy) override {
+    const PhysicsWorld::Impl::Side s = impl.SideOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    if (s.entry)
+      Test(*s.entry);
+    else if (s.body)
+      for (int32_t slot : s.body->colliders) Test(*impl.entries[static_cast<size_t>(slot)]);
+    return true;
+  }
+};
+
+struct OverlapVisit : btBroadphaseAabbCallback {
+  PhysicsWorld::Impl& impl;
+  const QueryForm& query;
+  int32_t mask = -1;
+  bool triggers = true;
+  bool firstOnly = false;
+  Collider** out = nullptr;  // a buffer kept in creation order
+  int limit = 0;
+  std::vector<Collider*>* all = nullptr;  // or this list
+  int count = 0;
+  std::unique_ptr<btConvexShape> libraryShape;
+  btTransform pose;
+
+  OverlapVisit(PhysicsWorld::Impl& i, const QueryForm& q) : impl(i), query(q) {}
+  uint64_t OrderOf(const Collider* c) const { return impl.OrderOf(c); }
+  void Keep(const ColliderEntry& e) {
+    if (all) {
+      all->push_back(e.collider);
+      ++count;
+      return;
+    }
+    // The first `limit` by creation order.
+    int at = count;
+    while (at > 0 && OrderOf(out[at - 1]) > e.order) --at;
+    if (at >= limit) return;
+    for (int k = std::min(count, limit - 1); k > at; --k) out[k] = out[k - 1];
+    out[at] = e.collider;
+    count = std::min(count + 1, limit);
+  }
+  bool Touches(const ColliderEntry& e) {
+    const btTransform world = impl.ShapeWorld(e);
+    if (ExactKind(e.kind)) return detail::ShapeContains(query.SumWith(e, world), query.centre);
+    if (!libraryShape)
+      libraryShape = QueryShape(query.kind, query.a, query.b, query.half, query.radius, query.orientation, pose);
+    btCollisionObject probe, other;
+    probe.setCollisionShape(libraryShape.get());
+    probe.setWorldTransform(pose);
+    probe.setUserIndex(0);
+    other.setCollisionShape(e.shape.get());
+    other.setWorldTransform(world);
+    other.setUserIndex(0);
+    AnyContact cb;
+    impl.world.contactPairTest(&probe, &other, cb);
+    return cb.found;
+  }
+  void Test(const ColliderEntry& e) {
+    if ((firstOnly && count > 0) || !e.shape || !Admits(e, mask, triggers) || !Touches(e)) return;
+    Keep(e);
+  }
+  bool process(const btBroadphaseProxy* proxy) override {
+    const PhysicsWorld::Impl::Side s = impl.SideOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    if (s.entry)
+      Test(*s.entry);
+    else if (s.body)
+      for (int32_t slot : s.body->colliders) Test(*impl.entries[static_cast<size_t>(slot)]);
+    return true;
+  }
+};
+
+const btCollisionObject* ObjectOf(const PhysicsWorld::Impl& impl, const ColliderEntry& e) {
+  return e.object ? e.object.get() : impl.bodies[static_cast<size_t>(e.body)]->body.get();
+}
 }  // namespace
 
-void PhysicsWorld::Overlap(SweepShape kind, Vector3 center, Vector3 half, float radius, Quaternion orientation,
-                           int32_t mask, QueryTriggerInteraction q, std::vector<Collider*>& out, bool firstOnly) {
-  out.clear();
+int PhysicsWorld::Sweep(SweepShape kind, Vector3 a, Vector3 b, Vector3 half, float radius, Quaternion orientation,
+                        Vector3 direction, float maxDistance, int32_t mask, QueryTriggerInteraction q,
+                        RaycastHit* closest, RaycastHit* out, int limit, std::vector<RaycastHit>* all) {
+  const float len = direction.magnitude();
+  if (len < 1e-12f || !(maxDistance > 0) || !std::isfinite(a.x + a.y + a.z + b.x + b.y + b.z)) return 0;
   impl_->SyncAll();
-  btTransform pose;
-  const std::unique_ptr<btConvexShape> shape = QueryShape(kind, center, center, half, radius, orientation, pose);
-  btCollisionObject probe;
-  probe.setCollisionShape(shape.get());
-  probe.setWorldTransform(pose);
-  probe.setUserIndex(0);
-  OverlapGather g(*impl_, mask, HitsTriggers(*this, q));
-  impl_->world.contactTest(&probe, g);
-  std::sort(g.found.begin(), g.found.end(), [](const ColliderEntry* x, const ColliderEntry* y) { return x->order < y->order; });
-  for (ColliderEntry* e : g.found) {
-    out.push_back(e->collider);
-    if (firstOnly) break;
-  }
+  const float dist = std::min(maxDistance, kLongRay);
+  const QueryForm query(kind, a, b, half, radius, orientation);
+  SweepVisit v(*impl_, query);
+  v.dir = DUnit(direction);
+  v.maxT = dist;
+  v.mask = mask;
+  v.triggers = HitsTriggers(*this, q);
+  v.closest = closest;
+  v.out = out;
+  v.limit = limit;
+  v.all = all;
+  const Vector3 d = F(v.dir);
+  const btVector3 from = B(F(query.centre)), to = B(F(query.centre) + d * dist);
+  const btVector3 rd = B(d);
+  v.m_rayDirectionInverse = {rd[0] == 0 ? BT_LARGE_FLOAT : 1 / rd[0], rd[1] == 0 ? BT_LARGE_FLOAT : 1 / rd[1],
+                             rd[2] == 0 ? BT_LARGE_FLOAT : 1 / rd[2]};
+  for (int i = 0; i < 3; ++i) v.m_signs[i] = v.m_rayDirectionInverse[i] < 0.0f;
+  v.m_lambda_max = rd.dot(to - from);
+  impl_->broadphase.rayTest(from, to, v, B(-query.extents), B(query.extents));
+  return v.count;
+}
+
+int PhysicsWorld::Overlap(SweepShape kind, Vector3 a, Vector3 b, Vector3 half, float radius, Quaternion orientation,
+                          int32_t mask, QueryTriggerInteraction q, Collider** out, int limit,
+                          std::vector<Collider*>* all, bool firstOnly) {
+  if (all) all->clear();
+  if (!std::isfinite(a.x + a.y + a.z + b.x + b.y + b.z)) return 0;
+  impl_->SyncAll();
+  const QueryForm query(kind, a, b, half, radius, orientation);
+  OverlapVisit v(*impl_, query);
+  v.mask = mask;
+  v.triggers = HitsTriggers(*this, q);
+  v.firstOnly = firstOnly;
+  v.out = out;
+  v.limit = limit;
+  v.all = all;
+  const Vector3 c = F(query.centre);
+  impl_->broadphase.aabbTest(B(c - query.extents), B(c + query.extents), v);
+  if (all)
+    std::sort(all->begin(), all->end(), [&](const Collider* x, const Collider* y) { return v.OrderOf(x) < v.OrderOf(y); });
+  return v.count;
 }
 
 // ---- shape geometry ----
