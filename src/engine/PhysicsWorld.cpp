@@ -94,6 +94,7 @@ struct BodyEntry {
   Quaternion rot;
   uint64_t version = 0;
   Vector3 velocityBeforeStep;  // for reports
+  btTransform poseBeforeStep = btTransform::getIdentity();
   bool activeBeforeStep = true;
   int ownObjects = 0;
   std::vector<PhysicMaterial> materials;  // of the carried colliders, in child order          // trigger colliders riding along as objects of their own
@@ -112,6 +113,10 @@ struct JointEntry {
 };
 
 namespace {
+bool ExactKind(Collider::Kind k);
+bool ShapesTouch(const ColliderEntry& a, const btTransform& wa, const ColliderEntry& b, const btTransform& wb,
+                 double inflate);
+
 // Filters new broadphase pairs by layer, ignored pairs and what can ever touch.
 struct PairFilter : btOverlapFilterCallback {
   PhysicsWorld::Impl* impl = nullptr;
@@ -841,6 +846,7 @@ struct PhysicsWorld::Impl {
     for (auto& b : bodies)
       if (b) {
         b->velocityBeforeStep = V(b->body->getLinearVelocity());
+        b->poseBeforeStep = b->body->getWorldTransform();
         b->activeBeforeStep = b->body->isActive();
       }
     world.stepSimulation(dt, 0);
@@ -913,37 +919,106 @@ struct PhysicsWorld::Impl {
     return {};
   }
 
+  btTransform PoseBeforeStep(const ColliderEntry& e) const {
+    if (e.body >= 0 && !e.object) return bodies[static_cast<size_t>(e.body)]->poseBeforeStep * e.offset;
+    return ShapeWorld(e);
+  }
+
+  struct Candidate {
+    ColliderEntry* lo = nullptr;
+    ColliderEntry* hi = nullptr;
+    Side loSide, hiSide;
+    bool trigger = false;
+    bool pointTouch = false;  // a contact point of the step within reach
+    bool pushed = false;      // the solver pushed on one of them in the step
+  };
+
+  // A trigger pair is present after a step when its shapes touch now. A collision pair stays
+  // present while its shapes lie within the contact offset; it enters when the step also found
+  // contact. It is present too when the solver pushed the pair and it lay within the offset at
+  // the step's start (a bounce). Boxes, spheres and capsules are measured exactly; other shapes
+  // by the step's contact points.
+  bool Present(const Candidate& c, bool before) const {
+    if (!ExactKind(c.lo->kind) || !ExactKind(c.hi->kind)) return c.pointTouch;
+    if (c.trigger) return ShapesTouch(*c.lo, ShapeWorld(*c.lo), *c.hi, ShapeWorld(*c.hi), 0);
+    if ((before || c.pointTouch || c.pushed) &&
+        ShapesTouch(*c.lo, ShapeWorld(*c.lo), *c.hi, ShapeWorld(*c.hi), kContactOffset))
+      return true;
+    return c.pushed && ShapesTouch(*c.lo, PoseBeforeStep(*c.lo), *c.hi, PoseBeforeStep(*c.hi), kContactOffset);
+  }
+
   void Report() {
     ++reportStep;
-    std::map<PairKey, PairState> now;
+    std::map<PairKey, Candidate> candidates;
     const int n = dispatcher.getNumManifolds();
+    auto keyOf = [](const ColliderEntry* x, const ColliderEntry* y) {
+      return x->id < y->id ? PairKey{x->id, y->id} : PairKey{y->id, x->id};
+    };
     for (int i = 0; i < n; ++i) {
       btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
       const Side s0 = SideOf(m->getBody0()), s1 = SideOf(m->getBody1());
       if (!(s0.entry || s0.body) || !(s1.entry || s1.body)) continue;
       const bool trigger = IsTrigger(s0) || IsTrigger(s1);
+      auto each = [&](const Side& s, auto&& fn) {
+        if (s.entry) {
+          fn(s.entry);
+          return;
+        }
+        for (int32_t slot : s.body->colliders) fn(entries[static_cast<size_t>(slot)].get());
+      };
+      each(s0, [&](ColliderEntry* e0) {
+        each(s1, [&](ColliderEntry* e1) {
+          // Only pairs someone may hear are tracked.
+          if (!Listened(*e0) && !Listened(*e1)) return;
+          auto [it, fresh] = candidates.try_emplace(keyOf(e0, e1));
+          if (!fresh) return;
+          const bool flip = e0->id > e1->id;
+          Candidate& c = it->second;
+          c.lo = flip ? e1 : e0;
+          c.hi = flip ? e0 : e1;
+          c.loSide = flip ? s1 : s0;
+          c.hiSide = flip ? s0 : s1;
+          c.trigger = trigger;
+        });
+      });
       for (int k = 0; k < m->getNumContacts(); ++k) {
         const btManifoldPoint& pt = m->getContactPoint(k);
-        if (trigger ? pt.getDistance() >= 0 : pt.getDistance() > kContactOffset) continue;
         ColliderEntry* e0 = ColliderAt(s0, pt.m_index0);
         ColliderEntry* e1 = ColliderAt(s1, pt.m_index1);
         if (!e0 || !e1) continue;
-        // Only pairs someone may hear are tracked.
-        if (!Listened(*e0) && !Listened(*e1)) continue;
-        const bool flip = e0->id > e1->id;
-        const PairKey key = flip ? PairKey{e1->id, e0->id} : PairKey{e0->id, e1->id};
-        auto [it, fresh] = now.try_emplace(key);
+        auto it = candidates.find(keyOf(e0, e1));
+        if (it == candidates.end()) continue;
+        if (trigger ? pt.getDistance() < 0 : pt.getDistance() <= kContactOffset) it->second.pointTouch = true;
+        if (pt.getAppliedImpulse() > 0) it->second.pushed = true;
+      }
+    }
+    std::map<PairKey, PairState> now;
+    for (const auto& [key, c] : candidates) {
+      if (!Present(c, pairs.count(key) > 0)) continue;
+      PairState& ps = now[key];
+      ps.trigger = c.trigger;
+      ps.a = c.lo->anchor;
+      ps.b = c.hi->anchor;
+      FillCollision(ps.forA, c.hi, c.hiSide, c.loSide);
+      FillCollision(ps.forB, c.lo, c.loSide, c.hiSide);
+    }
+    // The contact points and impulses of the present collisions.
+    for (int i = 0; i < n && !now.empty(); ++i) {
+      btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+      const Side s0 = SideOf(m->getBody0()), s1 = SideOf(m->getBody1());
+      if (!(s0.entry || s0.body) || !(s1.entry || s1.body) || IsTrigger(s0) || IsTrigger(s1)) continue;
+      for (int k = 0; k < m->getNumContacts(); ++k) {
+        const btManifoldPoint& pt = m->getContactPoint(k);
+        if (pt.getDistance() > kContactOffset) continue;
+        ColliderEntry* e0 = ColliderAt(s0, pt.m_index0);
+        ColliderEntry* e1 = ColliderAt(s1, pt.m_index1);
+        if (!e0 || !e1) continue;
+        auto it = now.find(keyOf(e0, e1));
+        if (it == now.end()) continue;
         PairState& ps = it->second;
+        const bool flip = e0->id > e1->id;
         ColliderEntry* lo = flip ? e1 : e0;
         ColliderEntry* hi = flip ? e0 : e1;
-        if (fresh) {
-          ps.trigger = trigger;
-          ps.a = lo->anchor;
-          ps.b = hi->anchor;
-          FillCollision(ps.forA, hi, flip ? s0 : s1, flip ? s1 : s0);
-          FillCollision(ps.forB, lo, flip ? s1 : s0, flip ? s0 : s1);
-        }
-        if (trigger) continue;
         // Normal on body 1 points towards body 0.
         const Vector3 n01 = V(pt.m_normalWorldOnB);
         const Vector3 impulse = n01 * pt.getAppliedImpulse();
@@ -1586,6 +1661,17 @@ std::unique_ptr<btConvexShape> QueryShape(PhysicsWorld::SweepShape kind, Vector3
 }  // namespace
 
 namespace {
+// Whether two colliders' shapes lie within `inflate` of each other.
+bool ShapesTouch(const ColliderEntry& a, const btTransform& wa, const ColliderEntry& b, const btTransform& wb,
+                 double inflate) {
+  RoundedShape sum, other;
+  AddColliderShape(sum, a, wa);
+  AddColliderShape(other, b, wb);
+  for (int i = 0; i < other.count; ++i) sum.Add(other.gens[i]);
+  sum.radius += other.radius;
+  return detail::ShapeContains(sum, other.centre, inflate);
+}
+
 // The query shape: its generators and radius join the sum; `centre` is where it starts.
 struct QueryForm {
   PhysicsWorld::SweepShape kind;
