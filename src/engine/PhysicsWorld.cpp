@@ -99,6 +99,7 @@ struct BodyEntry {
   int ownObjects = 0;
   std::vector<PhysicMaterial> materials;  // of the carried colliders, in child order          // trigger colliders riding along as objects of their own
   bool hasTarget = false;
+  bool movedToTarget = false;  // by MovePosition / MoveRotation in this step
   Vector3 targetPos;
   Quaternion targetRot;
 };
@@ -840,6 +841,7 @@ struct PhysicsWorld::Impl {
         }
         b->body->activate(true);
         b->hasTarget = false;
+        b->movedToTarget = true;
       }
     }
     ApplySprings();
@@ -871,7 +873,9 @@ struct PhysicsWorld::Impl {
     for (auto& b : bodies) {
       if (!b || (!b->activeBeforeStep && !b->body->isActive())) continue;
       Transform* t = b->rb->transform();
-      if (!b->rb->isKinematic()) {
+      // Kinematic bodies follow their transforms, except for the pose MovePosition gave them.
+      if (!b->rb->isKinematic() || b->movedToTarget) {
+        b->movedToTarget = false;
         const btTransform& x = b->body->getWorldTransform();
         t->SetPositionAndRotation(V(x.getOrigin()), Q(x.getRotation()));
       }
