@@ -452,6 +452,7 @@ bool NavigationWorld::CalculatePath(Vector3 source, Vector3 target, int areaMask
   std::vector<Vector3> best;
   bool found = false, partial = false;
   for (int pass = 0; pass < 4; ++pass) {
+    if (found && !partial && best.size() <= 2) break;  // a straight line: nothing is shorter
     dtPolyRef polys[kMaxPathPolys];
     int count = 0;
     dtStatus st;
