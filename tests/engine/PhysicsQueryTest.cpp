@@ -231,3 +231,40 @@ TEST(PhysicsQueryTest, CapsuleOverlapsBoxChecksAndBuffers) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PhysicsQueryTest, MeshesKeepTheLibrarysSweepsAndOverlaps) {
+  TestRuntime t;
+  // A quad in the plane z = 0, and a convex hull (a unit cube's corners) at x = 5.
+  auto quad = std::make_shared<CollisionMesh>();
+  quad->vertices = {{-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}};
+  quad->triangles = {0, 1, 2, 0, 2, 3};
+  MeshCollider* plate = GameObject::Create("quad")->AddComponent<MeshCollider>();
+  ASSERT_TRUE(plate->SetSharedMesh(quad));
+  auto cube = std::make_shared<CollisionMesh>();
+  for (float x : {-0.5f, 0.5f})
+    for (float y : {-0.5f, 0.5f})
+      for (float z : {-0.5f, 0.5f}) cube->vertices.push_back({x, y, z});
+  cube->triangles = {0, 1, 2, 1, 3, 2};
+  GameObject* hullObject = GameObject::Create("hull");
+  hullObject->transform()->SetPosition({5, 0, 0});
+  MeshCollider* hull = hullObject->AddComponent<MeshCollider>();
+  hull->SetConvex(true);
+  ASSERT_TRUE(hull->SetSharedMesh(cube));
+
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::SphereCast({0.2f, 0.1f, -3}, 0.5f, {0, 0, 1}, hit));
+  EXPECT_EQ(hit.collider, plate);
+  EXPECT_NEAR(hit.distance, 2.5f, 0.01f);
+  ASSERT_TRUE(Physics::SphereCast({5, 0, -3}, 0.5f, {0, 0, 1}, hit));
+  EXPECT_EQ(hit.collider, hull);
+  EXPECT_NEAR(hit.distance, 2.0f, 0.05f) << "the library's margin shows on hulls";
+
+  EXPECT_EQ(Physics::OverlapSphere({0, 0, 0.3f}, 0.5f), std::vector<Collider*>{plate});
+  EXPECT_TRUE(Physics::OverlapSphere({0, 0, 0.6f}, 0.5f).empty());
+  EXPECT_EQ(Physics::OverlapBox({5, 0.9f, 0}, {0.5f, 0.5f, 0.5f}), std::vector<Collider*>{hull});
+  EXPECT_FALSE(Physics::CheckBox({5, 1.2f, 0}, {0.5f, 0.5f, 0.5f}));
+}
+
+}  // namespace
