@@ -1568,71 +1568,6 @@ int PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance, 
 }
 
 namespace {
-struct SweepGather : btCollisionWorld::ConvexResultCallback {
-  PhysicsWorld::Impl& impl;
-  int32_t mask = -1;
-  bool triggers = true;
-  const btCollisionObject* self = nullptr;    // a controller's own object
-  const Collider* selfCollider = nullptr;
-  Vector3 dir;
-  float length = 0;
-  bool closestOnly = true;
-  bool controller = false;  // controller moves: layer matrix, no triggers
-  RaycastHit best;
-  bool any = false;
-  std::vector<RaycastHit>* all = nullptr;
-
-  explicit SweepGather(PhysicsWorld::Impl& i) : impl(i) {}
-  bool Accept(const ColliderEntry& e) const {
-    if (controller) {
-      if (e.trigger || e.collider == selfCollider) return false;
-      if (!impl.owner->LayersCollide(selfCollider->gameObject()->layer(), e.collider->gameObject()->layer()))
-        return false;
-      return !impl.owner->Ignored(selfCollider, e.collider);
-    }
-    return Admits(e, mask, triggers);
-  }
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
-    const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    if (o == self) return false;
-    const PhysicsWorld::Impl::Side s = const_cast<PhysicsWorld::Impl&>(impl).SideOf(o);
-    if (s.entry) return Accept(*s.entry);
-    if (s.body) {
-      for (int32_t slot : s.body->colliders)
-        if (Accept(*impl.entries[static_cast<size_t>(slot)])) return true;
-    }
-    return false;
-  }
-  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
-    const PhysicsWorld::Impl::Side s = impl.SideOf(r.m_hitCollisionObject);
-    const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-    ColliderEntry* e = impl.ColliderAt(s, child);
-    if (!e || !Accept(*e)) return m_closestHitFraction;
-    const Vector3 n = normalInWorldSpace ? V(r.m_hitNormalLocal)
-                                         : V(r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal);
-    // Touching at the start, or moving away from the surface: not a hit.
-    if (r.m_hitFraction <= 0 || Vector3::Dot(n, dir) >= 0) return m_closestHitFraction;
-    RaycastHit h;
-    h.point = V(r.m_hitPointLocal);
-    h.normal = n.normalized();
-    h.distance = r.m_hitFraction * length;
-    h.collider = e->collider;
-    if (closestOnly) {
-      if (!any || h.distance < best.distance) best = h;
-      any = true;
-      m_closestHitFraction = r.m_hitFraction;
-      return r.m_hitFraction;
-    }
-    for (auto& old : *all)
-      if (old.collider == h.collider) {
-        if (h.distance < old.distance) old = h;
-        return 1;
-      }
-    all->push_back(h);
-    return 1;
-  }
-};
-
 std::unique_ptr<btConvexShape> QueryShape(PhysicsWorld::SweepShape kind, Vector3 a, Vector3 b, Vector3 half,
                                           float radius, Quaternion orientation, btTransform& pose) {
   pose.setIdentity();
@@ -1760,6 +1695,7 @@ struct SweepVisit : btBroadphaseRayCallback {
   RaycastHit* out = nullptr;      // or fill this buffer
   int limit = 0;
   std::vector<RaycastHit>* all = nullptr;  // or this list
+  const Collider* controller = nullptr;    // a controller's move: its layer's matrix, no triggers
   int count = 0;
   std::unique_ptr<btConvexShape> libraryShape;
   btTransform from, to;
@@ -1776,8 +1712,14 @@ struct SweepVisit : btBroadphaseRayCallback {
       out[count++] = h;
     }
   }
+  bool Accepts(const ColliderEntry& e) const {
+    if (!controller) return Admits(e, mask, triggers);
+    if (e.trigger || e.collider == controller) return false;
+    return impl.owner->LayersCollide(controller->gameObject()->layer(), e.collider->gameObject()->layer()) &&
+           !impl.owner->Ignored(controller, e.collider);
+  }
   void Test(const ColliderEntry& e) {
-    if (!e.shape || !Admits(e, mask, triggers)) return;
+    if (!e.shape || !Accepts(e)) return;
     const btTransform world = impl.ShapeWorld(e);
     RaycastHit h;
     if (ExactKind(e.kind)) {
@@ -1879,6 +1821,18 @@ struct OverlapVisit : btBroadphaseAabbCallback {
 const btCollisionObject* ObjectOf(const PhysicsWorld::Impl& impl, const ColliderEntry& e) {
   return e.object ? e.object.get() : impl.bodies[static_cast<size_t>(e.body)]->body.get();
 }
+
+// Visits the colliders whose boxes the query's box meets along its way.
+void RunSweep(PhysicsWorld::Impl& impl, SweepVisit& v) {
+  const Vector3 d = F(v.dir);
+  const btVector3 from = B(F(v.query.centre)), to = B(F(v.query.centre) + d * static_cast<float>(v.maxT));
+  const btVector3 rd = B(d);
+  v.m_rayDirectionInverse = {rd[0] == 0 ? BT_LARGE_FLOAT : 1 / rd[0], rd[1] == 0 ? BT_LARGE_FLOAT : 1 / rd[1],
+                             rd[2] == 0 ? BT_LARGE_FLOAT : 1 / rd[2]};
+  for (int i = 0; i < 3; ++i) v.m_signs[i] = v.m_rayDirectionInverse[i] < 0.0f;
+  v.m_lambda_max = rd.dot(to - from);
+  impl.broadphase.rayTest(from, to, v, B(-v.query.extents), B(v.query.extents));
+}
 }  // namespace
 
 int PhysicsWorld::Sweep(SweepShape kind, Vector3 a, Vector3 b, Vector3 half, float radius, Quaternion orientation,
@@ -1898,14 +1852,7 @@ int PhysicsWorld::Sweep(SweepShape kind, Vector3 a, Vector3 b, Vector3 half, flo
   v.out = out;
   v.limit = limit;
   v.all = all;
-  const Vector3 d = F(v.dir);
-  const btVector3 from = B(F(query.centre)), to = B(F(query.centre) + d * dist);
-  const btVector3 rd = B(d);
-  v.m_rayDirectionInverse = {rd[0] == 0 ? BT_LARGE_FLOAT : 1 / rd[0], rd[1] == 0 ? BT_LARGE_FLOAT : 1 / rd[1],
-                             rd[2] == 0 ? BT_LARGE_FLOAT : 1 / rd[2]};
-  for (int i = 0; i < 3; ++i) v.m_signs[i] = v.m_rayDirectionInverse[i] < 0.0f;
-  v.m_lambda_max = rd.dot(to - from);
-  impl_->broadphase.rayTest(from, to, v, B(-query.extents), B(query.extents));
+  RunSweep(*impl_, v);
   return v.count;
 }
 
@@ -2030,7 +1977,6 @@ CollisionFlags PhysicsWorld::MoveController(CharacterController& cc, Vector3 mot
   }
   impl_->SyncAll();
   ColliderEntry& e = *impl_->entries[static_cast<size_t>(cc.slot_)];
-  auto* shape = static_cast<btConvexShape*>(e.shape.get());
   const float skin = std::max(0.0f, cc.skinWidth());
   const float cosLimit = std::cos(cc.slopeLimit() * 3.14159265f / 180.0f);
   const float half = e.dims.y;
@@ -2040,19 +1986,18 @@ CollisionFlags PhysicsWorld::MoveController(CharacterController& cc, Vector3 mot
   auto sweep = [&](Vector3 pos, Vector3 delta, float& fraction, ControllerHit& hit) {
     const float len = delta.magnitude();
     if (len < 1e-7f) return false;
-    SweepGather g(*impl_);
-    g.controller = true;
-    g.self = e.object.get();
-    g.selfCollider = &cc;
-    g.dir = delta / len;
-    g.length = len;
-    btTransform from = btTransform::getIdentity(), to = btTransform::getIdentity();
-    from.setOrigin(B(pos));
-    to.setOrigin(B(pos + delta));
-    impl_->world.convexSweepTest(shape, from, to, g, 0.0f);
-    if (!g.any) return false;
-    fraction = g.best.distance / len;
-    hit = {g.best.point, g.best.normal, g.best.collider};
+    const Vector3 up{0, half, 0};
+    const QueryForm query(SweepShape::Capsule, pos - up, pos + up, {}, e.dims.x, Quaternion::identity());
+    SweepVisit v(*impl_, query);
+    RaycastHit best;
+    v.dir = DUnit(delta);
+    v.maxT = len;
+    v.closest = &best;
+    v.controller = &cc;
+    RunSweep(*impl_, v);
+    if (v.count == 0) return false;
+    fraction = best.distance / len;
+    hit = {best.point, best.normal, best.collider};
     return true;
   };
   CollisionFlags flags = CollisionFlags::None;

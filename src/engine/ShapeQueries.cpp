@@ -286,6 +286,14 @@ bool SweepShape(const RoundedShape& s, DVec3 o, DVec3 d, double maxT, ShapeHit& 
   if (!any) return false;
   hit.t = best;
   hit.normal = normal;
+  // Where the moving shape meets with a whole edge or face (its generators along the surface),
+  // the contact is a set: take the point across from that feature's middle.
+  DVec3 shift;
+  for (int k = s.own; k < s.count; ++k)
+    if (std::fabs(Dot(s.gens[k], normal)) <= kFree * std::sqrt(Len2(s.gens[k]))) shift = shift + s.gens[k] * coef[k];
+  for (int k = 0; k < s.own; ++k)
+    if (std::fabs(Dot(s.gens[k], normal)) <= kFree * std::sqrt(Len2(s.gens[k])))
+      coef[k] = std::clamp(coef[k] + Dot(shift, s.gens[k]) / Len2(s.gens[k]), -1.0, 1.0);
   DVec3 p = s.centre + normal * s.ownRadius;
   for (int k = 0; k < s.own; ++k) p = p + s.gens[k] * coef[k];
   hit.point = p;

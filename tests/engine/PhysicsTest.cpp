@@ -501,6 +501,17 @@ TEST(PhysicsTest, SimpleMoveWalksAtItsSpeedAndFallsWithGravity) {
   EXPECT_NEAR(s.pos().y, 1.08f, 1e-3f) << "landed, the skin width clear";
 }
 
+TEST(PhysicsTest, ControllerStopsItsSkinShortOfABoxEdgeExactly) {
+  ControllerScene s({0, 1.08f, 0});
+  MakeBox("crate", {3, 1, 3}, {2, 2, 2});  // a vertical edge at (2, y, 2)
+  CollisionFlags f = CollisionFlags::None;
+  for (int i = 0; i < 30; ++i) f = s.cc->Move({0.1f, -0.1f, 0.1f});
+  EXPECT_TRUE(HasFlag(f, CollisionFlags::Sides));
+  // The axis stops 0.5 from the edge, less the skin width (0.08) along the way: 2 − (0.5 + 0.08) / √2.
+  EXPECT_NEAR(s.pos().x, 1.589878f, 1e-4f);
+  EXPECT_NEAR(s.pos().z, 1.589878f, 1e-4f);
+}
+
 TEST(PhysicsTest, ControllerClimbsStepsUpToItsOffset) {
   struct Case {
     float stepHeight;
