@@ -37,12 +37,14 @@
 #include "net/connection/RealServerManager.h"
 #include "data/ChartEnvironment.h"
 #include "engine/BuildSettings.h"
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Graphics.h"
 #include "engine/InputScript.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
+#include "engine/Transform.h"
 #include "social/SocialHooks.h"
 #include "ui/framework/GameUIManager.h"
 #include "ui/framework/KVRTWindowManager.h"
@@ -295,6 +297,11 @@ void RegisterClientScenes() {
     core->adsManager = Template(ads, "AdsManager");
     static Engine::Ref<GameUIManager> gameUI;
     core->gameUIManager = Template(gameUI, "GameUIManager");
+    // The scene's main camera, drawing to the screen (no target): the view --capture writes.
+    Engine::GameObject* mainCamera = Engine::GameObject::Create("Main Camera");
+    mainCamera->SetTag("MainCamera");
+    mainCamera->transform()->SetPosition({0, 1, -10});
+    mainCamera->AddComponent<Engine::Camera>();
   });
 }
 
@@ -359,7 +366,7 @@ int RunClient(int argc, char** argv) {
     }
     if (!options->captureDir.empty()) {
       const auto files = Engine::Graphics::CaptureCameraTargets(options->captureDir);
-      Engine::Debug::Log("kvrt-client: captured " + std::to_string(files.size()) + " camera targets into " +
+      Engine::Debug::Log("kvrt-client: captured " + std::to_string(files.size()) + " camera views into " +
                          options->captureDir.string());
     }
     if (options->dumpUi) std::fputs(UiDump::Text().c_str(), stdout);
