@@ -384,7 +384,10 @@ void CoreBundleManager2::LoadLocalBundledAsset(LoadRequest& r) {
   }
   r.entry->state = State::Loading;
   if (!r.handler && r.loadType != BundleLoadType::GlobalAsset) {
+    // Nothing is loaded for no one: the entry fails rather than stay Loading, so a later
+    // request for the bundle starts over instead of waiting.
     Dbg::LogError("Null result parameter for when loading " + r.bundleId + " as type " + ToString(r.loadType));
+    r.entry->state = State::FailedToLoad;
     return;
   }
   // Source folders exist only in tool runs: nothing loads here. The entry is failed and the
