@@ -39,14 +39,12 @@
 #include "data/ChartEnvironment.h"
 #include "engine/Audio.h"
 #include "engine/BuildSettings.h"
-#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Graphics.h"
 #include "engine/InputScript.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
-#include "engine/Transform.h"
 #include "social/SocialHooks.h"
 #include "ui/framework/GameUIManager.h"
 #include "ui/framework/KVRTWindowManager.h"
@@ -316,11 +314,6 @@ void RegisterClientScenes() {
     core->adsManager = Template(ads, "AdsManager");
     static Engine::Ref<GameUIManager> gameUI;
     core->gameUIManager = Template(gameUI, "GameUIManager");
-    // The scene's main camera, drawing to the screen (no target): the view --capture writes.
-    Engine::GameObject* mainCamera = Engine::GameObject::Create("Main Camera");
-    mainCamera->SetTag("MainCamera");
-    mainCamera->transform()->SetPosition({0, 1, -10});
-    mainCamera->AddComponent<Engine::Camera>();
   });
 }
 

@@ -97,8 +97,8 @@ TEST(ClientAppTest, FirstSceneGoesThroughTheSplashChecksToTheArchiveDownloader) 
   EXPECT_EQ(log.Count("", Engine::LogLevel::Exception), 1u) << log.Dump();
 }
 
-// A run with --capture on the sample content writes the view of the main camera the start road
-// places in "Main" (drawing to the screen, no target) as a PNG of the screen's size.
+// A run with --capture on the sample content writes the view of the main camera of the main-menu
+// level the start road loads (no target) as a PNG of the screen's size.
 TEST(ClientAppTest, CaptureWritesTheMainCamerasViewAtTheScreenSize) {
   ResetCoreStatics();
   PersistentDataPathUtil::Reset();
@@ -127,7 +127,7 @@ TEST(ClientAppTest, CaptureWritesTheMainCamerasViewAtTheScreenSize) {
   ASSERT_TRUE(image.LoadImage(png));
   EXPECT_EQ(image.width(), 1920);
   EXPECT_EQ(image.height(), 1080);
-  // Nothing of "Main" is in its view: the camera's background, opaque.
+  // Nothing the main menu holds is drawn: the camera's background, opaque.
   EXPECT_EQ(image.GetPixels32()[0], (Engine::Color32{49, 77, 121, 255}));
 }
 
