@@ -50,11 +50,12 @@ TEST(SessionRunTest, TheSampleSessionLogsInWithTheSavedTokenAndEntersTheWorldRoo
                                    "--seconds",   "20"};
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
-  NetworkManager::SetAutoLogin(true);  // as a fresh process starts (the statics reset clears it)
+  NetworkManager::ResetStaticsForTesting();  // as a fresh process starts (auto log-in on)
   EXPECT_EQ(RunClient(static_cast<int>(argv.size()), argv.data()), 0);
   Engine::Debug::RemoveSink(&log);
   ResetCoreStatics();
   PersistentDataPathUtil::Reset();
+  NetworkManager::ResetStaticsForTesting();
 
   const std::vector<Engine::RecordingLogSink::Line> lines = log.Lines();
   // The road, in order: the main menu, the log-in with the token, the avatar list, the join of
@@ -77,7 +78,8 @@ TEST(SessionRunTest, TheSampleSessionLogsInWithTheSavedTokenAndEntersTheWorldRoo
     previous = at;
   }
   // The sample level's spawn points lie at (0, 0, -4), (2, 0, 6) and (-3, 0, -8); the scatter
-  // moves by at most 2 in x and 1 in z, and the level's ground is flat at 0.
+  // moves by at most 2 in x and 1 in z; the navigation mesh of the flat ground lies within a
+  // cell height (0.1) above it.
   const std::string& arrival = lines[FirstLineWith(lines, "#Room# In 1446: avatar at ")].message;
   std::istringstream place(arrival.substr(arrival.find(" at ") + 4));
   float x = 0, y = 1, z = 0;
@@ -86,11 +88,12 @@ TEST(SessionRunTest, TheSampleSessionLogsInWithTheSavedTokenAndEntersTheWorldRoo
   for (const auto& [sx, sz] : std::vector<std::pair<float, float>>{{0, -4}, {2, 6}, {-3, -8}})
     nearest = std::min(nearest, std::hypot(x - sx, z - sz));
   EXPECT_LE(nearest, 2.3f) << arrival;
-  EXPECT_FLOAT_EQ(y, 0) << arrival;
+  EXPECT_NEAR(y, 0.05f, 0.06f) << arrival;
   EXPECT_EQ(log.Count("#Room# rj "), 1u) << log.Dump();
   EXPECT_EQ(log.Count("#Room# LevelLoaded 1446"), 1u) << log.Dump();
   for (const char* fault : {"Avatar_Local.instance is NULL", "PlayerCamera.instance is NULL",
-                            "LevelBase.instance is NULL", "ManifestDef is missing", "Resetting with status"})
+                            "LevelBase.instance is NULL", "ManifestDef is missing", "Resetting with status",
+                            "No walkable point", "Unable to find virtual camera"})
     EXPECT_EQ(log.Count(fault), 0u) << fault << "\n" << log.Dump();
 }
 
