@@ -131,6 +131,38 @@ std::string LocalizedLevelName(const LevelDef* def) {
 
 GCR* Runner() { return GCR::instance(); }
 
+const char* CameraModeName(PlayerCameraMode mode) {
+  switch (mode) {
+    case PlayerCameraMode::TargetLocalPlayer: return "TargetLocalPlayer";
+    case PlayerCameraMode::TargetTransform: return "TargetTransform";
+    case PlayerCameraMode::DenCustomize: return "DenCustomize";
+    case PlayerCameraMode::GameControlled: return "GameControlled";
+    case PlayerCameraMode::SmoothStop: return "SmoothStop";
+    case PlayerCameraMode::TargetLocalPlayerNoCollide: return "TargetLocalPlayerNoCollide";
+    case PlayerCameraMode::TargetTransformNoCollide: return "TargetTransformNoCollide";
+    case PlayerCameraMode::HotSpot: return "HotSpot";
+    case PlayerCameraMode::TargetLocalPlayerTerrain: return "TargetLocalPlayerTerrain";
+    case PlayerCameraMode::ManualCameraControl: return "ManualCameraControl";
+    case PlayerCameraMode::Off: return "Off";
+  }
+  return "?";
+}
+
+std::string PlaceText(const Engine::Vector3& p) {
+  return Invariant::ToString(p.x) + " " + Invariant::ToString(p.y) + " " + Invariant::ToString(p.z);
+}
+
+// Where a finished load left the player, for the development log.
+std::string ArrivalText() {
+  std::string text = "avatar ";
+  if (Avatar_Local* avatar = Avatar_Local::instance())
+    text += "at " + PlaceText(avatar->transform()->position());
+  else
+    text += "none";
+  const PlayerCamera* camera = PlayerCamera::instance();
+  return text + ", camera " + (camera ? CameraModeName(camera->Mode()) : "none");
+}
+
 }  // namespace
 
 std::string ToString(ELevelType type) {
@@ -598,6 +630,7 @@ Engine::Routine RoomManager::ActuallyLoadLevelFor(Engine::Ref<RoomManager> self,
     }
   }
   if (self->OnJoinRoomSuccess) self->OnJoinRoomSuccess();
+  DBG_LOG("#Room# In " + def->defID + ": " + ArrivalText());
 }
 
 // --- analytics ---

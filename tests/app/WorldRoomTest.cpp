@@ -15,6 +15,7 @@
 #include "engine/Physics.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
+#include "engine/VirtualCamera.h"
 #include "net/connection/NetworkManager.h"
 #include "support/ChartHost.h"
 #include "support/FrameWaits.h"
@@ -44,6 +45,7 @@ class WorldRoomTest : public ::testing::Test {
     CoreMessageManager::FastPlayModeReset();
     CoreBundleManager::FastPlayModeReset();
     PersistentDataPathUtil::Reset();
+    NetworkManager::ResetStaticsForTesting();  // the request times of an earlier run's clock
   }
   TestSupport::ChartHost host_{TestSupport::SampleChartsPath("scrambled")};
   TestRuntime t_{1.0 / 60.0, WorldContent(host_)};
@@ -102,8 +104,16 @@ TEST_F(WorldRoomTest, LogInAndLoadTheSampleWorldLevel) {
   EXPECT_EQ(RoomManager::instance()->CurrentLevelID(), "1446");
   EXPECT_EQ(PlayerCamera::instance()->Mode(), PlayerCameraMode::TargetLocalPlayer);
   EXPECT_EQ(Engine::Physics::gravity(), (Engine::Vector3{0, -20, 0}));
-  // The sample level builds no navigation mesh yet: the scattered point stays, with a warning.
-  EXPECT_EQ(t_.log().Count("No walkable point within 50 units of the spawn point", Engine::LogLevel::Warning), 1u);
+  // The sample level's navigation source is built at its load: the scattered point is on it.
+  EXPECT_EQ(t_.log().Count("No walkable point within 50 units of the spawn point"), 0u) << t_.log().Dump();
+  // The rig's virtual cameras, by object name; the follow mode turned the world one on.
+  std::vector<std::string> cameras;
+  for (const auto& entry : PlayerCamera::instance()->PlayerVirtualCameras()) cameras.push_back(entry.ID);
+  EXPECT_EQ(cameras, (std::vector<std::string>{"World", "WorldTerrain", "Manual", "DenCustomize"}));
+  const auto* world = PlayerCamera::instance()->GetVirtualCameraWithID("World");
+  ASSERT_NE(world, nullptr);
+  ASSERT_TRUE(world->virtualCamera);
+  EXPECT_TRUE(world->virtualCamera->enabled());
   for (const char* fault : {"PlayerCamera.instance is NULL", "LevelBase.instance is NULL", "No TouchManager",
                             "No LevelBase", "InstancePlayerCamera", "ManifestDef is missing"})
     EXPECT_EQ(t_.log().Count(fault), 0u) << fault << "\n" << t_.log().Dump();
