@@ -113,7 +113,9 @@ Engine::Ref<KVRTAudioManager>& AudioManagerTemplate() {
     Engine::GameObject* source = Engine::GameObject::Create("DefaultAudioSource");
     source->transform()->SetParent(slot->transform(), false);
     source->SetActive(false);
-    source->AddComponent<Engine::AudioSource>();  // the settings the source's voices copy
+    // The settings the source's voices copy. It sounds only when asked: a play on awake would
+    // find no clip, and its voice would drop the interface group when that play ends.
+    source->AddComponent<Engine::AudioSource>()->playOnAwake = false;
     slot->defaultAudioSource = source->AddComponent<CoreAudioSource>();
   }
   return slot;

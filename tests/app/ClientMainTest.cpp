@@ -21,6 +21,7 @@
 #include "core/routines/GCR.h"
 #include "data/charts/CalendarChartBundleDownload.h"
 #include "engine/AssetBundle.h"
+#include "engine/Audio.h"
 #include "engine/AudioMixer.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -288,6 +289,31 @@ TEST_F(ClientAppMainTest, AudioManagerStartsWithTheTwoGlobalMixersAndLoadsTheMap
   EXPECT_NE(audio->suitAudioMapping.get(), nullptr);
   EXPECT_NE(audio->avatarActionSoundMapping.get(), nullptr);
   EXPECT_EQ(t_.log().Count("", Engine::LogLevel::Exception), 0u) << t_.log().Dump();
+}
+
+// The shared source of interface sounds plays only when asked. Once it has started (its own
+// engine source handed to its one voice and removed) it has sounded nothing, and its voice, which
+// its mixer is read from, stays on the interface group.
+TEST_F(ClientAppMainTest, TheSharedInterfaceSourceStartsSilentAndStaysOnTheInterfaceGroup) {
+  StartMain();
+  KVRTAudioManager* audio = KVRTAudioManager::instance();
+  ASSERT_NE(audio, nullptr);
+  ASSERT_NE(audio->uiMixerGroup.get(), nullptr) << t_.log().Dump();
+  CoreAudioSource* shared = CoreAudioManager::DefaultAudioSource();
+  ASSERT_NE(shared, nullptr);
+  ASSERT_TRUE(RunFramesUntil(
+      t_, [shared] { return shared->gameObject()->GetComponent<Engine::AudioSource>() == nullptr; },
+      {.realPerFrame = std::chrono::milliseconds(1)}))
+      << t_.log().Dump();
+  t_.Frames(30);
+  EXPECT_FALSE(shared->IsPlaying());
+  ASSERT_EQ(shared->Sources().size(), 1u);
+  Engine::AudioSource* voice = shared->Sources().front()->GetAudioSource();
+  ASSERT_NE(voice, nullptr);
+  EXPECT_FALSE(voice->playOnAwake);
+  EXPECT_EQ(voice->outputAudioMixerGroup.get(), audio->uiMixerGroup.get());
+  EXPECT_EQ(shared->Mixer(), audio->uiMixerGroup.get());
+  EXPECT_EQ(t_.log().Count("Mixer is NULL"), 0u) << t_.log().Dump();
 }
 
 // Without the package the mixers come from the content host, which has none: each download is
