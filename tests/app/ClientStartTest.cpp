@@ -199,7 +199,9 @@ TEST(ClientAppTest, ARelativeDataFolderOnTheSimulatedClockReachesMainLikeItsAbso
     PersistentDataPathUtil::Reset();
     EXPECT_EQ(log.Count("kvrt-client: Main loaded"), 1u) << log.Dump();
     EXPECT_EQ(log.Count("", Engine::LogLevel::Exception), 0u) << log.Dump();
-    EXPECT_EQ(log.Count("", Engine::LogLevel::Error), log.Count("SetReleaseSettings", Engine::LogLevel::Error))
+    // The errors of the release settings and of the log-in window, which the sample lacks.
+    EXPECT_EQ(log.Count("", Engine::LogLevel::Error), log.Count("SetReleaseSettings", Engine::LogLevel::Error) +
+                                                          log.Count("UI_Window_Account_Login", Engine::LogLevel::Error))
         << log.Dump();
     EXPECT_EQ(log.Count("", Engine::LogLevel::Warning), 0u) << log.Dump();
     EXPECT_LT(wall, std::chrono::seconds(20)) << "unpaced frames wait only for the I/O";
@@ -234,7 +236,7 @@ TEST(ClientAppTest, AFolderThatCannotBeUsedIsRefusedAtStart) {
 }
 
 // One back key at the main screen (the sample HUD's template leaves its back-button behaviour at
-// Close): the HUD stays open.
+// Close): the HUD stays open (the main menu hides it, but does not close it).
 TEST(ClientAppTest, TheBackKeyAtTheMainScreenLeavesTheHudOpen) {
   ResetCoreStatics();
   PersistentDataPathUtil::Reset();
@@ -255,7 +257,7 @@ TEST(ClientAppTest, TheBackKeyAtTheMainScreenLeavesTheHudOpen) {
   for (std::string line; std::getline(lines, line);)
     if (line.find("UI_HUD [") != std::string::npos) hud = line;
   ASSERT_FALSE(hud.empty()) << out;
-  EXPECT_NE(hud.find(" active=1"), std::string::npos) << hud;
+  EXPECT_NE(hud.find(" state=Open"), std::string::npos) << hud;
 }
 
 }  // namespace
