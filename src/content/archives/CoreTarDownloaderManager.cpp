@@ -404,8 +404,11 @@ int64_t Manager::GetEstimatedTime() {
   if (download == -1 || extract == -1) return 0;
   const double left = (extract + download) * static_cast<double>(_tarBundles.size()) *
                       (1.0 - static_cast<double>(GetProgressPercentage()) / 100.0);
-  const auto estimate = static_cast<int64_t>(std::llround(left));
-  if (_lastEstimatedTime && estimate >= *_lastEstimatedTime && estimate - *_lastEstimatedTime < 3000)
+  // No estimate from averages that are not finite; the rest is kept inside 64 bits.
+  if (!std::isfinite(left)) return 0;
+  const auto estimate = static_cast<int64_t>(std::llround(std::clamp(left, -9.0e18, 9.0e18)));
+  if (_lastEstimatedTime && estimate >= *_lastEstimatedTime &&
+      static_cast<uint64_t>(estimate) - static_cast<uint64_t>(*_lastEstimatedTime) < 3000)
     return *_lastEstimatedTime;
   _lastEstimatedTime = estimate;
   return estimate;
