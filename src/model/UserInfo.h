@@ -22,7 +22,9 @@
 #include "model/TradeItem.h"
 #include "social/PackCrestInfo.h"
 #include "util/DateTime.h"
+#include "engine/Object.h"
 
+class ActorBase;
 class AvatarInfo;
 class ClothingInfo;
 class DenAccessoryInfo;
@@ -140,6 +142,8 @@ class UserInfo : public std::enable_shared_from_this<UserInfo> {
   // The primary pet, else the secondary one.
   std::shared_ptr<PetInfo> CurrentPetInfoAnySlot();
   std::shared_ptr<AvatarInfo> CurrentAvInfo;
+  // The actor showing the user's current avatar in the room, none while there is none.
+  Engine::Ref<ActorBase> CurrentAvatar;
 
   // --- wishlist ---
   const std::vector<std::shared_ptr<WishlistItemInfo>>& Wishlist() const { return wishlistItems_; }
