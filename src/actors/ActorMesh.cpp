@@ -1,6 +1,7 @@
 #include "actors/ActorMesh.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "actors/ActorBase.h"
 #include "actors/Actor_Mover_World.h"
@@ -16,6 +17,7 @@
 #include "data/defs/AvatarDef.h"
 #include "engine/Animator.h"
 #include "engine/AnimatorController.h"
+#include "engine/BundleTypes.h"
 #include "engine/GameObject.h"
 #include "engine/MemberTableBuilder.h"
 #include "engine/SkinnedMeshRenderer.h"
@@ -55,6 +57,8 @@ void PlaceUnder(Transform* child, Transform* parent, Vector3 scale) {
 Engine::MemberTable ActorMesh::MakeMemberTable() {
   return Engine::MemberTableBuilder<ActorMesh>("ActorMesh").Field("hideCape", &ActorMesh::hideCape).Build();
 }
+
+KVRT_BUNDLE_COMPONENT(ActorMesh);
 
 ActorMesh::ActorMesh(const ActorMesh& other)
     : ManagedBehaviour(other), hideCape(other.hideCape), _qualityLevel(other._qualityLevel) {}
@@ -337,9 +341,11 @@ Engine::Routine ActorMesh::LoadAndApplyBodyRoutine(Ref<ActorMesh> self) {
     cache->SetPendingWithHash(CacheGroup::ActorMesh, key);
     self->pendingKeySet_ = key;
     auto loaded = std::make_shared<Ref<GameObject>>();
-    co_yield bundles->LoadBundledAsset<GameObject>(
+    // Made outside the yield: g++ 12 destroys a closure temporary of a co_yield twice.
+    Engine::Routine load = bundles->LoadBundledAsset<GameObject>(
         bundlePath + "Model/", [loaded](GameObject* object) { *loaded = object; }, BundleLoadType::InstantiateAsset,
         BundleQueue::AvatarNetworkMesh, meshQuality);
+    co_yield std::move(load);
     cache = CacheManager::instance();
     if (Gone(self)) {
       if (cache) cache->RemovePendingWithHash(CacheGroup::ActorMesh, key);
@@ -386,10 +392,12 @@ Engine::Routine ActorMesh::LoadAndApplyBodyRoutine(Ref<ActorMesh> self) {
     }
   }
   auto animatorObject = std::make_shared<Ref<GameObject>>();
-  if (bundles)
-    co_yield bundles->LoadBundledAsset<GameObject>(
+  if (bundles) {
+    Engine::Routine load = bundles->LoadBundledAsset<GameObject>(
         animatorPath, [animatorObject](GameObject* object) { *animatorObject = object; },
         BundleLoadType::InstantiateAsset, BundleQueue::AvatarNetworkAnim, AssetQualityLevel::None);
+    co_yield std::move(load);
+  }
   if (Gone(self) || !animatorObject->get()) {
     if (GameObject* orphan = animatorObject->get()) Engine::Object::Destroy(orphan);
     Dbg::LogError("Failed to load animator " + animatorPath);
@@ -440,10 +448,12 @@ Engine::Routine ActorMesh::LoadAttachment(Ref<ActorMesh> self, std::string path)
   }
   BundleManager* bundles = BundleManager::instance();
   auto loaded = std::make_shared<Ref<GameObject>>();
-  if (bundles)
-    co_yield bundles->LoadBundledAsset<GameObject>(
+  if (bundles) {
+    Engine::Routine load = bundles->LoadBundledAsset<GameObject>(
         path, [loaded](GameObject* object) { *loaded = object; }, BundleLoadType::InstantiateAsset,
         BundleQueue::AvatarNetworkMesh, self->MeshQuality());
+    co_yield std::move(load);
+  }
   if (Gone(self)) {
     if (GameObject* orphan = loaded->get()) Engine::Object::Destroy(orphan);
     co_return;

@@ -3,10 +3,18 @@
 #include <cmath>
 
 #include "core/messaging/CoreMessageManager.h"
+#include "engine/BundleTypes.h"
 #include "engine/GameObject.h"
+#include "engine/MemberTableBuilder.h"
 #include "engine/Transform.h"
 #include "model/UserInfoMe.h"
 #include "world/AvatarManager.h"
+
+Engine::MemberTable Avatar_Local::MakeMemberTable() {
+  return Engine::MemberTableBuilder<Avatar_Local>("Avatar_Local").Base<ActorBase>().Build();
+}
+
+KVRT_BUNDLE_COMPONENT(Avatar_Local);
 
 void Avatar_Local::Awake() {
   AvatarBase::Awake();

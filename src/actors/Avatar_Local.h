@@ -1,11 +1,12 @@
 #pragma once
 // The local player's avatar: its static instance (taken when it is enabled and at its managed
 // start, cleared when disabled or destroyed), its registration with the avatar manager, its
-// teleport and flight entry points.
+// teleport and flight entry points. Actor templates in bundles name it (its fields are the
+// controller's).
 //
 // Kept for the callers' tests until movement, actions and chat exist, and recorded in order: the
-// navigation (tap, drag, touch begin and release), chat lines, actions and thought bubbles asked
-// of it; its speed (`velocityMagnitude`), the emote shown over it (`emoteShown`, `activeEmote`),
+// navigation (tap, drag, touch begin and release, walks to a point), chat lines, actions and
+// thought bubbles asked of it; its speed (`velocityMagnitude`), the emote shown over it (`emoteShown`, `activeEmote`),
 // and the bodies of it and its pets (`actorMesh` and the two pet meshes, none unless set).
 #include <cstdint>
 #include <memory>
@@ -18,6 +19,7 @@
 
 class Avatar_Local : public AvatarBase {
   KVRT_TYPE(Avatar_Local, AvatarBase, "Avatar_Local")
+  KVRT_MEMBERS(Avatar_Local)
 
  public:
   Avatar_Local() = default;
@@ -52,6 +54,9 @@ class Avatar_Local : public AvatarBase {
   ActorMesh* activePetMeshPrimary = nullptr;
   ActorMesh* activePetMeshSecondary = nullptr;
 
+  // Walks to a point (recorded).
+  void NavigateToPos(Engine::Vector3 position) { navigations.push_back(position); }
+  std::vector<Engine::Vector3> navigations;
   // Hides the emote shown over the avatar and clears the active emote.
   void HideEmote();
   bool emoteShown = false;

@@ -3,9 +3,17 @@
 #include "actors/Avatar_Local.h"
 #include "actors/UI_Actor.h"
 #include "core/routines/GCR.h"
+#include "engine/BundleTypes.h"
+#include "engine/MemberTableBuilder.h"
 #include "model/ActorInfo.h"
 #include "model/UserInfo.h"
 #include "world/AvatarManager.h"
+
+Engine::MemberTable Avatar_Network::MakeMemberTable() {
+  return Engine::MemberTableBuilder<Avatar_Network>("Avatar_Network").Base<ActorBase>().Build();
+}
+
+KVRT_BUNDLE_COMPONENT(Avatar_Network);
 
 void Avatar_Network::InitFromCreate(std::shared_ptr<ActorInfo> record) {
   setInfo(std::move(record));

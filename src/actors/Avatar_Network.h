@@ -2,7 +2,8 @@
 // Another player's avatar: created by the avatar manager, which hands it its record at once
 // (InitFromCreate: the owner's server id, registration with the manager) and lets it build its
 // look once the local avatar is built, at most two remote avatars at a time (the queued rebuild).
-// Actor_Dummy is a scripted figure of the same kind.
+// Actor_Dummy is a scripted figure of the same kind. Actor templates in bundles name it (its
+// fields are the controller's).
 #include <cstdint>
 #include <memory>
 
@@ -13,6 +14,7 @@ class AvatarInfo;
 
 class Avatar_Network : public AvatarBase {
   KVRT_TYPE(Avatar_Network, AvatarBase, "Avatar_Network")
+  KVRT_MEMBERS(Avatar_Network)
 
  public:
   Avatar_Network() = default;

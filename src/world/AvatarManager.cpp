@@ -1,6 +1,7 @@
 #include "world/AvatarManager.h"
 
 #include <algorithm>
+#include <utility>
 
 // The actors the manager creates live one layer up; creation hands them their records.
 #include "actors/ActorBase.h"
@@ -45,6 +46,9 @@ std::vector<ActorBase*> Live(const std::vector<Ref<ActorBase>>& list) {
 
 void AvatarManager::Init() {
   SingletonManagerBase::Init();
+  // A new start of the main core downloads its templates again: those of an earlier start are
+  // gone with its scene, and an id already present would end the wait before its download does.
+  _actorToBundleIDDefIDTemplateDict.clear();
   if (GCR* runner = GCR::instance()) runner->StartCoroutine(DownloadActorTemplates(Ref<AvatarManager>(this)));
 }
 
@@ -76,10 +80,13 @@ Engine::Routine AvatarManager::DownloadActorTemplates(Ref<AvatarManager> self) {
 
 Engine::Routine AvatarManager::DownloadActorTemplate(Ref<AvatarManager> self, std::shared_ptr<AvatarActorDef> def) {
   auto loaded = std::make_shared<Ref<GameObject>>();
-  if (BundleManager* bundles = BundleManager::instance())
-    co_yield bundles->LoadBundledAsset<GameObject>(
+  if (BundleManager* bundles = BundleManager::instance()) {
+    // Made outside the yield: g++ 12 destroys a closure temporary of a co_yield twice.
+    Engine::Routine load = bundles->LoadBundledAsset<GameObject>(
         def->fullBundleID, [loaded](GameObject* object) { *loaded = object; }, BundleLoadType::LoadAsset,
         BundleQueue::HighPriority, AssetQualityLevel::None, true);
+    co_yield std::move(load);
+  }
   if (!loaded->get()) Dbg::LogError(def->defName + " failed to load!", self.get());
   _actorToBundleIDDefIDTemplateDict.try_emplace(def->defID, loaded->get());
 }

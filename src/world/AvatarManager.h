@@ -38,7 +38,8 @@ class AvatarManager : public SingletonManagerBase<AvatarManager> {
   AvatarManager() = default;
   AvatarManager(const AvatarManager& other) : SingletonManagerBase(other) {}
 
-  // Starts the template download; the finish routine waits for it.
+  // Drops the templates of an earlier start and starts the template download; the finish
+  // routine waits for it.
   void Init() override;
   bool HasFinishRoutine() override { return true; }
   Engine::Routine FinishRoutine() override;
