@@ -38,8 +38,8 @@
 #include "net/connection/NetworkManager.h"
 #include "net/connection/RealServerManager.h"
 #include "data/ChartEnvironment.h"
-#include "engine/BuildSettings.h"
 #include "engine/Audio.h"
+#include "engine/BuildSettings.h"
 #include "engine/GameObject.h"
 #include "engine/Graphics.h"
 #include "engine/InputScript.h"
@@ -383,7 +383,7 @@ int RunClient(int argc, char** argv) {
     }
     if (!options->captureDir.empty()) {
       const auto files = Engine::Graphics::CaptureCameraTargets(options->captureDir);
-      Engine::Debug::Log("kvrt-client: captured " + std::to_string(files.size()) + " camera targets into " +
+      Engine::Debug::Log("kvrt-client: captured " + std::to_string(files.size()) + " camera views into " +
                          options->captureDir.string());
     }
     if (options->dumpUi) std::fputs(UiDump::Text().c_str(), stdout);

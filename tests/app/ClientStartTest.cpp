@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "app/ClientApp.h"
 #include "core/CoreStatics.h"
 #include "engine/Log.h"
+#include "engine/Texture2D.h"
 #include "support/ChartHost.h"
 #include "support/SourceTree.h"
 #include "support/TestRuntime.h"
@@ -89,6 +95,40 @@ TEST(ClientAppTest, FirstSceneGoesThroughTheSplashChecksToTheArchiveDownloader) 
   EXPECT_EQ(log.Count("SetReleaseSettings", Engine::LogLevel::Error), 3u) << log.Dump();
   EXPECT_EQ(log.Count("Above exception occured when parsing line 90003", Engine::LogLevel::Error), 1u) << log.Dump();
   EXPECT_EQ(log.Count("", Engine::LogLevel::Exception), 1u) << log.Dump();
+}
+
+// A run with --capture on the sample content writes the view of the main camera of the main-menu
+// level the start road loads (no target) as a PNG of the screen's size.
+TEST(ClientAppTest, CaptureWritesTheMainCamerasViewAtTheScreenSize) {
+  ResetCoreStatics();
+  PersistentDataPathUtil::Reset();
+  TestSupport::ChartHost host(TestSupport::SampleChartsPath("scrambled"));
+  TempDir dir;
+  Engine::RecordingLogSink log;
+  Engine::Debug::AddSink(&log);
+  const std::string data = dir.path().string();
+  const std::filesystem::path captures = dir.path() / "captures";
+  const std::string content = TestSupport::SamplePackagePath().string();
+  std::vector<std::string> args = {"kvrt-client", "--data", data, "--content", content, "--seconds", "6",
+                                   "--set", "DevBaseURL=" + host.BaseUrl(), "--capture", captures.string()};
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  EXPECT_EQ(RunClient(static_cast<int>(argv.size()), argv.data()), 0);
+  Engine::Debug::RemoveSink(&log);
+  ResetCoreStatics();
+  PersistentDataPathUtil::Reset();
+  ASSERT_EQ(log.Count("kvrt-client: Core loaded"), 1u) << log.Dump();
+  std::vector<std::string> written;
+  for (const auto& entry : std::filesystem::directory_iterator(captures)) written.push_back(entry.path().filename().string());
+  ASSERT_EQ(written, std::vector<std::string>{"Main Camera.png"}) << log.Dump();
+  std::ifstream in(captures / "Main Camera.png", std::ios::binary);
+  const std::vector<uint8_t> png{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  Engine::Texture2D image(1, 1);
+  ASSERT_TRUE(image.LoadImage(png));
+  EXPECT_EQ(image.width(), 1920);
+  EXPECT_EQ(image.height(), 1080);
+  // Nothing the main menu holds is drawn: the camera's background, opaque.
+  EXPECT_EQ(image.GetPixels32()[0], (Engine::Color32{49, 77, 121, 255}));
 }
 
 TEST(ClientAppTest, AnInputScriptRunsAndABadLineIsReportedWithItsNumber) {
