@@ -213,6 +213,7 @@ void Manager::TarBundle::BeginExtract() {
     return;
   }
   _threadIsExtracting.store(true, std::memory_order_release);
+  extractIo_ = Engine::IoWait::Begin();
   _extractThread = std::thread(&TarBundle::StartExtractThread, this, temp, ManifestChartData::BundleTarCacheFolderPath());
 }
 
@@ -229,6 +230,7 @@ void Manager::TarBundle::StartExtractThread(std::string archive, std::string fol
 void Manager::TarBundle::UpdateExtract() {
   if (_threadIsExtracting.load(std::memory_order_acquire)) return;
   if (_extractThread.joinable()) _extractThread.join();
+  extractIo_.Release();
   const std::string temp = TempPath();
   if (!extractError_.empty()) Dbg::LogError(extractError_);
   if (_extractSucceeded.load(std::memory_order_acquire)) {

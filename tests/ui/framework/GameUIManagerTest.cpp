@@ -49,7 +49,7 @@ class GameUIManagerTest : public uitest::WindowTest {
     while (UI_Popup_Gift::IsGiftQueued()) UI_Popup_Gift::ClearGiftQueue();
     UI_Window_MyShop_SoldItem::shown.clear();
     CoreDateUtils::SetWorldClock([this] { return now_; });
-    AddTemplate("UI_HUD")->backButtonBehavior = BackButtonBehavior::None;  // the HUD leaves the back button
+    AddTemplate("UI_HUD");  // as the sample template: its back-button behaviour left at Close
     for (const char* name : {"UI_Window_ParentPermission", "UI_Popup_Gift", "UI_Window_Account_Register_Reward",
                              "A", "B", "C", "UI_Window_MyShop_SoldItem", "UI_Window_VelmoraJournal",
                              "UI_Window_FirstPlayerExperience_WhatNext"})
@@ -139,6 +139,25 @@ TEST_F(GameUIManagerTest, InitOpensTheHudKeptAcrossCloses) {
   KVRTWindow* hud = KVRTWindowManager::GetWindow("UI_HUD");
   ASSERT_NE(hud, nullptr);
   EXPECT_FALSE(hud->DestroyOnClose());
+}
+
+// Whatever its template says, the HUD never takes the back key: before the first world a press
+// does nothing, after it the root action runs; the HUD stays open throughout.
+TEST_F(GameUIManagerTest, TheBackKeyNeverClosesTheHud) {
+  KVRTWindow* hud = KVRTWindowManager::GetWindow("UI_HUD");
+  ASSERT_NE(hud, nullptr);
+  t.Frames(30);
+  ASSERT_TRUE(hud->IsOpen());
+  EXPECT_EQ(hud->backButtonBehavior, BackButtonBehavior::None);
+  PressBack();
+  t.Frames(30);
+  EXPECT_TRUE(hud->IsOpen());
+  LogIn(3);
+  FirstWorldInit();
+  PressBack();
+  t.Frames(30);
+  EXPECT_EQ(t.log().Count("GameUIManager.OnBackButton"), 1u) << t.log().Dump();
+  EXPECT_TRUE(hud->IsOpen());
 }
 
 TEST_F(GameUIManagerTest, RootBackActionOpensTheSettings) {
