@@ -14,6 +14,7 @@
 #include "content/BundleManager.h"
 #include "content/cache/CacheManager.h"
 #include "content/cache/ObjectCacheManager.h"
+#include "world/AvatarManager.h"
 #include "core/Core.h"
 #include "core/CoreNotificationManager.h"
 #include "core/CoreSteamManager.h"
@@ -342,6 +343,8 @@ void RegisterClientScenes() {
     core->notificationManager = Template(notifications, "NotificationManager");
     static Engine::Ref<CacheManager> cache;
     core->cacheManager = Template(cache, "CacheManager");
+    static Engine::Ref<AvatarManager> avatars;
+    core->avatarManager = Template(avatars, "AvatarManager");
     static Engine::Ref<KeyboardActionManager> keyboardActions;
     core->keyboardActionManager = Template(keyboardActions, "KeyboardActionManager");
     static Engine::Ref<RemoteAnalyticsManager> remoteAnalytics;
