@@ -2,8 +2,29 @@
 
 #include <algorithm>
 
+#include "actors/ActorMeshAttachedAccessory.h"
+#include "actors/ActorMesh_ShaderOverride.h"
 #include "actors/Actor_Pet.h"
 #include "actors/Avatar_Local.h"
+#include "actors/Avatar_Network.h"
+#include "content/BundleManager.h"
+#include "content/cache/ObjectCacheManager.h"
+#include "core/CorePlatformManager.h"
+#include "core/DeviceQualityLevel.h"
+#include "data/catalogue/OfferDefs.h"
+#include "data/charts/BundleIDChartData.h"
+#include "data/charts/ColorChartData.h"
+#include "data/charts/ImageChartData.h"
+#include "data/charts/PetChartData.h"
+#include "data/defs/AvatarAccessoryDef.h"
+#include "data/defs/ColorDef.h"
+#include "data/defs/ImageDef.h"
+#include "data/defs/LevelDef.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Texture2D.h"
+#include "model/ClothingInfo.h"
+#include "ui/framework/KVRTWindow.h"
+#include "util/CoreTransformExtensions.h"
 #include "actors/UI_Actor.h"
 #include "core/logging/Dbg.h"
 #include "core/routines/GCR.h"
@@ -26,6 +47,8 @@
 #include "ui/framework/UI_HUD.h"
 // The avatar manager sits in the world layer below; the pets it creates come back as actors.
 #include "world/AvatarManager.h"
+#include "world/FX_Colorize.h"
+#include "world/RoomManager.h"
 
 using Engine::GameObject;
 using Engine::Quaternion;
@@ -288,70 +311,443 @@ Engine::Routine ActorBase::PlayAsPetBlink(Ref<ActorBase> self) {
 
 void ActorBase::SendActorBaseMessage(bool) {}
 
-// --- the look rebuild (first cut) ---
+// --- single-part refreshes ---
+
+namespace {
+
+bool ValidId(const std::string& id) { return BaseDef::isValidDefID(id); }
+
+}  // namespace
+
+void ActorBase::UpdateColorsFromInfo() {
+  ActorMesh* body = Mesh();
+  auto model = CurrentModelInfo();
+  if (!body || !model) return;
+  auto colour = [](const std::string& id) {
+    auto def = ColorChartData::GetDefWithDefID(id, false);
+    return def ? def : ColorChartData::GetDefWithDefID("2965", false);
+  };
+  body->SetBodyColor(0, colour(model->colorBody1DefID()));
+  body->SetBodyColor(1, colour(model->colorBody2DefID()));
+  body->SetBodyColor(2, colour(model->colorPatternDefID()));
+  body->SetBodyColor(3, colour(model->colorEyeDefID()));
+  body->SetBodyColor(4, colour(model->colorEye2DefID()));
+}
+
+void ActorBase::UpdateEyesFromInfo() {
+  ActorMesh* body = Mesh();
+  auto model = CurrentModelInfo();
+  if (!body || !model) return;
+  auto eye = AvatarEyeChartData::GetDefWithDefID(model->eyeDefID(), true);
+  if (!eye) eye = AvatarEyeChartData::GetDefWithDefID("2956", false);
+  if (eye) {
+    if (std::dynamic_pointer_cast<PetInfo>(model)) {
+      body->SetEyeMesh(eye->bundleID);
+    } else {
+      body->SetEyeTexture(eye->bundleID);
+      body->SetEyeLash(model->hasEyelashes());
+    }
+  }
+  if (GCR* runner = GCR::instance()) runner->StartCoroutine(body->LoadAndApplyEye());
+}
+
+void ActorBase::UpdateExtraOptionsFromInfo() {
+  ActorMesh* body = Mesh();
+  auto model = CurrentModelInfo();
+  if (body && model) body->UpdateOptionalNodes(model->ExtraAvatarOptions());
+}
+
+void ActorBase::UpdatePatternFromInfo() {
+  auto model = CurrentModelInfo();
+  if (!model) return;
+  if (auto pet = petInfo())
+    if (auto def = pet->Def(); def && def->has3Colors()) UpdateColorsFromInfo();
+  auto pattern = AvatarPatternChartData::GetDefWithDefID(model->patternDefID(), true);
+  if (!pattern)
+    if (auto def = model->Def()) pattern = AvatarPatternChartData::GetDefWithDefID(def->defaultPatternDefID, true);
+  ActorMesh* body = Mesh();
+  if (!body || !pattern) return;
+  body->SetBodyPatternTexture(pattern->bundleID);
+  if (GCR* runner = GCR::instance()) runner->StartCoroutine(body->LoadAndApplyBodyPatternTexture(TextureQuality()));
+}
+
+void ActorBase::UpdateEffectStateFromInfo() {
+  ActorMesh* body = Mesh();
+  if (!body) return;
+  if (auto pet = std::dynamic_pointer_cast<PetInfo>(CurrentModelInfo())) {
+    body->SetTierEffectsActive(pet->showingTierEffects);
+  } else if (auto avatar = avatarInfo()) {
+    body->SetTierEffectsActive(avatar->ShowingTierEffects());
+    for (FX_Colorize* effect : CoreTransformExtensions::GetAllComponentsInChildren<FX_Colorize>(transform()))
+      effect->SetColor();
+  }
+}
+
+void ActorBase::UpdateAccessoriesFromInfo() {
+  ActorMesh* body = Mesh();
+  if (!body || !body->finishedBuilding()) return;
+  if (GCR* runner = GCR::instance()) runner->StartCoroutine(UpdateAccessoriesFromInfoRoutine());
+}
+
+void ActorBase::UpdateAppearanceFromInfo() {
+  UpdateColorsFromInfo();
+  UpdatePatternFromInfo();
+  UpdateEyesFromInfo();
+  UpdateEffectStateFromInfo();
+  UpdateExtraOptionsFromInfo();
+}
+
+void ActorBase::ClearAllAccessories() {
+  if (ActorMesh* body = Mesh()) body->ClearAccessories(ActorMeshAccessoryAttachPoint::all);
+}
+
+// --- the accessory pass ---
+
+Engine::Routine ActorBase::UpdateAccessoriesFromInfoRoutine() { return AccessoryPassQueue(Ref<ActorBase>(this)); }
+
+Engine::Routine ActorBase::AccessoryPassQueue(Ref<ActorBase> self) {
+  while (self && self->_updateAccessoriesFromInfoRoutine.IsRunning()) co_yield nullptr;
+  GCR* runner = GCR::instance();
+  if (!self || !runner) co_return;
+  self->_updateAccessoriesFromInfoRoutine = runner->StartCoroutine(AccessoryPass(self));
+  co_yield self->_updateAccessoriesFromInfoRoutine;
+}
+
+Engine::Routine ActorBase::AccessoryPass(Ref<ActorBase> self) {
+  ActorMesh* body = self ? self->Mesh() : nullptr;
+  if (!body) co_return;
+  Ref<ActorMesh> mesh(body);
+  const bool skip = !self->useAccessories ||
+                    (self->hideAccessoriesOnLQ && CorePlatformManager::DeviceQuality() < DeviceQualityLevel::Medium);
+  mesh->finishedBuildingAccessories = false;
+  mesh->ClearAccessories(ActorMeshAccessoryAttachPoint::all);
+  if (!skip) {
+    std::vector<std::shared_ptr<ClothingInfo>> list;
+    if (self->overrideAccessories) {
+      list = *self->overrideAccessories;
+    } else if (auto model = self->CurrentModelInfo()) {
+      list = model->GetEquippedAccessories();
+    }
+    for (const auto& clothing : list) {
+      if (!clothing || !std::dynamic_pointer_cast<AvatarAccessoryDef>(clothing->def)) continue;
+      GCR* runner = GCR::instance();
+      if (!runner || !mesh) break;
+      Engine::Coroutine attach = runner->StartCoroutine(mesh->AttachAccessoryWithInfo(clothing, nullptr, false));
+      co_yield attach;
+      if (!self || !mesh) co_return;
+    }
+  } else {
+    co_yield nullptr;
+  }
+  if (!mesh) co_return;
+  mesh->UpdateAttachedAccessoriesForCurrentMesh();
+  mesh->finishedBuildingAccessories = true;
+}
+
+// --- the look rebuild ---
 
 void ActorBase::UpdateAvatarInfo(std::shared_ptr<ActorInfo> record, std::function<void(ActorBase*)> finished,
                                  bool forceFullLoad) {
+  if (!record) {
+    Dbg::LogError("UpdateAvatarInfo called with null info", this);
+    return;
+  }
+  if (Actor_Mover_World* mover = Mover()) mover->state = ActorMoverState::Initializing;
+  if (ActorMesh* body = Mesh())
+    if (body->CurrentAnimationName() != "Movement") body->PlayAnim("Movement", false);
+  bool changed = false;
+  if (info_) {
+    if (record->invId != info_->invId) {
+      if (Actor_Mover_World* mover = Mover()) mover->state = ActorMoverState::Switch;
+      changed = true;
+    }
+    info_->UnregisterActor(this);
+  }
+  setInfo(record);
+  if (!ValidId(record->defID())) return;
   GCR* runner = GCR::instance();
   if (!runner) return;
-  _updateAvatarInfoRoutine =
-      runner->StartCoroutine(UpdateAvatarInfoRoutine(Ref<ActorBase>(this), std::move(record), std::move(finished), forceFullLoad));
+  _updateAvatarInfoRoutine = runner->StartCoroutine(
+      UpdateAvatarInfoRoutine(Ref<ActorBase>(this), usesSpawnFX || changed, std::move(finished), forceFullLoad));
 }
 
-Engine::Routine ActorBase::UpdateAvatarInfoRoutine(Ref<ActorBase> self, std::shared_ptr<ActorInfo> record,
+Engine::Routine ActorBase::UpdateAvatarInfoRoutine(Ref<ActorBase> self, bool isSwitch,
                                                    std::function<void(ActorBase*)> finished, bool forceFullLoad) {
-  if (!self) co_return;
-  if (record && record != self->info_) {
-    if (self->info_) self->info_->UnregisterActor(self.get());
-    self->setInfo(record);
+  auto missing = [&self] { return !self || !self->info_ || !self->Mesh(); };
+  if (missing()) {
+    Dbg::Report("Skipping NULL");
+    co_return;
   }
-  if (self->info_) self->info_->RegisterActor(self.get());
+  self->StopPlayAsPetBlink();
+  self->info_->RegisterActor(self.get());
+  KVRTWindow* blocker = KVRTWindowManager::GetWindow("UI_Window_InputBlocker");
+  Ref<KVRTWindow> inputBlocker(blocker);
+  if (isSwitch && self->IsLocal() && blocker && !blocker->IsOpen() && !blocker->IsOpening()) blocker->Open(true);
+  if (self->avatarInfo()) {
+    self->DestroyActivePet(false);
+    self->DestroyActivePet(true);
+    if (!self->UsePetModelInsteadOfAvatar() && self->usesPets && self->userInfo) {
+      self->UpdatePrimaryPetFromInfo();
+      self->UpdateSecondaryPetFromInfo();
+    }
+  }
+  const bool skipSwitchFX = KVRTWindowManager::GetWindow("UI_Window_RolePlayingDen") != nullptr;
+  auto fadeTest = [&self] {
+    ActorMesh* body = self->Mesh();
+    return body && body->shouldFadeActor();
+  };
+  if (isSwitch && !self->fxSwitchBundleId.empty() && !fadeTest() && !skipSwitchFX)
+    co_yield self->StartSwitchFX(false, false);
+  if (missing()) {
+    Dbg::Report("Skipping NULL");
+    co_return;
+  }
+  while (!self->CurrentModelInfo()) {
+    co_yield nullptr;
+    if (missing()) {
+      Dbg::Report("Skipping NULL");
+      co_return;
+    }
+  }
   auto model = self->CurrentModelInfo();
+  std::shared_ptr<AvatarDef> def = model->Def();
+  if (LevelDef* level = RoomManager::currentLevelDef.get()) {
+    if (ValidId(level->forcedAvatarRef())) {
+      if (auto forced = AvatarChartData::GetDefWithDefID(level->forcedAvatarRef(), false)) def = forced;
+    } else if (ValidId(level->forcedPetRef())) {
+      if (auto forced = PetChartData::GetDefWithDefID(level->forcedPetRef(), false)) def = forced;
+    }
+  }
   ActorMesh* body = self->Mesh();
-  if (!model || !body) {
-    if (!model) Dbg::LogError("UpdateAvatarInfo without a record on " + self->gameObject()->name(), self.get());
+  if (!body) {
+    Dbg::Report("Mesh is NULL!");
     co_return;
   }
-  auto def = model->Def();
-  if (!def) {
-    Dbg::LogError("UpdateAvatarInfo: no animal def for " + self->gameObject()->name(), self.get());
-    co_return;
-  }
-  // Caller's contract, step 1: pattern, eyes and eyelashes.
-  auto pattern = AvatarPatternChartData::GetDefWithDefID(model->patternDefID(), false);
-  if (!pattern) pattern = AvatarPatternChartData::GetDefWithDefID(def->defaultPatternDefID, false);
+  if (self->IsLocal() && !Avatar_Local::instance()) co_yield nullptr;
+  if (missing()) co_return;
+  body = self->Mesh();
+  const bool shaderOverride =
+      !body->IsPet() && !CoreTransformExtensions::GetAllComponentsInChildren<ActorMesh_ShaderOverride>(body->transform()).empty();
+  const bool fullBuild = (def && body->AvatarDefID() != def->defID) || forceFullLoad || (def && def->isFantasy);
+  const bool sameDef = def && model->defID() == def->defID;
+  // Pattern.
+  auto pattern = model->patternDefID().empty()
+                     ? (model->Def() ? AvatarPatternChartData::GetDefWithDefID(model->Def()->defaultPatternDefID, false)
+                                     : nullptr)
+                     : AvatarPatternChartData::GetDefWithDefID(model->patternDefID(), false);
+  if (!sameDef) pattern = nullptr;
   if (!pattern) pattern = AvatarPatternChartData::GetDefWithDefID("1990", false);
-  if (pattern) body->SetBodyPatternTexture(pattern->bundleID);
-  else Dbg::LogError("AvatarPatternDef (1990) is NULL for avatar: " + def->defName, self.get());
-  auto eye = model->eyeDefID() == "-1" ? nullptr : AvatarEyeChartData::GetDefWithDefID(model->eyeDefID(), false);
-  if (!eye) eye = AvatarEyeChartData::GetDefWithDefID("2956", false);
-  if (def->isPet()) {
+  if (!pattern) {
+    if (body->avatarDef()) Dbg::Report("AvatarPatternDef (1990) is NULL for avatar: " + body->avatarDef()->defName);
+  } else {
+    body->SetBodyPatternTexture(pattern->bundleID);
+  }
+  // Eyes.
+  if (std::dynamic_pointer_cast<PetInfo>(model) || (def && def->isPet())) {
+    auto eye = AvatarEyeChartData::GetDefWithDefID(model->eyeDefID(), true);
+    if (!sameDef) eye = nullptr;
+    if (!eye) eye = AvatarEyeChartData::GetDefWithDefID("2956", false);
     if (eye) body->SetEyeMesh(eye->bundleID);
   } else {
-    if (eye) body->SetEyeTexture(eye->bundleID);
-    else Dbg::LogError("AvatarEyeDef (2956) is NULL for avatar: " + def->defName, self.get());
-    body->SetEyeLash(model->hasEyelashes(), std::string());
+    auto eye = model->eyeDefID() == "-1" ? nullptr : AvatarEyeChartData::GetDefWithDefID(model->eyeDefID(), true);
+    if (!eye) eye = AvatarEyeChartData::GetDefWithDefID("2956", false);
+    if (!eye) {
+      if (body->avatarDef()) Dbg::Report("AvatarEyeDef (2956) is NULL for avatar: " + body->avatarDef()->defName);
+    } else {
+      body->SetEyeTexture(eye->bundleID);
+    }
+    body->SetEyeLash(model->hasEyelashes());
+    body->SetEyeMesh(std::string());
   }
-  // Step 2, then 3 (full build) or 4 (refresh).
   body->UpdateOptionalNodes(model->ExtraAvatarOptions());
-  if (body->AvatarDefID() != def->defID || forceFullLoad || def->isFantasy || !body->finishedBuilding()) {
+  self->Reset();
+  // Build.
+  Ref<ActorMesh> mesh(body);
+  if (shaderOverride || fullBuild || !body->finishedBuilding()) {
     body->SetAvatarDef(def);
     body->ClearAll();
+    self->SetLoadingSpiralActive(true);
     co_yield body->StartBuild(self->TextureQuality(), self->ShaderQuality());
+    if (self) self->SetLoadingSpiralActive(false);
+    if (!mesh || !mesh->finishedBuilding()) co_return;
   } else {
     co_yield body->LoadAndApplyEye();
-    co_yield body->LoadAndApplyTierEffects();
-    co_yield body->LoadAndApplyBodyPatternTexture(self->TextureQuality());
+    if (!mesh) {
+      Dbg::Report("Error: Mesh is NULL!");
+      co_return;
+    }
+    co_yield mesh->LoadAndApplyTierEffects();
+    if (!mesh) {
+      Dbg::Report("Error: Mesh is NULL!");
+      co_return;
+    }
+    co_yield mesh->LoadAndApplyBodyPatternTexture(self ? self->TextureQuality() : AssetQualityLevel::Low);
+  }
+  if (!self) {
+    Dbg::LogError("this is null");
+    co_return;
+  }
+  if (Actor_Mover_World* mover = self->Mover()) mover->ResetGround();
+  if (!mesh) {
+    Dbg::Report("Error: Mesh is NULL!");
+    co_return;
+  }
+  self->UpdateColorsFromInfo();
+  // Accessories.
+  if (!(self->hideAccessoriesOnLQ && CorePlatformManager::DeviceQuality() < DeviceQualityLevel::Medium)) {
+    if (dynamic_cast<Avatar_Network*>(self.get())) AvatarManager::QueueAccessoryInfoUpdateWithAvatarObject(self->gameObject());
+    else co_yield self->UpdateAccessoriesFromInfoRoutine();
+  } else {
+    mesh->finishedBuildingAccessories = true;
   }
   if (!self) co_return;
-  self->Reset();
-  body = self->Mesh();
-  if (!body || !body->finishedBuilding()) co_return;
-  body->finishedBuildingAccessories = true;
+  if (Actor_Mover_World* mover = self->Mover()) mover->ResetGround();
+  if (!mesh) {
+    Dbg::Report("Error: Actor is NULL!");
+    co_return;
+  }
+  mesh->SetShaderQuality(self->ShaderQuality());
+  co_yield LoadIcons(self, def);
+  if (!self) co_return;
+  if (!mesh) {
+    Dbg::Report("Error: Mesh is NULL!");
+    co_return;
+  }
+  if (!mesh->avatarDef()) {
+    Dbg::Report("Error: Mesh.AvatarDef is NULL!");
+    co_return;
+  }
+  // Appearing.
+  if (isSwitch && !skipSwitchFX && !self->fxSwitchBundleId.empty() && !mesh->shouldFadeActor()) {
+    co_yield self->WaitForSwitchFX();
+    if (!self || !mesh) co_return;
+  }
+  if (Actor_Mover_World* mover = self->Mover()) mover->state = ActorMoverState::MoveInWorld;
+  if (isSwitch && self->IsLocal() && inputBlocker) KVRTWindowManager::CloseWindow("UI_Window_InputBlocker", false, true);
   ++self->lookRebuilds;
   self->Init();
+  if (self->UsePetModelInsteadOfAvatar()) self->StartPlayAsPetBlink();
+  else self->StopPlayAsPetBlink();
   self->InitFlight();
+  mesh->AttachBundleID();
   if (finished) finished(self.get());
+}
+
+Engine::Routine ActorBase::LoadIcons(Ref<ActorBase> self, std::shared_ptr<AvatarDef> def) {
+  if (!self) co_return;
+  self->AvatarIcon = nullptr;
+  ObjectCacheManager* cache = ObjectCacheManager::instance();
+  auto image = def ? ImageChartData::GetDefWithDefID(def->iconDefID, true) : nullptr;
+  if (image && cache) {
+    const std::string id = image->fullBundleID;
+    Engine::Routine load = cache->GetCachedObject<Engine::Texture2D>(
+        id, self->gameObject(), BundleLoadType::LoadAsset, BundleQueue::UI,
+        [self, id](Engine::Texture2D* texture) {
+          if (!self) return;
+          self->AvatarIcon = texture;
+          self->_priorIconId = id;
+        },
+        AssetQualityLevel::None, self->_priorIconId);
+    co_yield std::move(load);
+    if (!self) co_return;
+  } else if (!image && self->Mesh() && self->Mesh()->avatarDef()) {
+    Dbg::LogError("Avatar Icon not setup for " + self->Mesh()->avatarDef()->defName +
+                  " id: " + (def ? def->iconDefID : std::string()));
+  }
+  if (!def || def->isPet()) co_return;
+  self->AvatarActionIcon = nullptr;
+  auto action = ImageChartData::GetDefWithDefID(def->iconActionDefID, false);
+  if (!action || !cache || !self->gameObject()) co_return;
+  const std::string id = action->fullBundleID;
+  Engine::Routine load = cache->GetCachedObject<Engine::Texture2D>(
+      id, self->gameObject(), BundleLoadType::LoadAsset, BundleQueue::UI,
+      [self, id](Engine::Texture2D* texture) {
+        if (!self) return;
+        self->AvatarActionIcon = texture;
+        self->_priorActionIconId = id;
+      },
+      AssetQualityLevel::None, self->_priorActionIconId);
+  co_yield std::move(load);
+}
+
+// --- the switch effect ---
+
+Engine::Routine ActorBase::StartSwitchFX(bool effectOnly, bool startAtScaleZero) {
+  return SwitchFXRoutine(Ref<ActorBase>(this), effectOnly, startAtScaleZero);
+}
+
+Engine::Routine ActorBase::SwitchFXRoutine(Ref<ActorBase> self, bool effectOnly, bool startAtScaleZero) {
+  if (!self || self->fxSwitchBundleId.empty()) co_return;
+  auto bundleDef = BundleIDChartData::GetDefWithDefID(self->fxSwitchBundleId, true);
+  if (!bundleDef) co_return;
+  auto loaded = std::make_shared<Ref<GameObject>>();
+  if (BundleManager* bundles = BundleManager::instance()) {
+    Engine::Routine load = bundles->LoadBundledAsset<GameObject>(
+        bundleDef->path, [loaded](GameObject* object) { *loaded = object; }, BundleLoadType::LoadAsset,
+        BundleQueue::UI, AssetQualityLevel::None);
+    co_yield std::move(load);
+  }
+  if (!loaded->get()) {
+    Dbg::LogError("Could not spawn fx: " + bundleDef->path);
+    co_return;
+  }
+  if (!self) {
+    Dbg::LogError("ActorBase has been destroyed when attempting to spawn switch Fx");
+    co_return;
+  }
+  ActorMesh* body = self->Mesh();
+  Transform* offset = body ? body->OffsetBase() : nullptr;
+  GameObject* effect = GameObject::Instantiate(*loaded->get());
+  effect->transform()->SetPosition(offset ? offset->position() : self->transform()->position());
+  effect->transform()->SetRotation(Quaternion::identity());
+  effect->transform()->SetParent(body ? body->transform() : self->transform(), true);
+  CoreTransformExtensions::SetLayer(effect->transform(), self->gameObject()->layer());
+  auto* particles = effect->GetComponentInChildren<Engine::ParticleSystem>(true);
+  self->_fxSwitchParticleObject = particles;
+  Engine::Object::Destroy(effect, particles ? particles->main().duration : 0.0f);
+  co_yield Engine::WaitForSeconds{0.3f};
+  if (!self) co_return;
+  body = self->Mesh();
+  if (!body) co_return;
+  Ref<Transform> base(body->OffsetBase());
+  if (startAtScaleZero) base->SetLocalScale(Vector3::one() * 0.01f);
+  if (effectOnly) co_return;
+  for (float t = 0;;) {
+    if (!self || !base) co_return;
+    if (!startAtScaleZero)
+      base->SetLocalScale(Vector3::Lerp(base->localScale(), Vector3::one() * 0.01f, std::min(1.0f, 2 * t)));
+    const float grey = std::min(1.0f, t / 0.2f);
+    if (ActorMesh* m = self->Mesh()) m->SetAdditiveLightColor(Engine::Color{grey, grey, grey, 1});
+    co_yield nullptr;
+    t += Engine::Time::deltaTime();
+    if (t > 0.5f) break;
+  }
+}
+
+Engine::Routine ActorBase::WaitForSwitchFX() { return WaitForSwitchFXRoutine(Ref<ActorBase>(this)); }
+
+Engine::Routine ActorBase::WaitForSwitchFXRoutine(Ref<ActorBase> self) {
+  auto pets = [&self] { return std::array<Actor_Pet*, 2>{self->ActivePetPrimary.get(), self->ActivePetSecondary.get()}; };
+  while (self && self->_fxSwitchParticleObject && self->_fxSwitchParticleObject->time() <= 2.8f) {
+    for (Actor_Pet* pet : pets())
+      if (pet && pet->Mesh() && pet->Mesh()->baseTransform()) pet->Mesh()->baseTransform()->gameObject()->SetActive(false);
+    co_yield nullptr;
+  }
+  if (!self) co_return;
+  for (Actor_Pet* pet : pets())
+    if (pet && pet->Mesh() && pet->Mesh()->baseTransform()) pet->Mesh()->baseTransform()->gameObject()->SetActive(true);
+  ActorMesh* body = self->Mesh();
+  if (!body) co_return;
+  Ref<Transform> base(body->OffsetBase());
+  for (float t = 0;;) {
+    if (!self || !base) co_return;
+    base->SetLocalScale(Vector3::Lerp(base->localScale(), Vector3::one(), std::min(1.0f, 2 * t)));
+    const float grey = 1 - std::min(1.0f, t);
+    if (ActorMesh* m = self->Mesh()) m->SetAdditiveLightColor(Engine::Color{grey, grey, grey, 1});
+    co_yield nullptr;
+    t += Engine::Time::deltaTime();
+    if (t > 1.0f) break;
+  }
 }
 
 // --- managed calls ---

@@ -4,12 +4,14 @@
 // and each frame once its body is built checks that it belongs to the current room and plays
 // idle variants while it stands still.
 //
-// UpdateAvatarInfo is a first cut of the look rebuild: it registers with the record, resolves the
-// def and the pattern, eye and eyelash ids, rebuilds the body when the def changed (or a full
-// load is forced), marks the accessories built without attaching any, then Init, InitFlight and
-// the callback. The single-part refreshes a record asks for (UpdateColorsFromInfo …) are recorded
-// by name in `calls` until the look refresh exists. `userInfo` is the owner's user record (taken
-// from `info` when that has one; callers may set it directly).
+// UpdateAvatarInfo turns the appearance record into the body: it registers with the record, picks
+// the def (the level's forced avatar or pet wins), the pattern, eyes and eyelashes, rebuilds the
+// body fully (new def, forced load, fantasy species, material look) or refreshes eyes, tier
+// effects and pattern, paints the colours, runs the accessory pass (remote avatars queue it with
+// the avatar manager), sets the shader quality and the icons, hides a change of avatar behind the
+// switch effect, then Init, InitFlight, the extra bundle and the callback. The single-part
+// refreshes (UpdateColorsFromInfo …) are what the record calls when one part changes.
+// `userInfo` is the owner's user record (taken from `info` when that has one; callers may set it).
 #include <array>
 #include <functional>
 #include <memory>
@@ -27,11 +29,18 @@
 
 class ActorInfo;
 class Actor_Pet;
+class AvatarDef;
 class AvatarInfo;
+class ClothingInfo;
 class PetInfo;
 class UI_Actor;
 class UI_Actor_LoadingSpiral;
+class UserFitData;
 class UserInfo;
+namespace Engine {
+class ParticleSystem;
+class Texture2D;
+}  // namespace Engine
 
 class ActorBase : public ManagedBehaviour {
   KVRT_TYPE(ActorBase, ManagedBehaviour, "ActorBase")
@@ -58,6 +67,10 @@ class ActorBase : public ManagedBehaviour {
   bool usesMovementOffset = false, usesAccessoryLODs = false, usesAccessoryFX = false, usesJiggle = false;
   bool useAccessories = true;
   bool hideAccessoriesOnLQ = false;
+  // Set by dressing and fitting windows: the accessories shown instead of the record's, and the
+  // fits tried on instead of the user's.
+  std::optional<std::vector<std::shared_ptr<ClothingInfo>>> overrideAccessories;
+  std::shared_ptr<UserFitData> overrideUserFitData;
   bool usesChatNodeX = false;
   bool usesStatusEffects = true;
   std::string fxSwitchBundleId;
@@ -112,21 +125,31 @@ class ActorBase : public ManagedBehaviour {
   void SendActorBaseMessage(bool add);
 
   // --- look ---
-  virtual void UpdateColorsFromInfo() { calls.emplace_back("UpdateColorsFromInfo"); }
-  virtual void UpdateEyesFromInfo() { calls.emplace_back("UpdateEyesFromInfo"); }
-  virtual void UpdatePatternFromInfo() { calls.emplace_back("UpdatePatternFromInfo"); }
-  virtual void UpdateAccessoriesFromInfo() { calls.emplace_back("UpdateAccessoriesFromInfo"); }
-  virtual void UpdateEffectStateFromInfo() { calls.emplace_back("UpdateEffectStateFromInfo"); }
-  virtual void UpdateExtraOptionsFromInfo() { calls.emplace_back("UpdateExtraOptionsFromInfo"); }
-  std::vector<std::string> calls;
+  // The single-part refreshes the record asks for (on the current model record).
+  virtual void UpdateColorsFromInfo();
+  virtual void UpdateEyesFromInfo();
+  virtual void UpdatePatternFromInfo();
+  virtual void UpdateAccessoriesFromInfo();
+  virtual void UpdateEffectStateFromInfo();
+  virtual void UpdateExtraOptionsFromInfo();
+  void UpdateAppearanceFromInfo();
+  void ClearAllAccessories();
   // Attaches the record and starts the look rebuild on the global routine runner; `finished`
-  // hears the actor when it completes.
+  // hears the actor when it completes. A record without a valid def id is attached only.
   virtual void UpdateAvatarInfo(std::shared_ptr<ActorInfo> record, std::function<void(ActorBase*)> finished,
                                 bool forceFullLoad);
+  // The accessory pass; passes on one actor never overlap.
+  Engine::Routine UpdateAccessoriesFromInfoRoutine();
+  // The switch effect: placed, 0.3 s, then a flash to white and a shrink over 0.5 s.
+  Engine::Routine StartSwitchFX(bool effectOnly, bool startAtScaleZero);
+  // Waits while the effect's particles play (to 2.8 s), then grows back over 1 s.
+  Engine::Routine WaitForSwitchFX();
   virtual void Init() {}
   virtual void InitFlight() {}
   virtual void Reset() {}
   int32_t lookRebuilds = 0;  // completed look rebuilds
+  Engine::Ref<Engine::Texture2D> AvatarIcon;
+  Engine::Ref<Engine::Texture2D> AvatarActionIcon;
 
   // --- managed calls ---
   void MStart() override;
@@ -137,8 +160,13 @@ class ActorBase : public ManagedBehaviour {
   void EasePetNodes(float deltaTime);
 
  private:
-  static Engine::Routine UpdateAvatarInfoRoutine(Engine::Ref<ActorBase> self, std::shared_ptr<ActorInfo> record,
+  static Engine::Routine UpdateAvatarInfoRoutine(Engine::Ref<ActorBase> self, bool isSwitch,
                                                  std::function<void(ActorBase*)> finished, bool forceFullLoad);
+  static Engine::Routine AccessoryPassQueue(Engine::Ref<ActorBase> self);
+  static Engine::Routine AccessoryPass(Engine::Ref<ActorBase> self);
+  static Engine::Routine SwitchFXRoutine(Engine::Ref<ActorBase> self, bool effectOnly, bool startAtScaleZero);
+  static Engine::Routine WaitForSwitchFXRoutine(Engine::Ref<ActorBase> self);
+  static Engine::Routine LoadIcons(Engine::Ref<ActorBase> self, std::shared_ptr<AvatarDef> def);
   static Engine::Routine PlayAsPetBlink(Engine::Ref<ActorBase> self);
   void IdleVariety(float deltaTime);
 
@@ -156,4 +184,7 @@ class ActorBase : public ManagedBehaviour {
   float _idleType = 0;
   Engine::Coroutine _playAsPetBlinkRoutine;
   Engine::Coroutine _updateAvatarInfoRoutine;
+  Engine::Coroutine _updateAccessoriesFromInfoRoutine;
+  Engine::Ref<Engine::ParticleSystem> _fxSwitchParticleObject;
+  std::string _priorIconId, _priorActionIconId;
 };

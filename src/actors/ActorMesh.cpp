@@ -150,16 +150,10 @@ void ActorMesh::Show() {
 void ActorMesh::ClearAll() {
   if (Transform* base = _baseTransform.get()) Engine::Object::Destroy(base->gameObject());
   _baseTransform = nullptr;
+  _meshObject = nullptr;
   ResetFastFindChildByName();
-  attachedInvIds.clear();
-}
-
-bool ActorMesh::RemoveAccessoryForItem(int32_t invId) {
-  const auto it = std::find(attachedInvIds.begin(), attachedInvIds.end(), invId);
-  if (it == attachedInvIds.end()) return false;
-  attachedInvIds.erase(it);
-  ++attachmentRefreshes;
-  return true;
+  _attachedAccessories.clear();
+  _attachNodes.reset();
 }
 
 void ActorMesh::MStart() {
@@ -184,49 +178,6 @@ void ActorMesh::MOnDestroy() {
   _meshAnimatorController = nullptr;
   _meshAnimator = nullptr;
 }
-
-// --- first cuts of the look steps ---
-
-Engine::Routine ActorMesh::LoadAndApplyEye() {
-  lookSteps.emplace_back("LoadAndApplyEye");
-  co_return;
-}
-Engine::Routine ActorMesh::LoadAndApplyBodyPatternTexture(AssetQualityLevel) {
-  lookSteps.emplace_back("LoadAndApplyBodyPatternTexture");
-  co_return;
-}
-Engine::Routine ActorMesh::LoadAndApplyTierEffects() {
-  lookSteps.emplace_back("LoadAndApplyTierEffects");
-  co_return;
-}
-void ActorMesh::SetEyeLash(bool enabled, const std::string& eyeMeshId) {
-  _eyeLashEnabled = enabled;
-  if (!eyeMeshId.empty()) _eyeMeshID = eyeMeshId;
-  lookSteps.emplace_back("SetEyeLash");
-}
-void ActorMesh::SetAttributes() { lookSteps.emplace_back("SetAttributes"); }
-void ActorMesh::SetShaderQuality(AssetQualityLevel quality) {
-  _qualityLevel = quality;
-  lookSteps.emplace_back("SetShaderQuality");
-}
-void ActorMesh::SetMultiShaderGlow(bool) { lookSteps.emplace_back("SetMultiShaderGlow"); }
-void ActorMesh::SetMultiShaderAlpha(bool, float) { lookSteps.emplace_back("SetMultiShaderAlpha"); }
-void ActorMesh::UpdateLighting(bool) { lookSteps.emplace_back("UpdateLighting"); }
-void ActorMesh::SetHornScale() { lookSteps.emplace_back("SetHornScale"); }
-void ActorMesh::UpdateOptionalNodes(int32_t flags) {
-  _extraOptions = flags;
-  lookSteps.emplace_back("UpdateOptionalNodes");
-}
-void ActorMesh::SetProbeMultiplyColor(Engine::Color color) {
-  _lastFakeLightMultColor = color;
-  lookSteps.emplace_back("SetProbeMultiplyColor");
-}
-void ActorMesh::PlayAnim(const std::string& name, bool) {
-  _currentAnimationName = name;
-  lookSteps.push_back("PlayAnim " + name);
-}
-void ActorMesh::UpdateBodyColors() { lookSteps.emplace_back("UpdateBodyColors"); }
-void ActorMesh::ResetNodeSearches() { lookSteps.emplace_back("ResetNodeSearches"); }
 
 // --- the build ---
 
@@ -267,7 +218,7 @@ Engine::Routine ActorMesh::BuildActorRoutine(Ref<ActorMesh> self, AssetQualityLe
   // The attributes work on the base object: without one (no body) the build stops here and the
   // mesh stays hidden and unfinished.
   if (!self->_baseTransform) co_return;
-  self->SetEyeLash(self->_eyeLashEnabled, std::string());
+  self->SetEyeLash(self->_eyeLashEnabled);
   self->SetAttributes();
   self->SetShaderQuality(shaderQuality);
   self->SetMultiShaderGlow(false);
@@ -277,7 +228,7 @@ Engine::Routine ActorMesh::BuildActorRoutine(Ref<ActorMesh> self, AssetQualityLe
   self->UpdateOptionalNodes(self->_extraOptions);
   co_yield nullptr;
   if (Gone(self)) co_return;
-  self->SetProbeMultiplyColor(Engine::Color{1, 1, 1, 1});
+  self->SetProbeMultColor(Engine::Color{1, 1, 1, 1});
   self->Show();
   const std::string animation = self->CurrentAnimationName();
   self->_currentAnimationName = std::string();
@@ -310,6 +261,10 @@ bool ActorMesh::FindBody(const std::string& bundlePath) {
 }
 
 Engine::Routine ActorMesh::LoadAndApplyBodyRoutine(Ref<ActorMesh> self) {
+  if (self) {
+    self->_eyeMeshes.clear();
+    self->_searchedEyeMeshes.clear();
+  }
   if (Gone(self)) {
     Dbg::LogError("ActorMesh is NULL!");
     co_return;
@@ -437,6 +392,18 @@ Engine::Routine ActorMesh::LoadAndApplyBodyRoutine(Ref<ActorMesh> self) {
     co_return;
   }
   CoreTransformExtensions::SetLayer(self->OffsetBase(), self->gameObject()->layer());
+  ActorBase* owner = self->actorBase();
+  if (owner && owner->usesJiggle && (self->IsLocal() || self->MeshQuality() >= AssetQualityLevel::High) &&
+      def->jiggleStrength != JiggleStrength::Off) {
+    self->AddJiggle("L_Ear", false);
+    self->AddJiggle("R_Ear", false);
+    const bool pet = owner->petInfo() != nullptr;
+    for (const char* node : pet ? std::initializer_list<const char*>{"Tail", "L_Antena", "R_Antena", "L_EyeBrow",
+                                                                      "R_EyeBrow"}
+                                : std::initializer_list<const char*>{"L_Ear01", "R_Ear01", "L_Ear_01", "R_Ear_01",
+                                                                      "Tail"})
+      self->AddJiggle(node, false);
+  }
   if (def->hasAttachment) co_yield LoadAttachment(self, bundlePath + "Attachment/");
 }
 

@@ -3,25 +3,38 @@
 // controller's appearance record into a shown model. BuildActor hides the mesh, loads the body
 // (LoadAndApplyBody: the animal's model through the actor-mesh cache, one bundle load per model
 // and mesh quality, and its animator "/Avatars/Shared/Animators/World" or the controller's own),
-// runs the later look steps and shows it, marking it finished.
+// applies eyes, pattern, colours, quality and lighting, and shows it, marking it finished.
 //
-// Look steps other parts of the body own (eyes, pattern, attributes, quality, lighting, tier
-// effects, colours, optional nodes, animation) are first cuts here: each records its name in
-// `lookSteps` and lets the build go on.
+// One class over several files: ActorMesh.cpp (the build), ActorMeshNodes.cpp (node look-ups,
+// jiggle, tier effects, the extra bundle, quality and distance bands), ActorMeshLooks.cpp (eyes,
+// eyelashes, pattern, colours, material looks, probe colours and the animated fake lights),
+// ActorMeshAccessories.cpp (attaching, removal, sets, effect attachments, look-ups, player fit
+// and foot height). The steps later work owns (fantasy attributes, optional nodes, animation,
+// fading, attach-node choice and the placing pass) live in ActorMeshLaterSteps.cpp and record
+// their names in `lookSteps`.
 //
 // StartBuild is the entry point of the controller: a build started while an earlier one still
 // runs on the same mesh stops the earlier one first (and clears a cache pending mark it set), so
 // two builds never write the same fields.
 //
+// Differs from the design: AttachBundleID removes the copy it attached before for the same
+// bundle id (each appearance update would add one more); an attach run whose record was removed
+// meanwhile destroys its pieces when it ends; a placing pass destroys the previous pass's empty
+// fit pivots before making new ones.
+//
 // A destroyed mesh counts into `_clearAssetsCounter`; every eleventh asks for one sweep of unused
-// assets. Also kept for the accessory take-off of the inventory (`RemoveAccessoryForItem`,
-// `attachedInvIds`, `attachmentRefreshes`) until accessories attach for real.
+// assets.
 #include <cstdint>
+#include <functional>
+#include <initializer_list>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "actors/ActorMeshAttachTypes.h"
 #include "content/BundleEnums.h"
 #include "core/ManagedBehaviour.h"
 #include "engine/Color.h"
@@ -30,14 +43,24 @@
 #include "engine/Routine.h"
 
 class ActorBase;
+class ActorInfo;
+class ActorMeshAttachedAccessory;
 class Actor_Mover_World;
 class Avatar_Network;
+class AvatarAccessorySetDef;
 class AvatarDef;
 class BundleIDDef;
+class ClothingInfo;
+class ColorDef;
+struct FitOffset;
+enum class ActorMeshAccessoryAttachPoint : int32_t;
+enum class PerformanceLevel : int32_t;
 namespace Engine {
 class Animator;
 class GameObject;
+class Material;
 class RuntimeAnimatorController;
+class SpringBone;
 class Transform;
 }  // namespace Engine
 
@@ -64,25 +87,118 @@ class ActorMesh : public ManagedBehaviour {
   void Hide();
   void Show();
 
-  // --- first cuts of the look steps (recorded in order) ---
+  // --- eyes and pattern ---
   Engine::Routine LoadAndApplyEye();
   Engine::Routine LoadAndApplyBodyPatternTexture(AssetQualityLevel textureQuality);
-  Engine::Routine LoadAndApplyTierEffects();
-  void SetEyeLash(bool enabled, const std::string& eyeMeshId);
-  void SetAttributes();
-  void SetShaderQuality(AssetQualityLevel quality);
-  void SetMultiShaderGlow(bool on);
-  void SetMultiShaderAlpha(bool on, float alpha);
-  void UpdateLighting(bool resample);
+  // Enabled: the eyelash object shows and the eye object hides; then SetHornScale.
+  void SetEyeLash(bool enabled);
   void SetHornScale();
-  void UpdateOptionalNodes(int32_t extraOptionFlags);
-  void SetProbeMultiplyColor(Engine::Color color);
-  void PlayAnim(const std::string& name, bool oneShot);
-  void UpdateBodyColors();
-  void ResetNodeSearches();
   void SetBodyPatternTexture(const std::string& bundleId) { _patternTextureBundleID = bundleId; }
   void SetEyeMesh(const std::string& eyeMeshId) { _eyeMeshID = eyeMeshId; }
   void SetEyeTexture(const std::string& bundleId) { _eyeTextureBundleID = bundleId; }
+  // The pet eye meshes of the model, searched again while the list is empty.
+  const std::vector<Engine::Ref<Engine::Transform>>& EyeMeshes();
+  const std::vector<std::string>& SearchedEyeMeshes() const { return _searchedEyeMeshes; }
+
+  // --- colours, material looks and light colours ---
+  // Slots 0 body 1, 1 body 2, 2 pattern, 3 eye, 4 second eye; any other id is logged.
+  void SetBodyColor(int id, std::shared_ptr<ColorDef> color);
+  Engine::Color GetBodyColor(int id) const;
+  void SetBodyColors(const std::vector<std::shared_ptr<ColorDef>>& colors);
+  void SetBodyColors(std::shared_ptr<ColorDef> body1, std::shared_ptr<ColorDef> body2,
+                     std::shared_ptr<ColorDef> pattern, std::shared_ptr<ColorDef> eye);
+  void UpdateBodyColors();
+  void setEyeMaterialColors(Engine::Material* material);
+  void RefreshFXColors();
+  void ApplyMaterialOverride(const std::shared_ptr<ActorInfo>& record, bool noGhostEffect);
+  void ClearMaterialOverride(const std::shared_ptr<ActorInfo>& record);
+  void UpdateLighting(bool resample);
+  bool AnimatedFakeLightRunning() const;
+  void SetProbeMultColor(Engine::Color color);
+  void SetAdditiveLightColor(Engine::Color color);
+  void SetAccessoryProbeColor(Engine::Color color);
+  void SetMultiShaderDirty(bool on);
+  void SetMultiShaderDirtyColor(Engine::Color color);
+  void SetMultiShaderGlow(bool on);
+  void SetMultiShaderAlpha(bool on, float alpha);
+  void SetBlack();
+  Engine::Color LastFakeLightMultColor() const { return _lastFakeLightMultColor; }
+
+  // --- nodes (none while the mesh is unfinished) ---
+  Engine::Transform* GetNode(std::initializer_list<std::string_view> names, bool optional = false);
+  Engine::Transform* HeadNode();
+  Engine::Transform* EarNode();
+  Engine::Transform* HornNode();
+  Engine::Transform* TailNode();
+  Engine::Transform* PetAttachNode();
+  // Every attach node by member (none where the model lacks it); none without a model.
+  using AttachNodeTable = std::map<ActorMeshAttachNode, Engine::Ref<Engine::Transform>>;
+  const AttachNodeTable* AttachNodes();
+  Engine::Transform* FindAttachNodeTransformOnMesh(ActorMeshAttachNode node);
+  Engine::Transform* ChatBubbleNode();
+  Engine::Transform* PersistentEmoteNode();
+  // Toe nodes by foot: 0 front left, 1 front right, 2 back left, 3 back right.
+  const std::map<Engine::Transform*, int>& FootNodes();
+  void ResetNodeSearches();
+  Engine::SpringBone* AddJiggle(const std::string& nodeName, bool fuzzy);
+  Engine::Routine LoadAndApplyTierEffects();
+  Engine::Routine AttachTierEffect(std::shared_ptr<BundleIDDef> bundleDef, bool shown);
+  void SetTierEffectsActive(bool active);
+  Engine::GameObject* PetTierFX() const;
+  void AttachBundleID();
+  void SetShaderQuality(AssetQualityLevel quality);
+  void SetEyeQuality(AssetQualityLevel quality);
+  void SetLODDistance(ActorMeshLODDistance band);
+  std::optional<ActorMeshLODDistance> currentLODDistance;
+  std::optional<PerformanceLevel> currentPerformance;
+  Engine::Vector3 originalAttachScale(ActorMeshAttachNode node) const;
+
+  // --- accessories ---
+  using AttachedAccessory = std::shared_ptr<ActorMeshAttachedAccessory>;
+  // The attach road of one clothing record (see ActorMeshAccessories.cpp); the callback hears
+  // the finished record, never on an early end.
+  Engine::Routine AttachAccessoryWithInfo(std::shared_ptr<ClothingInfo> info,
+                                          std::function<void(ActorMeshAttachedAccessory*)> outResult,
+                                          bool updateMeshNow);
+  void RemoveAttachedAccessory(const AttachedAccessory& record);
+  void ClearAccessories(ActorMeshAccessoryAttachPoint attachPoint);
+  void ShowAccessories(bool active);
+  void RecalcuateActiveAvatarAccessorySetDef();
+  void SetAllSetAttachmentsActive(bool enable);
+  Engine::Routine AttachAttachment(AttachedAccessory record, bool isSetAttachment);
+  AttachedAccessory GetAttachedAccessoryOnAttachPoint(ActorMeshAccessoryAttachPoint attachPoint) const;
+  AttachedAccessory GetAttachedAccessoryWithInfo(const ClothingInfo* info) const;
+  AttachedAccessory GetAttachedAccessoryWithDefID(const std::string& defId) const;
+  AttachedAccessory GetAttachedAccessoryWithInvId(int32_t invId) const;
+  AttachedAccessory GetAttachedAccessoryWithSceneObject(const Engine::GameObject* object) const;
+  std::vector<AttachedAccessory> GetAllAttachedAccessories() const { return _attachedAccessories; }
+  std::vector<std::shared_ptr<ClothingInfo>> GetAllAttachedAccessoryInfos() const;
+  Engine::Transform* GetAccessoryAttachNodeTransform(ActorMeshAttachNode node);
+  // The three-accessory rule; may remove the lowest-priority worn accessory to make room.
+  bool IsValidLQAttachPoint(ActorMeshAccessoryAttachPoint attachPoint);
+  const std::shared_ptr<AvatarAccessorySetDef>& ActiveAvatarAccessorySetDef() const {
+    return _activeAvatarAccessorySetDef;
+  }
+  static void SafeDestroy(Engine::GameObject* object);
+  // The item left the inventory: its accessory comes off. False when none was made from it.
+  bool RemoveAccessoryForItem(int32_t invId);
+
+  // --- player fit and foot height ---
+  void ApplyUserFitForAccessory(ActorMeshAttachedAccessory& record);
+  static void ApplyUserFitOffsetToAccessoryObject(Engine::GameObject* piece, const FitOffset& fit);
+  void CleanUpUserFitForAccessory(ActorMeshAttachedAccessory* record);
+  static void CleanUpUserFitOffsetOnAccessoryObject(Engine::GameObject* piece);
+  void AccessoryHeightCheck(const ActorMeshAttachedAccessory& record, bool adding);
+  Engine::Routine AdjustCustomizerHeight(float height);
+
+  // --- steps later work owns (ActorMeshLaterSteps.cpp) ---
+  void SetAttributes();
+  void UpdateOptionalNodes(int32_t extraOptionFlags);
+  void PlayAnim(const std::string& name, bool oneShot);
+  bool shouldFadeActor() const { return false; }
+  void ParentItemToAttachNodes(ActorMeshAttachedAccessory& record);
+  void ApplyItemOffsets(const ActorMeshAttachedAccessory& record, Engine::Transform* piece);
+  void UpdateAttachedAccessoriesForCurrentMesh();
   std::vector<std::string> lookSteps;
 
   // --- accessors ---
@@ -129,12 +245,6 @@ class ActorMesh : public ManagedBehaviour {
   void MOnDisable() override;
   void MOnDestroy() override;
 
-  // The accessory take-off of the inventory (see above). False when no attachment was made from
-  // that record.
-  bool RemoveAccessoryForItem(int32_t invId);
-  std::vector<int32_t> attachedInvIds;
-  int attachmentRefreshes = 0;
-
   // Set by the controller once its accessory pass has finished.
   bool finishedBuildingAccessories = false;
   float groundFlightAlpha = 0;
@@ -155,7 +265,23 @@ class ActorMesh : public ManagedBehaviour {
                                            AssetQualityLevel shaderQuality);
   static Engine::Routine LoadAndApplyBodyRoutine(Engine::Ref<ActorMesh> self);
   static Engine::Routine LoadAttachment(Engine::Ref<ActorMesh> self, std::string path);
+  static Engine::Routine LoadAndApplyEyeRoutine(Engine::Ref<ActorMesh> self);
+  static Engine::Routine LoadAndApplyPatternRoutine(Engine::Ref<ActorMesh> self, AssetQualityLevel quality);
+  static Engine::Routine TierEffectsRoutine(Engine::Ref<ActorMesh> self);
+  static Engine::Routine AttachTierEffectRoutine(Engine::Ref<ActorMesh> self, std::shared_ptr<BundleIDDef> bundleDef,
+                                                 bool shown);
+  static Engine::Routine UpdateAnimatedFakeLights(Engine::Ref<ActorMesh> self);
+  static Engine::Routine AttachRoutine(Engine::Ref<ActorMesh> self, std::shared_ptr<ClothingInfo> info,
+                                       std::function<void(ActorMeshAttachedAccessory*)> outResult, bool updateMeshNow);
+  static Engine::Routine AttachAttachmentRoutine(Engine::Ref<ActorMesh> self, AttachedAccessory record,
+                                                 bool isSetAttachment);
+  static Engine::Routine AdjustCustomizerHeightRoutine(Engine::Ref<ActorMesh> self, float height);
   static bool Gone(const Engine::Ref<ActorMesh>& self);
+  Engine::Transform* CachedNode(bool& searched, Engine::Ref<Engine::Transform>& node,
+                                std::initializer_list<std::string_view> names);
+  Engine::Transform* FindUnderModel(std::string_view name, bool substring);
+  std::shared_ptr<ActorInfo> ShownRecord();
+
   bool FindBody(const std::string& bundlePath);
   void StopRunningBuild();
 
@@ -189,7 +315,27 @@ class ActorMesh : public ManagedBehaviour {
   int32_t _extraOptions = 0;
   std::shared_ptr<Engine::RuntimeAnimatorController> _meshAnimatorController;
   Engine::Color _lastFakeLightMultColor{1, 1, 1, 1};
+  bool _lastFakeLightAnimated = false;
+  Engine::Coroutine _animatedFakeLightRoutine;
   bool _finishedBuilding = false;
+  std::string _priorEyePath, _priorBodyPatternPath;
+  std::vector<Engine::Ref<Engine::Transform>> _eyeMeshes;
+  std::vector<std::string> _searchedEyeMeshes;
+  std::shared_ptr<ColorDef> _bodyColor0Ref, _bodyColor1Ref, _bodyColor2Ref, _eyeColor0Ref, _eyeColor1Ref;
+
+  bool _searchedForHeadNode = false, _searchedForEarNode = false, _searchedForHornNode = false,
+       _searchedForTailNode = false, _searchedForPetAttachNode = false, _searchedForFootNodes = false;
+  Engine::Ref<Engine::Transform> _headNode, _earNode, _hornNode, _tailNode, _petAttachNode;
+  std::map<Engine::Transform*, int> _footNodes;
+  std::optional<AttachNodeTable> _attachNodes;
+  std::map<ActorMeshAttachNode, Engine::Vector3> _originalAttachScales;
+  Engine::Ref<Engine::GameObject> _persistentEmoteGameObject;
+  Engine::Ref<Engine::GameObject> _tierEffects;
+  // The extra bundle's copy by bundle id (the mend above).
+  std::map<std::string, Engine::Ref<Engine::GameObject>> _attachedBundles;
+
+  std::vector<AttachedAccessory> _attachedAccessories;
+  std::shared_ptr<AvatarAccessorySetDef> _activeAvatarAccessorySetDef;
   std::map<int32_t, float> _lastAnimationFloatValues;
 
   // The running build and the cache key whose pending mark the body step set (the mend above).

@@ -42,6 +42,7 @@ class Actor_Mover_World : public SceneBehaviour {
   bool noTriggerGateUntilTeleport = false;
   // The point ExitToPos walks to.
   Engine::Ref<Engine::Transform> exitDestination;
+  Engine::Vector3 accessoryYoffset;  // the lift of worn foot accessories (y)
 
   int32_t navigateStops = 0;
   void NavigateStop() { ++navigateStops; }

@@ -26,6 +26,7 @@ class SpringBone final : public Behaviour {
   Vector3 gravity;
   Vector3 force;
   float updateRate = 60;
+  float endLength = 0;  // length of the virtual end bone past a leaf node
 };
 
 }  // namespace Engine

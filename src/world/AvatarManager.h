@@ -22,6 +22,7 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "engine/Routine.h"
 
 class ActorBase;
 class ActorInfo;
@@ -116,6 +117,9 @@ class AvatarManager : public SingletonManagerBase<AvatarManager> {
   static void AddBuildNetworkedAvatar(ActorBase* actor);
   static void RemoveBuildNetworkedAvatar(ActorBase* actor);
   static bool AllowBuildNetworkedAvatar(ActorBase* actor);
+  // The accessory refreshes of remote avatars: each object queued once, refreshed one at a time
+  // while no networked body is building.
+  static void QueueAccessoryInfoUpdateWithAvatarObject(Engine::GameObject* avatar);
 
   // Class-level state back to start (tests).
   static void ResetStatics();
@@ -139,4 +143,7 @@ class AvatarManager : public SingletonManagerBase<AvatarManager> {
     float startTime = 0;
   };
   inline static std::vector<BuildingNetworkedAvatarItem> _buildingNetworkedAvatars;
+  inline static std::vector<Engine::Ref<Engine::GameObject>> _queuedAccessoryInfoUpdates;
+  inline static Engine::Coroutine _accessoryRefreshRoutine;
+  static Engine::Routine RefreshQueuedAccessories();
 };

@@ -16,6 +16,7 @@
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/SkinnedMeshRenderer.h"
+#include "engine/SpringBone.h"
 #include "engine/Transform.h"
 #include "support/TestRuntime.h"
 
@@ -96,7 +97,7 @@ TEST_F(ActorMeshTest, CachedModelBuildsUnderTheAnimatedBaseAndShows) {
   // No bundle manager here: the animator load fails, is logged, and the build still finishes.
   EXPECT_EQ(Logged("Failed to load animator /Avatars/Shared/Animators/World"), 1u);
   const std::vector<std::string> tail(mesh->lookSteps.end() - 4, mesh->lookSteps.end());
-  EXPECT_EQ(tail, (std::vector<std::string>{"UpdateOptionalNodes", "SetProbeMultiplyColor", "PlayAnim Movement",
+  EXPECT_EQ(tail, (std::vector<std::string>{"UpdateOptionalNodes", "SetProbeMultColor", "PlayAnim Movement",
                                               "ResetNodeSearches"}));
 }
 
@@ -181,6 +182,66 @@ TEST_F(ActorMeshTest, AvatarScaleMinusOneKeepsTheStoredScale) {
   EXPECT_FLOAT_EQ(mesh->baseTransform()->localScale().y, 3.0f);
   mesh->SetAvatarScale(0.5f);
   EXPECT_FLOAT_EQ(mesh->baseTransform()->localScale().y, 1.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// Node look-ups and jiggle on a built model.
+class ActorMeshNodesTest : public ActorMeshTest {};
+
+TEST_F(ActorMeshNodesTest, HeadPrefersTheJointAndAnswersOnlyOnceBuilt) {
+  GameObject* model = MakeModel({"WolfBody"}, true);
+  for (const char* name : {"Head", "Head_jnt"}) {
+    GameObject* node = GameObject::Create(name);
+    node->transform()->SetParent(model->transform(), false);
+  }
+  cache_->SetPendingWithHash(CacheGroup::ActorMesh, "wolfHigh");
+  ActorMesh* mesh = MakeActor();
+  const Engine::Coroutine build = mesh->StartBuild(AssetQualityLevel::High, AssetQualityLevel::High);
+  t_.Frames(2);
+  EXPECT_EQ(mesh->HeadNode(), nullptr) << "unfinished";
+  CacheModel(model);
+  ASSERT_TRUE(RunUntil([&] { return build.IsFinished(); }));
+  ASSERT_NE(mesh->HeadNode(), nullptr) << "the build's end forgets the search made while building";
+  EXPECT_EQ(mesh->HeadNode()->name(), "Head_jnt");
+  EXPECT_EQ(mesh->TailNode(), nullptr);
+}
+
+TEST_F(ActorMeshNodesTest, JiggleSettingsFollowTheStrength) {
+  struct Case {
+    const char* name;
+    JiggleStrength strength;
+    bool leaf;
+    float damping, elasticity, stiffness, endLength;
+  };
+  const Case cases[] = {{"low on a leaf", JiggleStrength::Low, true, 0.3f, 0.1f, 0.7f, 5},
+                        {"medium with a child", JiggleStrength::Medium, false, 0.2f, 0.2f, 0.6f, 0},
+                        {"high", JiggleStrength::High, true, 0.1f, 0.3f, 0.5f, 5}};
+  int model = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    def_->jiggleStrength = c.strength;
+    def_->bundleID = "jiggle" + std::to_string(++model);
+    GameObject* animal = MakeModel({"WolfBody"}, true);
+    GameObject* ear = GameObject::Create("L_Ear");
+    ear->transform()->SetParent(animal->transform(), false);
+    if (!c.leaf) GameObject::Create("L_Ear_Tip")->transform()->SetParent(ear->transform(), false);
+    cache_->SetInstanceWithHash(CacheGroup::ActorMesh, def_->bundleID + "High", animal, false);
+    ActorMesh* mesh = MakeActor();
+    const Engine::Coroutine build = mesh->StartBuild(AssetQualityLevel::High, AssetQualityLevel::High);
+    ASSERT_TRUE(RunUntil([&] { return build.IsFinished(); }));
+    Engine::SpringBone* bone = mesh->AddJiggle("L_Ear", false);
+    ASSERT_NE(bone, nullptr);
+    EXPECT_FLOAT_EQ(bone->updateRate, 30);
+    EXPECT_FLOAT_EQ(bone->damping, c.damping);
+    EXPECT_FLOAT_EQ(bone->elasticity, c.elasticity);
+    EXPECT_FLOAT_EQ(bone->stiffness, c.stiffness);
+    EXPECT_FLOAT_EQ(bone->endLength, c.endLength);
+    EXPECT_EQ(bone->root.get(), bone->transform());
+    EXPECT_EQ(mesh->AddJiggle("R_Ear", false), nullptr);
+  }
 }
 
 }  // namespace

@@ -16,6 +16,18 @@
 
 namespace {
 
+// An actor that records the refreshes its record asks for.
+class RecordingActor : public ActorBase {
+ public:
+  void UpdateColorsFromInfo() override { calls.emplace_back("UpdateColorsFromInfo"); }
+  void UpdateEyesFromInfo() override { calls.emplace_back("UpdateEyesFromInfo"); }
+  void UpdatePatternFromInfo() override { calls.emplace_back("UpdatePatternFromInfo"); }
+  void UpdateAccessoriesFromInfo() override { calls.emplace_back("UpdateAccessoriesFromInfo"); }
+  void UpdateEffectStateFromInfo() override { calls.emplace_back("UpdateEffectStateFromInfo"); }
+  void UpdateExtraOptionsFromInfo() override { calls.emplace_back("UpdateExtraOptionsFromInfo"); }
+  std::vector<std::string> calls;
+};
+
 class ActorInfoTest : public modeltest::ModelTest {
  protected:
   void SetUp() override {
@@ -79,7 +91,7 @@ TEST_F(ActorInfoTest, ChangedPartsReachEachActorOncePerPart) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     AvatarInfo avatar(1);
-    ActorBase first, second;
+    RecordingActor first, second;
     avatar.RegisterActor(&first);
     avatar.RegisterActor(&second);
     avatar.RegisterActor(&first);

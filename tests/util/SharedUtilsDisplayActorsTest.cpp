@@ -42,13 +42,20 @@ std::shared_ptr<AvatarDef> PosedAnimal() {
   return def;
 }
 
+// An actor that records the accessory refreshes asked of it.
+class RefreshRecordingActor : public ActorBase {
+ public:
+  void UpdateAccessoriesFromInfo() override { calls.emplace_back("UpdateAccessoriesFromInfo"); }
+  std::vector<std::string> calls;
+};
+
 // An actor object as the avatar manager makes it: at the spawn pose, with an "FX" child.
-ActorBase* MakeActor(Vector3 position) {
+RefreshRecordingActor* MakeActor(Vector3 position) {
   GameObject* go = GameObject::Create("(Actor) Fox");
   go->transform()->SetPosition(position);
   GameObject* fx = GameObject::Create("FX");
   fx->transform()->SetParent(go->transform());
-  return go->AddComponent<ActorBase>();
+  return go->AddComponent<RefreshRecordingActor>();
 }
 
 class SharedUtilsDisplayActorsTest : public ::testing::Test {
@@ -170,7 +177,8 @@ TEST_F(SharedUtilsDisplayActorsTest, AvatarIsPosedAtOnceAndCalledBackWhenItsReco
                                                            [&](ActorBase* a) { got.push_back(a); }));
   t_.Frames(1);
   ASSERT_EQ(made.size(), 1u);
-  auto* actor = made[0]->GetComponent<ActorBase>();
+  auto* actor = dynamic_cast<RefreshRecordingActor*>(made[0]->GetComponent<ActorBase>());
+  ASSERT_NE(actor, nullptr);
   EXPECT_TRUE(got.empty());
   EXPECT_EQ(actor->transform()->parent(), parent->transform());
   EXPECT_EQ(Xyz(actor->transform()->localPosition()), (std::vector<float>{4, -2, 7}));

@@ -1,0 +1,237 @@
+// The look of a built body from its appearance record: colours and their fallbacks, the element
+// parts of fantasy animals, eyes and eyelashes with their texture, the animated fake light; and
+// the controller's rebuild: a record without data, the whole look with a worn accessory, and the
+// accessories skipped on a low-quality device.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "BuiltActorSession.h"
+#include "actors/ActorMeshAttachedAccessory.h"
+#include "actors/Actor_FakeLight.h"
+#include "core/CorePlatformManager.h"
+#include "core/DeviceQualityLevel.h"
+#include "data/charts/AvatarAccessoryChartData.h"
+#include "data/charts/AvatarEyeChartData.h"
+#include "data/charts/AvatarPatternChartData.h"
+#include "data/charts/ColorChartData.h"
+#include "data/defs/AvatarAccessoryDef.h"
+#include "data/defs/AvatarLookDefs.h"
+#include "engine/ImageCodec.h"
+#include "engine/Renderer.h"
+#include "engine/Texture.h"
+#include "model/ClothingInfo.h"
+
+namespace {
+
+using bundletest::EncodeBundle;
+using bundletest::WriteBytes;
+using Engine::Color;
+using Engine::GameObject;
+using Engine::Material;
+
+void ExpectColor(Color actual, Color expected) {
+  EXPECT_NEAR(actual.r, expected.r, 1e-3) << "red";
+  EXPECT_NEAR(actual.g, expected.g, 1e-3) << "green";
+  EXPECT_NEAR(actual.b, expected.b, 1e-3) << "blue";
+  EXPECT_NEAR(actual.a, expected.a, 1e-3) << "alpha";
+}
+
+const Color kRed{1, 0, 0, 1};
+const Color kBlue{0, 0, 1, 1};
+const Color kOrange{1, 128 / 255.0f, 0, 1};  // colour def "2965"
+
+class ActorLookTest : public actortest::BuiltActorSession {
+ protected:
+  void SetUp() override {
+    BuiltActorSession::SetUp();
+    if (HasFatalFailure()) return;
+    Actor_FakeLight::ResetStatics();
+    auto eye = std::make_shared<AvatarEyeDef>();
+    eye->defID = "2956";
+    eye->bundleID = "round";
+    AvatarEyeChartData::instance()->CacheDef(eye);
+    auto lashes = std::make_shared<AvatarEyeDef>();
+    lashes->defID = "2960";
+    lashes->bundleID = "round";
+    AvatarEyeChartData::instance()->CacheDef(lashes);
+    const uint8_t pixels[4] = {10, 20, 30, 255};
+    const std::vector<uint8_t> png = Engine::ImageCodec::EncodePng(pixels, 1, 1, 4);
+    WriteBytes(*Def("android_avatars_shared_eyes_round")->BundleCacheFilePath(),
+               EncodeBundle({{3, "assets/bundledassets/avatars/shared/eyes/round/round.png", "",
+                              std::string(png.begin(), png.end())}}));
+  }
+  void TearDown() override {
+    Actor_FakeLight::ResetStatics();
+    BuiltActorSession::TearDown();
+  }
+  Material* MaterialOf(ActorMesh* mesh, const char* object, size_t index = 0) {
+    GameObject* found = std::string(object) == "Body"  ? mesh->MeshSkinnedObject()
+                        : std::string(object) == "Eyes" ? mesh->MeshSkinnedEyeObject()
+                                                        : mesh->MeshSkinnedEyelashObject();
+    return found->GetComponent<Engine::Renderer>()->materials().at(index);
+  }
+  void Colour(const std::string& b1, const std::string& b2, const std::string& eye, const std::string& eye2) {
+    auto record = actor_->info();
+    record->setColorBody1DefID(b1);
+    record->setColorBody2DefID(b2);
+    record->setColorPatternDefID("2965");
+    record->setColorEyeDefID(eye);
+    record->setColorEye2DefID(eye2);
+  }
+};
+
+TEST_F(ActorLookTest, RecordColoursReachTheBodyAndEyes) {
+  ActorMesh* mesh = Built();
+  Colour("2968", "424242", "2968", "2966");
+  actor_->UpdateColorsFromInfo();
+  Material* fur = MaterialOf(mesh, "Body");
+  ExpectColor(fur->GetColor("_RedColor"), kRed);
+  // An unknown colour def falls back to the default actor colour.
+  ExpectColor(fur->GetColor("_GreenColor"), kOrange);
+  ExpectColor(fur->GetColor("_BlueColor"), kOrange);
+  // Not heterochromatic: both heterochromia colours are the first eye colour's.
+  for (const char* eyes : {"Eyes", "EyeLash"}) {
+    SCOPED_TRACE(eyes);
+    Material* eye = MaterialOf(mesh, eyes);
+    ExpectColor(eye->GetColor("_RedColor"), {244 / 255.0f, 224 / 255.0f, 211 / 255.0f, 1});
+    ExpectColor(eye->GetColor("_GreenColor"), kRed);
+    ExpectColor(eye->GetColor("_HeterochromiaPrimary"), kRed);
+    ExpectColor(eye->GetColor("_HeterochromiaSecondary"), kBlue);
+    EXPECT_FALSE(eye->IsKeywordEnabled("_HETEROCHROMIA_ON"));
+  }
+  // Wrong slots and lists are logged and paint nothing.
+  mesh->SetBodyColor(7, ColorChartData::GetDefWithDefID("2966"));
+  EXPECT_EQ(Logged("Unable to modify color ID 7 on Object (Avatar) Tester"), 1u);
+  mesh->SetBodyColors({ColorChartData::GetDefWithDefID("2966"), ColorChartData::GetDefWithDefID("2966")});
+  EXPECT_EQ(Logged("Supplied color list for coloring avatar/pet is not the correct length!"), 1u);
+  ExpectColor(fur->GetColor("_RedColor"), kRed);
+}
+
+TEST_F(ActorLookTest, ElementPartsOfSomeFantasyAnimalsKeepTheirColours) {
+  struct Case {
+    const char* name;
+    const char* animal;
+    bool painted;
+  };
+  const Case cases[] = {{"unicorn", "84336", true}, {"dragon", "87807", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ActorMesh* mesh = Built(c.animal);
+    Colour("2968", "2968", "2968", "2968");
+    actor_->UpdateColorsFromInfo();
+    Material* element = MaterialOf(mesh, "Body", 1);
+    EXPECT_EQ(element->GetColor("_RedColor") == kRed, c.painted);
+    ExpectColor(MaterialOf(mesh, "Body", 0)->GetColor("_RedColor"), kRed);
+  }
+}
+
+TEST_F(ActorLookTest, EyelashesShowWithTheEyeTexture) {
+  ActorMesh* mesh = Built();
+  actor_->info()->setEyeDefID("2960");
+  actor_->info()->setHasEyelashes(true);
+  actor_->UpdateEyesFromInfo();
+  ASSERT_TRUE(Frames([&] { return MaterialOf(mesh, "EyeLash")->mainTexture() != nullptr; })) << t_->log().Dump();
+  EXPECT_FALSE(mesh->MeshSkinnedEyeObject()->activeSelf());
+  EXPECT_TRUE(mesh->MeshSkinnedEyelashObject()->activeSelf());
+  EXPECT_EQ(MaterialOf(mesh, "Eyes")->mainTexture(), MaterialOf(mesh, "EyeLash")->mainTexture());
+  // Without eyelashes the eye object shows again.
+  mesh->SetEyeLash(false);
+  EXPECT_TRUE(mesh->MeshSkinnedEyeObject()->activeSelf());
+  EXPECT_FALSE(mesh->MeshSkinnedEyelashObject()->activeSelf());
+}
+
+TEST_F(ActorLookTest, OneAnimatedLightRoutinePerMeshOnHighDevicesOnly) {
+  ActorMesh* mesh = Built();
+  mesh->finishedBuildingAccessories = true;
+  Actor_FakeLight::sampler = [](Engine::Vector3) {
+    return std::optional<Actor_FakeLight::Sample>({{0.5f, 0.5f, 0.5f, 1}, true});
+  };
+  CorePlatformManager::SetDeviceQualityValue(DeviceQualityLevel::Medium);
+  mesh->UpdateLighting(true);
+  EXPECT_EQ(Actor_FakeLight::samples, 0) << "Medium devices sample no lights";
+  CorePlatformManager::SetDeviceQualityValue(DeviceQualityLevel::High);
+  mesh->UpdateLighting(true);
+  mesh->UpdateLighting(true);
+  EXPECT_TRUE(mesh->AnimatedFakeLightRunning());
+  ExpectColor(MaterialOf(mesh, "Body")->GetColor("_ProbeColorMult"), {0.5f, 0.5f, 0.5f, 1});
+  t_->Frames(3);
+  EXPECT_GE(Actor_FakeLight::samples, 4) << "the routine resamples every frame";
+  // The actor stops: no resample, the routine ends.
+  mesh->UpdateLighting(false);
+  EXPECT_FALSE(mesh->AnimatedFakeLightRunning());
+}
+
+TEST_F(ActorLookTest, ARecordWithoutDataIsAttachedButNothingIsBuilt) {
+  ActorMesh* mesh = Built();
+  auto old = actor_->info();
+  old->RegisterActor(actor_);
+  auto empty = std::make_shared<AvatarInfo>(2);
+  bool heard = false;
+  actor_->UpdateAvatarInfo(empty, [&heard](ActorBase*) { heard = true; }, false);
+  t_->Frames(5);
+  EXPECT_EQ(actor_->info(), empty);
+  EXPECT_TRUE(old->RegisteredActors().empty());
+  EXPECT_EQ(actor_->lookRebuilds, 0);
+  EXPECT_FALSE(heard);
+  EXPECT_TRUE(mesh->finishedBuilding());
+}
+
+TEST_F(ActorLookTest, TheRebuildShowsTheWholeRecordWithItsAccessory) {
+  WriteBytes(*Def("android_avataraccessories_hat_data")->BundleCacheFilePath(),
+             EncodeBundle({{7, "assets/bundledassets/avataraccessories/hat/data/data.asset",
+                            R"({"type":"AvatarAccessoryDataObject"})", R"({"defaultBundleID":"Model1"})"}}));
+  const std::string quality = "assets/bundledassets/avataraccessories/hat/model1/dataquality/";
+  WriteBytes(*Def("android_avataraccessories_hat_model1_dataquality")->BundleCacheFilePath(),
+             EncodeBundle({{7, quality + "dataquality.asset", R"({"type":"DataQuality"})",
+                            R"({"hq":{"asset":")" + quality + R"(hat.prefab"}})"},
+                           {1, quality + "hat.prefab", "", R"({"name":"Hat"})"}}));
+  auto hat = std::make_shared<AvatarAccessoryDef>();
+  hat->defID = "9801";
+  hat->bundleID = "hat";
+  hat->fullBundleID = "/avataraccessories/hat/";
+  hat->attachPoint = ActorMeshAccessoryAttachPoint::head;
+  hat->attachPoint2 = hat->attachPoint3 = ActorMeshAccessoryAttachPoint::none;
+  hat->belongsToSet = "-1";
+  AvatarAccessoryChartData::instance()->CacheDef(hat);
+  struct Case {
+    const char* name;
+    DeviceQualityLevel device;
+    size_t worn;
+  };
+  const Case cases[] = {{"high device", DeviceQualityLevel::High, 1}, {"low device", DeviceQualityLevel::Low, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CorePlatformManager::SetDeviceQualityValue(c.device);
+    ActorMesh* mesh = Built();
+    actor_->hideAccessoriesOnLQ = true;
+    auto record = std::make_shared<AvatarInfo>(3);
+    record->setDefID("150");
+    record->setColorBody1DefID("2968");
+    record->setEyeDefID("-1");
+    record->AppendEquipped(std::make_shared<ClothingInfo>(hat, "2968", "2966", "2965", "-1"));
+    ActorBase* heard = nullptr;
+    actor_->UpdateAvatarInfo(record, [&heard](ActorBase* a) { heard = a; }, false);
+    ASSERT_TRUE(Frames([&] { return heard != nullptr; })) << t_->log().Dump();
+    EXPECT_EQ(actor_->lookRebuilds, 1);
+    EXPECT_TRUE(mesh->finishedBuildingAccessories);
+    EXPECT_EQ(record->RegisteredActors(), (std::vector<ActorBase*>{actor_}));
+    ExpectColor(MaterialOf(mesh, "Body")->GetColor("_RedColor"), kRed);
+    // Eye "-1" shows the default eye without an error for the id.
+    EXPECT_EQ(mesh->EyeTextureBundleID(), "round");
+    EXPECT_EQ(Logged("GetDefWithDefID: Undefined DefID (-1)"), 0u);
+    const auto worn = mesh->GetAllAttachedAccessories();
+    ASSERT_EQ(worn.size(), c.worn);
+    if (c.worn == 1) {
+      GameObject* piece = worn.front()->GetSceneObject();
+      EXPECT_EQ(piece->transform()->parent()->name(), "Head_Accessory_Attach");
+      EXPECT_TRUE(piece->activeSelf());
+      ExpectColor(worn.front()->colorRed, kRed);
+    }
+  }
+  CorePlatformManager::SetDeviceQualityValue(DeviceQualityLevel::High);
+}
+
+}  // namespace

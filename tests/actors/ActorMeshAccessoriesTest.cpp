@@ -1,0 +1,335 @@
+// Accessories on a built body, out of real bundle files in the cache: what a new accessory
+// replaces, the pieces its options ask for, the multi-tail copies, the data objects that fail,
+// the distance bands, sets with their scale and achievement requests, the three-accessory rule,
+// the player's fit and the foot lift.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "actors/ActorBase.h"
+#include "actors/ActorMesh.h"
+#include "actors/ActorMeshAttachedAccessory.h"
+#include "actors/Actor_Mover_World.h"
+#include "BuiltActorSession.h"
+#include "content/cache/CacheManager.h"
+#include "core/routines/GCR.h"
+#include "data/charts/AvatarAccessoryChartData.h"
+#include "data/charts/AvatarAccessorySetChartData.h"
+#include "data/charts/AvatarChartData.h"
+#include "data/defs/AvatarAccessoryDef.h"
+#include "data/defs/AvatarDef.h"
+#include "engine/Animator.h"
+#include "engine/GameObject.h"
+#include "engine/SkinnedMeshRenderer.h"
+#include "engine/Transform.h"
+#include "model/AvatarInfo.h"
+#include "model/ClothingInfo.h"
+#include "model/UserFitData.h"
+#include "model/UserInfo.h"
+#include "model/UserInfoMe.h"
+#include "support/SourceTree.h"
+
+namespace {
+
+using bundletest::EncodeBundle;
+using bundletest::WriteBytes;
+using Engine::GameObject;
+using Engine::Transform;
+using AP = ActorMeshAccessoryAttachPoint;
+
+class ActorMeshAccessoriesTest : public actortest::BuiltActorSession {
+ protected:
+  static std::shared_ptr<AvatarAccessoryDef> Accessory(const std::string& id, const std::string& bundle, AP point,
+                                                       AP point2 = AP::none) {
+    auto def = std::make_shared<AvatarAccessoryDef>();
+    def->defID = id;
+    def->defName = "Acc_" + bundle + "_" + id;
+    def->bundleID = bundle;
+    def->fullBundleID = "/avataraccessories/" + bundle + "/";
+    def->attachPoint = point;
+    def->attachPoint2 = point2;
+    def->attachPoint3 = AP::none;
+    def->belongsToSet = "-1";
+    AvatarAccessoryChartData::instance()->CacheDef(def);
+    return def;
+  }
+  // The data object of a bundle folder, with the fields given (JSON).
+  void WriteData(const std::string& bundle, const std::string& fields, bool feet = false) {
+    const std::string prefix = "assets/bundledassets/avataraccessories/" + bundle + "/data/";
+    const std::string type = feet ? "AvatarAccessoryFootDataObject" : "AvatarAccessoryDataObject";
+    WriteBytes(*Def("android_avataraccessories_" + bundle + "_data")->BundleCacheFilePath(),
+               EncodeBundle({{7, prefix + "data.asset", R"({"type":")" + type + R"("})", fields}}));
+  }
+  // A model folder's quality asset; without a model its variants are empty.
+  void WriteQuality(const std::string& bundle, const std::string& folder, const std::string& piece,
+                    bool withModel = true) {
+    const std::string prefix = "assets/bundledassets/avataraccessories/" + bundle + "/" + folder + "/dataquality/";
+    std::vector<TestSupport::BundleRecordBytes> records = {
+        {7, prefix + "dataquality.asset", R"({"type":"DataQuality"})",
+         withModel ? R"({"hq":{"asset":")" + prefix + R"(piece.prefab"}})" : std::string("{}")}};
+    if (withModel) records.push_back({1, prefix + "piece.prefab", "", R"({"name":")" + piece + R"("})"});
+    WriteBytes(*Def("android_avataraccessories_" + bundle + "_" + folder + "_dataquality")->BundleCacheFilePath(),
+               EncodeBundle(records));
+  }
+  // Runs one attach to its end; the record the callback heard, or none.
+  ActorMeshAttachedAccessory* Attach(ActorMesh* mesh, const std::shared_ptr<AvatarAccessoryDef>& def,
+                                     int32_t invId = 1, bool now = true) {
+    auto info = std::make_shared<ClothingInfo>(def, "2965", "2966", "2967", "-1");
+    info->invId = invId;
+    ActorMeshAttachedAccessory* heard = nullptr;
+    const Engine::Coroutine run = GCR::instance()->StartCoroutine(
+        mesh->AttachAccessoryWithInfo(info, [&heard](ActorMeshAttachedAccessory* r) { heard = r; }, now));
+    EXPECT_TRUE(Frames([&] { return run.IsFinished(); }));
+    return heard;
+  }
+  static std::vector<std::string> WornIds(const ActorMesh& mesh) {
+    std::vector<std::string> ids;
+    for (const auto& record : mesh.GetAllAttachedAccessories()) ids.push_back(record->def->defID);
+    return ids;
+  }
+
+};
+
+TEST_F(ActorMeshAccessoriesTest, AnAccessoryReplacesWhatItsAttachPointsOccupy) {
+  for (const char* bundle : {"scarf", "mask"}) {
+    WriteData(bundle, R"({"defaultBundleID":"Model1"})");
+    WriteQuality(bundle, "model1", std::string(bundle) + "Piece");
+  }
+  ActorMesh* mesh = Built();
+  Attach(mesh, Accessory("9001", "mask", AP::face));
+  Attach(mesh, Accessory("9002", "scarf", AP::neck));
+  EXPECT_EQ(WornIds(*mesh), (std::vector<std::string>{"9001", "9002"}));
+  // A neck piece that also covers the face takes both off.
+  Attach(mesh, Accessory("9003", "scarf", AP::neck, AP::face));
+  EXPECT_EQ(WornIds(*mesh), (std::vector<std::string>{"9003"}));
+  // A later face piece takes it off again: its second point is the face.
+  Attach(mesh, Accessory("9004", "mask", AP::face));
+  EXPECT_EQ(WornIds(*mesh), (std::vector<std::string>{"9004"}));
+  // The replaced pieces are gone; the worn one hangs on its node, shown.
+  t_->Frames(2);
+  Transform* face = mesh->GetAccessoryAttachNodeTransform(ActorMeshAttachNode::Face_Accessory_Attach);
+  ASSERT_NE(face, nullptr);
+  ASSERT_EQ(face->childCount(), 1);
+  EXPECT_EQ(face->GetChild(0)->name(), "maskPiece");
+  EXPECT_TRUE(face->GetChild(0)->gameObject()->activeSelf());
+}
+
+TEST_F(ActorMeshAccessoriesTest, OptionsDecideTheCentredPieces) {
+  struct Case {
+    const char* name;
+    const char* options;
+    AP point;
+    bool main, second, third;
+    const char* secondName;
+  };
+  const Case cases[] = {
+      {"neck multi without main", R"("bundleID":"Disable","alternateBundleID1":"alt1","alternateBundleID2":"alt2","alternateAttachPoint":4)",
+       AP::neck, false, true, true, "alt1Piece"},
+      {"shoulders from one model", R"("bundleID":"Model1","alternateBundleID1":"","alternateAttachPoint":9)", AP::back,
+       true, true, false, "model1Piece"},
+      {"plain", R"("bundleID":"Model1")", AP::back, true, false, false, ""},
+  };
+  WriteQuality("scarf", "model1", "model1Piece");
+  WriteQuality("scarf", "alt1", "alt1Piece");
+  WriteQuality("scarf", "alt2", "alt2Piece");
+  ActorMesh* mesh = Built();
+  int id = 9100;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteData("scarf", std::string(R"({"perAvatarSettings":[{"avatarID":"150",)") + c.options + "}]}");
+    ++id;
+    ActorMeshAttachedAccessory* record = Attach(mesh, Accessory(std::to_string(id), "scarf", c.point), id, false);
+    ASSERT_NE(record, nullptr) << t_->log().Dump();
+    EXPECT_EQ(record->accObjCentered.get() != nullptr, c.main);
+    EXPECT_EQ(record->accObjCentered2.get() != nullptr, c.second);
+    EXPECT_EQ(record->accObjCentered3.get() != nullptr, c.third);
+    if (c.second) {
+      EXPECT_EQ(record->accObjCentered2->name(), c.secondName);
+    }
+    // Not placed yet: the pieces wait inactive under the mesh.
+    for (GameObject* piece : record->AllPieces()) {
+      EXPECT_FALSE(piece->activeSelf());
+      EXPECT_EQ(piece->transform()->parent(), mesh->transform());
+    }
+  }
+}
+
+TEST_F(ActorMeshAccessoriesTest, TheMultiTailAnimalGetsATailCopyPerTrait) {
+  struct Case {
+    const char* name;
+    const char* trait;  // none: no tail attribute
+    size_t extras;
+  };
+  const Case cases[] = {{"no attribute", nullptr, 8}, {"one tail", "100124", 0}, {"outside the table", "1", 2}};
+  WriteData("tail", R"({"defaultBundleID":"Model1"})");
+  WriteQuality("tail", "model1", "Tail");
+  ActorMesh* mesh = Built("99875");
+  int id = 9200;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    actor_->info()->Attributes.clear();
+    if (c.trait) actor_->info()->Attributes["100046"] = c.trait;
+    ++id;
+    ActorMeshAttachedAccessory* record = Attach(mesh, Accessory(std::to_string(id), "tail", AP::tail), id, false);
+    ASSERT_NE(record, nullptr);
+    ASSERT_EQ(record->accObjExtras.size(), c.extras);
+    if (c.extras > 0) {
+      EXPECT_EQ(record->accObjExtras.front()->name(), "Tail 2");
+      EXPECT_EQ(record->accObjExtras.back()->name(), "Tail " + std::to_string(c.extras + 1));
+    }
+    EXPECT_EQ(record->accTransExtras.size(), c.extras);
+  }
+}
+
+TEST_F(ActorMeshAccessoriesTest, MissingDataSkipsTheAccessoryAndTheRestBuilds) {
+  WriteData("scarf", R"({"defaultBundleID":"Model1"})");
+  WriteQuality("scarf", "model1", "Scarf", false);
+  WriteData("mask", R"({"defaultBundleID":"Model1"})");
+  WriteQuality("mask", "model1", "Mask");
+  ActorMesh* mesh = Built();
+  // A copy-fit source that does not exist: no data object.
+  auto borrowed = Accessory("9301", "hat", AP::head);
+  borrowed->copyFitFrom = {"77777"};
+  EXPECT_EQ(Attach(mesh, borrowed), nullptr);
+  EXPECT_EQ(Logged("Unable to load accessory Data Object for def: Acc_hat_9301 Data/"), 1u) << t_->log().Dump();
+  // A quality asset without a model: the accessory is worn without that piece.
+  ActorMeshAttachedAccessory* empty = Attach(mesh, Accessory("9302", "scarf", AP::neck));
+  ASSERT_NE(empty, nullptr);
+  EXPECT_EQ(empty->accObjCentered.get(), nullptr);
+  EXPECT_EQ(Logged("/avataraccessories/scarf/Model1/DataQuality/ is missing a DataQuality object!"), 1u);
+  ASSERT_NE(Attach(mesh, Accessory("9303", "mask", AP::face)), nullptr);
+  EXPECT_EQ(WornIds(*mesh), (std::vector<std::string>{"9302", "9303"}));
+}
+
+TEST_F(ActorMeshAccessoriesTest, DistanceBandsShowAndHideAccessories) {
+  for (const char* bundle : {"hat", "scarf"}) {
+    WriteData(bundle, R"({"defaultBundleID":"Model1"})");
+    WriteQuality(bundle, "model1", bundle);
+  }
+  ActorMesh* mesh = Built();
+  actor_->usesAccessoryLODs = true;
+  GameObject* hat = Attach(mesh, Accessory("9401", "hat", AP::head))->GetSceneObject();
+  GameObject* scarf = Attach(mesh, Accessory("9402", "scarf", AP::neck), 2)->GetSceneObject();
+  struct Step {
+    ActorMeshLODDistance band;
+    bool hat, scarf, offsetBase;
+  };
+  const Step steps[] = {{ActorMeshLODDistance::Medium, true, false, true},
+                        {ActorMeshLODDistance::Far, false, false, false},
+                        {ActorMeshLODDistance::Close, true, true, true}};
+  for (const Step& s : steps) {
+    SCOPED_TRACE(static_cast<int>(s.band));
+    mesh->SetLODDistance(s.band);
+    EXPECT_EQ(hat->activeSelf(), s.hat);
+    EXPECT_EQ(scarf->activeSelf(), s.scarf);
+    EXPECT_EQ(mesh->OffsetBase()->gameObject()->activeSelf(), s.offsetBase);
+  }
+  // The band already applied changes nothing.
+  hat->SetActive(false);
+  mesh->SetLODDistance(ActorMeshLODDistance::Close);
+  EXPECT_FALSE(hat->activeSelf());
+}
+
+TEST_F(ActorMeshAccessoriesTest, ACompleteSetScalesTheBodyAndReportsProgressForTheLocalPlayer) {
+  for (const char* bundle : {"hat", "scarf"}) {
+    WriteData(bundle, R"({"defaultBundleID":"Model1"})");
+    WriteQuality(bundle, "model1", bundle);
+  }
+  auto set = std::make_shared<AvatarAccessorySetDef>();
+  set->defID = "8801";
+  set->specialPropertyType = SpecialPropertyType::Scale;
+  set->specialPropertyFloat = 1.25f;
+  set->accessoryIDs = {"9501", "9502"};
+  AvatarAccessorySetChartData::instance()->CacheDef(set);
+  auto hat = Accessory("9501", "hat", AP::head);
+  auto scarf = Accessory("9502", "scarf", AP::neck);
+  hat->belongsToSet = scarf->belongsToSet = "8801";
+  ActorMesh* mesh = Built();
+  actor_->userInfo = UserInfo::Create("tester", UserNameStatus::Unknown, 5);
+  UserInfo::Me::SetUser(actor_->userInfo);
+  const std::string request = "Cmd: qpr";
+  Attach(mesh, hat);
+  EXPECT_EQ(mesh->ActiveAvatarAccessorySetDef(), nullptr);
+  EXPECT_FLOAT_EQ(mesh->baseTransform()->localScale().x, 2.0f);
+  EXPECT_EQ(Logged(request), 0u);
+  Attach(mesh, scarf, 2);
+  EXPECT_EQ(mesh->ActiveAvatarAccessorySetDef(), set);
+  EXPECT_FLOAT_EQ(mesh->baseTransform()->localScale().x, 2.5f);
+  // One request per recalculation while the set is complete.
+  EXPECT_EQ(Logged(request), 1u) << t_->log().Dump();
+  mesh->RecalcuateActiveAvatarAccessorySetDef();
+  EXPECT_EQ(Logged(request), 2u);
+  mesh->RemoveAttachedAccessory(mesh->GetAttachedAccessoryOnAttachPoint(AP::neck));
+  EXPECT_EQ(mesh->ActiveAvatarAccessorySetDef(), nullptr);
+  EXPECT_FLOAT_EQ(mesh->baseTransform()->localScale().y, 2.0f);
+  EXPECT_EQ(Logged(request), 2u);
+}
+
+TEST_F(ActorMeshAccessoriesTest, LowQualityRuleKeepsThreeAccessoriesByPriority) {
+  for (const char* bundle : {"hat", "scarf", "mask"}) {
+    WriteData(bundle, R"({"defaultBundleID":"Model1"})");
+    WriteQuality(bundle, "model1", bundle);
+  }
+  WriteData("boots", R"({"defaultFrontBundleID":"Model1","defaultBackBundleID":"Model1"})", true);
+  WriteQuality("boots", "model1", "Boot");
+  ActorMesh* mesh = Built();
+  Attach(mesh, Accessory("9601", "scarf", AP::neck), 1);
+  Attach(mesh, Accessory("9602", "mask", AP::face), 2);
+  Attach(mesh, Accessory("9603", "hat", AP::back), 3);
+  EXPECT_FALSE(mesh->IsValidLQAttachPoint(AP::feet));
+  EXPECT_TRUE(mesh->IsValidLQAttachPoint(AP::back)) << "worn already";
+  EXPECT_EQ(WornIds(*mesh), (std::vector<std::string>{"9601", "9602", "9603"}));
+  // Feet, neck and back worn: a face accessory takes the feet's place.
+  mesh->RemoveAttachedAccessory(mesh->GetAttachedAccessoryOnAttachPoint(AP::face));
+  ActorMeshAttachedAccessory* boots = Attach(mesh, Accessory("9604", "boots", AP::feet), 4);
+  ASSERT_NE(boots, nullptr);
+  EXPECT_NE(boots->accObjFrontLeft.get(), nullptr);
+  EXPECT_NE(boots->accObjBackRight.get(), nullptr);
+  EXPECT_TRUE(mesh->IsValidLQAttachPoint(AP::face));
+  EXPECT_EQ(WornIds(*mesh), (std::vector<std::string>{"9601", "9603"}));
+}
+
+TEST_F(ActorMeshAccessoriesTest, FitsAreForMembersAndFeetLiftTheMover) {
+  WriteData("hat", R"({"defaultBundleID":"Model1"})");
+  WriteQuality("hat", "model1", "Hat");
+  WriteData("boots", R"({"defaultFrontBundleID":"Model1","defaultBackBundleID":"Model1"})", true);
+  WriteQuality("boots", "model1", "Boot");
+  ActorMesh* mesh = Built();
+  auto hat = Accessory("9701", "hat", AP::head);
+  auto fits = std::make_shared<UserFitData>();
+  fits->SetUserFit("150", "9701", std::make_shared<FitOffset>(FitOffset{0, 20, {10, 0, 0}, {0, 0, 0}}));
+  actor_->overrideUserFitData = fits;
+  struct Case {
+    const char* name;
+    bool withUser;
+    const char* parent;
+  };
+  // A non-member gets no fit, not even the window's; a controller without a user gets it.
+  const Case cases[] = {{"non-member", true, "Head_Accessory_Attach"}, {"no user", false, "Pivot B"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    actor_->userInfo = c.withUser ? UserInfo::Create("fitter", UserNameStatus::Unknown, 6) : nullptr;
+    GameObject* piece = Attach(mesh, hat)->GetSceneObject();
+    EXPECT_EQ(piece->transform()->parent()->name(), c.parent);
+  }
+  // The placing pass hangs the piece afresh: the earlier pass's pivots do not stay behind.
+  mesh->UpdateAttachedAccessoriesForCurrentMesh();
+  t_->Frames(2);
+  Transform* head = mesh->GetAccessoryAttachNodeTransform(ActorMeshAttachNode::Head_Accessory_Attach);
+  ASSERT_EQ(head->childCount(), 1);
+  EXPECT_EQ(head->GetChild(0)->name(), "Pivot A");
+  // A foot accessory lifts the mover by its height and drops it when it comes off.
+  Actor_Mover_World* mover = mesh->gameObject()->AddComponent<Actor_Mover_World>();
+  auto boots = Accessory("9702", "boots", AP::feet);
+  boots->LoadLogic(R"({"HeightOffset":0.25})");
+  mesh->Mover();  // first look-up after the mover exists
+  Attach(mesh, boots, 2);
+  EXPECT_FLOAT_EQ(mover->accessoryYoffset.y, 0.25f);
+  mesh->RemoveAttachedAccessory(mesh->GetAttachedAccessoryOnAttachPoint(AP::feet));
+  EXPECT_FLOAT_EQ(mover->accessoryYoffset.y, 0.0f);
+}
+
+}  // namespace
