@@ -13,7 +13,10 @@
 #include "actors/Actor_FakeLight.h"
 #include "core/CorePlatformManager.h"
 #include "core/DeviceQualityLevel.h"
+#include "core/routines/GCR.h"
+#include "data/catalogue/OfferDefs.h"
 #include "data/charts/AvatarAccessoryChartData.h"
+#include "data/charts/BundleIDChartData.h"
 #include "data/charts/AvatarEyeChartData.h"
 #include "data/charts/AvatarPatternChartData.h"
 #include "data/charts/ColorChartData.h"
@@ -202,6 +205,7 @@ TEST_F(ActorLookTest, TheRebuildShowsTheWholeRecordWithItsAccessory) {
     size_t worn;
   };
   const Case cases[] = {{"high device", DeviceQualityLevel::High, 1}, {"low device", DeviceQualityLevel::Low, 0}};
+  size_t rebuilds = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     CorePlatformManager::SetDeviceQualityValue(c.device);
@@ -222,6 +226,8 @@ TEST_F(ActorLookTest, TheRebuildShowsTheWholeRecordWithItsAccessory) {
     // Eye "-1" shows the default eye without an error for the id.
     EXPECT_EQ(mesh->EyeTextureBundleID(), "round");
     EXPECT_EQ(Logged("GetDefWithDefID: Undefined DefID (-1)"), 0u);
+    // No pattern of the record or its def, and no "1990" in this catalogue.
+    EXPECT_EQ(Logged("AvatarPatternDef (1990) is NULL for avatar: Avatar_150"), ++rebuilds);
     const auto worn = mesh->GetAllAttachedAccessories();
     ASSERT_EQ(worn.size(), c.worn);
     if (c.worn == 1) {
@@ -232,6 +238,62 @@ TEST_F(ActorLookTest, TheRebuildShowsTheWholeRecordWithItsAccessory) {
     }
   }
   CorePlatformManager::SetDeviceQualityValue(DeviceQualityLevel::High);
+}
+
+TEST_F(ActorLookTest, ARecordChangedDuringABuildEndsShowingTheLatest) {
+  ActorMesh* mesh = Built();
+  auto record = [](int32_t invId, const char* animal, const char* colour) {
+    auto made = std::make_shared<AvatarInfo>(invId);
+    made->setDefID(animal);
+    made->setColorBody1DefID(colour);
+    return made;
+  };
+  // The model stays pending so that the first rebuild is still building when the second starts.
+  cache_->SetPendingWithHash(CacheGroup::ActorMesh, "wolfHigh");
+  std::vector<int32_t> heard;
+  actor_->UpdateAvatarInfo(record(4, "99875", "2966"), [&heard](ActorBase* a) { heard.push_back(a->info()->invId); },
+                           false);
+  t_->Frames(3);
+  actor_->UpdateAvatarInfo(record(5, "84336", "2968"), [&heard](ActorBase* a) { heard.push_back(a->info()->invId); },
+                           false);
+  t_->Frames(3);
+  cache_->RemovePendingWithHash(CacheGroup::ActorMesh, "wolfHigh");
+  ASSERT_TRUE(Frames([&] { return !heard.empty(); })) << t_->log().Dump();
+  t_->Frames(10);
+  EXPECT_EQ(heard, (std::vector<int32_t>{5}));
+  EXPECT_EQ(mesh->AvatarDefID(), "84336");
+  ExpectColor(MaterialOf(mesh, "Body")->GetColor("_RedColor"), kRed);
+}
+
+TEST_F(ActorLookTest, TheSwitchEffectFlashesShrinksWaitsAndGrowsBack) {
+  const std::string prefix = "assets/bundledassets/fx/avatarswitch/";
+  WriteBytes(*Def("android_fx_avatarswitch")->BundleCacheFilePath(),
+             EncodeBundle({{1, prefix + "switch.prefab", "",
+                            R"({"name":"Switch","components":[{"type":"Engine.ParticleSystem","fields":)"
+                            R"({"main":{"duration":3,"loop":false}}}]})"}}));
+  auto fx = std::make_shared<BundleIDDef>();
+  fx->defID = "9901";
+  fx->path = "/FX/AvatarSwitch/";
+  BundleIDChartData::instance()->CacheDef(fx);
+  ActorMesh* mesh = Built();
+  actor_->fxSwitchBundleId = "9901";
+  Engine::Transform* base = mesh->OffsetBase();
+  Material* fur = MaterialOf(mesh, "Body");
+  const Engine::Coroutine shrink = GCR::instance()->StartCoroutine(actor_->StartSwitchFX(false, false));
+  ASSERT_TRUE(Frames([&] { return mesh->transform()->Find("Switch") != nullptr; })) << t_->log().Dump();
+  t_->Frames(12);  // 0.2 s: still waiting out the first 0.3 s
+  EXPECT_FLOAT_EQ(base->localScale().x, 1.0f);
+  ASSERT_TRUE(Frames([&] { return shrink.IsFinished(); }));
+  EXPECT_LT(base->localScale().x, 0.02f);
+  ExpectColor(fur->GetColor("_ProbeColorAdd"), {1, 1, 1, 1});
+  // Growing back waits for the particles' first 2.8 s, then takes a second.
+  const Engine::Coroutine grow = GCR::instance()->StartCoroutine(actor_->WaitForSwitchFX());
+  t_->Frames(60);
+  EXPECT_FALSE(grow.IsFinished());
+  EXPECT_LT(base->localScale().x, 0.02f);
+  ASSERT_TRUE(Frames([&] { return grow.IsFinished(); }));
+  EXPECT_NEAR(base->localScale().x, 1.0f, 1e-3);
+  ExpectColor(fur->GetColor("_ProbeColorAdd"), {0, 0, 0, 1});
 }
 
 }  // namespace
