@@ -20,12 +20,14 @@
 #include "data/charts/AvatarEyeChartData.h"
 #include "data/charts/AvatarPatternChartData.h"
 #include "data/charts/ColorChartData.h"
+#include "data/charts/PetChartData.h"
 #include "data/defs/AvatarAccessoryDef.h"
 #include "data/defs/AvatarLookDefs.h"
 #include "engine/ImageCodec.h"
 #include "engine/Renderer.h"
 #include "engine/Texture.h"
 #include "model/ClothingInfo.h"
+#include "model/PetInfo.h"
 
 namespace {
 
@@ -238,6 +240,24 @@ TEST_F(ActorLookTest, TheRebuildShowsTheWholeRecordWithItsAccessory) {
     }
   }
   CorePlatformManager::SetDeviceQualityValue(DeviceQualityLevel::High);
+}
+
+TEST_F(ActorLookTest, APetWithAnUnknownEyeShowsTheDefaultEye) {
+  auto petDef = std::make_shared<AvatarDef>();
+  petDef->defID = "152";
+  petDef->defName = "Pet_Test";
+  petDef->bundleID = "wolf";
+  petDef->fullBundleID = "/avatars/wolf/";
+  PetChartData::instance()->CacheDef(petDef);
+  ActorMesh* mesh = Built();
+  auto pet = std::make_shared<PetInfo>(8);
+  pet->setDefID("152");
+  pet->setEyeDefID("77777");
+  bool heard = false;
+  actor_->UpdateAvatarInfo(pet, [&heard](ActorBase*) { heard = true; }, false);
+  ASSERT_TRUE(Frames([&] { return heard; })) << t_->log().Dump();
+  EXPECT_EQ(mesh->AvatarDefID(), "152");
+  EXPECT_EQ(mesh->EyeMeshID(), "round");
 }
 
 TEST_F(ActorLookTest, ARecordChangedDuringABuildEndsShowingTheLatest) {

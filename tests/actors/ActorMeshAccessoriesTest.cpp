@@ -19,6 +19,7 @@
 #include "data/charts/AvatarAccessoryChartData.h"
 #include "data/charts/AvatarAccessorySetChartData.h"
 #include "data/charts/AvatarChartData.h"
+#include "data/charts/PetChartData.h"
 #include "data/defs/AvatarAccessoryDef.h"
 #include "data/defs/AvatarDef.h"
 #include "engine/Animator.h"
@@ -27,6 +28,7 @@
 #include "engine/Transform.h"
 #include "model/AvatarInfo.h"
 #include "model/ClothingInfo.h"
+#include "model/PetInfo.h"
 #include "model/UserFitData.h"
 #include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
@@ -202,6 +204,22 @@ TEST_F(ActorMeshAccessoriesTest, MissingDataSkipsTheAccessoryAndTheRestBuilds) {
   EXPECT_EQ(Logged("/avataraccessories/scarf/Model1/DataQuality/ is missing a DataQuality object!"), 1u);
   ASSERT_NE(Attach(mesh, Accessory("9303", "mask", AP::face)), nullptr);
   EXPECT_EQ(WornIds(*mesh), (std::vector<std::string>{"9302", "9303"}));
+}
+
+TEST_F(ActorMeshAccessoriesTest, PrizePalsWearNothing) {
+  WriteData("hat", R"({"defaultBundleID":"Model1"})");
+  WriteQuality("hat", "model1", "Hat");
+  ActorMesh* mesh = Built();
+  auto palDef = std::make_shared<AvatarDef>();
+  palDef->defID = "151";
+  palDef->LoadLogic(R"({"isPrizePet":true})");
+  PetChartData::instance()->CacheDef(palDef);
+  auto pal = std::make_shared<PetInfo>(7);
+  pal->setDefID("151");
+  actor_->setInfo(pal);
+  EXPECT_EQ(Attach(mesh, Accessory("9351", "hat", AP::head)), nullptr);
+  EXPECT_TRUE(mesh->GetAllAttachedAccessories().empty());
+  EXPECT_EQ(mesh->transform()->childCount(), 1) << "no piece under the mesh beside the offset base";
 }
 
 TEST_F(ActorMeshAccessoriesTest, DistanceBandsShowAndHideAccessories) {
