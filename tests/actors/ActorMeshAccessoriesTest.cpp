@@ -284,6 +284,17 @@ TEST_F(ActorMeshAccessoriesTest, ACompleteSetScalesTheBodyAndReportsProgressForT
   EXPECT_EQ(mesh->ActiveAvatarAccessorySetDef(), nullptr);
   EXPECT_FLOAT_EQ(mesh->baseTransform()->localScale().y, 2.0f);
   EXPECT_EQ(Logged(request), 2u);
+  // A set that lists an accessory the catalogue lacks never completes.
+  auto broken = std::make_shared<AvatarAccessorySetDef>();
+  broken->defID = "8802";
+  broken->specialPropertyType = SpecialPropertyType::None;
+  broken->accessoryIDs = {"9503", "99999"};
+  AvatarAccessorySetChartData::instance()->CacheDef(broken);
+  auto lone = Accessory("9503", "scarf", AP::neck);
+  lone->belongsToSet = "8802";
+  Attach(mesh, lone, 3);
+  EXPECT_EQ(mesh->ActiveAvatarAccessorySetDef(), nullptr);
+  EXPECT_EQ(Logged(request), 2u);
 }
 
 TEST_F(ActorMeshAccessoriesTest, LowQualityRuleKeepsThreeAccessoriesByPriority) {
@@ -339,14 +350,19 @@ TEST_F(ActorMeshAccessoriesTest, FitsAreForMembersAndFeetLiftTheMover) {
   Transform* head = mesh->GetAccessoryAttachNodeTransform(ActorMeshAttachNode::Head_Accessory_Attach);
   ASSERT_EQ(head->childCount(), 1);
   EXPECT_EQ(head->GetChild(0)->name(), "Pivot A");
-  // A foot accessory lifts the mover by its height and drops it when it comes off.
-  Actor_Mover_World* mover = mesh->gameObject()->AddComponent<Actor_Mover_World>();
+  // Without a mover or the customizer's animator a foot accessory lifts nothing.
   auto boots = Accessory("9702", "boots", AP::feet);
   boots->LoadLogic(R"({"HeightOffset":0.25})");
-  mesh->Mover();  // first look-up after the mover exists
-  Attach(mesh, boots, 2);
-  EXPECT_FLOAT_EQ(mover->accessoryYoffset.y, 0.25f);
+  Attach(mesh, boots, 3);
+  t_->Frames(20);
+  EXPECT_FLOAT_EQ(mesh->transform()->localPosition().y, 0.0f);
   mesh->RemoveAttachedAccessory(mesh->GetAttachedAccessoryOnAttachPoint(AP::feet));
+  // In the world a foot accessory lifts the mover by its height and drops it when it comes off.
+  ActorMesh* walker = Built();
+  Actor_Mover_World* mover = walker->gameObject()->AddComponent<Actor_Mover_World>();
+  Attach(walker, boots, 2);
+  EXPECT_FLOAT_EQ(mover->accessoryYoffset.y, 0.25f);
+  walker->RemoveAttachedAccessory(walker->GetAttachedAccessoryOnAttachPoint(AP::feet));
   EXPECT_FLOAT_EQ(mover->accessoryYoffset.y, 0.0f);
 }
 
