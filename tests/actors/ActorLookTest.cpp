@@ -28,6 +28,8 @@
 #include "engine/Texture.h"
 #include "model/ClothingInfo.h"
 #include "model/PetInfo.h"
+#include "ui/framework/KVRTWindow.h"
+#include "ui/framework/KVRTWindowManager.h"
 
 namespace {
 
@@ -77,6 +79,18 @@ class ActorLookTest : public actortest::BuiltActorSession {
                         : std::string(object) == "Eyes" ? mesh->MeshSkinnedEyeObject()
                                                         : mesh->MeshSkinnedEyelashObject();
     return found->GetComponent<Engine::Renderer>()->materials().at(index);
+  }
+  // The switch effect "9901": a particle system playing 3 s.
+  void SwitchEffect() {
+    const std::string prefix = "assets/bundledassets/fx/avatarswitch/";
+    WriteBytes(*Def("android_fx_avatarswitch")->BundleCacheFilePath(),
+               EncodeBundle({{1, prefix + "switch.prefab", "",
+                              R"({"name":"Switch","components":[{"type":"Engine.ParticleSystem","fields":)"
+                              R"({"main":{"duration":3,"loop":false}}}]})"}}));
+    auto fx = std::make_shared<BundleIDDef>();
+    fx->defID = "9901";
+    fx->path = "/FX/AvatarSwitch/";
+    BundleIDChartData::instance()->CacheDef(fx);
   }
   void Colour(const std::string& b1, const std::string& b2, const std::string& eye, const std::string& eye2) {
     auto record = actor_->info();
@@ -286,15 +300,7 @@ TEST_F(ActorLookTest, ARecordChangedDuringABuildEndsShowingTheLatest) {
 }
 
 TEST_F(ActorLookTest, TheSwitchEffectFlashesShrinksWaitsAndGrowsBack) {
-  const std::string prefix = "assets/bundledassets/fx/avatarswitch/";
-  WriteBytes(*Def("android_fx_avatarswitch")->BundleCacheFilePath(),
-             EncodeBundle({{1, prefix + "switch.prefab", "",
-                            R"({"name":"Switch","components":[{"type":"Engine.ParticleSystem","fields":)"
-                            R"({"main":{"duration":3,"loop":false}}}]})"}}));
-  auto fx = std::make_shared<BundleIDDef>();
-  fx->defID = "9901";
-  fx->path = "/FX/AvatarSwitch/";
-  BundleIDChartData::instance()->CacheDef(fx);
+  SwitchEffect();
   ActorMesh* mesh = Built();
   actor_->fxSwitchBundleId = "9901";
   Engine::Transform* base = mesh->OffsetBase();
@@ -314,6 +320,38 @@ TEST_F(ActorLookTest, TheSwitchEffectFlashesShrinksWaitsAndGrowsBack) {
   ASSERT_TRUE(Frames([&] { return grow.IsFinished(); }));
   EXPECT_NEAR(base->localScale().x, 1.0f, 1e-3);
   ExpectColor(fur->GetColor("_ProbeColorAdd"), {0, 0, 0, 1});
+}
+
+TEST_F(ActorLookTest, AChangeOfRecordPlaysTheSwitchEffectUnlessTheRolePlayDenIsThere) {
+  SwitchEffect();
+  auto* windows = GameObject::Create("KVRTWindowManager")->AddComponent<KVRTWindowManager>();
+  windows->InitInternal();
+  struct Case {
+    const char* name;
+    bool den;
+    bool effect;
+  };
+  const Case cases[] = {{"switch", false, true}, {"role-play den", true, false}};
+  int32_t invId = 10;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ActorMesh* mesh = Built();
+    actor_->fxSwitchBundleId = "9901";
+    if (c.den) {
+      GameObject* den = GameObject::Create("UI_Window_RolePlayingDen");
+      KVRTWindowManager::AddWindow(den->AddComponent<KVRTWindow>());
+    }
+    auto next = std::make_shared<AvatarInfo>(++invId);
+    next->setDefID("150");
+    bool heard = false, sawEffect = false;
+    actor_->UpdateAvatarInfo(next, [&heard](ActorBase*) { heard = true; }, false);
+    ASSERT_TRUE(Frames([&] {
+      sawEffect = sawEffect || mesh->transform()->Find("Switch") != nullptr;
+      return heard;
+    })) << t_->log().Dump();
+    EXPECT_EQ(sawEffect, c.effect);
+    EXPECT_NEAR(mesh->OffsetBase()->localScale().x, 1.0f, 1e-3) << "grown back";
+  }
 }
 
 }  // namespace
