@@ -10,7 +10,7 @@
 
 namespace {
 
-const bool gRegistered = [] {
+const bool gLinkButtonsRegistered = [] {
   Engine::MessageHandlers::Register<UI_Btn_TermsOfUse>("OnClick", [](UI_Btn_TermsOfUse& b, const auto&) { b.OnClick(); });
   Engine::MessageHandlers::Register<UI_Btn_PrivacyPolicy>("OnClick",
                                                           [](UI_Btn_PrivacyPolicy& b, const auto&) { b.OnClick(); });
