@@ -83,6 +83,11 @@ void BM_StartToCoreLoaded(benchmark::State& state) {
   std::thread serving([&] { host.listen_after_bind(); });
   while (!host.is_running()) std::this_thread::yield();
   const fs::path data = fs::temp_directory_path() / ("kvrt-bench-start-" + std::to_string(port));
+  // The deciphered packaged manifest names every packaged bundle.
+  size_t packaged = 0;
+  for (const auto& entry : fs::directory_iterator(fs::path(KVRT_SAMPLE_PACKAGE_DIR) / "BundleCache_android"))
+    if (entry.path().extension() == ".bundle") ++packaged;
+  if (packaged == 0) std::abort();
   int frames = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -103,7 +108,7 @@ void BM_StartToCoreLoaded(benchmark::State& state) {
         rt.Frame();
         if (++frames > 1000000) std::abort();
       }
-      if (CoreBundleManager::streamingAssetsFileList().size() != 3) std::abort();
+      if (CoreBundleManager::streamingAssetsFileList().size() != packaged) std::abort();
     }
   }
   ClearClientStatics();
@@ -178,6 +183,7 @@ struct BenchBundles {
       const std::string id = "android_many_" + Name(i);
       Exec(db, ("INSERT INTO ManifestChart VALUES ('" + id + "','','" + id + ",Many_" + Name(i) + ",h1,16384')").c_str());
     }
+    Exec(db, "CREATE INDEX ManifestChart_defId ON ManifestChart (defId)");  // as the chart tool makes them
     Exec(db, "COMMIT");
     sqlite3_close(db);
     session.PlaceCharts();
@@ -248,12 +254,14 @@ void BM_BareFileRead(benchmark::State& state) {
 }
 BENCHMARK(BM_BareFileRead)->Unit(benchmark::kMillisecond);
 
-// Runs frames until `heard` handlers have been called and no bundle is open.
-void RunUntilHeard(Engine::Runtime& rt, const int& heard, int expected) {
-  for (int frames = 0; heard < expected || !Engine::AssetBundle::GetAllLoadedAssetBundles().empty(); ++frames) {
+// Runs frames until `heard` handlers have been called and no bundle is open; answers the frames run.
+int RunUntilHeard(Engine::Runtime& rt, const int& heard, int expected) {
+  int frames = 0;
+  for (; heard < expected || !Engine::AssetBundle::GetAllLoadedAssetBundles().empty(); ++frames) {
     if (frames > 100000) std::abort();
     rt.RunFrames(1);
   }
+  return frames;
 }
 
 // The handler lets go of the asset at once, as the game's callers that copy what they need do.
@@ -266,35 +274,39 @@ void TakeText(Engine::TextAsset* text, int& heard) {
 void BM_CoreBundleManager_LoadBundledAsset(benchmark::State& state) {
   BenchBundles& b = Bundles();
   Engine::Runtime& rt = Engine::Runtime::Current();
+  int64_t frames = 0;
   for (auto _ : state) {
     int heard = 0;
     for (const std::string& path : b.manyPaths)
       GCR::instance()->StartCoroutine(b.manager->LoadBundledAsset<Engine::TextAsset>(
           path, [&heard](Engine::TextAsset* text) { TakeText(text, heard); }, BundleLoadType::LoadAsset,
           BundleQueue::Default, AssetQualityLevel::None));
-    RunUntilHeard(rt, heard, kManyBundles);  // each bundle closes at the end of its frame
+    frames += RunUntilHeard(rt, heard, kManyBundles);  // each bundle closes at the end of its frame
   }
   state.SetItemsProcessed(state.iterations() * kManyBundles);
+  state.counters["frames"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_CoreBundleManager_LoadBundledAsset)->Unit(benchmark::kMillisecond);
 
 void BM_CoreBundleManager2_LoadBundledAsset(benchmark::State& state) {
   BenchBundles& b = Bundles();
   Engine::Runtime& rt = Engine::Runtime::Current();
+  int64_t frames = 0;
   for (auto _ : state) {
     int heard = 0;
     for (const std::string& path : b.manyPaths)
       CoreBundleManager2::LoadBundledAsset<Engine::TextAsset>(
           path, nullptr, [&heard](Engine::TextAsset* text) { TakeText(text, heard); }, AssetQualityLevel::Low);
-    for (int frames = 0; heard < kManyBundles; ++frames) {
-      if (frames > 100000) std::abort();
+    for (int run = 0; heard < kManyBundles; ++run, ++frames) {
+      if (run > 100000) std::abort();
       rt.RunFrames(1);
     }
     // Every entry unloaded, as the first manager's end-of-frame closes do.
     CoreBundleManager2::ForceUnloadAllAssetBundles();
-    RunUntilHeard(rt, heard, kManyBundles);
+    frames += RunUntilHeard(rt, heard, kManyBundles);
   }
   state.SetItemsProcessed(state.iterations() * kManyBundles);
+  state.counters["frames"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_CoreBundleManager2_LoadBundledAsset)->Unit(benchmark::kMillisecond);
 

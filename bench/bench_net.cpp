@@ -103,7 +103,18 @@ struct Net {
   NetworkManager* network = nullptr;
 };
 
-// Replies of three fields whose codes cycle through `codes`.
+// `count` replies cycling through `forms` (each a whole reply, element 0 the code); every reply
+// is its own copy of its form.
+std::vector<FieldsPtr> Replies(const std::vector<Xt::XtRouter::Fields>& forms, int count) {
+  std::vector<FieldsPtr> out;
+  out.reserve(static_cast<size_t>(count));
+  for (int i = 0; i < count; ++i)
+    out.push_back(std::make_shared<const Xt::XtRouter::Fields>(forms[static_cast<size_t>(i) % forms.size()]));
+  return out;
+}
+
+// Replies of three fields whose codes cycle through `codes` (the baseline's input and the held
+// replies, which are never parsed).
 std::vector<FieldsPtr> Replies(const std::vector<std::string>& codes, int count) {
   std::vector<FieldsPtr> out;
   out.reserve(static_cast<size_t>(count));
@@ -125,14 +136,24 @@ void Report(benchmark::State& state, int64_t before, int perIteration) {
   ReportAllocations(state, BenchSupport::AllocationCount() - before, perIteration);
 }
 
-// Typed placeholder routes: the base payload is built (sender slot read) and handed on.
-const std::vector<std::string> kTyped{"ab", "ac", "ag", "ii", "bd", "el", "dsi", "tu"};
-// Raw routes.
-const std::vector<std::string> kRaw{"ms", "mm", "ml", "mgs", "zl", "zs", "jl", "tnl"};
+// Well-formed replies of typed routes with short payloads: a refused avatar buy, a buddy
+// removed, an empty note list, a refused den shop listing, a refused trade item change, a trade
+// ready accepted, a refused rate-limit status, a den shop name.
+const std::vector<Xt::XtRouter::Fields> kTyped{
+    {"ab", "12", "0"},  {"bd", "12", "friend1"},   {"el", "12", "0"},  {"dsi", "12", "0"},
+    {"tu", "12", "0", "0", "1501"}, {"tra", "12", "1"}, {"rls", "12", "0"}, {"dsn", "12", "1", "Den shop"}};
+// Well-formed replies of raw routes: a mini-game start, message and leave, a microgame of no
+// window, an empty user-variable list, a user variable without a def, an empty hunt list, the
+// trader of the day.
+const std::vector<Xt::XtRouter::Fields> kRaw{
+    {"ms", "12", "5"},      {"mm", "12", "5", "state"}, {"ml", "12", "5"}, {"mgs", "12", "10001"},
+    {"zl", "12", "0"},      {"zs", "12", "500", "7"},   {"jl", "12"},      {"tnl", "12", "1", "900", "901"}};
+const std::vector<std::string> kTypedCodes{"ab", "bd", "el", "dsi", "tu", "tra", "rls", "dsn"};
 
-void RouteAll(benchmark::State& state, const std::vector<std::string>& codes) {
+void RouteAll(benchmark::State& state, const std::vector<Xt::XtRouter::Fields>& forms) {
   Net net;
-  const auto replies = Replies(codes, kReplies);
+  const auto replies = Replies(forms, kReplies);
+  // Every form must be taken by its route: a reply its route cannot read fails the run.
   for (const auto& r : replies) Xt::XtRouter::OnStringMessage(r);
   const int64_t before = BenchSupport::AllocationCount();
   for (auto _ : state)
@@ -152,8 +173,8 @@ void Count(const FieldsPtr& f) { gCalls += static_cast<int64_t>(f->size()); }
 
 void BM_BaselineMapFindAndCall(benchmark::State& state) {
   std::unordered_map<std::string, void (*)(const FieldsPtr&)> table;
-  for (const auto& c : kTyped) table[c] = &Count;
-  const auto replies = Replies(kTyped, kReplies);
+  for (const auto& c : kTypedCodes) table[c] = &Count;
+  const auto replies = Replies(kTypedCodes, kReplies);
   const int64_t before = BenchSupport::AllocationCount();
   for (auto _ : state)
     for (const auto& r : replies) {

@@ -24,8 +24,16 @@ with the source suffix dropped. The kind comes from the file name:
                        "loadFrames", "loadFails", "refuseLoad"}
     NAME.mixer.json    audio mixer: {"groups": [names], "output": group name,
                        "parameters": {name: number}, "snapshots": {name: {parameter: number}}}
+    NAME.shader.json   shader: {"name", "renderQueue", "maximumLOD", "keywords", "properties": [{"name",
+                       "type", "default", "texture"}], "raster": {...}}
+    NAME.mat.json      material: {"shader": name, "renderQueue", "keywords", "floats", "colors",
+                       "vectors", "textures": {property: {"asset": name}}}
+    NAME.controller.json  animator controller (its bundle form)
+    NAME.playable.json    timeline (its bundle form)
+    NAME.navmesh.json  navigation source: {"vertices", "triangles" (flat lists), "areas", "settings"}
     anything else      text asset (its bytes as they are)
-Scenes make a level bundle, which holds nothing else. Records are written sorted by name, the
+Scenes make a level bundle, which holds them and the assets they use (at most one navigation
+source). Records are written sorted by name, the
 --main file first (the bundle's first asset is the one a loader takes).
 """
 import argparse
@@ -39,7 +47,7 @@ MAGIC = b"KVBUNDLE"
 VERSION = 1
 LEVEL_FLAG = 1
 KINDS = {"template": 1, "scene": 2, "texture": 3, "sprite": 4, "mesh": 5, "text": 6, "data": 7, "clip": 8,
-         "mixer": 9}
+         "mixer": 9, "shader": 10, "material": 11, "controller": 12, "timeline": 13, "navigation": 14}
 KIND_NAMES = {v: k for k, v in KINDS.items()}
 SUFFIXES = [  # (source suffix, kind, suffix of the record name)
     (".prefab.json", "template", ".prefab"),
@@ -49,6 +57,11 @@ SUFFIXES = [  # (source suffix, kind, suffix of the record name)
     (".asset.json", "data", ".asset"),
     (".clip.json", "clip", ".clip"),
     (".mixer.json", "mixer", ".mixer"),
+    (".shader.json", "shader", ".shader"),
+    (".mat.json", "material", ".mat"),
+    (".controller.json", "controller", ".controller"),
+    (".playable.json", "timeline", ".playable"),
+    (".navmesh.json", "navigation", ".navmesh"),
     (".png", "texture", ".png"),
     (".jpg", "texture", ".jpg"),
     (".jpeg", "texture", ".jpeg"),
@@ -86,7 +99,7 @@ def record_for(source_dir, rel, prefix):
     kind, name, stem = classify(rel)
     full = prefix + name
     meta, blob = {}, b""
-    if kind in ("template", "mesh", "mixer"):
+    if kind in ("template", "mesh", "mixer", "shader", "material", "controller", "timeline", "navigation"):
         blob = compact(read_json(path))
     elif kind == "clip":
         meta = read_json(path)
@@ -150,8 +163,8 @@ def build(source_dir, prefix, main=None):
     main_name = record_for(source_dir, main, prefix)["name"] if main else None
     records.sort(key=lambda r: (r["name"] != main_name, r["name"]))
     scenes = sum(1 for r in records if r["kind"] == KINDS["scene"])
-    if scenes and scenes != len(records):
-        raise BundleError("a level bundle holds scenes only")
+    if sum(1 for r in records if r["kind"] == KINDS["navigation"]) > 1:
+        raise BundleError("a bundle holds at most one navigation source")
     textures = {r["name"] for r in records if r["kind"] == KINDS["texture"]}
     for r in records:
         if r["kind"] == KINDS["sprite"] and json.loads(r["meta"])["texture"] not in textures:

@@ -18,6 +18,19 @@ else
 fi
 mkdir -p "$data"
 args=("$@")
+# An input script may bring the stored settings of the device it plays on (a saved account):
+# "<script>.settings.json" beside "<script>.txt" seeds a fresh data folder, and the run stays
+# offline on the fake server.
+for ((i = 0; i + 1 < ${#args[@]}; i++)); do
+  if [[ ${args[i]} == --input ]]; then
+    seed=${args[i + 1]%.txt}.settings.json
+    if [[ -n $fresh && -f $seed ]]; then
+      mkdir -p "$data/persistent"
+      cp "$seed" "$data/persistent/settings.json"
+      args+=(--set offlineOnly=true --seconds 20)
+    fi
+  fi
+done
 ((${#args[@]})) || args=(--frames 600)
 
 port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1]); s.close()')

@@ -2,6 +2,7 @@
 // An actor's body, least form: the behaviour that marks the objects of an avatar's or pet's body,
 // and the accessories attached to it, by the inventory id of the record each was made from.
 // Taking one off removes it, refreshes the attachments (counted) and destroys the attachment.
+// Whether the body and its accessories have finished building (set by the builder).
 #include <algorithm>
 #include <cstdint>
 #include <vector>
@@ -25,6 +26,7 @@ class ActorMesh : public SceneBehaviour {
   }
   std::vector<int32_t> attachedInvIds;
   int attachmentRefreshes = 0;
-  // True once the actor's accessories are built.
+  // True once the actor's body is built, and once its accessories are.
+  bool finishedBuilding = false;
   bool finishedBuildingAccessories = false;
 };

@@ -1,6 +1,7 @@
 #include "actors/Avatar_Local.h"
 
 #include "engine/GameObject.h"
+#include "engine/Transform.h"
 
 void Avatar_Local::Awake() { instance_ = this; }
 
@@ -21,4 +22,12 @@ Actor_Mover_World* Avatar_Local::Mover() {
 void Avatar_Local::HideEmote() {
   emoteShown = false;
   activeEmote.clear();
+}
+
+void Avatar_Local::Teleport(const Engine::Transform& point, const Engine::Transform* destination, bool usePointRotation) {
+  if (usePointRotation)
+    transform()->SetPositionAndRotation(point.position(), point.rotation());
+  else
+    transform()->SetPosition(point.position());
+  if (destination) teleportDestinations.push_back(destination->position());
 }

@@ -2,6 +2,8 @@
 // The local player's avatar, least form: its static instance (none until it exists), the speed
 // of its mover, its mover (made on first use), the emote shown over it, the destruction a level
 // change asks for, and the navigation, chat lines and actions asked of it, recorded in order.
+// A teleport puts the avatar at the point (turned as the point when asked) and records the
+// destination it is to walk to.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -11,9 +13,13 @@
 
 #include "actors/Actor_Mover_World.h"
 #include "engine/Behaviour.h"
+#include "engine/Math.h"
 #include "engine/Object.h"
 
 class ActorMesh;
+namespace Engine {
+class Transform;
+}
 
 class Avatar_Local : public Engine::Behaviour {
   KVRT_TYPE(Avatar_Local, Engine::Behaviour, "Avatar_Local")
@@ -38,6 +44,13 @@ class Avatar_Local : public Engine::Behaviour {
   ActorMesh* activePetMeshSecondary = nullptr;
 
   Actor_Mover_World* Mover();
+  // Puts the avatar at `point`, taking its rotation when `usePointRotation`; with a destination
+  // the avatar is to walk there (recorded in `teleportDestinations`).
+  void Teleport(const Engine::Transform& point, const Engine::Transform* destination, bool usePointRotation);
+  std::vector<Engine::Vector3> teleportDestinations;
+  // Walks to a point (recorded).
+  void NavigateToPos(Engine::Vector3 position) { navigations.push_back(position); }
+  std::vector<Engine::Vector3> navigations;
   // Hides the emote shown over the avatar and clears the active emote of its appearance record
   // (held here until the avatar draws a record).
   void HideEmote();

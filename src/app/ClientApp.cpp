@@ -21,6 +21,7 @@
 #include "core/PlatformManager.h"
 #include "core/SplashCore.h"
 #include "core/TarDownloaderCore.h"
+#include "core/audio/CoreAudioSource.h"
 #include "core/audio/KVRTAudioManager.h"
 #include "core/messaging/CoreEventID.h"
 #include "core/messaging/CoreMessageManager.h"
@@ -37,6 +38,7 @@
 #include "net/connection/RealServerManager.h"
 #include "data/ChartEnvironment.h"
 #include "engine/BuildSettings.h"
+#include "engine/Audio.h"
 #include "engine/GameObject.h"
 #include "engine/Graphics.h"
 #include "engine/InputScript.h"
@@ -58,6 +60,7 @@
 #include "ui/input/KeyboardManager.h"
 #include "ui/input/TouchManager.h"
 #include "util/core/CoreSharedUtils.h"
+#include "world/RoomManager.h"
 #include "world/RoomManagerHooks.h"
 
 namespace {
@@ -90,6 +93,21 @@ Engine::Ref<ChartDataManager>& ChartDataManagerTemplate() {
   if (!slot) {
     Template(slot, "ChartDataManager");
     slot->PlaceChartTemplates();
+  }
+  return slot;
+}
+
+// The audio manager's template carries the shared source of interface sounds as a child, left
+// inactive: the manager routes it to the interface group and activates it when it starts.
+Engine::Ref<KVRTAudioManager>& AudioManagerTemplate() {
+  static Engine::Ref<KVRTAudioManager> slot;
+  if (!slot) {
+    Template(slot, "KVRTAudioManager");
+    Engine::GameObject* source = Engine::GameObject::Create("DefaultAudioSource");
+    source->transform()->SetParent(slot->transform(), false);
+    source->SetActive(false);
+    source->AddComponent<Engine::AudioSource>();  // the settings the source's voices copy
+    slot->defaultAudioSource = source->AddComponent<CoreAudioSource>();
   }
   return slot;
 }
@@ -263,14 +281,15 @@ void RegisterClientScenes() {
     static Engine::Ref<ObjectCacheManager> objectCache;
     core->bundleManager = Template(bundles, "BundleManager");
     core->objectCacheManager = Template(objectCache, "ObjectCacheManager");
-    static Engine::Ref<KVRTAudioManager> audio;
-    core->audioManager = Template(audio, "KVRTAudioManager");
+    core->audioManager = AudioManagerTemplate();
     static Engine::Ref<CameraManager> camera;
     core->cameraManager = Template(camera, "CameraManager");
     static Engine::Ref<TouchManager> touch;
     core->touchManager = Template(touch, "TouchManager");
     static Engine::Ref<KeyboardManager> keyboard;
     core->keyboardManager = Template(keyboard, "KeyboardManager");
+    static Engine::Ref<RoomManager> rooms;
+    core->RoomManager = Template(rooms, "RoomManager");
     static Engine::Ref<NetworkManager> network;
     static Engine::Ref<RealServerManager> realServer;
     static Engine::Ref<FakeServerManager> fakeServer;

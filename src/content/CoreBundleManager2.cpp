@@ -384,7 +384,10 @@ void CoreBundleManager2::LoadLocalBundledAsset(LoadRequest& r) {
   }
   r.entry->state = State::Loading;
   if (!r.handler && r.loadType != BundleLoadType::GlobalAsset) {
+    // Nothing is loaded for no one: the entry fails rather than stay Loading, so a later
+    // request for the bundle starts over instead of waiting.
     Dbg::LogError("Null result parameter for when loading " + r.bundleId + " as type " + ToString(r.loadType));
+    r.entry->state = State::FailedToLoad;
     return;
   }
   // Source folders exist only in tool runs: nothing loads here. The entry is failed and the
@@ -418,14 +421,16 @@ Engine::Routine CoreBundleManager2::InternalDownloadBundleRoutine(std::shared_pt
 
 Engine::Routine CoreBundleManager2::LoadAssetBundleAsync(std::shared_ptr<ManifestDef> def, BundleLoadType /*loadType*/,
                                                          std::function<void(Engine::AssetBundle*)> handler) {
-  if (!def->IsCachedInAnyWay()) {
+  // The local path exists exactly when the bundle is on disk in any way; each retry looks again.
+  std::optional<std::string> file = def->BundleLocalFilePath();
+  if (!file) {
     LogThroughManager("Attempted to load asset bundle " + def->defID + " that isn't on disk");
     if (handler) handler(nullptr);
     co_return;
   }
   Engine::AssetBundle* bundle = nullptr;
   for (int attempt = 1;; ++attempt) {
-    const std::optional<std::string> file = def->BundleLocalFilePath();
+    if (attempt > 1) file = def->BundleLocalFilePath();
     if (file) {
       const auto open = Engine::AssetBundle::LoadFromFileAsync(*file);
       while (!open->isDone()) co_yield nullptr;

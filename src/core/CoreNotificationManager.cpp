@@ -191,3 +191,27 @@ void NotificationManager::ClearAndScheduleAllLocalNotifications() {
     return true;
   }));
 }
+
+void CoreNotificationManager::SendNotification(int32_t id, DateTime fireDate, std::string title, std::string message,
+                                               bool sound, bool vibrate, bool lights, std::string bigIcon) {
+  Hold({id, fireDate, 0, std::move(title), std::move(message), sound, vibrate, lights, std::move(bigIcon)});
+}
+
+void CoreNotificationManager::SendRepeatingNotification(int32_t id, DateTime fireDate, int64_t repeatSeconds,
+                                                        std::string title, std::string message, bool sound,
+                                                        bool vibrate, bool lights) {
+  Hold({id, fireDate, repeatSeconds, std::move(title), std::move(message), sound, vibrate, lights, {}});
+}
+
+void CoreNotificationManager::CancelNotification(int32_t identifier) {
+  std::erase_if(device_.notifications, [identifier](const DeviceNotification& n) { return n.id == identifier; });
+}
+
+void CoreNotificationManager::Hold(DeviceNotification notification) {
+  for (DeviceNotification& held : device_.notifications)
+    if (held.id == notification.id) {
+      held = std::move(notification);
+      return;
+    }
+  device_.notifications.push_back(std::move(notification));
+}

@@ -1,7 +1,10 @@
 #pragma once
 // Local notifications worked out from the notification chart: which apply now, when each fires
 // (shifted into the allowed local hours, at most one a day, the more important kept), with the
-// player's name in the text. The device calls are empty; the last computed list is readable.
+// player's name in the text; the last computed list is readable. The computation hands nothing
+// to a device. The device calls are recorded instead: `device()` is what a device's
+// local-notification service would hold now (sent ones by id, with time, repeat and texts; a
+// send under a held id replaces it; cancels remove).
 // `NotificationManager` adds the parent e-mail gate (`notificationEmailDomain`).
 #include <cstdint>
 #include <memory>
@@ -60,10 +63,30 @@ class CoreNotificationManager : public CoreManagerBase<CoreNotificationManager> 
   // Reads "r,g,b,a" into `out`; false (out untouched) for fewer than four parts or a non-byte.
   static bool ParseColour(const std::string& text, Colour32& out);
 
-  // Device operations: nothing to post to here.
-  void CancelAllNotifications() {}
-  void RegisterForNotifications() {}
-  void ClearAllLocalNotifications() {}
+  // A notification as a device would hold it; `repeatSeconds` is 0 for a one-time one.
+  struct DeviceNotification {
+    int32_t id = 0;
+    DateTime fireDate;
+    int64_t repeatSeconds = 0;
+    std::string title, message;
+    bool sound = false, vibrate = false, lights = false;
+    std::string bigIcon;  // empty for the repeating kind, which has none
+  };
+  struct DeviceRecord {
+    std::vector<DeviceNotification> notifications;  // in the order first sent
+    bool registered = false;
+  };
+
+  // Device operations, recorded in `device()`.
+  void SendNotification(int32_t id, DateTime fireDate, std::string title, std::string message, bool sound,
+                        bool vibrate, bool lights, std::string bigIcon);
+  void SendRepeatingNotification(int32_t id, DateTime fireDate, int64_t repeatSeconds, std::string title,
+                                 std::string message, bool sound, bool vibrate, bool lights);
+  void CancelNotification(int32_t identifier);
+  void CancelAllNotifications() { device_.notifications.clear(); }
+  void RegisterForNotifications() { device_.registered = true; }
+  void ClearAllLocalNotifications() { device_.notifications.clear(); }
+  const DeviceRecord& device() const { return device_; }
 
  protected:
   // The chart walk of the core form; `extraRule` may drop a def by id.
@@ -75,7 +98,10 @@ class CoreNotificationManager : public CoreManagerBase<CoreNotificationManager> 
   std::optional<DateTime> FireDateOf(const NotificationDef& def, const CalendarDef& calendar, DateTime nowUtc,
                                      int64_t currentTicks) const;
 
+  void Hold(DeviceNotification notification);
+
   std::vector<KVNotification> scheduled_;
+  DeviceRecord device_;
 };
 
 class NotificationManager : public CoreNotificationManager {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Math.h"
+#include "engine/MemberTableBuilder.h"
 
 namespace Engine {
 
@@ -88,6 +89,49 @@ void AnimationCurve::SetKeys(std::vector<Keyframe> keys) {
   keys.erase(std::unique(keys.begin(), keys.end(), [](const Keyframe& a, const Keyframe& b) { return a.time == b.time; }),
              keys.end());
   keys_ = std::move(keys);
+}
+
+MemberTable Keyframe::MakeMemberTable() {
+  return MemberTableBuilder<Keyframe>("Engine.Keyframe")
+      .Field("time", &Keyframe::time)
+      .Field("value", &Keyframe::value)
+      .Field("inTangent", &Keyframe::inTangent)
+      .Field("outTangent", &Keyframe::outTangent)
+      .Field("inWeight", &Keyframe::inWeight)
+      .Field("outWeight", &Keyframe::outWeight)
+      .Field("weightedMode", &Keyframe::weightedMode)
+      .Build();
+}
+
+MemberTable AnimationCurve::MakeMemberTable() {
+  return MemberTableBuilder<AnimationCurve>("Engine.AnimationCurve")
+      .Field("keys", &AnimationCurve::keys_)
+      .Field("preWrapMode", &AnimationCurve::preWrapMode)
+      .Field("postWrapMode", &AnimationCurve::postWrapMode)
+      .ReadCheck(&AnimationCurve::CheckRead)
+      .Build();
+}
+
+bool AnimationCurve::CheckRead(void* object, std::string& error) {
+  auto& curve = *static_cast<AnimationCurve*>(object);
+  for (size_t i = 0; i < curve.keys_.size(); ++i) {
+    const int mode = static_cast<int>(curve.keys_[i].weightedMode);
+    if (mode < 0 || mode > 3) {
+      error = "key " + std::to_string(i) + ": weighted mode " + std::to_string(mode) + " is not 0..3";
+      return false;
+    }
+  }
+  for (const WrapMode w : {curve.preWrapMode, curve.postWrapMode}) {
+    const int mode = static_cast<int>(w);
+    if (mode != 0 && mode != 1 && mode != 2 && mode != 4 && mode != 8) {
+      error = "wrap mode " + std::to_string(mode) + " is not 0, 1, 2, 4 or 8";
+      return false;
+    }
+  }
+  std::vector<Keyframe> keys = std::move(curve.keys_);
+  const bool valid = ValidateKeys(keys, error);
+  curve.SetKeys(std::move(keys));
+  return valid;
 }
 
 int AnimationCurve::AddKey(float time, float value) { return AddKey(Keyframe(time, value)); }

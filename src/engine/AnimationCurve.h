@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/MemberTable.h"
+
 namespace Engine {
 
 enum class WeightedMode { None = 0, In = 1, Out = 2, Both = 3 };
@@ -23,6 +25,7 @@ struct Keyframe {
   Keyframe(float t, float v, float in = 0, float out = 0) : time(t), value(v), inTangent(in), outTangent(out) {}
   Keyframe(float t, float v, float in, float out, float inW, float outW)
       : time(t), value(v), inTangent(in), outTangent(out), inWeight(inW), outWeight(outW), weightedMode(WeightedMode::Both) {}
+  KVRT_MEMBERS(Keyframe)
 };
 
 class AnimationCurve {
@@ -58,7 +61,12 @@ class AnimationCurve {
   WrapMode preWrapMode = WrapMode::Clamp;
   WrapMode postWrapMode = WrapMode::Clamp;
 
+  // Read from content ("keys", "preWrapMode", "postWrapMode"): a read is refused when a key is
+  // NaN, a weighted mode is not 0..3 or a wrap mode not 0, 1, 2, 4 or 8; the keys are sorted.
+  KVRT_MEMBERS(AnimationCurve)
+
  private:
+  static bool CheckRead(void* object, std::string& error);
   float EvaluateInside(float time) const;
   std::vector<Keyframe> keys_;
 };

@@ -133,7 +133,8 @@ float ComputeLength(Layer::State& s);
 
 Animator::Animator() { SetFrameEvents(0); }
 Animator::Animator(const Animator& other)
-    : Behaviour(other), speed(other.speed), updateMode(other.updateMode), controller_(other.controller_) {
+    : Behaviour(other), speed(other.speed), updateMode(other.updateMode), controller_(other.controller_),
+      controllerAsset_(other.controllerAsset_) {
   SetFrameEvents(0);
 }
 Animator::~Animator() { EnabledList<Animator>::Remove(this); }

@@ -28,8 +28,11 @@
 
 #include "engine/AnimatorController.h"
 #include "engine/Behaviour.h"
+#include "engine/MemberTable.h"
 
 namespace Engine {
+
+class AnimatorControllerAsset;
 
 namespace detail {
 struct AnimatorRuntime;
@@ -75,6 +78,9 @@ class Animator final : public Behaviour {
   const std::shared_ptr<RuntimeAnimatorController>& runtimeAnimatorController() const { return controller_; }
   void SetRuntimeAnimatorController(std::shared_ptr<RuntimeAnimatorController> controller);
   bool isInitialized() const { return runtime_ != nullptr; }
+  // The controller asset a bundle names (its controller is the one run).
+  Ref<AnimatorControllerAsset> controllerAsset() const { return controllerAsset_; }
+  void SetControllerAsset(Ref<AnimatorControllerAsset> asset);
 
   float speed = 1;
   AnimatorUpdateMode updateMode = AnimatorUpdateMode::Normal;
@@ -133,6 +139,7 @@ class Animator final : public Behaviour {
 
   // Enabled animators on active objects, in the order they were enabled.
   static const std::vector<Animator*>& All();
+  KVRT_MEMBERS(Animator)
 
  protected:
   void OnEnable() override;
@@ -148,6 +155,7 @@ class Animator final : public Behaviour {
   int ParameterIndex(int hash, AnimatorControllerParameterType type, std::string_view nameForLog) const;
 
   std::shared_ptr<RuntimeAnimatorController> controller_;
+  Ref<AnimatorControllerAsset> controllerAsset_;
   std::unique_ptr<detail::AnimatorRuntime> runtime_;
   uint64_t builds_ = 0;  // counts runtimes made and dropped: a new one may reuse the old address
 };

@@ -2,15 +2,19 @@
 
 #include "engine/Audio.h"
 #include "engine/AudioMixer.h"
+#include "engine/BundleAssets.h"
 #include "engine/BundleFile.h"
 #include "engine/BundleRecordReader.h"
 #include "engine/DataAsset.h"
 #include "engine/GameObject.h"
+#include "engine/Material.h"
 #include "engine/Mesh.h"
+#include "engine/NavMesh.h"
 #include "engine/Resources.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
+#include "engine/Shader.h"
 #include "engine/Sprite.h"
 #include "engine/TextAsset.h"
 #include "engine/Texture2D.h"
@@ -71,10 +75,16 @@ AssetBundle* AssetBundle::Adopt(std::string_view label, std::shared_ptr<const Bu
       return nullptr;
     }
   AssetBundle* bundle = Asset::Make<AssetBundle>(std::string(label), contents);
+  size_t navigation = contents->records.size();
+  for (size_t i = 0; i < contents->records.size(); ++i)
+    if (contents->records[i].kind == BundleAssetKind::NavigationSource) navigation = i;
   for (size_t i = 0; i < contents->records.size(); ++i) {
     const BundleRecord& r = contents->records[i];
     if (r.kind != BundleAssetKind::Scene) continue;
-    SceneManager::RegisterScene(r.scene, [contents, i, self = Ref<AssetBundle>(bundle)](Scene&) {
+    SceneManager::RegisterScene(r.scene, [contents, i, navigation, self = Ref<AssetBundle>(bundle)](Scene&) {
+      // The level's navigation mesh stands before its objects wake (agents find it on enable).
+      if (AssetBundle* b = self.get(); b && navigation < contents->records.size())
+        if (auto* source = dynamic_cast<NavMeshSourceAsset*>(b->Make(navigation))) NavMesh::Load(source->source);
       BundleRecordReader::BuildScene(contents->records[i], [self](std::string_view name) -> Object* {
         AssetBundle* b = self.get();
         return b ? b->LoadAsset(name) : nullptr;
@@ -82,6 +92,9 @@ AssetBundle* AssetBundle::Adopt(std::string_view label, std::shared_ptr<const Bu
     });
     bundle->loaded_->scenes.push_back(r.scene);
   }
+  // Shaders answer Shader::Find while their bundle is open.
+  for (size_t i = 0; i < contents->records.size(); ++i)
+    if (contents->records[i].kind == BundleAssetKind::Shader) bundle->Make(i);
   return bundle;
 }
 
@@ -123,7 +136,8 @@ std::vector<std::string> AssetBundle::GetAllAssetNames() const {
 std::vector<std::string> AssetBundle::GetAllScenePaths() const {
   std::vector<std::string> out;
   if (!contents_->levels) return out;
-  for (const BundleRecord& r : contents_->records) out.push_back(r.name);
+  for (const BundleRecord& r : contents_->records)
+    if (r.kind == BundleAssetKind::Scene) out.push_back(r.name);
   return out;
 }
 
@@ -241,6 +255,23 @@ Object* AssetBundle::MakeRecord(size_t index) {
       break;
     case BundleAssetKind::AudioMixer:
       made = BundleRecordReader::MakeAudioMixer(r, objectName, error);
+      break;
+    case BundleAssetKind::Shader:
+      made = BundleRecordReader::MakeShader(r, objectName, error);
+      break;
+    case BundleAssetKind::Material:
+      made = BundleRecordReader::MakeMaterial(r, objectName, [this](std::string_view name) { return LoadAsset(name); },
+                                              error);
+      break;
+    case BundleAssetKind::AnimatorController:
+      made = BundleRecordReader::MakeAnimatorController(r, objectName, error);
+      break;
+    case BundleAssetKind::Timeline:
+      made = BundleRecordReader::MakeTimeline(r, objectName, [this](std::string_view name) { return LoadAsset(name); },
+                                              error);
+      break;
+    case BundleAssetKind::NavigationSource:
+      made = BundleRecordReader::MakeNavigationSource(r, objectName, error);
       break;
   }
   if (!error.empty()) Debug::LogError("AssetBundle: '" + r.name + "': " + error);

@@ -1,7 +1,7 @@
 #pragma once
 // Bundle files: versioned, checksummed files of named assets (object templates, level scenes,
-// textures, sprites, meshes, text, data assets, audio clips and mixers), written by scripts/make_bundle.py and read
-// here; docs/bundles.md gives the format. Data only: a record names a type the program registered
+// textures, sprites, meshes, text, data assets, audio clips and mixers, shaders, materials, animator
+// controllers, timelines, navigation sources), written by scripts/make_bundle.py and read here; docs/bundles.md gives the format. Data only: a record names a type the program registered
 // (engine/BundleTypes.h) and the values of its fields, never code.
 //
 // Opening reads and checks the whole file (magic, version, lengths, names, CRC-32): a file that
@@ -10,8 +10,10 @@
 // file's order. An asset is made on its first load and kept by the bundle: later loads answer the
 // same object while it lives. Unload(false) closes the bundle and leaves the made assets to their
 // users (the asset store owns them, templates stay in the template store); Unload(true) destroys
-// them as well. A level bundle holds only scenes: while it is open each scene can be loaded by its
-// name through SceneManager; scenes already loaded stay when it closes.
+// them as well. A level bundle holds scenes and the assets they use (at most one navigation
+// source, built into the navigation mesh when one of its scenes loads): while it is open each
+// scene can be loaded by its name through SceneManager; scenes already loaded stay when it
+// closes. The shaders of a bundle are made when it opens, so Shader::Find answers them.
 // An open bundle is an asset (Asset::All, FindAssetsOfType<AssetBundle>); closing destroys it, so
 // a Ref<AssetBundle> reads none afterwards.
 // Threads: main thread only; LoadFromFileAsync reads and checks the file on the thread pool.
@@ -43,6 +45,11 @@ enum class BundleAssetKind : uint8_t {
   Data = 7,      // a registered data asset type with its fields (DataAsset)
   AudioClip = 8, // a clip's length and data-load settings (AudioClip)
   AudioMixer = 9,  // groups, exposed parameters and snapshots (AudioMixer)
+  Shader = 10,   // properties, keywords, queue and raster settings (Shader; made when the bundle opens)
+  Material = 11, // a shader by name with property values (Material)
+  AnimatorController = 12,  // a controller's bundle form (AnimatorControllerAsset)
+  Timeline = 13,            // a timeline's bundle form (PlayableAsset)
+  NavigationSource = 14,    // walkable triangles of a level (NavMeshSourceAsset; built when a scene loads)
 };
 
 class AssetBundle final : public Asset {

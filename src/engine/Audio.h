@@ -71,6 +71,7 @@ struct AudioSpatialSettings {
   float dopplerLevel = 1;
   float spread = 0;
   AudioRolloffMode rolloffMode = AudioRolloffMode::Logarithmic;
+  KVRT_MEMBERS(AudioSpatialSettings)
 };
 
 class AudioSettings {
@@ -123,6 +124,9 @@ class AudioSource final : public Behaviour {
   AudioVelocityUpdateMode velocityUpdateMode = AudioVelocityUpdateMode::Auto;
   AudioSpatialSettings spatial;
   AnimationCurve customRolloffCurve;  // read when the roll-off mode is Custom
+  KVRT_MEMBERS(AudioSource)
+
+ public:
 
   void Play();
   void PlayDelayed(float seconds);

@@ -53,7 +53,7 @@ bool ValidName(std::string_view name) {
   return true;
 }
 
-bool ValidKind(uint8_t kind) { return kind >= 1 && kind <= 9; }
+bool ValidKind(uint8_t kind) { return kind >= 1 && kind <= 14; }
 
 // The last segment without its last extension: the name of the object made from a record.
 }  // namespace
@@ -165,6 +165,7 @@ std::shared_ptr<BundleContents> BundleFile::Parse(std::span<const uint8_t> bytes
   std::vector<std::pair<uint64_t, uint64_t>> lengths(count);
   size_t at = kHeaderBytes;
   const size_t tableEnd = kHeaderBytes + static_cast<size_t>(tableBytes);
+  size_t scenesSeen = 0, navigationSources = 0;
   for (uint32_t i = 0; i < count; ++i) {
     if (tableEnd - at < kRecordHeaderBytes) {
       error = "record table ends inside record " + std::to_string(i);
@@ -195,11 +196,19 @@ std::shared_ptr<BundleContents> BundleFile::Parse(std::span<const uint8_t> bytes
       error = "the name '" + rec.name + "' stands twice";
       return nullptr;
     }
-    if ((rec.kind == BundleAssetKind::Scene) != contents->levels) {
-      error = contents->levels ? "record '" + rec.name + "' is not a scene, in a level bundle"
-                               : "record '" + rec.name + "' is a scene, outside a level bundle";
+    if (rec.kind == BundleAssetKind::Scene && !contents->levels) {
+      error = "record '" + rec.name + "' is a scene, outside a level bundle";
       return nullptr;
     }
+    if (rec.kind == BundleAssetKind::NavigationSource && navigationSources++ > 0) {
+      error = "record '" + rec.name + "' is a second navigation source";
+      return nullptr;
+    }
+    scenesSeen += rec.kind == BundleAssetKind::Scene;
+  }
+  if (contents->levels && scenesSeen == 0) {
+    error = "a level bundle without a scene";
+    return nullptr;
   }
   if (at != tableEnd) {
     error = "the record table is longer than its records";

@@ -168,11 +168,12 @@ class ObjectBuilder {
 
   struct Reference {
     std::string owner;  // "<object>.<component type>"
-    const FieldInfo* field;
+    const FieldInfo* field;  // or, for a handle property, none
     void* object;
     std::optional<std::string> path;
     std::string asset;
     std::optional<size_t> index;  // an element of a list of handles
+    const PropertyInfo* property = nullptr;  // a handle set through its setter
   };
 
   // The handle a reference fills, and how to set it.
@@ -184,12 +185,18 @@ class ObjectBuilder {
     return list.listAt(at, *r.index);
   }
   static bool SetHandle(const Reference& r, Object* object) {
+    if (r.property) {
+      const ValueType& t = *r.property->valueType;
+      Boxed box = t.makeDefault();
+      return t.setObject(t.boxedAddress(box), object) && r.property->set(r.object, box);
+    }
     const ValueType& t = r.index ? *r.field->valueType->element : *r.field->valueType;
     return t.setObject(HandleAddress(r), object);
   }
 
   void Fault(const Reference& r, const std::string& what) {
-    Debug::LogError("AssetBundle: '" + record_ + "': the field '" + std::string(r.field->name) + "' of " + r.owner +
+    const std::string_view name = r.property ? r.property->name : r.field->name;
+    Debug::LogError("AssetBundle: '" + record_ + "': the field '" + std::string(name) + "' of " + r.owner +
                     " is left empty: " + what);
   }
 
@@ -228,6 +235,15 @@ class ObjectBuilder {
   // inside records (a record field, or the elements of a list of records) too.
   void NoteReferences(std::string_view owner, std::string_view type, const MemberTable& table, void* object,
                       const Json& fields) {
+    for (const PropertyInfo& p : table.Properties()) {
+      if (!p.set || !p.valueType || p.valueType->kind != ValueKind::Object || !p.valueType->setObject ||
+          !p.valueType->makeDefault || table.FindField(p.name))
+        continue;
+      const auto it = fields.find(std::string(p.name));
+      if (it == fields.end() || it->is_null()) continue;
+      NoteReference({std::string(owner) + "." + std::string(type), nullptr, object, std::nullopt, {}, std::nullopt, &p},
+                    *it);
+    }
     for (const FieldInfo& f : table.Fields()) {
       if (f.hidden) continue;
       const auto it = fields.find(std::string(f.name));
@@ -296,10 +312,29 @@ class ObjectBuilder {
     void* object = nullptr;
     Component* made = entry->component(go, &object);
     if (const auto fields = c.find("fields"); fields != c.end()) {
-      JsonUtility::FromJsonOverwrite(fields->dump(), entry->table(), object);
-      if (fields->is_object()) NoteReferences(go.name(), typeName, entry->table(), object, *fields);
+      if (!fields->is_object()) {
+        Debug::LogError("AssetBundle: '" + record_ + "': the fields of " + go.name() + "." + typeName +
+                        " are not an object; none read");
+      } else {
+        JsonUtility::FaultCollector faults;
+        JsonUtility::FromJsonOverwrite(fields->dump(), entry->table(), object);
+        LogFieldFaults(go.name() + "." + typeName, faults.faults());
+        NoteReferences(go.name(), typeName, entry->table(), object, *fields);
+      }
     }
     if (entry->fieldsRead) entry->fieldsRead(made);
+  }
+
+  // One error per field of the component whose value did not read (its first fault).
+  void LogFieldFaults(const std::string& owner, const std::vector<JsonUtility::FaultCollector::Fault>& faults) {
+    std::vector<std::string_view> logged;
+    for (const auto& f : faults) {
+      const std::string_view path = f.path;
+      const std::string_view field = path.substr(0, path.find_first_of(".["));
+      if (std::find(logged.begin(), logged.end(), field) != logged.end()) continue;
+      logged.push_back(field);
+      Debug::LogError("AssetBundle: '" + record_ + "': the field '" + f.path + "' of " + owner + " " + f.text);
+    }
   }
 
   std::string record_;

@@ -9,13 +9,18 @@
 
 namespace Engine {
 
+class AnimatorControllerAsset;
 class AudioClip;
 class AudioMixer;
 struct BundleRecord;
 class DataAsset;
 class GameObject;
+class Material;
 class Mesh;
+class NavMeshSourceAsset;
 class Object;
+class PlayableAsset;
+class Shader;
 class Sprite;
 class Texture2D;
 
@@ -38,6 +43,17 @@ class BundleRecordReader {
   static AudioClip* MakeAudioClip(const BundleRecord& r, const std::string& name, std::string& error);
   // The mixer with its groups and snapshots.
   static AudioMixer* MakeAudioMixer(const BundleRecord& r, const std::string& name, std::string& error);
+  static Shader* MakeShader(const BundleRecord& r, const std::string& name, std::string& error);
+  // A material of a shader found by name (Shader::Find) with textures of the same bundle.
+  static Material* MakeMaterial(const BundleRecord& r, const std::string& name, const AssetLookup& assets,
+                                std::string& error);
+  static AnimatorControllerAsset* MakeAnimatorController(const BundleRecord& r, const std::string& name,
+                                                         std::string& error);
+  // Nested timelines are other timeline records of the bundle.
+  static PlayableAsset* MakeTimeline(const BundleRecord& r, const std::string& name, const AssetLookup& assets,
+                                     std::string& error);
+  // Checked as it reads (lists, indices, areas, settings); NavMesh::Load checks the rest.
+  static NavMeshSourceAsset* MakeNavigationSource(const BundleRecord& r, const std::string& name, std::string& error);
 };
 
 }  // namespace Engine

@@ -6,6 +6,10 @@
 
 namespace Engine {
 
+namespace detail {
+void LinkEngineBundleComponents();  // engine/BundleComponents.cpp
+}  // namespace detail
+
 namespace {
 
 // Registrations wait here until the first question: member tables are made on first use, and
@@ -26,6 +30,7 @@ struct Index {
 };
 
 Index& Settled() {
+  detail::LinkEngineBundleComponents();
   static Index index;
   auto& pending = PendingEntries();
   for (const BundleTypes::Entry& e : pending) {

@@ -31,6 +31,7 @@ struct BlendDefinition {
   BlendDefinition(BlendStyle s, float t) : style(s), time(t) {}
   // The weight of the incoming camera at u (0..1).
   float Weight(float u) const;
+  KVRT_MEMBERS(BlendDefinition)
 };
 
 // A blend for one pair of virtual cameras by object name; an empty name matches any camera.
@@ -38,6 +39,7 @@ struct CustomBlend {
   std::string from;
   std::string to;
   BlendDefinition blend;
+  KVRT_MEMBERS(CustomBlend)
 };
 
 class CameraBrain final : public Behaviour {
@@ -62,6 +64,7 @@ class CameraBrain final : public Behaviour {
 
   // Enabled brains on active objects, in the order they were enabled.
   static const std::vector<CameraBrain*>& All();
+  KVRT_MEMBERS(CameraBrain)
 
  protected:
   void OnEnable() override;

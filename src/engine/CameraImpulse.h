@@ -9,6 +9,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
+#include "engine/MemberTable.h"
 
 namespace Engine {
 
@@ -17,6 +18,7 @@ struct ImpulseDefinition {
   float frequency = 10.0f;  // Hz of the oscillation
   float dissipationDistance = 100.0f;
   std::int32_t channel = 1;  // bit mask
+  KVRT_MEMBERS(ImpulseDefinition)
 };
 
 class ImpulseManager {
@@ -43,6 +45,7 @@ class ImpulseSource final : public Behaviour {
   void GenerateImpulse(float force) { GenerateImpulse(defaultVelocity * force); }
   void GenerateImpulse(Vector3 velocity);
   void GenerateImpulseAt(Vector3 position, Vector3 velocity);
+  KVRT_MEMBERS(ImpulseSource)
 };
 
 // On a virtual camera's object: adds the impulse signal at the camera to its pose.
@@ -55,6 +58,7 @@ class ImpulseListener final : public Behaviour {
 
   float gain = 1.0f;
   std::int32_t channelMask = 1;
+  KVRT_MEMBERS(ImpulseListener)
 };
 
 }  // namespace Engine

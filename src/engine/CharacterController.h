@@ -48,6 +48,9 @@ class CharacterController final : public Collider {
   void SetSkinWidth(float width) { skinWidth_ = width; }
   float minMoveDistance() const { return minMoveDistance_; }
   void SetMinMoveDistance(float d) { minMoveDistance_ = d; }
+  KVRT_MEMBERS(CharacterController)
+
+ public:
 
   // Moves by `motion` now; the flags say what the capsule touched.
   CollisionFlags Move(Vector3 motion);

@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/MemberTableBuilder.h"
+#include "engine/Mesh.h"
 #include "engine/PhysicsWorld.h"
 #include "engine/Rigidbody.h"
 #include "engine/Runtime.h"
@@ -142,6 +143,20 @@ bool MeshCollider::SetSharedMesh(std::shared_ptr<const CollisionMesh> mesh) {
   mesh_ = std::move(mesh);
   MarkShapeChanged();
   return true;
+}
+
+void MeshCollider::SetSourceMesh(Ref<Mesh> mesh) {
+  source_ = mesh;
+  if (!mesh) {
+    SetSharedMesh(nullptr);
+    return;
+  }
+  auto collision = std::make_shared<CollisionMesh>();
+  collision->vertices = mesh->vertices();
+  collision->uv = mesh->uv();
+  for (int s = 0; s < mesh->subMeshCount(); ++s)
+    for (int i : mesh->GetTriangles(s)) collision->triangles.push_back(i);
+  SetSharedMesh(std::move(collision));
 }
 
 void MeshCollider::SetConvex(bool convex) {

@@ -21,6 +21,7 @@
 
 namespace Engine {
 
+class Mesh;
 class Rigidbody;
 
 enum class PhysicMaterialCombine { Average = 0, Multiply = 1, Minimum = 2, Maximum = 3 };
@@ -174,10 +175,16 @@ class MeshCollider final : public Collider {
   // triangles are one-sided: rays meet their front faces only.
   bool convex() const { return convex_; }
   void SetConvex(bool convex);
+  // The render mesh content names: its vertices and triangles (every sub-mesh) become the
+  // collision mesh.
+  Ref<Mesh> sourceMesh() const { return source_; }
+  void SetSourceMesh(Ref<Mesh> mesh);
+  KVRT_MEMBERS(MeshCollider)
 
  private:
   std::shared_ptr<const CollisionMesh> mesh_;
   bool convex_ = false;
+  Ref<Mesh> source_;
 };
 
 }  // namespace Engine

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+
+#include "engine/MemberTableBuilder.h"
 
 namespace Engine {
 
@@ -29,6 +32,53 @@ void SortAndCap(std::vector<Key>& keys) {
 }  // namespace
 
 Gradient::Gradient() : colorKeys_{{Color::white(), 0}, {Color::white(), 1}}, alphaKeys_{{1, 0}, {1, 1}} {}
+
+MemberTable GradientColorKey::MakeMemberTable() {
+  return MemberTableBuilder<GradientColorKey>("Engine.GradientColorKey")
+      .Field("color", &GradientColorKey::color)
+      .Field("time", &GradientColorKey::time)
+      .Build();
+}
+
+MemberTable GradientAlphaKey::MakeMemberTable() {
+  return MemberTableBuilder<GradientAlphaKey>("Engine.GradientAlphaKey")
+      .Field("alpha", &GradientAlphaKey::alpha)
+      .Field("time", &GradientAlphaKey::time)
+      .Build();
+}
+
+MemberTable Gradient::MakeMemberTable() {
+  return MemberTableBuilder<Gradient>("Engine.Gradient")
+      .Field("colorKeys", &Gradient::colorKeys_)
+      .Field("alphaKeys", &Gradient::alphaKeys_)
+      .Field("mode", &Gradient::mode)
+      .ReadCheck(&Gradient::CheckRead)
+      .Build();
+}
+
+bool Gradient::CheckRead(void* object, std::string& error) {
+  auto& g = *static_cast<Gradient*>(object);
+  const auto times = [&](const auto& keys, const char* what) {
+    if (keys.size() > kMaxKeys) {
+      error = std::to_string(keys.size()) + " " + what + " keys, at most " + std::to_string(kMaxKeys);
+      return false;
+    }
+    for (size_t i = 0; i < keys.size(); ++i)
+      if (!(keys[i].time >= 0 && keys[i].time <= 1)) {
+        error = std::string(what) + " key " + std::to_string(i) + ": time is not in 0..1";
+        return false;
+      }
+    return true;
+  };
+  if (!times(g.colorKeys_, "colour") || !times(g.alphaKeys_, "alpha")) return false;
+  if (g.mode != GradientMode::Blend && g.mode != GradientMode::Fixed) {
+    error = "mode " + std::to_string(static_cast<int>(g.mode)) + " is not 0 or 1";
+    return false;
+  }
+  SortAndCap(g.colorKeys_);
+  SortAndCap(g.alphaKeys_);
+  return true;
+}
 
 void Gradient::SetKeys(std::vector<GradientColorKey> colorKeys, std::vector<GradientAlphaKey> alphaKeys) {
   SortAndCap(colorKeys);

@@ -6,17 +6,20 @@
 #include <vector>
 
 #include "engine/Color.h"
+#include "engine/MemberTable.h"
 
 namespace Engine {
 
 struct GradientColorKey {
   Color color;  // alpha ignored
   float time = 0;
+  KVRT_MEMBERS(GradientColorKey)
 };
 
 struct GradientAlphaKey {
   float alpha = 1;
   float time = 0;
+  KVRT_MEMBERS(GradientAlphaKey)
 };
 
 enum class GradientMode { Blend = 0, Fixed = 1 };
@@ -35,7 +38,12 @@ class Gradient {
 
   GradientMode mode = GradientMode::Blend;
 
+  // Read from content ("colorKeys", "alphaKeys", "mode"): a read is refused with more than 8 keys
+  // of a kind, a time outside 0..1 or a mode other than 0 and 1; the keys are sorted.
+  KVRT_MEMBERS(Gradient)
+
  private:
+  static bool CheckRead(void* object, std::string& error);
   std::vector<GradientColorKey> colorKeys_;
   std::vector<GradientAlphaKey> alphaKeys_;
 };

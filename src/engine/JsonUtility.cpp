@@ -18,12 +18,22 @@ using Json = nlohmann::json;
 
 const char* JsonTypeName(const Json& j) { return j.type_name(); }
 
+thread_local JsonUtility::FaultCollector* tCollector = nullptr;
+
+// A field value that does not read: to the collector of this thread, else to the log.
+void Fault(std::string_view path, std::string text) {
+  if (tCollector) return tCollector->Add(std::string(path), std::move(text));
+  Debug::LogWarning("JSON: " + std::string(path) + " " + text);
+}
+
 void Refuse(std::string_view path, std::string_view wanted, const Json& j) {
-  Debug::LogWarning("JSON: " + std::string(path) + " wants " + std::string(wanted) + ", not " + JsonTypeName(j) +
-                    "; left as it was");
+  Fault(path, "wants " + std::string(wanted) + ", not " + JsonTypeName(j) + "; left as it was");
 }
 
 }  // namespace
+
+JsonUtility::FaultCollector::FaultCollector() : outer_(tCollector) { tCollector = this; }
+JsonUtility::FaultCollector::~FaultCollector() { tCollector = outer_; }
 
 int JsonUtility::NestingDepth(std::string_view text, int cap) {
   int depth = 0, deepest = 0;
@@ -82,7 +92,7 @@ bool AssignFloat(const Json& j, float& out, const std::string& path) {
   double d = 0;
   if (!ReadNumber(j, d)) return Refuse(path, "a number", j), false;
   if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max())) {
-    Debug::LogWarning("JSON: " + path + " is out of range for a float; left as it was");
+    Fault(path, "is out of range for a float; left as it was");
     return false;
   }
   out = static_cast<float>(d);
@@ -114,6 +124,7 @@ void AssignRecord(const Json& j, const MemberTable& table, void* object, const s
   // components keep theirs); a field of the same name is read instead.
   for (const PropertyInfo& p : table.Properties()) {
     if (!p.set || !p.valueType || !p.valueType->boxedAddress) continue;
+    if (p.valueType->kind == ValueKind::Object || p.valueType->kind == ValueKind::Other) continue;
     const auto it = j.find(p.name);
     if (it == j.end() || table.FindField(p.name)) continue;
     Boxed value = p.get(object);
@@ -130,7 +141,7 @@ bool AssignInteger(const Json& j, const ValueType& type, void* at, const std::st
   if (!ReadInteger(j, sign, magnitude, negative)) return Refuse(path, "an integer", j), false;
   if (type.kind == ValueKind::UInt) {
     if (negative || !FitsUnsigned(magnitude, type.size)) {
-      Debug::LogWarning("JSON: " + path + " is out of range; left as it was");
+      Fault(path, "is out of range; left as it was");
       return false;
     }
     WriteUnsigned(at, type.size, magnitude);
@@ -139,7 +150,7 @@ bool AssignInteger(const Json& j, const ValueType& type, void* at, const std::st
   const bool big = !negative && magnitude > static_cast<uint64_t>(std::numeric_limits<int64_t>::max());
   const int64_t value = negative ? sign : static_cast<int64_t>(magnitude);
   if (big || !FitsSigned(value, type.size)) {
-    Debug::LogWarning("JSON: " + path + " is out of range; left as it was");
+    Fault(path, "is out of range; left as it was");
     return false;
   }
   WriteSigned(at, type.size, value);
@@ -154,7 +165,7 @@ bool AssignList(const Json& j, const ValueType& type, void* at, const std::strin
   type.listResize(list, j.size());
   for (size_t i = 0; i < j.size(); ++i)
     if (!Assign(j[i], *type.element, type.listAt(list, i), path + "[" + std::to_string(i) + "]")) {
-      Debug::LogWarning("JSON: " + path + " has an unreadable element; left as it was");
+      Fault(path, "has an unreadable element; left as it was");
       return false;
     }
   type.moveInto(at, list);
@@ -194,10 +205,25 @@ bool Assign(const Json& j, const ValueType& type, void* at, const std::string& p
       static const char* const rgba[] = {"r", "g", "b", "a"};
       return AssignComponents(j, &static_cast<Color*>(at)->r, rgba, 4, path);
     }
-    case ValueKind::Record:
+    case ValueKind::Record: {
       if (!j.is_object()) return Refuse(path, "an object", j), false;
-      AssignRecord(j, type.record(), at, path);
+      const MemberTable& table = type.record();
+      const MemberTable::ReadCheck check = table.readCheck();
+      if (!check || !type.copy || !type.boxedAddress || !type.moveInto) {
+        AssignRecord(j, table, at, path);
+        return true;
+      }
+      Boxed staged = type.copy(at);
+      void* copy = type.boxedAddress(staged);
+      AssignRecord(j, table, copy, path);
+      std::string error;
+      if (!check(copy, error)) {
+        Fault(path, error + "; left as it was");
+        return false;
+      }
+      type.moveInto(at, copy);
       return true;
+    }
     case ValueKind::List:
       return AssignList(j, type, at, path);
     case ValueKind::Object:

@@ -9,6 +9,8 @@
 // integers, records are objects and lists arrays. A value of the wrong type, out of range or too
 // deep is logged and leaves its field as it was; a list is taken whole or not at all. A text that
 // is not a JSON object (or not UTF-8, or nested past MaxDepth) is logged and changes nothing.
+// A record whose table has a read check (MemberTable::readCheck) is read into a copy and taken
+// only when the check passes.
 // Handles to engine objects and values of other types are neither read nor written.
 //
 // Writing lists the fields in the table's order, numbers in the shortest form that reads back to
@@ -17,6 +19,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/MemberTable.h"
 
@@ -25,6 +28,26 @@ namespace Engine {
 class JsonUtility {
  public:
   static constexpr int MaxDepth = 64;
+
+  // While one lives, the faults of field values read on this thread are collected here instead
+  // of logged (the bundle reader logs them with the record, object and component).
+  class FaultCollector {
+   public:
+    struct Fault {
+      std::string path;  // "lens.fieldOfView", "keys[2].time"
+      std::string text;  // what is wrong, ending in "; left as it was"
+    };
+    FaultCollector();
+    ~FaultCollector();
+    FaultCollector(const FaultCollector&) = delete;
+    FaultCollector& operator=(const FaultCollector&) = delete;
+    const std::vector<Fault>& faults() const { return faults_; }
+    void Add(std::string path, std::string text) { faults_.push_back({std::move(path), std::move(text)}); }
+
+   private:
+    std::vector<Fault> faults_;
+    FaultCollector* outer_;
+  };
 
   // What a read found of the text as a whole; for anything but Read nothing was changed.
   enum class Outcome { Read, Unreadable, NotAnObject };

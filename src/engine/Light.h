@@ -6,6 +6,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Color.h"
 #include "engine/Material.h"
+#include "engine/MemberTable.h"
 
 namespace Engine {
 
@@ -26,6 +27,9 @@ class Light final : public Behaviour {
   LightShadows shadows = LightShadows::None;
   float shadowStrength = 1;
   std::int32_t cullingMask = -1;
+  KVRT_MEMBERS(Light)
+
+ public:
 };
 
 enum class FogMode { Linear = 1, Exponential = 2, ExponentialSquared = 3 };

@@ -31,6 +31,9 @@ struct RibbonStyle {
   Color endColor() const { return colorGradient.Evaluate(1); }
   void SetStartColor(Color c) { SetColors(c, endColor()); }
   void SetEndColor(Color c) { SetColors(startColor(), c); }
+  KVRT_MEMBERS(RibbonStyle)
+
+ public:
   void SetColors(Color start, Color end);
 };
 
@@ -54,6 +57,9 @@ class LineRenderer : public Renderer {
   void SetLoop(bool on) { loop_ = on; }
   RibbonStyle& style() { return style_; }
   const RibbonStyle& style() const { return style_; }
+  KVRT_MEMBERS(LineRenderer)
+
+ public:
 
   Bounds localBounds() const override;
   void PrepareForView(const DrawView& view) override { view_ = view; }
@@ -90,7 +96,9 @@ class TrailRenderer final : public Renderer {
   void Clear() { points_.clear(); }
   RibbonStyle& style() { return style_; }
   const RibbonStyle& style() const { return style_; }
+  KVRT_MEMBERS(TrailRenderer)
 
+ public:
   Bounds localBounds() const override;
   void PrepareForView(const DrawView& view) override { view_ = view; }
   const Mesh* MeshForDrawing(Matrix4x4& localToWorld) override;

@@ -155,6 +155,10 @@ class MemberTable {
   // True when this class is `other` or derives from it.
   bool Is(const MemberTable& other) const;
   const std::vector<PropertyInfo>& Properties() const { return properties_; }
+  // Checks a value of the class once JSON has been read into it (curves validate their keys):
+  // false with `error` set refuses the read. Empty when the class has no check.
+  using ReadCheck = bool (*)(void* object, std::string& error);
+  ReadCheck readCheck() const { return readCheck_; }
   const PropertyInfo* FindProperty(std::string_view name) const;
   const MemberTable* base() const { return base_; }
   const AttributeList& attributes() const { return attributes_; }
@@ -205,6 +209,7 @@ class MemberTable {
   const std::type_info* type_ = nullptr;
   std::function<std::shared_ptr<void>()> create_;
   std::vector<PropertyInfo> properties_;
+  ReadCheck readCheck_ = nullptr;
 
   static void LogMemberError(std::string_view message);
   template <class>

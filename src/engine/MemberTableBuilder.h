@@ -75,6 +75,7 @@ ValueType MakeValueType() {
   if constexpr (std::is_default_constructible_v<T> && std::is_copy_constructible_v<T>) {
     v.makeDefault = [] { return Boxed(T{}); };
     v.boxedAddress = [](Boxed& box) -> void* { return std::any_cast<T>(&box); };
+    v.copy = [](const void* from) { return Boxed(*static_cast<const T*>(from)); };
   }
   if constexpr (std::is_move_assignable_v<T>) {
     v.moveInto = [](void* to, void* from) { *static_cast<T*>(to) = std::move(*static_cast<T*>(from)); };
@@ -201,12 +202,19 @@ class MemberTableBuilder {
     return AddMethod<R, A...>(name, fn, std::move(attributes));
   }
 
+  // A check run on each value of the class that JSON was read into (MemberTable::readCheck).
+  MemberTableBuilder& ReadCheck(MemberTable::ReadCheck check) {
+    readCheck_ = check;
+    return *this;
+  }
+
   MemberTable Build() {
     const size_t own = fields_.size();
     if (base_) Inherit();
     MemberTable table(typeName_, base_, std::move(fields_), own, std::move(methods_), std::move(attributes_));
     table.type_ = &typeid(C);
     table.properties_ = std::move(properties_);
+    table.readCheck_ = readCheck_;
     if constexpr (std::is_default_constructible_v<C> && !std::is_abstract_v<C>)
       table.create_ = [] { return std::shared_ptr<void>(std::make_shared<C>()); };
     return table;
@@ -290,6 +298,7 @@ class MemberTableBuilder {
   std::vector<MethodInfo> methods_;
   std::vector<PropertyInfo> properties_;
   AttributeList attributes_;
+  MemberTable::ReadCheck readCheck_ = nullptr;
 };
 
 // True when the own fields of `table` lie at increasing addresses in `object`: the table lists

@@ -8,6 +8,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
+#include "engine/MemberTable.h"
 
 namespace Engine {
 
@@ -56,6 +57,7 @@ class NavMeshAgent final : public Behaviour {
   Vector3 nextPosition() const;
   // Places the agent at the point of the mesh nearest `position`; false when there is none.
   bool Warp(Vector3 position);
+  KVRT_MEMBERS(NavMeshAgent)
 
  protected:
   void OnEnable() override;
@@ -101,6 +103,7 @@ class NavMeshObstacle final : public Behaviour {
   void SetHeight(float h);
   bool carving() const { return carving_; }
   void SetCarving(bool c);
+  KVRT_MEMBERS(NavMeshObstacle)
 
  protected:
   void OnEnable() override;

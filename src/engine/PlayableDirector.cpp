@@ -120,7 +120,8 @@ PlayableDirector::PlayableDirector() {
 }
 PlayableDirector::PlayableDirector(const PlayableDirector& other)
     : Behaviour(other), playableAsset(other.playableAsset), extrapolationMode(other.extrapolationMode),
-      timeUpdateMode(other.timeUpdateMode), playOnAwake(other.playOnAwake), initialTime(other.initialTime) {
+      timeUpdateMode(other.timeUpdateMode), playOnAwake(other.playOnAwake), initialTime(other.initialTime),
+      bindings(other.bindings), bindingsApplied_(other.bindingsApplied_), timelineAsset_(other.timelineAsset_) {
   SetFrameEvents(0);
   for (const TrackState& t : other.tracks_) tracks_.push_back({t.binding, {}, -1});
 }
@@ -129,7 +130,15 @@ const std::vector<PlayableDirector*>& PlayableDirector::All() { return EnabledLi
 void PlayableDirector::OnEnable() { EnabledList<PlayableDirector>::Add(this); }
 void PlayableDirector::OnDisable() { EnabledList<PlayableDirector>::Remove(this); }
 void PlayableDirector::Start() {
+  ApplyBindings();
   if (playOnAwake && playableAsset) Play();
+}
+
+void PlayableDirector::ApplyBindings() {
+  if (bindingsApplied_ || !playableAsset) return;
+  bindingsApplied_ = true;
+  for (const PlayableBinding& b : bindings)
+    if (Object* target = b.target.get()) SetGenericBinding(b.track, target);
 }
 
 void PlayableDirector::Resize() {
@@ -161,6 +170,7 @@ Object* PlayableDirector::GetGenericBinding(int track) const {
 
 void PlayableDirector::Play() {
   if (!playableAsset) return;
+  ApplyBindings();
   Resize();
   if (!playing_) {
     playing_ = true;
@@ -198,6 +208,7 @@ void PlayableDirector::SetTime(double seconds) {
 }
 
 void PlayableDirector::Evaluate() {
+  ApplyBindings();
   Resize();
   const double dur = duration();
   Pose(time_, false, dur > 0 && time_ >= dur);

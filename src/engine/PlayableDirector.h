@@ -25,6 +25,7 @@
 #include "engine/Audio.h"
 #include "engine/Behaviour.h"
 #include "engine/Delegate.h"
+#include "engine/MemberTable.h"
 
 namespace Engine {
 
@@ -84,6 +85,16 @@ enum class DirectorWrapMode { Hold, Loop, None };
 enum class DirectorUpdateMode { GameTime, UnscaledGameTime, Manual };
 enum class PlayState { Paused, Playing };
 
+class PlayableAsset;
+
+// A track bound by its name to an object of the scene or template (content's form of
+// SetGenericBinding).
+struct PlayableBinding {
+  std::string track;
+  Ref<Object> target;
+  KVRT_MEMBERS(PlayableBinding)
+};
+
 class PlayableDirector final : public Behaviour {
   KVRT_TYPE(PlayableDirector, Behaviour, "Engine.PlayableDirector")
 
@@ -97,6 +108,11 @@ class PlayableDirector final : public Behaviour {
   DirectorUpdateMode timeUpdateMode = DirectorUpdateMode::GameTime;
   bool playOnAwake = true;
   double initialTime = 0;
+  // Bindings by track name, applied once before the first play or evaluation.
+  std::vector<PlayableBinding> bindings;
+  // The timeline asset a bundle names (its timeline becomes `playableAsset`).
+  Ref<PlayableAsset> timelineAsset() const { return timelineAsset_; }
+  void SetTimelineAsset(Ref<PlayableAsset> asset);
 
   void Play();
   void Pause();
@@ -120,6 +136,7 @@ class PlayableDirector final : public Behaviour {
 
   void Step(float deltaTime);
   static const std::vector<PlayableDirector*>& All();
+  KVRT_MEMBERS(PlayableDirector)
 
  protected:
   void Start() override;
@@ -136,11 +153,14 @@ class PlayableDirector final : public Behaviour {
   void Pose(double t, bool playingPass, bool atEnd = false);
   void FireSignals(double from, double to, bool includeStart);
   void Resize();
+  void ApplyBindings();
 
   std::vector<TrackState> tracks_;
   double time_ = 0;
   bool playing_ = false;
   bool fresh_ = false;  // started this pass: a signal at the start time fires
+  bool bindingsApplied_ = false;
+  Ref<PlayableAsset> timelineAsset_;
 };
 
 }  // namespace Engine

@@ -85,6 +85,8 @@ std::vector<Material*> Renderer::materials() {
 
 Material* Renderer::materialAt(size_t index) {
   if (index >= materials_.size()) return nullptr;
+  // Content sets the materials directly: the flags follow them.
+  if (ownsInstance_.size() < materials_.size()) ownsInstance_.resize(materials_.size(), false);
   Material* shared = materials_[index].get();
   if (!shared || ownsInstance_[index]) return shared;
   Material* copy = Asset::Make<Material>(*shared);

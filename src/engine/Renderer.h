@@ -14,6 +14,7 @@
 #include "engine/Geometry.h"
 #include "engine/Material.h"
 #include "engine/Matrix4x4.h"
+#include "engine/MemberTable.h"
 #include "engine/Mesh.h"
 
 namespace Engine {
@@ -82,6 +83,9 @@ class Renderer : public Component {
   // The drawn geometry's box in its own space, and in the world.
   virtual Bounds localBounds() const { return {}; }
   Bounds bounds() const;
+  KVRT_MEMBERS(Renderer)
+
+ public:
   // Enabled on an active object and inside some enabled camera's mask and frustum.
   bool isVisible() const;
 
@@ -111,6 +115,7 @@ class MeshFilter final : public Component {
   // This filter's own copy of the shared mesh, made on first access (an empty one when none).
   Mesh* mesh();
   void SetMesh(Mesh* mesh) { SetSharedMesh(mesh); }
+  KVRT_MEMBERS(MeshFilter)
 
  private:
   Ref<Mesh> mesh_;
@@ -125,6 +130,7 @@ class MeshRenderer final : public Renderer {
   MeshRenderer(const MeshRenderer&) = default;
   Bounds localBounds() const override;
   const Mesh* MeshForDrawing(Matrix4x4& localToWorld) override;
+  KVRT_MEMBERS(MeshRenderer)
 };
 
 }  // namespace Engine

@@ -7,6 +7,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
+#include "engine/MemberTable.h"
 #include "engine/Physics.h"
 
 namespace Engine {
@@ -47,6 +48,9 @@ class Rigidbody final : public Behaviour {
   void SetMaxAngularVelocity(float w) { maxAngularVelocity_ = w; }
   CollisionDetectionMode collisionDetectionMode() const { return ccd_; }
   void SetCollisionDetectionMode(CollisionDetectionMode m);
+  KVRT_MEMBERS(Rigidbody)
+
+ public:
 
   Vector3 velocity() const;
   void SetVelocity(Vector3 v);

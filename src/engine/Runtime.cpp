@@ -42,13 +42,35 @@ void Guarded(Runtime& rt, const Object* context, Fn&& fn) {
   }
 }
 
-// Callbacks may add, remove, move or destroy components and objects: walks go over these.
-template <class T>
-std::vector<std::shared_ptr<ObjectAnchor>> AnchorsOf(const std::vector<std::unique_ptr<T>>& items) {
-  std::vector<std::shared_ptr<ObjectAnchor>> out;
-  out.reserve(items.size());
-  for (const auto& item : items) out.push_back(item->Anchor());
-  return out;
+// Callbacks may add, remove, move or destroy components and objects: walks go over a snapshot of
+// their anchors. The snapshot is one range of the runtime's walk stack; nested walks stack their
+// ranges above it and drop them on leaving, so the storage is reused and a walk allocates nothing
+// once the stack has grown. Entries are read by index (a nested walk may move the storage).
+class AnchorSnapshot {
+ public:
+  using Stack = std::vector<std::shared_ptr<ObjectAnchor>>;
+  template <class T>
+  AnchorSnapshot(Stack& stack, const std::vector<std::unique_ptr<T>>& items) : stack_(stack), begin_(stack.size()) {
+    for (const auto& item : items) stack.push_back(item->Anchor());
+    size_ = stack.size() - begin_;
+  }
+  AnchorSnapshot(const AnchorSnapshot&) = delete;
+  AnchorSnapshot& operator=(const AnchorSnapshot&) = delete;
+  ~AnchorSnapshot() { stack_.erase(stack_.begin() + static_cast<std::ptrdiff_t>(begin_), stack_.end()); }
+  size_t size() const { return size_; }
+  // The anchor stays where it is while the snapshot holds it.
+  ObjectAnchor* operator[](size_t i) const { return stack_[begin_ + i].get(); }
+
+ private:
+  Stack& stack_;
+  size_t begin_;
+  size_t size_ = 0;
+};
+
+// The walks' stack (main thread only; empty between walks).
+AnchorSnapshot::Stack& WalkStack() {
+  static AnchorSnapshot::Stack stack;
+  return stack;
 }
 
 bool IsLive(const GameObject* go) {
@@ -330,14 +352,18 @@ void Runtime::OnBehaviourAttached(RuntimeKey, Behaviour* b) {
 void Runtime::WakeHierarchy(RuntimeKey, GameObject* root) {
   if (!root->activeInHierarchy()) return;
   const auto anchor = root->Anchor();
-  for (const auto& a : AnchorsOf(root->components_)) {
-    if (!anchor->object || !root->activeInHierarchy()) return;
-    if (auto* b = dynamic_cast<Behaviour*>(a->object)) Activate(b);
+  {
+    const AnchorSnapshot components(WalkStack(), root->components_);
+    for (size_t i = 0; i < components.size(); ++i) {
+      if (!anchor->object || !root->activeInHierarchy()) return;
+      if (auto* b = dynamic_cast<Behaviour*>(components[i]->object)) Activate(b);
+    }
   }
   if (!anchor->object) return;
-  for (const auto& a : AnchorsOf(root->children_)) {
+  const AnchorSnapshot children(WalkStack(), root->children_);
+  for (size_t i = 0; i < children.size(); ++i) {
     if (!anchor->object) return;
-    auto* child = static_cast<GameObject*>(a->object);
+    auto* child = static_cast<GameObject*>(children[i]->object);
     if (child && child->parent_ == root) WakeHierarchy({}, child);
   }
 }
@@ -346,17 +372,22 @@ void Runtime::OnObjectActivated(RuntimeKey key, GameObject* go) { WakeHierarchy(
 
 void Runtime::OnObjectDeactivated(RuntimeKey, GameObject* go) {
   const auto anchor = go->Anchor();
-  for (const auto& a : AnchorsOf(go->components_)) {
-    if (!anchor->object) return;
-    if (auto* b = dynamic_cast<Behaviour*>(a->object)) {
-      Deactivate(b);
-      if (a->object && b->routineCount_ > 0) routines_->StopAll(b);
+  {
+    const AnchorSnapshot components(WalkStack(), go->components_);
+    for (size_t i = 0; i < components.size(); ++i) {
+      if (!anchor->object) return;
+      ObjectAnchor* a = components[i];
+      if (auto* b = dynamic_cast<Behaviour*>(a->object)) {
+        Deactivate(b);
+        if (a->object && b->routineCount_ > 0) routines_->StopAll(b);
+      }
     }
   }
   if (!anchor->object) return;
-  for (const auto& a : AnchorsOf(go->children_)) {
+  const AnchorSnapshot children(WalkStack(), go->children_);
+  for (size_t i = 0; i < children.size(); ++i) {
     if (!anchor->object) return;
-    auto* child = static_cast<GameObject*>(a->object);
+    auto* child = static_cast<GameObject*>(children[i]->object);
     if (child && child->parent_ == go && child->activeSelf_) OnObjectDeactivated({}, child);
   }
 }
@@ -410,16 +441,16 @@ void Runtime::DeliverDestroy(GameObject* go) {
   go->MarkDestroyPending();
   const bool live = IsLive(go);
   const auto anchor = go->Anchor();
-  const auto components = AnchorsOf(go->components_);
+  const AnchorSnapshot components(WalkStack(), go->components_);
   if (live) {
-    for (const auto& a : components) {
+    for (size_t i = 0; i < components.size(); ++i) {
       if (!anchor->object) return;
-      if (auto* b = dynamic_cast<Behaviour*>(a->object)) Deactivate(b);
+      if (auto* b = dynamic_cast<Behaviour*>(components[i]->object)) Deactivate(b);
     }
   }
-  for (const auto& a : components) {
+  for (size_t i = 0; i < components.size(); ++i) {
     if (!anchor->object) return;
-    if (auto* b = dynamic_cast<Behaviour*>(a->object)) {
+    if (auto* b = dynamic_cast<Behaviour*>(components[i]->object)) {
       if (live)
         DeliverDestroy(b);
       else
@@ -427,9 +458,10 @@ void Runtime::DeliverDestroy(GameObject* go) {
     }
   }
   if (!anchor->object) return;
-  for (const auto& a : AnchorsOf(go->children_)) {
+  const AnchorSnapshot children(WalkStack(), go->children_);
+  for (size_t i = 0; i < children.size(); ++i) {
     if (!anchor->object) return;
-    auto* child = static_cast<GameObject*>(a->object);
+    auto* child = static_cast<GameObject*>(children[i]->object);
     if (child && child->parent_ == go) DeliverDestroy(child);
   }
 }

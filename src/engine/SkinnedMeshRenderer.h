@@ -33,6 +33,9 @@ class SkinnedMeshRenderer final : public Renderer {
   void SetQuality(SkinQuality q) { quality_ = q; }
   bool updateWhenOffscreen() const { return updateWhenOffscreen_; }
   void SetUpdateWhenOffscreen(bool on) { updateWhenOffscreen_ = on; }
+  KVRT_MEMBERS(SkinnedMeshRenderer)
+
+ public:
 
   // Writes the skinned mesh (vertices, normals, the other channels copied) into `mesh`.
   void BakeMesh(Mesh& mesh, bool useScale = false) const;

@@ -101,6 +101,25 @@ float Terrain::SampleHeight(Vector3 world) const {
   return data_->GetInterpolatedHeight(nx, nz);
 }
 
+TerrainHeights Terrain::heights() const {
+  TerrainHeights out;
+  if (!data_) return out;
+  out.resolution = data_->heightmapResolution();
+  out.size = data_->size();
+  out.heights = data_->heights();
+  return out;
+}
+
+void Terrain::SetHeights(TerrainHeights heights) {
+  auto data = std::make_shared<TerrainData>();
+  data->SetSize(heights.size);
+  if (!data->SetHeightmapResolution(heights.resolution) || !data->SetHeights(heights.heights)) {
+    Debug::LogError("Terrain '" + name() + "': heights refused", this);
+    return;
+  }
+  data_ = std::move(data);
+}
+
 void TerrainCollider::SetTerrainData(std::shared_ptr<TerrainData> data) {
   data_ = std::move(data);
   MarkShapeChanged();

@@ -49,6 +49,15 @@ class TerrainData {
   std::vector<TreeInstance> trees_;
 };
 
+// A terrain's heights as content gives them: `resolution` × `resolution` normalised heights, row
+// by row; a read is refused unless the count matches and every height lies in 0..1.
+struct TerrainHeights {
+  int resolution = 33;
+  Vector3 size{1000, 600, 1000};
+  std::vector<float> heights;
+  KVRT_MEMBERS(TerrainHeights)
+};
+
 class Terrain final : public Behaviour {
   KVRT_TYPE(Terrain, Behaviour, "Engine.Terrain")
 
@@ -60,6 +69,11 @@ class Terrain final : public Behaviour {
   void SetTerrainData(std::shared_ptr<TerrainData> data) { data_ = std::move(data); }
   // Height of the surface (world units, relative to the terrain's y) below a world position.
   float SampleHeight(Vector3 worldPosition) const;
+  // Content's form of the data: resolution, size and heights; setting it makes new data (shared
+  // with a terrain collider of the same object).
+  TerrainHeights heights() const;
+  void SetHeights(TerrainHeights heights);
+  KVRT_MEMBERS(Terrain)
 
  private:
   std::shared_ptr<TerrainData> data_;
@@ -72,6 +86,7 @@ class TerrainCollider final : public Collider {
   Kind kind() const override { return Kind::Terrain; }
   const std::shared_ptr<TerrainData>& terrainData() const { return data_; }
   void SetTerrainData(std::shared_ptr<TerrainData> data);
+  KVRT_MEMBERS(TerrainCollider)
 
  private:
   std::shared_ptr<TerrainData> data_;

@@ -252,11 +252,17 @@ bool Texture2D::LoadImage(std::span<const uint8_t> bytes, bool markNonReadable) 
   TextureFormat format = TextureFormat::RGB24;
   if (image.kind == ImageCodec::Kind::Png)
     format = format_ == TextureFormat::RGBA32 ? TextureFormat::RGBA32 : TextureFormat::ARGB32;
-  Reinitialize(image.width, image.height, format, mipmapCount_ > 1);
+  const bool mipChain = mipmapCount_ > 1;
   readable_ = true;
   if (format == TextureFormat::RGBA32) {
+    // The decoded array becomes the texture's own, without a cleared one in between.
+    width_ = image.width;
+    height_ = image.height;
+    format_ = format;
+    mipmapCount_ = MipCount(width_, height_, mipChain);
     data_ = std::move(image.rgba);
   } else {
+    Reinitialize(image.width, image.height, format, mipChain);
     const size_t n = static_cast<size_t>(image.width) * static_cast<size_t>(image.height);
     const auto bpp = static_cast<size_t>(BytesPerPixel(format));
     for (size_t i = 0; i < n; ++i) {

@@ -47,6 +47,8 @@ struct ValueType {
   // A boxed value-initialised value, and the address of the value inside such a box.
   Boxed (*makeDefault)() = nullptr;
   void* (*boxedAddress)(Boxed& box) = nullptr;
+  // A boxed copy of the value at `from` (copyable types).
+  Boxed (*copy)(const void* from) = nullptr;
   // Moves the value at `from` into the one at `to` (both of this type).
   void (*moveInto)(void* to, void* from) = nullptr;
   // Lists: element count, resize (new elements value-initialised) and element address.

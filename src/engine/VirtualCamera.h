@@ -12,6 +12,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
+#include "engine/MemberTable.h"
 
 namespace Engine {
 
@@ -24,6 +25,7 @@ struct LensSettings {
   float farClipPlane = 5000.0f;
   float dutch = 0.0f;  // roll in degrees about the forward axis
   static LensSettings Lerp(const LensSettings& a, const LensSettings& b, float t);
+  KVRT_MEMBERS(LensSettings)
 };
 
 // What a virtual camera (or a blend of two) asks of the real camera.
@@ -52,12 +54,28 @@ struct NoiseProfile {
 };
 
 // The noise channel of a virtual camera.
+// A shake as content names it: NoiseProfile::Shake's arguments (no amplitude: no noise).
+struct NoiseShake {
+  float positionAmplitude = 0;
+  float rotationAmplitude = 0;
+  float frequency = 1;
+  std::uint32_t seed = 0;
+  KVRT_MEMBERS(NoiseShake)
+};
+
 struct CameraNoise {
   std::shared_ptr<const NoiseProfile> profile;  // none: no noise
   float amplitudeGain = 1.0f;
   float frequencyGain = 1.0f;
   // Noise time: advances by game time × frequency gain.
   float time = 0.0f;
+  // The shake content gave ("profile"): setting it makes the profile.
+  NoiseShake shake() const { return shake_; }
+  void SetShake(NoiseShake shake);
+  KVRT_MEMBERS(CameraNoise)
+
+ private:
+  NoiseShake shake_;
 };
 
 enum class BodyMode { None, FollowOffset };
@@ -99,6 +117,7 @@ class VirtualCamera final : public Behaviour {
 
   // Enabled virtual cameras on active objects.
   static const std::vector<VirtualCamera*>& All();
+  KVRT_MEMBERS(VirtualCamera)
 
  protected:
   void OnEnable() override;

@@ -40,8 +40,3 @@ class IColoredItemInfo {
   virtual std::string color4DefID() const = 0;
 };
 
-// Raised by the records that cannot be copied.
-class ItemNotImplemented : public std::logic_error {
- public:
-  using std::logic_error::logic_error;
-};

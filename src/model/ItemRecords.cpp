@@ -3,12 +3,24 @@
 #include "model/ItemDefs.h"
 #include "net/XtReader.h"
 
-void UserVarInfo::CopyInto(ItemInfo&) const { throw ItemNotImplemented("UserVarInfo.CopyInto is not implemented"); }
-void HotspotItemInfo::CopyInto(ItemInfo&) const {
-  throw ItemNotImplemented("HotspotItemInfo.CopyInto is not implemented");
+// These three copy like their siblings: an item record reply about a held hot-spot item copies
+// the new record into the held one, which must not throw out of the reply's handling.
+void UserVarInfo::CopyInto(ItemInfo& target) const {
+  PurchasedItemInfo::CopyInto(target);
+  if (auto* t = dynamic_cast<UserVarInfo*>(&target)) {
+    t->value = value;
+    t->timeStamp = timeStamp;
+  }
 }
-void AchievementInfo::CopyInto(ItemInfo&) const {
-  throw ItemNotImplemented("AchievementInfo.CopyInto is not implemented");
+
+void HotspotItemInfo::CopyInto(ItemInfo& target) const {
+  PurchasedItemInfo::CopyInto(target);
+  if (auto* t = dynamic_cast<HotspotItemInfo*>(&target)) t->colors_ = colors_;
+}
+
+void AchievementInfo::CopyInto(ItemInfo& target) const {
+  ItemInfo::CopyInto(target);
+  if (auto* t = dynamic_cast<AchievementInfo*>(&target)) t->progress = progress;
 }
 
 std::shared_ptr<PotionInfo> PotionInfo::FromServer(XtReader& reader) {

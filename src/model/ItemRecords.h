@@ -14,6 +14,7 @@ class XtReader;
 class UserVarInfo : public PurchasedItemInfo {
  public:
   using PurchasedItemInfo::PurchasedItemInfo;
+  // The purchased copy plus `value` and `timeStamp`.
   void CopyInto(ItemInfo& target) const override;
 
   std::string value;
@@ -46,6 +47,7 @@ class HotspotItemInfo : public PurchasedItemInfo, public IColoredItemInfo {
  public:
   using PurchasedItemInfo::PurchasedItemInfo;
   void Parse(XtReader& reader) override;
+  // The purchased copy plus the four colours.
   void CopyInto(ItemInfo& target) const override;
   std::string color1DefID() const override { return colors_.c1; }
   std::string color2DefID() const override { return colors_.c2; }
@@ -59,10 +61,10 @@ class HotspotItemInfo : public PurchasedItemInfo, public IColoredItemInfo {
   ItemColors colors_;
 };
 
-// Cannot be copied.
 class AchievementInfo : public ItemInfo {
  public:
   using ItemInfo::ItemInfo;
+  // The def plus `progress`.
   void CopyInto(ItemInfo& target) const override;
 
   int32_t progress = 0;

@@ -19,10 +19,12 @@
 #include "model/InvIdList.h"
 #include "model/InventoryItemInfo.h"
 #include "data/defs/PurchasableEnums.h"
+#include "engine/Object.h"
 #include "model/TradeItem.h"
 #include "social/PackCrestInfo.h"
 #include "util/DateTime.h"
 
+class ActorBase;
 class AvatarInfo;
 class ClothingInfo;
 class DenAccessoryInfo;
@@ -140,6 +142,9 @@ class UserInfo : public std::enable_shared_from_this<UserInfo> {
   // The primary pet, else the secondary one.
   std::shared_ptr<PetInfo> CurrentPetInfoAnySlot();
   std::shared_ptr<AvatarInfo> CurrentAvInfo;
+  // The scene actor that shows the user now, not owned: none until one is set and once it is
+  // destroyed (the avatar creation sets it, a level change destroys it).
+  Engine::Ref<ActorBase> CurrentAvatar;
 
   // --- wishlist ---
   const std::vector<std::shared_ptr<WishlistItemInfo>>& Wishlist() const { return wishlistItems_; }

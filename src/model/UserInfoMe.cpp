@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+// The local avatar actor is read through its handle (actors sit above the model).
+#include "actors/ActorBase.h"
 #include "core/CoreGlobalSettingsManager.h"
 #include "core/CoreLocalSaveManager.h"
 #include "core/logging/Dbg.h"
@@ -352,6 +354,8 @@ void UserInfo::Me::AddNameBar(const std::string& defId) {
 void UserInfo::Me::AddBuddyCardItem(const std::string& defId) {
   if (user_) user_->unlockedBuddyCardItems.insert(defId);
 }
+
+ActorBase* UserInfo::Me::CurrentAvatar() { return user_ ? user_->CurrentAvatar.get() : nullptr; }
 
 void UserInfo::Me::Clear() {
   user_.reset();

@@ -38,6 +38,7 @@ enum class AccountPendingFlag : int32_t {
   FitCheckBlocked = 10,
 };
 
+class ActorBase;
 class BundlePackDef;
 class GiftInfo;
 class InventoryItemInfo;
@@ -83,6 +84,8 @@ class UserInfo::Me {
   static std::shared_ptr<UserInfo> User() { return user_; }
   static void SetUser(std::shared_ptr<UserInfo> user) { user_ = std::move(user); }
   static std::string UserName() { return user_ ? user_->userName() : std::string(); }
+  // The local record's current avatar actor; none without a local record or an actor.
+  static ActorBase* CurrentAvatar();
   // A guest, or fewer than 50 log-ins.
   static bool IsNewUser() { return IsGuest() || NumLogins < 50; }
   static bool EligibleForNewOnboarding();

@@ -21,7 +21,7 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 struct Parsed {
   bool negative = false;
-  std::string digits;  // no leading zeros, no trailing zeros
+  std::string digits;  // no leading zeros; trailing zeros only of the fraction
   int scale = 0;       // value = 0.digits x 10^scale
 };
 
@@ -69,9 +69,9 @@ bool Scan(std::string_view s, bool floatStyle, Parsed& n) {
     ++p;
   }
   if (!anyDigit) return false;
-  // Trailing zeros of the integer part were counted in scale; drop them from the digits.
-  while (!n.digits.empty() && n.digits.back() == '0') n.digits.pop_back();
-  (void)digEnd;
+  // Trailing zeros of the integer part are counted in scale and dropped from the digits; those
+  // of the fraction stay, as the runtime's buffer keeps them (they change its conversion).
+  n.digits.resize(digEnd);
   if (floatStyle && (at(p) == 'e' || at(p) == 'E')) {
     size_t q = p + 1;
     bool expNegative = false;
@@ -120,21 +120,120 @@ bool ToInteger(const Parsed& n, int64_t minValue, uint64_t maxMagnitude, int64_t
   return true;
 }
 
-// 0.digits x 10^scale, correctly rounded (std::from_chars: no locale); 0 when it underflows,
-// none when it overflows.
-std::optional<double> DecimalToDouble(const std::string& digits, int scale) {
-  std::string text = "0.";
-  text += digits;
-  text += 'e';
-  text += std::to_string(scale);
-  double value = 0;
-  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (result.ec == std::errc::result_out_of_range) {
-    if (scale > 0) return std::nullopt;
+// The runtime's decimal-to-double conversion, which later readers of its numbers rely on: the
+// first 18 digits as an integer, scaled by one or two 64-bit powers of ten (the product's low
+// bits dropped), rounded to even at bit 11 and truncated below the normal range; a value at
+// or just above half the smallest subnormal reads as that subnormal. It is not correctly
+// rounded: a text can read one unit in the last place from its nearest double. The tables are
+// the runtime's own, fitted to and checked against its output (tests/vectors/).
+constexpr uint64_t kPow10[] = {
+    0xA000000000000000ULL, 0xC800000000000000ULL, 0xFA00000000000000ULL,
+    0x9C40000000000000ULL, 0xC350000000000000ULL, 0xF424000000000000ULL,
+    0x9896800000000000ULL, 0xBEBC200000000000ULL, 0xEE6B280000000000ULL,
+    0x9502F90000000000ULL, 0xBA43B74000000000ULL, 0xE8D4A51000000000ULL,
+    0x9184E72A00000000ULL, 0xB5E620F480000000ULL, 0xE35FA931A0000000ULL,
+};
+constexpr uint64_t kPow10Inverse[] = {
+    0xCCCCCCCCCCCCCCCDULL, 0xA3D70A3D70A3D70BULL, 0x83126E978D4FDF3CULL,
+    0xD1B71758E219652EULL, 0xA7C5AC471B478425ULL, 0x8637BD05AF6C69B7ULL,
+    0xD6BF94D5E57A42BEULL, 0xABCC77118461CEFFULL, 0x89705F4136B4A599ULL,
+    0xDBE6FECEBDEDD5C2ULL, 0xAFEBFF0BCB24AB02ULL, 0x8CBCCC096F5088CFULL,
+    0xE12E13424BB40E18ULL, 0xB424DC35095CD813ULL, 0x901D7CF73AB0ACDCULL,
+};
+constexpr uint64_t kPow10By16[] = {
+    0x8E1BC9BF04000000ULL, 0x9DC5ADA82B70B59EULL, 0xAF298D050E4395D6ULL,
+    0xC2781F49FFCFA6D4ULL, 0xD7E77A8F87DAF7FAULL, 0xEFB3AB16C59B14A0ULL,
+    0x850FADC09923329CULL, 0x93BA47C980E98CDEULL, 0xA402B9C5A8D3A6E6ULL,
+    0xB616A12B7FE617A8ULL, 0xCA28A291859BBF90ULL, 0xE070F78D39275566ULL,
+    0xF92E0C3537826140ULL, 0x8A5296FFE33CC92CULL, 0x9991A6F3D6BF1762ULL,
+    0xAA7EEBFB9DF9DE8AULL, 0xBD49D14AA79DBC7EULL, 0xD226FC195C6A2F88ULL,
+    0xE950DF20247C83F8ULL, 0x81842F29F2CCE373ULL, 0x8FCAC257558EE4E2ULL,
+};
+constexpr uint64_t kPow10By16Inverse[] = {
+    0xE69594BEC44DE160ULL, 0xCFB11EAD453994C3ULL, 0xBB127C53B17EC165ULL,
+    0xA87FEA27A539E9B3ULL, 0x97C560BA6B0919B5ULL, 0x88B402F7FD7553ABULL,
+    0xF64335BCF065D3A0ULL, 0xDDD0467C64BCE4C4ULL, 0xC7CABA6E7C5382EDULL,
+    0xB3F4E093DB73A0B7ULL, 0xA21727DB38CB0053ULL, 0x91FF83775423CC29ULL,
+    0x8380DEA93DA4BC82ULL, 0xECE53CEC4A314F00ULL, 0xD5605FCDCF32E217ULL,
+    0xC0314325637A1978ULL, 0xAD1C8EAB5EE43BA2ULL, 0x9BECCE62836AC5B0ULL,
+    0x8C71DCD9BA0B495CULL, 0xFD00B89747823938ULL, 0xE3E27A444D8D991BULL,
+};
+
+constexpr int kPow10Exponent[] = {4, 7, 10, 14, 17, 20, 24, 27, 30, 34, 37, 40, 44, 47, 50};
+constexpr int kPow10By16Exponent[] = {54,  107, 160, 213, 266, 319, 373, 426, 479, 532, 585,
+                                      638, 691, 745, 798, 851, 904, 957, 1010, 1064, 1117};
+
+uint64_t Mul32(uint64_t a, uint64_t b) { return (a & 0xFFFFFFFFu) * (b & 0xFFFFFFFFu); }
+
+// The high 64 bits of a x b, less the low halves' product, normalised.
+uint64_t MulLossy(uint64_t a, uint64_t b, int& exp) {
+  uint64_t v = Mul32(a >> 32, b >> 32) + (Mul32(a >> 32, b) >> 32) + (Mul32(a, b >> 32) >> 32);
+  if ((v & 0x8000000000000000ULL) == 0) {
+    v <<= 1;
+    exp -= 1;
+  }
+  return v;
+}
+
+uint64_t DigitsToInt(std::string_view digits) {
+  uint64_t v = 0;
+  for (const char c : digits) v = v * 10 + static_cast<uint64_t>(c - '0');
+  return v;
+}
+
+// 0.digits x 10^scale as the runtime converts it; none when it overflows, 0 when it underflows.
+std::optional<double> DecimalToDouble(std::string_view digits, int scale) {
+  if (digits.empty() || digits.find_first_not_of('0') == std::string_view::npos) return 0.0;
+  const size_t total = digits.size();
+  size_t count = std::min<size_t>(total, 9);
+  uint64_t val = DigitsToInt(digits.substr(0, count));
+  size_t used = count;
+  if (total > 9) {
+    count = std::min<size_t>(total - 9, 9);
+    val = val * (kPow10[count - 1] >> (64 - kPow10Exponent[count - 1])) + DigitsToInt(digits.substr(9, count));
+    used += count;
+  }
+  const int64_t scaled = static_cast<int64_t>(scale) - static_cast<int64_t>(used);
+  const int64_t absScale = scaled < 0 ? -scaled : scaled;
+  if (absScale >= 22 * 16) {
+    if (scaled > 0) return std::nullopt;
     return 0.0;
   }
-  if (result.ec != std::errc() || !std::isfinite(value)) return std::nullopt;
-  return value;
+  int exp = 64 - std::countl_zero(val);
+  val <<= std::countl_zero(val);
+  const bool down = scaled < 0;
+  if (const int64_t index = absScale & 15) {
+    const int multExp = kPow10Exponent[index - 1];
+    exp += down ? 1 - multExp : multExp;
+    val = MulLossy(val, down ? kPow10Inverse[index - 1] : kPow10[index - 1], exp);
+  }
+  if (const int64_t index = absScale >> 4) {
+    const int multExp = kPow10By16Exponent[index - 1];
+    exp += down ? 1 - multExp : multExp;
+    val = MulLossy(val, down ? kPow10By16Inverse[index - 1] : kPow10By16[index - 1], exp);
+  }
+  if (val & (1u << 10)) {
+    const uint64_t rounded = val + ((1u << 10) - 1) + ((val >> 11) & 1);
+    if (rounded < val) {
+      val = (rounded >> 1) | 0x8000000000000000ULL;
+      exp += 1;
+    } else {
+      val = rounded;
+    }
+  }
+  exp += 0x3FE;
+  uint64_t bits = 0;
+  if (exp <= 0) {
+    if (exp == -52 && val >= 0x8000000000000058ULL)
+      bits = 1;
+    else if (exp > -52)
+      bits = val >> (12 - exp);
+  } else if (exp >= 0x7FF) {
+    return std::nullopt;
+  } else {
+    bits = (static_cast<uint64_t>(exp) << 52) + ((val >> 11) & 0x000FFFFFFFFFFFFFULL);
+  }
+  return std::bit_cast<double>(bits);
 }
 
 bool ToDouble(const Parsed& n, double& out) {
@@ -423,24 +522,17 @@ int64_t ParseInt64(std::string_view text) {
   return v;
 }
 
-// Plain decimals ("-12.5", at most 15 digits, no white space, group separators or exponent)
-// straight through std::from_chars: the same correctly rounded value as the full scan, without
-// building its digit text. Zero always reads as +0, as the scan gives it.
+// Plain integers ("-125", at most 15 digits, no white space, point, group separators or
+// exponent) straight through std::from_chars: exact, as the full scan reads them, without
+// building its digit text. A fraction goes through the runtime's conversion, which is not always
+// the nearest double. Zero always reads as +0, as the scan gives it.
 bool PlainDecimal(std::string_view text, double& out) {
   size_t p = !text.empty() && text[0] == '-' ? 1 : 0;
   size_t digits = 0;
-  bool point = false;
   for (size_t i = p; i < text.size(); ++i) {
-    const char c = text[i];
-    if (IsDigit(c)) {
-      if (++digits > 15) return false;
-    } else if (c == '.' && !point && digits > 0) {
-      point = true;
-    } else {
-      return false;
-    }
+    if (!IsDigit(text[i]) || ++digits > 15) return false;
   }
-  if (digits == 0 || text.back() == '.') return false;
+  if (digits == 0) return false;
   const auto result = std::from_chars(text.data(), text.data() + text.size(), out);
   if (result.ec != std::errc() || result.ptr != text.data() + text.size()) return false;
   if (out == 0) out = 0.0;

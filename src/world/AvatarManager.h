@@ -1,12 +1,16 @@
 #pragma once
 // The avatars in the room, least form: the actors registered by their owners' game-server user
 // ids, the local player's included. A destroyed actor reads as none and is skipped by readers.
+// CreateLocal makes the local player's avatar object ("Avatar_Local": the avatar and its body,
+// built at once, with no model) at a position and yaw, and records the creation.
 #include <cstdint>
 #include <map>
 
+#include "engine/Math.h"
 #include "engine/Object.h"
 
 class ActorBase;
+class Avatar_Local;
 
 class AvatarManager {
  public:
@@ -18,4 +22,6 @@ class AvatarManager {
   // The registered actor of that id; none when there is none or it was destroyed.
   static ActorBase* GetBySfsUserId(int32_t serverUserId);
   static void ClearRegistry() { registeredAvatars.clear(); }
+  static Avatar_Local* CreateLocal(Engine::Vector3 position, Engine::Quaternion rotation);
+  inline static int32_t localCreations = 0;
 };

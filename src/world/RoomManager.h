@@ -1,44 +1,75 @@
 #pragma once
-// The room manager, least form: its class-level start scene (the scene it enters after the
-// splash: "Main" in a normal start; a reset sets it back to "Main"), the current level (its def
-// and id: none while no room manager runs or before the first level), the room and den the
-// player is in, and the loads asked of it, recorded in order: level teleports as
-// "<level def id> <from world map 0|1>", level loads as the def id, den loads as
-// "<owner> <flag 0|1>", mini-game loads as the def id followed by each parameter, space-separated.
-// A scene load by name (LoadLevelSingle) is a real single-mode load of that scene.
+// The room manager, least form for the other ways into a room: level teleports are recorded as
+// "<level def id> <from world map 0|1>", level switches as the def id, den loads as
+// "<owner> <flag 0|1>", mini-game loads as the def id followed by each parameter,
+// space-separated. Everything else is the full manager: the level road from `LoadLevel` through
+// the "rj" join, the join replies, the level's bundles and scenes, the player camera, the set-up
+// by level type, the local avatar at its spawn point, "LevelLoaded" and the hidden loading
+// screen; the 15-second join watchdog, refused joins and the level analytics record.
 //
-// ListenForJoins registers its join listeners once: "Network.rj.success" makes the message's
-// level the current one (and records its load), "Network.rj.fail" is recorded as its failure's
-// error def id ("17102" when absent). It also gives the reply router the current level's type.
+// Class-level state (callers read it without a manager): the start scene ("Main"; a reset sets
+// it back), the current level (def and id: none before the first level), the room and den the
+// player is in. `LoadLevel` records every level asked for in `LevelLoads()` (in order) and
+// starts the manager's load when a manager runs. `ListenForJoins` is the join handling of a
+// program without a manager: "Network.rj.success" makes the message's level the current one (and
+// records its load), "Network.rj.fail" is recorded as its failure's error def id ("17102" when
+// absent); it also gives the reply router the current level's type. A running manager replaces
+// those listeners with its own.
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-class LevelDef;
-class MiniGameDef;
+#include "core/SingletonManagerBase.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
+#include "engine/Routine.h"
 
-class RoomManager {
+class LevelDef;
+class ManifestDef;
+class MiniGameDef;
+class RoomJoinSuccessMessage;
+class RoomJoinFailedMessage;
+class Message;
+enum class ELevelType : int32_t;
+namespace Engine {
+class Transform;
+}
+
+class RoomManager : public SingletonManagerBase<RoomManager> {
+  KVRT_TYPE(RoomManager, SingletonManagerBase<RoomManager>, "RoomManager")
+
  public:
+  // How the player entered the current level.
+  struct AnalyticLevel {
+    enum class EValue : int32_t { WORLDMAP = 0, NAVIGATION = 1, LOGIN = 2, MINIGAME = 3 };
+    std::string defName;
+    EValue value = EValue::WORLDMAP;
+  };
+
+  RoomManager() = default;
+  RoomManager(const RoomManager& other) : SingletonManagerBase(other) {}
+
+  // --- class-level state ---
   inline static std::string startScene = "Main";
   inline static std::optional<std::string> currentLevelID;
   inline static std::shared_ptr<LevelDef> currentLevelDef;
   inline static std::string CurrentRoomName;
   inline static std::string CurrentDenUserName;
 
+  // Records the load and, when a manager runs, starts its level load on the global runner.
+  static void LoadLevel(const std::string& levelDefID);
   static void TeleportToLevel(const std::string& levelDefID, bool fromWorldMap) {
     Teleports().push_back(levelDefID + (fromWorldMap ? " 1" : " 0"));
   }
-  static void LoadLevel(const std::string& levelDefID) { LevelLoads().push_back(levelDefID); }
   static void LoadLevelSingle(const std::string& sceneName);
+  static void LoadLevelAdditive(const std::string& sceneName);
   // Without a def nothing loads (logged).
   static void LoadMinigame(const std::shared_ptr<MiniGameDef>& def, const std::vector<std::string>& parameters);
   // Switches to another level of the same room (a den's room changed).
   static void SwitchCurrentLevel(const std::string& levelDefID) { LevelSwitches().push_back(levelDefID); }
-  static std::vector<std::string>& LevelSwitches() {
-    static std::vector<std::string> switches;
-    return switches;
-  }
   static void LoadDenLevel(const std::string& ownerName, bool flag) {
     DenLoads().push_back(ownerName + (flag ? " 1" : " 0"));
   }
@@ -46,6 +77,10 @@ class RoomManager {
   static void ListenForJoins();
   static void StopListeningForJoins();
 
+  static std::vector<std::string>& LevelSwitches() {
+    static std::vector<std::string> switches;
+    return switches;
+  }
   static std::vector<std::string>& Teleports() {
     static std::vector<std::string> teleports;
     return teleports;
@@ -62,9 +97,99 @@ class RoomManager {
     static std::vector<std::string> loads;
     return loads;
   }
-  // The error def ids of the join failures received.
+  // The error def ids of the join failures received without a manager.
   static std::vector<std::string>& JoinFailures() {
     static std::vector<std::string> failures;
     return failures;
   }
+  static void ResetStatics();
+
+  // --- the manager ---
+  void Init() override;
+  bool HasInitRoutine() override { return true; }
+  Engine::Routine InitRoutine() override;
+  void MStart() override;
+  void OnDestroy() override;
+
+  // The level road (routines; the manager's static entry starts LoadLevelRoutine on GCR).
+  Engine::Routine LoadLevelRoutine(std::string levelDefID);
+  Engine::Routine ActuallyLoadLevel(std::shared_ptr<LevelDef> inLevelDef, bool loadingScreenShown);
+  void Server_OnRoomJoinSuccess(RoomJoinSuccessMessage& message);
+  void Server_OnRoomJoinFailed(RoomJoinFailedMessage& message);
+  void StartTimeoutForServerResponseOnLevelLoad();
+  void StopTimeoutForServerResponseOnLevelLoad();
+  static void OnLoadLevelTimeoutClosed(const std::string& button);
+  Engine::Routine MoveBackAfterFailRoomJoin();
+  void BtnClicked_LevelDownloading(const std::string& button);
+  Engine::Routine DownloadProgress(std::shared_ptr<ManifestDef> manifest);
+  bool DoesLevelUseAstronautAnimation() const;
+  void SendCurrentAnalyticsLevel();
+  void SetCurrentAnalyticsLevel();
+  // Leaves a mini-game run lobby before a load; without a lobby the callback hears false at once.
+  void LeaveRunLobby(std::function<void(bool)> callback, std::optional<std::string> levelDefID);
+
+  // Level set-up by type.
+  void InitCurrentLevel();
+  static Engine::Routine InstancePlayerCamera();
+  static Engine::Routine InitCurrentLevelFromFakeServer();
+  void InitLevelAsWorld();
+  void InitLevelAsLogin();
+  void InitLevelAsEditor() {}
+  static void ResetTouchableLayerMode();
+  static void ResetPlayerCameraMode();
+  void FirstLevelInit();
+  void FirstWorldInit();
+  void SetCustomNavToPosition(float x, float y, float z) { CustomRoomNavToPoint = Engine::Vector3{x, y, z}; }
+
+  // --- properties ---
+  LevelDef* CurrentLevelDef() const { return currentLevelDef.get(); }
+  std::string CurrentLevelID() const;
+  void SetCurrentLevelID(const std::string& id);
+  std::shared_ptr<LevelDef> PreviousLevelDef() const;
+  void SetPreviousLevelDef(const std::shared_ptr<LevelDef>& def);
+  bool IsWorld() const;
+  bool IsParty() const;
+  bool IsDen() const { return !CurrentDenUserName.empty() && !IsEpicDen; }
+  bool IsUsersDen(const std::string& userName) const {
+    return !CurrentDenUserName.empty() && CurrentDenUserName == userName && !IsEpicDen;
+  }
+  bool IsAlphaHideout() const;
+  const AnalyticLevel* CurrentAnalyticLevel() const { return _currentAnalyticLevel ? &*_currentAnalyticLevel : nullptr; }
+  bool WatchdogRunning() const { return _levelLoadServerTimeout.IsRunning(); }
+  bool ProgressRoutineRunning() const { return _progressBarRoutine.IsRunning(); }
+
+  // Fields in the design's order (the class-level ones above come first in it).
+  std::string _savedLevelID;
+  std::string PreviousLevelID;
+  bool UseAstronautAnimation = false;
+  bool _firstLevelInited = false;
+  bool _firstWorldInited = false;
+  bool _lastTeleportFromWorldMap = false;
+  Engine::Coroutine _progressBarRoutine;
+  std::function<void()> OnJoinRoomSuccess;
+  bool IsLevelFinishedLoading = false;
+  bool IsEpicDen = false;
+  bool IsVUZEEpicDen = false;
+  bool IsPackHideout = false;
+  Engine::Ref<Engine::Transform> FailRoomJoinSpawnPoint;
+  std::optional<Engine::Vector3> CustomRoomNavToPoint;
+  std::function<void(bool)> _callbackLeaveRunLobby;
+  Engine::Coroutine _levelLoadServerTimeout;
+  Engine::Ref<Engine::Transform> _currentTargetSpawnPoint;
+  Engine::Ref<Engine::Transform> _currentTargetSpawnDestination;
+  Engine::Ref<Engine::Transform> _overrideTargetSpawnPoint;
+  std::optional<AnalyticLevel> _currentAnalyticLevel;
+
+ private:
+  static Engine::Routine LoadLevelFor(Engine::Ref<RoomManager> self, std::string levelDefID);
+  static Engine::Routine ActuallyLoadLevelFor(Engine::Ref<RoomManager> self, std::shared_ptr<LevelDef> def,
+                                              bool loadingScreenShown);
+  static Engine::Routine Watchdog();
+  static Engine::Routine LoadBundle(std::string path);
+  void ListenForOwnJoins();
+  void StopListeningForOwnJoins();
+  bool listening_ = false;
 };
+
+// The type's name as the enumeration spells it ("WORLD"); the number for a value outside it.
+std::string ToString(ELevelType type);

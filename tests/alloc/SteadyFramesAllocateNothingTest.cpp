@@ -4,15 +4,30 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "core/routines/QRoutine.h"
 #include "core/routines/QRoutineGroup.h"
 #include "core/routines/QRoutineMaster.h"
 #include "core/routines/WaitController.h"
+#include "engine/Behaviour.h"
+#include "engine/GameObject.h"
+#include "engine/PlayableDirector.h"
 #include "support/AllocationCounter.h"
 #include "support/TestRuntime.h"
 
 namespace {
+
+class Shown : public Engine::Behaviour {
+  KVRT_TYPE(Shown, Engine::Behaviour, "AllocTest.Shown")
+
+ public:
+  int enables = 0;
+  int disables = 0;
+  void OnEnable() override { ++enables; }
+  void OnDisable() override { ++disables; }
+};
 
 Engine::Routine Loop() {
   while (true) co_yield nullptr;
@@ -64,6 +79,58 @@ TEST(RuntimeAllocationTest, PendingWaitersAllocateNothing) {
   }
   EXPECT_EQ(AllocationsOfFrames(t, 10), 0);
   EXPECT_EQ(OV::Waiters::WaitController::Instance()->TrackedWaiters().size(), 1500u);
+}
+
+// Showing and hiding walks the object's components and children (their callbacks may change
+// both): once warmed, the walk reuses its storage.
+TEST(RuntimeAllocationTest, ShowingAndHidingObjectsAllocatesNothing) {
+  TestRuntime t;
+  std::vector<Engine::GameObject*> shown;
+  std::vector<Shown*> children;
+  for (int i = 0; i < 100; ++i) {
+    auto* go = Engine::GameObject::Create("shown");
+    go->AddComponent<Shown>();
+    auto* child = Engine::GameObject::Create("child");
+    child->transform()->SetParent(go->transform());
+    children.push_back(child->AddComponent<Shown>());
+    shown.push_back(go);
+  }
+  const auto toggle = [&] {
+    for (auto* go : shown) go->SetActive(false);
+    t.Frames(1);
+    for (auto* go : shown) go->SetActive(true);
+    t.Frames(1);
+  };
+  toggle();
+  const int64_t before = BenchSupport::AllocationCount();
+  for (int i = 0; i < 5; ++i) toggle();
+  EXPECT_EQ(BenchSupport::AllocationCount() - before, 0);
+  EXPECT_EQ(children.front()->disables, 6);
+  EXPECT_EQ(children.front()->enables, 7);
+}
+
+// A director's activation track shows and hides its bound object in the animation pass.
+TEST(RuntimeAllocationTest, ActivationTracksAllocateNothing) {
+  TestRuntime t;
+  auto asset = std::make_shared<Engine::TimelineAsset>();
+  Engine::TimelineTrack show{"Show", Engine::TrackKind::Activation, false, {}, {}};
+  show.clips.push_back({0.25, 0.25, 0, "on", nullptr, nullptr, nullptr});
+  asset->tracks = {show};
+  std::vector<Shown*> bound;
+  for (int i = 0; i < 20; ++i) {
+    auto* d = Engine::GameObject::Create("director")->AddComponent<Engine::PlayableDirector>();
+    d->playableAsset = asset;
+    d->extrapolationMode = Engine::DirectorWrapMode::Loop;
+    auto* target = Engine::GameObject::Create("shown");
+    bound.push_back(target->AddComponent<Shown>());
+    d->SetGenericBinding(0, target);
+    d->Play();
+  }
+  t.Frames(60);  // one loop of 1 s at 60 frames per second
+  const int64_t before = BenchSupport::AllocationCount();
+  t.Frames(120);
+  EXPECT_EQ(BenchSupport::AllocationCount() - before, 0);
+  EXPECT_GE(bound.front()->disables, 3);
 }
 
 }  // namespace

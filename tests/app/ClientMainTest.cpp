@@ -14,6 +14,7 @@
 #include "core/CoreLoadingManager.h"
 #include "core/CoreStatics.h"
 #include "core/ManagerBase.h"
+#include "core/audio/CoreAudioSource.h"
 #include "core/audio/KVRTAudioManager.h"
 #include "core/messaging/CoreEventID.h"
 #include "core/messaging/CoreMessageManager.h"
@@ -29,6 +30,7 @@
 #include "support/SourceTree.h"
 #include "support/TestRuntime.h"
 #include "util/misc/PersistentDataPathUtil.h"
+#include "world/RoomManager.h"
 #include "world/audio/AudioMappings.h"
 
 namespace {
@@ -74,6 +76,15 @@ class ClientAppMainTest : public ::testing::Test {
     ASSERT_TRUE(RunFramesUntil(t_, [] { return Core::Loaded(); },
                                {.realLimit = kMainLoadLimit, .realPerFrame = std::chrono::milliseconds(1)}))
         << t_.log().Dump();
+    // The room manager's start loads the main menu level; the tests begin once it stands.
+    ASSERT_TRUE(RunFramesUntil(t_,
+                               [this] {
+                                 return RoomManager::instance() && RoomManager::instance()->IsLevelFinishedLoading &&
+                                        !CoreLoadingManager::IsLoading() &&
+                                        t_.log().Count("#Room# Loading screen hidden for 1470") > 0;
+                               },
+                               {.realLimit = kMainLoadLimit, .realPerFrame = std::chrono::milliseconds(1)}))
+        << t_.log().Dump();
   }
 
   // Runs a routine on the global runner to its end.
@@ -106,7 +117,7 @@ TEST_F(ClientAppMainTest, MainLoadsWithTheBundleManagerReadingThePackagedManifes
   // The deciphered packaged manifest names the packaged bundles (every sample bundle with a
   // manifest row) by their hashed names.
   const auto& packaged = CoreBundleManager::streamingAssetsFileList();
-  EXPECT_EQ(packaged.size(), 44u);
+  EXPECT_EQ(packaged.size(), 47u);
   for (const char* name : {"android_levels_forest.0f1e2d3c.bundle", "android_levels_main.l1.bundle",
                            "android_ui_windows_ui_globalwindow_loading.g1.bundle",
                            "android_ui_windows_ui_popup_ok.w1.bundle", "android_ui_global_atlas_hud_hq.w11.bundle",
@@ -151,8 +162,10 @@ TEST_F(ClientAppMainTest, LevelChangeUnloadsTheLevelBundles) {
   EXPECT_EQ(Engine::SceneManager::GetActiveScene()->name(), "Forest");
   EXPECT_TRUE(TableIds(BundleLoadType::Level).empty());
   EXPECT_EQ(TableIds(BundleLoadType::GlobalAsset), globals);
-  EXPECT_EQ(t_.log().Count("#Bundle# Loaded bundle count 19"), 1u) << t_.log().Dump();
-  EXPECT_EQ(t_.log().Count("#Bundle# android_ui_keyboarddata LoadAsset"), 1u) << t_.log().Dump();  // the keyboard's data
+  // The main menu's own change came first, while the keyboard's data was still open; by this
+  // change the keyboard's data bundle has closed again.
+  EXPECT_EQ(t_.log().Count("#Bundle# Loaded bundle count 18"), 1u) << t_.log().Dump();
+  EXPECT_EQ(t_.log().Count("#Bundle# android_ui_keyboarddata LoadAsset"), 0u) << t_.log().Dump();
   EXPECT_EQ(t_.log().Count("#Bundle# android_levels_forest Level"), 1u) << t_.log().Dump();
   EXPECT_EQ(t_.log().Count("#Bundle# android_ui_windows_ui_globalwindow_loading GlobalAsset"), 1u) << t_.log().Dump();
   EXPECT_FALSE(CoreLoadingManager::IsLoading());
@@ -254,6 +267,13 @@ TEST_F(ClientAppMainTest, AudioManagerStartsWithTheTwoGlobalMixersAndLoadsTheMap
     EXPECT_EQ(g.group->audioMixer->outputAudioMixerGroup->name(), g.mixerOutput);
   }
   EXPECT_EQ(t_.log().Count("cAudioMixerGroup is NULL"), 0u) << t_.log().Dump();
+  // The shared source of interface sounds is the manager's own child, routed to the interface
+  // group and active.
+  CoreAudioSource* shared = CoreAudioManager::DefaultAudioSource();
+  ASSERT_NE(shared, nullptr);
+  EXPECT_EQ(shared->transform()->parent(), audio->transform());
+  EXPECT_EQ(shared->Mixer(), audio->uiMixerGroup.get());
+  EXPECT_TRUE(shared->gameObject()->activeInHierarchy());
   // The stored volumes reach the master mixer's exposed parameters.
   audio->SetMusicVolume(0.5f);
   float music = 1;

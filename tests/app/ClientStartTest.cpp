@@ -55,11 +55,12 @@ TEST(ClientAppTest, FirstSceneGoesThroughTheSplashChecksToTheArchiveDownloader) 
   }
   // Then the archive downloader fetches the three sample archives (hashed names on STAGE) and
   // the main core's chart manager finds the databases cached too.
-  // The visible progress screen runs its own background connection check.
-  EXPECT_EQ(host.Requests().size(), 21u);
+  // The visible progress screen runs its own background connection check, once per showing: the
+  // start's and the main menu level's.
+  EXPECT_EQ(host.Requests().size(), 22u);
   EXPECT_EQ(hashes, 12u);
   EXPECT_EQ(databases, 4u);
-  EXPECT_EQ(roots, 2u);
+  EXPECT_EQ(roots, 3u);
   EXPECT_EQ(archives, 3u);
   EXPECT_EQ(log.Count("kvrt-client: SplashCore loaded"), 0u) << "the splash core leaves before it reports";
   EXPECT_EQ(log.Count("Splash checks passed: version 1.0, loading TarDownloader"), 1u) << log.Dump();
@@ -68,7 +69,9 @@ TEST(ClientAppTest, FirstSceneGoesThroughTheSplashChecksToTheArchiveDownloader) 
   EXPECT_EQ(log.Count("**** VERSION: STAGE 1.0 (0)"), 1u) << log.Dump();
   // The splash shows the progress screen; it stays up through the archive downloads and goes
   // once "Main" has loaded (its fade-out ends inside the six seconds).
-  EXPECT_EQ(log.Count("Progress screen shown"), 1u) << log.Dump();
+  // The room manager's start shows it again for the main menu level while it fades; the menu's
+  // hide ends in one fade-out.
+  EXPECT_EQ(log.Count("Progress screen shown"), 2u) << log.Dump();
   EXPECT_EQ(log.Count("Progress screen hidden"), 1u) << log.Dump();
   EXPECT_LT(FirstLineWith(log, "kvrt-client: Main loaded"), FirstLineWith(log, "Progress screen hidden")) << log.Dump();
   // The game's release settings announce themselves with an error line (once per settings
@@ -79,7 +82,10 @@ TEST(ClientAppTest, FirstSceneGoesThroughTheSplashChecksToTheArchiveDownloader) 
   // fails.
   EXPECT_EQ(log.Count(" IS NULL", Engine::LogLevel::Error), 0u) << log.Dump();
   EXPECT_EQ(log.Count("", Engine::LogLevel::Warning), 0u) << log.Dump();
-  EXPECT_EQ(log.Count("", Engine::LogLevel::Error), 4u) << log.Dump();
+  // The main menu opens the log-in window, which has no bundle in the sample content yet: four
+  // error lines for it.
+  EXPECT_EQ(log.Count("", Engine::LogLevel::Error), 8u) << log.Dump();
+  EXPECT_EQ(log.Count("UI_Window_Account_Login", Engine::LogLevel::Error), 4u) << log.Dump();
   EXPECT_EQ(log.Count("SetReleaseSettings", Engine::LogLevel::Error), 3u) << log.Dump();
   EXPECT_EQ(log.Count("Above exception occured when parsing line 90003", Engine::LogLevel::Error), 1u) << log.Dump();
   EXPECT_EQ(log.Count("", Engine::LogLevel::Exception), 1u) << log.Dump();
@@ -126,11 +132,11 @@ TEST(ClientAppTest, DumpUiPrintsTheUiRootAndItsFourStacksAtTheEnd) {
   PersistentDataPathUtil::Reset();
   EXPECT_EQ(out,
             "UI Root [UIRoot] active=1\n"
-            "  Camera [] active=1\n"
+            "  Camera active=1\n"
             "    Windows [UIWindowStack] active=1\n"
             "    Non-Windows [UIWindowStack] active=1\n"
             "    Keyboard [UIWindowStack] active=1\n"
-            "  CameraPopups [] active=1\n"
+            "  CameraPopups active=1\n"
             "    Popups [UIWindowStack] active=1\n"
             "UI_CanvasRoot [UI_CanvasRoot] active=1\n"
             "  Camera_CanvasUI [Camera,Camera_CanvasUI] active=1\n"

@@ -14,6 +14,7 @@
 #include "BundleSession.h"
 #include "content/CoreBundleManager2.h"
 #include "content/CoreBundleManager2Extensions.h"
+#include "core/CoreGlobalSettingsManager.h"
 #include "core/CoreLoadingManager.h"
 #include "core/CorePlatformManager.h"
 #include "core/ErrorCode.h"
@@ -551,6 +552,29 @@ TEST_F(CoreBundleManager2Test, FilesAndLocalAssets) {
   EXPECT_EQ(Logged("Attempted to load local assets instead of bundle on device: " +
                    Engine::Application::dataPath().string() + "/ui/icon"),
             1u);
+}
+
+// In local-files mode every load ends its entry loaded or failed, a load without a result
+// handler too, so no entry stays Loading for a later request to wait on.
+TEST_F(CoreBundleManager2Test, LocalFileLoadsNeverLeaveTheirEntryLoading) {
+  CoreGlobalSettingsManager* settings = CoreGlobalSettingsManager::coreInstance();
+  ASSERT_NE(settings, nullptr);
+  const BundleManagerMode mode = settings->bundleMode;
+  settings->bundleMode = BundleManagerMode::LocalFiles;
+  Engine::GameObject* user = Engine::GameObject::Create("User");
+  const QRoutinePtr silent = CoreBundleManager2::LoadBundledAsset<Engine::TextAsset>("ui/local", user, {});
+  ASSERT_TRUE(Ended(silent));
+  ASSERT_NE(Standard("ui/local"), nullptr);
+  EXPECT_EQ(Standard("ui/local")->state, State::FailedToLoad);
+  EXPECT_EQ(Logged("Null result parameter for when loading ui/local as type LoadAsset"), 1u);
+
+  Answer answer;
+  const QRoutinePtr heard = LoadText("ui/local", user, answer);
+  ASSERT_TRUE(Ended(heard));
+  EXPECT_EQ(answer.calls, 1);
+  EXPECT_TRUE(answer.none) << "no source folders in a client run";
+  EXPECT_EQ(Standard("ui/local")->state, State::FailedToLoad);
+  settings->bundleMode = mode;
 }
 
 TEST_F(CoreBundleManager2Test, CachedSpritesAreCopiedAndMissingShadersLogged) {

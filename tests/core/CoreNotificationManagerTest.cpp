@@ -141,6 +141,39 @@ TEST_F(CoreNotificationManagerTest, OneADayTheMoreImportantOrTheLaterOfEqualImpo
   }
 }
 
+// The device calls leave what a device's notification service would hold: the one-time and the
+// repeating kind with their times, repeats and texts, a send under a held id replacing it.
+TEST_F(CoreNotificationManagerTest, DeviceCallsAreRecordedAsADeviceWouldHoldThem) {
+  const DateTime at(2026, 3, 10, 9, 30, 0, 0, DateTimeKind::Local);
+  manager_->RegisterForNotifications();
+  manager_->SendNotification(7, at, "Title", "Pip, your den misses you", true, false, true, "icon_big");
+  manager_->SendRepeatingNotification(8, at.AddHours(2), 86400, "Daily", "Spin the wheel", false, true, false);
+  using Device = CoreNotificationManager::DeviceNotification;
+  const auto held = [this] {
+    std::vector<std::string> out;
+    for (const Device& n : manager_->device().notifications)
+      out.push_back(std::to_string(n.id) + " " + Show(n.fireDate) + " every " + std::to_string(n.repeatSeconds) + " s [" +
+                    n.title + "] [" + n.message + "] " + (n.sound ? "S" : "-") + (n.vibrate ? "V" : "-") +
+                    (n.lights ? "L" : "-") + " [" + n.bigIcon + "]");
+    return out;
+  };
+  EXPECT_TRUE(manager_->device().registered);
+  EXPECT_EQ(held(), (std::vector<std::string>{
+                        "7 2026-03-10 09:30 every 0 s [Title] [Pip, your den misses you] S-L [icon_big]",
+                        "8 2026-03-10 11:30 every 86400 s [Daily] [Spin the wheel] -V- []",
+                    }));
+  manager_->SendNotification(8, at.AddDays(1), "Again", "Later", false, false, false, "");
+  manager_->CancelNotification(7);
+  manager_->CancelNotification(99);
+  EXPECT_EQ(held(), (std::vector<std::string>{"8 2026-03-11 09:30 every 0 s [Again] [Later] --- []"}));
+  manager_->SendNotification(1, at, "a", "b", false, false, false, "");
+  manager_->CancelAllNotifications();
+  EXPECT_TRUE(held().empty());
+  manager_->SendNotification(2, at, "a", "b", false, false, false, "");
+  manager_->ClearAllLocalNotifications();
+  EXPECT_TRUE(held().empty());
+}
+
 TEST_F(CoreNotificationManagerTest, ColourSettingAndEmailGate) {
   struct ColourCase {
     const char* text;

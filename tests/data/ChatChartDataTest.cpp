@@ -90,8 +90,38 @@ TEST_F(ChatChartDataTest, EditsComeInGenerationOrder) {
   ASSERT_EQ(empty.size(), 26u);
   EXPECT_EQ(empty.front(), "a");
   EXPECT_EQ(empty.back(), "z");
-  // Units, not bytes: "é" is one unit.
+  // Letters, not bytes: "é" is one letter.
   EXPECT_EQ(ChatEditTexts(u"\u00e9", 0).front(), "");
+}
+
+// A surrogate pair is one letter: it is deleted, moved and replaced whole, and no candidate of
+// either level holds a lone surrogate.
+TEST_F(ChatChartDataTest, EditsTakeAnEmojiAsOneLetter) {
+  const std::u16string word = u"\U0001F600a";
+  for (const int32_t level : {0, 1}) {
+    SCOPED_TRACE(level);
+    const ChatChartData::EditSet edits = ChatChartData::Edits(word, level);
+    ASSERT_FALSE(edits.empty());
+    for (const std::u16string& edit : edits) {
+      for (size_t i = 0; i < edit.size(); ++i) {
+        const char16_t u = edit[i];
+        if (u >= 0xD800 && u <= 0xDBFF) {
+          ASSERT_TRUE(i + 1 < edit.size() && edit[i + 1] >= 0xDC00 && edit[i + 1] <= 0xDFFF) << TextUtf16::ToUtf8(edit);
+          ++i;
+        } else {
+          ASSERT_FALSE(u >= 0xDC00 && u <= 0xDFFF) << "lone low surrogate at " << i;
+        }
+      }
+    }
+  }
+  EXPECT_EQ(ChatEditTexts(word, 1), (std::vector<std::string>{"a", "a\U0001F600", "\U0001F600"}));
+  const std::vector<std::string> first = ChatEditTexts(word, 0);
+  // 2 deletions, 1 transposition, 52 replacements and 78 insertions, less one repeat (an "a"
+  // inserted before or after the "a").
+  EXPECT_EQ(first.size(), 132u);
+  EXPECT_EQ(first[3], "aa") << "the first replacement takes the whole emoji";
+  // The search finds a word one replaced letter away.
+  EXPECT_EQ(ChatChartData::GetAutoCorrection("h\U0001F600llo", 0), "hello");
 }
 
 TEST_F(ChatChartDataTest, TheHeaviestCandidateWinsAndTheEarliestAmongEquals) {

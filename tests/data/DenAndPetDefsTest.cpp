@@ -14,6 +14,7 @@
 #include "data/defs/DenDefs.h"
 #include "engine/GameObject.h"
 #include "model/DenAccessoryInfo.h"
+#include "model/PetInfo.h"
 #include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
 #include "engine/Material.h"
@@ -174,6 +175,22 @@ TEST_F(DenAndPetDefsTest, DnaListHoldsTheLocalPlayersVialsInInventoryOrder) {
   }
   UserInfo::Me::SetUser(user);
   EXPECT_EQ(DenAccessoryChartData::GetDNAList(), vials);
+  UserInfo::Me::SetUser(nullptr);
+}
+
+TEST_F(DenAndPetDefsTest, PetsAreFoundByInventoryIdAmongTheLocalPlayersOwn) {
+  EXPECT_EQ(PetChartData::GetPetWithInvID(12), nullptr) << "no local player";
+  auto user = std::make_shared<UserInfo>("Tester");
+  auto first = std::make_shared<PetInfo>(12);
+  auto second = std::make_shared<PetInfo>(30);
+  user->AddPet(first);
+  user->AddPet(second);
+  user->AddPet(std::make_shared<PetInfo>(12));
+  UserInfo::Me::SetUser(user);
+  EXPECT_EQ(PetChartData::GetPetWithInvID(12), first) << "the first of that id";
+  EXPECT_EQ(PetChartData::GetPetWithInvID(30), second);
+  EXPECT_EQ(PetChartData::GetPetWithInvID(99), nullptr);
+  EXPECT_EQ(Logged("GetPetWithInvId"), 0u) << "a miss is quiet";
   UserInfo::Me::SetUser(nullptr);
 }
 

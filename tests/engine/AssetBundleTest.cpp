@@ -516,9 +516,9 @@ TEST(AssetBundleOpenTest, RefusesDamagedFilesWithTheFault) {
   Reseal(climbing);
   cases.push_back({"a name with ..", climbing, "record 4 has a name that is not a lower-case project path"});
   std::vector<uint8_t> kind = good;
-  kind[32] = 10;
+  kind[32] = 15;
   Reseal(kind);
-  cases.push_back({"an unknown kind", kind, "record 0 has the unknown kind 10"});
+  cases.push_back({"an unknown kind", kind, "record 0 has the unknown kind 15"});
   std::vector<uint8_t> longBlob = good;
   longBlob[32 + 8 + 3] = 0x10;  // the first record's blob length grows by 256 MiB
   Reseal(longBlob);
@@ -526,8 +526,7 @@ TEST(AssetBundleOpenTest, RefusesDamagedFilesWithTheFault) {
   std::vector<uint8_t> flags = good;
   flags[12] = 1;
   Reseal(flags);
-  cases.push_back({"the level flag on assets", flags,
-                   "record 'assets/bundledassets/test/kinds/window.prefab' is not a scene, in a level bundle"});
+  cases.push_back({"the level flag on assets", flags, "a level bundle without a scene"});
 
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);

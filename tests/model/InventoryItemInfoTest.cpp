@@ -248,12 +248,37 @@ TEST_F(InventoryItemInfoTest, CopyIntoGivesAnIndependentCopy) {
   bare.CopyInto(target);
   EXPECT_EQ(target.MetaDataText(), "{\"fav\":\"True\"}");
 
-  UserVarInfo userVar;
-  HotspotItemInfo hotspot;
-  AchievementInfo achievement;
-  EXPECT_THROW(userVar.CopyInto(target), ItemNotImplemented);
-  EXPECT_THROW(hotspot.CopyInto(target), ItemNotImplemented);
-  EXPECT_THROW(achievement.CopyInto(target), ItemNotImplemented);
+
+  // The user-variable, hot-spot and achievement records copy their own fields too.
+  UserVarInfo userVar(def);
+  userVar.invId = 12;
+  userVar.value = "7";
+  userVar.timeStamp = 1.5;
+  UserVarInfo userVarCopy;
+  userVar.CopyInto(userVarCopy);
+  EXPECT_EQ(userVarCopy.def, def);
+  EXPECT_EQ(userVarCopy.invId, 12);
+  EXPECT_EQ(userVarCopy.value, "7");
+  EXPECT_EQ(userVarCopy.timeStamp, 1.5);
+  HotspotItemInfo hotspot(def);
+  hotspot.invId = 13;
+  hotspot.cost = 40;
+  hotspot.SetColors("h1", "h2", "h3", "h4");
+  HotspotItemInfo hotspotCopy;
+  hotspot.CopyInto(hotspotCopy);
+  EXPECT_EQ(hotspotCopy.invId, 13);
+  EXPECT_EQ(hotspotCopy.cost, 40);
+  EXPECT_EQ(hotspotCopy.color1DefID() + hotspotCopy.color4DefID(), "h1h4");
+  AchievementInfo achievement(def);
+  achievement.progress = 5;
+  AchievementInfo achievementCopy;
+  achievement.CopyInto(achievementCopy);
+  EXPECT_EQ(achievementCopy.def, def);
+  EXPECT_EQ(achievementCopy.progress, 5);
+  // Into a record of another class only the shared part goes.
+  hotspot.CopyInto(target);
+  EXPECT_EQ(target.invId, 13);
+  EXPECT_EQ(target.color3DefID(), "3") << "a clothing record keeps its colours";
 }
 
 TEST_F(InventoryItemInfoTest, OwnerProperties) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ModelFixture.h"
+#include "actors/ActorBase.h"
 #include "core/CoreStatics.h"
 #include "core/Reset.h"
 #include "engine/Scene.h"
@@ -294,6 +295,33 @@ TEST_F(UserInfoTest, UserVariableBitsMaskTheShift) {
     SCOPED_TRACE(c.bit);
     EXPECT_EQ(ann->GetUserVarBitLocal("19938", c.bit), c.expected);
   }
+}
+
+// The current avatar is a handle to the scene actor: the record does not keep it alive, and a
+// destroyed actor reads as none, through the record and through the local account.
+TEST_F(UserInfoTest, TheCurrentAvatarIsTheActorUntilItIsDestroyed) {
+  TestRuntime runtime;
+  auto me = LogInAs("ann");
+  auto bea = UserInfo::Create("bea", UserNameStatus::Moderated, 2);
+  EXPECT_EQ(me->CurrentAvatar.get(), nullptr);
+  EXPECT_EQ(UserInfo::Me::CurrentAvatar(), nullptr);
+  ActorBase* mine = Engine::GameObject::Create("Avatar ann")->AddComponent<ActorBase>();
+  ActorBase* hers = Engine::GameObject::Create("Avatar bea")->AddComponent<ActorBase>();
+  me->CurrentAvatar = mine;
+  bea->CurrentAvatar = hers;
+  EXPECT_EQ(UserInfo::Me::CurrentAvatar(), mine);
+  EXPECT_EQ(UserInfo::GetBySfsUserId(2)->CurrentAvatar.get(), hers);
+
+  Engine::Object::Destroy(mine->gameObject());
+  runtime.Frames(1);
+  EXPECT_EQ(me->CurrentAvatar.get(), nullptr);
+  EXPECT_TRUE(me->CurrentAvatar.WasDestroyed());
+  EXPECT_EQ(UserInfo::Me::CurrentAvatar(), nullptr);
+  EXPECT_EQ(bea->CurrentAvatar.get(), hers) << "another user's actor stays";
+
+  // Without a local record there is no local avatar.
+  UserInfo::Me::SetUser(nullptr);
+  EXPECT_EQ(UserInfo::Me::CurrentAvatar(), nullptr);
 }
 
 TEST_F(UserInfoTest, ClearForgetsEveryone) {

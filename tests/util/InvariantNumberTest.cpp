@@ -28,13 +28,6 @@ std::string Bits(float f) {
   return buf;
 }
 
-// Texts the runtime converted inexactly (it used only 18 significant digits, with inexact
-// scaling); they read correctly rounded here (see docs/util.md).
-const std::map<std::string, std::string> kCorrectlyRounded = {
-    {"9007199254740993.0000000000000000000000000000000001", "4340000000000001"},
-    {"2.4703282292062327e-324", "0000000000000000"},
-};
-
 // Every case of a generated file, grouped by kind; reports the first few misses per kind.
 // Answers the number of cases per kind.
 std::map<std::string, int> CheckNumberVectors(const std::string& file) {
@@ -46,8 +39,7 @@ std::map<std::string, int> CheckNumberVectors(const std::string& file) {
     }
     const std::string& kind = v.fields[0];
     const std::string& in = v.fields[1];
-    std::string want = v.fields[2];
-    if (kind == "d.parse" && kCorrectlyRounded.count(in)) want = kCorrectlyRounded.at(in);
+    const std::string& want = v.fields[2];
     std::string got;
     const std::string family = kind.substr(0, kind.find(':'));
     if (kind.rfind("d.fmt:", 0) == 0) {
@@ -108,6 +100,28 @@ TEST(InvariantNumberTest, MatchesRuntimeVectorsOfExactTies) {
   EXPECT_GT(counts.at("d.fmt:R"), 100);
   EXPECT_GT(counts.at("f.fmt:R"), 100);
   EXPECT_GT(counts.at("d.parse"), 10);
+}
+
+// Texts read back as the runtime reads them, not correctly rounded (more than 18 digits, the
+// band at half the smallest subnormal, fractions with group separators or trailing zeros), and
+// the "R" texts that follow from it (tests/vectors/NumberReadBackVectors.cs).
+TEST(InvariantNumberTest, MatchesRuntimeVectorsOfReadingBack) {
+  const auto counts = CheckNumberVectors("number_readback_vectors.txt");
+  EXPECT_GT(counts.at("d.fmt:R"), 1500);
+  EXPECT_GT(counts.at("f.fmt:R"), 700);
+  EXPECT_GT(counts.at("d.parse"), 1400);
+  EXPECT_GT(counts.at("f.parse"), 1400);
+}
+
+TEST(InvariantNumberTest, ReadBackExamples) {
+  EXPECT_EQ(ToString(-3.1436171374518897E-175, "R"), "-3.1436171374518897E-175");
+  double d = 0;
+  ASSERT_TRUE(TryParseDouble("2.4703282292062327e-324", d));
+  EXPECT_EQ(std::bit_cast<uint64_t>(d), 1u) << "the smallest subnormal";
+  ASSERT_TRUE(TryParseDouble("209.15334", d));
+  EXPECT_EQ(std::bit_cast<uint64_t>(d), 0x406A24E82949A566u) << "one unit above the nearest double";
+  ASSERT_TRUE(TryParseDouble("1,234,567.891", d));
+  EXPECT_EQ(std::bit_cast<uint64_t>(d), 0x4132D687E4189375u);
 }
 
 TEST(InvariantNumberTest, TiesOfTheIssueExamples) {

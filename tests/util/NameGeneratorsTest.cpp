@@ -5,6 +5,7 @@
 
 #include "../data/ChartSession.h"
 #include "core/CoreGlobalSettingsManager.h"
+#include "engine/Random.h"
 #include "util/misc/AvatarNameUtils.h"
 #include "util/misc/SongNameUtils.h"
 #include "util/misc/TeleporterUtils.h"
@@ -42,6 +43,19 @@ TEST_F(NameGeneratorsTest, EnglishOrder) {
     EXPECT_EQ(SongNameUtils::getLocalizedNameFromCombinedDefId(c.combined), c.name);
   }
   EXPECT_EQ(SongNameUtils::GetNameDefListForBarrel(1), Words({"71240"}));
+}
+
+// Names draw from a source of their own: the shared generator, which game code seeds and
+// replays, stays where it was.
+TEST_F(NameGeneratorsTest, DrawingANameLeavesTheSharedGeneratorAlone) {
+  Engine::Random::InitState(1234);
+  const Engine::RandomState before = Engine::Random::state();
+  EXPECT_EQ(AvatarNameUtils::GenerateRandomName(), "Sir PetitLune");
+  EXPECT_EQ(SongNameUtils::GenerateRandomName(), "Bleu Danse Grand");
+  std::string id1, id2, id3;
+  SongNameUtils::GenerateRandomName(id1, id2, id3);
+  EXPECT_EQ(id1 + "/" + id2 + "/" + id3, "71241/71240/71242");
+  EXPECT_EQ(Engine::Random::state(), before);
 }
 
 TEST_F(NameGeneratorsTest, FrenchSwapsSlotsAndAgreesInGender) {

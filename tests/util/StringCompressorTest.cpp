@@ -31,7 +31,7 @@ TEST(StringCompressorTest, ServerStringsDecodeWithTheFlagSet) {
       {"length 6 over the text abc: NULs", "AAAABh+LCAAAAAAAAv9LTEoGAMJBJDUDAAAA", true, "abc\0\0\0"s},
       {"length 2 over a, e-acute: the cut character", "AAAAAh+LCAAAAAAAAv9LPLwSAMTnifkDAAAA", true, "a\xEF\xBF\xBD"},
       {"empty text", "AAAAAB+LCAAAAAAAAv8DAAAAAAAAAAAA", true, ""},
-      {"length 0 needs no stream", "AAAAAA==", true, ""},
+      {"length 0 over the stream of abc: nothing of it", "AAAAAB+LCAAAAAAAAv9LTEoGAMJBJDUDAAAA", true, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -69,6 +69,10 @@ TEST(StringCompressorTest, BadInputRaisesBeforeAllocating) {
       "f////x+LCAAAAAAAAv9LTEoGAMJBJDUDAAAA",              // L = 2^31 - 1, above the cap
       "AAAAFx+LCAAAAAAAAv//SM3JyVcozy/KSVHIQLABO87i6hcAAAA=",  // invalid deflate block
       "AAAAFx+LCAAAAAAAAv/LSM3JyVcozy/KSVE=",              // stream cut before L bytes
+      // A length of 0 does not spare the stream its check.
+      "AAAAAA==",              // no stream at all
+      "AAAAAGdhcmJhZ2U=",      // garbage
+      "AAAAAB+LCAAAAAAAAv8=",  // a gzip header and nothing more
   };
   for (const char* text : bad) {
     SCOPED_TRACE(text);

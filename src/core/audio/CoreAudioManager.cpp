@@ -15,6 +15,7 @@
 #include "core/logging/Dbg.h"
 #include "core/messaging/CoreEventID.h"
 #include "core/messaging/CoreMessageManager.h"
+#include "engine/AsciiText.h"
 #include "engine/Audio.h"
 #include "engine/AudioMixer.h"
 #include "engine/GameObject.h"
@@ -27,11 +28,13 @@ namespace {
 constexpr std::string_view kMusicVolume = "MusicVolume";
 constexpr std::string_view kSoundVolume = "SoundVolume";
 
+// A mixer loaded from a bundle carries its asset's lower-case name ("uisounds"): the two
+// global names match in any letter case, so a source routed to a loaded group finds it again.
 std::string MixerPath(std::string_view mixerName) {
   std::string path(CoreAudioManager::kMixerRoot);
-  if (mixerName == "UISounds")
+  if (Engine::EqualsIgnoreAsciiCase(mixerName, "UISounds"))
     path += CoreAudioManager::kUIMixer;
-  else if (mixerName == "Master")
+  else if (Engine::EqualsIgnoreAsciiCase(mixerName, "Master"))
     path += CoreAudioManager::kMasterMixer;
   else
     path += mixerName;

@@ -32,7 +32,7 @@ class OrderedTexts {
   std::unordered_set<View> seen_;
 };
 
-// Edits of a word whose characters are the units of Text (UTF-16 units, or bytes of an ASCII word).
+// Edits of a word whose characters are the units of Text (code points, or bytes of an ASCII word).
 template <class Text>
 void AddEdits(typename OrderedTexts<Text>::View word, int32_t level, OrderedTexts<Text>& out) {
   using Char = typename Text::value_type;
@@ -85,11 +85,41 @@ bool IsAscii(std::string_view text) {
   return true;
 }
 
+// Code points of UTF-16 text: a surrogate pair is one letter, a lone surrogate stays itself.
+std::u32string CodePoints(std::u16string_view units) {
+  std::u32string out;
+  out.reserve(units.size());
+  for (size_t i = 0; i < units.size(); ++i) {
+    const char16_t u = units[i];
+    if (u >= 0xD800 && u <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF) {
+      out.push_back(0x10000 + ((static_cast<char32_t>(u) - 0xD800) << 10) + (units[i + 1] - 0xDC00));
+      ++i;
+    } else {
+      out.push_back(u);
+    }
+  }
+  return out;
+}
+
+std::u16string Units(std::u32string_view codePoints) {
+  std::u16string out;
+  out.reserve(codePoints.size());
+  for (const char32_t c : codePoints) {
+    if (c >= 0x10000) {
+      out.push_back(static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)));
+      out.push_back(static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF)));
+    } else {
+      out.push_back(static_cast<char16_t>(c));
+    }
+  }
+  return out;
+}
+
 std::vector<std::string> AsIds(const std::deque<std::string>& texts) { return {texts.begin(), texts.end()}; }
-std::vector<std::string> AsIds(const std::deque<std::u16string>& texts) {
+std::vector<std::string> AsIds(const std::deque<std::u32string>& texts) {
   std::vector<std::string> out;
   out.reserve(texts.size());
-  for (const std::u16string& text : texts) out.push_back(TextUtf16::ToUtf8(text));
+  for (const std::u32string& text : texts) out.push_back(TextUtf16::ToUtf8(Units(text)));
   return out;
 }
 
@@ -166,7 +196,8 @@ std::string ChatChartData::Search(const std::string& word, int32_t chatMethod) {
     _advancedAutoCorrectCache.insert_or_assign(word, AutoCorrectCacheItem(text, chatOnly));
     return text;
   };
-  // An ASCII word's UTF-16 units are its bytes: its candidates are made as UTF-8 directly.
+  // Edits work on letters (code points); an ASCII word's letters are its bytes, so its
+  // candidates are made as UTF-8 directly.
   const auto search = [&](auto& levels) {
     if (const auto best = BestOf(AsIds(levels.first.Texts()), chatMethod)) return remember(best->defID, best->chatOnly);
     levels.MakeSecond();
@@ -177,7 +208,7 @@ std::string ChatChartData::Search(const std::string& word, int32_t chatMethod) {
     CandidateLevels<std::string> levels(word);
     return search(levels);
   }
-  CandidateLevels<std::u16string> levels(TextUtf16::ToUtf16(word));
+  CandidateLevels<std::u32string> levels(CodePoints(TextUtf16::ToUtf16(word)));
   return search(levels);
 }
 
@@ -196,9 +227,12 @@ std::shared_ptr<ChatDef> ChatChartData::BestOf(const std::vector<std::string>& c
 }
 
 ChatChartData::EditSet ChatChartData::Edits(std::u16string_view word, int32_t level) {
-  OrderedTexts<std::u16string> out;
-  AddEdits<std::u16string>(word, level, out);
-  return {out.Texts().begin(), out.Texts().end()};
+  OrderedTexts<std::u32string> out;
+  AddEdits<std::u32string>(CodePoints(word), level, out);
+  EditSet edits;
+  edits.reserve(out.Texts().size());
+  for (const std::u32string& edit : out.Texts()) edits.push_back(Units(edit));
+  return edits;
 }
 
 namespace {

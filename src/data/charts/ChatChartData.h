@@ -1,8 +1,9 @@
 #pragma once
 // The chat dictionary ("ChatChart" in "charts_chat_" + language): IsValidWord, and the
 // correction of typed words. A correction first asks the misspelling map, then searches the
-// words one and then two edits away (Edits, on UTF-16 units) with bulk look-ups that report no
-// errors, and picks the candidate of highest weight (the earliest generated among equal ones).
+// words one and then two edits away (Edits, on letters: code points, so a surrogate pair is one
+// letter and no candidate holds half of it) with bulk look-ups that report no errors, and picks
+// the candidate of highest weight (the earliest generated among equal ones).
 // Every outcome, a failed search too, is cached per word.
 //
 // Bounds: a bulk look-up carries at most kMaxIdsPerQuery ids (a level's candidates go in as

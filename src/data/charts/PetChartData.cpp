@@ -16,6 +16,10 @@
 #include "engine/Random.h"
 #include "engine/Renderer.h"
 #include "engine/Texture2D.h"
+// The local player's pets are the player model's (a layer above): read, never kept.
+#include "model/PetInfo.h"
+#include "model/UserInfo.h"
+#include "model/UserInfoMe.h"
 #include "util/SharedUtils.h"
 
 const PetChartData::List& PetChartData::PetShopList() {
@@ -57,6 +61,11 @@ std::shared_ptr<AvatarDef> PetChartData::GetGrowUpAvatar(const AvatarDef* petDef
   if (!petDef || !petDef->isPet()) return nullptr;
   const std::optional<std::string> id = petDef->GetLogicString("upgradableToAvatar");
   return id ? AvatarChartData::GetDefWithDefID(*id, true) : nullptr;
+}
+
+std::shared_ptr<PetInfo> PetChartData::GetPetWithInvID(int32_t invId) {
+  const auto me = UserInfo::Me::User();
+  return me ? me->GetPetWithInvId(invId, false) : nullptr;
 }
 
 std::optional<PetChartData::AvatarRecord> PetChartData::ConvertToAvatar(const PetRecord& pet) {

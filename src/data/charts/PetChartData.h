@@ -18,6 +18,7 @@
 #include "data/defs/AvatarDef.h"
 
 class DenAccessoryDef;
+class PetInfo;
 namespace Engine {
 class GameObject;
 class Material;
@@ -67,6 +68,9 @@ class PetChartData : public ChartDataObject<AvatarDef, PetChartData> {
   static std::optional<AvatarRecord> ConvertToAvatar(const PetRecord& pet);
   // The pets an adoption token (a den item or an animal def) can yield, sorted by display name.
   static List AdoptionTokenPetList(const BaseDef* tokenDef);
+  // The local player's pet record of that inventory id; none (quietly) without a local player
+  // or such a pet.
+  static std::shared_ptr<PetInfo> GetPetWithInvID(int32_t invId);
 
   // Texture overrides: the image of the pet's logic "textureImageDefID" (or the given image def)
   // becomes "_MainTex" of the renderer's own material (or of the given material) once loaded

@@ -4,6 +4,7 @@
 // split reply under "message") goes to the route registered for its sub-command (element 2),
 // then to the general handler with the sub-command and the reply. A reply without a sub-command
 // reaches neither.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -27,6 +28,11 @@ class MiniGameBase {
   void StopListening();
   // The game's handler of one sub-command.
   void AddMessageRoute(std::string subCommand, Route route);
+
+  inline static std::string lastLoadMinigameID;
+  inline static MiniGameBase* baseInstance = nullptr;
+  void MiniGameInit() { ++miniGameInits; }
+  int32_t miniGameInits = 0;
 
  protected:
   virtual void OnStart(const Fields& /*reply*/) {}

@@ -146,8 +146,9 @@ void NetworkManager::StartGameLogin(const std::string& userName, const std::stri
   NetworkManager* network = instance();
   if (!network) return;
   network->_state = LoginState::Game;
-  network->_serverMode = mode;
-  if (mode == ServerMode::FakeServer) {
+  // An offline-only client stays on its fake server whatever the log-in asks for.
+  network->SetServerMode(mode);
+  if (network->_serverMode == ServerMode::FakeServer) {
     network->Connect();
     return;
   }

@@ -3,10 +3,12 @@
 // again 5 seconds (game time) after it was shown, and the skin template of the second standard
 // button look; the room name it shows (SetRoomName: the localized text of the def id when it is
 // a valid def id other than "0", else the display name), the owner of the den shown and the
-// small loading indicator of pictures, and the den's visitors.
+// small loading indicator of pictures, and the den's visitors; the box-collider switches asked
+// of it ("<on 0|1> <keep chat and emote apart 0|1>"), recorded in order.
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "ui/framework/UI_Window.h"
 
@@ -26,6 +28,10 @@ class UI_HUD : public UI_Window {
   bool IsLoading() const { return loading_; }
   void SetRoomName(const std::string& displayName, const std::string& displayNameDefId);
   const std::string& RoomName() const { return roomName_; }
+  void ToggleBoxColliders(bool on, bool keepChatAndEmoteApart) {
+    boxColliderToggles.push_back(std::string(on ? "1" : "0") + (keepChatAndEmoteApart ? " 1" : " 0"));
+  }
+  std::vector<std::string> boxColliderToggles;
   std::string currentDenOwnerUsername;
   // The other players in the den the local player is in.
   inline static std::set<std::string> denVisitors;

@@ -30,11 +30,18 @@ const char* StateName(UI_Window::WindowState s) {
   }
 }
 
+const char* StateName(const KVRTWindow& w) {
+  if (w.IsClosing()) return "Closing";
+  if (w.IsOpening()) return "Opening";
+  return w.IsOpen() ? "Open" : "Closed";
+}
+
 std::string Details(const Engine::GameObject& go) {
   std::string out;
   const auto depth = [&](int32_t d) { out += " depth=" + Invariant::ToString(d); };
-  if (auto* w = go.GetComponent<KVRTWindow>())
-    depth(w->Depth());
+  const KVRTWindow* kitWindow = go.GetComponent<KVRTWindow>();
+  if (kitWindow)
+    depth(kitWindow->Depth());
   else if (auto* p = go.GetComponent<Engine::UIPanel>())
     depth(p->depth);
   else if (auto* widget = go.GetComponent<Engine::UIWidget>())
@@ -43,6 +50,7 @@ std::string Details(const Engine::GameObject& go) {
     out += " text=\"" + (label->hidesCharacters ? std::string(TextUtf16::Length(label->text), '*') : label->text) + "\"";
   if (auto* sprite = go.GetComponent<Engine::UISprite>()) out += " sprite=" + sprite->atlas + "/" + sprite->spriteName;
   if (auto* button = go.GetComponent<Engine::UIButton>()) out += std::string(" enabled=") + (button->isEnabled ? "1" : "0");
+  if (kitWindow) out += std::string(" state=") + StateName(*kitWindow);
   if (auto* window = go.GetComponent<UI_Window>()) out += std::string(" state=") + StateName(window->CurrentState());
   if (auto* text = go.GetComponent<Engine::Text>()) out += " text=\"" + text->text() + "\"";
   return out;
@@ -50,7 +58,9 @@ std::string Details(const Engine::GameObject& go) {
 
 void Write(const Engine::GameObject& go, int level, std::string& out) {
   out.append(static_cast<size_t>(level) * 2, ' ');
-  out += go.name() + " [" + Classes(go) + "] active=" + (go.activeSelf() ? "1" : "0") + Details(go) + "\n";
+  const std::string classes = Classes(go);
+  out += go.name() + (classes.empty() ? "" : " [" + classes + "]") + " active=" + (go.activeSelf() ? "1" : "0") +
+         Details(go) + "\n";
   for (const auto& child : go.children()) Write(*child, level + 1, out);
 }
 

@@ -384,7 +384,7 @@ void TouchManager::StateDragging() {
   active->deltaFromPreviousTouch = active->currentTouchPos - active->previousTouchPos;
   active->TouchDrag();
   PlayerCamera* camera = PlayerCamera::instance();
-  if (camera && camera->mode == PlayerCamera::Mode::DenCustomize) camera->ProcessBorderDrag(_currentTouchPos.x, _currentTouchPos.y);
+  if (camera && camera->Mode() == PlayerCameraMode::DenCustomize) camera->ProcessBorderDrag(_currentTouchPos.x, _currentTouchPos.y);
 }
 
 void TouchManager::StateRotating() {
@@ -436,14 +436,14 @@ bool TouchManager::CameraStep() {
   if (camera == nullptr) return false;
   const float scroll = Engine::Input::GetAxis("Mouse ScrollWheel");
   if (scroll != 0) camera->Zoom(scroll * kScrollZoom);
-  if (camera->mode == PlayerCamera::Mode::TargetLocalPlayer) {
+  if (camera->Mode() == PlayerCameraMode::TargetLocalPlayer) {
     if (_touchCount > 0 && zoomDelta) {
       camera->Zoom(*zoomDelta);
       return true;
     }
     return false;
   }
-  if (camera->mode != PlayerCamera::Mode::DenCustomize) return false;
+  if (camera->Mode() != PlayerCameraMode::DenCustomize) return false;
   const Engine::Vector2 c = _currentMultiTouchCenter;
   if (scroll != 0) camera->PanZoomToPosition(c.x, c.y, scroll * kScrollZoom);
   if (_touchCount == 0) {

@@ -1,9 +1,10 @@
 #include "util/misc/NameWords.h"
 
+#include <random>
+
 #include "core/CoreGlobalSettingsManager.h"
 #include "data/charts/ListChartData.h"
 #include "data/charts/LocalizationChartData.h"
-#include "engine/Random.h"
 
 namespace NameWords {
 
@@ -11,9 +12,21 @@ std::optional<std::vector<std::string>> List(std::string_view listDefId) {
   return ListChartData::GetListWithDefID(listDefId);
 }
 
+namespace {
+
+// Names are drawn from a generator of their own, seeded from the device's entropy: the engine's
+// shared generator is game state that other code seeds and replays.
+std::mt19937& NameSource() {
+  static std::mt19937 source{std::random_device{}()};
+  return source;
+}
+
+}  // namespace
+
 std::string RandomEntry(const std::optional<std::vector<std::string>>& list) {
   if (!list || list->empty()) return {};
-  return (*list)[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(list->size())))];
+  std::uniform_int_distribution<size_t> pick(0, list->size() - 1);
+  return (*list)[pick(NameSource())];
 }
 
 std::optional<std::string> Form(std::string_view wordDefId, bool female) {

@@ -10,7 +10,8 @@ namespace NameWords {
 
 // The list def's entries; none when the def is missing.
 std::optional<std::vector<std::string>> List(std::string_view listDefId);
-// One entry drawn with one integer draw; "" (no draw) for a missing or empty list.
+// One entry, drawn uniformly from the names' own unseeded generator (never the engine's shared
+// one); "" for a missing or empty list. Main thread only.
 std::string RandomEntry(const std::optional<std::vector<std::string>>& list);
 // The word's form; none when the def is missing.
 std::optional<std::string> Form(std::string_view wordDefId, bool female);

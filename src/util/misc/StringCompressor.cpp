@@ -42,14 +42,17 @@ std::string StringCompressor::DecompressString(std::string_view compressed, bool
   if (length > MaxBytes()) throw Error("Compact string longer than allowed: " + Invariant::ToString(length));
 
   std::string out(static_cast<size_t>(length), '\0');
+  // A length of 0 still has its stream checked: one byte of scratch output lets inflate read the
+  // header and the first block, or the whole member of an empty text.
+  char scratch = 0;
   z_stream zs{};
   if (inflateInit2(&zs, kGzipWindow) != Z_OK) throw Error("Compact string: inflate could not start");
   zs.next_in = reinterpret_cast<Bytef*>(block.data() + 4);
   zs.avail_in = static_cast<uInt>(block.size() - 4);
-  zs.next_out = reinterpret_cast<Bytef*>(out.data());
-  zs.avail_out = static_cast<uInt>(out.size());
+  zs.next_out = reinterpret_cast<Bytef*>(out.empty() ? &scratch : out.data());
+  zs.avail_out = out.empty() ? 1u : static_cast<uInt>(out.size());
   // One call with the whole output: zlib then writes straight into it, keeping no window copy.
-  const int rc = out.empty() ? Z_OK : inflate(&zs, Z_FINISH);
+  const int rc = inflate(&zs, Z_FINISH);
   const bool filled = zs.avail_out == 0;
   const std::string reason = zs.msg ? zs.msg : "truncated stream";
   inflateEnd(&zs);

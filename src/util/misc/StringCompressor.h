@@ -7,7 +7,7 @@
 // end, a longer one is cut at L (a character cut in two becomes U+FFFD). It raises
 // StringCompressor::Error for text that is not Base64, a block shorter than 4 bytes, an L that
 // is negative or above the setting "compactStringMaxBytes" (default 16 MiB; refused before
-// anything is allocated) and damaged or truncated gzip data.
+// anything is allocated) and damaged or truncated gzip data, also when L is 0.
 // Threads: any (no shared state beyond the settings read).
 #include <cstdint>
 #include <stdexcept>

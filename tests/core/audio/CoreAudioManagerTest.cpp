@@ -145,6 +145,9 @@ TEST_F(CoreAudioManagerTest, MixerLookUpByNameAndGroup) {
   const Case cases[] = {
       {"Master", "UserMusic", true, true, master_, "UserMusic"},
       {"UISounds", "", true, true, ui_, nullptr},
+      // A loaded mixer's own (lower-case) name finds it again.
+      {"uisounds", "GenericUISounds", true, true, ui_, "GenericUISounds"},
+      {"master", "UserMusic", true, true, master_, "UserMusic"},
       {"", "", true, true, nullptr, nullptr},
       {"", "UserMusic", false, false, nullptr, nullptr},
       {"Missing", "UserMusic", true, true, nullptr, nullptr},

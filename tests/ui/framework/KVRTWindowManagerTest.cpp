@@ -264,13 +264,13 @@ TEST_F(KVRTWindowManagerTest, DumpShowsTheRootItsFourStacksAndOpenWindows) {
   Open("UI_Window_Dump");
   EXPECT_EQ(DumpUi(),
             "UI Root [UIRoot] active=1\n"
-            "  Camera [] active=1\n"
+            "  Camera active=1\n"
             "    Windows [UIWindowStack] active=1\n"
-            "      UI_Window_Dump [UIPanel,ProbeWindow] active=1 depth=1000\n"
+            "      UI_Window_Dump [UIPanel,ProbeWindow] active=1 depth=1000 state=Open\n"
             "        Password [UILabel] active=1 depth=4 text=\"*****\"\n"
             "    Non-Windows [UIWindowStack] active=1\n"
             "    Keyboard [UIWindowStack] active=1\n"
-            "  CameraPopups [] active=1\n"
+            "  CameraPopups active=1\n"
             "    Popups [UIWindowStack] active=1\n");
 }
 

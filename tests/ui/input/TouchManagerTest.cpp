@@ -357,21 +357,22 @@ TEST(TouchManagerTest, PinchAndTwistThresholds) {
 TEST(TouchManagerTest, APinchGoesToTheFollowCamera) {
   TouchRig rig;
   auto* pc = GameObject::Create("PlayerCamera")->AddComponent<PlayerCamera>();
+  pc->optionsWorld.zoomMultiply = 1;
+  pc->optionsWorld.maxZoomLevel = 10;
+  pc->optionsWorldPhone = pc->optionsWorld;
   rig.Down({100, 100}, 0);
   rig.Down({200, 100}, 1);
   rig.Step();
   rig.Move({210, 100}, 1);
   rig.Step();
-  ASSERT_EQ(pc->calls.size(), 1u);
-  EXPECT_EQ(pc->calls[0].what, "Zoom");
-  EXPECT_NEAR(pc->calls[0].a, 0.2f, 1e-6f);
+  EXPECT_NEAR(pc->WorldZoomLevel(), 0.2f, 1e-6f);
   EXPECT_EQ(rig.avatar->navigationCalls, (std::vector<Nav>{{"Release"}})) << "the zooming frame walks nowhere";
 }
 
 TEST(TouchManagerTest, TheDenCameraPansWithOneFinger) {
   TouchRig den;
   auto* denCam = GameObject::Create("PlayerCamera")->AddComponent<PlayerCamera>();
-  denCam->mode = PlayerCamera::Mode::DenCustomize;
+  denCam->SetMode(PlayerCameraMode::DenCustomize);
   den.Down({100, 100});
   den.Step();
   den.Move({120, 90});
