@@ -211,10 +211,18 @@ void BM_BareBlockBase64(benchmark::State& state) {
 }
 
 void BM_DecodeBlockBuild(benchmark::State& state) {
+  // The block builder's palette hooks the scene unload of a running runtime.
+  Engine::RuntimeOptions options;
+  options.dataRoot = std::filesystem::temp_directory_path() / "kvrt-bench";
+  Engine::Runtime rt(options);
   const std::string answer = BlockBuildAnswer();
   size_t blocks = 0;
   for (auto _ : state) {
     const auto build = MasterBlockItemInfo::BlockData::Parse(answer);
+    if (!build || !build->blocks) {
+      state.SkipWithError("the block build did not read");
+      break;
+    }
     blocks = build->blocks->size();
     benchmark::DoNotOptimize(build);
   }

@@ -106,7 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       MusicSequencerService::OnGetResponse("u", WWWResponse{200, body},
                                            [&](std::shared_ptr<Song> song, const MusicSequencerResponse& r) {
                                              ++calls;
-                                             FUZZ_CHECK(song && song->data == r.data && song->id == "-1");
+                                             FUZZ_CHECK(song && song->OriginalDataString == r.data && song->DefaultPatchDefId == "-1");
                                            });
       break;
     case 2: LikesCounterService::OnCountResponse("i", WWWResponse{200, body}, [&](const LikeCountResponse&) { ++calls; }); break;

@@ -1,32 +1,159 @@
 #pragma once
-// A drawn animal, least form: the behaviour of an actor's object, its body (Mesh) and the six
-// look rebuilds an appearance record asks for. Each rebuild is recorded by name, in call order,
-// until the actor's own drawing exists. `userInfo` is the user record of the actor's owner.
+// The controller of every figure in a room: owns the link to the appearance record (`info`),
+// finds its body (Mesh), mover and overlay on demand, spawns its active pets at its pet nodes,
+// and each frame once its body is built checks that it belongs to the current room and plays
+// idle variants while it stands still.
+//
+// UpdateAvatarInfo is a first cut of the look rebuild: it registers with the record, resolves the
+// def and the pattern, eye and eyelash ids, rebuilds the body when the def changed (or a full
+// load is forced), marks the accessories built without attaching any, then Init, InitFlight and
+// the callback. The single-part refreshes a record asks for (UpdateColorsFromInfo …) are recorded
+// by name in `calls` until the look refresh exists. `userInfo` is the owner's user record (taken
+// from `info` when that has one; callers may set it directly).
+#include <array>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "actors/ActorMesh.h"
-#include "core/SceneBehaviour.h"
+#include "actors/ActorParentGroup.h"
+#include "actors/Actor_Mover_World.h"
+#include "content/BundleEnums.h"
+#include "core/DynamicAssetQualityLevel.h"
+#include "core/ManagedBehaviour.h"
+#include "engine/MemberTable.h"
 
+class ActorInfo;
+class Actor_Pet;
+class AvatarInfo;
+class PetInfo;
+class UI_Actor;
+class UI_Actor_LoadingSpiral;
 class UserInfo;
 
-class ActorBase : public SceneBehaviour {
-  KVRT_TYPE(ActorBase, SceneBehaviour, "ActorBase")
+class ActorBase : public ManagedBehaviour {
+  KVRT_TYPE(ActorBase, ManagedBehaviour, "ActorBase")
+  KVRT_MEMBERS(ActorBase)
 
  public:
-  ActorBase() = default;
-  ActorBase(const ActorBase& other) = default;
+  using ActorParentGroup = ::ActorParentGroup;
+  ActorBase();
+  ActorBase(const ActorBase& other);
+
+  // --- template values ---
+  std::string animatorBundleIDDefID;
+  std::optional<int32_t> roomIDAtCreation;
+  ActorMoverNavType navType = ActorMoverNavType::StandardPathFind;
+  ActorParentGroup parentGroup = ActorParentGroup::Actor;
+  bool loadAllAnimationGroups = false;
+  bool usesLoadingSpiral = false;
+  bool usesActorUI = false;
+  bool usesActorUINamebar = true;
+  bool preloadActorUI = true;
+  bool usesSpawnFX = false;
+  bool usesPets = false;
+  bool usesPetLODs = false;
+  bool usesMovementOffset = false, usesAccessoryLODs = false, usesAccessoryFX = false, usesJiggle = false;
+  bool useAccessories = true;
+  bool hideAccessoriesOnLQ = false;
+  bool usesChatNodeX = false;
+  bool usesStatusEffects = true;
+  std::string fxSwitchBundleId;
+  float petNodeRotDest = 0;
+  bool FlyIdleEnabled = false;
+  bool isInNoSwitchTrigger = false;
+
+  // --- qualities ---
+  AssetQualityLevel ShaderQuality() { return _shaderQuality.QualityLevel(); }
+  AssetQualityLevel TextureQuality() { return _textureQuality.QualityLevel(); }
+  AssetQualityLevel MeshQuality() { return _meshQuality.QualityLevel(); }
+  // Forces the three levels (tests and previews).
+  void SetQualities(AssetQualityLevel level);
+
+  // --- record ---
+  const std::shared_ptr<ActorInfo>& info() const { return info_; }
+  void setInfo(std::shared_ptr<ActorInfo> record);
+  std::shared_ptr<AvatarInfo> avatarInfo() const;
+  std::shared_ptr<PetInfo> petInfo() const;
+  std::shared_ptr<UserInfo> userInfo;
+  bool UsePetModelInsteadOfAvatar();
+  std::shared_ptr<ActorInfo> CurrentModelInfo();
+  bool IsLocal() const;
+  bool IsLocalPet() const;
+  bool IsPlayAsYourPet();
+  bool isFlying() const { return _isFlying; }
+  void SetIsFlying(bool flying);
+  void ForceUsePet(bool usePet, bool update);
+
+  // --- parts ---
+  // The body; looked up on the object once (a set handle wins).
+  ActorMesh* Mesh();
+  Engine::Ref<ActorMesh> mesh;
+  Actor_Mover_World* Mover();
+  UI_Actor* ActorUI();
+  UI_Actor_LoadingSpiral* ActorUILoadingSpiral();
+  void SetLoadingSpiralActive(bool active);
+  Engine::Transform* PetNodeParent();
+  const std::array<Engine::Ref<Engine::Transform>, 2>& PetNodes();
+
+  // --- pets ---
+  Engine::Ref<Actor_Pet> ActivePetPrimary;
+  Engine::Ref<Actor_Pet> ActivePetSecondary;
+  bool DestroyActivePet(bool secondary);
+  void UpdatePrimaryPetFromInfo();
+  void UpdateSecondaryPetFromInfo();
+  void UpdatePetFromInfo(const std::shared_ptr<PetInfo>& pet, bool secondary);
+  void StartPlayAsPetBlink();
+  void StopPlayAsPetBlink();
+
+  void AddActionCanceler(std::function<bool()> canceler) { _actionCancelers.push_back(std::move(canceler)); }
+  void SendActorBaseMessage(bool add);
+
+  // --- look ---
   virtual void UpdateColorsFromInfo() { calls.emplace_back("UpdateColorsFromInfo"); }
   virtual void UpdateEyesFromInfo() { calls.emplace_back("UpdateEyesFromInfo"); }
   virtual void UpdatePatternFromInfo() { calls.emplace_back("UpdatePatternFromInfo"); }
   virtual void UpdateAccessoriesFromInfo() { calls.emplace_back("UpdateAccessoriesFromInfo"); }
   virtual void UpdateEffectStateFromInfo() { calls.emplace_back("UpdateEffectStateFromInfo"); }
   virtual void UpdateExtraOptionsFromInfo() { calls.emplace_back("UpdateExtraOptionsFromInfo"); }
-
-  // The actor's body; none while it has none.
-  ActorMesh* Mesh() const { return mesh.get(); }
-  Engine::Ref<ActorMesh> mesh;
-  std::shared_ptr<UserInfo> userInfo;
   std::vector<std::string> calls;
+  // Attaches the record and starts the look rebuild on the global routine runner; `finished`
+  // hears the actor when it completes.
+  virtual void UpdateAvatarInfo(std::shared_ptr<ActorInfo> record, std::function<void(ActorBase*)> finished,
+                                bool forceFullLoad);
+  virtual void Init() {}
+  virtual void InitFlight() {}
+  virtual void Reset() {}
+  int32_t lookRebuilds = 0;  // completed look rebuilds
+
+  // --- managed calls ---
+  void MStart() override;
+  void MOnDestroy() override;
+  void MUpdate() override;
+
+  // Pet-node easing on its own (the frame step of MUpdate).
+  void EasePetNodes(float deltaTime);
+
+ private:
+  static Engine::Routine UpdateAvatarInfoRoutine(Engine::Ref<ActorBase> self, std::shared_ptr<ActorInfo> record,
+                                                 std::function<void(ActorBase*)> finished, bool forceFullLoad);
+  static Engine::Routine PlayAsPetBlink(Engine::Ref<ActorBase> self);
+  void IdleVariety(float deltaTime);
+
+  DynamicAssetQualityLevel _shaderQuality, _textureQuality, _meshQuality;
+  std::vector<std::function<bool()>> _actionCancelers;
+  bool _isFlying = false;
+  bool _forceUsePet = false;
+  std::shared_ptr<ActorInfo> info_;
+  Engine::Ref<Actor_Mover_World> _mover;
+  Engine::Ref<UI_Actor> _actorUI;
+  Engine::Ref<UI_Actor_LoadingSpiral> _actorUILoadingSpiral;
+  std::array<Engine::Ref<Engine::Transform>, 2> _petNodes;
+  Engine::Ref<Engine::Transform> _petNodeParent;
+  float _idleTimer = 0;
+  float _idleType = 0;
+  Engine::Coroutine _playAsPetBlinkRoutine;
+  Engine::Coroutine _updateAvatarInfoRoutine;
 };

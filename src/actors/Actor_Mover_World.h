@@ -1,10 +1,13 @@
 #pragma once
-// An actor's mover in the world, least form: its state, the gate hold until the next teleport,
-// the exit point, and the navigation stop windows ask for and the perch stops (each stop is
-// counted until the mover's own navigation exists).
+// An actor's mover in the world, least form: a component on the actor's object with its state,
+// its navigation kind, the gate guard and exit point a level change clears, and the navigation
+// stops, perch stops and teleports asked of it (each recorded until the mover's own navigation
+// exists).
 #include <cstdint>
 #include <optional>
+#include <vector>
 
+#include "core/SceneBehaviour.h"
 #include "engine/Math.h"
 
 enum class ActorMoverState : int32_t {
@@ -24,13 +27,37 @@ enum class ActorMoverState : int32_t {
   Frozen = 13,
 };
 
-class Actor_Mover_World {
+enum class ActorMoverNavType : int32_t { StandardPathFind = 0, NetworkQueue = 1, SmoothFollowTarget = 2 };
+
+class Actor_Mover_World : public SceneBehaviour {
+  KVRT_TYPE(Actor_Mover_World, SceneBehaviour, "Actor_Mover_World")
+
  public:
+  Actor_Mover_World() = default;
+  Actor_Mover_World(const Actor_Mover_World& other) = default;
+
   ActorMoverState state = ActorMoverState::MoveInWorld;
+  ActorMoverNavType navType = ActorMoverNavType::StandardPathFind;
+  // Level gates ignore the local avatar while set; every teleport clears it.
   bool noTriggerGateUntilTeleport = false;
-  std::optional<Engine::Vector3> exitDestination;
+  // The point ExitToPos walks to.
+  Engine::Ref<Engine::Transform> exitDestination;
+
   int32_t navigateStops = 0;
   void NavigateStop() { ++navigateStops; }
   int32_t perchStops = 0;
   void StopPerch() { ++perchStops; }
+  int32_t groundResets = 0;
+  void ResetGround() { ++groundResets; }
+
+  struct TeleportCall {
+    Engine::Vector3 position;
+    std::optional<Engine::Vector3> destination;
+    std::optional<Engine::Quaternion> rotation;
+  };
+  std::vector<TeleportCall> teleports;
+  // Places the actor at `position` at once (turned to `rotation` when given) and clears the gate
+  // guard; the walk to `destination` is recorded.
+  void Teleport(Engine::Vector3 position, std::optional<Engine::Vector3> destination,
+                std::optional<Engine::Quaternion> rotation);
 };

@@ -1,9 +1,13 @@
 #pragma once
-// The local player's avatar, least form: its static instance (none until it exists), the speed
-// of its mover, its mover (made on first use), the emote shown over it, the destruction a level
-// change asks for, and the navigation, chat lines and actions asked of it, recorded in order.
-// A teleport puts the avatar at the point (turned as the point when asked) and records the
-// destination it is to walk to.
+// The local player's avatar: its static instance (taken when it is enabled and at its managed
+// start, cleared when disabled or destroyed), its registration with the avatar manager, its
+// teleport and flight entry points. Actor templates in bundles name it (its fields are the
+// controller's).
+//
+// Kept for the callers' tests until movement, actions and chat exist, and recorded in order: the
+// navigation (tap, drag, touch begin and release, walks to a point), chat lines, actions and
+// thought bubbles asked of it; its speed (`velocityMagnitude`), the emote shown over it (`emoteShown`, `activeEmote`),
+// and the bodies of it and its pets (`actorMesh` and the two pet meshes, none unless set).
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -11,61 +15,52 @@
 #include <utility>
 #include <vector>
 
-#include "actors/Actor_Mover_World.h"
-#include "engine/Behaviour.h"
-#include "engine/Math.h"
-#include "engine/Object.h"
+#include "actors/AvatarBase.h"
 
-class ActorMesh;
-namespace Engine {
-class Transform;
-}
-
-class Avatar_Local : public Engine::Behaviour {
-  KVRT_TYPE(Avatar_Local, Engine::Behaviour, "Avatar_Local")
+class Avatar_Local : public AvatarBase {
+  KVRT_TYPE(Avatar_Local, AvatarBase, "Avatar_Local")
+  KVRT_MEMBERS(Avatar_Local)
 
  public:
   Avatar_Local() = default;
-  // A copy gets a mover of its own.
   Avatar_Local(const Avatar_Local& other)
-      : Behaviour(other), velocityMagnitude(other.velocityMagnitude), emoteShown(other.emoteShown),
-        activeEmote(other.activeEmote), ActivePetPrimary(other.ActivePetPrimary),
-        ActivePetSecondary(other.ActivePetSecondary) {}
+      : AvatarBase(other), velocityMagnitude(other.velocityMagnitude), emoteShown(other.emoteShown),
+        activeEmote(other.activeEmote) {}
   static Avatar_Local* instance() { return instance_.get(); }
+  static void SetInstance(Avatar_Local* avatar) { instance_ = avatar; }
   // Destroys the avatar's object when it exists and empties the instance.
   static void DestroyInstance();
+  std::shared_ptr<AvatarInfo> Info() const { return avatarInfo(); }
+  bool InvisibleMode() const { return false; }
+
+  // Moves the avatar to the point (walking on to `destination` when given; turned to the point's
+  // rotation only without destination and with the flag), sends "OnLocalPlayerTeleport", and
+  // without a destination queues the teleport for the server (recorded in `teleportUpdates`:
+  // position and whole-degree yaw).
+  void Teleport(Engine::Transform* point, Engine::Transform* destination, bool usePointRotation);
+  std::vector<std::pair<Engine::Vector3, int32_t>> teleportUpdates;
+  void InitFlight() override;
+  void Reset() override {}
+
+  void MStart() override;
+  void MOnEnable() override;
+  void MOnDisable() override;
+  void MOnDestroy() override;
 
   // The mover's current speed (VelocityMagnitude of the actor's mover).
   float VelocityMagnitude() const { return velocityMagnitude; }
   float velocityMagnitude = 0;
-  // The avatar's body and its active pets' bodies (not owned; none while absent).
   ActorMesh* actorMesh = nullptr;
   ActorMesh* activePetMeshPrimary = nullptr;
   ActorMesh* activePetMeshSecondary = nullptr;
 
-  Actor_Mover_World* Mover();
-  // Puts the avatar at `point`, taking its rotation when `usePointRotation`; with a destination
-  // the avatar is to walk there (recorded in `teleportDestinations`).
-  void Teleport(const Engine::Transform& point, const Engine::Transform* destination, bool usePointRotation);
-  std::vector<Engine::Vector3> teleportDestinations;
   // Walks to a point (recorded).
   void NavigateToPos(Engine::Vector3 position) { navigations.push_back(position); }
   std::vector<Engine::Vector3> navigations;
-  // Hides the emote shown over the avatar and clears the active emote of its appearance record
-  // (held here until the avatar draws a record).
+  // Hides the emote shown over the avatar and clears the active emote.
   void HideEmote();
   bool emoteShown = false;
   std::string activeEmote;
-
-  // A pet actor walking beside the avatar, least form: which pet it draws and the emotes shown
-  // over it, in order.
-  struct ActivePet {
-    int32_t invId = 0;
-    std::vector<std::string> emotes;
-    void ShowEmote(const std::string& emoteDefId) { emotes.push_back(emoteDefId); }
-  };
-  std::optional<ActivePet> ActivePetPrimary;
-  std::optional<ActivePet> ActivePetSecondary;
 
   struct NavigationCall {
     std::string what;  // "Tap", "Drag", "Begin", "Release"
@@ -78,20 +73,21 @@ class Avatar_Local : public Engine::Behaviour {
   void NavigatePlayerOnWorldDrag(float x, float y, bool fromInput) { navigationCalls.push_back({"Drag", x, y, fromInput}); }
   void BeginNavigationTouch() { navigationCalls.push_back({"Begin"}); }
   void ReleaseNavigationTouch() { navigationCalls.push_back({"Release"}); }
-  // Chat lines said (0 = Safe) and action def ids performed.
   std::vector<std::pair<std::string, int>> chats;
   void Chat(const std::string& text, int chatType) { chats.emplace_back(text, chatType); }
   std::vector<std::string> actions;
-  // Thought bubbles shown over the avatar.
   std::vector<std::string> thoughts;
   void ShowThoughtBubble(const std::string& text) { thoughts.push_back(text); }
   void Action(const std::string& actionDefId) { actions.push_back(actionDefId); }
 
  protected:
+  // The engine's events: the instance is taken as soon as the avatar is enabled, and an avatar
+  // object without a mover gets one (every caller of Mover expects one on the local avatar).
   void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void OnDestroy() override;
 
  private:
   inline static Engine::Ref<Avatar_Local> instance_;
-  std::shared_ptr<Actor_Mover_World> mover_;
 };

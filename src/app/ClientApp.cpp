@@ -1,7 +1,11 @@
 #include "app/ClientApp.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -10,6 +14,7 @@
 #include "content/BundleManager.h"
 #include "content/cache/CacheManager.h"
 #include "content/cache/ObjectCacheManager.h"
+#include "world/AvatarManager.h"
 #include "core/Core.h"
 #include "core/CoreNotificationManager.h"
 #include "core/CoreSteamManager.h"
@@ -37,8 +42,8 @@
 #include "net/connection/NetworkManager.h"
 #include "net/connection/RealServerManager.h"
 #include "data/ChartEnvironment.h"
-#include "engine/BuildSettings.h"
 #include "engine/Audio.h"
+#include "engine/BuildSettings.h"
 #include "engine/GameObject.h"
 #include "engine/Graphics.h"
 #include "engine/InputScript.h"
@@ -64,6 +69,9 @@
 #include "world/RoomManagerHooks.h"
 
 namespace {
+
+// Real seconds one I/O operation may hold the simulated clock (setting "simulatedClockIoBound").
+constexpr double kDefaultIoBound = 5.0;
 
 constexpr const char* kUsage =
     "usage: kvrt-client [--data DIR] [--content DIR] [--frames N | --seconds S]\n"
@@ -106,7 +114,9 @@ Engine::Ref<KVRTAudioManager>& AudioManagerTemplate() {
     Engine::GameObject* source = Engine::GameObject::Create("DefaultAudioSource");
     source->transform()->SetParent(slot->transform(), false);
     source->SetActive(false);
-    source->AddComponent<Engine::AudioSource>();  // the settings the source's voices copy
+    // The settings the source's voices copy. It sounds only when asked: a play on awake would
+    // find no clip, and its voice would drop the interface group when that play ends.
+    source->AddComponent<Engine::AudioSource>()->playOnAwake = false;
     slot->defaultAudioSource = source->AddComponent<CoreAudioSource>();
   }
   return slot;
@@ -137,6 +147,37 @@ void ReportCore(bool& reported, const char* coreName) {
     names += m->name();
   }
   Engine::Debug::Log(std::string("kvrt-client: ") + coreName + " loaded, managers: " + (names.empty() ? std::string("none") : names));
+}
+
+// Makes `folder` absolute against the working folder, so a relative path runs as its absolute
+// form. The data folder is made when missing and must be a writable folder; the content folder
+// must be an existing folder. False with `error` set otherwise.
+bool ResolveFolder(std::filesystem::path& folder, bool writable, const char* what, std::string& error) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::path absolute = fs::absolute(folder, ec);
+  if (ec) {
+    error = std::string("cannot use the ") + what + " folder " + folder.string() + ": " + ec.message();
+    return false;
+  }
+  absolute = absolute.lexically_normal();
+  if (absolute.filename().empty()) absolute = absolute.parent_path();  // "data/" names "data"
+  std::error_code made;
+  if (writable) fs::create_directories(absolute, made);
+  if (!fs::is_directory(absolute, ec)) {
+    std::error_code probe;
+    const std::string why = fs::exists(absolute, probe) ? std::string("it is not a folder")
+                            : made                      ? made.message()
+                                                        : std::string("it does not exist");
+    error = std::string("cannot use the ") + what + " folder " + absolute.string() + ": " + why;
+    return false;
+  }
+  if (writable && ::access(absolute.c_str(), W_OK | X_OK) != 0) {
+    error = std::string("cannot use the ") + what + " folder " + absolute.string() + ": " + std::strerror(errno);
+    return false;
+  }
+  folder = std::move(absolute);
+  return true;
 }
 
 template <class T>
@@ -302,6 +343,8 @@ void RegisterClientScenes() {
     core->notificationManager = Template(notifications, "NotificationManager");
     static Engine::Ref<CacheManager> cache;
     core->cacheManager = Template(cache, "CacheManager");
+    static Engine::Ref<AvatarManager> avatars;
+    core->avatarManager = Template(avatars, "AvatarManager");
     static Engine::Ref<KeyboardActionManager> keyboardActions;
     core->keyboardActionManager = Template(keyboardActions, "KeyboardActionManager");
     static Engine::Ref<RemoteAnalyticsManager> remoteAnalytics;
@@ -331,18 +374,35 @@ int RunClient(int argc, char** argv) {
   }
   Engine::Debug::DefaultSink().SetMinimum(options->logLevel);
 
+  if (options->dataDir.empty()) options->dataDir = "kvrt-data";
+  if (!ResolveFolder(options->dataDir, true, "data", error) ||
+      (!options->contentDir.empty() && !ResolveFolder(options->contentDir, false, "content", error))) {
+    std::fprintf(stderr, "kvrt-client: %s\n", error.c_str());
+    return 2;
+  }
   Engine::RuntimeOptions ro;
-  ro.dataRoot = options->dataDir.empty() ? std::filesystem::current_path() / "kvrt-data" : options->dataDir;
+  ro.dataRoot = options->dataDir;
   ro.packagedRoot = options->contentDir;
   if (!options->settingsFile.empty() && !Engine::BuildSettings::ReadFile(options->settingsFile, ro.settings, error)) {
     std::fprintf(stderr, "kvrt-client: %s\n", error.c_str());
     return 2;
   }
   for (const auto& assignment : options->settingAssignments) Engine::BuildSettings::ApplyAssignment(assignment, ro.settings);
-  if (options->simulatedClock)
-    ro.clock = std::make_shared<Engine::SimulatedClock>();
-  else
+  if (options->simulatedClock) {
+    // Unpaced frames: the virtual time waits for the client's real I/O, each operation at most
+    // "simulatedClockIoBound" seconds of real time (default 5).
+    auto clock = std::make_shared<Engine::SimulatedClock>();
+    double bound = kDefaultIoBound;
+    if (const auto it = ro.settings.find("simulatedClockIoBound"); it != ro.settings.end() &&
+                                                                  (!ParseNumber(it->second, bound) || bound < 0)) {
+      std::fprintf(stderr, "kvrt-client: bad simulatedClockIoBound (seconds): %s\n", it->second.c_str());
+      return 2;
+    }
+    clock->WaitForIo(bound);
+    ro.clock = std::move(clock);
+  } else {
     ro.clock = std::make_shared<Engine::RealClock>();
+  }
 
   // Listeners of an earlier run do not carry over.
   CoreMessageManager::FastPlayModeReset();
@@ -378,13 +438,16 @@ int RunClient(int argc, char** argv) {
     }
     if (!options->captureDir.empty()) {
       const auto files = Engine::Graphics::CaptureCameraTargets(options->captureDir);
-      Engine::Debug::Log("kvrt-client: captured " + std::to_string(files.size()) + " camera targets into " +
+      Engine::Debug::Log("kvrt-client: captured " + std::to_string(files.size()) + " camera views into " +
                          options->captureDir.string());
     }
     if (options->dumpUi) std::fputs(UiDump::Text().c_str(), stdout);
     if (!runtime.HasQuit()) runtime.Quit(0);
     exitCode = runtime.ExitCode();
-    Engine::Debug::Log("kvrt-client: stopped after " + std::to_string(frame) + " frames");
+    std::string held;
+    if (const Engine::SimulatedClock* clock = runtime.simulatedClock(); clock && clock->IoBound() > 0)
+      held = " (" + std::to_string(clock->HeldFrames()) + " held for I/O)";
+    Engine::Debug::Log("kvrt-client: stopped after " + std::to_string(frame) + " frames" + held);
   }
   return exitCode;
 }

@@ -199,6 +199,11 @@ bool CoreChartDataManager::DBEntry::IsDBFileCorrupt() {
   return false;
 }
 
+void CoreChartDataManager::DBEntry::RequestReset(SplashError error, ErrorCode& code) {
+  resetRequested_ = true;
+  CoreSharedUtils::CoreReset(error, code);
+}
+
 // --- routines ---
 
 Engine::Routine CoreChartDataManager::DBEntry::DownloadCurrentHash(bool inCheckForResetHash, bool inSetHash) {
@@ -216,7 +221,7 @@ Engine::Routine CoreChartDataManager::DBEntry::DownloadCurrentHash(bool inCheckF
   if (failure) {
     Dbg::Report("Failed to download manifest hash at " + CoreHTTPRequest::UrlForLogs(url));
     Dbg::Report("Reset core because manifest hash failed: " + *failure);
-    CoreSharedUtils::CoreReset(SplashError::NO_INTERNET,
+    RequestReset(SplashError::NO_INTERNET,
                                ErrorCode::DownloadManifestHashRetryExceeded().WithSubCode(StatusText(request->StatusCode())));
     request->Dispose();
     lastDownloadedHash = "-1";
@@ -226,7 +231,7 @@ Engine::Routine CoreChartDataManager::DBEntry::DownloadCurrentHash(bool inCheckF
     if (text->starts_with("RESET") && *text != currentHash) {
       Dbg::LogError("Reset core due to server manifest change");
       ClearCachedCharts();
-      CoreSharedUtils::CoreReset(SplashError::RELOADALLCHARTS, ErrorCode::ServerManifestChanged());
+      RequestReset(SplashError::RELOADALLCHARTS, ErrorCode::ServerManifestChanged());
     }
     co_return;
   }
@@ -249,7 +254,7 @@ Engine::Routine CoreChartDataManager::DBEntry::DownloadDBFileAndCacheIt(int32_t 
   const auto finalPath = DBFileCachedPath();
   if (!tempPath || !finalPath) {
     Dbg::Report("Reset core because downloading chart db " + DatabaseFilename() + " failed with error: no cache folder");
-    CoreSharedUtils::CoreReset(SplashError::CHART_ERROR, ErrorCode::ChartDownloadFailure().WithSubCode("-1"));
+    RequestReset(SplashError::CHART_ERROR, ErrorCode::ChartDownloadFailure().WithSubCode("-1"));
     co_return;
   }
   auto request = std::make_shared<CoreHTTPRequest>();
@@ -266,7 +271,7 @@ Engine::Routine CoreChartDataManager::DBEntry::DownloadDBFileAndCacheIt(int32_t 
     const std::string error = request->ErrorMessage(CoreHTTPRequest::ErrorMessageLogType::None).value_or("unknown error");
     Dbg::Report(error);
     Dbg::Report("Reset core because downloading chart db " + DatabaseFilename() + " failed with error: " + error);
-    CoreSharedUtils::CoreReset(SplashError::CHART_ERROR,
+    RequestReset(SplashError::CHART_ERROR,
                                ErrorCode::ChartDownloadFailure().WithSubCode(StatusText(request->StatusCode())));
     co_return;
   }
@@ -287,12 +292,12 @@ void CoreChartDataManager::DBEntry::VerifyCachedFile() {
   if (!IsDBFileCached()) {
     Dbg::LogError("Reset core because database doesn't exist after download: " + DBFileCachedPath().value_or(std::string()));
     ClearCachedCharts();
-    CoreSharedUtils::CoreReset(SplashError::CHART_ERROR, ErrorCode::DatabaseDoesNotExist());
+    RequestReset(SplashError::CHART_ERROR, ErrorCode::DatabaseDoesNotExist());
     return;
   }
   if (!IsDBFileEncrypted() && HashedTier()) {
     Dbg::LogError("Reset core because chart files are not encrypted!!!");
-    CoreSharedUtils::CoreReset(SplashError::CHART_ERROR, ErrorCode::UnencryptedChartData());
+    RequestReset(SplashError::CHART_ERROR, ErrorCode::UnencryptedChartData());
   }
 }
 
@@ -303,5 +308,5 @@ void CoreChartDataManager::DBEntry::DownloadDBFileAndCacheItRetry(int32_t inRetr
   }
   CloseConnection();
   ClearCachedCharts();
-  CoreSharedUtils::CoreReset(SplashError::CHART_ERROR, ErrorCode::DatabaseFileDownloadRetryLimitExceeded());
+  RequestReset(SplashError::CHART_ERROR, ErrorCode::DatabaseFileDownloadRetryLimitExceeded());
 }

@@ -196,6 +196,8 @@ Engine::Routine CoreChartDataManager::GetCurrentHashesAndDownloadDBsIfNeeded(boo
       }
     } else if (!_offlineMode) {
       co_yield entry->DownloadCurrentHash(inCheckForResetHash, true);
+      // Once a reset is asked for, the pass ends: one failure, one reset.
+      if (entry->ResetRequested()) co_return;
     } else {
       if (entry->CachedHash() == "-1") {
         Dbg::LogError("Offline mode, but there is no cached hash for database " + name + ". Resetting Core.");
@@ -213,6 +215,7 @@ Engine::Routine CoreChartDataManager::GetCurrentHashesAndDownloadDBsIfNeeded(boo
       entry->CloseConnection();
       if (inInitialCall) {
         co_yield entry->DownloadDBFileAndCacheIt(0);
+        if (entry->ResetRequested()) co_return;
         ClearAllCharts();
       }
     }

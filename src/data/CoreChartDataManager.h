@@ -27,6 +27,8 @@
 
 class ChartDatabase;
 class BaseDef;
+class ErrorCode;
+enum class SplashError : int32_t;
 class BundledDef;
 
 class CoreChartDataManager : public CoreManagerBase<CoreChartDataManager> {
@@ -83,8 +85,12 @@ class CoreChartDataManager : public CoreManagerBase<CoreChartDataManager> {
     Engine::Routine DownloadCurrentHash(bool inCheckForResetHash, bool inSetHash);
     Engine::Routine DownloadDBFileAndCacheIt(int32_t inRetryDBConnectCount);
     void DownloadDBFileAndCacheItRetry(int32_t inRetryDBConnectCount);
+    // Whether a routine of this entry has asked for a reset: the pass over the entries stops.
+    bool ResetRequested() const { return resetRequested_; }
 
    private:
+    // Resets the game with the error and notes it (ResetRequested).
+    void RequestReset(SplashError error, ErrorCode& code);
     void LogOpenFailureAndRestart(const std::exception& error);
     // Opens the file read-only, reads "encrypted" and closes it; throws ChartDatabaseError.
     std::optional<std::string> ReadEncryptedSetting(const std::string& path) const;
@@ -95,6 +101,7 @@ class CoreChartDataManager : public CoreManagerBase<CoreChartDataManager> {
     std::string name_;
     std::unique_ptr<ChartDatabase> connection_;
     std::optional<bool> isDBFileEncrypted_;
+    bool resetRequested_ = false;
   };
 
   // A database download is tried this many times before the game gives up.

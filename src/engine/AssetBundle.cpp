@@ -18,6 +18,7 @@
 #include "engine/Sprite.h"
 #include "engine/TextAsset.h"
 #include "engine/Texture2D.h"
+#include "engine/IoWait.h"
 #include "engine/ThreadPool.h"
 
 namespace Engine {
@@ -101,12 +102,15 @@ AssetBundle* AssetBundle::Adopt(std::string_view label, std::shared_ptr<const Bu
 std::shared_ptr<AssetBundleCreateRequest> AssetBundle::LoadFromFileAsync(const std::filesystem::path& path) {
   auto request = std::make_shared<AssetBundleCreateRequest>();
   Runtime& runtime = Runtime::Current();
-  ThreadPool::Current().Queue([path, request, &runtime] {
+  // The file read holds a clock that waits for I/O until its result is handed over.
+  auto io = std::make_shared<IoWait::Ticket>(IoWait::Begin());
+  ThreadPool::Current().Queue([path, request, &runtime, io] {
     std::vector<uint8_t> bytes;
     std::string error;
     std::shared_ptr<BundleContents> contents;
     if (BundleFile::Read(path, bytes, error)) contents = BundleFile::Parse(bytes, error);
-    runtime.Post([path, request, contents = std::move(contents), error = std::move(error)]() mutable {
+    runtime.Post([path, request, io, contents = std::move(contents), error = std::move(error)]() mutable {
+      io->Release();
       if (!contents) {
         LogRefused(path.string(), error);
       } else {

@@ -190,6 +190,8 @@ class SequencerClock final : public Behaviour {
   double previousTime() const { return previous_; }
   long long beats() const;
   void Reset() { time_ = previous_ = 0; }
+  // Puts the position at the start of grid beat `step` (-1: one beat before the first).
+  void SetStep(long long step) { time_ = previous_ = static_cast<double>(step) * beatDuration(); }
   void Step(double seconds);
   static const std::vector<SequencerClock*>& All();
 
@@ -215,6 +217,8 @@ class Sequencer final : public Behaviour {
   Sequencer();
   ~Sequencer() override;
   Ref<SequencerClock> clock;
+  // Length of the sequence in grid beats (content decides whether it repeats).
+  int length = 0;
   std::vector<SequencerNote> notes;
   Delegate<void(const SequencerNote&)> noteOn;
   Delegate<void(const SequencerNote&)> noteOff;

@@ -12,6 +12,7 @@
 #include "engine/RenderMath.h"
 #include "engine/RenderTexture.h"
 #include "engine/Renderer.h"
+#include "engine/Screen.h"
 #include "engine/Texture2D.h"
 #include "engine/Transform.h"
 
@@ -290,6 +291,28 @@ bool Graphics::CopyTexture(Texture* source, Texture* dest) {
   return false;
 }
 
+namespace {
+
+// Writes the pixels as "<base>.png" into `folder` (then "<base>-2.png"... when taken); logs a
+// file that cannot be written.
+void WritePng(const std::filesystem::path& folder, std::string base, int width, int height,
+              const std::vector<Color32>& pixels, std::vector<std::filesystem::path>& written) {
+  Texture2D copy(width, height, TextureFormat::RGBA32, false);
+  copy.SetPixels32(pixels);
+  std::replace_if(base.begin(), base.end(), [](char c) { return c == '/' || c == '\\' || c == '\0'; }, '_');
+  if (base.empty() || base == "." || base == "..") base = "camera";
+  std::filesystem::path file = folder / (base + ".png");
+  for (int n = 2; std::find(written.begin(), written.end(), file) != written.end(); ++n)
+    file = folder / (base + "-" + std::to_string(n) + ".png");
+  const auto png = copy.EncodeToPNG();
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+  if (out) written.push_back(file);
+  else Debug::LogError("Capture: cannot write " + file.string());
+}
+
+}  // namespace
+
 std::vector<std::filesystem::path> Graphics::CaptureCameraTargets(const std::filesystem::path& folder) {
   std::vector<std::filesystem::path> written;
   std::error_code ec;
@@ -297,20 +320,24 @@ std::vector<std::filesystem::path> Graphics::CaptureCameraTargets(const std::fil
   for (Camera* cam : Camera::allCameras()) {
     RenderTexture* rt = cam->targetTexture();
     if (!rt || !rt->IsCreated()) continue;
-    Texture2D copy(rt->width(), rt->height(), TextureFormat::RGBA32, false);
-    copy.SetPixels32(rt->pixels());
-    std::string base = cam->gameObject()->name();
-    std::replace_if(base.begin(), base.end(), [](char c) { return c == '/' || c == '\\' || c == '\0'; }, '_');
-    if (base.empty() || base == "." || base == "..") base = "camera";
-    std::filesystem::path file = folder / (base + ".png");
-    for (int n = 2; std::find(written.begin(), written.end(), file) != written.end(); ++n)
-      file = folder / (base + "-" + std::to_string(n) + ".png");
-    const auto png = copy.EncodeToPNG();
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-    if (out) written.push_back(file);
-    else Debug::LogError("Capture: cannot write " + file.string());
+    WritePng(folder, cam->gameObject()->name(), rt->width(), rt->height(), rt->pixels(), written);
   }
+  Camera* main = Camera::main();
+  if (!main || main->targetTexture()) return written;
+  RenderTexture drawn(Screen::width(), Screen::height(), 24);
+  RenderTexture* view = Screen::renderTarget();
+  if (!main->rendersToScreen) {
+    view = &drawn;
+    view->Create();
+    if (main->clearFlags == CameraClearFlags::SolidColor || main->clearFlags == CameraClearFlags::Skybox)
+      view->Clear(Color32(main->backgroundColor));
+    RenderCamera(*main, *view);
+  }
+  // The screen shows no alpha.
+  if (!view->IsCreated()) view->Create();
+  std::vector<Color32> opaque = view->pixels();
+  for (Color32& c : opaque) c.a = 255;
+  WritePng(folder, main->gameObject()->name(), view->width(), view->height(), opaque, written);
   return written;
 }
 

@@ -42,7 +42,9 @@ class Graphics {
   static void EndRenderStage();
 
   // Writes the target of every enabled camera as "<object name>.png" (then "-2"... for repeats)
-  // into `folder`; returns the files written.
+  // into `folder`, then the main camera's view when it has no target, at the screen's size: the
+  // screen's pixels when it renders to the screen, else drawn now (cleared by its flags) from the
+  // scene as it stands; opaque, as the screen shows it. Returns the files written.
   static std::vector<std::filesystem::path> CaptureCameraTargets(const std::filesystem::path& folder);
 };
 

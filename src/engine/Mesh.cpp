@@ -167,6 +167,7 @@ void Mesh::CopyFrom(const Mesh& o) {
   bounds_ = o.bounds_;
   boneWeights_ = o.boneWeights_;
   bindposes_ = o.bindposes_;
+  indexFormat_ = o.indexFormat_;
 }
 
 void Mesh::Clear() {

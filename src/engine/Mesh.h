@@ -30,6 +30,9 @@ struct CombineInstance {
   Matrix4x4 transform = Matrix4x4::identity();
 };
 
+// Width of the indices a mesh is drawn with; 16-bit meshes hold at most 65,535 vertices.
+enum class IndexFormat { UInt16 = 0, UInt32 = 1 };
+
 class Mesh final : public Asset {
   KVRT_TYPE(Mesh, Object, "Engine.Mesh")
 
@@ -82,6 +85,8 @@ class Mesh final : public Asset {
   void Clear();
   // Takes every channel of `other` (the name stays).
   void CopyFrom(const Mesh& other);
+  IndexFormat indexFormat() const { return indexFormat_; }
+  void SetIndexFormat(IndexFormat format) { indexFormat_ = format; }
   void MarkDynamic() {}
   void UploadMeshData(bool markNoLongerReadable) { readable_ = readable_ && !markNoLongerReadable; }
   bool isReadable() const { return readable_; }
@@ -105,6 +110,7 @@ class Mesh final : public Asset {
   std::vector<BoneWeight> boneWeights_;
   std::vector<Matrix4x4> bindposes_;
   bool readable_ = true;
+  IndexFormat indexFormat_ = IndexFormat::UInt16;
 };
 
 }  // namespace Engine

@@ -80,7 +80,8 @@ class NavMesh {
   // The nearest point of the mesh within `maxDistance` (a sphere) on the masked areas.
   static bool SamplePosition(Vector3 sourcePosition, NavMeshHit& hit, float maxDistance, int areaMask);
   // A path between the points nearest to both ends: complete, partial (its last corner is the
-  // reachable point nearest the target) or invalid (an end is off the mesh).
+  // reachable point nearest the target) or invalid (an end is off the mesh). The shortest of the
+  // corridors searched from either end with midpoint and any-angle costs.
   static bool CalculatePath(Vector3 source, Vector3 target, int areaMask, NavMeshPath& path);
   // Walks the mesh surface from `source` towards `target`; true when something blocks, with
   // `hit` at the blocking edge (else at the target).

@@ -206,6 +206,10 @@ struct NavigationWorld::Impl {
       h.tlayer = i;
       dtVcopy(h.bmin, l.bmin);
       dtVcopy(h.bmax, l.bmax);
+      // The library's spans end one cell height above the surface they stand on: the tile is
+      // lowered by it, so that a floor on the grid (the level's lowest one) is the mesh itself.
+      h.bmin[1] -= cfg.ch;
+      h.bmax[1] -= cfg.ch;
       h.width = static_cast<unsigned char>(l.width);
       h.height = static_cast<unsigned char>(l.height);
       h.minx = static_cast<unsigned char>(l.minx);
@@ -443,21 +447,55 @@ bool NavigationWorld::CalculatePath(Vector3 source, Vector3 target, int areaMask
   if (!impl_->Nearest(source, ext, areaMask, startRef, start) || !impl_->Nearest(target, ext, areaMask, endRef, end))
     return false;
   const dtQueryFilter f = impl_->Filter(areaMask);
-  dtPolyRef polys[kMaxPathPolys];
-  int count = 0;
-  const dtStatus st = impl_->query->findPath(startRef, endRef, F(start), F(end), &f, polys, &count, kMaxPathPolys);
-  if (dtStatusFailed(st) || count == 0) return false;
-  const bool partial = polys[count - 1] != endRef || dtStatusDetail(st, DT_PARTIAL_RESULT);
-  Vector3 goal = end;
-  if (partial) {
-    float closest[3];
-    impl_->query->closestPointOnPoly(polys[count - 1], F(target), closest, nullptr);
-    goal = V(closest);
+  // Two corridors: the library's A* (costs between edge midpoints) and its any-angle search
+  // (costs along straight lines); each is string-pulled and the shorter way is kept.
+  std::vector<Vector3> best;
+  bool found = false, partial = false;
+  for (int pass = 0; pass < 4; ++pass) {
+    if (found && !partial && best.size() <= 2) break;  // a straight line: nothing is shorter
+    dtPolyRef polys[kMaxPathPolys];
+    int count = 0;
+    dtStatus st;
+    const bool back = pass >= 2;
+    const dtPolyRef from = back ? endRef : startRef, to = back ? startRef : endRef;
+    const Vector3 a = back ? end : start, b = back ? start : end;
+    if (pass % 2 == 0) {
+      st = impl_->query->findPath(from, to, F(a), F(b), &f, polys, &count, kMaxPathPolys);
+    } else {
+      st = impl_->query->initSlicedFindPath(from, to, F(a), F(b), &f, DT_FINDPATH_ANY_ANGLE);
+      while (dtStatusInProgress(st)) st = impl_->query->updateSlicedFindPath(1 << 20, nullptr);
+      if (dtStatusSucceed(st)) st = impl_->query->finalizeSlicedFindPath(polys, &count, kMaxPathPolys);
+    }
+    if (dtStatusFailed(st) || count == 0) continue;
+    if (back) {
+      if (polys[count - 1] != startRef) continue;
+      std::reverse(polys, polys + count);
+    }
+    const bool part = polys[count - 1] != endRef || dtStatusDetail(st, DT_PARTIAL_RESULT);
+    Vector3 goal = end;
+    if (part) {
+      float closest[3];
+      impl_->query->closestPointOnPoly(polys[count - 1], F(target), closest, nullptr);
+      goal = V(closest);
+    }
+    float straight[kMaxPathPolys * 3];
+    int n = 0;
+    impl_->query->findStraightPath(F(start), F(goal), polys, count, straight, nullptr, nullptr, &n, kMaxPathPolys);
+    std::vector<Vector3> corners;
+    for (int i = 0; i < n; ++i) corners.push_back(V(&straight[i * 3]));
+    auto length = [](const std::vector<Vector3>& c) {
+      float sum = 0;
+      for (size_t i = 1; i < c.size(); ++i) sum += Vector3::Distance(c[i - 1], c[i]);
+      return sum;
+    };
+    if (!found || (partial && !part) || (part == partial && length(corners) < length(best))) {
+      best = std::move(corners);
+      partial = part;
+      found = true;
+    }
   }
-  float straight[kMaxPathPolys * 3];
-  int n = 0;
-  impl_->query->findStraightPath(F(start), F(goal), polys, count, straight, nullptr, nullptr, &n, kMaxPathPolys);
-  for (int i = 0; i < n; ++i) path.corners_.push_back(V(&straight[i * 3]));
+  if (!found) return false;
+  path.corners_ = std::move(best);
   path.status_ = partial ? NavMeshPathStatus::PathPartial : NavMeshPathStatus::PathComplete;
   return true;
 }

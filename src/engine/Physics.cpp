@@ -99,44 +99,116 @@ bool Physics::Linecast(Vector3 start, Vector3 end, RaycastHit& hit, int32_t mask
   return W().Raycast(start, d, d.magnitude(), mask, q, &hit, 1, true, nullptr) > 0;
 }
 
+namespace {
+using Shape = PhysicsWorld::SweepShape;
+
+bool CastOne(Shape kind, Vector3 a, Vector3 b, Vector3 half, float radius, Quaternion orientation, Vector3 direction,
+             RaycastHit& hit, float maxDistance, int32_t mask, QueryTriggerInteraction q) {
+  return W().Sweep(kind, a, b, half, radius, orientation, direction, maxDistance, mask, q, &hit, nullptr, 0, nullptr) > 0;
+}
+std::vector<RaycastHit> CastAll(Shape kind, Vector3 a, Vector3 b, Vector3 half, float radius, Quaternion orientation,
+                                Vector3 direction, float maxDistance, int32_t mask, QueryTriggerInteraction q) {
+  std::vector<RaycastHit> all;
+  W().Sweep(kind, a, b, half, radius, orientation, direction, maxDistance, mask, q, nullptr, nullptr, 0, &all);
+  return all;
+}
+int CastInto(Shape kind, Vector3 a, Vector3 b, Vector3 half, float radius, Quaternion orientation, Vector3 direction,
+             std::vector<RaycastHit>& results, float maxDistance, int32_t mask, QueryTriggerInteraction q) {
+  if (results.empty()) return 0;
+  return W().Sweep(kind, a, b, half, radius, orientation, direction, maxDistance, mask, q, nullptr, results.data(),
+                   static_cast<int>(results.size()), nullptr);
+}
+std::vector<Collider*> OverlapAll(Shape kind, Vector3 a, Vector3 b, Vector3 half, float radius, Quaternion orientation,
+                                  int32_t mask, QueryTriggerInteraction q) {
+  std::vector<Collider*> all;
+  W().Overlap(kind, a, b, half, radius, orientation, mask, q, nullptr, 0, &all, false);
+  return all;
+}
+int OverlapInto(Shape kind, Vector3 a, Vector3 b, Vector3 half, float radius, Quaternion orientation,
+                std::vector<Collider*>& results, int32_t mask, QueryTriggerInteraction q) {
+  if (results.empty()) return 0;
+  return W().Overlap(kind, a, b, half, radius, orientation, mask, q, results.data(), static_cast<int>(results.size()),
+                     nullptr, false);
+}
+bool OverlapAny(Shape kind, Vector3 a, Vector3 b, Vector3 half, float radius, Quaternion orientation, int32_t mask,
+                QueryTriggerInteraction q) {
+  Collider* first = nullptr;
+  return W().Overlap(kind, a, b, half, radius, orientation, mask, q, &first, 1, nullptr, true) > 0;
+}
+const Quaternion kNoTurn = Quaternion::identity();
+}  // namespace
+
 bool Physics::SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit, float maxDistance,
                          int32_t mask, QueryTriggerInteraction q) {
-  return W().Sweep(PhysicsWorld::SweepShape::Sphere, origin, origin, {}, radius, Quaternion::identity(), direction,
-                   maxDistance, mask, q, &hit, nullptr) > 0;
+  return CastOne(Shape::Sphere, origin, origin, {}, radius, kNoTurn, direction, hit, maxDistance, mask, q);
 }
 std::vector<RaycastHit> Physics::SphereCastAll(Vector3 origin, float radius, Vector3 direction, float maxDistance,
                                                int32_t mask, QueryTriggerInteraction q) {
-  std::vector<RaycastHit> all;
-  W().Sweep(PhysicsWorld::SweepShape::Sphere, origin, origin, {}, radius, Quaternion::identity(), direction,
-            maxDistance, mask, q, nullptr, &all);
-  return all;
+  return CastAll(Shape::Sphere, origin, origin, {}, radius, kNoTurn, direction, maxDistance, mask, q);
+}
+int Physics::SphereCastNonAlloc(Vector3 origin, float radius, Vector3 direction, std::vector<RaycastHit>& results,
+                                float maxDistance, int32_t mask, QueryTriggerInteraction q) {
+  return CastInto(Shape::Sphere, origin, origin, {}, radius, kNoTurn, direction, results, maxDistance, mask, q);
 }
 bool Physics::CapsuleCast(Vector3 p1, Vector3 p2, float radius, Vector3 direction, RaycastHit& hit, float maxDistance,
                           int32_t mask, QueryTriggerInteraction q) {
-  return W().Sweep(PhysicsWorld::SweepShape::Capsule, p1, p2, {}, radius, Quaternion::identity(), direction,
-                   maxDistance, mask, q, &hit, nullptr) > 0;
+  return CastOne(Shape::Capsule, p1, p2, {}, radius, kNoTurn, direction, hit, maxDistance, mask, q);
+}
+std::vector<RaycastHit> Physics::CapsuleCastAll(Vector3 p1, Vector3 p2, float radius, Vector3 direction,
+                                                float maxDistance, int32_t mask, QueryTriggerInteraction q) {
+  return CastAll(Shape::Capsule, p1, p2, {}, radius, kNoTurn, direction, maxDistance, mask, q);
+}
+int Physics::CapsuleCastNonAlloc(Vector3 p1, Vector3 p2, float radius, Vector3 direction,
+                                 std::vector<RaycastHit>& results, float maxDistance, int32_t mask,
+                                 QueryTriggerInteraction q) {
+  return CastInto(Shape::Capsule, p1, p2, {}, radius, kNoTurn, direction, results, maxDistance, mask, q);
 }
 bool Physics::BoxCast(Vector3 center, Vector3 halfExtents, Vector3 direction, RaycastHit& hit, Quaternion orientation,
                       float maxDistance, int32_t mask, QueryTriggerInteraction q) {
-  return W().Sweep(PhysicsWorld::SweepShape::Box, center, center, halfExtents, 0, orientation, direction, maxDistance,
-                   mask, q, &hit, nullptr) > 0;
+  return CastOne(Shape::Box, center, center, halfExtents, 0, orientation, direction, hit, maxDistance, mask, q);
+}
+std::vector<RaycastHit> Physics::BoxCastAll(Vector3 center, Vector3 halfExtents, Vector3 direction,
+                                            Quaternion orientation, float maxDistance, int32_t mask,
+                                            QueryTriggerInteraction q) {
+  return CastAll(Shape::Box, center, center, halfExtents, 0, orientation, direction, maxDistance, mask, q);
+}
+int Physics::BoxCastNonAlloc(Vector3 center, Vector3 halfExtents, Vector3 direction, std::vector<RaycastHit>& results,
+                             Quaternion orientation, float maxDistance, int32_t mask, QueryTriggerInteraction q) {
+  return CastInto(Shape::Box, center, center, halfExtents, 0, orientation, direction, results, maxDistance, mask, q);
 }
 
 std::vector<Collider*> Physics::OverlapSphere(Vector3 position, float radius, int32_t mask, QueryTriggerInteraction q) {
-  std::vector<Collider*> out;
-  W().Overlap(PhysicsWorld::SweepShape::Sphere, position, {}, radius, Quaternion::identity(), mask, q, out, false);
-  return out;
+  return OverlapAll(Shape::Sphere, position, position, {}, radius, kNoTurn, mask, q);
+}
+int Physics::OverlapSphereNonAlloc(Vector3 position, float radius, std::vector<Collider*>& results, int32_t mask,
+                                   QueryTriggerInteraction q) {
+  return OverlapInto(Shape::Sphere, position, position, {}, radius, kNoTurn, results, mask, q);
 }
 std::vector<Collider*> Physics::OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion orientation, int32_t mask,
                                            QueryTriggerInteraction q) {
-  std::vector<Collider*> out;
-  W().Overlap(PhysicsWorld::SweepShape::Box, center, halfExtents, 0, orientation, mask, q, out, false);
-  return out;
+  return OverlapAll(Shape::Box, center, center, halfExtents, 0, orientation, mask, q);
+}
+int Physics::OverlapBoxNonAlloc(Vector3 center, Vector3 halfExtents, std::vector<Collider*>& results,
+                                Quaternion orientation, int32_t mask, QueryTriggerInteraction q) {
+  return OverlapInto(Shape::Box, center, center, halfExtents, 0, orientation, results, mask, q);
+}
+std::vector<Collider*> Physics::OverlapCapsule(Vector3 p0, Vector3 p1, float radius, int32_t mask,
+                                               QueryTriggerInteraction q) {
+  return OverlapAll(Shape::Capsule, p0, p1, {}, radius, kNoTurn, mask, q);
+}
+int Physics::OverlapCapsuleNonAlloc(Vector3 p0, Vector3 p1, float radius, std::vector<Collider*>& results,
+                                    int32_t mask, QueryTriggerInteraction q) {
+  return OverlapInto(Shape::Capsule, p0, p1, {}, radius, kNoTurn, results, mask, q);
 }
 bool Physics::CheckSphere(Vector3 position, float radius, int32_t mask, QueryTriggerInteraction q) {
-  std::vector<Collider*> out;
-  W().Overlap(PhysicsWorld::SweepShape::Sphere, position, {}, radius, Quaternion::identity(), mask, q, out, true);
-  return !out.empty();
+  return OverlapAny(Shape::Sphere, position, position, {}, radius, kNoTurn, mask, q);
+}
+bool Physics::CheckBox(Vector3 center, Vector3 halfExtents, Quaternion orientation, int32_t mask,
+                       QueryTriggerInteraction q) {
+  return OverlapAny(Shape::Box, center, center, halfExtents, 0, orientation, mask, q);
+}
+bool Physics::CheckCapsule(Vector3 start, Vector3 end, float radius, int32_t mask, QueryTriggerInteraction q) {
+  return OverlapAny(Shape::Capsule, start, end, {}, radius, kNoTurn, mask, q);
 }
 
 void Physics::SyncTransforms() { W().SyncTransforms(); }

@@ -87,7 +87,10 @@ class Physics {
   static bool Linecast(Vector3 start, Vector3 end, RaycastHit& hit, int32_t layerMask = kDefaultRaycastLayers,
                        QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal);
 
-  // Sweeps: `distance` of a hit is how far the shape travelled.
+  // Sweeps: `distance` of a hit is how far the shape travelled. Boxes, spheres and capsules are
+  // met exactly (no collision margin); a sweep that only grazes a collider hits it. The All forms
+  // give one hit per collider in no particular order; the NonAlloc forms write into `results`
+  // (its size is the capacity), return the number written and allocate nothing.
   static bool SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit,
                          float maxDistance = kInfinity, int32_t layerMask = kDefaultRaycastLayers,
                          QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal);
@@ -95,23 +98,62 @@ class Physics {
                                                float maxDistance = kInfinity,
                                                int32_t layerMask = kDefaultRaycastLayers,
                                                QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal);
+  static int SphereCastNonAlloc(Vector3 origin, float radius, Vector3 direction, std::vector<RaycastHit>& results,
+                                float maxDistance = kInfinity, int32_t layerMask = kDefaultRaycastLayers,
+                                QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal);
   static bool CapsuleCast(Vector3 point1, Vector3 point2, float radius, Vector3 direction, RaycastHit& hit,
                           float maxDistance = kInfinity, int32_t layerMask = kDefaultRaycastLayers,
                           QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal);
+  static std::vector<RaycastHit> CapsuleCastAll(Vector3 point1, Vector3 point2, float radius, Vector3 direction,
+                                                float maxDistance = kInfinity,
+                                                int32_t layerMask = kDefaultRaycastLayers,
+                                                QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal);
+  static int CapsuleCastNonAlloc(Vector3 point1, Vector3 point2, float radius, Vector3 direction,
+                                 std::vector<RaycastHit>& results, float maxDistance = kInfinity,
+                                 int32_t layerMask = kDefaultRaycastLayers,
+                                 QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal);
   static bool BoxCast(Vector3 center, Vector3 halfExtents, Vector3 direction, RaycastHit& hit,
                       Quaternion orientation = Quaternion::identity(), float maxDistance = kInfinity,
                       int32_t layerMask = kDefaultRaycastLayers,
                       QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal);
+  static std::vector<RaycastHit> BoxCastAll(Vector3 center, Vector3 halfExtents, Vector3 direction,
+                                            Quaternion orientation = Quaternion::identity(),
+                                            float maxDistance = kInfinity, int32_t layerMask = kDefaultRaycastLayers,
+                                            QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal);
+  static int BoxCastNonAlloc(Vector3 center, Vector3 halfExtents, Vector3 direction, std::vector<RaycastHit>& results,
+                             Quaternion orientation = Quaternion::identity(), float maxDistance = kInfinity,
+                             int32_t layerMask = kDefaultRaycastLayers,
+                             QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal);
 
-  // Overlaps, in creation order of the colliders.
+  // Overlaps, in creation order of the colliders; touching counts. The NonAlloc forms keep the
+  // earliest colliders that fit in `results` and allocate nothing; the Check forms answer
+  // whether any collider overlaps.
   static std::vector<Collider*> OverlapSphere(Vector3 position, float radius, int32_t layerMask = kAllLayers,
                                               QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal);
+  static int OverlapSphereNonAlloc(Vector3 position, float radius, std::vector<Collider*>& results,
+                                   int32_t layerMask = kAllLayers,
+                                   QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal);
   static std::vector<Collider*> OverlapBox(Vector3 center, Vector3 halfExtents,
                                            Quaternion orientation = Quaternion::identity(),
                                            int32_t layerMask = kAllLayers,
                                            QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal);
+  static int OverlapBoxNonAlloc(Vector3 center, Vector3 halfExtents, std::vector<Collider*>& results,
+                                Quaternion orientation = Quaternion::identity(), int32_t layerMask = kAllLayers,
+                                QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal);
+  // The capsule from point0 to point1 (the centres of its end spheres).
+  static std::vector<Collider*> OverlapCapsule(Vector3 point0, Vector3 point1, float radius,
+                                               int32_t layerMask = kAllLayers,
+                                               QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal);
+  static int OverlapCapsuleNonAlloc(Vector3 point0, Vector3 point1, float radius, std::vector<Collider*>& results,
+                                    int32_t layerMask = kAllLayers,
+                                    QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal);
   static bool CheckSphere(Vector3 position, float radius, int32_t layerMask = kDefaultRaycastLayers,
                           QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal);
+  static bool CheckBox(Vector3 center, Vector3 halfExtents, Quaternion orientation = Quaternion::identity(),
+                       int32_t layerMask = kDefaultRaycastLayers,
+                       QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal);
+  static bool CheckCapsule(Vector3 start, Vector3 end, float radius, int32_t layerMask = kDefaultRaycastLayers,
+                           QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal);
 
   // Brings the world up to date with every transform now (queries and steps do it themselves).
   static void SyncTransforms();

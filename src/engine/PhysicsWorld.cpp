@@ -17,6 +17,7 @@
 #include "engine/Joint.h"
 #include "engine/Log.h"
 #include "engine/ReportDelivery.h"
+#include "engine/ShapeQueries.h"
 #include "engine/Rigidbody.h"
 #include "engine/Runtime.h"
 #include "engine/Terrain.h"
@@ -46,96 +47,6 @@ constexpr float kContactOffset = 0.01f;
 enum class ObjectKind : int { Collider = 1, Body = 2 };
 
 using detail::DeliverReport;
-
-// Analytic ray tests in a shape's own frame; `t` is along a unit direction. A ray starting inside
-// misses.
-bool RayBox(Vector3 o, Vector3 d, Vector3 h, float& t, Vector3& n) {
-  float tmin = -kLongRay * 10, tmax = kLongRay * 10;
-  int axis = -1;
-  float sign = 0;
-  for (int i = 0; i < 3; ++i) {
-    const float oi = Comp(o, i), di = Comp(d, i), hi = Comp(h, i);
-    if (std::fabs(di) < 1e-12f) {
-      if (oi < -hi || oi > hi) return false;
-      continue;
-    }
-    float t1 = (-hi - oi) / di, t2 = (hi - oi) / di;
-    float s = -1;
-    if (t1 > t2) {
-      std::swap(t1, t2);
-      s = 1;
-    }
-    if (t1 > tmin) {
-      tmin = t1;
-      axis = i;
-      sign = s;
-    }
-    tmax = std::min(tmax, t2);
-    if (tmin > tmax) return false;
-  }
-  if (axis < 0 || tmin < 0) return false;
-  t = tmin;
-  n = Vector3::zero();
-  (axis == 0 ? n.x : axis == 1 ? n.y : n.z) = sign;
-  return true;
-}
-
-bool RaySphere(Vector3 o, Vector3 d, Vector3 c, float r, float& t, Vector3& n) {
-  const Vector3 oc = o - c;
-  const float b = Vector3::Dot(oc, d);
-  const float cc = Vector3::Dot(oc, oc) - r * r;
-  if (cc <= 0) return false;  // inside or on it
-  const float disc = b * b - cc;
-  if (disc < 0 || b > 0) return false;
-  t = -b - std::sqrt(disc);
-  n = (o + d * t - c) / r;
-  return true;
-}
-
-// Capsule along `axis` with segment half length `hh` and radius `r`.
-bool RayCapsule(Vector3 o, Vector3 d, int axis, float hh, float r, float& t, Vector3& n) {
-  Vector3 ax;
-  (axis == 0 ? ax.x : axis == 1 ? ax.y : ax.z) = 1;
-  const Vector3 pa = ax * -hh, pb = ax * hh;
-  // Inside: distance to the segment below the radius.
-  const float s = std::clamp(Vector3::Dot(o - pa, ax), 0.0f, 2 * hh);
-  if (Vector3::SqrMagnitude(o - (pa + ax * s)) <= r * r) return false;
-  const Vector3 ba = pb - pa, oa = o - pa;
-  const float baba = Vector3::Dot(ba, ba), bard = Vector3::Dot(ba, d), baoa = Vector3::Dot(ba, oa);
-  const float rdoa = Vector3::Dot(d, oa), oaoa = Vector3::Dot(oa, oa);
-  const float a = baba - bard * bard;
-  float best = -1;
-  if (a > 1e-12f) {
-    const float b = baba * rdoa - baoa * bard;
-    const float c = baba * oaoa - baoa * baoa - r * r * baba;
-    const float h = b * b - a * c;
-    if (h >= 0) {
-      const float tc = (-b - std::sqrt(h)) / a;
-      const float y = baoa + tc * bard;
-      if (tc >= 0 && y > 0 && y < baba) {
-        best = tc;
-        const Vector3 p = o + d * tc;
-        const Vector3 onAxis = pa + ax * std::clamp(Vector3::Dot(p - pa, ax), 0.0f, 2 * hh);
-        n = (p - onAxis) / r;
-      }
-    }
-  }
-  for (const Vector3 cap : {pa, pb}) {
-    float tc;
-    Vector3 nc;
-    if (RaySphere(o, d, cap, r, tc, nc) && (best < 0 || tc < best)) {
-      // Only the outer half of each cap is surface.
-      const Vector3 p = o + d * tc;
-      const float along = Vector3::Dot(p - pa, ax);
-      if (along > 0 && along < 2 * hh) continue;
-      best = tc;
-      n = nc;
-    }
-  }
-  if (best < 0) return false;
-  t = best;
-  return true;
-}
 
 }  // namespace
 
@@ -183,10 +94,12 @@ struct BodyEntry {
   Quaternion rot;
   uint64_t version = 0;
   Vector3 velocityBeforeStep;  // for reports
+  btTransform poseBeforeStep = btTransform::getIdentity();
   bool activeBeforeStep = true;
   int ownObjects = 0;
   std::vector<PhysicMaterial> materials;  // of the carried colliders, in child order          // trigger colliders riding along as objects of their own
   bool hasTarget = false;
+  bool movedToTarget = false;  // by MovePosition / MoveRotation in this step
   Vector3 targetPos;
   Quaternion targetRot;
 };
@@ -201,6 +114,10 @@ struct JointEntry {
 };
 
 namespace {
+bool ExactKind(Collider::Kind k);
+bool ShapesTouch(const ColliderEntry& a, const btTransform& wa, const ColliderEntry& b, const btTransform& wb,
+                 double inflate);
+
 // Filters new broadphase pairs by layer, ignored pairs and what can ever touch.
 struct PairFilter : btOverlapFilterCallback {
   PhysicsWorld::Impl* impl = nullptr;
@@ -249,6 +166,7 @@ struct PhysicsWorld::Impl {
   }
 
   btRigidBody& Native(const Rigidbody& rb) const;
+  uint64_t OrderOf(const Collider* c) const { return entries[static_cast<size_t>(c->slot_)]->order; }
 
   // ---- classification ----
   struct Side {
@@ -923,12 +841,14 @@ struct PhysicsWorld::Impl {
         }
         b->body->activate(true);
         b->hasTarget = false;
+        b->movedToTarget = true;
       }
     }
     ApplySprings();
     for (auto& b : bodies)
       if (b) {
         b->velocityBeforeStep = V(b->body->getLinearVelocity());
+        b->poseBeforeStep = b->body->getWorldTransform();
         b->activeBeforeStep = b->body->isActive();
       }
     world.stepSimulation(dt, 0);
@@ -953,7 +873,9 @@ struct PhysicsWorld::Impl {
     for (auto& b : bodies) {
       if (!b || (!b->activeBeforeStep && !b->body->isActive())) continue;
       Transform* t = b->rb->transform();
-      if (!b->rb->isKinematic()) {
+      // Kinematic bodies follow their transforms, except for the pose MovePosition gave them.
+      if (!b->rb->isKinematic() || b->movedToTarget) {
+        b->movedToTarget = false;
         const btTransform& x = b->body->getWorldTransform();
         t->SetPositionAndRotation(V(x.getOrigin()), Q(x.getRotation()));
       }
@@ -1001,37 +923,106 @@ struct PhysicsWorld::Impl {
     return {};
   }
 
+  btTransform PoseBeforeStep(const ColliderEntry& e) const {
+    if (e.body >= 0 && !e.object) return bodies[static_cast<size_t>(e.body)]->poseBeforeStep * e.offset;
+    return ShapeWorld(e);
+  }
+
+  struct Candidate {
+    ColliderEntry* lo = nullptr;
+    ColliderEntry* hi = nullptr;
+    Side loSide, hiSide;
+    bool trigger = false;
+    bool pointTouch = false;  // a contact point of the step within reach
+    bool pushed = false;      // the solver pushed on one of them in the step
+  };
+
+  // A trigger pair is present after a step when its shapes touch now. A collision pair stays
+  // present while its shapes lie within the contact offset; it enters when the step also found
+  // contact. It is present too when the solver pushed the pair and it lay within the offset at
+  // the step's start (a bounce). Boxes, spheres and capsules are measured exactly; other shapes
+  // by the step's contact points.
+  bool Present(const Candidate& c, bool before) const {
+    if (!ExactKind(c.lo->kind) || !ExactKind(c.hi->kind)) return c.pointTouch;
+    if (c.trigger) return ShapesTouch(*c.lo, ShapeWorld(*c.lo), *c.hi, ShapeWorld(*c.hi), 0);
+    if ((before || c.pointTouch || c.pushed) &&
+        ShapesTouch(*c.lo, ShapeWorld(*c.lo), *c.hi, ShapeWorld(*c.hi), kContactOffset))
+      return true;
+    return c.pushed && ShapesTouch(*c.lo, PoseBeforeStep(*c.lo), *c.hi, PoseBeforeStep(*c.hi), kContactOffset);
+  }
+
   void Report() {
     ++reportStep;
-    std::map<PairKey, PairState> now;
+    std::map<PairKey, Candidate> candidates;
     const int n = dispatcher.getNumManifolds();
+    auto keyOf = [](const ColliderEntry* x, const ColliderEntry* y) {
+      return x->id < y->id ? PairKey{x->id, y->id} : PairKey{y->id, x->id};
+    };
     for (int i = 0; i < n; ++i) {
       btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
       const Side s0 = SideOf(m->getBody0()), s1 = SideOf(m->getBody1());
       if (!(s0.entry || s0.body) || !(s1.entry || s1.body)) continue;
       const bool trigger = IsTrigger(s0) || IsTrigger(s1);
+      auto each = [&](const Side& s, auto&& fn) {
+        if (s.entry) {
+          fn(s.entry);
+          return;
+        }
+        for (int32_t slot : s.body->colliders) fn(entries[static_cast<size_t>(slot)].get());
+      };
+      each(s0, [&](ColliderEntry* e0) {
+        each(s1, [&](ColliderEntry* e1) {
+          // Only pairs someone may hear are tracked.
+          if (!Listened(*e0) && !Listened(*e1)) return;
+          auto [it, fresh] = candidates.try_emplace(keyOf(e0, e1));
+          if (!fresh) return;
+          const bool flip = e0->id > e1->id;
+          Candidate& c = it->second;
+          c.lo = flip ? e1 : e0;
+          c.hi = flip ? e0 : e1;
+          c.loSide = flip ? s1 : s0;
+          c.hiSide = flip ? s0 : s1;
+          c.trigger = trigger;
+        });
+      });
       for (int k = 0; k < m->getNumContacts(); ++k) {
         const btManifoldPoint& pt = m->getContactPoint(k);
-        if (trigger ? pt.getDistance() >= 0 : pt.getDistance() > kContactOffset) continue;
         ColliderEntry* e0 = ColliderAt(s0, pt.m_index0);
         ColliderEntry* e1 = ColliderAt(s1, pt.m_index1);
         if (!e0 || !e1) continue;
-        // Only pairs someone may hear are tracked.
-        if (!Listened(*e0) && !Listened(*e1)) continue;
-        const bool flip = e0->id > e1->id;
-        const PairKey key = flip ? PairKey{e1->id, e0->id} : PairKey{e0->id, e1->id};
-        auto [it, fresh] = now.try_emplace(key);
+        auto it = candidates.find(keyOf(e0, e1));
+        if (it == candidates.end()) continue;
+        if (trigger ? pt.getDistance() < 0 : pt.getDistance() <= kContactOffset) it->second.pointTouch = true;
+        if (pt.getAppliedImpulse() > 0) it->second.pushed = true;
+      }
+    }
+    std::map<PairKey, PairState> now;
+    for (const auto& [key, c] : candidates) {
+      if (!Present(c, pairs.count(key) > 0)) continue;
+      PairState& ps = now[key];
+      ps.trigger = c.trigger;
+      ps.a = c.lo->anchor;
+      ps.b = c.hi->anchor;
+      FillCollision(ps.forA, c.hi, c.hiSide, c.loSide);
+      FillCollision(ps.forB, c.lo, c.loSide, c.hiSide);
+    }
+    // The contact points and impulses of the present collisions.
+    for (int i = 0; i < n && !now.empty(); ++i) {
+      btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+      const Side s0 = SideOf(m->getBody0()), s1 = SideOf(m->getBody1());
+      if (!(s0.entry || s0.body) || !(s1.entry || s1.body) || IsTrigger(s0) || IsTrigger(s1)) continue;
+      for (int k = 0; k < m->getNumContacts(); ++k) {
+        const btManifoldPoint& pt = m->getContactPoint(k);
+        if (pt.getDistance() > kContactOffset) continue;
+        ColliderEntry* e0 = ColliderAt(s0, pt.m_index0);
+        ColliderEntry* e1 = ColliderAt(s1, pt.m_index1);
+        if (!e0 || !e1) continue;
+        auto it = now.find(keyOf(e0, e1));
+        if (it == now.end()) continue;
         PairState& ps = it->second;
+        const bool flip = e0->id > e1->id;
         ColliderEntry* lo = flip ? e1 : e0;
         ColliderEntry* hi = flip ? e0 : e1;
-        if (fresh) {
-          ps.trigger = trigger;
-          ps.a = lo->anchor;
-          ps.b = hi->anchor;
-          FillCollision(ps.forA, hi, flip ? s0 : s1, flip ? s1 : s0);
-          FillCollision(ps.forB, lo, flip ? s1 : s0, flip ? s0 : s1);
-        }
-        if (trigger) continue;
         // Normal on body 1 points towards body 0.
         const Vector3 n01 = V(pt.m_normalWorldOnB);
         const Vector3 impulse = n01 * pt.getAppliedImpulse();
@@ -1414,6 +1405,45 @@ void MeshUv(const ColliderEntry& e, RaycastHit& hit, const btTransform& world) {
 }
 }  // namespace
 
+namespace {
+using detail::DVec3;
+using detail::RoundedShape;
+using detail::ShapeHit;
+
+DVec3 D(Vector3 v) { return {v.x, v.y, v.z}; }
+DVec3 D(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+Vector3 F(DVec3 v) { return {static_cast<float>(v.x), static_cast<float>(v.y), static_cast<float>(v.z)}; }
+DVec3 DScale(DVec3 v, double s) { return {v.x * s, v.y * s, v.z * s}; }
+DVec3 DUnit(Vector3 v) {
+  const DVec3 d = D(v);
+  const double l = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+  return DScale(d, 1 / l);
+}
+
+// Boxes, spheres and capsules are tested exactly; meshes and terrain through the library.
+bool ExactKind(Collider::Kind k) {
+  return k == Collider::Kind::Box || k == Collider::Kind::Sphere || k == Collider::Kind::Capsule ||
+         k == Collider::Kind::Controller;
+}
+
+// The collider as the fixed part of a shape sum.
+void AddColliderShape(RoundedShape& s, const ColliderEntry& e, const btTransform& world) {
+  s.centre = D(world.getOrigin());
+  const btMatrix3x3& m = world.getBasis();
+  if (e.kind == Collider::Kind::Box) {
+    for (int i = 0; i < 3; ++i) s.Add(DScale(D(m.getColumn(i)), Comp(e.dims, i)));
+  } else if (e.kind == Collider::Kind::Sphere) {
+    s.radius = e.dims.x;
+  } else {
+    s.Add(DScale(D(m.getColumn(e.axis)), e.dims.y));
+    s.radius = e.dims.x;
+  }
+  s.own = s.count;
+  s.ownRadius = s.radius;
+}
+
+}  // namespace
+
 bool PhysicsWorld::RaycastOne(const Collider& c, Vector3 o, Vector3 d, float maxDistance, RaycastHit& hit) const {
   if (c.slot_ < 0) return false;
   const ColliderEntry& e = *impl_->entries[static_cast<size_t>(c.slot_)];
@@ -1430,20 +1460,18 @@ bool PhysicsWorld::RaycastOne(const Collider& c, Vector3 o, Vector3 d, float max
     case Collider::Kind::Sphere:
     case Collider::Kind::Capsule:
     case Collider::Kind::Controller: {
-      const btTransform inv = world.inverse();
-      const Vector3 lo = V(inv * B(o)), ld = V(inv.getBasis() * B(d));
-      bool ok;
-      if (e.kind == Collider::Kind::Box)
-        ok = RayBox(lo, ld, e.dims, t, n);
-      else if (e.kind == Collider::Kind::Sphere)
-        ok = RaySphere(lo, ld, {}, e.dims.x, t, n);
-      else
-        ok = RayCapsule(lo, ld, e.axis, e.dims.y, e.dims.x, t, n);
-      if (!ok || t > maxDistance) return false;
-      n = V(world.getBasis() * B(n));
+      RoundedShape s;
+      AddColliderShape(s, e, world);
+      ShapeHit sh;
+      const DVec3 od = D(o), dd = DUnit(d);
+      if (!detail::SweepShape(s, od, dd, maxDistance, sh)) return false;
       hit = RaycastHit{};
       hit.triangleIndex = -1;
-      break;
+      hit.point = F({od.x + dd.x * sh.t, od.y + dd.y * sh.t, od.z + dd.z * sh.t});
+      hit.normal = F(sh.normal).normalized();
+      hit.distance = static_cast<float>(sh.t);
+      hit.collider = e.collider;
+      return true;
     }
     default: {
       const btVector3 from = B(o), to = B(o + d * maxDistance);
@@ -1540,71 +1568,6 @@ int PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance, 
 }
 
 namespace {
-struct SweepGather : btCollisionWorld::ConvexResultCallback {
-  PhysicsWorld::Impl& impl;
-  int32_t mask = -1;
-  bool triggers = true;
-  const btCollisionObject* self = nullptr;    // a controller's own object
-  const Collider* selfCollider = nullptr;
-  Vector3 dir;
-  float length = 0;
-  bool closestOnly = true;
-  bool controller = false;  // controller moves: layer matrix, no triggers
-  RaycastHit best;
-  bool any = false;
-  std::vector<RaycastHit>* all = nullptr;
-
-  explicit SweepGather(PhysicsWorld::Impl& i) : impl(i) {}
-  bool Accept(const ColliderEntry& e) const {
-    if (controller) {
-      if (e.trigger || e.collider == selfCollider) return false;
-      if (!impl.owner->LayersCollide(selfCollider->gameObject()->layer(), e.collider->gameObject()->layer()))
-        return false;
-      return !impl.owner->Ignored(selfCollider, e.collider);
-    }
-    return Admits(e, mask, triggers);
-  }
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
-    const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    if (o == self) return false;
-    const PhysicsWorld::Impl::Side s = const_cast<PhysicsWorld::Impl&>(impl).SideOf(o);
-    if (s.entry) return Accept(*s.entry);
-    if (s.body) {
-      for (int32_t slot : s.body->colliders)
-        if (Accept(*impl.entries[static_cast<size_t>(slot)])) return true;
-    }
-    return false;
-  }
-  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
-    const PhysicsWorld::Impl::Side s = impl.SideOf(r.m_hitCollisionObject);
-    const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-    ColliderEntry* e = impl.ColliderAt(s, child);
-    if (!e || !Accept(*e)) return m_closestHitFraction;
-    const Vector3 n = normalInWorldSpace ? V(r.m_hitNormalLocal)
-                                         : V(r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal);
-    // Touching at the start, or moving away from the surface: not a hit.
-    if (r.m_hitFraction <= 0 || Vector3::Dot(n, dir) >= 0) return m_closestHitFraction;
-    RaycastHit h;
-    h.point = V(r.m_hitPointLocal);
-    h.normal = n.normalized();
-    h.distance = r.m_hitFraction * length;
-    h.collider = e->collider;
-    if (closestOnly) {
-      if (!any || h.distance < best.distance) best = h;
-      any = true;
-      m_closestHitFraction = r.m_hitFraction;
-      return r.m_hitFraction;
-    }
-    for (auto& old : *all)
-      if (old.collider == h.collider) {
-        if (h.distance < old.distance) old = h;
-        return 1;
-      }
-    all->push_back(h);
-    return 1;
-  }
-};
-
 std::unique_ptr<btConvexShape> QueryShape(PhysicsWorld::SweepShape kind, Vector3 a, Vector3 b, Vector3 half,
                                           float radius, Quaternion orientation, btTransform& pose) {
   pose.setIdentity();
@@ -1636,73 +1599,282 @@ std::unique_ptr<btConvexShape> QueryShape(PhysicsWorld::SweepShape kind, Vector3
 }
 }  // namespace
 
-int PhysicsWorld::Sweep(SweepShape kind, Vector3 a, Vector3 b, Vector3 half, float radius, Quaternion orientation,
-                        Vector3 direction, float maxDistance, int32_t mask, QueryTriggerInteraction q,
-                        RaycastHit* closest, std::vector<RaycastHit>* all) {
-  const float len = direction.magnitude();
-  if (len < 1e-12f || !(maxDistance > 0)) return 0;
-  impl_->SyncAll();
-  const Vector3 d = direction / len;
-  const float dist = std::min(maxDistance, kLongRay);
-  btTransform from;
-  const std::unique_ptr<btConvexShape> shape = QueryShape(kind, a, b, half, radius, orientation, from);
-  btTransform to = from;
-  to.setOrigin(from.getOrigin() + B(d * dist));
-  SweepGather g(*impl_);
-  g.mask = mask;
-  g.triggers = HitsTriggers(*this, q);
-  g.dir = d;
-  g.length = dist;
-  g.closestOnly = all == nullptr;
-  g.all = all;
-  impl_->world.convexSweepTest(shape.get(), from, to, g, 0.0f);
-  if (!all) {
-    if (g.any && closest) *closest = g.best;
-    return g.any ? 1 : 0;
-  }
-  return static_cast<int>(all->size());
+namespace {
+// Whether two colliders' shapes lie within `inflate` of each other.
+bool ShapesTouch(const ColliderEntry& a, const btTransform& wa, const ColliderEntry& b, const btTransform& wb,
+                 double inflate) {
+  RoundedShape sum, other;
+  AddColliderShape(sum, a, wa);
+  AddColliderShape(other, b, wb);
+  for (int i = 0; i < other.count; ++i) sum.Add(other.gens[i]);
+  sum.radius += other.radius;
+  return detail::ShapeContains(sum, other.centre, inflate);
 }
 
-namespace {
-struct OverlapGather : btCollisionWorld::ContactResultCallback {
-  PhysicsWorld::Impl& impl;
-  int32_t mask;
-  bool triggers;
-  std::vector<ColliderEntry*> found;
-  OverlapGather(PhysicsWorld::Impl& i, int32_t m, bool t) : impl(i), mask(m), triggers(t) {}
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return static_cast<const btCollisionObject*>(proxy->m_clientObject)->getUserIndex() != 0;
+// The query shape: its generators and radius join the sum; `centre` is where it starts.
+struct QueryForm {
+  PhysicsWorld::SweepShape kind;
+  Vector3 a, b, half;
+  float radius;
+  Quaternion orientation;
+  DVec3 centre;
+  DVec3 gens[3];
+  int count = 0;
+  double r = 0;
+  Vector3 extents;  // of its box round the centre
+
+  QueryForm(PhysicsWorld::SweepShape k, Vector3 a_, Vector3 b_, Vector3 h, float rad, Quaternion q)
+      : kind(k), a(a_), b(b_), half(Abs(h)), radius(std::fabs(rad)), orientation(q) {
+    if (k == PhysicsWorld::SweepShape::Box) {
+      centre = D(a);
+      const btMatrix3x3 m(B(q.normalized()));
+      for (int i = 0; i < 3; ++i) gens[count++] = DScale(D(m.getColumn(i)), Comp(half, i));
+    } else if (k == PhysicsWorld::SweepShape::Capsule) {
+      centre = DScale(D(a + b), 0.5);
+      gens[count++] = DScale(D(b - a), 0.5);
+      r = radius;
+    } else {
+      centre = D(a);
+      r = radius;
+    }
+    DVec3 ext{r, r, r};
+    for (int i = 0; i < count; ++i)
+      ext = {ext.x + std::fabs(gens[i].x), ext.y + std::fabs(gens[i].y), ext.z + std::fabs(gens[i].z)};
+    extents = F(ext) + Vector3{1e-4f, 1e-4f, 1e-4f};
   }
-  btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
-                           const btCollisionObjectWrapper* w1, int, int index1) override {
-    if (cp.getDistance() > 0) return 0;
-    const bool firstIsQuery = w0->getCollisionObject()->getUserIndex() == 0;
-    const btCollisionObject* other = firstIsQuery ? w1->getCollisionObject() : w0->getCollisionObject();
-    ColliderEntry* e = impl.ColliderAt(impl.SideOf(other), firstIsQuery ? index1 : index0);
-    if (!e || !Admits(*e, mask, triggers)) return 0;
-    if (std::find(found.begin(), found.end(), e) == found.end()) found.push_back(e);
+  RoundedShape SumWith(const ColliderEntry& e, const btTransform& world) const {
+    RoundedShape s;
+    AddColliderShape(s, e, world);
+    for (int i = 0; i < count; ++i) s.Add(gens[i]);
+    s.radius += r;
+    return s;
+  }
+};
+
+// The library's own convex sweep of one shape, for meshes and terrain.
+struct OneShapeSweep : btCollisionWorld::ConvexResultCallback {
+  btMatrix3x3 basis;
+  Vector3 dir;
+  bool hit = false;
+  float fraction = 1;
+  Vector3 normal, point;
+  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+    const Vector3 n = V(normalInWorldSpace ? r.m_hitNormalLocal : basis * r.m_hitNormalLocal).normalized();
+    // Starting in it, or moving away from its surface: not a hit. Grazing is.
+    if (r.m_hitFraction <= 0 || Vector3::Dot(n, dir) > 1e-4f) return m_closestHitFraction;
+    if (!hit || r.m_hitFraction < fraction) {
+      hit = true;
+      fraction = r.m_hitFraction;
+      normal = n;
+      point = V(r.m_hitPointLocal);
+      m_closestHitFraction = r.m_hitFraction;
+    }
+    return r.m_hitFraction;
+  }
+};
+
+struct AnyContact : btCollisionWorld::ContactResultCallback {
+  bool found = false;
+  btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper*, int, int, const btCollisionObjectWrapper*,
+                           int, int) override {
+    if (cp.getDistance() <= 0) found = true;
     return 0;
   }
 };
+
+const btCollisionObject* ObjectOf(const PhysicsWorld::Impl& impl, const ColliderEntry& e);
+
+struct SweepVisit : btBroadphaseRayCallback {
+  PhysicsWorld::Impl& impl;
+  const QueryForm& query;
+  DVec3 dir;
+  double maxT = 0;
+  int32_t mask = -1;
+  bool triggers = true;
+  RaycastHit* closest = nullptr;  // keep the nearest here
+  RaycastHit* out = nullptr;      // or fill this buffer
+  int limit = 0;
+  std::vector<RaycastHit>* all = nullptr;  // or this list
+  const Collider* controller = nullptr;    // a controller's move: its layer's matrix, no triggers
+  int count = 0;
+  std::unique_ptr<btConvexShape> libraryShape;
+  btTransform from, to;
+
+  SweepVisit(PhysicsWorld::Impl& i, const QueryForm& q) : impl(i), query(q) {}
+  void Keep(const RaycastHit& h) {
+    if (closest) {
+      if (count == 0 || h.distance < closest->distance) *closest = h;
+      count = 1;
+    } else if (all) {
+      all->push_back(h);
+      ++count;
+    } else if (count < limit) {
+      out[count++] = h;
+    }
+  }
+  bool Accepts(const ColliderEntry& e) const {
+    if (!controller) return Admits(e, mask, triggers);
+    if (e.trigger || e.collider == controller) return false;
+    return impl.owner->LayersCollide(controller->gameObject()->layer(), e.collider->gameObject()->layer()) &&
+           !impl.owner->Ignored(controller, e.collider);
+  }
+  void Test(const ColliderEntry& e) {
+    if (!e.shape || !Accepts(e)) return;
+    const btTransform world = impl.ShapeWorld(e);
+    RaycastHit h;
+    if (ExactKind(e.kind)) {
+      ShapeHit sh;
+      if (!detail::SweepShape(query.SumWith(e, world), query.centre, dir, maxT, sh)) return;
+      h.point = F(sh.point);
+      h.normal = F(sh.normal).normalized();
+      h.distance = static_cast<float>(sh.t);
+    } else {
+      if (!libraryShape) {
+        btTransform pose;
+        libraryShape = QueryShape(query.kind, query.a, query.b, query.half, query.radius, query.orientation, pose);
+        from = pose;
+        to = pose;
+        to.setOrigin(pose.getOrigin() + B(F(DScale(dir, maxT))));
+      }
+      OneShapeSweep cb;
+      cb.basis = world.getBasis();
+      cb.dir = F(dir);
+      btCollisionWorld::objectQuerySingle(libraryShape.get(), from, to, const_cast<btCollisionObject*>(ObjectOf(impl, e)),
+                                          e.shape.get(), world, cb, 0.0f);
+      if (!cb.hit) return;
+      h.point = cb.point;
+      h.normal = cb.normal;
+      h.distance = cb.fraction * static_cast<float>(maxT);
+    }
+    h.collider = e.collider;
+    Keep(h);
+  }
+  bool process(const btBroadphaseProxy* proxy) override {
+    const PhysicsWorld::Impl::Side s = impl.SideOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    if (s.entry)
+      Test(*s.entry);
+    else if (s.body)
+      for (int32_t slot : s.body->colliders) Test(*impl.entries[static_cast<size_t>(slot)]);
+    return true;
+  }
+};
+
+struct OverlapVisit : btBroadphaseAabbCallback {
+  PhysicsWorld::Impl& impl;
+  const QueryForm& query;
+  int32_t mask = -1;
+  bool triggers = true;
+  bool firstOnly = false;
+  Collider** out = nullptr;  // a buffer kept in creation order
+  int limit = 0;
+  std::vector<Collider*>* all = nullptr;  // or this list
+  int count = 0;
+  std::unique_ptr<btConvexShape> libraryShape;
+  btTransform pose;
+
+  OverlapVisit(PhysicsWorld::Impl& i, const QueryForm& q) : impl(i), query(q) {}
+  uint64_t OrderOf(const Collider* c) const { return impl.OrderOf(c); }
+  void Keep(const ColliderEntry& e) {
+    if (all) {
+      all->push_back(e.collider);
+      ++count;
+      return;
+    }
+    // The first `limit` by creation order.
+    int at = count;
+    while (at > 0 && OrderOf(out[at - 1]) > e.order) --at;
+    if (at >= limit) return;
+    for (int k = std::min(count, limit - 1); k > at; --k) out[k] = out[k - 1];
+    out[at] = e.collider;
+    count = std::min(count + 1, limit);
+  }
+  bool Touches(const ColliderEntry& e) {
+    const btTransform world = impl.ShapeWorld(e);
+    if (ExactKind(e.kind)) return detail::ShapeContains(query.SumWith(e, world), query.centre);
+    if (!libraryShape)
+      libraryShape = QueryShape(query.kind, query.a, query.b, query.half, query.radius, query.orientation, pose);
+    btCollisionObject probe, other;
+    probe.setCollisionShape(libraryShape.get());
+    probe.setWorldTransform(pose);
+    probe.setUserIndex(0);
+    other.setCollisionShape(e.shape.get());
+    other.setWorldTransform(world);
+    other.setUserIndex(0);
+    AnyContact cb;
+    impl.world.contactPairTest(&probe, &other, cb);
+    return cb.found;
+  }
+  void Test(const ColliderEntry& e) {
+    if ((firstOnly && count > 0) || !e.shape || !Admits(e, mask, triggers) || !Touches(e)) return;
+    Keep(e);
+  }
+  bool process(const btBroadphaseProxy* proxy) override {
+    const PhysicsWorld::Impl::Side s = impl.SideOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    if (s.entry)
+      Test(*s.entry);
+    else if (s.body)
+      for (int32_t slot : s.body->colliders) Test(*impl.entries[static_cast<size_t>(slot)]);
+    return true;
+  }
+};
+
+const btCollisionObject* ObjectOf(const PhysicsWorld::Impl& impl, const ColliderEntry& e) {
+  return e.object ? e.object.get() : impl.bodies[static_cast<size_t>(e.body)]->body.get();
+}
+
+// Visits the colliders whose boxes the query's box meets along its way.
+void RunSweep(PhysicsWorld::Impl& impl, SweepVisit& v) {
+  const Vector3 d = F(v.dir);
+  const btVector3 from = B(F(v.query.centre)), to = B(F(v.query.centre) + d * static_cast<float>(v.maxT));
+  const btVector3 rd = B(d);
+  v.m_rayDirectionInverse = {rd[0] == 0 ? BT_LARGE_FLOAT : 1 / rd[0], rd[1] == 0 ? BT_LARGE_FLOAT : 1 / rd[1],
+                             rd[2] == 0 ? BT_LARGE_FLOAT : 1 / rd[2]};
+  for (int i = 0; i < 3; ++i) v.m_signs[i] = v.m_rayDirectionInverse[i] < 0.0f;
+  v.m_lambda_max = rd.dot(to - from);
+  impl.broadphase.rayTest(from, to, v, B(-v.query.extents), B(v.query.extents));
+}
 }  // namespace
 
-void PhysicsWorld::Overlap(SweepShape kind, Vector3 center, Vector3 half, float radius, Quaternion orientation,
-                           int32_t mask, QueryTriggerInteraction q, std::vector<Collider*>& out, bool firstOnly) {
-  out.clear();
+int PhysicsWorld::Sweep(SweepShape kind, Vector3 a, Vector3 b, Vector3 half, float radius, Quaternion orientation,
+                        Vector3 direction, float maxDistance, int32_t mask, QueryTriggerInteraction q,
+                        RaycastHit* closest, RaycastHit* out, int limit, std::vector<RaycastHit>* all) {
+  const float len = direction.magnitude();
+  if (len < 1e-12f || !(maxDistance > 0) || !std::isfinite(a.x + a.y + a.z + b.x + b.y + b.z)) return 0;
   impl_->SyncAll();
-  btTransform pose;
-  const std::unique_ptr<btConvexShape> shape = QueryShape(kind, center, center, half, radius, orientation, pose);
-  btCollisionObject probe;
-  probe.setCollisionShape(shape.get());
-  probe.setWorldTransform(pose);
-  probe.setUserIndex(0);
-  OverlapGather g(*impl_, mask, HitsTriggers(*this, q));
-  impl_->world.contactTest(&probe, g);
-  std::sort(g.found.begin(), g.found.end(), [](const ColliderEntry* x, const ColliderEntry* y) { return x->order < y->order; });
-  for (ColliderEntry* e : g.found) {
-    out.push_back(e->collider);
-    if (firstOnly) break;
-  }
+  const float dist = std::min(maxDistance, kLongRay);
+  const QueryForm query(kind, a, b, half, radius, orientation);
+  SweepVisit v(*impl_, query);
+  v.dir = DUnit(direction);
+  v.maxT = dist;
+  v.mask = mask;
+  v.triggers = HitsTriggers(*this, q);
+  v.closest = closest;
+  v.out = out;
+  v.limit = limit;
+  v.all = all;
+  RunSweep(*impl_, v);
+  return v.count;
+}
+
+int PhysicsWorld::Overlap(SweepShape kind, Vector3 a, Vector3 b, Vector3 half, float radius, Quaternion orientation,
+                          int32_t mask, QueryTriggerInteraction q, Collider** out, int limit,
+                          std::vector<Collider*>* all, bool firstOnly) {
+  if (all) all->clear();
+  if (!std::isfinite(a.x + a.y + a.z + b.x + b.y + b.z)) return 0;
+  impl_->SyncAll();
+  const QueryForm query(kind, a, b, half, radius, orientation);
+  OverlapVisit v(*impl_, query);
+  v.mask = mask;
+  v.triggers = HitsTriggers(*this, q);
+  v.firstOnly = firstOnly;
+  v.out = out;
+  v.limit = limit;
+  v.all = all;
+  const Vector3 c = F(query.centre);
+  impl_->broadphase.aabbTest(B(c - query.extents), B(c + query.extents), v);
+  if (all)
+    std::sort(all->begin(), all->end(), [&](const Collider* x, const Collider* y) { return v.OrderOf(x) < v.OrderOf(y); });
+  return v.count;
 }
 
 // ---- shape geometry ----
@@ -1805,7 +1977,6 @@ CollisionFlags PhysicsWorld::MoveController(CharacterController& cc, Vector3 mot
   }
   impl_->SyncAll();
   ColliderEntry& e = *impl_->entries[static_cast<size_t>(cc.slot_)];
-  auto* shape = static_cast<btConvexShape*>(e.shape.get());
   const float skin = std::max(0.0f, cc.skinWidth());
   const float cosLimit = std::cos(cc.slopeLimit() * 3.14159265f / 180.0f);
   const float half = e.dims.y;
@@ -1815,19 +1986,18 @@ CollisionFlags PhysicsWorld::MoveController(CharacterController& cc, Vector3 mot
   auto sweep = [&](Vector3 pos, Vector3 delta, float& fraction, ControllerHit& hit) {
     const float len = delta.magnitude();
     if (len < 1e-7f) return false;
-    SweepGather g(*impl_);
-    g.controller = true;
-    g.self = e.object.get();
-    g.selfCollider = &cc;
-    g.dir = delta / len;
-    g.length = len;
-    btTransform from = btTransform::getIdentity(), to = btTransform::getIdentity();
-    from.setOrigin(B(pos));
-    to.setOrigin(B(pos + delta));
-    impl_->world.convexSweepTest(shape, from, to, g, 0.0f);
-    if (!g.any) return false;
-    fraction = g.best.distance / len;
-    hit = {g.best.point, g.best.normal, g.best.collider};
+    const Vector3 up{0, half, 0};
+    const QueryForm query(SweepShape::Capsule, pos - up, pos + up, {}, e.dims.x, Quaternion::identity());
+    SweepVisit v(*impl_, query);
+    RaycastHit best;
+    v.dir = DUnit(delta);
+    v.maxT = len;
+    v.closest = &best;
+    v.controller = &cc;
+    RunSweep(*impl_, v);
+    if (v.count == 0) return false;
+    fraction = best.distance / len;
+    hit = {best.point, best.normal, best.collider};
     return true;
   };
   CollisionFlags flags = CollisionFlags::None;

@@ -72,12 +72,18 @@ class PhysicsWorld {
   // Queries. `limit` caps the hits collected (RaycastNonAlloc); `closest` keeps only the nearest.
   int Raycast(Vector3 origin, Vector3 direction, float maxDistance, int32_t mask, QueryTriggerInteraction q,
               RaycastHit* out, int limit, bool closest, std::vector<RaycastHit>* all);
+  // Sweeps and overlaps of a sphere (at a), a capsule (from a to b) or a box (at a). Each keeps
+  // the nearest hit in `closest`, or fills the buffer `out` of `limit` entries, or the list `all`;
+  // they return the number kept. Boxes, spheres and capsules are tested exactly.
   enum class SweepShape { Sphere, Capsule, Box };
   int Sweep(SweepShape shape, Vector3 a, Vector3 b, Vector3 halfExtents, float radius, Quaternion orientation,
             Vector3 direction, float maxDistance, int32_t mask, QueryTriggerInteraction q, RaycastHit* closest,
-            std::vector<RaycastHit>* all);
-  void Overlap(SweepShape shape, Vector3 center, Vector3 halfExtents, float radius, Quaternion orientation,
-               int32_t mask, QueryTriggerInteraction q, std::vector<Collider*>& out, bool firstOnly);
+            RaycastHit* out, int limit, std::vector<RaycastHit>* all);
+  // Overlaps come in creation order of the colliders (a full buffer keeps the earliest);
+  // `firstOnly` stops at the first found.
+  int Overlap(SweepShape shape, Vector3 a, Vector3 b, Vector3 halfExtents, float radius, Quaternion orientation,
+              int32_t mask, QueryTriggerInteraction q, Collider** out, int limit, std::vector<Collider*>* all,
+              bool firstOnly);
 
   void SyncTransforms();
   // One fixed step: sync, step by exactly `dt`, write bodies back, drag, reports.

@@ -30,6 +30,8 @@ namespace Engine {
 namespace {
 
 constexpr size_t kReadBlock = 4096;
+// How long a read awaited after a send holds a clock that waits for I/O (real seconds).
+constexpr double kAwaitedReadHold = 0.25;
 double gConnectTimeout = 20.0;
 std::string gExtraCa;
 TcpSocket::Resolver gResolver;
@@ -152,6 +154,7 @@ void TcpSocket::Connect(const std::string& host, int32_t port, const std::string
   outStart_ = 0;
   deadline_ = Time::realtimeSinceStartupAsDouble() + gConnectTimeout;
   state_ = State::Resolving;
+  io_ = IoWait::Begin();
   lookup_ = std::make_shared<Lookup>();
   Resolver resolver = gResolver ? gResolver : Resolver(SystemResolve);
   std::shared_ptr<Lookup> lookup = lookup_;
@@ -177,6 +180,7 @@ void TcpSocket::Connect(const std::string& host, int32_t port, const std::string
 
 bool TcpSocket::Send(std::string bytes) {
   if (state_ != State::Open) return false;
+  io_ = IoWait::Begin(kAwaitedReadHold);
   if (outStart_ == out_.size()) {
     out_ = std::move(bytes);
     outStart_ = 0;
@@ -197,11 +201,24 @@ void TcpSocket::Close() {
 }
 
 void TcpSocket::JoinLookup() {
-  if (lookup_ && lookup_->worker.joinable()) lookup_->worker.join();
+  if (!lookup_) return;
+  bool done = false;
+  {
+    std::lock_guard lock(lookup_->mutex);
+    done = lookup_->done;
+  }
+  // A worker still resolving is never waited for: it finishes on its own (its answer is
+  // forgotten) and is joined when the runtime ends.
+  if (lookup_->worker.joinable()) {
+    if (done) lookup_->worker.join();
+    else if (TcpSocketService* service = TcpSocketService::Existing()) service->Retire(std::move(lookup_->worker));
+    else lookup_->worker.detach();
+  }
   lookup_.reset();
 }
 
 void TcpSocket::Release() {
+  io_.Release();
   tls_.reset();
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
@@ -274,6 +291,7 @@ void TcpSocket::PumpConnecting() {
   if (error != 0) return Fail(std::strerror(error));
   if (tlsHost_.empty()) {
     state_ = State::Open;
+    io_.Release();
     Guarded([&] {
       if (onConnected_) onConnected_(true, {});
     });
@@ -302,6 +320,7 @@ void TcpSocket::PumpHandshake() {
   const int rc = SSL_do_handshake(tls_->ssl);
   if (rc == 1) {
     state_ = State::Open;
+    io_.Release();
     Guarded([&] {
       if (onConnected_) onConnected_(true, {});
     });
@@ -349,6 +368,7 @@ bool TcpSocket::ReadAll() {
         return false;
       }
     }
+    io_.Release();
     Guarded([&] {
       if (onData_) onData_(readBuffer_.data(), static_cast<size_t>(got));
     });

@@ -7,19 +7,23 @@
 // setting of the service) fails. With TLS the handshake runs on the main thread; the chain and the
 // host name are always verified against the system's trusted roots, plus one extra CA file when
 // the service names one. Once open, each frame reads 4096-byte blocks until none is left and
-// writes the queued bytes in order. Close shuts the connection down both ways.
+// writes the queued bytes in order. Close shuts the connection down both ways. The attempt, and
+// once open the read awaited after a send (at most 0.25 s), hold a clock that waits for I/O.
 //
 // Handlers: OnConnected(true, "") once open, or OnConnected(false, error) when the attempt
 // fails; OnData for every block read; OnClosed(reason) when an open connection ends by the peer
 // or an error (never after Close). An exception thrown by a handler is logged.
 // The first socket makes the process ignore SIGPIPE (a write to a closed peer is an error).
-// Threads: main thread only, but for the resolver worker, which is joined before the socket goes.
+// Threads: main thread only, but for the resolver worker. Close (and the socket's end) never waits
+// for a look-up in progress: its worker is handed to the service and joined when the runtime ends.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/IoWait.h"
 
 namespace Engine {
 
@@ -88,6 +92,9 @@ class TcpSocket : public std::enable_shared_from_this<TcpSocket> {
   double deadline_ = 0;
   std::unique_ptr<Tls> tls_;
   std::shared_ptr<Lookup> lookup_;
+  // I/O a waiting clock holds for: the attempt, then a read awaited after each send (capped short,
+  // since not every message is answered).
+  IoWait::Ticket io_;
   std::string out_;
   size_t outStart_ = 0;
   std::vector<char> readBuffer_;

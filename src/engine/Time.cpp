@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/IoWait.h"
 #include "engine/Runtime.h"
 #include "engine/TimeState.h"
 
@@ -30,11 +31,24 @@ float Time::maximumDeltaTime() { return T().maximumDeltaTime; }
 void Time::SetMaximumDeltaTime(float seconds) { T().maximumDeltaTime = seconds; }
 
 namespace {
+// Real time a held frame of a simulated clock gives the I/O in flight.
+constexpr double kHeldFrameWait = 0.002;
+
 double SteadySeconds() {
   using namespace std::chrono;
   return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 }  // namespace
+
+void SimulatedClock::BeginFrame() {
+  if (ioBound_ > 0 && IoWait::Holding(ioBound_)) {
+    // Real time for the transfers and copies to go on; a release ends the wait early.
+    IoWait::WaitForRelease(kHeldFrameWait);
+    ++heldFrames_;
+    return;
+  }
+  now_ += step_;
+}
 
 RealClock::RealClock() : start_(SteadySeconds()) {}
 

@@ -38,19 +38,28 @@ class Clock {
   virtual void EndFrame(int /*targetFrameRate*/) {}
 };
 
-// Advances by a fixed step at the start of each frame, and on demand.
+// Advances by a fixed step at the start of each frame, and on demand. When it waits for I/O
+// (WaitForIo with a bound above 0), a frame begun while real I/O the client started is in flight
+// (IoWait) keeps the time of the frame before; each operation holds it for at most the bound,
+// in real seconds.
 class SimulatedClock final : public Clock {
  public:
   explicit SimulatedClock(double frameStep = 1.0 / 60.0) : step_(frameStep) {}
   double Now() override { return now_; }
-  void BeginFrame() override { now_ += step_; }
+  void BeginFrame() override;
   void Advance(double seconds) { now_ += seconds; }
   void SetStep(double seconds) { step_ = seconds; }
   double Step() const { return step_; }
+  void WaitForIo(double boundSeconds) { ioBound_ = boundSeconds; }
+  double IoBound() const { return ioBound_; }
+  // Frames whose time was held for I/O so far.
+  int64_t HeldFrames() const { return heldFrames_; }
 
  private:
   double now_ = 0.0;
   double step_;
+  double ioBound_ = 0.0;
+  int64_t heldFrames_ = 0;
 };
 
 // Wall clock (steady); holds the target frame rate by sleeping at the end of a frame.

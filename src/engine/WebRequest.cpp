@@ -1,6 +1,8 @@
 #include "engine/WebRequest.h"
 
 #include <curl/curl.h>
+#include <openssl/ssl.h>
+#include <openssl/x509.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -35,6 +37,15 @@ double gStallTimeout = 60.0;
 int gMaxPerServer = 0;
 // Seconds a TLS session may be resumed; 0 turns resumption off (-1: the library's default).
 long gTlsSessionCacheSeconds = -1;
+std::string gExtraCa;
+
+// Adds the extra CA to the store of a transfer's TLS context (curl's OpenSSL back end).
+CURLcode AddExtraCa(CURL*, void* sslContext, void* pemFile) {
+  X509_STORE* store = SSL_CTX_get_cert_store(static_cast<SSL_CTX*>(sslContext));
+  const auto* file = static_cast<const std::string*>(pemFile);
+  if (!store || X509_STORE_load_locations(store, file->c_str(), nullptr) != 1) return CURLE_SSL_CACERT_BADFILE;
+  return CURLE_OK;
+}
 
 void GlobalInit() {
   static std::once_flag once;
@@ -80,6 +91,7 @@ class WebRequestService final : public FrameService {
 
   void Queue(std::shared_ptr<WebRequest> r) {
     r->state_ = WebRequest::State::Queued;
+    r->ioTicket_ = IoWait::Begin();
     servers_[r.get()] = ServerOf(r->url_);
     pending_.push_back(std::move(r));
   }
@@ -88,6 +100,7 @@ class WebRequestService final : public FrameService {
     const auto match = [r](const std::shared_ptr<WebRequest>& p) { return p.get() == r; };
     pending_.erase(std::remove_if(pending_.begin(), pending_.end(), match), pending_.end());
     servers_.erase(r);
+    r->ioTicket_.Release();
     const auto it = std::find_if(active_.begin(), active_.end(), match);
     // Inside curl's callbacks the transfer cannot be removed: they refuse its data and the
     // transfer is released once curl returns.
@@ -309,11 +322,16 @@ class WebRequestService final : public FrameService {
     curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, r.secure() ? "https" : "http,https");
     curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(e, CURLOPT_MAXREDIRS, 10L);
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+    r.extraCa_ = gExtraCa;
+    if (!r.extraCa_.empty()) {
+      curl_easy_setopt(e, CURLOPT_SSL_CTX_FUNCTION, &AddExtraCa);
+      curl_easy_setopt(e, CURLOPT_SSL_CTX_DATA, &r.extraCa_);
+    }
     if (gTlsSessionCacheSeconds == 0) {
       curl_easy_setopt(e, CURLOPT_SSL_SESSIONID_CACHE, 0L);
     } else if (gTlsSessionCacheSeconds > 0) {
@@ -352,6 +370,7 @@ class WebRequestService final : public FrameService {
     r.easy_.reset();
     r.headerList_.reset();
     r.mime_.reset();
+    r.ioTicket_.Release();
     if (r.state_ < WebRequest::State::Finished) r.state_ = WebRequest::State::Aborted;
     servers_.erase(&r);
   }
@@ -419,6 +438,10 @@ class WebRequestService final : public FrameService {
     } else if ((result == CURLE_WRITE_ERROR || result == CURLE_ABORTED_BY_CALLBACK) && !r.writeError_.empty()) {
       r.state_ = WebRequest::State::Error;
       r.error_ = r.writeError_;
+    } else if (result == CURLE_UNSUPPORTED_PROTOCOL && r.secure()) {
+      r.state_ = WebRequest::State::Error;
+      r.error_ = "refused a redirect that leaves https";
+      if (r.errorBuffer_[0]) r.error_ += std::string(" (") + r.errorBuffer_ + ")";
     } else {
       r.state_ = WebRequest::State::Error;
       r.error_ = curl_easy_strerror(result);
@@ -606,6 +629,8 @@ double WebRequest::DefaultStallTimeout() { return gStallTimeout; }
 void WebRequest::SetMaxConnectionsPerServer(int connections) { gMaxPerServer = connections; }
 void WebRequest::SetTlsSessionCacheTimeout(int seconds) { gTlsSessionCacheSeconds = seconds; }
 int WebRequest::TlsSessionCacheTimeout() { return static_cast<int>(gTlsSessionCacheSeconds); }
+void WebRequest::SetExtraTrustedCa(std::string pemFile) { gExtraCa = std::move(pemFile); }
+bool WebRequest::StartsWithHttps(std::string_view url) { return EqualsIgnoreAsciiCase(url.substr(0, 6), "https:"); }
 size_t WebRequest::ActiveCount() {
   const WebRequestService* s = WebRequestService::Existing();
   return s ? s->Count() : 0;

@@ -1,8 +1,10 @@
 #pragma once
 // HTTP requests over libcurl's multi interface, advanced once per frame by the frame loop
 // (a frame service): nothing blocks the main thread and every handler runs on it.
-// TLS certificates and host names are always verified against the system's trusted roots;
-// there is no way to turn that off.
+// TLS certificates and host names are always verified against the system's trusted roots (plus
+// one extra CA file when one is named); there is no way to turn that off. Redirects are followed
+// (up to 10), but never from https to anything else: a re-sent body (a password, a token) would
+// leave in clear, so such a redirect fails the request with an Error.
 //
 // Time-outs run on the runtime's clock: a request fails with ConnectionTimedOut when no
 // connection is made within the connect time-out, and with TimedOut when, once connected, no
@@ -19,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/IoWait.h"
 #include "engine/Object.h"
 
 struct curl_slist;
@@ -141,6 +144,9 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
   // value: the library's default). Read when a request starts.
   static void SetTlsSessionCacheTimeout(int seconds);
   static int TlsSessionCacheTimeout();
+  // One more trusted CA (PEM file) beside the system's roots; empty: the system's roots only.
+  // Read when a request starts.
+  static void SetExtraTrustedCa(std::string pemFile);
   // Requests in flight in the current runtime.
   static size_t ActiveCount();
 
@@ -188,6 +194,11 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
   detail::CurlHeaderList headerList_;
   detail::CurlEasy easy_;
   char errorBuffer_[256] = {};
+  IoWait::Ticket ioTicket_;  // held from the queue to the end of the transfer
+  std::string extraCa_;  // the trusted CA file of this transfer (read by curl's TLS set-up)
+  // The request starts on https (its redirects must stay there).
+  bool secure() const { return StartsWithHttps(url_); }
+  static bool StartsWithHttps(std::string_view url);
   std::string writeError_;
   double startedAt_ = 0;
   double lastActivity_ = 0;

@@ -9,7 +9,7 @@
 
 #include "model/PurchasedItemInfo.h"
 
-struct Song;
+class Song;
 struct MusicSequencerResponse;
 
 // Shares itself weakly with its song download, so the answer reaches it only while it lives.

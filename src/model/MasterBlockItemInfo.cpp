@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "core/logging/Dbg.h"
+// The palette and the grid edge belong to the block-model codec of the studios (a call upward).
 #include "minigames/studios/MasterBlockBuilder.h"
 #include "net/XtReader.h"
 #include "util/Base64.h"
@@ -125,7 +126,7 @@ bool BlockData::ParseBlocks(std::string_view text, int32_t version) {
 }
 
 void BlockData::ParseVersion1(std::string_view text) {
-  const int32_t h = MasterBlockBuilder::HalfMasterblockSize;
+  const int32_t h = MasterBlockBuilder::HalfMasterblockSize();
   std::vector<Block> list;
   bool badColor = false;
   for (const std::string_view entry : SplitView(text, ';')) {

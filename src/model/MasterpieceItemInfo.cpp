@@ -10,7 +10,7 @@
 #include "model/ItemDefs.h"
 #include "net/LikesCounterService.h"
 #include "net/XtReader.h"
-#include "net/replies/GameNoticeMessages.h"
+#include "net/replies/event/EventMessages.h"
 #include "net/replies/den/MasterpieceCreatorInfoMessage.h"
 #include "net/requests/DenItemXtHandler.h"
 #include "ui/stores/UI_Btn_LikeCounter.h"

@@ -10,7 +10,7 @@
 #include "data/defs/PurchasableDef.h"
 #include "model/ItemDefs.h"
 #include "net/XtReader.h"
-#include "net/replies/GameNoticeMessages.h"
+#include "net/replies/den/DenReplyMessages.h"
 #include "net/requests/DenItemXtHandler.h"
 #include "ui/framework/KVRTWindowManager.h"
 #include "util/InvariantNumber.h"
@@ -78,7 +78,7 @@ void IncubatorDenItemInfo::Use(const std::shared_ptr<DenAccessoryInfo>& dnaItem)
     DenItemXtHandler::UseDenAccessory(invId, {});
     CoreMessageManager::OnTaggedMessage<DenItemUseMessage>(Invariant::ToString(invId), [self](DenItemUseMessage& reply) {
       const auto me = self.lock();
-      if (!me || reply.Result != "1") return;
+      if (!me || reply.Data.AtEnd() || reply.Data.PeekString() != "1") return;
       me->startTime_ = DateTime();
       me->endTime_ = DateTime();
       me->IncubatingDnaDefId = "0";

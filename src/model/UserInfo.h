@@ -23,6 +23,7 @@
 #include "model/TradeItem.h"
 #include "social/PackCrestInfo.h"
 #include "util/DateTime.h"
+#include "engine/Object.h"
 
 class ActorBase;
 class AvatarInfo;

@@ -1,11 +1,11 @@
 // Sort orders of lists: three-way comparers over ids, flags, distances and names.
 #include <string>
 
-#include "model/Achievement.h"
 #include "model/InventoryItemInfo.h"
 #include "model/UserInfo.h"
 #include "social/BuddyInfo.h"
 #include "social/PackMemberInfo.h"
+#include "ui/hud/Achievement.h"
 #include "ui/trading/UI_Trade_Item.h"
 #include "util/CultureText.h"
 #include "util/SharedUtils.h"

@@ -1,16 +1,186 @@
 #include "world/AvatarManager.h"
 
-// Creation makes the actor kinds (actors, a higher layer).
+#include <algorithm>
+#include <utility>
+
+// The actors the manager creates live one layer up; creation hands them their records.
 #include "actors/ActorBase.h"
-#include "actors/ActorMesh.h"
 #include "actors/Avatar_Local.h"
+#include "actors/Avatar_Network.h"
+#include "actors/UI_Actor.h"
+#include "content/BundleManager.h"
+#include "core/logging/Dbg.h"
+#include "core/messaging/CoreMessageManager.h"
+#include "core/routines/GCR.h"
+#include "data/charts/AvatarActorChartData.h"
 #include "engine/GameObject.h"
+#include "engine/NavMesh.h"
+#include "engine/Physics.h"
+#include "engine/Random.h"
 #include "engine/Transform.h"
+#include "model/AvatarInfo.h"
 #include "model/UserInfo.h"
+#include "model/UserInfoMe.h"
+#include "net/connection/AccountListManager.h"
+#include "net/connection/NetworkManager.h"
+#include "net/connection/RealServerManager.h"
+#include "util/CoreDoNotDestroyOnLoad.h"
+#include "util/CoreTransformExtensions.h"
+
+using Engine::GameObject;
+using Engine::Quaternion;
+using Engine::Ref;
+using Engine::Transform;
+using Engine::Vector3;
+
+namespace {
+constexpr size_t kConcurrentNetworkedBuilds = 2;
+
+std::vector<ActorBase*> Live(const std::vector<Ref<ActorBase>>& list) {
+  std::vector<ActorBase*> out;
+  for (const auto& a : list)
+    if (ActorBase* actor = a.get()) out.push_back(actor);
+  return out;
+}
+}  // namespace
+
+void AvatarManager::Init() {
+  SingletonManagerBase::Init();
+  // A new start of the main core downloads its templates again: those of an earlier start are
+  // gone with its scene, and an id already present would end the wait before its download does.
+  _actorToBundleIDDefIDTemplateDict.clear();
+  if (GCR* runner = GCR::instance()) runner->StartCoroutine(DownloadActorTemplates(Ref<AvatarManager>(this)));
+}
+
+Engine::Routine AvatarManager::FinishRoutine() {
+  Ref<AvatarManager> self(this);
+  while (self && self->_downloadingActorTemplates) co_yield nullptr;
+}
+
+Engine::Routine AvatarManager::DownloadActorTemplates(Ref<AvatarManager> self) {
+  if (!self) co_return;
+  self->_downloadingActorTemplates = true;
+  std::vector<std::string> ids;
+  if (AvatarActorChartData* chart = AvatarActorChartData::instance()) {
+    for (const auto& base : chart->BaseDefList()) {
+      auto def = std::dynamic_pointer_cast<AvatarActorDef>(base);
+      if (!def) continue;
+      ids.push_back(def->defID);
+      if (GCR* runner = GCR::instance()) runner->StartCoroutine(DownloadActorTemplate(self, def));
+    }
+  }
+  co_yield nullptr;
+  auto allIn = [&ids] {
+    return std::all_of(ids.begin(), ids.end(),
+                       [](const std::string& id) { return _actorToBundleIDDefIDTemplateDict.contains(id); });
+  };
+  while (self && !allIn()) co_yield nullptr;
+  if (self) self->_downloadingActorTemplates = false;
+}
+
+Engine::Routine AvatarManager::DownloadActorTemplate(Ref<AvatarManager> self, std::shared_ptr<AvatarActorDef> def) {
+  auto loaded = std::make_shared<Ref<GameObject>>();
+  if (BundleManager* bundles = BundleManager::instance()) {
+    // Made outside the yield: g++ 12 destroys a closure temporary of a co_yield twice.
+    Engine::Routine load = bundles->LoadBundledAsset<GameObject>(
+        def->fullBundleID, [loaded](GameObject* object) { *loaded = object; }, BundleLoadType::LoadAsset,
+        BundleQueue::HighPriority, AssetQualityLevel::None, true);
+    co_yield std::move(load);
+  }
+  if (!loaded->get()) Dbg::LogError(def->defName + " failed to load!", self.get());
+  _actorToBundleIDDefIDTemplateDict.try_emplace(def->defID, loaded->get());
+}
+
+GameObject* AvatarManager::GetActorTemplateWithDefID(const std::string& defId) {
+  const auto it = _actorToBundleIDDefIDTemplateDict.find(defId);
+  if (it == _actorToBundleIDDefIDTemplateDict.end()) {
+    Dbg::LogError("Actor template " + defId + " was requested but not downloaded");
+    return nullptr;
+  }
+  return it->second.get();
+}
+
+void AvatarManager::SetActorTemplate(const std::string& defId, GameObject* actorTemplate) {
+  _actorToBundleIDDefIDTemplateDict[defId] = actorTemplate;
+}
+
+// --- group tree ---
+
+void AvatarManager::BuildActorGroup() {
+  if (_actorGroup) return;
+  auto make = [](const char* name, bool survive) {
+    GameObject* go = GameObject::Create(name);
+    if (survive) go->AddComponent<CoreDoNotDestroyOnLoad>();
+    return go->transform();
+  };
+  Transform* root = make("Actors", true);
+  root->SetAsFirstSibling();
+  Transform* avatars = make("NetworkedAvatars", true);
+  Transform* local = make("LocalPlayer", true);
+  Transform* pets = make("Pets", true);
+  Transform* miniGame = make("MiniGame", false);
+  Transform* npcs = make("NPCs", true);
+  for (Transform* child : {npcs, miniGame, pets, avatars, local}) {
+    child->SetParent(root, false);
+    child->SetAsFirstSibling();
+  }
+  _actorGroup = root;
+  _avatarGroup = avatars;
+  _localGroup = local;
+  _petGroup = pets;
+  _miniGameGroup = miniGame;
+  _npcGroup = npcs;
+}
+
+Transform* AvatarManager::GetActorGroupTransform(ActorParentGroup group) {
+  BuildActorGroup();
+  switch (group) {
+    case ActorParentGroup::Actor: return _actorGroup.get();
+    case ActorParentGroup::Avatar: return _avatarGroup.get();
+    case ActorParentGroup::AvatarLocal: return _localGroup.get();
+    case ActorParentGroup::Pet: return _petGroup.get();
+    case ActorParentGroup::MiniGame: return _miniGameGroup.get();
+    case ActorParentGroup::NPC: return _npcGroup.get();
+  }
+  Dbg::LogError("Unknown actor group parent: " + ToString(group));
+  return _actorGroup.get();
+}
+
+// --- registered actors ---
+
+std::vector<ActorBase*> AvatarManager::Avatars() { return Live(_registeredAvatars); }
+std::vector<ActorBase*> AvatarManager::Pets() { return Live(_registeredPets); }
+
+void AvatarManager::RegisterAvatar(ActorBase* actor) {
+  if (!actor) return;
+  if (std::none_of(_registeredAvatars.begin(), _registeredAvatars.end(), [actor](const auto& a) { return a.get() == actor; }))
+    _registeredAvatars.emplace_back(actor);
+  if (actor->userInfo && !GetBySfsUserId(actor->userInfo->sfsUserId())) Register(actor);
+}
+
+void AvatarManager::UnregisterAvatar(ActorBase* actor) {
+  std::erase_if(_registeredAvatars, [actor](const auto& a) { return !a || a.get() == actor; });
+  std::erase_if(registeredAvatars, [actor](const auto& entry) { return entry.second.get() == actor; });
+}
+
+void AvatarManager::RegisterPet(ActorBase* actor) {
+  if (actor && std::none_of(_registeredPets.begin(), _registeredPets.end(), [actor](const auto& a) { return a.get() == actor; }))
+    _registeredPets.emplace_back(actor);
+}
+
+void AvatarManager::UnregisterPet(ActorBase* actor) {
+  std::erase_if(_registeredPets, [actor](const auto& a) { return !a || a.get() == actor; });
+}
+
+ActorBase* AvatarManager::GetByUserName(const std::string& userName) {
+  auto user = UserInfo::GetByUserName(userName);
+  if (!user || !user->CurrentAvInfo) return nullptr;
+  return user->CurrentAvatar.get();
+}
 
 void AvatarManager::Register(ActorBase* actor) {
   if (!actor || !actor->userInfo) return;
-  registeredAvatars[actor->userInfo->sfsUserId()] = Engine::Ref<ActorBase>(actor);
+  registeredAvatars[actor->userInfo->sfsUserId()] = Ref<ActorBase>(actor);
 }
 
 ActorBase* AvatarManager::GetBySfsUserId(int32_t serverUserId) {
@@ -18,14 +188,206 @@ ActorBase* AvatarManager::GetBySfsUserId(int32_t serverUserId) {
   return it == registeredAvatars.end() ? nullptr : it->second.get();
 }
 
-Avatar_Local* AvatarManager::CreateLocal(Engine::Vector3 position, Engine::Quaternion rotation) {
-  Engine::GameObject* object = Engine::GameObject::Create("Avatar_Local");
-  object->transform()->SetPositionAndRotation(position, rotation);
-  auto* avatar = object->AddComponent<Avatar_Local>();
-  auto* mesh = object->AddComponent<ActorMesh>();
-  mesh->finishedBuilding = true;
-  mesh->finishedBuildingAccessories = true;
-  avatar->actorMesh = mesh;
-  ++localCreations;
-  return avatar;
+void AvatarManager::ClearRegistry() {
+  registeredAvatars.clear();
+  _registeredAvatars.clear();
+}
+
+// --- creation ---
+
+ActorBase* AvatarManager::Instantiate(const std::string& templateId, const std::shared_ptr<ActorInfo>& record,
+                                      Vector3 position, Quaternion rotation) {
+  auto found = _actorToBundleIDDefIDTemplateDict.find(templateId);
+  GameObject* actorTemplate = found == _actorToBundleIDDefIDTemplateDict.end() ? nullptr : found->second.get();
+  if (!actorTemplate) {
+    Dbg::LogError("Unabled to create Actor with ID: " + templateId);
+    return nullptr;
+  }
+  GameObject* made = GameObject::Instantiate(*actorTemplate);
+  made->transform()->SetPositionAndRotation(position, rotation);
+  made->SetActive(true);
+  auto* actor = made->GetComponent<ActorBase>();
+  if (!actor) {
+    Dbg::LogError("Actor template " + templateId + " has no actor controller");
+    Engine::Object::Destroy(made);
+    return nullptr;
+  }
+  actor->roomIDAtCreation = RealServerManager::RoomId;
+  made->SetName("(" + actorTemplate->name() + ") " + (record ? record->LocalizedNameText() : std::string()));
+  return actor;
+}
+
+ActorBase* AvatarManager::CreateAvatarNow(const std::string& templateId, const std::shared_ptr<ActorInfo>& record,
+                                          Vector3 position, Quaternion rotation, Finished finished,
+                                          Transform* parentOverride) {
+  ActorBase* actor = Instantiate(templateId, record, position, rotation);
+  if (!actor) return nullptr;
+  if (parentOverride) {
+    actor->transform()->SetParent(parentOverride, true);
+    actor->transform()->SetLocalPosition(Vector3::zero());
+  } else {
+    actor->transform()->SetParent(GetActorGroupTransform(actor->parentGroup), true);
+  }
+  actor->UpdateAvatarInfo(record, std::move(finished), false);
+  return actor;
+}
+
+ActorBase* AvatarManager::CreateAvatarNow(const std::string& templateId, const std::shared_ptr<ActorInfo>& record,
+                                          Transform* parent, Finished finished) {
+  const Vector3 position = parent ? parent->position() : Vector3::zero();
+  const Quaternion rotation = parent ? parent->rotation() : Quaternion::identity();
+  ActorBase* actor = Instantiate(templateId, record, position, rotation);
+  if (!actor) return nullptr;
+  if (parent) {
+    actor->transform()->SetParent(parent, true);
+    actor->transform()->SetLocalScale(Vector3::one());
+    actor->transform()->SetLocalPosition(Vector3::zero());
+    actor->transform()->SetLocalRotation(Quaternion::identity());
+  } else {
+    actor->transform()->SetParent(GetActorGroupTransform(actor->parentGroup), true);
+  }
+  actor->UpdateAvatarInfo(record, std::move(finished), false);
+  return actor;
+}
+
+Engine::Routine AvatarManager::CreateAvatarAndWait(std::string templateId, std::shared_ptr<ActorInfo> record,
+                                                   Vector3 position, Quaternion rotation, Finished callback, bool) {
+  auto done = std::make_shared<bool>(false);
+  ActorBase* actor = Instantiate(templateId, record, position, rotation);
+  if (!actor) {
+    if (callback) callback(nullptr);
+    co_return;
+  }
+  actor->transform()->SetParent(GetActorGroupTransform(actor->parentGroup), true);
+  Ref<ActorBase> made(actor);
+  actor->UpdateAvatarInfo(record, [done](ActorBase*) { *done = true; }, false);
+  bool* flag = done.get();
+  while (!*flag && made) co_yield nullptr;
+  if (callback) callback(made.get());
+}
+
+ActorBase* AvatarManager::CreateNetworked(const std::shared_ptr<ActorInfo>& record, Vector3 position,
+                                          Quaternion rotation) {
+  auto user = record ? record->userInfo() : nullptr;
+  std::string templateId = "22088";
+  if (user && user->sfsUserId() < 0) {
+    templateId = "27979";
+  } else if (runningRoomGame) {
+    const RoomGame game = runningRoomGame();
+    if (game == RoomGame::MazeRun) templateId = "48331";
+    else if (game != RoomGame::None) templateId = "76524";
+  }
+  ActorBase* actor = nullptr;
+  if (user && dynamic_cast<Avatar_Network*>(user->CurrentAvatar.get())) {
+    actor = user->CurrentAvatar.get();
+    Dbg::LogError("Attempted to create networked avatar for " + std::to_string(user->sfsUserId()) +
+                  " but it already exists!");
+  } else {
+    actor = Instantiate(templateId, record, position, rotation);
+    if (!actor) return nullptr;
+    if (auto* network = dynamic_cast<Avatar_Network*>(actor)) network->InitFromCreate(record);
+    actor->transform()->SetParent(GetActorGroupTransform(actor->parentGroup), true);
+    actor->setInfo(record);
+    if (UI_Actor* overlay = actor->ActorUI()) overlay->EnableLoadingSpiral();
+    if (user) user->CurrentAvatar = actor;
+  }
+  CoreMessageManager::SendMessageOld("AvatarCreated", {"avatar", actor});
+  return actor;
+}
+
+ActorBase* AvatarManager::CreateFakeClone(const std::shared_ptr<ActorInfo>& record, Vector3 position,
+                                          Quaternion rotation) {
+  ActorBase* actor = Instantiate("38273", record, position, rotation);
+  if (!actor) return nullptr;
+  if (auto* clone = dynamic_cast<Avatar_FakeClone*>(actor)) clone->InitFromCreate(record);
+  actor->transform()->SetParent(GetActorGroupTransform(actor->parentGroup), true);
+  actor->setInfo(record);
+  return actor;
+}
+
+ActorBase* AvatarManager::CreateLocal(Vector3 position, Quaternion rotation, const std::string& templateId) {
+  Avatar_Local::DestroyInstance();
+  if (!UserInfo::Me::User()) {
+    if (NetworkManager* network = NetworkManager::instance()) {
+      network->SetServerMode(ServerMode::FakeServer);
+      network->Connect();
+    }
+  }
+  auto user = UserInfo::Me::User();
+  if (user) AccountListManager::SaveAvatarInfo(*user);
+  std::shared_ptr<ActorInfo> record = user ? user->CurrentAvInfo : nullptr;
+  ActorBase* actor = CreateAvatarNow(templateId, record, position, rotation, nullptr, nullptr);
+  auto* local = dynamic_cast<Avatar_Local*>(actor);
+  if (user) user->CurrentAvatar = local;
+  Avatar_Local::SetInstance(local);
+  return actor;
+}
+
+ActorBase* AvatarManager::CreateSpeedTestDummy() {
+  auto user = UserInfo::Create("Dummy", UserNameStatus::Moderated, -1);
+  auto record = AvatarInfo::CreateRandom();
+  if (record) record->setUserInfo(user);
+  Avatar_Local* local = Avatar_Local::instance();
+  Vector3 position = local ? local->transform()->position() : Vector3::zero();
+  position.x += Engine::Random::Range(-10.0f, 10.0f);
+  position.z += Engine::Random::Range(-10.0f, 10.0f);
+  Engine::NavMeshHit hit;
+  if (Engine::NavMesh::SamplePosition(position, hit, 50, 1)) position = hit.position;
+  const Quaternion rotation = local ? local->transform()->rotation() : Quaternion::identity();
+  return CreateAvatarNow("27979", record, position, rotation, nullptr, nullptr);
+}
+
+void AvatarManager::Clear() {
+  if (!instance()) return;
+  if (Transform* root = _actorGroup.get()) Engine::Object::DestroyImmediate(root->gameObject());
+  _actorGroup = _avatarGroup = _localGroup = _petGroup = _miniGameGroup = _npcGroup = nullptr;
+  for (const auto& avatar : _registeredAvatars)
+    if (ActorBase* actor = avatar.get()) Engine::Object::Destroy(actor->gameObject());
+  _registeredAvatars.clear();
+}
+
+// --- visibility ---
+
+int AvatarManager::GetLayerForVisibilityToggle(bool on) {
+  return Engine::LayerMask::NameToLayer(on ? "Player" : "CameraBackground");
+}
+
+void AvatarManager::ToggleGroupVisibility(ActorParentGroup group, bool on) {
+  CoreTransformExtensions::SetLayer(GetActorGroupTransform(group), GetLayerForVisibilityToggle(on));
+}
+
+void AvatarManager::ToggleNameTags(bool on) {
+  if (UI_Actor_Canvas* canvas = UI_Actor_Canvas::instance())
+    CoreTransformExtensions::SetLayer(canvas->transform(),
+                                      Engine::LayerMask::NameToLayer(on ? "NameBadge" : "CameraBackground"));
+}
+
+// --- networked build queue ---
+
+void AvatarManager::AddBuildNetworkedAvatar(ActorBase* actor) {
+  if (!actor) return;
+  if (std::none_of(_buildingNetworkedAvatars.begin(), _buildingNetworkedAvatars.end(),
+                   [actor](const auto& item) { return item.actor.get() == actor; }))
+    _buildingNetworkedAvatars.push_back({Ref<ActorBase>(actor), 0});
+}
+
+void AvatarManager::RemoveBuildNetworkedAvatar(ActorBase* actor) {
+  std::erase_if(_buildingNetworkedAvatars, [actor](const auto& item) { return !item.actor || item.actor.get() == actor; });
+}
+
+bool AvatarManager::AllowBuildNetworkedAvatar(ActorBase* actor) {
+  std::erase_if(_buildingNetworkedAvatars, [](const auto& item) { return !item.actor; });
+  for (size_t i = 0; i < _buildingNetworkedAvatars.size() && i < kConcurrentNetworkedBuilds; ++i)
+    if (_buildingNetworkedAvatars[i].actor.get() == actor) return true;
+  return false;
+}
+
+void AvatarManager::ResetStatics() {
+  _actorToBundleIDDefIDTemplateDict.clear();
+  _registeredAvatars.clear();
+  _registeredPets.clear();
+  registeredAvatars.clear();
+  _buildingNetworkedAvatars.clear();
+  _actorGroup = _avatarGroup = _localGroup = _petGroup = _miniGameGroup = _npcGroup = nullptr;
+  runningRoomGame = nullptr;
 }

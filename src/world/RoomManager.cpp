@@ -120,6 +120,16 @@ void ToggleHudColliders() {
   if (UI_HUD* hud = UI_HUD::instance()) hud->ToggleBoxColliders(true, false);
 }
 
+// The local avatar's body, while it is one that builds: an avatar whose appearance record is
+// missing (or names no animal) has nothing to build from and is never waited for.
+ActorMesh* BuildingLocalBody() {
+  Avatar_Local* avatar = Avatar_Local::instance();
+  ActorMesh* body = avatar ? avatar->Mesh() : nullptr;
+  if (!body) return nullptr;
+  const auto model = avatar->CurrentModelInfo();
+  return model && model->Def() ? body : nullptr;
+}
+
 std::shared_ptr<AvatarDef> CurrentAvatarDef() {
   const std::shared_ptr<UserInfo> me = UserInfo::Me::User();
   return me && me->CurrentAvInfo ? me->CurrentAvInfo->Def() : nullptr;
@@ -130,6 +140,38 @@ std::string LocalizedLevelName(const LevelDef* def) {
 }
 
 GCR* Runner() { return GCR::instance(); }
+
+const char* CameraModeName(PlayerCameraMode mode) {
+  switch (mode) {
+    case PlayerCameraMode::TargetLocalPlayer: return "TargetLocalPlayer";
+    case PlayerCameraMode::TargetTransform: return "TargetTransform";
+    case PlayerCameraMode::DenCustomize: return "DenCustomize";
+    case PlayerCameraMode::GameControlled: return "GameControlled";
+    case PlayerCameraMode::SmoothStop: return "SmoothStop";
+    case PlayerCameraMode::TargetLocalPlayerNoCollide: return "TargetLocalPlayerNoCollide";
+    case PlayerCameraMode::TargetTransformNoCollide: return "TargetTransformNoCollide";
+    case PlayerCameraMode::HotSpot: return "HotSpot";
+    case PlayerCameraMode::TargetLocalPlayerTerrain: return "TargetLocalPlayerTerrain";
+    case PlayerCameraMode::ManualCameraControl: return "ManualCameraControl";
+    case PlayerCameraMode::Off: return "Off";
+  }
+  return "?";
+}
+
+std::string PlaceText(const Engine::Vector3& p) {
+  return Invariant::ToString(p.x) + " " + Invariant::ToString(p.y) + " " + Invariant::ToString(p.z);
+}
+
+// Where a finished load left the player, for the development log.
+std::string ArrivalText() {
+  std::string text = "avatar ";
+  if (Avatar_Local* avatar = Avatar_Local::instance())
+    text += "at " + PlaceText(avatar->transform()->position());
+  else
+    text += "none";
+  const PlayerCamera* camera = PlayerCamera::instance();
+  return text + ", camera " + (camera ? CameraModeName(camera->Mode()) : "none");
+}
 
 }  // namespace
 
@@ -435,7 +477,7 @@ Engine::Routine RoomManager::MoveBackAfterFailRoomJoin() {
   }
   Actor_Mover_World* mover = avatar->Mover();
   mover->noTriggerGateUntilTeleport = false;
-  mover->exitDestination.reset();
+  mover->exitDestination = nullptr;
   mover->state = ActorMoverState::MoveInWorld;
   co_yield Engine::WaitForSeconds{0.1f};
   if (Engine::Transform* back = FailRoomJoinSpawnPoint.get())
@@ -569,17 +611,15 @@ Engine::Routine RoomManager::ActuallyLoadLevelFor(Engine::Ref<RoomManager> self,
     if (!self) co_return;
   }
   if (!mainMenu) {
-    while (Avatar_Local::instance() && Avatar_Local::instance()->actorMesh &&
-           !Avatar_Local::instance()->actorMesh->finishedBuilding)
-      co_yield nullptr;
+    if (Avatar_Local::instance() && Avatar_Local::instance()->Mesh() && !BuildingLocalBody())
+      Dbg::LogError("The local avatar has no appearance record to build its body from; the level does not wait for it");
+    while (BuildingLocalBody() && !BuildingLocalBody()->finishedBuilding()) co_yield nullptr;
     if (!self) co_return;
   }
   self->IsLevelFinishedLoading = true;
   DBG_LOG("#Room# LevelLoaded " + def->defID);
   CoreMessageManager::SendMessage(CoreEventID::LevelLoaded);
-  while (Avatar_Local::instance() && Avatar_Local::instance()->actorMesh &&
-         !Avatar_Local::instance()->actorMesh->finishedBuildingAccessories)
-    co_yield nullptr;
+  while (BuildingLocalBody() && !BuildingLocalBody()->finishedBuildingAccessories) co_yield nullptr;
   while (LevelBase::instance() && LevelBase::instance()->delayLoad()) co_yield nullptr;
   if (!self) co_return;
   CoreLoadingManager::HideProgressScreen();
@@ -587,17 +627,18 @@ Engine::Routine RoomManager::ActuallyLoadLevelFor(Engine::Ref<RoomManager> self,
   if (mainMenu) KVRTWindowManager::OpenWindow(kLoginWindow, nullptr);
   if (Avatar_Local* avatar = Avatar_Local::instance()) {
     if (self->_overrideTargetSpawnPoint) {
-      avatar->Teleport(*self->_overrideTargetSpawnPoint, nullptr, true);
+      avatar->Teleport(self->_overrideTargetSpawnPoint.get(), nullptr, true);
       self->_overrideTargetSpawnPoint = nullptr;
     } else if (self->_currentTargetSpawnDestination && self->_currentTargetSpawnPoint) {
-      avatar->Teleport(*self->_currentTargetSpawnPoint, self->_currentTargetSpawnDestination.get(), false);
+      avatar->Teleport(self->_currentTargetSpawnPoint.get(), self->_currentTargetSpawnDestination.get(), false);
       self->_currentTargetSpawnPoint = nullptr;
       self->_currentTargetSpawnDestination = nullptr;
     } else if (self->_currentTargetSpawnPoint) {
-      avatar->Teleport(*self->_currentTargetSpawnPoint, nullptr, false);
+      avatar->Teleport(self->_currentTargetSpawnPoint.get(), nullptr, false);
     }
   }
   if (self->OnJoinRoomSuccess) self->OnJoinRoomSuccess();
+  DBG_LOG("#Room# In " + def->defID + ": " + ArrivalText());
 }
 
 // --- analytics ---

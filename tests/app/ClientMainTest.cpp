@@ -21,6 +21,7 @@
 #include "core/routines/GCR.h"
 #include "data/charts/CalendarChartBundleDownload.h"
 #include "engine/AssetBundle.h"
+#include "engine/Audio.h"
 #include "engine/AudioMixer.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -117,8 +118,10 @@ TEST_F(ClientAppMainTest, MainLoadsWithTheBundleManagerReadingThePackagedManifes
   // The deciphered packaged manifest names the packaged bundles (every sample bundle with a
   // manifest row) by their hashed names.
   const auto& packaged = CoreBundleManager::streamingAssetsFileList();
-  EXPECT_EQ(packaged.size(), 47u);
+  EXPECT_EQ(packaged.size(), 51u);
   for (const char* name : {"android_levels_forest.0f1e2d3c.bundle", "android_levels_main.l1.bundle",
+                           "android_actorprefabs_avatarlocal.al1.bundle", "android_avatars_wolf_model.wm1.bundle",
+                           "android_avatars_shared_animators_world.aw1.bundle",
                            "android_ui_windows_ui_globalwindow_loading.g1.bundle",
                            "android_ui_windows_ui_popup_ok.w1.bundle", "android_ui_global_atlas_hud_hq.w11.bundle",
                            "android_ui_global_font_2_backup.w17.bundle",
@@ -288,6 +291,31 @@ TEST_F(ClientAppMainTest, AudioManagerStartsWithTheTwoGlobalMixersAndLoadsTheMap
   EXPECT_NE(audio->suitAudioMapping.get(), nullptr);
   EXPECT_NE(audio->avatarActionSoundMapping.get(), nullptr);
   EXPECT_EQ(t_.log().Count("", Engine::LogLevel::Exception), 0u) << t_.log().Dump();
+}
+
+// The shared source of interface sounds plays only when asked. Once it has started (its own
+// engine source handed to its one voice and removed) it has sounded nothing, and its voice, which
+// its mixer is read from, stays on the interface group.
+TEST_F(ClientAppMainTest, TheSharedInterfaceSourceStartsSilentAndStaysOnTheInterfaceGroup) {
+  StartMain();
+  KVRTAudioManager* audio = KVRTAudioManager::instance();
+  ASSERT_NE(audio, nullptr);
+  ASSERT_NE(audio->uiMixerGroup.get(), nullptr) << t_.log().Dump();
+  CoreAudioSource* shared = CoreAudioManager::DefaultAudioSource();
+  ASSERT_NE(shared, nullptr);
+  ASSERT_TRUE(RunFramesUntil(
+      t_, [shared] { return shared->gameObject()->GetComponent<Engine::AudioSource>() == nullptr; },
+      {.realPerFrame = std::chrono::milliseconds(1)}))
+      << t_.log().Dump();
+  t_.Frames(30);
+  EXPECT_FALSE(shared->IsPlaying());
+  ASSERT_EQ(shared->Sources().size(), 1u);
+  Engine::AudioSource* voice = shared->Sources().front()->GetAudioSource();
+  ASSERT_NE(voice, nullptr);
+  EXPECT_FALSE(voice->playOnAwake);
+  EXPECT_EQ(voice->outputAudioMixerGroup.get(), audio->uiMixerGroup.get());
+  EXPECT_EQ(shared->Mixer(), audio->uiMixerGroup.get());
+  EXPECT_EQ(t_.log().Count("Mixer is NULL"), 0u) << t_.log().Dump();
 }
 
 // Without the package the mixers come from the content host, which has none: each download is

@@ -121,9 +121,7 @@ TEST_F(ClientResetTest, TearsDownKeepsTheSparedAndStartsAgainFromSplash) {
 
   // The client starts again from the first core.
   EXPECT_TRUE(Started(t)) << t.log().Dump();
-  // One per start: the sample global chart's row 90003 is malformed on purpose.
-  EXPECT_EQ(t.log().Count("", Engine::LogLevel::Exception), 2u) << t.log().Dump();
-  EXPECT_EQ(t.log().Count("Above exception occured when parsing line 90003"), 2u);
+  EXPECT_EQ(t.log().Count("", Engine::LogLevel::Exception), 0u) << t.log().Dump();
 }
 
 }  // namespace

@@ -156,10 +156,7 @@ void ClientAppSoakTest::Soak(TestRuntime& t, const std::function<void(int)>& res
     if (i == kWarmUp - 1) errorsAfterWarmUp = t.log().Count("", Engine::LogLevel::Error);
   }
   ExpectFlat(runs);
-  // One per run: the archive downloader's look-up of its settings by name loads the whole
-  // global chart, whose sample row 90003 is malformed on purpose (logged, the load goes on).
-  EXPECT_EQ(t.log().Count("", Engine::LogLevel::Exception), static_cast<size_t>(kResets)) << t.log().Dump();
-  EXPECT_EQ(t.log().Count("Above exception occured when parsing line 90003"), static_cast<size_t>(kResets));
+  EXPECT_EQ(t.log().Count("", Engine::LogLevel::Exception), 0u) << t.log().Dump();
   if (!resetLoadsSplash) {
     EXPECT_EQ(t.log().Count("", Engine::LogLevel::Error), kResets * firstRunErrors) << t.log().Dump();
     return;

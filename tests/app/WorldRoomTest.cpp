@@ -12,9 +12,16 @@
 #include "core/CoreStatics.h"
 #include "core/messaging/CoreEventID.h"
 #include "core/messaging/CoreMessageManager.h"
+#include "engine/Animator.h"
+#include "engine/AnimatorController.h"
+#include "engine/GameObject.h"
 #include "engine/Physics.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
+#include "engine/VirtualCamera.h"
+#include "model/AvatarInfo.h"
+#include "model/UserInfo.h"
+#include "model/UserInfoMe.h"
 #include "net/connection/NetworkManager.h"
 #include "support/ChartHost.h"
 #include "support/FrameWaits.h"
@@ -22,6 +29,7 @@
 #include "support/TestRuntime.h"
 #include "ui/framework/UI_ProgressScreen.h"
 #include "util/misc/PersistentDataPathUtil.h"
+#include "world/AvatarManager.h"
 #include "world/LevelBase.h"
 #include "world/PlayerCamera.h"
 #include "world/RoomManager.h"
@@ -44,6 +52,7 @@ class WorldRoomTest : public ::testing::Test {
     CoreMessageManager::FastPlayModeReset();
     CoreBundleManager::FastPlayModeReset();
     PersistentDataPathUtil::Reset();
+    NetworkManager::ResetStaticsForTesting();  // the request times of an earlier run's clock
   }
   TestSupport::ChartHost host_{TestSupport::SampleChartsPath("scrambled")};
   TestRuntime t_{1.0 / 60.0, WorldContent(host_)};
@@ -58,7 +67,7 @@ TEST_F(WorldRoomTest, LogInAndLoadTheSampleWorldLevel) {
     ++levelLoaded;
     if (Avatar_Local* avatar = Avatar_Local::instance()) {
       avatarAtLevelLoaded = avatar->transform()->position();
-      builtAtLevelLoaded = avatar->actorMesh && avatar->actorMesh->finishedBuilding;
+      builtAtLevelLoaded = avatar->Mesh() && avatar->Mesh()->finishedBuilding();
     }
   });
   Engine::SceneManager::LoadScene("Main");
@@ -77,6 +86,14 @@ TEST_F(WorldRoomTest, LogInAndLoadTheSampleWorldLevel) {
 
   NetworkManager::LoginToFakeServer();
   ASSERT_TRUE(RunFramesUntil(t_, [] { return NetworkManager::IsLoggedIn(); }, slow)) << t_.log().Dump();
+  // The fake server's avatar list holds no records: the player gets the one a game server's list
+  // would carry, a wolf (animal "101", bundle id "wolf").
+  const auto me = UserInfo::Me::User();
+  ASSERT_NE(me, nullptr);
+  auto record = AvatarInfo::CreateDefault("101");
+  ASSERT_NE(record, nullptr);
+  record->setUserInfo(me);
+  me->CurrentAvInfo = me->AddAvatar(record);
   RoomManager::LoadLevel("1446");
   ASSERT_TRUE(RunFramesUntil(
       t_,
@@ -91,6 +108,30 @@ TEST_F(WorldRoomTest, LogInAndLoadTheSampleWorldLevel) {
   EXPECT_TRUE(builtAtLevelLoaded) << "\"LevelLoaded\" goes out once the avatar's body is built";
   Avatar_Local* avatar = Avatar_Local::instance();
   ASSERT_NE(avatar, nullptr);
+  // Made from the sample actor template "22086" under the local group, its body the sample wolf
+  // model from the actor-mesh cache with the world animator's controller.
+  EXPECT_EQ(avatar->gameObject()->name(), "(Avatar_Local) " + record->LocalizedNameText());
+  EXPECT_EQ(avatar->transform()->parent(), AvatarManager::LocalGroup());
+  EXPECT_EQ(me->CurrentAvatar.get(), avatar);
+  // The other player's template of the sample actor chart came down at start too.
+  Engine::GameObject* networkTemplate = AvatarManager::GetActorTemplateWithDefID("22088");
+  ASSERT_NE(networkTemplate, nullptr);
+  EXPECT_EQ(networkTemplate->name(), "Avatar_Network");
+  ActorMesh* body = avatar->Mesh();
+  ASSERT_NE(body, nullptr);
+  EXPECT_TRUE(body->finishedBuilding());
+  EXPECT_TRUE(body->finishedBuildingAccessories);
+  ASSERT_NE(body->MeshObject(), nullptr);
+  EXPECT_EQ(body->MeshObject()->name(), "wolf_MESH_OBJ");
+  ASSERT_NE(body->MeshSkinnedObject(), nullptr);
+  EXPECT_EQ(body->MeshSkinnedObject()->name(), "Body");
+  ASSERT_NE(body->MeshSkinnedEyeObject(), nullptr);
+  EXPECT_EQ(body->MeshSkinnedEyeObject()->name(), "Eyes");
+  ASSERT_NE(body->MeshAnimatorController(), nullptr);
+  ASSERT_NE(body->MeshAnimatorController()->controller(), nullptr);
+  EXPECT_EQ(body->MeshAnimatorController()->controller()->name, "World");
+  ASSERT_NE(body->MeshAnimator(), nullptr);
+  EXPECT_EQ(body->MeshAnimator()->runtimeAnimatorController(), body->MeshAnimatorController());
   LevelBase* level = LevelBase::instance();
   ASSERT_NE(level, nullptr);
   ASSERT_NE(level->spawnPoint(), nullptr);
@@ -102,11 +143,57 @@ TEST_F(WorldRoomTest, LogInAndLoadTheSampleWorldLevel) {
   EXPECT_EQ(RoomManager::instance()->CurrentLevelID(), "1446");
   EXPECT_EQ(PlayerCamera::instance()->Mode(), PlayerCameraMode::TargetLocalPlayer);
   EXPECT_EQ(Engine::Physics::gravity(), (Engine::Vector3{0, -20, 0}));
-  // The sample level builds no navigation mesh yet: the scattered point stays, with a warning.
-  EXPECT_EQ(t_.log().Count("No walkable point within 50 units of the spawn point", Engine::LogLevel::Warning), 1u);
+  // The sample level's navigation source is built at its load: the scattered point is on it.
+  EXPECT_EQ(t_.log().Count("No walkable point within 50 units of the spawn point"), 0u) << t_.log().Dump();
+  // The rig's virtual cameras, by object name; the follow mode turned the world one on.
+  std::vector<std::string> cameras;
+  for (const auto& entry : PlayerCamera::instance()->PlayerVirtualCameras()) cameras.push_back(entry.ID);
+  EXPECT_EQ(cameras, (std::vector<std::string>{"World", "WorldTerrain", "Manual", "DenCustomize"}));
+  const auto* world = PlayerCamera::instance()->GetVirtualCameraWithID("World");
+  ASSERT_NE(world, nullptr);
+  ASSERT_TRUE(world->virtualCamera);
+  EXPECT_TRUE(world->virtualCamera->enabled());
   for (const char* fault : {"PlayerCamera.instance is NULL", "LevelBase.instance is NULL", "No TouchManager",
-                            "No LevelBase", "InstancePlayerCamera", "ManifestDef is missing"})
+                            "No LevelBase", "InstancePlayerCamera", "ManifestDef is missing",
+                            "Unabled to create Actor", "failed to load!", "UpdateAvatarInfo", "Unable to load mesh",
+                            "_meshAnimator is NULL", "Failed to load animator", "Missing Body"})
     EXPECT_EQ(t_.log().Count(fault), 0u) << fault << "\n" << t_.log().Dump();
+}
+
+// A player without an appearance record (the fake server's avatar list holds none) still enters
+// the room: the avatar is made from its template, its body cannot build, and the road says so
+// once instead of waiting for it.
+TEST_F(WorldRoomTest, WithoutAnAppearanceRecordTheRoadDoesNotWaitForTheBody) {
+  RegisterClientScenes();
+  Engine::SceneManager::LoadScene("Main");
+  const FrameWait slow{.realLimit = kMainLoadLimit, .realPerFrame = std::chrono::milliseconds(1)};
+  ASSERT_TRUE(RunFramesUntil(t_, [] { return Core::Loaded(); }, slow)) << t_.log().Dump();
+  ASSERT_TRUE(RunFramesUntil(
+      t_, [] { return RoomManager::instance() && RoomManager::instance()->IsLevelFinishedLoading; }, slow))
+      << t_.log().Dump();
+  NetworkManager::LoginToFakeServer();
+  ASSERT_TRUE(RunFramesUntil(t_, [] { return NetworkManager::IsLoggedIn(); }, slow)) << t_.log().Dump();
+  ASSERT_NE(UserInfo::Me::User(), nullptr);
+  UserInfo::Me::User()->CurrentAvInfo = nullptr;
+  RoomManager::LoadLevel("1446");
+  ASSERT_TRUE(RunFramesUntil(
+      t_,
+      [this] {
+        return t_.log().Count("#Room# Loading screen hidden for 1446") > 0 && !CoreLoadingManager::ProgressScreenIsVisible();
+      },
+      slow))
+      << t_.log().Dump();
+  EXPECT_EQ(t_.log().Count("#Room# LevelLoaded 1446"), 1u);
+  EXPECT_EQ(t_.log().Count("The local avatar has no appearance record to build its body from", Engine::LogLevel::Error),
+            1u)
+      << t_.log().Dump();
+  Avatar_Local* avatar = Avatar_Local::instance();
+  ASSERT_NE(avatar, nullptr);
+  EXPECT_EQ(avatar->gameObject()->name(), "(Avatar_Local) ");
+  ASSERT_NE(avatar->Mesh(), nullptr);
+  EXPECT_FALSE(avatar->Mesh()->finishedBuilding());
+  EXPECT_EQ(avatar->Mesh()->MeshObject(), nullptr);
+  EXPECT_EQ(PlayerCamera::instance()->Mode(), PlayerCameraMode::TargetLocalPlayer);
 }
 
 }  // namespace

@@ -169,6 +169,16 @@ TEST_F(ChartDataManagerTest, ResetRoads) {
     StartSplash(t);
     ExpectReset(t, c.error, c.code, c.subCode);
     for (const std::string& file : CacheFiles(t.dataRoot())) EXPECT_EQ(file.find(".."), std::string::npos) << file;
+    // The pass ends with its reset: no chart after the failed one is asked for, no second reset.
+    RunFramesUntil(t, [] { return false; }, {.realLimit = std::chrono::milliseconds(300),
+                                             .realPerFrame = std::chrono::milliseconds(1)});
+    std::vector<std::string> charts;
+    for (const std::string& r : host.Requests())
+      if (r.starts_with("/Dev/charts/")) charts.push_back(r);
+    ASSERT_FALSE(charts.empty());
+    EXPECT_EQ(charts.back(), c.path);
+    EXPECT_EQ(t.log().Count("Reset: ", Engine::LogLevel::Error), 1u) << t.log().Dump();
+    EXPECT_EQ(t.log().Count("Reset. splash error: "), 1u) << t.log().Dump();
   }
 }
 

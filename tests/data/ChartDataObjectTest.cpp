@@ -117,7 +117,7 @@ TEST_F(ChartDataObjectTest, NamesListsAndIds) {
   EXPECT_EQ(Logged("Unable to find DefName: minimumfreespace on GlobalChart"), 1u);
   EXPECT_EQ(GlobalChartData::GetDefIDs(), (std::vector<std::string>{"17398", "51352", "62791", "20352", "90001",
                                                                      "90002", "58086", "72126", "87317", "25827",
-                                                                     "90003", "90004", "17379", "19009", "19011",
+                                                                     "90004", "17379", "19009", "19011",
                                                                      "19010", "29830", "29833", "29832", "29831",
                                                                      "91682", "70386", "17726", "38735",
                                                                      "17727", "81254", "19650", "38576", "21173", "28073", "90005", "90006", "45253",
@@ -127,7 +127,7 @@ TEST_F(ChartDataObjectTest, NamesListsAndIds) {
             (std::vector<std::string>{"MinimumFreeSpace", "Chat_DoNotAutoCorrect", "5thCakeParticleCollision",
                                       "MaintenanceModeTimer", "Greeting_RU", "Quote_Test", "Pet_XP_To_Next_Level",
                                       "Pet_Cost_To_Next_Level", "FitCheck_MaxItemsPerAvatar", "CustomKeyboard",
-                                      "Empty_Int", "Flag_On", "StoreVersion", "Gems_Pawful", "Gems_SmallPile",
+                                      "Flag_On", "StoreVersion", "Gems_Pawful", "Gems_SmallPile",
                                       "Gems_MediumPile", "Sapphires_SM", "Sapphires_MD", "Sapphires_LG",
                                       "Sapphires_XL", "QuickSaleDuration", "AlphaItemsEnabled",
                                       "DefaultRecycleGemsPercentage", "DefaultRecycleTicketsPercentage",
@@ -146,7 +146,7 @@ TEST_F(ChartDataObjectTest, NamesListsAndIds) {
 
 TEST_F(ChartDataObjectTest, CellsOfTheStoredLinesReachTheDefs) {
   const auto rows = GlobalRows();
-  ASSERT_EQ(rows.size(), 45u);
+  ASSERT_EQ(rows.size(), 44u);
   EXPECT_EQ(rows.at("51352").at("String"), "lol,brb,omg");
   EXPECT_EQ(rows.at("62791").at("Description"), "");
   EXPECT_EQ(rows.at("90001").at("String"), "Привет, мир");
@@ -164,7 +164,7 @@ TEST_F(ChartDataObjectTest, ScrambledDatabaseGivesTheDefsOfItsPlainTwin) {
   StartSplash(plain);
   ASSERT_TRUE(SplashCore::Loaded()) << plain.log().Dump();
   EXPECT_EQ(GlobalRows(), scrambled);
-  EXPECT_EQ(GlobalRows().size(), 45u);
+  EXPECT_EQ(GlobalRows().size(), 44u);
 }
 
 TEST_F(ChartDataObjectTest, LookUpByChartClassName) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "ChartSession.h"
+#include "data/ChartRows.h"
 #include "engine/GameObject.h"
 
 namespace {
@@ -34,13 +35,27 @@ TEST_F(GlobalChartDataTest, TypedGettersGiveTheDefaultOnlyWithoutADef) {
   EXPECT_EQ(Logged("Unable to find DefName: No_Such_Setting on GlobalChart"), 1u);
 }
 
+// A malformed row of the chart's own form: the load stops at the empty integer cell.
 TEST_F(GlobalChartDataTest, AnEmptyIntegerCellStopsTheLoadAtThatColumn) {
-  auto def = GlobalChartData::GetDefWithDefID("90003");
-  ASSERT_NE(def, nullptr);
-  EXPECT_EQ(def->intValue, 0);
-  EXPECT_EQ(def->stringValue, "") << "later columns stay unread";
-  EXPECT_FALSE(def->boolValue);
-  EXPECT_EQ(Logged("Above exception occured when parsing line"), 1u);
+  const std::vector<std::string> header{"DefID", "DefName", "Int", "Float", "String", "Bool", "Description"};
+  std::vector<std::string> tokens;
+  const std::string line = "90003,Empty_Int,,1.5,unread,1,An empty integer cell stops the load";
+  GlobalDef def;
+  ChartRows::LoadParsedDef(def, ChartRows::ParseRow(line, header, tokens), "GlobalChart", line);
+  EXPECT_EQ(def.defName, "Empty_Int");
+  EXPECT_EQ(def.intValue, 0);
+  EXPECT_EQ(def.stringValue, "") << "later columns stay unread";
+  EXPECT_FALSE(def.boolValue);
+  EXPECT_EQ(Logged("Above exception occured when parsing line 90003"), 1u);
+}
+
+// The sample chart is clean: every global reads without an error.
+TEST_F(GlobalChartDataTest, EveryGlobalOfTheSampleChartReads) {
+  const std::vector<std::string> ids = GlobalChartData::GetDefIDs();
+  ASSERT_EQ(ids.size(), 44u);
+  for (const std::string& id : ids) EXPECT_NE(GlobalChartData::GetDefWithDefID(id), nullptr) << id;
+  EXPECT_EQ(t_->log().Count("", Engine::LogLevel::Exception), 0u) << t_->log().Dump();
+  EXPECT_EQ(Logged("Above exception occured"), 0u) << t_->log().Dump();
 }
 
 TEST_F(GlobalChartDataTest, PetTables) {

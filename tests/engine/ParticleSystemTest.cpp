@@ -47,6 +47,27 @@ TEST(ParticleSystemTest, ARateKeepsAboutRateTimesLifetimeAliveAndStopLetsThemDie
   EXPECT_TRUE(ps->isStopped());
 }
 
+TEST(ParticleSystemTest, PrewarmStartsAsIfAWholeLoopHadPlayed) {
+  TestRuntime t(kStep);
+  ParticleSystem* cold = MakeSystem("cold", 10, 1);
+  ParticleSystem* warm = MakeSystem("warm", 10, 1);
+  ParticleSystem* once = MakeSystem("once", 10, 1);
+  for (ParticleSystem* ps : {cold, warm, once}) ps->main().duration = 2;
+  warm->main().prewarm = true;
+  once->main().prewarm = true;
+  once->main().loop = false;
+  for (ParticleSystem* ps : {cold, warm, once}) {
+    ps->Stop(true, ParticleSystemStopBehavior::StopEmittingAndClear);
+    ps->Play();
+  }
+  EXPECT_EQ(cold->particleCount(), 0);
+  EXPECT_NEAR(warm->particleCount(), 10, 1) << "rate × lifetime, at once";
+  EXPECT_EQ(once->particleCount(), 0) << "only looping systems prewarm";
+  t.Frames(25);
+  EXPECT_NEAR(warm->particleCount(), 10, 1) << "and it stays there";
+  EXPECT_NEAR(cold->particleCount(), 5, 1);
+}
+
 TEST(ParticleSystemTest, BurstsCountCyclesAndProbability) {
   TestRuntime t(kStep);
   const struct {

@@ -303,6 +303,68 @@ TEST(PhysicsTest, ForceModesOverOneStep) {
   }
 }
 
+TEST(PhysicsTest, TorqueModesOverOneStep) {
+  // A sphere of mass 2 and radius 0.5: inertia 2/5 × m × r² = 0.2 about every axis. The angular
+  // drag of 0.05 takes 0.1 % of the turn rate in a step of 0.02.
+  struct Case {
+    ForceMode mode;
+    float expected;
+  };
+  const Case cases[] = {{ForceMode::Force, 0.1f * 0.999f},
+                        {ForceMode::Impulse, 5 * 0.999f},
+                        {ForceMode::Acceleration, 0.02f * 0.999f},
+                        {ForceMode::VelocityChange, 1 * 0.999f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.mode));
+    TestRuntime t;
+    GameObject* go = GameObject::Create("wheel");
+    go->AddComponent<SphereCollider>();
+    auto* rb = go->AddComponent<Rigidbody>();
+    rb->SetMass(2);
+    rb->SetUseGravity(false);
+    rb->AddTorque({0, 0, 1}, c.mode);
+    Physics::Simulate(0.02f);
+    EXPECT_NEAR(rb->angularVelocity().z, c.expected, 1e-5f);
+    EXPECT_NEAR(rb->angularVelocity().x, 0, 1e-6f);
+    const float angle = go->transform()->eulerAngles().z * 3.14159265f / 180.0f;
+    EXPECT_NEAR(angle, c.expected / 0.999f * 0.02f, 1e-4f) << "turned by the step's rate";
+  }
+  TestRuntime t;
+  GameObject* go = GameObject::Create("still");
+  go->AddComponent<SphereCollider>();
+  auto* rb = go->AddComponent<Rigidbody>();
+  rb->SetIsKinematic(true);
+  rb->AddTorque({0, 0, 1}, ForceMode::Impulse);
+  Physics::Simulate(0.02f);
+  EXPECT_EQ(go->transform()->rotation(), Quaternion::identity()) << "kinematic bodies take no torque";
+}
+
+TEST(PhysicsTest, MovePositionReachesThePoseInTheNextStepAndPushes) {
+  TestRuntime t;
+  GameObject* pusher = GameObject::Create("pusher");
+  pusher->AddComponent<BoxCollider>();
+  auto* rb = pusher->AddComponent<Rigidbody>();
+  rb->SetIsKinematic(true);
+  GameObject* crate = GameObject::Create("crate");
+  crate->transform()->SetPosition({1.05f, 0, 0});
+  crate->AddComponent<BoxCollider>();
+  crate->AddComponent<Rigidbody>()->SetUseGravity(false);
+  Physics::Simulate(0.02f);
+
+  rb->MovePosition({0.2f, 0, 0});
+  EXPECT_EQ(pusher->transform()->position(), Vector3(0, 0, 0)) << "not before the step";
+  Physics::Simulate(0.02f);
+  EXPECT_EQ(pusher->transform()->position(), Vector3(0.2f, 0, 0));
+  EXPECT_EQ(rb->position(), Vector3(0.2f, 0, 0));
+  for (int i = 0; i < 10; ++i) Physics::Simulate(0.02f);
+  EXPECT_GT(crate->transform()->position().x, 1.1f) << "pushed out of the way";
+
+  rb->MoveRotation(Quaternion::Euler(0, 90, 0));
+  Physics::Simulate(0.02f);
+  EXPECT_NEAR(pusher->transform()->eulerAngles().y, 90.0f, 1e-3f);
+  EXPECT_EQ(pusher->transform()->position(), Vector3(0.2f, 0, 0)) << "the position kept";
+}
+
 TEST(PhysicsTest, DragFrozenAxesAndExplosion) {
   TestRuntime t;
   GameObject* go = GameObject::Create("body");
@@ -419,6 +481,35 @@ TEST(PhysicsTest, ControllerLandsGrounded) {
   EXPECT_LE(s.pos().y, 1.1f);
   s.cc->Move({0, 0.5f, 0});
   EXPECT_FALSE(s.cc->isGrounded()) << "from the last move";
+}
+
+TEST(PhysicsTest, SimpleMoveWalksAtItsSpeedAndFallsWithGravity) {
+  ControllerScene s({0, 1.08f, 0});
+  s.t.Frames(1);  // a frame's delta time: 1/60
+  for (int i = 0; i < 60; ++i) EXPECT_TRUE(s.cc->SimpleMove({3, 7, 0})) << i;
+  EXPECT_NEAR(s.pos().x, 3.0f, 1e-3f) << "a second at 3 units per second";
+  EXPECT_NEAR(s.pos().y, 1.08f, 1e-3f) << "on the floor (skin width 0.08), y of the speed ignored";
+  EXPECT_NEAR(s.cc->velocity().x, 3.0f, 1e-2f);
+
+  s.cc->transform()->SetPosition({0, 6, 0});
+  for (int i = 0; i < 10; ++i) EXPECT_FALSE(s.cc->SimpleMove({0, 0, 0}));
+  // Falling from rest: 9.81 × (1/60)² × (1 + 2 + … + 10).
+  EXPECT_NEAR(s.pos().y, 6 - 9.81f / 3600 * 55, 1e-4f);
+  int frames = 0;
+  while (!s.cc->SimpleMove({0, 0, 0}) && frames < 200) ++frames;
+  EXPECT_LT(frames, 200);
+  EXPECT_NEAR(s.pos().y, 1.08f, 1e-3f) << "landed, the skin width clear";
+}
+
+TEST(PhysicsTest, ControllerStopsItsSkinShortOfABoxEdgeExactly) {
+  ControllerScene s({0, 1.08f, 0});
+  MakeBox("crate", {3, 1, 3}, {2, 2, 2});  // a vertical edge at (2, y, 2)
+  CollisionFlags f = CollisionFlags::None;
+  for (int i = 0; i < 30; ++i) f = s.cc->Move({0.1f, -0.1f, 0.1f});
+  EXPECT_TRUE(HasFlag(f, CollisionFlags::Sides));
+  // The axis stops 0.5 from the edge, less the skin width (0.08) along the way: 2 − (0.5 + 0.08) / √2.
+  EXPECT_NEAR(s.pos().x, 1.589878f, 1e-4f);
+  EXPECT_NEAR(s.pos().z, 1.589878f, 1e-4f);
 }
 
 TEST(PhysicsTest, ControllerClimbsStepsUpToItsOffset) {

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <vector>
 
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/Graphics.h"
 #include "engine/Material.h"
 #include "engine/Mesh.h"
 #include "engine/RenderTexture.h"
@@ -11,6 +15,7 @@
 #include "engine/Routine.h"
 #include "engine/Screen.h"
 #include "engine/Shader.h"
+#include "engine/Texture2D.h"
 #include "engine/Transform.h"
 #include "support/RoutineHost.h"
 #include "support/TestRuntime.h"
@@ -84,6 +89,39 @@ TEST(ScreenTargetTest, TheScreenTargetFollowsTheScreenSizeAndPlainScreenCamerasS
   t.Frames(2);
   Camera::onPostRender().Remove(post);
   EXPECT_EQ(postRenders, 0);
+}
+
+// A capture writes the camera targets, then the main camera's view at the screen's size: drawn
+// for the capture when the camera draws nowhere, the screen's pixels when it renders to the screen.
+TEST(ScreenTargetTest, ACaptureWritesTheMainCamerasViewAtTheScreenSize) {
+  for (bool toScreen : {false, true}) {
+    SCOPED_TRACE(toScreen);
+    TestRuntime t;
+    Screen::SetSize(40, 30);
+    ScreenTestQuad();
+    RenderTexture small(4, 4, 24);
+    ScreenTestCamera("minimap")->SetTargetTexture(&small);
+    ScreenTestCamera("untagged");  // neither tagged nor with a target: not written
+    Camera* main = ScreenTestCamera("Main Camera");
+    main->gameObject()->SetTag("MainCamera");
+    main->rendersToScreen = toScreen;
+    main->backgroundColor = Color(0, 0, 1, 0);  // written opaque: the screen shows no alpha
+    t.Frames(1);
+    TempDir dir;
+    const auto files = Graphics::CaptureCameraTargets(dir.path());
+    ASSERT_EQ(files.size(), 2u);
+    EXPECT_EQ(files[0].filename(), "minimap.png");
+    EXPECT_EQ(files[1].filename(), "Main Camera.png");
+    std::ifstream in(files[1], std::ios::binary);
+    const std::vector<uint8_t> png{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    Texture2D loaded(1, 1);
+    ASSERT_TRUE(loaded.LoadImage(png));
+    ASSERT_EQ(loaded.width(), 40);
+    ASSERT_EQ(loaded.height(), 30);
+    const std::vector<Color32> pixels = loaded.GetPixels32();
+    EXPECT_EQ(pixels[15 * 40 + 20], (Color32{255, 128, 0, 255}));
+    EXPECT_EQ(pixels[0], (Color32{0, 0, 255, 255}));
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "support/LoopbackHttpServer.h"
+#include "support/ScriptedGameServer.h"
 #include "support/Gzip.h"
 #include "support/TestRuntime.h"
 
@@ -19,7 +20,10 @@ using State = WebRequest::State;
 
 class WebRequestTest : public ::testing::Test {
  protected:
-  void TearDown() override { WebRequest::SetMaxConnectionsPerServer(0); }
+  void TearDown() override {
+    WebRequest::SetMaxConnectionsPerServer(0);
+    WebRequest::SetExtraTrustedCa({});
+  }
   // Runs frames until the request is done (bounded).
   bool Finish(const std::shared_ptr<WebRequest>& r, int maxFrames = 20000) {
     for (int i = 0; i < maxFrames && !r->isDone(); ++i) {
@@ -248,6 +252,53 @@ TEST_F(WebRequestTest, NeverAcceptsAnUnverifiedCertificate) {
   EXPECT_NE(r->error().find("certificate"), std::string::npos) << r->error();
   EXPECT_TRUE(r->body().empty());
   EXPECT_EQ(server.hits.load(), 0);
+}
+
+// A 307 or 308 re-sends the body: from https it may only go to https. A log-in body sent to the
+// secure server never reaches the plain one.
+TEST_F(WebRequestTest, NeverFollowsARedirectThatLeavesHttps) {
+  TestCertificates certs("localhost");
+  ASSERT_TRUE(certs.ok());
+  TestSupport::LoopbackHttpServer plain;
+  std::atomic<int> plainHits{0};
+  plain.Post("/login", [&](const httplib::Request&, httplib::Response& res) {
+    ++plainHits;
+    res.set_content("got it", "text/plain");
+  });
+  plain.Start();
+  TestSupport::LoopbackHttpServer secure(certs.server().certificate, certs.server().key);
+  std::string secureBase;
+  secure.Post("/down", [&](const httplib::Request&, httplib::Response& res) {
+    res.status = 307;
+    res.set_header("Location", plain.Url("/login"));
+  });
+  secure.Post("/moved", [&](const httplib::Request&, httplib::Response& res) {
+    res.status = 308;
+    res.set_header("Location", secureBase + "/here");
+  });
+  secure.Post("/here", [](const httplib::Request& req, httplib::Response& res) { res.set_content(req.body, "text/plain"); });
+  secure.Start();
+  secureBase = "https://localhost:" + std::to_string(secure.port());
+  WebRequest::SetExtraTrustedCa(certs.caFile());
+  struct Case {
+    const char* path;
+    State state;
+    int status;
+    const char* body;
+  } cases[] = {{"/down", State::Error, 307, ""}, {"/moved", State::Finished, 200, "password=s3cret"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    auto r = WebRequest::Post(secureBase + c.path, "password=s3cret", "application/x-www-form-urlencoded");
+    r->Send();
+    ASSERT_TRUE(Finish(r));
+    EXPECT_EQ(r->state(), c.state) << r->error();
+    EXPECT_EQ(r->statusCode(), c.status);
+    EXPECT_EQ(r->body(), c.body);
+    if (c.state == State::Error) {
+      EXPECT_NE(r->error().find("refused a redirect that leaves https"), std::string::npos) << r->error();
+    }
+  }
+  EXPECT_EQ(plainHits.load(), 0);
 }
 
 TEST_F(WebRequestTest, KeepsToTheConnectionLimitPerServer) {

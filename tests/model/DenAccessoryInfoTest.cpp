@@ -354,13 +354,16 @@ TEST_F(DenStateTest, AnotherDenMakesNewRecordsAndAMissingDefIsSkipped) {
   DenManager::SetShownDen(false, nullptr);
 }
 
+// The song 1,111/222/333,120,1,4,0,P in its text form.
+#define kSongText "GQAAAB+LCAAAAAAAAAMz1DE0NNQ3MjLSNzY21jE0MtAx1DHRMdAJAADFdig3GQAAAA=="
+
 TEST_F(DenStateTest, CustomSongsDownloadFromTheSongService) {
   AddDef("70851", {.kind = InventoryType::DenAudio});
   AddDef("70000", {.kind = InventoryType::DenAudio});
   TestSupport::NetHarness net;
   FaultHttpServer server;
   server.Route("/song/get/song-1",
-               FaultHttpServer::Reply::Ok(R"({"creatorUserId":8,"data":"notes","uuid":"song-1","creatorUUID":"c-1"})"));
+               FaultHttpServer::Reply::Ok(R"({"creatorUserId":8,"data":")" kSongText R"(","uuid":"song-1","creatorUUID":"c-1"})"));
   KVRTServerEnvironment environment;
   environment.musicSequencerServiceURL = server.Url("/song/");
   net.network().SetConfig(environment);
@@ -378,16 +381,16 @@ TEST_F(DenStateTest, CustomSongsDownloadFromTheSongService) {
   auto custom = std::make_shared<DenAudioItemInfo>(defs_["70851"]);
   custom->CustomUUID = "song-1";
   std::vector<std::string> heard;
-  custom->GetOrDownloadSong([&](std::shared_ptr<Song> s) { heard.push_back("a:" + s->data); });
-  custom->GetOrDownloadSong([&](std::shared_ptr<Song> s) { heard.push_back("b:" + s->data); });
+  custom->GetOrDownloadSong([&](std::shared_ptr<Song> s) { heard.push_back("a:" + s->CombinedNameDefIds); });
+  custom->GetOrDownloadSong([&](std::shared_ptr<Song> s) { heard.push_back("b:" + s->CombinedNameDefIds); });
   ASSERT_TRUE(RunFramesUntil(net.t(), [&] { return server.RequestCount() == 2 && !heard.empty(); }));
   net.t().Frames(3);
-  EXPECT_EQ(heard, (std::vector<std::string>{"a:notes", "b:notes"}));
+  EXPECT_EQ(heard, (std::vector<std::string>{"a:111/222/333", "b:111/222/333"}));
   EXPECT_EQ(server.Requests()[0].path, "/song/get/song-1");
   EXPECT_EQ(custom->CreatorID, 8);
   EXPECT_EQ(custom->CreatorUUID, "c-1");
-  custom->GetOrDownloadSong([&](std::shared_ptr<Song> s) { heard.push_back("c:" + s->data); });
-  EXPECT_EQ(heard.back(), "c:notes") << "answered from the kept song";
+  custom->GetOrDownloadSong([&](std::shared_ptr<Song> s) { heard.push_back("c:" + s->CombinedNameDefIds); });
+  EXPECT_EQ(heard.back(), "c:111/222/333") << "answered from the kept song";
   net.t().Frames(3);
   EXPECT_EQ(server.RequestCount(), 2u);
 }

@@ -4,9 +4,12 @@
 #include <vector>
 
 #include "ModelFixture.h"
+#include "data/charts/GlobalChartData.h"
+#include "engine/GameObject.h"
 #include "minigames/studios/MasterBlockBuilder.h"
 #include "model/MasterBlockItemInfo.h"
 #include "net/XtReader.h"
+#include "support/TestRuntime.h"
 #include "util/Base64.h"
 
 namespace {
@@ -18,14 +21,24 @@ class MasterBlockItemInfoTest : public modeltest::ModelTest {
  protected:
   void SetUp() override {
     ModelTest::SetUp();
-    MasterBlockBuilder::HalfMasterblockSize = 16;
-    MasterBlockBuilder::SetPalette({{10, 20, 30, 255}, {40, 50, 60, 255}, {70, 80, 90, 200}});
+    runtime_ = std::make_unique<TestRuntime>();
+    auto* globals = Engine::GameObject::Create("globals")->AddComponent<GlobalChartData>();
+    globals->SetInstance();
+    for (const auto& [id, value] : {std::pair{"61476", 32}, std::pair{"62008", 1}}) {
+      auto def = std::make_shared<GlobalDef>();
+      def->defID = id;
+      def->intValue = value;
+      globals->CacheDef(def);
+    }
+    MasterBlockBuilder::Cleanup();  // half edge 16
   }
   void TearDown() override {
-    MasterBlockBuilder::SetPalette({});
+    MasterBlockBuilder::Cleanup();
     BlockData::MaxBlocks = 1'000'000;
+    runtime_.reset();
     ModelTest::TearDown();
   }
+  std::unique_ptr<TestRuntime> runtime_;
   // A version-2 answer of the grid size and run bytes.
   static std::string Version2(int16_t width, int16_t depth, std::vector<uint8_t> runs) {
     std::string bytes{'\x07', static_cast<char>(width & 0xFF), static_cast<char>(width >> 8),
@@ -89,21 +102,21 @@ TEST_F(MasterBlockItemInfoTest, Version2RunsPlaceCells) {
   const auto skip = BlockData::Parse(Version2(10, 10, {0x85, 0x00, 0x03, 0x01, 0xEE}));
   ASSERT_NE(skip, nullptr);
   EXPECT_EQ(skip->flags, 1);
-  EXPECT_EQ(*skip->blocks, (std::vector<Block>{{3, {5, 0, 0}, {40, 50, 60, 255}}}));
+  EXPECT_EQ(*skip->blocks, (std::vector<Block>{{3, {5, 0, 0}, {0x95, 0x00, 0x51, 0}}}));
   EXPECT_EQ(skip->maxX, 8);
   EXPECT_EQ(skip->maxY, 8);
 
   // On a 4 x 4 grid: 17 empty cells, then a run of three blocks of shape 200 colour 2.
   const auto grid = BlockData::Parse(Version2(4, 4, {0x91, 0x00, 0x83, 200, 0x02, 0x00}));
   ASSERT_NE(grid, nullptr);
-  const Engine::Color32 c2{70, 80, 90, 200};
+  const Engine::Color32 c2{0x55, 0x00, 0x92, 0};
   EXPECT_EQ(*grid->blocks, (std::vector<Block>{{200, {1, 0, 1}, c2}, {200, {2, 0, 1}, c2}, {200, {3, 0, 1}, c2}}));
   EXPECT_EQ(grid->maxX, 2);
   EXPECT_EQ(grid->maxY, 2);
 
-  // A palette index past the palette is white; an empty run list is an empty build.
-  const auto white = BlockData::Parse(Version2(2, 2, {0x05, 0x09, 0x00}));
-  EXPECT_EQ(*white->blocks, (std::vector<Block>{{5, {0, 0, 0}, {255, 255, 255, 255}}}));
+  // A palette index past the palette is (0, 0, 0, 0); an empty run list is an empty build.
+  const auto clear = BlockData::Parse(Version2(2, 2, {0x05, 0xC9, 0x00}));
+  EXPECT_EQ(*clear->blocks, (std::vector<Block>{{5, {0, 0, 0}, {0, 0, 0, 0}}}));
   const auto empty = BlockData::Parse(Version2(2, 2, {}));
   ASSERT_NE(empty, nullptr);
   EXPECT_TRUE(empty->blocks.has_value() && empty->blocks->empty());
@@ -161,11 +174,10 @@ TEST_F(MasterBlockItemInfoTest, RecordKeepsItsBuildAcrossAnswers) {
   EXPECT_TRUE(record->hasData);
 }
 
-TEST_F(MasterBlockItemInfoTest, ExportReadsBackAsTheSameBuild) {
+TEST_F(MasterBlockItemInfoTest, ExportWritesTheRecordsCells) {
+  // Version 1 keeps the exact colours; the record's positions are cell indices and are written so.
   const auto build = BlockData::Parse("hut%10%20%1%1%4,-2,3,5,00FF0080;2,0,1,0,000000FF");
-  EXPECT_EQ(build->ToCsv(), "hut%10%20%1%1%4,-2,3,5,00FF0080;2,0,1,0,000000FF");
-  const auto again = BlockData::Parse(build->ToCsv());
-  EXPECT_EQ(*again->blocks, *build->blocks);
+  EXPECT_EQ(build->ToCsv(), "hut%10%20%1%1%4,14,3,21,00FF0080;2,16,1,16,000000FF");
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include "engine/Texture2D.h"
 #include "model/MasterpieceItemInfo.h"
 #include "net/XtReader.h"
-#include "net/replies/GameNoticeMessages.h"
+#include "net/replies/event/EventMessages.h"
 #include "net/replies/den/MasterpieceCreatorInfoMessage.h"
 #include "support/CommandOutput.h"
 #include "support/client/NetHarness.h"

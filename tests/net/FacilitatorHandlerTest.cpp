@@ -14,7 +14,7 @@
 #include "engine/GameObject.h"
 #include "model/ModelFixture.h"
 #include "net/replies/CaptchaMessage.h"
-#include "net/replies/GameNoticeMessages.h"
+#include "net/replies/moderation/GlobalVarMessages.h"
 #include "net/replies/XtRouter.h"
 #include "net/replies/moderation/FacilitatorMessages.h"
 #include "net/requests/FacilitatorXtHandler.h"

@@ -83,11 +83,36 @@ TEST_F(FakeServerManagerTest, LogInAnswerReachesTheJsonLogInStep) {
   const nlohmann::json p = nlohmann::json::parse(params);
   EXPECT_EQ(p["dbUserId"], 300026);
   EXPECT_EQ(p["sessionId"], 69);
+  EXPECT_EQ(p["pendingFlags"], 1) << "the tutorial is done";
   EXPECT_EQ(p["userId"], 42);
   EXPECT_EQ(p["userName"], "kid");
   EXPECT_EQ(p["recyclePercentage"].dump(), "0.300000011920929");
   EXPECT_EQ(p["unlockedAvatars"], "19752|25852|2|16954|2032|2035|2033|2034");
   EXPECT_GT(p["velmoraTime"].get<int64_t>(), 378'000'000);  // after 2027 begins, counted from 2015
+}
+
+TEST_F(FakeServerManagerTest, AcceptedLogInIsFollowedByTheOwnAvatarList) {
+  std::vector<std::string> lists;
+  MessageCallback<AvatarListMessage> onList([&](AvatarListMessage& m) {
+    lists.push_back(m.Username + (m.IsMine ? ":mine:" : ":other:") + std::to_string(m.Avatars.size()));
+  });
+  CoreMessageManager::AddListener("Network.al", onList);
+  RealServerManager::onLoginParamsReceived = [](const std::string&) {};
+  fake().Login("kid", "unused");
+  RealServerManager::onLoginParamsReceived = nullptr;
+  EXPECT_TRUE(lists.empty()) << "not in the frame of the log-in";
+  Frame();
+  EXPECT_EQ(lists, std::vector<std::string>{"kid:mine:0"});
+  Frame();
+  EXPECT_EQ(lists.size(), 1u);
+  // A log-in the account did not take (its name is not the loaded one) lists nothing.
+  RealServerManager::onLoginParamsReceived = [](const std::string&) {};
+  fake().Login("somebody", "unused");
+  RealServerManager::onLoginParamsReceived = nullptr;
+  Frame();
+  Frame();
+  EXPECT_EQ(lists.size(), 1u);
+  CoreMessageManager::RemoveListener("Network.al", onList);
 }
 
 TEST_F(FakeServerManagerTest, AnswersOneRequestPerLaterFrame) {

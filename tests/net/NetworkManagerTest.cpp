@@ -98,6 +98,20 @@ TEST_F(NetworkManagerTest, ANulInAParameterIsRefusedAndPercentPasses) {
   EXPECT_EQ(Logged("Refused a message with a NUL character"), 1u);
 }
 
+// No reply has arrived, so nothing has routed one yet: the route table's intervals hold anyway.
+TEST_F(NetworkManagerTest, TheRouteTableIntervalsHoldBeforeTheFirstReply) {
+  NetworkManager::SetRedundantTimeForTesting(5);
+  At(6.0);
+  for (const char* cmd : {"bd", "bd", "au", "au", "#cc", "#cc", "ab", "ab"})
+    NetworkManager::MakeRequest(cmd, {"x"}, true, false, true, false);
+  At(7.1);
+  NetworkManager::MakeRequest("#cc", {"y"}, true, false, true, false);
+  std::vector<std::string> sent;
+  for (const SentRequest& r : net_.Sent()) sent.push_back(r.command + ":" + r.parameters.at(0));
+  EXPECT_EQ(sent, (std::vector<std::string>{"bd:x", "bd:x", "au:x", "au:x", "#cc:x", "ab:x", "#cc:y"}))
+      << net_.t().log().Dump();
+}
+
 TEST_F(NetworkManagerTest, TheThrottleDropsRepeatsPerCodeOnTheEngineClock) {
   NetworkManager::SetRedundantTimeForTesting(2);
   ASSERT_NE(Xt::XtRouter::FindRoute("bd"), nullptr);  // the router registers its intervals

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "actors/Actor_Pet.h"
 #include "actors/Avatar_Local.h"
 #include "engine/GameObject.h"
 #include "model/ModelFixture.h"
@@ -153,12 +154,14 @@ TEST_F(PetXtHandlerTest, AlphaIsAWholePercentageInSinglePrecision) {
 
 TEST_F(PetXtHandlerTest, MudAboveHalfRaisesEachLevelledPetsMudAndTheWalkingPetEmotes) {
   auto me = LogInAs("me");
-  OwnPet(*me, 5, 2);
+  auto walking = OwnPet(*me, 5, 2);
   OwnPet(*me, 6, 3);
   UserInfo::Me::PetInvIdPrimary = 5;
   UserInfo::Me::PetInvIdSecondary = 6;
   auto* avatar = Engine::GameObject::Create("Avatar")->AddComponent<Avatar_Local>();
-  avatar->ActivePetPrimary = Avatar_Local::ActivePet{5, {}};
+  auto* pet = Engine::GameObject::Create("Pet")->AddComponent<Actor_Pet>();
+  pet->setInfo(walking);
+  avatar->ActivePetPrimary = pet;
 
   StatusEffectXtHandler::RequestStatusEffectAddOrUpdate("52190", 0.5f, 30, 7);
   EXPECT_EQ(SentLines(), Strings{"=su 52190 50 30 7"}) << "0.5 is not above 0.5";
@@ -168,7 +171,7 @@ TEST_F(PetXtHandlerTest, MudAboveHalfRaisesEachLevelledPetsMudAndTheWalkingPetEm
   net_.Sent().clear();
   StatusEffectXtHandler::RequestStatusEffectAddOrUpdate("52190", 0.51f, 30, 7);
   EXPECT_EQ(SentLines(), (Strings{"=su 52190 51 30 7", "pz 5 3 1", "pz 6 3 1"}));
-  EXPECT_EQ(avatar->ActivePetPrimary->emotes, Strings{"58261"});
+  EXPECT_EQ(pet->emotes, Strings{"58261"});
   Avatar_Local::DestroyInstance();
 }
 

@@ -167,6 +167,38 @@ TEST_F(SmartFoxClientTest, UnreadableMessagesEndTheConnection) {
   SmartFoxClient::SetMaxPendingBytes(size_t{8} << 20);
 }
 
+// With the debug texts off, a connection the server ends still logs why, plain or under TLS.
+TEST_F(SmartFoxClientTest, ALostConnectionAlwaysLogsItsCause) {
+  Engine::TcpSocket::SetResolver([](const std::string&, std::string&) { return std::vector<std::string>{"127.0.0.1"}; });
+  TestCertificates certificates("lb-gs.test");
+  ASSERT_TRUE(certificates.ok());
+  Engine::TcpSocket::SetExtraTrustedCa(certificates.caFile());
+  for (const bool secure : {false, true}) {
+    SCOPED_TRACE(secure ? "TLS" : "plain");
+    ScriptedGameServer server(secure ? std::optional(certificates.server()) : std::nullopt);
+    SmartFoxClient quiet(false, secure);
+    quiet.runInQueueMode = true;
+    quiet.smartConnect = false;
+    bool connected = false, lost = false;
+    quiet.onConnection.push_back([&](bool ok, const std::string&) { connected = ok; });
+    quiet.onConnectionLost.push_back([&] { lost = true; });
+    quiet.Connect("gs.test", server.port());
+    ASSERT_TRUE(RunFramesUntil(t_, [&] {
+      quiet.ProcessEventQueue();
+      return connected;
+    })) << t_.log().Dump();
+    ASSERT_TRUE(RunFramesUntil(t_, [&] { return server.Accepted() == 1; }));
+    const size_t before = t_.log().Count("Game server connection lost: ", Engine::LogLevel::Warning);
+    server.CloseClient();
+    ASSERT_TRUE(RunFramesUntil(t_, [&] {
+      quiet.ProcessEventQueue();
+      return lost;
+    }));
+    EXPECT_EQ(t_.log().Count("Game server connection lost: closed by the peer", Engine::LogLevel::Warning), before + 1)
+        << t_.log().Dump();
+  }
+}
+
 TEST_F(SmartFoxClientTest, StringRequestsTakeTheirRoomAndNeedARoomList) {
   ScriptedGameServer server;
   ASSERT_TRUE(Connected(server));

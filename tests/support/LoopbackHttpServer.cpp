@@ -57,6 +57,9 @@ LoopbackHttpServer::LoopbackHttpServer(bool tls) : tls_(tls) {
   }
 }
 
+LoopbackHttpServer::LoopbackHttpServer(const std::string& certificateFile, const std::string& keyFile)
+    : server_(std::make_unique<httplib::SSLServer>(certificateFile.c_str(), keyFile.c_str())), tls_(true) {}
+
 LoopbackHttpServer::~LoopbackHttpServer() {
   Stop();
   if (!certDir_.empty()) std::filesystem::remove_all(certDir_);

@@ -23,6 +23,8 @@ class LoopbackHttpServer {
 
   // `tls`: serve HTTPS with a self-signed certificate no client trusts.
   explicit LoopbackHttpServer(bool tls = false);
+  // HTTPS with the given certificate and key (PEM files), e.g. of TestCertificates.
+  LoopbackHttpServer(const std::string& certificateFile, const std::string& keyFile);
   ~LoopbackHttpServer();
   LoopbackHttpServer(const LoopbackHttpServer&) = delete;
   LoopbackHttpServer& operator=(const LoopbackHttpServer&) = delete;

@@ -210,6 +210,7 @@ TEST_F(SharedUtilsShopTest, CustomAndBlockModelClothingAreSetUpOnlyForTheirDefs)
   auto* custom = child->AddComponent<AvatarAccessoryCustom>();
   auto* block = child->AddComponent<MasterBlockClothingItem>();
   InventoryItemInfo record;
+  record.SetMetaData("mbId", "m-1");
   auto blockDef = MerchDef("masterBlock");
   auto plainDef = MerchDef("");
   auto denDef = std::make_shared<DenAccessoryDef>();
@@ -222,9 +223,9 @@ TEST_F(SharedUtilsShopTest, CustomAndBlockModelClothingAreSetUpOnlyForTheirDefs)
 
   SharedUtils::HandleMasterblockAccessoryItem(&record, model, plainDef.get());
   SharedUtils::HandleMasterblockAccessoryItem(&record, model, denDef.get());
-  EXPECT_TRUE(block->setups.empty()) << "clothing with the logic key only";
+  EXPECT_EQ(block->masterblockUUID(), "") << "clothing with the logic key only";
   SharedUtils::HandleMasterblockAccessoryItem(&record, model, blockDef.get());
-  EXPECT_EQ(block->setups, std::vector<const InventoryItemInfo*>{&record});
+  EXPECT_EQ(block->masterblockUUID(), "m-1") << "set up with the record";
 }
 
 TEST_F(SharedUtilsShopTest, PackLinkButtonsUnderTheParentGetThePackInactiveOnesToo) {

@@ -12,12 +12,12 @@
 #include "data/defs/AvatarDef.h"
 #include "data/defs/DenDefs.h"
 #include "engine/GameObject.h"
-#include "model/Achievement.h"
 #include "model/InventoryItemInfo.h"
 #include "model/UserInfo.h"
 #include "social/BuddyInfo.h"
 #include "social/PackMemberInfo.h"
 #include "support/TestRuntime.h"
+#include "ui/hud/Achievement.h"
 #include "ui/trading/UI_Trade_Item.h"
 #include "util/SharedUtils.h"
 

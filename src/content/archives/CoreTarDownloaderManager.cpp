@@ -213,6 +213,7 @@ void Manager::TarBundle::BeginExtract() {
     return;
   }
   _threadIsExtracting.store(true, std::memory_order_release);
+  extractIo_ = Engine::IoWait::Begin();
   _extractThread = std::thread(&TarBundle::StartExtractThread, this, temp, ManifestChartData::BundleTarCacheFolderPath());
 }
 
@@ -229,6 +230,7 @@ void Manager::TarBundle::StartExtractThread(std::string archive, std::string fol
 void Manager::TarBundle::UpdateExtract() {
   if (_threadIsExtracting.load(std::memory_order_acquire)) return;
   if (_extractThread.joinable()) _extractThread.join();
+  extractIo_.Release();
   const std::string temp = TempPath();
   if (!extractError_.empty()) Dbg::LogError(extractError_);
   if (_extractSucceeded.load(std::memory_order_acquire)) {
@@ -402,8 +404,11 @@ int64_t Manager::GetEstimatedTime() {
   if (download == -1 || extract == -1) return 0;
   const double left = (extract + download) * static_cast<double>(_tarBundles.size()) *
                       (1.0 - static_cast<double>(GetProgressPercentage()) / 100.0);
-  const auto estimate = static_cast<int64_t>(std::llround(left));
-  if (_lastEstimatedTime && estimate >= *_lastEstimatedTime && estimate - *_lastEstimatedTime < 3000)
+  // No estimate from averages that are not finite; the rest is kept inside 64 bits.
+  if (!std::isfinite(left)) return 0;
+  const auto estimate = static_cast<int64_t>(std::llround(std::clamp(left, -9.0e18, 9.0e18)));
+  if (_lastEstimatedTime && estimate >= *_lastEstimatedTime &&
+      static_cast<uint64_t>(estimate) - static_cast<uint64_t>(*_lastEstimatedTime) < 3000)
     return *_lastEstimatedTime;
   _lastEstimatedTime = estimate;
   return estimate;

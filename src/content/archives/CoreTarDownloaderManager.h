@@ -22,6 +22,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/IoWait.h"
 #include "core/CoreManagerBase.h"
 #include "engine/Routine.h"
 
@@ -95,6 +96,7 @@ class CoreTarDownloaderManager : public CoreManagerBase<CoreTarDownloaderManager
     void CloseTempFile();
 
     std::thread _extractThread;
+    Engine::IoWait::Ticket extractIo_;  // a clock that waits for I/O holds while it extracts
     std::atomic<bool> _threadIsExtracting{false};
     std::atomic<bool> _extractSucceeded{false};
     std::string extractError_;  // written by the worker before it clears the busy flag

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "core/logging/Dbg.h"
+#include "engine/IoWait.h"
 #include "engine/WebRequest.h"
 #include "util/InvariantNumber.h"
 #include "util/TextUtf16.h"
@@ -308,10 +309,12 @@ Engine::Routine CoreHTTPRequest::MoveRoutine(std::shared_ptr<CoreHTTPRequest> se
     const std::string part = dest + ".part";
     auto job = std::make_shared<CopyJob>();
     AbandonedCopyCleanup partCleanup{job, part};
-    std::thread([job, temp, part] {
+    // A clock that waits for I/O holds while the copy runs.
+    std::thread([job, temp, part, io = Engine::IoWait::Begin()]() mutable {
       std::error_code copyError;
       fs::copy_file(temp, part, fs::copy_options::overwrite_existing, copyError);
       if (copyError) job->error = copyError.message();
+      io.Release();
       job->done = true;
       if (job->state.exchange(CopyJob::Copied) == CopyJob::Abandoned) {
         std::error_code ignored;

@@ -141,8 +141,13 @@ Engine::Routine CoreAudioSource::Initialize() {
     Dbg::LogError("Mixer is NULL " + audioMixerName + " - " + outputAudioMixerGroupName, this);
     co_return;
   }
-  if (Engine::AudioSource* t = AudioSourceTemplate())
-    t->outputAudioMixerGroup = group ? group.get() : mixer->outputAudioMixerGroup.get();
+  Engine::AudioMixerGroup* routed = group ? group.get() : mixer->outputAudioMixerGroup.get();
+  if (Engine::AudioSource* t = AudioSourceTemplate()) t->outputAudioMixerGroup = routed;
+  // Voices built during the wait copied the template while it was un-routed; the template goes
+  // below and its first voice then answers Mixer(), so they take its group now.
+  for (const auto& clone : _sources)
+    if (Engine::AudioSource* voice = clone->GetAudioSource(); voice && !voice->outputAudioMixerGroup)
+      voice->outputAudioMixerGroup = routed;
   _savedName = name();
   Engine::AudioSource* t = AudioSourceTemplate();
   if (t && t->playOnAwake)

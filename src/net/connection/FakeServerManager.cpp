@@ -134,7 +134,9 @@ std::string FakeServerManager::LoginAnswer(std::string_view userName, int32_t us
   p["lastBroadcastMessage"] = "broadcastMessage!";
   p["sessionId"] = 69;
   p["accountType"] = 1;
-  p["pendingFlags"] = 0;
+  // A returning player: the tutorial is done (pending flag bit 0), so the log-in road goes on
+  // to the world and not into the tutorial a new account would start.
+  p["pendingFlags"] = 1;
   p["maxDenItems"] = 100;
   p["maxDenRooms"] = 24;
   p["maxGifts"] = 999;
@@ -164,6 +166,11 @@ void FakeServerManager::Login(std::string_view userName, std::string_view) {
   const auto me = UserInfo::Me::User();
   const int32_t pets = me ? static_cast<int32_t>(me->Pets().size()) : 0;
   NetworkManager::OnJsonMsgReceived(LoginAnswer(userName, LocalSfsUserId(), VelmoraSecondsNow(), pets - 1));
+  // A game server follows an accepted log-in with the player's own avatar list, which the
+  // after-log-in road waits for; this one has no avatar records of its own to list, so it queues
+  // the list of the accepted user with none, answered in a later update like every request.
+  const std::string accepted = UserInfo::Me::UserName();
+  if (!accepted.empty() && accepted == userName) MakeRequest("al", {accepted, "0"}, true, false, false);
   const GivenCounts counts{NUM_AVT_ACC, MAX_COLORS_PER_AVT_ACC, NUM_PET_ACC,
                            MAX_COLORS_PER_PET_ACC, NUM_DEN_ACC, MAX_COLORS_PER_DEN_ACC};
   if (GCR* runner = GCR::instance()) runner->StartCoroutine(GiveItems(counts));
@@ -271,6 +278,7 @@ void FakeServerManager::AvatarList(const std::vector<std::string>& params) {
   auto fields = std::make_shared<std::vector<std::string>>(std::vector<std::string>{"al", "1"});
   fields->insert(fields->end(), params.begin(), params.end());
   AvatarListMessage list(std::move(fields));
+  DBG_LOG("Fake server: avatar list of " + list.Username);
   CoreMessageManager::SendMessage(NetworkEventID::OnAvatarList, list);
 }
 

@@ -363,6 +363,9 @@ void NetworkManager::AddRedudantCmdOverride(std::string_view cmd, float seconds)
 }
 
 float NetworkManager::ResendInterval(std::string_view cmd) {
+  // The route table gives the allow-redundant codes their intervals: a request before the first
+  // reply reads them too.
+  Xt::XtRouter::EnsureTable();
   const TimeByCode& overrides = RedundantCmdTimeOverrides();
   const auto it = overrides.find(cmd);
   return it == overrides.end() ? _redundantTime : it->second;

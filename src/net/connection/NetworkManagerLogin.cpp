@@ -149,6 +149,10 @@ void NetworkManager::StartGameLogin(const std::string& userName, const std::stri
   // An offline-only client stays on its fake server whatever the log-in asks for.
   network->SetServerMode(mode);
   if (network->_serverMode == ServerMode::FakeServer) {
+    // No web authentication offline: the fake server logs in the given user (its world log-in
+    // answer carries this name, which the avatar list that follows it is checked against).
+    UserName = Trimmed(userName);
+    network->_authToken = Trimmed(token);
     network->Connect();
     return;
   }

@@ -166,6 +166,7 @@ SmartFoxClient::SmartFoxClient(bool debug, bool secure)
   httpConnection_->onConnect = [this] { OnTunnelConnected(); };
   httpConnection_->onData = [this](const std::string& line) { OnTunnelData(line); };
   httpConnection_->onClose = [this] {
+    LogLost("the server closed the tunnel");
     Initialize(false);
     Raise({.type = "OnConnectionLost"});
   };
@@ -208,6 +209,7 @@ void SmartFoxClient::Connect(const std::string& host, int32_t dialPort) {
   });
   socket_->OnData([this](const char* data, size_t size) { OnBytes(data, size); });
   socket_->OnClosed([this](const std::string& reason) {
+    LogLost(reason);
     DebugMessage("Disconnect due to lost socket connection (" + reason + ")");
     Disconnect();
   });
@@ -227,6 +229,7 @@ void SmartFoxClient::HandleSocketConnection() {
 
 void SmartFoxClient::ConnectionFailed(const std::string& error) {
   if (connected) {
+    LogLost(error);
     Raise({.type = "OnConnectionLost"});
     DebugMessage("[WARN] Connection error: " + error);
     return;
@@ -287,6 +290,7 @@ void SmartFoxClient::OnTunnelError(const std::string& error, bool beforeHandshak
     Raise({.type = "OnConnection", .success = false, .text = "I/O Error: " + error});
     return;
   }
+  if (connected) LogLost(error);
   Disconnect();
 }
 
@@ -503,6 +507,11 @@ void SmartFoxClient::HandleJson(std::string_view text) {
 void SmartFoxClient::Raise(SFSEvent&& event) {
   if (runInQueueMode) queue_.push_back(std::move(event));
   else Deliver(event);
+}
+
+void SmartFoxClient::LogLost(std::string_view cause) {
+  // Whatever the debug settings: a lost connection is always worth its line.
+  Dbg::LogWarning("Game server connection lost: " + std::string(cause));
 }
 
 void SmartFoxClient::DebugMessage(std::string_view message) {

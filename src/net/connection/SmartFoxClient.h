@@ -8,7 +8,9 @@
 // and are delivered there in arrival order; otherwise at once. A message that fails to parse
 // closes the connection ("OnConnectionLost"); an empty one or one with an unknown first character
 // is dropped; bytes that are not UTF-8 read as U+FFFD. Pending bytes without a NUL past the cap
-// (`SetMaxPendingBytes`, 8 MiB) close the connection too.
+// (`SetMaxPendingBytes`, 8 MiB) close the connection too. A connection lost after it opened
+// always logs its cause as a warning ("Game server connection lost: " + the peer's close, the
+// socket's or TLS's error), whatever `debugMode`.
 //
 // Safe forms: a name or password holding "]]>" is written "]]]]><![CDATA[>" inside its CDATA; the
 // debug copy of a log-in shows the password masked. A subscriber that throws is logged and the
@@ -154,6 +156,8 @@ class SmartFoxClient {
   void Raise(SFSEvent&& event);
   void Deliver(const SFSEvent& event);
   void DebugMessage(std::string_view message);
+  // Logs why the open connection ended (the peer, the socket's or TLS's error), always.
+  static void LogLost(std::string_view cause);
   bool CheckRoomList();
   void ErrorTrace(const std::string& text);
   void OnTunnelConnected();

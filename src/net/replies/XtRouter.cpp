@@ -100,6 +100,9 @@ void XtRouter::Deliver(FieldsPtr data, const MessageRouteInfo& route) {
 }
 
 void XtRouter::DequeueMessages() {
+  // The network manager's first per-frame update fills the table (and its resend intervals) at
+  // the latest.
+  EnsureTable();
   // One pass compacts the queue in place: entries still held move down to `write`, in order.
   // Entries are taken by index, so a reply routed during the pass (appended to the queue) is
   // offered in the same pass. The rules read state that only delivered handlers change, so a

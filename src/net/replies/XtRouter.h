@@ -88,6 +88,8 @@ class XtRouter {
   static void OnStringMessage(FieldsPtr data, Queue& queue);
   static void DequeueMessages();
 
+  // Fills the table and registers its resend intervals, once; every use of the router does.
+  static void EnsureTable();
   // The route of a code, or null; fills the table on first use.
   static const MessageRouteInfo* FindRoute(std::string_view code);
   static void ForEachRoute(const std::function<void(std::string_view, const MessageRouteInfo&)>& visit);
@@ -107,7 +109,6 @@ class XtRouter {
   static void Deliver(FieldsPtr data, const MessageRouteInfo& route);
   static void Register(std::string_view code, std::string_view handlerClass, MessageRouteInfo info,
                        ShouldQueuePredicate rule, bool allowRedundant);
-  static void EnsureTable();
 
   inline static Queue queued_;
 

@@ -24,7 +24,7 @@ class DenAccessoryInfo;
 class DisplayCaseItemInfo;
 class TeleporterItemInfo;
 struct DisplayCaseCatalogItem;
-struct Song;
+class Song;
 
 class DenItemXtHandler {
  public:

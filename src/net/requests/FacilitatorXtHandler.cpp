@@ -14,7 +14,7 @@
 #include "model/AccountRecords.h"
 #include "model/LanguageIDUtil.h"
 #include "net/connection/NetworkManager.h"
-#include "net/replies/GameNoticeMessages.h"
+#include "net/replies/moderation/GlobalVarMessages.h"
 #include "net/requests/PlayerReportNotes.h"
 #include "util/InvariantNumber.h"
 

@@ -4,6 +4,7 @@
 #include <limits>
 #include <memory>
 
+#include "actors/Actor_Pet.h"
 #include "actors/Avatar_Local.h"
 #include "model/PetInfo.h"
 #include "model/UserInfoMe.h"
@@ -16,10 +17,10 @@ namespace {
 constexpr const char* kMudEffectDefId = "52190";
 constexpr const char* kMudPetEmoteDefId = "58261";
 
-void RewardMuddyPet(const std::shared_ptr<PetInfo>& pet, Avatar_Local::ActivePet* actor) {
+void RewardMuddyPet(const std::shared_ptr<PetInfo>& pet, Actor_Pet* actor) {
   if (!pet || pet->level() <= 0) return;
   PetXtHandler::RequestStatIncrease(pet->invId, PetStat::Mud, 1);
-  if (actor && actor->invId == pet->invId) actor->ShowEmote(kMudPetEmoteDefId);
+  if (actor && actor->Info() && actor->Info()->invId == pet->invId) actor->ShowEmote(kMudPetEmoteDefId);
 }
 
 }  // namespace
@@ -41,9 +42,9 @@ void StatusEffectXtHandler::RequestStatusEffectAddOrUpdate(const std::string& ef
   auto user = UserInfo::Me::User();
   if (!user) return;
   Avatar_Local* avatar = Avatar_Local::instance();
-  RewardMuddyPet(user->CurrentPetInfoPrimary(), avatar && avatar->ActivePetPrimary ? &*avatar->ActivePetPrimary : nullptr);
+  RewardMuddyPet(user->CurrentPetInfoPrimary(), avatar ? avatar->ActivePetPrimary.get() : nullptr);
   RewardMuddyPet(user->CurrentPetInfoSecondary(),
-                 avatar && avatar->ActivePetSecondary ? &*avatar->ActivePetSecondary : nullptr);
+                 avatar ? avatar->ActivePetSecondary.get() : nullptr);
 }
 
 void StatusEffectXtHandler::RequestStatusEffectRemove(const std::string& effectDefID) {

@@ -6,6 +6,7 @@
 #include "core/logging/Dbg.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "minigames/studios/Song.h"
+#include "minigames/studios/TextCompressor.h"
 #include "net/connection/KVRTServerEnvironment.h"
 #include "net/replies/den/DenCreationMessages.h"
 #include "net/services/WebServicePaths.h"
@@ -59,7 +60,14 @@ void MusicSequencerService::OnGetResponse(const std::string& address, const WWWR
     Dbg::LogError(std::string(kService) + ": a field of the song answer has the wrong type; ignored");
     return;
   }
-  auto song = std::make_shared<Song>(answer.data, "-1");
+  std::shared_ptr<Song> song;
+  try {
+    song = std::make_shared<Song>(answer.data, "-1");
+  } catch (const TextCompressor::Error& e) {
+    Dbg::LogError(std::string(kService) + ": the song data of " + answer.uuid + " cannot be read (" + e.what() +
+                  "); ignored");
+    return;
+  }
   if (onResult) onResult(song, answer);
   MusicSequencerGetMessage message(answer.uuid, std::move(song));
   CoreMessageManager::SendTaggedMessage(message);

@@ -9,7 +9,8 @@
 //   GetCompositions  GET <base>compositions/<uuid> answers {response: [ids]}; on 200 the callback
 //                    gets it; else "Unexpected error getting all compositions. Status: {0} at URL
 //                    {1}" is logged. Nothing is posted.
-// An answer that is no JSON object of those fields is logged and calls nothing. Main thread only.
+// An answer that is no JSON object of those fields, or whose data is no song text (not Base64 or
+// not gzip), is logged and calls nothing. Main thread only.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -19,7 +20,7 @@
 
 #include "net/services/WWWResponse.h"
 
-struct Song;
+class Song;
 
 struct MusicSequencerResponse {
   int32_t creatorUserId = -1;

@@ -38,13 +38,14 @@ Engine::Routine WebUtils::WebRequestPut(std::string address, std::string body, C
   return WebRequest(Engine::WebRequest::Put(std::move(address), std::move(body), ""), std::move(callback));
 }
 
-Engine::Routine WebUtils::WebRequest(std::shared_ptr<Engine::WebRequest> request, Callback callback) {
+Engine::Routine WebUtils::WebRequest(std::shared_ptr<Engine::WebRequest> request, Callback callback,
+                                     double timeoutSeconds) {
   request->SetMaxRetries(0);
   const double sentAt = Engine::Time::realtimeSinceStartupAsDouble();
   request->Send();
   if (!callback) co_return;
   while (!request->isDone()) {
-    if (Engine::Time::realtimeSinceStartupAsDouble() - sentAt >= kTimeoutSeconds) {
+    if (Engine::Time::realtimeSinceStartupAsDouble() - sentAt >= timeoutSeconds) {
       request->Abort();
       break;
     }

@@ -15,7 +15,10 @@
 #include "model/ItemDefs.h"
 #include "model/UserInfoMe.h"
 #include "net/connection/NetworkManager.h"
-#include "net/replies/GameNoticeMessages.h"
+#include "net/replies/gift/GiftMessages.h"
+#include "net/replies/moderation/GlobalVarMessages.h"
+#include "net/replies/pet/PetMessages.h"
+#include "net/replies/social/PackMessages.h"
 #include "net/replies/den/DenStoreMessages.h"
 #include "net/replies/room/RoomReplyMessages.h"
 #include "net/requests/AchievementXtHandler.h"
@@ -94,7 +97,15 @@ Engine::Routine GameUIManager::OpenHud() {
   // Built outside the co_yield: g++ 12 destroys non-trivial temporaries of its expression twice.
   Engine::Routine openHud = KVRTWindowManager::OpenBundledWindow("UI_HUD", nullptr);
   co_yield std::move(openHud);
-  if (KVRTWindow* hud = KVRTWindowManager::GetWindow("UI_HUD")) hud->SetDestroyOnClose(false);
+  // The HUD stays for the whole game and never takes the back key, whatever its template says: a
+  // press at the main screen goes past it to the root action (OnFirstWorldInit).
+  if (KVRTWindow* hud = KVRTWindowManager::GetWindow("UI_HUD")) {
+    hud->SetDestroyOnClose(false);
+    if (hud->backButtonBehavior != BackButtonBehavior::None) {
+      BackButtonHandler::PopOwner(hud);
+      hud->backButtonBehavior = BackButtonBehavior::None;
+    }
+  }
   if (UI_HUD* canvasHud = UI_HUD::instance()) canvasHud->_destroyOnClose = false;
 }
 

@@ -3,8 +3,9 @@
 // again 5 seconds (game time) after it was shown, and the skin template of the second standard
 // button look; the room name it shows (SetRoomName: the localized text of the def id when it is
 // a valid def id other than "0", else the display name), the owner of the den shown and the
-// small loading indicator of pictures, and the den's visitors; the box-collider switches asked
-// of it ("<on 0|1> <keep chat and emote apart 0|1>"), recorded in order.
+// small loading indicator of pictures, and the den's visitors; the users whose prize-pal gifts
+// are being opened (`_prizePalsBeingOpened`) and the box-collider switches asked of it
+// ("<on 0|1> <keep chat and emote apart 0|1>"), recorded in order.
 #include <memory>
 #include <set>
 #include <string>
@@ -35,6 +36,7 @@ class UI_HUD : public UI_Window {
   std::string currentDenOwnerUsername;
   // The other players in the den the local player is in.
   inline static std::set<std::string> denVisitors;
+  inline static std::set<std::string> _prizePalsBeingOpened;
   Engine::Ref<Engine::GameObject> skinButtonMaster2;
   // The small loading indicator put on pictures while they load (its root may carry a sprite).
   Engine::Ref<Engine::GameObject> sharedLoading;

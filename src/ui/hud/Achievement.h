@@ -19,5 +19,7 @@ class Achievement {
   int32_t timesCompleted = 0;
   bool rewardCollected = false;
   int64_t completionTimeMs = 0;
+  // The def's target, set by a local update; the wire form does not carry it.
+  int32_t progressTarget = 0;
   bool operator==(const Achievement& other) const = default;
 };

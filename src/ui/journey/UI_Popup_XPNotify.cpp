@@ -1,6 +1,5 @@
 #include "ui/journey/UI_Popup_XPNotify.h"
 
-#include "net/replies/GameNoticeMessages.h"
 #include "ui/framework/KVRTWindowManager.h"
 
 void UI_Popup_XPNotify::OpenWindow(std::shared_ptr<PackPointUpdateMessage> message) {

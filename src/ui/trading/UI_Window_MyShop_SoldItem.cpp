@@ -1,6 +1,5 @@
 #include "ui/trading/UI_Window_MyShop_SoldItem.h"
 
-#include "net/replies/GameNoticeMessages.h"
 #include "net/replies/den/DenStoreMessages.h"
 #include "ui/framework/KVRTWindowManager.h"
 

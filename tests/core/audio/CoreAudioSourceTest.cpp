@@ -41,6 +41,32 @@ TEST_F(CoreAudioSourceTest, PoolSizeFollowsTheRequestWithinItsBounds) {
   }
 }
 
+// A template routed to a group: its voices are built at the first update, while the start still
+// waits for the group by name, and the template is removed after it. The voices and Mixer() keep
+// the group the template was routed to.
+TEST_F(CoreAudioSourceTest, AVoiceBuiltWhileTheGroupResolvesKeepsTheTemplatesGroup) {
+  Engine::GameObject* go = Engine::GameObject::Create("Routed");
+  go->SetActive(false);
+  Engine::AudioSource* own = go->AddComponent<Engine::AudioSource>();
+  own->playOnAwake = false;
+  own->outputAudioMixerGroup = ui_->groups[1].get();
+  CoreAudioSource* e = go->AddComponent<CoreAudioSource>();
+  e->_simultaneousSoundsLimit = 2;
+  go->SetActive(true);
+  ASSERT_TRUE(RunFramesUntil(t_, [go] { return go->GetComponent<Engine::AudioSource>() == nullptr; }))
+      << t_.log().Dump();
+  t_.Frames(5);
+  EXPECT_EQ(e->outputAudioMixerGroupName, "GenericUISounds");
+  ASSERT_EQ(e->Sources().size(), 2u);
+  for (const auto& clone : e->Sources()) {
+    ASSERT_NE(clone->GetAudioSource(), nullptr);
+    EXPECT_EQ(clone->GetAudioSource()->outputAudioMixerGroup.get(), ui_->groups[1].get());
+  }
+  EXPECT_EQ(e->Mixer(), ui_->groups[1].get());
+  EXPECT_FALSE(e->IsPlaying());
+  EXPECT_EQ(t_.log().Count("Mixer is NULL"), 0u) << t_.log().Dump();
+}
+
 TEST_F(CoreAudioSourceTest, KillRuleDecidesTheThirdPlayOnTwoBusyClones) {
   struct Case {
     KillRule rule;

@@ -85,12 +85,13 @@ TEST_F(DenRequestsTest, SendersWriteTheirParametersInOrder) {
        {"dMbt", "53400", "u-1", "17"}},
       {"music sequence buy",
        [] {
-         Song song;
-         song.data = "sequence";
-         song.CombinedNameDefIds = "71241/71240/71242";
+         Song song(1, 4, 120, "P");
+         song.SetNameByDefIds({"71241", "71240", "71242"});
          DenItemXtHandler::RequestMusicSequenceBuy(song, "u-2", 18);
        },
-       {"MSb", "70851", "18", "71241/71240/71242", "sequence", "u-2"}},
+       // The text form of 1,71241/71240/71242,120,1,4,0,P.
+       {"MSb", "70851", "18", "71241/71240/71242", "HwAAAB+LCAAAAAAAAAMz1DE3NDIx1AeRBmDSSMfQyEDHUMdEx0AnAABxljJAHwAAAA==",
+        "u-2"}},
       {"block model without token", [] { DenItemXtHandler::RequestMasterBlockBuy(BlockSaveData("a,b"), 2, nullptr); },
        {"MBb", "$", "60347", "0", "2", "a,b"}},
       {"block model with token",

@@ -54,7 +54,7 @@ class WebServicesTest : public ::testing::Test {
         }));
     CoreMessageManager::AddListener<MusicSequencerGetMessage>(
         MessageCallback<MusicSequencerGetMessage>([this](MusicSequencerGetMessage& m) {
-          posts_.push_back("MusicSequencerGetMessage#" + m.GetTag() + " " + m.song->data);
+          posts_.push_back("MusicSequencerGetMessage#" + m.GetTag() + " " + m.song->CombinedNameDefIds);
         }));
     CoreMessageManager::AddListener<GetItemLikeCountMessage>(
         MessageCallback<GetItemLikeCountMessage>([this](GetItemLikeCountMessage& m) {
@@ -187,21 +187,27 @@ TEST_F(WebServicesTest, SongsArriveAsSongsAndFailuresAreLogged) {
   std::vector<std::string> heard;
   const auto into = [&](std::shared_ptr<Song> song, const MusicSequencerResponse& r) {
     ++calls_;
-    heard.push_back(song->data + " " + song->id + " " + r.uuid + " " + r.creatorUuid + " " +
+    heard.push_back(song->CombinedNameDefIds + " " + song->DefaultPatchDefId + " " + r.uuid + " " + r.creatorUuid + " " +
                     std::to_string(r.creatorUserId));
   };
-  server_.Script(Reply::Ok(R"({"creatorUserId":12,"data":"seq-text","uuid":"s-1","creatorUUID":"c-1"})"));
+  // The song 1,111/222/333,120,1,4,0,P.
+  server_.Script(Reply::Ok(R"({"creatorUserId":12,"data":"GQAAAB+LCAAAAAAAAAMz1DE0NNQ3MjLSNzY21jE0MtAx1DHRMdAJAADFdig3GQAAAA==","uuid":"s-1","creatorUUID":"c-1"})"));
   MusicSequencerService::Get("s-1", into);
   Settle(1);
-  EXPECT_EQ(heard, (std::vector<std::string>{"seq-text -1 s-1 c-1 12"}));
-  EXPECT_EQ(posts_, (std::vector<std::string>{"MusicSequencerGetMessage#s-1 seq-text"}));
+  EXPECT_EQ(heard, (std::vector<std::string>{"111/222/333 -1 s-1 c-1 12"}));
+  EXPECT_EQ(posts_, (std::vector<std::string>{"MusicSequencerGetMessage#s-1 111/222/333"}));
+  // Data that is no song text: logged, nothing called or posted.
+  server_.Script(Reply::Ok(R"({"creatorUserId":12,"data":"seq-text","uuid":"s-9","creatorUUID":"c-1"})"));
+  MusicSequencerService::Get("s-9", into);
+  Settle(2);
+  EXPECT_TRUE(log().Contains("MusicSequencerService: the song data of s-9 cannot be read")) << log().Dump();
 
   server_.Script(Reply::Status(404, "{}"));
   MusicSequencerService::Get("s-2", into);
-  Settle(2);
+  Settle(3);
   server_.Script(Reply::Ok("{\"data\":"));
   MusicSequencerService::Get("s-3", into);
-  Settle(3);
+  Settle(4);
   EXPECT_EQ(heard.size(), 1u);
   EXPECT_EQ(posts_.size(), 1u);
   EXPECT_TRUE(log().Contains("Unexpected error getting master track. Status: 404 at URL " + server_.Url("/ms/get/s-2")))

@@ -53,6 +53,7 @@ class PackRequestsTest : public ::testing::Test {
     for (const PackRequestCase& c : cases) {
       SCOPED_TRACE(c.name);
       net_.Sent().clear();
+      net_.t().Frames(61);  // past "#cc"'s own interval of 1 s, which holds from the first frame
       c.send();
       ASSERT_EQ(net_.Sent().size(), 1u);
       const SentRequest& r = net_.Sent()[0];

@@ -6,12 +6,16 @@
 #include "WindowTestHost.h"
 #include "data/ChartSession.h"
 #include "core/CoreLocalSaveManager.h"
+#include "core/LoadingManager.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "model/GiftInfo.h"
 #include "model/ItemDefs.h"
 #include "model/UserInfoMe.h"
 #include "net/connection/NetworkManager.h"
-#include "net/replies/GameNoticeMessages.h"
+#include "net/XtReader.h"
+#include "net/replies/XtRouter.h"
+#include "net/replies/moderation/GlobalVarMessages.h"
+#include "net/replies/social/PackMessages.h"
 #include "net/replies/den/DenStoreMessages.h"
 #include "net/replies/room/RoomReplyMessages.h"
 #include "support/client/NetHarness.h"
@@ -45,7 +49,7 @@ class GameUIManagerTest : public uitest::WindowTest {
     while (UI_Popup_Gift::IsGiftQueued()) UI_Popup_Gift::ClearGiftQueue();
     UI_Window_MyShop_SoldItem::shown.clear();
     CoreDateUtils::SetWorldClock([this] { return now_; });
-    AddTemplate("UI_HUD")->backButtonBehavior = BackButtonBehavior::None;  // the HUD leaves the back button
+    AddTemplate("UI_HUD");  // as the sample template: its back-button behaviour left at Close
     for (const char* name : {"UI_Window_ParentPermission", "UI_Popup_Gift", "UI_Window_Account_Register_Reward",
                              "A", "B", "C", "UI_Window_MyShop_SoldItem", "UI_Window_VelmoraJournal",
                              "UI_Window_FirstPlayerExperience_WhatNext"})
@@ -74,6 +78,10 @@ class GameUIManagerTest : public uitest::WindowTest {
     CoreDateUtils::SetWorldClock([this] { return now_; });
   }
   void TearDown() override {
+    if (loading_) {
+      loading_->DeinitInternal();
+      Engine::Object::DestroyImmediate(loading_->gameObject());
+    }
     if (network_) network_->MOnDestroy();
     for (ManagerBase* m : {static_cast<ManagerBase*>(network_), static_cast<ManagerBase*>(real_)}) {
       m->DeinitInternal();
@@ -88,6 +96,15 @@ class GameUIManagerTest : public uitest::WindowTest {
     GameUIManager::QueuedWindows().clear();
   }
   TestSupport::RecordingRealServer& server() { return *real_; }
+  // A server reply through the router, which delivers at once while nothing loads.
+  void Arrive(const std::string& line) {
+    if (!loading_) {
+      loading_ = Engine::GameObject::Create("LoadingManager")->AddComponent<LoadingManager>();
+      loading_->InitInternal();
+      LoadingManager::SetQueueMessages(false);
+    }
+    Xt::XtRouter::OnStringMessage(XtReader::Split(line));
+  }
   // A registered player (not a guest) with `logins` log-ins.
   void LogIn(int32_t logins, bool registered = true) {
     auto me = UserInfo::Create("ann", UserNameStatus::Moderated, 1);
@@ -114,6 +131,7 @@ class GameUIManagerTest : public uitest::WindowTest {
   }
   DateTime now_{2027, 5, 17, 10, 0, 0, 0, DateTimeKind::Utc};
   TestSupport::RecordingRealServer* real_ = nullptr;
+  LoadingManager* loading_ = nullptr;
   NetworkManager* network_ = nullptr;
 };
 
@@ -121,6 +139,25 @@ TEST_F(GameUIManagerTest, InitOpensTheHudKeptAcrossCloses) {
   KVRTWindow* hud = KVRTWindowManager::GetWindow("UI_HUD");
   ASSERT_NE(hud, nullptr);
   EXPECT_FALSE(hud->DestroyOnClose());
+}
+
+// Whatever its template says, the HUD never takes the back key: before the first world a press
+// does nothing, after it the root action runs; the HUD stays open throughout.
+TEST_F(GameUIManagerTest, TheBackKeyNeverClosesTheHud) {
+  KVRTWindow* hud = KVRTWindowManager::GetWindow("UI_HUD");
+  ASSERT_NE(hud, nullptr);
+  t.Frames(30);
+  ASSERT_TRUE(hud->IsOpen());
+  EXPECT_EQ(hud->backButtonBehavior, BackButtonBehavior::None);
+  PressBack();
+  t.Frames(30);
+  EXPECT_TRUE(hud->IsOpen());
+  LogIn(3);
+  FirstWorldInit();
+  PressBack();
+  t.Frames(30);
+  EXPECT_EQ(t.log().Count("GameUIManager.OnBackButton"), 1u) << t.log().Dump();
+  EXPECT_TRUE(hud->IsOpen());
 }
 
 TEST_F(GameUIManagerTest, RootBackActionOpensTheSettings) {
@@ -262,7 +299,19 @@ TEST_F(GameUIManagerTest, ShopSaleDuringLoadingWaitsForTheFlow) {
   EXPECT_EQ(UI_Window_MyShop_SoldItem::shown.size(), 2u);  // after the flow: at once
 }
 
+// A level-up currency gift as a gift record: kind, def id, gift id, from-type 22, the rest empty,
+// then the amount.
+std::string LevelUpGift(int32_t giftId) {
+  return "5%101%" + std::to_string(giftId) + "%22%0%0%%0%0%0%x%0%0%-1%0%%0%%%40";
+}
+
+// Gift pushes arrive as the server sends them ("gp" in a level), through the router and the gift
+// handler, to the manager's listener.
 TEST_F(GameUIManagerTest, LevelUpGiftsWaitForTheXpPopup) {
+  LogIn(3);
+  const auto levelType = Xt::RouteSeams::currentLevelType;
+  Xt::RouteSeams::currentLevelType = [] { return 0; };
+  int32_t giftId = 300;
   for (bool xpOpen : {false, true}) {
     SCOPED_TRACE(xpOpen);
     Journal().clear();
@@ -274,16 +323,13 @@ TEST_F(GameUIManagerTest, LevelUpGiftsWaitForTheXpPopup) {
       t.Frames(3);
       ASSERT_NE(UI_Popup_XPNotify::instance(), nullptr);
     }
-    GiftListMessage push;
-    auto gift = GiftInfo::Create(InventoryType::Currency);
-    gift->fromType = GiftFromType::LevelUp;
-    push.Gifts = {gift};
-    CoreMessageManager::SendMessage("Nework.gp", push);
+    Arrive("gp%-1%1%" + LevelUpGift(++giftId));
     t.Frames(47);  // 2.9375 s
     EXPECT_FALSE(UI_Popup_Gift::IsGiftQueued());
     t.Frames(xpOpen ? 2 : 1);
     EXPECT_TRUE(UI_Popup_Gift::IsGiftQueued());
   }
+  Xt::RouteSeams::currentLevelType = levelType;
 }
 
 TEST_F(GameUIManagerTest, NewFirstPlayNeedsTheSettingAndTheCalendar) {
@@ -406,15 +452,15 @@ TEST_F(GameUIManagerTest, JournalShownOnceForItsVersion) {
 }
 
 TEST_F(GameUIManagerTest, PackPointsOpenTheXpPopupAQuarterSecondLater) {
-  PackPointUpdateMessage update;
-  update.Level = 4;
-  CoreMessageManager::SendMessage("Network.#pp", update);
+  Arrive("#pp%-1%4%120%20%50%1%7%15");  // level 4, 120 points, 20 of 50; 15 xp of "7"
   t.Frames(3);  // 0.1875 s
   EXPECT_EQ(UI_Popup_XPNotify::instance(), nullptr);
   t.Frames(4);
   ASSERT_NE(UI_Popup_XPNotify::instance(), nullptr);
   ASSERT_NE(UI_Popup_XPNotify::instance()->update, nullptr);
   EXPECT_EQ(UI_Popup_XPNotify::instance()->update->Level, 4);
+  EXPECT_EQ(UI_Popup_XPNotify::instance()->update->PointsNeeded, 50);
+  EXPECT_EQ(UI_Popup_XPNotify::instance()->update->EarnedXp, std::vector<int32_t>{15});
 }
 
 }  // namespace

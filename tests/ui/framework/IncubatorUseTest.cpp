@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "WindowTestHost.h"
+#include "core/LoadingManager.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "data/defs/DenDefs.h"
 #include "model/ItemDefs.h"
 #include "model/TimedDenItems.h"
 #include "net/connection/NetworkManager.h"
-#include "net/replies/GameNoticeMessages.h"
+#include "net/XtReader.h"
+#include "net/replies/XtRouter.h"
 #include "support/client/NetHarness.h"
 #include "ui/framework/UIWindowId.h"
 #include "util/core/CoreDateUtils.h"
@@ -25,6 +27,9 @@ class IncubatorDenItemInfoUseTest : public uitest::WindowTest {
     network_->InitInternal();
     network_->Init();
     network_->SetServerMode(ServerMode::RealServer);
+    loading_ = Engine::GameObject::Create("LoadingManager")->AddComponent<LoadingManager>();
+    loading_->InitInternal();
+    LoadingManager::SetQueueMessages(false);
     real_->SetIsConnectedForTesting(true);
     real_->SetIsLoggedIn(true);
     CoreDateUtils::SetWorldClock([this] { return now_; });
@@ -42,7 +47,8 @@ class IncubatorDenItemInfoUseTest : public uitest::WindowTest {
   }
   void TearDown() override {
     network_->MOnDestroy();
-    for (ManagerBase* m : {static_cast<ManagerBase*>(network_), static_cast<ManagerBase*>(real_)}) {
+    for (ManagerBase* m : {static_cast<ManagerBase*>(network_), static_cast<ManagerBase*>(real_),
+                           static_cast<ManagerBase*>(loading_)}) {
       m->DeinitInternal();
       Engine::Object::DestroyImmediate(m->gameObject());
     }
@@ -60,6 +66,7 @@ class IncubatorDenItemInfoUseTest : public uitest::WindowTest {
   DateTime now_{2027, 6, 1, 12, 0, 0, 0, DateTimeKind::Utc};
   TestSupport::RecordingRealServer* real_ = nullptr;
   NetworkManager* network_ = nullptr;
+  LoadingManager* loading_ = nullptr;
   std::shared_ptr<DenAccessoryInfo> dna_;
   std::shared_ptr<IncubatorDenItemInfo> incubator_;
 };
@@ -84,23 +91,24 @@ TEST_F(IncubatorDenItemInfoUseTest, OnlyYesPutsTheDnaIn) {
   EXPECT_EQ(incubator_->IncubatingDnaDefId, "650");
   EXPECT_EQ(incubator_->EndTime(), now_.AddMinutes(60));
 
-  // While incubating nothing happens; once complete a use collects, and a "1" reply empties it.
+  // While incubating nothing happens; once complete each use asks to collect, and the server's
+  // "diu" reply (through the router) empties it only for its own inventory id with result "1".
   incubator_->Use(dna_);
   EXPECT_EQ(real_->requests.size(), 1u);
   now_ = now_.AddMinutes(61);
-  incubator_->Use(dna_);
-  ASSERT_EQ(real_->requests.size(), 2u);
-  EXPECT_EQ(real_->requests[1].parameters, (std::vector<std::string>{"9", ""}));
-  DenItemUseMessage other;
-  other.SetInvId(10);
-  other.Result = "1";
-  CoreMessageManager::SendTaggedMessage(other);
-  EXPECT_TRUE(incubator_->IsIncubating());
-  DenItemUseMessage reply;
-  reply.SetInvId(9);
-  reply.Result = "1";
-  CoreMessageManager::SendTaggedMessage(reply);
-  EXPECT_FALSE(incubator_->IsIncubating());
+  struct Reply {
+    const char* line;
+    bool emptied;
+  };
+  const Reply replies[] = {{"diu%-1%10%1", false}, {"diu%-1%9%0", false}, {"diu%-1%9", false}, {"diu%-1%9%1", true}};
+  for (const Reply& r : replies) {
+    SCOPED_TRACE(r.line);
+    incubator_->Use(dna_);
+    EXPECT_EQ(real_->requests.back().parameters, (std::vector<std::string>{"9", ""}));
+    Xt::XtRouter::OnStringMessage(XtReader::Split(r.line));  // delivered at once: nothing loads
+    EXPECT_EQ(incubator_->IsIncubating(), !r.emptied);
+  }
+  EXPECT_EQ(real_->requests.size(), 5u);
   EXPECT_EQ(incubator_->EndTime(), DateTime());
 }
 

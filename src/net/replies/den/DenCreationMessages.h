@@ -26,7 +26,7 @@
 
 class DenAccessoryInfo;
 struct MasterBlockItemInfoBlockData;
-struct Song;
+class Song;
 
 class MasterpieceListMessage : public XtMessage, public ITaggedMessage {
   KVRT_TYPE(MasterpieceListMessage, XtMessage, "MasterpieceListMessage")

@@ -15,7 +15,7 @@
 #include "net/replies/CurrencyUpdate.h"
 #include "net/replies/EventID.h"
 #include "net/replies/EventParams.h"
-#include "net/replies/GameNoticeMessages.h"
+#include "net/replies/moderation/GlobalVarMessages.h"
 #include "net/replies/NetworkEventID.h"
 #include "net/replies/moderation/FacilitatorMessages.h"
 #include "net/requests/FacilitatorXtHandler.h"

@@ -1,7 +1,7 @@
 #include "net/replies/moderation/FacilitatorRouteBindings.h"
 
 #include "net/replies/CaptchaMessage.h"
-#include "net/replies/GameNoticeMessages.h"
+#include "net/replies/moderation/GlobalVarMessages.h"
 #include "net/replies/XtRouteBindings.h"
 #include "net/replies/moderation/FacilitatorHandler.h"
 #include "net/replies/moderation/FacilitatorMessages.h"

@@ -1,11 +1,6 @@
-#include "net/replies/GameNoticeMessages.h"
+#include "net/replies/moderation/GlobalVarMessages.h"
 
 #include "util/InvariantNumber.h"
-
-void DenItemUseMessage::SetInvId(int32_t invId) {
-  InvId = invId;
-  tag_ = Invariant::ToString(invId);
-}
 
 GlobalVarGetMessage::GlobalVarGetMessage(std::shared_ptr<const Fields> inData) : XtMessage(std::move(inData)) {
   if (Params().empty()) return;

@@ -1,0 +1,107 @@
+#include "actors/Actor_Pet.h"
+
+#include <algorithm>
+
+#include "actors/Avatar_Local.h"
+#include "core/audio/CoreAudioSource.h"
+#include "engine/Animation.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "world/AvatarManager.h"
+
+void Actor_Pet::MStart() {
+  ActorBase::MStart();
+  AvatarManager::RegisterPet(this);
+}
+
+void Actor_Pet::MOnDestroy() {
+  ActorBase::MOnDestroy();
+  _registeredForPerch = false;
+  AvatarManager::UnregisterPet(this);
+}
+
+void Actor_Statue::MOnEnable() {
+  ActorBase::MOnEnable();
+  StartCoroutine(SetDirty(Engine::Ref<Actor_Statue>(this)));
+}
+
+Engine::Routine Actor_Statue::SetDirty(Engine::Ref<Actor_Statue> self) {
+  while (self && !(self->Mesh() && self->Mesh()->finishedBuilding())) co_yield nullptr;
+  while (self && self->Mesh() && !self->Mesh()->finishedBuildingAccessories) co_yield nullptr;
+  if (!self || !self->Mesh()) co_return;
+  for (Engine::Animation* clip : self->Mesh()->OffsetBase()->gameObject()->GetComponentsInChildren<Engine::Animation>(true))
+    clip->SetEnabled(false);
+  co_yield nullptr;
+  if (!self) co_return;
+  self->frozen = true;
+}
+
+void AvatarCheck::MStart() {
+  ManagedBehaviour::MStart();
+  StartCoroutine(CheckAvatar(Engine::Ref<AvatarCheck>(this)));
+}
+
+// The dino rule needs the level loads of the room manager and the dino test of the player's
+// animals; until they exist the check only waits for a built local avatar.
+Engine::Routine AvatarCheck::CheckAvatar(Engine::Ref<AvatarCheck> self) {
+  while (self) {
+    co_yield Engine::WaitForSeconds{self->_checkTimer};
+    while (self) {
+      Avatar_Local* local = Avatar_Local::instance();
+      if (local && local->Mesh() && local->Mesh()->finishedBuilding()) break;
+      co_yield nullptr;
+    }
+  }
+}
+
+bool AvatarTrigger::AvatarInRange(ActorBase* actor) {
+  if (!actor) return false;
+  const Engine::Vector3 d = actor->transform()->position() - transform()->position();
+  return d.sqrMagnitude() <= range * range;
+}
+
+void AvatarTrigger::MUpdate() {
+  ManagedBehaviour::MUpdate();
+  const auto inside = _avatarsInRange;
+  for (const auto& actor : inside)
+    if (!actor || !AvatarInRange(actor.get())) OnAvatarExited(actor.get());
+  auto known = [this](ActorBase* actor) {
+    return std::any_of(_avatarsInRange.begin(), _avatarsInRange.end(), [actor](const auto& a) { return a.get() == actor; });
+  };
+  if (useLocalAvatarOnly) {
+    Avatar_Local* local = Avatar_Local::instance();
+    if (local && !known(local) && AvatarInRange(local)) OnAvatarEntered(local);
+    return;
+  }
+  for (ActorBase* actor : AvatarManager::Avatars())
+    if (actor && !known(actor) && AvatarInRange(actor)) OnAvatarEntered(actor);
+}
+
+void AvatarTrigger::OnAvatarEntered(ActorBase* actor) {
+  _avatarsInRange.emplace_back(actor);
+  if (_avatarsInRange.size() == 1) {
+    ToggleObjects();
+    PlaySfx(playOnFirstActorEnter);
+  } else {
+    PlaySfx(playOnAnyActorEnter);
+  }
+}
+
+void AvatarTrigger::OnAvatarExited(ActorBase* actor) {
+  std::erase_if(_avatarsInRange, [actor](const auto& a) { return !a || a.get() == actor; });
+  if (_avatarsInRange.empty()) {
+    ToggleObjects();
+    PlaySfx(playOnLastActorExit);
+  } else {
+    PlaySfx(playOnAnyActorExit);
+  }
+}
+
+void AvatarTrigger::ToggleObjects() {
+  for (const auto& object : objectsToToggle)
+    if (Engine::GameObject* go = object.get()) go->SetActive(!go->activeSelf());
+}
+
+void AvatarTrigger::PlaySfx(CoreAudioSource* source) {
+  if (source) source->Play();
+}

@@ -1,0 +1,66 @@
+#include "actors/Avatar_Network.h"
+
+#include "actors/Avatar_Local.h"
+#include "actors/UI_Actor.h"
+#include "core/routines/GCR.h"
+#include "engine/BundleTypes.h"
+#include "engine/MemberTableBuilder.h"
+#include "model/ActorInfo.h"
+#include "model/UserInfo.h"
+#include "world/AvatarManager.h"
+
+Engine::MemberTable Avatar_Network::MakeMemberTable() {
+  return Engine::MemberTableBuilder<Avatar_Network>("Avatar_Network").Base<ActorBase>().Build();
+}
+
+KVRT_BUNDLE_COMPONENT(Avatar_Network);
+
+void Avatar_Network::InitFromCreate(std::shared_ptr<ActorInfo> record) {
+  setInfo(std::move(record));
+  if (userInfo) _cachedSFSUserId = userInfo->sfsUserId();
+  _registeredForListeners = true;
+  AvatarManager::RegisterAvatar(this);
+  if (GCR* runner = GCR::instance()) runner->StartCoroutine(QueuedUpdateAvatarInfo(Engine::Ref<ActorBase>(this)));
+}
+
+void Avatar_Network::MOnDestroy() {
+  AvatarBase::MOnDestroy();
+  _registeredForListeners = false;
+  AvatarManager::RemoveBuildNetworkedAvatar(this);
+  AvatarManager::UnregisterAvatar(this);
+}
+
+Engine::Routine Avatar_Network::QueuedUpdateAvatarInfo(Engine::Ref<ActorBase> self) {
+  auto localBuilt = [] {
+    Avatar_Local* local = Avatar_Local::instance();
+    ActorMesh* body = local ? local->Mesh() : nullptr;
+    return body && body->finishedBuilding() && body->finishedBuildingAccessories;
+  };
+  while (!localBuilt()) {
+    co_yield nullptr;
+    if (!self) co_return;
+  }
+  AvatarManager::AddBuildNetworkedAvatar(self.get());
+  while (!AvatarManager::AllowBuildNetworkedAvatar(self.get())) {
+    co_yield nullptr;
+    if (!self) co_return;
+  }
+  self->UpdateAvatarInfo(self->info(), nullptr, false);
+  while (self && self->gameObject() && self->Mesh() && !self->Mesh()->finishedBuilding()) co_yield nullptr;
+  if (!self) co_return;
+  AvatarManager::RemoveBuildNetworkedAvatar(self.get());
+  if (UI_Actor* overlay = self->usesActorUI ? self->ActorUI() : nullptr) overlay->DisableLoadingSpiral();
+}
+
+void Avatar_FakeClone::InitFromCreate(std::shared_ptr<ActorInfo> record) {
+  setInfo(std::move(record));
+  AvatarManager::RegisterAvatar(this);
+  if (GCR* runner = GCR::instance())
+    runner->StartCoroutine(Avatar_Network::QueuedUpdateAvatarInfo(Engine::Ref<ActorBase>(this)));
+}
+
+void Avatar_FakeClone::MOnDestroy() {
+  AvatarBase::MOnDestroy();
+  AvatarManager::RemoveBuildNetworkedAvatar(this);
+  AvatarManager::UnregisterAvatar(this);
+}

@@ -1,0 +1,57 @@
+#pragma once
+// Another player's avatar: created by the avatar manager, which hands it its record at once
+// (InitFromCreate: the owner's server id, registration with the manager) and lets it build its
+// look once the local avatar is built, at most two remote avatars at a time (the queued rebuild).
+// Actor_Dummy is a scripted figure of the same kind. Actor templates in bundles name it (its
+// fields are the controller's).
+#include <cstdint>
+#include <memory>
+
+#include "actors/AvatarBase.h"
+
+class ActorInfo;
+class AvatarInfo;
+
+class Avatar_Network : public AvatarBase {
+  KVRT_TYPE(Avatar_Network, AvatarBase, "Avatar_Network")
+  KVRT_MEMBERS(Avatar_Network)
+
+ public:
+  Avatar_Network() = default;
+  Avatar_Network(const Avatar_Network& other) : AvatarBase(other) {}
+  virtual void InitFromCreate(std::shared_ptr<ActorInfo> record);
+  std::shared_ptr<AvatarInfo> Info() const { return avatarInfo(); }
+  int32_t cachedSfsUserId() const { return _cachedSFSUserId; }
+  void MOnDestroy() override;
+
+  // The queued look rebuild shared with the offline clone.
+  static Engine::Routine QueuedUpdateAvatarInfo(Engine::Ref<ActorBase> self);
+
+ protected:
+  int32_t _cachedSFSUserId = -1;
+  bool _registeredForListeners = false;
+};
+
+class Actor_Dummy : public Avatar_Network {
+  KVRT_TYPE(Actor_Dummy, Avatar_Network, "Actor_Dummy")
+
+ public:
+  Actor_Dummy() = default;
+  Actor_Dummy(const Actor_Dummy& other) : Avatar_Network(other) {}
+  // The state machine comes with the actor behaviours; counted here.
+  void Init() override { ++stateMachineInits; }
+  int32_t stateMachineInits = 0;
+};
+
+// The offline mode's second avatar, replaying the movement the offline server echoes with the
+// tag "CLONE".
+class Avatar_FakeClone : public AvatarBase {
+  KVRT_TYPE(Avatar_FakeClone, AvatarBase, "Avatar_FakeClone")
+
+ public:
+  Avatar_FakeClone() = default;
+  Avatar_FakeClone(const Avatar_FakeClone& other) : AvatarBase(other) {}
+  void InitFromCreate(std::shared_ptr<ActorInfo> record);
+  std::shared_ptr<AvatarInfo> Info() const { return avatarInfo(); }
+  void MOnDestroy() override;
+};

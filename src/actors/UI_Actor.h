@@ -1,0 +1,48 @@
+#pragma once
+// The actor overlay, least form: the canvas every overlay sits under (static instance), the
+// overlay of one actor (the actor it was given, its loading spinner on or off) and the loading
+// spiral over an actor (on or off).
+#include "core/SceneBehaviour.h"
+
+class ActorBase;
+
+class UI_Actor_Canvas : public SceneBehaviour {
+  KVRT_TYPE(UI_Actor_Canvas, SceneBehaviour, "UI_Actor_Canvas")
+
+ public:
+  UI_Actor_Canvas() = default;
+  UI_Actor_Canvas(const UI_Actor_Canvas& other) = default;
+  static UI_Actor_Canvas* instance() { return instance_.get(); }
+
+ protected:
+  void Awake() override { instance_ = this; }
+  void OnDestroy() override {
+    if (instance_.get() == this) instance_ = nullptr;
+  }
+
+ private:
+  inline static Engine::Ref<UI_Actor_Canvas> instance_;
+};
+
+class UI_Actor : public SceneBehaviour {
+  KVRT_TYPE(UI_Actor, SceneBehaviour, "UI_Actor")
+
+ public:
+  UI_Actor() = default;
+  UI_Actor(const UI_Actor& other) = default;
+  void InitWithActor(ActorBase* shown) { actor = shown; }
+  void EnableLoadingSpiral() { loadingSpiral = true; }
+  void DisableLoadingSpiral() { loadingSpiral = false; }
+  Engine::Ref<ActorBase> actor;
+  bool loadingSpiral = false;
+};
+
+class UI_Actor_LoadingSpiral : public SceneBehaviour {
+  KVRT_TYPE(UI_Actor_LoadingSpiral, SceneBehaviour, "UI_Actor_LoadingSpiral")
+
+ public:
+  UI_Actor_LoadingSpiral() = default;
+  UI_Actor_LoadingSpiral(const UI_Actor_LoadingSpiral& other) = default;
+  void SetActive(bool on) { active = on; }
+  bool active = false;
+};

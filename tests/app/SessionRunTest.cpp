@@ -1,0 +1,100 @@
+// The sample session as scripts/run.sh plays it: kvrt-client on the sample package and charts,
+// the device's stored settings (a saved account with a token) seeded into a fresh data folder,
+// offline on the fake server, with the session's input script. It starts, logs in with the
+// token, receives the own avatar list and enters the first world room.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/ClientApp.h"
+#include "core/CoreStatics.h"
+#include "engine/Log.h"
+#include "net/connection/NetworkManager.h"
+#include "support/ChartHost.h"
+#include "support/SourceTree.h"
+#include "support/TestRuntime.h"
+#include "util/misc/PersistentDataPathUtil.h"
+
+namespace {
+
+size_t FirstLineWith(const std::vector<Engine::RecordingLogSink::Line>& lines, std::string_view text) {
+  for (size_t i = 0; i < lines.size(); ++i)
+    if (lines[i].message.find(text) != std::string::npos) return i;
+  return lines.size();
+}
+
+TEST(SessionRunTest, TheSampleSessionLogsInWithTheSavedTokenAndEntersTheWorldRoom) {
+  ResetCoreStatics();
+  PersistentDataPathUtil::Reset();
+  TestSupport::ChartHost host(TestSupport::SampleChartsPath("scrambled"));
+  TempDir dir;
+  const std::filesystem::path persistent = dir.path() / "persistent";
+  std::filesystem::create_directories(persistent);
+  std::filesystem::copy_file(TestSupport::SourcePath("sample-content/input/session.settings.json"),
+                             persistent / "settings.json");
+  Engine::RecordingLogSink log;
+  Engine::Debug::AddSink(&log);
+  const std::string data = dir.path().string();
+  const std::string content = TestSupport::SamplePackagePath().string();
+  const std::string script = TestSupport::SourcePath("sample-content/input/session.txt").string();
+  // The arguments run.sh passes for an input script with stored settings (real clock).
+  std::vector<std::string> args = {"kvrt-client", "--data",  data,    "--content",
+                                   content,       "--set",   "DevBaseURL=" + host.BaseUrl(),
+                                   "--input",     script,    "--set", "offlineOnly=true",
+                                   "--seconds",   "20"};
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  NetworkManager::ResetStaticsForTesting();  // as a fresh process starts (auto log-in on)
+  EXPECT_EQ(RunClient(static_cast<int>(argv.size()), argv.data()), 0);
+  Engine::Debug::RemoveSink(&log);
+  ResetCoreStatics();
+  PersistentDataPathUtil::Reset();
+  NetworkManager::ResetStaticsForTesting();
+
+  const std::vector<Engine::RecordingLogSink::Line> lines = log.Lines();
+  // The road, in order: the main menu, the log-in with the token, the avatar list, the join of
+  // the world level, its "LevelLoaded", the loading screen gone, the avatar placed, the camera.
+  const std::vector<std::string> road = {"#Room# LoadLevel 1470",
+                                         "#Room# Logging in with the saved account tester",
+                                         "Fake server: avatar list of tester",
+                                         "#Room# LoadLevel 1446",
+                                         "#Room# rj Velmora.Meadow#",
+                                         "#Room# Local avatar created at ",
+                                         "#Room# LevelLoaded 1446",
+                                         "#Room# Loading screen hidden for 1446",
+                                         "#Room# In 1446: avatar at ",
+                                         ", camera TargetLocalPlayer"};
+  size_t previous = 0;
+  for (const std::string& step : road) {
+    const size_t at = FirstLineWith(lines, step);
+    ASSERT_LT(at, lines.size()) << step << "\n" << log.Dump();
+    EXPECT_GE(at, previous) << step << " out of order\n" << log.Dump();
+    previous = at;
+  }
+  // The sample level's spawn points lie at (0, 0, -4), (2, 0, 6) and (-3, 0, -8); the scatter
+  // moves by at most 2 in x and 1 in z; the navigation mesh of the flat ground lies within a
+  // cell height (0.1) above it.
+  const std::string& arrival = lines[FirstLineWith(lines, "#Room# In 1446: avatar at ")].message;
+  std::istringstream place(arrival.substr(arrival.find(" at ") + 4));
+  float x = 0, y = 1, z = 0;
+  place >> x >> y >> z;
+  float nearest = 1e9f;
+  for (const auto& [sx, sz] : std::vector<std::pair<float, float>>{{0, -4}, {2, 6}, {-3, -8}})
+    nearest = std::min(nearest, std::hypot(x - sx, z - sz));
+  EXPECT_LE(nearest, 2.3f) << arrival;
+  EXPECT_NEAR(y, 0.05f, 0.06f) << arrival;
+  EXPECT_EQ(log.Count("#Room# rj "), 1u) << log.Dump();
+  EXPECT_EQ(log.Count("#Room# LevelLoaded 1446"), 1u) << log.Dump();
+  for (const char* fault : {"Avatar_Local.instance is NULL", "PlayerCamera.instance is NULL",
+                            "LevelBase.instance is NULL", "ManifestDef is missing", "Resetting with status",
+                            "No walkable point", "Unable to find virtual camera"})
+    EXPECT_EQ(log.Count(fault), 0u) << fault << "\n" << log.Dump();
+}
+
+}  // namespace
