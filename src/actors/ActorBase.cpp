@@ -315,7 +315,7 @@ void ActorBase::SendActorBaseMessage(bool) {}
 
 namespace {
 
-bool ValidId(const std::string& id) { return BaseDef::isValidDefID(id); }
+bool ActorValidId(const std::string& id) { return BaseDef::isValidDefID(id); }
 
 }  // namespace
 
@@ -464,7 +464,7 @@ void ActorBase::UpdateAvatarInfo(std::shared_ptr<ActorInfo> record, std::functio
     info_->UnregisterActor(this);
   }
   setInfo(record);
-  if (!ValidId(record->defID())) return;
+  if (!ActorValidId(record->defID())) return;
   GCR* runner = GCR::instance();
   if (!runner) return;
   _updateAvatarInfoRoutine = runner->StartCoroutine(
@@ -512,9 +512,9 @@ Engine::Routine ActorBase::UpdateAvatarInfoRoutine(Ref<ActorBase> self, bool isS
   auto model = self->CurrentModelInfo();
   std::shared_ptr<AvatarDef> def = model->Def();
   if (LevelDef* level = RoomManager::currentLevelDef.get()) {
-    if (ValidId(level->forcedAvatarRef())) {
+    if (ActorValidId(level->forcedAvatarRef())) {
       if (auto forced = AvatarChartData::GetDefWithDefID(level->forcedAvatarRef(), false)) def = forced;
-    } else if (ValidId(level->forcedPetRef())) {
+    } else if (ActorValidId(level->forcedPetRef())) {
       if (auto forced = PetChartData::GetDefWithDefID(level->forcedPetRef(), false)) def = forced;
     }
   }

@@ -47,10 +47,10 @@ using Alt = ActorMeshAlternateBackAttachPoint;
 
 namespace {
 
-const Vector3 kSpawnPosition{0, -10000, 0};
+const Vector3 kAccSpawnPosition{0, -10000, 0};
 
 // The tail count of the multi-tail animal's tail attribute value.
-int KitsuneTailCount(const std::string& valueDefId) {
+int AccKitsuneTailCount(const std::string& valueDefId) {
   if (valueDefId == "100124") return 1;
   if (valueDefId == "100125") return 3;
   if (valueDefId == "100126") return 5;
@@ -59,29 +59,29 @@ int KitsuneTailCount(const std::string& valueDefId) {
   return 3;
 }
 
-bool Valid(const std::string& id) { return !id.empty() && id != "Disable"; }
+bool AccValid(const std::string& id) { return !id.empty() && id != "Disable"; }
 
 BundleQueue AccQueue(ActorMesh& mesh) {
   return mesh.IsLocal() ? BundleQueue::AvatarLocalAcc : BundleQueue::AvatarNetworkAcc;
 }
 
 // The piece's own renderer, else that of its first skinned-mesh descendant.
-Engine::Renderer* PieceRenderer(GameObject* piece) {
+Engine::Renderer* AccPieceRenderer(GameObject* piece) {
   if (auto* own = piece->GetComponent<Engine::Renderer>()) return own;
   Transform* skinned = CoreTransformExtensions::FindSkinnedMeshObject(piece->transform(), false);
   return skinned ? skinned->gameObject()->GetComponent<Engine::Renderer>() : nullptr;
 }
 
 // Own material copies; a legacy animation stops playing automatically under a disabled animator.
-void PreparePiece(GameObject* piece, const Engine::Animator* animator) {
+void AccPreparePiece(GameObject* piece, const Engine::Animator* animator) {
   CoreTransformExtensions::SplitAllMaterials(piece->transform());
   if (animator && !animator->enabled())
     if (auto* animation = piece->GetComponent<Engine::Animation>()) animation->playAutomatically = false;
 }
 
-GameObject* Spawn(GameObject* model) {
+GameObject* AccSpawn(GameObject* model) {
   GameObject* piece = GameObject::Instantiate(*model);
-  piece->transform()->SetPosition(kSpawnPosition);
+  piece->transform()->SetPosition(kAccSpawnPosition);
   return piece;
 }
 
@@ -204,7 +204,7 @@ Engine::Routine ActorMesh::AttachRoutine(Ref<ActorMesh> self, std::shared_ptr<Cl
     std::shared_ptr<Ref<DataQuality>> qualities[3] = {std::make_shared<Ref<DataQuality>>(),
                                                        std::make_shared<Ref<DataQuality>>(),
                                                        std::make_shared<Ref<DataQuality>>()};
-    if (Valid(options->bundleID)) {
+    if (AccValid(options->bundleID)) {
       paths[0] = bundlePath + options->bundleID + "/DataQuality/";
       if (bundles) co_yield loadQuality(paths[0], qualities[0]);
       if (Gone(self)) co_return;
@@ -216,7 +216,7 @@ Engine::Routine ActorMesh::AttachRoutine(Ref<ActorMesh> self, std::shared_ptr<Cl
       if (i == 1 ? !twoPieces : alternate != Alt::NeckMulti) continue;
       const std::string& id = i == 1 ? options->alternateBundleID1 : options->alternateBundleID2;
       if (id.empty() && qualities[0]->get()) paths[i] = paths[0];
-      else if (Valid(id)) paths[i] = bundlePath + id + "/DataQuality/";
+      else if (AccValid(id)) paths[i] = bundlePath + id + "/DataQuality/";
       if (paths[i].empty()) continue;
       if (bundles) co_yield loadQuality(paths[i], qualities[i]);
       if (Gone(self)) co_return;
@@ -226,24 +226,24 @@ Engine::Routine ActorMesh::AttachRoutine(Ref<ActorMesh> self, std::shared_ptr<Cl
     for (int i = 0; i < 3; ++i) {
       GameObject* model = modelOf(paths[i], qualities[i]);
       if (!model) continue;
-      *centred[i] = Spawn(model);
+      *centred[i] = AccSpawn(model);
       if (!multiTail) continue;
       record->accObjExtras.clear();
       int tails = 9;
       if (ActorBase* owner = self->actorBase(); owner && owner->info()) {
         const auto& attributes = owner->info()->Attributes;
-        if (const auto it = attributes.find("100046"); it != attributes.end()) tails = KitsuneTailCount(it->second);
+        if (const auto it = attributes.find("100046"); it != attributes.end()) tails = AccKitsuneTailCount(it->second);
       }
       for (int copy = 0; tails >= 2 && copy < tails - 1; ++copy) {
-        GameObject* extra = Spawn(model);
+        GameObject* extra = AccSpawn(model);
         extra->SetName(extra->name() + " " + std::to_string(copy + 2));
         record->accObjExtras.emplace_back(extra);
       }
     }
     for (Ref<GameObject>* piece : centred)
-      if (GameObject* found = piece->get()) PreparePiece(found, self->_meshAnimator.get());
+      if (GameObject* found = piece->get()) AccPreparePiece(found, self->_meshAnimator.get());
     for (const Ref<GameObject>& extra : record->accObjExtras)
-      if (GameObject* found = extra.get()) PreparePiece(found, self->_meshAnimator.get());
+      if (GameObject* found = extra.get()) AccPreparePiece(found, self->_meshAnimator.get());
   } else {
     const std::string front = bundlePath + footOptions->frontBundleID + "/DataQuality/";
     const std::string back = bundlePath + footOptions->backBundleID + "/DataQuality/";
@@ -269,12 +269,12 @@ Engine::Routine ActorMesh::AttachRoutine(Ref<ActorMesh> self, std::shared_ptr<Cl
       auto quality = std::make_shared<Ref<DataQuality>>();
       co_yield loadQuality(*piece.path, quality);
       if (Gone(self)) co_return;
-      if (GameObject* model = modelOf(*piece.path, quality)) *piece.slot = Spawn(model);
+      if (GameObject* model = modelOf(*piece.path, quality)) *piece.slot = AccSpawn(model);
     }
     for (const FootPiece& piece : pieces) {
       GameObject* found = piece.slot->get();
       if (!found) continue;
-      PreparePiece(found, self->_meshAnimator.get());
+      AccPreparePiece(found, self->_meshAnimator.get());
       found->SetActive(false);
     }
     if (animal && animal->GetLogicBool("eightLegs")) {
@@ -313,7 +313,7 @@ Engine::Routine ActorMesh::AttachRoutine(Ref<ActorMesh> self, std::shared_ptr<Cl
     t = piece->transform();
     piece->transform()->SetParent(self->transform(), true);
     piece->SetActive(false);
-    r = PieceRenderer(piece);
+    r = AccPieceRenderer(piece);
   };
   for (const Binding& b : bindings) {
     if (GameObject* piece = b.object->get()) bind(piece, *b.transform, *b.renderer);

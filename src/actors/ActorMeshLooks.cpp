@@ -45,9 +45,9 @@ using Engine::Transform;
 
 namespace {
 
-constexpr Color kEyeWhite{244 / 255.0f, 224 / 255.0f, 211 / 255.0f, 1};
+constexpr Color kLookEyeWhite{244 / 255.0f, 224 / 255.0f, 211 / 255.0f, 1};
 
-bool ContainsNoCase(std::string_view text, std::string_view part) {
+bool LookContains(std::string_view text, std::string_view part) {
   auto lower = [](std::string_view s) {
     std::string out(s);
     std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -56,17 +56,17 @@ bool ContainsNoCase(std::string_view text, std::string_view part) {
   return lower(text).find(lower(part)) != std::string::npos;
 }
 
-bool ContainsAny(std::string_view text, std::initializer_list<std::string_view> parts) {
-  return std::any_of(parts.begin(), parts.end(), [&](std::string_view p) { return ContainsNoCase(text, p); });
+bool LookContainsAny(std::string_view text, std::initializer_list<std::string_view> parts) {
+  return std::any_of(parts.begin(), parts.end(), [&](std::string_view p) { return LookContains(text, p); });
 }
 
-bool ValidId(const std::string& id) { return !id.empty() && id != "-1"; }
+bool LookValidId(const std::string& id) { return !id.empty() && id != "-1"; }
 
 // A path column that is set ("Missing" is what a chart without the column gives).
-bool HasPath(const std::string& path) { return !path.empty() && path != "Missing"; }
+bool LookHasPath(const std::string& path) { return !path.empty() && path != "Missing"; }
 
 // "_MainTex" cleared, then set, on every non-empty material of the renderer.
-void PutMainTexture(Renderer* renderer, Engine::Texture* texture) {
+void LookPutMainTexture(Renderer* renderer, Engine::Texture* texture) {
   if (!renderer) return;
   for (Material* material : renderer->materials())
     if (material) material->SetTexture("_MainTex", nullptr);
@@ -74,7 +74,7 @@ void PutMainTexture(Renderer* renderer, Engine::Texture* texture) {
     if (material) material->SetTexture("_MainTex", texture);
 }
 
-Renderer* RendererOf(GameObject* object) { return object ? object->GetComponent<Renderer>() : nullptr; }
+Renderer* LookRendererOf(GameObject* object) { return object ? object->GetComponent<Renderer>() : nullptr; }
 
 // The species whose fantasy parts keep their own pattern and colours.
 bool ElementSpecies(const ActorInfo* record) {
@@ -86,13 +86,13 @@ bool SkipsPattern(const ActorInfo* record, const Renderer& renderer) {
   if (!record) return false;
   const std::string& name = renderer.gameObject()->name();
   const Transform* parent = renderer.transform()->parent();
-  const bool elementParent = parent && ContainsNoCase(parent->name(), "element");
-  if (record->IsUnicorn()) return ContainsNoCase(name, "horn");
-  if (record->IsDragon()) return ContainsAny(name, {"horns", "spines", "wings", "tail"}) || elementParent;
-  if (record->isGriffin()) return ContainsAny(name, {"wings", "tail", "crest"});
-  if (record->IsJackalope()) return ContainsAny(name, {"ears", "antlers", "tail", "wings"}) || elementParent;
-  if (record->IsPhoenix()) return ContainsAny(name, {"beak", "tail", "crest", "wings"}) || elementParent;
-  if (record->IsKitsune()) return ContainsAny(name, {"tail", "ruff", "mask", "ears"});
+  const bool elementParent = parent && LookContains(parent->name(), "element");
+  if (record->IsUnicorn()) return LookContains(name, "horn");
+  if (record->IsDragon()) return LookContainsAny(name, {"horns", "spines", "wings", "tail"}) || elementParent;
+  if (record->isGriffin()) return LookContainsAny(name, {"wings", "tail", "crest"});
+  if (record->IsJackalope()) return LookContainsAny(name, {"ears", "antlers", "tail", "wings"}) || elementParent;
+  if (record->IsPhoenix()) return LookContainsAny(name, {"beak", "tail", "crest", "wings"}) || elementParent;
+  if (record->IsKitsune()) return LookContainsAny(name, {"tail", "ruff", "mask", "ears"});
   return false;
 }
 
@@ -158,7 +158,7 @@ Engine::Routine ActorMesh::LoadAndApplyEyeRoutine(Ref<ActorMesh> self) {
         },
         AssetQualityLevel::None, prior);
   };
-  if (ValidId(self->_eyeMeshID)) {
+  if (LookValidId(self->_eyeMeshID)) {
     // Pet eyes: one of the model's eye meshes shows, with the pet eye texture.
     self->_searchedEyeMeshes.clear();
     std::string path = "/Avatars/Shared/Eyes/EyePet/";
@@ -166,9 +166,9 @@ Engine::Routine ActorMesh::LoadAndApplyEyeRoutine(Ref<ActorMesh> self) {
       auto model = actor->CurrentModelInfo();
       auto modelDef = model ? model->Def() : nullptr;
       auto ownDef = actor->info() ? actor->info()->Def() : nullptr;
-      if (actor->IsPlayAsYourPet() && modelDef && HasPath(modelDef->petEyesPath))
+      if (actor->IsPlayAsYourPet() && modelDef && LookHasPath(modelDef->petEyesPath))
         path = modelDef->petEyesPath;
-      else if (ownDef && ownDef->isPet() && HasPath(ownDef->petEyesPath))
+      else if (ownDef && ownDef->isPet() && LookHasPath(ownDef->petEyesPath))
         path = ownDef->petEyesPath;
     }
     if (!ObjectCacheManager::instance()) co_return;
@@ -177,7 +177,7 @@ Engine::Routine ActorMesh::LoadAndApplyEyeRoutine(Ref<ActorMesh> self) {
     Transform* shown = nullptr;
     for (const Ref<Transform>& node : self->EyeMeshes()) {
       if (!node) continue;
-      if (texture->get()) PutMainTexture(node->gameObject()->GetComponent<Renderer>(), texture->get());
+      if (texture->get()) LookPutMainTexture(node->gameObject()->GetComponent<Renderer>(), texture->get());
       if (node->name() == self->_eyeMeshID) shown = node.get();
       else node->gameObject()->SetActive(false);
     }
@@ -195,15 +195,15 @@ Engine::Routine ActorMesh::LoadAndApplyEyeRoutine(Ref<ActorMesh> self) {
   std::string base = "/Avatars/Shared/Eyes/";
   if (actor && actor->info()) {
     auto def = actor->info()->Def();
-    if (def && !def->isPet() && HasPath(def->petEyesPath))
+    if (def && !def->isPet() && LookHasPath(def->petEyesPath))
       base = def->petEyesPath;
   }
   const std::string path = base + self->_eyeTextureBundleID + "/";
   if (!ObjectCacheManager::instance()) co_return;
   co_yield load(path, self->_priorEyePath);
   if (Gone(self) || !texture->get()) co_return;
-  PutMainTexture(RendererOf(self->_meshSkinnedEyeObject.get()), texture->get());
-  PutMainTexture(RendererOf(self->_meshSkinnedEyeLashObject.get()), texture->get());
+  LookPutMainTexture(LookRendererOf(self->_meshSkinnedEyeObject.get()), texture->get());
+  LookPutMainTexture(LookRendererOf(self->_meshSkinnedEyeLashObject.get()), texture->get());
   self->RefreshFXColors();
 }
 
@@ -317,11 +317,11 @@ void ActorMesh::UpdateBodyColors() {
     const bool elements = ElementSpecies(record.get());
     for (Renderer* renderer : CoreTransformExtensions::GetAllChildRenderers(target->transform())) {
       const Transform* parent = renderer->transform()->parent();
-      const bool elementObject = ContainsNoCase(renderer->gameObject()->name(), "element") ||
-                                 (parent && ContainsNoCase(parent->name(), "element"));
+      const bool elementObject = LookContains(renderer->gameObject()->name(), "element") ||
+                                 (parent && LookContains(parent->name(), "element"));
       for (Material* material : renderer->materials()) {
         if (!material) continue;
-        if (elements && (elementObject || ContainsNoCase(material->name(), "element"))) continue;
+        if (elements && (elementObject || LookContains(material->name(), "element"))) continue;
         material->SetColor("_RedColor", _bodyColor0Ref->primaryColor());
         material->SetColor("_RedColorOccluded", _bodyColor0Ref->bodySecondaryColor());
         material->SetColor("_GreenColor", _bodyColor1Ref->primaryColor());
@@ -330,25 +330,25 @@ void ActorMesh::UpdateBodyColors() {
       }
     }
   }
-  if (ValidId(_eyeMeshID)) {
+  if (LookValidId(_eyeMeshID)) {
     auto occluded = ColorChartData::GetDefWithDefID("18355", false);
     for (const Ref<Transform>& node : EyeMeshes()) {
       Renderer* renderer = node ? node->gameObject()->GetComponent<Renderer>() : nullptr;
       if (!renderer) continue;
       for (Material* material : renderer->materials()) {
         if (!material) continue;
-        if (!customWhites) material->SetColor("_RedColor", kEyeWhite);
+        if (!customWhites) material->SetColor("_RedColor", kLookEyeWhite);
         material->SetColor("_GreenColor", _eyeColor0Ref->primaryColor());
         if (occluded) material->SetColor("_GreenColorOccluded", occluded->bodySecondaryColor());
       }
     }
   }
   for (GameObject* eyeObject : {_meshSkinnedEyeObject.get(), _meshSkinnedEyeLashObject.get()}) {
-    Renderer* renderer = RendererOf(eyeObject);
+    Renderer* renderer = LookRendererOf(eyeObject);
     if (!renderer) continue;
     for (Material* material : renderer->materials()) {
       if (!material) continue;
-      if (!customWhites) material->SetColor("_RedColor", kEyeWhite);
+      if (!customWhites) material->SetColor("_RedColor", kLookEyeWhite);
       setEyeMaterialColors(material);
     }
   }
@@ -411,7 +411,7 @@ Engine::Routine ActorMesh::UpdateAnimatedFakeLights(Ref<ActorMesh> self) {
 void ActorMesh::SetProbeMultColor(Color color) {
   lookSteps.emplace_back("SetProbeMultColor");
   GameObject* target = _meshSkinnedObject ? _meshSkinnedObject.get() : _meshObject.get();
-  if (Renderer* renderer = RendererOf(target))
+  if (Renderer* renderer = LookRendererOf(target))
     for (Material* material : renderer->materials())
       if (material) material->SetColor("_ProbeColorMult", color);
   for (const AttachedAccessory& record : _attachedAccessories)
@@ -420,7 +420,7 @@ void ActorMesh::SetProbeMultColor(Color color) {
 
 void ActorMesh::SetAdditiveLightColor(Color color) {
   GameObject* target = _meshSkinnedObject ? _meshSkinnedObject.get() : _meshObject.get();
-  if (Renderer* renderer = RendererOf(target))
+  if (Renderer* renderer = LookRendererOf(target))
     for (Material* material : renderer->materials())
       if (material) material->SetColor("_ProbeColorAdd", color);
   for (const AttachedAccessory& record : _attachedAccessories)
@@ -436,7 +436,7 @@ void ActorMesh::SetAccessoryProbeColor(Color color) {
 namespace {
 
 template <class F>
-void ForFirstMaterials(Transform* root, F&& apply) {
+void LookFirstMaterials(Transform* root, F&& apply) {
   for (Renderer* renderer : CoreTransformExtensions::GetAllChildRenderers(root))
     if (Material* first = renderer->materialCount() > 0 ? renderer->materialAt(0) : nullptr) apply(*first);
 }
@@ -444,18 +444,18 @@ void ForFirstMaterials(Transform* root, F&& apply) {
 }  // namespace
 
 void ActorMesh::SetMultiShaderDirty(bool on) {
-  ForFirstMaterials(OffsetBase(), [on](Material& m) {
+  LookFirstMaterials(OffsetBase(), [on](Material& m) {
     m.EnableKeyword(on ? "DIRTY_ON" : "DIRTY_OFF");
     m.DisableKeyword(on ? "DIRTY_OFF" : "DIRTY_ON");
   });
 }
 
 void ActorMesh::SetMultiShaderDirtyColor(Color color) {
-  ForFirstMaterials(OffsetBase(), [color](Material& m) { m.SetColor("_DirtyColor", color); });
+  LookFirstMaterials(OffsetBase(), [color](Material& m) { m.SetColor("_DirtyColor", color); });
 }
 
 void ActorMesh::SetMultiShaderGlow(bool on) {
-  ForFirstMaterials(OffsetBase(), [on](Material& m) {
+  LookFirstMaterials(OffsetBase(), [on](Material& m) {
     m.EnableKeyword(on ? "GLOW_ON" : "GLOW_OFF");
     m.DisableKeyword(on ? "GLOW_OFF" : "GLOW_ON");
   });
@@ -463,7 +463,7 @@ void ActorMesh::SetMultiShaderGlow(bool on) {
 
 void ActorMesh::SetMultiShaderAlpha(bool on, float alpha) {
   auto excluded = [](std::string_view name) {
-    return ContainsAny(name, {"FX", "Unlit Multi Shader", "Accessory Multi Shader"});
+    return LookContainsAny(name, {"FX", "Unlit Multi Shader", "Accessory Multi Shader"});
   };
   for (Renderer* renderer : CoreTransformExtensions::GetAllChildRenderers(OffsetBase())) {
     bool skip = false;

@@ -30,14 +30,14 @@ using Engine::Vector3;
 
 namespace {
 
-std::string LowerNodeName(std::string_view name) {
+std::string NodesLower(std::string_view name) {
   std::string lower(name);
   std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
   return lower;
 }
 
 // The nodes whose scale is recorded when found (placing uses them).
-constexpr ActorMeshAttachNode kScaledNodes[] = {
+constexpr ActorMeshAttachNode kNodesScaled[] = {
     ActorMeshAttachNode::Back_Accessory_Attach,      ActorMeshAttachNode::Adj_Back_Accessory_Attach,
     ActorMeshAttachNode::Waist_Accessory_Attach,     ActorMeshAttachNode::Balloon_Accessory_Attach,
     ActorMeshAttachNode::Chest_Accessory_Attach,     ActorMeshAttachNode::LShoulder_Accessory_Attach,
@@ -88,7 +88,7 @@ const ActorMesh::AttachNodeTable* ActorMesh::AttachNodes() {
 
 Transform* ActorMesh::FindAttachNodeTransformOnMesh(ActorMeshAttachNode node) {
   Transform* found = FindUnderModel(ToString(node), true);
-  if (found && std::find(std::begin(kScaledNodes), std::end(kScaledNodes), node) != std::end(kScaledNodes))
+  if (found && std::find(std::begin(kNodesScaled), std::end(kNodesScaled), node) != std::end(kNodesScaled))
     _originalAttachScales[node] = found->localScale();
   return found;
 }
@@ -138,7 +138,7 @@ const std::map<Transform*, int>& ActorMesh::FootNodes() {
     if (!parent) continue;
     for (int i = 0; i < parent->childCount(); ++i) {
       Transform* toe = parent->GetChild(i);
-      if (LowerNodeName(toe->name()).find("attach") != std::string::npos) continue;
+      if (NodesLower(toe->name()).find("attach") != std::string::npos) continue;
       _footNodes.try_emplace(toe, foot);
     }
   }
