@@ -188,7 +188,7 @@ Engine::Routine ActorMesh::AttachRoutine(Ref<ActorMesh> self, std::shared_ptr<Cl
   const AssetQualityLevel meshQuality = self->MeshQuality();
   self->_qualityLevel = meshQuality;
   auto loadQuality = [&](const std::string& path, std::shared_ptr<Ref<DataQuality>> out) -> Engine::Routine {
-    return bundles->LoadBundledAsset<DataQuality>(
+    return BundleManager::instance()->LoadBundledAsset<DataQuality>(
         path, [out](DataQuality* q) { *out = q; }, BundleLoadType::LoadAsset, AccQueue(*self), meshQuality);
   };
   auto modelOf = [&](const std::string& path, const std::shared_ptr<Ref<DataQuality>>& quality) -> GameObject* {
@@ -206,7 +206,7 @@ Engine::Routine ActorMesh::AttachRoutine(Ref<ActorMesh> self, std::shared_ptr<Cl
                                                        std::make_shared<Ref<DataQuality>>()};
     if (AccValid(options->bundleID)) {
       paths[0] = bundlePath + options->bundleID + "/DataQuality/";
-      if (bundles) co_yield loadQuality(paths[0], qualities[0]);
+      if (BundleManager::instance()) co_yield loadQuality(paths[0], qualities[0]);
       if (Gone(self)) co_return;
     }
     const Alt alternate = options->alternateAttachPoint;
@@ -218,7 +218,7 @@ Engine::Routine ActorMesh::AttachRoutine(Ref<ActorMesh> self, std::shared_ptr<Cl
       if (id.empty() && qualities[0]->get()) paths[i] = paths[0];
       else if (AccValid(id)) paths[i] = bundlePath + id + "/DataQuality/";
       if (paths[i].empty()) continue;
-      if (bundles) co_yield loadQuality(paths[i], qualities[i]);
+      if (BundleManager::instance()) co_yield loadQuality(paths[i], qualities[i]);
       if (Gone(self)) co_return;
     }
     Ref<GameObject>* centred[3] = {&record->accObjCentered, &record->accObjCentered2, &record->accObjCentered3};
@@ -265,7 +265,7 @@ Engine::Routine ActorMesh::AttachRoutine(Ref<ActorMesh> self, std::shared_ptr<Cl
         {footOptions->backRight && hasNode(ActorMeshAttachNode::RFoot_Accessory_Attach), &back,
          &record->accObjBackRight}};
     for (const FootPiece& piece : pieces) {
-      if (!piece.wanted || !bundles) continue;
+      if (!piece.wanted || !BundleManager::instance()) continue;
       auto quality = std::make_shared<Ref<DataQuality>>();
       co_yield loadQuality(*piece.path, quality);
       if (Gone(self)) co_return;
