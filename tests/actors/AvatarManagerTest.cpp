@@ -177,3 +177,28 @@ TEST_F(AvatarManagerTest, ActorOfAnotherRoomDestroysItselfOnItsFirstBuiltFrame) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AvatarManagerTest, QueuedAccessoryRefreshesWaitForTheNetworkedBuilds) {
+  auto remote = [](const char* name) {
+    GameObject* go = NetworkTemplate(name);
+    auto* actor = go->GetComponent<ActorBase>();
+    actor->setInfo(Record(name, 3));
+    go->GetComponent<ActorMesh>()->finishedBuildingAccessories = false;
+    return actor;
+  };
+  ActorBase* waiting = remote("Ada");
+  ActorBase* building = remote("Bo");
+  AvatarManager::AddBuildNetworkedAvatar(building);
+  AvatarManager::QueueAccessoryInfoUpdateWithAvatarObject(waiting->gameObject());
+  AvatarManager::QueueAccessoryInfoUpdateWithAvatarObject(waiting->gameObject());
+  t_.Frames(5);
+  EXPECT_FALSE(waiting->Mesh()->finishedBuildingAccessories) << "a networked body is building";
+  AvatarManager::RemoveBuildNetworkedAvatar(building);
+  t_.Frames(5);
+  EXPECT_TRUE(waiting->Mesh()->finishedBuildingAccessories);
+  EXPECT_FALSE(building->Mesh()->finishedBuildingAccessories) << "never queued";
+}
+
+}  // namespace
