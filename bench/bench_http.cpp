@@ -1,6 +1,9 @@
 // Downloads from a loopback HTTP server through the frame loop: 1,000 small files in parallel
 // (the client's 4 connections per server), and one 100 MB file, beside curl's own tool.
 #include <benchmark/benchmark.h>
+// A thousand connections open at once: the library's backlog of 5 drops most first attempts, and
+// on a loaded machine the retries can pass the connect time-out.
+#define CPPHTTPLIB_LISTEN_BACKLOG 1024
 #include <httplib.h>
 
 #include <chrono>
