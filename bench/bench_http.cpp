@@ -1,15 +1,13 @@
 // Downloads from a loopback HTTP server through the frame loop: 1,000 small files in parallel
 // (the client's 4 connections per server), and one 100 MB file, beside curl's own tool.
 #include <benchmark/benchmark.h>
-// A thousand connections open at once: the library's backlog of 5 drops most first attempts, and
-// on a loaded machine the retries can pass the connect time-out.
-#define CPPHTTPLIB_LISTEN_BACKLOG 1024
 #include <httplib.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <thread>
 
 #include "content/http/CoreHTTPRequest.h"
@@ -103,7 +101,11 @@ void BM_ParallelSmallDownloads(benchmark::State& state) {
       ++frames;
     }
     for (auto& r : all)
-      if (r->statusCode() != 200) state.SkipWithError("a download failed");
+      if (r->statusCode() != 200) {
+        const std::string why = "a download failed: " + std::to_string(r->statusCode()) + " " + r->error();
+        state.SkipWithError(why.c_str());
+        break;
+      }
   }
   state.SetItemsProcessed(state.iterations() * n);
   state.SetBytesProcessed(state.iterations() * n * 1024);
