@@ -20,6 +20,7 @@
 #include "engine/SystemKeyboard.h"
 #include "engine/Time.h"
 #include "engine/WidgetKit.h"
+#include "engine/WidgetKitInput.h"
 
 namespace Engine {
 namespace {
@@ -254,7 +255,15 @@ class LineParser {
     return [name = std::string(w_[2])] {
       for (UIButton* button : FindObjectsOfType<UIButton>())
         if (button->gameObject()->name() == name && button->Click()) return;
-      Debug::LogWarning("input script: no active button named " + name + " to press");
+      UIInput* pressed = nullptr;
+      for (UIInput* input : FindObjectsOfType<UIInput>())
+        if (!pressed && input->gameObject()->name() == name && input->isActiveAndEnabled()) pressed = input;
+      if (!pressed) {
+        Debug::LogWarning("input script: no active button named " + name + " to press");
+        return;
+      }
+      for (UIInput* input : FindObjectsOfType<UIInput>()) input->SetSelected(input == pressed);
+      WidgetKit::SetSelectedObject(pressed->gameObject());
     };
   }
 

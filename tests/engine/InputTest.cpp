@@ -13,6 +13,7 @@
 #include "engine/SystemKeyboard.h"
 #include "engine/Time.h"
 #include "engine/WidgetKit.h"
+#include "engine/WidgetKitInput.h"
 #include "support/TestRuntime.h"
 
 namespace {
@@ -301,6 +302,36 @@ TEST(InputTest, APressLineClicksTheFirstActiveEnabledButtonOfThatName) {
   t.Frames(2);
   EXPECT_EQ(clicks, (std::vector<std::string>{"shown", "shown"}));
   EXPECT_EQ(InputScript::Parse("0 press\n0 press a b\n").errorCount(), 2u);
+}
+
+TEST(InputTest, APressedTextInputTakesTheTypedTextAndSubmitsOnReturn) {
+  TestRuntime t(0.25);
+  auto input = [](const char* name) {
+    return Engine::GameObject::Create(name)->AddComponent<Engine::UIInput>();
+  };
+  Engine::UIInput* name = input("UserName");
+  Engine::UIInput* password = input("Password");
+  int submits = 0;
+  password->onSubmit.Add([&submits] { ++submits; });
+  InputScript::Parse(
+      "0.3 press UserName\n0.3 text tester\n"
+      "0.8 press Password\n0.8 text s\xc3\xa9" "cretX\n1.3 text \b\b\n")
+      .Start();
+  t.Frames(2);
+  EXPECT_EQ(name->value(), "tester");
+  EXPECT_TRUE(name->isSelected());
+  t.Frames(2);
+  EXPECT_FALSE(name->isSelected()) << "one text input takes the typing at a time";
+  EXPECT_EQ(password->value(), "s\xc3\xa9" "cretX");
+  EXPECT_EQ(submits, 0);
+  t.Frames(2);
+  EXPECT_EQ(password->value(), "s\xc3\xa9" "cre") << "each backspace takes one character";
+  EXPECT_EQ(submits, 0);
+  Engine::Input::TypeText("\n");
+  t.Frames(1);
+  EXPECT_EQ(password->value(), "s\xc3\xa9" "cre") << "a line break is not typed";
+  EXPECT_EQ(submits, 1);
+  EXPECT_EQ(name->value(), "tester");
 }
 
 }  // namespace
