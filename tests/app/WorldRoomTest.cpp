@@ -27,6 +27,7 @@
 #include "support/FrameWaits.h"
 #include "support/SourceTree.h"
 #include "support/TestRuntime.h"
+#include "ui/account/UI_Window_Account_Login.h"
 #include "ui/framework/UI_ProgressScreen.h"
 #include "util/misc/PersistentDataPathUtil.h"
 #include "world/AvatarManager.h"
@@ -83,6 +84,9 @@ TEST_F(WorldRoomTest, LogInAndLoadTheSampleWorldLevel) {
   EXPECT_EQ(PlayerCamera::instance()->Mode(), PlayerCameraMode::Off);
   EXPECT_EQ(Avatar_Local::instance(), nullptr);
   EXPECT_EQ(t_.log().Count("#Room# rj"), 0u);
+  // The menu's log-in window clears the local player when it opens: log in once it is there.
+  ASSERT_TRUE(RunFramesUntil(t_, [] { return UI_Window_Account_Login::instance() != nullptr; }, slow))
+      << t_.log().Dump();
 
   NetworkManager::LoginToFakeServer();
   ASSERT_TRUE(RunFramesUntil(t_, [] { return NetworkManager::IsLoggedIn(); }, slow)) << t_.log().Dump();
