@@ -6,7 +6,7 @@
 //
 // Kept for the callers' tests until movement, actions and chat exist, and recorded in order: the
 // navigation (tap, drag, touch begin and release, walks to a point), chat lines, actions and
-// thought bubbles asked of it; its speed (`velocityMagnitude`), the emote shown over it (`emoteShown`, `activeEmote`),
+// thought bubbles asked of it, the two-player games it hosts (`ShowHostPVP`, by def id); its speed (`velocityMagnitude`), the emote shown over it (`emoteShown`, `activeEmote`),
 // and the bodies of it and its pets (`actorMesh` and the two pet meshes, none unless set).
 #include <cstdint>
 #include <memory>
@@ -78,6 +78,8 @@ class Avatar_Local : public AvatarBase {
   std::vector<std::string> actions;
   std::vector<std::string> thoughts;
   void ShowThoughtBubble(const std::string& text) { thoughts.push_back(text); }
+  std::vector<std::string> hostedGames;
+  void ShowHostPVP(const std::string& miniGameDefId) { hostedGames.push_back(miniGameDefId); }
   void Action(const std::string& actionDefId) { actions.push_back(actionDefId); }
 
  protected:
