@@ -11,12 +11,15 @@
 #include "data/defs/BaseDef.h"
 #include "data/features/MiniGameDefs.h"
 #include "engine/GameObject.h"
+#include "engine/FontRecord.h"
 #include "engine/Time.h"
+#include "engine/WidgetKit.h"
 #include "minigames/framework/MiniGameAudio.h"
 #include "model/UserInfoMe.h"
 #include "net/replies/NetworkEventID.h"
 #include "ui/framework/BackButtonHandler.h"
 #include "ui/framework/KVRTWindowManager.h"
+#include "util/GetLayer.h"
 #include "util/OrientationUtils.h"
 #include "util/core/CoreSharedUtils.h"
 #include "world/RoomManager.h"
@@ -34,6 +37,31 @@ const std::vector<std::string>& MiniGameReplyList(const Message& message) {
 bool DownloadsBundles() {
   const CoreGlobalSettingsManager* settings = CoreGlobalSettingsManager::coreInstance();
   return settings && settings->bundleMode == BundleManagerMode::DownloadBundles;
+}
+
+// In download mode the game's own widgets on the mini-game UI layer let go of their atlases,
+// textures and fonts, then the unreferenced assets are released with a collection pass.
+void ReleaseGameWidgets() {
+  const int layer = GetLayer::MiniGameUI();
+  const auto ours = [layer](const Engine::Component* c) {
+    return c->hideFlags == Engine::HideFlags::None && c->gameObject()->layer() == layer;
+  };
+  for (Engine::UISprite* sprite : Engine::FindObjectsOfType<Engine::UISprite>(true))
+    if (ours(sprite) && !sprite->atlas.empty()) {
+      sprite->atlas.clear();
+      Engine::Object::Destroy(sprite);
+    }
+  for (Engine::UITexture* texture : Engine::FindObjectsOfType<Engine::UITexture>(true))
+    if (ours(texture) && !texture->mainTexture.empty()) {
+      texture->SetMainTexture(nullptr);
+      Engine::Object::Destroy(texture);
+    }
+  for (Engine::UILabel* label : Engine::FindObjectsOfType<Engine::UILabel>(true))
+    if (ours(label) && label->fontName != Engine::FontRecord::kDefaultFace) {
+      label->fontName.clear();
+      Engine::Object::Destroy(label);
+    }
+  CoreSharedUtils::ClearAssets(true, true);
 }
 
 }  // namespace
@@ -112,7 +140,7 @@ void MiniGameBase::MOnDestroy() {
   BackButtonHandler::Pop(BackAction::Bind(this, &MiniGameBase::OnBackButton));
   backPushed_ = false;
   Unsubscribe();
-  if (DownloadsBundles()) CoreSharedUtils::ClearAssets(true, true);
+  if (DownloadsBundles()) ReleaseGameWidgets();
   baseInstance = nullptr;
   Engine::Time::SetTimeScale(1);
   OrientationUtils::EnableAutoRotate(true, false, _screenOrientationPreference);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/GlobalSettingsManager.h"
 #include "data/charts/MiniGameChartData.h"
 #include "data/features/MiniGameDefs.h"
 #include "engine/MemberTableBuilder.h"
@@ -18,6 +19,7 @@
 #include "support/client/NetHarness.h"
 #include "tools/dataserver/QXDataServer.h"
 #include "ui/framework/WindowTestHost.h"
+#include "util/GetLayer.h"
 #include "world/RoomManager.h"
 
 namespace {
@@ -262,6 +264,35 @@ TEST_F(MiniGameBaseTest, TheBackKeyAsksAndOnlyYesLeavesForThePreviousRoom) {
   EXPECT_EQ(MiniGameBase::baseInstance, nullptr);
   PressBack();
   EXPECT_EQ(Shown(), nullptr) << "the question left with the game";
+}
+
+TEST_F(MiniGameBaseTest, TheTearDownReleasesTheGamesWidgetsOnlyInDownloadMode) {
+  auto* settings = Engine::GameObject::Create("GlobalSettingsManager")->AddComponent<GlobalSettingsManager>();
+  settings->InitInternal();
+  for (const BundleManagerMode mode : {BundleManagerMode::LocalFiles, BundleManagerMode::DownloadBundles}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    settings->bundleMode = mode;
+    ProbeGame* game = MakeGame("300");
+    game->Pause();
+    auto widget = [](const char* name, int layer) {
+      Engine::GameObject* go = Engine::GameObject::Create(name);
+      go->SetLayer(layer);
+      auto* sprite = go->AddComponent<Engine::UISprite>();
+      sprite->atlas = "Game_Atlas";
+      return Engine::Ref<Engine::UISprite>(sprite);
+    };
+    const Engine::Ref<Engine::UISprite> ours = widget("ours", GetLayer::MiniGameUI());
+    const Engine::Ref<Engine::UISprite> other = widget("other", 0);
+    game->MOnDestroy();
+    t.Frames(1);
+    EXPECT_EQ(MiniGameBase::baseInstance, nullptr);
+    EXPECT_EQ(Engine::Time::timeScale(), 1.0f);
+    EXPECT_EQ(ours.get() != nullptr, mode == BundleManagerMode::LocalFiles);
+    EXPECT_NE(other.get(), nullptr);
+    Engine::Object::DestroyImmediate(game->gameObject());
+  }
+  settings->DeinitInternal();
+  Engine::Object::DestroyImmediate(settings->gameObject());
 }
 
 // --- typed layer ---
