@@ -26,22 +26,22 @@
 
 namespace {
 
-using FieldsPtr = std::shared_ptr<const std::vector<std::string>>;
+using MiniGameFieldsPtr = std::shared_ptr<const std::vector<std::string>>;
 
 const std::vector<std::string>& MiniGameReplyList(const Message& message) {
   static const std::vector<std::string> none;
-  const FieldsPtr fields = message.GetParam<FieldsPtr>("message");
+  const MiniGameFieldsPtr fields = message.GetParam<MiniGameFieldsPtr>("message");
   return fields ? *fields : none;
 }
 
-bool DownloadsBundles() {
+bool MiniGameDownloadsBundles() {
   const CoreGlobalSettingsManager* settings = CoreGlobalSettingsManager::coreInstance();
   return settings && settings->bundleMode == BundleManagerMode::DownloadBundles;
 }
 
 // In download mode the game's own widgets on the mini-game UI layer let go of their atlases,
 // textures and fonts, then the unreferenced assets are released with a collection pass.
-void ReleaseGameWidgets() {
+void MiniGameReleaseWidgets() {
   const int layer = GetLayer::MiniGameUI();
   const auto ours = [layer](const Engine::Component* c) {
     return c->hideFlags == Engine::HideFlags::None && c->gameObject()->layer() == layer;
@@ -140,7 +140,7 @@ void MiniGameBase::MOnDestroy() {
   BackButtonHandler::Pop(BackAction::Bind(this, &MiniGameBase::OnBackButton));
   backPushed_ = false;
   Unsubscribe();
-  if (DownloadsBundles()) ReleaseGameWidgets();
+  if (MiniGameDownloadsBundles()) MiniGameReleaseWidgets();
   baseInstance = nullptr;
   Engine::Time::SetTimeScale(1);
   OrientationUtils::EnableAutoRotate(true, false, _screenOrientationPreference);
@@ -256,7 +256,7 @@ void MiniGameBase::OnMinigameStart(Message& message) { HandleStartMessage(MiniGa
 
 void MiniGameBase::OnBaseMinigameMessage(Message& message) {
   // Kept alive through the handlers: a handler may post further replies.
-  const FieldsPtr keep = message.GetParam<FieldsPtr>("message");
+  const MiniGameFieldsPtr keep = message.GetParam<MiniGameFieldsPtr>("message");
   if (!keep || keep->size() < 3) return;
   const std::string& subCommand = (*keep)[2];
   if (const auto it = _minigameMessageRouteTable.find(subCommand); it != _minigameMessageRouteTable.end() && it->second)

@@ -23,8 +23,8 @@
 
 namespace {
 
-constexpr const char* kPetFashionContest = "65428";
-constexpr const char* kDuelList = "22007";
+constexpr const char* kMiniGameBtnPetContest = "65428";
+constexpr const char* kMiniGameBtnDuelList = "22007";
 
 void BindMiniGameButton(Engine::GameObject* root, const char* name, std::function<void()> action) {
   for (Engine::UIButton* button : root->GetComponentsInChildren<Engine::UIButton>(true))
@@ -68,7 +68,7 @@ void UI_Btn_MiniGame::MOnDestroy() {
 }
 
 bool UI_Btn_MiniGame::IsPvpGame(const MiniGameDef& def) {
-  const auto list = ListChartData::GetDefWithDefID(kDuelList, false);
+  const auto list = ListChartData::GetDefWithDefID(kMiniGameBtnDuelList, false);
   if (!list) return false;
   for (const std::string& id : list->refs)
     if (const auto game = MiniGameChartData::GetDefWithDefID(id, false); game && game->defID == def.defID) return true;
@@ -111,7 +111,7 @@ void UI_Btn_MiniGame::Setup(UI_PageSystemItem* item, std::shared_ptr<MiniGameDef
 void UI_Btn_MiniGame::BtnClicked_PlayGame() {
   if (!miniGameDef_) return;
   Avatar_Local* avatar = Avatar_Local::instance();
-  if (miniGameDef_->defID == kPetFashionContest && !(avatar && avatar->ActivePetPrimary)) {
+  if (miniGameDef_->defID == kMiniGameBtnPetContest && !(avatar && avatar->ActivePetPrimary)) {
     KVRTWindowManager::QueuePopupOK(LocalizationChartData::Get("57925"));
     return;
   }

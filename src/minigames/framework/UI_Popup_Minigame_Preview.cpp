@@ -24,8 +24,8 @@
 
 namespace {
 
-constexpr const char* kPVPGamesWindow = "UI_Window_PVPGames";
-constexpr const char* kNoMovie = "-1";
+constexpr const char* kPreviewPVPGamesWindow = "UI_Window_PVPGames";
+constexpr const char* kPreviewNoMovie = "-1";
 
 void OpenPreviewThen(std::function<void(UI_Popup_Minigame_Preview*)> setup) {
   GCR* gcr = GCR::instance();
@@ -155,7 +155,7 @@ void UI_Popup_Minigame_Preview::SetTexts(const MiniGameDef& def) {
 void UI_Popup_Minigame_Preview::PrepareVideo(const MiniGameDef& def) {
   if (UI_Btn_TutorialVideo* video = buttonHasVideo.get()) {
     video->movieRef = def.movieRef;
-    video->gameObject()->SetActive(def.movieRef != kNoMovie);
+    video->gameObject()->SetActive(def.movieRef != kPreviewNoMovie);
   }
   ReformatPreview();
 }
@@ -178,7 +178,7 @@ void UI_Popup_Minigame_Preview::BtnClicked_Play() {
   if (UI_PVPGameItem* item = _pvpMiniGame.get()) {
     item->BtnClicked_Play();
     KVRTWindowManager::CloseWindow(UI_Window_Games::_windowId, true, false);
-    KVRTWindowManager::CloseWindow(kPVPGamesWindow, true, false);
+    KVRTWindowManager::CloseWindow(kPreviewPVPGamesWindow, true, false);
     Close(false, true);
   }
 }
@@ -186,7 +186,7 @@ void UI_Popup_Minigame_Preview::BtnClicked_Play() {
 void UI_Popup_Minigame_Preview::BtnClicked_Close() {
   if (_videoPlayer) _videoPlayer->Stop();
   if (_renderTexture) _renderTexture->Release();
-  if (isPVPGame) KVRTWindowManager::OpenWindow(kPVPGamesWindow, nullptr);
+  if (isPVPGame) KVRTWindowManager::OpenWindow(kPreviewPVPGamesWindow, nullptr);
   Close(false, true);
 }
 

@@ -11,7 +11,7 @@
 
 namespace {
 
-Engine::Routine LoadVelmora() {
+Engine::Routine TutorialLoadVelmora() {
   RoomManager::LoadLevel("1446");
   co_return;
 }
@@ -25,6 +25,6 @@ bool TutorialManager::ShouldPlayTutorial() {
 
 void TutorialManager::LoadScreenInfoVelmora() {
   CoreLoadingManager::ShowProgressScreen([] {
-    if (GCR* gcr = GCR::instance()) gcr->StartCoroutine(LoadVelmora());
+    if (GCR* gcr = GCR::instance()) gcr->StartCoroutine(TutorialLoadVelmora());
   });
 }

@@ -49,35 +49,35 @@
 
 namespace {
 
-constexpr std::string_view kWindowName = "UI_Window_Account_Login";
-constexpr std::string_view kPasswordMinLength = "3159";    // PASSWORDMINLENGTH
-constexpr std::string_view kMaintenanceTimer = "20352";    // MAINTENANCEMODETIMER
-constexpr std::string_view kMaximumUserNameLength = "17485";  // MAXIMUMUSERNAMELENGTH
-constexpr std::string_view kRequiredVersion = "17379";     // REQUIREDVERSION
-constexpr std::string_view kMaxGuestAccounts = "81738";    // MAXGUESTACCOUNTS
-constexpr std::string_view kNewPlayerTracking = "82382";   // NEWPLAYERTRACKING
-constexpr const char* kNewOnboardingTest = "55451";
-constexpr const char* kVelmoraWorld = "1446";
-constexpr const char* kItemEditorLevel = "18590";
-constexpr const char* kMaintenancePopup = "UI_Popup_MaintenanceMode";
+constexpr std::string_view kLoginWindowName = "UI_Window_Account_Login";
+constexpr std::string_view kLoginPasswordMinLength = "3159";    // PASSWORDMINLENGTH
+constexpr std::string_view kLoginMaintenanceTimer = "20352";    // MAINTENANCEMODETIMER
+constexpr std::string_view kLoginMaximumUserNameLength = "17485";  // MAXIMUMUSERNAMELENGTH
+constexpr std::string_view kLoginRequiredVersion = "17379";     // REQUIREDVERSION
+constexpr std::string_view kLoginMaxGuestAccounts = "81738";    // MAXGUESTACCOUNTS
+constexpr std::string_view kLoginNewPlayerTracking = "82382";   // NEWPLAYERTRACKING
+constexpr const char* kLoginNewOnboardingTest = "55451";
+constexpr const char* kLoginWorldLevel = "1446";
+constexpr const char* kLoginItemEditorLevel = "18590";
+constexpr const char* kLoginMaintenancePopup = "UI_Popup_MaintenanceMode";
 // A fixed floor of the password length, whatever the chart's minimum says.
-constexpr size_t kPasswordFloor = 4;
+constexpr size_t kLoginPasswordFloor = 4;
 
-std::string Text(std::string_view id) { return LocalizationChartData::Get(id); }
+std::string LoginText(std::string_view id) { return LocalizationChartData::Get(id); }
 
-void SetActive(const Engine::Ref<Engine::GameObject>& object, bool active) {
+void LoginSetActive(const Engine::Ref<Engine::GameObject>& object, bool active) {
   if (object) object->SetActive(active);
 }
-bool ActiveSelf(const Engine::Ref<Engine::GameObject>& object) { return object && object->activeSelf(); }
+bool LoginActiveSelf(const Engine::Ref<Engine::GameObject>& object) { return object && object->activeSelf(); }
 
 // The chart's maximum user-name length; none (0) when the chart does not give one.
-int32_t UserNameMax() { return std::max(0, SharedUtils::UserNameLengthMax()); }
-bool LongerThanUserNameMax(size_t length) {
-  const int32_t max = UserNameMax();
+int32_t LoginUserNameMax() { return std::max(0, SharedUtils::UserNameLengthMax()); }
+bool LoginLongerThanUserNameMax(size_t length) {
+  const int32_t max = LoginUserNameMax();
   return max > 0 && static_cast<int64_t>(length) > max;
 }
 
-size_t Utf16Length(const std::string& text) {
+size_t LoginUtf16Length(const std::string& text) {
   size_t n = 0;
   for (size_t i = 0; i < text.size(); ++i) {
     const auto c = static_cast<unsigned char>(text[i]);
@@ -88,7 +88,7 @@ size_t Utf16Length(const std::string& text) {
 }
 
 // The log-in window's answer to each failed status: the popup text ("" for none).
-std::string PopupOf(LoginStatus status) {
+std::string LoginPopupOf(LoginStatus status) {
   switch (status) {
     case LoginStatus::Error_TokenExpired: return "32963";
     case LoginStatus::Error_ServerNotFound: return "32967";
@@ -110,12 +110,12 @@ std::string PopupOf(LoginStatus status) {
   }
 }
 
-using Handler = void (UI_Window_Account_Login::*)();
-struct ButtonBinding {
+using LoginHandler = void (UI_Window_Account_Login::*)();
+struct LoginButtonBinding {
   const char* name;
-  Handler handler;
+  LoginHandler handler;
 };
-constexpr ButtonBinding kButtons[] = {
+constexpr LoginButtonBinding kLoginButtons[] = {
     {"btn_LogIn", &UI_Window_Account_Login::BtnClicked_LogIn},
     {"btn_PlayNow", &UI_Window_Account_Login::BtnClicked_PlayNow},
     {"btn_CloseLogin", &UI_Window_Account_Login::BtnClicked_CloseLogin},
@@ -132,15 +132,15 @@ constexpr ButtonBinding kButtons[] = {
     {"btn_Quit", &UI_Window_Account_Login::BtnClicked_Quit},
 };
 
-void RunOnGlobalRunner(Engine::Routine routine) {
+void LoginOnGlobalRunner(Engine::Routine routine) {
   if (GCR* gcr = GCR::instance()) gcr->StartCoroutine(std::move(routine));
 }
 
 Engine::Routine LoadWorldBehindProgressScreen() {
   while (CoreLoadingManager::IsLoading()) co_yield nullptr;
   CoreLoadingManager::ShowProgressScreen([] {
-    KVRTWindowManager::CloseWindow(kWindowName, true, false);
-    RoomManager::LoadLevel(kVelmoraWorld);
+    KVRTWindowManager::CloseWindow(kLoginWindowName, true, false);
+    RoomManager::LoadLevel(kLoginWorldLevel);
   });
 }
 
@@ -229,14 +229,14 @@ void UI_Window_Account_Login::ResetForTests() {
 
 void UI_Window_Account_Login::OpenWithError(LoginStatus status) {
   Opened().push_back("error " + std::to_string(static_cast<int>(status)));
-  KVRTWindowManager::OpenWindow<UI_Window_Account_Login>(kWindowName, [status](UI_Window_Account_Login* window) {
+  KVRTWindowManager::OpenWindow<UI_Window_Account_Login>(kLoginWindowName, [status](UI_Window_Account_Login* window) {
     if (window) window->ShowError(status);
   });
 }
 
 void UI_Window_Account_Login::OpenToCreateAccount() {
   Opened().push_back("create");
-  KVRTWindowManager::OpenWindow<UI_Window_Account_Login>(kWindowName, [](UI_Window_Account_Login* window) {
+  KVRTWindowManager::OpenWindow<UI_Window_Account_Login>(kLoginWindowName, [](UI_Window_Account_Login* window) {
     if (window) OpenAvatarCreateWindow();
   });
 }
@@ -261,7 +261,7 @@ std::string UI_Window_Account_Login::UserName() const {
 }
 
 void UI_Window_Account_Login::SetUserName(const std::string& value) {
-  const std::string stored = LongerThanUserNameMax(Utf16Length(value)) ? std::string() : value;
+  const std::string stored = LoginLongerThanUserNameMax(LoginUtf16Length(value)) ? std::string() : value;
   if (UserNameInputKV) UserNameInputKV->SetText(stored);
   if (UserNameInput) UserNameInput->SetValue(stored);
 }
@@ -284,7 +284,7 @@ void UI_Window_Account_Login::BindButtons() {
   if (buttonsBound_) return;
   buttonsBound_ = true;
   for (Engine::UIButton* button : gameObject()->GetComponentsInChildren<Engine::UIButton>(true))
-    for (const ButtonBinding& binding : kButtons)
+    for (const LoginButtonBinding& binding : kLoginButtons)
       if (button->gameObject()->name() == binding.name)
         button->onClick.Add([self = Engine::Ref<UI_Window_Account_Login>(this), handler = binding.handler] {
           if (UI_Window_Account_Login* w = self.get()) (w->*handler)();
@@ -315,16 +315,16 @@ void UI_Window_Account_Login::MOnEnable() {
   const std::optional<AccountListItem> first = AccountListManager::GetFirstAccount();
   _lastAccountFound = first.has_value();
   if (first) {
-    SetActive(groupLoggedIn, true);
-    SetActive(groupLoggedOut, false);
+    LoginSetActive(groupLoggedIn, true);
+    LoginSetActive(groupLoggedOut, false);
     AccountSelected(first);
   } else if (!openedBefore) {
     Loading(false);
     GotoFirstPlay();
     return;
   } else {
-    SetActive(groupLoggedIn, false);
-    SetActive(groupLoggedOut, true);
+    LoginSetActive(groupLoggedIn, false);
+    LoginSetActive(groupLoggedOut, true);
   }
   if (!UserInfo::Me::NeedsFastPass()) UserInfo::Clear();
   CoreLoadingManager::HideProgressScreen();
@@ -339,16 +339,16 @@ void UI_Window_Account_Login::MStart() {
   const int32_t passwordMax = std::max(0, SharedUtils::PasswordLengthMax());
   if (PasswordInputKV) PasswordInputKV->characterLimit = passwordMax;
   if (PasswordInput) PasswordInput->characterLimit = passwordMax;
-  if (UserNameInputKV) UserNameInputKV->characterLimit = UserNameMax();
-  if (UserNameInput) UserNameInput->characterLimit = UserNameMax();
-  _passwordMinLength = GlobalChartData::GetIntWithDefID(kPasswordMinLength, 0);
+  if (UserNameInputKV) UserNameInputKV->characterLimit = LoginUserNameMax();
+  if (UserNameInput) UserNameInput->characterLimit = LoginUserNameMax();
+  _passwordMinLength = GlobalChartData::GetIntWithDefID(kLoginPasswordMinLength, 0);
   const CoreGlobalSettingsManager* settings = CoreGlobalSettingsManager::coreInstance();
   if (!settings) {
     Dbg::LogError("Global Settings Manager Instance is null! Probably bad?");
   } else if (labelVersionNumber) {
-    labelVersionNumber->text = Text("17916") + " " + settings->version + " (" + settings->currentBuildNumber + ")";
+    labelVersionNumber->text = LoginText("17916") + " " + settings->version + " (" + settings->currentBuildNumber + ")";
   }
-  SetActive(groupQuit, CorePlatformUtils::IsStandalone());
+  LoginSetActive(groupQuit, CorePlatformUtils::IsStandalone());
 }
 
 void UI_Window_Account_Login::MUpdate() {
@@ -356,8 +356,8 @@ void UI_Window_Account_Login::MUpdate() {
   if (labelLoggedInAs) labelLoggedInAs->SetEnabled(!(groupLoading && groupLoading->activeSelf()));
   if (buttonLogin) {
     const std::string password = Password();
-    buttonLogin->isEnabled = static_cast<int32_t>(Utf16Length(UserName())) >= SharedUtils::UserNameLengthMin() &&
-                             !password.empty() && static_cast<int32_t>(Utf16Length(password)) >= _passwordMinLength;
+    buttonLogin->isEnabled = static_cast<int32_t>(LoginUtf16Length(UserName())) >= SharedUtils::UserNameLengthMin() &&
+                             !password.empty() && static_cast<int32_t>(LoginUtf16Length(password)) >= _passwordMinLength;
   }
 }
 
@@ -384,19 +384,19 @@ void UI_Window_Account_Login::Wait(const std::string& message) {
 }
 
 void UI_Window_Account_Login::Loading(bool on) {
-  SetActive(groupLoading, on);
-  SetActive(groupNotLoading, !on);
+  LoginSetActive(groupLoading, on);
+  LoginSetActive(groupNotLoading, !on);
 }
 
 void UI_Window_Account_Login::ShowLoggedOut() {
-  SetActive(groupLoggedIn, false);
-  SetActive(groupLoggedOut, true);
+  LoginSetActive(groupLoggedIn, false);
+  LoginSetActive(groupLoggedOut, true);
 }
 
 void UI_Window_Account_Login::GotoFirstPlay() {
-  SetActive(groupNotLoading, false);
-  SetActive(groupFirstPlay, true);
-  SetActive(firstPlayBackBtn, _lastAccountFound);
+  LoginSetActive(groupNotLoading, false);
+  LoginSetActive(groupFirstPlay, true);
+  LoginSetActive(firstPlayBackBtn, _lastAccountFound);
   if (labelLoggedInAs) labelLoggedInAs->text = SavedDisplayUsername;
 }
 
@@ -406,11 +406,11 @@ void UI_Window_Account_Login::AccountSelected(const std::optional<AccountListIte
   const bool isFirst = item && first && first->Username == item->Username;
   if (!first && !item) {
     SetLoggedInAs(std::nullopt);
-    if (labelPlay) labelPlay->text = Text("17602");
+    if (labelPlay) labelPlay->text = LoginText("17602");
     return;
   }
   SetLoggedInAs(item);
-  if (labelPlay) labelPlay->text = Text(isFirst || (item && item->IsGuest()) ? "17602" : "17490");
+  if (labelPlay) labelPlay->text = LoginText(isFirst || (item && item->IsGuest()) ? "17602" : "17490");
 }
 
 void UI_Window_Account_Login::SetLoggedInAs(const std::optional<AccountListItem>& item) {
@@ -424,10 +424,10 @@ void UI_Window_Account_Login::SetLoggedInAs(const std::optional<AccountListItem>
     SavedDisplayUsername = item->GetUsernameForDisplay();
     _savedToken = _requirePassword ? std::nullopt : std::optional<std::string>(item->Token);
     if (labelLoggedInAs) labelLoggedInAs->text = SavedDisplayUsername;
-    SetActive(groupLoggedInIsMember, item->IsMember());
+    LoginSetActive(groupLoggedInIsMember, item->IsMember());
     const bool guest = item->IsGuest();
-    SetActive(groupPlayNowSaveInfo, !guest);
-    SetActive(groupLogInSaveInfo, !guest);
+    LoginSetActive(groupPlayNowSaveInfo, !guest);
+    LoginSetActive(groupLogInSaveInfo, !guest);
     _clearLoginInfo = !(item->SaveToken || guest);
   } else {
     _savedToken = std::nullopt;
@@ -436,11 +436,11 @@ void UI_Window_Account_Login::SetLoggedInAs(const std::optional<AccountListItem>
   }
   if (labelLoggedInAs_NoSavedData && labelLoggedInAs) labelLoggedInAs_NoSavedData->text = labelLoggedInAs->text;
   const bool preview = item && !item->AvatarBase64.empty();
-  SetActive(groupSavedData, preview);
-  SetActive(groupNoSavedData, !preview);
+  LoginSetActive(groupSavedData, preview);
+  LoginSetActive(groupNoSavedData, !preview);
   if (item && item->Username.find("eventroamling") != std::string::npos) {
     if (buttonNotMe) buttonNotMe->gameObject()->SetActive(false);
-    SetActive(groupCreateAccountButton, false);
+    LoginSetActive(groupCreateAccountButton, false);
   }
 }
 
@@ -454,19 +454,19 @@ void UI_Window_Account_Login::AddAccountSelected(bool allAccountsDeleted) {
 
 void UI_Window_Account_Login::AttemptLogin() {
   KeyboardManager::Close();
-  if (buttonLogin && !buttonLogin->isEnabled && ActiveSelf(groupLoggedOut)) return;
+  if (buttonLogin && !buttonLogin->isEnabled && LoginActiveSelf(groupLoggedOut)) return;
   if (NetworkManager::IsLoggedIn() && NetworkManager::IsRealServerMode()) {
-    RunOnGlobalRunner(LoadWorldBehindProgressScreen());
+    LoginOnGlobalRunner(LoadWorldBehindProgressScreen());
     return;
   }
   NetworkManager* network = NetworkManager::instance();
   const double sinceMaintenance =
       network ? (DateTime::Now() - network->LastMaintenanceMode).TotalSeconds() : 1e18;
   const auto wholeSeconds = static_cast<int64_t>(sinceMaintenance);
-  if (wholeSeconds <= GlobalChartData::GetIntWithDefID(kMaintenanceTimer, 0)) {
-    KVRTWindowManager::QueuePopupOK(Text("32967"));
+  if (wholeSeconds <= GlobalChartData::GetIntWithDefID(kLoginMaintenanceTimer, 0)) {
+    KVRTWindowManager::QueuePopupOK(LoginText("32967"));
   } else {
-    Wait(Text("2671"));
+    Wait(LoginText("2671"));
     if (!listeningForLogin_) {
       listeningForLogin_ = true;
       CoreMessageManager::AddListener(EventID::OnLogin, this, &UI_Window_Account_Login::OnNetworkLogin);
@@ -474,10 +474,10 @@ void UI_Window_Account_Login::AttemptLogin() {
     if (!_savedToken || _requirePassword) {
       const std::string userName = UserName();
       const std::string password = Password();
-      if (userName.empty() || Utf16Length(password) < kPasswordFloor) {
+      if (userName.empty() || LoginUtf16Length(password) < kLoginPasswordFloor) {
         if (userName.empty() && UserNameInputKV) UserNameInputKV->UpdateLabel(true);
-        if (Utf16Length(password) < kPasswordFloor && PasswordInputKV) PasswordInputKV->UpdateLabel(true);
-        KVRTWindowManager::QueuePopupOK(Text("32957"), "",
+        if (LoginUtf16Length(password) < kLoginPasswordFloor && PasswordInputKV) PasswordInputKV->UpdateLabel(true);
+        KVRTWindowManager::QueuePopupOK(LoginText("32957"), "",
                                         [self = Engine::Ref<UI_Window_Account_Login>(this)](const std::string&) {
                                           if (UI_Window_Account_Login* w = self.get()) w->Loading(false);
                                           Engine::WidgetKit::SetSelectedObject(nullptr);
@@ -498,7 +498,7 @@ void UI_Window_Account_Login::OnNetworkLogin(Message& message) {
   const auto status = message.GetParam<LoginStatus>(EventParams::Status);
   listeningForLogin_ = false;
   CoreMessageManager::RemoveListener(EventID::OnLogin, this, &UI_Window_Account_Login::OnNetworkLogin);
-  if (status == LoginStatus::Error_TokenExpired && LongerThanUserNameMax(Utf16Length(UserName()))) SetUserName("");
+  if (status == LoginStatus::Error_TokenExpired && LoginLongerThanUserNameMax(LoginUtf16Length(UserName()))) SetUserName("");
   if (status != LoginStatus::Success) {
     ShowError(status);
     return;
@@ -523,7 +523,7 @@ void UI_Window_Account_Login::OnAvatarList(AvatarListMessage&) {
     OnCheckChartsValid(false);
     return;
   }
-  RunOnGlobalRunner(charts->CheckForNewChartsAvailable(&UI_Window_Account_Login::OnCheckChartsValid));
+  LoginOnGlobalRunner(charts->CheckForNewChartsAvailable(&UI_Window_Account_Login::OnCheckChartsValid));
 }
 
 void UI_Window_Account_Login::OnCheckChartsValid(bool chartsOutOfDate) {
@@ -535,7 +535,7 @@ void UI_Window_Account_Login::OnCheckChartsValid(bool chartsOutOfDate) {
 }
 
 void UI_Window_Account_Login::FinishLoginAndLoad() {
-  if (ABTestManager::EligibleForTest(std::string(kNewOnboardingTest)))
+  if (ABTestManager::EligibleForTest(std::string(kLoginNewOnboardingTest)))
     SharedUtils::LoadVelmoraForOnboarding();
   else if (TutorialManager::ShouldPlayTutorial())
     TutorialManager::LoadTutorial();
@@ -554,7 +554,7 @@ void UI_Window_Account_Login::ShowError(LoginStatus status) {
     case LoginStatus::Error_UserInterrupted2FA:
       return;
     case LoginStatus::Error_TokenExpired:
-      KVRTWindowManager::QueuePopupOK(Text("32963"), "", [self](const std::string&) {
+      KVRTWindowManager::QueuePopupOK(LoginText("32963"), "", [self](const std::string&) {
         if (UI_Window_Account_Login* w = self.get()) w->OnTokenExpiredClosed();
       });
       return;
@@ -562,11 +562,11 @@ void UI_Window_Account_Login::ShowError(LoginStatus status) {
       KVRTWindowManager::OpenWindow("UI_Window_ParentPermission", nullptr);
       return;
     case LoginStatus::Error_ServerMaintenance:
-      KVRTWindowManager::QueuePopupOK(Text("32967"));
-      RunOnGlobalRunner(CheckVersion());
+      KVRTWindowManager::QueuePopupOK(LoginText("32967"));
+      LoginOnGlobalRunner(CheckVersion());
       return;
     default:
-      KVRTWindowManager::QueuePopupOK(Text(PopupOf(status)), "", stopLoading);
+      KVRTWindowManager::QueuePopupOK(LoginText(LoginPopupOf(status)), "", stopLoading);
   }
 }
 
@@ -579,18 +579,18 @@ void UI_Window_Account_Login::OnTokenExpiredClosed() {
   if (PasswordInput) Engine::WidgetKit::SetSelectedObject(PasswordInput->gameObject());
   _savedToken = std::nullopt;
   ShowLoggedOut();
-  if (static_cast<int32_t>(Utf16Length(UserName())) > GlobalChartData::GetIntWithDefID(kMaximumUserNameLength, 20))
+  if (static_cast<int32_t>(LoginUtf16Length(UserName())) > GlobalChartData::GetIntWithDefID(kLoginMaximumUserNameLength, 20))
     GotoFirstPlay();
 }
 
 Engine::Routine UI_Window_Account_Login::CheckVersion() {
   if (_isCheckingVersion) co_return;
   _isCheckingVersion = true;
-  Engine::Ref<KVRTWindow> popup = KVRTWindowManager::GetWindow(kMaintenancePopup);
+  Engine::Ref<KVRTWindow> popup = KVRTWindowManager::GetWindow(kLoginMaintenancePopup);
   while (popup && popup->IsOpenOrOpening()) co_yield nullptr;
   const CoreGlobalSettingsManager* settings = CoreGlobalSettingsManager::coreInstance();
   const std::string client = settings ? settings->version : std::string();
-  const auto required = GlobalChartData::GetDefWithDefID(kRequiredVersion, false);
+  const auto required = GlobalChartData::GetDefWithDefID(kLoginRequiredVersion, false);
   if (!required) {
     Dbg::LogError("Can't find GlobalDefDefines.REQUIREDVERSION");
     CoreSharedUtils::CoreReset(SplashError::NO_INTERNET);
@@ -603,13 +603,13 @@ Engine::Routine UI_Window_Account_Login::CheckVersion() {
 }
 
 void UI_Window_Account_Login::OnRenameRequired(RenameRequiredMessage& message) {
-  KVRTWindowManager::QueuePopupOK(Text("50781"), "",
+  KVRTWindowManager::QueuePopupOK(LoginText("50781"), "",
                                   [self = Engine::Ref<UI_Window_Account_Login>(this), token = message.Token](
                                       const std::string&) {
                                     const std::string name = self ? self->UserName() : std::string();
                                     UI_Window_Account_Register::Open(name, token);
                                   },
-                                  Text("50780"));
+                                  LoginText("50780"));
 }
 
 // --- buttons ---
@@ -628,8 +628,8 @@ void UI_Window_Account_Login::BtnClicked_CloseLogin() {
     GotoFirstPlay();
     return;
   }
-  SetActive(groupLoggedIn, true);
-  SetActive(groupLoggedOut, false);
+  LoginSetActive(groupLoggedIn, true);
+  LoginSetActive(groupLoggedOut, false);
   std::optional<AccountListItem> selected = std::move(SelectedAccount);
   SelectedAccount.reset();
   AccountSelected(selected);
@@ -638,7 +638,7 @@ void UI_Window_Account_Login::BtnClicked_CloseLogin() {
 void UI_Window_Account_Login::BtnClicked_NotMe() { KVRTWindowManager::OpenWindow("UI_Window_AccountList", nullptr); }
 
 void UI_Window_Account_Login::BtnClicked_CreateAccount() {
-  const int32_t limit = GlobalChartData::GetIntWithDefID(kMaxGuestAccounts, 0);
+  const int32_t limit = GlobalChartData::GetIntWithDefID(kLoginMaxGuestAccounts, 0);
   if (limit > 0) {
     const auto& accounts = AccountListManager::AccountList();
     const auto guests = std::count_if(accounts.begin(), accounts.end(), [](const AccountListItem& a) { return a.IsGuest(); });
@@ -663,19 +663,19 @@ void UI_Window_Account_Login::BtnClicked_CreateAccount_OLD() {
 }
 
 void UI_Window_Account_Login::BtnClicked_FirstPlay_StartNew() {
-  SetActive(groupNotLoading, true);
-  SetActive(groupFirstPlay, false);
+  LoginSetActive(groupNotLoading, true);
+  LoginSetActive(groupFirstPlay, false);
   BtnClicked_CreateAccount();
   SendNewPlayerTrackingData("new_account_start");
   RemoteAnalyticsManager::LogEvent("start_new_clicked", true);
 }
 
 void UI_Window_Account_Login::BtnClicked_FirstPlay_LogIn() {
-  SetActive(groupNotLoading, true);
-  SetActive(groupFirstPlay, false);
+  LoginSetActive(groupNotLoading, true);
+  LoginSetActive(groupFirstPlay, false);
   ShowLoggedOut();
-  SetActive(groupPlayNowSaveInfo, false);
-  SetActive(groupLogInSaveInfo, false);
+  LoginSetActive(groupPlayNowSaveInfo, false);
+  LoginSetActive(groupLogInSaveInfo, false);
   _clearLoginInfo = false;
   _requirePassword = true;
   SetUserName("");
@@ -685,8 +685,8 @@ void UI_Window_Account_Login::BtnClicked_FirstPlay_LogIn() {
 }
 
 void UI_Window_Account_Login::BtnClicked_FirstPlayBackBtn() {
-  SetActive(groupNotLoading, true);
-  SetActive(groupFirstPlay, false);
+  LoginSetActive(groupNotLoading, true);
+  LoginSetActive(groupFirstPlay, false);
 }
 
 void UI_Window_Account_Login::BtnClicked_Skip() {
@@ -694,7 +694,7 @@ void UI_Window_Account_Login::BtnClicked_Skip() {
     listeningForLogin_ = true;
     CoreMessageManager::AddListener(EventID::OnLogin, this, &UI_Window_Account_Login::OnNetworkLogin);
   }
-  Wait(Text("2671"));
+  Wait(LoginText("2671"));
   NetworkManager::LoginToFakeServer();
 }
 
@@ -709,7 +709,7 @@ void UI_Window_Account_Login::BtnClicked_Help() {
   NetworkManager* network = NetworkManager::instance();
   const Engine::Ref<UI_Window_Account_Login> self(this);
   const auto done = [self](bool reachable) {
-    if (reachable) RunOnGlobalRunner(KVRTWindowManager::OpenBundledWindow("UI_Window_Help", nullptr));
+    if (reachable) LoginOnGlobalRunner(KVRTWindowManager::OpenBundledWindow("UI_Window_Help", nullptr));
     if (UI_Window_Account_Login* w = self.get()) {
       if (w->buttonHelp) w->buttonHelp->isEnabled = true;
       w->Loading(false);
@@ -719,7 +719,7 @@ void UI_Window_Account_Login::BtnClicked_Help() {
     done(false);
     return;
   }
-  RunOnGlobalRunner(network->CanReachKVRTServers(done, true));
+  LoginOnGlobalRunner(network->CanReachKVRTServers(done, true));
 }
 
 void UI_Window_Account_Login::BtnClicked_ForgotPassword() {
@@ -727,8 +727,8 @@ void UI_Window_Account_Login::BtnClicked_ForgotPassword() {
 }
 
 void UI_Window_Account_Login::BtnClicked_ItemEditor() {
-  RunOnGlobalRunner([]() -> Engine::Routine {
-    RoomManager::LoadLevel(kItemEditorLevel);
+  LoginOnGlobalRunner([]() -> Engine::Routine {
+    RoomManager::LoadLevel(kLoginItemEditorLevel);
     co_return;
   }());
 }
@@ -736,9 +736,9 @@ void UI_Window_Account_Login::BtnClicked_ItemEditor() {
 void UI_Window_Account_Login::BtnClicked_Quit() { SharedUtils::StandaloneQuit(); }
 
 void UI_Window_Account_Login::OnBackButton() {
-  if (ActiveSelf(groupFirstPlay)) {
+  if (LoginActiveSelf(groupFirstPlay)) {
     CoreMessageManager::SendMessage("OnAndroidQuit");
-  } else if (ActiveSelf(groupLoggedOut)) {
+  } else if (LoginActiveSelf(groupLoggedOut)) {
     BtnClicked_CloseLogin();
   } else {
     GotoFirstPlay();
@@ -748,6 +748,6 @@ void UI_Window_Account_Login::OnBackButton() {
 void UI_Window_Account_Login::SendNewPlayerTrackingData(const std::string& step) {
   if (!AccountListManager::AccountList().empty()) return;
   AnalyticsManager* analytics = AnalyticsManager::instance();
-  const auto def = AnalyticsChartData::GetDefWithDefID(kNewPlayerTracking, false);
+  const auto def = AnalyticsChartData::GetDefWithDefID(kLoginNewPlayerTracking, false);
   if (analytics && def) analytics->KVEvent(def.get(), Engine::SystemInfo::deviceModel(), step);
 }

@@ -81,14 +81,8 @@ class MiniGameBaseTest : public WindowTest {
     RoomManager::PreviousLevelLoads() = 0;
     StartCore();
     AddPopupTemplate("UI_Popup_YesNo", {"btn_yes", "btn_no"});
-    real_ = Engine::GameObject::Create("RealServerManager")->AddComponent<TestSupport::RecordingRealServer>();
-    real_->InitInternal();
-    network_ = Engine::GameObject::Create("NetworkManager")->AddComponent<NetworkManager>();
-    network_->InitInternal();
-    network_->Init();
-    network_->SetServerMode(ServerMode::RealServer);
-    real_->SetIsConnectedForTesting(true);
-    real_->SetIsLoggedIn(true);
+    net_.Start();
+    real_ = net_.real;
     ItemDefs::Hooks().getDef = [](InventoryType kind, std::string_view id) -> std::shared_ptr<BaseDef> {
       if (kind != InventoryType::UserVar || id != "5150") return nullptr;
       auto def = std::make_shared<BaseDef>();
@@ -100,12 +94,7 @@ class MiniGameBaseTest : public WindowTest {
   }
   void TearDown() override {
     Engine::Time::SetTimeScale(1);
-    network_->MOnDestroy();
-    for (ManagerBase* m : {static_cast<ManagerBase*>(network_), static_cast<ManagerBase*>(real_)}) {
-      m->DeinitInternal();
-      Engine::Object::DestroyImmediate(m->gameObject());
-    }
-    NetworkManager::ResetStaticsForTesting();
+    net_.Stop();
     ItemDefs::ResetHooks();
     QXDataServer::Queued().clear();
     QXDataServer::Sent().clear();
@@ -147,8 +136,8 @@ class MiniGameBaseTest : public WindowTest {
     t.Frames(4);
   }
 
+  RecordingNetwork net_;
   TestSupport::RecordingRealServer* real_ = nullptr;
-  NetworkManager* network_ = nullptr;
   MiniGameChartData* games_ = nullptr;
   Lines journal_;
 };

@@ -31,52 +31,52 @@
 namespace {
 
 using namespace uitest;
-using Login = UI_Window_Account_Login;
+using LoginWindow = UI_Window_Account_Login;
 
-Engine::GameObject* Child(const std::string& name, Engine::GameObject* parent) {
+Engine::GameObject* LoginChild(const std::string& name, Engine::GameObject* parent) {
   Engine::GameObject* c = Engine::GameObject::Create(name);
   c->transform()->SetParent(parent->transform(), false);
   return c;
 }
-Engine::UIButton* Button(const std::string& name, Engine::GameObject* parent) {
-  return Child(name, parent)->AddComponent<Engine::UIButton>();
+Engine::UIButton* LoginButton(const std::string& name, Engine::GameObject* parent) {
+  return LoginChild(name, parent)->AddComponent<Engine::UIButton>();
 }
 
 // The window's views as the sample template lays them out.
-void MakeLoginTemplate(Login* w) {
+void MakeLoginTemplate(LoginWindow* w) {
   Engine::GameObject* root = w->gameObject();
-  Engine::GameObject* notLoading = Child("groupNotLoading", root);
+  Engine::GameObject* notLoading = LoginChild("groupNotLoading", root);
   w->groupNotLoading = notLoading;
-  w->groupLoading = Child("groupLoading", root);
-  w->WaitLabel = Child("WaitLabel", w->groupLoading.get())->AddComponent<Engine::UILabel>();
-  w->groupLoggedIn = Child("groupLoggedIn", notLoading);
-  w->labelLoggedInAs = Child("labelLoggedInAs", w->groupLoggedIn.get())->AddComponent<Engine::UILabel>();
-  w->buttonPlay = Button("btn_PlayNow", w->groupLoggedIn.get());
-  w->labelPlay = Child("Label", w->buttonPlay->gameObject())->AddComponent<Engine::UILabel>();
-  w->groupLoggedOut = Child("groupLoggedOut", notLoading);
-  w->UserNameInput = Child("UserName", w->groupLoggedOut.get())->AddComponent<Engine::UIInput>();
-  w->PasswordInput = Child("Password", w->groupLoggedOut.get())->AddComponent<Engine::UIInput>();
-  w->buttonLogin = Button("btn_LogIn", w->groupLoggedOut.get());
-  Button("btn_CloseLogin", w->groupLoggedOut.get());
-  w->groupFirstPlay = Child("groupFirstPlay", root);
-  Button("btn_FirstPlay_StartNew", w->groupFirstPlay.get());
-  Button("btn_FirstPlay_LogIn", w->groupFirstPlay.get());
-  w->firstPlayBackBtn = Button("btn_FirstPlayBack", w->groupFirstPlay.get())->gameObject();
-  Button("btn_Skip", root);
+  w->groupLoading = LoginChild("groupLoading", root);
+  w->WaitLabel = LoginChild("WaitLabel", w->groupLoading.get())->AddComponent<Engine::UILabel>();
+  w->groupLoggedIn = LoginChild("groupLoggedIn", notLoading);
+  w->labelLoggedInAs = LoginChild("labelLoggedInAs", w->groupLoggedIn.get())->AddComponent<Engine::UILabel>();
+  w->buttonPlay = LoginButton("btn_PlayNow", w->groupLoggedIn.get());
+  w->labelPlay = LoginChild("Label", w->buttonPlay->gameObject())->AddComponent<Engine::UILabel>();
+  w->groupLoggedOut = LoginChild("groupLoggedOut", notLoading);
+  w->UserNameInput = LoginChild("UserName", w->groupLoggedOut.get())->AddComponent<Engine::UIInput>();
+  w->PasswordInput = LoginChild("Password", w->groupLoggedOut.get())->AddComponent<Engine::UIInput>();
+  w->buttonLogin = LoginButton("btn_LogIn", w->groupLoggedOut.get());
+  LoginButton("btn_CloseLogin", w->groupLoggedOut.get());
+  w->groupFirstPlay = LoginChild("groupFirstPlay", root);
+  LoginButton("btn_FirstPlay_StartNew", w->groupFirstPlay.get());
+  LoginButton("btn_FirstPlay_LogIn", w->groupFirstPlay.get());
+  w->firstPlayBackBtn = LoginButton("btn_FirstPlayBack", w->groupFirstPlay.get())->gameObject();
+  LoginButton("btn_Skip", root);
 }
 
 class LoginWindowTest : public WindowTest {
  protected:
   void SetUp() override {
     AccountListManager::ResetForTesting();
-    Login::ResetForTests();
+    LoginWindow::ResetForTests();
     TutorialManager::ResetForTests();
     UI_Window_AvatarCreate::ResetForTests();
     UI_Window_Account_Register::Renames().clear();
     UserInfo::Me::PendingFlags = 0;
     StartCore();
     AddPopupTemplate("UI_Popup_OK", {"btn_ok"});
-    MakeLoginTemplate(AddTemplate<Login>("UI_Window_Account_Login"));
+    MakeLoginTemplate(AddTemplate<LoginWindow>("UI_Window_Account_Login"));
     AddTemplate("UI_Popup_MaintenanceMode");
     settings_ = Engine::GameObject::Create("GlobalSettingsManager")->AddComponent<GlobalSettingsManager>();
     settings_->InitInternal();
@@ -109,7 +109,7 @@ class LoginWindowTest : public WindowTest {
     }
     NetworkManager::ResetStaticsForTesting();
     AccountListManager::ResetForTesting();
-    Login::ResetForTests();
+    LoginWindow::ResetForTests();
     UserInfo::Me::PendingFlags = 0;
   }
   void OnLogin(Message&) { ++loginAnswers_; }
@@ -124,8 +124,8 @@ class LoginWindowTest : public WindowTest {
   void SaveAccount(const std::string& name, const std::string& token) {
     AccountListManager::AddAccountToList(name, 0, "", token);
   }
-  Login* OpenLogin() {
-    Login* w = Open<Login>("UI_Window_Account_Login");
+  LoginWindow* OpenLogin() {
+    LoginWindow* w = Open<LoginWindow>("UI_Window_Account_Login");
     t.Frames(2);
     return w;
   }
@@ -141,7 +141,7 @@ class LoginWindowTest : public WindowTest {
     t.Frames(2);
   }
   // Types into the form and presses its log-in button.
-  void LogInWith(Login* w, const std::string& name, const std::string& password) {
+  void LogInWith(LoginWindow* w, const std::string& name, const std::string& password) {
     w->UserNameInput->SetValue(name);
     w->PasswordInput->SetValue(password);
     t.Frames(1);
@@ -158,15 +158,15 @@ class LoginWindowTest : public WindowTest {
 };
 
 TEST_F(LoginWindowTest, TheFirstOpeningWithoutAccountsShowsTheFirstPlayPanelALaterOneTheForm) {
-  Login* w = OpenLogin();
+  LoginWindow* w = OpenLogin();
   ASSERT_NE(w, nullptr);
-  EXPECT_EQ(Login::instance(), w);
+  EXPECT_EQ(LoginWindow::instance(), w);
   EXPECT_TRUE(w->groupFirstPlay->activeSelf());
   EXPECT_FALSE(w->groupNotLoading->activeSelf());
   EXPECT_FALSE(w->firstPlayBackBtn->activeSelf()) << "no saved account: no way back";
 
   w->gameObject()->SetActive(false);
-  EXPECT_EQ(Login::instance(), nullptr);
+  EXPECT_EQ(LoginWindow::instance(), nullptr);
   w->groupFirstPlay->SetActive(false);
   w->gameObject()->SetActive(true);
   t.Frames(1);
@@ -184,7 +184,7 @@ TEST_F(LoginWindowTest, ShortPasswordsAreRefusedWithNothingSent) {
   for (const Case& c : {Case{"ab", false}, Case{"abc", false}, Case{"abcd", true}}) {
     SCOPED_TRACE(c.password);
     fake_->connects = 0;
-    Login* w = OpenLogin();
+    LoginWindow* w = OpenLogin();
     w->BtnClicked_FirstPlay_LogIn();
     LogInWith(w, "tester", c.password);
     EXPECT_EQ(fake_->connects, c.sent ? 1 : 0);
@@ -217,7 +217,7 @@ TEST_F(LoginWindowTest, EachFailedStatusHasItsPopupAndLeavesTheFormUsable) {
       {LoginStatus::Error_Unknown, "text 32961"},
       {static_cast<LoginStatus>(-77), "text 32961"},
   };
-  Login* w = OpenLogin();
+  LoginWindow* w = OpenLogin();
   w->BtnClicked_FirstPlay_LogIn();
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.status));
@@ -241,7 +241,7 @@ TEST_F(LoginWindowTest, EachFailedStatusHasItsPopupAndLeavesTheFormUsable) {
 TEST_F(LoginWindowTest, WithinTheMaintenanceTimerNothingIsSentButTheTokenRuleApplies) {
   Global("20352", 300);
   SaveAccount("tester", "tok");
-  Login* w = OpenLogin();
+  LoginWindow* w = OpenLogin();
   ASSERT_TRUE(w->groupLoggedIn->activeSelf());
   NetworkManager::UserName = "tester";
   w->SetClearLoginInfo(true);
@@ -263,11 +263,11 @@ TEST_F(LoginWindowTest, WithinTheMaintenanceTimerNothingIsSentButTheTokenRuleApp
 TEST_F(LoginWindowTest, ASecondMaintenanceAnswerStartsNoSecondRecheck) {
   Global("17379", 0, "3.0");  // the chart wants another version: the re-check resets the game
   Engine::GameObject::Create("UI_Reset")->AddComponent<UI_Reset>();
-  Login* w = OpenLogin();
+  LoginWindow* w = OpenLogin();
   Open("UI_Popup_MaintenanceMode");
   w->ShowError(LoginStatus::Error_ServerMaintenance);
   t.Frames(3);
-  EXPECT_TRUE(Login::IsCheckingVersion());
+  EXPECT_TRUE(LoginWindow::IsCheckingVersion());
   CloseShown();
   w->ShowError(LoginStatus::Error_ServerMaintenance);
   t.Frames(3);
@@ -280,7 +280,7 @@ TEST_F(LoginWindowTest, ASecondMaintenanceAnswerStartsNoSecondRecheck) {
 
 TEST_F(LoginWindowTest, TheRememberedAccountLogsInWithItsTokenAndASuccessLeadsOn) {
   SaveAccount("tester", "tok");
-  Login* w = OpenLogin();
+  LoginWindow* w = OpenLogin();
   EXPECT_TRUE(w->groupLoggedIn->activeSelf());
   EXPECT_EQ(w->labelLoggedInAs->text, "tester");
   EXPECT_FALSE(w->requirePassword());
@@ -309,7 +309,7 @@ TEST_F(LoginWindowTest, TheRememberedAccountLogsInWithItsTokenAndASuccessLeadsOn
 
 TEST_F(LoginWindowTest, AnExpiredTokenSendsThePlayerToTheFormWithoutTheToken) {
   SaveAccount("tester", "tok");
-  Login* w = OpenLogin();
+  LoginWindow* w = OpenLogin();
   w->buttonPlay->Click();
   t.Frames(2);
   NetworkManager::UserName = "tester";
@@ -326,7 +326,7 @@ TEST_F(LoginWindowTest, AnExpiredTokenSendsThePlayerToTheFormWithoutTheToken) {
 TEST_F(LoginWindowTest, StartingANewAccountStopsAtTheGuestLimit) {
   Global("81738", 2);
   SaveAccount("guest-1", "a");
-  Login* w = OpenLogin();
+  LoginWindow* w = OpenLogin();
   w->BtnClicked_CreateAccount();
   t.Frames(2);
   EXPECT_EQ(UI_Window_AvatarCreate::CreateAccountModes(), 1) << "one guest, limit 2";
@@ -340,7 +340,7 @@ TEST_F(LoginWindowTest, StartingANewAccountStopsAtTheGuestLimit) {
 }
 
 TEST_F(LoginWindowTest, ARenameDemandOpensTheRegistrationInRenameMode) {
-  Login* w = OpenLogin();
+  LoginWindow* w = OpenLogin();
   w->BtnClicked_FirstPlay_LogIn();
   w->UserNameInput->SetValue("oldname");
   RenameRequiredMessage rename("rt-9");
@@ -352,7 +352,7 @@ TEST_F(LoginWindowTest, ARenameDemandOpensTheRegistrationInRenameMode) {
 }
 
 TEST_F(LoginWindowTest, TheSkipButtonLogsInOnTheFakeServer) {
-  Login* w = OpenLogin();
+  LoginWindow* w = OpenLogin();
   for (Engine::UIButton* b : w->gameObject()->GetComponentsInChildren<Engine::UIButton>(true))
     if (b->gameObject()->name() == "btn_Skip") b->Click();
   t.Frames(2);

@@ -17,6 +17,7 @@
 #include "net/ChatXtHandler.h"
 #include "net/analytics/RemoteAnalyticsManager.h"
 #include "support/RemoteEventParams.h"
+#include "support/client/NetHarness.h"
 #include "support/TestRuntime.h"
 #include "support/UiDump.h"
 #include "ui/framework/BackButtonHandler.h"
@@ -98,6 +99,35 @@ inline TweenAnimator* AddOpenTween(Engine::GameObject* window, const std::string
   c->SetActive(true);
   return a;
 }
+
+// The network manager and a recording real server beside a test's core: real-server mode,
+// connected and logged in. Started in a test's set-up after the core, stopped in its tear-down.
+struct RecordingNetwork {
+  TestSupport::RecordingRealServer* real = nullptr;
+  NetworkManager* network = nullptr;
+
+  void Start() {
+    real = Engine::GameObject::Create("RealServerManager")->AddComponent<TestSupport::RecordingRealServer>();
+    real->InitInternal();
+    network = Engine::GameObject::Create("NetworkManager")->AddComponent<NetworkManager>();
+    network->InitInternal();
+    network->Init();
+    network->SetServerMode(ServerMode::RealServer);
+    real->SetIsConnectedForTesting(true);
+    real->SetIsLoggedIn(true);
+  }
+  void Stop() {
+    if (network) network->MOnDestroy();
+    for (ManagerBase* m : {static_cast<ManagerBase*>(network), static_cast<ManagerBase*>(real)}) {
+      if (!m) continue;
+      m->DeinitInternal();
+      Engine::Object::DestroyImmediate(m->gameObject());
+    }
+    network = nullptr;
+    real = nullptr;
+    NetworkManager::ResetStaticsForTesting();
+  }
+};
 
 class WindowTest : public ::testing::Test {
  protected:
