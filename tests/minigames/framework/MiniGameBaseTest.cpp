@@ -128,13 +128,6 @@ class MiniGameBaseTest : public WindowTest {
     for (const SentRequest& r : real_->requests) n += r.command == "zs" && !r.parameters.empty() && r.parameters[0] == "5150";
     return n;
   }
-  static UIPopup* Shown() { return dynamic_cast<UIPopup*>(KVRTWindowManager::CurrentPopup()); }
-  void Press(const std::string& button) {
-    ASSERT_NE(Shown(), nullptr);
-    for (auto& b : Shown()->_buttons)
-      if (b && b->gameObject()->name() == button) b->Click();
-    t.Frames(4);
-  }
 
   RecordingNetwork net_;
   TestSupport::RecordingRealServer* real_ = nullptr;

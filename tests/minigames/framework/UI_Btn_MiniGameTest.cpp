@@ -120,7 +120,6 @@ class UI_Btn_MiniGameTest : public WindowTest {
     b->Setup(nullptr, def, 0);
     return b;
   }
-  static UIPopup* Shown() { return dynamic_cast<UIPopup*>(KVRTWindowManager::CurrentPopup()); }
   UI_Popup_Minigame_Preview* OpenPreview(UI_Btn_MiniGame* button) {
     button->BtnClicked_OpenPreview();
     t.Frames(3);

@@ -129,7 +129,6 @@ class LoginWindowTest : public WindowTest {
     t.Frames(2);
     return w;
   }
-  static UIPopup* Shown() { return dynamic_cast<UIPopup*>(KVRTWindowManager::CurrentPopup()); }
   std::string PopupText() { return Shown() ? Shown()->_message->text : std::string("(none)"); }
   void CloseShown() {
     ASSERT_NE(Shown(), nullptr);

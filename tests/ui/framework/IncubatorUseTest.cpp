@@ -46,13 +46,6 @@ class IncubatorDenItemInfoUseTest : public uitest::WindowTest {
     CoreDateUtils::SetWorldClock({});
     ItemDefs::ResetHooks();
   }
-  static UIPopup* Shown() { return dynamic_cast<UIPopup*>(KVRTWindowManager::CurrentPopup()); }
-  void Press(const std::string& button) {
-    ASSERT_NE(Shown(), nullptr);
-    for (auto& b : Shown()->_buttons)
-      if (b && b->gameObject()->name() == button) b->Click();
-    t.Frames(4);
-  }
   DateTime now_{2027, 6, 1, 12, 0, 0, 0, DateTimeKind::Utc};
   uitest::RecordingNetwork net_;
   TestSupport::RecordingRealServer* real_ = nullptr;

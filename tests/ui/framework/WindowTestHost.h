@@ -200,6 +200,15 @@ class WindowTest : public ::testing::Test {
     return KVRTWindowManager::GetWindow<T>(name);
   }
 
+  // The popup on show, and a press of one of its buttons by name (then the frames of its close).
+  static UIPopup* Shown() { return dynamic_cast<UIPopup*>(KVRTWindowManager::CurrentPopup()); }
+  void Press(const std::string& button) {
+    ASSERT_NE(Shown(), nullptr);
+    for (auto& b : Shown()->_buttons)
+      if (b && b->gameObject()->name() == button) b->Click();
+    t.Frames(4);
+  }
+
   void PressBack() {
     Engine::Input::SetKey("escape", true);
     t.Frames(1);
