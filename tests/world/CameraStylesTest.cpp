@@ -22,6 +22,7 @@
 #include "engine/Shader.h"
 #include "engine/Transform.h"
 #include "support/TestRuntime.h"
+#include "util/scene/ObjectShaker.h"
 #include "ui/journey/UI_Window_SkarnCam.h"
 #include "world/PlayerCamera.h"
 #include "world/camera/CameraShake.h"
@@ -308,6 +309,49 @@ TEST_F(CameraStylesTest, TheBlurIsAddedToThePlayerCameraOnceItExists) {
   EXPECT_TRUE(adder->blurAdded);
   EXPECT_NE(rig->GetComponent<CommandBufferBlur>(), nullptr);
   EXPECT_NE(rig->GetComponent<ClassicCameraStyle>(), nullptr) << "the player camera adds the classic style";
+}
+
+TEST_F(CameraStylesTest, TheInterfaceCameraFollowsTheClassicFieldOfViewAndSwitchesBothCameras) {
+  GameObject* go = GameObject::Create("Camera3D");
+  auto* own = go->AddComponent<Engine::Camera>();
+  auto* ui = go->AddComponent<Camera3D>();
+  ui->MAwake();
+  EXPECT_EQ(Camera3D::instance(), ui);
+  EXPECT_EQ(ui->cachedCamera(), own);
+  GameObject* kitObject = GameObject::Create("EventCamera");
+  auto* kit = kitObject->AddComponent<Engine::Camera>();
+  kit->fieldOfView = 40;
+  ui->cameraScript = kit;
+  ClassicCalendar(true);
+  ui->MUpdate();
+  EXPECT_FLOAT_EQ(kit->fieldOfView, 15);
+  ClassicCameraStyle::ToggleOrthoEffect();  // off again, and dirty until a style clears it
+  ui->MUpdate();
+  EXPECT_FLOAT_EQ(kit->fieldOfView, 60);
+  ui->SetEnabled(false);
+  EXPECT_FALSE(own->enabled());
+  EXPECT_FALSE(kit->enabled());
+  ui->MOnDestroy();
+  EXPECT_EQ(Camera3D::instance(), nullptr);
+}
+
+TEST_F(CameraStylesTest, EnablingAShakeObjectShakesThePlayerCameraOrItsOwnTarget) {
+  auto* camera = GameObject::Create("PlayerCamera")->AddComponent<PlayerCamera>();
+  GameObject* target = GameObject::Create("Target");
+  GameObject* first = GameObject::Create("Shake on the player camera");
+  first->SetActive(false);
+  auto* onCamera = first->AddComponent<OnActivateCameraShake>();
+  onCamera->usePlayerCamera = true;
+  onCamera->shakeTime = 0.5f;
+  GameObject* second = GameObject::Create("Shake on a target");
+  second->SetActive(false);
+  second->AddComponent<OnActivateCameraShake>()->cameraObj = target;
+  EXPECT_EQ(camera->gameObject()->GetComponent<ObjectShaker>(), nullptr);
+  first->SetActive(true);
+  EXPECT_NE(camera->gameObject()->GetComponent<ObjectShaker>(), nullptr);
+  EXPECT_EQ(target->GetComponent<ObjectShaker>(), nullptr);
+  second->SetActive(true);
+  EXPECT_NE(target->GetComponent<ObjectShaker>(), nullptr);
 }
 
 }  // namespace

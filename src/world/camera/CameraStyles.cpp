@@ -174,7 +174,6 @@ void FaceCam::Snap() {
   if (!face || !avatar || !face->_camera) return;
   Engine::Transform* body = avatar->transform();
   Engine::RenderTexture* target = face->_camera->targetTexture();
-  Engine::RenderTexture* previous = Engine::RenderTexture::active();
   Engine::RenderTexture::SetActive(target);
   const Engine::Vector3 place = body->localPosition();
   body->SetLocalPosition(kFaceCamAvatarPlace);
@@ -185,7 +184,7 @@ void FaceCam::Snap() {
   else
     Engine::Graphics::RenderCamera(*face->_camera);
   ++face->snaps;
-  Engine::RenderTexture::SetActive(previous == target ? nullptr : previous);
+  Engine::RenderTexture::SetActive(nullptr);
   body->SetLocalPosition(place);
 }
 
