@@ -27,6 +27,7 @@
 #include "net/replies/NetworkEventID.h"
 #include "support/TestRuntime.h"
 #include "ui/customize/UI_AvatarViewer.h"
+#include "ui/framework/UI_HUD.h"
 #include "world/AvatarManager.h"
 #include "world/RoomManager.h"
 
@@ -112,6 +113,23 @@ TEST_F(AvatarKindsTest, RemoteAvatarsHearOnlyTheirOwnersRepliesUntilDestroyed) {
   SendFlight("12", false);  // heard by nobody: no crash on the destroyed avatar
   SendFlight("13", true);
   EXPECT_TRUE(lou->isFlying());
+}
+
+TEST_F(AvatarKindsTest, AvatarDataRefreshesTheTreasureHuntCountForAnyRecord) {
+  auto* hud = GameObject::Create("UI_HUD")->AddComponent<UI_HUD>();
+  ASSERT_EQ(UI_HUD::instance(), hud);
+  ActorBase* zed = Remote("zed", 12);
+  ASSERT_NE(zed, nullptr);
+  for (int32_t invId : {7, 99}) {
+    AvatarDataMessage data;
+    data.IssUserIdString = "12";
+    data.AvInfo = RecordOf(zed->userInfo, invId, "Zed");
+    CoreMessageManager::SendTaggedMessage(NetworkEventID::OnAvatarData, data);
+  }
+  AvatarDataMessage elsewhere;
+  elsewhere.IssUserIdString = "13";
+  CoreMessageManager::SendTaggedMessage(NetworkEventID::OnAvatarData, elsewhere);
+  EXPECT_EQ(hud->treasureHuntCountUpdates, 2) << "once per reply heard, whatever its record";
 }
 
 TEST_F(AvatarKindsTest, LocalAvatarListensUnderItsServerIdOnceTheUserRecordExists) {
