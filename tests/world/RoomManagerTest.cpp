@@ -35,7 +35,7 @@ namespace {
 
 using Engine::GameObject;
 
-std::shared_ptr<LevelDef> Level(const std::string& id, const std::string& name, ELevelType type) {
+std::shared_ptr<LevelDef> RoomLevelDef(const std::string& id, const std::string& name, ELevelType type) {
   auto def = std::make_shared<LevelDef>();
   def->defID = id;
   def->defName = name;
@@ -51,10 +51,13 @@ class RoomManagerTest : public ::testing::Test {
     UserInfo::Me::Shard = 12;
     levels_ = GameObject::Create("levels")->AddComponent<LevelChartData>();
     levels_->SetInstance();
-    for (auto def : {Level("1446", "meadow/pond", ELevelType::WORLD), Level("1500", "learn", ELevelType::TUTORIAL),
-                     Level("1600", "party/sun", ELevelType::PARTY), Level("1440", "den", ELevelType::DEN),
-                     Level("28929", "epicden", ELevelType::DEN), Level("1700", "hideout", ELevelType::HIDEOUT),
-                     Level("1470", "Main", ELevelType::MAIN_MENU), Level("1800", "maze", ELevelType::MINIGAME)})
+    for (auto def : {RoomLevelDef("1446", "meadow/pond", ELevelType::WORLD),
+                     RoomLevelDef("1500", "learn", ELevelType::TUTORIAL),
+                     RoomLevelDef("1600", "party/sun", ELevelType::PARTY), RoomLevelDef("1440", "den", ELevelType::DEN),
+                     RoomLevelDef("28929", "epicden", ELevelType::DEN),
+                     RoomLevelDef("1700", "hideout", ELevelType::HIDEOUT),
+                     RoomLevelDef("1470", "Main", ELevelType::MAIN_MENU),
+                     RoomLevelDef("1800", "maze", ELevelType::MINIGAME)})
       levels_->CacheDef(def);
     rooms_ = GameObject::Create("RoomManager")->AddComponent<RoomManager>();
     rooms_->InitInternal();
