@@ -17,6 +17,9 @@
 
 #include "actors/AvatarBase.h"
 
+class ClothingInventoryMessage;
+class PetClothingInventoryMessage;
+
 class Avatar_Local : public AvatarBase {
   KVRT_TYPE(Avatar_Local, AvatarBase, "Avatar_Local")
   KVRT_MEMBERS(Avatar_Local)
@@ -42,10 +45,15 @@ class Avatar_Local : public AvatarBase {
   void InitFlight() override;
   void Reset() override {}
 
+  // With the local user record: the instance, the user's server id as the tag of its bus
+  // listeners, and the registration with the avatar manager.
   void MStart() override;
   void MOnEnable() override;
   void MOnDisable() override;
   void MOnDestroy() override;
+  void OnInventory(ClothingInventoryMessage&) { UpdateAccessoriesFromInfo(); }
+  void OnPetInventory(PetClothingInventoryMessage&);
+  int32_t cachedSfsUserId() const { return _cachedSFSUserId; }
 
   // The mover's current speed (VelocityMagnitude of the actor's mover).
   float VelocityMagnitude() const { return velocityMagnitude; }
@@ -90,4 +98,6 @@ class Avatar_Local : public AvatarBase {
 
  private:
   inline static Engine::Ref<Avatar_Local> instance_;
+  int32_t _cachedSFSUserId = 0;
+  bool listening_ = false;
 };

@@ -59,7 +59,8 @@ TEST(SessionRunTest, TheSampleSessionLogsInWithTheSavedTokenAndEntersTheWorldRoo
 
   const std::vector<Engine::RecordingLogSink::Line> lines = log.Lines();
   // The road, in order: the main menu, the log-in with the token, the avatar list, the join of
-  // the world level, its "LevelLoaded", the loading screen gone, the avatar placed, the camera.
+  // the world level, its "LevelLoaded" (after the body the listed record describes has built), the
+  // loading screen gone, the avatar placed with its body, the camera.
   const std::vector<std::string> road = {"#Room# LoadLevel 1470",
                                          "#Room# Logging in with the saved account tester",
                                          "Fake server: avatar list of tester",
@@ -69,7 +70,7 @@ TEST(SessionRunTest, TheSampleSessionLogsInWithTheSavedTokenAndEntersTheWorldRoo
                                          "#Room# LevelLoaded 1446",
                                          "#Room# Loading screen hidden for 1446",
                                          "#Room# In 1446: avatar at ",
-                                         ", camera TargetLocalPlayer"};
+                                         ", body built, camera TargetLocalPlayer"};
   size_t previous = 0;
   for (const std::string& step : road) {
     const size_t at = FirstLineWith(lines, step);
@@ -93,7 +94,8 @@ TEST(SessionRunTest, TheSampleSessionLogsInWithTheSavedTokenAndEntersTheWorldRoo
   EXPECT_EQ(log.Count("#Room# LevelLoaded 1446"), 1u) << log.Dump();
   for (const char* fault : {"Avatar_Local.instance is NULL", "PlayerCamera.instance is NULL",
                             "LevelBase.instance is NULL", "ManifestDef is missing", "Resetting with status",
-                            "No walkable point", "Unable to find virtual camera"})
+                            "No walkable point", "Unable to find virtual camera", "no appearance record",
+                            "Missing Body", "Unable to load mesh", "_meshAnimator is NULL"})
     EXPECT_EQ(log.Count(fault), 0u) << fault << "\n" << log.Dump();
 }
 
