@@ -11,9 +11,12 @@
 #include "actors/Avatar_Local.h"
 #include "core/messaging/CoreEventID.h"
 #include "core/messaging/CoreMessageManager.h"
+#include "core/GlobalSettingsManager.h"
 #include "data/charts/AvatarChartData.h"
+#include "data/charts/GlobalChartData.h"
 #include "data/charts/LevelChartData.h"
 #include "data/defs/AvatarDef.h"
+#include "data/defs/GlobalDef.h"
 #include "data/defs/LevelDef.h"
 #include "engine/GameObject.h"
 #include "engine/Physics.h"
@@ -247,6 +250,36 @@ TEST_F(RoomManagerTest, TheFirstWorldLevelAsksForTheListsOnceAndSetsTheWorldGrav
   CoreMessageManager::RemoveListener("FirstWorldInit", onWorld);
   CoreMessageManager::RemoveListener("FirstLevelInit", onLevel);
   UserInfo::Me::SetUser(nullptr);
+}
+
+TEST_F(RoomManagerTest, TheMainMenuResetsWhenTheStoreVersionDiffersOrIsMissing) {
+  auto* settings = GameObject::Create("GlobalSettingsManager")->AddComponent<GlobalSettingsManager>();
+  settings->InitInternal();
+  settings->version = "7.2.1";
+  const struct {
+    const char* storeVersion;  // nullptr: the global is missing
+    const char* reset;         // nullptr: no reset
+  } cases[] = {{"7.2.1", nullptr}, {"7.3.0", "Reset: WRONG_VERSION"}, {nullptr, "Reset: CHART_ERROR"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.storeVersion ? c.storeVersion : "missing");
+    GameObject* holder = GameObject::Create("globals");
+    auto* globals = holder->AddComponent<GlobalChartData>();
+    globals->SetInstance();
+    if (c.storeVersion) {
+      auto def = std::make_shared<GlobalDef>();
+      def->defID = "17379";
+      def->stringValue = c.storeVersion;
+      globals->CacheDef(def);
+    }
+    net_.t().log().Clear();
+    rooms_->InitLevelAsLogin();
+    const auto& log = net_.t().log();
+    EXPECT_EQ(log.Contains("Reset: WRONG_VERSION"), c.reset && std::string(c.reset) == "Reset: WRONG_VERSION");
+    EXPECT_EQ(log.Contains("Reset: CHART_ERROR"), c.reset && std::string(c.reset) == "Reset: CHART_ERROR");
+    globals->UnsetInstance();
+    Engine::Object::DestroyImmediate(holder);
+  }
+  settings->DeinitInternal();
 }
 
 // A world level with its spawn point at (10, 0, 10), no navigation mesh, and the player's animal
