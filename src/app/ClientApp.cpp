@@ -50,6 +50,7 @@
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
+#include "social/BuddyManager.h"
 #include "social/SocialHooks.h"
 #include "ui/framework/GameUIManager.h"
 #include "ui/framework/KVRTWindowManager.h"
@@ -323,6 +324,8 @@ void RegisterClientScenes() {
     core->bundleManager = Template(bundles, "BundleManager");
     core->objectCacheManager = Template(objectCache, "ObjectCacheManager");
     core->audioManager = AudioManagerTemplate();
+    static Engine::Ref<BuddyManager> buddies;
+    core->buddyManager = Template(buddies, "BuddyManager");
     static Engine::Ref<CameraManager> camera;
     core->cameraManager = Template(camera, "CameraManager");
     static Engine::Ref<TouchManager> touch;
