@@ -104,14 +104,14 @@ TEST_F(ClientAppMainTest, MainLoadsWithTheBundleManagerReadingThePackagedManifes
   StartMain();
   ASSERT_TRUE(Core::Loaded());
   EXPECT_EQ(coreLoadedSends_, 1);
-  // The bundle manager, the object cache, the buddy manager and the audio manager follow the
-  // loading manager (later managers vary).
+  // The bundle manager, the object cache, the mail-note and buddy managers and the audio manager
+  // follow the loading manager (later managers vary).
   std::vector<std::string> names = ManagerNames();
-  ASSERT_GE(names.size(), 10u);
-  names.resize(10);
+  ASSERT_GE(names.size(), 11u);
+  names.resize(11);
   EXPECT_EQ(names, (std::vector<std::string>{"MessageManager", "GlobalSettingsManager", "PlatformManager",
                                              "CoreSteamManager", "ChartDataManager", "LoadingManager",
-                                             "BundleManager", "ObjectCacheManager", "BuddyManager",
+                                             "BundleManager", "ObjectCacheManager", "QuibManager", "BuddyManager",
                                              "KVRTAudioManager"}));
   ASSERT_NE(BundleManager::instance(), nullptr);
   EXPECT_EQ(static_cast<CoreBundleManager*>(BundleManager::instance()), CoreBundleManager::coreInstance());
