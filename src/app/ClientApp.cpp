@@ -53,6 +53,8 @@
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "social/BuddyManager.h"
+#include "social/PackEventManager.h"
+#include "social/PackManager.h"
 #include "social/QuibManager.h"
 #include "social/SocialHooks.h"
 #include "ui/framework/GameUIManager.h"
@@ -355,6 +357,10 @@ void RegisterClientScenes() {
     core->cacheManager = Template(cache, "CacheManager");
     static Engine::Ref<ShopManager> shops;
     core->shopManager = Template(shops, "ShopManager");
+    static Engine::Ref<PackEventManager> packEvents;
+    core->packEventManager = Template(packEvents, "PackEventManager");
+    static Engine::Ref<PackManager> packs;
+    core->packManager = Template(packs, "PackManager");
     static Engine::Ref<AvatarManager> avatars;
     core->avatarManager = Template(avatars, "AvatarManager");
     static Engine::Ref<KeyboardActionManager> keyboardActions;

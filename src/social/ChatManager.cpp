@@ -18,13 +18,10 @@ constexpr std::string_view kUseDictionary = "64122";
 constexpr std::string_view kMaxChatLength = "17457";
 constexpr std::string_view kMaxQuibLength = "27288";
 constexpr std::string_view kInstantBanWords = "64217";
-constexpr std::string_view kValidColor = "[5E3617]";
 constexpr std::string_view kKeyboardValidColor = "[674425FF]";
 constexpr std::string_view kInvalidColor = "[FF0000]";
 
 bool ChatIsUpper(char16_t c) { return TextUtf16::ToLowerInvariant(c) != c; }
-
-bool ChatIsPunctuation(char16_t c) { return c == u'!' || c == u',' || c == u'.' || c == u'?'; }
 
 std::vector<std::string> ChatSplitAtSpaces(const std::string& text) {
   std::vector<std::string> words;
@@ -79,16 +76,20 @@ std::string ChatManager::FixLength(std::string_view text, CommunicationMethod me
 }
 
 std::string ChatManager::FixSpacing(std::string_view text) {
-  std::u16string units = TextUtf16::ToUtf16(text);
   size_t lead = 0;
-  while (lead < units.size() && TextUtf16::IsWhiteSpace(units[lead])) ++lead;
-  std::u16string out;
-  out.reserve(units.size() - lead);
-  for (size_t i = lead; i < units.size(); ++i) {
-    if (units[i] == u' ' && !out.empty() && out.back() == u' ') continue;  // " {2,}" -> " "
-    out.push_back(units[i]);
+  while (lead < text.size()) {
+    size_t next = lead;
+    if (!TextUtf16::IsWhiteSpace(TextUtf16::DecodeOne(text, next))) break;
+    lead = next;
   }
-  return TextUtf16::ToUtf8(out);
+  // " {2,}" -> " ": a space is one byte and never part of a longer UTF-8 sequence.
+  std::string out;
+  out.reserve(text.size() - lead);
+  for (size_t i = lead; i < text.size(); ++i) {
+    if (text[i] == ' ' && !out.empty() && out.back() == ' ') continue;
+    out.push_back(text[i]);
+  }
+  return out;
 }
 
 size_t ChatManager::GetCurrWordIndex(const std::vector<std::string>& words, int32_t cursorPosition) {
@@ -112,23 +113,30 @@ bool ChatManager::ContainsSuperNaughtyWords(const std::vector<std::string>& word
 }
 
 void ChatManager::SplitWordAndRemainder(std::string_view text, std::string& word, std::string& remainder) {
-  const std::u16string units = TextUtf16::ToUtf16(text);
-  for (size_t i = 1; i < units.size(); ++i) {
-    if (!ChatIsPunctuation(units[i])) continue;
-    word = TextUtf16::ToUtf8(std::u16string_view(units).substr(0, i));
-    remainder = TextUtf16::ToUtf8(std::u16string_view(units).substr(i));
+  // The marks are ASCII and never part of a longer UTF-8 sequence: a byte search from the second
+  // byte finds the same mark as a search from the second UTF-16 unit.
+  const size_t at = text.size() < 2 ? std::string_view::npos : text.find_first_of("!,.?", 1);
+  if (at == std::string_view::npos) {
+    word.assign(text);
+    remainder.clear();
     return;
   }
-  word = std::string(text);
-  remainder.clear();
+  word.assign(text.substr(0, at));
+  remainder.assign(text.substr(at));
 }
 
 ChatManager::CaseType ChatManager::GetCaseType(std::string_view word) {
-  const std::u16string units = TextUtf16::ToUtf16(word);
-  if (units.empty()) return CaseType::AllLower;
-  if (units.size() == 1) return ChatIsUpper(units[0]) ? CaseType::AllUpper : CaseType::AllLower;
-  if (!ChatIsUpper(units[0])) return CaseType::AllLower;
-  return ChatIsUpper(units[1]) ? CaseType::AllUpper : CaseType::FirstUpper;
+  // Only the first two UTF-16 units decide.
+  char16_t first[2] = {0, 0};
+  size_t count = 0;
+  TextUtf16::ForEachUnit(word.substr(0, std::min<size_t>(word.size(), 8)), [&](char16_t unit) {
+    if (count < 2) first[count] = unit;
+    ++count;
+  });
+  if (count == 0) return CaseType::AllLower;
+  if (count == 1) return ChatIsUpper(first[0]) ? CaseType::AllUpper : CaseType::AllLower;
+  if (!ChatIsUpper(first[0])) return CaseType::AllLower;
+  return ChatIsUpper(first[1]) ? CaseType::AllUpper : CaseType::FirstUpper;
 }
 
 std::string ChatManager::ToCaseType(std::string_view word, CaseType type) {
@@ -186,6 +194,9 @@ std::vector<ChatManager::ChatWordValidationResult> ChatManager::AdjustText(std::
     return {ChatWordValidationResult{"", ChatAdjustResult::SuperNaughty}};
 
   const bool useDictionary = GlobalChartData::GetBoolWithDefID(kUseDictionary, false);
+  const auto known = [useDictionary, method](const std::string& word) {
+    return !useDictionary || ChatChartData::IsValidWord(word, static_cast<int32_t>(method));
+  };
   std::vector<ChatWordValidationResult> results;
   results.reserve(words.size());
   std::string core;
@@ -202,11 +213,15 @@ std::vector<ChatManager::ChatWordValidationResult> ChatManager::AdjustText(std::
     }
     const CaseType type = GetCaseType(core);
     std::string lower = TextUtf16::ToLowerInvariant(core);
-    if (useDictionary && !IsWordInDictionary(lower, method) && !IsWordInDoNotAutoCorrectList(lower) &&
-        (finishedTyping || i != current || !remainder.empty()))
+    bool valid = known(lower);
+    if (useDictionary && !valid && !IsWordInDoNotAutoCorrectList(lower) &&
+        (finishedTyping || i != current || !remainder.empty())) {
       lower = AutoCorrectWord(lower, method);
-    entry.text = ToCaseType(lower, type) + remainder;
-    entry.result = IsWordInDictionary(lower, method) ? ChatAdjustResult::Valid : ChatAdjustResult::Invalid;
+      valid = known(lower);
+    }
+    entry.text = type == CaseType::AllLower ? lower : ToCaseType(lower, type);
+    entry.text += remainder;
+    entry.result = valid ? ChatAdjustResult::Valid : ChatAdjustResult::Invalid;
   }
   return results;
 }
