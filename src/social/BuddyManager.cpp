@@ -23,7 +23,7 @@ namespace {
 
 std::string BuddyKey(std::string_view userName) { return CoreStringExtensions::ToLowerInvariant(userName); }
 
-std::shared_ptr<BuddyInfo> FindIn(const BuddyManager::BuddyMap& map, std::string_view key) {
+std::shared_ptr<BuddyInfo> BuddyFindIn(const BuddyManager::BuddyMap& map, std::string_view key) {
   const auto it = map.find(key);
   return it == map.end() ? nullptr : it->second;
 }
@@ -41,7 +41,7 @@ BuddyManager::~BuddyManager() { RemoveListeners(); }
 bool BuddyManager::IsBuddy(std::string_view userName) { return buddies_.count(BuddyKey(userName)) != 0; }
 
 std::shared_ptr<BuddyInfo> BuddyManager::GetBuddyByUserName(std::string_view userName) {
-  return FindIn(buddies_, BuddyKey(userName));
+  return BuddyFindIn(buddies_, BuddyKey(userName));
 }
 
 bool BuddyManager::IsBlocked(std::string_view userName) { return blocked_.find(userName) != blocked_.end(); }
@@ -49,7 +49,7 @@ bool BuddyManager::IsBlocked(std::string_view userName) { return blocked_.find(u
 bool BuddyManager::IsFavorite(std::string_view userName) { return favorites_.find(userName) != favorites_.end(); }
 
 std::shared_ptr<BuddyInfo> BuddyManager::GetFavoriteByUserName(std::string_view userName) {
-  return FindIn(favorites_, userName);
+  return BuddyFindIn(favorites_, userName);
 }
 
 std::string BuddyManager::GetNameByDbUserId(int32_t dbUserId) {
