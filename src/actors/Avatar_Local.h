@@ -16,6 +16,9 @@
 #include <vector>
 
 #include "actors/AvatarBase.h"
+#include "engine/Delegate.h"
+
+class AvatarActionDef;
 
 class ClothingInventoryMessage;
 class PetClothingInventoryMessage;
@@ -84,6 +87,8 @@ class Avatar_Local : public AvatarBase {
   std::vector<std::pair<std::string, int>> chats;
   void Chat(const std::string& text, int chatType) { chats.emplace_back(text, chatType); }
   std::vector<std::string> actions;
+  // Raised with each action the local player performs.
+  Engine::Delegate<void(const AvatarActionDef&)> OnAction;
   std::vector<std::string> thoughts;
   void ShowThoughtBubble(const std::string& text) { thoughts.push_back(text); }
   void Action(const std::string& actionDefId) { actions.push_back(actionDefId); }
