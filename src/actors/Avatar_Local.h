@@ -16,6 +16,12 @@
 #include <vector>
 
 #include "actors/AvatarBase.h"
+#include "engine/Delegate.h"
+
+class AvatarActionDef;
+
+class ClothingInventoryMessage;
+class PetClothingInventoryMessage;
 
 class Avatar_Local : public AvatarBase {
   KVRT_TYPE(Avatar_Local, AvatarBase, "Avatar_Local")
@@ -42,10 +48,15 @@ class Avatar_Local : public AvatarBase {
   void InitFlight() override;
   void Reset() override {}
 
+  // With the local user record: the instance, the user's server id as the tag of its bus
+  // listeners, and the registration with the avatar manager.
   void MStart() override;
   void MOnEnable() override;
   void MOnDisable() override;
   void MOnDestroy() override;
+  void OnInventory(ClothingInventoryMessage&) { UpdateAccessoriesFromInfo(); }
+  void OnPetInventory(PetClothingInventoryMessage&);
+  int32_t cachedSfsUserId() const { return _cachedSFSUserId; }
 
   // The mover's current speed (VelocityMagnitude of the actor's mover).
   float VelocityMagnitude() const { return velocityMagnitude; }
@@ -76,6 +87,8 @@ class Avatar_Local : public AvatarBase {
   std::vector<std::pair<std::string, int>> chats;
   void Chat(const std::string& text, int chatType) { chats.emplace_back(text, chatType); }
   std::vector<std::string> actions;
+  // Raised with each action the local player performs.
+  Engine::Delegate<void(const AvatarActionDef&)> OnAction;
   std::vector<std::string> thoughts;
   void ShowThoughtBubble(const std::string& text) { thoughts.push_back(text); }
   std::vector<std::string> hostedGames;
@@ -92,4 +105,6 @@ class Avatar_Local : public AvatarBase {
 
  private:
   inline static Engine::Ref<Avatar_Local> instance_;
+  int32_t _cachedSFSUserId = 0;
+  bool listening_ = false;
 };

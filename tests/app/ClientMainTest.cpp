@@ -104,14 +104,15 @@ TEST_F(ClientAppMainTest, MainLoadsWithTheBundleManagerReadingThePackagedManifes
   StartMain();
   ASSERT_TRUE(Core::Loaded());
   EXPECT_EQ(coreLoadedSends_, 1);
-  // The bundle manager, the object cache and the audio manager follow the loading manager (later
-  // managers vary).
+  // The bundle manager, the object cache, the mail-note and buddy managers and the audio manager
+  // follow the loading manager (later managers vary).
   std::vector<std::string> names = ManagerNames();
-  ASSERT_GE(names.size(), 9u);
-  names.resize(9);
+  ASSERT_GE(names.size(), 11u);
+  names.resize(11);
   EXPECT_EQ(names, (std::vector<std::string>{"MessageManager", "GlobalSettingsManager", "PlatformManager",
                                              "CoreSteamManager", "ChartDataManager", "LoadingManager",
-                                             "BundleManager", "ObjectCacheManager", "KVRTAudioManager"}));
+                                             "BundleManager", "ObjectCacheManager", "QuibManager", "BuddyManager",
+                                             "KVRTAudioManager"}));
   ASSERT_NE(BundleManager::instance(), nullptr);
   EXPECT_EQ(static_cast<CoreBundleManager*>(BundleManager::instance()), CoreBundleManager::coreInstance());
   EXPECT_NE(ObjectCacheManager::instance(), nullptr);

@@ -60,8 +60,8 @@ TEST(SessionRunTest, TheSampleSessionLogsInThroughTheWindowAndEntersTheWorldRoom
 
   const std::vector<Engine::RecordingLogSink::Line> lines = log.Lines();
   // The road, in order: the main menu, the log-in typed into the window, the avatar list, the
-  // join of the world level, its "LevelLoaded", the loading screen gone, the avatar placed, the
-  // camera.
+  // join of the world level, its "LevelLoaded" (after the body the listed record describes has
+  // built), the loading screen gone, the avatar placed with its body, the camera.
   const std::vector<std::string> road = {"#Room# LoadLevel 1470",
                                          "#Room# Loading screen hidden for 1470",
                                          "#Login# Log-in of tester with its password",
@@ -72,7 +72,7 @@ TEST(SessionRunTest, TheSampleSessionLogsInThroughTheWindowAndEntersTheWorldRoom
                                          "#Room# LevelLoaded 1446",
                                          "#Room# Loading screen hidden for 1446",
                                          "#Room# In 1446: avatar at ",
-                                         ", camera TargetLocalPlayer"};
+                                         ", body built, camera TargetLocalPlayer"};
   size_t previous = 0;
   for (const std::string& step : road) {
     const size_t at = FirstLineWith(lines, step);
@@ -97,7 +97,8 @@ TEST(SessionRunTest, TheSampleSessionLogsInThroughTheWindowAndEntersTheWorldRoom
   EXPECT_EQ(log.Count("#Room# Logging in with the saved account"), 0u) << "no token kept: no automatic log-in";
   for (const char* fault : {"input script: no active button", "Avatar_Local.instance is NULL", "PlayerCamera.instance is NULL",
                             "LevelBase.instance is NULL", "ManifestDef is missing", "Resetting with status",
-                            "No walkable point", "Unable to find virtual camera"})
+                            "No walkable point", "Unable to find virtual camera", "no appearance record",
+                            "Missing Body", "Unable to load mesh", "_meshAnimator is NULL"})
     EXPECT_EQ(log.Count(fault), 0u) << fault << "\n" << log.Dump();
 }
 

@@ -90,8 +90,9 @@ TEST_F(WorldRoomTest, LogInAndLoadTheSampleWorldLevel) {
 
   NetworkManager::LoginToFakeServer();
   ASSERT_TRUE(RunFramesUntil(t_, [] { return NetworkManager::IsLoggedIn(); }, slow)) << t_.log().Dump();
-  // The fake server's avatar list holds no records: the player gets the one a game server's list
-  // would carry, a wolf (animal "101", bundle id "wolf").
+  // A log-in without a user name is answered with no avatar list (the fake server lists the
+  // accepted user's own): the player gets the record a game server's list would carry, a wolf
+  // (animal "101", bundle id "wolf").
   const auto me = UserInfo::Me::User();
   ASSERT_NE(me, nullptr);
   auto record = AvatarInfo::CreateDefault("101");
@@ -164,7 +165,7 @@ TEST_F(WorldRoomTest, LogInAndLoadTheSampleWorldLevel) {
     EXPECT_EQ(t_.log().Count(fault), 0u) << fault << "\n" << t_.log().Dump();
 }
 
-// A player without an appearance record (the fake server's avatar list holds none) still enters
+// A player without an appearance record (here taken away after the log-in) still enters
 // the room: the avatar is made from its template, its body cannot build, and the road says so
 // once instead of waiting for it.
 TEST_F(WorldRoomTest, WithoutAnAppearanceRecordTheRoadDoesNotWaitForTheBody) {
