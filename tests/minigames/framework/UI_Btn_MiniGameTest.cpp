@@ -279,8 +279,11 @@ TEST_F(UI_Btn_MiniGameTest, APreviewFromTheDuelListPlaysTheEntryAndItsCloseReope
   preview->BtnClicked_Play();
   t.Frames(4);
   EXPECT_EQ(item->plays, 1);
-  EXPECT_FALSE(list->IsOpen());
-  EXPECT_FALSE(preview->IsOpen());
+  // Closed windows are destroyed: ask the manager again.
+  const KVRTWindow* listAfter = KVRTWindowManager::GetWindow("UI_Window_PVPGames");
+  EXPECT_FALSE(listAfter && listAfter->IsOpen());
+  const UI_Popup_Minigame_Preview* previewAfter = UI_Popup_Minigame_Preview::instance();
+  EXPECT_FALSE(previewAfter && previewAfter->IsOpen());
 }
 
 }  // namespace

@@ -289,7 +289,8 @@ TEST_F(LoginWindowTest, TheRememberedAccountLogsInWithItsTokenAndASuccessLeadsOn
   EXPECT_EQ(NetworkManager::UserName, "tester");
   PostStatus(LoginStatus::Success);
   t.Frames(4);
-  EXPECT_FALSE(w && w->IsOpen());
+  const LoginWindow* after = LoginWindow::instance();  // a closed window is destroyed
+  EXPECT_FALSE(after && after->IsOpen());
   int loadingScreens = 0;
   const MessageCallback<Message> count([&loadingScreens](Message&) { ++loadingScreens; });
   CoreMessageManager::AddListener("OnLoadingUIOpen", count);
