@@ -6,7 +6,7 @@
 //
 // Kept for the callers' tests until movement, actions and chat exist, and recorded in order: the
 // navigation (tap, drag, touch begin and release, walks to a point), chat lines, actions and
-// thought bubbles asked of it; its speed (`velocityMagnitude`), the emote shown over it (`emoteShown`, `activeEmote`),
+// thought bubbles asked of it, the two-player games it hosts (`ShowHostPVP`, by def id); its speed (`velocityMagnitude`), the emote shown over it (`emoteShown`, `activeEmote`),
 // and the bodies of it and its pets (`actorMesh` and the two pet meshes, none unless set).
 #include <cstdint>
 #include <memory>
@@ -16,6 +16,12 @@
 #include <vector>
 
 #include "actors/AvatarBase.h"
+#include "engine/Delegate.h"
+
+class AvatarActionDef;
+
+class ClothingInventoryMessage;
+class PetClothingInventoryMessage;
 
 class Avatar_Local : public AvatarBase {
   KVRT_TYPE(Avatar_Local, AvatarBase, "Avatar_Local")
@@ -42,10 +48,15 @@ class Avatar_Local : public AvatarBase {
   void InitFlight() override;
   void Reset() override {}
 
+  // With the local user record: the instance, the user's server id as the tag of its bus
+  // listeners, and the registration with the avatar manager.
   void MStart() override;
   void MOnEnable() override;
   void MOnDisable() override;
   void MOnDestroy() override;
+  void OnInventory(ClothingInventoryMessage&) { UpdateAccessoriesFromInfo(); }
+  void OnPetInventory(PetClothingInventoryMessage&);
+  int32_t cachedSfsUserId() const { return _cachedSFSUserId; }
 
   // The mover's current speed (VelocityMagnitude of the actor's mover).
   float VelocityMagnitude() const { return velocityMagnitude; }
@@ -76,8 +87,12 @@ class Avatar_Local : public AvatarBase {
   std::vector<std::pair<std::string, int>> chats;
   void Chat(const std::string& text, int chatType) { chats.emplace_back(text, chatType); }
   std::vector<std::string> actions;
+  // Raised with each action the local player performs.
+  Engine::Delegate<void(const AvatarActionDef&)> OnAction;
   std::vector<std::string> thoughts;
   void ShowThoughtBubble(const std::string& text) { thoughts.push_back(text); }
+  std::vector<std::string> hostedGames;
+  void ShowHostPVP(const std::string& miniGameDefId) { hostedGames.push_back(miniGameDefId); }
   void Action(const std::string& actionDefId) { actions.push_back(actionDefId); }
 
  protected:
@@ -90,4 +105,6 @@ class Avatar_Local : public AvatarBase {
 
  private:
   inline static Engine::Ref<Avatar_Local> instance_;
+  int32_t _cachedSFSUserId = 0;
+  bool listening_ = false;
 };

@@ -1,5 +1,7 @@
 #include "actors/Avatar_Network.h"
 
+#include <utility>
+
 #include "actors/Avatar_Local.h"
 #include "actors/UI_Actor.h"
 #include "core/routines/GCR.h"
@@ -7,6 +9,7 @@
 #include "engine/MemberTableBuilder.h"
 #include "model/ActorInfo.h"
 #include "model/UserInfo.h"
+#include "util/InvariantNumber.h"
 #include "world/AvatarManager.h"
 
 Engine::MemberTable Avatar_Network::MakeMemberTable() {
@@ -15,17 +18,30 @@ Engine::MemberTable Avatar_Network::MakeMemberTable() {
 
 KVRT_BUNDLE_COMPONENT(Avatar_Network);
 
+// The remote rows in their registration order.
+const AvatarBase::Listener Avatar_Network::kRemoteListeners[10] = {
+    Listener::Emote,     Listener::HostPvp, Listener::ClothingChanged, Listener::ClothingInUse,
+    Listener::Switch,    Listener::Data,    Listener::Flight,          Listener::PetSwitch,
+    Listener::PetClothingChanged, Listener::PetClothingInUse};
+
 void Avatar_Network::InitFromCreate(std::shared_ptr<ActorInfo> record) {
   setInfo(std::move(record));
   if (userInfo) _cachedSFSUserId = userInfo->sfsUserId();
-  _registeredForListeners = true;
+  if (!_registeredForListeners) {
+    _registeredForListeners = true;
+    const std::string tag = Invariant::ToString(_cachedSFSUserId);
+    for (Listener row : kRemoteListeners) AddListener(row, tag);
+  }
   AvatarManager::RegisterAvatar(this);
   if (GCR* runner = GCR::instance()) runner->StartCoroutine(QueuedUpdateAvatarInfo(Engine::Ref<ActorBase>(this)));
 }
 
 void Avatar_Network::MOnDestroy() {
   AvatarBase::MOnDestroy();
-  _registeredForListeners = false;
+  if (std::exchange(_registeredForListeners, false)) {
+    const std::string tag = Invariant::ToString(_cachedSFSUserId);
+    for (Listener row : kRemoteListeners) RemoveListener(row, tag);
+  }
   AvatarManager::RemoveBuildNetworkedAvatar(this);
   AvatarManager::UnregisterAvatar(this);
 }

@@ -2,6 +2,9 @@
 // Another player's avatar: created by the avatar manager, which hands it its record at once
 // (InitFromCreate: the owner's server id, registration with the manager) and lets it build its
 // look once the local avatar is built, at most two remote avatars at a time (the queued rebuild).
+// Its bus listeners, registered once under the owner's server id and removed when it is
+// destroyed, are the shared avatar rows; the movement nodes and the removal ("Network.au.node",
+// "Network.ar") feed the mover's update queue and come with it.
 // Actor_Dummy is a scripted figure of the same kind. Actor templates in bundles name it (its
 // fields are the controller's).
 #include <cstdint>
@@ -30,6 +33,9 @@ class Avatar_Network : public AvatarBase {
  protected:
   int32_t _cachedSFSUserId = -1;
   bool _registeredForListeners = false;
+
+ private:
+  static const Listener kRemoteListeners[10];
 };
 
 class Actor_Dummy : public Avatar_Network {

@@ -1,6 +1,7 @@
 #pragma once
 // The actor overlay, least form: the canvas every overlay sits under (static instance), the
-// overlay of one actor (the actor it was given, its loading spinner on or off) and the loading
+// overlay of one actor (the actor it was given, its loading spinner on or off, the name-bar
+// refreshes asked of it, counted) and the loading
 // spiral over an actor (on or off).
 #include "core/SceneBehaviour.h"
 
@@ -33,8 +34,10 @@ class UI_Actor : public SceneBehaviour {
   void InitWithActor(ActorBase* shown) { actor = shown; }
   void EnableLoadingSpiral() { loadingSpiral = true; }
   void DisableLoadingSpiral() { loadingSpiral = false; }
+  void RefreshNameBar() { ++nameBarRefreshes; }
   Engine::Ref<ActorBase> actor;
   bool loadingSpiral = false;
+  int nameBarRefreshes = 0;
 };
 
 class UI_Actor_LoadingSpiral : public SceneBehaviour {

@@ -1,8 +1,13 @@
 #pragma once
-// Pet expeditions, least form: whether the expedition scene is sailing (pets away on an
-// expedition show their eyes only then). A plain flag that the expedition feature will own.
+// The pet expeditions, least form: whether the expedition ship is sailing (pets away on an
+// expedition show their eyes only then) and the pet the player selected for an expedition (none
+// until set), both plain values the code that receives them sets.
+#include <memory>
+
+class PetInfo;
+
 class ExpeditionManager {
  public:
   inline static bool sailing = false;
-  static void ResetStatics() { sailing = false; }
+  inline static std::shared_ptr<PetInfo> SelectedPet;
 };

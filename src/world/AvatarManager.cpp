@@ -13,12 +13,15 @@
 #include "core/messaging/CoreMessageManager.h"
 #include "core/routines/GCR.h"
 #include "data/charts/AvatarActorChartData.h"
+// The expedition's selected pet is the appearance of the local avatar made from its template.
+#include "economy/ExpeditionManager.h"
 #include "engine/GameObject.h"
 #include "engine/NavMesh.h"
 #include "engine/Physics.h"
 #include "engine/Random.h"
 #include "engine/Transform.h"
 #include "model/AvatarInfo.h"
+#include "model/PetInfo.h"
 #include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
 #include "net/connection/AccountListManager.h"
@@ -35,6 +38,8 @@ using Engine::Vector3;
 
 namespace {
 constexpr size_t kConcurrentNetworkedBuilds = 2;
+// The local avatar template that shows the pet selected for an expedition.
+constexpr const char* kExpeditionPetTemplate = "48330";
 
 std::vector<ActorBase*> Live(const std::vector<Ref<ActorBase>>& list) {
   std::vector<ActorBase*> out;
@@ -316,6 +321,7 @@ ActorBase* AvatarManager::CreateLocal(Vector3 position, Quaternion rotation, con
   auto user = UserInfo::Me::User();
   if (user) AccountListManager::SaveAvatarInfo(*user);
   std::shared_ptr<ActorInfo> record = user ? user->CurrentAvInfo : nullptr;
+  if (templateId == kExpeditionPetTemplate && ExpeditionManager::SelectedPet) record = ExpeditionManager::SelectedPet;
   ActorBase* actor = CreateAvatarNow(templateId, record, position, rotation, nullptr, nullptr);
   auto* local = dynamic_cast<Avatar_Local*>(actor);
   if (user) user->CurrentAvatar = local;

@@ -2,7 +2,7 @@
 // The room manager, least form for the other ways into a room: level teleports are recorded as
 // "<level def id> <from world map 0|1>", level switches as the def id, den loads as
 // "<owner> <flag 0|1>", mini-game loads as the def id followed by each parameter,
-// space-separated. Everything else is the full manager: the level road from `LoadLevel` through
+// space-separated, and the returns to the previous room counted. Everything else is the full manager: the level road from `LoadLevel` through
 // the "rj" join, the join replies, the level's bundles and scenes, the player camera, the set-up
 // by level type, the local avatar at its spawn point, "LevelLoaded" and the hidden loading
 // screen; the 15-second join watchdog, refused joins and the level analytics record.
@@ -68,6 +68,12 @@ class RoomManager : public SingletonManagerBase<RoomManager> {
   static void LoadLevelAdditive(const std::string& sceneName);
   // Without a def nothing loads (logged).
   static void LoadMinigame(const std::shared_ptr<MiniGameDef>& def, const std::vector<std::string>& parameters);
+  // Back to the room the player came from (a mini-game's exit).
+  static void LoadPreviousLevel() { ++PreviousLevelLoads(); }
+  static int32_t& PreviousLevelLoads() {
+    static int32_t loads = 0;
+    return loads;
+  }
   // Switches to another level of the same room (a den's room changed).
   static void SwitchCurrentLevel(const std::string& levelDefID) { LevelSwitches().push_back(levelDefID); }
   static void LoadDenLevel(const std::string& ownerName, bool flag) {

@@ -1,7 +1,8 @@
 // The sample session as scripts/run.sh plays it: kvrt-client on the sample package and charts,
 // the device's stored settings (a saved account with a token) seeded into a fresh data folder,
-// offline on the fake server, with the session's input script. It starts, logs in with the
-// token, receives the own avatar list and enters the first world room.
+// offline on the fake server, with the session's input script. It starts, logs in through the
+// log-in window (the remembered account, its password typed), receives the own avatar list and
+// enters the first world room.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -29,7 +30,7 @@ size_t FirstLineWith(const std::vector<Engine::RecordingLogSink::Line>& lines, s
   return lines.size();
 }
 
-TEST(SessionRunTest, TheSampleSessionLogsInWithTheSavedTokenAndEntersTheWorldRoom) {
+TEST(SessionRunTest, TheSampleSessionLogsInThroughTheWindowAndEntersTheWorldRoom) {
   ResetCoreStatics();
   PersistentDataPathUtil::Reset();
   TestSupport::ChartHost host(TestSupport::SampleChartsPath("scrambled"));
@@ -58,10 +59,12 @@ TEST(SessionRunTest, TheSampleSessionLogsInWithTheSavedTokenAndEntersTheWorldRoo
   NetworkManager::ResetStaticsForTesting();
 
   const std::vector<Engine::RecordingLogSink::Line> lines = log.Lines();
-  // The road, in order: the main menu, the log-in with the token, the avatar list, the join of
-  // the world level, its "LevelLoaded", the loading screen gone, the avatar placed, the camera.
+  // The road, in order: the main menu, the log-in typed into the window, the avatar list, the
+  // join of the world level, its "LevelLoaded" (after the body the listed record describes has
+  // built), the loading screen gone, the avatar placed with its body, the camera.
   const std::vector<std::string> road = {"#Room# LoadLevel 1470",
-                                         "#Room# Logging in with the saved account tester",
+                                         "#Room# Loading screen hidden for 1470",
+                                         "#Login# Log-in of tester with its password",
                                          "Fake server: avatar list of tester",
                                          "#Room# LoadLevel 1446",
                                          "#Room# rj Velmora.Meadow#",
@@ -69,7 +72,7 @@ TEST(SessionRunTest, TheSampleSessionLogsInWithTheSavedTokenAndEntersTheWorldRoo
                                          "#Room# LevelLoaded 1446",
                                          "#Room# Loading screen hidden for 1446",
                                          "#Room# In 1446: avatar at ",
-                                         ", camera TargetLocalPlayer"};
+                                         ", body built, camera TargetLocalPlayer"};
   size_t previous = 0;
   for (const std::string& step : road) {
     const size_t at = FirstLineWith(lines, step);
@@ -91,9 +94,11 @@ TEST(SessionRunTest, TheSampleSessionLogsInWithTheSavedTokenAndEntersTheWorldRoo
   EXPECT_NEAR(y, 0.05f, 0.06f) << arrival;
   EXPECT_EQ(log.Count("#Room# rj "), 1u) << log.Dump();
   EXPECT_EQ(log.Count("#Room# LevelLoaded 1446"), 1u) << log.Dump();
-  for (const char* fault : {"Avatar_Local.instance is NULL", "PlayerCamera.instance is NULL",
+  EXPECT_EQ(log.Count("#Room# Logging in with the saved account"), 0u) << "no token kept: no automatic log-in";
+  for (const char* fault : {"input script: no active button", "Avatar_Local.instance is NULL", "PlayerCamera.instance is NULL",
                             "LevelBase.instance is NULL", "ManifestDef is missing", "Resetting with status",
-                            "No walkable point", "Unable to find virtual camera"})
+                            "No walkable point", "Unable to find virtual camera", "no appearance record",
+                            "Missing Body", "Unable to load mesh", "_meshAnimator is NULL"})
     EXPECT_EQ(log.Count(fault), 0u) << fault << "\n" << log.Dump();
 }
 

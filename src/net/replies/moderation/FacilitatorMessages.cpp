@@ -16,7 +16,7 @@ constexpr size_t kGiftTypeAfter = 4;  // "cu" carries its gift type only beyond 
 
 bool HasFields(const XtMessage& message) { return !message.Params().empty(); }
 
-int32_t IntAt(const XtReader& data, int32_t index) { return Invariant::ParseInt32(data.At(index)); }
+int32_t FacilitatorIntAt(const XtReader& data, int32_t index) { return Invariant::ParseInt32(data.At(index)); }
 
 // The local limit named by an "isi" kind; none for another kind.
 int32_t* InventoryLimit(const std::string& kind) {
@@ -36,15 +36,15 @@ bool IsStoredCurrency(CurrencyType type) {
 
 FacilitatorChangeLanguageMessage::FacilitatorChangeLanguageMessage(std::shared_ptr<const Fields> inData)
     : XtMessage(std::move(inData)) {
-  if (HasFields(*this)) LanguageId = static_cast<::LanguageId>(IntAt(Data, 2));
+  if (HasFields(*this)) LanguageId = static_cast<::LanguageId>(FacilitatorIntAt(Data, 2));
 }
 
 FacilitatorCurrencyUpdateMessage::FacilitatorCurrencyUpdateMessage(std::shared_ptr<const Fields> inData)
     : XtMessage(std::move(inData)) {
   if (!HasFields(*this)) return;
-  CurrencyType = static_cast<::CurrencyType>(IntAt(Data, 2));
-  CurrencyBalance = IntAt(Data, 3);
-  if (Params().size() > kGiftTypeAfter) CurrencyGiftType = static_cast<::CurrencyGiftType>(IntAt(Data, 4));
+  CurrencyType = static_cast<::CurrencyType>(FacilitatorIntAt(Data, 2));
+  CurrencyBalance = FacilitatorIntAt(Data, 3);
+  if (Params().size() > kGiftTypeAfter) CurrencyGiftType = static_cast<::CurrencyGiftType>(FacilitatorIntAt(Data, 4));
   if (!IsStoredCurrency(CurrencyType)) return;
   const int32_t before = UserInfo::Me::GetBalance(CurrencyType);
   UserInfo::Me::UpdateCurrency(CurrencyBalance, CurrencyType);
@@ -56,9 +56,9 @@ FacilitatorDisciplineMessage::FacilitatorDisciplineMessage(std::shared_ptr<const
   if (!HasFields(*this)) return;
   DisciplineType = Data.At(2);
   IsOn = Data.At(3) != "0";
-  ExpiresInSeconds = IntAt(Data, 4);
-  Reason = static_cast<DisciplineReason>(IntAt(Data, 5));
-  const int32_t interactions = IntAt(Data, 6);
+  ExpiresInSeconds = FacilitatorIntAt(Data, 4);
+  Reason = static_cast<DisciplineReason>(FacilitatorIntAt(Data, 5));
+  const int32_t interactions = FacilitatorIntAt(Data, 6);
   UserInfo::Me::ParseInteractions(interactions);
   Xt::FacilitatorHandler::ApplyDiscipline(*this);
 }
@@ -67,7 +67,7 @@ FacilitatorInventorySizeIncreaseMessage::FacilitatorInventorySizeIncreaseMessage
     : XtMessage(std::move(inData)) {
   if (!HasFields(*this)) return;
   InventoryKind = Data.At(2);
-  Amount = IntAt(Data, 3);
+  Amount = FacilitatorIntAt(Data, 3);
   if (int32_t* limit = InventoryLimit(InventoryKind)) *limit += Amount;
 }
 
@@ -81,7 +81,7 @@ FacilitatorVelmoraTimeMessage::FacilitatorVelmoraTimeMessage(std::shared_ptr<con
 FacilitatorSuspendMessage::FacilitatorSuspendMessage(std::shared_ptr<const Fields> inData)
     : XtMessage(std::move(inData)) {
   if (!HasFields(*this)) return;
-  Seconds = IntAt(Data, 2);
+  Seconds = FacilitatorIntAt(Data, 2);
   Xt::FacilitatorHandler::DisplaySuspendedPopup(Seconds, DisciplineReason::None);
 }
 
@@ -93,10 +93,10 @@ FacilitatorVersionMessage::FacilitatorVersionMessage(std::shared_ptr<const Field
 FacilitatorWarningMessage::FacilitatorWarningMessage(std::shared_ptr<const Fields> inData)
     : XtMessage(std::move(inData)) {
   if (!HasFields(*this)) return;
-  UserId = IntAt(Data, 2);
-  ChatSeverity = static_cast<::ChatSeverity>(IntAt(Data, 3));
-  Risk = IntAt(Data, 4);
-  ChatTag = IntAt(Data, 5);
+  UserId = FacilitatorIntAt(Data, 2);
+  ChatSeverity = static_cast<::ChatSeverity>(FacilitatorIntAt(Data, 3));
+  Risk = FacilitatorIntAt(Data, 4);
+  ChatTag = FacilitatorIntAt(Data, 5);
 }
 
 CaptchaMessage::CaptchaMessage(std::shared_ptr<const Fields> inData) : XtMessage(std::move(inData)) {
