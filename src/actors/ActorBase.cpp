@@ -630,6 +630,9 @@ Engine::Routine ActorBase::UpdateAvatarInfoRoutine(Ref<ActorBase> self, bool isS
     Dbg::Report("Error: Mesh.AvatarDef is NULL!");
     co_return;
   }
+  if (!self->AvatarIcon)
+    Dbg::LogError("Avatar Icon not setup for " + mesh->avatarDef()->defName + " id: " + (def ? def->iconDefID : std::string()));
+  if (!self->info_) Dbg::LogError("info is NULL");
   // Appearing.
   if (isSwitch && !skipSwitchFX && !self->fxSwitchBundleId.empty() && !mesh->shouldFadeActor()) {
     co_yield self->WaitForSwitchFX();
