@@ -88,6 +88,7 @@ TEST_F(FakeServerManagerTest, LogInAnswerReachesTheJsonLogInStep) {
   EXPECT_EQ(p["userName"], "kid");
   EXPECT_EQ(p["recyclePercentage"].dump(), "0.300000011920929");
   EXPECT_EQ(p["unlockedAvatars"], "19752|25852|2|16954|2032|2035|2033|2034");
+  EXPECT_EQ(p["petInvId"], 0) << "no pets: no active pet, not -1";
   EXPECT_GT(p["velmoraTime"].get<int64_t>(), 378'000'000);  // after 2027 begins, counted from 2015
 }
 

@@ -208,7 +208,10 @@ void FakeServerManager::Login(std::string_view userName, std::string_view) {
   isLoggedIn = true;
   const auto me = UserInfo::Me::User();
   const int32_t pets = me ? static_cast<int32_t>(me->Pets().size()) : 0;
-  NetworkManager::OnJsonMsgReceived(LoginAnswer(userName, LocalSfsUserId(), VelmoraSecondsNow(), pets - 1));
+  // A player without pets gets 0, the id of no active pet, not -1: a pet looked up by -1 is
+  // logged as missing each time the saved account's look is written.
+  NetworkManager::OnJsonMsgReceived(
+      LoginAnswer(userName, LocalSfsUserId(), VelmoraSecondsNow(), pets > 0 ? pets - 1 : 0));
   // A game server follows an accepted log-in with the player's own avatar list, which the
   // after-log-in road waits for: one default-look animal, answered in a later update like every
   // request.
