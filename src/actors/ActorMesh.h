@@ -30,6 +30,7 @@
 #include "engine/Routine.h"
 
 class ActorBase;
+class AvatarAccessorySetDef;
 class Actor_Mover_World;
 class Avatar_Network;
 class AvatarDef;
@@ -144,6 +145,8 @@ class ActorMesh : public ManagedBehaviour {
        shrinkBackRightToes = false;
   bool hideCape = true;
   bool specialAvatarAccessorySetActive = false;
+  // The suit worn (the accessory set whose pieces are all on), none without one.
+  std::shared_ptr<AvatarAccessorySetDef> activeAccessorySetDef;
   std::optional<int32_t> roomIDAtCreation;  // reserved: nothing sets or reads it
 
   static int32_t _clearAssetsCounter;

@@ -1,6 +1,11 @@
 #include "actors/Avatar_Network.h"
 
 #include "actors/Avatar_Local.h"
+#include "core/messaging/CoreMessageManager.h"
+#include "engine/GameObject.h"
+#include "net/replies/NetworkEventID.h"
+#include "net/replies/avatar/AvatarMessages.h"
+#include "net/replies/avatar/AvatarUpdateMessage.h"
 #include "actors/UI_Actor.h"
 #include "core/routines/GCR.h"
 #include "engine/BundleTypes.h"
@@ -15,16 +20,60 @@ Engine::MemberTable Avatar_Network::MakeMemberTable() {
 
 KVRT_BUNDLE_COMPONENT(Avatar_Network);
 
+namespace {
+constexpr const char* kCloneTag = "CLONE";
+
+void EnsureMover(Engine::GameObject* go) {
+  if (!go->GetComponent<Actor_Mover_World>()) go->AddComponent<Actor_Mover_World>();
+}
+}  // namespace
+
+AvatarUpdateNode NodeFromMessage(const AvatarUpdateNodeMessage& message) {
+  AvatarUpdateNode node;
+  node.updateType = message.UpdateType;
+  node.pos = message.Pos;
+  node.rot = message.Rot;
+  node.actionDefID = message.ActionDefID;
+  node.slideID = message.SlideID;
+  node.teleporterID = message.TeleporterID;
+  return node;
+}
+
+void Avatar_Network::Awake() {
+  AvatarBase::Awake();
+  EnsureMover(gameObject());
+}
+
+void Avatar_Network::OnAvatarUpdate(AvatarUpdateNodeMessage& message) { AddAvatarUpdateNode(NodeFromMessage(message)); }
+
+void Avatar_Network::OnRemove(AvatarRemoveMessage&) {
+  CoreMessageManager::SendMessageOld("AvatarDestroyed", {"avatar", static_cast<ActorBase*>(this)});
+  AvatarUpdateNode node;
+  node.updateType = AvatarUpdateType::Destroy;
+  AddAvatarUpdateNode(node);
+}
+
 void Avatar_Network::InitFromCreate(std::shared_ptr<ActorInfo> record) {
   setInfo(std::move(record));
   if (userInfo) _cachedSFSUserId = userInfo->sfsUserId();
-  _registeredForListeners = true;
+  if (!_registeredForListeners) {
+    _registeredForListeners = true;
+    _listenerTag = std::to_string(_cachedSFSUserId);
+    CoreMessageManager::AddListener(NetworkEventID::OnAvatarUpdateNode, this, &Avatar_Network::OnAvatarUpdate,
+                                    _listenerTag);
+    CoreMessageManager::AddListener(NetworkEventID::OnAvatarRemove, this, &Avatar_Network::OnRemove, _listenerTag);
+  }
   AvatarManager::RegisterAvatar(this);
   if (GCR* runner = GCR::instance()) runner->StartCoroutine(QueuedUpdateAvatarInfo(Engine::Ref<ActorBase>(this)));
 }
 
 void Avatar_Network::MOnDestroy() {
   AvatarBase::MOnDestroy();
+  if (_registeredForListeners) {
+    CoreMessageManager::RemoveListener(NetworkEventID::OnAvatarUpdateNode, this, &Avatar_Network::OnAvatarUpdate,
+                                       _listenerTag);
+    CoreMessageManager::RemoveListener(NetworkEventID::OnAvatarRemove, this, &Avatar_Network::OnRemove, _listenerTag);
+  }
   _registeredForListeners = false;
   AvatarManager::RemoveBuildNetworkedAvatar(this);
   AvatarManager::UnregisterAvatar(this);
@@ -52,8 +101,22 @@ Engine::Routine Avatar_Network::QueuedUpdateAvatarInfo(Engine::Ref<ActorBase> se
   if (UI_Actor* overlay = self->usesActorUI ? self->ActorUI() : nullptr) overlay->DisableLoadingSpiral();
 }
 
+void Avatar_FakeClone::Awake() {
+  AvatarBase::Awake();
+  EnsureMover(gameObject());
+}
+
+void Avatar_FakeClone::OnNetworkUpdate(AvatarUpdateNodeMessage& message) {
+  AddAvatarUpdateNode(NodeFromMessage(message));
+}
+
 void Avatar_FakeClone::InitFromCreate(std::shared_ptr<ActorInfo> record) {
   setInfo(std::move(record));
+  if (!_listening) {
+    _listening = true;
+    CoreMessageManager::AddListener(NetworkEventID::OnAvatarUpdateNode, this, &Avatar_FakeClone::OnNetworkUpdate,
+                                    kCloneTag);
+  }
   AvatarManager::RegisterAvatar(this);
   if (GCR* runner = GCR::instance())
     runner->StartCoroutine(Avatar_Network::QueuedUpdateAvatarInfo(Engine::Ref<ActorBase>(this)));
@@ -61,6 +124,10 @@ void Avatar_FakeClone::InitFromCreate(std::shared_ptr<ActorInfo> record) {
 
 void Avatar_FakeClone::MOnDestroy() {
   AvatarBase::MOnDestroy();
+  if (_listening)
+    CoreMessageManager::RemoveListener(NetworkEventID::OnAvatarUpdateNode, this, &Avatar_FakeClone::OnNetworkUpdate,
+                                       kCloneTag);
+  _listening = false;
   AvatarManager::RemoveBuildNetworkedAvatar(this);
   AvatarManager::UnregisterAvatar(this);
 }

@@ -478,7 +478,7 @@ Engine::Routine RoomManager::MoveBackAfterFailRoomJoin() {
   Actor_Mover_World* mover = avatar->Mover();
   mover->noTriggerGateUntilTeleport = false;
   mover->exitDestination = nullptr;
-  mover->state = ActorMoverState::MoveInWorld;
+  mover->SetState(ActorMoverState::MoveInWorld);
   co_yield Engine::WaitForSeconds{0.1f};
   if (Engine::Transform* back = FailRoomJoinSpawnPoint.get())
     if (Avatar_Local* a = Avatar_Local::instance()) a->NavigateToPos(back->position());
