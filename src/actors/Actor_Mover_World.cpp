@@ -29,6 +29,7 @@
 // touchable is hovered.
 #include "ui/input/TouchManager.h"
 #include "util/GetLayer.h"
+#include "util/InvariantNumber.h"
 #include "world/PlayerCamera.h"
 #include "world/RoomManager.h"
 #include "world/Touchable.h"
@@ -61,6 +62,10 @@ bool Leaving(ActorMoverState s) {
 }
 
 bool Sliding(ActorMoverState s) { return s == ActorMoverState::Slide || s == ActorMoverState::SlideTransition; }
+
+std::string PlaceText(Vector3 p) {
+  return Invariant::ToString(p.x) + " " + Invariant::ToString(p.y) + " " + Invariant::ToString(p.z);
+}
 
 Quaternion YawRotation(float degrees) { return Quaternion::Euler(0, degrees, 0); }
 
@@ -421,6 +426,7 @@ void Actor_Mover_World::ProcessUpdateNodeQueue() {
     if (Vector3::Dot(last.pos - transform()->position(), stepVector) < 0)
       transform()->SetPositionAndRotation(last.pos, YawRotation(static_cast<float>(last.rot)));
     _navStartTimer = -1;
+    DBG_LOG("#Move# " + gameObject()->name() + " stopped at " + PlaceText(transform()->position()));
     if (local) AvatarXtHandler::ProcessCachedActionNode(transform()->position());
   }
 }
@@ -612,8 +618,10 @@ bool Actor_Mover_World::NavigatePlayerOnWorldTap(float screenX, float screenY) {
 
   ActorMesh* body = local->Mesh();
   if (localMover && body && body->finishedBuilding() &&
-      (localMover->State() == ActorMoverState::MoveInWorld || localMover->State() == ActorMoverState::TapOnly))
+      (localMover->State() == ActorMoverState::MoveInWorld || localMover->State() == ActorMoverState::TapOnly)) {
+    DBG_LOG("#Move# Tap walks to " + PlaceText(destination));
     localMover->SetNavDestination(destination, std::nullopt, true);
+  }
   return true;
 }
 
