@@ -45,6 +45,9 @@ class UI_HUD : public UI_Window {
   void TweenIn() { ++tweenIns; }
   int32_t usernameLabelUpdates = 0;
   void UpdateUsernameLabel() { ++usernameLabelUpdates; }
+  // The world map button (counted: the map window has not come).
+  int32_t mapOpenings = 0;
+  void BtnClicked_OpenMap() { ++mapOpenings; }
   Engine::Ref<Engine::GameObject> skinButtonMaster2;
   // The small loading indicator put on pictures while they load (its root may carry a sprite).
   Engine::Ref<Engine::GameObject> sharedLoading;
