@@ -2,11 +2,9 @@
 # made of every .cpp below it plus the shared test support, registered with CTest.
 # The test executables share one precompiled header of the standard library and GoogleTest
 # (KVRT_TEST_PCH); with
-# KVRT_UNITY_BUILD its sources are compiled a few at a time as one unit (names of a test file's
-# helpers are unique across the files of a layer for that).
+# KVRT_UNITY_BUILD its sources are compiled KVRT_UNITY_BATCH at a time as one unit (names of a
+# test file's helpers are unique across the files of a layer for that).
 option(KVRT_TEST_PCH "Precompile the standard library and GoogleTest for each test executable" ON)
-option(KVRT_UNITY_BUILD "Compile the test sources a few files at a time as one unit" OFF)
-set(KVRT_UNITY_BATCH 8 CACHE STRING "Test sources per unit in a unity build")
 
 function(kvrt_test_layer layer)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
@@ -34,11 +32,7 @@ function(kvrt_test_layer layer)
     # precompiled (std::string's copies); the sanitizer pass checks the real bounds.
     target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overflow)
   endif()
-  if(KVRT_UNITY_BUILD)
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${KVRT_UNITY_BATCH})
-    # Coroutine frames of lambdas in anonymous namespaces trip this warning once files are joined.
-    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
-  endif()
+  kvrt_unity_build(${target} ${KVRT_UNITY_BATCH})
   add_test(NAME ${target} COMMAND ${target} --gtest_brief=1)
   set_tests_properties(${target} PROPERTIES TIMEOUT 600 ENVIRONMENT "KVRT_TEST=1")
 endfunction()

@@ -1,7 +1,7 @@
-// Replays corpus files through a fuzz target's LLVMFuzzerTestOneInput, so that each target runs
-// its checked-in corpus as an ordinary test under g++. Arguments are files or folders (walked
-// recursively, in name order). A crash or a sanitizer report ends the process, which fails the
-// test; an argument that does not exist fails it too.
+// Replays corpus files through a fuzz target's entry point, so that each target runs its
+// checked-in corpus as an ordinary test under g++: `fuzz_replay TARGET CORPUS_FOLDER_OR_FILE...`.
+// Folders are walked recursively, in name order. A crash or a sanitizer report ends the process,
+// which fails the test; an unknown target or an argument that does not exist fails it too.
 #include <signal.h>
 #include <unistd.h>
 
@@ -15,10 +15,10 @@
 #include <iterator>
 #include <string>
 #include <system_error>
+#include <string_view>
 #include <vector>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
-extern "C" __attribute__((weak)) int LLVMFuzzerInitialize(int* argc, char*** argv);
+#include "FuzzTargets.h"
 
 namespace fs = std::filesystem;
 
@@ -55,22 +55,32 @@ bool Collect(const fs::path& root, std::vector<fs::path>& files) {
   return true;
 }
 
-void Run(const std::vector<uint8_t>& bytes) {
+void Run(const FuzzTarget& target, const std::vector<uint8_t>& bytes) {
   // An empty vector's data() may be null; libFuzzer passes a valid pointer.
   static const uint8_t empty = 0;
-  LLVMFuzzerTestOneInput(bytes.empty() ? &empty : bytes.data(), bytes.size());
+  target.run(bytes.empty() ? &empty : bytes.data(), bytes.size());
+}
+
+const FuzzTarget* Find(std::string_view name) {
+  for (size_t i = 0; i < kFuzzTargetCount; ++i)
+    if (name == kFuzzTargets[i].name) return &kFuzzTargets[i];
+  return nullptr;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (LLVMFuzzerInitialize) LLVMFuzzerInitialize(&argc, &argv);
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: %s CORPUS_FOLDER_OR_FILE...\n", argv[0]);
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: %s TARGET CORPUS_FOLDER_OR_FILE...\n", argv[0]);
+    return 2;
+  }
+  const FuzzTarget* target = Find(argv[1]);
+  if (!target) {
+    std::fprintf(stderr, "replay: no target %s\n", argv[1]);
     return 2;
   }
   std::vector<fs::path> files;
-  for (int i = 1; i < argc; ++i)
+  for (int i = 2; i < argc; ++i)
     if (!Collect(argv[i], files)) return 1;
   std::sort(files.begin(), files.end());
   // Signals a sanitizer already handles keep its handler, which reports more.
@@ -79,7 +89,7 @@ int main(int argc, char** argv) {
     if (sigaction(sig, nullptr, &old) == 0 && old.sa_handler == SIG_DFL) std::signal(sig, OnFatalSignal);
   }
 
-  Run({});
+  Run(*target, {});
   std::string current;
   for (const auto& file : files) {
     current = file.string();
@@ -90,9 +100,9 @@ int main(int argc, char** argv) {
       return 1;
     }
     const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    Run(bytes);
+    Run(*target, bytes);
   }
   gCurrent = "(exit)";
-  std::printf("replay: %zu inputs through %s\n", files.size(), fs::path(argv[0]).filename().string().c_str());
+  std::printf("replay: %zu inputs through %s\n", files.size(), target->name);
   return 0;
 }

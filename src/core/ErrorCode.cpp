@@ -7,14 +7,14 @@
 
 namespace {
 
-struct Registry {
+struct ErrorRegistry {
   std::map<int32_t, std::unique_ptr<ErrorCode>> lookup;
   bool initialized = false;
   bool initializing = false;
 };
 
-Registry& registry() {
-  static Registry r;
+ErrorRegistry& registry() {
+  static ErrorRegistry r;
   return r;
 }
 
@@ -106,7 +106,7 @@ ErrorCode::Definitions::Definitions(std::vector<std::function<void()>> reads) {
 }
 
 void ErrorCode::InitializeErrorCodes() {
-  Registry& r = registry();
+  ErrorRegistry& r = registry();
   if (r.initialized || r.initializing) return;
   r.initializing = true;
   // A failing read propagates and leaves `initializing` set: registration is not retried.
@@ -142,7 +142,7 @@ void ErrorCode::Register(int32_t code, std::unique_ptr<ErrorCode> instance) {
 }
 
 void ErrorCode::ResetRegistryForTests() {
-  Registry& r = registry();
+  ErrorRegistry& r = registry();
   r.lookup.clear();
   r.initialized = false;
   r.initializing = false;

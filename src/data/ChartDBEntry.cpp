@@ -18,15 +18,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-CoreGlobalSettingsManager* Settings() { return CoreGlobalSettingsManager::coreInstance(); }
+CoreGlobalSettingsManager* EntrySettings() { return CoreGlobalSettingsManager::coreInstance(); }
 
 bool HashedTier() {
-  const CoreGlobalSettingsManager* settings = Settings();
+  const CoreGlobalSettingsManager* settings = EntrySettings();
   return settings && settings->ChartsAndBundlesHashed();
 }
 
 std::string ChartURL() {
-  CoreGlobalSettingsManager* settings = Settings();
+  CoreGlobalSettingsManager* settings = EntrySettings();
   if (!settings) {
     Dbg::LogError("Chart URL asked for without a global settings manager");
     return {};

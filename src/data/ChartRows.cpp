@@ -27,7 +27,7 @@ bool IsValidUtf8(std::string_view text) {
   return true;
 }
 
-std::string KeySetting(std::string_view name, std::string_view fallback) {
+std::string RowKeySetting(std::string_view name, std::string_view fallback) {
   std::string value = Engine::BuildSettings::GetString(name, fallback);
   return value.empty() ? std::string(fallback) : value;
 }
@@ -139,10 +139,10 @@ std::string ChartRows::XorDecrypt(bool inUseEncryption, std::string_view inBase6
   return TextUtf16::ToUtf8(XorEncryptOrDecrypt(units, TextUtf16::ToUtf16(inKey)));
 }
 
-std::string ChartRows::IdKey() { return KeySetting("chartIdKey", kDefaultIdKey); }
+std::string ChartRows::IdKey() { return RowKeySetting("chartIdKey", kDefaultIdKey); }
 
 std::string ChartRows::DataKey(std::string_view plainDefId) {
-  return KeySetting("chartDataKeyPrefix", kDefaultDataKeyPrefix) + std::string(plainDefId);
+  return RowKeySetting("chartDataKeyPrefix", kDefaultDataKeyPrefix) + std::string(plainDefId);
 }
 
 std::string ChartRows::ScrambleDefId(bool scrambled, std::string_view plainDefId) {

@@ -1410,12 +1410,12 @@ using detail::DVec3;
 using detail::RoundedShape;
 using detail::ShapeHit;
 
-DVec3 D(Vector3 v) { return {v.x, v.y, v.z}; }
-DVec3 D(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
-Vector3 F(DVec3 v) { return {static_cast<float>(v.x), static_cast<float>(v.y), static_cast<float>(v.z)}; }
+DVec3 ToDouble(Vector3 v) { return {v.x, v.y, v.z}; }
+DVec3 ToDouble(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+Vector3 ToSingle(DVec3 v) { return {static_cast<float>(v.x), static_cast<float>(v.y), static_cast<float>(v.z)}; }
 DVec3 DScale(DVec3 v, double s) { return {v.x * s, v.y * s, v.z * s}; }
 DVec3 DUnit(Vector3 v) {
-  const DVec3 d = D(v);
+  const DVec3 d = ToDouble(v);
   const double l = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
   return DScale(d, 1 / l);
 }
@@ -1428,14 +1428,14 @@ bool ExactKind(Collider::Kind k) {
 
 // The collider as the fixed part of a shape sum.
 void AddColliderShape(RoundedShape& s, const ColliderEntry& e, const btTransform& world) {
-  s.centre = D(world.getOrigin());
+  s.centre = ToDouble(world.getOrigin());
   const btMatrix3x3& m = world.getBasis();
   if (e.kind == Collider::Kind::Box) {
-    for (int i = 0; i < 3; ++i) s.Add(DScale(D(m.getColumn(i)), Comp(e.dims, i)));
+    for (int i = 0; i < 3; ++i) s.Add(DScale(ToDouble(m.getColumn(i)), Comp(e.dims, i)));
   } else if (e.kind == Collider::Kind::Sphere) {
     s.radius = e.dims.x;
   } else {
-    s.Add(DScale(D(m.getColumn(e.axis)), e.dims.y));
+    s.Add(DScale(ToDouble(m.getColumn(e.axis)), e.dims.y));
     s.radius = e.dims.x;
   }
   s.own = s.count;
@@ -1463,12 +1463,12 @@ bool PhysicsWorld::RaycastOne(const Collider& c, Vector3 o, Vector3 d, float max
       RoundedShape s;
       AddColliderShape(s, e, world);
       ShapeHit sh;
-      const DVec3 od = D(o), dd = DUnit(d);
+      const DVec3 od = ToDouble(o), dd = DUnit(d);
       if (!detail::SweepShape(s, od, dd, maxDistance, sh)) return false;
       hit = RaycastHit{};
       hit.triangleIndex = -1;
-      hit.point = F({od.x + dd.x * sh.t, od.y + dd.y * sh.t, od.z + dd.z * sh.t});
-      hit.normal = F(sh.normal).normalized();
+      hit.point = ToSingle({od.x + dd.x * sh.t, od.y + dd.y * sh.t, od.z + dd.z * sh.t});
+      hit.normal = ToSingle(sh.normal).normalized();
       hit.distance = static_cast<float>(sh.t);
       hit.collider = e.collider;
       return true;
@@ -1499,6 +1499,16 @@ bool PhysicsWorld::RaycastOne(const Collider& c, Vector3 o, Vector3 d, float max
 }
 
 namespace {
+// Tests the collider a broadphase proxy stands for, or each collider of the body it stands for.
+template <typename TestCollider>
+void TestProxyColliders(PhysicsWorld::Impl& impl, const btBroadphaseProxy* proxy, TestCollider&& test) {
+  const PhysicsWorld::Impl::Side s = impl.SideOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+  if (s.entry)
+    test(*s.entry);
+  else if (s.body)
+    for (int32_t slot : s.body->colliders) test(*impl.entries[static_cast<size_t>(slot)]);
+}
+
 struct RayGather : btBroadphaseRayCallback {
   PhysicsWorld& world;
   PhysicsWorld::Impl& impl;
@@ -1528,12 +1538,7 @@ struct RayGather : btBroadphaseRayCallback {
     }
   }
   bool process(const btBroadphaseProxy* proxy) override {
-    const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    const PhysicsWorld::Impl::Side s = impl.SideOf(o);
-    if (s.entry)
-      Test(*s.entry);
-    else if (s.body)
-      for (int32_t slot : s.body->colliders) Test(*impl.entries[static_cast<size_t>(slot)]);
+    TestProxyColliders(impl, proxy, [this](const ColliderEntry& e) { Test(e); });
     return true;
   }
 };
@@ -1626,21 +1631,21 @@ struct QueryForm {
   QueryForm(PhysicsWorld::SweepShape k, Vector3 a_, Vector3 b_, Vector3 h, float rad, Quaternion q)
       : kind(k), a(a_), b(b_), half(Abs(h)), radius(std::fabs(rad)), orientation(q) {
     if (k == PhysicsWorld::SweepShape::Box) {
-      centre = D(a);
+      centre = ToDouble(a);
       const btMatrix3x3 m(B(q.normalized()));
-      for (int i = 0; i < 3; ++i) gens[count++] = DScale(D(m.getColumn(i)), Comp(half, i));
+      for (int i = 0; i < 3; ++i) gens[count++] = DScale(ToDouble(m.getColumn(i)), Comp(half, i));
     } else if (k == PhysicsWorld::SweepShape::Capsule) {
-      centre = DScale(D(a + b), 0.5);
-      gens[count++] = DScale(D(b - a), 0.5);
+      centre = DScale(ToDouble(a + b), 0.5);
+      gens[count++] = DScale(ToDouble(b - a), 0.5);
       r = radius;
     } else {
-      centre = D(a);
+      centre = ToDouble(a);
       r = radius;
     }
     DVec3 ext{r, r, r};
     for (int i = 0; i < count; ++i)
       ext = {ext.x + std::fabs(gens[i].x), ext.y + std::fabs(gens[i].y), ext.z + std::fabs(gens[i].z)};
-    extents = F(ext) + Vector3{1e-4f, 1e-4f, 1e-4f};
+    extents = ToSingle(ext) + Vector3{1e-4f, 1e-4f, 1e-4f};
   }
   RoundedShape SumWith(const ColliderEntry& e, const btTransform& world) const {
     RoundedShape s;
@@ -1725,8 +1730,8 @@ struct SweepVisit : btBroadphaseRayCallback {
     if (ExactKind(e.kind)) {
       ShapeHit sh;
       if (!detail::SweepShape(query.SumWith(e, world), query.centre, dir, maxT, sh)) return;
-      h.point = F(sh.point);
-      h.normal = F(sh.normal).normalized();
+      h.point = ToSingle(sh.point);
+      h.normal = ToSingle(sh.normal).normalized();
       h.distance = static_cast<float>(sh.t);
     } else {
       if (!libraryShape) {
@@ -1734,11 +1739,11 @@ struct SweepVisit : btBroadphaseRayCallback {
         libraryShape = QueryShape(query.kind, query.a, query.b, query.half, query.radius, query.orientation, pose);
         from = pose;
         to = pose;
-        to.setOrigin(pose.getOrigin() + B(F(DScale(dir, maxT))));
+        to.setOrigin(pose.getOrigin() + B(ToSingle(DScale(dir, maxT))));
       }
       OneShapeSweep cb;
       cb.basis = world.getBasis();
-      cb.dir = F(dir);
+      cb.dir = ToSingle(dir);
       btCollisionWorld::objectQuerySingle(libraryShape.get(), from, to, const_cast<btCollisionObject*>(ObjectOf(impl, e)),
                                           e.shape.get(), world, cb, 0.0f);
       if (!cb.hit) return;
@@ -1750,11 +1755,7 @@ struct SweepVisit : btBroadphaseRayCallback {
     Keep(h);
   }
   bool process(const btBroadphaseProxy* proxy) override {
-    const PhysicsWorld::Impl::Side s = impl.SideOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-    if (s.entry)
-      Test(*s.entry);
-    else if (s.body)
-      for (int32_t slot : s.body->colliders) Test(*impl.entries[static_cast<size_t>(slot)]);
+    TestProxyColliders(impl, proxy, [this](const ColliderEntry& e) { Test(e); });
     return true;
   }
 };
@@ -1809,11 +1810,7 @@ struct OverlapVisit : btBroadphaseAabbCallback {
     Keep(e);
   }
   bool process(const btBroadphaseProxy* proxy) override {
-    const PhysicsWorld::Impl::Side s = impl.SideOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-    if (s.entry)
-      Test(*s.entry);
-    else if (s.body)
-      for (int32_t slot : s.body->colliders) Test(*impl.entries[static_cast<size_t>(slot)]);
+    TestProxyColliders(impl, proxy, [this](const ColliderEntry& e) { Test(e); });
     return true;
   }
 };
@@ -1824,8 +1821,8 @@ const btCollisionObject* ObjectOf(const PhysicsWorld::Impl& impl, const Collider
 
 // Visits the colliders whose boxes the query's box meets along its way.
 void RunSweep(PhysicsWorld::Impl& impl, SweepVisit& v) {
-  const Vector3 d = F(v.dir);
-  const btVector3 from = B(F(v.query.centre)), to = B(F(v.query.centre) + d * static_cast<float>(v.maxT));
+  const Vector3 d = ToSingle(v.dir);
+  const btVector3 from = B(ToSingle(v.query.centre)), to = B(ToSingle(v.query.centre) + d * static_cast<float>(v.maxT));
   const btVector3 rd = B(d);
   v.m_rayDirectionInverse = {rd[0] == 0 ? BT_LARGE_FLOAT : 1 / rd[0], rd[1] == 0 ? BT_LARGE_FLOAT : 1 / rd[1],
                              rd[2] == 0 ? BT_LARGE_FLOAT : 1 / rd[2]};
@@ -1870,7 +1867,7 @@ int PhysicsWorld::Overlap(SweepShape kind, Vector3 a, Vector3 b, Vector3 half, f
   v.out = out;
   v.limit = limit;
   v.all = all;
-  const Vector3 c = F(query.centre);
+  const Vector3 c = ToSingle(query.centre);
   impl_->broadphase.aabbTest(B(c - query.extents), B(c + query.extents), v);
   if (all)
     std::sort(all->begin(), all->end(), [&](const Collider* x, const Collider* y) { return v.OrderOf(x) < v.OrderOf(y); });

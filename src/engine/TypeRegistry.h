@@ -75,10 +75,10 @@ class TypeRegistry {
 
 // Registers a class's member table; place it in the class's source file.
 #define KVRT_REGISTER_TYPE(Self) \
-  [[maybe_unused]] static const bool KVRT_REGISTRY_JOIN(gRegistered, __LINE__) = \
+  [[maybe_unused]] static const bool KVRT_REGISTRY_JOIN(gRegistered, __COUNTER__) = \
       ::Engine::TypeRegistry::Add(&Self::StaticMembers)
 
 // Registers an enumeration under a full name with its entries in declaration order.
 #define KVRT_REGISTER_ENUM(Enum, FullName, ...)                                                 \
-  [[maybe_unused]] static const bool KVRT_REGISTRY_JOIN(gRegistered, __LINE__) =                \
+  [[maybe_unused]] static const bool KVRT_REGISTRY_JOIN(gRegistered, __COUNTER__) =                \
       ::Engine::TypeRegistry::AddEnum(::Engine::EnumInfo{FullName, &typeid(Enum), __VA_ARGS__})

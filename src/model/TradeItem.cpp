@@ -27,7 +27,7 @@ std::shared_ptr<PurchasedItemInfo> OwnRecord(const UserInfo& me, TradeItemType t
   }
 }
 
-std::shared_ptr<PurchasedItemInfo> ReadRecord(TradeItemType type, const std::string& defId, XtReader& reader) {
+std::shared_ptr<PurchasedItemInfo> ReadTradeRecord(TradeItemType type, const std::string& defId, XtReader& reader) {
   switch (type) {
     case TradeItemType::AvatarAccessory:
       return ClothingInfo::FromServer(ItemDefs::GetDef(InventoryType::AvatarAccessory, defId), reader);
@@ -63,7 +63,7 @@ std::shared_ptr<TradeItem> TradeItem::Parse(TradeItemType type, XtReader& reader
   std::shared_ptr<PurchasedItemInfo> own;
   const auto me = UserInfo::Me::User();
   if (owner && owner == me) own = OwnRecord(*me, type, invId);
-  std::shared_ptr<PurchasedItemInfo> read = ReadRecord(type, defId, reader);
+  std::shared_ptr<PurchasedItemInfo> read = ReadTradeRecord(type, defId, reader);
   if (read) {
     read->invId = invId;
     read->setUserInfo(owner);

@@ -90,7 +90,7 @@ void CollectFree(const List& list, const std::string& defId, size_t wanted,
 }
 
 template <class List>
-int32_t CountOfDef(const List& list, const std::string& defId) {
+int32_t CurrencyCountOfDef(const List& list, const std::string& defId) {
   int32_t count = 0;
   for (const auto& item : list)
     if (item && item->def && item->def->defID == defId) ++count;
@@ -168,9 +168,9 @@ bool UserInfo::Me::CanExchange(const PurchasableDef* def) {
   const auto me = User();
   if (!currency || !me) return false;
   switch (PayKindOf(currency.get())) {
-    case PayKind::DenItem: return CountOfDef(me->denAccessories(), currency->defID) >= entry->PurchaseCost;
-    case PayKind::Potion: return CountOfDef(me->potions(), currency->defID) >= entry->PurchaseCost;
-    case PayKind::Clothing: return CountOfDef(me->avatarAccessories(), currency->defID) >= entry->PurchaseCost;
+    case PayKind::DenItem: return CurrencyCountOfDef(me->denAccessories(), currency->defID) >= entry->PurchaseCost;
+    case PayKind::Potion: return CurrencyCountOfDef(me->potions(), currency->defID) >= entry->PurchaseCost;
+    case PayKind::Clothing: return CurrencyCountOfDef(me->avatarAccessories(), currency->defID) >= entry->PurchaseCost;
     case PayKind::None: return false;
   }
   return false;

@@ -25,7 +25,7 @@ ChatType ForTrade(ChatType type) {
   return type;
 }
 
-std::string WithoutPercent(std::string_view message) {
+std::string ChatWithoutPercent(std::string_view message) {
   std::string text(message);
   text.erase(std::remove(text.begin(), text.end(), '%'), text.end());
   return text;
@@ -34,7 +34,7 @@ std::string WithoutPercent(std::string_view message) {
 }  // namespace
 
 void ChatXtHandler::Send(std::string_view message, ChatType type) {
-  const std::string text = WithoutPercent(message);
+  const std::string text = ChatWithoutPercent(message);
   if (TextUtf16::Trim(text).empty()) return;
   NetworkManager::SendString({text, Invariant::ToString(static_cast<int32_t>(ForTrade(type)))});
 }

@@ -10,7 +10,7 @@ constexpr int kDigitBound = 1000000;
 
 [[noreturn]] void Malformed() { throw Invariant::FormatError("Input string was not in a correct format."); }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsCompositeDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Reads a number at pos (at least one digit there); pos ends after it.
 int ReadNumber(std::string_view f, size_t& pos) {
@@ -19,7 +19,7 @@ int ReadNumber(std::string_view f, size_t& pos) {
     value = value * 10 + (f[pos] - '0');
     ++pos;
     if (pos == f.size()) Malformed();
-  } while (IsDigit(f[pos]) && value < kDigitBound);
+  } while (IsCompositeDigit(f[pos]) && value < kDigitBound);
   return value;
 }
 
@@ -98,7 +98,7 @@ std::string Format(std::string_view f, const std::vector<FormatArg>& args) {
     CopyLiteral(f, pos, out);
     if (pos == f.size()) return out;
     ++pos;  // the item's '{'
-    if (pos == f.size() || !IsDigit(f[pos])) Malformed();
+    if (pos == f.size() || !IsCompositeDigit(f[pos])) Malformed();
     const int index = ReadNumber(f, pos);
     if (static_cast<size_t>(index) >= args.size())
       throw Invariant::FormatError(
@@ -114,7 +114,7 @@ std::string Format(std::string_view f, const std::vector<FormatArg>& args) {
         left = true;
         if (++pos == f.size()) Malformed();
       }
-      if (!IsDigit(f[pos])) Malformed();
+      if (!IsCompositeDigit(f[pos])) Malformed();
       width = ReadNumber(f, pos);
     }
     SkipSpaces(f, pos);

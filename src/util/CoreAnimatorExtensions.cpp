@@ -9,12 +9,12 @@
 
 namespace {
 
-std::unordered_map<int32_t, std::vector<std::string>>& Cache() {
+std::unordered_map<int32_t, std::vector<std::string>>& AnimatorCache() {
   static std::unordered_map<int32_t, std::vector<std::string>> cache;
   return cache;
 }
 
-bool Contains(const std::vector<std::string>& names, std::string_view name) {
+bool AnimatorContains(const std::vector<std::string>& names, std::string_view name) {
   for (const std::string& n : names)
     if (n == name) return true;
   return false;
@@ -25,14 +25,14 @@ bool Contains(const std::vector<std::string>& names, std::string_view name) {
 bool CoreAnimatorExtensions::HasParamater(Engine::Animator* animator, std::string_view name) {
   if (animator == nullptr || animator->IsDestroyPending()) return false;
   const int32_t id = animator->GetInstanceID();
-  auto hit = Cache().find(id);
-  if (hit != Cache().end() && Contains(hit->second, name)) return true;
+  auto hit = AnimatorCache().find(id);
+  if (hit != AnimatorCache().end() && AnimatorContains(hit->second, name)) return true;
   for (const Engine::AnimatorControllerParameter& p : animator->parameters()) {
     if (p.name != name) continue;
-    Cache()[id].emplace_back(name);
+    AnimatorCache()[id].emplace_back(name);
     return true;
   }
   return false;
 }
 
-void CoreAnimatorExtensions::ResetCache() { Cache().clear(); }
+void CoreAnimatorExtensions::ResetCache() { AnimatorCache().clear(); }

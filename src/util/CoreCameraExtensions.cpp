@@ -7,7 +7,7 @@ using Engine::Camera;
 
 namespace {
 
-Camera& Live(Camera* camera) {
+Camera& LiveCamera(Camera* camera) {
   if (camera == nullptr) Engine::detail::ThrowMissing(Camera::StaticType());
   return *camera;
 }
@@ -19,17 +19,17 @@ int32_t CoreCameraExtensions::LayerMaskOf(std::string_view layer) {
   return static_cast<int32_t>(1u << index);
 }
 
-void CoreCameraExtensions::LayerCullingShow(Camera* camera, int32_t mask) { Live(camera).cullingMask |= mask; }
+void CoreCameraExtensions::LayerCullingShow(Camera* camera, int32_t mask) { LiveCamera(camera).cullingMask |= mask; }
 void CoreCameraExtensions::LayerCullingShow(Camera* camera, std::string_view layer) {
   LayerCullingShow(camera, LayerMaskOf(layer));
 }
 
-void CoreCameraExtensions::LayerCullingHide(Camera* camera, int32_t mask) { Live(camera).cullingMask &= ~mask; }
+void CoreCameraExtensions::LayerCullingHide(Camera* camera, int32_t mask) { LiveCamera(camera).cullingMask &= ~mask; }
 void CoreCameraExtensions::LayerCullingHide(Camera* camera, std::string_view layer) {
   LayerCullingHide(camera, LayerMaskOf(layer));
 }
 
-void CoreCameraExtensions::LayerCullingToggle(Camera* camera, int32_t mask) { Live(camera).cullingMask ^= mask; }
+void CoreCameraExtensions::LayerCullingToggle(Camera* camera, int32_t mask) { LiveCamera(camera).cullingMask ^= mask; }
 void CoreCameraExtensions::LayerCullingToggle(Camera* camera, std::string_view layer) {
   LayerCullingToggle(camera, LayerMaskOf(layer));
 }
@@ -44,7 +44,7 @@ void CoreCameraExtensions::LayerCullingToggle(Camera* camera, std::string_view l
 }
 
 bool CoreCameraExtensions::LayerCullingIncludes(Camera* camera, int32_t mask) {
-  return (mask & Live(camera).cullingMask) > 0;
+  return (mask & LiveCamera(camera).cullingMask) > 0;
 }
 bool CoreCameraExtensions::LayerCullingIncludes(Camera* camera, std::string_view layer) {
   return LayerCullingIncludes(camera, LayerMaskOf(layer));

@@ -28,7 +28,7 @@ char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('
 
 // Eight bytes at a time, the last word overlapping the one before: names are short and this runs
 // for every object a search visits.
-bool IsAscii(std::string_view text) {
+bool IsAsciiName(std::string_view text) {
   constexpr uint64_t kHigh = 0x8080808080808080ull;
   const size_t n = text.size();
   if (n < 8) {
@@ -48,7 +48,7 @@ bool IsAscii(std::string_view text) {
 // Whether the lower-cased name equals or contains `lowered` (already lower-cased). ASCII names
 // are lowered on the fly, the same as the invariant lower-casing; others go through the cache.
 bool LoweredMatch(std::string_view name, std::string_view lowered, bool exact) {
-  if (!IsAscii(name)) {
+  if (!IsAsciiName(name)) {
     const std::string& own = CoreSharedUtils::FastToLower(name);
     return exact ? own == lowered : own.find(lowered) != std::string::npos;
   }

@@ -20,7 +20,7 @@ constexpr std::string_view kPerMille = "\xE2\x80\xB0";  // U+2030
 [[noreturn]] void RefuseNumberFormat() { throw Invariant::FormatError("Format specifier was invalid."); }
 [[noreturn]] void RefuseDateFormat(const char* why) { throw Invariant::FormatError(why); }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsFormatDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 // The character at i, or '\0' past the end (the runtime walks its formats as terminated text).
@@ -37,7 +37,7 @@ std::optional<Standard> ParseStandard(std::string_view format) {
   if (!IsLetter(format[0]) || format.size() > 3) return std::nullopt;
   int precision = -1;
   for (size_t i = 1; i < format.size(); ++i) {
-    if (!IsDigit(format[i])) return std::nullopt;
+    if (!IsFormatDigit(format[i])) return std::nullopt;
     precision = (precision < 0 ? 0 : precision * 10) + (format[i] - '0');
   }
   const char k = format[0];
@@ -195,7 +195,7 @@ PatternShape ScanSection(std::string_view format, size_t src) {
   return p;
 }
 
-void AppendExponent(std::string& out, const Numbers& n, int value, char expChar, int minDigits, bool positiveSign) {
+void AppendCultureExponent(std::string& out, const Numbers& n, int value, char expChar, int minDigits, bool positiveSign) {
   out += expChar;
   if (value < 0) {
     out += n.negativeSign;
@@ -328,7 +328,7 @@ std::string CustomNumber(DecimalDigits number, std::string_view format, const Nu
         while (At(format, ++src) == '0') ++minDigits;
         if (minDigits > 10) minDigits = 10;
         const int exponent = number.digits.empty() ? 0 : number.scale - p.decimalPos;
-        AppendExponent(out, n, exponent, ch, minDigits, positiveSign);
+        AppendCultureExponent(out, n, exponent, ch, minDigits, positiveSign);
         scientific = false;
         break;
       }

@@ -23,14 +23,14 @@ size_t SeparatorLength(std::string_view text, size_t at) {
   return 0;
 }
 
-bool IsAscii(std::string_view text) {
+bool IsAsciiAddress(std::string_view text) {
   for (char c : text)
     if (static_cast<unsigned char>(c) >= 0x80) return false;
   return true;
 }
 
 std::optional<std::string> LabelToAscii(std::string_view label) {
-  if (IsAscii(label)) {
+  if (IsAsciiAddress(label)) {
     if (label.size() > kMaxLabelLength) return std::nullopt;
     return std::string(label);
   }

@@ -401,7 +401,7 @@ Spec ParseSpec(std::string_view f) {
   return s;
 }
 
-const char* NonFinite(double v) {
+const char* InvariantNonFinite(double v) {
   if (std::isnan(v)) return "NaN";
   if (std::isinf(v)) return v > 0 ? "Infinity" : "-Infinity";
   return nullptr;
@@ -412,7 +412,7 @@ std::string FormatNumber(DecimalDigits n, std::string_view format, int defaultGe
 // The runtime keeps 15 significant digits of a double (7 of a float) when it formats, 17 (9)
 // when more are asked for; "R" writes 15 (7) when they read back to the same value.
 std::string FormatReal(double value, std::string_view format, bool isFloat) {
-  if (const char* nf = NonFinite(value)) return nf;
+  if (const char* nf = InvariantNonFinite(value)) return nf;
   const Spec spec = ParseSpec(format);
   if (!spec.valid) throw FormatError("Format specifier was invalid.");
   const int normal = isFloat ? 7 : 15;

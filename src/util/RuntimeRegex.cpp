@@ -20,9 +20,9 @@ struct FreeData {
   void operator()(pcre2_match_data* p) const { pcre2_match_data_free(p); }
 };
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsRegexDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsNameChar(char c) {
-  return IsDigit(c) || c == '_' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+  return IsRegexDigit(c) || c == '_' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
          (static_cast<unsigned char>(c) & 0x80) != 0;
 }
 bool AllOf(std::string_view s, bool (*pred)(char)) {
@@ -71,7 +71,7 @@ bool ConditionNamesGroup(std::string_view pattern, std::string_view condition) {
   if (condition.empty()) return true;
   const char first = condition[0];
   if (first == '?' || first == '*' || first == '<' || first == '\'' || first == 'R') return true;
-  if (AllOf(condition, IsDigit)) return true;
+  if (AllOf(condition, IsRegexDigit)) return true;
   return AllOf(condition, IsNameChar) && DefinesGroup(pattern, condition);
 }
 
@@ -278,17 +278,17 @@ void RuntimeRegex::ExpandReplacement(std::string_view text, const Match& match, 
       continue;
     } else if (next == '+') {
       group = match.groups.size() - 1, consumed = 1;
-    } else if (IsDigit(next)) {
+    } else if (IsRegexDigit(next)) {
       size_t end = i + 1;
       size_t number = 0;
-      while (end < replacement.size() && IsDigit(replacement[end]) && number < match.groups.size())
+      while (end < replacement.size() && IsRegexDigit(replacement[end]) && number < match.groups.size())
         number = number * 10 + static_cast<size_t>(replacement[end++] - '0');
       if (number < match.groups.size()) group = number, consumed = end - i - 1;
     } else if (next == '{') {
       const size_t close = replacement.find('}', i + 2);
       if (close != std::string_view::npos) {
         const std::string name(replacement.substr(i + 2, close - i - 2));
-        if (AllOf(name, IsDigit)) {
+        if (AllOf(name, IsRegexDigit)) {
           if (name.size() < 10) {
             const size_t number = static_cast<size_t>(std::stoul(name));
             if (number < match.groups.size()) group = number;

@@ -89,13 +89,13 @@ void AppendEscaped(std::u16string& out, std::u16string_view text, bool richText)
   }
 }
 
-bool IsAscii(std::string_view text) {
+bool IsAsciiChatName(std::string_view text) {
   for (const char c : text)
     if (static_cast<unsigned char>(c) >= 0x80) return false;
   return true;
 }
 
-std::u16string LowerUnits(std::u16string_view text) {
+std::u16string LowerChatUnits(std::u16string_view text) {
   std::u16string out(text);
   for (char16_t& c : out) c = TextUtf16::ToLowerInvariant(c);
   return out;
@@ -132,13 +132,13 @@ bool SharedUtils::GetMessageAndGetPurchasableFromMessage(std::string_view messag
   if (!detect || !record || gChatNames.entries.empty()) return false;
 
   const std::u16string original = TextUtf16::ToUtf16(message);
-  const std::u16string lowered = LowerUnits(original);  // unit by unit: positions are kept
+  const std::u16string lowered = LowerChatUnits(original);  // unit by unit: positions are kept
   struct Recorded {
     const ChatNameEntry* entry;
     std::u16string_view text;
   };
   // An ASCII message has one byte per unit: its bytes are searched (faster finds).
-  const bool ascii = IsAscii(message);
+  const bool ascii = IsAsciiChatName(message);
   const std::string lowered8 = ascii ? TextUtf16::ToLowerInvariant(message) : std::string();
   std::vector<Recorded> recorded;
   for (const ChatNameEntry& entry : gChatNames.entries) {

@@ -150,7 +150,7 @@ Engine::Routine RunOnGCR(Engine::Routine routine) {
 }
 
 // The template of a placement's asset through the object cache for the target.
-Engine::Routine LoadTemplate(std::string path, Ref<GameObject> target, std::shared_ptr<Ref<GameObject>> out) {
+Engine::Routine LoadDefTemplate(std::string path, Ref<GameObject> target, std::shared_ptr<Ref<GameObject>> out) {
   CoreObjectCacheManager* cache = CoreObjectCacheManager::coreInstance();
   if (!cache || !target) co_return;
   if (CoreSharedUtils::CaseInsensitiveContains(path, "dataquality")) {
@@ -395,7 +395,7 @@ Engine::Routine SharedUtils::GetModel(Ref<GameObject> target, Ref<Engine::UIText
         }
     } else {
       {
-        Engine::Routine step = LoadTemplate(place.assetPath, target, model);
+        Engine::Routine step = LoadDefTemplate(place.assetPath, target, model);
         co_yield std::move(step);
       }
     }

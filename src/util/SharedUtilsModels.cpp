@@ -48,7 +48,7 @@ Engine::Routine LoadTemplate(std::string path, Ref<GameObject> cacheObject, bool
 }
 
 // A copy of the template at the parent's place, made its child at its origin.
-GameObject* PlaceUnder(const GameObject* templ, Engine::Transform* parent) {
+GameObject* PlaceModelUnder(const GameObject* templ, Engine::Transform* parent) {
   GameObject* copy = SharedUtils::Instance(templ, parent->position(), parent->rotation());
   if (!copy) return nullptr;
   Engine::Transform* t = copy->transform();
@@ -71,7 +71,7 @@ Engine::Routine GetModelReporting(std::string modelPath, std::string attachmentP
   auto model = std::make_shared<Ref<GameObject>>();
   co_yield LoadTemplate(std::move(modelPath), cacheObject, useCache, model);
   Engine::Transform* live = parent.get();
-  GameObject* copy = model->get() && live ? PlaceUnder(model->get(), live) : nullptr;
+  GameObject* copy = model->get() && live ? PlaceModelUnder(model->get(), live) : nullptr;
   if (!copy) {
     if (failed) failed();
     co_return;
@@ -80,7 +80,7 @@ Engine::Routine GetModelReporting(std::string modelPath, std::string attachmentP
   auto attachment = std::make_shared<Ref<GameObject>>();
   co_yield LoadTemplate(std::move(attachmentPath), cacheObject, useCache, attachment);
   if (!placed) co_return;
-  if (attachment->get()) PlaceUnder(attachment->get(), copy->transform());
+  if (attachment->get()) PlaceModelUnder(attachment->get(), copy->transform());
   if (Engine::Transform* p = parent.get()) SharedUtils::SetLayer(copy, p->gameObject(), true);
   if (created) created(copy);
 }

@@ -32,7 +32,7 @@ namespace {
 
 using Me = UserInfo::Me;
 
-std::string Loc(std::string_view id) { return LocalizationChartData::GetString(id); }
+std::string ShopLoc(std::string_view id) { return LocalizationChartData::GetString(id); }
 
 bool IsPetRecord(const InventoryItemInfo* record) {
   const auto* def = record ? dynamic_cast<const AvatarDef*>(record->def.get()) : nullptr;
@@ -45,8 +45,8 @@ bool IsMerchDef(const PurchasableDef* def) {
 
 void AskYesNo(const std::string& textID, const std::string& yesID, std::function<void(bool yes)> answered) {
   KVRTWindowManager::QueuePopupYesNo(
-      Loc(textID), "", [answered = std::move(answered)](const std::string& button) { answered(button == "btn_yes"); },
-      Loc(yesID), Loc("2561"));
+      ShopLoc(textID), "", [answered = std::move(answered)](const std::string& button) { answered(button == "btn_yes"); },
+      ShopLoc(yesID), ShopLoc("2561"));
 }
 
 void AskContinueOrCancel(const char* textID, std::function<void()> onContinue, std::function<void()> onCancel) {
@@ -94,7 +94,7 @@ void SharedUtils::MyShopShowActiveInventoryWarning(std::string textID, std::shar
     auto finished = [confirm](std::optional<bool> reply) {
       const bool success = reply.value_or(false);
       if (confirm) confirm(success);
-      if (!success) KVRTWindowManager::QueuePopupOK(Loc("57555"), "");
+      if (!success) KVRTWindowManager::QueuePopupOK(ShopLoc("57555"), "");
     };
     const auto& remove = ItemRulesEnv().removeDenStoreItem;
     if (!remove || !record) {
@@ -117,7 +117,7 @@ void SharedUtils::MyShopShowActiveTradeItemWarning(const InventoryItemInfo* reco
   });
 }
 
-void SharedUtils::ShowGenericItemInMyShopWarning() { KVRTWindowManager::QueuePopupOK(Loc("93479"), ""); }
+void SharedUtils::ShowGenericItemInMyShopWarning() { KVRTWindowManager::QueuePopupOK(ShopLoc("93479"), ""); }
 
 bool SharedUtils::ItemInTradeList(const TradeItem& entry) {
   return ItemInTradeList(TradeTypeToInventoryType(static_cast<int32_t>(entry.type)), entry.info ? entry.info->invId : 0);

@@ -29,7 +29,7 @@ bool UnderWidgetRoot(const Transform& t) {
 bool Under(const Transform& t, Transform* root) { return root != nullptr && (&t == root || t.IsChildOf(root)); }
 
 template <class R>
-R Ask(const std::function<R()>& f) {
+R AskTooltip(const std::function<R()>& f) {
   return f ? f() : R{};
 }
 
@@ -90,15 +90,15 @@ Vector3 SharedUtils::GetTargetViewportPoint(const Transform& transform) {
   const Engine::Camera* camera = Engine::Camera::main();
   bool interfaceCamera = false;
   if (UnderWidgetRoot(transform)) {
-    camera = Ask(Tips().widgetKitCamera);
+    camera = AskTooltip(Tips().widgetKitCamera);
     interfaceCamera = true;
-  } else if (Under(transform, Ask(Tips().actorCanvas))) {
-    camera = Ask(Tips().canvasUICamera);
+  } else if (Under(transform, AskTooltip(Tips().actorCanvas))) {
+    camera = AskTooltip(Tips().canvasUICamera);
     interfaceCamera = true;
   }
   const Vector3 world = transform.position();
   if (camera == nullptr) {
-    const Engine::Camera* player = Ask(Tips().playerCamera);
+    const Engine::Camera* player = AskTooltip(Tips().playerCamera);
     return player != nullptr ? player->WorldToViewportPoint(world) : Vector3::zero();
   }
   if (!interfaceCamera) return camera->WorldToViewportPoint(world);

@@ -10,28 +10,12 @@
 #include <vector>
 
 #include "engine/NavMesh.h"
+#include "support/NavMeshSource.h"
 #include "support/TestRuntime.h"
 
 using namespace Engine;
 
 namespace {
-
-void AddFloorQuad(NavMeshSourceData& s, Vector3 a, Vector3 b, Vector3 c, Vector3 d, uint8_t area) {
-  const auto base = static_cast<int32_t>(s.vertices.size());
-  s.vertices.insert(s.vertices.end(), {a, b, c, d});
-  s.triangles.insert(s.triangles.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
-  s.areas.insert(s.areas.end(), {area, area});
-}
-
-void AddSolid(NavMeshSourceData& s, Vector3 lo, Vector3 hi) {
-  const Vector3 p[8] = {{lo.x, lo.y, lo.z}, {hi.x, lo.y, lo.z}, {hi.x, lo.y, hi.z}, {lo.x, lo.y, hi.z},
-                        {lo.x, hi.y, lo.z}, {hi.x, hi.y, lo.z}, {hi.x, hi.y, hi.z}, {lo.x, hi.y, hi.z}};
-  AddFloorQuad(s, p[4], p[7], p[6], p[5], 1);
-  AddFloorQuad(s, p[0], p[1], p[5], p[4], 1);
-  AddFloorQuad(s, p[1], p[2], p[6], p[5], 1);
-  AddFloorQuad(s, p[2], p[3], p[7], p[6], 1);
-  AddFloorQuad(s, p[3], p[0], p[4], p[7], 1);
-}
 
 // The same floor built by the libraries in one tile with a polygon mesh, for comparison.
 struct SingleTile {
@@ -147,8 +131,8 @@ struct SingleTile {
 NavMeshSourceData BlockFloor() {
   NavMeshSourceData s;
   s.name = "block-floor";
-  AddFloorQuad(s, {-10, 0, -10}, {-10, 0, 10}, {10, 0, 10}, {10, 0, -10}, 0);
-  AddSolid(s, {-1.5f, 0, -1}, {1.5f, 2, 1});
+  TestNav::AddQuad(s, {-10, 0, -10}, {-10, 0, 10}, {10, 0, 10}, {10, 0, -10}, 0);
+  TestNav::AddBlock(s, {-1.5f, 0, -1}, {1.5f, 2, 1});
   return s;
 }
 

@@ -6,41 +6,24 @@
 #include "engine/NavMesh.h"
 #include "engine/NavMeshAgent.h"
 #include "engine/Transform.h"
+#include "support/NavMeshSource.h"
 #include "support/TestRuntime.h"
 
 using namespace Engine;
 
 namespace {
 
-void AddQuad(NavMeshSourceData& s, Vector3 a, Vector3 b, Vector3 c, Vector3 d, uint8_t area) {
-  const auto base = static_cast<int32_t>(s.vertices.size());
-  s.vertices.insert(s.vertices.end(), {a, b, c, d});
-  s.triangles.insert(s.triangles.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
-  s.areas.insert(s.areas.end(), {area, area});
-}
-
-// A solid box of area 1 ("Not Walkable"): it blocks the floor under it.
-void AddBlock(NavMeshSourceData& s, Vector3 lo, Vector3 hi) {
-  const Vector3 p[8] = {{lo.x, lo.y, lo.z}, {hi.x, lo.y, lo.z}, {hi.x, lo.y, hi.z}, {lo.x, lo.y, hi.z},
-                        {lo.x, hi.y, lo.z}, {hi.x, hi.y, lo.z}, {hi.x, hi.y, hi.z}, {lo.x, hi.y, hi.z}};
-  AddQuad(s, p[4], p[7], p[6], p[5], 1);
-  AddQuad(s, p[0], p[1], p[5], p[4], 1);
-  AddQuad(s, p[1], p[2], p[6], p[5], 1);
-  AddQuad(s, p[2], p[3], p[7], p[6], 1);
-  AddQuad(s, p[3], p[0], p[4], p[7], 1);
-}
-
 // A 20 × 20 floor, a wall along x = 0 from z = −10 to 6 (open from 6 to 10) and a closed room
 // around (6, 0, −6).
 NavMeshSourceData Level() {
   NavMeshSourceData s;
   s.name = "test-level";
-  AddQuad(s, {-10, 0, -10}, {-10, 0, 10}, {10, 0, 10}, {10, 0, -10}, 0);
-  AddBlock(s, {-0.5f, 0, -10}, {0.5f, 2, 6});
-  AddBlock(s, {3, 0, -9}, {9, 2, -8});
-  AddBlock(s, {3, 0, -4}, {9, 2, -3});
-  AddBlock(s, {3, 0, -8}, {4, 2, -4});
-  AddBlock(s, {8, 0, -8}, {9, 2, -4});
+  TestNav::AddQuad(s, {-10, 0, -10}, {-10, 0, 10}, {10, 0, 10}, {10, 0, -10}, 0);
+  TestNav::AddBlock(s, {-0.5f, 0, -10}, {0.5f, 2, 6});
+  TestNav::AddBlock(s, {3, 0, -9}, {9, 2, -8});
+  TestNav::AddBlock(s, {3, 0, -4}, {9, 2, -3});
+  TestNav::AddBlock(s, {3, 0, -8}, {4, 2, -4});
+  TestNav::AddBlock(s, {8, 0, -8}, {9, 2, -4});
   return s;
 }
 

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kTickMs = 5;
+constexpr int kServerTickMs = 5;
 
 }  // namespace
 
@@ -87,7 +87,7 @@ bool ScriptedGameServer::WaitForFrames(size_t n, Ms timeout) const {
 void ScriptedGameServer::Loop() {
   while (!stop_) {
     pollfd p{listenFd_, POLLIN, 0};
-    if (::poll(&p, 1, kTickMs) <= 0) continue;
+    if (::poll(&p, 1, kServerTickMs) <= 0) continue;
     const int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC);
     if (fd < 0) continue;
     {
@@ -134,7 +134,7 @@ bool ScriptedGameServer::Serve(int fd) {
     for (const std::string& bytes : out) open = open && write(bytes);
     if (close) break;
     pollfd p{fd, POLLIN, 0};
-    if (!(ssl && SSL_pending(ssl) > 0) && ::poll(&p, 1, kTickMs) <= 0) continue;
+    if (!(ssl && SSL_pending(ssl) > 0) && ::poll(&p, 1, kServerTickMs) <= 0) continue;
     char buf[4096];
     const long got = ssl ? SSL_read(ssl, buf, sizeof buf) : ::recv(fd, buf, sizeof buf, 0);
     if (got <= 0) break;

@@ -14,7 +14,7 @@
 
 namespace {
 
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
+void CacheReplaceAll(std::string& text, std::string_view from, std::string_view to) {
   for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
     text.replace(at, from.size(), to);
 }
@@ -53,8 +53,8 @@ std::string CoreObjectCacheManager::GetStoredBundleID(std::string_view bundleId,
     if (!key.empty() && key.back() == '/') key.pop_back();
   }
   key += type.fullName;
-  ReplaceAll(key, "//", "/");
-  ReplaceAll(key, "Engine", "");
+  CacheReplaceAll(key, "//", "/");
+  CacheReplaceAll(key, "Engine", "");
   key += QualityName(quality);
   return TextUtf16::ToLowerInvariant(key);
 }

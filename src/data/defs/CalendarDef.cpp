@@ -25,13 +25,13 @@ constexpr int64_t kMostMinutes = 60'000'000;
 
 int64_t NowTicks() { return CoreDateUtils::Now().Ticks(); }
 
-std::string TwoDigits(int32_t value) {
+std::string CalendarTwoDigits(int32_t value) {
   std::string text = Invariant::ToString(value);
   return text.size() < 2 ? "0" + text : text;
 }
 
 std::string Clock(TimeSpan span) {
-  return TwoDigits(span.Hours()) + ":" + TwoDigits(span.Minutes()) + ":" + TwoDigits(span.Seconds());
+  return CalendarTwoDigits(span.Hours()) + ":" + CalendarTwoDigits(span.Minutes()) + ":" + CalendarTwoDigits(span.Seconds());
 }
 
 // Whole days, truncated toward zero.

@@ -30,7 +30,7 @@
 namespace {
 
 
-int64_t IdNumber(const std::string& id) {
+int64_t DenIdNumber(const std::string& id) {
   int64_t n = 0;
   return Invariant::TryParseInt64(id, n) ? n : 0;
 }
@@ -67,7 +67,7 @@ void DenAccessoryDef::LoadEntry() {
   colorDefIDs = LoadColorRefList("ColorList");
   allowedPetIDs = ListOrEmpty(LoadStringList("AllowedPets"));
   std::stable_sort(allowedPetIDs.begin(), allowedPetIDs.end(),
-                   [](const std::string& a, const std::string& b) { return IdNumber(a) < IdNumber(b); });
+                   [](const std::string& a, const std::string& b) { return DenIdNumber(a) < DenIdNumber(b); });
   allowAllPets = LoadBool("AllowAllPets");
   replaceOnPurchaseRefArray = ListOrEmpty(LoadStringList("ReplaceOnPurchaseRefArray"));
   canClimb = LoadBool("CanClimb");

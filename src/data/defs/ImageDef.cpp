@@ -4,7 +4,7 @@
 #include "data/charts/LocalizationChartData.h"
 
 namespace {
-bool CalendarAvailable(const std::string& id) {
+bool ImageCalendarAvailable(const std::string& id) {
   auto calendar = CalendarChartData::GetDefWithDefID(id, true);
   return calendar && calendar->IsAvailable();
 }
@@ -22,7 +22,7 @@ void ImageDef::LoadEntry() {
 bool ImageDef::isAvailable() const {
   if (!calendarRefArray || calendarRefArray->empty()) return true;
   for (const std::string& id : *calendarRefArray)
-    if (CalendarAvailable(id)) return true;
+    if (ImageCalendarAvailable(id)) return true;
   return !bundleID.empty();
 }
 
@@ -31,7 +31,7 @@ std::string ImageDef::GetImagePath(bool inLowQuality) const {
   std::string path = bundleID;
   if (calendarRefArray && bundleIDArray) {
     for (size_t i = 0; i < calendarRefArray->size() && i < bundleIDArray->size(); ++i) {
-      if (!(*bundleIDArray)[i].empty() && CalendarAvailable((*calendarRefArray)[i])) {
+      if (!(*bundleIDArray)[i].empty() && ImageCalendarAvailable((*calendarRefArray)[i])) {
         path = (*bundleIDArray)[i];
         break;
       }

@@ -7,13 +7,12 @@
 #include <utility>
 #include <vector>
 
+#include "data/defs/ListCells.h"
 #include "util/DateTime.h"
 
 namespace FeatureCells {
 
-inline std::vector<std::string> ListOrEmpty(std::optional<std::vector<std::string>> list) {
-  return list ? std::move(*list) : std::vector<std::string>{};
-}
+using ::ListOrEmpty;
 
 // A loaded remove date above 0 moves one day later, so that the named day is still included.
 inline int64_t RemoveDate(int64_t loaded) { return loaded > 0 ? loaded + TimeSpan::TicksPerDay : loaded; }

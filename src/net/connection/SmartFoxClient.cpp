@@ -108,7 +108,7 @@ std::string DecodeEntities(std::string_view text) {
 }
 
 // True when no byte has its high bit set; eight bytes at a time.
-bool IsAscii(std::string_view text) {
+bool IsAsciiText(std::string_view text) {
   uint64_t any = 0;
   size_t i = 0;
   for (; i + 8 <= text.size(); i += 8) {
@@ -121,7 +121,7 @@ bool IsAscii(std::string_view text) {
 }
 
 bool IsValidUtf8(std::string_view text) {
-  if (IsAscii(text)) return true;
+  if (IsAsciiText(text)) return true;
   size_t i = 0;
   while (i < text.size()) {
     // Eight ASCII bytes at a time.

@@ -37,7 +37,7 @@ using OV::Waiters::WaitController;
 namespace {
 
 bool IsValidDefId(const std::string& id) { return !id.empty() && id != "-1"; }
-bool HasTweenId(const std::string& id) { return !id.empty() && id != "0"; }
+bool WindowHasTweenId(const std::string& id) { return !id.empty() && id != "0"; }
 
 void PlayUISound(CoreAudioSource* source) {
   if (source) CoreAudioManager::PlayUISound(source);
@@ -94,7 +94,7 @@ void KVRTWindow::WakeWindow() {
 
 void KVRTWindow::InitTweens() {
   if (CloseTweenID.empty()) CloseTweenID = OpenTweenID;
-  live_.longestOpen = HasTweenId(OpenTweenID) ? LongestTweenOf(OpenTweenID) : nullptr;
+  live_.longestOpen = WindowHasTweenId(OpenTweenID) ? LongestTweenOf(OpenTweenID) : nullptr;
   live_.longestClose = CloseTweenID == OpenTweenID ? live_.longestOpen : LongestTweenOf(CloseTweenID);
 }
 
@@ -216,7 +216,7 @@ void KVRTWindow::OnOpen() {
   gameObject()->SetActive(true);
   EnsureWoken();
   // The animators of children wake after their window; one killed on completion is made anew.
-  if (HasTweenId(OpenTweenID) && (!live_.longestOpen || !live_.longestOpen->IsActive())) InitTweens();
+  if (WindowHasTweenId(OpenTweenID) && (!live_.longestOpen || !live_.longestOpen->IsActive())) InitTweens();
   CancelWaiters();
   if (live_.longestClose) live_.longestClose->Pause();
   if (UIWindowStack* stack = windowStack_.get()) stack->Push(this);

@@ -39,7 +39,7 @@ namespace {
 
 constexpr float kFullBar = 100;
 constexpr float kLabelFadeSeconds = 0.25f;
-constexpr float kDestroyAfterSeconds = 0.6f;
+constexpr float kProgressDestroySeconds = 0.6f;
 constexpr const char* kForcedAdCountVar = "84747";
 constexpr const char* kForcedNoticeEvery = "84748";
 
@@ -275,7 +275,7 @@ void UI_ProgressScreen::ResetInterstialAdCounter() {
 void UI_ProgressScreen::HideAndDestroy() {
   Hide();
   Engine::Ref<Engine::GameObject> go(gameObject());
-  WaitController::DoAfterWait(kDestroyAfterSeconds, [go] {
+  WaitController::DoAfterWait(kProgressDestroySeconds, [go] {
     if (go) Engine::Object::Destroy(go.get());
   });
 }

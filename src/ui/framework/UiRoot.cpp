@@ -7,13 +7,13 @@
 
 namespace {
 
-Engine::GameObject* Child(Engine::GameObject* parent, const char* name) {
+Engine::GameObject* RootChild(Engine::GameObject* parent, const char* name) {
   Engine::GameObject* go = Engine::GameObject::Create(name);
   go->transform()->SetParent(parent->transform(), false);
   return go;
 }
 
-void Layer(Engine::GameObject* parent, const char* name) { Child(parent, name)->AddComponent<UIWindowStack>(); }
+void Layer(Engine::GameObject* parent, const char* name) { RootChild(parent, name)->AddComponent<UIWindowStack>(); }
 
 }  // namespace
 
@@ -21,11 +21,11 @@ Engine::GameObject* UiRoot::Build() {
   if (Engine::GameObject* existing = Engine::GameObject::Find("UI Root")) return existing;
   Engine::GameObject* root = Engine::GameObject::Create("UI Root");
   root->AddComponent<Engine::UIRoot>();
-  Engine::GameObject* camera = Child(root, "Camera");
+  Engine::GameObject* camera = RootChild(root, "Camera");
   Layer(camera, "Windows");
   Layer(camera, "Non-Windows");
   Layer(camera, "Keyboard");
-  Layer(Child(root, "CameraPopups"), "Popups");
+  Layer(RootChild(root, "CameraPopups"), "Popups");
   Engine::SceneManager::DontDestroyOnLoad(root);
   return root;
 }

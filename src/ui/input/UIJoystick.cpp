@@ -12,7 +12,7 @@
 
 namespace {
 
-std::map<std::string, UIJoystick::DoubleTapHandler>& Handlers() {
+std::map<std::string, UIJoystick::DoubleTapHandler>& JoystickHandlers() {
   static std::map<std::string, UIJoystick::DoubleTapHandler> handlers;
   return handlers;
 }
@@ -20,10 +20,10 @@ std::map<std::string, UIJoystick::DoubleTapHandler>& Handlers() {
 }  // namespace
 
 void UIJoystick::RegisterDoubleTapHandler(const std::string& methodName, DoubleTapHandler handler) {
-  Handlers()[methodName] = std::move(handler);
+  JoystickHandlers()[methodName] = std::move(handler);
 }
 
-void UIJoystick::ClearDoubleTapHandlers() { Handlers().clear(); }
+void UIJoystick::ClearDoubleTapHandlers() { JoystickHandlers().clear(); }
 
 void UIJoystick::Start() {
   if (centerOnPress) StartFade();
@@ -63,8 +63,8 @@ void UIJoystick::OnPress(bool pressed, Engine::Vector3 touchPoint) {
   const float now = Engine::Time::time();
   if (now - lastTapTime < doubleTapTimeWindow) {
     if (doubleTapMessageTarget && !doubleTabMethodeName.empty()) {
-      auto it = Handlers().find(doubleTabMethodeName);
-      if (it != Handlers().end() && it->second) it->second(doubleTapMessageTarget.get());
+      auto it = JoystickHandlers().find(doubleTabMethodeName);
+      if (it != JoystickHandlers().end() && it->second) it->second(doubleTapMessageTarget.get());
       ++tapCount;
     }
   } else {

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr const char* kCustomKeyboardSwitch = "25827";
+constexpr const char* kCustomKeyboardSwitchDef = "25827";
 
 }  // namespace
 
@@ -30,7 +30,7 @@ void UI_Btn_EnableCustomKeyboardSpawner::Start() {
   Engine::Transform* self = transform();
   for (int i = self->childCount(); i-- > 0;) Engine::Object::Destroy(self->GetChild(i)->gameObject());
   Engine::GameObject* button = KeyboardManager::buttonForceKeyoard.get();
-  if (!GlobalChartData::GetBoolWithDefID(kCustomKeyboardSwitch) || !KeyboardManager::Exists() ||
+  if (!GlobalChartData::GetBoolWithDefID(kCustomKeyboardSwitchDef) || !KeyboardManager::Exists() ||
       !CorePlatformUtils::IsStandalone() || button == nullptr)
     return;
   Engine::GameObject* copy = Engine::GameObject::Instantiate(*button, self);

@@ -19,7 +19,7 @@ void Pop(Engine::Component* c) {
   if (c) WidgetTweens::ScaleFromTo(c->transform(), {1.1f, 1.1f, 1}, {0.9f, 0.9f, 1}, 0.7f, GameUIManager::squiggle);
 }
 
-void Show(const Engine::Ref<Engine::GameObject>& go, bool on) {
+void ShowRadioPart(const Engine::Ref<Engine::GameObject>& go, bool on) {
   if (go) SharedUtils::SetActiveUI(go.get(), on);
 }
 
@@ -30,16 +30,16 @@ void UI_Btn_Radio::BtnClicked_Select() {
   if (label) label->color = kSelectedLabel;
   Pop(texture.get());
   Pop(label.get());
-  Show(groupSelected, true);
-  Show(groupUnselected, false);
+  ShowRadioPart(groupSelected, true);
+  ShowRadioPart(groupUnselected, false);
   if (radioButtonsScript) radioButtonsScript->SetSelected(index);
   CoreAudioManager::PlayUISound(buttonOneSound.get());
 }
 
 void UI_Btn_Radio::Deselect() {
   if (label) label->color = kDeselectedLabel;
-  Show(groupSelected, false);
-  Show(groupUnselected, true);
+  ShowRadioPart(groupSelected, false);
+  ShowRadioPart(groupUnselected, true);
 }
 
 void UI_RadioButtons::SetSelected(int32_t inIndex) {

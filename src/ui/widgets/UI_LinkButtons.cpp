@@ -3,14 +3,17 @@
 #include "core/routines/GCR.h"
 #include "data/charts/LocalizationChartData.h"
 #include "engine/GameObject.h"
+#include "engine/BundleTypes.h"
+#include "engine/MemberTableBuilder.h"
 #include "engine/MessageHandlers.h"
+#include "engine/TypeRegistry.h"
 #include "engine/WidgetKit.h"
 #include "net/connection/NetworkManager.h"
 #include "ui/account/UI_Window_ParentChallenge.h"
 
 namespace {
 
-const bool gRegistered = [] {
+const bool gLinkButtonsRegistered = [] {
   Engine::MessageHandlers::Register<UI_Btn_TermsOfUse>("OnClick", [](UI_Btn_TermsOfUse& b, const auto&) { b.OnClick(); });
   Engine::MessageHandlers::Register<UI_Btn_PrivacyPolicy>("OnClick",
                                                           [](UI_Btn_PrivacyPolicy& b, const auto&) { b.OnClick(); });
@@ -22,6 +25,18 @@ void OpenGate(UI_Window_ParentChallenge::ChallengeType type) {
 }
 
 }  // namespace
+
+Engine::MemberTable UI_Btn_TermsOfUse::MakeMemberTable() {
+  return Engine::MemberTableBuilder<UI_Btn_TermsOfUse>("UI_Btn_TermsOfUse").Build();
+}
+KVRT_BUNDLE_COMPONENT(UI_Btn_TermsOfUse);
+KVRT_REGISTER_TYPE(UI_Btn_TermsOfUse);
+
+Engine::MemberTable UI_Btn_PrivacyPolicy::MakeMemberTable() {
+  return Engine::MemberTableBuilder<UI_Btn_PrivacyPolicy>("UI_Btn_PrivacyPolicy").Build();
+}
+KVRT_BUNDLE_COMPONENT(UI_Btn_PrivacyPolicy);
+KVRT_REGISTER_TYPE(UI_Btn_PrivacyPolicy);
 
 void UI_Btn_TermsOfUse::OnClick() { OpenGate(UI_Window_ParentChallenge::ChallengeType::TOS); }
 

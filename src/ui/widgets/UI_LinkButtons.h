@@ -5,6 +5,7 @@
 // - `UI_Btn_Feedback` opens the form of its category once the game's web services answer (the
 //   button is disabled meanwhile); a CreateAvatar button hides itself while logged out.
 #include "core/ManagedBehaviour.h"
+#include "engine/MemberTable.h"
 #include "engine/Object.h"
 #include "ui/account/UI_Window_Feedback.h"
 
@@ -14,6 +15,7 @@ class UILabel;
 
 class UI_Btn_TermsOfUse : public ManagedBehaviour {
   KVRT_TYPE(UI_Btn_TermsOfUse, ManagedBehaviour, "UI_Btn_TermsOfUse")
+  KVRT_MEMBERS(UI_Btn_TermsOfUse)
 
  public:
   UI_Btn_TermsOfUse() = default;
@@ -23,6 +25,7 @@ class UI_Btn_TermsOfUse : public ManagedBehaviour {
 
 class UI_Btn_PrivacyPolicy : public ManagedBehaviour {
   KVRT_TYPE(UI_Btn_PrivacyPolicy, ManagedBehaviour, "UI_Btn_PrivacyPolicy")
+  KVRT_MEMBERS(UI_Btn_PrivacyPolicy)
 
  public:
   UI_Btn_PrivacyPolicy() = default;

@@ -20,7 +20,7 @@
 
 namespace {
 
-void Show(const Engine::Ref<Engine::GameObject>& go, bool on) {
+void ShowPagePart(const Engine::Ref<Engine::GameObject>& go, bool on) {
   if (go) SharedUtils::SetActiveUI(go.get(), on);
 }
 
@@ -127,7 +127,7 @@ void UI_SimplePageSystem::Refresh(bool inMonitorFutureChanges, bool removed) {
   const std::string total = Invariant::ToString(keptCount);
   if (labelTotalItems) labelTotalItems->text = total;
   if (labelTotalItemsCanvas) labelTotalItemsCanvas->SetText(total);
-  Show(groupNoItems, keptCount == 0);
+  ShowPagePart(groupNoItems, keptCount == 0);
   const bool navigation = _itemsPerPage < keptCount;
   ShowButton(buttonNext, navigation);
   ShowButton(buttonPrev, navigation);
@@ -201,7 +201,7 @@ void UI_SimplePageSystem::Loading(bool inValue) {
     const float s = inValue ? 0.01f : gridSize;
     t->SetLocalScale({s, s, s});
   }
-  Show(groupLoading, inValue);
+  ShowPagePart(groupLoading, inValue);
   loading_ = inValue;
 }
 
@@ -214,7 +214,7 @@ void UI_SimplePageSystem::OnGridReposition() {
 }
 
 void UI_SimplePageSystem::Update() {
-  Show(groupPageNav, LastPageIndex() > 0);
+  ShowPagePart(groupPageNav, LastPageIndex() > 0);
   if (!initSetup || !_monitorChanges) return;
   Engine::Transform* parent = GridTransform();
   childCount = parent ? parent->childCount() : 0;

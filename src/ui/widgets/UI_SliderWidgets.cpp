@@ -8,7 +8,7 @@ namespace {
 
 constexpr float kRoundedFull = 0.957f;
 
-void Show(const Engine::Ref<Engine::GameObject>& go, bool on) {
+void ShowSliderPart(const Engine::Ref<Engine::GameObject>& go, bool on) {
   if (go) SharedUtils::SetActiveUI(go.get(), on);
 }
 
@@ -25,13 +25,13 @@ void UI_ProgressBarEndCap::MStart() {
 }
 
 void UI_ProgressBarEndCap::OnSliderChange() {
-  if (_progressBar) Show(groupEndCap, _progressBar->value() >= 1);
+  if (_progressBar) ShowSliderPart(groupEndCap, _progressBar->value() >= 1);
 }
 
 void UI_RoundedSlider::MUpdate() {
   ManagedBehaviour::MUpdate();
   if (!slider) return;
   const float v = slider->value();
-  Show(spriteSliderFull, v > kRoundedFull);
-  Show(spriteSliderFill, v > 0 && v < kRoundedFull);
+  ShowSliderPart(spriteSliderFull, v > kRoundedFull);
+  ShowSliderPart(spriteSliderFill, v > 0 && v < kRoundedFull);
 }

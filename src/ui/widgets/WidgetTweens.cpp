@@ -15,7 +15,7 @@ Engine::TweenValue ColorValue(const Engine::Color& c) {
   return v;
 }
 
-Engine::TweenPtr ScaleTween(Engine::Transform* target, Engine::Vector3 from, Engine::Vector3 to, float duration) {
+Engine::TweenPtr WidgetScaleTween(Engine::Transform* target, Engine::Vector3 from, Engine::Vector3 to, float duration) {
   if (target == nullptr) return nullptr;
   Engine::Ref<Engine::Transform> t = target;
   t->SetLocalScale(from);
@@ -41,14 +41,14 @@ Engine::TweenPtr ScaleTween(Engine::Transform* target, Engine::Vector3 from, Eng
 
 Engine::TweenPtr WidgetTweens::ScaleFromTo(Engine::Transform* target, Engine::Vector3 from, Engine::Vector3 to,
                                            float duration, const Engine::AnimationCurve& curve) {
-  Engine::TweenPtr tween = ScaleTween(target, from, to, duration);
+  Engine::TweenPtr tween = WidgetScaleTween(target, from, to, duration);
   if (tween) tween->SetEase(curve);
   return tween;
 }
 
 Engine::TweenPtr WidgetTweens::ScaleFromTo(Engine::Transform* target, Engine::Vector3 from, Engine::Vector3 to,
                                            float duration, Engine::Ease ease) {
-  Engine::TweenPtr tween = ScaleTween(target, from, to, duration);
+  Engine::TweenPtr tween = WidgetScaleTween(target, from, to, duration);
   if (tween) tween->SetEase(ease);
   return tween;
 }

@@ -30,7 +30,7 @@
 
 namespace {
 
-using Fields = std::vector<std::string>;
+using StoreFields = std::vector<std::string>;
 
 class DenStoreXtHandlerTest : public ::testing::Test {
  protected:
@@ -72,7 +72,7 @@ class DenStoreXtHandlerTest : public ::testing::Test {
     posted.push_back("cu " + std::to_string(message.GetParam<int32_t>(EventParams::CurrencyBalance)) + " " +
                      std::to_string(static_cast<int32_t>(message.GetParam<CurrencyType>(EventParams::CurrencyType))));
   }
-  static void Reply(Fields fields) { Xt::XtRouter::OnStringMessage(std::make_shared<const Fields>(std::move(fields))); }
+  static void Reply(StoreFields fields) { Xt::XtRouter::OnStringMessage(std::make_shared<const StoreFields>(std::move(fields))); }
   std::vector<std::string> Sent() { return net.SentLines(); }
   // A hat of the local player.
   std::shared_ptr<ClothingInfo> OwnHat(int32_t invId) {
@@ -257,7 +257,7 @@ TEST_F(DenStoreXtHandlerTest, RemovalSendsTheUpdateAndEndsWithItsReply) {
 class DenItemHolderMessagesTest : public DenStoreXtHandlerTest {};
 
 TEST_F(DenItemHolderMessagesTest, OptionalPartsAreReadOnlyWhenAnnounced) {
-  auto fields = [](Fields f) { return std::make_shared<const Fields>(std::move(f)); };
+  auto fields = [](StoreFields f) { return std::make_shared<const StoreFields>(std::move(f)); };
   // A catalogue entry of type -1 takes one element and adds no record.
   DisplayCaseGetCatalogMessage catalog(fields({"dcgc", "-1", "1", "8", "2", "-1", "-1"}));
   EXPECT_TRUE(catalog.Success);

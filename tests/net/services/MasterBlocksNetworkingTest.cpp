@@ -24,7 +24,7 @@
 namespace {
 
 using Reply = FaultHttpServer::Reply;
-using nlohmann::json;
+using Json = nlohmann::json;
 
 constexpr const char* kHutJson =
     R"({"name":"Hut","rotation":{"x":20,"y":-30},"positions":[{"x":0,"y":1,"z":-2},{"x":3,"y":4,"z":5}],)"
@@ -168,7 +168,7 @@ TEST_F(MasterBlocksNetworkingTest, StoreSendsTheJsonFormAndAnswersWhetherItWasKe
     EXPECT_EQ(request.method, "POST");
     EXPECT_EQ(request.path, "/blockpiece");
     EXPECT_EQ(request.Header("Content-Type"), "application/json");
-    EXPECT_EQ(json::parse(request.body), json::parse(std::string(R"({"userUuid":"u-9","invId":41,"blockData":)") +
+    EXPECT_EQ(Json::parse(request.body), Json::parse(std::string(R"({"userUuid":"u-9","invId":41,"blockData":)") +
                                                      kHutJson + "}"));
   }
   EXPECT_EQ(log().Count("MasterBlocks_Networking.PostBlockData - server returned 400\n Returned string: bad"), 1u);
@@ -189,7 +189,7 @@ TEST_F(MasterBlocksNetworkingTest, JsonFormsReadBackAndTheDefaultAddressIsTheBlo
   const auto back = MasterBlocks_Networking::FromJson(MasterBlocks_Networking::ToJson(Hut()));
   ASSERT_TRUE(back.has_value());
   ExpectSameModel(*back, Hut());
-  EXPECT_EQ(MasterBlocks_Networking::ToJson(Hut()), json::parse(kHutJson));
+  EXPECT_EQ(MasterBlocks_Networking::ToJson(Hut()), Json::parse(kHutJson));
   MasterBlocks_Networking::_url.clear();
   EXPECT_EQ(MasterBlocks_Networking::Url(), "/blockpiece") << "no base set in the build settings";
 }

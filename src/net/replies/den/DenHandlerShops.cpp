@@ -25,7 +25,7 @@ void PostByType(const std::shared_ptr<T>& message) {
 }
 
 template <class T>
-void Bind(std::string_view code, std::string_view handlerClass, void (*handler)(const std::shared_ptr<T>&),
+void BindShop(std::string_view code, std::string_view handlerClass, void (*handler)(const std::shared_ptr<T>&),
           XtRouter::ShouldQueuePredicate rule, bool allowRedundant) {
   XtRouter::AddRoute<T>(code, handlerClass, handler, rule, allowRedundant);
 }
@@ -81,7 +81,7 @@ void DenHandler::HandleDenStoreName(const std::shared_ptr<DenStoreNameMessage>& 
 
 bool BindDenShopRoute(std::string_view code, std::string_view handlerClass, XtRouter::ShouldQueuePredicate rule,
                       bool allowRedundant) {
-  const auto bind = [&](auto handler) { Bind(code, handlerClass, handler, rule, allowRedundant); };
+  const auto bind = [&](auto handler) { BindShop(code, handlerClass, handler, rule, allowRedundant); };
   if (code == "dsi") bind(&DenHandler::HandleDenStoreInfo);
   else if (code == "dsu") bind(&DenHandler::HandleDenStoreUpdate);
   else if (code == "dsb") bind(&DenHandler::HandleDenStoreBuy);

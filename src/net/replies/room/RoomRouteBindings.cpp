@@ -12,7 +12,7 @@ namespace Xt {
 namespace {
 
 template <class T>
-void Bind(std::string_view code, std::string_view handlerClass, void (*handler)(const std::shared_ptr<T>&),
+void BindRoute(std::string_view code, std::string_view handlerClass, void (*handler)(const std::shared_ptr<T>&),
           XtRouter::ShouldQueuePredicate rule, bool allowRedundant) {
   XtRouter::AddRoute<T>(code, handlerClass, handler, rule, allowRedundant);
 }
@@ -21,7 +21,7 @@ void Bind(std::string_view code, std::string_view handlerClass, void (*handler)(
 
 bool BindRoomRoute(std::string_view code, std::string_view handlerClass, XtRouter::ShouldQueuePredicate rule,
                    bool allowRedundant) {
-  const auto bind = [&](auto handler) { Bind(code, handlerClass, handler, rule, allowRedundant); };
+  const auto bind = [&](auto handler) { BindRoute(code, handlerClass, handler, rule, allowRedundant); };
   if (code == "rj") bind(&RoomHandler::HandleJoinRoom);
   else if (code == "rjt") bind(&RoomHandler::HandleRoomJoinTutorial);
   else if (code == "re") bind(&RoomHandler::HandleRoomEvent);
