@@ -616,6 +616,7 @@ bool Actor_Mover_World::NavigatePlayerOnWorldTap(float screenX, float screenY) {
   else if (planeValid && planeLength > 0 && planeVariation <= kTapMaxAngleVariation) destination = planePoint;
   else return false;
 
+  DBG_LOG("#Move# Tap finds " + PlaceText(destination));
   ActorMesh* body = local->Mesh();
   if (localMover && body && body->finishedBuilding() &&
       (localMover->State() == ActorMoverState::MoveInWorld || localMover->State() == ActorMoverState::TapOnly)) {

@@ -235,6 +235,8 @@ void RoomManager::ResetStatics() {
   currentLevelDef.reset();
   CurrentRoomName.clear();
   CurrentDenUserName.clear();
+  for (auto* recorded : {&LevelLoads(), &Teleports(), &LevelSwitches(), &DenLoads(), &MinigameLoads(), &JoinFailures()})
+    recorded->clear();
 }
 
 // --- properties ---

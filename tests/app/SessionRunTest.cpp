@@ -1,7 +1,8 @@
 // The sample session as scripts/run.sh plays it: kvrt-client on the sample package and charts,
 // the device's stored settings (a saved account with a token) seeded into a fresh data folder,
 // offline on the fake server, with the session's input script. It starts, logs in with the
-// token, receives the own avatar list and enters the first world room.
+// token, receives the own avatar list, enters the first world room and taps a point 6 units
+// ahead of the avatar.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -89,6 +90,21 @@ TEST(SessionRunTest, TheSampleSessionLogsInWithTheSavedTokenAndEntersTheWorldRoo
     nearest = std::min(nearest, std::hypot(x - sx, z - sz));
   EXPECT_LE(nearest, 2.3f) << arrival;
   EXPECT_NEAR(y, 0.05f, 0.06f) << arrival;
+  // The tap in the room finds its point 6 units ahead of the avatar, over the navigation mesh.
+  const size_t found = FirstLineWith(lines, "#Move# Tap finds ");
+  ASSERT_LT(found, lines.size()) << log.Dump();
+  EXPECT_GT(found, FirstLineWith(lines, "#Room# In 1446: avatar at ")) << "the tap comes once in the room";
+  const std::string& tapped = lines[found].message;
+  std::istringstream point(tapped.substr(tapped.find(" finds ") + 7));
+  float tx = 0, ty = 0, tz = 0;
+  point >> tx >> ty >> tz;
+  EXPECT_NEAR(tx, x, 0.1f) << tapped;
+  EXPECT_NEAR(tz - z, 6.0f, 0.3f) << tapped;
+  // The avatar walks there once its body is built (it needs its appearance record).
+  if (log.Count("The local avatar has no appearance record") == 0) {
+    EXPECT_GT(FirstLineWith(lines, "#Move# Tap walks to "), found) << log.Dump();
+    EXPECT_LT(FirstLineWith(lines, "#Move# (Avatar_Local) "), lines.size()) << "the walk ends\n" << log.Dump();
+  }
   EXPECT_EQ(log.Count("#Room# rj "), 1u) << log.Dump();
   EXPECT_EQ(log.Count("#Room# LevelLoaded 1446"), 1u) << log.Dump();
   for (const char* fault : {"Avatar_Local.instance is NULL", "PlayerCamera.instance is NULL",
