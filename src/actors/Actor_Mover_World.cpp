@@ -248,7 +248,11 @@ void Actor_Mover_World::MUpdate() {
   const float dt = Engine::Time::deltaTime();
   const Vector3 now = transform()->position();
   VelocityMagnitude = dt > 0 ? Vector3::Distance(now, _lastPosition) / dt : 0.0f;
-  if (Engine::Animator* animator = mesh->MeshAnimator()) animator->SetFloat("MoveSpeed", VelocityMaxSpeedPercent());
+  if (const float blend = VelocityMaxSpeedPercent(); blend != _blendToAnimSpeed)
+    if (Engine::Animator* animator = mesh->MeshAnimator()) {
+      animator->SetFloat("MoveSpeed", blend);
+      _blendToAnimSpeed = blend;
+    }
   if (local && !Leaving(_state) && _state != ActorMoverState::WorldEnterTransition && !Sliding(_state) &&
       Vector3::SqrMagnitude(now - _lastPosition) >= 1e-10f)
     AvatarXtHandler::QueueMoveUpdateNode(now, WholeYaw(transform()->rotation()), VelocityMagnitude);

@@ -196,6 +196,7 @@ class Actor_Mover_World : public ManagedBehaviour {
   float _navCurrentSpeed = 0;
   float _navCurrentTotalDist = 0, _navCurrentTraveledDist = 0, _navCurrentSegmentTraveledDist = 0;
   float _navRotateSmoothVelocity = 0;
+  float _blendToAnimSpeed = 0;  // the "MoveSpeed" value last given to the animator
   Engine::Vector3 _lastPosition;
   Engine::Quaternion _lastRotation;
   Engine::Vector3 _navDragMoveVector, _joystickMoveVector;
