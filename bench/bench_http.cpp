@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <thread>
 
 #include "content/http/CoreHTTPRequest.h"
@@ -100,7 +101,11 @@ void BM_ParallelSmallDownloads(benchmark::State& state) {
       ++frames;
     }
     for (auto& r : all)
-      if (r->statusCode() != 200) state.SkipWithError("a download failed");
+      if (r->statusCode() != 200) {
+        const std::string why = "a download failed: " + std::to_string(r->statusCode()) + " " + r->error();
+        state.SkipWithError(why.c_str());
+        break;
+      }
   }
   state.SetItemsProcessed(state.iterations() * n);
   state.SetBytesProcessed(state.iterations() * n * 1024);

@@ -13,6 +13,7 @@ packages=(
   libbullet-dev libbox2d-dev librecast-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   python3 tar gzip curl file libjpeg-turbo-progs
+  ca-certificates  # the trust store every https request starts from
 )
 if [[ "${1:-}" == "--fuzz" ]]; then
   packages+=(clang libclang-rt-14-dev llvm)

@@ -210,6 +210,8 @@ const std::vector<Sequencer*>& Sequencer::All() { return EnabledList<Sequencer>:
 void Sequencer::OnEnable() { EnabledList<Sequencer>::Add(this); }
 void Sequencer::OnDisable() { EnabledList<Sequencer>::Remove(this); }
 
+Sampler::Sampler() { SetFrameEvents(0); }
+
 void Sequencer::Step() {
   SequencerClock* c = clock.get();
   if (!c) return;

@@ -231,4 +231,21 @@ class Sequencer final : public Behaviour {
   void OnDisable() override;
 };
 
+// A sampler of the sequencer kit: its key zones each name the mixer group their sound goes to
+// (`outputGroupName`, looked up in the mixer `mixerName`); `outputGroup` is the group once
+// routed. No sound is made.
+struct SamplerKeyZone {
+  std::string outputGroupName;
+  Ref<AudioMixerGroup> outputGroup;
+};
+
+class Sampler final : public Behaviour {
+  KVRT_TYPE(Sampler, Behaviour, "Sampler")
+
+ public:
+  Sampler();
+  std::string mixerName;
+  std::vector<SamplerKeyZone> keyZones;
+};
+
 }  // namespace Engine

@@ -169,8 +169,10 @@ bool BlockData::ParseVersion2(std::string_view text) {
   }
   const int64_t count = CountBlocks(c.at, c.end);
   if (count < 0) {
-    Refuse("block data truncated");
-    return false;
+    // The reader of the stored form would read past the data: the record keeps no blocks.
+    Refuse("block data truncated inside a run; read without blocks");
+    blocks.reset();
+    return true;
   }
   if (count > MaxBlocks) {
     Refuse("more blocks than allowed; build refused");

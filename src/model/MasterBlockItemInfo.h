@@ -9,9 +9,10 @@
 // little-endian bytes: one ignored byte, grid width X and depth Y (int16), then runs: a byte b
 // with bit 7 set is a run of b & 0x7F cells whose shape id is the next byte, else one cell of
 // shape b; shape 0 is empty cells, any other shape is followed by a palette index and an ignored
-// byte. Cell c lies at (c mod X, (c div X) mod Y, c div XY). An answer that cannot be read (no
-// block data, version 2 with X or Y below 1, bad Base64, a truncated run, more than MaxBlocks
-// blocks) is logged and gives none.
+// byte. Cell c lies at (c mod X, (c div X) mod Y, c div XY). Version 2 that ends inside a run
+// (a count without its shape, a shape without its palette and alpha bytes) is logged and leaves
+// `blocks` unset. An answer that cannot be read (no block data, version 2 with X or Y below 1,
+// bad Base64, more than MaxBlocks blocks) is logged and gives none.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -39,7 +40,8 @@ struct MasterBlockItemInfoBlockData {
 
   static std::shared_ptr<MasterBlockItemInfoBlockData> Parse(XtReader& reader);
   static std::shared_ptr<MasterBlockItemInfoBlockData> Parse(std::string_view answer);
-  // False when version 2 cannot be read (logged); `blocks` is then left as it was.
+  // False when version 2 cannot be read (logged); `blocks` is then left as it was. A version 2
+  // text cut inside a run is logged and unsets `blocks` (true).
   bool ParseBlocks(std::string_view text, int32_t version);
   bool HasCollision() const { return (flags & FLAG_COLLISION) != 0; }
   void SetHasCollision(bool on) { flags = static_cast<uint8_t>(on ? flags | FLAG_COLLISION : flags & ~FLAG_COLLISION); }

@@ -132,8 +132,6 @@ TEST_F(MasterBlockItemInfoTest, Version2BadStreamsAreRefused) {
       {Version2(0, 4, {0x01, 0x00, 0x00}), "grid header"},
       {Version2(4, -1, {0x01, 0x00, 0x00}), "grid header"},
       {"a%0%0%0%2%" + Base64::Encode(std::string("\x00\x04\x00", 3)), "grid header"},
-      {Version2(4, 4, {0x85}), "truncated"},
-      {Version2(4, 4, {0x03, 0x01}), "truncated"},
       {Version2(4, 4, {0x85, 0x03, 0x01, 0x00}), "more blocks than allowed"},
       {"a%0%0%0%2%not base64!", "no Base64"},
   };
@@ -144,6 +142,33 @@ TEST_F(MasterBlockItemInfoTest, Version2BadStreamsAreRefused) {
     EXPECT_TRUE(log_.Contains(c.logged)) << log_.Dump();
   }
   EXPECT_NE(BlockData::Parse(Version2(4, 4, {0x84, 0x03, 0x01, 0x00})), nullptr);
+}
+
+TEST_F(MasterBlockItemInfoTest, Version2CutInsideARunIsARecordWithoutBlocks) {
+  const std::vector<uint8_t> cuts[] = {
+      {0x85},                          // a count without its shape
+      {0x03},                          // a shape without its palette index
+      {0x03, 0x01},                    // ... or without its alpha byte
+      {0x85, 0x03, 0x01},              // a run's shape without its alpha byte
+      {0x01, 0x00, 0x07, 0x90, 0x00, 0x84},  // whole runs, then a count alone
+  };
+  for (const auto& runs : cuts) {
+    SCOPED_TRACE(::testing::PrintToString(runs));
+    log_.Clear();
+    const auto data = BlockData::Parse(Version2(4, 4, runs));
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->name, "tower");
+    EXPECT_EQ(data->rotation, (Engine::Vector2Int{0, 90}));
+    EXPECT_EQ(data->flags, 1);
+    EXPECT_FALSE(data->blocks.has_value());
+    EXPECT_TRUE(log_.Contains("block data truncated inside a run")) << log_.Dump();
+  }
+  // Reading it again over a record that held blocks leaves none.
+  const auto data = BlockData::Parse(Version2(4, 4, {0x01, 0x00, 0x07}));
+  ASSERT_TRUE(data && data->blocks.has_value());
+  const std::string cut = Base64::Encode(std::string("\x01\x04\x00\x04\x00\x01\x00", 7));
+  EXPECT_TRUE(data->ParseBlocks(cut, 2));
+  EXPECT_FALSE(data->blocks.has_value());
 }
 
 TEST_F(MasterBlockItemInfoTest, RecordKeepsItsBuildAcrossAnswers) {

@@ -1,5 +1,7 @@
 #include "minigames/studios/MasterBlockBuilder.h"
 
+#include <array>
+#include <bit>
 #include <cstdio>
 #include <stdexcept>
 #include <unordered_map>
@@ -69,6 +71,25 @@ struct RunWriter {
     ++runCount;
   }
 };
+
+// One quad at vertex n: corners 1 to 4, the colour four times, the corner texture coordinates and
+// the triangles of corners 1, 3, 2 and 1, 4, 3.
+void WriteFace(Engine::Vector3* v, Engine::Color* colors, Engine::Vector2* uvs, int32_t* tri, int32_t n,
+               Engine::Vector3 c1, Engine::Vector3 c2, Engine::Vector3 c3, Engine::Vector3 c4, Engine::Color color) {
+  v[0] = c1, v[1] = c2, v[2] = c3, v[3] = c4;
+  colors[0] = colors[1] = colors[2] = colors[3] = color;
+  uvs[0] = {0, 0}, uvs[1] = {0, 1}, uvs[2] = {1, 1}, uvs[3] = {1, 0};
+  tri[0] = n, tri[1] = n + 2, tri[2] = n + 1, tri[3] = n, tri[4] = n + 3, tri[5] = n + 2;
+}
+
+// The faces a filled cell shows, as bits in emitting order, and the cells that show any: reused
+// from build to build.
+enum FaceBit : uint8_t { kTop = 1, kBottom = 2, kLeft = 4, kRight = 8, kFront = 16, kBack = 32 };
+struct FacedCell {
+  size_t index;
+  uint8_t faces;
+};
+std::vector<FacedCell> gFacedCells;
 
 void AppendShort(std::string& bytes, int32_t value) {
   const auto v = static_cast<uint16_t>(static_cast<int16_t>(value));
@@ -184,18 +205,21 @@ void MasterBlockBuilder::FillBlockMap(const BlockData& data) {
   Init();
   Clear(true);
   if (!data.blocks) return;
-  const std::string lengths = Invariant::ToString(length_);
+  // Held in locals: the stores into the cells could otherwise change them.
+  const int32_t L = length_, halfX = data.maxX / 2, halfZ = data.maxY / 2;
+  Block* map = blockMap_.data();
   for (const auto& b : *data.blocks) {
     const int32_t x = b.pos.x, y = b.pos.y, z = b.pos.z;
-    if (x < 0 || y < 0 || z < 0 || x >= length_ || y >= length_ || z >= length_) {
+    if (x < 0 || y < 0 || z < 0 || x >= L || y >= L || z >= L) {
+      const std::string lengths = Invariant::ToString(L);
       Dbg::LogError("Masterblock creation failed. Invalid position (" + Invariant::ToString(x) + "," +
                     Invariant::ToString(y) + "," + Invariant::ToString(z) + ") max=(" + lengths + "," + lengths +
                     "," + lengths + ")");
       continue;
     }
-    Block& cell = blockMap_[CellIndex(x, y, z)];
+    Block& cell = map[CellIndex(x, y, z)];
     cell.id = 1;
-    cell.pos = {x - data.maxX / 2, y, z - data.maxY / 2};
+    cell.pos = {x - halfX, y, z - halfZ};
     cell.color = b.color;
   }
 }
@@ -214,41 +238,93 @@ const MasterBlockBuilder::Block& MasterBlockBuilder::Cell(int32_t x, int32_t y, 
 
 void MasterBlockBuilder::CreateCubeFace(Engine::Vector3 c1, Engine::Vector3 c2, Engine::Vector3 c3, Engine::Vector3 c4,
                                         Engine::Color color) {
-  const auto n = static_cast<int32_t>(verts.size());
-  verts.insert(verts.end(), {c1, c2, c3, c4});
-  vertColors.insert(vertColors.end(), {color, color, color, color});
-  uv.insert(uv.end(), {{0, 0}, {0, 1}, {1, 1}, {1, 0}});
-  indices.insert(indices.end(), {n, n + 2, n + 1, n, n + 3, n + 2});
+  const size_t n = verts.size(), t = indices.size();
+  verts.resize(n + 4);
+  vertColors.resize(n + 4);
+  uv.resize(n + 4);
+  indices.resize(t + 6);
+  WriteFace(verts.data() + n, vertColors.data() + n, uv.data() + n, indices.data() + t, static_cast<int32_t>(n), c1,
+            c2, c3, c4, color);
 }
 
 Engine::Mesh* MasterBlockBuilder::BuildMeshFromBlockmap() {
   Init();
   Clear(false);
   const int32_t L = length_;
+  const auto edge = static_cast<uint32_t>(maxMasterblockSize);
+  const Block* map = blockMap_.data();
+  // Steps between neighbouring cells along x, y and z (CellIndex is x-major).
+  const auto strideX = static_cast<ptrdiff_t>(L) * L, strideY = static_cast<ptrdiff_t>(L);
+
+  // First the faces of every filled cell, x outermost, z innermost.
+  gFacedCells.clear();
+  size_t faceCount = 0;
   for (int32_t i = 0; i < L; ++i) {
     for (int32_t j = 0; j < L; ++j) {
+      const size_t rowStart = CellIndex(i, j, 0);
       for (int32_t k = 0; k < L; ++k) {
-        const Block& cell = blockMap_[CellIndex(i, j, k)];
-        if (cell.IsEmpty()) continue;
-        const auto x = static_cast<float>(cell.pos.x), y = static_cast<float>(cell.pos.y),
-                   z = static_cast<float>(cell.pos.z);
-        const float X = x + 1, Y = y + 1, Z = z + 1;
-        const Engine::Color c = cell.color;
-        if (GetBlockmapBlock(i, j + 1, k).IsEmpty()) CreateCubeFace({x, Y, z}, {X, Y, z}, {X, Y, Z}, {x, Y, Z}, c);
-        if (cell.pos.y >= 1 && GetBlockmapBlock(i, j - 1, k).IsEmpty())
-          CreateCubeFace({x, y, z}, {x, y, Z}, {X, y, Z}, {X, y, z}, c);
-        if (GetBlockmapBlock(i - 1, j, k).IsEmpty()) CreateCubeFace({x, y, z}, {x, Y, z}, {x, Y, Z}, {x, y, Z}, c);
-        if (GetBlockmapBlock(i + 1, j, k).IsEmpty()) CreateCubeFace({X, y, z}, {X, y, Z}, {X, Y, Z}, {X, Y, z}, c);
-        if (GetBlockmapBlock(i, j, k + 1).IsEmpty()) CreateCubeFace({x, y, Z}, {x, Y, Z}, {X, Y, Z}, {X, y, Z}, c);
-        if (GetBlockmapBlock(i, j, k - 1).IsEmpty()) CreateCubeFace({x, y, z}, {X, y, z}, {X, Y, z}, {x, Y, z}, c);
+        const Block* at = map + rowStart + k;
+        if (at->IsEmpty()) continue;
+        // A neighbour counts as empty when any of its indices lies outside 0 .. edge - 1
+        // (GetBlockmapBlock); it is only read inside the grid.
+        const auto ui = static_cast<uint32_t>(i), uj = static_cast<uint32_t>(j), uk = static_cast<uint32_t>(k);
+        const bool inIK = ui < edge && uk < edge, inJK = uj < edge && uk < edge, inIJ = ui < edge && uj < edge;
+        const bool top = !inIK || uj + 1 >= edge || at[strideY].IsEmpty();
+        const bool bottom = at->pos.y >= 1 && (!inIK || uj - 1 >= edge || at[-strideY].IsEmpty());
+        const bool left = !inJK || ui - 1 >= edge || at[-strideX].IsEmpty();
+        const bool right = !inJK || ui + 1 >= edge || at[strideX].IsEmpty();
+        const bool front = !inIJ || uk + 1 >= edge || at[1].IsEmpty();
+        const bool back = !inIJ || uk - 1 >= edge || at[-1].IsEmpty();
+        const int faces = (top ? kTop : 0) | (bottom ? kBottom : 0) | (left ? kLeft : 0) | (right ? kRight : 0) |
+                          (front ? kFront : 0) | (back ? kBack : 0);
+        if (faces == 0) continue;
+        gFacedCells.push_back({rowStart + static_cast<size_t>(k), static_cast<uint8_t>(faces)});
+        faceCount += static_cast<size_t>(std::popcount(static_cast<unsigned>(faces)));
       }
     }
   }
+
+  // Then the quads, written in place.
+  verts.resize(faceCount * 4);
+  vertColors.resize(faceCount * 4);
+  uv.resize(faceCount * 4);
+  indices.resize(faceCount * 6);
+  Engine::Vector3* v = verts.data();
+  Engine::Color* colors = vertColors.data();
+  Engine::Vector2* uvs = uv.data();
+  int32_t* tri = indices.data();
+  int32_t n = 0;
+  const auto face = [&](Engine::Vector3 c1, Engine::Vector3 c2, Engine::Vector3 c3, Engine::Vector3 c4,
+                        Engine::Color color) {
+    WriteFace(v, colors, uvs, tri, n, c1, c2, c3, c4, color);
+    v += 4, colors += 4, uvs += 4, tri += 6, n += 4;
+  };
+  // Byte -> channel, the same division as the colour conversion.
+  static const std::array<float, 256> channel = [] {
+    std::array<float, 256> table{};
+    for (size_t b = 0; b < table.size(); ++b) table[b] = static_cast<float>(b) / 255.0f;
+    return table;
+  }();
+  for (const FacedCell& f : gFacedCells) {
+    const Block& cell = map[f.index];
+    const auto x = static_cast<float>(cell.pos.x), y = static_cast<float>(cell.pos.y),
+               z = static_cast<float>(cell.pos.z);
+    const float X = x + 1, Y = y + 1, Z = z + 1;
+    const Engine::Color c{channel[cell.color.r], channel[cell.color.g], channel[cell.color.b], channel[cell.color.a]};
+    if (f.faces & kTop) face({x, Y, z}, {X, Y, z}, {X, Y, Z}, {x, Y, Z}, c);
+    if (f.faces & kBottom) face({x, y, z}, {x, y, Z}, {X, y, Z}, {X, y, z}, c);
+    if (f.faces & kLeft) face({x, y, z}, {x, Y, z}, {x, Y, Z}, {x, y, Z}, c);
+    if (f.faces & kRight) face({X, y, z}, {X, y, Z}, {X, Y, Z}, {X, Y, z}, c);
+    if (f.faces & kFront) face({x, y, Z}, {x, Y, Z}, {X, Y, Z}, {X, y, Z}, c);
+    if (f.faces & kBack) face({x, y, z}, {X, y, z}, {X, Y, z}, {x, Y, z}, c);
+  }
+
   auto* mesh = Engine::Asset::Make<Engine::Mesh>("Masterblock");
   if (verts.size() > kMax16BitEntries || indices.size() > kMax16BitEntries)
     mesh->SetIndexFormat(Engine::IndexFormat::UInt32);
   mesh->SetVertices(verts);
-  mesh->SetTriangles(std::vector<int>(indices.begin(), indices.end()), 0);
+  // The bounds are those of the vertices just set.
+  mesh->SetTriangles(std::vector<int>(indices.begin(), indices.end()), 0, false);
   mesh->SetUV(uv);
   mesh->SetColors(vertColors);
   return mesh;

@@ -187,13 +187,38 @@ void MusicSequencePlaybackController::RefreshSequencers() {
 
 Engine::Routine MusicSequencePlaybackController::SetupMixersOnSequencer(Engine::GameObject* templateObject,
                                                                          Engine::GameObject* reference) {
-  auto* mixerReference = templateObject ? templateObject->GetComponentInChildren<CoreAudioMixerReference>(true) : nullptr;
-  if (!mixerReference || !mixerReference->audioSource) co_return;
-  Engine::Ref<Engine::AudioSource> source = mixerReference->audioSource;
-  Engine::AudioMixer* mixer = nullptr;
-  Engine::AudioMixerGroup* group = nullptr;
-  co_yield GCR::instance()->StartCoroutine(CoreAudioManager::GetMixer(
-      mixerReference->audioMixerName, mixerReference->outputAudioMixerGroupName, reference,
-      [&mixer](Engine::AudioMixer* m) { mixer = m; }, [&group](Engine::AudioMixerGroup* g) { group = g; }));
-  if (mixer && group && source) source->outputAudioMixerGroup = group;
+  if (!templateObject) co_return;
+  const Engine::Ref<Engine::GameObject> held(templateObject);
+  const Engine::Ref<Engine::GameObject> requester(reference);
+  auto* mixerReference = templateObject->GetComponentInChildren<CoreAudioMixerReference>(true);
+  if (mixerReference && mixerReference->audioSource) {
+    Engine::Ref<Engine::AudioSource> source = mixerReference->audioSource;
+    Engine::AudioMixer* mixer = nullptr;
+    Engine::AudioMixerGroup* group = nullptr;
+    co_yield GCR::instance()->StartCoroutine(CoreAudioManager::GetMixer(
+        mixerReference->audioMixerName, mixerReference->outputAudioMixerGroupName, requester.get(),
+        [&mixer](Engine::AudioMixer* m) { mixer = m; }, [&group](Engine::AudioMixerGroup* g) { group = g; }));
+    if (mixer && group && source) source->outputAudioMixerGroup = group;
+  }
+  if (!held) co_return;
+  const Engine::Ref<Engine::Sampler> sampler(held->GetComponentInChildren<Engine::Sampler>(true));
+  // The first zone without a group looks the sampler's mixer up (again, until it is found);
+  // the zones after it take their groups from that mixer by name.
+  Engine::Ref<Engine::AudioMixer> mixer;
+  for (size_t i = 0; sampler && i < sampler->keyZones.size(); ++i) {
+    if (sampler->keyZones[i].outputGroup) continue;
+    const std::string groupName = sampler->keyZones[i].outputGroupName;
+    Engine::AudioMixerGroup* group = nullptr;
+    if (!mixer) {
+      Engine::AudioMixer* found = nullptr;
+      co_yield GCR::instance()->StartCoroutine(CoreAudioManager::GetMixer(
+          sampler->mixerName, groupName, requester.get(),
+          [&found](Engine::AudioMixer* m) { found = m; }, [&group](Engine::AudioMixerGroup* g) { group = g; }));
+      mixer = found;
+    } else {
+      group = CoreAudioManager::GetMixerGroupFromMixer(mixer.get(), groupName);
+    }
+    // The sampler may have gone with its template while the look-up waited.
+    if (group && sampler && i < sampler->keyZones.size()) sampler->keyZones[i].outputGroup = group;
+  }
 }

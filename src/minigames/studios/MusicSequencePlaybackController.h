@@ -41,7 +41,9 @@ class MusicSequencePlaybackController : public ManagedBehaviour {
 
   static Engine::SequencerClock* Clock();
   static void InitializeClock();
-  // Routes the template's source to its mixer group (CoreAudioMixerReference).
+  // Routes the template's source to its mixer group (CoreAudioMixerReference), then gives each
+  // key zone of its sampler that has no group yet the group it names in the sampler's mixer
+  // (looked up on the global runner until found, then taken from that mixer by name).
   static Engine::Routine SetupMixersOnSequencer(Engine::GameObject* templateObject, Engine::GameObject* reference);
 
   void MStart() override;

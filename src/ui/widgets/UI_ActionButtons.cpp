@@ -4,9 +4,12 @@
 #include "data/charts/GlobalChartData.h"
 #include "data/charts/HighlightChartData.h"
 #include "data/charts/URLChartData.h"
+#include "engine/BundleTypes.h"
 #include "engine/GameObject.h"
+#include "engine/MemberTableBuilder.h"
 #include "engine/MessageHandlers.h"
 #include "engine/ParticleSystem.h"
+#include "engine/TypeRegistry.h"
 #include "engine/WidgetKit.h"
 #include "net/analytics/RemoteAnalyticsManager.h"
 #include "ui/account/UI_Window_HTMLViewer.h"
@@ -17,7 +20,7 @@
 
 namespace {
 
-const bool gRegistered = [] {
+const bool gActionButtonHandlers = [] {
   Engine::MessageHandlers::Register<UI_Btn_Highlight>("OnClick", [](UI_Btn_Highlight& b, const auto&) { b.OnClick(); });
   Engine::MessageHandlers::Register<UI_CloseAllWindows>("OnClick",
                                                         [](UI_CloseAllWindows& b, const auto&) { b.OnClick(); });
@@ -25,6 +28,20 @@ const bool gRegistered = [] {
 }();
 
 }  // namespace
+
+Engine::MemberTable UI_Btn_Highlight::MakeMemberTable() {
+  return Engine::MemberTableBuilder<UI_Btn_Highlight>("UI_Btn_Highlight")
+      .Field("highlightRef", &UI_Btn_Highlight::highlightRef)
+      .Build();
+}
+KVRT_BUNDLE_COMPONENT(UI_Btn_Highlight);
+KVRT_REGISTER_TYPE(UI_Btn_Highlight);
+
+Engine::MemberTable UI_CloseAllWindows::MakeMemberTable() {
+  return Engine::MemberTableBuilder<UI_CloseAllWindows>("UI_CloseAllWindows").Build();
+}
+KVRT_BUNDLE_COMPONENT(UI_CloseAllWindows);
+KVRT_REGISTER_TYPE(UI_CloseAllWindows);
 
 void UI_Btn_AnalyticsEvent::OnEnable() {
   SceneBehaviour::OnEnable();

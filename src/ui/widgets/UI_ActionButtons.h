@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "core/ManagedBehaviour.h"
+#include "engine/MemberTable.h"
 #include "engine/Object.h"
 
 namespace Engine {
@@ -56,6 +57,7 @@ class UI_Btn_GotoURL2024 : public ManagedBehaviour {
 
 class UI_Btn_Highlight : public SceneBehaviour {
   KVRT_TYPE(UI_Btn_Highlight, SceneBehaviour, "UI_Btn_Highlight")
+  KVRT_MEMBERS(UI_Btn_Highlight)
 
  public:
   UI_Btn_Highlight() = default;
@@ -66,6 +68,7 @@ class UI_Btn_Highlight : public SceneBehaviour {
 
 class UI_CloseAllWindows : public ManagedBehaviour {
   KVRT_TYPE(UI_CloseAllWindows, ManagedBehaviour, "UI_CloseAllWindows")
+  KVRT_MEMBERS(UI_CloseAllWindows)
 
  public:
   UI_CloseAllWindows() = default;

@@ -100,8 +100,12 @@ TEST_F(MasterBlockBuilderTest, Version2Runs) {
             (Bytes{0x01, 0x04, 0x00, 0x04, 0x00, 0x01, 0x00, 0x07, 0xBF, 0x00}));
   // Not in the palette: index 0; alpha 0x26 writes 1.
   UseBlocks(2, 2);
-  EXPECT_EQ(V2Bytes(MasterBlockBuilder::Export(Model("red", {{-1, 0, -1}}, {{0xFF, 0x00, 0x00, 0x26}}))),
-            (Bytes{0x01, 0x04, 0x00, 0x04, 0x00, 0x01, 0x00, 0x01, 0xBF, 0x00}));
+  const std::string red = MasterBlockBuilder::Export(Model("red", {{-1, 0, -1}}, {{0xFF, 0x00, 0x00, 0x26}}));
+  EXPECT_EQ(V2Bytes(red), (Bytes{0x01, 0x04, 0x00, 0x04, 0x00, 0x01, 0x00, 0x01, 0xBF, 0x00}));
+  // ... and reads back as palette entry 0 with alpha 0.
+  const auto redBack = BlockData::Parse(red);
+  ASSERT_TRUE(redBack && redBack->blocks && redBack->blocks->size() == 1);
+  EXPECT_EQ(redBack->blocks->at(0).color, (Engine::Color32{0xC5, 0x00, 0x0B, 0x00}));
 
   // An empty map of 19^3 = 54 x 127 + 1 cells: full empty runs, then one cell alone.
   UseBlocks(17, 2);
@@ -211,6 +215,12 @@ TEST_F(MasterBlockBuilderTest, MeshFacesTowardEmptyCells) {
       {"two side by side", {{-1, 1, 0}, {0, 1, 0}}, 10},
       // Cell index 2 on x is past the look-up's range: its neighbour at 1 still shows a face.
       {"toward the edge", {{0, 1, 0}, {1, 1, 0}}, 11},
+      // Cells at index 2 or 3 on any axis see only empty neighbours.
+      {"past the range on x", {{1, 1, 0}, {2, 1, 0}}, 12},
+      {"past the range on z", {{0, 1, 1}, {0, 1, 2}}, 12},
+      {"past the range on y", {{0, 2, 0}, {0, 3, 0}}, 12},
+      {"stacked on the ground", {{0, 0, 0}, {0, 1, 0}}, 9},
+      {"a row on the ground", {{-1, 0, -1}, {0, 0, -1}}, 8},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -5,9 +5,13 @@
 #include <vector>
 
 #include "StudiosFixture.h"
+#include "core/audio/CoreAudioManager.h"
+#include "core/audio/CoreAudioMixerReference.h"
+#include "core/routines/GCR.h"
 #include "data/catalogue/OfferDefs.h"
 #include "data/charts/BundleIDChartData.h"
 #include "engine/Audio.h"
+#include "engine/AudioMixer.h"
 #include "engine/GameObject.h"
 #include "engine/Mesh.h"
 #include "minigames/studios/MasterBlockBuilder.h"
@@ -15,6 +19,7 @@
 #include "minigames/studios/Song.h"
 #include "model/DenAudioItemInfo.h"
 #include "model/MasterBlockItemInfo.h"
+#include "support/FrameWaits.h"
 #include "ui/studios/BlockSaveData.h"
 
 namespace {
@@ -49,7 +54,27 @@ class PlaybackTest : public studiostest::StudiosTest {
   }
   void TearDown() override {
     MusicSequencePlaybackController::Loader() = saved_;
+    CoreAudioManager::assetLoader = nullptr;
     StudiosTest::TearDown();
+  }
+  // Serves the mixer "Instruments" (groups Piano, Strings, Drums) a frame after it is asked for,
+  // counting the asks by path.
+  void ServeInstrumentMixer() {
+    instruments_ = Engine::AudioMixer::Make("Instruments", {"Piano", "Strings", "Drums"});
+    CoreAudioManager::assetLoader = [this](std::string path, const Engine::TypeInfo&, Engine::GameObject*, bool, bool,
+                                           CoreAudioManager::ObjectCallback callback) {
+      mixerAsks_.push_back(path);
+      return ServeMixer(path == "Audio/Mixers/Instruments" ? instruments_ : nullptr, std::move(callback));
+    };
+  }
+  static Engine::Routine ServeMixer(Engine::AudioMixer* mixer, CoreAudioManager::ObjectCallback callback) {
+    co_yield nullptr;
+    callback(mixer);
+  }
+  Engine::AudioMixerGroup* Group(const char* name) const {
+    for (const auto& g : instruments_->groups)
+      if (g->name() == name) return g.get();
+    return nullptr;
   }
   MusicSequencePlaybackController* NewController(const char* name) {
     auto* c = Engine::GameObject::Create(name)->AddComponent<MusicSequencePlaybackController>();
@@ -69,6 +94,8 @@ class PlaybackTest : public studiostest::StudiosTest {
   Engine::Sequencer* sequencer_ = nullptr;
   MusicSequencePlaybackController::TemplateLoader saved_;
   std::vector<std::string> loads_;
+  Engine::AudioMixer* instruments_ = nullptr;
+  std::vector<std::string> mixerAsks_;
 };
 
 TEST_F(PlaybackTest, SongsPlayOnTheSharedClock) {
@@ -124,6 +151,71 @@ TEST_F(PlaybackTest, CustomSongsAndMissingPatches) {
   EXPECT_EQ(den->SequencerObjects().size(), 1u);
   EXPECT_TRUE(t_->log().Contains("patch 999 has no bundle def")) << t_->log().Dump();
   EXPECT_EQ(den->GetCurrentSongUUID(), "U");
+}
+
+TEST_F(PlaybackTest, MixersRouteTheSourceAndTheSamplersKeyZones) {
+  ServeInstrumentMixer();
+  auto* elsewhere = Engine::AudioMixer::Make("Elsewhere", {"Kept"});
+  Engine::AudioMixerGroup* kept = elsewhere->groups[0].get();
+  struct Case {
+    const char* name;
+    const char* mixer;
+    std::vector<const char*> zones;  // "*" starts with the group Kept
+    std::vector<const char*> routed;  // group names after, "-" none
+    size_t asks;
+  };
+  const Case cases[] = {
+      // One look-up finds the mixer; the zones after it take their groups from it by name, a
+      // zone that has a group keeps it, a name the mixer lacks gets none.
+      {"found", "Instruments", {"Piano", "*", "Strings", "Nope"}, {"Piano", "Kept", "Strings", "-"}, 1},
+      // The first zone's group is missing, but the mixer found serves the next one.
+      {"first group missing", "Instruments", {"Nope", "Drums"}, {"-", "Drums"}, 1},
+      // No mixer: every zone without a group asks again.
+      {"no mixer", "Gone", {"Piano", "*", "Strings"}, {"-", "Kept", "-"}, 2},
+      {"no zones", "Instruments", {}, {}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    mixerAsks_.clear();
+    auto* instrument = Engine::GameObject::Create("Instrument");
+    auto* voice = Engine::GameObject::Create("Voice");
+    voice->transform()->SetParent(instrument->transform(), false);
+    auto* sampler = voice->AddComponent<Engine::Sampler>();
+    sampler->mixerName = c.mixer;
+    for (const char* zone : c.zones) {
+      Engine::SamplerKeyZone z;
+      z.outputGroupName = zone[0] == '*' ? "Piano" : zone;
+      if (zone[0] == '*') z.outputGroup = kept;
+      sampler->keyZones.push_back(z);
+    }
+    const auto run = GCR::instance()->StartCoroutine(MusicSequencePlaybackController::SetupMixersOnSequencer(instrument, nullptr));
+    ASSERT_TRUE(RunFramesUntil(*t_, [&] { return run.IsFinished(); }));
+    std::vector<std::string> routed;
+    for (const auto& z : sampler->keyZones) routed.push_back(z.outputGroup ? z.outputGroup->name() : "-");
+    EXPECT_EQ(routed, std::vector<std::string>(c.routed.begin(), c.routed.end()));
+    EXPECT_EQ(mixerAsks_.size(), c.asks);
+  }
+
+  // The source of a mixer reference goes to its group; a template's routing travels with the
+  // instrument objects built from it.
+  mixerAsks_.clear();
+  auto* source = template_->AddComponent<Engine::AudioSource>();
+  auto* reference = template_->AddComponent<CoreAudioMixerReference>();
+  reference->audioMixerName = "Instruments";
+  reference->outputAudioMixerGroupName = "Strings";
+  reference->audioSource = source;
+  auto* sampler = template_->AddComponent<Engine::Sampler>();
+  sampler->mixerName = "Instruments";
+  sampler->keyZones.push_back({"Drums", {}});
+  auto* den = NewController("DenMusicSequencePlayer");
+  den->SetSong(std::make_shared<Song>(1, 8, 120, "44"));
+  ASSERT_TRUE(RunFramesUntil(*t_, [&] { return den->IsPlaying(); }));
+  EXPECT_EQ(source->outputAudioMixerGroup.get(), Group("Strings"));
+  ASSERT_EQ(den->SequencerObjects().size(), 1u);
+  const auto* built = den->SequencerObjects()[0]->GetComponent<Engine::Sampler>();
+  ASSERT_NE(built, nullptr);
+  EXPECT_EQ(built->keyZones.at(0).outputGroup.get(), Group("Drums"));
+  EXPECT_EQ(mixerAsks_, (std::vector<std::string>{"Audio/Mixers/Instruments", "Audio/Mixers/Instruments"}));
 }
 
 TEST_F(PlaybackTest, EndToEndModelAndSong) {
