@@ -28,11 +28,16 @@
 #include "actors/UI_Actor.h"
 #include "core/logging/Dbg.h"
 #include "core/routines/GCR.h"
+#include "data/charts/AvatarAccessorySetChartData.h"
+#include "data/charts/AvatarActionChartData.h"
 #include "data/charts/AvatarChartData.h"
+#include "data/charts/AvatarEmoteChartData.h"
+#include "data/defs/AvatarAccessoryDef.h"
 #include "data/charts/AvatarEyeChartData.h"
 #include "data/charts/AvatarPatternChartData.h"
 #include "data/defs/AvatarDef.h"
 #include "data/defs/AvatarLookDefs.h"
+#include "data/features/MiniGameDefs.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/MemberTableBuilder.h"
@@ -43,12 +48,17 @@
 #include "model/PetInfo.h"
 #include "model/UserInfo.h"
 #include "net/connection/RealServerManager.h"
+#include "net/requests/AvatarUpdateNode.h"
 #include "ui/framework/KVRTWindowManager.h"
 #include "ui/framework/UI_HUD.h"
 // The avatar manager sits in the world layer below; the pets it creates come back as actors.
 #include "world/AvatarManager.h"
 #include "world/FX_Colorize.h"
 #include "world/RoomManager.h"
+#include "world/InteractiveSlide.h"
+#include "world/InteractiveTeleporter.h"
+#include "world/PlayerCamera.h"
+#include "world/SuitAudioPlayer.h"
 
 using Engine::GameObject;
 using Engine::Quaternion;
@@ -172,7 +182,7 @@ ActorMesh* ActorBase::Mesh() {
 Actor_Mover_World* ActorBase::Mover() {
   if (!_mover && gameObject()) {
     _mover = gameObject()->GetComponent<Actor_Mover_World>();
-    if (Actor_Mover_World* found = _mover.get()) found->navType = navType;
+    if (Actor_Mover_World* found = _mover.get()) found->SetNavType(navType);
   }
   return _mover.get();
 }
@@ -825,4 +835,191 @@ void ActorBase::EasePetNodes(float deltaTime) {
     parent->SetLocalRotation(previous);
   }
   parent->SetLocalRotation(Quaternion::Lerp(parent->localRotation(), Quaternion::Euler({0, petNodeRotDest, 0}), 2 * deltaTime));
+}
+
+// --- actions, chat, emotes, rides ---
+
+void ActorBase::Action(const std::shared_ptr<AvatarActionDef>& def, std::optional<Vector3> position,
+                       std::optional<Quaternion> rotation) {
+  if (!def) return;
+  for (const auto& canceler : _actionCancelers)
+    if (canceler && canceler()) return;
+  AvatarUpdateNode node;
+  if (rotation) {
+    node.rot = static_cast<int32_t>(rotation->eulerAngles().y);
+  } else if (def->rotateTowardCamera) {
+    node.rot = static_cast<int32_t>(def->rotateDegrees);
+    node.rotateForward = true;
+  } else {
+    node.rot = static_cast<int32_t>(transform()->eulerAngles().y);
+  }
+  node.pos = position ? *position : transform()->position();
+  Actor_Mover_World* mover = Mover();
+  const bool sliding = mover && (mover->State() == ActorMoverState::Slide ||
+                                 mover->State() == ActorMoverState::SlideTransition);
+  node.updateType = sliding ? AvatarUpdateType::SlideAction : AvatarUpdateType::Action;
+  node.actionDefID = def->defID;
+  AddAvatarUpdateNode(node);
+}
+
+void ActorBase::AddAvatarUpdateNode(const AvatarUpdateNode& node) {
+  if (Actor_Mover_World* mover = Mover()) mover->AddAvatarUpdateNode(node);
+}
+
+void ActorBase::ShowAction(const AvatarActionDef& shown) {
+  std::shared_ptr<AvatarActionDef> substitute;
+  const AvatarActionDef* def = &shown;
+  ActorMesh* body = Mesh();
+  if (const auto& suit = body ? body->activeAccessorySetDef : nullptr) {
+    auto secondField = [&suit]() -> std::string {
+      const std::string& ref = suit->specialPropertyRef;
+      const size_t first = ref.find('&');
+      if (first == std::string::npos) return {};
+      return ref.substr(first + 1, ref.find('&', first + 1) - first - 1);
+    };
+    if (def->defID == "1858") {
+      if (suit->specialPropertyType == SpecialPropertyType::Dance) {
+        if (IsLocal() && SuitAudioPlayer::StartSuitAudio(suit->defID)) _resetMusicOnFinishAction = true;
+        substitute = AvatarActionChartData::GetDefWithDefID(secondField(), true);
+        def = substitute.get();
+      }
+      if (def && suit->specialPropertyString == "FigureSkater") {
+        substitute = AvatarActionChartData::GetDefWithDefID("18720", true);
+        def = substitute.get();
+      }
+    }
+    if (def && def->defID == "1856" && suit->specialPropertyType == SpecialPropertyType::Jump) {
+      substitute = AvatarActionChartData::GetDefWithDefID(secondField(), true);
+      def = substitute.get();
+    }
+  }
+  if (!def) return;
+  PlayAnim(def->animationName, false);
+}
+
+void ActorBase::PlayAnim(const std::string& animationName, bool oneShot) {
+  if (Actor_Mover_World* mover = Mover()) mover->NavigateStop();
+  ActorMesh* body = Mesh();
+  if (!body) {
+    Dbg::LogError("Mesh is NULL", this);
+    return;
+  }
+  body->PlayAnim(animationName, oneShot);
+}
+
+void ActorBase::ShowChat(const std::string& text) {
+  if (UI_Actor* overlay = ActorUI()) overlay->ShowChat(text);
+}
+
+void ActorBase::HideChat() {
+  if (UI_Actor* overlay = ActorUI()) overlay->HideChatBubble();
+}
+
+void ActorBase::ShowHostPVP(const std::shared_ptr<MiniGameDef>& def) {
+  if (UI_Actor* overlay = ActorUI(); overlay && def) overlay->ShowHostPVPBubble(def->defID);
+}
+
+void ActorBase::HideHostPVP() {
+  if (UI_Actor* overlay = ActorUI()) overlay->HideHostPVPBubble();
+}
+
+void ActorBase::ShowHostTrade(const std::string& tradeItem) {
+  if (UI_Actor* overlay = ActorUI()) overlay->ShowHostTradeBubble(tradeItem);
+}
+
+void ActorBase::HideHostTrade() {
+  if (UI_Actor* overlay = ActorUI()) overlay->HideHostTradeBubble();
+}
+
+void ActorBase::Emote(const std::shared_ptr<AvatarEmoteDef>& def, const std::string& data, bool localOnly) {
+  if (def) ShowEmote(*def, data, localOnly);
+}
+
+void ActorBase::ShowEmote(const std::string& emoteDefId, const std::string& data, bool localOnly) {
+  if (auto def = AvatarEmoteChartData::GetDefWithDefID(emoteDefId, true)) ShowEmote(*def, data, localOnly);
+}
+
+void ActorBase::ShowEmote(const AvatarEmoteDef& def, const std::string& data, bool localOnly) {
+  if (UI_Actor* overlay = ActorUI()) overlay->ShowEmote(def.defID, data, localOnly);
+}
+
+void ActorBase::HideEmote() {
+  if (UI_Actor* overlay = ActorUI(); overlay && GCR::instance()) overlay->HideEmoteBubble();
+}
+
+void ActorBase::HidePersistentEmote() {
+  if (UI_Actor* overlay = ActorUI()) overlay->HidePersistentEmote();
+}
+
+InteractiveSlide* ActorBase::CurrentSlide() const { return _currentSlide.get(); }
+InteractiveTeleporter* ActorBase::CurrentTeleporter() const { return _currentTeleporter.get(); }
+
+void ActorBase::BeginSlide(const std::string& slideId, float) {
+  Actor_Mover_World* mover = Mover();
+  if (!mover || _currentSlide) return;
+  const ActorMoverState s = mover->State();
+  if (s == ActorMoverState::Slide || s == ActorMoverState::SlideTransition || s == ActorMoverState::Flight) return;
+  InteractiveSlide* slide = InteractiveSlide::GetRegisteredSlideWithName(slideId);
+  if (!slide) return;
+  _currentSlide = slide;
+  slide->StartSlide(this);
+  if (!IsLocal()) return;
+  if (info() && info()->hostPvpDef)
+    if (UI_Actor* overlay = ActorUI()) overlay->CloseHostPVP();
+  if (UI_HUD* hud = UI_HUD::instance()) {
+    if (slide->hideHUD) hud->TweenOut();
+    hud->ToggleBoxColliders(false, true);
+  }
+}
+
+void ActorBase::FinishSlide() {
+  const bool local = IsLocal();
+  if (local)
+    if (UI_HUD* hud = UI_HUD::instance()) {
+      if (_currentSlide && _currentSlide->hideHUD) hud->TweenIn();
+      hud->ToggleBoxColliders(true, false);
+    }
+  _currentSlide = nullptr;
+  if (Actor_Pet* pet = ActivePetPrimary.get()) pet->FinishSlide();
+  if (Actor_Pet* pet = ActivePetSecondary.get()) pet->FinishSlide();
+  if (local)
+    if (PlayerCamera* camera = PlayerCamera::instance();
+        camera && camera->Mode() != PlayerCameraMode::TargetLocalPlayerTerrain &&
+        camera->Mode() != PlayerCameraMode::ManualCameraControl)
+      camera->ActivateOnlyWorldVirtualCamera();
+}
+
+void ActorBase::BeginTeleporter(const std::string& teleporterId) {
+  std::vector<ActorBase*> riders{this};
+  if (avatarInfo()) {
+    if (Actor_Pet* pet = ActivePetPrimary.get()) riders.push_back(pet);
+    if (Actor_Pet* pet = ActivePetSecondary.get()) riders.push_back(pet);
+  }
+  for (ActorBase* rider : riders) {
+    Actor_Mover_World* mover = rider->Mover();
+    const ActorMoverState s = mover ? mover->State() : ActorMoverState::MoveInWorld;
+    if (s == ActorMoverState::Slide || s == ActorMoverState::SlideTransition || s == ActorMoverState::Flight ||
+        rider->_currentTeleporter) {
+      Dbg::LogError(rider->gameObject()->name() + " failed teleport " + teleporterId + ", " + ToString(s) + ", " +
+                        (rider->_currentTeleporter ? rider->_currentTeleporter->teleporterName : std::string()),
+                    rider);
+      continue;
+    }
+    InteractiveTeleporter* teleporter = InteractiveTeleporter::GetRegisteredTeleporterWithName(teleporterId);
+    if (!teleporter) continue;
+    rider->_currentTeleporter = teleporter;
+    teleporter->StartTeleporter(rider);
+    if (!rider->IsLocal()) continue;
+    if (rider->info() && rider->info()->hostPvpDef)
+      if (UI_Actor* overlay = rider->ActorUI()) overlay->CloseHostPVP();
+    if (UI_HUD* hud = UI_HUD::instance()) hud->ToggleBoxColliders(false, false);
+  }
+}
+
+void ActorBase::FinishTeleporter() {
+  _currentTeleporter = nullptr;
+  if (Actor_Pet* pet = ActivePetPrimary.get()) pet->FinishTeleporter();
+  if (Actor_Pet* pet = ActivePetSecondary.get()) pet->FinishTeleporter();
+  if (IsLocal())
+    if (UI_HUD* hud = UI_HUD::instance()) hud->ToggleBoxColliders(true, false);
 }

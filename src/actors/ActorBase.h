@@ -30,6 +30,12 @@
 class ActorInfo;
 class Actor_Pet;
 class AvatarDef;
+class AvatarActionDef;
+class AvatarEmoteDef;
+class AvatarUpdateNode;
+class InteractiveSlide;
+class InteractiveTeleporter;
+class MiniGameDef;
 class AvatarInfo;
 class ClothingInfo;
 class PetInfo;
@@ -125,6 +131,36 @@ class ActorBase : public ManagedBehaviour {
   void StopPlayAsPetBlink();
 
   void AddActionCanceler(std::function<bool()> canceler) { _actionCancelers.push_back(std::move(canceler)); }
+  void ClearActionCancelers() { _actionCancelers.clear(); }
+
+  // --- actions, chat, emotes, rides ---
+  // Queues the action on the mover (Action node, SlideAction while sliding) unless a canceler
+  // refuses it; the yaw is the override, else the def's camera-facing yaw, else the actor's.
+  virtual void Action(const std::shared_ptr<AvatarActionDef>& def, std::optional<Engine::Vector3> position = {},
+                      std::optional<Engine::Quaternion> rotation = {});
+  // Plays the action now (suit substitutions of the dance and jump actions, then the animation).
+  void ShowAction(const AvatarActionDef& def);
+  // Stops the navigation and plays the animation; "Mesh is NULL" without a body.
+  void PlayAnim(const std::string& animationName, bool oneShot);
+  void AddAvatarUpdateNode(const AvatarUpdateNode& node);
+  virtual void Chat(const std::string& text, int /*chatType*/) { ShowChat(text); }
+  void ShowChat(const std::string& text);
+  void HideChat();
+  virtual void ShowHostPVP(const std::shared_ptr<MiniGameDef>& def);
+  void HideHostPVP();
+  virtual void ShowHostTrade(const std::string& tradeItem);
+  void HideHostTrade();
+  virtual void Emote(const std::shared_ptr<AvatarEmoteDef>& def, const std::string& data, bool localOnly);
+  void ShowEmote(const std::string& emoteDefId, const std::string& data, bool localOnly);
+  void ShowEmote(const AvatarEmoteDef& def, const std::string& data, bool localOnly);
+  void HideEmote();
+  void HidePersistentEmote();
+  void BeginSlide(const std::string& slideId, float petDelay);
+  void FinishSlide();
+  void BeginTeleporter(const std::string& teleporterId);
+  void FinishTeleporter();
+  InteractiveSlide* CurrentSlide() const;
+  InteractiveTeleporter* CurrentTeleporter() const;
   void SendActorBaseMessage(bool add);
 
   // --- look ---
@@ -175,6 +211,13 @@ class ActorBase : public ManagedBehaviour {
 
   DynamicAssetQualityLevel _shaderQuality, _textureQuality, _meshQuality;
   std::vector<std::function<bool()>> _actionCancelers;
+  Engine::Ref<InteractiveSlide> _currentSlide;
+  Engine::Ref<InteractiveTeleporter> _currentTeleporter;
+
+ protected:
+  bool _resetMusicOnFinishAction = false;
+
+ private:
   bool _isFlying = false;
   bool _forceUsePet = false;
   std::shared_ptr<ActorInfo> info_;

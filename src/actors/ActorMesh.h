@@ -45,6 +45,7 @@
 class ActorBase;
 class ActorInfo;
 class ActorMeshAttachedAccessory;
+class AvatarAccessorySetDef;
 class Actor_Mover_World;
 class Avatar_Network;
 class AvatarAccessorySetDef;
@@ -254,6 +255,8 @@ class ActorMesh : public ManagedBehaviour {
        shrinkBackRightToes = false;
   bool hideCape = true;
   bool specialAvatarAccessorySetActive = false;
+  // The suit worn (the accessory set whose pieces are all on), none without one.
+  std::shared_ptr<AvatarAccessorySetDef> activeAccessorySetDef;
   std::optional<int32_t> roomIDAtCreation;  // reserved: nothing sets or reads it
 
   static int32_t _clearAssetsCounter;

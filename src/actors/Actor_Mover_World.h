@@ -1,14 +1,46 @@
 #pragma once
-// An actor's mover in the world, least form: a component on the actor's object with its state,
-// its navigation kind, the gate guard and exit point a level change clears, and the navigation
-// stops, perch stops and teleports asked of it (each recorded until the mover's own navigation
-// exists).
+// Moves one actor through a room: its state (which movement sources and navigation requests it
+// takes), the local player's tap, drag and joystick navigation over the navigation mesh, and the
+// queues of movement nodes (local path points and the nodes other players' clients report).
+//
+// Per frame (MUpdate): nothing without a built body or a room manager; Frozen stops there,
+// Flight walks the node queue only, Slide runs the slide queue only. Otherwise exactly one source
+// moves the actor: the node queue when it is not empty, else the local drag velocity, else the
+// joystick (ThirdPersonController), else smooth following. The local avatar then queues a Move
+// node for the server whenever its position changed (not while leaving or sliding), and the
+// "MoveSpeed" animation value follows the speed of the frame.
+//
+// Node walk: a remote actor that stood still waits 0.5 s before walking a fresh queue (not with
+// 4 or more nodes queued) and walks each node in 0.25 s; the local avatar walks its path at full
+// speed, slowing to 1 unit per second over the last 3 units, and stays on the navigation mesh.
+// A Move node within 0.1 is consumed at once; a reached node plays its effect once (slide,
+// teleporter, action), remote actors turn to the node's yaw where the node asks for it, and the
+// last node walked past places the actor exactly on it.
+//
+// Grounding, falling, the physics step, flight, perches and the speed modifiers of worn items
+// come with their own work: until then the drag and joystick steps move the capsule (or the
+// transform) directly, and perch stops and ground resets are counted.
 #include <cstdint>
+#include <deque>
 #include <optional>
+#include <string>
 #include <vector>
 
-#include "core/SceneBehaviour.h"
+#include "core/ManagedBehaviour.h"
 #include "engine/Math.h"
+#include "engine/MemberTable.h"
+#include "engine/Object.h"
+#include "net/requests/AvatarUpdateNode.h"
+
+class ActorBase;
+class ActorMesh;
+class Message;
+namespace Engine {
+class CharacterController;
+class GameObject;
+class NavMeshPath;
+class Transform;
+}  // namespace Engine
 
 enum class ActorMoverState : int32_t {
   Initializing = 0,
@@ -27,38 +59,152 @@ enum class ActorMoverState : int32_t {
   Frozen = 13,
 };
 
-enum class ActorMoverNavType : int32_t { StandardPathFind = 0, NetworkQueue = 1, SmoothFollowTarget = 2 };
+std::string ToString(ActorMoverState state);
 
-class Actor_Mover_World : public SceneBehaviour {
-  KVRT_TYPE(Actor_Mover_World, SceneBehaviour, "Actor_Mover_World")
+enum class ActorMoverNavType : int32_t { StandardPathFind = 0, NetworkQueue = 1, SmoothFollowTarget = 2 };
+enum class ActorMoverRunType : int32_t { WalkAndRun = 0, Walk = 1, Run = 2 };
+
+class Actor_Mover_World : public ManagedBehaviour {
+  KVRT_TYPE(Actor_Mover_World, ManagedBehaviour, "Actor_Mover_World")
+  KVRT_MEMBERS(Actor_Mover_World)
 
  public:
-  Actor_Mover_World() = default;
-  Actor_Mover_World(const Actor_Mover_World& other) = default;
+  static constexpr float _navRotateSmoothTime = 0.25f;
+  static constexpr float _navStartTime = 0.5f;
+  static constexpr float _navRunAtSpeedPercent = 0.6f;
 
-  ActorMoverState state = ActorMoverState::MoveInWorld;
-  ActorMoverNavType navType = ActorMoverNavType::StandardPathFind;
+  Actor_Mover_World() = default;
+  // A copy (a template's) starts with empty queues and no cached look-ups.
+  Actor_Mover_World(const Actor_Mover_World& other);
+
+  // --- tuning and state others read or set ---
+  bool ignoreTouchNavigation = false;
+  bool navTouching = false;
+  float navMaxSpeed = 10;
   // Level gates ignore the local avatar while set; every teleport clears it.
   bool noTriggerGateUntilTeleport = false;
+  Engine::Vector3 lastTouchVector;
   // The point ExitToPos walks to.
   Engine::Ref<Engine::Transform> exitDestination;
   Engine::Vector3 accessoryYoffset;  // the lift of worn foot accessories (y)
+  std::vector<Engine::Ref<Engine::Transform>> followTargets;
+  int32_t followTargetIndex = 0;
+  float ForcedSpeedOverride = 1;
+  // Speed over the last frame, units per second.
+  float VelocityMagnitude = 0;
+  Engine::Vector3 LastMoveToPosition;
+  float VelocityMaxSpeedPercent() const;
 
-  int32_t navigateStops = 0;
-  void NavigateStop() { ++navigateStops; }
+  ActorMoverState State() const { return _state; }
+  // Slide, ParentedToAnimatedTransform, Switch and Frozen empty the node queue;
+  // WorldExitTransitionNoSync on the local avatar drops its unsent movement.
+  void SetState(ActorMoverState state);
+  ActorMoverNavType NavType() const { return _navType; }
+  // Empties the node queue first.
+  void SetNavType(ActorMoverNavType type);
+  void ClearNavigationQueue() { _updateNodeQueue.clear(); }
+
+  bool IsLocal();
+  ActorMesh* Mesh();
+  ActorBase* Actor();
+  Engine::CharacterController* CharController();
+
+  // --- the local player's navigation ---
+  bool NavigatePlayerOnWorldTap(float screenX, float screenY);
+  bool NavigatePlayerOnWorldDrag(float x, float y, bool fromInput);
+  void BeginNavigationTouch() { navTouching = true; }
+  void ReleaseNavigationTouch();
+  bool NavigatePlayerUsingJoystick(Engine::Vector3 direction);
+  void ResetJoystickMoveVector(Engine::Vector3 velocity) { _joystickMoveVector = velocity; }
+  Engine::Vector3 DragMoveVector() const { return _navDragMoveVector; }
+  bool SpinLock() const { return _spinLock; }
+  void SetSpinLock(bool on) { _spinLock = on; }
+
+  // --- paths ---
+  void NavigateToPos(Engine::Vector3 position, std::optional<float> yaw = std::nullopt, bool checkNav = true);
+  void SetNavDestination(Engine::Vector3 position, std::optional<float> yaw, bool checkNav);
+  void QueuedNavigateToPos(const std::vector<Engine::Vector3>& points, std::optional<float> yaw, bool forceStart);
+  // Keeps the node being walked, drops the rest, stops the drag and releases the spin lock.
+  void NavigateStop();
+  void ExitToPos(Engine::Transform* destination);
+  // -1 without a full path.
+  float GetNavPathLengthToPosition(Engine::Vector3 position);
+  static bool IsFullPath(const Engine::NavMeshPath& path, Engine::Vector3 target);
+  static float GetPathLength(const Engine::NavMeshPath& path);
+  static float GetNavPathAngleVariation(const Engine::NavMeshPath& path);
+  // The "WorldCollision" surface below the point (a ray from 2 units above), else the point.
+  static Engine::Vector3 SampleClosestWorldCollisionPoint(Engine::Vector3 point);
+  void StopAnim();
+  // Dead zone 0.1, 0.1..0.9 onto 0..1, clamped; with ramp squared keeping the sign.
+  static float MapClampAndRamp(float value, bool ramp);
+  // Whole degrees of a rotation's yaw, 0..359.
+  static int32_t WholeYaw(Engine::Quaternion rotation);
+
+  // --- node queues ---
+  // SlideAction to the slide queue, Destroy to both, the rest to the update queue.
+  void AddAvatarUpdateNode(const AvatarUpdateNode& node);
+  bool HasUpdateNodeQueue() const { return !_updateNodeQueue.empty(); }
+  const std::deque<AvatarUpdateNode>& UpdateNodeQueue() const { return _updateNodeQueue; }
+  const std::deque<AvatarUpdateNode>& SlideUpdateNodeQueue() const { return _slideUpdateNodeQueue; }
+  float NavStartTimer() const { return _navStartTimer; }
+  void UpdateNavStartTimer(float deltaTime) { _navStartTimer -= deltaTime; }
+  void ResetNavStartTimer() { _navStartTimer = -1; }
+
+  // Places the actor at once (turned to `rotation` when given), empties the node queue, clears
+  // the gate guard and walks on to `destination` when given.
+  void Teleport(Engine::Vector3 position, std::optional<Engine::Vector3> destination,
+                std::optional<Engine::Quaternion> rotation);
   int32_t perchStops = 0;
   void StopPerch() { ++perchStops; }
   int32_t groundResets = 0;
   void ResetGround() { ++groundResets; }
 
-  struct TeleportCall {
-    Engine::Vector3 position;
-    std::optional<Engine::Vector3> destination;
-    std::optional<Engine::Quaternion> rotation;
-  };
-  std::vector<TeleportCall> teleports;
-  // Places the actor at `position` at once (turned to `rotation` when given) and clears the gate
-  // guard; the walk to `destination` is recorded.
-  void Teleport(Engine::Vector3 position, std::optional<Engine::Vector3> destination,
-                std::optional<Engine::Quaternion> rotation);
+  // --- managed calls ---
+  void MStart() override;
+  void MOnEnable() override;
+  void MUpdate() override;
+  void MOnDestroy() override;
+
+ private:
+  void ProcessUpdateNodeQueue();
+  // The development log's line for a walk that ran out of nodes.
+  void LogStop();
+  void MUpdateOnSlide();
+  // Turns the actor's yaw toward a direction with the critically damped smoothing.
+  void TurnToward(Engine::Vector3 direction);
+  // Drag and joystick: turn, move by the velocity, decay it.
+  void SteerStep(Engine::Vector3& velocity);
+  void EnsureMovementAnimation();
+  void OnLevelLoaded(Message& message);
+  static Engine::Routine AllowMoveInWorldAfterLevelLoad(Engine::Ref<Actor_Mover_World> self);
+  // A tap candidate: sampled point, path length and angle variation; false when not walkable.
+  bool TryTapCandidate(Engine::Vector3 point, bool withVariation, Engine::Vector3& destination, float& length,
+                       float& variation);
+
+  ActorMoverState _state = ActorMoverState::MoveInWorld;
+  ActorMoverNavType _navType = ActorMoverNavType::StandardPathFind;
+  std::optional<bool> _isLocal;
+  bool _meshChecked = false;
+  Engine::Ref<ActorMesh> _mesh;
+  bool _charControllerChecked = false;
+  Engine::Ref<Engine::CharacterController> _charController;
+  Engine::Ref<ActorBase> _actor;
+  bool _registeredForListeners = false;
+  bool _spinLock = false;
+  bool _navDragMoveReverse = false;
+  bool _navDragging = false;
+  bool _movedLastUpdate = false;
+  float _navStartTimer = -1;
+  float _navCurrentSpeedMultiplier = 1;
+  float _navCurrentSpeed = 0;
+  float _navCurrentTotalDist = 0, _navCurrentTraveledDist = 0, _navCurrentSegmentTraveledDist = 0;
+  float _navRotateSmoothVelocity = 0;
+  float _blendToAnimSpeed = 0;  // the "MoveSpeed" value last given to the animator
+  Engine::Vector3 _lastPosition;
+  Engine::Quaternion _lastRotation;
+  Engine::Vector3 _navDragMoveVector, _joystickMoveVector;
+  Engine::Vector3 _navFollowTargetSmoothVelocity;
+  Engine::Ref<Engine::GameObject> _touchLocalPlane;
+  std::deque<AvatarUpdateNode> _updateNodeQueue;
+  std::deque<AvatarUpdateNode> _slideUpdateNodeQueue;
 };

@@ -60,7 +60,7 @@ Engine::Routine AvatarCheck::CheckAvatar(Engine::Ref<AvatarCheck> self) {
     if (!self) co_return;
     Actor_Mover_World* mover = Avatar_Local::instance()->Mover();
     const bool inWorld =
-        mover && (mover->state == ActorMoverState::MoveInWorld || mover->state == ActorMoverState::Flight);
+        mover && (mover->State() == ActorMoverState::MoveInWorld || mover->State() == ActorMoverState::Flight);
     if (inWorld && self->_requireDino && !SharedUtils::IsDinoLocal()) {
       RoomManager::LoadLevel(self->failedCheckToLevel);
       co_return;

@@ -1,20 +1,42 @@
 #include "actors/Avatar_Local.h"
 
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "actors/Actor_Pet.h"
+#include "core/Core.h"
 #include "core/messaging/CoreMessageManager.h"
+#include "data/charts/AnalyticsChartData.h"
+#include "data/charts/AvatarActionChartData.h"
+#include "data/charts/AvatarEmoteChartData.h"
+#include "data/charts/LocalizationChartData.h"
+#include "data/defs/AvatarAccessoryDef.h"
+#include "data/defs/AvatarLookDefs.h"
+#include "data/features/MiniGameDefs.h"
 #include "engine/BundleTypes.h"
 #include "engine/GameObject.h"
 #include "engine/MemberTableBuilder.h"
 #include "engine/Transform.h"
+#include "model/AvatarInfo.h"
 #include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
+#include "net/ChatXtHandler.h"
+#include "net/analytics/AnalyticsManager.h"
+#include "net/analytics/RemoteAnalyticsManager.h"
 #include "net/replies/NetworkEventID.h"
 #include "net/replies/clothing/ClothingMessages.h"
+#include "net/requests/AvatarXtHandler.h"
 #include "util/InvariantNumber.h"
 #include "world/AvatarManager.h"
+#include "world/RoomManager.h"
+#include "world/SuitAudioPlayer.h"
+
+namespace {
+constexpr int kBubbleChat = 1;
+constexpr const char* kChatEllipsis = "17458";
+constexpr const char* kActionAnalytics = "17468";
+}  // namespace
 
 Engine::MemberTable Avatar_Local::MakeMemberTable() {
   return Engine::MemberTableBuilder<Avatar_Local>("Avatar_Local").Base<ActorBase>().Build();
@@ -125,9 +147,138 @@ void Avatar_Local::Teleport(Engine::Transform* point, Engine::Transform* destina
     mover->Teleport(point->position(), to, rotation);
   }
   CoreMessageManager::SendMessage("OnLocalPlayerTeleport");
-  if (!destination) {
-    float yaw = std::fmod(transform()->eulerAngles().y, 360.0f);
-    if (yaw < 0) yaw += 360;
-    teleportUpdates.emplace_back(point->position(), static_cast<int32_t>(yaw));
+  if (!destination)
+    AvatarXtHandler::QueueTeleportUpdateNode(point->position(), Actor_Mover_World::WholeYaw(transform()->rotation()));
+}
+
+float Avatar_Local::VelocityMagnitude() {
+  if (velocityMagnitude) return *velocityMagnitude;
+  Actor_Mover_World* mover = Mover();
+  return mover ? mover->VelocityMagnitude : 0.0f;
+}
+
+void Avatar_Local::NavigateToPos(Engine::Vector3 position) {
+  if (Actor_Mover_World* mover = Mover()) mover->NavigateToPos(position, std::nullopt, true);
+}
+
+void Avatar_Local::ExitToPos(Engine::Transform* destination) {
+  if (Actor_Mover_World* mover = Mover()) mover->ExitToPos(destination);
+}
+
+void Avatar_Local::StopSuitMusicIfSet() {
+  if (!_resetMusicOnFinishAction) return;
+  if (ActorMesh* body = Mesh(); body && body->activeAccessorySetDef)
+    SuitAudioPlayer::StopSuitAudio(body->activeAccessorySetDef->defID);
+  _resetMusicOnFinishAction = false;
+}
+
+bool Avatar_Local::NavigatePlayerOnWorldTap(float x, float y) {
+  navigationCalls.push_back({"Tap", x, y});
+  StopSuitMusicIfSet();
+  Actor_Mover_World* mover = Mover();
+  return mover && mover->NavigatePlayerOnWorldTap(x, y);
+}
+
+bool Avatar_Local::NavigatePlayerOnWorldDrag(float x, float y, bool fromInput) {
+  navigationCalls.push_back({"Drag", x, y, fromInput});
+  Actor_Mover_World* mover = Mover();
+  const bool moves = mover && mover->NavigatePlayerOnWorldDrag(x, y, fromInput);
+  if (moves) StopSuitMusicIfSet();
+  return moves;
+}
+
+void Avatar_Local::BeginNavigationTouch() {
+  navigationCalls.push_back({"Begin"});
+  if (Actor_Mover_World* mover = Mover()) mover->BeginNavigationTouch();
+}
+
+void Avatar_Local::ReleaseNavigationTouch() {
+  navigationCalls.push_back({"Release"});
+  if (Actor_Mover_World* mover = Mover()) mover->ReleaseNavigationTouch();
+}
+
+void Avatar_Local::Chat(const std::string& text, int chatType) {
+  chats.emplace_back(text, chatType);
+  if (chatType == kBubbleChat) {
+    ChatXtHandler::SendBubbleChatMessage(text);
+    if (OnBubbleChat) OnBubbleChat(text);
+  } else {
+    ChatXtHandler::SendTypedChatMessage(text);
+  }
+  ShowChat(LocalizationChartData::GetString(kChatEllipsis));
+}
+
+void Avatar_Local::Action(const std::string& actionDefId) {
+  Action(AvatarActionChartData::GetDefWithDefID(actionDefId, true));
+}
+
+void Avatar_Local::Action(const std::shared_ptr<AvatarActionDef>& def, std::optional<Engine::Vector3> position,
+                          std::optional<Engine::Quaternion> rotation) {
+  if (!def) return;
+  actions.push_back(def->defID);
+  Actor_Mover_World* mover = Mover();
+  const bool sliding = mover && (mover->State() == ActorMoverState::Slide ||
+                                 mover->State() == ActorMoverState::SlideTransition);
+  if (sliding) {
+    AvatarXtHandler::QueueSlideActionUpdateNode(def->defID);
+  } else {
+    const int32_t yaw = Actor_Mover_World::WholeYaw(rotation ? *rotation : transform()->rotation());
+    AvatarXtHandler::QueueActionUpdateNode(position ? *position : transform()->position(), yaw, def->defID);
+  }
+  if (AnalyticsManager* analytics = AnalyticsManager::instance()) {
+    const auto event = AnalyticsChartData::HasInstance() ? AnalyticsChartData::GetDefWithDefID(kActionAnalytics, false)
+                                                         : nullptr;
+    analytics->KVEvent(event.get(), def->animationName);
+  }
+  StopSuitMusicIfSet();
+  OnAction(*def);
+  AvatarBase::Action(def, position, rotation);
+}
+
+void Avatar_Local::ShowHostPVP(const std::shared_ptr<MiniGameDef>& def) {
+  if (!def) return;
+  HidePersistentEmote();
+  ChatXtHandler::ClearPersistentEmote();
+  AvatarBase::ShowHostPVP(def);
+  if (info()) info()->hostPvpDef = def;
+  ChatXtHandler::SendHostPvp(def->defID);
+  RemoteAnalyticsManager::LogEventWithUUID("pvp_host", false, {{"minigame_def_id", def->defID}});
+}
+
+void Avatar_Local::ShowHostTrade(const std::string& tradeItem) { AvatarBase::ShowHostTrade(tradeItem); }
+
+void Avatar_Local::Emote(const std::shared_ptr<AvatarEmoteDef>& def, const std::string& data, bool) {
+  if (!def) return;
+  if (def->isPersistent) {
+    if (Core* core = Core::instance()) {
+      if (_persistentEmoteTimer.IsRunning()) core->StopCoroutine(_persistentEmoteTimer);
+      _persistentEmoteTimer = core->StartCoroutine(PersistentEmoteTimer(def->duration));
+    }
+  }
+  ChatXtHandler::SendEmote(def->defID, data.empty() ? std::nullopt : std::optional<std::string>(data));
+  if (!def->isPersistent) ShowEmote(*def, data, false);
+  if (OnEmote) OnEmote(*def);
+}
+
+Engine::Routine Avatar_Local::PersistentEmoteTimer(float duration) {
+  co_yield Engine::WaitForSeconds{duration};
+  while (true) {
+    RoomManager* rooms = RoomManager::instance();
+    if (rooms && rooms->IsWorld()) break;
+    co_yield nullptr;
+  }
+  ChatXtHandler::ClearPersistentEmote();
+  if (auto me = UserInfo::Me::User(); me && me->CurrentAvInfo) me->CurrentAvInfo->persistentEmote = nullptr;
+}
+
+Engine::Routine Avatar_Local::ShowPendingPersistentEmote() {
+  Engine::Ref<Avatar_Local> self(this);
+  co_yield Engine::WaitForSeconds{0.5f};
+  if (!self) co_return;
+  if (!UserInfo::Me::PendingPersistentEmoteDefId.empty()) {
+    if (auto def = AvatarEmoteChartData::GetDefWithDefID(UserInfo::Me::PendingPersistentEmoteDefId, true))
+      self->Emote(def, UserInfo::Me::PendingPersistentEmoteData, false);
+    UserInfo::Me::PendingPersistentEmoteDefId.clear();
+    UserInfo::Me::PendingPersistentEmoteData.clear();
   }
 }

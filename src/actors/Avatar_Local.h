@@ -1,14 +1,16 @@
 #pragma once
 // The local player's avatar: its static instance (taken when it is enabled and at its managed
 // start, cleared when disabled or destroyed), its registration with the avatar manager, its
-// teleport and flight entry points. Actor templates in bundles name it (its fields are the
-// controller's).
+// teleport and flight entry points, and what the player makes it do: taps, drags and touches go
+// to its mover; actions, chat, emotes and the host-game bubble are sent to the server and shown.
+// Actor templates in bundles name it (its fields are the controller's).
 //
-// Kept for the callers' tests until movement, actions and chat exist, and recorded in order: the
-// navigation (tap, drag, touch begin and release, walks to a point), chat lines, actions and
-// thought bubbles asked of it, the two-player games it hosts (`ShowHostPVP`, by def id); its speed (`velocityMagnitude`), the emote shown over it (`emoteShown`, `activeEmote`),
-// and the bodies of it and its pets (`actorMesh` and the two pet meshes, none unless set).
+// The callers' tests read what was asked of it, in order: the navigation calls
+// (`navigationCalls`), chat lines (`chats`), action def ids (`actions`) and thought bubbles;
+// `velocityMagnitude` overrides the mover's speed when set; the bodies of it and its pets
+// (`actorMesh` and the two pet meshes) are none unless set.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,8 +19,7 @@
 
 #include "actors/AvatarBase.h"
 #include "engine/Delegate.h"
-
-class AvatarActionDef;
+#include "engine/Routine.h"
 
 class ClothingInventoryMessage;
 class PetClothingInventoryMessage;
@@ -30,8 +31,7 @@ class Avatar_Local : public AvatarBase {
  public:
   Avatar_Local() = default;
   Avatar_Local(const Avatar_Local& other)
-      : AvatarBase(other), velocityMagnitude(other.velocityMagnitude), emoteShown(other.emoteShown),
-        activeEmote(other.activeEmote) {}
+      : AvatarBase(other), emoteShown(other.emoteShown), activeEmote(other.activeEmote) {}
   static Avatar_Local* instance() { return instance_.get(); }
   static void SetInstance(Avatar_Local* avatar) { instance_ = avatar; }
   // Destroys the avatar's object when it exists and empties the instance.
@@ -41,10 +41,8 @@ class Avatar_Local : public AvatarBase {
 
   // Moves the avatar to the point (walking on to `destination` when given; turned to the point's
   // rotation only without destination and with the flag), sends "OnLocalPlayerTeleport", and
-  // without a destination queues the teleport for the server (recorded in `teleportUpdates`:
-  // position and whole-degree yaw).
+  // without a destination queues the teleport for the server (position and whole-degree yaw).
   void Teleport(Engine::Transform* point, Engine::Transform* destination, bool usePointRotation);
-  std::vector<std::pair<Engine::Vector3, int32_t>> teleportUpdates;
   void InitFlight() override;
   void Reset() override {}
 
@@ -58,16 +56,16 @@ class Avatar_Local : public AvatarBase {
   void OnPetInventory(PetClothingInventoryMessage&);
   int32_t cachedSfsUserId() const { return _cachedSFSUserId; }
 
-  // The mover's current speed (VelocityMagnitude of the actor's mover).
-  float VelocityMagnitude() const { return velocityMagnitude; }
-  float velocityMagnitude = 0;
+  // The mover's current speed (VelocityMagnitude of the actor's mover), unless set here.
+  float VelocityMagnitude();
+  std::optional<float> velocityMagnitude;
   ActorMesh* actorMesh = nullptr;
   ActorMesh* activePetMeshPrimary = nullptr;
   ActorMesh* activePetMeshSecondary = nullptr;
 
-  // Walks to a point (recorded).
-  void NavigateToPos(Engine::Vector3 position) { navigations.push_back(position); }
-  std::vector<Engine::Vector3> navigations;
+  // Walks to a point over the navigation mesh.
+  void NavigateToPos(Engine::Vector3 position);
+  void ExitToPos(Engine::Transform* destination);
   // Hides the emote shown over the avatar and clears the active emote.
   void HideEmote();
   bool emoteShown = false;
@@ -80,20 +78,33 @@ class Avatar_Local : public AvatarBase {
     bool operator==(const NavigationCall&) const = default;
   };
   std::vector<NavigationCall> navigationCalls;
-  void NavigatePlayerOnWorldTap(float x, float y) { navigationCalls.push_back({"Tap", x, y}); }
-  void NavigatePlayerOnWorldDrag(float x, float y, bool fromInput) { navigationCalls.push_back({"Drag", x, y, fromInput}); }
-  void BeginNavigationTouch() { navigationCalls.push_back({"Begin"}); }
-  void ReleaseNavigationTouch() { navigationCalls.push_back({"Release"}); }
+  bool NavigatePlayerOnWorldTap(float x, float y);
+  bool NavigatePlayerOnWorldDrag(float x, float y, bool fromInput);
+  void BeginNavigationTouch();
+  void ReleaseNavigationTouch();
   std::vector<std::pair<std::string, int>> chats;
-  void Chat(const std::string& text, int chatType) { chats.emplace_back(text, chatType); }
+  // Bubble chat (type 1) sends the phrase id, any other type the typed text; the avatar shows the
+  // ellipsis "17458" until the server's chat comes back.
+  void Chat(const std::string& text, int chatType) override;
   std::vector<std::string> actions;
   // Raised with each action the local player performs.
   Engine::Delegate<void(const AvatarActionDef&)> OnAction;
   std::vector<std::string> thoughts;
   void ShowThoughtBubble(const std::string& text) { thoughts.push_back(text); }
-  std::vector<std::string> hostedGames;
-  void ShowHostPVP(const std::string& miniGameDefId) { hostedGames.push_back(miniGameDefId); }
-  void Action(const std::string& actionDefId) { actions.push_back(actionDefId); }
+  // Sends the action (a slide action while sliding, else the cached action node sent once the
+  // avatar stops), then queues it locally; a canceler refuses only the local display.
+  void Action(const std::shared_ptr<AvatarActionDef>& def, std::optional<Engine::Vector3> position = {},
+              std::optional<Engine::Quaternion> rotation = {}) override;
+  void Action(const std::string& actionDefId);
+  void ShowHostPVP(const std::shared_ptr<MiniGameDef>& def) override;
+  void ShowHostTrade(const std::string& tradeItem) override;
+  void Emote(const std::shared_ptr<AvatarEmoteDef>& def, const std::string& data, bool localOnly) override;
+  // After a room change: the pending persistent emote, 0.5 s after the level is ready.
+  Engine::Routine ShowPendingPersistentEmote();
+  // Clears the persistent emote once the duration has passed and the player is in a world room.
+  static Engine::Routine PersistentEmoteTimer(float duration);
+  std::function<void(const AvatarEmoteDef&)> OnEmote;
+  std::function<void(const std::string&)> OnBubbleChat;
 
  protected:
   // The engine's events: the instance is taken as soon as the avatar is enabled, and an avatar
@@ -107,4 +118,6 @@ class Avatar_Local : public AvatarBase {
   inline static Engine::Ref<Avatar_Local> instance_;
   int32_t _cachedSFSUserId = 0;
   bool listening_ = false;
+  inline static Engine::Coroutine _persistentEmoteTimer;
+  void StopSuitMusicIfSet();
 };

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "content/archives/CoreTarDownloaderManager.h"
 #include "app/ClientBundleHooks.h"
@@ -75,6 +76,13 @@
 #include "world/RoomManagerHooks.h"
 
 namespace {
+
+// Layer numbers of the world's touch and collision queries.
+constexpr std::pair<const char*, const char*> kProjectLayers[] = {
+    {"layer.10", "TouchCollision"},        {"layer.11", "TouchCollisionLocal"},
+    {"layer.12", "TouchCollisionPanZoom"}, {"layer.13", "CameraCollision"},
+    {"layer.14", "FadingObject"},          {"layer.31", "WorldCollision"},
+};
 
 // Real seconds one I/O operation may hold the simulated clock (setting "simulatedClockIoBound").
 constexpr double kDefaultIoBound = 5.0;
@@ -406,6 +414,8 @@ int RunClient(int argc, char** argv) {
     return 2;
   }
   for (const auto& assignment : options->settingAssignments) Engine::BuildSettings::ApplyAssignment(assignment, ro.settings);
+  // The project's named layers (levels put their world collision on 31), unless set.
+  for (const auto& [layer, name] : kProjectLayers) ro.settings.try_emplace(layer, name);
   if (options->simulatedClock) {
     // Unpaced frames: the virtual time waits for the client's real I/O, each operation at most
     // "simulatedClockIoBound" seconds of real time (default 5).

@@ -5,7 +5,7 @@
 #include "util/ResolutionChecker.h"
 
 bool PlatformManager::AllowFrameRateControlMode() {
-  const Avatar_Local* avatar = Avatar_Local::instance();
+  Avatar_Local* avatar = Avatar_Local::instance();
   return Engine::Input::touchCount() == 0 && (avatar == nullptr || avatar->VelocityMagnitude() == 0);
 }
 

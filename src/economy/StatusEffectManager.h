@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 class StatusEffectManager {
  public:
@@ -15,6 +16,17 @@ class StatusEffectManager {
     return it != active.end() && it->second.count(effectDefId) != 0;
   }
   std::map<int32_t, std::set<std::string>> active;
+  // Whether the user has every one of the effects.
+  bool HasStatusEffects(const std::vector<std::string>& effectDefIds, int32_t userId) const {
+    for (const std::string& id : effectDefIds)
+      if (!IsActiveStatusEffect(id, userId)) return false;
+    return true;
+  }
+  void Clear(int32_t userId) { active.erase(userId); }
+  void QueueAddStatusEffect(int32_t userId, const std::string& effectDefId) { active[userId].insert(effectDefId); }
+  // Counted per user: the look of the effects is not shown yet.
+  std::map<int32_t, int32_t> reApplies;
+  void ReApplyStatusEffects(int32_t userId) { ++reApplies[userId]; }
 
  private:
   inline static StatusEffectManager* instance_ = nullptr;

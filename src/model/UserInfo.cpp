@@ -160,6 +160,12 @@ void UserInfo::RemoveAvatar(int32_t invId) {
   if (it != avatarList_.end()) avatarList_.erase(it);
 }
 
+void UserInfo::MoveAvatarToFront(int32_t invId) {
+  const auto it = std::find_if(avatarList_.begin(), avatarList_.end(),
+                               [invId](const auto& a) { return a && a->invId == invId; });
+  if (it != avatarList_.end()) std::rotate(avatarList_.begin(), it, it + 1);
+}
+
 std::shared_ptr<AvatarInfo> UserInfo::GetAvatarByInvId(int32_t invId) const { return FirstWithInvId(avatarList_, invId); }
 
 void UserInfo::AddPet(const std::shared_ptr<PetInfo>& pet, bool prepend, bool removeExisting) {

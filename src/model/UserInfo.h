@@ -128,6 +128,8 @@ class UserInfo : public std::enable_shared_from_this<UserInfo> {
   const std::vector<std::shared_ptr<PetInfo>>& Pets() const { return pets_; }
   std::shared_ptr<AvatarInfo> AddAvatar(const std::shared_ptr<AvatarInfo>& avatar);
   void RemoveAvatar(int32_t invId);
+  // The avatar of that inventory id first, the others in their order.
+  void MoveAvatarToFront(int32_t invId);
   std::shared_ptr<AvatarInfo> GetAvatarByInvId(int32_t invId) const;
   void AddPet(const std::shared_ptr<PetInfo>& pet, bool prepend = false, bool removeExisting = false);
   std::shared_ptr<PetInfo> RemovePet(int32_t invId);

@@ -12,13 +12,20 @@
 #include "core/logging/Dbg.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "core/routines/GCR.h"
+#include "data/charts/AvatarActionChartData.h"
 #include "data/charts/AvatarActorChartData.h"
+#include "data/charts/LocalizationChartData.h"
+#include "data/defs/AvatarLookDefs.h"
+#include "data/defs/LevelDef.h"
 // The expedition's selected pet is the appearance of the local avatar made from its template.
 #include "economy/ExpeditionManager.h"
+// The status effects an "ac" carries are handed to their manager (economy, a higher layer).
+#include "economy/StatusEffectManager.h"
 #include "engine/GameObject.h"
 #include "engine/NavMesh.h"
 #include "engine/Physics.h"
 #include "engine/Random.h"
+#include "engine/Time.h"
 #include "engine/Transform.h"
 #include "model/AvatarInfo.h"
 #include "model/PetInfo.h"
@@ -27,6 +34,14 @@
 #include "net/connection/AccountListManager.h"
 #include "net/connection/NetworkManager.h"
 #include "net/connection/RealServerManager.h"
+#include "net/replies/NetworkEventID.h"
+#include "net/replies/avatar/AvatarCreateMessage.h"
+#include "net/replies/avatar/AvatarMessages.h"
+#include "net/replies/avatar/AvatarUpdateMessage.h"
+#include "net/requests/AvatarXtHandler.h"
+#include "ui/framework/KVRTWindowManager.h"
+#include "ui/framework/UI_HUD.h"
+#include "world/RoomManager.h"
 #include "util/CoreDoNotDestroyOnLoad.h"
 #include "util/CoreTransformExtensions.h"
 
@@ -40,6 +55,8 @@ namespace {
 constexpr size_t kConcurrentNetworkedBuilds = 2;
 // The local avatar template that shows the pet selected for an expedition.
 constexpr const char* kExpeditionPetTemplate = "48330";
+constexpr float kBuildSlotSeconds = 5;
+constexpr const char* kAvatarNotAllowedText = "18824";
 
 std::vector<ActorBase*> Live(const std::vector<Ref<ActorBase>>& list) {
   std::vector<ActorBase*> out;
@@ -107,6 +124,110 @@ GameObject* AvatarManager::GetActorTemplateWithDefID(const std::string& defId) {
 
 void AvatarManager::SetActorTemplate(const std::string& defId, GameObject* actorTemplate) {
   _actorToBundleIDDefIDTemplateDict[defId] = actorTemplate;
+}
+
+// --- the room's avatars ---
+
+void AvatarManager::MStart() {
+  SingletonManagerBase::MStart();
+  if (listening_) return;
+  listening_ = true;
+  CoreMessageManager::AddListener(NetworkEventID::OnAvatarCreate, this, &AvatarManager::OnAvatarCreate);
+  CoreMessageManager::AddListener(NetworkEventID::OnJoinRoomSuccess, this, &AvatarManager::OnJoinRoomSuccess);
+  CoreMessageManager::AddListener(NetworkEventID::OnSfsConnectionLost, this, &AvatarManager::OnLogout);
+  CoreMessageManager::AddListener(NetworkEventID::OnAvatarUpdate, this, &AvatarManager::OnAvatarUpdate);
+  CoreMessageManager::AddListener(NetworkEventID::OnAvatarSwitch, this, &AvatarManager::OnAvatarSwitch);
+  if (GCR* runner = GCR::instance())
+    for (int i = 0; i < 2; ++i) runner->StartCoroutine(AccessoryRefreshRoutine(Ref<AvatarManager>(this)));
+}
+
+void AvatarManager::MOnDestroy() {
+  Clear();
+  if (listening_) {
+    CoreMessageManager::RemoveListener(NetworkEventID::OnAvatarCreate, this, &AvatarManager::OnAvatarCreate);
+    CoreMessageManager::RemoveListener(NetworkEventID::OnJoinRoomSuccess, this, &AvatarManager::OnJoinRoomSuccess);
+    CoreMessageManager::RemoveListener(NetworkEventID::OnSfsConnectionLost, this, &AvatarManager::OnLogout);
+    CoreMessageManager::RemoveListener(NetworkEventID::OnAvatarUpdate, this, &AvatarManager::OnAvatarUpdate);
+    CoreMessageManager::RemoveListener(NetworkEventID::OnAvatarSwitch, this, &AvatarManager::OnAvatarSwitch);
+  }
+  listening_ = false;
+  SingletonManagerBase::MOnDestroy();
+}
+
+void AvatarManager::MUpdate() {
+  SingletonManagerBase::MUpdate();
+  const float now = Engine::Time::time();
+  for (size_t i = _buildingNetworkedAvatars.size(); i-- > 0;)
+    if (now - _buildingNetworkedAvatars[i].startTime >= kBuildSlotSeconds)
+      _buildingNetworkedAvatars.erase(_buildingNetworkedAvatars.begin() + static_cast<std::ptrdiff_t>(i));
+}
+
+void AvatarManager::OnAvatarCreate(AvatarCreateMessage& message) {
+  if (message.IssRoomID != RealServerManager::RoomId) {
+    Dbg::LogError("OnAvatarCreate: got avatar create for user in different room than me. roomID=" +
+                  std::to_string(message.IssRoomID) + " currPrimaryRoomId=" + std::to_string(RealServerManager::RoomId));
+    return;
+  }
+  std::shared_ptr<AvatarActionDef> action;
+  if (message.ActionDefID != "0") action = AvatarActionChartData::GetDefWithDefID(message.ActionDefID, true);
+  ActorBase* actor = CreateNetworked(message.AvatarInfo, message.Position, message.Rotation);
+  if (!actor) return;
+  if (action) actor->Action(action);
+  actor->SetIsFlying(message.IsFlying);
+  auto user = message.AvatarInfo ? message.AvatarInfo->userInfo() : nullptr;
+  if (StatusEffectManager* effects = StatusEffectManager::instance(); effects && user) {
+    effects->Clear(user->sfsUserId());
+    for (const StatusEffectEntry& entry : message.StatusEffectData) effects->QueueAddStatusEffect(user->sfsUserId(), entry.defId);
+  }
+}
+
+void AvatarManager::OnAvatarUpdate(AvatarUpdateMessage& message) {
+  for (AvatarUpdateMessage::Avatar& avatar : message.Avatars)
+    for (AvatarUpdateNodeMessage& node : avatar.Nodes) CoreMessageManager::SendTaggedMessage(NetworkEventID::OnAvatarUpdateNode, node);
+}
+
+void AvatarManager::OnAvatarSwitch(AvatarSwitchMessage& message) {
+  auto me = UserInfo::Me::User();
+  if (!message.Success() || !message.AvatarInfo || !me) return;
+  auto owner = message.AvatarInfo->userInfo();
+  if (!owner || owner->userName() != me->userName()) return;
+  if (NetworkManager::IsRealServerMode()) me->MoveAvatarToFront(message.AvatarInfo->invId);
+  if (UI_HUD* hud = UI_HUD::instance()) hud->UpdateUsernameLabel();
+  if (StatusEffectManager* effects = StatusEffectManager::instance()) effects->ReApplyStatusEffects(me->sfsUserId());
+  me->CurrentAvInfo = message.AvatarInfo;
+  AccountListManager::SaveAvatarInfo(*me);
+}
+
+void AvatarManager::AvatarSwitch(const std::shared_ptr<AvatarInfo>& record) {
+  auto me = UserInfo::Me::User();
+  if (record && me && record == me->CurrentAvInfo) return;
+  const LevelDef* level = RoomManager::currentLevelDef.get();
+  if (!record || (level && !level->IsAvatarAllowed(record->defID()))) {
+    KVRTWindowManager::QueuePopupOK(LocalizationChartData::GetString(kAvatarNotAllowedText), "");
+    return;
+  }
+  if (level && level->levelType == ELevelType::MINIGAME) return;
+  AvatarXtHandler::RequestSwitchAvatar(record->invId);
+}
+
+void AvatarManager::QueueAccessoryInfoUpdateWithAvatarObject(GameObject* avatar) {
+  if (!avatar) return;
+  if (std::none_of(_queuedAccessoryInfoUpdates.begin(), _queuedAccessoryInfoUpdates.end(),
+                   [avatar](const auto& queued) { return queued.get() == avatar; }))
+    _queuedAccessoryInfoUpdates.emplace_back(avatar);
+}
+
+Engine::Routine AvatarManager::AccessoryRefreshRoutine(Ref<AvatarManager> self) {
+  while (self) {
+    std::erase_if(_queuedAccessoryInfoUpdates, [](const auto& queued) { return !queued; });
+    if (!_queuedAccessoryInfoUpdates.empty() && _buildingNetworkedAvatars.empty()) {
+      Ref<GameObject> next = _queuedAccessoryInfoUpdates.front();
+      _queuedAccessoryInfoUpdates.erase(_queuedAccessoryInfoUpdates.begin());
+      if (GameObject* go = next.get())
+        if (auto* actor = go->GetComponent<ActorBase>()) actor->UpdateAccessoriesFromInfo();
+    }
+    co_yield nullptr;
+  }
 }
 
 // --- group tree ---
@@ -374,7 +495,7 @@ void AvatarManager::AddBuildNetworkedAvatar(ActorBase* actor) {
   if (!actor) return;
   if (std::none_of(_buildingNetworkedAvatars.begin(), _buildingNetworkedAvatars.end(),
                    [actor](const auto& item) { return item.actor.get() == actor; }))
-    _buildingNetworkedAvatars.push_back({Ref<ActorBase>(actor), 0});
+    _buildingNetworkedAvatars.push_back({Ref<ActorBase>(actor), Engine::Time::time()});
 }
 
 void AvatarManager::RemoveBuildNetworkedAvatar(ActorBase* actor) {
@@ -383,9 +504,11 @@ void AvatarManager::RemoveBuildNetworkedAvatar(ActorBase* actor) {
 
 bool AvatarManager::AllowBuildNetworkedAvatar(ActorBase* actor) {
   std::erase_if(_buildingNetworkedAvatars, [](const auto& item) { return !item.actor; });
-  for (size_t i = 0; i < _buildingNetworkedAvatars.size() && i < kConcurrentNetworkedBuilds; ++i)
-    if (_buildingNetworkedAvatars[i].actor.get() == actor) return true;
-  return false;
+  const auto it = std::find_if(_buildingNetworkedAvatars.begin(), _buildingNetworkedAvatars.end(),
+                               [actor](const auto& item) { return item.actor.get() == actor; });
+  if (it == _buildingNetworkedAvatars.end()) return true;
+  it->startTime = Engine::Time::time();
+  return static_cast<size_t>(it - _buildingNetworkedAvatars.begin()) < kConcurrentNetworkedBuilds;
 }
 
 void AvatarManager::QueueAccessoryInfoUpdateWithAvatarObject(GameObject* avatar) {

@@ -7,6 +7,13 @@
 // the "Player" and "CameraBackground" layers and destroys every actor when a room is left
 // (Clear; the tree is made again on next use).
 //
+// In a room: each "ac" of the current server room makes a networked avatar (with its action,
+// flight and status effects; another room's is logged and dropped), each "au" is fanned out node
+// by node as "Network.au.node" tagged with the mover's user id, the player's own successful "as"
+// becomes the current avatar, and a room join or a lost connection clears every actor. At most
+// two networked bodies build at once; an entry whose build started frees its place after 5 s.
+// Accessory refreshes wait until no body is queued (two refresh routines).
+//
 // The registered avatars are also kept by their owners' game-server user ids
 // (`registeredAvatars`, `Register`, `GetBySfsUserId`) for the chat and social readers; a
 // destroyed actor reads as none and is skipped by readers.
@@ -27,6 +34,11 @@
 class ActorBase;
 class ActorInfo;
 class AvatarActorDef;
+class AvatarCreateMessage;
+class AvatarInfo;
+class AvatarSwitchMessage;
+class AvatarUpdateMessage;
+class Message;
 namespace Engine {
 class GameObject;
 class Transform;
@@ -45,6 +57,21 @@ class AvatarManager : public SingletonManagerBase<AvatarManager> {
   bool HasFinishRoutine() override { return true; }
   Engine::Routine FinishRoutine() override;
   bool downloadingActorTemplates() const { return _downloadingActorTemplates; }
+  void MStart() override;
+  void MUpdate() override;
+  void MOnDestroy() override;
+
+  // --- the room's avatars ---
+  void OnAvatarCreate(AvatarCreateMessage& message);
+  void OnAvatarUpdate(AvatarUpdateMessage& message);
+  void OnAvatarSwitch(AvatarSwitchMessage& message);
+  void OnJoinRoomSuccess(Message& /*message*/) { Clear(); }
+  void OnLogout(Message& /*message*/) { Clear(); }
+  // Asks the server to make the record the player's current avatar (popup "18824" when the level
+  // does not admit it; nothing in a mini-game level or for the current record).
+  static void AvatarSwitch(const std::shared_ptr<AvatarInfo>& record);
+  // Waits for an accessory refresh (once per object).
+  static void QueueAccessoryInfoUpdateWithAvatarObject(Engine::GameObject* avatar);
 
   static Engine::GameObject* GetActorTemplateWithDefID(const std::string& defId);
   static void ClearBundleTemplates() { _actorToBundleIDDefIDTemplateDict.clear(); }
@@ -126,6 +153,7 @@ class AvatarManager : public SingletonManagerBase<AvatarManager> {
 
  private:
   static Engine::Routine DownloadActorTemplates(Engine::Ref<AvatarManager> self);
+  static Engine::Routine AccessoryRefreshRoutine(Engine::Ref<AvatarManager> self);
   static Engine::Routine DownloadActorTemplate(Engine::Ref<AvatarManager> self, std::shared_ptr<AvatarActorDef> def);
   static void BuildActorGroup();
   // Common creation steps 1 to 5; none after logging when the template is missing.
@@ -146,4 +174,5 @@ class AvatarManager : public SingletonManagerBase<AvatarManager> {
   inline static std::vector<Engine::Ref<Engine::GameObject>> _queuedAccessoryInfoUpdates;
   inline static Engine::Coroutine _accessoryRefreshRoutine;
   static Engine::Routine RefreshQueuedAccessories();
+  bool listening_ = false;
 };

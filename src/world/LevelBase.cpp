@@ -94,7 +94,7 @@ void LevelBase::Update() {
   Avatar_Local* avatar = Avatar_Local::instance();
   Engine::GameObject* parent = cameraColliderParent_.get();
   if (!avatar || !_worldCollisionFlight || !parent) return;
-  const bool flying = avatar->Mover()->state == ActorMoverState::Flight;
+  const bool flying = avatar->Mover()->State() == ActorMoverState::Flight;
   if (parent->activeSelf() == flying) parent->SetActive(!flying);
 }
 

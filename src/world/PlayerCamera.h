@@ -3,9 +3,17 @@
 // combination, the registry of the rig's virtual cameras (by object name), zoom levels and
 // their clamp, yaw, the field-of-view override and the shake queue. Every set of the mode runs
 // the whole mode switch, also for the mode it already has. On "LevelLoaded" the camera snaps to
-// its target. The per-frame follow and den panning come later: the pan calls are recorded in
-// `calls` ("Pan", "PanStart", "PanRelease", "PanZoomToPosition", "ProcessBorderDrag"), least
-// form.
+// its target.
+//
+// Every frame (Update) the rig's helper transforms frame the local avatar: field of view, the
+// frame turned by tilt and yaw and placed behind the focus by the options, kept out of walls by
+// the frame's character controller or put on the level's camera mesh, the zoom, the terrain
+// height and automatic yaw of mode 8; after the frame (LateUpdate) a snap ends once a world
+// camera is live. Modes 3, 4 and 10 freeze the rig. (Objects between camera and avatar do not
+// fade yet: the fading component of the world objects has not come.)
+// In den decorating a pan or a border drag moves the den focus. The pan calls are also recorded
+// in `calls` for the touch manager's tests ("Pan", "PanStart", "PanRelease",
+// "PanZoomToPosition", "ProcessBorderDrag").
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -19,6 +27,7 @@
 namespace Engine {
 class Camera;
 class CameraBrain;
+class CharacterController;
 class Transform;
 class VirtualCamera;
 }  // namespace Engine
@@ -161,26 +170,31 @@ class PlayerCamera : public Engine::Behaviour {
   void RemoveShake(const CameraShake& shake);
   const std::vector<Shake>& Shakes() const { return _shakes; }
 
-  // --- panning, least form ---
+  // --- per frame, collision and panning ---
+  // The point of the level's first camera mesh (den or standard) below or nearest to `position`;
+  // its height only with `snapToHeight`. False without a level or mesh.
+  bool GetValidMeshColliderPosition(Engine::Vector3 position, bool snapToHeight, bool useDenColliders,
+                                    Engine::Vector3& goodPoint);
+  bool ShouldUseCameraColliderMesh();
+  Engine::CharacterController* TargetPlayerCamPosCharacterController();
+  Engine::Transform* PanTransform();
   bool isPanning = false;
   std::vector<Call> calls;
-  void PanZoomToPosition(float x, float y, float amount) { calls.push_back({"PanZoomToPosition", x, y, amount}); }
-  void Pan(float dx, float dy) { calls.push_back({"Pan", dx, dy}); }
-  void ProcessBorderDrag(float x, float y) { calls.push_back({"ProcessBorderDrag", x, y}); }
-  void PanStart() {
-    isPanning = true;
-    calls.push_back({"PanStart"});
-  }
-  void PanRelease() {
-    isPanning = false;
-    calls.push_back({"PanRelease"});
-  }
+  void PanZoomToPosition(float x, float y, float amount);
+  void Pan(float dx, float dy);
+  // `x`, `y` in screen pixels.
+  void ProcessBorderDrag(float x, float y);
+  void PanStart();
+  void PanRelease();
+  bool SnapNextUpdate() const { return _snapNextUpdate; }
   // Cuts and blend restores asked of the brain (counted: the engine's brain blends on its own).
   int32_t cuts = 0;
 
  protected:
   void Awake() override;
   void Start() override;
+  void Update() override;
+  void LateUpdate() override;
   void OnDestroy() override;
 
  private:
@@ -207,5 +221,9 @@ class PlayerCamera : public Engine::Behaviour {
   std::vector<Shake> _shakes;
   Engine::Quaternion _initialRotation;
   bool listening_ = false;
+  Engine::Vector2 _panVelocity;
+  Engine::Ref<Engine::Transform> _transformZero;
+  Engine::Ref<Engine::CharacterController> _frameController;
+  inline static Engine::Ref<Engine::Transform> _panTransform;
   inline static Engine::Ref<PlayerCamera> instance_;
 };

@@ -44,8 +44,10 @@
 #include "net/replies/RoomJoinSuccessMessage.h"
 #include "net/replies/XtRouter.h"
 #include "net/replies/room/RoomJoinFailedMessage.h"
-#include "net/requests/RoomXtHandler.h"
+#include "net/replies/minigame/LobbyMessages.h"
 #include "net/requests/DenItemXtHandler.h"
+#include "net/requests/LobbyXtHandler.h"
+#include "net/requests/RoomXtHandler.h"
 #include "net/requests/TradeXtHandler.h"
 #include "ui/framework/KVRTWindow.h"
 #include "ui/framework/KVRTWindowManager.h"
@@ -60,10 +62,11 @@
 #include "world/LevelGate.h"
 #include "world/PlayerCamera.h"
 // The set-up places, releases and destroys the local avatar (actors), applies the touch mode
-// (ui/input) and starts a mini-game level's game (minigames): all higher layers, reached from here
-// because the level road owns those moments.
+// (ui/input), starts a mini-game level's game and leaves a run lobby (minigames): all higher
+// layers, reached from here because the level road owns those moments.
 #include "actors/ActorMesh.h"
 #include "actors/Avatar_Local.h"
+#include "minigames/framework/LobbyManager.h"
 #include "minigames/framework/MiniGameBase.h"
 #include "minigames/framework/MiniGameSplash.h"
 #include "tools/console/UI_Debug.h"
@@ -211,16 +214,6 @@ void RoomManager::LoadLevel(const std::string& levelDefID) {
 void RoomManager::LoadLevelSingle(const std::string& sceneName) { CoreLevelManager::LoadLevelSingle(sceneName); }
 void RoomManager::LoadLevelAdditive(const std::string& sceneName) { CoreLevelManager::LoadLevelAdditive(sceneName); }
 
-void RoomManager::LoadMinigame(const std::shared_ptr<MiniGameDef>& def, const std::vector<std::string>& parameters) {
-  if (!def) {
-    Dbg::LogError("RoomManager.LoadMinigame: no mini-game def");
-    return;
-  }
-  std::string load = def->defID;
-  for (const std::string& parameter : parameters) load += " " + parameter;
-  MinigameLoads().push_back(std::move(load));
-}
-
 void RoomManager::SetCurrentLevel(std::shared_ptr<LevelDef> level) {
   currentLevelID = level ? std::optional<std::string>(level->defID) : std::nullopt;
   currentLevelDef = std::move(level);
@@ -245,6 +238,8 @@ void RoomManager::ResetStatics() {
   currentLevelDef.reset();
   CurrentRoomName.clear();
   CurrentDenUserName.clear();
+  for (auto* recorded : {&LevelLoads(), &Teleports(), &LevelSwitches(), &DenLoads(), &MinigameLoads(), &JoinFailures()})
+    recorded->clear();
 }
 
 // --- properties ---
@@ -291,6 +286,7 @@ void RoomManager::ListenForOwnJoins() {
   StopListeningForJoins();
   CoreMessageManager::AddListener(NetworkEventID::OnJoinRoomSuccess, this, &RoomManager::Server_OnRoomJoinSuccess);
   CoreMessageManager::AddListener(NetworkEventID::OnJoinRoomFailed, this, &RoomManager::Server_OnRoomJoinFailed);
+  CoreMessageManager::AddListener(NetworkEventID::OnMinigameJoin, this, &RoomManager::Server_OnMinigameJoin);
   Xt::RouteSeams::currentLevelType = &CurrentLevelType;
 }
 
@@ -299,6 +295,9 @@ void RoomManager::StopListeningForOwnJoins() {
   listening_ = false;
   CoreMessageManager::RemoveListener(NetworkEventID::OnJoinRoomSuccess, this, &RoomManager::Server_OnRoomJoinSuccess);
   CoreMessageManager::RemoveListener(NetworkEventID::OnJoinRoomFailed, this, &RoomManager::Server_OnRoomJoinFailed);
+  CoreMessageManager::RemoveListener(NetworkEventID::OnMinigameJoin, this, &RoomManager::Server_OnMinigameJoin);
+  if (listeningForLobbyLeave_) CoreMessageManager::RemoveListener(NetworkEventID::OnLobbyLeave, this, &RoomManager::OnLobbyLeave);
+  listeningForLobbyLeave_ = false;
   if (Xt::RouteSeams::currentLevelType == &CurrentLevelType) Xt::RouteSeams::currentLevelType = nullptr;
 }
 
@@ -346,8 +345,30 @@ void RoomManager::LeaveRunLobby(std::function<void(bool)> callback, std::optiona
   } else {
     _savedLevelID.clear();
   }
-  // No run lobby exists before the mini-game framework's lobbies: the player is never in one.
+  if (LobbyManager::MyLobbyInfo) {
+    _callbackLeaveRunLobby = std::move(callback);
+    if (!listeningForLobbyLeave_) {
+      listeningForLobbyLeave_ = true;
+      CoreMessageManager::AddListener(NetworkEventID::OnLobbyLeave, this, &RoomManager::OnLobbyLeave);
+    }
+    LobbyXtHandler::RequestLeave();
+    return;
+  }
   if (callback) callback(false);
+}
+
+void RoomManager::OnLobbyLeave(LobbyLeaveMessage& message) {
+  std::function<void(bool)> waiting = std::move(_callbackLeaveRunLobby);
+  _callbackLeaveRunLobby = nullptr;
+  if (!message.Success) {
+    Dbg::LogError("Failed OnLobbyLeave");
+    return;
+  }
+  if (listeningForLobbyLeave_) CoreMessageManager::RemoveListener(NetworkEventID::OnLobbyLeave, this, &RoomManager::OnLobbyLeave);
+  listeningForLobbyLeave_ = false;
+  LobbyManager::MyLobbyInfo.reset();
+  if (waiting) waiting(true);
+  if (!_savedLevelID.empty()) LoadLevel(_savedLevelID);
 }
 
 Engine::Routine RoomManager::LoadLevelRoutine(std::string levelDefID) {
@@ -481,7 +502,7 @@ Engine::Routine RoomManager::MoveBackAfterFailRoomJoin() {
   Actor_Mover_World* mover = avatar->Mover();
   mover->noTriggerGateUntilTeleport = false;
   mover->exitDestination = nullptr;
-  mover->state = ActorMoverState::MoveInWorld;
+  mover->SetState(ActorMoverState::MoveInWorld);
   co_yield Engine::WaitForSeconds{0.1f};
   if (Engine::Transform* back = FailRoomJoinSpawnPoint.get())
     if (Avatar_Local* a = Avatar_Local::instance()) a->NavigateToPos(back->position());

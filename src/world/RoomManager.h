@@ -1,20 +1,24 @@
 #pragma once
-// The room manager, least form for the other ways into a room: level teleports are recorded as
-// "<level def id> <from world map 0|1>", level switches as the def id, den loads as
-// "<owner> <flag 0|1>", mini-game loads as the def id followed by each parameter,
-// space-separated, and the returns to the previous room counted. Everything else is the full manager: the level road from `LoadLevel` through
-// the "rj" join, the join replies, the level's bundles and scenes, the player camera, the set-up
-// by level type, the local avatar at its spawn point, "LevelLoaded" and the hidden loading
-// screen; the 15-second join watchdog, refused joins and the level analytics record.
+// The room manager: the level road from `LoadLevel` through the "rj" join, the join replies,
+// the level's bundles and scenes, the player camera, the set-up by level type, the local avatar
+// at its spawn point, "LevelLoaded" and the hidden loading screen; the 15-second join watchdog,
+// refused joins and the level analytics record; and every other way into a room: a teleport by
+// level id, a switch of level without a join, the previous room ("rjp"), dens ("dj", "dhj"), the
+// pack hideout ("hj"), parties ("sj"), a random top-level room ("rjtl") and mini-games ("mj").
+// Each join but the level switch first leaves a mini-game run lobby ("ll") and goes out only
+// once the leave is confirmed; every join starts the watchdog, and a refused "mj" shows the
+// server's message and stops it.
 //
 // Class-level state (callers read it without a manager): the start scene ("Main"; a reset sets
 // it back), the current level (def and id: none before the first level), the room and den the
 // player is in. `LoadLevel` records every level asked for in `LevelLoads()` (in order) and
-// starts the manager's load when a manager runs. `ListenForJoins` is the join handling of a
-// program without a manager: "Network.rj.success" makes the message's level the current one (and
-// records its load), "Network.rj.fail" is recorded as its failure's error def id ("17102" when
-// absent); it also gives the reply router the current level's type. A running manager replaces
-// those listeners with its own.
+// starts the manager's load when a manager runs; teleports ("<level def id> <from world map
+// 0|1>"), level switches, den loads ("<owner> <flag 0|1>") and mini-game loads (the def id and
+// each parameter, space-separated) are also recorded for the callers' tests. `ListenForJoins` is
+// the join handling of a program without a manager: "Network.rj.success" makes the message's
+// level the current one (and records its load), "Network.rj.fail" is recorded as its failure's
+// error def id ("17102" when absent); it also gives the reply router the current level's type. A
+// running manager replaces those listeners with its own.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -28,7 +32,9 @@
 #include "engine/Routine.h"
 
 class LevelDef;
+class LobbyLeaveMessage;
 class ManifestDef;
+class PartyDef;
 class MiniGameDef;
 class RoomJoinSuccessMessage;
 class RoomJoinFailedMessage;
@@ -61,24 +67,26 @@ class RoomManager : public SingletonManagerBase<RoomManager> {
 
   // Records the load and, when a manager runs, starts its level load on the global runner.
   static void LoadLevel(const std::string& levelDefID);
-  static void TeleportToLevel(const std::string& levelDefID, bool fromWorldMap) {
-    Teleports().push_back(levelDefID + (fromWorldMap ? " 1" : " 0"));
-  }
+  // Nothing when `checkAlreadyInLevel` and the level is the current one.
+  static void TeleportToLevel(const std::string& levelDefID, bool fromWorldMap, bool checkAlreadyInLevel = false);
   static void LoadLevelSingle(const std::string& sceneName);
   static void LoadLevelAdditive(const std::string& sceneName);
-  // Without a def nothing loads (logged).
+  // Without a def nothing loads ("inMiniGameDef is NULL").
   static void LoadMinigame(const std::shared_ptr<MiniGameDef>& def, const std::vector<std::string>& parameters);
-  // Back to the room the player came from (a mini-game's exit).
-  static void LoadPreviousLevel() { ++PreviousLevelLoads(); }
-  static int32_t& PreviousLevelLoads() {
-    static int32_t loads = 0;
-    return loads;
-  }
-  // Switches to another level of the same room (a den's room changed).
-  static void SwitchCurrentLevel(const std::string& levelDefID) { LevelSwitches().push_back(levelDefID); }
-  static void LoadDenLevel(const std::string& ownerName, bool flag) {
-    DenLoads().push_back(ownerName + (flag ? " 1" : " 0"));
-  }
+  // Switches to another level of the same room (a den's room changed): a client-made
+  // "Network.rj.success" once the loading screen is up.
+  static void SwitchCurrentLevel(const std::string& levelDefID);
+  static void LoadDenLevel(const std::string& ownerName, bool confirmLanguage);
+  static void LoadDenLevelViaPortal(const std::string& ownerName, bool confirmLanguage);
+  static void LoadEpicDenLevel(const std::string& ownerName);
+  static void LoadHideoutLevel();
+  static void LoadPartyLevel(const std::string& partyDefID, bool ignoreAvailability);
+  static void LoadPreviousLevel();
+  static void LoadRandomTopLevel();
+  static void LoadTreasureHunts();
+  // The prize-box game, its entry logged with the tag ("velmoraJournal" when empty).
+  static void LoadSuperBox(const std::string& analyticsTag);
+  void Server_OnMinigameJoin(Message& message);
   static void SetCurrentLevel(std::shared_ptr<LevelDef> level);
   static void ListenForJoins();
   static void StopListeningForJoins();
@@ -131,8 +139,11 @@ class RoomManager : public SingletonManagerBase<RoomManager> {
   bool DoesLevelUseAstronautAnimation() const;
   void SendCurrentAnalyticsLevel();
   void SetCurrentAnalyticsLevel();
-  // Leaves a mini-game run lobby before a load; without a lobby the callback hears false at once.
+  // Leaves a mini-game run lobby before a load: with a lobby "ll" goes out and the callback hears
+  // true once the leave is confirmed (then the saved level loads); without one it hears false.
   void LeaveRunLobby(std::function<void(bool)> callback, std::optional<std::string> levelDefID);
+  void OnLobbyLeave(LobbyLeaveMessage& message);
+  std::shared_ptr<PartyDef> _currentPartyDef;
 
   // Level set-up by type.
   void InitCurrentLevel();
@@ -191,6 +202,9 @@ class RoomManager : public SingletonManagerBase<RoomManager> {
   static Engine::Routine ActuallyLoadLevelFor(Engine::Ref<RoomManager> self, std::shared_ptr<LevelDef> def,
                                               bool loadingScreenShown);
   static Engine::Routine Watchdog();
+  // Leaves the run lobby first (when a manager runs), then joins.
+  static void JoinAfterLobby(std::function<void()> join);
+  bool listeningForLobbyLeave_ = false;
   static Engine::Routine LoadBundle(std::string path);
   void ListenForOwnJoins();
   void StopListeningForOwnJoins();

@@ -233,7 +233,7 @@ TEST_F(AvatarKindsTest, DinoCheckSendsOnlyAPlayerWhoIsNoDinoOut) {
     ActorMesh* body = avatarObject->AddComponent<ActorMesh>();
     body->SetAvatarDef(def);
     Avatar_Local::SetInstance(local);
-    local->Mover()->state = c.state;
+    local->Mover()->SetState(c.state);
     const Engine::Coroutine build = body->StartBuild(AssetQualityLevel::High, AssetQualityLevel::High);
     UI_AvatarViewer viewer;
     if (c.viewerOn) UI_AvatarViewer::SetInstance(&viewer);

@@ -1,8 +1,8 @@
 // The sample session as scripts/run.sh plays it: kvrt-client on the sample package and charts,
 // the device's stored settings (a saved account with a token) seeded into a fresh data folder,
 // offline on the fake server, with the session's input script. It starts, logs in through the
-// log-in window (the remembered account, its password typed), receives the own avatar list and
-// enters the first world room.
+// log-in window (the remembered account, its password typed), receives the own avatar list,
+// enters the first world room and taps a point 6 units ahead of the avatar.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -92,6 +92,31 @@ TEST(SessionRunTest, TheSampleSessionLogsInThroughTheWindowAndEntersTheWorldRoom
     nearest = std::min(nearest, std::hypot(x - sx, z - sz));
   EXPECT_LE(nearest, 2.3f) << arrival;
   EXPECT_NEAR(y, 0.05f, 0.06f) << arrival;
+  // The tap in the room finds its point 6 units ahead of the avatar, over the navigation mesh.
+  const size_t found = FirstLineWith(lines, "#Move# Tap finds ");
+  ASSERT_LT(found, lines.size()) << log.Dump();
+  EXPECT_GT(found, FirstLineWith(lines, "#Room# In 1446: avatar at ")) << "the tap comes once in the room";
+  const std::string& tapped = lines[found].message;
+  std::istringstream point(tapped.substr(tapped.find(" finds ") + 7));
+  float tx = 0, ty = 0, tz = 0;
+  point >> tx >> ty >> tz;
+  EXPECT_NEAR(tx, x, 0.1f) << tapped;
+  EXPECT_NEAR(tz - z, 6.0f, 0.3f) << tapped;
+  // The avatar walks there and stops on the found point (the last node lies within 0.1 of it).
+  const size_t walks = FirstLineWith(lines, "#Move# Tap walks to ");
+  ASSERT_LT(walks, lines.size()) << log.Dump();
+  EXPECT_GT(walks, found);
+  const size_t stopped = FirstLineWith(lines, "#Move# (Avatar_Local) ");
+  ASSERT_LT(stopped, lines.size()) << "the walk ends\n" << log.Dump();
+  EXPECT_GT(stopped, walks);
+  const std::string& stop = lines[stopped].message;
+  ASSERT_NE(stop.find(" stopped at "), std::string::npos) << stop;
+  std::istringstream end(stop.substr(stop.find(" stopped at ") + 12));
+  float ex = 0, ey = 1, ez = 0;
+  end >> ex >> ey >> ez;
+  EXPECT_NEAR(ex, tx, 0.1f) << stop;
+  EXPECT_NEAR(ez, tz, 0.1f) << stop;
+  EXPECT_NEAR(ey, ty, 0.1f) << stop;
   EXPECT_EQ(log.Count("#Room# rj "), 1u) << log.Dump();
   EXPECT_EQ(log.Count("#Room# LevelLoaded 1446"), 1u) << log.Dump();
   EXPECT_EQ(log.Count("#Room# Logging in with the saved account"), 0u) << "no token kept: no automatic log-in";

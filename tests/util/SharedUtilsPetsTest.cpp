@@ -77,6 +77,7 @@ class SharedUtilsPetsTest : public ::testing::Test {
     Engine::TweenLibrary::KillAll();
     RoomManager::currentLevelID.reset();
     RoomManager::Teleports().clear();
+    RoomManager::LevelLoads().clear();
   }
   void SetDen(int32_t consumed, int32_t score) {
     SharedUtils::PetEnv().ecoConsumedPower = [consumed] { return consumed; };

@@ -143,7 +143,7 @@ TEST_F(RoomManagerTest, ARefusedJoinShowsItsTextClosesTheLoadingScreenAndPutsThe
     net_.t().log().Clear();
     closes = 0;
     camera->SetMode(PlayerCameraMode::Off);
-    local->Mover()->state = ActorMoverState::Frozen;
+    local->Mover()->SetState(ActorMoverState::Frozen);
     Load("1446");
     RoomJoinFailedMessage refusal;
     refusal.ErrorDefId = c.errorDefId;
@@ -155,7 +155,7 @@ TEST_F(RoomManagerTest, ARefusedJoinShowsItsTextClosesTheLoadingScreenAndPutsThe
     for (const char* id : {"40001", "17102"})
       EXPECT_EQ(Logged(std::string("Unable to find Localization defID: ") + id),
                 c.text && std::string(c.text) == id ? 1u : 0u);
-    EXPECT_EQ(local->Mover()->state, ActorMoverState::MoveInWorld);
+    EXPECT_EQ(local->Mover()->State(), ActorMoverState::MoveInWorld);
     net_.t().Frames(12);  // 0.2 s
     EXPECT_EQ(camera->Mode(), PlayerCameraMode::Off);
     net_.t().Frames(12);

@@ -116,7 +116,7 @@ void UI_Btn_MiniGame::BtnClicked_PlayGame() {
     return;
   }
   if (isPvp) {
-    if (avatar) avatar->ShowHostPVP(miniGameDef_->defID);
+    if (avatar) avatar->ShowHostPVP(miniGameDef_);
     KVRTWindowManager::CloseWindow(UI_Window_Games::_windowId, true, false);
     return;
   }

@@ -36,7 +36,7 @@ void StopLocalAvatar(bool unlessEntering) {
   Avatar_Local* avatar = Avatar_Local::instance();
   if (!avatar) return;
   Actor_Mover_World* mover = avatar->Mover();
-  if (unlessEntering && mover->state == ActorMoverState::WorldEnterTransition) return;
+  if (!mover || (unlessEntering && mover->State() == ActorMoverState::WorldEnterTransition)) return;
   mover->NavigateStop();
 }
 

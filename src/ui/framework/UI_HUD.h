@@ -40,6 +40,17 @@ class UI_HUD : public UI_Window {
   // The other players in the den the local player is in.
   inline static std::set<std::string> denVisitors;
   inline static std::set<std::string> _prizePalsBeingOpened;
+  // The local player is opening a prize pal (taps and drags do not walk meanwhile).
+  bool _prizePalOpeningLocal = false;
+  // Slides out and back in for rides that hide it (counted).
+  int32_t tweenOuts = 0, tweenIns = 0;
+  void TweenOut() { ++tweenOuts; }
+  void TweenIn() { ++tweenIns; }
+  int32_t usernameLabelUpdates = 0;
+  void UpdateUsernameLabel() { ++usernameLabelUpdates; }
+  // The world map button (counted: the map window has not come).
+  int32_t mapOpenings = 0;
+  void BtnClicked_OpenMap() { ++mapOpenings; }
   Engine::Ref<Engine::GameObject> skinButtonMaster2;
   // The small loading indicator put on pictures while they load (its root may carry a sprite).
   Engine::Ref<Engine::GameObject> sharedLoading;

@@ -50,6 +50,6 @@ void KeyboardActionManager::ScanKeys() {
 void KeyboardActionManager::PlayAction(const std::string& actionDefId) {
   auto def = AvatarActionChartData::GetDefWithDefID(actionDefId, false);
   _keyboardActionTimer = _keyboardActionTime;
-  if (Avatar_Local* avatar = Avatar_Local::instance(); avatar && def) avatar->Action(def->defID);
+  if (Avatar_Local* avatar = Avatar_Local::instance(); avatar && def) avatar->Action(def);
   KVRTWindowManager::CloseWindow("UI_Window_Actions", true, false);
 }

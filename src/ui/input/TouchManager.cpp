@@ -491,7 +491,7 @@ void TouchManager::Navigate() {
   const Engine::Vector2 input = KeyboardInput();
   const bool inputCounts = input.magnitude() >= 0.1f;
   const bool touchReady = _touchCount >= 1 && _multiTouchDetectTimer <= 0;
-  if (mover->state == ActorMoverState::MoveInWorld) {
+  if (mover->State() == ActorMoverState::MoveInWorld) {
     if (world && _currentTap) {
       avatar->NavigatePlayerOnWorldTap(_currentTouchPos.x, _currentTouchPos.y);
     } else if (world && (touchReady || inputCounts)) {
@@ -503,7 +503,7 @@ void TouchManager::Navigate() {
     } else {
       avatar->ReleaseNavigationTouch();
     }
-  } else if (mover->state == ActorMoverState::TapOnly && world && _currentTap) {
+  } else if (mover->State() == ActorMoverState::TapOnly && world && _currentTap) {
     avatar->NavigatePlayerOnWorldTap(_currentTouchPos.x, _currentTouchPos.y);
   }
   if (world && (touchReady || inputCounts)) mover->StopPerch();

@@ -78,7 +78,6 @@ class ProbeObject : public MiniGameObject {
 class MiniGameBaseTest : public WindowTest {
  protected:
   void SetUp() override {
-    RoomManager::PreviousLevelLoads() = 0;
     StartCore();
     AddPopupTemplate("UI_Popup_YesNo", {"btn_yes", "btn_no"});
     net_.Start();
@@ -122,6 +121,11 @@ class MiniGameBaseTest : public WindowTest {
     o->journal = &journal_;
     o->tag = tag;
     return o;
+  }
+  size_t PreviousRoomJoins() {
+    size_t n = 0;
+    for (const SentRequest& r : real_->requests) n += r.command == "rjp";
+    return n;
   }
   size_t PlayCounts() {
     size_t n = 0;
@@ -232,14 +236,14 @@ TEST_F(MiniGameBaseTest, TheBackKeyAsksAndOnlyYesLeavesForThePreviousRoom) {
   ASSERT_NE(Shown(), nullptr);
   EXPECT_EQ(game->hooks, (Lines{"start", "quit asked"}));
   Press("btn_no");
-  EXPECT_EQ(RoomManager::PreviousLevelLoads(), 0) << "the game goes on";
+  EXPECT_EQ(PreviousRoomJoins(), 0u) << "the game goes on";
   EXPECT_EQ(MiniGameBase::baseInstance, game);
 
   game->Pause();
   t.Frames(15);  // the back key answers at most every 0.25 s
   PressBack();
   Press("btn_yes");
-  EXPECT_EQ(RoomManager::PreviousLevelLoads(), 1);
+  EXPECT_EQ(PreviousRoomJoins(), 1u);
   EXPECT_EQ(Engine::Time::timeScale(), 1.0f) << "a paused game leaves at full speed";
 
   Engine::Object::DestroyImmediate(game->gameObject());

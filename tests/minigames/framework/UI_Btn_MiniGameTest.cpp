@@ -18,6 +18,7 @@
 #include "data/defs/ListDef.h"
 #include "data/defs/LocalizationDef.h"
 #include "data/features/MiniGameDefs.h"
+#include "model/AvatarInfo.h"
 #include "minigames/framework/UI_PVPGameItem.h"
 #include "minigames/framework/UI_Popup_Minigame_Preview.h"
 #include "minigames/framework/UI_Window_Games.h"
@@ -128,6 +129,7 @@ class UI_Btn_MiniGameTest : public WindowTest {
   Avatar_Local* MakeAvatar(bool withPet) {
     auto* avatar = Engine::GameObject::Create("avatar")->AddComponent<Avatar_Local>();
     Avatar_Local::SetInstance(avatar);
+    avatar->setInfo(std::make_shared<AvatarInfo>(1));
     if (withPet) avatar->ActivePetPrimary = Engine::GameObject::Create("pet")->AddComponent<Actor_Pet>();
     return avatar;
   }
@@ -189,7 +191,8 @@ TEST_F(UI_Btn_MiniGameTest, PlayTakesTheFirstRuleThatApplies) {
     EXPECT_EQ(RoomManager::MinigameLoads(), c.loads);
     EXPECT_EQ(RoomManager::Teleports(), c.teleports);
     if (avatar) {
-      EXPECT_EQ(avatar->hostedGames, c.hosted);
+      const auto hosted = avatar->info()->hostPvpDef;
+      EXPECT_EQ(hosted ? Lines{hosted->defID} : Lines{}, c.hosted);
     }
     EXPECT_EQ(Shown() != nullptr, c.petPopup);
     if (c.petPopup) {
@@ -198,7 +201,8 @@ TEST_F(UI_Btn_MiniGameTest, PlayTakesTheFirstRuleThatApplies) {
       t.Frames(4);
     }
     const KVRTWindow* gamesWindow = KVRTWindowManager::GetWindow("UI_Window_Games");
-    EXPECT_EQ(gamesWindow && gamesWindow->IsOpenOrOpening(), std::string(c.game) != "700") << "a duel closes the list";
+    EXPECT_EQ(gamesWindow && gamesWindow->IsOpenOrOpening(), std::string(c.game) != "700" && c.loads.empty())
+        << "a duel closes the list, and a game's load closes every window";
     if (avatar) {
       Avatar_Local::SetInstance(nullptr);
       Engine::Object::DestroyImmediate(avatar->gameObject());

@@ -43,7 +43,7 @@ TEST_F(RoomManagerHooksTest, MiniGamesLoadWithTheirParametersAndAMissingDefLoads
   SharedUtils::LoadMiniGame(game, {});
   SharedUtils::LoadMiniGame(std::shared_ptr<MiniGameDef>(), {"x"});
   EXPECT_EQ(RoomManager::MinigameLoads(), (std::vector<std::string>{"5001 lobby 2", "5001"}));
-  EXPECT_TRUE(t_.log().Contains("RoomManager.LoadMinigame: no mini-game def")) << t_.log().Dump();
+  EXPECT_TRUE(t_.log().Contains("inMiniGameDef is NULL")) << t_.log().Dump();
 }
 
 }  // namespace

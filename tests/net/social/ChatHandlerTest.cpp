@@ -54,6 +54,7 @@ class ChatHandlerTest : public modeltest::ModelTest {
     Xt::ChatHandler::popupQueued = nullptr;
     AvatarManager::ClearRegistry();
     RoomManager::Teleports().clear();
+    RoomManager::LevelLoads().clear();
     loading_->DeinitInternal();
     Engine::Object::DestroyImmediate(loading_->gameObject());
     ModelTest::TearDown();

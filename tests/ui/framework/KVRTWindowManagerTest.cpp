@@ -54,19 +54,24 @@ TEST_F(KVRTWindowManagerTest, OpeningStopsTheLocalAvatarsNavigation) {
   struct Case {
     const char* window;
     ActorMoverState state;
-    int stops;
+    size_t nodesLeft;  // of two queued: a stop keeps only the one being walked
   } cases[] = {{"UI_Window_Walk", ActorMoverState::MoveInWorld, 1},
-               {"UI_Window_Enter", ActorMoverState::WorldEnterTransition, 0},
+               {"UI_Window_Enter", ActorMoverState::WorldEnterTransition, 2},
                {"UI_Window_Load", ActorMoverState::WorldEnterTransition, 1}};
   SceneWindowRegistered("UI_Window_Walk");
   SceneWindowRegistered("UI_Window_Enter");
   AddTemplate("UI_Window_Load");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.window);
-    avatar->Mover()->state = c.state;
-    avatar->Mover()->navigateStops = 0;
+    Actor_Mover_World* mover = avatar->Mover();
+    mover->SetState(c.state);
+    mover->ClearNavigationQueue();
+    AvatarUpdateNode node;
+    node.updateType = AvatarUpdateType::Move;
+    mover->AddAvatarUpdateNode(node);
+    mover->AddAvatarUpdateNode(node);
     Open(c.window);
-    EXPECT_EQ(avatar->Mover()->navigateStops, c.stops);
+    EXPECT_EQ(mover->UpdateNodeQueue().size(), c.nodesLeft);
   }
 }
 

@@ -90,6 +90,7 @@ TEST_F(UI_WorldButtonTest, LevelSignTeleportsUnlessThePlayerIsThere) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.current.value_or("none"));
     RoomManager::Teleports().clear();
+    RoomManager::LevelLoads().clear();
     RoomManager::currentLevelID = c.current;
     sign->BtnClicked_();
     EXPECT_EQ(RoomManager::Teleports(), c.teleports);
