@@ -426,6 +426,27 @@ void ActorBase::ClearAllAccessories() {
 
 // --- the accessory pass ---
 
+namespace {
+
+// The development log's line for a finished accessory pass: the look the body shows.
+std::string ActorBaseLookText(ActorBase& actor, ActorMesh& body) {
+  std::string text = "#Actor# " + actor.gameObject()->name() + " shows " +
+                     (body.avatarDef() ? body.avatarDef()->defName : std::string("no animal"));
+  text += ", eye " + (body.EyeMeshID().empty() ? body.EyeTextureBundleID() : body.EyeMeshID());
+  text += ", pattern " + body.PatternTextureBundleID() + ", colours";
+  for (int slot = 0; slot < 5; ++slot) {
+    const std::string id = body.GetBodyColorDefID(slot);
+    text += " " + (id.empty() ? std::string("-") : id);
+  }
+  text += ", wearing";
+  const auto worn = body.GetAllAttachedAccessories();
+  if (worn.empty()) text += " nothing";
+  for (const auto& record : worn) text += " " + (record && record->def ? record->def->defName : std::string("?"));
+  return text;
+}
+
+}  // namespace
+
 Engine::Routine ActorBase::UpdateAccessoriesFromInfoRoutine() { return AccessoryPassQueue(Ref<ActorBase>(this)); }
 
 Engine::Routine ActorBase::AccessoryPassQueue(Ref<ActorBase> self) {
@@ -465,6 +486,7 @@ Engine::Routine ActorBase::AccessoryPass(Ref<ActorBase> self) {
   if (!mesh) co_return;
   mesh->UpdateAttachedAccessoriesForCurrentMesh();
   mesh->finishedBuildingAccessories = true;
+  if (self) DBG_LOG(ActorBaseLookText(*self, *mesh));
 }
 
 // --- the look rebuild ---

@@ -105,6 +105,8 @@ class ActorMesh : public ManagedBehaviour {
   // Slots 0 body 1, 1 body 2, 2 pattern, 3 eye, 4 second eye; any other id is logged.
   void SetBodyColor(int id, std::shared_ptr<ColorDef> color);
   Engine::Color GetBodyColor(int id) const;
+  // The def id in the slot; empty for an unset slot or any other id.
+  std::string GetBodyColorDefID(int id) const;
   void SetBodyColors(const std::vector<std::shared_ptr<ColorDef>>& colors);
   void SetBodyColors(std::shared_ptr<ColorDef> body1, std::shared_ptr<ColorDef> body2,
                      std::shared_ptr<ColorDef> pattern, std::shared_ptr<ColorDef> eye);

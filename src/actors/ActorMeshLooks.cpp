@@ -275,6 +275,13 @@ Color ActorMesh::GetBodyColor(int id) const {
   return (*slots[id])->primaryColor();
 }
 
+std::string ActorMesh::GetBodyColorDefID(int id) const {
+  const std::shared_ptr<ColorDef>* slots[] = {&_bodyColor0Ref, &_bodyColor1Ref, &_bodyColor2Ref, &_eyeColor0Ref,
+                                              &_eyeColor1Ref};
+  if (id < 0 || id > 4 || !*slots[id]) return {};
+  return (*slots[id])->defID;
+}
+
 void ActorMesh::SetBodyColors(const std::vector<std::shared_ptr<ColorDef>>& colors) {
   if (colors.size() != 4) {
     Engine::Debug::LogError("Supplied color list for coloring avatar/pet is not the correct length!");

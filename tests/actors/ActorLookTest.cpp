@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BuiltActorSession.h"
@@ -23,6 +24,7 @@
 #include "data/charts/PetChartData.h"
 #include "data/defs/AvatarAccessoryDef.h"
 #include "data/defs/AvatarLookDefs.h"
+#include "data/defs/LevelDef.h"
 #include "engine/ImageCodec.h"
 #include "engine/Renderer.h"
 #include "engine/Texture.h"
@@ -30,6 +32,7 @@
 #include "model/PetInfo.h"
 #include "ui/framework/KVRTWindow.h"
 #include "ui/framework/KVRTWindowManager.h"
+#include "world/RoomManager.h"
 
 namespace {
 
@@ -272,6 +275,32 @@ TEST_F(ActorLookTest, APetWithAnUnknownEyeShowsTheDefaultEye) {
   ASSERT_TRUE(Frames([&] { return heard; })) << t_->log().Dump();
   EXPECT_EQ(mesh->AvatarDefID(), "152");
   EXPECT_EQ(mesh->EyeMeshID(), "round");
+}
+
+// A level that forces an animal builds every actor as that animal; the record's pattern belongs
+// to its own animal, so the body takes the pattern "1990".
+TEST_F(ActorLookTest, ALevelsForcedAvatarIsBuiltWithTheFallbackPattern) {
+  for (const auto& [id, bundle] : {std::pair{"1990", "plain"}, std::pair{"301", "spots"}}) {
+    auto pattern = std::make_shared<AvatarPatternDef>();
+    pattern->defID = id;
+    pattern->bundleID = bundle;
+    AvatarPatternChartData::instance()->CacheDef(pattern);
+  }
+  auto level = std::make_shared<LevelDef>();
+  level->headerNameToDataDict["ForcedAvatarRef"] = "99875";
+  level->LoadEntry();
+  RoomManager::currentLevelDef = level;
+  ActorMesh* mesh = Built();
+  auto record = std::make_shared<AvatarInfo>(1);
+  record->setDefID("150");
+  record->setPatternDefID("301");
+  bool heard = false;
+  actor_->UpdateAvatarInfo(record, [&heard](ActorBase*) { heard = true; }, false);
+  ASSERT_TRUE(Frames([&] { return heard; })) << t_->log().Dump();
+  RoomManager::currentLevelDef = nullptr;
+  EXPECT_EQ(mesh->AvatarDefID(), "99875");
+  EXPECT_EQ(mesh->PatternTextureBundleID(), "plain");
+  EXPECT_EQ(actor_->info(), record) << "the record stays the actor's own";
 }
 
 TEST_F(ActorLookTest, ARecordChangedDuringABuildEndsShowingTheLatest) {

@@ -1,8 +1,9 @@
 // The sample session as scripts/run.sh plays it: kvrt-client on the sample package and charts,
 // the device's stored settings (a saved account with a token) seeded into a fresh data folder,
 // offline on the fake server, with the session's input script. It starts, logs in through the
-// log-in window (the remembered account, its password typed), receives the own avatar list,
-// enters the first world room and taps a point 6 units ahead of the avatar.
+// log-in window (the remembered account, its password typed), receives the own avatar list, puts
+// on the outfit of the run, enters the first world room wearing it and taps a point 6 units ahead
+// of the avatar.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -48,6 +49,7 @@ TEST(SessionRunTest, TheSampleSessionLogsInThroughTheWindowAndEntersTheWorldRoom
   std::vector<std::string> args = {"kvrt-client", "--data",  data,    "--content",
                                    content,       "--set",   "DevBaseURL=" + host.BaseUrl(),
                                    "--input",     script,    "--set", "offlineOnly=true",
+                                   "--set",       "fakeServerOutfit=701&703&705",
                                    "--seconds",   "20"};
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
@@ -120,10 +122,20 @@ TEST(SessionRunTest, TheSampleSessionLogsInThroughTheWindowAndEntersTheWorldRoom
   EXPECT_EQ(log.Count("#Room# rj "), 1u) << log.Dump();
   EXPECT_EQ(log.Count("#Room# LevelLoaded 1446"), 1u) << log.Dump();
   EXPECT_EQ(log.Count("#Room# Logging in with the saved account"), 0u) << "no token kept: no automatic log-in";
+  // The avatar wears its look: the wolf's default eye, pattern and colours, and the outfit the
+  // fake server put on after the log-in (hat, boots, mask), each attached from its bundles.
+  EXPECT_EQ(log.Count("#Actor# (Avatar_Local) Wolf shows Avatar_Wolf, eye round, pattern spots, colours 2965 2966 "
+                      "2967 2968 2968, wearing Hat_Top Boots_Snow Mask_Fox"),
+            1u)
+      << log.Dump();
   for (const char* fault : {"input script: no active button", "Avatar_Local.instance is NULL", "PlayerCamera.instance is NULL",
                             "LevelBase.instance is NULL", "ManifestDef is missing", "Resetting with status",
                             "No walkable point", "Unable to find virtual camera", "no appearance record",
-                            "Missing Body", "Unable to load mesh", "_meshAnimator is NULL"})
+                            "Missing Body", "Unable to load mesh", "_meshAnimator is NULL", "AvatarEyeDef (2956) is NULL",
+                            "AvatarPatternDef (1990) is NULL", "Avatar Icon not setup", "Compact look:",
+                            "Unable to load accessory Data Object", "is missing a DataQuality object",
+                            "Unable to find Accessory Data", "Failed to apply body texture", "PetInfo with invId",
+                            "which the player was not given"})
     EXPECT_EQ(log.Count(fault), 0u) << fault << "\n" << log.Dump();
 }
 

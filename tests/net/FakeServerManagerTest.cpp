@@ -5,6 +5,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/GlobalSettingsEnums.h"
@@ -32,7 +33,8 @@ using Fields = std::vector<std::string>;
 
 class FakeServerManagerTest : public ::testing::Test {
  protected:
-  FakeServerManagerTest() {
+  explicit FakeServerManagerTest(Engine::BuildSettings::Map settings = {})
+      : net_(false, 1.0 / 60.0, TestSupport::NetHarness::Server::Live, Options(std::move(settings))) {
     LoadingManager::SetQueueMessages(false);
     net_.network().SetServerMode(ServerMode::FakeServer);
     auto me = UserInfo::Create("kid", UserNameStatus::Moderated, 42);
@@ -52,13 +54,18 @@ class FakeServerManagerTest : public ::testing::Test {
     FakeServerManager::itemDef = nullptr;
     FakeServerManager::catalogue = nullptr;
   }
+  static Engine::RuntimeOptions Options(Engine::BuildSettings::Map settings) {
+    Engine::RuntimeOptions options;
+    options.settings = std::move(settings);
+    return options;
+  }
   FakeServerManager& fake() { return net_.fakeServer(); }
   void Frame() {
     net_.t().Frames(1);
     fake().MUpdate();
   }
 
-  TestSupport::NetHarness net_{false, 1.0 / 60.0, TestSupport::NetHarness::Server::Live};
+  TestSupport::NetHarness net_;
   std::vector<Fields> replies_;
 };
 
@@ -328,6 +335,36 @@ TEST_F(FakeServerManagerTest, LogInGivesOneItemPerDefAndColourSetNumberedDownFro
   EXPECT_EQ(items(me->petClothing()), (std::vector<std::string>{"4:9997:m"})) << "the clothing count goes on";
   EXPECT_EQ(items(me->denAccessories()), (std::vector<std::string>{"6:9999:u", "5:9998:q"}));
   EXPECT_EQ(UserInfo::Me::Gems, 10000);
+}
+
+// A run that names an outfit: after the items are given, the player puts on the given items of
+// those defs, as a "iu" request answered after the avatar list; a def not given is logged.
+class FakeServerOutfitTest : public FakeServerManagerTest {
+ protected:
+  FakeServerOutfitTest() : FakeServerManagerTest({{FakeServerManager::OutfitSetting, "3&9&1"}}) {}
+};
+
+TEST_F(FakeServerOutfitTest, TheLogInAvatarPutsOnTheOutfitAfterTheAvatarList) {
+  const std::vector<std::shared_ptr<BaseDef>> clothing = {FakeItemDef<AvatarAccessoryDef>("1", 10, {{"a", "b", "c", "d"}}),
+                                                          FakeItemDef<AvatarAccessoryDef>("2", 10, {{"e", "f", "g", "h"}}),
+                                                          FakeItemDef<AvatarAccessoryDef>("3", 10, {{"i", "j", "k", "l"}})};
+  FakeServerManager::catalogue = [&](InventoryType kind) {
+    return kind == InventoryType::AvatarAccessory ? clothing : std::vector<std::shared_ptr<BaseDef>>{};
+  };
+  UserInfo::Me::AvatarInvId = 1;
+  std::vector<std::string> heard;
+  MessageCallback<AvatarListMessage> onList([&](AvatarListMessage&) { heard.push_back("al"); });
+  CoreMessageManager::AddListener("Network.al", onList);
+  RealServerManager::onLoginParamsReceived = [](const std::string&) {};
+  fake().Login("kid", "unused");
+  RealServerManager::onLoginParamsReceived = nullptr;
+  Frame();
+  EXPECT_EQ(heard, std::vector<std::string>{"al"});
+  EXPECT_TRUE(replies_.empty()) << "the outfit comes after the avatar list";
+  Frame();
+  CoreMessageManager::RemoveListener("Network.al", onList);
+  EXPECT_EQ(replies_, (std::vector<Fields>{{"iu", "1", "1"}, {"ilc", "1", "1", "kid", "2", "0", "9999", "9997"}}));
+  EXPECT_EQ(net_.t().log().Count("Fake server: the outfit names accessory 9, which the player was not given"), 1u);
 }
 
 TEST_F(FakeServerManagerTest, NothingOnProduction) {

@@ -16,6 +16,7 @@
 #include "data/charts/MiniGameChartData.h"
 #include "data/charts/PetAccessoryChartData.h"
 #include "data/defs/LevelDef.h"
+#include "engine/BuildSettings.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "model/AvatarInfo.h"
@@ -529,4 +530,32 @@ Engine::Routine FakeServerManager::GiveItems(GivenCounts counts) {
   GiveKind(InventoryType::PetAccessory, counts.pet, counts.petColors, clothingId);
   int32_t denId = kFirstGivenInvId;
   GiveKind(InventoryType::DenAccessory, counts.den, counts.denColors, denId);
+  WearOutfit();
+}
+
+void FakeServerManager::WearOutfit() {
+  const std::string outfit = Engine::BuildSettings::GetString(OutfitSetting, "");
+  FakeServerManager* self = instance();
+  const auto me = UserInfo::Me::User();
+  if (outfit.empty() || !self || !me) return;
+  std::vector<std::string> ids;
+  for (size_t start = 0; start <= outfit.size();) {
+    const size_t end = std::min(outfit.find('&', start), outfit.size());
+    const std::string defId = outfit.substr(start, end - start);
+    start = end + 1;
+    if (defId.empty()) continue;
+    const auto& owned = me->avatarAccessories();
+    const auto item = std::find_if(owned.begin(), owned.end(), [&defId](const std::shared_ptr<ClothingInfo>& i) {
+      return i && i->def && i->def->defID == defId;
+    });
+    if (item == owned.end()) {
+      Dbg::LogError("Fake server: the outfit names accessory " + defId + ", which the player was not given");
+      continue;
+    }
+    ids.push_back(Id((*item)->invId));
+  }
+  if (ids.empty()) return;
+  std::vector<std::string> params = {Id(static_cast<int32_t>(ids.size())), "0"};
+  params.insert(params.end(), ids.begin(), ids.end());
+  self->MakeRequest("iu", std::move(params), true, false, false);
 }

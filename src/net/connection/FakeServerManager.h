@@ -63,6 +63,11 @@ class FakeServerManager : public SingletonManagerBase<FakeServerManager> {
   int32_t NUM_AVT_ACC = -1, MAX_COLORS_PER_AVT_ACC = 1;
   int32_t NUM_PET_ACC = -1, MAX_COLORS_PER_PET_ACC = 1;
   int32_t NUM_DEN_ACC = -1, MAX_COLORS_PER_DEN_ACC = 1;
+  // The build setting "fakeServerOutfit": accessory def ids joined by '&' that the log-in avatar
+  // puts on once the items are given, asked of this server as a "iu" request (answered after the
+  // avatar list), so headless sessions enter the world dressed. A def the player was not given
+  // is logged and left out.
+  static constexpr const char* OutfitSetting = "fakeServerOutfit";
 
   void MUpdate() override;
   virtual void Connect();
@@ -116,6 +121,7 @@ class FakeServerManager : public SingletonManagerBase<FakeServerManager> {
   static std::vector<std::shared_ptr<BaseDef>> CatalogueDefs(InventoryType kind);
   static bool CataloguesLoaded();
   static Engine::Routine GiveItems(GivenCounts counts);
+  static void WearOutfit();
 
   std::deque<QueuedMessage> queue_;
   bool announceConnected_ = false;
