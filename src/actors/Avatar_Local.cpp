@@ -74,49 +74,72 @@ void Avatar_Local::MOnDisable() {
   if (instance_.get() == this) instance_ = nullptr;
 }
 
+// The local avatar's bus listeners in their registration order: the shared rows under its user
+// id and the two inventory replies, which carry no tag.
+struct Avatar_Local::LocalListener {
+  enum class Kind { Shared, ClothingInventory, PetClothingInventory };
+  Kind kind = Kind::Shared;
+  Listener shared = Listener::Switch;
+};
+
+const Avatar_Local::LocalListener Avatar_Local::kLocalListeners[11] = {
+    {LocalListener::Kind::Shared, Listener::Switch},
+    {LocalListener::Kind::Shared, Listener::PetSwitch},
+    {LocalListener::Kind::ClothingInventory},
+    {LocalListener::Kind::Shared, Listener::Data},
+    {LocalListener::Kind::Shared, Listener::ClothingChanged},
+    {LocalListener::Kind::Shared, Listener::ClothingInUse},
+    {LocalListener::Kind::Shared, Listener::HostPvp},
+    {LocalListener::Kind::Shared, Listener::Emote},
+    {LocalListener::Kind::Shared, Listener::PetClothingChanged},
+    {LocalListener::Kind::Shared, Listener::PetClothingInUse},
+    {LocalListener::Kind::PetClothingInventory},
+};
+
+void Avatar_Local::Listen(bool on) {
+  using M = CoreMessageManager;
+  const std::string tag = Invariant::ToString(_cachedSFSUserId);
+  for (const LocalListener& row : kLocalListeners) {
+    switch (row.kind) {
+      case LocalListener::Kind::Shared:
+        if (on) AddListener(row.shared, tag);
+        else RemoveListener(row.shared, tag);
+        break;
+      case LocalListener::Kind::ClothingInventory:
+        if (on)
+          M::AddListener<Avatar_Local, ClothingInventoryMessage>(NetworkEventID::OnClothingInventory, this,
+                                                                 &Avatar_Local::OnInventory);
+        else
+          M::RemoveListener<Avatar_Local, ClothingInventoryMessage>(NetworkEventID::OnClothingInventory, this,
+                                                                    &Avatar_Local::OnInventory);
+        break;
+      case LocalListener::Kind::PetClothingInventory:
+        if (on)
+          M::AddListener<Avatar_Local, PetClothingInventoryMessage>(NetworkEventID::OnPetClothingInventory, this,
+                                                                    &Avatar_Local::OnPetInventory);
+        else
+          M::RemoveListener<Avatar_Local, PetClothingInventoryMessage>(NetworkEventID::OnPetClothingInventory, this,
+                                                                       &Avatar_Local::OnPetInventory);
+        break;
+    }
+  }
+}
+
 void Avatar_Local::MStart() {
   AvatarBase::MStart();
   const auto user = UserInfo::Me::User();
   if (!user) return;
   instance_ = this;
   _cachedSFSUserId = user->sfsUserId();
-  const std::string tag = Invariant::ToString(_cachedSFSUserId);
   listening_ = true;
-  AddListener(Listener::Switch, tag);
-  AddListener(Listener::PetSwitch, tag);
-  CoreMessageManager::AddListener<Avatar_Local, ClothingInventoryMessage>(NetworkEventID::OnClothingInventory, this,
-                                                                          &Avatar_Local::OnInventory);
-  AddListener(Listener::Data, tag);
-  AddListener(Listener::ClothingChanged, tag);
-  AddListener(Listener::ClothingInUse, tag);
-  AddListener(Listener::HostPvp, tag);
-  AddListener(Listener::Emote, tag);
-  AddListener(Listener::PetClothingChanged, tag);
-  AddListener(Listener::PetClothingInUse, tag);
-  CoreMessageManager::AddListener<Avatar_Local, PetClothingInventoryMessage>(
-      NetworkEventID::OnPetClothingInventory, this, &Avatar_Local::OnPetInventory);
+  Listen(true);
   AvatarManager::RegisterAvatar(this);
 }
 
 void Avatar_Local::MOnDestroy() {
   AvatarBase::MOnDestroy();
   if (instance_.get() == this) instance_ = nullptr;
-  if (std::exchange(listening_, false)) {
-    const std::string tag = Invariant::ToString(_cachedSFSUserId);
-    RemoveListener(Listener::Switch, tag);
-    RemoveListener(Listener::PetSwitch, tag);
-    CoreMessageManager::RemoveListener<Avatar_Local, ClothingInventoryMessage>(NetworkEventID::OnClothingInventory,
-                                                                               this, &Avatar_Local::OnInventory);
-    RemoveListener(Listener::Data, tag);
-    RemoveListener(Listener::ClothingChanged, tag);
-    RemoveListener(Listener::ClothingInUse, tag);
-    RemoveListener(Listener::HostPvp, tag);
-    RemoveListener(Listener::Emote, tag);
-    RemoveListener(Listener::PetClothingChanged, tag);
-    RemoveListener(Listener::PetClothingInUse, tag);
-    CoreMessageManager::RemoveListener<Avatar_Local, PetClothingInventoryMessage>(
-        NetworkEventID::OnPetClothingInventory, this, &Avatar_Local::OnPetInventory);
-  }
+  if (std::exchange(listening_, false)) Listen(false);
   AvatarManager::UnregisterAvatar(this);
 }
 

@@ -118,6 +118,10 @@ class Avatar_Local : public AvatarBase {
   inline static Engine::Ref<Avatar_Local> instance_;
   int32_t _cachedSFSUserId = 0;
   bool listening_ = false;
+  struct LocalListener;
+  static const LocalListener kLocalListeners[11];
+  // Adds (or removes) every row of the listener table.
+  void Listen(bool on);
   inline static Engine::Coroutine _persistentEmoteTimer;
   void StopSuitMusicIfSet();
 };

@@ -1,5 +1,5 @@
 // The player camera and the level root: yaw by mode, the mode switch run again for the current
-// mode, the zoom clamp, the options' combination, the registry's unknown ids, and the level's
+// mode, the zoom clamp and the zoom held while a window is open, the options' combination, the registry's unknown ids, and the level's
 // spawn point chosen once.
 #include <gtest/gtest.h>
 
@@ -8,6 +8,8 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "support/TestRuntime.h"
+#include "ui/framework/KVRTWindowManager.h"
+#include "ui/framework/WindowTestHost.h"
 #include "world/LevelBase.h"
 #include "world/PlayerCamera.h"
 
@@ -115,6 +117,30 @@ TEST_F(PlayerCameraTest, TheLevelChoosesItsSpawnPointOnce) {
   Engine::Transform* first = level->spawnPoint();
   ASSERT_NE(first, nullptr);
   for (int i = 0; i < 5; ++i) EXPECT_EQ(level->spawnPoint(), first);
+}
+
+class PlayerCameraWindowTest : public uitest::WindowTest {};
+
+TEST_F(PlayerCameraWindowTest, ZoomDoesNothingWhileAWindowIsOpen) {
+  StartCore();
+  AddTemplate("UI_Window_Empty");
+  PlayerCamera* camera = GameObject::Create("PlayerCamera")->AddComponent<PlayerCamera>();
+  PlayerCameraOptions_CM options;
+  options.minZoomLevel = 0.2f;
+  options.maxZoomLevel = 0.8f;
+  options.zoomMultiply = 1;
+  camera->optionsWorld = camera->optionsWorldPhone = options;
+  camera->SetMode(PlayerCameraMode::TargetLocalPlayer);
+  camera->SetWorldZoomLevel(0.5f);
+  ASSERT_NE(Open("UI_Window_Empty"), nullptr);
+  ASSERT_GT(KVRTWindowManager::currentOpenWindowCount(), 0);
+  camera->Zoom(0.2f);
+  EXPECT_FLOAT_EQ(camera->WorldZoomLevel(), 0.5f);
+  KVRTWindowManager::CloseWindow("UI_Window_Empty", false, true);
+  t.Frames(4);
+  ASSERT_EQ(KVRTWindowManager::currentOpenWindowCount(), 0);
+  camera->Zoom(0.2f);
+  EXPECT_FLOAT_EQ(camera->WorldZoomLevel(), 0.7f);
 }
 
 }  // namespace
