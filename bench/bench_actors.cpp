@@ -1,0 +1,210 @@
+// The look build of one avatar, beside the bare copies of the same templates in the same run.
+//   BM_LookBuild_EightAccessories  ActorBase::UpdateAvatarInfo of a record wearing eight
+//                                  accessories (six attach points, two worn twice) on a fresh
+//                                  actor: the model from the actor-mesh cache, the animator,
+//                                  data objects and quality assets from the bundle cache on disk,
+//                                  colours, the accessory pass and the placing; frames run until
+//                                  the callback
+//   BM_InstantiateNineTemplates    the model and the eight piece templates, each copied once
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "actors/ActorBase.h"
+#include "actors/ActorMesh.h"
+#include "content/BundleManager.h"
+#include "content/cache/CacheManager.h"
+#include "content/cache/ObjectCacheManager.h"
+#include "core/GlobalSettingsManager.h"
+#include "core/routines/GCR.h"
+#include "data/charts/AvatarAccessoryChartData.h"
+#include "data/charts/AvatarChartData.h"
+#include "data/charts/ManifestChartData.h"
+#include "data/defs/AvatarAccessoryDef.h"
+#include "data/defs/AvatarDef.h"
+#include "data/defs/ManifestDef.h"
+#include "engine/Animator.h"
+#include "engine/GameObject.h"
+#include "engine/Runtime.h"
+#include "engine/SkinnedMeshRenderer.h"
+#include "engine/Transform.h"
+#include "model/AvatarInfo.h"
+#include "model/ClothingInfo.h"
+#include "support/BenchChartSession.h"
+#include "support/BundleBytes.h"
+
+namespace {
+
+using Engine::GameObject;
+using AP = ActorMeshAccessoryAttachPoint;
+
+constexpr int kAccessories = 8;
+constexpr AP kPoints[kAccessories] = {AP::head, AP::neck, AP::back, AP::tail, AP::face, AP::feet, AP::head, AP::neck};
+
+void Exec(sqlite3* db, const std::string& sql) {
+  if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) std::abort();
+}
+
+void Write(const std::string& manifestId, const std::vector<TestSupport::BundleRecordBytes>& records) {
+  auto manifest = ManifestChartData::GetDefWithDefID(manifestId);
+  if (!manifest) std::abort();
+  std::ofstream(*manifest->BundleCacheFilePath(), std::ios::binary) << TestSupport::EncodeBundle(records);
+}
+
+// A body with eyes and the attach nodes of the six points.
+GameObject* Model() {
+  GameObject* model = GameObject::Create("BenchModel");
+  model->AddComponent<Engine::Animator>();
+  for (const char* part : {"Body", "Eyes"}) {
+    GameObject* skinned = GameObject::Create(part);
+    skinned->AddComponent<Engine::SkinnedMeshRenderer>();
+    skinned->transform()->SetParent(model->transform(), false);
+  }
+  for (const char* node : {"Head_Accessory_Attach", "Neck_Accessory_Attach", "Back_Accessory_Attach",
+                           "Tail_Accessory_Attach_Base", "Face_Accessory_Attach", "LHand_Accessory_Attach",
+                           "RHand_Accessory_Attach", "LFoot_Accessory_Attach", "RFoot_Accessory_Attach"})
+    GameObject::Create(node)->transform()->SetParent(model->transform(), false);
+  return model;
+}
+
+struct BenchActors {
+  BenchChartSession session{"actors"};
+  CacheManager* meshes = nullptr;
+  std::shared_ptr<AvatarInfo> record;
+  std::vector<GameObject*> templates;  // the model and one piece per accessory
+
+  BenchActors() {
+    sqlite3* db = nullptr;
+    if (sqlite3_open(session.CachePath("charts_bundles", "plain").c_str(), &db) != SQLITE_OK) std::abort();
+    Exec(db, "BEGIN");
+    Exec(db, "CREATE TABLE DBSettings (defId TEXT, template TEXT, data TEXT)");
+    Exec(db, "INSERT INTO DBSettings VALUES ('encrypted','','false')");
+    Exec(db, "CREATE TABLE ManifestChart (defId TEXT, template TEXT, data TEXT)");
+    Exec(db, "INSERT INTO ManifestChart VALUES ('-100','','DefID,DefName,Timestamp,Size')");
+    std::vector<std::string> bundles = {"android_avatars_shared_animators_world"};
+    for (int i = 0; i < kAccessories; ++i) {
+      bundles.push_back("android_avataraccessories_acc" + std::to_string(i) + "_data");
+      bundles.push_back("android_avataraccessories_acc" + std::to_string(i) + "_model1_dataquality");
+    }
+    for (const std::string& b : bundles) Exec(db, "INSERT INTO ManifestChart VALUES ('" + b + "','','" + b + "," + b + ",h1,4096')");
+    Exec(db, "COMMIT");
+    sqlite3_close(db);
+    session.PlaceCharts();
+    auto* bundleManager = GameObject::Create("BundleManager")->AddComponent<BundleManager>();
+    bundleManager->InitInternal();
+    GameObject::Create("GlobalSettingsManager")->AddComponent<GlobalSettingsManager>()->InitInternal();
+    auto* objects = GameObject::Create("ObjectCacheManager")->AddComponent<ObjectCacheManager>();
+    objects->InitInternal();
+    objects->loaded = true;
+    objects->MStart();
+    meshes = GameObject::Create("CacheManager")->AddComponent<CacheManager>();
+    meshes->InitInternal();
+    meshes->Init();
+    Engine::Runtime::Current().RunFrames(2);
+
+    Write("android_avatars_shared_animators_world",
+          {{1, "assets/bundledassets/avatars/shared/animators/world/world.prefab", "",
+            R"({"name":"World","components":[{"type":"Engine.Animator","fields":{}}]})"}});
+    auto animal = std::make_shared<AvatarDef>();
+    animal->defID = "150";
+    animal->defName = "Avatar_Bench";
+    animal->bundleID = "bench";
+    animal->fullBundleID = "/avatars/bench/";
+    animal->fittingAvatarDefId = "-1";
+    animal->petTraitRef = "-1";
+    AvatarChartData::instance()->CacheDef(animal);
+    templates.push_back(Model());
+    meshes->SetInstanceWithHash(CacheGroup::ActorMesh, "benchHigh", Model(), false);
+    record = std::make_shared<AvatarInfo>(1);
+    record->setDefID("150");
+    for (int i = 0; i < kAccessories; ++i) {
+      const std::string name = "acc" + std::to_string(i);
+      const std::string data = "assets/bundledassets/avataraccessories/" + name + "/data/";
+      const std::string quality = "assets/bundledassets/avataraccessories/" + name + "/model1/dataquality/";
+      const std::string piece = R"({"name":"Piece)" + std::to_string(i) + R"(","children":[{"name":"Part"}]})";
+      if (kPoints[i] == AP::feet)
+        Write("android_" + std::string("avataraccessories_") + name + "_data",
+              {{7, data + "data.asset", R"({"type":"AvatarAccessoryFootDataObject"})", "{}"}});
+      else
+        Write("android_avataraccessories_" + name + "_data",
+              {{7, data + "data.asset", R"({"type":"AvatarAccessoryDataObject"})", "{}"}});
+      Write("android_avataraccessories_" + name + "_model1_dataquality",
+            {{7, quality + "dataquality.asset", R"({"type":"DataQuality"})",
+              R"({"hq":{"asset":")" + quality + R"(piece.prefab"}})"},
+             {1, quality + "piece.prefab", "", piece}});
+      auto def = std::make_shared<AvatarAccessoryDef>();
+      def->defID = std::to_string(9000 + i);
+      def->defName = name;
+      def->bundleID = name;
+      def->fullBundleID = "/avataraccessories/" + name + "/";
+      def->attachPoint = kPoints[i];
+      def->attachPoint2 = def->attachPoint3 = AP::none;
+      def->belongsToSet = "-1";
+      AvatarAccessoryChartData::instance()->CacheDef(def);
+      record->AppendEquipped(std::make_shared<ClothingInfo>(def, "-1", "-1", "-1", "-1"));
+      GameObject* templ = GameObject::Create("Piece" + std::to_string(i));
+      GameObject::Create("Part")->transform()->SetParent(templ->transform(), false);
+      templates.push_back(templ);
+    }
+  }
+};
+
+BenchActors& Actors() {
+  static BenchActors actors;
+  return actors;
+}
+
+void BM_LookBuild_EightAccessories(benchmark::State& state) {
+  BenchActors& a = Actors();
+  int64_t totalFrames = 0;
+  for (auto _ : state) {
+    GameObject* go = GameObject::Create("(Avatar) Bench");
+    auto* actor = go->AddComponent<ActorBase>();
+    actor->SetQualities(AssetQualityLevel::High);
+    go->AddComponent<ActorMesh>();
+    bool done = false;
+    actor->UpdateAvatarInfo(a.record, [&done](ActorBase*) { done = true; }, false);
+    for (int frames = 0; !done; ++frames) {
+      if (frames > 10000) std::abort();
+      Engine::Runtime::Current().RunFrames(1);
+      ++totalFrames;
+    }
+    state.PauseTiming();
+    if (actor->Mesh()->GetAllAttachedAccessories().size() != 6) std::abort();
+    a.record->UnregisterActor(actor);
+    Engine::Object::DestroyImmediate(go);
+    Engine::Runtime::Current().RunFrames(1);
+    state.ResumeTiming();
+  }
+  state.counters["frames"] = benchmark::Counter(static_cast<double>(totalFrames), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_LookBuild_EightAccessories)->Unit(benchmark::kMillisecond);
+
+void BM_InstantiateNineTemplates(benchmark::State& state) {
+  BenchActors& a = Actors();
+  std::vector<GameObject*> copies;
+  for (auto _ : state) {
+    for (GameObject* templ : a.templates) copies.push_back(GameObject::Instantiate(*templ));
+    state.PauseTiming();
+    for (GameObject* copy : copies) Engine::Object::DestroyImmediate(copy);
+    copies.clear();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_InstantiateNineTemplates)->Unit(benchmark::kMillisecond);
+
+// The frames alone: as many empty frames of the same runtime as one look build takes.
+void BM_EmptyFrames(benchmark::State& state) {
+  Actors();
+  for (auto _ : state) Engine::Runtime::Current().RunFrames(static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_EmptyFrames)->Arg(60)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
