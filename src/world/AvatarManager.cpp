@@ -224,7 +224,7 @@ Engine::Routine AvatarManager::AccessoryRefreshRoutine(Ref<AvatarManager> self) 
       Ref<GameObject> next = _queuedAccessoryInfoUpdates.front();
       _queuedAccessoryInfoUpdates.erase(_queuedAccessoryInfoUpdates.begin());
       if (GameObject* go = next.get())
-        if (auto* actor = go->GetComponent<ActorBase>()) actor->UpdateAccessoriesFromInfo();
+        if (auto* actor = go->GetComponent<ActorBase>()) co_yield actor->UpdateAccessoriesFromInfoRoutine();
     }
     co_yield nullptr;
   }
@@ -511,29 +511,6 @@ bool AvatarManager::AllowBuildNetworkedAvatar(ActorBase* actor) {
   return static_cast<size_t>(it - _buildingNetworkedAvatars.begin()) < kConcurrentNetworkedBuilds;
 }
 
-void AvatarManager::QueueAccessoryInfoUpdateWithAvatarObject(GameObject* avatar) {
-  if (!avatar) return;
-  if (std::none_of(_queuedAccessoryInfoUpdates.begin(), _queuedAccessoryInfoUpdates.end(),
-                   [avatar](const auto& queued) { return queued.get() == avatar; }))
-    _queuedAccessoryInfoUpdates.emplace_back(avatar);
-  if (!_accessoryRefreshRoutine.IsRunning())
-    if (GCR* runner = GCR::instance()) _accessoryRefreshRoutine = runner->StartCoroutine(RefreshQueuedAccessories());
-}
-
-Engine::Routine AvatarManager::RefreshQueuedAccessories() {
-  while (!_queuedAccessoryInfoUpdates.empty()) {
-    std::erase_if(_buildingNetworkedAvatars, [](const auto& item) { return !item.actor; });
-    if (!_buildingNetworkedAvatars.empty()) {
-      co_yield nullptr;
-      continue;
-    }
-    Ref<GameObject> next = _queuedAccessoryInfoUpdates.front();
-    _queuedAccessoryInfoUpdates.erase(_queuedAccessoryInfoUpdates.begin());
-    ActorBase* actor = next ? next->GetComponent<ActorBase>() : nullptr;
-    if (actor) co_yield actor->UpdateAccessoriesFromInfoRoutine();
-  }
-}
-
 void AvatarManager::ResetStatics() {
   _actorToBundleIDDefIDTemplateDict.clear();
   _registeredAvatars.clear();
@@ -541,7 +518,6 @@ void AvatarManager::ResetStatics() {
   registeredAvatars.clear();
   _buildingNetworkedAvatars.clear();
   _queuedAccessoryInfoUpdates.clear();
-  _accessoryRefreshRoutine = {};
   _actorGroup = _avatarGroup = _localGroup = _petGroup = _miniGameGroup = _npcGroup = nullptr;
   runningRoomGame = nullptr;
 }

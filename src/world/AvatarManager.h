@@ -70,8 +70,6 @@ class AvatarManager : public SingletonManagerBase<AvatarManager> {
   // Asks the server to make the record the player's current avatar (popup "18824" when the level
   // does not admit it; nothing in a mini-game level or for the current record).
   static void AvatarSwitch(const std::shared_ptr<AvatarInfo>& record);
-  // Waits for an accessory refresh (once per object).
-  static void QueueAccessoryInfoUpdateWithAvatarObject(Engine::GameObject* avatar);
 
   static Engine::GameObject* GetActorTemplateWithDefID(const std::string& defId);
   static void ClearBundleTemplates() { _actorToBundleIDDefIDTemplateDict.clear(); }
@@ -172,7 +170,5 @@ class AvatarManager : public SingletonManagerBase<AvatarManager> {
   };
   inline static std::vector<BuildingNetworkedAvatarItem> _buildingNetworkedAvatars;
   inline static std::vector<Engine::Ref<Engine::GameObject>> _queuedAccessoryInfoUpdates;
-  inline static Engine::Coroutine _accessoryRefreshRoutine;
-  static Engine::Routine RefreshQueuedAccessories();
   bool listening_ = false;
 };
