@@ -497,13 +497,13 @@ void ActorBase::UpdateAvatarInfo(std::shared_ptr<ActorInfo> record, std::functio
     Dbg::LogError("UpdateAvatarInfo called with null info", this);
     return;
   }
-  if (Actor_Mover_World* mover = Mover()) mover->state = ActorMoverState::Initializing;
+  if (Actor_Mover_World* mover = Mover()) mover->SetState(ActorMoverState::Initializing);
   if (ActorMesh* body = Mesh())
     if (body->CurrentAnimationName() != "Movement") body->PlayAnim("Movement", false);
   bool changed = false;
   if (info_) {
     if (record->invId != info_->invId) {
-      if (Actor_Mover_World* mover = Mover()) mover->state = ActorMoverState::Switch;
+      if (Actor_Mover_World* mover = Mover()) mover->SetState(ActorMoverState::Switch);
       changed = true;
     }
     info_->UnregisterActor(this);
@@ -670,7 +670,7 @@ Engine::Routine ActorBase::UpdateAvatarInfoRoutine(Ref<ActorBase> self, bool isS
     co_yield self->WaitForSwitchFX();
     if (!self || !mesh) co_return;
   }
-  if (Actor_Mover_World* mover = self->Mover()) mover->state = ActorMoverState::MoveInWorld;
+  if (Actor_Mover_World* mover = self->Mover()) mover->SetState(ActorMoverState::MoveInWorld);
   if (isSwitch && self->IsLocal() && inputBlocker) KVRTWindowManager::CloseWindow("UI_Window_InputBlocker", false, true);
   ++self->lookRebuilds;
   self->Init();

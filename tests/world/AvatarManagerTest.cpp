@@ -188,6 +188,7 @@ TEST_F(AvatarManagerTest, QueuedAccessoryRefreshesWaitForTheNetworkedBuilds) {
     go->GetComponent<ActorMesh>()->finishedBuildingAccessories = false;
     return actor;
   };
+  manager_->MStart();  // starts the two refresh routines (no core loads here to start it)
   ActorBase* waiting = remote("Ada");
   ActorBase* building = remote("Bo");
   AvatarManager::AddBuildNetworkedAvatar(building);
