@@ -164,8 +164,10 @@ class UITexture final : public UIWidget {
  public:
   UITexture() = default;
   UITexture(const UITexture&) = default;
+  enum class Flip : int32_t { Nothing = 0, Horizontally = 1, Vertically = 2, Both = 3 };
   std::string mainTexture;  // name of the texture shown; empty for none
   AspectRatioSource keepAspectRatio = AspectRatioSource::Free;
+  Flip flip = Flip::Nothing;
   float offsetX = 0, offsetY = 0;
   float fillAmount = 1;  // the filled fraction of a filled texture, 0 to 1
   Ref<Texture> texture;  // the texture shown (named in mainTexture); none for none
