@@ -234,16 +234,18 @@ Engine::Routine PageSystemInfo::SetupRoutine(std::shared_ptr<PageSystemInfo> inf
   info->preLoadedSides = static_cast<float>(std::min(info->_defaultPreloadPageCount, info->totalPageCount())) * 0.5f;
   info->_isSetupRoutineRunning = false;
   if (pageIndex > 0) {
+    // A start page beyond the list builds the pages around the last page, so the grid shows one.
+    const int32_t start = std::max(info->ClampPage(pageIndex), 0);
     info->settingUp = true;
     info->DestroyPages();
-    info->SpawnPage(pageIndex - 1);
-    info->SpawnPage(pageIndex);
-    info->SpawnPage(pageIndex + 1);
-    info->CreatePage(pageIndex);
-    info->currentPageIndex = info->ClampPage(pageIndex);
+    info->SpawnPage(start - 1);
+    info->SpawnPage(start);
+    info->SpawnPage(start + 1);
+    info->CreatePage(start);
+    info->currentPageIndex = info->ClampPage(start);
     info->UpdatePageCount();
-    info->priorPageIndex = pageIndex;
-    info->CenterOnPage(info->GetCurrentPageNumberIndex(pageIndex));
+    info->priorPageIndex = start;
+    info->CenterOnPage(info->GetCurrentPageNumberIndex(start));
     info->settingUp = false;
   }
 }

@@ -174,11 +174,13 @@ TEST_F(UI_PageSystemTest, StartPageBuildsItsNeighboursAndClampsBeyondTheLastPage
   EXPECT_EQ(BuiltPageNumbers(), (std::vector<int>{4, 5, 6}));
   EXPECT_EQ(CounterText(), "6/10");
 
-  Create(17, 9);  // five pages: of 8, 9 and 10 none exists
+  Create(17, 9);  // five pages: the pages around the last one
   EXPECT_EQ(info->currentPageIndex, 4);
-  EXPECT_TRUE(BuiltPageNumbers().empty());
+  EXPECT_EQ(BuiltPageNumbers(), (std::vector<int>{3, 4}));
   EXPECT_EQ(CounterText(), "5/5");
-  EXPECT_EQ(t.log().Count("Couldn't find page index: 9"), 2u);
+  info->PriorPage();
+  t.Frames(2);
+  EXPECT_EQ(BuiltPageNumbers(), (std::vector<int>{2, 3}));
 }
 
 TEST_F(UI_PageSystemTest, MovingOnePageSlidesTheBuiltPagesAndTiles) {
