@@ -10,6 +10,7 @@
 #include "core/routines/GCR.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/Texture.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/WidgetKitLayout.h"

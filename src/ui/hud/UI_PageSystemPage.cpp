@@ -10,6 +10,7 @@
 #include "engine/WidgetKit.h"
 #include "minigames/framework/UI_Btn_MiniGame.h"
 #include "model/AvatarInfo.h"
+#include "ui/framework/KVRTWindow.h"
 #include "ui/customize/UI_Btn_AvatarSelect.h"
 #include "ui/gifts/UI_Btn_QuibOption.h"
 #include "ui/gifts/UI_Inbox_Item.h"

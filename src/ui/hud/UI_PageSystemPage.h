@@ -12,6 +12,7 @@
 
 #include "core/ManagedBehaviour.h"
 #include "engine/Object.h"
+#include "ui/hud/UI_PageSystem.h"
 
 namespace Engine {
 class Component;
@@ -24,7 +25,6 @@ namespace UI_SearchItem {
 struct SearchItem;
 }
 
-class PageSystemInfo;
 class UI_PageSystemPage;
 
 class UI_PageSystemItem : public ManagedBehaviour {

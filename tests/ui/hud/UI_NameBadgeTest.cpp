@@ -10,6 +10,7 @@
 #include "../widgets/WidgetTestHost.h"
 #include "actors/ActorBase.h"
 #include "core/messaging/CoreMessageManager.h"
+#include "engine/Texture.h"
 #include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
 #include "net/replies/avatar/AvatarMessages.h"
