@@ -213,7 +213,15 @@ TEST_F(UI_PageSystemTest, AFlingMovesAtMostOnePage) {
   info->_defaultPreloadPageCount = 5;
   UI_PageSystem* grid = Create(40);
   ASSERT_EQ(BuiltPageNumbers(), (std::vector<int>{0, 1, 2, 3, 4}));
+  grid->scrollView->onDragStarted.Invoke();  // a swipe: the arrows hide while the finger drags
+  t.Frames(1);
+  EXPECT_TRUE(info->draggingPage);
+  EXPECT_FALSE(Shown(grid->btnPageR));
   grid->centerOnChild->CenterOn(info->builtPages[3]->transform());
+  grid->scrollView->onDragFinished.Invoke();
+  t.Frames(1);
+  EXPECT_TRUE(Shown(grid->btnPageR));
+  EXPECT_TRUE(Shown(grid->btnPageL));
   EXPECT_EQ(info->currentPageIndex, 1);
   EXPECT_EQ(grid->centerOnChild->centeredObject(), info->builtPages[1]->gameObject());
   grid->centerOnChild->CenterOn(info->builtPages[0]->transform());
