@@ -13,6 +13,10 @@
 #include "engine/Tween.h"
 #include "engine/WidgetKit.h"
 #include "support/AllocationCounter.h"
+#include "ui/hud/UI_PageSystem.h"
+#include "ui/hud/UI_PageSystemPage.h"
+#include "ui/inventory/UI_SearchItem.h"
+#include "ui/trading/UI_Trade_Item.h"
 #include "ui/widgets/UI_SimplePageSystem.h"
 #include "ui/widgets/UI_Tick.h"
 #include "util/SharedUtils.h"
@@ -181,6 +185,82 @@ void BM_BareChildToggleLoop(benchmark::State& state) {
       kWidgetCount, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_BareChildToggleLoop)->Unit(benchmark::kMicrosecond);
+
+// --- The paged item grid ---
+// One page of 24 tiles built from 2,000 records with a search filter (the filter, the searched
+// list, the page object, its holders and tile copies), against filtering the same records bare.
+
+constexpr int kGridRecords = 2000;
+
+std::vector<UI_SearchItem::SearchItem> GridRecords() {
+  std::vector<UI_SearchItem::SearchItem> items(kGridRecords);
+  for (int i = 0; i < kGridRecords; ++i) items[static_cast<size_t>(i)].name = "Item " + std::to_string(i) + (i % 3 == 0 ? " Hat" : " Shoe");
+  return items;
+}
+
+struct ItemGrid {
+  std::shared_ptr<PageSystemInfo> info = std::make_shared<PageSystemInfo>();
+};
+
+ItemGrid MakeItemGrid() {
+  ItemGrid g;
+  Engine::GameObject* root = Engine::GameObject::Create("UI_PageSystem(Clone)");
+  auto* grid = root->AddComponent<UI_PageSystem>();
+  grid->panelPageSystem = root->AddComponent<Engine::UIPanel>();
+  grid->panelPageSystem->width = 1000;
+  Engine::GameObject* pageGrid = Engine::GameObject::Create("PageGrid");
+  pageGrid->transform()->SetParent(root->transform(), false);
+  grid->grid = pageGrid->AddComponent<Engine::UIGrid>();
+  Engine::GameObject* page = Engine::GameObject::CreateTemplate("Page");
+  auto* pageBehaviour = page->AddComponent<UI_PageSystemPage>();
+  Engine::GameObject* tiles = Engine::GameObject::Create("Tiles");
+  tiles->transform()->SetParent(page->transform(), false);
+  pageBehaviour->grid = tiles->AddComponent<Engine::UIGrid>();
+  grid->pageSystemItemTemplate = pageBehaviour;
+  Engine::GameObject* tile = Engine::GameObject::CreateTemplate("Tile");
+  tile->AddComponent<UI_Trade_Item>();
+  g.info->pageSystemCloned = grid;
+  grid->pageSystemInfo = g.info;
+  g.info->itemTemplate = tile;
+  g.info->itemCountPerPage = 24;
+  g.info->hasSetupSearchItems = true;
+  g.info->allSearchItems = GridRecords();
+  return g;
+}
+
+void BM_PagedItemGridOnePage(benchmark::State& state) {
+  Engine::Debug::SetDefaultSinkEnabled(false);
+  Engine::Runtime rt(Options());
+  ItemGrid g = MakeItemGrid();
+  PageSystemInfo& info = *g.info;
+  for (auto _ : state) {
+    UI_SearchItem::UpdateSearchItems(info.allSearchItems, "hat", "");
+    info.RefreshSearchedItems();
+    info.itemCount = static_cast<int32_t>(info.searchedSearchItems.size());
+    info.SpawnPage(0);
+    UI_PageSystemPage* page = info.builtPages.front().get();
+    page->SpawnPageSystemItems();
+    benchmark::DoNotOptimize(page->pageSystemItems().size());
+    info.builtPages.clear();
+    Engine::Object::DestroyImmediate(page->gameObject());
+  }
+}
+BENCHMARK(BM_PagedItemGridOnePage)->Unit(benchmark::kMicrosecond);
+
+// The baseline: the same filter over the same records and the list of those found.
+void BM_BareSearchFilter(benchmark::State& state) {
+  Engine::Debug::SetDefaultSinkEnabled(false);
+  Engine::Runtime rt(Options());
+  std::vector<UI_SearchItem::SearchItem> items = GridRecords();
+  for (auto _ : state) {
+    UI_SearchItem::UpdateSearchItems(items, "hat", "");
+    std::vector<const UI_SearchItem::SearchItem*> found;
+    for (const auto& item : items)
+      if (item.searched) found.push_back(&item);
+    benchmark::DoNotOptimize(found.data());
+  }
+}
+BENCHMARK(BM_BareSearchFilter)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
