@@ -15,7 +15,6 @@
 #include "engine/Time.h"
 #include "engine/WidgetKit.h"
 #include "minigames/framework/MiniGameAudio.h"
-#include "model/UserInfoMe.h"
 #include "net/replies/NetworkEventID.h"
 #include "ui/framework/BackButtonHandler.h"
 #include "ui/framework/KVRTWindowManager.h"
@@ -185,18 +184,6 @@ void MiniGameBase::GameOver(EWinCondition outcome) {
 
 void MiniGameBase::Success() { MiniGameAudioBase::PlayResultsSucceed(); }
 void MiniGameBase::Failure() { MiniGameAudioBase::PlayResultsFail(); }
-
-void MiniGameBase::UpdatePlayCount(EWinCondition outcome) {
-  if (_autoUpdatePlayCount &&
-      (_updatePlayCountOnCondition == EWinCondition::NOT_AVAILABLE || _updatePlayCountOnCondition == outcome))
-    IncrementPlayCount();
-}
-
-void MiniGameBase::IncrementPlayCount() {
-  if (miniGameDef) UserInfo::Me::SetUserVar(miniGameDef->gameCountVar, 1, true, false);
-}
-
-void MiniGameBase::InitGems() { _gems = _startGemCount = UserInfo::Me::Gems; }
 
 void MiniGameBase::Replay() { CoreSharedUtils::ClearAssets(false, true); }
 

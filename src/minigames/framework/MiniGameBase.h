@@ -14,6 +14,11 @@
 //
 // An in-game message ("mm", the whole split reply under "message") goes to the route of its
 // sub-command (element 2), then to `HandleMessage`; a reply without a sub-command reaches neither.
+//
+// Gems: `_gems` is the balance at start plus every award asked for, before the multiplier, less
+// what `UseGems` spent; an award is multiplied (members by balance "38984", doubled while effect
+// "53814" is on the local player) and handed to the "mg" handshake when above 0. Achievement
+// progress is tagged "43777" first. The four console commands answer the console's text.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -28,6 +33,11 @@
 class Message;
 class MiniGameBase;
 class MiniGameDef;
+enum class CurrencyType : int32_t;
+
+namespace Engine {
+class Texture;
+}
 
 enum class EWinCondition : int32_t { NOT_AVAILABLE = 0, SUCCESS = 1, FAILURE = 2, TIE = 3 };
 
@@ -69,6 +79,11 @@ class MiniGameBase : public ManagedBehaviour {
  public:
   using Fields = std::vector<std::string>;
   using Route = std::function<void(const Fields&)>;
+  // A game's prize list entry, shown by the game.
+  struct Prize {
+    std::string name;
+    Engine::Ref<Engine::Texture> icon;
+  };
   // One method of a game with its message declarations (at most one is allowed).
   struct MessageMethod {
     std::string name;
@@ -119,10 +134,33 @@ class MiniGameBase : public ManagedBehaviour {
   void Pause();
   void UnPause();
   void OnBackButton();
-  void InitGems();
   void UpdatePlayCount(EWinCondition outcome);
   // With a def, one play added to its "GameCountVar" ("zs" with 1 and the flag set).
   void IncrementPlayCount();
+
+  // --- gems, prizes, achievements, user variables ---
+  std::vector<std::string> _cachedTagList;
+  void InitGems();
+  // 1 offline or for a non-member, else balance "38984" (1 when that def is missing, logged
+  // once); doubled while status effect "53814" is active on the local player.
+  int32_t FindGemMultiplier() const;
+  void GiveGems(int32_t amount);
+  // False, and nothing spent, when the tally is below the amount.
+  bool UseGems(int32_t amount);
+  int32_t TotalGemsGiven() const { return _gems - _startGemCount; }
+  // The def's awarded currency; Gems without a def.
+  CurrencyType CurrencyAwarded() const;
+  void GivePrize(const Prize& /*prize*/) {}
+  // The in-game message "hp" with the index in decimal.
+  void GiveRandomPrize(int32_t prizeIndex);
+  // "qpr" (increment) or "qpsp" with the tags "43777" and then the extras.
+  void SendAchievementUpdate(int32_t value, bool increment, const std::vector<std::string>& extraTags = {});
+  // One write per set bit, 0 to 31 rising, with the bit index and the state.
+  static void SetUserVarBits(const std::string& varId, bool state, uint32_t mask);
+  static std::string HandleGetUserVarCommand(const std::string& varId);
+  static std::string HandleSetUserVarCommand(const std::string& varId, int32_t value, bool bitState);
+  static std::string HandleSetUserVarBitsCommand(const std::string& varId, const std::string& mask);
+  static std::string HandleClearUserVarBitsCommand(const std::string& varId, const std::string& mask);
 
   // --- hooks, in slot order ---
   virtual void OnAppPauseChanged(bool /*paused*/) {}
