@@ -93,6 +93,7 @@ MiniGameBase::MiniGameBase(const MiniGameBase& other)
 
 MiniGameBase::~MiniGameBase() {
   Unsubscribe();
+  StopAvatarRequests();
   if (backPushed_) BackButtonHandler::PopOwner(this);
   if (baseInstance == this) baseInstance = nullptr;
 }
@@ -139,6 +140,7 @@ void MiniGameBase::MOnDestroy() {
   BackButtonHandler::Pop(BackAction::Bind(this, &MiniGameBase::OnBackButton));
   backPushed_ = false;
   Unsubscribe();
+  StopAvatarRequests();  // a reply after the game would build into a gone scene
   if (MiniGameDownloadsBundles()) MiniGameReleaseWidgets();
   baseInstance = nullptr;
   Engine::Time::SetTimeScale(1);
