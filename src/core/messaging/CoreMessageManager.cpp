@@ -273,11 +273,16 @@ void CoreMessageManager::Send(std::string_view eventId, std::string_view tag, IM
   const bool resent = std::find(gSending.begin(), gSending.end(), &message) != gSending.end();
   CoreMessageManager* live = Live();
   if (live) {
-    live->HandleListenerQueues();
-    auto it = live->registeredListeners_.find(eventId);
-    if (it != live->registeredListeners_.end()) {
+    if (!live->listenersToRegister_.empty() || !live->listenersToUnregister_.empty()) live->HandleListenerQueues();
+    ListenerMap::value_type* entry = live->lastSent_;
+    if (!entry || entry->first != eventId) {
+      auto it = live->registeredListeners_.find(eventId);
+      entry = it == live->registeredListeners_.end() ? nullptr : &*it;
+      if (entry) live->lastSent_ = entry;
+    }
+    if (entry) {
       const SendingGuard sending(message);
-      live->Deliver(tag, message, it->second);
+      live->Deliver(tag, message, entry->second);
     }
   }
   if (resent) return;
@@ -313,11 +318,10 @@ void CoreMessageManager::Invoke(const RegisteredListener& listener, IMessage& me
     LogError(" listener is null on Invoke");
     return;
   }
-  // A copy: the callback may remove its own registration (and free a one-shot wrapper) while it
-  // runs.
-  const BusCallback callback = listener.callback;
+  // Detached: the callback may remove its own registration (and free a one-shot wrapper) while
+  // it runs.
   try {
-    callback(message);
+    listener.callback.CallDetached(message);
   } catch (const std::exception& e) {
     Dbg::LogException(e);
   } catch (...) {

@@ -336,6 +336,9 @@ class CoreMessageManager : public CoreManagerBase<CoreMessageManager> {
   static void PollUntil(int32_t timeoutMs, std::function<bool()> done, std::function<void()> finish);
 
   ListenerMap registeredListeners_;
+  // The entry of the last event id sent: entries are never erased and keep their place when the
+  // map grows, and a send of the same id again skips the hash.
+  ListenerMap::value_type* lastSent_ = nullptr;
   std::vector<RegisteredListener> listenersToRegister_;
   std::vector<RegisteredListener> listenersToUnregister_;
   int32_t deliveryCount_ = 0;
