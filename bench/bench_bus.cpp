@@ -69,8 +69,9 @@ void BM_SendTo10Listeners(benchmark::State& state) {
   ping.value = 1;
   CoreMessageManager::SendMessage(ping);
   const int64_t before = BenchSupport::AllocationCount();
-  const BenchSupport::LoopClock clock;
+  BenchSupport::LoopClock clock;
   for (auto _ : state) CoreMessageManager::SendMessage(ping);
+  clock.Stop();
   Report(state, before, clock);
   benchmark::DoNotOptimize(counters[9].hits);
 }
@@ -83,8 +84,9 @@ void BM_PooledTaggedSendTo10Listeners(benchmark::State& state) {
   for (Counter& c : counters) CoreMessageManager::AddListener(&c, &Counter::OnWindow);
   CoreMessageManager::SendTaggedMessage(WindowOpenedMessage::Create("UI_Window_Settings", nullptr));
   const int64_t before = BenchSupport::AllocationCount();
-  const BenchSupport::LoopClock clock;
+  BenchSupport::LoopClock clock;
   for (auto _ : state) CoreMessageManager::SendTaggedMessage(WindowOpenedMessage::Create("UI_Window_Settings", nullptr));
+  clock.Stop();
   Report(state, before, clock);
   benchmark::DoNotOptimize(counters[9].hits);
 }

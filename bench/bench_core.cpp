@@ -109,8 +109,9 @@ void BM_ManagedPass(benchmark::State& state) {
     rt.RunFrames(3);
     if (!Core::Loaded() || !last || last->ticks == 0) state.SkipWithError("the pass did not run");
     const int64_t allocationsBefore = BenchSupport::AllocationCount();
-    const BenchSupport::LoopClock clock;
+    BenchSupport::LoopClock clock;
     for (auto _ : state) rt.Frame();
+    clock.Stop();
     const double allocations = static_cast<double>(BenchSupport::AllocationCount() - allocationsBefore);
     BenchSupport::VirtualCalls bare(n);
     BenchSupport::ReportRatio(state, clock, n, [&] { bare.Run(); }, n);

@@ -132,8 +132,9 @@ void BM_StepRunningQRoutines(benchmark::State& state) {
   rt.Frame();
   rt.Frame();
   const int64_t before = BenchSupport::AllocationCount();
-  const BenchSupport::LoopClock clock;
+  BenchSupport::LoopClock clock;
   for (auto _ : state) rt.Frame();
+  clock.Stop();
   const int64_t allocations = BenchSupport::AllocationCount() - before;
   BenchSupport::CoroutineResumes bare(n);
   BenchSupport::ReportRatio(state, clock, n, [&] { bare.Run(); }, n);
@@ -175,12 +176,13 @@ void BM_ScheduleAndRunWaiters(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   int runs = 0;
   rt.Frame();
-  const BenchSupport::LoopClock clock;
+  BenchSupport::LoopClock clock;
   for (auto _ : state) {
     for (int i = 0; i < n; ++i) OV::Waiters::WaitController::DoAfterFrames(1, [&runs] { ++runs; });
     rt.Frame();
     rt.Frame();
   }
+  clock.Stop();
   benchmark::DoNotOptimize(runs);
   BenchSupport::FunctionVector bare(n);
   BenchSupport::ReportRatio(state, clock, n, [&] { bare.Run(); }, n);

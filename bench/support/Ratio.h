@@ -14,17 +14,20 @@ namespace BenchSupport {
 // CPU time used by the calling thread, in nanoseconds.
 double ThreadCpuNs();
 
-// Started before the benchmark's loop; read after it.
+// Started before the benchmark's loop and stopped right after it (before any baseline is set
+// up); read afterwards.
 class LoopClock {
  public:
   LoopClock() : start_(ThreadCpuNs()) {}
+  void Stop() { end_ = ThreadCpuNs(); }
   double NsPerIteration(const benchmark::State& state) const {
     const double iterations = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
-    return (ThreadCpuNs() - start_) / iterations;
+    return ((end_ < 0 ? ThreadCpuNs() : end_) - start_) / iterations;
   }
 
  private:
   double start_;
+  double end_ = -1;
 };
 
 // CPU ns per call of `run`: calls are timed in batches long enough (a millisecond) that reading
@@ -48,16 +51,21 @@ double NsPerCall(F&& run) {
   return best;
 }
 
-// Sets "x_baseline" from the loop's ns per iteration over `itemsPerIteration` items against
-// `baseline`, one call of which does the same for `baselineItemsPerCall` items; also sets
-// the counter plus "_ns" (ns per baseline item).
+// Sets `counter` ("x_baseline") to `measuredNsPerItem` over the ns per item of `baseline`, one
+// call of which handles `baselineItemsPerCall` items, and the counter plus "_ns" to the latter.
+template <class F>
+void ReportRatioNs(benchmark::State& state, double measuredNsPerItem, F&& baseline, double baselineItemsPerCall,
+                   const char* counter = "x_baseline") {
+  const double bare = NsPerCall(baseline) / baselineItemsPerCall;
+  state.counters[counter] = bare > 0 ? measuredNsPerItem / bare : 0.0;
+  state.counters[std::string(counter) + "_ns"] = bare;
+}
+
+// The same from the loop's clock over `itemsPerIteration` items per iteration.
 template <class F>
 void ReportRatio(benchmark::State& state, const LoopClock& clock, double itemsPerIteration, F&& baseline,
                  double baselineItemsPerCall, const char* counter = "x_baseline") {
-  const double measured = clock.NsPerIteration(state) / itemsPerIteration;
-  const double bare = NsPerCall(baseline) / baselineItemsPerCall;
-  state.counters[counter] = bare > 0 ? measured / bare : 0.0;
-  state.counters[std::string(counter) + "_ns"] = bare;
+  ReportRatioNs(state, clock.NsPerIteration(state) / itemsPerIteration, baseline, baselineItemsPerCall, counter);
 }
 
 }  // namespace BenchSupport

@@ -276,9 +276,9 @@ void ScientificDigits(double magnitude, int digits, std::string& out, int& expon
   char buf[800];  // "d." + 766 digits + "e-324"
   const auto result = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, digits - 1);
   const char* e = std::find(buf, result.ptr, 'e');
-  out.clear();
-  for (const char* c = buf; c < e; ++c)
-    if (IsDigit(*c)) out.push_back(*c);
+  // "d.ddd": the digits are the first and those after the point.
+  out.assign(buf, 1);
+  if (e - buf > 2) out.append(buf + 2, static_cast<size_t>(e - buf - 2));
   std::from_chars(e + 1 + (e[1] == '+' ? 1 : 0), result.ptr, exponent);
 }
 

@@ -190,6 +190,7 @@ void CoreMessageManager::AddRegisteredListener(RegisteredListener listener) {
   if (it == registeredListeners_.end()) it = registeredListeners_.try_emplace(listener.eventID).first;
   // Serials grow along each list: a delivery finds its place again by serial (Deliver).
   listener.serial = ++gLastSerial;
+  listener.tagHash = listener.tag ? TagHash(*listener.tag) : 0;
   it->second.push_back(std::move(listener));
 }
 
@@ -294,11 +295,18 @@ void CoreMessageManager::RefuseEmptySend(std::string_view eventId) {
   Dbg::LogError("Unable to send " + std::string(eventId) + ": the pooled message was already sent");
 }
 
+uint64_t CoreMessageManager::TagHash(std::string_view tag) {
+  uint64_t h = 0xcbf29ce484222325ULL;  // FNV-1a
+  for (const char c : tag) h = (h ^ static_cast<unsigned char>(c)) * 0x100000001b3ULL;
+  return h;
+}
+
 void CoreMessageManager::Deliver(std::string_view tag, IMessage& message, std::vector<RegisteredListener>& list) {
   ++deliveryCount_;
+  const uint64_t sentHash = TagHash(tag);
   for (size_t i = 0; i < list.size(); ++i) {
     const RegisteredListener& entry = list[i];
-    if (entry.tag && !entry.tag->empty() && *entry.tag != tag) continue;
+    if (entry.tag && !entry.tag->empty() && (entry.tagHash != sentHash || *entry.tag != tag)) continue;
     const uint64_t serial = entry.serial;
     Invoke(entry, message);  // `entry` may be gone now
     if (i < list.size() && list[i].serial == serial) continue;
