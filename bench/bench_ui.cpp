@@ -17,6 +17,7 @@
 #include "ui/hud/UI_PageSystemPage.h"
 #include "ui/inventory/UI_SearchItem.h"
 #include "ui/trading/UI_Trade_Item.h"
+#include "support/Ratio.h"
 #include "ui/widgets/UI_SimplePageSystem.h"
 #include "ui/widgets/UI_Tick.h"
 #include "util/SharedUtils.h"
@@ -315,6 +316,36 @@ void BM_CanvasLayoutRebuildVertical1000(benchmark::State& state) {
 }
 BENCHMARK(BM_CanvasLayoutRebuildVertical1000)->Unit(benchmark::kMicrosecond);
 
+// The baseline: the positions and sizes the rebuild ends with, written straight into the same
+// transforms and rect transforms of a list made by VerticalList.
+class BareVerticalPlacement {
+ public:
+  explicit BareVerticalPlacement(Engine::RectTransform* root) {
+    for (int i = 0; i < kLayoutChildren; ++i) {
+      children_.push_back(root->transform()->GetChild(i)->GetComponent<Engine::RectTransform>());
+      heights_.push_back(static_cast<float>(20 + i % 5));
+    }
+  }
+  void Run() {
+    const float top = 15000;
+    float y = 0;
+    for (size_t i = 0; i < children_.size(); ++i) {
+      Engine::RectTransform* c = children_[i];
+      c->SetSizeDelta({400, heights_[i]});
+      Engine::Transform* t = c->transform();
+      const Engine::Vector3 p = t->localPosition();
+      const float want = top - y - heights_[i] / 2;
+      if (p.y != want || p.x != 0) t->SetLocalPosition({0, want, p.z});
+      y += heights_[i] + 2;
+    }
+    benchmark::DoNotOptimize(children_.data());
+  }
+
+ private:
+  std::vector<Engine::RectTransform*> children_;
+  std::vector<float> heights_;
+};
+
 // The same list with one child's preferred height changed before each rebuild: the full rebuild.
 void BM_CanvasLayoutRebuildVertical1000OneChanged(benchmark::State& state) {
   Engine::Debug::SetDefaultSinkEnabled(false);
@@ -324,42 +355,25 @@ void BM_CanvasLayoutRebuildVertical1000OneChanged(benchmark::State& state) {
   Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(root);
   const int64_t before = BenchSupport::AllocationCount();
   int64_t rebuilds = 0;
+  BenchSupport::LoopClock clock;
   for (auto _ : state) {
     element->preferredHeight = element->preferredHeight == 20 ? 30.0f : 20.0f;
     Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(root);
     ++rebuilds;
   }
+  clock.Stop();
   const int64_t allocations = BenchSupport::AllocationCount() - before;
+  BareVerticalPlacement bare(VerticalList());
+  BenchSupport::ReportRatio(state, clock, 1, [&] { bare.Run(); }, 1);
   state.counters["allocs_per_rebuild"] = rebuilds ? static_cast<double>(allocations) / static_cast<double>(rebuilds) : 0;
 }
 BENCHMARK(BM_CanvasLayoutRebuildVertical1000OneChanged)->Unit(benchmark::kMicrosecond);
 
-// The baseline: the positions and sizes the rebuild ends with, written straight into the same
-// transforms and rect transforms.
 void BM_BareVerticalPlacement1000(benchmark::State& state) {
   Engine::Debug::SetDefaultSinkEnabled(false);
   Engine::Runtime rt(Options());
-  Engine::RectTransform* root = VerticalList();
-  std::vector<Engine::RectTransform*> children;
-  std::vector<float> heights;
-  for (int i = 0; i < kLayoutChildren; ++i) {
-    children.push_back(root->transform()->GetChild(i)->GetComponent<Engine::RectTransform>());
-    heights.push_back(static_cast<float>(20 + i % 5));
-  }
-  const float top = 15000;
-  for (auto _ : state) {
-    float y = 0;
-    for (size_t i = 0; i < children.size(); ++i) {
-      Engine::RectTransform* c = children[i];
-      c->SetSizeDelta({400, heights[i]});
-      Engine::Transform* t = c->transform();
-      const Engine::Vector3 p = t->localPosition();
-      const float want = top - y - heights[i] / 2;
-      if (p.y != want || p.x != 0) t->SetLocalPosition({0, want, p.z});
-      y += heights[i] + 2;
-    }
-    benchmark::DoNotOptimize(children.data());
-  }
+  BareVerticalPlacement bare(VerticalList());
+  for (auto _ : state) bare.Run();
 }
 BENCHMARK(BM_BareVerticalPlacement1000)->Unit(benchmark::kMicrosecond);
 
