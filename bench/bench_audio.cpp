@@ -18,6 +18,7 @@
 #include "engine/LoadedObjects.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
+#include "support/Ratio.h"
 
 namespace {
 
@@ -113,6 +114,14 @@ void MakeObjects(int n) {
   }
 }
 
+// The reset's scans by kind over the live objects; answers the objects found.
+size_t KindScans() {
+  size_t found = 0;
+  for (const Engine::TypeInfo* kind : CoreReset::ResetKinds())
+    if (kind) found += Engine::LoadedObjects::FindAll(*kind).size();
+  return found;
+}
+
 // One reset's deletion: every kind of the reset, found and destroyed, over `n` live objects.
 void BM_ResetDeletion(benchmark::State& state) {
   Engine::Debug::SetDefaultSinkEnabled(false);
@@ -120,20 +129,27 @@ void BM_ResetDeletion(benchmark::State& state) {
   {
     Engine::Runtime rt(Options());
     const int n = static_cast<int>(state.range(0));
+    double deletionNs = 0;  // the timed part alone, on the thread clock
     for (auto _ : state) {
       state.PauseTiming();
       MakeObjects(n);
       state.ResumeTiming();
+      const double start = BenchSupport::ThreadCpuNs();
       for (const Engine::TypeInfo* kind : CoreReset::ResetKinds()) {
         if (!kind) continue;
         float seconds = 0;
         int count = 0;
         CoreReset::Delete(Engine::LoadedObjects::FindAll(*kind), seconds, count);
       }
+      deletionNs += BenchSupport::ThreadCpuNs() - start;
       state.PauseTiming();
       rt.Frame();  // the destroyed objects go
       state.ResumeTiming();
     }
+    MakeObjects(n);
+    size_t found = 0;
+    BenchSupport::ReportRatioNs(state, deletionNs / static_cast<double>(state.iterations()), [&] { found += KindScans(); }, 1);
+    benchmark::DoNotOptimize(found);
   }
   ResetCoreStatics();
 }
@@ -147,9 +163,7 @@ void BM_KindScansBaseline(benchmark::State& state) {
     Engine::Runtime rt(Options());
     MakeObjects(static_cast<int>(state.range(0)));
     size_t found = 0;
-    for (auto _ : state)
-      for (const Engine::TypeInfo* kind : CoreReset::ResetKinds())
-        if (kind) found += Engine::LoadedObjects::FindAll(*kind).size();
+    for (auto _ : state) found += KindScans();
     benchmark::DoNotOptimize(found);
   }
   ResetCoreStatics();

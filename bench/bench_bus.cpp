@@ -15,6 +15,7 @@
 #include "engine/Runtime.h"
 #include "support/AllocationCounter.h"
 #include "support/Baselines.h"
+#include "support/Ratio.h"
 
 namespace {
 
@@ -51,9 +52,12 @@ struct Bus {
   MessageManager* manager = nullptr;
 };
 
-void Report(benchmark::State& state, int64_t allocationsBefore) {
+// Allocations per send, and the send against ten bare std::function calls.
+void Report(benchmark::State& state, int64_t allocationsBefore, const BenchSupport::LoopClock& clock) {
   state.counters["allocs_per_send"] = benchmark::Counter(
       static_cast<double>(BenchSupport::AllocationCount() - allocationsBefore) / static_cast<double>(state.iterations()));
+  BenchSupport::FunctionVector bare(10);
+  BenchSupport::ReportRatio(state, clock, 1, [&] { bare.Run(); }, 1);
 }
 
 // A typed send of a message the sender keeps, to 10 member-function listeners.
@@ -65,8 +69,10 @@ void BM_SendTo10Listeners(benchmark::State& state) {
   ping.value = 1;
   CoreMessageManager::SendMessage(ping);
   const int64_t before = BenchSupport::AllocationCount();
+  BenchSupport::LoopClock clock;
   for (auto _ : state) CoreMessageManager::SendMessage(ping);
-  Report(state, before);
+  clock.Stop();
+  Report(state, before, clock);
   benchmark::DoNotOptimize(counters[9].hits);
 }
 BENCHMARK(BM_SendTo10Listeners);
@@ -78,8 +84,10 @@ void BM_PooledTaggedSendTo10Listeners(benchmark::State& state) {
   for (Counter& c : counters) CoreMessageManager::AddListener(&c, &Counter::OnWindow);
   CoreMessageManager::SendTaggedMessage(WindowOpenedMessage::Create("UI_Window_Settings", nullptr));
   const int64_t before = BenchSupport::AllocationCount();
+  BenchSupport::LoopClock clock;
   for (auto _ : state) CoreMessageManager::SendTaggedMessage(WindowOpenedMessage::Create("UI_Window_Settings", nullptr));
-  Report(state, before);
+  clock.Stop();
+  Report(state, before, clock);
   benchmark::DoNotOptimize(counters[9].hits);
 }
 BENCHMARK(BM_PooledTaggedSendTo10Listeners);

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "data/ChartDataManager.h"
+#include "support/Ratio.h"
 #include "support/BenchChartSession.h"
 #include "data/ChartRows.h"
 #include "data/charts/AvatarAccessoryChartData.h"
@@ -204,14 +205,35 @@ std::vector<std::shared_ptr<BadgeDef>> AllBadges() {
   return out;
 }
 
+// The same badges stable-sorted by a precomputed integer.
+class IntegerSort {
+ public:
+  IntegerSort() {
+    const auto keys = BadgeChartData::BadgeDifficulties();
+    for (const auto& badge : AllBadges()) keyed_.emplace_back(keys.at(badge->defID), badge);
+  }
+  void Run() {
+    auto sorted = keyed_;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const auto& x, const auto& y) { return x.first > y.first; });
+    benchmark::DoNotOptimize(sorted);
+  }
+
+ private:
+  std::vector<std::pair<int32_t, std::shared_ptr<BadgeDef>>> keyed_;
+};
+
 void BM_SortBadgesByDifficulty(benchmark::State& state) {
   Charts();
   const auto badges = AllBadges();
+  BenchSupport::LoopClock clock;
   for (auto _ : state) {
     auto sorted = badges;
     BadgeChartData::SortBadgesByDifficulty(sorted);
     benchmark::DoNotOptimize(sorted);
   }
+  clock.Stop();
+  IntegerSort bare;
+  BenchSupport::ReportRatio(state, clock, kBadges, [&] { bare.Run(); }, kBadges);
   state.SetItemsProcessed(state.iterations() * kBadges);
 }
 BENCHMARK(BM_SortBadgesByDifficulty);
@@ -221,26 +243,23 @@ void BM_SortBadgesKeyedOnly(benchmark::State& state) {
   const auto badges = AllBadges();
   const auto keys = BadgeChartData::BadgeDifficulties();
   if (keys.size() != static_cast<size_t>(kBadges)) std::abort();
+  BenchSupport::LoopClock clock;
   for (auto _ : state) {
     auto sorted = badges;
     BadgeChartData::SortBadgesByDifficulty(sorted, keys);
     benchmark::DoNotOptimize(sorted);
   }
+  clock.Stop();
+  IntegerSort bare;
+  BenchSupport::ReportRatio(state, clock, kBadges, [&] { bare.Run(); }, kBadges);
   state.SetItemsProcessed(state.iterations() * kBadges);
 }
 BENCHMARK(BM_SortBadgesKeyedOnly);
 
 void BM_SortBadgesByInteger(benchmark::State& state) {
   Charts();
-  const auto badges = AllBadges();
-  const auto keys = BadgeChartData::BadgeDifficulties();
-  std::vector<std::pair<int32_t, std::shared_ptr<BadgeDef>>> keyed;
-  for (const auto& badge : badges) keyed.emplace_back(keys.at(badge->defID), badge);
-  for (auto _ : state) {
-    auto sorted = keyed;
-    std::stable_sort(sorted.begin(), sorted.end(), [](const auto& x, const auto& y) { return x.first > y.first; });
-    benchmark::DoNotOptimize(sorted);
-  }
+  IntegerSort bare;
+  for (auto _ : state) bare.Run();
   state.SetItemsProcessed(state.iterations() * kBadges);
 }
 BENCHMARK(BM_SortBadgesByInteger);

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "support/Ratio.h"
 #include "data/charts/ChatChartData.h"
 #include "support/BenchChartSession.h"
 #include "util/InvariantNumber.h"
@@ -97,44 +98,30 @@ std::vector<std::vector<std::string>> CandidateLevels() {
   return {one, two};
 }
 
-void BM_CorrectUncachedWord(benchmark::State& state) {
-  Chat();
-  size_t queries = 0;
-  for (auto _ : state) {
-    ChatChartData::ResetStatics();
-    benchmark::DoNotOptimize(ChatChartData::GetAutoCorrection(kTypedWord, 0));
-    queries = ChatChartData::Stats().queries;
+// The same candidate ids through bare prepared statements of the same batch size.
+class BareSelectIn {
+ public:
+  BareSelectIn() {
+    if (sqlite3_open_v2(Chat().path.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) std::abort();
+    levels_ = CandidateLevels();
+    full_ = Prepare(kBatch);
+    for (const auto& ids : levels_) tails_.push_back(ids.size() % kBatch ? Prepare(ids.size() % kBatch) : nullptr);
   }
-  if (ChatChartData::GetAutoCorrection(kTypedWord, 0) != kTypedWord) std::abort();
-  state.counters["queries"] = static_cast<double>(queries);
-}
-BENCHMARK(BM_CorrectUncachedWord)->Unit(benchmark::kMillisecond);
-
-void BM_BareSelectIn(benchmark::State& state) {
-  BenchChat& chat = Chat();
-  sqlite3* db = nullptr;
-  if (sqlite3_open_v2(chat.path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) std::abort();
-  const size_t batch = ChatChartData::kMaxIdsPerQuery;
-  auto prepare = [db](size_t n) {
-    std::string sql = "SELECT defId, data FROM ChatChart WHERE defId IN (?";
-    for (size_t i = 1; i < n; ++i) sql += ",?";
-    sql += ") ORDER BY rowid";
-    sqlite3_stmt* s = nullptr;
-    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr) != SQLITE_OK) std::abort();
-    return s;
-  };
-  const auto levels = CandidateLevels();
-  sqlite3_stmt* full = prepare(batch);
-  std::vector<sqlite3_stmt*> tails;
-  for (const auto& ids : levels) tails.push_back(ids.size() % batch ? prepare(ids.size() % batch) : nullptr);
-  size_t queries = 0;
-  for (auto _ : state) {
-    queries = 0;
-    for (size_t level = 0; level < levels.size(); ++level) {
-      const auto& ids = levels[level];
-      for (size_t start = 0; start < ids.size(); start += batch) {
-        const size_t n = std::min(batch, ids.size() - start);
-        sqlite3_stmt* s = n == batch ? full : tails[level];
+  ~BareSelectIn() {
+    sqlite3_finalize(full_);
+    for (sqlite3_stmt* s : tails_) sqlite3_finalize(s);
+    sqlite3_close(db_);
+  }
+  BareSelectIn(const BareSelectIn&) = delete;
+  BareSelectIn& operator=(const BareSelectIn&) = delete;
+  // Answers the number of queries.
+  size_t Run() {
+    size_t queries = 0;
+    for (size_t level = 0; level < levels_.size(); ++level) {
+      const auto& ids = levels_[level];
+      for (size_t start = 0; start < ids.size(); start += kBatch) {
+        const size_t n = std::min(kBatch, ids.size() - start);
+        sqlite3_stmt* s = n == kBatch ? full_ : tails_[level];
         sqlite3_reset(s);
         for (size_t i = 0; i < n; ++i)
           sqlite3_bind_text(s, static_cast<int>(i + 1), ids[start + i].c_str(), -1, SQLITE_STATIC);
@@ -142,11 +129,49 @@ void BM_BareSelectIn(benchmark::State& state) {
         ++queries;
       }
     }
+    return queries;
   }
+
+ private:
+  static constexpr size_t kBatch = ChatChartData::kMaxIdsPerQuery;
+  sqlite3_stmt* Prepare(size_t n) {
+    std::string sql = "SELECT defId, data FROM ChatChart WHERE defId IN (?";
+    for (size_t i = 1; i < n; ++i) sql += ",?";
+    sql += ") ORDER BY rowid";
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &s, nullptr) != SQLITE_OK) std::abort();
+    return s;
+  }
+  sqlite3* db_ = nullptr;
+  std::vector<std::vector<std::string>> levels_;
+  sqlite3_stmt* full_ = nullptr;
+  std::vector<sqlite3_stmt*> tails_;
+};
+
+void BM_CorrectUncachedWord(benchmark::State& state) {
+  Chat();
+  size_t queries = 0;
+  BenchSupport::LoopClock clock;
+  for (auto _ : state) {
+    ChatChartData::ResetStatics();
+    benchmark::DoNotOptimize(ChatChartData::GetAutoCorrection(kTypedWord, 0));
+    queries = ChatChartData::Stats().queries;
+  }
+  clock.Stop();
+  {
+    BareSelectIn bare;
+    BenchSupport::ReportRatio(state, clock, 1, [&] { bare.Run(); }, 1);
+  }
+  if (ChatChartData::GetAutoCorrection(kTypedWord, 0) != kTypedWord) std::abort();
   state.counters["queries"] = static_cast<double>(queries);
-  sqlite3_finalize(full);
-  for (sqlite3_stmt* s : tails) sqlite3_finalize(s);
-  sqlite3_close(db);
+}
+BENCHMARK(BM_CorrectUncachedWord)->Unit(benchmark::kMillisecond);
+
+void BM_BareSelectIn(benchmark::State& state) {
+  BareSelectIn bare;
+  size_t queries = 0;
+  for (auto _ : state) queries = bare.Run();
+  state.counters["queries"] = static_cast<double>(queries);
 }
 BENCHMARK(BM_BareSelectIn)->Unit(benchmark::kMillisecond);
 

@@ -4,7 +4,10 @@
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
+#include <algorithm>
+#include <memory>
 #include <new>
+#include <vector>
 
 #include "core/Core.h"
 #include "core/CoreStatics.h"
@@ -15,6 +18,7 @@
 #include "engine/Runtime.h"
 #include "support/AllocationCounter.h"
 #include "support/Baselines.h"
+#include "support/Ratio.h"
 
 namespace {
 
@@ -34,6 +38,50 @@ class Ticker : public ManagedBehaviour {
   Ticker(const Ticker& other) = default;
   void MUpdate() override { ++ticks; }
   int ticks = 0;
+};
+
+// The work the pass must do per behaviour, bare: its handle's liveness check (handle to anchor to
+// object), the three delivered-call flags on the object and the virtual call, over heap objects
+// of a behaviour's size each with its own anchor, as the engine makes them.
+class HandleCalls {
+ public:
+  HandleCalls(int n, size_t objectSize) {
+    for (int i = 0; i < n; ++i) {
+      void* memory = ::operator new(std::max(objectSize, sizeof(Object)));
+      auto* object = new (memory) Object();
+      memory_.push_back(memory);
+      auto anchor = std::make_shared<Anchor>();
+      anchor->object = object;
+      handles_.push_back(std::move(anchor));
+    }
+  }
+  ~HandleCalls() {
+    for (void* memory : memory_) {
+      static_cast<Object*>(memory)->~Object();
+      ::operator delete(memory);
+    }
+  }
+  HandleCalls(const HandleCalls&) = delete;
+  HandleCalls& operator=(const HandleCalls&) = delete;
+  void Run() {
+    for (const auto& handle : handles_) {
+      Object* o = handle ? handle->object : nullptr;
+      if (o && o->awoken && o->started && o->enabled) o->Tick();
+    }
+  }
+
+ private:
+  struct Object {
+    virtual ~Object() = default;
+    virtual void Tick() { ++ticks; }
+    bool awoken = true, started = true, enabled = true;
+    int ticks = 0;
+  };
+  struct Anchor {
+    Object* object = nullptr;
+  };
+  std::vector<void*> memory_;
+  std::vector<std::shared_ptr<Anchor>> handles_;
 };
 
 Engine::RuntimeOptions Options() {
@@ -61,8 +109,14 @@ void BM_ManagedPass(benchmark::State& state) {
     rt.RunFrames(3);
     if (!Core::Loaded() || !last || last->ticks == 0) state.SkipWithError("the pass did not run");
     const int64_t allocationsBefore = BenchSupport::AllocationCount();
+    BenchSupport::LoopClock clock;
     for (auto _ : state) rt.Frame();
+    clock.Stop();
     const double allocations = static_cast<double>(BenchSupport::AllocationCount() - allocationsBefore);
+    BenchSupport::VirtualCalls bare(n);
+    BenchSupport::ReportRatio(state, clock, n, [&] { bare.Run(); }, n);
+    HandleCalls handles(n, sizeof(Ticker));
+    BenchSupport::ReportRatio(state, clock, n, [&] { handles.Run(); }, n, "x_handle_calls");
     state.SetItemsProcessed(state.iterations() * n);
     state.counters["ns_per_behaviour"] = benchmark::Counter(
         static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
@@ -81,7 +135,15 @@ void BM_EmptyFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMicrosecond);
 
-// Baseline: a bare virtual call per behaviour.
+// Baselines: a bare virtual call per behaviour; the same through each behaviour's handle and flags.
+void BM_HandleCalls(benchmark::State& state) {
+  HandleCalls handles(static_cast<int>(state.range(0)), sizeof(Ticker));
+  for (auto _ : state) handles.Run();
+  state.counters["ns_per_call"] = benchmark::Counter(static_cast<double>(state.range(0)),
+                                                     benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_HandleCalls)->Name("Baseline_HandleCall")->Arg(10000)->Unit(benchmark::kMicrosecond);
+
 BENCHMARK(BenchSupport::BaselineVirtualCalls)->Name("Baseline_VirtualCall")->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "engine/Runtime.h"
 #include "model/AvatarInfo.h"
 #include "support/AllocationCounter.h"
+#include "support/Ratio.h"
 #include "util/Base64.h"
 #include "engine/Log.h"
 #include "model/ClothingInfo.h"
@@ -59,33 +60,39 @@ std::string Payload() {
   return text;
 }
 
+// The reader's walk over every field of the items, nothing kept.
+void WalkFields(const XtReader& source) {
+  XtReader reader = source;
+  int64_t sum = 0;
+  for (int i = 0; i < kItems; ++i) {
+    sum += static_cast<int64_t>(reader.ReadDefId().size());
+    sum += reader.ReadInt();
+    sum += reader.ReadInt();
+    sum += static_cast<int64_t>(reader.ReadString().size());
+    sum += static_cast<int64_t>(reader.ReadString().size());
+    for (int c = 0; c < 4; ++c) sum += static_cast<int64_t>(reader.ReadDefId().size());
+  }
+  benchmark::DoNotOptimize(sum);
+}
+
 void BM_BareFieldWalk(benchmark::State& state) {
   const XtReader source = XtReader::FromPayload(Payload());
-  for (auto _ : state) {
-    XtReader reader = source;
-    int64_t sum = 0;
-    for (int i = 0; i < kItems; ++i) {
-      sum += static_cast<int64_t>(reader.ReadDefId().size());
-      sum += reader.ReadInt();
-      sum += reader.ReadInt();
-      sum += static_cast<int64_t>(reader.ReadString().size());
-      sum += static_cast<int64_t>(reader.ReadString().size());
-      for (int c = 0; c < 4; ++c) sum += static_cast<int64_t>(reader.ReadDefId().size());
-    }
-    benchmark::DoNotOptimize(sum);
-  }
+  for (auto _ : state) WalkFields(source);
   state.SetItemsProcessed(state.iterations() * kItems);
 }
 
 void BM_ReadItems(benchmark::State& state) {
   InstallDefs();
   const XtReader source = XtReader::FromPayload(Payload());
+  BenchSupport::LoopClock clock;
   for (auto _ : state) {
     XtReader reader = source;
     for (int i = 0; i < kItems; ++i)
       benchmark::DoNotOptimize(
           InventoryItemInfo::CreateOrGetFromInventory(InventoryType::AvatarAccessory, false, true, reader));
   }
+  clock.Stop();
+  BenchSupport::ReportRatio(state, clock, kItems, [&] { WalkFields(source); }, kItems);
   state.SetItemsProcessed(state.iterations() * kItems);
   ItemDefs::ResetHooks();
 }
@@ -93,6 +100,7 @@ void BM_ReadItems(benchmark::State& state) {
 void BM_ReadItemsAndUse(benchmark::State& state) {
   InstallDefs();
   const XtReader source = XtReader::FromPayload(Payload());
+  BenchSupport::LoopClock clock;
   for (auto _ : state) {
     XtReader reader = source;
     for (int i = 0; i < kItems; ++i) {
@@ -101,6 +109,8 @@ void BM_ReadItemsAndUse(benchmark::State& state) {
       benchmark::DoNotOptimize(item->GetMetaDataBool("fav", false));
     }
   }
+  clock.Stop();
+  BenchSupport::ReportRatio(state, clock, kItems, [&] { WalkFields(source); }, kItems);
   state.SetItemsProcessed(state.iterations() * kItems);
   ItemDefs::ResetHooks();
 }
@@ -166,28 +176,44 @@ std::shared_ptr<AvatarInfo> LookAvatar() {
   return avatar;
 }
 
-void BM_BareBase64(benchmark::State& state) {
-  const std::string bytes = Base64::Decode(LookAvatar()->ToBase64String(nullptr));
-  std::string text(4 * ((bytes.size() + 2) / 3) + 1, '\0');
-  std::string back(bytes.size() + 3, '\0');
-  for (auto _ : state) {
-    const int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()),
-                                  reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
-    const int m = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(back.data()),
-                                  reinterpret_cast<const unsigned char*>(text.data()), n);
+// OpenSSL's encode and decode of a look's bytes, into kept buffers.
+class BareLookBase64 {
+ public:
+  BareLookBase64()
+      : bytes_(Base64::Decode(LookAvatar()->ToBase64String(nullptr))),
+        text_(4 * ((bytes_.size() + 2) / 3) + 1, '\0'),
+        back_(bytes_.size() + 3, '\0') {}
+  void Run() {
+    const int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text_.data()),
+                                  reinterpret_cast<const unsigned char*>(bytes_.data()), static_cast<int>(bytes_.size()));
+    const int m = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(back_.data()),
+                                  reinterpret_cast<const unsigned char*>(text_.data()), n);
     benchmark::DoNotOptimize(m);
   }
-  state.counters["bytes"] = static_cast<double>(bytes.size());
+  size_t size() const { return bytes_.size(); }
+
+ private:
+  std::string bytes_, text_, back_;
+};
+
+void BM_BareBase64(benchmark::State& state) {
+  BareLookBase64 bare;
+  for (auto _ : state) bare.Run();
+  state.counters["bytes"] = static_cast<double>(bare.size());
 }
 
 void BM_AvatarLookRoundTrip(benchmark::State& state) {
   const auto avatar = LookAvatar();
+  BenchSupport::LoopClock clock;
   for (auto _ : state) {
     const std::string text = avatar->ToBase64String(nullptr);
     ActorInfo::Accessories accessories;
     auto read = AvatarInfo::FromBase64String(text, true, true, true, true, true, true, accessories);
     benchmark::DoNotOptimize(read);
   }
+  clock.Stop();
+  BareLookBase64 bare;
+  BenchSupport::ReportRatio(state, clock, 1, [&] { bare.Run(); }, 1);
 }
 
 // 100,000 blocks on a 64 x 64 grid: per 20,000 rounds a run of four, a single block and an empty cell.

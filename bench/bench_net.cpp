@@ -41,6 +41,7 @@
 #include "net/services/MasterblockService.h"
 
 #include "support/AllocationCounter.h"
+#include "support/Ratio.h"
 #include "support/BenchDenState.h"
 
 namespace {
@@ -254,6 +255,19 @@ std::string ReplyStream() {
   return out;
 }
 
+// memchr over the stream, each message copied into a reused vector of texts.
+void MemchrSplit(const std::string& stream, std::vector<std::string>& messages) {
+  messages.clear();
+  const char* p = stream.data();
+  const char* end = p + stream.size();
+  while (const void* nul = std::memchr(p, 0, static_cast<size_t>(end - p))) {
+    const char* stop = static_cast<const char*>(nul);
+    messages.emplace_back(p, stop);
+    p = stop + 1;
+  }
+  benchmark::DoNotOptimize(messages.data());
+}
+
 // The stream in 4096-byte reads through the client's split into its event queue, then delivered
 // to one subscriber.
 void BM_SfsStreamSplitAndQueue(benchmark::State& state) {
@@ -263,13 +277,18 @@ void BM_SfsStreamSplitAndQueue(benchmark::State& state) {
   size_t seen = 0;
   client.onExtensionResponse.push_back([&](const std::string& d, SmartFoxClientAPI::XtMsgType) { seen += d.size(); });
   const int64_t before = BenchSupport::AllocationCount();
+  BenchSupport::LoopClock clock;
   for (auto _ : state) {
     for (size_t at = 0; at < stream.size(); at += kRead)
       client.OnBytes(stream.data() + at, std::min(kRead, stream.size() - at));
     client.ProcessEventQueue();
   }
+  clock.Stop();
   benchmark::DoNotOptimize(seen);
   Report(state, before, static_cast<int>(stream.size() / 100));
+  std::vector<std::string> messages;
+  messages.reserve(stream.size() / 100 + 1);
+  BenchSupport::ReportRatio(state, clock, 1, [&] { MemchrSplit(stream, messages); }, 1);
 }
 BENCHMARK(BM_SfsStreamSplitAndQueue)->Unit(benchmark::kMillisecond);
 
@@ -279,17 +298,7 @@ void BM_BaselineMemchrSplit(benchmark::State& state) {
   std::vector<std::string> messages;
   messages.reserve(stream.size() / 100 + 1);
   const int64_t before = BenchSupport::AllocationCount();
-  for (auto _ : state) {
-    messages.clear();
-    const char* p = stream.data();
-    const char* end = p + stream.size();
-    while (const void* nul = std::memchr(p, 0, static_cast<size_t>(end - p))) {
-      const char* stop = static_cast<const char*>(nul);
-      messages.emplace_back(p, stop);
-      p = stop + 1;
-    }
-    benchmark::DoNotOptimize(messages.data());
-  }
+  for (auto _ : state) MemchrSplit(stream, messages);
   Report(state, before, static_cast<int>(stream.size() / 100));
 }
 BENCHMARK(BM_BaselineMemchrSplit)->Unit(benchmark::kMillisecond);

@@ -5,7 +5,10 @@
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <new>
+#include <vector>
 
 #include "core/routines/QRoutine.h"
 #include "core/routines/QRoutineGroup.h"
@@ -16,6 +19,7 @@
 #include "engine/Runtime.h"
 #include "support/AllocationCounter.h"
 #include "support/Baselines.h"
+#include "support/Ratio.h"
 
 namespace {
 
@@ -25,6 +29,27 @@ Engine::RuntimeOptions Options() {
   o.fixedDeltaTime = 1000.0f;  // no fixed steps
   return o;
 }
+
+// What scheduling a call as a waiter must do, bare: one shared object per call holding the
+// std::function (the caller gets a handle to it), listed, then called and let go.
+class SharedCalls {
+ public:
+  explicit SharedCalls(int n) : n_(n) { list_.reserve(static_cast<size_t>(n)); }
+  void Run() {
+    for (int i = 0; i < n_; ++i) list_.push_back(std::make_shared<Call>(Call{[this] { ++runs_; }}));
+    for (const auto& call : list_) call->action();
+    list_.clear();
+    benchmark::DoNotOptimize(runs_);
+  }
+
+ private:
+  struct Call {
+    std::function<void()> action;
+  };
+  int n_;
+  int64_t runs_ = 0;
+  std::vector<std::shared_ptr<Call>> list_;
+};
 
 Engine::Routine Quick() { co_return; }
 
@@ -38,6 +63,42 @@ Engine::Routine LoopWithWaits() {
     co_yield QRoutine::NoYield();
   }
 }
+
+// What stepping a running routine must do, bare: each routine is a shared record (callers hold
+// it) with a state checked before its engine coroutine is resumed, `resumes` times a frame (a
+// routine that yields a frame wait and then a no-yield is resumed twice), the yielded wait read
+// back each time.
+class RecordResumes {
+ public:
+  RecordResumes(int n, bool waits) : resumes_(waits ? 2 : 1) {
+    for (int i = 0; i < n; ++i)
+      records_.push_back(std::make_shared<Record>(Record{1, (waits ? LoopWithWaits() : Loop()).Release()}));
+  }
+  ~RecordResumes() {
+    for (const auto& r : records_) r->handle.destroy();
+  }
+  RecordResumes(const RecordResumes&) = delete;
+  RecordResumes& operator=(const RecordResumes&) = delete;
+  void Run() {
+    for (const auto& r : records_) {
+      if (r->state != 1) continue;
+      for (int k = 0; k < resumes_; ++k) {
+        r->handle.resume();
+        kinds_ += static_cast<int>(r->handle.promise().wait.kind);
+      }
+    }
+    benchmark::DoNotOptimize(kinds_);
+  }
+
+ private:
+  struct Record {
+    int state;
+    Engine::Routine::Handle handle;
+  };
+  int resumes_;
+  int64_t kinds_ = 0;
+  std::vector<std::shared_ptr<Record>> records_;
+};
 
 // Starts n routines that end in their first step, and runs the frame that finishes them.
 void BM_StartAndFinishQRoutines(benchmark::State& state) {
@@ -71,8 +132,14 @@ void BM_StepRunningQRoutines(benchmark::State& state) {
   rt.Frame();
   rt.Frame();
   const int64_t before = BenchSupport::AllocationCount();
+  BenchSupport::LoopClock clock;
   for (auto _ : state) rt.Frame();
+  clock.Stop();
   const int64_t allocations = BenchSupport::AllocationCount() - before;
+  BenchSupport::CoroutineResumes bare(n);
+  BenchSupport::ReportRatio(state, clock, n, [&] { bare.Run(); }, n);
+  RecordResumes records(n, waits);
+  BenchSupport::ReportRatio(state, clock, n, [&] { records.Run(); }, n, "x_record_resumes");
   state.counters["ns_per_step"] =
       benchmark::Counter(static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   state.counters["allocs_per_step"] =
@@ -109,18 +176,43 @@ void BM_ScheduleAndRunWaiters(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   int runs = 0;
   rt.Frame();
+  BenchSupport::LoopClock clock;
   for (auto _ : state) {
     for (int i = 0; i < n; ++i) OV::Waiters::WaitController::DoAfterFrames(1, [&runs] { ++runs; });
     rt.Frame();
     rt.Frame();
   }
+  clock.Stop();
   benchmark::DoNotOptimize(runs);
+  BenchSupport::FunctionVector bare(n);
+  BenchSupport::ReportRatio(state, clock, n, [&] { bare.Run(); }, n);
+  SharedCalls shared(n);
+  BenchSupport::ReportRatio(state, clock, n, [&] { shared.Run(); }, n, "x_shared_calls");
   state.counters["ns_per_waiter"] =
       benchmark::Counter(static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_ScheduleAndRunWaiters)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
-// Baselines: a bare coroutine resume per routine step, a std::function call per waiter.
+void BM_RecordResumes(benchmark::State& state) {
+  Engine::Debug::SetDefaultSinkEnabled(false);
+  Engine::Runtime rt(Options());  // the frame waits read the frame count
+  RecordResumes records(static_cast<int>(state.range(0)), state.range(1) != 0);
+  for (auto _ : state) records.Run();
+  state.counters["ns_per_step"] = benchmark::Counter(static_cast<double>(state.range(0)),
+                                                     benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_RecordResumes)->Name("Baseline_RecordResume")->Args({10000, 0})->Args({10000, 1})->Unit(benchmark::kMicrosecond);
+
+void BM_SharedCalls(benchmark::State& state) {
+  SharedCalls shared(static_cast<int>(state.range(0)));
+  for (auto _ : state) shared.Run();
+  state.counters["ns_per_call"] = benchmark::Counter(static_cast<double>(state.range(0)),
+                                                     benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+// Baselines: a bare coroutine resume per routine step, a std::function call per waiter, a shared
+// object made per call (SharedCalls).
+BENCHMARK(BM_SharedCalls)->Name("Baseline_SharedCall")->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BenchSupport::BaselineCoroutineResumes)->Name("Baseline_CoroutineResume")->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BenchSupport::BaselineFunctionVector)->Name("Baseline_FunctionVector")->Arg(10000)->Unit(benchmark::kMicrosecond);
 

@@ -13,6 +13,11 @@
 #include "engine/Tween.h"
 #include "engine/WidgetKit.h"
 #include "support/AllocationCounter.h"
+#include "ui/hud/UI_PageSystem.h"
+#include "ui/hud/UI_PageSystemPage.h"
+#include "ui/inventory/UI_SearchItem.h"
+#include "ui/trading/UI_Trade_Item.h"
+#include "support/Ratio.h"
 #include "ui/widgets/UI_SimplePageSystem.h"
 #include "ui/widgets/UI_Tick.h"
 #include "util/SharedUtils.h"
@@ -182,6 +187,82 @@ void BM_BareChildToggleLoop(benchmark::State& state) {
 }
 BENCHMARK(BM_BareChildToggleLoop)->Unit(benchmark::kMicrosecond);
 
+// --- The paged item grid ---
+// One page of 24 tiles built from 2,000 records with a search filter (the filter, the searched
+// list, the page object, its holders and tile copies), against filtering the same records bare.
+
+constexpr int kGridRecords = 2000;
+
+std::vector<UI_SearchItem::SearchItem> GridRecords() {
+  std::vector<UI_SearchItem::SearchItem> items(kGridRecords);
+  for (int i = 0; i < kGridRecords; ++i) items[static_cast<size_t>(i)].name = "Item " + std::to_string(i) + (i % 3 == 0 ? " Hat" : " Shoe");
+  return items;
+}
+
+struct ItemGrid {
+  std::shared_ptr<PageSystemInfo> info = std::make_shared<PageSystemInfo>();
+};
+
+ItemGrid MakeItemGrid() {
+  ItemGrid g;
+  Engine::GameObject* root = Engine::GameObject::Create("UI_PageSystem(Clone)");
+  auto* grid = root->AddComponent<UI_PageSystem>();
+  grid->panelPageSystem = root->AddComponent<Engine::UIPanel>();
+  grid->panelPageSystem->width = 1000;
+  Engine::GameObject* pageGrid = Engine::GameObject::Create("PageGrid");
+  pageGrid->transform()->SetParent(root->transform(), false);
+  grid->grid = pageGrid->AddComponent<Engine::UIGrid>();
+  Engine::GameObject* page = Engine::GameObject::CreateTemplate("Page");
+  auto* pageBehaviour = page->AddComponent<UI_PageSystemPage>();
+  Engine::GameObject* tiles = Engine::GameObject::Create("Tiles");
+  tiles->transform()->SetParent(page->transform(), false);
+  pageBehaviour->grid = tiles->AddComponent<Engine::UIGrid>();
+  grid->pageSystemItemTemplate = pageBehaviour;
+  Engine::GameObject* tile = Engine::GameObject::CreateTemplate("Tile");
+  tile->AddComponent<UI_Trade_Item>();
+  g.info->pageSystemCloned = grid;
+  grid->pageSystemInfo = g.info;
+  g.info->itemTemplate = tile;
+  g.info->itemCountPerPage = 24;
+  g.info->hasSetupSearchItems = true;
+  g.info->allSearchItems = GridRecords();
+  return g;
+}
+
+void BM_PagedItemGridOnePage(benchmark::State& state) {
+  Engine::Debug::SetDefaultSinkEnabled(false);
+  Engine::Runtime rt(Options());
+  ItemGrid g = MakeItemGrid();
+  PageSystemInfo& info = *g.info;
+  for (auto _ : state) {
+    UI_SearchItem::UpdateSearchItems(info.allSearchItems, "hat", "");
+    info.RefreshSearchedItems();
+    info.itemCount = static_cast<int32_t>(info.searchedSearchItems.size());
+    info.SpawnPage(0);
+    UI_PageSystemPage* page = info.builtPages.front().get();
+    page->SpawnPageSystemItems();
+    benchmark::DoNotOptimize(page->pageSystemItems().size());
+    info.builtPages.clear();
+    Engine::Object::DestroyImmediate(page->gameObject());
+  }
+}
+BENCHMARK(BM_PagedItemGridOnePage)->Unit(benchmark::kMicrosecond);
+
+// The baseline: the same filter over the same records and the list of those found.
+void BM_BareSearchFilter(benchmark::State& state) {
+  Engine::Debug::SetDefaultSinkEnabled(false);
+  Engine::Runtime rt(Options());
+  std::vector<UI_SearchItem::SearchItem> items = GridRecords();
+  for (auto _ : state) {
+    UI_SearchItem::UpdateSearchItems(items, "hat", "");
+    std::vector<const UI_SearchItem::SearchItem*> found;
+    for (const auto& item : items)
+      if (item.searched) found.push_back(&item);
+    benchmark::DoNotOptimize(found.data());
+  }
+}
+BENCHMARK(BM_BareSearchFilter)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 // ===== Canvas layout and window depths ====================================================
@@ -235,6 +316,36 @@ void BM_CanvasLayoutRebuildVertical1000(benchmark::State& state) {
 }
 BENCHMARK(BM_CanvasLayoutRebuildVertical1000)->Unit(benchmark::kMicrosecond);
 
+// The baseline: the positions and sizes the rebuild ends with, written straight into the same
+// transforms and rect transforms of a list made by VerticalList.
+class BareVerticalPlacement {
+ public:
+  explicit BareVerticalPlacement(Engine::RectTransform* root) {
+    for (int i = 0; i < kLayoutChildren; ++i) {
+      children_.push_back(root->transform()->GetChild(i)->GetComponent<Engine::RectTransform>());
+      heights_.push_back(static_cast<float>(20 + i % 5));
+    }
+  }
+  void Run() {
+    const float top = 15000;
+    float y = 0;
+    for (size_t i = 0; i < children_.size(); ++i) {
+      Engine::RectTransform* c = children_[i];
+      c->SetSizeDelta({400, heights_[i]});
+      Engine::Transform* t = c->transform();
+      const Engine::Vector3 p = t->localPosition();
+      const float want = top - y - heights_[i] / 2;
+      if (p.y != want || p.x != 0) t->SetLocalPosition({0, want, p.z});
+      y += heights_[i] + 2;
+    }
+    benchmark::DoNotOptimize(children_.data());
+  }
+
+ private:
+  std::vector<Engine::RectTransform*> children_;
+  std::vector<float> heights_;
+};
+
 // The same list with one child's preferred height changed before each rebuild: the full rebuild.
 void BM_CanvasLayoutRebuildVertical1000OneChanged(benchmark::State& state) {
   Engine::Debug::SetDefaultSinkEnabled(false);
@@ -244,42 +355,25 @@ void BM_CanvasLayoutRebuildVertical1000OneChanged(benchmark::State& state) {
   Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(root);
   const int64_t before = BenchSupport::AllocationCount();
   int64_t rebuilds = 0;
+  BenchSupport::LoopClock clock;
   for (auto _ : state) {
     element->preferredHeight = element->preferredHeight == 20 ? 30.0f : 20.0f;
     Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(root);
     ++rebuilds;
   }
+  clock.Stop();
   const int64_t allocations = BenchSupport::AllocationCount() - before;
+  BareVerticalPlacement bare(VerticalList());
+  BenchSupport::ReportRatio(state, clock, 1, [&] { bare.Run(); }, 1);
   state.counters["allocs_per_rebuild"] = rebuilds ? static_cast<double>(allocations) / static_cast<double>(rebuilds) : 0;
 }
 BENCHMARK(BM_CanvasLayoutRebuildVertical1000OneChanged)->Unit(benchmark::kMicrosecond);
 
-// The baseline: the positions and sizes the rebuild ends with, written straight into the same
-// transforms and rect transforms.
 void BM_BareVerticalPlacement1000(benchmark::State& state) {
   Engine::Debug::SetDefaultSinkEnabled(false);
   Engine::Runtime rt(Options());
-  Engine::RectTransform* root = VerticalList();
-  std::vector<Engine::RectTransform*> children;
-  std::vector<float> heights;
-  for (int i = 0; i < kLayoutChildren; ++i) {
-    children.push_back(root->transform()->GetChild(i)->GetComponent<Engine::RectTransform>());
-    heights.push_back(static_cast<float>(20 + i % 5));
-  }
-  const float top = 15000;
-  for (auto _ : state) {
-    float y = 0;
-    for (size_t i = 0; i < children.size(); ++i) {
-      Engine::RectTransform* c = children[i];
-      c->SetSizeDelta({400, heights[i]});
-      Engine::Transform* t = c->transform();
-      const Engine::Vector3 p = t->localPosition();
-      const float want = top - y - heights[i] / 2;
-      if (p.y != want || p.x != 0) t->SetLocalPosition({0, want, p.z});
-      y += heights[i] + 2;
-    }
-    benchmark::DoNotOptimize(children.data());
-  }
+  BareVerticalPlacement bare(VerticalList());
+  for (auto _ : state) bare.Run();
 }
 BENCHMARK(BM_BareVerticalPlacement1000)->Unit(benchmark::kMicrosecond);
 

@@ -4,6 +4,7 @@
 #include <openssl/evp.h>
 #include <zlib.h>
 
+#include <charconv>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -22,6 +23,7 @@
 #include "engine/Transform.h"
 #include "support/AllocationCounter.h"
 #include "support/Baselines.h"
+#include "support/Ratio.h"
 #include "util/CoreTransformExtensions.h"
 #include "util/SharedUtils.h"
 #include "util/TextUtf16.h"
@@ -54,30 +56,55 @@ BENCHMARK(BM_FastToLowerCached);
 
 void BM_ParseInt32(benchmark::State& state) {
   int32_t v = 0;
+  BenchSupport::LoopClock clock;
   for (auto _ : state) {
     Invariant::TryParseInt32(" -123456 ", v);
     benchmark::DoNotOptimize(v);
   }
+  clock.Stop();
+  BenchSupport::ReportRatio(state, clock, 1, [] { BenchSupport::FromCharsInt(); }, 1);
 }
 BENCHMARK(BM_ParseInt32);
 
 void BM_ParseDouble(benchmark::State& state) {
   double v = 0;
+  BenchSupport::LoopClock clock;
   for (auto _ : state) {
     Invariant::TryParseDouble("1,234.5678e-3", v);
     benchmark::DoNotOptimize(v);
   }
+  clock.Stop();
+  BenchSupport::ReportRatio(state, clock, 1, [] { BenchSupport::FromCharsDouble(); }, 1);
 }
 BENCHMARK(BM_ParseDouble);
 
+// Against std::to_chars of the same values: 15 significant digits for "G", "F2" and "N2" (the
+// digits they round), the shortest form for "R"; and against the same conversion plus the
+// std::string the call returns ("x_text").
 void BM_FormatDouble(benchmark::State& state) {
   const char* formats[] = {"", "R", "F2", "N2"};
   const char* format = formats[state.range(0)];
+  const bool shortest = state.range(0) == 1;
   double x = 1234.5678;
+  BenchSupport::LoopClock clock;
   for (auto _ : state) {
     benchmark::DoNotOptimize(Invariant::ToString(x, format));
     x += 0.001;
   }
+  clock.Stop();
+  double y = 1234.5678;
+  BenchSupport::ReportRatio(state, clock, 1, [&] {
+    shortest ? BenchSupport::ToCharsShortest(y) : BenchSupport::ToChars15Digits(y);
+    y += 0.001;
+  }, 1);
+  y = 1234.5678;
+  BenchSupport::ReportRatio(state, clock, 1, [&] {
+    char buf[64];
+    const auto end = shortest ? std::to_chars(buf, buf + sizeof buf, y).ptr
+                              : std::to_chars(buf, buf + sizeof buf, y, std::chars_format::general, 15).ptr;
+    benchmark::DoNotOptimize(std::string(buf, end));
+    y += 0.001;
+  }, 1, "x_text");
   state.SetLabel(*format ? format : "G");
 }
 BENCHMARK(BM_FormatDouble)->DenseRange(0, 3);

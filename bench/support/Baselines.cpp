@@ -2,9 +2,6 @@
 
 #include <charconv>
 #include <coroutine>
-#include <functional>
-#include <memory>
-#include <vector>
 
 namespace BenchSupport {
 
@@ -15,15 +12,6 @@ void PerItem(benchmark::State& state, const char* name) {
   state.counters[name] = benchmark::Counter(static_cast<double>(state.range(0)),
                                             benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-
-struct Base {
-  virtual ~Base() = default;
-  virtual void Tick() = 0;
-};
-struct Ticking final : Base {
-  int ticks = 0;
-  void Tick() override { ++ticks; }
-};
 
 // The least coroutine that can be resumed forever.
 struct Bare {
@@ -42,68 +30,112 @@ Bare Forever() {
   while (true) co_yield 0;
 }
 
+
 }  // namespace
 
+struct VirtualCalls::Base {
+  virtual ~Base() = default;
+  virtual void Tick() = 0;
+};
+
+namespace {
+struct Ticking final : VirtualCalls::Base {
+  int ticks = 0;
+  void Tick() override { ++ticks; }
+};
+}  // namespace
+
+VirtualCalls::VirtualCalls(int64_t n) {
+  for (int64_t i = 0; i < n; ++i) objects_.push_back(std::make_unique<Ticking>());
+}
+VirtualCalls::~VirtualCalls() = default;
+void VirtualCalls::Run() {
+  for (auto& o : objects_) o->Tick();
+  benchmark::DoNotOptimize(objects_.data());
+}
+
+CoroutineResumes::CoroutineResumes(int64_t n) {
+  for (int64_t i = 0; i < n; ++i) handles_.push_back(Forever().handle.address());
+}
+CoroutineResumes::~CoroutineResumes() {
+  for (void* h : handles_) std::coroutine_handle<>::from_address(h).destroy();
+}
+void CoroutineResumes::Run() {
+  for (void* h : handles_) std::coroutine_handle<>::from_address(h).resume();
+}
+
+FunctionVector::FunctionVector(int64_t n) {
+  for (int64_t i = 0; i < n; ++i) listeners_.emplace_back([this](int v) { hits += v; });
+}
+void FunctionVector::Run() {
+  for (auto& l : listeners_) l(1);
+  benchmark::DoNotOptimize(hits);
+}
+
 void BaselineVirtualCalls(benchmark::State& state) {
-  std::vector<std::unique_ptr<Base>> objects;
-  for (int64_t i = 0; i < state.range(0); ++i) objects.push_back(std::make_unique<Ticking>());
-  for (auto _ : state)
-    for (auto& o : objects) o->Tick();
-  benchmark::DoNotOptimize(objects.data());
+  VirtualCalls bare(state.range(0));
+  for (auto _ : state) bare.Run();
   PerItem(state, "ns_per_call");
 }
 
 void BaselineCoroutineResumes(benchmark::State& state) {
-  std::vector<Bare> routines;
-  for (int64_t i = 0; i < state.range(0); ++i) routines.push_back(Forever());
-  for (auto _ : state)
-    for (auto& r : routines) r.handle.resume();
-  for (auto& r : routines) r.handle.destroy();
+  CoroutineResumes bare(state.range(0));
+  for (auto _ : state) bare.Run();
   PerItem(state, "ns_per_resume");
 }
 
 void BaselineFunctionVector(benchmark::State& state) {
-  int64_t hits = 0;
-  std::vector<std::function<void(int)>> listeners;
-  for (int64_t i = 0; i < state.range(0); ++i) listeners.emplace_back([&hits](int v) { hits += v; });
-  for (auto _ : state)
-    for (auto& l : listeners) l(1);
-  benchmark::DoNotOptimize(hits);
+  FunctionVector bare(state.range(0));
+  for (auto _ : state) bare.Run();
   PerItem(state, "ns_per_call");
 }
 
-void BaselineFromCharsDouble(benchmark::State& state) {
+double FromCharsDouble() {
   const char text[] = "1234.5678e-3";
   double v = 0;
-  for (auto _ : state) {
-    std::from_chars(text, text + sizeof text - 1, v);
-    benchmark::DoNotOptimize(v);
-  }
+  std::from_chars(text, text + sizeof text - 1, v);
+  benchmark::DoNotOptimize(v);
+  return v;
+}
+
+int FromCharsInt() {
+  const char text[] = "-123456";
+  int v = 0;
+  std::from_chars(text, text + sizeof text - 1, v);
+  benchmark::DoNotOptimize(v);
+  return v;
+}
+
+void ToCharsShortest(double x) {
+  char buf[64];
+  benchmark::DoNotOptimize(std::to_chars(buf, buf + sizeof buf, x).ptr);
+}
+
+void ToChars15Digits(double x) {
+  char buf[64];
+  benchmark::DoNotOptimize(std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, 15).ptr);
+}
+
+void BaselineFromCharsDouble(benchmark::State& state) {
+  for (auto _ : state) FromCharsDouble();
 }
 
 void BaselineFromCharsInt(benchmark::State& state) {
-  const char text[] = "-123456";
-  int v = 0;
-  for (auto _ : state) {
-    std::from_chars(text, text + sizeof text - 1, v);
-    benchmark::DoNotOptimize(v);
-  }
+  for (auto _ : state) FromCharsInt();
 }
 
 void BaselineToCharsShortest(benchmark::State& state) {
-  char buf[64];
   double x = 1234.5678;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(std::to_chars(buf, buf + sizeof buf, x).ptr);
+    ToCharsShortest(x);
     x += 0.001;
   }
 }
 
 void BaselineToChars15Digits(benchmark::State& state) {
-  char buf[64];
   double x = 1234.5678;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, 15).ptr);
+    ToChars15Digits(x);
     x += 0.001;
   }
 }

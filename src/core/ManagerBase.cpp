@@ -202,14 +202,18 @@ void ManagerBase::Update() {
 }
 
 void ManagerBase::RunPass() {
-  // Drop destroyed entries.
-  for (size_t i = registeredBehaviours.size(); i-- > 0;) {
+  // Drop destroyed entries; none can be there while no engine object was destroyed since the
+  // last sweep (registration adds live objects only).
+  const uint64_t destroyed = Engine::Object::DestroyedCount();
+  const bool sweep = destroyed != destroyedSeen_;
+  destroyedSeen_ = destroyed;
+  for (size_t i = sweep ? registeredBehaviours.size() : 0; i-- > 0;) {
     if (registeredBehaviours[i]) continue;
     registeredBehaviours.erase(registeredBehaviours.begin() + static_cast<std::ptrdiff_t>(i));
     if (i < registeredBehaviourNames.size())
       registeredBehaviourNames.erase(registeredBehaviourNames.begin() + static_cast<std::ptrdiff_t>(i));
   }
-  for (size_t i = registeredDisableBehaviours.size(); i-- > 0;) {
+  for (size_t i = sweep ? registeredDisableBehaviours.size() : 0; i-- > 0;) {
     if (registeredDisableBehaviours[i]) continue;
     registeredDisableBehaviours.erase(registeredDisableBehaviours.begin() + static_cast<std::ptrdiff_t>(i));
     Dbg::LogError("Removing bad disable ManagedBehaviour");

@@ -98,6 +98,8 @@ class ManagerBase : public SceneBehaviour {
   // registration or an enable; the pass skips them otherwise.
   bool pendingFirstCalls_ = true;
   bool pendingEnable_ = true;
+  // Engine::Object::DestroyedCount when the lists were last swept of destroyed entries.
+  uint64_t destroyedSeen_ = ~uint64_t{0};
   mutable const Engine::TypeInfo* cachedType_ = nullptr;
   // The init or finish routine the core runs for this manager; stopped if the manager goes first.
   template <class>

@@ -1,6 +1,7 @@
 #pragma once
-// The status effects of users, least form: the active effect ids per game-server user id, set by
-// the code that receives them. Without an instance no effect is active.
+// The status effects of users, least form: the active effect ids per game-server user id and those
+// of the local player, set by the code that receives them. Without an instance no effect is
+// active.
 #include <cstdint>
 #include <map>
 #include <set>
@@ -15,6 +16,9 @@ class StatusEffectManager {
     const auto it = active.find(userId);
     return it != active.end() && it->second.count(effectDefId) != 0;
   }
+  bool IsActiveStatusEffectLocalNew(const std::string& effectDefId) const {
+    return activeLocal.count(effectDefId) != 0;
+  }
   std::map<int32_t, std::set<std::string>> active;
   // Whether the user has every one of the effects.
   bool HasStatusEffects(const std::vector<std::string>& effectDefIds, int32_t userId) const {
@@ -27,6 +31,7 @@ class StatusEffectManager {
   // Counted per user: the look of the effects is not shown yet.
   std::map<int32_t, int32_t> reApplies;
   void ReApplyStatusEffects(int32_t userId) { ++reApplies[userId]; }
+  std::set<std::string> activeLocal;
 
  private:
   inline static StatusEffectManager* instance_ = nullptr;

@@ -13,6 +13,7 @@ namespace Engine {
 namespace {
 std::atomic<int32_t> gNextId{0};
 std::atomic<size_t> gLive{0};
+std::atomic<uint64_t> gDestroyed{0};
 // Ids of objects made at run time are negative, as in the original runtime.
 int32_t NextId() { return -(++gNextId); }
 
@@ -42,11 +43,14 @@ Object::Object(const Object& other) : Object(other.name_, &other) {}
 
 Object::~Object() {
   if (anchor_ && anchor_->object == this) anchor_->object = nullptr;
+  gDestroyed.fetch_add(1, std::memory_order_relaxed);
   --gLive;
   LoadedObjects::Leave(this);
 }
 
 size_t Object::LiveCount() { return gLive.load(); }
+
+uint64_t Object::DestroyedCount() { return gDestroyed.load(std::memory_order_relaxed); }
 
 void Object::DestroyNow() {}
 

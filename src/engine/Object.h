@@ -64,6 +64,9 @@ class Object {
 
   // Number of engine objects alive in the process (for leak checks).
   static size_t LiveCount();
+  // Engine objects destroyed so far in the process: a list of handles whose count has not moved
+  // since it was last checked holds no destroyed entry.
+  static uint64_t DestroyedCount();
 
   HideFlags hideFlags = HideFlags::None;
 

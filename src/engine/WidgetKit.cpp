@@ -85,7 +85,11 @@ MemberTable UIRoot::MakeMemberTable() {
   return MemberTableBuilder<UIRoot>("Engine.UIRoot").Field("manualHeight", &UIRoot::manualHeight).Build();
 }
 MemberTable UIPanel::MakeMemberTable() {
-  return MemberTableBuilder<UIPanel>("Engine.UIPanel").Field("depth", &UIPanel::depth).Build();
+  return MemberTableBuilder<UIPanel>("Engine.UIPanel")
+      .Field("depth", &UIPanel::depth)
+      .Field("width", &UIPanel::width)
+      .Field("height", &UIPanel::height)
+      .Build();
 }
 
 MemberTable UIWidget::MakeMemberTable() {
@@ -151,6 +155,8 @@ MemberTable UIGrid::MakeMemberTable() {
       .Field("cellWidth", &UIGrid::cellWidth)
       .Field("cellHeight", &UIGrid::cellHeight)
       .Field("maxPerLine", &UIGrid::maxPerLine)
+      .Field("arrangement", &UIGrid::arrangement)
+      .Field("pivot", &UIGrid::pivot)
       .Build();
 }
 MemberTable UITweener::MakeMemberTable() {

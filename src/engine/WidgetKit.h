@@ -59,7 +59,14 @@ class UIPanel final : public UIRect {
  public:
   UIPanel() = default;
   UIPanel(const UIPanel&) = default;
+  enum class Clipping : int32_t { None = 0, TextureMask = 1, SoftClip = 2, ConstrainButDontClip = 3 };
   int32_t depth = 0;
+  Clipping clipping = Clipping::None;
+  // The clip region's size.
+  float width = 0, height = 0;
+  // Anchor of the panel's sides to a target object, in pixels from the target's sides.
+  Ref<GameObject> anchorTarget;
+  int32_t leftAnchorOffset = 0, rightAnchorOffset = 0, topAnchorOffset = 0, bottomAnchorOffset = 0;
 };
 
 // A batch of widgets that a panel draws together, at its final render queue.
@@ -157,8 +164,10 @@ class UITexture final : public UIWidget {
  public:
   UITexture() = default;
   UITexture(const UITexture&) = default;
+  enum class Flip : int32_t { Nothing = 0, Horizontally = 1, Vertically = 2, Both = 3 };
   std::string mainTexture;  // name of the texture shown; empty for none
   AspectRatioSource keepAspectRatio = AspectRatioSource::Free;
+  Flip flip = Flip::Nothing;
   float offsetX = 0, offsetY = 0;
   float fillAmount = 1;  // the filled fraction of a filled texture, 0 to 1
   Ref<Texture> texture;  // the texture shown (named in mainTexture); none for none
@@ -214,10 +223,21 @@ class UIGrid final : public Behaviour {
  public:
   UIGrid() = default;
   UIGrid(const UIGrid& other)
-      : Behaviour(other), cellWidth(other.cellWidth), cellHeight(other.cellHeight), maxPerLine(other.maxPerLine) {}
+      : Behaviour(other),
+        cellWidth(other.cellWidth),
+        cellHeight(other.cellHeight),
+        maxPerLine(other.maxPerLine),
+        arrangement(other.arrangement),
+        sorting(other.sorting),
+        pivot(other.pivot) {}
+  enum class Arrangement : int32_t { Horizontal = 0, Vertical = 1 };
+  enum class Sorting : int32_t { None = 0, Alphabetic = 1, Horizontal = 2, Vertical = 3, Custom = 4 };
   int32_t cellWidth = 100;
   int32_t cellHeight = 100;
   int32_t maxPerLine = 0;       // entries per line; 0 for one line
+  Arrangement arrangement = Arrangement::Horizontal;
+  Sorting sorting = Sorting::None;
+  UIWidget::Pivot pivot = UIWidget::Pivot::TopLeft;
   int32_t repositionCount = 0;  // times the children were laid out again
   bool repositionNow = false;   // lay out at the next update
   Delegate<void()> onReposition;  // runs after each layout

@@ -16,6 +16,7 @@ void UITable::Update() {
 void UICenterOnChild::CenterOn(Transform* target) {
   centered_ = target ? target->gameObject() : nullptr;
   onCenter.Invoke(centered_.get());
+  onFinished.Invoke();
 }
 
 MemberTable UITable::MakeMemberTable() { return MemberTableBuilder<UITable>("Engine.UITable").Build(); }

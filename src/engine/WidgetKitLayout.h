@@ -36,20 +36,29 @@ class UIScrollView final : public Behaviour {
 
  public:
   UIScrollView() = default;
-  UIScrollView(const UIScrollView&) = default;
+  UIScrollView(const UIScrollView& other) : Behaviour(other), movement(other.movement) {}
+  enum class Movement : int32_t { Horizontal = 0, Vertical = 1, Unrestricted = 2, Custom = 3 };
+  enum class DragEffect : int32_t { None = 0, Momentum = 1, MomentumAndSpring = 2 };
+  Movement movement = Movement::Horizontal;
+  DragEffect dragEffect = DragEffect::MomentumAndSpring;
+  // A finger starts or ends dragging the view.
+  Delegate<void()> onDragStarted, onDragFinished;
   int32_t resetCount = 0;
   void ResetPosition() { ++resetCount; }
 };
 
-// Centres a child of the scroll view and reports it (also when it already was centred).
+// Centres a child of the scroll view and reports it (also when it already was centred); the
+// centring is at once, so `onFinished` follows the report in the same call.
 class UICenterOnChild final : public Behaviour {
   KVRT_TYPE(UICenterOnChild, Behaviour, "Engine.UICenterOnChild")
   KVRT_MEMBERS(UICenterOnChild)
 
  public:
   UICenterOnChild() = default;
-  UICenterOnChild(const UICenterOnChild& other) : Behaviour(other) {}
+  UICenterOnChild(const UICenterOnChild& other) : Behaviour(other), springStrength(other.springStrength) {}
+  float springStrength = 8;
   Delegate<void(GameObject*)> onCenter;
+  Delegate<void()> onFinished;
   GameObject* centeredObject() const { return centered_.get(); }
   void CenterOn(Transform* target);
 

@@ -21,8 +21,10 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 struct Parsed {
   bool negative = false;
-  std::string digits;  // no leading zeros; trailing zeros only of the fraction
-  int scale = 0;       // value = 0.digits x 10^scale
+  char digits[kMaxParseDigits];  // no leading zeros; trailing zeros only of the fraction
+  int count = 0;                 // digits used
+  int scale = 0;                 // value = 0.digits x 10^scale
+  std::string_view Digits() const { return {digits, static_cast<size_t>(count)}; }
 };
 
 // The runtime's number scanner for the integer style (white, sign, digits, white) and the
@@ -50,9 +52,9 @@ bool Scan(std::string_view s, bool floatStyle, Parsed& n) {
     if (IsDigit(c)) {
       anyDigit = true;
       if (c != '0' || nonZero) {
-        if (n.digits.size() < kMaxParseDigits) {
-          n.digits.push_back(c);
-          if (c != '0' || inDecimal) digEnd = n.digits.size();
+        if (n.count < kMaxParseDigits) {
+          n.digits[n.count++] = c;
+          if (c != '0' || inDecimal) digEnd = static_cast<size_t>(n.count);
         }
         if (!inDecimal) ++n.scale;
         nonZero = true;
@@ -71,7 +73,7 @@ bool Scan(std::string_view s, bool floatStyle, Parsed& n) {
   if (!anyDigit) return false;
   // Trailing zeros of the integer part are counted in scale and dropped from the digits; those
   // of the fraction stay, as the runtime's buffer keeps them (they change its conversion).
-  n.digits.resize(digEnd);
+  n.count = static_cast<int>(digEnd);
   if (floatStyle && (at(p) == 'e' || at(p) == 'E')) {
     size_t q = p + 1;
     bool expNegative = false;
@@ -104,15 +106,15 @@ bool Scan(std::string_view s, bool floatStyle, Parsed& n) {
 
 // Integer value of scanned digits; false when it has a fraction or does not fit.
 bool ToInteger(const Parsed& n, int64_t minValue, uint64_t maxMagnitude, int64_t& out) {
-  if (n.digits.empty()) {
+  if (n.count == 0) {
     out = 0;
     return true;
   }
-  if (n.scale < static_cast<int>(n.digits.size()) || n.scale > 20) return false;
+  if (n.scale < n.count || n.scale > 20) return false;
   const uint64_t limit = n.negative ? static_cast<uint64_t>(-(minValue + 1)) + 1 : maxMagnitude;
   uint64_t magnitude = 0;
   for (int i = 0; i < n.scale; ++i) {
-    const unsigned d = i < static_cast<int>(n.digits.size()) ? static_cast<unsigned>(n.digits[static_cast<size_t>(i)] - '0') : 0u;
+    const unsigned d = i < n.count ? static_cast<unsigned>(n.digits[i] - '0') : 0u;
     if (magnitude > (limit - d) / 10) return false;
     magnitude = magnitude * 10 + d;
   }
@@ -237,7 +239,7 @@ std::optional<double> DecimalToDouble(std::string_view digits, int scale) {
 }
 
 bool ToDouble(const Parsed& n, double& out) {
-  if (n.digits.empty()) {
+  if (n.count == 0) {
     out = 0.0;
     return true;
   }
@@ -247,7 +249,7 @@ bool ToDouble(const Parsed& n, double& out) {
     out = 0.0;
     return true;
   }
-  const std::optional<double> magnitude = DecimalToDouble(n.digits, n.scale);
+  const std::optional<double> magnitude = DecimalToDouble(n.Digits(), n.scale);
   if (!magnitude) return false;
   out = *magnitude == 0 ? 0.0 : (n.negative ? -*magnitude : *magnitude);
   return true;
@@ -274,9 +276,9 @@ void ScientificDigits(double magnitude, int digits, std::string& out, int& expon
   char buf[800];  // "d." + 766 digits + "e-324"
   const auto result = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, digits - 1);
   const char* e = std::find(buf, result.ptr, 'e');
-  out.clear();
-  for (const char* c = buf; c < e; ++c)
-    if (IsDigit(*c)) out.push_back(*c);
+  // "d.ddd": the digits are the first and those after the point.
+  out.assign(buf, 1);
+  if (e - buf > 2) out.append(buf + 2, static_cast<size_t>(e - buf - 2));
   std::from_chars(e + 1 + (e[1] == '+' ? 1 : 0), result.ptr, exponent);
 }
 
@@ -291,9 +293,16 @@ DecimalDigits DoubleDigits(double value, int precision) {
   const double magnitude = std::fabs(value);
   int exponent = 0;
   // One digit more, correctly rounded, decides the rounding unless it is a 5: then the value
-  // may lie exactly halfway, and only its exact expansion (at most 767 digits) tells.
+  // may lie exactly halfway. Twenty digits more decide it unless they read as exactly 5 and
+  // zeros (rounding twice differs from rounding once only at that midpoint); then only the
+  // exact expansion (at most 767 digits) tells.
   ScientificDigits(magnitude, precision + 1, d.digits, exponent);
-  if (d.digits.back() == '5') ScientificDigits(magnitude, 767, d.digits, exponent);
+  if (d.digits.back() == '5') {
+    ScientificDigits(magnitude, precision + 20, d.digits, exponent);
+    const std::string_view tail = std::string_view(d.digits).substr(static_cast<size_t>(precision));
+    if (tail[0] == '5' && tail.find_first_not_of('0', 1) == std::string_view::npos)
+      ScientificDigits(magnitude, 767, d.digits, exponent);
+  }
   d.scale = exponent + 1;
   RoundDigits(d, precision);
   return d;
@@ -480,6 +489,35 @@ bool TryParseShortDigits(std::string_view text, int32_t& out) {
   return true;
 }
 
+// The integer style without its rare forms: white space, an optional sign, at most 18 digits,
+// white space, trailing NULs, as Scan reads them; false (undecided) for anything else.
+bool ScanShortInteger(std::string_view s, bool& negative, uint64_t& magnitude) {
+  size_t p = 0;
+  while (p < s.size() && IsWhite(s[p])) ++p;
+  negative = false;
+  if (p < s.size() && (s[p] == '+' || s[p] == '-')) negative = s[p++] == '-';
+  const size_t first = p;
+  uint64_t v = 0;
+  while (p < s.size() && IsDigit(s[p])) v = v * 10 + static_cast<uint64_t>(s[p++] - '0');
+  if (p == first || p - first > 18) return false;
+  while (p < s.size() && IsWhite(s[p])) ++p;
+  while (p < s.size() && s[p] == '\0') ++p;
+  if (p != s.size()) return false;
+  magnitude = v;
+  return true;
+}
+
+// 1: read into `out`; 0: out of range; -1: not a short integer (the full scan decides).
+int ShortInteger(std::string_view s, int64_t minValue, uint64_t maxMagnitude, int64_t& out) {
+  bool negative = false;
+  uint64_t magnitude = 0;
+  if (!ScanShortInteger(s, negative, magnitude)) return -1;
+  const uint64_t limit = negative ? static_cast<uint64_t>(-(minValue + 1)) + 1 : maxMagnitude;
+  if (magnitude > limit) return 0;
+  out = negative ? static_cast<int64_t>(0 - magnitude) : static_cast<int64_t>(magnitude);
+  return 1;
+}
+
 }  // namespace
 
 DecimalDigits ToDecimalDigits(double value, int precision) { return DoubleDigits(value, precision); }
@@ -493,22 +531,28 @@ std::string FormatDigits(DecimalDigits n, std::string_view format) {
 
 bool TryParseInt32(std::string_view text, int32_t& out) {
   if (TryParseShortDigits(text, out)) return true;
-  Parsed n;
   int64_t v;
+  if (const int shortRead = ShortInteger(text, INT32_MIN, INT32_MAX, v); shortRead >= 0) {
+    if (shortRead) out = static_cast<int32_t>(v);
+    return shortRead == 1;
+  }
+  Parsed n;
   if (!Scan(text, false, n) || !ToInteger(n, INT32_MIN, INT32_MAX, v)) return false;
   out = static_cast<int32_t>(v);
   return true;
 }
 
 bool TryParseInt64(std::string_view text, int64_t& out) {
+  if (const int shortRead = ShortInteger(text, INT64_MIN, INT64_MAX, out); shortRead >= 0) return shortRead == 1;
   Parsed n;
   return Scan(text, false, n) && ToInteger(n, INT64_MIN, INT64_MAX, out);
 }
 
 int32_t ParseInt32(std::string_view text) {
   if (int32_t v = 0; TryParseShortDigits(text, v)) return v;
-  Parsed n;
   int64_t v;
+  if (const int shortRead = ShortInteger(text, INT32_MIN, INT32_MAX, v); shortRead == 1) return static_cast<int32_t>(v);
+  Parsed n;
   if (!Scan(text, false, n)) throw FormatError("Input string was not in a correct format.");
   if (!ToInteger(n, INT32_MIN, INT32_MAX, v)) throw OverflowError("Value was either too large or too small for an Int32.");
   return static_cast<int32_t>(v);

@@ -32,8 +32,9 @@ namespace {
 using Strings = std::vector<std::string>;
 
 std::string Describe(const Achievement& a) {
-  return a.defId + ":" + Invariant::ToString(a.progress) + ":" + Invariant::ToString(a.timesCompleted) + ":" +
-         (a.rewardCollected ? "collected" : "open") + ":" + Invariant::ToString(a.completionTimeMs);
+  return a.defID + ":" + Invariant::ToString(a.progress) + ":" + Invariant::ToString(a.timesCompleted) + ":" +
+         (a.collectedAward ? "collected" : "open") + ":" +
+         Invariant::ToString(static_cast<int64_t>(a.completedTs.time_since_epoch().count()));
 }
 
 // What a posted payload tells, after its key (and its tag).

@@ -190,6 +190,7 @@ void CoreMessageManager::AddRegisteredListener(RegisteredListener listener) {
   if (it == registeredListeners_.end()) it = registeredListeners_.try_emplace(listener.eventID).first;
   // Serials grow along each list: a delivery finds its place again by serial (Deliver).
   listener.serial = ++gLastSerial;
+  listener.tagHash = listener.tag ? TagHash(*listener.tag) : 0;
   it->second.push_back(std::move(listener));
 }
 
@@ -273,11 +274,16 @@ void CoreMessageManager::Send(std::string_view eventId, std::string_view tag, IM
   const bool resent = std::find(gSending.begin(), gSending.end(), &message) != gSending.end();
   CoreMessageManager* live = Live();
   if (live) {
-    live->HandleListenerQueues();
-    auto it = live->registeredListeners_.find(eventId);
-    if (it != live->registeredListeners_.end()) {
+    if (!live->listenersToRegister_.empty() || !live->listenersToUnregister_.empty()) live->HandleListenerQueues();
+    ListenerMap::value_type* entry = live->lastSent_;
+    if (!entry || entry->first != eventId) {
+      auto it = live->registeredListeners_.find(eventId);
+      entry = it == live->registeredListeners_.end() ? nullptr : &*it;
+      if (entry) live->lastSent_ = entry;
+    }
+    if (entry) {
       const SendingGuard sending(message);
-      live->Deliver(tag, message, it->second);
+      live->Deliver(tag, message, entry->second);
     }
   }
   if (resent) return;
@@ -289,11 +295,18 @@ void CoreMessageManager::RefuseEmptySend(std::string_view eventId) {
   Dbg::LogError("Unable to send " + std::string(eventId) + ": the pooled message was already sent");
 }
 
+uint64_t CoreMessageManager::TagHash(std::string_view tag) {
+  uint64_t h = 0xcbf29ce484222325ULL;  // FNV-1a
+  for (const char c : tag) h = (h ^ static_cast<unsigned char>(c)) * 0x100000001b3ULL;
+  return h;
+}
+
 void CoreMessageManager::Deliver(std::string_view tag, IMessage& message, std::vector<RegisteredListener>& list) {
   ++deliveryCount_;
+  const uint64_t sentHash = TagHash(tag);
   for (size_t i = 0; i < list.size(); ++i) {
     const RegisteredListener& entry = list[i];
-    if (entry.tag && !entry.tag->empty() && *entry.tag != tag) continue;
+    if (entry.tag && !entry.tag->empty() && (entry.tagHash != sentHash || *entry.tag != tag)) continue;
     const uint64_t serial = entry.serial;
     Invoke(entry, message);  // `entry` may be gone now
     if (i < list.size() && list[i].serial == serial) continue;
@@ -313,11 +326,10 @@ void CoreMessageManager::Invoke(const RegisteredListener& listener, IMessage& me
     LogError(" listener is null on Invoke");
     return;
   }
-  // A copy: the callback may remove its own registration (and free a one-shot wrapper) while it
-  // runs.
-  const BusCallback callback = listener.callback;
+  // Detached: the callback may remove its own registration (and free a one-shot wrapper) while
+  // it runs.
   try {
-    callback(message);
+    listener.callback.CallDetached(message);
   } catch (const std::exception& e) {
     Dbg::LogException(e);
   } catch (...) {

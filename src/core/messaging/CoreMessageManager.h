@@ -53,7 +53,8 @@ class CoreMessageManager : public CoreManagerBase<CoreMessageManager> {
     std::string eventID;
     std::optional<std::string> tag;
     BusCallback callback;
-    uint64_t serial = 0;  // identity of this entry
+    uint64_t serial = 0;   // identity of this entry
+    uint64_t tagHash = 0;  // of a non-empty tag, set when the entry joins the live bus
 
     bool SameListener(const RegisteredListener& other) const;
     const std::string& GetTaggedName() const;
@@ -317,6 +318,8 @@ class CoreMessageManager : public CoreManagerBase<CoreMessageManager> {
   bool RemoveOne(const RegisteredListener& listener);
   void HandleListenerQueues();
   void Deliver(std::string_view tag, IMessage& message, std::vector<RegisteredListener>& list);
+  // A tag's hash: a delivery compares the texts only of the tags whose hash matches the sent one.
+  static uint64_t TagHash(std::string_view tag);
   void Invoke(const RegisteredListener& listener, IMessage& message);
   void Deinit() override;
   void MOnDestroy() override;
@@ -336,6 +339,9 @@ class CoreMessageManager : public CoreManagerBase<CoreMessageManager> {
   static void PollUntil(int32_t timeoutMs, std::function<bool()> done, std::function<void()> finish);
 
   ListenerMap registeredListeners_;
+  // The entry of the last event id sent: entries are never erased and keep their place when the
+  // map grows, and a send of the same id again skips the hash.
+  ListenerMap::value_type* lastSent_ = nullptr;
   std::vector<RegisteredListener> listenersToRegister_;
   std::vector<RegisteredListener> listenersToUnregister_;
   int32_t deliveryCount_ = 0;

@@ -30,6 +30,19 @@ class BusCallback {
     if (anchor_ && !anchor_->object) Engine::detail::ThrowMissing(Engine::Object::StaticType());
     thunk_(*this, message);
   }
+  // As operator(), for a callback whose stored copy may go while it runs (a bus registration
+  // removed by a nested send): the call holds only what the copy owns (a one-shot wrapper, a
+  // stored callable), and nothing at all for a plain member or free function.
+  void CallDetached(IMessage& message) const {
+    if (anchor_ && !anchor_->object) Engine::detail::ThrowMissing(Engine::Object::StaticType());
+    BusCallback held;
+    held.thunk_ = thunk_;
+    held.target_ = target_;
+    held.targetType_ = targetType_;
+    held.function_ = function_;
+    if (owner_) held.owner_ = owner_;
+    held.thunk_(held, message);
+  }
   // A destroyed scene object's callback is not the same as one of a new object at its address.
   bool SameAs(const BusCallback& other) const {
     return target_ == other.target_ && function_ == other.function_ && anchor_ == other.anchor_;

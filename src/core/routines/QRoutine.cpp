@@ -23,10 +23,10 @@ QRoutineWaitForFrames::QRoutineWaitForFrames(int32_t f) : frames(f), startFrame(
 bool QRoutineWaitForFrames::OverTime() const { return Engine::Time::frameCount() - startFrame >= frames; }
 
 QRoutine::QRoutine(const std::shared_ptr<QRoutineGroup>& parentGroup, StartQRoutineOptions options)
-    : name_(std::move(options.name)),
-      parentGroup_(parentGroup),
-      addPriority_(options.addPriority),
+    : addPriority_(options.addPriority),
       startAction_(std::move(options.action)),
+      name_(std::move(options.name)),
+      parentGroup_(parentGroup),
       finishedAction_(std::move(options.finishedAction)),
       canceledAction_(std::move(options.canceledAction)) {
   routineFunction_ = options.routine.FunctionName();
@@ -79,6 +79,7 @@ void QRoutine::Cancel() {
   const bool wasRunning = state_ == QRoutineState::Running;
   noYield_ = false;
   state_ = QRoutineState::Canceled;
+  ++endedCount_;
   if (wasRunning) RunAction(std::move(canceledAction_), *this);
 }
 
@@ -91,6 +92,7 @@ void QRoutine::Finish() {
   const bool wasRunning = state_ == QRoutineState::Running;
   noYield_ = false;
   state_ = QRoutineState::Finished;
+  ++endedCount_;
   if (wasRunning) RunAction(std::move(finishedAction_), *this);
 }
 

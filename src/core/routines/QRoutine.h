@@ -142,6 +142,9 @@ class QRoutine : public std::enable_shared_from_this<QRoutine> {
   // Finished with the finished action, or Canceled when the group's target is gone (state first,
   // then the action, as for Cancel).
   void Finish();
+  // Routines cancelled or finished so far in the process: a group whose routines were all
+  // running when the count last had this value has none to prune.
+  static uint64_t EndedCount() { return endedCount_; }
   // A routine that waits a frame at a time while this one is queued or running.
   Engine::Routine Wait();
 
@@ -199,18 +202,20 @@ class QRoutine : public std::enable_shared_from_this<QRoutine> {
   void ReleaseFrames();
   static Engine::Routine WaitFor(QRoutinePtr routine);
 
-  std::string name_;
-  std::weak_ptr<QRoutineGroup> parentGroup_;
+  // What every step reads comes first, together.
   QRoutineState state_ = QRoutineState::Queued;
+  inline static uint64_t endedCount_ = 0;
   bool noYield_ = false;
   bool failed_ = false;
   QRoutineAddPriority addPriority_;
+  Engine::Routine::Handle routine_;
+  std::vector<Nested> innerStack_;  // top at the back
   QRoutineAction startAction_;
+  std::string name_;
+  std::weak_ptr<QRoutineGroup> parentGroup_;
   QRoutineAction finishedAction_;
   QRoutineAction canceledAction_;
-  Engine::Routine::Handle routine_;
   const char* routineFunction_ = "";
-  std::vector<Nested> innerStack_;  // top at the back
 };
 
 // A QRoutine whose routine ends with a result (QRoutine::Result).

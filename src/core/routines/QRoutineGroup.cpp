@@ -158,6 +158,7 @@ void QRoutineGroup::LogMovedToStandardGroup(const std::string& routineName) cons
 }
 
 void QRoutineGroup::AddRoutineToQueue(const QRoutinePtr& routine) {
+  mayHaveQueued_ = true;
   switch (routine->addPriority()) {
     case QRoutineAddPriority::Later: routineQueue_.push_back(routine); break;
     case QRoutineAddPriority::Now: routineQueue_.insert(routineQueue_.begin(), routine); break;
@@ -305,11 +306,13 @@ bool QRoutineGroup::TargetObjectDestroyed() const {
 // --- the frame pass ---
 
 void QRoutineGroup::FramePass() {
-  int32_t running = CurrentRunningRoutineCount();
+  Ptr parent = parentGroup_.lock();
+  const int32_t parentCap = parent ? parent->maxRoutinesPerFrame_ : -1;
+  // The count only matters to a limit on starts.
+  int32_t running = parentCap != -1 || AnyCap() ? CurrentRunningRoutineCount() : 0;
   RemoveDeadSubGroups();
   StepRunning();
-  Ptr parent = parentGroup_.lock();
-  StartQueued(running, parent ? parent->maxRoutinesPerFrame_ : -1);
+  StartQueued(running, parentCap);
   Prune(QRoutineMaster::Graveyard());
 }
 
@@ -360,8 +363,14 @@ void QRoutineGroup::StartQueued(int32_t& runningCount, int32_t parentCap) {
     Ptr sub = subGroups_[i];
     sub->StartQueued(runningCount, cap);
   }
+  if (!mayHaveQueued_) return;
+  // Cleared first: a routine added by a start sets it again.
+  mayHaveQueued_ = false;
   for (size_t i = 0; i < routineQueue_.size(); ++i) {
-    if (cap != -1 && runningCount >= cap) break;
+    if (cap != -1 && runningCount >= cap) {
+      mayHaveQueued_ = true;
+      break;
+    }
     QRoutine* r = routineQueue_[i].get();
     if (r->state() != QRoutineState::Queued) continue;
     ++runningCount;
@@ -370,8 +379,17 @@ void QRoutineGroup::StartQueued(int32_t& runningCount, int32_t parentCap) {
   }
 }
 
+bool QRoutineGroup::AnyCap() const {
+  if (maxRoutinesPerFrame_ != -1) return true;
+  return std::any_of(subGroups_.begin(), subGroups_.end(), [](const Ptr& g) { return g->AnyCap(); });
+}
+
 void QRoutineGroup::Prune(std::vector<QRoutinePtr>& graveyard) {
   for (size_t i = 0; i < subGroups_.size(); ++i) subGroups_[i]->Prune(graveyard);
+  // No routine ended anywhere since this queue held only running ones: nothing to move.
+  const uint64_t ended = QRoutine::EndedCount();
+  if (ended == endedSeen_) return;
+  endedSeen_ = ended;
   auto keep = routineQueue_.begin();
   for (auto it = routineQueue_.begin(); it != routineQueue_.end(); ++it) {
     if (*it && (*it)->Running())

@@ -122,6 +122,8 @@ class QRoutineGroup : public std::enable_shared_from_this<QRoutineGroup> {
   void StepRunning();
   void StartQueued(int32_t& runningCount, int32_t parentCap);
   void Prune(std::vector<QRoutinePtr>& graveyard);
+  // True when this group or one below it limits the routines started per frame.
+  bool AnyCap() const;
 
   std::weak_ptr<QRoutineGroup> parentGroup_;
   std::string name_;
@@ -140,6 +142,11 @@ class QRoutineGroup : public std::enable_shared_from_this<QRoutineGroup> {
   int32_t emptyTimeout_ = -1;
   int32_t priority_ = 1000;
   int32_t maxRoutinesPerFrame_ = -1;
+  // The queue may hold routines not started yet (set when one is added, cleared by a start
+  // pass that walked the whole queue).
+  bool mayHaveQueued_ = false;
+  // QRoutine::EndedCount at the last prune that left only running routines.
+  uint64_t endedSeen_ = ~uint64_t{0};
 };
 
 template <class R>

@@ -15,7 +15,6 @@
 #include "engine/Time.h"
 #include "engine/WidgetKit.h"
 #include "minigames/framework/MiniGameAudio.h"
-#include "model/UserInfoMe.h"
 #include "net/replies/NetworkEventID.h"
 #include "ui/framework/BackButtonHandler.h"
 #include "ui/framework/KVRTWindowManager.h"
@@ -94,6 +93,7 @@ MiniGameBase::MiniGameBase(const MiniGameBase& other)
 
 MiniGameBase::~MiniGameBase() {
   Unsubscribe();
+  StopAvatarRequests();
   if (backPushed_) BackButtonHandler::PopOwner(this);
   if (baseInstance == this) baseInstance = nullptr;
 }
@@ -140,6 +140,7 @@ void MiniGameBase::MOnDestroy() {
   BackButtonHandler::Pop(BackAction::Bind(this, &MiniGameBase::OnBackButton));
   backPushed_ = false;
   Unsubscribe();
+  StopAvatarRequests();  // a reply after the game would build into a gone scene
   if (MiniGameDownloadsBundles()) MiniGameReleaseWidgets();
   baseInstance = nullptr;
   Engine::Time::SetTimeScale(1);
@@ -185,18 +186,6 @@ void MiniGameBase::GameOver(EWinCondition outcome) {
 
 void MiniGameBase::Success() { MiniGameAudioBase::PlayResultsSucceed(); }
 void MiniGameBase::Failure() { MiniGameAudioBase::PlayResultsFail(); }
-
-void MiniGameBase::UpdatePlayCount(EWinCondition outcome) {
-  if (_autoUpdatePlayCount &&
-      (_updatePlayCountOnCondition == EWinCondition::NOT_AVAILABLE || _updatePlayCountOnCondition == outcome))
-    IncrementPlayCount();
-}
-
-void MiniGameBase::IncrementPlayCount() {
-  if (miniGameDef) UserInfo::Me::SetUserVar(miniGameDef->gameCountVar, 1, true, false);
-}
-
-void MiniGameBase::InitGems() { _gems = _startGemCount = UserInfo::Me::Gems; }
 
 void MiniGameBase::Replay() { CoreSharedUtils::ClearAssets(false, true); }
 

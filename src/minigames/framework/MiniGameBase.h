@@ -14,6 +14,15 @@
 //
 // An in-game message ("mm", the whole split reply under "message") goes to the route of its
 // sub-command (element 2), then to `HandleMessage`; a reply without a sub-command reaches neither.
+//
+// Gems: `_gems` is the balance at start plus every award asked for, before the multiplier, less
+// what `UseGems` spent; an award is multiplied (members by balance "38984", doubled while effect
+// "53814" is on the local player) and handed to the "mg" handshake when above 0. Achievement
+// progress is tagged "43777" first. The four console commands answer the console's text.
+//
+// Avatars: each entry of the avatar list is built at once when its user and avatar record are
+// known with their look; otherwise "ag" asks for the user and the entry is built on the first
+// "Network.ag" for that name (others pass over). A pending request ends with the game.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -23,11 +32,20 @@
 #include <vector>
 
 #include "core/ManagedBehaviour.h"
+#include "engine/Math.h"
 #include "engine/Screen.h"
 
+class ActorBase;
 class Message;
 class MiniGameBase;
+class XtMessage;
 class MiniGameDef;
+enum class CurrencyType : int32_t;
+
+namespace Engine {
+class Texture;
+class Transform;
+}  // namespace Engine
 
 enum class EWinCondition : int32_t { NOT_AVAILABLE = 0, SUCCESS = 1, FAILURE = 2, TIE = 3 };
 
@@ -69,6 +87,21 @@ class MiniGameBase : public ManagedBehaviour {
  public:
   using Fields = std::vector<std::string>;
   using Route = std::function<void(const Fields&)>;
+  // One player shown in the game.
+  struct MiniGameAvatarInfo {
+    std::string userName;
+    std::string userNameForDisplay;
+    int32_t avatarInvId = 0;
+    Engine::Ref<Engine::Transform> avatarTransform;
+    Engine::Ref<ActorBase> avatar;
+    std::string avatarActorDefID;
+    bool parentToTransform = false;
+  };
+  // A game's prize list entry, shown by the game.
+  struct Prize {
+    std::string name;
+    Engine::Ref<Engine::Texture> icon;
+  };
   // One method of a game with its message declarations (at most one is allowed).
   struct MessageMethod {
     std::string name;
@@ -119,10 +152,45 @@ class MiniGameBase : public ManagedBehaviour {
   void Pause();
   void UnPause();
   void OnBackButton();
-  void InitGems();
   void UpdatePlayCount(EWinCondition outcome);
   // With a def, one play added to its "GameCountVar" ("zs" with 1 and the flag set).
   void IncrementPlayCount();
+
+  // --- gems, prizes, achievements, user variables ---
+  std::vector<std::string> _cachedTagList;
+  void InitGems();
+  // 1 offline or for a non-member, else balance "38984" (1 when that def is missing, logged
+  // once); doubled while status effect "53814" is active on the local player.
+  int32_t FindGemMultiplier() const;
+  void GiveGems(int32_t amount);
+  // False, and nothing spent, when the tally is below the amount.
+  bool UseGems(int32_t amount);
+  int32_t TotalGemsGiven() const { return _gems - _startGemCount; }
+  // The def's awarded currency; Gems without a def.
+  CurrencyType CurrencyAwarded() const;
+  void GivePrize(const Prize& /*prize*/) {}
+  // The in-game message "hp" with the index in decimal.
+  void GiveRandomPrize(int32_t prizeIndex);
+  // "qpr" (increment) or "qpsp" with the tags "43777" and then the extras.
+  void SendAchievementUpdate(int32_t value, bool increment, const std::vector<std::string>& extraTags = {});
+  // One write per set bit, 0 to 31 rising, with the bit index and the state.
+  static void SetUserVarBits(const std::string& varId, bool state, uint32_t mask);
+  static std::string HandleGetUserVarCommand(const std::string& varId);
+  static std::string HandleSetUserVarCommand(const std::string& varId, int32_t value, bool bitState);
+  static std::string HandleSetUserVarBitsCommand(const std::string& varId, const std::string& mask);
+  static std::string HandleClearUserVarBitsCommand(const std::string& varId, const std::string& mask);
+
+  // --- players' avatars ---
+  std::vector<MiniGameAvatarInfo> _gameAvatarInfo;
+  virtual void SetUpAvatars(const std::vector<MiniGameAvatarInfo>& avatars);
+  void SetUpAvatarByIndex(const std::vector<MiniGameAvatarInfo>& avatars, int32_t index);
+  bool AllAvatarsFinishedLoading() const;
+  void SetAvatarAnimation(int32_t index, const std::string& animation, bool oneShot);
+  void SetAvatarPosition(int32_t index, Engine::Vector3 position);
+  // The avatar's object and all its descendants.
+  void SetAvatarLayer(int32_t index, int32_t layer);
+  // Clears the current avatar's persistent emote; the pending one shows after the return.
+  static void SetPersistentEmote(const std::string& emoteDefId, const std::string& emoteData);
 
   // --- hooks, in slot order ---
   virtual void OnAppPauseChanged(bool /*paused*/) {}
@@ -158,6 +226,7 @@ class MiniGameBase : public ManagedBehaviour {
   void OnMinigamePayment(Message& message);
 
  protected:
+  void RecordOutcome(EWinCondition outcome) { _winCondition = outcome; }
   // The game's methods that handle in-game sub-commands (the base has none).
   virtual std::vector<MessageMethod> MinigameMessageMethods() { return {}; }
   void OnApplicationPause(bool paused) override { OnAppPauseChanged(paused); }
@@ -174,4 +243,10 @@ class MiniGameBase : public ManagedBehaviour {
   std::map<std::string, Route, std::less<>> _minigameMessageRouteTable;
   bool subscribed_ = false;
   bool backPushed_ = false;
+
+  void BuildAvatar(size_t index);
+  void OnAvatarReply(XtMessage& message);
+  void StopAvatarRequests();
+  // Entries waiting for their user's "ag" reply.
+  std::vector<size_t> avatarRequests_;
 };

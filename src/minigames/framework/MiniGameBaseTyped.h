@@ -1,14 +1,15 @@
 #pragma once
 // The typed layer every game derives from: `instance` is the live game when it is a TGame (so
 // any code can ask whether that game runs), `data` its tuning record, loaded from the def before
-// the game's own start.
+// the game's own start. `TBase` is the kind of game below it: the plain base, or the duel or
+// world-game core.
 #include "minigames/framework/MiniGameBase.h"
 #include "minigames/framework/MiniGameData.h"
 
 namespace MiniGames {
 
-template <class TGame, class TData>
-class MiniGameBase : public ::MiniGameBase {
+template <class TGame, class TData, class TBase = ::MiniGameBase>
+class MiniGameBase : public TBase {
  public:
   MiniGameBase() = default;
   MiniGameBase(const MiniGameBase& other) = default;
@@ -22,7 +23,7 @@ class MiniGameBase : public ::MiniGameBase {
   }
   void MStart() override {
     if (TData* tuning = data()) tuning->LoadDataFromChart();
-    ::MiniGameBase::MStart();
+    TBase::MStart();
   }
 };
 

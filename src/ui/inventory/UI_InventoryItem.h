@@ -1,6 +1,7 @@
 #pragma once
 // An item tile, least form: the texture showing the item's picture, the transform its 3D model
-// is placed under, and the tile's purchasable entry.
+// is placed under, and the tile's purchasable entry; how often it was asked to refresh.
+#include <cstdint>
 #include <memory>
 
 #include "core/SceneBehaviour.h"
@@ -22,4 +23,6 @@ class UI_InventoryItem : public SceneBehaviour {
   Engine::Ref<Engine::UITexture> iconItem;
   Engine::Ref<Engine::Transform> modelParent;
   std::shared_ptr<IPurchasable> def;
+  int32_t refreshes = 0;
+  void Refresh() { ++refreshes; }
 };

@@ -229,10 +229,10 @@ Engine::Routine UI_Btn_InventorySearch::SearchRoutine(Engine::Ref<UI_Btn_Invento
                                 text == self->_lastSearchString || (prefix && self->resultCount == 0));
   if (!skip) {
     self->resultCount = 0;
-    if (std::shared_ptr<UI_PageSystem::PageSystemInfo> info = self->pageSystemInfo()) {
+    if (std::shared_ptr<PageSystemInfo> info = self->pageSystemInfo()) {
       std::vector<UI_SearchItem::SearchItem>& found = UI_SearchItem::UpdateSearchItems(info->allSearchItems, text, sortTag);
       self->resultCount = static_cast<int32_t>(found.size());
-      while (!info->searchItemsSetup) co_yield nullptr;
+      while (!info->hasSetupSearchItems) co_yield nullptr;
       info->Search(found, showDups, pageIndex);
     }
   }

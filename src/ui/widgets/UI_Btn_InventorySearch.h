@@ -22,9 +22,7 @@ class UIButton;
 class UIInput;
 }  // namespace Engine
 
-namespace UI_PageSystem {
 class PageSystemInfo;
-}
 namespace UI_SearchItem {
 struct SearchItem;
 }
@@ -73,8 +71,8 @@ class UI_Btn_InventorySearch : public ManagedBehaviour {
   const std::string& CurrentSearchString() const { return _lastSearchString; }
   void SetCurrentSearchString(const std::string& value);
   // The list being searched; the list owns it, the box only watches it.
-  std::shared_ptr<UI_PageSystem::PageSystemInfo> pageSystemInfo() const { return pageSystemInfo_.lock(); }
-  void SetPageSystemInfo(const std::shared_ptr<UI_PageSystem::PageSystemInfo>& value) { pageSystemInfo_ = value; }
+  std::shared_ptr<PageSystemInfo> pageSystemInfo() const { return pageSystemInfo_.lock(); }
+  void SetPageSystemInfo(const std::shared_ptr<PageSystemInfo>& value) { pageSystemInfo_ = value; }
   bool isFocused() const;
   bool isSearching() const { return _isSearching; }
   Engine::UIInput* input() const;
@@ -102,5 +100,5 @@ class UI_Btn_InventorySearch : public ManagedBehaviour {
   std::string _lastSortTag;
   std::string _lastSearchString;
   bool _showDups = false;
-  std::weak_ptr<UI_PageSystem::PageSystemInfo> pageSystemInfo_;
+  std::weak_ptr<PageSystemInfo> pageSystemInfo_;
 };

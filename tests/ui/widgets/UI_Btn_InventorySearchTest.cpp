@@ -37,6 +37,7 @@ class UI_Btn_InventorySearchTest : public WidgetTest {
     box->buttonClear = ChildWith<Engine::UIButton>("Clear", go);
     list = std::make_shared<UI_PageSystem::PageSystemInfo>();
     list->allSearchItems = {{"Red Hat", "hats"}, {"Blue Hat", "hats"}, {"Red Shoe", "shoes"}};
+    list->hasSetupSearchItems = true;
     box->SetPageSystemInfo(list);
     go->SetActive(true);
     t.Frames(2);
@@ -175,6 +176,7 @@ TEST_F(UI_Btn_InventorySearchTest, SortTagOfAnEnabledSortListJoinsTheSearch) {
   box->sortList->currentSortTag = "hats";
   list = std::make_shared<UI_PageSystem::PageSystemInfo>();
   list->allSearchItems = {{"Red Hat", "hats"}, {"Blue Hat", "hats"}, {"Red Shoe", "shoes"}};
+  list->hasSetupSearchItems = true;
   box->SetPageSystemInfo(list);
   go->SetActive(true);
   t.Frames(2);

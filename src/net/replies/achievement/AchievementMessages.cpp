@@ -15,7 +15,7 @@ void ReadAchievements(const XtReader& reader, Add add) {
 
 AchievementListMessage::AchievementListMessage(std::shared_ptr<const Fields> inData) : XtMessage(std::move(inData)) {
   ReadAchievements(Data, [this](Achievement achievement) {
-    const std::string id = achievement.defId;
+    const std::string id = achievement.defID;
     if (!Achievements.try_emplace(id, std::move(achievement)).second)
       throw XtReadError("achievement " + id + " is listed twice");
   });

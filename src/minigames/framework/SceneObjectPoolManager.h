@@ -1,0 +1,70 @@
+#pragma once
+// Named pools of inactive copies of template objects, keyed by the template's object name (every
+// copy carries that name, so a copy names its pool). A spawn takes the oldest ready copy (or
+// makes one when the pool may grow), places and activates it; a give-back deactivates it, moves
+// it under the manager again when the pool says so and queues it once. Failures are logged, never
+// thrown: a second pool of a name, a spawn or give-back of a name without a pool (the copy is then
+// destroyed). Handing out and giving back cost a map look-up and a queue operation; the give-back
+// scans the ready queue for a duplicate.
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "core/SceneBehaviour.h"
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+
+class SceneObjectPoolManager : public SceneBehaviour {
+  KVRT_TYPE(SceneObjectPoolManager, SceneBehaviour, "SceneObjectPoolManager")
+
+ public:
+  struct ObjectPool {
+    Engine::Ref<Engine::GameObject> poolTemplate;  // the design's `template`, a C++ keyword
+    int32_t poolSize = 0;
+    bool reparentToPoolManager = true;
+    std::deque<Engine::Ref<Engine::GameObject>> unused;
+    std::vector<Engine::Ref<Engine::GameObject>> all;
+  };
+
+  SceneObjectPoolManager() = default;
+  SceneObjectPoolManager(const SceneObjectPoolManager& other)
+      : SceneBehaviour(other), allowPoolsToGrow(other.allowPoolsToGrow), objectsToPool(other.objectsToPool) {}
+
+  bool allowPoolsToGrow = true;
+  std::vector<ObjectPool> objectsToPool;
+  // Made at the first pool creation.
+  std::unique_ptr<std::unordered_map<std::string, ObjectPool>> objectPools;
+
+  void CreatePool(Engine::GameObject* templateObject, int32_t poolSize, bool reparentToPoolManager = true);
+  bool HasPool(const std::string& name) const;
+  bool HasPool(const Engine::GameObject* templateObject) const;
+  Engine::GameObject* Spawn(const std::string& name, Engine::Vector3 position, Engine::Quaternion rotation);
+  Engine::GameObject* Spawn(const Engine::GameObject* templateObject, Engine::Vector3 position,
+                            Engine::Quaternion rotation);
+  template <class T>
+  T* Spawn(const std::string& name, Engine::Vector3 position, Engine::Quaternion rotation) {
+    Engine::GameObject* copy = Spawn(name, position, rotation);
+    return copy ? copy->GetComponent<T>() : nullptr;
+  }
+  void Despawn(Engine::GameObject* copy);
+  void Despawn(const std::string& name, Engine::GameObject* copy);
+  void ResetPool(const std::string& name);
+  void ResetPool(const Engine::GameObject* templateObject);
+  void ResetAllPools();
+  void RemovePool(const std::string& name);
+  void RemovePool(const Engine::GameObject* templateObject);
+  void RemoveAllPools();
+  void SetObjectActive(Engine::GameObject* copy, bool active, const ObjectPool& pool);
+  void InitializePools();
+
+ protected:
+  void Start() override { InitializePools(); }
+
+ private:
+  ObjectPool* Find(const std::string& name) const;
+  Engine::GameObject* InstantiateForPool(ObjectPool& pool);
+  void ReturnToPool(ObjectPool& pool, Engine::GameObject* copy);
+};
