@@ -1,5 +1,6 @@
 #include "world/thirdperson/PaintseedCannonball.h"
 
+#include "core/audio/CoreAudioManager.h"
 #include "core/audio/CoreAudioSource.h"
 #include "core/routines/WaitController.h"
 #include "core/routines/Waiter.h"
@@ -96,5 +97,5 @@ void PaintseedCannonball::Detonate() {
   OV::Waiters::WaitController::DoAfterWait(kRemoveAfterBurst, [object] {
     if (object) Engine::Object::Destroy(object.get());
   });
-  if (PhantomWaveController::IsLocalPlayerEngaged() && explosionSfx) explosionSfx->Play();
+  if (PhantomWaveController::IsLocalPlayerEngaged() && explosionSfx) CoreAudioManager::PlaySound(explosionSfx.get());
 }
