@@ -56,6 +56,8 @@ void ThirdPersonCameraModule::Initialize(ThirdPersonSettings* settings, Engine::
   _initialized = true;
 }
 
+Engine::Camera* ThirdPersonCameraModule::MainCamera() const { return _mainCamera.get(); }
+
 void ThirdPersonCameraModule::EnableCamera() {
   if (_cameraEnabled) return;
   if (_playerCamera) {

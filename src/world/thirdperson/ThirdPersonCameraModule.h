@@ -56,7 +56,7 @@ class ThirdPersonCameraModule : public ManagedBehaviour {
   // The smooth follow and the placement (the late pass runs it by itself).
   void PlaceCamera(float deltaTime);
   float DistanceFromTarget() const { return _distanceFromTarget; }
-  Engine::Camera* MainCamera() const { return _mainCamera.get(); }
+  Engine::Camera* MainCamera() const;
 
   // Signed shortest difference from a to b, -180..180.
   static float ShortestDelta(float a, float b);

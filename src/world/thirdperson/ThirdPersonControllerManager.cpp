@@ -58,6 +58,8 @@ ThirdPersonControllerManager::ThirdPersonControllerManager(const ThirdPersonCont
       equipPaintseedLauncher(other.equipPaintseedLauncher),
       maxWindowCountBeforeHidingUI(other.maxWindowCountBeforeHidingUI) {}
 
+ThirdPersonSettings* ThirdPersonControllerManager::Settings() const { return settings.get(); }
+
 void ThirdPersonControllerManager::MStart() {
   ManagedBehaviour::MStart();
   StartCoroutine(WaitForAvatarAndCamera(Engine::Ref<ThirdPersonControllerManager>(this)));

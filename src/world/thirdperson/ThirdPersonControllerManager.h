@@ -52,7 +52,7 @@ class ThirdPersonControllerManager : public ManagedBehaviour {
   static ThirdPersonControllerManager* instance() { return instance_.get(); }
   static bool Exists() { return instance_.get() != nullptr; }
   bool Initialized() const { return _initialized; }
-  ThirdPersonSettings* Settings() const { return settings.get(); }
+  ThirdPersonSettings* Settings() const;
   bool UsePaintseedLauncher() const { return equipPaintseedLauncher; }
 
   // --- scene values ---

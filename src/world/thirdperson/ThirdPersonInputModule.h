@@ -13,9 +13,6 @@
 #include "world/thirdperson/TouchHandler.h"
 
 class ThirdPersonSettings;
-namespace Engine {
-class Camera;
-}
 
 namespace ThirdPersonController {
 

@@ -18,16 +18,13 @@
 #include <optional>
 #include <vector>
 
+#include "engine/Camera.h"
 #include "engine/Delegate.h"
 #include "engine/Geometry.h"
 #include "engine/Input.h"
 #include "engine/Math.h"
 #include "engine/MemberTable.h"
 #include "engine/Object.h"
-
-namespace Engine {
-class Camera;
-}
 
 namespace TouchHandler {
 
