@@ -1,7 +1,8 @@
 #pragma once
 // The actor overlay, least form: the canvas every overlay sits under (static instance), the
-// overlay of one actor (the actor it was given, its loading spinner on or off, the bubbles asked
-// of it in order in `bubbles`) and the loading spiral over an actor (on or off).
+// overlay of one actor (the actor it was given, its loading spinner on or off, the name-bar
+// refreshes asked of it, counted, the bubbles asked of it in order in `bubbles`) and the loading
+// spiral over an actor (on or off).
 #include <string>
 #include <vector>
 
@@ -36,8 +37,10 @@ class UI_Actor : public SceneBehaviour {
   void InitWithActor(ActorBase* shown) { actor = shown; }
   void EnableLoadingSpiral() { loadingSpiral = true; }
   void DisableLoadingSpiral() { loadingSpiral = false; }
+  void RefreshNameBar() { ++nameBarRefreshes; }
   Engine::Ref<ActorBase> actor;
   bool loadingSpiral = false;
+  int nameBarRefreshes = 0;
 
   // Each as "<what> <arguments>": "chat 17458", "emote 12 x", "hidechat", "hostpvp 40801" ...
   std::vector<std::string> bubbles;

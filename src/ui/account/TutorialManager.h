@@ -1,5 +1,7 @@
 #pragma once
-// The tutorial manager, least form: how often the new-player tutorial was asked to load.
+// The tutorial manager, least form: how often the new-player tutorial was asked to load, whether
+// it should be offered (`ShouldPlayTutorial`) and the world behind the progress screen
+// (`LoadScreenInfoVelmora`).
 #include <cstdint>
 
 class TutorialManager {
@@ -7,6 +9,11 @@ class TutorialManager {
   static void LoadTutorial() { ++loads_; }
   static int32_t Loads() { return loads_; }
   static void ResetForTests() { loads_ = 0; }
+  // False when account flag bit 6 of "20515" is set, the debug setting "19567" is off, the
+  // tutorial is done or the player is in the new-onboarding test "55451".
+  static bool ShouldPlayTutorial();
+  // Shows the progress screen, then loads the world level "1446".
+  static void LoadScreenInfoVelmora();
 
  private:
   inline static int32_t loads_ = 0;

@@ -5,7 +5,8 @@
 // a valid def id other than "0", else the display name), the owner of the den shown and the
 // small loading indicator of pictures, and the den's visitors; the users whose prize-pal gifts
 // are being opened (`_prizePalsBeingOpened`) and the box-collider switches asked of it
-// ("<on 0|1> <keep chat and emote apart 0|1>"), recorded in order.
+// ("<on 0|1> <keep chat and emote apart 0|1>"), recorded in order; the treasure-hunt count
+// refreshes, counted.
 #include <memory>
 #include <set>
 #include <string>
@@ -33,6 +34,8 @@ class UI_HUD : public UI_Window {
     boxColliderToggles.push_back(std::string(on ? "1" : "0") + (keepChatAndEmoteApart ? " 1" : " 0"));
   }
   std::vector<std::string> boxColliderToggles;
+  void UpdateTreasureHuntCount() { ++treasureHuntCountUpdates; }
+  int treasureHuntCountUpdates = 0;
   std::string currentDenOwnerUsername;
   // The other players in the den the local player is in.
   inline static std::set<std::string> denVisitors;
