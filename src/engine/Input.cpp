@@ -89,7 +89,7 @@ struct InputState final : RuntimeService<InputState> {
   bool mousePresent = true;
   Vector3 mousePos;
   Vector2 mouseDelta;
-  std::set<int> buttons;
+  std::set<int> buttons, buttonsDown, buttonsUp;
   std::set<std::string, std::less<>> keys, keysDown, keysUp;
   std::vector<Input::Axis> axes;
   std::vector<float> smoothed, raw;
@@ -128,11 +128,11 @@ struct InputState final : RuntimeService<InputState> {
     pendingDelta = {};
     mousePos.x += mouseDelta.x;
     mousePos.y += mouseDelta.y;
+    buttonsDown.clear();
+    buttonsUp.clear();
     for (const auto& [b, down] : std::exchange(pendingButtons, {})) {
-      if (down)
-        buttons.insert(b);
-      else
-        buttons.erase(b);
+      if (down && buttons.insert(b).second) buttonsDown.insert(b);
+      if (!down && buttons.erase(b)) buttonsUp.insert(b);
     }
     keysDown.clear();
     keysUp.clear();
@@ -249,6 +249,8 @@ bool Input::mousePresent() { return S().mousePresent; }
 Vector3 Input::mousePosition() { return S().mousePos; }
 Vector2 Input::mouseDelta() { return S().mouseDelta; }
 bool Input::GetMouseButton(int button) { return S().buttons.count(button) > 0; }
+bool Input::GetMouseButtonDown(int button) { return S().buttonsDown.count(button) > 0; }
+bool Input::GetMouseButtonUp(int button) { return S().buttonsUp.count(button) > 0; }
 
 bool Input::GetKey(std::string_view key) { return S().keys.count(key) > 0; }
 bool Input::GetKeyDown(std::string_view key) { return S().keysDown.count(key) > 0; }

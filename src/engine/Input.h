@@ -80,6 +80,9 @@ class Input {
   static Vector3 mousePosition();
   static Vector2 mouseDelta();
   static bool GetMouseButton(int button);
+  // Pressed (released) in this frame's begin step: a click fed between two frames is both.
+  static bool GetMouseButtonDown(int button);
+  static bool GetMouseButtonUp(int button);
 
   static bool GetKey(std::string_view key);
   static bool GetKeyDown(std::string_view key);

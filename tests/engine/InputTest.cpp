@@ -207,6 +207,28 @@ TEST(InputTest, AKeyTappedBetweenFramesReadsDownAndUpInTheNextFrame) {
   EXPECT_TRUE(Input::GetKey("w"));
 }
 
+TEST(InputTest, MouseButtonsReadDownAndUpForTheFrameOfTheirChange) {
+  TestRuntime t;
+  Input::SetMouseButton(0, true);
+  Input::SetMouseButton(0, false);
+  Input::SetMouseButton(1, true);
+  t.Frames(1);
+  EXPECT_TRUE(Input::GetMouseButtonDown(0)) << "a click between frames is down and up";
+  EXPECT_TRUE(Input::GetMouseButtonUp(0));
+  EXPECT_FALSE(Input::GetMouseButton(0));
+  EXPECT_TRUE(Input::GetMouseButtonDown(1));
+  Input::SetMouseButton(1, true);
+  t.Frames(1);
+  EXPECT_FALSE(Input::GetMouseButtonDown(1)) << "pressing a held button again";
+  EXPECT_FALSE(Input::GetMouseButtonUp(0));
+  EXPECT_TRUE(Input::GetMouseButton(1));
+  Input::SetMouseButton(1, false);
+  Input::SetMouseButton(2, false);
+  t.Frames(1);
+  EXPECT_TRUE(Input::GetMouseButtonUp(1));
+  EXPECT_FALSE(Input::GetMouseButtonUp(2)) << "releasing a button that was not down";
+}
+
 }  // namespace
 
 namespace {

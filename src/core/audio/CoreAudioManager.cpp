@@ -345,6 +345,7 @@ void CoreAudioManager::ExecuteEvent(Engine::GameObject* parent, const CoreAudioE
 
 void CoreAudioManager::PlaySound(CoreAudioSource* source, float delay, OnFinish onFinish) {
   if (!source) return;
+  if (playWatcher) playWatcher("PlaySound " + source->gameObject()->name());
   CoreAudioSource::OnFinishCallback finish;
   if (onFinish) finish = [f = std::move(onFinish)] { f(); };
   source->Play(delay, "", "", "", 1, std::move(finish));

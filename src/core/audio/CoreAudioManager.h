@@ -121,7 +121,8 @@ class CoreAudioManager : public CoreManagerBase<CoreAudioManager> {
   inline static AssetLoader assetLoader;
   // Told of each class-level sound asked for, before any check of the manager or the emitter:
   // "PlayGemTick", "PlayGemTickFinal", "PlayGemTickBonus", "PlayGemTickBonusFinal",
-  // "PlayUISound <emitter's object name>", "ExecuteEvent <its first clip path>". Controls are checked against it.
+  // "PlayUISound <emitter's object name>", "PlaySound <emitter's object name>", "ExecuteEvent <its first
+  // clip path>". Controls are checked against it.
   using PlayWatcher = std::function<void(const std::string& call)>;
   inline static PlayWatcher playWatcher;
   // Whether assets can be loaded now (a loader set, or the object cache manager up).

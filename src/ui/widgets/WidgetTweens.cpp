@@ -53,29 +53,72 @@ Engine::TweenPtr WidgetTweens::ScaleFromTo(Engine::Transform* target, Engine::Ve
   return tween;
 }
 
-Engine::TweenPtr WidgetTweens::LocalMoveX(Engine::Transform* target, float x, float duration, Engine::Ease ease) {
+namespace {
+
+// A tween of one local axis (0 x, 1 y) of the target.
+Engine::TweenPtr WidgetTweensLocalAxis(Engine::Transform* target, int axis, float value, float duration, Engine::Ease ease) {
   if (target == nullptr) return nullptr;
   if (duration <= 0) {
     Engine::Vector3 p = target->localPosition();
-    p.x = x;
+    p[axis] = value;
     target->SetLocalPosition(p);
+    return nullptr;
+  }
+  Engine::Ref<Engine::Transform> t = target;
+  auto get = [t, axis] {
+    Engine::TweenValue v;
+    if (t) v.v[0] = t->localPosition()[axis];
+    return v;
+  };
+  auto set = [t, axis](const Engine::TweenValue& v) {
+    if (!t) return;
+    Engine::Vector3 p = t->localPosition();
+    p[axis] = v.v[0];
+    t->SetLocalPosition(p);
+  };
+  Engine::TweenValue end;
+  end.v[0] = value;
+  Engine::TweenPtr tween = Engine::Tween::To(get, set, end, 1, duration);
+  tween->SetTarget(target).SetEase(ease);
+  return tween;
+}
+
+}  // namespace
+
+Engine::TweenPtr WidgetTweens::LocalMoveX(Engine::Transform* target, float x, float duration, Engine::Ease ease) {
+  return WidgetTweensLocalAxis(target, 0, x, duration, ease);
+}
+
+Engine::TweenPtr WidgetTweens::LocalMoveY(Engine::Transform* target, float y, float duration, Engine::Ease ease) {
+  return WidgetTweensLocalAxis(target, 1, y, duration, ease);
+}
+
+Engine::TweenPtr WidgetTweens::Move(Engine::Transform* target, Engine::Vector3 position, float duration,
+                                    Engine::Ease ease) {
+  if (target == nullptr) return nullptr;
+  if (duration <= 0) {
+    target->SetPosition(position);
     return nullptr;
   }
   Engine::Ref<Engine::Transform> t = target;
   auto get = [t] {
     Engine::TweenValue v;
-    if (t) v.v[0] = t->localPosition().x;
+    if (t) {
+      const Engine::Vector3 p = t->position();
+      v.v[0] = p.x;
+      v.v[1] = p.y;
+      v.v[2] = p.z;
+    }
     return v;
   };
   auto set = [t](const Engine::TweenValue& v) {
-    if (!t) return;
-    Engine::Vector3 p = t->localPosition();
-    p.x = v.v[0];
-    t->SetLocalPosition(p);
+    if (t) t->SetPosition({v.v[0], v.v[1], v.v[2]});
   };
   Engine::TweenValue end;
-  end.v[0] = x;
-  Engine::TweenPtr tween = Engine::Tween::To(get, set, end, 1, duration);
+  end.v[0] = position.x;
+  end.v[1] = position.y;
+  end.v[2] = position.z;
+  Engine::TweenPtr tween = Engine::Tween::To(get, set, end, 3, duration);
   tween->SetTarget(target).SetEase(ease);
   return tween;
 }

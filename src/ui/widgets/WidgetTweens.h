@@ -20,6 +20,10 @@ class WidgetTweens {
                                       float duration, Engine::Ease ease);
   // Moves the local x to `x` over `duration` (at once for 0).
   static Engine::TweenPtr LocalMoveX(Engine::Transform* target, float x, float duration, Engine::Ease ease);
+  // Moves the world position to `position` (at once for 0).
+  static Engine::TweenPtr Move(Engine::Transform* target, Engine::Vector3 position, float duration, Engine::Ease ease);
+  // Moves the local y to `y` (at once for 0).
+  static Engine::TweenPtr LocalMoveY(Engine::Transform* target, float y, float duration, Engine::Ease ease);
   // Tweens a canvas graphic's colour to `color` over `duration` (at once for 0).
   static Engine::TweenPtr GraphicColor(Engine::Graphic* target, Engine::Color color, float duration, Engine::Ease ease);
 };

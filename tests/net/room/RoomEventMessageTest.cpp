@@ -124,6 +124,31 @@ TEST(RoomEventMessageTest, PhantomWaves) {
   EXPECT_EQ(h.hitPhantom.Health(CannonColor::Green), 4);
 }
 
+TEST(RoomEventMessageTest, PhantomRecordReadsItsSixFieldsInOrder) {
+  using Color = PhantomWaveController::CannonColor;
+  XtReader reader(Fields{"12", "3", "1", "0", "2", "0", "7", "2", "0", "1", "0", "2", "5", "0", "0", "0", "0", "0"});
+  const PhantomData first(reader);
+  EXPECT_EQ(first.id, 12);
+  EXPECT_EQ(first.type, PhantomWaveController::PhantomType::Type4);
+  ASSERT_EQ(first.healthValues.size(), 4u);
+  std::vector<std::pair<Color, int32_t>> inOrder(first.healthValues.begin(), first.healthValues.end());
+  EXPECT_EQ(inOrder, (std::vector<std::pair<Color, int32_t>>{
+                         {Color::None, 1}, {Color::Red, 0}, {Color::Green, 2}, {Color::Blue, 0}}));
+  EXPECT_FALSE(first.isDead());
+  const PhantomData second(reader);
+  EXPECT_EQ(second.type, PhantomWaveController::PhantomType::Type3);
+  EXPECT_EQ(second.Health(Color::Blue), 2);
+  EXPECT_FALSE(second.isDead());
+  const PhantomData third(reader);
+  EXPECT_TRUE(third.isDead()) << "four zero healths";
+
+  XtReader text(Fields{"12", "3", "1", "one", "2", "0"});
+  EXPECT_THROW(PhantomData{text}, Invariant::FormatError);
+  EXPECT_THROW(RoomEvent({"75076", "ann", "2", "5", "1", "0", "x", "4", "6"}), Invariant::FormatError)
+      << "a hit whose phantom carries a text field is not made";
+  EXPECT_FALSE(PhantomWaveController::IsLocalPlayerEngaged()) << "no wave controller in the level";
+}
+
 TEST(RoomEventMessageTest, WaveTiming) {
   RoomEventData_PhantomWave_WaveInfo w;
   w.startTs = 10'000;

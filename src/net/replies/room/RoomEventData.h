@@ -11,6 +11,7 @@
 #include "world/PhantomWaveController.h"
 
 using PhantomData = PhantomWaveController::PhantomData;
+using CannonColor = PhantomWaveController::CannonColor;
 
 struct IRoomEventData {
   virtual ~IRoomEventData() = default;

@@ -25,7 +25,7 @@ size_t ReadCount(Reader& r, int32_t fieldsPerItem) {
 
 void ReadPhantoms(Reader& r, size_t count, std::vector<PhantomData>& out) {
   out.reserve(count);
-  for (size_t i = 0; i < count; ++i) out.push_back(PhantomData::Read(r));
+  for (size_t i = 0; i < count; ++i) out.push_back(PhantomData(r));
 }
 
 void ReadWaveInfo(Reader& r, RoomEventData_PhantomWave_WaveInfo& d) {
@@ -196,7 +196,7 @@ std::shared_ptr<IRoomEventData> TurretShoot(Reader& r) {
 std::shared_ptr<IRoomEventData> WaveHit(Reader& r) {
   auto d = Make<RoomEventData_PhantomWave_Hit>();
   d->cannonColor = r.ReadEnumInt<CannonColor>();
-  d->hitPhantom = PhantomData::Read(r);
+  d->hitPhantom = PhantomData(r);
   return d;
 }
 
