@@ -68,12 +68,17 @@ Engine::GameObject* DuelActorTemplate(const std::string& id) {
 
 class PVPGameBaseTest : public uitest::WindowTest {
  protected:
+  // The returns to the previous room: the "rjp" joins sent.
+  int PreviousRoomJoins() const {
+    int n = 0;
+    for (const SentRequest& r : net_.real->requests) n += r.command == "rjp";
+    return n;
+  }
   void SetUp() override {
     StartCore();
     net_.Start();
     loading_ = Engine::GameObject::Create("LoadingManager")->AddComponent<LoadingManager>();
     loading_->InitInternal();  // replies are routed, not held
-    RoomManager::PreviousLevelLoads() = 0;
     AvatarManager::ResetStatics();
     AvatarManager::SetActorTemplate("27400", DuelActorTemplate("27400"));
     ItemDefs::Hooks().getDef = [](InventoryType kind, std::string_view id) -> std::shared_ptr<BaseDef> {
@@ -230,9 +235,11 @@ TEST_F(PVPGameBaseTest, TheOutcomeGoesToTheAfterGameFlowWithTheDuelsAchievement)
       {"loss", false, EWinCondition::FAILURE, {PVPResult::LOST}, 0},
       {"tie", false, EWinCondition::TIE, {PVPResult::TIED}, 0},
   };
+  int joins = 0;  // the returns to the previous room, over the cleared request lists
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     postPvp_.results.clear();
+    joins += PreviousRoomJoins();
     net_.real->requests.clear();
     const size_t finishedBefore = AnalyticsCount("pvp_round_finished");
     ProbeDuel* duel = MakeDuel();
@@ -259,7 +266,7 @@ TEST_F(PVPGameBaseTest, TheOutcomeGoesToTheAfterGameFlowWithTheDuelsAchievement)
   duel->ExitGame();  // mid-match
   EXPECT_EQ(Results(), std::vector<PVPResult>{PVPResult::QUIT});
   EXPECT_EQ(AnalyticsCount("pvp_quit"), 5u);
-  EXPECT_EQ(RoomManager::PreviousLevelLoads(), 5);
+  EXPECT_EQ(joins + PreviousRoomJoins(), 5);
 }
 
 TEST_F(PVPGameBaseTest, ARematchWaitsForTheOpponentsAskWhicheverComesFirst) {
@@ -302,13 +309,13 @@ TEST_F(PVPGameBaseTest, AnOpponentGoneWhileWaitingEndsTheGameOnTheAlertsButton) 
   t.Frames(2);
   EXPECT_FALSE(ShownPopup(popups_->popupAlertWaitingForRematch));
   ASSERT_TRUE(ShownPopup(popups_->popupAlertSimple));
-  EXPECT_EQ(RoomManager::PreviousLevelLoads(), 0);
+  EXPECT_EQ(PreviousRoomJoins(), 0);
   popups_->popupAlertSimple->ButtonGreen();
-  EXPECT_EQ(RoomManager::PreviousLevelLoads(), 1);
+  EXPECT_EQ(PreviousRoomJoins(), 1);
 
   duel->ShowRematchWindow();  // once gone, every later rematch exits at once
   EXPECT_FALSE(ShownPopup(popups_->popupAlertChoiceRematch));
-  EXPECT_EQ(RoomManager::PreviousLevelLoads(), 2);
+  EXPECT_EQ(PreviousRoomJoins(), 2);
   EXPECT_EQ(duel->rematches, 0);
 }
 
