@@ -13,6 +13,7 @@
 #include "data/defs/AvatarDef.h"
 #include "data/features/MiniGameDefs.h"
 #include "engine/GameObject.h"
+#include "engine/MemberTableBuilder.h"
 #include "engine/WidgetKit.h"
 #include "minigames/framework/MiniGameData.h"
 #include "minigames/framework/MiniGamePopupUIManager.h"
