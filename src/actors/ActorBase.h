@@ -30,6 +30,7 @@ class Actor_Pet;
 class AvatarActionDef;
 class AvatarEmoteDef;
 class AvatarUpdateNode;
+class BaseDef;
 class InteractiveSlide;
 class InteractiveTeleporter;
 class MiniGameDef;
@@ -38,6 +39,7 @@ class PetInfo;
 class UI_Actor;
 class UI_Actor_LoadingSpiral;
 class UserInfo;
+struct TradeItem;
 
 class ActorBase : public ManagedBehaviour {
   KVRT_TYPE(ActorBase, ManagedBehaviour, "ActorBase")
@@ -132,7 +134,7 @@ class ActorBase : public ManagedBehaviour {
   void HideChat();
   virtual void ShowHostPVP(const std::shared_ptr<MiniGameDef>& def);
   void HideHostPVP();
-  virtual void ShowHostTrade(const std::string& tradeItem);
+  virtual void ShowHostTrade(const std::shared_ptr<TradeItem>& listing, const std::shared_ptr<BaseDef>& itemDef);
   void HideHostTrade();
   virtual void Emote(const std::shared_ptr<AvatarEmoteDef>& def, const std::string& data, bool localOnly);
   void ShowEmote(const std::string& emoteDefId, const std::string& data, bool localOnly);
