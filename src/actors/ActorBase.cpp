@@ -105,6 +105,19 @@ std::shared_ptr<PetInfo> ActorBase::petInfo() const { return std::dynamic_pointe
 
 bool ActorBase::IsLocal() const { return (dynamic_cast<const Avatar_Local*>(this) != nullptr); }
 
+void ActorBase::OnPetClothingChangedList() {
+  if (IsPlayAsYourPet()) {
+    UpdateAccessoriesFromInfo();
+    UpdateEffectStateFromInfo();
+    return;
+  }
+  for (Actor_Pet* pet : {ActivePetPrimary.get(), ActivePetSecondary.get()}) {
+    if (!pet) continue;
+    pet->UpdateAccessoriesFromInfo();
+    pet->UpdateEffectStateFromInfo();
+  }
+}
+
 bool ActorBase::IsLocalPet() const {
   Avatar_Local* local = Avatar_Local::instance();
   return local && (local->ActivePetPrimary.get() == this || local->ActivePetSecondary.get() == this);

@@ -113,6 +113,9 @@ class ActorBase : public ManagedBehaviour {
   void UpdatePrimaryPetFromInfo();
   void UpdateSecondaryPetFromInfo();
   void UpdatePetFromInfo(const std::shared_ptr<PetInfo>& pet, bool secondary);
+  // A pet clothing change: the accessories and effect state of the body shown as the pet, else
+  // of each active pet.
+  void OnPetClothingChangedList();
   void StartPlayAsPetBlink();
   void StopPlayAsPetBlink();
 

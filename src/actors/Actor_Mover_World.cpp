@@ -341,6 +341,9 @@ void Actor_Mover_World::ProcessUpdateNodeQueue() {
     _navCurrentSegmentTraveledDist += *first.calcDist;
     _navCurrentTraveledDist += *first.calcDist;
     _updateNodeQueue.pop_front();
+    // A path ends on its last corner twice over (the corner, then the sampled target), so a
+    // walk usually ends here, without the end stage.
+    if (_updateNodeQueue.empty()) LogStop();
   }
   if (_updateNodeQueue.empty()) return;
 
@@ -430,9 +433,13 @@ void Actor_Mover_World::ProcessUpdateNodeQueue() {
     if (Vector3::Dot(last.pos - transform()->position(), stepVector) < 0)
       transform()->SetPositionAndRotation(last.pos, YawRotation(static_cast<float>(last.rot)));
     _navStartTimer = -1;
-    DBG_LOG("#Move# " + gameObject()->name() + " stopped at " + PlaceText(transform()->position()));
+    LogStop();
     if (local) AvatarXtHandler::ProcessCachedActionNode(transform()->position());
   }
+}
+
+void Actor_Mover_World::LogStop() {
+  DBG_LOG("#Move# " + gameObject()->name() + " stopped at " + PlaceText(transform()->position()));
 }
 
 void Actor_Mover_World::MUpdateOnSlide() {

@@ -166,6 +166,8 @@ class Actor_Mover_World : public ManagedBehaviour {
 
  private:
   void ProcessUpdateNodeQueue();
+  // The development log's line for a walk that ran out of nodes.
+  void LogStop();
   void MUpdateOnSlide();
   // Turns the actor's yaw toward a direction with the critically damped smoothing.
   void TurnToward(Engine::Vector3 direction);

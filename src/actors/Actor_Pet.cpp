@@ -7,7 +7,11 @@
 #include "engine/Animation.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+// The check waits while the avatar viewer window shows the player's animals.
+#include "ui/customize/UI_AvatarViewer.h"
+#include "util/SharedUtils.h"
 #include "world/AvatarManager.h"
+#include "world/RoomManager.h"
 
 void Actor_Pet::MStart() {
   ActorBase::MStart();
@@ -41,15 +45,25 @@ void AvatarCheck::MStart() {
   StartCoroutine(CheckAvatar(Engine::Ref<AvatarCheck>(this)));
 }
 
-// The dino rule needs the level loads of the room manager and the dino test of the player's
-// animals; until they exist the check only waits for a built local avatar.
+// Every `_checkTimer` seconds, once the avatar viewer is closed and the local avatar's body is
+// built: a level that requires a dino sends a player who is neither a dino nor playing one out
+// to `failedCheckToLevel`, while the player stands or flies in the world, and the check ends.
 Engine::Routine AvatarCheck::CheckAvatar(Engine::Ref<AvatarCheck> self) {
   while (self) {
     co_yield Engine::WaitForSeconds{self->_checkTimer};
+    while (self && UI_AvatarViewer::instance() && UI_AvatarViewer::instance()->isOn) co_yield nullptr;
     while (self) {
       Avatar_Local* local = Avatar_Local::instance();
       if (local && local->Mesh() && local->Mesh()->finishedBuilding()) break;
       co_yield nullptr;
+    }
+    if (!self) co_return;
+    Actor_Mover_World* mover = Avatar_Local::instance()->Mover();
+    const bool inWorld =
+        mover && (mover->State() == ActorMoverState::MoveInWorld || mover->State() == ActorMoverState::Flight);
+    if (inWorld && self->_requireDino && !SharedUtils::IsDinoLocal()) {
+      RoomManager::LoadLevel(self->failedCheckToLevel);
+      co_return;
     }
   }
 }

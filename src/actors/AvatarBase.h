@@ -1,7 +1,26 @@
 #pragma once
-// What every player avatar shares: the switch, flight and clothing handlers. The bus
-// registrations of the avatar kinds come with the networked avatars.
+// What every player avatar shares: the bus handlers of avatar switches, pet switches, avatar data,
+// flight and clothing changes, and the registration of them under the avatar's user id. The local
+// and the remote avatar register the handlers in their own orders and remove them with the same
+// tags.
+//
+// Until the mover's flight exists, an avatar switch to an animal that cannot fly only clears the
+// local avatar's flight flag (the instant landing is the mover's).
+#include <string>
+#include <string_view>
+
 #include "actors/ActorBase.h"
+
+class AvatarDataMessage;
+class AvatarFlightMessage;
+class AvatarSwitchMessage;
+class ChatEmoteMessage;
+class ChatHostPvpMessage;
+class ClothingChangedListMessage;
+class ClothingInUseListMessage;
+class PetClothingChangedListMessage;
+class PetClothingInUseListMessage;
+class PetSwitchMessage;
 
 class AvatarBase : public ActorBase {
   KVRT_TYPE(AvatarBase, ActorBase, "AvatarBase")
@@ -10,5 +29,26 @@ class AvatarBase : public ActorBase {
   AvatarBase() = default;
   AvatarBase(const AvatarBase& other) = default;
   void OnClothingChangedList() { UpdateAccessoriesFromInfo(); }
+  void OnClothingChangedList(ClothingChangedListMessage&) { OnClothingChangedList(); }
+  void OnClothingInUseList(ClothingInUseListMessage&) { OnClothingChangedList(); }
+  void OnPetClothingChanged(PetClothingChangedListMessage&) { OnPetClothingChangedList(); }
+  void OnPetClothingInUse(PetClothingInUseListMessage&) { OnPetClothingChangedList(); }
   void OnAvatarFlight(bool flying) { SetIsFlying(flying); }
+  void OnAvatarFlight(AvatarFlightMessage& message);
+  // Ignored unless the switch succeeded: the record becomes the user's current one and the look
+  // is rebuilt from it.
+  void OnAvatarSwitch(AvatarSwitchMessage& message);
+  void OnPetSwitch(PetSwitchMessage& message);
+  void OnAvatarData(AvatarDataMessage& message);
+  // Emotes and host announcements over the avatar come with the avatar's actions; recorded in
+  // `calls` until then.
+  void OnShowEmote(ChatEmoteMessage&) { calls.emplace_back("OnShowEmote"); }
+  void OnHostPVP(ChatHostPvpMessage&) { calls.emplace_back("OnHostPVP"); }
+
+ protected:
+  // The shared rows of the listener table, each under `tag`; Remove takes out the same rows.
+  enum class Listener { Switch, PetSwitch, Data, ClothingChanged, ClothingInUse, HostPvp, Emote, PetClothingChanged,
+                        PetClothingInUse, Flight };
+  void AddListener(Listener which, const std::string& tag);
+  void RemoveListener(Listener which, const std::string& tag);
 };

@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <optional>
+#include <utility>
 
+#include "actors/Actor_Pet.h"
 #include "core/Core.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "data/charts/AnalyticsChartData.h"
@@ -17,11 +19,15 @@
 #include "engine/MemberTableBuilder.h"
 #include "engine/Transform.h"
 #include "model/AvatarInfo.h"
+#include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
 #include "net/ChatXtHandler.h"
 #include "net/analytics/AnalyticsManager.h"
 #include "net/analytics/RemoteAnalyticsManager.h"
+#include "net/replies/NetworkEventID.h"
+#include "net/replies/clothing/ClothingMessages.h"
 #include "net/requests/AvatarXtHandler.h"
+#include "util/InvariantNumber.h"
 #include "world/AvatarManager.h"
 #include "world/RoomManager.h"
 #include "world/SuitAudioPlayer.h"
@@ -70,15 +76,53 @@ void Avatar_Local::MOnDisable() {
 
 void Avatar_Local::MStart() {
   AvatarBase::MStart();
-  if (!UserInfo::Me::User()) return;
+  const auto user = UserInfo::Me::User();
+  if (!user) return;
   instance_ = this;
+  _cachedSFSUserId = user->sfsUserId();
+  const std::string tag = Invariant::ToString(_cachedSFSUserId);
+  listening_ = true;
+  AddListener(Listener::Switch, tag);
+  AddListener(Listener::PetSwitch, tag);
+  CoreMessageManager::AddListener<Avatar_Local, ClothingInventoryMessage>(NetworkEventID::OnClothingInventory, this,
+                                                                          &Avatar_Local::OnInventory);
+  AddListener(Listener::Data, tag);
+  AddListener(Listener::ClothingChanged, tag);
+  AddListener(Listener::ClothingInUse, tag);
+  AddListener(Listener::HostPvp, tag);
+  AddListener(Listener::Emote, tag);
+  AddListener(Listener::PetClothingChanged, tag);
+  AddListener(Listener::PetClothingInUse, tag);
+  CoreMessageManager::AddListener<Avatar_Local, PetClothingInventoryMessage>(
+      NetworkEventID::OnPetClothingInventory, this, &Avatar_Local::OnPetInventory);
   AvatarManager::RegisterAvatar(this);
 }
 
 void Avatar_Local::MOnDestroy() {
   AvatarBase::MOnDestroy();
   if (instance_.get() == this) instance_ = nullptr;
+  if (std::exchange(listening_, false)) {
+    const std::string tag = Invariant::ToString(_cachedSFSUserId);
+    RemoveListener(Listener::Switch, tag);
+    RemoveListener(Listener::PetSwitch, tag);
+    CoreMessageManager::RemoveListener<Avatar_Local, ClothingInventoryMessage>(NetworkEventID::OnClothingInventory,
+                                                                               this, &Avatar_Local::OnInventory);
+    RemoveListener(Listener::Data, tag);
+    RemoveListener(Listener::ClothingChanged, tag);
+    RemoveListener(Listener::ClothingInUse, tag);
+    RemoveListener(Listener::HostPvp, tag);
+    RemoveListener(Listener::Emote, tag);
+    RemoveListener(Listener::PetClothingChanged, tag);
+    RemoveListener(Listener::PetClothingInUse, tag);
+    CoreMessageManager::RemoveListener<Avatar_Local, PetClothingInventoryMessage>(
+        NetworkEventID::OnPetClothingInventory, this, &Avatar_Local::OnPetInventory);
+  }
   AvatarManager::UnregisterAvatar(this);
+}
+
+void Avatar_Local::OnPetInventory(PetClothingInventoryMessage&) {
+  for (Actor_Pet* pet : {ActivePetPrimary.get(), ActivePetSecondary.get()})
+    if (pet) pet->UpdateAccessoriesFromInfo();
 }
 
 void Avatar_Local::DestroyInstance() {
@@ -187,7 +231,7 @@ void Avatar_Local::Action(const std::shared_ptr<AvatarActionDef>& def, std::opti
     analytics->KVEvent(event.get(), def->animationName);
   }
   StopSuitMusicIfSet();
-  if (OnAction) OnAction(*def);
+  OnAction(*def);
   AvatarBase::Action(def, position, rotation);
 }
 

@@ -10,16 +10,19 @@
 // `velocityMagnitude` overrides the mover's speed when set; the bodies of it and its pets
 // (`actorMesh` and the two pet meshes) are none unless set.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include <functional>
-
 #include "actors/AvatarBase.h"
+#include "engine/Delegate.h"
 #include "engine/Routine.h"
+
+class ClothingInventoryMessage;
+class PetClothingInventoryMessage;
 
 class Avatar_Local : public AvatarBase {
   KVRT_TYPE(Avatar_Local, AvatarBase, "Avatar_Local")
@@ -43,10 +46,15 @@ class Avatar_Local : public AvatarBase {
   void InitFlight() override;
   void Reset() override {}
 
+  // With the local user record: the instance, the user's server id as the tag of its bus
+  // listeners, and the registration with the avatar manager.
   void MStart() override;
   void MOnEnable() override;
   void MOnDisable() override;
   void MOnDestroy() override;
+  void OnInventory(ClothingInventoryMessage&) { UpdateAccessoriesFromInfo(); }
+  void OnPetInventory(PetClothingInventoryMessage&);
+  int32_t cachedSfsUserId() const { return _cachedSFSUserId; }
 
   // The mover's current speed (VelocityMagnitude of the actor's mover), unless set here.
   float VelocityMagnitude();
@@ -79,6 +87,8 @@ class Avatar_Local : public AvatarBase {
   // ellipsis "17458" until the server's chat comes back.
   void Chat(const std::string& text, int chatType) override;
   std::vector<std::string> actions;
+  // Raised with each action the local player performs.
+  Engine::Delegate<void(const AvatarActionDef&)> OnAction;
   std::vector<std::string> thoughts;
   void ShowThoughtBubble(const std::string& text) { thoughts.push_back(text); }
   // Sends the action (a slide action while sliding, else the cached action node sent once the
@@ -93,7 +103,6 @@ class Avatar_Local : public AvatarBase {
   Engine::Routine ShowPendingPersistentEmote();
   // Clears the persistent emote once the duration has passed and the player is in a world room.
   static Engine::Routine PersistentEmoteTimer(float duration);
-  std::function<void(const AvatarActionDef&)> OnAction;
   std::function<void(const AvatarEmoteDef&)> OnEmote;
   std::function<void(const std::string&)> OnBubbleChat;
 
@@ -107,6 +116,8 @@ class Avatar_Local : public AvatarBase {
 
  private:
   inline static Engine::Ref<Avatar_Local> instance_;
+  int32_t _cachedSFSUserId = 0;
+  bool listening_ = false;
   inline static Engine::Coroutine _persistentEmoteTimer;
   void StopSuitMusicIfSet();
 };

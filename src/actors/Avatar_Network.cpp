@@ -1,17 +1,20 @@
 #include "actors/Avatar_Network.h"
 
+#include <utility>
+
 #include "actors/Avatar_Local.h"
-#include "core/messaging/CoreMessageManager.h"
-#include "engine/GameObject.h"
-#include "net/replies/NetworkEventID.h"
-#include "net/replies/avatar/AvatarMessages.h"
-#include "net/replies/avatar/AvatarUpdateMessage.h"
 #include "actors/UI_Actor.h"
+#include "core/messaging/CoreMessageManager.h"
 #include "core/routines/GCR.h"
 #include "engine/BundleTypes.h"
+#include "engine/GameObject.h"
 #include "engine/MemberTableBuilder.h"
 #include "model/ActorInfo.h"
 #include "model/UserInfo.h"
+#include "net/replies/NetworkEventID.h"
+#include "net/replies/avatar/AvatarMessages.h"
+#include "net/replies/avatar/AvatarUpdateMessage.h"
+#include "util/InvariantNumber.h"
 #include "world/AvatarManager.h"
 
 Engine::MemberTable Avatar_Network::MakeMemberTable() {
@@ -20,6 +23,11 @@ Engine::MemberTable Avatar_Network::MakeMemberTable() {
 
 KVRT_BUNDLE_COMPONENT(Avatar_Network);
 
+// The remote rows in their registration order.
+const AvatarBase::Listener Avatar_Network::kRemoteListeners[10] = {
+    Listener::Emote,     Listener::HostPvp, Listener::ClothingChanged, Listener::ClothingInUse,
+    Listener::Switch,    Listener::Data,    Listener::Flight,          Listener::PetSwitch,
+    Listener::PetClothingChanged, Listener::PetClothingInUse};
 namespace {
 constexpr const char* kCloneTag = "CLONE";
 
@@ -58,10 +66,11 @@ void Avatar_Network::InitFromCreate(std::shared_ptr<ActorInfo> record) {
   if (userInfo) _cachedSFSUserId = userInfo->sfsUserId();
   if (!_registeredForListeners) {
     _registeredForListeners = true;
-    _listenerTag = std::to_string(_cachedSFSUserId);
+    _listenerTag = Invariant::ToString(_cachedSFSUserId);
     CoreMessageManager::AddListener(NetworkEventID::OnAvatarUpdateNode, this, &Avatar_Network::OnAvatarUpdate,
                                     _listenerTag);
     CoreMessageManager::AddListener(NetworkEventID::OnAvatarRemove, this, &Avatar_Network::OnRemove, _listenerTag);
+    for (Listener row : kRemoteListeners) AddListener(row, _listenerTag);
   }
   AvatarManager::RegisterAvatar(this);
   if (GCR* runner = GCR::instance()) runner->StartCoroutine(QueuedUpdateAvatarInfo(Engine::Ref<ActorBase>(this)));
@@ -69,12 +78,12 @@ void Avatar_Network::InitFromCreate(std::shared_ptr<ActorInfo> record) {
 
 void Avatar_Network::MOnDestroy() {
   AvatarBase::MOnDestroy();
-  if (_registeredForListeners) {
+  if (std::exchange(_registeredForListeners, false)) {
     CoreMessageManager::RemoveListener(NetworkEventID::OnAvatarUpdateNode, this, &Avatar_Network::OnAvatarUpdate,
                                        _listenerTag);
     CoreMessageManager::RemoveListener(NetworkEventID::OnAvatarRemove, this, &Avatar_Network::OnRemove, _listenerTag);
+    for (Listener row : kRemoteListeners) RemoveListener(row, _listenerTag);
   }
-  _registeredForListeners = false;
   AvatarManager::RemoveBuildNetworkedAvatar(this);
   AvatarManager::UnregisterAvatar(this);
 }

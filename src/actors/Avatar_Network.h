@@ -2,9 +2,10 @@
 // Another player's avatar: created by the avatar manager, which hands it its record at once
 // (InitFromCreate: the owner's server id, registration with the manager) and lets it build its
 // look once the local avatar is built, at most two remote avatars at a time (the queued rebuild).
-// It listens under its owner's server id: each "Network.au.node" becomes a node of its mover;
-// "Network.ar" posts "AvatarDestroyed" at once and queues a Destroy node, so the avatar leaves
-// when its walk reaches it.
+// Its bus listeners, registered once under the owner's server id and removed when it is
+// destroyed, are the shared avatar rows and its movement: each "Network.au.node" becomes a node
+// of its mover; "Network.ar" posts "AvatarDestroyed" at once and queues a Destroy node, so the
+// avatar leaves when its walk reaches it.
 // Actor_Dummy is a scripted figure of the same kind. Actor templates in bundles name it (its
 // fields are the controller's).
 #include <cstdint>
@@ -44,6 +45,9 @@ class Avatar_Network : public AvatarBase {
   int32_t _cachedSFSUserId = -1;
   bool _registeredForListeners = false;
   std::string _listenerTag;
+
+ private:
+  static const Listener kRemoteListeners[10];
 };
 
 class Actor_Dummy : public Avatar_Network {

@@ -380,6 +380,8 @@ Engine::Routine UI_Actor::InitRoutine(Engine::Ref<UI_Actor> self) {
         GlobalChartData::GetFloatWithDefID(UserInfo::Me::SmallNametags() ? kSmallTags : kLargeTags));
   self->SetupNameBadge();
   if (self->_currentNameBarState == NameBarState::Off) self->EnableNameBar();
+  Dbg::Log("#Overlay# name bar of " + shown->gameObject()->name() + ": " +
+           (self->nameBadge ? self->nameBadge->label() : std::string()));
 }
 
 // --- states ---
@@ -559,7 +561,10 @@ void UI_Actor::Step(float dt) {
   sortID_ = _actor->transform()->position().z;
   if (_currentBubbleState != BubbleState::Off && _currentBubbleTimer) {
     *_currentBubbleTimer -= dt;
-    if (*_currentBubbleTimer <= 0) SetCurrentBubbleState(GetCurrentBubbleOffState());
+    if (*_currentBubbleTimer <= 0) {
+      if (IsInChatBubbleState()) Dbg::Log("#Overlay# " + _actor->gameObject()->name() + "'s chat bubble timed out");
+      SetCurrentBubbleState(GetCurrentBubbleOffState());
+    }
   }
   if (Quality() <= kLowQuality) {
     _updateTimer -= dt;
@@ -918,6 +923,7 @@ void UI_Actor::ShowChatBubble(const std::string& text, const std::string& overri
       layout->padding.top = 8;
   }
   SetCurrentBubbleState(BubbleState::Chat);
+  Dbg::Log("#Overlay# " + (_actor ? _actor->gameObject()->name() : std::string()) + " says \"" + chatText_ + "\"");
   if (npc && _actor && _actor->info() && _actor->info()->defID() == kFleeceNpc)
     ShowYesButton(true, ItemDefs::LocalizedString("80754"), [] { UI_Window_SecurityStation::OpenWindow(); });
   ChatAnimation(text, false);

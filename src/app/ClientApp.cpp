@@ -43,6 +43,8 @@
 #include "net/connection/NetworkManager.h"
 #include "net/connection/RealServerManager.h"
 #include "data/ChartEnvironment.h"
+#include "economy/ShopManager.h"
+#include "economy/StoreManager.h"
 #include "engine/Audio.h"
 #include "engine/BuildSettings.h"
 #include "engine/GameObject.h"
@@ -51,6 +53,10 @@
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
+#include "social/BuddyManager.h"
+#include "social/PackEventManager.h"
+#include "social/PackManager.h"
+#include "social/QuibManager.h"
 #include "social/SocialHooks.h"
 #include "ui/framework/GameUIManager.h"
 #include "ui/framework/KVRTWindowManager.h"
@@ -331,6 +337,10 @@ void RegisterClientScenes() {
     core->bundleManager = Template(bundles, "BundleManager");
     core->objectCacheManager = Template(objectCache, "ObjectCacheManager");
     core->audioManager = AudioManagerTemplate();
+    static Engine::Ref<QuibManager> quibs;
+    core->quibManager = Template(quibs, "QuibManager");
+    static Engine::Ref<BuddyManager> buddies;
+    core->buddyManager = Template(buddies, "BuddyManager");
     static Engine::Ref<CameraManager> camera;
     core->cameraManager = Template(camera, "CameraManager");
     static Engine::Ref<TouchManager> touch;
@@ -339,6 +349,8 @@ void RegisterClientScenes() {
     core->keyboardManager = Template(keyboard, "KeyboardManager");
     static Engine::Ref<RoomManager> rooms;
     core->RoomManager = Template(rooms, "RoomManager");
+    static Engine::Ref<StoreManager> stores;
+    core->storeManager = Template(stores, "StoreManager");
     static Engine::Ref<NetworkManager> network;
     static Engine::Ref<RealServerManager> realServer;
     static Engine::Ref<FakeServerManager> fakeServer;
@@ -351,6 +363,12 @@ void RegisterClientScenes() {
     core->notificationManager = Template(notifications, "NotificationManager");
     static Engine::Ref<CacheManager> cache;
     core->cacheManager = Template(cache, "CacheManager");
+    static Engine::Ref<ShopManager> shops;
+    core->shopManager = Template(shops, "ShopManager");
+    static Engine::Ref<PackEventManager> packEvents;
+    core->packEventManager = Template(packEvents, "PackEventManager");
+    static Engine::Ref<PackManager> packs;
+    core->packManager = Template(packs, "PackManager");
     static Engine::Ref<AvatarManager> avatars;
     core->avatarManager = Template(avatars, "AvatarManager");
     static Engine::Ref<KeyboardActionManager> keyboardActions;

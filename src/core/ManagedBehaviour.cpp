@@ -15,9 +15,10 @@ namespace {
 
 constexpr std::string_view kDefaultManagerName = "PlatformManager";
 
-// Class short name to manager name, shared by all behaviours.
+// Class short name to manager name, shared by all behaviours. Never destroyed: behaviours of a
+// runtime that is itself a static are destroyed by the exit handlers, after this map was made.
 std::map<std::string, std::string, std::less<>>& ManagerNameMap() {
-  static std::map<std::string, std::string, std::less<>> map;
+  static auto& map = *new std::map<std::string, std::string, std::less<>>;
   return map;
 }
 

@@ -14,7 +14,8 @@ namespace {
 
 // Name registry: class name (and base class names) to manager.
 std::map<std::string, Engine::Ref<ManagerBase>, std::less<>>& Registry() {
-  static std::map<std::string, Engine::Ref<ManagerBase>, std::less<>> registry;
+  // Never destroyed: managers of a runtime that is itself a static leave it from the exit handlers.
+  static auto& registry = *new std::map<std::string, Engine::Ref<ManagerBase>, std::less<>>;
   return registry;
 }
 

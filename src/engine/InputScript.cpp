@@ -12,12 +12,15 @@
 
 #include "engine/AsciiText.h"
 #include "engine/DevicePermissions.h"
+#include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/NativeDialog.h"
 #include "engine/ScriptedLayer.h"
 #include "engine/SystemKeyboard.h"
 #include "engine/Time.h"
+#include "engine/WidgetKit.h"
+#include "engine/WidgetKitInput.h"
 
 namespace Engine {
 namespace {
@@ -52,6 +55,7 @@ class LineParser {
     else if (kind == "permission") f = Permission();
     else if (kind == "dialog") f = Dialog();
     else if (kind == "layer") f = Layer();
+    else if (kind == "press") f = Press();
     else why_ = "unknown kind \"" + std::string(kind) + "\"";
     why = why_;
     return f;
@@ -243,6 +247,23 @@ class LineParser {
     std::vector<std::string> arguments(w_.begin() + 4, w_.end());
     return [layer = std::string(w_[2]), event = std::string(w_[3]), arguments = std::move(arguments)] {
       ScriptedLayer::FireOn(layer, event, arguments);
+    };
+  }
+
+  std::function<void()> Press() {
+    if (!Count(3)) return {};
+    return [name = std::string(w_[2])] {
+      for (UIButton* button : FindObjectsOfType<UIButton>())
+        if (button->gameObject()->name() == name && button->Click()) return;
+      UIInput* pressed = nullptr;
+      for (UIInput* input : FindObjectsOfType<UIInput>())
+        if (!pressed && input->gameObject()->name() == name && input->isActiveAndEnabled()) pressed = input;
+      if (!pressed) {
+        Debug::LogWarning("input script: no active button named " + name + " to press");
+        return;
+      }
+      for (UIInput* input : FindObjectsOfType<UIInput>()) input->SetSelected(input == pressed);
+      WidgetKit::SetSelectedObject(pressed->gameObject());
     };
   }
 

@@ -16,6 +16,11 @@
 //   1.0 dialog INDEX                 answers the oldest open native dialog
 //   1.0 layer NAME EVENT ARGS...     fires EVENT on the live scripted layers named NAME
 //                                    (ScriptedLayer.h; the arguments are single words)
+//   1.0 press NAME                   a tap on the widget-kit control whose object is named NAME:
+//                                    the first active, enabled button found is clicked
+//                                    (UIButton::Click); else the first active text input is
+//                                    selected (and every other one unselected), so that typed
+//                                    text goes to it; neither logs a warning
 //
 // A malformed line is logged as an error with its line number and skipped; the rest runs.
 #include <cstddef>

@@ -67,9 +67,10 @@ class AnchorSnapshot {
   size_t size_ = 0;
 };
 
-// The walks' stack (main thread only; empty between walks).
+// The walks' stack (main thread only; empty between walks). Never destroyed: a runtime that is
+// itself a static is torn down by the exit handlers, after a static made on its first walk.
 AnchorSnapshot::Stack& WalkStack() {
-  static AnchorSnapshot::Stack stack;
+  static AnchorSnapshot::Stack& stack = *new AnchorSnapshot::Stack;
   return stack;
 }
 

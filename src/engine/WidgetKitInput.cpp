@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/BundleTypes.h"
+#include "engine/Input.h"
 #include "engine/MemberTableBuilder.h"
 #include "engine/WidgetKit.h"
 
@@ -40,6 +41,26 @@ void UIInput::SetValue(const std::string& text) {
   onChange.Invoke();
 }
 
+void UIInput::Update() {
+  if (!selected_) return;
+  const std::string& typed = Input::inputString();
+  if (typed.empty()) return;
+  std::string text = value_;
+  bool submit = false;
+  for (const char c : typed) {
+    if (c == '\b') {
+      while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80) text.pop_back();
+      if (!text.empty()) text.pop_back();
+    } else if (c == '\n' || c == '\r') {
+      submit = true;
+    } else {
+      text += c;
+    }
+  }
+  SetValue(text);
+  if (submit) onSubmit.Invoke();
+}
+
 void UIProgressBar::SetValue(float v) {
   v = std::clamp(v, 0.0f, 1.0f);
   if (v == value_) return;
@@ -49,6 +70,7 @@ void UIProgressBar::SetValue(float v) {
 
 MemberTable UIInput::MakeMemberTable() {
   return MemberTableBuilder<UIInput>("Engine.UIInput")
+      .Field("label", &UIInput::label)
       .Field("characterLimit", &UIInput::characterLimit)
       .Field("defaultText", &UIInput::defaultText)
       .Build();

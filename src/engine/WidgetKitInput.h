@@ -1,7 +1,9 @@
 #pragma once
 // The widget kit's value controls, as records: the text input (value, selection, a character
 // limit in UTF-16 units, a change list) and the progress bar and slider (a value with a change
-// list). Nothing is drawn or typed here: callers and tests set the values.
+// list). Nothing is drawn here. A selected text input takes the frame's typed characters
+// (`Input::inputString`): a backspace removes the last character, a line break or carriage
+// return runs the submit list instead of being typed.
 // Threads: main thread only.
 #include <cstdint>
 #include <string>
@@ -33,7 +35,7 @@ class UIInput final : public Behaviour {
   std::string defaultText;
   Color caretColor = Color::white(), activeTextColor = Color::white(), selectionColor = Color::white(),
         defaultColor = Color::white();
-  Delegate<void()> onChange;
+  Delegate<void()> onChange, onSubmit;
 
   const std::string& value() const { return value_; }
   // Keeps the first `characterLimit` UTF-16 units (never splitting a character), writes the
@@ -41,6 +43,9 @@ class UIInput final : public Behaviour {
   void SetValue(const std::string& text);
   bool isSelected() const { return selected_; }
   void SetSelected(bool selected) { selected_ = selected; }
+
+ protected:
+  void Update() override;
 
  private:
   std::string value_;

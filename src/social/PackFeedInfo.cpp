@@ -3,10 +3,14 @@
 #include <string_view>
 
 #include "core/logging/Dbg.h"
+#include "model/ItemDefs.h"
 #include "net/XtReader.h"
 #include "social/PackInfo.h"
 #include "social/PackJoinRequestInfo.h"
 #include "social/PackManager.h"
+#include "social/PackMemberInfo.h"
+#include "util/SharedUtils.h"
+#include "util/CultureFormat.h"
 #include "util/InvariantNumber.h"
 
 namespace {
@@ -141,4 +145,72 @@ std::shared_ptr<PackFeedInfo> PackFeedInfo::Parse(XtReader& reader) {
   entry->usernameStatus = user.status;
   entry->ts = ts;
   return entry;
+}
+
+namespace {
+
+const char* PackFeedRoleName(PackRole role) {
+  switch (role) {
+    case PackRole::MEMBER: return "MEMBER";
+    case PackRole::LEADER: return "LEADER";
+    case PackRole::OWNER: return "OWNER";
+  }
+  return "MEMBER";
+}
+
+std::string PackFeedText(const std::string& id, std::vector<std::string> args) {
+  return ItemDefs::LocalizedFormat(id, args);
+}
+
+}  // namespace
+
+std::shared_ptr<PackMemberInfo> PackFeedInfo::member() const {
+  if (_member) return _member;
+  const auto own = PackManager::MyPack();
+  if (!own) return nullptr;
+  _member = own->GetMemberByName(username);
+  return _member;
+}
+
+std::string PackFeedInfo::memberDisplayName() const {
+  if (const auto m = member()) return m->displayName();
+  return SharedUtils::GetDisplayUserName(username, usernameStatus);
+}
+
+std::string PackFeedInfo::ToString() const {
+  if (localizationDefId) return PackFeedText(*localizationDefId, {memberDisplayName()});
+  std::string when;
+  try {
+    when = CultureFormat::Date(ts, "G");
+  } catch (const std::exception&) {
+  }
+  return "{ feedType:" + feedType + ", username:" + username + ", ts:" + when + " }";
+}
+
+std::string PackFeedChat::ToString() const { return Message; }
+
+std::string PackFeedRoleChange::ToString() const {
+  return PackFeedText(newRole > oldRole ? "43232" : "43224", {memberDisplayName(), PackFeedRoleName(newRole)});
+}
+
+std::string PackFeedLock::ToString() const { return PackFeedText(locked ? "43235" : "43225", {memberDisplayName()}); }
+
+std::string PackFeedRename::ToString() const {
+  return PackFeedText("43229", {username.empty() ? ItemDefs::LocalizedString("46955") : memberDisplayName()});
+}
+
+std::string PackFeedCrestChange::ToString() const { return PackFeedText("44818", {memberDisplayName()}); }
+
+std::string PackFeedModerate::ToString() const { return ItemDefs::LocalizedString(Moderated ? "45854" : "46943"); }
+
+std::string PackFeedAnnouncement::ToString() const {
+  if (!localizationDefId) return Announcement;
+  return PackFeedText("77368", {memberDisplayName(), Announcement});
+}
+
+std::string PackFeedInvite::ToString() const {
+  if (!info) return "null info";
+  const std::string other =
+      info->otherUser ? SharedUtils::GetDisplayUserName(info->otherUser->userName, info->otherUser->status) : "";
+  return PackFeedText(info->IsInvite() ? "44836" : "43227", {memberDisplayName(), other});
 }

@@ -8,7 +8,8 @@
 //   name | "packCrestChange" nine crest def ids | "packModerate" approved ("1") |
 //   "packAnnounce" announcement | the four invite types: with an own pack the other user (name,
 //   and its status when not empty), without one nothing.
-// Other types carry nothing more. An entry cut short raises as the reader does.
+// Other types carry nothing more. An entry cut short raises as the reader does. ToString is the
+// text a feed row shows: the localised text of the entry's kind with the member's shown name.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -41,10 +42,19 @@ inline constexpr const char* InviteReject = "packInviteReject";
 inline constexpr const char* InviteCancel = "packInviteCancel";
 }  // namespace PackFeedType
 
+struct PackMemberInfo;
+
 class PackFeedInfo {
  public:
   virtual ~PackFeedInfo() = default;
   static std::shared_ptr<PackFeedInfo> Parse(XtReader& reader);
+
+  // The own pack's member of that user name (kept once found); none without an own pack.
+  std::shared_ptr<PackMemberInfo> member() const;
+  // The member's shown name, else the shown form of the user name.
+  std::string memberDisplayName() const;
+  // With a text id its text with the name, else a debug text "{ feedType:..., username:..., ts:... }".
+  virtual std::string ToString() const;
 
   std::string feedType;
   std::string username;
@@ -52,10 +62,14 @@ class PackFeedInfo {
   DateTime ts;
   // The def id of the entry's text; empty when the entry builds its own; none when not shown.
   std::optional<std::string> localizationDefId;
+
+ private:
+  mutable std::shared_ptr<PackMemberInfo> _member;
 };
 
 class PackFeedChat : public PackFeedInfo {
  public:
+  std::string ToString() const override;
   std::string Message;
   // The message is a whole number: the def id of a phrase.
   bool IsBubbleChat = false;
@@ -72,38 +86,45 @@ class PackFeedJoin : public PackFeedInfo {
 
 class PackFeedRoleChange : public PackFeedInfo {
  public:
+  std::string ToString() const override;
   PackRole oldRole = PackRole::MEMBER;
   PackRole newRole = PackRole::MEMBER;
 };
 
 class PackFeedLock : public PackFeedInfo {
  public:
+  std::string ToString() const override;
   bool locked = false;
 };
 
 class PackFeedRename : public PackFeedInfo {
  public:
+  std::string ToString() const override;
   std::string oldName;
   std::string newName;
 };
 
 class PackFeedCrestChange : public PackFeedInfo {
  public:
+  std::string ToString() const override;
   PackCrestInfo crest;
 };
 
 class PackFeedModerate : public PackFeedInfo {
  public:
+  std::string ToString() const override;
   bool Moderated = false;
 };
 
 class PackFeedAnnouncement : public PackFeedInfo {
  public:
+  std::string ToString() const override;
   std::string Announcement;
 };
 
 class PackFeedInvite : public PackFeedInfo {
  public:
+  std::string ToString() const override;
   // None without an own pack.
   std::shared_ptr<PackJoinRequestInfo> info;
 };

@@ -2,12 +2,18 @@
 
 #include <cctype>
 #include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "core/logging/Dbg.h"
+#include "util/CompositeFormat.h"
+#include "util/InvariantNumber.h"
 
 #include "model/ItemDefs.h"
 #include "model/LanguageIDUtil.h"
 #include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
-#include "util/InvariantNumber.h"
 
 namespace {
 
@@ -51,4 +57,44 @@ std::string QuibInfo::ShownText(const std::string& text, LanguageId language) {
   if (Invariant::TryParseInt32(text, number)) return ItemDefs::LocalizedString(text);
   if (language == UserInfo::Me::AccountLanguageId() && !IsOldPhraseReference(text)) return text;
   return ItemDefs::LocalizedString("29309");
+}
+
+bool QuibInfo::IsVUZEJsonMessage() const { return Kind == QuibMessageType::VUZE && !Text.empty() && Text[0] == '{'; }
+
+const std::string& QuibInfo::FormattedJsonMessage() {
+  if (_formatedJsonMessage.empty()) _formatedJsonMessage = GetFormattedTextFromJsonMessage();
+  return _formatedJsonMessage;
+}
+
+std::string QuibInfo::MessageStringOrFormattedMessage() { return IsVUZEJsonMessage() ? FormattedJsonMessage() : Text; }
+
+std::string QuibInfo::GetFormattedTextFromJsonMessage() const {
+  if (!IsVUZEJsonMessage()) return "";
+  const nlohmann::json json = nlohmann::json::parse(Text, nullptr, false);
+  if (json.is_discarded() || !json.is_object()) {
+    Dbg::LogError("A staff mail note's text is no JSON object: " + Text);
+    return "";
+  }
+  const auto member = [&json](const char* name) {
+    const auto it = json.find(name);
+    return it != json.end() && it->is_string() ? it->get<std::string>() : std::string();
+  };
+  const std::string id = member("id");
+  const std::string params = member("params");
+  std::vector<FormatArg> args;
+  size_t start = 0;
+  for (;;) {
+    const size_t at = params.find(',', start);
+    std::string piece = params.substr(start, at == std::string::npos ? std::string::npos : at - start);
+    int32_t number = 0;
+    args.emplace_back(Invariant::TryParseInt32(piece, number) ? ItemDefs::LocalizedString(piece) : piece);
+    if (at == std::string::npos) break;
+    start = at + 1;
+  }
+  try {
+    return CompositeFormat::Format(ItemDefs::LocalizedString(id), args);
+  } catch (const std::exception& e) {
+    Dbg::LogError("Mismatched params between QUIB and VUZE message defid: " + id + " ex details:" + e.what() + " ");
+    return "";
+  }
 }

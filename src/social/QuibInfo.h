@@ -3,6 +3,9 @@
 // the def id of a phrase and shows its localized text; other text shows as written when it is in
 // the player's account language and is no old phrase reference (one or two digits, optionally a
 // ',' and one or two more); anything else shows the localized "29309". `rawText` keeps the wire text.
+// A staff note (VUZE) whose text is a JSON object shows FormattedJsonMessage: the localised text of
+// its "id" filled with the pieces of its "params" (split at ','), each piece that is a whole
+// number replaced by its localised text; empty, logged, when they do not fit.
 #include <cstdint>
 #include <string>
 
@@ -23,6 +26,13 @@ class QuibInfo {
   // The shown form of a wire text in a language, by the rule above.
   static std::string ShownText(const std::string& text, LanguageId language);
 
+  bool IsVUZEJsonMessage() const;
+  // Computed on first use and kept once not empty.
+  const std::string& FormattedJsonMessage();
+  std::string GetFormattedTextFromJsonMessage() const;
+  // What the inbox shows.
+  std::string MessageStringOrFormattedMessage();
+
   int32_t MessageID;
   std::string Sender;
   std::string CardImageDefId;
@@ -37,4 +47,7 @@ class QuibInfo {
   LanguageId Language;
   // As the server sends it.
   int64_t SentTime;
+
+ private:
+  std::string _formatedJsonMessage;
 };

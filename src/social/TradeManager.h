@@ -1,11 +1,15 @@
 #pragma once
-// The trade service, least form: the trade in progress and the steps the trade replies drive.
-// A request received makes a new trade in state Requested; an accepted request moves it to
-// Trading; an offer change clears both ready flags; both ready flags move it to Confirming; a
-// sync error takes the server's lists as both offers and queues the OK popup "60240"; a failure
-// or a completed trade closes it. Closing posts TradeCloseMessage by type and forgets the trade. A failure of reason 1 to 9 first
-// queues an OK popup titled "3126" whose text (FailureTextId) names the partner. The trading
-// windows themselves belong to the trading interface and are not opened here.
+// The one live trade between the local player and another player. The player's own steps send
+// through the trade request sender ("ti", "tia", "tir", "tic", "tu", "tx"); the trade reply
+// handlers call the matching entry point before they post their payload. A request received
+// makes a new trade in state Requested and opens "UI_Window_Trade_Requested"; an accepted
+// request moves it to Trading; an offer change clears both ready flags; both ready flags move it
+// to Confirming and show the summary; a sync error takes the server's lists and queues "60240";
+// a failure queues at most one OK popup titled "3126" and closes the trade; a completed trade
+// opens the success popup and closes it. Closing clears a persistent emote, posts one
+// TradeCloseMessage while the trade is still current, forgets it and closes the trade windows
+// and the keyboard three frames later. Steps that need a trade do nothing (logged) without one.
+// Main thread only.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -40,8 +44,23 @@ struct TradeInfo {
 
 class TradeManager {
  public:
+  using Items = std::vector<std::shared_ptr<TradeItem>>;
+
   static bool isTrading() { return currentTrade != nullptr; }
-  // Forgets the trade and posts TradeCloseMessage.
+  // --- the player's steps ---
+  static void InitiateTrade(const std::shared_ptr<UserInfo>& otherUser, const Items& selectedShowcaseItems,
+                            bool tradeChatDisabled, const Items& itemsToOffer);
+  static void AcceptTradeInitiate();
+  // Sends "tir" and forgets the trade without the close steps.
+  static void RejectTradeInitiate();
+  // By state: Requested "tir", Requesting "tic", Trading and Confirming "tx"; then CloseTrade.
+  static void ExitTrade();
+  static void RejectTradeConfirmation() { ExitTrade(); }
+  static void AddItemToMyTrade(const std::shared_ptr<TradeItem>& item);
+  static void RemoveItemFromMyTrade(const std::shared_ptr<TradeItem>& item);
+  // Whether the local inventory takes the net gain of every item type.
+  static bool HasInventorySpaceForTrade();
+
   static void CloseTrade();
   static void OnTradeInitiated(const TradeInitiateMessage& message);
   static void OnTradeInitiateAccepted(const TradeInitiateAcceptMessage& message);
@@ -53,9 +72,12 @@ class TradeManager {
   static void OnTradeFailed(const TradeFailMessage& message);
   static void Reset();
   // The popup text of a failure reason, by the current trade and who started it; empty outside
-  // reasons 1 to 9.
+  // reasons 1 to 9. The partner's name fills it; empty when no trade is current.
   static std::string FailureTextId(TradeFailureType reason);
 
   inline static std::shared_ptr<TradeInfo> currentTrade;
+  // The last requester, for the request window when its trade has vanished.
   inline static UsernameInfo lastTradePartner;
+  static const std::string& lastTradeUsername() { return lastTradePartner.userName; }
+  static UserNameStatus lastTradeUsernameStatus() { return lastTradePartner.status; }
 };

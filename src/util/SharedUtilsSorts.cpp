@@ -62,7 +62,7 @@ int SharedUtils::SortBuddiesAlphabetically(const BuddyInfo* a, const BuddyInfo* 
 }
 
 int SharedUtils::SortBuddiesByFavorite(const BuddyInfo* a, const BuddyInfo* b) {
-  const auto rank = [](const BuddyInfo* buddy) { return buddy && !buddy->isFavorite ? 1 : 0; };
+  const auto rank = [](const BuddyInfo* buddy) { return buddy && !buddy->isFavorite() ? 1 : 0; };
   return ThreeWay(rank(a), rank(b));
 }
 

@@ -17,6 +17,8 @@
 #include "data/charts/LocalizationChartData.h"
 #include "data/defs/AvatarLookDefs.h"
 #include "data/defs/LevelDef.h"
+// The expedition's selected pet is the appearance of the local avatar made from its template.
+#include "economy/ExpeditionManager.h"
 // The status effects an "ac" carries are handed to their manager (economy, a higher layer).
 #include "economy/StatusEffectManager.h"
 #include "engine/GameObject.h"
@@ -26,6 +28,7 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "model/AvatarInfo.h"
+#include "model/PetInfo.h"
 #include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
 #include "net/connection/AccountListManager.h"
@@ -50,6 +53,8 @@ using Engine::Vector3;
 
 namespace {
 constexpr size_t kConcurrentNetworkedBuilds = 2;
+// The local avatar template that shows the pet selected for an expedition.
+constexpr const char* kExpeditionPetTemplate = "48330";
 constexpr float kBuildSlotSeconds = 5;
 constexpr const char* kAvatarNotAllowedText = "18824";
 
@@ -437,6 +442,7 @@ ActorBase* AvatarManager::CreateLocal(Vector3 position, Quaternion rotation, con
   auto user = UserInfo::Me::User();
   if (user) AccountListManager::SaveAvatarInfo(*user);
   std::shared_ptr<ActorInfo> record = user ? user->CurrentAvInfo : nullptr;
+  if (templateId == kExpeditionPetTemplate && ExpeditionManager::SelectedPet) record = ExpeditionManager::SelectedPet;
   ActorBase* actor = CreateAvatarNow(templateId, record, position, rotation, nullptr, nullptr);
   auto* local = dynamic_cast<Avatar_Local*>(actor);
   if (user) user->CurrentAvatar = local;

@@ -19,6 +19,7 @@
 #include "util/FlyingUtils.h"
 #include "world/LevelBase.h"
 #include "world/RoomManager.h"
+#include "world/camera/CameraStyles.h"
 // The den set-up of mode 2 reads the local avatar's position (actors, a higher layer).
 #include "actors/Avatar_Local.h"
 
@@ -114,6 +115,7 @@ void PlayerCamera::Awake() {
 
 void PlayerCamera::Start() {
   if (!instance_) instance_ = this;
+  if (!gameObject()->GetComponent<ClassicCameraStyle>()) gameObject()->AddComponent<ClassicCameraStyle>();
 }
 
 void PlayerCamera::OnDestroy() {

@@ -168,10 +168,13 @@ std::string PlaceText(const Engine::Vector3& p) {
 // Where a finished load left the player, for the development log.
 std::string ArrivalText() {
   std::string text = "avatar ";
-  if (Avatar_Local* avatar = Avatar_Local::instance())
+  if (Avatar_Local* avatar = Avatar_Local::instance()) {
     text += "at " + PlaceText(avatar->transform()->position());
-  else
+    const ActorMesh* body = avatar->Mesh();
+    text += body && body->finishedBuilding() && body->MeshObject() ? ", body built" : ", no body";
+  } else {
     text += "none";
+  }
   const PlayerCamera* camera = PlayerCamera::instance();
   return text + ", camera " + (camera ? CameraModeName(camera->Mode()) : "none");
 }

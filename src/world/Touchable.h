@@ -1,7 +1,10 @@
 #pragma once
 // A touch target of the world, least form: the state the touch manager reads and writes, and one
 // callback list per kind of touch event, run by the matching Touch* call in subscription order.
-// Drag and rotate starts and releases also set or clear the dragged and rotated marks.
+// Drag and rotate starts and releases also set or clear the dragged and rotated marks; the Add*
+// delegate calls subscribe to the start, release, hold and tap lists.
+#include <utility>
+
 #include "engine/Behaviour.h"
 #include "engine/Delegate.h"
 #include "engine/Math.h"
@@ -37,6 +40,11 @@ class Touchable : public Engine::Behaviour {
   Callbacks onTouchStart, onTouchHold, onTouchRelease, onTouchTap, onTouchSelect, onTouchDeselect;
   Callbacks onTouchHoverStart, onTouchHoverRelease, onTouchDrag, onTouchDragStart, onTouchDragRelease;
   Callbacks onTouchRotate, onTouchRotateStart, onTouchRotateRelease;
+
+  Callbacks::Token AddTouchStartDelegate(Callbacks::Function fn) { return onTouchStart.Add(std::move(fn)); }
+  Callbacks::Token AddTouchReleaseDelegate(Callbacks::Function fn) { return onTouchRelease.Add(std::move(fn)); }
+  Callbacks::Token AddTouchHoldDelegate(Callbacks::Function fn) { return onTouchHold.Add(std::move(fn)); }
+  Callbacks::Token AddTouchTapDelegate(Callbacks::Function fn) { return onTouchTap.Add(std::move(fn)); }
 
   // The object's collider, or none.
   Engine::Collider* ColliderRef() const;

@@ -104,21 +104,22 @@ TEST_F(ClientAppMainTest, MainLoadsWithTheBundleManagerReadingThePackagedManifes
   StartMain();
   ASSERT_TRUE(Core::Loaded());
   EXPECT_EQ(coreLoadedSends_, 1);
-  // The bundle manager, the object cache and the audio manager follow the loading manager (later
-  // managers vary).
+  // The bundle manager, the object cache, the mail-note and buddy managers and the audio manager
+  // follow the loading manager (later managers vary).
   std::vector<std::string> names = ManagerNames();
-  ASSERT_GE(names.size(), 9u);
-  names.resize(9);
+  ASSERT_GE(names.size(), 11u);
+  names.resize(11);
   EXPECT_EQ(names, (std::vector<std::string>{"MessageManager", "GlobalSettingsManager", "PlatformManager",
                                              "CoreSteamManager", "ChartDataManager", "LoadingManager",
-                                             "BundleManager", "ObjectCacheManager", "KVRTAudioManager"}));
+                                             "BundleManager", "ObjectCacheManager", "QuibManager", "BuddyManager",
+                                             "KVRTAudioManager"}));
   ASSERT_NE(BundleManager::instance(), nullptr);
   EXPECT_EQ(static_cast<CoreBundleManager*>(BundleManager::instance()), CoreBundleManager::coreInstance());
   EXPECT_NE(ObjectCacheManager::instance(), nullptr);
   // The deciphered packaged manifest names the packaged bundles (every sample bundle with a
   // manifest row) by their hashed names.
   const auto& packaged = CoreBundleManager::streamingAssetsFileList();
-  EXPECT_EQ(packaged.size(), 51u);
+  EXPECT_EQ(packaged.size(), 52u);
   for (const char* name : {"android_levels_forest.0f1e2d3c.bundle", "android_levels_main.l1.bundle",
                            "android_actorprefabs_avatarlocal.al1.bundle", "android_avatars_wolf_model.wm1.bundle",
                            "android_avatars_shared_animators_world.aw1.bundle",

@@ -107,10 +107,9 @@ TEST(ClientAppTest, FirstSceneGoesThroughTheSplashChecksToTheArchiveDownloader) 
   // the package. Nothing else fails.
   EXPECT_EQ(log.Count(" IS NULL", Engine::LogLevel::Error), 0u) << log.Dump();
   EXPECT_EQ(log.Count("", Engine::LogLevel::Warning), 0u) << log.Dump();
-  // The main menu opens the log-in window, which has no bundle in the sample content yet: four
-  // error lines for it.
-  EXPECT_EQ(log.Count("", Engine::LogLevel::Error), 7u) << log.Dump();
-  EXPECT_EQ(log.Count("UI_Window_Account_Login", Engine::LogLevel::Error), 4u) << log.Dump();
+  // The main menu opens the log-in window from its sample bundle, with no error.
+  EXPECT_EQ(log.Count("", Engine::LogLevel::Error), 3u) << log.Dump();
+  EXPECT_EQ(log.Count("UI_Window_Account_Login", Engine::LogLevel::Error), 0u) << log.Dump();
   EXPECT_EQ(log.Count("SetReleaseSettings", Engine::LogLevel::Error), 3u) << log.Dump();
   EXPECT_EQ(log.Count("", Engine::LogLevel::Exception), 0u) << log.Dump();
 }
@@ -236,9 +235,8 @@ TEST(ClientAppTest, ARelativeDataFolderOnTheSimulatedClockReachesMainLikeItsAbso
     PersistentDataPathUtil::Reset();
     EXPECT_EQ(log.Count("kvrt-client: Main loaded"), 1u) << log.Dump();
     EXPECT_EQ(log.Count("", Engine::LogLevel::Exception), 0u) << log.Dump();
-    // The errors of the release settings and of the log-in window, which the sample lacks.
-    EXPECT_EQ(log.Count("", Engine::LogLevel::Error), log.Count("SetReleaseSettings", Engine::LogLevel::Error) +
-                                                          log.Count("UI_Window_Account_Login", Engine::LogLevel::Error))
+    // The errors of the release settings, nothing else.
+    EXPECT_EQ(log.Count("", Engine::LogLevel::Error), log.Count("SetReleaseSettings", Engine::LogLevel::Error))
         << log.Dump();
     EXPECT_EQ(log.Count("", Engine::LogLevel::Warning), 0u) << log.Dump();
     EXPECT_LT(wall, std::chrono::seconds(20)) << "unpaced frames wait only for the I/O";

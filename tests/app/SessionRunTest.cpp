@@ -1,8 +1,8 @@
 // The sample session as scripts/run.sh plays it: kvrt-client on the sample package and charts,
 // the device's stored settings (a saved account with a token) seeded into a fresh data folder,
-// offline on the fake server, with the session's input script. It starts, logs in with the
-// token, receives the own avatar list, enters the first world room and taps a point 6 units
-// ahead of the avatar.
+// offline on the fake server, with the session's input script. It starts, logs in through the
+// log-in window (the remembered account, its password typed), receives the own avatar list,
+// enters the first world room and taps a point 6 units ahead of the avatar.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -30,7 +30,7 @@ size_t FirstLineWith(const std::vector<Engine::RecordingLogSink::Line>& lines, s
   return lines.size();
 }
 
-TEST(SessionRunTest, TheSampleSessionLogsInWithTheSavedTokenAndEntersTheWorldRoom) {
+TEST(SessionRunTest, TheSampleSessionLogsInThroughTheWindowAndEntersTheWorldRoom) {
   ResetCoreStatics();
   PersistentDataPathUtil::Reset();
   TestSupport::ChartHost host(TestSupport::SampleChartsPath("scrambled"));
@@ -59,10 +59,12 @@ TEST(SessionRunTest, TheSampleSessionLogsInWithTheSavedTokenAndEntersTheWorldRoo
   NetworkManager::ResetStaticsForTesting();
 
   const std::vector<Engine::RecordingLogSink::Line> lines = log.Lines();
-  // The road, in order: the main menu, the log-in with the token, the avatar list, the join of
-  // the world level, its "LevelLoaded", the loading screen gone, the avatar placed, the camera.
+  // The road, in order: the main menu, the log-in typed into the window, the avatar list, the
+  // join of the world level, its "LevelLoaded" (after the body the listed record describes has
+  // built), the loading screen gone, the avatar placed with its body, the camera.
   const std::vector<std::string> road = {"#Room# LoadLevel 1470",
-                                         "#Room# Logging in with the saved account tester",
+                                         "#Room# Loading screen hidden for 1470",
+                                         "#Login# Log-in of tester with its password",
                                          "Fake server: avatar list of tester",
                                          "#Room# LoadLevel 1446",
                                          "#Room# rj Velmora.Meadow#",
@@ -70,7 +72,7 @@ TEST(SessionRunTest, TheSampleSessionLogsInWithTheSavedTokenAndEntersTheWorldRoo
                                          "#Room# LevelLoaded 1446",
                                          "#Room# Loading screen hidden for 1446",
                                          "#Room# In 1446: avatar at ",
-                                         ", camera TargetLocalPlayer"};
+                                         ", body built, camera TargetLocalPlayer"};
   size_t previous = 0;
   for (const std::string& step : road) {
     const size_t at = FirstLineWith(lines, step);
@@ -100,16 +102,34 @@ TEST(SessionRunTest, TheSampleSessionLogsInWithTheSavedTokenAndEntersTheWorldRoo
   point >> tx >> ty >> tz;
   EXPECT_NEAR(tx, x, 0.1f) << tapped;
   EXPECT_NEAR(tz - z, 6.0f, 0.3f) << tapped;
-  // The avatar walks there once its body is built (it needs its appearance record).
-  if (log.Count("The local avatar has no appearance record") == 0) {
-    EXPECT_GT(FirstLineWith(lines, "#Move# Tap walks to "), found) << log.Dump();
-    EXPECT_LT(FirstLineWith(lines, "#Move# (Avatar_Local) "), lines.size()) << "the walk ends\n" << log.Dump();
-  }
+  // The avatar walks there and stops on the found point (the last node lies within 0.1 of it).
+  const size_t walks = FirstLineWith(lines, "#Move# Tap walks to ");
+  ASSERT_LT(walks, lines.size()) << log.Dump();
+  EXPECT_GT(walks, found);
+  const size_t stopped = FirstLineWith(lines, "#Move# (Avatar_Local) ");
+  ASSERT_LT(stopped, lines.size()) << "the walk ends\n" << log.Dump();
+  EXPECT_GT(stopped, walks);
+  const std::string& stop = lines[stopped].message;
+  ASSERT_NE(stop.find(" stopped at "), std::string::npos) << stop;
+  std::istringstream end(stop.substr(stop.find(" stopped at ") + 12));
+  float ex = 0, ey = 1, ez = 0;
+  end >> ex >> ey >> ez;
+  EXPECT_NEAR(ex, tx, 0.1f) << stop;
+  EXPECT_NEAR(ez, tz, 0.1f) << stop;
+  EXPECT_NEAR(ey, ty, 0.1f) << stop;
   EXPECT_EQ(log.Count("#Room# rj "), 1u) << log.Dump();
   EXPECT_EQ(log.Count("#Room# LevelLoaded 1446"), 1u) << log.Dump();
-  for (const char* fault : {"Avatar_Local.instance is NULL", "PlayerCamera.instance is NULL",
+  EXPECT_EQ(log.Count("#Room# Logging in with the saved account"), 0u) << "no token kept: no automatic log-in";
+  // Once in the room the HUD shows the player's name and currencies.
+  size_t hud = FirstLineWith(lines, "#Room# LevelLoaded 1446");
+  while (hud < lines.size() && lines[hud].message.find("#HUD# ") == std::string::npos) ++hud;
+  ASSERT_LT(hud, lines.size()) << log.Dump();
+  EXPECT_EQ(lines[hud].message.rfind("#HUD# tester in ", 0), 0u) << lines[hud].message;
+  EXPECT_NE(lines[hud].message.find(", gems 10000, sapphires 10000"), std::string::npos) << lines[hud].message;
+  for (const char* fault : {"input script: no active button", "Avatar_Local.instance is NULL", "PlayerCamera.instance is NULL",
                             "LevelBase.instance is NULL", "ManifestDef is missing", "Resetting with status",
-                            "No walkable point", "Unable to find virtual camera"})
+                            "No walkable point", "Unable to find virtual camera", "no appearance record",
+                            "Missing Body", "Unable to load mesh", "_meshAnimator is NULL"})
     EXPECT_EQ(log.Count(fault), 0u) << fault << "\n" << log.Dump();
 }
 

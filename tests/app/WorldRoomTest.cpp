@@ -27,6 +27,7 @@
 #include "support/FrameWaits.h"
 #include "support/SourceTree.h"
 #include "support/TestRuntime.h"
+#include "ui/account/UI_Window_Account_Login.h"
 #include "ui/framework/UI_ProgressScreen.h"
 #include "util/misc/PersistentDataPathUtil.h"
 #include "world/AvatarManager.h"
@@ -83,11 +84,15 @@ TEST_F(WorldRoomTest, LogInAndLoadTheSampleWorldLevel) {
   EXPECT_EQ(PlayerCamera::instance()->Mode(), PlayerCameraMode::Off);
   EXPECT_EQ(Avatar_Local::instance(), nullptr);
   EXPECT_EQ(t_.log().Count("#Room# rj"), 0u);
+  // The menu's log-in window clears the local player when it opens: log in once it is there.
+  ASSERT_TRUE(RunFramesUntil(t_, [] { return UI_Window_Account_Login::instance() != nullptr; }, slow))
+      << t_.log().Dump();
 
   NetworkManager::LoginToFakeServer();
   ASSERT_TRUE(RunFramesUntil(t_, [] { return NetworkManager::IsLoggedIn(); }, slow)) << t_.log().Dump();
-  // The fake server's avatar list holds no records: the player gets the one a game server's list
-  // would carry, a wolf (animal "101", bundle id "wolf").
+  // A log-in without a user name is answered with no avatar list (the fake server lists the
+  // accepted user's own): the player gets the record a game server's list would carry, a wolf
+  // (animal "101", bundle id "wolf").
   const auto me = UserInfo::Me::User();
   ASSERT_NE(me, nullptr);
   auto record = AvatarInfo::CreateDefault("101");
@@ -160,7 +165,7 @@ TEST_F(WorldRoomTest, LogInAndLoadTheSampleWorldLevel) {
     EXPECT_EQ(t_.log().Count(fault), 0u) << fault << "\n" << t_.log().Dump();
 }
 
-// A player without an appearance record (the fake server's avatar list holds none) still enters
+// A player without an appearance record (here taken away after the log-in) still enters
 // the room: the avatar is made from its template, its body cannot build, and the road says so
 // once instead of waiting for it.
 TEST_F(WorldRoomTest, WithoutAnAppearanceRecordTheRoadDoesNotWaitForTheBody) {

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "CoreTestSupport.h"
 #include "core/SingletonManagedBehaviour.h"
 #include "core/SingletonManagerBase.h"
 #include "core/routines/GCR.h"
+#include "engine/Runtime.h"
 
 namespace {
 
@@ -57,6 +61,34 @@ T* AddProbe(const std::string& name, Engine::Transform* parent = nullptr) {
   Engine::GameObject* go = Engine::GameObject::Create(name);
   if (parent) go->transform()->SetParent(parent);
   return go->AddComponent<T>();
+}
+
+// A managed behaviour that records nothing (the probes' journal is a static of its own).
+class ExitProbe : public ManagedBehaviour {
+  KVRT_TYPE(ExitProbe, ManagedBehaviour, "coretest.ExitProbe")
+  KVRT_MANAGED_BY("RoomManager")
+
+ public:
+  ExitProbe() = default;
+  ExitProbe(const ExitProbe& other) = default;
+};
+
+// A runtime that is itself a static (a benchmark's) is destroyed by the exit handlers, after
+// the look-ups its behaviours made on their first use: destroying them then reads only live
+// storage (the sanitizer pass reports a read of released storage).
+TEST(ManagedBehaviourExitTest, BehavioursOfARuntimeDestroyedAtProgramExit) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");  // a fresh process: no look-up before the runtime
+  EXPECT_EXIT(
+      {
+        static Engine::Runtime runtime{[] {
+          Engine::RuntimeOptions options;
+          options.dataRoot = std::filesystem::temp_directory_path() / "kvrt-exit-managed";
+          return options;
+        }()};
+        Engine::GameObject::Create("exit probe")->AddComponent<ExitProbe>();
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 class ManagerBaseTest : public ::testing::Test {

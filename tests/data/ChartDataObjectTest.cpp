@@ -122,7 +122,8 @@ TEST_F(ChartDataObjectTest, NamesListsAndIds) {
                                                                      "91682", "70386", "17726", "38735",
                                                                      "17727", "81254", "19650", "38576", "21173", "28073", "90005", "90006", "45253",
                                                                      "90131", "90132", "90133", "26504", "28882", "3158", "59110",
-                                                                     "18136", "64322", "17486", "45623", "69454"}));
+                                                                     "18136", "64322", "17486", "45623", "69454",
+                                                                     "17457", "27288", "64122", "17487", "17484"}));
   EXPECT_EQ(GlobalChartData::GetDefNames(),
             (std::vector<std::string>{"MinimumFreeSpace", "Chat_DoNotAutoCorrect", "5thCakeParticleCollision",
                                       "MaintenanceModeTimer", "Greeting_RU", "Quote_Test", "Pet_XP_To_Next_Level",
@@ -137,7 +138,9 @@ TEST_F(ChartDataObjectTest, NamesListsAndIds) {
                                       "FrameRateControl", "UseTarDownloader", "UseTGZTarBundles",
                                       "MaxConcurrentTarBundles", "TarBundleDownloadTimeout", "UUIDPattern",
                                       "Regex_UserName", "Regex_UserName_RU", "Regex_Chat", "Regex_Chat_RU",
-                                      "Regex_Email", "Regex_PackName", "Chat_Mentions"}));
+                                      "Regex_Email", "Regex_PackName", "Chat_Mentions",
+                                      "MaxChatTextLength", "MaxQuibTextLength", "ChatUseDictionary", "UserNameLengthMax",
+                                      "UserNameLengthMin"}));
   ASSERT_NE(GlobalChartData::GetRandomDef(), nullptr);
   // A chart whose table the database lacks: no defs, no random def, no crash.
   EXPECT_EQ(ErrorChartData::GetRandomDef(), nullptr);
@@ -146,7 +149,7 @@ TEST_F(ChartDataObjectTest, NamesListsAndIds) {
 
 TEST_F(ChartDataObjectTest, CellsOfTheStoredLinesReachTheDefs) {
   const auto rows = GlobalRows();
-  ASSERT_EQ(rows.size(), 44u);
+  ASSERT_EQ(rows.size(), 49u);
   EXPECT_EQ(rows.at("51352").at("String"), "lol,brb,omg");
   EXPECT_EQ(rows.at("62791").at("Description"), "");
   EXPECT_EQ(rows.at("90001").at("String"), "Привет, мир");
@@ -164,7 +167,7 @@ TEST_F(ChartDataObjectTest, ScrambledDatabaseGivesTheDefsOfItsPlainTwin) {
   StartSplash(plain);
   ASSERT_TRUE(SplashCore::Loaded()) << plain.log().Dump();
   EXPECT_EQ(GlobalRows(), scrambled);
-  EXPECT_EQ(GlobalRows().size(), 44u);
+  EXPECT_EQ(GlobalRows().size(), 49u);
 }
 
 TEST_F(ChartDataObjectTest, LookUpByChartClassName) {

@@ -7,10 +7,13 @@
 #include <vector>
 
 #include "engine/DevicePermissions.h"
+#include "engine/GameObject.h"
 #include "engine/InputScript.h"
 #include "engine/NativeDialog.h"
 #include "engine/SystemKeyboard.h"
 #include "engine/Time.h"
+#include "engine/WidgetKit.h"
+#include "engine/WidgetKitInput.h"
 #include "support/TestRuntime.h"
 
 namespace {
@@ -270,6 +273,65 @@ TEST(InputTest, TypedTextScrollAndPointerPositionLastOneFrame) {
   EXPECT_EQ(Input::inputString(), "");
   EXPECT_FLOAT_EQ(Input::GetAxis("Mouse ScrollWheel"), 0.0f);
   EXPECT_FLOAT_EQ(Input::mousePosition().x, 40);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(InputTest, APressLineClicksTheFirstActiveEnabledButtonOfThatName) {
+  TestRuntime t(0.25);
+  std::vector<std::string> clicks;
+  auto button = [&](const char* name, const char* tag, bool active, bool enabled) {
+    Engine::GameObject* go = Engine::GameObject::Create(name);
+    auto* b = go->AddComponent<Engine::UIButton>();
+    b->isEnabled = enabled;
+    b->onClick.Add([&clicks, tag] { clicks.push_back(tag); });
+    go->SetActive(active);
+  };
+  button("btn_Play", "hidden", false, true);
+  button("btn_Play", "disabled", true, false);
+  button("btn_Play", "shown", true, true);
+  button("btn_Other", "other", true, true);
+  InputScript::Parse("0.3 press btn_Play\n0.3 press btn_Missing\n0.8 press btn_Play\n").Start();
+  t.Frames(1);
+  EXPECT_TRUE(clicks.empty());
+  t.Frames(1);
+  EXPECT_EQ(clicks, (std::vector<std::string>{"shown"}));
+  EXPECT_TRUE(t.log().Contains("input script: no active button named btn_Missing to press")) << t.log().Dump();
+  t.Frames(2);
+  EXPECT_EQ(clicks, (std::vector<std::string>{"shown", "shown"}));
+  EXPECT_EQ(InputScript::Parse("0 press\n0 press a b\n").errorCount(), 2u);
+}
+
+TEST(InputTest, APressedTextInputTakesTheTypedTextAndSubmitsOnReturn) {
+  TestRuntime t(0.25);
+  auto input = [](const char* name) {
+    return Engine::GameObject::Create(name)->AddComponent<Engine::UIInput>();
+  };
+  Engine::UIInput* name = input("UserName");
+  Engine::UIInput* password = input("Password");
+  int submits = 0;
+  password->onSubmit.Add([&submits] { ++submits; });
+  InputScript::Parse(
+      "0.3 press UserName\n0.3 text tester\n"
+      "0.8 press Password\n0.8 text s\xc3\xa9" "cretX\n1.3 text \b\b\n")
+      .Start();
+  t.Frames(2);
+  EXPECT_EQ(name->value(), "tester");
+  EXPECT_TRUE(name->isSelected());
+  t.Frames(2);
+  EXPECT_FALSE(name->isSelected()) << "one text input takes the typing at a time";
+  EXPECT_EQ(password->value(), "s\xc3\xa9" "cretX");
+  EXPECT_EQ(submits, 0);
+  t.Frames(2);
+  EXPECT_EQ(password->value(), "s\xc3\xa9" "cre") << "each backspace takes one character";
+  EXPECT_EQ(submits, 0);
+  Engine::Input::TypeText("\n");
+  t.Frames(1);
+  EXPECT_EQ(password->value(), "s\xc3\xa9" "cre") << "a line break is not typed";
+  EXPECT_EQ(submits, 1);
+  EXPECT_EQ(name->value(), "tester");
 }
 
 }  // namespace

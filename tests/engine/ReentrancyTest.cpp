@@ -1,10 +1,13 @@
 // Objects destroyed, moved or made from inside their own or a sibling's callbacks.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <stdexcept>
 
 #include "EventRecorder.h"
+#include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
 #include "support/TestRuntime.h"
@@ -228,6 +231,26 @@ TEST(RuntimeReentrancyTest, ChildAddedWhileItsParentIsDestroyedLeavesTheUpdateLi
   list.Clear();
   t.Frames(2);
   EXPECT_TRUE(list.events.empty());
+}
+
+// A runtime that lives until the program ends (a benchmark's or a tool's static) is torn down by
+// the exit handlers after whatever the engine first needed during the run: its last walk over
+// the scene must not use storage already released (a heap fault, once a walk outgrows it).
+TEST(RuntimeReentrancyTest, RuntimeDestroyedAtProgramExitTearsItsSceneDown) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");  // a fresh process: no walk before the runtime
+  EXPECT_EXIT(
+      {
+        static Engine::Runtime runtime{[] {
+          Engine::RuntimeOptions options;
+          options.dataRoot = std::filesystem::temp_directory_path() / "kvrt-exit-teardown";
+          return options;
+        }()};
+        Object::DestroyImmediate(GameObject::Create("first walk"));
+        auto* parent = GameObject::Create("parent");
+        for (int i = 0; i < 64; ++i) GameObject::Create("child")->transform()->SetParent(parent->transform());
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

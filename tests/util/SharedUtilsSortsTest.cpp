@@ -129,7 +129,7 @@ TEST_F(SharedUtilsSortsTest, DistancesNeedTheLocalAvatarsMesh) {
 BuddyInfo Buddy(const char* name, bool favorite) {
   BuddyInfo buddy;
   buddy.userName = buddy.moderatedUserName = name;
-  buddy.isFavorite = favorite;
+  buddy.SetFavorite(favorite);
   return buddy;
 }
 

@@ -10,6 +10,7 @@
 #include "core/messaging/CoreMessageManager.h"
 #include "core/routines/GCR.h"
 #include "data/charts/AvatarAccessoryChartData.h"
+#include "data/charts/AvatarChartData.h"
 #include "data/charts/DenAccessoryChartData.h"
 #include "data/charts/LevelChartData.h"
 #include "data/charts/MiniGameChartData.h"
@@ -51,6 +52,48 @@ int64_t VelmoraSecondsNow() {
 }
 
 std::string Id(int32_t value) { return Invariant::ToString(value); }
+
+// The inventory id of the player's avatar in the log-in answer ("avInvId").
+constexpr int32_t kLoginAvatarInvId = 1;
+
+// The avatar list request of the accepted log-in: the user name, then one full record of the
+// first animal of the account-creation list in its default look, under the log-in answer's
+// avatar inventory id; with no such animal an empty list.
+std::vector<std::string> LoginAvatarList(const std::string& userName) {
+  AvatarChartData* chart = AvatarChartData::instance();
+  const auto record = chart && !chart->AvatarAccountCreationList().empty()
+                          ? AvatarInfo::CreateDefault(chart->AvatarAccountCreationList().front())
+                          : nullptr;
+  if (!record) {
+    Dbg::LogError("Fake server: no account-creation animal to list for " + userName);
+    return {userName, "0"};
+  }
+  std::vector<std::string> fields = {userName,
+                                     "1",
+                                     record->defID(),
+                                     Id(kLoginAvatarInvId),
+                                     "0",
+                                     "",
+                                     "",
+                                     record->LocalizedNameText(),
+                                     record->colorBody1DefID(),
+                                     record->colorBody2DefID(),
+                                     record->colorPatternDefID(),
+                                     record->colorEyeDefID(),
+                                     record->storedColorEye2DefID(),
+                                     record->patternDefID(),
+                                     record->eyeDefID(),
+                                     record->hasEyelashes() ? "1" : "0",
+                                     Id(record->PetToAvatarLevel),
+                                     record->ShowingTierEffects() ? "1" : "0",
+                                     Id(record->ExtraAvatarOptions()),
+                                     Id(static_cast<int32_t>(record->Attributes.size()))};
+  for (const auto& [attribute, trait] : record->Attributes) {
+    fields.push_back(attribute);
+    fields.push_back(trait);
+  }
+  return fields;
+}
 
 }  // namespace
 
@@ -127,7 +170,7 @@ std::string FakeServerManager::LoginAnswer(std::string_view userName, int32_t us
   p["phantomCoins"] = 100000;
   // The account model requires it; without it no offline log-in could succeed.
   p["paintSeeds"] = 0;
-  p["avInvId"] = 1;
+  p["avInvId"] = kLoginAvatarInvId;
   p["petInvId"] = petInvId;
   p["numLogins"] = 1;
   p["isModerator"] = false;
@@ -167,10 +210,10 @@ void FakeServerManager::Login(std::string_view userName, std::string_view) {
   const int32_t pets = me ? static_cast<int32_t>(me->Pets().size()) : 0;
   NetworkManager::OnJsonMsgReceived(LoginAnswer(userName, LocalSfsUserId(), VelmoraSecondsNow(), pets - 1));
   // A game server follows an accepted log-in with the player's own avatar list, which the
-  // after-log-in road waits for; this one has no avatar records of its own to list, so it queues
-  // the list of the accepted user with none, answered in a later update like every request.
+  // after-log-in road waits for: one default-look animal, answered in a later update like every
+  // request.
   const std::string accepted = UserInfo::Me::UserName();
-  if (!accepted.empty() && accepted == userName) MakeRequest("al", {accepted, "0"}, true, false, false);
+  if (!accepted.empty() && accepted == userName) MakeRequest("al", LoginAvatarList(accepted), true, false, false);
   const GivenCounts counts{NUM_AVT_ACC, MAX_COLORS_PER_AVT_ACC, NUM_PET_ACC,
                            MAX_COLORS_PER_PET_ACC, NUM_DEN_ACC, MAX_COLORS_PER_DEN_ACC};
   if (GCR* runner = GCR::instance()) runner->StartCoroutine(GiveItems(counts));

@@ -44,7 +44,6 @@
 #include "net/requests/FacilitatorXtHandler.h"
 #include "net/requests/MinigameXtHandler.h"
 #include "net/requests/QuibXtHandler.h"
-#include "social/QuibManager.h"
 #include "net/requests/RoomXtHandler.h"
 #include "ui/framework/UI_Reset.h"
 #include "util/InvariantNumber.h"
@@ -146,7 +145,6 @@ void NetworkManager::Init() {
   AvatarXtHandler::ClearAvatarUpdateQueue();
   MinigameXtHandler::Init();
   QuibXtHandler::Init();
-  QuibManager::Start();
   RoomXtHandler::Init();
   DenRoomXtHandler::Init();
   DeviceAdvertiserId = "-1";

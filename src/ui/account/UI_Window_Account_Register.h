@@ -1,6 +1,10 @@
 #pragma once
 // The registration window, least form: while a window exists it is the static instance, and
-// `IsOpen` tells whether a registration is in progress.
+// `IsOpen` tells whether a registration is in progress; the rename openings asked of it are
+// recorded as "<user name> <rename token>".
+#include <string>
+#include <vector>
+
 class UI_Window_Account_Register {
  public:
   UI_Window_Account_Register() { _instance = this; }
@@ -12,6 +16,12 @@ class UI_Window_Account_Register {
 
   static UI_Window_Account_Register* instance() { return _instance; }
   bool IsOpen = false;
+  // Opens the window in rename mode for the user name with the rename token.
+  static void Open(const std::string& userName, const std::string& token) { Renames().push_back(userName + " " + token); }
+  static std::vector<std::string>& Renames() {
+    static std::vector<std::string> renames;
+    return renames;
+  }
 
  private:
   inline static UI_Window_Account_Register* _instance = nullptr;

@@ -1,6 +1,6 @@
 #pragma once
 // The avatar viewer window, least form: its spawned player and pet meshes and the records of its
-// spawned avatar and pets, when it shows them.
+// spawned avatar and pets, when it shows them, and whether it is on (`isOn`, set by its opener).
 #include <memory>
 
 class ActorMesh;
@@ -12,6 +12,7 @@ class UI_AvatarViewer {
   static UI_AvatarViewer* instance() { return instance_; }
   static void SetInstance(UI_AvatarViewer* window) { instance_ = window; }
 
+  bool isOn = true;
   ActorMesh* spawnedPlayerMesh = nullptr;
   ActorMesh* spawnedPetMeshPrimary = nullptr;
   ActorMesh* spawnedPetMeshSecondary = nullptr;

@@ -111,6 +111,9 @@ class UI_HUD : public KVRTWindow {
   void UpdateUsernameLabel();
   void SetPrizePalOpening(bool inValue, const std::string& inUsername);
   void SetTreasureHuntCount(int32_t count);
+  // Does nothing but count (tests read the count).
+  void UpdateTreasureHuntCount() { ++treasureHuntCountUpdates; }
+  int32_t treasureHuntCountUpdates = 0;
   void DebugHideUI();
   void DebugShowUI();
   // Opens typed chat: the keyboard in chat mode, unless it is open already.

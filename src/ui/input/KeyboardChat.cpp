@@ -36,14 +36,14 @@ bool KeyboardChat::Chat(std::string& field) {
   if (TextUtf16::Trim(field).empty()) return false;
   std::string text = field;
   switch (ChatManager::AdjustTextKVInput(text, true, CommunicationMethod::Chat)) {
-    case ChatValidity::Invalid:
+    case ChatAdjustResult::Invalid:
       KVRTWindowManager::QueuePopupOK(LocalizationChartData::Get(kInvalidChatText));
       return false;
-    case ChatValidity::SuperNaughty:
+    case ChatAdjustResult::SuperNaughty:
       FacilitatorXtHandler::SaidSuperNaughtyWord(text);
       field.clear();
       return true;
-    case ChatValidity::Valid: {
+    case ChatAdjustResult::Valid: {
       const KeyboardChatRoads& roads = Roads();
       if (roads.packWindowOpen && roads.packWindowOpen()) {
         if (roads.sendPackChat) roads.sendPackChat(text);
@@ -66,7 +66,7 @@ bool KeyboardChat::OnChatInputChanged(std::string& field, CommunicationMethod me
     return false;
   }
   std::string text = field;
-  if (ChatManager::AdjustTextKVInput(text, false, method) == ChatValidity::SuperNaughty) {
+  if (ChatManager::AdjustTextKVInput(text, false, method) == ChatAdjustResult::SuperNaughty) {
     FacilitatorXtHandler::SaidSuperNaughtyWord(text);
     field.clear();
     return true;

@@ -4,6 +4,7 @@
 #include "engine/MemberTableBuilder.h"
 #include "ui/input/KeyboardManager.h"
 #include "ui/input/UIInputKV.h"
+#include "util/TextUtf16.h"
 
 Engine::MemberTable UI_UserInput::MakeMemberTable() {
   return Engine::MemberTableBuilder<UI_UserInput>("UI_UserInput")
@@ -74,4 +75,26 @@ void UI_UserInput::KeyPress(const KeyboardKeyInfo& key, bool shifted) {
     while (end > 0 && (static_cast<unsigned char>(text_[end]) & 0xC0) == 0x80) --end;
     SetText(text_.substr(0, end));
   }
+}
+
+std::string UI_UserInput::ColoredText() const { return inputKV ? inputKV->coloredText() : coloredText_; }
+
+void UI_UserInput::SetColoredText(const std::string& value) {
+  if (inputKV) inputKV->SetColoredText(value);
+  else coloredText_ = value;
+}
+
+int32_t UI_UserInput::CursorPosition() {
+  return inputKV ? inputKV->cursorPos() : static_cast<int32_t>(TextUtf16::Length(text_));
+}
+
+void UI_UserInput::SetCursorPosition(int32_t position) {
+  if (inputKV) inputKV->SetCursorPos(position);
+}
+
+Engine::Color UI_UserInput::ActiveTextColor() const { return inputKV ? inputKV->activeTextColor : activeTextColor_; }
+
+void UI_UserInput::SetActiveTextColor(Engine::Color color) {
+  if (inputKV) inputKV->activeTextColor = color;
+  else activeTextColor_ = color;
 }

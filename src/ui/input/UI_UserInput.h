@@ -7,10 +7,12 @@
 //
 // Change handlers are named: each name is looked up in the keyboard manager's handler registry
 // when the standard input's text changes (no reflection; an unknown name runs nothing).
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "core/SceneBehaviour.h"
+#include "engine/Color.h"
 #include "engine/Object.h"
 #include "ui/input/KeyboardTypes.h"
 
@@ -39,9 +41,19 @@ class UI_UserInput : public SceneBehaviour {
   void SetSelectedOrFocused(bool on);
   void SetFocus() { SetSelectedOrFocused(true); }
   void KeyPress(const KeyboardKeyInfo& key, bool shifted);
+  // The game field's coloured text, cursor and text colour; the standard input keeps its own
+  // colours and its cursor stays at the end of its text.
+  std::string ColoredText() const;
+  void SetColoredText(const std::string& value);
+  int32_t CursorPosition();
+  void SetCursorPosition(int32_t position);
+  Engine::Color ActiveTextColor() const;
+  void SetActiveTextColor(Engine::Color color);
 
  private:
   void RunChangeHandlers();
   std::string text_;
+  std::string coloredText_;
+  Engine::Color activeTextColor_ = Engine::Color(1, 1, 1, 1);
   bool focused_ = false;
 };

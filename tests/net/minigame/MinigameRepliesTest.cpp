@@ -241,29 +241,48 @@ TEST_F(MinigameRepliesTest, MicrogameStateAndEndGoToTheGameStartedLast) {
 
 // A running game hears its sub-commands through its route table, then its general handler.
 class DartsGame : public MiniGameBase {
+  KVRT_TYPE(DartsGame, MiniGameBase, "minigametest.DartsGame")
+
  public:
+  DartsGame() = default;
+  DartsGame(const DartsGame& other) : MiniGameBase(other) {}
   Lines heard;
 
- protected:
-  void OnMessage(std::string_view subCommand, const Fields& reply) override {
-    heard.push_back("general " + std::string(subCommand) + " " + std::to_string(reply.size()));
+  void HandleMessage(const std::string& subCommand, const Fields& list) override {
+    heard.push_back("general " + subCommand + " " + std::to_string(list.size()));
   }
-  void OnPayment(bool success) override { heard.push_back(success ? "paid" : "not paid"); }
+  void HandleStartMessage(const Fields& list) override { heard.push_back("start " + std::to_string(list.size())); }
+  void HandleLeaveMessage(const Fields& list) override { heard.push_back("leave " + std::to_string(list.size())); }
+  void HandleMinigamePaymentMessage(bool success) override { heard.push_back(success ? "paid" : "not paid"); }
+
+ protected:
+  std::vector<MessageMethod> MinigameMessageMethods() override {
+    return {{"OnThrow", {{"throw"}}, [this](const Fields& list) { heard.push_back("throw " + list[3]); }},
+            {"Helper", {}, [this](const Fields&) { heard.push_back("helper"); }},
+            {"OnTwice", {{"a"}, {"b"}}, [this](const Fields&) { heard.push_back("twice"); }}};
+  }
 };
 
 TEST_F(MinigameRepliesTest, ARunningGameRoutesItsSubCommands) {
-  DartsGame game;
-  game.AddMessageRoute("throw", [&](const MiniGameBase::Fields& reply) { game.heard.push_back("throw " + reply[3]); });
+  DartsGame* game = Engine::GameObject::Create("darts")->AddComponent<DartsGame>();
+  EXPECT_EQ(MiniGameBase::baseInstance, game) << "the live game from its creation";
+  EXPECT_TRUE(net_.t().log().Contains("MinigameMessage Method cannot have more than one attribute assigned"));
   Arrive("mm%-1%throw%5");
-  EXPECT_TRUE(game.heard.empty()) << "not listening yet";
-  game.Listen();
+  EXPECT_TRUE(game->heard.empty()) << "not subscribed yet";
+  game->Subscribe();
+  Arrive("ms%-1%300");
   Arrive("mm%-1%throw%5");
   Arrive("mm%-1%score%9");
+  Arrive("mm%-1%a");
   Arrive("mm%-1");
   Arrive("mpc%-1%1");
-  game.StopListening();
+  Arrive("ml%-1");
+  game->Unsubscribe();
   Arrive("mm%-1%throw%6");
-  EXPECT_EQ(game.heard, (Lines{"throw 5", "general throw 4", "general score 4", "paid"}));
+  EXPECT_EQ(game->heard, (Lines{"start 3", "throw 5", "general throw 4", "general score 4", "general a 3", "paid",
+                                "leave 2"}));
+  Engine::Object::DestroyImmediate(game->gameObject());
+  EXPECT_EQ(MiniGameBase::baseInstance, nullptr);
 }
 
 }  // namespace

@@ -190,7 +190,7 @@ TEST_F(RoomHandlerTest, DenPreviewEpicDenAndHideoutNames) {
   DenRoomXtHandler::DEN_PREVIEW_ROOM_DEF_ID = 42;
   auto pack = std::make_shared<PackInfo>();
   pack->name = "Wolves";
-  pack->moderated = true;
+  pack->nameStatus = PackNameStatus::MODERATED;
   PackManager::AssignPack(pack);
   Reply(Joined("preview#1", "35194", "Preview", "77"));
   Reply(Joined("epic|42,dana#3", "28929", "Epic", "78"));

@@ -31,9 +31,15 @@ class BuddyRepliesTest : public modeltest::ModelTest {
     loading_ = Engine::GameObject::Create("LoadingManager")->AddComponent<LoadingManager>();
     loading_->InitInternal();
     BuddyManager::Clear();
+    buddies_ = Engine::GameObject::Create("BuddyManager")->AddComponent<BuddyManager>();
+    buddies_->InitInternal();
+    buddies_->MStart();
     LogInAs("me");
   }
   void TearDown() override {
+    buddies_->MOnDestroy();
+    buddies_->DeinitInternal();
+    Engine::Object::DestroyImmediate(buddies_->gameObject());
     BuddyManager::Clear();
     loading_->DeinitInternal();
     Engine::Object::DestroyImmediate(loading_->gameObject());
@@ -52,6 +58,7 @@ class BuddyRepliesTest : public modeltest::ModelTest {
 
   TestSupport::NetHarness net_;
   LoadingManager* loading_ = nullptr;
+  BuddyManager* buddies_ = nullptr;
 };
 
 TEST_F(BuddyRepliesTest, TheBuddyListReadsOnlineThenOfflineBuddiesAndReplacesTheTable) {
@@ -80,7 +87,7 @@ TEST_F(BuddyRepliesTest, TheBuddyListReadsOnlineThenOfflineBuddiesAndReplacesThe
   EXPECT_TRUE(BuddyManager::IsBuddy("pip"));
   EXPECT_TRUE(BuddyManager::IsBuddy("zed"));
   EXPECT_FALSE(BuddyManager::IsBuddy("old"));
-  EXPECT_FALSE(BuddyManager::IsBuddy("Pip")) << "user names compare exactly";
+  EXPECT_TRUE(BuddyManager::IsBuddy("Pip")) << "buddy names compare in lower case";
 
   const auto none = Receive<BuddyListMessage>("Network.OnBuddyList", "bul%-1%0%0");
   ASSERT_NE(none, nullptr);

@@ -11,6 +11,7 @@
 
 #include "core/messaging/CoreMessageManager.h"
 #include "core/messaging/Message.h"
+#include "engine/GameObject.h"
 #include "net/replies/NetworkEventID.h"
 #include "social/BuddyInfo.h"
 #include "social/BuddyManager.h"
@@ -28,13 +29,17 @@ class QuibXtHandlerTest : public ::testing::Test {
     QuibXtHandler::Init();
     QuibXtHandler::ResetMessagedPlayers();
     BuddyManager::Clear();
-    QuibManager::Start();
+    quibs_ = Engine::GameObject::Create("QuibManager")->AddComponent<QuibManager>();
+    quibs_->InitInternal();
+    quibs_->MStart();
     CoreMessageManager::AddListener(NetworkEventID::OnQuibSend, MessageCallback<Message>([this](Message& m) {
                                       sendAnswers_.push_back(m.GetParam<bool>("success"));
                                     }));
   }
   void TearDown() override {
-    QuibManager::Stop();
+    quibs_->MOnDestroy();
+    quibs_->DeinitInternal();
+    Engine::Object::DestroyImmediate(quibs_->gameObject());
     BuddyManager::Clear();
     QuibXtHandler::ResetMessagedPlayers();
   }
@@ -57,6 +62,7 @@ class QuibXtHandlerTest : public ::testing::Test {
   }
 
   TestSupport::NetHarness net_;
+  QuibManager* quibs_ = nullptr;
   std::vector<bool> sendAnswers_;
 };
 

@@ -32,13 +32,14 @@ TEST_F(SocialHooksTest, BuddiesAndNearbyPlayersComeFromTheTableAndTheRoom) {
   InstallSocialHooks();
   auto bo = std::make_shared<BuddyInfo>(UserInfo::Create("Bo", UserNameStatus::Moderated, 12), OnlineStatus::ONLINE);
   bo->userName = "Bo";
-  bo->isFavorite = true;
+  bo->SetFavorite(true);
   auto pip = std::make_shared<BuddyInfo>(UserInfo::Create("Pip", UserNameStatus::Moderated, 5), OnlineStatus::ONLINE);
   pip->userName = "Pip";
-  BuddyManager::SetBuddies({bo, pip});
+  BuddyManager::AddBuddy(bo);
+  BuddyManager::AddBuddy(pip);
 
   EXPECT_TRUE(SharedUtils::IsBuddy(std::string("Bo")));
-  EXPECT_FALSE(SharedUtils::IsBuddy(std::string("bo")));
+  EXPECT_TRUE(SharedUtils::IsBuddy(std::string("bo"))) << "buddy names compare in lower case";
   EXPECT_FALSE(SharedUtils::IsBuddy(std::string("Ann")));
   EXPECT_FALSE(SharedUtils::IsPlayerNearby(bo.get()));
 

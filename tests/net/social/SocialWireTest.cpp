@@ -30,10 +30,16 @@ class SocialWireTest : public modeltest::ModelTest {
     loading_ = Engine::GameObject::Create("LoadingManager")->AddComponent<LoadingManager>();
     loading_->InitInternal();
     BuddyManager::Clear();
+    buddies_ = Engine::GameObject::Create("BuddyManager")->AddComponent<BuddyManager>();
+    buddies_->InitInternal();
+    buddies_->MStart();
     LogInAs("me");
   }
   void TearDown() override {
     AvatarManager::ClearRegistry();
+    buddies_->MOnDestroy();
+    buddies_->DeinitInternal();
+    Engine::Object::DestroyImmediate(buddies_->gameObject());
     BuddyManager::Clear();
     loading_->DeinitInternal();
     Engine::Object::DestroyImmediate(loading_->gameObject());
@@ -42,6 +48,7 @@ class SocialWireTest : public modeltest::ModelTest {
 
   TestSupport::WireSession wire_;
   LoadingManager* loading_ = nullptr;
+  BuddyManager* buddies_ = nullptr;
 };
 
 TEST_F(SocialWireTest, ABuddyRequestGoesOutAndTheBuddyListAndChatComeIn) {

@@ -38,7 +38,6 @@ class FacilitatorSuspensionTest : public WindowTest {
   }
   void TearDown() override { DropResetDialog(); }
 
-  static UIPopup* Shown() { return dynamic_cast<UIPopup*>(KVRTWindowManager::CurrentPopup()); }
   size_t Asked(const std::string& locId) { return t.log().Count("Localization defID: " + locId); }
   // The splash errors the game was reset with, in order.
   std::vector<std::string> Resets() {

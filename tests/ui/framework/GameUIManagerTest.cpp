@@ -67,14 +67,8 @@ class GameUIManagerTest : public uitest::WindowTest {
     for (int i = 0; i < 10 && !Core::Loaded(); ++i) t.Frames(1);
     ASSERT_TRUE(Core::Loaded()) << t.log().Dump();
     // The network managers beside the core, recording what is sent.
-    real_ = Engine::GameObject::Create("RealServerManager")->AddComponent<TestSupport::RecordingRealServer>();
-    real_->InitInternal();
-    network_ = Engine::GameObject::Create("NetworkManager")->AddComponent<NetworkManager>();
-    network_->InitInternal();
-    network_->Init();
-    network_->SetServerMode(ServerMode::RealServer);
-    real_->SetIsConnectedForTesting(true);
-    real_->SetIsLoggedIn(true);
+    net_.Start();
+    real_ = net_.real;
     CoreDateUtils::SetWorldClock([this] { return now_; });
   }
   void TearDown() override {
@@ -82,12 +76,7 @@ class GameUIManagerTest : public uitest::WindowTest {
       loading_->DeinitInternal();
       Engine::Object::DestroyImmediate(loading_->gameObject());
     }
-    if (network_) network_->MOnDestroy();
-    for (ManagerBase* m : {static_cast<ManagerBase*>(network_), static_cast<ManagerBase*>(real_)}) {
-      m->DeinitInternal();
-      Engine::Object::DestroyImmediate(m->gameObject());
-    }
-    NetworkManager::ResetStaticsForTesting();
+    net_.Stop();
     CoreDateUtils::SetWorldClock({});
     Me::Clear();
     Me::NumLogins = 0;
@@ -130,9 +119,9 @@ class GameUIManagerTest : public uitest::WindowTest {
     return sent;
   }
   DateTime now_{2027, 5, 17, 10, 0, 0, 0, DateTimeKind::Utc};
+  uitest::RecordingNetwork net_;
   TestSupport::RecordingRealServer* real_ = nullptr;
   LoadingManager* loading_ = nullptr;
-  NetworkManager* network_ = nullptr;
 };
 
 TEST_F(GameUIManagerTest, InitOpensTheHudKeptAcrossCloses) {

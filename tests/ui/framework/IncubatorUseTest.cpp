@@ -21,17 +21,11 @@ class IncubatorDenItemInfoUseTest : public uitest::WindowTest {
   void SetUp() override {
     StartCore();
     AddPopupTemplate(std::string(UIWindowId::YesNo));
-    real_ = Engine::GameObject::Create("RealServerManager")->AddComponent<TestSupport::RecordingRealServer>();
-    real_->InitInternal();
-    network_ = Engine::GameObject::Create("NetworkManager")->AddComponent<NetworkManager>();
-    network_->InitInternal();
-    network_->Init();
-    network_->SetServerMode(ServerMode::RealServer);
+    net_.Start();
+    real_ = net_.real;
     loading_ = Engine::GameObject::Create("LoadingManager")->AddComponent<LoadingManager>();
     loading_->InitInternal();
     LoadingManager::SetQueueMessages(false);
-    real_->SetIsConnectedForTesting(true);
-    real_->SetIsLoggedIn(true);
     CoreDateUtils::SetWorldClock([this] { return now_; });
     ItemDefs::Hooks().globalFloat = [](std::string_view id, float fallback) { return id == "58884" ? 60.0f : fallback; };
     ItemDefs::Hooks().localizedFormat = [](std::string_view id, const std::vector<std::string>& args) {
@@ -46,26 +40,15 @@ class IncubatorDenItemInfoUseTest : public uitest::WindowTest {
     incubator_->invId = 9;
   }
   void TearDown() override {
-    network_->MOnDestroy();
-    for (ManagerBase* m : {static_cast<ManagerBase*>(network_), static_cast<ManagerBase*>(real_),
-                           static_cast<ManagerBase*>(loading_)}) {
-      m->DeinitInternal();
-      Engine::Object::DestroyImmediate(m->gameObject());
-    }
-    NetworkManager::ResetStaticsForTesting();
+    loading_->DeinitInternal();
+    Engine::Object::DestroyImmediate(loading_->gameObject());
+    net_.Stop();
     CoreDateUtils::SetWorldClock({});
     ItemDefs::ResetHooks();
   }
-  static UIPopup* Shown() { return dynamic_cast<UIPopup*>(KVRTWindowManager::CurrentPopup()); }
-  void Press(const std::string& button) {
-    ASSERT_NE(Shown(), nullptr);
-    for (auto& b : Shown()->_buttons)
-      if (b && b->gameObject()->name() == button) b->Click();
-    t.Frames(4);
-  }
   DateTime now_{2027, 6, 1, 12, 0, 0, 0, DateTimeKind::Utc};
+  uitest::RecordingNetwork net_;
   TestSupport::RecordingRealServer* real_ = nullptr;
-  NetworkManager* network_ = nullptr;
   LoadingManager* loading_ = nullptr;
   std::shared_ptr<DenAccessoryInfo> dna_;
   std::shared_ptr<IncubatorDenItemInfo> incubator_;

@@ -20,7 +20,6 @@ class KVRTWindowManagerPopupTest : public WindowTest {
     AddPopupTemplate(std::string(UIWindowId::YesNo));
     AddPopupTemplate(std::string(UIWindowId::YesNoLarge));
   }
-  static UIPopup* Shown() { return dynamic_cast<UIPopup*>(KVRTWindowManager::CurrentPopup()); }
   static bool ShowsOpen() { return Shown() && Shown()->IsOpen(); }
   static std::vector<std::string> ButtonLabels(UIPopup* p) {
     std::vector<std::string> out;

@@ -43,7 +43,6 @@ class SharedUtilsPopupsTest : public WindowTest {
     SharedUtils::recycleDef().reset();
     Me::PendingFlags = 0;
   }
-  static UIPopup* Shown() { return dynamic_cast<UIPopup*>(KVRTWindowManager::CurrentPopup()); }
   bool Loaded(const std::string& window) const {
     return std::find(loads.begin(), loads.end(), "UI/Windows/" + window) != loads.end();
   }

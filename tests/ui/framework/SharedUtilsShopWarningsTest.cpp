@@ -44,7 +44,6 @@ class SharedUtilsShopWarningsTest : public WindowTest {
     SharedUtils::ItemRulesEnv() = {};
     Me::Clear();
   }
-  static UIPopup* Shown() { return dynamic_cast<UIPopup*>(KVRTWindowManager::CurrentPopup()); }
   size_t Asked(const std::string& locId) { return t.log().Count("Localization defID: " + locId); }
   // Presses the shown popup's button (0 yes, 1 no) and lets it close.
   void Press(size_t button) {

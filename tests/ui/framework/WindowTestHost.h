@@ -17,6 +17,7 @@
 #include "net/ChatXtHandler.h"
 #include "net/analytics/RemoteAnalyticsManager.h"
 #include "support/RemoteEventParams.h"
+#include "support/client/NetHarness.h"
 #include "support/TestRuntime.h"
 #include "support/UiDump.h"
 #include "ui/framework/BackButtonHandler.h"
@@ -99,6 +100,35 @@ inline TweenAnimator* AddOpenTween(Engine::GameObject* window, const std::string
   return a;
 }
 
+// The network manager and a recording real server beside a test's core: real-server mode,
+// connected and logged in. Started in a test's set-up after the core, stopped in its tear-down.
+struct RecordingNetwork {
+  TestSupport::RecordingRealServer* real = nullptr;
+  NetworkManager* network = nullptr;
+
+  void Start() {
+    real = Engine::GameObject::Create("RealServerManager")->AddComponent<TestSupport::RecordingRealServer>();
+    real->InitInternal();
+    network = Engine::GameObject::Create("NetworkManager")->AddComponent<NetworkManager>();
+    network->InitInternal();
+    network->Init();
+    network->SetServerMode(ServerMode::RealServer);
+    real->SetIsConnectedForTesting(true);
+    real->SetIsLoggedIn(true);
+  }
+  void Stop() {
+    if (network) network->MOnDestroy();
+    for (ManagerBase* m : {static_cast<ManagerBase*>(network), static_cast<ManagerBase*>(real)}) {
+      if (!m) continue;
+      m->DeinitInternal();
+      Engine::Object::DestroyImmediate(m->gameObject());
+    }
+    network = nullptr;
+    real = nullptr;
+    NetworkManager::ResetStaticsForTesting();
+  }
+};
+
 class WindowTest : public ::testing::Test {
  protected:
   WindowTest() : t(0.0625) {
@@ -168,6 +198,15 @@ class WindowTest : public ::testing::Test {
     KVRTWindowManager::OpenWindow<T>(name, std::move(cb));
     t.Frames(2);
     return KVRTWindowManager::GetWindow<T>(name);
+  }
+
+  // The popup on show, and a press of one of its buttons by name (then the frames of its close).
+  static UIPopup* Shown() { return dynamic_cast<UIPopup*>(KVRTWindowManager::CurrentPopup()); }
+  void Press(const std::string& button) {
+    ASSERT_NE(Shown(), nullptr);
+    for (auto& b : Shown()->_buttons)
+      if (b && b->gameObject()->name() == button) b->Click();
+    t.Frames(4);
   }
 
   void PressBack() {

@@ -71,7 +71,7 @@ class KeyboardManagerBuildTest : public ::testing::Test {
   void SetUp() override {
     KeyboardManager::ResetForTests();
     AskedKeyboardPaths().clear();
-    ChatManager::answer = ChatValidity::Invalid;
+    ChatManager::answer = ChatAdjustResult::Invalid;
     KeyboardManager::dataLoader = &LoadSampleKeyboardData;
     bus = GameObject::Create("MessageManager")->AddComponent<MessageManager>();
     bus->InitInternal();
@@ -89,7 +89,7 @@ class KeyboardManagerBuildTest : public ::testing::Test {
     bus->DeinitInternal();
     KeyboardManager::ResetForTests();
     KeyboardChat::Roads() = {};
-    ChatManager::answer = ChatValidity::Invalid;
+    ChatManager::answer = ChatAdjustResult::Invalid;
   }
   void WaitForBuild() {
     for (int i = 0; i < 600 && km->buildingKeyboard(); ++i) t.Frames(1);
@@ -310,7 +310,7 @@ TEST_F(KeyboardManagerBuildTest, TheChatBarSendsAfterTheWordCheckAndRunsItsChang
   auto token = KeyboardChat::ChatInputChanged().Add([&](const std::string& s) { heard.push_back(s); });
   km->Open(KeyboardType::Chat);
   UI_UserInput* field = km->chatInputField.get();
-  ChatManager::answer = ChatValidity::Valid;
+  ChatManager::answer = ChatAdjustResult::Valid;
   field->SetText("hello @amy");  // the field's change handler strips "@" (mentions off)
   EXPECT_EQ(field->Text(), "hello amy");
   heard.clear();
@@ -329,7 +329,7 @@ TEST_F(KeyboardManagerBuildTest, TheChatBarSendsAfterTheWordCheckAndRunsItsChang
   EXPECT_EQ(pack, std::vector<std::string>{"pack line"});
   EXPECT_EQ(avatar->chats.size(), 1u);
 
-  ChatManager::answer = ChatValidity::SuperNaughty;
+  ChatManager::answer = ChatAdjustResult::SuperNaughty;
   field->SetText("x");  // reported as typed, cleared, and the keyboard closes
   EXPECT_EQ(t.log().Count("Cmd: fsnw Params: ***"), 1u);  // offline: refused at the request entry
   EXPECT_EQ(field->Text(), "");

@@ -70,17 +70,17 @@ TEST(KeyboardManagerTest, TheOpenedHeightIsScaledToA768UnitScreen) {
 class KeyboardChatTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ChatManager::answer = ChatValidity::Invalid;
+    ChatManager::answer = ChatAdjustResult::Invalid;
     avatar = Engine::GameObject::Create("avatar")->AddComponent<Avatar_Local>();
   }
-  void TearDown() override { ChatManager::answer = ChatValidity::Invalid; }
+  void TearDown() override { ChatManager::answer.reset(); }
   TestRuntime t;
   Avatar_Local* avatar = nullptr;
 };
 
 TEST_F(KeyboardChatTest, ALineGoesOutOnlyAfterTheWordCheck) {
   struct Case {
-    ChatValidity answer;
+    ChatAdjustResult answer;
     std::string typed;
     std::string fieldAfter;
     bool closes;
@@ -88,10 +88,10 @@ TEST_F(KeyboardChatTest, ALineGoesOutOnlyAfterTheWordCheck) {
     bool reported;  // the severe-word notice reached the request entry (offline: refused there)
   };
   const Case cases[] = {
-      {ChatValidity::Valid, "  \t ", "  \t ", false, {}, false},  // blank after trimming: ignored
-      {ChatValidity::Invalid, "hello", "hello", false, {}, false},
-      {ChatValidity::SuperNaughty, "bad words", "", true, {}, true},
-      {ChatValidity::Valid, "hello", "", false, {{"hello", 0}}, false},
+      {ChatAdjustResult::Valid, "  \t ", "  \t ", false, {}, false},  // blank after trimming: ignored
+      {ChatAdjustResult::Invalid, "hello", "hello", false, {}, false},
+      {ChatAdjustResult::SuperNaughty, "bad words", "", true, {}, true},
+      {ChatAdjustResult::Valid, "hello", "", false, {{"hello", 0}}, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -111,14 +111,14 @@ TEST_F(KeyboardChatTest, ALineGoesOutOnlyAfterTheWordCheck) {
 TEST_F(KeyboardChatTest, WithMentionsOffEveryAtSignGoes) {
   std::vector<std::string> heard;
   auto token = KeyboardChat::ChatInputChanged().Add([&](const std::string& s) { heard.push_back(s); });
-  ChatManager::answer = ChatValidity::Valid;
+  ChatManager::answer = ChatAdjustResult::Valid;
   std::string field = "@amy hi @@";
   EXPECT_FALSE(KeyboardChat::OnChatInputChanged(field, CommunicationMethod::Chat, false));
   EXPECT_EQ(field, "amy hi ");
   field = "@amy";
   KeyboardChat::OnChatInputChanged(field, CommunicationMethod::Chat, true);
   EXPECT_EQ(field, "@amy");
-  ChatManager::answer = ChatValidity::SuperNaughty;
+  ChatManager::answer = ChatAdjustResult::SuperNaughty;
   EXPECT_TRUE(KeyboardChat::OnChatInputChanged(field, CommunicationMethod::QUIB, true));
   EXPECT_EQ(field, "");
   EXPECT_EQ(heard, (std::vector<std::string>{"amy hi ", "@amy"}));
@@ -139,7 +139,7 @@ TEST_F(KeyboardChatTest, WarningsAboutTheLocalPlayerAreAnswered) {
 
 TEST(KeyboardChatRoadsTest, WithoutALocalAvatarTheDungeonUiTakesTheLineAndTheThought) {
   TestRuntime t;
-  ChatManager::answer = ChatValidity::Valid;
+  ChatManager::answer = ChatAdjustResult::Valid;
   std::vector<std::string> said, thought;
   KeyboardChat::Roads().inDungeonLevel = [] { return true; };
   KeyboardChat::Roads().sendDungeonChat = [&](const std::string& s) { said.push_back(s); };
@@ -155,7 +155,7 @@ TEST(KeyboardChatRoadsTest, WithoutALocalAvatarTheDungeonUiTakesTheLineAndTheTho
   KeyboardChat::Chat(field);
   EXPECT_EQ(said.size(), 1u);
   KeyboardChat::Roads() = {};
-  ChatManager::answer = ChatValidity::Invalid;
+  ChatManager::answer = ChatAdjustResult::Invalid;
 }
 
 class KeyboardChatWindowTest : public uitest::WindowTest {};

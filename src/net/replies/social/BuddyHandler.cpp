@@ -1,18 +1,12 @@
 #include "net/replies/social/BuddyHandler.h"
 
 #include "core/messaging/CoreMessageManager.h"
-#include "model/UserInfo.h"
 #include "net/replies/NetworkEventID.h"
 #include "net/replies/social/BuddyMessages.h"
-#include "social/BuddyInfo.h"
-#include "social/BuddyManager.h"
 
 namespace Xt {
 
 void BuddyHandler::HandleBuddyList(const std::shared_ptr<BuddyListMessage>& message) {
-  auto all = message->OnlineBuddies;
-  all.insert(all.end(), message->OfflineBuddies.begin(), message->OfflineBuddies.end());
-  BuddyManager::SetBuddies(all);
   CoreMessageManager::SendMessage(NetworkEventID::OnBuddyList, *message);
 }
 
@@ -29,28 +23,14 @@ void BuddyHandler::HandleBuddyAddRequest(const std::shared_ptr<BuddyAddRequestMe
 }
 
 void BuddyHandler::HandleBuddyAddConfirm(const std::shared_ptr<BuddyAddConfirmMessage>& message) {
-  const BuddyAddConfirmMessage& m = *message;
-  auto buddy = std::make_shared<BuddyInfo>(UserInfo::Create(m.Username, m.UserNameStatus, -1),
-                                           m.IsOnline ? OnlineStatus::ONLINE : OnlineStatus::OFFLINE_ACTIVE);
-  buddy->dbUserId = m.DbUserId;
-  BuddyManager::AddBuddy(buddy);
   CoreMessageManager::SendMessage(NetworkEventID::OnBuddyAddConfirm, *message);
 }
 
 void BuddyHandler::HandleBuddyStatus(const std::shared_ptr<BuddyStatusMessage>& message) {
-  const BuddyStatusMessage& m = *message;
-  const auto buddy = BuddyManager::GetBuddyByUserName(m.Username);
-  if (buddy && m.Flag == BuddyStatusFlag::LOGIN)
-    buddy->onlineStatus = m.IsOnline ? OnlineStatus::ONLINE : OnlineStatus::OFFLINE_ACTIVE;
-  if (m.Flag == BuddyStatusFlag::USERNAME_CHANGE && !m.NewUsername.empty()) {
-    if (const auto user = UserInfo::GetByUserName(m.Username)) user->Rename(m.NewUsername);
-    BuddyManager::RenameBuddy(m.Username, m.NewUsername);
-  }
   CoreMessageManager::SendMessage(NetworkEventID::OnBuddyStatus, *message);
 }
 
 void BuddyHandler::HandleBuddyRemove(const std::shared_ptr<BuddyRemoveMessage>& message) {
-  BuddyManager::RemoveBuddy(message->Username);
   CoreMessageManager::SendMessage(NetworkEventID::OnBuddyRemove, *message);
 }
 

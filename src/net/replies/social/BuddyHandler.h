@@ -1,8 +1,6 @@
 #pragma once
-// Handler of the buddy replies. Each payload first updates the buddy table where it takes part
-// ("bul" replaces it, "bac" adds the buddy, "bd" drops it, "bs" LOGIN changes its online state
-// and USERNAME_CHANGE renames the user in the registry and the table),
-// then is posted unchanged and untagged: the first twelve routes under their NetworkEventID
+// Handler of the buddy replies. Each payload is posted unchanged and untagged (the buddy manager
+// applies it): the first twelve routes under their NetworkEventID
 // keys, the favourite and friend-point ones by type.
 #include <memory>
 

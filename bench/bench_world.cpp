@@ -1,0 +1,138 @@
+// The creation of other players' avatars beside the bare copy of the same template in the same
+// run. One iteration makes 20 avatars of one animal from the avatar manager's cached template and
+// destroys them again after the iteration (outside the timing).
+//   BM_CreateNetworked_CachedTemplate  AvatarManager::CreateNetworked: the template choice, the
+//                                      copy, the controller's set-up from the record (listeners,
+//                                      registration, the queued look rebuild), room id, name,
+//                                      group, loading spinner, "AvatarCreated"
+//   BM_InstantiateTemplate             GameObject::Instantiate of that template
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "actors/ActorMesh.h"
+#include "actors/Avatar_Network.h"
+#include "core/messaging/CoreMessageManager.h"
+#include "core/messaging/MessageManager.h"
+#include "core/routines/GCR.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+#include "engine/Transform.h"
+#include "model/AvatarInfo.h"
+#include "model/UserInfo.h"
+#include "world/AvatarManager.h"
+
+namespace {
+
+using Engine::GameObject;
+
+constexpr int kAvatars = 20;
+constexpr const char* kNetworkTemplate = "22088";
+
+// A remote avatar template as the actor bundle holds it: controller and body on the root, the
+// nodes the body and the overlay hang from below it.
+GameObject* NetworkTemplate() {
+  GameObject* root = GameObject::Create("Avatar_Network");
+  root->AddComponent<Avatar_Network>()->parentGroup = ActorParentGroup::Avatar;
+  root->AddComponent<ActorMesh>();
+  for (const char* name : {"OffsetBase", "PetNodes", "ChatNode", "NameNode", "FXNode"}) {
+    GameObject* node = GameObject::Create(name);
+    node->transform()->SetParent(root->transform(), false);
+  }
+  return root;
+}
+
+struct BenchWorld {
+  Engine::Runtime rt{[] {
+    Engine::Debug::SetDefaultSinkEnabled(false);
+    Engine::RuntimeOptions o;
+    o.dataRoot = std::filesystem::temp_directory_path() / "kvrt-bench-world";
+    return o;
+  }()};
+  MessageManager* bus = nullptr;
+  GameObject* templ = nullptr;
+  std::vector<std::shared_ptr<AvatarInfo>> records;
+
+  BenchWorld() {
+    CoreMessageManager::FastPlayModeReset();
+    bus = GameObject::Create("MessageManager")->AddComponent<MessageManager>();
+    bus->InitInternal();
+    bus->Init();
+    AvatarManager::ResetStatics();
+    UserInfo::Clear();
+    GameObject::Create("AvatarManager")->AddComponent<AvatarManager>()->InitInternal();
+    templ = NetworkTemplate();
+    AvatarManager::SetActorTemplate(kNetworkTemplate, templ);
+    GCR::instance();
+    for (int i = 0; i < kAvatars; ++i) {
+      const std::string name = "player" + std::to_string(i);
+      auto record = std::make_shared<AvatarInfo>(100 + i);
+      record->setUserInfo(UserInfo::Create(name, UserNameStatus::Unknown, 1000 + i));
+      record->SetLocalizedName(name);
+      records.push_back(record);
+    }
+  }
+  ~BenchWorld() {
+    records.clear();
+    AvatarManager::ResetStatics();
+    UserInfo::Clear();
+    bus->DeinitInternal();
+    CoreMessageManager::FastPlayModeReset();
+  }
+};
+
+BenchWorld& World() {
+  static BenchWorld world;
+  return world;
+}
+
+// Without a managed loop in this program the avatars' managed end is called here, as the loop
+// calls it when an avatar is destroyed in the client.
+void DestroyAll(std::vector<GameObject*>& objects, bool managedEnd) {
+  for (GameObject* go : objects) {
+    if (managedEnd)
+      if (auto* actor = go->GetComponent<ActorBase>()) actor->MOnDestroy();
+    Engine::Object::DestroyImmediate(go);
+  }
+  objects.clear();
+}
+
+void BM_CreateNetworked_CachedTemplate(benchmark::State& state) {
+  BenchWorld& w = World();
+  std::vector<GameObject*> made;
+  for (auto _ : state) {
+    for (const auto& record : w.records) {
+      ActorBase* actor = AvatarManager::CreateNetworked(record, {0, 0, 0}, Engine::Quaternion::identity());
+      if (!actor) std::abort();
+      made.push_back(actor->gameObject());
+    }
+    state.PauseTiming();
+    for (const auto& record : w.records)
+      if (auto user = record->userInfo()) user->CurrentAvatar = nullptr;
+    DestroyAll(made, true);
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * kAvatars);
+}
+BENCHMARK(BM_CreateNetworked_CachedTemplate)->Unit(benchmark::kMicrosecond);
+
+void BM_InstantiateTemplate(benchmark::State& state) {
+  BenchWorld& w = World();
+  std::vector<GameObject*> made;
+  for (auto _ : state) {
+    for (int i = 0; i < kAvatars; ++i) made.push_back(GameObject::Instantiate(*w.templ));
+    state.PauseTiming();
+    DestroyAll(made, false);
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * kAvatars);
+}
+BENCHMARK(BM_InstantiateTemplate)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,12 @@
+#pragma once
+// The first-play window, least form: the openings asked of it, each with its flag, in order.
+#include <vector>
+
+class UI_Window_FirstPlayerExperience {
+ public:
+  static void OpenWindow(bool flag) { Openings().push_back(flag); }
+  static std::vector<bool>& Openings() {
+    static std::vector<bool> openings;
+    return openings;
+  }
+};
