@@ -50,7 +50,7 @@
 #include "net/connection/RealServerManager.h"
 #include "net/requests/AvatarUpdateNode.h"
 #include "ui/framework/KVRTWindowManager.h"
-#include "ui/framework/UI_HUD.h"
+#include "ui/hud/UI_HUD.h"
 // The avatar manager sits in the world layer below; the pets it creates come back as actors.
 #include "world/AvatarManager.h"
 #include "world/FX_Colorize.h"
@@ -272,7 +272,10 @@ void ActorBase::UpdateSecondaryPetFromInfo() {
 }
 
 void ActorBase::UpdatePetFromInfo(const std::shared_ptr<PetInfo>& pet, bool secondary) {
-  if (UI_HUD::instance() && userInfo && UI_HUD::_prizePalsBeingOpened.contains(userInfo->userName())) return;
+  if (const UI_HUD* hud = UI_HUD::instance(); hud && userInfo) {
+    const auto& opening = hud->PrizePalsBeingOpened();
+    if (std::find(opening.begin(), opening.end(), userInfo->userName()) != opening.end()) return;
+  }
   DestroyActivePet(secondary);
   auto owner = avatarInfo();
   if (!owner) {
@@ -938,15 +941,15 @@ void ActorBase::HideChat() {
 }
 
 void ActorBase::ShowHostPVP(const std::shared_ptr<MiniGameDef>& def) {
-  if (UI_Actor* overlay = ActorUI(); overlay && def) overlay->ShowHostPVPBubble(def->defID);
+  if (UI_Actor* overlay = ActorUI(); overlay && def) overlay->ShowHostPVPBubble(def);
 }
 
 void ActorBase::HideHostPVP() {
   if (UI_Actor* overlay = ActorUI()) overlay->HideHostPVPBubble();
 }
 
-void ActorBase::ShowHostTrade(const std::string& tradeItem) {
-  if (UI_Actor* overlay = ActorUI()) overlay->ShowHostTradeBubble(tradeItem);
+void ActorBase::ShowHostTrade(const std::shared_ptr<TradeItem>& listing, const std::shared_ptr<BaseDef>& itemDef) {
+  if (UI_Actor* overlay = ActorUI()) overlay->ShowHostTradeBubble(listing, itemDef);
 }
 
 void ActorBase::HideHostTrade() {
@@ -962,7 +965,10 @@ void ActorBase::ShowEmote(const std::string& emoteDefId, const std::string& data
 }
 
 void ActorBase::ShowEmote(const AvatarEmoteDef& def, const std::string& data, bool localOnly) {
-  if (UI_Actor* overlay = ActorUI()) overlay->ShowEmote(def.defID, data, localOnly);
+  UI_Actor* overlay = ActorUI();
+  if (!overlay) return;
+  std::shared_ptr<AvatarEmoteDef> shared = AvatarEmoteChartData::GetDefWithDefID(def.defID, false);
+  overlay->ShowEmote(shared ? shared : std::make_shared<AvatarEmoteDef>(def), data, localOnly);
 }
 
 void ActorBase::HideEmote() {

@@ -33,6 +33,7 @@ class AvatarDef;
 class AvatarActionDef;
 class AvatarEmoteDef;
 class AvatarUpdateNode;
+class BaseDef;
 class InteractiveSlide;
 class InteractiveTeleporter;
 class MiniGameDef;
@@ -47,6 +48,7 @@ namespace Engine {
 class ParticleSystem;
 class Texture2D;
 }  // namespace Engine
+struct TradeItem;
 
 class ActorBase : public ManagedBehaviour {
   KVRT_TYPE(ActorBase, ManagedBehaviour, "ActorBase")
@@ -148,7 +150,7 @@ class ActorBase : public ManagedBehaviour {
   void HideChat();
   virtual void ShowHostPVP(const std::shared_ptr<MiniGameDef>& def);
   void HideHostPVP();
-  virtual void ShowHostTrade(const std::string& tradeItem);
+  virtual void ShowHostTrade(const std::shared_ptr<TradeItem>& listing, const std::shared_ptr<BaseDef>& itemDef);
   void HideHostTrade();
   virtual void Emote(const std::shared_ptr<AvatarEmoteDef>& def, const std::string& data, bool localOnly);
   void ShowEmote(const std::string& emoteDefId, const std::string& data, bool localOnly);

@@ -24,7 +24,7 @@
 #include "engine/Transform.h"
 #include "net/connection/NetworkManager.h"
 #include "net/requests/AvatarXtHandler.h"
-#include "ui/framework/UI_HUD.h"
+#include "ui/hud/UI_HUD.h"
 // The tap asks the touch manager (the feature windows' input, a higher layer) whether a
 // touchable is hovered.
 #include "ui/input/TouchManager.h"

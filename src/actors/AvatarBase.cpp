@@ -13,7 +13,7 @@
 #include "net/replies/clothing/ClothingMessages.h"
 #include "net/replies/pet/PetMessages.h"
 #include "net/replies/social/ChatMessages.h"
-#include "ui/framework/UI_HUD.h"
+#include "ui/hud/UI_HUD.h"
 
 namespace {
 

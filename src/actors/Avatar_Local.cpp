@@ -268,7 +268,9 @@ void Avatar_Local::ShowHostPVP(const std::shared_ptr<MiniGameDef>& def) {
   RemoteAnalyticsManager::LogEventWithUUID("pvp_host", false, {{"minigame_def_id", def->defID}});
 }
 
-void Avatar_Local::ShowHostTrade(const std::string& tradeItem) { AvatarBase::ShowHostTrade(tradeItem); }
+void Avatar_Local::ShowHostTrade(const std::shared_ptr<TradeItem>& listing, const std::shared_ptr<BaseDef>& itemDef) {
+  AvatarBase::ShowHostTrade(listing, itemDef);
+}
 
 void Avatar_Local::Emote(const std::shared_ptr<AvatarEmoteDef>& def, const std::string& data, bool) {
   if (!def) return;

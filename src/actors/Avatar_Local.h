@@ -97,7 +97,7 @@ class Avatar_Local : public AvatarBase {
               std::optional<Engine::Quaternion> rotation = {}) override;
   void Action(const std::string& actionDefId);
   void ShowHostPVP(const std::shared_ptr<MiniGameDef>& def) override;
-  void ShowHostTrade(const std::string& tradeItem) override;
+  void ShowHostTrade(const std::shared_ptr<TradeItem>& listing, const std::shared_ptr<BaseDef>& itemDef) override;
   void Emote(const std::shared_ptr<AvatarEmoteDef>& def, const std::string& data, bool localOnly) override;
   // After a room change: the pending persistent emote, 0.5 s after the level is ready.
   Engine::Routine ShowPendingPersistentEmote();

@@ -12,7 +12,6 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
-#include "ui/framework/UI_HUD.h"
 #include "ui/framework/UI_ProgressScreen.h"
 #include "ui/framework/UI_Window.h"
 #include "util/InvariantNumber.h"
@@ -25,7 +24,6 @@ constexpr const char* kLoadingTimeoutDefId = "21173";
 constexpr float kDefaultLoadingTimeout = 60;
 
 bool StaysOpenAcrossLevels(const UI_Window& window) {
-  if (&window == UI_HUD::instance()) return true;
   const std::string& name = window.name();
   return name == "UI_Popup_ConfirmBuddy" || name == "UI_Window_InputBlocker";
 }

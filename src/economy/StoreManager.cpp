@@ -26,6 +26,7 @@
 #include "data/defs/AvatarAccessoryDef.h"
 #include "data/defs/CalendarDef.h"
 #include "data/defs/PurchasableDef.h"
+#include "engine/Tween.h"
 #include "engine/Application.h"
 #include "engine/Color.h"
 #include "engine/GameObject.h"
@@ -229,7 +230,7 @@ void StoreManager::UpdatePriceTagColor(const IPurchasable& item, Engine::UISprit
   const bool affordable = UserInfo::Me::CanAfford(&item);
   if (sprite) sprite->color = affordable ? StoreRgb(159, 255, 103) : StoreRgb(221, 96, 71);
   if (label) label->color = affordable ? StoreRgb(35, 116, 46) : StoreRgb(116, 44, 29);
-  if (sprite) UIUtils::PlayTweenGroup(sprite->gameObject(), "PriceTag", false, true);
+  if (sprite) UIUtils::PlayTweenGroup(Engine::TweenId("PriceTag"), true, true);
 }
 
 void StoreManager::PurchaseItem(const std::shared_ptr<PurchasableDef>& item, const std::string& storeDefID,

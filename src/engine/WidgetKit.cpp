@@ -1,5 +1,6 @@
 #include "engine/WidgetKit.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/BundleTypes.h"
@@ -8,6 +9,7 @@
 #include "engine/MemberTableBuilder.h"
 #include "engine/RuntimeService.h"
 #include "engine/Texture.h"
+#include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/UIEventListener.h"
 
@@ -82,13 +84,17 @@ void UIGrid::Update() {
 // --- member tables ---
 
 MemberTable UIRoot::MakeMemberTable() {
-  return MemberTableBuilder<UIRoot>("Engine.UIRoot").Field("manualHeight", &UIRoot::manualHeight).Build();
+  return MemberTableBuilder<UIRoot>("Engine.UIRoot")
+      .Field("scalingStyle", &UIRoot::scalingStyle)
+      .Field("manualHeight", &UIRoot::manualHeight)
+      .Build();
 }
 MemberTable UIPanel::MakeMemberTable() {
   return MemberTableBuilder<UIPanel>("Engine.UIPanel")
       .Field("depth", &UIPanel::depth)
       .Field("width", &UIPanel::width)
       .Field("height", &UIPanel::height)
+      .Field("clipping", &UIPanel::clipping)
       .Build();
 }
 
@@ -163,7 +169,79 @@ MemberTable UITweener::MakeMemberTable() {
   return MemberTableBuilder<UITweener>("Engine.UITweener")
       .Field("tweenGroup", &UITweener::tweenGroup)
       .Field("delay", &UITweener::delay)
+      .Field("duration", &UITweener::duration)
       .Build();
+}
+MemberTable UITweenScale::MakeMemberTable() {
+  return MemberTableBuilder<UITweenScale>("Engine.UITweenScale")
+      .Base<UITweener>()
+      .Field("from", &UITweenScale::from)
+      .Field("to", &UITweenScale::to)
+      .Build();
+}
+MemberTable UITweenPosition::MakeMemberTable() {
+  return MemberTableBuilder<UITweenPosition>("Engine.UITweenPosition")
+      .Base<UITweener>()
+      .Field("from", &UITweenPosition::from)
+      .Field("to", &UITweenPosition::to)
+      .Build();
+}
+
+void UITweener::SetTweenFactor(float factor) {
+  factor_ = std::clamp(factor, 0.0f, 1.0f);
+  OnSample(factor_);
+}
+
+void UITweener::Play(bool forward) {
+  direction = forward ? Direction::Forward : Direction::Reverse;
+  SetEnabled(true);
+}
+
+void UITweener::ResetToBeginning() {
+  started_ = false;
+  SetTweenFactor(direction == Direction::Reverse ? 1.0f : 0.0f);
+}
+
+void UITweener::Advance(float seconds) {
+  if (!started_) {
+    started_ = true;
+    delayLeft_ = delay;
+  }
+  if (delayLeft_ > 0) {
+    delayLeft_ -= seconds;
+    if (delayLeft_ > 0) return;
+    seconds = -delayLeft_;
+    delayLeft_ = 0;
+  }
+  const float sign = direction == Direction::Reverse ? -1.0f : 1.0f;
+  const float step = duration > 0 ? seconds / duration : 1.0f;
+  SetTweenFactor(factor_ + sign * step);
+  const bool done = sign > 0 ? factor_ >= 1.0f : factor_ <= 0.0f;
+  if (!done) return;
+  SetEnabled(false);
+  onFinished.Invoke();
+}
+
+void UITweener::Update() { Advance(Time::deltaTime()); }
+
+void UITweenScale::OnSample(float factor) {
+  if (Transform* t = transform()) t->SetLocalScale(Vector3::Lerp(from, to, factor));
+}
+
+void UITweenPosition::OnSample(float factor) {
+  if (Transform* t = transform()) t->SetLocalPosition(Vector3::Lerp(from, to, factor));
+}
+
+std::array<Vector3, 4> UIPanel::worldCorners() const {
+  const float cx = baseClipRegion.x, cy = baseClipRegion.y;
+  const float hw = baseClipRegion.z * 0.5f, hh = baseClipRegion.w * 0.5f;
+  const std::array<Vector3, 4> local = {Vector3{cx - hw, cy - hh, 0}, Vector3{cx - hw, cy + hh, 0},
+                                        Vector3{cx + hw, cy + hh, 0}, Vector3{cx + hw, cy - hh, 0}};
+  const Transform* t = transform();
+  std::array<Vector3, 4> world = local;
+  if (t)
+    for (size_t i = 0; i < 4; ++i) world[i] = t->TransformPoint(local[i]);
+  return world;
 }
 
 KVRT_BUNDLE_COMPONENT(UIRoot);
@@ -175,6 +253,8 @@ KVRT_BUNDLE_COMPONENT(UIButton);
 KVRT_BUNDLE_COMPONENT(UIToggle);
 KVRT_BUNDLE_COMPONENT(UIGrid);
 KVRT_BUNDLE_COMPONENT(UITweener);
+KVRT_BUNDLE_COMPONENT(UITweenScale);
+KVRT_BUNDLE_COMPONENT(UITweenPosition);
 
 MemberTable UIAtlas::MakeMemberTable() {
   return MemberTableBuilder<UIAtlas>("Engine.UIAtlas")

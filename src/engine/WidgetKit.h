@@ -8,6 +8,7 @@
 // one on: switching one on switches the others of the group off first.
 // The records are registered as bundle components (their fields as members).
 // Threads: main thread only.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -35,6 +36,10 @@ class UIRoot final : public Behaviour {
  public:
   UIRoot() = default;
   UIRoot(const UIRoot&) = default;
+  // How the root scales its widgets: to the screen's pixels, to a fixed height (manualHeight), or
+  // to a fixed height on phones only.
+  enum class Scaling : int32_t { PixelPerfect = 0, FixedSize = 1, FixedSizeOnMobiles = 2 };
+  Scaling scalingStyle = Scaling::PixelPerfect;
   int32_t manualHeight = 720;
 };
 
@@ -59,14 +64,20 @@ class UIPanel final : public UIRect {
  public:
   UIPanel() = default;
   UIPanel(const UIPanel&) = default;
-  enum class Clipping : int32_t { None = 0, TextureMask = 1, SoftClip = 2, ConstrainButDontClip = 3 };
   int32_t depth = 0;
+  enum class Clipping : int32_t { None = 0, TextureMask = 1, SoftClip = 3, ConstrainButDontClip = 4 };
   Clipping clipping = Clipping::None;
   // The clip region's size.
   float width = 0, height = 0;
   // Anchor of the panel's sides to a target object, in pixels from the target's sides.
   Ref<GameObject> anchorTarget;
   int32_t leftAnchorOffset = 0, rightAnchorOffset = 0, topAnchorOffset = 0, bottomAnchorOffset = 0;
+  // The clipped rectangle in the panel's local space: centre x, centre y, width, height.
+  Vector4 baseClipRegion{0, 0, 300, 200};
+  bool hasClipping() const { return clipping == Clipping::SoftClip || clipping == Clipping::TextureMask; }
+  // The clipped rectangle's corners in world space: bottom-left, top-left, top-right,
+  // bottom-right (the panel's own position without a transform).
+  std::array<Vector3, 4> worldCorners() const;
 };
 
 // A batch of widgets that a panel draws together, at its final render queue.
@@ -247,16 +258,75 @@ class UIGrid final : public Behaviour {
   void Update() override;
 };
 
-// A kit tweener record: its group number and start delay.
-class UITweener final : public Behaviour {
+// A kit tweener: a play position (the tween factor) from 0 (start) to 1 (end) that runs, once
+// enabled and past its delay, towards the end or the start over `duration` seconds of game
+// time, then disables itself and runs `onFinished`. The delay counts again after
+// ResetToBeginning. The base samples nothing; the scale and position tweeners move the
+// transform between `from` and `to`.
+class UITweener : public Behaviour {
   KVRT_TYPE(UITweener, Behaviour, "Engine.UITweener")
   KVRT_MEMBERS(UITweener)
 
  public:
   UITweener() = default;
-  UITweener(const UITweener&) = default;
+  // A copy starts at the original's play position, without its finish listeners.
+  UITweener(const UITweener& other)
+      : Behaviour(other), tweenGroup(other.tweenGroup), delay(other.delay), duration(other.duration),
+        direction(other.direction), factor_(other.factor_) {}
+  enum class Direction : int32_t { Reverse = -1, Toggle = 0, Forward = 1 };
   int32_t tweenGroup = 0;
   float delay = 0;  // seconds before it starts
+  float duration = 1;
+  Direction direction = Direction::Forward;
+  Delegate<void()> onFinished;
+  float tweenFactor() const { return factor_; }
+  // Moves the play position (clamped to 0..1) and samples it.
+  void SetTweenFactor(float factor);
+  // Plays towards the end (forward) or the start, from where it stands; enables the tweener.
+  void Play(bool forward);
+  void PlayForward() { Play(true); }
+  void PlayReverse() { Play(false); }
+  // Back to the start of the current direction (0 forward, 1 backward), sampled, delay anew.
+  void ResetToBeginning();
+  // Advances the play by `seconds` (what the frame does while enabled).
+  void Advance(float seconds);
+
+ protected:
+  void Update() override;
+  virtual void OnSample(float /*factor*/) {}
+
+ private:
+  float factor_ = 0;
+  float delayLeft_ = 0;
+  bool started_ = false;
+};
+
+// Moves the object's local scale from `from` (play position 0) to `to` (1).
+class UITweenScale final : public UITweener {
+  KVRT_TYPE(UITweenScale, UITweener, "Engine.UITweenScale")
+  KVRT_MEMBERS(UITweenScale)
+
+ public:
+  UITweenScale() = default;
+  UITweenScale(const UITweenScale&) = default;
+  Vector3 from = Vector3::one(), to = Vector3::one();
+
+ protected:
+  void OnSample(float factor) override;
+};
+
+// Moves the object's local position from `from` (play position 0) to `to` (1).
+class UITweenPosition final : public UITweener {
+  KVRT_TYPE(UITweenPosition, UITweener, "Engine.UITweenPosition")
+  KVRT_MEMBERS(UITweenPosition)
+
+ public:
+  UITweenPosition() = default;
+  UITweenPosition(const UITweenPosition&) = default;
+  Vector3 from, to;
+
+ protected:
+  void OnSample(float factor) override;
 };
 
 // An atlas of sprites. `replacement` points a reference atlas at the atlas actually drawn (a

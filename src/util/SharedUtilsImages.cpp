@@ -31,7 +31,7 @@
 #include "engine/WidgetKit.h"
 #include "model/PurchasedItemInfo.h"
 #include "ui/framework/GameUIManager.h"
-#include "ui/framework/UI_HUD.h"
+#include "ui/hud/UI_HUD.h"
 #include "util/CoreSceneObjectExtensions.h"
 #include "util/SharedUtils.h"
 #include "world/MaterialExtensions.h"

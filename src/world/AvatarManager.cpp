@@ -40,7 +40,7 @@
 #include "net/replies/avatar/AvatarUpdateMessage.h"
 #include "net/requests/AvatarXtHandler.h"
 #include "ui/framework/KVRTWindowManager.h"
-#include "ui/framework/UI_HUD.h"
+#include "ui/hud/UI_HUD.h"
 #include "world/RoomManager.h"
 #include "util/CoreDoNotDestroyOnLoad.h"
 #include "util/CoreTransformExtensions.h"

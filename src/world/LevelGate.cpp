@@ -37,7 +37,7 @@
 #include "net/requests/PartyXtHandler.h"
 #include "ui/framework/KVRTWindowManager.h"
 #include "ui/framework/QueuedPopup.h"
-#include "ui/framework/UI_HUD.h"
+#include "ui/hud/UI_HUD.h"
 #include "util/FlyingUtils.h"
 #include "util/SharedUtils.h"
 #include "world/AvatarManager.h"

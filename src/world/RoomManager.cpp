@@ -51,7 +51,7 @@
 #include "net/requests/TradeXtHandler.h"
 #include "ui/framework/KVRTWindow.h"
 #include "ui/framework/KVRTWindowManager.h"
-#include "ui/framework/UI_HUD.h"
+#include "ui/hud/UI_HUD.h"
 #include "ui/framework/UI_ProgressScreen.h"
 #include "util/FlyingUtils.h"
 #include "util/InvariantNumber.h"

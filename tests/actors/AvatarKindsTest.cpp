@@ -27,7 +27,7 @@
 #include "net/replies/NetworkEventID.h"
 #include "support/TestRuntime.h"
 #include "ui/customize/UI_AvatarViewer.h"
-#include "ui/framework/UI_HUD.h"
+#include "ui/hud/UI_HUD.h"
 #include "world/AvatarManager.h"
 #include "world/RoomManager.h"
 

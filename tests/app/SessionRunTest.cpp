@@ -128,6 +128,12 @@ TEST(SessionRunTest, TheSampleSessionLogsInThroughTheWindowAndEntersTheWorldRoom
                       "2967 2968 2968, wearing Hat_Top Boots_Snow Mask_Fox"),
             1u)
       << log.Dump();
+  // Once in the room the HUD shows the player's name and currencies.
+  size_t hud = FirstLineWith(lines, "#Room# LevelLoaded 1446");
+  while (hud < lines.size() && lines[hud].message.find("#HUD# ") == std::string::npos) ++hud;
+  ASSERT_LT(hud, lines.size()) << log.Dump();
+  EXPECT_EQ(lines[hud].message.rfind("#HUD# tester in ", 0), 0u) << lines[hud].message;
+  EXPECT_NE(lines[hud].message.find(", gems 10000, sapphires 10000"), std::string::npos) << lines[hud].message;
   for (const char* fault : {"input script: no active button", "Avatar_Local.instance is NULL", "PlayerCamera.instance is NULL",
                             "LevelBase.instance is NULL", "ManifestDef is missing", "Resetting with status",
                             "No walkable point", "Unable to find virtual camera", "no appearance record",

@@ -16,7 +16,6 @@
 #include "data/charts/GlobalChartData.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Scene.h"
-#include "ui/framework/UI_HUD.h"
 #include "ui/framework/UI_Reset.h"
 #include "world/RoomManager.h"
 
@@ -109,8 +108,7 @@ TEST_F(LoadingFixture, LevelChangeClosesWindowsAndRemovesTheAvatar) {
   };
   auto window = [&](const char* name) { return open(Engine::GameObject::Create(name)->AddComponent<UI_Window>()); };
   Engine::GameObject* keepAcross[] = {window("UI_Popup_ConfirmBuddy")->gameObject(),
-                                      window("UI_Window_InputBlocker")->gameObject(),
-                                      open(Engine::GameObject::Create("HUD")->AddComponent<UI_HUD>())->gameObject()};
+                                      window("UI_Window_InputBlocker")->gameObject()};
   UI_Window* shop = window("UI_Window_Shop");
   for (Engine::GameObject* go : keepAcross) Engine::SceneManager::DontDestroyOnLoad(go);
   Engine::SceneManager::DontDestroyOnLoad(shop->gameObject());

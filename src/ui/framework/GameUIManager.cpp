@@ -27,7 +27,6 @@
 #include "ui/account/UI_Settings.h"
 #include "ui/framework/BackButtonHandler.h"
 #include "ui/framework/KVRTWindowManager.h"
-#include "ui/framework/UI_HUD.h"
 #include "ui/framework/WindowSeams.h"
 #include "ui/gifts/UI_Popup_Gift.h"
 #include "ui/journey/UI_Popup_XPNotify.h"
@@ -106,7 +105,6 @@ Engine::Routine GameUIManager::OpenHud() {
       hud->backButtonBehavior = BackButtonBehavior::None;
     }
   }
-  if (UI_HUD* canvasHud = UI_HUD::instance()) canvasHud->_destroyOnClose = false;
 }
 
 void GameUIManager::Deinit() {

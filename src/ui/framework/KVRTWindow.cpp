@@ -25,6 +25,7 @@
 #include "ui/framework/UIWindowStack.h"
 #include "ui/widgets/UI_Btn_InventorySearch.h"
 #include "ui/framework/WindowSeams.h"
+#include "engine/Tween.h"
 #include "ui/hud/UIUtils.h"
 #include "util/core/CoreSharedUtils.h"
 #include "world/ConditionalEventManager.h"
@@ -230,7 +231,7 @@ void KVRTWindow::OnOpen() {
   OnOpenEvent.Invoke(this);
   const auto& tween = live_.longestOpen;
   if (tween && tween->Duration(false) > 0) {
-    UIUtils::PlayTweenGroup(gameObject(), OpenTweenID, false, true);
+    UIUtils::PlayTweenGroup(Engine::TweenId(OpenTweenID), true, true);
     live_.openWaiter = WaitController::DoAfterWait(tween->Duration(false), [self = Engine::Ref<KVRTWindow>(this)] {
       if (self) self->OnOpenAnimComplete();
     });
@@ -265,9 +266,9 @@ void KVRTWindow::Close(bool inForceClose, bool inAnimate) {
   const auto& tween = live_.longestClose;
   if (inAnimate && tween && tween->Duration(false) > 0) {
     if (CloseTweenID == OpenTweenID)
-      UIUtils::PlayTweenGroup(gameObject(), CloseTweenID, true, false);
+      UIUtils::PlayTweenGroup(Engine::TweenId(CloseTweenID), false, false);
     else
-      UIUtils::PlayTweenGroup(gameObject(), CloseTweenID, false, true);
+      UIUtils::PlayTweenGroup(Engine::TweenId(CloseTweenID), true, true);
     live_.closeWaiter = WaitController::DoAfterWait(tween->Duration(false), [self = Engine::Ref<KVRTWindow>(this)] {
       if (self)
         self->OnCloseAnimComplete();

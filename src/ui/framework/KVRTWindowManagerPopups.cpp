@@ -8,7 +8,7 @@
 #include "engine/WidgetKit.h"
 #include "ui/framework/KVRTWindowManager.h"
 #include "ui/framework/UIPopup.h"
-#include "ui/framework/UI_HUD.h"
+#include "ui/hud/UI_HUD.h"
 #include "ui/framework/UIWindowId.h"
 #include "util/TextUtf16.h"
 

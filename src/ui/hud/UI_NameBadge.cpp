@@ -268,6 +268,12 @@ void UI_NameBadge::SetLabelVisibility(Slot& slot, bool on) {
   ShowObject(slot.text.get(), on);
 }
 
+std::string UI_NameBadge::BarLabel() const {
+  if (slotBar.label) return slotBar.label->text;
+  if (slotBar.text) return slotBar.text->text();
+  return {};
+}
+
 void UI_NameBadge::SetSlotLabel(Slot& slot, const std::string& text) {
   if (slot.label) slot.label->text = text;
   if (slot.text) slot.text->SetText(text);

@@ -62,6 +62,10 @@ class UI_NameBadge : public ManagedBehaviour {
   void RefreshCrests();
   void RefreshCrest(const std::shared_ptr<PackInfo>& pack, const NameBadgeData::Slot& slotData, Slot& slot);
   void UpdateLevelProgress(bool) {}
+  // The bar slot's text, which the name bar also sets to its own captions, and its icon colour.
+  std::string BarLabel() const;
+  void SetBarLabel(const std::string& text) { SetSlotLabel(slotBar, text); }
+  void SetBarIconColor(Engine::Color color) { SetSlotIconColor(slotBar, color); }
   std::shared_ptr<NameBadgeDef> GetAssignedNameBadgeDef() const;
   bool IsBuddy() const;
   bool IsRightSlot(const Slot& slot) const;

@@ -7,7 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/WidgetKit.h"
 #include "ui/framework/KVRTWindowManager.h"
-#include "ui/framework/UI_HUD.h"
+#include "ui/hud/UI_HUD.h"
 #include "ui/framework/WindowSeams.h"
 #include "ui/social/UI_Window_AlphaQuiz.h"
 #include "world/RoomManager.h"

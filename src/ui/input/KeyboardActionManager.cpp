@@ -8,7 +8,7 @@
 #include "engine/Time.h"
 #include "minigames/framework/UI_Window_MazeRunner.h"
 #include "ui/framework/KVRTWindowManager.h"
-#include "ui/framework/UI_HUD.h"
+#include "ui/hud/UI_HUD.h"
 #include "ui/input/KeyboardManager.h"
 #include "world/FreeLookCamera.h"
 #include "world/RoomManager.h"

@@ -7,7 +7,7 @@
 #include "engine/Tween.h"
 #include "engine/WidgetKit.h"
 #include "ui/framework/TweenAnimator.h"
-#include "ui/framework/UI_HUD.h"
+#include "ui/hud/UI_HUD.h"
 #include "ui/framework/WindowSeams.h"
 #include "ui/inventory/UI_CategoryLabelController.h"
 #include "ui/widgets/WidgetTweens.h"

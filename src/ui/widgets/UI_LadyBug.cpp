@@ -53,7 +53,7 @@ void UI_LadyBug::LadyBugTap() {
   if (ladyBug && currentBaseState.fullPathHash == idleState) {
     if (tapCount > 1) {
       ladyBug->SetBool("Fly", true);
-      UIUtils::PlayTweenGroup(gameObject(), "88", false, true);
+      UIUtils::PlayTweenGroup(gameObject(), 88, true, true);
       flyTimer = flyDuration;
     } else {
       ladyBug->SetBool("Buzz", true);
@@ -62,7 +62,7 @@ void UI_LadyBug::LadyBugTap() {
   ++tapCount;
 }
 
-void UI_LadyBug::FlyBack() { UIUtils::PlayTweenGroup(gameObject(), "89", false, true); }
+void UI_LadyBug::FlyBack() { UIUtils::PlayTweenGroup(gameObject(), 89, true, true); }
 
 void UI_LadyBug::Land() {
   if (ladyBug) {

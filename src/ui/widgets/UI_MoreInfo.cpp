@@ -64,11 +64,11 @@ void UI_MoreInfo::PositionText() {
 
 void UI_MoreInfo::OnInfoPressed() {
   if (Engine::GameObject* bubble = Bubble(tween)) bubble->SetActive(true);
-  UIUtils::PlayTweenGroup(gameObject(), "22", false, true);
+  UIUtils::PlayTweenGroup(gameObject(), 22, true, true);
 }
 
 void UI_MoreInfo::OnInfoReleased() {
-  UIUtils::PlayTweenGroup(gameObject(), "23", false, true);
+  UIUtils::PlayTweenGroup(gameObject(), 23, true, true);
   if (specialType != SpecialType::TREASUREHUNTKEYS) return;
   UserInfo::Me::SetUserVar(kKeysHintVar, kKeysHintBit, true, false);
   if (groupFocus) SharedUtils::SetActiveUI(groupFocus.get(), false);

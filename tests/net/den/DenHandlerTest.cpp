@@ -25,7 +25,7 @@
 #include "net/replies/den/DenFurnishingMessages.h"
 #include "net/replies/den/DenReplyMessages.h"
 #include "support/client/NetHarness.h"
-#include "ui/framework/UI_HUD.h"
+#include "ui/hud/UI_HUD.h"
 #include "util/InvariantNumber.h"
 #include "world/RoomManager.h"
 

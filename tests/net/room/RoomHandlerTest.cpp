@@ -31,7 +31,7 @@
 #include "social/PackInfo.h"
 #include "social/PackManager.h"
 #include "support/client/NetHarness.h"
-#include "ui/framework/UI_HUD.h"
+#include "ui/hud/UI_HUD.h"
 #include "util/InvariantNumber.h"
 #include "world/RoomManager.h"
 

@@ -5,7 +5,7 @@
 #include "core/messaging/CoreMessages.h"
 #include "core/routines/GCR.h"
 #include "ui/framework/UIWindowId.h"
-#include "ui/framework/UI_HUD.h"
+#include "ui/hud/UI_HUD.h"
 #include "ui/widgets/UI_Btn_Master.h"
 
 namespace {

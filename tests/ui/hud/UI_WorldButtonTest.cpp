@@ -5,7 +5,7 @@
 #include "../framework/WindowTestHost.h"
 #include "../widgets/WidgetTestHost.h"
 #include "data/charts/LevelChartData.h"
-#include "ui/framework/UI_HUD.h"
+#include "ui/hud/UI_HUD.h"
 #include "ui/social/UI_Window_AlphaQuiz.h"
 #include "world/RoomManager.h"
 #include "world/SkarnCamHide.h"

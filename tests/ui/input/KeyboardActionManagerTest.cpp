@@ -11,7 +11,7 @@
 #include "data/charts/LevelChartData.h"
 #include "minigames/framework/UI_Window_MazeRunner.h"
 #include "ui/framework/KVRTWindowManager.h"
-#include "ui/framework/UI_HUD.h"
+#include "ui/hud/UI_HUD.h"
 #include "ui/framework/WindowTestHost.h"
 #include "world/RoomManager.h"
 
@@ -36,7 +36,8 @@ class KeyboardActionManagerTest : public uitest::WindowTest {
     maze->defID = "700";
     maze->levelType = ELevelType::MINIGAME;
     levels->CacheDef(maze);
-    Engine::GameObject::Create("UI_HUD")->AddComponent<UI_HUD>();
+    // Open, as the window manager keeps it in the world.
+    Engine::GameObject::Create("UI_HUD")->AddComponent<UI_HUD>()->OpenOnStart = true;
     avatar = Engine::GameObject::Create("avatar")->AddComponent<Avatar_Local>();
     RoomManager::currentLevelID = "100";
     manager = Engine::GameObject::Create("shortcuts")->AddComponent<KeyboardActionManager>();

@@ -3,7 +3,7 @@
 #include "ui/widgets/UI_Btn_Master_02.h"
 
 #include "WidgetTestHost.h"
-#include "ui/framework/UI_HUD.h"
+#include "ui/hud/UI_HUD.h"
 #include "ui/inventory/UI_CategoryLabelController.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "net/replies/NetworkEventID.h"
 #include "net/replies/den/DenFurnishingMessages.h"
 #include "net/replies/den/DenReplyMessages.h"
-#include "ui/framework/UI_HUD.h"
+#include "ui/hud/UI_HUD.h"
 #include "world/RoomManager.h"
 
 namespace Xt {

@@ -1,0 +1,167 @@
+#pragma once
+// The world HUD: the persistent window of the "Main" scene through which the player reaches
+// every feature, and the holder of UI state several features share.
+//
+// Every frame (once the core is loaded) it decides which of its groups are shown (pack and
+// forest-run buttons, den groups, the room name or the tutorial label, the map button's touch
+// area) and whether it is visible at all (hidden during cut scenes, mini-game, lobby and
+// main-menu levels, the log-in window, full-screen windows, a local prize-pal opening). A level
+// change into a world, den or hideout level slides it in (the tween id "UI_HUD" played backward
+// from its start); a level load forces one hidden frame. Return opens typed chat in a world room
+// when no window or popup is open (in a role-play den regardless). `ToggleBoxColliders` switches
+// its touch areas, keeping the chat, phrase-chat, emote and action buttons on when asked.
+//
+// Kept from before: the loading spinner (`Loading`: shown, hidden again 5 s of game time later),
+// the room name (`SetRoomName`), the den owner, the den's visitors (shared), the second
+// standard button skin and the picture loading indicator templates. The instance is taken at the
+// engine's wake too, so code running before the first managed pass finds the HUD.
+// Threads: main thread only.
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/Color.h"
+#include "ui/framework/KVRTWindow.h"
+
+class IMessage;
+class Message;
+class TreasureHuntDef;
+class UI_Currency;
+class UI_Btn_Promo;
+class UI_TutorialObject;
+namespace Engine {
+class BoxCollider;
+class Camera;
+class UIButton;
+class UIGrid;
+class UILabel;
+class UITexture;
+class UIWidget;
+}  // namespace Engine
+namespace OV::Waiters {
+class TimeWaiter;
+}
+
+class UI_HUD : public KVRTWindow {
+  KVRT_TYPE(UI_HUD, KVRTWindow, "UI_HUD")
+  KVRT_MEMBERS(UI_HUD)
+
+ public:
+  UI_HUD();
+  UI_HUD(const UI_HUD& other);
+  ~UI_HUD() override;
+  static UI_HUD* instance() { return _instance.get(); }
+
+  // --- template ---
+  Engine::Ref<UI_Currency> currency;
+  Engine::Ref<Engine::GameObject> groupOnOff;
+  Engine::Ref<Engine::UIGrid> gridTLMenu;
+  Engine::Ref<Engine::GameObject> groupTopLeft;
+  Engine::Ref<Engine::UIWidget> widgetFadeToBlack;
+  Engine::Ref<Engine::GameObject> groupBR_HUD, groupBR_DEN, groupDenHotSpotButton;
+  Engine::Ref<Engine::GameObject> groupStoreButton;
+  Engine::Ref<Engine::UIButton> chatButton, bubbleChatButton, emoteButton, actionButton, currencyButton;
+  Engine::Ref<Engine::UILabel> labelUsername, labelCurrentLevel, labelTutorial;
+  Engine::Ref<Engine::UITexture> textureAvatarCustomize, textureAvatarAction;
+  Engine::Ref<Engine::GameObject> groupCurrentTreasureHunts, groupCurrentTreasureHunts2;
+  Engine::Ref<Engine::UILabel> labelCurrentTreasureHunts;
+  Engine::Ref<Engine::GameObject> groupIsGuest, groupDebugHUDOn, groupNoParentEmail, groupMonthlyRewardsNewBadge,
+      groupDailySpinAvailable;
+  Engine::Ref<Engine::UIButton> buttonMap, buttonDen;
+  Engine::Ref<Engine::BoxCollider> buttonNamebadge;
+  Engine::Ref<Engine::Transform> transformLeftButtons;
+  Engine::Ref<Engine::GameObject> groupPackButton, groupIconNoPack, groupForestRunButton, groupForestRunButton_Dark,
+      groupForestRunButtonFriendship, groupForestRunButtonFriendship_Dark, groupPackNotication,
+      groupRedemptionLedgerButton;
+  Engine::Ref<Engine::GameObject> skinButtonMaster2;
+  // The small loading indicator put on pictures while they load (its root may carry a sprite).
+  Engine::Ref<Engine::GameObject> sharedLoading;
+  Engine::Ref<Engine::GameObject> groupLoading;
+
+  // --- state ---
+  bool isVisible = true;
+  bool IsVisible() const { return isVisible; }
+  bool chatOnEnter = true;
+  bool fadedHUD = false;
+  bool fadeIfInactive = true;
+  bool _packsOpen = false, _forestRunsOpen = false, _friendshipRun = false, _runLobbySwapping = false;
+  std::string currentDenOwnerUsername;
+  // The other players in the den the local player is in.
+  inline static std::set<std::string> denVisitors;
+  std::vector<std::string> _prizePalsBeingOpened;
+  bool _prizePalOpeningLocal = false;
+  bool PrizePalOpeningLocal() const { return _prizePalOpeningLocal; }
+  const std::vector<std::string>& PrizePalsBeingOpened() const { return _prizePalsBeingOpened; }
+  // Pet stations whose camera zoom hides the actor overlays (none registers yet).
+  bool petStationZooming() const { return false; }
+
+  // --- operations ---
+  void SetVisibility(bool visible);
+  void TweenIn();
+  void TweenOut();
+  void ToggleBoxColliders(bool inValue, bool inKeepSocialButtonsEnabled);
+  void ToggleTutorialElements(int32_t inType, bool inValue);
+  void TurnOnAllTutorialObjects();
+  void OnCutSceneStart() { _showingCutScene = true; }
+  void OnCutSceneEnd() { _showingCutScene = false; }
+  void SetRoomName(const std::string& inDisplayName, const std::string& inDisplayNameDefID);
+  const std::string& RoomName() const { return roomName_; }
+  void UpdateUsernameLabel();
+  void SetPrizePalOpening(bool inValue, const std::string& inUsername);
+  void SetTreasureHuntCount(int32_t count);
+  // Does nothing but count (tests read the count).
+  void UpdateTreasureHuntCount() { ++treasureHuntCountUpdates; }
+  int32_t treasureHuntCountUpdates = 0;
+  void DebugHideUI();
+  void DebugShowUI();
+  // Opens typed chat: the keyboard in chat mode, unless it is open already.
+  void OpenChat();
+  // The world map button (counted: the map window has not come).
+  void BtnClicked_OpenMap() { ++mapOpenings; }
+  int32_t mapOpenings = 0;
+  int32_t chatOpenings = 0;
+  // The loading spinner: shown, then hidden again 5 s of game time later.
+  void Loading(bool on);
+  bool IsLoading() const { return loading_; }
+
+  // --- managed calls ---
+  void MAwake() override;
+  void MOnEnable() override;
+  void MStart() override;
+  void MOnDisable() override;
+  void MOnDestroy() override;
+  void MUpdate() override;
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  void OnLoginEvent(Message& message);
+  void OnLevelLoaded(IMessage& message);
+  void OnKeyboard(IMessage& message);
+  void FindColliders();
+  void CheckTutorials();
+  void RegisterAwakeListeners(bool add);
+  bool ShouldHide() const;
+  bool TutorialLand() const;
+  bool LobbyLevel() const;
+
+  inline static Engine::Ref<UI_HUD> _instance;
+  std::string _lastLevel;
+  bool _showingCutScene = false;
+  bool _registeredForListeners = false;
+  bool _awakeListeners = false;
+  std::vector<Engine::Ref<Engine::BoxCollider>> _allColliders, _bubbleChatColliders, _chatKeyboardColliders,
+      _emoteColliders, _actionColliders;
+  bool _collidersFound = false;
+  Engine::Ref<Engine::BoxCollider> _colliderButtonMap;
+  std::vector<Engine::Ref<UI_TutorialObject>> _tutorialObjects;
+  std::vector<Engine::Ref<UI_Btn_Promo>> _promoButtons;
+  bool _promoButtonsTaken = false;
+  bool loading_ = false;
+  std::string roomName_;
+  std::shared_ptr<OV::Waiters::TimeWaiter> hideLoading_;
+};

@@ -1,0 +1,250 @@
+// The overlay over an actor: the name bar's alpha by camera distance and camera mode, the
+// terrain mode's cut, the two-tap player card, and the chat, host-game and emote bubbles with
+// their time-outs, mentions and the lines the server relays.
+#include "actors/UI_Actor.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "actors/Actor_Pet.h"
+#include "actors/MoverRig.h"
+#include "core/messaging/CoreMessageManager.h"
+#include "data/charts/LocalizationChartData.h"
+#include "data/defs/AvatarLookDefs.h"
+#include "data/features/MiniGameDefs.h"
+#include "engine/Canvas.h"
+#include "engine/CanvasGraphic.h"
+#include "engine/RectTransform.h"
+#include "model/UserInfoMe.h"
+#include "net/replies/NetworkEventID.h"
+#include "net/replies/social/ChatMessages.h"
+#include "ui/hud/UI_NameBadge.h"
+#include "ui/social/UI_BuddyCard.h"
+
+namespace {
+
+using namespace ActorTests;
+
+class UI_ActorTest : public MoverRig {
+ protected:
+  UI_ActorTest() {
+    auto* texts = GameObject::Create("texts")->AddComponent<LocalizationChartData>();
+    texts->SetInstance();
+    for (auto [id, text] : std::vector<std::pair<const char*, const char*>>{{"17458", "..."}, {"27647", "Play me!"}, {"900", "Checkers"}, {"2577", "Open"}}) {
+      auto def = std::make_shared<LocalizationDef>();
+      def->defID = id;
+      def->localizedString = text;
+      texts->CacheDef(def);
+    }
+    GameObject* canvasObject = GameObject::Create("UI_Actor_Canvas");
+    canvasObject->AddComponent<Engine::Canvas>();
+    canvasObject->AddComponent<UI_Actor_Canvas>();
+    UserInfo::Me::SetUser(UserInfo::Create("robin", UserNameStatus::Moderated, 1));
+    local_ = MakeLocal(true);
+    local_->userInfo = UserInfo::Me::User();
+    UI_Actor::deviceQuality = [this] { return quality_; };
+  }
+  ~UI_ActorTest() override {
+    UI_Actor::deviceQuality = nullptr;
+    UI_BuddyCard::openings.clear();
+  }
+  // An overlay with a name bar, a chat bubble (text and title) and an emote bubble.
+  UI_Actor* Overlay(ActorBase* actor) {
+    GameObject* go = GameObject::Create("UI_Actor");
+    go->transform()->SetParent(UI_Actor_Canvas::instance()->transform(), false);
+    auto* overlay = go->AddComponent<UI_Actor>();
+    auto child = [](const std::string& name, GameObject* parent) {
+      GameObject* c = GameObject::Create(name);
+      c->transform()->SetParent(parent->transform(), false);
+      return c;
+    };
+    GameObject* root = child("Root", go);
+    overlay->root = root;
+    GameObject* panel = child("NameBarPanel", root);
+    overlay->nameBarPanelTrans = panel->AddComponent<Engine::RectTransform>();
+    GameObject* bar = child("NameBar", panel);
+    overlay->nameBarTrans = bar->AddComponent<Engine::RectTransform>();
+    overlay->nameBarCanvasGroup = bar->AddComponent<Engine::CanvasGroup>();
+    overlay->nameBadge = child("Badge", bar)->AddComponent<UI_NameBadge>();
+    overlay->nameBadge->slotBar.text = child("BarText", overlay->nameBadge->gameObject())->AddComponent<Engine::Text>();
+    GameObject* bubble = child("Chat", root);
+    overlay->chatBubbleTrans = bubble->AddComponent<Engine::RectTransform>();
+    overlay->chatBubbleBG = bubble->AddComponent<Engine::Image>();
+    overlay->chatBubbleChatText = child("Text", bubble)->AddComponent<Engine::Text>();
+    overlay->chatBubbleTitleText = child("Title", bubble)->AddComponent<Engine::Text>();
+    GameObject* emote = child("Emote", root);
+    overlay->emoteBubbleTrans = emote->AddComponent<Engine::RectTransform>();
+    overlay->InitWithActor(actor);
+    net_.t().Frames(1);  // the set-up routine finds the record
+    return overlay;
+  }
+  void Run(UI_Actor* overlay, float seconds) {
+    for (float left = seconds; left > 1e-6f; left -= 0.1f) overlay->Step(std::min(0.1f, left));
+  }
+
+  Avatar_Local* local_ = nullptr;
+  int32_t quality_ = 30;
+};
+
+TEST_F(UI_ActorTest, ARemoteBarFadesWithTheCameraDistance) {
+  Avatar_Network* remote = MakeRemote(5, {0, 0, 0});
+  UI_Actor* overlay = Overlay(remote);
+  ASSERT_EQ(overlay->CurrentNameBarState(), UI_Actor::NameBarState::Standard);
+  Engine::Transform* base = overlay->BaseNode();
+  ASSERT_NE(base, nullptr);
+  struct Case {
+    float distance, alpha;
+  } cases[] = {{8, 1}, {13.5f, 0.75f}, {19.5f, 0}, {40, 0}};
+  quality_ = 5;  // low quality snaps to shown or hidden; the alpha itself is read at high quality
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.distance);
+    quality_ = 30;
+    // Straight up from the base, far from the local avatar's side rule.
+    camera_->transform()->SetPosition(base->position() + Vector3{0, c.distance, 0});
+    local_->transform()->SetPosition(base->position() + Vector3{10, 0, -10});
+    overlay->nameBarCanvasGroup->alpha = c.alpha;  // the easing target
+    overlay->nameBarCanvasGroup->gameObject()->SetActive(true);
+    overlay->Step(0.016f);
+    EXPECT_NEAR(overlay->nameBarAlpha(), c.alpha, 1e-4f);
+  }
+  // From 0 the bar eases towards 1 by frame time x 4.
+  camera_->transform()->SetPosition(base->position() + Vector3{0, 5, 0});
+  overlay->nameBarCanvasGroup->alpha = 0.5f;
+  overlay->Step(0.1f);
+  EXPECT_NEAR(overlay->nameBarAlpha(), 0.5f + 0.5f * 0.4f, 1e-4f);
+  // In the camera's game-controlled mode the bar shows at any distance.
+  PlayerCamera::instance()->SetMode(PlayerCameraMode::GameControlled);
+  camera_->transform()->SetPosition(base->position() + Vector3{0, 60, 0});
+  overlay->nameBarCanvasGroup->alpha = 1;
+  overlay->Step(0.1f);
+  EXPECT_NEAR(overlay->nameBarAlpha(), 1, 1e-4f);
+}
+
+TEST_F(UI_ActorTest, TheTerrainModeHidesFarActorsAndThoseBehindTheCamera) {
+  Avatar_Network* remote = MakeRemote(6, {0, 0, 0});
+  UI_Actor* overlay = Overlay(remote);
+  PlayerCamera::instance()->SetMode(PlayerCameraMode::TargetLocalPlayerTerrain);
+  camera_->transform()->SetPositionAndRotation({0, 2, -5}, Engine::Quaternion::identity());
+  struct Case {
+    Vector3 local;
+    Vector3 remote;
+    bool visible;
+  } cases[] = {{{0, 0, 0}, {0, 0, 29.9f}, true}, {{0, 0, 0}, {0, 0, 30.5f}, false}, {{0, 0, 0}, {0, 0, -8}, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.remote.z);
+    local_->transform()->SetPosition(c.local);
+    remote->transform()->SetPosition(c.remote);
+    overlay->Step(0.016f);
+    EXPECT_EQ(overlay->root->activeSelf(), c.visible);
+  }
+}
+
+TEST_F(UI_ActorTest, TwoTapsWithinTwoSecondsOpenThePlayerCard) {
+  Avatar_Network* remote = MakeRemote(7, {0, 0, 0});
+  UI_Actor* overlay = Overlay(remote);
+  overlay->OnNameBarClick();
+  EXPECT_EQ(overlay->CurrentNameBarState(), UI_Actor::NameBarState::Selected);
+  EXPECT_EQ(overlay->nameBadge->BarLabel(), "Open");
+  overlay->OnNameBarClick();
+  EXPECT_EQ(UI_BuddyCard::openings, std::vector<std::string>{"user7"});
+  EXPECT_EQ(overlay->CurrentNameBarState(), UI_Actor::NameBarState::Standard);
+
+  overlay->OnNameBarClick();
+  camera_->transform()->SetPosition(overlay->BaseNode()->position() + Vector3{0, 4, 0});
+  local_->transform()->SetPosition({10, 0, -10});
+  for (int i = 0; i < 25; ++i) {
+    camera_->transform()->SetPosition(overlay->BaseNode()->position() + Vector3{0, 4.0f + 0.01f * static_cast<float>(i), 0});
+    overlay->Step(0.1f);
+  }
+  EXPECT_EQ(overlay->CurrentNameBarState(), UI_Actor::NameBarState::Standard);
+  EXPECT_NE(overlay->nameBadge->BarLabel(), "Open");
+  EXPECT_EQ(UI_BuddyCard::openings.size(), 1u);
+}
+
+TEST_F(UI_ActorTest, AChatLineShowsEightSecondsAndARepeatNeitherPopsNorExtendsIt) {
+  Avatar_Network* remote = MakeRemote(8, {0, 0, 0});
+  UI_Actor* overlay = Overlay(remote);
+  overlay->ShowChat("...");
+  EXPECT_EQ(overlay->CurrentBubbleState(), UI_Actor::BubbleState::Off) << "the ellipsis shows nothing";
+  overlay->ShowChat("hello");
+  EXPECT_EQ(overlay->CurrentBubbleState(), UI_Actor::BubbleState::Chat);
+  Run(overlay, 5);
+  overlay->ShowChat("hello");
+  EXPECT_NEAR(*overlay->currentBubbleTimer(), 3, 1e-3f) << "the same text keeps its time-out";
+  overlay->ShowChat("bye");
+  EXPECT_NEAR(*overlay->currentBubbleTimer(), 8, 1e-3f) << "a new line pops in again";
+  Run(overlay, 7.9f);
+  EXPECT_EQ(overlay->CurrentBubbleState(), UI_Actor::BubbleState::Chat);
+  Run(overlay, 0.2f);
+  EXPECT_EQ(overlay->CurrentBubbleState(), UI_Actor::BubbleState::Off);
+}
+
+TEST_F(UI_ActorTest, MentionsOfTheLocalPlayerAreColouredAndEveryAtIsDropped) {
+  UserInfo::Me::User()->SetUserVarLocal("19938", 1 << 3);  // name bars show user names
+  Avatar_Network* remote = MakeRemote(9, {0, 0, 0});
+  UI_Actor* overlay = Overlay(remote);
+  overlay->_atNameColor = {1, 0, 0, 1};
+  struct Case {
+    const char* said;
+    const char* shown;
+  } cases[] = {{"hi @robin", "hi <color=#FF0000>robin</color>"}, {"mail me @ home", "mail me  home"}, {"robin @", "robin "}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.said);
+    overlay->ShowChat(c.said);
+    EXPECT_EQ(overlay->chatText(), c.shown);
+  }
+}
+
+TEST_F(UI_ActorTest, AHostedGameKeepsItsBubbleAndAChatLineReturnsToIt) {
+  Avatar_Network* remote = MakeRemote(10, {0, 0, 0});
+  UI_Actor* overlay = Overlay(remote);
+  auto game = std::make_shared<MiniGameDef>();
+  game->defID = "40801";
+  game->localizedNameID = "900";
+  overlay->ShowHostPVPBubble(game);
+  ASSERT_EQ(overlay->CurrentBubbleState(), UI_Actor::BubbleState::HostPVP);
+  EXPECT_EQ(overlay->titleText(), "Play me!");
+  EXPECT_EQ(overlay->chatText(), "Checkers");
+  EXPECT_FALSE(overlay->currentBubbleTimer().has_value());
+  auto still = std::make_shared<AvatarEmoteDef>();
+  still->defID = "12";
+  still->duration = 0;
+  overlay->ShowEmote(still, "", false);
+  EXPECT_EQ(overlay->currentEmoteBubbleDef(), nullptr) << "a still emote is ignored while hosting";
+  overlay->ShowChat("anyone?");
+  EXPECT_EQ(overlay->CurrentBubbleState(), UI_Actor::BubbleState::HostPVPChat);
+  Run(overlay, 8.1f);
+  EXPECT_EQ(overlay->CurrentBubbleState(), UI_Actor::BubbleState::HostPVP);
+  EXPECT_EQ(overlay->titleText(), "Play me!");
+  Run(overlay, 30);
+  EXPECT_EQ(overlay->CurrentBubbleState(), UI_Actor::BubbleState::HostPVP);
+}
+
+TEST_F(UI_ActorTest, RelayedChatReachesOnlyTheSpeakersOverlayAndAPetHasNoBar) {
+  Avatar_Network* remote = MakeRemote(11, {0, 0, 0});
+  UI_Actor* overlay = Overlay(remote);
+  auto send = [](int32_t speaker, const std::string& text) {
+    auto fields = std::make_shared<XtMessage::Fields>(XtMessage::Fields{"uc", "1", std::to_string(speaker), text, "0"});
+    ChatMessage chat(fields);
+    ChatTypedMessage typed(chat);
+    typed.TypedMessage = text;
+    CoreMessageManager::SendTaggedMessage(NetworkEventID::ChatTyped, typed);
+  };
+  send(99, "nobody here");
+  EXPECT_EQ(overlay->CurrentBubbleState(), UI_Actor::BubbleState::Off);
+  send(11, "over here");
+  EXPECT_EQ(overlay->chatText(), "over here");
+  Engine::Object::DestroyImmediate(overlay->gameObject());
+  send(11, "gone");  // no listener left behind
+
+  GameObject* go = GameObject::Create("(Pet) rex");
+  go->AddComponent<ActorMesh>();
+  auto* pet = go->AddComponent<Actor_Pet>();
+  pet->userInfo = UserInfo::Me::User();
+  UI_Actor* petOverlay = Overlay(pet);
+  EXPECT_EQ(petOverlay->CurrentNameBarState(), UI_Actor::NameBarState::Off);
+  EXPECT_FALSE(petOverlay->nameBarTrans->gameObject()->activeSelf());
+}
+
+}  // namespace
