@@ -42,7 +42,7 @@
 #include "net/replies/avatar/AvatarUpdateMessage.h"
 #include "support/Baselines.h"
 #include "support/Ratio.h"
-#include "ui/framework/UI_HUD.h"
+#include "ui/hud/UI_HUD.h"
 #include "world/AvatarManager.h"
 
 namespace {
