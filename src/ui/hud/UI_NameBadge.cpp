@@ -13,8 +13,10 @@
 #include "data/charts/ImageChartData.h"
 #include "data/charts/NameBadgeChartData.h"
 #include "data/features/InterfaceDefs.h"
+#include "engine/BundleTypes.h"
 #include "engine/CanvasGraphic.h"
 #include "engine/GameObject.h"
+#include "engine/MemberTableBuilder.h"
 #include "engine/Texture.h"
 #include "engine/Transform.h"
 #include "engine/Tween.h"
@@ -267,6 +269,12 @@ void UI_NameBadge::SetLabelVisibility(Slot& slot, bool on) {
   ShowObject(slot.label.get(), on);
   ShowObject(slot.text.get(), on);
 }
+
+// Templates place the badge; its slots are wired by the code that builds it.
+Engine::MemberTable UI_NameBadge::MakeMemberTable() {
+  return Engine::MemberTableBuilder<UI_NameBadge>("UI_NameBadge").Build();
+}
+KVRT_BUNDLE_COMPONENT(UI_NameBadge);
 
 std::string UI_NameBadge::BarLabel() const {
   if (slotBar.label) return slotBar.label->text;

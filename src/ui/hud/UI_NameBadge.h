@@ -15,6 +15,7 @@
 
 #include "core/ManagedBehaviour.h"
 #include "engine/Color.h"
+#include "engine/MemberTable.h"
 #include "engine/Object.h"
 #include "ui/hud/NameBadgeData.h"
 
@@ -35,6 +36,7 @@ struct PackInfo;
 
 class UI_NameBadge : public ManagedBehaviour {
   KVRT_TYPE(UI_NameBadge, ManagedBehaviour, "UI_NameBadge")
+  KVRT_MEMBERS(UI_NameBadge)
 
  public:
   struct Slot {
