@@ -41,6 +41,7 @@
 #include "net/replies/NetworkEventID.h"
 #include "net/replies/avatar/AvatarUpdateMessage.h"
 #include "support/Baselines.h"
+#include "support/NetworkAvatarTemplate.h"
 #include "support/Ratio.h"
 #include "ui/hud/UI_HUD.h"
 #include "world/AvatarManager.h"
@@ -65,16 +66,6 @@ class RoomPlatformManager : public ManagerBase {
   RoomPlatformManager(const RoomPlatformManager& other) = default;
 };
 
-GameObject* NetworkTemplate() {
-  GameObject* root = GameObject::Create("Avatar_Network");
-  root->AddComponent<Avatar_Network>()->parentGroup = ActorParentGroup::Avatar;
-  root->AddComponent<ActorMesh>();
-  for (const char* name : {"OffsetBase", "PetNodes", "ChatNode", "NameNode", "FXNode"}) {
-    GameObject* node = GameObject::Create(name);
-    node->transform()->SetParent(root->transform(), false);
-  }
-  return root;
-}
 
 // The "au" relay of every avatar: a move node each, positions moving a little every frame.
 std::string RelayLine(int frame) {
@@ -138,7 +129,7 @@ struct Room {
     AvatarManager::ResetStatics();
     UserInfo::Clear();
     GameObject::Create("AvatarManager")->AddComponent<AvatarManager>()->InitInternal();
-    AvatarManager::SetActorTemplate(kNetworkTemplate, NetworkTemplate());
+    AvatarManager::SetActorTemplate(kNetworkTemplate, BenchSupport::NetworkAvatarTemplate());
     GCR::instance();
     auto group = QRoutineGroup::Create("room");
     QRoutineMaster::MasterGroup()->AddSubGroup(group);

@@ -24,6 +24,7 @@
 #include "engine/Transform.h"
 #include "model/AvatarInfo.h"
 #include "model/UserInfo.h"
+#include "support/NetworkAvatarTemplate.h"
 #include "world/AvatarManager.h"
 
 namespace {
@@ -33,18 +34,6 @@ using Engine::GameObject;
 constexpr int kAvatars = 20;
 constexpr const char* kNetworkTemplate = "22088";
 
-// A remote avatar template as the actor bundle holds it: controller and body on the root, the
-// nodes the body and the overlay hang from below it.
-GameObject* NetworkTemplate() {
-  GameObject* root = GameObject::Create("Avatar_Network");
-  root->AddComponent<Avatar_Network>()->parentGroup = ActorParentGroup::Avatar;
-  root->AddComponent<ActorMesh>();
-  for (const char* name : {"OffsetBase", "PetNodes", "ChatNode", "NameNode", "FXNode"}) {
-    GameObject* node = GameObject::Create(name);
-    node->transform()->SetParent(root->transform(), false);
-  }
-  return root;
-}
 
 struct BenchWorld {
   Engine::Runtime rt{[] {
@@ -65,7 +54,7 @@ struct BenchWorld {
     AvatarManager::ResetStatics();
     UserInfo::Clear();
     GameObject::Create("AvatarManager")->AddComponent<AvatarManager>()->InitInternal();
-    templ = NetworkTemplate();
+    templ = BenchSupport::NetworkAvatarTemplate();
     AvatarManager::SetActorTemplate(kNetworkTemplate, templ);
     GCR::instance();
     for (int i = 0; i < kAvatars; ++i) {
