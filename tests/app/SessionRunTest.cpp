@@ -1,9 +1,8 @@
 // The sample session as scripts/run.sh plays it: kvrt-client on the sample package and charts,
-// the device's stored settings (a saved account with a token) seeded into a fresh data folder,
-// offline on the fake server, with the session's input script. It starts, logs in through the
-// log-in window (the remembered account, its password typed), receives the own avatar list, puts
-// on the outfit of the run, enters the first world room wearing it and taps a point 6 units ahead
-// of the avatar.
+// the device's stored settings (a saved account) seeded into a fresh data folder, offline on the
+// fake server, with the session's input script. The client runs once for the suite; each test
+// checks the log lines of its steps: log-in through the window, the outfit, the first world room,
+// the tap 6 units ahead of the avatar, and each later step of session.txt.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -31,35 +30,54 @@ size_t FirstLineWith(const std::vector<Engine::RecordingLogSink::Line>& lines, s
   return lines.size();
 }
 
-TEST(SessionRunTest, TheSampleSessionLogsInThroughTheWindowAndEntersTheWorldRoom) {
-  ResetCoreStatics();
-  PersistentDataPathUtil::Reset();
-  TestSupport::ChartHost host(TestSupport::SampleChartsPath("scrambled"));
-  TempDir dir;
-  const std::filesystem::path persistent = dir.path() / "persistent";
-  std::filesystem::create_directories(persistent);
-  std::filesystem::copy_file(TestSupport::SourcePath("sample-content/input/session.settings.json"),
-                             persistent / "settings.json");
-  Engine::RecordingLogSink log;
-  Engine::Debug::AddSink(&log);
-  const std::string data = dir.path().string();
-  const std::string content = TestSupport::SamplePackagePath().string();
-  const std::string script = TestSupport::SourcePath("sample-content/input/session.txt").string();
-  // The arguments run.sh passes for an input script with stored settings (real clock).
-  std::vector<std::string> args = {"kvrt-client", "--data",  data,    "--content",
-                                   content,       "--set",   "DevBaseURL=" + host.BaseUrl(),
-                                   "--input",     script,    "--set", "offlineOnly=true",
-                                   "--set",       "fakeServerOutfit=701&703&705",
-                                   "--seconds",   "20"};
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  NetworkManager::ResetStaticsForTesting();  // as a fresh process starts (auto log-in on)
-  EXPECT_EQ(RunClient(static_cast<int>(argv.size()), argv.data()), 0);
-  Engine::Debug::RemoveSink(&log);
-  ResetCoreStatics();
-  PersistentDataPathUtil::Reset();
-  NetworkManager::ResetStaticsForTesting();
+// The session runs once for the whole suite; each test reads the lines of its own steps.
+class SessionRun : public ::testing::Test {
+ protected:
+  // Long enough for the last step of session.txt and its answers.
+  static constexpr const char* kSeconds = "20";
 
+  static void SetUpTestSuite() {
+    ResetCoreStatics();
+    PersistentDataPathUtil::Reset();
+    TestSupport::ChartHost host(TestSupport::SampleChartsPath("scrambled"));
+    TempDir dir;
+    const std::filesystem::path persistent = dir.path() / "persistent";
+    std::filesystem::create_directories(persistent);
+    std::filesystem::copy_file(TestSupport::SourcePath("sample-content/input/session.settings.json"),
+                               persistent / "settings.json");
+    log_ = new Engine::RecordingLogSink();
+    Engine::Debug::AddSink(log_);
+    const std::string data = dir.path().string();
+    const std::string content = TestSupport::SamplePackagePath().string();
+    const std::string script = TestSupport::SourcePath("sample-content/input/session.txt").string();
+    // The arguments run.sh passes for an input script with stored settings (real clock).
+    std::vector<std::string> args = {"kvrt-client", "--data",  data,    "--content",
+                                     content,       "--set",   "DevBaseURL=" + host.BaseUrl(),
+                                     "--input",     script,    "--set", "offlineOnly=true",
+                                     "--set",       "fakeServerOutfit=701&703&705",
+                                     "--seconds",   kSeconds};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    NetworkManager::ResetStaticsForTesting();  // as a fresh process starts (auto log-in on)
+    exitCode_ = RunClient(static_cast<int>(argv.size()), argv.data());
+    Engine::Debug::RemoveSink(log_);
+    ResetCoreStatics();
+    PersistentDataPathUtil::Reset();
+    NetworkManager::ResetStaticsForTesting();
+  }
+
+  static void TearDownTestSuite() {
+    delete log_;
+    log_ = nullptr;
+  }
+
+  static inline Engine::RecordingLogSink* log_ = nullptr;
+  static inline int exitCode_ = -1;
+};
+
+TEST_F(SessionRun, LogsInThroughTheWindowAndEntersTheWorldRoom) {
+  ASSERT_EQ(exitCode_, 0);
+  Engine::RecordingLogSink& log = *log_;
   const std::vector<Engine::RecordingLogSink::Line> lines = log.Lines();
   // The road, in order: the main menu, the log-in typed into the window, the avatar list, the
   // join of the world level, its "LevelLoaded" (after the body the listed record describes has
@@ -134,6 +152,11 @@ TEST(SessionRunTest, TheSampleSessionLogsInThroughTheWindowAndEntersTheWorldRoom
   ASSERT_LT(hud, lines.size()) << log.Dump();
   EXPECT_EQ(lines[hud].message.rfind("#HUD# tester in ", 0), 0u) << lines[hud].message;
   EXPECT_NE(lines[hud].message.find(", gems 10000, sapphires 10000"), std::string::npos) << lines[hud].message;
+}
+
+// Faults no step of the session may log.
+TEST_F(SessionRun, LogsNoKnownFault) {
+  Engine::RecordingLogSink& log = *log_;
   for (const char* fault : {"input script: no active button", "Avatar_Local.instance is NULL", "PlayerCamera.instance is NULL",
                             "LevelBase.instance is NULL", "ManifestDef is missing", "Resetting with status",
                             "No walkable point", "Unable to find virtual camera", "no appearance record",
