@@ -15,6 +15,7 @@
 #include "model/UserInfoMe.h"
 #include "data/charts/ExchangeShopChartData.h"
 #include "engine/GameObject.h"
+#include "support/TestRuntime.h"
 #include "ui/stores/UI_Shop.h"
 #include "util/SharedUtils.h"
 #include "util/core/CoreDateUtils.h"
@@ -202,6 +203,7 @@ TEST_F(UserInfoMeCurrencyTest, ExchangePricePaidInDenItems) {
 
   // In an open exchange shop the price decides; elsewhere the balance of the exchange currency.
   // An exchange shop is open: a shop window whose store id names an exchange shop.
+  TestRuntime runtime;
   auto* exchangeShops = Engine::GameObject::Create("exchange shops")->AddComponent<ExchangeShopChartData>();
   exchangeShops->SetInstance();
   auto exchangeShop = std::make_shared<ExchangeShopDef>();

@@ -272,6 +272,8 @@ Engine::Routine UI_Popup_StoreItem::SpawnAccessory(Engine::Ref<UI_Popup_StoreIte
   // 1. Skin of the item's currency.
   p->Loading(true);
   const CurrencyType currency = p->_purchasableDef->CurrencyType();
+  co_yield nullptr;  // the opener's purchase argument is read after this wait
+  if (stale()) co_return;
   co_yield SetSkin(popup, currency);
   if (stale()) co_return;
   // 2. The currency window beside the popup.

@@ -36,6 +36,7 @@ class DenStoreBuyMessage;
 class ExchangeShopStatusMessage;
 class IPurchasable;
 class InventoryItemInfo;
+class IMessage;
 class Message;
 class MissionActiveateMessage;
 class MissionDef;
@@ -156,7 +157,7 @@ class UI_Popup_StoreItem : public KVRTWindow {
   // --- buying ---
   void BtnClicked_Buy();
   void OnPurchasedHandled();
-  void OnBuy(bool success, int32_t inventoryID, const Message* payload);
+  void OnBuy(bool success, int32_t inventoryID, const IMessage* payload);
   void OnPetBuy(PetBuyMessage& message);
   void OnExchangeStatus(ExchangeShopStatusMessage& message);
   void OnMyShopBuy(DenStoreBuyMessage& message);
@@ -190,9 +191,9 @@ class UI_Popup_StoreItem : public KVRTWindow {
   void TakeTypedViews();
   void OnMissionWarning(const std::string& button, std::shared_ptr<MissionDef> mission);
   void RegisterReplyListeners(bool on);
-  void OnTypedBuy(Message& message);
-  void OnCurrencyExchangeBuy(Message& message);
-  void OnPackStatusBuy(Message& message);
+  void OnTypedBuy(IMessage& message);
+  void OnCurrencyExchangeBuy(IMessage& message);
+  void OnPackStatusBuy(IMessage& message);
   void BindButtons();
   bool IsOwnedRecord() const;
 

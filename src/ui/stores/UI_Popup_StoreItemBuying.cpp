@@ -144,18 +144,18 @@ void UI_Popup_StoreItem::RegisterReplyListeners(bool on) {
   }
 }
 
-void UI_Popup_StoreItem::OnTypedBuy(Message& message) {
+void UI_Popup_StoreItem::OnTypedBuy(IMessage& message) {
   const auto* success = dynamic_cast<const ISuccessMessage*>(&message);
   const auto* inventory = dynamic_cast<const IInventoryIDMessage*>(&message);
   OnBuy(success && success->Success(), inventory ? inventory->InventoryID() : -1, &message);
 }
 
-void UI_Popup_StoreItem::OnCurrencyExchangeBuy(Message& message) {
+void UI_Popup_StoreItem::OnCurrencyExchangeBuy(IMessage& message) {
   const auto* success = dynamic_cast<const ISuccessMessage*>(&message);
   OnBuy(success && success->Success(), -1, nullptr);
 }
 
-void UI_Popup_StoreItem::OnPackStatusBuy(Message& message) {
+void UI_Popup_StoreItem::OnPackStatusBuy(IMessage& message) {
   if (UI_Shop* shop = UI_Shop::instance()) shop->Close(false, true);
   const auto* reply = dynamic_cast<const PackStatusBuyMessage*>(&message);
   OnBuy(reply && reply->Success, -1, nullptr);
@@ -308,7 +308,7 @@ void UI_Popup_StoreItem::OnPurchasedHandled() { Processing(false); }
 
 // --- replies ---
 
-void UI_Popup_StoreItem::OnBuy(bool success, int32_t inventoryID, const Message* payload) {
+void UI_Popup_StoreItem::OnBuy(bool success, int32_t inventoryID, const IMessage* payload) {
   // 1.
   if (!success) {
     KVRTWindowManager::QueuePopupOK("17396", "32935");

@@ -14,7 +14,7 @@
 
 namespace {
 
-using namespace storetest;
+using storetest::StoreTest;
 using Mode = UI_InventoryItem::Mode;
 
 class UI_InventoryItemTest : public StoreTest {

@@ -26,19 +26,18 @@
 
 namespace storetest {
 
-inline Engine::GameObject* Child(const std::string& name, Engine::GameObject* parent) {
-  Engine::GameObject* c = Engine::GameObject::Create(name);
-  c->transform()->SetParent(parent->transform(), false);
-  return c;
-}
-
-template <class T>
-T* ChildWith(const std::string& name, Engine::GameObject* parent) {
-  return Child(name, parent)->AddComponent<T>();
-}
-
 class StoreTest : public uitest::WindowTest {
  protected:
+  static Engine::GameObject* Child(const std::string& name, Engine::GameObject* parent) {
+    Engine::GameObject* c = Engine::GameObject::Create(name);
+    c->transform()->SetParent(parent->transform(), false);
+    return c;
+  }
+  template <class T>
+  static T* ChildWith(const std::string& name, Engine::GameObject* parent) {
+    return Child(name, parent)->AddComponent<T>();
+  }
+
   void SetUp() override {
     RoomManager::currentLevelID = "1446";
     templates["UI/Windows/UI_Inventory_Item"] = MakeTileTemplate();
