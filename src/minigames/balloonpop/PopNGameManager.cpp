@@ -21,6 +21,7 @@ constexpr float kPopNEndDelay = 1.25f;
 constexpr float kPopNTieDelay = 0.5f;
 constexpr float kPopNLeaveDelay = 0.5f;
 constexpr float kPopNQuickWinSeconds = 15.0f;
+constexpr float kPopNHowToPlayClosed = -1.0f;
 
 // Elements `first` to `last` of a reply as numbers; none (logged) when one is missing or no number.
 bool PopNNumbers(const ::MiniGameBase::Fields& list, size_t first, size_t last, std::vector<int32_t>& out) {
@@ -116,9 +117,9 @@ void PopNGameManager::MUpdate() {
 }
 
 void PopNGameManager::OnHowToPlayClosed() {
-  if (_autoCloseHowToPlayTimer < 0) return;
+  if (_autoCloseHowToPlayTimer == kPopNHowToPlayClosed) return;  // "ready" went out already
   MinigameXtHandler::SendMessage(miniGameID, {"ready"});
-  _autoCloseHowToPlayTimer = -1;
+  _autoCloseHowToPlayTimer = kPopNHowToPlayClosed;
   if (PopNUIManager* ui = uiManager.get()) ui->ShowWaitingPanel(true);
 }
 
