@@ -17,6 +17,7 @@
 #include <set>
 #include <string>
 
+#include "engine/MemberTable.h"
 #include "engine/Routine.h"
 #include "minigames/balloonpop/BalloonMover.h"
 #include "minigames/framework/MiniGameData.h"

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/MemberTable.h"
 #include "engine/Routine.h"
 #include "minigames/checkers/GameBoard.h"
 #include "minigames/framework/MiniGameData.h"
