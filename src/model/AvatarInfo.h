@@ -69,8 +69,6 @@ class AvatarInfo : public ActorInfo {
                                                const std::vector<std::string>& inAccessories);
   static std::shared_ptr<AvatarInfo> CreateNPC(const std::string& inName, const std::string& inAvatarDef,
                                                const NPCDef* inNPCDef);
-  // Appends the accessory of that def with its first colour set; false when the def is unknown.
-  bool WearNpcAccessory(const std::string& accessoryDefId);
 
   // A new record with a temporary id holding this look, accessories, flavours and selected
   // upgrade; not the name, owner or treasure hunt.
@@ -91,6 +89,9 @@ class AvatarInfo : public ActorInfo {
   std::string WriteLook(const Accessories* forcedAccList) const;
   // Makes the NPC's known user and links the record to it.
   static void AttachNpcOwner(const std::shared_ptr<AvatarInfo>& record, const std::string& name, int32_t userId);
+  // Appends the accessory of that def with its first colour set; false when the def is unknown.
+  bool WearNpcAccessory(const std::string& accessoryDefId);
+
   inline static int32_t nextTemporaryId_ = -100000;
   inline static int32_t nextNpcUserId_ = -5000;
 };

@@ -143,9 +143,19 @@ bool FakeServerManager::SpawnFakeClone() {
     Dbg::LogError("Fake server: no avatar to clone");
     return false;
   }
-  for (const std::string& defId : FakeServerDefIds(Engine::BuildSettings::GetString(CloneSetting, "")))
-    if (!record->WearNpcAccessory(defId))
+  // Each accessory in its first colour set, under its own negative inventory id.
+  int32_t invId = 0;
+  for (const std::string& defId : FakeServerDefIds(Engine::BuildSettings::GetString(CloneSetting, ""))) {
+    const std::shared_ptr<BaseDef> def = ItemDef(InventoryType::AvatarAccessory, defId);
+    if (!def) {
       Dbg::LogError("Fake server: the clone's outfit names accessory " + defId + ", which no chart holds");
+      continue;
+    }
+    const std::vector<std::string> c = ColorSet(*def, 0);
+    auto item = std::make_shared<ClothingInfo>(def, c[0], c[1], c[2], c[3]);
+    item->invId = --invId;
+    record->SetEquipped(item, true);
+  }
   return spawnFakeClone(record);
 }
 
