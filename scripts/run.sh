@@ -27,7 +27,7 @@ for ((i = 0; i + 1 < ${#args[@]}; i++)); do
     if [[ -n $fresh && -f $seed ]]; then
       mkdir -p "$data/persistent"
       cp "$seed" "$data/persistent/settings.json"
-      args+=(--set offlineOnly=true --set 'fakeServerOutfit=701&703&705' --seconds 20)
+      args+=(--set offlineOnly=true --set 'fakeServerOutfit=701&703&705' --seconds 90)
     fi
   fi
 done

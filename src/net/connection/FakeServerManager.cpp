@@ -271,6 +271,7 @@ void FakeServerManager::HandleRequest(const QueuedMessage& message) {
       return;
     case 'r':
       if (cmd == "rj") return JoinRoom(param(0));
+      if (cmd == "rjp") return JoinPreviousRoom();
       return;
     default:
       return;
@@ -288,7 +289,16 @@ void FakeServerManager::JoinRoom(const std::string& roomPath) {
     Dbg::LogError("Fake server: no level named " + path);
     return;
   }
+  lastRoomPath_ = roomPath;
   RoomJoinReply(roomPath, level->defID, level->localizedNameID, UserInfo::Me::UserName() + "'s Den");
+}
+
+void FakeServerManager::JoinPreviousRoom() {
+  if (lastRoomPath_.empty()) {
+    Dbg::LogError("Fake server: no room to go back to");
+    return;
+  }
+  JoinRoom(lastRoomPath_);
 }
 
 void FakeServerManager::JoinDen(const std::string& roomPath) {
