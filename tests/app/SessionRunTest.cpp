@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -138,15 +139,21 @@ TEST_F(SessionRun, LogsInThroughTheWindowAndEntersTheWorldRoom) {
   EXPECT_NEAR(ex, tx, 0.1f) << stop;
   EXPECT_NEAR(ez, tz, 0.1f) << stop;
   EXPECT_NEAR(ey, ty, 0.1f) << stop;
-  EXPECT_EQ(log.Count("#Room# rj Velmora.Meadow#"), 1u) << log.Dump();
-  EXPECT_EQ(log.Count("#Room# LevelLoaded 1446"), 1u) << log.Dump();
+  // One join, one load and one look of the room's avatar before the mini-game (which returns to it).
+  const std::vector<Engine::RecordingLogSink::Line> beforeGames(lines.begin(),
+                                                                lines.begin() + static_cast<std::ptrdiff_t>(FirstLineWith(lines, "#Games# ")));
+  const auto countBefore = [&](std::string_view text) {
+    return std::count_if(beforeGames.begin(), beforeGames.end(),
+                         [&](const auto& line) { return line.message.find(text) != std::string::npos; });
+  };
+  EXPECT_EQ(countBefore("#Room# rj "), 1) << log.Dump();
+  EXPECT_EQ(countBefore("#Room# LevelLoaded 1446"), 1) << log.Dump();
   EXPECT_EQ(log.Count("#Room# Logging in with the saved account"), 0u) << "no token kept: no automatic log-in";
   // The avatar wears its look: the wolf's default eye, pattern and colours, and the outfit the
-  // fake server put on after the log-in (hat, boots, mask), each attached from its bundles; once in
-  // each world room the session enters (the Meadow, then the Grove).
-  EXPECT_EQ(log.Count("#Actor# (Avatar_Local) Wolf shows Avatar_Wolf, eye round, pattern spots, colours 2965 2966 "
-                      "2967 2968 2968, wearing Hat_Top Boots_Snow Mask_Fox"),
-            2u)
+  // fake server put on after the log-in (hat, boots, mask), each attached from its bundles.
+  EXPECT_EQ(countBefore("#Actor# (Avatar_Local) Wolf shows Avatar_Wolf, eye round, pattern spots, colours 2965 2966 "
+                        "2967 2968 2968, wearing Hat_Top Boots_Snow Mask_Fox"),
+            1)
       << log.Dump();
   // Once in the room the HUD shows the player's name and currencies.
   size_t hud = FirstLineWith(lines, "#Room# LevelLoaded 1446");
@@ -228,6 +235,38 @@ TEST_F(SessionRun, WalksThroughTheGateAndArrivesInTheGrove) {
   EXPECT_NEAR(ez, -18.0f, 0.1f) << stopped;
   EXPECT_EQ(log_->Count("#Room# LoadLevel 1448"), 1u) << log_->Dump();
   EXPECT_EQ(log_->Count("LevelDef is NULL"), 0u) << log_->Dump();
+// The games button, the preview, the join of the sample game on the fake server, its clock, the
+// quit popup and the way back to the room the player came from.
+TEST_F(SessionRun, PlaysTheSampleGameAndReturnsToTheRoom) {
+  Engine::RecordingLogSink& log = *log_;
+  const std::vector<Engine::RecordingLogSink::Line> lines = log.Lines();
+  const std::vector<std::string> road = {"#Games# Games window lists 46100",
+                                         "#Games# Preview of 46100 \"Meadow Run\"",
+                                         "#MiniGame# 46100 started",
+                                         "#Room# LevelLoaded 46110",
+                                         "#MiniGame# 46100 exits after ",
+                                         "#Room# LevelLoaded 1446",
+                                         "#Room# In 1446: avatar at "};
+  size_t previous = FirstLineWith(lines, "#Move# Tap walks to ");
+  ASSERT_LT(previous, lines.size()) << log.Dump();
+  for (const std::string& step : road) {
+    size_t at = previous;
+    while (at < lines.size() && lines[at].message.find(step) == std::string::npos) ++at;
+    ASSERT_LT(at, lines.size()) << step << " after line " << previous << "\n" << log.Dump();
+    previous = at;
+  }
+  // The back key comes 7 s after "Play"; the level loads within that, so the game's clock has run
+  // at least 3 s and at most the 8.5 s between "Play" and "btn_yes".
+  const std::string& exit = lines[FirstLineWith(lines, "#MiniGame# 46100 exits after ")].message;
+  const float seconds = std::stof(exit.substr(exit.find(" after ") + 7));
+  EXPECT_GE(seconds, 3.0f) << exit;
+  EXPECT_LE(seconds, 8.6f) << exit;
+  EXPECT_EQ(log.Count("#MiniGame# 46100 started"), 1u) << log.Dump();
+  for (const char* fault : {"The page system template did not load", "No Parent setup for PageSystem",
+                            "did not instance properly", "Component expected not found",
+                            "Fake server: no level for the mini-game", "Window already opening",
+                            "Fake server: no room to go back to", "Unable to find Localization defID: 32965"})
+    EXPECT_EQ(log.Count(fault), 0u) << fault << "\n" << log.Dump();
 }
 
 // Faults no step of the session may log.

@@ -173,12 +173,28 @@ void UI_HUD::RegisterAwakeListeners(bool add) {
 void UI_HUD::MAwake() {
   KVRTWindow::MAwake();
   _instance = this;
+  BindButtons();
   UpdateUsernameLabel();
   if (buttonMap) _colliderButtonMap = buttonMap->GetComponent<Engine::BoxCollider>();
   RegisterAwakeListeners(true);
   FindColliders();
   _tutorialObjects.clear();
   for (UI_TutorialObject* t : gameObject()->GetComponentsInChildren<UI_TutorialObject>(false)) _tutorialObjects.emplace_back(t);
+}
+
+void UI_HUD::BindButtons() {
+  if (_buttonsBound) return;
+  _buttonsBound = true;
+  for (Engine::UIButton* button : gameObject()->GetComponentsInChildren<Engine::UIButton>(true))
+    if (button->gameObject()->name() == "Games")
+      button->onClick.Add([self = Engine::Ref<UI_HUD>(this)] {
+        if (UI_HUD* hud = self.get()) hud->BtnClicked_Games();
+      });
+}
+
+void UI_HUD::BtnClicked_Games() {
+  Loading(true);
+  KVRTWindowManager::OpenWindow("UI_Window_Games", nullptr);
 }
 
 void UI_HUD::FindColliders() {

@@ -120,6 +120,8 @@ class UI_HUD : public KVRTWindow {
   void OpenChat();
   // The world map button (counted: the map window has not come).
   void BtnClicked_OpenMap() { ++mapOpenings; }
+  // The spinner, then the games window.
+  void BtnClicked_Games();
   int32_t mapOpenings = 0;
   int32_t chatOpenings = 0;
   // The loading spinner: shown, then hidden again 5 s of game time later.
@@ -143,6 +145,8 @@ class UI_HUD : public KVRTWindow {
   void OnLevelLoaded(IMessage& message);
   void OnKeyboard(IMessage& message);
   void FindColliders();
+  // The buttons the HUD answers itself, found by their object names.
+  void BindButtons();
   void CheckTutorials();
   void RegisterAwakeListeners(bool add);
   bool ShouldHide() const;
@@ -157,6 +161,7 @@ class UI_HUD : public KVRTWindow {
   std::vector<Engine::Ref<Engine::BoxCollider>> _allColliders, _bubbleChatColliders, _chatKeyboardColliders,
       _emoteColliders, _actionColliders;
   bool _collidersFound = false;
+  bool _buttonsBound = false;
   Engine::Ref<Engine::BoxCollider> _colliderButtonMap;
   std::vector<Engine::Ref<UI_TutorialObject>> _tutorialObjects;
   std::vector<Engine::Ref<UI_Btn_Promo>> _promoButtons;

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "core/logging/Dbg.h"
+#include "engine/BundleTypes.h"
 #include "engine/GameObject.h"
+#include "engine/MemberTableBuilder.h"
 #include "engine/Transform.h"
 #include "engine/WidgetKit.h"
 #include "minigames/framework/UI_Btn_MiniGame.h"
@@ -58,6 +60,14 @@ std::string PageName(int32_t number) {
 }
 
 }  // namespace
+
+Engine::MemberTable UI_PageSystemPage::MakeMemberTable() {
+  return Engine::MemberTableBuilder<UI_PageSystemPage>("UI_PageSystemPage")
+      .Field("widget", &UI_PageSystemPage::widget)
+      .Field("grid", &UI_PageSystemPage::grid)
+      .Build();
+}
+KVRT_BUNDLE_COMPONENT(UI_PageSystemPage);
 
 // --- tile holder set-up ---
 
