@@ -91,7 +91,7 @@ std::shared_ptr<InventoryItemInfo> Me::AddItemToInventory(const std::shared_ptr<
   if (!def || !me) return nullptr;
   const InventoryType kind = KindForAdding(*def);
   auto colors = ItemDefs::ColorVariant(def.get(), colorIndex);
-  colors.resize(4);
+  colors.resize(4, "-1");  // "-1": no colour (a def without colour sets)
   const bool customiserOpen = UI_AvatarCustomizer::IsOpenNow();
   std::shared_ptr<InventoryItemInfo> record;
   switch (kind) {

@@ -266,6 +266,27 @@ TEST_F(SessionRun, PlaysTheSampleGameAndReturnsToTheRoom) {
                             "did not instance properly", "Component expected not found",
                             "Fake server: no level for the mini-game", "Window already opening",
                             "Fake server: no room to go back to", "Unable to find Localization defID: 32965"})
+// 25-35 s: the scarf store's entry button opens the store item popup on its one item, which is
+// bought on the fake server and put on; the balance drops by the scarf's price (20 gems).
+TEST_F(SessionRun, BuysTheScarfFromTheStoreAndPutsItOn) {
+  Engine::RecordingLogSink& log = *log_;
+  const std::vector<Engine::RecordingLogSink::Line> lines = log.Lines();
+  const std::vector<std::string> road = {"#Store# Opening store 5000 with 1 items", "#Store# Bought Scarf_Red",
+                                         "#Store# Putting on ", "#HUD# Currency bar shows gems 9,980"};
+  size_t previous = 0;
+  for (const std::string& step : road) {
+    const size_t at = FirstLineWith(lines, step);
+    ASSERT_LT(at, lines.size()) << step << "\n" << log.Dump();
+    EXPECT_GE(at, previous) << step << " out of order";
+    previous = at;
+  }
+  EXPECT_EQ(log.Count("#Store# Bought "), 1u);
+  // Worn: the scarf takes the hat's second attach point.
+  EXPECT_EQ(log.Count("#Actor# (Avatar_Local) Wolf shows Avatar_Wolf, eye round, pattern spots, colours 2965 2966 "
+                      "2967 2968 2968, wearing Boots_Snow Mask_Fox Scarf_Red"),
+            1u)
+      << log.Dump();
+  for (const char* fault : {"No StoreManager found", "PurchasableDef is NULL", "Failed clothing item purchase"})
     EXPECT_EQ(log.Count(fault), 0u) << fault << "\n" << log.Dump();
 }
 
