@@ -13,6 +13,7 @@
 #include "minigames/framework/UI_Btn_MiniGame.h"
 #include "model/AvatarInfo.h"
 #include "ui/framework/KVRTWindow.h"
+#include "ui/customize/UI_AvatarAccessoryItem.h"
 #include "ui/customize/UI_Btn_AvatarSelect.h"
 #include "ui/gifts/UI_Btn_QuibOption.h"
 #include "ui/gifts/UI_Inbox_Item.h"
@@ -314,6 +315,10 @@ bool UI_PageSystemPage::SetupTile(Engine::Component* component, const UI_SearchI
     auto* button = dynamic_cast<UI_Btn_MiniGame*>(component);
     if (button) button->Setup(holder, item.minigameDef, index);
     return button != nullptr;
+  }
+  if (auto* tile = dynamic_cast<UI_AvatarAccessoryItem*>(component)) {
+    tile->Setup(item.purchasableItemInfo, index, holder);
+    return true;
   }
   if (auto* tile = dynamic_cast<UI_ShopItem*>(component)) {
     if (!item.purchasableDef) return false;
