@@ -34,7 +34,7 @@ size_t FirstLineWith(const std::vector<Engine::RecordingLogSink::Line>& lines, s
 class SessionRun : public ::testing::Test {
  protected:
   // Long enough for the last step of session.txt and its answers.
-  static constexpr const char* kSeconds = "20";
+  static constexpr const char* kSeconds = "70";
 
   static void SetUpTestSuite() {
     ResetCoreStatics();
@@ -152,6 +152,31 @@ TEST_F(SessionRun, LogsInThroughTheWindowAndEntersTheWorldRoom) {
   ASSERT_LT(hud, lines.size()) << log.Dump();
   EXPECT_EQ(lines[hud].message.rfind("#HUD# tester in ", 0), 0u) << lines[hud].message;
   EXPECT_NE(lines[hud].message.find(", gems 10000, sapphires 10000"), std::string::npos) << lines[hud].message;
+}
+
+// 55-65 s: the missions button opens the list of the available missions, in sort order; the row
+// "Cleanup" (mission 40107, two tasks) opens its details; start goes to the server, which leaves
+// it unanswered; back, then close (after the question) leave the room as it was.
+TEST_F(SessionRun, OpensTheMissionsAndAMissionsDetails) {
+  Engine::RecordingLogSink& log = *log_;
+  const std::vector<Engine::RecordingLogSink::Line> lines = log.Lines();
+  const size_t listed = FirstLineWith(lines, "#Missions# Missions listed: 40103 40101 40106 40107 40108 40109");
+  ASSERT_LT(listed, lines.size()) << log.Dump();
+  EXPECT_GT(listed, FirstLineWith(lines, "#Room# LevelLoaded 1446"));
+  const size_t details = FirstLineWith(lines, "#Missions# Details of 40107: 2 tasks");
+  ASSERT_LT(details, lines.size()) << log.Dump();
+  EXPECT_GT(details, listed);
+  const size_t asked = FirstLineWith(lines, "#Missions# Activation of 40107 asked");
+  ASSERT_LT(asked, lines.size()) << log.Dump();
+  EXPECT_GT(asked, details);
+  const size_t closed = FirstLineWith(lines, "#Missions# Missions window closed");
+  ASSERT_LT(closed, lines.size()) << log.Dump();
+  EXPECT_GT(closed, asked);
+  EXPECT_EQ(log.Count("#Missions# Missions listed: "), 1u) << "one opening, one list";
+  EXPECT_EQ(log.Count("#Missions# Active mission now "), 0u) << "the fake server answers no activation";
+  for (const char* fault : {"Unable to find Localization defID", "Unable to format the text of", "UI_Window_Missions failed",
+                            "no active button named Missions", "no active button named Cleanup"})
+    EXPECT_EQ(log.Count(fault), 0u) << fault << "\n" << log.Dump();
 }
 
 // Faults no step of the session may log.

@@ -24,6 +24,10 @@ void ShowMissionRowParts(const std::vector<Engine::Ref<Engine::GameObject>>& par
   for (const auto& part : parts) ShowMissionRowPart(part, on);
 }
 
+bool MissionRowImageSet(const std::string& imageDefId) {
+  return !imageDefId.empty() && imageDefId != "-1" && imageDefId != "Missing";
+}
+
 }  // namespace
 
 Engine::MemberTable UI_Btn_Mission::MakeMemberTable() {
@@ -114,7 +118,8 @@ void UI_Btn_Mission::SetCategory(const std::string& localizationDefId) {
 
 void UI_Btn_Mission::SetIcon(const std::string& imageDefId) {
   Loading(true);
-  if (!texture) return;
+  // A row without a picture ("-1", "Missing") keeps its template look; nothing is looked up.
+  if (!texture || !MissionRowImageSet(imageDefId)) return;
   const Engine::Ref<UI_Btn_Mission> self(this);
   SharedUtils::SetIconUsingImageDefID(
       imageDefId, texture.get(), SharedUtils::EImageQuality::DeviceHigh,
@@ -138,7 +143,7 @@ void UI_Btn_Mission::SetCalendarVis() {
 
 void UI_Btn_Mission::SetCustomBackground(const CollectionsDef& collection) {
   const std::string& ref = collection.backgroundImageRef;
-  if (ref.empty() || ref == "-1" || ref == "Missing" || !customBG) return;
+  if (!MissionRowImageSet(ref) || !customBG) return;
   customBG->gameObject()->SetActive(true);
   SharedUtils::SetIconUsingImageDefID(ref, customBG.get(), SharedUtils::EImageQuality::DeviceHigh, nullptr, false, true,
                                       true);

@@ -4,12 +4,14 @@
 #include <memory>
 #include <utility>
 
+#include "engine/MemberTable.h"
 #include "ui/framework/KVRTWindow.h"
 
 class CollectionsDef;
 
 class UI_Window_MissionCollectionDetails : public KVRTWindow {
   KVRT_TYPE(UI_Window_MissionCollectionDetails, KVRTWindow, "UI_Window_MissionCollectionDetails")
+  KVRT_MEMBERS(UI_Window_MissionCollectionDetails)
 
  public:
   UI_Window_MissionCollectionDetails() = default;

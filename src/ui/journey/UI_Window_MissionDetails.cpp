@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/logging/Dbg.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "core/routines/WaitController.h"
 #include "data/catalogue/PrizeDefs.h"
@@ -223,6 +224,7 @@ void UI_Window_MissionDetails::Setup(UI_Btn_Mission* row, std::shared_ptr<Missio
     if (w->scroll) w->scroll->ResetPosition();
     w->tableMissionTasks->Reposition();
   });
+  Dbg::Log("#Missions# Details of " + _missionDef->defID + ": " + std::to_string(_spawnedTasks.size()) + " tasks");
   RemoteAnalyticsManager::LogEventWithUUID("mission_details_opened", false,
                                            {{"mission_def_id", _missionDef->defID}});
   _setup = true;
@@ -364,6 +366,7 @@ void UI_Window_MissionDetails::HighlightTaskButton(UI_Btn_Mission_Task* row) {
 
 void UI_Window_MissionDetails::SendActivation(const std::string& missionDefId) {
   Loading(true);
+  Dbg::Log("#Missions# Activation of " + missionDefId + " asked");
   MissionXtHandler::RequestMissionActivate(missionDefId);
 }
 
@@ -376,9 +379,8 @@ void UI_Window_MissionDetails::BtnClicked_StartMission() {
   } else if (UserInfo::Me::ActiveMissionDef()) {
     ShowActiveMissionPopup(_missionDef->defID);
   } else {
-    Loading(true);
     RemoteAnalyticsManager::LogEventWithUUID("mission_start", false, {{"mission_def_id", _missionDef->defID}});
-    MissionXtHandler::RequestMissionActivate(_missionDef->defID);
+    SendActivation(_missionDef->defID);
   }
 }
 
@@ -391,12 +393,11 @@ void UI_Window_MissionDetails::ShowActiveMissionPopup(const std::string& mission
   KVRTWindowManager::QueuePopupYesNo(message, "", [self, missionDefId, oldId](const std::string& pressed) {
     UI_Window_MissionDetails* w = self.get();
     if (pressed != "btn_yes" || !w) return;
-    w->Loading(true);
     RemoteAnalyticsManager::LogEventWithUUID("mission_start", false,
                                              {{"mission_def_id", missionDefId}, {"mission_old", oldId}});
     RemoteAnalyticsManager::LogEventWithUUID("mission_stop", false,
                                              {{"mission_def_id", oldId}, {"mission_new", missionDefId}});
-    MissionXtHandler::RequestMissionActivate(missionDefId);
+    w->SendActivation(missionDefId);
   });
 }
 
@@ -407,14 +408,14 @@ void UI_Window_MissionDetails::ShowLevelRequirementPopup() {
 
 void UI_Window_MissionDetails::BtnClicked_StopMission() {
   if (!_missionDef || UserInfo::Me::HasClaimedReward(_missionDef->defID)) return;
-  Loading(true);
   RemoteAnalyticsManager::LogEventWithUUID(
       "mission_stop", false, {{"mission_def_id", _missionDef->defID}, {"mission_stop_reason", "stopped_by_player"}});
-  MissionXtHandler::RequestMissionActivate("-1");
+  SendActivation("-1");
 }
 
 void UI_Window_MissionDetails::OnMissionActive(MissionActiveateMessage& reply) {
   Loading(false);
+  Dbg::Log("#Missions# Active mission now " + reply.ActiveMissionDefId + (reply.Success ? "" : " (refused)"));
   if (!reply.Success || !_missionDef) return;
   if (reply.ActiveMissionDefId != "0" && BaseDef::isValidDefID(reply.ActiveMissionDefId)) {
     CheckMissionProgress();

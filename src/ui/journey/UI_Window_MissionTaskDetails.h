@@ -6,12 +6,14 @@
 #include <utility>
 
 #include "engine/Object.h"
+#include "engine/MemberTable.h"
 #include "ui/framework/KVRTWindow.h"
 
 class UI_Btn_Mission_Task;
 
 class UI_Window_MissionTaskDetails : public KVRTWindow {
   KVRT_TYPE(UI_Window_MissionTaskDetails, KVRTWindow, "UI_Window_MissionTaskDetails")
+  KVRT_MEMBERS(UI_Window_MissionTaskDetails)
 
  public:
   UI_Window_MissionTaskDetails() = default;

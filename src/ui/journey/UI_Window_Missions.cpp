@@ -4,6 +4,7 @@
 
 #include "actors/Avatar_Local.h"
 #include "core/CoreLocalSaveManager.h"
+#include "core/logging/Dbg.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "core/routines/GCR.h"
 #include "core/routines/WaitController.h"
@@ -126,7 +127,15 @@ void UI_Window_Missions::OpenWindow(const std::string& startMissionDefId) {
       _windowId,
       [startMissionDefId](KVRTWindow* window) {
         if (UI_HUD* hud = UI_HUD::instance()) hud->Loading(false);
-        if (auto* missions = dynamic_cast<UI_Window_Missions*>(window)) missions->SetTab(Tabs::Missions, startMissionDefId);
+        auto* missions = dynamic_cast<UI_Window_Missions*>(window);
+        if (!missions) return;
+        missions->SetTab(Tabs::Missions, startMissionDefId);
+        // A window whose start already ran while its bundle loaded would wait for a start that
+        // never comes: it opens now, after its set-up.
+        if (!missions->IsOpen() && !missions->IsOpening()) {
+          missions->OpenOnStart = false;
+          missions->Open(false);
+        }
       },
       &KVRTWindowManager::FindWindowOf<UI_Window_Missions>));
 }
@@ -159,6 +168,7 @@ void UI_Window_Missions::OnOpen() {
 
 void UI_Window_Missions::OnClose() {
   KVRTWindow::OnClose();
+  Dbg::Log("#Missions# Missions window closed");
   if (_instance.get() == this) _instance = nullptr;
 }
 
@@ -222,8 +232,12 @@ void UI_Window_Missions::SpawnMissionButtons() {
     UI_Window_Missions* w = self.get();
     if (!w) return;
     w->Loading(false);
-    for (const auto& mission : MissionsChartData::GetAvailableMissionList())
+    std::string listed;
+    for (const auto& mission : MissionsChartData::GetAvailableMissionList()) {
       w->SpawnMissionButton(mission, !firstMission.empty() && mission->defID == firstMission);
+      listed += " " + mission->defID;
+    }
+    Dbg::Log("#Missions# Missions listed:" + listed);
     if (w->simplePageSystem) w->simplePageSystem->Refresh(false, false);
   });
 }
