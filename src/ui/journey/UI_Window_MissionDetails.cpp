@@ -517,3 +517,5 @@ void UI_Window_MissionDetails::ToggleRequiredMissionPrompt(bool on) {
 }
 
 void UI_Window_MissionDetails::Loading(bool on) { ShowDetailsPart(groupLoading, on); }
+
+UI_Btn_Mission* UI_Window_MissionDetails::duplicatedButton() const { return _cachedDuplicatedButton.get(); }

@@ -108,7 +108,7 @@ class UI_Window_MissionDetails : public KVRTWindow {
 
   const std::shared_ptr<MissionDef>& missionDef() const { return _missionDef; }
   const std::vector<Engine::Ref<UI_Btn_Mission_Task>>& spawnedTasks() const { return _spawnedTasks; }
-  UI_Btn_Mission* duplicatedButton() const { return _cachedDuplicatedButton.get(); }
+  UI_Btn_Mission* duplicatedButton() const;
   void OnOpen() override;
   void OnClose() override;
 
