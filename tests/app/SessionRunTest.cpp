@@ -163,6 +163,33 @@ TEST_F(SessionRun, LogsInThroughTheWindowAndEntersTheWorldRoom) {
   EXPECT_NE(lines[hud].message.find(", gems 10000, sapphires 10000"), std::string::npos) << lines[hud].message;
 }
 
+// 55-65 s: the missions button opens the list of the available missions, in sort order; the row
+// "Cleanup" (mission 40107, two tasks) opens its details; start goes to the server, which leaves
+// it unanswered; back, then close (after the question) leave the room as it was.
+TEST_F(SessionRun, OpensTheMissionsAndAMissionsDetails) {
+  Engine::RecordingLogSink& log = *log_;
+  const std::vector<Engine::RecordingLogSink::Line> lines = log.Lines();
+  const size_t listed = FirstLineWith(lines, "#Missions# Missions listed: 40103 40101 40106 40107 40108 40109");
+  ASSERT_LT(listed, lines.size()) << log.Dump();
+  EXPECT_GT(listed, FirstLineWith(lines, "#Room# LevelLoaded 1446"));
+  const size_t details = FirstLineWith(lines, "#Missions# Details of 40107: 2 tasks");
+  ASSERT_LT(details, lines.size()) << log.Dump();
+  EXPECT_GT(details, listed);
+  const size_t asked = FirstLineWith(lines, "#Missions# Activation of 40107 asked");
+  ASSERT_LT(asked, lines.size()) << log.Dump();
+  EXPECT_GT(asked, details);
+  const size_t closed = FirstLineWith(lines, "#Missions# Missions window closed");
+  ASSERT_LT(closed, lines.size()) << log.Dump();
+  EXPECT_GT(closed, asked);
+  EXPECT_EQ(log.Count("#Missions# Missions listed: "), 1u) << "one opening, one list";
+  EXPECT_EQ(log.Count("#Missions# Active mission now "), 0u) << "the fake server answers no activation";
+  // Nothing of the steps between the button and the close logs a fault.
+  for (size_t i = FirstLineWith(lines, "#Missions# "); i <= closed; ++i)
+    for (const char* fault : {"Unable to find Localization defID", "Unable to format the text of", "Undefined DefID",
+                              "is not registered", "input script: no active button"})
+      EXPECT_EQ(lines[i].message.find(fault), std::string::npos) << lines[i].message;
+}
+
 // The offline clone appears where the avatar stands once the Meadow is loaded, dressed in its own
 // outfit (scarf and boots where the player wears hat, boots and mask), and walks where the avatar
 // walks: each of the first two walks of the avatar (the taps at 14 s and 16 s) ends where a walk of
