@@ -8,7 +8,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -17,6 +20,7 @@
 #include "app/ClientApp.h"
 #include "core/CoreStatics.h"
 #include "engine/Log.h"
+#include "engine/Texture2D.h"
 #include "net/connection/NetworkManager.h"
 #include "support/ChartHost.h"
 #include "support/SourceTree.h"
@@ -57,11 +61,14 @@ class SessionRun : public ::testing::Test {
                                      "--input",     script,    "--set", "offlineOnly=true",
                                      "--set",       "fakeServerOutfit=701&703&705",
                                      "--set",       "fakeServerClone=702&703",
+                                     "--capture",   (dir.path() / "captures").string(),
                                      "--seconds",   kSeconds};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     NetworkManager::ResetStaticsForTesting();  // as a fresh process starts (auto log-in on)
     exitCode_ = RunClient(static_cast<int>(argv.size()), argv.data());
+    std::ifstream shot(dir.path() / "captures" / "Camera.png", std::ios::binary);
+    capture_.assign(std::istreambuf_iterator<char>(shot), std::istreambuf_iterator<char>());
     Engine::Debug::RemoveSink(log_);
     ResetCoreStatics();
     PersistentDataPathUtil::Reset();
@@ -71,10 +78,12 @@ class SessionRun : public ::testing::Test {
   static void TearDownTestSuite() {
     delete log_;
     log_ = nullptr;
+    capture_.clear();
   }
 
   static inline Engine::RecordingLogSink* log_ = nullptr;
   static inline int exitCode_ = -1;
+  static inline std::vector<uint8_t> capture_;  // the world camera's view at the end, as a PNG
 };
 
 TEST_F(SessionRun, LogsInThroughTheWindowAndEntersTheWorldRoom) {
@@ -315,6 +324,21 @@ TEST_F(SessionRun, BuysTheScarfFromTheStoreAndPutsItOn) {
       << log.Dump();
   for (const char* fault : {"No StoreManager found", "PurchasableDef is NULL", "Failed clothing item purchase"})
     EXPECT_EQ(log.Count(fault), 0u) << fault << "\n" << log.Dump();
+}
+
+// At the end the run writes the view of the player camera, the main camera of the world rooms:
+// the screen's size, the camera's background with the avatar's body drawn on it.
+TEST_F(SessionRun, CapturesTheWorldCamerasViewAtTheEnd) {
+  EXPECT_EQ(log_->Count("kvrt-client: captured 1 camera views into "), 1u) << log_->Dump();
+  Engine::Texture2D image(1, 1);
+  ASSERT_TRUE(image.LoadImage(capture_)) << "no Camera.png";
+  EXPECT_EQ(image.width(), 1920);
+  EXPECT_EQ(image.height(), 1080);
+  const std::vector<Engine::Color32> pixels = image.GetPixels32();
+  const Engine::Color32 background{49, 77, 121, 255};
+  EXPECT_EQ(pixels.front(), background);
+  EXPECT_TRUE(std::any_of(pixels.begin(), pixels.end(), [&](const Engine::Color32& p) { return p != background; }))
+      << "the avatar is drawn";
 }
 
 // Faults no step of the session may log.
