@@ -10,7 +10,10 @@
 #include "../widgets/WidgetTestHost.h"
 #include "data/catalogue/PotionDef.h"
 #include "data/defs/DenDefs.h"
+#include "core/messaging/CoreMessageManager.h"
 #include "model/GiftInfo.h"
+#include "net/XtReader.h"
+#include "net/replies/gift/GiftMessages.h"
 #include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
 #include "ui/inventory/UI_Window_RecycleItem.h"
@@ -296,6 +299,25 @@ TEST_F(UI_Popup_GiftTest, SamePotionsAreAcceptedTogetherInOneRequest) {
   PressGift("btn_ok");
   EXPECT_EQ(Sent("grm").size(), 2u);
   EXPECT_EQ(Sent("grm").back(), (std::vector<std::string>{"1", "103", "1"}));
+}
+
+TEST_F(UI_Popup_GiftTest, ARerollTakesBackTheGiftsTheServerRemovedAndMovesOnThreeFramesLater) {
+  UI_Popup_Gift::Enqueue(LampGift(5), "");
+  UI_Popup_Gift::Enqueue(LampGift(6), "");
+  UI_Popup_Gift::Enqueue(LampGift(7), "");
+  UI_Popup_Gift::Open();
+  t.Frames(30);
+  ASSERT_NE(Popup(), nullptr);
+  ASSERT_EQ(Popup()->gift()->invId, 5);
+  GiftRerollMessage reply(XtReader::Split("grr%-1%1%5%9%2%5%7"));
+  CoreMessageManager::SendMessage(reply);
+  std::vector<int32_t> queued;
+  for (const auto& [gift, gifter] : UI_Popup_Gift::Queue()) queued.push_back(gift->invId);
+  EXPECT_EQ(queued, (std::vector<int32_t>{6})) << "7 was taken back";
+  t.Frames(2);
+  EXPECT_EQ(Popup()->gift()->invId, 5);
+  t.Frames(2);
+  EXPECT_EQ(Popup()->gift()->invId, 6);
 }
 
 TEST_F(UI_Popup_GiftTest, TheLastCloseTellsEveryHandlerOnceEvenOneThatLeaves) {
