@@ -329,6 +329,7 @@ void FakeServerManager::HandleRequest(const QueuedMessage& message) {
       return;
     case 'r':
       if (cmd == "rj") return JoinRoom(param(0));
+      if (cmd == "rjp") return JoinPreviousRoom();
       return;
     default:
       return;
@@ -346,8 +347,17 @@ void FakeServerManager::JoinRoom(const std::string& roomPath) {
     Dbg::LogError("Fake server: no level named " + path);
     return;
   }
+  lastRoomPath_ = roomPath;
   RoomJoinReply(roomPath, level->defID, level->localizedNameID, UserInfo::Me::UserName() + "'s Den",
                 level->levelType == ELevelType::WORLD);
+}
+
+void FakeServerManager::JoinPreviousRoom() {
+  if (lastRoomPath_.empty()) {
+    Dbg::LogError("Fake server: no room to go back to");
+    return;
+  }
+  JoinRoom(lastRoomPath_);
 }
 
 void FakeServerManager::JoinDen(const std::string& roomPath) {
@@ -457,14 +467,15 @@ void FakeServerManager::Buy(InventoryType kind, const std::string& defId) {
 int32_t FakeServerManager::NextInventoryId(InventoryType kind) {
   const auto me = UserInfo::Me::User();
   if (!me) return 1;
-  if (kind == InventoryType::AvatarAccessory) {
-    const auto& items = me->avatarAccessories();
-    return items.empty() || !items.back() ? 1 : items.back()->invId + 1;
-  }
-  if (kind == InventoryType::DenAccessory) {
-    const auto& items = me->denAccessories();
-    return items.empty() || !items.back() ? 1 : items.back()->invId + 1;
-  }
+  // One above the highest id held: the items given at log-in are numbered down from 9999.
+  auto next = [](const auto& items) {
+    int32_t highest = 0;
+    for (const auto& item : items)
+      if (item && item->invId > highest) highest = item->invId;
+    return highest + 1;
+  };
+  if (kind == InventoryType::AvatarAccessory) return next(me->avatarAccessories());
+  if (kind == InventoryType::DenAccessory) return next(me->denAccessories());
   return 0;
 }
 

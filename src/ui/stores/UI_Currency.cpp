@@ -1,5 +1,6 @@
 #include "ui/stores/UI_Currency.h"
 
+#include "core/logging/Dbg.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "core/routines/GCR.h"
 #include "engine/BundleTypes.h"
@@ -113,7 +114,10 @@ void UI_Currency::BtnClicked_Tickets() {
   if (!TutorialManager::exists) KVRTWindowManager::QueuePopupNeedTickets("39613", "38739");
 }
 
-void UI_Currency::OnCurrencyUpdate(Message& /*message*/) { UpdateCurrencyCount(); }
+void UI_Currency::OnCurrencyUpdate(Message& /*message*/) {
+  UpdateCurrencyCount();
+  Dbg::Log("#HUD# Currency bar shows gems " + (labelGemCount ? labelGemCount->text : std::string("-")));
+}
 void UI_Currency::OnLoadingUIOpen(Message& /*message*/) { HideCurrency(); }
 
 void UI_Currency::MAwake() {

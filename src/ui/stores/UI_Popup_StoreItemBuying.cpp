@@ -350,6 +350,8 @@ void UI_Popup_StoreItem::OnBuyAvatarAccessory(const std::shared_ptr<InventoryIte
     const auto attached = mesh->GetAttachedAccessoryOnAttachPoint(avatarAccDef->attachPoint);
     if (attached && attached->info) off.push_back(attached->info->invId);
   }
+  Dbg::Log("#Store# Putting on " + std::to_string(record->invId) +
+           (off.empty() ? std::string() : ", off " + std::to_string(off.front())));
   ClothingXtHandler::RequestUseItems({record->invId}, off);
 }
 
