@@ -360,28 +360,31 @@ TEST_F(SessionRun, LogsNoKnownFault) {
     EXPECT_EQ(log.Count(fault), 0u) << fault << "\n" << log.Dump();
 }
 
-// The customizer (35-45 s): opened from the HUD on the avatar with the clothing menu, the stage
-// shows the avatar, the green body colour 1 recolours the copy there, and the close sends one
-// customise request: avatar 1, no pets, one avatar entry with no clothing change and its ten
-// appearance elements (body 2966 2966, pattern colour 2967, eyes 2968 2968, pattern 301, eye
-// 501, no eyelashes, tier effects, no options), no pet entry; the avatar in the world takes the
-// colours.
-TEST_F(SessionRun, CustomizerRecoloursTheAvatarAndSendsOneRequest) {
+// The customizer (35-45 s), twice: opened from the HUD on the avatar with the clothing menu, the
+// stage shows the avatar, a body colour 1 swatch recolours the copy there, and each close sends
+// one customise request: avatar 1, no pets, one avatar entry with no clothing change and its ten
+// appearance elements (body 1 and 2, pattern colour 2967, eyes 2968 2968, pattern 301, eye 501,
+// no eyelashes, tier effects, no options), no pet entry; the avatar in the world takes the
+// colours: green, then its grey again.
+TEST_F(SessionRun, CustomizerRecoloursTheAvatarAndSendsOneRequestPerClose) {
   Engine::RecordingLogSink& log = *log_;
   const std::vector<Engine::RecordingLogSink::Line> lines = log.Lines();
   const std::vector<std::string> road = {
       "#Customize# Set up in mode 0, menu 0", "#Customize# Stage shows (Avatar_UI) ",
       "#Actor# (Avatar_UI) Wolf shows Avatar_Wolf, eye round, pattern spots, colours 2966 2966 2967 2968 2968",
       "#Customize# (Avatar_Local) Wolf takes colours 2966 2966",
-      "#Customize# az 1 0 0 1 1 0 0 2966 2966 2967 2968 2968 301 501 0 1 0 0"};
-  size_t previous = 0;
+      "#Customize# az 1 0 0 1 1 0 0 2966 2966 2967 2968 2968 301 501 0 1 0 0",
+      "#Customize# Set up in mode 0, menu 0", "#Customize# Stage shows (Avatar_UI) ",
+      "#Customize# (Avatar_Local) Wolf takes colours 2965 2966",
+      "#Customize# az 1 0 0 1 1 0 0 2965 2966 2967 2968 2968 301 501 0 1 0 0"};
+  // Each step is looked for after the one before it.
+  size_t at = 0;
   for (const std::string& step : road) {
-    const size_t at = FirstLineWith(lines, step);
-    ASSERT_LT(at, lines.size()) << step << "\n" << log.Dump();
-    EXPECT_GE(at, previous) << step << " out of order\n" << log.Dump();
-    previous = at;
+    while (at < lines.size() && lines[at].message.find(step) == std::string::npos) ++at;
+    ASSERT_LT(at, lines.size()) << step << " (in order)\n" << log.Dump();
   }
-  EXPECT_EQ(log.Count("#Customize# az "), 1u) << log.Dump();
+  EXPECT_EQ(log.Count("#Customize# az "), 2u) << log.Dump();
+  EXPECT_EQ(log.Count("#Customize# Set up in mode 0, menu 0"), 2u) << log.Dump();
   for (const char* fault : {"UI_AvatarViewer.instance.spawnedPlayer is NULL", "Core.IsResetting", "UI_Popup_NeedPet",
                             "No CustomizerData found", "Could not set environment", "UIColorWheel: no colour",
                             "BODY SIZE NOT SET", "Unabled to create Actor"})

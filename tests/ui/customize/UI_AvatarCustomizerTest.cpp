@@ -464,4 +464,41 @@ TEST_F(UI_AvatarCustomizerTest, AStageTemplateThatCannotBeMadeLeavesTheSlotEmpty
   EXPECT_TRUE(Sent("az").empty());
 }
 
+TEST_F(UI_AvatarCustomizerTest, ATokenAvatarKeepsBothBodyColoursEqual) {
+  struct Case {
+    int32_t invId;
+    const char* upgrade;
+    const char* body2;
+  } cases[] = {{51, "84212", "2968"}, {52, "84213", "2968"}, {53, "", "2966"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.upgrade);
+    auto avatar = std::make_shared<AvatarInfo>(c.invId);
+    avatar->setUserInfo(me_);
+    avatar->setColorBody1DefID("2965");
+    avatar->setColorBody2DefID("2966");
+    if (c.upgrade[0]) avatar->addUpgrade(c.upgrade);
+    customizer_->SetAvatar(avatar);
+    customizer_->SetBodyColor1(CustomizerTestColor("2968"));
+    EXPECT_EQ(customizer_->avatarInfo()->colorBody1DefID(), "2968");
+    EXPECT_EQ(customizer_->avatarInfo()->colorBody2DefID(), c.body2);
+  }
+}
+
+TEST_F(UI_AvatarCustomizerTest, TheCloseAtTheCareStationSendsNothingButTellsAndRunsTheCloseAction) {
+  ShowStage(pets_[0]);
+  customizer_->SetBodyColor1(CustomizerTestColor("2968"));
+  customizer_->_currentMode = Mode::Pet_Nurturing;
+  int closeActions = 0, closeMessages = 0;
+  customizer_->_onCloseAction = [&closeActions] { ++closeActions; };
+  const MessageCallback<Message> heard([&closeMessages](Message&) { ++closeMessages; });
+  CoreMessageManager::AddListener("OnAvatarCustomizerClose", heard);
+  customizer_->OnClose();
+  CoreMessageManager::RemoveListener("OnAvatarCustomizerClose", heard);
+  EXPECT_TRUE(Sent("az").empty());
+  EXPECT_EQ(closeActions, 1);
+  EXPECT_EQ(closeMessages, 1);
+  EXPECT_TRUE(customizer_->AvatarCopies().empty());
+  EXPECT_EQ(avatar_->colorBody1DefID(), "2965");
+}
+
 }  // namespace
