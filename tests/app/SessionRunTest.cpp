@@ -322,10 +322,11 @@ TEST_F(SessionRun, BuysTheScarfFromTheStoreAndPutsItOn) {
     previous = at;
   }
   EXPECT_EQ(log.Count("#Store# Bought "), 1u);
-  // Worn: the scarf takes the hat's second attach point.
+  // Worn: the scarf takes the hat's second attach point; the look is built once on the purchase
+  // and once in each room entered later (the Meadow after the mini-game, the Grove).
   EXPECT_EQ(log.Count("#Actor# (Avatar_Local) Wolf shows Avatar_Wolf, eye round, pattern spots, colours 2965 2966 "
                       "2967 2968 2968, wearing Boots_Snow Mask_Fox Scarf_Red"),
-            1u)
+            3u)
       << log.Dump();
   for (const char* fault : {"No StoreManager found", "PurchasableDef is NULL", "Failed clothing item purchase"})
     EXPECT_EQ(log.Count(fault), 0u) << fault << "\n" << log.Dump();
