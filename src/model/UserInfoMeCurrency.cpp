@@ -156,7 +156,8 @@ int32_t UserInfo::Me::GetBalanceIfPurchase(const BundlePackDef* bundle) {
 
 bool UserInfo::Me::CanAfford(const IPurchasable* item) {
   const PurchasableDef* def = item ? item->sharedPurchasableDef() : nullptr;
-  if (UI_Shop::instance() && UI_Shop::isExchangeShop() && def && def->IsExchangableItem()) return CanExchange(def);
+  const UI_Shop* shop = UI_Shop::instance();
+  if (shop && shop->isExchangeShop() && def && def->IsExchangableItem()) return CanExchange(def);
   return GetBalanceIfPurchase(item) >= 0;
 }
 

@@ -13,6 +13,9 @@
 #include "model/ItemRecords.h"
 #include "model/PetInfo.h"
 #include "model/UserInfoMe.h"
+#include "data/charts/ExchangeShopChartData.h"
+#include "engine/GameObject.h"
+#include "support/TestRuntime.h"
 #include "ui/stores/UI_Shop.h"
 #include "util/SharedUtils.h"
 #include "util/core/CoreDateUtils.h"
@@ -37,7 +40,7 @@ class UserInfoMeCurrencyTest : public modeltest::ModelTest {
     Me::Gems = Me::Sapphires = Me::Tickets = Me::PhantomCoins = Me::PaintSeeds = Me::EcoCredits = 0;
   }
   void TearDown() override {
-    UI_Shop::SetShown(false, false);
+    UI_Shop::SetInstance(nullptr);
     DenItemManager::Reset();
     CoreDateUtils::SetWorldClock({});
     for (int32_t tier = 0; tier < 3; ++tier) SharedUtils::SetInventoryPurchaseableByTier(InventoryType::Pet, tier, nullptr);
@@ -199,7 +202,16 @@ TEST_F(UserInfoMeCurrencyTest, ExchangePricePaidInDenItems) {
   EXPECT_EQ(Me::GetFirstInvInfosToExchange(prize.get(), -1), (std::vector<std::shared_ptr<InventoryItemInfo>>{a, b}));
 
   // In an open exchange shop the price decides; elsewhere the balance of the exchange currency.
-  UI_Shop::SetShown(true, true);
+  // An exchange shop is open: a shop window whose store id names an exchange shop.
+  TestRuntime runtime;
+  auto* exchangeShops = Engine::GameObject::Create("exchange shops")->AddComponent<ExchangeShopChartData>();
+  exchangeShops->SetInstance();
+  auto exchangeShop = std::make_shared<ExchangeShopDef>();
+  exchangeShop->defID = "900";
+  exchangeShops->CacheDef(exchangeShop);
+  auto* shop = Engine::GameObject::Create("shop")->AddComponent<UI_Shop>();
+  shop->storeDefID = "900";
+  UI_Shop::SetInstance(shop);
   EXPECT_TRUE(Me::CanAfford(prize.get()));
   PricedInItems(*prize, "40", 4);
   EXPECT_FALSE(Me::CanAfford(prize.get()));

@@ -8,7 +8,15 @@
 
 class UI_Window_Feedback {
  public:
-  enum class FeedbackType : int32_t { General = 0, CreateAvatar = 14, Anniversary = 17 };
+  enum class FeedbackType : int32_t {
+    General = 0,
+    SkarnMart = 9,
+    SapphireShop = 10,
+    ZureZazuvuv = 12,
+    DenShop = 13,
+    CreateAvatar = 14,
+    Anniversary = 17
+  };
 
   UI_Window_Feedback() { _instance = this; }
   ~UI_Window_Feedback() {

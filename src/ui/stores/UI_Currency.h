@@ -1,39 +1,59 @@
 #pragma once
-// The HUD's currency bar, least form: it shows the player's gems and sapphires in its two kit
-// labels (rewritten in the frames the balances change), and records its hides, counted, with
-// whether it is on (`currencyOn`).
+// The HUD's currency bar: gem, sapphire and (during the summer carnival) ticket counts, slid in
+// and out (tween group "UI_HUD_Currency"), `groupCurrency` shown or hidden 0.35 s after a hide
+// by the status routine, and the three need-currency buttons ("27878"/"20462", "39046"/"20461",
+// "39613"/"38739"), ignored while the tutorial manager exists. The counts follow
+// "OnCurrencyUpdate"; "OnLoadingUIOpen" hides the bar. `hides` counts the hides asked of it.
 #include <cstdint>
-#include <optional>
 
-#include "core/SceneBehaviour.h"
+#include "core/ManagedBehaviour.h"
 #include "engine/MemberTable.h"
 #include "engine/Object.h"
+#include "engine/Routine.h"
 
+class Message;
 namespace Engine {
+class GameObject;
 class UILabel;
-}
+}  // namespace Engine
 
-class UI_Currency : public SceneBehaviour {
-  KVRT_TYPE(UI_Currency, SceneBehaviour, "UI_Currency")
+class UI_Currency : public ManagedBehaviour {
+  KVRT_TYPE(UI_Currency, ManagedBehaviour, "UI_Currency")
   KVRT_MEMBERS(UI_Currency)
 
  public:
   UI_Currency() = default;
-  UI_Currency(const UI_Currency& other)
-      : SceneBehaviour(other), labelGems(other.labelGems), labelSapphires(other.labelSapphires) {}
-  Engine::Ref<Engine::UILabel> labelGems, labelSapphires;
-  void HideCurrency() {
-    ++hides;
-    currencyOn = false;
-  }
-  // Writes the balances into the labels.
-  void Refresh();
-  bool currencyOn = false;
+  UI_Currency(const UI_Currency& other);
+  ~UI_Currency() override;
+
+  Engine::Ref<Engine::UILabel> labelGemCount, labelSapphireCount;
+  Engine::Ref<Engine::GameObject> groupSapphires, groupTickets;
+  Engine::Ref<Engine::UILabel> labelTicketCount;
+  Engine::Ref<Engine::GameObject> groupExtras, groupCurrency, groupCurrencyOnButton, groupCurrencyOffButton;
+
+  bool IsOn() const { return _currencyOn; }
+  void ToggleCurrency();
+  void ShowCurrency();
+  void HideCurrency();
+  void UpdateCurrencyCount();
+  void CheckCurrencyStatusAndDisable();
+  void BtnClicked_Gems();
+  void BtnCLicked_Sapphires();
+  void BtnClicked_Tickets();
+  void BtnClicked_Extras() {}
+  void OnTweenComplete() {}
   int32_t hides = 0;
 
  protected:
-  void Update() override;
+  void MAwake() override;
+  void MUpdate() override;
+  void MOnDestroy() override;
 
  private:
-  std::optional<int32_t> shownGems_, shownSapphires_;
+  static Engine::Routine StatusRoutine(Engine::Ref<UI_Currency> bar);
+  void OnCurrencyUpdate(Message& message);
+  void OnLoadingUIOpen(Message& message);
+
+  bool _currencyOn = false;
+  bool listening_ = false;
 };

@@ -1,5 +1,7 @@
 // Named pools of template copies: creation, hand-out with and without growth, give-back, reset
 // and removal with their logged errors; and the pattern spawner's placement of drawn cells.
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 #include <vector>

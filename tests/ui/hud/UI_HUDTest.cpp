@@ -57,8 +57,8 @@ class UI_HUDTest : public WindowTest {
     tpl->groupForestRunButton = child("ForestRun", all);
     tpl->groupForestRunButtonFriendship = child("ForestRunFriendship", all);
     auto* bar = child("Currency", all)->AddComponent<UI_Currency>();
-    bar->labelGems = child("Gems", bar->gameObject())->AddComponent<Engine::UILabel>();
-    bar->labelSapphires = child("Sapphires", bar->gameObject())->AddComponent<Engine::UILabel>();
+    bar->labelGemCount = child("Gems", bar->gameObject())->AddComponent<Engine::UILabel>();
+    bar->labelSapphireCount = child("Sapphires", bar->gameObject())->AddComponent<Engine::UILabel>();
     tpl->currency = bar;
     UserInfo::Me::SetUser(UserInfo::Create("robin", UserNameStatus::Moderated, 7));
     hud = Open<UI_HUD>("UI_HUD");
@@ -177,12 +177,13 @@ TEST_F(UI_HUDTest, ReturnOpensTypedChatInAWorldRoomOnlyWithNothingOpen) {
 TEST_F(UI_HUDTest, ALevelLoadShowsTheNameAndTheCurrencyBarItsBalances) {
   UserInfo::Me::Gems = 1250;
   UserInfo::Me::Sapphires = 7;
+  CoreMessageManager::SendMessage("OnCurrencyUpdate");
   EnterLevel("1446", ELevelType::WORLD);
   CoreMessageManager::SendMessage("LevelLoaded");
   t.Frames(2);
   EXPECT_EQ(hud->labelUsername->text, "robin");
-  EXPECT_EQ(hud->currency->labelGems->text, "1250");
-  EXPECT_EQ(hud->currency->labelSapphires->text, "7");
+  EXPECT_EQ(hud->currency->labelGemCount->text, "1,250");
+  EXPECT_EQ(hud->currency->labelSapphireCount->text, "7");
   EXPECT_GE(hud->currency->hides, 1);
   EXPECT_TRUE(hud->IsVisible()) << "one hidden frame, then shown again";
 }
