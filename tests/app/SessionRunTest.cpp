@@ -211,8 +211,8 @@ TEST_F(SessionRun, TheOfflineCloneWearsItsOutfitAndWalksWithTheAvatar) {
   EXPECT_EQ(clone.substr(clone.find(" created at ")), local.substr(local.find(" created at "))) << clone;
   EXPECT_EQ(log_->Count("#Actor# (Avatar_FakeClone) Wolf shows Avatar_Wolf, eye round, pattern spots, colours 2965 "
                         "2966 2967 2968 2968, wearing Scarf_Red Boots_Snow"),
-            2u)
-      << "once in the Meadow, once in the Grove\n" << log_->Dump();
+            3u)
+      << "in the Meadow, in the Meadow again after the mini-game, in the Grove\n" << log_->Dump();
   auto place = [](const std::string& line) {
     std::istringstream in(line.substr(line.find(" stopped at ") + 12));
     std::pair<float, float> xz{1e9f, 1e9f};
