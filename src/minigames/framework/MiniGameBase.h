@@ -23,6 +23,8 @@
 // Avatars: each entry of the avatar list is built at once when its user and avatar record are
 // known with their look; otherwise "ag" asks for the user and the entry is built on the first
 // "Network.ag" for that name (others pass over). A pending request ends with the game.
+//
+// Den items placed in a game's scene and the game's splash picture load from the content bundles.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -34,9 +36,11 @@
 #include "core/ManagedBehaviour.h"
 #include "engine/Math.h"
 #include "engine/MemberTable.h"
+#include "engine/Routine.h"
 #include "engine/Screen.h"
 
 class ActorBase;
+class DenAccessoryDef;
 class Message;
 class MiniGameBase;
 class XtMessage;
@@ -193,6 +197,20 @@ class MiniGameBase : public ManagedBehaviour {
   void SetAvatarLayer(int32_t index, int32_t layer);
   // Clears the current avatar's persistent emote; the pending one shows after the return.
   static void SetPersistentEmote(const std::string& emoteDefId, const std::string& emoteData);
+
+  // --- den items and the splash picture ---
+  // Every den item def of that item type, in chart order.
+  static std::vector<std::shared_ptr<DenAccessoryDef>> GetDenAccessoryList(int32_t itemType);
+  // Run on the game's object: the model of "DenAccessories/<bundle id>/Model/" made under `parent`
+  // with the local placement and the layer on it and its descendants (a layer above 31 is
+  // ignored). A def id without a def or a model that does not load is logged and ends it.
+  Engine::Routine InstanceDenAccessoryObject(std::string denItemDefId, Engine::Transform* parent = nullptr,
+                                             int32_t layer = 0, Engine::Vector3 localPosition = {},
+                                             Engine::Vector3 localEulerAngles = {},
+                                             Engine::Vector3 localScale = {1, 1, 1});
+  // Once the def is known: the texture of its "ImageRef" image through the object cache, handed to
+  // `action`; none (logged) without an image def.
+  Engine::Routine GetGameSplashImageFromBundle(std::function<void(Engine::Texture*)> action);
 
   // --- hooks, in slot order ---
   virtual void OnAppPauseChanged(bool /*paused*/) {}
