@@ -5,6 +5,7 @@ class UI_AvatarCustomizer {
   static UI_AvatarCustomizer* instance() { return instance_; }
   static void SetInstance(UI_AvatarCustomizer* window) { instance_ = window; }
   static bool IsOpenNow() { return instance_ && instance_->isOpen; }
+  static bool IsOpen() { return IsOpenNow(); }
   bool isOpen = false;
 
  private:
