@@ -146,9 +146,30 @@ void BM_ResetDeletion(benchmark::State& state) {
       rt.Frame();  // the destroyed objects go
       state.ResumeTiming();
     }
+    // The tighter baseline does the same destroying: the scans, each found object's owner
+    // destroyed as the reset does, nothing listed, logged or unloaded; the least of five rounds.
+    double destroyNs = -1;
+    for (int round = 0; round < 5; ++round) {
+      MakeObjects(n);
+      const double start = BenchSupport::ThreadCpuNs();
+      for (const Engine::TypeInfo* kind : CoreReset::ResetKinds()) {
+        if (!kind) continue;
+        for (Engine::Object* o : Engine::LoadedObjects::FindAll(*kind)) {
+          if (!o || o->IsDestroyPending()) continue;
+          const bool isComponent = o->GetType().Is(Engine::Component::StaticType());
+          Engine::Object::Destroy(isComponent ? static_cast<Engine::Component*>(o)->gameObject() : o);
+        }
+      }
+      const double ns = BenchSupport::ThreadCpuNs() - start;
+      if (destroyNs < 0 || ns < destroyNs) destroyNs = ns;
+      rt.Frame();
+    }
+    const double measured = deletionNs / static_cast<double>(state.iterations());
+    state.counters["x_destroy"] = destroyNs > 0 ? measured / destroyNs : 0.0;
+    state.counters["x_destroy_ns"] = destroyNs;
     MakeObjects(n);
     size_t found = 0;
-    BenchSupport::ReportRatioNs(state, deletionNs / static_cast<double>(state.iterations()), [&] { found += KindScans(); }, 1);
+    BenchSupport::ReportRatioNs(state, measured, [&] { found += KindScans(); }, 1);
     benchmark::DoNotOptimize(found);
   }
   ResetCoreStatics();

@@ -70,14 +70,21 @@ Loopback& Server() {
 struct BenchRuntime {
   fs::path root = fs::temp_directory_path() / ("kvrt-bench-" + std::to_string(::getpid()));
   std::unique_ptr<Engine::Runtime> rt;
+  double connect = 0, stall = 0;
   BenchRuntime() {
     Engine::Debug::SetDefaultSinkEnabled(false);
     Engine::RuntimeOptions o;
     o.dataRoot = root;
     o.clock = std::make_shared<Engine::SimulatedClock>();
     rt = std::make_unique<Engine::Runtime>(o);
+    // Frames run back to back on the simulated clock, some 60 virtual seconds per real one: on a
+    // loaded machine the loopback's answers would otherwise run the time-outs out.
+    connect = Engine::WebRequest::DefaultConnectTimeout();
+    stall = Engine::WebRequest::DefaultStallTimeout();
+    Engine::WebRequest::SetDefaultTimeouts(3600.0, 3600.0);
   }
   ~BenchRuntime() {
+    Engine::WebRequest::SetDefaultTimeouts(connect, stall);
     rt.reset();
     fs::remove_all(root);
   }

@@ -20,14 +20,15 @@ mkdir -p "$data"
 args=("$@")
 # An input script may bring the stored settings of the device it plays on (a saved account):
 # "<script>.settings.json" beside "<script>.txt" seeds a fresh data folder, and the run stays
-# offline on the fake server, whose player puts on the sample hat, boots and mask after log-in.
+# offline on the fake server, whose player puts on the sample hat, boots and mask after log-in and
+# whose offline clone wears the scarf and boots.
 for ((i = 0; i + 1 < ${#args[@]}; i++)); do
   if [[ ${args[i]} == --input ]]; then
     seed=${args[i + 1]%.txt}.settings.json
     if [[ -n $fresh && -f $seed ]]; then
       mkdir -p "$data/persistent"
       cp "$seed" "$data/persistent/settings.json"
-      args+=(--set offlineOnly=true --set 'fakeServerOutfit=701&703&705' --seconds 20)
+      args+=(--set offlineOnly=true --set 'fakeServerOutfit=701&703&705' --set 'fakeServerClone=702&703' --seconds 115)
     fi
   fi
 done

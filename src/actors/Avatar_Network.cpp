@@ -23,6 +23,12 @@ Engine::MemberTable Avatar_Network::MakeMemberTable() {
 
 KVRT_BUNDLE_COMPONENT(Avatar_Network);
 
+Engine::MemberTable Avatar_FakeClone::MakeMemberTable() {
+  return Engine::MemberTableBuilder<Avatar_FakeClone>("Avatar_FakeClone").Base<ActorBase>().Build();
+}
+
+KVRT_BUNDLE_COMPONENT(Avatar_FakeClone);
+
 // The remote rows in their registration order.
 const AvatarBase::Listener Avatar_Network::kRemoteListeners[10] = {
     Listener::Emote,     Listener::HostPvp, Listener::ClothingChanged, Listener::ClothingInUse,

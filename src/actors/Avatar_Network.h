@@ -65,6 +65,7 @@ class Actor_Dummy : public Avatar_Network {
 // tag "CLONE".
 class Avatar_FakeClone : public AvatarBase {
   KVRT_TYPE(Avatar_FakeClone, AvatarBase, "Avatar_FakeClone")
+  KVRT_MEMBERS(Avatar_FakeClone)
 
  public:
   Avatar_FakeClone() = default;

@@ -34,6 +34,7 @@
 #include "core/messaging/MessageManager.h"
 #include "core/routines/GCR.h"
 #include "data/ChartDataManager.h"
+#include "dens/DenEventManager.h"
 #include "net/analytics/AnalyticsSwitchOff.h"
 #include "net/analytics/AnalyticsSwitchOn.h"
 #include "net/analytics/PerformanceManager.h"
@@ -365,6 +366,8 @@ void RegisterClientScenes() {
     core->cacheManager = Template(cache, "CacheManager");
     static Engine::Ref<ShopManager> shops;
     core->shopManager = Template(shops, "ShopManager");
+    static Engine::Ref<DenEventManager> denEvents;
+    core->denEventManager = Template(denEvents, "DenEventManager");
     static Engine::Ref<PackEventManager> packEvents;
     core->packEventManager = Template(packEvents, "PackEventManager");
     static Engine::Ref<PackManager> packs;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <unordered_set>
 
 #include "content/CoreBundleManager.h"
 #include "content/cache/CacheManager.h"
@@ -145,6 +146,9 @@ void CoreReset::DeleteMaterial(Engine::Material* material) {
 
 std::vector<Engine::Object*> CoreReset::GetDeleteList(const std::vector<Engine::Object*>& objects) {
   std::vector<Engine::Object*> list;
+  list.reserve(objects.size());
+  std::unordered_set<const Engine::Object*> listed;  // first appearance keeps its place
+  listed.reserve(objects.size());
   for (Engine::Object* o : objects) {
     if (!Live(o) || SparedByName(*o) || o->hideFlags != Engine::HideFlags::None) continue;
     if (o->GetType().Is(ChartDataObject<>::StaticType())) continue;
@@ -153,7 +157,7 @@ std::vector<Engine::Object*> CoreReset::GetDeleteList(const std::vector<Engine::
       for (auto it = materials.rbegin(); it != materials.rend(); ++it) DeleteMaterial(*it);
     }
     if (o->GetType().Is(Engine::Material::StaticType())) DeleteMaterial(static_cast<Engine::Material*>(o));
-    if (std::find(list.begin(), list.end(), o) == list.end()) list.push_back(o);
+    if (listed.insert(o).second) list.push_back(o);
   }
   return list;
 }

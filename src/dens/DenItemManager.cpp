@@ -8,9 +8,16 @@
 #include "data/charts/GlobalChartData.h"
 #include "data/defs/DenDefs.h"
 #include "dens/DenAssignedPetItemState.h"
+#include "dens/DenManager.h"
 #include "model/DenAccessoryInfo.h"
+#include "model/UserInfo.h"
+#include "model/UserInfoMe.h"
 #include "net/replies/EventID.h"
+#include "net/replies/den/DenFurnishingMessages.h"
+#include "net/replies/den/DenReplyMessages.h"
 #include "net/requests/DenRoomXtHandler.h"
+// The membership-expired popup is a store window, a layer above; it is opened from here.
+#include "ui/stores/UI_Popup_Member_Expired.h"
 #include "util/InvariantNumber.h"
 
 std::shared_ptr<DenItemState> DenItem::ToState() const {
@@ -91,17 +98,54 @@ void DenItemManager::OnDenStateError(const States& stateList) {
   Dbg::LogError("OnDenStateError_External");
   denItems_.clear();
   changedStates_.clear();
-  for (const auto& state : stateList)
-    if (state && state->inUse()) PlaceFromState(state);
+  OnDenState(stateList);
+}
+
+void DenItemManager::OnDenState(const States& stateList) {
+  const bool myDen = DenManager::MyDen();
+  const auto owner = DenManager::Owner();
+  const bool ownerIsMember = owner && owner->isMember();
+  bool memberOnlyMet = false;
+  for (const auto& state : stateList) {
+    if (!state) continue;
+    const int32_t invId = state->invId();
+    const auto placed = std::find_if(denItems_.begin(), denItems_.end(), [invId](const std::shared_ptr<DenItem>& item) {
+      return item && item->denAccessoryInfo && item->denAccessoryInfo->invId == invId;
+    });
+    if (placed != denItems_.end()) {
+      if (state->inUse()) (*placed)->placement = state->placement();
+      else denItems_.erase(placed);
+      continue;
+    }
+    if (!state->inUse() || !state->record()) continue;
+    const auto* def = dynamic_cast<const DenAccessoryDef*>(state->record()->def.get());
+    if (!def) continue;
+    if (def->isMemberOnly()) {
+      memberOnlyMet = true;
+      if (!ownerIsMember && !myDen) continue;
+    }
+    denItems_.push_back(std::make_shared<DenItem>(DenItem{state->record()->def, state->record(), state->placement()}));
+  }
+  if (myDen && !ownerIsMember && memberOnlyMet && !UserInfo::Me::GetUserVarBit("20515", 23))
+    UI_Popup_Member_Expired::OpenWindow("", "57353");
   previousStates_ = stateList;
 }
 
-void DenItemManager::PlaceFromState(const std::shared_ptr<DenItemState>& state) {
-  const auto& record = state->record();
-  if (!record) return;
-  if (!dynamic_cast<const DenAccessoryDef*>(record->def.get())) {
-    Dbg::LogError("DenItemManager: den state item " + Invariant::ToString(record->invId) + " has no den item def; not placed");
-    return;
+void DenItemManager::OnDenStateError_External(DenStateErrorMessage& message) { OnDenStateError(message.StateList); }
+
+void DenItemManager::OnDenAssignedPets(DenAssignedPetsMessage& message) {
+  for (const auto& pet : message.States) {
+    if (!pet) continue;
+    if (!pet->inUse) {
+      assignedPetStates_.erase(pet->invId);
+      continue;
+    }
+    const auto known = assignedPetStates_.find(pet->invId);
+    if (known != assignedPetStates_.end()) known->second->Update(*pet);
+    else assignedPetStates_.emplace(pet->invId, pet);
   }
-  denItems_.push_back(std::make_shared<DenItem>(DenItem{record->def, record, state->placement()}));
+}
+
+void DenItemManager::OnDenAudioSwitched(DenAudioSwitchMessage& message, bool /*fromServer*/) {
+  denAudioDefId_ = message.AudioDefID;
 }

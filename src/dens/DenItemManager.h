@@ -10,18 +10,32 @@
 // is an eco item, keeps the placed items' states as the previous states and forgets the pending
 // ones. Pending pet placements go out as "dda" with SendAssignedPetStateChange. A refused "ds"
 // ("dsERR", OnDenStateError) takes every placed item out, forgets the pending item changes (not
-// the pets) and places the items of the reply's list: that list is the whole den.
+// the pets) and applies the reply's list: that list is the whole den.
+//
+// The manager object exists while a den level carries it; the den event manager hands it the den
+// replies. OnDenState applies a state list: an item already placed is moved (a state not in use
+// takes it out), a new state in use is placed when its def is a den item def, unless the den is
+// a visited den of a non-member and the def is member-only; items the list does not mention stay.
+// In the own den of a non-member a member-only item opens the membership-expired popup ("57353")
+// unless bit 23 of user variable "20515" is set. The list becomes the previous states. Assigned
+// pets are kept per inventory id (not in use: removed; known: updated; new: added). The music
+// switch is only kept as its def id.
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "core/SingletonManagerBase.h"
 #include "dens/DenItemState.h"
 
 class BaseDef;
 class DenAccessoryInfo;
 class DenAssignedPetItemState;
+class DenAssignedPetsMessage;
+class DenAudioSwitchMessage;
+class DenStateErrorMessage;
 
 // One den item placed in the current den: its den def, its record and where it stands.
 struct DenItem {
@@ -33,8 +47,13 @@ struct DenItem {
   std::shared_ptr<DenItemState> ToState() const;
 };
 
-class DenItemManager {
+class DenItemManager : public SingletonManagerBase<DenItemManager> {
+  KVRT_TYPE(DenItemManager, SingletonManagerBase<DenItemManager>, "DenItemManager")
+
  public:
+  DenItemManager() = default;
+  DenItemManager(const DenItemManager& other) = default;
+
   using States = std::vector<std::shared_ptr<DenItemState>>;
   using PetStates = std::vector<std::shared_ptr<DenAssignedPetItemState>>;
 
@@ -55,6 +74,14 @@ class DenItemManager {
   static void RecycleDenAccessory(int32_t invId);
   static void OnDenStateError(const States& stateList);
 
+  // The den replies, handed over by the den event manager.
+  static void OnDenState(const States& stateList);
+  void OnDenStateError_External(DenStateErrorMessage& message);
+  void OnDenAssignedPets(DenAssignedPetsMessage& message);
+  void OnDenAudioSwitched(DenAudioSwitchMessage& message, bool fromServer);
+  const std::map<int32_t, std::shared_ptr<DenAssignedPetItemState>>& AssignedPetStates() const { return assignedPetStates_; }
+  const std::string& denAudioDefId() const { return denAudioDefId_; }
+
   static float MinMaxOffset();
   static float MinScale();
   static float MaxScale();
@@ -72,10 +99,11 @@ class DenItemManager {
     float maxScale;
   };
   static const Limits& ReadLimits();
-  static void PlaceFromState(const std::shared_ptr<DenItemState>& state);
   inline static std::vector<std::shared_ptr<DenItem>> denItems_;
   inline static States changedStates_;
   inline static PetStates changedPetStates_;
   inline static States previousStates_;
   inline static std::optional<Limits> limits_;
+  std::map<int32_t, std::shared_ptr<DenAssignedPetItemState>> assignedPetStates_;
+  std::string denAudioDefId_;
 };

@@ -60,13 +60,21 @@ int16_t DenItemState::PositionFloatToShort(float value) {
     return 0;
   }
   if (hundredths >= -32768.0f && hundredths <= 32767.0f) return static_cast<int16_t>(hundredths);
-  double wrapped = std::fmod(static_cast<double>(hundredths), 65536.0);
-  if (wrapped < -32768.0) wrapped += 65536.0;
-  else if (wrapped > 32767.0) wrapped -= 65536.0;
-  const auto sent = static_cast<int16_t>(wrapped);
-  Dbg::LogError("DenItemState: position " + Invariant::ToString(value) + " is outside -327.68..327.67; sent as " +
-                Invariant::ToString(static_cast<int32_t>(sent)));
+  const int16_t sent = hundredths < 0.0f ? int16_t{-32768} : int16_t{32767};
+  Dbg::LogWarning("DenItemState: position " + Invariant::ToString(value) + " is outside -327.68..327.67; clamped to " +
+                  Invariant::ToString(static_cast<int32_t>(sent)));
   return sent;
+}
+
+bool DenItemState::IsDifferent(const DenItemState& a, const DenItemState& b) {
+  const Placement& p = a.placement_;
+  const Placement& q = b.placement_;
+  if (a.inUse_ != b.inUse_) return true;
+  const Engine::Vector3 move = p.position - q.position;
+  if (move.x * move.x + move.y * move.y + move.z * move.z >= DIST_CHECK * DIST_CHECK) return true;
+  return !IsZero(p.rotation - q.rotation) || !IsZero(p.offset - q.offset) || !IsZero(p.scale - q.scale) ||
+         p.centeredRotation != q.centeredRotation || p.centeredScale != q.centeredScale ||
+         !IsZero(p.wallRotation - q.wallRotation);
 }
 
 int32_t DenItemState::PackRotation(const Engine::Vector3& rotation) {
@@ -80,6 +88,12 @@ int32_t DenItemState::PackRotation(const Engine::Vector3& rotation, bool centere
 int32_t DenItemState::PackOffset(const Engine::Vector3& offset, bool collisionToggled) {
   if (!collisionToggled && IsZero(offset)) return -1;
   const float limit = DenItemManager::MinMaxOffset();
+  for (const float axis : {offset.x, offset.y, offset.z})
+    if (!(axis >= -limit && axis <= limit)) {
+      Dbg::LogWarning("DenItemState: offset " + Invariant::ToString(axis) + " is outside +-" + Invariant::ToString(limit) +
+                      "; clamped");
+      break;
+    }
   return Word(OffsetCode(offset.x, limit), OffsetCode(offset.y, limit), OffsetCode(offset.z, limit), 10) |
          (collisionToggled ? 1 << 30 : 0);
 }
@@ -87,6 +101,12 @@ int32_t DenItemState::PackOffset(const Engine::Vector3& offset, bool collisionTo
 int32_t DenItemState::PackScale(const Engine::Vector3& scale, bool centered) {
   if (IsZero(scale - Engine::Vector3{1, 1, 1})) return -1;
   const float minScale = DenItemManager::MinScale(), maxScale = DenItemManager::MaxScale();
+  for (const float axis : {scale.x, scale.y, scale.z})
+    if (!(axis >= minScale && axis <= maxScale)) {
+      Dbg::LogWarning("DenItemState: scale " + Invariant::ToString(axis) + " is outside " + Invariant::ToString(minScale) +
+                      ".." + Invariant::ToString(maxScale) + "; clamped");
+      break;
+    }
   return Word(ScaleCode(scale.x, minScale, maxScale), ScaleCode(scale.y, minScale, maxScale),
               ScaleCode(scale.z, minScale, maxScale), 10) |
          (centered ? 1 << 30 : 0);

@@ -1,5 +1,5 @@
 #pragma once
-// The wire record of one placed den item, least form: the record it places, the in-use flag,
+// The wire record of one placed den item: the record it places, the in-use flag,
 // the four placement flags, the portal target, the position and the rotation, offset, scale and
 // wall rotation unpacked from the den-state reply's words. Its constructor also stores the
 // portal target on the record.
@@ -13,10 +13,15 @@
 //
 // The writer packs the same words: rotations clamped to 0..359 and truncated; an offset code
 // round((v + L) / 2L * 1023) and a scale code round(t * 1023), ties to even, each clamped to
-// 0..1023 so that a value outside the limits cannot spill into the next field; no offset (and no
-// collision toggle) and no scale are -1. A position is the coordinate x 100 truncated, sent as a
-// signed 16-bit number: beyond -327.68..327.67 it wraps modulo 65536, as the server reads it,
-// and is logged; a value that is not a number is sent as 0, logged.
+// 0..1023 so that a value outside the limits cannot spill into the next field (logged as a
+// warning); no offset (and no collision toggle) and no scale are -1. A position is the coordinate
+// x 100 truncated, sent as a signed 16-bit number: beyond -327.68..327.67 it is clamped to the
+// nearest end with a warning; a value that is not a number is sent as 0, logged.
+//
+// Two states differ in what is shown when their in-use flags differ, their positions are at
+// least DIST_CHECK apart, or their rotations, offsets, scales, centring flags or wall rotations
+// differ (squared length of the difference not below 1e-10); the collision toggle and the
+// rotation scheme are not compared.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -29,6 +34,8 @@ class XtReader;
 
 class DenItemState {
  public:
+  static constexpr float DIST_CHECK = 0.1f;
+
   struct Placement {
     bool centeredRotation = false;
     bool centeredScale = false;
@@ -61,6 +68,8 @@ class DenItemState {
   static Engine::Vector3 UnpackRotation(int32_t packed, bool& centered, bool& newRotation);
   static Engine::Vector3 UnpackOffset(int32_t packed, bool& collisionToggled);
   static Engine::Vector3 UnpackScale(int32_t packed, bool& centered);
+
+  static bool IsDifferent(const DenItemState& a, const DenItemState& b);
 
   const std::shared_ptr<DenAccessoryInfo>& record() const { return record_; }
   bool inUse() const { return inUse_; }

@@ -1,8 +1,11 @@
 #include "dens/DenManager.h"
 
+#include "core/messaging/CoreMessageManager.h"
 #include "data/defs/DenDefs.h"
 #include "dens/DenItemManager.h"
 #include "model/DenAccessoryInfo.h"
+#include "net/replies/EventID.h"
+#include "net/replies/den/DenReplyMessages.h"
 
 int32_t DenManager::GetEcoPowerRemaining() {
   int32_t power = 0;
@@ -15,4 +18,9 @@ int32_t DenManager::GetEcoPowerRemaining() {
       power -= def->EcoPower();
   }
   return power;
+}
+
+void DenManager::OnDenStatusEffect(DenStatusEffectMessage& message) {
+  currentStatusEffectDef = message.StatusEffectDef;
+  CoreMessageManager::SendMessage(EventID::OnDenStatusEffectProcessed, message);
 }

@@ -1,21 +1,37 @@
 #pragma once
 // The den being shown, least form: whether it is the local player's own, who owns it, and the
 // eco power left: the "power" of every generator placed less that of every consumer switched on,
-// and the shown den's room record (none when unknown).
+// and the shown den's room record (none when unknown). The manager object exists while a den level
+// carries it; the class-wide members work without it. A den status effect handed over by the den
+// event manager becomes the current one (none clears it) and its message is sent on as
+// "OnDenStatusEffectProcessed".
 #include <cstdint>
 #include <memory>
 
+#include "core/SingletonManagerBase.h"
+
 class DenRoomItemInfo;
+class DenStatusEffectMessage;
+class StatusEffectDef;
 class UserInfo;
 
-class DenManager {
+class DenManager : public SingletonManagerBase<DenManager> {
+  KVRT_TYPE(DenManager, SingletonManagerBase<DenManager>, "DenManager")
+
  public:
+  DenManager() = default;
+  DenManager(const DenManager& other) = default;
+
   static bool MyDen() { return myDen_; }
   static std::shared_ptr<UserInfo> Owner() { return owner_; }
   static int32_t GetEcoPowerRemaining();
   // Set while a den room change asked of the server is pending.
   inline static bool IsChangingDen = false;
   inline static std::shared_ptr<DenRoomItemInfo> denInfo;
+  // The room record of the den last shown, kept across levels.
+  inline static std::shared_ptr<DenRoomItemInfo> CachedDenInfo;
+  void OnDenStatusEffect(DenStatusEffectMessage& message);
+  std::shared_ptr<StatusEffectDef> currentStatusEffectDef;
   static void SetShownDen(bool myDen, std::shared_ptr<UserInfo> owner) {
     myDen_ = myDen;
     owner_ = std::move(owner);

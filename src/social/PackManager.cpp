@@ -17,6 +17,7 @@
 #include "net/replies/social/PackMessages.h"
 #include "net/requests/BuddyXtHandler.h"
 #include "net/requests/PackXtHandler.h"
+#include "social/PackCrestInfo.h"
 #include "social/PackFeedInfo.h"
 #include "social/PackInfo.h"
 #include "social/PackJoinRequestInfo.h"
@@ -65,6 +66,10 @@ void PackJoinUserToMember(const std::shared_ptr<PackMemberInfo>& member) {
 }  // namespace
 
 PackManager::~PackManager() { RemoveListeners(); }
+
+void PackManager::SetPackCrest(const PackCrestInfo& crest, Engine::UITexture* texture, Engine::RawImage* rawImage) {
+  crestsDrawn.push_back(crest.iconDefId + (texture ? " texture" : rawImage ? " raw image" : " none"));
+}
 
 void PackManager::AssignPack(const std::shared_ptr<PackInfo>& pack) {
   myPack_ = pack;

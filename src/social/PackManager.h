@@ -6,18 +6,25 @@
 // Look-ups answer from fresh records at once and otherwise ask the server ("#pg", "#pm", "b#l")
 // and call back on its reply. A started manager applies its own pack replies; the pack event
 // manager hands it the feed, member, join, invite and create replies. AssignPack makes a pack the
-// local player's, caches it and gives the local player its crest. Main thread only.
+// local player's, caches it and gives the local player its crest. SetPackCrest records the crests
+// asked of it (crestsDrawn) and builds no crest material yet. Main thread only.
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <limits>
 #include <map>
+#include <string>
 #include <memory>
 #include <vector>
 
 #include "core/SingletonManagerBase.h"
 #include "net/replies/social/BuddyMessages.h"
 
+namespace Engine {
+class RawImage;
+class UITexture;
+}  // namespace Engine
+struct PackCrestInfo;
 struct PackInfo;
 struct PackMemberInfo;
 class PackFeedInfo;
@@ -57,6 +64,10 @@ class PackManager : public SingletonManagerBase<PackManager> {
   static bool inPack() { return myPack_ != nullptr; }
   // A pack seen before; none otherwise.
   static std::shared_ptr<PackInfo> GetPack(int32_t packId);
+  // Crest drawing onto a texture or a raw image: records "<icon def id> texture" or
+  // "<icon def id> raw image" in call order; no crest material is built or shown yet.
+  static void SetPackCrest(const PackCrestInfo& crest, Engine::UITexture* texture, Engine::RawImage* rawImage);
+  inline static std::vector<std::string> crestsDrawn;
   static const std::deque<std::shared_ptr<PackFeedInfo>>& Feed() { return feed_; }
   static void Clear();
   inline static bool packsEnabled = false;

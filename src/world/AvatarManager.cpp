@@ -32,6 +32,7 @@
 #include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
 #include "net/connection/AccountListManager.h"
+#include "net/connection/FakeServerManager.h"
 #include "net/connection/NetworkManager.h"
 #include "net/connection/RealServerManager.h"
 #include "net/replies/NetworkEventID.h"
@@ -39,6 +40,7 @@
 #include "net/replies/avatar/AvatarMessages.h"
 #include "net/replies/avatar/AvatarUpdateMessage.h"
 #include "net/requests/AvatarXtHandler.h"
+#include "util/InvariantNumber.h"
 #include "ui/framework/KVRTWindowManager.h"
 #include "ui/hud/UI_HUD.h"
 #include "world/RoomManager.h"
@@ -53,6 +55,23 @@ using Engine::Vector3;
 
 namespace {
 constexpr size_t kConcurrentNetworkedBuilds = 2;
+
+// The offline server's clone, placed where the local avatar stands and facing as it does.
+bool AvatarManagerCloneAtLocal(const std::shared_ptr<AvatarInfo>& record) {
+  Avatar_Local* local = Avatar_Local::instance();
+  if (!local) {
+    Dbg::LogWarning("SpawnFakeClone: no local avatar to stand beside");
+    return false;
+  }
+  ActorBase* clone =
+      AvatarManager::CreateFakeClone(record, local->transform()->position(), local->transform()->rotation());
+  if (clone) {
+    const Vector3 at = clone->transform()->position();
+    DBG_LOG("#Room# Clone " + clone->gameObject()->name() + " created at " + Invariant::ToString(at.x) + " " +
+            Invariant::ToString(at.y) + " " + Invariant::ToString(at.z));
+  }
+  return clone != nullptr;
+}
 // The local avatar template that shows the pet selected for an expedition.
 constexpr const char* kExpeditionPetTemplate = "48330";
 constexpr float kBuildSlotSeconds = 5;
@@ -137,6 +156,7 @@ void AvatarManager::MStart() {
   CoreMessageManager::AddListener(NetworkEventID::OnSfsConnectionLost, this, &AvatarManager::OnLogout);
   CoreMessageManager::AddListener(NetworkEventID::OnAvatarUpdate, this, &AvatarManager::OnAvatarUpdate);
   CoreMessageManager::AddListener(NetworkEventID::OnAvatarSwitch, this, &AvatarManager::OnAvatarSwitch);
+  FakeServerManager::spawnFakeClone = &AvatarManagerCloneAtLocal;
   if (GCR* runner = GCR::instance())
     for (int i = 0; i < 2; ++i) runner->StartCoroutine(AccessoryRefreshRoutine(Ref<AvatarManager>(this)));
 }
@@ -149,6 +169,7 @@ void AvatarManager::MOnDestroy() {
     CoreMessageManager::RemoveListener(NetworkEventID::OnSfsConnectionLost, this, &AvatarManager::OnLogout);
     CoreMessageManager::RemoveListener(NetworkEventID::OnAvatarUpdate, this, &AvatarManager::OnAvatarUpdate);
     CoreMessageManager::RemoveListener(NetworkEventID::OnAvatarSwitch, this, &AvatarManager::OnAvatarSwitch);
+    FakeServerManager::spawnFakeClone = nullptr;
   }
   listening_ = false;
   SingletonManagerBase::MOnDestroy();

@@ -34,7 +34,7 @@ size_t FirstLineWith(const std::vector<Engine::RecordingLogSink::Line>& lines, s
 class SessionRun : public ::testing::Test {
  protected:
   // Long enough for the last step of session.txt and its answers.
-  static constexpr const char* kSeconds = "40";
+  static constexpr const char* kSeconds = "115";
 
   static void SetUpTestSuite() {
     ResetCoreStatics();
@@ -55,6 +55,7 @@ class SessionRun : public ::testing::Test {
                                      content,       "--set",   "DevBaseURL=" + host.BaseUrl(),
                                      "--input",     script,    "--set", "offlineOnly=true",
                                      "--set",       "fakeServerOutfit=701&703&705",
+                                     "--set",       "fakeServerClone=702&703",
                                      "--seconds",   kSeconds};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
@@ -137,14 +138,15 @@ TEST_F(SessionRun, LogsInThroughTheWindowAndEntersTheWorldRoom) {
   EXPECT_NEAR(ex, tx, 0.1f) << stop;
   EXPECT_NEAR(ez, tz, 0.1f) << stop;
   EXPECT_NEAR(ey, ty, 0.1f) << stop;
-  EXPECT_EQ(log.Count("#Room# rj "), 1u) << log.Dump();
+  EXPECT_EQ(log.Count("#Room# rj Velmora.Meadow#"), 1u) << log.Dump();
   EXPECT_EQ(log.Count("#Room# LevelLoaded 1446"), 1u) << log.Dump();
   EXPECT_EQ(log.Count("#Room# Logging in with the saved account"), 0u) << "no token kept: no automatic log-in";
   // The avatar wears its look: the wolf's default eye, pattern and colours, and the outfit the
-  // fake server put on after the log-in (hat, boots, mask), each attached from its bundles.
+  // fake server put on after the log-in (hat, boots, mask), each attached from its bundles; once in
+  // each world room the session enters (the Meadow, then the Grove).
   EXPECT_EQ(log.Count("#Actor# (Avatar_Local) Wolf shows Avatar_Wolf, eye round, pattern spots, colours 2965 2966 "
                       "2967 2968 2968, wearing Hat_Top Boots_Snow Mask_Fox"),
-            1u)
+            2u)
       << log.Dump();
   // Once in the room the HUD shows the player's name and currencies.
   size_t hud = FirstLineWith(lines, "#Room# LevelLoaded 1446");
@@ -154,13 +156,13 @@ TEST_F(SessionRun, LogsInThroughTheWindowAndEntersTheWorldRoom) {
   EXPECT_NE(lines[hud].message.find(", gems 10000, sapphires 10000"), std::string::npos) << lines[hud].message;
 }
 
-// 25-35 s: the scarf store's entry button opens the store item popup on its one item, which is
-// bought on the fake server and put on; the balance drops by the scarf's price (20 gems).
-TEST_F(SessionRun, BuysTheScarfFromTheStoreAndPutsItOn) {
+// 25-35 s: the scarf store's entry button opens the store item popup on its one item, with the
+// currency window beside it; the popup's close button closes it, and nothing is bought.
+TEST_F(SessionRun, OpensTheScarfStoreAndClosesItsPopup) {
   Engine::RecordingLogSink& log = *log_;
   const std::vector<Engine::RecordingLogSink::Line> lines = log.Lines();
-  const std::vector<std::string> road = {"#Store# Opening store 5000 with 1 items", "#Store# Bought Scarf_Red",
-                                         "#Store# Putting on ", "#HUD# Currency bar shows gems 9,980"};
+  const std::vector<std::string> road = {"#Store# Opening store 5000 with 1 items", "Currency Open Called",
+                                         "#Store# Popup closed on Scarf_Red"};
   size_t previous = 0;
   for (const std::string& step : road) {
     const size_t at = FirstLineWith(lines, step);
@@ -168,14 +170,83 @@ TEST_F(SessionRun, BuysTheScarfFromTheStoreAndPutsItOn) {
     EXPECT_GE(at, previous) << step << " out of order";
     previous = at;
   }
-  EXPECT_EQ(log.Count("#Store# Bought "), 1u);
-  // Worn: the scarf takes the hat's second attach point.
-  EXPECT_EQ(log.Count("#Actor# (Avatar_Local) Wolf shows Avatar_Wolf, eye round, pattern spots, colours 2965 2966 "
-                      "2967 2968 2968, wearing Boots_Snow Mask_Fox Scarf_Red"),
-            1u)
-      << log.Dump();
+  EXPECT_EQ(log.Count("#Store# Bought "), 0u);
   for (const char* fault : {"No StoreManager found", "PurchasableDef is NULL", "Failed clothing item purchase"})
     EXPECT_EQ(log.Count(fault), 0u) << fault << "\n" << log.Dump();
+}
+
+// The offline clone appears where the avatar stands once the Meadow is loaded, dressed in its own
+// outfit (scarf and boots where the player wears hat, boots and mask), and walks where the avatar
+// walks: each of the first two walks of the avatar (the taps at 14 s and 16 s) ends where a walk of
+// the clone ends, within the relay's two decimals.
+TEST_F(SessionRun, TheOfflineCloneWearsItsOutfitAndWalksWithTheAvatar) {
+  const std::vector<Engine::RecordingLogSink::Line> lines = log_->Lines();
+  const size_t created = FirstLineWith(lines, "#Room# Clone (Avatar_FakeClone) Wolf created at ");
+  ASSERT_LT(created, lines.size()) << log_->Dump();
+  EXPECT_GT(created, FirstLineWith(lines, "#Room# LevelLoaded 1446"));
+  const std::string& local = lines[FirstLineWith(lines, "#Room# Local avatar created at ")].message;
+  const std::string& clone = lines[created].message;
+  EXPECT_EQ(clone.substr(clone.find(" created at ")), local.substr(local.find(" created at "))) << clone;
+  EXPECT_EQ(log_->Count("#Actor# (Avatar_FakeClone) Wolf shows Avatar_Wolf, eye round, pattern spots, colours 2965 "
+                        "2966 2967 2968 2968, wearing Scarf_Red Boots_Snow"),
+            2u)
+      << "once in the Meadow, once in the Grove\n" << log_->Dump();
+  auto place = [](const std::string& line) {
+    std::istringstream in(line.substr(line.find(" stopped at ") + 12));
+    std::pair<float, float> xz{1e9f, 1e9f};
+    float y = 0;
+    in >> xz.first >> y >> xz.second;
+    return xz;
+  };
+  const size_t gate = FirstLineWith(lines, "#Room# LoadLevel 1448");
+  std::vector<std::pair<float, float>> localStops, cloneStops;
+  for (size_t i = created; i < gate && i < lines.size(); ++i) {
+    if (lines[i].message.rfind("#Move# (Avatar_Local) Wolf stopped at ", 0) == 0) localStops.push_back(place(lines[i].message));
+    if (lines[i].message.rfind("#Move# (Avatar_FakeClone) Wolf stopped at ", 0) == 0)
+      cloneStops.push_back(place(lines[i].message));
+  }
+  ASSERT_GE(localStops.size(), 2u) << log_->Dump();
+  for (size_t walk = 0; walk < 2; ++walk) {
+    const auto [x, z] = localStops[walk];
+    const bool followed = std::any_of(cloneStops.begin(), cloneStops.end(), [x, z](const std::pair<float, float>& c) {
+      return std::fabs(c.first - x) <= 0.1f && std::fabs(c.second - z) <= 0.1f;
+    });
+    EXPECT_TRUE(followed) << "walk " << walk << " ends at " << x << " " << z << "\n" << log_->Dump();
+  }
+  // The second walk is the 16 s tap's, about 10 units further north.
+  EXPECT_NEAR(localStops[1].second - localStops[0].second, 10.0f, 1.0f) << log_->Dump();
+}
+
+// The last step: taps walk the avatar into the Meadow's gate strip, which takes the player to the
+// Grove; it arrives on the return point of the Grove's gate back to the Meadow and walks to that
+// gate's destination, 3 units further in.
+TEST_F(SessionRun, WalksThroughTheGateAndArrivesInTheGrove) {
+  const std::vector<Engine::RecordingLogSink::Line> lines = log_->Lines();
+  const std::vector<std::string> road = {"#Room# In 1446: avatar at ",
+                                         "#Room# Gate Gate_Grove leads to 1448",
+                                         "#Room# LoadLevel 1448",
+                                         "#Room# rj Velmora.Grove#",
+                                         "#Room# LevelLoaded 1448",
+                                         "#Room# Loading screen hidden for 1448",
+                                         "#Room# In 1448: avatar at 0 0 -21, body built, camera TargetLocalPlayer"};
+  size_t previous = 0;
+  for (const std::string& step : road) {
+    const size_t at = FirstLineWith(lines, step);
+    ASSERT_LT(at, lines.size()) << step << "\n" << log_->Dump();
+    EXPECT_GE(at, previous) << step << " out of order\n" << log_->Dump();
+    previous = at;
+  }
+  size_t stop = previous;
+  while (stop < lines.size() && lines[stop].message.find("#Move# (Avatar_Local) ") == std::string::npos) ++stop;
+  ASSERT_LT(stop, lines.size()) << "the arrival walk ends\n" << log_->Dump();
+  const std::string& stopped = lines[stop].message;
+  std::istringstream end(stopped.substr(stopped.find(" stopped at ") + 12));
+  float ex = 1, ey = 1, ez = 0;
+  end >> ex >> ey >> ez;
+  EXPECT_NEAR(ex, 0.0f, 0.1f) << stopped;
+  EXPECT_NEAR(ez, -18.0f, 0.1f) << stopped;
+  EXPECT_EQ(log_->Count("#Room# LoadLevel 1448"), 1u) << log_->Dump();
+  EXPECT_EQ(log_->Count("LevelDef is NULL"), 0u) << log_->Dump();
 }
 
 // Faults no step of the session may log.

@@ -10,6 +10,7 @@
 
 #include "core/GlobalSettingsEnums.h"
 #include "core/LoadingManager.h"
+#include "core/messaging/CoreEventID.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "core/messaging/Message.h"
 #include "data/defs/AvatarAccessoryDef.h"
@@ -365,6 +366,57 @@ TEST_F(FakeServerOutfitTest, TheLogInAvatarPutsOnTheOutfitAfterTheAvatarList) {
   CoreMessageManager::RemoveListener("Network.al", onList);
   EXPECT_EQ(replies_, (std::vector<Fields>{{"iu", "1", "1"}, {"ilc", "1", "1", "kid", "2", "0", "9999", "9997"}}));
   EXPECT_EQ(net_.t().log().Count("Fake server: the outfit names accessory 9, which the player was not given"), 1u);
+}
+
+// The clone comes with each load of a world level this server joined, only with the clone setting.
+// No animal chart is loaded here, so each attempt logs that it has no avatar to clone.
+class FakeServerCloneTest : public FakeServerManagerTest {
+ protected:
+  explicit FakeServerCloneTest(std::string outfit = "702&703")
+      : FakeServerManagerTest({{FakeServerManager::CloneSetting, std::move(outfit)}}) {
+    fake().Init();
+    FakeServerManager::spawnFakeClone = [this](const std::shared_ptr<AvatarInfo>&) { return ++spawned_, true; };
+    FakeServerManager::levelByName = [](const std::string& name) {
+      auto def = std::make_shared<LevelDef>();
+      def->defID = "1001";
+      def->levelType = name == "world/meadow" ? ELevelType::WORLD : ELevelType::MINIGAME;
+      return def;
+    };
+  }
+  ~FakeServerCloneTest() override {
+    fake().MOnDestroy();
+    FakeServerManager::spawnFakeClone = nullptr;
+  }
+  // Joins the room, answered in the next frame, then announces the level loaded.
+  size_t AttemptsAfterLoading(const std::string& command, const std::string& room) {
+    fake().MakeRequest(command, {room}, true, false, false);
+    Frame();
+    CoreMessageManager::SendMessage(CoreEventID::LevelLoaded);
+    return net_.t().log().Count("Fake server: no avatar to clone");
+  }
+  int spawned_ = 0;
+};
+
+TEST_F(FakeServerCloneTest, OnlyAWorldLevelLoadBringsTheClone) {
+  struct Case {
+    const char* name;
+    const char* command;
+    const char* room;
+    size_t attempts;  // counted from the start of the test
+  };
+  for (const Case& c : {Case{"a world level", "rj", "world.meadow#1", 1}, Case{"a second load of it", "rj", "world.meadow#1", 2},
+                        Case{"a mini-game room", "rj", "games.race#1", 2}, Case{"a den", "dj", "denkid", 2}})
+    EXPECT_EQ(AttemptsAfterLoading(c.command, c.room), c.attempts) << c.name;
+  EXPECT_EQ(spawned_, 0) << "no record without an animal chart";
+}
+
+class FakeServerNoCloneTest : public FakeServerCloneTest {
+ protected:
+  FakeServerNoCloneTest() : FakeServerCloneTest("") {}
+};
+
+TEST_F(FakeServerNoCloneTest, NoCloneWithoutTheSetting) {
+  EXPECT_EQ(AttemptsAfterLoading("rj", "world.meadow#1"), 0u);
 }
 
 TEST_F(FakeServerManagerTest, NothingOnProduction) {

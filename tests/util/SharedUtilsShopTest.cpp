@@ -20,6 +20,7 @@
 #include "social/PackInfo.h"
 #include "social/PackManager.h"
 #include "support/TestRuntime.h"
+#include "engine/WidgetKit.h"
 #include "ui/social/UI_Btn_PackUXHelper.h"
 #include "util/SharedUtils.h"
 
@@ -235,13 +236,15 @@ TEST_F(SharedUtilsShopTest, PackLinkButtonsUnderTheParentGetThePackInactiveOnesT
     GameObject* b = GameObject::Create("link");
     b->transform()->SetParent(parent->transform());
     buttons.push_back(b->AddComponent<UI_Btn_PackUXHelper>());
-    buttons.back()->SetEnabled(false);
+    buttons.back()->type = UI_Btn_PackUXHelper::Type::Crest;
+    buttons.back()->_button = b->AddComponent<Engine::UIButton>();
+    buttons.back()->_button->isEnabled = false;
   }
   buttons[1]->gameObject()->SetActive(false);
   SharedUtils::SetPackUXHelperPackID(parent->transform(), 42);
   for (auto* b : buttons) {
-    EXPECT_EQ(b->packID, 42);
-    EXPECT_TRUE(b->enabled());
+    EXPECT_EQ(b->packID(), 42);
+    EXPECT_TRUE(b->_button->isEnabled);
   }
 }
 

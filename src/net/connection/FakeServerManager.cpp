@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/logging/Dbg.h"
+#include "core/messaging/CoreEventID.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "core/routines/GCR.h"
 #include "data/charts/AvatarAccessoryChartData.h"
@@ -96,11 +97,66 @@ std::vector<std::string> LoginAvatarList(const std::string& userName) {
   return fields;
 }
 
+// The non-empty def ids of a setting's text joined by '&'.
+std::vector<std::string> FakeServerDefIds(const std::string& joined) {
+  std::vector<std::string> ids;
+  for (size_t start = 0; start <= joined.size();) {
+    const size_t end = std::min(joined.find('&', start), joined.size());
+    if (end > start) ids.push_back(joined.substr(start, end - start));
+    start = end + 1;
+  }
+  return ids;
+}
+
 }  // namespace
 
 bool FakeServerManager::OnProduction() const {
   const NetworkManager* network = NetworkManager::instance();
   return network && network->IsProd();
+}
+
+void FakeServerManager::Init() {
+  SingletonManagerBase<FakeServerManager>::Init();
+  if (OnProduction() || listening_) return;
+  listening_ = true;
+  CoreMessageManager::AddListener(CoreEventID::LevelLoaded, this, &FakeServerManager::OnLevelLoaded);
+}
+
+void FakeServerManager::MOnDestroy() {
+  if (listening_) CoreMessageManager::RemoveListener(CoreEventID::LevelLoaded, this, &FakeServerManager::OnLevelLoaded);
+  listening_ = false;
+  SingletonManagerBase<FakeServerManager>::MOnDestroy();
+}
+
+void FakeServerManager::OnLevelLoaded(Message&) {
+  if (!joinedWorldLevel_ || !NetworkManager::IsFakeServerMode()) return;
+  if (!Engine::BuildSettings::GetString(CloneSetting, "").empty()) SpawnFakeClone();
+}
+
+bool FakeServerManager::SpawnFakeClone() {
+  if (!spawnFakeClone) return false;
+  // A random animal in its default look.
+  AvatarChartData* chart = AvatarChartData::instance();
+  const auto animal = chart ? chart->GetRandomAvailableAvatarDef() : nullptr;
+  const auto record = animal ? AvatarInfo::CreateDefault(animal) : nullptr;
+  if (!record) {
+    Dbg::LogError("Fake server: no avatar to clone");
+    return false;
+  }
+  // Each accessory in its first colour set, under its own negative inventory id.
+  int32_t invId = 0;
+  for (const std::string& defId : FakeServerDefIds(Engine::BuildSettings::GetString(CloneSetting, ""))) {
+    const std::shared_ptr<BaseDef> def = ItemDef(InventoryType::AvatarAccessory, defId);
+    if (!def) {
+      Dbg::LogError("Fake server: the clone's outfit names accessory " + defId + ", which no chart holds");
+      continue;
+    }
+    const std::vector<std::string> c = ColorSet(*def, 0);
+    auto item = std::make_shared<ClothingInfo>(def, c[0], c[1], c[2], c[3]);
+    item->invId = --invId;
+    record->SetEquipped(item, true);
+  }
+  return spawnFakeClone(record);
 }
 
 void FakeServerManager::Connect() {
@@ -228,7 +284,9 @@ void FakeServerManager::Reply(std::vector<std::string> fields) {
 }
 
 void FakeServerManager::RoomJoinReply(const std::string& roomPath, const std::string& levelDefId,
-                                      const std::string& localizedNameId, const std::string& displayName) {
+                                      const std::string& localizedNameId, const std::string& displayName,
+                                      bool worldLevel) {
+  joinedWorldLevel_ = worldLevel;
   Reply({"rj", "0", "1", roomPath, levelDefId, "1", displayName, localizedNameId, Id(UserInfo::Me::AvatarInvId), "0"});
   if (clearAvatars) clearAvatars();
 }
@@ -288,12 +346,14 @@ void FakeServerManager::JoinRoom(const std::string& roomPath) {
     Dbg::LogError("Fake server: no level named " + path);
     return;
   }
-  RoomJoinReply(roomPath, level->defID, level->localizedNameID, UserInfo::Me::UserName() + "'s Den");
+  RoomJoinReply(roomPath, level->defID, level->localizedNameID, UserInfo::Me::UserName() + "'s Den",
+                level->levelType == ELevelType::WORLD);
 }
 
 void FakeServerManager::JoinDen(const std::string& roomPath) {
   const auto level = LevelChartData::GetDefWithDefID("1440", false);
-  RoomJoinReply(roomPath, "1440", level ? level->localizedNameID : std::string(), UserInfo::Me::UserName() + "'s Den");
+  RoomJoinReply(roomPath, "1440", level ? level->localizedNameID : std::string(), UserInfo::Me::UserName() + "'s Den",
+                false);
 }
 
 void FakeServerManager::JoinMiniGame(const std::string& miniGameDefId) {
@@ -310,7 +370,7 @@ void FakeServerManager::JoinMiniGame(const std::string& miniGameDefId) {
   std::string path = level->defName;
   for (char& c : path)
     if (c == '/') c = '.';
-  RoomJoinReply(path, level->defID, level->localizedNameID, "");
+  RoomJoinReply(path, level->defID, level->localizedNameID, "", false);
 }
 
 // --- avatars and pets ---
@@ -540,11 +600,7 @@ void FakeServerManager::WearOutfit() {
   const auto me = UserInfo::Me::User();
   if (outfit.empty() || !self || !me) return;
   std::vector<std::string> ids;
-  for (size_t start = 0; start <= outfit.size();) {
-    const size_t end = std::min(outfit.find('&', start), outfit.size());
-    const std::string defId = outfit.substr(start, end - start);
-    start = end + 1;
-    if (defId.empty()) continue;
+  for (const std::string& defId : FakeServerDefIds(outfit)) {
     const auto& owned = me->avatarAccessories();
     const auto item = std::find_if(owned.begin(), owned.end(), [&defId](const std::shared_ptr<ClothingInfo>& i) {
       return i && i->def && i->def->defID == defId;

@@ -25,8 +25,10 @@
 #include "data/defs/PurchasableEnums.h"
 #include "engine/Routine.h"
 
+class AvatarInfo;
 class BaseDef;
 class LevelDef;
+class Message;
 
 class FakeServerManager : public SingletonManagerBase<FakeServerManager> {
   KVRT_TYPE(FakeServerManager, SingletonManagerBase<FakeServerManager>, "FakeServerManager")
@@ -68,8 +70,14 @@ class FakeServerManager : public SingletonManagerBase<FakeServerManager> {
   // avatar list), so headless sessions enter the world dressed. A def the player was not given
   // is logged and left out.
   static constexpr const char* OutfitSetting = "fakeServerOutfit";
+  // The build setting "fakeServerClone": accessory def ids joined by '&' (may be empty of ids, as
+  // "&"). Set, each load of a world level this server joined spawns the offline clone
+  // (`SpawnFakeClone`) wearing them, which replays the moves this server relays.
+  static constexpr const char* CloneSetting = "fakeServerClone";
 
+  void Init() override;
   void MUpdate() override;
+  void MOnDestroy() override;
   virtual void Connect();
   void Login(std::string_view userName, std::string_view password);
   void Logout() { isLoggedIn = false; }
@@ -78,6 +86,10 @@ class FakeServerManager : public SingletonManagerBase<FakeServerManager> {
                            bool restartKeepAlive);
   virtual void SendMessage(std::string text, int32_t roomId, int32_t userId);
   size_t QueuedCount() const { return queue_.size(); }
+
+  // Debug tool: a random avatar wearing the accessories of "fakeServerClone" (unknown ids
+  // logged and left out), handed to `spawnFakeClone`. False when nothing was spawned.
+  static bool SpawnFakeClone();
 
   // The built-in log-in answer for a user name (JSON text), with the world clock at `velmoraTime`.
   static std::string LoginAnswer(std::string_view userName, int32_t userId, int64_t velmoraTime, int32_t petInvId);
@@ -92,12 +104,16 @@ class FakeServerManager : public SingletonManagerBase<FakeServerManager> {
   inline static std::function<std::shared_ptr<LevelDef>(const std::string& miniGameDefId)> miniGameLevel;
   inline static std::function<std::shared_ptr<BaseDef>(InventoryType kind, const std::string& defId)> itemDef;
   inline static std::function<std::vector<std::shared_ptr<BaseDef>>(InventoryType kind)> catalogue;
+  // Places the offline clone of a record where the local avatar stands (installed by the avatar
+  // manager; unset: no clone). True when a clone was made.
+  inline static std::function<bool(const std::shared_ptr<AvatarInfo>& record)> spawnFakeClone;
 
  private:
+  void OnLevelLoaded(Message& message);
   void HandleRequest(const QueuedMessage& message);
   void Reply(std::vector<std::string> fields);
   void RoomJoinReply(const std::string& roomPath, const std::string& levelDefId, const std::string& localizedNameId,
-                     const std::string& displayName);
+                     const std::string& displayName, bool worldLevel);
   bool OnProduction() const;
   void JoinRoom(const std::string& roomPath);
   void JoinDen(const std::string& roomPath);
@@ -125,4 +141,6 @@ class FakeServerManager : public SingletonManagerBase<FakeServerManager> {
 
   std::deque<QueuedMessage> queue_;
   bool announceConnected_ = false;
+  bool listening_ = false;
+  bool joinedWorldLevel_ = false;  // the last room this server joined is a world level
 };

@@ -231,7 +231,7 @@ const Row kRows[] = {
     {"gl", "Xt.GiftHandler", false, &ShouldQueue::WhileLoading, false},
     {"gp", "Xt.GiftHandler", false, &ShouldQueue::WhileLoading, false},
     {"gr", "Xt.GiftHandler", false, &ShouldQueue::WhileLoading, true},
-    {"grm", "Xt.GiftHandler", false, &ShouldQueue::WhileLoading, false},
+    {"grm", "Xt.GiftHandler", false, &ShouldQueue::WhileLoading, true},
     {"grr", "Xt.GiftHandler", false, &ShouldQueue::WhileLoading, false},
     {"gc", "Xt.GiftHandler", false, &ShouldQueue::WhileLoading, false},
     {"gd", "Xt.GiftHandler", false, &ShouldQueue::WhileLoading, false},

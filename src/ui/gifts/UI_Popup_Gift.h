@@ -1,26 +1,142 @@
 #pragma once
-// The gift popup, least form: its queue of gifts to show (each with its text), emptied when the
-// window manager goes; the popup itself is opened by name ("UI_Popup_Gift").
+// The gift popup ("UI_Popup_Gift"): shows the gifts that reach the player one at a time and
+// answers each with "gr" (accept or decline), "grm" (same potions together), a choosable pick or a
+// reroll "grr". The queue belongs to the class and outlives every popup: redeemed gifts are
+// appended, others put in front, and gifts are taken from the back, so redeemed gifts show first
+// (newest first), then the others (oldest first). A gift may pop up only when no delay
+// (DelayGiftPopupsUntilTs, Unix ms) is running and, while the monthly rewards window exists, only
+// when it comes from the daily spin or the monthly rewards. A destroyed popup empties the queue
+// unless a delay is still running or the registration window was open when it opened. The last
+// close with no gift left switches to the last gifted animal and pet and tells
+// AllPopupGiftsClosed (a copy of the handler list). Main thread only.
+#include <cstdint>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
-class GiftInfo;
+#include "engine/Delegate.h"
+#include "engine/MemberTable.h"
+#include "engine/Routine.h"
+#include "ui/framework/UIPopup.h"
 
-class UI_Popup_Gift {
+namespace Engine {
+class GameObject;
+class Transform;
+class UIButton;
+class UILabel;
+class UITexture;
+}  // namespace Engine
+class AvatarInfo;
+class GiftInfo;
+class GiftRedeemMessage;
+class GiftRedeemMultiMessage;
+class GiftRerollMessage;
+class KVRTWindow;
+class PetInfo;
+class PurchasableDef;
+
+class UI_Popup_Gift : public UIPopup {
+  KVRT_TYPE(UI_Popup_Gift, UIPopup, "UI_Popup_Gift")
+  KVRT_MEMBERS(UI_Popup_Gift)
+
  public:
   static constexpr const char* _windowId = "UI_Popup_Gift";
-  static void Enqueue(std::shared_ptr<GiftInfo> gift, std::string text) { queue_.emplace_back(std::move(gift), std::move(text)); }
-  static bool IsGiftQueued() { return !queue_.empty(); }
-  static const std::vector<std::pair<std::shared_ptr<GiftInfo>, std::string>>& Queue() { return queue_; }
-  static void ClearGiftQueue() {
-    queue_.clear();
-    ++clearCount_;
-  }
-  static int ClearCount() { return clearCount_; }
+
+  struct GiftDetails {
+    std::shared_ptr<GiftInfo> giftInfo;
+    std::string gifter;
+    bool canPopup() const;
+  };
+
+  UI_Popup_Gift() = default;
+  UI_Popup_Gift(const UI_Popup_Gift& other) = default;
+
+  using UIPopup::Open;
+  // --- the class-wide queue ---
+  static void Enqueue(std::shared_ptr<GiftInfo> inGiftInfo, std::string inGifter);
+  static void Open(std::shared_ptr<GiftInfo> inGift, std::string inGifter = "");
+  // The local player's gift of that inventory id, when held.
+  static void Open(int32_t inGiftId);
+  // Only asks for the popup (for callers that enqueued already).
+  static void Open();
+  // A local currency gift (inventory id -1: accepting it sends nothing).
+  static void GiveGems(int32_t inAmount, int32_t inFrom);
+  static bool IsGiftQueuedIncludeUnavailable() { return !_giftQueue.empty(); }
+  static int32_t AvailableGiftCount();
+  static bool IsGiftQueued() { return AvailableGiftCount() > 0; }
+  static void ClearGiftQueue() { _giftQueue.clear(); }
+  static void RemoveGiftFromQueue(int32_t giftInvId);
+  static const std::vector<GiftDetails>& Queue() { return _giftQueue; }
+  static UI_Popup_Gift* instance() { return instance_.get(); }
+  // Every class-wide field back to its start (tests).
+  static void ResetStaticsForTesting();
+
+  inline static int64_t DelayGiftPopupsUntilTs = 0;
+  inline static bool ItemSpawned = false;
+  inline static Engine::Delegate<void()> AllPopupGiftsClosed;
+
+  // --- the shown gift ---
+  bool NextGiftOrClose();
+  void Setup(GiftDetails details);
+  void UpdateRedeemButtons();
+  void ToggleVisible(bool visible);
+  void RedeemCustomizableGift(int32_t inColorIndex, const std::string& inPetEyeDefID, const std::string& inEyeColorDefID,
+                              const std::string& inPetBodyColor1DefID, const std::string& inPetBodyColor2DefID,
+                              const std::string& inPetBodyColor3DefID);
+  // The template's buttons by name: "btn_ok", "btn_yes" (accept), "btn_no" (decline),
+  // "btn_recycle", "btn_reroll".
+  void OnConfirmButton(const std::string& button) override;
+  void BtnClicked_OK();
+  void OnRedeemButton();
+  void OnCancelButton();
+  void BtnClicked_Recycle();
+  void BtnClicked_ReRoll();
+  void OnGiftRerolled(GiftRerollMessage& message);
+  const std::shared_ptr<GiftInfo>& gift() const { return _gift; }
+  std::string TitleText() const;
+  static std::string TitleTextFor(const GiftInfo* gift);
+
+  // Template widgets (any may be missing).
+  Engine::Ref<Engine::GameObject> groupWindowVisible, tweenObject, groupYesNo, groupOK, groupRare, groupLoading,
+      groupReroll, groupGifter, groupPotion, groupMembershipCurrency, groupItemName;
+  Engine::Ref<Engine::UILabel> labelTitle, labelMembershipTitle, labelFrom, labelItemName, labelGifter, labelOK,
+      labelMembershipCurrency;
+  Engine::Ref<Engine::UIButton> buttonOK;
+  Engine::Ref<Engine::Transform> itemParent;
+  Engine::Ref<Engine::UITexture> textureItem;
+  std::vector<Engine::Ref<Engine::GameObject>> pendingMembershipObjects, nonPendingMembershipObjects;
+
+ protected:
+  void OnOpen() override;
+  void OnClose() override;
+  void MOnEnable() override;
+  void MOnDisable() override;
+  void MOnDestroy() override;
 
  private:
-  inline static std::vector<std::pair<std::shared_ptr<GiftInfo>, std::string>> queue_;
-  inline static int clearCount_ = 0;
+  static Engine::Routine SpawnItem(Engine::Ref<UI_Popup_Gift> self, std::shared_ptr<GiftInfo> gift);
+  static Engine::Routine OpenRecycleWindow(Engine::Ref<UI_Popup_Gift> self);
+  void FinishSpawn();
+  void OnRedeemReply(GiftRedeemMessage&) { UpdateRedeemButtons(); }
+  void OnRedeemMultiReply(GiftRedeemMultiMessage&) { UpdateRedeemButtons(); }
+  void OnRecycleWindowClosed(KVRTWindow* window);
+  void SetTitleLabel();
+  void CollectSamePotions();
+  static int64_t NowMs();
+
+  inline static std::vector<GiftDetails> _giftQueue;
+  inline static std::vector<GiftDetails> _samePotionGiftQueue;
+  inline static std::shared_ptr<AvatarInfo> _lastAvatarInfo;
+  inline static std::shared_ptr<PetInfo> _lastPetInfo;
+  inline static Engine::Ref<UI_Popup_Gift> instance_;
+
+  std::shared_ptr<GiftInfo> _gift;
+  GiftDetails _giftDetails;
+  std::shared_ptr<PurchasableDef> _giftDef;
+  std::string _giftGifter;
+  std::shared_ptr<PurchasableDef> _selectedDef;
+  int32_t _selectedColorIndex = 0;
+  bool _allowClearingQueue = true;
+  bool listening_ = false;
+  Engine::Ref<KVRTWindow> recycleWindow_;
 };

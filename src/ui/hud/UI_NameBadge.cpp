@@ -28,7 +28,7 @@
 #include "net/replies/avatar/AvatarMessages.h"
 #include "social/BuddyManager.h"
 #include "social/PackManager.h"
-#include "ui/trading/PackUtils.h"
+#include "ui/social/PackUtils.h"
 #include "util/SharedUtils.h"
 
 namespace {
@@ -333,7 +333,9 @@ void UI_NameBadge::RefreshCrests() {
 void UI_NameBadge::RefreshCrest(const std::shared_ptr<PackInfo>& pack, const NameBadgeData::Slot& slotData, Slot& slot) {
   if (slotData.type != NameBadgeData::SlotType::Crest) return;
   SetSlotVisibility(slot, true);
-  if (pack) PackUtils::SetPackCrest(*pack, slot.texture.get(), slot.rawImage.get());
+  if (!pack) return;
+  if (slot.texture) PackUtils::SetPackCrest(pack.get(), slot.texture.get());
+  else PackUtils::SetPackCrest(pack->crest, slot.rawImage.get());
 }
 
 void UI_NameBadge::RefreshNameBarOfActor() {

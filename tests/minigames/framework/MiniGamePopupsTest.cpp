@@ -1,5 +1,7 @@
 // The result and alert popups of a mini-game scene with their button routing, the multiplayer
 // rows, the gem-bonus badge, and the fun-fact widget they show.
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <optional>
 #include <string>

@@ -244,26 +244,12 @@ TEST_F(DenHandlerTest, DenStateInAnotherDenMakesRecordsOfItsOwner) {
   EXPECT_EQ(bus_.posts, Lines{"Network.dsERR"});
 }
 
-TEST_F(DenHandlerTest, DenStateErrorRebuildsTheWholeDenFromItsList) {
-  auto lampDef = std::make_shared<DenAccessoryDef>();
-  lampDef->defID = "503";
-  defs_["503"] = lampDef;
-  traits_["503"] = {.kind = InventoryType::DenAccessory};
+TEST_F(DenHandlerTest, DenStateErrorIsOnlyPosted) {
   const auto old = Own("501", 9);
   DenItemManager::denItems().push_back(std::make_shared<DenItem>(DenItem{nullptr, old}));
-  DenItemManager::ModifyDenState(old, nullptr, false, false, -1, "");
-  DenItemManager::changedPetStates().push_back(std::make_shared<DenAssignedPetItemState>(
-      8, false, nullptr, false, Engine::Vector3{}, Engine::Vector3{}, Engine::Vector3{}));
-
-  Arrive("dsERR%-1%3%" + Placed("503", 10) + "0%11%" + Placed("501", 12));
-  const auto& placed = DenItemManager::denItems();
-  ASSERT_EQ(placed.size(), 1u) << "only the den item of a den item def is placed";
-  EXPECT_EQ(placed[0]->denAccessoryInfo->invId, 10);
-  EXPECT_EQ(placed[0]->denAccDef, lampDef);
-  EXPECT_FLOAT_EQ(placed[0]->placement.position.x, 1.23f);
-  EXPECT_TRUE(DenItemManager::changedStates().empty());
-  EXPECT_EQ(DenItemManager::changedPetStates().size(), 1u) << "pending pets stay";
-  EXPECT_EQ(StateIds(DenItemManager::previousStates()), (Ids{10, 11, 12}));
+  Arrive("dsERR%-1%1%" + Placed("501", 10));
+  ASSERT_EQ(DenItemManager::denItems().size(), 1u) << "the den event manager hands it to the den items";
+  EXPECT_EQ(DenItemManager::denItems()[0]->denAccessoryInfo, old);
   EXPECT_EQ(bus_.posts, Lines{"Network.dsERR"});
 }
 

@@ -1,5 +1,5 @@
-// The den layout's wire words as the client writes them: positions as 16-bit hundredths (with
-// the wrap the server reads, from the runtime's vectors), rotation, offset and scale words with
+// The den layout's wire words as the client writes them: positions as 16-bit hundredths (clamped
+// into range), rotation, offset and scale words with
 // their flags and limits, and the assigned-pet record in both directions.
 #include <gtest/gtest.h>
 
@@ -32,15 +32,15 @@ class DenItemStateTest : public ::testing::Test {
   TestRuntime t_;
 };
 
-TEST_F(DenItemStateTest, PositionsAreTruncatedHundredthsThatWrapAsTheServerReadsThem) {
+TEST_F(DenItemStateTest, PositionsAreTruncatedHundredthsClampedIntoSixteenBits) {
   for (const auto& v : TestSupport::ReadVectorFile("den_position_vectors.txt")) {
     SCOPED_TRACE(v.fields[0]);
     EXPECT_EQ(Invariant::ToString(static_cast<int32_t>(DenItemState::PositionFloatToShort(
                   Invariant::ParseSingle(v.fields[0])))),
               v.fields[1]);
   }
-  EXPECT_EQ(t_.log().Count("is outside -327.68..327.67; sent as -25536"), 1u) << t_.log().Dump();
-  EXPECT_EQ(t_.log().Count("is outside"), 10u);
+  EXPECT_EQ(t_.log().Count("is outside -327.68..327.67; clamped to 32767"), 6u) << t_.log().Dump();
+  EXPECT_EQ(t_.log().Count("is outside -327.68..327.67; clamped to -32768"), 4u);
   EXPECT_EQ(DenItemState::PositionFloatToShort(std::numeric_limits<float>::quiet_NaN()), 0);
   EXPECT_EQ(DenItemState::PositionFloatToShort(std::numeric_limits<float>::infinity()), 0);
   EXPECT_EQ(t_.log().Count("is not a number; sent as 0"), 2u);
@@ -105,6 +105,50 @@ TEST_F(DenItemStateTest, APlacedStateWritesTenElementsAndAStoredOneTwo) {
   placed.AddToServerResponse(out);
   stored.AddToServerResponse(out);
   EXPECT_EQ(out, (Strings{"1234", "1", "150", "0", "-225", "268527616", "-1", "-1", "0", "88", "55", "0"}));
+}
+
+TEST_F(DenItemStateTest, StatesDifferInWhatIsShownOnly) {
+  const auto record = std::make_shared<DenAccessoryInfo>();
+  DenItemState::Placement base;
+  base.position = {1, 0, 1};
+  struct Case {
+    const char* name;
+    void (*change)(DenItemState::Placement&);
+    bool inUse;
+    bool different;
+  };
+  const Case cases[] = {
+      {"the same", [](DenItemState::Placement&) {}, true, false},
+      {"moved 0.09", [](DenItemState::Placement& p) { p.position.x += 0.09f; }, true, false},
+      {"moved 0.2", [](DenItemState::Placement& p) { p.position.z -= 0.2f; }, true, true},
+      {"put away", [](DenItemState::Placement&) {}, false, true},
+      {"turned", [](DenItemState::Placement& p) { p.rotation.y = 90; }, true, true},
+      {"offset", [](DenItemState::Placement& p) { p.offset.y = 0.25f; }, true, true},
+      {"scaled", [](DenItemState::Placement& p) { p.scale = {2, 2, 2}; }, true, true},
+      {"centred rotation", [](DenItemState::Placement& p) { p.centeredRotation = true; }, true, true},
+      {"centred scale", [](DenItemState::Placement& p) { p.centeredScale = true; }, true, true},
+      {"on a wall", [](DenItemState::Placement& p) { p.wallRotation.x = 90; }, true, true},
+      {"collision toggled", [](DenItemState::Placement& p) { p.collisionToggled = true; }, true, false},
+      {"older rotation scheme", [](DenItemState::Placement& p) { p.newRotation = !p.newRotation; }, true, false},
+  };
+  const DenItemState a(record, true, base);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DenItemState::Placement changed = base;
+    c.change(changed);
+    const DenItemState b(record, c.inUse, changed);
+    EXPECT_EQ(DenItemState::IsDifferent(a, b), c.different);
+    EXPECT_EQ(DenItemState::IsDifferent(b, a), c.different);
+  }
+}
+
+TEST_F(DenItemStateTest, OffsetsAndScalesBeyondTheLimitsAreClampedWithAWarning) {
+  EXPECT_EQ(DenItemState::PackOffset({0.75f, 0, 0}, false), 1023 | 512 << 10 | 512 << 20);
+  EXPECT_EQ(DenItemState::PackScale({0.25f, 0.25f, 0.25f}, false), 0);
+  EXPECT_EQ(DenItemState::PackOffset({0.5f, -0.5f, 0}, false), 1023 | 0 << 10 | 512 << 20);
+  EXPECT_EQ(t_.log().Count("DenItemState: offset 0.75 is outside +-0.5; clamped"), 1u) << t_.log().Dump();
+  EXPECT_EQ(t_.log().Count("DenItemState: scale 0.25 is outside 0.5..2; clamped"), 1u);
+  EXPECT_EQ(t_.log().Count("clamped"), 2u);
 }
 
 TEST(DenAssignedPetItemStateTest, WriterSendsPositionAndRotationsOnlyInUse) {

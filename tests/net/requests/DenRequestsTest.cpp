@@ -250,10 +250,21 @@ TEST_F(DenStateRequestTest, StoredAndPlacedItemsAreSignedAndTheirRecordsTold) {
       {std::make_shared<DenItemState>(stored, false, DenItemState::Placement{}),
        std::make_shared<DenItemState>(placed, true, where)});
   ASSERT_EQ(net_.Sent().size(), 1u);
-  EXPECT_EQ(net_.SentLines(), (Strings{"ds 2 5 0 6 1 123 -1 -25536 268527616 1074266879 1878785791 23592960 44 SIG"}));
+  EXPECT_EQ(net_.SentLines(), (Strings{"ds 2 5 0 6 1 123 -1 32767 268527616 1074266879 1878785791 23592960 44 SIG"}));
   EXPECT_FALSE(stored->isPlacedInDen());
   EXPECT_TRUE(placed->isPlacedInDen());
   EXPECT_EQ(OwnIds(), (Ids{7, 5, 6}));
+}
+
+TEST_F(DenStateRequestTest, OnePlacementAloneAndOneRemovalAlone) {
+  const auto placed = Own(77, false);
+  DenItemState::Placement where;
+  where.position = {2.5f, 0, 3.75f};
+  where.rotation = {0, 90, 0};
+  where.newRotation = true;
+  DenRoomXtHandler::RequestDenStateChanges({std::make_shared<DenItemState>(placed, true, where)});
+  DenRoomXtHandler::RequestDenStateChanges({std::make_shared<DenItemState>(88)});
+  EXPECT_EQ(net_.SentLines(), (Strings{"ds 1 77 1 250 0 375 268481536 -1 -1 0 0 SIG", "ds 1 88 0 SIG"}));
 }
 
 TEST_F(DenStateRequestTest, AssignedPetsGoOutUnsigned) {

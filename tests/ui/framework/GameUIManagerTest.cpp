@@ -238,7 +238,8 @@ TEST_F(GameUIManagerTest, WaitingGiftsGoToTheGiftPopup) {
   FirstWorldInit();
   std::vector<int32_t> queued;
   for (const auto& [gift, text] : UI_Popup_Gift::Queue()) queued.push_back(gift->invId);
-  EXPECT_EQ(queued, (std::vector<int32_t>{2, 3}));
+  // Unredeemed gifts go in front and show from the back: 2, then 3.
+  EXPECT_EQ(queued, (std::vector<int32_t>{3, 2}));
   EXPECT_TRUE(Opened("UI_Popup_Gift"));
 }
 

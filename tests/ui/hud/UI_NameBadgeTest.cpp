@@ -16,7 +16,7 @@
 #include "net/replies/avatar/AvatarMessages.h"
 #include "social/PackInfo.h"
 #include "social/PackManager.h"
-#include "ui/trading/PackUtils.h"
+#include "social/PackCrestInfo.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ using SlotType = NameBadgeData::SlotType;
 class UI_NameBadgeTest : public WidgetTest {
  protected:
   UI_NameBadgeTest() {
-    PackUtils::crestsDrawn.clear();
+    PackManager::crestsDrawn.clear();
     me = std::make_shared<UserInfo>("ann");
     UserInfo::Me::SetUser(me);
     user = std::make_shared<UserInfo>("bea");
@@ -39,7 +39,7 @@ class UI_NameBadgeTest : public WidgetTest {
   ~UI_NameBadgeTest() override {
     UserInfo::Me::SetUser(nullptr);
     PackManager::Clear();
-    PackUtils::crestsDrawn.clear();
+    PackManager::crestsDrawn.clear();
   }
 
   static UI_NameBadge::Slot KitSlot(Engine::GameObject* root, const std::string& name) {
@@ -64,6 +64,7 @@ class UI_NameBadgeTest : public WidgetTest {
     user->PackId = 77;
     auto pack = std::make_shared<PackInfo>();
     pack->packId = 77;
+    pack->crest.iconDefId = "5107";
     PackManager::SetPackInfo(pack);
   }
   static float ScaleOf(const Engine::Ref<Engine::UITexture>& texture) { return texture->transform()->localScale().x; }
@@ -82,7 +83,7 @@ TEST_F(UI_NameBadgeTest, DefaultBadgeShowsTheCrestOnlyInsideAPack) {
   EXPECT_EQ(inPack->data()->slotLeft.value, "78713") << "a member's level background";
   EXPECT_TRUE(Shown(inPack->slotRight.texture));
   EXPECT_FALSE(inPack->slotRight.label->gameObject()->activeSelf());
-  EXPECT_EQ(PackUtils::crestsDrawn, (std::vector<std::string>{"77 texture"}));
+  EXPECT_EQ(PackManager::crestsDrawn, (std::vector<std::string>{"5107 texture"}));
   EXPECT_NEAR(ScaleOf(inPack->slotleft.texture), 1.26557f, 1e-5f);
   EXPECT_NEAR(ScaleOf(inPack->slotRight.texture), 1.26557f, 1e-5f);
   EXPECT_EQ(inPack->slotBar.texture->width, 360);  // label 100 + 110 + 75 per side slot

@@ -104,7 +104,6 @@ void DenHandler::HandleDenStatusEffect(const std::shared_ptr<DenStatusEffectMess
 }
 
 void DenHandler::HandleDenStateError(const std::shared_ptr<DenStateErrorMessage>& message) {
-  DenItemManager::OnDenStateError(message->StateList);
   CoreMessageManager::SendMessage(NetworkEventID::OnDenStateError, *message);
 }
 

@@ -1,0 +1,501 @@
+#include "ui/gifts/UI_Popup_Gift.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/logging/Dbg.h"
+#include "core/messaging/CoreMessageManager.h"
+#include "core/routines/GCR.h"
+#include "data/charts/GlobalChartData.h"
+#include "data/charts/LocalizationChartData.h"
+#include "data/charts/PrizeChartData.h"
+#include "data/defs/PurchasableDef.h"
+#include "data/defs/PurchasableEnums.h"
+#include "engine/GameObject.h"
+#include "engine/Tween.h"
+#include "engine/WidgetKit.h"
+#include "model/AvatarInfo.h"
+#include "model/GiftInfo.h"
+#include "model/PetInfo.h"
+#include "model/UserInfoMe.h"
+#include "net/replies/gift/GiftMessages.h"
+#include "net/requests/GiftXtHandler.h"
+#include "net/requests/PetXtHandler.h"
+#include "ui/framework/KVRTWindowManager.h"
+#include "ui/input/KeyboardManager.h"
+#include "ui/inventory/UI_Window_RecycleItem.h"
+#include "util/core/CoreDateUtils.h"
+#include "util/InvariantNumber.h"
+#include "engine/MemberTableBuilder.h"
+#include "engine/BundleTypes.h"
+#include "world/AvatarManager.h"
+
+namespace {
+
+constexpr const char* kMonthlyRewardsWindow = "UI_Window_MonthlyRewards";
+constexpr const char* kRegisterWindow = "UI_Window_Account_Register";
+constexpr float kGiftSlideSeconds = 0.7f;
+constexpr float kGiftOutOfViewY = 2000.0f;
+
+void ShowGiftObject(const Engine::Ref<Engine::GameObject>& object, bool on) {
+  if (object && object->activeSelf() != on) object->SetActive(on);
+}
+
+void SetGiftLabel(const Engine::Ref<Engine::UILabel>& label, std::string text) {
+  if (label) label->text = std::move(text);
+}
+
+bool IsMemberGift(const GiftInfo* gift) {
+  if (!gift) return false;
+  const GiftFromType t = gift->fromType;
+  return t == GiftFromType::MemberDailyGIft || t == GiftFromType::MemberWeeklyGift ||
+         t == GiftFromType::MemberActivationGift;
+}
+
+// Types that show without an item def.
+bool ShowsWithoutDef(InventoryType type) {
+  switch (type) {
+    case InventoryType::Currency:
+    case InventoryType::Badge:
+    case InventoryType::NameBar:
+    case InventoryType::BuddyCard:
+    case InventoryType::Membership:
+    case InventoryType::UserVar:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool HasValidPrizeDef(const GiftInfo& gift) {
+  return !gift.giftFromPrizeDefId.empty() && PrizeChartData::GetDefWithDefID(gift.giftFromPrizeDefId, false) != nullptr;
+}
+
+}  // namespace
+
+// --- the class-wide queue ---
+
+int64_t UI_Popup_Gift::NowMs() { return CoreDateUtils::ToUnixTimestamp(CoreDateUtils::Now()); }
+
+bool UI_Popup_Gift::GiftDetails::canPopup() const {
+  if (DelayGiftPopupsUntilTs > 0 && DelayGiftPopupsUntilTs >= NowMs()) return false;
+  if (!KVRTWindowManager::GetWindow(kMonthlyRewardsWindow)) return true;
+  return giftInfo && (giftInfo->fromType == GiftFromType::DailySpin || giftInfo->fromType == GiftFromType::MonthlyReward);
+}
+
+void UI_Popup_Gift::Enqueue(std::shared_ptr<GiftInfo> inGiftInfo, std::string inGifter) {
+  GiftDetails details{std::move(inGiftInfo), std::move(inGifter)};
+  if (details.giftInfo && details.giftInfo->isRedeemed()) {
+    _giftQueue.push_back(std::move(details));
+    return;
+  }
+  _giftQueue.insert(_giftQueue.begin(), std::move(details));
+}
+
+void UI_Popup_Gift::Open(std::shared_ptr<GiftInfo> inGift, std::string inGifter) {
+  Enqueue(std::move(inGift), std::move(inGifter));
+  Open();
+}
+
+void UI_Popup_Gift::Open(int32_t inGiftId) {
+  const auto it = UserInfo::Me::gifts.find(inGiftId);
+  if (it != UserInfo::Me::gifts.end()) Open(it->second);
+}
+
+void UI_Popup_Gift::Open() { KVRTWindowManager::QueuePopup(_windowId, "", "", nullptr, {}); }
+
+void UI_Popup_Gift::GiveGems(int32_t inAmount, int32_t inFrom) {
+  Open(CurrencyGiftInfo::CreateLocal(inAmount, static_cast<GiftFromType>(inFrom)));
+}
+
+int32_t UI_Popup_Gift::AvailableGiftCount() {
+  return static_cast<int32_t>(
+      std::count_if(_giftQueue.begin(), _giftQueue.end(), [](const GiftDetails& d) { return d.canPopup(); }));
+}
+
+void UI_Popup_Gift::RemoveGiftFromQueue(int32_t giftInvId) {
+  const auto it = std::find_if(_giftQueue.begin(), _giftQueue.end(),
+                               [giftInvId](const GiftDetails& d) { return d.giftInfo && d.giftInfo->invId == giftInvId; });
+  if (it != _giftQueue.end()) _giftQueue.erase(it);
+}
+
+void UI_Popup_Gift::ResetStaticsForTesting() {
+  _giftQueue.clear();
+  _samePotionGiftQueue.clear();
+  _lastAvatarInfo.reset();
+  _lastPetInfo.reset();
+  DelayGiftPopupsUntilTs = 0;
+  ItemSpawned = false;
+  AllPopupGiftsClosed.Clear();
+  instance_ = nullptr;
+}
+
+// --- opening, showing, closing ---
+
+void UI_Popup_Gift::OnOpen() {
+  UIPopup::OnOpen();
+  instance_ = this;
+  KVRTWindow* registration = KVRTWindowManager::GetWindow(kRegisterWindow);
+  _allowClearingQueue = !registration || !registration->IsOpenOrOpening();
+  if (!_allowClearingQueue) {
+    Close();
+    return;
+  }
+  ShowGiftObject(groupLoading, true);
+  if (NextGiftOrClose()) return;
+  if (tweenObject) tweenObject->transform()->SetLocalPosition(Engine::Vector3{});
+  ShowGiftObject(groupLoading, false);
+}
+
+bool UI_Popup_Gift::NextGiftOrClose() {
+  if (_gift && _gift->isRedeemed()) UserInfo::Me::gifts.erase(_gift->invId);
+  for (size_t i = _giftQueue.size(); i-- > 0;) {
+    if (!_giftQueue[i].giftInfo || !_giftQueue[i].canPopup()) continue;
+    GiftDetails next = std::move(_giftQueue[i]);
+    _giftQueue.erase(_giftQueue.begin() + static_cast<std::ptrdiff_t>(i));
+    Setup(std::move(next));
+    return true;
+  }
+  Close();
+  return false;
+}
+
+void UI_Popup_Gift::Setup(GiftDetails details) {
+  _giftDetails = details;
+  _gift = details.giftInfo;
+  _giftDef = _gift ? std::dynamic_pointer_cast<PurchasableDef>(_gift->itemDef) : nullptr;
+  _giftGifter = details.gifter;
+  _selectedDef = nullptr;
+  _samePotionGiftQueue.clear();
+  SetGiftLabel(labelFrom, LocalizationChartData::GetString("20361"));
+  UpdateRedeemButtons();
+  ShowGiftObject(groupRare, _giftDef && _giftDef->isRare());
+  ShowGiftObject(groupPotion, false);
+  ShowGiftObject(groupReroll, GlobalChartData::GetBoolWithDefID("82831", false) && _gift && !_gift->rerolled &&
+                                  _gift && HasValidPrizeDef(*_gift));
+  if (!_gift || (!_giftDef && !ShowsWithoutDef(_gift->itemInvType))) {
+    NextGiftOrClose();
+    return;
+  }
+  StartCoroutine(SpawnItem(Engine::Ref<UI_Popup_Gift>(this), _gift));
+  SetTitleLabel();
+  for (const auto& o : pendingMembershipObjects) ShowGiftObject(o, _gift->pendingMembership);
+  for (const auto& o : nonPendingMembershipObjects) ShowGiftObject(o, !_gift->pendingMembership);
+}
+
+void UI_Popup_Gift::UpdateRedeemButtons() {
+  const bool full = _gift && !_gift->isRedeemed() && _giftDef && _giftDef->canRecycle() &&
+                    !UserInfo::Me::CanFitInInventory(*_gift);
+  ShowGiftObject(groupYesNo, full);
+  ShowGiftObject(groupOK, !full);
+}
+
+void UI_Popup_Gift::ToggleVisible(bool visible) { ShowGiftObject(groupWindowVisible, visible); }
+
+std::string UI_Popup_Gift::TitleTextFor(const GiftInfo* gift) {
+  if (!gift) return LocalizationChartData::GetString("34618");
+  switch (gift->fromType) {
+    case GiftFromType::Bundle:
+    case GiftFromType::MemberActivationGift:
+      return LocalizationChartData::GetString("34617");
+    case GiftFromType::Minigame:
+    case GiftFromType::TreasureHunt:
+      return LocalizationChartData::GetString("34618");
+    case GiftFromType::MemberDailyGIft:
+      return LocalizationChartData::GetString("38542");
+    case GiftFromType::MemberWeeklyGift:
+      return LocalizationChartData::GetString("38544");
+    case GiftFromType::PackAlphaReward:
+      return LocalizationChartData::GetString("75490");
+    case GiftFromType::LevelUp:
+      return LocalizationChartData::GetString("46931");
+    case GiftFromType::Pet:
+      return LocalizationChartData::GetString("58253");
+    case GiftFromType::PetExpedition:
+      return LocalizationChartData::GetString("58592");
+    default:
+      return LocalizationChartData::GetString("20360");
+  }
+}
+
+std::string UI_Popup_Gift::TitleText() const { return TitleTextFor(_gift.get()); }
+
+void UI_Popup_Gift::SetTitleLabel() {
+  const std::string title = TitleText();
+  SetGiftLabel(labelTitle, title);
+  SetGiftLabel(labelMembershipTitle, title);
+}
+
+void UI_Popup_Gift::CollectSamePotions() {
+  const bool prized = HasValidPrizeDef(*_gift);
+  for (const GiftDetails& d : _giftQueue) {
+    if (!d.giftInfo || d.giftInfo->itemDefId != _gift->itemDefId) continue;
+    if (prized ? d.giftInfo->giftGroupId == _gift->giftGroupId : !HasValidPrizeDef(*d.giftInfo))
+      _samePotionGiftQueue.push_back(d);
+  }
+}
+
+Engine::Routine UI_Popup_Gift::SpawnItem(Engine::Ref<UI_Popup_Gift> self, std::shared_ptr<GiftInfo> gift) {
+  ItemSpawned = false;
+  if (self->tweenObject) self->tweenObject->transform()->SetLocalPosition(Engine::Vector3(0, kGiftOutOfViewY, 0));
+  ShowGiftObject(self->groupLoading, true);
+  if (self->textureItem) self->textureItem->color = Engine::Color::white();
+  if (self->_giftDef) SetGiftLabel(self->labelItemName, self->_giftDef->GetLocalizedName());
+  switch (gift->itemInvType) {
+    case InventoryType::Currency:
+      if (auto* currency = dynamic_cast<CurrencyGiftInfo*>(gift.get()))
+        SetGiftLabel(IsMemberGift(gift.get()) ? self->labelMembershipCurrency : self->labelItemName,
+                     currency->GetCurrencyLocalizationString());
+      break;
+    case InventoryType::Pet:
+      self->_lastPetInfo = PetInfo::CreateDefault(gift->itemDefId);
+      break;
+    case InventoryType::Avatar:
+      self->_lastAvatarInfo = AvatarInfo::CreateDefault(gift->itemDefId);
+      break;
+    case InventoryType::Potion:
+      ShowGiftObject(self->groupPotion, true);
+      self->CollectSamePotions();
+      if (!self->_samePotionGiftQueue.empty() && self->labelItemName)
+        self->labelItemName->text += " x" + Invariant::ToString(static_cast<int32_t>(self->_samePotionGiftQueue.size()) + 1);
+      break;
+    default:
+      break;
+  }
+  // The model or picture build of the item is not part of this popup yet: a frame stands for it.
+  co_yield nullptr;
+  if (!self || self->_gift != gift) co_return;
+  self->FinishSpawn();
+}
+
+void UI_Popup_Gift::FinishSpawn() {
+  ShowGiftObject(groupGifter, !_giftGifter.empty());
+  if (!_giftGifter.empty())
+    SetGiftLabel(labelGifter, LocalizationChartData::Format(
+                                  "53804", {_giftGifter, labelItemName ? labelItemName->text : std::string()}));
+  if (groupOK && groupOK->activeSelf() && buttonOK) buttonOK->isEnabled = true;
+  ItemSpawned = true;
+  ShowGiftObject(groupLoading, false);
+  if (!tweenObject) return;
+  Engine::Ref<Engine::Transform> root = tweenObject->transform();
+  Engine::Tween::To(
+      [root] { return Engine::TweenValue{{root ? root->localPosition().y : 0.0f, 0, 0, 0}}; },
+      [root](const Engine::TweenValue& v) {
+        if (!root) return;
+        Engine::Vector3 p = root->localPosition();
+        p.y = v.v[0];
+        root->SetLocalPosition(p);
+      },
+      Engine::TweenValue{{0, 0, 0, 0}}, 1, kGiftSlideSeconds)
+      ->SetEase(Engine::Ease::InOutCubic)
+      .SetUpdate(true);
+}
+
+// --- buttons ---
+
+void UI_Popup_Gift::OnConfirmButton(const std::string& button) {
+  if (button == "btn_ok") BtnClicked_OK();
+  else if (button == "btn_yes") OnRedeemButton();
+  else if (button == "btn_no") OnCancelButton();
+  else if (button == "btn_recycle") BtnClicked_Recycle();
+  else if (button == "btn_reroll") BtnClicked_ReRoll();
+}
+
+void UI_Popup_Gift::BtnClicked_OK() {
+  if (!ItemSpawned) return Dbg::LogError("Attempted to accept gift before item has spawned!");
+  if (!_gift) {
+    Dbg::LogError("_gift is NULL!");
+    NextGiftOrClose();
+    return;
+  }
+  if (_gift->clientCanCustomize && !UserInfo::Me::CanFitInInventory(*_gift)) return OnRedeemButton();
+  if (_gift->itemInvType == InventoryType::Redeemable) {
+    GiftXtHandler::RedeemChoosableGift(_gift->invId, _selectedDef ? _selectedDef->defID : std::string());
+  } else if (_gift->invId >= 0) {
+    if (_gift->itemInvType == InventoryType::Potion) {
+      std::vector<int32_t> ids{_gift->invId};
+      for (const GiftDetails& d : _samePotionGiftQueue) {
+        RemoveGiftFromQueue(d.giftInfo->invId);
+        if (std::find(ids.begin(), ids.end(), d.giftInfo->invId) == ids.end()) ids.push_back(d.giftInfo->invId);
+      }
+      _samePotionGiftQueue.clear();
+      GiftXtHandler::RedeemGift(ids, true);
+    } else {
+      GiftXtHandler::RedeemGift(_gift->invId, true);
+    }
+  }
+  NextGiftOrClose();
+}
+
+void UI_Popup_Gift::OnRedeemButton() {
+  if (!_gift) return;
+  if (UserInfo::Me::CanFitInInventory(*_gift)) {
+    if (_gift->clientCanCustomize)
+      GiftXtHandler::RedeemChoosableGift(_gift->invId, _selectedDef ? _selectedDef->defID : std::string());
+    else
+      GiftXtHandler::RedeemGift(_gift->invId, true);
+    NextGiftOrClose();
+  } else {
+    Engine::Ref<UI_Popup_Gift> self(this);
+    KVRTWindowManager::ShowPopupNowYesNo(
+        LocalizationChartData::Format("18773", {_giftDef ? _giftDef->GetLocalizedName() : std::string()}),
+        LocalizationChartData::GetString("18774"),
+        [self](const std::string& answer) {
+          if (answer != "btn_yes" || !self) return;
+          if (GCR* runner = GCR::instance()) runner->StartCoroutine(OpenRecycleWindow(self));
+        },
+        LocalizationChartData::GetString("17539"), LocalizationChartData::GetString("2561"));
+  }
+  KeyboardManager::ForceChatInputFocusIfActive();
+}
+
+Engine::Routine UI_Popup_Gift::OpenRecycleWindow(Engine::Ref<UI_Popup_Gift> self) {
+  auto window = std::make_shared<Engine::Ref<UI_Window_RecycleItem>>(
+      KVRTWindowManager::GetWindow<UI_Window_RecycleItem>(UI_Window_RecycleItem::_windowId));
+  if (!*window) {
+    auto done = std::make_shared<bool>(false);
+    KVRTWindowManager::OpenWindow<UI_Window_RecycleItem>(UI_Window_RecycleItem::_windowId,
+                                                         [window, done](UI_Window_RecycleItem* w) {
+                                                           *window = w;
+                                                           *done = true;
+                                                         });
+    for (int frames = 0; !*done && frames < 600; ++frames) co_yield nullptr;
+  } else if (!(*window)->IsOpenOrOpening()) {
+    (*window)->Open(false);
+  }
+  if (!*window || !self || !self->_gift) co_return;
+  self->ToggleVisible(false);
+  (*window)->Setup(self->_gift->itemInvType);
+  self->recycleWindow_ = window->get();
+  (*window)->OnCloseEvent.Add(self.get(), &UI_Popup_Gift::OnRecycleWindowClosed);
+}
+
+void UI_Popup_Gift::OnRecycleWindowClosed(KVRTWindow* window) {
+  ToggleVisible(true);
+  if (window) window->OnCloseEvent.Remove(this, &UI_Popup_Gift::OnRecycleWindowClosed);
+  recycleWindow_ = nullptr;
+  if (_gift && _gift->clientCanCustomize) UpdateRedeemButtons();
+  else OnRedeemButton();
+}
+
+void UI_Popup_Gift::OnCancelButton() {
+  if (_gift) GiftXtHandler::RedeemGift(_gift->invId, false);
+  NextGiftOrClose();
+}
+
+void UI_Popup_Gift::BtnClicked_Recycle() {
+  if (!_giftDef) return;
+  const int32_t value = _giftDef->RecycleValue();
+  Engine::Ref<UI_Popup_Gift> self(this);
+  KVRTWindowManager::ShowPopupNowYesNo(
+      LocalizationChartData::Format("2695", {_giftDef->GetLocalizedName(), Invariant::ToString(value),
+                                             LocalizationChartData::GetString(value > 1 ? "20462" : "20464")}),
+      LocalizationChartData::GetString("17539"), [self](const std::string& answer) {
+        if (answer == "btn_yes" && self) self->OnCancelButton();
+      });
+}
+
+void UI_Popup_Gift::BtnClicked_ReRoll() {
+  ShowGiftObject(groupReroll, false);
+  const auto me = UserInfo::Me::User();
+  // The rewarded-ad offer for others is not part of this popup yet: only members reroll.
+  if (_gift && me && me->isMember()) GiftXtHandler::RerollGift(_gift->invId);
+}
+
+void UI_Popup_Gift::OnGiftRerolled(GiftRerollMessage& message) {
+  for (const int32_t id : message.RemovedGiftInvIds)
+    if (id != message.RerolledGiftInvId) RemoveGiftFromQueue(id);
+  if (!_gift || _gift->invId != message.RerolledGiftInvId) return;
+  Engine::Ref<UI_Popup_Gift> self(this);
+  StartCoroutine([](Engine::Ref<UI_Popup_Gift> popup) -> Engine::Routine {
+    for (int i = 0; i < 3; ++i) co_yield nullptr;
+    if (popup) popup->NextGiftOrClose();
+  }(self));
+}
+
+void UI_Popup_Gift::RedeemCustomizableGift(int32_t inColorIndex, const std::string& inPetEyeDefID,
+                                           const std::string& inEyeColorDefID, const std::string& inPetBodyColor1DefID,
+                                           const std::string& inPetBodyColor2DefID,
+                                           const std::string& inPetBodyColor3DefID) {
+  if (_gift)
+    GiftXtHandler::RedeemCustomizableGift(_gift->invId, true, inColorIndex, inPetEyeDefID, inEyeColorDefID,
+                                          inPetBodyColor1DefID, inPetBodyColor2DefID, inPetBodyColor3DefID);
+  NextGiftOrClose();
+}
+
+void UI_Popup_Gift::OnClose() {
+  UIPopup::OnClose();
+  if (AvailableGiftCount() == 0) {
+    if (_lastAvatarInfo && _lastAvatarInfo->invId > 0) {
+      AvatarManager::AvatarSwitch(_lastAvatarInfo);
+      _lastAvatarInfo.reset();
+    }
+    if (_lastPetInfo && _lastPetInfo->invId > 0) {
+      PetXtHandler::SwitchPet(_lastPetInfo->invId, false);
+      _lastPetInfo.reset();
+    }
+    const Engine::Delegate<void()> handlers = AllPopupGiftsClosed;
+    handlers.Invoke();
+  }
+  KVRTWindowManager::CloseWindow("UI_Window_CodeRedemption", true, false);
+  KVRTWindowManager::CloseWindow("UI_Window_Settings", true, false);
+  if (instance_.get() == this) instance_ = nullptr;
+}
+
+// --- bus listeners and destruction ---
+
+void UI_Popup_Gift::MOnEnable() {
+  UIPopup::MOnEnable();
+  if (listening_) return;
+  listening_ = true;
+  CoreMessageManager::AddListener("Network.gr", this, &UI_Popup_Gift::OnRedeemReply);
+  CoreMessageManager::AddListener("Network.grm", this, &UI_Popup_Gift::OnRedeemMultiReply);
+  CoreMessageManager::AddListener(this, &UI_Popup_Gift::OnGiftRerolled);
+}
+
+void UI_Popup_Gift::MOnDisable() {
+  UIPopup::MOnDisable();
+  if (!listening_) return;
+  listening_ = false;
+  CoreMessageManager::RemoveListener("Network.gr", this, &UI_Popup_Gift::OnRedeemReply);
+  CoreMessageManager::RemoveListener("Network.grm", this, &UI_Popup_Gift::OnRedeemMultiReply);
+  CoreMessageManager::RemoveListener(this, &UI_Popup_Gift::OnGiftRerolled);
+}
+
+void UI_Popup_Gift::MOnDestroy() {
+  UIPopup::MOnDestroy();
+  if (listening_) MOnDisable();
+  if (_allowClearingQueue && (DelayGiftPopupsUntilTs < 0 || DelayGiftPopupsUntilTs < NowMs())) ClearGiftQueue();
+  if (instance_.get() == this) instance_ = nullptr;
+}
+
+Engine::MemberTable UI_Popup_Gift::MakeMemberTable() {
+  using P = UI_Popup_Gift;
+  return Engine::MemberTableBuilder<P>("UI_Popup_Gift")
+      .Base<UIPopup>()
+      .Field("groupWindowVisible", &P::groupWindowVisible)
+      .Field("tweenObject", &P::tweenObject)
+      .Field("groupYesNo", &P::groupYesNo)
+      .Field("groupOK", &P::groupOK)
+      .Field("groupRare", &P::groupRare)
+      .Field("groupLoading", &P::groupLoading)
+      .Field("groupReroll", &P::groupReroll)
+      .Field("groupGifter", &P::groupGifter)
+      .Field("groupPotion", &P::groupPotion)
+      .Field("groupMembershipCurrency", &P::groupMembershipCurrency)
+      .Field("groupItemName", &P::groupItemName)
+      .Field("labelTitle", &P::labelTitle)
+      .Field("labelMembershipTitle", &P::labelMembershipTitle)
+      .Field("labelFrom", &P::labelFrom)
+      .Field("labelItemName", &P::labelItemName)
+      .Field("labelGifter", &P::labelGifter)
+      .Field("labelOK", &P::labelOK)
+      .Field("labelMembershipCurrency", &P::labelMembershipCurrency)
+      .Field("buttonOK", &P::buttonOK)
+      .Field("itemParent", &P::itemParent)
+      .Field("textureItem", &P::textureItem)
+      .Field("pendingMembershipObjects", &P::pendingMembershipObjects)
+      .Field("nonPendingMembershipObjects", &P::nonPendingMembershipObjects)
+      .Build();
+}
+KVRT_BUNDLE_COMPONENT(UI_Popup_Gift);

@@ -1,0 +1,304 @@
+// The checkers duel on a recording game-server connection: seating from the start message, the
+// turns, local legs sent in local coordinates and the opponent's played mirrored, a multi-jump
+// with its rewards, the payout by play time, the opponent leaving, and malformed legs dropped.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "actors/ActorBase.h"
+#include "actors/ActorMesh.h"
+#include "actors/Avatar_Network.h"
+#include "core/LoadingManager.h"
+#include "data/defs/AvatarDef.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "minigames/checkers/CheckerManager.h"
+#include "minigames/checkers/CheckersMinigameUIManager.h"
+#include "minigames/checkers/GameBoard.h"
+#include "minigames/framework/PostPVPManager.h"
+#include "model/AvatarInfo.h"
+#include "model/ItemDefs.h"
+#include "model/UserInfo.h"
+#include "model/UserInfoMe.h"
+#include "net/XtReader.h"
+#include "net/connection/RealServerManager.h"
+#include "ui/framework/WindowTestHost.h"
+#include "world/AvatarManager.h"
+
+namespace MiniGames::PVPCheckers {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+Engine::GameObject* CheckersActorTemplate(const std::string& id) {
+  Engine::GameObject* go = Engine::GameObject::Create(id);
+  go->AddComponent<Avatar_Network>();
+  go->AddComponent<ActorMesh>();
+  go->SetActive(false);
+  return go;
+}
+
+class CheckerManagerTest : public uitest::WindowTest {
+ protected:
+  void SetUp() override {
+    StartCore();
+    net_.Start();
+    loading_ = Engine::GameObject::Create("LoadingManager")->AddComponent<LoadingManager>();
+    loading_->InitInternal();
+    AvatarManager::ResetStatics();
+    AvatarManager::SetActorTemplate("27400", CheckersActorTemplate("27400"));
+    ItemDefs::Hooks().getDef = [](InventoryType kind, std::string_view id) -> std::shared_ptr<BaseDef> {
+      if (kind != InventoryType::Avatar || id != "10") return nullptr;
+      auto def = std::make_shared<AvatarDef>();
+      def->defID = "10";
+      return def;
+    };
+    UserInfo::Me::SetUser(UserInfo::Create("ann", UserNameStatus::Moderated, 7));
+    Known("ann", 5);
+    Known("bob", 6);
+    PostPVPManager::SetInstance(&postPvp_);
+  }
+  void TearDown() override {
+    loading_->DeinitInternal();
+    PostPVPManager::SetInstance(nullptr);
+    UserInfo::Me::SetUser(nullptr);
+    UserInfo::Clear();
+    AvatarManager::ResetStatics();
+    net_.Stop();
+    ItemDefs::ResetHooks();
+  }
+  static void Known(const std::string& user, int32_t invId) {
+    auto owner = UserInfo::GetByUserName(user);
+    if (!owner) owner = UserInfo::Create(user, UserNameStatus::Moderated);
+    auto record = std::make_shared<AvatarInfo>(invId);
+    record->setDefID("10");
+    owner->AddAvatar(record);
+  }
+  CheckerPiece* PieceTemplate(const std::string& name, CheckerPiece::CheckerType type) {
+    Engine::GameObject* go = Engine::GameObject::Create(name);
+    go->SetActive(false);
+    auto* piece = go->AddComponent<CheckerPiece>();
+    piece->checkerType = type;
+    return piece;
+  }
+  CheckerManager* MakeGame() {
+    Engine::GameObject* go = Engine::GameObject::Create("checkers");
+    go->SetActive(false);
+    game_ = go->AddComponent<CheckerManager>();
+    game_->miniGameID = "900";
+    ui_ = Engine::GameObject::Create("checkersUi")->AddComponent<CheckersMinigameUIManager>();
+    game_->uiManager = ui_;
+    board_ = Engine::GameObject::Create("board")->AddComponent<GameBoard>();
+    board_->alphaCoin = PieceTemplate("alpha", CheckerPiece::CheckerType::LocalPlayer);
+    board_->phantomCoin = PieceTemplate("phantom", CheckerPiece::CheckerType::NetworkPlayer);
+    Engine::GameObject* marker = Engine::GameObject::Create("marker");
+    marker->SetActive(false);
+    for (int i = 0; i < 32; ++i) {
+      Engine::GameObject* cellObject = Engine::GameObject::Create("cell" + std::to_string(i));
+      const int row = i / 4, col = i % 4;
+      cellObject->transform()->SetPosition({static_cast<float>(2 * col + row % 2), 0, static_cast<float>(row)});
+      auto* cell = cellObject->AddComponent<GameBoardCell>();
+      cell->highlightTemplate = marker;
+      board_->boardSquares.emplace_back(cell);
+    }
+    game_->gameBoard = board_;
+    for (CheckerManager::Player* side : {&game_->player1, &game_->player2}) {
+      side->platformPosition = Engine::GameObject::Create("stand")->transform();
+      side->platformHighlight = Engine::GameObject::Create("light");
+    }
+    go->SetActive(true);
+    game_->MStart();
+    return game_;
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      t.Frames(1);
+      if (game_) game_->MUpdate();
+    }
+  }
+  void Seconds(float seconds) { Frames(static_cast<int>(seconds / 0.0625f + 0.5f)); }
+  static void Arrive(const std::string& line) { RealServerManager::DeliverReply(XtReader::Split(line)); }
+  std::vector<Lines> InGame() const {
+    std::vector<Lines> found;
+    for (const SentRequest& r : net_.real->requests)
+      if (r.command == "mm") found.emplace_back(r.parameters.begin() + 1, r.parameters.end() - 1);
+    return found;
+  }
+  // The game started with ann first (or second), ready sent and "start" naming `first`.
+  void Begin(bool annFirst, int first) {
+    MakeGame();
+    Arrive(annFirst ? "ms%-1%900%%7%8%5%ann%6%bob" : "ms%-1%900%%8%7%6%bob%5%ann");
+    Frames(2);
+    game_->OnHowToPlayClosed();
+    Arrive("mm%-1%start%" + std::to_string(first));
+  }
+  GameBoardCell* Cell(int row, int col) { return board_->boardSquares[static_cast<size_t>(row * 4 + col)].get(); }
+  // Empties the board and places pieces: 'L' local, 'O' opponent.
+  void Place(const std::vector<std::tuple<int, int, char>>& pieces) {
+    for (const auto& ref : board_->boardSquares)
+      if (CheckerPiece* p = ref->coin.get()) {
+        Engine::Object::DestroyImmediate(p->gameObject());
+        ref->coin = nullptr;
+      }
+    for (const auto& [row, col, side] : pieces) {
+      const CheckerPiece* source = side == 'L' ? board_->alphaCoin.get() : board_->phantomCoin.get();
+      CheckerPiece* piece = Engine::GameObject::Instantiate(*source);
+      piece->gameObject()->SetActive(true);
+      piece->transform()->SetPosition(Cell(row, col)->transform()->position());
+      Cell(row, col)->coin = piece;
+    }
+  }
+  char Side(int row, int col) {
+    const CheckerPiece* p = Cell(row, col)->coin.get();
+    if (!p) return '.';
+    return p->checkerType == CheckerPiece::CheckerType::LocalPlayer ? 'L' : 'O';
+  }
+
+  uitest::RecordingNetwork net_;
+  LoadingManager* loading_ = nullptr;
+  PostPVPManager postPvp_;
+  CheckerManager* game_ = nullptr;
+  CheckersMinigameUIManager* ui_ = nullptr;
+  GameBoard* board_ = nullptr;
+};
+
+TEST_F(CheckerManagerTest, TheStartMessageSeatsTheLocalPlayerOnTheNearStand) {
+  Begin(false, 1);
+  EXPECT_FALSE(game_->inviter);
+  EXPECT_EQ(game_->me().playerInfoIndex, 1);
+  EXPECT_EQ(game_->me().playerId, 7);
+  EXPECT_EQ(game_->opponent().playerId, 8);
+  ASSERT_TRUE(game_->AllAvatarsFinishedLoading());
+  EXPECT_EQ(game_->_gameAvatarInfo[1].userName, "ann");
+  EXPECT_EQ(game_->_gameAvatarInfo[1].avatar->transform()->parent(), game_->player1.platformPosition.get())
+      << "the local avatar stands on player1's stand";
+  EXPECT_EQ(game_->gameState, CheckersGameState::MyMove);
+  EXPECT_TRUE(game_->player1.platformHighlight->activeSelf());
+  EXPECT_FALSE(game_->player2.platformHighlight->activeSelf());
+  EXPECT_EQ(InGame(), (std::vector<Lines>{{"ready", "-1"}}));
+  EXPECT_EQ(Side(2, 2), 'L');
+  EXPECT_EQ(Side(5, 1), 'O');
+}
+
+TEST_F(CheckerManagerTest, ALocalMoveIsSentInLocalCoordinatesAndTheOpponentsPlayedMirrored) {
+  Begin(true, 0);
+  game_->SetSelectedCell(Cell(2, 2));
+  ASSERT_EQ(board_->movesAvailable.size(), 2u);
+  EXPECT_TRUE(Cell(3, 2)->HighlightOn());
+  game_->SetSelectedCell(Cell(3, 2));
+  EXPECT_EQ(game_->gameState, CheckersGameState::WatchingTurn);
+  EXPECT_EQ(InGame().back(), (Lines{"move", "2", "2", "3", "2", "", ""})) << "sent when the leg starts";
+  Seconds(1);
+  EXPECT_EQ(Side(3, 2), 'L');
+  EXPECT_EQ(Side(2, 2), '.');
+  EXPECT_EQ(InGame().back(), (Lines{"endTurn"}));
+  EXPECT_EQ(game_->gameState, CheckersGameState::WaitForOpponentsMove);
+
+  Arrive("mm%1%move%2%1%3%1%%");
+  Seconds(1);
+  EXPECT_EQ(Side(5, 2), '.');
+  EXPECT_EQ(Side(4, 2), 'O');
+  Arrive("mm%-1%startTurn");
+  EXPECT_EQ(game_->gameState, CheckersGameState::MyMove);
+}
+
+TEST_F(CheckerManagerTest, EachLegOfAMultiJumpIsItsOwnMoveThenOneEndTurn) {
+  Begin(true, 0);
+  Place({{0, 3, 'L'}, {1, 2, 'O'}, {3, 2, 'O'}, {7, 0, 'O'}});
+  const int32_t gemsBefore = game_->TotalGemsGiven();
+  game_->SetSelectedCell(Cell(0, 3));
+  game_->SetSelectedCell(Cell(2, 2));  // over (1,2)
+  EXPECT_EQ(game_->gameState, CheckersGameState::MyMove) << "another jump waits";
+  game_->SetSelectedCell(Cell(4, 3));  // over (3,2)
+  EXPECT_EQ(game_->gameState, CheckersGameState::WatchingTurn);
+  Seconds(8);
+  const std::vector<Lines> sent = InGame();
+  ASSERT_GE(sent.size(), 4u);
+  EXPECT_EQ(sent[sent.size() - 3], (Lines{"move", "0", "3", "2", "2", "1", "2"}));
+  EXPECT_EQ(sent[sent.size() - 2], (Lines{"move", "2", "2", "4", "3", "3", "2"}));
+  EXPECT_EQ(sent.back(), (Lines{"endTurn"}));
+  EXPECT_EQ(Side(4, 3), 'L');
+  EXPECT_EQ(Side(1, 2), '.');
+  EXPECT_EQ(Side(3, 2), '.');
+  EXPECT_EQ(game_->TotalGemsGiven() - gemsBefore, 30) << "5 for the first capture, 25 for the second";
+  EXPECT_EQ(ui_->myCaptures, "2");
+}
+
+TEST_F(CheckerManagerTest, CapturingTheLastPieceWins) {
+  Begin(true, 0);
+  Place({{3, 1, 'L'}, {4, 2, 'O'}});
+  game_->SetSelectedCell(Cell(3, 1));
+  game_->SetSelectedCell(Cell(5, 2));
+  Seconds(6);
+  EXPECT_EQ(game_->gameState, CheckersGameState::GameEnded);
+  EXPECT_EQ(InGame().back(), (Lines{"gameover", "0"}));
+  EXPECT_EQ(game_->winCondition(), EWinCondition::SUCCESS);
+}
+
+TEST_F(CheckerManagerTest, ThePayoutGrowsWithPlayTime) {
+  struct Case {
+    const char* name;
+    float minutes;
+    const char* winner;
+    int32_t payout;
+  } cases[] = {{"win after 6 minutes", 6, "0", 450},
+               {"loss after 6 minutes", 6, "1", 200},
+               {"loss after 4 minutes", 4, "1", 150},
+               {"win after 2 minutes", 2, "0", 150},
+               {"win at once", 0, "0", 50},
+               {"tie after 6 minutes", 6, "-1", 200}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Begin(true, 0);
+    Seconds(c.minutes * 60);
+    const int32_t before = game_->TotalGemsGiven();
+    Arrive(std::string("mm%1%gameover%") + c.winner);
+    EXPECT_EQ(game_->TotalGemsGiven() - before, c.payout);
+    EXPECT_EQ(ui_->resultPayout, c.payout);
+    Arrive(std::string("mm%1%gameover%") + c.winner);
+    EXPECT_EQ(game_->TotalGemsGiven() - before, c.payout) << "one payout per game";
+    Engine::Object::DestroyImmediate(game_->gameObject());
+    game_ = nullptr;
+  }
+}
+
+TEST_F(CheckerManagerTest, TheOpponentLeavingWinsTheGameAfterTwoSeconds) {
+  MakeGame();
+  Arrive("ms%-1%900%%7%8%5%ann%6%bob");
+  Frames(2);
+  Arrive("ml%-1%8");
+  EXPECT_TRUE(ui_->playerLeftShown);
+  Seconds(1.875f);
+  EXPECT_EQ(game_->winCondition(), EWinCondition::NOT_AVAILABLE);
+  Seconds(0.25f);
+  EXPECT_EQ(game_->winCondition(), EWinCondition::SUCCESS);
+  Seconds(10);
+  EXPECT_TRUE(InGame().empty()) << "no \"ready\" once the opponent left";
+}
+
+TEST_F(CheckerManagerTest, MalformedLegsAreLoggedAndDropped) {
+  Begin(true, 1);
+  const char* moves[] = {"mm%1%move%2%1%3%9%%",   // end off the board
+                         "mm%1%move%8%1%3%1%%",   // start off the board
+                         "mm%1%move%4%1%3%1%%",   // no piece on the start cell
+                         "mm%1%move%x%1%3%1%%",   // not a number
+                         "mm%1%move%2%1%3%1%2%",  // a jumped cell without its column
+                         "mm%1%move%1%1%2%1%%"};  // the end cell is taken
+  for (const char* line : moves) {
+    SCOPED_TRACE(line);
+    const size_t logged = t.log().Count("Checkers dropped a malformed move");
+    Arrive(line);
+    Seconds(1.5f);
+    EXPECT_EQ(t.log().Count("Checkers dropped a malformed move"), logged + 1);
+  }
+  for (int row = 0; row < 8; ++row)
+    for (int col = 0; col < 4; ++col) {
+      SCOPED_TRACE(std::to_string(row) + "," + std::to_string(col));
+      EXPECT_EQ(Side(row, col), row < 3 ? 'L' : row > 4 ? 'O' : '.');
+    }
+}
+
+}  // namespace
+}  // namespace MiniGames::PVPCheckers

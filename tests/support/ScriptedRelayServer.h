@@ -1,0 +1,114 @@
+#pragma once
+// A game server on 127.0.0.1 (an ephemeral port) that holds two connections at once, slot 0 for
+// the first accepted and slot 1 for the second, and plays the server's side of one duel between
+// them. Framing as `ScriptedGameServer`: NUL-ended messages both ways, string replies
+// "%xt%<cmd>%<element 1>%...%". Per connection it answers the key request ("rndK") and then sends
+// the log-in reply with that slot's user id and name; "ag" naming either player is answered with
+// that player's look. It records every frame, checks no signature, and relays:
+//   - both games: "ml" (the leaver's user id) to the other when a connection closes;
+//   - checkers: "ms" on `StartGame` (element 2 the game id, 3 empty, then both user ids, then
+//     inventory id and name of slot 0 and of slot 1); "start" with the first mover to both once
+//     both sent "ready"; "endTurn" becomes "startTurn" for the other only; "move", "emote",
+//     "chat", "gameover" and "mr" go to the other with the sender's slot in element 1;
+//   - balloon pop: "init" answered to the sender (3-5 slot 0's id, name, inventory id, 6-8 slot
+//     1's); "start" with the seed to both once both sent "ready"; each "score" (kind, points, id)
+//     answered to both in the full form (3 the sender's id, 4 its total, 5 empty, 6 the other's
+//     total, 7 the id), the totals kept by the test's rule; "gameover" to both on
+//     `SendGameOver`; "mr" to the other, and once both asked, the next "start".
+// Its own messages carry "-1" in element 1. A "ready" counts once per slot and round.
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+class ScriptedRelayServer {
+ public:
+  using Ms = std::chrono::milliseconds;
+  using Fields = std::vector<std::string>;
+  enum class Game { Checkers, BalloonPop };
+  struct Player {
+    int32_t userId = 0;
+    std::string userName;
+    int32_t avatarInvId = 0;
+    // The "ag" reply's elements after the user name; empty: "ag" is not answered.
+    Fields look;
+  };
+  // The new total of a player who popped a balloon of `kind` worth `points`.
+  using ScoreRule = std::function<int32_t(int32_t total, const std::string& kind, int32_t points)>;
+
+  ScriptedRelayServer(Game game, std::array<Player, 2> players);
+  ~ScriptedRelayServer();
+  ScriptedRelayServer(const ScriptedRelayServer&) = delete;
+  ScriptedRelayServer& operator=(const ScriptedRelayServer&) = delete;
+
+  uint16_t port() const { return port_; }
+  // Connections accepted so far.
+  size_t Accepted() const { return accepted_.load(); }
+
+  // Checkers: the first mover named by each "start" (default 0).
+  void SetFirstMover(int32_t index);
+  // Balloon pop: the seed of each "start" (default 1) and the score rule (default: adds kinds
+  // "1", "3" and "-1" as given and ignores "2").
+  void SetSeed(int32_t seed);
+  void SetScoreRule(ScoreRule rule);
+  // Checkers: the start message to both.
+  void StartGame(const std::string& gameId);
+  // Balloon pop: the winning slot (2 for a tie) to both.
+  void SendGameOver(int32_t winner);
+  // Raw bytes to one slot.
+  void Send(int slot, std::string bytes);
+  void Close(int slot);
+
+  // Every frame a slot sent, without its NUL.
+  std::vector<std::string> Frames(int slot) const;
+  // A slot's "mm" requests from the sub-command on, without the signature.
+  std::vector<Fields> InGame(int slot) const;
+  // The string replies sent to a slot, split ("%xt%a%b%" gives {"a", "b"}).
+  std::vector<Fields> Sent(int slot) const;
+
+  // "%xt%" + the fields joined by '%' + "%" and a NUL.
+  static std::string Reply(const Fields& fields);
+
+ private:
+  struct Connection {
+    int fd = -1;
+    std::string pending;
+    std::vector<std::string> frames;
+    std::vector<Fields> sent;
+    std::string outbox;
+    bool ready = false;
+    bool rematch = false;
+    bool closing = false;
+    int32_t total = 0;
+  };
+
+  void Loop();
+  void Accept();
+  void Read(int slot);
+  void Flush(int slot);
+  void Drop(int slot);
+  void OnFrame(int slot, const std::string& frame);
+  void OnInGame(int slot, const Fields& request);
+  void OnCheckers(int slot, const Fields& request);
+  void OnBalloonPop(int slot, const Fields& request);
+  void Queue(int slot, const Fields& fields);
+  void ToOther(int slot, const Fields& request);
+
+  const Game game_;
+  Player players_[2];
+  int listenFd_ = -1;
+  uint16_t port_ = 0;
+  std::thread thread_;
+  std::atomic<bool> stop_{false};
+  std::atomic<size_t> accepted_{0};
+  mutable std::mutex mutex_;
+  Connection slots_[2];
+  int32_t firstMover_ = 0;
+  int32_t seed_ = 1;
+  ScoreRule scoreRule_;
+};
