@@ -20,6 +20,7 @@
 #include "data/defs/ColorDef.h"
 #include "data/defs/ImageDef.h"
 #include "data/defs/LevelDef.h"
+#include "engine/BundleTypes.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Texture2D.h"
 #include "model/ClothingInfo.h"
@@ -90,6 +91,8 @@ Engine::MemberTable ActorBase::MakeMemberTable() {
       .Field("fxSwitchBundleId", &ActorBase::fxSwitchBundleId)
       .Build();
 }
+// Plain actors (the preview stage's animals) come from bundles too.
+KVRT_BUNDLE_COMPONENT(ActorBase);
 
 ActorBase::ActorBase() {
   _shaderQuality.Set(AssetQualityLevel::High, false);

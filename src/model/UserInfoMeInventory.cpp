@@ -243,10 +243,10 @@ void Me::RemoveAvatarAccessoryFromInventory(int32_t invId) {
     if (Avatar_Local* avatar = Avatar_Local::instance()) {
       TakeOffMesh(avatar->actorMesh, invId);
       UI_AvatarViewer* viewer = UI_AvatarViewer::instance();
-      if (viewer) TakeOffMesh(viewer->spawnedPlayerMesh, invId);
+      if (viewer) TakeOffMesh(viewer->spawnedPlayer.get(), invId);
       for (const auto& owned : me->AvatarList())
         if (owned) owned->SetEquipped(removed, false);
-      if (viewer && viewer->spawnedAvatarInfo) viewer->spawnedAvatarInfo->SetEquipped(removed, false);
+      if (viewer && viewer->avatarInfo) viewer->avatarInfo->SetEquipped(removed, false);
     }
   }
   me->RemoveTradeItem(invId, TradeItemType::AvatarAccessory);
@@ -264,10 +264,10 @@ void Me::RemovePetAccessoryFromInventory(int32_t invId) {
       TakeOffMesh(avatar->activePetMeshSecondary, invId);
     }
     if (UI_AvatarViewer* viewer = UI_AvatarViewer::instance()) {
-      TakeOffMesh(viewer->spawnedPetMeshPrimary, invId);
-      TakeOffMesh(viewer->spawnedPetMeshSecondary, invId);
-      if (viewer->spawnedPetInfoPrimary) viewer->spawnedPetInfoPrimary->SetEquipped(removed, false);
-      if (viewer->spawnedPetInfoSecondary) viewer->spawnedPetInfoSecondary->SetEquipped(removed, false);
+      TakeOffMesh(viewer->spawnedPetMeshPrimary.get(), invId);
+      TakeOffMesh(viewer->spawnedPetMeshSecondary.get(), invId);
+      if (viewer->petInfoPrimary) viewer->petInfoPrimary->SetEquipped(removed, false);
+      if (viewer->petInfoSecondary) viewer->petInfoSecondary->SetEquipped(removed, false);
     }
   }
   me->RemoveTradeItem(invId, TradeItemType::PetAccessory);

@@ -235,8 +235,11 @@ TEST_F(AvatarKindsTest, DinoCheckSendsOnlyAPlayerWhoIsNoDinoOut) {
     Avatar_Local::SetInstance(local);
     local->Mover()->SetState(c.state);
     const Engine::Coroutine build = body->StartBuild(AssetQualityLevel::High, AssetQualityLevel::High);
-    UI_AvatarViewer viewer;
-    if (c.viewerOn) UI_AvatarViewer::SetInstance(&viewer);
+    GameObject* viewerObject = GameObject::Create("UI_AvatarViewer");
+    viewerObject->SetActive(false);  // the test decides whether it is the instance
+    auto* viewer = viewerObject->AddComponent<UI_AvatarViewer>();
+    viewer->isOn = true;
+    if (c.viewerOn) UI_AvatarViewer::SetInstance(viewer);
 
     auto* check = GameObject::Create("AvatarCheck")->AddComponent<AvatarCheck>();
     check->_requireDino = c.required;
@@ -251,6 +254,7 @@ TEST_F(AvatarKindsTest, DinoCheckSendsOnlyAPlayerWhoIsNoDinoOut) {
     t_.Frames(120);  // a check that fired has ended: no second load
     EXPECT_EQ(RoomManager::LevelLoads(), c.loads);
     UI_AvatarViewer::SetInstance(nullptr);
+    Engine::Object::DestroyImmediate(viewerObject);
     Engine::Object::DestroyImmediate(check->gameObject());
     Engine::Object::DestroyImmediate(avatarObject);
   }

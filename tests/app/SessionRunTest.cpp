@@ -7,7 +7,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -16,6 +20,7 @@
 #include "app/ClientApp.h"
 #include "core/CoreStatics.h"
 #include "engine/Log.h"
+#include "engine/Texture2D.h"
 #include "net/connection/NetworkManager.h"
 #include "support/ChartHost.h"
 #include "support/SourceTree.h"
@@ -56,11 +61,14 @@ class SessionRun : public ::testing::Test {
                                      "--input",     script,    "--set", "offlineOnly=true",
                                      "--set",       "fakeServerOutfit=701&703&705",
                                      "--set",       "fakeServerClone=702&703",
+                                     "--capture",   (dir.path() / "captures").string(),
                                      "--seconds",   kSeconds};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     NetworkManager::ResetStaticsForTesting();  // as a fresh process starts (auto log-in on)
     exitCode_ = RunClient(static_cast<int>(argv.size()), argv.data());
+    std::ifstream shot(dir.path() / "captures" / "Camera.png", std::ios::binary);
+    capture_.assign(std::istreambuf_iterator<char>(shot), std::istreambuf_iterator<char>());
     Engine::Debug::RemoveSink(log_);
     ResetCoreStatics();
     PersistentDataPathUtil::Reset();
@@ -70,10 +78,12 @@ class SessionRun : public ::testing::Test {
   static void TearDownTestSuite() {
     delete log_;
     log_ = nullptr;
+    capture_.clear();
   }
 
   static inline Engine::RecordingLogSink* log_ = nullptr;
   static inline int exitCode_ = -1;
+  static inline std::vector<uint8_t> capture_;  // the world camera's view at the end, as a PNG
 };
 
 TEST_F(SessionRun, LogsInThroughTheWindowAndEntersTheWorldRoom) {
@@ -138,15 +148,21 @@ TEST_F(SessionRun, LogsInThroughTheWindowAndEntersTheWorldRoom) {
   EXPECT_NEAR(ex, tx, 0.1f) << stop;
   EXPECT_NEAR(ez, tz, 0.1f) << stop;
   EXPECT_NEAR(ey, ty, 0.1f) << stop;
-  EXPECT_EQ(log.Count("#Room# rj Velmora.Meadow#"), 1u) << log.Dump();
-  EXPECT_EQ(log.Count("#Room# LevelLoaded 1446"), 1u) << log.Dump();
+  // One join, one load and one look of the room's avatar before the mini-game (which returns to it).
+  const std::vector<Engine::RecordingLogSink::Line> beforeGames(lines.begin(),
+                                                                lines.begin() + static_cast<std::ptrdiff_t>(FirstLineWith(lines, "#Games# ")));
+  const auto countBefore = [&](std::string_view text) {
+    return std::count_if(beforeGames.begin(), beforeGames.end(),
+                         [&](const auto& line) { return line.message.find(text) != std::string::npos; });
+  };
+  EXPECT_EQ(countBefore("#Room# rj "), 1) << log.Dump();
+  EXPECT_EQ(countBefore("#Room# LevelLoaded 1446"), 1) << log.Dump();
   EXPECT_EQ(log.Count("#Room# Logging in with the saved account"), 0u) << "no token kept: no automatic log-in";
   // The avatar wears its look: the wolf's default eye, pattern and colours, and the outfit the
-  // fake server put on after the log-in (hat, boots, mask), each attached from its bundles; once in
-  // each world room the session enters (the Meadow, then the Grove).
-  EXPECT_EQ(log.Count("#Actor# (Avatar_Local) Wolf shows Avatar_Wolf, eye round, pattern spots, colours 2965 2966 "
-                      "2967 2968 2968, wearing Hat_Top Boots_Snow Mask_Fox"),
-            2u)
+  // fake server put on after the log-in (hat, boots, mask), each attached from its bundles.
+  EXPECT_EQ(countBefore("#Actor# (Avatar_Local) Wolf shows Avatar_Wolf, eye round, pattern spots, colours 2965 2966 "
+                        "2967 2968 2968, wearing Hat_Top Boots_Snow Mask_Fox"),
+            1)
       << log.Dump();
   // Once in the room the HUD shows the player's name and currencies.
   size_t hud = FirstLineWith(lines, "#Room# LevelLoaded 1446");
@@ -156,23 +172,31 @@ TEST_F(SessionRun, LogsInThroughTheWindowAndEntersTheWorldRoom) {
   EXPECT_NE(lines[hud].message.find(", gems 10000, sapphires 10000"), std::string::npos) << lines[hud].message;
 }
 
-// 25-35 s: the scarf store's entry button opens the store item popup on its one item, with the
-// currency window beside it; the popup's close button closes it, and nothing is bought.
-TEST_F(SessionRun, OpensTheScarfStoreAndClosesItsPopup) {
+// 55-65 s: the missions button opens the list of the available missions, in sort order; the row
+// "Cleanup" (mission 40107, two tasks) opens its details; start goes to the server, which leaves
+// it unanswered; back, then close (after the question) leave the room as it was.
+TEST_F(SessionRun, OpensTheMissionsAndAMissionsDetails) {
   Engine::RecordingLogSink& log = *log_;
   const std::vector<Engine::RecordingLogSink::Line> lines = log.Lines();
-  const std::vector<std::string> road = {"#Store# Opening store 5000 with 1 items", "Currency Open Called",
-                                         "#Store# Popup closed on Scarf_Red"};
-  size_t previous = 0;
-  for (const std::string& step : road) {
-    const size_t at = FirstLineWith(lines, step);
-    ASSERT_LT(at, lines.size()) << step << "\n" << log.Dump();
-    EXPECT_GE(at, previous) << step << " out of order";
-    previous = at;
-  }
-  EXPECT_EQ(log.Count("#Store# Bought "), 0u);
-  for (const char* fault : {"No StoreManager found", "PurchasableDef is NULL", "Failed clothing item purchase"})
-    EXPECT_EQ(log.Count(fault), 0u) << fault << "\n" << log.Dump();
+  const size_t listed = FirstLineWith(lines, "#Missions# Missions listed: 40103 40101 40106 40107 40108 40109");
+  ASSERT_LT(listed, lines.size()) << log.Dump();
+  EXPECT_GT(listed, FirstLineWith(lines, "#Room# LevelLoaded 1446"));
+  const size_t details = FirstLineWith(lines, "#Missions# Details of 40107: 2 tasks");
+  ASSERT_LT(details, lines.size()) << log.Dump();
+  EXPECT_GT(details, listed);
+  const size_t asked = FirstLineWith(lines, "#Missions# Activation of 40107 asked");
+  ASSERT_LT(asked, lines.size()) << log.Dump();
+  EXPECT_GT(asked, details);
+  const size_t closed = FirstLineWith(lines, "#Missions# Missions window closed");
+  ASSERT_LT(closed, lines.size()) << log.Dump();
+  EXPECT_GT(closed, asked);
+  EXPECT_EQ(log.Count("#Missions# Missions listed: "), 1u) << "one opening, one list";
+  EXPECT_EQ(log.Count("#Missions# Active mission now "), 0u) << "the fake server answers no activation";
+  // Nothing of the steps between the button and the close logs a fault.
+  for (size_t i = FirstLineWith(lines, "#Missions# "); i <= closed; ++i)
+    for (const char* fault : {"Unable to find Localization defID", "Unable to format the text of", "Undefined DefID",
+                              "is not registered", "input script: no active button"})
+      EXPECT_EQ(lines[i].message.find(fault), std::string::npos) << lines[i].message;
 }
 
 // The offline clone appears where the avatar stands once the Meadow is loaded, dressed in its own
@@ -247,6 +271,74 @@ TEST_F(SessionRun, WalksThroughTheGateAndArrivesInTheGrove) {
   EXPECT_NEAR(ez, -18.0f, 0.1f) << stopped;
   EXPECT_EQ(log_->Count("#Room# LoadLevel 1448"), 1u) << log_->Dump();
   EXPECT_EQ(log_->Count("LevelDef is NULL"), 0u) << log_->Dump();
+// The games button, the preview, the join of the sample game on the fake server, its clock, the
+// quit popup and the way back to the room the player came from.
+TEST_F(SessionRun, PlaysTheSampleGameAndReturnsToTheRoom) {
+  Engine::RecordingLogSink& log = *log_;
+  const std::vector<Engine::RecordingLogSink::Line> lines = log.Lines();
+  const std::vector<std::string> road = {"#Games# Games window lists 46100",
+                                         "#Games# Preview of 46100 \"Meadow Run\"",
+                                         "#MiniGame# 46100 started",
+                                         "#Room# LevelLoaded 46110",
+                                         "#MiniGame# 46100 exits after ",
+                                         "#Room# LevelLoaded 1446",
+                                         "#Room# In 1446: avatar at "};
+  size_t previous = FirstLineWith(lines, "#Move# Tap walks to ");
+  ASSERT_LT(previous, lines.size()) << log.Dump();
+  for (const std::string& step : road) {
+    size_t at = previous;
+    while (at < lines.size() && lines[at].message.find(step) == std::string::npos) ++at;
+    ASSERT_LT(at, lines.size()) << step << " after line " << previous << "\n" << log.Dump();
+    previous = at;
+  }
+  // The back key comes 7 s after "Play"; the level loads within that, so the game's clock has run
+  // at least 3 s and at most the 8.5 s between "Play" and "btn_yes".
+  const std::string& exit = lines[FirstLineWith(lines, "#MiniGame# 46100 exits after ")].message;
+  const float seconds = std::stof(exit.substr(exit.find(" after ") + 7));
+  EXPECT_GE(seconds, 3.0f) << exit;
+  EXPECT_LE(seconds, 8.6f) << exit;
+  EXPECT_EQ(log.Count("#MiniGame# 46100 started"), 1u) << log.Dump();
+  for (const char* fault : {"The page system template did not load", "No Parent setup for PageSystem",
+                            "did not instance properly", "Component expected not found",
+                            "Fake server: no level for the mini-game", "Window already opening",
+                            "Fake server: no room to go back to", "Unable to find Localization defID: 32965"})
+// 25-35 s: the scarf store's entry button opens the store item popup on its one item, which is
+// bought on the fake server and put on; the balance drops by the scarf's price (20 gems).
+TEST_F(SessionRun, BuysTheScarfFromTheStoreAndPutsItOn) {
+  Engine::RecordingLogSink& log = *log_;
+  const std::vector<Engine::RecordingLogSink::Line> lines = log.Lines();
+  const std::vector<std::string> road = {"#Store# Opening store 5000 with 1 items", "#Store# Bought Scarf_Red",
+                                         "#Store# Putting on ", "#HUD# Currency bar shows gems 9,980"};
+  size_t previous = 0;
+  for (const std::string& step : road) {
+    const size_t at = FirstLineWith(lines, step);
+    ASSERT_LT(at, lines.size()) << step << "\n" << log.Dump();
+    EXPECT_GE(at, previous) << step << " out of order";
+    previous = at;
+  }
+  EXPECT_EQ(log.Count("#Store# Bought "), 1u);
+  // Worn: the scarf takes the hat's second attach point.
+  EXPECT_EQ(log.Count("#Actor# (Avatar_Local) Wolf shows Avatar_Wolf, eye round, pattern spots, colours 2965 2966 "
+                      "2967 2968 2968, wearing Boots_Snow Mask_Fox Scarf_Red"),
+            1u)
+      << log.Dump();
+  for (const char* fault : {"No StoreManager found", "PurchasableDef is NULL", "Failed clothing item purchase"})
+    EXPECT_EQ(log.Count(fault), 0u) << fault << "\n" << log.Dump();
+}
+
+// At the end the run writes the view of the player camera, the main camera of the world rooms:
+// the screen's size, the camera's background with the avatar's body drawn on it.
+TEST_F(SessionRun, CapturesTheWorldCamerasViewAtTheEnd) {
+  EXPECT_EQ(log_->Count("kvrt-client: captured 1 camera views into "), 1u) << log_->Dump();
+  Engine::Texture2D image(1, 1);
+  ASSERT_TRUE(image.LoadImage(capture_)) << "no Camera.png";
+  EXPECT_EQ(image.width(), 1920);
+  EXPECT_EQ(image.height(), 1080);
+  const std::vector<Engine::Color32> pixels = image.GetPixels32();
+  const Engine::Color32 background{49, 77, 121, 255};
+  EXPECT_EQ(pixels.front(), background);
+  EXPECT_TRUE(std::any_of(pixels.begin(), pixels.end(), [&](const Engine::Color32& p) { return p != background; }))
+      << "the avatar is drawn";
 }
 
 // Faults no step of the session may log.
@@ -260,6 +352,34 @@ TEST_F(SessionRun, LogsNoKnownFault) {
                             "Unable to load accessory Data Object", "is missing a DataQuality object",
                             "Unable to find Accessory Data", "Failed to apply body texture", "PetInfo with invId",
                             "which the player was not given"})
+    EXPECT_EQ(log.Count(fault), 0u) << fault << "\n" << log.Dump();
+}
+
+// The customizer (35-45 s): opened from the HUD on the avatar with the clothing menu, the stage
+// shows the avatar, the green body colour 1 recolours the copy there, and the close sends one
+// customise request: avatar 1, no pets, one avatar entry with no clothing change and its ten
+// appearance elements (body 2966 2966, pattern colour 2967, eyes 2968 2968, pattern 301, eye
+// 501, no eyelashes, tier effects, no options), no pet entry; the avatar in the world takes the
+// colours.
+TEST_F(SessionRun, CustomizerRecoloursTheAvatarAndSendsOneRequest) {
+  Engine::RecordingLogSink& log = *log_;
+  const std::vector<Engine::RecordingLogSink::Line> lines = log.Lines();
+  const std::vector<std::string> road = {
+      "#Customize# Set up in mode 0, menu 0", "#Customize# Stage shows (Avatar_UI) ",
+      "#Actor# (Avatar_UI) Wolf shows Avatar_Wolf, eye round, pattern spots, colours 2966 2966 2967 2968 2968",
+      "#Customize# (Avatar_Local) Wolf takes colours 2966 2966",
+      "#Customize# az 1 0 0 1 1 0 0 2966 2966 2967 2968 2968 301 501 0 1 0 0"};
+  size_t previous = 0;
+  for (const std::string& step : road) {
+    const size_t at = FirstLineWith(lines, step);
+    ASSERT_LT(at, lines.size()) << step << "\n" << log.Dump();
+    EXPECT_GE(at, previous) << step << " out of order\n" << log.Dump();
+    previous = at;
+  }
+  EXPECT_EQ(log.Count("#Customize# az "), 1u) << log.Dump();
+  for (const char* fault : {"UI_AvatarViewer.instance.spawnedPlayer is NULL", "Core.IsResetting", "UI_Popup_NeedPet",
+                            "No CustomizerData found", "Could not set environment", "UIColorWheel: no colour",
+                            "BODY SIZE NOT SET", "Unabled to create Actor"})
     EXPECT_EQ(log.Count(fault), 0u) << fault << "\n" << log.Dump();
 }
 

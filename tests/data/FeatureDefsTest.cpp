@@ -104,7 +104,8 @@ TEST_F(FeatureDefsTest, MissionAvailabilityAndLists) {
   EXPECT_TRUE(MissionsChartData::GetDefWithDefID("40103")->IsAvailable());
   EXPECT_EQ(Logged("Unable to find DefID: 40999 on CalendarChart"), 1u);
   // Sorted by sort id; the disabled, the closed and the hidden achievement are left out.
-  EXPECT_EQ(Ids(MissionsChartData::GetAvailableMissionList()), (std::vector<std::string>{"40103", "40101", "40106"}));
+  EXPECT_EQ(Ids(MissionsChartData::GetAvailableMissionList()),
+            (std::vector<std::string>{"40103", "40101", "40106", "40107", "40108", "40109"}));
   EXPECT_TRUE(MissionsChartData::GetHiddenAchievementList().empty());
   EXPECT_FALSE(MissionsChartData::EnabledHiddenAchievements());
   UserInfo::Me::Missions["40104"] = MissionRecord("40104", false, {{"40201", 1}});

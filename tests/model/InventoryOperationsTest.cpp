@@ -12,6 +12,7 @@
 #include "model/PetInfo.h"
 #include "model/UserInfoMe.h"
 #include "support/client/NetHarness.h"
+#include "engine/GameObject.h"
 #include "ui/customize/UI_AvatarCustomizer.h"
 
 namespace {
@@ -131,12 +132,15 @@ TEST_F(InventoryOperationsTest, AddingFromADefColoursCustomDataAndEquipping) {
     pet->def = AddAnimal("30" + std::to_string(invId), InventoryType::Pet, c.prizePet);
     me_->AddPet(pet);
     me_->SetCurrentPetInfoPrimary(pet);
-    UI_AvatarCustomizer customiser;
-    customiser.isOpen = c.customiserOpen;
-    UI_AvatarCustomizer::SetInstance(&customiser);
+    Engine::GameObject* customiserObject = Engine::GameObject::Create("UI_Window_AvatarCustomize");
+    customiserObject->SetActive(false);  // kept out of the window life cycle
+    auto* customiser = customiserObject->AddComponent<UI_AvatarCustomizer>();
+    customiser->SetIsOpen(c.customiserOpen);
+    UI_AvatarCustomizer::SetInstance(customiser);
     const int32_t accessoryId = invId + 1000;
     ASSERT_TRUE(Me::AddItemToInventory(collar, 0, accessoryId, false, {}));
     UI_AvatarCustomizer::SetInstance(nullptr);
+    Engine::Object::DestroyImmediate(customiserObject);
     EXPECT_EQ(pet->IsEquipped(accessoryId), c.equipped);
     EXPECT_TRUE(Me::GetPetClothingInfoByInvId(accessoryId));
   }

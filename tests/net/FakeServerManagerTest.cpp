@@ -157,6 +157,34 @@ TEST_F(FakeServerManagerTest, RoomJoinLooksTheLevelUpByItsPath) {
   UserInfo::Me::AvatarInvId = 0;
 }
 
+TEST_F(FakeServerManagerTest, JoiningThePreviousRoomJoinsTheLastRoomJoinedAgain) {
+  FakeServerManager::levelByName = [](const std::string& name) {
+    auto def = std::make_shared<LevelDef>();
+    def->defID = name == "meadow/pond" ? "1446" : "1447";
+    def->localizedNameID = "8800";
+    return def;
+  };
+  FakeServerManager::miniGameLevel = [](const std::string&) {
+    auto def = std::make_shared<LevelDef>();
+    def->defID = "2001";
+    def->defName = "minigames/race";
+    return def;
+  };
+  fake().MakeRequest("rjp", {}, true, false, false);
+  Frame();
+  EXPECT_TRUE(replies_.empty()) << "no room joined yet";
+  EXPECT_EQ(net_.t().log().Count("Fake server: no room to go back to"), 1u);
+  for (const auto& [cmd, param] : std::vector<std::pair<std::string, std::string>>{
+           {"rj", "forest.glade#1"}, {"rj", "meadow.pond#2"}, {"mj", "90"}, {"rjp", ""}}) {
+    fake().MakeRequest(cmd, param.empty() ? Fields{} : Fields{param}, true, false, false);
+    Frame();
+  }
+  ASSERT_EQ(replies_.size(), 4u);
+  EXPECT_EQ(replies_[2].at(3), "minigames.race");
+  EXPECT_EQ(replies_[3].at(3), "meadow.pond#2") << "back from the game to the room it was joined from";
+  EXPECT_EQ(replies_[3].at(4), "1446");
+}
+
 template <class Def>
 std::shared_ptr<Def> FakeItemDef(const std::string& id, int32_t gems, std::vector<std::vector<std::string>> colors,
                                  const std::string& chart = "") {

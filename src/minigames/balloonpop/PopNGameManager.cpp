@@ -2,8 +2,12 @@
 
 #include "core/logging/Dbg.h"
 #include "data/charts/MiniGameBalanceChartData.h"
+#include "engine/Camera.h"
+#include "engine/Collider.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/MemberTableBuilder.h"
+#include "engine/Physics.h"
 #include "engine/Time.h"
 #include "minigames/balloonpop/BalloonManager.h"
 #include "minigames/balloonpop/PopNUIManager.h"
@@ -114,6 +118,17 @@ void PopNGameManager::MUpdate() {
         OnHowToPlayClosed();
     }
   }
+  TapBalloon();
+}
+
+void PopNGameManager::TapBalloon() {
+  const Engine::Camera* camera = gameCamera.get();
+  if (!camera || !Engine::Input::GetMouseButtonDown(0)) return;
+  Engine::RaycastHit hit;
+  if (!Engine::Physics::Raycast(camera->ScreenPointToRay(Engine::Input::mousePosition()), hit) || !hit.collider) return;
+  Engine::GameObject* hitObject = hit.collider->gameObject();
+  if (BalloonMover* balloon = hitObject ? hitObject->GetComponentInParent<BalloonMover>() : nullptr)
+    balloon->PopBalloon(PoppedType::LocalPlayer);
 }
 
 void PopNGameManager::OnHowToPlayClosed() {

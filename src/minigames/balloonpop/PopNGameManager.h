@@ -12,7 +12,8 @@
 // (2: a tie, shown after 0.5 s instead of 1.25 s). Gems: a tie and a win within the first 15 s
 // of game time pay balance "34152", a later win "34153", a loss "34157". The opponent leaving
 // before "start" leaves the game after 0.5 s; after the local round ended it is a win. Incoming
-// fields that are not numbers are logged and the message dropped.
+// fields that are not numbers are logged and the message dropped. The engine has no press
+// callback on colliders: a pointer press is cast from `gameCamera` and pops the balloon it hits.
 #include <cstdint>
 #include <set>
 #include <string>
@@ -24,6 +25,7 @@
 #include "minigames/framework/PVPGameBase.h"
 
 namespace Engine {
+class Camera;
 class GameObject;
 class Transform;
 }  // namespace Engine
@@ -66,6 +68,8 @@ class PopNGameManager : public PVPGameBase<PopNGameManager, PopNData> {
 
   Engine::Ref<PopNUIManager> uiManager;
   Engine::Ref<BalloonManager> balloons;
+  // The camera the taps are cast from.
+  Engine::Ref<Engine::Camera> gameCamera;
   Player player1, player2;
   float autoStartTime = 10;
   int32_t gameRoundTime = 60;
@@ -104,6 +108,8 @@ class PopNGameManager : public PVPGameBase<PopNGameManager, PopNData> {
   void OnScore(const Fields& list);
   void OnGameOver(const Fields& list);
   void ShowScores();
+  // A pointer press this frame pops the balloon it hits, as the local player's.
+  void TapBalloon();
   Engine::Routine PlayGame();
   Engine::Routine BeginGame();
   Engine::Routine HandleEndGamePopup(float delay, int32_t gems);

@@ -10,8 +10,10 @@
 #include "data/charts/MiniGameChartData.h"
 #include "data/defs/BaseDef.h"
 #include "data/features/MiniGameDefs.h"
+#include "engine/BundleTypes.h"
 #include "engine/GameObject.h"
 #include "engine/FontRecord.h"
+#include "engine/MemberTableBuilder.h"
 #include "engine/Time.h"
 #include "engine/WidgetKit.h"
 #include "minigames/framework/MiniGameAudio.h"
@@ -19,6 +21,7 @@
 #include "ui/framework/BackButtonHandler.h"
 #include "ui/framework/KVRTWindowManager.h"
 #include "util/GetLayer.h"
+#include "util/InvariantNumber.h"
 #include "util/OrientationUtils.h"
 #include "util/core/CoreSharedUtils.h"
 #include "world/RoomManager.h"
@@ -83,6 +86,15 @@ void MiniGameObject::OnDestroy() {
 
 // --- the game ---
 
+Engine::MemberTable MiniGameBase::MakeMemberTable() {
+  return Engine::MemberTableBuilder<MiniGameBase>("MiniGameBase")
+      .Field("miniGameID", &MiniGameBase::miniGameID)
+      .Field("_exitGameIfFocusChange", &MiniGameBase::_exitGameIfFocusChange)
+      .Field("_autoUpdatePlayCount", &MiniGameBase::_autoUpdatePlayCount)
+      .Build();
+}
+KVRT_BUNDLE_COMPONENT(MiniGameBase);
+
 MiniGameBase::MiniGameBase(const MiniGameBase& other)
     : ManagedBehaviour(other),
       miniGameID(other.miniGameID),
@@ -119,6 +131,7 @@ void MiniGameBase::MStart() {
 
 void MiniGameBase::MiniGameInit() {
   initialized_ = true;
+  DBG_LOG("#MiniGame# " + miniGameID + " started");
   StartGame();
 }
 
@@ -190,6 +203,7 @@ void MiniGameBase::Failure() { MiniGameAudioBase::PlayResultsFail(); }
 void MiniGameBase::Replay() { CoreSharedUtils::ClearAssets(false, true); }
 
 void MiniGameBase::ExitGame() {
+  DBG_LOG("#MiniGame# " + miniGameID + " exits after " + Invariant::ToString(_gameTime, "F1") + " s of game time");
   Engine::Time::SetTimeScale(1);
   RoomManager::LoadPreviousLevel();
 }

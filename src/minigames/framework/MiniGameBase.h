@@ -33,6 +33,7 @@
 
 #include "core/ManagedBehaviour.h"
 #include "engine/Math.h"
+#include "engine/MemberTable.h"
 #include "engine/Screen.h"
 
 class ActorBase;
@@ -83,6 +84,7 @@ class MiniGameObject : public SceneBehaviour {
 class MiniGameBase : public ManagedBehaviour {
   KVRT_TYPE(MiniGameBase, ManagedBehaviour, "MiniGameBase")
   KVRT_MANAGED_BY("RoomManager")
+  KVRT_MEMBERS(MiniGameBase)
 
  public:
   using Fields = std::vector<std::string>;

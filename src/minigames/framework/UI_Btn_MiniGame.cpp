@@ -8,6 +8,7 @@
 #include "data/charts/ListChartData.h"
 #include "data/charts/LocalizationChartData.h"
 #include "data/charts/MiniGameChartData.h"
+#include "data/defs/BaseDef.h"
 #include "data/defs/LevelDef.h"
 #include "data/features/MiniGameDefs.h"
 #include "engine/BundleTypes.h"
@@ -80,7 +81,8 @@ void UI_Btn_MiniGame::Setup(UI_PageSystemItem* item, std::shared_ptr<MiniGameDef
   pageSystemItem = item;
   miniGameDef_ = std::move(def);
   isPvp = IsPvpGame(*miniGameDef_);
-  if (texture) {
+  // A game without an image ("-1") keeps its icon and `groupOnOff` as the template has them.
+  if (texture && BaseDef::isValidDefID(miniGameDef_->imageRef)) {
     SharedUtils::SetIconUsingImageDefID(miniGameDef_->imageRef, texture.get(), SharedUtils::EImageQuality::DeviceLow,
                                         [self = Engine::Ref<UI_Btn_MiniGame>(this)](Engine::Texture*) {
                                           if (self && self->groupOnOff) self->groupOnOff->SetActive(true);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <utility>
 
+#include "core/logging/Dbg.h"
 #include "core/routines/GCR.h"
 #include "data/charts/LocalizationChartData.h"
 #include "data/features/BookDefs.h"
@@ -134,6 +135,7 @@ void UI_Popup_Minigame_Preview::Setup(UI_Btn_MiniGame* button) {
   SetTexts(*def);
   PrepareVideo(*def);
   if (groupWhatsNew) groupWhatsNew->SetActive(def->WhatsNewJournalDef() != nullptr);
+  DBG_LOG("#Games# Preview of " + def->defID + (_nameLabel ? " \"" + _nameLabel->text + "\"" : std::string()));
 }
 
 void UI_Popup_Minigame_Preview::Setup(UI_PVPGameItem* item) {

@@ -329,6 +329,7 @@ void FakeServerManager::HandleRequest(const QueuedMessage& message) {
       return;
     case 'r':
       if (cmd == "rj") return JoinRoom(param(0));
+      if (cmd == "rjp") return JoinPreviousRoom();
       return;
     default:
       return;
@@ -346,8 +347,17 @@ void FakeServerManager::JoinRoom(const std::string& roomPath) {
     Dbg::LogError("Fake server: no level named " + path);
     return;
   }
+  lastRoomPath_ = roomPath;
   RoomJoinReply(roomPath, level->defID, level->localizedNameID, UserInfo::Me::UserName() + "'s Den",
                 level->levelType == ELevelType::WORLD);
+}
+
+void FakeServerManager::JoinPreviousRoom() {
+  if (lastRoomPath_.empty()) {
+    Dbg::LogError("Fake server: no room to go back to");
+    return;
+  }
+  JoinRoom(lastRoomPath_);
 }
 
 void FakeServerManager::JoinDen(const std::string& roomPath) {

@@ -12,7 +12,7 @@
 // Replies follow the layouts their reply handlers read: "ir"/"dir" take the ids from parameter 1
 // on (0 is the count) and answer the whole gem balance, then the recycled ids; "dib" adds the def
 // id and a den item record; "ps" puts the slot flag before the pet id; "au" relays one avatar
-// with one node.
+// with one node. "rjp" joins the last room "rj" joined again (a mini-game's exit goes back there).
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -118,6 +118,8 @@ class FakeServerManager : public SingletonManagerBase<FakeServerManager> {
   void JoinRoom(const std::string& roomPath);
   void JoinDen(const std::string& roomPath);
   void JoinMiniGame(const std::string& miniGameDefId);
+  // "rjp": the last room joined by "rj" again (dens and mini-games are never returned to).
+  void JoinPreviousRoom();
   void AvatarReply(std::vector<std::string> fields);
   void AvatarList(const std::vector<std::string>& params);
   void SwitchAvatar(const std::string& invIdText);
@@ -138,6 +140,7 @@ class FakeServerManager : public SingletonManagerBase<FakeServerManager> {
   static bool CataloguesLoaded();
   static Engine::Routine GiveItems(GivenCounts counts);
   static void WearOutfit();
+  std::string lastRoomPath_;
 
   std::deque<QueuedMessage> queue_;
   bool announceConnected_ = false;

@@ -1,25 +1,166 @@
 #pragma once
-// The avatar viewer window, least form: its spawned player and pet meshes and the records of its
-// spawned avatar and pets, when it shows them, and whether it is on (`isOn`, set by its opener).
+// The one preview stage of the client: the player's avatar and up to two pets spawned as real
+// actors on a small set of their own, seen by their own camera, with an environment behind them
+// that suits the animal. The customizer and the first-play choice take the stage (`Refresh`,
+// `SetOn`) and give it back (`SetOff`); other windows read its actors or move its camera.
+// `instance` is the enabled viewer.
+//
+// `Refresh` respawns the avatar (templates "22087", or "45832" while the first-play window
+// exists; the contest's own look and template on level "21886") and the given pets, sets the
+// theme's render target, turns the stage on and loads the environment of the animal. A spawn
+// tweens the lens of every virtual camera whose target's name lacks "pet" to the body size's
+// angle (Medium 45, Large and XLarge 50, else 40) over 1 s. An environment of the type already
+// loaded is not loaded again. When the stage template cannot be made the avatar slot stays
+// empty (`spawnedAvatar`, `spawnedPlayer` none, `finishedSpawning` false).
+//
+// The pet slots and the camera views are kept short (UI_AvatarViewerSlots.h records what was
+// asked of them). Threads: main thread only.
+#include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "core/ManagedBehaviour.h"
+#include "engine/Object.h"
+#include "engine/Math.h"
+#include "ui/customize/UI_AvatarViewerSlots.h"
+
+namespace Engine {
+class Camera;
+class GameObject;
+class RenderTexture;
+class Transform;
+class VirtualCamera;
+}  // namespace Engine
+class ActorBase;
+class ActorInfo;
 class ActorMesh;
 class AvatarInfo;
 class PetInfo;
+class UI_PetTierBadge;
 
-class UI_AvatarViewer {
+class UI_AvatarViewer : public ManagedBehaviour {
+  KVRT_TYPE(UI_AvatarViewer, ManagedBehaviour, "UI_AvatarViewer")
+  KVRT_MEMBERS(UI_AvatarViewer)
+
  public:
-  static UI_AvatarViewer* instance() { return instance_; }
-  static void SetInstance(UI_AvatarViewer* window) { instance_ = window; }
+  enum class ThemeSelection : int32_t { buddyCard = 0, dressingRoom = 1, customizer = 2, none = 3, fpe = 4 };
+  // CustomizerData.ECustomizerType.
+  enum class CustomizerType : int32_t {
+    NONE = -1,
+    CUSTOMIZER = 0,
+    CUSTOMIZER_MEMBER = 1,
+    CUSTOMIZER_BESTDRESSED = 2,
+    NURTURING_GENERIC = 3,
+    CUSTOMIZER_DINO = 4,
+    CUSTOMIZER_FANTASY = 5,
+  };
+  static constexpr const char* kAvatarTemplate = "22087";
+  static constexpr const char* kFirstPlayAvatarTemplate = "45832";
 
-  bool isOn = true;
-  ActorMesh* spawnedPlayerMesh = nullptr;
-  ActorMesh* spawnedPetMeshPrimary = nullptr;
-  ActorMesh* spawnedPetMeshSecondary = nullptr;
-  std::shared_ptr<AvatarInfo> spawnedAvatarInfo;
-  std::shared_ptr<PetInfo> spawnedPetInfoPrimary;
-  std::shared_ptr<PetInfo> spawnedPetInfoSecondary;
+  struct CameraMovement {
+    Engine::Ref<Engine::Transform> tween;  // the camera rig the contest spawn moves
+    Engine::Ref<Engine::VirtualCamera> camCenter, camRight, camTopRight, camTopCenter, camPet, camPet2, camAvatar,
+        camColorMenu, camOutfits;
+    std::vector<Engine::Ref<Engine::VirtualCamera>> allCameras;
+    KVRT_MEMBERS(CameraMovement)
+  };
+
+  UI_AvatarViewer() = default;
+  UI_AvatarViewer(const UI_AvatarViewer& other) = default;
+  ~UI_AvatarViewer() override;
+
+  static UI_AvatarViewer* instance() { return instance_.get(); }
+  // Enabling takes the instance; tests set it on a viewer they keep disabled.
+  static void SetInstance(UI_AvatarViewer* viewer) { instance_ = viewer; }
+
+  // --- scene references and state (set on the template) ---
+  bool isOn = false;
+  bool renderToTexture = false;
+  ThemeSelection theme = ThemeSelection::customizer;
+  Engine::Ref<Engine::Camera> camViewer;
+  Engine::Ref<Engine::GameObject> groupDressingRoom, groupUserBG, groupOnOff;
+  Engine::Ref<Engine::Transform> environmentParent;
+  CameraMovement cam;
+  Engine::Ref<Engine::VirtualCamera> avatarCamera;
+  Engine::Ref<Engine::Transform> avatarCameraPosS, avatarCameraPosM, avatarCameraPosL, avatarCameraPosXL;
+  Engine::Ref<Engine::Transform> playerParent, petParent, pet2Parent, petParentBestDressed;
+  Engine::Ref<Engine::GameObject> groupOnIfPetNurting, groupOffIfPetNurturing;
+  Engine::Ref<Engine::GameObject> vc_fpe, vc_fpe_customize, vc_fpe_start;
+  Engine::Ref<UI_PetTierBadge> tierBadgeAnimal;
+
+  // --- what the stage shows ---
+  Engine::Ref<ActorMesh> spawnedPlayer, spawnedPetMeshPrimary, spawnedPetMeshSecondary;
+  Engine::Ref<ActorBase> spawnedAvatar, spawnedPetAvatarPrimary, spawnedPetAvatarSecondary;
+  bool finishedSpawning = false;
+  std::shared_ptr<AvatarInfo> avatarInfo;
+  std::shared_ptr<PetInfo> petInfoPrimary, petInfoSecondary;
+  CustomizerType loadedCustomizerType = CustomizerType::NONE;
+  float _desiredFOV = 35;
+  float _initialFOV = 35;
+  int32_t _petSpawnCount = 0;
+  bool _playAsYourPet = false;
+  std::string _currentLevelId;
+  AvatarViewerSlotCalls slotCalls;
+
+  // --- respawning ---
+  void Refresh(std::shared_ptr<AvatarInfo> avatar, std::shared_ptr<PetInfo> primary, std::shared_ptr<PetInfo> secondary,
+               bool zoomToFit, ThemeSelection inTheme, int32_t textureQuality, int32_t shaderQuality);
+  // The local player's current pets, the current theme.
+  void Refresh(std::shared_ptr<AvatarInfo> avatar, bool zoomToFit, int32_t textureQuality, int32_t shaderQuality);
+  // The local player's current pets.
+  void Refresh(std::shared_ptr<AvatarInfo> avatar, bool zoomToFit, ThemeSelection inTheme, int32_t textureQuality,
+               int32_t shaderQuality);
+  // The current theme.
+  void Refresh(std::shared_ptr<AvatarInfo> avatar, std::shared_ptr<PetInfo> primary, std::shared_ptr<PetInfo> secondary,
+               bool zoomToFit, int32_t textureQuality, int32_t shaderQuality);
+  void SpawnPlayer(bool zoomToFit);
+  void SpawnPlayerBestDressed(bool zoomToFit);
+  void DestroyPlayer();
+
+  // --- pet slots (short form: the slot's actor is made and kept; no enter or exit clips) ---
+  void SpawnPet(std::shared_ptr<PetInfo> pet, bool isSecondary, bool zoomToFit, int32_t textureQuality,
+                int32_t shaderQuality, int32_t layer);
+  void DestroySpawnedPets();
+  void DestroySpawnedPetPrimary();
+  void DestroySpawnedPetSecondary();
+
+  // --- camera views (short form: recorded) ---
+  void MoveToCenter() { slotCalls.views.emplace_back("center"); }
+  void MoveToTopRight() { slotCalls.views.emplace_back("topRight"); }
+  void MoveToTopCenter() { slotCalls.views.emplace_back("topCenter"); }
+  void MoveToRight() { slotCalls.views.emplace_back("right"); }
+  void MoveToPet() { slotCalls.views.emplace_back("pet"); }
+  void MoveToColorMenu() { slotCalls.views.emplace_back("colorMenu"); }
+
+  // --- stage ---
+  void SetOn();
+  void SetOff();
+  void SetRenderTexture();
+  // The HUD's render texture of the stage; none without a HUD.
+  Engine::RenderTexture* renderTexture() const;
+  void SetCustomizerEnvironment(const ActorInfo* actor);
+  static void SetEnvironmentVisible(bool visible);
+  void SetEnvironmentBG(bool enabled);
+  void SetFPE(bool on);
+  void FadeNoPetSignIn(bool) {}
+  // The lens angle of a body size (AvatarDef::BodySize value).
+  static float LensAngleForBodySize(int32_t bodySize);
+  // How often an environment load was started (tests read it).
+  int32_t environmentLoads = 0;
+
+ protected:
+  void MAwake() override;
+  void MOnEnable() override;
+  void MOnDisable() override;
+  void MOnDestroy() override;
+  void MUpdate() override;
 
  private:
-  inline static UI_AvatarViewer* instance_ = nullptr;
+  void SpawnAvatarActor(const char* templateId, bool bestDressed, bool zoomToFit);
+  void TweenLenses(float angle);
+  Engine::Vector3 _camStartRot;
+  Engine::Ref<Engine::GameObject> _spawnedEnvironmentBackground;
+
+  inline static Engine::Ref<UI_AvatarViewer> instance_;
 };

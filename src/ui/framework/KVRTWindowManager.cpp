@@ -182,6 +182,8 @@ Engine::Routine KVRTWindowManager::OpenBundledWindow(std::string name, WindowRes
   } else {
     window->gameObject()->SetActive(true);
     window->OpenOnStart = true;
+    // A window whose start already ran while its bundle loaded opens now; the others at their start.
+    if (window->managedStarted && !window->IsOpen() && !window->IsOpening()) window->Open(true);
     window->SetDestroyOnClose(true);
     if (onResult) onResult(window.get());
   }

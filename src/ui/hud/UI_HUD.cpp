@@ -33,6 +33,7 @@
 #include "ui/account/TutorialManager.h"
 #include "ui/account/UI_TutorialObject.h"
 #include "ui/customize/UI_AvatarCustomizer.h"
+#include "ui/framework/UI_ProgressScreen.h"
 #include "ui/framework/KVRTWindowManager.h"
 #include "ui/gifts/UI_Window_DailyGifts.h"
 #include "ui/gifts/UI_Window_GiftStation_Wrap.h"
@@ -173,12 +174,41 @@ void UI_HUD::RegisterAwakeListeners(bool add) {
 void UI_HUD::MAwake() {
   KVRTWindow::MAwake();
   _instance = this;
+  BindButtons();
   UpdateUsernameLabel();
   if (buttonMap) _colliderButtonMap = buttonMap->GetComponent<Engine::BoxCollider>();
   RegisterAwakeListeners(true);
   FindColliders();
   _tutorialObjects.clear();
   for (UI_TutorialObject* t : gameObject()->GetComponentsInChildren<UI_TutorialObject>(false)) _tutorialObjects.emplace_back(t);
+}
+
+void UI_HUD::BtnClicked_CustomizeAvatar() {
+  const UI_ProgressScreen* screen = UI_ProgressScreen::instance();
+  if (UI_AvatarCustomizer::instance() || (screen && screen->IsVisibleOrFading()) || loading_) return;
+  Loading(true);
+  UI_AvatarCustomizer::Open(UI_AvatarCustomizer::Mode::Avatar, UI_AvatarCustomizer::Menu::Clothing, nullptr, nullptr);
+}
+
+void UI_HUD::BindButtons() {
+  if (_buttonsBound) return;
+  _buttonsBound = true;
+  for (Engine::UIButton* button : gameObject()->GetComponentsInChildren<Engine::UIButton>(true)) {
+    const std::string& name = button->gameObject()->name();
+    if (name == "Games")
+      button->onClick.Add([self = Engine::Ref<UI_HUD>(this)] {
+        if (UI_HUD* hud = self.get()) hud->BtnClicked_Games();
+      });
+    else if (name == "CustomizeAvatar")
+      button->onClick.Add([self = Engine::Ref<UI_HUD>(this)] {
+        if (UI_HUD* hud = self.get()) hud->BtnClicked_CustomizeAvatar();
+      });
+  }
+}
+
+void UI_HUD::BtnClicked_Games() {
+  Loading(true);
+  KVRTWindowManager::OpenWindow("UI_Window_Games", nullptr);
 }
 
 void UI_HUD::FindColliders() {

@@ -25,6 +25,7 @@
 #include "engine/Color.h"
 #include "ui/framework/KVRTWindow.h"
 
+class AvatarAccessorySetDef;
 class IMessage;
 class Message;
 class TreasureHuntDef;
@@ -34,6 +35,7 @@ class UI_TutorialObject;
 namespace Engine {
 class BoxCollider;
 class Camera;
+class RenderTexture;
 class UIButton;
 class UIGrid;
 class UILabel;
@@ -65,6 +67,10 @@ class UI_HUD : public KVRTWindow {
   Engine::Ref<Engine::UIButton> chatButton, bubbleChatButton, emoteButton, actionButton, currencyButton;
   Engine::Ref<Engine::UILabel> labelUsername, labelCurrentLevel, labelTutorial;
   Engine::Ref<Engine::UITexture> textureAvatarCustomize, textureAvatarAction;
+  // What the preview stage draws into when its theme asks for a texture; none until a renderer sets one.
+  Engine::Ref<Engine::RenderTexture> renderTextureAvatarViewer;
+  // The accessory set the clothing window showed last.
+  std::shared_ptr<AvatarAccessorySetDef> currentAccessorySet;
   Engine::Ref<Engine::GameObject> groupCurrentTreasureHunts, groupCurrentTreasureHunts2;
   Engine::Ref<Engine::UILabel> labelCurrentTreasureHunts;
   Engine::Ref<Engine::GameObject> groupIsGuest, groupDebugHUDOn, groupNoParentEmail, groupMonthlyRewardsNewBadge,
@@ -120,6 +126,11 @@ class UI_HUD : public KVRTWindow {
   void OpenChat();
   // The world map button (counted: the map window has not come).
   void BtnClicked_OpenMap() { ++mapOpenings; }
+  // The spinner, then the games window.
+  void BtnClicked_Games();
+  // Ignored while a customizer exists, the loading screen shows or fades, or the spinner shows;
+  // else the spinner and the customizer in Avatar mode on its Clothing menu.
+  void BtnClicked_CustomizeAvatar();
   int32_t mapOpenings = 0;
   int32_t chatOpenings = 0;
   // The loading spinner: shown, then hidden again 5 s of game time later.
@@ -143,6 +154,8 @@ class UI_HUD : public KVRTWindow {
   void OnLevelLoaded(IMessage& message);
   void OnKeyboard(IMessage& message);
   void FindColliders();
+  // The buttons the HUD answers itself, found by their object names.
+  void BindButtons();
   void CheckTutorials();
   void RegisterAwakeListeners(bool add);
   bool ShouldHide() const;
@@ -157,6 +170,7 @@ class UI_HUD : public KVRTWindow {
   std::vector<Engine::Ref<Engine::BoxCollider>> _allColliders, _bubbleChatColliders, _chatKeyboardColliders,
       _emoteColliders, _actionColliders;
   bool _collidersFound = false;
+  bool _buttonsBound = false;
   Engine::Ref<Engine::BoxCollider> _colliderButtonMap;
   std::vector<Engine::Ref<UI_TutorialObject>> _tutorialObjects;
   std::vector<Engine::Ref<UI_Btn_Promo>> _promoButtons;

@@ -8,8 +8,10 @@
 #include "core/logging/Dbg.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "core/routines/GCR.h"
+#include "engine/BundleTypes.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/MemberTableBuilder.h"
 #include "engine/Texture.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
@@ -42,6 +44,24 @@ void DestroyChildren(Engine::Transform* parent) {
 void ReleaseUnusedAssets(bool batched) { CoreSharedUtils::ClearAssets(false, batched); }
 
 }  // namespace
+
+Engine::MemberTable UI_PageSystem::MakeMemberTable() {
+  return Engine::MemberTableBuilder<UI_PageSystem>("UI_PageSystem")
+      .Field("panelPageSystem", &UI_PageSystem::panelPageSystem)
+      .Field("panelGrid", &UI_PageSystem::panelGrid)
+      .Field("panelArrows", &UI_PageSystem::panelArrows)
+      .Field("grid", &UI_PageSystem::grid)
+      .Field("scrollView", &UI_PageSystem::scrollView)
+      .Field("centerOnChild", &UI_PageSystem::centerOnChild)
+      .Field("pageSystemItemTemplate", &UI_PageSystem::pageSystemItemTemplate)
+      .Field("btnPageL", &UI_PageSystem::btnPageL)
+      .Field("btnPageR", &UI_PageSystem::btnPageR)
+      .Field("btnPageU", &UI_PageSystem::btnPageU)
+      .Field("btnPageD", &UI_PageSystem::btnPageD)
+      .Field("loadingIconR", &UI_PageSystem::loadingIconR)
+      .Build();
+}
+KVRT_BUNDLE_COMPONENT(UI_PageSystem);
 
 // --- creation ---
 

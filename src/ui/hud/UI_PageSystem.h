@@ -17,6 +17,7 @@
 
 #include "core/ManagedBehaviour.h"
 #include "engine/Math.h"
+#include "engine/MemberTable.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "engine/WidgetKit.h"
@@ -204,6 +205,7 @@ class PageSystemInfo : public std::enable_shared_from_this<PageSystemInfo> {
 
 class UI_PageSystem : public ManagedBehaviour {
   KVRT_TYPE(UI_PageSystem, ManagedBehaviour, "UI_PageSystem")
+  KVRT_MEMBERS(UI_PageSystem)
 
  public:
   using PageSystemInfo = ::PageSystemInfo;

@@ -5,12 +5,15 @@
 #include <string>
 
 #include "core/logging/Dbg.h"
+#include "engine/BundleTypes.h"
 #include "engine/GameObject.h"
+#include "engine/MemberTableBuilder.h"
 #include "engine/Transform.h"
 #include "engine/WidgetKit.h"
 #include "minigames/framework/UI_Btn_MiniGame.h"
 #include "model/AvatarInfo.h"
 #include "ui/framework/KVRTWindow.h"
+#include "ui/customize/UI_AvatarAccessoryItem.h"
 #include "ui/customize/UI_Btn_AvatarSelect.h"
 #include "ui/gifts/UI_Btn_QuibOption.h"
 #include "ui/gifts/UI_Inbox_Item.h"
@@ -58,6 +61,14 @@ std::string PageName(int32_t number) {
 }
 
 }  // namespace
+
+Engine::MemberTable UI_PageSystemPage::MakeMemberTable() {
+  return Engine::MemberTableBuilder<UI_PageSystemPage>("UI_PageSystemPage")
+      .Field("widget", &UI_PageSystemPage::widget)
+      .Field("grid", &UI_PageSystemPage::grid)
+      .Build();
+}
+KVRT_BUNDLE_COMPONENT(UI_PageSystemPage);
 
 // --- tile holder set-up ---
 
@@ -304,6 +315,10 @@ bool UI_PageSystemPage::SetupTile(Engine::Component* component, const UI_SearchI
     auto* button = dynamic_cast<UI_Btn_MiniGame*>(component);
     if (button) button->Setup(holder, item.minigameDef, index);
     return button != nullptr;
+  }
+  if (auto* tile = dynamic_cast<UI_AvatarAccessoryItem*>(component)) {
+    tile->Setup(item.purchasableItemInfo, index, holder);
+    return true;
   }
   if (auto* tile = dynamic_cast<UI_ShopItem*>(component)) {
     if (!item.purchasableDef) return false;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/ManagedBehaviour.h"
+#include "engine/MemberTable.h"
 #include "engine/Object.h"
 #include "ui/hud/UI_PageSystem.h"
 
@@ -49,6 +50,7 @@ class UI_PageSystemItem : public ManagedBehaviour {
 
 class UI_PageSystemPage : public ManagedBehaviour {
   KVRT_TYPE(UI_PageSystemPage, ManagedBehaviour, "UI_PageSystemPage")
+  KVRT_MEMBERS(UI_PageSystemPage)
 
  public:
   UI_PageSystemPage() = default;

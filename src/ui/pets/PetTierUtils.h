@@ -1,22 +1,25 @@
 #pragma once
-// Pet tier helpers, least form: the tier effect bundle of a tier. Answers `tierBundles` (set by
-// content or tests; none for a tier without an entry) and records the tiers asked for.
+// Pet tiers: the tier of a level, and the bundle of a tier's visual effects (the bundle-id defs
+// "72146" to "72149" for ruby, emerald, diamond and rainbow).
 #include <cstdint>
-#include <map>
 #include <memory>
-#include <string>
-#include <vector>
+
+#include "model/PetInfo.h"
 
 class BundleIDDef;
 
 class PetTierUtils {
  public:
-  // Tiers 1 to 4 (ruby, emerald, diamond, rainbow) name a bundle-id def; any other tier none.
-  static std::shared_ptr<BundleIDDef> GetBundleDefFromTier(int32_t tier);
-  inline static std::map<int32_t, std::string> tierBundles;  // tier → bundle-id def id
-  inline static std::vector<int32_t> askedTiers;
-  static void ResetStatics() {
-    tierBundles.clear();
-    askedTiers.clear();
+  static constexpr const char* RubyTierFxDefId = "72146";
+  static constexpr const char* EmeraldTierFxDefId = "72147";
+  static constexpr const char* DiamondTierFxDefId = "72148";
+  static constexpr const char* RainbowTierFxDefId = "72149";
+
+  // Above 20 rainbow, 16-20 diamond, 11-15 emerald, 6-10 ruby, 5 and below zero.
+  static PetInfo::Tier GetTierFromLevel(int32_t level);
+  // None for `zero` and any value outside the tiers.
+  static std::shared_ptr<BundleIDDef> GetBundleDefFromTier(PetInfo::Tier tier);
+  static std::shared_ptr<BundleIDDef> GetBundleDefFromTier(int32_t tier) {
+    return GetBundleDefFromTier(static_cast<PetInfo::Tier>(tier));
   }
 };

@@ -14,7 +14,10 @@
 #include "core/LoadingManager.h"
 #include "data/charts/MiniGameBalanceChartData.h"
 #include "data/features/MiniGameDefs.h"
+#include "engine/Camera.h"
+#include "engine/Collider.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/Transform.h"
 #include "minigames/balloonpop/BalloonManager.h"
 #include "minigames/balloonpop/BalloonMover.h"
@@ -272,6 +275,32 @@ TEST_F(PopNGameManagerTest, KindsOfLocalPops) {
   const size_t sent = InGame().size();
   EXPECT_TRUE(game_->OnBalloonPopped(BalloonType::Yellow, PoppedType::NetworkedPlayer, -1));
   EXPECT_EQ(InGame().size(), sent) << "only local pops are reported";
+}
+
+TEST_F(PopNGameManagerTest, ATapOnABalloonPopsItAsTheLocalPlayers) {
+  PlayRound(0);
+  Engine::GameObject* eye = Engine::GameObject::Create("camera");
+  game_->gameCamera = eye->AddComponent<Engine::Camera>();
+  BalloonMover* yellow = LiveBalloon(BalloonType::Yellow);
+  ASSERT_NE(yellow, nullptr);
+  const Engine::Ref<BalloonMover> tapped(yellow);
+  const int32_t id = yellow->balloonID();
+  Engine::GameObject* body = Engine::GameObject::Create("body");
+  body->transform()->SetParent(yellow->transform(), false);
+  body->AddComponent<Engine::SphereCollider>()->SetRadius(1);
+  yellow->transform()->SetPosition({0, 0, 10});
+  Engine::Input::SetMousePosition({100, 100});
+  Engine::Input::SetMouseButton(0, true);
+  Engine::Input::SetMouseButton(0, false);
+  Frames(1);
+  EXPECT_NE(tapped.get(), nullptr) << "a tap beside the balloon";
+  yellow->transform()->SetPosition({0, 0, 10});
+  Engine::Input::SetMousePosition({960, 540});
+  Engine::Input::SetMouseButton(0, true);
+  Engine::Input::SetMouseButton(0, false);
+  Frames(2);
+  EXPECT_EQ(tapped.get(), nullptr);
+  EXPECT_EQ(InGame().back(), (Lines{"1", "10", std::to_string(id)}));
 }
 
 TEST_F(PopNGameManagerTest, AnOpponentsPopBurstsTheSameBalloonHere) {

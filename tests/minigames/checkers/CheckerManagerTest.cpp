@@ -237,6 +237,34 @@ TEST_F(CheckerManagerTest, CapturingTheLastPieceWins) {
   EXPECT_EQ(game_->winCondition(), EWinCondition::SUCCESS);
 }
 
+TEST_F(CheckerManagerTest, TwoPiecesCountDownToATieOnTheClientWhoseMoveItWas) {
+  Begin(true, 1);  // the opponent moves first: the local player makes the even moves
+  Place({{3, 1, 'L'}, {7, 3, 'O'}});
+  board_->kingMe(Cell(3, 1)->coin.get());
+  board_->kingMe(Cell(7, 3)->coin.get());
+  std::vector<int32_t> shown;
+  for (int move = 1; move <= 40; ++move) {
+    if (move % 2 == 1) {
+      // The opponent's king steps between its (0,0) and (1,0).
+      Arrive(move % 4 == 1 ? "mm%1%move%0%0%1%0%%" : "mm%1%move%1%0%0%0%%");
+      Seconds(1.5f);
+      Arrive("mm%-1%startTurn");
+    } else {
+      const bool out = move % 4 == 2;
+      game_->SetSelectedCell(Cell(out ? 3 : 4, 1));
+      game_->SetSelectedCell(Cell(out ? 4 : 3, 1));
+      Seconds(1.5f);
+    }
+    shown.push_back(ui_->turnsUntilTie);
+  }
+  EXPECT_EQ(shown[28], -1) << "the 29th move";
+  EXPECT_EQ(std::vector<int32_t>(shown.begin() + 29, shown.begin() + 39),
+            (std::vector<int32_t>{5, 5, 4, 4, 3, 3, 2, 2, 1, 1}))
+      << "the 30th to the 39th";
+  EXPECT_EQ(InGame().back(), (Lines{"gameover", "-1"}));
+  EXPECT_EQ(game_->winCondition(), EWinCondition::TIE);
+}
+
 TEST_F(CheckerManagerTest, ThePayoutGrowsWithPlayTime) {
   struct Case {
     const char* name;

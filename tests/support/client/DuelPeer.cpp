@@ -112,6 +112,7 @@ bool DuelPeer::Until(const std::function<bool()>& done, std::chrono::millisecond
 void DuelPeer::OnFrame(const std::string& frame) {
   if (frame.rfind("{\"t\":\"xt\"", 0) == 0 && frame.find("\"_cmd\":\"login\"") != std::string::npos) {
     loggedIn_ = true;
+    loginReply_ = frame;
     return;
   }
   if (frame.rfind("%xt%", 0) != 0) return;

@@ -35,6 +35,8 @@ class DuelPeer {
   bool connected() const { return fd_ >= 0; }
 
   void SendInGame(const std::string& gameId, const Fields& fields);
+  // One message as given; the NUL is added.
+  void SendRaw(const std::string& text) { Write(text); }
   // Reads what has arrived, without waiting; the checkers board follows the opponent's legs.
   void Poll();
   // Polls until `done` holds; false after `limit` of real time.
@@ -43,6 +45,7 @@ class DuelPeer {
   // The in-game replies of one sub-command, whole.
   std::vector<Fields> InGame(const std::string& subCommand) const;
   bool loggedIn() const { return loggedIn_; }
+  const std::string& loginReply() const { return loginReply_; }
 
   // --- checkers, on the peer's own view of the board ---
   MiniGames::PVPCheckers::CheckersRules::Grid board = MiniGames::PVPCheckers::CheckersRules::Normal();
@@ -72,6 +75,7 @@ class DuelPeer {
   int fd_ = -1;
   std::string pending_;
   bool loggedIn_ = false;
+  std::string loginReply_;
   std::vector<Fields> received_;
 };
 

@@ -32,7 +32,7 @@ class UserInfoMeMissionNoticeTest : public uitest::WindowTest {
     tpl->texture = NoticeChild(slide, "Image")->AddComponent<Engine::UITexture>();
     tpl->groupButton = NoticeChild(slide, "Button");
     tpl->labelButton = NoticeChild(tpl->groupButton.get(), "Label")->AddComponent<Engine::UILabel>();
-    AddTemplate(UI_Window_Missions::_windowId);
+    AddTemplate<UI_Window_Missions>(UI_Window_Missions::_windowId);
     WindowSeams::Get().setIconUsingImageDefID = [this](Engine::UITexture*, const std::string& id, std::function<void()> done) {
       icons.push_back(id);
       done();

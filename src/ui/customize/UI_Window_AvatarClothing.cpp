@@ -1,0 +1,369 @@
+#include "ui/customize/UI_Window_AvatarClothing.h"
+
+#include <algorithm>
+
+#include "actors/ActorBase.h"
+#include "actors/ActorMesh.h"
+#include "actors/Avatar_Local.h"
+#include "core/logging/Dbg.h"
+#include "core/messaging/CoreMessageManager.h"
+#include "core/messaging/Message.h"
+#include "core/routines/GCR.h"
+#include "data/catalogue/PotionDef.h"
+#include "data/defs/AvatarAccessoryDef.h"
+#include "data/defs/PurchasableEnums.h"
+#include "engine/BundleTypes.h"
+#include "engine/GameObject.h"
+#include "engine/MemberTableBuilder.h"
+#include "model/ClothingInfo.h"
+#include "model/ItemRecords.h"
+#include "model/UserInfo.h"
+#include "model/UserInfoMe.h"
+#include "ui/customize/UI_AvatarAccessoryItem.h"
+#include "ui/customize/UI_AvatarCustomizer.h"
+#include "ui/customize/UI_AvatarViewer.h"
+#include "ui/customize/UI_FitCheck.h"
+#include "ui/customize/UI_Window_AnimalSwitch.h"
+#include "ui/framework/KVRTWindowManager.h"
+#include "ui/hud/UI_HUD.h"
+#include "ui/hud/UI_PageSystem.h"
+#include "ui/hud/UI_PageSystemPage.h"
+#include "ui/inventory/UI_SortList.h"
+#include "ui/inventory/UI_Window_Outfits.h"
+#include "ui/inventory/UI_Window_Potions.h"
+#include "util/SharedUtils.h"
+#include "world/RoomManager.h"
+
+namespace {
+
+using Engine::Ref;
+using Menu = UI_Window_AvatarClothing::Menu;
+using Mode = UI_Window_AvatarClothing::Mode;
+
+constexpr const char* kClothingContestLevel = "21886";
+
+bool ClothingPetMode(Mode mode) { return mode == Mode::Pet || mode == Mode::Pet_Nurturing || mode == Mode::Pet_Secondary; }
+
+void ClothingShow(Engine::GameObject* object, bool on) {
+  if (object) object->SetActive(on);
+}
+
+void ClothingCloseNeighbours(bool outfits, bool animalSwitch, bool potions) {
+  if (outfits) UI_Window_Outfits::Close();
+  if (animalSwitch) UI_Window_AnimalSwitch::Close();
+  if (potions) UI_Window_Potions::Close(false);
+}
+
+}  // namespace
+
+Engine::MemberTable UI_Window_AvatarClothing::MakeMemberTable() {
+  using W = UI_Window_AvatarClothing;
+  return Engine::MemberTableBuilder<W>("UI_Window_AvatarClothing")
+      .Base<KVRTWindow>()
+      .Field("tileTemplate", &W::tileTemplate)
+      .Field("sortListAccessories", &W::sortListAccessories)
+      .Field("groupIsPartOfSet", &W::groupIsPartOfSet)
+      .Field("setFXExplode", &W::setFXExplode)
+      .Field("outfitCompletePanel", &W::outfitCompletePanel)
+      .Field("menuAvatarClothing", &W::menuAvatarClothing)
+      .Field("menuBar", &W::menuBar)
+      .Field("closeButton", &W::closeButton)
+      .Build();
+}
+KVRT_BUNDLE_COMPONENT(UI_Window_AvatarClothing);
+
+UI_Window_AvatarClothing::~UI_Window_AvatarClothing() = default;
+
+Mode UI_Window_AvatarClothing::CustomizerModeNow() {
+  const UI_AvatarCustomizer* customizer = UI_AvatarCustomizer::instance();
+  return customizer ? customizer->CurrentMode() : Mode::None;
+}
+
+ActorBase* UI_Window_AvatarClothing::SelectedPet() {
+  UI_AvatarViewer* viewer = UI_AvatarViewer::instance();
+  if (!viewer || !UI_AvatarCustomizer::instance()) return nullptr;
+  const Mode mode = CustomizerModeNow();
+  if (mode == Mode::Pet || mode == Mode::Pet_Nurturing) return viewer->spawnedPetAvatarPrimary.get();
+  if (mode == Mode::Pet_Secondary) return viewer->spawnedPetAvatarSecondary.get();
+  return nullptr;
+}
+
+ActorBase* UI_Window_AvatarClothing::ShownActor() {
+  UI_AvatarViewer* viewer = UI_AvatarViewer::instance();
+  if (CustomizerModeNow() == Mode::Avatar) return viewer ? viewer->spawnedAvatar.get() : nullptr;
+  return SelectedPet();
+}
+
+bool UI_Window_AvatarClothing::UserHasPetSaddle() {
+  auto me = UserInfo::Me::User();
+  if (!me) return false;
+  return std::any_of(me->avatarAccessories().begin(), me->avatarAccessories().end(), [](const auto& item) {
+    return item && item->def && (item->def->defID == "61524" || item->def->defID == "64445");
+  });
+}
+
+// --- the bottom menu ---
+
+void UI_Window_AvatarClothing::BtnCLicked_Clothing() {
+  const Mode mode = CustomizerModeNow();
+  if (mode != Mode::Avatar) {
+    auto me = UserInfo::Me::User();
+    if (!me || me->Pets().empty()) {
+      KVRTWindowManager::QueuePopup("UI_Popup_NeedPet", "", "43897", nullptr, {});
+      return;
+    }
+    if (UI_AvatarViewer::instance() && !SelectedPet()) {
+      KVRTWindowManager::QueuePopupOK("43819");
+      return;
+    }
+  }
+  _currentMenu = Menu::Clothing;
+}
+
+void UI_Window_AvatarClothing::SetMenu() {
+  const bool petMode = ClothingPetMode(CustomizerModeNow());
+  switch (_currentMenu) {
+    case Menu::Clothing:
+      ClothingCloseNeighbours(true, true, true);
+      ClothingShow(menuAvatarClothing.get(), true);
+      break;
+    case Menu::Switch:
+      ClothingCloseNeighbours(true, false, true);
+      UI_Window_AnimalSwitch::Open();
+      ClothingShow(menuAvatarClothing.get(), false);
+      break;
+    case Menu::Outfits:
+    case Menu::Potions:
+    case Menu::Crafting:
+      if (petMode) {
+        _currentMenu = Menu::Switch;
+        SetMenu();
+        return;
+      }
+      if (_currentMenu == Menu::Outfits) {
+        ClothingCloseNeighbours(false, true, true);
+        UI_Window_Outfits::Open();
+      } else {
+        ClothingCloseNeighbours(true, true, false);
+        if (UI_Window_Potions::isOpen) UI_Window_Potions::Close(true);
+        UI_Window_Potions::Open();
+      }
+      ClothingShow(menuAvatarClothing.get(), false);
+      break;
+    case Menu::Hide:
+      ClothingCloseNeighbours(true, true, true);
+      break;
+    case Menu::NONE:
+      break;
+  }
+  if (_currentMenu == Menu::Clothing) PopulateAccessories();
+  ClothingShow(menuBar.get(), _currentMenu != Menu::NONE);
+  if (GCR* runner = GCR::instance()) runner->StartCoroutine(UpdateTRButtons(Ref<UI_Window_AvatarClothing>(this)));
+  _priorMenu = _currentMenu;
+}
+
+void UI_Window_AvatarClothing::OnModeChanged(Mode) {
+  ClothingCloseNeighbours(true, true, true);
+  if (GCR* runner = GCR::instance())
+    runner->StartCoroutine(HandleEquippedPetStatus(Ref<UI_Window_AvatarClothing>(this)));
+  SetMenu();
+}
+
+// --- the grid ---
+
+void UI_Window_AvatarClothing::PopulateAccessories() {
+  GCR* runner = GCR::instance();
+  if (!runner) return;
+  if (live_.population.IsRunning()) runner->StopCoroutine(live_.population);
+  live_.population = runner->StartCoroutine(PopulateRoutine(Ref<UI_Window_AvatarClothing>(this)));
+}
+
+Engine::Routine UI_Window_AvatarClothing::PopulateRoutine(Ref<UI_Window_AvatarClothing> self) {
+  while (self && !(UI_AvatarCustomizer::instance() && UI_AvatarCustomizer::instance()->windowClothing)) co_yield nullptr;
+  if (!self) co_return;
+  self->ClearAccessories();
+  co_yield Engine::WaitForEndOfFrame{};
+  if (!self) co_return;
+  auto me = UserInfo::Me::User();
+  const Mode mode = CustomizerModeNow();
+  std::vector<std::shared_ptr<ClothingInfo>> list;
+  RoomManager* rooms = RoomManager::instance();
+  if (rooms && rooms->CurrentLevelID() == kClothingContestLevel) list = SharedUtils::GetAvatarItemsBestDressed();
+  else if (me && mode == Mode::Avatar) list = me->avatarAccessories();
+  else if (me && ClothingPetMode(mode)) list = me->petClothing();
+  for (;;) {
+    UI_AvatarViewer* viewer = UI_AvatarViewer::instance();
+    if (!viewer || !viewer->spawnedPlayer) {
+      Dbg::LogError("UI_AvatarViewer.instance.spawnedPlayer is NULL");
+      co_return;
+    }
+    if (viewer->spawnedPlayer->finishedBuilding()) break;
+    co_yield nullptr;
+    if (!self) co_return;
+  }
+  while (self && UI_AvatarViewer::instance() && !UI_AvatarViewer::instance()->finishedSpawning) co_yield nullptr;
+  if (!self) co_return;
+  self->_shownList = list;
+  self->sortType = static_cast<int32_t>(ClothingPetMode(mode) ? InventoryType::PetAccessory : InventoryType::AvatarAccessory);
+  ++self->populations;
+  if (self->pageSystemInfo) {
+    PageSystemInfo::CreatePageSystem(self->pageSystemInfo, list, self->tileTemplate.get(), 0);
+    while (self && !self->pageSystemInfo->initialized()) co_yield nullptr;
+  }
+  if (self) self->UpdateAccessoryItemVisuals();
+}
+
+void UI_Window_AvatarClothing::UpdateAccessoryItemVisuals() {
+  if (!pageSystemInfo) return;
+  for (UI_AvatarAccessoryItem* tile : pageSystemInfo->GetPageItemAssets<UI_AvatarAccessoryItem>())
+    if (tile) tile->External_UpdateSelectedVisuals();
+}
+
+void UI_Window_AvatarClothing::ClearAccessories() {
+  if (pageSystemInfo && pageSystemInfo->pageSystemCloned) pageSystemInfo->DestroyPages();
+  _shownList.clear();
+}
+
+// --- badges and buttons ---
+
+void UI_Window_AvatarClothing::SetAccessorySet(const std::shared_ptr<AvatarAccessorySetDef>& set) {
+  UI_AvatarViewer* viewer = UI_AvatarViewer::instance();
+  if (!viewer || !viewer->spawnedPlayer) return;
+  ClothingShow(groupIsPartOfSet.get(), set != nullptr);
+  if (!set) {
+    _currentSet = nullptr;
+    return;
+  }
+  if (UI_HUD* hud = UI_HUD::instance()) {
+    const bool fresh = !hud->currentAccessorySet || hud->currentAccessorySet->iconDefID != set->iconDefID;
+    if (fresh) ClothingShow(outfitCompletePanel.get(), true);
+    ClothingShow(setFXExplode.get(), fresh);
+    hud->currentAccessorySet = set;
+  }
+  _currentSet = set;
+}
+
+Engine::Routine UI_Window_AvatarClothing::UpdateTRButtons(Ref<UI_Window_AvatarClothing> self) {
+  for (int i = 0; i < 3; ++i) co_yield nullptr;
+  if (!self || !UI_AvatarViewer::instance()) co_return;
+  UI_AvatarCustomizer* customizer = UI_AvatarCustomizer::instance();
+  if (!customizer) co_return;
+  if (UI_FitCheck* fit = customizer->fitCheck.get())
+    if (fit->isOpen) fit->OnAccessoryAttached();
+}
+
+Engine::Routine UI_Window_AvatarClothing::HandleEquippedPetStatus(Ref<UI_Window_AvatarClothing> self) {
+  for (int i = 0; i < 3; ++i) co_yield nullptr;
+  if (!self) co_return;
+  const Mode mode = CustomizerModeNow();
+  if (mode == Mode::Pet || mode == Mode::Pet_Secondary) {
+    ActorBase* pet = SelectedPet();
+    if (!UI_AvatarViewer::instance() || !pet || !pet->Mesh()) self->BtnCLicked_Animals();
+  }
+  if (GCR* runner = GCR::instance()) runner->StartCoroutine(UpdateTRButtons(self));
+}
+
+void UI_Window_AvatarClothing::OnAccessoryAttached() {
+  if (GCR* runner = GCR::instance()) runner->StartCoroutine(UpdateTRButtons(Ref<UI_Window_AvatarClothing>(this)));
+}
+
+void UI_Window_AvatarClothing::OnAccessoryDetached() {
+  if (GCR* runner = GCR::instance()) runner->StartCoroutine(UpdateTRButtons(Ref<UI_Window_AvatarClothing>(this)));
+}
+
+// --- managed calls ---
+
+void UI_Window_AvatarClothing::MAwake() {
+  KVRTWindow::MAwake();
+  for (Engine::Transform* t = transform()->parent(); t && !_customizer; t = t->parent())
+    _customizer = t->gameObject()->GetComponent<UI_AvatarCustomizer>();
+}
+
+void UI_Window_AvatarClothing::MOnEnable() {
+  KVRTWindow::MOnEnable();
+  auto me = UserInfo::Me::User();
+  if (!me) return;
+  Listen(true);
+  _nonPermanentPotionCount = _nonPermanentCraftingItemCount = 0;
+  for (const auto& potion : me->potions()) {
+    auto* def = potion ? dynamic_cast<PotionDef*>(potion->def.get()) : nullptr;
+    if (!def || def->purchaseOnce) continue;
+    if (def->resourceType == ResourceType::Potion) ++_nonPermanentPotionCount;
+    if (def->resourceType == ResourceType::Resource) ++_nonPermanentCraftingItemCount;
+  }
+  RoomManager* rooms = RoomManager::instance();
+  if (rooms && rooms->CurrentLevelID() == kClothingContestLevel) {
+    _currentMenu = Menu::Clothing;
+    SetMenu();
+  }
+}
+
+void UI_Window_AvatarClothing::MOnDisable() {
+  CoreMessageManager::SendMessageOld("OnInventoryMenuOpened", {{"message", std::string("avatarAccessory")}});
+  Listen(false);
+  KVRTWindow::MOnDisable();
+}
+
+void UI_Window_AvatarClothing::MOnDestroy() {
+  Listen(false);
+  _currentSet = nullptr;
+  KVRTWindow::MOnDestroy();
+}
+
+void UI_Window_AvatarClothing::MUpdate() {
+  KVRTWindow::MUpdate();
+  UI_AvatarCustomizer* customizer = UI_AvatarCustomizer::instance();
+  if (customizer && !customizer->Setup) return;
+  if (_currentMenu != _priorMenu) SetMenu();
+  UI_AvatarViewer* viewer = UI_AvatarViewer::instance();
+  if (!viewer || !viewer->spawnedPlayer) return;
+  const Mode mode = CustomizerModeNow();
+  ActorBase* shown = ShownActor();
+  if (mode != Mode::Avatar && !SelectedPet()) {
+    if (_currentSet) SetAccessorySet(nullptr);
+    return;
+  }
+  ActorMesh* mesh = shown ? shown->Mesh() : nullptr;
+  const auto set = mesh ? mesh->ActiveAvatarAccessorySetDef() : nullptr;
+  if (set && set != _currentSet) SetAccessorySet(set);
+  else if (!set && _currentSet) SetAccessorySet(nullptr);
+}
+
+void UI_Window_AvatarClothing::Listen(bool on) {
+  if (on == live_.listening) return;
+  live_.listening = on;
+  for (const char* id : {"Network.ir", "Network.ipr", "Network.ib", "Network.ibc", "Network.ipb"}) {
+    if (on) CoreMessageManager::AddListener(id, this, &UI_Window_AvatarClothing::OnRefill);
+    else CoreMessageManager::RemoveListener(id, this, &UI_Window_AvatarClothing::OnRefill);
+  }
+  if (on) {
+    CoreMessageManager::AddListener("Network.ps", this, &UI_Window_AvatarClothing::OnPetSwitch);
+    CoreMessageManager::AddListener("onSelectPet", this, &UI_Window_AvatarClothing::OnSelectPet);
+  } else {
+    CoreMessageManager::RemoveListener("Network.ps", this, &UI_Window_AvatarClothing::OnPetSwitch);
+    CoreMessageManager::RemoveListener("onSelectPet", this, &UI_Window_AvatarClothing::OnSelectPet);
+  }
+}
+
+void UI_Window_AvatarClothing::OnRefill(Message&) { PopulateAccessories(); }
+
+void UI_Window_AvatarClothing::OnPetSwitch(Message&) {
+  if (GCR* runner = GCR::instance()) runner->StartCoroutine(UpdateTRButtons(Ref<UI_Window_AvatarClothing>(this)));
+}
+
+void UI_Window_AvatarClothing::OnSelectPet(Message&) {
+  if (GCR* runner = GCR::instance())
+    runner->StartCoroutine(HandleEquippedPetStatus(Ref<UI_Window_AvatarClothing>(this)));
+}
+
+// --- the tile's wear step ---
+
+bool UI_AvatarAccessoryItem::Attach() {
+  auto item = std::dynamic_pointer_cast<ClothingInfo>(info);
+  ActorBase* actor = UI_Window_AvatarClothing::ShownActor();
+  ActorMesh* mesh = actor ? actor->Mesh() : nullptr;
+  if (!item || !mesh || !actor->info()) return false;
+  actor->info()->SetEquipped(item, true);
+  if (GCR* runner = GCR::instance()) runner->StartCoroutine(mesh->AttachAccessoryWithInfo(item, nullptr, true));
+  return true;
+}

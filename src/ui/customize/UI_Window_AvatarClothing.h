@@ -1,0 +1,121 @@
+#pragma once
+// The clothing window inside the customizer ("UI_Window_AvatarClothing"): the paged grid of the
+// clothing the player owns for the actor the customizer edits, the bottom menu (Clothing,
+// Switch, Outfits, Potions, Crafting, Hide, NONE) and the part-of-a-set badge.
+//
+// A menu request only sets `_currentMenu`; the next update applies it (SetMenu). In the pet
+// modes Outfits, Potions and Crafting fall back to Switch; opening Potions while that window is
+// open closes it at once and opens it again; in a pet mode without an owned pet the Clothing
+// button queues "UI_Popup_NeedPet" with "43897" and the menu stays. The grid (PopulateAccessories,
+// one routine at a time on the global runner) lists the contest's items on level "21886", the
+// avatar accessories in Avatar mode (sort type AvatarAccessory 2), the pet clothing in the pet
+// modes (PetAccessory 9) and nothing in the other modes; without a stage avatar mesh it logs
+// "UI_AvatarViewer.instance.spawnedPlayer is NULL" and stops. The window never sends anything.
+// Disabling it sends "OnInventoryMenuOpened" with "message" = "avatarAccessory".
+// Threads: main thread only.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/Routine.h"
+#include "ui/customize/UI_AvatarCustomizerModes.h"
+#include "ui/framework/KVRTWindow.h"
+
+namespace Engine {
+class GameObject;
+class UIButton;
+}  // namespace Engine
+class ActorBase;
+class AvatarAccessorySetDef;
+class AvatarInfo;
+class ClothingInfo;
+class Message;
+class PageSystemInfo;
+class UI_AvatarAccessoryItem;
+class UI_AvatarCustomizer;
+class UI_SortList;
+
+class UI_Window_AvatarClothing : public KVRTWindow {
+  KVRT_TYPE(UI_Window_AvatarClothing, KVRTWindow, "UI_Window_AvatarClothing")
+  KVRT_MEMBERS(UI_Window_AvatarClothing)
+
+ public:
+  using Menu = ClothingMenu;
+  using Mode = CustomizerMode;
+
+  UI_Window_AvatarClothing() = default;
+  UI_Window_AvatarClothing(const UI_Window_AvatarClothing& other) = default;
+  ~UI_Window_AvatarClothing() override;
+
+  // --- template references ---
+  std::shared_ptr<PageSystemInfo> pageSystemInfo;
+  Engine::Ref<Engine::GameObject> tileTemplate;
+  Engine::Ref<UI_SortList> sortListAccessories;
+  Engine::Ref<Engine::GameObject> groupIsPartOfSet, setFXExplode, outfitCompletePanel, menuAvatarClothing, menuBar;
+  Engine::Ref<Engine::UIButton> closeButton;
+
+  // --- the bottom menu ---
+  void BtnCLicked_Clothing();
+  void BtnCLicked_Animals() { _currentMenu = Menu::Switch; }
+  void BtnClicked_Outfits() { _currentMenu = Menu::Outfits; }
+  void BtnClicked_Potions() { _currentMenu = Menu::Potions; }
+  void BtnClicked_Crafting() { _currentMenu = Menu::Crafting; }
+  void SetNoMenu() { _currentMenu = Menu::Hide; }
+  void SetMenu();
+  Menu CurrenMenu() const { return _currentMenu; }
+  Menu AppliedMenu() const { return _priorMenu; }
+  void OnModeChanged(Mode mode);
+
+  // --- the grid ---
+  void PopulateAccessories();
+  void UpdateAccessoryItemVisuals();
+  void ClearAccessories();
+  // The list the grid shows now, and the sort type it was given (InventoryType value, -1 none).
+  const std::vector<std::shared_ptr<ClothingInfo>>& ShownList() const { return _shownList; }
+  int32_t sortType = -1;
+  int32_t populations = 0;
+
+  // --- badges and buttons ---
+  void SetAccessorySet(const std::shared_ptr<AvatarAccessorySetDef>& set);
+  const std::shared_ptr<AvatarAccessorySetDef>& CurrentSet() const { return _currentSet; }
+  static Engine::Routine UpdateTRButtons(Engine::Ref<UI_Window_AvatarClothing> self);
+  static Engine::Routine HandleEquippedPetStatus(Engine::Ref<UI_Window_AvatarClothing> self);
+  void OnAccessoryAttached();
+  void OnAccessoryDetached();
+  // The local player owns a saddle (avatar accessory of def "61524" or "64445").
+  static bool UserHasPetSaddle();
+  // The stage actor the window dresses: the stage avatar in Avatar mode, else the selected pet.
+  static ActorBase* ShownActor();
+  static ActorBase* SelectedPet();
+
+ protected:
+  void MAwake() override;
+  void MOnEnable() override;
+  void MOnDisable() override;
+  void MOnDestroy() override;
+  void MUpdate() override;
+
+ private:
+  static Engine::Routine PopulateRoutine(Engine::Ref<UI_Window_AvatarClothing> self);
+  void Listen(bool on);
+  void OnRefill(Message& message);
+  void OnPetSwitch(Message& message);
+  void OnSelectPet(Message& message);
+  static Mode CustomizerModeNow();
+
+  Menu _currentMenu = Menu::Hide;
+  Menu _priorMenu = Menu::NONE;
+  std::shared_ptr<AvatarAccessorySetDef> _currentSet;
+  std::vector<std::shared_ptr<ClothingInfo>> _shownList;
+  Engine::Ref<UI_AvatarCustomizer> _customizer;
+  int32_t _nonPermanentPotionCount = 0;
+  int32_t _nonPermanentCraftingItemCount = 0;
+  struct Live {
+    Live() = default;
+    Live(const Live&) {}
+    Live& operator=(const Live&) { return *this; }
+    Engine::Coroutine population;
+    bool listening = false;
+  };
+  Live live_;
+};

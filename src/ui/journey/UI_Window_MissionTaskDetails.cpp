@@ -1,0 +1,9 @@
+#include "ui/journey/UI_Window_MissionTaskDetails.h"
+
+#include "engine/BundleTypes.h"
+#include "engine/MemberTableBuilder.h"
+
+Engine::MemberTable UI_Window_MissionTaskDetails::MakeMemberTable() {
+  return Engine::MemberTableBuilder<UI_Window_MissionTaskDetails>("UI_Window_MissionTaskDetails").Base<KVRTWindow>().Build();
+}
+KVRT_BUNDLE_COMPONENT(UI_Window_MissionTaskDetails);
