@@ -78,11 +78,6 @@ class UI_AvatarCustomizer : public KVRTWindow {
 
   static UI_AvatarCustomizer* instance() { return instance_.get(); }
   static void SetInstance(UI_AvatarCustomizer* window) { instance_ = window; }
-<<<<<<< HEAD
-  static bool IsOpenNow() { return instance_ && instance_->isOpen; }
-  static bool IsOpen() { return IsOpenNow(); }
-  bool isOpen = false;
-=======
   static bool IsOpenNow() { return instance_ && instance_->IsOpen(); }
 
   using KVRTWindow::Open;
@@ -181,7 +176,6 @@ class UI_AvatarCustomizer : public KVRTWindow {
   void MUpdate() override;
   void OnApplicationPause(bool paused) override;
   void OnApplicationQuit() override;
->>>>>>> main
 
  private:
   void Listen(bool on);

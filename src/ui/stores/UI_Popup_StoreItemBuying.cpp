@@ -331,7 +331,7 @@ void UI_Popup_StoreItem::OnBuy(bool success, int32_t inventoryID, const IMessage
     record = UserInfo::Me::AddItemToInventory(def, _colorIndex, inventoryID, false, custom);
   }
   // 4. Put on a bought accessory.
-  if (avatarAccDef && Avatar_Local::instance() && !UI_AvatarCustomizer::IsOpen() && record) {
+  if (avatarAccDef && Avatar_Local::instance() && !UI_AvatarCustomizer::IsOpenNow() && record) {
     if (avatarAccDef->isPetAccessory()) OnBuyPetAccessory(record);
     else OnBuyAvatarAccessory(record);
   }
