@@ -20,9 +20,13 @@
 #include "ui/stores/UI_Popup_Member_Expired.h"
 #include "util/InvariantNumber.h"
 
-std::shared_ptr<DenItemState> DenItem::ToState() const {
-  return std::make_shared<DenItemState>(denAccessoryInfo, true, placement);
+namespace {
+
+void DestroyDenItemObject(const Engine::Ref<DenItem>& item) {
+  if (item) Engine::Object::Destroy(item->gameObject());
 }
+
+}  // namespace
 
 const DenItemManager::Limits& DenItemManager::ReadLimits() {
   if (!limits_)
@@ -36,6 +40,7 @@ float DenItemManager::MinScale() { return ReadLimits().minScale; }
 float DenItemManager::MaxScale() { return ReadLimits().maxScale; }
 
 void DenItemManager::Reset() {
+  for (const auto& item : denItems_) DestroyDenItemObject(item);
   denItems_.clear();
   changedStates_.clear();
   changedPetStates_.clear();
@@ -89,13 +94,16 @@ void DenItemManager::SendAssignedPetStateChange() {
 
 void DenItemManager::RecycleDenAccessory(int32_t invId) {
   std::erase_if(changedStates_, [invId](const auto& state) { return state->invId() == invId; });
-  std::erase_if(denItems_, [invId](const std::shared_ptr<DenItem>& item) {
-    return item && item->denAccessoryInfo && item->denAccessoryInfo->invId == invId;
+  std::erase_if(denItems_, [invId](const Engine::Ref<DenItem>& item) {
+    if (!item || !item->denAccessoryInfo || item->denAccessoryInfo->invId != invId) return false;
+    DestroyDenItemObject(item);
+    return true;
   });
 }
 
 void DenItemManager::OnDenStateError(const States& stateList) {
   Dbg::LogError("OnDenStateError_External");
+  for (auto it = denItems_.rbegin(); it != denItems_.rend(); ++it) DestroyDenItemObject(*it);
   denItems_.clear();
   changedStates_.clear();
   OnDenState(stateList);
@@ -106,15 +114,20 @@ void DenItemManager::OnDenState(const States& stateList) {
   const auto owner = DenManager::Owner();
   const bool ownerIsMember = owner && owner->isMember();
   bool memberOnlyMet = false;
+  std::erase_if(denItems_, [](const Engine::Ref<DenItem>& item) { return !item; });
   for (const auto& state : stateList) {
     if (!state) continue;
     const int32_t invId = state->invId();
-    const auto placed = std::find_if(denItems_.begin(), denItems_.end(), [invId](const std::shared_ptr<DenItem>& item) {
+    const auto placed = std::find_if(denItems_.begin(), denItems_.end(), [invId](const Engine::Ref<DenItem>& item) {
       return item && item->denAccessoryInfo && item->denAccessoryInfo->invId == invId;
     });
     if (placed != denItems_.end()) {
-      if (state->inUse()) (*placed)->placement = state->placement();
-      else denItems_.erase(placed);
+      if (state->inUse()) {
+        (*placed)->OnDenStateFromServer(*state);
+      } else {
+        DestroyDenItemObject(*placed);
+        denItems_.erase(placed);
+      }
       continue;
     }
     if (!state->inUse() || !state->record()) continue;
@@ -124,7 +137,10 @@ void DenItemManager::OnDenState(const States& stateList) {
       memberOnlyMet = true;
       if (!ownerIsMember && !myDen) continue;
     }
-    denItems_.push_back(std::make_shared<DenItem>(DenItem{state->record()->def, state->record(), state->placement()}));
+    DenItem* item = DenItem::Create(state->record()->def, state->record(), state->placement());
+    denItems_.emplace_back(item);
+    item->SetInfo(state->record(), false, false);
+    item->SetupPositioning(state->placement());
   }
   if (myDen && !ownerIsMember && memberOnlyMet && !UserInfo::Me::GetUserVarBit("20515", 23))
     UI_Popup_Member_Expired::OpenWindow("", "57353");

@@ -14,7 +14,8 @@
 //
 // The manager object exists while a den level carries it; the den event manager hands it the den
 // replies. OnDenState applies a state list: an item already placed is moved (a state not in use
-// takes it out), a new state in use is placed when its def is a den item def, unless the den is
+// destroys it), a new state in use is placed as a new den item object, set up and positioned at
+// the state's placement, when its def is a den item def, unless the den is
 // a visited den of a non-member and the def is member-only; items the list does not mention stay.
 // In the own den of a non-member a member-only item opens the membership-expired popup ("57353")
 // unless bit 23 of user variable "20515" is set. The list becomes the previous states. Assigned
@@ -28,7 +29,9 @@
 #include <vector>
 
 #include "core/SingletonManagerBase.h"
+#include "dens/DenItem.h"
 #include "dens/DenItemState.h"
+#include "engine/Object.h"
 
 class BaseDef;
 class DenAccessoryInfo;
@@ -36,16 +39,6 @@ class DenAssignedPetItemState;
 class DenAssignedPetsMessage;
 class DenAudioSwitchMessage;
 class DenStateErrorMessage;
-
-// One den item placed in the current den: its den def, its record and where it stands.
-struct DenItem {
-  std::shared_ptr<BaseDef> denAccDef;
-  std::shared_ptr<DenAccessoryInfo> denAccessoryInfo;
-  DenItemState::Placement placement;
-
-  // The item's current state, in use.
-  std::shared_ptr<DenItemState> ToState() const;
-};
 
 class DenItemManager : public SingletonManagerBase<DenItemManager> {
   KVRT_TYPE(DenItemManager, SingletonManagerBase<DenItemManager>, "DenItemManager")
@@ -57,7 +50,7 @@ class DenItemManager : public SingletonManagerBase<DenItemManager> {
   using States = std::vector<std::shared_ptr<DenItemState>>;
   using PetStates = std::vector<std::shared_ptr<DenAssignedPetItemState>>;
 
-  static std::vector<std::shared_ptr<DenItem>>& denItems() { return denItems_; }
+  static std::vector<Engine::Ref<DenItem>>& denItems() { return denItems_; }
   static const States& changedStates() { return changedStates_; }
   static PetStates& changedPetStates() { return changedPetStates_; }
   static const States& previousStates() { return previousStates_; }
@@ -70,7 +63,8 @@ class DenItemManager : public SingletonManagerBase<DenItemManager> {
                              bool fromDenState, int32_t portalInvId, const std::string& portalUserName);
   static void SendDenStateChange();
   static void SendAssignedPetStateChange();
-  // Takes the placed item of that inventory id out of the den and drops its pending change.
+  // Takes the placed item of that inventory id out of the den (its object destroyed) and drops
+  // its pending change.
   static void RecycleDenAccessory(int32_t invId);
   static void OnDenStateError(const States& stateList);
 
@@ -89,7 +83,8 @@ class DenItemManager : public SingletonManagerBase<DenItemManager> {
   static void SetLimits(float minMaxOffset, float minScale, float maxScale) {
     limits_ = Limits{minMaxOffset, minScale, maxScale};
   }
-  // Forgets the placed items, the pending and previous states and the limits read.
+  // Destroys the placed items' objects; forgets them, the pending and previous states and the
+  // limits read.
   static void Reset();
 
  private:
@@ -99,7 +94,7 @@ class DenItemManager : public SingletonManagerBase<DenItemManager> {
     float maxScale;
   };
   static const Limits& ReadLimits();
-  inline static std::vector<std::shared_ptr<DenItem>> denItems_;
+  inline static std::vector<Engine::Ref<DenItem>> denItems_;
   inline static States changedStates_;
   inline static PetStates changedPetStates_;
   inline static States previousStates_;

@@ -1,11 +1,15 @@
 #include "dens/DenManager.h"
 
+#include "core/logging/Dbg.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "data/defs/DenDefs.h"
 #include "dens/DenItemManager.h"
 #include "model/DenAccessoryInfo.h"
 #include "net/replies/EventID.h"
 #include "net/replies/den/DenReplyMessages.h"
+// Decorating mode switches the touch mode of the input layer above.
+#include "ui/input/TouchManager.h"
+#include "world/PlayerCamera.h"
 
 int32_t DenManager::GetEcoPowerRemaining() {
   int32_t power = 0;
@@ -23,4 +27,26 @@ int32_t DenManager::GetEcoPowerRemaining() {
 void DenManager::OnDenStatusEffect(DenStatusEffectMessage& message) {
   currentStatusEffectDef = message.StatusEffectDef;
   CoreMessageManager::SendMessage(EventID::OnDenStatusEffectProcessed, message);
+}
+
+void DenManager::CustomizeDen(bool on) {
+  isCustomizing = on;
+  CoreMessageManager::SendMessageOld(EventID::OnDenCustomize, {{"isOn", on}});
+  TouchManager* touch = TouchManager::instance();
+  if (!touch) {
+    Dbg::LogError("TouchManager.instance");
+    return;
+  }
+  touch->SelectTouchable(nullptr);
+  touch->SetCurrentTouchableMode(on ? "34321" : "34322");
+  if (PlayerCamera* camera = PlayerCamera::instance())
+    camera->SetMode(on ? PlayerCameraMode::DenCustomize : PlayerCameraMode::TargetLocalPlayer);
+  else
+    Dbg::LogError("SetCameraMode");
+  if (on) return;
+  if (!DenItemManager::instance()) {
+    Dbg::LogError("DenItemManager.instance");
+    return;
+  }
+  DenItemManager::SendDenStateChange();
 }

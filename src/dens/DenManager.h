@@ -5,6 +5,12 @@
 // carries it; the class-wide members work without it. A den status effect handed over by the den
 // event manager becomes the current one (none clears it) and its message is sent on as
 // "OnDenStatusEffectProcessed".
+//
+// CustomizeDen switches decorating mode: it posts "OnDenCustomize" ("isOn"), clears the touch
+// selection and sets touch mode "34321" with the den-decorating camera (off: "34322" and the
+// camera on the local player); turning it off sends the pending den changes. Without a touch
+// manager it logs "TouchManager.instance" and changes nothing else; without a player camera
+// "SetCameraMode"; turning off without a den item manager "DenItemManager.instance".
 #include <cstdint>
 #include <memory>
 
@@ -31,6 +37,10 @@ class DenManager : public SingletonManagerBase<DenManager> {
   // The room record of the den last shown, kept across levels.
   inline static std::shared_ptr<DenRoomItemInfo> CachedDenInfo;
   void OnDenStatusEffect(DenStatusEffectMessage& message);
+  bool isCustomizing = false;
+  // A den manager exists and decorating mode is on.
+  static bool IsCustomizing() { return instance() && instance()->isCustomizing; }
+  void CustomizeDen(bool on);
   std::shared_ptr<StatusEffectDef> currentStatusEffectDef;
   static void SetShownDen(bool myDen, std::shared_ptr<UserInfo> owner) {
     myDen_ = myDen;

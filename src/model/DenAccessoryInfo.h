@@ -11,7 +11,7 @@
 #include "model/PurchasedItemInfo.h"
 
 class DenItemState;
-struct DenItem;
+class DenItem;
 
 class DenAccessoryInfo : public PurchasedItemInfo, public IColoredItemInfo {
  public:

@@ -1,5 +1,7 @@
 #include "world/Interactable.h"
 
+#include <cctype>
+#include <string>
 #include <vector>
 
 #include "content/cache/CoreObjectCacheManager.h"
@@ -10,8 +12,12 @@
 #include "dens/DenAccessoryDataObject.h"
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
+#include "engine/Renderer.h"
+#include "engine/Rigidbody.h"
 #include "engine/Transform.h"
+#include "util/CoreTransformExtensions.h"
 #include "util/SharedUtils.h"
+#include "world/Touchable.h"
 
 namespace {
 
@@ -29,6 +35,24 @@ std::vector<GameObject*> Named(GameObject* model, const std::string& name) {
   std::vector<GameObject*> found;
   if (model) FindNamed(model->transform(), name, found);
   return found;
+}
+
+// The root and every descendant whose lower-cased name contains the word.
+std::vector<GameObject*> InteractableNodes(GameObject* model, const std::string& word) {
+  std::vector<GameObject*> found;
+  const std::string names[] = {word};
+  for (Engine::Transform* node : CoreTransformExtensions::FindChildrenByName(model->transform(), names))
+    found.push_back(node->gameObject());
+  return found;
+}
+
+std::string InteractableLower(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+void InteractableArtistError(const std::string& message, const GameObject* object) {
+  Dbg::LogError(std::string(33, '*') + " " + message + object->name());
 }
 
 void DestroyNamed(GameObject* model, const std::string& name) {
@@ -80,21 +104,77 @@ Engine::Routine Interactable::GetDenAccessoryModel(std::shared_ptr<DenAccessoryD
   if (callback) callback(model->get());
 }
 
-void Interactable::CreateMeshCollider(GameObject* model, const DenAccessoryDef* def, bool forceCollision) {
-  const bool solid = forceCollision || (def && def->canClimb);
-  for (GameObject* node : Named(model, "collision")) {
-    auto* collider = node->GetComponent<Engine::MeshCollider>();
-    if (!collider) collider = node->AddComponent<Engine::MeshCollider>();
-    collider->SetEnabled(solid);
+Engine::MeshCollider* Interactable::CreateMeshCollider(GameObject* model, const DenAccessoryDef* def,
+                                                      bool forceCollision) {
+  if (!model) return nullptr;
+  std::vector<GameObject*> nodes = InteractableNodes(model, "collision");
+  if (nodes.empty()) {
+    InteractableArtistError("@Artist -> No collision nodes on: ", model);
+    return nullptr;
   }
+  if (nodes.size() > 1) {
+    std::erase_if(nodes, [](GameObject* node) {
+      const std::string name = InteractableLower(node->name());
+      return name.find("ice") != std::string::npos || name.find("dirt") != std::string::npos;
+    });
+    if (nodes.size() != 1) {
+      InteractableArtistError("@Artist -> Too many collision nodes on: ", model);
+      return nullptr;
+    }
+  }
+  GameObject* node = nodes.front();
+  auto* body = node->GetComponent<Engine::Rigidbody>();
+  if (!body) body = node->AddComponent<Engine::Rigidbody>();
+  SetRigidbodyValues(body);
+  auto* collider = node->GetComponent<Engine::MeshCollider>();
+  if (!collider) collider = node->AddComponent<Engine::MeshCollider>();
+  if (const auto* filter = node->GetComponent<Engine::MeshFilter>(); filter && filter->sharedMesh())
+    collider->SetSourceMesh(Engine::Ref<Engine::Mesh>(filter->sharedMesh()));
+  if (auto* renderer = node->GetComponent<Engine::Renderer>()) renderer->SetEnabled(false);
+  node->SetActive(forceCollision || (def && (def->canStackOn || def->canClimb)));
+  return collider;
 }
 
-void Interactable::CreateBoxCollider(GameObject* model, bool isPet) {
-  for (GameObject* node : Named(model, "box_collider")) {
-    auto* collider = node->GetComponent<Engine::BoxCollider>();
-    if (!collider) collider = node->AddComponent<Engine::BoxCollider>();
-    collider->SetIsTrigger(isPet);
+Engine::BoxCollider* Interactable::CreateBoxCollider(GameObject* model, bool isPet) {
+  if (!model) return nullptr;
+  if (isPet) {
+    InteractableArtistError("Creating box collider for Pet ", model);
+    GameObject* node = GameObject::Create("box_collider");
+    node->transform()->SetParent(model->transform(), false);
+    node->transform()->SetLocalPositionAndRotation({0, 0.5f, 0}, Engine::Quaternion::identity());
+    auto* box = node->AddComponent<Engine::BoxCollider>();
+    box->SetIsTrigger(true);
+    return box;
   }
+  const std::vector<GameObject*> nodes = InteractableNodes(model, "box_collider");
+  if (nodes.size() != 1) {
+    InteractableArtistError(nodes.empty() ? "@Artist -> No boxcolliders nodes on: " : "@Artist -> Too many boxcolliders nodes on: ",
+                model);
+    return nullptr;
+  }
+  GameObject* node = nodes.front();
+  if (auto* renderer = node->GetComponent<Engine::Renderer>()) renderer->SetEnabled(false);
+  auto* box = node->AddComponent<Engine::BoxCollider>();
+  box->SetIsTrigger(true);
+  return box;
+}
+
+void Interactable::SetRigidbodyValues(Engine::Rigidbody* body) {
+  if (!body) return;
+  body->SetIsKinematic(true);
+  body->SetUseGravity(false);
+}
+
+Touchable* Interactable::CreateTouchable(GameObject* object, const DenAccessoryDef* def) {
+  if (!object) return nullptr;
+  auto* touchable = object->AddComponent<Touchable>();
+  touchable->timeBeforeDrag = 0;
+  touchable->isSelectable = true;
+  touchable->isDraggable = true;
+  touchable->isRotatable = true;
+  touchable->passThroughToWorldOnDrag = true;
+  touchable->SetUsesTouchLayerID(!def || def->canStack ? "34324" : "34327");
+  return touchable;
 }
 
 void Interactable::DestroyBoxCollider(GameObject* model) { DestroyNamed(model, "box_collider"); }

@@ -1,8 +1,19 @@
 #pragma once
-// A touch target of the world, least form: the state the touch manager reads and writes, and one
-// callback list per kind of touch event, run by the matching Touch* call in subscription order.
-// Drag and rotate starts and releases also set or clear the dragged and rotated marks; the Add*
-// delegate calls subscribe to the start, release, hold and tap lists.
+// A touch target of the world: the settings and per-touch state the touch manager reads and
+// writes, and one callback list per touch event, run by the matching Touch* call in the order
+// added. Drag and rotate starts and releases also set or clear the dragged and rotated marks; the
+// Add* delegate calls append to the start, release, hold and tap lists.
+//
+// At start a draggable or rotatable target becomes selectable, and the public methods that the
+// other components of the object declare themselves (never inherited ones, read from their
+// member tables) under the fourteen handler names ("TouchStart" ... "TouchHoverRelease") are
+// bound to their lists, in component and declaration order; "TouchTap" only while tappable. A
+// handler name with another signature stops the binding (logged); what was bound stays.
+//
+// Enabling registers the target with the touch manager on its layer (UsesTouchLayerID, "34327"
+// by default), disabling unregisters it; setting the layer moves it at once. A layer the manager
+// does not know is logged by it, and the target still counts as registered until unregistered.
+#include <string>
 #include <utility>
 
 #include "engine/Behaviour.h"
@@ -28,9 +39,9 @@ class Touchable : public Engine::Behaviour {
   Engine::Vector2 deltaFromTouchStart, deltaFromPreviousTouch;
   bool isDown = false;
   float downTime = 0, dragTimer = 0, holdStartTimer = 0;
-  bool isHoverable = false, isTappable = false, isSelectable = false, requiresTapToSelect = false;
+  bool isHoverable = false, isTappable = false, isSelectable = false, requiresTapToSelect = true;
   bool isDraggable = false, isRotatable = false;
-  float timeBeforeDrag = 0.5f;
+  float timeBeforeDrag = 0;
   bool passThroughToWorldOnDrag = false;
   Engine::RaycastHit raycastHit;
   Engine::Ref<Engine::Camera> customCamera;
@@ -49,6 +60,12 @@ class Touchable : public Engine::Behaviour {
   // The object's collider, or none.
   Engine::Collider* ColliderRef() const;
 
+  const std::string& UsesTouchLayerID() const { return usesTouchLayerID_; }
+  void SetUsesTouchLayerID(std::string layerID);
+  const std::string& registeredLayerID() const { return registeredLayerID_; }
+  void TouchRegister(const std::string& layerID);
+  void TouchUnregister();
+
   void TouchStart() { onTouchStart(this); }
   void TouchHold() { onTouchHold(this); }
   void TouchRelease() { onTouchRelease(this); }
@@ -63,4 +80,15 @@ class Touchable : public Engine::Behaviour {
   void TouchDragRelease();
   void TouchRotateStart();
   void TouchRotateRelease();
+
+ protected:
+  void OnEnable() override;
+  void Start() override;
+  void OnDisable() override;
+
+ private:
+  void BindHandlers();
+  Callbacks* HandlerList(std::string_view name);
+  std::string usesTouchLayerID_ = "34327";
+  std::string registeredLayerID_;
 };

@@ -213,8 +213,8 @@ TEST_F(SessionRun, TheOfflineCloneWearsItsOutfitAndWalksWithTheAvatar) {
   EXPECT_EQ(clone.substr(clone.find(" created at ")), local.substr(local.find(" created at "))) << clone;
   EXPECT_EQ(log_->Count("#Actor# (Avatar_FakeClone) Wolf shows Avatar_Wolf, eye round, pattern spots, colours 2965 "
                         "2966 2967 2968 2968, wearing Scarf_Red Boots_Snow"),
-            2u)
-      << "once in the Meadow, once in the Grove\n" << log_->Dump();
+            3u)
+      << "in the Meadow, in the Meadow again after the mini-game, in the Grove\n" << log_->Dump();
   auto place = [](const std::string& line) {
     std::istringstream in(line.substr(line.find(" stopped at ") + 12));
     std::pair<float, float> xz{1e9f, 1e9f};
@@ -271,6 +271,8 @@ TEST_F(SessionRun, WalksThroughTheGateAndArrivesInTheGrove) {
   EXPECT_NEAR(ez, -18.0f, 0.1f) << stopped;
   EXPECT_EQ(log_->Count("#Room# LoadLevel 1448"), 1u) << log_->Dump();
   EXPECT_EQ(log_->Count("LevelDef is NULL"), 0u) << log_->Dump();
+}
+
 // The games button, the preview, the join of the sample game on the fake server, its clock, the
 // quit popup and the way back to the room the player came from.
 TEST_F(SessionRun, PlaysTheSampleGameAndReturnsToTheRoom) {
@@ -302,6 +304,9 @@ TEST_F(SessionRun, PlaysTheSampleGameAndReturnsToTheRoom) {
                             "did not instance properly", "Component expected not found",
                             "Fake server: no level for the mini-game", "Window already opening",
                             "Fake server: no room to go back to", "Unable to find Localization defID: 32965"})
+    EXPECT_EQ(log.Count(fault), 0u) << fault << "\n" << log.Dump();
+}
+
 // 25-35 s: the scarf store's entry button opens the store item popup on its one item, which is
 // bought on the fake server and put on; the balance drops by the scarf's price (20 gems).
 TEST_F(SessionRun, BuysTheScarfFromTheStoreAndPutsItOn) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/LoadingManager.h"
+#include "core/PlatformManager.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "data/defs/DenDefs.h"
 #include "dens/DenAssignedPetItemState.h"
@@ -63,6 +64,7 @@ class DenEventManagerTest : public modeltest::ModelTest {
   void SetUp() override {
     ModelTest::SetUp();
     loading_ = MakeManager<LoadingManager>("LoadingManager");
+    platform_ = MakeManager<PlatformManager>("PlatformManager");
     for (const char* id : {"501", "502", "503"}) {
       auto def = std::make_shared<DenAccessoryDef>();
       def->defID = id;
@@ -90,8 +92,10 @@ class DenEventManagerTest : public modeltest::ModelTest {
     DenManager::CachedDenInfo = nullptr;
     DenManager::IsChangingDen = false;
     DenItemManager::Reset();
+    Frames(1);  // the items' objects go while their manager is still there
     UI_Popup_Member_Expired::opened.clear();
     DropManager(loading_);
+    DropManager(platform_);
     ModelTest::TearDown();
   }
   static void Arrive(const std::string& line) { Xt::XtRouter::OnStringMessage(XtReader::Split(line)); }
@@ -99,6 +103,7 @@ class DenEventManagerTest : public modeltest::ModelTest {
 
   TestSupport::NetHarness net_;
   LoadingManager* loading_ = nullptr;
+  PlatformManager* platform_ = nullptr;
   DenEventManager* events_ = nullptr;
   DenItemManager* items_ = nullptr;
   DenManager* den_ = nullptr;
@@ -131,12 +136,12 @@ TEST_F(DenEventManagerTest, AListMovesPlacedItemsTakesOutThoseNotInUseAndLeavesT
   Arrive("ds%-1%3%" + PlacedAt("501", 10, 100) + PlacedAt("502", 11, 200) + PlacedAt("501", 12, 300));
   Frames(4);
   ASSERT_EQ(PlacedIds(), (Ids{10, 11, 12}));
-  const auto first = DenItemManager::denItems()[0];
+  DenItem* const first = DenItemManager::denItems()[0].get();
 
   Arrive("ds%-1%3%" + PlacedAt("501", 10, 450) + "0%11%" + std::string("1%999%13%0%0%0%0%-1%-1%0%1%2%3%4%0%%%%"));
   Frames(4);
   EXPECT_EQ(PlacedIds(), (Ids{10, 12})) << "11 taken out, 12 not mentioned, 999 no den item def";
-  EXPECT_EQ(DenItemManager::denItems()[0], first) << "moved, not placed a second time";
+  EXPECT_EQ(DenItemManager::denItems()[0].get(), first) << "moved, not placed a second time";
   EXPECT_FLOAT_EQ(first->placement.position.x, 4.5f);
   EXPECT_EQ(DenItemManager::previousStates().size(), 2u);
 }

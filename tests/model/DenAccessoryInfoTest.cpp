@@ -15,6 +15,7 @@
 #include "net/services/MusicSequencerService.h"
 #include "support/FaultHttpServer.h"
 #include "support/FrameWaits.h"
+#include "support/TestRuntime.h"
 #include "support/client/NetHarness.h"
 #include "support/client/NetHarness.h"
 #include "net/XtReader.h"
@@ -246,6 +247,7 @@ TEST_F(DenStateTest, PackedWordEdges) {
 }
 
 TEST_F(DenStateTest, TeleportersFindTheirDestinationInTheCurrentDen) {
+  TestRuntime runtime;  // the placed items are scene objects
   auto teleporterDef = AddDef("40", {.kind = InventoryType::DenAccessory, .behaviorType = 18});
   auto chairDef = AddDef("41", {.kind = InventoryType::DenAccessory});
   auto source = std::static_pointer_cast<TeleporterItemInfo>(DenAccessoryInfo::Create("40"));
@@ -256,9 +258,9 @@ TEST_F(DenStateTest, TeleportersFindTheirDestinationInTheCurrentDen) {
   // A teleporter def whose record is of another class does not count.
   auto plain = std::make_shared<DenAccessoryInfo>(teleporterDef);
   plain->invId = 54;
-  DenItemManager::denItems() = {std::make_shared<DenItem>(DenItem{chairDef, chair}),
-                                std::make_shared<DenItem>(DenItem{teleporterDef, target}),
-                                std::make_shared<DenItem>(DenItem{teleporterDef, plain})};
+  DenItemManager::denItems() = {Engine::Ref<DenItem>(DenItem::Create(chairDef, chair, {})),
+                                Engine::Ref<DenItem>(DenItem::Create(teleporterDef, target, {})),
+                                Engine::Ref<DenItem>(DenItem::Create(teleporterDef, plain, {}))};
   EXPECT_EQ(source->GetDestinationTeleporter(), nullptr);
   source->SetDestination(DenItemManager::denItems()[1].get());
   EXPECT_EQ(source->destinationId, 52);

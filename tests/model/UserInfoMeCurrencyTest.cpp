@@ -240,6 +240,7 @@ TEST_F(UserInfoMeCurrencyTest, InventoryIncreasesBought) {
 }
 
 TEST_F(UserInfoMeCurrencyTest, EcoCreditsGrowWithPowerUpToTheCap) {
+  TestRuntime runtime;  // the placed items are scene objects
   auto generator = Priced<DenAccessoryDef>("60", CurrencyType::Gems, 0);
   generator->behaviorType = DenAccessoryDef::BehaviorType::Eco_Generator;
   globalFloats_["62310"] = 2.0f;
@@ -264,8 +265,8 @@ TEST_F(UserInfoMeCurrencyTest, EcoCreditsGrowWithPowerUpToTheCap) {
   consumer->behaviorType = DenAccessoryDef::BehaviorType::Eco_Consumer;
   auto lamp = std::make_shared<EcoConsumerItemInfo>();
   lamp->IsOn = true;
-  DenItemManager::denItems().push_back(std::make_shared<DenItem>(DenItem{generator, nullptr}));
-  DenItemManager::denItems().push_back(std::make_shared<DenItem>(DenItem{consumer, lamp}));
+  DenItemManager::denItems().push_back(Engine::Ref<DenItem>(DenItem::Create(generator, nullptr, {})));
+  DenItemManager::denItems().push_back(Engine::Ref<DenItem>(DenItem::Create(consumer, lamp, {})));
   // Two hours at 2 credits per hour per unit of power 2.
   Me::UpdateRedeemableEcoCredits();
   EXPECT_DOUBLE_EQ(Me::UnredeemedEcoCredits, 8.0);

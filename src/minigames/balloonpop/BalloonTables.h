@@ -9,6 +9,7 @@
 // template, point and phase of yellow and of purple, then the wait) whether or not its balloons
 // are made; a mine or bonus balloon reads 4 (yaw, template, point, phase), its waits one each.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace MiniGames::PopN {

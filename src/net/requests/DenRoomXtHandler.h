@@ -21,7 +21,7 @@
 
 class DenAssignedPetItemState;
 class DenItemState;
-struct DenItem;
+class DenItem;
 enum class PrivacySetting : int32_t;
 
 class DenRoomXtHandler {

@@ -9,6 +9,7 @@
 #include "data/charts/GlobalChartData.h"
 #include "data/charts/LocalizationChartData.h"
 #include "data/charts/PrizeChartData.h"
+#include "data/defs/DenDefs.h"
 #include "data/defs/PurchasableDef.h"
 #include "data/defs/PurchasableEnums.h"
 #include "engine/GameObject.h"
@@ -45,13 +46,6 @@ void SetGiftLabel(const Engine::Ref<Engine::UILabel>& label, std::string text) {
   if (label) label->text = std::move(text);
 }
 
-bool IsMemberGift(const GiftInfo* gift) {
-  if (!gift) return false;
-  const GiftFromType t = gift->fromType;
-  return t == GiftFromType::MemberDailyGIft || t == GiftFromType::MemberWeeklyGift ||
-         t == GiftFromType::MemberActivationGift;
-}
-
 // Types that show without an item def.
 bool ShowsWithoutDef(InventoryType type) {
   switch (type) {
@@ -72,6 +66,38 @@ bool HasValidPrizeDef(const GiftInfo& gift) {
 }
 
 }  // namespace
+
+bool UI_Popup_Gift::IsMemberGift(const GiftInfo* gift) {
+  if (!gift) return false;
+  const GiftFromType t = gift->fromType;
+  return t == GiftFromType::MemberDailyGIft || t == GiftFromType::MemberWeeklyGift ||
+         t == GiftFromType::MemberActivationGift;
+}
+
+bool UI_Popup_Gift::IsShownFlat(const GiftInfo& gift) {
+  switch (gift.itemInvType) {
+    case InventoryType::DenRoom:
+    case InventoryType::DenAudio:
+    case InventoryType::Badge:
+    case InventoryType::NameBar:
+    case InventoryType::BuddyCard:
+    case InventoryType::UserVar:
+      return true;
+    case InventoryType::Currency: {
+      const auto* currency = dynamic_cast<const CurrencyGiftInfo*>(&gift);
+      const int32_t type = currency ? currency->GetCurrencyType() : 0;
+      return type == 3 || type == 4;  // phantom coins, paint seeds
+    }
+    case InventoryType::Potion:
+      return gift.itemDef != nullptr;
+    case InventoryType::DenAccessory: {
+      const auto* den = dynamic_cast<const DenAccessoryDef*>(gift.itemDef.get());
+      return den && den->IsWallaperOrFlooring();
+    }
+    default:
+      return false;
+  }
+}
 
 // --- the class-wide queue ---
 
@@ -226,6 +252,36 @@ void UI_Popup_Gift::SetTitleLabel() {
   SetGiftLabel(labelMembershipTitle, title);
 }
 
+void UI_Popup_Gift::SetThemeFromGift() {
+  if (!_gift) return;
+  const GiftFromType from = _gift->fromType;
+  const bool member = IsMemberGift(_gift.get());
+  const bool currency = _gift->itemInvType == InventoryType::Currency;
+  if (member || from == GiftFromType::MasterpieceRefund)
+    SetGiftLabel(labelRefund, LocalizationChartData::GetString(currency ? "54120" : "53584"));
+  ShowGiftObject(groupRefund, from == GiftFromType::MasterpieceRefund);
+  const bool memberDaily = from == GiftFromType::InitSapphires;
+  ShowGiftObject(groupThemeMemberDailyReward, memberDaily);
+  ShowGiftObject(groupThemeNormal, !memberDaily && _gift->itemInvType != InventoryType::Redeemable);
+  if (memberDaily && itemParent) itemParent->SetLocalPosition(Engine::Vector3(0, -66, -350));
+  const bool flat = IsShownFlat(*_gift);
+  ShowGiftObject(group2D, flat);
+  ShowGiftObject(group2DMembership, flat && member);
+  ShowGiftObject(group3D, !flat);
+  ShowGiftObject(group3DMembership, !flat && member);
+  ShowGiftObject(groupMembershipThankYou, member);
+  ShowGiftObject(groupMembershipCurrency, currency && member);
+  ShowGiftObject(groupItemName, !(currency && member));
+  const bool levelUp = from == GiftFromType::LevelUp;
+  ShowGiftObject(groupLevelUp, levelUp);
+  if (levelUp) {
+    const auto me = UserInfo::Me::User();
+    SetGiftLabel(labelLevelUp, LocalizationChartData::Format("27082", {me ? me->level : 0}));
+  }
+  if (groupItemName)
+    groupItemName->transform()->SetLocalPosition(member ? Engine::Vector3(0, 376, 0) : Engine::Vector3(0, -338, 0));
+}
+
 void UI_Popup_Gift::CollectSamePotions() {
   const bool prized = HasValidPrizeDef(*_gift);
   for (const GiftDetails& d : _giftQueue) {
@@ -244,7 +300,7 @@ Engine::Routine UI_Popup_Gift::SpawnItem(Engine::Ref<UI_Popup_Gift> self, std::s
   switch (gift->itemInvType) {
     case InventoryType::Currency:
       if (auto* currency = dynamic_cast<CurrencyGiftInfo*>(gift.get()))
-        SetGiftLabel(IsMemberGift(gift.get()) ? self->labelMembershipCurrency : self->labelItemName,
+        SetGiftLabel(UI_Popup_Gift::IsMemberGift(gift.get()) ? self->labelMembershipCurrency : self->labelItemName,
                      currency->GetCurrencyLocalizationString());
       break;
     case InventoryType::Pet:
@@ -276,6 +332,7 @@ void UI_Popup_Gift::FinishSpawn() {
   if (groupOK && groupOK->activeSelf() && buttonOK) buttonOK->isEnabled = true;
   ItemSpawned = true;
   ShowGiftObject(groupLoading, false);
+  SetThemeFromGift();
   if (!tweenObject) return;
   Engine::Ref<Engine::Transform> root = tweenObject->transform();
   Engine::Tween::To(
@@ -491,6 +548,17 @@ Engine::MemberTable UI_Popup_Gift::MakeMemberTable() {
       .Field("labelGifter", &P::labelGifter)
       .Field("labelOK", &P::labelOK)
       .Field("labelMembershipCurrency", &P::labelMembershipCurrency)
+      .Field("groupThemeNormal", &P::groupThemeNormal)
+      .Field("groupThemeMemberDailyReward", &P::groupThemeMemberDailyReward)
+      .Field("group2D", &P::group2D)
+      .Field("group2DMembership", &P::group2DMembership)
+      .Field("group3D", &P::group3D)
+      .Field("group3DMembership", &P::group3DMembership)
+      .Field("groupMembershipThankYou", &P::groupMembershipThankYou)
+      .Field("groupLevelUp", &P::groupLevelUp)
+      .Field("groupRefund", &P::groupRefund)
+      .Field("labelLevelUp", &P::labelLevelUp)
+      .Field("labelRefund", &P::labelRefund)
       .Field("buttonOK", &P::buttonOK)
       .Field("itemParent", &P::itemParent)
       .Field("textureItem", &P::textureItem)

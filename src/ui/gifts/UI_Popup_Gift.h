@@ -95,12 +95,20 @@ class UI_Popup_Gift : public UIPopup {
   const std::shared_ptr<GiftInfo>& gift() const { return _gift; }
   std::string TitleText() const;
   static std::string TitleTextFor(const GiftInfo* gift);
+  // Shown flat (2D) rather than as a model: rooms, songs, badges, name bars, buddy-card items,
+  // user variables, phantom coins and paint seeds, potions with a def, wallpaper and flooring.
+  static bool IsShownFlat(const GiftInfo& gift);
+  static bool IsMemberGift(const GiftInfo* gift);
+  // The frame, the 2D or 3D groups, the membership and level-up groups and the name's place.
+  void SetThemeFromGift();
 
   // Template widgets (any may be missing).
   Engine::Ref<Engine::GameObject> groupWindowVisible, tweenObject, groupYesNo, groupOK, groupRare, groupLoading,
-      groupReroll, groupGifter, groupPotion, groupMembershipCurrency, groupItemName;
+      groupReroll, groupGifter, groupPotion, groupMembershipCurrency, groupItemName, groupThemeNormal,
+      groupThemeMemberDailyReward, group2D, group2DMembership, group3D, group3DMembership, groupMembershipThankYou,
+      groupLevelUp, groupRefund;
   Engine::Ref<Engine::UILabel> labelTitle, labelMembershipTitle, labelFrom, labelItemName, labelGifter, labelOK,
-      labelMembershipCurrency;
+      labelMembershipCurrency, labelLevelUp, labelRefund;
   Engine::Ref<Engine::UIButton> buttonOK;
   Engine::Ref<Engine::Transform> itemParent;
   Engine::Ref<Engine::UITexture> textureItem;

@@ -46,7 +46,7 @@
 #include "ui/stores/UI_Currency.h"
 #include "ui/stores/UI_Shop.h"
 #include "ui/stores/UI_Window_AdMysteryBox.h"
-#include "ui/trading/UI_Window_Packs.h"
+#include "ui/social/UI_Window_Packs.h"
 #include "ui/trading/UI_Window_Trade_Request.h"
 #include "util/CoreSceneBehaviourExtensions.h"
 #include "util/SharedUtils.h"

@@ -186,7 +186,7 @@ TEST_F(DenHandlerTest, RecycleTakesTheItemsOutOfTheInventoryAndTheDen) {
   auto placed = Own("501", 5);
   Own("501", 6);
   Own("502", 7);
-  DenItemManager::denItems().push_back(std::make_shared<DenItem>(DenItem{nullptr, placed}));
+  DenItemManager::denItems().push_back(Engine::Ref<DenItem>(DenItem::Create(nullptr, placed, {})));
   Arrive("dir%-1%70%5%7");
   EXPECT_EQ(InvIdsOf(me_->denAccessories()), Ids{6});
   EXPECT_TRUE(DenItemManager::denItems().empty());
@@ -246,7 +246,7 @@ TEST_F(DenHandlerTest, DenStateInAnotherDenMakesRecordsOfItsOwner) {
 
 TEST_F(DenHandlerTest, DenStateErrorIsOnlyPosted) {
   const auto old = Own("501", 9);
-  DenItemManager::denItems().push_back(std::make_shared<DenItem>(DenItem{nullptr, old}));
+  DenItemManager::denItems().push_back(Engine::Ref<DenItem>(DenItem::Create(nullptr, old, {})));
   Arrive("dsERR%-1%1%" + Placed("501", 10));
   ASSERT_EQ(DenItemManager::denItems().size(), 1u) << "the den event manager hands it to the den items";
   EXPECT_EQ(DenItemManager::denItems()[0]->denAccessoryInfo, old);

@@ -127,7 +127,7 @@ TEST_F(DenStoreXtHandlerTest, CurrentStoreFollowsTheInventoryIdAskedAbout) {
   UserInfo::Me::AddItemToInventory(InventoryType::DenAccessory, mine);
   auto visited = std::make_shared<DenStoreItemInfo>(shopDef);
   visited->invId = 6;
-  DenItemManager::denItems().push_back(std::make_shared<DenItem>(DenItem{shopDef, visited}));
+  DenItemManager::denItems().push_back(Engine::Ref<DenItem>(DenItem::Create(shopDef, visited, {})));
   auto other = UserInfo::Create("cy", UserNameStatus::Moderated, 2);
 
   DenStoreXtHandler::RequestDenStoreInfo(5);

@@ -293,7 +293,7 @@ TEST_F(DenItemManagerTest, ChangesAreKeptOnePerItemAndSentOnce) {
   lamp->portalDbUserId = 70;
   lamp->portalUsername = "ann";
   const auto chair = Own(6, true);
-  auto placedLamp = std::make_shared<DenItem>(DenItem{generator, lamp});
+  auto placedLamp = Engine::Ref<DenItem>(DenItem::Create(generator, lamp, {}));
   placedLamp->placement.position = {1, 0, 0};
 
   DenItemManager::ModifyDenState(lamp, placedLamp.get(), true, false, -1, "");
@@ -326,7 +326,7 @@ TEST_F(DenItemManagerTest, ChangesAreKeptOnePerItemAndSentOnce) {
 }
 
 TEST_F(DenItemManagerTest, OneItemsStateIsRecordedAndSentAtOnce) {
-  DenItem chair{nullptr, Own(6, false)};
+  DenItem& chair = *DenItem::Create(nullptr, Own(6, false), {});
   chair.placement.position = {0, 0.5f, 0};
   chair.placement.portalDbUserId = 99;
   DenRoomXtHandler::UpdateDenStateForItem(chair);

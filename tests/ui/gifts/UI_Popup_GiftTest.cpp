@@ -8,8 +8,12 @@
 
 #include "../framework/WindowTestHost.h"
 #include "../widgets/WidgetTestHost.h"
+#include "data/catalogue/PotionDef.h"
 #include "data/defs/DenDefs.h"
+#include "core/messaging/CoreMessageManager.h"
 #include "model/GiftInfo.h"
+#include "net/XtReader.h"
+#include "net/replies/gift/GiftMessages.h"
 #include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
 #include "ui/inventory/UI_Window_RecycleItem.h"
@@ -224,6 +228,96 @@ TEST_F(UI_Popup_GiftTest, AFullInventoryOffersTheRecycleWindowAndRetriesAfterIt)
   recycle->Close(true, false);
   t.Frames(30);
   EXPECT_EQ(Sent("gr"), (std::vector<std::vector<std::string>>{{"81", "1"}}));
+}
+
+TEST_F(UI_Popup_GiftTest, FlatGiftsAreTheKindsWithoutAModel) {
+  auto currency = [](const char* type) {
+    auto gift = Gift(InventoryType::Currency, 1);
+    gift->itemDefId = type;
+    return gift;
+  };
+  auto den = [](DenAccessoryDef::EItemType kind) {
+    auto gift = LampGift(2);
+    std::static_pointer_cast<DenAccessoryDef>(gift->itemDef)->itemType = kind;
+    return gift;
+  };
+  auto potion = [](bool withDef) {
+    auto gift = Gift(InventoryType::Potion, 3);
+    if (withDef) gift->itemDef = std::make_shared<PotionDef>();
+    return gift;
+  };
+  struct Case {
+    const char* name;
+    std::shared_ptr<GiftInfo> gift;
+    bool flat;
+  };
+  const Case cases[] = {
+      {"room", Gift(InventoryType::DenRoom, 4), true},
+      {"song", Gift(InventoryType::DenAudio, 5), true},
+      {"badge", Gift(InventoryType::Badge, 6), true},
+      {"user variable", Gift(InventoryType::UserVar, 7), true},
+      {"phantom coins", currency("3"), true},
+      {"paint seeds", currency("4"), true},
+      {"gems", currency("0"), false},
+      {"sapphires", currency("1"), false},
+      {"potion", potion(true), true},
+      {"potion without def", potion(false), false},
+      {"wallpaper", den(DenAccessoryDef::EItemType::WALLPAPER), true},
+      {"flooring", den(DenAccessoryDef::EItemType::FLOORING), true},
+      {"rug", den(DenAccessoryDef::EItemType::RUG), false},
+      {"animal", Gift(InventoryType::Avatar, 8), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(UI_Popup_Gift::IsShownFlat(*c.gift), c.flat);
+  }
+}
+
+TEST_F(UI_Popup_GiftTest, SamePotionsAreAcceptedTogetherInOneRequest) {
+  auto def = std::make_shared<PotionDef>();
+  def->defID = "8800";
+  def->localizedNameID = "7001";
+  auto potion = [&](int32_t invId, const std::string& defId) {
+    auto gift = Gift(InventoryType::Potion, invId);
+    gift->itemDefId = defId;
+    gift->itemDef = def;
+    return gift;
+  };
+  UI_Popup_Gift::Enqueue(potion(101, "8800"), "");
+  UI_Popup_Gift::Enqueue(potion(102, "8800"), "");
+  UI_Popup_Gift::Enqueue(potion(103, "8801"), "");
+  UI_Popup_Gift::Enqueue(potion(104, "8800"), "");
+  UI_Popup_Gift::Open();
+  t.Frames(30);
+  ASSERT_NE(Popup(), nullptr);
+  EXPECT_EQ(Popup()->gift()->invId, 101);
+  EXPECT_EQ(Popup()->labelItemName->text, "Lamp x3");
+  PressGift("btn_ok");
+  EXPECT_EQ(Sent("grm"), (std::vector<std::vector<std::string>>{{"3", "101", "104", "102", "1"}}));
+  ASSERT_NE(Popup(), nullptr);
+  EXPECT_EQ(Popup()->gift()->invId, 103) << "the other potion is left";
+  PressGift("btn_ok");
+  EXPECT_EQ(Sent("grm").size(), 2u);
+  EXPECT_EQ(Sent("grm").back(), (std::vector<std::string>{"1", "103", "1"}));
+}
+
+TEST_F(UI_Popup_GiftTest, ARerollTakesBackTheGiftsTheServerRemovedAndMovesOnThreeFramesLater) {
+  UI_Popup_Gift::Enqueue(LampGift(5), "");
+  UI_Popup_Gift::Enqueue(LampGift(6), "");
+  UI_Popup_Gift::Enqueue(LampGift(7), "");
+  UI_Popup_Gift::Open();
+  t.Frames(30);
+  ASSERT_NE(Popup(), nullptr);
+  ASSERT_EQ(Popup()->gift()->invId, 5);
+  GiftRerollMessage reply(XtReader::Split("grr%-1%1%5%9%2%5%7"));
+  CoreMessageManager::SendMessage(reply);
+  std::vector<int32_t> queued;
+  for (const auto& [gift, gifter] : UI_Popup_Gift::Queue()) queued.push_back(gift->invId);
+  EXPECT_EQ(queued, (std::vector<int32_t>{6})) << "7 was taken back";
+  t.Frames(2);
+  EXPECT_EQ(Popup()->gift()->invId, 5);
+  t.Frames(2);
+  EXPECT_EQ(Popup()->gift()->invId, 6);
 }
 
 TEST_F(UI_Popup_GiftTest, TheLastCloseTellsEveryHandlerOnceEvenOneThatLeaves) {

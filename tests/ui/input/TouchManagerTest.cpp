@@ -17,12 +17,59 @@
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/MemberTableBuilder.h"
+#include "engine/TypeRegistry.h"
 #include "engine/Transform.h"
 #include "engine/UIEventListener.h"
 #include "engine/WidgetKit.h"
 #include "support/TestRuntime.h"
 #include "world/PlayerCamera.h"
 #include "world/Touchable.h"
+
+// Components whose declared methods a touch target binds by name.
+class TapCounter : public Engine::Behaviour {
+  KVRT_TYPE(TapCounter, Engine::Behaviour, "Tests.TapCounter")
+  KVRT_MEMBERS(TapCounter)
+
+ public:
+  std::vector<std::string> heard;
+  void TouchStart(Touchable*) { heard.push_back("start"); }
+  void TouchTap(Touchable*) { heard.push_back("tap"); }
+  void TouchSelect(Touchable* t) { heard.push_back(t->isSelectable ? "select" : "select?"); }
+  void Unrelated(Touchable*) { heard.push_back("unrelated"); }
+};
+
+// Inherits TouchStart and TouchTap without declaring them again; declares a hold with the wrong
+// signature before its release.
+class LateCounter : public TapCounter {
+  KVRT_TYPE(LateCounter, TapCounter, "Tests.LateCounter")
+  KVRT_MEMBERS(LateCounter)
+
+ public:
+  void TouchDrag(Touchable*) { heard.push_back("drag"); }
+  void TouchHold(int) { heard.push_back("hold"); }
+  void TouchRelease(Touchable*) { heard.push_back("release"); }
+};
+
+Engine::MemberTable TapCounter::MakeMemberTable() {
+  return Engine::MemberTableBuilder<TapCounter>("Tests.TapCounter")
+      .Method("TouchStart", &TapCounter::TouchStart)
+      .Method("TouchTap", &TapCounter::TouchTap)
+      .Method("TouchSelect", &TapCounter::TouchSelect)
+      .Method("Unrelated", &TapCounter::Unrelated)
+      .Build();
+}
+KVRT_REGISTER_TYPE(TapCounter);
+
+Engine::MemberTable LateCounter::MakeMemberTable() {
+  return Engine::MemberTableBuilder<LateCounter>("Tests.LateCounter")
+      .Base<TapCounter>()
+      .Method("TouchDrag", &LateCounter::TouchDrag)
+      .Method("TouchHold", &LateCounter::TouchHold)
+      .Method("TouchRelease", &LateCounter::TouchRelease)
+      .Build();
+}
+KVRT_REGISTER_TYPE(LateCounter);
 
 namespace {
 
@@ -272,6 +319,7 @@ TEST(TouchManagerTest, SelectionGoesFromSelectedToHoldingToDraggingAndBackOnRele
   TouchRig rig;
   Touchable* box = rig.Target("box", {0, 0, 0}, 8, "34327");
   box->isSelectable = box->isDraggable = true;
+  box->requiresTapToSelect = false;
   box->timeBeforeDrag = 0.125f;
   std::vector<std::string> events;
   box->onTouchSelect.Add([&](Touchable*) { events.push_back("select"); });
@@ -401,6 +449,7 @@ TEST(TouchManagerTest, ALevelLoadDropsTheTargetsAndThePress) {
   TouchRig rig;
   Touchable* box = rig.Target("box", {0, 0, 0}, 8, "34327");
   box->isSelectable = true;
+  box->requiresTapToSelect = false;
   rig.Down(rig.ScreenOf({0, 0, 0}));
   rig.Step();
   ASSERT_EQ(rig.tm->CurrentSelectionState(), TouchSelectionState::Selected);
@@ -414,6 +463,64 @@ TEST(TouchManagerTest, ALevelLoadDropsTheTargetsAndThePress) {
   EXPECT_EQ(TouchManager::TouchCount(), 0);
   TouchPhaseEnum phase;
   EXPECT_FALSE(TouchManager::GetTouchPhase(0, phase));
+}
+
+TEST(TouchableTest, HandlersDeclaredByTheObjectsComponentsAreBoundAtStart) {
+  TouchRig rig;
+  struct Case {
+    const char* name;
+    bool tappable;
+    bool late;
+    std::vector<std::string> heard;
+  };
+  const Case cases[] = {
+      {"tappable", true, false, {"start", "tap", "select"}},
+      {"not tappable at start", false, false, {"start", "select"}},
+      {"inherited handlers and a bad signature", true, true, {"drag"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* go = GameObject::Create("target");
+    TapCounter* counter = c.late ? go->AddComponent<LateCounter>() : go->AddComponent<TapCounter>();
+    auto* target = go->AddComponent<Touchable>();
+    target->isTappable = c.tappable;
+    target->isDraggable = true;
+    rig.Step();
+    target->isTappable = true;
+    for (auto raise : {&Touchable::TouchStart, &Touchable::TouchTap, &Touchable::TouchSelect, &Touchable::TouchDrag,
+                       &Touchable::TouchHold, &Touchable::TouchRelease})
+      (target->*raise)();
+    EXPECT_EQ(counter->heard, c.heard);
+    EXPECT_TRUE(target->isSelectable) << "a draggable target is selectable";
+  }
+  EXPECT_EQ(rig.Logged("Touchable: TouchHold of Tests.LateCounter on target does not take a Touchable; handler binding stopped"),
+            1u);
+}
+
+TEST(TouchableTest, AnEnabledTargetIsOnItsLayerAndAnUnknownLayerKeepsItUntilUnregistered) {
+  TouchRig rig;
+  rig.tm->InitInternal();
+  auto layer = [&](const char* id) { return rig.tm->GetTouchableLayerWithDefID(id)->registeredTouchables.size(); };
+  auto* go = GameObject::Create("crate");
+  auto* target = go->AddComponent<Touchable>();
+  EXPECT_EQ(target->registeredLayerID(), "34327");
+  EXPECT_EQ(layer("34327"), 1u);
+  target->SetUsesTouchLayerID("34326");
+  EXPECT_EQ(layer("34327"), 0u);
+  EXPECT_EQ(layer("34326"), 1u);
+  go->SetActive(false);
+  EXPECT_EQ(layer("34326"), 0u);
+  target->SetUsesTouchLayerID("34330");
+  EXPECT_EQ(layer("34330"), 1u) << "moved at once, also while disabled";
+
+  target->SetUsesTouchLayerID("999");
+  EXPECT_EQ(rig.Logged("Cannot find TouchableLayerDef with defID: 999"), 1u);
+  target->TouchRegister("34327");
+  EXPECT_EQ(layer("34327"), 0u) << "999 still counts as its layer";
+  target->TouchUnregister();
+  target->TouchRegister("34327");
+  EXPECT_EQ(layer("34327"), 1u);
+  rig.tm->DeinitInternal();
 }
 
 }  // namespace

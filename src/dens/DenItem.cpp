@@ -1,0 +1,215 @@
+#include "dens/DenItem.h"
+
+#include <utility>
+
+#include "actors/ActorMesh.h"
+#include "actors/Avatar_Local.h"
+#include "core/logging/Dbg.h"
+#include "core/routines/GCR.h"
+#include "data/defs/BaseDef.h"
+#include "data/defs/DenDefs.h"
+#include "dens/DenAccessoryDataObject.h"
+#include "dens/DenItemManager.h"
+#include "engine/Collider.h"
+#include "engine/GameObject.h"
+#include "engine/Renderer.h"
+#include "engine/Rigidbody.h"
+#include "engine/Transform.h"
+#include "model/DenAccessoryInfo.h"
+#include "util/CoreSceneObjectExtensions.h"
+#include "util/CoreTransformExtensions.h"
+#include "util/GetLayer.h"
+#include "util/SharedUtils.h"
+#include "world/Interactable.h"
+#include "world/Touchable.h"
+
+namespace {
+
+Engine::Transform* DenItemPivot(const char* name, Engine::Transform* parent) {
+  Engine::GameObject* pivot = Engine::GameObject::Create(name);
+  pivot->transform()->SetParent(parent, false);
+  return pivot->transform();
+}
+
+std::string DenItemDefName(const BaseDef* def) { return def ? def->defName : std::string(); }
+
+}  // namespace
+
+DenItem::DenItem(const DenItem& other)
+    : ManagedBehaviour(other), denAccDef(other.denAccDef), denAccessoryInfo(other.denAccessoryInfo),
+      placement(other.placement) {}
+
+DenItem* DenItem::Create(std::shared_ptr<BaseDef> def, std::shared_ptr<DenAccessoryInfo> record,
+                         DenItemState::Placement placement) {
+  const auto* den = dynamic_cast<const DenAccessoryDef*>(def.get());
+  Engine::GameObject* object = Engine::GameObject::Create(den && !den->bundleID.empty() ? den->bundleID : "DenItem");
+  auto* item = object->AddComponent<DenItem>();
+  item->denAccDef = std::move(def);
+  item->denAccessoryInfo = std::move(record);
+  item->placement = std::move(placement);
+  return item;
+}
+
+Engine::GameObject* DenItem::itemObject() const { return itemObject_.get(); }
+Engine::Transform* DenItem::bottomPivot() const { return bottomPivot_.get(); }
+Engine::Transform* DenItem::centerPivot() const { return centerPivot_.get(); }
+Engine::Transform* DenItem::itemParent() const { return itemParent_.get(); }
+Engine::GameObject* DenItem::loadingSpiral() const { return loadingSpiral_.get(); }
+Engine::BoxCollider* DenItem::boxCollider() const { return boxCollider_.get(); }
+Engine::MeshCollider* DenItem::meshCollider() const { return meshCollider_.get(); }
+DenAccessoryDataObject* DenItem::dataObject() const { return dataObject_.get(); }
+
+std::shared_ptr<DenItemState> DenItem::ToState() const {
+  return std::make_shared<DenItemState>(denAccessoryInfo, true, placement);
+}
+
+void DenItem::SetInfo(std::shared_ptr<DenAccessoryInfo> record, bool /*isStub*/, bool inStore) {
+  denAccessoryInfo = std::move(record);
+  if (denAccessoryInfo) denAccDef = denAccessoryInfo->def;
+  inStore_ = inStore;
+  if (setupStarted_) return;
+  GCR* runner = GCR::instance();
+  if (!runner) return;
+  setupStarted_ = true;
+  runner->StartCoroutine(Initialize(Engine::Ref<DenItem>(this)));
+}
+
+void DenItem::SetupPositioning(const DenItemState::Placement& where) {
+  placement = where;
+  if (itemLoaded_) ApplyPlacement();
+}
+
+void DenItem::OnDenStateFromServer(const DenItemState& state) { SetupPositioning(state.placement()); }
+
+void DenItem::CreatePivots() {
+  if (bottomPivot_) return;
+  bottomPivot_ = DenItemPivot("Bottom Pivot", transform());
+  centerPivot_ = DenItemPivot("Center Pivot", bottomPivot_.get());
+  itemParent_ = DenItemPivot("Item Parent", centerPivot_.get());
+}
+
+void DenItem::Loading(bool loading) {
+  if (!loading) {
+    if (loadingSpiral_) Engine::Object::Destroy(loadingSpiral_.get());
+    loadingSpiral_ = nullptr;
+    return;
+  }
+  if (loadingSpiral_) return;
+  Engine::GameObject* spiral = Engine::GameObject::Create("loadingSpiral: " + DenItemDefName(denAccDef.get()));
+  spiral->transform()->SetParent(transform(), false);
+  spiral->transform()->SetLocalPosition(placement.offset);
+  spiral->transform()->SetLocalScale({0.003f, 0.003f, 0.003f});
+  loadingSpiral_ = spiral;
+}
+
+Engine::Routine DenItem::Initialize(Engine::Ref<DenItem> self) {
+  if (!self || self->initialized_) co_return;
+  self->CreatePivots();
+  while (!self->gameObject()->activeInHierarchy()) {
+    co_yield nullptr;
+    if (!self) co_return;
+  }
+  self->Loading(true);
+  self->initialized_ = true;
+  if (!self->denAccessoryInfo || !self->denAccDef) {
+    Dbg::LogError(std::string(self->denAccessoryInfo ? "NULL purchasedItemInfo.def for " : "NULL purchasedItemInfo for ") +
+                  self->gameObject()->name());
+    self->Loading(false);
+    co_return;
+  }
+  co_yield LoadModel(self);
+  co_yield nullptr;
+  if (!self) co_return;
+  Interactable::CreateTouchable(self->gameObject(), dynamic_cast<const DenAccessoryDef*>(self->denAccDef.get()));
+  CoreSceneObjectExtensions::SetLayerRecursively(self->gameObject(), GetLayer::InteractableCollision());
+  self->Loading(false);
+}
+
+Engine::Routine DenItem::LoadModel(Engine::Ref<DenItem> self) {
+  self->dataObject_ = nullptr;
+  const auto def = std::dynamic_pointer_cast<DenAccessoryDef>(self->denAccDef);
+  const std::string path = Interactable::DataObjectPath(def.get());
+  auto data = std::make_shared<Engine::Ref<DenAccessoryDataObject>>();
+  if (def) {
+    Engine::Routine load = Interactable::GetDenAccessoryDataObject(
+        def, Engine::Ref<Engine::GameObject>(self->gameObject()), [data](DenAccessoryDataObject* d) { *data = d; });
+    co_yield std::move(load);
+  }
+  if (!self || !data->get()) {
+    Dbg::LogError("Stopping Load Model " + path);
+    co_return;
+  }
+  self->dataObject_ = *data;
+  const auto* modelTemplate = dynamic_cast<const Engine::GameObject*>((*data)->asset.get());
+  if (!modelTemplate) {
+    Dbg::LogError("Missing asset for " + path);
+    Dbg::LogError("Asset is NULL - Breaking");
+    co_return;
+  }
+  Engine::GameObject* model = Engine::GameObject::Instantiate(*modelTemplate);
+  if (!model) {
+    Dbg::LogError("Asset is NULL - Breaking");
+    co_return;
+  }
+  model->transform()->SetPositionAndRotation({0, -100000, 0}, Engine::Quaternion::identity());
+  model->SetName(def->bundleID);
+  if (DenItemManager* manager = DenItemManager::instance())
+    self->transform()->SetParent(manager->transform(), true);
+  model->transform()->SetParent(self->itemParent_.get(), false);
+  model->transform()->SetLocalPositionAndRotation({0, 0, 0}, Engine::Quaternion::identity());
+  model->transform()->SetLocalScale({1, 1, 1});
+  CoreTransformExtensions::SplitAllMaterials(model->transform());
+  CoreSceneObjectExtensions::SetLayerRecursively(model, GetLayer::InteractableCollision());
+  model->SetActive(false);
+
+  auto* body = self->gameObject()->GetComponent<Engine::Rigidbody>();
+  if (!body) body = self->gameObject()->AddComponent<Engine::Rigidbody>();
+  Interactable::SetRigidbodyValues(body);
+  self->meshCollider_ = Interactable::CreateMeshCollider(model, def.get(), false);
+  self->boxCollider_ = Interactable::CreateBoxCollider(model, false);
+  self->itemObject_ = model;
+
+  co_yield nullptr;
+  if (!self || !self->itemObject_) co_return;
+  if (const auto& record = self->denAccessoryInfo)
+    SharedUtils::ChangeColor(model, record->color1DefID(), record->color2DefID(), record->color3DefID(),
+                             record->color4DefID());
+  if (Engine::BoxCollider* box = self->boxCollider_.get()) {
+    self->centerY_ = box->transform()->localPosition().y + box->center().y;
+    self->centerPivot_->SetLocalPosition({0, self->centerY_, 0});
+  }
+  self->itemLoaded_ = true;
+  self->ApplyPlacement();
+}
+
+void DenItem::ApplyPlacement() {
+  transform()->SetPositionAndRotation(placement.position, Engine::Quaternion::Euler(placement.wallRotation) *
+                                                              Engine::Quaternion::Euler(placement.rotation));
+  if (bottomPivot_) bottomPivot_->SetLocalScale(placement.scale);
+  if (itemParent_) itemParent_->SetLocalPosition({placement.offset.x, placement.offset.y - centerY_, placement.offset.z});
+  if (itemObject_) itemObject_->SetActive(true);
+}
+
+const std::vector<Engine::Ref<Engine::Renderer>>& DenItem::GetRenderers() {
+  if (renderers_.empty())
+    for (Engine::Renderer* renderer : gameObject()->GetComponentsInChildren<Engine::Renderer>(true))
+      renderers_.emplace_back(renderer);
+  return renderers_;
+}
+
+void DenItem::SetCastingShadow(bool value) {
+  if (value == castingShadow_) return;
+  castingShadow_ = value;
+  for (const auto& renderer : GetRenderers())
+    if (renderer) renderer->SetShadowCastingMode(value ? Engine::ShadowCastingMode::On : Engine::ShadowCastingMode::Off);
+}
+
+void DenItem::MUpdate() {
+  ManagedBehaviour::MUpdate();
+  Avatar_Local* avatar = Avatar_Local::instance();
+  if (!avatar) return;
+  ActorMesh* mesh = avatar->Mesh();
+  Engine::Transform* feet = mesh ? mesh->OffsetBase() : nullptr;
+  const float base = feet ? feet->position().y : avatar->transform()->position().y;
+  SetCastingShadow(transform()->position().y <= base + 1.0f);
+}

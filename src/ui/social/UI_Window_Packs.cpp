@@ -1,0 +1,298 @@
+#include "ui/social/UI_Window_Packs.h"
+
+#include <cstdlib>
+#include <utility>
+
+#include "core/logging/Dbg.h"
+#include "core/routines/GCR.h"
+#include "data/charts/GlobalChartData.h"
+#include "data/charts/LevelChartData.h"
+#include "data/charts/LocalizationChartData.h"
+#include "engine/BundleTypes.h"
+#include "engine/GameObject.h"
+#include "engine/MemberTableBuilder.h"
+#include "engine/Random.h"
+#include "engine/Time.h"
+#include "engine/WidgetKit.h"
+#include "engine/WidgetKitInput.h"
+#include "model/LanguageIDUtil.h"
+#include "model/UserInfo.h"
+#include "model/UserInfoMe.h"
+#include "net/requests/PackXtHandler.h"
+#include "social/PackInfo.h"
+#include "social/PackManager.h"
+#include "social/PackMemberInfo.h"
+#include "social/missions/Missions.h"
+#include "ui/framework/KVRTWindowManager.h"
+#include "ui/social/PackUtils.h"
+#include "ui/social/UI_Window_AlphaQuiz.h"
+#include "ui/social/UI_Window_PackAllegiance.h"
+#include "util/InvariantNumber.h"
+#include "world/RoomManager.h"
+
+namespace {
+
+constexpr const char* kChatLimitSetting = "45930";
+
+// My role in my pack; none without a member record.
+int32_t MyPackRole() {
+  const auto me = UserInfo::Me::User();
+  const auto member = me ? me->packMemberInfo() : nullptr;
+  return member ? member->role : -1;
+}
+
+bool IsPackAdmin(int32_t role) {
+  return role == static_cast<int32_t>(PackRole::LEADER) || role == static_cast<int32_t>(PackRole::OWNER);
+}
+
+bool ParsesAsInt32(const std::string& text) {
+  int32_t value = 0;
+  return Invariant::TryParseInt32(text, value);
+}
+
+}  // namespace
+
+void UI_Window_Packs::ShowPackObject(const Engine::Ref<Engine::GameObject>& object, bool on) {
+  if (object && object->activeSelf() != on) object->SetActive(on);
+}
+
+void UI_Window_Packs::OpenWindow() {
+  if (PackManager::PopupPacksUnderConstruction()) return;
+  if (GCR* runner = GCR::instance()) runner->StartCoroutine(KVRTWindowManager::OpenBundledWindow(windowId, nullptr));
+}
+
+void UI_Window_Packs::CloseWindow() { KVRTWindowManager::CloseWindow(windowId, true, false); }
+
+// --- life cycle ---
+
+void UI_Window_Packs::MAwake() {
+  KVRTWindow::MAwake();
+  exists = true;
+}
+
+void UI_Window_Packs::OnOpen() {
+  instance_ = this;
+  KVRTWindow::OnOpen();
+  if (PackManager::inPack()) {
+    if (_desiredTab != ETab::PACKSETTINGS) {
+      if (PopupDifferentLanguage()) _desiredTab = ETab::PACKSETTINGS;
+      else if (_desiredTab == ETab::NONE) _desiredTab = ETab::PACKCHAT;
+    }
+    UpdateGlobalPackInfo();
+  }
+  KVRTWindowManager::CloseWindow("UI_Window_BubbleChat", false, false);
+}
+
+void UI_Window_Packs::OnClose() {
+  KVRTWindow::OnClose();
+  if (instance_.get() == this) instance_ = nullptr;
+}
+
+void UI_Window_Packs::MOnEnable() {
+  KVRTWindow::MOnEnable();
+  ShowPackObject(grpOnOff, PackManager::packsEnabled);
+}
+
+void UI_Window_Packs::MOnDestroy() {
+  KVRTWindow::MOnDestroy();
+  if (instance_.get() == this) instance_ = nullptr;
+  exists = false;
+}
+
+void UI_Window_Packs::MUpdate() {
+  KVRTWindow::MUpdate();
+  const auto pack = PackManager::MyPack();
+  if (pack) {
+    ShowPackObject(packSettings.groupPendingNameModeration, pack->NamePendingApproval());
+    ShowPackObject(packSettings.groupNameRejected, pack->NeedsNewName());
+  }
+  const bool inPack = PackManager::inPack();
+  ShowPackObject(grpOnOff, PackManager::packsEnabled);
+  ShowPackObject(grpNoPack, !inPack);
+  ShowPackObject(grpPack, inPack);
+  if (inPack && pack) {
+    if (PackManager::PopupPacksUnderConstruction()) return;
+    if (_desiredTab == ETab::NONE) _desiredTab = ETab::PACKCHAT;
+    ShowPackObject(packChat.groupTabUnselected, _desiredTab != ETab::PACKCHAT);
+    ShowPackObject(packInfo.groupTabUnselected, _desiredTab != ETab::PACKINFO);
+    ShowPackObject(packSettings.groupTabUnselected, _desiredTab != ETab::PACKSETTINGS);
+    ShowPackObject(packLeaderboards.groupTabUnselected, _desiredTab != ETab::PACKLEADERBOARDS);
+    ShowPackObject(packSettings.groupLeave, pack->MemberCount() > 1);
+    ShowPackObject(packSettings.groupDisband, pack->MemberCount() < 2);
+    if (_currentTab != _desiredTab) ShowTab();
+  }
+  VerifyChat(Engine::Time::deltaTime());
+}
+
+void UI_Window_Packs::SetDesiredTab(ETab tab) {
+  if (PackManager::inPack()) _desiredTab = tab;
+}
+
+void UI_Window_Packs::ShowTab() {
+  if (_desiredTab == ETab::PACKSETTINGS) {
+    OpenPackSettingsTab();
+  } else if (PopupDifferentLanguage()) {
+    _desiredTab = ETab::PACKSETTINGS;
+    OpenPackSettingsTab();
+  }
+  ShowPackObject(grpPackChat, _desiredTab == ETab::PACKCHAT);
+  ShowPackObject(grpPackInfo, _desiredTab == ETab::PACKINFO);
+  ShowPackObject(grpPackSettings, _desiredTab == ETab::PACKSETTINGS);
+  ShowPackObject(grpPackLeaderboards, _desiredTab == ETab::PACKLEADERBOARDS);
+  _currentTab = _desiredTab;
+  for (const TabInfo* tab : {static_cast<const TabInfo*>(&packChat), static_cast<const TabInfo*>(&packInfo),
+                             static_cast<const TabInfo*>(&packSettings), static_cast<const TabInfo*>(&packLeaderboards)})
+    if (tab->group) tab->group->transform()->SetLocalScale(Engine::Vector3(0.8f, 0.8f, 0.8f));
+  const TabInfo* current = _currentTab == ETab::PACKCHAT       ? static_cast<const TabInfo*>(&packChat)
+                           : _currentTab == ETab::PACKINFO     ? static_cast<const TabInfo*>(&packInfo)
+                           : _currentTab == ETab::PACKSETTINGS ? static_cast<const TabInfo*>(&packSettings)
+                                                               : static_cast<const TabInfo*>(&packLeaderboards);
+  if (current->group) current->group->transform()->SetLocalScale(Engine::Vector3(1, 1, 1));
+}
+
+bool UI_Window_Packs::PopupDifferentLanguage() {
+  const auto pack = PackManager::MyPack();
+  if (!pack || pack->language == static_cast<int32_t>(UserInfo::Me::AccountLanguageId())) return false;
+  KVRTWindowManager::QueuePopupOK(
+      LocalizationChartData::Format("45191", {LanguageIDUtil::GetLanguageString(static_cast<LanguageId>(pack->language))}),
+      LocalizationChartData::GetString("45192"));
+  return true;
+}
+
+// --- settings ---
+
+void UI_Window_Packs::UpdateGlobalPackInfo() {
+  const auto pack = PackManager::MyPack();
+  if (!pack) return Dbg::LogError("My pack info is null");
+  for (const auto& label : packName)
+    if (label) PackUtils::SetPackName(pack.get(), label.get());
+  if (chatPackMembers) PackUtils::SetPackMembers(pack.get(), chatPackMembers.get());
+  const int32_t role = MyPackRole();
+  const bool owner = role == static_cast<int32_t>(PackRole::OWNER);
+  const bool admin = IsPackAdmin(role);
+  ShowPackObject(packSettings.grpPackNameEdit, owner && pack->CanRename());
+  ShowPackObject(packSettings.grpPackAnnouncementEdit, admin);
+  ShowPackObject(packSettings.grpPackCrestEdit, owner);
+  ShowPackObject(packSettings.grpInviteBuddies, admin || !pack->locked);
+  ShowPackObject(packSettings.grpUnlockPack, admin);
+}
+
+void UI_Window_Packs::OpenPackSettingsTab() {
+  const auto pack = PackManager::MyPack();
+  if (!pack) return;
+  if (packSettings.labelPackName) packSettings.labelPackName->text = pack->NameForDisplay();
+  if (packSettings.labelPackAnnouncement) packSettings.labelPackAnnouncement->text = pack->announcement;
+  PackUtils::SetAllegianceName(static_cast<PackAlpha>(pack->alpha), packSettings.labelPackAllegiance.get());
+  ShowPackObject(packSettings.lockPackButton, !pack->locked);
+  ShowPackObject(packSettings.unlockPackButton, pack->locked);
+}
+
+void UI_Window_Packs::BtnClicked_LockPack() { PackXtHandler::RequestLockPack(true); }
+void UI_Window_Packs::BtnClicked_UnlockPack() { PackXtHandler::RequestLockPack(false); }
+void UI_Window_Packs::BtnClicked_Invite() { PackUtils::InviteBuddies(PackManager::MyPack()); }
+
+void UI_Window_Packs::BtnClicked_StartAPack() {
+  const auto me = UserInfo::Me::User();
+  if (!me || !me->isMember()) return;
+  const RoomManager* rooms = RoomManager::instance();
+  if (rooms && rooms->CurrentLevelID() == PackUtils::kStartPackLevelDefId) {
+    UI_Window_PackAllegiance::Open(static_cast<PackAlpha>(Engine::Random::Range(0, 5)), false);
+    return;
+  }
+  PackUtils::StartPack();
+}
+
+void UI_Window_Packs::BtnClicked_TakeQuiz() {
+  UI_Window_AlphaQuiz::OpenWindow();
+  Close(true, false);
+}
+
+void UI_Window_Packs::GotoHideout(bool pack) {
+  const RoomManager* rooms = RoomManager::instance();
+  if (pack && rooms && rooms->IsPackHideout) {
+    KVRTWindowManager::QueuePopupOK(LocalizationChartData::GetString("45889"), LocalizationChartData::GetString("45890"));
+    return;
+  }
+  if (PopupDifferentLanguage() || PackManager::PopupPacksUnderConstruction()) return;
+  if (pack) {
+    Missions::UpdateMissionProgress("81346", "81349", 1);
+    RoomManager::LoadHideoutLevel();
+    return;
+  }
+  const auto myPack = PackManager::MyPack();
+  if (!myPack) return;
+  static constexpr const char* kAlphaHideouts[] = {"64648", "64651", "64652", "64649", "64653", "64650"};
+  if (myPack->alpha < 0 || myPack->alpha > 5) return;
+  const char* level = kAlphaHideouts[myPack->alpha];
+  if (!LevelChartData::HasDefWithDefID(level)) return;
+  Missions::UpdateMissionProgress("81346", "81352", 1);
+  RoomManager::TeleportToLevel(level, false);
+}
+
+// --- chat ---
+
+void UI_Window_Packs::ChatSquelchPopup() {
+  KVRTWindowManager::QueuePopupOK(LocalizationChartData::GetString("45941"), LocalizationChartData::GetString("45940"));
+}
+
+void UI_Window_Packs::BtnClicked_Chat() { Chat(inputPackChat ? inputPackChat->value() : std::string()); }
+
+void UI_Window_Packs::Chat(const std::string& text) {
+  if (_chatSquelched) return ChatSquelchPopup();
+  // Digits alone are a phrase id to every receiver: the window's own input decides, as it does.
+  if (inputPackChat && ParsesAsInt32(inputPackChat->value())) return;
+  PackXtHandler::SendPackChatMessage(text);
+  if (inputPackChat) inputPackChat->SetValue("");
+  ++_chatsSquelchSent;
+}
+
+bool UI_Window_Packs::BubbleChat(const std::string& phraseDefId) {
+  if (_chatSquelched) {
+    ChatSquelchPopup();
+    return false;
+  }
+  PackXtHandler::SendPackBubbleChat(phraseDefId);
+  ++_chatsSquelchSent;
+  return true;
+}
+
+void UI_Window_Packs::VerifyChat(float deltaTime) {
+  if (_chatSquelchTime == -1 || _chatsSquelchSentMax == -1) {
+    if (!GlobalChartData::HasDefWithDefID(kChatLimitSetting)) return;
+    _chatSquelchTime = GlobalChartData::GetFloatWithDefID(kChatLimitSetting);
+    _chatSquelchTimer = _chatSquelchTime;
+    _chatsSquelchSentMax = GlobalChartData::GetIntWithDefID(kChatLimitSetting);
+    return;
+  }
+  if (_chatsSquelchSent < 0) {
+    _chatSquelchTimer = _chatSquelchTime;
+    _chatSquelched = false;
+    return;
+  }
+  _chatSquelched = _chatsSquelchSent >= _chatsSquelchSentMax;
+  if (_chatSquelchTimer > 0) {
+    _chatSquelchTimer -= deltaTime;
+    if (_chatSquelchTimer <= 0) {
+      --_chatsSquelchSent;
+      _chatSquelchTimer = _chatSquelchTime;
+    }
+  }
+}
+
+Engine::MemberTable UI_Window_Packs::MakeMemberTable() {
+  using W = UI_Window_Packs;
+  return Engine::MemberTableBuilder<W>("UI_Window_Packs")
+      .Base<KVRTWindow>()
+      .Field("grpOnOff", &W::grpOnOff)
+      .Field("grpNoPack", &W::grpNoPack)
+      .Field("grpPack", &W::grpPack)
+      .Field("grpPackChat", &W::grpPackChat)
+      .Field("grpPackInfo", &W::grpPackInfo)
+      .Field("grpPackSettings", &W::grpPackSettings)
+      .Field("grpPackLeaderboards", &W::grpPackLeaderboards)
+      .Field("inputPackChat", &W::inputPackChat)
+      .Field("chatPackMembers", &W::chatPackMembers)
+      .Field("packName", &W::packName)
+      .Build();
+}
+KVRT_BUNDLE_COMPONENT(UI_Window_Packs);

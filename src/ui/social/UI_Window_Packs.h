@@ -1,0 +1,104 @@
+#pragma once
+// The pack home window ("UI_Window_Packs"): the no-pack view or the pack view with its tabs, the
+// settings the player's role allows, pack chat with its rate limit (global "45930": float the
+// seconds after which one counted send is forgiven, integer the sends allowed; missing, never
+// held back), and the trips to the hideouts. A pack of another language keeps the window on its
+// settings tab and queues "45191"/"45192" at every opening, tab change and hideout trip. `exists`
+// is true while a window object exists (the HUD reads it). The feed, member, invite and
+// leaderboard lists of the tabs are not built here yet.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/MemberTable.h"
+#include "ui/framework/KVRTWindow.h"
+
+namespace Engine {
+class GameObject;
+class UIInput;
+class UILabel;
+}  // namespace Engine
+struct PackInfo;
+
+class UI_Window_Packs : public KVRTWindow {
+  KVRT_TYPE(UI_Window_Packs, KVRTWindow, "UI_Window_Packs")
+  KVRT_MEMBERS(UI_Window_Packs)
+
+ public:
+  enum class ETab : int32_t { NONE = 0, PACKCHAT = 1, PACKINFO = 2, PACKSETTINGS = 3, PACKLEADERBOARDS = 4 };
+  static constexpr const char* windowId = "UI_Window_Packs";
+
+  struct TabInfo {
+    Engine::Ref<Engine::GameObject> group, groupTabUnselected;
+  };
+  struct PackSettingsTabInfo : TabInfo {
+    Engine::Ref<Engine::GameObject> lockPackButton, unlockPackButton, groupLeave, groupDisband,
+        groupPendingNameModeration, groupNameRejected, grpPackNameEdit, grpPackAnnouncementEdit, grpPackCrestEdit,
+        grpInviteBuddies, grpUnlockPack;
+    Engine::Ref<Engine::UILabel> labelPackName, labelPackAnnouncement, labelPackAllegiance;
+  };
+
+  UI_Window_Packs() = default;
+  UI_Window_Packs(const UI_Window_Packs& other) = default;
+
+  static UI_Window_Packs* instance() { return instance_.get(); }
+  inline static bool exists = false;
+  static void OpenWindow();
+  static void CloseWindow();
+
+  // --- chat ---
+  void Chat(const std::string& text);
+  bool BubbleChat(const std::string& phraseDefId);
+  void VerifyChat(float deltaTime);
+  bool chatSquelched() const { return _chatSquelched; }
+
+  // --- tabs and settings ---
+  void BtnClicked_PackChat() { SetDesiredTab(ETab::PACKCHAT); }
+  void BtnClicked_PackInfo() { SetDesiredTab(ETab::PACKINFO); }
+  void BtnClicked_PackSettings() { SetDesiredTab(ETab::PACKSETTINGS); }
+  void BtnClicked_Chat();
+  void BtnClicked_LockPack();
+  void BtnClicked_UnlockPack();
+  void BtnClicked_Invite();
+  void BtnClicked_StartAPack();
+  void BtnClicked_TakeQuiz();
+  void BtnClicked_GotoHideout_Pack() { GotoHideout(true); }
+  void BtnClicked_GotoHideout_Alpha() { GotoHideout(false); }
+  bool PopupDifferentLanguage();
+  void UpdateGlobalPackInfo();
+  void OpenPackSettingsTab();
+  ETab desiredTab() const { return _desiredTab; }
+  ETab currentTab() const { return _currentTab; }
+
+  Engine::Ref<Engine::GameObject> grpOnOff, grpNoPack, grpPack, grpPackChat, grpPackInfo, grpPackSettings,
+      grpPackLeaderboards;
+  TabInfo packChat, packInfo, packLeaderboards;
+  PackSettingsTabInfo packSettings;
+  Engine::Ref<Engine::UIInput> inputPackChat;
+  Engine::Ref<Engine::UILabel> chatPackMembers;
+  std::vector<Engine::Ref<Engine::UILabel>> packName;
+
+ protected:
+  void MAwake() override;
+  void OnOpen() override;
+  void OnClose() override;
+  void MOnEnable() override;
+  void MUpdate() override;
+  void MOnDestroy() override;
+
+ private:
+  void SetDesiredTab(ETab tab);
+  void ShowTab();
+  void GotoHideout(bool pack);
+  void ChatSquelchPopup();
+  static void ShowPackObject(const Engine::Ref<Engine::GameObject>& object, bool on);
+
+  inline static Engine::Ref<UI_Window_Packs> instance_;
+  ETab _desiredTab = ETab::NONE;
+  ETab _currentTab = ETab::NONE;
+  float _chatSquelchTimer = 0;
+  float _chatSquelchTime = -1;
+  int32_t _chatsSquelchSent = 0;
+  int32_t _chatsSquelchSentMax = -1;
+  bool _chatSquelched = false;
+};

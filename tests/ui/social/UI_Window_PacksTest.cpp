@@ -1,0 +1,155 @@
+#include "ui/social/UI_Window_Packs.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../framework/WindowTestHost.h"
+#include "../widgets/WidgetTestHost.h"
+#include "data/charts/GlobalChartData.h"
+#include "data/defs/GlobalDef.h"
+#include "model/UserInfo.h"
+#include "model/UserInfoMe.h"
+#include "social/PackInfo.h"
+#include "social/PackManager.h"
+
+namespace {
+
+using Me = UserInfo::Me;
+using Tab = UI_Window_Packs::ETab;
+
+class UI_Window_PacksTest : public uitest::WindowTest {
+ protected:
+  void SetUp() override {
+    Me::Clear();
+    PackManager::Clear();
+    widgettest::UseTexts({{"45941", "Slow down"}, {"45940", "Pack chat"}, {"45191", "This pack speaks {0}"},
+                          {"45192", "Other language"}});
+    globals_ = Engine::GameObject::Create("globals")->AddComponent<GlobalChartData>();
+    globals_->SetInstance();
+    Engine::GameObject* go = Engine::GameObject::CreateTemplate("UI_Window_Packs");
+    go->AddComponent<Engine::UIPanel>();
+    auto* window = go->AddComponent<UI_Window_Packs>();
+    auto group = [go](const std::string& name) {
+      Engine::GameObject* c = Engine::GameObject::Create(name);
+      c->transform()->SetParent(go->transform(), false);
+      return c;
+    };
+    window->packSettings.groupLeave = group("Leave");
+    window->packSettings.groupDisband = group("Disband");
+    window->grpPackSettings = group("Settings");
+    window->grpPackChat = group("Chat");
+    templates["UI/Windows/UI_Window_Packs"] = go;
+    AddPopupTemplate("UI_Popup_OK", {"btn_ok"});
+    StartCore();
+    net_.Start();
+  }
+  void TearDown() override {
+    net_.Stop();
+    PackManager::Clear();
+    Me::Clear();
+  }
+  void JoinPack(int32_t members, int32_t language) {
+    auto pack = std::make_shared<PackInfo>();
+    pack->packId = 30;
+    pack->memberCount = members;
+    pack->language = language;
+    PackManager::SetPackInfo(pack);
+  }
+  void ChatLimit(float seconds, int32_t sends) {
+    auto def = std::make_shared<GlobalDef>();
+    def->defID = "45930";
+    def->floatValue = seconds;
+    def->intValue = sends;
+    globals_->CacheDef(def);
+  }
+  UI_Window_Packs* OpenPacks() {
+    UI_Window_Packs* w = Open<UI_Window_Packs>(UI_Window_Packs::windowId);
+    t.Frames(2);
+    return w;
+  }
+  std::vector<std::vector<std::string>> Sent(const std::string& code) const {
+    std::vector<std::vector<std::string>> out;
+    for (const auto& r : net_.real->requests)
+      if (r.command == code) out.push_back(r.parameters);
+    return out;
+  }
+  int32_t English() const { return static_cast<int32_t>(Me::AccountLanguageId()); }
+
+  GlobalChartData* globals_ = nullptr;
+  uitest::RecordingNetwork net_;
+};
+
+TEST_F(UI_Window_PacksTest, LeaveOrDisbandByTheMemberCount) {
+  struct Case {
+    int32_t members;
+    bool leave, disband;
+  };
+  for (const Case c : {Case{1, false, true}, Case{2, true, false}}) {
+    SCOPED_TRACE(c.members);
+    JoinPack(c.members, English());
+    UI_Window_Packs* w = OpenPacks();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->packSettings.groupLeave->activeSelf(), c.leave);
+    EXPECT_EQ(w->packSettings.groupDisband->activeSelf(), c.disband);
+    w->Close(true, false);
+    t.Frames(2);
+  }
+}
+
+TEST_F(UI_Window_PacksTest, LockingSendsTheFlag) {
+  JoinPack(3, English());
+  UI_Window_Packs* w = OpenPacks();
+  w->BtnClicked_LockPack();
+  w->BtnClicked_UnlockPack();
+  const auto sent = Sent("#plo");
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[0].front(), "1");
+  EXPECT_EQ(sent[1].front(), "0");
+}
+
+TEST_F(UI_Window_PacksTest, ChatIsNeverHeldBackWithoutItsSetting) {
+  JoinPack(3, English());
+  UI_Window_Packs* w = OpenPacks();
+  for (int i = 0; i < 6; ++i) {
+    w->Chat("hello " + std::to_string(i));
+    t.Frames(90);  // past the request layer's repeat interval
+  }
+  EXPECT_EQ(Sent("#cc").size(), 6u);
+  EXPECT_FALSE(w->chatSquelched());
+}
+
+TEST_F(UI_Window_PacksTest, TheChatLimitHoldsBackTheSendPastItsCount) {
+  ChatLimit(5.0f, 2);
+  JoinPack(3, English());
+  UI_Window_Packs* w = OpenPacks();  // 0.125 s of a fresh window
+  t.Frames(6);                        // 0.5 s
+  w->Chat("one");
+  t.Frames(24);  // 2 s
+  w->Chat("two");
+  t.Frames(24);  // 3.5 s
+  w->Chat("three");
+  EXPECT_EQ(Sent("#cc").size(), 2u);
+  t.Frames(30);
+  ASSERT_NE(Shown(), nullptr);
+  EXPECT_EQ(Shown()->Message(), "Slow down");
+  EXPECT_EQ(Shown()->Title(), "Pack chat");
+}
+
+TEST_F(UI_Window_PacksTest, APackOfAnotherLanguageStaysOnSettingsAndSaysSoAtEveryTabChange) {
+  JoinPack(3, English() + 3);
+  UI_Window_Packs* w = OpenPacks();
+  EXPECT_EQ(w->currentTab(), Tab::PACKSETTINGS);
+  w->BtnClicked_PackChat();
+  t.Frames(2);
+  EXPECT_EQ(w->currentTab(), Tab::PACKSETTINGS);
+  EXPECT_FALSE(w->grpPackChat->activeSelf());
+  size_t languagePopups = 0;
+  for (const auto& p : KVRTWindowManager::instance()->QueuedPopups()) languagePopups += p->title == "Other language";
+  if (Shown() && Shown()->Title() == "Other language") ++languagePopups;
+  EXPECT_EQ(languagePopups, 2u) << "once at the opening, once at the tab change";
+}
+
+}  // namespace
