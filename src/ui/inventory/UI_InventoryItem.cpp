@@ -117,6 +117,24 @@ Engine::MemberTable UI_InventoryItem::MakeMemberTable() {
       .Field("groupFavorite", &T::groupFavorite)
       .Field("groupFavorited", &T::groupFavorited)
       .Field("groupNotFavorited", &T::groupNotFavorited)
+      .Field("favoriteStarTween", &T::favoriteStarTween)
+      .Field("tierBadge", &T::tierBadge)
+      .Field("buttonisAlphaItem", &T::buttonisAlphaItem)
+      .Field("buttonEcoItem", &T::buttonEcoItem)
+      .Field("bluePrint", &T::bluePrint)
+      .Field("groupWasCrafted", &T::groupWasCrafted)
+      .Field("fantasyRarityTag", &T::fantasyRarityTag)
+      .Field("groupIsWallpaper", &T::groupIsWallpaper)
+      .Field("groupIsFlooring", &T::groupIsFlooring)
+      .Field("groupIsInteractive", &T::groupIsInteractive)
+      .Field("textureIsPartOfset", &T::textureIsPartOfset)
+      .Field("groupCollab", &T::groupCollab)
+      .Field("groupTokenUsed", &T::groupTokenUsed)
+      .Field("groupOffIfItemOnly", &T::groupOffIfItemOnly)
+      .Field("offIfMyShopSetPrice", &T::offIfMyShopSetPrice)
+      .Field("groupAssignedToThisShop", &T::groupAssignedToThisShop)
+      .Field("labelMyShopExplorerTimer", &T::labelMyShopExplorerTimer)
+      .Field("groupMyShopExplorer", &T::groupMyShopExplorer)
       .Build();
 }
 KVRT_BUNDLE_COMPONENT(UI_InventoryItem);
@@ -294,10 +312,9 @@ void UI_InventoryItem::SetShopMode(bool inValue) {
     if (auto* sprite = groupIsSapphireItem->GetComponent<Engine::UISprite>()) sprite->SetEnabled(!inValue);
   // Whatever the value: tier badge, rare badge, collaboration frame, upgrades, numbered badge.
   if (tierBadge) tierBadge->gameObject()->SetActive(false);
-  const auto actor = std::dynamic_pointer_cast<ActorInfo>(info);
-  if (const auto pet = std::dynamic_pointer_cast<PetInfo>(info); pet && tierBadge) {
+  if (const auto actor = std::dynamic_pointer_cast<const ActorInfo>(info); actor && tierBadge) {
     tierBadge->gameObject()->SetActive(true);
-    tierBadge->Setup(pet, true);
+    tierBadge->Setup(actor, true);
   }
   SharedUtils::SetIsRareOrExotic(groupIsRare.get(), shared);
   const std::optional<std::string> collab = info ? info->GetCollabImageDefid() : std::nullopt;

@@ -459,6 +459,8 @@ void UI_Popup_StoreItem::MUpdate() {
 
 void UI_Popup_StoreItem::MOnDisable() {
   KVRTWindow::MOnDisable();
+  if (const PurchasableDef* shown = _purchasableDef ? _purchasableDef->sharedPurchasableDef() : nullptr)
+    Dbg::Log("#Store# Popup closed on " + shown->defName);
   if (textureSet) textureSet->SetMainTexture(nullptr);
   if (UI_HUD* hud = UI_HUD::instance()) hud->TweenIn();
   PopupShow(groupPurchased, false);

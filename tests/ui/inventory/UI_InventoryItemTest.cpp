@@ -149,6 +149,9 @@ TEST_F(UI_InventoryItemTest, UpgradeIconsStopAtSixSkipDefaultsAndActorOnlyOnes) 
   actor->def = hat;
   for (const char* id : {"89900", "96182", "93935"}) actor->addUpgrade(id);
   UI_InventoryItem* actorTile = UI_InventoryItem::Create(actor, Mode::Inventory, Slot(), 1, "", {}, false, false, false);
+  ASSERT_NE(actorTile->tierBadge, nullptr);
+  EXPECT_TRUE(actorTile->tierBadge->gameObject()->activeSelf());
+  EXPECT_EQ(actorTile->tierBadge->actor(), actor);
   ASSERT_EQ(actorTile->itemUpgrades().size(), 1u);
   EXPECT_EQ(actorTile->itemUpgrades()[0]->potionDefID, "93935");
   EXPECT_EQ(actorTile->itemUpgrades()[0]->clickMode, UI_ItemUpgrade::ClickMode::InfoOnly);

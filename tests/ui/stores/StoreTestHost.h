@@ -22,6 +22,7 @@
 #include "ui/framework/WindowTestHost.h"
 #include "ui/inventory/TileCompanions.h"
 #include "ui/inventory/UI_InventoryItem.h"
+#include "ui/pets/UI_PetTierBadge.h"
 #include "world/RoomManager.h"
 
 namespace storetest {
@@ -85,6 +86,7 @@ class StoreTest : public uitest::WindowTest {
     tile->groupFavorited = Child("Favorited", tile->groupFavorite.get());
     tile->groupNotFavorited = Child("NotFavorited", tile->groupFavorite.get());
     tile->itemUpgradeGrid = ChildWith<Engine::UIGrid>("Upgrades", go);
+    tile->tierBadge = ChildWith<UI_PetTierBadge>("TierBadge", go);
     Engine::GameObject* icon = Engine::GameObject::CreateTemplate("UpgradeIcon");
     icon->AddComponent<UI_ItemUpgrade>();
     tile->itemUpgradeIconTemplate = icon;
