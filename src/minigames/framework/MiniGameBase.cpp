@@ -17,6 +17,7 @@
 #include "engine/Time.h"
 #include "engine/WidgetKit.h"
 #include "minigames/framework/MiniGameAudio.h"
+#include "minigames/framework/SceneObjectPoolManager.h"
 #include "net/replies/NetworkEventID.h"
 #include "ui/framework/BackButtonHandler.h"
 #include "ui/framework/KVRTWindowManager.h"
@@ -45,6 +46,7 @@ bool MiniGameDownloadsBundles() {
 // textures and fonts, then the unreferenced assets are released with a collection pass.
 void MiniGameReleaseWidgets() {
   const int layer = GetLayer::MiniGameUI();
+  if (SceneObjectPoolManager* pools = Engine::FindObjectOfType<SceneObjectPoolManager>()) pools->RemoveAllPools();
   const auto ours = [layer](const Engine::Component* c) {
     return c->hideFlags == Engine::HideFlags::None && c->gameObject()->layer() == layer;
   };

@@ -15,6 +15,7 @@
 #include "engine/Time.h"
 #include "minigames/framework/MiniGameAudio.h"
 #include "minigames/framework/MiniGameBaseTyped.h"
+#include "minigames/framework/SceneObjectPoolManager.h"
 #include "model/ItemDefs.h"
 #include "support/client/NetHarness.h"
 #include "tools/dataserver/QXDataServer.h"
@@ -252,7 +253,7 @@ TEST_F(MiniGameBaseTest, TheBackKeyAsksAndOnlyYesLeavesForThePreviousRoom) {
   EXPECT_EQ(Shown(), nullptr) << "the question left with the game";
 }
 
-TEST_F(MiniGameBaseTest, TheTearDownReleasesTheGamesWidgetsOnlyInDownloadMode) {
+TEST_F(MiniGameBaseTest, TheTearDownReleasesTheGamesWidgetsAndPoolsOnlyInDownloadMode) {
   auto* settings = Engine::GameObject::Create("GlobalSettingsManager")->AddComponent<GlobalSettingsManager>();
   settings->InitInternal();
   for (const BundleManagerMode mode : {BundleManagerMode::LocalFiles, BundleManagerMode::DownloadBundles}) {
@@ -269,12 +270,22 @@ TEST_F(MiniGameBaseTest, TheTearDownReleasesTheGamesWidgetsOnlyInDownloadMode) {
     };
     const Engine::Ref<Engine::UISprite> ours = widget("ours", GetLayer::MiniGameUI());
     const Engine::Ref<Engine::UISprite> other = widget("other", 0);
+    // The scene's pools go with the widgets: every copy, handed out or not.
+    auto* pools = Engine::GameObject::Create("Pools")->AddComponent<SceneObjectPoolManager>();
+    Engine::GameObject* shot = Engine::GameObject::Create("Shot");
+    pools->CreatePool(shot, 2);
+    const Engine::Ref<Engine::GameObject> spawned(pools->Spawn("Shot", {}, {}));
+    ASSERT_NE(spawned.get(), nullptr);
     game->MOnDestroy();
     t.Frames(1);
     EXPECT_EQ(MiniGameBase::baseInstance, nullptr);
     EXPECT_EQ(Engine::Time::timeScale(), 1.0f);
     EXPECT_EQ(ours.get() != nullptr, mode == BundleManagerMode::LocalFiles);
     EXPECT_NE(other.get(), nullptr);
+    EXPECT_EQ(pools->HasPool("Shot"), mode == BundleManagerMode::LocalFiles);
+    EXPECT_EQ(spawned.get() != nullptr, mode == BundleManagerMode::LocalFiles);
+    Engine::Object::DestroyImmediate(pools->gameObject());
+    Engine::Object::DestroyImmediate(shot);
     Engine::Object::DestroyImmediate(game->gameObject());
   }
   settings->DeinitInternal();
