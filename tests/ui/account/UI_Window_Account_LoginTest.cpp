@@ -1,6 +1,7 @@
 // The log-in window on a live window manager and network manager (offline-only, so a log-in that
 // goes out reaches the recording fake server as a connect): its views, the local refusals, the
-// popup of every failed status, the maintenance re-check and the road after a success.
+// popup of every failed status, the maintenance re-check and the road after a success; and the
+// typed name and password on loopback web and game servers.
 #include "ui/account/UI_Window_Account_Login.h"
 
 #include <memory>
@@ -16,10 +17,17 @@
 #include "engine/WidgetKitInput.h"
 #include "model/UserInfoMe.h"
 #include "net/connection/AccountListManager.h"
+#include "net/connection/FakeServerManager.h"
+#include "net/connection/KVRTServerEnvironment.h"
+#include "net/connection/NetworkManager.h"
+#include "net/connection/RealServerManager.h"
 #include "net/replies/AvatarListMessage.h"
 #include "net/replies/EventID.h"
 #include "net/replies/NetworkEventID.h"
 #include "net/replies/RenameRequiredMessage.h"
+#include "support/FaultHttpServer.h"
+#include "support/FrameWaits.h"
+#include "support/ScriptedGameServer.h"
 #include "support/client/NetHarness.h"
 #include "ui/account/TutorialManager.h"
 #include "ui/account/UI_Window_Account_Register.h"
@@ -358,6 +366,96 @@ TEST_F(LoginWindowTest, TheSkipButtonLogsInOnTheFakeServer) {
   t.Frames(2);
   EXPECT_EQ(fake_->connects, 1);
   EXPECT_TRUE(w->groupLoading->activeSelf());
+}
+
+// The typed name and password on a live connection manager: the web log-in on a loopback
+// authenticator and session-data server, then the world log-in on a scripted game server.
+TEST_F(LoginWindowTest, TheTypedPasswordLogsInOnTheGameServerAndTheRoadGoesOn) {
+  using namespace std::string_literals;
+  struct Case {
+    const char* name;
+    FaultHttpServer::Reply authentication;
+    const char* popup;  // nullptr: the log-in succeeds
+  };
+  const Case cases[] = {
+      {"refused", FaultHttpServer::Reply::Status(401, R"({"error_code":101})"), "text 32957"},
+      {"accepted", FaultHttpServer::Reply::Ok(R"({"auth_token":"AUTH-5","refresh_token":"REFRESH-5"})"), nullptr},
+  };
+  settings_->offlineOnly = false;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FaultHttpServer web;
+    ScriptedGameServer game;
+    auto* real = Engine::GameObject::Create("RealServerManager")->AddComponent<RealServerManager>();
+    real->InitInternal();
+    real->Init();
+    struct StopReal {
+      RealServerManager* manager;
+      ~StopReal() {
+        manager->DeinitInternal();
+        Engine::Object::DestroyImmediate(manager->gameObject());
+      }
+    } stopReal{real};
+    KVRTServerEnvironment environment;
+    environment.authenticatorURL = web.Url("/auth/");
+    environment.playerSessionDataURL = web.Url("/psd/");
+    environment.sfsURL = "unused.host";
+    environment.sfsPort = game.port();
+    network_->SetConfig(environment);
+    web.Script(c.authentication);
+    web.Script(FaultHttpServer::Reply::Ok(R"({"game_server":"127.0.0.1","language":"en"})"));
+    game.Answer("<msg t='sys'><body action='rndK'", "<msg t='sys'><body action='rndK' r='-1'><k>key5</k></body></msg>\0"s);
+    const std::string answer = R"({"t":"xt","b":{"o":)" + FakeServerManager::LoginAnswer("tester", 7, 400'000'000, -1) + "}}";
+    game.Answer("<msg t='sys'><body action='login' r='0'><login z='qxlLogin'>", answer + '\0');
+
+    LoginWindow* w = OpenLogin();
+    w->BtnClicked_FirstPlay_LogIn();
+    loginAnswers_ = 0;
+    LogInWith(w, "tester", "secret-pw");
+    ASSERT_TRUE(RunFramesUntil(t, [&] {
+      real->MUpdate();
+      return loginAnswers_ > 0;
+    })) << t.log().Dump();
+    t.Frames(4);
+    EXPECT_EQ(fake_->connects, 0) << "the form's road never takes the offline server";
+    const auto requests = web.Requests();
+    ASSERT_FALSE(requests.empty());
+    EXPECT_EQ(requests[0].path, "/auth/authenticate");
+    EXPECT_NE(requests[0].body.find(R"("userName":"tester","password":"secret-pw")"), std::string::npos)
+        << requests[0].body;
+    const std::vector<std::string> frames = game.Frames();
+    if (c.popup) {
+      EXPECT_EQ(PopupText(), c.popup);
+      EXPECT_TRUE(frames.empty()) << "no world log-in after a refusal";
+      EXPECT_FALSE(NetworkManager::IsLoggedIn());
+      CloseShown();
+      EXPECT_TRUE(w->IsOpen());
+      EXPECT_TRUE(w->groupLoggedOut->activeSelf());
+      continue;
+    }
+    EXPECT_EQ(Shown(), nullptr) << PopupText();
+    EXPECT_TRUE(NetworkManager::IsRealServerMode());
+    EXPECT_TRUE(NetworkManager::IsLoggedIn());
+    ASSERT_EQ(frames.size(), 2u) << "the key request, then one log-in";
+    EXPECT_EQ(frames[1].rfind("<msg t='sys'><body action='login' r='0'><login z='qxlLogin'><nick><![CDATA[tester%", 0), 0u)
+        << frames[1];
+    EXPECT_NE(frames[1].find("<pword><![CDATA[AUTH-5]]></pword>"), std::string::npos) << frames[1];
+    EXPECT_EQ(frames[1].find("secret-pw"), std::string::npos) << "the typed password stays with the web log-in";
+    const LoginWindow* after = LoginWindow::instance();
+    EXPECT_FALSE(after && after->IsOpen());
+    ASSERT_NE(AccountListManager::GetAccountByUsername("tester"), nullptr) << "a successful log-in is remembered";
+    EXPECT_EQ(AccountListManager::GetAccountByUsername("tester")->Token, "REFRESH-5");
+
+    int loadingScreens = 0;
+    const MessageCallback<Message> count([&loadingScreens](Message&) { ++loadingScreens; });
+    CoreMessageManager::AddListener("OnLoadingUIOpen", count);
+    AvatarListMessage list;
+    list.IsMine = true;
+    CoreMessageManager::SendMessage(NetworkEventID::OnAvatarList, list);
+    t.Frames(2);
+    EXPECT_EQ(loadingScreens, 1) << "the avatar list leads on to the world";
+    CoreMessageManager::RemoveListener("OnLoadingUIOpen", count);
+  }
 }
 
 }  // namespace
