@@ -17,8 +17,9 @@
 // runs on the same mesh stops the earlier one first (and clears a cache pending mark it set), so
 // two builds never write the same fields.
 //
-// Differs from the design: AttachBundleID removes the copy it attached before for the same
-// bundle id (each appearance update would add one more); an attach run whose record was removed
+// Differs from the design: AttachBundleID keeps one copy per bundle id, removing the copy it
+// attached before (each appearance update would add one more, and so would two calls whose
+// downloads overlap); an attach run whose record was removed
 // meanwhile destroys its pieces when it ends; a placing pass destroys the previous pass's empty
 // fit pivots before making new ones.
 //

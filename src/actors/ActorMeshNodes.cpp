@@ -263,7 +263,10 @@ void ActorMesh::AttachBundleID() {
       Dbg::LogError("Cannot find parent to attach bundle to : " + defName);
     }
     object->transform()->SetLocalPosition(Vector3::zero());
-    self->_attachedBundles[bundleId] = object;
+    // Two calls before the first copy arrived: the later arrival replaces the earlier one.
+    Ref<GameObject>& attached = self->_attachedBundles[bundleId];
+    if (GameObject* earlier = attached.get(); earlier && earlier != object) Engine::Object::Destroy(earlier);
+    attached = object;
   });
 }
 

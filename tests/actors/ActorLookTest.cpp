@@ -383,4 +383,90 @@ TEST_F(ActorLookTest, AChangeOfRecordPlaysTheSwitchEffectUnlessTheRolePlayDenIsT
   }
 }
 
+// The input blocker keeps touches off the scene while the local player's own avatar switches:
+// open from the start of that rebuild to its end, never for another avatar or the same record.
+TEST_F(ActorLookTest, TheInputBlockerCoversOnlyTheLocalPlayersSwitch) {
+  auto* windows = GameObject::Create("KVRTWindowManager")->AddComponent<KVRTWindowManager>();
+  windows->InitInternal();
+  GameObject* blockerObject = GameObject::Create("UI_Window_InputBlocker");
+  auto* blocker = blockerObject->AddComponent<KVRTWindow>();
+  KVRTWindowManager::AddWindow(blocker);
+  struct Case {
+    const char* name;
+    bool local;
+    bool sameRecord;
+    bool blocked;
+  };
+  const Case cases[] = {{"local switch", true, false, true},
+                        {"local, same record", true, true, false},
+                        {"another avatar's switch", false, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ActorMesh* mesh = Built("150", c.local);
+    auto next = std::make_shared<AvatarInfo>(c.sameRecord ? 1 : 20);
+    next->setDefID("150");
+    bool heard = false, blocked = false, openAtEnd = true;
+    actor_->UpdateAvatarInfo(next, [&](ActorBase*) {
+      heard = true;
+      openAtEnd = blocker->IsOpen();
+    }, false);
+    ASSERT_TRUE(Frames([&] {
+      blocked = blocked || blocker->IsOpen();
+      return heard;
+    })) << t_->log().Dump();
+    EXPECT_EQ(blocked, c.blocked);
+    EXPECT_FALSE(openAtEnd) << "closed before the caller hears the end";
+    EXPECT_FALSE(blocker->IsOpen());
+    Engine::Object::DestroyImmediate(mesh->gameObject());
+  }
+}
+
+// The animal's extra bundle hangs on its node once, however often the look is refreshed.
+TEST_F(ActorLookTest, TheExtraBundleHangsOnceAfterEveryRefresh) {
+  // The extra bundle "9902" in a bundle file the manifest knows.
+  const std::string prefix = "assets/bundledassets/fx/avatarswitch/";
+  WriteBytes(*Def("android_fx_avatarswitch")->BundleCacheFilePath(),
+             EncodeBundle({{1, prefix + "halo.prefab", "", R"({"name":"Halo"})"}}));
+  auto halo = std::make_shared<BundleIDDef>();
+  halo->defID = "9902";
+  halo->path = "/FX/AvatarSwitch/";
+  BundleIDChartData::instance()->CacheDef(halo);
+  AvatarChartData::GetDefWithDefID("150")->LoadLogic(
+      R"({"attachBundleID":"9902","attachNodeName":"head_accessory_attach"})");
+  const auto halos = [](Engine::Transform* under) {
+    int count = 0;
+    for (int i = 0; i < under->childCount(); ++i)
+      if (under->GetChild(i)->name().rfind("Halo", 0) == 0) ++count;
+    return count;
+  };
+  struct Case {
+    const char* name;
+    int refreshes;
+    bool sameFrame;
+  };
+  const Case cases[] = {{"one refresh", 1, false}, {"three refreshes", 3, false}, {"two calls in one frame", 2, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ActorMesh* mesh = Built();
+    for (int i = 0; i < c.refreshes; ++i) {
+      if (c.sameFrame) {
+        mesh->AttachBundleID();
+        continue;
+      }
+      auto next = std::make_shared<AvatarInfo>(30 + i);
+      next->setDefID("150");
+      bool heard = false;
+      actor_->UpdateAvatarInfo(next, [&heard](ActorBase*) { heard = true; }, false);
+      ASSERT_TRUE(Frames([&] { return heard; })) << t_->log().Dump();
+      t_->Frames(5);
+    }
+    t_->Frames(5);
+    Engine::Transform* head = mesh->GetAccessoryAttachNodeTransform(ActorMeshAttachNode::Head_Accessory_Attach);
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(halos(head), 1) << t_->log().Dump();
+    EXPECT_EQ(halos(mesh->transform()), 0) << "nothing left waiting under the mesh";
+    Engine::Object::DestroyImmediate(mesh->gameObject());
+  }
+}
+
 }  // namespace

@@ -297,6 +297,42 @@ TEST_F(ActorMeshAccessoriesTest, ACompleteSetScalesTheBodyAndReportsProgressForT
   EXPECT_EQ(Logged(request), 2u);
 }
 
+// Clearing one attach point removes every record on it, with its pieces, and leaves the rest.
+TEST_F(ActorMeshAccessoriesTest, ClearingAnAttachPointRemovesEveryRecordOnIt) {
+  for (const char* bundle : {"hat", "scarf", "mask"}) {
+    WriteData(bundle, R"({"defaultBundleID":"Model1"})");
+    WriteQuality(bundle, "model1", std::string(bundle) + "Piece");
+  }
+  struct Case {
+    AP point;
+    std::vector<std::string> left;
+    int headPieces, facePieces, neckPieces;
+  };
+  const Case cases[] = {{AP::head, {"9803"}, 0, 0, 1},
+                        {AP::neck, {"9801", "9802"}, 1, 1, 0},
+                        {AP::all, {}, 0, 0, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.point));
+    ActorMesh* mesh = Built();
+    Attach(mesh, Accessory("9801", "hat", AP::head), 1);
+    Attach(mesh, Accessory("9802", "mask", AP::face), 2);
+    Attach(mesh, Accessory("9803", "scarf", AP::neck), 3);
+    // A second head record (the face piece counted on the head), after the first.
+    mesh->GetAttachedAccessoryOnAttachPoint(AP::face)->attachPoint = AP::head;
+    mesh->ClearAccessories(c.point);
+    EXPECT_EQ(WornIds(*mesh), c.left);
+    t_->Frames(2);
+    const auto pieces = [mesh](ActorMeshAttachNode node) {
+      Transform* t = mesh->GetAccessoryAttachNodeTransform(node);
+      return t ? t->childCount() : -1;
+    };
+    EXPECT_EQ(pieces(ActorMeshAttachNode::Head_Accessory_Attach), c.headPieces);
+    EXPECT_EQ(pieces(ActorMeshAttachNode::Face_Accessory_Attach), c.facePieces);
+    EXPECT_EQ(pieces(ActorMeshAttachNode::Neck_Accessory_Attach), c.neckPieces);
+    Engine::Object::DestroyImmediate(mesh->gameObject());
+  }
+}
+
 TEST_F(ActorMeshAccessoriesTest, LowQualityRuleKeepsThreeAccessoriesByPriority) {
   for (const char* bundle : {"hat", "scarf", "mask"}) {
     WriteData(bundle, R"({"defaultBundleID":"Model1"})");

@@ -9,6 +9,7 @@
 
 #include "actors/ActorBase.h"
 #include "actors/ActorMesh.h"
+#include "actors/Avatar_Local.h"
 #include "content/BundleSession.h"
 #include "content/cache/CacheManager.h"
 #include "data/charts/AvatarChartData.h"
@@ -90,11 +91,13 @@ class BuiltActorSession : public bundletest::BundleSession {
     BundleSession::TearDown();
   }
 
-  // A built body of animal `animalId` with a controller (High qualities) showing an avatar record.
-  ActorMesh* Built(const std::string& animalId = "150") {
+  // A built body of animal `animalId` with a controller (High qualities) showing an avatar record;
+  // the controller is the local player's avatar when `local` is set.
+  ActorMesh* Built(const std::string& animalId = "150", bool local = false) {
     cache_->SetInstanceWithHash(CacheGroup::ActorMesh, "wolfHigh", Model(), false);
     GameObject* go = GameObject::Create("(Avatar) Tester");
-    actor_ = go->AddComponent<ActorBase>();
+    if (local) actor_ = go->AddComponent<Avatar_Local>();
+    else actor_ = go->AddComponent<ActorBase>();
     actor_->SetQualities(AssetQualityLevel::High);
     auto record = std::make_shared<AvatarInfo>(1);
     record->setDefID(animalId);

@@ -221,6 +221,46 @@ TEST_F(UI_ActorTest, AHostedGameKeepsItsBubbleAndAChatLineReturnsToIt) {
   EXPECT_EQ(overlay->CurrentBubbleState(), UI_Actor::BubbleState::HostPVP);
 }
 
+// The local player's "sending" ellipsis ("..." here) never replaces a chat line; on a hosted
+// game's bubble it shows, but without the chat gesture a real line plays.
+TEST_F(UI_ActorTest, TheSendingEllipsisShowsOnlyOverAHostedGameAndPlaysNoGesture) {
+  auto game = std::make_shared<MiniGameDef>();
+  game->defID = "40801";
+  game->localizedNameID = "900";
+  struct Case {
+    const char* name;
+    bool hosting;
+    const char* said;
+    UI_Actor::BubbleState state;
+    const char* shown;
+    const char* animation;
+  } cases[] = {
+      {"hosting, ellipsis", true, "...", UI_Actor::BubbleState::HostPVPChat, "...", "Movement"},
+      {"hosting, a line", true, "hi", UI_Actor::BubbleState::HostPVPChat, "hi", "Social_Chat"},
+      {"chatting, ellipsis", false, "...", UI_Actor::BubbleState::Chat, "hello", "Movement"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    UI_Actor* overlay = Overlay(local_);
+    local_->Mesh()->SetCurrentAnimationName("Movement");
+    if (c.hosting) {
+      overlay->ShowHostPVPBubble(game);
+    } else {
+      overlay->ShowChat("hello");
+      Run(overlay, 2);
+    }
+    local_->Mesh()->SetCurrentAnimationName("Movement");
+    overlay->ShowChat(c.said);
+    EXPECT_EQ(overlay->CurrentBubbleState(), c.state);
+    EXPECT_EQ(overlay->chatText(), c.shown);
+    EXPECT_EQ(local_->Mesh()->CurrentAnimationName(), c.animation);
+    if (!c.hosting) {
+      EXPECT_NEAR(*overlay->currentBubbleTimer(), 6, 1e-3f) << "the line keeps its time-out";
+    }
+    Engine::Object::DestroyImmediate(overlay->gameObject());
+  }
+}
+
 TEST_F(UI_ActorTest, RelayedChatReachesOnlyTheSpeakersOverlayAndAPetHasNoBar) {
   Avatar_Network* remote = MakeRemote(11, {0, 0, 0});
   UI_Actor* overlay = Overlay(remote);
