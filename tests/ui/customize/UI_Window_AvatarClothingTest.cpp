@@ -66,21 +66,21 @@ TEST_F(UI_Window_AvatarClothingTest, MenuRequestsEndOnTheMenuTheModeAllows) {
   struct Case {
     const char* name;
     Mode mode;
-    void (UI_Window_AvatarClothing::*request)();
+    void (*request)(UI_Window_AvatarClothing&);  // a plain function: calls through member pointers trip the vptr check
     Menu applied;
   } cases[] = {
-      {"outfits for the avatar", Mode::Avatar, &UI_Window_AvatarClothing::BtnClicked_Outfits, Menu::Outfits},
-      {"outfits for a pet", Mode::Pet, &UI_Window_AvatarClothing::BtnClicked_Outfits, Menu::Switch},
-      {"potions for a pet", Mode::Pet_Secondary, &UI_Window_AvatarClothing::BtnClicked_Potions, Menu::Switch},
-      {"crafting at the care station", Mode::Pet_Nurturing, &UI_Window_AvatarClothing::BtnClicked_Crafting,
+      {"outfits for the avatar", Mode::Avatar, [](UI_Window_AvatarClothing& w) { w.BtnClicked_Outfits(); }, Menu::Outfits},
+      {"outfits for a pet", Mode::Pet, [](UI_Window_AvatarClothing& w) { w.BtnClicked_Outfits(); }, Menu::Switch},
+      {"potions for a pet", Mode::Pet_Secondary, [](UI_Window_AvatarClothing& w) { w.BtnClicked_Potions(); }, Menu::Switch},
+      {"crafting at the care station", Mode::Pet_Nurturing, [](UI_Window_AvatarClothing& w) { w.BtnClicked_Crafting(); },
        Menu::Switch},
-      {"potions for the avatar", Mode::Avatar, &UI_Window_AvatarClothing::BtnClicked_Potions, Menu::Potions},
-      {"no menu", Mode::Avatar, &UI_Window_AvatarClothing::SetNoMenu, Menu::Hide},
+      {"potions for the avatar", Mode::Avatar, [](UI_Window_AvatarClothing& w) { w.BtnClicked_Potions(); }, Menu::Potions},
+      {"no menu", Mode::Avatar, [](UI_Window_AvatarClothing& w) { w.SetNoMenu(); }, Menu::Hide},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     customizer_->_currentMode = c.mode;
-    (clothing_->*c.request)();
+    c.request(*clothing_);
     clothing_->SetMenu();
     EXPECT_EQ(clothing_->AppliedMenu(), c.applied);
     EXPECT_EQ(clothing_->CurrenMenu(), c.applied);
