@@ -8,6 +8,7 @@
 #include "dens/DenAccessoryBehaviour_DisplayCase.h"
 #include "engine/BundleTypes.h"
 #include "engine/GameObject.h"
+#include "engine/MemberTableBuilder.h"
 #include "engine/WidgetKit.h"
 #include "data/defs/PurchasableDef.h"
 #include "model/DenAccessoryInfo.h"
@@ -181,6 +182,10 @@ void UI_Window_Trade_List_Mine::Commit() {
   } else if (_tradeWindowMode == UI_Window_Trade::Mode::TradeListEdit) {
     TradeXtHandler::UpdateShowcaseItems(added, removed);
   }
+}
+
+Engine::MemberTable UI_Window_Trade_List_Mine::MakeMemberTable() {
+  return Engine::MemberTableBuilder<UI_Window_Trade_List_Mine>("UI_Window_Trade_List_Mine").Base<UI_Window_Trade_List_Base>().Build();
 }
 
 KVRT_BUNDLE_COMPONENT(UI_Window_Trade_List_Mine);
