@@ -5,12 +5,9 @@
 // instead. The drawer starts open; its button flips it, sliding `tween` to local y 0 (open) or
 // -220 (closed) in 0.3 s (cubic in-out), its open and closed looks following when the slide ends.
 #include "core/SingletonManagedBehaviour.h"
+#include "engine/GameObject.h"
 #include "engine/Object.h"
-
-namespace Engine {
-class GameObject;
-class Transform;
-}  // namespace Engine
+#include "engine/Transform.h"
 
 class WorldGameUIManager : public SingletonManagedBehaviour<WorldGameUIManager> {
   KVRT_TYPE(WorldGameUIManager, SingletonManagedBehaviour<WorldGameUIManager>, "WorldGameUIManager")
