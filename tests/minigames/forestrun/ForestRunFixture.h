@@ -51,7 +51,9 @@ using Strings = std::vector<std::string>;
 
 class ForestRunRig : public ActorTests::MoverRig {
  protected:
-  ForestRunRig() {
+  explicit ForestRunRig(bool connectedAndLoggedIn = true,
+                        TestSupport::NetHarness::Server server = TestSupport::NetHarness::Server::Recording)
+      : MoverRig(connectedAndLoggedIn, server) {
     Engine::NavMesh::RemoveAllNavMeshData();
     MazeRunnerAudio::Reset();
     UI_Window_MazeRunner::Reset();
