@@ -37,7 +37,7 @@
 #include "ui/framework/KVRTWindowManager.h"
 #include "ui/gifts/UI_Window_DailyGifts.h"
 #include "ui/gifts/UI_Window_GiftStation_Wrap.h"
-#include "ui/hud/UIUtils.h"
+#include "ui/framework/UIUtils.h"
 #include "ui/input/KeyboardManager.h"
 #include "ui/inventory/UI_Window_Crafting.h"
 #include "ui/inventory/UI_Window_InventorySelection.h"
@@ -121,10 +121,14 @@ Engine::MemberTable UI_HUD::MakeMemberTable() {
 }
 KVRT_BUNDLE_COMPONENT(UI_HUD);
 
+IHud* IHud::instance() { return UI_HUD::instance(); }
+
+Engine::GameObject* UI_HUD::SkinButtonMaster2() const { return skinButtonMaster2.get(); }
+
 UI_HUD::UI_HUD() = default;
 
 UI_HUD::UI_HUD(const UI_HUD& other)
-    : KVRTWindow(other), currency(other.currency), groupOnOff(other.groupOnOff), gridTLMenu(other.gridTLMenu),
+    : KVRTWindow(other), IHud(other), currency(other.currency), groupOnOff(other.groupOnOff), gridTLMenu(other.gridTLMenu),
       groupTopLeft(other.groupTopLeft), widgetFadeToBlack(other.widgetFadeToBlack), groupBR_HUD(other.groupBR_HUD),
       groupBR_DEN(other.groupBR_DEN), groupDenHotSpotButton(other.groupDenHotSpotButton),
       groupStoreButton(other.groupStoreButton), chatButton(other.chatButton), bubbleChatButton(other.bubbleChatButton),

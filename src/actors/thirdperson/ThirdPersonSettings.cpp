@@ -1,10 +1,10 @@
-#include "world/thirdperson/ThirdPersonSettings.h"
+#include "actors/thirdperson/ThirdPersonSettings.h"
 
 #include "core/CoreLocalSaveManager.h"
 #include "core/CorePlatformManager.h"
 #include "engine/BundleTypes.h"
 #include "engine/MemberTableBuilder.h"
-#include "world/thirdperson/ThirdPersonControllerManager.h"
+#include "actors/thirdperson/ThirdPersonControllerManager.h"
 
 namespace {
 

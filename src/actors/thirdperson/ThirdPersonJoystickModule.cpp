@@ -1,4 +1,4 @@
-#include "world/thirdperson/ThirdPersonJoystickModule.h"
+#include "actors/thirdperson/ThirdPersonJoystickModule.h"
 
 #include "engine/BundleTypes.h"
 #include "engine/Camera.h"
@@ -7,9 +7,9 @@
 #include "engine/MemberTableBuilder.h"
 #include "engine/RectTransform.h"
 #include "engine/Transform.h"
-#include "world/thirdperson/ThirdPersonCameraModule.h"
-#include "world/thirdperson/ThirdPersonInputModule.h"
-#include "world/thirdperson/ThirdPersonSettings.h"
+#include "actors/thirdperson/ThirdPersonCameraModule.h"
+#include "actors/thirdperson/ThirdPersonInputModule.h"
+#include "actors/thirdperson/ThirdPersonSettings.h"
 
 // The joystick walks the local avatar through its mover (actors, a layer up).
 #include "actors/Actor_Mover_World.h"

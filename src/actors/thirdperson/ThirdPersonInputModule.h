@@ -10,7 +10,7 @@
 #include "engine/Math.h"
 #include "engine/MemberTable.h"
 #include "engine/Object.h"
-#include "world/thirdperson/TouchHandler.h"
+#include "actors/thirdperson/TouchHandler.h"
 
 class ThirdPersonSettings;
 

@@ -1,4 +1,4 @@
-#include "world/thirdperson/ThirdPersonInputModule.h"
+#include "actors/thirdperson/ThirdPersonInputModule.h"
 
 #include <functional>
 
@@ -8,10 +8,10 @@
 #include "engine/EventSystem.h"
 #include "engine/Input.h"
 #include "engine/MemberTableBuilder.h"
-#include "world/thirdperson/ThirdPersonSettings.h"
+#include "actors/thirdperson/ThirdPersonSettings.h"
 
 // Keys do not walk while the on-screen keyboard is open (the keyboard manager, a layer up).
-#include "ui/input/KeyboardManager.h"
+#include "ui/framework/KeyboardSeam.h"
 
 namespace ThirdPersonController {
 
@@ -75,7 +75,7 @@ void ThirdPersonInputModule::OnNewTouch(const std::shared_ptr<TPCTouch>& touch) 
 }
 
 Engine::Vector3 ThirdPersonInputModule::GetKeyboardMovement() {
-  if (KeyboardManager* keyboard = KeyboardManager::instance(); keyboard && keyboard->IsOpen()) return {};
+  if (KeyboardSeam::IsOpen()) return {};
   Engine::Vector3 k;
   if (Held("w", "up")) k.z = 1;
   if (Held("s", "down")) k.z = k.z == 1 ? 0 : -1;

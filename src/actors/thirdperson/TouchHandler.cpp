@@ -1,4 +1,4 @@
-#include "world/thirdperson/TouchHandler.h"
+#include "actors/thirdperson/TouchHandler.h"
 
 #include <cmath>
 #include <string>

@@ -1,4 +1,4 @@
-#include "ui/widgets/UI_LinkButtons.h"
+#include "ui/account/UI_LinkButtons.h"
 
 #include "core/routines/GCR.h"
 #include "data/charts/LocalizationChartData.h"

@@ -1,4 +1,4 @@
-#include "world/thirdperson/ThirdPersonCameraModule.h"
+#include "actors/thirdperson/ThirdPersonCameraModule.h"
 
 #include <cmath>
 
@@ -11,8 +11,8 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "world/PlayerCamera.h"
-#include "world/thirdperson/ThirdPersonInputModule.h"
-#include "world/thirdperson/ThirdPersonSettings.h"
+#include "actors/thirdperson/ThirdPersonInputModule.h"
+#include "actors/thirdperson/ThirdPersonSettings.h"
 
 namespace ThirdPersonController {
 

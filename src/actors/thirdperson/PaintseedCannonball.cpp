@@ -1,4 +1,4 @@
-#include "world/thirdperson/PaintseedCannonball.h"
+#include "actors/thirdperson/PaintseedCannonball.h"
 
 #include "core/audio/CoreAudioManager.h"
 #include "core/audio/CoreAudioSource.h"

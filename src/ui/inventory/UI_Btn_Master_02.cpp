@@ -1,4 +1,4 @@
-#include "ui/widgets/UI_Btn_Master_02.h"
+#include "ui/inventory/UI_Btn_Master_02.h"
 
 #include "data/charts/LocalizationChartData.h"
 #include "data/defs/BaseDef.h"
@@ -7,7 +7,7 @@
 #include "engine/Tween.h"
 #include "engine/WidgetKit.h"
 #include "ui/framework/TweenAnimator.h"
-#include "ui/hud/UI_HUD.h"
+#include "ui/framework/IHud.h"
 #include "ui/framework/WindowSeams.h"
 #include "ui/inventory/UI_CategoryLabelController.h"
 #include "ui/widgets/WidgetTweens.h"
@@ -22,9 +22,9 @@ void UI_Btn_Master_02::MAwake() {
 }
 
 void UI_Btn_Master_02::InstantiateSkin() {
-  UI_HUD* hud = UI_HUD::instance();
-  if (hud == nullptr || !groupScale || !hud->skinButtonMaster2) return;
-  Engine::GameObject* skin = SharedUtils::Instance(hud->skinButtonMaster2.get());
+  IHud* hud = IHud::instance();
+  if (hud == nullptr || !groupScale || !hud->SkinButtonMaster2()) return;
+  Engine::GameObject* skin = SharedUtils::Instance(hud->SkinButtonMaster2());
   skin->transform()->SetParent(groupScale->transform(), false);
   skin->transform()->SetLocalPositionAndRotation(Engine::Vector3::zero(), Engine::Quaternion::identity());
   skin->transform()->SetLocalScale(Engine::Vector3::one());

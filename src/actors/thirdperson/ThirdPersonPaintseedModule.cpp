@@ -1,4 +1,4 @@
-#include "world/thirdperson/ThirdPersonPaintseedModule.h"
+#include "actors/thirdperson/ThirdPersonPaintseedModule.h"
 
 #include <cmath>
 
@@ -16,11 +16,11 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "world/InteractiveAccessoryLauncher.h"
-#include "world/thirdperson/ThirdPersonCameraModule.h"
-#include "world/thirdperson/ThirdPersonControllerManager.h"
-#include "world/thirdperson/ThirdPersonInputModule.h"
-#include "world/thirdperson/ThirdPersonPaintseedFireMessage.h"
-#include "world/thirdperson/ThirdPersonSettings.h"
+#include "actors/thirdperson/ThirdPersonCameraModule.h"
+#include "actors/thirdperson/ThirdPersonControllerManager.h"
+#include "actors/thirdperson/ThirdPersonInputModule.h"
+#include "actors/thirdperson/ThirdPersonPaintseedFireMessage.h"
+#include "actors/thirdperson/ThirdPersonSettings.h"
 
 // The launch frame is the local avatar's mover and its body (actors), and a release marks the
 // one-time firing hint of the settings windows as seen (ui), layers up.

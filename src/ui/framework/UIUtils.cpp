@@ -1,4 +1,4 @@
-#include "ui/hud/UIUtils.h"
+#include "ui/framework/UIUtils.h"
 
 #include <vector>
 

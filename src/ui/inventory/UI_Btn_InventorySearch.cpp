@@ -1,4 +1,4 @@
-#include "ui/widgets/UI_Btn_InventorySearch.h"
+#include "ui/inventory/UI_Btn_InventorySearch.h"
 
 #include "core/logging/Dbg.h"
 #include "core/messaging/CoreMessageManager.h"
@@ -10,7 +10,7 @@
 #include "engine/Log.h"
 #include "engine/WidgetKit.h"
 #include "engine/WidgetKitInput.h"
-#include "ui/input/KeyboardManager.h"
+#include "ui/framework/KeyboardSeam.h"
 #include "ui/input/KeyboardSwitcher.h"
 #include "ui/input/UIInputKV.h"
 #include "ui/hud/UI_PageSystem.h"
@@ -153,7 +153,7 @@ void UI_Btn_InventorySearch::BtnCLicked_ToggleSearch(bool forceClose) {
     else if (_input && showsPlaceholder(_input->label.get()))
       _input->SetValue("");
     if (searchOffsetObject) defaultOffsetPosition = searchOffsetObject->localPosition();
-    if (KeyboardManager::CustomKeyboardAvailable && searchOffsetObject)
+    if (KeyboardSeam::CustomKeyboardAvailable() && searchOffsetObject)
       searchOffsetObject->SetLocalPosition(searchingPosition);
   } else {
     if (InputText().empty()) {
@@ -162,7 +162,7 @@ void UI_Btn_InventorySearch::BtnCLicked_ToggleSearch(bool forceClose) {
     }
     if (searchOffsetObject) searchOffsetObject->SetLocalPosition(defaultOffsetPosition);
   }
-  if (KeyboardManager::CustomKeyboardAvailable) {
+  if (KeyboardSeam::CustomKeyboardAvailable()) {
     for (const auto& go : objectsOffDuringSearch) Show(go, !_searchOn);
     for (const auto& go : objectsOnDuringSearch) Show(go, _searchOn);
   }

@@ -1,4 +1,4 @@
-#include "ui/widgets/UI_DisableSceneObject.h"
+#include "ui/hud/UI_DisableSceneObject.h"
 
 #include "actors/ActorMesh.h"
 #include "dens/DenItemDisplayCase.h"

@@ -1,7 +1,5 @@
-#include "actors/UI_Actor.h"
+#include "ui/hud/UI_Actor.h"
 
-// The overlay opens the player card (ui/social), reads the HUD's shared state (ui/hud), the
-// den's and the tutorial's windows and the room games' markers: calls upward, from a source.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -62,7 +60,7 @@
 #include "ui/framework/KVRTWindowManager.h"
 #include "ui/hud/UI_HUD.h"
 #include "ui/hud/UI_NameBadge.h"
-#include "ui/hud/UIUtils.h"
+#include "ui/framework/UIUtils.h"
 #include "ui/input/TouchManager.h"
 #include "ui/customize/UI_AvatarCustomizer.h"
 #include "ui/framework/TweenAnimator.h"

@@ -1,4 +1,4 @@
-#include "ui/widgets/UI_ActionButtons.h"
+#include "ui/journey/UI_ActionButtons.h"
 
 #include "core/logging/Dbg.h"
 #include "data/charts/GlobalChartData.h"

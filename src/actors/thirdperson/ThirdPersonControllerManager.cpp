@@ -1,4 +1,4 @@
-#include "world/thirdperson/ThirdPersonControllerManager.h"
+#include "actors/thirdperson/ThirdPersonControllerManager.h"
 
 #include "core/logging/Dbg.h"
 #include "core/routines/WaitController.h"
@@ -12,11 +12,11 @@
 #include "ui/widgets/WidgetTweens.h"
 #include "util/CoreTransformExtensions.h"
 #include "world/PlayerCamera.h"
-#include "world/thirdperson/ThirdPersonCameraModule.h"
-#include "world/thirdperson/ThirdPersonInputModule.h"
-#include "world/thirdperson/ThirdPersonJoystickModule.h"
-#include "world/thirdperson/ThirdPersonPaintseedModule.h"
-#include "world/thirdperson/ThirdPersonSettings.h"
+#include "actors/thirdperson/ThirdPersonCameraModule.h"
+#include "actors/thirdperson/ThirdPersonInputModule.h"
+#include "actors/thirdperson/ThirdPersonJoystickModule.h"
+#include "actors/thirdperson/ThirdPersonPaintseedModule.h"
+#include "actors/thirdperson/ThirdPersonSettings.h"
 
 // The mode steers the local avatar and hides its controls under open windows (actors and the
 // window manager, layers up).

@@ -1,4 +1,4 @@
-#include "ui/widgets/UI_InlineMoviePlayer.h"
+#include "ui/journey/UI_InlineMoviePlayer.h"
 
 #include <cmath>
 #include <utility>
