@@ -21,6 +21,7 @@
 #include "data/defs/CatalogueNeighbours.h"
 #include "data/defs/ListDef.h"
 #include "engine/GameObject.h"
+#include "engine/Texture.h"
 #include "engine/Transform.h"
 #include "engine/WidgetKit.h"
 #include "engine/WidgetKitLayout.h"
