@@ -392,4 +392,25 @@ TEST_F(SessionRun, CustomizerRecoloursTheAvatarAndSendsOneRequestPerClose) {
     EXPECT_EQ(log.Count(fault), 0u) << fault << "\n" << log.Dump();
 }
 
+TEST_F(SessionRun, ActsAndEmotesFromTheHUD) {
+  Engine::RecordingLogSink& log = *log_;
+  const std::vector<Engine::RecordingLogSink::Line> lines = log.Lines();
+  const std::vector<std::string> road = {"#Actions# 1 buttons, 8 per line", "#Actions# (Avatar_Local) Wolf performs 601 (wave)",
+                                         "#Emotes# 2 emote buttons", "#Emotes# (Avatar_Local) Wolf sends emote 402"};
+  size_t at = 0;
+  for (const std::string& step : road) {
+    while (at < lines.size() && lines[at].message.find(step) == std::string::npos) ++at;
+    ASSERT_LT(at, lines.size()) << step << " (in order)\n" << log.Dump();
+  }
+  EXPECT_EQ(log.Count("#Actions# (Avatar_Local) Wolf performs "), 1u) << log.Dump();
+  EXPECT_EQ(log.Count("#Emotes# (Avatar_Local) Wolf sends emote "), 1u) << log.Dump();
+  for (const char* button : {"Action", "Action_Wave", "Emote", "Emote_Cake"})
+    EXPECT_EQ(log.Count("no active button named " + std::string(button) + " to press"), 0u) << button;
+  for (const auto& line : lines)
+    for (const char* window : {"UI_Window_Actions", "UI_Window_Emotes", "Emote_Cake"})
+      if (line.message.find(window) != std::string::npos) {
+        EXPECT_NE(line.level, Engine::LogLevel::Error) << line.message;
+      }
+}
+
 }  // namespace

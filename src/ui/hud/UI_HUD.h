@@ -65,6 +65,8 @@ class UI_HUD : public KVRTWindow, public IHud {
   Engine::Ref<Engine::UIWidget> widgetFadeToBlack;
   Engine::Ref<Engine::GameObject> groupBR_HUD, groupBR_DEN, groupDenHotSpotButton;
   Engine::Ref<Engine::GameObject> groupStoreButton;
+  // The close buttons shown over the emotes and actions buttons while those windows are open.
+  Engine::Ref<Engine::GameObject> groupActionsMenuClose, groupEmotesMenuClose;
   Engine::Ref<Engine::UIButton> chatButton, bubbleChatButton, emoteButton, actionButton, currencyButton;
   Engine::Ref<Engine::UILabel> labelUsername, labelCurrentLevel, labelTutorial;
   Engine::Ref<Engine::UITexture> textureAvatarCustomize, textureAvatarAction;
@@ -130,6 +132,9 @@ class UI_HUD : public KVRTWindow, public IHud {
   void BtnClicked_OpenMap() override { ++mapOpenings; }
   // The spinner, then the games window.
   void BtnClicked_Games();
+  // The emotes and actions buttons open their windows (WindowUtils' shortcuts).
+  void BtnClicked_Emotes();
+  void BtnClicked_Actions();
   // Ignored while a customizer exists, the loading screen shows or fades, or the spinner shows;
   // else the spinner and the customizer in Avatar mode on its Clothing menu.
   void BtnClicked_CustomizeAvatar();
