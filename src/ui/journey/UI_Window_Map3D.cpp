@@ -18,6 +18,7 @@
 #include "engine/GameObject.h"
 #include "engine/MemberTableBuilder.h"
 #include "engine/Texture.h"
+#include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/Tween.h"
 #include "engine/WidgetKit.h"

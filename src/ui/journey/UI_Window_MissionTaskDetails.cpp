@@ -2,6 +2,7 @@
 
 #include "engine/BundleTypes.h"
 #include "engine/MemberTableBuilder.h"
+#include "ui/journey/UI_Window_MissionDetails.h"
 
 Engine::MemberTable UI_Window_MissionTaskDetails::MakeMemberTable() {
   return Engine::MemberTableBuilder<UI_Window_MissionTaskDetails>("UI_Window_MissionTaskDetails").Base<KVRTWindow>().Build();
