@@ -414,3 +414,23 @@ TEST_F(SessionRun, ActsAndEmotesFromTheHUD) {
 }
 
 }  // namespace
+
+// The world map at 120 s: the HUD's map button opens it in the Meadow with a button on the
+// Meadow's land and on the Grove's building (the third marker's level has no def), and its close
+// button closes it before the gate walk.
+TEST_F(SessionRun, OpensTheWorldMapFromTheHudAndClosesIt) {
+  const std::vector<Engine::RecordingLogSink::Line> lines = log_->Lines();
+  const size_t setUp = FirstLineWith(lines, "#Map# World map set up: 2 buttons");
+  ASSERT_LT(setUp, lines.size()) << log_->Dump();
+  EXPECT_GT(setUp, FirstLineWith(lines, "#Room# LevelLoaded 1446"));
+  const size_t closed = FirstLineWith(lines, "#Map# World map closed");
+  ASSERT_LT(closed, lines.size()) << log_->Dump();
+  EXPECT_GT(closed, setUp);
+  EXPECT_LT(closed, FirstLineWith(lines, "#Room# LevelLoaded 1448")) << "closed before the gate to the Grove";
+  EXPECT_EQ(log_->Count("#Map# World map set up: "), 1u);
+  EXPECT_EQ(log_->Count("#Map# The avatar left walking and flying"), 0u);
+  for (size_t i = setUp; i <= closed; ++i)
+    for (const char* fault : {"Undefined DefID", "is not registered", "input script: no active button",
+                              "Unable to find Localization defID", "Unabled to create"})
+      EXPECT_EQ(lines[i].message.find(fault), std::string::npos) << lines[i].message;
+}

@@ -215,11 +215,22 @@ void UI_HUD::BindButtons() {
       button->onClick.Add([self = Engine::Ref<UI_HUD>(this)] {
         if (UI_HUD* hud = self.get()) hud->BtnClicked_Actions();
       });
+    else if (name == "Map")
+      button->onClick.Add([self = Engine::Ref<UI_HUD>(this)] {
+        if (UI_HUD* hud = self.get()) hud->BtnClicked_OpenMap();
+      });
     else if (name == "CustomizeAvatar")
       button->onClick.Add([self = Engine::Ref<UI_HUD>(this)] {
         if (UI_HUD* hud = self.get()) hud->BtnClicked_CustomizeAvatar();
       });
   }
+}
+
+void UI_HUD::BtnClicked_OpenMap() { UI_Window_Map3D::OpenWindow(); }
+
+void UI_HUD::BtnClicked_Den() {
+  RoomManager::LoadDenLevel(UserInfo::Me::UserName(), false);
+  KVRTWindowManager::CloseAll(true, nullptr);
 }
 
 void UI_HUD::BtnClicked_Games() {
