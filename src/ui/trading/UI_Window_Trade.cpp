@@ -317,7 +317,7 @@ void UI_Window_Trade::CreateTradeItem(const std::shared_ptr<PurchasedItemInfo>& 
     CreateItem(record);
 }
 
-void UI_Window_Trade::CreateItem(const std::shared_ptr<PurchasedItemInfo>& record) {
+void UI_Window_Trade::CreateItem(const std::shared_ptr<PurchasedItemInfo>& record, bool putBack) {
   const PurchasedItemInfo* r = record.get();
   Tab tab = Tab::None;
   if (dynamic_cast<const ClothingInfo*>(r)) {
@@ -334,6 +334,8 @@ void UI_Window_Trade::CreateItem(const std::shared_ptr<PurchasedItemInfo>& recor
   }
   if (tab == Tab::None) return;
   TabList& list = _tabs[static_cast<int32_t>(tab)];
+  if (putBack) list.removed.erase(r);
+  else if (list.removed.count(r)) return;
   if (!list.held.insert(r).second) return;
   list.records.push_back(record);
   const auto& info = InfoOf(tab)->pageSystemInfo;
@@ -357,12 +359,13 @@ void UI_Window_Trade::RemoveItem(const std::shared_ptr<PurchasedItemInfo>& recor
   TabList& list = _tabs[static_cast<int32_t>(tab)];
   list.records.erase(std::remove(list.records.begin(), list.records.end(), record), list.records.end());
   list.held.erase(record.get());
+  list.removed.insert(record.get());
   const auto& info = InfoOf(tab)->pageSystemInfo;
   info->RemoveItem(record);
   _refreshPageSystem = info->hasSetupSearchItems && tab == _currentTab;
 }
 
-void UI_Window_Trade::AddItem(const std::shared_ptr<PurchasedItemInfo>& record, int32_t) { CreateItem(record); }
+void UI_Window_Trade::AddItem(const std::shared_ptr<PurchasedItemInfo>& record, int32_t) { CreateItem(record, true); }
 
 void UI_Window_Trade::RefreshPageSystem() {
   if (!_refreshPageSystem) return;
