@@ -47,6 +47,7 @@
 #include "ui/stores/UI_Shop.h"
 #include "ui/stores/UI_Window_AdMysteryBox.h"
 #include "ui/social/UI_Window_Packs.h"
+#include "ui/trading/UI_Window_Trade.h"
 #include "ui/trading/UI_Window_Trade_Request.h"
 #include "util/CoreSceneBehaviourExtensions.h"
 #include "util/SharedUtils.h"
@@ -199,11 +200,22 @@ void UI_HUD::BindButtons() {
       button->onClick.Add([self = Engine::Ref<UI_HUD>(this)] {
         if (UI_HUD* hud = self.get()) hud->BtnClicked_Games();
       });
+    else if (name == "Trade")
+      button->onClick.Add([self = Engine::Ref<UI_HUD>(this)] {
+        if (UI_HUD* hud = self.get()) hud->BtnClicked_Trade();
+      });
     else if (name == "CustomizeAvatar")
       button->onClick.Add([self = Engine::Ref<UI_HUD>(this)] {
         if (UI_HUD* hud = self.get()) hud->BtnClicked_CustomizeAvatar();
       });
   }
+}
+
+void UI_HUD::BtnClicked_Trade() {
+  if (UI_Window_Trade::instance()) return;
+  KVRTWindowManager::OpenWindow<UI_Window_Trade>(UI_Window_Trade::windowId, [](UI_Window_Trade* window) {
+    if (window) window->SetMode(UI_Window_Trade::Mode::TradeListEdit);
+  });
 }
 
 void UI_HUD::BtnClicked_Games() {

@@ -128,6 +128,8 @@ class UI_HUD : public KVRTWindow {
   void BtnClicked_OpenMap() { ++mapOpenings; }
   // The spinner, then the games window.
   void BtnClicked_Games();
+  // Opens the trade window on the player's public trade list.
+  void BtnClicked_Trade();
   // Ignored while a customizer exists, the loading screen shows or fades, or the spinner shows;
   // else the spinner and the customizer in Avatar mode on its Clothing menu.
   void BtnClicked_CustomizeAvatar();

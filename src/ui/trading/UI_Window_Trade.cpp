@@ -15,6 +15,7 @@
 #include "engine/BundleTypes.h"
 #include "engine/GameObject.h"
 #include "engine/MemberTableBuilder.h"
+#include "engine/WidgetKit.h"
 #include "model/ClothingInfo.h"
 #include "model/DenAccessoryInfo.h"
 #include "model/DenAudioItemInfo.h"
@@ -69,6 +70,7 @@ bool TradeSameEntry(const TradeItem* entry, const PurchasedItemInfo* record, Tra
 }  // namespace
 
 UI_Window_Trade::UI_Window_Trade() {
+  SetDestroyOnClose(true);  // the list panels commit when they are destroyed
   for (ModeInfo* info : {&petAccessoryModeInfo, &accessoryModeInfo, &denItemModeInfo, &denAudioModeInfo, &petModeInfo,
                          &potionModeInfo})
     info->pageSystemInfo = std::make_shared<PageSystemInfo>();
@@ -90,6 +92,7 @@ UI_Window_Trade::UI_Window_Trade(const UI_Window_Trade& other)
       myTradeRequestList(other.myTradeRequestList),
       panelInventory(other.panelInventory),
       buttonCloseInventoryPanel(other.buttonCloseInventoryPanel) {
+  SetDestroyOnClose(true);
   for (ModeInfo* info : {&petAccessoryModeInfo, &accessoryModeInfo, &denItemModeInfo, &denAudioModeInfo, &petModeInfo,
                          &potionModeInfo})
     info->pageSystemInfo = std::make_shared<PageSystemInfo>();
@@ -153,9 +156,32 @@ void UI_Window_Trade::SetupTrade2(bool) { SetupTrade2(TradeManager::currentTrade
 
 // --- life cycle ---
 
+void UI_Window_Trade::MAwake() {
+  KVRTWindow::MAwake();
+  using Click = void (UI_Window_Trade::*)();
+  const std::pair<const char*, Click> buttons[] = {{"btn_Close", &UI_Window_Trade::BtnClicked_Close},
+                                                   {"btn_CloseInventory", &UI_Window_Trade::BtnClicked_CloseInventoryPanel},
+                                                   {"Tab_DenItems", &UI_Window_Trade::TabClicked_DenItems},
+                                                   {"Tab_Accessories", &UI_Window_Trade::TabClicked_Accessories},
+                                                   {"Tab_DenAudio", &UI_Window_Trade::TabClicked_DenAudio},
+                                                   {"Tab_PetAccessories", &UI_Window_Trade::TabClicked_PetAccessories},
+                                                   {"Tab_Pet", &UI_Window_Trade::TabClicked_Pet},
+                                                   {"Tab_Potions", &UI_Window_Trade::TabClicked_Potions}};
+  for (Engine::UIButton* button : gameObject()->GetComponentsInChildren<Engine::UIButton>(true)) {
+    // Slots bind their own buttons; the live trade binds its own.
+    if (button->gameObject()->GetComponentInParent<UI_Trade_Item>()) continue;
+    for (const auto& [name, click] : buttons)
+      if (button->gameObject()->name() == name)
+        button->onClick.Add([self = Engine::Ref<UI_Window_Trade>(this), click = click] {
+          if (UI_Window_Trade* window = self.get()) (window->*click)();
+        });
+  }
+}
+
 void UI_Window_Trade::OnOpen() {
   KVRTWindow::OnOpen();
   instance_ = this;
+  Dbg::Log("#Trade# Window opens in mode " + Invariant::ToString(static_cast<int32_t>(_mode)));
   const std::pair<ModeInfo*, Engine::GameObject*> infos[] = {
       {&denItemModeInfo, groupDenItems.get()},     {&accessoryModeInfo, groupAccessories.get()},
       {&denAudioModeInfo, groupDenAudio.get()},     {&petAccessoryModeInfo, groupPetAccessories.get()},
@@ -179,25 +205,22 @@ void UI_Window_Trade::OnClose() {
   KVRTWindow::OnClose();
   ChatXtHandler::ClearActiveEmote();
   if (instance_.get() == this) instance_ = nullptr;
-  if (listening_) {
-    listening_ = false;
-    CoreMessageManager::RemoveListener("Network.tresp",
-                                       MessageCallback<Message>(this, &UI_Window_Trade::OnTradeResponse));
-    CoreMessageManager::RemoveListener("Network.fd", this, &UI_Window_Trade::OnFacilitatorDiscipline);
-    CoreMessageManager::RemoveListener(this, &UI_Window_Trade::OnDenStoreBuy);
-  }
+  StopListening();
 }
 
 void UI_Window_Trade::MOnDestroy() {
   KVRTWindow::MOnDestroy();
   if (instance_.get() == this) instance_ = nullptr;
-  if (listening_) {
-    listening_ = false;
-    CoreMessageManager::RemoveListener("Network.tresp",
-                                       MessageCallback<Message>(this, &UI_Window_Trade::OnTradeResponse));
-    CoreMessageManager::RemoveListener("Network.fd", this, &UI_Window_Trade::OnFacilitatorDiscipline);
-    CoreMessageManager::RemoveListener(this, &UI_Window_Trade::OnDenStoreBuy);
-  }
+  StopListening();
+}
+
+void UI_Window_Trade::StopListening() {
+  if (!listening_) return;
+  listening_ = false;
+  CoreMessageManager::RemoveListener("Network.tresp",
+                                     MessageCallback<Message>(this, &UI_Window_Trade::OnTradeResponse));
+  CoreMessageManager::RemoveListener("Network.fd", this, &UI_Window_Trade::OnFacilitatorDiscipline);
+  CoreMessageManager::RemoveListener(this, &UI_Window_Trade::OnDenStoreBuy);
 }
 
 void UI_Window_Trade::OnTradeResponse(Message& message) {

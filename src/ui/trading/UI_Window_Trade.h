@@ -115,6 +115,7 @@ class UI_Window_Trade : public KVRTWindow {
   Engine::Ref<DenAccessoryBehaviour_DisplayCase> displayCaseItem;
 
  protected:
+  void MAwake() override;
   void OnOpen() override;
   void OnClose() override;
   void MUpdate() override;
@@ -141,6 +142,7 @@ class UI_Window_Trade : public KVRTWindow {
   void OnFacilitatorDiscipline(FacilitatorDisciplineMessage& message);
   void OnDenStoreBuy(DenStoreBuyMessage& message);
   void OnTradeResponse(Message& message);
+  void StopListening();
 
   inline static Engine::Ref<UI_Window_Trade> instance_;
   Mode _mode = Mode::TradeListEdit;

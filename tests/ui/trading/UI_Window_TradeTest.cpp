@@ -29,6 +29,8 @@
 #include "net/replies/moderation/FacilitatorMessages.h"
 #include "net/replies/den/DenStoreItemEntry.h"
 #include "net/requests/DenItemXtHandler.h"
+#include "engine/UIDragDropContainer.h"
+#include "ui/trading/UI_DragItem.h"
 #include "ui/trading/UI_Trade_Item.h"
 #include "ui/trading/UI_Window_Trade_List_Mine.h"
 #include "ui/trading/UI_Window_Trade_List_Request.h"
@@ -332,6 +334,36 @@ TEST_F(UI_Window_TradeTest, TheTabsHoldEachRecordOnceAndDropWhatLeaves) {
   t.Frames(2);
   ASSERT_EQ(w->TabRecords(UI_Window_Trade::Tab::Accessories).size(), 1u) << "a removed record does not come back";
   EXPECT_NE(w->TabRecords(UI_Window_Trade::Tab::Accessories)[0], hat);
+}
+
+TEST_F(UI_Window_TradeTest, DroppingASlotOnTheListAddsItAndElsewhereTakesItOut) {
+  UI_Window_Trade* w = OpenTrade(Mode::TradeListEdit);
+  ASSERT_NE(w, nullptr);
+  auto* onList = Engine::GameObject::Create("list drop")->AddComponent<Engine::UIDragDropContainer>();
+  onList->transform()->SetParent(w->myTradeList->transform(), false);
+  auto* elsewhere = Engine::GameObject::Create("inventory drop")->AddComponent<Engine::UIDragDropContainer>();
+
+  const auto hat = Hat(61);
+  Me::User()->AddAvatarAccessory(hat);
+  UI_Trade_Item* slot = InventorySlot(hat);
+  auto* drag = slot->gameObject()->AddComponent<UI_DragItem>();
+  EXPECT_TRUE(drag->Dropped(onList));
+  ASSERT_EQ(w->myTradeList->tradeItems().size(), 1u);
+  EXPECT_EQ(w->myTradeList->tradeItems()[0]->purchasedItemInfo, hat);
+
+  UI_Trade_Item* listed = w->myTradeList->tradeItems()[0];
+  auto* back = listed->gameObject()->AddComponent<UI_DragItem>();
+  EXPECT_TRUE(back->Dropped(elsewhere));
+  EXPECT_TRUE(w->myTradeList->tradeItems().empty());
+
+  const auto stuck = Hat(62, false);
+  Me::User()->AddAvatarAccessory(stuck);
+  UI_Trade_Item* refusedSlot = InventorySlot(stuck);
+  auto* refused = refusedSlot->gameObject()->AddComponent<UI_DragItem>();
+  EXPECT_FALSE(refused->Dropped(onList)) << "a refused addition sends the slot back";
+  t.Frames(1);
+  EXPECT_NE(refusedSlot->gameObject()->GetComponent<UI_DragItem>(), nullptr);
+  EXPECT_TRUE(w->myTradeList->tradeItems().empty());
 }
 
 TEST_F(UI_Window_TradeTest, TradingPermissionTakenAwayClosesTheWindow) {
