@@ -361,6 +361,24 @@ TEST_F(SessionRun, LogsNoKnownFault) {
     EXPECT_EQ(log.Count(fault), 0u) << fault << "\n" << log.Dump();
 }
 
+// The trade list (45-55 s): the HUD's trade button opens the trade window on the public trade
+// list; a tap on the first inventory slot lists that item; the close button closes and destroys
+// the window, and its list panel sends the one change as "tsu".
+TEST_F(SessionRun, ListsAnItemOnTheTradeListAndSendsItWhenTheWindowCloses) {
+  Engine::RecordingLogSink& log = *log_;
+  const std::vector<Engine::RecordingLogSink::Line> lines = log.Lines();
+  size_t at = 0;
+  for (const std::string step : {"#Trade# Window opens in mode 0", "#Trade# List commit (tsu): 1 added, 0 removed"}) {
+    while (at < lines.size() && lines[at].message.find(step) == std::string::npos) ++at;
+    ASSERT_LT(at, lines.size()) << step << " (in order)\n" << log.Dump();
+  }
+  EXPECT_EQ(log.Count("#Trade# Window opens"), 1u) << log.Dump();
+  EXPECT_EQ(log.Count("#Trade# List commit"), 1u) << log.Dump();
+  for (const char* fault : {"ui_window_trade.prefab", "UI_InventoryItem Missing parent", "Tab not supported",
+                            "is not supported", "User info is null", "purchaseDef is NULL"})
+    EXPECT_EQ(log.Count(fault), 0u) << fault << "\n" << log.Dump();
+}
+
 // The customizer (35-45 s), twice: opened from the HUD on the avatar with the clothing menu, the
 // stage shows the avatar, a body colour 1 swatch recolours the copy there, and each close sends
 // one customise request: avatar 1, no pets, one avatar entry with no clothing change and its ten

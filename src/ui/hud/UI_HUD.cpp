@@ -48,6 +48,7 @@
 #include "ui/stores/UI_Shop.h"
 #include "ui/stores/UI_Window_AdMysteryBox.h"
 #include "ui/social/UI_Window_Packs.h"
+#include "ui/trading/UI_Window_Trade.h"
 #include "ui/trading/UI_Window_Trade_Request.h"
 #include "util/CoreSceneBehaviourExtensions.h"
 #include "util/SharedUtils.h"
@@ -219,6 +220,10 @@ void UI_HUD::BindButtons() {
       button->onClick.Add([self = Engine::Ref<UI_HUD>(this)] {
         if (UI_HUD* hud = self.get()) hud->BtnClicked_OpenMap();
       });
+    else if (name == "Trade")
+      button->onClick.Add([self = Engine::Ref<UI_HUD>(this)] {
+        if (UI_HUD* hud = self.get()) hud->BtnClicked_Trade();
+      });
     else if (name == "CustomizeAvatar")
       button->onClick.Add([self = Engine::Ref<UI_HUD>(this)] {
         if (UI_HUD* hud = self.get()) hud->BtnClicked_CustomizeAvatar();
@@ -231,6 +236,13 @@ void UI_HUD::BtnClicked_OpenMap() { UI_Window_Map3D::OpenWindow(); }
 void UI_HUD::BtnClicked_Den() {
   RoomManager::LoadDenLevel(UserInfo::Me::UserName(), false);
   KVRTWindowManager::CloseAll(true, nullptr);
+}
+
+void UI_HUD::BtnClicked_Trade() {
+  if (UI_Window_Trade::instance()) return;
+  KVRTWindowManager::OpenWindow<UI_Window_Trade>(UI_Window_Trade::windowId, [](UI_Window_Trade* window) {
+    if (window) window->SetMode(UI_Window_Trade::Mode::TradeListEdit);
+  });
 }
 
 void UI_HUD::BtnClicked_Games() {

@@ -137,6 +137,8 @@ class UI_HUD : public KVRTWindow, public IHud {
   // The emotes and actions buttons open their windows (WindowUtils' shortcuts).
   void BtnClicked_Emotes();
   void BtnClicked_Actions();
+  // Opens the trade window on the player's public trade list.
+  void BtnClicked_Trade();
   // Ignored while a customizer exists, the loading screen shows or fades, or the spinner shows;
   // else the spinner and the customizer in Avatar mode on its Clothing menu.
   void BtnClicked_CustomizeAvatar();

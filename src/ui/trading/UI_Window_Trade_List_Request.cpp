@@ -13,7 +13,8 @@ void UI_Window_Trade_List_Request::Setup(const std::shared_ptr<UserInfo>& user) 
 }
 
 Engine::MemberTable UI_Window_Trade_List_Request::MakeMemberTable() {
-  return Engine::MemberTableBuilder<UI_Window_Trade_List_Request>("UI_Window_Trade_List_Request").Base<UI_Window_Trade_List_Base>().Build();
+  return Engine::MemberTableBuilder<UI_Window_Trade_List_Request>("UI_Window_Trade_List_Request")
+      .Base<UI_Window_Trade_List_Base>()
+      .Build();
 }
-
 KVRT_BUNDLE_COMPONENT(UI_Window_Trade_List_Request);
