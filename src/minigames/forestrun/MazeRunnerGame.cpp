@@ -51,6 +51,8 @@
 #include "world/AvatarManager.h"
 #include "world/LevelBase.h"
 #include "world/RoomManager.h"
+#include "world/thirdperson/ThirdPersonControllerManager.h"
+#include "world/thirdperson/ThirdPersonSettings.h"
 
 namespace MiniGames::MazeRunner {
 
@@ -480,6 +482,8 @@ void MazeRunnerGame::Results() {
   if (std::exchange(inResults_, true)) return;
   DBG_LOG("#MazeRunner# Results: " + Invariant::ToString(objectivesDeliveredTotal_) + " delivered");
   if (tensionMusicPlaying_) MazeRunnerAudio::Stop("sfxTensionMusic");
+  if (ThirdPersonControllerManager::Exists() && ThirdPersonSettings::EnabledInPackRuns())
+    ThirdPersonControllerManager::instance()->DisableEverything();
 }
 
 // --- players ---
