@@ -29,6 +29,7 @@
 #include "engine/Terrain.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/WidgetKit.h"
 #include "minigames/forestrun/MazeRunnerAudio.h"
 #include "minigames/forestrun/RunChest.h"
 #include "minigames/forestrun/RunDeposit.h"
@@ -341,10 +342,12 @@ void MazeRunnerGame::MUpdate() {
     if (countdownGameplay_ <= 0) {
       countdownGameplay_ = 0;
       if (playerBlocker) playerBlocker->SetActive(false);
+      Engine::WidgetKit::SetSelectedObject(nullptr);
       runStarted_ = true;
       DBG_LOG("#MazeRunner# The run has started");
     }
   }
+  gameTimer();  // the window refreshes it too; the checks below read the stored value
   if (gameTimer_ > 0 && gameTimer_ <= kRunTensionSeconds && !tensionMusicPlaying_) {
     if (MazeRunnerAudio::hasTensionMusic) MazeRunnerAudio::Play("sfxTensionMusic");
     tensionMusicPlaying_ = true;
