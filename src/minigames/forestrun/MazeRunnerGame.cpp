@@ -7,7 +7,7 @@
 #include "actors/ActorBase.h"
 #include "actors/ActorMesh.h"
 #include "actors/Avatar_Local.h"
-#include "actors/UI_Actor.h"
+#include "ui/hud/UI_Actor.h"
 #include "core/CorePlatformManager.h"
 #include "core/logging/Dbg.h"
 #include "core/messaging/CoreMessageManager.h"
@@ -53,8 +53,8 @@
 #include "world/AvatarManager.h"
 #include "world/LevelBase.h"
 #include "world/RoomManager.h"
-#include "world/thirdperson/ThirdPersonControllerManager.h"
-#include "world/thirdperson/ThirdPersonSettings.h"
+#include "actors/thirdperson/ThirdPersonControllerManager.h"
+#include "actors/thirdperson/ThirdPersonSettings.h"
 
 namespace MiniGames::MazeRunner {
 
