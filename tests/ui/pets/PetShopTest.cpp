@@ -23,7 +23,7 @@
 #include "model/GiftInfo.h"
 #include "model/PetInfo.h"
 #include "core/messaging/CoreMessageManager.h"
-#include "net/XtReader.h"
+#include "net/wire/XtReader.h"
 #include "net/replies/pet/PetMessages.h"
 #include "net/replies/XtRouter.h"
 #include "ui/customize/UI_Popup_PetAdoption.h"
