@@ -16,7 +16,7 @@
 #include "model/UserInfoMe.h"
 #include "model/PurchasedItemInfo.h"
 #include "model/TradeItem.h"
-#include "net/XtReader.h"
+#include "net/wire/XtReader.h"
 #include "net/replies/XtRouter.h"
 #include "net/replies/trade/TradeMessages.h"
 #include "support/client/NetHarness.h"

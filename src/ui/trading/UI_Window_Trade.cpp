@@ -676,3 +676,5 @@ Engine::MemberTable UI_Window_Trade::MakeMemberTable() {
       .Build();
 }
 KVRT_BUNDLE_COMPONENT(UI_Window_Trade);
+
+UI_Window_Trade_Trade2* UI_Window_Trade::LiveTrade() const { return windowTrade2.get(); }

@@ -16,7 +16,7 @@
 #include "model/TradeItem.h"
 #include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
-#include "net/XtReader.h"
+#include "net/wire/XtReader.h"
 #include "net/replies/XtRouter.h"
 #include "social/TradeManager.h"
 #include "ui/trading/UI_Trade2_Player.h"

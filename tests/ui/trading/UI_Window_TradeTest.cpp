@@ -24,7 +24,7 @@
 #include "model/TradeItem.h"
 #include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
-#include "net/XtReader.h"
+#include "net/wire/XtReader.h"
 #include "net/replies/NetworkEventID.h"
 #include "net/replies/moderation/FacilitatorMessages.h"
 #include "net/replies/den/DenStoreItemEntry.h"
