@@ -13,13 +13,12 @@
 #include "net/ChatXtHandler.h"
 #include "net/replies/trade/TradeMessages.h"
 #include "net/requests/TradeXtHandler.h"
+#include "social/TradeWindows.h"
 #include "util/SharedUtils.h"
 // Upward: the trade windows this service opens, set up and closes.
 #include "ui/framework/KVRTWindowManager.h"
 #include "ui/input/KeyboardManager.h"
-#include "ui/trading/UI_Window_Trade.h"
 #include "ui/trading/UI_Window_Trade_Success.h"
-#include "ui/trading/UI_Window_Trade_Trade2.h"
 
 namespace {
 
@@ -42,6 +41,12 @@ bool TradeNeedsCurrent(const char* step) {
   if (TradeManager::currentTrade) return true;
   Dbg::Log(std::string("TradeManager: ") + step + " without a current trade, ignored");
   return false;
+}
+
+void TradeOpenLive(const std::shared_ptr<TradeInfo>& trade, bool isRefresh) {
+  const std::string partner = trade && trade->otherUser ? trade->otherUser->GetUserName(false) : "???";
+  Dbg::Log("Trade: live trade with " + partner + (isRefresh ? " (refresh)" : ""));
+  if (const auto& open = TradeWindows::Get().setupTrade2) open(trade, isRefresh);
 }
 
 void TradeCloseWindows() {
@@ -85,7 +90,7 @@ void TradeManager::AcceptTradeInitiate() {
   if (!TradeNeedsCurrent("AcceptTradeInitiate")) return;
   TradeXtHandler::AcceptTradeInitiate();
   currentTrade->state = TradeState::Trading;
-  UI_Window_Trade::SetupTrade2(currentTrade, false);
+  TradeOpenLive(currentTrade, false);
 }
 
 void TradeManager::RejectTradeInitiate() {
@@ -152,7 +157,7 @@ void TradeManager::OnTradeInitiated(const TradeInitiateMessage& message) {
 void TradeManager::OnTradeInitiateAccepted(const TradeInitiateAcceptMessage&) {
   if (!TradeNeedsCurrent("tia")) return;
   currentTrade->state = TradeState::Trading;
-  UI_Window_Trade::SetupTrade2(currentTrade, true);
+  TradeOpenLive(currentTrade, true);
 }
 
 void TradeManager::OnTradeItemUpdate(const TradeItemUpdateMessage& message) {
@@ -168,13 +173,13 @@ void TradeManager::OnReady(const TradeReadyMessage& message) {
     if (currentTrade->iAmReady && currentTrade->theyAreReady) {
       currentTrade->state = TradeState::Confirming;
       Dbg::Log("Trade: both players are ready");
-      if (UI_Window_Trade_Trade2* view = UI_Window_Trade_Trade2::instance()) view->ShowSummary(true);
+      if (const auto& show = TradeWindows::Get().showSummary) show();
     }
   } else if (message.SyncError()) {
     currentTrade->myItems = message.ActualItemsToGive;
     currentTrade->theirItems = message.ActualItemsToReceive;
     KVRTWindowManager::QueuePopupOK(ItemDefs::LocalizedString("60240"), "", [](const std::string&) {
-      if (currentTrade) UI_Window_Trade::SetupTrade2(currentTrade, true);
+      if (currentTrade) TradeOpenLive(currentTrade, true);
     });
   }
 }

@@ -31,6 +31,7 @@
 #include "net/replies/moderation/FacilitatorMessages.h"
 #include "net/requests/TradeXtHandler.h"
 #include "social/TradeManager.h"
+#include "social/TradeWindows.h"
 #include "ui/framework/KVRTWindowManager.h"
 #include "ui/hud/UI_PageSystem.h"
 #include "ui/inventory/UI_InventoryItem.h"
@@ -136,8 +137,6 @@ void UI_Window_Trade::SetupDisplayCase(DenAccessoryBehaviour_DisplayCase* displa
 }
 
 void UI_Window_Trade::SetupTrade2(std::shared_ptr<TradeInfo> trade, bool isRefresh) {
-  const std::string partner = trade && trade->otherUser ? trade->otherUser->GetUserName(false) : "???";
-  Dbg::Log("Live trade with " + partner + (isRefresh ? " (refresh)" : ""));
   if (!isRefresh) KVRTWindowManager::CloseAll(false, nullptr);
   GCR* runner = GCR::instance();
   if (!runner) return Dbg::Log("UI_Window_Trade: no routine runner to open the live trade");
@@ -153,6 +152,14 @@ void UI_Window_Trade::SetupTrade2(std::shared_ptr<TradeInfo> trade, bool isRefre
 }
 
 void UI_Window_Trade::SetupTrade2(bool) { SetupTrade2(TradeManager::currentTrade, true); }
+
+void UI_Window_Trade::InstallTradeWindows() {
+  TradeWindows& hooks = TradeWindows::Get();
+  hooks.setupTrade2 = [](std::shared_ptr<TradeInfo> trade, bool isRefresh) { SetupTrade2(std::move(trade), isRefresh); };
+  hooks.showSummary = [] {
+    if (UI_Window_Trade_Trade2* view = UI_Window_Trade_Trade2::instance()) view->ShowSummary(true);
+  };
+}
 
 // --- life cycle ---
 
