@@ -36,7 +36,7 @@
 #include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
 #include "net/connection/NetworkManager.h"
-#include "net/XtReader.h"
+#include "net/wire/XtReader.h"
 #include "net/connection/RealServerManager.h"
 #include "net/connection/SentRequest.h"
 #include "support/NavMeshSource.h"

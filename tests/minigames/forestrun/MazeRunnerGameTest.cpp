@@ -16,7 +16,7 @@
 #include "minigames/forestrun/ForestRunFixture.h"
 #include "minigames/forestrun/RunPlayerLogic.h"
 #include "model/XorShifter.h"
-#include "net/XtReader.h"
+#include "net/wire/XtReader.h"
 #include "net/connection/RealServerManager.h"
 
 namespace MiniGames::MazeRunner::ForestTests {

@@ -17,7 +17,7 @@
 #include "engine/Transform.h"
 #include "minigames/framework/WorldGameUIDrawer.h"
 #include "minigames/framework/WorldGameUIManager.h"
-#include "net/XtReader.h"
+#include "net/wire/XtReader.h"
 #include "net/replies/XtRouter.h"
 #include "net/replies/social/ChatMessages.h"
 #include "social/UI_Window_BubbleChat.h"
