@@ -72,7 +72,6 @@
 #include "ui/input/KeyboardActionManager.h"
 #include "ui/input/KeyboardManager.h"
 #include "ui/input/TouchManager.h"
-#include "ui/trading/UI_Window_Trade.h"
 #include "util/core/CoreSharedUtils.h"
 #include "world/RoomManager.h"
 #include "world/RoomManagerHooks.h"
@@ -289,7 +288,6 @@ void RegisterClientScenes() {
   InstallStoreWindowHooks();
   InstallRoomManagerHooks();
   InstallSocialHooks();
-  UI_Window_Trade::InstallTradeWindows();
   Engine::SceneManager::RegisterScene(kFirstSceneName, [](Engine::Scene&) {
     Engine::GameObject::Create("Permissions")->AddComponent<Permissions>();
     UiRoot::Build();

@@ -13,12 +13,11 @@
 #include "net/ChatXtHandler.h"
 #include "net/replies/trade/TradeMessages.h"
 #include "net/requests/TradeXtHandler.h"
-#include "social/TradeWindows.h"
 #include "util/SharedUtils.h"
 // Upward: the trade windows this service opens, set up and closes.
 #include "ui/framework/KVRTWindowManager.h"
-#include "ui/input/KeyboardManager.h"
-#include "ui/trading/UI_Window_Trade_Success.h"
+#include "ui/framework/FeatureWindows.h"
+#include "ui/framework/KeyboardSeam.h"
 
 namespace {
 
@@ -46,12 +45,12 @@ bool TradeNeedsCurrent(const char* step) {
 void TradeOpenLive(const std::shared_ptr<TradeInfo>& trade, bool isRefresh) {
   const std::string partner = trade && trade->otherUser ? trade->otherUser->GetUserName(false) : "???";
   Dbg::Log("Trade: live trade with " + partner + (isRefresh ? " (refresh)" : ""));
-  if (const auto& open = TradeWindows::Get().setupTrade2) open(trade, isRefresh);
+  FeatureWindows::SetupTrade(trade, isRefresh);
 }
 
 void TradeCloseWindows() {
   for (const char* id : kTradeWindowsClosed) KVRTWindowManager::CloseWindow(id, false, true);
-  KeyboardManager::Close();
+  KeyboardSeam::Close();
 }
 
 }  // namespace
@@ -173,7 +172,7 @@ void TradeManager::OnReady(const TradeReadyMessage& message) {
     if (currentTrade->iAmReady && currentTrade->theyAreReady) {
       currentTrade->state = TradeState::Confirming;
       Dbg::Log("Trade: both players are ready");
-      if (const auto& show = TradeWindows::Get().showSummary) show();
+      FeatureWindows::ShowTradeSummary(true);
     }
   } else if (message.SyncError()) {
     currentTrade->myItems = message.ActualItemsToGive;
@@ -192,7 +191,7 @@ void TradeManager::OnConfirmationReject(const TradeReadyRejectMessage&) {
 }
 
 void TradeManager::OnTradeComplete(const TradeCompleteMessage& message) {
-  UI_Window_Trade_Success::Open(message.itemsReceived);
+  FeatureWindows::OpenTradeSuccess(message.itemsReceived);
   CloseTrade();
 }
 

@@ -7,6 +7,7 @@
 #include "actors/ActorBase.h"
 #include "actors/ActorMesh.h"
 #include "actors/Avatar_Local.h"
+#include "ui/hud/UI_Actor.h"
 #include "core/CorePlatformManager.h"
 #include "core/logging/Dbg.h"
 #include "core/messaging/CoreMessageManager.h"
@@ -28,6 +29,7 @@
 #include "engine/Terrain.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/WidgetKit.h"
 #include "minigames/forestrun/MazeRunnerAudio.h"
 #include "minigames/forestrun/RunChest.h"
 #include "minigames/forestrun/RunDeposit.h"
@@ -51,6 +53,8 @@
 #include "world/AvatarManager.h"
 #include "world/LevelBase.h"
 #include "world/RoomManager.h"
+#include "actors/thirdperson/ThirdPersonControllerManager.h"
+#include "actors/thirdperson/ThirdPersonSettings.h"
 
 namespace MiniGames::MazeRunner {
 
@@ -338,10 +342,12 @@ void MazeRunnerGame::MUpdate() {
     if (countdownGameplay_ <= 0) {
       countdownGameplay_ = 0;
       if (playerBlocker) playerBlocker->SetActive(false);
+      Engine::WidgetKit::SetSelectedObject(nullptr);
       runStarted_ = true;
       DBG_LOG("#MazeRunner# The run has started");
     }
   }
+  gameTimer();  // the window refreshes it too; the checks below read the stored value
   if (gameTimer_ > 0 && gameTimer_ <= kRunTensionSeconds && !tensionMusicPlaying_) {
     if (MazeRunnerAudio::hasTensionMusic) MazeRunnerAudio::Play("sfxTensionMusic");
     tensionMusicPlaying_ = true;
@@ -480,6 +486,8 @@ void MazeRunnerGame::Results() {
   if (std::exchange(inResults_, true)) return;
   DBG_LOG("#MazeRunner# Results: " + Invariant::ToString(objectivesDeliveredTotal_) + " delivered");
   if (tensionMusicPlaying_) MazeRunnerAudio::Stop("sfxTensionMusic");
+  if (ThirdPersonControllerManager::Exists() && ThirdPersonSettings::EnabledInPackRuns())
+    ThirdPersonControllerManager::instance()->DisableEverything();
 }
 
 // --- players ---
@@ -493,6 +501,7 @@ void MazeRunnerGame::RecordRunPlayer(ActorBase* avatar) {
   RunPlayerLogic* logic = avatar->GetComponent<RunPlayerLogic>();
   player.logic = logic ? logic : avatar->gameObject()->AddComponent<RunPlayerLogic>();
   runPlayers.push_back(std::move(player));
+  if (UI_Actor* overlay = avatar->ActorUI()) overlay->DisableNameBar();
   UI_Window_MazeRunner::ObjectiveLog(LocalizationChartData::Format("47880", {FormatArg(runPlayers.back().displayName())}),
                                      Engine::Color{1, 1, 1, 1});
 }
@@ -910,6 +919,7 @@ Engine::Routine MazeRunnerGame::Generate() {
 
   while (self && !(Avatar_Local::instance() && AvatarManager::instance())) co_yield nullptr;
   if (!self) co_return;
+  if (UI_Actor* overlay = Avatar_Local::instance()->ActorUI()) overlay->DisableNameBar();
   if (!self->IsNetworked()) {
     self->countdownGameplay_ = kRunCountdownSeconds;
     self->SetRunClock();

@@ -16,8 +16,8 @@
 #include "world/LevelBase.h"
 #include "world/PlayerCamera.h"
 #include "world/RoomManager.h"
-#include "world/thirdperson/ThirdPersonControllerManager.h"
-#include "world/thirdperson/ThirdPersonSettings.h"
+#include "actors/thirdperson/ThirdPersonControllerManager.h"
+#include "actors/thirdperson/ThirdPersonSettings.h"
 
 namespace MiniGames {
 

@@ -22,6 +22,8 @@ class WorldGameUIManager : public SingletonManagedBehaviour<WorldGameUIManager> 
   Engine::Ref<Engine::GameObject> Group_HUD;
   Engine::Ref<Engine::GameObject> groupSocialClosed, groupSocialOpen;
   Engine::Ref<Engine::Transform> tween;
+  // Close buttons of the actions and emotes windows while this screen hosts them.
+  Engine::Ref<Engine::GameObject> Group_ActionsClose, Group_EmotesClose;
   bool _drawerOpen = true;
 
   void MUpdate() override;

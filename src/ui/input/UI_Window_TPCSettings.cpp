@@ -16,9 +16,9 @@
 #include "minigames/forestrun/MazeRunnerGame.h"
 #include "ui/widgets/UI_Btn_Toggle.h"
 #include "ui/widgets/WidgetTweens.h"
-#include "world/thirdperson/ThirdPersonCameraModule.h"
-#include "world/thirdperson/ThirdPersonControllerManager.h"
-#include "world/thirdperson/ThirdPersonSettings.h"
+#include "actors/thirdperson/ThirdPersonCameraModule.h"
+#include "actors/thirdperson/ThirdPersonControllerManager.h"
+#include "actors/thirdperson/ThirdPersonSettings.h"
 
 namespace {
 

@@ -31,7 +31,6 @@
 #include "net/replies/moderation/FacilitatorMessages.h"
 #include "net/requests/TradeXtHandler.h"
 #include "social/TradeManager.h"
-#include "social/TradeWindows.h"
 #include "ui/framework/KVRTWindowManager.h"
 #include "ui/hud/UI_PageSystem.h"
 #include "ui/inventory/UI_InventoryItem.h"
@@ -153,13 +152,6 @@ void UI_Window_Trade::SetupTrade2(std::shared_ptr<TradeInfo> trade, bool isRefre
 
 void UI_Window_Trade::SetupTrade2(bool) { SetupTrade2(TradeManager::currentTrade, true); }
 
-void UI_Window_Trade::InstallTradeWindows() {
-  TradeWindows& hooks = TradeWindows::Get();
-  hooks.setupTrade2 = [](std::shared_ptr<TradeInfo> trade, bool isRefresh) { SetupTrade2(std::move(trade), isRefresh); };
-  hooks.showSummary = [] {
-    if (UI_Window_Trade_Trade2* view = UI_Window_Trade_Trade2::instance()) view->ShowSummary(true);
-  };
-}
 
 // --- life cycle ---
 
@@ -683,5 +675,3 @@ Engine::MemberTable UI_Window_Trade::MakeMemberTable() {
       .Build();
 }
 KVRT_BUNDLE_COMPONENT(UI_Window_Trade);
-
-UI_Window_Trade_Trade2* UI_Window_Trade::LiveTrade() const { return windowTrade2.get(); }

@@ -65,8 +65,6 @@ class UI_Window_Trade : public KVRTWindow {
   static void SetupTrade2(std::shared_ptr<TradeInfo> trade, bool isRefresh);
   // The current trade, always as a refresh.
   static void SetupTrade2(bool isRefresh);
-  // Gives the trade service its hooks into these windows (at start-up).
-  static void InstallTradeWindows();
   void SetMode(Mode value) { _mode = value; }
   Mode mode() const { return _mode; }
 

@@ -155,6 +155,22 @@ TEST_F(MazeRunnerGameTest, EndPlaysItsCueEachTimeButEntersTheResultsOnce) {
   }
 }
 
+TEST_F(MazeRunnerGameTest, TheTensionMusicStartsOnceInTheLastThirtySecondsAndStopsWithTheResults) {
+  maze_->timer = 0.55f;  // 33 s
+  MazeRunnerAudio::hasTensionMusic = true;
+  MazeRunnerGame* game = Running();
+  Arrive("mm%-1%begin");
+  Seconds(2);
+  EXPECT_TRUE(MazeRunnerAudio::played.empty());
+  Seconds(2);
+  EXPECT_EQ(MazeRunnerAudio::played, (std::vector<std::string>{"sfxTensionMusic"}));
+  Seconds(2);
+  EXPECT_EQ(MazeRunnerAudio::played.size(), 1u) << "once";
+  Arrive("mm%-1%end%1%0");
+  EXPECT_EQ(MazeRunnerAudio::stopped, (std::vector<std::string>{"sfxTensionMusic"}));
+  EXPECT_TRUE(game->inResults());
+}
+
 TEST_F(MazeRunnerGameTest, APlayerWhoLeavesDropsCarriedObjectivesAtTheirSpawnAndKeepsDeliveries) {
   MazeRunnerGame* game = MakeGame();
   Generate(game, 4711);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Physics.h"
 #include "minigames/forestrun/ForestRunFixture.h"
 
 namespace MiniGames::MazeRunner::ForestTests {
@@ -83,6 +84,29 @@ TEST_F(MazeRunnerGenerationTest, SpotsKeepClearOfTheSpawnTreesEachOtherAndLowGro
   EXPECT_NE(game->runObjectives.front(), nullptr) << "spawned";
   EXPECT_NE(game->runChests.front(), nullptr);
   EXPECT_NE(game->runDeposits.front(), nullptr);
+}
+
+TEST_F(MazeRunnerGenerationTest, TheRunSetsItsGravityAndTheEndGivesTheOldOneBack) {
+  Engine::Physics::SetGravity({1, -9.81f, 2});
+  MazeRunnerGame* game = MakeGame();
+  Generate(game, 4711);
+  EXPECT_EQ(Engine::Physics::gravity(), Vector3(1, -20, 2));
+  game->MOnDestroy();
+  EXPECT_EQ(Engine::Physics::gravity(), Vector3(1, -9.81f, 2));
+  EXPECT_FALSE(MazeRunnerGame::runStarted());
+}
+
+TEST_F(MazeRunnerGenerationTest, APetExpeditionDrawsItsOwnSeedAndCountsDownAtTheStart) {
+  MazeRunnerGame* game = MakeGame();
+  game->isPetExpedition = true;
+  EXPECT_FALSE(game->IsNetworked()) << "a pet plays alone";
+  game->HandleStartMessage({"ms", "-1", "4711", "2"});
+  EXPECT_FLOAT_EQ(game->countdownGameplay(), 5);
+  EXPECT_GE(game->rndSeed(), 1);
+  EXPECT_LE(game->rndSeed(), 99);
+  EXPECT_NE(game->rndSeed(), 4711) << "the start message's seed is not used";
+  for (int i = 0; i < 30 && !game->initialized(); ++i) Frames(1);
+  EXPECT_TRUE(InGame().empty()) << "nothing is sent, not even \"ready\"";
 }
 
 TEST_F(MazeRunnerGenerationTest, TooFewChestPointsEndChestPlacementWithTheErrorAndObjectivesFollow) {

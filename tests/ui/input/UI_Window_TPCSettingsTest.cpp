@@ -16,11 +16,11 @@
 #include "minigames/forestrun/MazeRunnerGame.h"
 #include "support/TestRuntime.h"
 #include "ui/widgets/UI_Btn_Toggle.h"
-#include "world/thirdperson/ThirdPersonCameraModule.h"
-#include "world/thirdperson/ThirdPersonControllerManager.h"
-#include "world/thirdperson/ThirdPersonInputModule.h"
-#include "world/thirdperson/ThirdPersonJoystickModule.h"
-#include "world/thirdperson/ThirdPersonSettings.h"
+#include "actors/thirdperson/ThirdPersonCameraModule.h"
+#include "actors/thirdperson/ThirdPersonControllerManager.h"
+#include "actors/thirdperson/ThirdPersonInputModule.h"
+#include "actors/thirdperson/ThirdPersonJoystickModule.h"
+#include "actors/thirdperson/ThirdPersonSettings.h"
 
 namespace {
 

@@ -19,7 +19,6 @@
 #include "net/wire/XtReader.h"
 #include "net/replies/XtRouter.h"
 #include "social/TradeManager.h"
-#include "social/TradeWindows.h"
 #include "ui/trading/UI_Trade2_Player.h"
 #include "ui/trading/UI_Trade2_Summary.h"
 #include "ui/trading/UI_Trade_Item.h"
@@ -38,7 +37,6 @@ class UI_Trade2Test : public uitest::WindowTest {
     Me::Clear();
     TradeManager::Reset();
     UI_Window_WaitingForPlayer::openings.clear();
-    UI_Window_Trade::InstallTradeWindows();
     Me::SetUser(UserInfo::Create("me", UserNameStatus::Moderated, 7));
     bo_ = UserInfo::Create("Bo", UserNameStatus::Moderated, 22);
     Me::MaxClothingItems = 10;
@@ -59,7 +57,6 @@ class UI_Trade2Test : public uitest::WindowTest {
     net_.Stop();
     TradeManager::Reset();
     UI_Window_WaitingForPlayer::openings.clear();
-    TradeWindows::Get() = {};
     Me::Clear();
   }
   void MakeTemplate() {
