@@ -16,8 +16,8 @@
 #include "util/SharedUtils.h"
 // Upward: the trade windows this service opens, set up and closes.
 #include "ui/framework/KVRTWindowManager.h"
-#include "ui/framework/KeyboardSeam.h"
 #include "ui/framework/FeatureWindows.h"
+#include "ui/framework/KeyboardSeam.h"
 
 namespace {
 
@@ -40,6 +40,12 @@ bool TradeNeedsCurrent(const char* step) {
   if (TradeManager::currentTrade) return true;
   Dbg::Log(std::string("TradeManager: ") + step + " without a current trade, ignored");
   return false;
+}
+
+void TradeOpenLive(const std::shared_ptr<TradeInfo>& trade, bool isRefresh) {
+  const std::string partner = trade && trade->otherUser ? trade->otherUser->GetUserName(false) : "???";
+  Dbg::Log("Trade: live trade with " + partner + (isRefresh ? " (refresh)" : ""));
+  FeatureWindows::SetupTrade(trade, isRefresh);
 }
 
 void TradeCloseWindows() {
@@ -83,7 +89,7 @@ void TradeManager::AcceptTradeInitiate() {
   if (!TradeNeedsCurrent("AcceptTradeInitiate")) return;
   TradeXtHandler::AcceptTradeInitiate();
   currentTrade->state = TradeState::Trading;
-  FeatureWindows::SetupTrade(currentTrade, false);
+  TradeOpenLive(currentTrade, false);
 }
 
 void TradeManager::RejectTradeInitiate() {
@@ -150,7 +156,7 @@ void TradeManager::OnTradeInitiated(const TradeInitiateMessage& message) {
 void TradeManager::OnTradeInitiateAccepted(const TradeInitiateAcceptMessage&) {
   if (!TradeNeedsCurrent("tia")) return;
   currentTrade->state = TradeState::Trading;
-  FeatureWindows::SetupTrade(currentTrade, true);
+  TradeOpenLive(currentTrade, true);
 }
 
 void TradeManager::OnTradeItemUpdate(const TradeItemUpdateMessage& message) {
@@ -172,7 +178,7 @@ void TradeManager::OnReady(const TradeReadyMessage& message) {
     currentTrade->myItems = message.ActualItemsToGive;
     currentTrade->theirItems = message.ActualItemsToReceive;
     KVRTWindowManager::QueuePopupOK(ItemDefs::LocalizedString("60240"), "", [](const std::string&) {
-      if (currentTrade) FeatureWindows::SetupTrade(currentTrade, true);
+      if (currentTrade) TradeOpenLive(currentTrade, true);
     });
   }
 }

@@ -122,6 +122,7 @@ TEST_F(ClientAppMainTest, MainLoadsWithTheBundleManagerReadingThePackagedManifes
   EXPECT_EQ(packaged.size(), 80u);
   for (const char* name : {"android_levels_forest.0f1e2d3c.bundle", "android_levels_main.l1.bundle",
                            "android_actorprefabs_avatarlocal.al1.bundle", "android_avatars_wolf_model.wm1.bundle",
+                           "android_ui_windows_ui_window_trade.wt1.bundle",
                            "android_avatars_shared_animators_world.aw1.bundle",
                            "android_avataraccessories_hat_model1_dataquality.h1.bundle",
                            "android_ui_windows_ui_globalwindow_loading.g1.bundle",

@@ -106,7 +106,7 @@ TEST_F(TradeManagerTest, ARequestRunsToTheSummaryAndCompletion) {
 
   Arrive("tia%-1%Bo%2%22");
   EXPECT_EQ(TradeManager::currentTrade->state, TradeState::Trading);
-  EXPECT_EQ(log_.Count("Live trade with Bo (refresh)"), 1u) << log_.Dump();
+  EXPECT_EQ(log_.Count("Trade: live trade with Bo (refresh)"), 1u) << log_.Dump();
 
   const auto extra = Item(TradeItemType::DenAccessory, 78);
   TradeManager::AddItemToMyTrade(extra);
@@ -171,7 +171,7 @@ TEST_F(TradeManagerTest, FailuresCloseWithTheirTextAndStepsWithoutATradeChangeNo
   TradeManager::RemoveItemFromMyTrade(Item(TradeItemType::Pet, 5));
   EXPECT_FALSE(TradeManager::isTrading());
   EXPECT_TRUE(SentCommands().empty());
-  EXPECT_FALSE(log_.Contains("Live trade with"));
+  EXPECT_FALSE(log_.Contains("Trade: live trade with"));
 }
 
 TEST_F(TradeManagerTest, InventoryRoomIsCheckedForTheNetGainOfEachType) {

@@ -136,8 +136,6 @@ void UI_Window_Trade::SetupDisplayCase(DenAccessoryBehaviour_DisplayCase* displa
 }
 
 void UI_Window_Trade::SetupTrade2(std::shared_ptr<TradeInfo> trade, bool isRefresh) {
-  const std::string partner = trade && trade->otherUser ? trade->otherUser->GetUserName(false) : "???";
-  Dbg::Log("Live trade with " + partner + (isRefresh ? " (refresh)" : ""));
   if (!isRefresh) KVRTWindowManager::CloseAll(false, nullptr);
   GCR* runner = GCR::instance();
   if (!runner) return Dbg::Log("UI_Window_Trade: no routine runner to open the live trade");
@@ -153,6 +151,7 @@ void UI_Window_Trade::SetupTrade2(std::shared_ptr<TradeInfo> trade, bool isRefre
 }
 
 void UI_Window_Trade::SetupTrade2(bool) { SetupTrade2(TradeManager::currentTrade, true); }
+
 
 // --- life cycle ---
 

@@ -85,6 +85,7 @@ class UI_Window_Trade : public KVRTWindow {
   bool InventoryPanelShown() const;
   int32_t shopInvID() const;
   std::vector<UI_Trade_Item*> ActiveLocalTradeItemList() const;
+  UI_Window_Trade_Trade2* LiveTrade() const;
   void OnDenShopItemPriceAdded(const std::shared_ptr<DenStoreItemEntry>& listing);
 
   // --- buttons ---
