@@ -23,7 +23,7 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/WebRequest.h"
-#include "ui/framework/IProgressScreen.h"
+#include "core/IProgressScreen.h"
 #include "util/CompositeFormat.h"
 #include "util/InvariantNumber.h"
 #include "util/core/CoreSharedUtils.h"
