@@ -12,7 +12,7 @@
 #include "content/CoreBundleManager.h"
 #include "content/archives/TarArchiveExtractor.h"
 #include "core/CoreGlobalSettingsManager.h"
-#include "core/CoreLevelManager.h"
+#include "core/scenes/CoreLevelManager.h"
 #include "core/ErrorCode.h"
 #include "core/SplashError.h"
 #include "core/TarDownloaderCore.h"

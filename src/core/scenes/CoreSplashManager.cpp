@@ -1,9 +1,9 @@
-#include "core/CoreSplashManager.h"
+#include "core/scenes/CoreSplashManager.h"
 
 #include <memory>
 
 #include "core/CoreGlobalSettingsManager.h"
-#include "core/CoreLevelManager.h"
+#include "core/scenes/CoreLevelManager.h"
 #include "core/CorePlatformManager.h"
 #include "core/ErrorCode.h"
 #include "core/IProgressScreen.h"

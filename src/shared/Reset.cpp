@@ -1,4 +1,4 @@
-#include "core/Reset.h"
+#include "shared/Reset.h"
 
 #include <algorithm>
 #include <memory>
