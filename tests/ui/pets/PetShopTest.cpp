@@ -18,6 +18,7 @@
 #include "data/defs/ListDef.h"
 #include "engine/Animation.h"
 #include "engine/AnimationClip.h"
+#include "engine/WidgetKitLayout.h"
 #include "model/GiftInfo.h"
 #include "model/PetInfo.h"
 #include "core/messaging/CoreMessageManager.h"
