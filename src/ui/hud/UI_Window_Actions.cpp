@@ -197,7 +197,7 @@ void UI_Window_Actions::Setup() {
     if (grid) grid->Reposition();
   } else {
     ShowCloseGroups(true);
-    if (WorldGameUIManager::instance() || MazeRunnerGame::IsActive())
+    if (WorldGameUIManager::instance() || MiniGames::MazeRunner::MazeRunnerGame::Instance() != nullptr)
       ShowActionsGroup(groupPVPInviteButton, false);
     else
       ShowActionsGroup(groupPVPInviteButton, !ActionsWindowOpenOrOpening(UIWindowId::Trade));

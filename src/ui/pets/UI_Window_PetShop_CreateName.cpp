@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "actors/ActorBase.h"
 #include "core/audio/CoreAudioSource.h"
 #include "core/logging/Dbg.h"
 #include "core/routines/GCR.h"

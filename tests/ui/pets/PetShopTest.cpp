@@ -18,6 +18,10 @@
 #include "data/defs/ListDef.h"
 #include "engine/Animation.h"
 #include "engine/AnimationClip.h"
+<<<<<<< HEAD
+=======
+#include "engine/WidgetKit.h"
+>>>>>>> main
 #include "engine/WidgetKitLayout.h"
 #include "model/GiftInfo.h"
 #include "model/PetInfo.h"
@@ -35,7 +39,10 @@
 #include "ui/pets/UI_Window_PetShop_CreateName.h"
 #include "ui/pets/UI_Window_PetShop_Customize.h"
 #include "ui/stores/UI_ShopItem.h"
+#include "ui/customize/UI_AvatarCustomizer.h"
+#include "ui/customize/UI_AvatarViewer.h"
 #include "world/AvatarManager.h"
+#include "world/RoomManager.h"
 
 namespace {
 
@@ -369,6 +376,63 @@ TEST_F(PetShopTest, TheCreateButtonNamesWhatIsMissingAndTheCountStaysOneWithoutA
     t.Frames(3);
     ASSERT_EQ(Shop::instance(), nullptr);
   }
+}
+
+TEST_F(PetShopTest, ABuyInsideADenMakesNoPetActive) {
+  auto* rooms = Engine::GameObject::Create("RoomManager")->AddComponent<RoomManager>();
+  rooms->InitInternal();
+  RoomManager::CurrentDenUserName = "ann";
+  Shop* shop = OpenShop(3);
+  ASSERT_NE(shop, nullptr);
+  Arrive("pb%-1%1%400%0%1%501%88%0%%[]%Tom%0%1%2%3%4%5%-1%t1%t2%t3%toy%food%0%0%0%0%0%0%0%0");
+  t.Frames(4);
+  EXPECT_TRUE(Sent("ps").empty());
+  EXPECT_EQ(UI_Popup_PetAdoption::Openings().size(), 1u);
+  EXPECT_EQ(Shop::instance(), nullptr);
+  RoomManager::CurrentDenUserName.clear();
+  rooms->DeinitInternal();
+  Engine::Object::DestroyImmediate(rooms->gameObject());
+}
+
+TEST_F(PetShopTest, ARenameToTheSameNameAsksNothingAndAnotherNameSendsTheWords) {
+  Global("35268", 50);
+  UserInfo::Me::Sapphires = 100;
+  auto pet = std::make_shared<PetInfo>(31);
+  pet->SetLocalizedName("601|701");
+  ASSERT_EQ(pet->LocalizedName().value_or(""), "Sunpaw");
+  Engine::GameObject* viewerObject = Engine::GameObject::Create("UI_AvatarViewer");
+  viewerObject->SetActive(false);
+  auto* viewer = viewerObject->AddComponent<UI_AvatarViewer>();
+  auto* petActor = Engine::GameObject::Create("Pet")->AddComponent<ActorBase>();
+  petActor->setInfo(pet);
+  viewer->spawnedPetAvatarPrimary = petActor;
+  UI_AvatarViewer::SetInstance(viewer);
+  Engine::GameObject* customizerObject = Engine::GameObject::Create("UI_AvatarCustomizer");
+  customizerObject->SetActive(false);
+  auto* customizer = customizerObject->AddComponent<UI_AvatarCustomizer>();
+  customizer->_currentMode = CustomizerMode::Pet;
+  UI_AvatarCustomizer::SetInstance(customizer);
+
+  Naming::Open(Naming::Mode::EDIT);
+  t.Frames(4);
+  Naming* naming = Naming::instance();
+  ASSERT_NE(naming, nullptr);
+  EXPECT_EQ(naming->mode, Naming::Mode::EDIT);
+  EXPECT_EQ(naming->generatedName, "Sunpaw") << "both words of the name are restored";
+  naming->BtnClicked_Purchase();
+  t.Frames(3);
+  ASSERT_NE(Shown(), nullptr);
+  EXPECT_NE(Shown()->_message->text.find("36707"), std::string::npos);
+  Press("btn_ok");
+  EXPECT_TRUE(Sent("prn").empty());
+
+  ASSERT_TRUE(naming->nameSelector01->SelectNameById("602"));
+  naming->BtnClicked_Purchase();
+  t.Frames(3);
+  EXPECT_EQ(Sent("prn"), (std::vector<Strings>{{"31", "602", "701"}}));
+  EXPECT_EQ(Naming::instance(), nullptr);
+  UI_AvatarCustomizer::SetInstance(nullptr);
+  UI_AvatarViewer::SetInstance(nullptr);
 }
 
 }  // namespace
