@@ -18,10 +18,7 @@
 #include "data/defs/ListDef.h"
 #include "engine/Animation.h"
 #include "engine/AnimationClip.h"
-<<<<<<< HEAD
-=======
 #include "engine/WidgetKit.h"
->>>>>>> main
 #include "engine/WidgetKitLayout.h"
 #include "model/GiftInfo.h"
 #include "model/PetInfo.h"
