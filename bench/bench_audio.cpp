@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "core/Core.h"
-#include "core/CoreStatics.h"
+#include "shared/CoreStatics.h"
 #include "core/ManagedBehaviour.h"
 #include "core/ManagerBase.h"
-#include "core/Reset.h"
+#include "shared/Reset.h"
 #include "core/audio/CoreAudioSource.h"
 #include "engine/Audio.h"
 #include "engine/GameObject.h"

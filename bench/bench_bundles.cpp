@@ -30,7 +30,7 @@
 #include "core/GlobalSettingsManager.h"
 #include "core/routines/GCR.h"
 #include "core/Core.h"
-#include "core/CoreStatics.h"
+#include "shared/CoreStatics.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"

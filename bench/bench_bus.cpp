@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <new>
 
-#include "core/CoreStatics.h"
+#include "shared/CoreStatics.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "core/messaging/MessageManager.h"
 #include "core/messaging/WindowMessages.h"

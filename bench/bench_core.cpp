@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/Core.h"
-#include "core/CoreStatics.h"
+#include "shared/CoreStatics.h"
 #include "core/ManagedBehaviour.h"
 #include "core/ManagerBase.h"
 #include "engine/GameObject.h"

@@ -11,7 +11,7 @@
 #include "actors/ActorMesh.h"
 #include "actors/Avatar_Network.h"
 #include "content/cache/CacheManager.h"
-#include "core/CoreStatics.h"
+#include "shared/CoreStatics.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "core/messaging/MessageManager.h"
 #include "data/defs/AvatarDef.h"

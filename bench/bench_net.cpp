@@ -14,7 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/CoreStatics.h"
+#include "shared/CoreStatics.h"
 #include "core/LoadingManager.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "core/messaging/MessageManager.h"

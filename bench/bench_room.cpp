@@ -22,7 +22,7 @@
 #include "actors/ActorMesh.h"
 #include "actors/Avatar_Network.h"
 #include "core/Core.h"
-#include "core/CoreStatics.h"
+#include "shared/CoreStatics.h"
 #include "core/ManagerBase.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "core/messaging/MessageManager.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "actors/Actor_Mover_World.h"
-#include "core/CoreStatics.h"
+#include "shared/CoreStatics.h"
 #include "engine/Application.h"
 #include "engine/Camera.h"
 #include "engine/Collider.h"

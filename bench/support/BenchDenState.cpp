@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/CoreStatics.h"
+#include "shared/CoreStatics.h"
 #include "data/defs/BaseDef.h"
 #include "dens/DenItemManager.h"
 #include "dens/DenItemState.h"

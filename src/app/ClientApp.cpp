@@ -19,7 +19,7 @@
 #include "core/Core.h"
 #include "core/CoreNotificationManager.h"
 #include "core/CoreSteamManager.h"
-#include "core/CoreSplashManager.h"
+#include "core/scenes/CoreSplashManager.h"
 #include "core/GlobalSettingsManager.h"
 #include "core/LoadingManager.h"
 #include "core/ManagerBase.h"

@@ -4,7 +4,7 @@
 
 #include "content/CoreBundleManager.h"
 #include "content/CoreBundleManager2.h"
-#include "core/CoreLevelManager.h"
+#include "core/scenes/CoreLevelManager.h"
 #include "core/CoreLoadingManager.h"
 #include "data/defs/ManifestDef.h"
 #include "engine/AssetBundle.h"

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "core/CoreGlobalSettingsManager.h"
+#include "core/CorePlatformManager.h"
 #include "core/ErrorCode.h"
 #include "core/SplashError.h"
 #include "core/logging/Dbg.h"
@@ -92,19 +93,22 @@ const char* ToString(BundleQueue queue) {
 
 // --- names ---
 
-SimplePlatform CoreBundleManager::GetSimplePlatformFromRunTime() {
-  using Engine::RuntimePlatform;
-  switch (Engine::Application::platform()) {
-    case RuntimePlatform::OSXPlayer: return SimplePlatform::OSX;
-    case RuntimePlatform::WindowsPlayer: return SimplePlatform::WIN32;
-    case RuntimePlatform::IPhonePlayer: return SimplePlatform::iOS;
-    case RuntimePlatform::Android: return SimplePlatform::Android;
-    case RuntimePlatform::WebGLPlayer: return SimplePlatform::WEBGL;
-    case RuntimePlatform::LinuxPlayer: break;
-  }
-  Dbg::LogError("Application.platform: LinuxPlayer not supported per case");
-  return SimplePlatform::Unknown;
+namespace {
+
+std::optional<std::string> PackagedBundleFile(const std::string& hashedFileName) {
+  const auto& list = CoreBundleManager::streamingAssetsFileList();
+  const auto at = list.find(hashedFileName);
+  if (at == list.end()) return std::nullopt;
+  if (!CoreBundleManager::IsPackagedRelativePath(at->second)) return std::nullopt;
+  return CoreBundleManager::BundleIncludedFolderPath() + at->second;
 }
+
+// The manifest defs find their packaged files through this lookup from the program's start.
+[[maybe_unused]] const bool gPackagedBundleLookupInstalled = (ManifestDef::SetPackagedFileLookup(&PackagedBundleFile), true);
+
+}  // namespace
+
+SimplePlatform CoreBundleManager::GetSimplePlatformFromRunTime() { return CorePlatformManager::GetSimplePlatformFromRunTime(); }
 
 const std::vector<std::string>& CoreBundleManager::PlatformNames() {
   static const std::vector<std::string> names = [] {

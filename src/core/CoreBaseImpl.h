@@ -12,7 +12,7 @@
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
-#include "ui/framework/IProgressScreen.h"
+#include "core/IProgressScreen.h"
 
 template <class T>
 T* CoreBase<T>::instance() {

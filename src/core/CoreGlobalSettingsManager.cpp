@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "content/CoreBundleManager.h"
 #include "core/CoreLocalSaveManager.h"
+#include "core/CorePlatformManager.h"
 #include "core/SplashCore.h"
 #include "core/logging/Dbg.h"
 #include "core/messaging/CoreMessageManager.h"
@@ -251,13 +251,13 @@ std::string CoreGlobalSettingsManager::GetNetworkChartURL() {
 
 std::string CoreGlobalSettingsManager::GetNetworkAssetBundleURL() {
   networkAssetBundleURL_ = GetCDNBaseURL() + currentBuild + "/assetBundles/" +
-                           Engine::ToLowerAscii(::ToString(CoreBundleManager::GetSimplePlatformFromRunTime())) + "/";
+                           Engine::ToLowerAscii(::ToString(CorePlatformManager::GetSimplePlatformFromRunTime())) + "/";
   return networkAssetBundleURL_;
 }
 
 std::string CoreGlobalSettingsManager::GetNetworkHashedAssetBundleURL() {
   networkHashedAssetBundleURL_ =
-      GetCDNBaseURL() + "/Bundles/" + Engine::ToLowerAscii(::ToString(CoreBundleManager::GetSimplePlatformFromRunTime())) + "/";
+      GetCDNBaseURL() + "/Bundles/" + Engine::ToLowerAscii(::ToString(CorePlatformManager::GetSimplePlatformFromRunTime())) + "/";
   return networkHashedAssetBundleURL_;
 }
 

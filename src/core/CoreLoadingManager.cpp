@@ -3,6 +3,7 @@
 #include "actors/Avatar_Local.h"
 #include "core/CoreLocalSaveManager.h"
 #include "core/ErrorCode.h"
+#include "core/IProgressScreen.h"
 #include "core/SplashError.h"
 #include "core/logging/Dbg.h"
 #include "core/messaging/CoreEventID.h"
@@ -12,7 +13,6 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
-#include "ui/framework/UI_ProgressScreen.h"
 #include "ui/framework/UI_Window.h"
 #include "util/InvariantNumber.h"
 #include "util/core/CoreSharedUtils.h"
@@ -131,22 +131,22 @@ void CoreLoadingManager::SetQueueMessages(bool value) {
 void CoreLoadingManager::ShowProgressScreen(std::function<void()> onAnimComplete) {
   // The screen shows at once and announces it from Show: the callback is stored first.
   onAnimCompleteCallback_ = std::move(onAnimComplete);
-  if (UI_ProgressScreen* screen = UI_ProgressScreen::instance()) screen->Show();
+  if (IProgressScreen* screen = IProgressScreen::instance()) screen->Show();
   CoreMessageManager::SendMessage("OnLoadingUIOpen");
 }
 
 void CoreLoadingManager::HideProgressScreen() {
-  if (UI_ProgressScreen* screen = UI_ProgressScreen::instance()) screen->Hide();
+  if (IProgressScreen* screen = IProgressScreen::instance()) screen->Hide();
   CoreMessageManager::SendMessage(CoreEventID::OnLoadingUIClose);
 }
 
 bool CoreLoadingManager::ProgressScreenIsVisible() {
-  const UI_ProgressScreen* screen = UI_ProgressScreen::instance();
+  const IProgressScreen* screen = IProgressScreen::instance();
   return screen != nullptr && (screen->IsVisible() || screen->IsFading());
 }
 
 void CoreLoadingManager::Close() {
-  const UI_ProgressScreen* screen = UI_ProgressScreen::instance();
+  const IProgressScreen* screen = IProgressScreen::instance();
   if (screen != nullptr && screen->IsVisible()) HideProgressScreen();
   CoreMessageManager::SendMessage(CoreEventID::OnLoadingUIClose);
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "content/CoreBundleManager.h"
 #include "core/CoreGlobalSettingsManager.h"
 #include "core/ErrorCode.h"
 #include "core/SplashError.h"
@@ -188,7 +187,19 @@ bool CorePlatformManager::IsMobilePlatform() { return Engine::Application::isMob
 bool CorePlatformManager::IsPhone() { return CoreSharedUtils::rootResolution() < 1500; }
 
 // One answer for the whole client: the bundle manager's.
-SimplePlatform CorePlatformManager::GetSimplePlatformFromRunTime() { return CoreBundleManager::GetSimplePlatformFromRunTime(); }
+SimplePlatform CorePlatformManager::GetSimplePlatformFromRunTime() {
+  using Engine::RuntimePlatform;
+  switch (Engine::Application::platform()) {
+    case RuntimePlatform::OSXPlayer: return SimplePlatform::OSX;
+    case RuntimePlatform::WindowsPlayer: return SimplePlatform::WIN32;
+    case RuntimePlatform::IPhonePlayer: return SimplePlatform::iOS;
+    case RuntimePlatform::Android: return SimplePlatform::Android;
+    case RuntimePlatform::WebGLPlayer: return SimplePlatform::WEBGL;
+    case RuntimePlatform::LinuxPlayer: break;
+  }
+  Dbg::LogError("Application.platform: LinuxPlayer not supported per case");
+  return SimplePlatform::Unknown;
+}
 
 bool CorePlatformManager::FrameRateControlEnabled() {
   if (!frameRateControl_) frameRateControl_ = GlobalChartData::GetBoolWithDefID(kFrameRateControl, false);

@@ -5,12 +5,12 @@
 #include "content/http/CoreHTTPRequest.h"
 #include "core/CoreGlobalSettingsManager.h"
 #include "core/ErrorCode.h"
+#include "core/IProgressScreen.h"
 #include "core/SplashError.h"
 #include "core/logging/Dbg.h"
 #include "data/ChartDatabase.h"
 #include "data/CoreChartDataManager.h"
 #include "engine/PlayerPrefs.h"
-#include "ui/framework/UI_ProgressScreen.h"
 #include "util/InvariantNumber.h"
 #include "util/core/CoreSharedUtils.h"
 
@@ -48,11 +48,11 @@ bool IsSafeHashText(const std::string& text) {
 std::string StatusText(int32_t status) { return Invariant::ToString(status); }
 
 void ShowProgressBar() {
-  if (UI_ProgressScreen* screen = UI_ProgressScreen::instance()) screen->SetState(ProgressScreenState::ProgressBar);
+  if (IProgressScreen* screen = IProgressScreen::instance()) screen->SetState(ProgressScreenState::ProgressBar);
 }
 
 void ShowSpinner() {
-  if (UI_ProgressScreen* screen = UI_ProgressScreen::instance()) {
+  if (IProgressScreen* screen = IProgressScreen::instance()) {
     screen->ClearLabels();
     screen->SetState(ProgressScreenState::Spinner);
   }

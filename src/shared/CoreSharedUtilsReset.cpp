@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "core/ErrorCode.h"
-#include "core/Reset.h"
+#include "shared/Reset.h"
 #include "core/SplashError.h"
 #include "core/logging/Dbg.h"
 #include "core/messaging/CoreEventID.h"

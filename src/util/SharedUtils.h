@@ -910,7 +910,7 @@ class SharedUtils : public CoreSharedUtils {
     std::function<Engine::Camera*()> playerCamera;
   };
   static TipEnvironment& TipEnv();
-  // The components of one kind under a transform (util/SharedUtilsTooltips.h makes them).
+  // The components of one kind under a transform (shared/SharedUtilsTooltips.h makes them).
   struct ComponentFinder {
     // The first on the transform or below it, inactive ones included or not.
     std::function<Engine::Component*(Engine::Transform*, bool includeInactive)> first;
@@ -918,7 +918,7 @@ class SharedUtils : public CoreSharedUtils {
     std::function<std::vector<Engine::Component*>(Engine::Transform*)> all;
   };
   // Attaches a conditional-event tip to the first T under the transform once it exists and is
-  // shown (util/SharedUtilsTooltips.h); the caller runs it on GCR. Every failed check ends it
+  // shown (shared/SharedUtilsTooltips.h); the caller runs it on GCR. Every failed check ends it
   // quietly, leaving the event open.
   template <class T>
   static Engine::Routine AddDynamicTooltip(std::shared_ptr<ConditionalEventDef> def, Engine::Transform* transform,

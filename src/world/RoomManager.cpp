@@ -5,7 +5,7 @@
 
 #include "content/CoreBundleManager.h"
 #include "core/CoreGlobalSettingsManager.h"
-#include "core/CoreLevelManager.h"
+#include "core/scenes/CoreLevelManager.h"
 #include "core/CoreLoadingManager.h"
 #include "core/CoreLocalSaveManager.h"
 #include "core/Core.h"

@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "app/ClientApp.h"
-#include "core/CoreStatics.h"
+#include "shared/CoreStatics.h"
 #include "core/Core.h"
-#include "core/Reset.h"
+#include "shared/Reset.h"
 #include "core/TarDownloaderCore.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "engine/GameObject.h"

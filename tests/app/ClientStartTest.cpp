@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/ClientApp.h"
-#include "core/CoreStatics.h"
+#include "shared/CoreStatics.h"
 #include "engine/Log.h"
 #include "engine/Texture2D.h"
 #include "support/ChartHost.h"

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "app/ClientApp.h"
-#include "core/CoreStatics.h"
+#include "shared/CoreStatics.h"
 #include "engine/Log.h"
 #include "engine/Texture2D.h"
 #include "net/connection/NetworkManager.h"

@@ -9,7 +9,7 @@
 #include "content/CoreBundleManager.h"
 #include "core/Core.h"
 #include "core/CoreLoadingManager.h"
-#include "core/CoreStatics.h"
+#include "shared/CoreStatics.h"
 #include "core/messaging/CoreEventID.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "engine/Animator.h"

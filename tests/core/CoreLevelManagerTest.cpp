@@ -1,7 +1,7 @@
 // The level loader on the sample level chart: bundles loaded through the bundle seam in order,
 // the level change through the loading manager, previous and current levels, the download
 // progress on the loading window, and a level id without a def.
-#include "core/CoreLevelManager.h"
+#include "core/scenes/CoreLevelManager.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "actors/Avatar_Local.h"
 #include "core/CoreLocalSaveManager.h"
 #include "core/ErrorCode.h"
-#include "core/Reset.h"
+#include "shared/Reset.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "core/messaging/MessageManager.h"
 #include "data/ChartSession.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/CoreNotificationManager.h"
-#include "core/CoreStatics.h"
+#include "shared/CoreStatics.h"
 #include "data/defs/CalendarDef.h"
 #include "data/defs/NotificationDef.h"
 #include "engine/GameObject.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Reset.h"
+#include "shared/Reset.h"
 #include "engine/MemberTableBuilder.h"
 #include "engine/TypeRegistry.h"
 #include "util/core/CoreSharedUtils.h"

@@ -2,7 +2,7 @@
 // version and update checks with their resets, the connection check, the stored store version,
 // and the hand-over to "TarDownloader". The core starts without a progress screen, so the splash
 // manager waits at its first step while a test changes the loaded chart values.
-#include "core/CoreSplashManager.h"
+#include "core/scenes/CoreSplashManager.h"
 
 #include <gtest/gtest.h>
 

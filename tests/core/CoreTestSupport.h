@@ -9,7 +9,7 @@
 
 #include "core/Core.h"
 #include "core/CoreManagerBase.h"
-#include "core/CoreStatics.h"
+#include "shared/CoreStatics.h"
 #include "core/ManagedBehaviour.h"
 #include "core/ManagerBase.h"
 #include "core/SplashCore.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/CoreStatics.h"
-#include "core/Reset.h"
+#include "shared/CoreStatics.h"
+#include "shared/Reset.h"
 #include "data/charts/AvatarAccessoryChartData.h"
 #include "data/charts/ChatChartData.h"
 #include "data/charts/LocalizationChartData.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/ClientApp.h"
-#include "core/CoreStatics.h"
+#include "shared/CoreStatics.h"
 #include "core/ErrorCode.h"
 #include "core/SplashCore.h"
 #include "core/messaging/CoreMessageManager.h"

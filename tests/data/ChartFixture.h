@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/ClientApp.h"
-#include "core/CoreStatics.h"
+#include "shared/CoreStatics.h"
 #include "core/SplashCore.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "engine/GameObject.h"

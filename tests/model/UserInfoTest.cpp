@@ -2,8 +2,8 @@
 
 #include "ModelFixture.h"
 #include "actors/ActorBase.h"
-#include "core/CoreStatics.h"
-#include "core/Reset.h"
+#include "shared/CoreStatics.h"
+#include "shared/Reset.h"
 #include "engine/Scene.h"
 #include "engine/GameObject.h"
 #include "support/TestRuntime.h"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/CoreStatics.h"
+#include "shared/CoreStatics.h"
 #include "core/GlobalSettingsManager.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"

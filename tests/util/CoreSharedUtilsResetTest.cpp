@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "core/ErrorCode.h"
-#include "core/Reset.h"
+#include "shared/Reset.h"
 #include "core/SplashError.h"
 #include "core/routines/GCR.h"
 #include "core/messaging/CoreEventID.h"

@@ -8,7 +8,7 @@
 #include <set>
 #include <utility>
 
-#include "core/CoreStatics.h"
+#include "shared/CoreStatics.h"
 #include "core/routines/GCR.h"
 #include "data/defs/ImageDef.h"
 #include "engine/Application.h"

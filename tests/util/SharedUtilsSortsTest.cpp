@@ -13,6 +13,7 @@
 #include "data/defs/DenDefs.h"
 #include "engine/GameObject.h"
 #include "model/InventoryItemInfo.h"
+#include "model/PurchasedItemInfo.h"
 #include "model/UserInfo.h"
 #include "social/BuddyInfo.h"
 #include "social/PackMemberInfo.h"

@@ -4,7 +4,7 @@
 
 #include "core/logging/Dbg.h"
 #include "core/routines/QRoutineGroup.h"
-#include "ui/framework/IProgressScreen.h"
+#include "core/IProgressScreen.h"
 #include "util/InvariantNumber.h"
 
 QRoutineCollection::QRoutineCollection() : state_(std::make_shared<State>()) {}

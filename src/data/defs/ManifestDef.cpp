@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include "content/CoreBundleManager.h"
 #include "core/CoreGlobalSettingsManager.h"
 #include "data/charts/ListChartData.h"
 #include "data/charts/ManifestChartData.h"
@@ -19,6 +18,8 @@ bool FileExists(const std::optional<std::string>& path) {
   std::error_code ec;
   return path && std::filesystem::is_regular_file(*path, ec);
 }
+
+constinit ManifestDef::PackagedFileLookup gManifestPackagedFileLookup = nullptr;
 
 std::optional<std::string> InFolder(const std::string& folder, const std::string& name) {
   if (folder.empty() || name.empty()) return std::nullopt;
@@ -90,13 +91,11 @@ std::optional<std::string> ManifestDef::BundleDownloaderCacheTempFilePath() cons
 
 std::optional<std::string> ManifestDef::BundleIncludedFilePath() const {
   const std::string name = HashedFileName();
-  if (name.empty()) return std::nullopt;
-  const auto& list = CoreBundleManager::streamingAssetsFileList();
-  const auto at = list.find(name);
-  if (at == list.end()) return std::nullopt;
-  if (!CoreBundleManager::IsPackagedRelativePath(at->second)) return std::nullopt;
-  return CoreBundleManager::BundleIncludedFolderPath() + at->second;
+  if (name.empty() || gManifestPackagedFileLookup == nullptr) return std::nullopt;
+  return gManifestPackagedFileLookup(name);
 }
+
+void ManifestDef::SetPackagedFileLookup(PackagedFileLookup lookup) { gManifestPackagedFileLookup = lookup; }
 
 bool ManifestDef::IsIncluded() const { return BundleIncludedFilePath().has_value(); }
 

@@ -31,6 +31,10 @@ class ManifestDef : public BaseDef {
   std::optional<std::string> BundleDownloaderCacheTempFilePath() const;
   // The packaged file, when the packaged list names one inside the packaged folder.
   std::optional<std::string> BundleIncludedFilePath() const;
+  // Where the packaged file of a hashed file name is, or nothing; the bundle manager installs it
+  // when the program starts (no lookup: no file is packaged).
+  using PackagedFileLookup = std::optional<std::string> (*)(const std::string& hashedFileName);
+  static void SetPackagedFileLookup(PackagedFileLookup lookup);
   bool IsIncluded() const;
   bool IsCached() const;
   bool IsDownloaderCached() const;

@@ -78,13 +78,23 @@ void ClearLabelList(const std::vector<Engine::Ref<Engine::Text>>& list) {
 
 }  // namespace
 
-IProgressScreen* IProgressScreen::instance() { return UI_ProgressScreen::instance(); }
+namespace {
 
-bool IProgressScreen::EnsureFromTemplate(const Engine::Ref<UI_ProgressScreen>& screenTemplate) {
+IProgressScreen* LiveProgressScreen() { return UI_ProgressScreen::instance(); }
+
+bool EnsureProgressScreenFromTemplate(const Engine::Ref<UI_ProgressScreen>& screenTemplate) {
   if (!screenTemplate) return false;
   if (!UI_ProgressScreen::instance()) Engine::GameObject::Instantiate(*screenTemplate);
   return true;
 }
+
+// The cores reach the screen through these hooks from the program's start.
+[[maybe_unused]] const bool gProgressScreenHooksInstalled =
+    (IProgressScreen::InstallHooks(&LiveProgressScreen, &EnsureProgressScreenFromTemplate), true);
+
+}  // namespace
+
+void UI_ProgressScreen::DestroyScreen() { Engine::Object::Destroy(gameObject()); }
 
 UI_ProgressScreen::UI_ProgressScreen(const UI_ProgressScreen& other)
     : SceneBehaviour(other),

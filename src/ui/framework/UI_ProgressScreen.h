@@ -29,7 +29,7 @@
 #include "engine/MemberTable.h"
 #include "engine/Object.h"
 #include "net/requests/AdPlacementType.h"
-#include "ui/framework/IProgressScreen.h"
+#include "core/IProgressScreen.h"
 
 namespace Engine {
 class CanvasGroup;
@@ -69,7 +69,7 @@ class UI_ProgressScreen : public SceneBehaviour, public IProgressScreen {
   void Hide() override;
   void HideAndDestroy();
   bool IsVisible() const override { return visible_; }
-  bool IsFading() const { return fading_; }
+  bool IsFading() const override { return fading_; }
   bool IsVisibleOrFading() const { return visible_ || fading_; }
 
   UI_ProgressState State() const { return _state; }
@@ -83,7 +83,8 @@ class UI_ProgressScreen : public SceneBehaviour, public IProgressScreen {
   void SetSpinnerLabelWithIndex(int32_t index, const std::string& text);
   // The text of progress-bar label `index` ("" when there is none).
   std::string ProgressLabel(size_t index) const;
-  void ClearLabels();
+  void ClearLabels() override;
+  void DestroyScreen() override;
   int32_t loadScreenCounter() const { return _loadScreenCounter; }
   // The counter back to 0 and the account's last-advert time to now (world-time ticks).
   void ResetInterstialAdCounter();

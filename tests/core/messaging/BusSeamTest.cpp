@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/CoreStatics.h"
+#include "shared/CoreStatics.h"
 #include "core/ManagerBase.h"
 #include "core/CoreTestSupport.h"
 #include "core/SplashCore.h"

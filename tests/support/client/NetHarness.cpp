@@ -1,6 +1,6 @@
 #include "support/client/NetHarness.h"
 
-#include "core/CoreStatics.h"
+#include "shared/CoreStatics.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "core/messaging/MessageManager.h"
 #include "engine/GameObject.h"

@@ -10,10 +10,10 @@
 #include <string>
 
 #include "core/Core.h"
-#include "core/CoreStatics.h"
+#include "shared/CoreStatics.h"
 #include "core/CoreTestSupport.h"
 #include "core/ErrorCode.h"
-#include "core/Reset.h"
+#include "shared/Reset.h"
 #include "core/SplashError.h"
 #include "core/messaging/CoreEventID.h"
 #include "core/messaging/CoreMessageManager.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/CoreStatics.h"
+#include "shared/CoreStatics.h"
 #include "core/TarDownloaderCore.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasControls.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/CoreStatics.h"
+#include "shared/CoreStatics.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "core/messaging/CoreMessages.h"
 #include "core/messaging/MessageManager.h"

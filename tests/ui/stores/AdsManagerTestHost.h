@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/CoreLevelManager.h"
+#include "core/scenes/CoreLevelManager.h"
 #include "data/ChartRows.h"
 #include "data/charts/AdCountryEntryChartData.h"
 #include "data/charts/AdNetworkChartData.h"

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "core/audio/CoreAudioManager.h"
-#include "core/CoreLevelManager.h"
+#include "core/scenes/CoreLevelManager.h"
 #include "core/logging/Dbg.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "data/charts/AdCountryEntryChartData.h"

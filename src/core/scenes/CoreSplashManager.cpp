@@ -1,11 +1,12 @@
-#include "core/CoreSplashManager.h"
+#include "core/scenes/CoreSplashManager.h"
 
 #include <memory>
 
 #include "core/CoreGlobalSettingsManager.h"
-#include "core/CoreLevelManager.h"
+#include "core/scenes/CoreLevelManager.h"
 #include "core/CorePlatformManager.h"
 #include "core/ErrorCode.h"
+#include "core/IProgressScreen.h"
 #include "core/SplashCore.h"
 #include "core/SplashError.h"
 #include "core/logging/Dbg.h"
@@ -15,7 +16,6 @@
 #include "data/charts/ManifestChartData.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
-#include "ui/framework/UI_ProgressScreen.h"
 #include "ui/framework/UI_Reset.h"
 #include "util/core/CoreSharedUtils.h"
 
@@ -78,11 +78,11 @@ Engine::Routine CoreSplashManager::DestroySceneObjects() {
 }
 
 Engine::Routine CoreSplashManager::InitRoutine() {
-  while (UI_ProgressScreen::instance() == nullptr) {
+  while (IProgressScreen::instance() == nullptr) {
     DBG_LOG("Waiting for UI_ProgressScreen...");
     co_yield nullptr;
   }
-  UI_ProgressScreen::instance()->Show();
+  IProgressScreen::instance()->Show();
   if (UI_Reset::instance() == nullptr) Dbg::LogError("UI_Reset instance is NULL");
 
   if (!IsSupported()) {

@@ -1,4 +1,4 @@
-#include "core/Reset.h"
+#include "shared/Reset.h"
 
 #include <algorithm>
 #include <memory>
@@ -8,6 +8,7 @@
 #include "content/cache/CacheManager.h"
 #include "core/Core.h"
 #include "core/CoreBaseImpl.h"
+#include "core/IProgressScreen.h"
 #include "core/SplashCore.h"
 #include "core/audio/CoreAudioRandom.h"
 #include "core/audio/CoreAudioSource.h"
@@ -35,7 +36,6 @@
 #include "net/connection/NetworkManager.h"
 #include "ui/framework/KVRTWindowManager.h"
 #include "ui/input/KeyboardManager.h"
-#include "ui/framework/UI_ProgressScreen.h"
 #include "util/SharedUtils.h"
 #include "util/core/CoreSharedUtils.h"
 #include "world/RoomManager.h"
@@ -253,7 +253,7 @@ Engine::Routine Reset::ResetRoutine() {
   CoreSharedUtils::StopClearAssetsCoroutine();
   if (GCR* gcr = GCR::InstanceIfExists()) gcr->StopAllCoroutines();
   if (ChatChartData* chat = ChatChartData::instance()) chat->SetIsReloaded(false);
-  if (UI_ProgressScreen* progress = UI_ProgressScreen::instance()) Engine::Object::Destroy(progress->gameObject());
+  if (IProgressScreen* progress = IProgressScreen::instance()) progress->DestroyScreen();
   NetworkManager::Logout();
   CoreBundleManager::ForceUnloadAllAssetBundles();
   if (CacheManager* cache = CacheManager::instance()) cache->ClearCache();

@@ -1,4 +1,4 @@
-#include "core/CoreLevelManager.h"
+#include "core/scenes/CoreLevelManager.h"
 
 #include "core/Core.h"
 #include "core/CoreGlobalSettingsManager.h"
