@@ -32,7 +32,7 @@
 #include "ui/input/KeyboardManager.h"
 #include "ui/input/KeyboardWidgets.h"
 #include "ui/trading/UI_Window_Trade_Host.h"
-#include "util/FlyingUtils.h"
+#include "world/FlyingUtils.h"
 #include "util/SharedUtils.h"
 #include "world/LevelGate.h"
 #include "world/RoomManager.h"
