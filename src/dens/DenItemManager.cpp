@@ -17,7 +17,8 @@
 #include "net/replies/den/DenReplyMessages.h"
 #include "net/requests/DenRoomXtHandler.h"
 // The membership-expired popup is a store window, a layer above; it is opened from here.
-#include "ui/stores/UI_Popup_Member_Expired.h"
+#include "engine/GameObject.h"
+#include "ui/framework/FeatureWindows.h"
 #include "util/InvariantNumber.h"
 
 namespace {
@@ -143,7 +144,7 @@ void DenItemManager::OnDenState(const States& stateList) {
     item->SetupPositioning(state->placement());
   }
   if (myDen && !ownerIsMember && memberOnlyMet && !UserInfo::Me::GetUserVarBit("20515", 23))
-    UI_Popup_Member_Expired::OpenWindow("", "57353");
+    FeatureWindows::OpenMemberExpired("", "57353");
   previousStates_ = stateList;
 }
 

@@ -8,7 +8,7 @@
 #include "net/replies/EventID.h"
 #include "net/replies/den/DenReplyMessages.h"
 // Decorating mode switches the touch mode of the input layer above.
-#include "ui/input/TouchManager.h"
+#include "world/ITouchManager.h"
 #include "world/PlayerCamera.h"
 
 int32_t DenManager::GetEcoPowerRemaining() {
@@ -32,7 +32,7 @@ void DenManager::OnDenStatusEffect(DenStatusEffectMessage& message) {
 void DenManager::CustomizeDen(bool on) {
   isCustomizing = on;
   CoreMessageManager::SendMessageOld(EventID::OnDenCustomize, {{"isOn", on}});
-  TouchManager* touch = TouchManager::instance();
+  ITouchManager* touch = ITouchManager::instance();
   if (!touch) {
     Dbg::LogError("TouchManager.instance");
     return;

@@ -24,7 +24,7 @@
 #include "model/UserInfoMe.h"
 #include "ui/customize/UI_AvatarCustomizer.h"
 #include "ui/customize/UI_AvatarViewer.h"
-#include "ui/hud/UIUtils.h"
+#include "ui/framework/UIUtils.h"
 #include "ui/framework/TweenAnimator.h"
 #include "world/ConditionalEventManager.h"
 

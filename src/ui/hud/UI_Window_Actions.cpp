@@ -21,7 +21,7 @@
 #include "engine/Transform.h"
 #include "engine/WidgetKit.h"
 #include "engine/WidgetKitLayout.h"
-#include "minigames/framework/MazeRunnerGame.h"
+#include "minigames/forestrun/MazeRunnerGame.h"
 #include "minigames/framework/WorldGameUIManager.h"
 #include "model/AvatarInfo.h"
 #include "model/PetInfo.h"
@@ -197,7 +197,7 @@ void UI_Window_Actions::Setup() {
     if (grid) grid->Reposition();
   } else {
     ShowCloseGroups(true);
-    if (MiniGames::WorldGameUIManager::instance() || MazeRunnerGame::IsActive())
+    if (WorldGameUIManager::instance() || MiniGames::MazeRunner::MazeRunnerGame::Instance() != nullptr)
       ShowActionsGroup(groupPVPInviteButton, false);
     else
       ShowActionsGroup(groupPVPInviteButton, !ActionsWindowOpenOrOpening(UIWindowId::Trade));
@@ -235,7 +235,7 @@ void UI_Window_Actions::PlaceGrid() {
 
 void UI_Window_Actions::ShowCloseGroups(bool on) {
   if (UI_HUD* hud = UI_HUD::instance()) ShowActionsGroup(hud->groupActionsMenuClose, on);
-  if (MiniGames::WorldGameUIManager* games = MiniGames::WorldGameUIManager::instance())
+  if (WorldGameUIManager* games = WorldGameUIManager::instance())
     ShowActionsGroup(games->Group_ActionsClose, on);
 }
 

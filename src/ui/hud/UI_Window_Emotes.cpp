@@ -182,7 +182,7 @@ void UI_Window_Emotes::PlaceGrid() {
 
 void UI_Window_Emotes::ShowCloseGroups(bool on) {
   if (UI_HUD* hud = UI_HUD::instance()) ShowEmotesGroup(hud->groupEmotesMenuClose, on);
-  if (MiniGames::WorldGameUIManager* games = MiniGames::WorldGameUIManager::instance())
+  if (WorldGameUIManager* games = WorldGameUIManager::instance())
     ShowEmotesGroup(games->Group_EmotesClose, on);
 }
 
