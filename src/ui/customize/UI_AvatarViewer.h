@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "core/ManagedBehaviour.h"
+#include "engine/MemberTable.h"
 #include "engine/Object.h"
 #include "engine/Math.h"
 #include "engine/MemberTable.h"
