@@ -14,7 +14,6 @@
 #include "net/replies/trade/TradeMessages.h"
 #include "net/requests/TradeXtHandler.h"
 #include "util/SharedUtils.h"
-// Upward: the trade windows this service opens, set up and closes.
 #include "ui/framework/KVRTWindowManager.h"
 #include "ui/framework/KeyboardSeam.h"
 #include "ui/framework/FeatureWindows.h"
@@ -165,6 +164,7 @@ void TradeManager::OnReady(const TradeReadyMessage& message) {
     (message.IsMine() ? currentTrade->iAmReady : currentTrade->theyAreReady) = message.Ready;
     if (currentTrade->iAmReady && currentTrade->theyAreReady) {
       currentTrade->state = TradeState::Confirming;
+      Dbg::Log("Trade: both players are ready");
       FeatureWindows::ShowTradeSummary(true);
     }
   } else if (message.SyncError()) {

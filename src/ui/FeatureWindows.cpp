@@ -5,6 +5,7 @@
 
 #include "data/defs/PurchasableDef.h"
 #include "engine/GameObject.h"
+#include "engine/WidgetKit.h"
 #include "ui/account/UI_Window_CreateUsername.h"
 #include "ui/account/UI_Window_ParentChallenge.h"
 #include "ui/gifts/UI_Popup_Gift.h"
@@ -64,7 +65,9 @@ void FeatureWindows::SetupTrade(std::shared_ptr<TradeInfo> trade, bool isRefresh
   UI_Window_Trade::SetupTrade2(std::move(trade), isRefresh);
 }
 
-void FeatureWindows::ShowTradeSummary(bool show) { UI_Window_Trade_Trade2::ShowSummary(show); }
+void FeatureWindows::ShowTradeSummary(bool show) {
+  if (UI_Window_Trade_Trade2* view = UI_Window_Trade_Trade2::instance()) view->ShowSummary(show);
+}
 
 void FeatureWindows::OpenTradeSuccess(std::vector<std::shared_ptr<TradeItem>> items) {
   UI_Window_Trade_Success::Open(std::move(items));
