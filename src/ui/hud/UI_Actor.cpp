@@ -1272,6 +1272,7 @@ void UI_Actor::ShowEmote(const std::shared_ptr<AvatarEmoteDef>& def, const std::
   } else {
     if (_currentEmoteBubbleDef && _currentEmoteBubbleDef->defID == def->defID) return;
     _currentEmoteBubbleDef = def;
+    DBG_LOG("#Overlay# " + (_actor ? _actor->gameObject()->name() : std::string()) + " shows emote " + def->defID);
     if (GCR* runner = GCR::instance()) runner->StartCoroutine(LoadAndShowEmoteBubble(this));
   }
   StyleEmoteBubble(*def);

@@ -65,6 +65,8 @@ class UI_HUD : public KVRTWindow, public IHud {
   Engine::Ref<Engine::UIWidget> widgetFadeToBlack;
   Engine::Ref<Engine::GameObject> groupBR_HUD, groupBR_DEN, groupDenHotSpotButton;
   Engine::Ref<Engine::GameObject> groupStoreButton;
+  // The close buttons shown over the emotes and actions buttons while those windows are open.
+  Engine::Ref<Engine::GameObject> groupActionsMenuClose, groupEmotesMenuClose;
   Engine::Ref<Engine::UIButton> chatButton, bubbleChatButton, emoteButton, actionButton, currencyButton;
   Engine::Ref<Engine::UILabel> labelUsername, labelCurrentLevel, labelTutorial;
   Engine::Ref<Engine::UITexture> textureAvatarCustomize, textureAvatarAction;
@@ -126,14 +128,20 @@ class UI_HUD : public KVRTWindow, public IHud {
   void DebugShowUI();
   // Opens typed chat: the keyboard in chat mode, unless it is open already.
   void OpenChat();
-  // The world map button (counted: the map window has not come).
-  void BtnClicked_OpenMap() override { ++mapOpenings; }
+  // The world map button: opens the world map.
+  void BtnClicked_OpenMap() override;
+  // The den action: loads the local player's own den and closes all windows.
+  void BtnClicked_Den();
   // The spinner, then the games window.
   void BtnClicked_Games();
+  // The emotes and actions buttons open their windows (WindowUtils' shortcuts).
+  void BtnClicked_Emotes();
+  void BtnClicked_Actions();
+  // Opens the trade window on the player's public trade list.
+  void BtnClicked_Trade();
   // Ignored while a customizer exists, the loading screen shows or fades, or the spinner shows;
   // else the spinner and the customizer in Avatar mode on its Clothing menu.
   void BtnClicked_CustomizeAvatar();
-  int32_t mapOpenings = 0;
   int32_t chatOpenings = 0;
   // The loading spinner: shown, then hidden again 5 s of game time later.
   void Loading(bool on) override;

@@ -13,7 +13,7 @@
 #include "engine/Tween.h"
 #include "engine/WidgetKit.h"
 #include "engine/WidgetKitInput.h"
-#include "minigames/framework/MazeRunnerGame.h"
+#include "minigames/forestrun/MazeRunnerGame.h"
 #include "ui/widgets/UI_Btn_Toggle.h"
 #include "ui/widgets/WidgetTweens.h"
 #include "actors/thirdperson/ThirdPersonCameraModule.h"
@@ -117,7 +117,7 @@ void UI_Window_TPCSettings::OnOpen() {
     if (musicSlider) musicSlider->SetValue(audio->MusicVolume());
     ShowWhenSilent(musicSliderSoundOffIcon.get(), audio->MusicVolume());
   }
-  StartingSettings(ChosenRows(MazeRunnerGame::IsActive(), packRunsOn));
+  StartingSettings(ChosenRows(MiniGames::MazeRunner::MazeRunnerGame::instance() != nullptr, packRunsOn));
   SortSettings();
   initialized = true;
 }
