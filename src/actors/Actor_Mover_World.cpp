@@ -25,8 +25,6 @@
 #include "net/connection/NetworkManager.h"
 #include "net/requests/AvatarXtHandler.h"
 #include "ui/framework/IHud.h"
-// The tap asks the touch manager (the feature windows' input, a higher layer) whether a
-// touchable is hovered.
 #include "world/ITouchManager.h"
 #include "util/GetLayer.h"
 #include "util/InvariantNumber.h"

@@ -14,7 +14,6 @@
 #include "net/replies/trade/TradeMessages.h"
 #include "net/requests/TradeXtHandler.h"
 #include "util/SharedUtils.h"
-// Upward: the trade windows this service opens, set up and closes.
 #include "ui/framework/KVRTWindowManager.h"
 #include "ui/framework/FeatureWindows.h"
 #include "ui/framework/KeyboardSeam.h"

@@ -5,6 +5,7 @@
 
 #include "data/defs/PurchasableDef.h"
 #include "engine/GameObject.h"
+#include "engine/WidgetKit.h"
 #include "ui/account/UI_Window_CreateUsername.h"
 #include "ui/account/UI_Window_ParentChallenge.h"
 #include "ui/gifts/UI_Popup_Gift.h"

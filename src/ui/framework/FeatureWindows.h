@@ -34,6 +34,7 @@ struct FeatureWindows {
   static void OpenPackUserJoined(std::shared_ptr<UserInfo> user);
   static void OpenPackCertificate(std::shared_ptr<PackInfo> pack, bool fromCreator);
   static void SetupTrade(std::shared_ptr<TradeInfo> trade, bool isRefresh);
+  // Shows or hides the live trade's summary when the trade view is open.
   static void ShowTradeSummary(bool show);
   static void OpenTradeSuccess(std::vector<std::shared_ptr<TradeItem>> items);
 
