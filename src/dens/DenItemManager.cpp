@@ -9,6 +9,8 @@
 #include "data/defs/DenDefs.h"
 #include "dens/DenAssignedPetItemState.h"
 #include "dens/DenManager.h"
+#include "engine/BundleTypes.h"
+#include "engine/MemberTableBuilder.h"
 #include "model/DenAccessoryInfo.h"
 #include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
@@ -27,6 +29,12 @@ void DestroyDenItemObject(const Engine::Ref<DenItem>& item) {
 }
 
 }  // namespace
+
+Engine::MemberTable DenItemManager::MakeMemberTable() {
+  return Engine::MemberTableBuilder<DenItemManager>("DenItemManager")
+      .Build();
+}
+KVRT_BUNDLE_COMPONENT(DenItemManager);
 
 const DenItemManager::Limits& DenItemManager::ReadLimits() {
   if (!limits_)
@@ -114,6 +122,7 @@ void DenItemManager::OnDenState(const States& stateList) {
   const auto owner = DenManager::Owner();
   const bool ownerIsMember = owner && owner->isMember();
   bool memberOnlyMet = false;
+  int32_t placedCount = 0, movedCount = 0, removedCount = 0;
   std::erase_if(denItems_, [](const Engine::Ref<DenItem>& item) { return !item; });
   for (const auto& state : stateList) {
     if (!state) continue;
@@ -124,9 +133,11 @@ void DenItemManager::OnDenState(const States& stateList) {
     if (placed != denItems_.end()) {
       if (state->inUse()) {
         (*placed)->OnDenStateFromServer(*state);
+        ++movedCount;
       } else {
         DestroyDenItemObject(*placed);
         denItems_.erase(placed);
+        ++removedCount;
       }
       continue;
     }
@@ -141,10 +152,14 @@ void DenItemManager::OnDenState(const States& stateList) {
     denItems_.emplace_back(item);
     item->SetInfo(state->record(), false, false);
     item->SetupPositioning(state->placement());
+    ++placedCount;
   }
   if (myDen && !ownerIsMember && memberOnlyMet && !UserInfo::Me::GetUserVarBit("20515", 23))
     UI_Popup_Member_Expired::OpenWindow("", "57353");
   previousStates_ = stateList;
+  DBG_LOG("#Den# Den state of " + Invariant::ToString(static_cast<int32_t>(stateList.size())) + " entries: " +
+          Invariant::ToString(placedCount) + " placed, " + Invariant::ToString(movedCount) + " moved, " +
+          Invariant::ToString(removedCount) + " taken out");
 }
 
 void DenItemManager::OnDenStateError_External(DenStateErrorMessage& message) { OnDenStateError(message.StateList); }

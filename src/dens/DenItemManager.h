@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "core/SingletonManagerBase.h"
+#include "engine/MemberTable.h"
 #include "dens/DenItem.h"
 #include "dens/DenItemState.h"
 #include "engine/Object.h"
@@ -42,6 +43,7 @@ class DenStateErrorMessage;
 
 class DenItemManager : public SingletonManagerBase<DenItemManager> {
   KVRT_TYPE(DenItemManager, SingletonManagerBase<DenItemManager>, "DenItemManager")
+  KVRT_MEMBERS(DenItemManager)
 
  public:
   DenItemManager() = default;

@@ -97,8 +97,9 @@ std::vector<std::string> LoginAvatarList(const std::string& userName) {
   return fields;
 }
 
-// The non-empty def ids of a setting's text joined by '&'.
-std::vector<std::string> FakeServerDefIds(const std::string& joined) {
+}  // namespace
+
+std::vector<std::string> FakeServerManager::SettingDefIds(const std::string& joined) {
   std::vector<std::string> ids;
   for (size_t start = 0; start <= joined.size();) {
     const size_t end = std::min(joined.find('&', start), joined.size());
@@ -107,8 +108,6 @@ std::vector<std::string> FakeServerDefIds(const std::string& joined) {
   }
   return ids;
 }
-
-}  // namespace
 
 bool FakeServerManager::OnProduction() const {
   const NetworkManager* network = NetworkManager::instance();
@@ -145,7 +144,7 @@ bool FakeServerManager::SpawnFakeClone() {
   }
   // Each accessory in its first colour set, under its own negative inventory id.
   int32_t invId = 0;
-  for (const std::string& defId : FakeServerDefIds(Engine::BuildSettings::GetString(CloneSetting, ""))) {
+  for (const std::string& defId : SettingDefIds(Engine::BuildSettings::GetString(CloneSetting, ""))) {
     const std::shared_ptr<BaseDef> def = ItemDef(InventoryType::AvatarAccessory, defId);
     if (!def) {
       Dbg::LogError("Fake server: the clone's outfit names accessory " + defId + ", which no chart holds");
@@ -315,6 +314,7 @@ void FakeServerManager::HandleRequest(const QueuedMessage& message) {
       if (cmd == "dj") return JoinDen(param(0));
       if (cmd == "dib") return Buy(InventoryType::DenAccessory, param(1));
       if (cmd == "dir") return Recycle(InventoryType::DenAccessory, data);
+      if (cmd == "ds") return ChangeDenState(data);
       return;
     case 'i':
       if (cmd == "ib") return Buy(InventoryType::AvatarAccessory, param(1));
@@ -358,12 +358,6 @@ void FakeServerManager::JoinPreviousRoom() {
     return;
   }
   JoinRoom(lastRoomPath_);
-}
-
-void FakeServerManager::JoinDen(const std::string& roomPath) {
-  const auto level = LevelChartData::GetDefWithDefID("1440", false);
-  RoomJoinReply(roomPath, "1440", level ? level->localizedNameID : std::string(), UserInfo::Me::UserName() + "'s Den",
-                false);
 }
 
 void FakeServerManager::JoinMiniGame(const std::string& miniGameDefId) {
@@ -610,7 +604,7 @@ void FakeServerManager::WearOutfit() {
   const auto me = UserInfo::Me::User();
   if (outfit.empty() || !self || !me) return;
   std::vector<std::string> ids;
-  for (const std::string& defId : FakeServerDefIds(outfit)) {
+  for (const std::string& defId : SettingDefIds(outfit)) {
     const auto& owned = me->avatarAccessories();
     const auto item = std::find_if(owned.begin(), owned.end(), [&defId](const std::shared_ptr<ClothingInfo>& i) {
       return i && i->def && i->def->defID == defId;

@@ -199,11 +199,20 @@ void UI_HUD::BindButtons() {
       button->onClick.Add([self = Engine::Ref<UI_HUD>(this)] {
         if (UI_HUD* hud = self.get()) hud->BtnClicked_Games();
       });
+    else if (name == "Den")
+      button->onClick.Add([self = Engine::Ref<UI_HUD>(this)] {
+        if (UI_HUD* hud = self.get()) hud->BtnClicked_Den();
+      });
     else if (name == "CustomizeAvatar")
       button->onClick.Add([self = Engine::Ref<UI_HUD>(this)] {
         if (UI_HUD* hud = self.get()) hud->BtnClicked_CustomizeAvatar();
       });
   }
+}
+
+void UI_HUD::BtnClicked_Den() {
+  RoomManager::LoadDenLevel(UserInfo::Me::UserName(), false);
+  KVRTWindowManager::CloseAll(false, nullptr);
 }
 
 void UI_HUD::BtnClicked_Games() {

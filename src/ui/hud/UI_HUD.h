@@ -128,6 +128,8 @@ class UI_HUD : public KVRTWindow {
   void BtnClicked_OpenMap() { ++mapOpenings; }
   // The spinner, then the games window.
   void BtnClicked_Games();
+  // Loads the player's own den and closes every window and popup.
+  void BtnClicked_Den();
   // Ignored while a customizer exists, the loading screen shows or fades, or the spinner shows;
   // else the spinner and the customizer in Avatar mode on its Clothing menu.
   void BtnClicked_CustomizeAvatar();
