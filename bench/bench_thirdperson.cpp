@@ -22,10 +22,10 @@
 #include "engine/Runtime.h"
 #include "engine/Transform.h"
 #include "support/AllocationCounter.h"
-#include "world/thirdperson/ThirdPersonCameraModule.h"
-#include "world/thirdperson/ThirdPersonInputModule.h"
-#include "world/thirdperson/ThirdPersonPaintseedModule.h"
-#include "world/thirdperson/ThirdPersonSettings.h"
+#include "actors/thirdperson/ThirdPersonCameraModule.h"
+#include "actors/thirdperson/ThirdPersonInputModule.h"
+#include "actors/thirdperson/ThirdPersonPaintseedModule.h"
+#include "actors/thirdperson/ThirdPersonSettings.h"
 
 namespace {
 

@@ -26,7 +26,7 @@
 #include "model/ClothingInfo.h"
 #include "ui/framework/KVRTWindow.h"
 #include "util/CoreTransformExtensions.h"
-#include "actors/UI_Actor.h"
+#include "ui/hud/UI_Actor.h"
 #include "core/logging/Dbg.h"
 #include "core/routines/GCR.h"
 #include "data/charts/AvatarAccessorySetChartData.h"
@@ -51,7 +51,7 @@
 #include "net/connection/RealServerManager.h"
 #include "net/requests/AvatarUpdateNode.h"
 #include "ui/framework/KVRTWindowManager.h"
-#include "ui/hud/UI_HUD.h"
+#include "ui/framework/IHud.h"
 // The avatar manager sits in the world layer below; the pets it creates come back as actors.
 #include "world/AvatarManager.h"
 #include "world/FX_Colorize.h"
@@ -210,7 +210,7 @@ UI_Actor* ActorBase::ActorUI() {
 }
 
 UI_Actor_LoadingSpiral* ActorBase::ActorUILoadingSpiral() {
-  if (!_actorUILoadingSpiral && UI_HUD::instance()) {
+  if (!_actorUILoadingSpiral && IHud::instance()) {
     KVRTWindowManager* windows = KVRTWindowManager::instance();
     if (windows && windows->uiActorLoadingTemplate()) {
       GameObject* made = GameObject::Instantiate(*windows->uiActorLoadingTemplate());
@@ -275,7 +275,7 @@ void ActorBase::UpdateSecondaryPetFromInfo() {
 }
 
 void ActorBase::UpdatePetFromInfo(const std::shared_ptr<PetInfo>& pet, bool secondary) {
-  if (const UI_HUD* hud = UI_HUD::instance(); hud && userInfo) {
+  if (const IHud* hud = IHud::instance(); hud && userInfo) {
     const auto& opening = hud->PrizePalsBeingOpened();
     if (std::find(opening.begin(), opening.end(), userInfo->userName()) != opening.end()) return;
   }
@@ -997,7 +997,7 @@ void ActorBase::BeginSlide(const std::string& slideId, float) {
   if (!IsLocal()) return;
   if (info() && info()->hostPvpDef)
     if (UI_Actor* overlay = ActorUI()) overlay->CloseHostPVP();
-  if (UI_HUD* hud = UI_HUD::instance()) {
+  if (IHud* hud = IHud::instance()) {
     if (slide->hideHUD) hud->TweenOut();
     hud->ToggleBoxColliders(false, true);
   }
@@ -1006,7 +1006,7 @@ void ActorBase::BeginSlide(const std::string& slideId, float) {
 void ActorBase::FinishSlide() {
   const bool local = IsLocal();
   if (local)
-    if (UI_HUD* hud = UI_HUD::instance()) {
+    if (IHud* hud = IHud::instance()) {
       if (_currentSlide && _currentSlide->hideHUD) hud->TweenIn();
       hud->ToggleBoxColliders(true, false);
     }
@@ -1043,7 +1043,7 @@ void ActorBase::BeginTeleporter(const std::string& teleporterId) {
     if (!rider->IsLocal()) continue;
     if (rider->info() && rider->info()->hostPvpDef)
       if (UI_Actor* overlay = rider->ActorUI()) overlay->CloseHostPVP();
-    if (UI_HUD* hud = UI_HUD::instance()) hud->ToggleBoxColliders(false, false);
+    if (IHud* hud = IHud::instance()) hud->ToggleBoxColliders(false, false);
   }
 }
 
@@ -1052,5 +1052,5 @@ void ActorBase::FinishTeleporter() {
   if (Actor_Pet* pet = ActivePetPrimary.get()) pet->FinishTeleporter();
   if (Actor_Pet* pet = ActivePetSecondary.get()) pet->FinishTeleporter();
   if (IsLocal())
-    if (UI_HUD* hud = UI_HUD::instance()) hud->ToggleBoxColliders(true, false);
+    if (IHud* hud = IHud::instance()) hud->ToggleBoxColliders(true, false);
 }

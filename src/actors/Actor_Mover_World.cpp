@@ -24,10 +24,10 @@
 #include "engine/Transform.h"
 #include "net/connection/NetworkManager.h"
 #include "net/requests/AvatarXtHandler.h"
-#include "ui/hud/UI_HUD.h"
+#include "ui/framework/IHud.h"
 // The tap asks the touch manager (the feature windows' input, a higher layer) whether a
 // touchable is hovered.
-#include "ui/input/TouchManager.h"
+#include "world/ITouchManager.h"
 #include "util/GetLayer.h"
 #include "util/InvariantNumber.h"
 #include "world/PlayerCamera.h"
@@ -599,7 +599,7 @@ bool Actor_Mover_World::NavigatePlayerOnWorldTap(float screenX, float screenY) {
   if (s == ActorMoverState::Slide || Leaving(s) || s == ActorMoverState::Flight ||
       s == ActorMoverState::ThirdPersonController)
     return false;
-  if (UI_HUD* hud = UI_HUD::instance(); hud && hud->_prizePalOpeningLocal) return false;
+  if (IHud* hud = IHud::instance(); hud && hud->PrizePalOpeningLocal()) return false;
   _navDragMoveVector = Vector3::zero();
 
   const Engine::Ray ray = view->ScreenPointToRay({screenX, screenY, 0});
@@ -609,7 +609,7 @@ bool Actor_Mover_World::NavigatePlayerOnWorldTap(float screenX, float screenY) {
       Engine::Physics::Raycast(ray, planeHit, Engine::Physics::kInfinity, GetLayer::TouchCollisionLocal(true));
   Vector3 world = worldHit.point, plane = planeHit.point;
   bool hovering = false;
-  if (TouchManager* touch = TouchManager::instance();
+  if (ITouchManager* touch = ITouchManager::instance();
       touch && touch->CurrentSelectionState() == TouchSelectionState::Hovering && touch->ActiveTouchable()) {
     world = plane = touch->ActiveTouchable()->transform()->position();
     hovering = true;
@@ -642,7 +642,7 @@ bool Actor_Mover_World::NavigatePlayerOnWorldDrag(float x, float y, bool fromInp
   if (!fromInput && (ignoreTouchNavigation || !navTouching)) return false;
   if (Leaving(_state) || _state == ActorMoverState::Slide || _state == ActorMoverState::ThirdPersonController) return false;
   if (CoreLoadingManager::ProgressScreenIsVisible() || CoreLoadingManager::IsLoading()) return false;
-  if (UI_HUD* hud = UI_HUD::instance(); hud && hud->_prizePalOpeningLocal) return false;
+  if (IHud* hud = IHud::instance(); hud && hud->PrizePalOpeningLocal()) return false;
   ClearNavigationQueue();
   PlayerCamera* camera = PlayerCamera::instance();
   Engine::Camera* view = camera ? camera->CachedCamera() : nullptr;

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "core/ManagedBehaviour.h"
+#include "data/features/WorldSurfaceDef.h"
 #include "engine/Math.h"
 #include "engine/MemberTable.h"
 #include "engine/Object.h"
@@ -62,7 +63,6 @@ enum class ActorMoverState : int32_t {
 std::string ToString(ActorMoverState state);
 
 enum class ActorMoverNavType : int32_t { StandardPathFind = 0, NetworkQueue = 1, SmoothFollowTarget = 2 };
-enum class ActorMoverRunType : int32_t { WalkAndRun = 0, Walk = 1, Run = 2 };
 
 class Actor_Mover_World : public ManagedBehaviour {
   KVRT_TYPE(Actor_Mover_World, ManagedBehaviour, "Actor_Mover_World")

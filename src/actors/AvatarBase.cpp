@@ -1,7 +1,7 @@
 #include "actors/AvatarBase.h"
 
 #include "actors/Actor_Pet.h"
-#include "actors/UI_Actor.h"
+#include "ui/hud/UI_Actor.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "data/defs/AvatarDef.h"
 #include "engine/GameObject.h"
@@ -13,7 +13,7 @@
 #include "net/replies/clothing/ClothingMessages.h"
 #include "net/replies/pet/PetMessages.h"
 #include "net/replies/social/ChatMessages.h"
-#include "ui/hud/UI_HUD.h"
+#include "ui/framework/IHud.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ void AvatarBase::OnAvatarData(AvatarDataMessage& message) {
     if (ActorBase* current = user ? user->CurrentAvatar.get() : nullptr)
       current->UpdateAvatarInfo(message.AvInfo, nullptr, false);
   }
-  if (UI_HUD* hud = UI_HUD::instance()) hud->UpdateTreasureHuntCount();
+  if (IHud* hud = IHud::instance()) hud->UpdateTreasureHuntCount();
 }
 
 void AvatarBase::AddListener(Listener which, const std::string& tag) {

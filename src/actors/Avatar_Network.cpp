@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "actors/Avatar_Local.h"
-#include "actors/UI_Actor.h"
+#include "ui/hud/UI_Actor.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "core/routines/GCR.h"
 #include "engine/BundleTypes.h"

@@ -25,7 +25,8 @@
 // Clearing the selection clears the touch selection of the input layer above.
 #include "ui/input/TouchManager.h"
 // The membership-expired popup is a store window, a layer above; it is opened from here.
-#include "ui/stores/UI_Popup_Member_Expired.h"
+#include "engine/GameObject.h"
+#include "ui/framework/FeatureWindows.h"
 #include "util/InvariantNumber.h"
 #include "util/SharedUtils.h"
 #include "world/Touchable.h"
@@ -282,7 +283,7 @@ void DenItemManager::OnDenState(const States& stateList) {
     if (state->inUse() && SpawnFromState(*state, myDen, ownerIsMember, memberOnlyMet)) ++placedCount;
   }
   if (myDen && !ownerIsMember && memberOnlyMet && !UserInfo::Me::GetUserVarBit("20515", 23))
-    UI_Popup_Member_Expired::OpenWindow("", "57353");
+    FeatureWindows::OpenMemberExpired("", "57353");
   previousStates_ = stateList;
   DBG_LOG("#Den# Den state of " + Invariant::ToString(static_cast<int32_t>(stateList.size())) + " entries: " +
           Invariant::ToString(placedCount) + " placed, " + Invariant::ToString(movedCount) + " moved, " +

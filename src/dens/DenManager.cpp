@@ -19,7 +19,7 @@
 // The HUD above keeps the set of den visitors the own den empties.
 #include "ui/hud/UI_HUD.h"
 // Decorating mode switches the touch mode of the input layer above.
-#include "ui/input/TouchManager.h"
+#include "world/ITouchManager.h"
 #include "world/PlayerCamera.h"
 #include "world/RoomManager.h"
 
@@ -108,7 +108,7 @@ void DenManager::OnDenStatusEffect(DenStatusEffectMessage& message) {
 void DenManager::CustomizeDen(bool on) {
   isCustomizing = on;
   CoreMessageManager::SendMessageOld(EventID::OnDenCustomize, {{"isOn", on}});
-  TouchManager* touch = TouchManager::instance();
+  ITouchManager* touch = ITouchManager::instance();
   if (!touch) {
     Dbg::LogError("TouchManager.instance");
     return;

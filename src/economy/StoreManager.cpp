@@ -41,8 +41,8 @@
 #include "util/SharedUtils.h"
 #include "util/core/CoreSharedUtils.h"
 // Upward: the price tag's tween group and the pet shop's loading indicator.
-#include "ui/hud/UIUtils.h"
-#include "ui/pets/UI_Window_PetShop.h"
+#include "ui/framework/UIUtils.h"
+#include "ui/framework/FeatureWindows.h"
 
 namespace {
 
@@ -250,7 +250,7 @@ void StoreManager::PurchaseItem(const std::shared_ptr<PurchasableDef>& item, con
     const PurchasableDef* shared = item->sharedPurchasableDef();
     SharedUtils::ShowCantAffordPopup(cost, item->CurrencyType(), shared ? shared->localizedNameID : std::string(),
                                      storeType == EStoreType::CURRENCYEXCHANGE);
-    if (UI_Window_PetShop::IsOpen()) UI_Window_PetShop::Loading(false);
+    if (FeatureWindows::PetShopIsOpen()) FeatureWindows::PetShopLoading(false);
     if (onComplete) onComplete();
     return;
   }
@@ -271,7 +271,7 @@ void StoreManager::PurchaseItem(const DenStoreItemEntry& item, const std::functi
     const auto shared = item.sharedPurchasableDef();
     SharedUtils::ShowCantAffordPopup(item.GetCost(), item.CurrencyType, shared ? shared->localizedNameID : std::string(),
                                      false);
-    if (UI_Window_PetShop::IsOpen()) UI_Window_PetShop::Loading(false);
+    if (FeatureWindows::PetShopIsOpen()) FeatureWindows::PetShopLoading(false);
     if (onComplete) onComplete();
     return;
   }

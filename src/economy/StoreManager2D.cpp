@@ -10,8 +10,7 @@
 #include "engine/MemberTableBuilder.h"
 // Upward: the store windows a store opens.
 #include "ui/framework/KVRTWindowManager.h"
-#include "ui/stores/UI_Popup_StoreItem.h"
-#include "ui/stores/UI_Shop.h"
+#include "ui/framework/FeatureWindows.h"
 
 Engine::MemberTable StoreManager2D::MakeMemberTable() {
   return Engine::MemberTableBuilder<StoreManager2D>("StoreManager2D")
@@ -40,12 +39,10 @@ bool StoreManager2D::OpenStore() {
     return false;
   }
   if (defs.size() == 1) {
-    UI_Popup_StoreItem::PreviewItem(defs.front(), storeChartDefID, true, true);
+    FeatureWindows::PreviewStoreItem(defs.front(), storeChartDefID, true, true);
     return true;
   }
-  const UI_Shop::EStoreSkin skin = StoreManager::GetStoreSkin(storeChartDefID, storeType) == StoreManager::EStoreSkin::SAPPHIRE
-                                       ? UI_Shop::EStoreSkin::SAPPHIRE
-                                       : UI_Shop::EStoreSkin::GEM;
-  UI_Shop::Open(UI_Shop::Items(defs.begin(), defs.end()), storeChartDefID, skin);
+  FeatureWindows::OpenShop(defs, storeChartDefID,
+                           StoreManager::GetStoreSkin(storeChartDefID, storeType) == StoreManager::EStoreSkin::SAPPHIRE);
   return true;
 }

@@ -17,7 +17,7 @@
 // Upward: the window manager's popup queue and the confirmation popup are what the buddy replies
 // open.
 #include "ui/framework/KVRTWindowManager.h"
-#include "ui/social/UI_ConfirmBuddy.h"
+#include "ui/framework/FeatureWindows.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ std::shared_ptr<BuddyInfo> BuddyFindIn(const BuddyManager::BuddyMap& map, std::s
 // Waits until the player can see requests, then hands the request to the confirmation popup.
 Engine::Routine HoldBuddyRequest(std::string userName, UserNameStatus status) {
   while (!SharedUtils::CanReceiveRequests()) co_yield nullptr;
-  UI_ConfirmBuddy::QueueConfirmBuddyRequest(userName, status);
+  FeatureWindows::QueueConfirmBuddyRequest(userName, status);
 }
 
 }  // namespace

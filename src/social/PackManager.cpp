@@ -27,9 +27,7 @@
 // Upward: the windows and popups the pack replies open or close, and the way home from a
 // hideout after leaving the pack.
 #include "ui/framework/KVRTWindowManager.h"
-#include "ui/social/UI_Popup_PackInvite.h"
-#include "ui/social/UI_Popup_PackUserJoined.h"
-#include "ui/social/UI_Window_PackCertificate.h"
+#include "ui/framework/FeatureWindows.h"
 #include "world/RoomManager.h"
 
 namespace {
@@ -178,7 +176,7 @@ void PackManager::ApplyFeedEntry(const PackFeedInfo& entry) {
     const auto* join = dynamic_cast<const PackFeedJoin*>(&entry);
     const auto user = UserInfo::GetByUserName(entry.username);
     if (!join || !user) return;
-    if (user != me) UI_Popup_PackUserJoined::OpenWindow(user);
+    if (user != me) FeatureWindows::OpenPackUserJoined(user);
     auto member = PackMemberInfo::Create(entry.username, entry.usernameStatus, join->uuid, join->dbUserId,
                                                    myPack_->packId, join->role, join->level, join->online);
     user->SetPackMemberInfo(member);
@@ -257,7 +255,7 @@ void PackManager::OnPackJoin(PackJoinMessage& message) {
   const auto me = UserInfo::Me::User();
   if (message.Member && me && message.Member->userName == me->GetUserName(false)) {
     AssignPack(message.Pack);
-    UI_Window_PackCertificate::OpenWindow(message.Pack, false);
+    FeatureWindows::OpenPackCertificate(message.Pack, false);
   }
   if (myPack_ && message.Member) myPack_->SetMemberByUUID(message.Member->uuid, message.Member);
   UserInfo::Me::MyPackInvites.clear();
@@ -283,7 +281,7 @@ void PackManager::OnInviteInfo(PackInviteInfoMessage& message) {
     UserInfo::Me::MyPackRequests.erase(info->packId);
   } else if (info->IsInvite()) {
     UserInfo::Me::MyPackInvites[info->packId] = info;
-    UI_Popup_PackInvite::OpenWindow(info);
+    FeatureWindows::OpenPackInvite(info);
   } else {
     UserInfo::Me::MyPackRequests[info->packId] = info;
   }

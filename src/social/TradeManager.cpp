@@ -16,10 +16,8 @@
 #include "util/SharedUtils.h"
 // Upward: the trade windows this service opens, set up and closes.
 #include "ui/framework/KVRTWindowManager.h"
-#include "ui/input/KeyboardManager.h"
-#include "ui/trading/UI_Window_Trade.h"
-#include "ui/trading/UI_Window_Trade_Success.h"
-#include "ui/trading/UI_Window_Trade_Trade2.h"
+#include "ui/framework/KeyboardSeam.h"
+#include "ui/framework/FeatureWindows.h"
 
 namespace {
 
@@ -46,7 +44,7 @@ bool TradeNeedsCurrent(const char* step) {
 
 void TradeCloseWindows() {
   for (const char* id : kTradeWindowsClosed) KVRTWindowManager::CloseWindow(id, false, true);
-  KeyboardManager::Close();
+  KeyboardSeam::Close();
 }
 
 }  // namespace
@@ -85,7 +83,7 @@ void TradeManager::AcceptTradeInitiate() {
   if (!TradeNeedsCurrent("AcceptTradeInitiate")) return;
   TradeXtHandler::AcceptTradeInitiate();
   currentTrade->state = TradeState::Trading;
-  UI_Window_Trade::SetupTrade2(currentTrade, false);
+  FeatureWindows::SetupTrade(currentTrade, false);
 }
 
 void TradeManager::RejectTradeInitiate() {
@@ -152,7 +150,7 @@ void TradeManager::OnTradeInitiated(const TradeInitiateMessage& message) {
 void TradeManager::OnTradeInitiateAccepted(const TradeInitiateAcceptMessage&) {
   if (!TradeNeedsCurrent("tia")) return;
   currentTrade->state = TradeState::Trading;
-  UI_Window_Trade::SetupTrade2(currentTrade, true);
+  FeatureWindows::SetupTrade(currentTrade, true);
 }
 
 void TradeManager::OnTradeItemUpdate(const TradeItemUpdateMessage& message) {
@@ -168,13 +166,13 @@ void TradeManager::OnReady(const TradeReadyMessage& message) {
     if (currentTrade->iAmReady && currentTrade->theyAreReady) {
       currentTrade->state = TradeState::Confirming;
       Dbg::Log("Trade: both players are ready");
-      if (UI_Window_Trade_Trade2* view = UI_Window_Trade_Trade2::instance()) view->ShowSummary(true);
+      FeatureWindows::ShowTradeSummary(true);
     }
   } else if (message.SyncError()) {
     currentTrade->myItems = message.ActualItemsToGive;
     currentTrade->theirItems = message.ActualItemsToReceive;
     KVRTWindowManager::QueuePopupOK(ItemDefs::LocalizedString("60240"), "", [](const std::string&) {
-      if (currentTrade) UI_Window_Trade::SetupTrade2(currentTrade, true);
+      if (currentTrade) FeatureWindows::SetupTrade(currentTrade, true);
     });
   }
 }
@@ -187,7 +185,7 @@ void TradeManager::OnConfirmationReject(const TradeReadyRejectMessage&) {
 }
 
 void TradeManager::OnTradeComplete(const TradeCompleteMessage& message) {
-  UI_Window_Trade_Success::Open(message.itemsReceived);
+  FeatureWindows::OpenTradeSuccess(message.itemsReceived);
   CloseTrade();
 }
 

@@ -7,7 +7,7 @@
 #include "actors/ActorBase.h"
 #include "actors/Avatar_Local.h"
 #include "actors/Avatar_Network.h"
-#include "actors/UI_Actor.h"
+#include "ui/hud/UI_Actor.h"
 #include "content/BundleManager.h"
 #include "core/logging/Dbg.h"
 #include "core/messaging/CoreMessageManager.h"
@@ -42,7 +42,7 @@
 #include "net/requests/AvatarXtHandler.h"
 #include "util/InvariantNumber.h"
 #include "ui/framework/KVRTWindowManager.h"
-#include "ui/hud/UI_HUD.h"
+#include "ui/framework/IHud.h"
 #include "world/RoomManager.h"
 #include "util/CoreDoNotDestroyOnLoad.h"
 #include "util/CoreTransformExtensions.h"
@@ -213,7 +213,7 @@ void AvatarManager::OnAvatarSwitch(AvatarSwitchMessage& message) {
   auto owner = message.AvatarInfo->userInfo();
   if (!owner || owner->userName() != me->userName()) return;
   if (NetworkManager::IsRealServerMode()) me->MoveAvatarToFront(message.AvatarInfo->invId);
-  if (UI_HUD* hud = UI_HUD::instance()) hud->UpdateUsernameLabel();
+  if (IHud* hud = IHud::instance()) hud->UpdateUsernameLabel();
   if (StatusEffectManager* effects = StatusEffectManager::instance()) effects->ReApplyStatusEffects(me->sfsUserId());
   me->CurrentAvInfo = message.AvatarInfo;
   AccountListManager::SaveAvatarInfo(*me);

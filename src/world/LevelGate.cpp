@@ -35,12 +35,12 @@
 #include "net/replies/NetworkEventID.h"
 #include "net/replies/avatar/AvatarMessages.h"
 #include "net/requests/PartyXtHandler.h"
+#include "ui/framework/IHud.h"
 #include "ui/framework/KVRTWindowManager.h"
 #include "ui/framework/QueuedPopup.h"
-#include "ui/hud/UI_HUD.h"
-#include "world/FlyingUtils.h"
 #include "util/SharedUtils.h"
 #include "world/AvatarManager.h"
+#include "world/FlyingUtils.h"
 #include "world/PlayerCamera.h"
 #include "world/RoomManager.h"
 
@@ -300,7 +300,7 @@ void LevelGate::OnTriggerEnter(Engine::Collider* other) {
       if (HasRequiredStatusEffects()) ExitToLevel(kTriggerExitDelay);
       break;
     case LevelGateType::OpenMap:
-      if (UI_HUD* hud = UI_HUD::instance()) hud->BtnClicked_OpenMap();
+      if (IHud* hud = IHud::instance()) hud->BtnClicked_OpenMap();
       break;
     default: break;
   }
@@ -316,7 +316,7 @@ void LevelGate::ExitToLevel(float delay) {
       if (!HasRequiredStatusEffects()) return;
       break;
     case LevelGateType::OpenMap:
-      if (UI_HUD* hud = UI_HUD::instance()) hud->BtnClicked_OpenMap();
+      if (IHud* hud = IHud::instance()) hud->BtnClicked_OpenMap();
       return;
     case LevelGateType::SecretAreaObstacle: return;
     default: break;
@@ -333,7 +333,7 @@ void LevelGate::ExitToLevel(float delay) {
 }
 
 Engine::Routine LevelGate::LoadingRoutine(Engine::Ref<LevelGate> self, float delay) {
-  if (UI_HUD* hud = UI_HUD::instance()) hud->ToggleBoxColliders(false, false);
+  if (IHud* hud = IHud::instance()) hud->ToggleBoxColliders(false, false);
   if (delay != 0) co_yield Engine::WaitForSeconds{delay};
   if (!self) co_return;
   if (self->partyDef()) PartyXtHandler::RequestJoin(self->toPartyID, false);

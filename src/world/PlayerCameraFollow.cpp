@@ -15,7 +15,7 @@
 #include "engine/Transform.h"
 #include "engine/VirtualCamera.h"
 // The touch manager (the feature windows' input) gives the pan its two touch points.
-#include "ui/input/TouchManager.h"
+#include "world/ITouchManager.h"
 #include "util/CoreDoNotDestroyOnLoad.h"
 #include "util/GetLayer.h"
 #include "world/LevelBase.h"
@@ -254,7 +254,7 @@ void PlayerCamera::PanZoomToPosition(float x, float y, float amount) {
 void PlayerCamera::Pan(float dx, float dy) {
   calls.push_back({"Pan", dx, dy});
   Engine::Camera* view = CachedCamera();
-  TouchManager* touch = TouchManager::instance();
+  ITouchManager* touch = ITouchManager::instance();
   if (!view || !touch || !targetDenCustomizeCameraTransform) return;
   Engine::Transform* lens = view->transform();
   const Quaternion kept = lens->rotation();

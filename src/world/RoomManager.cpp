@@ -51,7 +51,7 @@
 #include "net/requests/TradeXtHandler.h"
 #include "ui/framework/KVRTWindow.h"
 #include "ui/framework/KVRTWindowManager.h"
-#include "ui/hud/UI_HUD.h"
+#include "ui/framework/IHud.h"
 #include "ui/framework/UI_ProgressScreen.h"
 #include "world/FlyingUtils.h"
 #include "util/InvariantNumber.h"
@@ -70,7 +70,7 @@
 #include "minigames/framework/MiniGameBase.h"
 #include "minigames/framework/MiniGameSplash.h"
 #include "tools/console/UI_Debug.h"
-#include "ui/input/TouchManager.h"
+#include "world/ITouchManager.h"
 
 namespace {
 
@@ -120,7 +120,7 @@ void SetHudActive(bool active) {
 }
 
 void ToggleHudColliders() {
-  if (UI_HUD* hud = UI_HUD::instance()) hud->ToggleBoxColliders(true, false);
+  if (IHud* hud = IHud::instance()) hud->ToggleBoxColliders(true, false);
 }
 
 // The local avatar's body, while it is one that builds: an avatar whose appearance record is
@@ -566,7 +566,7 @@ Engine::Routine RoomManager::DownloadProgress(std::shared_ptr<ManifestDef> manif
 Engine::Routine RoomManager::ActuallyLoadLevelFor(Engine::Ref<RoomManager> self, std::shared_ptr<LevelDef> def,
                                                   bool loadingScreenShown) {
   if (!def) Dbg::LogError("inLevelDef is NULL");
-  if (GlobalChartData::GetBoolWithDefID(kHudLoadingGlobal) && UI_HUD::instance()) UI_HUD::instance()->Loading(true);
+  if (GlobalChartData::GetBoolWithDefID(kHudLoadingGlobal) && IHud::instance()) IHud::instance()->Loading(true);
   if (currentLevelDef && currentLevelDef->levelType != ELevelType::MAIN_MENU) {
     if (!loadingScreenShown) CoreLoadingManager::ShowProgressScreen();
     while (CoreLoadingManager::IsLoading()) co_yield nullptr;
@@ -628,7 +628,7 @@ Engine::Routine RoomManager::ActuallyLoadLevelFor(Engine::Ref<RoomManager> self,
   if (!self) co_return;
   self->InitCurrentLevel();
   if (KVRTWindow* hud = Hud(); hud && hud->gameObject()->activeSelf()) {
-    if (UI_HUD* canvasHud = UI_HUD::instance()) canvasHud->Loading(false);
+    if (IHud* canvasHud = IHud::instance()) canvasHud->Loading(false);
     hud->gameObject()->SetActive(false);
     co_yield nullptr;
     if (KVRTWindow* again = Hud()) again->gameObject()->SetActive(true);
@@ -718,7 +718,7 @@ Engine::Routine RoomManager::InstancePlayerCamera() {
 }
 
 void RoomManager::ResetTouchableLayerMode() {
-  TouchManager* touch = TouchManager::instance();
+  ITouchManager* touch = ITouchManager::instance();
   if (!touch) {
     Dbg::LogError("No TouchManager");
     return;

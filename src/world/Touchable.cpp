@@ -13,7 +13,7 @@
 #include "engine/MemberTable.h"
 #include "engine/TypeRegistry.h"
 // The touch manager is a feature of the input layer above; a target registers itself with it.
-#include "ui/input/TouchManager.h"
+#include "world/ITouchManager.h"
 
 // A copy keeps the settings and none of the callbacks or the touch in progress.
 Touchable::Touchable(const Touchable& other)
@@ -49,14 +49,14 @@ void Touchable::SetUsesTouchLayerID(std::string layerID) {
 
 void Touchable::TouchRegister(const std::string& layerID) {
   if (!registeredLayerID_.empty()) return;
-  TouchManager* manager = TouchManager::instance();
+  ITouchManager* manager = ITouchManager::instance();
   if (!manager) return;
   registeredLayerID_ = layerID;
   manager->RegisterTouchable(layerID, this);
 }
 
 void Touchable::TouchUnregister() {
-  TouchManager* manager = TouchManager::instance();
+  ITouchManager* manager = ITouchManager::instance();
   if (!manager || registeredLayerID_.empty()) return;
   manager->UnregisterTouchable(registeredLayerID_, this);
   registeredLayerID_.clear();

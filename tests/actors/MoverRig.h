@@ -60,7 +60,9 @@ inline void LoadFlatMesh() {
 
 class MoverRig : public ::testing::Test {
  protected:
-  MoverRig() : net_(true, kFrame, TestSupport::NetHarness::Server::Recording, MoverLayers()) {
+  explicit MoverRig(bool connectedAndLoggedIn = true,
+                    TestSupport::NetHarness::Server server = TestSupport::NetHarness::Server::Recording)
+      : net_(connectedAndLoggedIn, kFrame, server, MoverLayers()) {
     GetLayer::ResetCache();
     CacheManager::ResetStatics();
     AvatarManager::ResetStatics();

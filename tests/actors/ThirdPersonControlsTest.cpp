@@ -32,14 +32,14 @@
 #include "ui/input/KeyboardManager.h"
 #include "world/InteractiveAccessoryLauncher.h"
 #include "world/PhantomWaveController.h"
-#include "world/thirdperson/PaintseedCannonball.h"
-#include "world/thirdperson/ThirdPersonCameraModule.h"
-#include "world/thirdperson/ThirdPersonControllerManager.h"
-#include "world/thirdperson/ThirdPersonInputModule.h"
-#include "world/thirdperson/ThirdPersonJoystickModule.h"
-#include "world/thirdperson/ThirdPersonPaintseedFireMessage.h"
-#include "world/thirdperson/ThirdPersonPaintseedModule.h"
-#include "world/thirdperson/ThirdPersonSettings.h"
+#include "actors/thirdperson/PaintseedCannonball.h"
+#include "actors/thirdperson/ThirdPersonCameraModule.h"
+#include "actors/thirdperson/ThirdPersonControllerManager.h"
+#include "actors/thirdperson/ThirdPersonInputModule.h"
+#include "actors/thirdperson/ThirdPersonJoystickModule.h"
+#include "actors/thirdperson/ThirdPersonPaintseedFireMessage.h"
+#include "actors/thirdperson/ThirdPersonPaintseedModule.h"
+#include "actors/thirdperson/ThirdPersonSettings.h"
 
 namespace {
 

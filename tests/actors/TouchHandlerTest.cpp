@@ -1,7 +1,7 @@
 // The live-touch tracker: records kept per finger across frames, new and released events, the
 // mouse as finger -1 off mobile platforms, drag and pinch in units of the screen height, and the
 // screen-size multiplier of global "98002".
-#include "world/thirdperson/TouchHandler.h"
+#include "actors/thirdperson/TouchHandler.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The overlay over an actor: the name bar's alpha by camera distance and camera mode, the
 // terrain mode's cut, the two-tap player card, and the chat, host-game and emote bubbles with
 // their time-outs, mentions and the lines the server relays.
-#include "actors/UI_Actor.h"
+#include "ui/hud/UI_Actor.h"
 
 #include <memory>
 #include <string>

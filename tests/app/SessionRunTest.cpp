@@ -363,6 +363,24 @@ TEST_F(SessionRun, LogsNoKnownFault) {
     EXPECT_EQ(log.Count(fault), 0u) << fault << "\n" << log.Dump();
 }
 
+// The trade list (45-55 s): the HUD's trade button opens the trade window on the public trade
+// list; a tap on the first inventory slot lists that item; the close button closes and destroys
+// the window, and its list panel sends the one change as "tsu".
+TEST_F(SessionRun, ListsAnItemOnTheTradeListAndSendsItWhenTheWindowCloses) {
+  Engine::RecordingLogSink& log = *log_;
+  const std::vector<Engine::RecordingLogSink::Line> lines = log.Lines();
+  size_t at = 0;
+  for (const std::string step : {"#Trade# Window opens in mode 0", "#Trade# List commit (tsu): 1 added, 0 removed"}) {
+    while (at < lines.size() && lines[at].message.find(step) == std::string::npos) ++at;
+    ASSERT_LT(at, lines.size()) << step << " (in order)\n" << log.Dump();
+  }
+  EXPECT_EQ(log.Count("#Trade# Window opens"), 1u) << log.Dump();
+  EXPECT_EQ(log.Count("#Trade# List commit"), 1u) << log.Dump();
+  for (const char* fault : {"ui_window_trade.prefab", "UI_InventoryItem Missing parent", "Tab not supported",
+                            "is not supported", "User info is null", "purchaseDef is NULL"})
+    EXPECT_EQ(log.Count(fault), 0u) << fault << "\n" << log.Dump();
+}
+
 // The customizer (35-45 s), twice: opened from the HUD on the avatar with the clothing menu, the
 // stage shows the avatar, a body colour 1 swatch recolours the copy there, and each close sends
 // one customise request: avatar 1, no pets, one avatar entry with no clothing change and its ten
@@ -394,6 +412,27 @@ TEST_F(SessionRun, CustomizerRecoloursTheAvatarAndSendsOneRequestPerClose) {
     EXPECT_EQ(log.Count(fault), 0u) << fault << "\n" << log.Dump();
 }
 
+TEST_F(SessionRun, ActsAndEmotesFromTheHUD) {
+  Engine::RecordingLogSink& log = *log_;
+  const std::vector<Engine::RecordingLogSink::Line> lines = log.Lines();
+  const std::vector<std::string> road = {"#Actions# 1 buttons, 8 per line", "#Actions# (Avatar_Local) Wolf performs 601 (wave)",
+                                         "#Emotes# 2 emote buttons", "#Emotes# (Avatar_Local) Wolf sends emote 402"};
+  size_t at = 0;
+  for (const std::string& step : road) {
+    while (at < lines.size() && lines[at].message.find(step) == std::string::npos) ++at;
+    ASSERT_LT(at, lines.size()) << step << " (in order)\n" << log.Dump();
+  }
+  EXPECT_EQ(log.Count("#Actions# (Avatar_Local) Wolf performs "), 1u) << log.Dump();
+  EXPECT_EQ(log.Count("#Emotes# (Avatar_Local) Wolf sends emote "), 1u) << log.Dump();
+  for (const char* button : {"Action", "Action_Wave", "Emote", "Emote_Cake"})
+    EXPECT_EQ(log.Count("no active button named " + std::string(button) + " to press"), 0u) << button;
+  for (const auto& line : lines)
+    for (const char* window : {"UI_Window_Actions", "UI_Window_Emotes", "Emote_Cake"})
+      if (line.message.find(window) != std::string::npos) {
+        EXPECT_NE(line.level, Engine::LogLevel::Error) << line.message;
+      }
+}
+
 // The own den (88-100 s): the HUD's den button joins the player's den, whose state brings the
 // chair, the table and the lamp of the run's "fakeServerDen" setting; each stands at its place in
 // the row at z 5 with its model and touch target (the stackable chair and lamp on layer "34324",
@@ -421,3 +460,23 @@ TEST_F(SessionRun, EntersTheOwnDenAndSeesItsItemsThenReturnsToTheMeadow) {
 }
 
 }  // namespace
+
+// The world map at 120 s: the HUD's map button opens it in the Meadow with a button on the
+// Meadow's land and on the Grove's building (the third marker's level has no def), and its close
+// button closes it before the gate walk.
+TEST_F(SessionRun, OpensTheWorldMapFromTheHudAndClosesIt) {
+  const std::vector<Engine::RecordingLogSink::Line> lines = log_->Lines();
+  const size_t setUp = FirstLineWith(lines, "#Map# World map set up: 2 buttons");
+  ASSERT_LT(setUp, lines.size()) << log_->Dump();
+  EXPECT_GT(setUp, FirstLineWith(lines, "#Room# LevelLoaded 1446"));
+  const size_t closed = FirstLineWith(lines, "#Map# World map closed");
+  ASSERT_LT(closed, lines.size()) << log_->Dump();
+  EXPECT_GT(closed, setUp);
+  EXPECT_LT(closed, FirstLineWith(lines, "#Room# LevelLoaded 1448")) << "closed before the gate to the Grove";
+  EXPECT_EQ(log_->Count("#Map# World map set up: "), 1u);
+  EXPECT_EQ(log_->Count("#Map# The avatar left walking and flying"), 0u);
+  for (size_t i = setUp; i <= closed; ++i)
+    for (const char* fault : {"Undefined DefID", "is not registered", "input script: no active button",
+                              "Unable to find Localization defID", "Unabled to create"})
+      EXPECT_EQ(lines[i].message.find(fault), std::string::npos) << lines[i].message;
+}

@@ -17,6 +17,7 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/Scene.h"
 #include "ui/framework/UI_Reset.h"
+#include "ui/framework/UI_Window.h"
 #include "world/RoomManager.h"
 
 namespace {

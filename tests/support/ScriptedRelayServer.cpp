@@ -110,6 +110,40 @@ void ScriptedRelayServer::SendGameOver(int32_t winner) {
   for (int slot = 0; slot < 2; ++slot) Queue(slot, {"mm", "-1", "gameover", RelayNumber(winner)});
 }
 
+void ScriptedRelayServer::ToBoth(const Fields& fields) {
+  for (int slot = 0; slot < 2; ++slot) Queue(slot, fields);
+}
+
+void ScriptedRelayServer::StartForestRun(int32_t seed, int32_t players) {
+  std::lock_guard lock(mutex_);
+  ToBoth({"ms", "-1", RelayNumber(seed), RelayNumber(players)});
+}
+
+void ScriptedRelayServer::SendCountdown(int32_t seconds) {
+  std::lock_guard lock(mutex_);
+  ToBoth({"mm", "-1", "countdown", RelayNumber(seconds)});
+}
+
+void ScriptedRelayServer::SendBegin() {
+  std::lock_guard lock(mutex_);
+  ToBoth({"mm", "-1", "begin"});
+}
+
+void ScriptedRelayServer::SendEnd(int32_t finishers, bool collectedAll) {
+  std::lock_guard lock(mutex_);
+  ToBoth({"mm", "-1", "end", RelayNumber(finishers), collectedAll ? "1" : "0"});
+}
+
+void ScriptedRelayServer::SetDepositCounts(std::vector<int32_t> counts) {
+  std::lock_guard lock(mutex_);
+  depositCounts_ = std::move(counts);
+}
+
+std::vector<std::string> ScriptedRelayServer::Integrity(int slot) const {
+  std::lock_guard lock(mutex_);
+  return integrity_[slot];
+}
+
 void ScriptedRelayServer::Send(int slot, std::string bytes) {
   std::lock_guard lock(mutex_);
   slots_[slot].outbox += bytes;
@@ -254,6 +288,8 @@ void ScriptedRelayServer::OnInGame(int slot, const Fields& request) {
   if (request.empty()) return;
   if (game_ == Game::Checkers)
     OnCheckers(slot, request);
+  else if (game_ == Game::ForestRun)
+    OnForestRun(slot, request);
   else
     OnBalloonPop(slot, request);
 }
@@ -317,5 +353,23 @@ void ScriptedRelayServer::OnBalloonPop(int slot, const Fields& request) {
       slots_[0].total = slots_[1].total = 0;
       for (int s = 0; s < 2; ++s) Queue(s, {"mm", "-1", "start", RelayNumber(seed_)});
     }
+  }
+}
+
+void ScriptedRelayServer::OnForestRun(int slot, const Fields& request) {
+  const std::string& sub = request[0];
+  const std::string sender = RelayNumber(players_[slot].userId);
+  if (sub == "collect" && request.size() >= 3) {
+    integrity_[slot].push_back(request[2]);
+    ToBoth({"mm", RelayNumber(slot), "collect", sender, request[1]});
+  } else if ((sub == "interact" || sub == "open") && request.size() >= 2) {
+    ToBoth({"mm", RelayNumber(slot), sub, sender, request[1]});
+  } else if (sub == "deposit" && request.size() >= 2) {
+    int32_t count = 1;
+    if (!depositCounts_.empty()) {
+      count = depositCounts_.front();
+      depositCounts_.erase(depositCounts_.begin());
+    }
+    ToBoth({"mm", RelayNumber(slot), "deposit", sender, RelayNumber(count), request[1]});
   }
 }

@@ -10,6 +10,12 @@
 //     inventory id and name of slot 0 and of slot 1); "start" with the first mover to both once
 //     both sent "ready"; "endTurn" becomes "startTurn" for the other only; "move", "emote",
 //     "chat", "gameover" and "mr" go to the other with the sender's slot in element 1;
+//   - forest run: "ms" on `StartForestRun` (element 2 the seed, 3 the player count); "collect"
+//     (index, integrity value) echoed to both as (sender's user id, index), its integrity value
+//     kept for `Integrity`; "interact" and "open" (index) echoed to both with the sender's id;
+//     "deposit" (index) echoed to both as (sender's id, count, index), the counts taken in turn
+//     from `SetDepositCounts` (then 1); "countdown", "begin" and "end" to both when the test says;
+//     "ready" recorded only;
 //   - balloon pop: "init" answered to the sender (3-5 slot 0's id, name, inventory id, 6-8 slot
 //     1's); "start" with the seed to both once both sent "ready"; each "score" (kind, points, id)
 //     answered to both in the full form (3 the sender's id, 4 its total, 5 empty, 6 the other's
@@ -30,7 +36,7 @@ class ScriptedRelayServer {
  public:
   using Ms = std::chrono::milliseconds;
   using Fields = std::vector<std::string>;
-  enum class Game { Checkers, BalloonPop };
+  enum class Game { Checkers, BalloonPop, ForestRun };
   struct Player {
     int32_t userId = 0;
     std::string userName;
@@ -60,6 +66,14 @@ class ScriptedRelayServer {
   void StartGame(const std::string& gameId);
   // Balloon pop: the winning slot (2 for a tie) to both.
   void SendGameOver(int32_t winner);
+  // Forest run: the start message, the countdown, the run clock's start and the end, to both.
+  void StartForestRun(int32_t seed, int32_t players);
+  void SendCountdown(int32_t seconds);
+  void SendBegin();
+  void SendEnd(int32_t finishers, bool collectedAll);
+  void SetDepositCounts(std::vector<int32_t> counts);
+  // Forest run: the integrity values of a slot's "collect" requests, in order.
+  std::vector<std::string> Integrity(int slot) const;
   // Raw bytes to one slot.
   void Send(int slot, std::string bytes);
   void Close(int slot);
@@ -96,6 +110,8 @@ class ScriptedRelayServer {
   void OnInGame(int slot, const Fields& request);
   void OnCheckers(int slot, const Fields& request);
   void OnBalloonPop(int slot, const Fields& request);
+  void OnForestRun(int slot, const Fields& request);
+  void ToBoth(const Fields& fields);
   void Queue(int slot, const Fields& fields);
   void ToOther(int slot, const Fields& request);
 
@@ -111,4 +127,6 @@ class ScriptedRelayServer {
   int32_t firstMover_ = 0;
   int32_t seed_ = 1;
   ScoreRule scoreRule_;
+  std::vector<int32_t> depositCounts_;
+  std::vector<std::string> integrity_[2];
 };

@@ -19,9 +19,9 @@
 #include "minigames/framework/UI_PVPGameItem.h"
 #include "minigames/framework/UI_Window_Games.h"
 // The preview's video button and the news journal are feature windows above this layer.
-#include "ui/account/UI_Btn_TutorialVideo.h"
 #include "ui/framework/KVRTWindowManager.h"
-#include "ui/journey/UI_Window_VelmoraJournal.h"
+#include "ui/framework/FeatureWindows.h"
+#include "ui/account/UI_Btn_TutorialVideo.h"
 
 namespace {
 
@@ -119,7 +119,7 @@ void UI_Popup_Minigame_Preview::MStart() {
 
 void UI_Popup_Minigame_Preview::MUpdate() {
   KVRTWindow::MUpdate();
-  if (visualRoot) visualRoot->SetActive(!UI_Window_VelmoraJournal::isOpen);
+  if (visualRoot) visualRoot->SetActive(!FeatureWindows::JournalIsOpen());
 }
 
 void UI_Popup_Minigame_Preview::MOnDestroy() {
@@ -195,5 +195,5 @@ void UI_Popup_Minigame_Preview::BtnClicked_Close() {
 void UI_Popup_Minigame_Preview::BtnCLicked_WhatsNew() {
   UI_Btn_MiniGame* button = _miniGameButton.get();
   if (!button || !button->miniGameDef()) return;
-  if (const auto journal = button->miniGameDef()->WhatsNewJournalDef()) UI_Window_VelmoraJournal::Open(journal->defID, false);
+  if (const auto journal = button->miniGameDef()->WhatsNewJournalDef()) FeatureWindows::OpenJournal(journal->defID, false);
 }

@@ -22,7 +22,7 @@
 #include "net/replies/EventID.h"
 #include "ui/framework/KVRTWindowManager.h"
 // The window's paged grid and the HUD's spinner are widgets of the feature-window layer above.
-#include "ui/hud/UI_HUD.h"
+#include "ui/framework/IHud.h"
 #include "ui/hud/UI_PageSystem.h"
 
 namespace {
@@ -101,7 +101,7 @@ void UI_Window_Games::Listen(bool on) {
 void UI_Window_Games::OnOpen() {
   KVRTWindow::OnOpen();
   StartCoroutine(Build());
-  if (UI_HUD* hud = UI_HUD::instance()) hud->Loading(false);
+  if (IHud* hud = IHud::instance()) hud->Loading(false);
   Listen(true);
   UpdateMiniGameRewardAlert();
   if (!UserInfo::Me::AllowAchievements) ShowGamesGroup(achievementTab, false);
@@ -124,7 +124,7 @@ void UI_Window_Games::UpdateMiniGameRewardAlert(IMessage&) { UpdateMiniGameRewar
 void UI_Window_Games::UpdateMiniGameRewardAlert() { ShowGamesGroup(groupRewardCount, false); }
 
 void UI_Window_Games::BtnClickedPVPTab() {
-  if (UI_HUD* hud = UI_HUD::instance()) hud->Loading(true);
+  if (IHud* hud = IHud::instance()) hud->Loading(true);
   KVRTWindowManager::OpenWindow(kGamesPVPWindow, nullptr);
 }
 

@@ -1,9 +1,38 @@
 #pragma once
-// The forest-maze window, least form: whether one is open (its static instance exists).
+// The forest-maze window, least form: whether one is open (its static instance exists), the
+// openings asked of it, the objective-log lines with their colours in order, and the local
+// deliveries it was told of (the carried count at that moment).
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/Color.h"
+
 class UI_Window_MazeRunner {
  public:
+  struct LogLine {
+    std::string text;
+    Engine::Color color;
+  };
+
   static bool Exists() { return open_; }
   static void SetOpen(bool open) { open_ = open; }
+  static void Open() {
+    ++openings;
+    open_ = true;
+  }
+  static void ObjectiveLog(const std::string& text, Engine::Color color) { log.push_back({text, color}); }
+  static void OnDepositLocalPlayer(int32_t carried) { deposits.push_back(carried); }
+  static void Reset() {
+    open_ = false;
+    openings = 0;
+    log.clear();
+    deposits.clear();
+  }
+
+  inline static int32_t openings = 0;
+  inline static std::vector<LogLine> log;
+  inline static std::vector<int32_t> deposits;
 
  private:
   inline static bool open_ = false;

@@ -9,6 +9,7 @@
 #include "actors/Avatar_Local.h"
 #include "core/Core.h"
 #include "core/logging/Dbg.h"
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "minigames/bestdressed/BestDressedGameManager.h"
 #include "data/defs/PurchasableEnums.h"

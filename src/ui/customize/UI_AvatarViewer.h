@@ -131,6 +131,7 @@ class UI_AvatarViewer : public ManagedBehaviour {
   void MoveToTopCenter() { slotCalls.views.emplace_back("topCenter"); }
   void MoveToRight() { slotCalls.views.emplace_back("right"); }
   void MoveToPet() { slotCalls.views.emplace_back("pet"); }
+  void MoveToPetRename() { slotCalls.views.emplace_back("petRename"); }
   void MoveToColorMenu() { slotCalls.views.emplace_back("colorMenu"); }
 
   // --- stage ---

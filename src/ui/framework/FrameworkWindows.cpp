@@ -9,7 +9,7 @@
 #include "engine/ParticleSystem.h"
 #include "engine/Tween.h"
 #include "engine/WidgetKit.h"
-#include "ui/account/UI_Window_ParentChallenge.h"
+#include "ui/framework/FeatureWindows.h"
 #include "ui/framework/KVRTWindowManager.h"
 #include "ui/framework/WindowSeams.h"
 
@@ -222,7 +222,7 @@ void UI_Popup_Particles::Open(Style inStyle, std::function<void()> inOnOpened) {
       p->particleStyle = inStyle;
       p->EnableParticle();
     }
-    if (UI_Window_ParentChallenge* gate = UI_Window_ParentChallenge::instance()) gate->Loading(false);
+    FeatureWindows::ParentChallengeLoading(false);
   });
 }
 

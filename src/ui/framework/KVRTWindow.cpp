@@ -21,12 +21,12 @@
 #include "net/analytics/RemoteTestSetting.h"
 #include "ui/framework/BackButtonHandler.h"
 #include "ui/framework/KVRTWindowManager.h"
-#include "ui/input/KeyboardManager.h"
+#include "ui/framework/KeyboardSeam.h"
 #include "ui/framework/UIWindowStack.h"
-#include "ui/widgets/UI_Btn_InventorySearch.h"
+#include "ui/framework/FeatureWindows.h"
 #include "ui/framework/WindowSeams.h"
 #include "engine/Tween.h"
-#include "ui/hud/UIUtils.h"
+#include "ui/framework/UIUtils.h"
 #include "util/core/CoreSharedUtils.h"
 #include "world/ConditionalEventManager.h"
 #include "world/LevelBase.h"
@@ -226,7 +226,7 @@ void KVRTWindow::OnOpen() {
   PlayUISound(openSoundSource.get());
   isOpen_ = true;
   if (!IsPopup()) RemoteAnalyticsManager::LogWindowOpened(name());
-  if (stackType != StackType::Popup && !doNotCloseKeyboardOnOpen && KeyboardManager::Exists()) KeyboardManager::Close();
+  if (stackType != StackType::Popup && !doNotCloseKeyboardOnOpen && KeyboardSeam::Exists()) KeyboardSeam::Close();
   if (IsValidDefId(activeEmoteDefID)) ChatXtHandler::SendEmote(activeEmoteDefID);
   OnOpenEvent.Invoke(this);
   const auto& tween = live_.longestOpen;
@@ -318,13 +318,7 @@ void KVRTWindow::AfterCloseComplete() {
 
 void KVRTWindow::BackButtonPressed() {
   if (IsAnimating()) return;
-  bool endedSearch = false;
-  for (UI_Btn_InventorySearch* search : Engine::FindObjectsOfType<UI_Btn_InventorySearch>())
-    if (search->searchOn()) {
-      search->BtnCLicked_ToggleSearch(true);
-      endedSearch = true;
-    }
-  if (endedSearch) return;
+  if (FeatureWindows::EndInventorySearches()) return;
   OnBackButton();
   OnBackButtonEvent.Invoke(this);
   if (backButtonBehavior == BackButtonBehavior::Close) Close(false, true);

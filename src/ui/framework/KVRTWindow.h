@@ -139,6 +139,8 @@ class KVRTWindow : public ManagedBehaviour {
   static Engine::Routine DownloadAndSetSkin(Engine::Ref<WindowSkin> skin, Engine::Ref<Engine::GameObject> sceneObject);
   static void SetUITextures(const WindowSkin* skin, Engine::GameObject* sceneObject, const std::string& currentLevelId);
   void ClearAssets();
+  // Re-reads the window's open and close tweens (after its contents were rebuilt).
+  void InitTweens();
   // Shows, on every texture widget of `root` (inactive ones too), the skin texture named like the
   // texture it shows, when that is another texture.
   static void SetUITextures(const WindowSkin& skin, Engine::GameObject* root);
@@ -165,7 +167,6 @@ class KVRTWindow : public ManagedBehaviour {
     bool woken = false;
   };
   void EnsureWoken();
-  void InitTweens();
   void CollectSubPanels();
   void ApplyABTests();
   void CancelWaiters();

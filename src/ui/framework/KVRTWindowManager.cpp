@@ -18,7 +18,7 @@
 #include "ui/framework/UIWindowId.h"
 #include "ui/framework/UIWindowStack.h"
 #include "ui/framework/WindowSeams.h"
-#include "ui/gifts/UI_Popup_Gift.h"
+#include "ui/framework/FeatureWindows.h"
 #include "util/core/CoreSharedUtils.h"
 
 namespace {
@@ -388,7 +388,7 @@ Engine::Routine KVRTWindowManager::LoadTemplates() {
   }
 }
 
-void KVRTWindowManager::MOnDestroy() { UI_Popup_Gift::ClearGiftQueue(); }
+void KVRTWindowManager::MOnDestroy() { FeatureWindows::ClearGiftQueue(); }
 
 void KVRTWindowManager::Deinit() {
   CoreMessageManager::RemoveListener<KVRTWindowManager, PopupAndCallbackMessage>(CoreEventID::PopupAndCallback, this,

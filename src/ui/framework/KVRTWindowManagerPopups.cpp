@@ -8,7 +8,7 @@
 #include "engine/WidgetKit.h"
 #include "ui/framework/KVRTWindowManager.h"
 #include "ui/framework/UIPopup.h"
-#include "ui/hud/UI_HUD.h"
+#include "ui/framework/IHud.h"
 #include "ui/framework/UIWindowId.h"
 #include "util/TextUtf16.h"
 
@@ -75,7 +75,7 @@ QueuedPopupPtr KVRTWindowManager::QueuePopupYesNo(std::string message, std::stri
 
 QueuedPopupPtr KVRTWindowManager::QueuePopupSendAnim(std::string message, std::string title, ButtonResult callback,
                                                      std::string yesButtonText, std::string noButtonText) {
-  if (UI_HUD* hud = UI_HUD::instance()) hud->Loading(true);
+  if (IHud* hud = IHud::instance()) hud->Loading(true);
   return QueuePopup(std::string(UIWindowId::SendAnim), std::move(title), std::move(message), std::move(callback),
                     YesNoLabels(yesButtonText, noButtonText));
 }

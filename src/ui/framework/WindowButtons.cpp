@@ -6,7 +6,6 @@
 #include "engine/WidgetKit.h"
 #include "ui/framework/KVRTWindow.h"
 #include "ui/framework/KVRTWindowManager.h"
-#include "ui/framework/UIWindowId.h"
 #include "util/InvariantNumber.h"
 
 namespace {
@@ -106,7 +105,5 @@ void UIHUDButton::Awake() { ListenToClick(this, &UIHUDButton::OnClick); }
 
 void UIHUDButton::OnClick() { CoreMessageManager::SendMessageOld("OnHUDButtonPress", {}); }
 
-// --- shortcuts ---
-
-void WindowUtils::OpenEmotes() { KVRTWindowManager::OpenWindow<KVRTWindow>(UIWindowId::Emotes, nullptr); }
-void WindowUtils::OpenActions() { KVRTWindowManager::OpenWindow<KVRTWindow>(UIWindowId::Actions, nullptr); }
+// WindowUtils' shortcuts are defined beside the windows they open (ui/hud/UI_Window_Emotes.cpp and
+// ui/hud/UI_Window_Actions.cpp).

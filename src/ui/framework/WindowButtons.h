@@ -85,7 +85,8 @@ class UIHUDButton : public SceneBehaviour {
   void Awake() override;
 };
 
-// Shortcuts of other subsystems: the emote and action pickers, opened by name.
+// Shortcuts of other subsystems: the emotes and actions windows opened as from the HUD (defined
+// beside those windows, in the feature layer).
 class WindowUtils {
  public:
   static void OpenEmotes();

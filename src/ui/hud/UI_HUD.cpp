@@ -35,9 +35,10 @@
 #include "ui/customize/UI_AvatarCustomizer.h"
 #include "ui/framework/UI_ProgressScreen.h"
 #include "ui/framework/KVRTWindowManager.h"
+#include "ui/framework/WindowButtons.h"
 #include "ui/gifts/UI_Window_DailyGifts.h"
 #include "ui/gifts/UI_Window_GiftStation_Wrap.h"
-#include "ui/hud/UIUtils.h"
+#include "ui/framework/UIUtils.h"
 #include "ui/input/KeyboardManager.h"
 #include "ui/inventory/UI_Window_Crafting.h"
 #include "ui/inventory/UI_Window_InventorySelection.h"
@@ -47,6 +48,7 @@
 #include "ui/stores/UI_Shop.h"
 #include "ui/stores/UI_Window_AdMysteryBox.h"
 #include "ui/social/UI_Window_Packs.h"
+#include "ui/trading/UI_Window_Trade.h"
 #include "ui/trading/UI_Window_Trade_Request.h"
 #include "util/CoreSceneBehaviourExtensions.h"
 #include "util/SharedUtils.h"
@@ -91,6 +93,8 @@ Engine::MemberTable UI_HUD::MakeMemberTable() {
       .Field("groupBR_DEN", &UI_HUD::groupBR_DEN)
       .Field("groupDenHotSpotButton", &UI_HUD::groupDenHotSpotButton)
       .Field("groupStoreButton", &UI_HUD::groupStoreButton)
+      .Field("groupActionsMenuClose", &UI_HUD::groupActionsMenuClose)
+      .Field("groupEmotesMenuClose", &UI_HUD::groupEmotesMenuClose)
       .Field("chatButton", &UI_HUD::chatButton)
       .Field("bubbleChatButton", &UI_HUD::bubbleChatButton)
       .Field("emoteButton", &UI_HUD::emoteButton)
@@ -121,13 +125,18 @@ Engine::MemberTable UI_HUD::MakeMemberTable() {
 }
 KVRT_BUNDLE_COMPONENT(UI_HUD);
 
+IHud* IHud::instance() { return UI_HUD::instance(); }
+
+Engine::GameObject* UI_HUD::SkinButtonMaster2() const { return skinButtonMaster2.get(); }
+
 UI_HUD::UI_HUD() = default;
 
 UI_HUD::UI_HUD(const UI_HUD& other)
-    : KVRTWindow(other), currency(other.currency), groupOnOff(other.groupOnOff), gridTLMenu(other.gridTLMenu),
+    : KVRTWindow(other), IHud(other), currency(other.currency), groupOnOff(other.groupOnOff), gridTLMenu(other.gridTLMenu),
       groupTopLeft(other.groupTopLeft), widgetFadeToBlack(other.widgetFadeToBlack), groupBR_HUD(other.groupBR_HUD),
       groupBR_DEN(other.groupBR_DEN), groupDenHotSpotButton(other.groupDenHotSpotButton),
-      groupStoreButton(other.groupStoreButton), chatButton(other.chatButton), bubbleChatButton(other.bubbleChatButton),
+      groupStoreButton(other.groupStoreButton), groupActionsMenuClose(other.groupActionsMenuClose),
+      groupEmotesMenuClose(other.groupEmotesMenuClose), chatButton(other.chatButton), bubbleChatButton(other.bubbleChatButton),
       emoteButton(other.emoteButton), actionButton(other.actionButton), currencyButton(other.currencyButton),
       labelUsername(other.labelUsername), labelCurrentLevel(other.labelCurrentLevel), labelTutorial(other.labelTutorial),
       textureAvatarCustomize(other.textureAvatarCustomize), textureAvatarAction(other.textureAvatarAction),
@@ -199,9 +208,27 @@ void UI_HUD::BindButtons() {
       button->onClick.Add([self = Engine::Ref<UI_HUD>(this)] {
         if (UI_HUD* hud = self.get()) hud->BtnClicked_Games();
       });
+<<<<<<< HEAD
     else if (name == "Den")
       button->onClick.Add([self = Engine::Ref<UI_HUD>(this)] {
         if (UI_HUD* hud = self.get()) hud->BtnClicked_Den();
+=======
+    else if (name == "Emote")
+      button->onClick.Add([self = Engine::Ref<UI_HUD>(this)] {
+        if (UI_HUD* hud = self.get()) hud->BtnClicked_Emotes();
+      });
+    else if (name == "Action")
+      button->onClick.Add([self = Engine::Ref<UI_HUD>(this)] {
+        if (UI_HUD* hud = self.get()) hud->BtnClicked_Actions();
+      });
+    else if (name == "Map")
+      button->onClick.Add([self = Engine::Ref<UI_HUD>(this)] {
+        if (UI_HUD* hud = self.get()) hud->BtnClicked_OpenMap();
+      });
+    else if (name == "Trade")
+      button->onClick.Add([self = Engine::Ref<UI_HUD>(this)] {
+        if (UI_HUD* hud = self.get()) hud->BtnClicked_Trade();
+>>>>>>> main
       });
     else if (name == "CustomizeAvatar")
       button->onClick.Add([self = Engine::Ref<UI_HUD>(this)] {
@@ -210,15 +237,34 @@ void UI_HUD::BindButtons() {
   }
 }
 
+<<<<<<< HEAD
 void UI_HUD::BtnClicked_Den() {
   RoomManager::LoadDenLevel(UserInfo::Me::UserName(), false);
   KVRTWindowManager::CloseAll(false, nullptr);
+=======
+void UI_HUD::BtnClicked_OpenMap() { UI_Window_Map3D::OpenWindow(); }
+
+void UI_HUD::BtnClicked_Den() {
+  RoomManager::LoadDenLevel(UserInfo::Me::UserName(), false);
+  KVRTWindowManager::CloseAll(true, nullptr);
+}
+
+void UI_HUD::BtnClicked_Trade() {
+  if (UI_Window_Trade::instance()) return;
+  KVRTWindowManager::OpenWindow<UI_Window_Trade>(UI_Window_Trade::windowId, [](UI_Window_Trade* window) {
+    if (window) window->SetMode(UI_Window_Trade::Mode::TradeListEdit);
+  });
+>>>>>>> main
 }
 
 void UI_HUD::BtnClicked_Games() {
   Loading(true);
   KVRTWindowManager::OpenWindow("UI_Window_Games", nullptr);
 }
+
+void UI_HUD::BtnClicked_Emotes() { WindowUtils::OpenEmotes(); }
+
+void UI_HUD::BtnClicked_Actions() { WindowUtils::OpenActions(); }
 
 void UI_HUD::FindColliders() {
   _allColliders = ActiveBoxColliders(gameObject());

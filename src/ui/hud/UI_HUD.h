@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "engine/Color.h"
+#include "ui/framework/IHud.h"
 #include "ui/framework/KVRTWindow.h"
 
 class AvatarAccessorySetDef;
@@ -46,7 +47,7 @@ namespace OV::Waiters {
 class TimeWaiter;
 }
 
-class UI_HUD : public KVRTWindow {
+class UI_HUD : public KVRTWindow, public IHud {
   KVRT_TYPE(UI_HUD, KVRTWindow, "UI_HUD")
   KVRT_MEMBERS(UI_HUD)
 
@@ -64,6 +65,8 @@ class UI_HUD : public KVRTWindow {
   Engine::Ref<Engine::UIWidget> widgetFadeToBlack;
   Engine::Ref<Engine::GameObject> groupBR_HUD, groupBR_DEN, groupDenHotSpotButton;
   Engine::Ref<Engine::GameObject> groupStoreButton;
+  // The close buttons shown over the emotes and actions buttons while those windows are open.
+  Engine::Ref<Engine::GameObject> groupActionsMenuClose, groupEmotesMenuClose;
   Engine::Ref<Engine::UIButton> chatButton, bubbleChatButton, emoteButton, actionButton, currencyButton;
   Engine::Ref<Engine::UILabel> labelUsername, labelCurrentLevel, labelTutorial;
   Engine::Ref<Engine::UITexture> textureAvatarCustomize, textureAvatarAction;
@@ -82,6 +85,7 @@ class UI_HUD : public KVRTWindow {
       groupForestRunButtonFriendship, groupForestRunButtonFriendship_Dark, groupPackNotication,
       groupRedemptionLedgerButton;
   Engine::Ref<Engine::GameObject> skinButtonMaster2;
+  Engine::GameObject* SkinButtonMaster2() const override;
   // The small loading indicator put on pictures while they load (its root may carry a sprite).
   Engine::Ref<Engine::GameObject> sharedLoading;
   Engine::Ref<Engine::GameObject> groupLoading;
@@ -98,45 +102,54 @@ class UI_HUD : public KVRTWindow {
   inline static std::set<std::string> denVisitors;
   std::vector<std::string> _prizePalsBeingOpened;
   bool _prizePalOpeningLocal = false;
-  bool PrizePalOpeningLocal() const { return _prizePalOpeningLocal; }
-  const std::vector<std::string>& PrizePalsBeingOpened() const { return _prizePalsBeingOpened; }
+  bool PrizePalOpeningLocal() const override { return _prizePalOpeningLocal; }
+  const std::vector<std::string>& PrizePalsBeingOpened() const override { return _prizePalsBeingOpened; }
   // Pet stations whose camera zoom hides the actor overlays (none registers yet).
-  bool petStationZooming() const { return false; }
+  bool petStationZooming() const override { return false; }
 
   // --- operations ---
   void SetVisibility(bool visible);
-  void TweenIn();
-  void TweenOut();
-  void ToggleBoxColliders(bool inValue, bool inKeepSocialButtonsEnabled);
+  void TweenIn() override;
+  void TweenOut() override;
+  void ToggleBoxColliders(bool inValue, bool inKeepSocialButtonsEnabled) override;
   void ToggleTutorialElements(int32_t inType, bool inValue);
   void TurnOnAllTutorialObjects();
   void OnCutSceneStart() { _showingCutScene = true; }
   void OnCutSceneEnd() { _showingCutScene = false; }
   void SetRoomName(const std::string& inDisplayName, const std::string& inDisplayNameDefID);
   const std::string& RoomName() const { return roomName_; }
-  void UpdateUsernameLabel();
+  void UpdateUsernameLabel() override;
   void SetPrizePalOpening(bool inValue, const std::string& inUsername);
   void SetTreasureHuntCount(int32_t count);
   // Does nothing but count (tests read the count).
-  void UpdateTreasureHuntCount() { ++treasureHuntCountUpdates; }
+  void UpdateTreasureHuntCount() override { ++treasureHuntCountUpdates; }
   int32_t treasureHuntCountUpdates = 0;
   void DebugHideUI();
   void DebugShowUI();
   // Opens typed chat: the keyboard in chat mode, unless it is open already.
   void OpenChat();
-  // The world map button (counted: the map window has not come).
-  void BtnClicked_OpenMap() { ++mapOpenings; }
+  // The world map button: opens the world map.
+  void BtnClicked_OpenMap() override;
+  // The den action: loads the local player's own den and closes all windows.
+  void BtnClicked_Den();
   // The spinner, then the games window.
   void BtnClicked_Games();
+<<<<<<< HEAD
   // Loads the player's own den and closes every window and popup.
   void BtnClicked_Den();
+=======
+  // The emotes and actions buttons open their windows (WindowUtils' shortcuts).
+  void BtnClicked_Emotes();
+  void BtnClicked_Actions();
+  // Opens the trade window on the player's public trade list.
+  void BtnClicked_Trade();
+>>>>>>> main
   // Ignored while a customizer exists, the loading screen shows or fades, or the spinner shows;
   // else the spinner and the customizer in Avatar mode on its Clothing menu.
   void BtnClicked_CustomizeAvatar();
-  int32_t mapOpenings = 0;
   int32_t chatOpenings = 0;
   // The loading spinner: shown, then hidden again 5 s of game time later.
-  void Loading(bool on);
+  void Loading(bool on) override;
   bool IsLoading() const { return loading_; }
 
   // --- managed calls ---

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "actors/ActorBase.h"
-#include "actors/UI_Actor.h"
+#include "ui/hud/UI_Actor.h"
 #include "core/logging/Dbg.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "core/routines/WaitController.h"

@@ -18,7 +18,7 @@
 #include "engine/WidgetKitLayout.h"
 #include "ui/framework/WindowSeams.h"
 #include "ui/hud/UI_PageSystemPage.h"
-#include "ui/widgets/UI_Btn_InventorySearch.h"
+#include "ui/inventory/UI_Btn_InventorySearch.h"
 #include "util/TextUtf16.h"
 #include "util/core/CoreSharedUtils.h"
 

@@ -28,6 +28,7 @@
 #include "net/replies/NetworkEventID.h"
 #include "ui/framework/BackButtonHandler.h"
 #include "ui/framework/KVRTWindowManager.h"
+#include "ui/framework/KeyboardSeam.h"
 #include "ui/framework/WindowButtons.h"
 #include "net/replies/moderation/FacilitatorMessages.h"
 #include "ui/input/KeyboardChat.h"
@@ -464,6 +465,14 @@ void KeyboardManager::SendKeyboardMessage(bool opened) {
   KeyboardMessage message(opened, opened ? OpenedHeight(design, height) : static_cast<int32_t>(height));
   CoreMessageManager::SendMessage("OnKeyboard", message);
 }
+
+bool KeyboardSeam::Exists() { return KeyboardManager::Exists(); }
+bool KeyboardSeam::IsOpen() {
+  const KeyboardManager* keyboard = KeyboardManager::instance();
+  return keyboard && keyboard->IsOpen();
+}
+void KeyboardSeam::Close() { KeyboardManager::Close(); }
+bool KeyboardSeam::CustomKeyboardAvailable() { return KeyboardManager::CustomKeyboardAvailable; }
 
 void KeyboardManager::Close() {
   ++closeCount_;

@@ -87,6 +87,8 @@ std::string CannotFind(std::string_view id) { return "Cannot find TouchableLayer
 
 // --- manager steps ---
 
+ITouchManager* ITouchManager::instance() { return TouchManager::instance(); }
+
 void TouchManager::MOnDestroy() {
   MessageManager::RemoveListener(CoreEventID::LevelLoaded, MessageCallback<Message>(this, &TouchManager::OnLevelLoaded));
   if (Engine::GameObject* fall = Engine::WidgetKit::fallThrough())

@@ -27,6 +27,7 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Physics.h"
+#include "world/ITouchManager.h"
 
 class Touchable;
 class TouchableModeDef;
@@ -38,7 +39,6 @@ class GameObject;
 }  // namespace Engine
 
 enum class TouchPhaseEnum : int32_t { BEGAN = 0, MOVED = 1, STATIONARY = 2, ENDED = 3, CANCELED = 4, IGNORE = 5 };
-enum class TouchSelectionState : int32_t { Rotating = 0, Dragging = 1, Holding = 2, Selected = 3, Hovering = 4, None = 5 };
 
 struct TouchItem {
   Engine::Vector2 position;
@@ -61,14 +61,15 @@ struct TouchableLayerDefDefines {
                                     STACKABLE = "34324", GATE = "34323";
 };
 
-class TouchManager : public SingletonManagerBase<TouchManager> {
+class TouchManager : public SingletonManagerBase<TouchManager>, public ITouchManager {
   KVRT_TYPE(TouchManager, SingletonManagerBase<TouchManager>, "TouchManager")
 
  public:
   static constexpr int MAX_TOUCHES = 2;
 
   TouchManager() = default;
-  TouchManager(const TouchManager& other) : SingletonManagerBase(other) {}
+  TouchManager(const TouchManager& other) : SingletonManagerBase(other), ITouchManager(other) {}
+  using SingletonManagerBase<TouchManager>::instance;
 
   Engine::Delegate<void()> OnAnyTouch;
   Engine::Delegate<void()> OnTapNothing;
@@ -89,16 +90,16 @@ class TouchManager : public SingletonManagerBase<TouchManager> {
   // --- touch mode and layers ---
   std::shared_ptr<TouchableModeDef> CurrentTouchableMode() const;
   // A missing def logs "NULL Touchable Mode Def" and keeps the old mode.
-  void SetCurrentTouchableMode(std::string_view modeDefID);
+  void SetCurrentTouchableMode(std::string_view modeDefID) override;
   const std::string& CurrentTouchableModeID() const { return _currentTouchableModeID; }
-  void RegisterTouchable(std::string_view layerDefID, Touchable* touchable);
-  void UnregisterTouchable(std::string_view layerDefID, Touchable* touchable);
+  void RegisterTouchable(std::string_view layerDefID, Touchable* touchable) override;
+  void UnregisterTouchable(std::string_view layerDefID, Touchable* touchable) override;
   RuntimeTouchableLayer* GetTouchableLayerWithDefID(std::string_view layerDefID);
   bool HasWorldLayer() const;
 
   bool BlockAllTouches() const { return _blockAllTouches; }
   void SetBlockAllTouches(bool block) { _blockAllTouches = block; }
-  void SelectTouchable(Touchable* touchable);
+  void SelectTouchable(Touchable* touchable) override;
   void SetupDenItemDragOut(Touchable* touchable);
   // The fall-through object's press and release.
   void ExternalOnPress(Engine::GameObject* sender, bool pressed);
@@ -108,9 +109,9 @@ class TouchManager : public SingletonManagerBase<TouchManager> {
   TouchPhaseEnum CurrentTouchPhase() const { return _currentTouchPhase; }
   TouchPhaseEnum CurrentTouchPhase2() const { return _currentTouchPhase2; }
   Engine::Vector2 StartTouchPos() const { return _startTouchPos; }
-  Engine::Vector2 CurrentTouchPos() const { return _currentTouchPos; }
+  Engine::Vector2 CurrentTouchPos() const override { return _currentTouchPos; }
   Engine::Vector2 CurrentTouchPos2() const { return _currentTouchPos2; }
-  Engine::Vector2 PreviousTouchPos() const { return _previousTouchPos; }
+  Engine::Vector2 PreviousTouchPos() const override { return _previousTouchPos; }
   float CurrentTouchTotalTravelDistance() const { return _currentTouchTotalTravelDistance; }
   float CurrentTouchDownTime() const { return _currentTouchDownTime; }
   bool CurrentStartTouch() const { return _currentStartTouch; }
@@ -118,11 +119,11 @@ class TouchManager : public SingletonManagerBase<TouchManager> {
   bool CurrentTap() const { return _currentTap; }
   bool CurrentMultiTouch() const { return _currentMultiTouch; }
   Engine::Vector2 CurrentMultiTouchCenter() const { return _currentMultiTouchCenter; }
-  Touchable* ActiveTouchable() const;
+  Touchable* ActiveTouchable() const override;
   Touchable* TouchingTouchable() const;
   float DragDist();
   bool TouchHold() const { return _touchHold; }
-  TouchSelectionState CurrentSelectionState() const { return _currentSelectionState; }
+  TouchSelectionState CurrentSelectionState() const override { return _currentSelectionState; }
   void SetCurrentSelectionState(TouchSelectionState state) { _currentSelectionState = state; }
 
   // --- shared ---

@@ -17,7 +17,8 @@
 #include "engine/WidgetKit.h"
 #include "ui/framework/KVRTWindowManager.h"
 #include "ui/framework/UIWindowId.h"
-#include "ui/framework/WindowButtons.h"
+#include "ui/hud/UI_Window_Actions.h"
+#include "ui/hud/UI_Window_Emotes.h"
 #include "ui/input/KeyboardManager.h"
 #include "ui/input/UI_UserInput.h"
 #include "util/RuntimeRegex.h"
@@ -62,10 +63,11 @@ void CloseActionsAndEmotes() {
   KVRTWindowManager::CloseWindow(UIWindowId::Emotes, true, false);
 }
 
-// Opens the window from the key when it is not open, else closes it.
-void ToggleWindow(std::string_view id, void (*open)()) {
-  if (KVRTWindowManager::GetWindow(id) == nullptr)
-    open();
+// Opens the window from the key when it is missing or not open, else closes it.
+void ToggleWindow(std::string_view id, const KeyboardKeyInfo& key, void (*open)(const KeyboardKeyInfo&)) {
+  const KVRTWindow* window = KVRTWindowManager::GetWindow(id);
+  if (window == nullptr || !window->IsOpen())
+    open(key);
   else
     KVRTWindowManager::CloseWindow(id, true, false);
 }
@@ -398,8 +400,8 @@ void UIInputKV::KeyPress(const KeyboardKeyInfo& key, bool shifted) {
       KeyboardManager::Close();
       CloseActionsAndEmotes();
       break;
-    case KeyboardKeyCommand::Emote: ToggleWindow(UIWindowId::Emotes, &WindowUtils::OpenEmotes); break;
-    case KeyboardKeyCommand::Action: ToggleWindow(UIWindowId::Actions, &WindowUtils::OpenActions); break;
+    case KeyboardKeyCommand::Emote: ToggleWindow(UIWindowId::Emotes, key, &UI_Window_Emotes::OpenFromKeyboard); break;
+    case KeyboardKeyCommand::Action: ToggleWindow(UIWindowId::Actions, key, &UI_Window_Actions::OpenFromKeyboard); break;
     case KeyboardKeyCommand::RepostChat:
       if (KVRTWindowManager::GetWindow(kRepostChatWindow) == nullptr)
         KVRTWindowManager::OpenWindow(kRepostChatWindow, nullptr);

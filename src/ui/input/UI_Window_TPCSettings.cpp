@@ -13,12 +13,12 @@
 #include "engine/Tween.h"
 #include "engine/WidgetKit.h"
 #include "engine/WidgetKitInput.h"
-#include "minigames/framework/MazeRunnerGame.h"
+#include "minigames/forestrun/MazeRunnerGame.h"
 #include "ui/widgets/UI_Btn_Toggle.h"
 #include "ui/widgets/WidgetTweens.h"
-#include "world/thirdperson/ThirdPersonCameraModule.h"
-#include "world/thirdperson/ThirdPersonControllerManager.h"
-#include "world/thirdperson/ThirdPersonSettings.h"
+#include "actors/thirdperson/ThirdPersonCameraModule.h"
+#include "actors/thirdperson/ThirdPersonControllerManager.h"
+#include "actors/thirdperson/ThirdPersonSettings.h"
 
 namespace {
 
@@ -117,7 +117,7 @@ void UI_Window_TPCSettings::OnOpen() {
     if (musicSlider) musicSlider->SetValue(audio->MusicVolume());
     ShowWhenSilent(musicSliderSoundOffIcon.get(), audio->MusicVolume());
   }
-  StartingSettings(ChosenRows(MazeRunnerGame::IsActive(), packRunsOn));
+  StartingSettings(ChosenRows(MiniGames::MazeRunner::MazeRunnerGame::instance() != nullptr, packRunsOn));
   SortSettings();
   initialized = true;
 }

@@ -1,7 +1,7 @@
 #include "ui/inventory/UI_CategoryLabelController.h"
 
 #include "engine/GameObject.h"
-#include "ui/widgets/UI_Btn_Master_02.h"
+#include "ui/inventory/UI_Btn_Master_02.h"
 
 void UI_CategoryLabelController::Select(UI_Btn_Master_02* inButton) {
   ++selectCount;

@@ -10,7 +10,7 @@
 #include "model/UserInfoMe.h"
 #include "ui/account/TutorialManager.h"
 #include "ui/framework/KVRTWindowManager.h"
-#include "ui/hud/UIUtils.h"
+#include "ui/framework/UIUtils.h"
 #include "util/SharedUtils.h"
 #include "world/RoomManager.h"
 

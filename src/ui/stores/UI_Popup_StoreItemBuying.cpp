@@ -51,7 +51,7 @@
 #include "ui/customize/UI_AvatarCustomizer.h"
 #include "ui/framework/FrameworkWindows.h"
 #include "ui/framework/KVRTWindowManager.h"
-#include "ui/hud/UIUtils.h"
+#include "ui/framework/UIUtils.h"
 #include "ui/stores/UI_Popup_StoreItem.h"
 #include "ui/stores/UI_Shop.h"
 #include "ui/stores/UI_Window_Currency.h"

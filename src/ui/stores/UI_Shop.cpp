@@ -39,7 +39,7 @@
 #include "ui/inventory/UI_SortMenu.h"
 #include "ui/stores/UI_ShopItem.h"
 #include "ui/widgets/SkinManager.h"
-#include "ui/widgets/UI_LinkButtons.h"
+#include "ui/account/UI_LinkButtons.h"
 #include "util/SharedUtils.h"
 #include "world/RoomManager.h"
 

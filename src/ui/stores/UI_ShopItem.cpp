@@ -25,6 +25,7 @@
 #include "ui/hud/UI_PageSystem.h"
 #include "ui/hud/UI_PageSystemPage.h"
 #include "ui/inventory/UI_InventoryItem.h"
+#include "ui/pets/UI_Window_PetShop.h"
 #include "ui/stores/UI_Popup_StoreItem.h"
 #include "ui/stores/UI_Shop.h"
 #include "util/SharedUtils.h"
@@ -178,6 +179,13 @@ void UI_ShopItem::BtnClicked_Item() {
   if (Engine::Input::GetKey("left alt")) {
     Engine::Clipboard::SetText(purchasableDef->defID);
     return;
+  }
+  if (purchasableDef->ItemType() == InventoryType::Pet) {
+    if (UI_Window_PetShop* shop = UI_Window_PetShop::instance()) {
+      shop->SpawnSelectedPet(purchasableDef);
+      return;
+    }
+    Dbg::Log("UI_Window_PetShop.instance is NULL -- opening normal shop");
   }
   const KVRTWindow* popup = KVRTWindowManager::GetWindow(UI_Popup_StoreItem::_windowId);
   if (popup && popup->IsOpenOrOpening()) return;

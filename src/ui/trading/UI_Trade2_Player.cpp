@@ -253,13 +253,20 @@ void UI_Trade2_Player::OnTradeItemUpdateMessage(TradeItemUpdateMessage& message)
     else RemoveItem(message.Item, true);
     return;
   }
-  if (!_isLocalPlayer || !message.Item) return;
-  if (message.Added) {
-    for (const auto& slot : _tradeItems)
-      if (slot && Trade2SameItem(slot->item().get(), message.Item.get())) return RemoveItem(slot.get(), false);
-  } else {
-    AddItem(message.Item, true);
+  // A failure names no user and says not which change failed: a slot still holding the item
+  // means its addition failed; none means its removal did, and the server still holds it.
+  if (!_isLocalPlayer || !message.Item || !message.Item->info) return;
+  for (const auto& slot : _tradeItems) {
+    if (!slot || !Trade2SameItem(slot->item().get(), message.Item.get())) continue;
+    if (TradeManager::currentTrade) {
+      auto& mine = TradeManager::currentTrade->myItems;
+      mine.erase(std::remove(mine.begin(), mine.end(), slot->item()), mine.end());
+    }
+    return RemoveItem(slot.get(), false);
   }
+  AddItem(message.Item, false);
+  if (TradeManager::currentTrade) TradeManager::currentTrade->myItems.push_back(message.Item);
+  if (UI_Window_Trade* window = UI_Window_Trade::instance()) window->RemoveItem(message.Item->info);
 }
 
 void UI_Trade2_Player::OnTradeReadyMessage(TradeReadyMessage& message) {

@@ -38,6 +38,11 @@ void UI_Trade_Item::ShowSlotObject(const Engine::Ref<Engine::GameObject>& object
 void UI_Trade_Item::MAwake() {
   ManagedBehaviour::MAwake();
   _button = gameObject()->GetComponent<Engine::UIButton>();
+  if (!_button) _button = gameObject()->GetComponentInChildren<Engine::UIButton>(true);
+  if (_button)
+    _button->onClick.Add([self = Engine::Ref<UI_Trade_Item>(this)] {
+      if (UI_Trade_Item* slot = self.get()) slot->BtnClicked_Item();
+    });
 }
 
 void UI_Trade_Item::Setup(std::shared_ptr<PurchasedItemInfo> record, int32_t inIndex, UI_PageSystemItem* holder,

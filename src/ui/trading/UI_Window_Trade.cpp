@@ -15,6 +15,7 @@
 #include "engine/BundleTypes.h"
 #include "engine/GameObject.h"
 #include "engine/MemberTableBuilder.h"
+#include "engine/WidgetKit.h"
 #include "model/ClothingInfo.h"
 #include "model/DenAccessoryInfo.h"
 #include "model/DenAudioItemInfo.h"
@@ -69,6 +70,7 @@ bool TradeSameEntry(const TradeItem* entry, const PurchasedItemInfo* record, Tra
 }  // namespace
 
 UI_Window_Trade::UI_Window_Trade() {
+  SetDestroyOnClose(true);  // the list panels commit when they are destroyed
   for (ModeInfo* info : {&petAccessoryModeInfo, &accessoryModeInfo, &denItemModeInfo, &denAudioModeInfo, &petModeInfo,
                          &potionModeInfo})
     info->pageSystemInfo = std::make_shared<PageSystemInfo>();
@@ -90,6 +92,7 @@ UI_Window_Trade::UI_Window_Trade(const UI_Window_Trade& other)
       myTradeRequestList(other.myTradeRequestList),
       panelInventory(other.panelInventory),
       buttonCloseInventoryPanel(other.buttonCloseInventoryPanel) {
+  SetDestroyOnClose(true);
   for (ModeInfo* info : {&petAccessoryModeInfo, &accessoryModeInfo, &denItemModeInfo, &denAudioModeInfo, &petModeInfo,
                          &potionModeInfo})
     info->pageSystemInfo = std::make_shared<PageSystemInfo>();
@@ -153,9 +156,32 @@ void UI_Window_Trade::SetupTrade2(bool) { SetupTrade2(TradeManager::currentTrade
 
 // --- life cycle ---
 
+void UI_Window_Trade::MAwake() {
+  KVRTWindow::MAwake();
+  using Click = void (UI_Window_Trade::*)();
+  const std::pair<const char*, Click> buttons[] = {{"btn_Close", &UI_Window_Trade::BtnClicked_Close},
+                                                   {"btn_CloseInventory", &UI_Window_Trade::BtnClicked_CloseInventoryPanel},
+                                                   {"Tab_DenItems", &UI_Window_Trade::TabClicked_DenItems},
+                                                   {"Tab_Accessories", &UI_Window_Trade::TabClicked_Accessories},
+                                                   {"Tab_DenAudio", &UI_Window_Trade::TabClicked_DenAudio},
+                                                   {"Tab_PetAccessories", &UI_Window_Trade::TabClicked_PetAccessories},
+                                                   {"Tab_Pet", &UI_Window_Trade::TabClicked_Pet},
+                                                   {"Tab_Potions", &UI_Window_Trade::TabClicked_Potions}};
+  for (Engine::UIButton* button : gameObject()->GetComponentsInChildren<Engine::UIButton>(true)) {
+    // Slots bind their own buttons; the live trade binds its own.
+    if (button->gameObject()->GetComponentInParent<UI_Trade_Item>()) continue;
+    for (const auto& [name, click] : buttons)
+      if (button->gameObject()->name() == name)
+        button->onClick.Add([self = Engine::Ref<UI_Window_Trade>(this), click = click] {
+          if (UI_Window_Trade* window = self.get()) (window->*click)();
+        });
+  }
+}
+
 void UI_Window_Trade::OnOpen() {
   KVRTWindow::OnOpen();
   instance_ = this;
+  Dbg::Log("#Trade# Window opens in mode " + Invariant::ToString(static_cast<int32_t>(_mode)));
   const std::pair<ModeInfo*, Engine::GameObject*> infos[] = {
       {&denItemModeInfo, groupDenItems.get()},     {&accessoryModeInfo, groupAccessories.get()},
       {&denAudioModeInfo, groupDenAudio.get()},     {&petAccessoryModeInfo, groupPetAccessories.get()},
@@ -179,25 +205,22 @@ void UI_Window_Trade::OnClose() {
   KVRTWindow::OnClose();
   ChatXtHandler::ClearActiveEmote();
   if (instance_.get() == this) instance_ = nullptr;
-  if (listening_) {
-    listening_ = false;
-    CoreMessageManager::RemoveListener("Network.tresp",
-                                       MessageCallback<Message>(this, &UI_Window_Trade::OnTradeResponse));
-    CoreMessageManager::RemoveListener("Network.fd", this, &UI_Window_Trade::OnFacilitatorDiscipline);
-    CoreMessageManager::RemoveListener(this, &UI_Window_Trade::OnDenStoreBuy);
-  }
+  StopListening();
 }
 
 void UI_Window_Trade::MOnDestroy() {
   KVRTWindow::MOnDestroy();
   if (instance_.get() == this) instance_ = nullptr;
-  if (listening_) {
-    listening_ = false;
-    CoreMessageManager::RemoveListener("Network.tresp",
-                                       MessageCallback<Message>(this, &UI_Window_Trade::OnTradeResponse));
-    CoreMessageManager::RemoveListener("Network.fd", this, &UI_Window_Trade::OnFacilitatorDiscipline);
-    CoreMessageManager::RemoveListener(this, &UI_Window_Trade::OnDenStoreBuy);
-  }
+  StopListening();
+}
+
+void UI_Window_Trade::StopListening() {
+  if (!listening_) return;
+  listening_ = false;
+  CoreMessageManager::RemoveListener("Network.tresp",
+                                     MessageCallback<Message>(this, &UI_Window_Trade::OnTradeResponse));
+  CoreMessageManager::RemoveListener("Network.fd", this, &UI_Window_Trade::OnFacilitatorDiscipline);
+  CoreMessageManager::RemoveListener(this, &UI_Window_Trade::OnDenStoreBuy);
 }
 
 void UI_Window_Trade::OnTradeResponse(Message& message) {
@@ -317,7 +340,7 @@ void UI_Window_Trade::CreateTradeItem(const std::shared_ptr<PurchasedItemInfo>& 
     CreateItem(record);
 }
 
-void UI_Window_Trade::CreateItem(const std::shared_ptr<PurchasedItemInfo>& record) {
+void UI_Window_Trade::CreateItem(const std::shared_ptr<PurchasedItemInfo>& record, bool putBack) {
   const PurchasedItemInfo* r = record.get();
   Tab tab = Tab::None;
   if (dynamic_cast<const ClothingInfo*>(r)) {
@@ -334,6 +357,8 @@ void UI_Window_Trade::CreateItem(const std::shared_ptr<PurchasedItemInfo>& recor
   }
   if (tab == Tab::None) return;
   TabList& list = _tabs[static_cast<int32_t>(tab)];
+  if (putBack) list.removed.erase(r);
+  else if (list.removed.count(r)) return;
   if (!list.held.insert(r).second) return;
   list.records.push_back(record);
   const auto& info = InfoOf(tab)->pageSystemInfo;
@@ -357,12 +382,13 @@ void UI_Window_Trade::RemoveItem(const std::shared_ptr<PurchasedItemInfo>& recor
   TabList& list = _tabs[static_cast<int32_t>(tab)];
   list.records.erase(std::remove(list.records.begin(), list.records.end(), record), list.records.end());
   list.held.erase(record.get());
+  list.removed.insert(record.get());
   const auto& info = InfoOf(tab)->pageSystemInfo;
   info->RemoveItem(record);
   _refreshPageSystem = info->hasSetupSearchItems && tab == _currentTab;
 }
 
-void UI_Window_Trade::AddItem(const std::shared_ptr<PurchasedItemInfo>& record, int32_t) { CreateItem(record); }
+void UI_Window_Trade::AddItem(const std::shared_ptr<PurchasedItemInfo>& record, int32_t) { CreateItem(record, true); }
 
 void UI_Window_Trade::RefreshPageSystem() {
   if (!_refreshPageSystem) return;
@@ -650,5 +676,3 @@ Engine::MemberTable UI_Window_Trade::MakeMemberTable() {
       .Build();
 }
 KVRT_BUNDLE_COMPONENT(UI_Window_Trade);
-
-UI_Window_Trade_Trade2* UI_Window_Trade::LiveTrade() const { return windowTrade2.get(); }

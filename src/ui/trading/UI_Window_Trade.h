@@ -85,7 +85,6 @@ class UI_Window_Trade : public KVRTWindow {
   bool InventoryPanelShown() const;
   int32_t shopInvID() const;
   std::vector<UI_Trade_Item*> ActiveLocalTradeItemList() const;
-  UI_Window_Trade_Trade2* LiveTrade() const;
   void OnDenShopItemPriceAdded(const std::shared_ptr<DenStoreItemEntry>& listing);
 
   // --- buttons ---
@@ -116,6 +115,7 @@ class UI_Window_Trade : public KVRTWindow {
   Engine::Ref<DenAccessoryBehaviour_DisplayCase> displayCaseItem;
 
  protected:
+  void MAwake() override;
   void OnOpen() override;
   void OnClose() override;
   void MUpdate() override;
@@ -127,7 +127,7 @@ class UI_Window_Trade : public KVRTWindow {
   void BuildTab(Tab tab);
   void RefreshPageSystem();
   void CreateTradeItem(const std::shared_ptr<PurchasedItemInfo>& record);
-  void CreateItem(const std::shared_ptr<PurchasedItemInfo>& record);
+  void CreateItem(const std::shared_ptr<PurchasedItemInfo>& record, bool putBack = false);
   static Engine::Routine CreatePageSystem(Engine::Ref<UI_Window_Trade> window, Tab tab);
   ModeInfo* InfoOf(Tab tab);
   Records* ListOf(Tab tab);
@@ -142,15 +142,17 @@ class UI_Window_Trade : public KVRTWindow {
   void OnFacilitatorDiscipline(FacilitatorDisciplineMessage& message);
   void OnDenStoreBuy(DenStoreBuyMessage& message);
   void OnTradeResponse(Message& message);
+  void StopListening();
 
   inline static Engine::Ref<UI_Window_Trade> instance_;
   Mode _mode = Mode::TradeListEdit;
   Tab _currentTab = Tab::None;
   Tab _desiredTab = Tab::None;
-  // The records of each tab, in the order they were added, and the same by identity.
+  // The records of each tab, in the order they were added, the same by identity, and those taken
+  // out (sold or moved into a list), which a rebuild does not bring back.
   struct TabList {
     Records records;
-    std::unordered_set<const PurchasedItemInfo*> held;
+    std::unordered_set<const PurchasedItemInfo*> held, removed;
   };
   TabList _tabs[7];
   bool _refreshPageSystem = false;

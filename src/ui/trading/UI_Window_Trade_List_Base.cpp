@@ -87,7 +87,8 @@ UI_Trade_Item* UI_Window_Trade_List_Base::MakeSlot(const std::shared_ptr<TradeIt
     return nullptr;
   }
   Engine::Transform* t = go->transform();
-  if (Engine::Transform* grid = simplePageSystem ? simplePageSystem->GridTransform() : nullptr) t->SetParent(grid, false);
+  Engine::Transform* grid = simplePageSystem ? simplePageSystem->GridTransform() : nullptr;
+  t->SetParent(grid ? grid : transform(), false);  // without a paged grid the panel holds its slots
   t->SetLocalPosition(Engine::Vector3{});
   t->SetLocalScale(Engine::Vector3(1, 1, 1));
   t->SetLocalRotation(Engine::Quaternion::identity());
@@ -152,6 +153,9 @@ void UI_Window_Trade_List_Base::Loading(bool value) {
 
 void UI_Window_Trade_List_Base::ClearSlots() {
   if (simplePageSystem) simplePageSystem->Clear();
+  else
+    for (const auto& slot : _tradeItems)
+      if (slot) Engine::Object::Destroy(slot->gameObject());
   _tradeItems.clear();
 }
 

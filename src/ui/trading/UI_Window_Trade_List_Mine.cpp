@@ -8,6 +8,7 @@
 #include "dens/DenAccessoryBehaviour_DisplayCase.h"
 #include "engine/BundleTypes.h"
 #include "engine/GameObject.h"
+#include "engine/MemberTableBuilder.h"
 #include "engine/WidgetKit.h"
 #include "data/defs/PurchasableDef.h"
 #include "model/DenAccessoryInfo.h"
@@ -180,7 +181,17 @@ void UI_Window_Trade_List_Mine::Commit() {
     DenStoreXtHandler::UpdateDenStore(std::move(updates), std::move(removals));
   } else if (_tradeWindowMode == UI_Window_Trade::Mode::TradeListEdit) {
     TradeXtHandler::UpdateShowcaseItems(added, removed);
+  } else {
+    return;
   }
+  Dbg::Log(std::string("#Trade# List commit (") + (_tradeWindowMode == UI_Window_Trade::Mode::MyShop ? "dsu" : "tsu") +
+           "): " + Invariant::ToString(static_cast<int32_t>(added.size())) + " added, " +
+           Invariant::ToString(static_cast<int32_t>(removed.size())) + " removed");
 }
 
+Engine::MemberTable UI_Window_Trade_List_Mine::MakeMemberTable() {
+  return Engine::MemberTableBuilder<UI_Window_Trade_List_Mine>("UI_Window_Trade_List_Mine")
+      .Base<UI_Window_Trade_List_Base>()
+      .Build();
+}
 KVRT_BUNDLE_COMPONENT(UI_Window_Trade_List_Mine);

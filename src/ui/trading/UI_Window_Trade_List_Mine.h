@@ -17,6 +17,7 @@ class DisplayCaseItemInfo;
 
 class UI_Window_Trade_List_Mine : public UI_Window_Trade_List_Base {
   KVRT_TYPE(UI_Window_Trade_List_Mine, UI_Window_Trade_List_Base, "UI_Window_Trade_List_Mine")
+  KVRT_MEMBERS(UI_Window_Trade_List_Mine)
 
  public:
   UI_Window_Trade_List_Mine() = default;

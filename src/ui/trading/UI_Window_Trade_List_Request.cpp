@@ -1,6 +1,7 @@
 #include "ui/trading/UI_Window_Trade_List_Request.h"
 
 #include "engine/BundleTypes.h"
+#include "engine/MemberTableBuilder.h"
 #include "engine/WidgetKit.h"
 #include "model/ItemDefs.h"
 #include "model/UserInfo.h"
@@ -11,4 +12,9 @@ void UI_Window_Trade_List_Request::Setup(const std::shared_ptr<UserInfo>& user) 
   if (labelNoItems) labelNoItems->text = ItemDefs::LocalizedFormat("18727", {user ? user->GetUserName(true) : ""});
 }
 
+Engine::MemberTable UI_Window_Trade_List_Request::MakeMemberTable() {
+  return Engine::MemberTableBuilder<UI_Window_Trade_List_Request>("UI_Window_Trade_List_Request")
+      .Base<UI_Window_Trade_List_Base>()
+      .Build();
+}
 KVRT_BUNDLE_COMPONENT(UI_Window_Trade_List_Request);

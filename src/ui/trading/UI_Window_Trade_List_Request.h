@@ -9,6 +9,7 @@ class UserInfo;
 
 class UI_Window_Trade_List_Request : public UI_Window_Trade_List_Base {
   KVRT_TYPE(UI_Window_Trade_List_Request, UI_Window_Trade_List_Base, "UI_Window_Trade_List_Request")
+  KVRT_MEMBERS(UI_Window_Trade_List_Request)
 
  public:
   UI_Window_Trade_List_Request() = default;

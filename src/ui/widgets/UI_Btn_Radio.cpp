@@ -4,7 +4,7 @@
 #include "core/audio/CoreAudioSource.h"
 #include "engine/GameObject.h"
 #include "engine/WidgetKit.h"
-#include "ui/account/UI_Window_CreateUsername.h"
+#include "ui/framework/FeatureWindows.h"
 #include "ui/framework/GameUIManager.h"
 #include "ui/widgets/UI_RadioButtons.h"
 #include "ui/widgets/WidgetTweens.h"
@@ -44,7 +44,7 @@ void UI_Btn_Radio::Deselect() {
 
 void UI_RadioButtons::SetSelected(int32_t inIndex) {
   selectedRadioButton = inIndex;
-  UI_Window_CreateUsername::UpdateInputData();
+  FeatureWindows::UpdateCreateUsernameInput();
 }
 
 void UI_RadioButtons::DeselectAll() {

@@ -7,7 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/WidgetKit.h"
 #include "engine/WidgetKitLayout.h"
-#include "ui/account/UI_Window_CreateUsername.h"
+#include "ui/framework/FeatureWindows.h"
 #include "ui/framework/GameUIManager.h"
 #include "ui/widgets/WidgetTweens.h"
 #include "util/InvariantNumber.h"
@@ -89,7 +89,7 @@ void UI_DropDownList::BuildButtons() {
 void UI_DropDownList::SetSelected(const std::string& inString, int32_t inIndex) {
   currentSelection = inIndex;
   currentSelectedString = inString;
-  UI_Window_CreateUsername::UpdateInputData();
+  FeatureWindows::UpdateCreateUsernameInput();
   selectionMade = true;
   if (centerHighlight)
     WidgetTweens::ScaleFromTo(centerHighlight.get(), {1, 0.8f, 1}, {1, 1.2f, 1}, 0.5f, GameUIManager::squiggle);

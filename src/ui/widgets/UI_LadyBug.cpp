@@ -6,7 +6,7 @@
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/WidgetKit.h"
-#include "ui/hud/UIUtils.h"
+#include "ui/framework/UIUtils.h"
 #include "util/SharedUtils.h"
 
 const int UI_LadyBug::buzzState = Engine::Animator::StringToHash("Base Layer.Bzzz");

@@ -6,7 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/WidgetKit.h"
 #include "model/UserInfoMe.h"
-#include "ui/hud/UIUtils.h"
+#include "ui/framework/UIUtils.h"
 #include "util/SharedUtils.h"
 
 namespace {

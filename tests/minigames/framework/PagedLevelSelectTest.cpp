@@ -1,5 +1,7 @@
 // The paged level-select screen built from a page template, the flash-up label's drift and its
 // UI position of a world point.
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 

@@ -16,7 +16,7 @@
 #include "ui/framework/SingletonUIWindow.h"
 #include "ui/framework/UIToggleWindow.h"
 #include "ui/framework/UIWindowStack.h"
-#include "ui/widgets/UI_Btn_InventorySearch.h"
+#include "ui/inventory/UI_Btn_InventorySearch.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Tween groups of kit tweeners (which are played, from where, in which direction, with which
 // delays and durations, and which are left alone), and the display widgets: the typewriter, the
 // vertical queue, the root height for tall screens, the tweener resetter and the clipped meshes.
-#include "ui/hud/UIUtils.h"
+#include "ui/framework/UIUtils.h"
 
 #include <memory>
 #include <string>

@@ -14,6 +14,8 @@
 #include "support/TestRuntime.h"
 #include "ui/framework/WindowTestHost.h"
 #include "ui/input/KeyboardChat.h"
+#include "ui/hud/UI_Window_Actions.h"
+#include "ui/hud/UI_Window_Emotes.h"
 
 namespace {
 
@@ -175,8 +177,8 @@ TEST_F(KeyboardChatWindowTest, AHighRiskWarningOpensTheProtectiveChatNoticeSetUp
 }
 
 TEST_F(KeyboardChatWindowTest, TheFieldsWindowKeysToggleTheirWindowsAndTheSwitchKeyAsksFirst) {
-  AddTemplate("UI_Window_Emotes");
-  AddTemplate("UI_Window_Actions");
+  AddTemplate<UI_Window_Emotes>("UI_Window_Emotes");
+  AddTemplate<UI_Window_Actions>("UI_Window_Actions");
   AddTemplate("UI_Window_RepostChat");
   AddPopupTemplate("UI_Popup_YesNo");
   StartCore();

@@ -13,14 +13,14 @@
 #include "engine/Transform.h"
 #include "engine/WidgetKit.h"
 #include "engine/WidgetKitInput.h"
-#include "minigames/framework/MazeRunnerGame.h"
+#include "minigames/forestrun/MazeRunnerGame.h"
 #include "support/TestRuntime.h"
 #include "ui/widgets/UI_Btn_Toggle.h"
-#include "world/thirdperson/ThirdPersonCameraModule.h"
-#include "world/thirdperson/ThirdPersonControllerManager.h"
-#include "world/thirdperson/ThirdPersonInputModule.h"
-#include "world/thirdperson/ThirdPersonJoystickModule.h"
-#include "world/thirdperson/ThirdPersonSettings.h"
+#include "actors/thirdperson/ThirdPersonCameraModule.h"
+#include "actors/thirdperson/ThirdPersonControllerManager.h"
+#include "actors/thirdperson/ThirdPersonInputModule.h"
+#include "actors/thirdperson/ThirdPersonJoystickModule.h"
+#include "actors/thirdperson/ThirdPersonSettings.h"
 
 namespace {
 
@@ -36,7 +36,6 @@ class UI_Window_TPCSettingsTest : public ::testing::Test {
  protected:
   UI_Window_TPCSettingsTest() {
     CoreLocalSaveManager::ResetInstance();
-    MazeRunnerGame::SetActive(false);
     GameObject* go = GameObject::Create("UI_Window_TPCSettings");
     window = go->AddComponent<UI_Window_TPCSettings>();
     GameObject* parent = GameObject::Create("settings");
@@ -57,9 +56,18 @@ class UI_Window_TPCSettingsTest : public ::testing::Test {
     window->mobileSensitivityRange = {50, 250};
   }
   ~UI_Window_TPCSettingsTest() override {
-    MazeRunnerGame::SetActive(false);
+    SetPackRun(false);
     CoreLocalSaveManager::ResetInstance();
   }
+  // A live forest run is what makes a run a pack run.
+  void SetPackRun(bool on) {
+    if (on && !run_) run_ = GameObject::Create("MazeRunnerGame")->AddComponent<MiniGames::MazeRunner::MazeRunnerGame>();
+    if (!on && run_) {
+      Engine::Object::DestroyImmediate(run_->gameObject());
+      run_ = nullptr;
+    }
+  }
+  MiniGames::MazeRunner::MazeRunnerGame* run_ = nullptr;
 
   // Names of the active rows with their heights, in child order.
   std::vector<std::string> Rows() const {
@@ -91,7 +99,7 @@ TEST_F(UI_Window_TPCSettingsTest, RowsAndBackgroundFollowThePackRunAndThePrefere
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    MazeRunnerGame::SetActive(c.packRun);
+    SetPackRun(c.packRun);
     ThirdPersonSettings::SetEnabledInPackRuns(c.enabledInPackRuns);
     window->OnOpen();
     EXPECT_EQ(Rows(), c.rows);
@@ -131,7 +139,7 @@ TEST_F(UI_Window_TPCSettingsTest, ThePackRunToggleSwitchesTheControlsAndFoldsThe
   manager->EnableCameraControl();
   manager->EnableJoystick();
 
-  MazeRunnerGame::SetActive(true);
+  SetPackRun(true);
   window->OnOpen();
   ASSERT_EQ(Rows().size(), 7u);
   window->ToggleClicked_NewCameraOn("on");

@@ -18,7 +18,7 @@
 #include "ui/inventory/UI_SortList.h"
 #include "ui/inventory/UI_SortMenu.h"
 #include "ui/stores/UI_ShopItem.h"
-#include "ui/widgets/UI_LinkButtons.h"
+#include "ui/account/UI_LinkButtons.h"
 
 namespace {
 

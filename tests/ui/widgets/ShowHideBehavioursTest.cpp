@@ -11,7 +11,7 @@
 #include "engine/WidgetKitInput.h"
 #include "ui/widgets/UI_ContextToggles.h"
 #include "ui/widgets/UI_Disable.h"
-#include "ui/widgets/UI_DisableSceneObject.h"
+#include "ui/hud/UI_DisableSceneObject.h"
 #include "ui/widgets/UI_SliderWidgets.h"
 #include "ui/widgets/UI_TimedActivation.h"
 

@@ -1,6 +1,6 @@
 // The inventory search box: the search mode following the input's focus, the skipped and forced
 // searches, the typed placeholder, the character limit, the sort tag and the missing input.
-#include "ui/widgets/UI_Btn_InventorySearch.h"
+#include "ui/inventory/UI_Btn_InventorySearch.h"
 
 #include "WidgetTestHost.h"
 #include "engine/WidgetKitInput.h"

@@ -1,6 +1,6 @@
 // The second button look: the HUD's skin copy and its overlay, selection through the list's
 // category controller, the rock on every click.
-#include "ui/widgets/UI_Btn_Master_02.h"
+#include "ui/inventory/UI_Btn_Master_02.h"
 
 #include "WidgetTestHost.h"
 #include "ui/hud/UI_HUD.h"

@@ -1,6 +1,6 @@
 // Inline movies: the address, the render texture and screen fit, the loading object, the music
 // pause, the end of a movie, errors and the full-screen window.
-#include "ui/widgets/UI_InlineMoviePlayer.h"
+#include "ui/journey/UI_InlineMoviePlayer.h"
 
 #include <map>
 

@@ -1,6 +1,6 @@
 // Link and action buttons: the parent gate for legal pages, the feedback button's categories,
 // analytics events, web addresses, highlights and simulated clicks.
-#include "ui/widgets/UI_LinkButtons.h"
+#include "ui/account/UI_LinkButtons.h"
 
 #include <atomic>
 
@@ -20,7 +20,7 @@
 #include "ui/account/UI_Window_HTMLViewer.h"
 #include "ui/account/UI_Window_ParentChallenge.h"
 #include "ui/stores/UI_Window_ItemHighlight.h"
-#include "ui/widgets/UI_ActionButtons.h"
+#include "ui/journey/UI_ActionButtons.h"
 
 namespace {
 

@@ -1,0 +1,94 @@
+#include "ui/framework/FeatureWindows.h"
+
+// The feature windows' answers to what the lower layers ask of them.
+#include <utility>
+
+#include "data/defs/PurchasableDef.h"
+#include "engine/GameObject.h"
+#include "ui/account/UI_Window_CreateUsername.h"
+#include "ui/account/UI_Window_ParentChallenge.h"
+#include "ui/gifts/UI_Popup_Gift.h"
+#include "ui/inventory/UI_Btn_InventorySearch.h"
+#include "ui/journey/UI_Window_VelmoraJournal.h"
+#include "ui/pets/UI_Window_PetShop.h"
+#include "ui/social/UI_ConfirmBuddy.h"
+#include "ui/social/UI_Popup_PackInvite.h"
+#include "ui/social/UI_Popup_PackUserJoined.h"
+#include "ui/social/UI_Window_PackCertificate.h"
+#include "ui/stores/UI_Popup_Member_Expired.h"
+#include "ui/stores/UI_Popup_StoreItem.h"
+#include "ui/stores/UI_Shop.h"
+#include "ui/trading/UI_Window_Trade.h"
+#include "ui/trading/UI_Window_Trade_Success.h"
+#include "ui/trading/UI_Window_Trade_Trade2.h"
+
+void FeatureWindows::ParentChallengeLoading(bool on) {
+  if (UI_Window_ParentChallenge* gate = UI_Window_ParentChallenge::instance()) gate->Loading(on);
+}
+
+void FeatureWindows::ClearGiftQueue() { UI_Popup_Gift::ClearGiftQueue(); }
+
+bool FeatureWindows::EndInventorySearches() {
+  bool endedSearch = false;
+  for (UI_Btn_InventorySearch* search : Engine::FindObjectsOfType<UI_Btn_InventorySearch>())
+    if (search->searchOn()) {
+      search->BtnCLicked_ToggleSearch(true);
+      endedSearch = true;
+    }
+  return endedSearch;
+}
+
+void FeatureWindows::UpdateCreateUsernameInput() { UI_Window_CreateUsername::UpdateInputData(); }
+
+void FeatureWindows::OpenMemberExpired(std::string titleId, std::string messageId) {
+  UI_Popup_Member_Expired::OpenWindow(std::move(titleId), std::move(messageId));
+}
+
+void FeatureWindows::QueueConfirmBuddyRequest(const std::string& userName, UserNameStatus status) {
+  UI_ConfirmBuddy::QueueConfirmBuddyRequest(userName, status);
+}
+
+void FeatureWindows::OpenPackInvite(std::shared_ptr<PackJoinRequestInfo> invite) {
+  UI_Popup_PackInvite::OpenWindow(std::move(invite));
+}
+
+void FeatureWindows::OpenPackUserJoined(std::shared_ptr<UserInfo> user) {
+  UI_Popup_PackUserJoined::OpenWindow(std::move(user));
+}
+
+void FeatureWindows::OpenPackCertificate(std::shared_ptr<PackInfo> pack, bool fromCreator) {
+  UI_Window_PackCertificate::OpenWindow(std::move(pack), fromCreator);
+}
+
+void FeatureWindows::SetupTrade(std::shared_ptr<TradeInfo> trade, bool isRefresh) {
+  UI_Window_Trade::SetupTrade2(std::move(trade), isRefresh);
+}
+
+void FeatureWindows::ShowTradeSummary(bool show) {
+  if (UI_Window_Trade_Trade2* view = UI_Window_Trade_Trade2::instance()) view->ShowSummary(show);
+}
+
+void FeatureWindows::OpenTradeSuccess(std::vector<std::shared_ptr<TradeItem>> items) {
+  UI_Window_Trade_Success::Open(std::move(items));
+}
+
+void FeatureWindows::PreviewStoreItem(std::shared_ptr<PurchasableDef> def, const std::string& storeDefID,
+                                      bool allowColorSwitch, bool allowPurchase) {
+  UI_Popup_StoreItem::PreviewItem(std::move(def), storeDefID, allowColorSwitch, allowPurchase);
+}
+
+void FeatureWindows::OpenShop(const std::vector<std::shared_ptr<PurchasableDef>>& defs, const std::string& storeDefID,
+                              bool sapphireSkin) {
+  UI_Shop::Open(UI_Shop::Items(defs.begin(), defs.end()), storeDefID,
+                sapphireSkin ? UI_Shop::EStoreSkin::SAPPHIRE : UI_Shop::EStoreSkin::GEM);
+}
+
+bool FeatureWindows::PetShopIsOpen() { return UI_Window_PetShop::IsOpen(); }
+
+void FeatureWindows::PetShopLoading(bool on) { UI_Window_PetShop::Loading(on); }
+
+bool FeatureWindows::JournalIsOpen() { return UI_Window_VelmoraJournal::isOpen; }
+
+void FeatureWindows::OpenJournal(const std::string& journalDefId, bool loreJournal) {
+  UI_Window_VelmoraJournal::Open(journalDefId, loreJournal);
+}

@@ -1,0 +1,52 @@
+#pragma once
+// What the layers below the feature windows ask of those windows, without their classes: the
+// popups and windows the framework, widgets, dens, social managers, shops and mini-games open,
+// and the few window states they read. The feature windows define these (ui/FeatureWindows.cpp).
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class PurchasableDef;
+class UserInfo;
+struct PackInfo;
+struct PackJoinRequestInfo;
+struct TradeInfo;
+struct TradeItem;
+enum class UserNameStatus : int32_t;
+
+struct FeatureWindows {
+  // The window framework: the parent gate's loading state, the gift queue, open item searches.
+  static void ParentChallengeLoading(bool on);
+  static void ClearGiftQueue();
+  // Ends every open inventory search; true when one was open.
+  static bool EndInventorySearches();
+
+  // Widgets: the create-username form re-reads its inputs.
+  static void UpdateCreateUsernameInput();
+
+  // Dens: the membership-expired popup.
+  static void OpenMemberExpired(std::string titleId, std::string messageId);
+
+  // Social: buddy requests, pack popups and the trade windows.
+  static void QueueConfirmBuddyRequest(const std::string& userName, UserNameStatus status);
+  static void OpenPackInvite(std::shared_ptr<PackJoinRequestInfo> invite);
+  static void OpenPackUserJoined(std::shared_ptr<UserInfo> user);
+  static void OpenPackCertificate(std::shared_ptr<PackInfo> pack, bool fromCreator);
+  static void SetupTrade(std::shared_ptr<TradeInfo> trade, bool isRefresh);
+  static void ShowTradeSummary(bool show);
+  static void OpenTradeSuccess(std::vector<std::shared_ptr<TradeItem>> items);
+
+  // Shops: the store item popup, the shop window over several items (the sapphire skin or the gem
+  // one) and the pet shop's loading state.
+  static void PreviewStoreItem(std::shared_ptr<PurchasableDef> def, const std::string& storeDefID,
+                               bool allowColorSwitch, bool allowPurchase);
+  static void OpenShop(const std::vector<std::shared_ptr<PurchasableDef>>& defs, const std::string& storeDefID,
+                       bool sapphireSkin);
+  static bool PetShopIsOpen();
+  static void PetShopLoading(bool on);
+
+  // Mini-games: the journal.
+  static bool JournalIsOpen();
+  static void OpenJournal(const std::string& journalDefId, bool loreJournal);
+};
