@@ -208,11 +208,10 @@ void UI_HUD::BindButtons() {
       button->onClick.Add([self = Engine::Ref<UI_HUD>(this)] {
         if (UI_HUD* hud = self.get()) hud->BtnClicked_Games();
       });
-<<<<<<< HEAD
     else if (name == "Den")
       button->onClick.Add([self = Engine::Ref<UI_HUD>(this)] {
         if (UI_HUD* hud = self.get()) hud->BtnClicked_Den();
-=======
+      });
     else if (name == "Emote")
       button->onClick.Add([self = Engine::Ref<UI_HUD>(this)] {
         if (UI_HUD* hud = self.get()) hud->BtnClicked_Emotes();
@@ -228,7 +227,6 @@ void UI_HUD::BindButtons() {
     else if (name == "Trade")
       button->onClick.Add([self = Engine::Ref<UI_HUD>(this)] {
         if (UI_HUD* hud = self.get()) hud->BtnClicked_Trade();
->>>>>>> main
       });
     else if (name == "CustomizeAvatar")
       button->onClick.Add([self = Engine::Ref<UI_HUD>(this)] {
@@ -237,16 +235,11 @@ void UI_HUD::BindButtons() {
   }
 }
 
-<<<<<<< HEAD
-void UI_HUD::BtnClicked_Den() {
-  RoomManager::LoadDenLevel(UserInfo::Me::UserName(), false);
-  KVRTWindowManager::CloseAll(false, nullptr);
-=======
 void UI_HUD::BtnClicked_OpenMap() { UI_Window_Map3D::OpenWindow(); }
 
 void UI_HUD::BtnClicked_Den() {
   RoomManager::LoadDenLevel(UserInfo::Me::UserName(), false);
-  KVRTWindowManager::CloseAll(true, nullptr);
+  KVRTWindowManager::CloseAll(false, nullptr);
 }
 
 void UI_HUD::BtnClicked_Trade() {
@@ -254,7 +247,6 @@ void UI_HUD::BtnClicked_Trade() {
   KVRTWindowManager::OpenWindow<UI_Window_Trade>(UI_Window_Trade::windowId, [](UI_Window_Trade* window) {
     if (window) window->SetMode(UI_Window_Trade::Mode::TradeListEdit);
   });
->>>>>>> main
 }
 
 void UI_HUD::BtnClicked_Games() {

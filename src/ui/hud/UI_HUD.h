@@ -134,16 +134,11 @@ class UI_HUD : public KVRTWindow, public IHud {
   void BtnClicked_Den();
   // The spinner, then the games window.
   void BtnClicked_Games();
-<<<<<<< HEAD
-  // Loads the player's own den and closes every window and popup.
-  void BtnClicked_Den();
-=======
   // The emotes and actions buttons open their windows (WindowUtils' shortcuts).
   void BtnClicked_Emotes();
   void BtnClicked_Actions();
   // Opens the trade window on the player's public trade list.
   void BtnClicked_Trade();
->>>>>>> main
   // Ignored while a customizer exists, the loading screen shows or fades, or the spinner shows;
   // else the spinner and the customizer in Avatar mode on its Clothing menu.
   void BtnClicked_CustomizeAvatar();
