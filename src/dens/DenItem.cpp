@@ -5,6 +5,7 @@
 #include "actors/ActorMesh.h"
 #include "actors/Avatar_Local.h"
 #include "core/logging/Dbg.h"
+#include "core/messaging/CoreMessageManager.h"
 #include "core/routines/GCR.h"
 #include "data/defs/BaseDef.h"
 #include "data/defs/DenDefs.h"
@@ -16,9 +17,13 @@
 #include "engine/Rigidbody.h"
 #include "engine/Transform.h"
 #include "model/DenAccessoryInfo.h"
+#include "model/UserInfo.h"
+#include "model/UserInfoMe.h"
+#include "net/replies/den/DenReplyMessages.h"
 #include "util/CoreSceneObjectExtensions.h"
 #include "util/CoreTransformExtensions.h"
 #include "util/GetLayer.h"
+#include "util/InvariantNumber.h"
 #include "util/SharedUtils.h"
 #include "world/Interactable.h"
 #include "world/Touchable.h"
@@ -75,11 +80,197 @@ void DenItem::SetInfo(std::shared_ptr<DenAccessoryInfo> record, bool /*isStub*/,
 }
 
 void DenItem::SetupPositioning(const DenItemState::Placement& where) {
-  placement = where;
-  if (itemLoaded_) ApplyPlacement();
+  placement.newRotation = where.newRotation;
+  if (itemLoaded_) ApplyValues(where);
+  else pendingValues_ = where;
 }
 
-void DenItem::OnDenStateFromServer(const DenItemState& state) { SetupPositioning(state.placement()); }
+void DenItem::OnDenStateFromServer(const DenItemState& state) {
+  for (const auto& listener : onDenItemUpdated) listener(*this);
+  valuesLoaded_ = false;
+  const DenItemState::Placement& where = state.placement();
+  placement.portalDbUserId = where.portalDbUserId;
+  placement.portalUsername = where.portalUsername;
+  ApplyValues(where);
+  valuesLoaded_ = false;
+  if (state.record() && denAccessoryInfo && state.record() != denAccessoryInfo) state.record()->CopyInto(*denAccessoryInfo);
+  CoreMessageManager::SendTaggedMessage(DenItemStateMessage(std::make_shared<DenItemState>(state)));
+  UpdateHasAdvancedDenChanges();
+  valuesLoaded_ = true;
+}
+
+// --- placement values ---
+
+bool DenItem::LocalPlayerIsMember() {
+  const auto me = UserInfo::Me::User();
+  return me && me->isMember();
+}
+
+Engine::Vector3 DenItem::ClampRotation(Engine::Vector3 angles) {
+  for (float* axis : {&angles.x, &angles.y, &angles.z}) {
+    while (*axis > 360) *axis -= 360;
+    while (*axis < 0) *axis += 360;
+  }
+  return angles;
+}
+
+Engine::Transform* DenItem::RotationPivot() const {
+  return !IsPet() && placement.centeredRotation ? centerPivot_.get() : bottomPivot_.get();
+}
+
+Engine::Transform* DenItem::ScalePivot() const {
+  return placement.centeredScale ? centerPivot_.get() : bottomPivot_.get();
+}
+
+Engine::Vector3 DenItem::OffsetPosition() const { return placement.position + placement.offset; }
+
+void DenItem::Report() {
+  if (valuesLoaded_) ModifyDenItemState(false);
+}
+
+void DenItem::ModifyDenItemState(bool fromDenState) {
+  for (const auto& listener : onDenItemUpdated) listener(*this);
+  if (DenItemManager::instance())
+    DenItemManager::ModifyDenState(denAccessoryInfo, this, true, fromDenState, -1, "");
+}
+
+void DenItem::UpdateTransformPosition() {
+  transform()->SetPosition(OffsetPosition());
+  Report();
+}
+
+void DenItem::SetPosition(const Engine::Vector3& value) {
+  placement.position = value;
+  if (valuesLoaded_ && !LocalPlayerIsMember() && hasAdvancedChanges_) ResetAdvancedDenChanges();
+  UpdateTransformPosition();
+}
+
+void DenItem::SetOffset(const Engine::Vector3& value) {
+  if (IsPet()) return;
+  placement.offset = value;
+  UpdateTransformPosition();
+}
+
+void DenItem::SetEulerRotation(const Engine::Vector3& value) {
+  placement.rotation = ClampRotation(value);
+  if (Engine::Transform* pivot = RotationPivot()) pivot->SetLocalRotation(Engine::Quaternion::Euler(value));
+  if (valuesLoaded_ && !LocalPlayerIsMember() && hasAdvancedChanges_) ResetAdvancedDenChanges();
+  Report();
+}
+
+void DenItem::SetRotation(const Engine::Quaternion& value) {
+  placement.rotation = ClampRotation(value.eulerAngles());
+  if (Engine::Transform* pivot = RotationPivot()) pivot->SetLocalRotation(value);
+  Report();
+}
+
+void DenItem::SetEulerWallRotation(const Engine::Vector3& value) {
+  placement.wallRotation = value;
+  transform()->SetRotation(Engine::Quaternion::Euler(value));
+  Report();
+}
+
+void DenItem::SetWallRotation(const Engine::Quaternion& value) {
+  placement.wallRotation = ClampRotation(value.eulerAngles());
+  transform()->SetRotation(value);
+  if (!placement.newRotation) {
+    placement.newRotation = true;
+    SetEulerRotation({0, placement.rotation.y - placement.wallRotation.y, 0});
+  }
+  Report();
+}
+
+void DenItem::SetCenteredRotation(bool value) {
+  if (value == placement.centeredRotation || IsPet()) return;
+  const Engine::Quaternion turned = Engine::Quaternion::Euler(placement.rotation);
+  if (centerPivot_) centerPivot_->SetLocalRotation(value ? turned : Engine::Quaternion::identity());
+  if (bottomPivot_) bottomPivot_->SetLocalRotation(value ? Engine::Quaternion::identity() : turned);
+  placement.centeredRotation = value;
+  Report();
+}
+
+void DenItem::SetScale(const Engine::Vector3& value) {
+  if (IsPet()) return;
+  placement.scale = value;
+  if (Engine::Transform* pivot = ScalePivot()) pivot->SetLocalScale(value);
+  Report();
+}
+
+void DenItem::SetCenteredScale(bool value) {
+  if (value == placement.centeredScale || IsPet()) return;
+  const Engine::Vector3 one{1, 1, 1};
+  if (centerPivot_) centerPivot_->SetLocalScale(value ? placement.scale : one);
+  if (bottomPivot_) bottomPivot_->SetLocalScale(value ? one : placement.scale);
+  placement.centeredScale = value;
+  Report();
+}
+
+void DenItem::SetCollisionToggled(bool value) {
+  placement.collisionToggled = value;
+  UpdateMeshCollisionActive();
+  Report();
+}
+
+bool DenItem::CanClimb() const {
+  const auto* def = dynamic_cast<const DenAccessoryDef*>(denAccDef.get());
+  return def && (def->canClimb != placement.collisionToggled);
+}
+
+void DenItem::UpdateMeshCollisionActive() {
+  if (!meshCollider_) return;
+  const auto* def = dynamic_cast<const DenAccessoryDef*>(denAccDef.get());
+  meshCollider_->gameObject()->SetActive((def && def->canStackOn) || CanClimb());
+}
+
+void DenItem::UpdateHasAdvancedDenChanges() {
+  const auto differs = [](const Engine::Vector3& a, const Engine::Vector3& b) {
+    const Engine::Vector3 d = a - b;
+    return d.x * d.x + d.y * d.y + d.z * d.z >= 1e-10f;
+  };
+  const DenItemState::Placement& p = placement;
+  hasAdvancedChanges_ = (p.newRotation && (p.rotation.x != 0 || p.rotation.z != 0)) || differs(p.offset, {0, 0, 0}) ||
+                        differs(p.scale, {1, 1, 1}) || p.centeredRotation || p.centeredScale || p.collisionToggled;
+}
+
+void DenItem::ResetAdvancedDenChanges() {
+  DenItemState::Placement& p = placement;
+  p.rotation.x = 0;
+  p.rotation.z = 0;
+  p.offset = {0, 0, 0};
+  if (p.centeredRotation) {
+    p.centeredRotation = false;
+    if (centerPivot_) centerPivot_->SetRotation(Engine::Quaternion::identity());
+  }
+  if (bottomPivot_) bottomPivot_->SetRotation(Engine::Quaternion::Euler(0, p.rotation.y, 0));
+  if (Engine::Transform* pivot = ScalePivot()) pivot->SetLocalScale({1, 1, 1});
+  p.scale = {1, 1, 1};
+  p.centeredScale = false;
+  if (p.collisionToggled) {
+    p.collisionToggled = false;
+    const auto* def = dynamic_cast<const DenAccessoryDef*>(denAccDef.get());
+    if (meshCollider_) meshCollider_->gameObject()->SetActive(def && def->canClimb);
+  }
+  hasAdvancedChanges_ = false;
+  UpdateTransformPosition();
+}
+
+void DenItem::ApplyValues(const DenItemState::Placement& where) {
+  const bool wasLoaded = valuesLoaded_;
+  valuesLoaded_ = false;
+  placement.position = where.position;
+  if (!IsPet()) placement.offset = where.offset;
+  UpdateTransformPosition();
+  SetCenteredRotation(where.centeredRotation);
+  SetCenteredScale(where.centeredScale);
+  SetEulerRotation(where.rotation);
+  SetScale(where.scale);
+  SetEulerWallRotation(where.wallRotation);
+  SetCollisionToggled(where.collisionToggled);
+  placement.newRotation = where.newRotation;
+  UpdateHasAdvancedDenChanges();
+  valuesLoaded_ = wasLoaded || itemLoaded_;
+  if (itemLoaded_ && itemObject_) itemObject_->SetActive(true);
+}
 
 void DenItem::CreatePivots() {
   if (bottomPivot_) return;
@@ -120,9 +311,16 @@ Engine::Routine DenItem::Initialize(Engine::Ref<DenItem> self) {
   co_yield LoadModel(self);
   co_yield nullptr;
   if (!self) co_return;
-  Interactable::CreateTouchable(self->gameObject(), dynamic_cast<const DenAccessoryDef*>(self->denAccDef.get()));
+  const Touchable* touch =
+      Interactable::CreateTouchable(self->gameObject(), dynamic_cast<const DenAccessoryDef*>(self->denAccDef.get()));
   CoreSceneObjectExtensions::SetLayerRecursively(self->gameObject(), GetLayer::InteractableCollision());
   self->Loading(false);
+  if (!self->itemLoaded_) co_return;
+  const Engine::Vector3 at = self->transform()->position();
+  DBG_LOG("#Den# " + DenItemDefName(self->denAccDef.get()) + " (" +
+          Invariant::ToString(self->denAccessoryInfo ? self->denAccessoryInfo->invId : -1) + ") stands at " +
+          Invariant::ToString(at.x, "F2") + " " + Invariant::ToString(at.y, "F2") + " " + Invariant::ToString(at.z, "F2") +
+          ", touch layer " + (touch ? touch->UsesTouchLayerID() : std::string("none")));
 }
 
 Engine::Routine DenItem::LoadModel(Engine::Ref<DenItem> self) {
@@ -178,16 +376,10 @@ Engine::Routine DenItem::LoadModel(Engine::Ref<DenItem> self) {
     self->centerY_ = box->transform()->localPosition().y + box->center().y;
     self->centerPivot_->SetLocalPosition({0, self->centerY_, 0});
   }
+  if (self->itemParent_) self->itemParent_->SetLocalPosition({0, -self->centerY_, 0});
   self->itemLoaded_ = true;
-  self->ApplyPlacement();
-}
-
-void DenItem::ApplyPlacement() {
-  transform()->SetPositionAndRotation(placement.position, Engine::Quaternion::Euler(placement.wallRotation) *
-                                                              Engine::Quaternion::Euler(placement.rotation));
-  if (bottomPivot_) bottomPivot_->SetLocalScale(placement.scale);
-  if (itemParent_) itemParent_->SetLocalPosition({placement.offset.x, placement.offset.y - centerY_, placement.offset.z});
-  if (itemObject_) itemObject_->SetActive(true);
+  self->ApplyValues(self->pendingValues_.value_or(self->placement));
+  self->pendingValues_.reset();
 }
 
 const std::vector<Engine::Ref<Engine::Renderer>>& DenItem::GetRenderers() {

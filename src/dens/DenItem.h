@@ -13,10 +13,23 @@
 // set-up; a missing data object logs "Data NOT FOUND for " ... and "Stopping Load Model " + path;
 // a data object without a model "Missing asset for " + path and "Asset is NULL - Breaking".
 //
-// Placement: SetupPositioning keeps the placement and, once the model has loaded, puts the item
-// at its position with its rotation and shows the model. Every frame the item casts shadows only
-// while it stands at most one unit above the local avatar's feet.
+// Placement values: the item object stands at its base point plus its offset (OffsetPosition),
+// turned by its wall rotation; its Euler rotation sits on the centre pivot when the rotation is
+// centred (never for pets), else on the bottom pivot, and its scale likewise with the centred-scale
+// flag. SetupPositioning keeps the values and applies them once the model has loaded, then shows
+// the model; from then on (valuesLoaded) each editing call reports the item's state once:
+// onDenItemUpdated, then DenItemManager::ModifyDenState (in use, portal id -1, no name) when the
+// manager exists. Values set before are applied silently. A local player who is not a member
+// keeps no advanced changes (Euler x and z, offset, scale, centring, toggled collision) on an
+// item he moves or turns; values being applied (set-up, a state from the server) are no such
+// edit and keep them. The first wall rotation of an item of the older rotation scheme turns
+// its absolute yaw into one relative to the wall. OnDenStateFromServer applies a state silently,
+// copies its record into the item's and posts a DenItemStateMessage tagged with the inventory id.
+// Every frame the item casts shadows only while it stands at most one unit above the local
+// avatar's feet.
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +41,7 @@
 class BaseDef;
 class DenAccessoryDataObject;
 class DenAccessoryInfo;
+class PetInfo;
 class Touchable;
 namespace Engine {
 class BoxCollider;
@@ -51,7 +65,35 @@ class DenItem : public ManagedBehaviour {
 
   std::shared_ptr<BaseDef> denAccDef;
   std::shared_ptr<DenAccessoryInfo> denAccessoryInfo;
+  // The record when the item is a den pet, else none.
+  std::shared_ptr<PetInfo> petInfo;
   DenItemState::Placement placement;
+  // Raised before each report and when a state from the server is applied.
+  std::vector<std::function<void(DenItem&)>> onDenItemUpdated;
+
+  bool IsPet() const { return petInfo != nullptr; }
+  const Engine::Vector3& Position() const { return placement.position; }
+  void SetPosition(const Engine::Vector3& value);
+  Engine::Vector3 OffsetPosition() const;
+  void SetOffset(const Engine::Vector3& value);
+  const Engine::Vector3& EulerRotation() const { return placement.rotation; }
+  void SetEulerRotation(const Engine::Vector3& value);
+  void SetRotation(const Engine::Quaternion& value);
+  void SetEulerWallRotation(const Engine::Vector3& value);
+  void SetWallRotation(const Engine::Quaternion& value);
+  void SetCenteredRotation(bool value);
+  void SetScale(const Engine::Vector3& value);
+  void SetCenteredScale(bool value);
+  void SetCollisionToggled(bool value);
+  // The def's climbable flag XOR the toggle; false without a def.
+  bool CanClimb() const;
+  bool HasAdvancedDenDecoratingChanges() const { return hasAdvancedChanges_; }
+  bool valuesLoaded() const { return valuesLoaded_; }
+  // Each axis into 0..360 (360 itself stays).
+  static Engine::Vector3 ClampRotation(Engine::Vector3 angles);
+  void UpdateHasAdvancedDenChanges();
+  void ResetAdvancedDenChanges();
+  void ModifyDenItemState(bool fromDenState);
 
   // The item's current state, in use.
   std::shared_ptr<DenItemState> ToState() const;
@@ -84,10 +126,20 @@ class DenItem : public ManagedBehaviour {
   static Engine::Routine Initialize(Engine::Ref<DenItem> self);
   static Engine::Routine LoadModel(Engine::Ref<DenItem> self);
   void CreatePivots();
-  void ApplyPlacement();
+  // Applies every value of `where` without reporting, then marks the values loaded.
+  void ApplyValues(const DenItemState::Placement& where);
+  void Report();
+  void UpdateTransformPosition();
+  void UpdateMeshCollisionActive();
+  Engine::Transform* RotationPivot() const;
+  Engine::Transform* ScalePivot() const;
+  static bool LocalPlayerIsMember();
 
   float centerY_ = 0;
   bool initialized_ = false, setupStarted_ = false, itemLoaded_ = false, inStore_ = false, castingShadow_ = true;
+  bool valuesLoaded_ = false, hasAdvancedChanges_ = false;
+  // Values to apply once the model has loaded.
+  std::optional<DenItemState::Placement> pendingValues_;
   Engine::Ref<Engine::Transform> bottomPivot_, centerPivot_, itemParent_;
   Engine::Ref<Engine::GameObject> itemObject_, loadingSpiral_;
   Engine::Ref<Engine::BoxCollider> boxCollider_;

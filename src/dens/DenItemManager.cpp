@@ -5,21 +5,31 @@
 
 #include "core/logging/Dbg.h"
 #include "core/messaging/CoreMessageManager.h"
+#include "core/routines/WaitController.h"
 #include "data/charts/GlobalChartData.h"
+#include "data/charts/LocalizationChartData.h"
 #include "data/defs/DenDefs.h"
 #include "dens/DenAssignedPetItemState.h"
 #include "dens/DenManager.h"
+#include "engine/BundleTypes.h"
+#include "engine/MemberTableBuilder.h"
 #include "model/DenAccessoryInfo.h"
 #include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
+#include "net/analytics/RemoteAnalyticsManager.h"
 #include "net/replies/EventID.h"
 #include "net/replies/den/DenFurnishingMessages.h"
 #include "net/replies/den/DenReplyMessages.h"
 #include "net/requests/DenRoomXtHandler.h"
+#include "ui/framework/KVRTWindowManager.h"
+// Clearing the selection clears the touch selection of the input layer above.
+#include "ui/input/TouchManager.h"
 // The membership-expired popup is a store window, a layer above; it is opened from here.
 #include "engine/GameObject.h"
 #include "ui/framework/FeatureWindows.h"
 #include "util/InvariantNumber.h"
+#include "util/SharedUtils.h"
+#include "world/Touchable.h"
 
 namespace {
 
@@ -27,7 +37,17 @@ void DestroyDenItemObject(const Engine::Ref<DenItem>& item) {
   if (item) Engine::Object::Destroy(item->gameObject());
 }
 
+int32_t DenItemInvId(const DenItem* item) {
+  return item && item->denAccessoryInfo ? item->denAccessoryInfo->invId : -1;
+}
+
 }  // namespace
+
+Engine::MemberTable DenItemManager::MakeMemberTable() {
+  return Engine::MemberTableBuilder<DenItemManager>("DenItemManager")
+      .Build();
+}
+KVRT_BUNDLE_COMPONENT(DenItemManager);
 
 const DenItemManager::Limits& DenItemManager::ReadLimits() {
   if (!limits_)
@@ -43,6 +63,11 @@ float DenItemManager::MaxScale() { return ReadLimits().maxScale; }
 void DenItemManager::Reset() {
   for (const auto& item : denItems_) DestroyDenItemObject(item);
   denItems_.clear();
+  placedIds_.clear();
+  selected_ = nullptr;
+  roomInDenPopup_.reset();
+  currentWallpaper.reset();
+  currentFlooring.reset();
   changedStates_.clear();
   changedPetStates_.clear();
   previousStates_.clear();
@@ -85,6 +110,7 @@ void DenItemManager::SendDenStateChange() {
   for (const auto& item : denItems_)
     if (item) previousStates_.push_back(item->ToState());
   changedStates_.clear();
+  RemoteAnalyticsManager::LogEventWithUUID("den_editing_completed");
 }
 
 void DenItemManager::SendAssignedPetStateChange() {
@@ -100,11 +126,130 @@ void DenItemManager::RecycleDenAccessory(int32_t invId) {
     DestroyDenItemObject(item);
     return true;
   });
+  placedIds_.erase(invId);
+}
+
+void DenItemManager::Forget(const Engine::Ref<DenItem>& item) {
+  if (selected_.get() == item.get()) SetDenItem(nullptr, true);
+  placedIds_.erase(DenItemInvId(item.get()));
+  DestroyDenItemObject(item);
+}
+
+void DenItemManager::DropPendingChange(int32_t invId) {
+  std::erase_if(changedStates_, [invId](const auto& state) { return state->invId() == invId; });
+}
+
+void DenItemManager::RemoveDenItem(DenItem* item, bool recordChange) {
+  if (!item) return;
+  const Engine::Ref<DenItem> ref(item);
+  const auto record = item->denAccessoryInfo;
+  std::erase_if(denItems_, [&](const Engine::Ref<DenItem>& placed) { return placed.get() == item; });
+  Forget(ref);
+  if (recordChange && record) ModifyDenState(record, nullptr, false, false, -1, "");
+}
+
+bool DenItemManager::ItemIsOwned(const std::vector<std::shared_ptr<DenAccessoryInfo>>& owned,
+                                 const DenAccessoryInfo& record) {
+  return std::any_of(owned.begin(), owned.end(), [&](const auto& mine) { return mine && mine->invId == record.invId; });
+}
+
+bool DenItemManager::RoomInDen() {
+  if (!DenManager::MyDen()) return true;
+  if (roomInDenPopup_) return false;
+  std::erase_if(denItems_, [](const Engine::Ref<DenItem>& item) { return !item; });
+  const int32_t count = static_cast<int32_t>(denItems_.size()) + (currentWallpaper ? 1 : 0) + (currentFlooring ? 1 : 0);
+  const int32_t limit = SharedUtils::DenAccessoriesRoomMax();
+  if (count < limit) return true;
+  Dbg::Log("No room in den: " + Invariant::ToString(count) + "/" + Invariant::ToString(limit));
+  roomInDenPopup_ = KVRTWindowManager::QueuePopupOK(LocalizationChartData::Format("17385", {limit}),
+                                                    LocalizationChartData::GetString("17386"),
+                                                    [](const std::string&) { roomInDenPopup_.reset(); });
+  return false;
+}
+
+void DenItemManager::ResetDenChanges() {
+  const bool myDen = DenManager::MyDen();
+  const auto owner = DenManager::Owner();
+  const bool ownerIsMember = owner && owner->isMember();
+  std::erase_if(denItems_, [](const Engine::Ref<DenItem>& item) { return !item; });
+  std::vector<Engine::Ref<DenItem>> leftovers = denItems_;
+  bool memberOnlyMet = false;
+  for (const auto& state : previousStates_) {
+    if (!state) continue;
+    const int32_t invId = state->invId();
+    if (currentWallpaper && currentWallpaper->invId == invId) {
+      if (!state->inUse()) currentWallpaper.reset();
+      continue;
+    }
+    if (currentFlooring && currentFlooring->invId == invId) {
+      if (!state->inUse()) currentFlooring.reset();
+      continue;
+    }
+    const auto placed = std::find_if(leftovers.begin(), leftovers.end(),
+                                     [invId](const Engine::Ref<DenItem>& item) { return DenItemInvId(item.get()) == invId; });
+    if (placed != leftovers.end()) {
+      if (state->inUse()) {
+        (*placed)->OnDenStateFromServer(*state);
+        leftovers.erase(placed);
+      }
+      continue;
+    }
+    if (state->inUse()) SpawnFromState(*state, myDen, ownerIsMember, memberOnlyMet);
+  }
+  for (const auto& item : leftovers) {
+    std::erase_if(denItems_, [&](const Engine::Ref<DenItem>& placed) { return placed.get() == item.get(); });
+    Forget(item);
+  }
+  changedStates_.clear();
+  SetDenItem(nullptr, false);
+}
+
+void DenItemManager::VerifyItemsInDen() {
+  OV::Waiters::WaitController::DoAfterFrames(3, [] {
+    const auto me = UserInfo::Me::User();
+    if (!me) return;
+    const auto& owned = me->denAccessories();
+    for (auto* surface : {&currentWallpaper, &currentFlooring})
+      if (*surface && !ItemIsOwned(owned, **surface)) {
+        DropPendingChange((*surface)->invId);
+        surface->reset();
+      }
+    // A copy: removing an item must not skip the one after it.
+    const std::vector<Engine::Ref<DenItem>> placed = denItems_;
+    for (const auto& item : placed) {
+      if (!item || !item->denAccessoryInfo || ItemIsOwned(owned, *item->denAccessoryInfo)) continue;
+      DropPendingChange(item->denAccessoryInfo->invId);
+      RemoveDenItem(item.get(), true);
+    }
+  });
+}
+
+void DenItemManager::SetDenItem(DenItem* item, bool destroying) {
+  if (item != selected_.get()) {
+    selected_ = item;
+    if (!item)
+      if (TouchManager* touch = TouchManager::instance()) touch->SelectTouchable(nullptr);
+    if (item && !destroying) item->ModifyDenItemState(false);
+  }
+}
+
+void DenItemManager::DenItemRotate(bool button, bool clockwise) {
+  DenItem* item = selected_.get();
+  if (!item) return;
+  float turn = 45;
+  if (!button) {
+    const auto* touch = item->gameObject()->GetComponent<Touchable>();
+    turn = touch ? touch->currentRotation : 0;
+  }
+  Engine::Vector3 rotation = item->EulerRotation();
+  rotation.y += clockwise ? turn : -turn;
+  item->SetEulerRotation(rotation);
+  ModifyDenState(item->denAccessoryInfo, item, true, false, -1, "");
 }
 
 void DenItemManager::OnDenStateError(const States& stateList) {
   Dbg::LogError("OnDenStateError_External");
-  for (auto it = denItems_.rbegin(); it != denItems_.rend(); ++it) DestroyDenItemObject(*it);
+  for (auto it = denItems_.rbegin(); it != denItems_.rend(); ++it) Forget(*it);
   denItems_.clear();
   changedStates_.clear();
   OnDenState(stateList);
@@ -115,6 +260,7 @@ void DenItemManager::OnDenState(const States& stateList) {
   const auto owner = DenManager::Owner();
   const bool ownerIsMember = owner && owner->isMember();
   bool memberOnlyMet = false;
+  int32_t placedCount = 0, movedCount = 0, removedCount = 0;
   std::erase_if(denItems_, [](const Engine::Ref<DenItem>& item) { return !item; });
   for (const auto& state : stateList) {
     if (!state) continue;
@@ -125,27 +271,39 @@ void DenItemManager::OnDenState(const States& stateList) {
     if (placed != denItems_.end()) {
       if (state->inUse()) {
         (*placed)->OnDenStateFromServer(*state);
+        ++movedCount;
       } else {
-        DestroyDenItemObject(*placed);
+        const Engine::Ref<DenItem> gone = *placed;
         denItems_.erase(placed);
+        Forget(gone);
+        ++removedCount;
       }
       continue;
     }
-    if (!state->inUse() || !state->record()) continue;
-    const auto* def = dynamic_cast<const DenAccessoryDef*>(state->record()->def.get());
-    if (!def) continue;
-    if (def->isMemberOnly()) {
-      memberOnlyMet = true;
-      if (!ownerIsMember && !myDen) continue;
-    }
-    DenItem* item = DenItem::Create(state->record()->def, state->record(), state->placement());
-    denItems_.emplace_back(item);
-    item->SetInfo(state->record(), false, false);
-    item->SetupPositioning(state->placement());
+    if (state->inUse() && SpawnFromState(*state, myDen, ownerIsMember, memberOnlyMet)) ++placedCount;
   }
   if (myDen && !ownerIsMember && memberOnlyMet && !UserInfo::Me::GetUserVarBit("20515", 23))
     FeatureWindows::OpenMemberExpired("", "57353");
   previousStates_ = stateList;
+  DBG_LOG("#Den# Den state of " + Invariant::ToString(static_cast<int32_t>(stateList.size())) + " entries: " +
+          Invariant::ToString(placedCount) + " placed, " + Invariant::ToString(movedCount) + " moved, " +
+          Invariant::ToString(removedCount) + " taken out");
+}
+
+DenItem* DenItemManager::SpawnFromState(const DenItemState& state, bool myDen, bool ownerIsMember, bool& memberOnlyMet) {
+  if (!state.record()) return nullptr;
+  const auto* def = dynamic_cast<const DenAccessoryDef*>(state.record()->def.get());
+  if (!def) return nullptr;
+  if (def->isMemberOnly()) {
+    memberOnlyMet = true;
+    if (!ownerIsMember && !myDen) return nullptr;
+  }
+  DenItem* item = DenItem::Create(state.record()->def, state.record(), state.placement());
+  denItems_.emplace_back(item);
+  placedIds_.insert(state.invId());
+  item->SetInfo(state.record(), false, false);
+  item->SetupPositioning(state.placement());
+  return item;
 }
 
 void DenItemManager::OnDenStateError_External(DenStateErrorMessage& message) { OnDenStateError(message.StateList); }

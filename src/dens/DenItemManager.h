@@ -21,14 +21,30 @@
 // unless bit 23 of user variable "20515" is set. The list becomes the previous states. Assigned
 // pets are kept per inventory id (not in use: removed; known: updated; new: added). The music
 // switch is only kept as its def id.
+//
+// The ids of the placed items are kept in a set beside them (IsPlaced is a look-up). RoomInDen
+// counts the placed items, the wallpaper and the flooring against SharedUtils'
+// DenAccessoriesRoomMax (the own den only): at the limit it logs "No room in den: " count "/"
+// limit and opens the OK popup "17385" (the limit filled in) titled "17386", refusing silently
+// while that popup is open. ResetDenChanges puts the den back to the previous states: known items
+// take their state, items not in them (or not in use) go, states of items not placed are spawned;
+// the pending item changes are forgotten (not the pets') and the selection cleared.
+// VerifyItemsInDen, three frames later, takes out of the den (recorded) every placed item, and
+// puts back the wallpaper or flooring, that the player no longer owns.
+//
+// Selection while decorating: SetDenItem selects an item (or none, which clears the touch
+// selection); a newly selected item records its state unless being destroyed. DenItemRotate turns
+// the selected item by 45 degrees (a rotate button) or by its touch target's twist, and records it.
 #include <cstdint>
 #include <map>
+#include <unordered_set>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/SingletonManagerBase.h"
+#include "engine/MemberTable.h"
 #include "dens/DenItem.h"
 #include "dens/DenItemState.h"
 #include "engine/Object.h"
@@ -39,9 +55,11 @@ class DenAssignedPetItemState;
 class DenAssignedPetsMessage;
 class DenAudioSwitchMessage;
 class DenStateErrorMessage;
+class QueuedPopup;
 
 class DenItemManager : public SingletonManagerBase<DenItemManager> {
   KVRT_TYPE(DenItemManager, SingletonManagerBase<DenItemManager>, "DenItemManager")
+  KVRT_MEMBERS(DenItemManager)
 
  public:
   DenItemManager() = default;
@@ -67,6 +85,25 @@ class DenItemManager : public SingletonManagerBase<DenItemManager> {
   // its pending change.
   static void RecycleDenAccessory(int32_t invId);
   static void OnDenStateError(const States& stateList);
+  // Takes the item out of the den (its object destroyed); with `recordChange` a state not in use
+  // is recorded for its record.
+  static void RemoveDenItem(DenItem* item, bool recordChange);
+  static bool IsPlaced(int32_t invId) { return placedIds_.contains(invId); }
+  static bool RoomInDen();
+  // The open popup saying the den has no room, or none.
+  static const std::shared_ptr<QueuedPopup>& roomInDenPopup() { return roomInDenPopup_; }
+  static void ResetDenChanges();
+  static void VerifyItemsInDen();
+  static bool ItemIsOwned(const std::vector<std::shared_ptr<DenAccessoryInfo>>& owned, const DenAccessoryInfo& record);
+  // The den's wallpaper and flooring records (none while the den has its own surfaces).
+  inline static std::shared_ptr<DenAccessoryInfo> currentWallpaper, currentFlooring;
+
+  static DenItem* denItem() { return selected_.get(); }
+  static bool canEdit() { return selected_.get() != nullptr; }
+  static void SetDenItem(DenItem* item, bool destroying);
+  static void TouchDenItem(DenItem* item) { SetDenItem(item, false); }
+  static void ResetDenItem() { SetDenItem(nullptr, false); }
+  static void DenItemRotate(bool button, bool clockwise);
 
   // The den replies, handed over by the den event manager.
   static void OnDenState(const States& stateList);
@@ -94,6 +131,14 @@ class DenItemManager : public SingletonManagerBase<DenItemManager> {
     float maxScale;
   };
   static const Limits& ReadLimits();
+  // A new den item object for a state in use, placed and set up; none for a def that is no den
+  // item def or a member-only item left out of a non-member's visited den.
+  static DenItem* SpawnFromState(const DenItemState& state, bool myDen, bool ownerIsMember, bool& memberOnlyMet);
+  static void DropPendingChange(int32_t invId);
+  static void Forget(const Engine::Ref<DenItem>& item);
+  inline static std::unordered_set<int32_t> placedIds_;
+  inline static std::shared_ptr<QueuedPopup> roomInDenPopup_;
+  inline static Engine::Ref<DenItem> selected_;
   inline static std::vector<Engine::Ref<DenItem>> denItems_;
   inline static States changedStates_;
   inline static PetStates changedPetStates_;

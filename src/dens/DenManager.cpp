@@ -1,15 +1,91 @@
 #include "dens/DenManager.h"
 
 #include "core/logging/Dbg.h"
+#include "core/messaging/CoreEventID.h"
 #include "core/messaging/CoreMessageManager.h"
+#include "data/charts/DenChartData.h"
 #include "data/defs/DenDefs.h"
+#include "data/defs/LevelDef.h"
 #include "dens/DenItemManager.h"
+#include "engine/BundleTypes.h"
+#include "engine/MemberTableBuilder.h"
 #include "model/DenAccessoryInfo.h"
+#include "model/UserInfo.h"
+#include "model/UserInfoMe.h"
+#include "net/connection/NetworkManager.h"
 #include "net/replies/EventID.h"
 #include "net/replies/den/DenReplyMessages.h"
+#include "net/requests/MyShopExplorerXtHandler.h"
+// The HUD above keeps the set of den visitors the own den empties.
+#include "ui/hud/UI_HUD.h"
 // Decorating mode switches the touch mode of the input layer above.
 #include "world/ITouchManager.h"
 #include "world/PlayerCamera.h"
+#include "world/RoomManager.h"
+
+Engine::MemberTable DenManager::MakeMemberTable() {
+  return Engine::MemberTableBuilder<DenManager>("DenManager")
+      .Field("isUpgradeable", &DenManager::isUpgradeable)
+      .Build();
+}
+KVRT_BUNDLE_COMPONENT(DenManager);
+
+bool DenManager::MyDen() {
+  if (shown_) return shown_->myDen;
+  const RoomManager* rooms = RoomManager::instance();
+  if (!rooms || !rooms->IsDen()) return false;
+  return NetworkManager::IsFakeServerMode() || RoomManager::CurrentDenUserName == UserInfo::Me::UserName();
+}
+
+std::shared_ptr<UserInfo> DenManager::Owner() {
+  if (shown_) return shown_->owner;
+  const std::string& name = RoomManager::CurrentDenUserName;
+  if (auto known = UserInfo::GetByUserName(name)) return known;
+  return UserInfo::Create(name, UserNameStatus::Unknown, -1);
+}
+
+std::shared_ptr<DenDef> DenManager::denDef() {
+  if (denDef_) return denDef_;
+  const RoomManager* rooms = RoomManager::instance();
+  const LevelDef* level = rooms ? rooms->CurrentLevelDef() : nullptr;
+  if (!level || (level->levelType != ELevelType::DEN && level->levelType != ELevelType::HIDEOUT)) return nullptr;
+  if (DenChartData* chart = DenChartData::instance())
+    for (const auto& def : chart->defList())
+      if (def && def->levelRef == level->defID) return denDef_ = def;
+  return nullptr;
+}
+
+void DenManager::MStart() {
+  SingletonManagerBase::MStart();
+  ListenForLevels(true);
+}
+
+void DenManager::Deinit() {
+  SingletonManagerBase::Deinit();
+  ListenForLevels(false);
+}
+
+void DenManager::MOnDestroy() {
+  SingletonManagerBase::MOnDestroy();
+  ListenForLevels(false);
+}
+
+void DenManager::ListenForLevels(bool on) {
+  if (on == listening_) return;
+  listening_ = on;
+  if (on) CoreMessageManager::AddListener(CoreEventID::LevelLoaded, this, &DenManager::OnLevelLoaded);
+  else CoreMessageManager::RemoveListener(CoreEventID::LevelLoaded, this, &DenManager::OnLevelLoaded);
+}
+
+void DenManager::OnLevelLoaded(IMessage& /*message*/) {
+  if (MyDen()) {
+    UI_HUD::denVisitors.clear();
+    CoreMessageManager::SendMessageOld(EventID::OnInventoryMenuOpened, {{"message", std::string("visitor")}});
+    MyShopExplorerXtHandler::GetItemStatus();
+  }
+  denDef_ = nullptr;
+  IsChangingDen = false;
+}
 
 int32_t DenManager::GetEcoPowerRemaining() {
   int32_t power = 0;

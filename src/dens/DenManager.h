@@ -1,10 +1,20 @@
 #pragma once
-// The den being shown, least form: whether it is the local player's own, who owns it, and the
-// eco power left: the "power" of every generator placed less that of every consumer switched on,
-// and the shown den's room record (none when unknown). The manager object exists while a den level
-// carries it; the class-wide members work without it. A den status effect handed over by the den
-// event manager becomes the current one (none clears it) and its message is sent on as
-// "OnDenStatusEffectProcessed".
+// The den being shown, least form: whether it is the local player's own, who owns it, its den
+// def, and the eco power left: the "power" of every generator placed less that of every consumer
+// switched on, and the shown den's room record (none when unknown). The manager object exists
+// while a den level carries it; the class-wide members work without it. A den status effect
+// handed over by the den event manager becomes the current one (none clears it) and its message
+// is sent on as "OnDenStatusEffectProcessed".
+//
+// MyDen: the room manager is in a player's den (an owner name known, not an epic den) whose owner
+// name equals the player's user name exactly; offline (fake server) any such den is the player's.
+// Owner: the user registered under the den owner's name, else a new record of that name.
+// SetShownDen overrides both (a den without a room manager, tests); ClearShownDen drops that.
+//
+// Every "LevelLoaded" while the manager lives: in the player's own den the HUD's den visitors are
+// emptied, "OnInventoryMenuOpened" ("message" "visitor") is sent and the status of the player's
+// shop items is asked ("mseGS"); then the cached den def is cleared and IsChangingDen ends.
+// denDef: the first den def of the den chart whose level is the current den or hideout level.
 //
 // CustomizeDen switches decorating mode: it posts "OnDenCustomize" ("isOn"), clears the touch
 // selection and sets touch mode "34321" with the den-decorating camera (off: "34322" and the
@@ -13,23 +23,28 @@
 // "SetCameraMode"; turning off without a den item manager "DenItemManager.instance".
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "core/SingletonManagerBase.h"
+#include "engine/MemberTable.h"
 
+class DenDef;
 class DenRoomItemInfo;
 class DenStatusEffectMessage;
+class IMessage;
 class StatusEffectDef;
 class UserInfo;
 
 class DenManager : public SingletonManagerBase<DenManager> {
   KVRT_TYPE(DenManager, SingletonManagerBase<DenManager>, "DenManager")
+  KVRT_MEMBERS(DenManager)
 
  public:
   DenManager() = default;
   DenManager(const DenManager& other) = default;
 
-  static bool MyDen() { return myDen_; }
-  static std::shared_ptr<UserInfo> Owner() { return owner_; }
+  static bool MyDen();
+  static std::shared_ptr<UserInfo> Owner();
   static int32_t GetEcoPowerRemaining();
   // Set while a den room change asked of the server is pending.
   inline static bool IsChangingDen = false;
@@ -38,16 +53,30 @@ class DenManager : public SingletonManagerBase<DenManager> {
   inline static std::shared_ptr<DenRoomItemInfo> CachedDenInfo;
   void OnDenStatusEffect(DenStatusEffectMessage& message);
   bool isCustomizing = false;
+  // Read by the decorating window to show its den-upgrade buttons; set by the den level.
+  bool isUpgradeable = false;
   // A den manager exists and decorating mode is on.
   static bool IsCustomizing() { return instance() && instance()->isCustomizing; }
   void CustomizeDen(bool on);
   std::shared_ptr<StatusEffectDef> currentStatusEffectDef;
   static void SetShownDen(bool myDen, std::shared_ptr<UserInfo> owner) {
-    myDen_ = myDen;
-    owner_ = std::move(owner);
+    shown_ = ShownDen{myDen, std::move(owner)};
   }
+  static void ClearShownDen() { shown_.reset(); }
+  std::shared_ptr<DenDef> denDef();
+
+  void MStart() override;
+  void Deinit() override;
+  void MOnDestroy() override;
 
  private:
-  inline static bool myDen_ = false;
-  inline static std::shared_ptr<UserInfo> owner_;
+  struct ShownDen {
+    bool myDen;
+    std::shared_ptr<UserInfo> owner;
+  };
+  void OnLevelLoaded(IMessage& message);
+  void ListenForLevels(bool on);
+  inline static std::optional<ShownDen> shown_;
+  std::shared_ptr<DenDef> denDef_;
+  bool listening_ = false;
 };

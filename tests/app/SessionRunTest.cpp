@@ -61,6 +61,7 @@ class SessionRun : public ::testing::Test {
                                      "--input",     script,    "--set", "offlineOnly=true",
                                      "--set",       "fakeServerOutfit=701&703&705",
                                      "--set",       "fakeServerClone=702&703",
+                                     "--set",       "fakeServerDen=1101&1102&1103",
                                      "--capture",   (dir.path() / "captures").string(),
                                      "--seconds",   kSeconds};
     std::vector<char*> argv;
@@ -213,8 +214,8 @@ TEST_F(SessionRun, TheOfflineCloneWearsItsOutfitAndWalksWithTheAvatar) {
   EXPECT_EQ(clone.substr(clone.find(" created at ")), local.substr(local.find(" created at "))) << clone;
   EXPECT_EQ(log_->Count("#Actor# (Avatar_FakeClone) Wolf shows Avatar_Wolf, eye round, pattern spots, colours 2965 "
                         "2966 2967 2968 2968, wearing Scarf_Red Boots_Snow"),
-            3u)
-      << "in the Meadow, in the Meadow again after the mini-game, in the Grove\n" << log_->Dump();
+            4u)
+      << "in the Meadow, in the Meadow again after the mini-game and after the den, in the Grove\n" << log_->Dump();
   auto place = [](const std::string& line) {
     std::istringstream in(line.substr(line.find(" stopped at ") + 12));
     std::pair<float, float> xz{1e9f, 1e9f};
@@ -323,10 +324,11 @@ TEST_F(SessionRun, BuysTheScarfFromTheStoreAndPutsItOn) {
   }
   EXPECT_EQ(log.Count("#Store# Bought "), 1u);
   // Worn: the scarf takes the hat's second attach point; the look is built once on the purchase
-  // and once in each room entered later (the Meadow after the mini-game, the Grove).
+  // and once in each room entered later (the Meadow after the mini-game, the den, the Meadow
+  // after the den, the Grove).
   EXPECT_EQ(log.Count("#Actor# (Avatar_Local) Wolf shows Avatar_Wolf, eye round, pattern spots, colours 2965 2966 "
                       "2967 2968 2968, wearing Boots_Snow Mask_Fox Scarf_Red"),
-            3u)
+            5u)
       << log.Dump();
   for (const char* fault : {"No StoreManager found", "PurchasableDef is NULL", "Failed clothing item purchase"})
     EXPECT_EQ(log.Count(fault), 0u) << fault << "\n" << log.Dump();
@@ -429,6 +431,32 @@ TEST_F(SessionRun, ActsAndEmotesFromTheHUD) {
       if (line.message.find(window) != std::string::npos) {
         EXPECT_NE(line.level, Engine::LogLevel::Error) << line.message;
       }
+}
+
+// The own den (88-100 s): the HUD's den button joins the player's den, whose state brings the
+// chair, the table and the lamp of the run's "fakeServerDen" setting; each stands at its place in
+// the row at z 5 with its model and touch target (the stackable chair and lamp on layer "34324",
+// the table "34327"); the den's gate leads back to the Meadow.
+TEST_F(SessionRun, EntersTheOwnDenAndSeesItsItemsThenReturnsToTheMeadow) {
+  Engine::RecordingLogSink& log = *log_;
+  const std::vector<Engine::RecordingLogSink::Line> lines = log.Lines();
+  const std::vector<std::string> road = {"#Den# Den state of 3 entries: 3 placed, 0 moved, 0 taken out",
+                                         "#Room# LevelLoaded 1440",
+                                         "#Room# LoadLevel 1446",
+                                         "#Room# LevelLoaded 1446"};
+  size_t at = FirstLineWith(lines, "#Games# ");
+  for (const std::string& step : road) {
+    while (at < lines.size() && lines[at].message.find(step) == std::string::npos) ++at;
+    ASSERT_LT(at, lines.size()) << step << " (in order, after the game)\n" << log.Dump();
+  }
+  for (const char* item : {"#Den# Floor_Chair (", "#Den# Floor_Table (", "#Den# Floor_Lamp ("})
+    EXPECT_EQ(log.Count(item), 1u) << item << "\n" << log.Dump();
+  for (const char* place : {") stands at -4.00 0.00 5.00, touch layer 34324", ") stands at 0.00 0.00 5.00, touch layer 34327",
+                            ") stands at 4.00 0.00 5.00, touch layer 34324"})
+    EXPECT_EQ(log.Count(place), 1u) << place << "\n" << log.Dump();
+  for (const char* fault : {"Data NOT FOUND for ", "Stopping Load Model ", "Missing asset for ", "@Artist -> ",
+                            "Fake server: the den names item", "NULL purchasedItemInfo", "Parse Den State: den def"})
+    EXPECT_EQ(log.Count(fault), 0u) << fault << "\n" << log.Dump();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Den items set up out of real bundle files in the object cache: the pivots above the model, the
 // model shown at the item's placement, its colliders and touch target, and the logged failures
-// of a missing data bundle or model; collider nodes picked by name.
+// of a missing data bundle or model; collider nodes picked by name; the editing of a placed item
+// and what it reports to the den item manager.
 #include "dens/DenItem.h"
 
 #include <gtest/gtest.h>
@@ -10,13 +11,20 @@
 #include <vector>
 
 #include "content/BundleSession.h"
+#include "core/messaging/CoreMessageManager.h"
 #include "data/defs/DenDefs.h"
 #include "dens/DenAccessoryDataObject.h"
+#include "dens/DenItemManager.h"
+#include "dens/DenItemState.h"
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
 #include "engine/Rigidbody.h"
 #include "engine/Transform.h"
 #include "model/DenAccessoryInfo.h"
+#include "model/PetInfo.h"
+#include "model/UserInfo.h"
+#include "model/UserInfoMe.h"
+#include "net/replies/den/DenReplyMessages.h"
 #include "util/GetLayer.h"
 #include "world/Interactable.h"
 #include "world/Touchable.h"
@@ -64,12 +72,16 @@ class DenItemSetupTest : public bundletest::BundleSession {
   }
   // A den item of the def placed at (2.5, 0, 3.75), yaw 90, set up to its end.
   DenItem* SetUpItem(std::shared_ptr<DenAccessoryDef> def, bool inStore = false) {
-    auto record = std::make_shared<DenAccessoryInfo>();
-    record->invId = 77;
-    record->def = def;
     DenItemState::Placement where;
     where.position = {2.5f, 0, 3.75f};
     where.rotation = {0, 90, 0};
+    return SetUpItemAt(std::move(def), where, inStore);
+  }
+  DenItem* SetUpItemAt(std::shared_ptr<DenAccessoryDef> def, const DenItemState::Placement& where,
+                       bool inStore = false) {
+    auto record = std::make_shared<DenAccessoryInfo>();
+    record->invId = 77;
+    record->def = def;
     DenItem* item = DenItem::Create(def, record, where);
     item->SetInfo(record, false, inStore);
     item->SetupPositioning(where);
@@ -85,7 +97,8 @@ TEST_F(DenItemSetupTest, AStackableItemStandsOnItsPivotsAtItsPlacementWithItsTou
   ASSERT_NE(item->itemObject(), nullptr);
   EXPECT_TRUE(item->itemObject()->activeSelf()) << "shown once placed";
   EXPECT_EQ(item->transform()->position(), (Engine::Vector3{2.5f, 0, 3.75f}));
-  EXPECT_NEAR(item->transform()->eulerAngles().y, 90.0f, 1e-3);
+  EXPECT_NEAR(item->bottomPivot()->localRotation().eulerAngles().y, 90.0f, 1e-3) << "the turn sits on the pivot";
+  EXPECT_NEAR(item->transform()->eulerAngles().y, 0.0f, 1e-3) << "the object takes the wall rotation";
   EXPECT_EQ(item->centerPivot()->localPosition(), (Engine::Vector3{0, 0.5f, 0})) << "the box collider's height";
   ASSERT_NE(item->boxCollider(), nullptr);
   EXPECT_TRUE(item->boxCollider()->isTrigger());
@@ -168,6 +181,159 @@ TEST_F(DenItemSetupTest, CollisionNodesArePickedByName) {
     }
     Engine::Object::DestroyImmediate(model);
   }
+}
+
+// Editing a placed item with a den item manager present, the player "kid" a member unless told.
+class DenItemEditingTest : public DenItemSetupTest {
+ protected:
+  void SetUp() override {
+    DenItemSetupTest::SetUp();
+    if (HasFatalFailure()) return;
+    DenItemManager::Reset();
+    DenItemManager::SetLimits(0.5f, 0.5f, 2.0f);
+    manager_ = GameObject::Create("DenItemManager")->AddComponent<DenItemManager>();
+    manager_->InitInternal();
+    me_ = UserInfo::Create("kid", UserNameStatus::Moderated, 42);
+    me_->accountType = AccountType::PremiumMember;
+    UserInfo::Me::SetUser(me_);
+    CoreMessageManager::AddListener("OnDenModified", MessageCallback<Message>([this](Message&) { ++modified_; }));
+  }
+  void TearDown() override {
+    if (manager_) manager_->DeinitInternal();
+    DenItemManager::Reset();
+    UserInfo::Me::SetUser(nullptr);
+    UserInfo::Clear();
+    DenItemSetupTest::TearDown();
+  }
+  // The pending state's wire form, as the next "ds" sends it.
+  static std::vector<std::string> Pending() {
+    std::vector<std::string> out;
+    for (const auto& state : DenItemManager::changedStates()) state->AddToServerResponse(out);
+    return out;
+  }
+  DenItemManager* manager_ = nullptr;
+  std::shared_ptr<UserInfo> me_;
+  int modified_ = 0;
+};
+
+void ExpectVector(const Engine::Vector3& actual, const Engine::Vector3& expected, const char* what) {
+  EXPECT_NEAR(actual.x, expected.x, 1e-3) << what;
+  EXPECT_NEAR(actual.y, expected.y, 1e-3) << what;
+  EXPECT_NEAR(actual.z, expected.z, 1e-3) << what;
+}
+
+TEST_F(DenItemEditingTest, ValuesBeforeTheModelAreSilentAndEachLaterEditReportsOnce) {
+  DenItemState::Placement where;
+  where.position = {1, 0, 2};
+  where.scale = {1.5f, 1.5f, 1.5f};
+  where.collisionToggled = true;
+  DenItem* item = SetUpItemAt(DenDef("Shelf", true), where);
+  ASSERT_TRUE(item->itemLoaded()) << t_->log().Dump();
+  EXPECT_EQ(modified_, 0) << "the set-up's values are applied without a report";
+  EXPECT_TRUE(item->valuesLoaded());
+  ExpectVector(item->bottomPivot()->localScale(), {1.5f, 1.5f, 1.5f}, "the scale on the bottom pivot");
+  EXPECT_TRUE(item->HasAdvancedDenDecoratingChanges());
+
+  item->SetEulerRotation({30, -45, 400});
+  ExpectVector(item->EulerRotation(), {30, 315, 40}, "each axis wrapped");
+  EXPECT_EQ(modified_, 1);
+  item->SetCenteredRotation(true);
+  EXPECT_EQ(modified_, 2);
+  item->SetCenteredRotation(true);
+  EXPECT_EQ(modified_, 2) << "unchanged: no report";
+  ExpectVector(item->centerPivot()->localRotation().eulerAngles(), {30, 315, 40}, "the centre pivot turns");
+  ExpectVector(item->bottomPivot()->localRotation().eulerAngles(), {0, 0, 0}, "the bottom pivot does not");
+  item->SetPosition({2, 0, 3});
+  ExpectVector(item->transform()->position(), {2, 0, 3}, "the object at its base point");
+  EXPECT_EQ(modified_, 3);
+  ASSERT_EQ(DenItemManager::changedStates().size(), 1u) << "one pending entry per item";
+  EXPECT_EQ(DenItemManager::changedStates()[0]->placement().position.x, 2.0f);
+
+  // Only the collision toggled still counts as an advanced change.
+  item->SetCenteredRotation(false);
+  item->SetEulerRotation({0, 90, 0});
+  item->SetScale({1, 1, 1});
+  item->UpdateHasAdvancedDenChanges();
+  EXPECT_TRUE(item->HasAdvancedDenDecoratingChanges());
+  item->SetCollisionToggled(false);
+  item->UpdateHasAdvancedDenChanges();
+  EXPECT_FALSE(item->HasAdvancedDenDecoratingChanges());
+}
+
+TEST_F(DenItemEditingTest, APetKeepsNoOffsetOrScale) {
+  DenItem* item = SetUpItem(DenDef("Shelf", true));
+  ASSERT_TRUE(item->itemLoaded());
+  item->petInfo = std::make_shared<PetInfo>();
+  item->SetOffset({0.2f, 0, 0});
+  item->SetScale({2, 2, 2});
+  item->SetCenteredRotation(true);
+  ExpectVector(item->OffsetPosition(), {2.5f, 0, 3.75f}, "no offset");
+  ExpectVector(item->bottomPivot()->localScale(), {1, 1, 1}, "no scale");
+  EXPECT_EQ(modified_, 0);
+}
+
+TEST_F(DenItemEditingTest, ANonMembersDraggedItemLosesItsAdvancedChangesAndKeepsItsYaw) {
+  me_->accountType = AccountType::NonMember;
+  DenItemState::Placement where;
+  where.position = {1, 0, 1};
+  where.offset = {0.2f, 0, 0};
+  where.scale = {1.25f, 1.25f, 1.25f};
+  where.rotation = {10, 90, 0};
+  where.centeredRotation = true;
+  where.newRotation = true;
+  DenItem* item = SetUpItemAt(DenDef("Shelf", true), where);
+  ASSERT_TRUE(item->itemLoaded());
+  ExpectVector(item->OffsetPosition(), {1.2f, 0, 1}, "shown with its offset: applying values is no edit");
+  EXPECT_TRUE(item->HasAdvancedDenDecoratingChanges());
+
+  // A drag step: the surface's rotation, then the point under the touch.
+  item->SetWallRotation(Engine::Quaternion::identity());
+  item->SetPosition({3, 0, 4});
+  ExpectVector(item->transform()->position(), {3, 0, 4}, "at its base point");
+  ExpectVector(item->EulerRotation(), {0, 90, 0}, "turned only about y");
+  ExpectVector(item->bottomPivot()->localScale(), {1, 1, 1}, "unscaled");
+  ExpectVector(item->centerPivot()->localScale(), {1, 1, 1}, "unscaled");
+  EXPECT_FALSE(item->HasAdvancedDenDecoratingChanges());
+  EXPECT_EQ(Pending(), (std::vector<std::string>{"77", "1", "300", "0", "400", "268481536", "-1", "-1", "0", "0"}))
+      << "offset -1, scale -1, no centred flags";
+}
+
+TEST_F(DenItemEditingTest, AnOlderSchemeYawBecomesRelativeToItsFirstWall) {
+  DenItemState::Placement where;
+  where.rotation = {0, 120, 0};
+  where.newRotation = false;
+  DenItem* item = SetUpItemAt(DenDef("Shelf", true), where);
+  ASSERT_TRUE(item->itemLoaded());
+  item->SetWallRotation(Engine::Quaternion::Euler(0, 45, 0));
+  ExpectVector(item->EulerRotation(), {0, 75, 0}, "120 less the wall's 45");
+  EXPECT_TRUE(item->placement.newRotation);
+  item->SetWallRotation(Engine::Quaternion::Euler(0, 90, 0));
+  ExpectVector(item->EulerRotation(), {0, 75, 0}, "converted once");
+}
+
+TEST_F(DenItemEditingTest, AServerStateIsAppliedSilentlyAndPostedUnderTheItemsId) {
+  DenItem* item = SetUpItem(DenDef("Shelf", true));
+  ASSERT_TRUE(item->itemLoaded());
+  std::vector<float> posted;
+  CoreMessageManager::AddListener<DenItemStateMessage>(
+      MessageCallback<DenItemStateMessage>([&](DenItemStateMessage& m) { posted.push_back(m.State->placement().position.x); }),
+      "77");
+  int updated = 0;
+  item->onDenItemUpdated.push_back([&](DenItem&) { ++updated; });
+  DenItemState::Placement moved;
+  moved.position = {-1, 0, 6};
+  moved.wallRotation = {0, 0, 0};
+  moved.rotation = {0, 30, 0};
+  item->OnDenStateFromServer(DenItemState(item->denAccessoryInfo, true, moved));
+  EXPECT_EQ(modified_, 0);
+  EXPECT_TRUE(DenItemManager::changedStates().empty());
+  EXPECT_EQ(posted, std::vector<float>{-1});
+  EXPECT_EQ(updated, 1);
+  ExpectVector(item->transform()->position(), {-1, 0, 6}, "moved");
+  EXPECT_TRUE(item->valuesLoaded());
+  item->SetEulerRotation({0, 45, 0});
+  EXPECT_EQ(modified_, 1) << "edits report again";
+  EXPECT_EQ(updated, 2);
 }
 
 }  // namespace

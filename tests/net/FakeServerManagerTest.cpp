@@ -201,7 +201,8 @@ std::shared_ptr<Def> FakeItemDef(const std::string& id, int32_t gems, std::vecto
 // 300, with 1000 gems; a store of clothing "701" (250 gems), "702" (5000 gems) and den item "801".
 class FakeServerInventoryTest : public FakeServerManagerTest {
  protected:
-  FakeServerInventoryTest() {
+  explicit FakeServerInventoryTest(Engine::BuildSettings::Map settings = {})
+      : FakeServerManagerTest(std::move(settings)) {
     auto me = UserInfo::Me::User();
     auto avatar = std::make_shared<AvatarInfo>();
     avatar->invId = 5;
@@ -445,6 +446,74 @@ class FakeServerNoCloneTest : public FakeServerCloneTest {
 
 TEST_F(FakeServerNoCloneTest, NoCloneWithoutTheSetting) {
   EXPECT_EQ(AttemptsAfterLoading("rj", "world.meadow#1"), 0u);
+}
+
+// The own den of a run that names den items "800&801&999": the player owns den items 300 (def
+// 800, colours 1 2 3 4) and 301 (def 801); def 999 was not given.
+class FakeServerDenTest : public FakeServerInventoryTest {
+ protected:
+  FakeServerDenTest() : FakeServerInventoryTest({{FakeServerManager::DenSetting, "800&801&999"}}) {
+    auto chair = std::make_shared<DenAccessoryInfo>(FakeItemDef<DenAccessoryDef>("801", 40, {}), "5", "6", "7", "8");
+    chair->invId = 301;
+    UserInfo::Me::User()->AddDenAccessory(chair);
+    Xt::XtRouter::AddRoute("ds", "Test", [this](const Xt::XtRouter::FieldsPtr& f) { replies_.push_back(*f); },
+                           &Xt::ShouldQueue::Never);
+  }
+  void Ask(const std::string& cmd, Fields params) {
+    fake().MakeRequest(cmd, std::move(params), true, false, false);
+    Frame();
+  }
+};
+
+TEST_F(FakeServerDenTest, TheOwnDenStartsWithTheNamedItemsAndKeepsTheChangesAsked) {
+  Ask("dj", {"denkid", "0", "0", "-1"});
+  ASSERT_EQ(replies_.size(), 2u) << net_.t().log().Dump();
+  EXPECT_EQ(replies_[0].at(0), "rj");
+  EXPECT_EQ(replies_[0].at(3), "denkid");
+  EXPECT_EQ(replies_[0].at(4), "1440");
+  EXPECT_EQ(replies_[1], (Fields{"ds", "-1", "2",
+                                 "1", "800", "300", "-400", "0", "500", "0", "-1", "-1", "0", "1", "2", "3", "4", "0", "", "", "",
+                                 "1", "801", "301", "0", "0", "500", "0", "-1", "-1", "0", "5", "6", "7", "8", "0", "", "", ""}));
+  EXPECT_EQ(net_.t().log().Count("Fake server: the den names item 999, which the player was not given"), 1u);
+
+  // Item 300 moved and turned, 301 taken out; the trailing field is the request's signature.
+  Ask("ds", {"2", "300", "1", "150", "0", "-225", "268527616", "-1", "-1", "0", "0", "301", "0", "signature"});
+  ASSERT_EQ(replies_.size(), 3u);
+  EXPECT_EQ(replies_[2], (Fields{"ds", "-1", "2", "1", "800", "300", "150", "0", "-225", "268527616", "-1", "-1", "0", "1",
+                                 "2", "3", "4", "0", "", "", "", "0", "301"}));
+  replies_.clear();
+  Ask("dj", {"denkid", "0", "0", "-1"});
+  ASSERT_EQ(replies_.size(), 2u);
+  EXPECT_EQ(replies_[1], (Fields{"ds", "-1", "1", "1", "800", "300", "150", "0", "-225", "268527616", "-1", "-1", "0", "1",
+                                 "2", "3", "4", "0", "", "", ""}))
+      << "the den keeps the change, and is not seeded again";
+}
+
+TEST_F(FakeServerDenTest, AMalformedChangeOrAnotherPlayersDenChangesNothing) {
+  const std::vector<std::pair<const char*, Fields>> bad = {
+      {"no count", {}},
+      {"a count that is no number", {"x"}},
+      {"fewer entries than counted", {"2", "300", "0"}},
+      {"a placement cut short", {"1", "300", "1", "150", "0"}},
+      {"a placement field that is no number", {"1", "300", "1", "150", "0", "-225", "0", "-1", "-1", "0", "zero"}},
+      {"an in-use flag that is neither 0 nor 1", {"1", "300", "2"}},
+  };
+  for (const auto& [name, params] : bad) {
+    Ask("ds", params);
+    EXPECT_TRUE(replies_.empty()) << name;
+  }
+  EXPECT_EQ(net_.t().log().Count("Fake server: den state change without a count"), 2u);
+  EXPECT_EQ(net_.t().log().Count("Fake server: den state change 0 is malformed"), 3u);
+  EXPECT_EQ(net_.t().log().Count("Fake server: den state change 1 is malformed"), 1u);
+
+  Ask("dj", {"denbea", "0", "0", "-1"});
+  ASSERT_EQ(replies_.size(), 1u) << "another player's den: the room join only";
+  EXPECT_EQ(replies_[0].at(3), "denbea");
+  replies_.clear();
+  Ask("dj", {"denkid", "0", "0", "-1"});
+  ASSERT_EQ(replies_.size(), 2u);
+  EXPECT_EQ(replies_[1].at(2), "2") << "both items where the den started them";
+  EXPECT_EQ(replies_[1].at(6), "-400");
 }
 
 TEST_F(FakeServerManagerTest, NothingOnProduction) {

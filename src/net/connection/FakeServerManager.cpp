@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <ctime>
 #include <exception>
+#include <memory>
 #include <nlohmann/json.hpp>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "core/logging/Dbg.h"
 #include "core/messaging/CoreEventID.h"
@@ -16,6 +19,7 @@
 #include "data/charts/LevelChartData.h"
 #include "data/charts/MiniGameChartData.h"
 #include "data/charts/PetAccessoryChartData.h"
+#include "data/defs/BaseDef.h"
 #include "data/defs/LevelDef.h"
 #include "engine/BuildSettings.h"
 #include "engine/Random.h"
@@ -97,8 +101,9 @@ std::vector<std::string> LoginAvatarList(const std::string& userName) {
   return fields;
 }
 
-// The non-empty def ids of a setting's text joined by '&'.
-std::vector<std::string> FakeServerDefIds(const std::string& joined) {
+}  // namespace
+
+std::vector<std::string> FakeServerManager::SettingDefIds(const std::string& joined) {
   std::vector<std::string> ids;
   for (size_t start = 0; start <= joined.size();) {
     const size_t end = std::min(joined.find('&', start), joined.size());
@@ -107,8 +112,6 @@ std::vector<std::string> FakeServerDefIds(const std::string& joined) {
   }
   return ids;
 }
-
-}  // namespace
 
 bool FakeServerManager::OnProduction() const {
   const NetworkManager* network = NetworkManager::instance();
@@ -145,7 +148,7 @@ bool FakeServerManager::SpawnFakeClone() {
   }
   // Each accessory in its first colour set, under its own negative inventory id.
   int32_t invId = 0;
-  for (const std::string& defId : FakeServerDefIds(Engine::BuildSettings::GetString(CloneSetting, ""))) {
+  for (const std::string& defId : SettingDefIds(Engine::BuildSettings::GetString(CloneSetting, ""))) {
     const std::shared_ptr<BaseDef> def = ItemDef(InventoryType::AvatarAccessory, defId);
     if (!def) {
       Dbg::LogError("Fake server: the clone's outfit names accessory " + defId + ", which no chart holds");
@@ -315,6 +318,7 @@ void FakeServerManager::HandleRequest(const QueuedMessage& message) {
       if (cmd == "dj") return JoinDen(param(0));
       if (cmd == "dib") return Buy(InventoryType::DenAccessory, param(1));
       if (cmd == "dir") return Recycle(InventoryType::DenAccessory, data);
+      if (cmd == "ds") return ChangeDenState(data);
       return;
     case 'i':
       if (cmd == "ib") return Buy(InventoryType::AvatarAccessory, param(1));
@@ -358,12 +362,6 @@ void FakeServerManager::JoinPreviousRoom() {
     return;
   }
   JoinRoom(lastRoomPath_);
-}
-
-void FakeServerManager::JoinDen(const std::string& roomPath) {
-  const auto level = LevelChartData::GetDefWithDefID("1440", false);
-  RoomJoinReply(roomPath, "1440", level ? level->localizedNameID : std::string(), UserInfo::Me::UserName() + "'s Den",
-                false);
 }
 
 void FakeServerManager::JoinMiniGame(const std::string& miniGameDefId) {
@@ -610,7 +608,7 @@ void FakeServerManager::WearOutfit() {
   const auto me = UserInfo::Me::User();
   if (outfit.empty() || !self || !me) return;
   std::vector<std::string> ids;
-  for (const std::string& defId : FakeServerDefIds(outfit)) {
+  for (const std::string& defId : SettingDefIds(outfit)) {
     const auto& owned = me->avatarAccessories();
     const auto item = std::find_if(owned.begin(), owned.end(), [&defId](const std::shared_ptr<ClothingInfo>& i) {
       return i && i->def && i->def->defID == defId;
@@ -625,4 +623,135 @@ void FakeServerManager::WearOutfit() {
   std::vector<std::string> params = {Id(static_cast<int32_t>(ids.size())), "0"};
   params.insert(params.end(), ids.begin(), ids.end());
   self->MakeRequest("iu", std::move(params), true, false, false);
+}
+
+// --- the own den ---
+
+namespace {
+
+constexpr const char* kFakeDenLevel = "1440";
+// The starting row: hundredths of a unit, item i at x = -400 + 400 i, z = 500.
+constexpr int32_t kFakeDenFirstX = -400;
+constexpr int32_t kFakeDenStepX = 400;
+constexpr int32_t kFakeDenRowZ = 500;
+// Fields of a placement in a "ds" request after the inventory id and the in-use flag.
+constexpr size_t kFakeDenPlacementFields = 8;
+
+std::string FakeDenNumber(int32_t value) { return Invariant::ToString(value); }
+
+bool FakeDenIsInt(const std::string& text) {
+  int32_t value = 0;
+  return Invariant::TryParseInt32(text, value);
+}
+
+}  // namespace
+
+void FakeServerManager::JoinDen(const std::string& roomPath) {
+  const auto level = LevelChartData::GetDefWithDefID(kFakeDenLevel, false);
+  RoomJoinReply(roomPath, kFakeDenLevel, level ? level->localizedNameID : std::string(),
+                UserInfo::Me::UserName() + "'s Den", false);
+  if (roomPath != "den" + UserInfo::Me::UserName()) return;
+  SeedDen();
+  std::vector<std::string> fields = {"ds", "-1", ""};
+  int32_t count = 0;
+  for (const DenEntry& entry : den_) {
+    std::vector<std::string> item = DenReplyEntry(entry, true);
+    if (item.empty()) continue;
+    fields.insert(fields.end(), item.begin(), item.end());
+    ++count;
+  }
+  fields[2] = FakeDenNumber(count);
+  Reply(std::move(fields));
+}
+
+void FakeServerManager::SeedDen() {
+  if (denSeeded_) return;
+  const auto me = UserInfo::Me::User();
+  if (!me) return;
+  denSeeded_ = true;
+  int32_t x = kFakeDenFirstX;
+  for (const std::string& defId : SettingDefIds(Engine::BuildSettings::GetString(DenSetting, ""))) {
+    const auto& owned = me->denAccessories();
+    const auto item = std::find_if(owned.begin(), owned.end(), [&](const std::shared_ptr<DenAccessoryInfo>& i) {
+      return i && i->def && i->def->defID == defId && std::none_of(den_.begin(), den_.end(), [&](const DenEntry& e) {
+               return e.invId == i->invId;
+             });
+    });
+    if (item == owned.end()) {
+      Dbg::LogError("Fake server: the den names item " + defId + ", which the player was not given");
+      continue;
+    }
+    den_.push_back({(*item)->invId,
+                    {FakeDenNumber(x), "0", FakeDenNumber(kFakeDenRowZ), "0", "-1", "-1", "0", "0"}});
+    x += kFakeDenStepX;
+  }
+}
+
+std::vector<std::string> FakeServerManager::DenReplyEntry(const DenEntry& entry, bool inUse) {
+  if (!inUse) return {"0", FakeDenNumber(entry.invId)};
+  const auto me = UserInfo::Me::User();
+  const auto record = me ? me->GetDenAccessoryByInvId(entry.invId) : nullptr;
+  if (!record || !record->def) return {};
+  std::vector<std::string> fields = {"1", record->def->defID, FakeDenNumber(entry.invId)};
+  fields.insert(fields.end(), entry.placement.begin(), entry.placement.end() - 1);
+  for (std::string colour :
+       {record->color1DefID(), record->color2DefID(), record->color3DefID(), record->color4DefID()})
+    fields.push_back(std::move(colour));
+  fields.push_back(entry.placement.back());
+  fields.insert(fields.end(), {"", "", ""});
+  return fields;
+}
+
+void FakeServerManager::ChangeDenState(const std::vector<std::string>& params) {
+  // Read whole before anything changes: a malformed request changes nothing.
+  int32_t count = 0;
+  if (params.empty() || !Invariant::TryParseInt32(params[0], count) || count < 0) {
+    Dbg::LogError("Fake server: den state change without a count");
+    return;
+  }
+  struct Change {
+    DenEntry entry;
+    bool inUse;
+  };
+  std::vector<Change> changes;
+  size_t at = 1;
+  for (int32_t i = 0; i < count; ++i) {
+    Change change{};
+    if (at + 2 > params.size() || !Invariant::TryParseInt32(params[at], change.entry.invId) ||
+        (params[at + 1] != "0" && params[at + 1] != "1")) {
+      Dbg::LogError("Fake server: den state change " + FakeDenNumber(i) + " is malformed");
+      return;
+    }
+    change.inUse = params[at + 1] == "1";
+    at += 2;
+    if (change.inUse) {
+      if (at + kFakeDenPlacementFields > params.size() ||
+          !std::all_of(params.begin() + static_cast<std::ptrdiff_t>(at),
+                       params.begin() + static_cast<std::ptrdiff_t>(at + kFakeDenPlacementFields), FakeDenIsInt)) {
+        Dbg::LogError("Fake server: den state change " + FakeDenNumber(i) + " is malformed");
+        return;
+      }
+      change.entry.placement.assign(params.begin() + static_cast<std::ptrdiff_t>(at),
+                                    params.begin() + static_cast<std::ptrdiff_t>(at + kFakeDenPlacementFields));
+      at += kFakeDenPlacementFields;
+    }
+    changes.push_back(std::move(change));
+  }
+  std::vector<std::string> fields = {"ds", "-1", ""};
+  int32_t replied = 0;
+  for (Change& change : changes) {
+    std::erase_if(den_, [&](const DenEntry& e) { return e.invId == change.entry.invId; });
+    std::vector<std::string> item = DenReplyEntry(change.entry, change.inUse);
+    if (item.empty()) {
+      Dbg::LogError("Fake server: den state change of item " + FakeDenNumber(change.entry.invId) +
+                    ", which the player does not have");
+      continue;
+    }
+    if (change.inUse) den_.push_back(change.entry);
+    fields.insert(fields.end(), item.begin(), item.end());
+    ++replied;
+  }
+  fields[2] = FakeDenNumber(replied);
+  DBG_LOG("Fake server: den state of " + FakeDenNumber(replied) + " items changed");
+  Reply(std::move(fields));
 }

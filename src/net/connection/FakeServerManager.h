@@ -13,6 +13,12 @@
 // on (0 is the count) and answer the whole gem balance, then the recycled ids; "dib" adds the def
 // id and a den item record; "ps" puts the slot flag before the pet id; "au" relays one avatar
 // with one node. "rjp" joins the last room "rj" joined again (a mini-game's exit goes back there).
+//
+// The player's own den: "dj" of "den" + the player's name answers the room join, then the den's
+// state as "ds". The den starts, at its first join, with one of the player's items of each def of
+// the build setting "fakeServerDen" (den item def ids joined by '&'), set out in a row; a "ds"
+// request changes it (a placement replaces the item's, a removal takes it out) and is answered
+// with its entries as the server's "ds". A malformed "ds" request is logged and changes nothing.
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -74,6 +80,7 @@ class FakeServerManager : public SingletonManagerBase<FakeServerManager> {
   // "&"). Set, each load of a world level this server joined spawns the offline clone
   // (`SpawnFakeClone`) wearing them, which replays the moves this server relays.
   static constexpr const char* CloneSetting = "fakeServerClone";
+  static constexpr const char* DenSetting = "fakeServerDen";
 
   void Init() override;
   void MUpdate() override;
@@ -117,6 +124,18 @@ class FakeServerManager : public SingletonManagerBase<FakeServerManager> {
   bool OnProduction() const;
   void JoinRoom(const std::string& roomPath);
   void JoinDen(const std::string& roomPath);
+  // One placed item of the own den: its inventory id and the eight placement fields of a "ds"
+  // request (x, y, z, rotation, offset, scale, wall rotation, portal id).
+  struct DenEntry {
+    int32_t invId = 0;
+    std::vector<std::string> placement;
+  };
+  void SeedDen();
+  void ChangeDenState(const std::vector<std::string>& params);
+  // The reply entry of a den item: "1", def id, inventory id, placement, colours, portal name,
+  // metadata and upgrades; "0" and the id for an item taken out. Empty when the player lacks it.
+  static std::vector<std::string> DenReplyEntry(const DenEntry& entry, bool inUse);
+  static std::vector<std::string> SettingDefIds(const std::string& joined);
   void JoinMiniGame(const std::string& miniGameDefId);
   // "rjp": the last room joined by "rj" again (dens and mini-games are never returned to).
   void JoinPreviousRoom();
@@ -141,6 +160,8 @@ class FakeServerManager : public SingletonManagerBase<FakeServerManager> {
   static Engine::Routine GiveItems(GivenCounts counts);
   static void WearOutfit();
   std::string lastRoomPath_;
+  std::vector<DenEntry> den_;
+  bool denSeeded_ = false;
 
   std::deque<QueuedMessage> queue_;
   bool announceConnected_ = false;

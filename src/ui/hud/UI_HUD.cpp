@@ -208,6 +208,10 @@ void UI_HUD::BindButtons() {
       button->onClick.Add([self = Engine::Ref<UI_HUD>(this)] {
         if (UI_HUD* hud = self.get()) hud->BtnClicked_Games();
       });
+    else if (name == "Den")
+      button->onClick.Add([self = Engine::Ref<UI_HUD>(this)] {
+        if (UI_HUD* hud = self.get()) hud->BtnClicked_Den();
+      });
     else if (name == "Emote")
       button->onClick.Add([self = Engine::Ref<UI_HUD>(this)] {
         if (UI_HUD* hud = self.get()) hud->BtnClicked_Emotes();
@@ -235,7 +239,7 @@ void UI_HUD::BtnClicked_OpenMap() { UI_Window_Map3D::OpenWindow(); }
 
 void UI_HUD::BtnClicked_Den() {
   RoomManager::LoadDenLevel(UserInfo::Me::UserName(), false);
-  KVRTWindowManager::CloseAll(true, nullptr);
+  KVRTWindowManager::CloseAll(false, nullptr);
 }
 
 void UI_HUD::BtnClicked_Trade() {

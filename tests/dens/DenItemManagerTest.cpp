@@ -1,0 +1,193 @@
+// The den item manager's bookkeeping of placed items: the room limit and its popup, the reset of
+// unsent changes, the ownership check after a trade, the selection and the rotate buttons.
+#include "dens/DenItemManager.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/messaging/CoreMessageManager.h"
+#include "core/messaging/MessageManager.h"
+#include "data/charts/GlobalChartData.h"
+#include "data/charts/LocalizationChartData.h"
+#include "data/defs/DenDefs.h"
+#include "dens/DenItem.h"
+#include "dens/DenItemState.h"
+#include "dens/DenManager.h"
+#include "engine/GameObject.h"
+#include "model/DenAccessoryInfo.h"
+#include "model/UserInfo.h"
+#include "model/UserInfoMe.h"
+#include "support/TestRuntime.h"
+#include "ui/framework/QueuedPopup.h"
+#include "util/SharedUtils.h"
+
+namespace {
+
+using Engine::GameObject;
+using Ids = std::vector<int32_t>;
+
+class DenItemManagerTest : public ::testing::Test {
+ protected:
+  DenItemManagerTest() {
+    SharedUtils::ResetProcessCaches();
+    DenItemManager::Reset();
+    DenItemManager::SetLimits(0.5f, 0.5f, 2.0f);
+    bus_ = GameObject::Create("MessageManager")->AddComponent<MessageManager>();
+    bus_->InitInternal();
+    bus_->Init();
+    auto* globals = GameObject::Create("globals")->AddComponent<GlobalChartData>();
+    globals->SetInstance();
+    auto limit = std::make_shared<GlobalDef>();
+    limit->defID = "21811";
+    limit->intValue = 12;
+    globals->CacheDef(limit);
+    auto* texts = GameObject::Create("texts")->AddComponent<LocalizationChartData>();
+    texts->SetInstance();
+    for (auto [id, text] : std::vector<std::pair<const char*, const char*>>{{"17385", "Room for {0} items"}, {"17386", "Den full"}}) {
+      auto def = std::make_shared<LocalizationDef>();
+      def->defID = id;
+      def->localizedString = text;
+      texts->CacheDef(def);
+    }
+    me_ = UserInfo::Create("kid", UserNameStatus::Moderated, 42);
+    me_->accountType = AccountType::PremiumMember;
+    UserInfo::Me::SetUser(me_);
+    DenManager::SetShownDen(true, me_);
+    manager_ = GameObject::Create("DenItemManager")->AddComponent<DenItemManager>();
+    manager_->InitInternal();
+    def_ = std::make_shared<DenAccessoryDef>();
+    def_->defID = "1101";
+    def_->defName = "Floor_Chair";
+  }
+  ~DenItemManagerTest() override {
+    manager_->DeinitInternal();
+    DenItemManager::Reset();
+    DenManager::SetShownDen(false, nullptr);
+    UserInfo::Me::SetUser(nullptr);
+    UserInfo::Clear();
+    SharedUtils::ResetProcessCaches();
+    bus_->DeinitInternal();
+  }
+  std::shared_ptr<DenAccessoryInfo> Record(int32_t invId, bool owned = true) {
+    auto record = std::make_shared<DenAccessoryInfo>(def_, "1", "2", "3", "4");
+    record->invId = invId;
+    if (owned) me_->AddDenAccessory(record);
+    return record;
+  }
+  static DenItemState::Placement At(float x) {
+    DenItemState::Placement where;
+    where.position = {x, 0, 0};
+    return where;
+  }
+  // Places an item through a den state list, as a reply does.
+  DenItem* Place(int32_t invId, float x, bool owned = true) {
+    DenItemManager::OnDenState({std::make_shared<DenItemState>(Record(invId, owned), true, At(x))});
+    return DenItemManager::denItems().back().get();
+  }
+  static Ids PlacedIds() {
+    Ids ids;
+    for (const auto& item : DenItemManager::denItems())
+      if (item) ids.push_back(item->denAccessoryInfo->invId);
+    return ids;
+  }
+  static std::vector<std::string> Pending() {
+    std::vector<std::string> out;
+    for (const auto& state : DenItemManager::changedStates()) state->AddToServerResponse(out);
+    return out;
+  }
+
+  TestRuntime t_;
+  MessageManager* bus_ = nullptr;
+  DenItemManager* manager_ = nullptr;
+  std::shared_ptr<UserInfo> me_;
+  std::shared_ptr<DenAccessoryDef> def_;
+};
+
+TEST_F(DenItemManagerTest, TheRoomLimitCountsWallpaperAndFlooringAndRefusesOnceWithItsPopup) {
+  for (int32_t i = 0; i < 10; ++i) Place(100 + i, static_cast<float>(i));
+  EXPECT_TRUE(DenItemManager::IsPlaced(105));
+  EXPECT_FALSE(DenItemManager::IsPlaced(99));
+  DenItemManager::currentWallpaper = Record(200);
+  EXPECT_TRUE(DenItemManager::RoomInDen()) << "11 of 12";
+  DenItemManager::currentFlooring = Record(201);
+  EXPECT_FALSE(DenItemManager::RoomInDen());
+  EXPECT_EQ(t_.log().Count("No room in den: 12/12"), 1u) << t_.log().Dump();
+  const auto popup = DenItemManager::roomInDenPopup();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->message, "Room for 12 items");
+  EXPECT_EQ(popup->title, "Den full");
+  EXPECT_FALSE(DenItemManager::RoomInDen()) << "refused while the popup is open";
+  EXPECT_EQ(t_.log().Count("No room in den: "), 1u) << "silently";
+  ASSERT_TRUE(popup->onClosed);
+  popup->onClosed("btn_ok");
+  EXPECT_EQ(DenItemManager::roomInDenPopup(), nullptr);
+  DenManager::SetShownDen(false, nullptr);
+  EXPECT_TRUE(DenItemManager::RoomInDen()) << "another player's den has no limit here";
+}
+
+TEST_F(DenItemManagerTest, ResetPutsTheDenBackToItsLastKnownStateAndKeepsThePets) {
+  // The last known state, as the server's list gave it: 10 at x 1, 11 at x 2, 12 at x 3, 13 out.
+  DenItemManager::OnDenState({std::make_shared<DenItemState>(Record(10), true, At(1)),
+                              std::make_shared<DenItemState>(Record(11), true, At(2)),
+                              std::make_shared<DenItemState>(Record(12), true, At(3)), std::make_shared<DenItemState>(13)});
+  ASSERT_EQ(PlacedIds(), (Ids{10, 11, 12}));
+  // Since then: 10 moved, 12 put away, 13 and 15 put out of the drawer, a pet moved.
+  DenItem* moved = DenItemManager::denItems()[0].get();
+  moved->placement.position = {7, 0, 0};
+  DenItemManager::ModifyDenState(moved->denAccessoryInfo, moved, true, false, -1, "");
+  DenItemManager::RemoveDenItem(DenItemManager::denItems()[2].get(), true);
+  for (int32_t id : {13, 15}) {
+    auto record = Record(id);
+    DenItemManager::denItems().emplace_back(DenItem::Create(def_, record, At(9)));
+    DenItemManager::ModifyDenState(record, DenItemManager::denItems().back().get(), true, false, -1, "");
+  }
+  DenItemManager::changedPetStates().push_back(nullptr);
+  DenItemManager::ResetDenChanges();
+  EXPECT_EQ(PlacedIds(), (Ids{10, 11, 12})) << "13 and 15 go, 12 comes back";
+  EXPECT_EQ(moved->placement.position.x, 1.0f) << "10 is back";
+  EXPECT_TRUE(DenItemManager::IsPlaced(12));
+  EXPECT_FALSE(DenItemManager::IsPlaced(15));
+  EXPECT_TRUE(DenItemManager::changedStates().empty());
+  EXPECT_EQ(DenItemManager::changedPetStates().size(), 1u) << "pet changes stay pending";
+  DenItemManager::changedPetStates().clear();
+}
+
+TEST_F(DenItemManagerTest, ItemsNoLongerOwnedLeaveTheDenThreeFramesAfterTheCheck) {
+  Place(20, 0);
+  Place(21, 1, false);
+  Place(22, 2, false);
+  Place(23, 3);
+  DenItemManager::currentFlooring = Record(30, false);
+  DenItemManager::VerifyItemsInDen();
+  t_.Frames(2);
+  EXPECT_EQ(PlacedIds(), (Ids{20, 21, 22, 23})) << "not yet";
+  t_.Frames(2);
+  EXPECT_EQ(PlacedIds(), (Ids{20, 23})) << "both adjacent items that went in the trade";
+  EXPECT_EQ(DenItemManager::currentFlooring, nullptr);
+  EXPECT_EQ(Pending(), (std::vector<std::string>{"21", "0", "22", "0"})) << "the removals are recorded";
+}
+
+TEST_F(DenItemManagerTest, SelectionRecordsOnceAndTheRotateButtonsTurnBy45Degrees) {
+  DenItem* item = Place(40, 0);
+  DenItemManager::TouchDenItem(item);
+  EXPECT_TRUE(DenItemManager::canEdit());
+  EXPECT_EQ(DenItemManager::changedStates().size(), 1u) << "a newly selected item records its state";
+  DenItemManager::RecycleDenAccessory(999);  // an id not placed changes nothing
+  DenItemManager::SendDenStateChange();
+  DenItemManager::TouchDenItem(item);
+  EXPECT_TRUE(DenItemManager::changedStates().empty()) << "the same item again records nothing";
+  for (int press = 0; press < 3; ++press) DenItemManager::DenItemRotate(true, true);
+  EXPECT_FLOAT_EQ(item->EulerRotation().y, 135.0f);
+  DenItemManager::DenItemRotate(true, false);
+  EXPECT_FLOAT_EQ(item->EulerRotation().y, 90.0f);
+  ASSERT_EQ(DenItemManager::changedStates().size(), 1u);
+  DenItemManager::ResetDenItem();
+  EXPECT_FALSE(DenItemManager::canEdit());
+  DenItemManager::DenItemRotate(true, true);
+  EXPECT_FLOAT_EQ(item->EulerRotation().y, 90.0f) << "nothing selected: nothing turns";
+}
+
+}  // namespace
