@@ -148,8 +148,9 @@ TEST_F(UIRingMenuTest, AddRefusesItemsItCannotPlace) {
   Engine::GameObject* orphan = Item("orphan");
   m->Add(orphan, true, false);
   EXPECT_EQ(t.log().Count("Ring anchors is NULL"), 1u);
+  const Engine::Ref<Engine::GameObject> orphanRef(orphan);  // taken while the item still lives
   t.Frames(1);
-  EXPECT_TRUE(Engine::Ref<Engine::GameObject>(orphan).get() == nullptr || orphan->IsDestroyPending());
+  EXPECT_TRUE(orphanRef.get() == nullptr || orphanRef->IsDestroyPending());
 }
 
 TEST_F(UIRingMenuTest, OpeningAndClosingReportTheirPhases) {

@@ -315,7 +315,8 @@ TEST_F(MapWindowTest, SlidingClosesTheMapAndTheWorldCamerasReturnAtCloseComplete
   EXPECT_EQ(waterfall_.refractionCameraSwitches, std::vector<bool>{false});
   avatar->Mover()->SetState(ActorMoverState::Slide);
   t.Frames(1);
-  EXPECT_FALSE(map->IsOpen()) << "closed on its next update";
+  // The close may complete within that frame and destroy the window: ask through the instance.
+  EXPECT_TRUE(Map::instance() == nullptr || !Map::instance()->IsOpen()) << "closed on its next update";
   t.Frames(8);
   EXPECT_EQ(Map::instance(), nullptr);
   EXPECT_FALSE(Map::exists);
