@@ -355,15 +355,3 @@ void UI_Window_AvatarClothing::OnSelectPet(Message&) {
   if (GCR* runner = GCR::instance())
     runner->StartCoroutine(HandleEquippedPetStatus(Ref<UI_Window_AvatarClothing>(this)));
 }
-
-// --- the tile's wear step ---
-
-bool UI_AvatarAccessoryItem::Attach() {
-  auto item = std::dynamic_pointer_cast<ClothingInfo>(info);
-  ActorBase* actor = UI_Window_AvatarClothing::ShownActor();
-  ActorMesh* mesh = actor ? actor->Mesh() : nullptr;
-  if (!item || !mesh || !actor->info()) return false;
-  actor->info()->SetEquipped(item, true);
-  if (GCR* runner = GCR::instance()) runner->StartCoroutine(mesh->AttachAccessoryWithInfo(item, nullptr, true));
-  return true;
-}
