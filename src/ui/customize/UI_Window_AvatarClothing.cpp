@@ -9,6 +9,7 @@
 #include "core/messaging/CoreMessageManager.h"
 #include "core/messaging/Message.h"
 #include "core/routines/GCR.h"
+#include "net/replies/den/DenStoreMessages.h"
 #include "data/catalogue/PotionDef.h"
 #include "data/defs/AvatarAccessoryDef.h"
 #include "data/defs/PurchasableEnums.h"
@@ -339,9 +340,11 @@ void UI_Window_AvatarClothing::Listen(bool on) {
   if (on) {
     CoreMessageManager::AddListener("Network.ps", this, &UI_Window_AvatarClothing::OnPetSwitch);
     CoreMessageManager::AddListener("onSelectPet", this, &UI_Window_AvatarClothing::OnSelectPet);
+    CoreMessageManager::AddListener(this, &UI_Window_AvatarClothing::OnDenStoreBuy);
   } else {
     CoreMessageManager::RemoveListener("Network.ps", this, &UI_Window_AvatarClothing::OnPetSwitch);
     CoreMessageManager::RemoveListener("onSelectPet", this, &UI_Window_AvatarClothing::OnSelectPet);
+    CoreMessageManager::RemoveListener(this, &UI_Window_AvatarClothing::OnDenStoreBuy);
   }
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Color.h"
 #include "engine/Math.h"
 #include "engine/MemberTable.h"
 #include "engine/Object.h"
