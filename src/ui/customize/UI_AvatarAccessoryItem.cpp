@@ -21,6 +21,7 @@
 #include "engine/MemberTableBuilder.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/WidgetKit.h"
 #include "model/AvatarInfo.h"
 #include "model/ClothingInfo.h"
 #include "model/UserInfo.h"
@@ -305,6 +306,7 @@ Engine::Routine UI_AvatarAccessoryItem::Attach(Ref<Tile> self) {
   co_yield attaching;
   if (!self) co_return;
   self->_attachedAcc = mesh ? mesh->GetAttachedAccessoryWithInfo(self->_accessoryInfo.get()) : nullptr;
+  if (mesh) Dbg::ReleaseLog("#Clothing# Tile puts " + def->defName + " on " + mesh->gameObject()->name());
   self->Loading(false);
   TilePlay(self->itemPlacedSound.get());
   if (UI_Window_AvatarClothing* window = self->_clothingWindow.get()) window->OnAccessoryAttached();
@@ -322,6 +324,7 @@ void UI_AvatarAccessoryItem::Detach() {
     if (_attachedAcc) stage.mesh->RemoveAttachedAccessory(_attachedAcc);
     stage.mesh->UpdateAttachedAccessoriesForCurrentMesh();
     stage.record->SetEquipped(_accessoryInfo, false);
+    if (_def) Dbg::ReleaseLog("#Clothing# Tile takes " + _def->defName + " off " + stage.mesh->gameObject()->name());
   }
   TilePlay(itemRemovedSound.get());
   _attachedAcc = nullptr;
@@ -343,6 +346,11 @@ void UI_AvatarAccessoryItem::SetNotNew() {
 void UI_AvatarAccessoryItem::MStart() {
   if (UI_AvatarCustomizer* customizer = UI_AvatarCustomizer::instance())
     _clothingWindow = customizer->windowClothing.get();
+  // The tile's own button taps it.
+  if (auto* button = gameObject()->GetComponent<Engine::UIButton>())
+    button->onClick.Add([self = Ref<Tile>(this)] {
+      if (self) self->OnClick();
+    });
 }
 
 void UI_AvatarAccessoryItem::MOnDisable() {

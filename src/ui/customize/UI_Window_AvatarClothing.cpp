@@ -62,6 +62,8 @@ Engine::MemberTable UI_Window_AvatarClothing::MakeMemberTable() {
   return Engine::MemberTableBuilder<W>("UI_Window_AvatarClothing")
       .Base<KVRTWindow>()
       .Field("tileTemplate", &W::tileTemplate)
+      .Field("pageSystemParent", &W::pageSystemParent)
+      .Field("itemCountPerPage", &W::itemCountPerPage)
       .Field("sortListAccessories", &W::sortListAccessories)
       .Field("groupIsPartOfSet", &W::groupIsPartOfSet)
       .Field("setFXExplode", &W::setFXExplode)
@@ -72,6 +74,26 @@ Engine::MemberTable UI_Window_AvatarClothing::MakeMemberTable() {
       .Build();
 }
 KVRT_BUNDLE_COMPONENT(UI_Window_AvatarClothing);
+
+UI_Window_AvatarClothing::UI_Window_AvatarClothing() : pageSystemInfo(std::make_shared<PageSystemInfo>()) {}
+
+// A copy gets a page system of its own: the grid's pages belong to one window.
+UI_Window_AvatarClothing::UI_Window_AvatarClothing(const UI_Window_AvatarClothing& other)
+    : KVRTWindow(other),
+      pageSystemInfo(std::make_shared<PageSystemInfo>()),
+      tileTemplate(other.tileTemplate),
+      pageSystemParent(other.pageSystemParent),
+      itemCountPerPage(other.itemCountPerPage),
+      sortListAccessories(other.sortListAccessories),
+      groupIsPartOfSet(other.groupIsPartOfSet),
+      setFXExplode(other.setFXExplode),
+      outfitCompletePanel(other.outfitCompletePanel),
+      menuAvatarClothing(other.menuAvatarClothing),
+      menuBar(other.menuBar),
+      closeButton(other.closeButton),
+      sortType(other.sortType),
+      _currentMenu(other._currentMenu),
+      _priorMenu(other._priorMenu) {}
 
 UI_Window_AvatarClothing::~UI_Window_AvatarClothing() = default;
 
@@ -207,7 +229,10 @@ Engine::Routine UI_Window_AvatarClothing::PopulateRoutine(Ref<UI_Window_AvatarCl
   self->_shownList = list;
   self->sortType = static_cast<int32_t>(ClothingPetMode(mode) ? InventoryType::PetAccessory : InventoryType::AvatarAccessory);
   ++self->populations;
-  if (self->pageSystemInfo) {
+  if (self->pageSystemInfo && self->tileTemplate && self->pageSystemParent) {
+    self->pageSystemInfo->pageSystemParent = self->pageSystemParent;
+    self->pageSystemInfo->tileTemplate = self->tileTemplate;
+    self->pageSystemInfo->itemCountPerPage = self->itemCountPerPage;
     PageSystemInfo::CreatePageSystem(self->pageSystemInfo, list, self->tileTemplate.get(), 0);
     while (self && !self->pageSystemInfo->initialized()) co_yield nullptr;
   }

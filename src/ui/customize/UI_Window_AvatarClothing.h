@@ -31,6 +31,7 @@
 
 namespace Engine {
 class GameObject;
+class Transform;
 class UIButton;
 }  // namespace Engine
 class ActorBase;
@@ -52,13 +53,15 @@ class UI_Window_AvatarClothing : public KVRTWindow {
   using Menu = ClothingMenu;
   using Mode = CustomizerMode;
 
-  UI_Window_AvatarClothing() = default;
-  UI_Window_AvatarClothing(const UI_Window_AvatarClothing& other) = default;
+  UI_Window_AvatarClothing();
+  UI_Window_AvatarClothing(const UI_Window_AvatarClothing& other);
   ~UI_Window_AvatarClothing() override;
 
   // --- template references ---
   std::shared_ptr<PageSystemInfo> pageSystemInfo;
   Engine::Ref<Engine::GameObject> tileTemplate;
+  Engine::Ref<Engine::Transform> pageSystemParent;
+  int32_t itemCountPerPage = 6;
   Engine::Ref<UI_SortList> sortListAccessories;
   Engine::Ref<Engine::GameObject> groupIsPartOfSet, setFXExplode, outfitCompletePanel, menuAvatarClothing, menuBar;
   Engine::Ref<Engine::UIButton> closeButton;
