@@ -34,7 +34,7 @@
 #include "model/ItemDefs.h"
 #include "model/MasterBlockItemInfo.h"
 #include "model/UserInfoMe.h"
-#include "net/XtReader.h"
+#include "net/wire/XtReader.h"
 
 namespace {
 

@@ -37,7 +37,7 @@
 #include "engine/Transform.h"
 #include "model/AvatarInfo.h"
 #include "model/UserInfo.h"
-#include "net/XtReader.h"
+#include "net/wire/XtReader.h"
 #include "net/replies/NetworkEventID.h"
 #include "net/replies/avatar/AvatarUpdateMessage.h"
 #include "support/Baselines.h"

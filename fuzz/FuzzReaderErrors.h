@@ -2,7 +2,7 @@
 // Runs a parse of server reply fields, letting only the reader's documented errors end it: a
 // field past the end, or a field that is no number of the type. Anything else escapes (a crash
 // for the fuzzer).
-#include "net/XtReader.h"
+#include "net/wire/XtReader.h"
 #include "util/InvariantNumber.h"
 
 template <class F>

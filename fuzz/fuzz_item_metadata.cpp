@@ -15,7 +15,7 @@
 #include "data/defs/AvatarAccessoryDef.h"
 #include "engine/GameObject.h"
 #include "model/InventoryItemInfo.h"
-#include "net/XtReader.h"
+#include "net/wire/XtReader.h"
 #include "util/InvariantNumber.h"
 #include "util/SharedUtils.h"
 

@@ -27,7 +27,7 @@
 #include "model/TradeItem.h"
 #include "model/MasterBlockItemInfo.h"
 #include "model/UserInfoMe.h"
-#include "net/XtReader.h"
+#include "net/wire/XtReader.h"
 #include "util/InvariantNumber.h"
 
 namespace {

@@ -31,7 +31,7 @@
 #include "model/ItemRecords.h"
 #include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
-#include "net/XtReader.h"
+#include "net/wire/XtReader.h"
 #include "net/replies/XtRouter.h"
 #include "net/requests/MinigameXtHandler.h"
 #include "social/TradeManager.h"

@@ -17,7 +17,7 @@
 #include "model/ItemDefs.h"
 #include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
-#include "net/XtReader.h"
+#include "net/wire/XtReader.h"
 #include "net/replies/den/DenReplyMessages.h"
 #include "support/AllocationCounter.h"
 

@@ -6,7 +6,7 @@
 #include "model/ClothingInfo.h"
 #include "model/ItemDefs.h"
 #include "model/PetInfo.h"
-#include "net/XtReader.h"
+#include "net/wire/XtReader.h"
 #include "util/InvariantNumber.h"
 
 DenAssignedPetItemState::DenAssignedPetItemState(int32_t inInvId, bool inInUse, std::shared_ptr<PetInfo> inPetInfo,

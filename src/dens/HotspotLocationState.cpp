@@ -1,6 +1,6 @@
 #include "dens/HotspotLocationState.h"
 
-#include "net/XtReader.h"
+#include "net/wire/XtReader.h"
 
 HotspotLocationState HotspotLocationState::FromServerMessage(XtReader& reader) {
   HotspotLocationState state;

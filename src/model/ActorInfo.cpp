@@ -14,7 +14,7 @@
 #include "model/ClothingInfo.h"
 #include "model/ItemDefs.h"
 #include "model/PetInfo.h"
-#include "net/XtReader.h"
+#include "net/wire/XtReader.h"
 #include "util/Base64.h"
 #include "util/misc/StringCompressor.h"
 #include "util/InvariantNumber.h"

@@ -12,7 +12,7 @@
 #include "model/ClothingInfo.h"
 #include "model/ItemDefs.h"
 #include "model/UserInfo.h"
-#include "net/XtReader.h"
+#include "net/wire/XtReader.h"
 #include "economy/StoreManager.h"
 #include "util/CoreListExtensions.h"
 #include "util/InvariantNumber.h"

@@ -1,6 +1,6 @@
 #include "model/ClothingInfo.h"
 
-#include "net/XtReader.h"
+#include "net/wire/XtReader.h"
 
 ClothingInfo::ClothingInfo(std::shared_ptr<BaseDef> inDef, const std::string& color1, const std::string& color2,
                            const std::string& color3, const std::string& color4)

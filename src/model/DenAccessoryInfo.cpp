@@ -12,7 +12,7 @@
 #include "model/ItemDefs.h"
 #include "model/UserInfoMe.h"
 #include "net/requests/DenItemXtHandler.h"
-#include "net/XtReader.h"
+#include "net/wire/XtReader.h"
 #include "ui/trading/MyShopNameUtils.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "model/ItemDefs.h"
 #include "data/defs/BaseDef.h"
 #include "net/services/MusicSequencerService.h"
-#include "net/XtReader.h"
+#include "net/wire/XtReader.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "model/ItemDefs.h"
 #include "model/PetInfo.h"
 #include "model/UserInfoMe.h"
-#include "net/XtReader.h"
+#include "net/wire/XtReader.h"
 #include "net/requests/DenItemXtHandler.h"
 #include "util/InvariantNumber.h"
 

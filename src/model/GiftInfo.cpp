@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "model/ItemDefs.h"
-#include "net/XtReader.h"
+#include "net/wire/XtReader.h"
 #include "util/InvariantNumber.h"
 
 namespace {

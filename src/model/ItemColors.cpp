@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "model/ItemDefs.h"
-#include "net/XtReader.h"
+#include "net/wire/XtReader.h"
 
 ItemColors ItemColors::WithDefaults(const BaseDef* def, const std::string& color1, const std::string& color2,
                                     const std::string& color3, const std::string& color4) {

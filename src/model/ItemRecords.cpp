@@ -1,7 +1,7 @@
 #include "model/ItemRecords.h"
 
 #include "model/ItemDefs.h"
-#include "net/XtReader.h"
+#include "net/wire/XtReader.h"
 
 // These three copy like their siblings: an item record reply about a held hot-spot item copies
 // the new record into the held one, which must not throw out of the reply's handling.

@@ -9,7 +9,7 @@
 #include "engine/Time.h"
 #include "model/ItemDefs.h"
 #include "net/LikesCounterService.h"
-#include "net/XtReader.h"
+#include "net/wire/XtReader.h"
 #include "net/replies/event/EventMessages.h"
 #include "net/replies/den/MasterpieceCreatorInfoMessage.h"
 #include "net/requests/DenItemXtHandler.h"

@@ -20,7 +20,7 @@
 #include "model/DenDisplayItemInfo.h"
 #include "model/ItemDefs.h"
 #include "model/UserInfoMe.h"
-#include "net/XtReader.h"
+#include "net/wire/XtReader.h"
 #include "net/requests/AvatarXtHandler.h"
 #include "ui/pets/PetNameUtils.h"
 #include "ui/pets/UI_Window_Expeditions.h"

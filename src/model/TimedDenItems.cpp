@@ -9,7 +9,7 @@
 #include "data/defs/BaseDef.h"
 #include "data/defs/PurchasableDef.h"
 #include "model/ItemDefs.h"
-#include "net/XtReader.h"
+#include "net/wire/XtReader.h"
 #include "net/replies/den/DenReplyMessages.h"
 #include "net/requests/DenItemXtHandler.h"
 #include "ui/framework/KVRTWindowManager.h"

@@ -9,7 +9,7 @@
 #include "model/ItemRecords.h"
 #include "model/PetInfo.h"
 #include "model/UserInfoMe.h"
-#include "net/XtReader.h"
+#include "net/wire/XtReader.h"
 #include "util/InvariantNumber.h"
 
 namespace {

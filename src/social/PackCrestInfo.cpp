@@ -9,7 +9,7 @@
 #include "data/charts/PackCrestShapeChartData.h"
 #include "engine/Random.h"
 
-#include "net/XtReader.h"
+#include "net/wire/XtReader.h"
 
 namespace {
 

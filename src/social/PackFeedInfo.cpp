@@ -4,7 +4,7 @@
 
 #include "core/logging/Dbg.h"
 #include "model/ItemDefs.h"
-#include "net/XtReader.h"
+#include "net/wire/XtReader.h"
 #include "social/PackInfo.h"
 #include "social/PackJoinRequestInfo.h"
 #include "social/PackManager.h"

@@ -2,7 +2,7 @@
 
 #include "model/ItemDefs.h"
 #include "model/UserInfo.h"
-#include "net/XtReader.h"
+#include "net/wire/XtReader.h"
 #include "social/PackMemberInfo.h"
 
 std::shared_ptr<PackInfo> PackInfo::Read(XtReader& reader) {

@@ -1,7 +1,7 @@
 #include "social/PackJoinRequestInfo.h"
 
 #include "core/logging/Dbg.h"
-#include "net/XtReader.h"
+#include "net/wire/XtReader.h"
 #include "social/PackInfo.h"
 #include "social/PackManager.h"
 #include "util/InvariantNumber.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "net/XtReader.h"
+#include "net/wire/XtReader.h"
 #include "util/DateTime.h"
 #include "util/SharedUtils.h"
 

@@ -167,7 +167,8 @@ void TradeManager::OnReady(const TradeReadyMessage& message) {
     (message.IsMine() ? currentTrade->iAmReady : currentTrade->theyAreReady) = message.Ready;
     if (currentTrade->iAmReady && currentTrade->theyAreReady) {
       currentTrade->state = TradeState::Confirming;
-      UI_Window_Trade_Trade2::ShowSummary(true);
+      Dbg::Log("Trade: both players are ready");
+      if (UI_Window_Trade_Trade2* view = UI_Window_Trade_Trade2::instance()) view->ShowSummary(true);
     }
   } else if (message.SyncError()) {
     currentTrade->myItems = message.ActualItemsToGive;

@@ -38,7 +38,7 @@
 #include "ui/framework/KVRTWindowManager.h"
 #include "ui/framework/QueuedPopup.h"
 #include "ui/hud/UI_HUD.h"
-#include "util/FlyingUtils.h"
+#include "world/FlyingUtils.h"
 #include "util/SharedUtils.h"
 #include "world/AvatarManager.h"
 #include "world/PlayerCamera.h"

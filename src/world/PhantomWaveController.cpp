@@ -1,6 +1,6 @@
 #include "world/PhantomWaveController.h"
 
-#include "net/XtReader.h"
+#include "net/wire/XtReader.h"
 
 namespace {
 bool gEngagedStandIn = false;

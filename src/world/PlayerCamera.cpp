@@ -16,7 +16,7 @@
 #include "engine/Transform.h"
 #include "engine/VirtualCamera.h"
 #include "ui/framework/KVRTWindowManager.h"
-#include "util/FlyingUtils.h"
+#include "world/FlyingUtils.h"
 #include "world/LevelBase.h"
 #include "world/RoomManager.h"
 #include "world/camera/CameraStyles.h"

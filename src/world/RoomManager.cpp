@@ -53,7 +53,7 @@
 #include "ui/framework/KVRTWindowManager.h"
 #include "ui/hud/UI_HUD.h"
 #include "ui/framework/UI_ProgressScreen.h"
-#include "util/FlyingUtils.h"
+#include "world/FlyingUtils.h"
 #include "util/InvariantNumber.h"
 #include "util/SharedUtils.h"
 #include "util/core/CoreSharedUtils.h"

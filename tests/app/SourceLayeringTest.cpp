@@ -1,6 +1,6 @@
 // Checks every #include of src/ against the layer table of docs/architecture.md: the engine
-// includes only itself; a header includes its own layer, a lower one, the engine or a leaf
-// header; a source file may include anything.
+// includes only itself; a header or a source file includes its own layer, a lower one, the engine
+// or a leaf header; a source file's other upward includes stand in the document's list.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +8,7 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,9 @@ struct LayerRow {
   std::string folder;
   int rank;
 };
+
+// A listed upward include of a source file: the file and the header it includes, below src/.
+using ListedInclude = std::pair<std::string, std::string>;
 
 struct IncludeLine {
   int line;
@@ -54,6 +58,23 @@ std::vector<LayerRow> ReadLayerTable(const fs::path& doc) {
   return rows;
 }
 
+// Rows "| `file.cpp` | `header.h` | reason |" of the "## Upward includes of source files" section.
+std::set<ListedInclude> ReadListedIncludes(const fs::path& doc) {
+  std::ifstream in(doc);
+  std::set<ListedInclude> listed;
+  bool inSection = false;
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("## ", 0) == 0) inSection = line == "## Upward includes of source files";
+    if (!inSection || line.rfind("| `", 0) != 0) continue;
+    const size_t fileEnd = line.find('`', 3);
+    const size_t open = fileEnd == std::string::npos ? fileEnd : line.find('`', fileEnd + 1);
+    const size_t close = open == std::string::npos ? open : line.find('`', open + 1);
+    if (close == std::string::npos) continue;
+    listed.emplace(line.substr(3, fileEnd - 3), line.substr(open + 1, close - open - 1));
+  }
+  return listed;
+}
+
 // `#include "x"` and `#include <x>` lines, with their numbers.
 std::vector<IncludeLine> ReadIncludes(const fs::path& file) {
   std::ifstream in(file);
@@ -78,8 +99,8 @@ bool IsHeader(const fs::path& file) { return file.extension() == ".h" || file.ex
 
 class LayeringCheck {
  public:
-  LayeringCheck(fs::path root, std::string shownRoot, std::vector<LayerRow> layers)
-      : root_(std::move(root)), shownRoot_(std::move(shownRoot)), layers_(std::move(layers)) {}
+  LayeringCheck(fs::path root, std::string shownRoot, std::vector<LayerRow> layers, std::set<ListedInclude> listed = {})
+      : root_(std::move(root)), shownRoot_(std::move(shownRoot)), layers_(std::move(layers)), listed_(std::move(listed)) {}
 
   // One line per crossing: "<file>:<line>: <what>".
   std::vector<std::string> Run() {
@@ -92,6 +113,10 @@ class LayeringCheck {
     std::sort(files.begin(), files.end());
     std::vector<std::string> out;
     for (const std::string& file : files) CheckFile(file, out);
+    for (const ListedInclude& entry : listed_)
+      if (!used_.contains(entry))
+        out.push_back("docs/architecture.md lists \"" + entry.first + "\" including \"" + entry.second +
+                      "\", which it no longer does");
     return out;
   }
 
@@ -132,17 +157,28 @@ class LayeringCheck {
         if (!target || target->folder != "engine") out.push_back(at + "the engine includes \"" + inc.target + "\"");
         continue;
       }
-      if (!IsHeader(file) || !target || target == own || target->rank < own->rank || target->folder == "engine")
-        continue;
+      if (!target || target == own || target->rank < own->rank || target->folder == "engine") continue;
       if (IsLeaf(inc.target)) continue;
-      out.push_back(at + "header of " + own->folder + " includes \"" + inc.target + "\" of " + target->folder +
-                    ", which is not a lower layer and not a leaf header");
+      if (IsHeader(file)) {
+        out.push_back(at + "header of " + own->folder + " includes \"" + inc.target + "\" of " + target->folder +
+                      ", which is not a lower layer and not a leaf header");
+        continue;
+      }
+      const ListedInclude entry{file, inc.target};
+      if (listed_.contains(entry)) {
+        used_.insert(entry);
+        continue;
+      }
+      out.push_back(at + "source of " + own->folder + " includes \"" + inc.target + "\" of " + target->folder +
+                    ", which is not a lower layer, not a leaf header and not listed in docs/architecture.md");
     }
   }
 
   fs::path root_;
   std::string shownRoot_;
   std::vector<LayerRow> layers_;
+  std::set<ListedInclude> listed_;
+  std::set<ListedInclude> used_;
   std::map<std::string, bool> leaf_;
 };
 
@@ -154,7 +190,8 @@ void WriteFile(const fs::path& root, const std::string& rel, const std::string& 
 TEST(SourceLayeringTest, EveryIncludeOfTheSourceTreeKeepsTheLayers) {
   const std::vector<LayerRow> layers = ReadLayerTable(TestSupport::SourcePath("docs/architecture.md"));
   ASSERT_FALSE(layers.empty()) << "no layer table in docs/architecture.md";
-  LayeringCheck check(TestSupport::SourcePath("src"), "src/", layers);
+  LayeringCheck check(TestSupport::SourcePath("src"), "src/", layers,
+                      ReadListedIncludes(TestSupport::SourcePath("docs/architecture.md")));
   for (const std::string& crossing : check.Run()) ADD_FAILURE() << crossing;
 }
 
@@ -171,12 +208,16 @@ TEST(SourceLayeringTest, CrossingsAreNamedByFileAndLine) {
   WriteFile(src, "util/Bad.h", "#pragma once\n#include \"util/Text.h\"\n#include \"ui/framework/Screen.h\"\n");
   WriteFile(src, "util/UsesLeaf.h", "#pragma once\n#include \"core/Leaf.h\"\n");
   WriteFile(src, "util/UsesUp.cpp", "#include \"ui/framework/Screen.h\"\n#include \"core/Manager.h\"\n");
+  WriteFile(src, "util/UsesLeafUp.cpp", "#include \"core/Leaf.h\"\n#include \"util/Text.h\"\n");
+  WriteFile(src, "economy/Shop.cpp", "#include \"economy/Shop.h\"\n#include \"core/Manager.h\"\n");
   WriteFile(src, "util/Missing.h", "#pragma once\n\n#include \"core/Gone.h\"\n");
   WriteFile(src, "social/Friends.h", "#pragma once\n#include \"economy/Shop.h\"\n");
   WriteFile(src, "economy/Shop.h", "#pragma once\n#include \"core/Manager.h\"\n");
   WriteFile(src, "stray/Loose.h", "#pragma once\n");
   const std::vector<LayerRow> layers = {{"engine", 0}, {"util", 1}, {"core", 2}, {"ui/framework", 7},
                                         {"social", 11}, {"economy", 11}, {"ui", 15}};
+  const std::set<ListedInclude> listed = {{"util/UsesUp.cpp", "ui/framework/Screen.h"},
+                                           {"util/Gone.cpp", "core/Manager.h"}};
   const std::vector<std::string> expected = {
       "src/engine/Bad.cpp:1: the engine includes \"ui/framework/Screen.h\"",
       "src/engine/Bad.h:3: the engine includes \"core/Leaf.h\"",
@@ -186,8 +227,11 @@ TEST(SourceLayeringTest, CrossingsAreNamedByFileAndLine) {
       "src/util/Bad.h:3: header of util includes \"ui/framework/Screen.h\" of ui/framework, which is not a lower "
       "layer and not a leaf header",
       "src/util/Missing.h:3: includes \"core/Gone.h\", which is not a path below src/",
+      "src/util/UsesUp.cpp:2: source of util includes \"core/Manager.h\" of core, which is not a lower layer, not a "
+      "leaf header and not listed in docs/architecture.md",
+      "docs/architecture.md lists \"util/Gone.cpp\" including \"core/Manager.h\", which it no longer does",
   };
-  EXPECT_EQ(LayeringCheck(src, "src/", layers).Run(), expected);
+  EXPECT_EQ(LayeringCheck(src, "src/", layers, listed).Run(), expected);
 }
 
 TEST(SourceLayeringTest, TableRowsAreReadFromTheLayersSectionOnly) {
@@ -201,6 +245,19 @@ TEST(SourceLayeringTest, TableRowsAreReadFromTheLayersSectionOnly) {
   EXPECT_EQ(rows[0].rank, 0);
   EXPECT_EQ(rows[1].folder, "ui/framework");
   EXPECT_EQ(rows[1].rank, 7);
+}
+
+TEST(SourceLayeringTest, ListedIncludesAreReadFromTheirSectionOnly) {
+  TempDir dir;
+  WriteFile(dir.path(), "architecture.md",
+            "## Layers\n| `early.cpp` | `a.h` | a layer row's look |\n"
+            "## Upward includes of source files\n\n| file | includes | reason |\n|---|---|---|\n"
+            "| `core/Reset.cpp` | `ui/framework/UI_Reset.h` | the reset closes the windows |\n"
+            "### Pending\n| `world/Room.cpp` | `ui/hud/UI_HUD.h` | to a seam |\n| `broken.cpp | no close\n"
+            "## Threads\n| `late.cpp` | `b.h` | after |\n");
+  const std::set<ListedInclude> expected = {{"core/Reset.cpp", "ui/framework/UI_Reset.h"},
+                                            {"world/Room.cpp", "ui/hud/UI_HUD.h"}};
+  EXPECT_EQ(ReadListedIncludes(dir.path() / "architecture.md"), expected);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "model/AvatarInfo.h"
 #include "model/ClothingInfo.h"
 #include "model/PetInfo.h"
-#include "net/XtReader.h"
+#include "net/wire/XtReader.h"
 #include "util/core/CoreDateUtils.h"
 
 namespace {

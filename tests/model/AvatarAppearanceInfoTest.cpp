@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "model/AvatarInfo.h"
-#include "net/XtReader.h"
+#include "net/wire/XtReader.h"
 #include "social/PackCrestInfo.h"
 
 namespace {

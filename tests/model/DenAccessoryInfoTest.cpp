@@ -18,7 +18,7 @@
 #include "support/TestRuntime.h"
 #include "support/client/NetHarness.h"
 #include "support/client/NetHarness.h"
-#include "net/XtReader.h"
+#include "net/wire/XtReader.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "model/ClothingInfo.h"
 #include "model/DenDisplayItemInfo.h"
 #include "model/PetInfo.h"
-#include "net/XtReader.h"
+#include "net/wire/XtReader.h"
 #include "support/client/NetHarness.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "ModelFixture.h"
 #include "model/GiftInfo.h"
-#include "net/XtReader.h"
+#include "net/wire/XtReader.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "model/ItemInfoExtensions.h"
 #include "model/ItemRecords.h"
 #include "model/PetInfo.h"
-#include "net/XtReader.h"
+#include "net/wire/XtReader.h"
 #include "util/InvariantNumber.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/GameObject.h"
 #include "minigames/studios/MasterBlockBuilder.h"
 #include "model/MasterBlockItemInfo.h"
-#include "net/XtReader.h"
+#include "net/wire/XtReader.h"
 #include "support/TestRuntime.h"
 #include "util/Base64.h"
 

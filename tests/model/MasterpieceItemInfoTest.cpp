@@ -9,7 +9,7 @@
 #include "engine/Asset.h"
 #include "engine/Texture2D.h"
 #include "model/MasterpieceItemInfo.h"
-#include "net/XtReader.h"
+#include "net/wire/XtReader.h"
 #include "net/replies/event/EventMessages.h"
 #include "net/replies/den/MasterpieceCreatorInfoMessage.h"
 #include "support/CommandOutput.h"

@@ -2,7 +2,7 @@
 
 #include "ModelFixture.h"
 #include "model/TimedDenItems.h"
-#include "net/XtReader.h"
+#include "net/wire/XtReader.h"
 #include "util/core/CoreDateUtils.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "model/TradeItem.h"
 #include "model/UserInfoMe.h"
 #include "model/WishlistItemInfo.h"
-#include "net/XtReader.h"
+#include "net/wire/XtReader.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "net/connection/NetworkManager.h"
 #include "support/client/NetHarness.h"
 #include "support/client/NewFirstPlayScope.h"
-#include "net/XtReader.h"
+#include "net/wire/XtReader.h"
 #include "net/replies/UserVarHandler.h"
 #include "ui/framework/GameUIManager.h"
 #include "util/core/CoreDateUtils.h"

@@ -22,7 +22,7 @@
 #include "model/PetInfo.h"
 #include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
-#include "net/XtReader.h"
+#include "net/wire/XtReader.h"
 #include "net/replies/AvatarListMessage.h"
 #include "net/replies/RoomJoinMessage.h"
 #include "net/replies/XtRouter.h"

@@ -15,7 +15,7 @@
 #include "engine/GameObject.h"
 #include "model/ModelFixture.h"
 #include "model/UserInfoMe.h"
-#include "net/XtReader.h"
+#include "net/wire/XtReader.h"
 #include "net/analytics/RemoteAnalyticsManager.h"
 #include "net/connection/NetworkManager.h"
 #include "net/connection/RealServerManager.h"

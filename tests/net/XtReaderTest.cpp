@@ -1,6 +1,6 @@
 // The reply reader over split replies, the payload bases built from them and the collection
 // record parser.
-#include "net/XtReader.h"
+#include "net/wire/XtReader.h"
 
 #include <gtest/gtest.h>
 

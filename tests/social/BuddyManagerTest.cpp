@@ -14,7 +14,7 @@
 #include "core/messaging/CoreMessageManager.h"
 #include "model/ItemDefs.h"
 #include "model/UserInfo.h"
-#include "net/XtReader.h"
+#include "net/wire/XtReader.h"
 #include "net/replies/XtRouter.h"
 #include "social/BuddyInfo.h"
 #include "ui/framework/UIPopup.h"

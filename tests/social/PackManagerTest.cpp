@@ -13,7 +13,7 @@
 #include "core/messaging/CoreMessageManager.h"
 #include "engine/GameObject.h"
 #include "model/ModelFixture.h"
-#include "net/XtReader.h"
+#include "net/wire/XtReader.h"
 #include "net/replies/XtRouter.h"
 #include "social/PackEventManager.h"
 #include "social/PackFeedInfo.h"

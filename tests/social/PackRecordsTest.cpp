@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "model/ModelFixture.h"
-#include "net/XtReader.h"
+#include "net/wire/XtReader.h"
 #include "social/PackCrestInfo.h"
 #include "social/PackFeedInfo.h"
 #include "social/PackInfo.h"

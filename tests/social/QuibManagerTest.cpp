@@ -12,7 +12,7 @@
 #include "core/messaging/CoreMessageManager.h"
 #include "engine/GameObject.h"
 #include "model/ModelFixture.h"
-#include "net/XtReader.h"
+#include "net/wire/XtReader.h"
 #include "net/replies/NetworkEventID.h"
 #include "net/replies/XtRouter.h"
 #include "net/replies/social/QuibMessages.h"

@@ -16,7 +16,7 @@
 #include "model/UserInfoMe.h"
 #include "model/PurchasedItemInfo.h"
 #include "model/TradeItem.h"
-#include "net/XtReader.h"
+#include "net/wire/XtReader.h"
 #include "net/replies/XtRouter.h"
 #include "net/replies/trade/TradeMessages.h"
 #include "support/client/NetHarness.h"
@@ -35,8 +35,6 @@ class TradeManagerTest : public modeltest::ModelTest {
     loading_ = Engine::GameObject::Create("LoadingManager")->AddComponent<LoadingManager>();
     loading_->InitInternal();
     TradeManager::Reset();
-    UI_Window_Trade::setups.clear();
-    UI_Window_Trade_Trade2::summaries.clear();
     UI_Window_Trade_Success::opened.clear();
     LogInAs("me");
     bo_ = UserInfo::Create("Bo", UserNameStatus::Moderated, 22);
@@ -108,8 +106,7 @@ TEST_F(TradeManagerTest, ARequestRunsToTheSummaryAndCompletion) {
 
   Arrive("tia%-1%Bo%2%22");
   EXPECT_EQ(TradeManager::currentTrade->state, TradeState::Trading);
-  ASSERT_EQ(UI_Window_Trade::setups.size(), 1u);
-  EXPECT_TRUE(UI_Window_Trade::setups[0].isRefresh);
+  EXPECT_EQ(log_.Count("Live trade with Bo (refresh)"), 1u) << log_.Dump();
 
   const auto extra = Item(TradeItemType::DenAccessory, 78);
   TradeManager::AddItemToMyTrade(extra);
@@ -122,7 +119,7 @@ TEST_F(TradeManagerTest, ARequestRunsToTheSummaryAndCompletion) {
   EXPECT_FALSE(TradeManager::currentTrade->iAmReady) << "the partner's ready sets only theirs";
   Arrive("tr%-1%1%1%me");
   EXPECT_EQ(TradeManager::currentTrade->state, TradeState::Confirming);
-  EXPECT_EQ(UI_Window_Trade_Trade2::summaries, std::vector<bool>{true});
+  EXPECT_EQ(log_.Count("Trade: both players are ready"), 1u) << log_.Dump();
   Arrive("trr%-1%");
   EXPECT_FALSE(TradeManager::currentTrade->iAmReady);
   EXPECT_EQ(TradeManager::currentTrade->state, TradeState::Confirming) << "a rejection keeps the state";
@@ -174,7 +171,7 @@ TEST_F(TradeManagerTest, FailuresCloseWithTheirTextAndStepsWithoutATradeChangeNo
   TradeManager::RemoveItemFromMyTrade(Item(TradeItemType::Pet, 5));
   EXPECT_FALSE(TradeManager::isTrading());
   EXPECT_TRUE(SentCommands().empty());
-  EXPECT_TRUE(UI_Window_Trade::setups.empty());
+  EXPECT_FALSE(log_.Contains("Live trade with"));
 }
 
 TEST_F(TradeManagerTest, InventoryRoomIsCheckedForTheNetGainOfEachType) {

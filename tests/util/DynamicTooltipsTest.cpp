@@ -19,7 +19,7 @@
 #include "engine/UIEventTrigger.h"
 #include "engine/WidgetKit.h"
 #include "support/TestRuntime.h"
-#include "util/SharedUtilsTooltips.h"
+#include "shared/SharedUtilsTooltips.h"
 #include "util/TargetMode.h"
 
 namespace {

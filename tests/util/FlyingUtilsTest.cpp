@@ -1,6 +1,6 @@
 // Flight rules: the level's ground and flight collision objects, who may fly, the no-fly choice
 // sent to the server and landing spots inside level gates.
-#include "util/FlyingUtils.h"
+#include "world/FlyingUtils.h"
 
 #include <gtest/gtest.h>
 

@@ -63,10 +63,9 @@ class SharedUtilsPreviewTest : public ::testing::Test {
     auto* tile = PreviewChild(slotObject, "tile")->AddComponent<UI_InventoryItem>();
     tile->iconItem = PreviewChild(tile->gameObject(), "icon")->AddComponent<Engine::UITexture>();
     tile->modelParent = PreviewChild(tile->gameObject(), "models")->transform();
-    slot->invItem = tile;
+    slot->SetInvItem(tile);
+    slot->SetItem(std::make_shared<TradeItem>(TradeItemType::DenAccessory, std::make_shared<PurchasedItemInfo>(def)));
     slot->def = def;
-    slot->purchasedItemInfo = std::make_shared<PurchasedItemInfo>(def);
-    slot->item = std::make_shared<TradeItem>(TradeItemType::DenAccessory, slot->purchasedItemInfo);
     return slot;
   }
   struct ViewerCall {
@@ -144,16 +143,16 @@ TEST_F(SharedUtilsPreviewTest, PlayerMadeItemsShowTheSlotsOwnPictureOrModel) {
   RecordViewer();
   UI_Trade_Item* masterpiece = MakeSlot(PreviewDenItem(Behavior::Masterpiece));
   auto* picture = Engine::Asset::Make<Engine::Texture2D>(4, 4);
-  masterpiece->invItem->iconItem->SetMainTexture(picture);
-  PreviewChild(masterpiece->invItem->modelParent->gameObject(), "model");
+  masterpiece->invItem()->iconItem->SetMainTexture(picture);
+  PreviewChild(masterpiece->invItem()->modelParent->gameObject(), "model");
   SharedUtils::PreviewItem(masterpiece);
   EXPECT_TRUE(viewer_.forObject);
-  EXPECT_EQ(viewer_.shown, masterpiece->invItem->iconItem->gameObject());
+  EXPECT_EQ(viewer_.shown, masterpiece->invItem()->iconItem->gameObject());
   EXPECT_TRUE(viewer_.spinnable);
-  EXPECT_EQ(viewer_.record, masterpiece->item->info);
+  EXPECT_EQ(viewer_.record, masterpiece->item()->info);
 
   UI_Trade_Item* tree = MakeSlot(PreviewDenItem(Behavior::PaintSeedTree));
-  GameObject* model = PreviewChild(tree->invItem->modelParent->gameObject(), "tree model");
+  GameObject* model = PreviewChild(tree->invItem()->modelParent->gameObject(), "tree model");
   SharedUtils::PreviewItem(tree);
   EXPECT_TRUE(viewer_.forObject);
   EXPECT_EQ(viewer_.shown, model);
@@ -161,7 +160,7 @@ TEST_F(SharedUtilsPreviewTest, PlayerMadeItemsShowTheSlotsOwnPictureOrModel) {
   UI_Trade_Item* sofa = MakeSlot(PreviewDenItem(Behavior::Default));
   SharedUtils::PreviewItem(sofa);
   EXPECT_FALSE(viewer_.forObject);
-  EXPECT_EQ(viewer_.record, sofa->item->info);
+  EXPECT_EQ(viewer_.record, sofa->item()->info);
   EXPECT_TRUE(viewer_.spinnable);
 }
 

@@ -1,6 +1,6 @@
 #include "net/replies/CollectionUtils.h"
 
-#include "net/XtReader.h"
+#include "net/wire/XtReader.h"
 #include "util/DateTime.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "core/CoreLoadingManager.h"
 #include "core/messaging/CoreMessageManager.h"
-#include "net/XtReader.h"
+#include "net/wire/XtReader.h"
 #include "net/connection/NetworkManager.h"
 #include "net/replies/NetworkEventID.h"
 #include "world/RoomManager.h"

@@ -4,7 +4,7 @@
 #include "data/defs/BaseDef.h"
 #include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
-#include "net/XtReader.h"
+#include "net/wire/XtReader.h"
 #include "net/replies/NetworkEventID.h"
 #include "net/replies/SystemMessages.h"
 

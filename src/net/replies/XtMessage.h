@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/messaging/IMessage.h"
-#include "net/XtReader.h"
+#include "net/wire/XtReader.h"
 
 class XtMessage : public IMessage {
   KVRT_TYPE(XtMessage, IMessage, "XtMessage")

@@ -9,7 +9,7 @@
 #include "model/TradeItem.h"
 #include "model/UserInfoMe.h"
 #include "model/WishlistItemInfo.h"
-#include "net/XtReader.h"
+#include "net/wire/XtReader.h"
 #include "net/connection/NetworkManager.h"
 #include "net/connection/XtWriter.h"
 #include "util/InvariantNumber.h"

@@ -34,6 +34,7 @@
 #include "ui/hud/UI_PageSystemPage.h"
 #include "ui/inventory/UI_InventoryItem.h"
 #include "ui/trading/UI_DragItem.h"
+#include "ui/trading/UI_Window_Trade.h"
 #include "util/SharedUtils.h"
 #include "world/RoomManager.h"
 
@@ -127,6 +128,7 @@ UI_AvatarAccessoryItem::UI_AvatarAccessoryItem(const UI_AvatarAccessoryItem& oth
 UI_AvatarAccessoryItem::~UI_AvatarAccessoryItem() = default;
 
 UI_InventoryItem* UI_AvatarAccessoryItem::InvItem() const { return _invItem.get(); }
+UI_Window_Trade* UI_AvatarAccessoryItem::TradeWindow() const { return _tradeWindow.get(); }
 
 // --- set-up ---
 

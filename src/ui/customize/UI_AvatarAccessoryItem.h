@@ -73,7 +73,7 @@ class UI_AvatarAccessoryItem : public ManagedBehaviour {
   const std::shared_ptr<PurchasedItemInfo>& info() const { return _record; }
   int32_t InventoryIndex() const { return _inventoryIndex; }
   UI_PageSystemItem* PageSystemItem() const { return _pageSystemItem; }
-  UI_Window_Trade* TradeWindow() const { return _tradeWindow; }
+  UI_Window_Trade* TradeWindow() const;
   bool IsNewItem() const { return _isNewItem; }
   bool isLoading() const { return _isLoading; }
   bool itemReady() const { return _itemReady; }
@@ -104,7 +104,7 @@ class UI_AvatarAccessoryItem : public ManagedBehaviour {
   std::shared_ptr<PurchasedItemInfo> _record;
   std::shared_ptr<ClothingInfo> _accessoryInfo;
   int32_t _inventoryIndex = -1;
-  UI_Window_Trade* _tradeWindow = nullptr;
+  Engine::Ref<UI_Window_Trade> _tradeWindow;
   Engine::Ref<UI_Window_AvatarClothing> _clothingWindow;
   std::shared_ptr<PurchasableDef> _def;
   UI_PageSystemItem* _pageSystemItem = nullptr;

@@ -30,6 +30,7 @@
 #include "ui/framework/BackButtonHandler.h"
 #include "ui/framework/KVRTWindowManager.h"
 #include "ui/hud/UI_HUD.h"
+#include "ui/pets/UI_PetTierBadge.h"
 #include "ui/pets/UI_Window_PetStation.h"
 #include "util/core/CoreSharedUtils.h"
 #include "world/PlayerCamera.h"

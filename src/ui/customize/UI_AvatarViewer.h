@@ -23,6 +23,7 @@
 #include "core/ManagedBehaviour.h"
 #include "engine/Object.h"
 #include "engine/Math.h"
+#include "engine/MemberTable.h"
 #include "ui/customize/UI_AvatarViewerSlots.h"
 
 namespace Engine {

@@ -16,6 +16,7 @@
 #include "engine/BundleTypes.h"
 #include "engine/GameObject.h"
 #include "engine/MemberTableBuilder.h"
+#include "model/ActorInfo.h"
 #include "model/ClothingInfo.h"
 #include "model/ItemRecords.h"
 #include "model/UserInfo.h"

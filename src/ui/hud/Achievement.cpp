@@ -7,7 +7,7 @@
 #include "data/charts/AchievementsChartData.h"
 #include "data/charts/LocalizationChartData.h"
 #include "economy/AchievementManager.h"
-#include "net/XtReader.h"
+#include "net/wire/XtReader.h"
 #include "util/InvariantNumber.h"
 #include "util/core/CoreDateUtils.h"
 

@@ -390,7 +390,7 @@ UI_Trade_Item* UI_InventoryItem::ParentTradeItem() {
 
 void UI_InventoryItem::RefreshIsOwned() {
   const UI_Trade_Item* slot = ParentTradeItem();
-  if (slot && slot->setupMode != 0) {
+  if (slot && slot->mode() != UI_Trade_Item::Mode::None) {
     TileShow(groupOwned, false);
     return;
   }

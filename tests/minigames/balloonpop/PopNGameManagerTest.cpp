@@ -26,7 +26,7 @@
 #include "minigames/framework/PostPVPManager.h"
 #include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
-#include "net/XtReader.h"
+#include "net/wire/XtReader.h"
 #include "net/connection/RealServerManager.h"
 #include "ui/framework/WindowTestHost.h"
 #include "world/AvatarManager.h"

@@ -19,7 +19,7 @@
 #include "model/ItemDefs.h"
 #include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
-#include "net/XtReader.h"
+#include "net/wire/XtReader.h"
 #include "net/replies/UserVarHandler.h"
 #include "net/requests/MinigameXtHandler.h"
 #include "support/client/NetHarness.h"

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Screen.h"

@@ -15,7 +15,7 @@
 #include "model/ClothingInfo.h"
 #include "model/DenAccessoryInfo.h"
 #include "model/PetInfo.h"
-#include "net/XtReader.h"
+#include "net/wire/XtReader.h"
 #include "support/TestRuntime.h"
 #include "support/client/VectorFile.h"
 #include "util/InvariantNumber.h"

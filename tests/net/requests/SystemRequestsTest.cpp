@@ -15,7 +15,7 @@
 #include "model/ModelFixture.h"
 #include "model/UserInfoMe.h"
 #include "model/XorShifter.h"
-#include "net/XtReader.h"
+#include "net/wire/XtReader.h"
 #include "net/connection/HMACUtils.h"
 #include "net/connection/SentRequest.h"
 #include "net/replies/NetworkEventID.h"

@@ -11,7 +11,7 @@
 #include "core/LoadingManager.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "engine/GameObject.h"
-#include "net/XtReader.h"
+#include "net/wire/XtReader.h"
 #include "net/replies/XtRouter.h"
 #include "net/replies/room/RoomEventData.h"
 #include "support/client/NetHarness.h"

@@ -18,7 +18,7 @@
 #include "model/ItemDefs.h"
 #include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
-#include "net/XtReader.h"
+#include "net/wire/XtReader.h"
 #include "net/connection/RealServerManager.h"
 #include "net/replies/RoomJoinMessage.h"
 #include "net/replies/RoomJoinSuccessMessage.h"

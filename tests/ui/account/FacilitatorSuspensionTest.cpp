@@ -10,7 +10,7 @@
 #include "data/charts/GlobalChartData.h"
 #include "data/defs/GlobalDef.h"
 #include "model/UserInfoMe.h"
-#include "net/XtReader.h"
+#include "net/wire/XtReader.h"
 #include "net/replies/CaptchaMessage.h"
 #include "net/replies/moderation/FacilitatorHandler.h"
 #include "net/replies/moderation/FacilitatorMessages.h"

@@ -140,10 +140,12 @@ TEST_F(UI_AvatarAccessoryItemTest, APrizePalWearsNoPetAccessory) {
 
 TEST_F(UI_AvatarAccessoryItemTest, ATradeTileDragsVerticallyAndATapDressesNobody) {
   SetMember(true);
-  UI_Window_Trade trade;
+  GameObject* tradeObject = GameObject::Create("UI_Window_Trade");
+  tradeObject->SetActive(false);
+  auto* trade = tradeObject->AddComponent<UI_Window_Trade>();
   GameObject* go = GameObject::Create("TradeTile");
   auto* tile = go->AddComponent<UI_AvatarAccessoryItem>();
-  tile->Setup(&trade, Item("806", AP::neck, false, 76), nullptr);
+  tile->Setup(trade, Item("806", AP::neck, false, 76), nullptr);
   t.Frames(2);
   auto* drag = go->GetComponent<UI_DragItem>();
   ASSERT_NE(drag, nullptr);

@@ -12,7 +12,7 @@
 #include "model/ItemDefs.h"
 #include "model/UserInfoMe.h"
 #include "net/connection/NetworkManager.h"
-#include "net/XtReader.h"
+#include "net/wire/XtReader.h"
 #include "net/replies/XtRouter.h"
 #include "net/replies/moderation/GlobalVarMessages.h"
 #include "net/replies/social/PackMessages.h"

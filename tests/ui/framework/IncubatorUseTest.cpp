@@ -7,7 +7,7 @@
 #include "model/ItemDefs.h"
 #include "model/TimedDenItems.h"
 #include "net/connection/NetworkManager.h"
-#include "net/XtReader.h"
+#include "net/wire/XtReader.h"
 #include "net/replies/XtRouter.h"
 #include "support/client/NetHarness.h"
 #include "ui/framework/UIWindowId.h"

@@ -10,7 +10,7 @@
 #include "../widgets/WidgetTestHost.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "model/UserInfoMe.h"
-#include "net/XtReader.h"
+#include "net/wire/XtReader.h"
 #include "net/replies/social/QuibMessages.h"
 #include "net/requests/QuibXtHandler.h"
 #include "social/QuibInfo.h"

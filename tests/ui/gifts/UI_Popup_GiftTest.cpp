@@ -12,7 +12,7 @@
 #include "data/defs/DenDefs.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "model/GiftInfo.h"
-#include "net/XtReader.h"
+#include "net/wire/XtReader.h"
 #include "net/replies/gift/GiftMessages.h"
 #include "model/UserInfo.h"
 #include "model/UserInfoMe.h"

@@ -267,7 +267,7 @@ TEST_F(UI_PageSystemTest, PagesHoldTheirIndicesWithAndWithoutAFirstObject) {
   auto tiles = info->GetPageItemAssets<UI_Trade_Item>();
   ASSERT_EQ(tiles.size(), 15u);
   EXPECT_EQ(tiles[5]->purchasedItemInfo, records[5]);
-  EXPECT_EQ(tiles[5]->setupIndex, 5);
+  EXPECT_EQ(tiles[5]->index, 5);
 
   info->firstObjectInList = Engine::GameObject::CreateTemplate("First");
   Create(20);

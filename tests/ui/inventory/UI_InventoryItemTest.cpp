@@ -86,7 +86,7 @@ TEST_F(UI_InventoryItemTest, TheOwnedCountMovesTheNameAndHidesInsideBusyTradeSlo
   for (const Case& c : cases) {
     SCOPED_TRACE(c.slotMode);
     Engine::Transform* slot = Slot("trade slot");
-    slot->gameObject()->AddComponent<UI_Trade_Item>()->setupMode = c.slotMode;
+    slot->gameObject()->AddComponent<UI_Trade_Item>()->SetMode(static_cast<UI_Trade_Item::Mode>(c.slotMode));
     UI_InventoryItem* inSlot =
         UI_InventoryItem::Create(std::shared_ptr<IPurchasable>(hat), Mode::Trade, slot, 1, "", {}, false, false);
     inSlot->RefreshIsOwned();

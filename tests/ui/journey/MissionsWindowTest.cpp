@@ -15,7 +15,7 @@
 #include "engine/WidgetKitLayout.h"
 #include "model/ItemDefs.h"
 #include "model/UserInfoMe.h"
-#include "net/XtReader.h"
+#include "net/wire/XtReader.h"
 #include "net/replies/XtRouter.h"
 #include "support/RemoteEventParams.h"
 #include "ui/framework/FrameworkWindows.h"

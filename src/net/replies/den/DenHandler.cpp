@@ -12,7 +12,7 @@
 #include "model/DenAudioItemInfo.h"
 #include "model/ItemRecords.h"
 #include "model/UserInfoMe.h"
-#include "net/XtReader.h"
+#include "net/wire/XtReader.h"
 #include "net/replies/CurrencyUpdate.h"
 #include "net/replies/EventID.h"
 #include "net/replies/EventParams.h"

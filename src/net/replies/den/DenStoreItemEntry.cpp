@@ -4,7 +4,7 @@
 
 #include "data/defs/PurchasableDef.h"
 #include "model/InventoryItemInfo.h"
-#include "net/XtReader.h"
+#include "net/wire/XtReader.h"
 
 DenStoreItemEntry::DenStoreItemEntry(std::shared_ptr<InventoryItemInfo> item, InventoryType itemType,
                                      ::CurrencyType currencyType, int32_t cost)

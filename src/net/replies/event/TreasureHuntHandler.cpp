@@ -6,7 +6,7 @@
 #include "model/AvatarInfo.h"
 #include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
-#include "net/XtReader.h"
+#include "net/wire/XtReader.h"
 #include "net/replies/NetworkEventID.h"
 #include "net/requests/MinigameXtHandler.h"
 #include "util/InvariantNumber.h"

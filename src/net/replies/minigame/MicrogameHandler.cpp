@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "net/XtReader.h"
+#include "net/wire/XtReader.h"
 #include "ui/microgames/UI_Window_BirdWatching.h"
 #include "ui/microgames/UI_Window_CupGame.h"
 #include "ui/microgames/UI_Window_EmberMelt.h"

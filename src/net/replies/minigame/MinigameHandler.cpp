@@ -4,7 +4,7 @@
 #include "core/routines/LCR.h"
 #include "minigames/framework/UI_Popup_GameInvite.h"
 #include "model/ItemDefs.h"
-#include "net/XtReader.h"
+#include "net/wire/XtReader.h"
 #include "net/replies/NetworkEventID.h"
 #include "net/requests/MinigameXtHandler.h"
 #include "ui/account/UI_Window_Account_Register.h"

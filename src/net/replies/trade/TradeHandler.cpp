@@ -7,7 +7,7 @@
 #include "model/DenAudioItemInfo.h"
 #include "model/ItemDefs.h"
 #include "model/UserInfoMe.h"
-#include "net/XtReader.h"
+#include "net/wire/XtReader.h"
 #include "net/replies/trade/TradeMessages.h"
 #include "net/requests/TradeXtHandler.h"
 #include "social/TradeManager.h"

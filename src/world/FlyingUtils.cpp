@@ -1,4 +1,4 @@
-#include "util/FlyingUtils.h"
+#include "world/FlyingUtils.h"
 
 #include "data/charts/AvatarChartData.h"
 #include "data/charts/GlobalChartData.h"

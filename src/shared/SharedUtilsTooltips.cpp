@@ -1,4 +1,4 @@
-#include "util/SharedUtilsTooltips.h"
+#include "shared/SharedUtilsTooltips.h"
 
 #include <cmath>
 

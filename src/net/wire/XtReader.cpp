@@ -1,4 +1,4 @@
-#include "net/XtReader.h"
+#include "net/wire/XtReader.h"
 
 #include <charconv>
 #include <limits>

@@ -78,13 +78,13 @@ void SharedUtils::PreviewItem(const UI_Trade_Item* slot) {
       slot->purchasedItemInfo ? dynamic_cast<const PurchasableDef*>(slot->purchasedItemInfo->def.get()) : nullptr;
   const bool spinnable = IsSpinnable(ownDef);
   const PurchasableDef* shared = slot->def ? slot->def->sharedPurchasableDef() : nullptr;
-  std::shared_ptr<PurchasedItemInfo> record = slot->item ? slot->item->info : nullptr;
+  std::shared_ptr<PurchasedItemInfo> record = slot->item() ? slot->item()->info : nullptr;
   const PetEnvironment& env = PetEnv();
   if (MadeByPlayers(shared)) {
     if (!env.openItemViewerForObject) return;
     // The name is the def's own (GetLocalizedName caches it on the def).
     auto* named = const_cast<PurchasableDef*>(shared);
-    env.openItemViewerForObject(ShownObject(slot->invItem.get()), named->GetLocalizedName(), spinnable, record);
+    env.openItemViewerForObject(ShownObject(slot->invItem()), named->GetLocalizedName(), spinnable, record);
     return;
   }
   if (env.openItemViewer) env.openItemViewer(record, spinnable);
