@@ -2,6 +2,7 @@
 #include <string>
 
 #include "model/InventoryItemInfo.h"
+#include "model/PurchasedItemInfo.h"
 #include "model/UserInfo.h"
 #include "social/BuddyInfo.h"
 #include "social/PackMemberInfo.h"

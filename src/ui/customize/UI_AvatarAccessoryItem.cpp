@@ -16,6 +16,7 @@
 #include "data/charts/PetChartData.h"
 #include "data/defs/AvatarAccessoryDef.h"
 #include "data/defs/AvatarDef.h"
+#include "engine/BundleTypes.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/MemberTableBuilder.h"

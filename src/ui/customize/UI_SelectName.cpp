@@ -7,6 +7,7 @@
 #include "core/logging/Dbg.h"
 #include "data/charts/LocalizationChartData.h"
 #include "data/defs/LocalizationDef.h"
+#include "engine/BundleTypes.h"
 #include "engine/GameObject.h"
 #include "engine/MemberTableBuilder.h"
 #include "engine/Random.h"

@@ -11,6 +11,7 @@
 #include "data/charts/GlobalChartData.h"
 #include "data/charts/LocalizationChartData.h"
 #include "data/defs/PurchasableEnums.h"
+#include "engine/BundleTypes.h"
 #include "engine/GameObject.h"
 #include "engine/MemberTableBuilder.h"
 #include "engine/Transform.h"
