@@ -151,9 +151,11 @@ class PetShopTest : public storetest::StoreTest {
     Naming* n = AddTemplate<Naming>(Naming::_windowId);
     Engine::GameObject* root = n->gameObject();
     n->nameSelector01 = ChildWith<UI_SelectName>("Barrel1", root);
-    n->nameSelector01->barrelNumber = 1;
+    n->nameSelector01->BarrelIndex = 1;
+    n->nameSelector01->petShopNameWindow = n;
     n->nameSelector02 = ChildWith<UI_SelectName>("Barrel2", root);
-    n->nameSelector02->barrelNumber = 2;
+    n->nameSelector02->BarrelIndex = 2;
+    n->nameSelector02->petShopNameWindow = n;
     n->label_generatedName = ChildWith<Engine::UILabel>("Name", root);
     n->groupInitialLoading = Child("InitialLoading", root);
     n->labelPriceTag = ChildWith<Engine::UILabel>("Price", root);
@@ -283,8 +285,10 @@ TEST_F(PetShopTest, NamingBuysThePetAndTheReplyMakesItActiveAndCertifiesIt) {
   ASSERT_NE(naming, nullptr) << t.log().Dump();
   EXPECT_EQ(shop->currentMenu, Shop::Menu::CREATENAME);
   EXPECT_FALSE(naming->groupInitialLoading->activeSelf()) << "a random name was drawn";
-  ASSERT_TRUE(naming->nameSelector01->SelectNameById("602"));
-  ASSERT_TRUE(naming->nameSelector02->SelectNameById("701"));
+  naming->nameSelector01->SelectName("602");
+  ASSERT_EQ(naming->nameSelector01->localizedID(), "602");
+  naming->nameSelector02->SelectName("701");
+  ASSERT_EQ(naming->nameSelector02->localizedID(), "701");
   EXPECT_EQ(naming->label_generatedName->text, "nypaw");
   EXPECT_EQ(naming->buttonNext->gameObject()->GetComponentInChildren<Engine::UILabel>()->text, "32096");
 
@@ -423,7 +427,8 @@ TEST_F(PetShopTest, ARenameToTheSameNameAsksNothingAndAnotherNameSendsTheWords) 
   Press("btn_ok");
   EXPECT_TRUE(Sent("prn").empty());
 
-  ASSERT_TRUE(naming->nameSelector01->SelectNameById("602"));
+  naming->nameSelector01->SelectName("602");
+  ASSERT_EQ(naming->nameSelector01->localizedID(), "602");
   naming->BtnClicked_Purchase();
   t.Frames(3);
   EXPECT_EQ(Sent("prn"), (std::vector<Strings>{{"31", "602", "701"}}));
