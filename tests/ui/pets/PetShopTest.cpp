@@ -320,6 +320,28 @@ TEST_F(PetShopTest, NamingBuysThePetAndTheReplyMakesItActiveAndCertifiesIt) {
   EXPECT_EQ(Naming::instance(), nullptr);
 }
 
+TEST_F(PetShopTest, TheBarrelsShowThePetListsAndAFemaleSecondWordRelabelsTheSecondBarrel) {
+  Shop* shop = OpenShop(3);
+  ASSERT_NE(shop, nullptr);
+  Naming* naming = GoToNaming(*shop);
+  ASSERT_NE(naming, nullptr) << t.log().Dump();
+  const auto shownWords = [](const UI_SelectName& barrel) {
+    Strings out;
+    for (const auto& word : barrel.words()) out.push_back(word->Text());
+    return out;
+  };
+  EXPECT_EQ(shownWords(*naming->nameSelector01), (Strings{"Sun", "ny"}));
+  EXPECT_EQ(shownWords(*naming->nameSelector02), (Strings{"paw", "fluff"}));
+
+  naming->nameSelector02->SelectName("702");
+  EXPECT_EQ(naming->nameSelector02->localizedID(), "702");
+  EXPECT_EQ(shownWords(*naming->nameSelector02), (Strings{"paw", "fluffa"}));
+  naming->nameSelector02->SelectName("701");
+  EXPECT_EQ(shownWords(*naming->nameSelector02), (Strings{"paw", "fluff"}));
+  naming->nameSelector01->SelectName("602");
+  EXPECT_EQ(naming->label_generatedName->text, "nypaw");
+}
+
 TEST_F(PetShopTest, ASuccessWithoutAPetRecordClosesTheShopAndSendsNothing) {
   Shop* shop = OpenShop(3);
   ASSERT_NE(shop, nullptr);
