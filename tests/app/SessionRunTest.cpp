@@ -405,7 +405,11 @@ TEST_F(SessionRun, CustomizerRecoloursTheAvatarAndSendsOneRequestPerClose) {
     ASSERT_LT(at, lines.size()) << step << " (in order)\n" << log.Dump();
   }
   EXPECT_EQ(log.Count("#Customize# az "), 2u) << log.Dump();
-  EXPECT_EQ(log.Count("#Customize# Set up in mode 0, menu 0"), 2u) << log.Dump();
+  // Counted up to its last step: the clothing tiles' visit (100-110 s) opens the customizer again.
+  size_t setUps = 0;
+  for (size_t i = 0; i <= at && i < lines.size(); ++i)
+    setUps += lines[i].message.find("#Customize# Set up in mode 0, menu 0") != std::string::npos;
+  EXPECT_EQ(setUps, 2u) << log.Dump();
   for (const char* fault : {"UI_AvatarViewer.instance.spawnedPlayer is NULL", "Core.IsResetting", "UI_Popup_NeedPet",
                             "No CustomizerData found", "Could not set environment", "UIColorWheel: no colour",
                             "BODY SIZE NOT SET", "Unabled to create Actor"})
@@ -479,4 +483,29 @@ TEST_F(SessionRun, OpensTheWorldMapFromTheHudAndClosesIt) {
     for (const char* fault : {"Undefined DefID", "is not registered", "input script: no active button",
                               "Unable to find Localization defID", "Unabled to create"})
       EXPECT_EQ(lines[i].message.find(fault), std::string::npos) << lines[i].message;
+}
+
+// The clothing tiles (100-110 s): the customizer opens on the clothing grid (its tiles built from
+// the page system's template), the red scarf's tile takes the scarf off the stage avatar and a
+// second tap puts it back on; the close finds the copy as the record was, so no customise request
+// goes out and the avatar in the world keeps its look.
+TEST_F(SessionRun, ClothingTilesTakeTheScarfOffAndPutItBackOn) {
+  Engine::RecordingLogSink& log = *log_;
+  const std::vector<Engine::RecordingLogSink::Line> lines = log.Lines();
+  const std::vector<std::string> road = {
+      "#Customize# Set up in mode 0, menu 0", "#Customize# Set up in mode 0, menu 0",
+      "#Customize# Set up in mode 0, menu 0", "#Customize# Stage shows (Avatar_UI) Wolf",
+      "#Clothing# Tile takes Scarf_Red off (Avatar_UI) Wolf", "#Clothing# Tile puts Scarf_Red on (Avatar_UI) Wolf"};
+  size_t at = 0;
+  for (const std::string& step : road) {
+    while (at < lines.size() && lines[at].message.find(step) == std::string::npos) ++at;
+    ASSERT_LT(at, lines.size()) << step << " (in order)\n" << log.Dump();
+    ++at;
+  }
+  EXPECT_EQ(log.Count("#Clothing# Tile "), 2u) << log.Dump();
+  EXPECT_EQ(log.Count("#Customize# az "), 2u) << "the visit changes nothing\n" << log.Dump();
+  for (const char* fault : {"No tile built for index", "UI_AvatarViewer.instance.spawnedPetMesh is NULL",
+                            "UI_InventoryItem Missing parent", "UI_InventoryItem: no tile template",
+                            "no active button named RedScarf"})
+    EXPECT_EQ(log.Count(fault), 0u) << fault << "\n" << log.Dump();
 }

@@ -9,6 +9,7 @@
 #include "core/messaging/CoreMessageManager.h"
 #include "core/messaging/Message.h"
 #include "core/routines/GCR.h"
+#include "net/replies/den/DenStoreMessages.h"
 #include "data/catalogue/PotionDef.h"
 #include "data/defs/AvatarAccessoryDef.h"
 #include "data/defs/PurchasableEnums.h"
@@ -62,6 +63,8 @@ Engine::MemberTable UI_Window_AvatarClothing::MakeMemberTable() {
   return Engine::MemberTableBuilder<W>("UI_Window_AvatarClothing")
       .Base<KVRTWindow>()
       .Field("tileTemplate", &W::tileTemplate)
+      .Field("pageSystemParent", &W::pageSystemParent)
+      .Field("itemCountPerPage", &W::itemCountPerPage)
       .Field("sortListAccessories", &W::sortListAccessories)
       .Field("groupIsPartOfSet", &W::groupIsPartOfSet)
       .Field("setFXExplode", &W::setFXExplode)
@@ -72,6 +75,26 @@ Engine::MemberTable UI_Window_AvatarClothing::MakeMemberTable() {
       .Build();
 }
 KVRT_BUNDLE_COMPONENT(UI_Window_AvatarClothing);
+
+UI_Window_AvatarClothing::UI_Window_AvatarClothing() : pageSystemInfo(std::make_shared<PageSystemInfo>()) {}
+
+// A copy gets a page system of its own: the grid's pages belong to one window.
+UI_Window_AvatarClothing::UI_Window_AvatarClothing(const UI_Window_AvatarClothing& other)
+    : KVRTWindow(other),
+      pageSystemInfo(std::make_shared<PageSystemInfo>()),
+      tileTemplate(other.tileTemplate),
+      pageSystemParent(other.pageSystemParent),
+      itemCountPerPage(other.itemCountPerPage),
+      sortListAccessories(other.sortListAccessories),
+      groupIsPartOfSet(other.groupIsPartOfSet),
+      setFXExplode(other.setFXExplode),
+      outfitCompletePanel(other.outfitCompletePanel),
+      menuAvatarClothing(other.menuAvatarClothing),
+      menuBar(other.menuBar),
+      closeButton(other.closeButton),
+      sortType(other.sortType),
+      _currentMenu(other._currentMenu),
+      _priorMenu(other._priorMenu) {}
 
 UI_Window_AvatarClothing::~UI_Window_AvatarClothing() = default;
 
@@ -207,7 +230,10 @@ Engine::Routine UI_Window_AvatarClothing::PopulateRoutine(Ref<UI_Window_AvatarCl
   self->_shownList = list;
   self->sortType = static_cast<int32_t>(ClothingPetMode(mode) ? InventoryType::PetAccessory : InventoryType::AvatarAccessory);
   ++self->populations;
-  if (self->pageSystemInfo) {
+  if (self->pageSystemInfo && self->tileTemplate && self->pageSystemParent) {
+    self->pageSystemInfo->pageSystemParent = self->pageSystemParent;
+    self->pageSystemInfo->tileTemplate = self->tileTemplate;
+    self->pageSystemInfo->itemCountPerPage = self->itemCountPerPage;
     PageSystemInfo::CreatePageSystem(self->pageSystemInfo, list, self->tileTemplate.get(), 0);
     while (self && !self->pageSystemInfo->initialized()) co_yield nullptr;
   }
@@ -340,9 +366,11 @@ void UI_Window_AvatarClothing::Listen(bool on) {
   if (on) {
     CoreMessageManager::AddListener("Network.ps", this, &UI_Window_AvatarClothing::OnPetSwitch);
     CoreMessageManager::AddListener("onSelectPet", this, &UI_Window_AvatarClothing::OnSelectPet);
+    CoreMessageManager::AddListener(this, &UI_Window_AvatarClothing::OnDenStoreBuy);
   } else {
     CoreMessageManager::RemoveListener("Network.ps", this, &UI_Window_AvatarClothing::OnPetSwitch);
     CoreMessageManager::RemoveListener("onSelectPet", this, &UI_Window_AvatarClothing::OnSelectPet);
+    CoreMessageManager::RemoveListener(this, &UI_Window_AvatarClothing::OnDenStoreBuy);
   }
 }
 
@@ -355,16 +383,4 @@ void UI_Window_AvatarClothing::OnPetSwitch(Message&) {
 void UI_Window_AvatarClothing::OnSelectPet(Message&) {
   if (GCR* runner = GCR::instance())
     runner->StartCoroutine(HandleEquippedPetStatus(Ref<UI_Window_AvatarClothing>(this)));
-}
-
-// --- the tile's wear step ---
-
-bool UI_AvatarAccessoryItem::Attach() {
-  auto item = std::dynamic_pointer_cast<ClothingInfo>(info);
-  ActorBase* actor = UI_Window_AvatarClothing::ShownActor();
-  ActorMesh* mesh = actor ? actor->Mesh() : nullptr;
-  if (!item || !mesh || !actor->info()) return false;
-  actor->info()->SetEquipped(item, true);
-  if (GCR* runner = GCR::instance()) runner->StartCoroutine(mesh->AttachAccessoryWithInfo(item, nullptr, true));
-  return true;
 }

@@ -12,23 +12,33 @@
 // modes (PetAccessory 9) and nothing in the other modes; without a stage avatar mesh it logs
 // "UI_AvatarViewer.instance.spawnedPlayer is NULL" and stops. The window never sends anything.
 // Disabling it sends "OnInventoryMenuOpened" with "message" = "avatarAccessory".
+//
+// Actions (UI_Window_AvatarClothingActions.cpp) dress only the shown actor's record and mesh:
+// clear all after a yes ("22196"), a random outfit (one item per category of the sort tags
+// "2213", "17278", "2214", "2215", "2218", "2216", first tag that matches wins; a member-only
+// pick leaves its category empty for a non-member), the recycle hand-off by menu and mode, and
+// the removal of one's own worn item sold through the player shop.
 // Threads: main thread only.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "engine/Color.h"
 #include "engine/Routine.h"
 #include "ui/customize/UI_AvatarCustomizerModes.h"
 #include "ui/framework/KVRTWindow.h"
 
 namespace Engine {
 class GameObject;
+class Transform;
 class UIButton;
 }  // namespace Engine
 class ActorBase;
 class AvatarAccessorySetDef;
 class AvatarInfo;
 class ClothingInfo;
+class DenStoreBuyMessage;
 class Message;
 class PageSystemInfo;
 class UI_AvatarAccessoryItem;
@@ -43,13 +53,15 @@ class UI_Window_AvatarClothing : public KVRTWindow {
   using Menu = ClothingMenu;
   using Mode = CustomizerMode;
 
-  UI_Window_AvatarClothing() = default;
-  UI_Window_AvatarClothing(const UI_Window_AvatarClothing& other) = default;
+  UI_Window_AvatarClothing();
+  UI_Window_AvatarClothing(const UI_Window_AvatarClothing& other);
   ~UI_Window_AvatarClothing() override;
 
   // --- template references ---
   std::shared_ptr<PageSystemInfo> pageSystemInfo;
   Engine::Ref<Engine::GameObject> tileTemplate;
+  Engine::Ref<Engine::Transform> pageSystemParent;
+  int32_t itemCountPerPage = 6;
   Engine::Ref<UI_SortList> sortListAccessories;
   Engine::Ref<Engine::GameObject> groupIsPartOfSet, setFXExplode, outfitCompletePanel, menuAvatarClothing, menuBar;
   Engine::Ref<Engine::UIButton> closeButton;
@@ -87,6 +99,20 @@ class UI_Window_AvatarClothing : public KVRTWindow {
   // The stage actor the window dresses: the stage avatar in Avatar mode, else the selected pet.
   static ActorBase* ShownActor();
   static ActorBase* SelectedPet();
+
+  // --- actions ---
+  void BtnClicked_ClearAllAccessories();
+  void ClearAllConfirm(const std::string& button);
+  static Engine::Routine Randomize(Engine::Ref<UI_Window_AvatarClothing> self);
+  // The record argument is not used: the target is the shown actor.
+  static Engine::Routine EquipRandomAccessories(Engine::Ref<UI_Window_AvatarClothing> self,
+                                                std::shared_ptr<AvatarInfo> unused);
+  void BtnClicked_RecycleItem();
+  static Engine::Routine RecycleItem(Engine::Ref<UI_Window_AvatarClothing> self);
+  static void CloseCustomizer();
+  void OnDenStoreBuy(DenStoreBuyMessage& message);
+  // Red, green and blue each within 0.1; alpha is ignored.
+  static bool AreSimilar(const Engine::Color& a, const Engine::Color& b);
 
  protected:
   void MAwake() override;

@@ -27,6 +27,7 @@
 #include "ui/framework/KVRTWindow.h"
 
 class AvatarAccessorySetDef;
+class ClothingInfo;
 class IMessage;
 class Message;
 class TreasureHuntDef;
@@ -74,6 +75,8 @@ class UI_HUD : public KVRTWindow, public IHud {
   Engine::Ref<Engine::RenderTexture> renderTextureAvatarViewer;
   // The accessory set the clothing window showed last.
   std::shared_ptr<AvatarAccessorySetDef> currentAccessorySet;
+  // Clothing records the player has not looked at yet (the clothing tiles mark them new).
+  std::vector<std::shared_ptr<ClothingInfo>> newAvatarAccessoryInfos, newPetAccessoryInfos;
   Engine::Ref<Engine::GameObject> groupCurrentTreasureHunts, groupCurrentTreasureHunts2;
   Engine::Ref<Engine::UILabel> labelCurrentTreasureHunts;
   Engine::Ref<Engine::GameObject> groupIsGuest, groupDebugHUDOn, groupNoParentEmail, groupMonthlyRewardsNewBadge,

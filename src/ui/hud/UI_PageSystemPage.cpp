@@ -235,7 +235,7 @@ void UI_PageSystemPage::SpawnItems(int32_t first, int32_t end) {
         break;
       case PageTileKind::MiniGame: SpawnItem<UI_Btn_MiniGame>(item, index); break;
       case PageTileKind::Fallback:
-        if (!SpawnItem<UI_Trade_Item>(item, index))
+        if (!SpawnItem<UI_AvatarAccessoryItem>(item, index) && !SpawnItem<UI_Trade_Item>(item, index))
           DBG_LOG_WARNING("No tile built for index " + std::to_string(index) +
                           ": the tile template matches no tile kind");
         break;

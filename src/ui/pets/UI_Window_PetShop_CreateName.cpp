@@ -55,7 +55,7 @@ Engine::UILabel* NamingButtonLabel(const Engine::Ref<Engine::UIButton>& button) 
 }
 
 std::string NamingWordOf(const Engine::Ref<UI_SelectName>& barrel) {
-  return barrel && !barrel->localizedID.empty() ? barrel->localizedID : std::string(UI_SelectName::kNoWord);
+  return barrel ? barrel->localizedID() : std::string(UI_SelectName::kNothingSelected);
 }
 
 // The avatar customizer's button groups (both) slide out, or back in.
@@ -270,8 +270,8 @@ void UI_Window_PetShop_CreateName::RandomizeName() {
 }
 
 void UI_Window_PetShop_CreateName::UpdateName() {
-  generatedName = (nameSelector01 ? nameSelector01->selectedName : std::string()) +
-                  (nameSelector02 ? nameSelector02->selectedName : std::string());
+  generatedName = (nameSelector01 ? nameSelector01->selectedName() : std::string()) +
+                  (nameSelector02 ? nameSelector02->selectedName() : std::string());
   if (label_generatedName) label_generatedName->text = generatedName;
   TweenAnimator::PlayTweensWithID(gameObject(), "8", false, true);
   PlayNamingSound(nameGeneratorSelectSound);

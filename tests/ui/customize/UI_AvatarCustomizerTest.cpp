@@ -13,6 +13,8 @@
 #include "actors/Avatar_Local.h"
 #include "core/Core.h"
 #include "core/messaging/CoreMessageManager.h"
+#include "core/routines/GCR.h"
+#include "data/defs/AvatarAccessoryDef.h"
 #include "data/defs/AvatarDef.h"
 #include "data/defs/ColorDef.h"
 #include "data/defs/LevelDef.h"
@@ -421,8 +423,13 @@ TEST_F(UI_AvatarCustomizerTest, ATileWearsItsItemOnTheStageAvatar) {
   customizer_->_currentMode = Mode::Avatar;
   GameObject* tileObject = GameObject::Create("Tile");
   auto* tile = tileObject->AddComponent<UI_AvatarAccessoryItem>();
+  auto scarf = std::make_shared<AvatarAccessoryDef>();
+  scarf->defID = "800";
+  scarf->parentChartName = "AvatarAccessoryChart";
+  items_[2]->def = scarf;
   tile->Setup(items_[2], 0, nullptr);
-  EXPECT_TRUE(tile->Attach());
+  GCR::instance()->StartCoroutine(UI_AvatarAccessoryItem::Attach(Engine::Ref<UI_AvatarAccessoryItem>(tile)));
+  net_.t().Frames(1);
   EXPECT_TRUE(customizer_->avatarInfo()->IsEquipped(42));
   EXPECT_FALSE(avatar_->IsEquipped(42));
   EXPECT_TRUE(customizer_->IsItemEquippedOnAnyActor(items_[2]));

@@ -151,9 +151,11 @@ class PetShopTest : public storetest::StoreTest {
     Naming* n = AddTemplate<Naming>(Naming::_windowId);
     Engine::GameObject* root = n->gameObject();
     n->nameSelector01 = ChildWith<UI_SelectName>("Barrel1", root);
-    n->nameSelector01->barrelNumber = 1;
+    n->nameSelector01->BarrelIndex = 1;
+    n->nameSelector01->petShopNameWindow = n;
     n->nameSelector02 = ChildWith<UI_SelectName>("Barrel2", root);
-    n->nameSelector02->barrelNumber = 2;
+    n->nameSelector02->BarrelIndex = 2;
+    n->nameSelector02->petShopNameWindow = n;
     n->label_generatedName = ChildWith<Engine::UILabel>("Name", root);
     n->groupInitialLoading = Child("InitialLoading", root);
     n->labelPriceTag = ChildWith<Engine::UILabel>("Price", root);
@@ -283,8 +285,10 @@ TEST_F(PetShopTest, NamingBuysThePetAndTheReplyMakesItActiveAndCertifiesIt) {
   ASSERT_NE(naming, nullptr) << t.log().Dump();
   EXPECT_EQ(shop->currentMenu, Shop::Menu::CREATENAME);
   EXPECT_FALSE(naming->groupInitialLoading->activeSelf()) << "a random name was drawn";
-  ASSERT_TRUE(naming->nameSelector01->SelectNameById("602"));
-  ASSERT_TRUE(naming->nameSelector02->SelectNameById("701"));
+  naming->nameSelector01->SelectName("602");
+  ASSERT_EQ(naming->nameSelector01->localizedID(), "602");
+  naming->nameSelector02->SelectName("701");
+  ASSERT_EQ(naming->nameSelector02->localizedID(), "701");
   EXPECT_EQ(naming->label_generatedName->text, "nypaw");
   EXPECT_EQ(naming->buttonNext->gameObject()->GetComponentInChildren<Engine::UILabel>()->text, "32096");
 
@@ -314,6 +318,28 @@ TEST_F(PetShopTest, NamingBuysThePetAndTheReplyMakesItActiveAndCertifiesIt) {
   EXPECT_EQ(UI_Popup_PetAdoption::Openings()[0].pet->invId, 88);
   EXPECT_EQ(Shop::instance(), nullptr);
   EXPECT_EQ(Naming::instance(), nullptr);
+}
+
+TEST_F(PetShopTest, TheBarrelsShowThePetListsAndAFemaleSecondWordRelabelsTheSecondBarrel) {
+  Shop* shop = OpenShop(3);
+  ASSERT_NE(shop, nullptr);
+  Naming* naming = GoToNaming(*shop);
+  ASSERT_NE(naming, nullptr) << t.log().Dump();
+  const auto shownWords = [](const UI_SelectName& barrel) {
+    Strings out;
+    for (const auto& word : barrel.words()) out.push_back(word->Text());
+    return out;
+  };
+  EXPECT_EQ(shownWords(*naming->nameSelector01), (Strings{"Sun", "ny"}));
+  EXPECT_EQ(shownWords(*naming->nameSelector02), (Strings{"paw", "fluff"}));
+
+  naming->nameSelector02->SelectName("702");
+  EXPECT_EQ(naming->nameSelector02->localizedID(), "702");
+  EXPECT_EQ(shownWords(*naming->nameSelector02), (Strings{"paw", "fluffa"}));
+  naming->nameSelector02->SelectName("701");
+  EXPECT_EQ(shownWords(*naming->nameSelector02), (Strings{"paw", "fluff"}));
+  naming->nameSelector01->SelectName("602");
+  EXPECT_EQ(naming->label_generatedName->text, "nypaw");
 }
 
 TEST_F(PetShopTest, ASuccessWithoutAPetRecordClosesTheShopAndSendsNothing) {
@@ -423,7 +449,8 @@ TEST_F(PetShopTest, ARenameToTheSameNameAsksNothingAndAnotherNameSendsTheWords) 
   Press("btn_ok");
   EXPECT_TRUE(Sent("prn").empty());
 
-  ASSERT_TRUE(naming->nameSelector01->SelectNameById("602"));
+  naming->nameSelector01->SelectName("602");
+  ASSERT_EQ(naming->nameSelector01->localizedID(), "602");
   naming->BtnClicked_Purchase();
   t.Frames(3);
   EXPECT_EQ(Sent("prn"), (std::vector<Strings>{{"31", "602", "701"}}));

@@ -1,0 +1,141 @@
+// The clothing window's actions on the customizer's stage: clear all after its question, the
+// random outfit by sort tag (first tag wins, member-only picks leave a category empty), the
+// recycle hand-off's inventory type by menu and mode, and colour likeness.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ClothingStageHost.h"
+#include "core/routines/GCR.h"
+#include "engine/Color.h"
+#include "engine/GameObject.h"
+#include "model/ClothingInfo.h"
+#include "model/UserInfo.h"
+#include "ui/customize/UI_Window_AvatarClothing.h"
+#include "ui/inventory/UI_Window_RecycleItem.h"
+
+namespace {
+
+using clothingtest::AP;
+using clothingtest::Mode;
+using Engine::GameObject;
+using Menu = UI_Window_AvatarClothing::Menu;
+
+class UI_Window_AvatarClothingActionsTest : public clothingtest::ClothingStageTest {
+ protected:
+  void SetUp() override {
+    ClothingStageTest::SetUp();
+    GameObject* go = GameObject::Create("UI_Window_AvatarClothing");
+    go->SetActive(false);
+    clothing = go->AddComponent<UI_Window_AvatarClothing>();
+    customizer->windowClothing = clothing;
+  }
+  // An owned avatar accessory with the given sort tags.
+  std::shared_ptr<ClothingInfo> Owned(const std::string& id, std::vector<std::string> tags, bool memberOnly,
+                                      int32_t invId) {
+    auto record = Item(id, AP::head, memberOnly, invId);
+    std::static_pointer_cast<AvatarAccessoryDef>(record->def)->sortTags = std::move(tags);
+    me->AddAvatarAccessory(record);
+    return record;
+  }
+  std::vector<int32_t> WornIds() const {
+    std::vector<int32_t> ids;
+    for (const auto& item : stageAvatar->GetEquippedAccessories()) ids.push_back(item->invId);
+    return ids;
+  }
+  void RandomOutfit() {
+    GCR::instance()->StartCoroutine(UI_Window_AvatarClothing::Randomize(Engine::Ref<UI_Window_AvatarClothing>(clothing)));
+    t.Frames(30);
+  }
+
+  UI_Window_AvatarClothing* clothing = nullptr;
+};
+
+TEST_F(UI_Window_AvatarClothingActionsTest, ClearAllAsksWithTheActorsNameAndEmptiesItOnYes) {
+  Text("22196", "Take everything off {0}?");
+  stageAvatar->SetLocalizedName(std::string("Sunny"));
+  stageAvatar->SetEquipped(Item("810", AP::head, false, 80), true);
+  stageAvatar->SetEquipped(Item("811", AP::neck, false, 81), true);
+  clothing->BtnClicked_ClearAllAccessories();
+  t.Frames(2);
+  ASSERT_NE(Shown(), nullptr);
+  EXPECT_EQ(Shown()->_message->text, "Take everything off Sunny?");
+  Press("btn_no");
+  EXPECT_EQ(WornIds(), (std::vector<int32_t>{80, 81}));
+  clothing->BtnClicked_ClearAllAccessories();
+  t.Frames(2);
+  Press("btn_yes");
+  EXPECT_TRUE(WornIds().empty());
+}
+
+TEST_F(UI_Window_AvatarClothingActionsTest, ClearAllWithoutAShownActorAsksNothing) {
+  customizer->_currentMode = Mode::Pet;  // no pet on the stage
+  clothing->BtnClicked_ClearAllAccessories();
+  t.Frames(2);
+  EXPECT_EQ(Shown(), nullptr);
+}
+
+TEST_F(UI_Window_AvatarClothingActionsTest, TheRandomOutfitWearsOneItemPerCategory) {
+  SetMember(true);
+  stageAvatar->SetEquipped(Item("820", AP::tail, false, 90), true);  // worn before, not owned
+  // Tagged face and back: face is tested first, so the back list keeps only the cape.
+  Owned("821", {"2215", "17278"}, false, 91);
+  Owned("822", {"2215"}, false, 92);
+  Owned("823", {"9999"}, false, 93);  // no outfit tag: never worn
+  RandomOutfit();
+  EXPECT_EQ(WornIds(), (std::vector<int32_t>{91, 92}));
+}
+
+TEST_F(UI_Window_AvatarClothingActionsTest, ANonMembersMemberOnlyPickLeavesItsCategoryEmpty) {
+  struct Case {
+    const char* name;
+    bool ownsShoes;
+  } cases[] = {{"only member-only shoes", true}, {"nothing owned", false}};
+  SetMember(false);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    me->ClearAvatarAccessories();
+    if (c.ownsShoes) Owned("830", {"2216"}, true, 95);
+    stageAvatar->SetEquipped(Item("831", AP::feet, false, 96), true);
+    RandomOutfit();
+    EXPECT_TRUE(WornIds().empty());
+  }
+}
+
+TEST_F(UI_Window_AvatarClothingActionsTest, RecyclingOpensTheWindowOnTheMenusInventory) {
+  AddTemplate<UI_Window_RecycleItem>(UI_Window_RecycleItem::_windowId);
+  struct Case {
+    Mode mode;
+    void (*menu)(UI_Window_AvatarClothing&);  // a plain function: calls through member pointers trip the vptr check
+    InventoryType type;
+  } cases[] = {
+      {Mode::Avatar, [](UI_Window_AvatarClothing& w) { w.BtnCLicked_Animals(); }, InventoryType::Avatar},
+      {Mode::Pet, [](UI_Window_AvatarClothing& w) { w.BtnCLicked_Animals(); }, InventoryType::Pet},
+      {Mode::Avatar, [](UI_Window_AvatarClothing& w) { w.BtnCLicked_Clothing(); }, InventoryType::AvatarAccessory},
+      {Mode::Pet_Secondary, [](UI_Window_AvatarClothing& w) { w.BtnClicked_Outfits(); }, InventoryType::AvatarAccessory},
+  };
+  for (const Case& c : cases) {
+    customizer->_currentMode = c.mode;
+    c.menu(*clothing);
+    clothing->BtnClicked_RecycleItem();
+    t.Frames(6);
+  }
+  auto* recycle = KVRTWindowManager::GetWindow<UI_Window_RecycleItem>(UI_Window_RecycleItem::_windowId);
+  ASSERT_NE(recycle, nullptr);
+  EXPECT_EQ(recycle->setups, (std::vector<InventoryType>{InventoryType::Avatar, InventoryType::Pet,
+                                                          InventoryType::AvatarAccessory, InventoryType::AvatarAccessory}));
+}
+
+TEST_F(UI_Window_AvatarClothingActionsTest, ColoursAreSimilarWithinATenthPerChannelWhateverTheirAlpha) {
+  struct Case {
+    Engine::Color a, b;
+    bool similar;
+  } cases[] = {
+      {{0.5f, 0.5f, 0.5f, 1.0f}, {0.59f, 0.41f, 0.5f, 0.0f}, true},
+      {{0.5f, 0.5f, 0.5f, 1.0f}, {0.5f, 0.5f, 0.62f, 1.0f}, false},
+      {{0.0f, 0.0f, 0.0f, 1.0f}, {0.0f, 0.15f, 0.0f, 1.0f}, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(UI_Window_AvatarClothing::AreSimilar(c.a, c.b), c.similar);
+}
+
+}  // namespace
