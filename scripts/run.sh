@@ -28,7 +28,7 @@ for ((i = 0; i + 1 < ${#args[@]}; i++)); do
     if [[ -n $fresh && -f $seed ]]; then
       mkdir -p "$data/persistent"
       cp "$seed" "$data/persistent/settings.json"
-      args+=(--set offlineOnly=true --set 'fakeServerOutfit=701&703&705' --set 'fakeServerClone=702&703' --set 'fakeServerDen=1101&1102&1103' --seconds 145)
+      args+=(--set offlineOnly=true --set 'fakeServerOutfit=701&703&705' --set 'fakeServerClone=702&703' --set 'fakeServerDen=1101&1102&1103' --seconds 185)
     fi
   fi
 done

@@ -39,7 +39,7 @@ size_t FirstLineWith(const std::vector<Engine::RecordingLogSink::Line>& lines, s
 class SessionRun : public ::testing::Test {
  protected:
   // Long enough for the last step of session.txt and its answers.
-  static constexpr const char* kSeconds = "145";
+  static constexpr const char* kSeconds = "185";
 
   static void SetUpTestSuite() {
     ResetCoreStatics();
