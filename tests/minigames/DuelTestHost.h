@@ -3,6 +3,7 @@
 // manager that routes replies (none held), the players' actor template, the post-duel manager, and
 // everything put back after the test (users, avatar templates, the connection).
 #include <string>
+#include <vector>
 
 #include "actors/ActorMesh.h"
 #include "actors/Avatar_Network.h"
@@ -11,6 +12,8 @@
 #include "minigames/framework/PostPVPManager.h"
 #include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
+#include "net/connection/RealServerManager.h"
+#include "net/wire/XtReader.h"
 #include "ui/framework/WindowTestHost.h"
 #include "world/AvatarManager.h"
 
@@ -37,6 +40,20 @@ class DuelTestHost : public uitest::WindowTest {
     UserInfo::Clear();
     AvatarManager::ResetStatics();
     net_.Stop();
+  }
+  static void Arrive(const std::string& line) { RealServerManager::DeliverReply(XtReader::Split(line)); }
+  // The game's "mm" requests from the sub-command on, without the signature.
+  std::vector<std::vector<std::string>> InGame() const {
+    std::vector<std::vector<std::string>> found;
+    for (const SentRequest& r : net_.real->requests)
+      if (r.command == "mm") found.emplace_back(r.parameters.begin() + 1, r.parameters.end() - 1);
+    return found;
+  }
+  // The returns to the previous room: the "rjp" joins sent.
+  int PreviousRoomJoins() const {
+    int n = 0;
+    for (const SentRequest& r : net_.real->requests) n += r.command == "rjp";
+    return n;
   }
 
   uitest::RecordingNetwork net_;

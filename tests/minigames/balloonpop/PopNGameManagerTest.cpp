@@ -112,19 +112,6 @@ class PopNGameManagerTest : public DuelTestHost {
     }
   }
   void Seconds(float seconds) { Frames(static_cast<int>(seconds / 0.0625f + 0.5f)); }
-  static void Arrive(const std::string& line) { RealServerManager::DeliverReply(XtReader::Split(line)); }
-  // The game's "mm" requests from the sub-command on, without the signature.
-  std::vector<Lines> InGame() const {
-    std::vector<Lines> found;
-    for (const SentRequest& r : net_.real->requests)
-      if (r.command == "mm") found.emplace_back(r.parameters.begin() + 1, r.parameters.end() - 1);
-    return found;
-  }
-  int PreviousRoomJoins() const {
-    int n = 0;
-    for (const SentRequest& r : net_.real->requests) n += r.command == "rjp";
-    return n;
-  }
   // Init naming ann in `annSlot`, ready sent, "start" with the seed, the round running.
   void PlayRound(int annSlot, int32_t seed = 90210) {
     MakeGame();

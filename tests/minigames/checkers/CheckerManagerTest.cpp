@@ -100,13 +100,6 @@ class CheckerManagerTest : public DuelTestHost {
     }
   }
   void Seconds(float seconds) { Frames(static_cast<int>(seconds / 0.0625f + 0.5f)); }
-  static void Arrive(const std::string& line) { RealServerManager::DeliverReply(XtReader::Split(line)); }
-  std::vector<Lines> InGame() const {
-    std::vector<Lines> found;
-    for (const SentRequest& r : net_.real->requests)
-      if (r.command == "mm") found.emplace_back(r.parameters.begin() + 1, r.parameters.end() - 1);
-    return found;
-  }
   // The game started with ann first (or second), ready sent and "start" naming `first`.
   void Begin(bool annFirst, int first) {
     MakeGame();

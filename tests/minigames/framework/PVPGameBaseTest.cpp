@@ -61,12 +61,6 @@ class ProbeAvatarReply : public AvatarGetMessage {
 
 class PVPGameBaseTest : public DuelTestHost {
  protected:
-  // The returns to the previous room: the "rjp" joins sent.
-  int PreviousRoomJoins() const {
-    int n = 0;
-    for (const SentRequest& r : net_.real->requests) n += r.command == "rjp";
-    return n;
-  }
   void SetUp() override {
     StartDuelHost("27400");  // replies are routed, not held
     ItemDefs::Hooks().getDef = [](InventoryType kind, std::string_view id) -> std::shared_ptr<BaseDef> {
@@ -146,7 +140,6 @@ class PVPGameBaseTest : public DuelTestHost {
     return results;
   }
   bool ShownPopup(const Engine::Ref<MiniGamePopup>& popup) const { return popup->gameObject()->activeSelf(); }
-  static void Arrive(const std::string& line) { RealServerManager::DeliverReply(XtReader::Split(line)); }
 
   MiniGamePopupUIManager* popups_ = nullptr;
   Engine::Transform* seats_[2] = {};
