@@ -122,11 +122,10 @@ void SMGameManager::setFlavor(SMFlavor flavor) {
     if (Engine::GameObject* layer = FillLayer(n))
       if (auto* renderer = layer->GetComponent<Engine::MeshRenderer>())
         if (Engine::Material* m = renderer->material()) m->SetColor(color);
-  if (Engine::GameObject* splash = smoothieSplash.get()) {
-    CoreParticleSystemExtensions::SetStartColor(splash->GetComponent<Engine::ParticleSystem>(), color);
-    if (Engine::GameObject* goop = SmoothieChild(splash, "Goop"))
-      CoreParticleSystemExtensions::SetStartColor(goop->GetComponent<Engine::ParticleSystem>(), color);
-  }
+  Engine::GameObject* splash = smoothieSplash.get();
+  for (Engine::GameObject* o : {splash, SmoothieChild(splash, "Goop")})
+    if (auto* particles = o ? o->GetComponent<Engine::ParticleSystem>() : nullptr)
+      CoreParticleSystemExtensions::SetStartColor(particles, color);
 }
 
 void SMGameManager::spawnFruit(SMFlavor flavor) {
