@@ -10,10 +10,12 @@
 #include "actors/Actor_Mover_World.h"
 #include "actors/Avatar_Local.h"
 #include "core/LoadingManager.h"
+#include "engine/AssetBundle.h"
 #include "net/connection/RealServerManager.h"
 #include "net/replies/minigame/MicrogameHandler.h"
 #include "net/requests/MicrogameXtHandler.h"
 #include "net/wire/XtReader.h"
+#include "support/SourceTree.h"
 #include "ui/framework/WindowTestHost.h"
 #include "ui/microgames/UI_Window_BirdWatching.h"
 #include "ui/microgames/UI_Window_CupGame.h"
@@ -279,6 +281,27 @@ TEST_F(MicrogameWindowsTest, TwoStateRequestsInOneFrameBothGoOut) {
   MicrogameXtHandler::MakeStateRequest({"fin", "3"});
   MicrogameXtHandler::MakeStateRequest({"fin", "3"});
   EXPECT_EQ(Requests(), (std::vector<std::string>{"mgst fin 3", "mgst fin 3"}));
+}
+
+TEST(MicrogameSampleTemplatesTest, EachSampleBundleHoldsItsWindowByName) {
+  TestRuntime t;
+  const std::pair<const char*, const char*> windows[] = {
+      {"luckyshovel", "UI_Window_LuckyShovel"}, {"birdwatching", "UI_Window_BirdWatching"},
+      {"embermelt", "UI_Window_EmberMelt"},     {"potogoldgame", "UI_Window_PotOGoldGame"},
+      {"mayflowers", "UI_Window_MayFlowers"},   {"cupgame", "UI_Window_CupGame"}};
+  for (const auto& [file, name] : windows) {
+    SCOPED_TRACE(name);
+    Engine::AssetBundle* bundle = Engine::AssetBundle::LoadFromFile(
+        TestSupport::SampleBundlePath(std::string("android_ui_windows_ui_window_") + file + ".bundle"));
+    ASSERT_NE(bundle, nullptr) << t.log().Dump();
+    auto* root = bundle->LoadAsset<Engine::GameObject>(bundle->GetAllAssetNames().at(0));
+    ASSERT_NE(root, nullptr) << t.log().Dump();
+    EXPECT_EQ(root->name(), name);
+    const auto* window = root->GetComponent<MicrogameWindow>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->GetType().fullName, name);
+  }
+  EXPECT_TRUE(t.log().Lines().empty()) << t.log().Dump();
 }
 
 }  // namespace
