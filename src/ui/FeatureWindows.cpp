@@ -28,6 +28,7 @@ void FeatureWindows::ParentChallengeLoading(bool on) {
 }
 
 void FeatureWindows::ClearGiftQueue() { UI_Popup_Gift::ClearGiftQueue(); }
+bool FeatureWindows::GiftQueued() { return UI_Popup_Gift::IsGiftQueued(); }
 
 bool FeatureWindows::EndInventorySearches() {
   bool endedSearch = false;

@@ -19,6 +19,8 @@ struct FeatureWindows {
   // The window framework: the parent gate's loading state, the gift queue, open item searches.
   static void ParentChallengeLoading(bool on);
   static void ClearGiftQueue();
+  // A gift waits in the gift popup's queue (one that may pop up now).
+  static bool GiftQueued();
   // Ends every open inventory search; true when one was open.
   static bool EndInventorySearches();
 
