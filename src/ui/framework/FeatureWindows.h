@@ -49,6 +49,8 @@ struct FeatureWindows {
   static bool PetShopIsOpen();
   static void PetShopLoading(bool on);
 
+  // Mini-games: the fact window (no world location, prize action or experience award).
+  static void OpenFacts(const std::string& factId);
   // Mini-games: the journal.
   static bool JournalIsOpen();
   static void OpenJournal(const std::string& journalDefId, bool loreJournal);
