@@ -195,14 +195,18 @@ void SuperBoxGameManager::EnableFXForHQ() {
 // --- the prize list ---
 
 std::vector<PrizeObject> SuperBoxGameManager::GetPrizeObjectsWithBoxDef(const IAPBoxDef* box) {
+  std::vector<PrizeObject> expanded;
+  if (!box || !PrizeChartData::HasInstance()) return expanded;
+  for (const std::string& id : box->prizeDefRefArray)
+    if (const auto def = PrizeChartData::GetDefWithDefID(id, false))
+      for (PrizeObject& prize : PrizeChartData::GetPrizeList(def.get(), false)) expanded.push_back(std::move(prize));
+  return ListPrizes(expanded);
+}
+
+std::vector<PrizeObject> SuperBoxGameManager::ListPrizes(const std::vector<PrizeObject>& expanded) {
   std::vector<PrizeObject> prizes;
-  if (!box || !PrizeChartData::HasInstance()) return prizes;
-  for (const std::string& id : box->prizeDefRefArray) {
-    const auto def = PrizeChartData::GetDefWithDefID(id, false);
-    if (!def) continue;
-    for (const PrizeObject& prize : PrizeChartData::GetPrizeList(def.get(), false))
-      for (int32_t i = 0; i < prize.quantity; ++i) prizes.push_back(prize);
-  }
+  for (const PrizeObject& prize : expanded)
+    for (int32_t i = 0; i < prize.quantity; ++i) prizes.push_back(prize);
   for (size_t i = 0; i < prizes.size(); ++i)
     if (dynamic_cast<const PotionDef*>(prizes[i].baseDef.get())) SuperBoxToFront(prizes, i);
   for (size_t i = 0; i < prizes.size(); ++i)
@@ -210,10 +214,14 @@ std::vector<PrizeObject> SuperBoxGameManager::GetPrizeObjectsWithBoxDef(const IA
   return prizes;
 }
 
-int32_t SuperBoxGameManager::GetPrizeCountWithBoxDef(const IAPBoxDef* box) {
+int32_t SuperBoxGameManager::CountPrizes(const std::vector<PrizeObject>& listed) {
   int32_t count = 0;
-  for (const PrizeObject& prize : GetPrizeObjectsWithBoxDef(box)) count += prize.quantity;
+  for (const PrizeObject& prize : listed) count += prize.quantity;
   return count;
+}
+
+int32_t SuperBoxGameManager::GetPrizeCountWithBoxDef(const IAPBoxDef* box) {
+  return CountPrizes(GetPrizeObjectsWithBoxDef(box));
 }
 
 // --- arrangements ---

@@ -104,6 +104,10 @@ class SuperBoxGameManager : public MiniGames::MiniGameBase<SuperBoxGameManager, 
 
   static std::vector<PrizeObject> GetPrizeObjectsWithBoxDef(const IAPBoxDef* box);
   static int32_t GetPrizeCountWithBoxDef(const IAPBoxDef* box);
+  // The box's expanded prize objects listed one per unit and ordered (tokens, blueprints, rest).
+  static std::vector<PrizeObject> ListPrizes(const std::vector<PrizeObject>& expanded);
+  // The quantities of a listed box summed.
+  static int32_t CountPrizes(const std::vector<PrizeObject>& listed);
   SuperBoxDisplayData* GetDisplayData(const IAPBoxDef* box) const;
   void SpawnPrizes(std::shared_ptr<IAPBoxDef> box);
   void SetupDisplayData();

@@ -15,6 +15,7 @@
 #include "data/charts/IAPBoxChartData.h"
 #include "data/charts/LocalizationChartData.h"
 #include "data/catalogue/OfferDefs.h"
+#include "data/catalogue/PotionDef.h"
 #include "data/defs/CalendarDef.h"
 #include "data/defs/ColorDef.h"
 #include "data/defs/DenDefs.h"
@@ -312,6 +313,35 @@ TEST_F(SuperBoxTest, PrizesTakeTheirColourSetPaddedWithWhiteUnlessTheyKeepTheirC
     }
     Engine::Object::DestroyImmediate(holder);
   }
+}
+
+TEST(SuperBoxPrizes, TokensLeadThenBlueprintsThenTheRestEachUnitListedOnce) {
+  auto named = [](std::shared_ptr<BaseDef> def, const std::string& name) {
+    def->defName = name;
+    return def;
+  };
+  const auto rug = named(std::make_shared<DenAccessoryDef>(), "Floor_Rug");
+  const auto glow = named(std::make_shared<PotionDef>(), "Potion_Glow");
+  const auto token = named(std::make_shared<DenAccessoryDef>(), "Floor_token_Global");
+  const auto capital = named(std::make_shared<DenAccessoryDef>(), "Floor_Token_Pet");
+  const auto bubbles = named(std::make_shared<PotionDef>(), "Potion_Bubbles");
+  auto prize = [](const std::shared_ptr<BaseDef>& def, int32_t quantity) {
+    PrizeObject p;
+    p.baseDef = def;
+    p.prizeName = def->defName;
+    p.quantity = quantity;
+    return p;
+  };
+  const std::vector<PrizeObject> listed = SuperBoxGameManager::ListPrizes(
+      {prize(rug, 2), prize(glow, 1), prize(token, 1), prize(capital, 1), prize(bubbles, 1), prize(rug, 0)});
+  std::vector<std::string> names;
+  for (const PrizeObject& p : listed) names.push_back(p.prizeName);
+  EXPECT_EQ(names, (std::vector<std::string>{"Floor_token_Global", "Potion_Bubbles", "Potion_Glow", "Floor_Rug",
+                                             "Floor_Rug", "Floor_Token_Pet"}));
+  // A prize of quantity 2 counts 2 for each of its two units.
+  EXPECT_EQ(SuperBoxGameManager::CountPrizes(listed), 8);
+  EXPECT_EQ(SuperBoxGameManager::CountPrizes(SuperBoxGameManager::ListPrizes({prize(rug, 2)})), 4);
+  EXPECT_EQ(SuperBoxGameManager::CountPrizes(SuperBoxGameManager::ListPrizes({prize(rug, 1), prize(glow, 1)})), 2);
 }
 
 }  // namespace
