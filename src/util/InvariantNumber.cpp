@@ -284,6 +284,57 @@ void ScientificDigits(double magnitude, int digits, std::string& out, int& expon
 
 void RoundDigits(DecimalDigits& n, int pos);
 
+// The digits of a positive normal double rounded to `precision` (at most 15) digits, read from
+// its shortest round-trip form when that decides them. The shortest form S lies within half a
+// unit in the last place of the value, 2^(e-53) for a mantissa m of 53 bits: in units of S's
+// last digit, at most N / 2m, N being S's digits as an integer. S rounds as the value does
+// unless its tail beyond `precision` digits lies within that distance of a half (a tie needs
+// the exact value); a form of at most `precision` digits is the rounded value itself (15 digits
+// are spaced over ten times wider than a double). False: not decided.
+bool ShortestDigits(double magnitude, int precision, DecimalDigits& d) {
+  if (precision > 15 || precision < 1 || !(magnitude >= std::numeric_limits<double>::min())) return false;
+  char buf[40];  // "d.dddddddddddddddde-308"
+  const auto result = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific);
+  const char* e = std::find(buf, result.ptr, 'e');
+  char digits[20];
+  int count = 0;
+  digits[count++] = buf[0];
+  for (const char* p = buf + 2; p < e; ++p) digits[count++] = *p;
+  int exponent = 0;
+  std::from_chars(e + 1 + (e[1] == '+' ? 1 : 0), result.ptr, exponent);
+  if (count <= precision) {
+    d.digits.assign(digits, static_cast<size_t>(count));
+    d.scale = exponent + 1;
+    return true;
+  }
+  uint64_t all = 0, tail = 0, unit = 1;
+  for (int i = 0; i < count; ++i) all = all * 10 + static_cast<uint64_t>(digits[i] - '0');
+  for (int i = precision; i < count; ++i) {
+    tail = tail * 10 + static_cast<uint64_t>(digits[i] - '0');
+    unit *= 10;
+  }
+  const uint64_t mantissa = (std::bit_cast<uint64_t>(magnitude) & 0x000FFFFFFFFFFFFFULL) | (1ULL << 52);
+  const double reach = static_cast<double>(all) / (2.0 * static_cast<double>(mantissa)) * 1.001 + 1e-6;
+  const double fromHalf = static_cast<double>(tail) - static_cast<double>(unit / 2);
+  if (std::fabs(fromHalf) <= reach) return false;
+  int kept = precision;
+  int scale = exponent + 1;
+  if (fromHalf > 0) {
+    while (kept > 0 && digits[kept - 1] == '9') --kept;
+    if (kept == 0) {
+      digits[0] = '1';
+      kept = 1;
+      ++scale;
+    } else {
+      ++digits[kept - 1];
+    }
+  }
+  while (kept > 1 && digits[kept - 1] == '0') --kept;
+  d.digits.assign(digits, static_cast<size_t>(kept));
+  d.scale = scale;
+  return true;
+}
+
 // Significant digits of a finite double rounded to `precision` digits, an exact tie away from
 // zero, as the runtime rounds.
 DecimalDigits DoubleDigits(double value, int precision) {
@@ -291,6 +342,7 @@ DecimalDigits DoubleDigits(double value, int precision) {
   d.negative = std::signbit(value);
   if (value == 0) return d;
   const double magnitude = std::fabs(value);
+  if (ShortestDigits(magnitude, precision, d)) return d;
   int exponent = 0;
   // One digit more, correctly rounded, decides the rounding unless it is a 5: then the value
   // may lie exactly halfway. Twenty digits more decide it unless they read as exactly 5 and
