@@ -421,15 +421,45 @@ void RoundDigits(DecimalDigits& n, int pos) {
   dig.resize(static_cast<size_t>(i));
 }
 
-void AppendExponent(std::string& out, int value, char expChar, int minDigits) {
+// A number's text, built in place and given out as one string (most are short); a longer one
+// goes on in a string.
+class NumberText {
+ public:
+  void push_back(char c) {
+    if (size_ == kSize) Spill();
+    buf_[size_++] = c;
+  }
+  void append(size_t count, char c) {
+    for (; count > 0; --count) push_back(c);
+  }
+  std::string Take() {
+    spill_.append(buf_, size_);
+    size_ = 0;
+    return std::move(spill_);
+  }
+
+ private:
+  void Spill() {
+    spill_.append(buf_, size_);
+    size_ = 0;
+  }
+  static constexpr size_t kSize = 128;
+  char buf_[kSize];
+  size_t size_ = 0;
+  std::string spill_;
+};
+
+void AppendExponent(NumberText& out, int value, char expChar, int minDigits) {
   out.push_back(expChar);
   out.push_back(value < 0 ? '-' : '+');
-  std::string digits = std::to_string(value < 0 ? -value : value);
-  if (static_cast<int>(digits.size()) < minDigits) out.append(static_cast<size_t>(minDigits) - digits.size(), '0');
-  out += digits;
+  char digits[12];
+  const auto end = std::to_chars(digits, digits + sizeof digits, value < 0 ? -value : value).ptr;
+  const int length = static_cast<int>(end - digits);
+  if (length < minDigits) out.append(static_cast<size_t>(minDigits - length), '0');
+  for (const char* p = digits; p < end; ++p) out.push_back(*p);
 }
 
-void AppendFixed(std::string& out, const DecimalDigits& n, int decimals, bool group) {
+void AppendFixed(NumberText& out, const DecimalDigits& n, int decimals, bool group) {
   size_t di = 0;
   const auto next = [&]() { return di < n.digits.size() ? n.digits[di++] : '0'; };
   int digPos = n.scale;
@@ -452,7 +482,7 @@ void AppendFixed(std::string& out, const DecimalDigits& n, int decimals, bool gr
   }
 }
 
-void AppendGeneral(std::string& out, const DecimalDigits& n, int maxDigits, char expChar) {
+void AppendGeneral(NumberText& out, const DecimalDigits& n, int maxDigits, char expChar) {
   int digPos = n.scale;
   bool scientific = false;
   if (digPos > maxDigits || digPos < -3) {
@@ -534,7 +564,7 @@ std::string FormatReal(double value, std::string_view format, bool isFloat) {
 
 // `spec` is the format's, valid.
 std::string FormatNumber(DecimalDigits n, const Spec& spec, std::string_view format, int defaultGeneralDigits) {
-  std::string out;
+  NumberText out;
   switch (spec.kind) {
     case 'F':
     case 'N': {
@@ -542,7 +572,7 @@ std::string FormatNumber(DecimalDigits n, const Spec& spec, std::string_view for
       RoundDigits(n, n.scale + decimals);
       if (n.negative) out.push_back('-');
       AppendFixed(out, n, decimals, spec.kind == 'N');
-      return out;
+      return out.Take();
     }
     case 'E': {
       const int decimals = spec.precision < 0 ? 6 : spec.precision;
@@ -555,14 +585,14 @@ std::string FormatNumber(DecimalDigits n, const Spec& spec, std::string_view for
           out.push_back(k < static_cast<int>(n.digits.size()) ? n.digits[static_cast<size_t>(k)] : '0');
       }
       AppendExponent(out, n.digits.empty() ? 0 : n.scale - 1, format[0] == 'e' ? 'e' : 'E', 3);
-      return out;
+      return out.Take();
     }
     case 'G': {
       const int maxDigits = spec.precision > 0 ? spec.precision : defaultGeneralDigits;
       RoundDigits(n, maxDigits);
       if (n.negative) out.push_back('-');
       AppendGeneral(out, n, maxDigits, !format.empty() && format[0] == 'g' ? 'e' : 'E');
-      return out;
+      return out.Take();
     }
     default:
       throw FormatError("Format specifier was invalid.");
