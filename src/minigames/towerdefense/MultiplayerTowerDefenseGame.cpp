@@ -868,6 +868,9 @@ MpTdMiniMap* MultiplayerTowerDefenseGame::MiniMap() const {
   return hud ? hud->miniMap.get() : nullptr;
 }
 
+MpTdGatherVisuals* MultiplayerTowerDefenseGame::GatherVisuals() const { return gatherVisuals.get(); }
+MpTdWorldPings* MultiplayerTowerDefenseGame::WorldPings() const { return worldPings.get(); }
+
 Engine::Texture2D* MultiplayerTowerDefenseGame::SolutionTexture() const { return _solutionTexture.get(); }
 
 }  // namespace MiniGames::TowerDefense

@@ -176,8 +176,8 @@ class MultiplayerTowerDefenseGame : public WorldGameBase<MultiplayerTowerDefense
   // The server's tick period in seconds.
   float Heartbeat() const;
   MpTdMiniMap* MiniMap() const;
-  MpTdGatherVisuals* GatherVisuals() const { return gatherVisuals.get(); }
-  MpTdWorldPings* WorldPings() const { return worldPings.get(); }
+  MpTdGatherVisuals* GatherVisuals() const;
+  MpTdWorldPings* WorldPings() const;
 
   // --- state ---
   bool InTutorial() const { return _inTutorial; }
