@@ -4,7 +4,6 @@
 // pings it is asked to show. Nothing is drawn.
 #include <cstdint>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "core/SceneBehaviour.h"
@@ -54,17 +53,15 @@ class MpTdMiniMap : public SceneBehaviour {
   std::vector<Engine::Ref<Engine::Object>> untracked;
   std::vector<Ping> pings;
 
-  void TrackNode(MpTdResourceNode* node) { nodes.emplace_back(node); }
+  void TrackNode(MpTdResourceNode* node);
   void TrackPlayer(Engine::Transform* transform, Engine::Color color, bool isLocal, std::string avatarDefId,
-                   const MpTdInventoryDisplay* /*carried*/) {
-    players.push_back({transform, color, isLocal, std::move(avatarDefId)});
-  }
-  void TrackTower(MpTdTower* tower) { trackedTowers.emplace_back(tower); }
-  void TrackLane(MpTDPath* lane) { lanes.emplace_back(lane); }
-  void TrackGate(MpTDBarrier* gate, MpTDPath* /*lane*/) { gates.emplace_back(gate); }
-  void TrackEnemy(Engine::Object* enemy) { enemies.emplace_back(enemy); }
-  void Untrack(Engine::Object* tracked) { untracked.emplace_back(tracked); }
-  void ShowPing(Engine::Vector3 point, Engine::Transform* from, bool sound) { pings.push_back({point, from, sound}); }
+                   const MpTdInventoryDisplay* carried);
+  void TrackTower(MpTdTower* tower);
+  void TrackLane(MpTDPath* lane);
+  void TrackGate(MpTDBarrier* gate, MpTDPath* lane);
+  void TrackEnemy(Engine::Object* enemy);
+  void Untrack(Engine::Object* tracked);
+  void ShowPing(Engine::Vector3 point, Engine::Transform* from, bool sound);
 };
 
 }  // namespace MiniGames::TowerDefense

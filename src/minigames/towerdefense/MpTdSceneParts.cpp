@@ -2,10 +2,15 @@
 // items of a player.
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 #include "engine/BundleTypes.h"
 #include "engine/GameObject.h"
 #include "engine/MemberTableBuilder.h"
+#include "engine/Transform.h"
+#include "minigames/towerdefense/MpTDPath.h"
+#include "minigames/towerdefense/MpTdResourceNode.h"
+#include "minigames/towerdefense/MpTdTower.h"
 #include "minigames/towerdefense/MpTdEndgameCinematics.h"
 #include "minigames/towerdefense/MpTdGatherVisuals.h"
 #include "minigames/towerdefense/MpTdMiniMap.h"
@@ -70,6 +75,22 @@ Engine::MemberTable MpTdWorldPings::MakeMemberTable() {
   return Engine::MemberTableBuilder<MpTdWorldPings>("MiniGames.TowerDefense.MpTdWorldPings").Build();
 }
 KVRT_BUNDLE_COMPONENT(MpTdWorldPings);
+
+// --- minimap ---
+
+void MpTdMiniMap::TrackNode(MpTdResourceNode* node) { nodes.emplace_back(node); }
+void MpTdMiniMap::TrackPlayer(Engine::Transform* transform, Engine::Color color, bool isLocal, std::string avatarDefId,
+                              const MpTdInventoryDisplay* /*carried*/) {
+  players.push_back({transform, color, isLocal, std::move(avatarDefId)});
+}
+void MpTdMiniMap::TrackTower(MpTdTower* tower) { trackedTowers.emplace_back(tower); }
+void MpTdMiniMap::TrackLane(MpTDPath* lane) { lanes.emplace_back(lane); }
+void MpTdMiniMap::TrackGate(MpTDBarrier* gate, MpTDPath* /*lane*/) { gates.emplace_back(gate); }
+void MpTdMiniMap::TrackEnemy(Engine::Object* enemy) { enemies.emplace_back(enemy); }
+void MpTdMiniMap::Untrack(Engine::Object* tracked) { untracked.emplace_back(tracked); }
+void MpTdMiniMap::ShowPing(Engine::Vector3 point, Engine::Transform* from, bool sound) {
+  pings.push_back({point, from, sound});
+}
 
 MpTdPlayerMarker* MpTdPlayerParticles::Marker() { return gameObject()->GetComponent<MpTdPlayerMarker>(); }
 

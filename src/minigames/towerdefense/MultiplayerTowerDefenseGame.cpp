@@ -295,8 +295,10 @@ std::vector<::MiniGameBase::MessageMethod> MultiplayerTowerDefenseGame::Minigame
 // --- start handshake ---
 
 void MultiplayerTowerDefenseGame::OnStart(const Fields& list) {
+  bool named = false;
   TdRead(CMD::START, list, [&](XtReader& reader) {
     _minigameModeDefId = reader.ReadString();
+    named = true;
     const NetworkManager* network = NetworkManager::instance();
     if (network && network->IsDev() && list.size() > 4 && list[4] == "1") {
       std::string json;
@@ -304,6 +306,7 @@ void MultiplayerTowerDefenseGame::OnStart(const Fields& list) {
       Engine::JsonUtility::FromJsonOverwrite(json, _miniGameData);
     }
   });
+  if (!named) return;  // a start without its mode starts nothing
   MpTdAudio::PlayUISound("gameStartCameraWhoosh");
   Engine::Ref<MultiplayerTowerDefenseGame> self(this);
   if (_minigameModeDefId == kTutorialMode) {

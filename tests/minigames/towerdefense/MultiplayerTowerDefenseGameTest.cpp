@@ -10,6 +10,7 @@
 #include "core/messaging/CoreMessageManager.h"
 #include "engine/Texture2D.h"
 #include "minigames/towerdefense/TowerDefenseFixture.h"
+#include "util/InvariantNumber.h"
 
 namespace MiniGames::TowerDefense::Tests {
 namespace {
@@ -440,6 +441,8 @@ TEST_F(TowerDefenseGameTest, FieldsThatDoNotReadStopTheHandlerWhereTheyStand) {
   EXPECT_FALSE(Tower(0)->shots[0].phantomFound);
   Say({"go"});
   EXPECT_TRUE((net_.t().log().Count("Tower defense \"go\" stopped at field 3: missing")) > 0);
+  Say({"ms"});
+  EXPECT_EQ(intro_->starts, 1) << "a start without its mode starts nothing";
   EXPECT_FALSE(game->GameOverReached());
   Say({"ws", "1", "4"});
   EXPECT_EQ(Cannon(0)->activations, 1) << "later messages are handled";
@@ -461,6 +464,20 @@ TEST_F(TowerDefenseGameTest, SendsCarryTheirPayloadsAndPingsOnlyWhileEnabled) {
                                             {"101701", "cl", "1"},
                                             {"101701", "pg", "1.25", "-3.5"}}));
   EXPECT_TRUE(tutorial_->towersBuilt == 0) << "outside the tutorial";
+
+  net_.Sent().clear();
+  local_->transform()->SetPosition({1.5f, 0, -2.25f});
+  game->SendPosition();
+  ASSERT_EQ(InGame().size(), 1u);
+  const Strings position = InGame()[0];
+  ASSERT_EQ(position.size(), 5u);
+  EXPECT_EQ(position[1], "p");
+  int32_t millisecond = -1;
+  ASSERT_TRUE(Invariant::TryParseInt32(position[2], millisecond));
+  EXPECT_GE(millisecond, 0);
+  EXPECT_LE(millisecond, 999);
+  EXPECT_EQ(position[3], "1.5");
+  EXPECT_EQ(position[4], "-2.25");
 }
 
 TEST_F(TowerDefenseGameTest, PlayersJoiningAndLeavingShowGreyNotifications) {
