@@ -1,5 +1,6 @@
 // The persistent emote a toy machine leaves pending: a world-type level makes the local avatar
-// send it as a chat emote 0.5 s later and clears it; other levels leave it waiting.
+// send it as a chat emote 0.5 s later and clears it; other levels leave it waiting. Another
+// player's avatar takes the relayed emote into its record.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,7 +11,12 @@
 #include "data/charts/AvatarEmoteChartData.h"
 #include "data/defs/AvatarLookDefs.h"
 #include "data/defs/LevelDef.h"
+#include "core/messaging/CoreMessageManager.h"
+#include "model/ActorInfo.h"
+#include "model/AvatarInfo.h"
 #include "model/UserInfoMe.h"
+#include "net/replies/NetworkEventID.h"
+#include "net/replies/social/ChatMessages.h"
 #include "world/RoomManager.h"
 
 namespace {
@@ -86,6 +92,24 @@ TEST_F(PendingPersistentEmoteTest, AnUnknownEmoteIsDroppedWithoutASend) {
   net_.t().Frames(static_cast<int>(0.6f / kFrame));
   EXPECT_TRUE(TakeChat().empty());
   EXPECT_TRUE(UserInfo::Me::PendingPersistentEmoteDefId.empty());
+}
+
+TEST_F(PendingPersistentEmoteTest, AnotherPlayersRelayedEmoteBecomesTheirAvatarsPersistentEmote) {
+  Avatar_Network* remote = MakeRemote(11, {0, 0, 0});
+  auto relay = [](int32_t speaker, const std::string& text) {
+    ChatMessage chat(std::make_shared<XtMessage::Fields>(XtMessage::Fields{"uc", "1", std::to_string(speaker), text, "2"}));
+    CoreMessageManager::SendTaggedMessage(NetworkEventID::AvatarEmote, ChatEmoteMessage(chat));
+  };
+  relay(11, "37896|34087297");
+  ASSERT_NE(remote->info()->persistentEmote, nullptr);
+  EXPECT_EQ(remote->info()->persistentEmote->defID, "37896");
+  EXPECT_EQ(remote->info()->persistentEmoteData, "34087297");
+  relay(12, "21810|3");
+  EXPECT_EQ(remote->info()->persistentEmoteData, "34087297") << "another speaker's emote is not this avatar's";
+  relay(11, "99999|1");
+  EXPECT_EQ(remote->info()->persistentEmote->defID, "37896") << "an unknown emote changes nothing";
+  relay(11, "-2");
+  EXPECT_EQ(remote->info()->persistentEmote, nullptr);
 }
 
 }  // namespace
