@@ -41,9 +41,12 @@ class AvatarBase : public ActorBase {
   void OnAvatarSwitch(AvatarSwitchMessage& message);
   void OnPetSwitch(PetSwitchMessage& message);
   void OnAvatarData(AvatarDataMessage& message);
-  // Emotes and host announcements over the avatar come with the avatar's actions; recorded in
-  // `calls` until then.
-  void OnShowEmote(ChatEmoteMessage&) { calls.emplace_back("OnShowEmote"); }
+  // Another player's emote (AvatarBaseEmotes.cpp): "-1" hides the emote, "-2" the persistent
+  // one; a persistent emote becomes the record's with its data, and any known emote shows (a
+  // still one sent by the local avatar showed when sent). Recorded in `calls` as well.
+  void OnShowEmote(ChatEmoteMessage& message);
+  // Host announcements over the avatar come with the avatar's actions; recorded in `calls`
+  // until then.
   void OnHostPVP(ChatHostPvpMessage&) { calls.emplace_back("OnHostPVP"); }
   std::vector<std::string> calls;
 

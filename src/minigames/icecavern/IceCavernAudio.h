@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/audio/CoreAudioSource.h"
+#include "engine/MemberTable.h"
 #include "engine/Object.h"
 #include "minigames/framework/MiniGameAudio.h"
 

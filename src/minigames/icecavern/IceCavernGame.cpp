@@ -12,6 +12,7 @@
 #include "core/messaging/CoreMessageManager.h"
 #include "core/routines/WaitController.h"
 #include "data/charts/GlobalChartData.h"
+#include "core/audio/CoreAudioSource.h"
 #include "data/charts/LocalizationChartData.h"
 #include "engine/GameObject.h"
 #include "engine/ImageEffects.h"
