@@ -511,7 +511,7 @@ struct Spec {
   bool valid = true;
 };
 
-Spec ParseSpec(std::string_view f) {
+[[gnu::always_inline]] inline Spec ParseSpec(std::string_view f) {
   Spec s;
   if (f.empty()) return s;
   const char k = f[0];
