@@ -19,6 +19,7 @@
 #include "data/defs/AvatarDef.h"
 #include "data/defs/DenDefs.h"
 #include "engine/Behaviour.h"
+#include "engine/BundleTypes.h"
 #include "engine/GameObject.h"
 #include "engine/MemberTableBuilder.h"
 #include "engine/PlayableDirector.h"
