@@ -70,7 +70,7 @@ Engine::MemberTable Claw3DData::MakeMemberTable() {
 
 Engine::MemberTable Claw3DGameManager::MakeMemberTable() {
   using C = Claw3DGameManager;
-  return Engine::MemberTableBuilder<C>("Claw3DGameManager")
+  return Engine::MemberTableBuilder<C>("MiniGames.ClawMachine.Claw3DGameManager")
       .Base<::MiniGameBase>()
       .Field("forceGameMode", &C::forceGameMode)
       .Field("clawType", &C::clawType)

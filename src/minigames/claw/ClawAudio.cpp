@@ -1,6 +1,7 @@
 #include "minigames/claw/ClawAudio.h"
 
 #include "core/audio/CoreAudioManager.h"
+#include "core/audio/CoreAudioSource.h"
 #include "engine/BundleTypes.h"
 #include "engine/MemberTableBuilder.h"
 
@@ -8,7 +9,7 @@ namespace MiniGames::ClawMachine {
 
 Engine::MemberTable ClawAudio::MakeMemberTable() {
   using A = ClawAudio;
-  return Engine::MemberTableBuilder<A>("ClawAudio")
+  return Engine::MemberTableBuilder<A>("MiniGames.ClawMachine.ClawAudio")
       .Field("payToPlay", &A::payToPlay)
       .Field("popupGo", &A::popupGo)
       .Field("prize", &A::prize)

@@ -39,7 +39,9 @@ void ClawJoystickHandler::MUpdate() {
 
 Engine::MemberTable ClawButtonHandler::MakeMemberTable() {
   using B = ClawButtonHandler;
-  return Engine::MemberTableBuilder<B>("ClawButtonHandler").Field("button", &B::button).Build();
+  return Engine::MemberTableBuilder<B>("MiniGames.ClawMachine.ClawButtonHandler")
+      .Field("button", &B::button)
+      .Build();
 }
 KVRT_BUNDLE_COMPONENT(ClawButtonHandler);
 
@@ -88,7 +90,9 @@ namespace MiniGames::Claw {
 
 Engine::MemberTable RandomColorFromDenAccessoryDef::MakeMemberTable() {
   using R = RandomColorFromDenAccessoryDef;
-  return Engine::MemberTableBuilder<R>("RandomColorFromDenAccessoryDef").Field("denDefId", &R::denDefId).Build();
+  return Engine::MemberTableBuilder<R>("MiniGames.Claw.RandomColorFromDenAccessoryDef")
+      .Field("denDefId", &R::denDefId)
+      .Build();
 }
 KVRT_BUNDLE_COMPONENT(RandomColorFromDenAccessoryDef);
 

@@ -21,6 +21,7 @@
 #include "engine/Behaviour.h"
 #include "engine/BundleTypes.h"
 #include "engine/GameObject.h"
+#include "engine/Material.h"
 #include "engine/MemberTableBuilder.h"
 #include "engine/PlayableDirector.h"
 #include "engine/Random.h"
@@ -69,7 +70,7 @@ Engine::MemberTable SuperBoxData::MakeMemberTable() {
 
 Engine::MemberTable SuperBoxAudio::MakeMemberTable() {
   using A = SuperBoxAudio;
-  return Engine::MemberTableBuilder<A>("SuperBoxAudio")
+  return Engine::MemberTableBuilder<A>("MiniGames.SuperBox.SuperBoxAudio")
       .Field("audioBox", &A::audioBox)
       .Field("audioMusic", &A::audioMusic)
       .Field("audioBoxOpen", &A::audioBoxOpen)
@@ -94,7 +95,7 @@ void SuperBoxAudio::OnDestroy() {
 
 Engine::MemberTable SuperBoxGameManager::MakeMemberTable() {
   using G = SuperBoxGameManager;
-  return Engine::MemberTableBuilder<G>("SuperBoxGameManager")
+  return Engine::MemberTableBuilder<G>("MiniGames.SuperBox.SuperBoxGameManager")
       .Base<::MiniGameBase>()
       .Field("prizeParent", &G::prizeParent)
       .Field("prizeParents", &G::prizeParents)

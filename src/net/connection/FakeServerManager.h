@@ -86,6 +86,7 @@ class FakeServerManager : public SingletonManagerBase<FakeServerManager> {
   // (`SpawnFakeClone`) wearing them, which replays the moves this server relays.
   static constexpr const char* CloneSetting = "fakeServerClone";
   static constexpr const char* DenSetting = "fakeServerDen";
+  static constexpr const char* ClawPrizeSetting = "fakeServerClawPrize";
   // The build setting "fakeServerVisitor": "<animal def id>:<colour def ids>:<accessory def ids>",
   // the lists joined by '&' (colours in the order body 1, body 2, pattern, eye; a list may be
   // empty). Set, each load of a world level this server joined announces another player, user
@@ -94,7 +95,6 @@ class FakeServerManager : public SingletonManagerBase<FakeServerManager> {
   // first colour set). Ids no chart holds are logged and left out.
   static constexpr const char* VisitorSetting = "fakeServerVisitor";
   static constexpr const char* VisitorName = "Visitor";
-  static constexpr const char* ClawPrizeSetting = "fakeServerClawPrize";
 
   void Init() override;
   void MUpdate() override;
