@@ -259,7 +259,9 @@ void Actor_Mover_World::MUpdate() {
 
 void Actor_Mover_World::TurnToward(Vector3 direction) {
   const Vector3 euler = transform()->eulerAngles();
-  const float target = direction == Vector3::zero() ? 0.0f : Quaternion::LookRotation(direction).eulerAngles().y;
+  // The heading of a look rotation along the direction, read straight from its level part.
+  const float target =
+      direction == Vector3::zero() ? 0.0f : std::atan2(direction.x, direction.z) * Engine::Mathf::Rad2Deg;
   float diff = std::fmod(target - euler.y, 360.0f);
   if (diff < 0) diff += 360;
   if (diff > 180) diff -= 360;

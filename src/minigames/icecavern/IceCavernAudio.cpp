@@ -27,6 +27,8 @@ Engine::MemberTable IceCavernAudio::MakeMemberTable() {
       .Build();
 }
 
+const CoreAudioSource* IceCavernAudio::lastTrack() const { return lastTrack_.get(); }
+
 void IceCavernAudio::StartSceneMusic() {
   IceCavernAudio* audio = instance();
   if (!audio || audio->musicTracks.empty()) return;

@@ -26,7 +26,7 @@ class IceCavernAudio : public MiniGameAudio<IceCavernAudio> {
 
   static void StartSceneMusic();
   // The track the last `StartSceneMusic` played (none before).
-  const CoreAudioSource* lastTrack() const { return lastTrack_.get(); }
+  const CoreAudioSource* lastTrack() const;
 
  private:
   Engine::Ref<CoreAudioSource> lastTrack_;

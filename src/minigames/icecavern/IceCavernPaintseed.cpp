@@ -1,5 +1,6 @@
 #include "minigames/icecavern/IceCavernPaintseed.h"
 
+#include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "minigames/icecavern/IceCavernGame.h"
 #include "model/UserInfoMe.h"

@@ -6,6 +6,7 @@
 #include "actors/Avatar_Local.h"
 #include "core/Core.h"
 #include "core/logging/Dbg.h"
+#include "core/messaging/CoreEventID.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "core/messaging/Message.h"
 #include "core/routines/GCR.h"
@@ -39,6 +40,7 @@
 #include "ui/gifts/UI_Window_DailyGifts.h"
 #include "ui/gifts/UI_Window_GiftStation_Wrap.h"
 #include "ui/framework/UIUtils.h"
+#include "ui/hud/BubbleChat.h"
 #include "ui/input/KeyboardManager.h"
 #include "ui/inventory/UI_Window_Crafting.h"
 #include "ui/inventory/UI_Window_InventorySelection.h"
@@ -174,11 +176,16 @@ void UI_HUD::RegisterAwakeListeners(bool add) {
   if (add) {
     CoreMessageManager::AddListener(EventID::OnLogin, this, &UI_HUD::OnLoginEvent);
     CoreMessageManager::AddListener("LevelLoaded", this, &UI_HUD::OnLevelLoaded);
+    CoreMessageManager::AddListener(CoreEventID::OnLanguageChanged, this, &UI_HUD::OnLanguageChanged);
   } else {
     CoreMessageManager::RemoveListener(EventID::OnLogin, this, &UI_HUD::OnLoginEvent);
     CoreMessageManager::RemoveListener("LevelLoaded", this, &UI_HUD::OnLevelLoaded);
+    CoreMessageManager::RemoveListener(CoreEventID::OnLanguageChanged, this, &UI_HUD::OnLanguageChanged);
   }
 }
+
+// The phrase tables hold their texts as built: a new language builds them again.
+void UI_HUD::OnLanguageChanged(Message&) { BubbleChat::Init(); }
 
 void UI_HUD::MAwake() {
   KVRTWindow::MAwake();

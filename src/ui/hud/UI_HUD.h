@@ -165,6 +165,7 @@ class UI_HUD : public KVRTWindow, public IHud {
  private:
   void OnLoginEvent(Message& message);
   void OnLevelLoaded(IMessage& message);
+  void OnLanguageChanged(Message& message);
   void OnKeyboard(IMessage& message);
   void FindColliders();
   // The buttons the HUD answers itself, found by their object names.

@@ -5,15 +5,23 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "../framework/WindowTestHost.h"
+#include "core/messaging/CoreEventID.h"
 #include "core/messaging/CoreMessageManager.h"
+#include "core/messaging/CoreMessages.h"
+#include "data/charts/ListChartData.h"
+#include "data/charts/LocalizationChartData.h"
+#include "data/defs/ListDef.h"
 #include "data/defs/LevelDef.h"
 #include "engine/Collider.h"
 #include "engine/Tween.h"
 #include "model/UserInfoMe.h"
 #include "social/PackInfo.h"
 #include "social/PackManager.h"
+#include "ui/hud/BubbleChat.h"
 #include "ui/stores/UI_Currency.h"
 #include "world/RoomManager.h"
 
@@ -200,6 +208,36 @@ TEST_F(UI_HUDTest, PrizePalOpeningsAreKeptByNameAndTheLocalOneHidesTheHUD) {
   t.Frames(1);
   EXPECT_TRUE(hud->IsVisible());
   EXPECT_EQ(hud->PrizePalsBeingOpened(), std::vector<std::string>{"alice"});
+}
+
+// A language change builds the phrase tables again, so they hold the new language's texts; a
+// closed HUD no longer listens.
+TEST_F(UI_HUDTest, ALanguageChangeBuildsThePhraseTablesAgain) {
+  auto* lists = Engine::GameObject::Create("lists")->AddComponent<ListChartData>();
+  lists->SetInstance();
+  for (const auto& [id, refs] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+           {"29413", {"500"}}, {"500", {"7001"}}, {"29411", {}}}) {
+    auto list = std::make_shared<ListDef>();
+    list->defID = id;
+    list->refs = refs;
+    lists->CacheDef(list);
+  }
+  auto* texts = Engine::GameObject::Create("texts")->AddComponent<LocalizationChartData>();
+  texts->SetInstance();
+  auto hello = std::make_shared<LocalizationDef>();
+  hello->defID = "7001";
+  hello->localizedString = "hello";
+  texts->CacheDef(hello);
+  BubbleChat::Init();
+  ASSERT_EQ(BubbleChat::Chat().GetCategoryStrings(0), std::vector<std::string>{"hello"});
+  hello->localizedString = "bonjour";
+  CoreMessageManager::SendMessage(CoreEventID::OnLanguageChanged, LanaguageChangedMessage());
+  EXPECT_EQ(BubbleChat::Chat().GetCategoryStrings(0), std::vector<std::string>{"bonjour"});
+  hud->gameObject()->SetActive(false);
+  Engine::Object::DestroyImmediate(hud->gameObject());
+  hello->localizedString = "hallo";
+  CoreMessageManager::SendMessage(CoreEventID::OnLanguageChanged, LanaguageChangedMessage());
+  EXPECT_EQ(BubbleChat::Chat().GetCategoryStrings(0), std::vector<std::string>{"bonjour"});
 }
 
 }  // namespace

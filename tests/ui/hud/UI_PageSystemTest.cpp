@@ -5,13 +5,18 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../widgets/WidgetTestHost.h"
 #include "data/defs/AvatarAccessoryDef.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "engine/WidgetKitLayout.h"
+#include "model/ClothingInfo.h"
 #include "model/PurchasedItemInfo.h"
+#include "model/UserInfo.h"
+#include "model/UserInfoMe.h"
+#include "net/connection/FakeServerManager.h"
 #include "ui/framework/KVRTWindow.h"
 #include "ui/framework/WindowSeams.h"
 #include "ui/hud/UI_PageSystemPage.h"
@@ -297,6 +302,82 @@ TEST_F(UI_PageSystemTest, SearchKeepsOnlyMatchingTilesAndRefusesAListOfAnotherLe
   std::vector<std::string> names;
   for (UI_Trade_Item* shown : info->GetPageItemAssets<UI_Trade_Item>()) names.push_back(shown->purchasedItemInfo->def->defID);
   EXPECT_EQ(names, (std::vector<std::string>{"100", "102", "104", "106", "108"}));
+}
+
+// The grid over the inventory the fake server gives at log-in (one item per def and colour set,
+// inventory ids down from 9999, the chart's last def first): ten hats and scarves, two of them in
+// two colour sets, make twelve items, three pages of four. Swipes page through it, building the
+// neighbours and dropping the page left behind; a search for a def's name keeps its two tiles.
+TEST_F(UI_PageSystemTest, TheFakeServersLogInInventoryPagesBySwipesAndSearchesByName) {
+  std::vector<std::shared_ptr<BaseDef>> catalogue;
+  std::vector<std::pair<std::string, std::string>> names;
+  for (int i = 0; i < 10; ++i) {
+    auto def = std::make_shared<AvatarAccessoryDef>();
+    def->defID = std::to_string(700 + i);
+    def->localizedNameID = "n" + def->defID;
+    def->colorDefIDs = {{"c1", "c2", "c3", "c4"}};
+    if (i == 2 || i == 7) def->colorDefIDs.push_back({"d1", "d2", "d3", "d4"});
+    names.emplace_back(def->localizedNameID, (i % 2 == 0 ? "Hat " : "Scarf ") + std::to_string(i));
+    catalogue.push_back(def);
+  }
+  UseTexts(names);
+  FakeServerManager::catalogue = [&catalogue](InventoryType kind) {
+    return kind == InventoryType::AvatarAccessory ? catalogue : std::vector<std::shared_ptr<BaseDef>>{};
+  };
+  auto me = UserInfo::Create("kid", UserNameStatus::Moderated, 42);
+  UserInfo::Me::SetUser(me);
+  auto* server = Engine::GameObject::Create("FakeServer")->AddComponent<FakeServerManager>();
+  server->MAX_COLORS_PER_AVT_ACC = 2;
+  server->Login("kid", "unused");
+  t.Frames(3);
+  FakeServerManager::catalogue = nullptr;
+  const std::vector<std::shared_ptr<ClothingInfo>>& given = me->avatarAccessories();
+  ASSERT_EQ(given.size(), 12u) << t.log().Dump();
+
+  PageSystemInfo::CreatePageSystem(info, given, 0);
+  t.Frames(8);
+  UI_PageSystem* grid = info->pageSystemCloned.get();
+  ASSERT_NE(grid, nullptr);
+  EXPECT_EQ(info->totalPageCount(), 3);
+  EXPECT_EQ(CounterText(), "1/3");
+  auto shownDefs = [this] {
+    std::vector<std::string> ids;
+    for (UI_Trade_Item* shown : info->GetPageItemAssets<UI_Trade_Item>())
+      ids.push_back(shown->purchasedItemInfo->def->defID + "/" + std::to_string(shown->purchasedItemInfo->invId));
+    return ids;
+  };
+  EXPECT_EQ(shownDefs(), (std::vector<std::string>{"709/9999", "708/9998", "707/9997", "707/9996", "706/9995",
+                                                   "705/9994", "704/9993", "703/9992"}))
+      << "the last def first, each colour set its own item; tiles on the current page and the next";
+  // A swipe: the finger drags the pages and lets go with the next page centred.
+  auto swipeTo = [&](int builtSlot) {
+    grid->scrollView->onDragStarted.Invoke();
+    t.Frames(1);
+    grid->centerOnChild->CenterOn(info->builtPages[static_cast<size_t>(builtSlot)]->transform());
+    grid->scrollView->onDragFinished.Invoke();
+    t.Frames(2);
+  };
+  swipeTo(1);
+  EXPECT_EQ(info->currentPageIndex, 1);
+  EXPECT_EQ(CounterText(), "2/3");
+  EXPECT_EQ(BuiltPageNumbers(), (std::vector<int>{0, 1, 2}));
+  swipeTo(2);
+  EXPECT_EQ(info->currentPageIndex, 2);
+  EXPECT_EQ(CounterText(), "3/3");
+  EXPECT_FALSE(Shown(grid->btnPageR));
+  EXPECT_EQ(BuiltPageNumbers(), (std::vector<int>{0, 1, 2}));
+  EXPECT_EQ(Indices(2), (std::vector<int>{8, 9, 10, 11}));
+  EXPECT_EQ(shownDefs(), (std::vector<std::string>{"706/9995", "705/9994", "704/9993", "703/9992", "702/9991",
+                                                   "702/9990", "701/9989", "700/9988"}))
+      << "page 0, two pages behind, drops its tiles";
+
+  UI_SearchItem::UpdateSearchItems(info->allSearchItems, "hat 2", "");
+  info->Search(info->allSearchItems, false, 0);
+  t.Frames(8);
+  EXPECT_EQ(info->totalPageCount(), 1);
+  EXPECT_EQ(shownDefs(), (std::vector<std::string>{"702/9991", "702/9990"})) << "both colour sets of the hat";
+  UserInfo::Me::SetUser(nullptr);
+  UserInfo::Clear();
 }
 
 TEST_F(UI_PageSystemTest, AShrunkListIsBuiltAgainAroundItsLastPage) {
