@@ -21,6 +21,7 @@
 //     answered to both in the full form (3 the sender's id, 4 its total, 5 empty, 6 the other's
 //     total, 7 the id), the totals kept by the test's rule; "gameover" to both on
 //     `SendGameOver`; "mr" to the other, and once both asked, the next "start".
+//   - ice cavern: see the block below (ScriptedRelayIceCavern.cpp).
 // Its own messages carry "-1" in element 1. A "ready" counts once per slot and round.
 #include <array>
 #include <atomic>
@@ -30,13 +31,19 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 class ScriptedRelayServer {
  public:
   using Ms = std::chrono::milliseconds;
   using Fields = std::vector<std::string>;
-  enum class Game { Checkers, BalloonPop, ForestRun };
+  enum class Game {
+    Checkers,
+    BalloonPop,
+    ForestRun,
+    IceCavern,
+  };
   struct Player {
     int32_t userId = 0;
     std::string userName;
@@ -74,6 +81,23 @@ class ScriptedRelayServer {
   void SetDepositCounts(std::vector<int32_t> counts);
   // Forest run: the integrity values of a slot's "collect" requests, in order.
   std::vector<std::string> Integrity(int slot) const;
+  // --- ice cavern ---
+  // "ir" to both once every connected slot sent "ir"; "ic" (type, id) echoed to both as (the
+  // sender's user id, type, id), a candy bag (type 3) with the total of `SetIceCandyTotal`;
+  // "fire" relayed to both as it came (so each shooter hears its own echo); "hit" (gate, state)
+  // takes `SetIceHitDamage` (default 5) off the gate's hit points (10 at each wave start) and
+  // answers "hit" (gate, left, 10) to both, at 0 also "coin" (gate, 10) and "pes" (gate, -1);
+  // "freeze" makes the sender frozen with `SetIceBlockHp` (default 2) and sends "frozen" (name,
+  // hp) to both; "frozen" (name) takes 1 off that block and sends "frozen" (name, left) to both.
+  // The waves, the end and a third player's messages come when the test says.
+  void SetIceCandyTotal(int64_t total);
+  void SetIceHitDamage(int32_t damage);
+  void SetIceBlockHp(int32_t hp);
+  void SendIceWaveStart(const std::vector<int32_t>& parts, int32_t candyBag, int64_t milliseconds);
+  void SendIceWaveEnd(int32_t waves);
+  void SendIceGameEnd(int64_t candy, int32_t waves);
+  // An in-game message to both in the server's form ({"mm", "-1", fields...}).
+  void SendInGameToBoth(const Fields& fields);
   // Raw bytes to one slot.
   void Send(int slot, std::string bytes);
   void Close(int slot);
@@ -111,6 +135,7 @@ class ScriptedRelayServer {
   void OnCheckers(int slot, const Fields& request);
   void OnBalloonPop(int slot, const Fields& request);
   void OnForestRun(int slot, const Fields& request);
+  void OnIceCavern(int slot, const Fields& request);
   void ToBoth(const Fields& fields);
   void Queue(int slot, const Fields& fields);
   void ToOther(int slot, const Fields& request);
@@ -129,4 +154,13 @@ class ScriptedRelayServer {
   ScoreRule scoreRule_;
   std::vector<int32_t> depositCounts_;
   std::vector<std::string> integrity_[2];
+  // Ice cavern.
+  struct IceState {
+    bool ready[2] = {false, false};
+    int64_t candyTotal = 0;
+    int32_t hitDamage = 5;
+    int32_t blockHp = 2;
+    std::vector<std::pair<std::string, int32_t>> gates;   // gate id, hit points
+    std::vector<std::pair<std::string, int32_t>> blocks;  // frozen user name, hit points
+  } ice_;
 };
