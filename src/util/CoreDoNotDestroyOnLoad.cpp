@@ -1,8 +1,17 @@
 #include "util/CoreDoNotDestroyOnLoad.h"
 
 #include "core/Core.h"
+#include "engine/BundleTypes.h"
 #include "engine/GameObject.h"
+#include "engine/MemberTableBuilder.h"
 #include "engine/Scene.h"
+
+Engine::MemberTable CoreDoNotDestroyOnLoad::MakeMemberTable() {
+  return Engine::MemberTableBuilder<CoreDoNotDestroyOnLoad>("CoreDoNotDestroyOnLoad")
+      .Field("resetsWithCore", &CoreDoNotDestroyOnLoad::resetsWithCore)
+      .Build();
+}
+KVRT_BUNDLE_COMPONENT(CoreDoNotDestroyOnLoad);
 
 CoreDoNotDestroyOnLoad::CoreDoNotDestroyOnLoad() { SetFrameEvents(0); }
 

@@ -42,6 +42,7 @@
 #include "net/replies/avatar/AvatarUpdateMessage.h"
 #include "net/requests/AvatarXtHandler.h"
 #include "util/InvariantNumber.h"
+#include "util/SharedUtils.h"
 #include "ui/framework/KVRTWindowManager.h"
 #include "ui/framework/IHud.h"
 #include "world/RoomManager.h"
@@ -56,6 +57,14 @@ using Engine::Vector3;
 
 namespace {
 constexpr size_t kConcurrentNetworkedBuilds = 2;
+
+// What the shared name rule reads of an actor's object: its record, whether it is the local
+// player's avatar and whether it shows its pet.
+SharedUtils::ActorNameFacts AvatarManagerActorNameFacts(const GameObject& object) {
+  auto* actor = const_cast<GameObject&>(object).GetComponent<ActorBase>();
+  if (!actor) return {};
+  return {actor->info(), actor == Avatar_Local::instance(), actor->UsePetModelInsteadOfAvatar()};
+}
 
 // The offline server's clone, placed where the local avatar stands and facing as it does.
 bool AvatarManagerCloneAtLocal(const std::shared_ptr<AvatarInfo>& record) {
@@ -166,6 +175,7 @@ void AvatarManager::MStart() {
   CoreMessageManager::AddListener(NetworkEventID::OnAvatarSwitch, this, &AvatarManager::OnAvatarSwitch);
   FakeServerManager::spawnFakeClone = &AvatarManagerCloneAtLocal;
   FakeServerManager::localAvatarPlace = &AvatarManagerLocalPlace;
+  SharedUtils::SetActorNameLookups(&AvatarManagerActorNameFacts, nullptr);
   if (GCR* runner = GCR::instance())
     for (int i = 0; i < 2; ++i) runner->StartCoroutine(AccessoryRefreshRoutine(Ref<AvatarManager>(this)));
 }
@@ -180,6 +190,7 @@ void AvatarManager::MOnDestroy() {
     CoreMessageManager::RemoveListener(NetworkEventID::OnAvatarSwitch, this, &AvatarManager::OnAvatarSwitch);
     FakeServerManager::spawnFakeClone = nullptr;
     FakeServerManager::localAvatarPlace = nullptr;
+    SharedUtils::SetActorNameLookups(nullptr, nullptr);
   }
   listening_ = false;
   SingletonManagerBase::MOnDestroy();

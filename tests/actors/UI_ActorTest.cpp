@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "actors/Actor_Pet.h"
+#include "dens/InteractableEmote.h"
 #include "actors/MoverRig.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "data/charts/LocalizationChartData.h"
@@ -21,6 +22,8 @@
 #include "net/replies/social/ChatMessages.h"
 #include "ui/hud/UI_NameBadge.h"
 #include "ui/social/UI_BuddyCard.h"
+#include "world/EdibleEmote.h"
+#include "world/Touchable.h"
 
 namespace {
 
@@ -78,6 +81,37 @@ class UI_ActorTest : public MoverRig {
     overlay->InitWithActor(actor);
     net_.t().Frames(1);  // the set-up routine finds the record
     return overlay;
+  }
+  // A shared tray emote of three pieces whose taps take emote "601".
+  static std::shared_ptr<AvatarEmoteDef> TrayDef() {
+    auto def = std::make_shared<AvatarEmoteDef>();
+    def->defID = "600";
+    def->isPersistent = true;
+    def->duration = 5;
+    def->sharedChildMeshCount = 3;
+    def->sharedChildrenDefIDs = {"601"};
+    return def;
+  }
+  // The tray's object as its model arrives: a base and the pieces 1 to 3.
+  static GameObject* TrayObject() {
+    GameObject* tray = GameObject::Create("Tray");
+    for (const char* name : {"Base", "Piece_1", "Piece_2", "Piece_3"})
+      GameObject::Create(name)->transform()->SetParent(tray->transform(), false);
+    return tray;
+  }
+  // Shows a persistent emote as a server line would, then places `built` as its load does.
+  void ShowPersistent(UI_Actor* overlay, const std::shared_ptr<AvatarEmoteDef>& def, const std::string& data,
+                      GameObject* built) {
+    overlay->ShowEmote(def, data, false);
+    net_.t().Frames(2);  // the load ends at once: no object cache in the rig
+    ASSERT_FALSE(overlay->persistentEmoteLoading());
+    overlay->ApplyPersistentEmote(built, data);
+  }
+  static std::vector<bool> PiecesShown(GameObject* tray) {
+    std::vector<bool> shown;
+    for (const char* name : {"Piece_1", "Piece_2", "Piece_3"})
+      shown.push_back(tray->transform()->Find(name)->gameObject()->activeSelf());
+    return shown;
   }
   void Run(UI_Actor* overlay, float seconds) {
     for (float left = seconds; left > 1e-6f; left -= 0.1f) overlay->Step(std::min(0.1f, left));
@@ -285,6 +319,107 @@ TEST_F(UI_ActorTest, RelayedChatReachesOnlyTheSpeakersOverlayAndAPetHasNoBar) {
   UI_Actor* petOverlay = Overlay(pet);
   EXPECT_EQ(petOverlay->CurrentNameBarState(), UI_Actor::NameBarState::Off);
   EXPECT_FALSE(petOverlay->nameBarTrans->gameObject()->activeSelf());
+}
+
+TEST_F(UI_ActorTest, AnotherPlayersTrayShowsTheListedPiecesTappableAndAnUpdateHidesTheTakenOnes) {
+  Avatar_Network* remote = MakeRemote(12, {0, 0, 0});
+  UI_Actor* overlay = Overlay(remote);
+  GameObject* tray = TrayObject();
+  ShowPersistent(overlay, TrayDef(), R"({"userID":12,"type":1,"meshID":-1,"actMeshIDs":[2,3]})", tray);
+  ASSERT_EQ(overlay->currentPersistentEmoteObject(), tray);
+  EXPECT_EQ(PiecesShown(tray), (std::vector<bool>{false, true, true}));
+  for (int i : {2, 3}) {
+    SCOPED_TRACE(i);
+    GameObject* piece = tray->transform()->Find("Piece_" + std::to_string(i))->gameObject();
+    const auto* touch = piece->GetComponent<Touchable>();
+    ASSERT_NE(touch, nullptr);
+    EXPECT_TRUE(touch->isTappable);
+    EXPECT_EQ(touch->UsesTouchLayerID(), "34325");
+    const auto* tap = piece->GetComponent<InteractableEmote>();
+    ASSERT_NE(tap, nullptr);
+    EXPECT_EQ(tap->sharedTapEmoteID, "601");
+    EXPECT_EQ(tap->sharedTapEmoteIndex, i);
+  }
+  EXPECT_EQ(remote->info()->persistentEmoteData, R"({"userID":12,"type":1,"meshID":-1,"actMeshIDs":[2,3]})");
+
+  // The same tray again lists only piece 3: piece 2 goes, the gone piece 1 stays gone.
+  overlay->ShowEmote(TrayDef(), R"({"userID":12,"type":1,"meshID":-1,"actMeshIDs":[3]})", false);
+  EXPECT_EQ(overlay->currentPersistentEmoteObject(), tray);
+  EXPECT_EQ(PiecesShown(tray), (std::vector<bool>{false, false, true}));
+  // A list naming a piece the tray lacks changes only the pieces it has.
+  overlay->ShowEmote(TrayDef(), R"({"userID":12,"type":1,"meshID":-1,"actMeshIDs":[3,7]})", false);
+  EXPECT_EQ(PiecesShown(tray), (std::vector<bool>{false, false, true}));
+}
+
+TEST_F(UI_ActorTest, BadEmoteInputShowsNothingAndUnreadableOptionsCountAsAbsent) {
+  Avatar_Network* remote = MakeRemote(13, {0, 0, 0});
+  UI_Actor* overlay = Overlay(remote);
+  overlay->ShowEmote(nullptr, R"({"type":1})", false);
+  EXPECT_EQ(overlay->currentEmoteBubbleDef(), nullptr);
+  EXPECT_EQ(overlay->currentPersistentEmoteDef(), nullptr);
+  EXPECT_FALSE(overlay->persistentEmoteLoading());
+
+  // Unreadable options: the tray shows as it came, no piece is made tappable.
+  GameObject* tray = TrayObject();
+  ShowPersistent(overlay, TrayDef(), "{not json", tray);
+  EXPECT_EQ(overlay->CurrentPersistentEmoteState(), UI_Actor::PersistentEmoteState::Active);
+  EXPECT_EQ(PiecesShown(tray), (std::vector<bool>{true, true, true}));
+  EXPECT_EQ(tray->GetComponentsInChildren<Touchable>(true).size(), 0u);
+  // An unreadable update is no tray update: the emote is replaced (its object goes).
+  overlay->ShowEmote(TrayDef(), "[1,", false);
+  EXPECT_EQ(overlay->CurrentPersistentEmoteState(), UI_Actor::PersistentEmoteState::Off);
+  EXPECT_EQ(overlay->currentPersistentEmoteObject(), nullptr);
+}
+
+// The local player's tray lists the pieces still on it; another player shows a piece taken from
+// it (a Single of that tray). The last piece taken clears the local emote on the server ("-2");
+// with pieces left the local avatar emotes the tray again with the rest.
+TEST_F(UI_ActorTest, APieceTakenFromTheLocalTrayUpdatesItAndTheLastOneClearsIt) {
+  struct Case {
+    const char* name;
+    const char* left;  // the local tray's pieces before the take
+    bool cleared;
+  } cases[] = {{"the last piece", "[2]", true}, {"one of two", "[2,3]", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto mine = std::make_shared<AvatarInfo>(1);
+    mine->setUserInfo(UserInfo::Me::User());
+    mine->persistentEmoteData = std::string(R"({"userID":1,"type":1,"meshID":-1,"actMeshIDs":)") + c.left + "}";
+    local_->setInfo(mine);
+    UserInfo::Me::User()->CurrentAvatar = local_;
+    net_.real().messages.clear();
+    Avatar_Network* taker = MakeRemote(14, {0, 0, 0});
+    UI_Actor* overlay = Overlay(taker);
+    GameObject* piece = TrayObject();
+    ShowPersistent(overlay, TrayDef(), R"({"userID":1,"type":2,"meshID":2,"actMeshIDs":[]})", piece);
+    EXPECT_EQ(PiecesShown(piece), (std::vector<bool>{false, true, false})) << "only the taken piece";
+    EXPECT_FALSE(piece->transform()->Find("Base")->gameObject()->activeSelf());
+    std::vector<std::string> sent;
+    for (const auto& [text, room] : net_.real().messages) sent.push_back(text);
+    if (c.cleared) {
+      EXPECT_EQ(sent, std::vector<std::string>{"-2%2"});
+    } else {
+      ASSERT_EQ(sent.size(), 1u);
+      EXPECT_EQ(sent[0].rfind("600|", 0), 0u) << sent[0];
+      EXPECT_NE(sent[0].find(R"("actMeshIDs":[3])"), std::string::npos) << sent[0];
+    }
+    Engine::Object::DestroyImmediate(overlay->gameObject());
+    Engine::Object::DestroyImmediate(taker->gameObject());
+  }
+}
+
+TEST_F(UI_ActorTest, TheLocalPlayersEdibleEmoteIsTappableAsAWhole) {
+  UI_Actor* overlay = Overlay(local_);
+  auto cake = std::make_shared<AvatarEmoteDef>();
+  cake->defID = "610";
+  cake->isPersistent = true;
+  cake->isEdible = true;
+  GameObject* built = GameObject::Create("Cake");
+  ShowPersistent(overlay, cake, "", built);
+  const auto* touch = built->GetComponent<Touchable>();
+  ASSERT_NE(touch, nullptr);
+  EXPECT_EQ(touch->UsesTouchLayerID(), "34325");
+  EXPECT_NE(built->GetComponent<EdibleEmote>(), nullptr);
 }
 
 }  // namespace

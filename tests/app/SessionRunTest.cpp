@@ -555,3 +555,37 @@ TEST_F(SessionRun, AnotherPlayerArrivesInItsOwnColoursAndOutfit) {
                             "Unabled to create Actor", "AvatarInfo is NULL", "different room than me"})
     EXPECT_EQ(log.Count(fault), 0u) << fault << "\n" << log.Dump();
 }
+
+// Typed chat and the overlays (130-145 s): every avatar in the room gets its overlay with a name
+// bar (the local avatar, the offline clone and the visiting player); Return opens the keyboard's
+// chat bar, "hello" is typed and Return sends it after the word check; the fake server's answer
+// shows the line in the bubble over the local avatar until its 8 s time-out; the back key closes
+// the keyboard.
+TEST_F(SessionRun, TypedChatShowsOverTheLocalAvatarAndEveryAvatarHasANameBar) {
+  Engine::RecordingLogSink& log = *log_;
+  const std::vector<Engine::RecordingLogSink::Line> lines = log.Lines();
+  const size_t arrived = FirstLineWith(lines, "#Room# In 1446: avatar at ");
+  ASSERT_LT(arrived, lines.size()) << log.Dump();
+  for (const char* avatar : {"(Avatar_Local) Wolf", "(Avatar_FakeClone) Wolf", "(Avatar_Network) Wolf"}) {
+    SCOPED_TRACE(avatar);
+    const size_t bar = FirstLineWith(lines, std::string("#Overlay# name bar of ") + avatar + ": Wolf");
+    EXPECT_LT(bar, lines.size()) << log.Dump();
+  }
+  // The cake emote of the emotes window (116 s) reaches the local avatar's overlay.
+  EXPECT_EQ(log.Count("#Overlay# (Avatar_Local) Wolf shows emote 402"), 1u) << log.Dump();
+  const size_t said = FirstLineWith(lines, "#Overlay# (Avatar_Local) Wolf says \"hello\"");
+  ASSERT_LT(said, lines.size()) << log.Dump();
+  EXPECT_GT(said, FirstLineWith(lines, "#Emotes# (Avatar_Local) Wolf sends emote 402")) << "the chat comes after the emote";
+  EXPECT_EQ(log.Count("#Overlay# (Avatar_Local) Wolf says "), 1u) << "one line, shown once\n" << log.Dump();
+  size_t timedOut = said;
+  while (timedOut < lines.size() && lines[timedOut].message.find("#Overlay# (Avatar_Local) Wolf's chat bubble timed out") ==
+                                        std::string::npos)
+    ++timedOut;
+  ASSERT_LT(timedOut, lines.size()) << log.Dump();
+  EXPECT_LT(timedOut, FirstLineWith(lines, "#Room# LevelLoaded 1448")) << "timed out before the gate to the Grove";
+  for (const char* fault : {"UI_Actor clone is null", "The emote icon has no tween animator", "The emote bubble has no image",
+                            "Unable to find Localization defID: 17458", "on NameBadgeChart", "UI_Actor is broken",
+                            "Unable to find DefID: 69950", "Unable to find DefID: 77010"})
+    EXPECT_EQ(log.Count(fault), 0u) << fault << "\n" << log.Dump();
+  EXPECT_EQ(log.Count("hello"), 1u) << "the typed line is logged only where it shows\n" << log.Dump();
+}

@@ -3,6 +3,8 @@
 // into the world room with the avatar built at the spawn point and the follow camera on.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "app/ClientApp.h"
 #include "actors/ActorMesh.h"
 #include "actors/Avatar_Local.h"
@@ -27,6 +29,7 @@
 #include "support/FrameWaits.h"
 #include "support/SourceTree.h"
 #include "support/TestRuntime.h"
+#include "support/UiDump.h"
 #include "ui/account/UI_Window_Account_Login.h"
 #include "ui/framework/UI_ProgressScreen.h"
 #include "util/misc/PersistentDataPathUtil.h"
@@ -163,6 +166,22 @@ TEST_F(WorldRoomTest, LogInAndLoadTheSampleWorldLevel) {
                             "Unabled to create Actor", "failed to load!", "UpdateAvatarInfo", "Unable to load mesh",
                             "_meshAnimator is NULL", "Failed to load animator", "Missing Body"})
     EXPECT_EQ(t_.log().Count(fault), 0u) << fault << "\n" << t_.log().Dump();
+
+  // The world screen as `--dump-ui` prints it: the overlay canvas of the actors (kept from the
+  // main UI scene across the level load) with one overlay, the local avatar's, whose name bar
+  // shows the avatar's name.
+  t_.Frames(5);
+  const std::string dump = UiDump::Text();
+  const size_t canvas = dump.find("UI_Actor_Canvas [Canvas,UI_Actor_Canvas,CoreDoNotDestroyOnLoad] active=1");
+  ASSERT_NE(canvas, std::string::npos) << dump;
+  size_t overlays = 0;
+  for (size_t next = dump.find("  UI_Actor [UI_Actor]", canvas); next != std::string::npos;
+       next = dump.find("  UI_Actor [UI_Actor]", next + 1))
+    ++overlays;
+  EXPECT_EQ(overlays, 1u) << dump;
+  EXPECT_NE(dump.find("NameBar [RectTransform,CanvasGroup] active=1", canvas), std::string::npos) << dump;
+  EXPECT_NE(dump.find("Label [Text] active=1 text=\"" + record->LocalizedNameText() + "\"", canvas), std::string::npos)
+      << dump;
 }
 
 // A player without an appearance record (here taken away after the log-in) still enters

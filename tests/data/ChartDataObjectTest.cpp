@@ -124,7 +124,8 @@ TEST_F(ChartDataObjectTest, NamesListsAndIds) {
                                                                      "90131", "90132", "90133", "26504", "28882", "3158", "59110",
                                                                      "18136", "64322", "17486", "45623", "69454",
                                                                      "17457", "27288", "64122", "17487", "17484", "87299", "87300",
-                                                                     "93169", "78319", "90741", "60086", "57758"}));
+                                                                     "93169", "78319", "90741", "60086", "57758",
+                                                                     "69950", "77010", "77011"}));
   EXPECT_EQ(GlobalChartData::GetDefNames(),
             (std::vector<std::string>{"MinimumFreeSpace", "Chat_DoNotAutoCorrect", "5thCakeParticleCollision",
                                       "MaintenanceModeTimer", "Greeting_RU", "Quote_Test", "Pet_XP_To_Next_Level",
@@ -143,7 +144,8 @@ TEST_F(ChartDataObjectTest, NamesListsAndIds) {
                                       "MaxChatTextLength", "MaxQuibTextLength", "ChatUseDictionary", "UserNameLengthMax",
                                       "UserNameLengthMin", "FitCheck_Enabled", "FitCheck_Beta", "ClassicCameraKillSwitch",
                                       "MissionsButton_On", "TradeListMaxItems", "LiveTradeMaxItems",
-                                      "MyShopMaxItems"}));
+                                      "MyShopMaxItems", "NameTagsHideIfAboveLocalPlayer", "UI_LargeNameTags",
+                                      "UI_SmallNameTags"}));
   ASSERT_NE(GlobalChartData::GetRandomDef(), nullptr);
   // A chart whose table the database lacks: no defs, no random def, no crash.
   EXPECT_EQ(ErrorChartData::GetRandomDef(), nullptr);
@@ -152,7 +154,7 @@ TEST_F(ChartDataObjectTest, NamesListsAndIds) {
 
 TEST_F(ChartDataObjectTest, CellsOfTheStoredLinesReachTheDefs) {
   const auto rows = GlobalRows();
-  ASSERT_EQ(rows.size(), 56u);
+  ASSERT_EQ(rows.size(), 59u);
   EXPECT_EQ(rows.at("51352").at("String"), "lol,brb,omg");
   EXPECT_EQ(rows.at("62791").at("Description"), "");
   EXPECT_EQ(rows.at("90001").at("String"), "Привет, мир");
@@ -170,7 +172,7 @@ TEST_F(ChartDataObjectTest, ScrambledDatabaseGivesTheDefsOfItsPlainTwin) {
   StartSplash(plain);
   ASSERT_TRUE(SplashCore::Loaded()) << plain.log().Dump();
   EXPECT_EQ(GlobalRows(), scrambled);
-  EXPECT_EQ(GlobalRows().size(), 56u);
+  EXPECT_EQ(GlobalRows().size(), 59u);
 }
 
 TEST_F(ChartDataObjectTest, LookUpByChartClassName) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,7 +20,9 @@
 #include "net/wire/XtReader.h"
 #include "net/replies/XtRouter.h"
 #include "net/replies/trade/TradeMessages.h"
+#include "model/DenAccessoryInfo.h"
 #include "support/client/NetHarness.h"
+#include "support/client/WireSession.h"
 #include "ui/trading/UI_Window_Trade.h"
 #include "ui/trading/UI_Window_Trade_Success.h"
 #include "ui/trading/UI_Window_Trade_Trade2.h"
@@ -188,6 +191,71 @@ TEST_F(TradeManagerTest, InventoryRoomIsCheckedForTheNetGainOfEachType) {
   trade.myItems.push_back(Item(TradeItemType::DenAccessory, 6));
   EXPECT_TRUE(TradeManager::HasInventorySpaceForTrade()) << "three given, three received";
   UserInfo::Me::MaxDenItems = keep;
+}
+
+// A whole trade over a real socket: the scripted game server on 127.0.0.1 receives the request as
+// written on the wire and answers each step; the completion takes the given den item out of the
+// inventory.
+class TradeOverTheWireTest : public modeltest::ModelTest {
+ protected:
+  void SetUp() override {
+    ModelTest::SetUp();
+    loading_ = Engine::GameObject::Create("LoadingManager")->AddComponent<LoadingManager>();
+    loading_->InitInternal();
+    TradeManager::Reset();
+    UI_Window_Trade_Success::opened.clear();
+    AddDef("200", {.kind = InventoryType::DenAccessory});
+    me_ = LogInAs("me");
+    bo_ = UserInfo::Create("Bo", UserNameStatus::Moderated, 22);
+  }
+  void TearDown() override {
+    TradeManager::Reset();
+    loading_->DeinitInternal();
+    Engine::Object::DestroyImmediate(loading_->gameObject());
+    ModelTest::TearDown();
+  }
+  bool Until(const std::function<bool()>& done) { return wire_.Until(done); }
+  // Waits until the server has received `count` messages.
+  bool Received(size_t count) {
+    return Until([&] { return wire_.server().Frames().size() >= count; });
+  }
+
+  TestSupport::WireSession wire_;
+  LoadingManager* loading_ = nullptr;
+  std::shared_ptr<UserInfo> me_, bo_;
+};
+
+TEST_F(TradeOverTheWireTest, ARequestRunsFromTheRequestToTheCompletion) {
+  using namespace std::string_literals;
+  auto lamp = std::make_shared<DenAccessoryInfo>(defs_["200"]);
+  lamp->invId = 77;
+  me_->AddDenAccessory(lamp);
+  int closes = 0;
+  CoreMessageManager::AddListener<IMessage>("TradeCloseMessage",
+                                            MessageCallback<IMessage>([&](IMessage&) { ++closes; }));
+  ASSERT_TRUE(wire_.LogIn("me"));
+  const size_t loggedIn = wire_.server().Frames().size();
+
+  auto given = std::make_shared<PurchasedItemInfo>();
+  given->invId = 77;
+  TradeManager::InitiateTrade(bo_, {}, false, {std::make_shared<TradeItem>(TradeItemType::DenAccessory, given)});
+  ASSERT_TRUE(Received(loggedIn + 1));
+  // No showcase items asked for, trade chat on, one item offered: den storage (inventory type 0), 77.
+  EXPECT_EQ(wire_.server().Frames().back(), "%xt%o%ti%-1%Bo%0%0%1%0%77%");
+
+  wire_.server().Send("%xt%tia%-1%Bo%2%22%\0"s);
+  ASSERT_TRUE(Until([] { return TradeManager::currentTrade && TradeManager::currentTrade->state == TradeState::Trading; }));
+  wire_.server().Send("%xt%tr%-1%1%1%Bo%x%\0"s);
+  wire_.server().Send("%xt%tr%-1%1%1%me%\0"s);
+  ASSERT_TRUE(Until([] { return TradeManager::currentTrade && TradeManager::currentTrade->state == TradeState::Confirming; }));
+  EXPECT_TRUE(TradeManager::currentTrade->theyAreReady);
+
+  // One den item given (type 1, inventory id 77), none received.
+  wire_.server().Send("%xt%tc%-1%1%0%1%77%\0"s);
+  ASSERT_TRUE(Until([] { return !TradeManager::isTrading(); }));
+  EXPECT_EQ(closes, 1);
+  EXPECT_EQ(UI_Window_Trade_Success::opened.size(), 1u);
+  EXPECT_TRUE(me_->denAccessories().empty()) << "the given lamp left the inventory";
 }
 
 }  // namespace

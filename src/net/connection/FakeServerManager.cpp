@@ -49,6 +49,10 @@ int32_t LocalSfsUserId() {
   return user ? user->sfsUserId() : -1;
 }
 
+// The offline clone's own player record, so that its overlay shows a name bar: the name below
+// and the game-server id after the local player's.
+constexpr const char* kCloneUserName = "Clone";
+
 // Whole seconds from 1 January 2015 00:00 local time to now.
 int64_t VelmoraSecondsNow() {
   std::tm start{};
@@ -222,6 +226,7 @@ bool FakeServerManager::SpawnFakeClone() {
     Dbg::LogError("Fake server: no avatar to clone");
     return false;
   }
+  record->setUserInfo(UserInfo::Create(kCloneUserName, UserNameStatus::Moderated, LocalSfsUserId() + 1));
   // Each accessory in its first colour set, under its own negative inventory id.
   int32_t invId = 0;
   for (const std::string& defId : SettingDefIds(Engine::BuildSettings::GetString(CloneSetting, ""))) {

@@ -71,5 +71,7 @@ std::string UiDump::Text() {
   if (const Engine::GameObject* root = Engine::GameObject::Find("UI Root")) Write(*root, 0, out);
   // The canvas layers and their windows.
   if (const UI_CanvasRoot* canvas = UI_CanvasRoot::instance()) Write(*canvas->gameObject(), 0, out);
+  // The actors' overlays (name bars and bubbles) on their shared canvas.
+  if (const Engine::GameObject* overlays = Engine::GameObject::Find("UI_Actor_Canvas")) Write(*overlays, 0, out);
   return out;
 }

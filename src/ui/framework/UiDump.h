@@ -7,7 +7,7 @@
 // window's or panel's depth, else a widget's; labels that hide characters print one asterisk
 // per character; enabled is a button's state; state is a window's. Numbers are invariant.
 // Empty when there is no root. The canvas root follows, with the same state for canvas windows
-// and ` text="<text>"` for canvas texts.
+// and ` text="<text>"` for canvas texts, then the actors' overlay canvas "UI_Actor_Canvas".
 #include <string>
 
 class UiDump {

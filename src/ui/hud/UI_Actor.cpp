@@ -79,11 +79,13 @@
 #include "ui/social/UI_Window_SecurityStation.h"
 #include "ui/trading/UI_Window_Trade_Request.h"
 #include "dens/DenAccessoryBehaviour_MyAnimal.h"
+#include "dens/InteractableEmote.h"
 #include "net/analytics/RemoteAnalyticsManager.h"
 #include "content/cache/CoreObjectCacheManager.h"
 #include "content/CoreBundleManager.h"
 #include "actors/Actor_Pet.h"
 #include "engine/Collider.h"
+#include "world/EdibleEmote.h"
 #include "world/Touchable.h"
 #include "util/CoreSceneBehaviourExtensions.h"
 #include "util/CoreTransformExtensions.h"
@@ -159,7 +161,9 @@ std::optional<SharedEmoteOptions> ReadOptions(const std::string& data) {
 
 std::string LocalizedName(const std::string& defId) { return ItemDefs::LocalizedString(defId); }
 
-// A box touch area and a touch target (not rotatable) on a piece of a persistent emote.
+// A box touch area and a touch target (not rotatable, on the store-accessory touch layer) on a
+// piece of a persistent emote.
+constexpr const char* kEmoteTouchLayer = "34325";
 void MakeTappable(Engine::GameObject* piece) {
   if (!piece) return;
   auto* box = piece->GetComponent<Engine::BoxCollider>();
@@ -168,6 +172,13 @@ void MakeTappable(Engine::GameObject* piece) {
   if (!touch) touch = piece->AddComponent<Touchable>();
   touch->isTappable = true;
   touch->isRotatable = false;
+  touch->SetUsesTouchLayerID(kEmoteTouchLayer);
+}
+
+template <typename T>
+T* EnsureEmotePart(Engine::GameObject* object) {
+  T* found = object->GetComponent<T>();
+  return found ? found : object->AddComponent<T>();
 }
 
 }  // namespace
@@ -1448,9 +1459,16 @@ void UI_Actor::ApplyPersistentEmote(Engine::GameObject* built, const std::string
   }
   if (!_isLocal && options && !def->sharedChildrenDefIDs.empty() && options->meshID == -1)
     for (int32_t i = 1; i <= def->sharedChildMeshCount; ++i)
-      if (Engine::Transform* piece = GetSharedEmoteMeshWithIndex(i))
+      if (Engine::Transform* piece = GetSharedEmoteMeshWithIndex(i)) {
         MakeTappable(piece->gameObject());
-  if (_isLocal && def->isEdible) MakeTappable(built);
+        auto* tap = EnsureEmotePart<InteractableEmote>(piece->gameObject());
+        tap->sharedTapEmoteID = def->sharedChildrenDefIDs.front();
+        tap->sharedTapEmoteIndex = i;
+      }
+  if (_isLocal && def->isEdible) {
+    MakeTappable(built);
+    EnsureEmotePart<EdibleEmote>(built);
+  }
 }
 
 void UI_Actor::UpdatePersistentEmote(float dt) {

@@ -271,8 +271,23 @@ void UI_NameBadge::SetLabelVisibility(Slot& slot, bool on) {
 }
 
 // Templates place the badge; its slots are wired by the code that builds it.
+Engine::MemberTable UI_NameBadge::Slot::MakeMemberTable() {
+  return Engine::MemberTableBuilder<Slot>("UI_NameBadge+Slot")
+      .Field("texture", &Slot::texture)
+      .Field("rawImage", &Slot::rawImage)
+      .Field("image", &Slot::image)
+      .Field("label", &Slot::label)
+      .Field("text", &Slot::text)
+      .Field("cachedTextureOffset", &Slot::cachedTextureOffset)
+      .Build();
+}
+
 Engine::MemberTable UI_NameBadge::MakeMemberTable() {
-  return Engine::MemberTableBuilder<UI_NameBadge>("UI_NameBadge").Build();
+  return Engine::MemberTableBuilder<UI_NameBadge>("UI_NameBadge")
+      .Field("slotleft", &UI_NameBadge::slotleft)
+      .Field("slotBar", &UI_NameBadge::slotBar)
+      .Field("slotRight", &UI_NameBadge::slotRight)
+      .Build();
 }
 KVRT_BUNDLE_COMPONENT(UI_NameBadge);
 

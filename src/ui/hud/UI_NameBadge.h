@@ -40,6 +40,9 @@ class UI_NameBadge : public ManagedBehaviour {
 
  public:
   struct Slot {
+    KVRT_MEMBERS(Slot)
+
+   public:
     Engine::Ref<Engine::UITexture> texture;
     Engine::Ref<Engine::RawImage> rawImage;
     Engine::Ref<Engine::Image> image;

@@ -12,6 +12,7 @@ Engine::MemberTable UI_UserInput::MakeMemberTable() {
       .Field("isEmailField", &UI_UserInput::isEmailField)
       .Field("selectAllTextOnFocus", &UI_UserInput::selectAllTextOnFocus)
       .Field("onChangeHandlers", &UI_UserInput::onChangeHandlers)
+      .Field("onSubmitHandlers", &UI_UserInput::onSubmitHandlers)
       .Build();
 }
 KVRT_BUNDLE_COMPONENT(UI_UserInput);
@@ -75,6 +76,8 @@ void UI_UserInput::KeyPress(const KeyboardKeyInfo& key, bool shifted) {
     while (end > 0 && (static_cast<unsigned char>(text_[end]) & 0xC0) == 0x80) --end;
     SetText(text_.substr(0, end));
   }
+  if (key.command == KeyboardKeyCommand::Return)
+    for (const std::string& name : onSubmitHandlers) KeyboardManager::RunHandler(name);
 }
 
 std::string UI_UserInput::ColoredText() const { return inputKV ? inputKV->coloredText() : coloredText_; }

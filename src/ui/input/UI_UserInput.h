@@ -5,8 +5,9 @@
 // opens (or switches) the keyboard; unfocusing clears it. With a game field, the field's own
 // focus (held through this wrapper) is the wrapper's.
 //
-// Change handlers are named: each name is looked up in the keyboard manager's handler registry
-// when the standard input's text changes (no reflection; an unknown name runs nothing).
+// Change and submit handlers are named: each name is looked up in the keyboard manager's handler
+// registry when the standard input's text changes, or when it gets the Return key (the standard
+// input submits on Return); no reflection, an unknown name runs nothing.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -30,6 +31,7 @@ class UI_UserInput : public SceneBehaviour {
   bool isEmailField = false;         // the standard input's content type
   bool selectAllTextOnFocus = true;  // the standard input's option
   std::vector<std::string> onChangeHandlers;  // method names on the keyboard manager
+  std::vector<std::string> onSubmitHandlers;  // the same, run on Return
 
   std::string Text() const;
   // Stores a different text; the standard input then runs its change handlers.

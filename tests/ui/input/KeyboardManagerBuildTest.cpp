@@ -338,6 +338,29 @@ TEST_F(KeyboardManagerBuildTest, TheChatBarSendsAfterTheWordCheckAndRunsItsChang
   KeyboardChat::ChatInputChanged().Remove(token);
 }
 
+TEST_F(KeyboardManagerBuildTest, ReturnTypedIntoTheChatBarsStandardFieldSendsTheLine) {
+  auto* avatar = GameObject::Create("avatar")->AddComponent<Avatar_Local>();
+  ChatManager::answer = ChatAdjustResult::Valid;
+  km->Open(KeyboardType::Chat);
+  ASSERT_EQ(km->focusedInputField.get(), ChatBar()->userInput.get());
+  ASSERT_EQ(ChatBar()->userInput->inputKV.get(), nullptr) << "the sample bar keeps the standard field";
+  Input::TypeText("hello");
+  Step();
+  EXPECT_EQ(ChatBar()->userInput->Text(), "hello");
+  Input::SetKey("return", true);
+  Step();
+  Input::SetKey("return", false);
+  Step();
+  EXPECT_EQ(avatar->chats, (std::vector<std::pair<std::string, int>>{{"hello", 0}}));
+  EXPECT_EQ(ChatBar()->userInput->Text(), "");
+  // Return on an empty bar sends nothing.
+  Input::SetKey("return", true);
+  Step();
+  Input::SetKey("return", false);
+  Step();
+  EXPECT_EQ(avatar->chats.size(), 1u);
+}
+
 TEST_F(KeyboardManagerBuildTest, ChatFilterWarningsAreHeardOnceBuiltAndOnlyForTheLocalPlayer) {
   auto* avatar = GameObject::Create("avatar")->AddComponent<Avatar_Local>();
   UserInfo::Me::SetUser(UserInfo::Create("Luna", UserNameStatus::Moderated, 77));
