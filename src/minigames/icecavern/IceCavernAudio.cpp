@@ -2,6 +2,7 @@
 
 #include "core/audio/CoreAudioSource.h"
 #include "core/audio/CoreSceneMusic.h"
+#include "engine/BundleTypes.h"
 #include "engine/MemberTableBuilder.h"
 #include "engine/Random.h"
 #include "util/DateTime.h"
@@ -26,6 +27,8 @@ Engine::MemberTable IceCavernAudio::MakeMemberTable() {
       .Field("musicTracks", &A::musicTracks)
       .Build();
 }
+
+KVRT_BUNDLE_COMPONENT(IceCavernAudio);
 
 void IceCavernAudio::StartSceneMusic() {
   IceCavernAudio* audio = instance();

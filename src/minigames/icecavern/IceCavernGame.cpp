@@ -13,6 +13,7 @@
 #include "core/routines/WaitController.h"
 #include "data/charts/GlobalChartData.h"
 #include "data/charts/LocalizationChartData.h"
+#include "engine/BundleTypes.h"
 #include "engine/GameObject.h"
 #include "engine/ImageEffects.h"
 #include "engine/MemberTableBuilder.h"
@@ -90,6 +91,7 @@ Engine::MemberTable IceCavernGame::MakeMemberTable() {
   using G = IceCavernGame;
   return Engine::MemberTableBuilder<G>("MiniGames.IceCavern.IceCavernGame")
       .Base<::MiniGameBase>()
+      .Field("_defaultSpawnPoint", static_cast<Engine::Ref<Engine::Transform> G::*>(&G::_defaultSpawnPoint))
       .Field("_uiManager", &G::_uiManager)
       .Field("_blocker", &G::_blocker)
       .Field("_cannonPartTemplate", &G::_cannonPartTemplate)
@@ -98,8 +100,12 @@ Engine::MemberTable IceCavernGame::MakeMemberTable() {
       .Field("_frozenPlayerTemplate", &G::_frozenPlayerTemplate)
       .Field("_phantomEncounters", &G::_phantomEncounters)
       .Field("doEndTimeColorGradingBlend", &G::doEndTimeColorGradingBlend)
+      .Field("TurboCurve", &G::TurboCurve)
+      .Field("PlayerMoveDecayCurve", &G::PlayerMoveDecayCurve)
       .Build();
 }
+
+KVRT_BUNDLE_COMPONENT(IceCavernGame);
 
 IceCavernGame::IceCavernGame(const IceCavernGame& other)
     : WorldGameBase(other),
