@@ -10,7 +10,9 @@
 
 #include "actors/ActorBase.h"
 #include "actors/Actor_Mover_World.h"
+#include "actors/thirdperson/ThirdPersonControllerManager.h"
 #include "actors/thirdperson/ThirdPersonPaintseedFireMessage.h"
+#include "actors/thirdperson/ThirdPersonSettings.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "engine/AssetBundle.h"
 #include "engine/Scene.h"
@@ -423,6 +425,37 @@ TEST_F(IceCavernGameTest, TheColourGradingBlendsInOverTheLastMinuteOfAWave) {
   Frames(1);
   EXPECT_FLOAT_EQ(grading->blend, 1.5f) << "without the switch the blend is left alone";
   CoreDateUtils::SetWorldClock({});
+}
+
+TEST_F(IceCavernGameTest, TheControlsTakeTheFireCooldownAndTheSpeedFollowsTheGameAndTheTurbo) {
+  GlobalFloat("76521", 1.0f);
+  IceCavernGame* game = Ready();
+  GameObject* go = GameObject::Create("ThirdPersonController");
+  auto* controls = go->AddComponent<ThirdPersonControllerManager>();
+  auto* settings = go->AddComponent<ThirdPersonSettings>();
+  controls->settings = settings;
+  settings->fireCooldownTime = 3;
+  Frames(2);
+  EXPECT_FLOAT_EQ(settings->fireCooldownTime, 3.0f) << "not before the controls are set up";
+  controls->Initialize(nullptr, PlayerCamera::instance());
+  ASSERT_TRUE(controls->Initialized());
+  Frames(2);
+  EXPECT_FLOAT_EQ(settings->fireCooldownTime, 0.5f);
+
+  // The decay curve runs from 1 to 0.5 over the 300-second game: half-way it gives 0.75.
+  game->_gameTime = 150;
+  Frames(1);
+  EXPECT_NEAR(settings->PlayerMoveSpeedModifier(), 0.75f, 1e-3);
+  game->_miniGameData.GameLengthTime = 0;
+  Frames(1);
+  EXPECT_FLOAT_EQ(settings->PlayerMoveSpeedModifier(), 1.0f) << "a game of no length reads the curve at its start";
+  game->_miniGameData.GameLengthTime = 300;
+  // The turbo's curve runs from 2 to 3 over its second: a frame in, about 2.02 times as fast.
+  game->SetTurboCDState(true);
+  ASSERT_TRUE(game->DoTurbo());
+  Frames(1);
+  EXPECT_NEAR(settings->PlayerMoveSpeedModifier(), 1.51f, 0.01);
+  Engine::Object::DestroyImmediate(go);
 }
 
 TEST_F(IceCavernGameTest, PlayerLeftShowsKnownPlayersOnly) {
