@@ -18,7 +18,7 @@ class IceCavernAudio : public MiniGameAudio<IceCavernAudio> {
 
  public:
   IceCavernAudio() = default;
-  IceCavernAudio(const IceCavernAudio& other) = default;
+  IceCavernAudio(const IceCavernAudio& other);
 
   Engine::Ref<CoreAudioSource> SFX_SeedLaunch, SFX_SeedExplode, SFX_CandyGet, SFX_PartGet, SFX_PhantomDie,
       SFX_PhantomAngry, SFX_BigCannon, SFX_BigSeedExplode, SFX_PhantomCannonBreak, SFX_IceFreeze, SFX_IceTap,
@@ -26,11 +26,6 @@ class IceCavernAudio : public MiniGameAudio<IceCavernAudio> {
   std::vector<Engine::Ref<CoreAudioSource>> musicTracks;
 
   static void StartSceneMusic();
-  // The track the last `StartSceneMusic` played (none before).
-  const CoreAudioSource* lastTrack() const { return lastTrack_.get(); }
-
- private:
-  Engine::Ref<CoreAudioSource> lastTrack_;
 };
 
 }  // namespace MiniGames::IceCavern
