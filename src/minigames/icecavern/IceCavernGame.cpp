@@ -127,6 +127,8 @@ IceCavernGame::~IceCavernGame() {
 
 // --- properties ---
 
+Engine::GameObject* IceCavernGame::candyBag() const { return _candyBag.get(); }
+
 IceCavernCutScenes* IceCavernGame::CutSceneController() {
   if (!_cutSceneController) _cutSceneController = Engine::FindObjectOfType<IceCavernCutScenes>();
   return _cutSceneController.get();
