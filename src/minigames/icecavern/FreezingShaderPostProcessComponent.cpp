@@ -1,8 +1,13 @@
 #include "minigames/icecavern/FreezingShaderPostProcessComponent.h"
 
+#include "engine/Texture.h"
 #include "minigames/icecavern/IceCavernGame.h"
 
 namespace MiniGames::IceCavern {
+
+// Out of line: the handles need the complete game and texture types.
+FreezingShaderPostProcessComponent::FreezingShaderPostProcessComponent(const FreezingShaderPostProcessComponent& other) =
+    default;
 
 void FreezingShaderPostProcessComponent::SetShaderParams(const FreezingEffectParams& shaderParams, IceCavernGame* game) {
   params = shaderParams;

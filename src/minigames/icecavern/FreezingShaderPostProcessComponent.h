@@ -31,7 +31,7 @@ class FreezingShaderPostProcessComponent : public SceneBehaviour {
 
  public:
   FreezingShaderPostProcessComponent() = default;
-  FreezingShaderPostProcessComponent(const FreezingShaderPostProcessComponent& other) = default;
+  FreezingShaderPostProcessComponent(const FreezingShaderPostProcessComponent& other);
 
   float overrideMaxValue = 0;
   float timeToOverrideValue = 0;

@@ -2,6 +2,7 @@
 
 #include "core/audio/CoreAudioSource.h"
 #include "core/audio/CoreSceneMusic.h"
+#include "engine/BundleTypes.h"
 #include "engine/MemberTableBuilder.h"
 #include "engine/Random.h"
 #include "util/DateTime.h"
@@ -27,15 +28,18 @@ Engine::MemberTable IceCavernAudio::MakeMemberTable() {
       .Build();
 }
 
-const CoreAudioSource* IceCavernAudio::lastTrack() const { return lastTrack_.get(); }
+KVRT_BUNDLE_COMPONENT(IceCavernAudio);
+
+// Out of line: the sound handles need the complete source type.
+IceCavernAudio::IceCavernAudio(const IceCavernAudio& other) = default;
 
 void IceCavernAudio::StartSceneMusic() {
   IceCavernAudio* audio = instance();
   if (!audio || audio->musicTracks.empty()) return;
   Engine::Random::InitState(static_cast<uint32_t>(DateTime::Now().Millisecond()));
   const int index = Engine::Random::Range(0, static_cast<int>(audio->musicTracks.size()));
-  audio->lastTrack_ = audio->musicTracks[static_cast<size_t>(index)];
-  if (CoreAudioSource* track = audio->lastTrack_.get()) CoreSceneMusic::PlayTemporaryMusic(track);
+  if (CoreAudioSource* track = audio->musicTracks[static_cast<size_t>(index)].get())
+    CoreSceneMusic::PlayTemporaryMusic(track);
 }
 
 }  // namespace MiniGames::IceCavern

@@ -4,7 +4,6 @@
 // scene's temporary music; without tracks (or without an audio object) it plays nothing.
 #include <vector>
 
-#include "core/audio/CoreAudioSource.h"
 #include "engine/MemberTable.h"
 #include "engine/Object.h"
 #include "minigames/framework/MiniGameAudio.h"
@@ -17,7 +16,7 @@ class IceCavernAudio : public MiniGameAudio<IceCavernAudio> {
 
  public:
   IceCavernAudio() = default;
-  IceCavernAudio(const IceCavernAudio& other) = default;
+  IceCavernAudio(const IceCavernAudio& other);
 
   Engine::Ref<CoreAudioSource> SFX_SeedLaunch, SFX_SeedExplode, SFX_CandyGet, SFX_PartGet, SFX_PhantomDie,
       SFX_PhantomAngry, SFX_BigCannon, SFX_BigSeedExplode, SFX_PhantomCannonBreak, SFX_IceFreeze, SFX_IceTap,
@@ -25,11 +24,6 @@ class IceCavernAudio : public MiniGameAudio<IceCavernAudio> {
   std::vector<Engine::Ref<CoreAudioSource>> musicTracks;
 
   static void StartSceneMusic();
-  // The track the last `StartSceneMusic` played (none before).
-  const CoreAudioSource* lastTrack() const;
-
- private:
-  Engine::Ref<CoreAudioSource> lastTrack_;
 };
 
 }  // namespace MiniGames::IceCavern

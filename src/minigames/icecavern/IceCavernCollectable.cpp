@@ -1,6 +1,7 @@
 #include "minigames/icecavern/IceCavernCollectable.h"
 
 #include "actors/Avatar_Local.h"
+#include "engine/BundleTypes.h"
 #include "engine/GameObject.h"
 #include "engine/MemberTableBuilder.h"
 #include "engine/Transform.h"
@@ -16,6 +17,8 @@ Engine::MemberTable IceCavernCollectable::MakeMemberTable() {
       .Field("CollectableType", &C::CollectableType)
       .Build();
 }
+
+KVRT_BUNDLE_COMPONENT(IceCavernCollectable);
 
 void IceCavernCollectable::MUpdate() {
   ManagedBehaviour::MUpdate();

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "core/ManagedBehaviour.h"
+#include "engine/MemberTable.h"
 #include "minigames/icecavern/IceCavernData.h"
 
 namespace MiniGames::IceCavern {

@@ -5,11 +5,13 @@
 #include <string>
 
 #include "core/SceneBehaviour.h"
+#include "engine/MemberTable.h"
 
 namespace MiniGames::IceCavern {
 
 class IceCavernFrozenPlayer : public SceneBehaviour {
   KVRT_TYPE(IceCavernFrozenPlayer, SceneBehaviour, "MiniGames.IceCavern.IceCavernFrozenPlayer")
+  KVRT_MEMBERS(IceCavernFrozenPlayer)
 
  public:
   IceCavernFrozenPlayer() = default;

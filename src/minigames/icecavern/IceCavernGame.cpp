@@ -14,6 +14,7 @@
 #include "data/charts/GlobalChartData.h"
 #include "core/audio/CoreAudioSource.h"
 #include "data/charts/LocalizationChartData.h"
+#include "engine/BundleTypes.h"
 #include "engine/GameObject.h"
 #include "engine/ImageEffects.h"
 #include "engine/MemberTableBuilder.h"
@@ -91,6 +92,7 @@ Engine::MemberTable IceCavernGame::MakeMemberTable() {
   using G = IceCavernGame;
   return Engine::MemberTableBuilder<G>("MiniGames.IceCavern.IceCavernGame")
       .Base<::MiniGameBase>()
+      .Field("_defaultSpawnPoint", static_cast<Engine::Ref<Engine::Transform> G::*>(&G::_defaultSpawnPoint))
       .Field("_uiManager", &G::_uiManager)
       .Field("_blocker", &G::_blocker)
       .Field("_cannonPartTemplate", &G::_cannonPartTemplate)
@@ -99,8 +101,12 @@ Engine::MemberTable IceCavernGame::MakeMemberTable() {
       .Field("_frozenPlayerTemplate", &G::_frozenPlayerTemplate)
       .Field("_phantomEncounters", &G::_phantomEncounters)
       .Field("doEndTimeColorGradingBlend", &G::doEndTimeColorGradingBlend)
+      .Field("TurboCurve", &G::TurboCurve)
+      .Field("PlayerMoveDecayCurve", &G::PlayerMoveDecayCurve)
       .Build();
 }
+
+KVRT_BUNDLE_COMPONENT(IceCavernGame);
 
 IceCavernGame::IceCavernGame(const IceCavernGame& other)
     : WorldGameBase(other),
@@ -121,6 +127,8 @@ IceCavernGame::~IceCavernGame() {
 }
 
 // --- properties ---
+
+Engine::GameObject* IceCavernGame::candyBag() const { return _candyBag.get(); }
 
 IceCavernCutScenes* IceCavernGame::CutSceneController() {
   if (!_cutSceneController) _cutSceneController = Engine::FindObjectOfType<IceCavernCutScenes>();

@@ -93,7 +93,7 @@ class IceCavernGame : public WorldGameBase<IceCavernGame, IceCavernData> {
   bool SeenTapTutorial() const { return SeenTapTutorial_; }
   void SetSeenTapTutorial(bool seen) { SeenTapTutorial_ = seen; }
   const std::map<int32_t, Engine::Ref<Engine::GameObject>>& partList() const { return _partList; }
-  Engine::GameObject* candyBag() const { return _candyBag.get(); }
+  Engine::GameObject* candyBag() const;
   const std::vector<Engine::Ref<IceCavernFrozenPlayer>>& frozenPlayers() const { return _frozenPlayers; }
   FreezingShaderPostProcessComponent* freezingShader() const { return _freezingShaderPostProcessComponent.get(); }
   float turboMult() const { return _turboMult; }

@@ -1,11 +1,19 @@
 #include "minigames/icecavern/IceCavernPaintseed.h"
 
 #include "engine/GameObject.h"
+#include "engine/BundleTypes.h"
+#include "engine/MemberTableBuilder.h"
 #include "engine/Transform.h"
 #include "minigames/icecavern/IceCavernGame.h"
 #include "model/UserInfoMe.h"
 
 namespace MiniGames::IceCavern {
+
+Engine::MemberTable IceCavernPaintseed::MakeMemberTable() {
+  return Engine::MemberTableBuilder<IceCavernPaintseed>("MiniGames.IceCavern.IceCavernPaintseed").Build();
+}
+
+KVRT_BUNDLE_COMPONENT(IceCavernPaintseed);
 
 bool IceCavernPaintseed::IsOwnedByLocalPlayer() const { return HasUsername() && _username == UserInfo::Me::UserName(); }
 

@@ -5,12 +5,14 @@
 #include <string>
 
 #include "core/SceneBehaviour.h"
+#include "engine/MemberTable.h"
 #include "engine/Math.h"
 
 namespace MiniGames::IceCavern {
 
 class IceCavernPaintseed : public SceneBehaviour {
   KVRT_TYPE(IceCavernPaintseed, SceneBehaviour, "MiniGames.IceCavern.IceCavernPaintseed")
+  KVRT_MEMBERS(IceCavernPaintseed)
 
  public:
   IceCavernPaintseed() = default;

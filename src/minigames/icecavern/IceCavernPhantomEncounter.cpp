@@ -1,8 +1,25 @@
 #include "minigames/icecavern/IceCavernPhantomEncounter.h"
 
+#include "engine/BundleTypes.h"
 #include "engine/GameObject.h"
+#include "engine/MemberTableBuilder.h"
 
 namespace MiniGames::IceCavern {
+
+Engine::MemberTable IceCavernPhantom::MakeMemberTable() {
+  return Engine::MemberTableBuilder<IceCavernPhantom>("MiniGames.IceCavern.IceCavernPhantom").Build();
+}
+
+Engine::MemberTable IceCavernPhantomEncounter::MakeMemberTable() {
+  using E = IceCavernPhantomEncounter;
+  return Engine::MemberTableBuilder<E>("MiniGames.IceCavern.IceCavernPhantomEncounter")
+      .Field("id", &E::id)
+      .Field("phantoms", &E::phantoms)
+      .Build();
+}
+
+KVRT_BUNDLE_COMPONENT(IceCavernPhantom);
+KVRT_BUNDLE_COMPONENT(IceCavernPhantomEncounter);
 
 void IceCavernPhantom::Init(IceCavernPhantomEncounterState initState) {
   state = initState;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/SceneBehaviour.h"
+#include "engine/MemberTable.h"
 #include "engine/Object.h"
 
 namespace MiniGames::IceCavern {
@@ -16,6 +17,7 @@ enum class IceCavernPhantomEncounterState : int32_t { FirstEncounter = 0, Second
 
 class IceCavernPhantom : public SceneBehaviour {
   KVRT_TYPE(IceCavernPhantom, SceneBehaviour, "MiniGames.IceCavern.IceCavernPhantom")
+  KVRT_MEMBERS(IceCavernPhantom)
 
  public:
   IceCavernPhantom() = default;
@@ -37,6 +39,7 @@ class IceCavernPhantom : public SceneBehaviour {
 
 class IceCavernPhantomEncounter : public SceneBehaviour {
   KVRT_TYPE(IceCavernPhantomEncounter, SceneBehaviour, "MiniGames.IceCavern.IceCavernPhantomEncounter")
+  KVRT_MEMBERS(IceCavernPhantomEncounter)
 
  public:
   IceCavernPhantomEncounter() = default;

@@ -1,3 +1,4 @@
+#include "engine/BundleTypes.h"
 #include "engine/GameObject.h"
 #include "engine/MemberTableBuilder.h"
 #include "minigames/icecavern/IceCavernCutScenes.h"
@@ -13,6 +14,9 @@ Engine::MemberTable IceCavernUI::MakeMemberTable() {
 Engine::MemberTable IceCavernCutScenes::MakeMemberTable() {
   return Engine::MemberTableBuilder<IceCavernCutScenes>("MiniGames.IceCavern.IceCavernCutScenes").Build();
 }
+
+KVRT_BUNDLE_COMPONENT(IceCavernUI);
+KVRT_BUNDLE_COMPONENT(IceCavernCutScenes);
 
 void IceCavernCutScenes::TriggerFlyAway(Engine::GameObject* part) {
   flyAways.emplace_back(part);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/ManagedBehaviour.h"
+#include "engine/MemberTable.h"
 #include "engine/Color.h"
 
 namespace MiniGames::IceCavern {

@@ -10,11 +10,17 @@
 
 #include "actors/ActorBase.h"
 #include "actors/Actor_Mover_World.h"
+#include "actors/thirdperson/ThirdPersonControllerManager.h"
 #include "actors/thirdperson/ThirdPersonPaintseedFireMessage.h"
+#include "actors/thirdperson/ThirdPersonSettings.h"
 #include "core/messaging/CoreMessageManager.h"
+#include "engine/AssetBundle.h"
+#include "engine/Scene.h"
 #include "engine/ImageEffects.h"
 #include "minigames/icecavern/FreezingShaderPostProcessComponent.h"
 #include "minigames/icecavern/IceCavernFixture.h"
+#include "support/SourceTree.h"
+#include "support/TestRuntime.h"
 #include "util/core/CoreDateUtils.h"
 #include "world/PlayerCamera.h"
 
@@ -421,6 +427,37 @@ TEST_F(IceCavernGameTest, TheColourGradingBlendsInOverTheLastMinuteOfAWave) {
   CoreDateUtils::SetWorldClock({});
 }
 
+TEST_F(IceCavernGameTest, TheControlsTakeTheFireCooldownAndTheSpeedFollowsTheGameAndTheTurbo) {
+  GlobalFloat("76521", 1.0f);
+  IceCavernGame* game = Ready();
+  GameObject* go = GameObject::Create("ThirdPersonController");
+  auto* controls = go->AddComponent<ThirdPersonControllerManager>();
+  auto* settings = go->AddComponent<ThirdPersonSettings>();
+  controls->settings = settings;
+  settings->fireCooldownTime = 3;
+  Frames(2);
+  EXPECT_FLOAT_EQ(settings->fireCooldownTime, 3.0f) << "not before the controls are set up";
+  controls->Initialize(nullptr, PlayerCamera::instance());
+  ASSERT_TRUE(controls->Initialized());
+  Frames(2);
+  EXPECT_FLOAT_EQ(settings->fireCooldownTime, 0.5f);
+
+  // The decay curve runs from 1 to 0.5 over the 300-second game: half-way it gives 0.75.
+  game->_gameTime = 150;
+  Frames(1);
+  EXPECT_NEAR(settings->PlayerMoveSpeedModifier(), 0.75f, 1e-3);
+  game->_miniGameData.GameLengthTime = 0;
+  Frames(1);
+  EXPECT_FLOAT_EQ(settings->PlayerMoveSpeedModifier(), 1.0f) << "a game of no length reads the curve at its start";
+  game->_miniGameData.GameLengthTime = 300;
+  // The turbo's curve runs from 2 to 3 over its second: a frame in, about 2.02 times as fast.
+  game->SetTurboCDState(true);
+  ASSERT_TRUE(game->DoTurbo());
+  Frames(1);
+  EXPECT_NEAR(settings->PlayerMoveSpeedModifier(), 1.51f, 0.01);
+  Engine::Object::DestroyImmediate(go);
+}
+
 TEST_F(IceCavernGameTest, PlayerLeftShowsKnownPlayersOnly) {
   Ready();
   Remote(8, "bob", {5, 0, 5});
@@ -431,6 +468,49 @@ TEST_F(IceCavernGameTest, PlayerLeftShowsKnownPlayersOnly) {
   EXPECT_EQ(ui_->notifications[0].text, "bob left the game");
   EXPECT_FLOAT_EQ(ui_->notifications[0].color.r, 0.5f);
   EXPECT_FLOAT_EQ(ui_->notifications[0].color.a, 1.0f);
+}
+
+}  // namespace
+}  // namespace MiniGames::IceCavern::IceTests
+
+namespace MiniGames::IceCavern::IceTests {
+namespace {
+
+// The sample cavern: the game's scene references, gates and curves come from the level bundle.
+TEST(IceCavernSampleLevelTest, TheSampleCavernWiresItsGameFromTheBundle) {
+  TestRuntime t(1.0 / 60.0);
+  Engine::AssetBundle* level =
+      Engine::AssetBundle::LoadFromFile(TestSupport::SampleBundlePath("android_levels_icecavern.bundle"));
+  ASSERT_NE(level, nullptr) << t.log().Dump();
+  Engine::SceneManager::LoadScene("IceCavern");
+  t.Frames(1);
+  auto* game = Engine::FindObjectOfType<IceCavernGame>();
+  ASSERT_NE(game, nullptr) << t.log().Dump();
+  EXPECT_EQ(game->miniGameID, "76400");
+  ASSERT_TRUE(game->_defaultSpawnPoint);
+  EXPECT_FLOAT_EQ(game->_defaultSpawnPoint->position().z, -20);
+  ASSERT_TRUE(game->_uiManager);
+  ASSERT_TRUE(game->_blocker);
+  EXPECT_EQ(game->_blocker->name(), "Blocker");
+  ASSERT_TRUE(game->_cannonPartTemplate);
+  EXPECT_EQ(game->_cannonPartTemplate->GetComponent<IceCavernCollectable>()->CollectableType,
+            ECollectableType::CannonParts);
+  ASSERT_TRUE(game->_candyBagTemplate);
+  EXPECT_EQ(game->_candyBagTemplate->GetComponent<IceCavernCollectable>()->CollectableType, ECollectableType::CandyBag);
+  ASSERT_TRUE(game->_paintseedTemplate);
+  EXPECT_NE(game->_paintseedTemplate->GetComponent<IceCavernPaintseed>(), nullptr);
+  ASSERT_TRUE(game->_frozenPlayerTemplate);
+  EXPECT_NE(game->_frozenPlayerTemplate->GetComponent<IceCavernFrozenPlayer>(), nullptr);
+  ASSERT_EQ(game->_phantomEncounters.size(), 2u);
+  EXPECT_EQ(game->_phantomEncounters[0]->id, "north");
+  EXPECT_EQ(game->_phantomEncounters[0]->phantoms.size(), 3u);
+  EXPECT_EQ(game->_phantomEncounters[1]->id, "east");
+  EXPECT_EQ(game->_phantomEncounters[1]->phantoms.size(), 2u);
+  EXPECT_TRUE(game->doEndTimeColorGradingBlend);
+  EXPECT_FLOAT_EQ(game->TurboCurve.Evaluate(0), 1.5f);
+  EXPECT_FLOAT_EQ(game->PlayerMoveDecayCurve.Evaluate(1), 0.6f);
+  EXPECT_NE(Engine::FindObjectOfType<IceCavernCutScenes>(), nullptr);
+  EXPECT_EQ(t.log().Count("", Engine::LogLevel::Error), 0u) << t.log().Dump();
 }
 
 }  // namespace
