@@ -21,6 +21,10 @@
 //     answered to both in the full form (3 the sender's id, 4 its total, 5 empty, 6 the other's
 //     total, 7 the id), the totals kept by the test's rule; "gameover" to both on
 //     `SendGameOver`; "mr" to the other, and once both asked, the next "start".
+//   - dragon dungeon: a scripted table (`SetDungeonScript`): each step names the in-game request
+//     it waits for; when the next step's request arrives, its replies go to the sender in order,
+//     and the table moves on. `DungeonRun` is a run of a three-player party from "dr" through one
+//     encounter to "ge" (ScriptedRelayDungeon.cpp).
 // Its own messages carry "-1" in element 1. A "ready" counts once per slot and round.
 #include <array>
 #include <atomic>
@@ -36,7 +40,7 @@ class ScriptedRelayServer {
  public:
   using Ms = std::chrono::milliseconds;
   using Fields = std::vector<std::string>;
-  enum class Game { Checkers, BalloonPop, ForestRun };
+  enum class Game { Checkers, BalloonPop, ForestRun, DragonDungeon };
   struct Player {
     int32_t userId = 0;
     std::string userName;
@@ -74,6 +78,17 @@ class ScriptedRelayServer {
   void SetDepositCounts(std::vector<int32_t> counts);
   // Forest run: the integrity values of a slot's "collect" requests, in order.
   std::vector<std::string> Integrity(int slot) const;
+  // Dragon dungeon: the request a step waits for and the in-game replies it answers with (from the
+  // sub-command on).
+  struct DungeonStep {
+    std::string request;
+    std::vector<Fields> replies;
+  };
+  void SetDungeonScript(std::vector<DungeonStep> steps);
+  size_t DungeonStepsLeft() const;
+  // The party of `local` (slot 0) and two scripted members on a 2 × 2 floor, one encounter with
+  // one phantom, a player turn, an enemy turn and a second player turn that ends in "ge" victory.
+  static std::vector<DungeonStep> DungeonRun(const Player& local);
   // Raw bytes to one slot.
   void Send(int slot, std::string bytes);
   void Close(int slot);
@@ -111,6 +126,7 @@ class ScriptedRelayServer {
   void OnCheckers(int slot, const Fields& request);
   void OnBalloonPop(int slot, const Fields& request);
   void OnForestRun(int slot, const Fields& request);
+  void OnDragonDungeon(int slot, const Fields& request);
   void ToBoth(const Fields& fields);
   void Queue(int slot, const Fields& fields);
   void ToOther(int slot, const Fields& request);
@@ -129,4 +145,6 @@ class ScriptedRelayServer {
   ScoreRule scoreRule_;
   std::vector<int32_t> depositCounts_;
   std::vector<std::string> integrity_[2];
+  std::vector<DungeonStep> dungeonScript_;
+  size_t dungeonStep_ = 0;
 };

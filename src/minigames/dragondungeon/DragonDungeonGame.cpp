@@ -12,7 +12,9 @@
 #include "engine/Animator.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/BundleTypes.h"
 #include "engine/JsonUtility.h"
+#include "engine/MemberTableBuilder.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
@@ -84,6 +86,31 @@ T* DungeonPlatform(const std::vector<Engine::Ref<T>>& list, int32_t slot) {
 }
 
 }  // namespace
+
+Engine::MemberTable DragonDungeonGame::MakeMemberTable() {
+  return Engine::MemberTableBuilder<DragonDungeonGame>("DragonDungeonGame")
+      .Base<::MiniGameBase>()
+      .Field("UI", &DragonDungeonGame::UI)
+      .Field("WorldMap", &DragonDungeonGame::WorldMap)
+      .Field("fxManager", &DragonDungeonGame::fxManager)
+      .Field("shopGroup", &DragonDungeonGame::shopGroup)
+      .Field("AllyTeamSpawns", &DragonDungeonGame::AllyTeamSpawns)
+      .Field("PhantomTeamSpawns", &DragonDungeonGame::PhantomTeamSpawns)
+      .Field("BossTeamSpawns", &DragonDungeonGame::BossTeamSpawns)
+      .Field("FinalBossTeamSpawns", &DragonDungeonGame::FinalBossTeamSpawns)
+      .Field("PhantomTemplates", &DragonDungeonGame::PhantomTemplates)
+      .Field("GroupBossPlatform", &DragonDungeonGame::GroupBossPlatform)
+      .Field("GroupFinalBossPlatform", &DragonDungeonGame::GroupFinalBossPlatform)
+      .Field("GroupWavePlatform", &DragonDungeonGame::GroupWavePlatform)
+      .Field("BossController", &DragonDungeonGame::BossController)
+      .Field("BattleFieldGroup", &DragonDungeonGame::BattleFieldGroup)
+      .Field("StageCount", &DragonDungeonGame::StageCount)
+      .Field("xOffset", &DragonDungeonGame::xOffset)
+      .Build();
+}
+KVRT_BUNDLE_COMPONENT(DragonDungeonGame);
+
+DragonDungeonGame::DragonDungeonGame() = default;
 
 DragonDungeonGame::DragonDungeonGame(const DragonDungeonGame& other)
     : MiniGameBase(other),

@@ -51,6 +51,7 @@ class WorldDungeonMap;
 
 class DragonDungeonGame : public MiniGames::MiniGameBase<DragonDungeonGame, DragonDungeonData> {
   KVRT_TYPE(DragonDungeonGame, ::MiniGameBase, "MiniGames.DragonDungeon.DragonDungeonGame")
+  KVRT_MEMBERS(DragonDungeonGame)
 
  public:
   using GameState = DDStateMachine::GameState;
@@ -58,7 +59,7 @@ class DragonDungeonGame : public MiniGames::MiniGameBase<DragonDungeonGame, Drag
   // The mode of the echoes game.
   static constexpr const char* kEchoesModeId = "100910";
 
-  DragonDungeonGame() = default;
+  DragonDungeonGame();
   DragonDungeonGame(const DragonDungeonGame& other);
   ~DragonDungeonGame() override;
 
