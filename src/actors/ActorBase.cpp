@@ -867,11 +867,16 @@ void ActorBase::EasePetNodes(float deltaTime) {
 
 // --- actions, chat, emotes, rides ---
 
+void ActorBase::RemoveActionCanceler(const void* owner) {
+  if (!owner) return;
+  std::erase_if(_actionCancelers, [owner](const ActionCanceler& c) { return c.owner == owner; });
+}
+
 void ActorBase::Action(const std::shared_ptr<AvatarActionDef>& def, std::optional<Vector3> position,
                        std::optional<Quaternion> rotation) {
   if (!def) return;
-  for (const auto& canceler : _actionCancelers)
-    if (canceler && canceler()) return;
+  for (const ActionCanceler& canceler : _actionCancelers)
+    if (canceler.test && canceler.test()) return;
   AvatarUpdateNode node;
   if (rotation) {
     node.rot = static_cast<int32_t>(rotation->eulerAngles().y);

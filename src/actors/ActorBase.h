@@ -132,7 +132,13 @@ class ActorBase : public ManagedBehaviour {
   void StartPlayAsPetBlink();
   void StopPlayAsPetBlink();
 
-  void AddActionCanceler(std::function<bool()> canceler) { _actionCancelers.push_back(std::move(canceler)); }
+  void AddActionCanceler(std::function<bool()> canceler) { _actionCancelers.push_back({nullptr, std::move(canceler)}); }
+  // A canceler added under an owner is taken out by that owner (every one it added).
+  void AddActionCanceler(const void* owner, std::function<bool()> canceler) {
+    _actionCancelers.push_back({owner, std::move(canceler)});
+  }
+  void RemoveActionCanceler(const void* owner);
+  size_t ActionCancelerCount() const { return _actionCancelers.size(); }
   void ClearActionCancelers() { _actionCancelers.clear(); }
 
   // --- actions, chat, emotes, rides ---
@@ -212,7 +218,11 @@ class ActorBase : public ManagedBehaviour {
   void IdleVariety(float deltaTime);
 
   DynamicAssetQualityLevel _shaderQuality, _textureQuality, _meshQuality;
-  std::vector<std::function<bool()>> _actionCancelers;
+  struct ActionCanceler {
+    const void* owner = nullptr;
+    std::function<bool()> test;
+  };
+  std::vector<ActionCanceler> _actionCancelers;
   Engine::Ref<InteractiveSlide> _currentSlide;
   Engine::Ref<InteractiveTeleporter> _currentTeleporter;
 

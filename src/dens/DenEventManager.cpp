@@ -76,16 +76,12 @@ void DenEventManager::Listen(bool on) {
   if (on == listening_) return;
   listening_ = on;
   using M = CoreMessageManager;
-  const auto both = [on](std::string_view key, auto* self, auto fn) {
-    if (on) M::AddListener(key, self, fn);
-    else M::RemoveListener(key, self, fn);
-  };
-  both(NetworkEventID::OnDenState, this, &DenEventManager::OnDenState);
-  both(NetworkEventID::OnDenStateError, this, &DenEventManager::OnDenStateError);
-  both(NetworkEventID::OnDenAudioSwitch, this, &DenEventManager::OnDenAudioSwitched);
-  both(NetworkEventID::OnDenAssignedPets, this, &DenEventManager::OnDenAssignedPets);
-  both(NetworkEventID::OnHotspotState, this, &DenEventManager::OnHotSpotState);
-  both(NetworkEventID::OnDenStatusEffect, this, &DenEventManager::OnDenStatusEffect);
+  M::SetListener(on, NetworkEventID::OnDenState, this, &DenEventManager::OnDenState);
+  M::SetListener(on, NetworkEventID::OnDenStateError, this, &DenEventManager::OnDenStateError);
+  M::SetListener(on, NetworkEventID::OnDenAudioSwitch, this, &DenEventManager::OnDenAudioSwitched);
+  M::SetListener(on, NetworkEventID::OnDenAssignedPets, this, &DenEventManager::OnDenAssignedPets);
+  M::SetListener(on, NetworkEventID::OnHotspotState, this, &DenEventManager::OnHotSpotState);
+  M::SetListener(on, NetworkEventID::OnDenStatusEffect, this, &DenEventManager::OnDenStatusEffect);
   if (on) {
     M::AddListener(this, &DenEventManager::OnItemInfo);
     return;

@@ -73,8 +73,7 @@ void DenManager::MOnDestroy() {
 void DenManager::ListenForLevels(bool on) {
   if (on == listening_) return;
   listening_ = on;
-  if (on) CoreMessageManager::AddListener(CoreEventID::LevelLoaded, this, &DenManager::OnLevelLoaded);
-  else CoreMessageManager::RemoveListener(CoreEventID::LevelLoaded, this, &DenManager::OnLevelLoaded);
+  CoreMessageManager::SetListener(on, CoreEventID::LevelLoaded, this, &DenManager::OnLevelLoaded);
 }
 
 void DenManager::OnLevelLoaded(IMessage& /*message*/) {

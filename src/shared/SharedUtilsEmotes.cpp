@@ -28,8 +28,10 @@ bool HasText(const std::optional<std::string>& id) { return id && !id->empty(); 
 }  // namespace
 
 int32_t SharedUtils::GetIntFromPersistentEmoteIndices(std::span<const int32_t> indices) {
+  // A one-element array (a single choice) packs with no shift: the element itself.
+  if (indices.size() == 1) return indices[0];
   if (indices.size() != kEmoteLayers) {
-    Dbg::LogError("GetIntFromPersistentEmoteIndices: expected 5 indices, got " + std::to_string(indices.size()));
+    Dbg::LogError("GetIntFromPersistentEmoteIndices: expected 1 or 5 indices, got " + std::to_string(indices.size()));
     return 0;
   }
   uint32_t packed = 0;

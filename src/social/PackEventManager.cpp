@@ -30,16 +30,12 @@ void PackEventManager::Listen(bool on) {
   if (on == listening_) return;
   listening_ = on;
   using M = CoreMessageManager;
-  const auto both = [on](std::string_view key, auto* self, auto fn) {
-    if (on) M::AddListener(key, self, fn);
-    else M::RemoveListener(key, self, fn);
-  };
-  both(NetworkEventID::OnPackFeedList, this, &PackEventManager::OnPackFeedList);
-  both(NetworkEventID::OnPackFeedInfo, this, &PackEventManager::OnPackFeedInfo);
-  both(NetworkEventID::OnPackMembers, this, &PackEventManager::OnPackMembers);
-  both(NetworkEventID::OnPackMemberStatus, this, &PackEventManager::OnPackMemberStatus);
-  both(NetworkEventID::OnPackJoin, this, &PackEventManager::OnPackJoin);
-  both(NetworkEventID::OnPackCreate, this, &PackEventManager::OnPackCreate);
-  both(NetworkEventID::OnPackInviteInfo, this, &PackEventManager::OnInviteInfo);
-  both(NetworkEventID::OnPackKick, this, &PackEventManager::OnPackKick);
+  M::SetListener(on, NetworkEventID::OnPackFeedList, this, &PackEventManager::OnPackFeedList);
+  M::SetListener(on, NetworkEventID::OnPackFeedInfo, this, &PackEventManager::OnPackFeedInfo);
+  M::SetListener(on, NetworkEventID::OnPackMembers, this, &PackEventManager::OnPackMembers);
+  M::SetListener(on, NetworkEventID::OnPackMemberStatus, this, &PackEventManager::OnPackMemberStatus);
+  M::SetListener(on, NetworkEventID::OnPackJoin, this, &PackEventManager::OnPackJoin);
+  M::SetListener(on, NetworkEventID::OnPackCreate, this, &PackEventManager::OnPackCreate);
+  M::SetListener(on, NetworkEventID::OnPackInviteInfo, this, &PackEventManager::OnInviteInfo);
+  M::SetListener(on, NetworkEventID::OnPackKick, this, &PackEventManager::OnPackKick);
 }

@@ -810,7 +810,8 @@ class SharedUtils : public CoreSharedUtils {
   // --- Persistent emote data. The piece-index form packs five piece indices (0-63, six bits
   // each, layer 0 lowest) into one integer written in decimal; the colour form is the JSON of a
   // SharedEmoteOptions record whose three colour def ids tint the model.
-  // Packs exactly five indices of 0-63; other input logs an error and gives 0.
+  // Packs five indices of 0-63; a one-element array (a single choice) is the element itself;
+  // other input logs an error and gives 0.
   static int32_t GetIntFromPersistentEmoteIndices(std::span<const int32_t> indices);
   // The five indices of a decimal text; text that is no 32-bit integer gives five zeros.
   static std::array<int32_t, 5> GetPersistentEmoteIndicesFromInt(std::string_view text);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 // The actors the manager creates live one layer up; creation hands them their records.
 #include "actors/ActorBase.h"
@@ -71,6 +72,13 @@ bool AvatarManagerCloneAtLocal(const std::shared_ptr<AvatarInfo>& record) {
             Invariant::ToString(at.y) + " " + Invariant::ToString(at.z));
   }
   return clone != nullptr;
+}
+// Where the offline server's visitor stands beside: the local avatar's place.
+std::vector<float> AvatarManagerLocalPlace() {
+  Avatar_Local* local = Avatar_Local::instance();
+  if (!local) return {};
+  const Vector3 at = local->transform()->position();
+  return {at.x, at.y, at.z};
 }
 // The local avatar template that shows the pet selected for an expedition.
 constexpr const char* kExpeditionPetTemplate = "48330";
@@ -157,6 +165,7 @@ void AvatarManager::MStart() {
   CoreMessageManager::AddListener(NetworkEventID::OnAvatarUpdate, this, &AvatarManager::OnAvatarUpdate);
   CoreMessageManager::AddListener(NetworkEventID::OnAvatarSwitch, this, &AvatarManager::OnAvatarSwitch);
   FakeServerManager::spawnFakeClone = &AvatarManagerCloneAtLocal;
+  FakeServerManager::localAvatarPlace = &AvatarManagerLocalPlace;
   if (GCR* runner = GCR::instance())
     for (int i = 0; i < 2; ++i) runner->StartCoroutine(AccessoryRefreshRoutine(Ref<AvatarManager>(this)));
 }
@@ -170,6 +179,7 @@ void AvatarManager::MOnDestroy() {
     CoreMessageManager::RemoveListener(NetworkEventID::OnAvatarUpdate, this, &AvatarManager::OnAvatarUpdate);
     CoreMessageManager::RemoveListener(NetworkEventID::OnAvatarSwitch, this, &AvatarManager::OnAvatarSwitch);
     FakeServerManager::spawnFakeClone = nullptr;
+    FakeServerManager::localAvatarPlace = nullptr;
   }
   listening_ = false;
   SingletonManagerBase::MOnDestroy();
@@ -193,6 +203,9 @@ void AvatarManager::OnAvatarCreate(AvatarCreateMessage& message) {
   if (message.ActionDefID != "0") action = AvatarActionChartData::GetDefWithDefID(message.ActionDefID, true);
   ActorBase* actor = CreateNetworked(message.AvatarInfo, message.Position, message.Rotation);
   if (!actor) return;
+  const Vector3 at = actor->transform()->position();
+  DBG_LOG("#Room# " + actor->gameObject()->name() + " arrives at " + Invariant::ToString(at.x) + " " +
+          Invariant::ToString(at.y) + " " + Invariant::ToString(at.z));
   if (action) actor->Action(action);
   actor->SetIsFlying(message.IsFlying);
   auto user = message.AvatarInfo ? message.AvatarInfo->userInfo() : nullptr;

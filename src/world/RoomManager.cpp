@@ -796,6 +796,21 @@ void RoomManager::InitCurrentLevel() {
   } else {
     InitLevelAsWorld();
   }
+  StartPendingPersistentEmote(type);
+}
+
+void RoomManager::StartPendingPersistentEmote(ELevelType type) {
+  if (!TypeIn(type, {ELevelType::WORLD, ELevelType::DEN, ELevelType::TUTORIAL, ELevelType::PARTY, ELevelType::HIDEOUT,
+                     ELevelType::PETPARTY}) ||
+      UserInfo::Me::PendingPersistentEmoteDefId.empty())
+    return;
+  Avatar_Local* local = Avatar_Local::instance();
+  GCR* runner = GCR::instance();
+  if (!local || !runner) {
+    Dbg::LogWarning("A pending persistent emote waits: no local avatar or routine runner");
+    return;
+  }
+  runner->StartCoroutine(local->ShowPendingPersistentEmote());
 }
 
 void RoomManager::InitLevelAsLogin() {

@@ -147,6 +147,9 @@ class RoomManager : public SingletonManagerBase<RoomManager> {
 
   // Level set-up by type.
   void InitCurrentLevel();
+  // In a world, den, tutorial, party, hideout or pet-party level with a pending persistent emote:
+  // the local avatar plays and sends it 0.5 s later (on the global routine runner).
+  static void StartPendingPersistentEmote(ELevelType type);
   static Engine::Routine InstancePlayerCamera();
   static Engine::Routine InitCurrentLevelFromFakeServer();
   void InitLevelAsWorld();

@@ -14,6 +14,7 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -62,6 +63,7 @@ class SessionRun : public ::testing::Test {
                                      "--set",       "fakeServerOutfit=701&703&705",
                                      "--set",       "fakeServerClone=702&703",
                                      "--set",       "fakeServerDen=1101&1102&1103",
+                                     "--set",       "fakeServerVisitor=101:2966&2965&2967&2968:702&705",
                                      "--capture",   (dir.path() / "captures").string(),
                                      "--seconds",   kSeconds};
     std::vector<char*> argv;
@@ -507,5 +509,49 @@ TEST_F(SessionRun, ClothingTilesTakeTheScarfOffAndPutItBackOn) {
   for (const char* fault : {"No tile built for index", "UI_AvatarViewer.instance.spawnedPetMesh is NULL",
                             "UI_InventoryItem Missing parent", "UI_InventoryItem: no tile template",
                             "no active button named RedScarf"})
+    EXPECT_EQ(log.Count(fault), 0u) << fault << "\n" << log.Dump();
+}
+
+// Another player (78-88 s): each world room the fake server joins holds its visitor, announced
+// with "ac" and "ilu" 3 units beside the avatar: a wolf in other colours than the player's (body
+// 2966 and 2965) wearing the scarf and the mask. Back in the Meadow after the game it arrives
+// again, before the den, and shows that look.
+TEST_F(SessionRun, AnotherPlayerArrivesInItsOwnColoursAndOutfit) {
+  Engine::RecordingLogSink& log = *log_;
+  const std::vector<Engine::RecordingLogSink::Line> lines = log.Lines();
+  const std::string look =
+      "#Actor# (Avatar_Network) Wolf shows Avatar_Wolf, eye round, pattern spots, colours 2966 2965 2967 2968 2968, "
+      "wearing Scarf_Red Mask_Fox";
+  EXPECT_EQ(log.Count(look), 4u) << "in the Meadow, again after the game and after the den, in the Grove\n"
+                                 << log.Dump();
+  size_t back = FirstLineWith(lines, "#MiniGame# 46100 exits after ");
+  ASSERT_LT(back, lines.size()) << log.Dump();
+  auto next = [&lines](size_t from, std::string_view text) {
+    while (from < lines.size() && lines[from].message.find(text) == std::string::npos) ++from;
+    return from;
+  };
+  const size_t loaded = next(back, "#Room# LevelLoaded 1446");
+  const size_t arrives = next(loaded, "#Room# (Avatar_Network) Wolf arrives at ");
+  const size_t shows = next(arrives, look);
+  const size_t den = next(loaded, "#Room# LoadLevel 1440");
+  ASSERT_LT(shows, lines.size()) << log.Dump();
+  EXPECT_LT(shows, den) << "shown before the den step\n" << log.Dump();
+  // Beside the avatar: 3 units along x from where the avatar stands as the Meadow loads.
+  auto place = [](const std::string& line, std::string_view after) {
+    std::istringstream in(line.substr(line.find(after) + after.size()));
+    float x = 1e9f, y = 1e9f, z = 1e9f;
+    in >> x >> y >> z;
+    return std::vector<float>{x, y, z};
+  };
+  size_t standing = loaded;
+  while (standing > back && lines[standing].message.find("#Room# Local avatar created at ") == std::string::npos)
+    --standing;
+  ASSERT_GT(standing, back) << log.Dump();
+  const std::vector<float> avatar = place(lines[standing].message, " created at ");
+  const std::vector<float> visitor = place(lines[arrives].message, " arrives at ");
+  EXPECT_NEAR(visitor[0] - avatar[0], 3.0f, 0.01f) << lines[arrives].message;
+  EXPECT_NEAR(visitor[2], avatar[2], 0.01f) << lines[arrives].message;
+  for (const char* fault : {"Fake server: the visitor", "Fake server: no local avatar for the visitor",
+                            "Unabled to create Actor", "AvatarInfo is NULL", "different room than me"})
     EXPECT_EQ(log.Count(fault), 0u) << fault << "\n" << log.Dump();
 }

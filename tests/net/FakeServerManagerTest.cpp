@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -14,11 +15,14 @@
 #include "core/messaging/CoreMessageManager.h"
 #include "core/messaging/Message.h"
 #include "data/defs/AvatarAccessoryDef.h"
+#include "data/defs/AvatarDef.h"
 #include "data/defs/DenDefs.h"
 #include "data/defs/LevelDef.h"
+#include "engine/GameObject.h"
 #include "model/AvatarInfo.h"
 #include "model/ClothingInfo.h"
 #include "model/DenAccessoryInfo.h"
+#include "model/ItemDefs.h"
 #include "model/PetInfo.h"
 #include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
@@ -26,6 +30,7 @@
 #include "net/replies/AvatarListMessage.h"
 #include "net/replies/RoomJoinMessage.h"
 #include "net/replies/XtRouter.h"
+#include "net/replies/avatar/AvatarCreateMessage.h"
 #include "support/client/NetHarness.h"
 
 namespace {
@@ -446,6 +451,89 @@ class FakeServerNoCloneTest : public FakeServerCloneTest {
 
 TEST_F(FakeServerNoCloneTest, NoCloneWithoutTheSetting) {
   EXPECT_EQ(AttemptsAfterLoading("rj", "world.meadow#1"), 0u);
+}
+
+// The visitor of a run that names "fox:b1&b2&pc:hat&nope&mask": the fox (default colours d1, d2,
+// dp, de, eye "round") in body colours b1, b2, pattern colour pc, wearing the hat (colour set
+// h1 h2 h3 h4) and the mask (no colour set); accessory "nope" is in no chart. The replies go
+// through the real routes, so the model holds what the handlers read.
+class FakeServerVisitorTest : public FakeServerManagerTest {
+ protected:
+  explicit FakeServerVisitorTest(std::string setting = "fox:b1&b2&pc:hat&nope&mask")
+      : FakeServerManagerTest({{FakeServerManager::VisitorSetting, std::move(setting)}}) {
+    auto fox = std::make_shared<AvatarDef>();
+    fox->defID = "fox";
+    fox->colorBody1DefID = "d1";
+    fox->colorBody2DefID = "d2";
+    fox->colorPatternDefID = "dp";
+    fox->colorEyeDefID = "de";
+    fox->defaultEyeDefID = "round";
+    defs_[{InventoryType::Avatar, "fox"}] = fox;
+    defs_[{InventoryType::AvatarAccessory, "hat"}] = FakeItemDef<AvatarAccessoryDef>("hat", 10, {{"h1", "h2", "h3", "h4"}});
+    defs_[{InventoryType::AvatarAccessory, "mask"}] = FakeItemDef<AvatarAccessoryDef>("mask", 10, {});
+    ItemDefs::Hooks().getDef = [this](InventoryType kind, std::string_view id) -> std::shared_ptr<BaseDef> {
+      const auto it = defs_.find({kind, std::string(id)});
+      return it == defs_.end() ? nullptr : it->second;
+    };
+    FakeServerManager::itemDef = [this](InventoryType kind, const std::string& id) { return ItemDefs::GetDef(kind, id); };
+    FakeServerManager::localAvatarPlace = [this] { return place_; };
+    RealServerManager::RoomId = 7;
+    CoreMessageManager::AddListener("Network.ac", onCreate_);
+    // Replies are held while no loading manager says the level is in place.
+    loading_ = Engine::GameObject::Create("LoadingManager")->AddComponent<LoadingManager>();
+    loading_->InitInternal();
+    LoadingManager::SetQueueMessages(false);
+  }
+  ~FakeServerVisitorTest() override {
+    loading_->DeinitInternal();
+    Engine::Object::DestroyImmediate(loading_->gameObject());
+    CoreMessageManager::RemoveListener("Network.ac", onCreate_);
+    FakeServerManager::localAvatarPlace = nullptr;
+    RealServerManager::RoomId = -1;
+    ItemDefs::ResetHooks();
+  }
+  LoadingManager* loading_ = nullptr;
+  std::map<std::pair<InventoryType, std::string>, std::shared_ptr<BaseDef>> defs_;
+  std::vector<float> place_ = {1.5f, 0.25f, -4};
+  std::vector<std::string> created_;  // room, position and the record's inventory id of each "ac"
+  MessageCallback<AvatarCreateMessage> onCreate_{[this](AvatarCreateMessage& m) {
+    created_.push_back(std::to_string(m.IssRoomID) + " at " + std::to_string(m.Position.x) + " " +
+                       std::to_string(m.Position.y) + " " + std::to_string(m.Position.z) + " record " +
+                       std::to_string(m.AvatarInfo ? m.AvatarInfo->invId : 0));
+  }};
+};
+
+TEST_F(FakeServerVisitorTest, AnnouncesTheVisitorInItsColoursAndOutfitBesideTheLocalAvatar) {
+  ASSERT_TRUE(fake().AnnounceVisitor());
+  EXPECT_EQ(created_, std::vector<std::string>{"7 at 4.500000 0.250000 -4.000000 record -100"});
+  const auto visitor = UserInfo::GetByUserName("Visitor");
+  ASSERT_NE(visitor, nullptr);
+  EXPECT_EQ(visitor->sfsUserId(), 900);
+  const auto avatar = visitor->CurrentAvInfo;
+  ASSERT_NE(avatar, nullptr);
+  EXPECT_EQ(avatar->defID(), "fox");
+  EXPECT_EQ(avatar->colorBody1DefID(), "b1");
+  EXPECT_EQ(avatar->colorBody2DefID(), "b2");
+  EXPECT_EQ(avatar->colorPatternDefID(), "pc");
+  EXPECT_EQ(avatar->colorEyeDefID(), "de") << "no fourth colour: the default stays";
+  EXPECT_EQ(avatar->eyeDefID(), "round");
+  std::vector<std::string> worn;
+  for (const auto& item : avatar->GetEquippedAccessories())
+    worn.push_back(item->def->defID + " " + std::to_string(item->invId) + " " + item->color1DefID());
+  EXPECT_EQ(worn, (std::vector<std::string>{"hat -101 h1", "mask -102 "}));
+  EXPECT_EQ(net_.t().log().Count("Fake server: the visitor's outfit names accessory nope, which no chart holds"), 1u);
+}
+
+TEST_F(FakeServerVisitorTest, AnnouncesNobodyWithoutAPlaceOrAnimal) {
+  place_.clear();
+  EXPECT_FALSE(fake().AnnounceVisitor());
+  EXPECT_EQ(net_.t().log().Count("Fake server: no local avatar for the visitor to stand beside"), 1u);
+  place_ = {0, 0, 0};
+  defs_.erase({InventoryType::Avatar, "fox"});
+  EXPECT_FALSE(fake().AnnounceVisitor());
+  EXPECT_EQ(net_.t().log().Count("Fake server: the visitor's animal fox is in no chart"), 1u);
+  EXPECT_TRUE(created_.empty());
+  EXPECT_EQ(UserInfo::GetByUserName("Visitor"), nullptr);
 }
 
 // The own den of a run that names den items "800&801&999": the player owns den items 300 (def

@@ -292,6 +292,8 @@ void ScriptedRelayServer::OnInGame(int slot, const Fields& request) {
     OnForestRun(slot, request);
   else if (game_ == Game::DragonDungeon)
     OnDragonDungeon(slot, request);
+  else if (game_ == Game::IceCavern)
+    OnIceCavern(slot, request);
   else
     OnBalloonPop(slot, request);
 }

@@ -21,6 +21,7 @@
 //     answered to both in the full form (3 the sender's id, 4 its total, 5 empty, 6 the other's
 //     total, 7 the id), the totals kept by the test's rule; "gameover" to both on
 //     `SendGameOver`; "mr" to the other, and once both asked, the next "start".
+//   - ice cavern: see the block below (ScriptedRelayIceCavern.cpp).
 //   - dragon dungeon: a scripted table (`SetDungeonScript`): each step names the in-game request
 //     it waits for; when the next step's request arrives, its replies go to the sender in order,
 //     and the table moves on. `DungeonRun` is a run of a three-player party from "dr" through one
@@ -34,13 +35,20 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 class ScriptedRelayServer {
  public:
   using Ms = std::chrono::milliseconds;
   using Fields = std::vector<std::string>;
-  enum class Game { Checkers, BalloonPop, ForestRun, DragonDungeon };
+  enum class Game {
+    Checkers,
+    BalloonPop,
+    ForestRun,
+    IceCavern,
+    DragonDungeon,
+  };
   struct Player {
     int32_t userId = 0;
     std::string userName;
@@ -89,6 +97,23 @@ class ScriptedRelayServer {
   // The party of `local` (slot 0) and two scripted members on a 2 × 2 floor, one encounter with
   // one phantom, a player turn, an enemy turn and a second player turn that ends in "ge" victory.
   static std::vector<DungeonStep> DungeonRun(const Player& local);
+  // --- ice cavern ---
+  // "ir" to both once every connected slot sent "ir"; "ic" (type, id) echoed to both as (the
+  // sender's user id, type, id), a candy bag (type 3) with the total of `SetIceCandyTotal`;
+  // "fire" relayed to both as it came (so each shooter hears its own echo); "hit" (gate, state)
+  // takes `SetIceHitDamage` (default 5) off the gate's hit points (10 at each wave start) and
+  // answers "hit" (gate, left, 10) to both, at 0 also "coin" (gate, 10) and "pes" (gate, -1);
+  // "freeze" makes the sender frozen with `SetIceBlockHp` (default 2) and sends "frozen" (name,
+  // hp) to both; "frozen" (name) takes 1 off that block and sends "frozen" (name, left) to both.
+  // The waves, the end and a third player's messages come when the test says.
+  void SetIceCandyTotal(int64_t total);
+  void SetIceHitDamage(int32_t damage);
+  void SetIceBlockHp(int32_t hp);
+  void SendIceWaveStart(const std::vector<int32_t>& parts, int32_t candyBag, int64_t milliseconds);
+  void SendIceWaveEnd(int32_t waves);
+  void SendIceGameEnd(int64_t candy, int32_t waves);
+  // An in-game message to both in the server's form ({"mm", "-1", fields...}).
+  void SendInGameToBoth(const Fields& fields);
   // Raw bytes to one slot.
   void Send(int slot, std::string bytes);
   void Close(int slot);
@@ -127,6 +152,7 @@ class ScriptedRelayServer {
   void OnBalloonPop(int slot, const Fields& request);
   void OnForestRun(int slot, const Fields& request);
   void OnDragonDungeon(int slot, const Fields& request);
+  void OnIceCavern(int slot, const Fields& request);
   void ToBoth(const Fields& fields);
   void Queue(int slot, const Fields& fields);
   void ToOther(int slot, const Fields& request);
@@ -147,4 +173,13 @@ class ScriptedRelayServer {
   std::vector<std::string> integrity_[2];
   std::vector<DungeonStep> dungeonScript_;
   size_t dungeonStep_ = 0;
+  // Ice cavern.
+  struct IceState {
+    bool ready[2] = {false, false};
+    int64_t candyTotal = 0;
+    int32_t hitDamage = 5;
+    int32_t blockHp = 2;
+    std::vector<std::pair<std::string, int32_t>> gates;   // gate id, hit points
+    std::vector<std::pair<std::string, int32_t>> blocks;  // frozen user name, hit points
+  } ice_;
 };

@@ -33,6 +33,20 @@ TEST(SharedUtilsEmotesTest, PacksFiveIndicesSixBitsEach) {
   }
 }
 
+TEST(SharedUtilsEmotesTest, OneElementPacksAsTheElementItself) {
+  TestRuntime t;
+  struct Case {
+    int32_t element;
+    int32_t packed;
+  } cases[] = {{0, 0}, {3, 3}, {63, 63}, {64, 64}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.element);
+    const std::vector<int32_t> one{c.element};
+    EXPECT_EQ(SharedUtils::GetIntFromPersistentEmoteIndices(one), c.packed);
+  }
+  EXPECT_FALSE(t.log().Contains("GetIntFromPersistentEmoteIndices"));
+}
+
 TEST(SharedUtilsEmotesTest, PackingRefusesIndicesOutOfRangeAndOtherCounts) {
   TestRuntime t;
   const std::vector<int32_t> cases[] = {{64, 0, 0, 0, 0}, {0, 0, 0, 0, -1}, {1, 2, 3, 4}, {1, 2, 3, 4, 5, 6}, {}};

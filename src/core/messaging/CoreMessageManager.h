@@ -133,6 +133,12 @@ class CoreMessageManager : public CoreManagerBase<CoreMessageManager> {
   static void RemoveListener(std::string_view eventId, C* object, void (C::*fn)(T&), ListenerTag tag = "") {
     RemoveListener<T>(eventId, MessageCallback<T>(object, fn), tag);
   }
+  // Adds the listener when `on`, else removes it: one list serves a start and its stop.
+  template <class C, BusMessage T>
+  static void SetListener(bool on, std::string_view eventId, C* object, void (C::*fn)(T&), ListenerTag tag = "") {
+    if (on) AddListener(eventId, object, fn, tag);
+    else RemoveListener(eventId, object, fn, tag);
+  }
 
   // --- sending ---
   static void SendMessage(std::string_view eventId);

@@ -31,6 +31,7 @@
 #include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
 #include "net/connection/NetworkManager.h"
+#include "net/connection/RealServerManager.h"
 #include "net/replies/AvatarListMessage.h"
 #include "net/replies/NetworkEventID.h"
 #include "net/requests/AvatarXtHandler.h"
@@ -62,6 +63,34 @@ std::string Id(int32_t value) { return Invariant::ToString(value); }
 // The inventory id of the player's avatar in the log-in answer ("avInvId").
 constexpr int32_t kLoginAvatarInvId = 1;
 
+// One avatar record as the replies carry it: def id, inventory id, the item fields, the look
+// and the attributes.
+std::vector<std::string> FakeServerAvatarFields(const AvatarInfo& record, int32_t invId) {
+  std::vector<std::string> fields = {record.defID(),
+                                     Id(invId),
+                                     "0",
+                                     "",
+                                     "",
+                                     record.LocalizedNameText(),
+                                     record.colorBody1DefID(),
+                                     record.colorBody2DefID(),
+                                     record.colorPatternDefID(),
+                                     record.colorEyeDefID(),
+                                     record.storedColorEye2DefID(),
+                                     record.patternDefID(),
+                                     record.eyeDefID(),
+                                     record.hasEyelashes() ? "1" : "0",
+                                     Id(record.PetToAvatarLevel),
+                                     record.ShowingTierEffects() ? "1" : "0",
+                                     Id(record.ExtraAvatarOptions()),
+                                     Id(static_cast<int32_t>(record.Attributes.size()))};
+  for (const auto& [attribute, trait] : record.Attributes) {
+    fields.push_back(attribute);
+    fields.push_back(trait);
+  }
+  return fields;
+}
+
 // The avatar list request of the accepted log-in: the user name, then one full record of the
 // first animal of the account-creation list in its default look, under the log-in answer's
 // avatar inventory id; with no such animal an empty list.
@@ -74,30 +103,9 @@ std::vector<std::string> LoginAvatarList(const std::string& userName) {
     Dbg::LogError("Fake server: no account-creation animal to list for " + userName);
     return {userName, "0"};
   }
-  std::vector<std::string> fields = {userName,
-                                     "1",
-                                     record->defID(),
-                                     Id(kLoginAvatarInvId),
-                                     "0",
-                                     "",
-                                     "",
-                                     record->LocalizedNameText(),
-                                     record->colorBody1DefID(),
-                                     record->colorBody2DefID(),
-                                     record->colorPatternDefID(),
-                                     record->colorEyeDefID(),
-                                     record->storedColorEye2DefID(),
-                                     record->patternDefID(),
-                                     record->eyeDefID(),
-                                     record->hasEyelashes() ? "1" : "0",
-                                     Id(record->PetToAvatarLevel),
-                                     record->ShowingTierEffects() ? "1" : "0",
-                                     Id(record->ExtraAvatarOptions()),
-                                     Id(static_cast<int32_t>(record->Attributes.size()))};
-  for (const auto& [attribute, trait] : record->Attributes) {
-    fields.push_back(attribute);
-    fields.push_back(trait);
-  }
+  std::vector<std::string> fields = {userName, "1"};
+  const std::vector<std::string> look = FakeServerAvatarFields(*record, kLoginAvatarInvId);
+  fields.insert(fields.end(), look.begin(), look.end());
   return fields;
 }
 
@@ -134,6 +142,74 @@ void FakeServerManager::MOnDestroy() {
 void FakeServerManager::OnLevelLoaded(Message&) {
   if (!joinedWorldLevel_ || !NetworkManager::IsFakeServerMode()) return;
   if (!Engine::BuildSettings::GetString(CloneSetting, "").empty()) SpawnFakeClone();
+  if (!Engine::BuildSettings::GetString(VisitorSetting, "").empty()) AnnounceVisitor();
+}
+
+bool FakeServerManager::AnnounceVisitor() {
+  // A positive server id: negative ids are the debug dummies of another actor template.
+  constexpr int32_t kVisitorUserId = 900;
+  constexpr int32_t kVisitorInvId = -100;
+  constexpr float kVisitorOffsetX = 3;
+  const std::string setting = Engine::BuildSettings::GetString(VisitorSetting, "");
+  if (setting.empty()) return false;
+  std::vector<std::string> parts;
+  for (size_t start = 0;;) {
+    const size_t colon = setting.find(':', start);
+    parts.push_back(setting.substr(start, colon == std::string::npos ? std::string::npos : colon - start));
+    if (colon == std::string::npos) break;
+    start = colon + 1;
+  }
+  parts.resize(3);
+  const auto record = AvatarInfo::CreateDefault(parts[0]);
+  if (!record) {
+    Dbg::LogError("Fake server: the visitor's animal " + parts[0] + " is in no chart");
+    return false;
+  }
+  const std::vector<float> at = localAvatarPlace ? localAvatarPlace() : std::vector<float>{};
+  if (at.size() != 3) {
+    Dbg::LogWarning("Fake server: no local avatar for the visitor to stand beside");
+    return false;
+  }
+  const std::vector<std::string> colors = SettingDefIds(parts[1]);
+  auto color = [&colors](size_t slot, const std::string& fallback) { return slot < colors.size() ? colors[slot] : fallback; };
+  record->setColorBody1DefID(color(0, record->colorBody1DefID()));
+  record->setColorBody2DefID(color(1, record->colorBody2DefID()));
+  record->setColorPatternDefID(color(2, record->colorPatternDefID()));
+  record->setColorEyeDefID(color(3, record->colorEyeDefID()));
+  std::vector<std::string> create = {"ac",
+                                     Id(RealServerManager::RoomId),
+                                     Id(kVisitorUserId),
+                                     VisitorName,
+                                     "2",
+                                     "1",
+                                     Invariant::ToString(at[0] + kVisitorOffsetX),
+                                     Invariant::ToString(at[1]),
+                                     Invariant::ToString(at[2]),
+                                     "0",
+                                     "0",
+                                     "0",
+                                     ""};
+  const std::vector<std::string> look = FakeServerAvatarFields(*record, kVisitorInvId);
+  create.insert(create.end(), look.begin(), look.end());
+  create.push_back("0");
+  Reply(std::move(create));
+  // What it wears, each accessory in its first colour set under its own negative inventory id.
+  std::vector<std::string> items;
+  int32_t itemInvId = kVisitorInvId;
+  for (const std::string& defId : SettingDefIds(parts[2])) {
+    const std::shared_ptr<BaseDef> def = ItemDef(InventoryType::AvatarAccessory, defId);
+    if (!def) {
+      Dbg::LogError("Fake server: the visitor's outfit names accessory " + defId + ", which no chart holds");
+      continue;
+    }
+    const std::vector<std::string> c = ColorSet(*def, 0);
+    items.insert(items.end(), {defId, Id(--itemInvId), "0", "", "", c[0], c[1], c[2], c[3]});
+  }
+  std::vector<std::string> worn = {"ilu", "1", VisitorName, Id(kVisitorInvId), Id(kVisitorInvId - itemInvId)};
+  worn.insert(worn.end(), items.begin(), items.end());
+  worn.push_back("0");
+  Reply(std::move(worn));
+  return true;
 }
 
 bool FakeServerManager::SpawnFakeClone() {

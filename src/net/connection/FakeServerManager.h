@@ -81,6 +81,14 @@ class FakeServerManager : public SingletonManagerBase<FakeServerManager> {
   // (`SpawnFakeClone`) wearing them, which replays the moves this server relays.
   static constexpr const char* CloneSetting = "fakeServerClone";
   static constexpr const char* DenSetting = "fakeServerDen";
+  // The build setting "fakeServerVisitor": "<animal def id>:<colour def ids>:<accessory def ids>",
+  // the lists joined by '&' (colours in the order body 1, body 2, pattern, eye; a list may be
+  // empty). Set, each load of a world level this server joined announces another player, user
+  // "Visitor", standing 3 units to the side of the local avatar: an "ac" of that animal in its
+  // default look with these colours, then an "ilu" of the accessories it wears (each in its
+  // first colour set). Ids no chart holds are logged and left out.
+  static constexpr const char* VisitorSetting = "fakeServerVisitor";
+  static constexpr const char* VisitorName = "Visitor";
 
   void Init() override;
   void MUpdate() override;
@@ -97,6 +105,9 @@ class FakeServerManager : public SingletonManagerBase<FakeServerManager> {
   // Debug tool: a random avatar wearing the accessories of "fakeServerClone" (unknown ids
   // logged and left out), handed to `spawnFakeClone`. False when nothing was spawned.
   static bool SpawnFakeClone();
+  // Debug tool: the "ac" and "ilu" replies of the visitor of "fakeServerVisitor". False when
+  // nothing was announced (no setting, an unknown animal or no place to stand).
+  bool AnnounceVisitor();
 
   // The built-in log-in answer for a user name (JSON text), with the world clock at `velmoraTime`.
   static std::string LoginAnswer(std::string_view userName, int32_t userId, int64_t velmoraTime, int32_t petInvId);
@@ -114,6 +125,9 @@ class FakeServerManager : public SingletonManagerBase<FakeServerManager> {
   // Places the offline clone of a record where the local avatar stands (installed by the avatar
   // manager; unset: no clone). True when a clone was made.
   inline static std::function<bool(const std::shared_ptr<AvatarInfo>& record)> spawnFakeClone;
+  // Where the local avatar stands, x y z (installed by the avatar manager; unset or empty: no
+  // local avatar).
+  inline static std::function<std::vector<float>()> localAvatarPlace;
 
  private:
   void OnLevelLoaded(Message& message);

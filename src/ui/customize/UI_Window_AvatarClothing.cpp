@@ -359,10 +359,8 @@ void UI_Window_AvatarClothing::MUpdate() {
 void UI_Window_AvatarClothing::Listen(bool on) {
   if (on == live_.listening) return;
   live_.listening = on;
-  for (const char* id : {"Network.ir", "Network.ipr", "Network.ib", "Network.ibc", "Network.ipb"}) {
-    if (on) CoreMessageManager::AddListener(id, this, &UI_Window_AvatarClothing::OnRefill);
-    else CoreMessageManager::RemoveListener(id, this, &UI_Window_AvatarClothing::OnRefill);
-  }
+  for (const char* id : {"Network.ir", "Network.ipr", "Network.ib", "Network.ibc", "Network.ipb"})
+    CoreMessageManager::SetListener(on, id, this, &UI_Window_AvatarClothing::OnRefill);
   if (on) {
     CoreMessageManager::AddListener("Network.ps", this, &UI_Window_AvatarClothing::OnPetSwitch);
     CoreMessageManager::AddListener("onSelectPet", this, &UI_Window_AvatarClothing::OnSelectPet);

@@ -150,8 +150,12 @@ KVRTWindow* KVRTWindowManager::OpenWindow(std::string_view id, WindowResult onRe
     if (onResult) onResult(w);
     return w;
   }
-  if (GCR* runner = GCR::instance()) runner->StartCoroutine(OpenBundledWindow(std::string(id), std::move(onResult), finder));
+  StartBundledWindow(std::string(id), std::move(onResult), finder);
   return nullptr;
+}
+
+void KVRTWindowManager::StartBundledWindow(std::string name, WindowResult onResult, WindowFinder finder) {
+  if (GCR* runner = GCR::instance()) runner->StartCoroutine(OpenBundledWindow(std::move(name), std::move(onResult), finder));
 }
 
 Engine::Routine KVRTWindowManager::OpenBundledWindow(std::string name, WindowResult onResult, WindowFinder finder) {

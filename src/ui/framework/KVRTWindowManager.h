@@ -62,6 +62,14 @@ class KVRTWindowManager : public SingletonManagerBase<KVRTWindowManager> {
   // Routines for the global routine runner.
   static Engine::Routine OpenBundledWindow(std::string name, WindowResult onResult,
                                            WindowFinder finder = &FindWindowOf<KVRTWindow>);
+  // Starts `OpenBundledWindow` on the global routine runner (nothing without one); the typed form
+  // passes the loaded window as T (none when the object has no such window).
+  static void StartBundledWindow(std::string name, WindowResult onResult,
+                                 WindowFinder finder = &FindWindowOf<KVRTWindow>);
+  template <class T>
+  static void StartBundledWindow(std::string name, std::function<void(T*)> onResult) {
+    StartBundledWindow(std::move(name), Typed<T>(std::move(onResult)), &FindWindowOf<T>);
+  }
   static Engine::Routine LoadBundledWindow(std::string name, WindowResult onResult,
                                            WindowFinder finder = &FindWindowOf<KVRTWindow>);
   static void CloseWindow(std::string_view id, bool inAnimate, bool inForce);

@@ -1372,13 +1372,22 @@ Engine::Routine UI_Actor::LoadAndShowPersistentEmote(Engine::Ref<UI_Actor> self,
     if (!StillThere(self)) co_return;
   }
   Engine::Ref<Engine::GameObject> built;
-  Engine::Ref<Engine::GameObject> model;
-  Engine::Routine load = cache->GetCachedObject<Engine::GameObject>(
-      def->bundleID + "/Model_HQ/", self->gameObject(), BundleLoadType::LoadAsset, BundleQueue::UI,
-      [&model](Engine::GameObject* g) { model = g; });
-  co_yield std::move(load);
-  if (!StillThere(self)) co_return;
-  if (model) built = Engine::GameObject::Instantiate(*model);
+  if (!def->persistentListsDefIDs.empty()) {
+    Engine::Routine pieces = BuildPersistentEmoteFromLists(self, optionalData, built);
+    co_yield std::move(pieces);
+    if (!StillThere(self)) {
+      if (built) Engine::Object::Destroy(built.get());
+      co_return;
+    }
+  } else {
+    Engine::Ref<Engine::GameObject> model;
+    Engine::Routine load = cache->GetCachedObject<Engine::GameObject>(
+        def->bundleID + "/Model_HQ/", self->gameObject(), BundleLoadType::LoadAsset, BundleQueue::UI,
+        [&model](Engine::GameObject* g) { model = g; });
+    co_yield std::move(load);
+    if (!StillThere(self)) co_return;
+    if (model) built = Engine::GameObject::Instantiate(*model);
+  }
   if (effect)
     if (Engine::Transform* node = self->_actorMesh->OffsetBase()) {
       Engine::GameObject* fx = Engine::GameObject::Instantiate(*effect, node, false);

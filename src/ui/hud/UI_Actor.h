@@ -282,6 +282,10 @@ class UI_Actor : public ManagedBehaviour {
   static Engine::Routine LoadAndShowEmoteBubble(Engine::Ref<UI_Actor> self);
   static Engine::Routine HideEmoteBubbleRoutine(Engine::Ref<UI_Actor> self);
   static Engine::Routine LoadAndShowPersistentEmote(Engine::Ref<UI_Actor> self, std::string optionalData);
+  // A persistent emote made of pieces from the def's lists (UI_ActorPersistentEmote.cpp): the
+  // cotton candy by its machine's builder, any other by the packed piece indices of the data.
+  static Engine::Routine BuildPersistentEmoteFromLists(Engine::Ref<UI_Actor> self, std::string optionalData,
+                                                       Engine::Ref<Engine::GameObject>& built);
   // The overlay, its actor and the actor's mesh are all still there.
   static bool StillThere(const Engine::Ref<UI_Actor>& self);
   void RegisterListeners(bool add);

@@ -7,7 +7,6 @@
 #include "actors/Avatar_Local.h"
 #include "actors/Actor_Mover_WorldFlight.h"
 #include "core/logging/Dbg.h"
-#include "core/routines/GCR.h"
 #include "data/charts/AvatarActionChartData.h"
 #include "data/defs/AvatarDef.h"
 #include "data/defs/AvatarLookDefs.h"
@@ -61,21 +60,6 @@ void CloseActionsNeighbours(std::string_view other) {
     KVRTWindowManager::CloseWindow(id, true, false);
 }
 
-// The key widget of the active layout that carries `key` (the same record, else the first key
-// with its command).
-UI_Keyboard_Key* ActionsKeyWidget(const KeyboardKeyInfo& key) {
-  KeyboardManager* keyboard = KeyboardManager::instance();
-  UI_Keyboard_Built_Layout* layout = keyboard ? keyboard->activeBuiltLayout() : nullptr;
-  if (!layout) return nullptr;
-  UI_Keyboard_Key* byCommand = nullptr;
-  for (const auto& k : layout->builtKeys) {
-    if (!k) continue;
-    if (&k->keyInfo == &key) return k.get();
-    if (!byCommand && k->keyInfo.command == key.command) byCommand = k.get();
-  }
-  return byCommand;
-}
-
 }  // namespace
 
 void WindowUtils::OpenActions() { UI_Window_Actions::Open(); }
@@ -118,24 +102,17 @@ UI_Window_Actions::~UI_Window_Actions() {
 // --- openers ---
 
 void UI_Window_Actions::Open() {
-  GCR* gcr = GCR::instance();
-  if (!gcr) return;
-  gcr->StartCoroutine(KVRTWindowManager::OpenBundledWindow(
-      _windowId,
-      [](KVRTWindow* w) {
-        if (auto* window = dynamic_cast<UI_Window_Actions*>(w)) window->Setup();
-      },
-      &KVRTWindowManager::FindWindowOf<UI_Window_Actions>));
+  KVRTWindowManager::StartBundledWindow<UI_Window_Actions>(_windowId, [](UI_Window_Actions* window) {
+    if (window) window->Setup();
+  });
 }
 
 void UI_Window_Actions::OpenFromKeyboard(const KeyboardKeyInfo& key) {
-  UI_Keyboard_Key* widget = ActionsKeyWidget(key);
-  const Engine::Ref<UI_Keyboard_Key> keyRef(widget);
+  const Engine::Ref<UI_Keyboard_Key> keyRef(KeyboardManager::ActiveKeyWidget(key));
   KVRTWindowManager::OpenWindow<UI_Window_Actions>(_windowId, [keyRef](UI_Window_Actions* window) {
     if (!window) return;
     window->_keyboardKey = keyRef;
-    if (UI_Keyboard_Key* k = keyRef.get()) k->keyInfo.skinIconID = KeyboardSkinID::MenuCloseIcon;
-    if (KeyboardManager* keyboard = KeyboardManager::instance()) keyboard->ApplyActiveSkin();
+    KeyboardManager::SetKeyIcon(keyRef.get(), KeyboardSkinID::MenuCloseIcon);
     window->Setup();
   });
 }
@@ -147,14 +124,9 @@ void UI_Window_Actions::OpenFromCustomSource(UI_Window_Actions* window, CustomAc
     window->SetupFromCustomSource(std::move(customAction), std::move(customAvatar));
     return;
   }
-  GCR* gcr = GCR::instance();
-  if (!gcr) return;
-  gcr->StartCoroutine(KVRTWindowManager::OpenBundledWindow(
-      _windowId,
-      [action = std::move(customAction)](KVRTWindow* w) {
-        if (auto* loaded = dynamic_cast<UI_Window_Actions*>(w)) loaded->SetupFromCustomSource(action, nullptr);
-      },
-      &KVRTWindowManager::FindWindowOf<UI_Window_Actions>));
+  KVRTWindowManager::StartBundledWindow<UI_Window_Actions>(_windowId, [action = std::move(customAction)](UI_Window_Actions* loaded) {
+    if (loaded) loaded->SetupFromCustomSource(action, nullptr);
+  });
 }
 
 void UI_Window_Actions::OpenFromCustomPet(UI_Window_Actions* window, CustomAction customAction,
@@ -359,8 +331,7 @@ void UI_Window_Actions::MUpdate() {
 
 void UI_Window_Actions::RestoreKeyboardKey() {
   if (!_keyboardKey) return;
-  if (UI_Keyboard_Key* k = _keyboardKey.get()) k->keyInfo.skinIconID = KeyboardSkinID::ActionIcon;
-  if (KeyboardManager* keyboard = KeyboardManager::instance()) keyboard->ApplyActiveSkin();
+  KeyboardManager::SetKeyIcon(_keyboardKey.get(), KeyboardSkinID::ActionIcon);
   _keyboardKey = nullptr;
 }
 

@@ -48,19 +48,6 @@ void ShowEmotesGroup(const Engine::Ref<Engine::GameObject>& go, bool on) {
   if (go) go->SetActive(on);
 }
 
-UI_Keyboard_Key* EmotesKeyWidget(const KeyboardKeyInfo& key) {
-  KeyboardManager* keyboard = KeyboardManager::instance();
-  UI_Keyboard_Built_Layout* layout = keyboard ? keyboard->activeBuiltLayout() : nullptr;
-  if (!layout) return nullptr;
-  UI_Keyboard_Key* byCommand = nullptr;
-  for (const auto& k : layout->builtKeys) {
-    if (!k) continue;
-    if (&k->keyInfo == &key) return k.get();
-    if (!byCommand && k->keyInfo.command == key.command) byCommand = k.get();
-  }
-  return byCommand;
-}
-
 bool SpecialEmotesUnlocked() {
   if (!PotionChartData::HasInstance()) return false;
   const auto potion = PotionChartData::GetDefWithDefID(UI_Window_Emotes::kSpecialEmotesPotion, false);
@@ -97,18 +84,13 @@ UI_Window_Emotes::~UI_Window_Emotes() {
 // --- openers ---
 
 void UI_Window_Emotes::Open() {
-  GCR* gcr = GCR::instance();
-  if (!gcr) return;
-  gcr->StartCoroutine(KVRTWindowManager::OpenBundledWindow(
-      _windowId,
-      [](KVRTWindow* w) {
-        if (auto* window = dynamic_cast<UI_Window_Emotes*>(w)) window->Setup(nullptr);
-      },
-      &KVRTWindowManager::FindWindowOf<UI_Window_Emotes>));
+  KVRTWindowManager::StartBundledWindow<UI_Window_Emotes>(_windowId, [](UI_Window_Emotes* window) {
+    if (window) window->Setup(nullptr);
+  });
 }
 
 void UI_Window_Emotes::OpenFromKeyboard(const KeyboardKeyInfo& key) {
-  const Engine::Ref<UI_Keyboard_Key> keyRef(EmotesKeyWidget(key));
+  const Engine::Ref<UI_Keyboard_Key> keyRef(KeyboardManager::ActiveKeyWidget(key));
   KVRTWindowManager::OpenWindow<UI_Window_Emotes>(_windowId, [keyRef](UI_Window_Emotes* window) {
     if (!window) return;
     window->_keyboardKey = keyRef;
@@ -124,14 +106,9 @@ void UI_Window_Emotes::OpenFromCustomSource(UI_Window_Emotes* window, CustomActi
     window->Setup(std::move(customAction));
     return;
   }
-  GCR* gcr = GCR::instance();
-  if (!gcr) return;
-  gcr->StartCoroutine(KVRTWindowManager::OpenBundledWindow(
-      _windowId,
-      [action = std::move(customAction)](KVRTWindow* w) {
-        if (auto* loaded = dynamic_cast<UI_Window_Emotes*>(w)) loaded->Setup(action);
-      },
-      &KVRTWindowManager::FindWindowOf<UI_Window_Emotes>));
+  KVRTWindowManager::StartBundledWindow<UI_Window_Emotes>(_windowId, [action = std::move(customAction)](UI_Window_Emotes* loaded) {
+    if (loaded) loaded->Setup(action);
+  });
 }
 
 // --- set-up ---
@@ -235,8 +212,7 @@ void UI_Window_Emotes::OnClose() {
 
 void UI_Window_Emotes::RestoreKeyboardKey() {
   if (!_keyboardKey) return;
-  if (UI_Keyboard_Key* k = _keyboardKey.get()) k->keyInfo.skinIconID = KeyboardSkinID::EmoteIcon;
-  if (KeyboardManager* keyboard = KeyboardManager::instance()) keyboard->ApplyActiveSkin();
+  KeyboardManager::SetKeyIcon(_keyboardKey.get(), KeyboardSkinID::EmoteIcon);
   _keyboardKey = nullptr;
 }
 

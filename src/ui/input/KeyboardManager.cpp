@@ -405,6 +405,24 @@ void KeyboardManager::FinishLayout(UI_Keyboard_Built_Layout* built) {
   built->Hide();
 }
 
+UI_Keyboard_Key* KeyboardManager::ActiveKeyWidget(const KeyboardKeyInfo& key) {
+  KeyboardManager* keyboard = instance();
+  UI_Keyboard_Built_Layout* layout = keyboard ? keyboard->activeBuiltLayout() : nullptr;
+  if (!layout) return nullptr;
+  UI_Keyboard_Key* byCommand = nullptr;
+  for (const auto& k : layout->builtKeys) {
+    if (!k) continue;
+    if (&k->keyInfo == &key) return k.get();
+    if (!byCommand && k->keyInfo.command == key.command) byCommand = k.get();
+  }
+  return byCommand;
+}
+
+void KeyboardManager::SetKeyIcon(UI_Keyboard_Key* key, KeyboardSkinID icon) {
+  if (key) key->keyInfo.skinIconID = icon;
+  if (KeyboardManager* keyboard = instance()) keyboard->ApplyActiveSkin();
+}
+
 void KeyboardManager::ApplyActiveSkin() {
   if (!activeSkinObject_) return;
   for (const Engine::Ref<UI_Keyboard_Built_Layout>& built : builtLayouts_)

@@ -134,6 +134,11 @@ class KeyboardManager : public SingletonManagerBase<KeyboardManager> {
   void SetCapsState(bool on);
   bool shiftState() const { return shiftState_; }
   void ApplyActiveSkin();
+  // The key widget of the active layout that carries `key`: the same record, else the first key
+  // with its command (none without a keyboard or a built layout).
+  static UI_Keyboard_Key* ActiveKeyWidget(const KeyboardKeyInfo& key);
+  // Gives a living key widget the skin icon, then re-applies the active skin (with or without one).
+  static void SetKeyIcon(UI_Keyboard_Key* key, KeyboardSkinID icon);
 
   // --- chat ---
   void Chat();

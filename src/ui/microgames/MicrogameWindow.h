@@ -1,36 +1,87 @@
 #pragma once
-// The windows of the small server-run room games, least form: a window of one kind is opened with
-// the whole start reply ("mgs"), receives the game's states ("mgst") and is closed by the server
-// ("mge"); each kind keeps whether it is open and the replies it was given.
+// The windows of the small server-run room games. The server starts a game with "mgs", feeds it
+// with "mgst" and ends it with "mge"; the reply handler calls the class's statics with the whole
+// split reply:
+//   `OpenWindow` opens the window by its `_windowId` through the window manager's bundled open,
+//   run on the global routine runner, and hands the start reply to `Setup` once it is open;
+//   `ReceivedStateFromServer` passes a state to the current window's `OnServerState`;
+//   `ReceivedCloseFromServer` calls the current window's `OnServerGameOver`.
+// Without a current window the last two do nothing. `Setup` makes the window its class's current
+// window; the close hook (`OnClose`, also run when a window closes after the server's end) leaves
+// it, then runs the game's own end: the requests and clean-up of that window.
+//
+// Each game is still a stand-in named in its own header: a window keeps the start reply, the
+// states it accepted and whether its game runs or is over, and closes as its game would.
 #include <string>
 #include <vector>
 
-template <class Window>
-class MicrogameWindow {
+#include "engine/GameObject.h"
+#include "engine/Object.h"
+#include "ui/framework/KVRTWindow.h"
+
+class MicrogameWindow : public KVRTWindow {
+  KVRT_TYPE(MicrogameWindow, KVRTWindow, "MicrogameWindow")
+
  public:
   using Fields = std::vector<std::string>;
 
-  static void OpenWindow(const Fields& reply) {
-    open_ = true;
-    started_ = reply;
-    states_.clear();
-  }
-  static void ReceivedStateFromServer(const Fields& reply) {
-    if (open_) states_.push_back(reply);
-  }
-  static void ReceivedCloseFromServer() { open_ = false; }
+  MicrogameWindow() = default;
+  MicrogameWindow(const MicrogameWindow& other) = default;
 
-  static bool IsOpen() { return open_; }
-  static const Fields& StartReply() { return started_; }
-  static const std::vector<Fields>& States() { return states_; }
-  static void Reset() {
-    open_ = false;
-    started_.clear();
-    states_.clear();
+  virtual void Setup(const Fields& reply);
+  virtual void OnServerState(const Fields& reply);
+  virtual void OnServerGameOver() = 0;
+  void OnClose() override;
+
+  const Fields& StartReply() const { return startReply_; }
+  const std::vector<Fields>& States() const { return states_; }
+  bool GameRunning() const { return gameRunning_; }
+  bool GameOver() const { return gameOver_; }
+
+ protected:
+  // Whether a state reply is taken now (while the game runs, by default).
+  virtual bool TakesState() const { return gameRunning_; }
+  // The game's end on this client: its requests and clean-up.
+  virtual void EndGame() = 0;
+  virtual void SetCurrent(bool current) = 0;
+  // Closes the window with its animation `seconds` later, waited on the global routine runner.
+  void CloseAfter(float seconds);
+  using Finder = KVRTWindow* (*)(Engine::GameObject*);
+  static void OpenBundled(const char* windowId, const Fields& reply, Finder finder);
+
+  bool gameRunning_ = false;
+  bool gameOver_ = false;
+
+ private:
+  Fields startReply_;
+  std::vector<Fields> states_;
+};
+
+// The statics every microgame window class has, over its own current window.
+template <class W>
+class MicrogameWindowOf : public MicrogameWindow {
+ public:
+  MicrogameWindowOf() = default;
+  MicrogameWindowOf(const MicrogameWindowOf& other) = default;
+
+  static W* Current() { return current_.get(); }
+  static void OpenWindow(const Fields& reply) { OpenBundled(W::_windowId, reply, &Find); }
+  static void ReceivedStateFromServer(const Fields& reply) {
+    if (W* window = Current()) window->OnServerState(reply);
+  }
+  static void ReceivedCloseFromServer() {
+    if (W* window = Current()) window->OnServerGameOver();
+  }
+
+ protected:
+  static KVRTWindow* Find(Engine::GameObject* go) { return go ? go->GetComponent<W>() : nullptr; }
+  void SetCurrent(bool current) override {
+    if (current)
+      current_ = static_cast<W*>(this);
+    else if (current_.get() == this)
+      current_ = nullptr;
   }
 
  private:
-  inline static bool open_ = false;
-  inline static Fields started_;
-  inline static std::vector<Fields> states_;
+  inline static Engine::Ref<W> current_;
 };

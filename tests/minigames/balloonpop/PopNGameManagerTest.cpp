@@ -19,6 +19,7 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Transform.h"
+#include "minigames/DuelTestHost.h"
 #include "minigames/balloonpop/BalloonManager.h"
 #include "minigames/balloonpop/BalloonMover.h"
 #include "minigames/balloonpop/PopNGameManager.h"
@@ -28,7 +29,6 @@
 #include "model/UserInfoMe.h"
 #include "net/wire/XtReader.h"
 #include "net/connection/RealServerManager.h"
-#include "ui/framework/WindowTestHost.h"
 #include "world/AvatarManager.h"
 
 namespace MiniGames::PopN {
@@ -36,26 +36,12 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-Engine::GameObject* PopNActorTemplate(const std::string& id) {
-  Engine::GameObject* go = Engine::GameObject::Create(id);
-  go->AddComponent<Avatar_Network>();
-  go->AddComponent<ActorMesh>();
-  go->SetActive(false);
-  return go;
-}
-
-class PopNGameManagerTest : public uitest::WindowTest {
+class PopNGameManagerTest : public DuelTestHost {
  protected:
   void SetUp() override {
-    StartCore();
-    net_.Start();
-    loading_ = Engine::GameObject::Create("LoadingManager")->AddComponent<LoadingManager>();
-    loading_->InitInternal();
-    AvatarManager::ResetStatics();
-    AvatarManager::SetActorTemplate("22115", PopNActorTemplate("22115"));
+    StartDuelHost("22115");  // replies are routed, not held
     UserInfo::Me::SetUser(UserInfo::Create("ann", UserNameStatus::Moderated, 7));
     UserInfo::Create("bob", UserNameStatus::Moderated, 8);
-    PostPVPManager::SetInstance(&postPvp_);
     balance_ = Engine::GameObject::Create("balance")->AddComponent<MiniGameBalanceChartData>();
     balance_->SetInstance();
     Balance("34152", 20);
@@ -63,12 +49,7 @@ class PopNGameManagerTest : public uitest::WindowTest {
     Balance("34157", 10);
   }
   void TearDown() override {
-    loading_->DeinitInternal();
-    PostPVPManager::SetInstance(nullptr);
-    UserInfo::Me::SetUser(nullptr);
-    UserInfo::Clear();
-    AvatarManager::ResetStatics();
-    net_.Stop();
+    StopDuelHost();
   }
   void Balance(const std::string& id, int32_t value) {
     auto def = std::make_shared<MiniGameBalanceDef>();
@@ -131,19 +112,6 @@ class PopNGameManagerTest : public uitest::WindowTest {
     }
   }
   void Seconds(float seconds) { Frames(static_cast<int>(seconds / 0.0625f + 0.5f)); }
-  static void Arrive(const std::string& line) { RealServerManager::DeliverReply(XtReader::Split(line)); }
-  // The game's "mm" requests from the sub-command on, without the signature.
-  std::vector<Lines> InGame() const {
-    std::vector<Lines> found;
-    for (const SentRequest& r : net_.real->requests)
-      if (r.command == "mm") found.emplace_back(r.parameters.begin() + 1, r.parameters.end() - 1);
-    return found;
-  }
-  int PreviousRoomJoins() const {
-    int n = 0;
-    for (const SentRequest& r : net_.real->requests) n += r.command == "rjp";
-    return n;
-  }
   // Init naming ann in `annSlot`, ready sent, "start" with the seed, the round running.
   void PlayRound(int annSlot, int32_t seed = 90210) {
     MakeGame();
@@ -159,9 +127,6 @@ class PopNGameManagerTest : public uitest::WindowTest {
     return nullptr;
   }
 
-  uitest::RecordingNetwork net_;
-  LoadingManager* loading_ = nullptr;
-  PostPVPManager postPvp_;
   MiniGameBalanceChartData* balance_ = nullptr;
   PopNGameManager* game_ = nullptr;
   PopNUIManager* ui_ = nullptr;

@@ -14,6 +14,7 @@
 #include "data/defs/AvatarDef.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "minigames/DuelTestHost.h"
 #include "minigames/checkers/CheckerManager.h"
 #include "minigames/checkers/CheckersMinigameUIManager.h"
 #include "minigames/checkers/GameBoard.h"
@@ -24,7 +25,6 @@
 #include "model/UserInfoMe.h"
 #include "net/wire/XtReader.h"
 #include "net/connection/RealServerManager.h"
-#include "ui/framework/WindowTestHost.h"
 #include "world/AvatarManager.h"
 
 namespace MiniGames::PVPCheckers {
@@ -32,23 +32,10 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-Engine::GameObject* CheckersActorTemplate(const std::string& id) {
-  Engine::GameObject* go = Engine::GameObject::Create(id);
-  go->AddComponent<Avatar_Network>();
-  go->AddComponent<ActorMesh>();
-  go->SetActive(false);
-  return go;
-}
-
-class CheckerManagerTest : public uitest::WindowTest {
+class CheckerManagerTest : public DuelTestHost {
  protected:
   void SetUp() override {
-    StartCore();
-    net_.Start();
-    loading_ = Engine::GameObject::Create("LoadingManager")->AddComponent<LoadingManager>();
-    loading_->InitInternal();
-    AvatarManager::ResetStatics();
-    AvatarManager::SetActorTemplate("27400", CheckersActorTemplate("27400"));
+    StartDuelHost("27400");  // replies are routed, not held
     ItemDefs::Hooks().getDef = [](InventoryType kind, std::string_view id) -> std::shared_ptr<BaseDef> {
       if (kind != InventoryType::Avatar || id != "10") return nullptr;
       auto def = std::make_shared<AvatarDef>();
@@ -58,15 +45,9 @@ class CheckerManagerTest : public uitest::WindowTest {
     UserInfo::Me::SetUser(UserInfo::Create("ann", UserNameStatus::Moderated, 7));
     Known("ann", 5);
     Known("bob", 6);
-    PostPVPManager::SetInstance(&postPvp_);
   }
   void TearDown() override {
-    loading_->DeinitInternal();
-    PostPVPManager::SetInstance(nullptr);
-    UserInfo::Me::SetUser(nullptr);
-    UserInfo::Clear();
-    AvatarManager::ResetStatics();
-    net_.Stop();
+    StopDuelHost();
     ItemDefs::ResetHooks();
   }
   static void Known(const std::string& user, int32_t invId) {
@@ -119,13 +100,6 @@ class CheckerManagerTest : public uitest::WindowTest {
     }
   }
   void Seconds(float seconds) { Frames(static_cast<int>(seconds / 0.0625f + 0.5f)); }
-  static void Arrive(const std::string& line) { RealServerManager::DeliverReply(XtReader::Split(line)); }
-  std::vector<Lines> InGame() const {
-    std::vector<Lines> found;
-    for (const SentRequest& r : net_.real->requests)
-      if (r.command == "mm") found.emplace_back(r.parameters.begin() + 1, r.parameters.end() - 1);
-    return found;
-  }
   // The game started with ann first (or second), ready sent and "start" naming `first`.
   void Begin(bool annFirst, int first) {
     MakeGame();
@@ -156,9 +130,6 @@ class CheckerManagerTest : public uitest::WindowTest {
     return p->checkerType == CheckerPiece::CheckerType::LocalPlayer ? 'L' : 'O';
   }
 
-  uitest::RecordingNetwork net_;
-  LoadingManager* loading_ = nullptr;
-  PostPVPManager postPvp_;
   CheckerManager* game_ = nullptr;
   CheckersMinigameUIManager* ui_ = nullptr;
   GameBoard* board_ = nullptr;

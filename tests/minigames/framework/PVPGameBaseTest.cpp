@@ -15,6 +15,7 @@
 #include "engine/GameObject.h"
 #include "engine/MemberTableBuilder.h"
 #include "engine/WidgetKit.h"
+#include "minigames/DuelTestHost.h"
 #include "minigames/framework/MiniGameData.h"
 #include "minigames/framework/MiniGamePopupUIManager.h"
 #include "minigames/framework/PVPGameBase.h"
@@ -27,7 +28,6 @@
 #include "net/connection/RealServerManager.h"
 #include "net/replies/avatar/AvatarGetMessage.h"
 #include "support/client/NetHarness.h"
-#include "ui/framework/WindowTestHost.h"
 #include "world/AvatarManager.h"
 #include "world/RoomManager.h"
 
@@ -59,29 +59,10 @@ class ProbeAvatarReply : public AvatarGetMessage {
   const std::string& GetTag() const override { return owner; }
 };
 
-Engine::GameObject* DuelActorTemplate(const std::string& id) {
-  Engine::GameObject* go = Engine::GameObject::Create(id);
-  go->AddComponent<Avatar_Network>();
-  go->AddComponent<ActorMesh>();
-  go->SetActive(false);
-  return go;
-}
-
-class PVPGameBaseTest : public uitest::WindowTest {
+class PVPGameBaseTest : public DuelTestHost {
  protected:
-  // The returns to the previous room: the "rjp" joins sent.
-  int PreviousRoomJoins() const {
-    int n = 0;
-    for (const SentRequest& r : net_.real->requests) n += r.command == "rjp";
-    return n;
-  }
   void SetUp() override {
-    StartCore();
-    net_.Start();
-    loading_ = Engine::GameObject::Create("LoadingManager")->AddComponent<LoadingManager>();
-    loading_->InitInternal();  // replies are routed, not held
-    AvatarManager::ResetStatics();
-    AvatarManager::SetActorTemplate("27400", DuelActorTemplate("27400"));
+    StartDuelHost("27400");  // replies are routed, not held
     ItemDefs::Hooks().getDef = [](InventoryType kind, std::string_view id) -> std::shared_ptr<BaseDef> {
       if (kind == InventoryType::Avatar && id == "10") {
         auto def = std::make_shared<AvatarDef>();
@@ -97,18 +78,12 @@ class PVPGameBaseTest : public uitest::WindowTest {
     };
     UserInfo::Me::SetUser(UserInfo::Create("ann", UserNameStatus::Moderated));
     KnownAvatar("ann", 5);
-    PostPVPManager::SetInstance(&postPvp_);
     MakePopups();
     for (int i = 0; i < 2; ++i) seats_[i] = Engine::GameObject::Create("seat" + std::to_string(i))->transform();
     seats_[1]->SetPosition({4, 0, 0});
   }
   void TearDown() override {
-    loading_->DeinitInternal();
-    PostPVPManager::SetInstance(nullptr);
-    UserInfo::Me::SetUser(nullptr);
-    UserInfo::Clear();
-    AvatarManager::ResetStatics();
-    net_.Stop();
+    StopDuelHost();
     ItemDefs::ResetHooks();
   }
   static std::shared_ptr<AvatarInfo> KnownAvatar(const std::string& user, int32_t invId) {
@@ -165,11 +140,7 @@ class PVPGameBaseTest : public uitest::WindowTest {
     return results;
   }
   bool ShownPopup(const Engine::Ref<MiniGamePopup>& popup) const { return popup->gameObject()->activeSelf(); }
-  static void Arrive(const std::string& line) { RealServerManager::DeliverReply(XtReader::Split(line)); }
 
-  uitest::RecordingNetwork net_;
-  LoadingManager* loading_ = nullptr;
-  PostPVPManager postPvp_;
   MiniGamePopupUIManager* popups_ = nullptr;
   Engine::Transform* seats_[2] = {};
 };

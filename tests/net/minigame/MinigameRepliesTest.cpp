@@ -1,6 +1,7 @@
-// Lobby, mini-game and microgame replies through the delivery point: what reaches the bus, what
-// the invitation popup and the microgame windows are given, the gem serial, and replies cut short
-// or with text in a number field dropped without a change.
+// Lobby and mini-game replies through the delivery point: what reaches the bus, what the
+// invitation popup is given, the gem serial, and replies cut short or with text in a number field
+// dropped without a change. (The microgame replies are tested with their windows, in
+// ui/microgames.)
 #include "net/replies/minigame/MinigameHandler.h"
 
 #include <gtest/gtest.h>
@@ -23,8 +24,6 @@
 #include "net/requests/MinigameXtHandler.h"
 #include "support/client/NetHarness.h"
 #include "ui/account/UI_Window_Account_Register.h"
-#include "ui/microgames/UI_Window_CupGame.h"
-#include "ui/microgames/UI_Window_LuckyShovel.h"
 
 namespace {
 
@@ -54,8 +53,6 @@ class MinigameRepliesTest : public modeltest::ModelTest {
     MinigameXtHandler::Init();
     MinigameXtHandler::waitingForMp = false;
     UI_Popup_GameInvite::CloseAll();
-    UI_Window_LuckyShovel::Reset();
-    UI_Window_CupGame::Reset();
     Xt::MicrogameHandler::_lastStartedGameDefId.clear();
     for (std::string_view key : {NetworkEventID::OnMinigameJoin, NetworkEventID::OnMinigameStart,
                                  NetworkEventID::OnMinigameMessage, NetworkEventID::OnMinigameLeave,
@@ -213,30 +210,6 @@ TEST_F(MinigameRepliesTest, BadGemAndPaymentRepliesKeepTheSerialAndPostNothing) 
   Arrive("mg%-1%45");
   EXPECT_EQ(MinigameXtHandler::serialGems, 45) << "no award waits: only stored";
   EXPECT_TRUE(net_.SentLines().empty());
-}
-
-TEST_F(MinigameRepliesTest, MicrogameStateAndEndGoToTheGameStartedLast) {
-  Arrive("mgs%-1%73350%dig");
-  EXPECT_TRUE(UI_Window_LuckyShovel::IsOpen());
-  EXPECT_EQ(UI_Window_LuckyShovel::StartReply(), (std::vector<std::string>{"mgs", "-1", "73350", "dig"}));
-  Arrive("mgst%-1%2%gold");
-  ASSERT_EQ(UI_Window_LuckyShovel::States().size(), 1u);
-  EXPECT_EQ(UI_Window_LuckyShovel::States()[0], (std::vector<std::string>{"mgst", "-1", "2", "gold"}));
-  Arrive("mge%-1");
-  EXPECT_FALSE(UI_Window_LuckyShovel::IsOpen());
-  EXPECT_EQ(Xt::MicrogameHandler::_lastStartedGameDefId, "");
-
-  Arrive("mgs%-1%12345");
-  Arrive("mgst%-1%1");
-  Arrive("mge%-1");
-  EXPECT_FALSE(UI_Window_LuckyShovel::IsOpen());
-  EXPECT_EQ(UI_Window_LuckyShovel::States().size(), 1u) << "an unknown game's state reaches no window";
-
-  Arrive("mgs%-1%70770");
-  Arrive("mgs%-1%99998");
-  Arrive("mgst%-1%cup");
-  EXPECT_TRUE(UI_Window_LuckyShovel::States().empty());
-  EXPECT_EQ(UI_Window_CupGame::States().size(), 1u) << "a newer start takes the later states";
 }
 
 // A running game hears its sub-commands through its route table, then its general handler.

@@ -412,4 +412,27 @@ TEST_F(KeyboardManagerBuildTest, HandlersAreFoundByNameInTheRegistry) {
   EXPECT_FALSE(KeyboardManager::RunHandler("DeleteEverything"));
 }
 
+// The actions and emotes windows find the key that opened them this way, and swap its icon.
+TEST_F(KeyboardManagerBuildTest, AKeyRecordFindsItsWidgetOrTheFirstWithItsCommand) {
+  KeyboardKeyInfo emote;
+  emote.command = KeyboardKeyCommand::Emote;
+  EXPECT_EQ(KeyboardManager::ActiveKeyWidget(emote), nullptr);  // no layout shown yet
+
+  km->Open(KeyboardType::Chat);
+  std::vector<UI_Keyboard_Key*> emoteKeys;
+  for (const auto& k : ChatBar()->builtKeys)
+    if (k && k->keyInfo.command == KeyboardKeyCommand::Emote) emoteKeys.push_back(k.get());
+  ASSERT_FALSE(emoteKeys.empty());
+  EXPECT_EQ(KeyboardManager::ActiveKeyWidget(emoteKeys.back()->keyInfo), emoteKeys.back());  // its own record
+  EXPECT_EQ(KeyboardManager::ActiveKeyWidget(emote), emoteKeys.front());                     // a copy: by command
+  KeyboardKeyInfo tab;
+  tab.command = KeyboardKeyCommand::PrevTab;
+  EXPECT_EQ(KeyboardManager::ActiveKeyWidget(tab), nullptr);
+
+  KeyboardManager::SetKeyIcon(emoteKeys.front(), KeyboardSkinID::MenuCloseIcon);
+  EXPECT_EQ(emoteKeys.front()->keyInfo.skinIconID, KeyboardSkinID::MenuCloseIcon);
+  KeyboardManager::SetKeyIcon(nullptr, KeyboardSkinID::EmoteIcon);  // a key gone: only the skin again
+  EXPECT_EQ(emoteKeys.front()->keyInfo.skinIconID, KeyboardSkinID::MenuCloseIcon);
+}
+
 }  // namespace
