@@ -4,6 +4,7 @@
 // scene's temporary music; without tracks (or without an audio object) it plays nothing.
 #include <vector>
 
+#include "engine/MemberTable.h"
 #include "engine/Object.h"
 #include "minigames/framework/MiniGameAudio.h"
 

@@ -279,6 +279,21 @@ TEST_F(DragonDungeonGameTest, EncountersSpawnNamedEnemiesAndSendSkipOnceSpawned)
   EXPECT_EQ(orphan.GetDislpayName(*game_), "Shadow of  and ");
 }
 
+TEST_F(DragonDungeonGameTest, BackdropsFollowTheFloorsProgress) {
+  MakeGame();
+  Arrive(kReady);
+  const int32_t stages[] = {0, 0, 1, 1, 2, 2, 3};
+  for (const int32_t stage : stages) {
+    Arrive("mm%-1%en%0%1");
+    EXPECT_EQ(game_->BackdropStage(), stage) << "after encounter " << game_->EncounterCount();
+  }
+  Arrive("mm%-1%ne%0");
+  Seconds(1.2f);
+  EXPECT_EQ(game_->BattleFieldGroup->localPosition().x, 225.0f) << "stage 3 of 75 apart";
+  game_->_miniGameData.RoundCount = 0;
+  EXPECT_EQ(game_->BackdropStage(), 0) << "no rounds: the first backdrop";
+}
+
 TEST_F(DragonDungeonGameTest, MiniBossLegsShareTheTigerAndReportTheirDeaths) {
   MakeGame();
   ToTheMap();
