@@ -36,7 +36,11 @@ class SharedCalls {
  public:
   explicit SharedCalls(int n) : n_(n) { list_.reserve(static_cast<size_t>(n)); }
   void Run() {
-    for (int i = 0; i < n_; ++i) list_.push_back(std::make_shared<Call>(Call{[this] { ++runs_; }}));
+    for (int i = 0; i < n_; ++i) {
+      auto call = std::make_shared<Call>(Call{[this] { ++runs_; }});
+      list_.push_back(call);  // the caller's handle goes at once
+      benchmark::DoNotOptimize(call.get());
+    }
     for (const auto& call : list_) call->action();
     list_.clear();
     benchmark::DoNotOptimize(runs_);

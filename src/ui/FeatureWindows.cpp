@@ -10,6 +10,7 @@
 #include "ui/account/UI_Window_ParentChallenge.h"
 #include "ui/gifts/UI_Popup_Gift.h"
 #include "ui/inventory/UI_Btn_InventorySearch.h"
+#include "ui/journey/UI_Window_Facts.h"
 #include "ui/journey/UI_Window_VelmoraJournal.h"
 #include "ui/pets/UI_Window_PetShop.h"
 #include "ui/social/UI_ConfirmBuddy.h"
@@ -28,6 +29,8 @@ void FeatureWindows::ParentChallengeLoading(bool on) {
 }
 
 void FeatureWindows::ClearGiftQueue() { UI_Popup_Gift::ClearGiftQueue(); }
+bool FeatureWindows::GiftQueued() { return UI_Popup_Gift::IsGiftQueued(); }
+void FeatureWindows::OpenFacts(const std::string& factId) { UI_Window_Facts::Open(factId); }
 
 bool FeatureWindows::EndInventorySearches() {
   bool endedSearch = false;

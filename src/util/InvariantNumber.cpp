@@ -4,6 +4,7 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <system_error>
@@ -284,13 +285,102 @@ void ScientificDigits(double magnitude, int digits, std::string& out, int& expon
 
 void RoundDigits(DecimalDigits& n, int pos);
 
+// The shortest round-trip digits of a positive double (none for a subnormal, where the rounding
+// bounds below do not hold): value ~ 0.digits x 10^scale.
+struct ShortestForm {
+  char digits[20];
+  int count = 0;  // 0: not read
+  int scale = 0;
+};
+
+void ReadShortest(double magnitude, ShortestForm& form) {
+  form.count = 0;
+  if (!(magnitude >= std::numeric_limits<double>::min()) || std::isinf(magnitude)) return;
+  char buf[40];  // "d.dddddddddddddddde-308"
+  const auto result = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific);
+  const char* e = std::find(buf, result.ptr, 'e');
+  int count = 0;
+  form.digits[count++] = buf[0];
+  for (const char* p = buf + 2; p < e; ++p) form.digits[count++] = *p;
+  const bool negativeExponent = e[1] == '-';
+  int exponent = 0;
+  for (const char* p = e + 2; p < result.ptr; ++p) exponent = exponent * 10 + (*p - '0');
+  form.count = count;
+  form.scale = (negativeExponent ? -exponent : exponent) + 1;
+}
+
+// The digits of a positive normal double rounded to `precision` digits, read from its shortest
+// round-trip form S when that decides them; false when it does not.
+// At most 15 digits: S lies within half a unit in the last place of the value, 2^(e-53) for a
+// mantissa m of 53 bits: in units of S's last digit, at most N / 2m, N being S's digits as an
+// integer. S rounds as the value does unless its tail beyond `precision` digits lies within that
+// distance of a half (a tie needs the exact value); a form of at most `precision` digits is the
+// rounded value itself (15 digits are spaced over ten times wider than a double).
+// 17 digits: a shortest form of 17 digits is the 17-digit value nearest the value; it is the
+// rounded one unless the value lies exactly halfway, which needs an exact expansion of 18
+// significant digits: m / 2^k (m odd) has scale + k of them.
+bool ShortestDigits(const ShortestForm& form, double magnitude, int precision, DecimalDigits& d) {
+  const int count = form.count;
+  if (count == 0 || precision < 1) return false;
+  const uint64_t bits = std::bit_cast<uint64_t>(magnitude);
+  const uint64_t mantissa = (bits & 0x000FFFFFFFFFFFFFULL) | (1ULL << 52);
+  if (precision == 17 && count == 17) {
+    const int zeros = std::countr_zero(mantissa);
+    const int k = 1075 - static_cast<int>(bits >> 52) - zeros;  // value = odd x 2^-k
+    if (k <= 0 || form.scale + k <= 18) return false;
+    d.digits.assign(form.digits, 17);
+    d.scale = form.scale;
+    return true;
+  }
+  if (precision > 15) return false;
+  char digits[20];
+  std::memcpy(digits, form.digits, static_cast<size_t>(count));
+  if (count <= precision) {
+    d.digits.assign(digits, static_cast<size_t>(count));
+    d.scale = form.scale;
+    return true;
+  }
+  uint64_t all = 0, tail = 0, unit = 1;
+  for (int i = 0; i < count; ++i) all = all * 10 + static_cast<uint64_t>(digits[i] - '0');
+  for (int i = precision; i < count; ++i) {
+    tail = tail * 10 + static_cast<uint64_t>(digits[i] - '0');
+    unit *= 10;
+  }
+  const double reach = static_cast<double>(all) / (2.0 * static_cast<double>(mantissa)) * 1.001 + 1e-6;
+  const double fromHalf = static_cast<double>(tail) - static_cast<double>(unit / 2);
+  if (std::fabs(fromHalf) <= reach) return false;
+  int kept = precision;
+  int scale = form.scale;
+  if (fromHalf > 0) {
+    while (kept > 0 && digits[kept - 1] == '9') --kept;
+    if (kept == 0) {
+      digits[0] = '1';
+      kept = 1;
+      ++scale;
+    } else {
+      ++digits[kept - 1];
+    }
+  }
+  while (kept > 1 && digits[kept - 1] == '0') --kept;
+  d.digits.assign(digits, static_cast<size_t>(kept));
+  d.scale = scale;
+  return true;
+}
+
 // Significant digits of a finite double rounded to `precision` digits, an exact tie away from
 // zero, as the runtime rounds.
-DecimalDigits DoubleDigits(double value, int precision) {
+// `form`: the magnitude's shortest form when already read.
+DecimalDigits DoubleDigits(double value, int precision, const ShortestForm* form = nullptr) {
   DecimalDigits d;
   d.negative = std::signbit(value);
   if (value == 0) return d;
   const double magnitude = std::fabs(value);
+  ShortestForm read;
+  if (!form) {
+    ReadShortest(magnitude, read);
+    form = &read;
+  }
+  if (ShortestDigits(*form, magnitude, precision, d)) return d;
   int exponent = 0;
   // One digit more, correctly rounded, decides the rounding unless it is a 5: then the value
   // may lie exactly halfway. Twenty digits more decide it unless they read as exactly 5 and
@@ -331,15 +421,45 @@ void RoundDigits(DecimalDigits& n, int pos) {
   dig.resize(static_cast<size_t>(i));
 }
 
-void AppendExponent(std::string& out, int value, char expChar, int minDigits) {
+// A number's text, built in place and given out as one string (most are short); a longer one
+// goes on in a string.
+class NumberText {
+ public:
+  void push_back(char c) {
+    if (size_ == kSize) Spill();
+    buf_[size_++] = c;
+  }
+  void append(size_t count, char c) {
+    for (; count > 0; --count) push_back(c);
+  }
+  std::string Take() {
+    spill_.append(buf_, size_);
+    size_ = 0;
+    return std::move(spill_);
+  }
+
+ private:
+  void Spill() {
+    spill_.append(buf_, size_);
+    size_ = 0;
+  }
+  static constexpr size_t kSize = 128;
+  char buf_[kSize];
+  size_t size_ = 0;
+  std::string spill_;
+};
+
+void AppendExponent(NumberText& out, int value, char expChar, int minDigits) {
   out.push_back(expChar);
   out.push_back(value < 0 ? '-' : '+');
-  std::string digits = std::to_string(value < 0 ? -value : value);
-  if (static_cast<int>(digits.size()) < minDigits) out.append(static_cast<size_t>(minDigits) - digits.size(), '0');
-  out += digits;
+  char digits[12];
+  const auto end = std::to_chars(digits, digits + sizeof digits, value < 0 ? -value : value).ptr;
+  const int length = static_cast<int>(end - digits);
+  if (length < minDigits) out.append(static_cast<size_t>(minDigits - length), '0');
+  for (const char* p = digits; p < end; ++p) out.push_back(*p);
 }
 
-void AppendFixed(std::string& out, const DecimalDigits& n, int decimals, bool group) {
+void AppendFixed(NumberText& out, const DecimalDigits& n, int decimals, bool group) {
   size_t di = 0;
   const auto next = [&]() { return di < n.digits.size() ? n.digits[di++] : '0'; };
   int digPos = n.scale;
@@ -362,7 +482,7 @@ void AppendFixed(std::string& out, const DecimalDigits& n, int decimals, bool gr
   }
 }
 
-void AppendGeneral(std::string& out, const DecimalDigits& n, int maxDigits, char expChar) {
+void AppendGeneral(NumberText& out, const DecimalDigits& n, int maxDigits, char expChar) {
   int digPos = n.scale;
   bool scientific = false;
   if (digPos > maxDigits || digPos < -3) {
@@ -416,7 +536,7 @@ const char* InvariantNonFinite(double v) {
   return nullptr;
 }
 
-std::string FormatNumber(DecimalDigits n, std::string_view format, int defaultGeneralDigits);
+std::string FormatNumber(DecimalDigits n, const Spec& spec, std::string_view format, int defaultGeneralDigits);
 
 // The runtime keeps 15 significant digits of a double (7 of a float) when it formats, 17 (9)
 // when more are asked for; "R" writes 15 (7) when they read back to the same value.
@@ -427,22 +547,24 @@ std::string FormatReal(double value, std::string_view format, bool isFloat) {
   const int normal = isFloat ? 7 : 15;
   const int wide = isFloat ? 9 : 17;
   if (spec.kind == 'R') {
-    DecimalDigits d = DoubleDigits(value, normal);
+    static const Spec general;
+    ShortestForm form;
+    ReadShortest(std::fabs(value), form);
+    DecimalDigits d = DoubleDigits(value, normal, &form);
     const double back = DecimalToDouble(d.digits.empty() ? "0" : d.digits, d.scale).value_or(0) * (d.negative ? -1 : 1);
     const bool same = isFloat ? static_cast<float>(back) == static_cast<float>(value) : back == value;
-    if (same) return FormatNumber(d, "G", normal);
-    return FormatNumber(DoubleDigits(value, wide), "G", wide);
+    if (same) return FormatNumber(std::move(d), general, "G", normal);
+    return FormatNumber(DoubleDigits(value, wide, &form), general, "G", wide);
   }
   int precision = normal;
   if (spec.kind == 'E' && spec.precision > normal - 1) precision = wide;
   if (spec.kind == 'G' && spec.precision > normal) precision = wide;
-  return FormatNumber(DoubleDigits(value, precision), format, precision);
+  return FormatNumber(DoubleDigits(value, precision), spec, format, precision);
 }
 
-std::string FormatNumber(DecimalDigits n, std::string_view format, int defaultGeneralDigits) {
-  const Spec spec = ParseSpec(format);
-  if (!spec.valid) throw FormatError("Format specifier was invalid.");
-  std::string out;
+// `spec` is the format's, valid.
+std::string FormatNumber(DecimalDigits n, const Spec& spec, std::string_view format, int defaultGeneralDigits) {
+  NumberText out;
   switch (spec.kind) {
     case 'F':
     case 'N': {
@@ -450,7 +572,7 @@ std::string FormatNumber(DecimalDigits n, std::string_view format, int defaultGe
       RoundDigits(n, n.scale + decimals);
       if (n.negative) out.push_back('-');
       AppendFixed(out, n, decimals, spec.kind == 'N');
-      return out;
+      return out.Take();
     }
     case 'E': {
       const int decimals = spec.precision < 0 ? 6 : spec.precision;
@@ -463,14 +585,14 @@ std::string FormatNumber(DecimalDigits n, std::string_view format, int defaultGe
           out.push_back(k < static_cast<int>(n.digits.size()) ? n.digits[static_cast<size_t>(k)] : '0');
       }
       AppendExponent(out, n.digits.empty() ? 0 : n.scale - 1, format[0] == 'e' ? 'e' : 'E', 3);
-      return out;
+      return out.Take();
     }
     case 'G': {
       const int maxDigits = spec.precision > 0 ? spec.precision : defaultGeneralDigits;
       RoundDigits(n, maxDigits);
       if (n.negative) out.push_back('-');
       AppendGeneral(out, n, maxDigits, !format.empty() && format[0] == 'g' ? 'e' : 'E');
-      return out;
+      return out.Take();
     }
     default:
       throw FormatError("Format specifier was invalid.");
@@ -526,7 +648,9 @@ void RoundDecimalDigits(DecimalDigits& number, int pos) { RoundDigits(number, po
 
 std::string FormatDigits(DecimalDigits n, std::string_view format) {
   const int all = static_cast<int>(std::max<size_t>(n.digits.size(), 1));
-  return FormatNumber(std::move(n), format, all);
+  const Spec spec = ParseSpec(format);
+  if (!spec.valid) throw FormatError("Format specifier was invalid.");
+  return FormatNumber(std::move(n), spec, format, all);
 }
 
 bool TryParseInt32(std::string_view text, int32_t& out) {

@@ -14,6 +14,7 @@
 #include "core/messaging/CoreEventID.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "core/messaging/Message.h"
+#include "data/charts/MiniGameBalanceChartData.h"
 #include "data/defs/AvatarAccessoryDef.h"
 #include "data/defs/AvatarDef.h"
 #include "data/defs/DenDefs.h"
@@ -23,11 +24,13 @@
 #include "model/ClothingInfo.h"
 #include "model/DenAccessoryInfo.h"
 #include "model/ItemDefs.h"
+#include "model/GiftInfo.h"
 #include "model/PetInfo.h"
 #include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
 #include "net/wire/XtReader.h"
 #include "net/replies/AvatarListMessage.h"
+#include "net/replies/gift/GiftMessages.h"
 #include "net/replies/RoomJoinMessage.h"
 #include "net/replies/XtRouter.h"
 #include "net/replies/avatar/AvatarCreateMessage.h"
@@ -612,6 +615,57 @@ TEST_F(FakeServerManagerTest, NothingOnProduction) {
   Frame();
   EXPECT_FALSE(fake().isConnected);
   EXPECT_TRUE(replies_.empty());
+}
+
+// The claw machine's in-game messages: the price charged, the win with the setting's den item,
+// the refusal without the gems, and the claim answered with the gift of that item.
+class FakeServerClawTest : public FakeServerInventoryTest {
+ protected:
+  FakeServerClawTest() : FakeServerInventoryTest({{FakeServerManager::ClawPrizeSetting, "801"}}) {
+    balance_ = Engine::GameObject::Create("balance")->AddComponent<MiniGameBalanceChartData>();
+    balance_->SetInstance();
+    auto price = std::make_shared<MiniGameBalanceDef>();
+    price->defID = "27775";
+    price->Int = -25;
+    balance_->CacheDef(price);
+    for (const char* code : {"mm", "gp"})
+      Xt::XtRouter::AddRoute(code, "Test", [this](const Xt::XtRouter::FieldsPtr& f) { replies_.push_back(*f); },
+                             &Xt::ShouldQueue::Never);
+  }
+  void Ask(const std::string& sub) {
+    replies_.clear();
+    fake().MakeRequest("mm", {"27764", sub, "signature"}, true, false, false);
+    Frame();
+  }
+  MiniGameBalanceChartData* balance_ = nullptr;
+};
+
+TEST_F(FakeServerClawTest, APaidPlayWinsTheSettingsItemAndItsClaimBringsItAsAGift) {
+  Ask("cp");
+  EXPECT_EQ(replies_, (std::vector<Fields>{{"mm", "-1", "cp", "1", "2", "801"}}));
+  EXPECT_EQ(UserInfo::Me::Gems, 975);
+  Ask("cw");
+  ASSERT_EQ(replies_.size(), 2u);
+  EXPECT_EQ(replies_[0], (Fields{"mm", "-1", "cw", "1"}));
+  const GiftListMessage gift(std::make_shared<const Fields>(replies_[1]));
+  ASSERT_EQ(gift.Gifts.size(), 1u);
+  EXPECT_EQ(gift.Gifts[0]->itemInvType, InventoryType::DenAccessory);
+  EXPECT_EQ(gift.Gifts[0]->itemDefId, "801");
+  EXPECT_EQ(gift.Gifts[0]->redeemedItemInvId, 301);
+  const auto* colours = dynamic_cast<const FourColorGiftInfo*>(gift.Gifts[0].get());
+  ASSERT_NE(colours, nullptr);
+  EXPECT_EQ(colours->color1DefId, "c1");
+  EXPECT_EQ(colours->color4DefId, "c4");
+  // A claim without a won play is answered "0": no gift follows.
+  Ask("cw");
+  EXPECT_EQ(replies_, (std::vector<Fields>{{"mm", "-1", "cw", "0"}}));
+}
+
+TEST_F(FakeServerClawTest, APlayTheGemsDoNotCoverIsRefused) {
+  UserInfo::Me::Gems = 24;
+  Ask("cp");
+  EXPECT_EQ(replies_, (std::vector<Fields>{{"mm", "-1", "cp", "-1"}}));
+  EXPECT_EQ(UserInfo::Me::Gems, 24);
 }
 
 }  // namespace

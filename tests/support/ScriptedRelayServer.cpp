@@ -183,6 +183,7 @@ void ScriptedRelayServer::Loop() {
     int slotOf[2] = {-1, -1};
     {
       std::lock_guard lock(mutex_);
+      if (game_ == Game::TowerDefense) TickTowerDefense();
       for (int slot = 0; slot < 2; ++slot) {
         if (slots_[slot].fd < 0) continue;
         if (slots_[slot].closing) {
@@ -294,6 +295,8 @@ void ScriptedRelayServer::OnInGame(int slot, const Fields& request) {
     OnDragonDungeon(slot, request);
   else if (game_ == Game::IceCavern)
     OnIceCavern(slot, request);
+  else if (game_ == Game::TowerDefense)
+    OnTowerDefense(slot, request);
   else
     OnBalloonPop(slot, request);
 }

@@ -22,6 +22,14 @@
 //     total, 7 the id), the totals kept by the test's rule; "gameover" to both on
 //     `SendGameOver`; "mr" to the other, and once both asked, the next "start".
 //   - ice cavern: see the block below (ScriptedRelayIceCavern.cpp).
+//   - tower defense (ScriptedRelayTowerDefense.cpp): "ms" with the mode on `StartTowerDefense`;
+//     "pc" answered with the script's user ids; "l" answered with the script's "r" reply, then one
+//     "pu" tick of the script every `deltaTimeMs` to that slot; "rs" (uuid) answered with the
+//     script's rune; "rc" (uuid, index) answered "1" for `rightRune` (then "iu" giving the
+//     sender one `gatherType`) and "0" otherwise; "b" (tower id) answered "b" "1" "0" and "tb"
+//     with the next tier, no needs and everything the sender was given; "cl", "bp" and "pg"
+//     echoed to both with the sender's pid first ("pg" with the sound flag "1"); "r" and "p"
+//     recorded only; `SendTowerDefense` sends the test's in-game messages to both.
 //   - dragon dungeon: a scripted table (`SetDungeonScript`): each step names the in-game request
 //     it waits for; when the next step's request arrives, its replies go to the sender in order,
 //     and the table moves on. `DungeonRun` is a run of a three-player party from "dr" through one
@@ -32,6 +40,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -47,6 +56,7 @@ class ScriptedRelayServer {
     BalloonPop,
     ForestRun,
     IceCavern,
+    TowerDefense,
     DragonDungeon,
   };
   struct Player {
@@ -114,6 +124,22 @@ class ScriptedRelayServer {
   void SendIceGameEnd(int64_t candy, int32_t waves);
   // An in-game message to both in the server's form ({"mm", "-1", fields...}).
   void SendInGameToBoth(const Fields& fields);
+  // Tower defense: the server's side of one match.
+  struct TowerDefenseScript {
+    std::vector<int32_t> playerIds;     // the user ids of the "pc" reply
+    Fields ready;                       // the payload of the "r" reply
+    std::array<int32_t, 2> pids{8, 1};  // each slot's pid
+    std::string rune;                   // the Base64 image of the "rs" reply
+    int32_t rightRune = 0;              // the rune index "rc" accepts
+    int32_t gatherType = 0;             // the resource a right rune gives
+    std::vector<Fields> ticks;          // "pu" payloads, one per tick after "l"
+    int32_t deltaTimeMs = 100;
+  };
+  void SetTowerDefenseScript(TowerDefenseScript script);
+  void StartTowerDefense(const std::string& mode);
+  // An in-game message (code first) to both.
+  void SendTowerDefense(const Fields& codeAndPayload);
+  size_t TicksSent() const;
   // Raw bytes to one slot.
   void Send(int slot, std::string bytes);
   void Close(int slot);
@@ -153,6 +179,8 @@ class ScriptedRelayServer {
   void OnForestRun(int slot, const Fields& request);
   void OnDragonDungeon(int slot, const Fields& request);
   void OnIceCavern(int slot, const Fields& request);
+  void OnTowerDefense(int slot, const Fields& request);
+  void TickTowerDefense();
   void ToBoth(const Fields& fields);
   void Queue(int slot, const Fields& fields);
   void ToOther(int slot, const Fields& request);
@@ -182,4 +210,10 @@ class ScriptedRelayServer {
     std::vector<std::pair<std::string, int32_t>> gates;   // gate id, hit points
     std::vector<std::pair<std::string, int32_t>> blocks;  // frozen user name, hit points
   } ice_;
+  TowerDefenseScript td_;
+  std::map<int32_t, int32_t> tdCarried_[2];  // resource type to count given, per slot
+  std::map<std::string, int32_t> tdTiers_;    // tower id to its last tier
+  int tdTickSlot_ = -1;
+  size_t tdTicksSent_ = 0;
+  std::chrono::steady_clock::time_point tdNextTick_;
 };

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <random>
+#include <vector>
 
 #include "support/client/VectorFile.h"
 
@@ -122,6 +126,79 @@ TEST(InvariantNumberTest, ReadBackExamples) {
   EXPECT_EQ(std::bit_cast<uint64_t>(d), 0x406A24E82949A566u) << "one unit above the nearest double";
   ASSERT_TRUE(TryParseDouble("1,234,567.891", d));
   EXPECT_EQ(std::bit_cast<uint64_t>(d), 0x4132D687E4189375u);
+}
+
+// The digits of a double rounded to p significant digits, halves away from zero, from its exact
+// expansion (every double's has at most 767 significant digits).
+DecimalDigits ExactlyRounded(double value, int p) {
+  char buf[800];
+  const auto end = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 766).ptr;
+  const char* e = std::find(buf, end, 'e');
+  std::string all(1, buf[0]);
+  all.append(buf + 2, static_cast<size_t>(e - buf - 2));
+  DecimalDigits d;
+  d.negative = std::signbit(value);
+  int exponent = 0;
+  std::from_chars(e + (e[1] == '+' ? 2 : 1), end, exponent);
+  d.scale = exponent + 1;
+  std::string kept = all.substr(0, static_cast<size_t>(p));
+  if (all[static_cast<size_t>(p)] >= '5') {
+    int i = p - 1;
+    while (i >= 0 && kept[static_cast<size_t>(i)] == '9') kept[static_cast<size_t>(i--)] = '0';
+    if (i < 0) {
+      kept.insert(kept.begin(), '1');
+      ++d.scale;
+    } else {
+      ++kept[static_cast<size_t>(i)];
+    }
+  }
+  while (kept.size() > 1 && kept.back() == '0') kept.pop_back();
+  d.digits = kept.substr(0, std::min(kept.size(), static_cast<size_t>(p)));
+  return d;
+}
+
+// Rounding reads the shortest form where it decides the digits; near a half, at exact ties and
+// below the normal range the exact digits must still decide.
+TEST(InvariantNumberTest, DigitsRoundAsTheExactValue) {
+  std::vector<double> values = {
+      1234.5678, 0.1, 0.3, 2.0 / 3.0, 1e23, 9.9999999999999995e22, 999999999999999.4, 999999999999999.5,
+      100000000000000.5, 0.000123456789012345, 1.7976931348623157e308, 2.2250738585072014e-308,
+      4.9406564584124654e-324, 1234.0 + 1.0 / 16384, 0.5, 1.0 / 1024, 123456789012345678.0,
+  };
+  for (double x = 1234.5678, i = 0; i < 2000; ++i, x += 0.001) values.push_back(x);
+  std::mt19937_64 random(81);
+  for (int i = 0; i < 20000; ++i) {
+    const double v = std::bit_cast<double>(random() & 0x7FEFFFFFFFFFFFFFULL);
+    if (std::isfinite(v) && v != 0) values.push_back(i % 2 ? -v : v);
+  }
+  // Decimal texts that end in 5 at the digit after the rounded ones, and their neighbours.
+  for (int i = 0; i < 5000; ++i) {
+    const int digits = i % 2 ? 16 : 8;
+    std::string text = std::to_string(random() % 9 + 1) + ".";
+    for (int k = 1; k < digits - 1; ++k) text += static_cast<char>('0' + random() % 10);
+    text += "5e" + std::to_string(static_cast<int>(random() % 40) - 20);
+    double v = 0;
+    std::from_chars(text.data(), text.data() + text.size(), v);
+    values.push_back(v);
+    values.push_back(std::nextafter(v, 0.0));
+    values.push_back(std::nextafter(v, 1e300));
+  }
+  int misses = 0;
+  for (const double v : values) {
+    for (const int p : {1, 7, 15, 17}) {
+      const DecimalDigits got = ToDecimalDigits(v, p);
+      const DecimalDigits want = ExactlyRounded(v, p);
+      if (got.digits != want.digits || got.scale != want.scale || got.negative != want.negative) {
+        if (++misses <= 5)
+          ADD_FAILURE() << Bits(v) << " to " << p << " digits: " << got.digits << "e" << got.scale << ", not "
+                        << want.digits << "e" << want.scale;
+      }
+    }
+  }
+  EXPECT_EQ(misses, 0);
+  EXPECT_EQ(ToString(1234.0 + 1.0 / 16384, "G17"), "1234.0000610351563");
+  EXPECT_EQ(ToString(0.1, "R"), "0.1");
+  EXPECT_EQ(ToString(1234.5688000000002, "R"), "1234.5688000000002");
 }
 
 TEST(InvariantNumberTest, TiesOfTheIssueExamples) {

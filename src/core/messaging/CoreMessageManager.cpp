@@ -190,7 +190,8 @@ void CoreMessageManager::AddRegisteredListener(RegisteredListener listener) {
   if (it == registeredListeners_.end()) it = registeredListeners_.try_emplace(listener.eventID).first;
   // Serials grow along each list: a delivery finds its place again by serial (Deliver).
   listener.serial = ++gLastSerial;
-  listener.tagHash = listener.tag ? TagHash(*listener.tag) : 0;
+  listener.anyTag = !listener.tag || listener.tag->empty();
+  listener.tagHash = listener.anyTag ? 0 : TagHash(*listener.tag);
   it->second.push_back(std::move(listener));
 }
 
@@ -303,12 +304,28 @@ uint64_t CoreMessageManager::TagHash(std::string_view tag) {
 
 void CoreMessageManager::Deliver(std::string_view tag, IMessage& message, std::vector<RegisteredListener>& list) {
   ++deliveryCount_;
-  const uint64_t sentHash = TagHash(tag);
+  std::optional<uint64_t> sentHash;  // taken at the first tagged listener
+  const Engine::TypeInfo& type = message.GetType();
   for (size_t i = 0; i < list.size(); ++i) {
     const RegisteredListener& entry = list[i];
-    if (entry.tag && !entry.tag->empty() && (entry.tagHash != sentHash || *entry.tag != tag)) continue;
+    if (!entry.anyTag) {
+      if (!sentHash) sentHash = TagHash(tag);
+      if (entry.tagHash != *sentHash || *entry.tag != tag) continue;
+    }
     const uint64_t serial = entry.serial;
-    Invoke(entry, message);  // `entry` may be gone now
+    // `entry` may be gone after the call; the callback runs detached (it may remove its own
+    // registration and free a one-shot wrapper while it runs).
+    if (!entry.callback) [[unlikely]] {
+      LogError(" listener is null on Invoke");
+    } else {
+      try {
+        entry.callback.CallDetached(message, type);
+      } catch (const std::exception& e) {
+        Dbg::LogException(e);
+      } catch (...) {
+        Dbg::LogException(std::current_exception());
+      }
+    }
     if (i < list.size() && list[i].serial == serial) continue;
     // A nested send applied removals and the list moved under the walk. Stepping back only when
     // the entry called was removed would skip the next listener when an earlier one went (B
@@ -319,22 +336,6 @@ void CoreMessageManager::Deliver(std::string_view tag, IMessage& message, std::v
     i = static_cast<size_t>(next - list.begin()) - 1;
   }
   --deliveryCount_;
-}
-
-void CoreMessageManager::Invoke(const RegisteredListener& listener, IMessage& message) {
-  if (!listener.callback) {
-    LogError(" listener is null on Invoke");
-    return;
-  }
-  // Detached: the callback may remove its own registration (and free a one-shot wrapper) while
-  // it runs.
-  try {
-    listener.callback.CallDetached(message);
-  } catch (const std::exception& e) {
-    Dbg::LogException(e);
-  } catch (...) {
-    Dbg::LogException(std::current_exception());
-  }
 }
 
 // --- awaiting ---

@@ -55,6 +55,7 @@ class CoreMessageManager : public CoreManagerBase<CoreMessageManager> {
     BusCallback callback;
     uint64_t serial = 0;   // identity of this entry
     uint64_t tagHash = 0;  // of a non-empty tag, set when the entry joins the live bus
+    bool anyTag = true;    // no tag or an empty one: called at every send of its event id
 
     bool SameListener(const RegisteredListener& other) const;
     const std::string& GetTaggedName() const;
@@ -326,7 +327,6 @@ class CoreMessageManager : public CoreManagerBase<CoreMessageManager> {
   void Deliver(std::string_view tag, IMessage& message, std::vector<RegisteredListener>& list);
   // A tag's hash: a delivery compares the texts only of the tags whose hash matches the sent one.
   static uint64_t TagHash(std::string_view tag);
-  void Invoke(const RegisteredListener& listener, IMessage& message);
   void Deinit() override;
   void MOnDestroy() override;
   void UninstallSeam();

@@ -18,7 +18,8 @@
 // The type-erased form the bus stores.
 class BusCallback {
  public:
-  using Thunk = void (*)(const BusCallback&, IMessage&);
+  // `exact`: the message is of the callback's message class itself (no cast needed).
+  using Thunk = void (*)(const BusCallback&, IMessage&, bool exact);
   using FunctionKey = Engine::FunctionKey;
 
   BusCallback() = default;
@@ -28,20 +29,28 @@ class BusCallback {
   // MissingReferenceError when its scene object is destroyed.
   void operator()(IMessage& message) const {
     if (anchor_ && !anchor_->object) Engine::detail::ThrowMissing(Engine::Object::StaticType());
-    thunk_(*this, message);
+    thunk_(*this, message, messageType_ && &message.GetType() == messageType_);
   }
   // As operator(), for a callback whose stored copy may go while it runs (a bus registration
-  // removed by a nested send): the call holds only what the copy owns (a one-shot wrapper, a
-  // stored callable), and nothing at all for a plain member or free function.
-  void CallDetached(IMessage& message) const {
+  // removed by a nested send), `type` being the message's type record. A callback that owns
+  // something (a one-shot wrapper, a stored callable) is called through a copy holding it; a plain
+  // member or free function is called as it is stored: its thunk reads the callback's fields
+  // before the call and nothing after.
+  void CallDetached(IMessage& message, const Engine::TypeInfo& type) const {
     if (anchor_ && !anchor_->object) Engine::detail::ThrowMissing(Engine::Object::StaticType());
+    const bool exact = &type == messageType_;
+    if (!owner_) {
+      thunk_(*this, message, exact);
+      return;
+    }
     BusCallback held;
     held.thunk_ = thunk_;
+    held.messageType_ = messageType_;
     held.target_ = target_;
     held.targetType_ = targetType_;
     held.function_ = function_;
-    if (owner_) held.owner_ = owner_;
-    held.thunk_(held, message);
+    held.owner_ = owner_;
+    held.thunk_(held, message, exact);
   }
   // A destroyed scene object's callback is not the same as one of a new object at its address.
   bool SameAs(const BusCallback& other) const {
@@ -60,6 +69,7 @@ class BusCallback {
     BusCallback cb;
     if (!object || !fn) return cb;
     cb.thunk_ = &MemberThunk<T, C>;
+    cb.messageType_ = ExactType<T>();
     cb.target_ = static_cast<void*>(object);
     cb.targetType_ = &typeid(C);
     cb.function_ = Engine::MakeFunctionKey(fn);
@@ -74,6 +84,7 @@ class BusCallback {
     BusCallback cb;
     if (!fn) return cb;
     cb.thunk_ = &FreeThunk<T>;
+    cb.messageType_ = ExactType<T>();
     cb.function_ = Engine::MakeFunctionKey(fn);
     return cb;
   }
@@ -83,43 +94,71 @@ class BusCallback {
     BusCallback cb;
     auto stored = std::make_shared<F>(std::move(fn));
     cb.thunk_ = &FunctorThunk<T, F>;
+    cb.messageType_ = ExactType<T>();
     cb.target_ = stored.get();
     cb.targetType_ = &typeid(F);
     cb.owner_ = std::move(stored);
     return cb;
   }
 
+  // Throws InvalidCastError when the message is not a T.
   template <class T>
   static T& Cast(IMessage& message) {
     if constexpr (std::is_same_v<T, IMessage>) {
       return message;
     } else {
-      // A class that declares its own type record: an exact match needs no dynamic_cast.
-      if constexpr (std::is_same_v<decltype(&T::GetType), const Engine::TypeInfo& (T::*)() const>) {
-        if (&message.GetType() == &T::StaticType()) return static_cast<T&>(message);
-      }
+      if (&message.GetType() == ExactType<T>()) return static_cast<T&>(message);
       if (T* typed = dynamic_cast<T*>(&message)) return *typed;
       throw InvalidCastError(message.GetType().fullName, T::StaticType().fullName);
     }
   }
 
  private:
-  template <class T, class C>
-  static void MemberThunk(const BusCallback& cb, IMessage& message) {
-    const auto fn = Engine::FunctionFromKey<void (C::*)(T&)>(cb.function_);
-    (static_cast<C*>(cb.target_)->*fn)(Cast<T>(message));
+  // The type record a message of class T itself has; none for a class that declares no record of
+  // its own (it shares its base's) and for IMessage (every message is one).
+  template <class T>
+  static const Engine::TypeInfo* ExactType() {
+    if constexpr (std::is_same_v<T, IMessage>) {
+      return nullptr;
+    } else if constexpr (std::is_same_v<decltype(&T::GetType), const Engine::TypeInfo& (T::*)() const>) {
+      return &T::StaticType();
+    } else {
+      return nullptr;
+    }
   }
   template <class T>
-  static void FreeThunk(const BusCallback& cb, IMessage& message) {
+  [[gnu::noinline]] static T& CastSlow(IMessage& message) {
+    return Cast<T>(message);
+  }
+  template <class T>
+  static T& Typed(IMessage& message, bool exact) {
+    if constexpr (std::is_same_v<T, IMessage>) {
+      return message;
+    } else {
+      if (exact) [[likely]]
+        return static_cast<T&>(message);
+      return CastSlow<T>(message);
+    }
+  }
+
+  template <class T, class C>
+  static void MemberThunk(const BusCallback& cb, IMessage& message, bool exact) {
+    const auto fn = Engine::FunctionFromKey<void (C::*)(T&)>(cb.function_);
+    C* const target = static_cast<C*>(cb.target_);
+    (target->*fn)(Typed<T>(message, exact));
+  }
+  template <class T>
+  static void FreeThunk(const BusCallback& cb, IMessage& message, bool exact) {
     const auto fn = Engine::FunctionFromKey<void (*)(T&)>(cb.function_);
-    fn(Cast<T>(message));
+    fn(Typed<T>(message, exact));
   }
   template <class T, class F>
-  static void FunctorThunk(const BusCallback& cb, IMessage& message) {
-    (*static_cast<F*>(cb.target_))(Cast<T>(message));
+  static void FunctorThunk(const BusCallback& cb, IMessage& message, bool exact) {
+    (*static_cast<F*>(cb.target_))(Typed<T>(message, exact));
   }
 
   Thunk thunk_ = nullptr;
+  const Engine::TypeInfo* messageType_ = nullptr;  // ExactType of the message class
   void* target_ = nullptr;
   const std::type_info* targetType_ = nullptr;
   FunctionKey function_{};

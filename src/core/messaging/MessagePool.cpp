@@ -15,19 +15,28 @@ MessagePool::Stack& MessagePool::CreatePool(const Engine::TypeInfo& type, int32_
   return it->second;
 }
 
+MessagePool::Stack* MessagePool::Find(const Engine::TypeInfo& type) {
+  if (lastType_ == &type) return lastStack_;
+  auto it = messagePool_.find(&type);
+  if (it == messagePool_.end()) return nullptr;
+  lastType_ = &type;
+  lastStack_ = &it->second;
+  return lastStack_;
+}
+
 void MessagePool::Add(const Engine::TypeInfo& type, std::unique_ptr<IMessage> message) {
   if (!message) return;
-  auto it = messagePool_.find(&type);
-  Stack& stack = it != messagePool_.end() ? it->second : CreatePool(type, defaultPoolSize_);
+  Stack* found = Find(type);
+  Stack& stack = found ? *found : CreatePool(type, defaultPoolSize_);
   if (stack.items.size() < static_cast<size_t>(std::max(stack.capacity, 0)))
     stack.items.push_back(std::move(message));
 }
 
 std::unique_ptr<IMessage> MessagePool::Pop(const Engine::TypeInfo& type) {
-  auto it = messagePool_.find(&type);
-  if (it == messagePool_.end() || it->second.items.empty()) return nullptr;
-  std::unique_ptr<IMessage> top = std::move(it->second.items.back());
-  it->second.items.pop_back();
+  Stack* stack = Find(type);
+  if (!stack || stack->items.empty()) return nullptr;
+  std::unique_ptr<IMessage> top = std::move(stack->items.back());
+  stack->items.pop_back();
   return top;
 }
 

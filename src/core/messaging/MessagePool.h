@@ -18,6 +18,8 @@ class MessagePool {
   };
 
   explicit MessagePool(int32_t defaultPoolSize) : defaultPoolSize_(defaultPoolSize) {}
+  MessagePool(const MessagePool&) = delete;
+  MessagePool& operator=(const MessagePool&) = delete;
 
   // Makes the class's stack with that capacity. For a class that has one already, logs an error
   // and returns the existing stack unchanged.
@@ -34,8 +36,10 @@ class MessagePool {
   // another class found on T's stack is logged and freed, and none is returned.
   template <class T>
   std::unique_ptr<T> RemoveMessageFromPool() {
-    std::unique_ptr<IMessage> top = Pop(T::StaticType());
+    const Engine::TypeInfo& type = T::StaticType();
+    std::unique_ptr<IMessage> top = Pop(type);
     if (!top) return nullptr;
+    if (&top->GetType() == &type) return std::unique_ptr<T>(static_cast<T*>(top.release()));
     if (T* typed = dynamic_cast<T*>(top.get())) {
       top.release();
       return std::unique_ptr<T>(typed);
@@ -57,9 +61,13 @@ class MessagePool {
   void Add(const Engine::TypeInfo& type, std::unique_ptr<IMessage> message);
   std::unique_ptr<IMessage> Pop(const Engine::TypeInfo& type);
   void SetPoolSize(const Engine::TypeInfo& type, int32_t capacity);
+  // The class's stack, or none; the last one found is kept (map nodes keep their place).
+  Stack* Find(const Engine::TypeInfo& type);
   static void LogMismatch(const IMessage& found, const Engine::TypeInfo& wanted);
 
   std::unordered_map<const Engine::TypeInfo*, Stack> messagePool_;
+  const Engine::TypeInfo* lastType_ = nullptr;
+  Stack* lastStack_ = nullptr;
   int32_t defaultPoolSize_;
 };
 

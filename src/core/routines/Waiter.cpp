@@ -1,13 +1,20 @@
 #include "core/routines/Waiter.h"
 
 #include <exception>
+#include <memory>
 
 #include "core/logging/Dbg.h"
 
 namespace OV::Waiters {
 
-Waiter::Waiter(std::function<bool()> completionCheck, std::function<void()> action)
-    : action_(std::move(action)), completionCheck_(std::move(completionCheck)) {}
+Waiter::Waiter(std::function<bool()> completionCheck, std::function<void()> action) : action_(std::move(action)) {
+  if (completionCheck) completionCheck_ = std::make_unique<std::function<bool()>>(std::move(completionCheck));
+}
+
+const WaiterID& Waiter::ID() const {
+  static const WaiterID none;
+  return id_ ? *id_ : none;
+}
 
 Waiter& Waiter::Cancel() {
   routineState_ = RoutineState::Cancelled;
@@ -25,7 +32,12 @@ Waiter& Waiter::SetUpdateType(UpdateType updateType) {
 }
 
 Waiter& Waiter::SetID(WaiterID id) {
-  id_ = std::move(id);
+  if (id.IsNone())
+    id_.reset();
+  else if (id_)
+    *id_ = std::move(id);
+  else
+    id_ = std::make_unique<WaiterID>(std::move(id));
   return *this;
 }
 

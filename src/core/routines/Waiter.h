@@ -45,7 +45,7 @@ class WaiterID {
   std::shared_ptr<Engine::ObjectAnchor> anchor_;
 };
 
-class Waiter : public std::enable_shared_from_this<Waiter> {
+class Waiter {
  public:
   Waiter(std::function<bool()> completionCheck, std::function<void()> action);
   Waiter(const Waiter&) = delete;
@@ -55,7 +55,7 @@ class Waiter : public std::enable_shared_from_this<Waiter> {
   RoutineState state() const { return routineState_; }
   bool IsRunning() const { return routineState_ == RoutineState::Running; }
   UpdateType updateType() const { return updateType_; }
-  const WaiterID& ID() const { return id_; }
+  const WaiterID& ID() const;
   int32_t remainingLoops() const { return remainingLoops_; }
 
   // The action will not run.
@@ -73,17 +73,18 @@ class Waiter : public std::enable_shared_from_this<Waiter> {
 
  protected:
   virtual void RestartForLoop() { routineState_ = RoutineState::Running; }
-  virtual bool CheckForCompletion(float /*elapsedSeconds*/) { return completionCheck_(); }
-  virtual bool HasCompletionCheck() const { return static_cast<bool>(completionCheck_); }
+  virtual bool CheckForCompletion(float /*elapsedSeconds*/) { return (*completionCheck_)(); }
+  virtual bool HasCompletionCheck() const { return completionCheck_ != nullptr; }
 
   RoutineState routineState_ = RoutineState::Running;
 
  private:
+  // Kept small (a waiter per deferred call): the check and the id, rarely given, are held apart.
   std::function<void()> action_;
-  std::function<bool()> completionCheck_;
+  std::unique_ptr<std::function<bool()>> completionCheck_;  // none when empty
   UpdateType updateType_ = UpdateType::Normal;
   int32_t remainingLoops_ = 0;
-  WaiterID id_;
+  std::unique_ptr<WaiterID> id_;  // none: no id
 };
 
 // Due once the elapsed seconds of its passes reach the time.

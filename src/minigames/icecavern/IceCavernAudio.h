@@ -4,11 +4,9 @@
 // scene's temporary music; without tracks (or without an audio object) it plays nothing.
 #include <vector>
 
-#include "engine/MemberTable.h"
+#include "core/audio/CoreAudioSource.h"
 #include "engine/Object.h"
 #include "minigames/framework/MiniGameAudio.h"
-
-class CoreAudioSource;
 
 namespace MiniGames::IceCavern {
 

@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "engine/AnimationCurve.h"
+#include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/MemberTable.h"
 #include "engine/Object.h"

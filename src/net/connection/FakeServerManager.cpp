@@ -403,6 +403,7 @@ void FakeServerManager::HandleRequest(const QueuedMessage& message) {
       return;
     case 'm':
       if (cmd == "mj") return JoinMiniGame(param(0));
+      if (cmd == "mm") return MiniGameMessage(data);
       return;
     case 'p':
       if (cmd == "ps") return SwitchPet(param(0), param(1));

@@ -19,6 +19,11 @@
 // the build setting "fakeServerDen" (den item def ids joined by '&'), set out in a row; a "ds"
 // request changes it (a placement replaces the item's, a removal takes it out) and is answered
 // with its entries as the server's "ds". A malformed "ds" request is logged and changes nothing.
+//
+// The claw machine's in-game messages ("mm" with "cp" or "cw"): "cp" charges the machine's price
+// (the absolute value of its balance def) and wins with the den item of the build setting
+// "fakeServerClawPrize" ("-1" when the gems do not cover the price; "0", a loss, without the
+// setting or its def); "cw" answers "1" and then pushes that item as a gift ("gp").
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -89,6 +94,7 @@ class FakeServerManager : public SingletonManagerBase<FakeServerManager> {
   // first colour set). Ids no chart holds are logged and left out.
   static constexpr const char* VisitorSetting = "fakeServerVisitor";
   static constexpr const char* VisitorName = "Visitor";
+  static constexpr const char* ClawPrizeSetting = "fakeServerClawPrize";
 
   void Init() override;
   void MUpdate() override;
@@ -151,6 +157,10 @@ class FakeServerManager : public SingletonManagerBase<FakeServerManager> {
   static std::vector<std::string> DenReplyEntry(const DenEntry& entry, bool inUse);
   static std::vector<std::string> SettingDefIds(const std::string& joined);
   void JoinMiniGame(const std::string& miniGameDefId);
+  // "mm": the def id, the sub-command, then its parameters (the signature last).
+  void MiniGameMessage(const std::vector<std::string>& params);
+  void ClawPlay(const std::string& miniGameDefId);
+  void ClawClaim();
   // "rjp": the last room joined by "rj" again (dens and mini-games are never returned to).
   void JoinPreviousRoom();
   void AvatarReply(std::vector<std::string> fields);
@@ -181,4 +191,5 @@ class FakeServerManager : public SingletonManagerBase<FakeServerManager> {
   bool announceConnected_ = false;
   bool listening_ = false;
   bool joinedWorldLevel_ = false;  // the last room this server joined is a world level
+  std::string clawPrizeDefId_;     // the den item the last won claw play grants
 };

@@ -19,6 +19,8 @@ struct FeatureWindows {
   // The window framework: the parent gate's loading state, the gift queue, open item searches.
   static void ParentChallengeLoading(bool on);
   static void ClearGiftQueue();
+  // A gift waits in the gift popup's queue (one that may pop up now).
+  static bool GiftQueued();
   // Ends every open inventory search; true when one was open.
   static bool EndInventorySearches();
 
@@ -47,6 +49,8 @@ struct FeatureWindows {
   static bool PetShopIsOpen();
   static void PetShopLoading(bool on);
 
+  // Mini-games: the fact window (no world location, prize action or experience award).
+  static void OpenFacts(const std::string& factId);
   // Mini-games: the journal.
   static bool JournalIsOpen();
   static void OpenJournal(const std::string& journalDefId, bool loreJournal);

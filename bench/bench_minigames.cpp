@@ -1,0 +1,156 @@
+// The tower-defense server tick beside the bare read of the same line in the same run. The tick
+// has 12 tower records (every tower fires) and 4 lanes of 60 phantom records (every fifth one
+// attacks a gate); the phantoms are live, so each record is applied, and no health runs out, so
+// every iteration applies the same tick.
+//   BM_TowerDefenseTick  MultiplayerTowerDefenseGame::OnPathUpdate of the split reply; counters:
+//                        x_baseline (its time over the bare read's, per field), allocs_per_tick
+//   Baseline read        the same line split at '%' into views of a reused list and every field
+//                        after the code read with the invariant parser (Int32, or Single where the
+//                        field holds a point)
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Runtime.h"
+#include "engine/Transform.h"
+#include "minigames/towerdefense/MpTDPath.h"
+#include "minigames/towerdefense/MpTdTower.h"
+#include "minigames/towerdefense/MultiplayerTowerDefenseGame.h"
+#include "support/AllocationCounter.h"
+#include "support/Ratio.h"
+#include "util/InvariantNumber.h"
+#include "world/RoomManager.h"
+
+namespace {
+
+using MiniGames::TowerDefense::MpTDPath;
+using MiniGames::TowerDefense::MpTDPhantom;
+using MiniGames::TowerDefense::MpTdTower;
+using MiniGames::TowerDefense::MultiplayerTowerDefenseGame;
+
+constexpr int32_t kTowers = 12;
+constexpr int32_t kLanes = 4;
+constexpr int32_t kPhantomsPerLane = 60;
+
+template <class T>
+T* Part(const std::string& name, Engine::Transform* parent) {
+  Engine::GameObject* go = Engine::GameObject::Create(name);
+  go->transform()->SetParent(parent, false);
+  return go->AddComponent<T>();
+}
+
+struct Arena {
+  Engine::Runtime runtime{Engine::RuntimeOptions{}};
+  MultiplayerTowerDefenseGame* game = nullptr;
+  std::vector<std::string> fields;
+  std::string line;
+
+  Arena() {
+    Engine::GameObject::Create("RoomManager")->AddComponent<RoomManager>()->InitInternal();
+    Engine::GameObject* go = Engine::GameObject::Create("TowerDefense");
+    game = go->AddComponent<MultiplayerTowerDefenseGame>();
+    game->_miniGameData.DeltaTime = 100;
+    for (int32_t i = 0; i < kTowers; ++i) game->towers.emplace_back(Part<MpTdTower>("Tower", go->transform()));
+    fields = {"mm", "-1", "pu", std::to_string(kTowers)};
+    for (int32_t i = 0; i < kTowers; ++i)
+      for (std::string f : {std::string("1"), std::to_string(i % kLanes), std::to_string(i * 5), std::string("7")})
+        fields.push_back(f);
+    fields.push_back(std::to_string(kLanes));
+    for (int32_t lane = 0; lane < kLanes; ++lane) {
+      MpTDPath* path = Part<MpTDPath>("Lane", go->transform());
+      game->paths.emplace_back(path);
+      fields.push_back("0");
+      fields.push_back(std::to_string(kPhantomsPerLane));
+      for (int32_t p = 0; p < kPhantomsPerLane; ++p) {
+        MpTDPhantom* phantom = Part<MpTDPhantom>("Phantom", path->transform());
+        phantom->Initialize(path, p, 0.02f, 100);
+        path->phantomList[p] = phantom;
+        fields.push_back(std::to_string(p));
+        fields.push_back("0." + std::to_string(100 + p * 13));
+        if (p % 5 == 0) {
+          fields.push_back("1");
+          fields.push_back("4");
+        } else {
+          fields.push_back("-1");
+        }
+        fields.push_back("90");
+      }
+    }
+    for (const std::string& f : fields) line += f + "%";
+    line.pop_back();
+  }
+  // The game leaves before the room manager it is managed by.
+  ~Arena() { Engine::Object::DestroyImmediate(game->gameObject()); }
+  Arena(const Arena&) = delete;
+  Arena& operator=(const Arena&) = delete;
+};
+
+Arena& Shared() {
+  static Arena arena;
+  return arena;
+}
+
+// The bare read: split at '%' into a reused list of views, each field after the code parsed.
+int64_t BareRead(const std::string& line, std::vector<std::string_view>& views) {
+  views.clear();
+  size_t at = 0;
+  while (true) {
+    const size_t cut = line.find('%', at);
+    views.emplace_back(line.data() + at, (cut == std::string::npos ? line.size() : cut) - at);
+    if (cut == std::string::npos) break;
+    at = cut + 1;
+  }
+  int64_t sum = 0;
+  for (size_t i = 3; i < views.size(); ++i) {
+    if (views[i].find('.') != std::string_view::npos) {
+      float f = 0;
+      Invariant::TryParseSingle(views[i], f);
+      sum += static_cast<int64_t>(f * 1000);
+    } else {
+      int32_t n = 0;
+      Invariant::TryParseInt32(views[i], n);
+      sum += n;
+    }
+  }
+  return sum;
+}
+
+void BM_TowerDefenseTick(benchmark::State& state) {
+  Arena& arena = Shared();
+  const auto perTick = static_cast<double>(arena.fields.size() - 3);
+  arena.game->OnPathUpdate(arena.fields);  // the shot records grow once; later ticks reuse them
+  for (const auto& tower : arena.game->towers) tower->shots.reserve(1u << 20);
+  const int64_t before = BenchSupport::AllocationCount();
+  BenchSupport::LoopClock clock;
+  for (auto _ : state) {
+    arena.game->OnPathUpdate(arena.fields);
+    for (const auto& tower : arena.game->towers) tower->shots.clear();
+  }
+  clock.Stop();
+  state.counters["allocs_per_tick"] =
+      static_cast<double>(BenchSupport::AllocationCount() - before) / static_cast<double>(state.iterations());
+  std::vector<std::string_view> views;
+  views.reserve(arena.fields.size());
+  BenchSupport::ReportRatio(state, clock, perTick, [&] { benchmark::DoNotOptimize(BareRead(arena.line, views)); },
+                            perTick);
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(perTick));
+}
+BENCHMARK(BM_TowerDefenseTick);
+
+void BM_BareTickRead(benchmark::State& state) {
+  Arena& arena = Shared();
+  std::vector<std::string_view> views;
+  views.reserve(arena.fields.size());
+  for (auto _ : state) benchmark::DoNotOptimize(BareRead(arena.line, views));
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(arena.fields.size() - 3));
+}
+BENCHMARK(BM_BareTickRead)->Name("Baseline_TickRead");
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,19 @@
+#pragma once
+// The fact window, least form: the opens asked of it (fact id, world location, experience
+// flag), in order; no window is shown.
+#include <string>
+#include <vector>
+
+class UI_Window_Facts {
+ public:
+  static constexpr const char* _windowId = "UI_Window_Facts";
+  struct Opened {
+    std::string factId;
+    std::string worldLocation;
+    bool awardExperience = false;
+  };
+  static void Open(const std::string& factId, const std::string& worldLocation = "", bool awardExperience = false) {
+    opened.push_back({factId, worldLocation, awardExperience});
+  }
+  inline static std::vector<Opened> opened;
+};
