@@ -13,6 +13,7 @@
 #include "data/defs/AvatarAccessoryDef.h"
 #include "data/defs/DenDefs.h"
 #include "data/features/MiniGameDefs.h"
+#include "engine/BundleTypes.h"
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"

@@ -1,6 +1,7 @@
 #include "minigames/claw/ClawAudio.h"
 
 #include "core/audio/CoreAudioManager.h"
+#include "engine/BundleTypes.h"
 #include "engine/MemberTableBuilder.h"
 
 namespace MiniGames::ClawMachine {

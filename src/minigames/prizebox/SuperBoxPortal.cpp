@@ -8,6 +8,7 @@
 #include "data/charts/LocalizationChartData.h"
 #include "data/charts/UserVarsChartData.h"
 #include "data/defs/CalendarDef.h"
+#include "engine/BundleTypes.h"
 #include "engine/GameObject.h"
 #include "engine/MemberTableBuilder.h"
 #include "engine/ParticleSystem.h"

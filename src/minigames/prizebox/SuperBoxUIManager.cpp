@@ -2,6 +2,7 @@
 
 #include "data/charts/IAPBoxChartData.h"
 #include "data/charts/LocalizationChartData.h"
+#include "engine/BundleTypes.h"
 #include "engine/GameObject.h"
 #include "engine/MemberTableBuilder.h"
 #include "engine/Time.h"
