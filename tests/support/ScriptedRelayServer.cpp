@@ -291,6 +291,8 @@ void ScriptedRelayServer::OnInGame(int slot, const Fields& request) {
     OnCheckers(slot, request);
   else if (game_ == Game::ForestRun)
     OnForestRun(slot, request);
+  else if (game_ == Game::DragonDungeon)
+    OnDragonDungeon(slot, request);
   else if (game_ == Game::IceCavern)
     OnIceCavern(slot, request);
   else if (game_ == Game::TowerDefense)

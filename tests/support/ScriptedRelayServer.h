@@ -30,6 +30,10 @@
 //     with the next tier, no needs and everything the sender was given; "cl", "bp" and "pg"
 //     echoed to both with the sender's pid first ("pg" with the sound flag "1"); "r" and "p"
 //     recorded only; `SendTowerDefense` sends the test's in-game messages to both.
+//   - dragon dungeon: a scripted table (`SetDungeonScript`): each step names the in-game request
+//     it waits for; when the next step's request arrives, its replies go to the sender in order,
+//     and the table moves on. `DungeonRun` is a run of a three-player party from "dr" through one
+//     encounter to "ge" (ScriptedRelayDungeon.cpp).
 // Its own messages carry "-1" in element 1. A "ready" counts once per slot and round.
 #include <array>
 #include <atomic>
@@ -53,6 +57,7 @@ class ScriptedRelayServer {
     ForestRun,
     IceCavern,
     TowerDefense,
+    DragonDungeon,
   };
   struct Player {
     int32_t userId = 0;
@@ -91,6 +96,17 @@ class ScriptedRelayServer {
   void SetDepositCounts(std::vector<int32_t> counts);
   // Forest run: the integrity values of a slot's "collect" requests, in order.
   std::vector<std::string> Integrity(int slot) const;
+  // Dragon dungeon: the request a step waits for and the in-game replies it answers with (from the
+  // sub-command on).
+  struct DungeonStep {
+    std::string request;
+    std::vector<Fields> replies;
+  };
+  void SetDungeonScript(std::vector<DungeonStep> steps);
+  size_t DungeonStepsLeft() const;
+  // The party of `local` (slot 0) and two scripted members on a 2 × 2 floor, one encounter with
+  // one phantom, a player turn, an enemy turn and a second player turn that ends in "ge" victory.
+  static std::vector<DungeonStep> DungeonRun(const Player& local);
   // --- ice cavern ---
   // "ir" to both once every connected slot sent "ir"; "ic" (type, id) echoed to both as (the
   // sender's user id, type, id), a candy bag (type 3) with the total of `SetIceCandyTotal`;
@@ -161,6 +177,7 @@ class ScriptedRelayServer {
   void OnCheckers(int slot, const Fields& request);
   void OnBalloonPop(int slot, const Fields& request);
   void OnForestRun(int slot, const Fields& request);
+  void OnDragonDungeon(int slot, const Fields& request);
   void OnIceCavern(int slot, const Fields& request);
   void OnTowerDefense(int slot, const Fields& request);
   void TickTowerDefense();
@@ -182,6 +199,8 @@ class ScriptedRelayServer {
   ScoreRule scoreRule_;
   std::vector<int32_t> depositCounts_;
   std::vector<std::string> integrity_[2];
+  std::vector<DungeonStep> dungeonScript_;
+  size_t dungeonStep_ = 0;
   // Ice cavern.
   struct IceState {
     bool ready[2] = {false, false};

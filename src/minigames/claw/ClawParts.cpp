@@ -3,6 +3,7 @@
 
 #include "data/charts/DenAccessoryChartData.h"
 #include "data/defs/DenDefs.h"
+#include "engine/BundleTypes.h"
 #include "engine/Animation.h"
 #include "engine/BundleTypes.h"
 #include "engine/Collider.h"

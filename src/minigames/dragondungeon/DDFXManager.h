@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "core/SceneBehaviour.h"
+#include "engine/MemberTable.h"
 
 namespace MiniGames::DragonDungeon {
 
 class DDFXManager : public SceneBehaviour {
   KVRT_TYPE(DDFXManager, SceneBehaviour, "MiniGames.DragonDungeon.DDFXManager")
+  KVRT_MEMBERS(DDFXManager)
 
  public:
   DDFXManager() = default;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/SceneBehaviour.h"
+#include "engine/MemberTable.h"
 #include "engine/Material.h"
 #include "engine/Object.h"
 
@@ -18,6 +19,7 @@ namespace MiniGames::DragonDungeon {
 
 class DDPhantomAnimationContainer : public SceneBehaviour {
   KVRT_TYPE(DDPhantomAnimationContainer, SceneBehaviour, "MiniGames.DragonDungeon.DDPhantomAnimationContainer")
+  KVRT_MEMBERS(DDPhantomAnimationContainer)
 
  public:
   DDPhantomAnimationContainer() = default;

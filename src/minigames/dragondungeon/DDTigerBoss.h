@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/SceneBehaviour.h"
+#include "engine/MemberTable.h"
 #include "engine/Object.h"
 #include "minigames/dragondungeon/DDPhantomAnimationContainer.h"
 
@@ -15,6 +16,7 @@ class DragonDungeonUnit;
 
 class DDTigerBoss : public SceneBehaviour {
   KVRT_TYPE(DDTigerBoss, SceneBehaviour, "MiniGames.DragonDungeon.DDTigerBoss")
+  KVRT_MEMBERS(DDTigerBoss)
 
  public:
   DDTigerBoss() = default;

@@ -4,11 +4,13 @@
 #include <cstdint>
 
 #include "core/SceneBehaviour.h"
+#include "engine/MemberTable.h"
 
 namespace MiniGames::DragonDungeon {
 
 class DDUnitPlatform : public SceneBehaviour {
   KVRT_TYPE(DDUnitPlatform, SceneBehaviour, "MiniGames.DragonDungeon.DDUnitPlatform")
+  KVRT_MEMBERS(DDUnitPlatform)
 
  public:
   DDUnitPlatform() = default;

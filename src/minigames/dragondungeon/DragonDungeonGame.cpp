@@ -12,7 +12,9 @@
 #include "engine/Animator.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/BundleTypes.h"
 #include "engine/JsonUtility.h"
+#include "engine/MemberTableBuilder.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
@@ -78,12 +80,41 @@ DDStatus DungeonReadStatus(XtReader& reader) {
   return StatusFromWire(code);
 }
 
+void DungeonSwapAttribute(AvatarInfo& record, const char* key, const char* value) {
+  if (const auto found = record.Attributes.find(key); found != record.Attributes.end()) found->second = value;
+}
+
 template <class T>
 T* DungeonPlatform(const std::vector<Engine::Ref<T>>& list, int32_t slot) {
   return slot >= 0 && static_cast<size_t>(slot) < list.size() ? list[static_cast<size_t>(slot)].get() : nullptr;
 }
 
 }  // namespace
+
+Engine::MemberTable DragonDungeonGame::MakeMemberTable() {
+  return Engine::MemberTableBuilder<DragonDungeonGame>("DragonDungeonGame")
+      .Base<::MiniGameBase>()
+      .Field("UI", &DragonDungeonGame::UI)
+      .Field("WorldMap", &DragonDungeonGame::WorldMap)
+      .Field("fxManager", &DragonDungeonGame::fxManager)
+      .Field("shopGroup", &DragonDungeonGame::shopGroup)
+      .Field("AllyTeamSpawns", &DragonDungeonGame::AllyTeamSpawns)
+      .Field("PhantomTeamSpawns", &DragonDungeonGame::PhantomTeamSpawns)
+      .Field("BossTeamSpawns", &DragonDungeonGame::BossTeamSpawns)
+      .Field("FinalBossTeamSpawns", &DragonDungeonGame::FinalBossTeamSpawns)
+      .Field("PhantomTemplates", &DragonDungeonGame::PhantomTemplates)
+      .Field("GroupBossPlatform", &DragonDungeonGame::GroupBossPlatform)
+      .Field("GroupFinalBossPlatform", &DragonDungeonGame::GroupFinalBossPlatform)
+      .Field("GroupWavePlatform", &DragonDungeonGame::GroupWavePlatform)
+      .Field("BossController", &DragonDungeonGame::BossController)
+      .Field("BattleFieldGroup", &DragonDungeonGame::BattleFieldGroup)
+      .Field("StageCount", &DragonDungeonGame::StageCount)
+      .Field("xOffset", &DragonDungeonGame::xOffset)
+      .Build();
+}
+KVRT_BUNDLE_COMPONENT(DragonDungeonGame);
+
+DragonDungeonGame::DragonDungeonGame() = default;
 
 DragonDungeonGame::DragonDungeonGame(const DragonDungeonGame& other)
     : MiniGameBase(other),
@@ -594,6 +625,17 @@ void DragonDungeonGame::OnNewEncounter(XtReader& reader) {
   DragonDungeonAudio::StartSceneMusic();
 }
 
+std::shared_ptr<AvatarInfo> DragonDungeonGame::CloneRecord(const AvatarInfo& copied) {
+  std::shared_ptr<AvatarInfo> record = AvatarInfo::CopyOf(copied);
+  record->ParseUpgradesText("");
+  DungeonSwapAttribute(*record, "85706", "85707");
+  if (record->IsDragon()) DungeonSwapAttribute(*record, "88400", "88459");
+  if (record->IsJackalope()) DungeonSwapAttribute(*record, "94468", "94469");
+  if (record->IsPhoenix()) DungeonSwapAttribute(*record, "97524", "97607");
+  record->addUpgrade("89900");
+  return record;
+}
+
 Engine::Routine DragonDungeonGame::SpawnEnemies(Engine::Ref<DragonDungeonGame> game, std::vector<NewEnemy> enemies) {
   if (DragonDungeonGame* g = game.get()) {
     if (DragonDungeonUI* ui = g->UI.get())
@@ -625,7 +667,7 @@ void DragonDungeonGame::SpawnEnemy(const NewEnemy& entry, int32_t slot) {
   } else if (const auto copied = std::find_if(_players.begin(), _players.end(),
                                               [&](const auto& p) { return p.second->userId == entry.copyId; });
              copied != _players.end() && copied->second->avatarInfo) {
-    const std::shared_ptr<AvatarInfo> record = AvatarInfo::CopyOf(*copied->second->avatarInfo);
+    const std::shared_ptr<AvatarInfo> record = CloneRecord(*copied->second->avatarInfo);
     std::weak_ptr<DragonDungeonEnemyData> weak = enemy;
     ActorBase* clone = AvatarManager::CreateAvatarNow(
         kDungeonBattleAvatar, record, parent,

@@ -51,6 +51,7 @@ class WorldDungeonMap;
 
 class DragonDungeonGame : public MiniGames::MiniGameBase<DragonDungeonGame, DragonDungeonData> {
   KVRT_TYPE(DragonDungeonGame, ::MiniGameBase, "MiniGames.DragonDungeon.DragonDungeonGame")
+  KVRT_MEMBERS(DragonDungeonGame)
 
  public:
   using GameState = DDStateMachine::GameState;
@@ -58,7 +59,7 @@ class DragonDungeonGame : public MiniGames::MiniGameBase<DragonDungeonGame, Drag
   // The mode of the echoes game.
   static constexpr const char* kEchoesModeId = "100910";
 
-  DragonDungeonGame() = default;
+  DragonDungeonGame();
   DragonDungeonGame(const DragonDungeonGame& other);
   ~DragonDungeonGame() override;
 
@@ -139,6 +140,10 @@ class DragonDungeonGame : public MiniGames::MiniGameBase<DragonDungeonGame, Drag
   Engine::Camera* GetActiveCamera() const;
   // The backdrop stage `UpdateBackdrop` moves to next (echoes: drawn at random).
   int32_t BackdropStage() const;
+  // The look of an enemy that copies a party member: a copy of the member's record without its
+  // upgrades, attribute "85706" set to "85707" when present (a dragon's "88400" to "88459", a
+  // jackalope's "94468" to "94469", a phoenix's "97524" to "97607"), and the upgrade "89900".
+  static std::shared_ptr<AvatarInfo> CloneRecord(const AvatarInfo& copied);
 
  protected:
   std::vector<MessageMethod> MinigameMessageMethods() override;

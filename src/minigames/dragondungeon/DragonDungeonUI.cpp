@@ -2,12 +2,21 @@
 
 #include <cmath>
 
+#include "engine/BundleTypes.h"
 #include "engine/Camera.h"
+#include "engine/MemberTableBuilder.h"
 #include "minigames/dragondungeon/DDHealthBar.h"
 #include "minigames/dragondungeon/DDUnitPlatform.h"
 #include "minigames/dragondungeon/DragonDungeonGame.h"
 
 namespace MiniGames::DragonDungeon {
+
+Engine::MemberTable DragonDungeonUI::MakeMemberTable() {
+  return Engine::MemberTableBuilder<DragonDungeonUI>("DragonDungeonUI").Field("activeCamera", &DragonDungeonUI::activeCamera).Build();
+}
+KVRT_BUNDLE_COMPONENT(DragonDungeonUI);
+
+DragonDungeonUI::DragonDungeonUI() = default;
 
 DragonDungeonUI::DragonDungeonUI(const DragonDungeonUI& other) : SceneBehaviour(other), activeCamera(other.activeCamera) {}
 

@@ -14,6 +14,7 @@
 
 #include "core/SceneBehaviour.h"
 #include "engine/Delegate.h"
+#include "engine/MemberTable.h"
 #include "engine/Object.h"
 #include "minigames/dragondungeon/DragonDungeonUnits.h"
 
@@ -29,9 +30,10 @@ class DragonDungeonGame;
 
 class DragonDungeonUI : public SceneBehaviour {
   KVRT_TYPE(DragonDungeonUI, SceneBehaviour, "MiniGames.DragonDungeon.DragonDungeonUI")
+  KVRT_MEMBERS(DragonDungeonUI)
 
  public:
-  DragonDungeonUI() = default;
+  DragonDungeonUI();
   DragonDungeonUI(const DragonDungeonUI& other);
   ~DragonDungeonUI() override;
 

@@ -11,6 +11,7 @@
 
 #include "core/SceneBehaviour.h"
 #include "engine/Camera.h"
+#include "engine/MemberTable.h"
 #include "engine/Object.h"
 #include "minigames/dragondungeon/DungeonMap.h"
 
@@ -23,6 +24,7 @@ class DragonDungeonUI;
 
 class WorldDungeonMap : public SceneBehaviour {
   KVRT_TYPE(WorldDungeonMap, SceneBehaviour, "MiniGames.DragonDungeon.WorldDungeonMap")
+  KVRT_MEMBERS(WorldDungeonMap)
 
  public:
   WorldDungeonMap() = default;

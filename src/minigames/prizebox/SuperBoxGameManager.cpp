@@ -18,6 +18,7 @@
 #include "data/defs/AvatarAccessoryDef.h"
 #include "data/defs/AvatarDef.h"
 #include "data/defs/DenDefs.h"
+#include "engine/BundleTypes.h"
 #include "engine/Behaviour.h"
 #include "engine/BundleTypes.h"
 #include "engine/GameObject.h"

@@ -12,6 +12,7 @@
 #include "engine/GameObject.h"
 #include "engine/JsonUtility.h"
 #include "minigames/dragondungeon/DDStateMachine.h"
+#include "minigames/dragondungeon/DragonDungeonGame.h"
 #include "minigames/dragondungeon/DragonDungeonData.h"
 #include "minigames/dragondungeon/DragonDungeonUnits.h"
 #include "minigames/dragondungeon/DungeonMap.h"
@@ -162,6 +163,21 @@ TEST_F(DragonDungeonDataTest, HitPointsStatusCodesAndEchoRecords) {
   EXPECT_EQ(echo.Actions(), (std::vector<int32_t>{4, 9}));
   EXPECT_EQ(echo.Avatar()->LocalizedName(), "Ann");
   EXPECT_EQ(two.ReadString(), "next");
+}
+
+TEST_F(DragonDungeonDataTest, ACloneWearsTheCopiedLookCorrupted) {
+  AvatarInfo member(12);
+  member.Attributes = {{"85706", "85705"}, {"94468", "1"}, {"500", "7"}};
+  member.addUpgrade("77");
+  const std::shared_ptr<AvatarInfo> clone = DragonDungeonGame::CloneRecord(member);
+  EXPECT_EQ(clone->Attributes, (ActorInfo::AttributeMap{{"85706", "85707"}, {"94468", "1"}, {"500", "7"}}))
+      << "the jackalope's attribute stays on an animal that is none";
+  EXPECT_EQ(clone->upgrades(), (std::vector<std::string>{"89900"}));
+  EXPECT_TRUE(clone->IsCorrupted());
+  EXPECT_EQ(member.Attributes.at("85706"), "85705") << "the member's own record is untouched";
+  EXPECT_TRUE(member.hasUpgrade("77"));
+  AvatarInfo plain(13);
+  EXPECT_TRUE(DragonDungeonGame::CloneRecord(plain)->Attributes.empty()) << "an absent attribute stays absent";
 }
 
 TEST_F(DragonDungeonDataTest, FloorMapKeepsRowsInTheOrderAdded) {

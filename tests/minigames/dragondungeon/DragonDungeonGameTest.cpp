@@ -16,6 +16,7 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "minigames/dragondungeon/DDAnimationManager.h"
+#include "minigames/dragondungeon/DungeonScene.h"
 #include "minigames/dragondungeon/DDFXManager.h"
 #include "minigames/dragondungeon/DDHealthBar.h"
 #include "minigames/dragondungeon/DDPhantomAnimationContainer.h"
@@ -45,7 +46,6 @@ constexpr const char* kReady =
 
 class DragonDungeonGameTest : public uitest::WindowTest {
  protected:
-  using Platforms = DragonDungeonGame::Platforms;
   void SetUp() override {
     StartCore();
     net_.Start();
@@ -73,71 +73,15 @@ class DragonDungeonGameTest : public uitest::WindowTest {
     def->localizedString = text;
     texts_->CacheDef(def);
   }
-  static DragonDungeonData Data() {
-    DragonDungeonData data;
-    data.RoundCount = 10;
-    data.HeartCount = 3;
-    data.Actions.resize(3);
-    data.Actions[0].local = "700";
-    data.Actions[0].img = 3;
-    data.Actions[1].target = 1;
-    data.Actions[2].target = 2;
-    data.Classes.resize(2);
-    data.Enemies.resize(2);
-    data.Enemies[0].local = "900";
-    data.Enemies[1].local = "901";
-    data.Enemies[1].isClone = true;
-    data.Treasure.resize(2);
-    data.StatusData.resize(15);
-    data.TempEchoLayout = {0, 2};
-    return data;
-  }
-  Platforms MakePlatforms(const std::string& name, int n) {
-    Platforms list;
-    for (int i = 0; i < n; ++i) {
-      Engine::GameObject* go = Engine::GameObject::Create(name + std::to_string(i));
-      go->transform()->SetPosition({static_cast<float>(i) * 3, 0, name == "ally" ? -5.0f : 5.0f});
-      list.emplace_back(go->AddComponent<DDUnitPlatform>());
-    }
-    return list;
-  }
   DragonDungeonGame* MakeGame(const std::string& mode = "") {
-    ui_ = Engine::GameObject::Create("ui")->AddComponent<DragonDungeonUI>();
-    map_ = Engine::GameObject::Create("map")->AddComponent<WorldDungeonMap>();
-    mapCamera_ = Engine::GameObject::Create("mapCamera")->AddComponent<Engine::Camera>();
-    mapCamera_->SetEnabled(false);
-    map_->cam = mapCamera_;
-    fx_ = Engine::GameObject::Create("fx")->AddComponent<DDFXManager>();
-    boss_ = Engine::GameObject::Create("tiger")->AddComponent<DDTigerBoss>();
-    boss_->animator = Engine::GameObject::Create("tigerAnims")->AddComponent<DDPhantomAnimationContainer>();
-    Engine::GameObject* go = Engine::GameObject::Create("dungeon");
-    go->SetActive(false);
-    game_ = go->AddComponent<DragonDungeonGame>();
-    game_->miniGameID = "87259";
-    game_->UI = ui_;
-    game_->WorldMap = map_;
-    game_->fxManager = fx_;
-    game_->BossController = boss_;
-    shop_ = Engine::GameObject::Create("shop");
-    game_->shopGroup = shop_;
-    game_->BattleFieldGroup = Engine::GameObject::Create("battlefield")->transform();
-    game_->AllyTeamSpawns = MakePlatforms("ally", 4);
-    game_->PhantomTeamSpawns = MakePlatforms("phantom", 3);
-    game_->BossTeamSpawns = MakePlatforms("boss", 3);
-    game_->FinalBossTeamSpawns = MakePlatforms("final", 1);
-    for (const char* name : {"wisp", "shade"}) {
-      Engine::GameObject* phantom = Engine::GameObject::Create(name);
-      phantom->SetActive(false);
-      Engine::GameObject* body = Engine::GameObject::Create(std::string(name) + "Body");
-      body->transform()->SetParent(phantom->transform(), false);
-      body->AddComponent<DDPhantomAnimationContainer>();
-      game_->PhantomTemplates.emplace_back(phantom);
-    }
-    go->SetActive(true);
-    game_->MStart();
-    game_->_miniGameData = Data();
-    if (!mode.empty()) game_->HandleStartMessage({"ms", "-1", mode});
-    game_->StartGame();
+    SceneTests::DungeonScene scene;
+    game_ = scene.Build(mode);
+    ui_ = scene.ui;
+    map_ = scene.map;
+    mapCamera_ = scene.mapCamera;
+    fx_ = scene.fx;
+    boss_ = scene.boss;
+    shop_ = scene.shop;
     return game_;
   }
   void Frames(int n) {
@@ -333,6 +277,21 @@ TEST_F(DragonDungeonGameTest, EncountersSpawnNamedEnemiesAndSendSkipOnceSpawned)
   orphan.prototypeId = 1;
   orphan.copyId = 55;
   EXPECT_EQ(orphan.GetDislpayName(*game_), "Shadow of  and ");
+}
+
+TEST_F(DragonDungeonGameTest, BackdropsFollowTheFloorsProgress) {
+  MakeGame();
+  Arrive(kReady);
+  const int32_t stages[] = {0, 0, 1, 1, 2, 2, 3};
+  for (const int32_t stage : stages) {
+    Arrive("mm%-1%en%0%1");
+    EXPECT_EQ(game_->BackdropStage(), stage) << "after encounter " << game_->EncounterCount();
+  }
+  Arrive("mm%-1%ne%0");
+  Seconds(1.2f);
+  EXPECT_EQ(game_->BattleFieldGroup->localPosition().x, 225.0f) << "stage 3 of 75 apart";
+  game_->_miniGameData.RoundCount = 0;
+  EXPECT_EQ(game_->BackdropStage(), 0) << "no rounds: the first backdrop";
 }
 
 TEST_F(DragonDungeonGameTest, MiniBossLegsShareTheTigerAndReportTheirDeaths) {
