@@ -92,7 +92,7 @@ T* DungeonPlatform(const std::vector<Engine::Ref<T>>& list, int32_t slot) {
 }  // namespace
 
 Engine::MemberTable DragonDungeonGame::MakeMemberTable() {
-  return Engine::MemberTableBuilder<DragonDungeonGame>("DragonDungeonGame")
+  return Engine::MemberTableBuilder<DragonDungeonGame>("MiniGames.DragonDungeon.DragonDungeonGame")
       .Base<::MiniGameBase>()
       .Field("UI", &DragonDungeonGame::UI)
       .Field("WorldMap", &DragonDungeonGame::WorldMap)

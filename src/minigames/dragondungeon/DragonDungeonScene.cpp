@@ -11,20 +11,20 @@
 namespace MiniGames::DragonDungeon {
 
 Engine::MemberTable DDUnitPlatform::MakeMemberTable() {
-  return Engine::MemberTableBuilder<DDUnitPlatform>("DDUnitPlatform").Build();
+  return Engine::MemberTableBuilder<DDUnitPlatform>("MiniGames.DragonDungeon.DDUnitPlatform").Build();
 }
 KVRT_BUNDLE_COMPONENT(DDUnitPlatform);
 
-Engine::MemberTable DDFXManager::MakeMemberTable() { return Engine::MemberTableBuilder<DDFXManager>("DDFXManager").Build(); }
+Engine::MemberTable DDFXManager::MakeMemberTable() { return Engine::MemberTableBuilder<DDFXManager>("MiniGames.DragonDungeon.DDFXManager").Build(); }
 KVRT_BUNDLE_COMPONENT(DDFXManager);
 
 Engine::MemberTable DDTigerBoss::MakeMemberTable() {
-  return Engine::MemberTableBuilder<DDTigerBoss>("DDTigerBoss").Field("animator", &DDTigerBoss::animator).Build();
+  return Engine::MemberTableBuilder<DDTigerBoss>("MiniGames.DragonDungeon.DDTigerBoss").Field("animator", &DDTigerBoss::animator).Build();
 }
 KVRT_BUNDLE_COMPONENT(DDTigerBoss);
 
 Engine::MemberTable DDPhantomAnimationContainer::MakeMemberTable() {
-  return Engine::MemberTableBuilder<DDPhantomAnimationContainer>("DDPhantomAnimationContainer")
+  return Engine::MemberTableBuilder<DDPhantomAnimationContainer>("MiniGames.DragonDungeon.DDPhantomAnimationContainer")
       .Field("animator", &DDPhantomAnimationContainer::animator)
       .Build();
 }

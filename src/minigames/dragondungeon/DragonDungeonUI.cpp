@@ -12,7 +12,7 @@
 namespace MiniGames::DragonDungeon {
 
 Engine::MemberTable DragonDungeonUI::MakeMemberTable() {
-  return Engine::MemberTableBuilder<DragonDungeonUI>("DragonDungeonUI").Field("activeCamera", &DragonDungeonUI::activeCamera).Build();
+  return Engine::MemberTableBuilder<DragonDungeonUI>("MiniGames.DragonDungeon.DragonDungeonUI").Field("activeCamera", &DragonDungeonUI::activeCamera).Build();
 }
 KVRT_BUNDLE_COMPONENT(DragonDungeonUI);
 

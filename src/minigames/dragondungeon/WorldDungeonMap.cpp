@@ -7,7 +7,7 @@
 namespace MiniGames::DragonDungeon {
 
 Engine::MemberTable WorldDungeonMap::MakeMemberTable() {
-  return Engine::MemberTableBuilder<WorldDungeonMap>("WorldDungeonMap").Field("cam", &WorldDungeonMap::cam).Build();
+  return Engine::MemberTableBuilder<WorldDungeonMap>("MiniGames.DragonDungeon.WorldDungeonMap").Field("cam", &WorldDungeonMap::cam).Build();
 }
 KVRT_BUNDLE_COMPONENT(WorldDungeonMap);
 
