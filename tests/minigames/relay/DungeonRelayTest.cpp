@@ -4,17 +4,13 @@
 // the one that "ge" ends; the relay's record holds every request in order.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "actors/MoverRig.h"
 #include "minigames/dragondungeon/DragonDungeonTurnPlayback.h"
 #include "minigames/dragondungeon/DungeonScene.h"
-#include "net/connection/KVRTServerEnvironment.h"
-#include "support/FrameWaits.h"
-#include "support/ScriptedRelayServer.h"
+#include "minigames/relay/RelayMatch.h"
 
 namespace MiniGames::DragonDungeon {
 namespace {
@@ -22,42 +18,21 @@ namespace {
 using Fields = std::vector<std::string>;
 using GameState = DDStateMachine::GameState;
 
-class DungeonRelayTest : public ActorTests::MoverRig {
+class DungeonRelayTest : public RelayMatch<ActorTests::MoverRig> {
  protected:
-  DungeonRelayTest()
-      : MoverRig(false, TestSupport::NetHarness::Server::Live),
-        relay_(ScriptedRelayServer::Game::DragonDungeon,
-               {ScriptedRelayServer::Player{7, "ann", 5, {}}, ScriptedRelayServer::Player{8, "bob", 6, {}}}) {
-    environment_.sfsURL = "127.0.0.1";
-    environment_.sfsPort = relay_.port();
-    net_.network().SetConfig(environment_);
-  }
-  ~DungeonRelayTest() override { RealServerManager::onLoginParamsReceived = nullptr; }
-  bool Until(const std::function<bool()>& done) {
-    FrameWait wait;
-    wait.realLimit = std::chrono::milliseconds(20000);
-    return RunFramesUntil(
-        net_.t(),
-        [&] {
-          net_.server().MUpdate();
-          if (game_) game_->MUpdate();
-          return done();
-        },
-        wait);
+  DungeonRelayTest() : RelayMatch(ScriptedRelayServer::Game::DragonDungeon, false, TestSupport::NetHarness::Server::Live) {}
+  void StepGame() override {
+    if (game_) game_->MUpdate();
   }
   GameState State() const { return game_->StateMachine()->State(); }
   size_t Requests() const { return relay_.InGame(0).size(); }
 
-  ScriptedRelayServer relay_;
-  KVRTServerEnvironment environment_;
   DragonDungeonGame* game_ = nullptr;
 };
 
 TEST_F(DungeonRelayTest, APartyOfThreeRunsFromReadyThroughOneEncounterToTheEnd) {
   relay_.SetDungeonScript(ScriptedRelayServer::DungeonRun({7, "ann", 5, {}}));
-  RealServerManager::onLoginParamsReceived = [](const std::string&) {};
-  net_.server().Connect();
-  ASSERT_TRUE(Until([&] { return net_.server().IsLoggedIn(); }));
+  ASSERT_NO_FATAL_FAILURE(ClientLogsIn());
 
   SceneTests::DungeonScene scene;
   game_ = scene.Build();

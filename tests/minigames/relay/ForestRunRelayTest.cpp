@@ -4,63 +4,27 @@
 // "end" and a leaver is announced.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "minigames/forestrun/ForestRunFixture.h"
-#include "net/connection/KVRTServerEnvironment.h"
-#include "support/FrameWaits.h"
-#include "support/ScriptedRelayServer.h"
-#include "support/client/DuelPeer.h"
+#include "minigames/relay/RelayMatch.h"
 
 namespace MiniGames::MazeRunner::ForestTests {
 namespace {
 
 using Fields = std::vector<std::string>;
 
-class ForestRunRelayTest : public ForestRunRig {
+class ForestRunRelayTest : public RelayMatch<ForestRunRig> {
  protected:
-  ForestRunRelayTest()
-      : ForestRunRig(false, TestSupport::NetHarness::Server::Live),
-        relay_(ScriptedRelayServer::Game::ForestRun,
-               {ScriptedRelayServer::Player{7, "ann", 5, {}}, ScriptedRelayServer::Player{8, "bob", 6, {}}}) {
-    environment_.sfsURL = "127.0.0.1";
-    environment_.sfsPort = relay_.port();
-    net_.network().SetConfig(environment_);
+  ForestRunRelayTest() : RelayMatch(ScriptedRelayServer::Game::ForestRun, false, TestSupport::NetHarness::Server::Live) {}
+  // The game and its run objects.
+  void StepGame() override {
+    if (!game_) return;
+    game_->MUpdate();
+    for (const auto& o : game_->runObjectives)
+      if (o) o->MUpdate();
   }
-  ~ForestRunRelayTest() override { RealServerManager::onLoginParamsReceived = nullptr; }
-  // Client frames (its connection, the game and the run objects) with the peer polled between.
-  bool Until(const std::function<bool()>& done) {
-    FrameWait wait;
-    wait.realLimit = std::chrono::milliseconds(20000);
-    return RunFramesUntil(
-        net_.t(),
-        [&] {
-          net_.server().MUpdate();
-          if (game_) {
-            game_->MUpdate();
-            for (const auto& o : game_->runObjectives)
-              if (o) o->MUpdate();
-          }
-          peer_.Poll();
-          return done();
-        },
-        wait);
-  }
-  void BothLogIn() {
-    RealServerManager::onLoginParamsReceived = [](const std::string&) {};
-    net_.server().Connect();
-    ASSERT_TRUE(Until([&] { return net_.server().IsLoggedIn(); }));
-    ASSERT_TRUE(Until([&] { return relay_.Accepted() == 1; }));
-    ASSERT_TRUE(peer_.Connect(relay_.port()));
-    ASSERT_TRUE(peer_.LogIn());
-  }
-
-  ScriptedRelayServer relay_;
-  KVRTServerEnvironment environment_;
-  TestSupport::DuelPeer peer_;
 };
 
 TEST_F(ForestRunRelayTest, TwoPlayersPlayOneRunToTheEndOnTheServersEchoes) {

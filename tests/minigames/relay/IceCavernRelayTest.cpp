@@ -4,56 +4,23 @@
 // the end; every request of the client is in the server's record, in order.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "actors/thirdperson/ThirdPersonPaintseedFireMessage.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "minigames/icecavern/IceCavernFixture.h"
-#include "net/connection/KVRTServerEnvironment.h"
-#include "support/FrameWaits.h"
-#include "support/ScriptedRelayServer.h"
-#include "support/client/DuelPeer.h"
+#include "minigames/relay/RelayMatch.h"
 
 namespace MiniGames::IceCavern::IceTests {
 namespace {
 
 using Fields = std::vector<std::string>;
 
-class IceCavernRelayTest : public IceCavernRig {
+class IceCavernRelayTest : public RelayMatch<IceCavernRig> {
  protected:
-  IceCavernRelayTest()
-      : IceCavernRig(false, TestSupport::NetHarness::Server::Live),
-        relay_(ScriptedRelayServer::Game::IceCavern,
-               {ScriptedRelayServer::Player{7, "ann", 5, {}}, ScriptedRelayServer::Player{8, "bob", 6, {}}}) {
-    environment_.sfsURL = "127.0.0.1";
-    environment_.sfsPort = relay_.port();
-    net_.network().SetConfig(environment_);
-  }
-  ~IceCavernRelayTest() override { RealServerManager::onLoginParamsReceived = nullptr; }
-  bool Until(const std::function<bool()>& done) {
-    FrameWait wait;
-    wait.realLimit = std::chrono::milliseconds(20000);
-    return RunFramesUntil(
-        net_.t(),
-        [&] {
-          net_.server().MUpdate();
-          Tick();
-          peer_.Poll();
-          return done();
-        },
-        wait);
-  }
-  void BothLogIn() {
-    RealServerManager::onLoginParamsReceived = [](const std::string&) {};
-    net_.server().Connect();
-    ASSERT_TRUE(Until([&] { return net_.server().IsLoggedIn(); }));
-    ASSERT_TRUE(Until([&] { return relay_.Accepted() == 1; }));
-    ASSERT_TRUE(peer_.Connect(relay_.port()));
-    ASSERT_TRUE(peer_.LogIn());
-  }
+  IceCavernRelayTest() : RelayMatch(ScriptedRelayServer::Game::IceCavern, false, TestSupport::NetHarness::Server::Live) {}
+  void StepGame() override { Tick(); }
   bool PeerHeard(const Fields& message) {
     return Until([&] {
       for (const Fields& f : peer_.received())
@@ -61,10 +28,6 @@ class IceCavernRelayTest : public IceCavernRig {
       return false;
     });
   }
-
-  ScriptedRelayServer relay_;
-  KVRTServerEnvironment environment_;
-  TestSupport::DuelPeer peer_;
 };
 
 TEST_F(IceCavernRelayTest, ThreePlayersPlayTwoWavesToTheEnd) {

@@ -6,14 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <functional>
 #include <string>
 #include <vector>
 
+#include "minigames/relay/RelayMatch.h"
 #include "minigames/towerdefense/TowerDefenseFixture.h"
-#include "net/connection/KVRTServerEnvironment.h"
-#include "support/FrameWaits.h"
-#include "support/ScriptedRelayServer.h"
 
 namespace MiniGames::TowerDefense::Tests {
 namespace {
@@ -24,38 +21,20 @@ using Game = MultiplayerTowerDefenseGame;
 constexpr const char* kRelayRune =
     "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNk+M9QDwADhgGAWjR9awAAAABJRU5ErkJggg==";
 
-class TowerDefenseRelayTest : public TowerDefenseRig {
+class TowerDefenseRelayTest : public RelayMatch<TowerDefenseRig> {
  protected:
   TowerDefenseRelayTest()
-      : TowerDefenseRig(TestSupport::NetHarness::Server::Live, false),
-        relay_(ScriptedRelayServer::Game::TowerDefense,
-               {ScriptedRelayServer::Player{7, "ann", 5, {}}, ScriptedRelayServer::Player{8, "bob", 6, {}}}) {
-    environment_.sfsURL = "127.0.0.1";
-    environment_.sfsPort = relay_.port();
-    net_.network().SetConfig(environment_);
+      : RelayMatch(ScriptedRelayServer::Game::TowerDefense, TestSupport::NetHarness::Server::Live, false) {
+    realPerFrame_ = std::chrono::milliseconds(16);  // about the real clock, as the relay's ticks are
   }
-  ~TowerDefenseRelayTest() override { RealServerManager::onLoginParamsReceived = nullptr; }
-  bool Until(const std::function<bool()>& done) {
-    FrameWait wait;
-    wait.realLimit = std::chrono::milliseconds(20000);
-    wait.realPerFrame = std::chrono::milliseconds(16);  // about the real clock, as the relay's ticks are
-    return RunFramesUntil(
-        net_.t(),
-        [&] {
-          net_.server().MUpdate();
-          if (game_) game_->MUpdate();
-          return done();
-        },
-        wait);
+  void StepGame() override {
+    if (game_) game_->MUpdate();
   }
   bool Received(const Fields& reply) {
     for (const Fields& sent : relay_.Sent(0))
       if (sent == reply) return true;
     return false;
   }
-
-  ScriptedRelayServer relay_;
-  KVRTServerEnvironment environment_;
 };
 
 TEST_F(TowerDefenseRelayTest, ThreePlayersMatchRunsFromTheStartToTheVictory) {
@@ -71,9 +50,7 @@ TEST_F(TowerDefenseRelayTest, ThreePlayersMatchRunsFromTheStartToTheVictory) {
                   {"0", "1", "0", "1", "4", "0.04", "-1", "38"}};
   relay_.SetTowerDefenseScript(script);
 
-  RealServerManager::onLoginParamsReceived = [](const std::string&) {};
-  net_.server().Connect();
-  ASSERT_TRUE(Until([&] { return net_.server().IsLoggedIn(); }));
+  ASSERT_NO_FATAL_FAILURE(ClientLogsIn());
   Game* game = MakeGame();
   Remote(8, "bob");
   Remote(9, "cat");
