@@ -306,7 +306,8 @@ TEST_F(SessionRun, PlaysTheSampleGameAndReturnsToTheRoom) {
   for (const char* fault : {"The page system template did not load", "No Parent setup for PageSystem",
                             "did not instance properly", "Component expected not found",
                             "Fake server: no level for the mini-game", "Window already opening",
-                            "Fake server: no room to go back to", "Unable to find Localization defID: 32965"})
+                            "Fake server: no room to go back to", "Unable to find Localization defID: 32965",
+                            "the component type 'MiniGames.", "of SceneHelpers.MiniGames.", "of Pacer.MiniGames."})
     EXPECT_EQ(log.Count(fault), 0u) << fault << "\n" << log.Dump();
 }
 
