@@ -444,6 +444,7 @@ void CoreBundleManager::ReportLoadFailure(const std::string& path, const std::sh
                                           const ObjectHandler& handler) {
   Dbg::Report("----------------------------- Failed Loading " + path);
   CallHandler(handler, nullptr);
+  DropKeptBundle(*def);
   if (!def->IsImportant()) return;
   Dbg::Report("Incompatible Failure: " + def->defID);
   def->DeleteFromCache();
@@ -456,6 +457,16 @@ Engine::AssetBundle* CoreBundleManager::LoadAssetBundle(const std::shared_ptr<Ma
     if (Engine::AssetBundle* open = at->second.get()) return open;
     table.erase(at);
   }
+  if (IsStandard(type) && !_keptBundles.empty())
+    if (auto at = _keptBundles.find(def->HashedFileName()); at != _keptBundles.end()) {
+      const std::shared_ptr<Engine::AssetBundleKept> kept = std::move(at->second.kept);
+      _keptBundleBytes -= kept->Bytes();
+      _keptBundles.erase(at);
+      if (Engine::AssetBundle* reopened = Engine::AssetBundle::LoadFromKept(*kept)) {
+        table[def->defID] = reopened;
+        return reopened;
+      }
+    }
   // Packaged, else tar cache, else bundle cache: the first file present.
   std::optional<std::string> file = def->BundleIncludedFilePath();
   const bool included = file.has_value();
@@ -506,6 +517,45 @@ Engine::Routine CoreBundleManager::LoadAssetBundleAsync(std::shared_ptr<Manifest
   else LogError("Unable to load assetbundle at: " + def->BundleCacheFilePath().value_or(""));
 }
 
+bool CoreBundleManager::HoldsBundleInMemory(const ManifestDef& def, BundleLoadType type) const {
+  if (type != BundleLoadType::LoadAsset && type != BundleLoadType::InstantiateAsset) return false;
+  const BundleTable& table = GetAssetBundleListForType(type);
+  if (const auto at = table.find(def.defID); at != table.end() && at->second) return true;
+  return !_keptBundles.empty() && _keptBundles.contains(def.HashedFileName());
+}
+
+void CoreBundleManager::CloseKeeping(const ManifestDef& def, Engine::AssetBundle* bundle) {
+  std::string name = def.HashedFileName();
+  if (name.empty()) {
+    bundle->Unload(false);
+    return;
+  }
+  DropKeptBundle(def);
+  auto kept = std::make_shared<Engine::AssetBundleKept>(bundle->UnloadKeeping());
+  _keptBundleBytes += kept->Bytes();
+  _keptBundles[std::move(name)] = KeptBundle{std::move(kept), ++_keptOrder};
+  while (!_keptBundles.empty() && (_keptBundles.size() > kKeptBundleLimit || _keptBundleBytes > kKeptBundleBytes)) {
+    auto oldest = _keptBundles.begin();
+    for (auto at = _keptBundles.begin(); at != _keptBundles.end(); ++at)
+      if (at->second.order < oldest->second.order) oldest = at;
+    _keptBundleBytes -= oldest->second.kept->Bytes();
+    _keptBundles.erase(oldest);
+  }
+}
+
+void CoreBundleManager::DropKeptBundle(const ManifestDef& def) {
+  if (_keptBundles.empty()) return;
+  if (const auto at = _keptBundles.find(def.HashedFileName()); at != _keptBundles.end()) {
+    _keptBundleBytes -= at->second.kept->Bytes();
+    _keptBundles.erase(at);
+  }
+}
+
+void CoreBundleManager::ClearKeptBundles() {
+  _keptBundles.clear();
+  _keptBundleBytes = 0;
+}
+
 bool CoreBundleManager::CheckIfAssetBundleMatchesDefID(const ManifestDef& def, Engine::AssetBundle* bundle) {
   if (!bundle) return false;
   const std::vector<std::string> names = bundle->GetAllAssetNames();
@@ -529,7 +579,13 @@ void CoreBundleManager::UnloadAssetBundle(const ManifestDef& def, BundleLoadType
   if (at == table.end()) return;
   Engine::AssetBundle* bundle = at->second.get();
   table.erase(at);
-  if (bundle) bundle->Unload(full);
+  if (!bundle) return;
+  if (!full && IsStandard(type)) {
+    CloseKeeping(def, bundle);
+    return;
+  }
+  DropKeptBundle(def);
+  bundle->Unload(full);
 }
 
 void CoreBundleManager::UnloadAssetBundle(std::string_view path, AssetQualityLevel quality, BundleLoadType type, bool full) {
@@ -537,6 +593,7 @@ void CoreBundleManager::UnloadAssetBundle(std::string_view path, AssetQualityLev
 }
 
 void CoreBundleManager::UnloadAllAssetBundles(BundleLoadType type, bool full) {
+  if (CoreBundleManager* manager = coreInstance(); manager && IsStandard(type)) manager->ClearKeptBundles();
   BundleTable& table = GetAssetBundleListForType(type);
   BundleTable open;
   open.swap(table);
@@ -606,7 +663,7 @@ Engine::Routine CoreBundleManager::LoadRoutine(Engine::Ref<CoreBundleManager> se
     self->CallHandler(handler, nullptr);
     goto done;
   }
-  if (!def->IsCachedInAnyWay()) {
+  if (!self->HoldsBundleInMemory(*def, loadType) && !def->IsCachedInAnyWay()) {
     {
       std::shared_ptr<DownloadingBundle> entry = self->AddDownloadToQueue(queue, def);
       while (self && entry->state < DownloadState::Finished) co_yield nullptr;
@@ -683,7 +740,8 @@ Engine::Object* CoreBundleManager::LoadBundledAssetNowOfType(std::string_view pa
     LogError("Can't find manifestdef for " + text);
     return nullptr;
   }
-  if (loadType == BundleLoadType::DownloadAsset || !def->IsCachedInAnyWay()) return nullptr;
+  if (loadType == BundleLoadType::DownloadAsset || (!HoldsBundleInMemory(*def, loadType) && !def->IsCachedInAnyWay()))
+    return nullptr;
   Engine::AssetBundle* bundle = LoadAssetBundle(def, loadType);
   if (!bundle) {
     ReportLoadFailure(text, def, {});
@@ -709,6 +767,7 @@ Engine::Object* CoreBundleManager::LoadBundledAssetNowOfType(std::string_view pa
 }
 
 void CoreBundleManager::FastPlayModeReset() {
+  if (CoreBundleManager* manager = coreInstance()) manager->ClearKeptBundles();
   streamingAssetsFileList().clear();
   for (int i = 0; i < 3; ++i) Table(i).clear();
 }
