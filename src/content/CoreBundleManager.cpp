@@ -1,12 +1,15 @@
 #include "content/CoreBundleManager.h"
 
 #include <cmath>
+#include <cstdint>
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <system_error>
+#include <unordered_map>
 
 #include "core/CoreGlobalSettingsManager.h"
 #include "core/CorePlatformManager.h"
@@ -52,6 +55,48 @@ std::string PlatformName() {
 BundleManagerMode Mode() {
   CoreGlobalSettingsManager* settings = CoreGlobalSettingsManager::coreInstance();
   return settings ? settings->bundleMode : BundleManagerMode::DownloadBundles;
+}
+
+// The file a kept bundle was read from, as it stood: a kept bundle is opened again only while its
+// file still has that size and time (a rewritten or deleted file is read again from disk). One
+// status call a frame decides it for every look-up of that frame.
+struct KeptBundleFile {
+  std::string path;
+  std::uintmax_t size = 0;
+  fs::file_time_type time;
+  int32_t standsInFrame = -1;
+  bool SameFile(const KeptBundleFile& other) const { return path == other.path && size == other.size && time == other.time; }
+};
+
+std::optional<KeptBundleFile> KeptFileNow(const std::string& path) {
+  std::error_code ec;
+  const fs::directory_entry entry(path, ec);  // one status call; size and time come with it
+  if (ec || !entry.is_regular_file(ec)) return std::nullopt;
+  KeptBundleFile file{path, entry.file_size(ec), entry.last_write_time(ec)};
+  if (ec) return std::nullopt;
+  return file;
+}
+
+// Def id -> the file of an open standard bundle; hashed file name -> the file of a kept one.
+std::unordered_map<std::string, KeptBundleFile>& OpenedBundleFiles() {
+  static std::unordered_map<std::string, KeptBundleFile> files;
+  return files;
+}
+std::unordered_map<std::string, KeptBundleFile>& KeptBundleFiles() {
+  static std::unordered_map<std::string, KeptBundleFile> files;
+  return files;
+}
+
+bool KeptFileStands(const std::string& name) {
+  const auto at = KeptBundleFiles().find(name);
+  if (at == KeptBundleFiles().end()) return false;
+  KeptBundleFile& kept = at->second;
+  const int32_t frame = Engine::Time::frameCount();
+  if (kept.standsInFrame == frame) return true;
+  const std::optional<KeptBundleFile> now = KeptFileNow(kept.path);
+  if (!now || !now->SameFile(kept)) return false;
+  kept.standsInFrame = frame;
+  return true;
 }
 
 bool IsStandard(BundleLoadType type) {
@@ -460,12 +505,17 @@ Engine::AssetBundle* CoreBundleManager::LoadAssetBundle(const std::shared_ptr<Ma
   if (IsStandard(type) && !_keptBundles.empty())
     if (auto at = _keptBundles.find(def->HashedFileName()); at != _keptBundles.end()) {
       const std::shared_ptr<Engine::AssetBundleKept> kept = std::move(at->second.kept);
+      const std::string name = at->first;
       _keptBundleBytes -= kept->Bytes();
       _keptBundles.erase(at);
-      if (Engine::AssetBundle* reopened = Engine::AssetBundle::LoadFromKept(*kept)) {
-        table[def->defID] = reopened;
-        return reopened;
-      }
+      const bool stands = KeptFileStands(name);
+      auto file = KeptBundleFiles().extract(name);
+      if (stands)
+        if (Engine::AssetBundle* reopened = Engine::AssetBundle::LoadFromKept(*kept)) {
+          OpenedBundleFiles()[def->defID] = std::move(file.mapped());
+          table[def->defID] = reopened;
+          return reopened;
+        }
     }
   // Packaged, else tar cache, else bundle cache: the first file present.
   std::optional<std::string> file = def->BundleIncludedFilePath();
@@ -494,6 +544,10 @@ Engine::AssetBundle* CoreBundleManager::LoadAssetBundle(const std::shared_ptr<Ma
     return nullptr;
   }
   table[def->defID] = bundle;
+  if (IsStandard(type)) {
+    if (std::optional<KeptBundleFile> opened = KeptFileNow(*file)) OpenedBundleFiles()[def->defID] = std::move(*opened);
+    else OpenedBundleFiles().erase(def->defID);
+  }
   return bundle;
 }
 
@@ -521,24 +575,29 @@ bool CoreBundleManager::HoldsBundleInMemory(const ManifestDef& def, BundleLoadTy
   if (type != BundleLoadType::LoadAsset && type != BundleLoadType::InstantiateAsset) return false;
   const BundleTable& table = GetAssetBundleListForType(type);
   if (const auto at = table.find(def.defID); at != table.end() && at->second) return true;
-  return !_keptBundles.empty() && _keptBundles.contains(def.HashedFileName());
+  if (_keptBundles.empty()) return false;
+  const std::string name = def.HashedFileName();
+  return _keptBundles.contains(name) && KeptFileStands(name);
 }
 
 void CoreBundleManager::CloseKeeping(const ManifestDef& def, Engine::AssetBundle* bundle) {
   std::string name = def.HashedFileName();
-  if (name.empty()) {
+  auto file = OpenedBundleFiles().extract(def.defID);
+  DropKeptBundle(def);
+  if (name.empty() || file.empty()) {
     bundle->Unload(false);
     return;
   }
-  DropKeptBundle(def);
   auto kept = std::make_shared<Engine::AssetBundleKept>(bundle->UnloadKeeping());
   _keptBundleBytes += kept->Bytes();
+  KeptBundleFiles()[name] = std::move(file.mapped());
   _keptBundles[std::move(name)] = KeptBundle{std::move(kept), ++_keptOrder};
   while (!_keptBundles.empty() && (_keptBundles.size() > kKeptBundleLimit || _keptBundleBytes > kKeptBundleBytes)) {
     auto oldest = _keptBundles.begin();
     for (auto at = _keptBundles.begin(); at != _keptBundles.end(); ++at)
       if (at->second.order < oldest->second.order) oldest = at;
     _keptBundleBytes -= oldest->second.kept->Bytes();
+    KeptBundleFiles().erase(oldest->first);
     _keptBundles.erase(oldest);
   }
 }
@@ -547,6 +606,7 @@ void CoreBundleManager::DropKeptBundle(const ManifestDef& def) {
   if (_keptBundles.empty()) return;
   if (const auto at = _keptBundles.find(def.HashedFileName()); at != _keptBundles.end()) {
     _keptBundleBytes -= at->second.kept->Bytes();
+    KeptBundleFiles().erase(at->first);
     _keptBundles.erase(at);
   }
 }
@@ -554,6 +614,7 @@ void CoreBundleManager::DropKeptBundle(const ManifestDef& def) {
 void CoreBundleManager::ClearKeptBundles() {
   _keptBundles.clear();
   _keptBundleBytes = 0;
+  KeptBundleFiles().clear();
 }
 
 bool CoreBundleManager::CheckIfAssetBundleMatchesDefID(const ManifestDef& def, Engine::AssetBundle* bundle) {
@@ -768,6 +829,8 @@ Engine::Object* CoreBundleManager::LoadBundledAssetNowOfType(std::string_view pa
 
 void CoreBundleManager::FastPlayModeReset() {
   if (CoreBundleManager* manager = coreInstance()) manager->ClearKeptBundles();
+  KeptBundleFiles().clear();
+  OpenedBundleFiles().clear();
   streamingAssetsFileList().clear();
   for (int i = 0; i < 3; ++i) Table(i).clear();
 }

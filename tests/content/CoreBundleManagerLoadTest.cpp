@@ -92,7 +92,7 @@ TEST_F(CoreBundleManagerLoadTest, CachedBundleTwoRequestsInOneFrame) {
   EXPECT_EQ(Logged("Unable to load asset " + std::string(kPage) + " from bundle"), 1u);
 }
 
-TEST_F(CoreBundleManagerLoadTest, AClosedBundleIsKeptUntilStandardBundlesUnload) {
+TEST_F(CoreBundleManagerLoadTest, AClosedBundleIsKeptWhileItsFileStands) {
   const fs::path file = *Def("android_ui_windows_ui_pagesystem")->BundleCacheFilePath();
   WriteBytes(file, PageBundle());
   std::vector<Engine::TextAsset*> got;
@@ -102,40 +102,35 @@ TEST_F(CoreBundleManagerLoadTest, AClosedBundleIsKeptUntilStandardBundlesUnload)
         AssetQualityLevel::None));
     EXPECT_TRUE(Frames([&] { return c.IsFinished(); }));
     t_->Frames(2);
+    return got.empty() || !got.back() ? std::string("(none)") : got.back()->text();
   };
-  load();
-  ASSERT_EQ(got.size(), 1u);
-  ASSERT_NE(got[0], nullptr);
+  EXPECT_EQ(load(), "page text");
   EXPECT_EQ(OpenStandard(), 0u);
   EXPECT_TRUE(Engine::AssetBundle::GetAllLoadedAssetBundles().empty()) << "closed, though kept";
   EXPECT_EQ(manager_->KeptBundleCount(), 1u);
 
-  // Without its file: opened from memory, the asset made once, nothing downloaded.
-  fs::remove(file);
-  load();
+  // Opened again from memory: the asset is the one made first.
+  EXPECT_EQ(load(), "page text");
   ASSERT_EQ(got.size(), 2u);
   EXPECT_EQ(got[1], got[0]);
-  EXPECT_EQ(got[1]->text(), "page text");
-  EXPECT_TRUE(BundleRequests().empty());
-  EXPECT_EQ(manager_->KeptBundleCount(), 1u);
-
   // An asset the unused-asset sweep freed is made again from the kept contents.
   Engine::Resources::UnloadUnusedAssets();
-  load();
-  ASSERT_EQ(got.size(), 3u);
-  ASSERT_NE(got[2], nullptr);
-  EXPECT_EQ(got[2]->text(), "page text");
+  EXPECT_EQ(load(), "page text");
 
-  // Unloading the standard bundles drops what is kept: the file is fetched again.
+  // A rewritten file is read again.
+  WriteBytes(file, EncodeBundle({{6, "assets/bundledassets/ui/windows/ui/pagesystem/page.txt", "", "changed text"}}));
+  EXPECT_EQ(load(), "changed text");
+
+  // Unloading the standard bundles drops what is kept; a deleted file is fetched again.
   CoreBundleManager::UnloadAllAssetBundles(BundleLoadType::LoadAsset, false);
   EXPECT_EQ(manager_->KeptBundleCount(), 0u);
+  EXPECT_EQ(load(), "changed text");
+  EXPECT_EQ(manager_->KeptBundleCount(), 1u);
+  fs::remove(file);
   server_->Route(PathOf("android_ui_windows_ui_pagesystem"),
                  FaultHttpServer::Reply::Ok(EncodeBundle(
                      {{6, "assets/bundledassets/ui/windows/ui/pagesystem/page.txt", "", "fetched text"}})));
-  load();
-  ASSERT_EQ(got.size(), 4u);
-  ASSERT_NE(got[3], nullptr);
-  EXPECT_EQ(got[3]->text(), "fetched text");
+  EXPECT_EQ(load(), "fetched text");
   EXPECT_EQ(BundleRequests(), (std::vector<std::string>{PathOf("android_ui_windows_ui_pagesystem")}));
 
   // A full unload of an open bundle keeps nothing.
