@@ -101,8 +101,8 @@ class PetJourneyWireTest : public ::testing::Test {
     Text("601", "Sun");
     Text("701", "paw");
     Text("32096", "Adopt");
-    List("28907", {"601"});
-    List("28908", {"701"});
+    List("28907", {"LocalizationChart", "601"});  // a chart name, then its words
+    List("28908", {"LocalizationChart", "701"});
     for (const char* id : {"800", "850"}) {
       auto mission = std::make_shared<MissionDef>();
       mission->defID = id;
@@ -111,7 +111,8 @@ class PetJourneyWireTest : public ::testing::Test {
     }
     ItemDefs::Hooks().getDef = [this](InventoryType, std::string_view id) -> std::shared_ptr<BaseDef> {
       const auto it = missions_.find(std::string(id));
-      return it == missions_.end() ? nullptr : it->second;
+      if (it != missions_.end()) return it->second;
+      return PetChartData::GetDefWithDefID(id, false);
     };
     me_ = UserInfo::Create("ann", UserNameStatus::Moderated, 7);
     Me::SetUser(me_);
@@ -150,6 +151,8 @@ class PetJourneyWireTest : public ::testing::Test {
     def->_cost = 20;
     def->_currencyType = CurrencyType::Gems;
     def->parentChartName = "PetChart";
+    def->defaultPatternDefID = "301";
+    def->defaultEyeDefID = "501";
     pets_->CacheDef(def);
     offered_.push_back(def);
   }
@@ -219,14 +222,19 @@ TEST_F(PetJourneyWireTest, AdoptsANamedPetThenStartsSwitchesAndStopsMissionsAndO
   shop.BtnClicked_Next();
   t().Frames(4);
   shop.BtnClicked_Next();
-  ASSERT_TRUE(Until([] { return UI_Window_PetShop_CreateName::instance() && !UI_Window_PetShop_CreateName::name1.empty(); }))
-      << t().log().Dump();
+  // The random name of the two one-word barrels, word 1 directly followed by word 2.
+  ASSERT_TRUE(Until([] {
+    const UI_Window_PetShop_CreateName* naming = UI_Window_PetShop_CreateName::instance();
+    return naming && naming->label_generatedName && naming->label_generatedName->text == "Sunpaw";
+  })) << DumpUi();
   EXPECT_NE(DumpUi().find("UI_Window_PetShop_CreateName"), std::string::npos) << DumpUi();
   UI_Window_PetShop_CreateName::instance()->BtnClicked_Purchase();
   ASSERT_TRUE(Until([&] { return !Received("ps").empty() && !UI_Window_PetShop::instance(); })) << t().log().Dump();
   const std::vector<std::string> bought = Received("pb");
   ASSERT_EQ(bought.size(), 1u);
-  EXPECT_EQ(bought[0], "%xt%o%pb%-1%6200%210%1%601%701%-1%-1%-1%-1%-1%-1%0%") << "the twelve values in order";
+  // Store, pet, count, the two words, pattern, three body colours and the eye colour (none on
+  // these defs), eyes, extra options.
+  EXPECT_EQ(bought[0], "%xt%o%pb%-1%6200%210%1%601%701%301%%%%%501%0%") << "the twelve values in order";
   EXPECT_EQ(Received("ps"), std::vector<std::string>{"%xt%o%ps%-1%77%0%"});
   ASSERT_EQ(UI_Popup_PetAdoption::Openings().size(), 1u);
   EXPECT_EQ(UI_Popup_PetAdoption::Openings()[0].pet->invId, 77);
