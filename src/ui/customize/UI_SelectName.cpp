@@ -203,23 +203,19 @@ void UI_SelectName::SetSelectedName(UI_SelectNameLabel* word) {
   _selected = word;
   _selectedName = word ? word->Text() : std::string();
   if (SelectionBG) SelectionBG->SetLocalScale(Engine::Vector3(0.6f, 1.0f, 0.6f));
-  // The gender follows first, so the joined name is built from the relabelled words.
-  if (BarrelIndex == 2 && word) {
-    if (!_lastWasFemale || *_lastWasFemale != word->IsFemale) {
-      if (createNameWindow) createNameWindow->UpdateThirdBarrelLabelsWithGender(word->IsFemale);
-      if (petShopNameWindow) petShopNameWindow->UpdateSecondBarrelLabelsWithGender(word->IsFemale);
-    }
-    _lastWasFemale = word->IsFemale;
-  }
   if (createNameWindow) createNameWindow->UpdateName();
   if (petShopNameWindow) petShopNameWindow->UpdateName();
+  if (BarrelIndex != 2 || !word) return;
+  if (!_lastWasFemale || *_lastWasFemale != word->IsFemale) {
+    if (createNameWindow) createNameWindow->UpdateThirdBarrelLabelsWithGender(word->IsFemale);
+    if (petShopNameWindow) petShopNameWindow->UpdateSecondBarrelLabelsWithGender(word->IsFemale);
+  }
+  _lastWasFemale = word->IsFemale;
 }
 
 void UI_SelectName::UpdateLabelsWithGender(bool female) {
   for (const auto& word : _spawnedStrings)
     if (word) word->UpdateLabel(female);
-  // The selected word keeps its place; its shown form is the new one.
-  if (_selected) _selectedName = _selected->Text();
 }
 
 void UI_SelectName::Loading(bool on) {

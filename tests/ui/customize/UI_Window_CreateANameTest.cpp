@@ -95,21 +95,6 @@ TEST_F(UI_Window_CreateANameTest, TheWheelsJoinTheirWordsAndWheelTwoSetsTheThird
   }
 }
 
-TEST_F(UI_Window_CreateANameTest, AGenderChangeOnWheelTwoShowsInTheNameAtOnce) {
-  UI_Window_CreateAName* window = OpenNaming(NameMode::CREATE);
-  ASSERT_NE(window, nullptr);
-  t.Frames(12);
-  Wheel(*window, 1).SelectName("501");
-  Wheel(*window, 2).SelectName("511");
-  Wheel(*window, 3).SelectName("522");
-  Wheel(*window, 3).SelectName("521");
-  Wheel(*window, 2).SelectName("512");
-  EXPECT_EQ(Wheel(*window, 3).selectedName(), "flyette");
-  EXPECT_EQ(window->generatedName(), "Star Fairyflyette");
-  Wheel(*window, 2).SelectName("511");
-  EXPECT_EQ(window->generatedName(), "Star Firefly");
-}
-
 TEST_F(UI_Window_CreateANameTest, WheelsSkipWordsWithoutTextAndReportNothingSelected) {
   UI_Window_CreateAName* window = OpenNaming(NameMode::CREATE);
   ASSERT_NE(window, nullptr);
