@@ -419,6 +419,8 @@ void FakeServerManager::HandleRequest(const QueuedMessage& message) {
   if (cmd.size() < 2) return;
   switch (cmd[0]) {
     case 'a':
+      if (cmd == "ab") return AddAvatar(data);
+      if (cmd == "afp") return Reply({"afp", "1", "1"});
       if (cmd == "al") return AvatarList(data);
       if (cmd == "as") return SwitchAvatar(param(0));
       if (cmd == "ap") return AvatarReply({"ap", "1", "1"});
@@ -519,6 +521,17 @@ void FakeServerManager::SwitchAvatar(const std::string& invIdText) {
   AvatarReply({"as", "1", "1", Id(LocalSfsUserId()), Id(invId)});
 }
 
+void FakeServerManager::AddAvatar(const std::vector<std::string>& params) {
+  // Name words 1 to 3, the def id, the token flag, the token's inventory id.
+  const std::string defId = params.size() > 3 ? params[3] : std::string();
+  if (params.size() < 4 || !AvatarChartData::GetDefWithDefID(defId, false)) {
+    Dbg::LogError("Fake server: no animal " + defId + " to add");
+    return Reply({"ab", "1", "0"});
+  }
+  const std::string name = params[0] + "|" + params[1] + "|" + params[2];
+  Reply({"ab", "1", "1", Id(NextInventoryId(InventoryType::Avatar)), defId, name});
+}
+
 void FakeServerManager::AvatarUpdate(const std::vector<std::string>& node) {
   // Relayed form: one avatar with one node, the destination left out (type, x, y, z, heading,
   // then the action id for actions, the slide or teleporter id for those).
@@ -586,6 +599,7 @@ int32_t FakeServerManager::NextInventoryId(InventoryType kind) {
   };
   if (kind == InventoryType::AvatarAccessory) return next(me->avatarAccessories());
   if (kind == InventoryType::DenAccessory) return next(me->denAccessories());
+  if (kind == InventoryType::Avatar) return next(me->AvatarList());
   return 0;
 }
 
