@@ -69,13 +69,11 @@ std::string Id(int32_t value) { return Invariant::ToString(value); }
 // extra options): a pet of the pet chart the balance covers is answered with one new record under
 // the next pet inventory id, carrying the request's look and its name words as "word1|word2"; any
 // other is answered as a failed buy.
-std::vector<std::string> FakeServerPetBuy(const std::vector<std::string>& params) {
+std::vector<std::string> FakeServerPetBuy(const std::vector<std::string>& params, const std::shared_ptr<BaseDef>& def) {
   constexpr size_t kPetBuyParams = 12;
   const auto me = UserInfo::Me::User();
-  const std::shared_ptr<BaseDef> def =
-      params.size() >= kPetBuyParams ? PetChartData::GetDefWithDefID(params[1], false) : nullptr;
   const auto* pet = dynamic_cast<const IPurchasable*>(def.get());
-  if (!me || !pet || !UserInfo::Me::CanPurchase(pet)) {
+  if (!me || !pet || params.size() < kPetBuyParams || !UserInfo::Me::CanPurchase(pet)) {
     Dbg::LogError("*** Failed pet purchase... client should have caught it before now: " +
                   (params.size() > 1 ? params[1] : std::string("no pet def")));
     return {"pb", "1", "0"};
@@ -442,7 +440,7 @@ void FakeServerManager::HandleRequest(const QueuedMessage& message) {
       if (cmd == "mm") return MiniGameMessage(data);
       return;
     case 'p':
-      if (cmd == "pb") return Reply(FakeServerPetBuy(data));
+      if (cmd == "pb") return Reply(FakeServerPetBuy(data, ItemDef(InventoryType::Pet, param(1))));
       if (cmd == "ps") return SwitchPet(param(0), param(1));
       return;
     case 'r':
@@ -566,6 +564,7 @@ std::shared_ptr<BaseDef> FakeServerManager::ItemDef(InventoryType kind, const st
   if (kind == InventoryType::AvatarAccessory) return AvatarAccessoryChartData::GetDefWithDefID(defId, false);
   if (kind == InventoryType::PetAccessory) return PetAccessoryChartData::GetDefWithDefID(defId, false);
   if (kind == InventoryType::DenAccessory) return DenAccessoryChartData::GetDefWithDefID(defId, false);
+  if (kind == InventoryType::Pet) return PetChartData::GetDefWithDefID(defId, false);
   return nullptr;
 }
 

@@ -5,7 +5,9 @@
 // land, the back action and the overview button fly it back to `All`. While the map is open the
 // world's cameras are off; they come back when its close completes. The den button shows a while
 // after enabling, outside the player's own den. The map closes itself when the local avatar
-// leaves walking and flying.
+// leaves walking and flying. Its invasion overlay is a least form: the mode flag, the two object
+// lists swapped half-way through a switch and the node description popup; no curtains, node
+// markers, land panels or graph.
 //
 // `exists` and `openOrOpening` are plain values other features read: the map is loaded, and it is
 // open or on its way (from `OpenWindow` until its close).
