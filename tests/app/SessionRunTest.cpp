@@ -603,8 +603,8 @@ TEST_F(SessionRun, TheHudOpensTheBuddyListAndTheMailInboxAndANoteIsRead) {
                                          "#Social# Buddy list shows 2 buddies: Visitor (online), Juniper",
                                          "#Social# Buddy list closed",
                                          "Fake server: mail list of 2 notes",
-                                         "#Mail# Inbox shows 2 notes",
                                          "#Mail# Note 2 from Visitor: Nice scarf",
+                                         "#Mail# Inbox shows 2 notes",
                                          "#Mail# Note 1 from Juniper: See you at the pond",
                                          "#Mail# Inbox closed",
                                          "#Room# LevelLoaded 1448"};

@@ -9,6 +9,7 @@
 // of `duration` moves the object's local y to the target. Fields under it with `forceIOSKeyboard`
 // never use the game's own widget.
 #include "core/SceneBehaviour.h"
+#include "engine/MemberTable.h"
 #include "engine/Object.h"
 
 namespace Engine {
