@@ -2,10 +2,14 @@
 
 #include <algorithm>
 
+#include "core/logging/Dbg.h"
+#include "core/routines/GCR.h"
 #include "data/charts/ChatChartData.h"
 #include "data/charts/GlobalChartData.h"
 #include "data/charts/LocalizationChartData.h"
 #include "model/UserInfoMe.h"
+#include "ui/framework/FeatureWindows.h"
+#include "util/SharedUtils.h"
 #include "util/TextUtf16.h"
 // Upward: the two text fields the keyboard front ends write to.
 #include "ui/input/UIInputKV.h"
@@ -63,6 +67,15 @@ const std::set<std::string>& ChatManager::SuperNaughtyWords() {
 void ChatManager::ResetStatics() {
   _superNaughtyWords.clear();
   superNaughtyWordsBuilt_ = false;
+  initialized_ = false;
+}
+
+void ChatManager::Init() {
+  if (initialized_) return;
+  initialized_ = true;
+  FeatureWindows::BuildPhraseTables();
+  Dbg::Log("#Chat# Chat manager set up: phrase tables built");
+  if (GCR* runner = GCR::instance()) runner->StartCoroutine(SharedUtils::SetupAvailablePurchasables());
 }
 
 int32_t ChatManager::MaxLength(CommunicationMethod method) {
@@ -187,6 +200,7 @@ std::vector<ChatManager::ChatWordValidationResult> ChatManager::AdjustText(std::
                                                                            int32_t cursorPosition,
                                                                            bool finishedTyping,
                                                                            CommunicationMethod method) {
+  Init();
   const std::string tidied = FixSpacing(FixLength(text, method));
   const std::vector<std::string> words = ChatSplitAtSpaces(tidied);
   const size_t current = GetCurrWordIndex(words, cursorPosition);
@@ -264,6 +278,7 @@ ChatManager::KeyboardText ChatManager::AdjustKeyboardText(std::string_view text,
 }
 
 ChatAdjustResult ChatManager::AdjustTextKVInput(UI_UserInput& field, bool finishedTyping, CommunicationMethod method) {
+  Init();
   if (!CustomKeyboardOn()) {
     field.SetActiveTextColor(Engine::Color(103.0f / 255.0f, 69.0f / 255.0f, 38.0f / 255.0f, 1.0f));
     return ChatAdjustResult::Valid;
@@ -278,6 +293,7 @@ ChatAdjustResult ChatManager::AdjustTextKVInput(UI_UserInput& field, bool finish
 }
 
 ChatAdjustResult ChatManager::AdjustTextKVInput(UIInputKV& field, bool finishedTyping, CommunicationMethod method) {
+  Init();
   if (!CustomKeyboardOn()) return ChatAdjustResult::Valid;
   const std::string old = field.text();
   const KeyboardText adjusted = AdjustKeyboardText(old, field.cursorPos(), finishedTyping, method);
@@ -289,6 +305,7 @@ ChatAdjustResult ChatManager::AdjustTextKVInput(UIInputKV& field, bool finishedT
 }
 
 ChatAdjustResult ChatManager::AdjustTextKVInput(std::string& text, bool finishedTyping, CommunicationMethod method) {
+  Init();
   if (answer) return *answer;
   if (!CustomKeyboardOn()) return ChatAdjustResult::Valid;
   KeyboardText adjusted = AdjustKeyboardText(text, ChatLength(text), finishedTyping, method);

@@ -75,7 +75,13 @@ class ChatManager {
   // A case normaliser the validation does not use.
   static std::string AdjustCase(std::string_view word);
 
-  // Forgets the cached instant-ban list (tests, a language change).
+  // The manager's first use (each front end and AdjustText run it; later calls do nothing until
+  // ResetStatics): the phrase-chat tables of both modes are built and the index of the store items
+  // a chat line may name starts on the global routine runner.
+  static void Init();
+  static bool Initialized() { return initialized_; }
+
+  // Forgets the cached instant-ban list and the first use (tests, a language change).
   static void ResetStatics();
 
   // Kept for the keyboard's tests: when set, the plain-text front end answers it without checking.
@@ -85,4 +91,5 @@ class ChatManager {
   inline static std::set<std::string> _superNaughtyWords;
   inline static LanguageId _superNaughtyWordsLanguage = LanguageId::English;
   inline static bool superNaughtyWordsBuilt_ = false;
+  inline static bool initialized_ = false;
 };

@@ -9,6 +9,7 @@
 #include "ui/account/UI_Window_CreateUsername.h"
 #include "ui/account/UI_Window_ParentChallenge.h"
 #include "ui/gifts/UI_Popup_Gift.h"
+#include "ui/hud/BubbleChat.h"
 #include "ui/inventory/UI_Btn_InventorySearch.h"
 #include "ui/journey/UI_Window_Facts.h"
 #include "ui/journey/UI_Window_VelmoraJournal.h"
@@ -63,6 +64,8 @@ void FeatureWindows::OpenPackUserJoined(std::shared_ptr<UserInfo> user) {
 void FeatureWindows::OpenPackCertificate(std::shared_ptr<PackInfo> pack, bool fromCreator) {
   UI_Window_PackCertificate::OpenWindow(std::move(pack), fromCreator);
 }
+
+void FeatureWindows::BuildPhraseTables() { BubbleChat::Init(); }
 
 void FeatureWindows::SetupTrade(std::shared_ptr<TradeInfo> trade, bool isRefresh) {
   UI_Window_Trade::SetupTrade2(std::move(trade), isRefresh);

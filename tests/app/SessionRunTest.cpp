@@ -64,6 +64,8 @@ class SessionRun : public ::testing::Test {
                                      "--set",       "fakeServerClone=702&703",
                                      "--set",       "fakeServerDen=1101&1102&1103",
                                      "--set",       "fakeServerVisitor=101:2966&2965&2967&2968:702&705",
+                                     "--set",       "fakeServerBuddies=Visitor:1&Juniper:0",
+                                     "--set",       "fakeServerMail=Juniper:See you at the pond&Visitor:Nice scarf",
                                      "--capture",   (dir.path() / "captures").string(),
                                      "--seconds",   kSeconds};
     std::vector<char*> argv;
@@ -623,4 +625,51 @@ TEST_F(SessionRun, TypedChatShowsOverTheLocalAvatarAndEveryAvatarHasANameBar) {
                             "Unable to find DefID: 69950", "Unable to find DefID: 77010"})
     EXPECT_EQ(log.Count(fault), 0u) << fault << "\n" << log.Dump();
   EXPECT_EQ(log.Count("hello"), 1u) << "the typed line is logged only where it shows\n" << log.Dump();
+}
+
+// Buddies and mail (145-155 s): the fake server pushes the buddy list after log-in; the HUD's buddy
+// button opens the list (the online visitor first), its close button closes it; the mail button
+// opens the inbox, which asks for the list and shows the newest note; a tap on the older note's
+// row shows that one; the close button closes the inbox.
+TEST_F(SessionRun, TheHudOpensTheBuddyListAndTheMailInboxAndANoteIsRead) {
+  Engine::RecordingLogSink& log = *log_;
+  const std::vector<Engine::RecordingLogSink::Line> lines = log.Lines();
+  const std::vector<std::string> road = {"Fake server: buddy list of 2, 1 online",
+                                         "#Social# Buddy list shows 2 buddies: Visitor (online), Juniper",
+                                         "#Social# Buddy list closed",
+                                         "Fake server: mail list of 2 notes",
+                                         "#Mail# Note 2 from Visitor: Nice scarf",
+                                         "#Mail# Inbox shows 2 notes",
+                                         "#Mail# Note 1 from Juniper: See you at the pond",
+                                         "#Mail# Inbox closed",
+                                         "#Room# LevelLoaded 1448"};
+  size_t previous = 0;
+  for (const std::string& step : road) {
+    const size_t at = FirstLineWith(lines, step);
+    ASSERT_LT(at, lines.size()) << step << "\n" << log.Dump();
+    EXPECT_GE(at, previous) << step << " out of order\n" << log.Dump();
+    previous = at;
+  }
+  EXPECT_EQ(log.Count("Fake server: mail list of "), 1u) << "one list per connection\n" << log.Dump();
+  for (const Engine::RecordingLogSink::Line& line : lines)
+    for (const char* part : {"UI_Window_BuddyList", "UI_Window_Mail", "UI_Inbox", "fakeServerBuddies", "fakeServerMail"})
+      if (line.message.find(part) != std::string::npos) {
+        EXPECT_NE(line.level, Engine::LogLevel::Error) << line.message;
+      }
+}
+
+// The player's own typed line: the avatar shows the sending mark ("17458", "...") at once, which
+// keeps the bubble as it is; the line itself shows when the server's echo comes. The first check
+// of a typed line sets the chat manager up, which builds the phrase tables.
+TEST_F(SessionRun, TheOwnTypedLineShowsTheSendingMarkBeforeTheEcho) {
+  Engine::RecordingLogSink& log = *log_;
+  const std::vector<Engine::RecordingLogSink::Line> lines = log.Lines();
+  const size_t setUp = FirstLineWith(lines, "#Chat# Chat manager set up: phrase tables built");
+  const size_t mark = FirstLineWith(lines, "#Overlay# (Avatar_Local) Wolf keeps its bubble for \"...\"");
+  const size_t said = FirstLineWith(lines, "#Overlay# (Avatar_Local) Wolf says \"hello\"");
+  ASSERT_LT(said, lines.size()) << log.Dump();
+  EXPECT_LT(setUp, mark) << log.Dump();
+  EXPECT_LT(mark, said) << log.Dump();
+  EXPECT_EQ(log.Count("#Chat# Chat manager set up"), 1u) << log.Dump();
+  EXPECT_EQ(log.Count("says \"...\""), 0u) << log.Dump();
 }

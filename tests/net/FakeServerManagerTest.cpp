@@ -618,6 +618,56 @@ TEST_F(FakeServerDenTest, AMalformedChangeOrAnotherPlayersDenChangesNothing) {
   EXPECT_EQ(replies_[1].at(6), "-400");
 }
 
+// A run that names two buddies (Juniper online, Robin offline) and two notes (a typed line from
+// Juniper, phrase 57 from Robin), each list with one malformed entry. The replies are read as
+// the game server writes them.
+class FakeServerSocialTest : public FakeServerManagerTest {
+ protected:
+  FakeServerSocialTest()
+      : FakeServerManagerTest({{FakeServerManager::BuddiesSetting, "Juniper:1&broken&Robin:0"},
+                               {FakeServerManager::MailSetting, "Juniper:hi there&:orphan&Robin:57"}}) {
+    for (const char* code : {"bul", "el", "er"})
+      Xt::XtRouter::AddRoute(code, "Test", [this](const Xt::XtRouter::FieldsPtr& f) { replies_.push_back(*f); },
+                             &Xt::ShouldQueue::Never);
+  }
+};
+
+TEST_F(FakeServerSocialTest, TheBuddyListFollowsTheLogInsAvatarList) {
+  std::string params;
+  RealServerManager::onLoginParamsReceived = [&](const std::string& p) { params = p; };
+  fake().Login("kid", "unused");
+  RealServerManager::onLoginParamsReceived = nullptr;
+  EXPECT_EQ(nlohmann::json::parse(params)["numUnreadQuibs"], 2) << "the two listed notes start unread";
+  Frame();  // the avatar list
+  EXPECT_TRUE(replies_.empty());
+  Frame();
+  EXPECT_EQ(replies_, (std::vector<Fields>{{"bul", "-1", "1", "Juniper", "2", "", "0", "2", "500001", "1", "Robin",
+                                            "2", "2", "500002"}}));
+  EXPECT_EQ(net_.t().log().Count("Fake server: fakeServerBuddies entry \"broken\" is not name:value"), 1u)
+      << net_.t().log().Dump();
+}
+
+TEST_F(FakeServerSocialTest, TheMailListKeepsTheNotesReadMarks) {
+  fake().MakeRequest("el", {}, true, false, false);
+  Frame();
+  const Fields listed = {"el",    "-1", "2", "1",   "Juniper", "0", "0", "0", "hi there", "1", "2", "0", "2", "0",
+                         "1767225600000", "2", "Robin", "0", "0", "0",   "57", "0",        "2", "0", "2", "0",
+                         "1767225600000"};
+  ASSERT_EQ(replies_, std::vector<Fields>{listed});
+  EXPECT_EQ(net_.t().log().Count("Fake server: fakeServerMail entry \":orphan\" is not name:value"), 1u);
+  // Note 2 is read; an id the list does not hold is refused; the next list keeps the mark.
+  for (const char* id : {"2", "9", "x"}) fake().MakeRequest("er", {id}, true, false, false);
+  fake().MakeRequest("el", {}, true, false, false);
+  for (int i = 0; i < 4; ++i) Frame();
+  ASSERT_EQ(replies_.size(), 5u);
+  EXPECT_EQ(replies_[1], (Fields{"er", "-1", "1", "2"}));
+  EXPECT_EQ(replies_[2], (Fields{"er", "-1", "0", "0"}));
+  EXPECT_EQ(replies_[3], (Fields{"er", "-1", "0", "0"}));
+  Fields relisted = listed;
+  relisted[19] = "1";
+  EXPECT_EQ(replies_[4], relisted);
+}
+
 TEST_F(FakeServerManagerTest, NothingOnProduction) {
   net_.network().serverTier = ServerTier::PROD;
   fake().Connect();

@@ -328,7 +328,13 @@ std::string FakeServerManager::LoginAnswer(std::string_view userName, int32_t us
   p["numDaysLeftOnSubscription"] = 0;
   p["interactions"] = 1023;
   p["activeDenRoomInvId"] = 0;
-  p["numUnreadQuibs"] = 0;
+  // The notes of the mail list all start unread.
+  int32_t unread = 0;
+  for (const std::string& note : SettingDefIds(Engine::BuildSettings::GetString(MailSetting, ""))) {
+    const size_t colon = note.find(':');
+    if (colon != std::string::npos && colon > 0) ++unread;
+  }
+  p["numUnreadQuibs"] = unread;
   p["sapphires"] = 10000;
   p["isGuide"] = false;
   p["orbCount"] = 0;
@@ -385,6 +391,8 @@ void FakeServerManager::Login(std::string_view userName, std::string_view) {
   // request.
   const std::string accepted = UserInfo::Me::UserName();
   if (!accepted.empty() && accepted == userName) MakeRequest("al", LoginAvatarList(accepted), true, false, false);
+  if (!accepted.empty() && accepted == userName && !Engine::BuildSettings::GetString(BuddiesSetting, "").empty())
+    MakeRequest("bul", {}, true, false, false);
   const GivenCounts counts{NUM_AVT_ACC, MAX_COLORS_PER_AVT_ACC, NUM_PET_ACC,
                            MAX_COLORS_PER_PET_ACC, NUM_DEN_ACC, MAX_COLORS_PER_DEN_ACC};
   if (GCR* runner = GCR::instance()) runner->StartCoroutine(GiveItems(counts));
@@ -424,11 +432,18 @@ void FakeServerManager::HandleRequest(const QueuedMessage& message) {
       if (cmd == "ap") return AvatarReply({"ap", "1", "1"});
       if (cmd == "au") return AvatarUpdate(data);
       return;
+    case 'b':
+      if (cmd == "bul") return BuddyList();
+      return;
     case 'd':
       if (cmd == "dj") return JoinDen(param(0));
       if (cmd == "dib") return Buy(InventoryType::DenAccessory, param(1));
       if (cmd == "dir") return Recycle(InventoryType::DenAccessory, data);
       if (cmd == "ds") return ChangeDenState(data);
+      return;
+    case 'e':
+      if (cmd == "el") return MailList();
+      if (cmd == "er") return MailRead(param(0));
       return;
     case 'i':
       if (cmd == "ib") return Buy(InventoryType::AvatarAccessory, param(1));

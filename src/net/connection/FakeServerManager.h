@@ -99,6 +99,15 @@ class FakeServerManager : public SingletonManagerBase<FakeServerManager> {
   // first colour set). Ids no chart holds are logged and left out.
   static constexpr const char* VisitorSetting = "fakeServerVisitor";
   static constexpr const char* VisitorName = "Visitor";
+  // The build setting "fakeServerBuddies": "<user name>:<1 online, else offline>" entries joined
+  // by '&'. Set, the buddy list ("bul") follows the log-in's avatar list unasked, as a game server
+  // sends it.
+  static constexpr const char* BuddiesSetting = "fakeServerBuddies";
+  // The build setting "fakeServerMail": "<sender>:<text>" entries joined by '&' (no '&' in a
+  // text), the notes of the mail list ("el"), numbered from 1 in that order: a number is a phrase
+  // id, other text a line typed in the reader's language. "er" marks a listed note read ("1" and
+  // its id; "0" and "0" for another id) and later lists keep it read.
+  static constexpr const char* MailSetting = "fakeServerMail";
 
   void Init() override;
   void MUpdate() override;
@@ -188,6 +197,11 @@ class FakeServerManager : public SingletonManagerBase<FakeServerManager> {
   static bool CataloguesLoaded();
   static Engine::Routine GiveItems(GivenCounts counts);
   static void WearOutfit();
+  // Buddies and mail (FakeServerSocial.cpp).
+  void BuddyList();
+  void MailList();
+  void MailRead(const std::string& idText);
+  std::vector<int32_t> readNotes_;
   std::string lastRoomPath_;
   std::vector<DenEntry> den_;
   bool denSeeded_ = false;

@@ -39,6 +39,8 @@ struct FeatureWindows {
   // Shows or hides the live trade's summary when the trade view is open.
   static void ShowTradeSummary(bool show);
   static void OpenTradeSuccess(std::vector<std::shared_ptr<TradeItem>> items);
+  // Chat: the phrase-chat tables of both modes (chat and mail notes) are built from the lists.
+  static void BuildPhraseTables();
 
   // Shops: the store item popup, the shop window over several items (the sapphire skin or the gem
   // one) and the pet shop's loading state.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/logging/Dbg.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "data/charts/LocalizationChartData.h"
 #include "engine/BundleTypes.h"
@@ -23,6 +24,7 @@
 #include "ui/social/UI_Window_Mail_Compose.h"
 #include "ui/social/UI_Window_Report.h"
 #include "util/CompositeFormat.h"
+#include "util/InvariantNumber.h"
 #include "util/SharedUtils.h"
 
 namespace {
@@ -46,14 +48,35 @@ void UI_Inbox::ShowInboxObject(const Engine::Ref<Engine::GameObject>& object, bo
 // --- life cycle ---
 
 void UI_Inbox::OnOpen() {
+  BindButtons();
   KVRTWindow::OnOpen();
   ShowInboxObject(groupLoadingInbox, true);
   QuibXtHandler::RequestQuibList();
   FillInbox();
   AddListeners();
   instance_ = this;
-  if (UI_HUD* hud = UI_HUD::instance()) hud->TweenOut();
+  if (UI_HUD* hud = UI_HUD::instance()) {
+    hud->Loading(false);
+    hud->TweenOut();
+  }
 }
+
+void UI_Inbox::BindButtons() {
+  if (buttonsBound_ || !gameObject()) return;
+  buttonsBound_ = true;
+  const Engine::Ref<UI_Inbox> self(this);
+  const std::pair<const char*, void (UI_Inbox::*)()> bindings[] = {{"btn_Close", &UI_Inbox::BtnClicked_Close},
+                                                                   {"btn_Reply", &UI_Inbox::BtnClicked_Reply},
+                                                                   {"btn_Delete", &UI_Inbox::BtnClicked_DeleteMessage}};
+  for (Engine::UIButton* button : gameObject()->GetComponentsInChildren<Engine::UIButton>(true))
+    for (const auto& [name, handler] : bindings)
+      if (button->gameObject()->name() == name)
+        button->onClick.Add([self, handler = handler] {
+          if (UI_Inbox* w = self.get()) (w->*handler)();
+        });
+}
+
+void UI_Inbox::BtnClicked_Close() { Close(); }
 
 void UI_Inbox::OnClose() {
   KVRTWindow::OnClose();
@@ -62,6 +85,7 @@ void UI_Inbox::OnClose() {
   if (instance_.get() == this) instance_ = nullptr;
   if (UI_HUD* hud = UI_HUD::instance()) hud->TweenIn();
   ClearMessageWindow();
+  Dbg::Log("#Mail# Inbox closed");
 }
 
 void UI_Inbox::MUpdate() {
@@ -104,6 +128,7 @@ void UI_Inbox::FillInbox() {
   MarkFirstSelected();
   ShowInboxObject(groupLoadingInbox, false);
   UpdateInventoryCount();
+  Dbg::Log("#Mail# Inbox shows " + Invariant::ToString(static_cast<int32_t>(_inboxItemList.size())) + " notes");
   if (grid) grid->repositionNow = true;
 }
 
@@ -121,6 +146,10 @@ UI_Inbox_Item* UI_Inbox::CreateInboxItem(Engine::Transform* parent, std::shared_
   auto* row = go->GetComponent<UI_Inbox_Item>();
   if (!row) row = go->AddComponent<UI_Inbox_Item>();
   row->Setup(parent, std::move(quib), this);
+  if (auto* button = go->GetComponent<Engine::UIButton>())
+    button->onClick.Add([r = Engine::Ref<UI_Inbox_Item>(row)] {
+      if (UI_Inbox_Item* item = r.get()) item->OnClick();
+    });
   _inboxItemList.emplace_back(row);
   return row;
 }
@@ -186,6 +215,8 @@ void UI_Inbox::ShowMessage(UI_Inbox_Item* row) {
     if (button) button->isEnabled = !vuze;
   _currMessageSenderUserName = quib.Sender;
   _currMessageID = quib.MessageID;
+  Dbg::Log("#Mail# Note " + Invariant::ToString(quib.MessageID) + " from " + quib.Sender + ": " +
+           (labelMessage ? labelMessage->text : quib.Text));
   ShowInboxObject(groupYesNo, buddy);
   ShowInboxObject(groupNotYesNo, !buddy);
   if (buddy) {

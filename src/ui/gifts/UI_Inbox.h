@@ -56,7 +56,9 @@ class UI_Inbox : public KVRTWindow {
   int32_t currMessageID() const { return _currMessageID; }
   const std::string& currMessageSenderUserName() const { return _currMessageSenderUserName; }
 
-  // --- buttons ---
+  // --- buttons ("btn_Close", "btn_Reply" and "btn_Delete" of the template are bound by name; a
+  // row with a button opens its note) ---
+  void BtnClicked_Close();
   void BtnClicked_Reply();
   void BtnClicked_DeleteMessage();
   void BtnClicked_OpenBuddyCard();
@@ -101,6 +103,7 @@ class UI_Inbox : public KVRTWindow {
   void ShowMessage(UI_Inbox_Item* row);
   void AnswerBuddyRequest(bool accept);
   void AddListeners();
+  void BindButtons();
   void RemoveListeners();
   static void ShowInboxObject(const Engine::Ref<Engine::GameObject>& object, bool on);
 
@@ -115,4 +118,5 @@ class UI_Inbox : public KVRTWindow {
   int32_t _currMessageID = -1;
   std::shared_ptr<UserInfo> userInfo;
   bool listening_ = false;
+  bool buttonsBound_ = false;
 };

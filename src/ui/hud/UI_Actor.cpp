@@ -911,9 +911,13 @@ void UI_Actor::ShowChat(const std::string& text, const std::string& overrideName
 }
 
 void UI_Actor::ShowChatBubble(const std::string& text, const std::string& overrideName) {
-  if (text.empty() || text == ItemDefs::LocalizedString(kEllipsisText) ||
-      _currentUIActorVisibilityState != UIActorVisibilityState::Visible)
+  if (text.empty() || _currentUIActorVisibilityState != UIActorVisibilityState::Visible) return;
+  if (text == ItemDefs::LocalizedString(kEllipsisText)) {
+    // The local player's mark of a line on its way: the bubble stays as it is.
+    Dbg::Log("#Overlay# " + (_actor ? _actor->gameObject()->name() : std::string()) + " keeps its bubble for \"" +
+             text + "\"");
     return;
+  }
   if (!IsNPC()) updatedPurchasableDefs.clear();
   if (!chatBubbleChatText || !chatBubbleTitleText) return;
   if (_currentBubbleState == BubbleState::Chat && text != lastChatLine_) SetCurrentBubbleState(BubbleState::Off);
@@ -1063,6 +1067,8 @@ void UI_Actor::ShowHostTradeChatBubble(const std::string& text) {
   SetCurrentBubbleState(BubbleState::HostTradeChat);
   if (text != ItemDefs::LocalizedString(kEllipsisText)) ChatAnimation(text, true);
 }
+
+ActorBase* UI_Actor::actor() const { return _actor.get(); }
 
 bool UI_Actor::StillThere(const Engine::Ref<UI_Actor>& self) {
   return self && self->_actor && self->_actorMesh;

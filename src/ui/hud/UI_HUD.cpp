@@ -11,6 +11,7 @@
 #include "core/messaging/Message.h"
 #include "core/routines/GCR.h"
 #include "core/routines/WaitController.h"
+#include "data/charts/GlobalChartData.h"
 #include "data/defs/BaseDef.h"
 #include "data/defs/LevelDef.h"
 #include "dens/DenManager.h"
@@ -36,6 +37,7 @@
 #include "ui/customize/UI_AvatarCustomizer.h"
 #include "ui/framework/UI_ProgressScreen.h"
 #include "ui/framework/KVRTWindowManager.h"
+#include "ui/framework/UIWindowId.h"
 #include "ui/framework/WindowButtons.h"
 #include "ui/gifts/UI_Window_DailyGifts.h"
 #include "ui/gifts/UI_Window_GiftStation_Wrap.h"
@@ -49,6 +51,7 @@
 #include "ui/stores/UI_Currency.h"
 #include "ui/stores/UI_Shop.h"
 #include "ui/stores/UI_Window_AdMysteryBox.h"
+#include "ui/social/UI_BuddyList.h"
 #include "ui/social/UI_Window_Packs.h"
 #include "ui/trading/UI_Window_Trade.h"
 #include "ui/trading/UI_Window_Trade_Request.h"
@@ -239,6 +242,14 @@ void UI_HUD::BindButtons() {
       button->onClick.Add([self = Engine::Ref<UI_HUD>(this)] {
         if (UI_HUD* hud = self.get()) hud->BtnClicked_CustomizeAvatar();
       });
+    else if (name == "Buddies")
+      button->onClick.Add([self = Engine::Ref<UI_HUD>(this)] {
+        if (UI_HUD* hud = self.get()) hud->BtnClicked_OpenBuddyList();
+      });
+    else if (name == "Mail")
+      button->onClick.Add([self = Engine::Ref<UI_HUD>(this)] {
+        if (UI_HUD* hud = self.get()) hud->BtnClicked_QuibInbox();
+      });
   }
 }
 
@@ -254,6 +265,22 @@ void UI_HUD::BtnClicked_Trade() {
   KVRTWindowManager::OpenWindow<UI_Window_Trade>(UI_Window_Trade::windowId, [](UI_Window_Trade* window) {
     if (window) window->SetMode(UI_Window_Trade::Mode::TradeListEdit);
   });
+}
+
+void UI_HUD::BtnClicked_OpenBuddyList() {
+  if (loading_) return;
+  if (UI_BuddyList* list = UI_BuddyList::instance(); list && list->IsOpenOrOpening()) {
+    list->Close(true, false);
+    return;
+  }
+  Loading(true);
+  const bool social = GlobalChartData::GetBoolWithDefID("84484");
+  KVRTWindowManager::OpenWindow(social ? "UI_Window_Socialize" : UI_BuddyList::_windowId, nullptr);
+}
+
+void UI_HUD::BtnClicked_QuibInbox() {
+  Loading(true);
+  KVRTWindowManager::OpenWindow(UIWindowId::QuibInbox, nullptr);
 }
 
 void UI_HUD::BtnClicked_Games() {

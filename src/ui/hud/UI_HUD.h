@@ -145,6 +145,12 @@ class UI_HUD : public KVRTWindow, public IHud {
   // Ignored while a customizer exists, the loading screen shows or fades, or the spinner shows;
   // else the spinner and the customizer in Avatar mode on its Clothing menu.
   void BtnClicked_CustomizeAvatar();
+  // The buddy button: ignored while the spinner shows; an open or opening buddy list closes at
+  // once (forced, no animation); otherwise the spinner, then the social window "UI_Window_Socialize"
+  // when global "84484" is on, else the buddy list "UI_Window_BuddyList".
+  void BtnClicked_OpenBuddyList();
+  // The mail button: the spinner, then the mail inbox "UI_Window_Mail".
+  void BtnClicked_QuibInbox();
   int32_t chatOpenings = 0;
   // The loading spinner: shown, then hidden again 5 s of game time later.
   void Loading(bool on) override;

@@ -1,0 +1,236 @@
+// The text field wrapper's form behaviour: validation marks and the growing background, the
+// error line, the instructions tip, the mask shared with a linked field, forced focus, the
+// character limits of password and user-name fields, which widget a keyboard tween chooses, and
+// the keyboard tween itself.
+#include "ui/input/UI_UserInput.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/charts/GlobalChartData.h"
+#include "data/charts/LocalizationChartData.h"
+#include "data/defs/GlobalDef.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/WidgetKit.h"
+#include "support/TestRuntime.h"
+#include "ui/input/KeyboardManager.h"
+#include "ui/input/UIInputKV.h"
+#include "ui/input/UI_TweenForKeyboard.h"
+
+namespace {
+
+using State = UI_UserInput::STATE;
+using Engine::GameObject;
+
+GameObject* Child(const std::string& name, GameObject* parent) {
+  GameObject* go = GameObject::Create(name);
+  go->transform()->SetParent(parent->transform(), false);
+  return go;
+}
+
+class UI_UserInputTest : public ::testing::Test {
+ protected:
+  UI_UserInputTest() : t(0.125) {
+    KeyboardManager::ResetForTests();
+    auto* texts = GameObject::Create("texts")->AddComponent<LocalizationChartData>();
+    texts->SetInstance();
+    for (auto [id, text] : std::vector<std::pair<const char*, const char*>>{
+             {"501", "Too short"}, {"502", "Taken"}, {"601", "Letters and numbers"}}) {
+      auto def = std::make_shared<LocalizationDef>();
+      def->defID = id;
+      def->localizedString = text;
+      texts->CacheDef(def);
+    }
+    auto* globals = GameObject::Create("globals")->AddComponent<GlobalChartData>();
+    globals->SetInstance();
+    for (auto [id, value] : std::vector<std::pair<const char*, int32_t>>{{"17487", 8}, {"17485", 12}}) {
+      auto def = std::make_shared<GlobalDef>();
+      def->defID = id;
+      def->intValue = value;
+      globals->CacheDef(def);
+    }
+  }
+  ~UI_UserInputTest() override { KeyboardManager::ResetForTests(); }
+
+  // A field with marks, an error line, a tip, a clear button, a 40-high background growing to 80
+  // and (when asked) an action button; woken once everything is set.
+  UI_UserInput* Field(const std::string& name, bool withButton, GameObject* parent = nullptr,
+                      UI_UserInput::TYPE type = UI_UserInput::TYPE::None, bool wake = true) {
+    GameObject* go = GameObject::Create(name);
+    go->SetActive(false);
+    if (parent) go->transform()->SetParent(parent->transform(), false);
+    auto* field = go->AddComponent<UI_UserInput>();
+    field->type = type;
+    field->groupYes = Child("Yes", go);
+    field->groupNo = Child("No", go);
+    field->groupLoading = Child("Loading", go);
+    field->groupError = Child("Error", go);
+    field->labelError = Child("ErrorText", field->groupError.get())->AddComponent<Engine::UILabel>();
+    field->groupInstructions = Child("Tip", go);
+    Child("TipText", field->groupInstructions.get())->AddComponent<Engine::UILabel>();
+    field->instructionsLocalizationDefID = "601";
+    field->groupClearInput = Child("Clear", go);
+    field->groupHiddenInputOn = Child("Masked", go);
+    field->spriteBG = Child("BG", go)->AddComponent<Engine::UISprite>();
+    field->spriteBG->height = 40;
+    field->bgHeightDefault = 40;
+    field->bgHeightWithButton = 80;
+    if (withButton) field->button = Child("Go", go);
+    go->SetActive(wake);
+    return field;
+  }
+  static bool Shown(const Engine::Ref<GameObject>& group) { return group && group->activeSelf(); }
+
+  TestRuntime t;
+};
+
+TEST_F(UI_UserInputTest, StatesShowTheirMarkAndTheBackgroundGrowsForTheButtonOnlyWhenValid) {
+  struct Case {
+    const char* name;
+    bool withButton;
+    State state;
+    std::vector<bool> yesNoLoading;
+    int32_t height;
+    bool buttonShown;
+  } cases[] = {
+      {"valid with a button", true, State::YES, {true, false, false}, 80, true},
+      {"valid without a button", false, State::YES, {true, false, false}, 40, false},
+      {"invalid", true, State::NO, {false, true, false}, 40, false},
+      {"checking", true, State::LOADING, {false, false, true}, 40, false},
+      {"none", true, State::NONE, {false, false, false}, 40, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    UI_UserInput* field = Field(c.name, c.withButton);
+    EXPECT_FALSE(Shown(field->button)) << "hidden from the start";
+    field->SetState(c.state);
+    EXPECT_EQ(field->CurrentState(), c.state);
+    EXPECT_EQ((std::vector<bool>{Shown(field->groupYes), Shown(field->groupNo), Shown(field->groupLoading)}),
+              c.yesNoLoading);
+    EXPECT_FALSE(Shown(field->button)) << "not before the background has grown";
+    t.Frames(3);  // past the 0.25 s tween
+    EXPECT_EQ(field->spriteBG->height, c.height);
+    EXPECT_EQ(Shown(field->button), c.buttonShown);
+  }
+}
+
+TEST_F(UI_UserInputTest, TheErrorLineShowsANewIdOnceAndHidesForNone) {
+  UI_UserInput* field = Field("Name", false);
+  field->SetState(State::NO, "501");
+  EXPECT_TRUE(Shown(field->groupError));
+  EXPECT_EQ(field->labelError->text, "Too short");
+  field->labelError->text = "drawn over";
+  field->SetState(State::NO, "501");
+  EXPECT_EQ(field->labelError->text, "drawn over") << "the same id is not drawn again";
+  field->SetState(State::NO, "502");
+  EXPECT_EQ(field->labelError->text, "Taken");
+  field->SetState(State::YES);
+  EXPECT_FALSE(Shown(field->groupError));
+  EXPECT_EQ(field->CurrentError(), "");
+}
+
+TEST_F(UI_UserInputTest, TheTipShowsWhileFocusedAndNotValidAndAMinusOneTextShowsNone) {
+  UI_UserInput* field = Field("Name", false);
+  EXPECT_TRUE(field->hasInstructions());
+  EXPECT_EQ(field->groupInstructions->GetComponentInChildren<Engine::UILabel>(true)->text, "Letters and numbers");
+  t.Frames(1);
+  EXPECT_FALSE(Shown(field->groupInstructions)) << "unfocused";
+  field->SetSelectedOrFocused(true);
+  t.Frames(1);
+  EXPECT_TRUE(Shown(field->groupInstructions));
+  field->SetState(State::YES);
+  t.Frames(1);
+  EXPECT_FALSE(Shown(field->groupInstructions)) << "a valid text needs no tip";
+  field->SetText("ab");
+  t.Frames(1);
+  EXPECT_TRUE(Shown(field->groupClearInput));
+  field->BtnClicked_ClearInput();
+  t.Frames(1);
+  EXPECT_EQ(field->Text(), "");
+  EXPECT_FALSE(Shown(field->groupClearInput));
+  EXPECT_EQ(field->CurrentState(), State::NONE);
+
+  GameObject* go = GameObject::Create("Other");
+  go->SetActive(false);
+  auto* other = go->AddComponent<UI_UserInput>();
+  other->groupInstructions = Child("Tip", go);
+  Child("TipText", other->groupInstructions.get())->AddComponent<Engine::UILabel>();
+  other->instructionsLocalizationDefID = "699";  // no such text: "-1"
+  go->SetActive(true);
+  EXPECT_FALSE(other->hasInstructions());
+}
+
+TEST_F(UI_UserInputTest, APasswordsMaskIsSharedWithItsConfirmationAndLimitsComeFromTheGlobals) {
+  // The confirmation field sits under the password field; both wake together.
+  UI_UserInput* password = Field("Password", false, nullptr, UI_UserInput::TYPE::Password, false);
+  UI_UserInput* confirm = Field("Confirm", false, password->gameObject(), UI_UserInput::TYPE::Password);
+  password->gameObject()->SetActive(true);
+  UI_UserInput* name = Field("UserName", false, nullptr, UI_UserInput::TYPE::Username);
+  EXPECT_EQ(confirm->_linkedInput.get(), password) << "the wrapper above";
+  EXPECT_EQ(password->_linkedInput.get(), confirm) << "none above: the one below";
+  password->ToggleHideInput();
+  EXPECT_TRUE(password->hidingInput());
+  EXPECT_TRUE(confirm->hidingInput());
+  EXPECT_TRUE(Shown(confirm->groupHiddenInputOn));
+  password->ToggleHideInput();
+  EXPECT_FALSE(confirm->hidingInput());
+  EXPECT_EQ(password->CharacterLimit(), 8);
+  EXPECT_EQ(name->CharacterLimit(), 12);
+  password->SetText("0123456789");
+  EXPECT_EQ(password->Text(), "01234567");
+}
+
+TEST_F(UI_UserInputTest, FocusIsForcedBackForOneSecondAfterSetFocus) {
+  UI_UserInput* field = Field("Name", false);
+  field->SetFocus();
+  std::vector<bool> focused;
+  for (int i = 0; i < 10; ++i) {  // frames of 0.125 s
+    field->SetSelectedOrFocused(false);
+    t.Frames(1);
+    focused.push_back(field->IsSelectedOrFocused());
+  }
+  EXPECT_EQ(focused, (std::vector<bool>{true, true, true, true, true, true, true, true, false, false}));
+}
+
+TEST_F(UI_UserInputTest, AKeyboardTweenChoosesTheWidgetAndComesBackDownAQuarterSecondAfterTheKeyboard) {
+  for (bool offered : {false, true}) {
+    SCOPED_TRACE(offered ? "custom keyboard offered" : "platform keyboard");
+    KeyboardManager::CustomKeyboardAvailable = offered;
+    GameObject* window = GameObject::Create("Window");
+    auto* tween = window->AddComponent<UI_TweenForKeyboard>();
+    GameObject* go = GameObject::Create("Field");
+    go->SetActive(false);
+    go->transform()->SetParent(window->transform(), false);
+    auto* own = go->AddComponent<UIInputKV>();
+    auto* field = go->AddComponent<UI_UserInput>();
+    field->inputKV = own;
+    go->SetActive(true);
+    EXPECT_EQ(field->keyboardTween(), tween);
+    EXPECT_EQ(field->UsesOwnWidget(), offered);
+    EXPECT_EQ(own->enabled(), offered);
+    field->SetText("hey");
+    EXPECT_EQ(own->text(), offered ? "hey" : "");
+  }
+  KeyboardManager::CustomKeyboardAvailable = false;
+
+  GameObject* window = GameObject::Create("Moved");
+  GameObject* anchor = GameObject::Create("Top");
+  anchor->transform()->SetLocalPosition({0, 150, 0});
+  auto* tween = window->AddComponent<UI_TweenForKeyboard>();
+  tween->transformTopAnchor = anchor->transform();
+  tween->duration = 0.125f;
+  UI_TweenForKeyboard::touchScreenKeyboardVisible = true;
+  t.Frames(3);
+  EXPECT_NEAR(window->transform()->localPosition().y, 150, 1e-3f);
+  UI_TweenForKeyboard::touchScreenKeyboardVisible = false;
+  t.Frames(1);  // just gone: nothing moves yet
+  EXPECT_NEAR(window->transform()->localPosition().y, 150, 1e-3f);
+  t.Frames(4);
+  EXPECT_NEAR(window->transform()->localPosition().y, 0, 1e-3f);
+}
+
+}  // namespace
