@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -588,4 +589,44 @@ TEST_F(SessionRun, TypedChatShowsOverTheLocalAvatarAndEveryAvatarHasANameBar) {
                             "Unable to find DefID: 69950", "Unable to find DefID: 77010"})
     EXPECT_EQ(log.Count(fault), 0u) << fault << "\n" << log.Dump();
   EXPECT_EQ(log.Count("hello"), 1u) << "the typed line is logged only where it shows\n" << log.Dump();
+}
+
+// The paint yard (218-228 s): the Meadow's sign takes the player to the third-person level
+// "1452", whose controls set up on the local avatar; W walks it about 6 units ahead (+z from the
+// spawn point at the origin, scattered by at most 2 in x and 1 in z), the mouse drag of 200
+// pixels turns the camera by 200/1080 × 200 ≈ 37 degrees, and the full pull of the fire button
+// fires one seed along that heading: pitch -40 degrees at speed 16 gives an upward 10.28 and a
+// level 12.26. The yard's sign leads back to the Meadow before the gate walk.
+TEST_F(SessionRun, SteersOrbitsAndFiresAPaintSeedInTheThirdPersonYard) {
+  Engine::RecordingLogSink& log = *log_;
+  const std::vector<Engine::RecordingLogSink::Line> lines = log.Lines();
+  const std::vector<std::string> road = {"#Room# LoadLevel 1452", "#Room# LevelLoaded 1452",
+                                         "#ThirdPerson# Controls set up on (Avatar_Local) ",
+                                         "#ThirdPerson# Paint seed fired from ", "#Room# LoadLevel 1446",
+                                         "#Room# LevelLoaded 1446", "#Room# LoadLevel 1448"};
+  size_t at = FirstLineWith(lines, "#Emotes# (Avatar_Local) Wolf sends emote 402");
+  ASSERT_LT(at, lines.size()) << log.Dump();
+  size_t fired = lines.size();
+  for (const std::string& step : road) {
+    while (at < lines.size() && lines[at].message.find(step) == std::string::npos) ++at;
+    ASSERT_LT(at, lines.size()) << step << " (in order)\n" << log.Dump();
+    if (step == "#ThirdPerson# Paint seed fired from ") fired = at;
+  }
+  EXPECT_EQ(log.Count("#ThirdPerson# Paint seed fired from "), 1u) << log.Dump();
+  // "... fired from (x, y, z) at (vx, vy, vz)"
+  const std::string& shot = lines[fired].message;
+  float p[3] = {}, v[3] = {};
+  ASSERT_EQ(std::sscanf(shot.c_str() + shot.find(" from ") + 6, "(%f, %f, %f) at (%f, %f, %f)", &p[0], &p[1], &p[2],
+                        &v[0], &v[1], &v[2]),
+            6)
+      << shot;
+  EXPECT_GT(p[2], 3.5f) << "walked ahead: " << shot;
+  EXPECT_NEAR(p[1], 1.05f, 0.15f) << "launched 1 above the ground: " << shot;
+  EXPECT_NEAR(v[1], 10.28f, 0.05f) << shot;
+  EXPECT_NEAR(std::hypot(v[0], v[2]), 12.26f, 0.05f) << shot;
+  EXPECT_NEAR(std::atan2(v[0], v[2]) * 180.0f / 3.14159265f, 37.0f, 4.0f) << "the orbited heading: " << shot;
+  for (const char* fault : {"Third person camera: the player camera has no TargetPlayerTerrainCentering point",
+                            "A Third Person Controller already exists", "Level Not Available (_levelDef)",
+                            "Level Def must be set on GOTOLEVEL", "Image Def must be set on GOTOLEVEL"})
+    EXPECT_EQ(log.Count(fault), 0u) << fault << "\n" << log.Dump();
 }
