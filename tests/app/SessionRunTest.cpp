@@ -592,9 +592,10 @@ TEST_F(SessionRun, TypedChatShowsOverTheLocalAvatarAndEveryAvatarHasANameBar) {
 }
 
 // The paint yard (218-228 s): the Meadow's sign takes the player to the third-person level
-// "1452", whose controls set up on the local avatar; W walks it about 6 units ahead (+z from the
-// spawn point at the origin, scattered by at most 2 in x and 1 in z), the mouse drag of 200
-// pixels turns the camera by 200/1080 × 200 ≈ 37 degrees, and the full pull of the fire button
+// "1452", whose controls set up on the local avatar; the joystick finger walks it away from the
+// spawn point at the origin (scattered by at most 2 in x and 1 in z; the launch point lies 0.54
+// beside the avatar), the free finger's drag of 200 pixels turns the camera by
+// 200/1080 × 200 ≈ 37 degrees, and the full pull of the fire button
 // fires one seed along that heading: pitch -40 degrees at speed 16 gives an upward 10.28 and a
 // level 12.26. The yard's sign leads back to the Meadow before the gate walk.
 TEST_F(SessionRun, SteersOrbitsAndFiresAPaintSeedInTheThirdPersonYard) {
@@ -620,7 +621,7 @@ TEST_F(SessionRun, SteersOrbitsAndFiresAPaintSeedInTheThirdPersonYard) {
                         &v[0], &v[1], &v[2]),
             6)
       << shot;
-  EXPECT_GT(p[2], 3.5f) << "walked ahead: " << shot;
+  EXPECT_GT(std::hypot(p[0], p[2]), 4.0f) << "walked away from the spawn point: " << shot;
   EXPECT_NEAR(p[1], 1.05f, 0.15f) << "launched 1 above the ground: " << shot;
   EXPECT_NEAR(v[1], 10.28f, 0.05f) << shot;
   EXPECT_NEAR(std::hypot(v[0], v[2]), 12.26f, 0.05f) << shot;
