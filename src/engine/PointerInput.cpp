@@ -18,6 +18,8 @@ KVRT_BUNDLE_COMPONENT(PointerPressTrigger);
 
 void PointerInputModule::OnEnable() {
   pump_.owner = this;
+  // The input's own service comes first (made on its first use), so the pump reads this frame's.
+  (void)Input::mousePresent();
   if (Runtime::Exists()) Runtime::Current().AddFrameService(&pump_);
 }
 
