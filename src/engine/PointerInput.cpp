@@ -43,9 +43,12 @@ void PointerInputModule::FeedFrame() {
     Feed(events, false, false, true, last_);  // the finger is gone
     return;
   }
-  if (touches.empty() || touches.front().phase != Input::TouchPhase::Began) return;
-  finger_ = touches.front().fingerId;
-  Feed(events, true, true, false, touches.front().position);
+  for (const Input::Touch& t : touches) {
+    if (t.phase != Input::TouchPhase::Began) continue;
+    finger_ = t.fingerId;
+    Feed(events, true, true, false, t.position);
+    return;
+  }
 }
 
 void PointerInputModule::Feed(EventSystem* events, bool down, bool held, bool up, Vector2 position) {

@@ -1,8 +1,8 @@
 #pragma once
 // The device pointer on the canvases. `PointerInputModule` sits next to the event system and
 // feeds it at the start of every frame, once the frame's input is applied and before any update
-// (so a release reaches its receiver before the frame's own readers of the input): on mobile platforms the first touch (its begin, moves
-// and end), elsewhere the left mouse button (pressed, moved while held, released). A press that
+// (so a release reaches its receiver before the frame's own readers of the input): on mobile platforms the first finger that begins while none is
+// down (its begin, moves and end), elsewhere the left mouse button (pressed, moved while held, released). A press that
 // began on a later touch, or a touch that vanishes without an end, ends at the next frame without
 // that finger. `PointerPressTrigger` runs its press and release lists for the pointer that went
 // down on its object (or a child without a receiver of its own).

@@ -217,8 +217,10 @@ TEST_F(SessionRun, TheOfflineCloneWearsItsOutfitAndWalksWithTheAvatar) {
   EXPECT_EQ(clone.substr(clone.find(" created at ")), local.substr(local.find(" created at "))) << clone;
   EXPECT_EQ(log_->Count("#Actor# (Avatar_FakeClone) Wolf shows Avatar_Wolf, eye round, pattern spots, colours 2965 "
                         "2966 2967 2968 2968, wearing Scarf_Red Boots_Snow"),
-            4u)
-      << "in the Meadow, in the Meadow again after the mini-game and after the den, in the Grove\n" << log_->Dump();
+            6u)
+      << "in the Meadow, in the Meadow again after the mini-game and after the den, in the paint yard and the "
+         "Meadow after it, in the Grove\n"
+      << log_->Dump();
   auto place = [](const std::string& line) {
     std::istringstream in(line.substr(line.find(" stopped at ") + 12));
     std::pair<float, float> xz{1e9f, 1e9f};
@@ -328,10 +330,10 @@ TEST_F(SessionRun, BuysTheScarfFromTheStoreAndPutsItOn) {
   EXPECT_EQ(log.Count("#Store# Bought "), 1u);
   // Worn: the scarf takes the hat's second attach point; the look is built once on the purchase
   // and once in each room entered later (the Meadow after the mini-game, the den, the Meadow
-  // after the den, the Grove).
+  // after the den, the paint yard, the Meadow after it, the Grove).
   EXPECT_EQ(log.Count("#Actor# (Avatar_Local) Wolf shows Avatar_Wolf, eye round, pattern spots, colours 2965 2966 "
                       "2967 2968 2968, wearing Boots_Snow Mask_Fox Scarf_Red"),
-            5u)
+            7u)
       << log.Dump();
   for (const char* fault : {"No StoreManager found", "PurchasableDef is NULL", "Failed clothing item purchase"})
     EXPECT_EQ(log.Count(fault), 0u) << fault << "\n" << log.Dump();
@@ -523,8 +525,9 @@ TEST_F(SessionRun, AnotherPlayerArrivesInItsOwnColoursAndOutfit) {
   const std::string look =
       "#Actor# (Avatar_Network) Wolf shows Avatar_Wolf, eye round, pattern spots, colours 2966 2965 2967 2968 2968, "
       "wearing Scarf_Red Mask_Fox";
-  EXPECT_EQ(log.Count(look), 4u) << "in the Meadow, again after the game and after the den, in the Grove\n"
-                                 << log.Dump();
+  EXPECT_EQ(log.Count(look), 6u)
+      << "in the Meadow, again after the game and after the den, in the paint yard and the Meadow after it, in the Grove\n"
+      << log.Dump();
   size_t back = FirstLineWith(lines, "#MiniGame# 46100 exits after ");
   ASSERT_LT(back, lines.size()) << log.Dump();
   auto next = [&lines](size_t from, std::string_view text) {
@@ -601,8 +604,8 @@ TEST_F(SessionRun, TypedChatShowsOverTheLocalAvatarAndEveryAvatarHasANameBar) {
 TEST_F(SessionRun, SteersOrbitsAndFiresAPaintSeedInTheThirdPersonYard) {
   Engine::RecordingLogSink& log = *log_;
   const std::vector<Engine::RecordingLogSink::Line> lines = log.Lines();
-  const std::vector<std::string> road = {"#Room# LoadLevel 1452", "#Room# LevelLoaded 1452",
-                                         "#ThirdPerson# Controls set up on (Avatar_Local) ",
+  const std::vector<std::string> road = {"#Room# LoadLevel 1452", "#ThirdPerson# Controls set up on (Avatar_Local) ",
+                                         "#Room# LevelLoaded 1452",
                                          "#ThirdPerson# Paint seed fired from ", "#Room# LoadLevel 1446",
                                          "#Room# LevelLoaded 1446", "#Room# LoadLevel 1448"};
   size_t at = FirstLineWith(lines, "#Emotes# (Avatar_Local) Wolf sends emote 402");
