@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -218,8 +219,10 @@ TEST_F(SessionRun, TheOfflineCloneWearsItsOutfitAndWalksWithTheAvatar) {
   EXPECT_EQ(clone.substr(clone.find(" created at ")), local.substr(local.find(" created at "))) << clone;
   EXPECT_EQ(log_->Count("#Actor# (Avatar_FakeClone) Wolf shows Avatar_Wolf, eye round, pattern spots, colours 2965 "
                         "2966 2967 2968 2968, wearing Scarf_Red Boots_Snow"),
-            4u)
-      << "in the Meadow, in the Meadow again after the mini-game and after the den, in the Grove\n" << log_->Dump();
+            6u)
+      << "in the Meadow, in the Meadow again after the mini-game and after the den, in the paint yard and the "
+         "Meadow after it, in the Grove\n"
+      << log_->Dump();
   auto place = [](const std::string& line) {
     std::istringstream in(line.substr(line.find(" stopped at ") + 12));
     std::pair<float, float> xz{1e9f, 1e9f};
@@ -330,10 +333,10 @@ TEST_F(SessionRun, BuysTheScarfFromTheStoreAndPutsItOn) {
   EXPECT_EQ(log.Count("#Store# Bought "), 1u);
   // Worn: the scarf takes the hat's second attach point; the look is built once on the purchase
   // and once in each room entered later (the Meadow after the mini-game, the den, the Meadow
-  // after the den, the Grove).
+  // after the den, the paint yard, the Meadow after it, the Grove).
   EXPECT_EQ(log.Count("#Actor# (Avatar_Local) Wolf shows Avatar_Wolf, eye round, pattern spots, colours 2965 2966 "
                       "2967 2968 2968, wearing Boots_Snow Mask_Fox Scarf_Red"),
-            5u)
+            7u)
       << log.Dump();
   for (const char* fault : {"No StoreManager found", "PurchasableDef is NULL", "Failed clothing item purchase"})
     EXPECT_EQ(log.Count(fault), 0u) << fault << "\n" << log.Dump();
@@ -559,8 +562,9 @@ TEST_F(SessionRun, AnotherPlayerArrivesInItsOwnColoursAndOutfit) {
   const std::string look =
       "#Actor# (Avatar_Network) Wolf shows Avatar_Wolf, eye round, pattern spots, colours 2966 2965 2967 2968 2968, "
       "wearing Scarf_Red Mask_Fox";
-  EXPECT_EQ(log.Count(look), 4u) << "in the Meadow, again after the game and after the den, in the Grove\n"
-                                 << log.Dump();
+  EXPECT_EQ(log.Count(look), 6u)
+      << "in the Meadow, again after the game and after the den, in the paint yard and the Meadow after it, in the Grove\n"
+      << log.Dump();
   size_t back = FirstLineWith(lines, "#MiniGame# 46100 exits after ");
   ASSERT_LT(back, lines.size()) << log.Dump();
   auto next = [&lines](size_t from, std::string_view text) {
@@ -672,4 +676,43 @@ TEST_F(SessionRun, TheOwnTypedLineShowsTheSendingMarkBeforeTheEcho) {
   EXPECT_LT(mark, said) << log.Dump();
   EXPECT_EQ(log.Count("#Chat# Chat manager set up"), 1u) << log.Dump();
   EXPECT_EQ(log.Count("says \"...\""), 0u) << log.Dump();
+// The paint yard (218-228 s): the Meadow's sign takes the player to the third-person level
+// "1452", whose controls set up on the local avatar; the joystick finger walks it away from the
+// spawn point at the origin (scattered by at most 2 in x and 1 in z; the launch point lies 0.54
+// beside the avatar), the free finger's drag of 200 pixels turns the camera by
+// 200/1080 × 200 ≈ 37 degrees, and the full pull of the fire button
+// fires one seed along that heading: pitch -40 degrees at speed 16 gives an upward 10.28 and a
+// level 12.26. The yard's sign leads back to the Meadow before the gate walk.
+TEST_F(SessionRun, SteersOrbitsAndFiresAPaintSeedInTheThirdPersonYard) {
+  Engine::RecordingLogSink& log = *log_;
+  const std::vector<Engine::RecordingLogSink::Line> lines = log.Lines();
+  const std::vector<std::string> road = {"#Room# LoadLevel 1452", "#ThirdPerson# Controls set up on (Avatar_Local) ",
+                                         "#Room# LevelLoaded 1452",
+                                         "#ThirdPerson# Paint seed fired from ", "#Room# LoadLevel 1446",
+                                         "#Room# LevelLoaded 1446", "#Room# LoadLevel 1448"};
+  size_t at = FirstLineWith(lines, "#Emotes# (Avatar_Local) Wolf sends emote 402");
+  ASSERT_LT(at, lines.size()) << log.Dump();
+  size_t fired = lines.size();
+  for (const std::string& step : road) {
+    while (at < lines.size() && lines[at].message.find(step) == std::string::npos) ++at;
+    ASSERT_LT(at, lines.size()) << step << " (in order)\n" << log.Dump();
+    if (step == "#ThirdPerson# Paint seed fired from ") fired = at;
+  }
+  EXPECT_EQ(log.Count("#ThirdPerson# Paint seed fired from "), 1u) << log.Dump();
+  // "... fired from (x, y, z) at (vx, vy, vz)"
+  const std::string& shot = lines[fired].message;
+  float p[3] = {}, v[3] = {};
+  ASSERT_EQ(std::sscanf(shot.c_str() + shot.find(" from ") + 6, "(%f, %f, %f) at (%f, %f, %f)", &p[0], &p[1], &p[2],
+                        &v[0], &v[1], &v[2]),
+            6)
+      << shot;
+  EXPECT_GT(std::hypot(p[0], p[2]), 4.0f) << "walked away from the spawn point: " << shot;
+  EXPECT_NEAR(p[1], 1.05f, 0.15f) << "launched 1 above the ground: " << shot;
+  EXPECT_NEAR(v[1], 10.28f, 0.05f) << shot;
+  EXPECT_NEAR(std::hypot(v[0], v[2]), 12.26f, 0.05f) << shot;
+  EXPECT_NEAR(std::atan2(v[0], v[2]) * 180.0f / 3.14159265f, 37.0f, 4.0f) << "the orbited heading: " << shot;
+  for (const char* fault : {"Third person camera: the player camera has no TargetPlayerTerrainCentering point",
+                            "A Third Person Controller already exists", "Level Not Available (_levelDef)",
+                            "Level Def must be set on GOTOLEVEL", "Image Def must be set on GOTOLEVEL"})
+    EXPECT_EQ(log.Count(fault), 0u) << fault << "\n" << log.Dump();
 }

@@ -1,5 +1,7 @@
 #include "actors/thirdperson/ThirdPersonControllerManager.h"
 
+#include <string>
+
 #include "core/logging/Dbg.h"
 #include "core/routines/WaitController.h"
 #include "engine/BundleTypes.h"
@@ -21,6 +23,7 @@
 // The mode steers the local avatar and hides its controls under open windows (actors and the
 // window manager, layers up).
 #include "actors/ActorBase.h"
+#include "actors/Actor_Mover_World.h"
 #include "actors/Avatar_Local.h"
 #include "ui/framework/KVRTWindowManager.h"
 
@@ -120,6 +123,7 @@ void ThirdPersonControllerManager::Initialize(Actor_Mover_World* mover, PlayerCa
       EnableJoystick();
   }
   _initialized = true;
+  DBG_LOG("#ThirdPerson# Controls set up on " + (mover ? mover->gameObject()->name() : std::string("no avatar")));
 }
 
 void ThirdPersonControllerManager::EnableCameraControl() {

@@ -5,6 +5,7 @@
 #include "engine/Canvas.h"
 #include "engine/Input.h"
 #include "engine/MemberTableBuilder.h"
+#include "engine/PointerInput.h"
 #include "engine/RectTransform.h"
 #include "engine/Transform.h"
 #include "actors/thirdperson/ThirdPersonCameraModule.h"
@@ -49,6 +50,17 @@ void ThirdPersonJoystickModule::Initialize(ThirdPersonSettings* settings, Actor_
   _inputModule = input;
   Engine::Camera* lens = camera ? camera->MainCamera() : nullptr;
   if (lens && joystick) _joystickDefaultPosition = lens->ScreenToViewportPoint(joystick->transform()->position());
+  // The base's press and release come from the pointer trigger the scene puts on it.
+  auto* trigger = joystickBackground ? joystickBackground->GetComponent<Engine::PointerPressTrigger>() : nullptr;
+  if (trigger && !_initialized) {
+    const Engine::Ref<ThirdPersonJoystickModule> self(this);
+    trigger->onPress.Add([self] {
+      if (self) self->OnJoystickTouched();
+    });
+    trigger->onRelease.Add([self] {
+      if (self) self->OnJoystickReleased();
+    });
+  }
   _initialized = true;
 }
 

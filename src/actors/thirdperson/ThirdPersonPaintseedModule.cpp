@@ -1,7 +1,9 @@
 #include "actors/thirdperson/ThirdPersonPaintseedModule.h"
 
 #include <cmath>
+#include <string>
 
+#include "core/logging/Dbg.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "engine/BundleTypes.h"
 #include "engine/Camera.h"
@@ -11,10 +13,12 @@
 #include "engine/Input.h"
 #include "engine/LineRenderer.h"
 #include "engine/MemberTableBuilder.h"
+#include "engine/PointerInput.h"
 #include "engine/Physics.h"
 #include "engine/RectTransform.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "util/InvariantNumber.h"
 #include "world/InteractiveAccessoryLauncher.h"
 #include "actors/thirdperson/ThirdPersonCameraModule.h"
 #include "actors/thirdperson/ThirdPersonControllerManager.h"
@@ -40,6 +44,11 @@ std::shared_ptr<TPCTouch> FireButtonRecord(ThirdPersonInputModule& input) {
 
 void SetShown(Engine::Component* component, bool shown) {
   if (component) component->gameObject()->SetActive(shown);
+}
+
+std::string SeedShotText(Engine::Vector3 v) {
+  return "(" + Invariant::ToString(v.x, "F2") + ", " + Invariant::ToString(v.y, "F2") + ", " +
+         Invariant::ToString(v.z, "F2") + ")";
 }
 
 }  // namespace
@@ -72,6 +81,17 @@ void ThirdPersonPaintseedModule::Initialize(ThirdPersonSettings* settings, Third
   _playerMover = mover;
   Engine::Camera* lens = camera ? camera->MainCamera() : nullptr;
   if (lens && fireButton) _fireButtonDefaultPosition = lens->ScreenToViewportPoint(fireButton->transform()->position());
+  // The button's press and release come from the pointer trigger the scene puts on it.
+  auto* trigger = fireButton ? fireButton->GetComponent<Engine::PointerPressTrigger>() : nullptr;
+  if (trigger && !_initialized) {
+    const Engine::Ref<ThirdPersonPaintseedModule> self(this);
+    trigger->onPress.Add([self] {
+      if (self) self->OnFireButtonPressed();
+    });
+    trigger->onRelease.Add([self] {
+      if (self) self->OnFireButtonReleased();
+    });
+  }
   _initialized = true;
 }
 
@@ -227,6 +247,7 @@ void ThirdPersonPaintseedModule::FirePaintseed() {
   const Engine::Vector3 marker = hitIndicator ? hitIndicator->position() : start;
   const Engine::Vector3 velocity = LaunchDirection(_currentAngle, YawToward(start, marker)) * _currentSpeed;
   CoreMessageManager::SendMessage(Messages::ThirdPersonPaintseedFireMessage(start, velocity));
+  DBG_LOG("#ThirdPerson# Paint seed fired from " + SeedShotText(start) + " at " + SeedShotText(velocity));
   if (paintseedLauncher) paintseedLauncher->PlayLaunchAnimation();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/CanvasGraphic.h"
 #include "engine/EventSystem.h"
 #include "engine/GameObject.h"
+#include "engine/PointerInput.h"
 #include "engine/RectTransform.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
@@ -58,6 +59,7 @@ UI_CanvasRoot* UI_CanvasRoot::Build(bool withRecordingCanvas, std::vector<Engine
   Engine::GameObject* events = Engine::GameObject::Create("EventSystem");
   events->transform()->SetParent(t, false);
   events->AddComponent<Engine::EventSystem>();
+  events->AddComponent<Engine::PointerInputModule>();
   events->AddComponent<UI_EventSystem>();
   // Fields are set before the root wakes: build it inactive.
   go->SetActive(false);

@@ -4,7 +4,9 @@
 #include "data/charts/ImageChartData.h"
 #include "data/charts/LevelChartData.h"
 #include "data/defs/BaseDef.h"
+#include "engine/BundleTypes.h"
 #include "engine/GameObject.h"
+#include "engine/MemberTableBuilder.h"
 #include "engine/WidgetKit.h"
 #include "ui/framework/KVRTWindowManager.h"
 #include "ui/hud/UI_HUD.h"
@@ -32,6 +34,22 @@ constexpr SignKind kKinds[] = {
 };
 
 }  // namespace
+
+Engine::MemberTable UI_WorldButton::WorldButton::MakeMemberTable() {
+  return Engine::MemberTableBuilder<WorldButton>("UI_WorldButton.WorldButton").Field("type", &WorldButton::type).Build();
+}
+
+Engine::MemberTable UI_WorldButton::MakeMemberTable() {
+  return Engine::MemberTableBuilder<UI_WorldButton>("UI_WorldButton")
+      .Base<UI_InteractiveButton>()
+      .Field("buttonType", &UI_WorldButton::buttonType)
+      .Field("texture", &UI_WorldButton::texture)
+      .Field("factsChartID", &UI_WorldButton::factsChartID)
+      .Field("toLevelID", &UI_WorldButton::toLevelID)
+      .Field("iconImageID", &UI_WorldButton::iconImageID)
+      .Build();
+}
+KVRT_BUNDLE_COMPONENT(UI_WorldButton);
 
 void UI_WorldButton::MStart() {
   UI_InteractiveButton::MStart();

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/MemberTable.h"
 #include "engine/Object.h"
 #include "ui/hud/UI_InteractiveButton.h"
 
@@ -18,9 +19,13 @@ class LevelDef;
 
 class UI_WorldButton : public UI_InteractiveButton {
   KVRT_TYPE(UI_WorldButton, UI_InteractiveButton, "UI_WorldButton")
+  KVRT_MEMBERS(UI_WorldButton)
 
  public:
   struct WorldButton {
+    KVRT_MEMBERS(WorldButton)
+
+   public:
     enum class Type : int32_t { NONE = 0, FEEDBACK = 1, VELMORAJOURNAL = 2, DAILYGIFTS = 3, GOTOLEVEL = 7, ALPHAQUIZ = 8 };
     Type type = Type::NONE;
   };
@@ -35,6 +40,7 @@ class UI_WorldButton : public UI_InteractiveButton {
   std::string iconImageID;
 
   void BtnClicked_();
+  void BtnClicked() override { BtnClicked_(); }
   void OnWindowDownloaded(KVRTWindow* inWindow);
   void OnImageDownloaded();
   const std::string& windowToOpen() const { return _windowToOpen; }

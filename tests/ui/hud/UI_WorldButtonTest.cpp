@@ -9,6 +9,7 @@
 #include "ui/social/UI_Window_AlphaQuiz.h"
 #include "world/RoomManager.h"
 #include "world/SkarnCamHide.h"
+#include "engine/WidgetKit.h"
 
 namespace {
 
@@ -97,6 +98,45 @@ TEST_F(UI_WorldButtonTest, LevelSignTeleportsUnlessThePlayerIsThere) {
   }
   RoomManager::currentLevelID.reset();
   RoomManager::Teleports().clear();
+}
+
+// The sign's `button` child carries the widget-kit button whose click is the sign's tap (once),
+// as a scene binds it; a button the sign does not name is not its tap.
+TEST_F(UI_WorldButtonTest, TheButtonChildsClickIsTheSignsTap) {
+  auto* levels = Engine::GameObject::Create("levels")->AddComponent<LevelChartData>();
+  levels->SetInstance();
+  auto level = std::make_shared<LevelDef>();
+  level->defID = "321";
+  levels->CacheDef(level);
+  RoomManager::Teleports().clear();
+  Engine::GameObject* go = Engine::GameObject::Create("SignToBeach");
+  go->SetActive(false);
+  Engine::GameObject* child = Engine::GameObject::Create("btn_Beach");
+  child->transform()->SetParent(go->transform(), false);
+  auto* widget = child->AddComponent<Engine::UIButton>();
+  auto* sign = go->AddComponent<UI_WorldButton>();
+  sign->buttonType.type = Type::GOTOLEVEL;
+  sign->toLevelID = "321";
+  sign->iconImageID = "4444";
+  sign->button = child;
+  go->SetActive(true);
+  t.Frames(2);
+  ASSERT_TRUE(widget->Click());
+  EXPECT_EQ(RoomManager::Teleports(), (std::vector<std::string>{"321 0"}));
+
+  Engine::GameObject* bare = Engine::GameObject::Create("BareSign");
+  bare->SetActive(false);
+  auto* lone = Engine::GameObject::Create("btn_Lone")->AddComponent<Engine::UIButton>();
+  auto* unbound = bare->AddComponent<UI_WorldButton>();
+  unbound->buttonType.type = Type::GOTOLEVEL;
+  unbound->toLevelID = "321";
+  unbound->iconImageID = "4444";
+  bare->SetActive(true);
+  t.Frames(2);
+  RoomManager::Teleports().clear();
+  lone->Click();
+  EXPECT_TRUE(RoomManager::Teleports().empty());
+  RoomManager::LevelLoads().clear();
 }
 
 // A window sign with the window manager: the HUD's spinner shows from the click until the window
