@@ -92,6 +92,7 @@
 #include "data/charts/GlobalVarChartData.h"
 #include "data/charts/ContestsChartData.h"
 #include "data/charts/HighlightChartData.h"
+#include "data/charts/IAPBoxChartData.h"
 #include "data/charts/MissionsChartData.h"
 #include "data/charts/MissionTaskChartData.h"
 #include "data/charts/FeedbackChartData.h"
@@ -197,6 +198,7 @@ std::span<const CoreChartDataManager::SlotSpec> ChartDataManager::GameSlots() {
       {"globalVarChartData", &MakeChartTemplate<GlobalVarChartData>},
       {"contestsChartData", &MakeChartTemplate<ContestsChartData>},
       {"highlightChartData", &MakeChartTemplate<HighlightChartData>},
+      {"iapBoxChartData", &MakeChartTemplate<IAPBoxChartData>},
       {"missionsChartData", &MakeChartTemplate<MissionsChartData>},
       {"missionTaskChartData", &MakeChartTemplate<MissionTaskChartData>},
       {"feedbackChartData", &MakeChartTemplate<FeedbackChartData>},

@@ -67,6 +67,7 @@ class SessionRun : public ::testing::Test {
                                      "--set",       "fakeServerVisitor=101:2966&2965&2967&2968:702&705",
                                      "--set",       "fakeServerBuddies=Visitor:1&Juniper:0",
                                      "--set",       "fakeServerMail=Juniper:See you at the pond&Visitor:Nice scarf",
+                                     "--set",       "fakeServerClawPrize=1103",
                                      "--capture",   (dir.path() / "captures").string(),
                                      "--seconds",   kSeconds};
     std::vector<char*> argv;
@@ -219,9 +220,9 @@ TEST_F(SessionRun, TheOfflineCloneWearsItsOutfitAndWalksWithTheAvatar) {
   EXPECT_EQ(clone.substr(clone.find(" created at ")), local.substr(local.find(" created at "))) << clone;
   EXPECT_EQ(log_->Count("#Actor# (Avatar_FakeClone) Wolf shows Avatar_Wolf, eye round, pattern spots, colours 2965 "
                         "2966 2967 2968 2968, wearing Scarf_Red Boots_Snow"),
-            6u)
-      << "in the Meadow, in the Meadow again after the mini-game and after the den, in the paint yard and the "
-         "Meadow after it, in the Grove\n"
+            7u)
+      << "in the Meadow, in the Meadow again after the mini-game, after the den and after the claw machine, in "
+         "the paint yard and the Meadow after it, in the Grove\n"
       << log_->Dump();
   auto place = [](const std::string& line) {
     std::istringstream in(line.substr(line.find(" stopped at ") + 12));
@@ -333,10 +334,10 @@ TEST_F(SessionRun, BuysTheScarfFromTheStoreAndPutsItOn) {
   EXPECT_EQ(log.Count("#Store# Bought "), 1u);
   // Worn: the scarf takes the hat's second attach point; the look is built once on the purchase
   // and once in each room entered later (the Meadow after the mini-game, the den, the Meadow
-  // after the den, the paint yard, the Meadow after it, the Grove).
+  // after the den, the Meadow after the claw machine, the paint yard, the Meadow after it, the Grove).
   EXPECT_EQ(log.Count("#Actor# (Avatar_Local) Wolf shows Avatar_Wolf, eye round, pattern spots, colours 2965 2966 "
                       "2967 2968 2968, wearing Boots_Snow Mask_Fox Scarf_Red"),
-            7u)
+            8u)
       << log.Dump();
   for (const char* fault : {"No StoreManager found", "PurchasableDef is NULL", "Failed clothing item purchase"})
     EXPECT_EQ(log.Count(fault), 0u) << fault << "\n" << log.Dump();
@@ -562,9 +563,9 @@ TEST_F(SessionRun, AnotherPlayerArrivesInItsOwnColoursAndOutfit) {
   const std::string look =
       "#Actor# (Avatar_Network) Wolf shows Avatar_Wolf, eye round, pattern spots, colours 2966 2965 2967 2968 2968, "
       "wearing Scarf_Red Mask_Fox";
-  EXPECT_EQ(log.Count(look), 6u)
-      << "in the Meadow, again after the game and after the den, in the paint yard and the Meadow after it, in the Grove\n"
-      << log.Dump();
+  EXPECT_EQ(log.Count(look), 7u) << "in the Meadow, again after the game, after the den and after the claw "
+                                    "machine, in the paint yard and the Meadow after it, in the Grove\n"
+                                 << log.Dump();
   size_t back = FirstLineWith(lines, "#MiniGame# 46100 exits after ");
   ASSERT_LT(back, lines.size()) << log.Dump();
   auto next = [&lines](size_t from, std::string_view text) {
@@ -714,5 +715,40 @@ TEST_F(SessionRun, SteersOrbitsAndFiresAPaintSeedInTheThirdPersonYard) {
   for (const char* fault : {"Third person camera: the player camera has no TargetPlayerTerrainCentering point",
                             "A Third Person Controller already exists", "Level Not Available (_levelDef)",
                             "Level Def must be set on GOTOLEVEL", "Image Def must be set on GOTOLEVEL"})
+// 155-168 s: the Meadow's claw entrance loads the claw machine; the paid play is a win for the
+// lamp, staged in the claw and claimed; the lamp shows in the gift popup, and after its close the
+// machine offers the next play, which the player declines, back in the Meadow at the entrance's
+// return point (6, 0, 8).
+TEST_F(SessionRun, PlaysTheClawMachineAndSeesTheLampInTheGiftPopup) {
+  Engine::RecordingLogSink& log = *log_;
+  const std::vector<Engine::RecordingLogSink::Line> lines = log.Lines();
+  const std::vector<std::string> road = {"#MiniGame# Entrance of 27764 pressed",
+                                         "#MiniGame# 27764 started",
+                                         "#Claw# 27764 play: win, prize 1103",
+                                         "#Claw# Prize staged: Lamp",
+                                         "#Claw# 27764 claims the prize",
+                                         "#Gift# The gift popup shows Lamp",
+                                         "#Claw# The gift popup has closed; the next play is offered",
+                                         "#MiniGame# 27764 exits after ",
+                                         "#Room# LevelLoaded 1446",
+                                         "#Room# In 1446: avatar at "};
+  size_t previous = 0;
+  for (const std::string& step : road) {
+    size_t at = previous;
+    while (at < lines.size() && lines[at].message.find(step) == std::string::npos) ++at;
+    ASSERT_LT(at, lines.size()) << step << " after line " << previous << "\n" << log.Dump();
+    previous = at;
+  }
+  const std::string& arrival = lines[previous].message;
+  std::istringstream place(arrival.substr(arrival.find(" at ") + 4));
+  float x = 0, y = 0, z = 0;
+  place >> x >> y >> z;
+  EXPECT_NEAR(x, 6.0f, 0.5f) << arrival;
+  EXPECT_NEAR(z, 8.0f, 0.5f) << arrival;
+  EXPECT_EQ(log.Count("#Claw# 27764 play: "), 1u) << log.Dump();
+  EXPECT_EQ(log.Count("#MiniGame# 27764 started"), 1u) << log.Dump();
+  for (const char* fault : {"Get Prize is NULL", "Prize type: ", "Claw Machine: ", "Fake server: no den item",
+                            "Fake server: no level for the mini-game 27764", "Attempted to accept gift before item",
+                            "_gift is NULL!", "inMiniGameDef is NULL"})
     EXPECT_EQ(log.Count(fault), 0u) << fault << "\n" << log.Dump();
 }

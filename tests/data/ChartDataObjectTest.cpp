@@ -10,6 +10,7 @@
 #include "data/ChartDataManager.h"
 #include "data/charts/ChatChartData.h"
 #include "data/charts/GlobalChartData.h"
+#include "data/charts/IAPBoxChartData.h"
 #include "data/charts/ErrorChartData.h"
 #include "data/charts/LocalizationChartData.h"
 #include "data/charts/ManifestChartData.h"
@@ -194,12 +195,13 @@ TEST_F(ChartDataObjectTest, RegistryOrderNamesAndFiles) {
   auto* manager = ChartDataManager::instance();
   ASSERT_NE(manager, nullptr);
   const auto& slots = manager->Slots();
-  ASSERT_EQ(slots.size(), 113u);
+  ASSERT_EQ(slots.size(), 114u);
   EXPECT_EQ(slots.front().name, "loadingChartData");
   EXPECT_EQ(slots[3].name, "collectionChartData");
-  EXPECT_EQ(slots[101].name, "loreBookChartData");
-  EXPECT_EQ(slots[102].name, "manifestChartData");
-  EXPECT_EQ(slots[105].name, "urlChartData");
+  EXPECT_EQ(slots[91].name, "iapBoxChartData");
+  EXPECT_EQ(slots[102].name, "loreBookChartData");
+  EXPECT_EQ(slots[103].name, "manifestChartData");
+  EXPECT_EQ(slots[106].name, "urlChartData");
   EXPECT_EQ(slots.back().name, "imageChartData");
   std::vector<std::string> databases;
   for (const auto& [name, entry] : manager->DBEntries()) databases.push_back(name + " " + entry->DatabaseFilenameNoExtension());
@@ -266,4 +268,19 @@ TEST_F(ChartDataObjectTest, AChartsInitRoutineStartsOnceOnItsFirstReload) {
   Engine::Object::Destroy(chart->gameObject());
   t_->Frames(1);
   EXPECT_EQ(CountingInitChartData::instance(), nullptr);
+}
+
+// The prize boxes of the sample chart: the open one with its three prizes, the one whose calendar
+// starts in 2100 upcoming.
+TEST_F(ChartDataObjectTest, PrizeBoxesReadFromTheirChart) {
+  ASSERT_NE(IAPBoxChartData::instance(), nullptr);
+  const auto open = IAPBoxChartData::AvailableSuperBox();
+  ASSERT_EQ(open.size(), 1u) << t_->log().Dump();
+  EXPECT_EQ(open[0]->defID, "74900");
+  EXPECT_EQ(open[0]->prizeDefRefArray, (std::vector<std::string>{"96001", "96002", "96008"}));
+  EXPECT_EQ(open[0]->calendarRef, "90401");
+  EXPECT_EQ(open[0]->highlightDef(), nullptr);
+  const auto upcoming = IAPBoxChartData::UpcomingSuperBox();
+  ASSERT_EQ(upcoming.size(), 1u);
+  EXPECT_EQ(upcoming[0]->defID, "74901");
 }

@@ -756,3 +756,154 @@ TEST(PhysicsTest, MaterialsCombineByTheirModes) {
 }
 
 }  // namespace
+
+// The world pointer: the mouse and the first finger through the camera's ray to the collider's
+// object, with hover, press, drag and release events in their order, drag-overs of another
+// object, the object under the pointer, and targets that are disabled or destroyed meanwhile.
+#include "engine/Input.h"
+#include "engine/PointerCaster.h"
+
+namespace {
+
+using namespace Engine;
+
+std::vector<std::string>& PointerLog() {
+  static std::vector<std::string> log;
+  return log;
+}
+
+// Writes "<object>:<event>" for every pointer event it hears; can destroy its object on Over.
+class PointerRecorder : public Behaviour, public IPointerTarget {
+  KVRT_TYPE(PointerRecorder, Behaviour, "Tests.PointerRecorder")
+
+ public:
+  bool destroyOnOver = false;
+  void OnMouseEnter() override { Note("Enter"); }
+  void OnMouseOver() override {
+    Note("Over");
+    if (destroyOnOver) Object::DestroyImmediate(gameObject());
+  }
+  void OnMouseExit() override { Note("Exit"); }
+  void OnMouseDown() override { Note("Down"); }
+  void OnMouseDrag() override { Note("Drag"); }
+  void OnMouseUp() override { Note("Up"); }
+  void OnMouseUpAsButton() override { Note("UpAsButton"); }
+  void OnPointerDragOver(GameObject* pressed) override { Note("DragOver " + pressed->name()); }
+  void OnPointerDragOut(GameObject* pressed) override { Note("DragOut " + pressed->name()); }
+
+ private:
+  void Note(const std::string& what) { PointerLog().push_back(gameObject()->name() + ":" + what); }
+};
+
+// The camera 10 units in front of the origin looking along +z (1920 × 1080, 60° high): the box
+// "a" at the origin lies under the screen's centre, "b" at x 3 under (1240, 540); the corner
+// (0, 0) meets nothing.
+class PointerCasterTest : public ::testing::Test {
+ protected:
+  static constexpr Vector2 kA{960, 540}, kB{1240, 540}, kNothing{0, 0};
+
+  void SetUp() override {
+    PointerLog().clear();
+    GameObject* eye = GameObject::Create("eye");
+    eye->transform()->SetPosition({0, 0, -10});
+    eye->AddComponent<Camera>();
+    caster_ = eye->AddComponent<PointerCaster>();
+    a_ = Box("a", {0, 0, 0});
+    b_ = Box("b", {3, 0, 0});
+  }
+  static PointerRecorder* Box(const char* name, Vector3 at) {
+    GameObject* go = GameObject::Create(name);
+    go->transform()->SetPosition(at);
+    go->AddComponent<BoxCollider>();
+    return go->AddComponent<PointerRecorder>();
+  }
+  // The events of the next frame.
+  std::vector<std::string> Frame() {
+    PointerLog().clear();
+    t_.Frames(1);
+    return PointerLog();
+  }
+  using Events = std::vector<std::string>;
+
+  TestRuntime t_;
+  PointerCaster* caster_ = nullptr;
+  PointerRecorder* a_ = nullptr;
+  PointerRecorder* b_ = nullptr;
+};
+
+TEST_F(PointerCasterTest, TheMouseHoversPressesDragsAndReleasesAsAButton) {
+  Input::SetMousePresent(true);
+  Input::SetMousePosition(kA);
+  EXPECT_EQ(Frame(), (Events{"a:Enter", "a:Over"}));
+  EXPECT_EQ(PointerCaster::ObjectUnderPointer(), a_->gameObject());
+  EXPECT_EQ(Frame(), (Events{"a:Over"}));
+  Input::SetMouseButton(0, true);
+  EXPECT_EQ(Frame(), (Events{"a:Over", "a:Down"}));
+  EXPECT_EQ(Frame(), (Events{"a:Over", "a:Drag"}));
+  Input::SetMouseButton(0, false);
+  EXPECT_EQ(Frame(), (Events{"a:Over", "a:Up", "a:UpAsButton"}));
+  Input::SetMousePosition(kNothing);
+  EXPECT_EQ(Frame(), (Events{"a:Exit"}));
+  EXPECT_EQ(PointerCaster::ObjectUnderPointer(), nullptr);
+  EXPECT_TRUE(Frame().empty());
+}
+
+TEST_F(PointerCasterTest, APressDraggedOntoAnotherObjectEndsThereWithoutAButtonRelease) {
+  Input::SetMousePresent(true);
+  Input::SetMousePosition(kA);
+  Input::SetMouseButton(0, true);
+  EXPECT_EQ(Frame(), (Events{"a:Enter", "a:Over", "a:Down"}));
+  Input::SetMousePosition(kB);
+  EXPECT_EQ(Frame(), (Events{"a:Exit", "b:Enter", "b:DragOver a", "b:Over", "a:Drag"}));
+  Input::SetMousePosition(kNothing);
+  EXPECT_EQ(Frame(), (Events{"b:Exit", "b:DragOut a", "a:Drag"}));
+  Input::SetMouseButton(0, false);
+  EXPECT_EQ(Frame(), (Events{"a:Up"}));
+  // A press that begins over nothing presses nothing, wherever it ends.
+  Input::SetMouseButton(0, true);
+  Frame();
+  Input::SetMousePosition(kA);
+  EXPECT_EQ(Frame(), (Events{"a:Enter", "a:Over"}));
+  Input::SetMouseButton(0, false);
+  EXPECT_EQ(Frame(), (Events{"a:Over"}));
+}
+
+TEST_F(PointerCasterTest, TheFirstFingerPressesAndLeavesWhenLifted) {
+  Input::SetMousePresent(false);
+  Input::BeginTouch(3, kB);
+  EXPECT_EQ(Frame(), (Events{"b:Enter", "b:Over", "b:Down"}));
+  Input::BeginTouch(4, kA);  // a second finger is not the pointer
+  EXPECT_EQ(Frame(), (Events{"b:Over", "b:Drag"}));
+  Input::EndTouch(3);
+  EXPECT_EQ(Frame(), (Events{"b:Exit", "b:Up", "b:UpAsButton"}));
+  EXPECT_EQ(Frame(), (Events{"a:Enter", "a:Over"})) << "the second finger, already down, presses nothing";
+  Input::EndTouch(4);
+  EXPECT_EQ(Frame(), (Events{"a:Exit"}));
+  // A tap fed between two frames: down and up at once.
+  Input::BeginTouch(5, kA);
+  Input::EndTouch(5);
+  EXPECT_EQ(Frame(), (Events{"a:Down", "a:Up", "a:UpAsButton"}));
+  EXPECT_TRUE(Frame().empty());
+}
+
+TEST_F(PointerCasterTest, DisabledTargetsHearNothingAndADestroyedObjectIsLeftQuietly) {
+  Input::SetMousePresent(true);
+  Input::SetMousePosition(kA);
+  a_->SetEnabled(false);
+  EXPECT_TRUE(Frame().empty());
+  a_->SetEnabled(true);
+  EXPECT_EQ(Frame(), (Events{"a:Over"})) << "the object stayed under the pointer";
+  a_->destroyOnOver = true;
+  EXPECT_EQ(Frame(), (Events{"a:Over"}));
+  EXPECT_TRUE(Frame().empty());
+  EXPECT_EQ(caster_->hovered(), nullptr);
+  // Without a live caster nothing is under the pointer.
+  Input::SetMousePosition(kB);
+  Frame();
+  EXPECT_EQ(PointerCaster::ObjectUnderPointer(), b_->gameObject());
+  caster_->SetEnabled(false);
+  EXPECT_EQ(PointerCaster::ObjectUnderPointer(), nullptr);
+  EXPECT_TRUE(Frame().empty());
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -37,6 +38,33 @@ int32_t RelayInt(const ScriptedRelayServer::Fields& fields, size_t index) {
   } catch (...) {
     return 0;
   }
+}
+
+// Room chat: the text of a public message, "<msg t='sys'><body action='pubMsg' r='N'><txt>
+// <![CDATA[text%type]]></txt></body></msg>", split at its last '%' into (text, chat type).
+std::optional<std::pair<std::string, std::string>> RelayRoomChat(std::string_view frame) {
+  constexpr std::string_view kOpen = "<txt><![CDATA[", kClose = "]]></txt>";
+  if (frame.find("action='pubMsg'") == std::string_view::npos) return std::nullopt;
+  const size_t from = frame.find(kOpen);
+  const size_t to = frame.rfind(kClose);
+  if (from == std::string_view::npos || to == std::string_view::npos || to < from + kOpen.size()) return std::nullopt;
+  std::string text;
+  const std::string_view raw = frame.substr(from + kOpen.size(), to - from - kOpen.size());
+  for (size_t i = 0; i < raw.size(); ++i) {
+    bool replaced = false;
+    for (const auto& [entity, c] : {std::pair<std::string_view, char>{"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'},
+                                    {"&quot;", '"'}, {"&apos;", '\''}})
+      if (raw.substr(i, entity.size()) == entity) {
+        text += c;
+        i += entity.size() - 1;
+        replaced = true;
+        break;
+      }
+    if (!replaced) text += raw[i];
+  }
+  const size_t cut = text.rfind('%');
+  if (cut == std::string::npos) return std::pair<std::string, std::string>{text, ""};
+  return std::pair<std::string, std::string>{text.substr(0, cut), text.substr(cut + 1)};
 }
 
 }  // namespace
@@ -268,6 +296,10 @@ void ScriptedRelayServer::OnFrame(int slot, const std::string& frame) {
     slots_[slot].outbox += R"({"t":"xt","b":{"o":{"_cmd":"login","status":1,"params":{"userId":)" +
                            RelayNumber(players_[slot].userId) + R"(,"userName":")" + players_[slot].userName +
                            R"("}}}})" + '\0';
+    return;
+  }
+  if (const auto chat = RelayRoomChat(frame)) {
+    Queue(1 - slot, {"uc", "-1", RelayNumber(players_[slot].userId), chat->first, chat->second});
     return;
   }
   const Fields parts = SplitRelayFrame(frame);

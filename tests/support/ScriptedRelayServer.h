@@ -34,6 +34,8 @@
 //     it waits for; when the next step's request arrives, its replies go to the sender in order,
 //     and the table moves on. `DungeonRun` is a run of a three-player party from "dr" through one
 //     encounter to "ge" (ScriptedRelayDungeon.cpp).
+//   - every game: room chat, a public message of the room (its text, '%', its chat type), goes to
+//     the other player as the chat line "uc" (the sender's user id, the text, the type).
 // Its own messages carry "-1" in element 1. A "ready" counts once per slot and round.
 #include <array>
 #include <atomic>

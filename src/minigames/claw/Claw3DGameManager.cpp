@@ -311,6 +311,7 @@ void Claw3DGameManager::OnPlayReply(const Fields& params) {
       }
     }
   }
+  DBG_LOG("#Claw# " + miniGameID + " play: " + (_serverSaysWin ? "win, prize " + _serverPrizeDefId : "loss"));
   StartMiniGame();
 }
 
@@ -543,6 +544,7 @@ Engine::Routine Claw3DGameManager::GetPrize() {
     prizeName = "Prize!";
   else if (prizeDef)
     prizeName = LocalizationChartData::GetString(prizeDef->localizedNameID);
+  if (staged) DBG_LOG("#Claw# Prize staged: " + prizeName);
   // Without a prize object nothing would release the claw; the play goes on to its result.
   clawPause = false;
 }
@@ -593,6 +595,7 @@ void Claw3DGameManager::ShowResultsTextFinished() {
 void Claw3DGameManager::Success() {
   MiniGames::MiniGameBase<Claw3DGameManager, Claw3DData>::Success();
   ControlsEnabled(false);
+  DBG_LOG("#Claw# " + miniGameID + " claims the prize");
   MinigameXtHandler::SendMessage(miniGameID, {"cw"});
   ClawAudio::PlayPrize();
 }
@@ -615,6 +618,7 @@ Engine::Routine Claw3DGameManager::WaitForGiftToRetry() {
   while (self.get() && ((gift.get() && gift->IsOpenOrOpening()) || FeatureWindows::GiftQueued())) co_yield nullptr;
   // The player may have left the game meanwhile: nothing is offered then.
   if (Claw3DGameManager* game = self.get()) {
+    DBG_LOG("#Claw# The gift popup has closed; the next play is offered");
     game->_waitingForGift = false;
     game->InitGame();
   }

@@ -17,6 +17,7 @@
 #include "engine/Math.h"
 #include "engine/MemberTable.h"
 #include "engine/Object.h"
+#include "engine/PointerCaster.h"
 #include "minigames/framework/MiniGameBase.h"
 #include "minigames/framework/MiniGameUIActions.h"
 
@@ -53,7 +54,8 @@ class ClawJoystickHandler : public MiniGameObject {
   void MUpdate() override;
 };
 
-class ClawButtonHandler : public SceneBehaviour {
+// The drop button model: pressed while the scene camera's pointer caster holds a press on it.
+class ClawButtonHandler : public SceneBehaviour, public Engine::IPointerTarget {
   KVRT_TYPE(ClawButtonHandler, SceneBehaviour, "MiniGames.ClawMachine.ClawButtonHandler")
   KVRT_MEMBERS(ClawButtonHandler)
 
@@ -67,6 +69,8 @@ class ClawButtonHandler : public SceneBehaviour {
   Engine::Vector3 buttonStartPos;
 
   void OnPress(bool pressed) { _buttonDown = pressed; }
+  void OnMouseDown() override { OnPress(true); }
+  void OnMouseUp() override { OnPress(false); }
   bool gameStart() const { return _gameStart; }
 
  protected:

@@ -1,8 +1,14 @@
 #include "minigames/framework/MiniGameSplash.h"
 
+#include <vector>
+
+#include "core/logging/Dbg.h"
 #include "engine/BundleTypes.h"
+#include "engine/GameObject.h"
 #include "engine/MemberTableBuilder.h"
 #include "engine/Transform.h"
+#include "engine/WidgetKit.h"
+#include "util/SharedUtils.h"
 
 Engine::MemberTable MiniGameSplash::MakeMemberTable() {
   return Engine::MemberTableBuilder<MiniGameSplash>("MiniGameSplash")
@@ -11,3 +17,18 @@ Engine::MemberTable MiniGameSplash::MakeMemberTable() {
       .Build();
 }
 KVRT_BUNDLE_COMPONENT(MiniGameSplash);
+
+void MiniGameSplash::Start() {
+  if (miniGameID.empty() || transform()->Find(miniGameID)) return;
+  Engine::GameObject* entrance = Engine::GameObject::Create(miniGameID);
+  entrance->transform()->SetParent(transform(), false);
+  const Engine::Ref<MiniGameSplash> self(this);
+  entrance->AddComponent<Engine::UIButton>()->onClick.Add([self] {
+    if (MiniGameSplash* splash = self.get()) splash->BtnClicked_MiniGame();
+  });
+}
+
+void MiniGameSplash::BtnClicked_MiniGame() {
+  DBG_LOG("#MiniGame# Entrance of " + miniGameID + " pressed");
+  SharedUtils::LoadMiniGame(miniGameID, std::vector<std::string>{});
+}

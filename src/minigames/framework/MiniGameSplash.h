@@ -1,6 +1,8 @@
 #pragma once
-// A level's door into a mini-game, least form: the mini-game def id it leads to and the point a
-// player coming back from that game is placed at.
+// A level's door into a mini-game, least form: the mini-game def id it leads to, the point a
+// player coming back from that game is placed at, and its entrance: at start, unless a child of
+// that name exists, a child named after the def id with a widget button whose press loads the
+// game. No availability check, no entrance template from the bundles, no splash window or lobby.
 #include <string>
 
 #include "core/SceneBehaviour.h"
@@ -20,4 +22,10 @@ class MiniGameSplash : public SceneBehaviour {
   MiniGameSplash(const MiniGameSplash& other) = default;
   std::string miniGameID;
   Engine::Ref<Engine::Transform> returnSpawnPoint;
+
+  // The press of the entrance.
+  void BtnClicked_MiniGame();
+
+ protected:
+  void Start() override;
 };

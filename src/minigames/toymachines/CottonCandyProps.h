@@ -1,7 +1,7 @@
 #pragma once
-// The cotton-candy machine's scene pieces. The engine has no pointer callbacks on colliders: the
-// machine's pointer caster (or a test) calls `OnMouseDown`, `OnMouseEnter`, `OnMouseOver` and
-// `OnMouseExit` on the piece under the pointer.
+// The cotton-candy machine's scene pieces. The pointer over a piece's collider reaches it through
+// the scene camera's pointer caster (`Engine::PointerCaster`): `OnMouseDown`, `OnMouseEnter`,
+// `OnMouseOver` and `OnMouseExit`.
 //
 // `Cones`: a tap (not over a widget) shows the cone model of its type (Heart and Lightning swap
 // places: Heart shows model 3, Lightning model 2), sets the cone style, hides itself and the
@@ -15,6 +15,7 @@
 #include "core/SceneBehaviour.h"
 #include "engine/Geometry.h"
 #include "engine/Object.h"
+#include "engine/PointerCaster.h"
 #include "engine/Routine.h"
 #include "minigames/toymachines/CottonCandyTypes.h"
 
@@ -29,7 +30,7 @@ namespace MiniGames::CottonCandy {
 class CottonCandy_GM;
 }
 
-class Cones : public SceneBehaviour {
+class Cones : public SceneBehaviour, public Engine::IPointerTarget {
   KVRT_TYPE(Cones, SceneBehaviour, "Cones")
 
  public:
@@ -41,10 +42,10 @@ class Cones : public SceneBehaviour {
 
   // The cone style and the index of the model shown for a cone type; -1 for an unknown type.
   static int32_t ConeStyleOf(ConeType type);
-  void OnMouseDown();
+  void OnMouseDown() override;
 };
 
-class ConeTilt : public SceneBehaviour {
+class ConeTilt : public SceneBehaviour, public Engine::IPointerTarget {
   KVRT_TYPE(ConeTilt, SceneBehaviour, "ConeTilt")
 
  public:
@@ -54,9 +55,9 @@ class ConeTilt : public SceneBehaviour {
   Engine::Ref<Engine::Animator> cone;
   Engine::Ref<Engine::Collider> coneCollider;
 
-  void OnMouseEnter();
-  void OnMouseOver();
-  void OnMouseExit();
+  void OnMouseEnter() override;
+  void OnMouseOver() override;
+  void OnMouseExit() override;
 };
 
 class ConeMover : public SceneBehaviour {
@@ -93,7 +94,7 @@ class BoxDrop : public SceneBehaviour {
   static Engine::Routine ActiveBox(Engine::Ref<BoxDrop> self);
 };
 
-class SugarBoxes : public SceneBehaviour {
+class SugarBoxes : public SceneBehaviour, public Engine::IPointerTarget {
   KVRT_TYPE(SugarBoxes, SceneBehaviour, "SugarBoxes")
 
  public:
@@ -103,8 +104,8 @@ class SugarBoxes : public SceneBehaviour {
   SugarColor mySugarColor = SugarColor::White;
   Engine::Ref<MiniGames::CottonCandy::CottonCandy_GM> cc;
 
-  void OnMouseEnter();
-  void OnMouseDown();
+  void OnMouseEnter() override;
+  void OnMouseDown() override;
   // Each given colour tints its channel on `sugar` and everything under it; nothing without
   // the sugar material.
   void SetCottonCandyColors(const Engine::Color* red, const Engine::Color* green, const Engine::Color* blue);

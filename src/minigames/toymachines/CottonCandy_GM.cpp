@@ -4,7 +4,6 @@
 
 #include "content/BundleEnums.h"
 #include "content/CoreBundleManager.h"
-#include "core/audio/CoreAudioManager.h"
 #include "core/audio/CoreAudioSource.h"
 #include "core/audio/CoreSceneMusic.h"
 #include "core/logging/Dbg.h"
@@ -18,7 +17,6 @@
 #include "engine/MemberTableBuilder.h"
 #include "engine/Renderer.h"
 #include "engine/Transform.h"
-#include "ui/framework/UIUtils.h"
 #include "util/InvariantNumber.h"
 #include "util/SharedUtils.h"
 
@@ -33,10 +31,6 @@ constexpr Engine::Color kCottonIdleGrey{0.5f, 0.5f, 0.5f, 1};
 
 constexpr Engine::Color Rgb255(float r, float g, float b) { return {r / 255.0f, g / 255.0f, b / 255.0f, 1}; }
 
-void CottonShow(Engine::GameObject* object, bool on) {
-  if (object) object->SetActive(on);
-}
-
 void CottonShowChildren(Engine::GameObject* object) {
   if (!object) return;
   Engine::Transform* t = object->transform();
@@ -47,11 +41,6 @@ bool CottonShown(Engine::GameObject* object) { return object && object->activeSe
 
 Engine::Animator* CottonAnimatorOf(Engine::GameObject* object) {
   return object ? object->GetComponent<Engine::Animator>() : nullptr;
-}
-
-void CottonPlay(Engine::Ref<CoreAudioSource> CottonCandyAudio::*source) {
-  if (CottonCandyAudio* audio = CottonCandyAudio::instance())
-    if (CoreAudioSource* s = (audio->*source).get()) CoreAudioManager::PlaySound(s);
 }
 
 bool CottonSourcePlaying(const Engine::Ref<CoreAudioSource>& source) {
@@ -76,28 +65,28 @@ const std::array<Engine::Color, 8> CottonCandy_GM::cottonCandyColors = {
 
 // --- sounds ---
 
-void CottonCandyAudio::PlayConeEnter() { CottonPlay(&CottonCandyAudio::coneEnter); }
-void CottonCandyAudio::PlayConeSelect() { CottonPlay(&CottonCandyAudio::coneSelect); }
-void CottonCandyAudio::PlaySpinnerCottonEnter() { CottonPlay(&CottonCandyAudio::spinnerCottonEnter); }
-void CottonCandyAudio::PlayCottonRollover() { CottonPlay(&CottonCandyAudio::cottonRollover); }
-void CottonCandyAudio::PlayCottonSelect() { CottonPlay(&CottonCandyAudio::cottonSelect); }
-void CottonCandyAudio::PlayCottonSpun() { CottonPlay(&CottonCandyAudio::cottonSpun); }
-void CottonCandyAudio::PlayCottonGet() { CottonPlay(&CottonCandyAudio::cottonGet); }
-void CottonCandyAudio::PlayEnjoy() { CottonPlay(&CottonCandyAudio::enjoy); }
+void CottonCandyAudio::PlayConeEnter() { ToyMachines::PlaySound(&CottonCandyAudio::coneEnter); }
+void CottonCandyAudio::PlayConeSelect() { ToyMachines::PlaySound(&CottonCandyAudio::coneSelect); }
+void CottonCandyAudio::PlaySpinnerCottonEnter() { ToyMachines::PlaySound(&CottonCandyAudio::spinnerCottonEnter); }
+void CottonCandyAudio::PlayCottonRollover() { ToyMachines::PlaySound(&CottonCandyAudio::cottonRollover); }
+void CottonCandyAudio::PlayCottonSelect() { ToyMachines::PlaySound(&CottonCandyAudio::cottonSelect); }
+void CottonCandyAudio::PlayCottonSpun() { ToyMachines::PlaySound(&CottonCandyAudio::cottonSpun); }
+void CottonCandyAudio::PlayCottonGet() { ToyMachines::PlaySound(&CottonCandyAudio::cottonGet); }
+void CottonCandyAudio::PlayEnjoy() { ToyMachines::PlaySound(&CottonCandyAudio::enjoy); }
 
 void CottonCandyAudio::PlayConeDown() {
   if (CottonCandyAudio* audio = instance(); audio && !audio->ConeRotationSoundIsPlaying())
-    CottonPlay(&CottonCandyAudio::coneDown);
+    ToyMachines::PlaySound(&CottonCandyAudio::coneDown);
 }
 
 void CottonCandyAudio::PlayConeUp() {
   if (CottonCandyAudio* audio = instance(); audio && !audio->ConeRotationSoundIsPlaying())
-    CottonPlay(&CottonCandyAudio::coneUp);
+    ToyMachines::PlaySound(&CottonCandyAudio::coneUp);
 }
 
 void CottonCandyAudio::PlayStngrYummy() {
   CoreSceneMusic::Stop();
-  CottonPlay(&CottonCandyAudio::stngrYummy);
+  ToyMachines::PlaySound(&CottonCandyAudio::stngrYummy);
 }
 
 bool CottonCandyAudio::ConeRotationSoundIsPlaying() const {
@@ -159,7 +148,7 @@ void CottonCandy_GM::MStart() {
 void CottonCandy_GM::Init() {
   for (Engine::GameObject* o : {coneText.get(), flavorText.get(), yummyText.get(), coneStand.get(), doneButton.get(),
                                 machineCollider.get()})
-    CottonShow(o, false);
+    ToyMachines::Show(o, false);
   if (Engine::Animator* cam = mainCam ? CottonAnimatorOf(mainCam->gameObject()) : nullptr)
     cam->ResetTrigger("CameraTransition");
   if (Engine::Material* m = machineMat.get()) m->SetColor(kCottonIdleGrey);
@@ -168,15 +157,15 @@ void CottonCandy_GM::Init() {
   SetBoxColliders(true);
   SetConeTilt(true);
   if (Engine::Collider* c = coneCollider.get()) c->SetEnabled(false);
-  CottonShow(floss.get(), false);
+  ToyMachines::Show(floss.get(), false);
   endSugar = 0;
   StartCoroutine(CottonAfter(kCottonBoxEnterDelay, this, &CottonCandy_GM::BoxEnter));
   ShowCloseButton();
 }
 
 void CottonCandy_GM::BoxEnter() {
-  CottonShow(coneStand.get(), true);
-  CottonShow(coneText.get(), true);
+  ToyMachines::Show(coneStand.get(), true);
+  ToyMachines::Show(coneText.get(), true);
   CottonCandyAudio::PlayConeEnter();
 }
 
@@ -202,21 +191,21 @@ void CottonCandy_GM::PrepareNextLayer(int32_t finished) {
 }
 
 void CottonCandy_GM::Reset() {
-  CottonShow(flossCollision.get(), false);
-  CottonShow(floss.get(), false);
-  CottonShow(doneButton.get(), true);
-  CottonShow(machineCollider.get(), false);
+  ToyMachines::Show(flossCollision.get(), false);
+  ToyMachines::Show(floss.get(), false);
+  ToyMachines::Show(doneButton.get(), true);
+  ToyMachines::Show(machineCollider.get(), false);
   if (Engine::Collider* c = coneCollider.get()) c->SetEnabled(false);
   SetConeTilt(true);
   SetBoxColliders(true);
-  for (const auto& model : flossModels) CottonShow(model.get(), true);
+  for (const auto& model : flossModels) ToyMachines::Show(model.get(), true);
 }
 
 void CottonCandy_GM::EndGame() {
   _doneButtonPushed = 1;
   HideCloseButton();
   SetBoxColliders(false);
-  CottonShow(machineCollider.get(), false);
+  ToyMachines::Show(machineCollider.get(), false);
   SetConeTilt(true);
   const std::array<int32_t, 5> indices =
       EmoteIndices(coneStyle, sugarStyle, sugarBlob, sugarFlavor1, sugarFlavor2, sugarFlavor3);
@@ -224,8 +213,8 @@ void CottonCandy_GM::EndGame() {
   SetPersistentEmote(kEmoteDefId, std::to_string(packed));
   DBG_LOG("#CottonCandy# the cotton candy is done: emote " + std::string(kEmoteDefId) + " data " +
           std::to_string(packed));
-  CottonShow(yummyText.get(), true);
-  CottonShow(doneButton.get(), false);
+  ToyMachines::Show(yummyText.get(), true);
+  ToyMachines::Show(doneButton.get(), false);
   CottonCandyAudio::PlayEnjoy();
   CottonCandyAudio::PlayStngrYummy();
   StartCoroutine(CottonAfter(kCottonExitDelay, this, &CottonCandy_GM::ExitGame));
@@ -240,53 +229,13 @@ void CottonCandy_GM::RestartGame() {
   Init();
   if (Engine::Animator* cam = mainCam ? CottonAnimatorOf(mainCam->gameObject()) : nullptr) cam->SetTrigger("Reset");
   if (Engine::Animator* stand = CottonAnimatorOf(coneStand.get())) stand->SetTrigger("Reset");
-  for (const auto& box : sugarBoxes) CottonShow(box.get(), false);
-  for (const auto& model : cones) CottonShow(model.get(), false);
-  for (Engine::GameObject* o : {sugar.get(), sugar2.get(), sugar3.get()}) CottonShow(o, false);
+  for (const auto& box : sugarBoxes) ToyMachines::Show(box.get(), false);
+  for (const auto& model : cones) ToyMachines::Show(model.get(), false);
+  for (Engine::GameObject* o : {sugar.get(), sugar2.get(), sugar3.get()}) ToyMachines::Show(o, false);
   sugarBlob = sugarFlavor1 = sugarFlavor2 = sugarFlavor3 = sugarStyle = coneStyle = 0;
   CottonShowChildren(coneStand.get());
   StartGame();
 }
-
-// --- quit panel ---
-
-void CottonCandy_GM::BtnClicked_TryClose() {
-  HideCloseButton();
-  ShowQuitConfirmation();
-  if (!IsPaused()) Pause();
-}
-
-void CottonCandy_GM::ShowQuitConfirmation() {
-  if (Engine::GameObject* popup = popup_QuitConfirmation.get()) {
-    popup->SetActive(true);
-    UIUtils::PlayTweenGroup(popup, popup_QuitConfirmationTweenIn, true, true);
-  }
-}
-
-void CottonCandy_GM::HideQuitConfirmation() {
-  if (Engine::GameObject* popup = popup_QuitConfirmation.get())
-    UIUtils::PlayTweenGroup(popup, popup_QuitConfirmationTweenOut, true, true);
-}
-
-void CottonCandy_GM::BtnClicked_QuitConfirmationYes() {
-  UnPause();
-  ExitGame();
-}
-
-void CottonCandy_GM::BtnClicked_QuitConfirmationNo() {
-  UnPause();
-  ShowCloseButton();
-  HideQuitConfirmation();
-}
-
-void CottonCandy_GM::BtnClicked_QuitConfirmationRestart() {
-  UnPause();
-  RestartGame();
-  HideQuitConfirmation();
-}
-
-void CottonCandy_GM::ShowCloseButton() { CottonShow(closeButton.get(), true); }
-void CottonCandy_GM::HideCloseButton() { CottonShow(closeButton.get(), false); }
 
 void CottonCandy_GM::SetConeTilt(bool up) {
   if (Engine::Animator* a = CottonAnimatorOf(cone.get())) {

@@ -23,6 +23,7 @@
 #include "minigames/framework/MiniGameBaseTyped.h"
 #include "minigames/framework/MiniGameData.h"
 #include "minigames/toymachines/CottonCandyTypes.h"
+#include "minigames/toymachines/ToyMachineQuit.h"
 
 class CoreAudioSource;
 
@@ -65,7 +66,8 @@ class CottonCandyAudio : public MiniGameAudio<CottonCandyAudio> {
   bool ConeRotationSoundIsPlaying() const;
 };
 
-class CottonCandy_GM : public MiniGames::MiniGameBase<CottonCandy_GM, CottonCandyData> {
+class CottonCandy_GM : public MiniGames::MiniGameBase<CottonCandy_GM, CottonCandyData>,
+                       public ToyMachines::QuitFlow<CottonCandy_GM> {
   KVRT_TYPE(CottonCandy_GM, ::MiniGameBase, "MiniGames.CottonCandy.CottonCandy_GM")
 
  public:
@@ -95,8 +97,7 @@ class CottonCandy_GM : public MiniGames::MiniGameBase<CottonCandy_GM, CottonCand
   std::vector<Engine::Ref<Engine::Collider>> boxColliders;
   Engine::Color sugarBoxWhite, sugarBoxBlack, sugarBoxBlue, sugarBoxGreen, sugarBoxOrange, sugarBoxRed, sugarBoxYellow,
       sugarBoxPurple;
-  Engine::Ref<Engine::GameObject> doneButton, closeButton, popup_QuitConfirmation;
-  int32_t popup_QuitConfirmationTweenIn = 3, popup_QuitConfirmationTweenOut = 4;
+  Engine::Ref<Engine::GameObject> doneButton;
   Engine::Ref<Engine::GameObject> coneText, flavorText, yummyText;
   int32_t _doneButtonPushed = 0;
   bool _finalCheck = false;
@@ -120,14 +121,6 @@ class CottonCandy_GM : public MiniGames::MiniGameBase<CottonCandy_GM, CottonCand
   void StartGame() override;
   void ExitGame() override;
   void RestartGame();
-  void BtnClicked_TryClose();
-  void ShowQuitConfirmation();
-  void HideQuitConfirmation();
-  void BtnClicked_QuitConfirmationYes();
-  void BtnClicked_QuitConfirmationNo();
-  void BtnClicked_QuitConfirmationRestart();
-  void ShowCloseButton();
-  void HideCloseButton();
   // The floss tint of a sugar colour; none for a value outside the eight.
   const Engine::Color* BoxColor(int32_t color) const;
 

@@ -17,24 +17,14 @@
 #include "engine/Time.h"
 #include "engine/WidgetKit.h"
 #include "minigames/toymachines/HCMPieces.h"
-#include "ui/framework/UIUtils.h"
 #include "util/SharedUtils.h"
 
 namespace MiniGames::HotCocoaMachine {
 
 namespace {
 
-void HcmPlay(Engine::Ref<CoreAudioSource> HCMAudio::*source) {
-  if (HCMAudio* audio = HCMAudio::instance())
-    if (CoreAudioSource* s = (audio->*source).get()) CoreAudioManager::PlaySound(s);
-}
-
-void HcmShow(Engine::GameObject* object, bool on) {
-  if (object) object->SetActive(on);
-}
-
 void HcmShowOnly(const std::vector<Engine::Ref<Engine::GameObject>>& objects, size_t index) {
-  for (size_t i = 0; i < objects.size(); ++i) HcmShow(objects[i].get(), i == index);
+  for (size_t i = 0; i < objects.size(); ++i) ToyMachines::Show(objects[i].get(), i == index);
 }
 
 }  // namespace
@@ -45,31 +35,31 @@ Engine::MemberTable HotCocoaData::MakeMemberTable() {
 
 // --- sounds ---
 
-void HCMAudio::PlayLeverRelease() { HcmPlay(&HCMAudio::leverRelease); }
-void HCMAudio::PlayPowerOn() { HcmPlay(&HCMAudio::powerOn); }
-void HCMAudio::PlayBeverageOption() { HcmPlay(&HCMAudio::beverageOption); }
-void HCMAudio::PlaySteam() { HcmPlay(&HCMAudio::steam); }
-void HCMAudio::PlayBeveragePour() { HcmPlay(&HCMAudio::beveragePour); }
-void HCMAudio::PlayWhipMarshOption() { HcmPlay(&HCMAudio::whipMarshOption); }
-void HCMAudio::PlayEnjoy() { HcmPlay(&HCMAudio::enjoy); }
-void HCMAudio::PlayBeverageSelect() { HcmPlay(&HCMAudio::beverageSelect); }
-void HCMAudio::PlayWhipCream() { HcmPlay(&HCMAudio::whipCream); }
-void HCMAudio::PlayMarshmallow() { HcmPlay(&HCMAudio::marshmallow); }
-void HCMAudio::PlayCupOptionZoom() { HcmPlay(&HCMAudio::cupOptionZoom); }
-void HCMAudio::PlayCupTraySelect() { HcmPlay(&HCMAudio::cupTraySelect); }
-void HCMAudio::PlayCupOptionEnter() { HcmPlay(&HCMAudio::cupOptionEnter); }
-void HCMAudio::PlayCupOptionExit() { HcmPlay(&HCMAudio::cupOptionExit); }
+void HCMAudio::PlayLeverRelease() { ToyMachines::PlaySound(&HCMAudio::leverRelease); }
+void HCMAudio::PlayPowerOn() { ToyMachines::PlaySound(&HCMAudio::powerOn); }
+void HCMAudio::PlayBeverageOption() { ToyMachines::PlaySound(&HCMAudio::beverageOption); }
+void HCMAudio::PlaySteam() { ToyMachines::PlaySound(&HCMAudio::steam); }
+void HCMAudio::PlayBeveragePour() { ToyMachines::PlaySound(&HCMAudio::beveragePour); }
+void HCMAudio::PlayWhipMarshOption() { ToyMachines::PlaySound(&HCMAudio::whipMarshOption); }
+void HCMAudio::PlayEnjoy() { ToyMachines::PlaySound(&HCMAudio::enjoy); }
+void HCMAudio::PlayBeverageSelect() { ToyMachines::PlaySound(&HCMAudio::beverageSelect); }
+void HCMAudio::PlayWhipCream() { ToyMachines::PlaySound(&HCMAudio::whipCream); }
+void HCMAudio::PlayMarshmallow() { ToyMachines::PlaySound(&HCMAudio::marshmallow); }
+void HCMAudio::PlayCupOptionZoom() { ToyMachines::PlaySound(&HCMAudio::cupOptionZoom); }
+void HCMAudio::PlayCupTraySelect() { ToyMachines::PlaySound(&HCMAudio::cupTraySelect); }
+void HCMAudio::PlayCupOptionEnter() { ToyMachines::PlaySound(&HCMAudio::cupOptionEnter); }
+void HCMAudio::PlayCupOptionExit() { ToyMachines::PlaySound(&HCMAudio::cupOptionExit); }
 
 void HCMAudio::PlayLightsSequence() {
   if (!instance()) return;
   StopLightLoops();
-  HcmPlay(&HCMAudio::lightsSequence);
+  ToyMachines::PlaySound(&HCMAudio::lightsSequence);
 }
 
 void HCMAudio::PlayLightsRandomLoop() {
   if (!instance()) return;
   StopLightLoops();
-  HcmPlay(&HCMAudio::lightsRandomLp);
+  ToyMachines::PlaySound(&HCMAudio::lightsRandomLp);
 }
 
 void HCMAudio::StopLightLoops() {
@@ -99,14 +89,14 @@ void HCMGameManager::MStart() {
 }
 
 void HCMGameManager::Init() {
-  HcmShow(selectedCup ? selectedCup->gameObject() : nullptr, false);
+  ToyMachines::Show(selectedCup ? selectedCup->gameObject() : nullptr, false);
   for (Engine::GameObject* o : {temperatureHotEffect.get(), temperatureWarmEffect.get(), topping1EffectCream.get(),
                                 topping1EffectMarshmallows.get(), toppings2Parent.get(), enjoyText.get()})
-    HcmShow(o, false);
-  HcmShow(liquidAnimator ? liquidAnimator->gameObject() : nullptr, false);
+    ToyMachines::Show(o, false);
+  ToyMachines::Show(liquidAnimator ? liquidAnimator->gameObject() : nullptr, false);
   _cupSelected = _cocoaSelected = _topping1Selected = _topping2Selected = false;
   _primaryToppingSelection = PrimaryToppingType::WhipCream;
-  HcmShow(steamWorkingFX ? steamWorkingFX->gameObject() : nullptr, false);
+  ToyMachines::Show(steamWorkingFX ? steamWorkingFX->gameObject() : nullptr, false);
   if (Engine::ParticleSystem* puff = steamTemperatureFX.get()) {
     puff->gameObject()->SetActive(true);
     puff->Stop();
@@ -151,44 +141,6 @@ void HCMGameManager::Topping1Selected(PrimaryToppingType topping) {
 void HCMGameManager::Topping2Selected(SecondaryToppingType topping) {
   _topping2Selected = true;
   _secondaryToppingSelection = topping;
-}
-
-void HCMGameManager::ShowCloseButton() { HcmShow(closeButton.get(), true); }
-void HCMGameManager::HideCloseButton() { HcmShow(closeButton.get(), false); }
-
-void HCMGameManager::BtnClicked_TryClose() {
-  HideCloseButton();
-  ShowQuitConfirmation();
-  if (!IsPaused()) Pause();
-}
-
-void HCMGameManager::ShowQuitConfirmation() {
-  if (Engine::GameObject* popup = popup_QuitConfirmation.get()) {
-    popup->SetActive(true);
-    UIUtils::PlayTweenGroup(popup, popup_QuitConfirmationTweenIn, true, true);
-  }
-}
-
-void HCMGameManager::HideQuitConfirmation() {
-  if (Engine::GameObject* popup = popup_QuitConfirmation.get())
-    UIUtils::PlayTweenGroup(popup, popup_QuitConfirmationTweenOut, true, true);
-}
-
-void HCMGameManager::BtnClicked_QuitConfirmationYes() {
-  UnPause();
-  ExitGame();
-}
-
-void HCMGameManager::BtnClicked_QuitConfirmationNo() {
-  UnPause();
-  ShowCloseButton();
-  HideQuitConfirmation();
-}
-
-void HCMGameManager::BtnClicked_QuitConfirmationRestart() {
-  UnPause();
-  RestartGame();
-  HideQuitConfirmation();
 }
 
 void HCMGameManager::RestartGame() {
@@ -266,7 +218,7 @@ Engine::Routine HCMGameManager::GameFlow(Engine::Ref<HCMGameManager> self) {
   self->_flowStep = 10;
   HCMAudio::PlayBeveragePour();
   if (Engine::Animator* body = self->cocoaMachineAnimator.get()) body->SetBool("Working", true);
-  HcmShow(self->steamWorkingFX ? self->steamWorkingFX->gameObject() : nullptr, true);
+  ToyMachines::Show(self->steamWorkingFX ? self->steamWorkingFX->gameObject() : nullptr, true);
   co_yield Engine::WaitForSeconds{1};
   if (!self) co_return;
   self->_flowStep = 11;
@@ -282,8 +234,8 @@ Engine::Routine HCMGameManager::GameFlow(Engine::Ref<HCMGameManager> self) {
   if (Engine::Animator* body = self->cocoaMachineAnimator.get()) body->SetBool("Working", false);
   if (HCMPourEffect* pour = self->pourEffect.get()) pour->StopPour();
   const int32_t notch = self->lever ? self->lever->LeverState() : 2;
-  HcmShow(self->temperatureWarmEffect.get(), notch == 1);
-  HcmShow(self->temperatureHotEffect.get(), notch == 0);
+  ToyMachines::Show(self->temperatureWarmEffect.get(), notch == 1);
+  ToyMachines::Show(self->temperatureHotEffect.get(), notch == 0);
   co_yield Engine::WaitForSeconds{0.5f};
   if (!self) co_return;
   self->_flowStep = 13;
@@ -295,14 +247,14 @@ Engine::Routine HCMGameManager::GameFlow(Engine::Ref<HCMGameManager> self) {
   const bool marsh = self->_primaryToppingSelection == PrimaryToppingType::Marshmallow;
   choices[2] = static_cast<int32_t>(self->_primaryToppingSelection);
   if (HCMLights* l = lights()) l->sequence = Seq::Four;
-  HcmShow((marsh ? self->topping1EffectMarshmallows : self->topping1EffectCream).get(), true);
+  ToyMachines::Show((marsh ? self->topping1EffectMarshmallows : self->topping1EffectCream).get(), true);
   if (HCMSecondaryToppingSelector* s = self->toppingSelector2.get()) s->Show();
   while (self && !self->_topping2Selected) co_yield nullptr;
   if (!self) co_return;
   self->_flowStep = 16;
   choices[3] = SecondaryCode(self->_secondaryToppingSelection, self->_primaryToppingSelection);
   if (HCMLights* l = lights()) l->sequence = Seq::Three;
-  HcmShow(self->toppings2Parent.get(), true);
+  ToyMachines::Show(self->toppings2Parent.get(), true);
   HcmShowOnly(marsh ? self->secondaryToppingsMarshmallows : self->secondaryToppingsCream,
               static_cast<size_t>(self->_secondaryToppingSelection));
   self->HideCloseButton();
@@ -312,7 +264,7 @@ Engine::Routine HCMGameManager::GameFlow(Engine::Ref<HCMGameManager> self) {
   if (!self) co_return;
   self->_flowStep = 17;
   if (Engine::UITweener* tween = self->finalSelectionTween.get()) tween->PlayForward();
-  HcmShow(self->enjoyText.get(), true);
+  ToyMachines::Show(self->enjoyText.get(), true);
   const std::string data = std::to_string(PackChoices(choices));
   SetPersistentEmote(kEmoteDefId, data);
   DBG_LOG("#HotCocoa# the drink is done: emote " + std::string(kEmoteDefId) + " data " + data);
@@ -326,26 +278,9 @@ Engine::Routine HCMGameManager::GameFlow(Engine::Ref<HCMGameManager> self) {
 
 void HCMUIActions::Start() { _game = HCMGameManager::instance(); }
 
-void HCMUIActions::ButtonGreen(MiniGamePopupType) {
-  if (HCMGameManager* game = _game.get()) {
-    game->UnPause();
-    game->RestartGame();
-  }
-}
-
-void HCMUIActions::ButtonRed(MiniGamePopupType) {
-  if (HCMGameManager* game = _game.get()) {
-    game->UnPause();
-    game->ExitGame();
-  }
-}
-
-void HCMUIActions::ButtonX(MiniGamePopupType) {
-  if (HCMGameManager* game = _game.get()) {
-    game->UnPause();
-    game->ShowCloseButton();
-  }
-}
+void HCMUIActions::ButtonGreen(MiniGamePopupType) { ToyMachines::Restart(_game.get()); }
+void HCMUIActions::ButtonRed(MiniGamePopupType) { ToyMachines::Leave(_game.get()); }
+void HCMUIActions::ButtonX(MiniGamePopupType) { ToyMachines::Resume(_game.get()); }
 
 // --- cup tray ---
 

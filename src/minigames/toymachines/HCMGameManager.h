@@ -13,11 +13,13 @@
 #include "core/SceneBehaviour.h"
 #include "engine/MemberTable.h"
 #include "engine/Object.h"
+#include "engine/PointerCaster.h"
 #include "engine/Routine.h"
 #include "minigames/framework/MiniGameAudio.h"
 #include "minigames/framework/MiniGameBaseTyped.h"
 #include "minigames/framework/MiniGameData.h"
 #include "minigames/framework/MiniGameUIActions.h"
+#include "minigames/toymachines/ToyMachineQuit.h"
 
 class CoreAudioSource;
 class HCMCup;
@@ -86,7 +88,8 @@ class HCMAudio : public MiniGameAudio<HCMAudio> {
   static void PlaySceneMusic();
 };
 
-class HCMGameManager : public MiniGames::MiniGameBase<HCMGameManager, HotCocoaData> {
+class HCMGameManager : public MiniGames::MiniGameBase<HCMGameManager, HotCocoaData>,
+                       public ToyMachines::QuitFlow<HCMGameManager> {
   KVRT_TYPE(HCMGameManager, ::MiniGameBase, "MiniGames.HotCocoaMachine.HCMGameManager")
 
  public:
@@ -110,8 +113,7 @@ class HCMGameManager : public MiniGames::MiniGameBase<HCMGameManager, HotCocoaDa
   Engine::Ref<Engine::Animator> cocoaMachineAnimator, liquidAnimator;
   Engine::Ref<Engine::GameObject> toppings2Parent;
   Engine::Ref<Engine::UITweener> finalSelectionTween;
-  Engine::Ref<Engine::GameObject> enjoyText, closeButton, popup_QuitConfirmation;
-  int32_t popup_QuitConfirmationTweenIn = 3, popup_QuitConfirmationTweenOut = 4;
+  Engine::Ref<Engine::GameObject> enjoyText;
   std::vector<Engine::Ref<Engine::GameObject>> secondaryToppingsCream, secondaryToppingsMarshmallows;
   bool _cupSelected = false, _cocoaSelected = false, _topping1Selected = false, _topping2Selected = false;
   CocoaType _cocoaSelection = CocoaType::Brown;
@@ -131,14 +133,6 @@ class HCMGameManager : public MiniGames::MiniGameBase<HCMGameManager, HotCocoaDa
   void CocoaSelected(CocoaType cocoa);
   void Topping1Selected(PrimaryToppingType topping);
   void Topping2Selected(SecondaryToppingType topping);
-  void ShowCloseButton();
-  void HideCloseButton();
-  void BtnClicked_TryClose();
-  void ShowQuitConfirmation();
-  void HideQuitConfirmation();
-  void BtnClicked_QuitConfirmationYes();
-  void BtnClicked_QuitConfirmationNo();
-  void BtnClicked_QuitConfirmationRestart();
   void RestartGame();
   // The step of the flow reached last (1-18).
   int32_t flowStep() const { return _flowStep; }
@@ -255,8 +249,10 @@ class HCMSecondaryToppingSelector : public HCMSelector<HCMSecondaryToppingSelect
 namespace MiniGames::HotCocoaMachine {
 
 // A touchable choice: highlighted while hovered or dragged over, selected when a press is
-// released over it (ignored while the game is paused).
-class HCMSelectHiglight : public SceneBehaviour {
+// released over it (ignored while the game is paused). The scene camera's pointer caster brings
+// the hover (enter and exit), the press (down, and up with the object then under the pointer)
+// and the drags of another object's press over it.
+class HCMSelectHiglight : public SceneBehaviour, public Engine::IPointerTarget {
   KVRT_TYPE(HCMSelectHiglight, SceneBehaviour, "MiniGames.HotCocoaMachine.HCMSelectHiglight")
 
  public:
@@ -273,6 +269,13 @@ class HCMSelectHiglight : public SceneBehaviour {
   void OnDragOut();
   // A press going down (ignored) or released with `underTouch` the object below the touch.
   void OnPress(bool down, Engine::GameObject* underTouch);
+
+  void OnMouseEnter() override { OnHover(true); }
+  void OnMouseExit() override { OnHover(false); }
+  void OnMouseDown() override { OnPress(true, gameObject()); }
+  void OnMouseUp() override { OnPress(false, Engine::PointerCaster::ObjectUnderPointer()); }
+  void OnPointerDragOver(Engine::GameObject* pressed) override { OnDragOver(pressed); }
+  void OnPointerDragOut(Engine::GameObject* /*pressed*/) override { OnDragOut(); }
 
  protected:
   void Start() override;

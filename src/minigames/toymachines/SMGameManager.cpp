@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/audio/CoreAudioManager.h"
 #include "core/audio/CoreAudioSource.h"
 #include "core/logging/Dbg.h"
 #include "engine/Camera.h"
@@ -35,15 +34,6 @@ using Flavor = SMGameManager::SMFlavor;
 constexpr int32_t kSmoothieLayers = 5;
 constexpr float kSmoothieSpawnY = 4;
 
-void SmoothiePlay(Engine::Ref<CoreAudioSource> SMAudio::*source) {
-  if (SMAudio* audio = SMAudio::instance())
-    if (CoreAudioSource* s = (audio->*source).get()) CoreAudioManager::PlaySound(s);
-}
-
-void SmoothieShow(Engine::GameObject* object, bool on) {
-  if (object) object->SetActive(on);
-}
-
 Engine::GameObject* SmoothieChild(Engine::GameObject* parent, std::string_view name) {
   if (!parent) return nullptr;
   Engine::Transform* t = parent->transform()->Find(name);
@@ -58,12 +48,12 @@ Engine::MemberTable SmoothieData::MakeMemberTable() {
 
 // --- sounds ---
 
-void SMAudio::PlayCupFillPopup() { SmoothiePlay(&SMAudio::cupFillPopup); }
-void SMAudio::PlayEnjoy() { SmoothiePlay(&SMAudio::enjoy); }
-void SMAudio::PlayFruitCorrect() { SmoothiePlay(&SMAudio::fruitCorrect); }
-void SMAudio::PlayFruitWrong() { SmoothiePlay(&SMAudio::fruitWrong); }
-void SMAudio::PlayFruitAppear() { SmoothiePlay(&SMAudio::fruitAppear); }
-void SMAudio::PlayFlavorPopup() { SmoothiePlay(&SMAudio::flavorPopup); }
+void SMAudio::PlayCupFillPopup() { ToyMachines::PlaySound(&SMAudio::cupFillPopup); }
+void SMAudio::PlayEnjoy() { ToyMachines::PlaySound(&SMAudio::enjoy); }
+void SMAudio::PlayFruitCorrect() { ToyMachines::PlaySound(&SMAudio::fruitCorrect); }
+void SMAudio::PlayFruitWrong() { ToyMachines::PlaySound(&SMAudio::fruitWrong); }
+void SMAudio::PlayFruitAppear() { ToyMachines::PlaySound(&SMAudio::fruitAppear); }
+void SMAudio::PlayFlavorPopup() { ToyMachines::PlaySound(&SMAudio::flavorPopup); }
 
 // --- flavours ---
 
@@ -99,7 +89,7 @@ void SMGameManager::MStart() {
 }
 
 void SMGameManager::Init() {
-  SmoothieShow(enjoyText.get(), false);
+  ToyMachines::Show(enjoyText.get(), false);
   _flavor = Flavor::SMFlavor_None;
   _fallingFruits = {};
   _fallingFruitsIndex = 0;
@@ -116,7 +106,7 @@ void SMGameManager::ExitGame() { ::MiniGameBase::ExitGame(); }
 
 void SMGameManager::setFlavor(SMFlavor flavor) {
   _flavor = flavor;
-  SmoothieShow(SmoothieChild(fruitHighlight.get(), HighlightName(flavor)), true);
+  ToyMachines::Show(SmoothieChild(fruitHighlight.get(), HighlightName(flavor)), true);
   const Engine::Color color = FlavorColor(flavor);
   for (int32_t n = 1; n <= kSmoothieLayers; ++n)
     if (Engine::GameObject* layer = FillLayer(n))
@@ -156,7 +146,7 @@ void SMGameManager::onFruitCatch(const std::string& caughtName) {
   const auto index = static_cast<size_t>(_flavor);
   if (index < _fruitNames.size() && caughtName.find(_fruitNames[index]) != std::string::npos) {
     ++_fruitsCaught;
-    SmoothieShow(FillLayer(_fruitsCaught), true);
+    ToyMachines::Show(FillLayer(_fruitsCaught), true);
     SMAudio::PlayFruitCorrect();
     if (_fruitsCaught >= kSmoothieLayers) _gameFinished = true;
     return;
@@ -169,20 +159,20 @@ void SMGameManager::onFruitCatch(const std::string& caughtName) {
     copy->transform()->SetPosition(p);
   }
   _fruitsCaught = std::max(0, _fruitsCaught - 1);
-  SmoothieShow(FillLayer(_fruitsCaught + 1), false);
+  ToyMachines::Show(FillLayer(_fruitsCaught + 1), false);
   SMAudio::PlayFruitWrong();
 }
 
-void SMGameManager::onFruitLand(Engine::GameObject* fruit) { SmoothieShow(fruit, false); }
+void SMGameManager::onFruitLand(Engine::GameObject* fruit) { ToyMachines::Show(fruit, false); }
 
 void SMGameManager::ShowCloseButton() {
-  SmoothieShow(closeButton.get(), true);
+  ToyMachines::Show(closeButton.get(), true);
   if (_waitingForPickAFlavor)
     if (SMUIManager* ui = uiManager.get()) ui->showPickAFlavor();
 }
 
 void SMGameManager::HideCloseButton() {
-  SmoothieShow(closeButton.get(), false);
+  ToyMachines::Show(closeButton.get(), false);
   if (SMUIManager* ui = uiManager.get()) {
     SharedUtils::SetActiveUI(ui->popup_fillYourCupWith.get(), false);
     SharedUtils::SetActiveUI(ui->popup_pickAFlavor.get(), false);
@@ -212,8 +202,8 @@ void SMGameManager::ResetGame() {
       CoreSharedUtils::SetActive(o->get(), false);
   }
   for (Flavor f : {Flavor::SMFlavor_Strawberry, Flavor::SMFlavor_Orange, Flavor::SMFlavor_Grape, Flavor::SMFlavor_Banana})
-    SmoothieShow(SmoothieChild(fruitHighlight.get(), HighlightName(f)), false);
-  for (int32_t n = 1; n <= _fruitsCaught; ++n) SmoothieShow(FillLayer(n), false);
+    ToyMachines::Show(SmoothieChild(fruitHighlight.get(), HighlightName(f)), false);
+  for (int32_t n = 1; n <= _fruitsCaught; ++n) ToyMachines::Show(FillLayer(n), false);
 }
 
 void SMGameManager::MoveCup(float deltaTime) {
@@ -242,8 +232,8 @@ Engine::Routine SMGameManager::GameFlow(Engine::Ref<SMGameManager> self) {
   const int32_t choice = static_cast<int32_t>(self->_flavor);
   self->_waitingForPickAFlavor = false;
   if (SMUIManager* ui = self->uiManager.get()) ui->hidePickAFlavor();
-  SmoothieShow(SmoothieChild(self->smoothieMachineObject.get(), "Machine_Lights"), true);
-  SmoothieShow(SmoothieChild(self->smoothieMachineObject.get(), "Rays"), true);
+  ToyMachines::Show(SmoothieChild(self->smoothieMachineObject.get(), "Machine_Lights"), true);
+  ToyMachines::Show(SmoothieChild(self->smoothieMachineObject.get(), "Rays"), true);
   co_yield Engine::WaitForSeconds{1};
   if (!self) co_return;
   if (SMUIManager* ui = self->uiManager.get()) ui->showFillYourCup(self->_flavor);
@@ -260,7 +250,7 @@ Engine::Routine SMGameManager::GameFlow(Engine::Ref<SMGameManager> self) {
   SMAudio::PlayEnjoy();
   co_yield Engine::WaitForSeconds{0.25f};
   if (!self) co_return;
-  SmoothieShow(self->enjoyText.get(), true);
+  ToyMachines::Show(self->enjoyText.get(), true);
   const int32_t one[] = {choice};
   const std::string data = std::to_string(SharedUtils::GetIntFromPersistentEmoteIndices(one));
   SetPersistentEmote(kEmoteDefId, data);
@@ -339,63 +329,11 @@ void SMUIManager::ResetUI() {
   if (SMGameManager* game = _game.get()) game->HideCloseButton();
 }
 
-void SMUIManager::ShowQuitConfirmation() {
-  if (Engine::GameObject* popup = popup_QuitConfirmation.get()) {
-    popup->SetActive(true);
-    UIUtils::PlayTweenGroup(popup, popup_QuitConfirmationTweenIn, true, true);
-  }
-}
-
-void SMUIManager::HideQuitConfirmation() {
-  if (Engine::GameObject* popup = popup_QuitConfirmation.get())
-    UIUtils::PlayTweenGroup(popup, popup_QuitConfirmationTweenOut, true, true);
-}
-
-void SMUIManager::BtnClicked_QuitConfirmationYes() {
-  if (SMGameManager* game = _game.get()) {
-    game->UnPause();
-    game->ExitGame();
-  }
-}
-
-void SMUIManager::BtnClicked_QuitConfirmationNo() {
-  if (SMGameManager* game = _game.get()) {
-    game->UnPause();
-    game->ShowCloseButton();
-  }
-  HideQuitConfirmation();
-}
-
-void SMUIManager::BtnClicked_QuitConfirmationRestart() {
-  if (SMGameManager* game = _game.get()) {
-    game->UnPause();
-    game->RestartGame();
-  }
-  HideQuitConfirmation();
-}
-
 // --- popup hooks and triggers ---
 
-void SMUIActions::ButtonGreen(MiniGamePopupType) {
-  if (SMGameManager* game = SMGameManager::instance()) {
-    game->UnPause();
-    game->RestartGame();
-  }
-}
-
-void SMUIActions::ButtonRed(MiniGamePopupType) {
-  if (SMGameManager* game = SMGameManager::instance()) {
-    game->UnPause();
-    game->ExitGame();
-  }
-}
-
-void SMUIActions::ButtonX(MiniGamePopupType) {
-  if (SMGameManager* game = SMGameManager::instance()) {
-    game->UnPause();
-    game->ShowCloseButton();
-  }
-}
+void SMUIActions::ButtonGreen(MiniGamePopupType) { ToyMachines::Restart(SMGameManager::instance()); }
+void SMUIActions::ButtonRed(MiniGamePopupType) { ToyMachines::Leave(SMGameManager::instance()); }
+void SMUIActions::ButtonX(MiniGamePopupType) { ToyMachines::Resume(SMGameManager::instance()); }
 
 void SMCup::OnTriggerEnter(Engine::Collider* other) {
   if (!other || !other->gameObject()) return;

@@ -20,6 +20,7 @@
 #include "minigames/framework/MiniGameBaseTyped.h"
 #include "minigames/framework/MiniGameData.h"
 #include "minigames/framework/MiniGameUIActions.h"
+#include "minigames/toymachines/ToyMachineQuit.h"
 
 class CoreAudioSource;
 
@@ -119,7 +120,7 @@ class SMGameManager : public MiniGames::MiniGameBase<SMGameManager, SmoothieData
   bool _gameFinished = false;
 };
 
-class SMUIManager : public SceneBehaviour {
+class SMUIManager : public SceneBehaviour, public ToyMachines::QuitAnswers<SMUIManager, SMGameManager> {
   KVRT_TYPE(SMUIManager, SceneBehaviour, "MiniGames.SmoothieMachine.SMUIManager")
 
  public:
@@ -129,9 +130,6 @@ class SMUIManager : public SceneBehaviour {
   Engine::Ref<Engine::GameObject> popup_pickAFlavor, popup_fillYourCupWith, grp_currentFruitIcon;
   Engine::Ref<Engine::GameObject> spr_banana, spr_strawberry, spr_orange, spr_grape;
   Engine::Ref<Engine::GameObject> icn_banana, icn_strawberry, icn_orange, icn_grape;
-  Engine::Ref<Engine::GameObject> popup_QuitConfirmation;
-  int32_t popup_QuitConfirmationTweenIn = 3, popup_QuitConfirmationTweenOut = 4;
-
   void showPickAFlavor();
   void hidePickAFlavor();
   void showFillYourCup(SMGameManager::SMFlavor flavor);
@@ -141,11 +139,7 @@ class SMUIManager : public SceneBehaviour {
   void onPickGrape();
   void onPickBanana();
   void ResetUI();
-  void ShowQuitConfirmation();
-  void HideQuitConfirmation();
-  void BtnClicked_QuitConfirmationYes();
-  void BtnClicked_QuitConfirmationNo();
-  void BtnClicked_QuitConfirmationRestart();
+  SMGameManager* QuitGame() const { return _game.get(); }
 
  protected:
   void Start() override;

@@ -331,6 +331,7 @@ void UI_Popup_Gift::FinishSpawn() {
                                   "53804", {_giftGifter, labelItemName ? labelItemName->text : std::string()}));
   if (groupOK && groupOK->activeSelf() && buttonOK) buttonOK->isEnabled = true;
   ItemSpawned = true;
+  DBG_LOG("#Gift# The gift popup shows " + (labelItemName ? labelItemName->text : std::string("a gift")));
   ShowGiftObject(groupLoading, false);
   SetThemeFromGift();
   if (!tweenObject) return;

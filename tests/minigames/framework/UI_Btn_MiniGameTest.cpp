@@ -291,3 +291,68 @@ TEST_F(UI_Btn_MiniGameTest, APreviewFromTheDuelListPlaysTheEntryAndItsCloseReope
 }
 
 }  // namespace
+
+// A level's mini-game door: its entrance, a child named after the game whose press loads it; a
+// door that has its entrance already, or names no game, makes none.
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/WidgetKit.h"
+#include "minigames/framework/MiniGameSplash.h"
+#include "support/TestRuntime.h"
+#include "util/SharedUtils.h"
+
+namespace {
+
+class MiniGameSplashTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    games_ = Engine::GameObject::Create("games")->AddComponent<MiniGameChartData>();
+    games_->SetInstance();
+    auto claw = std::make_shared<MiniGameDef>();
+    claw->defID = "27764";
+    games_->CacheDef(claw);
+    SharedUtils::GameEnv().loadMinigame = [this](const std::shared_ptr<MiniGameDef>& def,
+                                                 const std::vector<std::string>& parameters) {
+      loads_.push_back((def ? def->defID : std::string("none")) + " with " + std::to_string(parameters.size()));
+    };
+  }
+  void TearDown() override { SharedUtils::GameEnv() = {}; }
+  static MiniGameSplash* Door(const std::string& game, const char* existingChild = nullptr) {
+    Engine::GameObject* door = Engine::GameObject::Create("Splash");
+    door->SetActive(false);
+    if (existingChild) Engine::GameObject::Create(existingChild)->transform()->SetParent(door->transform(), false);
+    auto* splash = door->AddComponent<MiniGameSplash>();
+    splash->miniGameID = game;
+    door->SetActive(true);
+    return splash;
+  }
+
+  TestRuntime t_;
+  MiniGameChartData* games_ = nullptr;
+  std::vector<std::string> loads_;
+};
+
+TEST_F(MiniGameSplashTest, TheEntrancesPressLoadsTheGame) {
+  MiniGameSplash* splash = Door("27764");
+  t_.Frames(1);
+  Engine::Transform* entrance = splash->transform()->Find("27764");
+  ASSERT_NE(entrance, nullptr);
+  EXPECT_EQ(splash->transform()->childCount(), 1);
+  auto* button = entrance->gameObject()->GetComponent<Engine::UIButton>();
+  ASSERT_NE(button, nullptr);
+  EXPECT_TRUE(loads_.empty());
+  ASSERT_TRUE(button->Click());
+  EXPECT_EQ(loads_, (std::vector<std::string>{"27764 with 0"}));
+  EXPECT_EQ(t_.log().Count("#MiniGame# Entrance of 27764 pressed"), 1u);
+}
+
+TEST_F(MiniGameSplashTest, ADoorWithItsEntranceOrWithoutAGameMakesNone) {
+  MiniGameSplash* made = Door("27764", "27764");
+  MiniGameSplash* empty = Door("");
+  t_.Frames(1);
+  EXPECT_EQ(made->transform()->childCount(), 1);
+  EXPECT_EQ(made->transform()->GetChild(0)->gameObject()->GetComponent<Engine::UIButton>(), nullptr);
+  EXPECT_EQ(empty->transform()->childCount(), 0);
+}
+
+}  // namespace

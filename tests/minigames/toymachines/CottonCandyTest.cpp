@@ -8,9 +8,12 @@
 #include <vector>
 
 #include "engine/Animator.h"
+#include "engine/Camera.h"
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/Material.h"
+#include "engine/PointerCaster.h"
 #include "engine/Shader.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
@@ -226,6 +229,46 @@ TEST_F(CottonCandyTest, ConeChoiceSwapsHeartAndLightning) {
     EXPECT_EQ(game->coneStyle, c.style);
     EXPECT_TRUE(game->cones[static_cast<size_t>(c.style)]->activeSelf());
   }
+}
+
+// The scene camera's pointer caster (10 units in front of the origin, looking along +z) brings the
+// pointer to the pieces: the mouse over the tilt area tilts the cone and enables its collider
+// until it leaves; a click on a cone of the stand chooses it. Both lie 5 units in front of the
+// machine's other colliders, the tilt area under (1521, 540), the cone under the screen's centre.
+TEST_F(CottonCandyTest, ThePointerCasterTiltsOverTheTiltAreaAndAClickChoosesTheCone) {
+  GameObject* eye = GameObject::Create("eye");
+  eye->transform()->SetPosition({0, 0, -10});
+  eye->AddComponent<Engine::Camera>();
+  auto* caster = eye->AddComponent<Engine::PointerCaster>();
+  ConeTilt* tilt = Child("TiltArea")->AddComponent<ConeTilt>();
+  tilt->transform()->SetPosition({3, 0, -5});
+  tilt->gameObject()->AddComponent<Engine::BoxCollider>();
+  tilt->cone = cone->AddComponent<Engine::Animator>();
+  tilt->coneCollider = coneCollider;
+  coneCollider->SetEnabled(false);
+  GameObject* starObject = Child("Choice");
+  starObject->transform()->SetPosition({0, 0, -5});
+  starObject->AddComponent<Engine::BoxCollider>();
+  Cones* star = starObject->AddComponent<Cones>();
+  star->myConeType = ConeType::Star;
+  star->cc = game;
+
+  Engine::Input::SetMousePresent(true);
+  Engine::Input::SetMousePosition({1521, 540});
+  t.Frames(1);
+  EXPECT_TRUE(coneCollider->enabled()) << "the pointer came over the tilt area";
+  Engine::Input::SetMousePosition({960, 540});
+  t.Frames(1);
+  EXPECT_FALSE(coneCollider->enabled()) << "and left it";
+  ASSERT_NE(caster->hovered(), nullptr);
+  EXPECT_EQ(caster->hovered()->name(), "Choice");
+  EXPECT_EQ(game->coneStyle, 0);
+  Engine::Input::SetMouseButton(0, true);
+  Engine::Input::SetMouseButton(0, false);
+  t.Frames(1);
+  EXPECT_EQ(game->coneStyle, 4);
+  EXPECT_TRUE(game->cones[4]->activeSelf());
+  EXPECT_FALSE(star->gameObject()->activeSelf());
 }
 
 TEST(CottonCandyTables, SugarStylesAndEmoteIndices) {
