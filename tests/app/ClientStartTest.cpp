@@ -208,7 +208,7 @@ TEST(ClientAppTest, DumpUiPrintsTheUiRootAndItsFourStacksAtTheEnd) {
             "        Label [RectTransform,Text] active=1 text=\"\"\n"
             "  Canvas_Popup [RectTransform,Canvas,GraphicRaycaster] active=1\n"
             "  Canvas_InputBlocker [RectTransform,Canvas,GraphicRaycaster,Image] active=1\n"
-            "  EventSystem [EventSystem,UI_EventSystem] active=1\n");
+            "  EventSystem [EventSystem,PointerInputModule,UI_EventSystem] active=1\n");
 }
 
 // The simulated clock waits for the downloads, so 600 unpaced frames reach "Main"; a relative data
