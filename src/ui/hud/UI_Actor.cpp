@@ -1068,8 +1068,6 @@ void UI_Actor::ShowHostTradeChatBubble(const std::string& text) {
   if (text != ItemDefs::LocalizedString(kEllipsisText)) ChatAnimation(text, true);
 }
 
-ActorBase* UI_Actor::actor() const { return _actor.get(); }
-
 bool UI_Actor::StillThere(const Engine::Ref<UI_Actor>& self) {
   return self && self->_actor && self->_actorMesh;
 }
