@@ -677,6 +677,8 @@ TEST_F(SessionRun, TheOwnTypedLineShowsTheSendingMarkBeforeTheEcho) {
   EXPECT_LT(mark, said) << log.Dump();
   EXPECT_EQ(log.Count("#Chat# Chat manager set up"), 1u) << log.Dump();
   EXPECT_EQ(log.Count("says \"...\""), 0u) << log.Dump();
+}
+
 // The paint yard (218-228 s): the Meadow's sign takes the player to the third-person level
 // "1452", whose controls set up on the local avatar; the joystick finger walks it away from the
 // spawn point at the origin (scattered by at most 2 in x and 1 in z; the launch point lies 0.54
@@ -715,6 +717,9 @@ TEST_F(SessionRun, SteersOrbitsAndFiresAPaintSeedInTheThirdPersonYard) {
   for (const char* fault : {"Third person camera: the player camera has no TargetPlayerTerrainCentering point",
                             "A Third Person Controller already exists", "Level Not Available (_levelDef)",
                             "Level Def must be set on GOTOLEVEL", "Image Def must be set on GOTOLEVEL"})
+    EXPECT_EQ(log.Count(fault), 0u) << fault << "\n" << log.Dump();
+}
+
 // 155-168 s: the Meadow's claw entrance loads the claw machine; the paid play is a win for the
 // lamp, staged in the claw and claimed; the lamp shows in the gift popup, and after its close the
 // machine offers the next play, which the player declines, back in the Meadow at the entrance's
