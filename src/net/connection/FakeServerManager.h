@@ -24,6 +24,14 @@
 // (the absolute value of its balance def) and wins with the den item of the build setting
 // "fakeServerClawPrize" ("-1" when the gems do not cover the price; "0", a loss, without the
 // setting or its def); "cw" answers "1" and then pushes that item as a gift ("gp").
+//
+// Co-op games and microgames (FakeServerCoop.cpp): the use event of a microgame room object
+// ("re" "97714" with the object's id) starts its microgame ("mgs"), sends one state ("mgst") 2 s
+// later and ends it ("mge") 2 s after that; only the ember melt object "97685" has a game here.
+// The dragon dungeon ("mm" of def "87259") runs for the player alone: "dr" answers the party of
+// one and a floor of three rooms, then the server's steps follow its countdowns or the client's
+// "skc": the class and the vote, one battle room with one phantom, a round (the player's turn, the
+// phantom's turn) and the final blow with the victory "ge" "1". A second "dr" starts it again.
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -34,6 +42,7 @@
 
 #include "core/SingletonManagerBase.h"
 #include "data/defs/PurchasableEnums.h"
+#include "engine/Object.h"
 #include "engine/Routine.h"
 
 class AvatarInfo;
@@ -161,6 +170,11 @@ class FakeServerManager : public SingletonManagerBase<FakeServerManager> {
   void MiniGameMessage(const std::vector<std::string>& params);
   void ClawPlay(const std::string& miniGameDefId);
   void ClawClaim();
+  // "re": the room events the player raises.
+  void RoomEvent(const std::vector<std::string>& params);
+  static Engine::Routine RunMicrogame(Engine::Ref<FakeServerManager> self, std::string objectId);
+  void DungeonMessage(const std::string& code);
+  static Engine::Routine RunDungeon(Engine::Ref<FakeServerManager> self, int32_t run);
   // "rjp": the last room joined by "rj" again (dens and mini-games are never returned to).
   void JoinPreviousRoom();
   void AvatarReply(std::vector<std::string> fields);
@@ -192,4 +206,6 @@ class FakeServerManager : public SingletonManagerBase<FakeServerManager> {
   bool listening_ = false;
   bool joinedWorldLevel_ = false;  // the last room this server joined is a world level
   std::string clawPrizeDefId_;     // the den item the last won claw play grants
+  int32_t dungeonRun_ = 0;         // raised by every "dr"; an older run's routine stops
+  int32_t dungeonSkips_ = 0;       // the "skc" of the current run
 };

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "actors/ActorBase.h"
 #include "content/BundleEnums.h"
 #include "content/CoreBundleManager.h"
 #include "core/logging/Dbg.h"
