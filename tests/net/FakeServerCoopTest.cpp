@@ -103,7 +103,7 @@ TEST_F(FakeServerCoopTest, TheDungeonRunsForThePlayerAloneToTheVictory) {
                                          {"ts", "3"}}));
   skip();
   Seconds(0.5f);
-  EXPECT_EQ(Take(), (std::vector<Fields>{{"tr", "0", "1", "0", "1", "0", "-8", "0", "0", "0", "0", "0"}, {"ts", "3"}}));
+  EXPECT_EQ(Take(), (std::vector<Fields>{{"tr", "0", "1", "0", "0", "0", "-8", "0", "0", "0", "0", "0"}, {"ts", "3"}}));
   skip();
   Seconds(0.5f);
   EXPECT_EQ(Take(), (std::vector<Fields>{{"ts", "3"},

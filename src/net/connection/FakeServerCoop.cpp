@@ -45,10 +45,11 @@ struct CoopDungeonStep {
 };
 
 std::vector<CoopDungeonStep> CoopDungeonSteps() {
-  // The player's slash takes 20 of the phantom's 60, the phantom's bite 8 of the player's 40, the
-  // second slash the last 40.
+  // A report: source slot, target slot, action id, hit points, then the statuses. The player's
+  // slash takes 20 of the phantom's 60, the phantom's bite 8 of the player's 40, the second slash
+  // the last 40.
   const CoopFields slash{"tr", "1", "1", "0", "0", "0", "-20", "0", "0", "0", "0", "0"};
-  const CoopFields bite{"tr", "0", "1", "0", "1", "0", "-8", "0", "0", "0", "0", "0"};
+  const CoopFields bite{"tr", "0", "1", "0", "0", "0", "-8", "0", "0", "0", "0", "0"};
   const CoopFields finalBlow{"tr", "1", "1", "0", "0", "0", "-40", "0", "0", "0", "0", "0"};
   return {
       {0, 2, {{"sc", "0", "50", "0"}, {"ts", "3"}}},
