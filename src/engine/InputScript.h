@@ -23,7 +23,8 @@
 //                                    the first active, enabled button found is clicked
 //                                    (UIButton::Click); else the first active text input is
 //                                    selected (and every other one unselected), so that typed
-//                                    text goes to it; neither logs a warning
+//                                    text goes to it; neither logs a warning. "A/NAME"
+//                                    takes only an object NAME below an object named A
 //   1.0 press NAME N                 the N-th (from 1) active, enabled button named NAME, in
 //                                    hierarchy order (a warning when there are fewer)
 //

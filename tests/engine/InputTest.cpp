@@ -369,6 +369,27 @@ TEST(InputTest, ATouchOnAnObjectGoesDownWhereTheMainCameraShowsIt) {
   EXPECT_NEAR(Input::GetTouch(0).position.y, 300, 0.01f);
   EXPECT_EQ(t.log().Count("input script: no object named "), 2u) << t.log().Dump();
   EXPECT_EQ(InputScript::Parse("0 touch on -1 Ahead\n0 touch on x Ahead\n").errorCount(), 2u);
+TEST(InputTest, APressLineWithAncestorsClicksOnlyAButtonBelowThem) {
+  TestRuntime t(0.25);
+  std::vector<std::string> clicks;
+  // Two stores, each with the same button some levels down.
+  auto store = [&](const char* storeName) {
+    Engine::GameObject* root = Engine::GameObject::Create(storeName);
+    Engine::GameObject* holder = Engine::GameObject::Create("Holder");
+    holder->transform()->SetParent(root->transform(), false);
+    Engine::GameObject* go = Engine::GameObject::Create("btn_Enter");
+    go->transform()->SetParent(holder->transform(), false);
+    go->AddComponent<Engine::UIButton>()->onClick.Add([&clicks, storeName] { clicks.push_back(storeName); });
+  };
+  store("Store_A");
+  store("Store_B");
+  InputScript::Parse("0.3 press Store_B/btn_Enter\n0.3 press Store_B/Holder/btn_Enter\n"
+                     "0.3 press Holder/Store_B/btn_Enter\n0.3 press Store_C/btn_Enter\n")
+      .Start();
+  t.Frames(2);
+  EXPECT_EQ(clicks, (std::vector<std::string>{"Store_B", "Store_B"}));
+  EXPECT_TRUE(t.log().Contains("no active button named Holder/Store_B/btn_Enter")) << t.log().Dump();
+  EXPECT_TRUE(t.log().Contains("no active button named Store_C/btn_Enter")) << t.log().Dump();
 }
 
 TEST(InputTest, APressedTextInputTakesTheTypedTextAndSubmitsOnReturn) {

@@ -32,6 +32,10 @@
 // one and a floor of three rooms, then the server's steps follow its countdowns or the client's
 // "skc": the class and the vote, one battle room with one phantom, a round (the player's turn, the
 // phantom's turn) and the final blow with the victory "ge" "1". A second "dr" starts it again.
+//
+// New animals: "ab" answers the new animal under the next free avatar inventory id with the def
+// id and the three name ids joined by '|' (a def no chart holds is refused: "0"); nothing is
+// charged. "afp" (the fast pass) answers success.
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -179,6 +183,7 @@ class FakeServerManager : public SingletonManagerBase<FakeServerManager> {
   void JoinPreviousRoom();
   void AvatarReply(std::vector<std::string> fields);
   void AvatarList(const std::vector<std::string>& params);
+  void AddAvatar(const std::vector<std::string>& params);
   void SwitchAvatar(const std::string& invIdText);
   void AvatarUpdate(const std::vector<std::string>& node);
   void SwitchPet(const std::string& invIdText, const std::string& secondarySlot);
