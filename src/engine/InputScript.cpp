@@ -317,7 +317,7 @@ class LineParser {
     return [name = std::string(w_[2]), nth = *nth] {
       int seen = 0;
       for (UIButton* button : FindObjectsOfType<UIButton>())
-        if (button->gameObject()->name() == name && button->isEnabled && button->isActiveAndEnabled() &&
+        if (PressNameMatches(*button->gameObject(), name) && button->isEnabled && button->isActiveAndEnabled() &&
             ++seen == nth) {
           button->Click();
           return;
