@@ -369,6 +369,8 @@ TEST(InputTest, ATouchOnAnObjectGoesDownWhereTheMainCameraShowsIt) {
   EXPECT_NEAR(Input::GetTouch(0).position.y, 300, 0.01f);
   EXPECT_EQ(t.log().Count("input script: no object named "), 2u) << t.log().Dump();
   EXPECT_EQ(InputScript::Parse("0 touch on -1 Ahead\n0 touch on x Ahead\n").errorCount(), 2u);
+}
+
 TEST(InputTest, APressLineWithAncestorsClicksOnlyAButtonBelowThem) {
   TestRuntime t(0.25);
   std::vector<std::string> clicks;
