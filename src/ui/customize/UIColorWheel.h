@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/ManagedBehaviour.h"
+#include "engine/MemberTable.h"
 
 class UIColorWheel : public ManagedBehaviour {
   KVRT_TYPE(UIColorWheel, ManagedBehaviour, "QXL.UI.UIColorWheel")
