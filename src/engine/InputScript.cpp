@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "engine/AsciiText.h"
+#include "engine/Camera.h"
 #include "engine/DevicePermissions.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
@@ -175,6 +176,7 @@ class LineParser {
   }
 
   std::function<void()> TouchLine() {
+    if (w_.size() == 5 && w_[2] == "on") return TouchOn();
     const bool placed = w_.size() == 6 && (w_[2] == "down" || w_[2] == "move");
     const bool lifted = w_.size() == 4 && (w_[2] == "up" || w_[2] == "cancel");
     if (!placed && !lifted) {
@@ -197,6 +199,25 @@ class LineParser {
     }
     if (w_[2] == "down") return [id = *id, p = Vector2(*x, *y)] { Input::BeginTouch(id, p); };
     return [id = *id, p = Vector2(*x, *y)] { Input::MoveTouch(id, p); };
+  }
+
+  // Finger ID down where the main camera shows the origin of the active object named NAME.
+  std::function<void()> TouchOn() {
+    const auto id = Number<int>(w_[3]);
+    if (!id || *id < 0) {
+      why_ = "bad finger id";
+      return {};
+    }
+    return [id = *id, name = std::string(w_[4])] {
+      const GameObject* target = GameObject::Find(name);
+      const Camera* camera = Camera::main();
+      const Vector3 at = target && camera ? camera->WorldToScreenPoint(target->transform()->position()) : Vector3();
+      if (at.z <= 0) {
+        Debug::LogWarning("input script: no object named " + name + " in front of the main camera to touch");
+        return;
+      }
+      Input::BeginTouch(id, Vector2(at.x, at.y));
+    };
   }
 
   // The characters typed: the rest of the line after "text ", spaces included.
@@ -269,6 +290,7 @@ class LineParser {
   }
 
   std::function<void()> Press() {
+    if (w_.size() == 4) return PressNth();
     if (!Count(3)) return {};
     return [name = std::string(w_[2])] {
       for (UIButton* button : FindObjectsOfType<UIButton>())
@@ -282,6 +304,25 @@ class LineParser {
       }
       for (UIInput* input : FindObjectsOfType<UIInput>()) input->SetSelected(input == pressed);
       WidgetKit::SetSelectedObject(pressed->gameObject());
+    };
+  }
+
+  // "press NAME N": the N-th (from 1) active, enabled button named NAME, in hierarchy order.
+  std::function<void()> PressNth() {
+    const auto nth = Number<int>(w_[3]);
+    if (!nth || *nth < 1) {
+      why_ = "bad button number";
+      return {};
+    }
+    return [name = std::string(w_[2]), nth = *nth] {
+      int seen = 0;
+      for (UIButton* button : FindObjectsOfType<UIButton>())
+        if (PressNameMatches(*button->gameObject(), name) && button->isEnabled && button->isActiveAndEnabled() &&
+            ++seen == nth) {
+          button->Click();
+          return;
+        }
+      Debug::LogWarning("input script: no active button " + std::to_string(nth) + " named " + name + " to press");
     };
   }
 

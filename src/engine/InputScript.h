@@ -10,6 +10,9 @@
 //   1.0 mouse move DX DY | at X Y | scroll D | present | absent | down N | up N
 //   1.0 key down NAME | key up NAME
 //   1.0 touch down ID X Y | touch move ID X Y | touch up ID | touch cancel ID   (pixels)
+//   1.0 touch on ID NAME             finger ID down where the main camera shows the origin of
+//                                    the active object named NAME (a warning when none is in
+//                                    front of it)
 //   1.0 text TEXT...                 characters typed on a physical keyboard
 //   1.0 keyboard height H | type TEXT... | done | cancel
 //   1.0 permission NAME granted | denied | never
@@ -22,6 +25,8 @@
 //                                    selected (and every other one unselected), so that typed
 //                                    text goes to it; neither logs a warning. "A/NAME"
 //                                    takes only an object NAME below an object named A
+//   1.0 press NAME N                 the N-th (from 1) active, enabled button named NAME, in
+//                                    hierarchy order (a warning when there are fewer)
 //
 // A malformed line is logged as an error with its line number and skipped; the rest runs.
 #include <cstddef>

@@ -10,10 +10,28 @@
 #include "engine/Collider.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "engine/BundleTypes.h"
 #include "engine/MemberTable.h"
+#include "engine/MemberTableBuilder.h"
 #include "engine/TypeRegistry.h"
 // The touch manager is a feature of the input layer above; a target registers itself with it.
 #include "world/ITouchManager.h"
+
+Engine::MemberTable Touchable::MakeMemberTable() {
+  return Engine::MemberTableBuilder<Touchable>("Touchable")
+      .Field("isHoverable", &Touchable::isHoverable)
+      .Field("isTappable", &Touchable::isTappable)
+      .Field("isSelectable", &Touchable::isSelectable)
+      .Field("requiresTapToSelect", &Touchable::requiresTapToSelect)
+      .Field("isDraggable", &Touchable::isDraggable)
+      .Field("isRotatable", &Touchable::isRotatable)
+      .Field("timeBeforeDrag", &Touchable::timeBeforeDrag)
+      .Field("passThroughToWorldOnDrag", &Touchable::passThroughToWorldOnDrag)
+      .Field("customCamera", &Touchable::customCamera)
+      .Field("usesTouchLayerID", &Touchable::usesTouchLayerID_)
+      .Build();
+}
+KVRT_BUNDLE_COMPONENT(Touchable);
 
 // A copy keeps the settings and none of the callbacks or the touch in progress.
 Touchable::Touchable(const Touchable& other)

@@ -13,12 +13,14 @@
 // Enabling registers the target with the touch manager on its layer (UsesTouchLayerID, "34327"
 // by default), disabling unregisters it; setting the layer moves it at once. A layer the manager
 // does not know is logged by it, and the target still counts as registered until unregistered.
+// Level bundles set its settings by their field names (the layer as "usesTouchLayerID").
 #include <string>
 #include <utility>
 
 #include "engine/Behaviour.h"
 #include "engine/Delegate.h"
 #include "engine/Math.h"
+#include "engine/MemberTable.h"
 #include "engine/Object.h"
 #include "engine/Physics.h"
 
@@ -29,6 +31,7 @@ class Collider;
 
 class Touchable : public Engine::Behaviour {
   KVRT_TYPE(Touchable, Engine::Behaviour, "Touchable")
+  KVRT_MEMBERS(Touchable)
 
  public:
   Touchable() = default;

@@ -6,10 +6,12 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/Camera.h"
 #include "engine/DevicePermissions.h"
 #include "engine/GameObject.h"
 #include "engine/InputScript.h"
 #include "engine/NativeDialog.h"
+#include "engine/Screen.h"
 #include "engine/SystemKeyboard.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
@@ -325,6 +327,48 @@ TEST(InputTest, APressLineClicksTheFirstActiveEnabledButtonOfThatName) {
   t.Frames(2);
   EXPECT_EQ(clicks, (std::vector<std::string>{"shown", "shown"}));
   EXPECT_EQ(InputScript::Parse("0 press\n0 press a b\n").errorCount(), 2u);
+}
+
+// "press NAME N" counts only the active, enabled buttons of the name, in hierarchy order.
+TEST(InputTest, APressLineWithANumberClicksThatButtonOfTheName) {
+  TestRuntime t(0.25);
+  std::vector<std::string> clicks;
+  Engine::GameObject* grid = Engine::GameObject::Create("grid");
+  for (const auto& [tag, active] : std::vector<std::pair<std::string, bool>>{
+           {"first", true}, {"hidden", false}, {"second", true}, {"third", true}}) {
+    Engine::GameObject* tile = Engine::GameObject::Create("btn_PlayGame");
+    tile->transform()->SetParent(grid->transform(), false);
+    tile->AddComponent<Engine::UIButton>()->onClick.Add([&clicks, tag] { clicks.push_back(tag); });
+    tile->SetActive(active);
+  }
+  InputScript::Parse("0 press btn_PlayGame 2\n0 press btn_PlayGame 4\n0 press btn_PlayGame 1\n").Start();
+  t.Frames(1);
+  EXPECT_EQ(clicks, (std::vector<std::string>{"second", "first"}));
+  EXPECT_TRUE(t.log().Contains("input script: no active button 4 named btn_PlayGame to press")) << t.log().Dump();
+  EXPECT_EQ(InputScript::Parse("0 press a 0\n0 press a -1\n0 press a x\n0 press a 1 2\n").errorCount(), 4u);
+}
+
+// "touch on ID NAME" puts the finger where the main camera shows the object; an object behind
+// the camera, or none of that name, is not touched.
+TEST(InputTest, ATouchOnAnObjectGoesDownWhereTheMainCameraShowsIt) {
+  TestRuntime t(0.25);
+  Engine::Screen::SetSize(800, 600);
+  Engine::GameObject* cam = Engine::GameObject::Create("cam");
+  cam->SetTag("MainCamera");
+  cam->AddComponent<Engine::Camera>();
+  Engine::GameObject::Create("Ahead")->transform()->SetPosition({0, 0, 10});
+  Engine::GameObject::Create("Behind")->transform()->SetPosition({0, 0, -10});
+  const InputScript script = InputScript::Parse("0 touch on 0 Ahead\n0 touch on 1 Behind\n0 touch on 2 Missing\n");
+  ASSERT_EQ(script.errorCount(), 0u);
+  script.Start();
+  t.Frames(1);
+  ASSERT_EQ(Input::touchCount(), 1);
+  EXPECT_EQ(Input::GetTouch(0).fingerId, 0);
+  EXPECT_EQ(Input::GetTouch(0).phase, Input::TouchPhase::Began);
+  EXPECT_NEAR(Input::GetTouch(0).position.x, 400, 0.01f);
+  EXPECT_NEAR(Input::GetTouch(0).position.y, 300, 0.01f);
+  EXPECT_EQ(t.log().Count("input script: no object named "), 2u) << t.log().Dump();
+  EXPECT_EQ(InputScript::Parse("0 touch on -1 Ahead\n0 touch on x Ahead\n").errorCount(), 2u);
 }
 
 TEST(InputTest, APressLineWithAncestorsClicksOnlyAButtonBelowThem) {

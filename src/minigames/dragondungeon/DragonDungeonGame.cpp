@@ -38,6 +38,7 @@
 #include "net/requests/MinigameXtHandler.h"
 #include "net/wire/XtReader.h"
 #include "util/InvariantNumber.h"
+#include "util/scene/Billboard.h"
 #include "world/AvatarManager.h"
 
 namespace MiniGames::DragonDungeon {
@@ -88,6 +89,23 @@ template <class T>
 T* DungeonPlatform(const std::vector<Engine::Ref<T>>& list, int32_t slot) {
   return slot >= 0 && static_cast<size_t>(slot) < list.size() ? list[static_cast<size_t>(slot)].get() : nullptr;
 }
+
+// The dungeon's actors (battle avatars, clones, the map pawn) show no name bar.
+ActorBase* DungeonWithoutNameBar(ActorBase* actor) {
+  if (actor) actor->usesActorUINamebar = false;
+  return actor;
+}
+
+// The world's billboards face the dungeon's active camera while a dungeon game exists.
+[[maybe_unused]] const bool kDungeonBillboardSeam = [] {
+  Billboard::Environment& env = Billboard::Env();
+  env.dungeonRunning = [] { return DragonDungeonGame::instance() != nullptr; };
+  env.dungeonCamera = []() -> Engine::Camera* {
+    const DragonDungeonGame* game = DragonDungeonGame::instance();
+    return game ? game->GetActiveCamera() : nullptr;
+  };
+  return true;
+}();
 
 }  // namespace
 
@@ -515,20 +533,20 @@ void DragonDungeonGame::CreateAvatar(const std::shared_ptr<DragonDungeonPlayerDa
   const Engine::Vector3 position = platform->transform()->position();
   const Engine::Quaternion rotation = platform->transform()->rotation() * Engine::Quaternion::Euler(0, kDungeonPlayerTurn, 0);
   std::weak_ptr<DragonDungeonPlayerData> weak = player;
-  player->avatar = AvatarManager::CreateAvatarNow(
+  player->avatar = DungeonWithoutNameBar(AvatarManager::CreateAvatarNow(
       kDungeonBattleAvatar, record, position, rotation,
       [weak](ActorBase* actor) {
         if (const auto p = weak.lock(); p && actor && actor->Mesh()) p->unitAnimator = actor->Mesh()->MeshAnimator();
       },
-      nullptr);
+      nullptr));
   if (isAi || !player->IsLocalPlayer()) return;
   Engine::Ref<WorldDungeonMap> map = WorldMap;
-  AvatarManager::CreateAvatarNow(
+  DungeonWithoutNameBar(AvatarManager::CreateAvatarNow(
       kDungeonMapPawn, record, position, rotation,
       [map](ActorBase* actor) {
         if (WorldDungeonMap* world = map.get()) world->SetLocalPlayerPawnActor(actor);
       },
-      nullptr);
+      nullptr));
 }
 
 void DragonDungeonGame::PlaceAvatarsOnPlatforms() {
@@ -669,7 +687,7 @@ void DragonDungeonGame::SpawnEnemy(const NewEnemy& entry, int32_t slot) {
              copied != _players.end() && copied->second->avatarInfo) {
     const std::shared_ptr<AvatarInfo> record = CloneRecord(*copied->second->avatarInfo);
     std::weak_ptr<DragonDungeonEnemyData> weak = enemy;
-    ActorBase* clone = AvatarManager::CreateAvatarNow(
+    ActorBase* clone = DungeonWithoutNameBar(AvatarManager::CreateAvatarNow(
         kDungeonBattleAvatar, record, parent,
         [weak](ActorBase* actor) {
           const auto e = weak.lock();
@@ -677,7 +695,7 @@ void DragonDungeonGame::SpawnEnemy(const NewEnemy& entry, int32_t slot) {
           auto* anims = actor->Mesh()->gameObject()->AddComponent<DDClonePhantomAnimationContainer>();
           anims->animator = actor->Mesh()->MeshAnimator();
           e->anims = anims;
-        });
+        }));
     if (clone) {
       clone->transform()->SetRotation(Engine::Quaternion::Euler(0, kDungeonCloneTurn, 0));
       enemy->model = clone->gameObject();

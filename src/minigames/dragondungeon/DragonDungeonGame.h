@@ -13,6 +13,9 @@
 // payload field's position (1 the first after the code).
 //
 // The echoes mode holds only for mode "100910" on a tier other than production.
+//
+// The battle avatars, the clones of players and the local player's map pawn show no name bar.
+// While a dungeon game exists, the world's billboards face `GetActiveCamera`.
 #include <cstdint>
 #include <functional>
 #include <map>

@@ -27,6 +27,7 @@ void FakeServerManager::MiniGameMessage(const std::vector<std::string>& params) 
   if (params.size() < 2) return;
   if (params[1] == "cp") return ClawPlay(params[0]);
   if (params[1] == "cw") return ClawClaim();
+  if (params[0] == "87259") return DungeonMessage(params[1]);
 }
 
 void FakeServerManager::ClawPlay(const std::string& miniGameDefId) {

@@ -461,6 +461,7 @@ void FakeServerManager::HandleRequest(const QueuedMessage& message) {
     case 'r':
       if (cmd == "rj") return JoinRoom(param(0));
       if (cmd == "rjp") return JoinPreviousRoom();
+      if (cmd == "re") return RoomEvent(data);
       return;
     default:
       return;

@@ -25,6 +25,14 @@
 // "fakeServerClawPrize" ("-1" when the gems do not cover the price; "0", a loss, without the
 // setting or its def); "cw" answers "1" and then pushes that item as a gift ("gp").
 //
+// Co-op games and microgames (FakeServerCoop.cpp): the use event of a microgame room object
+// ("re" "97714" with the object's id) starts its microgame ("mgs"), sends one state ("mgst") 2 s
+// later and ends it ("mge") 2 s after that; only the ember melt object "97685" has a game here.
+// The dragon dungeon ("mm" of def "87259") runs for the player alone: "dr" answers the party of
+// one and a floor of three rooms, then the server's steps follow its countdowns or the client's
+// "skc": the class and the vote, one battle room with one phantom, a round (the player's turn, the
+// phantom's turn) and the final blow with the victory "ge" "1". A second "dr" starts it again.
+//
 // New animals: "ab" answers the new animal under the next free avatar inventory id with the def
 // id and the three name ids joined by '|' (a def no chart holds is refused: "0"); nothing is
 // charged. "afp" (the fast pass) answers success.
@@ -38,6 +46,7 @@
 
 #include "core/SingletonManagerBase.h"
 #include "data/defs/PurchasableEnums.h"
+#include "engine/Object.h"
 #include "engine/Routine.h"
 
 class AvatarInfo;
@@ -174,6 +183,11 @@ class FakeServerManager : public SingletonManagerBase<FakeServerManager> {
   void MiniGameMessage(const std::vector<std::string>& params);
   void ClawPlay(const std::string& miniGameDefId);
   void ClawClaim();
+  // "re": the room events the player raises.
+  void RoomEvent(const std::vector<std::string>& params);
+  static Engine::Routine RunMicrogame(Engine::Ref<FakeServerManager> self, std::string objectId);
+  void DungeonMessage(const std::string& code);
+  static Engine::Routine RunDungeon(Engine::Ref<FakeServerManager> self, int32_t run);
   // "rjp": the last room joined by "rj" again (dens and mini-games are never returned to).
   void JoinPreviousRoom();
   void AvatarReply(std::vector<std::string> fields);
@@ -211,4 +225,6 @@ class FakeServerManager : public SingletonManagerBase<FakeServerManager> {
   bool listening_ = false;
   bool joinedWorldLevel_ = false;  // the last room this server joined is a world level
   std::string clawPrizeDefId_;     // the den item the last won claw play grants
+  int32_t dungeonRun_ = 0;         // raised by every "dr"; an older run's routine stops
+  int32_t dungeonSkips_ = 0;       // the "skc" of the current run
 };

@@ -1,5 +1,7 @@
 #include "ui/microgames/MicrogameWindow.h"
 
+#include <string>
+
 #include "core/logging/Dbg.h"
 #include "core/routines/GCR.h"
 #include "engine/Routine.h"
@@ -29,6 +31,7 @@ void MicrogameWindow::OpenBundled(const char* windowId, const Fields& reply, Fin
 }
 
 void MicrogameWindow::Setup(const Fields& reply) {
+  DBG_LOG(std::string("#Microgame# ") + WindowId() + " set up for " + (reply.size() > 2 ? reply[2] : std::string()));
   SetCurrent(true);
   startReply_ = reply;
   states_.clear();
@@ -37,10 +40,15 @@ void MicrogameWindow::Setup(const Fields& reply) {
 }
 
 void MicrogameWindow::OnServerState(const Fields& reply) {
-  if (TakesState()) states_.push_back(reply);
+  const bool taken = TakesState();
+  DBG_LOG(std::string("#Microgame# ") + WindowId() + (taken ? " takes a state" : " drops a state"));
+  if (taken) states_.push_back(reply);
 }
 
+void MicrogameWindow::LogEnd() const { DBG_LOG(std::string("#Microgame# ") + WindowId() + " ends by the server"); }
+
 void MicrogameWindow::OnClose() {
+  DBG_LOG(std::string("#Microgame# ") + WindowId() + " closed");
   KVRTWindow::OnClose();
   SetCurrent(false);
   EndGame();

@@ -10,6 +10,9 @@
 // window; the close hook (`OnClose`, also run when a window closes after the server's end) leaves
 // it, then runs the game's own end: the requests and clean-up of that window.
 //
+// The log follows each window: "#Microgame# <window> set up for <def id>", "... takes a state" or
+// "... drops a state", "... ends by the server", "... closed".
+//
 // Each game is still a stand-in named in its own header: a window keeps the start reply, the
 // states it accepted and whether its game runs or is over, and closes as its game would.
 #include <string>
@@ -44,8 +47,10 @@ class MicrogameWindow : public KVRTWindow {
   // The game's end on this client: its requests and clean-up.
   virtual void EndGame() = 0;
   virtual void SetCurrent(bool current) = 0;
+  virtual const char* WindowId() const = 0;
   // Closes the window with its animation `seconds` later, waited on the global routine runner.
   void CloseAfter(float seconds);
+  void LogEnd() const;
   using Finder = KVRTWindow* (*)(Engine::GameObject*);
   static void OpenBundled(const char* windowId, const Fields& reply, Finder finder);
 
@@ -70,11 +75,15 @@ class MicrogameWindowOf : public MicrogameWindow {
     if (W* window = Current()) window->OnServerState(reply);
   }
   static void ReceivedCloseFromServer() {
-    if (W* window = Current()) window->OnServerGameOver();
+    if (W* window = Current()) {
+      window->LogEnd();
+      window->OnServerGameOver();
+    }
   }
 
  protected:
   static KVRTWindow* Find(Engine::GameObject* go) { return go ? go->GetComponent<W>() : nullptr; }
+  const char* WindowId() const override { return W::_windowId; }
   void SetCurrent(bool current) override {
     if (current)
       current_ = static_cast<W*>(this);

@@ -32,6 +32,7 @@
 #include "net/connection/RealServerManager.h"
 #include "net/wire/XtReader.h"
 #include "ui/framework/WindowTestHost.h"
+#include "util/scene/Billboard.h"
 
 namespace MiniGames::DragonDungeon {
 namespace {
@@ -277,6 +278,38 @@ TEST_F(DragonDungeonGameTest, EncountersSpawnNamedEnemiesAndSendSkipOnceSpawned)
   orphan.prototypeId = 1;
   orphan.copyId = 55;
   EXPECT_EQ(orphan.GetDislpayName(*game_), "Shadow of  and ");
+}
+
+// While the game exists the world's billboards face its active camera: the map camera while it
+// is enabled, else the UI's camera; without a game, the main camera.
+TEST_F(DragonDungeonGameTest, BillboardsFaceItsActiveCameraWhileItExists) {
+  MakeGame();
+  Engine::GameObject* main = Engine::GameObject::Create("main");
+  main->SetTag("MainCamera");
+  main->transform()->SetPosition({0, 0, -10});
+  main->AddComponent<Engine::Camera>();
+  Engine::GameObject* uiCam = Engine::GameObject::Create("uiCam");
+  uiCam->transform()->SetPosition({10, 0, 0});
+  ui_->activeCamera = uiCam->AddComponent<Engine::Camera>();
+  mapCamera_->transform()->SetPosition({0, 0, 10});
+  mapCamera_->SetEnabled(true);
+  Engine::GameObject* sign = Engine::GameObject::Create("sign");
+  auto* billboard = sign->AddComponent<Billboard>();
+  Frames(1);
+  EXPECT_EQ(billboard->ChooseCamera(), mapCamera_);
+  EXPECT_NEAR(sign->transform()->forward().z, 1.0f, 1e-4f);
+  mapCamera_->SetEnabled(false);
+  Frames(1);
+  EXPECT_EQ(billboard->ChooseCamera(), ui_->activeCamera.get());
+  EXPECT_NEAR(sign->transform()->forward().x, 1.0f, 1e-4f);
+  ui_->activeCamera = nullptr;
+  EXPECT_EQ(billboard->ChooseCamera(), nullptr) << "no dungeon camera: no turn";
+
+  Engine::Object::DestroyImmediate(game_->gameObject());
+  game_ = nullptr;
+  auto* later = Engine::GameObject::Create("later")->AddComponent<Billboard>();
+  Frames(1);
+  EXPECT_EQ(later->ChooseCamera(), Engine::Camera::main()) << "no dungeon game: the main camera";
 }
 
 TEST_F(DragonDungeonGameTest, BackdropsFollowTheFloorsProgress) {
