@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/ManagedBehaviour.h"
+#include "engine/MemberTable.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "util/DateTime.h"
