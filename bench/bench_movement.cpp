@@ -167,7 +167,9 @@ struct SameWorkWalkers {
   }
 };
 
-// One frame of the node walk of every walker; the queues are refilled when they run out.
+// One frame of the node walk of every walker; the queues are refilled when they run out. The
+// refill (a place and four nodes, once per walk of some 60 frames) stays in the timed loop: pausing
+// the timer around it cost two reads of the thread clock, more than the refill itself.
 void BM_NodeWalk40Avatars(benchmark::State& state) {
   Room room;
   std::vector<Actor_Mover_World*> movers = MakeWalkers(room);
@@ -176,10 +178,8 @@ void BM_NodeWalk40Avatars(benchmark::State& state) {
   for (auto _ : state) {
     for (size_t i = 0; i < movers.size(); ++i) {
       if (!movers[i]->HasUpdateNodeQueue()) {
-        state.PauseTiming();
         movers[i]->transform()->SetPosition({static_cast<float>(i), 0, 0});
         Refill(movers[i], static_cast<float>(i));
-        state.ResumeTiming();
       }
       movers[i]->MUpdate();
     }

@@ -67,6 +67,8 @@ std::string PlaceText(Vector3 p) {
 
 Quaternion YawRotation(float degrees) { return Quaternion::Euler(0, degrees, 0); }
 
+bool SameRotation(const Quaternion& a, const Quaternion& b) { return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w; }
+
 // Yaw of a rotation, 0..360.
 float YawOf(Quaternion q) {
   float yaw = std::fmod(q.eulerAngles().y, 360.0f);
@@ -245,7 +247,8 @@ void Actor_Mover_World::MUpdate() {
   if (!gameObject()) return;
   const float dt = Engine::Time::deltaTime();
   const Vector3 now = transform()->position();
-  VelocityMagnitude = dt > 0 ? Vector3::Distance(now, _lastPosition) / dt : 0.0f;
+  const float moved = Vector3::Distance(now, _lastPosition);
+  VelocityMagnitude = dt > 0 ? moved / dt : 0.0f;
   if (const float blend = VelocityMaxSpeedPercent(); blend != _blendToAnimSpeed)
     if (Engine::Animator* animator = mesh->MeshAnimator()) {
       animator->SetFloat("MoveSpeed", blend);
@@ -254,20 +257,38 @@ void Actor_Mover_World::MUpdate() {
   if (local && !Leaving(_state) && _state != ActorMoverState::WorldEnterTransition && !Sliding(_state) &&
       Vector3::SqrMagnitude(now - _lastPosition) >= 1e-10f)
     AvatarXtHandler::QueueMoveUpdateNode(now, WholeYaw(transform()->rotation()), VelocityMagnitude);
-  _movedLastUpdate = Vector3::Distance(now, _lastPosition) > 0.01f;
+  _movedLastUpdate = moved > 0.01f;
 }
 
 void Actor_Mover_World::TurnToward(Vector3 direction) {
-  const Vector3 euler = transform()->eulerAngles();
-  // The heading of a look rotation along the direction, read straight from its level part.
-  const float target =
-      direction == Vector3::zero() ? 0.0f : std::atan2(direction.x, direction.z) * Engine::Mathf::Rad2Deg;
-  float diff = std::fmod(target - euler.y, 360.0f);
-  if (diff < 0) diff += 360;
-  if (diff > 180) diff -= 360;
+  Engine::Transform* t = transform();
+  const Quaternion current = t->rotation();
+  // The angles are read again only when the rotation is not the one they were read from.
+  if (!_turnAngles.known || !SameRotation(current, _turnAngles.rotation)) {
+    _turnAngles.rotation = current;
+    _turnAngles.euler = current.eulerAngles();
+    _turnAngles.known = true;
+  }
+  const Vector3 euler = _turnAngles.euler;
+  // The heading of a look rotation along the direction, read straight from its level part; a
+  // walk toward one node keeps its direction from frame to frame.
+  if (!_turnAngles.headingKnown || !(direction == _turnAngles.direction)) {
+    _turnAngles.direction = direction;
+    _turnAngles.heading =
+        direction == Vector3::zero() ? 0.0f : std::atan2(direction.x, direction.z) * Engine::Mathf::Rad2Deg;
+    _turnAngles.headingKnown = true;
+  }
+  float diff = 0;
+  if (_turnAngles.heading != euler.y) {
+    diff = std::fmod(_turnAngles.heading - euler.y, 360.0f);
+    if (diff < 0) diff += 360;
+    if (diff > 180) diff -= 360;
+  }
+  // Facing the heading at rest, the smoothing answers the same yaw: nothing turns.
+  if (diff == 0 && _navRotateSmoothVelocity == 0) return;
   const float yaw = Engine::Mathf::SmoothDamp(euler.y, euler.y + diff, _navRotateSmoothVelocity, _navRotateSmoothTime,
                                               Engine::Physics::kInfinity, Engine::Time::deltaTime());
-  transform()->SetRotation(Quaternion::Euler(euler.x, yaw, euler.z));
+  t->SetRotation(Quaternion::Euler(euler.x, yaw, euler.z));
 }
 
 void Actor_Mover_World::SteerStep(Vector3& velocity) {

@@ -202,6 +202,14 @@ class Actor_Mover_World : public ManagedBehaviour {
   float _blendToAnimSpeed = 0;  // the "MoveSpeed" value last given to the animator
   Engine::Vector3 _lastPosition;
   Engine::Quaternion _lastRotation;
+  // What the smoothed turn read last: the Euler angles of a rotation and the heading of a direction.
+  struct TurnAngles {
+    bool known = false, headingKnown = false;
+    Engine::Quaternion rotation;
+    Engine::Vector3 euler;
+    Engine::Vector3 direction;
+    float heading = 0;
+  } _turnAngles;
   Engine::Vector3 _navDragMoveVector, _joystickMoveVector;
   Engine::Vector3 _navFollowTargetSmoothVelocity;
   Engine::Ref<Engine::GameObject> _touchLocalPlane;

@@ -1,12 +1,15 @@
 #include "content/CoreBundleManager.h"
 
 #include <cmath>
+#include <cstdint>
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <system_error>
+#include <unordered_map>
 
 #include "core/CoreGlobalSettingsManager.h"
 #include "core/CorePlatformManager.h"
@@ -52,6 +55,48 @@ std::string PlatformName() {
 BundleManagerMode Mode() {
   CoreGlobalSettingsManager* settings = CoreGlobalSettingsManager::coreInstance();
   return settings ? settings->bundleMode : BundleManagerMode::DownloadBundles;
+}
+
+// The file a kept bundle was read from, as it stood: a kept bundle is opened again only while its
+// file still has that size and time (a rewritten or deleted file is read again from disk). One
+// status call a frame decides it for every look-up of that frame.
+struct KeptBundleFile {
+  std::string path;
+  std::uintmax_t size = 0;
+  fs::file_time_type time;
+  int32_t standsInFrame = -1;
+  bool SameFile(const KeptBundleFile& other) const { return path == other.path && size == other.size && time == other.time; }
+};
+
+std::optional<KeptBundleFile> KeptFileNow(const std::string& path) {
+  std::error_code ec;
+  const fs::directory_entry entry(path, ec);  // one status call; size and time come with it
+  if (ec || !entry.is_regular_file(ec)) return std::nullopt;
+  KeptBundleFile file{path, entry.file_size(ec), entry.last_write_time(ec)};
+  if (ec) return std::nullopt;
+  return file;
+}
+
+// Def id -> the file of an open standard bundle; hashed file name -> the file of a kept one.
+std::unordered_map<std::string, KeptBundleFile>& OpenedBundleFiles() {
+  static std::unordered_map<std::string, KeptBundleFile> files;
+  return files;
+}
+std::unordered_map<std::string, KeptBundleFile>& KeptBundleFiles() {
+  static std::unordered_map<std::string, KeptBundleFile> files;
+  return files;
+}
+
+bool KeptFileStands(const std::string& name) {
+  const auto at = KeptBundleFiles().find(name);
+  if (at == KeptBundleFiles().end()) return false;
+  KeptBundleFile& kept = at->second;
+  const int32_t frame = Engine::Time::frameCount();
+  if (kept.standsInFrame == frame) return true;
+  const std::optional<KeptBundleFile> now = KeptFileNow(kept.path);
+  if (!now || !now->SameFile(kept)) return false;
+  kept.standsInFrame = frame;
+  return true;
 }
 
 bool IsStandard(BundleLoadType type) {
@@ -444,6 +489,7 @@ void CoreBundleManager::ReportLoadFailure(const std::string& path, const std::sh
                                           const ObjectHandler& handler) {
   Dbg::Report("----------------------------- Failed Loading " + path);
   CallHandler(handler, nullptr);
+  DropKeptBundle(*def);
   if (!def->IsImportant()) return;
   Dbg::Report("Incompatible Failure: " + def->defID);
   def->DeleteFromCache();
@@ -456,6 +502,21 @@ Engine::AssetBundle* CoreBundleManager::LoadAssetBundle(const std::shared_ptr<Ma
     if (Engine::AssetBundle* open = at->second.get()) return open;
     table.erase(at);
   }
+  if (IsStandard(type) && !_keptBundles.empty())
+    if (auto at = _keptBundles.find(def->HashedFileName()); at != _keptBundles.end()) {
+      const std::shared_ptr<Engine::AssetBundleKept> kept = std::move(at->second.kept);
+      const std::string name = at->first;
+      _keptBundleBytes -= kept->Bytes();
+      _keptBundles.erase(at);
+      const bool stands = KeptFileStands(name);
+      auto file = KeptBundleFiles().extract(name);
+      if (stands)
+        if (Engine::AssetBundle* reopened = Engine::AssetBundle::LoadFromKept(*kept)) {
+          OpenedBundleFiles()[def->defID] = std::move(file.mapped());
+          table[def->defID] = reopened;
+          return reopened;
+        }
+    }
   // Packaged, else tar cache, else bundle cache: the first file present.
   std::optional<std::string> file = def->BundleIncludedFilePath();
   const bool included = file.has_value();
@@ -483,6 +544,10 @@ Engine::AssetBundle* CoreBundleManager::LoadAssetBundle(const std::shared_ptr<Ma
     return nullptr;
   }
   table[def->defID] = bundle;
+  if (IsStandard(type)) {
+    if (std::optional<KeptBundleFile> opened = KeptFileNow(*file)) OpenedBundleFiles()[def->defID] = std::move(*opened);
+    else OpenedBundleFiles().erase(def->defID);
+  }
   return bundle;
 }
 
@@ -504,6 +569,52 @@ Engine::Routine CoreBundleManager::LoadAssetBundleAsync(std::shared_ptr<Manifest
   if (handler) handler(bundle);
   if (bundle) GetAssetBundleListForType(type)[def->defID] = bundle;
   else LogError("Unable to load assetbundle at: " + def->BundleCacheFilePath().value_or(""));
+}
+
+bool CoreBundleManager::HoldsBundleInMemory(const ManifestDef& def, BundleLoadType type) const {
+  if (type != BundleLoadType::LoadAsset && type != BundleLoadType::InstantiateAsset) return false;
+  const BundleTable& table = GetAssetBundleListForType(type);
+  if (const auto at = table.find(def.defID); at != table.end() && at->second) return true;
+  if (_keptBundles.empty()) return false;
+  const std::string name = def.HashedFileName();
+  return _keptBundles.contains(name) && KeptFileStands(name);
+}
+
+void CoreBundleManager::CloseKeeping(const ManifestDef& def, Engine::AssetBundle* bundle) {
+  std::string name = def.HashedFileName();
+  auto file = OpenedBundleFiles().extract(def.defID);
+  DropKeptBundle(def);
+  if (name.empty() || file.empty()) {
+    bundle->Unload(false);
+    return;
+  }
+  auto kept = std::make_shared<Engine::AssetBundleKept>(bundle->UnloadKeeping());
+  _keptBundleBytes += kept->Bytes();
+  KeptBundleFiles()[name] = std::move(file.mapped());
+  _keptBundles[std::move(name)] = KeptBundle{std::move(kept), ++_keptOrder};
+  while (!_keptBundles.empty() && (_keptBundles.size() > kKeptBundleLimit || _keptBundleBytes > kKeptBundleBytes)) {
+    auto oldest = _keptBundles.begin();
+    for (auto at = _keptBundles.begin(); at != _keptBundles.end(); ++at)
+      if (at->second.order < oldest->second.order) oldest = at;
+    _keptBundleBytes -= oldest->second.kept->Bytes();
+    KeptBundleFiles().erase(oldest->first);
+    _keptBundles.erase(oldest);
+  }
+}
+
+void CoreBundleManager::DropKeptBundle(const ManifestDef& def) {
+  if (_keptBundles.empty()) return;
+  if (const auto at = _keptBundles.find(def.HashedFileName()); at != _keptBundles.end()) {
+    _keptBundleBytes -= at->second.kept->Bytes();
+    KeptBundleFiles().erase(at->first);
+    _keptBundles.erase(at);
+  }
+}
+
+void CoreBundleManager::ClearKeptBundles() {
+  _keptBundles.clear();
+  _keptBundleBytes = 0;
+  KeptBundleFiles().clear();
 }
 
 bool CoreBundleManager::CheckIfAssetBundleMatchesDefID(const ManifestDef& def, Engine::AssetBundle* bundle) {
@@ -529,7 +640,13 @@ void CoreBundleManager::UnloadAssetBundle(const ManifestDef& def, BundleLoadType
   if (at == table.end()) return;
   Engine::AssetBundle* bundle = at->second.get();
   table.erase(at);
-  if (bundle) bundle->Unload(full);
+  if (!bundle) return;
+  if (!full && IsStandard(type)) {
+    CloseKeeping(def, bundle);
+    return;
+  }
+  DropKeptBundle(def);
+  bundle->Unload(full);
 }
 
 void CoreBundleManager::UnloadAssetBundle(std::string_view path, AssetQualityLevel quality, BundleLoadType type, bool full) {
@@ -537,6 +654,7 @@ void CoreBundleManager::UnloadAssetBundle(std::string_view path, AssetQualityLev
 }
 
 void CoreBundleManager::UnloadAllAssetBundles(BundleLoadType type, bool full) {
+  if (CoreBundleManager* manager = coreInstance(); manager && IsStandard(type)) manager->ClearKeptBundles();
   BundleTable& table = GetAssetBundleListForType(type);
   BundleTable open;
   open.swap(table);
@@ -606,7 +724,7 @@ Engine::Routine CoreBundleManager::LoadRoutine(Engine::Ref<CoreBundleManager> se
     self->CallHandler(handler, nullptr);
     goto done;
   }
-  if (!def->IsCachedInAnyWay()) {
+  if (!self->HoldsBundleInMemory(*def, loadType) && !def->IsCachedInAnyWay()) {
     {
       std::shared_ptr<DownloadingBundle> entry = self->AddDownloadToQueue(queue, def);
       while (self && entry->state < DownloadState::Finished) co_yield nullptr;
@@ -683,7 +801,8 @@ Engine::Object* CoreBundleManager::LoadBundledAssetNowOfType(std::string_view pa
     LogError("Can't find manifestdef for " + text);
     return nullptr;
   }
-  if (loadType == BundleLoadType::DownloadAsset || !def->IsCachedInAnyWay()) return nullptr;
+  if (loadType == BundleLoadType::DownloadAsset || (!HoldsBundleInMemory(*def, loadType) && !def->IsCachedInAnyWay()))
+    return nullptr;
   Engine::AssetBundle* bundle = LoadAssetBundle(def, loadType);
   if (!bundle) {
     ReportLoadFailure(text, def, {});
@@ -709,6 +828,9 @@ Engine::Object* CoreBundleManager::LoadBundledAssetNowOfType(std::string_view pa
 }
 
 void CoreBundleManager::FastPlayModeReset() {
+  if (CoreBundleManager* manager = coreInstance()) manager->ClearKeptBundles();
+  KeptBundleFiles().clear();
+  OpenedBundleFiles().clear();
   streamingAssetsFileList().clear();
   for (int i = 0; i < 3; ++i) Table(i).clear();
 }

@@ -9,7 +9,11 @@
 //
 // Standard bundles close at the end of the frame their asset was handed over (unless the caller
 // unloads them itself); global bundles stay open for the run, level bundles until
-// UnloadAllAssetBundles(Level). A failure of an important bundle restarts the game; of any other
+// UnloadAllAssetBundles(Level). A standard bundle closed without destroying its assets is kept in
+// memory (its contents and, weakly, the assets it made) under its hashed file name, which names
+// one content: a later load opens it again without a file look-up, a read or a parse. A full
+// unload, an unload of all standard bundles, a load failure (the file is deleted) and a reset drop
+// what is kept; the least recently kept go beyond 64 bundles or 64 MiB. A failure of an important bundle restarts the game; of any other
 // bundle it is logged and the handler gets none. Names of files come only from manifest entries
 // whose id and stamp are plain names, and packaged paths never leave the packaged folder.
 // Threads: main thread only; the download loop and the loads are routines of the frame loop.
@@ -32,6 +36,7 @@
 class ManifestDef;
 namespace Engine {
 class AssetBundle;
+struct AssetBundleKept;
 class Object;
 struct TypeInfo;
 }  // namespace Engine
@@ -146,6 +151,12 @@ class CoreBundleManager : public CoreManagerBase<CoreBundleManager> {
   }
 
   Engine::AssetBundle* LoadAssetBundle(const std::shared_ptr<ManifestDef>& def, BundleLoadType type);
+  // True when a load of `def` as `type` needs no file: its bundle is open, or kept from a close.
+  bool HoldsBundleInMemory(const ManifestDef& def, BundleLoadType type) const;
+  // Standard bundles kept in memory after their close.
+  size_t KeptBundleCount() const { return _keptBundles.size(); }
+  static constexpr size_t kKeptBundleLimit = 64;
+  static constexpr size_t kKeptBundleBytes = size_t{64} << 20;
   Engine::Routine LoadAssetBundleAsync(std::shared_ptr<ManifestDef> def, BundleLoadType type,
                                        std::function<void(Engine::AssetBundle*)> handler);
   static bool CheckIfAssetBundleMatchesDefID(const ManifestDef& def, Engine::AssetBundle* bundle);
@@ -183,10 +194,22 @@ class CoreBundleManager : public CoreManagerBase<CoreBundleManager> {
   // Reports, answers the handler with none and, for an important bundle, deletes it and restarts.
   void ReportLoadFailure(const std::string& path, const std::shared_ptr<ManifestDef>& def, const ObjectHandler& handler);
   void CallHandler(const ObjectHandler& handler, Engine::Object* object) const;
+  // Closes a standard bundle after use, keeping what it read under the def's hashed file name.
+  void CloseKeeping(const ManifestDef& def, Engine::AssetBundle* bundle);
+  void DropKeptBundle(const ManifestDef& def);
+  void ClearKeptBundles();
+
+  struct KeptBundle {
+    std::shared_ptr<Engine::AssetBundleKept> kept;
+    uint64_t order = 0;  // when it was kept: the smallest goes first
+  };
 
   std::optional<int32_t> _maxActiveBundles;
   std::optional<int32_t> _maxConcurrentDownloads;
   std::vector<BundleDownloadQueue> downloadingBundleQueueList_;
   std::vector<std::shared_ptr<DownloadingBundle>> currentDownloadingBundles_;
   std::set<std::string> _currentAsyncAssetsLoading;
+  std::unordered_map<std::string, KeptBundle> _keptBundles;  // hashed file name -> what its bundle left
+  size_t _keptBundleBytes = 0;
+  uint64_t _keptOrder = 0;
 };

@@ -31,13 +31,16 @@ std::string LowerPlatformName() {
 
 }  // namespace
 
-ChartDataObject<>::ChartDataObject() = default;
+// Charts answer look-ups and take no part in the frame: they stay out of the engine's update lists.
+ChartDataObject<>::ChartDataObject() { SetFrameEvents(0); }
 
 ChartDataObject<>::ChartDataObject(const ChartDataObject& other)
     : SceneBehaviour(other),
       editorStubReloadButtons(other.editorStubReloadButtons),
       editorSearchString(other.editorSearchString),
-      editorStubSearchableDefList(other.editorStubSearchableDefList) {}
+      editorStubSearchableDefList(other.editorStubSearchableDefList) {
+  SetFrameEvents(0);
+}
 
 ChartDataObject<>::~ChartDataObject() = default;
 

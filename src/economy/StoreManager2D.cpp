@@ -34,6 +34,10 @@ bool StoreManager2D::OpenStore() {
   for (const std::string& id : ids.value_or(std::vector<std::string>{}))
     if (auto def = StoreManager::GetPurchasableDef(id, storeType)) defs.push_back(std::move(def));
   Dbg::Log("#Store# Opening store " + storeChartDefID + " with " + std::to_string(defs.size()) + " items");
+  if (storeType == EStoreType::PET) {
+    FeatureWindows::OpenPetShop(defs, storeChartDefID);
+    return true;
+  }
   if (defs.empty()) {
     KVRTWindowManager::QueuePopupOK("35199");
     return false;

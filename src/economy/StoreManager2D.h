@@ -1,8 +1,9 @@
 #pragma once
 // A store of the world, least form: its store def, type and image, ready once started
-// (`storeInitialized`); `OpenStore` opens the shop window for a store of several items, the store
-// item popup for one, and the OK popup "35199" for none, counting the opens (`opens`). No avatar
-// creation or pet shop stores, purchase limits or required status effects.
+// (`storeInitialized`); `OpenStore` opens the pet shop for a pet store, else the shop window for a
+// store of several items, the store item popup for one, and the OK popup "35199" for none,
+// counting the opens (`opens`). No avatar creation stores, purchase limits or required status
+// effects.
 #include <cstdint>
 #include <string>
 

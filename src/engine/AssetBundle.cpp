@@ -36,6 +36,7 @@ void LogRefused(std::string_view label, std::string_view error) {
 struct AssetBundle::Loaded {
   std::vector<Ref<Object>> made;
   std::vector<bool> making;  // records being made (a template naming itself)
+  std::vector<bool> left;    // made assets taken from a kept bundle: already left to the unused-asset sweep
   std::vector<std::string> scenes;  // registered with the scene manager while open
 };
 
@@ -43,6 +44,7 @@ AssetBundle::AssetBundle(std::string name, std::shared_ptr<const BundleContents>
     : Asset(std::move(name)), contents_(std::move(contents)), loaded_(std::make_unique<Loaded>()) {
   loaded_->made.resize(contents_->records.size());
   loaded_->making.resize(contents_->records.size());
+  loaded_->left.resize(contents_->records.size());
 }
 
 AssetBundle::~AssetBundle() { Close(false); }
@@ -57,6 +59,19 @@ AssetBundle* AssetBundle::LoadFromMemory(std::span<const uint8_t> bytes, std::st
   return Adopt(label, std::move(contents));
 }
 
+AssetBundle* AssetBundle::LoadFromKept(const AssetBundleKept& kept) {
+  if (!kept.contents) return nullptr;
+  // The kept assets go in before the open makes its shaders: a kept shader is not made twice.
+  const size_t records = kept.contents->records.size();
+  std::vector<Ref<Object>> alive(records);
+  for (size_t i = 0; i < records && i < kept.made.size(); ++i)
+    if (const std::shared_ptr<ObjectAnchor> anchor = kept.made[i].lock(); anchor && anchor->object)
+      alive[i] = anchor->object;
+  return Adopt(kept.label, kept.contents, &alive);
+}
+
+size_t AssetBundleKept::Bytes() const { return contents ? contents->bytes : 0; }
+
 AssetBundle* AssetBundle::LoadFromFile(const std::filesystem::path& path) {
   std::vector<uint8_t> bytes;
   std::string error;
@@ -69,13 +84,20 @@ AssetBundle* AssetBundle::LoadFromFile(const std::filesystem::path& path) {
   return Adopt(path.filename().string(), std::move(contents));
 }
 
-AssetBundle* AssetBundle::Adopt(std::string_view label, std::shared_ptr<const BundleContents> contents) {
+AssetBundle* AssetBundle::Adopt(std::string_view label, std::shared_ptr<const BundleContents> contents,
+                               std::vector<Ref<Object>>* made) {
   for (const BundleRecord& r : contents->records)
     if (r.kind == BundleAssetKind::Scene && SceneManager::HasScene(r.scene)) {
       LogRefused(label, "the scene '" + r.scene + "' is already registered");
       return nullptr;
     }
   AssetBundle* bundle = Asset::Make<AssetBundle>(std::string(label), contents);
+  if (made)
+    for (size_t i = 0; i < made->size() && i < contents->records.size(); ++i)
+      if ((*made)[i]) {
+        bundle->loaded_->made[i] = std::move((*made)[i]);
+        bundle->loaded_->left[i] = true;
+      }
   size_t navigation = contents->records.size();
   for (size_t i = 0; i < contents->records.size(); ++i)
     if (contents->records[i].kind == BundleAssetKind::NavigationSource) navigation = i;
@@ -191,6 +213,19 @@ void AssetBundle::Unload(bool unloadAllLoadedObjects) {
   Asset::Release(this);
 }
 
+AssetBundleKept AssetBundle::UnloadKeeping() {
+  AssetBundleKept kept;
+  kept.label = name();
+  kept.contents = contents_;
+  if (!closed_) {
+    kept.made.resize(loaded_->made.size());
+    for (size_t i = 0; i < loaded_->made.size(); ++i)
+      if (Object* object = loaded_->made[i].get()) kept.made[i] = object->Anchor();
+  }
+  Unload(false);
+  return kept;
+}
+
 size_t AssetBundle::MemorySize() const { return FixedMemorySize + contents_->bytes; }
 
 void AssetBundle::Close(bool unloadAllLoadedObjects) {
@@ -198,12 +233,12 @@ void AssetBundle::Close(bool unloadAllLoadedObjects) {
   closed_ = true;
   if (Runtime::Exists() && !Runtime::Current().IsDestroying()) {
     for (const std::string& scene : loaded_->scenes) SceneManager::UnregisterScene(scene);
-    for (Ref<Object>& made : loaded_->made) {
-      Object* object = made.get();
+    for (size_t i = 0; i < loaded_->made.size(); ++i) {
+      Object* object = loaded_->made[i].get();
       if (!object) continue;
       if (unloadAllLoadedObjects)
         Object::DestroyImmediate(object);
-      else
+      else if (!loaded_->left[i])
         Resources::LeaveForUnusedAssets(object);
     }
   }

@@ -16,6 +16,10 @@
 // closes. The shaders of a bundle are made when it opens, so Shader::Find answers them.
 // An open bundle is an asset (Asset::All, FindAssetsOfType<AssetBundle>); closing destroys it, so
 // a Ref<AssetBundle> reads none afterwards.
+// A bundle closed with UnloadKeeping leaves what it read: its checked contents and the assets it
+// made (held weakly, so they stay the users' and the unused-asset sweep's). LoadFromKept opens
+// those contents again without touching the file, and answers the made assets that still live;
+// the others are made again. Whoever keeps the contents decides when they still stand for the file.
 // Threads: main thread only; LoadFromFileAsync reads and checks the file on the thread pool.
 #include <cstdint>
 #include <filesystem>
@@ -33,6 +37,16 @@ namespace Engine {
 class AssetBundleCreateRequest;
 class AssetBundleRequest;
 struct BundleContents;
+struct ObjectAnchor;
+
+// What a closed bundle leaves to open again (AssetBundle::UnloadKeeping).
+struct AssetBundleKept {
+  std::string label;
+  std::shared_ptr<const BundleContents> contents;
+  std::vector<std::weak_ptr<ObjectAnchor>> made;  // by record; expired where none was made or it was freed
+  // The bytes the records hold.
+  size_t Bytes() const;
+};
 
 // What a record of a bundle file holds (the tag stored in the file).
 enum class BundleAssetKind : uint8_t {
@@ -69,6 +83,9 @@ class AssetBundle final : public Asset {
   static std::shared_ptr<AssetBundleCreateRequest> LoadFromFileAsync(const std::filesystem::path& path);
   // Opens bundle bytes held in memory; `label` names them in logs.
   static AssetBundle* LoadFromMemory(std::span<const uint8_t> bytes, std::string_view label = "memory");
+  // Opens what a closed bundle kept, with the assets it made that still live; none (logged) as
+  // an open of the file would refuse it when one of its scenes is registered meanwhile.
+  static AssetBundle* LoadFromKept(const AssetBundleKept& kept);
   // The open bundles, in opening order.
   static std::vector<AssetBundle*> GetAllLoadedAssetBundles();
   // Closes every open bundle.
@@ -108,14 +125,18 @@ class AssetBundle final : public Asset {
   // Closes the bundle (it is destroyed now); with `unloadAllLoadedObjects` also destroys every
   // asset made from it.
   void Unload(bool unloadAllLoadedObjects);
+  // Closes the bundle as Unload(false) does and answers its contents and made assets.
+  AssetBundleKept UnloadKeeping();
 
   // The bytes the file's records hold.
   size_t MemorySize() const override;
 
  private:
   struct Loaded;
-  // Opens checked contents (registers their scenes); none, logged, when a scene name is taken.
-  static AssetBundle* Adopt(std::string_view label, std::shared_ptr<const BundleContents> contents);
+  // Opens checked contents (registers their scenes), with the assets already made of them by
+  // record when given; none, logged, when a scene name is taken.
+  static AssetBundle* Adopt(std::string_view label, std::shared_ptr<const BundleContents> contents,
+                            std::vector<Ref<Object>>* made = nullptr);
   Object* Make(size_t index);
   Object* MakeRecord(size_t index);
   void Close(bool unloadAllLoadedObjects);

@@ -19,11 +19,29 @@
 #include "engine/ScriptedLayer.h"
 #include "engine/SystemKeyboard.h"
 #include "engine/Time.h"
+#include "engine/Transform.h"
 #include "engine/WidgetKit.h"
 #include "engine/WidgetKitInput.h"
 
 namespace Engine {
 namespace {
+
+// "NAME" names the object; "A/B/NAME" also wants ancestors named B and, above it, A (not
+// necessarily the direct parents).
+bool PressNameMatches(const GameObject& object, std::string_view path) {
+  size_t slash = path.rfind('/');
+  if (object.name() != path.substr(slash == std::string_view::npos ? 0 : slash + 1)) return false;
+  const Transform* at = object.transform()->parent();
+  while (slash != std::string_view::npos) {
+    path = path.substr(0, slash);
+    slash = path.rfind('/');
+    const std::string_view ancestor = path.substr(slash == std::string_view::npos ? 0 : slash + 1);
+    while (at && at->gameObject()->name() != ancestor) at = at->parent();
+    if (!at) return false;
+    at = at->parent();
+  }
+  return true;
+}
 
 constexpr size_t kShownLine = 120;  // bytes of a bad line quoted in the log
 
@@ -254,10 +272,10 @@ class LineParser {
     if (!Count(3)) return {};
     return [name = std::string(w_[2])] {
       for (UIButton* button : FindObjectsOfType<UIButton>())
-        if (button->gameObject()->name() == name && button->Click()) return;
+        if (PressNameMatches(*button->gameObject(), name) && button->Click()) return;
       UIInput* pressed = nullptr;
       for (UIInput* input : FindObjectsOfType<UIInput>())
-        if (!pressed && input->gameObject()->name() == name && input->isActiveAndEnabled()) pressed = input;
+        if (!pressed && PressNameMatches(*input->gameObject(), name) && input->isActiveAndEnabled()) pressed = input;
       if (!pressed) {
         Debug::LogWarning("input script: no active button named " + name + " to press");
         return;

@@ -20,7 +20,8 @@
 //                                    the first active, enabled button found is clicked
 //                                    (UIButton::Click); else the first active text input is
 //                                    selected (and every other one unselected), so that typed
-//                                    text goes to it; neither logs a warning
+//                                    text goes to it; neither logs a warning. "A/NAME"
+//                                    takes only an object NAME below an object named A
 //
 // A malformed line is logged as an error with its line number and skipped; the rest runs.
 #include <cstddef>

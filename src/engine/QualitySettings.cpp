@@ -3,8 +3,19 @@
 #include <algorithm>
 
 #include "engine/Runtime.h"
+#include "engine/RuntimeService.h"
 
 namespace Engine {
+
+namespace {
+
+// The shadow settings the headless device stores for the run and does not draw.
+struct StoredShadowSettings : RuntimeService<StoredShadowSettings> {
+  float distance = 150;
+  ShadowProjection projection = ShadowProjection::StableFit;
+};
+
+}  // namespace
 
 const std::vector<std::string>& QualitySettings::names() { return Runtime::Current().device().qualityLevelNames; }
 
@@ -23,5 +34,15 @@ void QualitySettings::SetVSyncCount(int count) { Runtime::Current().device().vSy
 ShadowQuality QualitySettings::shadows() { return Runtime::Current().device().shadows; }
 
 void QualitySettings::SetShadows(ShadowQuality quality) { Runtime::Current().device().shadows = quality; }
+
+float QualitySettings::shadowDistance() { return StoredShadowSettings::Get().distance; }
+
+void QualitySettings::SetShadowDistance(float distance) { StoredShadowSettings::Get().distance = distance; }
+
+ShadowProjection QualitySettings::shadowProjection() { return StoredShadowSettings::Get().projection; }
+
+void QualitySettings::SetShadowProjection(ShadowProjection projection) {
+  StoredShadowSettings::Get().projection = projection;
+}
 
 }  // namespace Engine

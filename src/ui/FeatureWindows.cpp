@@ -87,6 +87,11 @@ void FeatureWindows::OpenShop(const std::vector<std::shared_ptr<PurchasableDef>>
                 sapphireSkin ? UI_Shop::EStoreSkin::SAPPHIRE : UI_Shop::EStoreSkin::GEM);
 }
 
+void FeatureWindows::OpenPetShop(const std::vector<std::shared_ptr<PurchasableDef>>& defs,
+                                 const std::string& storeDefID) {
+  UI_Window_PetShop::Open(defs, storeDefID, defs.empty() ? nullptr : defs.front(), nullptr);
+}
+
 bool FeatureWindows::PetShopIsOpen() { return UI_Window_PetShop::IsOpen(); }
 
 void FeatureWindows::PetShopLoading(bool on) { UI_Window_PetShop::Loading(on); }

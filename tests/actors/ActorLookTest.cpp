@@ -72,6 +72,10 @@ class ActorLookTest : public actortest::BuiltActorSession {
     WriteBytes(*Def("android_avatars_shared_eyes_round")->BundleCacheFilePath(),
                EncodeBundle({{3, "assets/bundledassets/avatars/shared/eyes/round/round.png", "",
                               std::string(png.begin(), png.end())}}));
+    // The pets' eye texture.
+    WriteBytes(*Def("android_avatars_shared_eyes_eyepet")->BundleCacheFilePath(),
+               EncodeBundle({{3, "assets/bundledassets/avatars/shared/eyes/eyepet/eyepet.png", "",
+                              std::string(png.begin(), png.end())}}));
   }
   void TearDown() override {
     Actor_FakeLight::ResetStatics();

@@ -306,7 +306,8 @@ TEST_F(SessionRun, PlaysTheSampleGameAndReturnsToTheRoom) {
   for (const char* fault : {"The page system template did not load", "No Parent setup for PageSystem",
                             "did not instance properly", "Component expected not found",
                             "Fake server: no level for the mini-game", "Window already opening",
-                            "Fake server: no room to go back to", "Unable to find Localization defID: 32965"})
+                            "Fake server: no room to go back to", "Unable to find Localization defID: 32965",
+                            "the component type 'MiniGames.", "of SceneHelpers.MiniGames.", "of Pacer.MiniGames."})
     EXPECT_EQ(log.Count(fault), 0u) << fault << "\n" << log.Dump();
 }
 
@@ -484,6 +485,40 @@ TEST_F(SessionRun, OpensTheWorldMapFromTheHudAndClosesIt) {
   for (size_t i = setUp; i <= closed; ++i)
     for (const char* fault : {"Undefined DefID", "is not registered", "input script: no active button",
                               "Unable to find Localization defID", "Unabled to create"})
+      EXPECT_EQ(lines[i].message.find(fault), std::string::npos) << lines[i].message;
+}
+
+// The pet store (185-195 s): the Meadow's pet store opens the pet shop on its three pups with the
+// first one previewed, the second entry previews another, the two Next steps reach the naming step,
+// whose random name goes with the purchase; the fake server's new pet is made active and the
+// shop closes. Nothing on the way logs a fault.
+TEST_F(SessionRun, AdoptsANamedPetFromThePetStore) {
+  Engine::RecordingLogSink& log = *log_;
+  const std::vector<Engine::RecordingLogSink::Line> lines = log.Lines();
+  const std::vector<std::string> road = {"#Store# Opening store 6200 with 3 items",
+                                         "#PetShop# Pet shop opened with ",
+                                         "#PetShop# Previewing 210",
+                                         "#PetShop# Previewing 211",
+                                         "#PetShop# Menu 1",
+                                         "#PetShop# Menu 2",
+                                         "#PetShop# Purchase of 211 asked: 28910 28911",
+                                         "#PetShop# Pet shop closed"};
+  size_t previous = FirstLineWith(lines, "#Map# World map closed");
+  ASSERT_LT(previous, lines.size()) << log.Dump();
+  const size_t first = FirstLineWith(lines, road.front());
+  for (const std::string& step : road) {
+    const size_t at = FirstLineWith(lines, step);
+    ASSERT_LT(at, lines.size()) << step << "\n" << log.Dump();
+    EXPECT_GE(at, previous) << step << " out of order";
+    previous = at;
+  }
+  EXPECT_LT(previous, FirstLineWith(lines, "#Room# LevelLoaded 1448")) << "closed before the gate to the Grove";
+  EXPECT_EQ(log.Count("#PetShop# Previewing "), 2u) << "the opening and the list entry";
+  EXPECT_EQ(log.Count("#PetShop# Purchase of "), 1u);
+  for (size_t i = first; i <= previous; ++i)
+    for (const char* fault : {"Undefined DefID", "is not registered", "input script: no active button",
+                              "Unable to find Localization defID", "petPurchasableDef is NULL", "Failed pet purchase",
+                              "The buy reply names no pet", "Error with FakeServer petswitch", "failed to load"})
       EXPECT_EQ(lines[i].message.find(fault), std::string::npos) << lines[i].message;
 }
 

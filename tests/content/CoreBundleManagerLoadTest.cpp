@@ -1,6 +1,6 @@
 // Loading assets from bundle files in the caches and the package: handlers called once, bundles
 // closed at the end of the frame, files that never open, failing handlers, downloads on the way,
-// level bundles held open, and the tar cache opened where it is.
+// level bundles held open, the tar cache opened where it is, and closed bundles kept in memory.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,6 +11,7 @@
 #include "core/SplashError.h"
 #include "engine/AssetBundle.h"
 #include "engine/GameObject.h"
+#include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/TextAsset.h"
 #include "engine/Transform.h"
@@ -89,6 +90,58 @@ TEST_F(CoreBundleManagerLoadTest, CachedBundleTwoRequestsInOneFrame) {
   EXPECT_EQ(copies, 1);
   EXPECT_EQ(copy, nullptr);
   EXPECT_EQ(Logged("Unable to load asset " + std::string(kPage) + " from bundle"), 1u);
+}
+
+TEST_F(CoreBundleManagerLoadTest, AClosedBundleIsKeptWhileItsFileStands) {
+  const fs::path file = *Def("android_ui_windows_ui_pagesystem")->BundleCacheFilePath();
+  WriteBytes(file, PageBundle());
+  std::vector<Engine::TextAsset*> got;
+  auto load = [&] {
+    const auto c = GCR::instance()->StartCoroutine(manager_->LoadBundledAsset<Engine::TextAsset>(
+        kPage, [&](Engine::TextAsset* t) { got.push_back(t); }, BundleLoadType::LoadAsset, BundleQueue::Default,
+        AssetQualityLevel::None));
+    EXPECT_TRUE(Frames([&] { return c.IsFinished(); }));
+    t_->Frames(2);
+    return got.empty() || !got.back() ? std::string("(none)") : got.back()->text();
+  };
+  EXPECT_EQ(load(), "page text");
+  EXPECT_EQ(OpenStandard(), 0u);
+  EXPECT_TRUE(Engine::AssetBundle::GetAllLoadedAssetBundles().empty()) << "closed, though kept";
+  EXPECT_EQ(manager_->KeptBundleCount(), 1u);
+
+  // Opened again from memory: the asset is the one made first.
+  EXPECT_EQ(load(), "page text");
+  ASSERT_EQ(got.size(), 2u);
+  EXPECT_EQ(got[1], got[0]);
+  // An asset the unused-asset sweep freed is made again from the kept contents.
+  Engine::Resources::UnloadUnusedAssets();
+  EXPECT_EQ(load(), "page text");
+
+  // A rewritten file is read again.
+  WriteBytes(file, EncodeBundle({{6, "assets/bundledassets/ui/windows/ui/pagesystem/page.txt", "", "changed text"}}));
+  EXPECT_EQ(load(), "changed text");
+
+  // Unloading the standard bundles drops what is kept; a deleted file is fetched again.
+  CoreBundleManager::UnloadAllAssetBundles(BundleLoadType::LoadAsset, false);
+  EXPECT_EQ(manager_->KeptBundleCount(), 0u);
+  EXPECT_EQ(load(), "changed text");
+  EXPECT_EQ(manager_->KeptBundleCount(), 1u);
+  fs::remove(file);
+  server_->Route(PathOf("android_ui_windows_ui_pagesystem"),
+                 FaultHttpServer::Reply::Ok(EncodeBundle(
+                     {{6, "assets/bundledassets/ui/windows/ui/pagesystem/page.txt", "", "fetched text"}})));
+  EXPECT_EQ(load(), "fetched text");
+  EXPECT_EQ(BundleRequests(), (std::vector<std::string>{PathOf("android_ui_windows_ui_pagesystem")}));
+
+  // A full unload of an open bundle keeps nothing.
+  const auto open = GCR::instance()->StartCoroutine(manager_->LoadBundledAsset<Engine::TextAsset>(
+      kPage, [&](Engine::TextAsset* t) { got.push_back(t); }, BundleLoadType::LoadAsset, BundleQueue::Default,
+      AssetQualityLevel::None, false, true));
+  ASSERT_TRUE(Frames([&] { return open.IsFinished(); }));
+  EXPECT_EQ(OpenStandard(), 1u) << "the caller unloads it itself";
+  manager_->UnloadAssetBundle(*Def("android_ui_windows_ui_pagesystem"), BundleLoadType::LoadAsset, true);
+  EXPECT_EQ(OpenStandard(), 0u);
+  EXPECT_EQ(manager_->KeptBundleCount(), 0u);
 }
 
 TEST_F(CoreBundleManagerLoadTest, InstantiateMakesACopyOfTheTemplate) {

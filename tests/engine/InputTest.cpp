@@ -12,6 +12,7 @@
 #include "engine/NativeDialog.h"
 #include "engine/SystemKeyboard.h"
 #include "engine/Time.h"
+#include "engine/Transform.h"
 #include "engine/WidgetKit.h"
 #include "engine/WidgetKitInput.h"
 #include "support/TestRuntime.h"
@@ -324,6 +325,29 @@ TEST(InputTest, APressLineClicksTheFirstActiveEnabledButtonOfThatName) {
   t.Frames(2);
   EXPECT_EQ(clicks, (std::vector<std::string>{"shown", "shown"}));
   EXPECT_EQ(InputScript::Parse("0 press\n0 press a b\n").errorCount(), 2u);
+}
+
+TEST(InputTest, APressLineWithAncestorsClicksOnlyAButtonBelowThem) {
+  TestRuntime t(0.25);
+  std::vector<std::string> clicks;
+  // Two stores, each with the same button some levels down.
+  auto store = [&](const char* storeName) {
+    Engine::GameObject* root = Engine::GameObject::Create(storeName);
+    Engine::GameObject* holder = Engine::GameObject::Create("Holder");
+    holder->transform()->SetParent(root->transform(), false);
+    Engine::GameObject* go = Engine::GameObject::Create("btn_Enter");
+    go->transform()->SetParent(holder->transform(), false);
+    go->AddComponent<Engine::UIButton>()->onClick.Add([&clicks, storeName] { clicks.push_back(storeName); });
+  };
+  store("Store_A");
+  store("Store_B");
+  InputScript::Parse("0.3 press Store_B/btn_Enter\n0.3 press Store_B/Holder/btn_Enter\n"
+                     "0.3 press Holder/Store_B/btn_Enter\n0.3 press Store_C/btn_Enter\n")
+      .Start();
+  t.Frames(2);
+  EXPECT_EQ(clicks, (std::vector<std::string>{"Store_B", "Store_B"}));
+  EXPECT_TRUE(t.log().Contains("no active button named Holder/Store_B/btn_Enter")) << t.log().Dump();
+  EXPECT_TRUE(t.log().Contains("no active button named Store_C/btn_Enter")) << t.log().Dump();
 }
 
 TEST(InputTest, APressedTextInputTakesTheTypedTextAndSubmitsOnReturn) {

@@ -49,7 +49,7 @@ class FakeServerManagerTest : public ::testing::Test {
     auto me = UserInfo::Create("kid", UserNameStatus::Moderated, 42);
     UserInfo::Me::SetUser(me);
     Xt::XtRouter::FindRoute("uc");  // the table is built first, then these routes replace its own
-    for (const char* code : {"uc", "rj", "au", "ap", "as", "ps", "ib", "dib", "ir", "dir", "iu", "ilc"})
+    for (const char* code : {"uc", "rj", "au", "ap", "as", "ps", "pb", "ib", "dib", "ir", "dir", "iu", "ilc"})
       Xt::XtRouter::AddRoute(code, "Test", [this](const Xt::XtRouter::FieldsPtr& f) { replies_.push_back(*f); },
                              &Xt::ShouldQueue::Never);
   }
@@ -224,7 +224,8 @@ class FakeServerInventoryTest : public FakeServerManagerTest {
     denItem->invId = 300;
     me->AddDenAccessory(denItem);
     store_ = {FakeItemDef<AvatarAccessoryDef>("701", 250, {}), FakeItemDef<AvatarAccessoryDef>("702", 5000, {}),
-              FakeItemDef<DenAccessoryDef>("801", 60, {{"c1", "c2", "c3", "c4"}})};
+              FakeItemDef<DenAccessoryDef>("801", 60, {{"c1", "c2", "c3", "c4"}}),
+              FakeItemDef<AvatarDef>("900", 20, {}, "PetChart"), FakeItemDef<AvatarDef>("901", 5000, {}, "PetChart")};
     FakeServerManager::itemDef = [this](InventoryType, const std::string& id) -> std::shared_ptr<BaseDef> {
       for (const auto& def : store_)
         if (def->defID == id) return def;
@@ -241,11 +242,13 @@ class FakeServerInventoryTest : public FakeServerManagerTest {
     UserInfo::Me::Gems = 1000;
     UserInfo::Me::MaxClothingItems = 100;
     UserInfo::Me::MaxDenItems = 100;
+    UserInfo::Me::MaxPets = 100;
     UserInfo::Me::AvatarInvId = 5;
   }
   ~FakeServerInventoryTest() override {
     UserInfo::Me::MaxClothingItems = 0;
     UserInfo::Me::MaxDenItems = 0;
+    UserInfo::Me::MaxPets = 0;
   }
   void Own(std::shared_ptr<AvatarAccessoryDef> def, int32_t invId) {
     auto item = std::make_shared<ClothingInfo>(std::move(def), "1", "2", "3", "4");
@@ -277,6 +280,14 @@ TEST_F(FakeServerInventoryTest, RepliesFollowTheLayoutsTheirHandlersRead) {
       {"iu", {"1", "1", "100", "101"}, {{"iu", "1", "1"}, {"ilc", "1", "5", "kid", "1", "1", "100", "101"}}, nullptr},
       {"au", {"3", "1", "2", "3", "90", "4", "5", "6", "180", "slide7"}, {{"au", "1", "1", "42", "1", "3", "1", "2", "3", "90", "slide7"}}, nullptr},
       {"au", {"5", "1", "2", "3", "90", "act9"}, {{"au", "1", "1", "42", "1", "5", "1", "2", "3", "90", "act9"}}, nullptr},
+      // A pet of 20 gems: one record under the next pet id, its look and words from the request.
+      {"pb", {"6200", "900", "1", "601", "701", "301", "c1", "c2", "c3", "ce", "501", "4"},
+       {{"pb", "1", "1", "980", "0", "1", "900", "9", "0", "", "", "601|701", "0", "c1", "c2", "c3", "ce", "501",
+         "301", "-1", "-1", "-1", "-1", "-1", "0", "-1", "0", "0", "0", "0", "4", "0"}},
+       nullptr},
+      {"pb", {"6200", "901", "1", "601", "701", "301", "c1", "c2", "c3", "ce", "501", "0"}, {{"pb", "1", "0"}},
+       "*** Failed pet purchase... client should have caught it before now: 901"},
+      {"pb", {"6200", "900"}, {{"pb", "1", "0"}}, "*** Failed pet purchase"},
       {"mj", {"90"}, {{"rj", "0", "1", "minigames.race", "2001", "1", "", "8801", "5", "0"}}, nullptr},
       {"mj", {"91"}, {}, "no level for the mini-game 91"},
       {"apa", {"1"}, {}, nullptr},  // only starts like "ap": not answered as a paint

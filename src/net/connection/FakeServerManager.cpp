@@ -19,6 +19,7 @@
 #include "data/charts/LevelChartData.h"
 #include "data/charts/MiniGameChartData.h"
 #include "data/charts/PetAccessoryChartData.h"
+#include "data/charts/PetChartData.h"
 #include "data/defs/BaseDef.h"
 #include "data/defs/LevelDef.h"
 #include "engine/BuildSettings.h"
@@ -63,6 +64,32 @@ int64_t VelmoraSecondsNow() {
 }
 
 std::string Id(int32_t value) { return Invariant::ToString(value); }
+
+// "pb" (store, pet def, count, two name words, pattern, three body colours, eye colour, eyes,
+// extra options): a pet of the pet chart the balance covers is answered with one new record under
+// the next pet inventory id, carrying the request's look and its name words as "word1|word2"; any
+// other is answered as a failed buy.
+std::vector<std::string> FakeServerPetBuy(const std::vector<std::string>& params, const std::shared_ptr<BaseDef>& def) {
+  constexpr size_t kPetBuyParams = 12;
+  const auto me = UserInfo::Me::User();
+  const auto* pet = dynamic_cast<const IPurchasable*>(def.get());
+  if (!me || !pet || params.size() < kPetBuyParams || !UserInfo::Me::CanPurchase(pet)) {
+    Dbg::LogError("*** Failed pet purchase... client should have caught it before now: " +
+                  (params.size() > 1 ? params[1] : std::string("no pet def")));
+    return {"pb", "1", "0"};
+  }
+  int32_t invId = 1;
+  for (const auto& owned : me->Pets())
+    if (owned && owned->invId >= invId) invId = owned->invId + 1;
+  int32_t extra = 0;
+  if (!Invariant::TryParseInt32(params[11], extra)) extra = 0;
+  // The record as the pet replies read it: item fields, name, date, colours, eyes, pattern, the
+  // three traits, toy and food, level 0 (no further stats), expedition, token and tier flags,
+  // extra options, no attributes.
+  return {"pb", "1", "1", Id(UserInfo::Me::GetBalanceIfPurchase(pet)), Id(static_cast<int32_t>(pet->CurrencyType())),
+          "1", def->defID, Id(invId), "0", "", "", params[3] + "|" + params[4], "0", params[6], params[7], params[8],
+          params[9], params[10], params[5], "-1", "-1", "-1", "-1", "-1", "0", "-1", "0", "0", "0", "0", Id(extra), "0"};
+}
 
 // The inventory id of the player's avatar in the log-in answer ("avInvId").
 constexpr int32_t kLoginAvatarInvId = 1;
@@ -390,6 +417,8 @@ void FakeServerManager::HandleRequest(const QueuedMessage& message) {
   if (cmd.size() < 2) return;
   switch (cmd[0]) {
     case 'a':
+      if (cmd == "ab") return AddAvatar(data);
+      if (cmd == "afp") return Reply({"afp", "1", "1"});
       if (cmd == "al") return AvatarList(data);
       if (cmd == "as") return SwitchAvatar(param(0));
       if (cmd == "ap") return AvatarReply({"ap", "1", "1"});
@@ -411,6 +440,7 @@ void FakeServerManager::HandleRequest(const QueuedMessage& message) {
       if (cmd == "mm") return MiniGameMessage(data);
       return;
     case 'p':
+      if (cmd == "pb") return Reply(FakeServerPetBuy(data, ItemDef(InventoryType::Pet, param(1))));
       if (cmd == "ps") return SwitchPet(param(0), param(1));
       return;
     case 'r':
@@ -489,6 +519,17 @@ void FakeServerManager::SwitchAvatar(const std::string& invIdText) {
   AvatarReply({"as", "1", "1", Id(LocalSfsUserId()), Id(invId)});
 }
 
+void FakeServerManager::AddAvatar(const std::vector<std::string>& params) {
+  // Name words 1 to 3, the def id, the token flag, the token's inventory id.
+  const std::string defId = params.size() > 3 ? params[3] : std::string();
+  if (params.size() < 4 || !AvatarChartData::GetDefWithDefID(defId, false)) {
+    Dbg::LogError("Fake server: no animal " + defId + " to add");
+    return Reply({"ab", "1", "0"});
+  }
+  const std::string name = params[0] + "|" + params[1] + "|" + params[2];
+  Reply({"ab", "1", "1", Id(NextInventoryId(InventoryType::Avatar)), defId, name});
+}
+
 void FakeServerManager::AvatarUpdate(const std::vector<std::string>& node) {
   // Relayed form: one avatar with one node, the destination left out (type, x, y, z, heading,
   // then the action id for actions, the slide or teleporter id for those).
@@ -523,6 +564,7 @@ std::shared_ptr<BaseDef> FakeServerManager::ItemDef(InventoryType kind, const st
   if (kind == InventoryType::AvatarAccessory) return AvatarAccessoryChartData::GetDefWithDefID(defId, false);
   if (kind == InventoryType::PetAccessory) return PetAccessoryChartData::GetDefWithDefID(defId, false);
   if (kind == InventoryType::DenAccessory) return DenAccessoryChartData::GetDefWithDefID(defId, false);
+  if (kind == InventoryType::Pet) return PetChartData::GetDefWithDefID(defId, false);
   return nullptr;
 }
 
@@ -556,6 +598,7 @@ int32_t FakeServerManager::NextInventoryId(InventoryType kind) {
   };
   if (kind == InventoryType::AvatarAccessory) return next(me->avatarAccessories());
   if (kind == InventoryType::DenAccessory) return next(me->denAccessories());
+  if (kind == InventoryType::Avatar) return next(me->AvatarList());
   return 0;
 }
 

@@ -24,6 +24,10 @@
 // (the absolute value of its balance def) and wins with the den item of the build setting
 // "fakeServerClawPrize" ("-1" when the gems do not cover the price; "0", a loss, without the
 // setting or its def); "cw" answers "1" and then pushes that item as a gift ("gp").
+//
+// New animals: "ab" answers the new animal under the next free avatar inventory id with the def
+// id and the three name ids joined by '|' (a def no chart holds is refused: "0"); nothing is
+// charged. "afp" (the fast pass) answers success.
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -165,6 +169,7 @@ class FakeServerManager : public SingletonManagerBase<FakeServerManager> {
   void JoinPreviousRoom();
   void AvatarReply(std::vector<std::string> fields);
   void AvatarList(const std::vector<std::string>& params);
+  void AddAvatar(const std::vector<std::string>& params);
   void SwitchAvatar(const std::string& invIdText);
   void AvatarUpdate(const std::vector<std::string>& node);
   void SwitchPet(const std::string& invIdText, const std::string& secondarySlot);

@@ -11,6 +11,7 @@
 #include "core/messaging/CoreMessageManager.h"
 #include "core/messaging/Message.h"
 #include "core/routines/GCR.h"
+#include "data/charts/BundlePackChartData.h"
 #include "data/defs/AvatarDef.h"
 #include "engine/BundleTypes.h"
 #include "engine/GameObject.h"
@@ -29,10 +30,12 @@
 #include "ui/customize/UI_AvatarViewer.h"
 #include "ui/customize/UI_Window_AnimalSwitch.h"
 #include "ui/customize/UI_Window_AvatarClothing.h"
+#include "ui/customize/UI_Window_AvatarCreate.h"
 #include "ui/hud/UI_PageSystem.h"
 #include "ui/hud/UI_PageSystemPage.h"
 #include "ui/inventory/UI_InventoryItem.h"
 #include "util/SharedUtils.h"
+#include "world/AvatarManager.h"
 
 namespace {
 
@@ -51,6 +54,10 @@ int32_t SelectActorInvId(const ActorBase* actor) {
 
 // The pet the customizer edits: the stage's pet of the mode's slot.
 ActorBase* SelectStagePet() { return UI_Window_AvatarClothing::SelectedPet(); }
+
+UI_Window_AvatarCreate* SelectPurchaseWindow(const Ref<KVRTWindow>& window) {
+  return dynamic_cast<UI_Window_AvatarCreate*>(window.get());
+}
 
 }  // namespace
 
@@ -88,7 +95,7 @@ ActorBase* UI_Btn_AvatarSelect::spawnedAvatar() const {
   return found.empty() ? nullptr : found.front();
 }
 
-bool UI_Btn_AvatarSelect::IsSelected() const { return _invItem && _invItem->IsCurrent(); }
+bool UI_Btn_AvatarSelect::IsSelected() const { return _invItem ? _invItem->IsCurrent() : _selected; }
 
 bool UI_Btn_AvatarSelect::isCurrent() const {
   auto me = UserInfo::Me::User();
@@ -139,6 +146,7 @@ void UI_Btn_AvatarSelect::Setup(std::shared_ptr<PurchasedItemInfo> actor, bool o
     avatarCreateWindow = info->avatarCreateWindow;
     _kind = Kind::Purchase;
     CreateTile(1, static_cast<int32_t>(UI_InventoryItem::Mode::Shop));
+    SpawnPreview();
   } else if (info->animalSwitchWindow) {
     animalSwitchWindow = dynamic_cast<UI_Window_AnimalSwitch*>(info->animalSwitchWindow.get());
     _kind = Kind::Switch;
@@ -187,15 +195,31 @@ void UI_Btn_AvatarSelect::CreateTile(float scale, int32_t tileMode) {
                                       false, false, false);
 }
 
+// The purchase entry's model, built under the button; the page item is ready once it is built.
+void UI_Btn_AvatarSelect::SpawnPreview() {
+  const auto record = std::dynamic_pointer_cast<AvatarInfo>(actorInfo);
+  if (!record || spawnedAvatar()) return;
+  const Ref<UI_PageSystemItem> item(_pageSystemItem);
+  AvatarManager::CreateAvatarNow(UI_Window_AvatarCreate::kPreviewTemplate, record, transform(), [item](ActorBase*) {
+    if (UI_PageSystemItem* slot = item.get()) slot->SetItemReady(true);
+  });
+}
+
 Engine::Routine UI_Btn_AvatarSelect::SetupRoutine(Ref<UI_Btn_AvatarSelect> self) {
   while (self && !self->_invItem) co_yield nullptr;
   if (!self) co_return;
   UI_InventoryItem* tile = self->_invItem.get();
   switch (self->_kind) {
-    case Kind::Purchase:
-      if (self->groupBundleAvatar) self->groupBundleAvatar->SetActive(false);
+    case Kind::Purchase: {
+      const UI_Window_AvatarCreate* window = SelectPurchaseWindow(self->avatarCreateWindow);
+      const bool fromToken = window && window->openedFromToken();
+      const auto def = self->avatarDef();
+      if (def && self->groupBundleAvatar)
+        self->groupBundleAvatar->SetActive(!fromToken && BundlePackChartData::AvailableBundle(def.get()) != nullptr);
+      if (fromToken && tile->groupPriceTag) tile->groupPriceTag->transform()->SetLocalScale(Engine::Vector3(0, 0, 0));
       self->SharedSetup();
       break;
+    }
     case Kind::Switch: {
       UI_AvatarCustomizer* customizer = UI_AvatarCustomizer::instance();
       if (!customizer || !SelectPetMode(customizer->CurrentMode())) break;  // the update keeps the look
@@ -247,11 +271,16 @@ Engine::Routine UI_Btn_AvatarSelect::UpdateAvatarRoutine(Ref<UI_Btn_AvatarSelect
          !self->spawnedAvatar()->Mesh()->finishedBuilding())
     co_yield nullptr;
   if (!self) co_return;
+  if (self->_kind == Kind::Purchase && self->IsSelected())
+    if (UI_Window_AvatarCreate* window = SelectPurchaseWindow(self->avatarCreateWindow))
+      window->UpdateSelectedAvatar(self.get());
+  if (!self) co_return;
   if (UI_PageSystemItem* holder = self->_pageSystemItem.get()) holder->SetItemReady(true);
   self->Loading(false);
 }
 
 void UI_Btn_AvatarSelect::ToggleSelected(bool on) {
+  _selected = on;
   if (_invItem) _invItem->SetCurrent(on);
 }
 
@@ -280,7 +309,9 @@ void UI_Btn_AvatarSelect::BtnClicked_AvatarButton() {
     if (const auto& show = SharedUtils::PetEnv().showPetOnExpeditionPopup) show(pet);
     return;
   }
-  if (_kind == Kind::Switch) {
+  if (_kind == Kind::Purchase) {
+    if (UI_Window_AvatarCreate* window = SelectPurchaseWindow(avatarCreateWindow)) window->UpdateSelectedAvatar(this);
+  } else if (_kind == Kind::Switch) {
     UI_AvatarCustomizer* customizer = UI_AvatarCustomizer::instance();
     if (!customizer) return;
     const SelectMode mode = customizer->CurrentMode();
@@ -309,6 +340,11 @@ void UI_Btn_AvatarSelect::BtnClicked_AvatarButton() {
     Avatar_Local* local = Avatar_Local::instance();
     if (record && (!pet || (local && local->IsPlayAsYourPet()))) viewer->SetCustomizerEnvironment(record.get());
   }
+}
+
+void UI_Btn_AvatarSelect::BtnClicked_BuyAvatar() {
+  if (_kind != Kind::Purchase) return;
+  if (UI_Window_AvatarCreate* window = SelectPurchaseWindow(avatarCreateWindow)) window->BtnClicked_CreateAvatar();
 }
 
 bool UI_Btn_AvatarSelect::SwitchTap() {
@@ -351,7 +387,10 @@ void UI_Btn_AvatarSelect::MUpdate() {
   ManagedBehaviour::MUpdate();
   UI_InventoryItem* tile = _invItem.get();
   if (!tile) return;
-  if (tile->groupPriceTag) tile->groupPriceTag->SetActive(false);  // no purchase window in a selection mode yet
+  if (tile->groupPriceTag) {
+    const UI_Window_AvatarCreate* window = SelectPurchaseWindow(avatarCreateWindow);
+    tile->groupPriceTag->SetActive(window && window->selectionMode.mode != UI_Window_AvatarCreate::Mode::AccountCreation);
+  }
   UI_AvatarCustomizer* customizer = UI_AvatarCustomizer::instance();
   if (!customizer) return;
   const int32_t id = SelectInvId(std::dynamic_pointer_cast<ActorInfo>(actorInfo));

@@ -4,6 +4,11 @@
 // owning window needs. The window kind comes from the grid's page-system info: the purchase
 // window, the switch panel, or the AR picker.
 //
+// A purchase entry builds the record's model under itself (the purchase window's preview
+// template); once built, a highlighted entry hands itself to the window's `UpdateSelectedAvatar`,
+// as a tap does; its buy handler runs the window's buy step. Its bundle group shows when a bundle
+// offer exists and the window was not opened from a token; from a token the price tag is hidden.
+//
 // Tap: Left Alt held copies the def id and does nothing else; a first-play callback takes the
 // button; a pet on an expedition shows its popup. On the switch panel the current entry is
 // unequipped in the pet modes ("ps" with 0 and the mode's secondary flag, the stage's slot
@@ -82,6 +87,7 @@ class UI_Btn_AvatarSelect : public ManagedBehaviour {
 
   // --- taps ---
   void BtnClicked_AvatarButton();
+  void BtnClicked_BuyAvatar();
 
  protected:
   void MAwake() override;
@@ -93,6 +99,7 @@ class UI_Btn_AvatarSelect : public ManagedBehaviour {
  private:
   enum class Kind : int32_t { None, Purchase, Switch, AR, FirstPlay };
   void CreateTile(float scale, int32_t tileMode);
+  void SpawnPreview();
   static Engine::Routine SetupRoutine(Engine::Ref<UI_Btn_AvatarSelect> self);
   static Engine::Routine UpdateAvatarRoutine(Engine::Ref<UI_Btn_AvatarSelect> self);
   void SharedSetup();
@@ -106,6 +113,7 @@ class UI_Btn_AvatarSelect : public ManagedBehaviour {
   Engine::Ref<UI_PageSystemItem> _pageSystemItem;
   Engine::Ref<UI_InventoryItem> _invItem;
   bool _registeredForListeners = false;
+  bool _selected = false;  // the selected look while there is no tile
   Chosen _onChosen;
   std::function<void()> _onSetupComplete;
 };

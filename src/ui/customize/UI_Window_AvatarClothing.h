@@ -112,6 +112,13 @@ class UI_Window_AvatarClothing : public KVRTWindow {
   void BtnClicked_RecycleItem();
   static Engine::Routine RecycleItem(Engine::Ref<UI_Window_AvatarClothing> self);
   static void CloseCustomizer();
+  // Avatar mode on the Switch menu: the animal window in Purchase mode, and the customizer
+  // closes. Nothing without a customizer; the store windows of the other menus and modes do not
+  // exist here.
+  void BtnClicked_GoShopping();
+  // In the pet modes without the slot's prize-pal add-on: the OK popup "63283" with the pet's
+  // name; the customizer closes at once in every mode.
+  void BtnClicked_OpenPrizePal();
   void OnDenStoreBuy(DenStoreBuyMessage& message);
   // Red, green and blue each within 0.1; alpha is ignored.
   static bool AreSimilar(const Engine::Color& a, const Engine::Color& b);

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "core/routines/GCR.h"
 #include "data/charts/LocalizationChartData.h"
 #include "data/defs/AvatarAccessoryDef.h"
+#include "data/defs/AvatarDef.h"
 #include "data/defs/PurchasableEnums.h"
 #include "model/ActorInfo.h"
 #include "model/AvatarInfo.h"
@@ -24,6 +26,7 @@
 #include "ui/customize/UI_AvatarCustomizer.h"
 #include "ui/customize/UI_AvatarViewer.h"
 #include "ui/customize/UI_Window_AvatarClothing.h"
+#include "ui/customize/UI_Window_AvatarCreate.h"
 #include "ui/framework/KVRTWindowManager.h"
 #include "ui/inventory/UI_Window_Outfits.h"
 #include "ui/inventory/UI_Window_RecycleItem.h"
@@ -170,6 +173,36 @@ Engine::Routine UI_Window_AvatarClothing::RecycleItem(Ref<UI_Window_AvatarClothi
 
 void UI_Window_AvatarClothing::CloseCustomizer() {
   if (UI_AvatarCustomizer* customizer = UI_AvatarCustomizer::instance()) customizer->Close();
+}
+
+void UI_Window_AvatarClothing::BtnClicked_GoShopping() {
+  if (!UI_AvatarCustomizer::instance()) return;
+  if (ActionsModeNow() != Mode::Avatar || _currentMenu != Menu::Switch) return;
+  KVRTWindowManager::OpenWindow<UI_Window_AvatarCreate>(UI_Window_AvatarCreate::_windowId,
+                                                        [](UI_Window_AvatarCreate* window) {
+                                                          if (!window) return;
+                                                          window->selectionMode.mode = UI_Window_AvatarCreate::Mode::Purchase;
+                                                          window->ApplyModeBasedSettings();
+                                                          window->BuildButtons(std::nullopt);
+                                                        });
+  CloseCustomizer();
+}
+
+void UI_Window_AvatarClothing::BtnClicked_OpenPrizePal() {
+  UI_AvatarCustomizer* customizer = UI_AvatarCustomizer::instance();
+  if (!customizer) return;
+  const Mode mode = ActionsModeNow();
+  if (mode == Mode::Pet || mode == Mode::Pet_Secondary) {
+    // No prize-pal add-on rides on a pet here: the popup names the slot's pet.
+    const UI_AvatarViewer* viewer = UI_AvatarViewer::instance();
+    ActorBase* pet = viewer ? (mode == Mode::Pet ? viewer->spawnedPetAvatarPrimary.get()
+                                                 : viewer->spawnedPetAvatarSecondary.get())
+                            : nullptr;
+    const auto def = pet && pet->info() ? pet->info()->Def() : nullptr;
+    const std::string name = def ? LocalizationChartData::GetString(def->localizedNameID) : std::string();
+    KVRTWindowManager::QueuePopupOK(LocalizationChartData::Format("63283", {name}));
+  }
+  customizer->Close(true, false);
 }
 
 void UI_Window_AvatarClothing::OnDenStoreBuy(DenStoreBuyMessage& message) {

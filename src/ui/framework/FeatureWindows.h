@@ -46,6 +46,8 @@ struct FeatureWindows {
                                bool allowColorSwitch, bool allowPurchase);
   static void OpenShop(const std::vector<std::shared_ptr<PurchasableDef>>& defs, const std::string& storeDefID,
                        bool sapphireSkin);
+  // The pet shop over a pet store's pets, the first one shown first.
+  static void OpenPetShop(const std::vector<std::shared_ptr<PurchasableDef>>& defs, const std::string& storeDefID);
   static bool PetShopIsOpen();
   static void PetShopLoading(bool on);
 

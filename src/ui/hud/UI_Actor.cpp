@@ -833,6 +833,8 @@ int32_t UI_Actor::CachedSFSUserID() {
 // No non-player character carries its marker component yet: every actor counts as a player's.
 bool UI_Actor::IsNPC() const { return false; }
 
+ActorBase* UI_Actor::actor() const { return _actor.get(); }
+
 bool UI_Actor::IsBuddy() const {
   return _actor && _actor->userInfo && BuddyManager::GetBuddyByUserName(_actor->userInfo->userName()) != nullptr;
 }

@@ -211,7 +211,7 @@ class UI_Actor : public ManagedBehaviour {
   bool isMyAnimal() const { return _isMyAnimal; }
   bool ForceNameTagOff = false;
   float sortID() const { return sortID_; }
-  ActorBase* actor() const { return _actor.get(); }
+  ActorBase* actor() const;
   bool IsInChatBubbleState() const;
   static int CompareUIActor(UI_Actor* a, UI_Actor* b);
   int CompareTo(const UI_Actor* other) const;

@@ -11,6 +11,7 @@
 #include "core/routines/WaitController.h"
 #include "data/charts/AnalyticsChartData.h"
 #include "data/charts/LevelChartData.h"
+#include "data/charts/LocalizationChartData.h"
 #include "dens/DenManager.h"
 #include "engine/BundleTypes.h"
 #include "engine/Camera.h"
@@ -25,6 +26,7 @@
 #include "net/analytics/AnalyticsManager.h"
 #include "ui/framework/KVRTWindowManager.h"
 #include "ui/hud/UI_HUD.h"
+#include "ui/social/UI_ChatHistory.h"
 #include "ui/journey/UI_Btn_Map3D.h"
 #include "util/CoreTransformExtensions.h"
 #include "util/SharedUtils.h"
@@ -39,6 +41,12 @@ constexpr const char* kMapOpenedAnalytics = "17476";
 constexpr const char* kMapEpicDensWindow = "UI_Popup_EpicDens";
 constexpr float kMapGoToAllDelay = 0.1f;
 constexpr float kMapTweenSeconds = 0.5f;
+
+// The HUD's chat history panel: the one below the HUD's object, when it has one.
+UI_ChatHistory* HudChatHistory() {
+  UI_HUD* hud = UI_HUD::instance();
+  return hud && hud->gameObject() ? hud->gameObject()->GetComponentInChildren<UI_ChatHistory>(true) : nullptr;
+}
 
 void ShowMapPart(const Engine::Ref<Engine::GameObject>& part, bool on) {
   if (part) part->SetActive(on);
@@ -238,6 +246,12 @@ Engine::MemberTable UI_Window_Map3D::MakeMemberTable() {
       .Field("groupOnOff", &P::groupOnOff)
       .Field("groupSnowingFXSpawner", &P::groupSnowingFXSpawner)
       .Field("groupDayNightScript", &P::groupDayNightScript)
+      .Field("phantomInvasionDisableList", &P::phantomInvasionDisableList)
+      .Field("phantomInvasionEnableList", &P::phantomInvasionEnableList)
+      .Field("invasionUITransitionTime", &P::invasionUITransitionTime)
+      .Field("invasionTransitionUIBlocker", &P::invasionTransitionUIBlocker)
+      .Field("phantomInvasionNodeDescriptionPopup", &P::phantomInvasionNodeDescriptionPopup)
+      .Field("phantomInvasionNodeDescriptionLabel", &P::phantomInvasionNodeDescriptionLabel)
       .Build();
 }
 KVRT_BUNDLE_COMPONENT(UI_Window_Map3D);
@@ -260,7 +274,13 @@ UI_Window_Map3D::UI_Window_Map3D(const UI_Window_Map3D& other)
       groupOnOff(other.groupOnOff),
       groupSnowingFXSpawner(other.groupSnowingFXSpawner),
       groupDayNightScript(other.groupDayNightScript),
-      _canGoToDenTime(other._canGoToDenTime) {}
+      _canGoToDenTime(other._canGoToDenTime),
+      phantomInvasionDisableList(other.phantomInvasionDisableList),
+      phantomInvasionEnableList(other.phantomInvasionEnableList),
+      invasionUITransitionTime(other.invasionUITransitionTime),
+      invasionTransitionUIBlocker(other.invasionTransitionUIBlocker),
+      phantomInvasionNodeDescriptionPopup(other.phantomInvasionNodeDescriptionPopup),
+      phantomInvasionNodeDescriptionLabel(other.phantomInvasionNodeDescriptionLabel) {}
 
 UI_Window_Map3D::~UI_Window_Map3D() {
   if (_instance.get() == this) {
@@ -270,20 +290,26 @@ UI_Window_Map3D::~UI_Window_Map3D() {
   }
 }
 
-void UI_Window_Map3D::OpenWindow() {
+void UI_Window_Map3D::OpenWindow() { OpenMap(false); }
+
+void UI_Window_Map3D::OpenInvasionWindow() { OpenMap(true); }
+
+void UI_Window_Map3D::OpenMap(bool invasion) {
   if (UI_HUD* hud = UI_HUD::instance()) hud->Loading(true);
   GCR* gcr = GCR::instance();
   if (!gcr) return;
   openOrOpening = true;
   gcr->StartCoroutine(KVRTWindowManager::OpenBundledWindow(
       _windowId,
-      [](KVRTWindow* window) {
+      [invasion](KVRTWindow* window) {
         auto* map = dynamic_cast<UI_Window_Map3D*>(window);
         if (!map) {
           openOrOpening = false;
           return;
         }
+        if (invasion) map->ActivateInvasion();
         map->Setup();
+        if (invasion) map->_phantomInvasionActive = true;
         // A window whose start already ran while its bundle loaded would wait for a start that
         // never comes: it opens now, after its set-up.
         if (!map->IsOpen() && !map->IsOpening()) {
@@ -304,7 +330,9 @@ void UI_Window_Map3D::BindButtons() {
       {"btn_Close", &UI_Window_Map3D::BtnClicked_Close},
       {"btn_GoToAll", &UI_Window_Map3D::GoToAll},
       {"btn_GoToDen", &UI_Window_Map3D::BtnClicked_GoToDen},
-      {"btn_EpicDen", &UI_Window_Map3D::BtnClicked_EpicDen}};
+      {"btn_EpicDen", &UI_Window_Map3D::BtnClicked_EpicDen},
+      {"btn_InvasionMap", &UI_Window_Map3D::BtnClicked_InvasionMap},
+      {"btn_CloseInvasionNodePopup", &UI_Window_Map3D::BtnClicked_CloseInvasionNodePopup}};
   for (Engine::UIButton* button : gameObject()->GetComponentsInChildren<Engine::UIButton>(true))
     for (const auto& [name, handler] : bindings)
       if (button->gameObject()->name() == name)
@@ -314,6 +342,62 @@ void UI_Window_Map3D::BindButtons() {
 }
 
 void UI_Window_Map3D::SetDesiredLoc(Engine::Transform* location) { _desiredLoc = location; }
+
+// --- the invasion overlay ---
+
+void UI_Window_Map3D::BtnClicked_InvasionMap() {
+  if (_invasionSwitching) return;
+  _invasionSwitching = true;
+  ShowMapPart(invasionTransitionUIBlocker, true);
+  const bool on = !_phantomInvasionActive;
+  _phantomInvasionActive = on;
+  const Engine::Ref<UI_Window_Map3D> self(this);
+  OV::Waiters::WaitController::DoAfterWait(invasionUITransitionTime / 2, [self, on] {
+    UI_Window_Map3D* map = self.get();
+    if (!map) return;
+    if (on) {
+      map->ActivateInvasion();
+      return;
+    }
+    for (const auto& part : map->phantomInvasionEnableList) ShowMapPart(part, false);
+    for (const auto& part : map->phantomInvasionDisableList) ShowMapPart(part, true);
+    for (const auto& button : map->buttons.allButtons)
+      if (button && button->isSelected) {
+        if (button->touchCollider) button->touchCollider->SetEnabled(true);
+        break;
+      }
+  });
+  OV::Waiters::WaitController::DoAfterWait(invasionUITransitionTime, [self] {
+    if (UI_Window_Map3D* map = self.get()) map->FinishInvasionSwitch();
+  });
+}
+
+void UI_Window_Map3D::FinishInvasionSwitch() {
+  _invasionSwitching = false;
+  ShowMapPart(invasionTransitionUIBlocker, false);
+}
+
+void UI_Window_Map3D::ActivateInvasion() {
+  for (const auto& part : phantomInvasionDisableList) ShowMapPart(part, false);
+  for (const auto& part : phantomInvasionEnableList) ShowMapPart(part, true);
+  for (const auto& button : buttons.allButtons)
+    if (button && button->isSelected && button->enumButtonType == EButtonType::LAND) {
+      if (button->touchCollider) button->touchCollider->SetEnabled(false);
+      break;
+    }
+}
+
+void UI_Window_Map3D::ShowInvasionNodeDescription(const std::string& textId) {
+  UI_Window_Map3D* map = _instance.get();
+  if (!map || !map->phantomInvasionNodeDescriptionPopup ||
+      map->phantomInvasionNodeDescriptionPopup->activeInHierarchy())
+    return;
+  map->phantomInvasionNodeDescriptionPopup->SetActive(true);
+  if (map->phantomInvasionNodeDescriptionLabel)
+    map->phantomInvasionNodeDescriptionLabel->text = LocalizationChartData::GetString(textId);
+}
+
+void UI_Window_Map3D::BtnClicked_CloseInvasionNodePopup() { ShowMapPart(phantomInvasionNodeDescriptionPopup, false); }
 
 void UI_Window_Map3D::SwitchWorldCameras(bool on) {
   if (Camera3D* camera3D = Camera3D::instance()) camera3D->SetEnabled(on);
@@ -336,7 +420,10 @@ void UI_Window_Map3D::MOnEnable() {
   ShowMapPart(groupDenButton, false);
   SwitchWorldCameras(false);
   EnableFallthrough(false);
-  // The HUD carries no chat history panel: there is nothing to close and restore.
+  // The chat history panel closes while the map is open and comes back when it has closed.
+  UI_ChatHistory* chat = HudChatHistory();
+  _chatHistoryOpenOnLoad = chat && chat->chatHistory.chatHistoryOn;
+  if (_chatHistoryOpenOnLoad) chat->BtnClicked_ToggleChatHistory();
   if (AnalyticsManager* analytics = AnalyticsManager::instance())
     if (const auto def = AnalyticsChartData::GetDefWithDefID(kMapOpenedAnalytics, false)) analytics->KVEvent(def.get());
 }
@@ -543,4 +630,8 @@ void UI_Window_Map3D::OnCloseComplete() {
   exists = false;
   SwitchWorldCameras(true);
   EnableFallthrough(true);
+  if (UI_ChatHistory* chat = HudChatHistory()) {
+    chat->CloseChatHistory();
+    if (_chatHistoryOpenOnLoad) chat->BtnClicked_ToggleChatHistory();
+  }
 }

@@ -5,7 +5,9 @@
 // land, the back action and the overview button fly it back to `All`. While the map is open the
 // world's cameras are off; they come back when its close completes. The den button shows a while
 // after enabling, outside the player's own den. The map closes itself when the local avatar
-// leaves walking and flying.
+// leaves walking and flying. Its invasion overlay is a least form: the mode flag, the two object
+// lists swapped half-way through a switch and the node description popup; no curtains, node
+// markers, land panels or graph.
 //
 // `exists` and `openOrOpening` are plain values other features read: the map is loaded, and it is
 // open or on its way (from `OpenWindow` until its close).
@@ -28,6 +30,7 @@ class GameObject;
 class Texture;
 class Transform;
 class UIButton;
+class UILabel;
 }  // namespace Engine
 class UI_Btn_Map3D;
 class UI_Btn_Map3D_Location;
@@ -170,10 +173,25 @@ class UI_Window_Map3D : public KVRTWindow {
   std::vector<Engine::Ref<Engine::GameObject>> _spawnedVortexs;
   bool eventCalendarOn = false;
   float _canGoToDenTimer = 2;
+  // The HUD's chat history panel was open when the map was enabled.
+  bool _chatHistoryOpenOnLoad = false;
   Engine::Transform* desiredLoc() const { return _desiredLoc.get(); }
   void SetDesiredLoc(Engine::Transform* location);
-  // The invasion overlay is not in the map yet: never active.
-  bool PhantomInvasionActive() const { return false; }
+  // --- the invasion overlay, least form: the mode flag, the two object lists swapped half-way
+  // through a switch (no curtains), the land button's collider and the node description popup.
+  // No node markers, land panels or graph.
+  std::vector<Engine::Ref<Engine::GameObject>> phantomInvasionDisableList, phantomInvasionEnableList;
+  float invasionUITransitionTime = 1;
+  Engine::Ref<Engine::GameObject> invasionTransitionUIBlocker, phantomInvasionNodeDescriptionPopup;
+  Engine::Ref<Engine::UILabel> phantomInvasionNodeDescriptionLabel;
+  bool PhantomInvasionActive() const { return _phantomInvasionActive; }
+  // Opens the map like `OpenWindow`, in overlay mode (entered before the set-up, flagged after).
+  static void OpenInvasionWindow();
+  // Switches the overlay on or off; refused while a switch is under way.
+  void BtnClicked_InvasionMap();
+  void ActivateInvasion();
+  static void ShowInvasionNodeDescription(const std::string& textId);
+  void BtnClicked_CloseInvasionNodePopup();
 
   void Setup();
   void GoTo(ELands land);
@@ -207,7 +225,12 @@ class UI_Window_Map3D : public KVRTWindow {
   void BindButtons();
   static void SwitchWorldCameras(bool on);
 
+  static void OpenMap(bool invasion);
+  void FinishInvasionSwitch();
+
   Engine::Ref<Engine::Transform> _desiredLoc;
+  bool _phantomInvasionActive = false;
+  bool _invasionSwitching = false;
   bool buttonsBound_ = false;
   inline static Engine::Ref<UI_Window_Map3D> _instance;
 };

@@ -12,6 +12,10 @@
 #include "model/ClothingInfo.h"
 #include "model/UserInfo.h"
 #include "ui/customize/UI_Window_AvatarClothing.h"
+#include "ui/customize/UI_Window_AvatarCreate.h"
+#include "data/charts/PetChartData.h"
+#include "data/defs/AvatarDef.h"
+#include "model/PetInfo.h"
 #include "ui/inventory/UI_Window_RecycleItem.h"
 
 namespace {
@@ -136,6 +140,46 @@ TEST_F(UI_Window_AvatarClothingActionsTest, ColoursAreSimilarWithinATenthPerChan
       {{0.0f, 0.0f, 0.0f, 1.0f}, {0.0f, 0.15f, 0.0f, 1.0f}, false},
   };
   for (const Case& c : cases) EXPECT_EQ(UI_Window_AvatarClothing::AreSimilar(c.a, c.b), c.similar);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UI_Window_AvatarClothingActionsTest, GoShoppingFromTheAnimalMenuOpensTheAnimalWindowForPurchase) {
+  // An animal window served by name, with the account road's mode left over.
+  auto* animals = AddTemplate<UI_Window_AvatarCreate>(UI_Window_AvatarCreate::_windowId);
+  animals->selectionMode.mode = UI_Window_AvatarCreate::Mode::AccountCreation;
+  clothing->BtnClicked_GoShopping();
+  t.Frames(3);
+  EXPECT_EQ(UI_Window_AvatarCreate::instance(), nullptr) << "the clothing menu has no animal shop";
+  clothing->BtnCLicked_Animals();
+  clothing->BtnClicked_GoShopping();
+  t.Frames(3);
+  UI_Window_AvatarCreate* opened = UI_Window_AvatarCreate::instance();
+  ASSERT_NE(opened, nullptr) << t.log().Dump();
+  EXPECT_EQ(opened->selectionMode.mode, UI_Window_AvatarCreate::Mode::Purchase);
+}
+
+TEST_F(UI_Window_AvatarClothingActionsTest, ThePrizePalButtonNamesThePetWithoutAnAddOnAndClosesTheCustomizer) {
+  Text("63283", "{0} has no prize pal");
+  auto def = std::make_shared<AvatarDef>();
+  def->defID = "501";
+  def->localizedNameID = "n501";
+  Text("n501", "Puppy");
+  auto* pets = GameObject::Create("pets")->AddComponent<PetChartData>();
+  pets->SetInstance();
+  def->parentChartName = "PetChart";
+  pets->CacheDef(def);
+  auto pet = std::make_shared<PetInfo>(9);
+  pet->setDefID("501");
+  viewer->spawnedPetAvatarPrimary = GameObject::Create("(Pet_UI)")->AddComponent<ActorBase>();
+  viewer->spawnedPetAvatarPrimary->setInfo(pet);
+  customizer->_currentMode = Mode::Pet;
+  clothing->BtnClicked_OpenPrizePal();
+  t.Frames(2);
+  ASSERT_NE(Shown(), nullptr);
+  EXPECT_EQ(Shown()->_message->text, "Puppy has no prize pal");
 }
 
 }  // namespace

@@ -12,15 +12,19 @@
 #include "actors/Avatar_Local.h"
 #include "data/charts/CalendarChartData.h"
 #include "data/charts/LevelChartData.h"
+#include "data/charts/LocalizationChartData.h"
 #include "data/defs/CalendarDef.h"
 #include "data/defs/LevelDef.h"
+#include "data/defs/LocalizationDef.h"
 #include "dens/DenManager.h"
 #include "engine/Camera.h"
 #include "engine/Collider.h"
 #include "engine/Transform.h"
 #include "engine/WidgetKit.h"
+#include "ui/hud/UI_HUD.h"
 #include "ui/journey/UI_Btn_Map3D.h"
 #include "ui/journey/UI_Window_Map3D.h"
+#include "ui/social/UI_ChatHistory.h"
 #include "world/WaterfallHelper.h"
 
 namespace {
@@ -69,6 +73,16 @@ class MapWindowTest : public uitest::WindowTest {
       calendars_->CacheDef(calendar);
     }
     calendar->dateType = on ? CalendarDefEDate::EVERYDAY : CalendarDefEDate::RANGE;
+  }
+  void Text(const std::string& id, const std::string& text) {
+    if (!texts_) {
+      texts_ = Engine::GameObject::Create("LocalizationChartData")->AddComponent<LocalizationChartData>();
+      texts_->SetInstance();
+    }
+    auto def = std::make_shared<LocalizationDef>();
+    def->defID = id;
+    def->localizedString = text;
+    texts_->CacheDef(def);
   }
   void Level(const std::string& id, const std::string& calendar) {
     auto level = std::make_shared<LevelDef>();
@@ -156,6 +170,7 @@ class MapWindowTest : public uitest::WindowTest {
   static size_t ChildCount(Engine::GameObject* go) { return go ? static_cast<size_t>(go->transform()->childCount()) : 0u; }
 
   LevelChartData* levels_ = nullptr;
+  LocalizationChartData* texts_ = nullptr;
   CalendarChartData* calendars_ = nullptr;
   std::map<std::string, std::shared_ptr<CalendarDef>> calendarDefs_;
   Map* map_ = nullptr;
@@ -321,6 +336,78 @@ TEST_F(MapWindowTest, SlidingClosesTheMapAndTheWorldCamerasReturnAtCloseComplete
   EXPECT_EQ(Map::instance(), nullptr);
   EXPECT_FALSE(Map::exists);
   EXPECT_EQ(waterfall_.refractionCameraSwitches, (std::vector<bool>{false, true}));
+}
+
+TEST_F(MapWindowTest, AnOpenChatHistoryClosesWithTheMapAndOpensAgainAfterIt) {
+  auto* hud = Engine::GameObject::Create("UI_HUD")->AddComponent<UI_HUD>();
+  UI_ChatHistory& chat = *MapPart(hud->gameObject(), "ChatHistory")->AddComponent<UI_ChatHistory>();
+  for (const bool openBefore : {true, false}) {
+    SCOPED_TRACE(openBefore);
+    chat.chatHistory.chatHistoryOn = openBefore;
+    chat.toggles = chat.closes = 0;
+    Map* map = OpenMap();
+    ASSERT_NE(map, nullptr);
+    EXPECT_FALSE(chat.chatHistory.chatHistoryOn) << "closed while the map is open";
+    EXPECT_EQ(chat.toggles, openBefore ? 1 : 0);
+    map->BtnClicked_Close();
+    t.Frames(8);
+    ASSERT_EQ(Map::instance(), nullptr);
+    EXPECT_EQ(chat.closes, 1);
+    EXPECT_EQ(chat.chatHistory.chatHistoryOn, openBefore) << "as it was before the map";
+  }
+  Engine::Object::DestroyImmediate(hud->gameObject());
+}
+
+TEST_F(MapWindowTest, TheInvasionOverlaySwapsItsListsHalfWayAndRefusesASecondSwitchUntilDone) {
+  Engine::GameObject* normal = MapPart(map_->gameObject(), "NormalOnly");
+  Engine::GameObject* overlay = MapPart(map_->gameObject(), "OverlayOnly");
+  overlay->SetActive(false);
+  map_->phantomInvasionDisableList = {normal};
+  map_->phantomInvasionEnableList = {overlay};
+  map_->invasionUITransitionTime = 1;
+  map_->invasionTransitionUIBlocker = MapPart(map_->gameObject(), "Blocker");
+  Map* map = OpenMap();
+  ASSERT_NE(map, nullptr);
+  Engine::GameObject* shownNormal = Find(*map, "NormalOnly");
+  Engine::GameObject* shownOverlay = Find(*map, "OverlayOnly");
+  EXPECT_FALSE(map->PhantomInvasionActive());
+  map->BtnClicked_InvasionMap();
+  EXPECT_TRUE(map->PhantomInvasionActive()) << "flagged at the start of the switch";
+  map->BtnClicked_InvasionMap();
+  EXPECT_TRUE(map->PhantomInvasionActive()) << "a second switch during the first is refused";
+  t.Frames(4);  // 0.25 s
+  EXPECT_TRUE(shownNormal->activeSelf());
+  t.Frames(6);  // past half time
+  EXPECT_FALSE(shownNormal->activeSelf());
+  EXPECT_TRUE(shownOverlay->activeSelf());
+  t.Frames(8);  // past the whole switch
+  EXPECT_FALSE(Find(*map, "Blocker")->activeSelf());
+  map->BtnClicked_InvasionMap();
+  EXPECT_FALSE(map->PhantomInvasionActive());
+  t.Frames(10);
+  EXPECT_TRUE(shownNormal->activeSelf());
+  EXPECT_FALSE(shownOverlay->activeSelf());
+}
+
+TEST_F(MapWindowTest, TheInvasionMapOpensInOverlayModeAndShowsANodeDescriptionOnce) {
+  Text("88001", "Free the meadow");
+  Text("88002", "Free the hills");
+  Engine::GameObject* popup = MapPart(map_->gameObject(), "NodePopup");
+  popup->SetActive(false);
+  map_->phantomInvasionNodeDescriptionPopup = popup;
+  map_->phantomInvasionNodeDescriptionLabel = MapPart(popup, "Text")->AddComponent<Engine::UILabel>();
+  Map::ShowInvasionNodeDescription("88001");  // no map open: nothing
+  Map::OpenInvasionWindow();
+  t.Frames(4);
+  Map* map = Map::instance();
+  ASSERT_NE(map, nullptr);
+  EXPECT_TRUE(map->PhantomInvasionActive());
+  Map::ShowInvasionNodeDescription("88001");
+  Map::ShowInvasionNodeDescription("88002");  // already showing: ignored
+  EXPECT_TRUE(map->phantomInvasionNodeDescriptionPopup->activeSelf());
+  EXPECT_EQ(map->phantomInvasionNodeDescriptionLabel->text, "Free the meadow");
+  map->BtnClicked_CloseInvasionNodePopup();
+  EXPECT_FALSE(map->phantomInvasionNodeDescriptionPopup->activeSelf());
 }
 
 TEST(MapNames, EnumerationsNameTheirValuesAndSharedValuesGiveTheFirstName) {
