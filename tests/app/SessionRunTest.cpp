@@ -635,7 +635,7 @@ TEST_F(SessionRun, TheSwitchPanelListsTheAnimalAndTheCakeEmoteShowsOverTheAvatar
   const std::vector<std::string> road = {"#Emotes# (Avatar_Local) Wolf sends emote 402",
                                          "#Overlay# (Avatar_Local) Wolf shows emote 402",
                                          "#Switch# Opened in mode 0",
-                                         "#Switch# 1 animals listed, ",
+                                         "#Switch# 1 animals listed, 1 buttons",
                                          "#Switch# Tapped the current entry ",
                                          "#Switch# Closed",
                                          "#Room# LevelLoaded 1448"};

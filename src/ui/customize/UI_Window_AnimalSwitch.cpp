@@ -39,6 +39,8 @@ using SwitchMode = UI_Window_AnimalSwitch::Mode;
 
 constexpr const char* kSwitchPetReplies[] = {"Network.pr", "Network.pb", "PetExpeditionCompleteMessage"};
 constexpr const char* kSwitchAnimalReplies[] = {"Network.ak", "Network.aa"};
+// How long the list waits for its first entry to spawn.
+constexpr int kSwitchEntryFrames = 120;
 
 bool SwitchPetMode(SwitchMode mode) {
   return mode == SwitchMode::Pet || mode == SwitchMode::Pet_Nurturing || mode == SwitchMode::Pet_Secondary;
@@ -152,6 +154,11 @@ Engine::Routine UI_Window_AnimalSwitch::BuildRoutine(Ref<UI_Window_AnimalSwitch>
     PageSystemInfo::CreatePageSystem(self->pageSystemInfo, pets, tile, false, 0);
   }
   while (self && !(self->pageSystemInfo->initialized() && self->pageSystemInfo->pageSystemCloned)) co_yield nullptr;
+  // The pages spawn their entries a few frames after the grid is set up.
+  for (int frame = 0; self && listed > 0 && frame < kSwitchEntryFrames; ++frame) {
+    if (!self->pageSystemInfo->GetPageItemAssets<UI_Btn_AvatarSelect>().empty()) break;
+    co_yield nullptr;
+  }
   if (!self) co_return;
   self->_buttons.clear();
   for (UI_Btn_AvatarSelect* button : self->pageSystemInfo->GetPageItemAssets<UI_Btn_AvatarSelect>())

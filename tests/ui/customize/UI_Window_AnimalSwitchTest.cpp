@@ -1,5 +1,6 @@
 // The customizer's switch panel and its choice buttons on a live window manager: the lists by
-// mode, the replies each mode listens to, and a tap while the camera is zoomed to a pet.
+// mode, the replies each mode listens to, a tap while the camera is zoomed to a pet, and the
+// buttons kept once the entries have spawned.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -13,6 +14,7 @@
 #include "engine/Input.h"
 #include "engine/WidgetKit.h"
 #include "engine/WidgetKitLayout.h"
+#include "model/AvatarInfo.h"
 #include "model/PetInfo.h"
 #include "ui/customize/UI_Btn_AvatarSelect.h"
 #include "ui/customize/UI_Window_AnimalSwitch.h"
@@ -212,7 +214,10 @@ TEST_F(UI_Window_AnimalSwitchTest, ATapWhileZoomedToAPetChangesOnlyTheEditedReco
   }
 }
 
-
-
+TEST_F(UI_Window_AnimalSwitchTest, TheListKeepsItsButtonsOnceTheEntriesHaveSpawned) {
+  OpenIn(Mode::Avatar);
+  ASSERT_EQ(window->buttons().size(), 3u);
+  EXPECT_EQ(t.log().Count("#Switch# 3 animals listed, 3 buttons"), 1u) << t.log().Dump();
+}
 
 }  // namespace
