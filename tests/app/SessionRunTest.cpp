@@ -757,3 +757,32 @@ TEST_F(SessionRun, PlaysTheClawMachineAndSeesTheLampInTheGiftPopup) {
                             "_gift is NULL!", "inMiniGameDef is NULL"})
     EXPECT_EQ(log.Count(fault), 0u) << fault << "\n" << log.Dump();
 }
+
+// The switch panel (195-205 s): the customizer's Animals button opens the switch panel in
+// Avatar mode, which lists the player's one animal; the tap on it (the current entry) selects
+// nothing new and sends nothing; the panel and the customizer close. The cake emote of the emotes
+// window (116 s) went out as chat and came back over the local avatar on its overlay.
+TEST_F(SessionRun, TheSwitchPanelListsTheAnimalAndTheCakeEmoteShowsOverTheAvatar) {
+  Engine::RecordingLogSink& log = *log_;
+  const std::vector<Engine::RecordingLogSink::Line> lines = log.Lines();
+  const std::vector<std::string> road = {"#Emotes# (Avatar_Local) Wolf sends emote 402",
+                                         "#Overlay# (Avatar_Local) Wolf shows emote 402",
+                                         "#Switch# Opened in mode 0",
+                                         "#Switch# 1 animals listed, 1 buttons",
+                                         "#Switch# Tapped the current entry ",
+                                         "#Switch# Closed",
+                                         "#Room# LevelLoaded 1448"};
+  size_t at = 0;
+  for (const std::string& step : road) {
+    while (at < lines.size() && lines[at].message.find(step) == std::string::npos) ++at;
+    ASSERT_LT(at, lines.size()) << step << " (in order)\n" << log.Dump();
+  }
+  EXPECT_EQ(log.Count("#Switch# Opened in mode "), 1u) << log.Dump();
+  EXPECT_EQ(log.Count("#Switch# Tapped "), 1u) << log.Dump();
+  for (const char* fault : {"Page system not setup properly for UI_Btn_AvatarSelect",
+                            "UI_Btn_AvatarSelect setup not setup for window expected", "AvatarCustomize is Null",
+                            "avatarDef is null", "Avatar not a pet", "no active button named BtnAnimals",
+                            "no active button named AnimalEntry", "no active button named BtnSwitchClose",
+                            "Pet switch failed", "The tile template carries no component"})
+    EXPECT_EQ(log.Count(fault), 0u) << fault << "\n" << log.Dump();
+}

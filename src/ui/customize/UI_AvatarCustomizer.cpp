@@ -30,6 +30,7 @@
 #include "ui/framework/BackButtonHandler.h"
 #include "ui/framework/KVRTWindowManager.h"
 #include "ui/hud/UI_HUD.h"
+#include "ui/input/UI_SpinWithMouse.h"
 #include "ui/pets/UI_PetTierBadge.h"
 #include "ui/pets/UI_Window_PetStation.h"
 #include "util/core/CoreSharedUtils.h"
@@ -441,6 +442,21 @@ void UI_AvatarCustomizer::OnBackButton() {
 void UI_AvatarCustomizer::RefreshWheels() {
   for (const auto* wheel : {&m_colorWheel_Color1, &m_colorWheel_Color2, &m_colorWheel_Eyes, &m_colorWheel_Patterns})
     if (UIColorWheel* w = wheel->get()) w->RefreshColors();
+}
+
+void UI_AvatarCustomizer::SetSpinTarget(Engine::Transform* target) {
+  for (UI_SpinWithMouse* spin : gameObject()->GetComponentsInChildren<UI_SpinWithMouse>(true)) spin->target = target;
+}
+
+void UI_AvatarCustomizer::OnCameraMoveStart() {
+  UI_AvatarViewer* viewer = UI_AvatarViewer::instance();
+  if (viewer && _currentMode == Mode::Avatar) viewer->FadeNoPetSignIn(false);
+}
+
+void UI_AvatarCustomizer::OnCameraMoveComplete() {
+  UI_AvatarViewer* viewer = UI_AvatarViewer::instance();
+  if (viewer && (_currentMode == Mode::Pet || _currentMode == Mode::Pet_Nurturing))
+    viewer->FadeNoPetSignIn(!viewer->spawnedPetMeshPrimary);
 }
 
 void UI_AvatarCustomizer::CloseColorWheels() {

@@ -40,6 +40,7 @@
 
 namespace Engine {
 class GameObject;
+class Transform;
 class UIButton;
 }  // namespace Engine
 class ActorBase;
@@ -122,6 +123,13 @@ class UI_AvatarCustomizer : public KVRTWindow {
   void OnBackButton() override;
   void RefreshWheels();
   void CloseColorWheels();
+  // --- the stage ---
+  // Every spin behaviour under the window turns `target` from now on.
+  void SetSpinTarget(Engine::Transform* target);
+  // Around every stage camera move: the no-pet sign fades out in Avatar mode, and after the move
+  // in the Pet modes it fades in exactly when no primary pet is shown.
+  void OnCameraMoveStart();
+  void OnCameraMoveComplete();
 
   // --- copies and edits ---
   std::shared_ptr<AvatarInfo> CreateAvatarInfoCopy(const AvatarInfo& record);

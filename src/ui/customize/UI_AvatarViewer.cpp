@@ -15,6 +15,7 @@
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/MemberTableBuilder.h"
+#include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/Tween.h"
 #include "engine/VirtualCamera.h"
@@ -40,8 +41,6 @@ using MiniGames::BestDressed::BestDressedGameManager;
 using MiniGames::BestDressed::BestDressedUtils;
 
 constexpr const char* kContestLevel = "21886";
-constexpr const char* kPetTemplate = "30212";
-constexpr const char* kStationPetTemplate = "58243";
 
 std::string ViewerLevelId() {
   RoomManager* rooms = RoomManager::instance();
@@ -67,11 +66,15 @@ Engine::MemberTable UI_AvatarViewer::CameraMovement::MakeMemberTable() {
       .Field("camRight", &C::camRight)
       .Field("camTopRight", &C::camTopRight)
       .Field("camTopCenter", &C::camTopCenter)
+      .Field("camTopCenter_dinos", &C::camTopCenter_dinos)
+      .Field("camTopCenter_fantasy", &C::camTopCenter_fantasy)
       .Field("camPet", &C::camPet)
       .Field("camPet2", &C::camPet2)
       .Field("camAvatar", &C::camAvatar)
       .Field("camColorMenu", &C::camColorMenu)
       .Field("camOutfits", &C::camOutfits)
+      .Field("camPetRename", &C::camPetRename)
+      .Field("camPet2Rename", &C::camPet2Rename)
       .Field("allCameras", &C::allCameras)
       .Build();
 }
@@ -94,6 +97,8 @@ Engine::MemberTable UI_AvatarViewer::MakeMemberTable() {
       .Field("playerParent", &V::playerParent)
       .Field("petParent", &V::petParent)
       .Field("pet2Parent", &V::pet2Parent)
+      .Field("petParentCard", &V::petParentCard)
+      .Field("pet2ParentCard", &V::pet2ParentCard)
       .Field("petParentBestDressed", &V::petParentBestDressed)
       .Field("groupOnIfPetNurting", &V::groupOnIfPetNurting)
       .Field("groupOffIfPetNurturing", &V::groupOffIfPetNurturing)
@@ -101,6 +106,12 @@ Engine::MemberTable UI_AvatarViewer::MakeMemberTable() {
       .Field("vc_fpe_customize", &V::vc_fpe_customize)
       .Field("vc_fpe_start", &V::vc_fpe_start)
       .Field("tierBadgeAnimal", &V::tierBadgeAnimal)
+      .Field("tierBadgePet", &V::tierBadgePet)
+      .Field("tierBadgePet2", &V::tierBadgePet2)
+      .Field("avatarSpawnSound", &V::avatarSpawnSound)
+      .Field("pcEnter", &V::pcEnter)
+      .Field("pcExit", &V::pcExit)
+      .Field("tweenToZero", &V::tweenToZero)
       .Build();
 }
 KVRT_BUNDLE_COMPONENT(UI_AvatarViewer);
@@ -245,66 +256,11 @@ void UI_AvatarViewer::DestroyPlayer() {
   spawnedAvatar = nullptr;
 }
 
-// --- pet slots ---
-
-void UI_AvatarViewer::SpawnPet(std::shared_ptr<PetInfo> pet, bool isSecondary, bool, int32_t, int32_t, int32_t layer) {
-  Ref<ActorBase>& slot = isSecondary ? spawnedPetAvatarSecondary : spawnedPetAvatarPrimary;
-  if (slot && pet && slot->info().get() == pet.get()) return;
-  if (ViewerLevelId() == kContestLevel && !BestDressedUtils::IsBestDressedPetsEdition()) return;
-  slotCalls.petSpawns.emplace_back(pet ? pet->invId : 0, isSecondary);
-  if (isSecondary) DestroySpawnedPetSecondary();
-  else DestroySpawnedPetPrimary();
-  if (!pet) return;
-  Ref<UI_AvatarViewer> self(this);
-  ActorBase* actor = AvatarManager::CreateAvatarNow(
-      UI_Window_PetStation::exists ? kStationPetTemplate : kPetTemplate, pet, Engine::Vector3::zero(),
-      Engine::Quaternion::identity(),
-      [self](ActorBase*) {
-        if (UI_AvatarViewer* viewer = self.get()) ++viewer->_petSpawnCount;
-      },
-      nullptr);
-  if (!actor) return;
-  slot = actor;
-  ActorMesh* mesh = actor->Mesh();
-  (isSecondary ? spawnedPetMeshSecondary : spawnedPetMeshPrimary) = mesh;
-  if (!mesh) return;
-  mesh->UpdateBodyColors();
-  Engine::Transform* parent = BestDressedUtils::IsBestDressedPetsEdition() ? petParentBestDressed.get()
-                              : isSecondary                                ? pet2Parent.get()
-                                                                           : petParent.get();
-  Engine::Transform* body = mesh->transform();
-  if (parent) body->SetParent(parent, false);
-  body->SetLocalPosition(Engine::Vector3::zero());
-  body->SetLocalRotation(Engine::Quaternion::identity());
-  body->SetLocalScale(Engine::Vector3::one());
-  if (layer >= 0) SharedUtils::SetLayer(mesh->gameObject(), layer, true);
-  else if (petParent) SharedUtils::SetLayer(mesh->gameObject(), petParent->gameObject(), true);
-}
-
-void UI_AvatarViewer::DestroySpawnedPetPrimary() {
-  if (petParent) SharedUtils::DestroyChildren(petParent.get());
-  if (ActorBase* actor = spawnedPetAvatarPrimary.get()) Engine::Object::Destroy(actor->gameObject());
-  spawnedPetAvatarPrimary = nullptr;
-  spawnedPetMeshPrimary = nullptr;
-}
-
-void UI_AvatarViewer::DestroySpawnedPetSecondary() {
-  if (pet2Parent) SharedUtils::DestroyChildren(pet2Parent.get());
-  if (ActorBase* actor = spawnedPetAvatarSecondary.get()) Engine::Object::Destroy(actor->gameObject());
-  spawnedPetAvatarSecondary = nullptr;
-  spawnedPetMeshSecondary = nullptr;
-}
-
-void UI_AvatarViewer::DestroySpawnedPets() {
-  DestroySpawnedPetPrimary();
-  DestroySpawnedPetSecondary();
-  if (petParentBestDressed) SharedUtils::DestroyChildren(petParentBestDressed.get());
-}
-
 // --- stage ---
 
 void UI_AvatarViewer::SetOn() {
   isOn = true;
+  spinCount = 0;
   if (camViewer) camViewer->transform()->SetLocalEulerAngles(_camStartRot);
   ViewerShow(groupOnOff.get(), true);
   if (playerParent) playerParent->SetLocalEulerAngles(Engine::Vector3(0, 20, 0));
@@ -448,4 +404,13 @@ void UI_AvatarViewer::MUpdate() {
   const bool nurturing = customizer && customizer->CurrentMode() == UI_AvatarCustomizer::Mode::Pet_Nurturing;
   ViewerShow(groupOnIfPetNurting.get(), nurturing);
   ViewerShow(groupOffIfPetNurturing.get(), customizer && !nurturing);
+  const float dt = Engine::Time::deltaTime();
+  if (_petDestroyTimer > 0) {
+    _petDestroyTimer -= dt;
+    if (_petDestroyTimer <= 0) {
+      _petDestroyTimer = -1;
+      DestroyPet();
+    }
+  }
+  UpdateCameraAndSpin(dt);
 }

@@ -13,32 +13,44 @@
 // loaded is not loaded again. When the stage template cannot be made the avatar slot stays
 // empty (`spawnedAvatar`, `spawnedPlayer` none, `finishedSpawning` false).
 //
-// The pet slots and the camera views are kept short (UI_AvatarViewerSlots.h records what was
-// asked of them). Threads: main thread only.
+// Camera views (UI_AvatarViewerCameras.cpp): every view goes through `MoveCamera`, which enables
+// exactly its target among `allCameras` (none while the pet-station window exists) and tells the
+// customizer at the start and 2 s later. `StartActorBaseZoomSequence` zooms to one stage actor,
+// runs an action after a delay and returns to the top-right view 1 s later. Eight turns counted
+// by `UI_AvatarViewer_SpinCheck` within 4 s of the first make the avatar play "Selection_Dizzy"
+// once and stop the spin behaviours for 2 s (never in the `buddyCard` theme).
+//
+// Pet slots (UI_AvatarViewerPets.cpp): a primary pet enters with "petEnter" and leaves with
+// "petExit" (the nurturing clips while the customizer nurtures), its actor destroyed when the
+// exit clip's time has run; a secondary pet appears and leaves at once; a non-member's secondary
+// pet is never shown and the server is asked to empty that slot ("ps" with 0). Threads: main
+// thread only.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/ManagedBehaviour.h"
-#include "engine/MemberTable.h"
-#include "engine/Object.h"
 #include "engine/Math.h"
 #include "engine/MemberTable.h"
-#include "ui/customize/UI_AvatarViewerSlots.h"
+#include "engine/Object.h"
 
 namespace Engine {
 class Camera;
 class GameObject;
 class RenderTexture;
 class Transform;
+class UITweener;
 class VirtualCamera;
 }  // namespace Engine
 class ActorBase;
 class ActorInfo;
 class ActorMesh;
 class AvatarInfo;
+class CoreAudioSource;
 class PetInfo;
+class UI_SpinWithMouse;
 class UI_PetTierBadge;
 
 class UI_AvatarViewer : public ManagedBehaviour {
@@ -62,8 +74,8 @@ class UI_AvatarViewer : public ManagedBehaviour {
 
   struct CameraMovement {
     Engine::Ref<Engine::Transform> tween;  // the camera rig the contest spawn moves
-    Engine::Ref<Engine::VirtualCamera> camCenter, camRight, camTopRight, camTopCenter, camPet, camPet2, camAvatar,
-        camColorMenu, camOutfits;
+    Engine::Ref<Engine::VirtualCamera> camCenter, camRight, camTopRight, camTopCenter, camTopCenter_dinos,
+        camTopCenter_fantasy, camPet, camPet2, camAvatar, camColorMenu, camOutfits, camPetRename, camPet2Rename;
     std::vector<Engine::Ref<Engine::VirtualCamera>> allCameras;
     KVRT_MEMBERS(CameraMovement)
   };
@@ -86,14 +98,18 @@ class UI_AvatarViewer : public ManagedBehaviour {
   CameraMovement cam;
   Engine::Ref<Engine::VirtualCamera> avatarCamera;
   Engine::Ref<Engine::Transform> avatarCameraPosS, avatarCameraPosM, avatarCameraPosL, avatarCameraPosXL;
-  Engine::Ref<Engine::Transform> playerParent, petParent, pet2Parent, petParentBestDressed;
+  Engine::Ref<Engine::Transform> playerParent, petParent, pet2Parent, petParentCard, pet2ParentCard,
+      petParentBestDressed;
   Engine::Ref<Engine::GameObject> groupOnIfPetNurting, groupOffIfPetNurturing;
   Engine::Ref<Engine::GameObject> vc_fpe, vc_fpe_customize, vc_fpe_start;
-  Engine::Ref<UI_PetTierBadge> tierBadgeAnimal;
+  Engine::Ref<UI_PetTierBadge> tierBadgeAnimal, tierBadgePet, tierBadgePet2;
+  Engine::Ref<CoreAudioSource> avatarSpawnSound, pcEnter, pcExit;
+  Engine::Ref<Engine::UITweener> tweenToZero;  // turns the avatar back to rest
 
   // --- what the stage shows ---
   Engine::Ref<ActorMesh> spawnedPlayer, spawnedPetMeshPrimary, spawnedPetMeshSecondary;
-  Engine::Ref<ActorBase> spawnedAvatar, spawnedPetAvatarPrimary, spawnedPetAvatarSecondary;
+  Engine::Ref<ActorBase> spawnedAvatar, spawnedPetAvatarPrimary, spawnedPetAvatarSecondary, spawnedPetAvatarToDestroy;
+  float _petDestroyTimer = -1;  // seconds left of the leaving pet's exit clip
   bool finishedSpawning = false;
   std::shared_ptr<AvatarInfo> avatarInfo;
   std::shared_ptr<PetInfo> petInfoPrimary, petInfoSecondary;
@@ -103,7 +119,13 @@ class UI_AvatarViewer : public ManagedBehaviour {
   int32_t _petSpawnCount = 0;
   bool _playAsYourPet = false;
   std::string _currentLevelId;
-  AvatarViewerSlotCalls slotCalls;
+  bool camZoomedToPet = false;
+  bool sequenceInProgress = false;
+  // --- spinning ---
+  int32_t spinCount = 0;
+  bool spinCountCheck = true;
+  float spinTimer = 0;
+  std::vector<Engine::Ref<UI_SpinWithMouse>> currentSpinScripts;
 
   // --- respawning ---
   void Refresh(std::shared_ptr<AvatarInfo> avatar, std::shared_ptr<PetInfo> primary, std::shared_ptr<PetInfo> secondary,
@@ -120,21 +142,44 @@ class UI_AvatarViewer : public ManagedBehaviour {
   void SpawnPlayerBestDressed(bool zoomToFit);
   void DestroyPlayer();
 
-  // --- pet slots (short form: the slot's actor is made and kept; no enter or exit clips) ---
+  // --- pet slots ---
+  // `layer` -1: the layer of `petParent`. A null pet only sends the slot's pet off.
   void SpawnPet(std::shared_ptr<PetInfo> pet, bool isSecondary, bool zoomToFit, int32_t textureQuality,
                 int32_t shaderQuality, int32_t layer);
+  void SpawnPetPrimary(std::shared_ptr<PetInfo> pet, bool zoomToFit, int32_t textureQuality, int32_t shaderQuality,
+                       int32_t layer);
+  void SpawnPetSecondary(std::shared_ptr<PetInfo> pet, bool zoomToFit, int32_t textureQuality, int32_t shaderQuality,
+                         int32_t layer);
+  void onPetSpawnedFinished(const std::shared_ptr<PetInfo>& pet, bool isSecondary);
+  void AnimatePetInOut(Engine::GameObject* object, bool exit, bool isSecondary);
   void DestroySpawnedPets();
   void DestroySpawnedPetPrimary();
   void DestroySpawnedPetSecondary();
+  void DestroyPet();
 
-  // --- camera views (short form: recorded) ---
-  void MoveToCenter() { slotCalls.views.emplace_back("center"); }
-  void MoveToTopRight() { slotCalls.views.emplace_back("topRight"); }
-  void MoveToTopCenter() { slotCalls.views.emplace_back("topCenter"); }
-  void MoveToRight() { slotCalls.views.emplace_back("right"); }
-  void MoveToPet() { slotCalls.views.emplace_back("pet"); }
-  void MoveToPetRename() { slotCalls.views.emplace_back("petRename"); }
-  void MoveToColorMenu() { slotCalls.views.emplace_back("colorMenu"); }
+  // --- camera views ---
+  void MoveCamera(Engine::VirtualCamera* target);
+  void MoveToTopRight();
+  void MoveToTopCenter();
+  void MoveToCenter();
+  void SetToCenter();
+  void MoveToRight();
+  void MoveForColor();
+  void MoveToPet();
+  void MoveToPetRename();
+  void MoveToOutfit();
+  void SetFPETargetAnimal();
+  void SetFPETargetCustomize();
+  // Zooms to `actor` when it stands on the stage, runs `action` after `delay` seconds and returns
+  // to the top-right view 1 s later.
+  void StartActorBaseZoomSequence(ActorBase* actor, float delay, std::function<void()> action);
+  void SetCustomizerSpinTarget(Engine::Transform* target);
+  void UpdateCurrentSpinScripts(const std::vector<UI_SpinWithMouse*>& scripts);
+  // Counts one turn (what the spin checker does, without its arming flag).
+  void AddToSpinCount();
+  void PlayDizzyAnim();
+  void FinishDizzy() { ToggleSpinScripts(true); }
+  void ToggleSpinScripts(bool on);
 
   // --- stage ---
   void SetOn();
@@ -162,6 +207,9 @@ class UI_AvatarViewer : public ManagedBehaviour {
  private:
   void SpawnAvatarActor(const char* templateId, bool bestDressed, bool zoomToFit);
   void TweenLenses(float angle);
+  void UpdateCameraAndSpin(float deltaTime);
+  Engine::Ref<Engine::GameObject> _petLandingFX;
+  bool _petLandingFXLooked = false;
   Engine::Vector3 _camStartRot;
   Engine::Ref<Engine::GameObject> _spawnedEnvironmentBackground;
 

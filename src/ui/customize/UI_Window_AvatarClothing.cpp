@@ -16,6 +16,7 @@
 #include "engine/BundleTypes.h"
 #include "engine/GameObject.h"
 #include "engine/MemberTableBuilder.h"
+#include "engine/WidgetKit.h"
 #include "model/ActorInfo.h"
 #include "model/ClothingInfo.h"
 #include "model/ItemRecords.h"
@@ -50,9 +51,9 @@ void ClothingShow(Engine::GameObject* object, bool on) {
   if (object) object->SetActive(on);
 }
 
-void ClothingCloseNeighbours(bool outfits, bool animalSwitch, bool potions) {
+void ClothingCloseNeighbours(bool outfits, UI_Window_AnimalSwitch* animalSwitch, bool potions) {
   if (outfits) UI_Window_Outfits::Close();
-  if (animalSwitch) UI_Window_AnimalSwitch::Close();
+  if (animalSwitch && animalSwitch->IsOpenOrOpening()) animalSwitch->Close(false, true);
   if (potions) UI_Window_Potions::Close(false);
 }
 
@@ -72,6 +73,7 @@ Engine::MemberTable UI_Window_AvatarClothing::MakeMemberTable() {
       .Field("menuAvatarClothing", &W::menuAvatarClothing)
       .Field("menuBar", &W::menuBar)
       .Field("closeButton", &W::closeButton)
+      .Field("menuAvatarSwitch", &W::menuAvatarSwitch)
       .Build();
 }
 KVRT_BUNDLE_COMPONENT(UI_Window_AvatarClothing);
@@ -92,6 +94,7 @@ UI_Window_AvatarClothing::UI_Window_AvatarClothing(const UI_Window_AvatarClothin
       menuAvatarClothing(other.menuAvatarClothing),
       menuBar(other.menuBar),
       closeButton(other.closeButton),
+      menuAvatarSwitch(other.menuAvatarSwitch),
       sortType(other.sortType),
       _currentMenu(other._currentMenu),
       _priorMenu(other._priorMenu) {}
@@ -148,12 +151,12 @@ void UI_Window_AvatarClothing::SetMenu() {
   const bool petMode = ClothingPetMode(CustomizerModeNow());
   switch (_currentMenu) {
     case Menu::Clothing:
-      ClothingCloseNeighbours(true, true, true);
+      ClothingCloseNeighbours(true, menuAvatarSwitch.get(), true);
       ClothingShow(menuAvatarClothing.get(), true);
       break;
     case Menu::Switch:
-      ClothingCloseNeighbours(true, false, true);
-      UI_Window_AnimalSwitch::Open();
+      ClothingCloseNeighbours(true, nullptr, true);
+      if (UI_Window_AnimalSwitch* animals = menuAvatarSwitch.get()) animals->Open(false);
       ClothingShow(menuAvatarClothing.get(), false);
       break;
     case Menu::Outfits:
@@ -165,17 +168,17 @@ void UI_Window_AvatarClothing::SetMenu() {
         return;
       }
       if (_currentMenu == Menu::Outfits) {
-        ClothingCloseNeighbours(false, true, true);
+        ClothingCloseNeighbours(false, menuAvatarSwitch.get(), true);
         UI_Window_Outfits::Open();
       } else {
-        ClothingCloseNeighbours(true, true, false);
+        ClothingCloseNeighbours(true, menuAvatarSwitch.get(), false);
         if (UI_Window_Potions::isOpen) UI_Window_Potions::Close(true);
         UI_Window_Potions::Open();
       }
       ClothingShow(menuAvatarClothing.get(), false);
       break;
     case Menu::Hide:
-      ClothingCloseNeighbours(true, true, true);
+      ClothingCloseNeighbours(true, menuAvatarSwitch.get(), true);
       break;
     case Menu::NONE:
       break;
@@ -187,7 +190,7 @@ void UI_Window_AvatarClothing::SetMenu() {
 }
 
 void UI_Window_AvatarClothing::OnModeChanged(Mode) {
-  ClothingCloseNeighbours(true, true, true);
+  ClothingCloseNeighbours(true, menuAvatarSwitch.get(), true);
   if (GCR* runner = GCR::instance())
     runner->StartCoroutine(HandleEquippedPetStatus(Ref<UI_Window_AvatarClothing>(this)));
   SetMenu();
@@ -302,6 +305,12 @@ void UI_Window_AvatarClothing::OnAccessoryDetached() {
 
 void UI_Window_AvatarClothing::MAwake() {
   KVRTWindow::MAwake();
+  // The bottom menu's Switch button, bound by its object's name.
+  for (Engine::UIButton* button : gameObject()->GetComponentsInChildren<Engine::UIButton>(true))
+    if (button->gameObject()->name() == "BtnAnimals")
+      button->onClick.Add([self = Ref<UI_Window_AvatarClothing>(this)] {
+        if (UI_Window_AvatarClothing* w = self.get()) w->BtnCLicked_Animals();
+      });
   for (Engine::Transform* t = transform()->parent(); t && !_customizer; t = t->parent())
     _customizer = t->gameObject()->GetComponent<UI_AvatarCustomizer>();
 }

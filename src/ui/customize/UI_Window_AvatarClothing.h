@@ -44,6 +44,7 @@ class PageSystemInfo;
 class UI_AvatarAccessoryItem;
 class UI_AvatarCustomizer;
 class UI_SortList;
+class UI_Window_AnimalSwitch;
 
 class UI_Window_AvatarClothing : public KVRTWindow {
   KVRT_TYPE(UI_Window_AvatarClothing, KVRTWindow, "UI_Window_AvatarClothing")
@@ -65,6 +66,7 @@ class UI_Window_AvatarClothing : public KVRTWindow {
   Engine::Ref<UI_SortList> sortListAccessories;
   Engine::Ref<Engine::GameObject> groupIsPartOfSet, setFXExplode, outfitCompletePanel, menuAvatarClothing, menuBar;
   Engine::Ref<Engine::UIButton> closeButton;
+  Engine::Ref<UI_Window_AnimalSwitch> menuAvatarSwitch;  // the Switch menu's panel
 
   // --- the bottom menu ---
   void BtnCLicked_Clothing();

@@ -11,7 +11,7 @@
 #include "engine/Transform.h"
 #include "engine/WidgetKit.h"
 #include "minigames/framework/UI_Btn_MiniGame.h"
-#include "model/AvatarInfo.h"
+#include "model/ActorInfo.h"
 #include "ui/framework/KVRTWindow.h"
 #include "ui/customize/UI_AvatarAccessoryItem.h"
 #include "ui/customize/UI_Btn_AvatarSelect.h"
@@ -289,8 +289,8 @@ bool UI_PageSystemPage::SetupTile(Engine::Component* component, const UI_SearchI
   if (info.animalSwitchWindow || info.avatarCreateWindow) {
     auto* button = dynamic_cast<UI_Btn_AvatarSelect*>(component);
     if (!button) return false;
-    // Avatar records only: the customizer's pet modes do not exist yet.
-    if (!std::dynamic_pointer_cast<AvatarInfo>(item.purchasableItemInfo)) return false;
+    // Animal and pet records only.
+    if (!std::dynamic_pointer_cast<ActorInfo>(item.purchasableItemInfo)) return false;
     button->Setup(item.purchasableItemInfo, false, holder);
     return true;
   }

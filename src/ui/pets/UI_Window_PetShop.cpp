@@ -539,7 +539,7 @@ void UI_Window_PetShop::OnBuy(PetBuyMessage& reply) {
     UI_Popup_PetAdoption::Open(reply.PetInfo, "");
   }
   Close(true, false);
-  if (!UI_Window_AnimalSwitch::openOrOpening && !KVRTWindowManager::GetWindow(UIWindowId::DenPets))
+  if (!UI_Window_AnimalSwitch::instance() && !KVRTWindowManager::GetWindow(UIWindowId::DenPets))
     KVRTWindowManager::CloseAll(true, nullptr);
 }
 

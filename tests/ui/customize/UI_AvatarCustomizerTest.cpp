@@ -447,10 +447,9 @@ TEST_F(UI_AvatarCustomizerTest, TheStageTweensLensesBySizeAndKeepsShownPets) {
   ShowStage(pets_[0]);
   ActorBase* pet = viewer_->spawnedPetAvatarPrimary.get();
   ASSERT_NE(pet, nullptr);
-  const size_t spawns = viewer_->slotCalls.petSpawns.size();
   viewer_->SpawnPet(std::dynamic_pointer_cast<PetInfo>(pet->info()), false, false, 2, 2, -1);
   EXPECT_EQ(viewer_->spawnedPetAvatarPrimary.get(), pet);
-  EXPECT_EQ(viewer_->slotCalls.petSpawns.size(), spawns);
+  EXPECT_FALSE(viewer_->spawnedPetAvatarToDestroy);  // no exit for the pet already shown
 
   // An environment of the type already loaded and present is not loaded again.
   viewer_->loadedCustomizerType = UI_AvatarViewer::CustomizerType::NONE;

@@ -14,7 +14,6 @@
 #include "support/TestRuntime.h"
 #include "ui/customize/UI_AvatarCustomizer.h"
 #include "ui/customize/UI_AvatarViewer.h"
-#include "ui/customize/UI_Window_AnimalSwitch.h"
 #include "ui/customize/UI_Window_AvatarClothing.h"
 #include "ui/framework/KVRTWindowManager.h"
 #include "ui/inventory/UI_Window_Outfits.h"
@@ -32,7 +31,6 @@ class UI_Window_AvatarClothingTest : public ::testing::Test {
     UserInfo::Clear();
     me_ = UserInfo::Create("kid", UserNameStatus::Moderated, 42);
     UserInfo::Me::SetUser(me_);
-    UI_Window_AnimalSwitch::ResetForTests();
     UI_Window_Outfits::ResetForTests();
     UI_Window_Potions::ResetForTests();
     GameObject* viewerObject = GameObject::Create("UI_AvatarViewer");

@@ -1,0 +1,223 @@
+// The customizer's switch panel and its choice buttons on a live window manager: the lists by
+// mode, the replies each mode listens to, a tap while the camera is zoomed to a pet, and the
+// buttons kept once the entries have spawned.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ClothingStageHost.h"
+#include "core/messaging/CoreMessageManager.h"
+#include "core/messaging/Message.h"
+#include "engine/Clipboard.h"
+#include "engine/Input.h"
+#include "engine/WidgetKit.h"
+#include "engine/WidgetKitLayout.h"
+#include "model/AvatarInfo.h"
+#include "model/PetInfo.h"
+#include "ui/customize/UI_Btn_AvatarSelect.h"
+#include "ui/customize/UI_Window_AnimalSwitch.h"
+#include "ui/hud/UI_PageSystem.h"
+#include "ui/hud/UI_PageSystemPage.h"
+#include "ui/input/UI_SpinWithMouse.h"
+#include "util/SharedUtils.h"
+#include "world/AvatarManager.h"
+
+namespace {
+
+using clothingtest::ClothingStageTest;
+using clothingtest::Mode;
+using Engine::GameObject;
+
+class UI_Window_AnimalSwitchTest : public ClothingStageTest {
+ protected:
+  void SetUp() override {
+    ClothingStageTest::SetUp();
+    SetMember(true);
+    templates["UI/Windows/UI_PageSystem/"] = PageSystemTemplate();
+    for (int32_t id : {4, 5, 6}) {
+      auto record = std::make_shared<AvatarInfo>(id);
+      record->setUserInfo(me);
+      me->AddAvatar(record);
+      avatars.push_back(record);
+    }
+    me->CurrentAvInfo = avatars[2];
+    viewer->avatarInfo = avatars[1];
+    for (int32_t id : {9, 14, 15}) {
+      auto pet = std::make_shared<PetInfo>(id);
+      pet->setUserInfo(me);
+      me->AddPet(pet);
+      pets.push_back(pet);
+    }
+    me->SetCurrentPetInfoPrimary(pets[0]);
+    GameObject* petTemplate = GameObject::CreateTemplate("Stage pet");
+    petTemplate->AddComponent<ActorBase>();
+    petTemplate->AddComponent<ActorMesh>();
+    AvatarManager::SetActorTemplate("30212", petTemplate);
+    viewer->petParent = GameObject::Create("PetParent")->transform();
+    viewer->pet2Parent = GameObject::Create("Pet2Parent")->transform();
+    spin = customizer->gameObject()->AddComponent<UI_SpinWithMouse>();
+
+    GameObject* object = GameObject::Create("Switch");
+    object->SetActive(false);
+    object->AddComponent<Engine::UIPanel>();
+    window = object->AddComponent<UI_Window_AnimalSwitch>();
+    window->pageSystemParent = Child("List", object)->transform();
+    window->groupLoading = Child("Loading", object);
+    GameObject* entry = Child("Entry", object);
+    entry->SetActive(false);
+    entry->AddComponent<Engine::UIButton>();
+    window->selectTemplate = entry->AddComponent<UI_Btn_AvatarSelect>();
+  }
+  void TearDown() override {
+    Engine::Input::SetKey("left alt", false);
+    SharedUtils::ItemRulesEnv() = {};
+    AvatarManager::ResetStatics();
+    ClothingStageTest::TearDown();
+  }
+
+  static GameObject* PageSystemTemplate() {
+    GameObject* go = GameObject::CreateTemplate("UI_PageSystem");
+    auto* grid = go->AddComponent<UI_PageSystem>();
+    grid->panelPageSystem = ChildWith<Engine::UIPanel>("Panel", go);
+    grid->panelGrid = ChildWith<Engine::UIPanel>("Pages", grid->panelPageSystem->gameObject());
+    grid->panelArrows = ChildWith<Engine::UIPanel>("Arrows", go);
+    grid->scrollView = grid->panelGrid->gameObject()->AddComponent<Engine::UIScrollView>();
+    grid->centerOnChild = grid->scrollView->gameObject()->AddComponent<Engine::UICenterOnChild>();
+    grid->grid = ChildWith<Engine::UIGrid>("PageGrid", grid->panelGrid->gameObject());
+    GameObject* pageObject = Child("PageTemplate", go);
+    pageObject->SetActive(false);
+    auto* page = pageObject->AddComponent<UI_PageSystemPage>();
+    page->widget = pageObject->AddComponent<Engine::UIWidget>();
+    page->grid = ChildWith<Engine::UIGrid>("Tiles", pageObject);
+    grid->pageSystemItemTemplate = page;
+    return go;
+  }
+
+  // A stage pet actor in one slot, showing the record.
+  ActorBase* StagePet(const std::shared_ptr<PetInfo>& pet, bool secondary) {
+    auto* actor = GameObject::Create("(Pet_UI) " + std::to_string(pet->invId))->AddComponent<ActorBase>();
+    actor->setInfo(pet);
+    (secondary ? viewer->spawnedPetAvatarSecondary : viewer->spawnedPetAvatarPrimary) = actor;
+    return actor;
+  }
+  void OpenIn(Mode mode) {
+    customizer->_currentMode = mode;
+    window->Open(false);
+    t.Frames(30);
+  }
+  // The grid's entries in list order.
+  std::vector<UI_Btn_AvatarSelect*> Entries() const {
+    return window->pageSystemInfo->GetPageItemAssets<UI_Btn_AvatarSelect>();
+  }
+  std::vector<int32_t> Listed() const {
+    std::vector<int32_t> ids;
+    for (UI_Btn_AvatarSelect* button : Entries())
+      if (button->actorInfo) ids.push_back(std::dynamic_pointer_cast<ActorInfo>(button->actorInfo)->invId);
+    return ids;
+  }
+  UI_Btn_AvatarSelect* Entry(int32_t invId) const {
+    for (UI_Btn_AvatarSelect* button : Entries())
+      if (button->actorInfo && std::dynamic_pointer_cast<ActorInfo>(button->actorInfo)->invId == invId) return button;
+    return nullptr;
+  }
+  void Tap(UI_Btn_AvatarSelect* button) {
+    ASSERT_NE(button, nullptr);
+    button->BtnClicked_AvatarButton();
+    t.Frames(3);
+  }
+  bool PetEdited(int32_t invId) const {
+    for (const auto& [id, copy] : customizer->PetCopies())
+      if (id == invId) return true;
+    return false;
+  }
+
+  std::vector<std::shared_ptr<AvatarInfo>> avatars;
+  std::vector<std::shared_ptr<PetInfo>> pets;
+  UI_Window_AnimalSwitch* window = nullptr;
+  UI_SpinWithMouse* spin = nullptr;
+};
+
+TEST_F(UI_Window_AnimalSwitchTest, EachModeListsItsAnimalsOrPets) {
+  struct Case {
+    const char* what;
+    Mode mode;
+    int32_t stagePrimary, stageSecondary;  // -1: none
+    std::vector<int32_t> listed;
+  } cases[] = {
+      // Avatar 5 is on the stage, 6 is current: each goes to the front in list order.
+      {"animals", Mode::Avatar, -1, -1, {6, 5, 4}},
+      {"primary pets without the shown secondary", Mode::Pet, 9, 14, {9, 15}},
+      {"secondary pets without the shown primary", Mode::Pet_Secondary, 9, 14, {14, 15}},
+      {"nurturing lists every pet", Mode::Pet_Nurturing, 9, 14, {9, 14, 15}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    viewer->spawnedPetAvatarPrimary = nullptr;
+    viewer->spawnedPetAvatarSecondary = nullptr;
+    for (const auto& pet : pets) {
+      if (pet->invId == c.stagePrimary) StagePet(pet, false);
+      if (pet->invId == c.stageSecondary) StagePet(pet, true);
+    }
+    OpenIn(c.mode);
+    EXPECT_EQ(Listed(), c.listed);
+    window->Close(true, false);
+    t.Frames(2);
+  }
+}
+
+TEST_F(UI_Window_AnimalSwitchTest, TheListenedRepliesFollowTheModeAtOpeningAsWritten) {
+  struct Case {
+    Mode mode;
+    const char* rebuilds;
+    const char* ignored;
+  } cases[] = {{Mode::Pet, "Network.pb", "Network.aa"},
+               {Mode::Pet_Secondary, "Network.aa", "Network.pb"},
+               {Mode::Avatar, "Network.aa", "Network.pb"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rebuilds);
+    OpenIn(c.mode);
+    EXPECT_TRUE(window->listening());
+    const int32_t builds = window->builds;
+    CoreMessageManager::SendMessage(c.ignored);
+    t.Frames(8);
+    EXPECT_EQ(window->builds, builds);
+    CoreMessageManager::SendMessage(c.rebuilds);
+    t.Frames(8);
+    EXPECT_EQ(window->builds, builds + 1);
+    window->Close(true, false);
+    t.Frames(2);
+    EXPECT_FALSE(window->listening());
+    CoreMessageManager::SendMessage(c.rebuilds);
+    t.Frames(8);
+    EXPECT_EQ(window->builds, builds + 1) << "nothing heard once closed";
+  }
+}
+
+TEST_F(UI_Window_AnimalSwitchTest, ATapWhileZoomedToAPetChangesOnlyTheEditedRecord) {
+  struct Case {
+    bool zoomed;
+    Engine::Transform* spinTarget;
+  } cases[] = {{true, nullptr}, {false, viewer->petParent.get()}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.zoomed ? "zoomed" : "not zoomed");
+    OpenIn(Mode::Pet);
+    spin->target = nullptr;
+    viewer->camZoomedToPet = c.zoomed;
+    const int32_t tapped = c.zoomed ? 14 : 15;
+    Tap(Entry(tapped));
+    EXPECT_TRUE(PetEdited(tapped));
+    EXPECT_EQ(spin->target.get(), c.spinTarget);
+    window->Close(true, false);
+    t.Frames(2);
+  }
+}
+
+TEST_F(UI_Window_AnimalSwitchTest, TheListKeepsItsButtonsOnceTheEntriesHaveSpawned) {
+  OpenIn(Mode::Avatar);
+  ASSERT_EQ(window->buttons().size(), 3u);
+  EXPECT_EQ(t.log().Count("#Switch# 3 animals listed, 3 buttons"), 1u) << t.log().Dump();
+}
+
+}  // namespace
