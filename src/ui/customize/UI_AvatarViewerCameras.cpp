@@ -15,6 +15,7 @@
 #include "engine/Transform.h"
 #include "engine/VirtualCamera.h"
 #include "engine/WidgetKit.h"
+#include "model/AvatarInfo.h"
 #include "ui/customize/UI_AvatarCustomizer.h"
 #include "ui/customize/UI_AvatarViewer.h"
 #include "ui/customize/UI_AvatarViewer_SpinCheck.h"

@@ -6,6 +6,7 @@
 #include "actors/ActorBase.h"
 #include "actors/ActorMesh.h"
 #include "core/audio/CoreAudioManager.h"
+#include "core/audio/CoreAudioSource.h"
 #include "core/logging/Dbg.h"
 #include "core/routines/WaitController.h"
 #include "data/defs/AvatarDef.h"

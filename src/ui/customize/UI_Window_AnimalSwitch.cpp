@@ -6,6 +6,7 @@
 
 #include "actors/ActorBase.h"
 #include "core/audio/CoreAudioManager.h"
+#include "core/audio/CoreAudioSource.h"
 #include "core/logging/Dbg.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "core/messaging/Message.h"
@@ -28,6 +29,7 @@
 #include "ui/framework/KVRTWindowManager.h"
 #include "ui/hud/UI_PageSystem.h"
 #include "ui/hud/UI_PageSystemPage.h"
+#include "ui/inventory/UI_InventoryItem.h"
 #include "ui/inventory/UI_Window_RecycleItem.h"
 #include "ui/pets/UI_Window_PetShop.h"
 #include "util/SharedUtils.h"

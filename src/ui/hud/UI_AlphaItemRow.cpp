@@ -6,6 +6,7 @@
 #include "core/logging/Dbg.h"
 #include "data/defs/PurchasableDef.h"
 #include "engine/GameObject.h"
+#include "engine/Texture.h"
 #include "engine/Transform.h"
 #include "engine/WidgetKit.h"
 #include "model/PurchasedItemInfo.h"
