@@ -7,20 +7,15 @@
 //   Baseline read        the same line split at '%' into views of a reused list and every field
 //                        after the code read with the invariant parser (Int32, or Single where the
 //                        field holds a point)
-// The object pool's hand-out and give-back, and a touch frame:
-//   BM_PoolSpawnDespawn  one Spawn by name and one Despawn on a pool of 64 copies; x_baseline: its
-//                        time over a bare hand-out (an unordered_map look-up by the name, then a
-//                        deque pop and push of the same pointer)
+// A touch frame:
 //   BM_MultiTouchFrame   one MultiTouchEvents step over five fingers, each raising its event to a
 //                        listener; allocs_per_frame
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <cstdlib>
-#include <deque>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -28,7 +23,6 @@
 #include "engine/Runtime.h"
 #include "engine/Transform.h"
 #include "minigames/framework/MultiTouchEvents.h"
-#include "minigames/framework/SceneObjectPoolManager.h"
 #include "minigames/towerdefense/MpTDPath.h"
 #include "minigames/towerdefense/MpTdTower.h"
 #include "minigames/towerdefense/MultiplayerTowerDefenseGame.h"
@@ -162,51 +156,37 @@ void BM_BareTickRead(benchmark::State& state) {
 }
 BENCHMARK(BM_BareTickRead)->Name("Baseline_TickRead");
 
-void BM_PoolSpawnDespawn(benchmark::State& state) {
-  Engine::Runtime runtime{Engine::RuntimeOptions{}};
-  Engine::GameObject* tile = Engine::GameObject::CreateTemplate("Tile");
-  auto* pools = Engine::GameObject::Create("Pools")->AddComponent<SceneObjectPoolManager>();
-  pools->CreatePool(tile, 64);
-  const std::string name = "Tile";
-  BenchSupport::LoopClock clock;
-  for (auto _ : state) {
-    Engine::GameObject* copy = pools->Spawn(name, {1, 2, 3}, Engine::Quaternion::identity());
-    benchmark::DoNotOptimize(copy);
-    pools->Despawn(copy);
-  }
-  clock.Stop();
-  std::unordered_map<std::string, std::deque<Engine::GameObject*>> bare;
-  for (int32_t i = 0; i < 64; ++i) bare[name].push_back(tile);
-  BenchSupport::ReportRatio(state, clock, 1, [&] {
-    std::deque<Engine::GameObject*>& ready = bare.find(name)->second;
-    Engine::GameObject* copy = ready.front();
-    ready.pop_front();
-    benchmark::DoNotOptimize(copy);
-    bare.find(name)->second.push_back(copy);
-  }, 1);
-}
-BENCHMARK(BM_PoolSpawnDespawn);
 
 // The step is the script's frame work; the probe calls it without running a whole frame.
 struct TouchProbe : MiniGames::MultiTouchEvents {
   using MiniGames::MultiTouchEvents::Update;
 };
 
+// The touch script and its five beginning fingers, made once in the shared arena's runtime.
+TouchProbe& SharedTouch(int64_t& raised) {
+  static TouchProbe* const touch = [&raised] {
+    Arena& arena = Shared();
+    auto* made = Engine::GameObject::Create("Touch")->AddComponent<TouchProbe>();
+    made->onTouchBegin.Add([&raised](const MiniGames::MultiTouchInfo& info) { raised += info.fingerId; });
+    for (int finger = 0; finger < 5; ++finger)
+      Engine::Input::BeginTouch(finger, {100.0f * static_cast<float>(finger), 200});
+    arena.runtime.RunFrames(1);  // the five fingers are this frame's touches, each beginning
+    return made;
+  }();
+  return *touch;
+}
+
 void BM_MultiTouchFrame(benchmark::State& state) {
-  Engine::Runtime runtime{Engine::RuntimeOptions{}};
-  auto* touch = Engine::GameObject::Create("Touch")->AddComponent<TouchProbe>();
-  int64_t raised = 0;
-  touch->onTouchBegin.Add([&raised](const MiniGames::MultiTouchInfo& info) { raised += info.fingerId; });
-  for (int finger = 0; finger < 5; ++finger)
-    Engine::Input::BeginTouch(finger, {100.0f * static_cast<float>(finger), 200});
-  runtime.RunFrames(1);  // the five fingers are this frame's touches, each beginning
+  static int64_t raised = 0;
+  TouchProbe& touch = SharedTouch(raised);
   const int64_t before = BenchSupport::AllocationCount();
-  for (auto _ : state) touch->Update();
+  for (auto _ : state) touch.Update();
   state.counters["allocs_per_frame"] =
       static_cast<double>(BenchSupport::AllocationCount() - before) / static_cast<double>(state.iterations());
   benchmark::DoNotOptimize(raised);
 }
 BENCHMARK(BM_MultiTouchFrame);
+
 
 }  // namespace
 

@@ -177,3 +177,18 @@ TEST_F(ObjectPatternSpawnerTest, DrawnCellsArePlacedJustAfterStartAndBadCellsAre
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SceneObjectPoolManagerLiveTest, ManyHandOutsInALiveSceneLeaveTheHeapWhole) {
+  TestRuntime t;
+  t.Frames(1);
+  GameObject* tile = GameObject::CreateTemplate("Tile");
+  auto* pools = GameObject::Create("Pools")->AddComponent<SceneObjectPoolManager>();
+  pools->CreatePool(tile, 64);
+  for (int i = 0; i < 5000; ++i) pools->Despawn(pools->Spawn("Tile", {}, Engine::Quaternion::identity()));
+  t.Frames(1);
+  EXPECT_EQ(pools->objectPools->at("Tile").unused.size(), 64u);
+}
+
+}  // namespace
