@@ -155,25 +155,25 @@ TEST_F(UI_AvatarViewerStageTest, EachViewEnablesItsOneCameraAndThePetStationTurn
   EXPECT_EQ(Enabled(), "camTopRight");
   struct Case {
     const char* view;
-    void (UI_AvatarViewer::*move)();
+    void (*move)(UI_AvatarViewer&);
     Mode mode;
     const char* camera;
     bool zoomedToPet;
   } cases[] = {
-      {"center", &UI_AvatarViewer::SetToCenter, Mode::Avatar, "camCenter", false},
-      {"colour", &UI_AvatarViewer::MoveForColor, Mode::Avatar, "camColorMenu", false},
-      {"pet in Pet mode", &UI_AvatarViewer::MoveToPet, Mode::Pet, "camPet", true},
-      {"pet in Pet_Secondary mode", &UI_AvatarViewer::MoveToPet, Mode::Pet_Secondary, "camPet2", true},
-      {"rename in Pet mode", &UI_AvatarViewer::MoveToPetRename, Mode::Pet, "camPetRename", true},
-      {"rename without a customizer", &UI_AvatarViewer::MoveToPetRename, Mode::None, "camPet2Rename", true},
-      {"outfit", &UI_AvatarViewer::MoveToOutfit, Mode::Avatar, "camOutfits", true},
-      {"top centre", &UI_AvatarViewer::MoveToTopCenter, Mode::Avatar, "camTopCenter", false},
+      {"center", [](UI_AvatarViewer& v) { v.SetToCenter(); }, Mode::Avatar, "camCenter", false},
+      {"colour", [](UI_AvatarViewer& v) { v.MoveForColor(); }, Mode::Avatar, "camColorMenu", false},
+      {"pet in Pet mode", [](UI_AvatarViewer& v) { v.MoveToPet(); }, Mode::Pet, "camPet", true},
+      {"pet in Pet_Secondary mode", [](UI_AvatarViewer& v) { v.MoveToPet(); }, Mode::Pet_Secondary, "camPet2", true},
+      {"rename in Pet mode", [](UI_AvatarViewer& v) { v.MoveToPetRename(); }, Mode::Pet, "camPetRename", true},
+      {"rename without a customizer", [](UI_AvatarViewer& v) { v.MoveToPetRename(); }, Mode::None, "camPet2Rename", true},
+      {"outfit", [](UI_AvatarViewer& v) { v.MoveToOutfit(); }, Mode::Avatar, "camOutfits", true},
+      {"top centre", [](UI_AvatarViewer& v) { v.MoveToTopCenter(); }, Mode::Avatar, "camTopCenter", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.view);
     if (c.mode != Mode::None) Customizer(c.mode);
     else UI_AvatarCustomizer::SetInstance(nullptr);
-    (viewer_->*c.move)();
+    c.move(*viewer_);
     EXPECT_EQ(Enabled(), c.camera);
     EXPECT_EQ(viewer_->camZoomedToPet, c.zoomedToPet);
   }
@@ -187,8 +187,11 @@ TEST_F(UI_AvatarViewerStageTest, EachViewEnablesItsOneCameraAndThePetStationTurn
   EXPECT_EQ(Enabled(), "camTopCenter_dinos");
 
   UI_Window_PetStation::exists = true;
-  for (auto move : {&UI_AvatarViewer::MoveToTopRight, &UI_AvatarViewer::MoveToPet, &UI_AvatarViewer::MoveToCenter}) {
-    (viewer_->*move)();
+  // Plain functions, not pointers to members: the sanitizer's type check misreads calls through those.
+  using Move = void (*)(UI_AvatarViewer&);
+  for (Move move : {Move([](UI_AvatarViewer& v) { v.MoveToTopRight(); }), Move([](UI_AvatarViewer& v) { v.MoveToPet(); }),
+                    Move([](UI_AvatarViewer& v) { v.MoveToCenter(); })}) {
+    move(*viewer_);
     EXPECT_EQ(Enabled(), "");
   }
 }
