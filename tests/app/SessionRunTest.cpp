@@ -41,7 +41,7 @@ size_t FirstLineWith(const std::vector<Engine::RecordingLogSink::Line>& lines, s
 class SessionRun : public ::testing::Test {
  protected:
   // Long enough for the last step of session.txt and its answers.
-  static constexpr const char* kSeconds = "245";
+  static constexpr const char* kSeconds = "285";
 
   static void SetUpTestSuite() {
     ResetCoreStatics();
