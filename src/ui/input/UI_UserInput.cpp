@@ -224,8 +224,10 @@ void UI_UserInput::SetDefaultID(const std::string& id) {
   if (id.empty()) return;
   defaultLocalizationDefID = id;
   if (inputKV) inputKV->defaultTextDefID = id;
+  // A missing text (logged by the look-up) leaves the placeholder empty rather than "-1".
+  const std::string text = LocalizationChartData::GetString(id);
   Engine::UIInput* standard = Standard();
-  standard->defaultText = LocalizationChartData::GetString(id);
+  standard->defaultText = text == "-1" ? std::string() : text;
   standard->UpdateLabel();
 }
 
