@@ -766,3 +766,36 @@ TEST_F(SessionRun, TheSwitchPanelListsTheAnimalAndTheCakeEmoteShowsOverTheAvatar
                             "Pet switch failed", "The tile template carries no component"})
     EXPECT_EQ(log.Count(fault), 0u) << fault << "\n" << log.Dump();
 }
+
+// 170-185 s: a finger taps the Meadow's ember melt object behind the gate's strip; its use event
+// starts the microgame on the fake server; the window opens on the start reply, takes the
+// server's state, ends by the server and closes after its burn-out; the player stays in the
+// Meadow and does not walk to where the tap's ray meets the ground.
+TEST_F(SessionRun, ARoomObjectStartsTheEmberMeltWhichTheServerEnds) {
+  Engine::RecordingLogSink& log = *log_;
+  const std::vector<Engine::RecordingLogSink::Line> lines = log.Lines();
+  const std::vector<std::string> road = {"#RoomObject# 97685 used",
+                                         "Fake server: microgame 97685 started",
+                                         "#Microgame# UI_Window_EmberMelt set up for 97685",
+                                         "#Microgame# UI_Window_EmberMelt takes a state",
+                                         "Fake server: microgame 97685 ended",
+                                         "#Microgame# UI_Window_EmberMelt ends by the server",
+                                         "#Microgame# UI_Window_EmberMelt closed"};
+  size_t previous = 0;
+  for (const std::string& step : road) {
+    const size_t at = FirstLineWith(lines, step);
+    ASSERT_LT(at, lines.size()) << step << "\n" << log.Dump();
+    EXPECT_GE(at, previous) << step << " out of order\n" << log.Dump();
+    previous = at;
+  }
+  EXPECT_EQ(log.Count("#RoomObject# 97685 used"), 1u) << log.Dump();
+  EXPECT_EQ(log.Count("#Microgame# UI_Window_EmberMelt set up for "), 1u) << log.Dump();
+  EXPECT_EQ(log.Count("#Microgame# UI_Window_EmberMelt closed"), 1u) << log.Dump();
+  // Nothing from the tap to the close logs a fault, walks the avatar or loads a level.
+  for (size_t i = FirstLineWith(lines, "#RoomObject# 97685 used"); i <= previous; ++i) {
+    EXPECT_NE(lines[i].level, Engine::LogLevel::Error) << lines[i].message;
+    EXPECT_EQ(lines[i].message.find("#Room# LoadLevel"), std::string::npos) << lines[i].message;
+    EXPECT_EQ(lines[i].message.find("#Move# Tap walks to"), std::string::npos) << lines[i].message;
+  }
+  EXPECT_EQ(log.Count("input script: no object named Microgame_EmberMelt"), 0u) << log.Dump();
+}
