@@ -6,8 +6,8 @@
 //                                  colours, the accessory pass and the placing; frames run until
 //                                  the callback
 //   BM_InstantiateNineTemplates    the model and the eight piece templates, each copied once
-//   BM_OverlayStep40               one frame of the overlays of 40 remote avatars standing 6 to
-//                                  45 units from a camera that moves a little every frame:
+//   BM_OverlayStep40               one frame of the overlays of 40 remote avatars standing 12 to
+//                                  41 units from a camera that moves a little every frame:
 //                                  UI_Actor::Step of each (visibility, name bar alpha and its
 //                                  easing, the bar's place on screen), against a bare loop
 //                                  computing the 40 camera distances ("x_baseline")
@@ -261,7 +261,7 @@ struct BenchOverlays {
     made.push_back(me);
     for (int i = 0; i < kCount; ++i) {
       GameObject* go = GameObject::Create("(Avatar_Network) " + std::to_string(i + 2));
-      // Rows of eight across, five deep: 6 to 45 units from the camera.
+      // Rows of eight across, five deep: 12 to 41 units from the camera.
       const Engine::Vector3 at{static_cast<float>(i % 8) * 3 - 10.5f, 0, static_cast<float>(i / 8) * 8 - 4};
       go->transform()->SetPosition(at);
       ActorMesh* mesh = go->AddComponent<ActorMesh>();
