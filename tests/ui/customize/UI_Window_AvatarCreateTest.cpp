@@ -31,6 +31,7 @@
 #include "engine/WidgetKit.h"
 #include "engine/WidgetKitLayout.h"
 #include "model/AvatarInfo.h"
+#include "model/ClothingInfo.h"
 #include "model/DenAccessoryInfo.h"
 #include "net/LoginStatus.h"
 #include "net/connection/KVRTServerEnvironment.h"
@@ -191,6 +192,7 @@ class UI_Window_AvatarCreateTest : public storetest::StoreTest {
     w->groupBundleOn = Child("BundleOn", root);
     w->groupBundleOff = Child("BundleOff", root);
     w->bundleToggle = ChildWith<UI_Btn_Toggle>("BundleToggle", root);
+    w->bundleToggle->toggleStates = {{.stateID = "on"}, {.stateID = "off"}};
     w->bundleItemList = ChildWith<UI_BundleItemList>("BundleList", root);
     w->groupMemberColorSwap = {Child("ColorSwap", root)};
     w->groupOnIfMemberColorIndexSelected = {Child("MemberColor", root)};
@@ -314,6 +316,22 @@ TEST_F(UI_Window_AvatarCreateTest, ASecondBuildDuringABuildIsIgnoredAndAnEmptyBu
 TEST_F(UI_Window_AvatarCreateTest, BuyingBeforeAnyChoiceNamesNothing) {
   Window* window = OpenWindow({"101"}, CreateMode::Purchase);
   ASSERT_NE(window, nullptr);
+  window->BtnClicked_CreateAvatar();
+  t.Frames(4);
+  EXPECT_EQ(UI_Window_CreateAName::instance(), nullptr);
+  EXPECT_EQ(Shown(), nullptr);
+}
+
+TEST_F(UI_Window_AvatarCreateTest, AChoiceTheAvatarChartLacksShowsNoPriceAndBuysNothing) {
+  Window* window = OpenWindow({"105"}, CreateMode::Purchase);  // an empty grid: no entry of its own chosen
+  ASSERT_NE(window, nullptr);
+  UI_Btn_AvatarSelect* stray = Choice("101", -100);
+  // The chart drops its defs (as a reload does); the button's record keeps its own.
+  animals_->ClearParsedDefs();
+  Choose(*window, stray);
+  EXPECT_EQ(t.log().Count("Unable to find avatarDef: 101"), 1u);
+  EXPECT_EQ(window->_thisAvatarDef, nullptr);
+  EXPECT_EQ(window->bundleItemPrice->text, "");
   window->BtnClicked_CreateAvatar();
   t.Frames(4);
   EXPECT_EQ(UI_Window_CreateAName::instance(), nullptr);
@@ -477,6 +495,61 @@ TEST_F(UI_Window_AvatarCreateTest, ATokenWindowTestsTheCapButNotThePriceAndSends
   naming->BtnClicked_OK();
   t.Frames(4);
   EXPECT_EQ(AddSent(), (Strings{"501", "511", "521", "101", "1", "42"}));
+}
+
+TEST_F(UI_Window_AvatarCreateTest, TheBundleOfferDressesThePreviewSwapsItsColoursAndBuysTheBundle) {
+  auto* sets = GameObject::Create("sets")->AddComponent<AvatarAccessorySetChartData>();
+  sets->SetInstance();
+  auto set = std::make_shared<AvatarAccessorySetDef>();
+  set->defID = "401";
+  set->accessoryIDs = {"301"};
+  sets->CacheDef(set);
+  Clothing("301", 10, {{"1", "2", "3", "4"}, {"5", "6", "7", "8"}})->belongsToSet = "401";
+  auto pack = std::make_shared<BundlePackDef>();
+  pack->defID = "950";
+  pack->_cost = 200;
+  pack->_currencyType = CurrencyType::Gems;
+  pack->avatars = std::vector<std::string>{"101"};
+  pack->avatarAccessories = std::vector<std::string>{"301"};
+
+  Window* window = OpenWindow({"101"}, CreateMode::Purchase);
+  ASSERT_NE(window, nullptr);
+  Choose(*window, Choice("101", -100));
+  ActorBase* preview = window->_spawnedAvatar.get();
+  ASSERT_NE(preview, nullptr);
+  preview->Mesh()->finishedBuildingAccessories = true;
+  window->_currentBundlePackDef = pack;
+  window->SetBundleAvailable(true);
+  t.Frames(4);
+  EXPECT_EQ(window->bundleItemList->calls.back(), "setup 950");
+  ASSERT_TRUE(preview->overrideAccessories.has_value()) << t.log().Dump();
+  ASSERT_EQ(preview->overrideAccessories->size(), 1u);
+  EXPECT_EQ(preview->overrideAccessories->front()->def->defID, "301");
+  EXPECT_TRUE(window->groupMemberColorSwap[0]->activeSelf()) << "two colour sets";
+
+  std::vector<int32_t> indices;
+  std::vector<bool> memberColour;
+  for (int i = 0; i < 3; ++i) {
+    window->BtnClicked_BundleAccessoryColorSwap();
+    t.Frames(1);
+    indices.push_back(window->_bundleColorIndex);
+    memberColour.push_back(window->groupOnIfMemberColorIndexSelected[0]->activeSelf());
+  }
+  EXPECT_EQ(indices, (std::vector<int32_t>{1, 0, 1}));
+  EXPECT_EQ(memberColour, (std::vector<bool>{true, false, true}));
+
+  window->BtnClicked_CreateAvatar();
+  t.Frames(2);
+  EXPECT_EQ(Sent("$bb"), (std::vector<Strings>{{"950", "1"}}));
+  EXPECT_EQ(UI_Window_CreateAName::instance(), nullptr) << "the bundle is bought, not the animal";
+  EXPECT_TRUE(Sent("ab").empty());
+
+  // The toggle pressed while on turns the offer off: the preview wears its own clothes again.
+  window->OnBundleToggled("on");
+  t.Frames(4);
+  EXPECT_FALSE(preview->overrideAccessories.has_value());
+  EXPECT_EQ(window->bundleItemList->calls.back(), "clear");
+  EXPECT_EQ(window->_bundleColorIndex, 0);
 }
 
 // --- the account road ---
