@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "actors/ActorBase.h"
@@ -270,7 +271,30 @@ void UI_Window_CreateAName::BtnClicked_Back() {
 
 // --- window calls ---
 
+void UI_Window_CreateAName::BindButtons() {
+  if (buttonsBound_) return;
+  buttonsBound_ = true;
+  const Ref<Window> self(this);
+  const std::pair<Engine::UIButton*, void (Window::*)()> bound[] = {{buttonPurchase.get(), &Window::BtnClicked_OK},
+                                                                   {buttonPlay.get(), &Window::BtnClicked_OK}};
+  for (const auto& [button, handler] : bound)
+    if (button)
+      button->onClick.Add([self, handler = handler] {
+        if (Window* w = self.get()) (w->*handler)();
+      });
+  const std::pair<const char*, void (Window::*)()> named[] = {{"btn_EditName", &Window::BtnClicked_EditName},
+                                                             {"btn_Back", &Window::BtnClicked_Back},
+                                                             {"btn_Randomize", &Window::RandomizeName}};
+  for (Engine::UIButton* button : gameObject()->GetComponentsInChildren<Engine::UIButton>(true))
+    for (const auto& [name, handler] : named)
+      if (button->gameObject()->name() == name)
+        button->onClick.Add([self, handler = handler] {
+          if (Window* w = self.get()) (w->*handler)();
+        });
+}
+
 void UI_Window_CreateAName::OnOpen() {
+  BindButtons();
   KVRTWindow::OnOpen();
   instance_ = this;
   KVRTWindowManager::CloseWindow("UI_Popup_Currency", true, false);

@@ -101,10 +101,12 @@ class UI_Window_CreateAName : public KVRTWindow {
   void SetUpForMode();
   static Engine::Routine SetCurrentName(Engine::Ref<UI_Window_CreateAName> self);
   static void SetButtonsEnabled(UI_Window_CreateAName& window, bool on);
+  void BindButtons();
 
   std::string _generatedName;
   int32_t _foundNameCount = 0;
   int32_t _changeNamePrice = 0;
   bool _canAfford = false;
+  bool buttonsBound_ = false;
   inline static Engine::Ref<UI_Window_CreateAName> instance_;
 };
