@@ -34,6 +34,7 @@
 #include "model/ClothingInfo.h"
 #include "model/DenAccessoryInfo.h"
 #include "net/LoginStatus.h"
+#include "net/connection/FakeServerManager.h"
 #include "net/connection/KVRTServerEnvironment.h"
 #include "net/connection/NetworkManager.h"
 #include "net/connection/RealServerManager.h"
@@ -95,6 +96,7 @@ class UI_Window_AvatarCreateTest : public storetest::StoreTest {
     preview->AddComponent<ActorBase>();
     preview->AddComponent<ActorMesh>();
     AvatarManager::SetActorTemplate(Window::kPreviewTemplate, preview);
+    previewTemplate_ = preview;
     templates["UI/Windows/UI_PageSystem/"] = MakePageSystemTemplate();
     BuildWindowTemplate();
     BuildNamingTemplate();
@@ -282,6 +284,7 @@ class UI_Window_AvatarCreateTest : public storetest::StoreTest {
   AvatarChartData* animals_ = nullptr;
   ListChartData* lists_ = nullptr;
   BundlePackChartData* bundles_ = nullptr;
+  GameObject* previewTemplate_ = nullptr;
   std::vector<bool> bought;
 };
 
@@ -388,6 +391,46 @@ TEST_F(UI_Window_AvatarCreateTest, TheChosenNameSendsTheAddAndItsReplyMakesTheNe
   EXPECT_EQ(Sent("as"), (std::vector<Strings>{{"55"}})) << "the new animal is switched to";
   EXPECT_EQ(t.log().Count("#AvatarCreate# New animal 101 under 55"), 1u);
   EXPECT_EQ(Shown(), nullptr);
+}
+
+// On the fake server: the name chosen, "ab" answered, the new animal switched to and current.
+TEST_F(UI_Window_AvatarCreateTest, OnTheFakeServerTheNamedAnimalIsAddedAndBecomesCurrent) {
+  // The avatar manager takes the switch's reply; making it clears the actor templates, so the preview's is set again.
+  GameObject::Create("AvatarManager")->AddComponent<AvatarManager>();
+  AvatarManager::SetActorTemplate(Window::kPreviewTemplate, previewTemplate_);
+  auto* server = GameObject::Create("FakeServer")->AddComponent<FakeServerManager>();
+  server->InitInternal();
+  network.network->SetServerMode(ServerMode::FakeServer);
+  server->Connect();
+  t.Frames(2);
+  server->Login("ann", "unused");
+  t.Frames(4);
+  me->AddAvatar(me->CurrentAvInfo);
+  Window* window = OpenWindow({"101"}, CreateMode::Purchase);
+  ASSERT_NE(window, nullptr);
+  Choose(*window, Choice("101", -100));
+  window->BtnClicked_CreateAvatar();
+  UI_Window_CreateAName* naming = NameIt();
+  ASSERT_NE(naming, nullptr) << t.log().Dump();
+  naming->nameGenerator.nameSelector01->SelectName("501");
+  naming->nameGenerator.nameSelector02->SelectName("511");
+  naming->nameGenerator.nameSelector03->SelectName("521");
+  t.log().Clear();
+  naming->BtnClicked_OK();
+  for (int i = 0; i < 12; ++i) {  // the fake server answers from its own update
+    t.Frames(1);
+    server->MUpdate();
+  }
+  EXPECT_EQ(bought, (std::vector<bool>{true})) << t.log().Dump();
+  EXPECT_EQ(Window::instance(), nullptr);
+  ASSERT_NE(me->CurrentAvInfo, nullptr);
+  EXPECT_NE(me->CurrentAvInfo->invId, 7) << "the new animal is current";
+  EXPECT_EQ(me->CurrentAvInfo->defID(), "101");
+  EXPECT_EQ(me->CurrentAvInfo->LocalizedNameText(), "Star Firefly");
+  EXPECT_EQ(Shown(), nullptr);
+  network.network->SetServerMode(ServerMode::RealServer);
+  server->DeinitInternal();
+  Engine::Object::DestroyImmediate(server->gameObject());
 }
 
 TEST_F(UI_Window_AvatarCreateTest, AFailedAddOrOneWithoutItsRecordClosesAndTellsTheBuyerFalse) {
