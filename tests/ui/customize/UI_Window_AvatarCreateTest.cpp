@@ -624,6 +624,20 @@ class UI_Window_AvatarCreateAccountTest : public UI_Window_AvatarCreateTest {
     CoreMessageManager::SendMessageOld(EventID::OnLogin, {"status", status});
   }
   std::string PopupText() const { return Shown() ? Shown()->_message->text : std::string("(none)"); }
+  // Logged out, with the web services on a server that never answers: the log-in to create stays
+  // under way until the test plays its result.
+  void LogOutWithSilentWeb(FaultHttpServer& web) {
+    web.SetDefault(FaultHttpServer::Reply{.status = 200, .body = "{}", .delay = std::chrono::seconds(20)});
+    environment_.webAPIURL = web.Url("/api");
+    environment_.authenticatorURL = web.Url("/auth/");
+    environment_.playerSessionDataURL = web.Url("/psd/");
+    network.network->SetConfig(environment_);
+    network.real->SetIsLoggedIn(false);
+  }
+  static void GameServerLogin(bool success) {
+    CoreMessageManager::SendMessageOld(NetworkEventID::OnSfsLogin, {"success", success});
+  }
+  KVRTServerEnvironment environment_;
   // The choices of the "lcg" sent: the animal and its three name parts.
   Strings GuestChoices() const {
     const auto sent = Sent("lcg");
@@ -679,6 +693,46 @@ TEST_F(UI_Window_AvatarCreateAccountTest, AMaintenanceThatEndedWithinTheTimerBlo
     window->Close(true, false);
     t.Frames(4);
   }
+}
+
+TEST_F(UI_Window_AvatarCreateAccountTest, LoggedOutTheNameLogsInToCreateAndTheGameServersAnswerLeadsOn) {
+  FaultHttpServer web;
+  LogOutWithSilentWeb(web);
+  Window* window = ChooseAndName();
+  ASSERT_NE(window, nullptr) << t.log().Dump();
+  EXPECT_TRUE(Sent("lcg").empty()) << "nothing is created before the game server's log-in";
+  EXPECT_TRUE(window->groupLoading->activeSelf());
+  network.real->SetIsLoggedIn(true);
+  GameServerLogin(true);
+  t.Frames(2);
+  EXPECT_EQ(GuestChoices(), (Strings{"101", "501", "511", "521"}));
+  GameServerLogin(true);  // heard once: a later answer creates nothing more
+  t.Frames(2);
+  EXPECT_EQ(Sent("lcg").size(), 1u);
+  web.Stop();
+}
+
+TEST_F(UI_Window_AvatarCreateAccountTest, LoggedOutAFailedGameServerLogInShowsTheErrorAndASecondNameWaits) {
+  FaultHttpServer web;
+  LogOutWithSilentWeb(web);
+  Window* window = ChooseAndName();
+  ASSERT_NE(window, nullptr) << t.log().Dump();
+  GameServerLogin(false);
+  t.Frames(2);
+  EXPECT_EQ(PopupText(), "text 32961");
+  Press("btn_ok");
+  EXPECT_FALSE(window->groupLoading->activeSelf());
+  // The log-in to create is still under way: a name chosen now only waits.
+  window->Close(true, false);
+  t.Frames(4);
+  window = ChooseAndName();
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->groupLoading->activeSelf());
+  network.real->SetIsLoggedIn(true);
+  GameServerLogin(true);
+  t.Frames(2);
+  EXPECT_TRUE(Sent("lcg").empty()) << "the waiting name listens for no log-in";
+  web.Stop();
 }
 
 TEST_F(UI_Window_AvatarCreateAccountTest, ACreatedGuestLogsInWithItsTokenAfterASecondAndTheResultIsRead) {
