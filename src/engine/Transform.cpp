@@ -81,6 +81,21 @@ void Transform::SetPosition(Vector3 world) {
   SetLocalPosition(p ? p->InverseTransformPoint(world) : world);
 }
 
+void Transform::SetPositionAndRotation(Vector3 world, Quaternion worldRotation) {
+  const Transform* p = parent();
+  if (!p) {
+    SetLocalPosition(world);
+    SetLocalRotation(worldRotation);
+    return;
+  }
+  const Quaternion back = Quaternion::Inverse(p->rotation());
+  const Vector3 s = p->lossyScale();
+  const Vector3 v = back * (world - p->position());
+  auto div = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
+  SetLocalPosition({div(v.x, s.x), div(v.y, s.y), div(v.z, s.z)});
+  SetLocalRotation(back * worldRotation);
+}
+
 Quaternion Transform::rotation() const {
   const Transform* p = parent();
   return p ? p->rotation() * localRotation_ : localRotation_;
