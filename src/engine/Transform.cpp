@@ -88,9 +88,11 @@ void Transform::SetPositionAndRotation(Vector3 world, Quaternion worldRotation) 
     SetLocalRotation(worldRotation);
     return;
   }
-  const Quaternion back = Quaternion::Inverse(p->rotation());
-  const Vector3 s = p->lossyScale();
-  const Vector3 v = back * (world - p->position());
+  // Under a root (a manager's object, a scene's part) its local pose is its world pose.
+  const bool rootParent = p->parent() == nullptr;
+  const Quaternion back = Quaternion::Inverse(rootParent ? p->localRotation_ : p->rotation());
+  const Vector3 s = rootParent ? p->localScale_ : p->lossyScale();
+  const Vector3 v = back * (world - (rootParent ? p->localPosition_ : p->position()));
   auto div = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
   SetLocalPosition({div(v.x, s.x), div(v.y, s.y), div(v.z, s.z)});
   SetLocalRotation(back * worldRotation);
