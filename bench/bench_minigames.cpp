@@ -7,15 +7,20 @@
 //   Baseline read        the same line split at '%' into views of a reused list and every field
 //                        after the code read with the invariant parser (Int32, or Single where the
 //                        field holds a point)
-// A touch frame:
+// A touch frame, then the object pool's hand-out and give-back, both in the shared runtime:
 //   BM_MultiTouchFrame   one MultiTouchEvents step over five fingers, each raising its event to a
 //                        listener; allocs_per_frame
+//   BM_PoolSpawnDespawn  one Spawn by name and one Despawn on a pool of 64 copies; x_baseline: its
+//                        time over a bare hand-out (an unordered_map look-up by the name, then a
+//                        deque pop and push of the same pointer)
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <cstdlib>
+#include <deque>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -23,6 +28,7 @@
 #include "engine/Runtime.h"
 #include "engine/Transform.h"
 #include "minigames/framework/MultiTouchEvents.h"
+#include "minigames/framework/SceneObjectPoolManager.h"
 #include "minigames/towerdefense/MpTDPath.h"
 #include "minigames/towerdefense/MpTdTower.h"
 #include "minigames/towerdefense/MultiplayerTowerDefenseGame.h"
@@ -187,6 +193,34 @@ void BM_MultiTouchFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_MultiTouchFrame);
 
+void BM_PoolSpawnDespawn(benchmark::State& state) {
+  Arena& arena = Shared();
+  static SceneObjectPoolManager* const pools = [] {
+    Engine::GameObject* tile = Engine::GameObject::Create("Tile");
+    auto* made = Engine::GameObject::Create("Pools")->AddComponent<SceneObjectPoolManager>();
+    made->CreatePool(tile, 64);
+    return made;
+  }();
+  arena.runtime.RunFrames(1);
+  const std::string name = "Tile";
+  BenchSupport::LoopClock clock;
+  for (auto _ : state) {
+    Engine::GameObject* copy = pools->Spawn(name, {1, 2, 3}, Engine::Quaternion::identity());
+    benchmark::DoNotOptimize(copy);
+    pools->Despawn(copy);
+  }
+  clock.Stop();
+  std::unordered_map<std::string, std::deque<Engine::GameObject*>> bare;
+  for (int32_t i = 0; i < 64; ++i) bare[name].push_back(pools->gameObject());
+  BenchSupport::ReportRatio(state, clock, 1, [&] {
+    std::deque<Engine::GameObject*>& ready = bare.find(name)->second;
+    Engine::GameObject* copy = ready.front();
+    ready.pop_front();
+    benchmark::DoNotOptimize(copy);
+    bare.find(name)->second.push_back(copy);
+  }, 1);
+}
+BENCHMARK(BM_PoolSpawnDespawn);
 
 }  // namespace
 

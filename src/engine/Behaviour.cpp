@@ -12,6 +12,7 @@ Behaviour::Behaviour(const Behaviour& other) : Component(other), enabled_(other.
 
 Behaviour::~Behaviour() {
   if ((slots_[0] >= 0 || slots_[1] >= 0 || slots_[2] >= 0) && Runtime::Exists()) Runtime::Current().OnBehaviourFreed({}, this);
+  isBehaviour_ = false;  // what is left is a component being destroyed
 }
 
 bool Behaviour::isActiveAndEnabled() const {

@@ -20,7 +20,7 @@ class Behaviour : public Component {
   KVRT_TYPE(Behaviour, Component, "Engine.Behaviour")
 
  public:
-  Behaviour() = default;
+  Behaviour() : Component(BehaviourKind{}) {}
   Behaviour(const Behaviour& other);
   ~Behaviour() override;
 

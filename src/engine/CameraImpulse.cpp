@@ -16,8 +16,9 @@ struct ImpulseEvent {
   Vector3 velocity;
   float start;
 };
+// Never destroyed: a runtime that is itself a static clears it from the exit handlers.
 std::vector<ImpulseEvent>& Events() {
-  static std::vector<ImpulseEvent> events;
+  static std::vector<ImpulseEvent>& events = *new std::vector<ImpulseEvent>;
   return events;
 }
 float Now() { return Runtime::Exists() ? Time::time() : 0.0f; }

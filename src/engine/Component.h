@@ -19,10 +19,13 @@ class Component : public Object {
 
  public:
   Component() = default;
-  Component(const Component& other) : Object(other) {}
+  Component(const Component& other) : Object(other), isBehaviour_(other.isBehaviour_) {}
   ~Component() override = default;
 
   GameObject* gameObject() const { return gameObject_; }
+  // True for a behaviour (set by its constructors, cleared by its destructor): the runtime's walks
+  // over components test it instead of a cast.
+  bool isBehaviour() const { return isBehaviour_; }
   Transform* transform() const;
   bool CompareTag(std::string_view tag) const;
 
@@ -37,17 +40,21 @@ class Component : public Object {
   T* GetComponentInParent() const;
 
  protected:
+  struct BehaviourKind {};
+  explicit Component(BehaviourKind) : isBehaviour_(true) {}
   // Called when the component is attached, before any engine event.
   virtual void OnAttached() {}
   void DestroyNow() override;
 
  private:
+  friend class Behaviour;
   friend class GameObject;
   friend class Runtime;
   friend struct GameObjectCloner;
   using Cloner = std::unique_ptr<Component> (*)(const Component&);
   GameObject* gameObject_ = nullptr;
   Cloner cloner_ = nullptr;
+  bool isBehaviour_ = false;
 };
 
 }  // namespace Engine

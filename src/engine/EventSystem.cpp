@@ -14,8 +14,9 @@ namespace Engine {
 
 namespace {
 
+// Never destroyed: the system leaves it when disabled, also by a static runtime's teardown.
 Ref<EventSystem>& CurrentSlot() {
-  static Ref<EventSystem> slot;
+  static Ref<EventSystem>& slot = *new Ref<EventSystem>;
   return slot;
 }
 

@@ -98,12 +98,12 @@ void GameObject::SetName(std::string name) {
 
 void GameObject::SetActive(bool active) {
   if (active == activeSelf_) return;
-  const bool was = activeInHierarchy();
   activeSelf_ = active;
-  const bool now = activeInHierarchy();
+  // The object's own flag changed: it changes in the hierarchy only under active parents.
+  if (parent_ && !parent_->activeInHierarchy()) return;
   Scene* s = scene();
-  if (!s || !s->live() || was == now) return;
-  if (now)
+  if (!s || !s->live()) return;
+  if (active)
     Runtime::Current().OnObjectActivated({}, this);
   else
     Runtime::Current().OnObjectDeactivated({}, this);

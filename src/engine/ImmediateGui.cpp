@@ -41,8 +41,10 @@ struct GuiState {
   GuiSkin skin;
 };
 
+// Never destroyed: a runtime that is itself a static resets it from the exit handlers, after a
+// state made on its first frame would have been released.
 GuiState& S() {
-  static GuiState state;
+  static GuiState& state = *new GuiState;
   return state;
 }
 

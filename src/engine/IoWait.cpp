@@ -25,8 +25,9 @@ struct Registry {
   uint64_t releases = 0;
 };
 
+// Never destroyed: tickets are released by requests a static runtime's teardown ends.
 Registry& TheRegistry() {
-  static Registry registry;
+  static Registry& registry = *new Registry;
   return registry;
 }
 

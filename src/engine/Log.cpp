@@ -10,8 +10,9 @@ namespace Engine {
 
 namespace {
 std::mutex gMutex;
+// Never destroyed, like the default sink: a static runtime's teardown may still log.
 std::vector<LogSink*>& Sinks() {
-  static std::vector<LogSink*> sinks;
+  static std::vector<LogSink*>& sinks = *new std::vector<LogSink*>;
   return sinks;
 }
 std::atomic<bool> gDefaultEnabled{true};
@@ -112,7 +113,7 @@ void Debug::RemoveSink(LogSink* sink) {
   s.erase(std::remove(s.begin(), s.end(), sink), s.end());
 }
 StderrLogSink& Debug::DefaultSink() {
-  static StderrLogSink sink;
+  static StderrLogSink& sink = *new StderrLogSink;
   return sink;
 }
 void Debug::SetDefaultSinkEnabled(bool enabled) { gDefaultEnabled = enabled; }

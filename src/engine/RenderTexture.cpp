@@ -15,8 +15,9 @@ struct PoolEntry {
   bool inUse = false;
   int lastUsedFrame = 0;
 };
+// Never destroyed: a runtime that is itself a static clears it from the exit handlers.
 std::vector<PoolEntry>& Pool() {
-  static std::vector<PoolEntry> pool;
+  static std::vector<PoolEntry>& pool = *new std::vector<PoolEntry>;
   return pool;
 }
 constexpr int kPoolFrames = 15;

@@ -74,6 +74,16 @@ AnchorSnapshot::Stack& WalkStack() {
   return stack;
 }
 
+// A walked component as a behaviour, by its kind flag; none for a component destroyed meanwhile.
+Behaviour* AsBehaviour(Object* component) {
+  auto* c = static_cast<Component*>(component);
+  return c && c->isBehaviour() ? static_cast<Behaviour*>(c) : nullptr;
+}
+
+bool AnyBehaviour(const std::vector<std::unique_ptr<Component>>& components) {
+  return std::any_of(components.begin(), components.end(), [](const auto& c) { return c->isBehaviour(); });
+}
+
 bool IsLive(const GameObject* go) {
   const Scene* s = go->scene();
   return s && s->live();
@@ -350,14 +360,18 @@ void Runtime::OnBehaviourAttached(RuntimeKey, Behaviour* b) {
   Activate(b);
 }
 
+// An object without behaviours and children (a pooled copy, a plain part) has nothing to walk:
+// no callback can run, so neither its anchor nor a snapshot is taken.
 void Runtime::WakeHierarchy(RuntimeKey, GameObject* root) {
   if (!root->activeInHierarchy()) return;
+  const bool behaviours = AnyBehaviour(root->components_);
+  if (!behaviours && root->children_.empty()) return;
   const auto anchor = root->Anchor();
-  {
+  if (behaviours) {
     const AnchorSnapshot components(WalkStack(), root->components_);
     for (size_t i = 0; i < components.size(); ++i) {
       if (!anchor->object || !root->activeInHierarchy()) return;
-      if (auto* b = dynamic_cast<Behaviour*>(components[i]->object)) Activate(b);
+      if (Behaviour* b = AsBehaviour(components[i]->object)) Activate(b);
     }
   }
   if (!anchor->object) return;
@@ -372,13 +386,15 @@ void Runtime::WakeHierarchy(RuntimeKey, GameObject* root) {
 void Runtime::OnObjectActivated(RuntimeKey key, GameObject* go) { WakeHierarchy(key, go); }
 
 void Runtime::OnObjectDeactivated(RuntimeKey, GameObject* go) {
+  const bool behaviours = AnyBehaviour(go->components_);
+  if (!behaviours && go->children_.empty()) return;
   const auto anchor = go->Anchor();
-  {
+  if (behaviours) {
     const AnchorSnapshot components(WalkStack(), go->components_);
     for (size_t i = 0; i < components.size(); ++i) {
       if (!anchor->object) return;
       ObjectAnchor* a = components[i];
-      if (auto* b = dynamic_cast<Behaviour*>(a->object)) {
+      if (Behaviour* b = AsBehaviour(a->object)) {
         Deactivate(b);
         if (a->object && b->routineCount_ > 0) routines_->StopAll(b);
       }
@@ -446,12 +462,12 @@ void Runtime::DeliverDestroy(GameObject* go) {
   if (live) {
     for (size_t i = 0; i < components.size(); ++i) {
       if (!anchor->object) return;
-      if (auto* b = dynamic_cast<Behaviour*>(components[i]->object)) Deactivate(b);
+      if (Behaviour* b = AsBehaviour(components[i]->object)) Deactivate(b);
     }
   }
   for (size_t i = 0; i < components.size(); ++i) {
     if (!anchor->object) return;
-    if (auto* b = dynamic_cast<Behaviour*>(components[i]->object)) {
+    if (Behaviour* b = AsBehaviour(components[i]->object)) {
       if (live)
         DeliverDestroy(b);
       else
@@ -515,7 +531,7 @@ void Runtime::ForEachLiveBehaviour(const std::function<void(Behaviour*)>& fn) {
   std::vector<std::shared_ptr<ObjectAnchor>> anchors;
   std::function<void(GameObject*)> walk = [&](GameObject* go) {
     for (auto& c : go->components_)
-      if (dynamic_cast<Behaviour*>(c.get())) anchors.push_back(c->Anchor());
+      if (c->isBehaviour()) anchors.push_back(c->Anchor());
     for (auto& child : go->children_) walk(child.get());
   };
   for (auto& scene : scenes_->loaded())

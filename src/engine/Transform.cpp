@@ -116,6 +116,23 @@ void Transform::SetPosition(Vector3 world) {
   SetLocalPosition(p ? p->InverseTransformPoint(world) : world);
 }
 
+void Transform::SetPositionAndRotation(Vector3 world, Quaternion worldRotation) {
+  const Transform* p = parent();
+  if (!p) {
+    SetLocalPosition(world);
+    SetLocalRotation(worldRotation);
+    return;
+  }
+  // The parent's world pose once, for the position and the rotation (the same values as theirs).
+  const WorldPose pose = PoseOf(*p);
+  const Quaternion back = Quaternion::Inverse(pose.rotation);
+  const Vector3 s = pose.scale;
+  const Vector3 v = back * (world - pose.position);
+  auto div = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
+  SetLocalPosition({div(v.x, s.x), div(v.y, s.y), div(v.z, s.z)});
+  SetLocalRotation(back * worldRotation);
+}
+
 Quaternion Transform::rotation() const {
   const Transform* p = parent();
   return p ? p->rotation() * localRotation_ : localRotation_;

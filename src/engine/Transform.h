@@ -57,10 +57,8 @@ class Transform final : public Component {
   Vector3 lossyScale() const;
   Vector3 eulerAngles() const { return rotation().eulerAngles(); }
   void SetEulerAngles(Vector3 e) { SetRotation(Quaternion::Euler(e)); }
-  void SetPositionAndRotation(Vector3 p, Quaternion q) {
-    SetPosition(p);
-    SetRotation(q);
-  }
+  // SetPosition then SetRotation, reading the parent's world pose once.
+  void SetPositionAndRotation(Vector3 p, Quaternion q);
 
   // Points carry position, rotation and scale; directions rotation only; vectors rotation and scale.
   Vector3 TransformPoint(Vector3 local) const;

@@ -11,8 +11,9 @@
 namespace Engine {
 
 namespace {
+// Never destroyed: a runtime that is itself a static resets it from the exit handlers.
 std::map<std::string, VideoClip, std::less<>>& UrlTable() {
-  static std::map<std::string, VideoClip, std::less<>> table;
+  static auto& table = *new std::map<std::string, VideoClip, std::less<>>;
   return table;
 }
 }  // namespace

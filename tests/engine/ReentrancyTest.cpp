@@ -7,9 +7,15 @@
 #include <stdexcept>
 
 #include "EventRecorder.h"
+#include "engine/CameraImpulse.h"
+#include "engine/EventSystem.h"
+#include "engine/ImmediateGui.h"
+#include "engine/Log.h"
+#include "engine/RenderTexture.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
+#include "engine/VideoPlayer.h"
 #include "support/TestRuntime.h"
 
 namespace {
@@ -248,6 +254,32 @@ TEST(RuntimeReentrancyTest, RuntimeDestroyedAtProgramExitTearsItsSceneDown) {
         Object::DestroyImmediate(GameObject::Create("first walk"));
         auto* parent = GameObject::Create("parent");
         for (int i = 0; i < 64; ++i) GameObject::Create("child")->transform()->SetParent(parent->transform());
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+// The same runtime's teardown empties the engine's stores the run first filled after the runtime
+// was made (queued GUI answers, impulses, temporary textures, the video table, the current event
+// system) and may still log: none of them may be released before it.
+TEST(RuntimeReentrancyTest, RuntimeDestroyedAtProgramExitResetsStoresMadeAfterIt) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");  // a fresh process: every store made after the runtime
+  EXPECT_EXIT(
+      {
+        static Engine::Runtime runtime{[] {
+          Engine::RuntimeOptions options;
+          options.dataRoot = std::filesystem::temp_directory_path() / "kvrt-exit-stores";
+          return options;
+        }()};
+        GameObject::Create("Events")->AddComponent<Engine::EventSystem>();
+        auto* logger = GameObject::Create("Logger")->AddComponent<Hook>();
+        logger->when = Hook::kDestroy;
+        logger->fn = [](Hook&) { Engine::Debug::Log("the logger is torn down with its runtime"); };
+        runtime.RunFrames(1);
+        Engine::ImmediateGui::Press("a control named long enough to hold its own storage");
+        Engine::ImpulseManager::Emit({}, {}, {1, 0, 0});
+        Engine::RenderTexture::GetTemporary(16, 16);
+        Engine::VideoPlayer::SetUrlTable({{"a video address long enough to hold its own storage", {}}});
         std::exit(0);
       },
       ::testing::ExitedWithCode(0), "");

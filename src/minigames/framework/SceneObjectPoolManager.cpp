@@ -1,8 +1,36 @@
 #include "minigames/framework/SceneObjectPoolManager.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "core/logging/Dbg.h"
+
+size_t SceneObjectPoolManager::CopySlots::Home(const Engine::GameObject* copy) const {
+  // Fibonacci hashing of the address: the low bits of an allocation carry no information.
+  const auto bits = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(copy)) * 0x9E3779B97F4A7C15ull;
+  return static_cast<size_t>(bits >> 32) & (cells_.size() - 1);
+}
+
+void SceneObjectPoolManager::CopySlots::Add(const Engine::GameObject* copy, uint32_t slot) {
+  if ((used_ + 1) * 2 > cells_.size()) {  // at most half full
+    std::vector<std::pair<const Engine::GameObject*, uint32_t>> old(std::max<size_t>(cells_.size() * 2, 16));
+    old.swap(cells_);
+    used_ = 0;
+    for (const auto& [made, at] : old)
+      if (made) Add(made, at);
+  }
+  size_t i = Home(copy);
+  while (cells_[i].first && cells_[i].first != copy) i = (i + 1) & (cells_.size() - 1);
+  if (!cells_[i].first) ++used_;
+  cells_[i] = {copy, slot};
+}
+
+int64_t SceneObjectPoolManager::CopySlots::Find(const Engine::GameObject* copy) const {
+  if (cells_.empty()) return -1;
+  for (size_t i = Home(copy); cells_[i].first; i = (i + 1) & (cells_.size() - 1))
+    if (cells_[i].first == copy) return cells_[i].second;
+  return -1;
+}
 
 SceneObjectPoolManager::ObjectPool* SceneObjectPoolManager::Find(const std::string& name) const {
   if (!objectPools) return nullptr;
@@ -28,7 +56,10 @@ void SceneObjectPoolManager::CreatePool(Engine::GameObject* templateObject, int3
   pool.poolTemplate = templateObject;
   pool.poolSize = poolSize;
   pool.reparentToPoolManager = reparentToPoolManager;
-  for (int32_t i = 0; i < poolSize; ++i) pool.unused.emplace_back(InstantiateForPool(pool));
+  for (int32_t i = 0; i < poolSize; ++i) {
+    pool.unused.emplace_back(InstantiateForPool(pool));
+    pool.queued.back() = 1;
+  }
   objectPools->emplace(name, std::move(pool));
 }
 
@@ -37,7 +68,9 @@ Engine::GameObject* SceneObjectPoolManager::InstantiateForPool(ObjectPool& pool)
   copy->SetName(pool.poolTemplate->name());
   copy->transform()->SetParent(transform(), false);
   SetObjectActive(copy, false, pool);
+  pool.slots.Add(copy, static_cast<uint32_t>(pool.all.size()));
   pool.all.emplace_back(copy);
+  pool.queued.push_back(0);
   return copy;
 }
 
@@ -60,6 +93,8 @@ Engine::GameObject* SceneObjectPoolManager::Spawn(const std::string& name, Engin
     copy = pool->unused.front().get();
     pool->unused.pop_front();
   }
+  if (copy)
+    if (const int64_t slot = pool->slots.Find(copy); slot >= 0) pool->queued[static_cast<size_t>(slot)] = 0;
   if (!copy) {
     if (!allowPoolsToGrow || !pool->poolTemplate) return nullptr;
     copy = InstantiateForPool(*pool);
@@ -92,15 +127,23 @@ void SceneObjectPoolManager::Despawn(const std::string& name, Engine::GameObject
 void SceneObjectPoolManager::ReturnToPool(ObjectPool& pool, Engine::GameObject* copy) {
   if (pool.reparentToPoolManager) copy->transform()->SetParent(transform(), false);
   SetObjectActive(copy, false, pool);
-  const bool queued = std::any_of(pool.unused.begin(), pool.unused.end(),
-                                  [copy](const Engine::Ref<Engine::GameObject>& ready) { return ready.get() == copy; });
-  if (!queued) pool.unused.emplace_back(copy);
+  const int64_t found = pool.slots.Find(copy);
+  const auto slot = static_cast<size_t>(found);
+  if (found >= 0 && pool.all[slot].get() == copy) {
+    if (pool.queued[slot]) return;
+    pool.queued[slot] = 1;
+  } else if (std::any_of(pool.unused.begin(), pool.unused.end(),  // not made by this pool
+                         [copy](const Engine::Ref<Engine::GameObject>& ready) { return ready.get() == copy; })) {
+    return;
+  }
+  pool.unused.emplace_back(copy);
 }
 
 void SceneObjectPoolManager::ResetPool(const std::string& name) {
   ObjectPool* pool = Find(name);
   if (!pool) return;
   pool->unused.clear();
+  std::fill(pool->queued.begin(), pool->queued.end(), 0);
   for (const Engine::Ref<Engine::GameObject>& made : pool->all)
     if (Engine::GameObject* copy = made.get()) ReturnToPool(*pool, copy);
 }

@@ -5,12 +5,14 @@
 // it under the manager again when the pool says so and queues it once. Failures are logged, never
 // thrown: a second pool of a name, a spawn or give-back of a name without a pool (the copy is then
 // destroyed). Handing out and giving back cost a map look-up and a queue operation; the give-back
-// scans the ready queue for a duplicate.
+// finds the copy's place in `all` in a small table and reads its queued flag (only an object the
+// pool did not make, given back under its name, is looked for in the ready queue).
 #include <cstdint>
 #include <deque>
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "core/SceneBehaviour.h"
@@ -21,12 +23,29 @@ class SceneObjectPoolManager : public SceneBehaviour {
   KVRT_TYPE(SceneObjectPoolManager, SceneBehaviour, "SceneObjectPoolManager")
 
  public:
+  // Where each copy of a pool sits in `all`: open addressing over the copy's address, only ever
+  // added to (a pool loses its copies all at once, when it is removed).
+  class CopySlots {
+   public:
+    void Add(const Engine::GameObject* copy, uint32_t slot);
+    // The copy's place in `all`, or -1 for an object the pool did not make.
+    int64_t Find(const Engine::GameObject* copy) const;
+
+   private:
+    size_t Home(const Engine::GameObject* copy) const;
+    std::vector<std::pair<const Engine::GameObject*, uint32_t>> cells_;
+    size_t used_ = 0;
+  };
+
   struct ObjectPool {
     Engine::Ref<Engine::GameObject> poolTemplate;  // the design's `template`, a C++ keyword
     int32_t poolSize = 0;
     bool reparentToPoolManager = true;
     std::deque<Engine::Ref<Engine::GameObject>> unused;
     std::vector<Engine::Ref<Engine::GameObject>> all;
+    // Per copy of `all`: 1 while it is in the ready queue.
+    std::vector<uint8_t> queued;
+    CopySlots slots;
   };
 
   SceneObjectPoolManager() = default;

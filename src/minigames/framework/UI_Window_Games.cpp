@@ -1,25 +1,33 @@
 #include "minigames/framework/UI_Window_Games.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
+#include <vector>
 
 #include "core/logging/Dbg.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "core/messaging/Message.h"
+#include "core/routines/GCR.h"
+#include "data/charts/ConditionalEventChartData.h"
 #include "data/charts/LevelChartData.h"
 #include "data/charts/ListChartData.h"
 #include "data/charts/MiniGameChartData.h"
 #include "data/defs/LevelDef.h"
 #include "data/features/MiniGameDefs.h"
+#include "data/features/SocialEventDefs.h"
 #include "engine/BundleTypes.h"
 #include "engine/GameObject.h"
 #include "engine/MemberTableBuilder.h"
 #include "engine/Transform.h"
 #include "engine/WidgetKit.h"
+#include "minigames/framework/UI_Btn_MiniGame.h"
 #include "model/UserInfoMe.h"
 #include "net/analytics/RemoteAnalyticsManager.h"
 #include "net/analytics/RemoteTestSetting.h"
 #include "net/replies/EventID.h"
+#include "util/SharedUtils.h"
+#include "util/TargetMode.h"
 #include "ui/framework/KVRTWindowManager.h"
 // The window's paged grid and the HUD's spinner are widgets of the feature-window layer above.
 #include "ui/framework/IHud.h"
@@ -31,9 +39,34 @@ constexpr const char* kGamesWindowList = "26346";
 constexpr const char* kGamesHighlightTest = "FirstMinigameAndHighlight";
 constexpr const char* kGamesPVPWindow = "UI_Window_PVPGames";
 constexpr const char* kGamesRewardsWindow = "UI_Window_MiniGameRewards";
+constexpr const char* kGamesOnboardingEvent = "55386";
+constexpr const char* kGamesBroughtForward[] = {"27239", "60346", "70469"};
+constexpr size_t kGamesForwardIndex = 7;
 
 void ShowGamesGroup(const Engine::Ref<Engine::GameObject>& go, bool on) {
   if (go) go->SetActive(on);
+}
+
+// The onboarding step is open while the conditional-event manager exists and has not completed it
+// (an event without a def is not completed).
+bool GamesOnboardingOpen(const ConditionalEventDef* event) {
+  const SharedUtils::TipEnvironment& tips = SharedUtils::TipEnv();
+  if (!tips.conditionalEventManagerExists || !tips.conditionalEventManagerExists()) return false;
+  return !(event && tips.isCompleted && tips.isCompleted(*event));
+}
+
+// The game buttons under a transform, for the onboarding tooltip.
+SharedUtils::ComponentFinder GameButtonFinder() {
+  SharedUtils::ComponentFinder finder;
+  finder.first = [](Engine::Transform* t, bool includeInactive) -> Engine::Component* {
+    return t->gameObject()->GetComponentInChildren<UI_Btn_MiniGame>(includeInactive);
+  };
+  finder.all = [](Engine::Transform* t) {
+    std::vector<Engine::Component*> out;
+    for (UI_Btn_MiniGame* b : t->gameObject()->GetComponentsInChildren<UI_Btn_MiniGame>(true)) out.push_back(b);
+    return out;
+  };
+  return finder;
 }
 
 }  // namespace
@@ -133,8 +166,18 @@ void UI_Window_Games::BtnClicked_MiniGameRewards() { KVRTWindowManager::OpenWind
 Engine::Routine UI_Window_Games::Build() {
   ShowGamesGroup(groupLoading, true);
   std::vector<std::shared_ptr<MiniGameDef>> games = GetMinigameList(kGamesWindowList);
-  // The games' onboarding event ("55386") reorders only with a conditional-event manager that
-  // keeps events; none does yet, so the list keeps its order here.
+  const std::shared_ptr<ConditionalEventDef> onboarding =
+      ConditionalEventChartData::GetDefWithDefID(kGamesOnboardingEvent, false);
+  if (GamesOnboardingOpen(onboarding.get())) {
+    std::vector<std::shared_ptr<MiniGameDef>> forward;
+    for (const auto& game : games)
+      if (std::find(std::begin(kGamesBroughtForward), std::end(kGamesBroughtForward), game->defID) !=
+          std::end(kGamesBroughtForward))
+        forward.push_back(game);
+    for (auto it = forward.rbegin(); it != forward.rend(); ++it)
+      MoveToIndex(games, static_cast<size_t>(std::find(games.begin(), games.end(), *it) - games.begin()),
+                  kGamesForwardIndex);
+  }
   RemoteTestSetting highlight;
   if (RemoteAnalyticsManager::GetRemoteConfigSetting(kGamesHighlightTest, highlight) && highlight.testActive) {
     const auto it = std::find_if(games.begin(), games.end(),
@@ -153,4 +196,7 @@ Engine::Routine UI_Window_Games::Build() {
   DBG_LOG("#Games# Games window lists" + (shown.empty() ? std::string(" none") : shown));
   while (!pageSystemInfo->initialized()) co_yield nullptr;
   ShowGamesGroup(groupLoading, false);
+  if (GCR* runner = GCR::instance())
+    runner->StartCoroutine(SharedUtils::AddDynamicTooltipOf(onboarding, pageSystemParent.get(), GameButtonFinder(),
+                                                            false, 0, false, TargetMode::Clone));
 }

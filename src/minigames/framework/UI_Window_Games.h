@@ -1,10 +1,12 @@
 #pragma once
 // The games window ("UI_Window_Games"): every mini-game of list "26346" on a paged grid of game
 // buttons. Opening it starts the build on the window, hides the HUD's spinner and shows the reward
-// alert; the build shows `groupLoading`, puts the remotely configured game ("FirstMinigameAndHighlight")
-// first and highlights it, builds the grid from page 0 and hides `groupLoading` once the grid is
-// ready. The highlighted game id lives only while the window is open. The grid's parent, tile
-// template and tiles per page come from the window's template.
+// alert; the build shows `groupLoading`, brings the onboarding games ("27239", "60346", "70469")
+// forward to index 7 while the onboarding event "55386" is open, puts the remotely configured game
+// ("FirstMinigameAndHighlight") first and highlights it, builds the grid from page 0, hides
+// `groupLoading` once the grid is ready and attaches the onboarding event's tooltip to a game
+// button under the grid's parent. The highlighted game id lives only while the window is open.
+// The grid's parent, tile template and tiles per page come from the window's template.
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -120,6 +120,52 @@ TEST_F(SceneObjectPoolManagerTest, PoolsListedOnTheManagerAreMadeWhenItStarts) {
   EXPECT_FALSE(scenePools->HasPool("Tile"));
 }
 
+// Every road into and out of the ready queue keeps each object in it at most once, in give-back
+// order: copies the pool made, an object it did not make given back under its name, copies
+// handed out again, a reset, a copy destroyed while ready and the copies growth makes.
+TEST_F(SceneObjectPoolManagerTest, TheReadyQueueHoldsEachObjectOnceWhateverRoadItCameBy) {
+  pools_->CreatePool(tile_, 2);
+  GameObject* a = All("Tile")[0].get();
+  GameObject* b = All("Tile")[1].get();
+  GameObject* stranger = GameObject::Create("Tile");  // not made by the pool, named as it
+
+  EXPECT_EQ(pools_->Spawn("Tile", {}, Engine::Quaternion::identity()), a);
+  pools_->Despawn(a);
+  pools_->Despawn(a);
+  pools_->Despawn(b);  // still ready: stays where it was
+  pools_->Despawn("Tile", stranger);
+  pools_->Despawn("Tile", stranger);
+  EXPECT_EQ(Ready("Tile"), (std::vector<GameObject*>{b, a, stranger}));
+  EXPECT_EQ(stranger->transform()->parent(), pools_->transform());
+
+  // Handed out again and given back: queued again, once.
+  EXPECT_EQ(pools_->Spawn("Tile", {}, Engine::Quaternion::identity()), b);
+  EXPECT_EQ(pools_->Spawn("Tile", {}, Engine::Quaternion::identity()), a);
+  EXPECT_EQ(pools_->Spawn("Tile", {}, Engine::Quaternion::identity()), stranger);
+  for (GameObject* copy : {stranger, a, b, a}) pools_->Despawn(copy);
+  EXPECT_EQ(Ready("Tile"), (std::vector<GameObject*>{stranger, a, b}));
+
+  pools_->ResetPool("Tile");  // the pool's own copies, in creation order; the stranger is not its
+  pools_->Despawn(a);
+  EXPECT_EQ(Ready("Tile"), (std::vector<GameObject*>{a, b}));
+
+  // A ready copy destroyed by its game is passed over; growth makes the third and fourth copies.
+  Engine::Object::DestroyImmediate(a);
+  EXPECT_EQ(pools_->Spawn("Tile", {}, Engine::Quaternion::identity()), b);
+  GameObject* grown = pools_->Spawn("Tile", {}, Engine::Quaternion::identity());
+  ASSERT_NE(grown, nullptr);
+  EXPECT_EQ(All("Tile").size(), 3u);
+  for (GameObject* copy : {grown, b, grown}) pools_->Despawn(copy);
+  EXPECT_EQ(Ready("Tile"), (std::vector<GameObject*>{grown, b}));
+  for (int i = 0; i < 40; ++i) pools_->Spawn("Tile", {}, Engine::Quaternion::identity());  // 38 more copies
+  ASSERT_EQ(All("Tile").size(), 41u);
+  for (const auto& made : All("Tile"))
+    if (made) pools_->Despawn(made.get());
+  for (const auto& made : All("Tile"))
+    if (made) pools_->Despawn(made.get());
+  EXPECT_EQ(Ready("Tile").size(), 40u) << "every live copy once";
+}
+
 class ObjectPatternSpawnerTest : public ::testing::Test {
  protected:
   std::shared_ptr<GridObjectType> Entry(const std::string& guid, GameObject* spawn, int32_t index) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/charts/CalendarChartData.h"
+#include "data/charts/ConditionalEventChartData.h"
 #include "data/charts/LevelChartData.h"
 #include "data/charts/ListChartData.h"
 #include "data/charts/MiniGameChartData.h"
@@ -15,12 +16,15 @@
 #include "data/defs/LevelDef.h"
 #include "data/defs/ListDef.h"
 #include "data/features/MiniGameDefs.h"
+#include "data/features/SocialEventDefs.h"
 #include "engine/WidgetKitLayout.h"
 #include "minigames/framework/UI_Btn_MiniGame.h"
 #include "model/UserInfoMe.h"
 #include "ui/framework/WindowTestHost.h"
 #include "ui/hud/UI_PageSystem.h"
 #include "ui/hud/UI_PageSystemPage.h"
+#include "util/SharedUtils.h"
+#include "util/TargetMode.h"
 
 namespace {
 
@@ -172,6 +176,83 @@ TEST_F(UI_Window_GamesTest, TheHighlightedGameLivesOnlyWhileTheWindowIsOpen) {
   KVRTWindowManager::CloseWindow("UI_Window_Games", false, true);
   t.Frames(4);
   EXPECT_EQ(UI_Window_Games::HighlightedMinigameDefId, "");
+}
+
+// A list of 50 games with the onboarding games at 20, 30 and 40, and the onboarding event "55386".
+class UI_Window_GamesOnboardingTest : public UI_Window_GamesTest {
+ protected:
+  void SetUp() override {
+    UI_Window_GamesTest::SetUp();
+    const auto list = ListChartData::GetDefWithDefID("26346");
+    ASSERT_NE(list, nullptr);
+    list->refs.clear();
+    for (int i = 0; i < 50; ++i) {
+      auto def = std::make_shared<MiniGameDef>();
+      def->defID = i == 20 ? "27239" : i == 30 ? "60346" : i == 40 ? "70469" : std::to_string(700 + i);
+      def->levelRef = "601";
+      games_->CacheDef(def);
+      list->refs.push_back(def->defID);
+    }
+    events_ = Engine::GameObject::Create("events")->AddComponent<ConditionalEventChartData>();
+    events_->SetInstance();
+    auto event = std::make_shared<ConditionalEventDef>();
+    event->defID = "55386";
+    events_->CacheDef(event);
+  }
+  void TearDown() override {
+    SharedUtils::TipEnv() = {};
+    UI_Window_GamesTest::TearDown();
+  }
+  ConditionalEventChartData* events_ = nullptr;
+};
+
+TEST_F(UI_Window_GamesOnboardingTest, AnOpenOnboardingStepBringsItsGamesForwardAndAttachesItsTooltip) {
+  struct Tip {
+    std::string event;
+    TargetMode mode;
+    bool onGameButton;
+  };
+  const struct {
+    const char* label;
+    bool manager;
+    bool completed;
+    size_t at[3];  // where "27239", "60346" and "70469" end
+    size_t tips;
+  } cases[] = {{"open", true, false, {7, 8, 9}, 1},
+               {"completed", true, true, {20, 30, 40}, 0},
+               {"no manager", false, false, {20, 30, 40}, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    std::vector<Tip> tips;
+    auto& env = SharedUtils::TipEnv();
+    env = {};
+    if (c.manager) env.conditionalEventManagerExists = [] { return true; };
+    env.isCompleted = [&c](const ConditionalEventDef& d) { return c.completed && d.defID == "55386"; };
+    env.addConditionalEventItemTip = [&tips](Engine::GameObject* item, const ConditionalEventDef& d,
+                                             Engine::Transform*, bool, TargetMode mode) {
+      tips.push_back({d.defID, mode, item->GetComponent<UI_Btn_MiniGame>() != nullptr});
+    };
+    auto* window = Open<UI_Window_Games>("UI_Window_Games");
+    ASSERT_NE(window, nullptr);
+    t.Frames(10);
+    const auto& built = window->builtList();
+    ASSERT_EQ(built.size(), 50u);
+    const char* forward[] = {"27239", "60346", "70469"};
+    for (size_t i = 0; i < 3; ++i) {
+      ASSERT_LT(c.at[i], built.size());
+      EXPECT_EQ(built[c.at[i]]->defID, forward[i]) << "index " << c.at[i];
+    }
+    EXPECT_EQ(built[6]->defID, "706");
+    EXPECT_EQ(built[10]->defID, c.at[0] == 7 ? "707" : "710");
+    ASSERT_EQ(tips.size(), c.tips);
+    if (c.tips) {
+      EXPECT_EQ(tips[0].event, "55386");
+      EXPECT_EQ(tips[0].mode, TargetMode::Clone);
+      EXPECT_TRUE(tips[0].onGameButton);
+    }
+    KVRTWindowManager::CloseWindow("UI_Window_Games", false, true);
+    t.Frames(4);
+  }
 }
 
 TEST(UI_Window_GamesMove, AnElementEndsAtItsTargetOrAtTheEnd) {
