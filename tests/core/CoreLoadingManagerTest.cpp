@@ -10,6 +10,7 @@
 #include "core/CoreLocalSaveManager.h"
 #include "core/ErrorCode.h"
 #include "shared/Reset.h"
+#include "core/messaging/CoreEventID.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "core/messaging/MessageManager.h"
 #include "data/ChartSession.h"
@@ -162,6 +163,28 @@ TEST_F(LoadingFixture, ProgressScreenMessages) {
   const std::vector<std::string> want = {"bus OnLoadingUIOpened", "bus OnLoadingUIOpen", "bus OnLoadingUIClose",
                                          "bus OnLoadingUIClose",  "bus OnLoadingUIClosed", "bus OnLoadingUIClose"};
   EXPECT_EQ(Events(), want);
+}
+
+// The progress screen and the loading screen each answer "OnLoadingUIOpened" for one show: the
+// stored action runs once, while the back-button blocker is pushed per answer and popped per close.
+TEST_F(LoadingFixture, TheStoredActionRunsOncePerShow) {
+  std::vector<std::string> stack;
+  CoreLoadingManager::hooks().pushBackButtonBlocker = [&stack] { stack.push_back("blocker"); };
+  CoreLoadingManager::hooks().popBackButtonBlocker = [&stack] { stack.pop_back(); };
+  int called = 0;
+  CoreLoadingManager::ShowProgressScreen([&called] { ++called; });
+  CoreMessageManager::SendMessage(CoreEventID::OnLoadingUIOpened);
+  EXPECT_EQ(called, 1);
+  EXPECT_EQ(stack.size(), 2u);
+  CoreMessageManager::SendMessage(CoreEventID::OnLoadingUIClosed);
+  CoreMessageManager::SendMessage(CoreEventID::OnLoadingUIClosed);
+  EXPECT_TRUE(stack.empty());
+  CoreLoadingManager::HideProgressScreen();
+  t_.Frames(40);
+  CoreLoadingManager::ShowProgressScreen([&called] { called += 10; });
+  EXPECT_EQ(called, 11) << "a new show stores and runs its own action";
+  CoreLoadingManager::hooks().pushBackButtonBlocker = nullptr;
+  CoreLoadingManager::hooks().popBackButtonBlocker = nullptr;
 }
 
 TEST_F(LoadingFixture, BackButtonIsBlockedWhileTheScreenIsUp) {
