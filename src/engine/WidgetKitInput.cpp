@@ -35,10 +35,29 @@ size_t PrefixWithinUnits(const std::string& text, int32_t limit) {
 
 void UIInput::SetValue(const std::string& text) {
   std::string kept = characterLimit > 0 ? text.substr(0, PrefixWithinUnits(text, characterLimit)) : text;
-  if (label) label->text = kept.empty() ? defaultText : kept;
-  if (kept == value_) return;
+  if (kept == value_) {
+    UpdateLabel();
+    return;
+  }
   value_ = std::move(kept);
+  UpdateLabel();
   onChange.Invoke();
+}
+
+void UIInput::UpdateLabel() {
+  if (!label) return;
+  if (value_.empty()) {
+    label->text = defaultText;
+    return;
+  }
+  if (!masked) {
+    label->text = value_;
+    return;
+  }
+  std::string stars;
+  for (const char c : value_)
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) stars += '*';
+  label->text = std::move(stars);
 }
 
 void UIInput::Update() {
@@ -73,6 +92,7 @@ MemberTable UIInput::MakeMemberTable() {
       .Field("label", &UIInput::label)
       .Field("characterLimit", &UIInput::characterLimit)
       .Field("defaultText", &UIInput::defaultText)
+      .Field("masked", &UIInput::masked)
       .Build();
 }
 MemberTable UIProgressBar::MakeMemberTable() {

@@ -37,6 +37,33 @@ size_t FirstLineWith(const std::vector<Engine::RecordingLogSink::Line>& lines, s
   return lines.size();
 }
 
+using LogLines = std::vector<Engine::RecordingLogSink::Line>;
+
+// Each step's first line comes no earlier than the one before it, nor than line `previous`, which
+// ends on the last step's line.
+::testing::AssertionResult FirstLinesInOrder(const LogLines& lines, const std::vector<std::string>& road,
+                                             size_t& previous) {
+  for (const std::string& step : road) {
+    const size_t at = FirstLineWith(lines, step);
+    if (at == lines.size()) return ::testing::AssertionFailure() << "missing: " << step;
+    if (at < previous)
+      return ::testing::AssertionFailure() << "out of order: " << step << " (line " << at << ", before " << previous << ")";
+    previous = at;
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// Each step is looked for from the line of the one before it, starting at line `at`, which ends on
+// the last step's line.
+::testing::AssertionResult StepsInOrder(const LogLines& lines, const std::vector<std::string>& road, size_t& at) {
+  for (const std::string& step : road) {
+    const size_t from = at;
+    while (at < lines.size() && lines[at].message.find(step) == std::string::npos) ++at;
+    if (at == lines.size()) return ::testing::AssertionFailure() << "missing after line " << from << ": " << step;
+  }
+  return ::testing::AssertionSuccess();
+}
+
 // The session runs once for the whole suite; each test reads the lines of its own steps.
 class SessionRun : public ::testing::Test {
  protected:
@@ -112,12 +139,7 @@ TEST_F(SessionRun, LogsInThroughTheWindowAndEntersTheWorldRoom) {
                                          "#Room# In 1446: avatar at ",
                                          ", body built, camera TargetLocalPlayer"};
   size_t previous = 0;
-  for (const std::string& step : road) {
-    const size_t at = FirstLineWith(lines, step);
-    ASSERT_LT(at, lines.size()) << step << "\n" << log.Dump();
-    EXPECT_GE(at, previous) << step << " out of order\n" << log.Dump();
-    previous = at;
-  }
+  ASSERT_TRUE(FirstLinesInOrder(lines, road, previous)) << log.Dump();
   // The sample level's spawn points lie at (0, 0, -4), (2, 0, 6) and (-3, 0, -8); the scatter
   // moves by at most 2 in x and 1 in z; the navigation mesh of the flat ground lies within a
   // cell height (0.1) above it.
@@ -263,12 +285,7 @@ TEST_F(SessionRun, WalksThroughTheGateAndArrivesInTheGrove) {
                                          "#Room# Loading screen hidden for 1448",
                                          "#Room# In 1448: avatar at 0 0 -21, body built, camera TargetLocalPlayer"};
   size_t previous = 0;
-  for (const std::string& step : road) {
-    const size_t at = FirstLineWith(lines, step);
-    ASSERT_LT(at, lines.size()) << step << "\n" << log_->Dump();
-    EXPECT_GE(at, previous) << step << " out of order\n" << log_->Dump();
-    previous = at;
-  }
+  ASSERT_TRUE(FirstLinesInOrder(lines, road, previous)) << log_->Dump();
   size_t stop = previous;
   while (stop < lines.size() && lines[stop].message.find("#Move# (Avatar_Local) ") == std::string::npos) ++stop;
   ASSERT_LT(stop, lines.size()) << "the arrival walk ends\n" << log_->Dump();
@@ -296,12 +313,7 @@ TEST_F(SessionRun, PlaysTheSampleGameAndReturnsToTheRoom) {
                                          "#Room# In 1446: avatar at "};
   size_t previous = FirstLineWith(lines, "#Move# Tap walks to ");
   ASSERT_LT(previous, lines.size()) << log.Dump();
-  for (const std::string& step : road) {
-    size_t at = previous;
-    while (at < lines.size() && lines[at].message.find(step) == std::string::npos) ++at;
-    ASSERT_LT(at, lines.size()) << step << " after line " << previous << "\n" << log.Dump();
-    previous = at;
-  }
+  ASSERT_TRUE(StepsInOrder(lines, road, previous)) << log.Dump();
   // The back key comes 7 s after "Play"; the level loads within that, so the game's clock has run
   // at least 3 s and at most the 8.5 s between "Play" and "btn_yes".
   const std::string& exit = lines[FirstLineWith(lines, "#MiniGame# 46100 exits after ")].message;
@@ -325,12 +337,7 @@ TEST_F(SessionRun, BuysTheScarfFromTheStoreAndPutsItOn) {
   const std::vector<std::string> road = {"#Store# Opening store 5000 with 1 items", "#Store# Bought Scarf_Red",
                                          "#Store# Putting on ", "#HUD# Currency bar shows gems 9,980"};
   size_t previous = 0;
-  for (const std::string& step : road) {
-    const size_t at = FirstLineWith(lines, step);
-    ASSERT_LT(at, lines.size()) << step << "\n" << log.Dump();
-    EXPECT_GE(at, previous) << step << " out of order";
-    previous = at;
-  }
+  ASSERT_TRUE(FirstLinesInOrder(lines, road, previous)) << log.Dump();
   EXPECT_EQ(log.Count("#Store# Bought "), 1u);
   // Worn: the scarf takes the hat's second attach point; the look is built once on the purchase
   // and once in each room entered later (the Meadow after the mini-game, the den, the Meadow
@@ -409,10 +416,7 @@ TEST_F(SessionRun, CustomizerRecoloursTheAvatarAndSendsOneRequestPerClose) {
       "#Customize# az 1 0 0 1 1 0 0 2965 2966 2967 2968 2968 301 501 0 1 0 0"};
   // Each step is looked for after the one before it.
   size_t at = 0;
-  for (const std::string& step : road) {
-    while (at < lines.size() && lines[at].message.find(step) == std::string::npos) ++at;
-    ASSERT_LT(at, lines.size()) << step << " (in order)\n" << log.Dump();
-  }
+  ASSERT_TRUE(StepsInOrder(lines, road, at)) << log.Dump();
   EXPECT_EQ(log.Count("#Customize# az "), 2u) << log.Dump();
   // Counted up to its last step: the clothing tiles' visit (100-110 s) opens the customizer again.
   size_t setUps = 0;
@@ -431,10 +435,7 @@ TEST_F(SessionRun, ActsAndEmotesFromTheHUD) {
   const std::vector<std::string> road = {"#Actions# 1 buttons, 8 per line", "#Actions# (Avatar_Local) Wolf performs 601 (wave)",
                                          "#Emotes# 2 emote buttons", "#Emotes# (Avatar_Local) Wolf sends emote 402"};
   size_t at = 0;
-  for (const std::string& step : road) {
-    while (at < lines.size() && lines[at].message.find(step) == std::string::npos) ++at;
-    ASSERT_LT(at, lines.size()) << step << " (in order)\n" << log.Dump();
-  }
+  ASSERT_TRUE(StepsInOrder(lines, road, at)) << log.Dump();
   EXPECT_EQ(log.Count("#Actions# (Avatar_Local) Wolf performs "), 1u) << log.Dump();
   EXPECT_EQ(log.Count("#Emotes# (Avatar_Local) Wolf sends emote "), 1u) << log.Dump();
   for (const char* button : {"Action", "Action_Wave", "Emote", "Emote_Cake"})
@@ -458,10 +459,7 @@ TEST_F(SessionRun, EntersTheOwnDenAndSeesItsItemsThenReturnsToTheMeadow) {
                                          "#Room# LoadLevel 1446",
                                          "#Room# LevelLoaded 1446"};
   size_t at = FirstLineWith(lines, "#Games# ");
-  for (const std::string& step : road) {
-    while (at < lines.size() && lines[at].message.find(step) == std::string::npos) ++at;
-    ASSERT_LT(at, lines.size()) << step << " (in order, after the game)\n" << log.Dump();
-  }
+  ASSERT_TRUE(StepsInOrder(lines, road, at)) << log.Dump();
   for (const char* item : {"#Den# Floor_Chair (", "#Den# Floor_Table (", "#Den# Floor_Lamp ("})
     EXPECT_EQ(log.Count(item), 1u) << item << "\n" << log.Dump();
   for (const char* place : {") stands at -4.00 0.00 5.00, touch layer 34324", ") stands at 0.00 0.00 5.00, touch layer 34327",
@@ -512,12 +510,7 @@ TEST_F(SessionRun, AdoptsANamedPetFromThePetStore) {
   size_t previous = FirstLineWith(lines, "#Map# World map closed");
   ASSERT_LT(previous, lines.size()) << log.Dump();
   const size_t first = FirstLineWith(lines, road.front());
-  for (const std::string& step : road) {
-    const size_t at = FirstLineWith(lines, step);
-    ASSERT_LT(at, lines.size()) << step << "\n" << log.Dump();
-    EXPECT_GE(at, previous) << step << " out of order";
-    previous = at;
-  }
+  ASSERT_TRUE(FirstLinesInOrder(lines, road, previous)) << log.Dump();
   EXPECT_LT(previous, FirstLineWith(lines, "#Room# LevelLoaded 1448")) << "closed before the gate to the Grove";
   EXPECT_EQ(log.Count("#PetShop# Previewing "), 2u) << "the opening and the list entry";
   EXPECT_EQ(log.Count("#PetShop# Purchase of "), 1u);
@@ -649,12 +642,7 @@ TEST_F(SessionRun, TheHudOpensTheBuddyListAndTheMailInboxAndANoteIsRead) {
                                          "#Mail# Inbox closed",
                                          "#Room# LevelLoaded 1448"};
   size_t previous = 0;
-  for (const std::string& step : road) {
-    const size_t at = FirstLineWith(lines, step);
-    ASSERT_LT(at, lines.size()) << step << "\n" << log.Dump();
-    EXPECT_GE(at, previous) << step << " out of order\n" << log.Dump();
-    previous = at;
-  }
+  ASSERT_TRUE(FirstLinesInOrder(lines, road, previous)) << log.Dump();
   EXPECT_EQ(log.Count("Fake server: mail list of "), 1u) << "one list per connection\n" << log.Dump();
   for (const Engine::RecordingLogSink::Line& line : lines)
     for (const char* part : {"UI_Window_BuddyList", "UI_Window_Mail", "UI_Inbox", "fakeServerBuddies", "fakeServerMail"})
@@ -738,12 +726,7 @@ TEST_F(SessionRun, PlaysTheClawMachineAndSeesTheLampInTheGiftPopup) {
                                          "#Room# LevelLoaded 1446",
                                          "#Room# In 1446: avatar at "};
   size_t previous = 0;
-  for (const std::string& step : road) {
-    size_t at = previous;
-    while (at < lines.size() && lines[at].message.find(step) == std::string::npos) ++at;
-    ASSERT_LT(at, lines.size()) << step << " after line " << previous << "\n" << log.Dump();
-    previous = at;
-  }
+  ASSERT_TRUE(StepsInOrder(lines, road, previous)) << log.Dump();
   const std::string& arrival = lines[previous].message;
   std::istringstream place(arrival.substr(arrival.find(" at ") + 4));
   float x = 0, y = 0, z = 0;
@@ -773,10 +756,7 @@ TEST_F(SessionRun, TheSwitchPanelListsTheAnimalAndTheCakeEmoteShowsOverTheAvatar
                                          "#Switch# Closed",
                                          "#Room# LevelLoaded 1448"};
   size_t at = 0;
-  for (const std::string& step : road) {
-    while (at < lines.size() && lines[at].message.find(step) == std::string::npos) ++at;
-    ASSERT_LT(at, lines.size()) << step << " (in order)\n" << log.Dump();
-  }
+  ASSERT_TRUE(StepsInOrder(lines, road, at)) << log.Dump();
   EXPECT_EQ(log.Count("#Switch# Opened in mode "), 1u) << log.Dump();
   EXPECT_EQ(log.Count("#Switch# Tapped "), 1u) << log.Dump();
   for (const char* fault : {"Page system not setup properly for UI_Btn_AvatarSelect",
@@ -785,4 +765,37 @@ TEST_F(SessionRun, TheSwitchPanelListsTheAnimalAndTheCakeEmoteShowsOverTheAvatar
                             "no active button named AnimalEntry", "no active button named BtnSwitchClose",
                             "Pet switch failed", "The tile template carries no component"})
     EXPECT_EQ(log.Count(fault), 0u) << fault << "\n" << log.Dump();
+}
+
+// 170-185 s: a finger taps the Meadow's ember melt object behind the gate's strip; its use event
+// starts the microgame on the fake server; the window opens on the start reply, takes the
+// server's state, ends by the server and closes after its burn-out; the player stays in the
+// Meadow and does not walk to where the tap's ray meets the ground.
+TEST_F(SessionRun, ARoomObjectStartsTheEmberMeltWhichTheServerEnds) {
+  Engine::RecordingLogSink& log = *log_;
+  const std::vector<Engine::RecordingLogSink::Line> lines = log.Lines();
+  const std::vector<std::string> road = {"#RoomObject# 97685 used",
+                                         "Fake server: microgame 97685 started",
+                                         "#Microgame# UI_Window_EmberMelt set up for 97685",
+                                         "#Microgame# UI_Window_EmberMelt takes a state",
+                                         "Fake server: microgame 97685 ended",
+                                         "#Microgame# UI_Window_EmberMelt ends by the server",
+                                         "#Microgame# UI_Window_EmberMelt closed"};
+  size_t previous = 0;
+  for (const std::string& step : road) {
+    const size_t at = FirstLineWith(lines, step);
+    ASSERT_LT(at, lines.size()) << step << "\n" << log.Dump();
+    EXPECT_GE(at, previous) << step << " out of order\n" << log.Dump();
+    previous = at;
+  }
+  EXPECT_EQ(log.Count("#RoomObject# 97685 used"), 1u) << log.Dump();
+  EXPECT_EQ(log.Count("#Microgame# UI_Window_EmberMelt set up for "), 1u) << log.Dump();
+  EXPECT_EQ(log.Count("#Microgame# UI_Window_EmberMelt closed"), 1u) << log.Dump();
+  // Nothing from the tap to the close logs a fault, walks the avatar or loads a level.
+  for (size_t i = FirstLineWith(lines, "#RoomObject# 97685 used"); i <= previous; ++i) {
+    EXPECT_NE(lines[i].level, Engine::LogLevel::Error) << lines[i].message;
+    EXPECT_EQ(lines[i].message.find("#Room# LoadLevel"), std::string::npos) << lines[i].message;
+    EXPECT_EQ(lines[i].message.find("#Move# Tap walks to"), std::string::npos) << lines[i].message;
+  }
+  EXPECT_EQ(log.Count("input script: no object named Microgame_EmberMelt"), 0u) << log.Dump();
 }

@@ -886,6 +886,49 @@ TEST_F(PointerCasterTest, TheFirstFingerPressesAndLeavesWhenLifted) {
   EXPECT_TRUE(Frame().empty());
 }
 
+// A collider on a child object is cast at where its parents put it: under a parent 5 units in
+// front of "a", placed before or after the collider, under a scaled parent, after the parent
+// moved, and (once active) under a parent that was inactive, whose child nothing meets.
+TEST_F(PointerCasterTest, ChildCollidersAreMetWhereTheirParentsPutThem) {
+  enum class Way { ParentFirst, ColliderFirst, ScaledParent, MovedParent, ActivatedParent };
+  const struct {
+    const char* name;
+    Way way;
+  } cases[] = {{"parented, then the collider", Way::ParentFirst},
+               {"the collider, then parented", Way::ColliderFirst},
+               {"a parent scaled 2", Way::ScaledParent},
+               {"the parent moved after a frame", Way::MovedParent},
+               {"a parent made active", Way::ActivatedParent}};
+  Input::SetMousePresent(true);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameObject* parent = GameObject::Create("parent");
+    parent->transform()->SetPosition({0, 0, c.way == Way::MovedParent ? 20.0f : -5.0f});
+    if (c.way == Way::ScaledParent) parent->transform()->SetLocalScale({2, 2, 2});
+    if (c.way == Way::ActivatedParent) parent->SetActive(false);
+    GameObject* child = GameObject::Create("child");
+    child->transform()->SetPosition({0, 0.2f, 0});
+    if (c.way != Way::ColliderFirst) child->transform()->SetParent(parent->transform(), false);
+    child->AddComponent<BoxCollider>();
+    child->AddComponent<PointerRecorder>();
+    if (c.way == Way::ColliderFirst) child->transform()->SetParent(parent->transform(), false);
+    Input::SetMousePosition(kA);
+    if (c.way == Way::ActivatedParent) {
+      EXPECT_EQ((Frame()), (Events{"a:Enter", "a:Over"})) << "the inactive parent's child is not there";
+      parent->SetActive(true);
+    }
+    if (c.way == Way::MovedParent) {
+      EXPECT_EQ((Frame()), (Events{"a:Enter", "a:Over"})) << "behind \"a\"";
+      parent->transform()->SetPosition({0, 0, -5});
+    }
+    Frame();
+    EXPECT_EQ(PointerCaster::ObjectUnderPointer(), child);
+    Object::DestroyImmediate(parent);
+    Input::SetMousePosition(kNothing);
+    Frame();
+  }
+}
+
 TEST_F(PointerCasterTest, DisabledTargetsHearNothingAndADestroyedObjectIsLeftQuietly) {
   Input::SetMousePresent(true);
   Input::SetMousePosition(kA);

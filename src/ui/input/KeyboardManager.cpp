@@ -562,17 +562,19 @@ void KeyboardManager::KeyPress(const KeyboardKeyInfo& key, std::optional<bool> s
   KeyboardManager* keyboard = instance();
   if (!keyboard) return;
   PlaySound(key.command == KeyboardKeyCommand::Return ? keyboard->soundTextEnter : keyboard->soundTextType);
+  UI_UserInput* focused = keyboard->focusedInputField.get();
   if (!key.IsLetter()) {
+    // A focused field runs the window keys itself (opening, or closing what is open): opening
+    // here as well would run them twice.
     const bool denWindowOpen = KVRTWindowManager::GetWindow("UI_Window_RolePlayingDen") != nullptr;
-    if (key.command == KeyboardKeyCommand::Action && !denWindowOpen) WindowUtils::OpenActions();
-    if (key.command == KeyboardKeyCommand::Emote && !denWindowOpen) WindowUtils::OpenEmotes();
+    if (key.command == KeyboardKeyCommand::Action && !denWindowOpen && !focused) WindowUtils::OpenActions();
+    if (key.command == KeyboardKeyCommand::Emote && !denWindowOpen && !focused) WindowUtils::OpenEmotes();
     if (key.command == KeyboardKeyCommand::Shift) {
       keyboard->SetCapsState(false);
       keyboard->SetShiftState(!keyboard->shiftState_);
       return;
     }
   }
-  UI_UserInput* focused = keyboard->focusedInputField.get();
   if (!focused) return;
   const bool layoutShift = keyboard->activeBuiltLayout_ && keyboard->activeBuiltLayout_->shiftState();
   focused->KeyPress(key, shift.value_or(layoutShift));
@@ -653,6 +655,8 @@ void KeyboardManager::HandlePhysicalKeys() {
   } else if (held) {
     return;
   }
+  // A selected standard input reads the typed characters itself.
+  if (focusedInputField && focusedInputField->TakesTypedText()) return;
   const std::string& typed = Engine::Input::inputString();
   for (size_t i = 0; i < typed.size();) {
     size_t end = i + 1;

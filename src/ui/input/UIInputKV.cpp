@@ -395,6 +395,12 @@ void UIInputKV::KeyPress(const KeyboardKeyInfo& key, bool shifted) {
     case KeyboardKeyCommand::PrevTab:
       if (selectOnPrevTab) Engine::WidgetKit::SetSelectedObject(selectOnPrevTab.get());
       break;
+    default: RunWindowKey(key); break;
+  }
+}
+
+bool UIInputKV::RunWindowKey(const KeyboardKeyInfo& key) {
+  switch (key.command) {
     case KeyboardKeyCommand::Close:
       if (KeyboardManager* keyboard = KeyboardManager::instance()) keyboard->SetAlwaysStayOpen(false);
       KeyboardManager::Close();
@@ -413,8 +419,9 @@ void UIInputKV::KeyPress(const KeyboardKeyInfo& key, bool shifted) {
       if (KeyboardManager* keyboard = KeyboardManager::instance()) keyboard->SwitchLayout(KeyboardType::Chat);
       CloseActionsAndEmotes();
       break;
-    default: break;
+    default: return false;
   }
+  return true;
 }
 
 void UIInputKV::Submit() {

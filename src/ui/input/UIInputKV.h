@@ -84,6 +84,12 @@ class UIInputKV : public SceneBehaviour {
 
   void Insert(std::string_view typed);
   void KeyPress(const KeyboardKeyInfo& key, bool shifted);
+  // The keyboard's window keys, whichever field has the focus: Close (the keyboard stops staying
+  // open and closes, with the actions and emotes windows), Emote and Action (open the window from
+  // the key, or close it when open), RepostChat (opens or closes its window), SwitchToCustom (asks
+  // to switch keyboards, shows the chat layout, closes the actions and emotes windows). False for
+  // any other key.
+  static bool RunWindowKey(const KeyboardKeyInfo& key);
   void Submit();
   void Validate();
   std::string GetLeftText();

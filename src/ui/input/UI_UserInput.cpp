@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "core/messaging/CoreMessageManager.h"
 #include "data/charts/GlobalChartData.h"
 #include "data/charts/LocalizationChartData.h"
+#include "engine/Application.h"
 #include "engine/BundleTypes.h"
 #include "engine/GameObject.h"
 #include "engine/MemberTableBuilder.h"
@@ -11,12 +13,23 @@
 #include "engine/Transform.h"
 #include "engine/Tween.h"
 #include "engine/WidgetKit.h"
+#include "engine/WidgetKitInput.h"
+#include "net/replies/EventID.h"
 #include "ui/input/KeyboardManager.h"
 #include "ui/input/UIInputKV.h"
 #include "ui/input/UI_TweenForKeyboard.h"
 #include "util/TextUtf16.h"
+#include "util/core/CorePlatformUtils.h"
 
 namespace {
+
+// A desktop build, or the editor's stand-in for one.
+bool UserInputOnDesktop() {
+  if (CorePlatformUtils::IsStandalone()) return true;
+  const Engine::RuntimePlatform platform = Engine::Application::platform();
+  return platform == Engine::RuntimePlatform::WindowsPlayer || platform == Engine::RuntimePlatform::OSXPlayer ||
+         platform == Engine::RuntimePlatform::LinuxPlayer;
+}
 
 // The other wrappers of the objects above `go` (nearest first), or below it (depth first).
 std::vector<UI_UserInput*> WrappersAbove(const Engine::GameObject* go) {
@@ -33,6 +46,7 @@ Engine::MemberTable UI_UserInput::MakeMemberTable() {
   return Engine::MemberTableBuilder<U>("UI_UserInput")
       .Field("defaultLocalizationDefID", &U::defaultLocalizationDefID)
       .Field("instructionsLocalizationDefID", &U::instructionsLocalizationDefID)
+      .Field("input", &U::input)
       .Field("inputKV", &U::inputKV)
       .Field("isEmailField", &U::isEmailField)
       .Field("selectAllTextOnFocus", &U::selectAllTextOnFocus)
@@ -67,23 +81,68 @@ void UI_UserInput::ShowGroup(const Engine::Ref<Engine::GameObject>& group, bool 
 
 bool UI_UserInput::UsesOwnWidget() const { return inputKV && _customKeyboard; }
 
+bool UI_UserInput::TakesTypedText() const {
+  return !UsesOwnWidget() && input && input->isSelected() && input->isActiveAndEnabled();
+}
+
 UI_TweenForKeyboard* UI_UserInput::keyboardTween() const { return _keyboardTweenScript.get(); }
 
-std::string UI_UserInput::Text() const { return UsesOwnWidget() ? inputKV->text() : text_; }
+Engine::UIInput* UI_UserInput::Standard() {
+  if (!input) input = gameObject()->GetComponent<Engine::UIInput>();
+  if (!input) input = gameObject()->AddComponent<Engine::UIInput>();
+  if (bound_ != input) {
+    if (Engine::UIInput* old = bound_.get()) {
+      old->onChange.Remove(changeToken_);
+      old->onSubmit.Remove(submitToken_);
+    }
+    const Engine::Ref<UI_UserInput> self(this);
+    changeToken_ = input->onChange.Add([self] {
+      if (self) self->RunChangeHandlers();
+    });
+    submitToken_ = input->onSubmit.Add([self] {
+      if (self) self->RunSubmitHandlers();
+    });
+    bound_ = input;
+  }
+  return input.get();
+}
+
+std::string UI_UserInput::Text() const {
+  if (UsesOwnWidget()) return inputKV->text();
+  return input ? input->value() : std::string();
+}
 
 void UI_UserInput::SetText(const std::string& value) {
   if (UsesOwnWidget()) {
     inputKV->SetText(value);
     return;
   }
-  const std::string cut = characterLimit_ > 0 ? TextUtf16::Truncate(value, static_cast<size_t>(characterLimit_)) : value;
-  if (cut == text_) return;
-  text_ = cut;
-  RunChangeHandlers();
+  Standard()->SetValue(value);
 }
 
 void UI_UserInput::RunChangeHandlers() {
   for (const std::string& name : onChangeHandlers) KeyboardManager::RunHandler(name);
+}
+
+void UI_UserInput::RunSubmitHandlers() {
+  for (const std::string& name : onSubmitHandlers) KeyboardManager::RunHandler(name);
+}
+
+Engine::UILabel* UI_UserInput::Label() const {
+  if (UsesOwnWidget()) return inputKV->label.get();
+  return input ? input->label.get() : nullptr;
+}
+
+void UI_UserInput::SetLabel(Engine::UILabel* label) {
+  if (UsesOwnWidget())
+    inputKV->label = label;
+  else
+    Standard()->label = label;
+}
+
+int32_t UI_UserInput::Width() const {
+  const Engine::UILabel* label = Label();
+  return label ? label->width : 0;
 }
 
 KeyboardType UI_UserInput::keyboardType() const {
@@ -96,7 +155,10 @@ void UI_UserInput::SetKeyboardType(KeyboardType value) {
   else isEmailField = value == KeyboardType::Email;
 }
 
-bool UI_UserInput::IsSelectedOrFocused() const { return UsesOwnWidget() ? inputKV->isFocused() : focused_; }
+bool UI_UserInput::IsSelectedOrFocused() const {
+  if (UsesOwnWidget()) return inputKV->isFocused();
+  return input && input->isSelected();
+}
 
 void UI_UserInput::SetSelectedOrFocused(bool on) {
   if (UsesOwnWidget()) {
@@ -104,56 +166,69 @@ void UI_UserInput::SetSelectedOrFocused(bool on) {
     inputKV->SetFocused(on);
     return;
   }
-  if (on == focused_) return;
-  focused_ = on;
-  KeyboardManager* keyboard = KeyboardManager::instance();
-  if (!keyboard) return;
-  if (on) {
-    keyboard->focusedInputField = this;
-    if (keyboard->IsOpen())
-      keyboard->SwitchLayout(keyboardType());
-    else
-      keyboard->Open(keyboardType());
-  } else if (keyboard->focusedInputField == this) {
-    keyboard->focusedInputField = nullptr;
+  if (KeyboardManager* keyboard = KeyboardManager::instance()) {
+    if (on && keyboard->focusedInputField != this) {
+      keyboard->focusedInputField = this;
+      if (keyboard->IsOpen())
+        keyboard->SwitchLayout(keyboardType());
+      else
+        keyboard->Open(keyboardType());
+    } else if (!on && keyboard->focusedInputField == this) {
+      keyboard->focusedInputField = nullptr;
+      KeyboardManager::Close();
+    }
   }
+  Standard()->SetSelected(on);
 }
 
-int32_t UI_UserInput::CharacterLimit() const { return UsesOwnWidget() ? inputKV->characterLimit : characterLimit_; }
+int32_t UI_UserInput::CharacterLimit() const {
+  if (UsesOwnWidget()) return inputKV->characterLimit;
+  return input ? input->characterLimit : 0;
+}
 
-std::string UI_UserInput::ColoredText() const { return UsesOwnWidget() ? inputKV->coloredText() : coloredText_; }
+std::string UI_UserInput::ColoredText() const { return UsesOwnWidget() ? inputKV->coloredText() : std::string(); }
 
 void UI_UserInput::SetColoredText(const std::string& value) {
   if (UsesOwnWidget()) inputKV->SetColoredText(value);
-  else coloredText_ = value;
 }
 
 int32_t UI_UserInput::CursorPosition() {
-  return UsesOwnWidget() ? inputKV->cursorPos() : static_cast<int32_t>(TextUtf16::Length(text_));
+  return UsesOwnWidget() ? inputKV->cursorPos() : static_cast<int32_t>(TextUtf16::Length(Text()));
 }
 
 void UI_UserInput::SetCursorPosition(int32_t position) {
   if (UsesOwnWidget()) inputKV->SetCursorPos(position);
 }
 
-Engine::Color UI_UserInput::ActiveTextColor() const { return UsesOwnWidget() ? inputKV->activeTextColor : activeTextColor_; }
+Engine::Color UI_UserInput::ActiveTextColor() const {
+  if (UsesOwnWidget()) return inputKV->activeTextColor;
+  return input ? input->activeTextColor : Engine::Color::white();
+}
 
 void UI_UserInput::SetActiveTextColor(Engine::Color color) {
   if (UsesOwnWidget()) inputKV->activeTextColor = color;
-  else activeTextColor_ = color;
+  else Standard()->activeTextColor = color;
 }
 
-Engine::Color UI_UserInput::CaretColor() const { return UsesOwnWidget() ? inputKV->caretColor : caretColor_; }
+Engine::Color UI_UserInput::CaretColor() const {
+  if (UsesOwnWidget()) return inputKV->caretColor;
+  return input ? input->caretColor : Engine::Color::white();
+}
 
 void UI_UserInput::SetCaretColor(Engine::Color color) {
   if (UsesOwnWidget()) inputKV->caretColor = color;
-  else caretColor_ = color;
+  else Standard()->caretColor = color;
 }
 
 void UI_UserInput::SetDefaultID(const std::string& id) {
   if (id.empty()) return;
   defaultLocalizationDefID = id;
   if (inputKV) inputKV->defaultTextDefID = id;
+  // A missing text (logged by the look-up) leaves the placeholder empty rather than "-1".
+  const std::string text = LocalizationChartData::GetString(id);
+  Engine::UIInput* standard = Standard();
+  standard->defaultText = text == "-1" ? std::string() : text;
+  standard->UpdateLabel();
 }
 
 // --- operations ---
@@ -168,6 +243,7 @@ void UI_UserInput::Setup() {
     _customKeyboard = KeyboardManager::CustomKeyboardAvailable && !tween->forceIOSKeyboard;
     if (inputKV) inputKV->SetEnabled(_customKeyboard);
   }
+  Standard()->SetEnabled(!UsesOwnWidget());
 }
 
 void UI_UserInput::SetState(STATE state, const std::string& errorDefId) {
@@ -236,6 +312,9 @@ void UI_UserInput::SetHideInput(bool hide) {
     inputKV->hideCharactersWithAsterisks = hide;
     inputKV->UpdateLabel();
   }
+  Engine::UIInput* standard = Standard();
+  standard->masked = hide;
+  standard->UpdateLabel();
   ShowGroup(groupHiddenInputOn, hide);
 }
 
@@ -253,16 +332,17 @@ void UI_UserInput::Reset() {
 }
 
 void UI_UserInput::UpdateLabel() {
+  Standard()->UpdateLabel();
   if (inputKV) inputKV->Init(true);
 }
 
 void UI_UserInput::SetCharLimit(int32_t limit) {
-  characterLimit_ = limit;
+  Standard()->characterLimit = limit;
   if (inputKV) inputKV->characterLimit = limit;
 }
 
 void UI_UserInput::SetColor(Engine::Color color) {
-  activeTextColor_ = color;
+  Standard()->activeTextColor = color;
   if (inputKV) inputKV->activeTextColor = color;
 }
 
@@ -277,22 +357,23 @@ void UI_UserInput::SetInstructionsIfNeeded() {
 }
 
 void UI_UserInput::KeyPress(const KeyboardKeyInfo& key, bool shifted) {
+  const std::string& typed = key.GetString(shifted);
+  if (typed.empty() && UIInputKV::RunWindowKey(key)) return;
   if (UsesOwnWidget()) {
     inputKV->KeyPress(key, shifted);
     return;
   }
-  const std::string& typed = key.GetString(shifted);
+  const std::string text = Text();
   if (!typed.empty()) {
-    SetText(text_ + typed);
+    SetText(text + typed);
     return;
   }
-  if (key.command == KeyboardKeyCommand::Backspace && !text_.empty()) {
-    size_t end = text_.size() - 1;
-    while (end > 0 && (static_cast<unsigned char>(text_[end]) & 0xC0) == 0x80) --end;
-    SetText(text_.substr(0, end));
+  if (key.command == KeyboardKeyCommand::Backspace && !text.empty()) {
+    size_t end = text.size() - 1;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    SetText(text.substr(0, end));
   }
-  if (key.command == KeyboardKeyCommand::Return)
-    for (const std::string& name : onSubmitHandlers) KeyboardManager::RunHandler(name);
+  if (key.command == KeyboardKeyCommand::Return) RunSubmitHandlers();
 }
 
 // --- life cycle ---
@@ -314,6 +395,21 @@ void UI_UserInput::Awake() {
   _linkedInput = last;
 }
 
+void UI_UserInput::OnEnable() {
+  if (listening_ || !UserInputOnDesktop()) return;
+  listening_ = true;
+  CoreMessageManager::AddListener(EventID::OnStandaloneKeyboardChange, this, &UI_UserInput::OnStandaloneKeyboardChanged);
+}
+
+void UI_UserInput::OnDisable() {
+  if (!listening_) return;
+  listening_ = false;
+  CoreMessageManager::RemoveListener(EventID::OnStandaloneKeyboardChange, this,
+                                     &UI_UserInput::OnStandaloneKeyboardChanged);
+}
+
+void UI_UserInput::OnStandaloneKeyboardChanged(Message& /*message*/) { Setup(); }
+
 void UI_UserInput::Update() {
   const bool focused = IsSelectedOrFocused();
   ShowGroup(groupInstructions, (alwaysShowTip || focused) && _hasInstructions && _currentState != STATE::YES);
@@ -329,6 +425,11 @@ void UI_UserInput::Update() {
 }
 
 void UI_UserInput::OnDestroy() {
+  OnDisable();
+  if (Engine::UIInput* standard = bound_.get()) {
+    standard->onChange.Remove(changeToken_);
+    standard->onSubmit.Remove(submitToken_);
+  }
   if (KeyboardManager* keyboard = KeyboardManager::instance(); keyboard && keyboard->alwaysStayOpen())
     keyboard->SetAlwaysStayOpen(false);
   if (heightTween_) heightTween_->Kill();

@@ -1,20 +1,29 @@
 #pragma once
-// The text field wrapper of every window with a text box: the platform's standard input (its
-// text, character limit, select-all-on-focus option and change handlers named by method) or the
-// game's own `UIInputKV` when one is set, plus what forms need: a placeholder and an instructions
-// tip from localisation ids, validation marks (yes, no, loading) with a localised error line, a
-// clear button, a mask shared with a linked field (a password and its confirmation), and a
-// background that grows to show an action button while the text is valid.
+// The text field wrapper of every window with a text box: the widget kit's standard input
+// (`input`: its value, character limit, colours, mask and selection; the wrapper's change and
+// submit handlers, named by method, run from its change and submit lists) or the game's own
+// `UIInputKV` when one is in use, plus what forms need: a placeholder and an instructions tip
+// from localisation ids, validation marks (yes, no, loading) with a localised error line, a clear
+// button, a mask shared with a linked field (a password and its confirmation), and a background
+// that grows to show an action button while the text is valid. A field whose template names no
+// standard input uses the one on its object, or adds one there.
 //
 // Which widget is in use: a field under a `UI_TweenForKeyboard` uses its own widget only when the
 // keyboard manager offers the custom keyboard and the tween does not force the platform keyboard;
-// a field under none keeps the widget its template gives it (the own widget when set).
+// a field under none keeps the widget its template gives it (the own widget when set). On a
+// desktop a field runs `Setup` again on "OnStandaloneKeyboardChanged" while it is enabled.
 //
 // Focus goes through the keyboard manager: focusing records the wrapper as the focused field and
-// opens (or switches) the keyboard; unfocusing clears it. `SetFocus` selects the field and forces
-// its focus back every frame for 1 s while the keyboard stays open. Change and submit handlers are named: each name is looked
-// up in the keyboard manager's handler registry when the standard input's text changes, or when
-// it gets the Return key; no reflection, an unknown name runs nothing.
+// opens (or switches) the keyboard; unfocusing the focused field clears it and closes the
+// keyboard; the standard input's selection follows. A selected standard input takes the frame's
+// typed characters itself (the keyboard manager leaves them to it). `SetFocus` selects the field
+// and forces its focus back every frame for 1 s while the keyboard stays open. Each handler name
+// is looked up in the keyboard manager's handler registry; no reflection, an unknown name runs
+// nothing.
+//
+// Keys from the keyboard manager: text, deletion, cursor and Return keys edit the widget in use;
+// the window keys (close, emotes, actions, repost, switch keyboards) run once, here, and are not
+// handed on to the own widget, which would run them again.
 //
 // At wake-up: `Setup`, the placeholder id, the character limit of a Password (global "17487") or
 // Username (global "17485") field, and the linked field when none was set (the last other wrapper
@@ -31,11 +40,13 @@
 #include "engine/Object.h"
 #include "ui/input/KeyboardTypes.h"
 
+class Message;
 class UIInputKV;
 class UI_TweenForKeyboard;
 namespace Engine {
 class GameObject;
 class Tween;
+class UIInput;
 class UILabel;
 class UISprite;
 enum class Ease : int32_t;
@@ -57,6 +68,7 @@ class UI_UserInput : public SceneBehaviour {
 
   std::string defaultLocalizationDefID;
   std::string instructionsLocalizationDefID;
+  Engine::Ref<Engine::UIInput> input;
   Engine::Ref<UIInputKV> inputKV;
   bool isEmailField = false;         // the standard input's content type
   bool selectAllTextOnFocus = true;  // the standard input's option
@@ -83,6 +95,10 @@ class UI_UserInput : public SceneBehaviour {
   // Stores a different text (cut to the character limit); the standard input then runs its change
   // handlers.
   void SetText(const std::string& value);
+  // The label of the widget in use, and its width (0 without one).
+  Engine::UILabel* Label() const;
+  void SetLabel(Engine::UILabel* label);
+  int32_t Width() const;
   // The custom input's type, or Email for a standard e-mail field, else Qwerty. Setting Email on
   // the standard input makes it an e-mail field, any other value a plain one.
   KeyboardType keyboardType() const;
@@ -92,8 +108,8 @@ class UI_UserInput : public SceneBehaviour {
   void SetSelectedOrFocused(bool on);
   int32_t CharacterLimit() const;
   void SetCharacterLimit(int32_t limit) { SetCharLimit(limit); }
-  // The game field's coloured text, cursor and text colour; the standard input keeps its own
-  // colours and its cursor stays at the end of its text.
+  // The game field's coloured text and cursor; the standard input has no coloured text (empty,
+  // a new one is ignored) and its cursor stays at the end of its text.
   std::string ColoredText() const;
   void SetColoredText(const std::string& value);
   int32_t CursorPosition();
@@ -109,6 +125,8 @@ class UI_UserInput : public SceneBehaviour {
   // ignored.
   void SetDefaultID(const std::string& id);
   bool UsesOwnWidget() const;
+  // The standard input is in use, selected and live: it reads the frame's typed characters.
+  bool TakesTypedText() const;
   bool hasInstructions() const { return _hasInstructions; }
   bool hidingInput() const { return _hidingInput; }
   float focusTimer() const { return _focusTimer; }
@@ -137,18 +155,22 @@ class UI_UserInput : public SceneBehaviour {
 
  protected:
   void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void Update() override;
   void OnDestroy() override;
 
  private:
   void RunChangeHandlers();
+  void RunSubmitHandlers();
+  void OnStandaloneKeyboardChanged(Message& message);
+  // The standard input, found on the object or added there on first use, with the change and
+  // submit lists bound.
+  Engine::UIInput* Standard();
   static void ShowGroup(const Engine::Ref<Engine::GameObject>& group, bool on);
-  std::string text_;
-  std::string coloredText_;
-  int32_t characterLimit_ = 0;  // the standard input's, UTF-16 units; 0 for none
-  Engine::Color activeTextColor_ = Engine::Color(1, 1, 1, 1);
-  Engine::Color caretColor_ = Engine::Color(1, 1, 1, 1);
-  bool focused_ = false;
+  Engine::Ref<Engine::UIInput> bound_;
+  uint64_t changeToken_ = 0, submitToken_ = 0;
+  bool listening_ = false;
   Engine::Ref<UI_TweenForKeyboard> _keyboardTweenScript;
   bool _customKeyboard = true;
   float _focusTimer = 0;

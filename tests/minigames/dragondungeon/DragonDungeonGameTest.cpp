@@ -8,9 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "actors/ActorMesh.h"
+#include "actors/Avatar_Network.h"
 #include "core/GlobalSettingsEnums.h"
 #include "core/LoadingManager.h"
 #include "data/charts/LocalizationChartData.h"
+#include "data/defs/AvatarDef.h"
 #include "data/defs/LocalizationDef.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
@@ -27,12 +30,15 @@
 #include "minigames/dragondungeon/DragonDungeonTurnPlayback.h"
 #include "minigames/dragondungeon/DragonDungeonUI.h"
 #include "minigames/dragondungeon/WorldDungeonMap.h"
+#include "model/AvatarInfo.h"
+#include "model/ItemDefs.h"
 #include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
 #include "net/connection/RealServerManager.h"
 #include "net/wire/XtReader.h"
 #include "ui/framework/WindowTestHost.h"
 #include "util/scene/Billboard.h"
+#include "world/AvatarManager.h"
 
 namespace MiniGames::DragonDungeon {
 namespace {
@@ -63,6 +69,7 @@ class DragonDungeonGameTest : public uitest::WindowTest {
     DragonDungeonAudio::cues.clear();
   }
   void TearDown() override {
+    ItemDefs::ResetHooks();
     loading_->DeinitInternal();
     UserInfo::Me::SetUser(nullptr);
     UserInfo::Clear();
@@ -310,6 +317,45 @@ TEST_F(DragonDungeonGameTest, BillboardsFaceItsActiveCameraWhileItExists) {
   auto* later = Engine::GameObject::Create("later")->AddComponent<Billboard>();
   Frames(1);
   EXPECT_EQ(later->ChooseCamera(), Engine::Camera::main()) << "no dungeon game: the main camera";
+}
+
+// Players whose look is known come in as avatars of the battle template on their platforms, the
+// local player also as the map's pawn; none of them shows a name bar.
+TEST_F(DragonDungeonGameTest, ThePartyStandsOnItsPlatformsWithoutNameBars) {
+  for (const char* id : {"89803", "45832"}) {
+    Engine::GameObject* look = Engine::GameObject::Create(id);
+    look->AddComponent<Avatar_Network>();
+    look->AddComponent<ActorMesh>();
+    look->SetActive(false);
+    AvatarManager::SetActorTemplate(id, look);
+  }
+  auto wolf = std::make_shared<AvatarDef>();
+  wolf->defID = "2000";
+  ItemDefs::Hooks().getDef = [wolf](InventoryType, std::string_view id) -> std::shared_ptr<BaseDef> {
+    return id == "2000" ? wolf : nullptr;
+  };
+  for (const char* name : {"ann", "bob", "cat"}) {
+    const std::shared_ptr<UserInfo> user = UserInfo::GetByUserName(name);
+    auto record = std::make_shared<AvatarInfo>(1);
+    record->setUserInfo(user);
+    record->setDefID("2000");
+    user->CurrentAvInfo = record;
+  }
+  MakeGame();
+  Arrive(kReady);
+  Frames(2);
+  EXPECT_EQ(InGame().size(), 1u) << "every look was known: no avatar asked for";
+  for (const int32_t slot : {0, 1, 3}) {
+    SCOPED_TRACE(slot);
+    const ActorBase* avatar = game_->GetPlayerOrNull(slot)->avatar.get();
+    ASSERT_NE(avatar, nullptr) << t.log().Dump();
+    EXPECT_FALSE(avatar->usesActorUINamebar);
+    EXPECT_EQ(avatar->transform()->position(), game_->AllyTeamSpawns[static_cast<size_t>(slot)]->transform()->position());
+  }
+  const Engine::GameObject* pawn = Engine::GameObject::Find("(45832) ");
+  ASSERT_NE(pawn, nullptr) << "the map's pawn of the local player";
+  ASSERT_NE(pawn->GetComponent<ActorBase>(), nullptr);
+  EXPECT_FALSE(pawn->GetComponent<ActorBase>()->usesActorUINamebar);
 }
 
 TEST_F(DragonDungeonGameTest, BackdropsFollowTheFloorsProgress) {

@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
 #include "ui/input/UIInputKV.h"
+#include "ui/input/UI_UserInput.h"
 #include "net/replies/moderation/FacilitatorMessages.h"
 #include "social/UI_Window_ProtectiveChat.h"
 #include "support/TestRuntime.h"
@@ -217,6 +218,58 @@ TEST_F(KeyboardChatWindowTest, TheFieldsWindowKeysToggleTheirWindowsAndTheSwitch
   popup->_buttons[0]->Click();  // "btn_yes"
   EXPECT_EQ(Engine::PlayerPrefs::GetInt("UseCustomKeyboard", 0), 1);
   EXPECT_EQ(standalone, std::vector<bool>{true});
+}
+
+// The keys reach the focused field through the keyboard manager; each window key acts once,
+// whichever widget the field types into.
+TEST_F(KeyboardChatWindowTest, AFocusedFieldsWindowKeysActOnceThroughTheKeyboard) {
+  AddTemplate<UI_Window_Emotes>("UI_Window_Emotes");
+  AddTemplate<UI_Window_Actions>("UI_Window_Actions");
+  AddTemplate("UI_Window_RepostChat");
+  StartCore();
+  auto* keyboard = Engine::GameObject::Create("KeyboardManager")->AddComponent<KeyboardManager>();
+  keyboard->InitInternal();
+  const auto press = [&](KeyboardKeyCommand command) {
+    KeyboardKeyInfo key;
+    key.isTypeable = false;
+    key.command = command;
+    KeyboardManager::KeyPress(key);
+    t.Frames(8);
+  };
+  const auto open = [](const char* id) {
+    const KVRTWindow* window = KVRTWindowManager::GetWindow(id);
+    return window && window->IsOpen();
+  };
+  for (bool own : {false, true}) {
+    SCOPED_TRACE(own ? "the game's own widget" : "the standard input");
+    Engine::GameObject* go = Engine::GameObject::Create("field");
+    auto* field = go->AddComponent<UI_UserInput>();
+    if (own) field->inputKV = go->AddComponent<UIInputKV>();
+    keyboard->focusedInputField = field;
+    struct Case {
+      KeyboardKeyCommand key;
+      const char* window;
+    };
+    for (const Case c : {Case{KeyboardKeyCommand::Emote, "UI_Window_Emotes"}, Case{KeyboardKeyCommand::Action, "UI_Window_Actions"},
+                         Case{KeyboardKeyCommand::RepostChat, "UI_Window_RepostChat"}}) {
+      SCOPED_TRACE(c.window);
+      press(c.key);
+      EXPECT_TRUE(open(c.window)) << t.log().Dump();
+      press(c.key);
+      EXPECT_FALSE(open(c.window));
+    }
+    press(KeyboardKeyCommand::Action);
+    keyboard->Open(KeyboardType::Chat);
+    keyboard->SetAlwaysStayOpen(true);
+    keyboard->focusedInputField = field;
+    press(KeyboardKeyCommand::Close);
+    EXPECT_FALSE(keyboard->alwaysStayOpen());
+    EXPECT_FALSE(keyboard->IsOpen());
+    EXPECT_FALSE(open("UI_Window_Actions"));
+    EXPECT_EQ(field->Text(), "") << "a window key types nothing";
+    Engine::Object::Destroy(go);
+  }
+  keyboard->DeinitInternal();
 }
 
 }  // namespace

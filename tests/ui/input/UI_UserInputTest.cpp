@@ -1,7 +1,8 @@
 // The text field wrapper's form behaviour: validation marks and the growing background, the
 // error line, the instructions tip, the mask shared with a linked field, forced focus, the
-// character limits of password and user-name fields, which widget a keyboard tween chooses, and
-// the keyboard tween itself.
+// character limits of password and user-name fields, the text kept in the widget kit's input,
+// focus through the keyboard manager, which widget a keyboard tween chooses (again after a
+// keyboard switch on a desktop), and the keyboard tween itself.
 #include "ui/input/UI_UserInput.h"
 
 #include <gtest/gtest.h>
@@ -12,10 +13,17 @@
 
 #include "data/charts/GlobalChartData.h"
 #include "data/charts/LocalizationChartData.h"
+#include "core/messaging/CoreMessageManager.h"
+#include "core/messaging/MessageManager.h"
 #include "data/defs/GlobalDef.h"
+#include "engine/Application.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Runtime.h"
 #include "engine/Transform.h"
 #include "engine/WidgetKit.h"
+#include "engine/WidgetKitInput.h"
+#include "net/replies/EventID.h"
 #include "support/TestRuntime.h"
 #include "ui/input/KeyboardManager.h"
 #include "ui/input/UIInputKV.h"
@@ -194,6 +202,112 @@ TEST_F(UI_UserInputTest, FocusIsForcedBackForOneSecondAfterSetFocus) {
     focused.push_back(field->IsSelectedOrFocused());
   }
   EXPECT_EQ(focused, (std::vector<bool>{true, true, true, true, true, true, true, true, false, false}));
+}
+
+TEST_F(UI_UserInputTest, TheTextLivesInTheWidgetKitsInputWithItsLimitPlaceholderAndMask) {
+  GameObject* box = GameObject::Create("Box");
+  auto* kit = box->AddComponent<Engine::UIInput>();
+  kit->label = Child("BoxLabel", box)->AddComponent<Engine::UILabel>();
+  UI_UserInput* field = Field("Password", false, nullptr, UI_UserInput::TYPE::Password, false);
+  field->input = kit;
+  field->defaultLocalizationDefID = "601";
+  field->gameObject()->SetActive(true);
+  EXPECT_EQ(kit->characterLimit, 8);
+  EXPECT_EQ(kit->label->text, "Letters and numbers") << "the placeholder while empty";
+  field->SetText("secret-word");
+  EXPECT_EQ(kit->value(), "secret-w");
+  EXPECT_EQ(field->Text(), "secret-w");
+  EXPECT_EQ(field->Label(), kit->label.get());
+  EXPECT_EQ(kit->label->text, "secret-w");
+  field->ToggleHideInput();
+  EXPECT_EQ(kit->label->text, "********");
+  field->ToggleHideInput();
+  EXPECT_EQ(kit->label->text, "secret-w");
+
+  // Selected, the kit's input takes the frame's typed characters; unselected it takes none.
+  field->SetText("ab");
+  field->SetSelectedOrFocused(true);
+  EXPECT_TRUE(kit->isSelected());
+  EXPECT_TRUE(field->TakesTypedText());
+  Engine::Input::TypeText("c\b\bd");
+  t.Frames(1);
+  EXPECT_EQ(field->Text(), "ad");
+  field->SetSelectedOrFocused(false);
+  EXPECT_FALSE(field->IsSelectedOrFocused());
+  Engine::Input::TypeText("x");
+  t.Frames(1);
+  EXPECT_EQ(field->Text(), "ad");
+
+  // A template without one: the field adds the kit's input to its own object. Coloured text
+  // belongs to the game's own widget only.
+  UI_UserInput* plain = Field("Plain", false);
+  ASSERT_NE(plain->input.get(), nullptr);
+  EXPECT_EQ(plain->input->gameObject(), plain->gameObject());
+  plain->SetColoredText("[ff0000]x");
+  EXPECT_EQ(plain->ColoredText(), "");
+}
+
+TEST_F(UI_UserInputTest, FocusOpensTheKeyboardForTheFieldAndUnfocusClosesIt) {
+  auto* keyboard = GameObject::Create("KeyboardManager")->AddComponent<KeyboardManager>();
+  keyboard->InitInternal();
+  UI_UserInput* field = Field("Mail", false);
+  field->SetKeyboardType(KeyboardType::Email);
+  field->SetSelectedOrFocused(true);
+  EXPECT_EQ(keyboard->focusedInputField.get(), field);
+  EXPECT_TRUE(keyboard->IsOpen());
+  EXPECT_EQ(KeyboardManager::layoutType, KeyboardType::Email);
+  EXPECT_TRUE(field->input->isSelected());
+  field->SetSelectedOrFocused(false);
+  EXPECT_EQ(keyboard->focusedInputField.get(), nullptr);
+  EXPECT_FALSE(keyboard->IsOpen());
+  EXPECT_FALSE(field->input->isSelected());
+
+  // Unfocusing a field the keyboard is not typing into leaves the keyboard alone.
+  UI_UserInput* other = Field("Other", false);
+  field->SetSelectedOrFocused(true);
+  other->SetSelectedOrFocused(false);
+  EXPECT_TRUE(keyboard->IsOpen());
+  EXPECT_EQ(keyboard->focusedInputField.get(), field);
+  keyboard->DeinitInternal();
+}
+
+TEST_F(UI_UserInputTest, OnADesktopAKeyboardSwitchSetsAnEnabledFieldUpAgain) {
+  auto* bus = GameObject::Create("MessageManager")->AddComponent<MessageManager>();
+  bus->InitInternal();
+  bus->Init();
+  Engine::RuntimePlatform& platform = Engine::Runtime::Current().device().platform;
+  const Engine::RuntimePlatform phone = platform;
+  for (bool desktop : {false, true}) {
+    SCOPED_TRACE(desktop ? "desktop" : "phone");
+    platform = desktop ? Engine::RuntimePlatform::WindowsPlayer : Engine::RuntimePlatform::Android;
+    KeyboardManager::CustomKeyboardAvailable = false;
+    GameObject* window = GameObject::Create("Window");
+    window->AddComponent<UI_TweenForKeyboard>();
+    GameObject* go = GameObject::Create("Field");
+    go->SetActive(false);
+    go->transform()->SetParent(window->transform(), false);
+    auto* field = go->AddComponent<UI_UserInput>();
+    field->inputKV = go->AddComponent<UIInputKV>();
+    go->SetActive(true);
+    ASSERT_FALSE(field->UsesOwnWidget());
+    const auto keyboardSwitched = [] {
+      StandaloneKeyboardChangeMessage message(true);
+      CoreMessageManager::SendMessage(EventID::OnStandaloneKeyboardChange, message);
+    };
+    KeyboardManager::CustomKeyboardAvailable = true;
+    keyboardSwitched();
+    EXPECT_EQ(field->UsesOwnWidget(), desktop);
+    field->SetEnabled(false);
+    KeyboardManager::CustomKeyboardAvailable = false;
+    keyboardSwitched();
+    field->SetEnabled(true);
+    EXPECT_EQ(field->UsesOwnWidget(), desktop) << "not heard while disabled";
+    Engine::Object::Destroy(window);
+    t.Frames(1);
+  }
+  platform = phone;
+  KeyboardManager::CustomKeyboardAvailable = false;
+  bus->DeinitInternal();
 }
 
 TEST_F(UI_UserInputTest, AKeyboardTweenChoosesTheWidgetAndComesBackDownAQuarterSecondAfterTheKeyboard) {
