@@ -168,21 +168,22 @@ TEST_F(LoadingFixture, ProgressScreenMessages) {
 // The progress screen and the loading screen each answer "OnLoadingUIOpened" for one show: the
 // stored action runs once, while the back-button blocker is pushed per answer and popped per close.
 TEST_F(LoadingFixture, TheStoredActionRunsOncePerShow) {
-  std::vector<std::string> stack;
-  CoreLoadingManager::hooks().pushBackButtonBlocker = [&stack] { stack.push_back("blocker"); };
-  CoreLoadingManager::hooks().popBackButtonBlocker = [&stack] { stack.pop_back(); };
+  int pushes = 0, pops = 0;
+  CoreLoadingManager::hooks().pushBackButtonBlocker = [&pushes] { ++pushes; };
+  CoreLoadingManager::hooks().popBackButtonBlocker = [&pops] { ++pops; };
   int called = 0;
   CoreLoadingManager::ShowProgressScreen([&called] { ++called; });
-  CoreMessageManager::SendMessage(CoreEventID::OnLoadingUIOpened);
+  CoreMessageManager::SendMessage(CoreEventID::OnLoadingUIOpened);  // the second screen's answer
   EXPECT_EQ(called, 1);
-  EXPECT_EQ(stack.size(), 2u);
-  CoreMessageManager::SendMessage(CoreEventID::OnLoadingUIClosed);
-  CoreMessageManager::SendMessage(CoreEventID::OnLoadingUIClosed);
-  EXPECT_TRUE(stack.empty());
+  EXPECT_EQ(pushes, 2) << "the blocker is pushed per answer";
   CoreLoadingManager::HideProgressScreen();
   t_.Frames(40);
+  CoreMessageManager::SendMessage(CoreEventID::OnLoadingUIClosed);  // the second screen's close
+  EXPECT_EQ(pops, 2) << "and popped per close";
   CoreLoadingManager::ShowProgressScreen([&called] { called += 10; });
   EXPECT_EQ(called, 11) << "a new show stores and runs its own action";
+  CoreLoadingManager::HideProgressScreen();
+  t_.Frames(40);
   CoreLoadingManager::hooks().pushBackButtonBlocker = nullptr;
   CoreLoadingManager::hooks().popBackButtonBlocker = nullptr;
 }
