@@ -6,9 +6,17 @@
 //                                  colours, the accessory pass and the placing; frames run until
 //                                  the callback
 //   BM_InstantiateNineTemplates    the model and the eight piece templates, each copied once
+//   BM_OverlayStep40               one frame of the overlays of 40 remote avatars standing 12 to
+//                                  41 units from a camera that moves a little every frame:
+//                                  UI_Actor::Step of each (visibility, name bar alpha and its
+//                                  easing, the bar's place on screen), against a bare loop
+//                                  computing the 40 camera distances ("x_baseline")
+// The look build reports its ratio to the nine bare copies, timed right after its loop on the
+// same CPU clock ("x_baseline"; "x_baseline_ns" is one set of nine copies).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -17,10 +25,14 @@
 
 #include "actors/ActorBase.h"
 #include "actors/ActorMesh.h"
+#include "actors/Avatar_Local.h"
+#include "actors/Avatar_Network.h"
 #include "content/BundleManager.h"
 #include "content/cache/CacheManager.h"
 #include "content/cache/ObjectCacheManager.h"
 #include "core/GlobalSettingsManager.h"
+#include "core/LoadingManager.h"
+#include "core/messaging/MessageManager.h"
 #include "core/routines/GCR.h"
 #include "data/charts/AvatarAccessoryChartData.h"
 #include "data/charts/AvatarChartData.h"
@@ -29,14 +41,25 @@
 #include "data/defs/AvatarDef.h"
 #include "data/defs/ManifestDef.h"
 #include "engine/Animator.h"
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/CanvasGraphic.h"
 #include "engine/GameObject.h"
+#include "engine/RectTransform.h"
 #include "engine/Runtime.h"
 #include "engine/SkinnedMeshRenderer.h"
 #include "engine/Transform.h"
 #include "model/AvatarInfo.h"
 #include "model/ClothingInfo.h"
+#include "model/UserInfo.h"
+#include "model/UserInfoMe.h"
 #include "support/BenchChartSession.h"
 #include "support/BundleBytes.h"
+#include "support/Ratio.h"
+#include "ui/hud/UI_Actor.h"
+#include "ui/hud/UI_NameBadge.h"
+#include "world/PlayerCamera.h"
+#include "world/RoomManager.h"
 
 namespace {
 
@@ -159,10 +182,31 @@ BenchActors& Actors() {
   return actors;
 }
 
+// CPU ns of one set of nine bare copies: 64 sets a batch, the copies destroyed outside the
+// clock, the least of three batches.
+double NineCopiesNs(const BenchActors& a) {
+  constexpr int kSets = 64;
+  std::vector<GameObject*> copies;
+  copies.reserve(kSets * a.templates.size());
+  double best = -1;
+  for (int round = 0; round < 3; ++round) {
+    const double start = BenchSupport::ThreadCpuNs();
+    for (int set = 0; set < kSets; ++set)
+      for (GameObject* templ : a.templates) copies.push_back(GameObject::Instantiate(*templ));
+    const double perSet = (BenchSupport::ThreadCpuNs() - start) / kSets;
+    for (GameObject* copy : copies) Engine::Object::DestroyImmediate(copy);
+    copies.clear();
+    if (best < 0 || perSet < best) best = perSet;
+  }
+  return best;
+}
+
 void BM_LookBuild_EightAccessories(benchmark::State& state) {
   BenchActors& a = Actors();
   int64_t totalFrames = 0;
+  double buildNs = 0;  // CPU time of the builds alone, without the clean-up
   for (auto _ : state) {
+    const double start = BenchSupport::ThreadCpuNs();
     GameObject* go = GameObject::Create("(Avatar) Bench");
     auto* actor = go->AddComponent<ActorBase>();
     actor->SetQualities(AssetQualityLevel::High);
@@ -174,6 +218,7 @@ void BM_LookBuild_EightAccessories(benchmark::State& state) {
       Engine::Runtime::Current().RunFrames(1);
       ++totalFrames;
     }
+    buildNs += BenchSupport::ThreadCpuNs() - start;
     state.PauseTiming();
     if (actor->Mesh()->GetAllAttachedAccessories().size() != 6) std::abort();
     a.record->UnregisterActor(actor);
@@ -182,6 +227,10 @@ void BM_LookBuild_EightAccessories(benchmark::State& state) {
     state.ResumeTiming();
   }
   state.counters["frames"] = benchmark::Counter(static_cast<double>(totalFrames), benchmark::Counter::kAvgIterations);
+  const double perBuild = buildNs / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+  const double bare = NineCopiesNs(a);
+  state.counters["x_baseline"] = bare > 0 ? perBuild / bare : 0.0;
+  state.counters["x_baseline_ns"] = bare;
 }
 BENCHMARK(BM_LookBuild_EightAccessories)->Unit(benchmark::kMillisecond);
 
@@ -204,6 +253,137 @@ void BM_EmptyFrames(benchmark::State& state) {
   for (auto _ : state) Engine::Runtime::Current().RunFrames(static_cast<int>(state.range(0)));
 }
 BENCHMARK(BM_EmptyFrames)->Arg(60)->Unit(benchmark::kMillisecond);
+
+// The overlays' room, on the same runtime: the bus, the room manager, a camera on the player
+// camera, the overlay canvas, the local avatar at the origin and 40 remote avatars with records,
+// built from the cached model, each with an overlay of a name bar (badge, group, panel) and a
+// chat bubble, as the overlay template has them.
+struct BenchOverlays {
+  static constexpr int kCount = 40;
+  Engine::Camera* camera = nullptr;
+  std::vector<UI_Actor*> overlays;
+  std::vector<Engine::Vector3> points;  // the bare loop's copies of the avatars' places
+  MessageManager* bus = nullptr;
+  std::vector<GameObject*> made;  // the overlays, then the avatars
+
+  explicit BenchOverlays(BenchActors& a) {
+    bus = GameObject::Create("MessageManager")->AddComponent<MessageManager>();
+    bus->InitInternal();
+    bus->Init();
+    GameObject::Create("RoomManager")->AddComponent<RoomManager>()->InitInternal();
+    // No level is loading: without a loading manager every name bar counts as mid-load.
+    GameObject::Create("LoadingManager")->AddComponent<LoadingManager>()->InitInternal();
+    GameObject* lens = GameObject::Create("Camera");
+    camera = lens->AddComponent<Engine::Camera>();
+    lens->transform()->SetPositionAndRotation({0, 10, -10}, Engine::Quaternion::LookRotation({0, -1, 1}));
+    GameObject::Create("PlayerCamera")->AddComponent<PlayerCamera>()->cachedCamera = camera;
+    GameObject* canvasObject = GameObject::Create("UI_Actor_Canvas");
+    canvasObject->AddComponent<Engine::Canvas>();
+    canvasObject->AddComponent<UI_Actor_Canvas>();
+    UserInfo::Me::SetUser(UserInfo::Create("benchlocal", UserNameStatus::Moderated, 1));
+    GameObject* me = GameObject::Create("(Avatar_Local) me");
+    ActorMesh* myMesh = me->AddComponent<ActorMesh>();
+    auto* local = me->AddComponent<Avatar_Local>();
+    local->SetQualities(AssetQualityLevel::High);
+    Build(a, myMesh);
+    local->userInfo = UserInfo::Me::User();
+    made.push_back(me);
+    for (int i = 0; i < kCount; ++i) {
+      GameObject* go = GameObject::Create("(Avatar_Network) " + std::to_string(i + 2));
+      // Rows of eight across, five deep: 12 to 41 units from the camera.
+      const Engine::Vector3 at{static_cast<float>(i % 8) * 3 - 10.5f, 0, static_cast<float>(i / 8) * 8 - 4};
+      go->transform()->SetPosition(at);
+      ActorMesh* mesh = go->AddComponent<ActorMesh>();
+      auto* remote = go->AddComponent<Avatar_Network>();
+      remote->SetQualities(AssetQualityLevel::High);
+      Build(a, mesh);
+      remote->userInfo = UserInfo::Create("bench" + std::to_string(i + 2), UserNameStatus::Unknown, i + 2);
+      overlays.push_back(Overlay(remote));
+      made.push_back(overlays.back()->gameObject());
+      made.push_back(go);
+      points.push_back(mesh->OffsetBase()->position());
+    }
+    Engine::Runtime::Current().RunFrames(2);  // the overlays' set-up routines find the records
+    for (UI_Actor* overlay : overlays)
+      if (overlay->CurrentNameBarState() != UI_Actor::NameBarState::Standard) std::abort();
+  }
+  // Everything goes while the runtime still stands: the overlays and avatars, then the bus.
+  ~BenchOverlays() {
+    for (GameObject* go : made) Engine::Object::DestroyImmediate(go);
+    Engine::Runtime::Current().RunFrames(1);
+    bus->DeinitInternal();
+    UserInfo::Clear();
+  }
+  static void Build(BenchActors& a, ActorMesh* mesh) {
+    a.meshes->SetInstanceWithHash(CacheGroup::ActorMesh, "benchHigh", Model(), false);
+    mesh->SetAvatarDef(AvatarChartData::GetDefWithDefID("150"));
+    const Engine::Coroutine build = mesh->StartBuild(AssetQualityLevel::High, AssetQualityLevel::High);
+    for (int f = 0; f < 200 && !build.IsFinished(); ++f) Engine::Runtime::Current().RunFrames(1);
+    if (!mesh->finishedBuilding()) std::abort();
+  }
+  static UI_Actor* Overlay(ActorBase* actor) {
+    auto child = [](const char* name, GameObject* parent) {
+      GameObject* c = GameObject::Create(name);
+      c->transform()->SetParent(parent->transform(), false);
+      return c;
+    };
+    GameObject* go = GameObject::Create("UI_Actor");
+    go->transform()->SetParent(UI_Actor_Canvas::instance()->transform(), false);
+    auto* overlay = go->AddComponent<UI_Actor>();
+    GameObject* root = child("Root", go);
+    overlay->root = root;
+    GameObject* panel = child("NameBarPanel", root);
+    overlay->nameBarPanelTrans = panel->AddComponent<Engine::RectTransform>();
+    GameObject* bar = child("NameBar", panel);
+    overlay->nameBarTrans = bar->AddComponent<Engine::RectTransform>();
+    overlay->nameBarCanvasGroup = bar->AddComponent<Engine::CanvasGroup>();
+    overlay->nameBadge = child("Badge", bar)->AddComponent<UI_NameBadge>();
+    overlay->nameBadge->slotBar.text = child("BarText", overlay->nameBadge->gameObject())->AddComponent<Engine::Text>();
+    GameObject* bubble = child("Chat", root);
+    overlay->chatBubbleTrans = bubble->AddComponent<Engine::RectTransform>();
+    overlay->chatBubbleBG = bubble->AddComponent<Engine::Image>();
+    overlay->chatBubbleChatText = child("Text", bubble)->AddComponent<Engine::Text>();
+    overlay->InitWithActor(actor);
+    return overlay;
+  }
+};
+
+BenchOverlays& Overlays() {
+  static BenchOverlays overlays(Actors());
+  return overlays;
+}
+
+// The bare loop: the distance from the camera to each of 40 points.
+struct BareDistances {
+  std::vector<Engine::Vector3> points;
+  Engine::Vector3 camera;
+  std::vector<float> distances;
+  void Step() {
+    for (size_t i = 0; i < points.size(); ++i) distances[i] = (camera - points[i]).magnitude();
+    benchmark::DoNotOptimize(distances.data());
+  }
+};
+
+void BM_OverlayStep40(benchmark::State& state) {
+  BenchOverlays& o = Overlays();
+  Engine::Transform* lens = o.camera->transform();
+  const Engine::Vector3 start = lens->position();
+  int frame = 0;
+  BenchSupport::LoopClock clock;
+  for (auto _ : state) {
+    // The camera sways by up to half a unit, as it follows a walking player.
+    lens->SetPosition(start + Engine::Vector3{0, 0, static_cast<float>(frame++ % 30) / 60.0f});
+    for (UI_Actor* overlay : o.overlays) overlay->Step(1.0f / 60.0f);
+  }
+  clock.Stop();
+  state.SetItemsProcessed(state.iterations() * BenchOverlays::kCount);
+  int shown = 0;
+  for (UI_Actor* overlay : o.overlays) shown += overlay->nameBarShown() ? 1 : 0;
+  state.counters["bars_shown"] = shown;
+  BareDistances bare{o.points, start, std::vector<float>(o.points.size())};
+  BenchSupport::ReportRatio(state, clock, BenchOverlays::kCount, [&bare] { bare.Step(); }, BenchOverlays::kCount);
+}
+BENCHMARK(BM_OverlayStep40);
 
 }  // namespace
 

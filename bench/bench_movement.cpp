@@ -19,6 +19,7 @@
 #include "core/messaging/MessageManager.h"
 #include "data/defs/AvatarDef.h"
 #include "engine/Animator.h"
+#include "engine/AnimatorController.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Log.h"
@@ -72,10 +73,20 @@ std::vector<Actor_Mover_World*> MakeWalkers(Room& room) {
   def->defID = "101";
   def->bundleID = "wolf";
   def->fullBundleID = "/avatars/wolf/";
+  // The movement controller of the avatars' bodies, with the speed the mover writes.
+  auto controller = std::make_shared<Engine::AnimatorController>();
+  controller->name = "World";
+  controller->parameters.push_back({"MoveSpeed", Engine::AnimatorControllerParameterType::Float});
+  Engine::AnimatorControllerLayer layer;
+  layer.name = "Base Layer";
+  Engine::AnimatorState movement;
+  movement.name = "Movement";
+  layer.stateMachine.states.push_back(movement);
+  controller->layers.push_back(layer);
   std::vector<Actor_Mover_World*> movers;
   for (int i = 0; i < kWalkers; ++i) {
     Engine::GameObject* model = Engine::GameObject::Create("WolfModel");
-    model->AddComponent<Engine::Animator>();
+    model->AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(controller);
     cache->SetInstanceWithHash(CacheGroup::ActorMesh, "wolfHigh", model, false);
     Engine::GameObject* go = Engine::GameObject::Create("(Avatar_Network) " + std::to_string(i));
     go->transform()->SetPosition({static_cast<float>(i), 0, 0});

@@ -129,7 +129,8 @@ void ActorBase::setInfo(std::shared_ptr<ActorInfo> record) {
 std::shared_ptr<AvatarInfo> ActorBase::avatarInfo() const { return std::dynamic_pointer_cast<AvatarInfo>(info_); }
 std::shared_ptr<PetInfo> ActorBase::petInfo() const { return std::dynamic_pointer_cast<PetInfo>(info_); }
 
-bool ActorBase::IsLocal() const { return (dynamic_cast<const Avatar_Local*>(this) != nullptr); }
+// By the class record: a cast by the runtime compares class names on this hot path (overlays, movers).
+bool ActorBase::IsLocal() const { return GetType().Is(Avatar_Local::StaticType()); }
 
 void ActorBase::OnPetClothingChangedList() {
   if (IsPlayAsYourPet()) {

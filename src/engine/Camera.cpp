@@ -11,9 +11,11 @@
 namespace Engine {
 
 namespace {
+// The camera list and the render hooks are never destroyed: a runtime torn down during the
+// program's exit (one held in static storage) still removes its cameras and hooks from them.
 std::vector<Camera*>& Cameras() {
-  static std::vector<Camera*> cameras;
-  return cameras;
+  static auto* cameras = new std::vector<Camera*>();
+  return *cameras;
 }
 }  // namespace
 
@@ -53,13 +55,13 @@ Camera* Camera::main() {
 }
 
 Delegate<void(Camera&)>& Camera::onPreRender() {
-  static Delegate<void(Camera&)> d;
-  return d;
+  static auto* d = new Delegate<void(Camera&)>();
+  return *d;
 }
 
 Delegate<void(Camera&)>& Camera::onPostRender() {
-  static Delegate<void(Camera&)> d;
-  return d;
+  static auto* d = new Delegate<void(Camera&)>();
+  return *d;
 }
 
 Rect Camera::ComputePixelRect(int width, int height) const {

@@ -13,9 +13,10 @@
 
 namespace Engine {
 
+// Never destroyed, as the camera hooks: a runtime torn down at exit still unhooks from it.
 Delegate<void(Camera&, RenderTexture&)>& RenderStage::drawHook() {
-  static Delegate<void(Camera&, RenderTexture&)> d;
-  return d;
+  static auto* d = new Delegate<void(Camera&, RenderTexture&)>();
+  return *d;
 }
 
 namespace {

@@ -71,9 +71,44 @@ void Transform::Translate(Vector3 translation, const Transform* relativeTo) {
   SetPosition(position() + (relativeTo ? relativeTo->TransformDirection(translation) : translation));
 }
 
+namespace {
+
+// A transform's world rotation, lossy scale and position. Each level's are its parent's rotation
+// times its local rotation, the parent's scale times its local scale, and its local position
+// scaled, turned and moved by the parent's: worked out once per level from the root down (the
+// same operations in the same order as level by level, so the same results), not again for
+// each of rotation, scale and position at every level.
+struct WorldPose {
+  Quaternion rotation;
+  Vector3 scale;
+  Vector3 position;
+  Vector3 Apply(Vector3 local) const { return rotation * Vector3::Scale(scale, local) + position; }
+};
+
+WorldPose PoseOf(const Transform& t) {
+  constexpr int kMaxDepth = 32;
+  const Transform* chain[kMaxDepth];
+  int depth = 0;
+  for (const Transform* a = &t; a; a = a->parent()) {
+    if (depth == kMaxDepth) return {t.rotation(), t.lossyScale(), t.position()};
+    chain[depth++] = a;
+  }
+  const Transform* top = chain[depth - 1];
+  WorldPose pose{top->localRotation(), top->localScale(), top->localPosition()};
+  for (int i = depth - 2; i >= 0; --i) {
+    const Transform* level = chain[i];
+    pose.position = pose.Apply(level->localPosition());
+    pose.rotation = pose.rotation * level->localRotation();
+    pose.scale = Vector3::Scale(pose.scale, level->localScale());
+  }
+  return pose;
+}
+
+}  // namespace
+
 Vector3 Transform::position() const {
   const Transform* p = parent();
-  return p ? p->TransformPoint(localPosition_) : localPosition_;
+  return p ? PoseOf(*p).Apply(localPosition_) : localPosition_;
 }
 
 void Transform::SetPosition(Vector3 world) {
@@ -96,11 +131,12 @@ Vector3 Transform::lossyScale() const {
   return p ? Vector3::Scale(p->lossyScale(), localScale_) : localScale_;
 }
 
-Vector3 Transform::TransformPoint(Vector3 local) const { return rotation() * Vector3::Scale(lossyScale(), local) + position(); }
+Vector3 Transform::TransformPoint(Vector3 local) const { return PoseOf(*this).Apply(local); }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-  const Vector3 s = lossyScale();
-  const Vector3 v = Quaternion::Inverse(rotation()) * (world - position());
+  const WorldPose pose = PoseOf(*this);
+  const Vector3 s = pose.scale;
+  const Vector3 v = Quaternion::Inverse(pose.rotation) * (world - pose.position);
   auto div = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
   return {div(v.x, s.x), div(v.y, s.y), div(v.z, s.z)};
 }

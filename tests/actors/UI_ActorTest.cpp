@@ -3,6 +3,8 @@
 // their time-outs, mentions and the lines the server relays.
 #include "ui/hud/UI_Actor.h"
 
+#include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,13 +17,19 @@
 #include "data/defs/AvatarLookDefs.h"
 #include "data/features/MiniGameDefs.h"
 #include "engine/Canvas.h"
+#include "engine/Collider.h"
 #include "engine/CanvasGraphic.h"
 #include "engine/RectTransform.h"
+#include "engine/WidgetKit.h"
+#include "model/PetInfo.h"
+#include "model/PurchasedItemInfo.h"
+#include "model/TradeItem.h"
 #include "model/UserInfoMe.h"
 #include "net/replies/NetworkEventID.h"
 #include "net/replies/social/ChatMessages.h"
 #include "ui/hud/UI_NameBadge.h"
 #include "ui/social/UI_BuddyCard.h"
+#include "util/SharedUtils.h"
 #include "world/EdibleEmote.h"
 #include "world/Touchable.h"
 
@@ -29,12 +37,26 @@ namespace {
 
 using namespace ActorTests;
 
+// The model road's display animal, a frame after it is asked for: a body 3 units ahead of the
+// parent whose child carries a mesh collider.
+Engine::Routine PlaceDisplayAnimal(Engine::Ref<Engine::Transform> parent, std::function<void(GameObject*)> keep) {
+  co_yield nullptr;
+  if (!parent) co_return;
+  GameObject* body = GameObject::Create("FoxDisplay");
+  body->transform()->SetParent(parent.get(), false);
+  body->transform()->SetLocalPosition({0, 0, 3});
+  GameObject* hit = GameObject::Create("Hit");
+  hit->transform()->SetParent(body->transform(), false);
+  hit->AddComponent<Engine::MeshCollider>();
+  keep(body);
+}
+
 class UI_ActorTest : public MoverRig {
  protected:
   UI_ActorTest() {
     auto* texts = GameObject::Create("texts")->AddComponent<LocalizationChartData>();
     texts->SetInstance();
-    for (auto [id, text] : std::vector<std::pair<const char*, const char*>>{{"17458", "..."}, {"27647", "Play me!"}, {"900", "Checkers"}, {"2577", "Open"}}) {
+    for (auto [id, text] : std::vector<std::pair<const char*, const char*>>{{"17458", "..."}, {"27647", "Play me!"}, {"900", "Checkers"}, {"2577", "Open"}, {"910", "Fox"}}) {
       auto def = std::make_shared<LocalizationDef>();
       def->defID = id;
       def->localizedString = text;
@@ -420,6 +442,67 @@ TEST_F(UI_ActorTest, TheLocalPlayersEdibleEmoteIsTappableAsAWhole) {
   ASSERT_NE(touch, nullptr);
   EXPECT_EQ(touch->UsesTouchLayerID(), "34325");
   EXPECT_NE(built->GetComponent<EdibleEmote>(), nullptr);
+}
+
+// A hosted trade of an item without a flat picture: the bubble names the item, and its model
+// (here the display pet the model road places) stands under the bubble at 0.3 scale, centred, without mesh colliders,
+// turning a full turn every 4 s; hiding the bubble takes the model away.
+TEST_F(UI_ActorTest, AHostedTradeItemWithoutAPictureShowsItsModelTurning) {
+  const SharedUtils::ModelEnvironment saved = SharedUtils::ModelEnv();
+  SharedUtils::ModelEnv().spawnPet = [](std::shared_ptr<PetInfo>, Engine::Transform* parent, bool, bool,
+                                        std::function<void(GameObject*)> keep) {
+    return PlaceDisplayAnimal(parent, std::move(keep));
+  };
+  Avatar_Network* remote = MakeRemote(15, {0, 0, 0});
+  UI_Actor* overlay = Overlay(remote);
+  GameObject* models = GameObject::Create("ModelParent");
+  models->transform()->SetParent(overlay->root->transform(), false);
+  models->SetLayer(5);
+  overlay->modelParent = models->transform();
+  GameObject* picture = GameObject::Create("Picture");
+  picture->transform()->SetParent(overlay->root->transform(), false);
+  overlay->tradeItemImage = picture->AddComponent<Engine::RawImage>();
+  overlay->tradeItemTextureTarget = picture->AddComponent<Engine::UITexture>();
+
+  auto fox = std::make_shared<AvatarDef>();
+  fox->defID = "260";
+  fox->defName = "Pet_Fox";
+  fox->localizedNameID = "910";
+  fox->petTraitRef = "3001";  // a pet
+  auto item = std::make_shared<PurchasedItemInfo>();
+  overlay->ShowHostTradeBubble(std::make_shared<TradeItem>(TradeItemType::Pet, item, "user15"), fox);
+  EXPECT_EQ(overlay->CurrentBubbleState(), UI_Actor::BubbleState::HostTrade);
+  EXPECT_EQ(overlay->titleText(), "Trade Me!");
+  EXPECT_EQ(overlay->chatText(), "Fox");
+  net_.t().Frames(6);
+  ASSERT_EQ(models->transform()->childCount(), 1);
+  Engine::Transform* model = models->transform()->GetChild(0);
+  EXPECT_EQ(model->gameObject()->name(), "Pet_Fox");
+  EXPECT_EQ(model->gameObject()->layer(), 5);
+  EXPECT_EQ(model->localScale(), (Vector3{0.3f, 0.3f, 0.3f}));
+  ASSERT_EQ(model->childCount(), 1);
+  Engine::Transform* body = model->GetChild(0);
+  EXPECT_EQ(body->localPosition(), (Vector3{0, 0, 0}));
+  EXPECT_TRUE(models->GetComponentsInChildren<Engine::MeshCollider>(true).empty());
+  EXPECT_FALSE(overlay->tradeItemImage->enabled());
+  // A quarter turn a second, the same way round.
+  const float start = body->localEulerAngles().y;
+  net_.t().Frames(60);
+  EXPECT_NEAR(std::fmod(body->localEulerAngles().y - start + 360, 360.0f), 90, 3);
+  net_.t().Frames(60);
+  EXPECT_NEAR(std::fmod(body->localEulerAngles().y - start + 360, 360.0f), 180, 3);
+  // A chat line shows in the bubble for 8 s, then the trade comes back with its model.
+  overlay->ShowChat("swap?");
+  EXPECT_EQ(overlay->CurrentBubbleState(), UI_Actor::BubbleState::HostTradeChat);
+  Run(overlay, 8.1f);
+  EXPECT_EQ(overlay->CurrentBubbleState(), UI_Actor::BubbleState::HostTrade);
+  EXPECT_EQ(overlay->titleText(), "Trade Me!");
+  EXPECT_EQ(models->transform()->childCount(), 1);
+  overlay->HideHostTradeBubble();
+  net_.t().Frames(1);
+  EXPECT_EQ(overlay->CurrentBubbleState(), UI_Actor::BubbleState::Off);
+  EXPECT_EQ(models->transform()->childCount(), 0);
+  SharedUtils::ModelEnv() = saved;
 }
 
 }  // namespace

@@ -782,12 +782,7 @@ TEST_F(SessionRun, ARoomObjectStartsTheEmberMeltWhichTheServerEnds) {
                                          "#Microgame# UI_Window_EmberMelt ends by the server",
                                          "#Microgame# UI_Window_EmberMelt closed"};
   size_t previous = 0;
-  for (const std::string& step : road) {
-    const size_t at = FirstLineWith(lines, step);
-    ASSERT_LT(at, lines.size()) << step << "\n" << log.Dump();
-    EXPECT_GE(at, previous) << step << " out of order\n" << log.Dump();
-    previous = at;
-  }
+  ASSERT_TRUE(FirstLinesInOrder(lines, road, previous)) << log.Dump();
   EXPECT_EQ(log.Count("#RoomObject# 97685 used"), 1u) << log.Dump();
   EXPECT_EQ(log.Count("#Microgame# UI_Window_EmberMelt set up for "), 1u) << log.Dump();
   EXPECT_EQ(log.Count("#Microgame# UI_Window_EmberMelt closed"), 1u) << log.Dump();

@@ -802,7 +802,8 @@ Engine::Vector2 UI_Actor::GetUIPositionWithNode(Engine::Transform* node) {
   if (!node || !camera) return {};
   Engine::Transform* base = BaseNode();
   const Engine::Vector3 at = node->position();
-  const float x = _actor && _actor->usesChatNodeX ? at.x : (base ? base->position().x : 0.0f);
+  // The base node itself (the name bar's and the spiral's node) is read once.
+  const float x = (_actor && _actor->usesChatNodeX) || base == node ? at.x : (base ? base->position().x : 0.0f);
   const Engine::Vector3 s = camera->WorldToScreenPoint({x, at.y, at.z});
   return {s.x, s.y};
 }

@@ -293,6 +293,29 @@ TEST(TouchManagerTest, TheFirstLayerOfTheModeWinsThenTheSmallestZ) {
   EXPECT_EQ(rig.tm->GetTouchableAtPos({}), world);
 }
 
+// A target is touched only when it is the first collider of its own layer along the ray: a
+// trigger strip of that layer in front hides it (the touch walks the avatar instead), one on
+// layer 2 does not.
+TEST(TouchManagerTest, ATriggerOfTheTargetsLayerInFrontHidesItAndOneOnAnotherLayerDoesNot) {
+  for (const int stripLayer : {0, 2}) {
+    SCOPED_TRACE(stripLayer);
+    TouchRig rig;
+    Touchable* target = rig.Target("object", {0, 0, 0}, 0, "34327");
+    GameObject* strip = GameObject::Create("gate");
+    strip->SetLayer(stripLayer);
+    strip->transform()->SetPosition({0, 0, 10});
+    auto* box = strip->AddComponent<Engine::BoxCollider>();
+    box->SetSize({60, 4, 2});
+    box->SetIsTrigger(true);
+    rig.Down(rig.ScreenOf({0, 0, 0}));
+    rig.Step();
+    EXPECT_EQ(rig.tm->TouchingTouchable(), stripLayer == 0 ? nullptr : target);
+    rig.Up();
+    rig.Step();
+    EXPECT_EQ(TapsOf(rig.avatar->navigationCalls).size(), stripLayer == 0 ? 1u : 0u);
+  }
+}
+
 TEST(TouchManagerTest, BadRegistrationsAndDestroyedTargetsAreLogged) {
   TouchRig rig;
   Touchable* a = rig.Target("crate", {0, 0, 0}, 8, "999");
