@@ -77,8 +77,9 @@ void CoreLoadingManager::MOnDestroy() {
   CoreMessageManager::RemoveStaticRegisteredListener(CoreEventID::OnLoadingUIClosed, closed.erased());
 }
 
+// Both screens answer "OnLoadingUIOpened" for one show: the stored action runs once, on the first.
 void CoreLoadingManager::OnLoadingUIOpened(Message& /*message*/) {
-  if (onAnimCompleteCallback_) onAnimCompleteCallback_();
+  if (std::function<void()> callback = std::exchange(onAnimCompleteCallback_, nullptr)) callback();
   if (hooks().pushBackButtonBlocker) hooks().pushBackButtonBlocker();
 }
 

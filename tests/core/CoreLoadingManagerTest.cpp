@@ -10,6 +10,7 @@
 #include "core/CoreLocalSaveManager.h"
 #include "core/ErrorCode.h"
 #include "shared/Reset.h"
+#include "core/messaging/CoreEventID.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "core/messaging/MessageManager.h"
 #include "data/ChartSession.h"
@@ -162,6 +163,29 @@ TEST_F(LoadingFixture, ProgressScreenMessages) {
   const std::vector<std::string> want = {"bus OnLoadingUIOpened", "bus OnLoadingUIOpen", "bus OnLoadingUIClose",
                                          "bus OnLoadingUIClose",  "bus OnLoadingUIClosed", "bus OnLoadingUIClose"};
   EXPECT_EQ(Events(), want);
+}
+
+// The progress screen and the loading screen each answer "OnLoadingUIOpened" for one show: the
+// stored action runs once, while the back-button blocker is pushed per answer and popped per close.
+TEST_F(LoadingFixture, TheStoredActionRunsOncePerShow) {
+  int pushes = 0, pops = 0;
+  CoreLoadingManager::hooks().pushBackButtonBlocker = [&pushes] { ++pushes; };
+  CoreLoadingManager::hooks().popBackButtonBlocker = [&pops] { ++pops; };
+  int called = 0;
+  CoreLoadingManager::ShowProgressScreen([&called] { ++called; });
+  CoreMessageManager::SendMessage(CoreEventID::OnLoadingUIOpened);  // the second screen's answer
+  EXPECT_EQ(called, 1);
+  EXPECT_EQ(pushes, 2) << "the blocker is pushed per answer";
+  CoreLoadingManager::HideProgressScreen();
+  t_.Frames(40);
+  CoreMessageManager::SendMessage(CoreEventID::OnLoadingUIClosed);  // the second screen's close
+  EXPECT_EQ(pops, 2) << "and popped per close";
+  CoreLoadingManager::ShowProgressScreen([&called] { called += 10; });
+  EXPECT_EQ(called, 11) << "a new show stores and runs its own action";
+  CoreLoadingManager::HideProgressScreen();
+  t_.Frames(40);
+  CoreLoadingManager::hooks().pushBackButtonBlocker = nullptr;
+  CoreLoadingManager::hooks().popBackButtonBlocker = nullptr;
 }
 
 TEST_F(LoadingFixture, BackButtonIsBlockedWhileTheScreenIsUp) {

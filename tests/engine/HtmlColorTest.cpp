@@ -41,4 +41,32 @@ TEST(HtmlColorTest, BadTextAnswersFalseAndKeepsTheColour) {
   }
 }
 
+// The named form reads the hex forms as before, and names in any case; unknown names and
+// near-misses keep the colour.
+TEST(HtmlColorTest, NamesAreReadOnlyByTheNamedForm) {
+  struct Case {
+    const char* text;
+    Color32 expected;
+  };
+  const Case cases[] = {
+      {"red", {255, 0, 0, 255}},     {"Orange", {255, 165, 0, 255}}, {"GREY", {128, 128, 128, 255}},
+      {"gray", {128, 128, 128, 255}}, {"green", {0, 128, 0, 255}},   {"lime", {0, 255, 0, 255}},
+      {"lightblue", {173, 216, 230, 255}}, {"#0000FF80", {0, 0, 255, 128}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Color color;
+    ASSERT_TRUE(Engine::HtmlColor::TryParseWithNames(c.text, color));
+    EXPECT_EQ(Color32(color), c.expected);
+  }
+  for (const char* text : {"", "reds", "re", "light blue", "#12", "notacolour"}) {
+    SCOPED_TRACE(text);
+    Color color(0.25f, 0.5f, 0.75f, 0.125f);
+    EXPECT_FALSE(Engine::HtmlColor::TryParseWithNames(text, color));
+    EXPECT_EQ(color, Color(0.25f, 0.5f, 0.75f, 0.125f));
+  }
+  Color color;
+  EXPECT_FALSE(Engine::HtmlColor::TryParse("red", color)) << "the hex form stays strict";
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include "actors/Avatar_Local.h"
 #include "core/Core.h"
 #include "core/logging/Dbg.h"
+#include "core/audio/CoreAudioSource.h"
 #include "core/messaging/CoreEventID.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "core/messaging/Message.h"
@@ -29,6 +30,7 @@
 #include "net/LoginStatus.h"
 #include "net/connection/NetworkManager.h"
 #include "net/replies/EventID.h"
+#include "net/replies/den/DenStoreMessages.h"
 #include "net/requests/BuddyXtHandler.h"
 #include "social/PackManager.h"
 #include "tools/console/UI_Debug.h"
@@ -126,6 +128,21 @@ Engine::MemberTable UI_HUD::MakeMemberTable() {
       .Field("skinButtonMaster2", &UI_HUD::skinButtonMaster2)
       .Field("sharedLoading", &UI_HUD::sharedLoading)
       .Field("groupLoading", &UI_HUD::groupLoading)
+      .Field("unreadQuibsIcon", &UI_HUD::unreadQuibsIcon)
+      .Field("unreadQuibsNumber", &UI_HUD::unreadQuibsNumber)
+      .Field("groupBubbleChatOff", &UI_HUD::groupBubbleChatOff)
+      .Field("groupCantTrade", &UI_HUD::groupCantTrade)
+      .Field("groupBuddyListAlert", &UI_HUD::groupBuddyListAlert)
+      .Field("labelBuddyListAlert", &UI_HUD::labelBuddyListAlert)
+      .Field("groupMiniGameRewardAlert", &UI_HUD::groupMiniGameRewardAlert)
+      .Field("labelMiniGameRewardAlert", &UI_HUD::labelMiniGameRewardAlert)
+      .Field("groupFriendPointAlert", &UI_HUD::groupFriendPointAlert)
+      .Field("groupInventoryAddedClothing", &UI_HUD::groupInventoryAddedClothing)
+      .Field("groupInventoryAddedDenItem", &UI_HUD::groupInventoryAddedDenItem)
+      .Field("groupChatCloseButton", &UI_HUD::groupChatCloseButton)
+      .Field("groupBubbleChatCloseButton", &UI_HUD::groupBubbleChatCloseButton)
+      .Field("_denInfoButton", &UI_HUD::_denInfoButton)
+      .Field("quibCounterSound", &UI_HUD::quibCounterSound)
       .Build();
 }
 KVRT_BUNDLE_COMPONENT(UI_HUD);
@@ -157,7 +174,15 @@ UI_HUD::UI_HUD(const UI_HUD& other)
       groupForestRunButtonFriendship(other.groupForestRunButtonFriendship),
       groupForestRunButtonFriendship_Dark(other.groupForestRunButtonFriendship_Dark),
       groupPackNotication(other.groupPackNotication), groupRedemptionLedgerButton(other.groupRedemptionLedgerButton),
-      skinButtonMaster2(other.skinButtonMaster2), sharedLoading(other.sharedLoading), groupLoading(other.groupLoading) {}
+      skinButtonMaster2(other.skinButtonMaster2), sharedLoading(other.sharedLoading), groupLoading(other.groupLoading),
+      unreadQuibsIcon(other.unreadQuibsIcon), unreadQuibsNumber(other.unreadQuibsNumber),
+      groupBubbleChatOff(other.groupBubbleChatOff), groupCantTrade(other.groupCantTrade),
+      groupBuddyListAlert(other.groupBuddyListAlert), groupMiniGameRewardAlert(other.groupMiniGameRewardAlert),
+      groupFriendPointAlert(other.groupFriendPointAlert), groupInventoryAddedClothing(other.groupInventoryAddedClothing),
+      groupInventoryAddedDenItem(other.groupInventoryAddedDenItem), groupChatCloseButton(other.groupChatCloseButton),
+      groupBubbleChatCloseButton(other.groupBubbleChatCloseButton), _denInfoButton(other._denInfoButton),
+      labelBuddyListAlert(other.labelBuddyListAlert), labelMiniGameRewardAlert(other.labelMiniGameRewardAlert),
+      quibCounterSound(other.quibCounterSound) {}
 
 UI_HUD::~UI_HUD() {
   if (_awakeListeners) RegisterAwakeListeners(false);
@@ -176,14 +201,15 @@ void UI_HUD::OnDestroy() {
 void UI_HUD::RegisterAwakeListeners(bool add) {
   if (add == _awakeListeners) return;
   _awakeListeners = add;
+  void (UI_HUD::*const onLanguage)(Message&) = &UI_HUD::OnLanguageChanged;
   if (add) {
     CoreMessageManager::AddListener(EventID::OnLogin, this, &UI_HUD::OnLoginEvent);
     CoreMessageManager::AddListener("LevelLoaded", this, &UI_HUD::OnLevelLoaded);
-    CoreMessageManager::AddListener(CoreEventID::OnLanguageChanged, this, &UI_HUD::OnLanguageChanged);
+    CoreMessageManager::AddListener(CoreEventID::OnLanguageChanged, this, onLanguage);
   } else {
     CoreMessageManager::RemoveListener(EventID::OnLogin, this, &UI_HUD::OnLoginEvent);
     CoreMessageManager::RemoveListener("LevelLoaded", this, &UI_HUD::OnLevelLoaded);
-    CoreMessageManager::RemoveListener(CoreEventID::OnLanguageChanged, this, &UI_HUD::OnLanguageChanged);
+    CoreMessageManager::RemoveListener(CoreEventID::OnLanguageChanged, this, onLanguage);
   }
 }
 
@@ -197,100 +223,18 @@ void UI_HUD::MAwake() {
   UpdateUsernameLabel();
   if (buttonMap) _colliderButtonMap = buttonMap->GetComponent<Engine::BoxCollider>();
   RegisterAwakeListeners(true);
+  RegisterAlertListeners(true);
   FindColliders();
   _tutorialObjects.clear();
   for (UI_TutorialObject* t : gameObject()->GetComponentsInChildren<UI_TutorialObject>(false)) _tutorialObjects.emplace_back(t);
 }
 
-void UI_HUD::BtnClicked_CustomizeAvatar() {
-  const UI_ProgressScreen* screen = UI_ProgressScreen::instance();
-  if (UI_AvatarCustomizer::instance() || (screen && screen->IsVisibleOrFading()) || loading_) return;
-  Loading(true);
-  UI_AvatarCustomizer::Open(UI_AvatarCustomizer::Mode::Avatar, UI_AvatarCustomizer::Menu::Clothing, nullptr, nullptr);
-}
 
-void UI_HUD::BindButtons() {
-  if (_buttonsBound) return;
-  _buttonsBound = true;
-  for (Engine::UIButton* button : gameObject()->GetComponentsInChildren<Engine::UIButton>(true)) {
-    const std::string& name = button->gameObject()->name();
-    if (name == "Games")
-      button->onClick.Add([self = Engine::Ref<UI_HUD>(this)] {
-        if (UI_HUD* hud = self.get()) hud->BtnClicked_Games();
-      });
-    else if (name == "Den")
-      button->onClick.Add([self = Engine::Ref<UI_HUD>(this)] {
-        if (UI_HUD* hud = self.get()) hud->BtnClicked_Den();
-      });
-    else if (name == "Emote")
-      button->onClick.Add([self = Engine::Ref<UI_HUD>(this)] {
-        if (UI_HUD* hud = self.get()) hud->BtnClicked_Emotes();
-      });
-    else if (name == "Action")
-      button->onClick.Add([self = Engine::Ref<UI_HUD>(this)] {
-        if (UI_HUD* hud = self.get()) hud->BtnClicked_Actions();
-      });
-    else if (name == "Map")
-      button->onClick.Add([self = Engine::Ref<UI_HUD>(this)] {
-        if (UI_HUD* hud = self.get()) hud->BtnClicked_OpenMap();
-      });
-    else if (name == "Trade")
-      button->onClick.Add([self = Engine::Ref<UI_HUD>(this)] {
-        if (UI_HUD* hud = self.get()) hud->BtnClicked_Trade();
-      });
-    else if (name == "CustomizeAvatar")
-      button->onClick.Add([self = Engine::Ref<UI_HUD>(this)] {
-        if (UI_HUD* hud = self.get()) hud->BtnClicked_CustomizeAvatar();
-      });
-    else if (name == "Buddies")
-      button->onClick.Add([self = Engine::Ref<UI_HUD>(this)] {
-        if (UI_HUD* hud = self.get()) hud->BtnClicked_OpenBuddyList();
-      });
-    else if (name == "Mail")
-      button->onClick.Add([self = Engine::Ref<UI_HUD>(this)] {
-        if (UI_HUD* hud = self.get()) hud->BtnClicked_QuibInbox();
-      });
-  }
-}
 
-void UI_HUD::BtnClicked_OpenMap() { UI_Window_Map3D::OpenWindow(); }
 
-void UI_HUD::BtnClicked_Den() {
-  RoomManager::LoadDenLevel(UserInfo::Me::UserName(), false);
-  KVRTWindowManager::CloseAll(false, nullptr);
-}
 
-void UI_HUD::BtnClicked_Trade() {
-  if (UI_Window_Trade::instance()) return;
-  KVRTWindowManager::OpenWindow<UI_Window_Trade>(UI_Window_Trade::windowId, [](UI_Window_Trade* window) {
-    if (window) window->SetMode(UI_Window_Trade::Mode::TradeListEdit);
-  });
-}
 
-void UI_HUD::BtnClicked_OpenBuddyList() {
-  if (loading_) return;
-  if (UI_BuddyList* list = UI_BuddyList::instance(); list && list->IsOpenOrOpening()) {
-    list->Close(true, false);
-    return;
-  }
-  Loading(true);
-  const bool social = GlobalChartData::GetBoolWithDefID("84484");
-  KVRTWindowManager::OpenWindow(social ? "UI_Window_Socialize" : UI_BuddyList::_windowId, nullptr);
-}
 
-void UI_HUD::BtnClicked_QuibInbox() {
-  Loading(true);
-  KVRTWindowManager::OpenWindow(UIWindowId::QuibInbox, nullptr);
-}
-
-void UI_HUD::BtnClicked_Games() {
-  Loading(true);
-  KVRTWindowManager::OpenWindow("UI_Window_Games", nullptr);
-}
-
-void UI_HUD::BtnClicked_Emotes() { WindowUtils::OpenEmotes(); }
-
-void UI_HUD::BtnClicked_Actions() { WindowUtils::OpenActions(); }
 
 void UI_HUD::FindColliders() {
   _allColliders = ActiveBoxColliders(gameObject());
@@ -304,9 +248,10 @@ void UI_HUD::FindColliders() {
 void UI_HUD::MOnEnable() {
   KVRTWindow::MOnEnable();
   if (!_registeredForListeners) {
-    CoreMessageManager::AddListener("OnKeyboard", this, &UI_HUD::OnKeyboard);
+    SetEnableListeners(true);
     _registeredForListeners = true;
   }
+  UpdateMiniGameRewardAlert();
   _prizePalOpeningLocal = false;
   _prizePalsBeingOpened.clear();
   if (!_promoButtonsTaken) {
@@ -318,14 +263,21 @@ void UI_HUD::MOnEnable() {
 void UI_HUD::MOnDisable() {
   KVRTWindow::MOnDisable();
   if (_registeredForListeners) {
-    CoreMessageManager::RemoveListener("OnKeyboard", this, &UI_HUD::OnKeyboard);
+    SetEnableListeners(false);
     _registeredForListeners = false;
   }
 }
 
+void UI_HUD::SetEnableListeners(bool on) {
+  CoreMessageManager::SetListener(on, "OnKeyboard", this, &UI_HUD::OnKeyboard);
+  CoreMessageManager::SetListener(on, EventID::OnLobbyCountdown, this, &UI_HUD::OnLobbyCountdown);
+  CoreMessageManager::SetListener(on, "DenStoreUpdateMessage", this, &UI_HUD::OnDenStoreUpdate);
+}
+
 void UI_HUD::MOnDestroy() {
   RegisterAwakeListeners(false);
-  if (_registeredForListeners) CoreMessageManager::RemoveListener("OnKeyboard", this, &UI_HUD::OnKeyboard);
+  RegisterAlertListeners(false);
+  if (_registeredForListeners) SetEnableListeners(false);
   _registeredForListeners = false;
   if (_instance.get() == this) _instance = nullptr;
   KVRTWindow::MOnDestroy();
@@ -513,27 +465,15 @@ void UI_HUD::DebugShowUI() {
   Show(groupDebugHUDOn, false);
 }
 
-void UI_HUD::OpenChat() {
-  ++chatOpenings;
-  KeyboardManager* keyboard = KeyboardManager::instance();
-  if (keyboard && !KeyboardManager::KeyboardOpen()) keyboard->Open(KeyboardType::Chat);
-}
 
-void UI_HUD::Loading(bool on) {
-  if (hideLoading_) hideLoading_->Cancel();
-  hideLoading_.reset();
-  loading_ = on;
-  Show(groupLoading, on);
-  if (!on) return;
-  hideLoading_ = OV::Waiters::WaitController::DoAfterWait(kLoadingSeconds, [self = Engine::Ref<UI_HUD>(this)] {
-    if (!self) return;
-    self->loading_ = false;
-    Show(self->groupLoading, false);
-  });
-}
 
 void UI_HUD::OnLoginEvent(Message& message) {
   if (message.GetParam<LoginStatus>("status") != LoginStatus::Success) return;
+  UpdateUnreadQuibs();
+  // The offline fake server's account carries no chat permissions (it reads as "no typed chat"),
+  // so offline the Return key keeps opening typed chat, as the tutorial checks are skipped offline.
+  if (!NetworkManager::IsFakeServerMode()) UpdateCanChat();
+  UpdateCanTrade();
   BuddyXtHandler::RequestFriendPointStatus();
 }
 
@@ -555,8 +495,7 @@ void UI_HUD::OnLevelLoaded(IMessage&) {
   if (currency) currency->HideCurrency();
   UpdateUsernameLabel();
   Show(groupNoParentEmail, !UserInfo::Me::IsGuest() && !UserInfo::Me::IsParentEmailActivated());
-  for (const auto& promo : _promoButtons)
-    if (promo) promo->Setup();
+  RefreshPromoButtons();
   Dbg::Log("#HUD# " + std::string(labelUsername ? labelUsername->text : "") + " in " + roomName_ + ", gems " +
            std::to_string(UserInfo::Me::Gems) + ", sapphires " + std::to_string(UserInfo::Me::Sapphires));
 }

@@ -11,8 +11,8 @@
 // when no window or popup is open (in a role-play den regardless). `ToggleBoxColliders` switches
 // its touch areas, keeping the chat, phrase-chat, emote and action buttons on when asked.
 //
-// Kept from before: the loading spinner (`Loading`: shown, hidden again 5 s of game time later),
-// the room name (`SetRoomName`), the den owner, the den's visitors (shared), the second
+// What the buttons open, the alert badges and the loading spinner are in UI_HUDButtons.cpp.
+// Kept from before: the room name (`SetRoomName`), the den owner, the den's visitors (shared), the second
 // standard button skin and the picture loading indicator templates. The instance is taken at the
 // engine's wake too, so code running before the first managed pass finds the HUD.
 // Threads: main thread only.
@@ -28,8 +28,18 @@
 
 class AvatarAccessorySetDef;
 class ClothingInfo;
+class CoreAudioSource;
+class DenStoreUpdateMessage;
+class FacilitatorChangeLanguageMessage;
+class FacilitatorCurrencyUpdateMessage;
+class FacilitatorDisciplineMessage;
+class FriendPointStatusMessage;
 class IMessage;
+class KVRTWindow;
 class Message;
+class QuibPushXtMessage;
+class QuibReadXtMessage;
+class UI_ChatHistory;
 class TreasureHuntDef;
 class UI_Currency;
 class UI_Btn_Promo;
@@ -44,9 +54,6 @@ class UILabel;
 class UITexture;
 class UIWidget;
 }  // namespace Engine
-namespace OV::Waiters {
-class TimeWaiter;
-}
 
 class UI_HUD : public KVRTWindow, public IHud {
   KVRT_TYPE(UI_HUD, KVRTWindow, "UI_HUD")
@@ -92,6 +99,14 @@ class UI_HUD : public KVRTWindow, public IHud {
   // The small loading indicator put on pictures while they load (its root may carry a sprite).
   Engine::Ref<Engine::GameObject> sharedLoading;
   Engine::Ref<Engine::GameObject> groupLoading;
+  // Badges, notices and the groups the buttons and alerts show and hide.
+  Engine::Ref<Engine::GameObject> unreadQuibsIcon;
+  Engine::Ref<Engine::UILabel> unreadQuibsNumber;
+  Engine::Ref<Engine::GameObject> groupBubbleChatOff, groupCantTrade, groupBuddyListAlert, groupMiniGameRewardAlert,
+      groupFriendPointAlert, groupInventoryAddedClothing, groupInventoryAddedDenItem, groupChatCloseButton,
+      groupBubbleChatCloseButton, _denInfoButton;
+  Engine::Ref<Engine::UILabel> labelBuddyListAlert, labelMiniGameRewardAlert;
+  Engine::Ref<CoreAudioSource> quibCounterSound;
 
   // --- state ---
   bool isVisible = true;
@@ -152,9 +167,93 @@ class UI_HUD : public KVRTWindow, public IHud {
   // The mail button: the spinner, then the mail inbox "UI_Window_Mail".
   void BtnClicked_QuibInbox();
   int32_t chatOpenings = 0;
-  // The loading spinner: shown, then hidden again 5 s of game time later.
+  // The loading spinner. Every show schedules a hide 5 s of game time later, and scheduled hides
+  // are never cancelled: a second show within 5 s is hidden when the first one's time runs out.
   void Loading(bool on) override;
   bool IsLoading() const { return loading_; }
+
+  // --- buttons (UI_HUDButtons.cpp) ---
+  // The trade chat history while a trade window exists, else the world one.
+  UI_ChatHistory* GetActiveChatHistory() const;
+  Engine::Ref<UI_ChatHistory> _chatHistoryGlobal, _chatHistoryTrade;
+  void BtnClicked_NeedParentEmail();
+  void BtnClicked_Store2D() {}
+  void BtnClicked_SwitchAvatar();
+  void BtnClicked_Settings();
+  void BtnClicked_MonthlyRewards();
+  void BtnClicked_News();
+  void BtnClicked_Chat();
+  // Suspended trading: the OK popup "20349" and the spinner off; else the trade window from its
+  // bundle, set to its trade-list mode, with the HUD's groups hidden until the frame rules show them.
+  void BtnClicked_OpenTradeWindow();
+  void BtnClicked_BubbleChat();
+  void BtnClicked_BubbleChatClose();
+  void BtnClicked_ActionsClose();
+  void BtnClicked_EmotesClose();
+  void BtnClicked_ChangeDen();
+  void BtnClicked_DenBuddyCard();
+  void BtnClicked_DenInfo();
+  void BtnClicked_NameBadge() {}
+  void BtnClicked_ToggleCurrency();
+  void BtnClicked_Parties();
+  void BtnClicked_DailyGifts();
+  // The yes/no popup "17697" ("17520" yes, "2561" no); "btn_yes" resets the game.
+  void BtnClicked_LogOut();
+  void OnConfirmLogOut(const std::string& inButtonName);
+  // Asks the server for the device language; its answer "Network.fl" logs in again into the
+  // current world room (or the Meadow).
+  void BtnClicked_BackToOriginLanguage();
+  void OnLanguageChanged(FacilitatorChangeLanguageMessage& message);
+  void BtnClicked_AR();
+  void GotoAR() { BtnClicked_AR(); }
+  void BtnClicked_OpenRedemptionLedger();
+  void BtnClicked_Packs();
+  void BtnClicked_ForestRun();
+  void BtnClicked_ForestRunFriendship();
+  void BtnClicked_MovieScreen() { ++movieScreenTouches; }
+  int32_t movieScreenTouches = 0;
+  void OnForestRunButton(const std::string& inCustomRun);
+  void CloseAndReopenPackRun(const std::string& inCustomRun);
+  void OnLobbyCountdown(Message& message);
+  void CloseEmoteWindow();
+  void CloseActionsWindow();
+  void CloseChatWindow();
+  void CloseBubbleChatWindow();
+  void ToggleChatCloseButton(bool on);
+  void ToggleBubbleChatCloseButton(bool b);
+  void PlayClickTween_Actions();
+  void PlayClickTween_Emotes();
+  void PlayClickTween_BubbleChat();
+  void PlayClickTween_Chat();
+  void ToggleDenCustomizeButton(bool on);
+  void ToggleDenInfoButton(bool on);
+  void RefreshDenButtons();
+  void SetLedgerButtonActive(bool on);
+  bool _showedAdvancedDenDecoratingWarning = false;
+
+  // --- alerts (UI_HUDButtons.cpp) ---
+  void UpdateUnreadQuibs();
+  void OnQuibPush(QuibPushXtMessage& message);
+  void OnQuibRead(QuibReadXtMessage& message);
+  void UpdateCanChat();
+  void UpdateCanTrade();
+  void OnDisciplined(FacilitatorDisciplineMessage& message);
+  void UpdateBuddyAlert();
+  void UpdateBuddyListAlert(Message& message);
+  void OnUserVarGet(Message& message);
+  void OnFriendPointStatus(FriendPointStatusMessage& message);
+  bool FriendPointAlertState() const { return _friendPointAlertState; }
+  void SetFriendPointAlertState(bool on);
+  void UpdateFriendPointStatusAlert();
+  void UpdateMiniGameRewardAlert();
+  void OnMiniGameRewardUpdate(Message&) { UpdateMiniGameRewardAlert(); }
+  void OnCurrencyGifted(FacilitatorCurrencyUpdateMessage& message);
+  void OnDenStoreUpdate(DenStoreUpdateMessage& message);
+  // Shows the promo buttons in order while the number already shown is at most the limit (5; 2
+  // with 1 to 3 active potions; 1 with 4 or more), so 6, 3 or 2 of them, and hides the rest.
+  void RefreshPromoButtons();
+  void PlayInventoryAddedClothing();
+  void PlayInventoryAddedDenItem();
 
   // --- managed calls ---
   void MAwake() override;
@@ -172,6 +271,11 @@ class UI_HUD : public KVRTWindow, public IHud {
   void OnLoginEvent(Message& message);
   void OnLevelLoaded(IMessage& message);
   void OnLanguageChanged(Message& message);
+  void OnTradeWindowDownloaded(KVRTWindow* window);
+  using FacilitatorLanguageHandler = void (UI_HUD::*)(FacilitatorChangeLanguageMessage&);
+  static FacilitatorLanguageHandler OnFacilitatorLanguage();
+  void RegisterAlertListeners(bool add);
+  void SetEnableListeners(bool on);
   void OnKeyboard(IMessage& message);
   void FindColliders();
   // The buttons the HUD answers itself, found by their object names.
@@ -196,6 +300,9 @@ class UI_HUD : public KVRTWindow, public IHud {
   std::vector<Engine::Ref<UI_Btn_Promo>> _promoButtons;
   bool _promoButtonsTaken = false;
   bool loading_ = false;
+  bool _friendPointAlertState = false;
+  bool _friendPointListening = false;
+  bool _alertListeners = false;
+  bool _languageListening = false;
   std::string roomName_;
-  std::shared_ptr<OV::Waiters::TimeWaiter> hideLoading_;
 };
