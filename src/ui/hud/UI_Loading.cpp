@@ -16,6 +16,7 @@
 #include "data/defs/LevelDef.h"
 #include "data/features/InterfaceDefs.h"
 #include "engine/Application.h"
+#include "engine/BundleTypes.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasGraphic.h"
 #include "engine/GameObject.h"

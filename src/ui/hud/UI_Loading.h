@@ -21,6 +21,7 @@
 #include "core/ManagedBehaviour.h"
 #include "engine/Color.h"
 #include "engine/Delegate.h"
+#include "engine/MemberTable.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 
