@@ -27,6 +27,7 @@
 #include "engine/Scene.h"
 #include "engine/Transform.h"
 #include "support/ChartHost.h"
+#include "support/client/SampleClient.h"
 #include "support/FrameWaits.h"
 #include "support/SourceTree.h"
 #include "support/TestRuntime.h"
@@ -35,13 +36,6 @@
 #include "world/audio/AudioMappings.h"
 
 namespace {
-
-Engine::RuntimeOptions MainSceneContent(const TestSupport::ChartHost& host) {
-  Engine::RuntimeOptions o;
-  o.packagedRoot = TestSupport::SamplePackagePath();
-  o.settings["DevBaseURL"] = host.BaseUrl();
-  return o;
-}
 
 std::vector<std::string> ManagerNames() {
   std::vector<std::string> names;
@@ -96,7 +90,7 @@ class ClientAppMainTest : public ::testing::Test {
   }
 
   TestSupport::ChartHost host_{TestSupport::SampleChartsPath("scrambled")};
-  TestRuntime t_{1.0 / 60.0, MainSceneContent(host_)};
+  TestRuntime t_{1.0 / 60.0, TestSupport::SampleClientOptions(host_)};
   int coreLoadedSends_ = 0;
 };
 

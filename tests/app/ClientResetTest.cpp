@@ -22,6 +22,7 @@
 #include "engine/Scene.h"
 #include "model/UserInfo.h"
 #include "support/ChartHost.h"
+#include "support/client/SampleClient.h"
 #include "support/FrameWaits.h"
 #include "support/SourceTree.h"
 #include "support/TestRuntime.h"
@@ -44,13 +45,6 @@ class ClientResetTest : public ::testing::Test {
   void SetUp() override { ClearClientStatics(); }
   void TearDown() override { ClearClientStatics(); }
 
-  static Engine::RuntimeOptions Content(const TestSupport::ChartHost& host) {
-    Engine::RuntimeOptions o;
-    o.packagedRoot = TestSupport::SamplePackagePath();
-    o.settings["DevBaseURL"] = host.BaseUrl();
-    return o;
-  }
-
   static bool Started(TestRuntime& t) {
     return RunFramesUntil(t, [] { return Core::Loaded(); },
                           {.realLimit = kMainLoadLimit, .realPerFrame = std::chrono::milliseconds(1), .maxFrames = 100000});
@@ -67,7 +61,7 @@ class ClientResetTest : public ::testing::Test {
 
 TEST_F(ClientResetTest, TearsDownKeepsTheSparedAndStartsAgainFromSplash) {
   TestSupport::ChartHost host(TestSupport::SampleChartsPath("scrambled"));
-  TestRuntime t(1.0 / 60.0, Content(host));
+  TestRuntime t(1.0 / 60.0, TestSupport::SampleClientOptions(host));
   RegisterClientScenes();
   Engine::SceneManager::LoadScene(kFirstSceneName);
   ASSERT_TRUE(Started(t)) << t.log().Dump();

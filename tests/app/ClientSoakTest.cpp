@@ -25,6 +25,7 @@
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "support/ChartHost.h"
+#include "support/client/SampleClient.h"
 #include "support/FrameWaits.h"
 #include "support/SourceTree.h"
 #include "support/TestRuntime.h"
@@ -65,13 +66,6 @@ Counts Measure(const Engine::Runtime& rt) {
 }
 
 // The sample content, with the chart databases served by a content host on 127.0.0.1.
-Engine::RuntimeOptions SampleContent(const TestSupport::ChartHost& host) {
-  Engine::RuntimeOptions o;
-  o.packagedRoot = TestSupport::SamplePackagePath();
-  o.settings["DevBaseURL"] = host.BaseUrl();
-  return o;
-}
-
 // Starts the client's first scene (unless a reset loads it) and runs until the archive downloader
 // has handed over to the main core and it has loaded, then a few frames.
 void StartSequence(TestRuntime& t, bool loadFirstScene) {
@@ -172,7 +166,7 @@ void ClientAppSoakTest::Soak(TestRuntime& t, const std::function<void(int)>& res
 // The reset road of a restart: the runtime and the class-level state go, a new start begins.
 TEST_F(ClientAppSoakTest, RestartedTwoHundredTimesKeepsCountsFlat) {
   TestSupport::ChartHost host(TestSupport::SampleChartsPath("scrambled"));
-  TestRuntime t(1.0 / 60.0, SampleContent(host));
+  TestRuntime t(1.0 / 60.0, TestSupport::SampleClientOptions(host));
   Soak(t, [&](int i) {
     t.Restart();
     ResetCoreStatics();
@@ -196,7 +190,7 @@ TEST_F(ClientAppSoakTest, RestartedTwoHundredTimesKeepsCountsFlat) {
 // first scene is loaded again.
 TEST_F(ClientAppSoakTest, ResetInOneRuntimeTwoHundredTimesKeepsCountsFlat) {
   TestSupport::ChartHost host(TestSupport::SampleChartsPath("scrambled"));
-  TestRuntime t(1.0 / 60.0, SampleContent(host));
+  TestRuntime t(1.0 / 60.0, TestSupport::SampleClientOptions(host));
   Soak(t, [&](int i) {
     for (Engine::GameObject* root : Engine::SceneManager::DontDestroyOnLoadScene().GetRootGameObjects())
       Engine::Object::Destroy(root);
@@ -209,7 +203,7 @@ TEST_F(ClientAppSoakTest, ResetInOneRuntimeTwoHundredTimesKeepsCountsFlat) {
 // the client again; each reset logs "Beginning Reset" and nothing else fails.
 TEST_F(ClientAppSoakTest, GameResetTwoHundredTimesKeepsCountsFlat) {
   TestSupport::ChartHost host(TestSupport::SampleChartsPath("scrambled"));
-  TestRuntime t(1.0 / 60.0, SampleContent(host));
+  TestRuntime t(1.0 / 60.0, TestSupport::SampleClientOptions(host));
   Soak(
       t,
       [&](int i) {

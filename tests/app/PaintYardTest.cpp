@@ -29,6 +29,7 @@
 #include "net/connection/NetworkManager.h"
 #include "shared/CoreStatics.h"
 #include "support/ChartHost.h"
+#include "support/client/SampleClient.h"
 #include "support/FrameWaits.h"
 #include "support/SourceTree.h"
 #include "support/TestRuntime.h"
@@ -42,24 +43,11 @@ using FireMessage = ThirdPersonController::Messages::ThirdPersonPaintseedFireMes
 using Engine::Input;
 using Engine::Vector3;
 
-Engine::RuntimeOptions YardContent(const TestSupport::ChartHost& host) {
-  Engine::RuntimeOptions o;
-  o.packagedRoot = TestSupport::SamplePackagePath();
-  o.settings["DevBaseURL"] = host.BaseUrl();
-  return o;
-}
-
 class PaintYardTest : public ::testing::Test {
  protected:
   void SetUp() override { Clear(); }
   void TearDown() override { Clear(); }
-  static void Clear() {
-    ResetCoreStatics();
-    CoreMessageManager::FastPlayModeReset();
-    CoreBundleManager::FastPlayModeReset();
-    PersistentDataPathUtil::Reset();
-    NetworkManager::ResetStaticsForTesting();
-  }
+  static void Clear() { TestSupport::ResetClientStatics(); }
   // Logs in on the fake server as the sample wolf and enters world level `level`.
   void EnterLevel(const std::string& level) {
     RegisterClientScenes();
@@ -90,7 +78,7 @@ class PaintYardTest : public ::testing::Test {
   void Seconds(double seconds) { t_.Frames(static_cast<int>(std::lround(seconds * 60))); }
 
   TestSupport::ChartHost host_{TestSupport::SampleChartsPath("scrambled")};
-  TestRuntime t_{1.0 / 60.0, YardContent(host_)};
+  TestRuntime t_{1.0 / 60.0, TestSupport::SampleClientOptions(host_)};
   const FrameWait slow_{.realLimit = kMainLoadLimit, .realPerFrame = std::chrono::milliseconds(1)};
 };
 

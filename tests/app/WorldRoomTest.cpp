@@ -26,6 +26,7 @@
 #include "model/UserInfoMe.h"
 #include "net/connection/NetworkManager.h"
 #include "support/ChartHost.h"
+#include "support/client/SampleClient.h"
 #include "support/FrameWaits.h"
 #include "support/SourceTree.h"
 #include "support/TestRuntime.h"
@@ -40,26 +41,13 @@
 
 namespace {
 
-Engine::RuntimeOptions WorldContent(const TestSupport::ChartHost& host) {
-  Engine::RuntimeOptions o;
-  o.packagedRoot = TestSupport::SamplePackagePath();
-  o.settings["DevBaseURL"] = host.BaseUrl();
-  return o;
-}
-
 class WorldRoomTest : public ::testing::Test {
  protected:
   void SetUp() override { Clear(); }
   void TearDown() override { Clear(); }
-  static void Clear() {
-    ResetCoreStatics();
-    CoreMessageManager::FastPlayModeReset();
-    CoreBundleManager::FastPlayModeReset();
-    PersistentDataPathUtil::Reset();
-    NetworkManager::ResetStaticsForTesting();  // the request times of an earlier run's clock
-  }
+  static void Clear() { TestSupport::ResetClientStatics(); }
   TestSupport::ChartHost host_{TestSupport::SampleChartsPath("scrambled")};
-  TestRuntime t_{1.0 / 60.0, WorldContent(host_)};
+  TestRuntime t_{1.0 / 60.0, TestSupport::SampleClientOptions(host_)};
 };
 
 TEST_F(WorldRoomTest, LogInAndLoadTheSampleWorldLevel) {
