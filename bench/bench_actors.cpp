@@ -11,9 +11,12 @@
 //                                  UI_Actor::Step of each (visibility, name bar alpha and its
 //                                  easing, the bar's place on screen), against a bare loop
 //                                  computing the 40 camera distances ("x_baseline")
+// The look build reports its ratio to the nine bare copies, timed right after its loop on the
+// same CPU clock ("x_baseline"; "x_baseline_ns" is one set of nine copies).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -179,10 +182,31 @@ BenchActors& Actors() {
   return actors;
 }
 
+// CPU ns of one set of nine bare copies: 64 sets a batch, the copies destroyed outside the
+// clock, the least of three batches.
+double NineCopiesNs(const BenchActors& a) {
+  constexpr int kSets = 64;
+  std::vector<GameObject*> copies;
+  copies.reserve(kSets * a.templates.size());
+  double best = -1;
+  for (int round = 0; round < 3; ++round) {
+    const double start = BenchSupport::ThreadCpuNs();
+    for (int set = 0; set < kSets; ++set)
+      for (GameObject* templ : a.templates) copies.push_back(GameObject::Instantiate(*templ));
+    const double perSet = (BenchSupport::ThreadCpuNs() - start) / kSets;
+    for (GameObject* copy : copies) Engine::Object::DestroyImmediate(copy);
+    copies.clear();
+    if (best < 0 || perSet < best) best = perSet;
+  }
+  return best;
+}
+
 void BM_LookBuild_EightAccessories(benchmark::State& state) {
   BenchActors& a = Actors();
   int64_t totalFrames = 0;
+  double buildNs = 0;  // CPU time of the builds alone, without the clean-up
   for (auto _ : state) {
+    const double start = BenchSupport::ThreadCpuNs();
     GameObject* go = GameObject::Create("(Avatar) Bench");
     auto* actor = go->AddComponent<ActorBase>();
     actor->SetQualities(AssetQualityLevel::High);
@@ -194,6 +218,7 @@ void BM_LookBuild_EightAccessories(benchmark::State& state) {
       Engine::Runtime::Current().RunFrames(1);
       ++totalFrames;
     }
+    buildNs += BenchSupport::ThreadCpuNs() - start;
     state.PauseTiming();
     if (actor->Mesh()->GetAllAttachedAccessories().size() != 6) std::abort();
     a.record->UnregisterActor(actor);
@@ -202,6 +227,10 @@ void BM_LookBuild_EightAccessories(benchmark::State& state) {
     state.ResumeTiming();
   }
   state.counters["frames"] = benchmark::Counter(static_cast<double>(totalFrames), benchmark::Counter::kAvgIterations);
+  const double perBuild = buildNs / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+  const double bare = NineCopiesNs(a);
+  state.counters["x_baseline"] = bare > 0 ? perBuild / bare : 0.0;
+  state.counters["x_baseline_ns"] = bare;
 }
 BENCHMARK(BM_LookBuild_EightAccessories)->Unit(benchmark::kMillisecond);
 

@@ -267,6 +267,8 @@ class ActorMesh : public ManagedBehaviour {
   static void ResetStatics() { _clearAssetsCounter = 0; }
 
  private:
+  // Keeps the scale of a found node whose scale placing reads.
+  void RecordAttachScale(ActorMeshAttachNode node, Engine::Transform* found);
   static Engine::Routine BuildActorRoutine(Engine::Ref<ActorMesh> self, AssetQualityLevel textureQuality,
                                            AssetQualityLevel shaderQuality);
   static Engine::Routine LoadAndApplyBodyRoutine(Engine::Ref<ActorMesh> self);

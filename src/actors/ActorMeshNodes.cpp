@@ -1,6 +1,9 @@
 // ActorMesh: node look-ups, jiggle, tier effects, the extra bundle, shader and eye quality and
 // the accessory distance bands.
 #include <algorithm>
+#include <span>
+#include <string_view>
+#include <vector>
 
 #include "actors/ActorBase.h"
 #include "actors/ActorMesh.h"
@@ -79,18 +82,31 @@ Transform* ActorMesh::PetAttachNode() {
 const ActorMesh::AttachNodeTable* ActorMesh::AttachNodes() {
   if (!_meshObject) return nullptr;
   if (!_attachNodes) {
+    // One search for all: the model's names are lowered once, not once per node.
+    const std::span<const ActorMeshAttachNodeName> entries = AllActorMeshAttachNodes();
+    std::vector<std::string_view> names;
+    names.reserve(entries.size());
+    for (const ActorMeshAttachNodeName& entry : entries) names.push_back(ToString(entry.node));
+    std::vector<Transform*> found(entries.size(), nullptr);
+    FastFindChildrenByName(_meshObject->transform(), names, found);
     _attachNodes.emplace();
-    for (const ActorMeshAttachNodeName& entry : AllActorMeshAttachNodes())
-      (*_attachNodes)[entry.node] = FindAttachNodeTransformOnMesh(entry.node);
+    for (size_t i = 0; i < entries.size(); ++i) {
+      (*_attachNodes)[entries[i].node] = found[i];
+      RecordAttachScale(entries[i].node, found[i]);
+    }
   }
   return &*_attachNodes;
 }
 
 Transform* ActorMesh::FindAttachNodeTransformOnMesh(ActorMeshAttachNode node) {
   Transform* found = FindUnderModel(ToString(node), true);
+  RecordAttachScale(node, found);
+  return found;
+}
+
+void ActorMesh::RecordAttachScale(ActorMeshAttachNode node, Transform* found) {
   if (found && std::find(std::begin(kNodesScaled), std::end(kNodesScaled), node) != std::end(kNodesScaled))
     _originalAttachScales[node] = found->localScale();
-  return found;
 }
 
 Vector3 ActorMesh::originalAttachScale(ActorMeshAttachNode node) const {

@@ -1,5 +1,7 @@
 #include "content/CoreBundleManager.h"
 
+#include <sys/stat.h>
+
 #include <cmath>
 #include <cstdint>
 #include <exception>
@@ -62,19 +64,21 @@ BundleManagerMode Mode() {
 // status call a frame decides it for every look-up of that frame.
 struct KeptBundleFile {
   std::string path;
-  std::uintmax_t size = 0;
-  fs::file_time_type time;
+  int64_t size = 0;
+  int64_t seconds = 0;      // modification time
+  int64_t nanoseconds = 0;
   int32_t standsInFrame = -1;
-  bool SameFile(const KeptBundleFile& other) const { return path == other.path && size == other.size && time == other.time; }
+  bool SameFile(const KeptBundleFile& other) const {
+    return path == other.path && size == other.size && seconds == other.seconds && nanoseconds == other.nanoseconds;
+  }
 };
 
+// One status call gives type, size and time (the filesystem library's entry asks again for each).
 std::optional<KeptBundleFile> KeptFileNow(const std::string& path) {
-  std::error_code ec;
-  const fs::directory_entry entry(path, ec);  // one status call; size and time come with it
-  if (ec || !entry.is_regular_file(ec)) return std::nullopt;
-  KeptBundleFile file{path, entry.file_size(ec), entry.last_write_time(ec)};
-  if (ec) return std::nullopt;
-  return file;
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+  return KeptBundleFile{path, static_cast<int64_t>(status.st_size), static_cast<int64_t>(status.st_mtim.tv_sec),
+                        static_cast<int64_t>(status.st_mtim.tv_nsec)};
 }
 
 // Def id -> the file of an open standard bundle; hashed file name -> the file of a kept one.

@@ -1,6 +1,10 @@
 #include "core/ManagedBehaviour.h"
 
 #include <map>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
 #include <unordered_map>
 
 #include "core/Core.h"
@@ -177,6 +181,52 @@ void ManagedBehaviour::OnDestroy() {
 
 void ManagedBehaviour::ResetFastFindChildByName() { fastFindChildByNameDict_.reset(); }
 
+Engine::Transform* ManagedBehaviour::FastFindMapped(Engine::Transform* inParent, const std::string& wanted) {
+  auto& byName = fastFindChildByNameDict_->byName;
+  auto it = byName.find(wanted);
+  if (it == byName.end()) return nullptr;
+  if (Engine::Transform* hit = it->second.get()) return hit;
+  Dbg::LogError("FastFindChild hit a null entry, rebuilding dictionary");
+  fastFindChildByNameDict_->Build(inParent);
+  auto again = byName.find(wanted);
+  return again == byName.end() ? nullptr : again->second.get();
+}
+
+void ManagedBehaviour::FastFindChildrenByName(Engine::Transform* inParent, std::span<const std::string_view> names,
+                                              std::span<Engine::Transform*> found) {
+  if (!fastFindChildByNameDict_) {
+    fastFindChildByNameDict_ = std::make_unique<ChildNameMap>();
+    fastFindChildByNameDict_->Build(inParent);
+  }
+  // The children of `inParent` in the order of the fuzzy search (depth first), lowered once.
+  std::vector<std::pair<Engine::Transform*, std::string>> walk;
+  bool walked = false;
+  auto walkFrom = [&walk](auto& self, Engine::Transform* t) -> void {
+    walk.emplace_back(t, FastToLower(t->gameObject()->name()));
+    for (int i = 0; i < t->childCount(); ++i) self(self, t->GetChild(i));
+  };
+  for (size_t n = 0; n < names.size() && n < found.size(); ++n) {
+    const std::string wanted = FastToLower(names[n]);
+    Engine::Transform* hit = FastFindMapped(inParent, wanted);
+    found[n] = nullptr;
+    if (hit == inParent && hit) continue;
+    if (hit) {
+      found[n] = hit;
+      continue;
+    }
+    if (!inParent) continue;
+    if (!walked) {
+      walked = true;
+      for (int i = 0; i < inParent->childCount(); ++i) walkFrom(walkFrom, inParent->GetChild(i));
+    }
+    for (const auto& [t, lower] : walk)
+      if (Contains(lower, wanted)) {
+        found[n] = t;
+        break;
+      }
+  }
+}
+
 Engine::Transform* ManagedBehaviour::FastFindChildByName(Engine::Transform* inParent, std::string_view inFindName,
                                                          bool InExcludeParent, bool inFuzzySearch,
                                                          bool inShowMissingError) {
@@ -185,19 +235,7 @@ Engine::Transform* ManagedBehaviour::FastFindChildByName(Engine::Transform* inPa
     fastFindChildByNameDict_->Build(inParent);
   }
   const std::string& wanted = FastToLower(inFindName);
-  auto& byName = fastFindChildByNameDict_->byName;
-
-  Engine::Transform* hit = nullptr;
-  auto it = byName.find(wanted);
-  if (it != byName.end()) {
-    hit = it->second.get();
-    if (!hit) {
-      Dbg::LogError("FastFindChild hit a null entry, rebuilding dictionary");
-      fastFindChildByNameDict_->Build(inParent);
-      auto again = byName.find(wanted);
-      hit = again == byName.end() ? nullptr : again->second.get();
-    }
-  }
+  Engine::Transform* hit = FastFindMapped(inParent, wanted);
 
   if (!InExcludeParent) {
     if (hit && hit == inParent) return inParent;

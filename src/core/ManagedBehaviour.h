@@ -5,6 +5,7 @@
 // engine's per-frame lists.
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -53,6 +54,10 @@ class ManagedBehaviour : public SceneBehaviour {
                                          bool InExcludeParent = false, bool inFuzzySearch = false,
                                          bool inShowMissingError = false);
   void ResetFastFindChildByName();
+  // FastFindChildByName(inParent, names[i], true, true, false) into found[i] for every name, with
+  // the names under `inParent` lowered once for all of them (the tree must not change meanwhile).
+  void FastFindChildrenByName(Engine::Transform* inParent, std::span<const std::string_view> names,
+                              std::span<Engine::Transform*> found);
 
   // The class's manager attribute, or nullptr (set with KVRT_MANAGED_BY).
   virtual const ManagedBehaviourManagerAttribute* ManagerAttribute() const { return nullptr; }
@@ -87,6 +92,8 @@ class ManagedBehaviour : public SceneBehaviour {
   ManagerBase* FindManager(bool logMissing);
 
   struct ChildNameMap;
+  // The map's entry for a lowered name (rebuilt once when it went stale), else none.
+  Engine::Transform* FastFindMapped(Engine::Transform* inParent, const std::string& wanted);
 
   friend class ManagerBase;
   int32_t registrations_ = 0;  // entries in managers' lists (a fresh behaviour needs no search)

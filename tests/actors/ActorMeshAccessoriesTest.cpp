@@ -402,4 +402,26 @@ TEST_F(ActorMeshAccessoriesTest, FitsAreForMembersAndFeetLiftTheMover) {
   EXPECT_FLOAT_EQ(mover->accessoryYoffset.y, 0.0f);
 }
 
+TEST_F(ActorMeshAccessoriesTest, AnEightLeggedAnimalsBackCopiesHideAndGoWithTheAccessory) {
+  WriteData("boots", R"({"defaultFrontBundleID":"Model1","defaultBackBundleID":"Model1"})", true);
+  WriteQuality("boots", "model1", "Boot");
+  auto spider = std::make_shared<AvatarDef>(*AvatarChartData::GetDefWithDefID("150"));
+  spider->defID = "4242";
+  spider->LoadLogic(R"({"eightLegs":true})");
+  AvatarChartData::instance()->CacheDef(spider);
+  ActorMesh* mesh = Built("4242");
+  ActorMeshAttachedAccessory* boots = Attach(mesh, Accessory("9703", "boots", AP::feet));
+  ASSERT_NE(boots, nullptr);
+  const Engine::Ref<GameObject> copies[] = {boots->accObjBackLeft2, boots->accObjBackLeft3, boots->accObjBackRight2,
+                                            boots->accObjBackRight3};
+  for (const auto& copy : copies) ASSERT_TRUE(copy) << "four back copies";
+  boots->SetActive(true);
+  for (const auto& copy : copies) EXPECT_TRUE(copy->activeSelf());
+  boots->SetActive(false);
+  for (const auto& copy : copies) EXPECT_FALSE(copy->activeSelf());
+  mesh->RemoveAttachedAccessory(mesh->GetAttachedAccessoryOnAttachPoint(AP::feet));
+  t_->Frames(1);
+  for (const auto& copy : copies) EXPECT_FALSE(copy) << "destroyed with the accessory";
+}
+
 }  // namespace

@@ -769,6 +769,25 @@ TEST_F(SessionRun, TheSwitchPanelListsTheAnimalAndTheCakeEmoteShowsOverTheAvatar
     EXPECT_EQ(log.Count(fault), 0u) << fault << "\n" << log.Dump();
 }
 
+// The avatar stage (230-238 s): back from the paint yard, the customizer opens on the preview
+// stage; the centre camera comes on at the opening (at x 0: no pet is shown beside the animal)
+// and the top-right one once the stage shows the animal; the close turns the centre camera on
+// again. No stage camera is left off for the pet station.
+TEST_F(SessionRun, TheStageCamerasFollowTheCustomizer) {
+  const LogLines lines = log_->Lines();
+  size_t at = FirstLineWith(lines, "#Room# LevelLoaded 1452");
+  ASSERT_LT(at, lines.size()) << log_->Dump();
+  const size_t yard = at;
+  const std::vector<std::string> road = {"#Stage# Camera camCenter at x 0.00",   "#Customize# Set up in mode 0, menu 0",
+                                         "#Stage# Camera camTopRight at x -0.80", "#Customize# Stage shows (Avatar_UI) Wolf",
+                                         "#Stage# Camera camCenter at x 0.00",   "#Room# LevelLoaded 1448"};
+  ASSERT_TRUE(StepsInOrder(lines, road, at)) << log_->Dump();
+  for (size_t i = yard; i < at; ++i)
+    for (const char* fault : {"#Stage# Every camera off", "no active button named CustomizeAvatar",
+                              "no active button named BtnClose", "UI_AvatarViewer.instance.spawnedPlayer is NULL"})
+      EXPECT_EQ(lines[i].message.find(fault), std::string::npos) << lines[i].message;
+}
+
 // 170-185 s: a finger taps the Meadow's ember melt object behind the gate's strip; its use event
 // starts the microgame on the fake server; the window opens on the start reply, takes the
 // server's state, ends by the server and closes after its burn-out; the player stays in the

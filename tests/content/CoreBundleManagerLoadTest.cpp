@@ -3,6 +3,7 @@
 // level bundles held open, the tar cache opened where it is, and closed bundles kept in memory.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "BundleSession.h"
@@ -120,6 +121,12 @@ TEST_F(CoreBundleManagerLoadTest, AClosedBundleIsKeptWhileItsFileStands) {
   // A rewritten file is read again.
   WriteBytes(file, EncodeBundle({{6, "assets/bundledassets/ui/windows/ui/pagesystem/page.txt", "", "changed text"}}));
   EXPECT_EQ(load(), "changed text");
+  // So is one of the same size whose time moved by less than a second.
+  const fs::file_time_type changedAt = fs::last_write_time(file);
+  WriteBytes(file, EncodeBundle({{6, "assets/bundledassets/ui/windows/ui/pagesystem/page.txt", "", "CHANGED text"}}));
+  fs::last_write_time(file, changedAt + std::chrono::microseconds(1));
+  EXPECT_EQ(load(), "CHANGED text");
+  WriteBytes(file, EncodeBundle({{6, "assets/bundledassets/ui/windows/ui/pagesystem/page.txt", "", "changed text"}}));
 
   // Unloading the standard bundles drops what is kept; a deleted file is fetched again.
   CoreBundleManager::UnloadAllAssetBundles(BundleLoadType::LoadAsset, false);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <string_view>
+
 #include "CoreTestSupport.h"
 
 namespace {
@@ -62,6 +65,28 @@ TEST_F(ManagedBehaviourFindChildTest, FuzzySearchAndMissingError) {
   EXPECT_TRUE(t.log().Contains("Found child slow: body in Finder"));
   EXPECT_EQ(finder->FastFindChildByName(root, "tail", true, true, true), nullptr);
   EXPECT_EQ(t.log().Count("Failed to find child: tail in Finder", Engine::LogLevel::Error), 1u);
+}
+
+TEST_F(ManagedBehaviourFindChildTest, ManyNamesAtOnceAnswerAsOneByOneExcludingTheParent) {
+  Engine::Transform* tail = Child(root, "Tail_Accessory_Attach_Base");
+  const std::string_view names[] = {"spine",       "hatattach_01", "attach", "body_root", "accessory_attach",
+                                    "tail_accessory_attach_base", "wing", "jnt_01"};
+  Engine::Transform* const expected[] = {spine, hat, hat, nullptr, tail, tail, nullptr, hat};
+  Engine::Transform* found[std::size(names)] = {};
+  finder->FastFindChildrenByName(root, names, found);
+  for (size_t i = 0; i < std::size(names); ++i) EXPECT_EQ(found[i], expected[i]) << names[i];
+  EXPECT_FALSE(t.log().Contains("Failed to find child"));
+  EXPECT_FALSE(t.log().Contains("Found child slow"));
+
+  // A stale entry is rebuilt as a single search does.
+  Engine::Object::DestroyImmediate(tail->gameObject());
+  Engine::Transform* newTail = Child(spine, "tail_accessory_attach_base");
+  const std::string_view again[] = {"Tail_Accessory_Attach_Base", "accessory"};
+  Engine::Transform* foundAgain[2] = {};
+  finder->FastFindChildrenByName(root, again, foundAgain);
+  EXPECT_EQ(foundAgain[0], newTail);
+  EXPECT_EQ(foundAgain[1], newTail) << "the new node under the spine";
+  EXPECT_EQ(t.log().Count("FastFindChild hit a null entry, rebuilding dictionary"), 1u);
 }
 
 TEST_F(ManagedBehaviourFindChildTest, RebuildsAfterAStaleEntryAndOnReset) {

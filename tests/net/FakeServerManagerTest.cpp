@@ -269,6 +269,7 @@ TEST_F(FakeServerInventoryTest, RepliesFollowTheLayoutsTheirHandlersRead) {
       {"as", {"6"}, {}, "**** Error with FakeServer avatarswitch... invalid avatarInvId=6"},
       {"ps", {"8", "1"}, {{"ps", "1", "1", "42", "1", "8"}}, nullptr},
       {"ps", {"9", "0"}, {}, "invalid petInvId=9"},
+      {"ps", {"0", "1"}, {{"ps", "1", "1", "42", "1", "0"}}, nullptr},  // the secondary slot emptied
       {"ib", {"1", "701"}, {{"ib", "1", "1", "750", "0", "102"}}, nullptr},
       {"ib", {"1", "702"}, {}, "*** Failed clothing item purchase... client should have caught it before now"},
       {"dib", {"1", "801"}, {{"dib", "1", "1", "940", "0", "801", "301", "0", "", "", "c1", "c2", "c3", "c4", "0"}}, nullptr},

@@ -566,7 +566,8 @@ void FakeServerManager::AvatarUpdate(const std::vector<std::string>& node) {
 void FakeServerManager::SwitchPet(const std::string& invIdText, const std::string& secondarySlot) {
   const auto me = UserInfo::Me::User();
   int32_t invId = 0;
-  if (!me || !Invariant::TryParseInt32(invIdText, invId) || !me->GetPetWithInvId(invId)) {
+  // Pet 0 empties the slot (the player puts the pet away).
+  if (!me || !Invariant::TryParseInt32(invIdText, invId) || (invId != 0 && !me->GetPetWithInvId(invId))) {
     Dbg::LogError("**** Error with FakeServer petswitch... invalid petInvId=" + invIdText);
     return;
   }

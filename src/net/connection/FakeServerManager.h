@@ -11,7 +11,7 @@
 //
 // Replies follow the layouts their reply handlers read: "ir"/"dir" take the ids from parameter 1
 // on (0 is the count) and answer the whole gem balance, then the recycled ids; "dib" adds the def
-// id and a den item record; "ps" puts the slot flag before the pet id; "au" relays one avatar
+// id and a den item record; "ps" puts the slot flag before the pet id (pet 0 empties the slot); "au" relays one avatar
 // with one node. "rjp" joins the last room "rj" joined again (a mini-game's exit goes back there).
 //
 // The player's own den: "dj" of "den" + the player's name answers the room join, then the den's

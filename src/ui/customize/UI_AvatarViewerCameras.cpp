@@ -1,6 +1,8 @@
 // The preview stage's camera views, zoom sequence, lens easing and spin dizziness.
 #include <algorithm>
+#include <cstdio>
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -51,6 +53,13 @@ void UI_AvatarViewer::MoveCamera(Engine::VirtualCamera* target) {
   const bool stationOpen = UI_Window_PetStation::exists;
   for (const auto& ref : cam.allCameras)
     if (Engine::VirtualCamera* camera = ref.get()) camera->SetEnabled(camera == target && !stationOpen);
+  if (target && !stationOpen) {
+    char x[32];
+    std::snprintf(x, sizeof x, "%.2f", static_cast<double>(target->transform()->localPosition().x));
+    DBG_LOG("#Stage# Camera " + target->gameObject()->name() + " at x " + x);
+  } else {
+    DBG_LOG(std::string("#Stage# Every camera off") + (stationOpen ? " at the pet station" : ""));
+  }
   WaitController::DoAfterWait(kCameraMoveSeconds, [] {
     if (UI_AvatarCustomizer* customizer = UI_AvatarCustomizer::instance()) customizer->OnCameraMoveComplete();
   });

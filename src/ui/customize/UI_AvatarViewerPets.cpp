@@ -196,6 +196,7 @@ void UI_AvatarViewer::AnimatePetInOut(Engine::GameObject* object, bool exit, boo
       OV::Waiters::WaitController::DoAfterWait(kLandingFXDelay, [fx] {
         if (fx) fx->SetActive(true);
       });
+    if (UI_Window_PetStation::exists) CoreAudioManager::PlayUISound(UI_Window_PetStation::audioSFXpetEnter.get());
   }
   if (petParent)
     petParent->SetLocalEulerAngles(UI_Window_PetStation::exists ? Engine::Vector3(0, kStationPetYaw, 0)

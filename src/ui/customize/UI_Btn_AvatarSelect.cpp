@@ -95,6 +95,10 @@ ActorBase* UI_Btn_AvatarSelect::spawnedAvatar() const {
   return found.empty() ? nullptr : found.front();
 }
 
+UI_InventoryItem* UI_Btn_AvatarSelect::tile() const { return _invItem.get(); }
+
+UI_PageSystemItem* UI_Btn_AvatarSelect::pageSystemItem() const { return _pageSystemItem.get(); }
+
 bool UI_Btn_AvatarSelect::IsSelected() const { return _invItem ? _invItem->IsCurrent() : _selected; }
 
 bool UI_Btn_AvatarSelect::isCurrent() const {

@@ -82,8 +82,8 @@ class UI_Btn_AvatarSelect : public ManagedBehaviour {
   bool IsSelected() const;
   bool isCurrent() const;
   bool isLoading() const;
-  UI_InventoryItem* tile() const { return _invItem.get(); }
-  UI_PageSystemItem* pageSystemItem() const { return _pageSystemItem.get(); }
+  UI_InventoryItem* tile() const;
+  UI_PageSystemItem* pageSystemItem() const;
 
   // --- taps ---
   void BtnClicked_AvatarButton();

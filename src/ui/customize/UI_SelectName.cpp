@@ -216,6 +216,11 @@ void UI_SelectName::SetSelectedName(UI_SelectNameLabel* word) {
 void UI_SelectName::UpdateLabelsWithGender(bool female) {
   for (const auto& word : _spawnedStrings)
     if (word) word->UpdateLabel(female);
+  // The selected word may have changed its form: the joined name follows at once.
+  if (!_selected || _selected->Text() == _selectedName) return;
+  _selectedName = _selected->Text();
+  if (createNameWindow) createNameWindow->UpdateName();
+  if (petShopNameWindow) petShopNameWindow->UpdateName();
 }
 
 void UI_SelectName::Loading(bool on) {

@@ -1,5 +1,6 @@
 #include "ui/customize/UI_Window_AnimalSwitch.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,6 +27,7 @@
 #include "ui/customize/UI_AvatarCustomizer.h"
 #include "ui/customize/UI_AvatarViewer.h"
 #include "ui/customize/UI_Btn_AvatarSelect.h"
+#include "ui/customize/UI_Window_AvatarCreate.h"
 #include "ui/framework/KVRTWindowManager.h"
 #include "ui/hud/UI_PageSystem.h"
 #include "ui/hud/UI_PageSystemPage.h"
@@ -222,8 +224,13 @@ void UI_Window_AnimalSwitch::Loading(bool on) { SwitchShow(groupLoading, on); }
 // --- buttons and replies ---
 
 void UI_Window_AnimalSwitch::BtnClicked_AddAvatar() {
-  // The animal selection window opens in purchase mode once it is built; the customizer closes.
-  KVRTWindowManager::OpenWindow("UI_Window_AvatarCreate", nullptr);
+  // Once loaded, the animal window lists the shop's animals for purchase; the customizer closes.
+  KVRTWindowManager::OpenWindow<UI_Window_AvatarCreate>(UI_Window_AvatarCreate::_windowId, [](UI_Window_AvatarCreate* window) {
+    if (!window) return;
+    window->selectionMode.mode = UI_Window_AvatarCreate::Mode::Purchase;
+    window->ApplyModeBasedSettings();
+    window->BuildButtons(std::nullopt);
+  });
   KVRTWindowManager::CloseWindow("UI_Window_AvatarCustomize", true, false);
 }
 

@@ -149,6 +149,8 @@ class UI_Window_AvatarCreate : public KVRTWindow {
   void BtnClicked_Zoom();
   void BuildButtons(std::optional<AvatarDefs> list);
   void HideUI(bool hide, bool rebuild);
+  // The naming window's close asks for the log-in group's tween; the window has none to play.
+  void TweenLogInOut(bool) {}
   void UpdateSelectedAvatar(UI_Btn_AvatarSelect* button);
   void OnAvatarSelected(ActorBase* actor, UI_Btn_AvatarSelect* button);
   void SpawnAvatar(ActorBase* chosen);

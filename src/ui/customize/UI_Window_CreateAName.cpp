@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "actors/ActorBase.h"
@@ -21,8 +23,11 @@
 #include "net/requests/AvatarXtHandler.h"
 #include "ui/customize/UI_AvatarViewer.h"
 #include "ui/customize/UI_SelectName.h"
+#include "ui/customize/UI_Window_AvatarCreate.h"
 #include "ui/framework/FrameworkWindows.h"
 #include "ui/framework/KVRTWindowManager.h"
+#include "ui/framework/UIWindowId.h"
+#include "ui/stores/UI_Window_Currency.h"
 #include "util/SharedUtils.h"
 #include "util/misc/AvatarNameUtils.h"
 
@@ -30,6 +35,8 @@ namespace {
 
 using Engine::Ref;
 using Window = UI_Window_CreateAName;
+
+constexpr std::string_view kRegisterWindow = "UI_Window_Account_Register";
 
 void NameShow(const std::vector<Ref<Engine::GameObject>>& objects, bool on) {
   for (const auto& object : objects)
@@ -55,6 +62,16 @@ void NameLabelColor(Engine::UILabel* label, Engine::Color color) {
 Engine::Color NameRgb(int r, int g, int b) {
   return Engine::Color(static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f,
                        1.0f);
+}
+
+void NameCloseIfOpen(std::string_view windowId) {
+  if (const KVRTWindow* window = KVRTWindowManager::GetWindow(windowId); window && window->IsOpenOrOpening())
+    KVRTWindowManager::CloseWindow(windowId, true, false);
+}
+
+// The gems bar of the renaming and of a purchase's way back.
+void NameOpenCurrencyBar() {
+  UI_Window_Currency::Open(CurrencyType::Gems, false, -1, UI_Window_Currency::CurrencyWindowFormat::Default, nullptr);
 }
 
 }  // namespace
@@ -84,6 +101,8 @@ Engine::MemberTable UI_Window_CreateAName::MakeMemberTable() {
       .Field("onIfCreate", &W::onIfCreate)
       .Field("onIfEdit", &W::onIfEdit)
       .Field("groupScaleIfEdit", &W::groupScaleIfEdit)
+      .Field("spritePriceTagCurrency", &W::spritePriceTagCurrency)
+      .Field("spritePriceTag", &W::spritePriceTag)
       .Field("randomizeOnEnable", &W::randomizeOnEnable)
       .Build();
 }
@@ -103,6 +122,8 @@ UI_Window_CreateAName::UI_Window_CreateAName(const UI_Window_CreateAName& other)
       onIfCreate(other.onIfCreate),
       onIfEdit(other.onIfEdit),
       groupScaleIfEdit(other.groupScaleIfEdit),
+      spritePriceTagCurrency(other.spritePriceTagCurrency),
+      spritePriceTag(other.spritePriceTag),
       mode(other.mode),
       randomizeOnEnable(other.randomizeOnEnable) {}
 UI_Window_CreateAName::~UI_Window_CreateAName() = default;
@@ -167,7 +188,10 @@ void UI_Window_CreateAName::SetUpForMode() {
     _changeNamePrice = GlobalChartData::GetIntWithDefID(kRenamePrice, 0);
     if (labelPriceTag) labelPriceTag->text = std::to_string(_changeNamePrice);
     if (labelTitle) labelTitle->text = LocalizationChartData::GetString(kRenameTitle);
+    NameOpenCurrencyBar();
+    if (spritePriceTagCurrency) SharedUtils::SetCurrencyIcon(CurrencyType::Sapphires, spritePriceTagCurrency.get(), 140);
     _canAfford = UserInfo::Me::Sapphires >= _changeNamePrice;
+    if (spritePriceTag) spritePriceTag->color = _canAfford ? NameRgb(159, 255, 103) : NameRgb(221, 96, 71);
     NameLabelColor(labelPriceTag.get(), _canAfford ? NameRgb(35, 116, 46) : NameRgb(116, 44, 29));
     return;
   }
@@ -184,6 +208,13 @@ void UI_Window_CreateAName::SetUpForMode() {
   OV::Waiters::WaitController::DoAfterWait(1.5f, [self] {
     if (self) self->EnableNextButton();
   });
+  if (UI_Window_AvatarCreate* purchase = UI_Window_AvatarCreate::instance()) {
+    if (buttonPurchase) buttonPurchase->gameObject()->SetActive(purchase->selectionMode.IsPurchase());
+    if (buttonPlay)
+      buttonPlay->gameObject()->SetActive(purchase->selectionMode.mode == UI_Window_AvatarCreate::Mode::AccountCreation);
+    purchase->HideUI(true, false);
+  }
+  NameCloseIfOpen(kRegisterWindow);
 }
 
 Engine::Routine UI_Window_CreateAName::SetCurrentName(Ref<Window> self) {
@@ -231,11 +262,39 @@ void UI_Window_CreateAName::BtnClicked_EditName() {
   UI_Popup_Particles::Open(UI_Popup_Particles::Style::Stars, nullptr);
 }
 
-void UI_Window_CreateAName::BtnClicked_Back() { Close(); }
+void UI_Window_CreateAName::BtnClicked_Back() {
+  if (const UI_Window_AvatarCreate* purchase = UI_Window_AvatarCreate::instance();
+      purchase && purchase->selectionMode.mode != UI_Window_AvatarCreate::Mode::AccountCreation)
+    NameOpenCurrencyBar();
+  Close();
+}
 
 // --- window calls ---
 
+void UI_Window_CreateAName::BindButtons() {
+  if (buttonsBound_) return;
+  buttonsBound_ = true;
+  const Ref<Window> self(this);
+  const std::pair<Engine::UIButton*, void (Window::*)()> bound[] = {{buttonPurchase.get(), &Window::BtnClicked_OK},
+                                                                   {buttonPlay.get(), &Window::BtnClicked_OK}};
+  for (const auto& [button, handler] : bound)
+    if (button)
+      button->onClick.Add([self, handler = handler] {
+        if (Window* w = self.get()) (w->*handler)();
+      });
+  const std::pair<const char*, void (Window::*)()> named[] = {{"btn_EditName", &Window::BtnClicked_EditName},
+                                                             {"btn_Back", &Window::BtnClicked_Back},
+                                                             {"btn_Randomize", &Window::RandomizeName}};
+  for (Engine::UIButton* button : gameObject()->GetComponentsInChildren<Engine::UIButton>(true))
+    for (const auto& [name, handler] : named)
+      if (button->gameObject()->name() == name)
+        button->onClick.Add([self, handler = handler] {
+          if (Window* w = self.get()) (w->*handler)();
+        });
+}
+
 void UI_Window_CreateAName::OnOpen() {
+  BindButtons();
   KVRTWindow::OnOpen();
   instance_ = this;
   KVRTWindowManager::CloseWindow("UI_Popup_Currency", true, false);
@@ -248,6 +307,12 @@ void UI_Window_CreateAName::OnOpenComplete() {
 
 void UI_Window_CreateAName::OnClose() {
   KVRTWindow::OnClose();
+  UI_Window_AvatarCreate* purchase = UI_Window_AvatarCreate::instance();
+  if (purchase) purchase->TweenLogInOut(true);
+  NameCloseIfOpen(UIWindowId::CreateUsername);
+  NameCloseIfOpen(UIWindowId::ParentEmail);
+  if (purchase) purchase->HideUI(false, true);
+  NameCloseIfOpen(kRegisterWindow);
   KVRTWindowManager::CloseWindow("UI_Popup_Currency", true, false);
   instance_ = nullptr;
 }

@@ -8,6 +8,8 @@
 // and closes. EDIT (rename for sapphires): the wheels find the shown avatar's words (more than
 // two found keeps them, else a random name), the price is global "35268" and the title "35443";
 // renaming sends "arn" unless it is unaffordable (the can't-afford popup) or unchanged ("35563").
+// Over the animal window a creation shows the purchase or the play button by that window's mode
+// and hides its grid; the close shows the grid again, rebuilt.
 // Threads: main thread only.
 #include <cstdint>
 #include <string>
@@ -24,6 +26,8 @@ class GameObject;
 class Transform;
 class UIButton;
 class UILabel;
+class UISprite;
+class UIWidget;
 }  // namespace Engine
 class CoreAudioSource;
 class UI_SelectName;
@@ -62,6 +66,8 @@ class UI_Window_CreateAName : public KVRTWindow {
   Engine::Ref<CoreAudioSource> nameGeneratorSelectSound, nameGeneratorRandomSound;
   std::vector<Engine::Ref<Engine::GameObject>> onIfCreate, onIfEdit;
   Engine::Ref<Engine::Transform> groupScaleIfEdit;
+  Engine::Ref<Engine::UIWidget> spritePriceTagCurrency;
+  Engine::Ref<Engine::UISprite> spritePriceTag;
   Mode mode = Mode::CREATE;
   bool randomizeOnEnable = true;
 
@@ -95,10 +101,12 @@ class UI_Window_CreateAName : public KVRTWindow {
   void SetUpForMode();
   static Engine::Routine SetCurrentName(Engine::Ref<UI_Window_CreateAName> self);
   static void SetButtonsEnabled(UI_Window_CreateAName& window, bool on);
+  void BindButtons();
 
   std::string _generatedName;
   int32_t _foundNameCount = 0;
   int32_t _changeNamePrice = 0;
   bool _canAfford = false;
+  bool buttonsBound_ = false;
   inline static Engine::Ref<UI_Window_CreateAName> instance_;
 };

@@ -4,6 +4,7 @@
 // refused to a non-member's secondary slot ("ps" read from the recording server).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -12,6 +13,8 @@
 #include "actors/ActorBase.h"
 #include "actors/ActorMesh.h"
 #include "core/Core.h"
+#include "core/audio/CoreAudioManager.h"
+#include "core/audio/CoreAudioSource.h"
 #include "data/defs/AvatarDef.h"
 #include "engine/Animation.h"
 #include "engine/AnimationClip.h"
@@ -336,6 +339,48 @@ TEST_F(UI_AvatarViewerStageTest, ASecondaryPetComesAndGoesAtOnceAndANonMembersIs
   net_.t().Frames(1);
   EXPECT_FALSE(viewer_->spawnedPetAvatarSecondary);
   EXPECT_EQ(SentPetSwitches(), (std::vector<std::string>{"0 1"}));
+}
+
+TEST_F(UI_AvatarViewerStageTest, ANurturedPetEntersTheStationStageWithTheStationsSound) {
+  // The station's stage pet: its template carries the nurturing clips.
+  GameObject* stationTemplate = GameObject::CreateTemplate("Station pet");
+  stationTemplate->AddComponent<ActorBase>();
+  stationTemplate->AddComponent<ActorMesh>();
+  auto* clips = stationTemplate->AddComponent<Engine::Animation>();
+  for (const char* name : {"petEnterNurturing", "petExitNurturing"}) {
+    auto clip = std::make_shared<Engine::AnimationClip>(name);
+    clip->SetLength(1.0f);
+    clips->AddClip(clip, name);
+  }
+  AvatarManager::SetActorTemplate("58243", stationTemplate);
+  UI_Window_PetStation::audioSFXpetEnter = GameObject::Create("StationPetEnter")->AddComponent<CoreAudioSource>();
+  std::vector<std::string> played;
+  CoreAudioManager::playWatcher = [&played](const std::string& line) { played.push_back(line); };
+  Customizer(Mode::Pet_Nurturing);
+  struct Case {
+    bool station;
+    float yaw;
+    size_t stationSounds;
+  } cases[] = {{true, 335, 1}, {false, 0, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.station ? "at the station" : "elsewhere");
+    UI_Window_PetStation::exists = c.station;
+    played.clear();
+    viewer_->DestroySpawnedPets();
+    viewer_->SpawnPet(pets_[c.station ? 0 : 1], false, false, 2, 2, -1);
+    ASSERT_TRUE(viewer_->spawnedPetMeshPrimary);
+    auto* body = viewer_->spawnedPetMeshPrimary->gameObject()->GetComponent<Engine::Animation>();
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->GetState("petEnterNurturing") != nullptr, c.station) << "the station's own pet template";
+    viewer_->onPetSpawnedFinished(pets_[c.station ? 0 : 1], false);
+    EXPECT_NEAR(viewer_->petParent->localEulerAngles().y, c.yaw, 0.01f);
+    EXPECT_EQ(std::count(played.begin(), played.end(), "PlayUISound StationPetEnter"), c.stationSounds);
+    if (c.station) {
+      EXPECT_TRUE(body->IsPlaying("petEnterNurturing"));
+    }
+  }
+  CoreAudioManager::playWatcher = nullptr;
+  UI_Window_PetStation::audioSFXpetEnter = nullptr;
 }
 
 }  // namespace

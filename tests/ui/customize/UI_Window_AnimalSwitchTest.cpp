@@ -10,6 +10,9 @@
 #include "ClothingStageHost.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "core/messaging/Message.h"
+#include "data/charts/AvatarChartData.h"
+#include "data/charts/PetChartData.h"
+#include "data/defs/AvatarDef.h"
 #include "engine/Clipboard.h"
 #include "engine/Input.h"
 #include "engine/WidgetKit.h"
@@ -51,6 +54,14 @@ class UI_Window_AnimalSwitchTest : public ClothingStageTest {
       pets.push_back(pet);
     }
     me->SetCurrentPetInfoPrimary(pets[0]);
+    // The pets' def: a row of the pet chart, so that their entries finish their set-up.
+    petChart = GameObject::Create("pets")->AddComponent<PetChartData>();
+    petChart->SetInstance();
+    auto petDef = std::make_shared<AvatarDef>();
+    petDef->defID = "30212";
+    petDef->defName = "Pet_30212";
+    petDef->parentChartName = "PetChart";
+    petChart->CacheDef(petDef);
     GameObject* petTemplate = GameObject::CreateTemplate("Stage pet");
     petTemplate->AddComponent<ActorBase>();
     petTemplate->AddComponent<ActorMesh>();
@@ -137,6 +148,7 @@ class UI_Window_AnimalSwitchTest : public ClothingStageTest {
   std::vector<std::shared_ptr<PetInfo>> pets;
   UI_Window_AnimalSwitch* window = nullptr;
   UI_SpinWithMouse* spin = nullptr;
+  PetChartData* petChart = nullptr;
 };
 
 TEST_F(UI_Window_AnimalSwitchTest, EachModeListsItsAnimalsOrPets) {
@@ -218,6 +230,68 @@ TEST_F(UI_Window_AnimalSwitchTest, TheListKeepsItsButtonsOnceTheEntriesHaveSpawn
   OpenIn(Mode::Avatar);
   ASSERT_EQ(window->buttons().size(), 3u);
   EXPECT_EQ(t.log().Count("#Switch# 3 animals listed, 3 buttons"), 1u) << t.log().Dump();
+}
+
+TEST_F(UI_Window_AnimalSwitchTest, TappingTheCurrentPetUnequipsIt) {
+  for (const auto& pet : pets) pet->setDefID("30212");
+  StagePet(pets[0], false);
+  OpenIn(Mode::Pet);
+  UI_Btn_AvatarSelect* current = Entry(9);
+  ASSERT_NE(current, nullptr);
+  ASSERT_TRUE(current->IsSelected()) << (current->tile() ? "tile" : "no tile") << t.log().Dump();
+  Tap(current);
+  EXPECT_EQ(Sent("ps"), (std::vector<std::vector<std::string>>{{"0", "0"}}));
+  EXPECT_EQ(viewer->spawnedPetAvatarPrimary.get(), nullptr) << "the stage's slot is emptied";
+  EXPECT_FALSE(current->IsSelected());
+}
+
+TEST_F(UI_Window_AnimalSwitchTest, APetListedInTheShopAsksOnceBeforeItIsChosen) {
+  for (const auto& pet : pets) pet->setDefID("30212");
+  StagePet(pets[0], false);
+  pets[2]->playerStoreInvId = 6001;
+  std::vector<int32_t> removals;
+  SharedUtils::ItemRulesEnv().removeDenStoreItem = [&](int32_t storeId, const std::shared_ptr<UserInfo>&,
+                                                       const std::shared_ptr<InventoryItemInfo>&, InventoryType,
+                                                       auto reply) {
+    removals.push_back(storeId);
+    reply(true);
+  };
+  OpenIn(Mode::Pet);
+  t.log().Clear();
+  Tap(Entry(15));
+  EXPECT_EQ(t.log().Count("Localization defID: 57567"), 1u) << "the pet wording of the warning\n" << t.log().Dump();
+  EXPECT_EQ(t.log().Count("#Switch# Tapped entry 15"), 0u) << "waits for the answer";
+  Press("btn_yes");
+  t.Frames(3);
+  EXPECT_EQ(removals, std::vector<int32_t>{6001});
+  EXPECT_EQ(t.log().Count("#Switch# Tapped entry 15"), 1u);
+  EXPECT_EQ(t.log().Count("Localization defID: 57567"), 1u) << "the confirmed tap is not asked again";
+}
+
+TEST_F(UI_Window_AnimalSwitchTest, LeftAltCopiesTheDefIdAndDoesNothingElse) {
+  OpenIn(Mode::Avatar);
+  UI_Btn_AvatarSelect* entry = Entry(4);
+  ASSERT_NE(entry, nullptr);
+  auto* animals = GameObject::Create("animals")->AddComponent<AvatarChartData>();
+  animals->SetInstance();
+  auto def = std::make_shared<AvatarDef>();
+  def->defID = "101";
+  def->parentChartName = "AvatarChart";
+  animals->CacheDef(def);
+  auto record = std::make_shared<AvatarInfo>(4);
+  record->setDefID("101");
+  entry->actorInfo = record;
+  Engine::Clipboard::SetText("");
+  Engine::Input::SetKey("left alt", true);
+  t.Frames(1);
+  t.log().Clear();
+  Tap(entry);
+  EXPECT_EQ(Engine::Clipboard::GetText(), "101");
+  EXPECT_EQ(t.log().Count("#Switch# Tapped"), 0u);
+  Engine::Input::SetKey("left alt", false);
+  t.Frames(1);
+  Tap(entry);
+  EXPECT_EQ(t.log().Count("#Switch# Tapped entry 4"), 1u);
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 // cached model.
 #include "ui/customize/UI_Window_AvatarCreate.h"
 
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,9 +31,18 @@
 #include "engine/WidgetKit.h"
 #include "engine/WidgetKitLayout.h"
 #include "model/AvatarInfo.h"
+#include "model/ClothingInfo.h"
 #include "model/DenAccessoryInfo.h"
 #include "net/LoginStatus.h"
+#include "net/connection/FakeServerManager.h"
+#include "net/connection/KVRTServerEnvironment.h"
 #include "net/connection/NetworkManager.h"
+#include "net/connection/RealServerManager.h"
+#include "net/replies/AvatarListMessage.h"
+#include "net/replies/NetworkEventID.h"
+#include "net/replies/avatar/AvatarMessages.h"
+#include "support/FaultHttpServer.h"
+#include "util/DateTime.h"
 #include "net/replies/EventID.h"
 #include "net/replies/EventParams.h"
 #include "net/replies/XtRouter.h"
@@ -54,6 +65,10 @@ using Engine::GameObject;
 using Window = UI_Window_AvatarCreate;
 using CreateMode = UI_Window_AvatarCreate::Mode;
 using Strings = std::vector<std::string>;
+
+// Bits of the account's pending flags.
+constexpr uint32_t kRegistered = 1u << 1;
+constexpr uint32_t kFastPassPending = 1u << 4;
 
 class UI_Window_AvatarCreateTest : public storetest::StoreTest {
  protected:
@@ -81,6 +96,7 @@ class UI_Window_AvatarCreateTest : public storetest::StoreTest {
     preview->AddComponent<ActorBase>();
     preview->AddComponent<ActorMesh>();
     AvatarManager::SetActorTemplate(Window::kPreviewTemplate, preview);
+    previewTemplate_ = preview;
     templates["UI/Windows/UI_PageSystem/"] = MakePageSystemTemplate();
     BuildWindowTemplate();
     BuildNamingTemplate();
@@ -99,7 +115,7 @@ class UI_Window_AvatarCreateTest : public storetest::StoreTest {
     Text("20927", "At most {0} animals");
     Text("17386", "Limit reached");
     UserInfo::Me::MaxAvatars = 10;
-    UserInfo::Me::PendingFlags = 1;  // a registered account
+    UserInfo::Me::PendingFlags = kRegistered;
     auto current = std::make_shared<AvatarInfo>(7);
     current->setDefID("101");
     me->AddAvatar(current);
@@ -126,6 +142,7 @@ class UI_Window_AvatarCreateTest : public storetest::StoreTest {
     def->_currencyType = currency;
     def->uiDaisRotation = 20;
     def->parentChartName = "AvatarChart";
+    def->petTraitRef = "-1";  // an animal, not a pet
     animals_->CacheDef(def);
     return def;
   }
@@ -177,6 +194,7 @@ class UI_Window_AvatarCreateTest : public storetest::StoreTest {
     w->groupBundleOn = Child("BundleOn", root);
     w->groupBundleOff = Child("BundleOff", root);
     w->bundleToggle = ChildWith<UI_Btn_Toggle>("BundleToggle", root);
+    w->bundleToggle->toggleStates = {{.stateID = "on"}, {.stateID = "off"}};
     w->bundleItemList = ChildWith<UI_BundleItemList>("BundleList", root);
     w->groupMemberColorSwap = {Child("ColorSwap", root)};
     w->groupOnIfMemberColorIndexSelected = {Child("MemberColor", root)};
@@ -185,6 +203,8 @@ class UI_Window_AvatarCreateTest : public storetest::StoreTest {
     auto* n = AddTemplate<UI_Window_CreateAName>(UI_Window_CreateAName::_windowId);
     GameObject* root = n->gameObject();
     n->labelGeneratedName = ChildWith<Engine::UILabel>("Name", root);
+    n->buttonPlay = ChildWith<Engine::UIButton>("btn_Play", root);
+    n->buttonPurchase = ChildWith<Engine::UIButton>("btn_Purchase", root);
     Engine::Ref<UI_SelectName>* wheels[] = {&n->nameGenerator.nameSelector01, &n->nameGenerator.nameSelector02,
                                             &n->nameGenerator.nameSelector03};
     for (int i = 0; i < 3; ++i) {
@@ -241,6 +261,12 @@ class UI_Window_AvatarCreateTest : public storetest::StoreTest {
     window.UpdateSelectedAvatar(button);
     t.Frames(4);
   }
+  // The one add request sent, without its signature.
+  Strings AddSent() const {
+    const auto sent = Sent("ab");
+    if (sent.size() != 1 || sent[0].size() < 6) return {};
+    return Strings(sent[0].begin(), sent[0].begin() + 6);
+  }
   static void Arrive(const std::string& line) { Xt::XtRouter::OnStringMessage(XtReader::Split(line)); }
   UI_Window_CreateAName* NameIt() {
     t.Frames(8);
@@ -258,6 +284,7 @@ class UI_Window_AvatarCreateTest : public storetest::StoreTest {
   AvatarChartData* animals_ = nullptr;
   ListChartData* lists_ = nullptr;
   BundlePackChartData* bundles_ = nullptr;
+  GameObject* previewTemplate_ = nullptr;
   std::vector<bool> bought;
 };
 
@@ -298,6 +325,22 @@ TEST_F(UI_Window_AvatarCreateTest, BuyingBeforeAnyChoiceNamesNothing) {
   EXPECT_EQ(Shown(), nullptr);
 }
 
+TEST_F(UI_Window_AvatarCreateTest, AChoiceTheAvatarChartLacksShowsNoPriceAndBuysNothing) {
+  Window* window = OpenWindow({"105"}, CreateMode::Purchase);  // an empty grid: no entry of its own chosen
+  ASSERT_NE(window, nullptr);
+  UI_Btn_AvatarSelect* stray = Choice("101", -100);
+  // The chart drops its defs (as a reload does); the button's record keeps its own.
+  animals_->ClearParsedDefs();
+  Choose(*window, stray);
+  EXPECT_EQ(t.log().Count("Unable to find avatarDef: 101"), 1u);
+  EXPECT_EQ(window->_thisAvatarDef, nullptr);
+  EXPECT_EQ(window->bundleItemPrice->text, "");
+  window->BtnClicked_CreateAvatar();
+  t.Frames(4);
+  EXPECT_EQ(UI_Window_CreateAName::instance(), nullptr);
+  EXPECT_EQ(Shown(), nullptr);
+}
+
 TEST_F(UI_Window_AvatarCreateTest, TheChosenAnimalTurnsOnTheDaisWithItsPrice) {
   Window* window = OpenWindow({"101", "103"}, CreateMode::Purchase);
   ASSERT_NE(window, nullptr);
@@ -318,6 +361,475 @@ TEST_F(UI_Window_AvatarCreateTest, TheChosenAnimalTurnsOnTheDaisWithItsPrice) {
   EXPECT_NE(window->_spawnedAvatar.get(), shown);
   EXPECT_FALSE(shown->gameObject()->activeSelf());
   EXPECT_EQ(window->bundleItemPrice->text, "40");
+}
+
+TEST_F(UI_Window_AvatarCreateTest, TheChosenNameSendsTheAddAndItsReplyMakesTheNewAnimalCurrent) {
+  Window* window = OpenWindow({"101"}, CreateMode::Purchase);
+  ASSERT_NE(window, nullptr);
+  Choose(*window, Choice("101", -100));
+  window->BtnClicked_CreateAvatar();
+  UI_Window_CreateAName* naming = NameIt();
+  ASSERT_NE(naming, nullptr) << t.log().Dump();
+  EXPECT_FALSE(window->group2DUI->activeSelf()) << "the naming window hides the grid";
+  EXPECT_TRUE(naming->buttonPurchase->gameObject()->activeSelf());
+  EXPECT_FALSE(naming->buttonPlay->gameObject()->activeSelf());
+  naming->nameGenerator.nameSelector01->SelectName("501");
+  naming->nameGenerator.nameSelector02->SelectName("511");
+  naming->nameGenerator.nameSelector03->SelectName("521");
+  EXPECT_EQ(naming->generatedName(), "Star Firefly");
+  naming->BtnClicked_OK();
+  t.Frames(4);
+  EXPECT_EQ(AddSent(), (Strings{"501", "511", "521", "101", "0", "-1"}));
+  EXPECT_TRUE(bought.empty());
+
+  Arrive("ab%-1%1%55%101%Star Firefly");
+  t.Frames(6);
+  EXPECT_EQ(bought, (std::vector<bool>{true}));
+  EXPECT_EQ(Window::instance(), nullptr) << "the reply closes the window";
+  ASSERT_NE(me->GetAvatarByInvId(55), nullptr);
+  EXPECT_EQ(me->GetAvatarByInvId(55)->defID(), "101");
+  EXPECT_EQ(Sent("as"), (std::vector<Strings>{{"55"}})) << "the new animal is switched to";
+  EXPECT_EQ(t.log().Count("#AvatarCreate# New animal 101 under 55"), 1u);
+  EXPECT_EQ(Shown(), nullptr);
+}
+
+// On the fake server: the name chosen, "ab" answered, the new animal switched to and current.
+TEST_F(UI_Window_AvatarCreateTest, OnTheFakeServerTheNamedAnimalIsAddedAndBecomesCurrent) {
+  // The avatar manager takes the switch's reply; making it clears the actor templates, so the preview's is set again.
+  GameObject::Create("AvatarManager")->AddComponent<AvatarManager>();
+  AvatarManager::SetActorTemplate(Window::kPreviewTemplate, previewTemplate_);
+  auto* server = GameObject::Create("FakeServer")->AddComponent<FakeServerManager>();
+  server->InitInternal();
+  network.network->SetServerMode(ServerMode::FakeServer);
+  server->Connect();
+  t.Frames(2);
+  server->Login("ann", "unused");
+  t.Frames(4);
+  me->AddAvatar(me->CurrentAvInfo);
+  Window* window = OpenWindow({"101"}, CreateMode::Purchase);
+  ASSERT_NE(window, nullptr);
+  Choose(*window, Choice("101", -100));
+  window->BtnClicked_CreateAvatar();
+  UI_Window_CreateAName* naming = NameIt();
+  ASSERT_NE(naming, nullptr) << t.log().Dump();
+  naming->nameGenerator.nameSelector01->SelectName("501");
+  naming->nameGenerator.nameSelector02->SelectName("511");
+  naming->nameGenerator.nameSelector03->SelectName("521");
+  t.log().Clear();
+  naming->BtnClicked_OK();
+  for (int i = 0; i < 12; ++i) {  // the fake server answers from its own update
+    t.Frames(1);
+    server->MUpdate();
+  }
+  EXPECT_EQ(bought, (std::vector<bool>{true})) << t.log().Dump();
+  EXPECT_EQ(Window::instance(), nullptr);
+  ASSERT_NE(me->CurrentAvInfo, nullptr);
+  EXPECT_NE(me->CurrentAvInfo->invId, 7) << "the new animal is current";
+  EXPECT_EQ(me->CurrentAvInfo->defID(), "101");
+  EXPECT_EQ(me->CurrentAvInfo->LocalizedNameText(), "Star Firefly");
+  EXPECT_EQ(Shown(), nullptr);
+  network.network->SetServerMode(ServerMode::RealServer);
+  server->DeinitInternal();
+  Engine::Object::DestroyImmediate(server->gameObject());
+}
+
+TEST_F(UI_Window_AvatarCreateTest, AFailedAddOrOneWithoutItsRecordClosesAndTellsTheBuyerFalse) {
+  struct Case {
+    const char* name;
+    const char* reply;
+    bool dropRecord;
+  } cases[] = {{"refused", "ab%-1%0", false}, {"no record", "ab%-1%1%56%101%Star Firefly", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    bought.clear();
+    Window* window = OpenWindow({"101"}, CreateMode::Purchase);
+    ASSERT_NE(window, nullptr);
+    Choose(*window, Choice("101", -100));
+    AvatarBuyMessage reply(XtReader::Split(c.reply));
+    if (c.dropRecord) reply.AvatarInfo = nullptr;
+    window->OnAvatarBuy(reply);
+    t.Frames(4);
+    EXPECT_EQ(bought, (std::vector<bool>{false}));
+    EXPECT_EQ(Window::instance(), nullptr);
+    EXPECT_EQ(me->CurrentAvInfo->invId, 7) << "the current animal stays";
+    ASSERT_NE(Shown(), nullptr);
+    EXPECT_EQ(Shown()->_message->text, "Could not make the animal");
+    EXPECT_EQ(Shown()->_title->text, "Error");
+    Shown()->Close(true, false);
+    t.Frames(4);
+  }
+}
+
+TEST_F(UI_Window_AvatarCreateTest, TheBuyStepStopsAtTheCapAndAtEachCurrencysShortfall) {
+  Text("17393", "{0} needs {1} more {2}");
+  Text("26500", "Not enough gems");
+  Text("28960", "Not enough sapphires");
+  struct Case {
+    const char* name;
+    const char* animal;
+    int32_t gems, sapphires, maxAvatars;
+    bool guest;
+    const char* shown;  // the popup's or window's name; nullptr: the naming window opens
+    const char* message;
+  } cases[] = {
+      {"cap", "101", 500, 0, 1, false, "UI_Popup_OK", "At most 1 animals"},
+      {"short of gems", "101", 30, 0, 10, false, "UI_Popup_NeedGems", "Wolf needs 70 more Gems"},
+      {"guest short of gems", "101", 30, 0, 10, true, UI_Window_Upsell::_windowId, nullptr},
+      {"guest short of sapphires", "103", 500, 15, 10, true, "UI_Popup_NeedSapphires", "Fox needs 25 more Sapphires"},
+      {"affordable", "103", 0, 40, 10, false, nullptr, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    UserInfo::Me::Gems = c.gems;
+    UserInfo::Me::Sapphires = c.sapphires;
+    UserInfo::Me::MaxAvatars = c.maxAvatars;
+    UserInfo::Me::PendingFlags = c.guest ? 0 : kRegistered;
+    Window* window = OpenWindow({c.animal}, CreateMode::Purchase);
+    ASSERT_NE(window, nullptr);
+    Choose(*window, Choice(c.animal, -100));
+    window->BtnClicked_CreateAvatar();
+    t.Frames(6);
+    const KVRTWindow* top = KVRTWindowManager::CurrentPopup();
+    if (!c.shown) {
+      EXPECT_EQ(top, nullptr) << top->name();
+      EXPECT_NE(UI_Window_CreateAName::instance(), nullptr);
+    } else if (c.message) {
+      ASSERT_NE(Shown(), nullptr);
+      EXPECT_EQ(Shown()->name().rfind(c.shown, 0), 0u) << Shown()->name();
+      EXPECT_EQ(Shown()->_message->text, c.message);
+      EXPECT_EQ(UI_Window_CreateAName::instance(), nullptr);
+    } else {
+      const auto* upsell = KVRTWindowManager::GetWindow(c.shown);
+      EXPECT_TRUE(upsell && upsell->IsOpenOrOpening());
+      EXPECT_EQ(UI_Window_CreateAName::instance(), nullptr);
+    }
+    KVRTWindowManager::CloseAll(false, nullptr);
+    t.Frames(6);
+  }
+}
+
+TEST_F(UI_Window_AvatarCreateTest, ATokenWindowTestsTheCapButNotThePriceAndSendsTheTokensId) {
+  auto tokenDef = std::make_shared<DenAccessoryDef>();
+  tokenDef->defID = "900";
+  tokenDef->LoadLogic(R"({"addUpgrade":"77","animalList":"101"})");
+  auto token = std::make_shared<DenAccessoryInfo>(tokenDef);
+  token->invId = 42;
+  UserInfo::Me::Gems = 0;
+  Window* window = OpenWindow({"101"}, CreateMode::Token, token);
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->openedFromToken());
+  Choose(*window, Choice("101", -100));
+  t.Frames(2);
+  EXPECT_FALSE(window->groupPriceTag->activeSelf());
+  EXPECT_FALSE(window->bundleToggle->gameObject()->activeSelf());
+
+  UserInfo::Me::MaxAvatars = 1;
+  window->BtnClicked_CreateAvatar();
+  t.Frames(4);
+  ASSERT_NE(Shown(), nullptr);
+  EXPECT_EQ(Shown()->_message->text, "At most 1 animals");
+  Shown()->Close(true, false);
+  t.Frames(4);
+
+  UserInfo::Me::MaxAvatars = 10;
+  window->BtnClicked_CreateAvatar();
+  UI_Window_CreateAName* naming = NameIt();
+  ASSERT_NE(naming, nullptr) << "no gems are needed for a token";
+  naming->BtnClicked_OK();
+  t.Frames(4);
+  EXPECT_EQ(AddSent(), (Strings{"501", "511", "521", "101", "1", "42"}));
+}
+
+TEST_F(UI_Window_AvatarCreateTest, TheBundleOfferDressesThePreviewSwapsItsColoursAndBuysTheBundle) {
+  auto* sets = GameObject::Create("sets")->AddComponent<AvatarAccessorySetChartData>();
+  sets->SetInstance();
+  auto set = std::make_shared<AvatarAccessorySetDef>();
+  set->defID = "401";
+  set->accessoryIDs = {"301"};
+  sets->CacheDef(set);
+  Clothing("301", 10, {{"1", "2", "3", "4"}, {"5", "6", "7", "8"}})->belongsToSet = "401";
+  auto pack = std::make_shared<BundlePackDef>();
+  pack->defID = "950";
+  pack->_cost = 200;
+  pack->_currencyType = CurrencyType::Gems;
+  pack->avatars = std::vector<std::string>{"101"};
+  pack->avatarAccessories = std::vector<std::string>{"301"};
+
+  Window* window = OpenWindow({"101"}, CreateMode::Purchase);
+  ASSERT_NE(window, nullptr);
+  Choose(*window, Choice("101", -100));
+  ActorBase* preview = window->_spawnedAvatar.get();
+  ASSERT_NE(preview, nullptr);
+  preview->Mesh()->finishedBuildingAccessories = true;
+  window->_currentBundlePackDef = pack;
+  window->SetBundleAvailable(true);
+  t.Frames(4);
+  EXPECT_EQ(window->bundleItemList->calls.back(), "setup 950");
+  ASSERT_TRUE(preview->overrideAccessories.has_value()) << t.log().Dump();
+  ASSERT_EQ(preview->overrideAccessories->size(), 1u);
+  EXPECT_EQ(preview->overrideAccessories->front()->def->defID, "301");
+  EXPECT_TRUE(window->groupMemberColorSwap[0]->activeSelf()) << "two colour sets";
+
+  std::vector<int32_t> indices;
+  std::vector<bool> memberColour;
+  for (int i = 0; i < 3; ++i) {
+    window->BtnClicked_BundleAccessoryColorSwap();
+    t.Frames(1);
+    indices.push_back(window->_bundleColorIndex);
+    memberColour.push_back(window->groupOnIfMemberColorIndexSelected[0]->activeSelf());
+  }
+  EXPECT_EQ(indices, (std::vector<int32_t>{1, 0, 1}));
+  EXPECT_EQ(memberColour, (std::vector<bool>{true, false, true}));
+
+  window->BtnClicked_CreateAvatar();
+  t.Frames(2);
+  EXPECT_EQ(Sent("$bb"), (std::vector<Strings>{{"950", "1"}}));
+  EXPECT_EQ(UI_Window_CreateAName::instance(), nullptr) << "the bundle is bought, not the animal";
+  EXPECT_TRUE(Sent("ab").empty());
+
+  // The toggle pressed while on turns the offer off: the preview wears its own clothes again.
+  window->OnBundleToggled("on");
+  t.Frames(4);
+  EXPECT_FALSE(preview->overrideAccessories.has_value());
+  EXPECT_EQ(window->bundleItemList->calls.back(), "clear");
+  EXPECT_EQ(window->_bundleColorIndex, 0);
+}
+
+// --- the account road ---
+
+class UI_Window_AvatarCreateAccountTest : public UI_Window_AvatarCreateTest {
+ protected:
+  void SetUp() override {
+    UI_Window_AvatarCreateTest::SetUp();
+    for (const char* id : {"21017", "17094", "3579", "32961", "32958", "32957", "32967", "2672"})
+      Text(id, std::string("text ") + id);
+  }
+  // A new player's first animal: the wolf chosen, next, the name "Star Firefly" taken.
+  Window* ChooseAndName() {
+    Window* window = OpenWindow({"101"}, CreateMode::AccountCreation);
+    if (!window) return nullptr;
+    Choose(*window, Choice("101", -100));
+    window->BtnClicked_CreateAccount_Next();
+    UI_Window_CreateAName* naming = NameIt();
+    if (!naming) return nullptr;
+    naming->nameGenerator.nameSelector01->SelectName("501");
+    naming->nameGenerator.nameSelector02->SelectName("511");
+    naming->nameGenerator.nameSelector03->SelectName("521");
+    naming->BtnClicked_OK();
+    t.Frames(4);
+    return window;
+  }
+  static void Reply(const std::string& line) { RealServerManager::DeliverReply(XtReader::Split(line)); }
+  static void LoginResult(LoginStatus status) {
+    CoreMessageManager::SendMessageOld(EventID::OnLogin, {"status", status});
+  }
+  std::string PopupText() const { return Shown() ? Shown()->_message->text : std::string("(none)"); }
+  // Logged out, with the web services on a server that never answers: the log-in to create stays
+  // under way until the test plays its result.
+  void LogOutWithSilentWeb(FaultHttpServer& web) {
+    web.SetDefault(FaultHttpServer::Reply{.status = 200, .body = "{}", .delay = std::chrono::seconds(20)});
+    environment_.webAPIURL = web.Url("/api");
+    environment_.authenticatorURL = web.Url("/auth/");
+    environment_.playerSessionDataURL = web.Url("/psd/");
+    network.network->SetConfig(environment_);
+    network.real->SetIsLoggedIn(false);
+  }
+  static void GameServerLogin(bool success) {
+    CoreMessageManager::SendMessageOld(NetworkEventID::OnSfsLogin, {"success", success});
+  }
+  KVRTServerEnvironment environment_;
+  // The choices of the "lcg" sent: the animal and its three name parts.
+  Strings GuestChoices() const {
+    const auto sent = Sent("lcg");
+    if (sent.size() != 1 || sent[0].size() < 6) return {};
+    return Strings(sent[0].begin() + 2, sent[0].begin() + 6);
+  }
+};
+
+TEST_F(UI_Window_AvatarCreateAccountTest, EachFailedGuestCreationHasItsTextAndReturnsToTheGrid) {
+  struct Case {
+    const char* status;
+    const char* text;
+  } cases[] = {{"-24", "text 21017"}, {"-12", "text 17094"}, {"0", "text 3579"}, {"-3", "text 3579"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.status);
+    network.real->requests.clear();
+    Window* window = ChooseAndName();
+    ASSERT_NE(window, nullptr) << t.log().Dump();
+    EXPECT_EQ(GuestChoices(), (Strings{"101", "501", "511", "521"}));
+    EXPECT_TRUE(window->_isCreatingAccount);
+    EXPECT_EQ(AttributionManager::guestCreations.back(), "Avatar_101");
+    Reply(std::string("lcg%-1%") + c.status);
+    t.Frames(4);
+    EXPECT_EQ(PopupText(), c.text);
+    EXPECT_TRUE(window->group2DUI->activeSelf());
+    Press("btn_ok");
+    EXPECT_FALSE(window->_isCreatingAccount);
+    EXPECT_FALSE(window->groupLoading->activeSelf());
+    EXPECT_EQ(network.real->disconnects, 0);
+    window->Close(true, false);
+    t.Frames(4);
+  }
+}
+
+TEST_F(UI_Window_AvatarCreateAccountTest, AMaintenanceThatEndedWithinTheTimerBlocksGuestCreation) {
+  Global("20352", 30);
+  struct Case {
+    int secondsAgo;
+    bool sent;
+  } cases[] = {{29, false}, {30, false}, {31, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.secondsAgo);
+    network.real->requests.clear();
+    network.network->LastMaintenanceMode = DateTime::Now().AddSeconds(-c.secondsAgo - 0.5);
+    Window* window = ChooseAndName();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(Sent("lcg").size(), c.sent ? 1u : 0u);
+    if (!c.sent) {
+      EXPECT_EQ(PopupText(), "text 32967");
+      Press("btn_ok");
+      EXPECT_TRUE(window->groupLoading->activeSelf()) << "the lock leaves loading shown";
+    }
+    window->Close(true, false);
+    t.Frames(4);
+  }
+}
+
+TEST_F(UI_Window_AvatarCreateAccountTest, LoggedOutTheNameLogsInToCreateAndTheGameServersAnswerLeadsOn) {
+  FaultHttpServer web;
+  LogOutWithSilentWeb(web);
+  Window* window = ChooseAndName();
+  ASSERT_NE(window, nullptr) << t.log().Dump();
+  EXPECT_TRUE(Sent("lcg").empty()) << "nothing is created before the game server's log-in";
+  EXPECT_TRUE(window->groupLoading->activeSelf());
+  network.real->SetIsLoggedIn(true);
+  GameServerLogin(true);
+  t.Frames(2);
+  EXPECT_EQ(GuestChoices(), (Strings{"101", "501", "511", "521"}));
+  GameServerLogin(true);  // heard once: a later answer creates nothing more
+  t.Frames(2);
+  EXPECT_EQ(Sent("lcg").size(), 1u);
+  web.Stop();
+}
+
+TEST_F(UI_Window_AvatarCreateAccountTest, LoggedOutAFailedGameServerLogInShowsTheErrorAndASecondNameWaits) {
+  FaultHttpServer web;
+  LogOutWithSilentWeb(web);
+  Window* window = ChooseAndName();
+  ASSERT_NE(window, nullptr) << t.log().Dump();
+  GameServerLogin(false);
+  t.Frames(2);
+  EXPECT_EQ(PopupText(), "text 32961");
+  Press("btn_ok");
+  EXPECT_FALSE(window->groupLoading->activeSelf());
+  // The log-in to create is still under way: a name chosen now only waits.
+  window->Close(true, false);
+  t.Frames(4);
+  window = ChooseAndName();
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->groupLoading->activeSelf());
+  network.real->SetIsLoggedIn(true);
+  GameServerLogin(true);
+  t.Frames(2);
+  EXPECT_TRUE(Sent("lcg").empty()) << "the waiting name listens for no log-in";
+  web.Stop();
+}
+
+TEST_F(UI_Window_AvatarCreateAccountTest, ACreatedGuestLogsInWithItsTokenAfterASecondAndTheResultIsRead) {
+  struct Case {
+    const char* name;
+    std::optional<LoginStatus> result;  // none: no result arrives
+    const char* text;                   // nullptr: the avatar list leads on
+  } cases[] = {
+      {"banned", LoginStatus::Error_Banned, "text 32961"},
+      {"refused", LoginStatus::Error_CredentialsInvalid, "text 32957"},
+      {"no answer", std::nullopt, "text 32958"},
+      {"accepted", LoginStatus::Success, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FaultHttpServer web;
+    web.SetDefault(FaultHttpServer::Reply{.status = 200, .body = "{}", .delay = std::chrono::seconds(20)});
+    KVRTServerEnvironment environment;
+    environment.authenticatorURL = web.Url("/auth/");
+    environment.playerSessionDataURL = web.Url("/psd/");
+    network.network->SetConfig(environment);
+    network.real->requests.clear();
+    network.real->disconnects = 0;
+    Window* window = ChooseAndName();
+    ASSERT_NE(window, nullptr) << t.log().Dump();
+    ASSERT_EQ(Sent("lcg").size(), 1u);
+    Reply("lcg%-1%1%kid7%TOKEN-7");
+    t.Frames(2);
+    EXPECT_EQ(network.real->disconnects, 1);
+    EXPECT_TRUE(window->groupLoading->activeSelf());
+    t.Frames(12);  // 0.75 s
+    EXPECT_EQ(web.RequestCount(), 0u) << "the log-in waits a second";
+    t.Frames(6);
+    ASSERT_TRUE(web.WaitForRequests(1)) << t.log().Dump();
+    const auto requests = web.Requests();
+    EXPECT_EQ(requests[0].path, "/auth/authenticate");
+    EXPECT_EQ(NetworkManager::UserName, "kid7");
+    EXPECT_NE(requests[0].body.find("TOKEN-7"), std::string::npos) << requests[0].body;
+    if (!c.result) {
+      t.Frames(140);  // 8.75 s more: short of the time-out
+      EXPECT_EQ(Shown(), nullptr) << PopupText();
+      t.Frames(24);
+      EXPECT_EQ(PopupText(), c.text);
+      Press("btn_ok");
+    } else {
+      LoginResult(*c.result);
+      t.Frames(4);
+      if (c.text) {
+        EXPECT_EQ(PopupText(), c.text);
+        Press("btn_ok");
+      } else {
+        EXPECT_EQ(Shown(), nullptr) << PopupText();
+        AvatarListMessage list;
+        list.IsMine = true;
+        CoreMessageManager::SendMessage(NetworkEventID::OnAvatarList, list);
+        t.Frames(4);
+        EXPECT_EQ(Window::instance(), nullptr) << "play with the current animal outside the main menu closes";
+      }
+      t.Frames(170);
+      EXPECT_EQ(Shown(), nullptr) << "a result cancels the time-out: " << PopupText();
+    }
+    if (Window::instance()) Window::instance()->Close(true, false);
+    t.Frames(4);
+    web.Stop();
+  }
+}
+
+TEST_F(UI_Window_AvatarCreateAccountTest, TheFastPassNamesTheCurrentAnimalAndFailsWithTheServerError) {
+  struct Case {
+    const char* reply;
+    const char* text;  // nullptr: success
+  } cases[] = {{"afp%-1%0", "text 2672"}, {"afp%-1%1", nullptr}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reply);
+    network.real->requests.clear();
+    UserInfo::Me::PendingFlags = kRegistered | kFastPassPending;
+    UserInfo::Me::Gems = 0;              // a fast pass tests no price
+    me->CurrentAvInfo->setDefID("103");
+    Window* window = ChooseAndName();
+    ASSERT_NE(window, nullptr) << t.log().Dump();
+    ASSERT_EQ(Sent("afp").size(), 1u);
+    EXPECT_TRUE(Sent("lcg").empty());
+    Reply(c.reply);
+    t.Frames(4);
+    if (c.text) {
+      EXPECT_EQ(PopupText(), c.text);
+      EXPECT_EQ(me->CurrentAvInfo->defID(), "103");
+      Press("btn_ok");
+      window->Close(true, false);
+      t.Frames(4);
+      continue;
+    }
+    EXPECT_FALSE(UserInfo::Me::NeedsFastPass());
+    EXPECT_EQ(me->CurrentAvInfo->defID(), "101");
+    EXPECT_EQ(me->CurrentAvInfo->LocalizedNameText(), "Star Firefly") << "the ids joined by | name it";
+    EXPECT_EQ(Window::instance(), nullptr);
+  }
 }
 
 }  // namespace

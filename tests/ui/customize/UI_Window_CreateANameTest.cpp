@@ -88,7 +88,8 @@ TEST_F(UI_Window_CreateANameTest, TheWheelsJoinTheirWordsAndWheelTwoSetsTheThird
     SCOPED_TRACE(step.word);
     Wheel(*window, 2).SelectName(step.word);
     EXPECT_EQ(Words(Wheel(*window, 3)), step.third);
-    // The third word's label follows at its next selection.
+    // The relabelled third word is in the joined name at once, not at its next selection.
+    EXPECT_EQ(window->generatedName(), step.name);
     Wheel(*window, 3).SelectName("522");
     Wheel(*window, 3).SelectName("521");
     EXPECT_EQ(window->generatedName(), step.name);

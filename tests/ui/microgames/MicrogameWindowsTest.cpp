@@ -26,7 +26,7 @@
 
 namespace {
 
-using Fields = std::vector<std::string>;
+using MicrogameFields = std::vector<std::string>;
 
 class MicrogameWindowsTest : public uitest::WindowTest {
  protected:
@@ -90,7 +90,7 @@ TEST_F(MicrogameWindowsTest, EachStartOpensItsWindowByNameAndSetsItUpWithTheWhol
     Engine::Ref<MicrogameWindow> w(KVRTWindowManager::GetWindow<MicrogameWindow>(c.window));
     ASSERT_TRUE(w);
     EXPECT_TRUE(w->IsOpenOrOpening());
-    EXPECT_EQ(w->StartReply(), (Fields{"mgs", "-1", c.defId, "4", "board"}));
+    EXPECT_EQ(w->StartReply(), (MicrogameFields{"mgs", "-1", c.defId, "4", "board"}));
     EXPECT_TRUE(w->GameRunning());
     EXPECT_EQ(Xt::MicrogameHandler::_lastStartedGameDefId, c.defId);
     Arrive("mge%-1");
@@ -106,7 +106,7 @@ TEST_F(MicrogameWindowsTest, StatesGoToTheCurrentWindowOfTheGameStartedLastAndSt
   UI_Window_LuckyShovel* shovel = UI_Window_LuckyShovel::instance();
   ASSERT_NE(shovel, nullptr);
   Arrive("mgst%-1%2%gold");
-  EXPECT_EQ(shovel->States(), (std::vector<Fields>{{"mgst", "-1", "2", "gold"}}));
+  EXPECT_EQ(shovel->States(), (std::vector<MicrogameFields>{{"mgst", "-1", "2", "gold"}}));
 
   Arrive("mge%-1");
   EXPECT_EQ(Xt::MicrogameHandler::_lastStartedGameDefId, "");
@@ -132,7 +132,7 @@ TEST_F(MicrogameWindowsTest, ANewerStartTakesTheLaterStates) {
   Arrive("mgst%-1%cup");
   ASSERT_NE(UI_Window_CupGame::_instance(), nullptr);
   EXPECT_TRUE(UI_Window_LuckyShovel::instance()->States().empty());
-  EXPECT_EQ(UI_Window_CupGame::_instance()->States(), (std::vector<Fields>{{"mgst", "-1", "cup"}}));
+  EXPECT_EQ(UI_Window_CupGame::_instance()->States(), (std::vector<MicrogameFields>{{"mgst", "-1", "cup"}}));
 }
 
 TEST_F(MicrogameWindowsTest, WhoTakesStates) {
@@ -271,7 +271,7 @@ TEST_F(MicrogameWindowsTest, AMayFlowersStartWhileItsWindowIsAliveOpensNoOther) 
   Arrive("mgs%-1%66664%b");
   EXPECT_TRUE(loads.empty());
   EXPECT_EQ(UI_Window_MayFlowers::_instance(), flowers);
-  EXPECT_EQ(flowers->StartReply(), (Fields{"mgs", "-1", "66664", "a"}));
+  EXPECT_EQ(flowers->StartReply(), (MicrogameFields{"mgs", "-1", "66664", "a"}));
   Arrive("mge%-1");
   EXPECT_TRUE(flowers->_gameOver());
 }

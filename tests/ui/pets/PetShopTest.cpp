@@ -340,6 +340,9 @@ TEST_F(PetShopTest, TheBarrelsShowThePetListsAndAFemaleSecondWordRelabelsTheSeco
   EXPECT_EQ(shownWords(*naming->nameSelector02), (Strings{"paw", "fluff"}));
   naming->nameSelector01->SelectName("602");
   EXPECT_EQ(naming->label_generatedName->text, "nypaw");
+  // The female word's own relabelled form is in the joined name at once.
+  naming->nameSelector02->SelectName("702");
+  EXPECT_EQ(naming->label_generatedName->text, "nyfluffa");
 }
 
 TEST_F(PetShopTest, ASuccessWithoutAPetRecordClosesTheShopAndSendsNothing) {
