@@ -350,6 +350,7 @@ void LevelGate::LoadLevel() {
   } else if (!miniGameDef()) {
     Dbg::LogError("LevelDef is NULL. Unable to load level [" + toLevelID + "]");
   } else if (miniGameDef()->defID == kPrizeBoxGame) {
+    DBG_LOG("#Room# Gate " + gameObject()->name() + " leads to the prize-box showcase");
     RoomManager::LoadSuperBox("gate");
   } else {
     SharedUtils::LoadMiniGame(miniGameDef(), {});

@@ -242,9 +242,9 @@ TEST_F(SessionRun, TheOfflineCloneWearsItsOutfitAndWalksWithTheAvatar) {
   EXPECT_EQ(clone.substr(clone.find(" created at ")), local.substr(local.find(" created at "))) << clone;
   EXPECT_EQ(log_->Count("#Actor# (Avatar_FakeClone) Wolf shows Avatar_Wolf, eye round, pattern spots, colours 2965 "
                         "2966 2967 2968 2968, wearing Scarf_Red Boots_Snow"),
-            7u)
-      << "in the Meadow, in the Meadow again after the mini-game, after the den and after the claw machine, in "
-         "the paint yard and the Meadow after it, in the Grove\n"
+            8u)
+      << "in the Meadow, in the Meadow again after the mini-game, after the den, after the claw machine and "
+         "after the prize-box showcase, in the paint yard and the Meadow after it, in the Grove\n"
       << log_->Dump();
   auto place = [](const std::string& line) {
     std::istringstream in(line.substr(line.find(" stopped at ") + 12));
@@ -341,10 +341,11 @@ TEST_F(SessionRun, BuysTheScarfFromTheStoreAndPutsItOn) {
   EXPECT_EQ(log.Count("#Store# Bought "), 1u);
   // Worn: the scarf takes the hat's second attach point; the look is built once on the purchase
   // and once in each room entered later (the Meadow after the mini-game, the den, the Meadow
-  // after the den, the Meadow after the claw machine, the paint yard, the Meadow after it, the Grove).
+  // after the den, the Meadow after the claw machine, the Meadow after the prize-box showcase, the
+  // paint yard, the Meadow after it, the Grove).
   EXPECT_EQ(log.Count("#Actor# (Avatar_Local) Wolf shows Avatar_Wolf, eye round, pattern spots, colours 2965 2966 "
                       "2967 2968 2968, wearing Boots_Snow Mask_Fox Scarf_Red"),
-            8u)
+            9u)
       << log.Dump();
   for (const char* fault : {"No StoreManager found", "PurchasableDef is NULL", "Failed clothing item purchase"})
     EXPECT_EQ(log.Count(fault), 0u) << fault << "\n" << log.Dump();
@@ -556,8 +557,9 @@ TEST_F(SessionRun, AnotherPlayerArrivesInItsOwnColoursAndOutfit) {
   const std::string look =
       "#Actor# (Avatar_Network) Wolf shows Avatar_Wolf, eye round, pattern spots, colours 2966 2965 2967 2968 2968, "
       "wearing Scarf_Red Mask_Fox";
-  EXPECT_EQ(log.Count(look), 7u) << "in the Meadow, again after the game, after the den and after the claw "
-                                    "machine, in the paint yard and the Meadow after it, in the Grove\n"
+  EXPECT_EQ(log.Count(look), 8u) << "in the Meadow, again after the game, after the den, after the claw "
+                                    "machine and after the prize-box showcase, in the paint yard and the Meadow "
+                                    "after it, in the Grove\n"
                                  << log.Dump();
   size_t back = FirstLineWith(lines, "#MiniGame# 46100 exits after ");
   ASSERT_LT(back, lines.size()) << log.Dump();
@@ -812,4 +814,36 @@ TEST_F(SessionRun, ARoomObjectStartsTheEmberMeltWhichTheServerEnds) {
     EXPECT_EQ(lines[i].message.find("#Move# Tap walks to"), std::string::npos) << lines[i].message;
   }
   EXPECT_EQ(log.Count("input script: no object named Microgame_EmberMelt"), 0u) << log.Dump();
+}
+
+// 175-185 s: after the ember melt a tap walks the avatar into the Meadow's prize-box portal, whose
+// gate loads the showcase through the prize-box road; the showcase opens on the sample box, stands
+// its prizes, asks on the back key whether to leave, and its yes takes the player back to the
+// Meadow.
+TEST_F(SessionRun, WalksThroughThePortalIntoThePrizeBoxShowcaseAndLeavesByItsQuestion) {
+  Engine::RecordingLogSink& log = *log_;
+  const std::vector<Engine::RecordingLogSink::Line> lines = log.Lines();
+  const std::vector<std::string> road = {"#Microgame# UI_Window_EmberMelt closed",
+                                         "#Move# Tap walks to ",
+                                         "#Room# Gate Gate_SuperBox leads to the prize-box showcase",
+                                         "#MiniGame# 74841 started",
+                                         "#SuperBox# The showcase opens on box 74900",
+                                         "#SuperBox# Box 74900 puts ",
+                                         "#SuperBox# The showcase asks whether to leave",
+                                         "#MiniGame# 74841 exits after ",
+                                         "#Room# LevelLoaded 1446",
+                                         "#Room# In 1446: avatar at "};
+  size_t at = 0;
+  ASSERT_TRUE(StepsInOrder(lines, road, at)) << log.Dump();
+  EXPECT_LT(FirstLineWith(lines, "#SuperBox# Portal Gate_SuperBox is up for box 74900"),
+            FirstLineWith(lines, "#Room# Gate Gate_SuperBox leads to"))
+      << log.Dump();
+  EXPECT_EQ(log.Count("#MiniGame# 74841 started"), 1u) << log.Dump();
+  EXPECT_EQ(log.Count("#SuperBox# The showcase asks whether to leave"), 1u) << log.Dump();
+  EXPECT_LT(at, FirstLineWith(lines, "#Store# Opening store 6200")) << "back in the Meadow before the pet store\n"
+                                                                     << log.Dump();
+  for (const char* fault : {"No Display Data setup for this SuperBox", "Not enough Prize Transforms",
+                            "item slots but box", "Fake server: no level for the mini-game 74841",
+                            "LevelDef is NULL", "input script: no object named Portal_Step", "ITEM TAPPED! "})
+    EXPECT_EQ(log.Count(fault), 0u) << fault << "\n" << log.Dump();
 }

@@ -139,6 +139,7 @@ void SuperBoxGameManager::StartGame() {
   _box = boxes.empty() ? nullptr : boxes[0];
   _boxSapphires = boxes.size() < 2 ? nullptr : boxes[1];
   TogglePrizesVisuals = GetPrizeCountWithBoxDef(_box.get()) != GetPrizeCountWithBoxDef(_boxSapphires.get());
+  DBG_LOG("#SuperBox# The showcase opens on " + (_box ? "box " + _box->defID : std::string("no box on offer")));
   if (SuperBoxAudio* audio = SuperBoxAudio::instance()) CoreAudioManager::PlaySound(audio->audioMusic.get());
   SpawnPrizes(_box);
   if (SuperBoxUIManager* ui = uiManager.get()) {
@@ -175,6 +176,7 @@ void SuperBoxGameManager::MOnDisable() {
 }
 
 void SuperBoxGameManager::ExitGame() {
+  DBG_LOG("#SuperBox# The showcase asks whether to leave");
   const Engine::Ref<SuperBoxGameManager> self(this);
   KVRTWindowManager::QueuePopupYesNo(
       LocalizationChartData::Get("18169"), LocalizationChartData::Get("2696"),
@@ -315,6 +317,8 @@ void SuperBoxGameManager::FillSlots(std::shared_ptr<IAPBoxDef> box, bool firstSp
                   " item slots but box " + box->defName + " (" + box->defID + ") has " +
                   std::to_string(prizes.size()) + " prizes. Add slots to the display data asset.");
   for (size_t i = 0; i < std::min(slots, prizes.size()); ++i) SpawnPrize(prizes[i], i);
+  DBG_LOG("#SuperBox# Box " + box->defID + " puts " + std::to_string(std::min(slots, prizes.size())) +
+          " prizes on the stand");
   if (!firstSpawn)
     if (Engine::GameObject* fx = groupFXBoxSpawn.get()) {
       fx->SetActive(false);

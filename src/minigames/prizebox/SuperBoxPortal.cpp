@@ -1,5 +1,6 @@
 #include "minigames/prizebox/SuperBoxPortal.h"
 
+#include "core/logging/Dbg.h"
 #include "core/routines/WaitController.h"
 #include "data/catalogue/OfferDefs.h"
 #include "data/charts/GlobalChartData.h"
@@ -80,9 +81,11 @@ void SuperBoxPortal::StartStep() {
       _upcomingBox = upcoming[0];
       _calandarDef = _upcomingBox->calendarDef();
     }
+    DBG_LOG("#SuperBox# Portal " + gameObject()->name() + " is down: no box on offer");
     ShutDown();
     return;
   }
+  DBG_LOG("#SuperBox# Portal " + gameObject()->name() + " is up for box " + _currentBox->defID);
   CoreSharedUtils::SetActive(groupGate.get(), true);
   const auto highlight = _currentBox->highlightDef();
   if (!highlight) return;
