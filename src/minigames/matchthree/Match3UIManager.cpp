@@ -1,0 +1,76 @@
+#include "minigames/matchthree/Match3UIManager.h"
+
+#include <cmath>
+
+#include "core/logging/Dbg.h"
+#include "data/charts/LocalizationChartData.h"
+#include "engine/BundleTypes.h"
+#include "engine/MemberTableBuilder.h"
+#include "minigames/matchthree/Match3GameManager.h"
+#include "util/InvariantNumber.h"
+
+namespace MiniGames::Match3 {
+
+Engine::MemberTable Match3UIManager::MakeMemberTable() {
+  return Engine::MemberTableBuilder<Match3UIManager>("MiniGames.Match3.Match3UIManager")
+      .Method("BtnClicked_LevelSelect", &Match3UIManager::BtnClicked_LevelSelect)
+      .Method("BtnClicked_RandomLevelSelect", &Match3UIManager::BtnClicked_RandomLevelSelect)
+      .Method("BtnClicked_Retry", &Match3UIManager::BtnClicked_Retry)
+      .Build();
+}
+KVRT_BUNDLE_COMPONENT(Match3UIManager);
+
+void Match3UIManager::Start() {}
+
+void Match3UIManager::Call(std::string line) {
+  DBG_LOG("#Match3# UI " + line);
+  calls.push_back(std::move(line));
+}
+
+void Match3UIManager::SetCurrentLevelText(int level) {
+  Call("SetCurrentLevelText " + LocalizationChartData::Format("27082", {FormatArg(static_cast<int32_t>(level + 1))}));
+}
+
+void Match3UIManager::SetPlayerHealth(float fraction) { Call("SetPlayerHealth " + Invariant::ToString(fraction, "F2")); }
+
+void Match3UIManager::SetPlayerPowerUpMeter(int amount, int total, bool tween) {
+  Call("SetPlayerPowerUpMeter " + std::to_string(amount) + "/" + std::to_string(total) + (tween ? " tween" : ""));
+}
+
+void Match3UIManager::SetPowerUpTile(BoardTileType type) { Call(std::string("SetPowerUpTile ") + TileTypeName(type)); }
+
+std::string Match3UIManager::FlashUpText(float amount) {
+  const long rounded = std::lrint(amount);  // halves to the even neighbour
+  return (rounded > 0 ? "+" : "") + std::to_string(rounded);
+}
+
+void Match3UIManager::ShowHealthFlashUp(float amount, Engine::Vector3, bool sound) {
+  Call("ShowHealthFlashUp " + FlashUpText(amount) + (sound ? " sound" : ""));
+}
+
+void Match3UIManager::ShowGemFlashup(float gems, Engine::Vector3) { Call("ShowGemFlashup " + FlashUpText(gems)); }
+
+void Match3UIManager::BtnClicked_LevelSelect(const std::string& buttonName) {
+  HideDifficultyScreen();
+  const size_t space = buttonName.rfind(' ');
+  if (space == std::string::npos || space + 1 >= buttonName.size()) return;
+  const std::string number = buttonName.substr(space + 1);
+  int32_t value = 0;
+  if (!Invariant::TryParseInt32(number, value)) {
+    Dbg::LogError("Could not go to selected level");
+    return;
+  }
+  if (Match3GameManager* game = Match3GameManager::instance()) game->GoToLevel(value - 1);
+}
+
+void Match3UIManager::BtnClicked_RandomLevelSelect() {
+  HideDifficultyScreen();
+  if (Match3GameManager* game = Match3GameManager::instance()) game->GoToRandomLevel();
+}
+
+void Match3UIManager::BtnClicked_Retry() {
+  HideAllScreens();
+  if (Match3GameManager* game = Match3GameManager::instance()) game->RestartLevel();
+}
+
+}  // namespace MiniGames::Match3
