@@ -450,6 +450,7 @@ void GameBoard::ShuffleBoard() {
     BoardTile* t = _shuffleTiles[i];
     Cell(_shuffleCells[i].col, _shuffleCells[i].row).tile = t;
     t->boardPos() = _shuffleCells[i];
+    NameTile(t);
     t->SetSortingOrder(gridSize - _shuffleCells[i].row);
   }
   gameBoardState = GameBoardState::ShuffleTiles;
@@ -516,6 +517,7 @@ BoardTile* GameBoard::SpawnTile(int32_t col, int32_t row, int32_t heightOffset, 
   const float y = heightOffset < 0 ? static_cast<float>(row) : static_cast<float>(gridSize + heightOffset);
   tile->SetLocalPosition({static_cast<float>(col), y, 0});
   tile->boardPos() = {col, row};
+  NameTile(tile);
   tile->SetTileType(forced == BoardTileType::Empty ? SpawnRoll() : forced);
   if (tile->TileType() == BoardTileType::PinkHeart) _powerUpHeart = tile;
   if (tile->TileType() == BoardTileType::Boomseed) _powerUpBoomseed = tile;
@@ -533,7 +535,12 @@ void GameBoard::SetGridCell(BoardTile* tile, int32_t col, int32_t row) {
   Cell(col, row).tile = tile;
   if (InGrid(old.col, old.row) && Cell(old.col, old.row).tile.get() == tile) Cell(old.col, old.row).tile = nullptr;
   tile->boardPos() = {col, row};
+  NameTile(tile);
   tile->SetSortingOrder(gridSize - row);
+}
+
+void GameBoard::NameTile(BoardTile* tile) {
+  tile->gameObject()->SetName("Tile_" + std::to_string(tile->boardPos().col) + "_" + std::to_string(tile->boardPos().row));
 }
 
 // --- hint and board attack ---

@@ -122,6 +122,8 @@ class GameBoard : public SceneBehaviour {
   Engine::Routine HintDetector();
   Engine::Routine BoomseedExplosionSequence(int32_t col, int32_t row);
   void FillSearchKinds();
+  // A tile's object is named after its cell, "Tile_<col>_<row>".
+  static void NameTile(BoardTile* tile);
 
   std::vector<GameBoardCell> _gameBoardGrid;
   float _chainClearTileTimer = 0;

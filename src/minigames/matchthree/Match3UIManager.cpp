@@ -5,8 +5,14 @@
 #include "core/logging/Dbg.h"
 #include "data/charts/LocalizationChartData.h"
 #include "engine/BundleTypes.h"
+#include "engine/GameObject.h"
 #include "engine/MemberTableBuilder.h"
+#include "engine/Transform.h"
+#include "engine/WidgetKit.h"
+#include "minigames/framework/MiniGamePopupType.h"
+#include "minigames/framework/MiniGamePopupUIManager.h"
 #include "minigames/matchthree/Match3GameManager.h"
+#include "util/CoreTransformExtensions.h"
 #include "util/InvariantNumber.h"
 
 namespace MiniGames::Match3 {
@@ -20,7 +26,46 @@ Engine::MemberTable Match3UIManager::MakeMemberTable() {
 }
 KVRT_BUNDLE_COMPONENT(Match3UIManager);
 
-void Match3UIManager::Start() {}
+// The screens' buttons by name: "btn_Level N" (N the 1-based level), "btn_RandomLevel" and
+// "btn_Retry". The framework's popups the game uses are the children "Popup_ResultSimplePVP" and
+// "Popup_AlertChoiceRetryMenu", each with "btn_Green", "btn_Blue" and "btn_X" as it has them; a
+// popup manager is added to this object for them, with the game's popup actions.
+void Match3UIManager::Start() {
+  for (Engine::UIButton* button : gameObject()->GetComponentsInChildren<Engine::UIButton>(true)) {
+    const std::string name = button->gameObject()->name();
+    if (name.rfind("btn_Level", 0) == 0)
+      button->onClick.Add([this, name] { BtnClicked_LevelSelect(name); });
+    else if (name == "btn_RandomLevel")
+      button->onClick.Add([this] { BtnClicked_RandomLevelSelect(); });
+    else if (name == "btn_Retry")
+      button->onClick.Add([this] { BtnClicked_Retry(); });
+  }
+  auto slot = [this](const char* name, MiniGamePopupType type) -> MiniGamePopup* {
+    Engine::Transform* t = CoreTransformExtensions::FindChildByName(transform(), name, true, true, true);
+    if (!t) return nullptr;
+    MiniGamePopup* popup = t->gameObject()->GetComponent<MiniGamePopup>();
+    if (!popup) popup = t->gameObject()->AddComponent<MiniGamePopup>();
+    popup->popupType = type;
+    for (Engine::UIButton* button : t->gameObject()->GetComponentsInChildren<Engine::UIButton>(true)) {
+      const std::string& b = button->gameObject()->name();
+      if (b == "btn_Green") button->onClick.Add([popup] { popup->ButtonGreen(); });
+      if (b == "btn_Blue") button->onClick.Add([popup] { popup->ButtonBlue(); });
+      if (b == "btn_X") button->onClick.Add([popup] { popup->ButtonX(); });
+    }
+    t->gameObject()->SetActive(false);
+    return popup;
+  };
+  MiniGamePopup* result = slot("Popup_ResultSimplePVP", MiniGamePopupType::ResultSimplePVP);
+  MiniGamePopup* retry = slot("Popup_AlertChoiceRetryMenu", MiniGamePopupType::AlertChoiceRetryMenu);
+  if (!result && !retry) return;
+  MiniGamePopupUIManager* popups = gameObject()->GetComponent<MiniGamePopupUIManager>();
+  if (!popups) popups = gameObject()->AddComponent<MiniGamePopupUIManager>();
+  popups->popupSimplePVP = result;
+  popups->popupAlertChoiceRetryMenu = retry;
+  Match3UIActions* actions = gameObject()->GetComponent<Match3UIActions>();
+  if (!actions) actions = gameObject()->AddComponent<Match3UIActions>();
+  popups->actionObject = actions;
+}
 
 void Match3UIManager::Call(std::string line) {
   DBG_LOG("#Match3# UI " + line);
