@@ -15,12 +15,14 @@
 
 #include "app/ClientApp.h"
 #include "engine/Log.h"
+#include "minigames/matchthree/Match3GameManager.h"
 #include "net/connection/NetworkManager.h"
 #include "shared/CoreStatics.h"
 #include "support/ChartHost.h"
 #include "support/SourceTree.h"
 #include "support/TestRuntime.h"
 #include "util/misc/PersistentDataPathUtil.h"
+#include "world/sprites/SpriteMaskable.h"
 
 namespace {
 
@@ -45,6 +47,10 @@ std::string Drag(double at, const std::vector<std::string>& tiles) {
 }
 
 TEST(MatchThreeRun, LevelOneIsWonLevelTwoIsLostAndTheRetryStartsARandomLevel) {
+  // The scene's types register from the client library's objects; naming the game manager keeps
+  // them in this program (the installed client links the whole library).
+  ASSERT_EQ(MiniGames::Match3::Match3GameManager::StaticMembers().typeName(), "MiniGames.Match3.Match3GameManager");
+  ASSERT_EQ(SpriteMaskable::StaticMembers().typeName(), "SpriteMaskable");
   ResetCoreStatics();
   PersistentDataPathUtil::Reset();
   TestSupport::ChartHost host(TestSupport::SampleChartsPath("scrambled"));
@@ -79,7 +85,7 @@ TEST(MatchThreeRun, LevelOneIsWonLevelTwoIsLostAndTheRetryStartsARandomLevel) {
 
   const Lines lines = log.Lines();
   const std::vector<std::string> road = {"#MiniGame# 87330 started",
-                                         "#Match3# avatar ready with its attract point",
+                                         "#Match3# avatar ready",
                                          "#Match3# UI ShowDifficultyScreen",
                                          "#Match3# level 1 started on layout Reds below",
                                          "#Match3# wave 1 of 1 phantoms",

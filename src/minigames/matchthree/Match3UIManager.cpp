@@ -26,13 +26,16 @@ Engine::MemberTable Match3UIManager::MakeMemberTable() {
 }
 KVRT_BUNDLE_COMPONENT(Match3UIManager);
 
-// The screens' buttons by name: "btn_Level N" (N the 1-based level), "btn_RandomLevel" and
-// "btn_Retry". The framework's popups the game uses are the children "Popup_ResultSimplePVP" and
+// The screens' buttons by name: "btn_Level N" (N the 1-based level; buttons named just
+// "btn_Level" are numbered in hierarchy order, as a grid's buttons share one name), "btn_RandomLevel"
+// and "btn_Retry". The framework's popups the game uses are the children "Popup_ResultSimplePVP" and
 // "Popup_AlertChoiceRetryMenu", each with "btn_Green", "btn_Blue" and "btn_X" as it has them; a
 // popup manager is added to this object for them, with the game's popup actions.
 void Match3UIManager::Start() {
+  int levelButtons = 0;
   for (Engine::UIButton* button : gameObject()->GetComponentsInChildren<Engine::UIButton>(true)) {
-    const std::string name = button->gameObject()->name();
+    std::string name = button->gameObject()->name();
+    if (name == "btn_Level") name += " " + std::to_string(++levelButtons);
     if (name.rfind("btn_Level", 0) == 0)
       button->onClick.Add([this, name] { BtnClicked_LevelSelect(name); });
     else if (name == "btn_RandomLevel")

@@ -109,10 +109,11 @@ TEST_F(MatchThreeBoardTest, WrongLayoutsLogAndBuildOnlyInsideTheGrid) {
     std::vector<std::pair<int, int>> filled;  // the cells the layout fills (col, row)
   };
   const std::vector<Case> cases = {
-      {"111\n222", 1, 0, {{0, 1}, {1, 1}, {2, 1}, {0, 0}, {1, 0}, {2, 0}}},  // a missing line: the top row empty
-      {"111\n222\n333\n444", 1, 0, {{0, 2}, {0, 1}, {0, 0}}},                  // a line too many: the last is not read
+      {"111\n222", 1, 0, {{0, 2}, {1, 2}, {2, 2}, {0, 1}, {1, 1}, {2, 1}}},  // a missing last line: row 0 empty
+      // a line too many: rows 2 to 0 read the first three lines, "444" is not read
+      {"111\n222\n333\n444", 1, 0, {{0, 2}, {1, 2}, {2, 2}, {0, 1}, {1, 1}, {2, 1}, {0, 0}, {1, 0}, {2, 0}}},
       {"1\n22\n333", 0, 2, {{0, 2}, {0, 1}, {1, 1}, {0, 0}, {1, 0}, {2, 0}}},   // short lines leave their rows' ends
-      {"11111\n2\n333", 0, 2, {{0, 2}, {1, 2}, {2, 2}, {0, 1}, {0, 0}}},        // a long line is cut at the edge
+      {"11111\n2\n333", 0, 2, {{0, 2}, {1, 2}, {2, 2}, {0, 1}, {0, 0}, {1, 0}, {2, 0}}},  // a long line is cut
   };
   for (const Case& c : cases) {
     board_->CleanUp();
