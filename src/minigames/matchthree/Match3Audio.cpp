@@ -6,7 +6,7 @@
 namespace MiniGames::Match3 {
 
 namespace {
-Match3Audio* live = nullptr;
+Match3Audio* liveAudio = nullptr;
 }
 
 Engine::MemberTable Match3Audio::MakeMemberTable() {
@@ -15,15 +15,15 @@ Engine::MemberTable Match3Audio::MakeMemberTable() {
 KVRT_BUNDLE_COMPONENT(Match3Audio);
 
 Match3Audio::~Match3Audio() {
-  if (live == this) live = nullptr;
+  if (liveAudio == this) liveAudio = nullptr;
 }
 
-void Match3Audio::Awake() { live = this; }
+void Match3Audio::Awake() { liveAudio = this; }
 
-Match3Audio* Match3Audio::instance() { return live; }
+Match3Audio* Match3Audio::instance() { return liveAudio; }
 
 void Match3Audio::Record(std::string_view event) {
-  if (live) live->played.emplace_back(event);
+  if (liveAudio) liveAudio->played.emplace_back(event);
 }
 
 }  // namespace MiniGames::Match3

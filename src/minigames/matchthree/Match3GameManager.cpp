@@ -38,10 +38,10 @@
 namespace MiniGames::Match3 {
 
 namespace {
-constexpr const char* kAvatarTemplate = "22117";
-constexpr const char* kTrophyReward = "34830";
-constexpr const char* kEventCalendar = "44435";
-constexpr const char* kGiftWindow = "UI_Popup_Gift";
+constexpr const char* kMatch3AvatarTemplate = "22117";
+constexpr const char* kMatch3TrophyReward = "34830";
+constexpr const char* kMatch3EventCalendar = "44435";
+constexpr const char* kMatch3GiftWindow = "UI_Popup_Gift";
 }  // namespace
 
 Engine::MemberTable Match3Data::MakeMemberTable() {
@@ -198,7 +198,7 @@ Engine::Routine Match3GameManager::SetupAvatar() {
   bool done = false;
   ActorBase* made = nullptr;
   co_yield AvatarManager::CreateAvatarAndWait(
-      kAvatarTemplate, record, Engine::Vector3(-999, -999, -999), Engine::Quaternion::identity(),
+      kMatch3AvatarTemplate, record, Engine::Vector3(-999, -999, -999), Engine::Quaternion::identity(),
       [&done, &made](ActorBase* actor) {
         made = actor;
         done = true;
@@ -405,11 +405,11 @@ void Match3GameManager::Success() {
 
 bool Match3GameManager::EventWinPrize() {
   MiniGameUserData::DarivErudiz::IncrementWinCountForTrophy();
-  const std::shared_ptr<RewardDef> reward = RewardChartData::GetDefWithDefID(kTrophyReward, false);
+  const std::shared_ptr<RewardDef> reward = RewardChartData::GetDefWithDefID(kMatch3TrophyReward, false);
   const int32_t trophyAt = reward ? reward->TriggerValue : 5;
   if (_currentWinCountForTrophy + 1 == trophyAt) return false;
   bool rare = false;
-  if (const std::shared_ptr<CalendarDef> calendar = CalendarChartData::GetDefWithDefID(kEventCalendar, false);
+  if (const std::shared_ptr<CalendarDef> calendar = CalendarChartData::GetDefWithDefID(kMatch3EventCalendar, false);
       calendar && calendar->IsAvailable()) {
     const Match3Data* tuning = data();
     rare = Engine::Random::value() <= (tuning ? tuning->halloweenDayPrizeChance : 0.2f);
@@ -423,7 +423,7 @@ bool Match3GameManager::EventWinPrize() {
 Engine::Routine Match3GameManager::WaitForGiftPopup(bool rare) {
   float waited = 0;
   KVRTWindow* window = nullptr;
-  while (!(window = KVRTWindowManager::GetWindow(kGiftWindow))) {
+  while (!(window = KVRTWindowManager::GetWindow(kMatch3GiftWindow))) {
     waited += Engine::Time::deltaTime();
     if (waited > 10) {
       DBG_LOG("#Match3# no gift popup within 10 s: leaving");
