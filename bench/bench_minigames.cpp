@@ -13,6 +13,11 @@
 //   BM_PoolSpawnDespawn  one Spawn by name and one Despawn on a pool of 64 copies; x_baseline: its
 //                        time over a bare hand-out (an unordered_map look-up by the name, then a
 //                        deque pop and push of the same pointer)
+// The match-three board's per-frame match search on a full 8 × 8 board without a match (kind
+// (col + 2 × row) mod 5: no cell has a neighbour of its kind, so every start tries all eight):
+//   BM_Match3MatchSearch GameBoard::BoardHasMatch (the kinds read from the tiles, then the search
+//                        with reused marks and path); x_baseline: its time over a bare recursive
+//                        depth-first search over the same kinds in a plain array; allocs_per_frame
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -29,6 +34,8 @@
 #include "engine/Transform.h"
 #include "minigames/framework/MultiTouchEvents.h"
 #include "minigames/framework/SceneObjectPoolManager.h"
+#include "minigames/matchthree/BoardTile.h"
+#include "minigames/matchthree/GameBoard.h"
 #include "minigames/towerdefense/MpTDPath.h"
 #include "minigames/towerdefense/MpTdTower.h"
 #include "minigames/towerdefense/MultiplayerTowerDefenseGame.h"
@@ -221,6 +228,56 @@ void BM_PoolSpawnDespawn(benchmark::State& state) {
   }, 1);
 }
 BENCHMARK(BM_PoolSpawnDespawn);
+
+// A path of three cells of one kind from (c, r), depth first over the eight neighbours.
+bool BareMatchFrom(const int8_t* kinds, int32_t c, int32_t r, int32_t depth, uint64_t visited) {
+  if (depth == 3) return true;
+  static constexpr int32_t kDx[8] = {1, -1, 0, 0, 1, 1, -1, -1};
+  static constexpr int32_t kDy[8] = {0, 0, 1, -1, 1, -1, -1, 1};
+  const int8_t kind = kinds[c + r * 8];
+  for (int32_t n = 0; n < 8; ++n) {
+    const int32_t nc = c + kDx[n], nr = r + kDy[n];
+    if (nc < 0 || nr < 0 || nc >= 8 || nr >= 8) continue;
+    const int32_t cell = nc + nr * 8;
+    if (kinds[cell] != kind || (visited >> cell & 1u)) continue;
+    if (BareMatchFrom(kinds, nc, nr, depth + 1, visited | (uint64_t{1} << cell))) return true;
+  }
+  return false;
+}
+
+bool BareHasMatch(const int8_t* kinds) {
+  for (int32_t r = 0; r < 8; ++r)
+    for (int32_t c = 0; c < 8; ++c)
+      if (BareMatchFrom(kinds, c, r, 1, uint64_t{1} << (c + r * 8))) return true;
+  return false;
+}
+
+void BM_Match3MatchSearch(benchmark::State& state) {
+  Arena& arena = Shared();
+  using MiniGames::Match3::BoardTileType;
+  static MiniGames::Match3::GameBoard* const board = [] {
+    auto* made = Engine::GameObject::Create("Board")->AddComponent<MiniGames::Match3::GameBoard>();
+    std::string layout;
+    for (int32_t line = 0; line < 8; ++line) {
+      const int32_t row = 7 - line;
+      for (int32_t col = 0; col < 8; ++col) layout += static_cast<char>('1' + (col + 2 * row) % 5);
+      if (line < 7) layout += '\n';
+    }
+    made->Setup(MiniGames::Match3::BoardLayout{"no match", layout}, false);
+    return made;
+  }();
+  arena.runtime.RunFrames(1);
+  int8_t kinds[64];
+  for (int32_t i = 0; i < 64; ++i) kinds[i] = static_cast<int8_t>(board->TileAt(i % 8, i / 8)->TileType());
+  const int64_t before = BenchSupport::AllocationCount();
+  BenchSupport::LoopClock clock;
+  for (auto _ : state) benchmark::DoNotOptimize(board->BoardHasMatch());
+  clock.Stop();
+  state.counters["allocs_per_frame"] =
+      static_cast<double>(BenchSupport::AllocationCount() - before) / static_cast<double>(state.iterations());
+  BenchSupport::ReportRatio(state, clock, 1, [&] { benchmark::DoNotOptimize(BareHasMatch(kinds)); }, 1);
+}
+BENCHMARK(BM_Match3MatchSearch);
 
 }  // namespace
 

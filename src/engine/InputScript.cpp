@@ -176,7 +176,7 @@ class LineParser {
   }
 
   std::function<void()> TouchLine() {
-    if (w_.size() == 5 && w_[2] == "on") return TouchOn();
+    if (w_.size() == 5 && (w_[2] == "on" || w_[2] == "onto")) return TouchOn(w_[2] == "onto");
     const bool placed = w_.size() == 6 && (w_[2] == "down" || w_[2] == "move");
     const bool lifted = w_.size() == 4 && (w_[2] == "up" || w_[2] == "cancel");
     if (!placed && !lifted) {
@@ -201,14 +201,15 @@ class LineParser {
     return [id = *id, p = Vector2(*x, *y)] { Input::MoveTouch(id, p); };
   }
 
-  // Finger ID down where the main camera shows the origin of the active object named NAME.
-  std::function<void()> TouchOn() {
+  // Finger ID down (or, held, moved) where the main camera shows the origin of the active object
+  // named NAME.
+  std::function<void()> TouchOn(bool move) {
     const auto id = Number<int>(w_[3]);
     if (!id || *id < 0) {
       why_ = "bad finger id";
       return {};
     }
-    return [id = *id, name = std::string(w_[4])] {
+    return [id = *id, name = std::string(w_[4]), move] {
       const GameObject* target = GameObject::Find(name);
       const Camera* camera = Camera::main();
       const Vector3 at = target && camera ? camera->WorldToScreenPoint(target->transform()->position()) : Vector3();
@@ -216,7 +217,10 @@ class LineParser {
         Debug::LogWarning("input script: no object named " + name + " in front of the main camera to touch");
         return;
       }
-      Input::BeginTouch(id, Vector2(at.x, at.y));
+      if (move)
+        Input::MoveTouch(id, Vector2(at.x, at.y));
+      else
+        Input::BeginTouch(id, Vector2(at.x, at.y));
     };
   }
 
