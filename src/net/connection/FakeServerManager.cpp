@@ -507,6 +507,7 @@ void FakeServerManager::JoinMiniGame(const std::string& miniGameDefId) {
   for (char& c : path)
     if (c == '/') c = '.';
   RoomJoinReply(path, level->defID, level->localizedNameID, "", false);
+  if (miniGameDefId == PhantomAdventureDefId) PhantomStart();
 }
 
 // --- avatars and pets ---

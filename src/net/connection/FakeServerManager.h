@@ -33,6 +33,14 @@
 // "skc": the class and the vote, one battle room with one phantom, a round (the player's turn, the
 // phantom's turn) and the final blow with the victory "ge" "1". A second "dr" starts it again.
 //
+// The phantom adventure ("mm" of def "52021", FakeServerPhantom.cpp): its join is followed by the
+// start reply "ms" with the trees harvested today (none at first); "harvest" of a level not yet
+// harvested answers "harvest" and adds the tuning's `seedsPerTree` to the paint seeds ("cu"), a
+// second one is logged and unanswered; "spend" takes the seeds and adds the coins ("cu" for both);
+// "spendCoins" answers "1" and takes the revive cost of global "83961" when the coins cover it,
+// else "0"; "mGameChk" and "mGame" answer "mGame" "1" "1" (no challenge). "prizeSpin" and
+// "prizeShow" are not answered: the client makes them up offline.
+//
 // New animals: "ab" answers the new animal under the next free avatar inventory id with the def
 // id and the three name ids joined by '|' (a def no chart holds is refused: "0"); nothing is
 // charged. "afp" (the fast pass) answers success.
@@ -69,6 +77,7 @@ class FakeServerManager : public SingletonManagerBase<FakeServerManager> {
 
   static constexpr const char* Separator = "%";
   static constexpr const char* ChatCommand = "%%STR%%";
+  static constexpr const char* PhantomAdventureDefId = "52021";
 
   FakeServerManager() = default;
   FakeServerManager(const FakeServerManager& other) = default;
@@ -187,6 +196,9 @@ class FakeServerManager : public SingletonManagerBase<FakeServerManager> {
   void RoomEvent(const std::vector<std::string>& params);
   static Engine::Routine RunMicrogame(Engine::Ref<FakeServerManager> self, std::string objectId);
   void DungeonMessage(const std::string& code);
+  void PhantomStart();
+  void PhantomMessage(const std::vector<std::string>& params);
+  void PhantomBalance(CurrencyType type, int32_t balance);
   static Engine::Routine RunDungeon(Engine::Ref<FakeServerManager> self, int32_t run);
   // "rjp": the last room joined by "rj" again (dens and mini-games are never returned to).
   void JoinPreviousRoom();
@@ -227,4 +239,5 @@ class FakeServerManager : public SingletonManagerBase<FakeServerManager> {
   std::string clawPrizeDefId_;     // the den item the last won claw play grants
   int32_t dungeonRun_ = 0;         // raised by every "dr"; an older run's routine stops
   int32_t dungeonSkips_ = 0;       // the "skc" of the current run
+  std::vector<std::string> phantomHarvested_;  // the adventure's trees harvested this session
 };

@@ -1,6 +1,7 @@
 #pragma once
 // The fact window, least form: the opens asked of it (fact id, world location, experience
-// flag), in order; no window is shown.
+// flag), in order; no window is shown. `instance()` answers `openWindow`, which tests set (none
+// otherwise: no fact window is ever open).
 #include <string>
 #include <vector>
 
@@ -16,4 +17,6 @@ class UI_Window_Facts {
     opened.push_back({factId, worldLocation, awardExperience});
   }
   inline static std::vector<Opened> opened;
+  inline static UI_Window_Facts* openWindow = nullptr;
+  static UI_Window_Facts* instance() { return openWindow; }
 };

@@ -1,0 +1,35 @@
+#include "minigames/phantomadventure/PhDData.h"
+
+#include "engine/MemberTableBuilder.h"
+
+namespace MiniGames::PhD {
+
+Engine::MemberTable WallSetting::MakeMemberTable() {
+  using R = WallSetting;
+  return Engine::MemberTableBuilder<R>("MiniGames.PhD.WallSetting")
+      .Field("fromLevelDefId", &R::fromLevelDefId)
+      .Field("toLevelDefId", &R::toLevelDefId)
+      .Field("requiredKillCount", &R::requiredKillCount)
+      .Build();
+}
+
+Engine::MemberTable PhDData::MakeMemberTable() {
+  using D = PhDData;
+  return Engine::MemberTableBuilder<D>("MiniGames.PhD.PhDData")
+      .Field("levelObjectsToDisable", &D::levelObjectsToDisable)
+      .Field("activeLevelDefIds", &D::activeLevelDefIds)
+      .Field("maxPhantomCoinsPerSeed", &D::maxPhantomCoinsPerSeed)
+      .Field("seedsPerTree", &D::seedsPerTree)
+      .Field("wallSettings", &D::wallSettings)
+      .Field("okBaseValue", &D::okBaseValue)
+      .Field("goodBaseValue", &D::goodBaseValue)
+      .Field("greatBaseValue", &D::greatBaseValue)
+      .Field("perfectBaseValue", &D::perfectBaseValue)
+      .Field("multiplierIncreasePerLevel", &D::multiplierIncreasePerLevel)
+      .Field("killBonusBase", &D::killBonusBase)
+      .Field("killBonusIncreasePerLevel", &D::killBonusIncreasePerLevel)
+      .Field("showPostProcessUIinDebug", &D::showPostProcessUIinDebug)
+      .Build();
+}
+
+}  // namespace MiniGames::PhD
