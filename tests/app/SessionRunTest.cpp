@@ -340,12 +340,13 @@ TEST_F(SessionRun, BuysTheScarfFromTheStoreAndPutsItOn) {
   ASSERT_TRUE(FirstLinesInOrder(lines, road, previous)) << log.Dump();
   EXPECT_EQ(log.Count("#Store# Bought "), 1u);
   // Worn: the scarf takes the hat's second attach point; the look is built once on the purchase
-  // and once in each room entered later (the Meadow after the mini-game, the den, the Meadow
-  // after the den, the Meadow after the claw machine, the Meadow after the prize-box showcase, the
-  // paint yard, the Meadow after it, the Grove).
+  // and once in each room entered later until the second wolf becomes current at 215 s (the
+  // Meadow after the mini-game, the den, the Meadow after the den, the Meadow after the claw
+  // machine, the Meadow after the prize-box showcase); the paint yard, the Meadow after it and the
+  // Grove show the second wolf, which wears nothing.
   EXPECT_EQ(log.Count("#Actor# (Avatar_Local) Wolf shows Avatar_Wolf, eye round, pattern spots, colours 2965 2966 "
                       "2967 2968 2968, wearing Boots_Snow Mask_Fox Scarf_Red"),
-            9u)
+            6u)
       << log.Dump();
   for (const char* fault : {"No StoreManager found", "PurchasableDef is NULL", "Failed clothing item purchase"})
     EXPECT_EQ(log.Count(fault), 0u) << fault << "\n" << log.Dump();
@@ -743,15 +744,19 @@ TEST_F(SessionRun, PlaysTheClawMachineAndSeesTheLampInTheGiftPopup) {
     EXPECT_EQ(log.Count(fault), 0u) << fault << "\n" << log.Dump();
 }
 
-// The switch panel (195-205 s): the customizer's Animals button opens the switch panel in
-// Avatar mode, which lists the player's one animal; the tap on it (the current entry) selects
-// nothing new and sends nothing; the panel and the customizer close. The cake emote of the emotes
+// The switch panel (195-205 s): the customizer opens with the pup adopted at 191 s beside the
+// animal on its stage; its Animals button opens the switch panel in Avatar mode, which lists the
+// player's one animal; the tap on it (the current entry) selects nothing new and sends nothing;
+// the panel and the customizer close. The cake emote of the emotes
 // window (116 s) went out as chat and came back over the local avatar on its overlay.
 TEST_F(SessionRun, TheSwitchPanelListsTheAnimalAndTheCakeEmoteShowsOverTheAvatar) {
   Engine::RecordingLogSink& log = *log_;
   const std::vector<Engine::RecordingLogSink::Line> lines = log.Lines();
   const std::vector<std::string> road = {"#Emotes# (Avatar_Local) Wolf sends emote 402",
                                          "#Overlay# (Avatar_Local) Wolf shows emote 402",
+                                         "#PetShop# Pet shop closed",
+                                         "Fake server: pet 1 in the primary slot",
+                                         "#Customize# Stage pet 1 (primary)",
                                          "#Switch# Opened in mode 0",
                                          "#Switch# 1 animals listed, 1 buttons",
                                          "#Switch# Tapped the current entry ",
@@ -759,7 +764,8 @@ TEST_F(SessionRun, TheSwitchPanelListsTheAnimalAndTheCakeEmoteShowsOverTheAvatar
                                          "#Room# LevelLoaded 1448"};
   size_t at = 0;
   ASSERT_TRUE(StepsInOrder(lines, road, at)) << log.Dump();
-  EXPECT_EQ(log.Count("#Switch# Opened in mode "), 1u) << log.Dump();
+  // Opened a second time on the road to the second animal (205 s), where nothing is tapped.
+  EXPECT_EQ(log.Count("#Switch# Opened in mode "), 2u) << log.Dump();
   EXPECT_EQ(log.Count("#Switch# Tapped "), 1u) << log.Dump();
   for (const char* fault : {"Page system not setup properly for UI_Btn_AvatarSelect",
                             "UI_Btn_AvatarSelect setup not setup for window expected", "AvatarCustomize is Null",
@@ -769,18 +775,52 @@ TEST_F(SessionRun, TheSwitchPanelListsTheAnimalAndTheCakeEmoteShowsOverTheAvatar
     EXPECT_EQ(log.Count(fault), 0u) << fault << "\n" << log.Dump();
 }
 
+// A second animal (205-217 s): the customizer's Animals button opens the switch panel, whose add
+// button opens the animal window in Purchase mode on the shop list and closes the customizer; the
+// wolf's entry and "Buy" open the naming window, whose OK sends "ab" with the drawn name ids; the
+// fake server's reply adds the wolf under inventory id 2, the animal window closes and the switch
+// ("as") makes it current: the world's avatar takes its default look, wearing nothing, for the
+// rest of the session.
+TEST_F(SessionRun, BuysASecondAnimalFromTheSwitchPanelAndItBecomesCurrent) {
+  Engine::RecordingLogSink& log = *log_;
+  const LogLines lines = log.Lines();
+  const std::vector<std::string> road = {"#Switch# Closed",
+                                         "#Customize# Set up in mode 0, menu 0",
+                                         "#Switch# Opened in mode 0",
+                                         "#Switch# Closed",
+                                         "#AvatarCreate# New animal 101 under 2",
+                                         "Fake server: animal 2 switched to",
+                                         "#Actor# (Avatar_Local) Wolf shows Avatar_Wolf, eye round, pattern spots, "
+                                         "colours 2965 2966 2967 2968 2968, wearing nothing",
+                                         "#Room# LoadLevel 1452"};
+  size_t at = FirstLineWith(lines, "#Switch# Tapped the current entry ");
+  ASSERT_LT(at, lines.size()) << log.Dump();
+  const size_t from = at;
+  ASSERT_TRUE(StepsInOrder(lines, road, at)) << log.Dump();
+  EXPECT_EQ(log.Count("#AvatarCreate# New animal "), 1u) << log.Dump();
+  // From the panel's second opening to the paint yard every press finds its button and the buy
+  // goes through without a refusal.
+  for (size_t i = from; i < at; ++i)
+    for (const char* fault : {"input script: no active button", "Unable to find avatarDef: ",
+                              "Avatar not available in ListDefDefines.AVATAR_SHOP", "Could not make the animal",
+                              "The add reply names no avatar", "Fake server: no animal", "invalid avatarInvId"})
+      EXPECT_EQ(lines[i].message.find(fault), std::string::npos) << lines[i].message;
+}
+
 // The avatar stage (230-238 s): back from the paint yard, the customizer opens on the preview
-// stage; the centre camera comes on at the opening (at x 0: no pet is shown beside the animal)
-// and the top-right one once the stage shows the animal; the close turns the centre camera on
-// again. No stage camera is left off for the pet station.
+// stage; the centre camera comes on at the opening (at x 0: the pup adopted at 191 s is not on
+// the stage yet) and the top-right one once the stage shows the animal (the second wolf, current
+// since 215 s, under its drawn name) and the pup; the close turns the centre camera on again, at
+// x 0.22 beside the pup. No stage camera is left off for the pet station.
 TEST_F(SessionRun, TheStageCamerasFollowTheCustomizer) {
   const LogLines lines = log_->Lines();
   size_t at = FirstLineWith(lines, "#Room# LevelLoaded 1452");
   ASSERT_LT(at, lines.size()) << log_->Dump();
   const size_t yard = at;
-  const std::vector<std::string> road = {"#Stage# Camera camCenter at x 0.00",   "#Customize# Set up in mode 0, menu 0",
-                                         "#Stage# Camera camTopRight at x -0.80", "#Customize# Stage shows (Avatar_UI) Wolf",
-                                         "#Stage# Camera camCenter at x 0.00",   "#Room# LevelLoaded 1448"};
+  const std::vector<std::string> road = {"#Stage# Camera camCenter at x 0.00",   "#Customize# Stage pet 1 (primary)",
+                                         "#Stage# Camera camTopRight at x -0.80", "#Customize# Set up in mode 0, menu 0",
+                                         "#Customize# Stage shows (Avatar_UI) ",   "#Stage# Camera camCenter at x 0.22",
+                                         "#Room# LevelLoaded 1448"};
   ASSERT_TRUE(StepsInOrder(lines, road, at)) << log_->Dump();
   for (size_t i = yard; i < at; ++i)
     for (const char* fault : {"#Stage# Every camera off", "no active button named CustomizeAvatar",

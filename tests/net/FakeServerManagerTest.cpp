@@ -108,6 +108,25 @@ TEST_F(FakeServerManagerTest, LogInAnswerReachesTheJsonLogInStep) {
   EXPECT_GT(p["velmoraTime"].get<int64_t>(), 378'000'000);  // after 2027 begins, counted from 2015
 }
 
+// A player without a server id yet (a fresh start, or a saved account before its first log-in)
+// gets one: the replies that name the player by it ("as", "ps", "uc") must find the player.
+TEST_F(FakeServerManagerTest, ALogInWithoutAServerIdGivesThePlayerOne) {
+  struct Case {
+    const char* name;
+    bool user;
+  } cases[] = {{"no user yet", false}, {"a user without a server id", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    UserInfo::Clear();
+    UserInfo::Me::SetUser(c.user ? UserInfo::Create("kid", UserNameStatus::Moderated, -1) : nullptr);
+    std::string params;
+    RealServerManager::onLoginParamsReceived = [&](const std::string& p) { params = p; };
+    fake().Login("kid", "unused");
+    RealServerManager::onLoginParamsReceived = nullptr;
+    EXPECT_EQ(nlohmann::json::parse(params)["userId"], 1);
+  }
+}
+
 TEST_F(FakeServerManagerTest, AcceptedLogInIsFollowedByTheOwnAvatarList) {
   std::vector<std::string> lists;
   MessageCallback<AvatarListMessage> onList([&](AvatarListMessage& m) {
@@ -305,6 +324,45 @@ TEST_F(FakeServerInventoryTest, RepliesFollowTheLayoutsTheirHandlersRead) {
       EXPECT_EQ(net_.t().log().Count(c.error), 1u) << net_.t().log().Dump();
     }
   }
+}
+
+// The customizer's close: each slot that differs from the current one is switched as "as" and
+// "ps" switch it; the same animal and pets answer nothing.
+TEST_F(FakeServerInventoryTest, ACustomiseRequestAnswersTheSwitchesItAsksFor) {
+  auto me = UserInfo::Me::User();
+  me->CurrentAvInfo = me->GetAvatarByInvId(5);
+  auto second = std::make_shared<AvatarInfo>();
+  second->invId = 7;
+  me->AddAvatar(second);
+  UserInfo::Me::PetInvIdPrimary = 8;
+  UserInfo::Me::PetInvIdSecondary = 0;
+  const Fields toSecond = {"as", "1", "1", "42", "7", "", "", "", "", "", "", "", "", ""};
+  struct Case {
+    const char* name;
+    Fields params;
+    std::vector<Fields> replies;
+    const char* error;
+  } cases[] = {
+      {"nothing switched", {"5", "8", "0", "1", "5", "1", "40", "0", "0", "0"}, {}, nullptr},
+      {"the second animal", {"7", "8", "0", "0", "0"}, {toSecond}, nullptr},
+      {"the pet put away", {"5", "0", "0", "0", "0"}, {{"ps", "1", "1", "42", "0", "0"}}, nullptr},
+      {"a secondary pet", {"5", "8", "8", "0", "0"}, {{"ps", "1", "1", "42", "1", "8"}}, nullptr},
+      {"an animal not owned", {"6", "8", "0", "0", "0"}, {}, "invalid avatarInvId=6"},
+      {"a pet not owned", {"5", "9", "0", "0", "0"}, {}, "invalid petInvId=9"},
+      {"no ids", {"5"}, {}, "Fake server: a customise request without its avatar and pet ids"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    replies_.clear();
+    net_.t().log().Clear();
+    fake().MakeRequest("az", c.params, true, false, false);
+    Frame();
+    EXPECT_EQ(replies_, c.replies);
+    if (c.error) {
+      EXPECT_EQ(net_.t().log().Count(c.error), 1u) << net_.t().log().Dump();
+    }
+  }
+  UserInfo::Me::PetInvIdPrimary = 0;
 }
 
 TEST_F(FakeServerInventoryTest, TheMendedRepliesReadAsTheirHandlersReadThem) {

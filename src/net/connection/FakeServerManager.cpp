@@ -94,6 +94,10 @@ std::vector<std::string> FakeServerPetBuy(const std::vector<std::string>& params
 // The inventory id of the player's avatar in the log-in answer ("avInvId").
 constexpr int32_t kLoginAvatarInvId = 1;
 
+// The server id the log-in answer gives a player who has none yet (-1): replies that name the
+// player by its server id ("as", "ps", "uc") find no user under -1.
+constexpr int32_t kLoginSfsUserId = 1;
+
 // One avatar record as the replies carry it: def id, inventory id, the item fields, the look
 // and the attributes.
 std::vector<std::string> FakeServerAvatarFields(const AvatarInfo& record, int32_t invId) {
@@ -384,8 +388,8 @@ void FakeServerManager::Login(std::string_view userName, std::string_view) {
   const int32_t pets = me ? static_cast<int32_t>(me->Pets().size()) : 0;
   // A player without pets gets 0, the id of no active pet, not -1: a pet looked up by -1 is
   // logged as missing each time the saved account's look is written.
-  NetworkManager::OnJsonMsgReceived(
-      LoginAnswer(userName, LocalSfsUserId(), VelmoraSecondsNow(), pets > 0 ? pets - 1 : 0));
+  const int32_t userId = LocalSfsUserId() >= 0 ? LocalSfsUserId() : kLoginSfsUserId;
+  NetworkManager::OnJsonMsgReceived(LoginAnswer(userName, userId, VelmoraSecondsNow(), pets > 0 ? pets - 1 : 0));
   // A game server follows an accepted log-in with the player's own avatar list, which the
   // after-log-in road waits for: one default-look animal, answered in a later update like every
   // request.
@@ -431,6 +435,7 @@ void FakeServerManager::HandleRequest(const QueuedMessage& message) {
       if (cmd == "as") return SwitchAvatar(param(0));
       if (cmd == "ap") return AvatarReply({"ap", "1", "1"});
       if (cmd == "au") return AvatarUpdate(data);
+      if (cmd == "az") return Customize(data);
       return;
     case 'b':
       if (cmd == "bul") return BuddyList();
@@ -533,6 +538,7 @@ void FakeServerManager::SwitchAvatar(const std::string& invIdText) {
     Dbg::LogError("**** Error with FakeServer avatarswitch... invalid avatarInvId=" + invIdText);
     return;
   }
+  DBG_LOG("Fake server: animal " + Id(invId) + " switched to");
   AvatarReply({"as", "1", "1", Id(LocalSfsUserId()), Id(invId)});
 }
 
@@ -572,7 +578,25 @@ void FakeServerManager::SwitchPet(const std::string& invIdText, const std::strin
     Dbg::LogError("**** Error with FakeServer petswitch... invalid petInvId=" + invIdText);
     return;
   }
+  DBG_LOG("Fake server: pet " + Id(invId) + " in the " + (secondarySlot == "1" ? "secondary" : "primary") + " slot");
   Reply({"ps", "1", "1", Id(LocalSfsUserId()), secondarySlot == "1" ? "1" : "0", Id(invId)});
+}
+
+void FakeServerManager::Customize(const std::vector<std::string>& params) {
+  const auto me = UserInfo::Me::User();
+  if (!me || params.size() < 3) {
+    Dbg::LogError("Fake server: a customise request without its avatar and pet ids");
+    return;
+  }
+  int32_t avatar = 0;
+  if (!Invariant::TryParseInt32(params[0], avatar) || !me->CurrentAvInfo || avatar != me->CurrentAvInfo->invId)
+    SwitchAvatar(params[0]);
+  const int32_t current[] = {UserInfo::Me::PetInvIdPrimary, UserInfo::Me::PetInvIdSecondary};
+  for (size_t slot = 0; slot < 2; ++slot) {
+    int32_t pet = 0;
+    if (!Invariant::TryParseInt32(params[1 + slot], pet) || pet != current[slot])
+      SwitchPet(params[1 + slot], slot == 1 ? "1" : "0");
+  }
 }
 
 // --- items ---

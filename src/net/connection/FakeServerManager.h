@@ -41,6 +41,10 @@
 // else "0"; "mGameChk" and "mGame" answer "mGame" "1" "1" (no challenge). "prizeSpin" and
 // "prizeShow" are not answered: the client makes them up offline.
 //
+// The customizer's close ("az"): an avatar or pet slot other than the current one is switched to
+// as "as" and "ps" would switch it (an animal or pet the player does not own is refused as there);
+// worn clothing and looks the client has already written back itself.
+//
 // New animals: "ab" answers the new animal under the next free avatar inventory id with the def
 // id and the three name ids joined by '|' (a def no chart holds is refused: "0"); nothing is
 // charged. "afp" (the fast pass) answers success.
@@ -208,6 +212,8 @@ class FakeServerManager : public SingletonManagerBase<FakeServerManager> {
   void SwitchAvatar(const std::string& invIdText);
   void AvatarUpdate(const std::vector<std::string>& node);
   void SwitchPet(const std::string& invIdText, const std::string& secondarySlot);
+  // "az": the switches it asks for, answered as the server pushes them ("as", then "ps" per pet slot).
+  void Customize(const std::vector<std::string>& params);
   void Buy(InventoryType kind, const std::string& defId);
   void Recycle(InventoryType kind, const std::vector<std::string>& params);
   void UseClothing(const std::vector<std::string>& params);

@@ -392,6 +392,7 @@ void UI_AvatarCustomizer::SetMode(Mode mode) {
   if (mode == Mode::Pet && CustomizerLevelId() == kContestLevelId) return;
   _currentMode = mode;
   modeCalls.modes.push_back(mode);
+  Dbg::ReleaseLog("#Customize# Mode " + std::to_string(static_cast<int32_t>(mode)));
   if (UI_Window_AvatarClothing* clothing = windowClothing.get()) clothing->OnModeChanged(mode);
 }
 

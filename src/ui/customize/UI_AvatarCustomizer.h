@@ -48,6 +48,7 @@ class ActorInfo;
 class AvatarInfo;
 class ClothingInfo;
 class ColorDef;
+class IMessage;
 class Message;
 class PetInfo;
 class PurchasedItemInfo;
@@ -187,10 +188,10 @@ class UI_AvatarCustomizer : public KVRTWindow {
 
  private:
   void Listen(bool on);
-  void OnTradeComplete(Message& message);
-  void OnPetBuy(Message& message);
-  void OnClothingBuy(Message& message);
-  void OnPetClothingBuy(Message& message);
+  void OnTradeComplete(IMessage& message);
+  void OnPetBuy(IMessage& message);
+  void OnClothingBuy(IMessage& message);
+  void OnPetClothingBuy(IMessage& message);
   void OnInventoryUpdate(Message& message);
   void WearBought(int32_t invId, bool pet);
   void BindButtons();

@@ -276,11 +276,11 @@ void UI_AvatarCustomizer::OnMetaDataChange(const std::shared_ptr<PurchasedItemIn
 
 // --- purchase and trade hooks ---
 
-void UI_AvatarCustomizer::OnPetBuy(Message& message) {
+void UI_AvatarCustomizer::OnPetBuy(IMessage& message) {
   if (auto* bought = dynamic_cast<PetBuyMessage*>(&message)) SetPet(bought->PetInfo, false);
 }
 
-void UI_AvatarCustomizer::OnClothingBuy(Message& message) {
+void UI_AvatarCustomizer::OnClothingBuy(IMessage& message) {
   auto* bought = dynamic_cast<ClothingBuyMessage*>(&message);
   if (!bought || !bought->Success()) return;
   const int32_t invId = bought->InventoryID();
@@ -290,7 +290,7 @@ void UI_AvatarCustomizer::OnClothingBuy(Message& message) {
   });
 }
 
-void UI_AvatarCustomizer::OnPetClothingBuy(Message& message) {
+void UI_AvatarCustomizer::OnPetClothingBuy(IMessage& message) {
   auto* bought = dynamic_cast<ClothingBuyMessage*>(&message);
   if (!bought || !bought->Success()) return;
   const int32_t invId = bought->InventoryID();
@@ -318,7 +318,7 @@ void UI_AvatarCustomizer::WearBought(int32_t invId, bool pet) {
   if (GCR* runner = GCR::instance()) runner->StartCoroutine(mesh->AttachAccessoryWithInfo(item, nullptr, true));
 }
 
-void UI_AvatarCustomizer::OnTradeComplete(Message&) {
+void UI_AvatarCustomizer::OnTradeComplete(IMessage&) {
   if (UI_AvatarViewer* viewer = UI_AvatarViewer::instance())
     if (viewer->spawnedAvatar) viewer->spawnedAvatar->UpdateAccessoriesFromInfo();
   if (UI_Window_AvatarClothing* clothing = windowClothing.get()) clothing->PopulateAccessories();

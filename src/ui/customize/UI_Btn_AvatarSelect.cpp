@@ -445,7 +445,7 @@ void UI_Btn_AvatarSelect::Listen(bool on) {
   }
 }
 
-void UI_Btn_AvatarSelect::OnPetRename(Message& message) {
+void UI_Btn_AvatarSelect::OnPetRename(IMessage& message) {
   auto* reply = dynamic_cast<PetRenameMessage*>(&message);
   const auto def = avatarDef();
   if (!reply || !reply->Success() || !reply->PetInfo || !def || !def->isPet()) return;
@@ -453,7 +453,7 @@ void UI_Btn_AvatarSelect::OnPetRename(Message& message) {
   if (_invItem && _invItem->labelItemName) _invItem->labelItemName->text = reply->PetInfo->LocalizedNameText();
 }
 
-void UI_Btn_AvatarSelect::OnAvatarRename(Message& message) {
+void UI_Btn_AvatarSelect::OnAvatarRename(IMessage& message) {
   auto* reply = dynamic_cast<AvatarRenameMessage*>(&message);
   const auto def = avatarDef();
   if (!reply || !reply->Success() || !def || def->isPet()) return;

@@ -36,6 +36,7 @@ class ActorBase;
 class ActorInfo;
 class AvatarDef;
 class KVRTWindow;
+class IMessage;
 class Message;
 class PurchasedItemInfo;
 class UI_InventoryItem;
@@ -105,8 +106,8 @@ class UI_Btn_AvatarSelect : public ManagedBehaviour {
   void SharedSetup();
   bool SwitchTap();  // false: stop, no selection message
   void Listen(bool on);
-  void OnPetRename(Message& message);
-  void OnAvatarRename(Message& message);
+  void OnPetRename(IMessage& message);
+  void OnAvatarRename(IMessage& message);
   void ShowName();
 
   Kind _kind = Kind::None;

@@ -257,7 +257,7 @@ void UI_Window_AnimalSwitch::ShowSwitchError() {
   KVRTWindowManager::QueuePopupOK("32961", "32935");
 }
 
-void UI_Window_AnimalSwitch::OnPetRecycle(Message& message) {
+void UI_Window_AnimalSwitch::OnPetRecycle(IMessage& message) {
   Loading(false);
   auto* reply = dynamic_cast<PetRecycleMessage*>(&message);
   if (!reply || !reply->Success()) return;
@@ -265,16 +265,16 @@ void UI_Window_AnimalSwitch::OnPetRecycle(Message& message) {
   UpdateInventoryCount();
 }
 
-void UI_Window_AnimalSwitch::OnAvatarKill(Message&) {
+void UI_Window_AnimalSwitch::OnAvatarKill(IMessage&) {
   Loading(false);
   BuildButtons();
   UpdateInventoryCount();
 }
 
-void UI_Window_AnimalSwitch::OnListChanged(Message&) { BuildButtons(); }
+void UI_Window_AnimalSwitch::OnListChanged(IMessage&) { BuildButtons(); }
 
 void UI_Window_AnimalSwitch::Listen(bool on, Mode mode) {
-  using Handler = void (UI_Window_AnimalSwitch::*)(Message&);
+  using Handler = void (UI_Window_AnimalSwitch::*)(IMessage&);
   auto handlerOf = [](std::string_view id) -> Handler {
     if (id == "Network.pr") return &UI_Window_AnimalSwitch::OnPetRecycle;
     if (id == "Network.ak") return &UI_Window_AnimalSwitch::OnAvatarKill;

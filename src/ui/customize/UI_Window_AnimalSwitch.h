@@ -28,6 +28,7 @@ class UILabel;
 }  // namespace Engine
 class AvatarInfo;
 class CoreAudioSource;
+class IMessage;
 class Message;
 class PageSystemInfo;
 class PetInfo;
@@ -93,9 +94,11 @@ class UI_Window_AnimalSwitch : public KVRTWindow {
  private:
   static Engine::Routine BuildRoutine(Engine::Ref<UI_Window_AnimalSwitch> self);
   void Listen(bool on, Mode mode);
-  void OnPetRecycle(Message& message);
-  void OnAvatarKill(Message& message);
-  void OnListChanged(Message& message);
+  // The replies are their payloads ("Network.pr" a `PetRecycleMessage`, "Network.aa" an
+  // `AvatarBuyMessage`...), none of them a plain `Message`.
+  void OnPetRecycle(IMessage& message);
+  void OnAvatarKill(IMessage& message);
+  void OnListChanged(IMessage& message);
   void BindButtons();
 
   std::vector<Engine::Ref<UI_Btn_AvatarSelect>> _buttons;

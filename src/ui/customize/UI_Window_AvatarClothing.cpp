@@ -10,6 +10,7 @@
 #include "core/messaging/Message.h"
 #include "core/routines/GCR.h"
 #include "net/replies/den/DenStoreMessages.h"
+#include "net/replies/pet/PetMessages.h"
 #include "data/catalogue/PotionDef.h"
 #include "data/defs/AvatarAccessoryDef.h"
 #include "data/defs/PurchasableEnums.h"
@@ -383,7 +384,7 @@ void UI_Window_AvatarClothing::Listen(bool on) {
 
 void UI_Window_AvatarClothing::OnRefill(Message&) { PopulateAccessories(); }
 
-void UI_Window_AvatarClothing::OnPetSwitch(Message&) {
+void UI_Window_AvatarClothing::OnPetSwitch(PetSwitchMessage&) {
   if (GCR* runner = GCR::instance()) runner->StartCoroutine(UpdateTRButtons(Ref<UI_Window_AvatarClothing>(this)));
 }
 

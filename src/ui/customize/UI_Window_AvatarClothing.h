@@ -40,6 +40,7 @@ class AvatarInfo;
 class ClothingInfo;
 class DenStoreBuyMessage;
 class Message;
+class PetSwitchMessage;
 class PageSystemInfo;
 class UI_AvatarAccessoryItem;
 class UI_AvatarCustomizer;
@@ -134,7 +135,7 @@ class UI_Window_AvatarClothing : public KVRTWindow {
   static Engine::Routine PopulateRoutine(Engine::Ref<UI_Window_AvatarClothing> self);
   void Listen(bool on);
   void OnRefill(Message& message);
-  void OnPetSwitch(Message& message);
+  void OnPetSwitch(PetSwitchMessage& message);
   void OnSelectPet(Message& message);
   static Mode CustomizerModeNow();
 

@@ -70,6 +70,8 @@ void PageSystemInfo::StartInstancing(const std::shared_ptr<PageSystemInfo>& info
 }
 
 Engine::Routine PageSystemInfo::InstancePageSystem(std::shared_ptr<PageSystemInfo> info, std::function<void()> onSuccess) {
+  // A parent that goes while the template loads is a window closed meanwhile, not a fault.
+  const bool hadParent = static_cast<bool>(info->pageSystemParent);
   auto destroyed = std::make_shared<bool>(false);
   info->ForceDestroy([destroyed](bool) { *destroyed = true; });
   while (!*destroyed) co_yield nullptr;
@@ -107,7 +109,7 @@ Engine::Routine PageSystemInfo::InstancePageSystem(std::shared_ptr<PageSystemInf
   info->pageSystemCloned = grid;
   grid->pageSystemInfo = info;
   if (!info->pageSystemParent) {
-    Dbg::LogError("No Parent setup for PageSystem", EDebugPerson::ALL);
+    if (!hadParent) Dbg::LogError("No Parent setup for PageSystem", EDebugPerson::ALL);
     grid->forceDestroy = true;
     Engine::Object::Destroy(go);
     co_return;

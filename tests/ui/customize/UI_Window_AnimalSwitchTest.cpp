@@ -19,6 +19,9 @@
 #include "engine/WidgetKitLayout.h"
 #include "model/AvatarInfo.h"
 #include "model/PetInfo.h"
+#include "net/replies/avatar/AvatarMessages.h"
+#include "net/replies/pet/PetMessages.h"
+#include "net/wire/XtReader.h"
 #include "ui/customize/UI_Btn_AvatarSelect.h"
 #include "ui/customize/UI_Window_AnimalSwitch.h"
 #include "ui/hud/UI_PageSystem.h"
@@ -38,7 +41,7 @@ class UI_Window_AnimalSwitchTest : public ClothingStageTest {
   void SetUp() override {
     ClothingStageTest::SetUp();
     SetMember(true);
-    templates["UI/Windows/UI_PageSystem/"] = PageSystemTemplate();
+    templates["UI/Windows/UI_PageSystem/"] = MakePageSystemTemplate();
     for (int32_t id : {4, 5, 6}) {
       auto record = std::make_shared<AvatarInfo>(id);
       record->setUserInfo(me);
@@ -86,24 +89,6 @@ class UI_Window_AnimalSwitchTest : public ClothingStageTest {
     SharedUtils::ItemRulesEnv() = {};
     AvatarManager::ResetStatics();
     ClothingStageTest::TearDown();
-  }
-
-  static GameObject* PageSystemTemplate() {
-    GameObject* go = GameObject::CreateTemplate("UI_PageSystem");
-    auto* grid = go->AddComponent<UI_PageSystem>();
-    grid->panelPageSystem = ChildWith<Engine::UIPanel>("Panel", go);
-    grid->panelGrid = ChildWith<Engine::UIPanel>("Pages", grid->panelPageSystem->gameObject());
-    grid->panelArrows = ChildWith<Engine::UIPanel>("Arrows", go);
-    grid->scrollView = grid->panelGrid->gameObject()->AddComponent<Engine::UIScrollView>();
-    grid->centerOnChild = grid->scrollView->gameObject()->AddComponent<Engine::UICenterOnChild>();
-    grid->grid = ChildWith<Engine::UIGrid>("PageGrid", grid->panelGrid->gameObject());
-    GameObject* pageObject = Child("PageTemplate", go);
-    pageObject->SetActive(false);
-    auto* page = pageObject->AddComponent<UI_PageSystemPage>();
-    page->widget = pageObject->AddComponent<Engine::UIWidget>();
-    page->grid = ChildWith<Engine::UIGrid>("Tiles", pageObject);
-    grid->pageSystemItemTemplate = page;
-    return go;
   }
 
   // A stage pet actor in one slot, showing the record.
@@ -179,6 +164,17 @@ TEST_F(UI_Window_AnimalSwitchTest, EachModeListsItsAnimalsOrPets) {
   }
 }
 
+// A reply as the router posts it: its payload, not a plain message.
+void SendReply(const std::string& key) {
+  if (key == "Network.aa") {
+    AvatarBuyMessage reply(XtReader::Split("aa%-1%0"));
+    CoreMessageManager::SendMessage(key, reply);
+  } else {
+    PetBuyMessage reply(XtReader::Split("pb%-1%0"));
+    CoreMessageManager::SendMessage(key, reply);
+  }
+}
+
 TEST_F(UI_Window_AnimalSwitchTest, TheListenedRepliesFollowTheModeAtOpeningAsWritten) {
   struct Case {
     Mode mode;
@@ -192,16 +188,16 @@ TEST_F(UI_Window_AnimalSwitchTest, TheListenedRepliesFollowTheModeAtOpeningAsWri
     OpenIn(c.mode);
     EXPECT_TRUE(window->listening());
     const int32_t builds = window->builds;
-    CoreMessageManager::SendMessage(c.ignored);
+    SendReply(c.ignored);
     t.Frames(8);
     EXPECT_EQ(window->builds, builds);
-    CoreMessageManager::SendMessage(c.rebuilds);
+    SendReply(c.rebuilds);
     t.Frames(8);
     EXPECT_EQ(window->builds, builds + 1);
     window->Close(true, false);
     t.Frames(2);
     EXPECT_FALSE(window->listening());
-    CoreMessageManager::SendMessage(c.rebuilds);
+    SendReply(c.rebuilds);
     t.Frames(8);
     EXPECT_EQ(window->builds, builds + 1) << "nothing heard once closed";
   }

@@ -158,23 +158,6 @@ class UI_Window_AvatarCreateTest : public storetest::StoreTest {
     return out;
   }
 
-  static GameObject* MakePageSystemTemplate() {
-    GameObject* go = GameObject::CreateTemplate("UI_PageSystem");
-    auto* grid = go->AddComponent<UI_PageSystem>();
-    grid->panelPageSystem = ChildWith<Engine::UIPanel>("Panel", go);
-    grid->panelGrid = ChildWith<Engine::UIPanel>("Pages", grid->panelPageSystem->gameObject());
-    grid->panelArrows = ChildWith<Engine::UIPanel>("Arrows", go);
-    grid->scrollView = grid->panelGrid->gameObject()->AddComponent<Engine::UIScrollView>();
-    grid->centerOnChild = grid->scrollView->gameObject()->AddComponent<Engine::UICenterOnChild>();
-    grid->grid = ChildWith<Engine::UIGrid>("PageGrid", grid->panelGrid->gameObject());
-    GameObject* pageObject = Child("PageTemplate", go);
-    pageObject->SetActive(false);
-    auto* page = pageObject->AddComponent<UI_PageSystemPage>();
-    page->widget = pageObject->AddComponent<Engine::UIWidget>();
-    page->grid = ChildWith<Engine::UIGrid>("Tiles", pageObject);
-    grid->pageSystemItemTemplate = page;
-    return go;
-  }
   void BuildWindowTemplate() {
     Window* w = AddTemplate<Window>(Window::_windowId);
     GameObject* root = w->gameObject();

@@ -426,6 +426,30 @@ TEST_F(UI_PageSystemTest, ForceDestroyRemovesTheGridAndCallsBack) {
   EXPECT_EQ(t.log().Count("Refresh should happen after setup."), 1u);
 }
 
+// A grid without a parent is a fault of the set-up; a parent gone while the template loads is a
+// window closed meanwhile: the grid is dropped either way, quietly in the second case.
+TEST_F(UI_PageSystemTest, AGridWithoutItsParentIsDroppedAndOnlyAMissingOneIsLogged) {
+  struct Case {
+    const char* name;
+    bool parentGoesWhileLoading;
+    size_t errors;
+  } cases[] = {{"never set", false, 1u}, {"gone while loading", true, 0u}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    t.log().Clear();
+    auto other = std::make_shared<PageSystemInfo>(*info);
+    other->pageSystemCloned = nullptr;
+    Engine::GameObject* owner = Engine::GameObject::Create("Owner");
+    other->pageSystemParent = c.parentGoesWhileLoading ? owner->transform() : nullptr;
+    records = Records(3);
+    PageSystemInfo::CreatePageSystem(other, records, 0);
+    Engine::Object::DestroyImmediate(owner);
+    t.Frames(8);
+    EXPECT_FALSE(other->pageSystemCloned);
+    EXPECT_EQ(t.log().Count("No Parent setup for PageSystem"), c.errors) << t.log().Dump();
+  }
+}
+
 TEST_F(UI_PageSystemTest, CreatingUnderAParentWithAGridDestroysTheOlderOne) {
   Create(10);
   auto other = std::make_shared<PageSystemInfo>(*info);

@@ -108,25 +108,6 @@ class PetShopTest : public storetest::StoreTest {
     lists_->CacheDef(list);
   }
 
-  // The paged list: one page of tiles, no arrows.
-  static Engine::GameObject* MakePageSystemTemplate() {
-    Engine::GameObject* go = Engine::GameObject::CreateTemplate("UI_PageSystem");
-    auto* grid = go->AddComponent<UI_PageSystem>();
-    grid->panelPageSystem = ChildWith<Engine::UIPanel>("Panel", go);
-    grid->panelGrid = ChildWith<Engine::UIPanel>("Pages", grid->panelPageSystem->gameObject());
-    grid->panelArrows = ChildWith<Engine::UIPanel>("Arrows", go);
-    grid->scrollView = grid->panelGrid->gameObject()->AddComponent<Engine::UIScrollView>();
-    grid->centerOnChild = grid->scrollView->gameObject()->AddComponent<Engine::UICenterOnChild>();
-    grid->grid = ChildWith<Engine::UIGrid>("PageGrid", grid->panelGrid->gameObject());
-    Engine::GameObject* pageObject = Child("PageTemplate", go);
-    pageObject->SetActive(false);
-    auto* page = pageObject->AddComponent<UI_PageSystemPage>();
-    page->widget = pageObject->AddComponent<Engine::UIWidget>();
-    page->grid = ChildWith<Engine::UIGrid>("Tiles", pageObject);
-    grid->pageSystemItemTemplate = page;
-    return go;
-  }
-
   void BuildShopTemplate() {
     Shop* s = AddTemplate<Shop>(Shop::_windowId);
     Engine::GameObject* root = s->gameObject();

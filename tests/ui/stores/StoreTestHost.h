@@ -17,9 +17,12 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/WidgetKit.h"
+#include "engine/WidgetKitLayout.h"
 #include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
 #include "ui/framework/WindowTestHost.h"
+#include "ui/hud/UI_PageSystem.h"
+#include "ui/hud/UI_PageSystemPage.h"
 #include "ui/inventory/TileCompanions.h"
 #include "ui/inventory/UI_InventoryItem.h"
 #include "ui/pets/UI_PetTierBadge.h"
@@ -93,6 +96,25 @@ class StoreTest : public uitest::WindowTest {
     for (auto* group : {tile->groupOwned.get(), tile->groupPriceTag.get(), tile->groupDemoted.get(),
                         tile->groupCantTrade.get(), tile->groupFavorite.get(), tile->groupLoading.get()})
       group->SetActive(false);
+    return go;
+  }
+
+  // The paged list the windows' grids are made from: one page of tiles, no arrows.
+  static Engine::GameObject* MakePageSystemTemplate() {
+    Engine::GameObject* go = Engine::GameObject::CreateTemplate("UI_PageSystem");
+    auto* grid = go->AddComponent<UI_PageSystem>();
+    grid->panelPageSystem = ChildWith<Engine::UIPanel>("Panel", go);
+    grid->panelGrid = ChildWith<Engine::UIPanel>("Pages", grid->panelPageSystem->gameObject());
+    grid->panelArrows = ChildWith<Engine::UIPanel>("Arrows", go);
+    grid->scrollView = grid->panelGrid->gameObject()->AddComponent<Engine::UIScrollView>();
+    grid->centerOnChild = grid->scrollView->gameObject()->AddComponent<Engine::UICenterOnChild>();
+    grid->grid = ChildWith<Engine::UIGrid>("PageGrid", grid->panelGrid->gameObject());
+    Engine::GameObject* pageObject = Child("PageTemplate", go);
+    pageObject->SetActive(false);
+    auto* page = pageObject->AddComponent<UI_PageSystemPage>();
+    page->widget = pageObject->AddComponent<Engine::UIWidget>();
+    page->grid = ChildWith<Engine::UIGrid>("Tiles", pageObject);
+    grid->pageSystemItemTemplate = page;
     return go;
   }
 
