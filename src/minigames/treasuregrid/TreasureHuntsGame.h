@@ -134,6 +134,8 @@ class TreasureHuntsGame : public MiniGames::MiniGameBase<TreasureHuntsGame, Trea
   void NotEnoughEnergy(const Fields& list);
   void NotAMember(const Fields& list);
   void PracticeDenied(const Fields& list);
+  // The out-of-keys question's answer (its popup's callback): the pressed button's name.
+  void AnswerOutOfKeys(const std::string& pressedButton);
 
  protected:
   std::vector<MessageMethod> MinigameMessageMethods() override;
@@ -145,7 +147,6 @@ class TreasureHuntsGame : public MiniGames::MiniGameBase<TreasureHuntsGame, Trea
   static bool Has(const Fields& list, size_t index, const char* subCommand);
   static void DropOutOfRange(const char* subCommand, const std::string& what);
   bool StartPuzzle(const Fields& list, const char* subCommand);
-  void AnswerOutOfKeys(const std::string& pressedButton);
   void ResetKeys();
   void ShowSummary();
   void SendAnalytics(AnalyticsEvent event, int32_t difficulty);
