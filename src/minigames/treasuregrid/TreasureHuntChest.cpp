@@ -20,6 +20,7 @@ KVRT_BUNDLE_COMPONENT(TreasureHuntChest);
 
 void TreasureHuntChest::SpawnChest(int32_t chestRarity, Engine::Vector3 worldPosition) {
   rarity = chestRarity < 0 ? 0 : chestRarity;
+  TreasureHuntsAudio::PlayFindChest();
   foundAt = worldPosition;
   // The slot rises above the box it was found in, where a press reaches it before the box.
   transform()->SetPosition(worldPosition + Engine::Vector3(0, kAboveBox, 0));

@@ -367,7 +367,6 @@ void TreasureHuntsGame::CheckSquare(const Fields& list) {
   if (result > 0) {
     const int32_t rarity = list.size() > 6 ? TreasureNumber(list[6]) : 0;
     if (TreasureHuntChest* chest = _chests[static_cast<size_t>(result - 1)].get()) chest->SpawnChest(rarity, box->transform()->position());
-    TreasureHuntsAudio::PlayFindChest();
   } else if (result == 0) {
     const int32_t gems = list.size() > 6 ? TreasureNumber(list[6]) : 0;
     TreasureHuntGemCounter::AddGems(gems);
