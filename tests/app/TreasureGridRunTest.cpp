@@ -44,16 +44,20 @@ TEST(TreasureGridRun, APuzzleFromTheGamesWindowRunsOutOfKeysContinuesAndIsSolved
                              persistent / "settings.json");
   const std::string script = (dir.path() / "treasure.txt").string();
   const std::string play = std::to_string(kTreasureGridButton);
+  // Fingers on boxes, in pixels of the 1920 × 1080 screen: the board camera looks straight down
+  // on the 10-unit board with a half height of 7 units, so box (i, j) shows at
+  // (960 + 77.14 x, 540 + 77.14 z) for its centre (x, z) = (−5 + (i + 0.5) × 10/7, likewise j).
+  // The found chest stands above box (1, 1).
   std::ofstream(script) << "5.0 press btn_PlayNow\n5.5 press Password\n5.6 text secret1\n6.0 press btn_LogIn\n"
                            "16.0 press Games\n18.0 press btn_PlayGame " + play + "\n"
                            "26.0 press btn_Easy\n"
-                           "27.0 touch on 1 LockBox_2_0\n27.2 touch up 1\n"
-                           "28.0 touch on 1 LockBox_3_0\n28.2 touch up 1\n"
-                           "29.0 touch on 1 LockBox_4_0\n29.2 touch up 1\n"
+                           "27.0 touch down 1 849.8 209.4\n27.2 touch up 1\n"
+                           "28.0 touch down 1 960.0 209.4\n28.2 touch up 1\n"
+                           "29.0 touch down 1 1070.2 209.4\n29.2 touch up 1\n"
                            "34.0 press btn_yes\n"
-                           "35.0 touch on 1 LockBox_0_0\n35.2 touch up 1\n"
-                           "36.0 touch on 1 LockBox_1_1\n36.2 touch up 1\n"
-                           "44.0 touch on 1 Chest_1\n44.2 touch up 1\n"
+                           "35.0 touch down 1 629.4 209.4\n35.2 touch up 1\n"
+                           "36.0 touch down 1 739.6 319.6\n36.2 touch up 1\n"
+                           "44.0 touch down 1 739.6 319.6\n44.2 touch up 1\n"
                            "47.0 press btn_Continue\n"
                            "49.0 key down escape\n49.1 key up escape\n50.5 press btn_yes\n";
   Engine::RecordingLogSink log;
