@@ -423,14 +423,19 @@ std::vector<Engine::Ref<TreasureHuntChest>> TreasureHuntsGame::FoundChests() con
 
 void TreasureHuntsGame::ConvertKeys(int32_t gemsPerKey) {
   if (_keyCount <= 0) return;
-  float at = 0;
+  int32_t converted = 0;
   for (const auto& key : keys) {
     if (!key || key->isStolen) continue;
-    Engine::Ref<TreasureHuntKey> held = key;
-    CoreSceneBehaviourExtensions::DoAfterWait(this, at, [held, gemsPerKey] {
-      if (held) held->ConvertKey(gemsPerKey);
-    });
-    at += kKeyConversionStep;
+    if (converted == 0) {
+      key->ConvertKey(gemsPerKey);
+    } else {
+      Engine::Ref<TreasureHuntKey> held = key;
+      CoreSceneBehaviourExtensions::DoAfterWait(this, kKeyConversionStep * static_cast<float>(converted),
+                                                [held, gemsPerKey] {
+                                                  if (held) held->ConvertKey(gemsPerKey);
+                                                });
+    }
+    ++converted;
   }
 }
 

@@ -145,6 +145,8 @@ void TreasureHuntsGrid::FlagRow(int32_t row) const {
 
 void TreasureHuntsGrid::PopulateGrid(int32_t gridSize, std::vector<std::string> rows, std::vector<std::string> columns,
                                      int32_t delimiter) {
+  // A board left from a game before goes first.
+  if (!columnDatas.empty()) ClearGrid();
   _gridSize = gridSize;
   rowHints = std::move(rows);
   columnHints = std::move(columns);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/LoadingManager.h"
 #include "data/charts/GlobalChartData.h"
 #include "data/defs/GlobalDef.h"
 #include "engine/GameObject.h"
@@ -30,8 +31,14 @@ using Fields = std::vector<std::string>;
 
 class TreasureRelayRig : public ::testing::Test {
  protected:
-  TreasureRelayRig() : net_(false, 1.0 / 16.0, TestSupport::NetHarness::Server::Live) {}
+  TreasureRelayRig() : net_(false, 1.0 / 16.0, TestSupport::NetHarness::Server::Live) {
+    // With a loading manager no room is loading: the router delivers the replies at once.
+    loading_ = Engine::GameObject::Create("LoadingManager")->AddComponent<LoadingManager>();
+    loading_->InitInternal();
+  }
+  ~TreasureRelayRig() override { loading_->DeinitInternal(); }
   TestSupport::NetHarness net_;
+  LoadingManager* loading_ = nullptr;
 };
 
 class TreasureGridRelayTest : public RelayMatch<TreasureRelayRig> {
@@ -70,7 +77,12 @@ class TreasureGridRelayTest : public RelayMatch<TreasureRelayRig> {
     game_->MAwake();
     game_->MStart();
   }
-  void TearDown() override { ::MiniGameBase::lastLoadMinigameID.clear(); }
+  void TearDown() override {
+    ::MiniGameBase::lastLoadMinigameID.clear();
+    UserInfo::Me::Gems = 0;
+    UserInfo::Me::SetUser(nullptr);
+    UserInfo::Clear();
+  }
   // Waits `seconds` of client frames.
   void Wait(double seconds) {
     int frames = 0;
@@ -88,9 +100,8 @@ class TreasureGridRelayTest : public RelayMatch<TreasureRelayRig> {
 TEST_F(TreasureGridRelayTest, APuzzleRunsOutOfKeysContinuesAndIsSolvedThroughItsChest) {
   relay_.SetDungeonScript(ScriptedRelayServer::TreasureGridRun());
   ASSERT_NO_FATAL_FAILURE(ClientLogsIn());
+  UserInfo::Me::SetUser(UserInfo::Create("ann", UserNameStatus::Moderated, 7));  // not a member: multiplier 1
   UserInfo::Me::Gems = 100;
-  ASSERT_NE(UserInfo::Me::User(), nullptr);
-  UserInfo::Me::User()->accountType = AccountType::NonMember;
   MakeGame();
   ASSERT_TRUE(Until([&] { return ui_->energy == 5; })) << net_.t().log().Dump();
   ui_->btn_SelectDifficulty(3);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/LoadingManager.h"
 #include "data/charts/AnalyticsChartData.h"
 #include "data/charts/GlobalChartData.h"
 #include "data/defs/AnalyticsDef.h"
@@ -50,6 +51,9 @@ class TreasureGridTest : public uitest::WindowTest {
     AddPopupTemplate("UI_Popup_OK", {"btn_ok"});
     StartCore();
     net_.Start();
+    // With a loading manager no room is loading: the router delivers the replies at once.
+    loading_ = Engine::GameObject::Create("LoadingManager")->AddComponent<LoadingManager>();
+    loading_->InitInternal();
     TreasureHuntsAudio::ResetRecordings();
     UserInfo::Me::SetUser(UserInfo::Create("ann", UserNameStatus::Moderated, 7));
     UserInfo::Me::Gems = 100;
@@ -78,6 +82,7 @@ class TreasureGridTest : public uitest::WindowTest {
     UserInfo::Me::SetUser(nullptr);
     UserInfo::Clear();
     analytics_->DeinitInternal();
+    loading_->DeinitInternal();
     net_.Stop();
   }
   static Engine::GameObject* Child(const std::string& name, Engine::GameObject* parent, bool active = true) {
@@ -156,6 +161,7 @@ class TreasureGridTest : public uitest::WindowTest {
   }
 
   uitest::RecordingNetwork net_;
+  LoadingManager* loading_ = nullptr;
   GlobalChartData* globals_ = nullptr;
   AnalyticsChartData* analyticsCharts_ = nullptr;
   AnalyticsManager* analytics_ = nullptr;
@@ -207,10 +213,13 @@ TEST_F(TreasureGridTest, TheStartReplyBuildsTheBoardFromItsHintsAndDealsThreeKey
   EXPECT_EQ(ui_->keyCount, 3);
   EXPECT_EQ(TreasureHuntsAudio::puzzleSolvingSongBeingPlayed, 1);
   EXPECT_EQ(events_, (Lines{"82389 0"}));
-  // Automatic flagging (difficulty 1): the lines whose hint needs nothing start flagged.
+  // Automatic flagging (difficulty 1): the lines whose hint needs nothing start flagged; the
+  // board of the game before is gone.
   Arrive("mm%-1%gs%1%10%2%0%0%0%0%0%0%0%0%1");
   EXPECT_EQ(grid_->GridSize(), 5);
-  EXPECT_FALSE(grid_->GetLockBox(0, 0)->Flagged());
+  EXPECT_EQ(grid_->columnDatas.size(), 5u);
+  EXPECT_FALSE(grid_->GetLockBox(0, 4)->Flagged());
+  EXPECT_TRUE(grid_->GetLockBox(0, 0)->Flagged()) << "row 0 needs nothing";
   EXPECT_TRUE(grid_->GetLockBox(1, 0)->Flagged());
   EXPECT_TRUE(grid_->GetLockBox(0, 1)->Flagged()) << "row 1 needs nothing";
 }
@@ -409,6 +418,7 @@ TEST_F(TreasureGridTest, ALostPuzzleWithoutChestsWaitsForAcoAndItsDelay) {
   Seconds(0.4);
   EXPECT_EQ(ui_->summaryGems, 0);
   ui_->OnContinuePressed();
+  Seconds(0.1);
   EXPECT_EQ(grid_->gridHolder->childCount(), 0) << t.log().Dump();
   EXPECT_EQ(TreasureHuntsAudio::currentSongState, TreasureHuntsAudio::MusicPlaying::Menu);
   // A quit puzzle reports the quit.
