@@ -78,8 +78,8 @@ TEST(TreasureGridRun, APuzzleFromTheGamesWindowRunsOutOfKeysContinuesAndIsSolved
   const Lines lines = log.Lines();
   // The road, in order.
   const std::vector<std::string> road = {"#Games# Games window lists",
-                                         "#MiniGame# 88100 started",
                                          "#TreasureGrid# 88100 started with 3 difficulties",
+                                         "#MiniGame# 88100 started",
                                          "Fake server: treasure grid 7x7 puzzle started",
                                          "#TreasureGrid# puzzle 7x7 of difficulty 0 started",
                                          "#TreasureGrid# key 3 stolen, 2 left",
@@ -91,9 +91,11 @@ TEST(TreasureGridRun, APuzzleFromTheGamesWindowRunsOutOfKeysContinuesAndIsSolved
                                          "Fake server: treasure grid continues with new keys",
                                          "Fake server: treasure grid solved",
                                          "#TreasureGrid# puzzle finished, solved",
-                                         "#TreasureGrid# summary: 60 gems x",
+                                         // 5 from the gem box, 3 keys of 10, 25 from the chest; not a member.
+                                         "#TreasureGrid# summary: 60 gems x1, 0 items",
                                          "#MiniGame# 88100 exits after ",
-                                         "#Room# LevelLoaded 1446"};
+                                         "#Room# LevelLoaded 1446",
+                                         "gems 10060"};
   size_t at = 0;
   for (const std::string& step : road) {
     at = TreasureLineWith(lines, step, at);
