@@ -323,7 +323,7 @@ void ScriptedRelayServer::OnInGame(int slot, const Fields& request) {
     OnCheckers(slot, request);
   else if (game_ == Game::ForestRun)
     OnForestRun(slot, request);
-  else if (game_ == Game::DragonDungeon)
+  else if (game_ == Game::DragonDungeon || game_ == Game::TreasureGrid)
     OnDragonDungeon(slot, request);
   else if (game_ == Game::IceCavern)
     OnIceCavern(slot, request);

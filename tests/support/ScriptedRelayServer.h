@@ -30,10 +30,11 @@
 //     with the next tier, no needs and everything the sender was given; "cl", "bp" and "pg"
 //     echoed to both with the sender's pid first ("pg" with the sound flag "1"); "r" and "p"
 //     recorded only; `SendTowerDefense` sends the test's in-game messages to both.
-//   - dragon dungeon: a scripted table (`SetDungeonScript`): each step names the in-game request
-//     it waits for; when the next step's request arrives, its replies go to the sender in order,
-//     and the table moves on. `DungeonRun` is a run of a three-player party from "dr" through one
-//     encounter to "ge" (ScriptedRelayDungeon.cpp).
+//   - dragon dungeon and treasure grid: a scripted table (`SetDungeonScript`): each step names the
+//     in-game request it waits for; when the next step's request arrives, its replies go to the
+//     sender in order, and the table moves on. `DungeonRun` is a run of a three-player party from
+//     "dr" through one encounter to "ge" (ScriptedRelayDungeon.cpp); `TreasureGridRun` one 7 × 7
+//     puzzle (ScriptedRelayTreasureGrid.cpp).
 //   - every game: room chat, a public message of the room (its text, '%', its chat type), goes to
 //     the other player as the chat line "uc" (the sender's user id, the text, the type).
 // Its own messages carry "-1" in element 1. A "ready" counts once per slot and round.
@@ -60,6 +61,7 @@ class ScriptedRelayServer {
     IceCavern,
     TowerDefense,
     DragonDungeon,
+    TreasureGrid,
   };
   struct Player {
     int32_t userId = 0;
@@ -109,6 +111,10 @@ class ScriptedRelayServer {
   // The party of `local` (slot 0) and two scripted members on a 2 × 2 floor, one encounter with
   // one phantom, a player turn, an enemy turn and a second player turn that ends in "ge" victory.
   static std::vector<DungeonStep> DungeonRun(const Player& local);
+  // Treasure grid (the same step table): the 7 × 7 puzzle of one gem box at (0, 0) and one chest
+  // at (1, 1): the menu's "ce", the start, three phantoms ending in "ook", the continue, the gem
+  // box, the chest box ending in "gf" solved (10 gems per key), and the chest's 25 gems with "aco".
+  static std::vector<DungeonStep> TreasureGridRun();
   // --- ice cavern ---
   // "ir" to both once every connected slot sent "ir"; "ic" (type, id) echoed to both as (the
   // sender's user id, type, id), a candy bag (type 3) with the total of `SetIceCandyTotal`;

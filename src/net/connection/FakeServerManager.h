@@ -45,6 +45,16 @@
 // as "as" and "ps" would switch it (an animal or pet the player does not own is refused as there);
 // worn clothing and looks the client has already written back itself.
 //
+// The treasure grid ("mm" of def "88100", FakeServerTreasureGrid.cpp) plays the puzzle of the
+// build setting "fakeServerTreasureGrid" (rows joined by '&', row 0 first; 'g' a box of 5 gems,
+// 'c' a chest, anything else a phantom; a built-in 7 × 7 board when unset; short rows are filled
+// with phantoms up to the row count): "gs", "ps" and "ts" answer the board's hints (the lengths of
+// the runs of good squares, column hints first); "cs" answers the box once, and takes a key for a
+// phantom, sending "ook" when the third is gone ("cs" is then ignored until "cr"); "cr" "True"
+// gives three keys, "False" (and "qp") ends the puzzle lost; the last good square ends it solved
+// ("gf" with 10 gems per key); "oc" opens a found chest with 25 gems, and "aco" follows the last
+// chest, or "gf" at once when none was found; "ce" answers 5 energy.
+//
 // New animals: "ab" answers the new animal under the next free avatar inventory id with the def
 // id and the three name ids joined by '|' (a def no chart holds is refused: "0"); nothing is
 // charged. "afp" (the fast pass) answers success.
@@ -113,6 +123,8 @@ class FakeServerManager : public SingletonManagerBase<FakeServerManager> {
   static constexpr const char* CloneSetting = "fakeServerClone";
   static constexpr const char* DenSetting = "fakeServerDen";
   static constexpr const char* ClawPrizeSetting = "fakeServerClawPrize";
+  static constexpr const char* TreasureGridSetting = "fakeServerTreasureGrid";
+  static constexpr const char* TreasureGridGameId = "88100";
   // The build setting "fakeServerVisitor": "<animal def id>:<colour def ids>:<accessory def ids>",
   // the lists joined by '&' (colours in the order body 1, body 2, pattern, eye; a list may be
   // empty). Set, each load of a world level this server joined announces another player, user
@@ -203,6 +215,14 @@ class FakeServerManager : public SingletonManagerBase<FakeServerManager> {
   void PhantomStart();
   void PhantomMessage(const std::vector<std::string>& params);
   void PhantomBalance(CurrencyType type, int32_t balance);
+  // The treasure grid (FakeServerTreasureGrid.cpp).
+  struct TreasureGridState;
+  void TreasureGridMessage(const std::vector<std::string>& params);
+  void TreasureGridStart(const std::string& sub, const std::string& difficulty);
+  void TreasureGridSquare(const std::vector<std::string>& params);
+  void TreasureGridEnd(bool solved);
+  void TreasureGridChest(const std::vector<std::string>& params);
+  std::shared_ptr<TreasureGridState> treasureGrid_;
   static Engine::Routine RunDungeon(Engine::Ref<FakeServerManager> self, int32_t run);
   // "rjp": the last room joined by "rj" again (dens and mini-games are never returned to).
   void JoinPreviousRoom();
