@@ -8,6 +8,7 @@
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/IoWait.h"
 #include "engine/LineRenderer.h"
 #include "engine/Material.h"
 #include "engine/MemberTableBuilder.h"
@@ -164,7 +165,8 @@ void ContinuousGestureManager::Recognize() {
   if (!_shared) BuildRecognizer();
   Dbg::Log("Processing Gesture!");
   Engine::Runtime* runtime = &Engine::Runtime::Current();
-  Engine::ThreadPool::Current().Queue([runtime, shared = _shared, input = std::move(points)] {
+  auto ticket = std::make_shared<Engine::IoWait::Ticket>(Engine::IoWait::Begin(1.0));
+  Engine::ThreadPool::Current().Queue([runtime, ticket, shared = _shared, input = std::move(points)] {
     std::shared_ptr<ContinuousGestureRecognizer::Result> best;
     {
       const std::lock_guard<std::mutex> hold(shared->lock);
@@ -180,6 +182,7 @@ void ContinuousGestureManager::Recognize() {
       owner->latestResult = nullptr;
       Dbg::Log("Finished Processing Gesture!");
     });
+    ticket->Release();
   });
   points.clear();
 }

@@ -7,6 +7,7 @@
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/IoWait.h"
 #include "engine/LineRenderer.h"
 #include "engine/Material.h"
 #include "engine/MemberTableBuilder.h"
@@ -14,6 +15,7 @@
 #include "engine/Runtime.h"
 #include "engine/Screen.h"
 #include "engine/ThreadPool.h"
+#include "engine/Time.h"
 #include "minigames/gesturebattle/DaredarAdez.h"
 #include "minigames/gesturebattle/EnemyManager.h"
 
@@ -176,6 +178,21 @@ void GestureManager::RegisterPoint(float x, float y) {
   }
 }
 
+void GestureManager::Deliver(Engine::Runtime* runtime, int32_t queuedFrame, const std::shared_ptr<Mailbox>& mailbox,
+                             const GestureRecognizer::Gesture& gesture, const GestureRecognizer::Result& result) {
+  // A worker quicker than the frame would land in the lifting frame's own queue step: the result
+  // waits for the next one.
+  if (Engine::Time::frameCount() == queuedFrame) {
+    runtime->Post([runtime, queuedFrame, mailbox, gesture, result] { Deliver(runtime, queuedFrame, mailbox, gesture, result); });
+    return;
+  }
+  mailbox->pending -= 1;
+  GestureManager* owner = mailbox->owner;
+  if (!owner) return;
+  owner->OnGestureRecognition.Invoke(gesture, result);
+  owner->isRecognized = true;
+}
+
 void GestureManager::Recognize() {
   if (points.size() < 3 || _currentLineDistance < MinimumSwipeDistance()) return;
   if (!_templates) {
@@ -192,16 +209,16 @@ void GestureManager::Recognize() {
   }
   _mailbox->pending += 1;
   Engine::Runtime* runtime = &Engine::Runtime::Current();
+  const int32_t queuedFrame = Engine::Time::frameCount();
+  // A simulated clock waits for the classification as for real I/O (at most 1 s of real time).
+  auto ticket = std::make_shared<Engine::IoWait::Ticket>(Engine::IoWait::Begin(1.0));
   Engine::ThreadPool::Current().Queue(
-      [runtime, mailbox = _mailbox, templates = _templates, gesture = CreateGesture()]() mutable {
+      [runtime, queuedFrame, ticket, mailbox = _mailbox, templates = _templates, gesture = CreateGesture()]() mutable {
         GestureRecognizer::Result result = GestureRecognizer::GestureLibrary::Recognize(*templates, gesture);
-        runtime->Post([mailbox, gesture = std::move(gesture), result = std::move(result)] {
-          mailbox->pending -= 1;
-          GestureManager* owner = mailbox->owner;
-          if (!owner) return;
-          owner->OnGestureRecognition.Invoke(gesture, result);
-          owner->isRecognized = true;
+        runtime->Post([runtime, queuedFrame, mailbox, gesture = std::move(gesture), result = std::move(result)] {
+          Deliver(runtime, queuedFrame, mailbox, gesture, result);
         });
+        ticket->Release();
       });
 }
 

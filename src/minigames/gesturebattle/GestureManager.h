@@ -6,7 +6,8 @@
 // lines at once; a stroke of at least 3 points and `minimumSwipeDistance` pixels of the tuning
 // record is classified on the thread pool (`GestureLibrary::Recognize`), and the result comes
 // back through `Runtime::Post` in a later frame, where it raises `OnGestureRecognition` even when
-// input was turned off meanwhile. Turning the manager's object off drops a stroke in progress.
+// input was turned off meanwhile; a simulated clock waits for the classification as for real
+// I/O. Turning the manager's object off drops a stroke in progress.
 // The manager also reads the level data's gesture notation and makes phantoms' icon rows.
 #include <cstdint>
 #include <memory>
@@ -26,6 +27,7 @@ class Camera;
 class GameObject;
 class LineRenderer;
 class Material;
+class Runtime;
 }  // namespace Engine
 
 namespace MiniGames::DorozuzArorizi {
@@ -88,6 +90,8 @@ class GestureManager : public SceneBehaviour {
  private:
   struct Mailbox;
   float MinimumSwipeDistance() const;
+  static void Deliver(Engine::Runtime* runtime, int32_t queuedFrame, const std::shared_ptr<Mailbox>& mailbox,
+                      const GestureRecognizer::Gesture& gesture, const GestureRecognizer::Result& result);
 
   float _currentLineDistance = 0;
   std::shared_ptr<Mailbox> _mailbox;

@@ -5,8 +5,10 @@
 // classified on the thread pool that come back in a later frame, also after input was turned off.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "data/charts/MissionsChartData.h"
@@ -170,10 +172,18 @@ class GestureBattleFlowTest : public uitest::WindowTest {
     Engine::Input::EndTouch(0);
     Frames(1);
   }
+  // Frames until the pool's classifications are back (workers run in real time), at most 2 s.
+  void WaitForClassifications() {
+    for (int i = 0; i < 2000 && input_->PendingClassifications() > 0; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      Frames(1);
+    }
+    ASSERT_EQ(input_->PendingClassifications(), 0);
+  }
   std::vector<Lines> Sent(const std::string& command) const {
     std::vector<Lines> found;
     for (const SentRequest& r : net_.real->requests)
-      if (r.command == command) found.emplace_back(r.parameters.begin(), r.parameters.end());
+      if (r.command == command) found.emplace_back(r.parameters.begin(), r.parameters.begin() + 3);
     return found;
   }
 
@@ -209,7 +219,7 @@ TEST_F(GestureBattleFlowTest, TheFirstEasyRunShowsHowToPlayThenEveryLevelAndIsWo
     ASSERT_EQ(enemies_->ActiveEnemies().size(), 1u) << level;
     DrawDash();
     EXPECT_EQ(input_->strokes.size(), 0u) << "the line goes when the finger lifts";
-    for (int i = 0; i < 10 && enemies_->ActiveEnemies().size() == 1u; ++i) Frames(1);
+    ASSERT_NO_FATAL_FAILURE(WaitForClassifications());
     EXPECT_EQ(enemies_->ActiveEnemies().size(), 0u) << level << t.log().Dump();
     if (level == 0) {
       EXPECT_FALSE(game_->DoHorizontalTutorial()) << "a horizontal hit ends its hint";
@@ -218,14 +228,14 @@ TEST_F(GestureBattleFlowTest, TheFirstEasyRunShowsHowToPlayThenEveryLevelAndIsWo
   EXPECT_EQ(depths, (std::vector<float>{50, 50, 50, 50, 20}));
   for (int i = 0; i < 80 && ui_->StoryChapter() != 5; ++i) Frames(1);
   EXPECT_EQ(ui_->StoryChapter(), 5) << "the final page";
+  Frames(3);
   EXPECT_TRUE(ui_->winPage->activeSelf());
   EXPECT_EQ(game_->GemsEarned(), 0) << "the run is reset behind the final page";
   EXPECT_EQ(t.log().Count("#GestureBattle# Level gems 10"), 5u) << t.log().Dump();
   EXPECT_EQ(t.log().Count("#GestureBattle# Run won on Easy at level 5: score 5000, gems 50"), 1u);
   EXPECT_EQ(Sent("zs"), (std::vector<Lines>{{"36467", "1", "1"}, {"36452", "0", "1"}}));
-  std::vector<Lines> missions;
-  for (Lines m : Sent("miup")) missions.push_back({m[0], m[1], m[2]});
-  EXPECT_EQ(missions, (std::vector<Lines>{{"78894", "78915", "1"}, {"88636", "88660", "1"}}));
+  // The end of the run starts (and reports its mission) before the won run's own report.
+  EXPECT_EQ(Sent("miup"), (std::vector<Lines>{{"88636", "88660", "1"}, {"78894", "78915", "1"}}));
   EXPECT_TRUE(game_->RewardEasy());
   EXPECT_TRUE(game_->DifficultyMediumUnlocked());
 }
@@ -246,9 +256,9 @@ TEST_F(GestureBattleFlowTest, ALossOnLevelThreeReplaysLevelThreeAtTheSameDifficu
   EXPECT_EQ(game_->GemsEarned(), 20);
   for (int hit = 0; hit < 3; ++hit) {
     rig_->HitByEnemy();
+    EXPECT_EQ(rig_->Health(), 2 - hit);
     Seconds(5.1f);  // past the companion's hit cooldown
   }
-  EXPECT_EQ(rig_->Health(), 0);
   for (int i = 0; i < 40 && ui_->StoryChapter() != -1; ++i) Frames(1);
   ASSERT_EQ(ui_->StoryChapter(), -1) << "the failure page";
   EXPECT_TRUE(ui_->losePage->activeSelf());
@@ -263,6 +273,7 @@ TEST_F(GestureBattleFlowTest, ALossOnLevelThreeReplaysLevelThreeAtTheSameDifficu
   EXPECT_EQ(game_->scoreManager->TotalScore(), 0);
   EXPECT_EQ(game_->GemsEarned(), 0);
   EXPECT_EQ(ui_->StoryChapter(), 2);
+  EXPECT_EQ(rig_->Health(), 3) << "the run's reset fills the hearts again";
   EXPECT_EQ(Sent("zs"), std::vector<Lines>{}) << "a lost run stores nothing";
 }
 
@@ -337,7 +348,8 @@ TEST_F(GestureBattleFlowTest, TapsAndShortStrokesAreNotClassifiedAndAResultArriv
   Engine::Input::EndTouch(0);
   t.Frames(1);  // the finger lifts: the work item is queued
   game_->SetGestureInputEnabled(false);
-  for (int i = 0; i < 20 && t.log().Count("#GestureBattle# Gesture Horizontal") == 0; ++i) Frames(1);
+  EXPECT_EQ(input_->PendingClassifications(), 1) << "classified on the pool, not at once";
+  ASSERT_NO_FATAL_FAILURE(WaitForClassifications());
   EXPECT_EQ(t.log().Count("#GestureBattle# Gesture Horizontal"), 1u) << t.log().Dump();
   EXPECT_EQ(input_->PendingClassifications(), 0);
 }
