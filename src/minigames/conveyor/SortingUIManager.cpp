@@ -325,6 +325,11 @@ void SortingUIManager::BtnClicked_Close() {
 }
 
 void SortingUIManager::BtnClicked_TryClose() {
+  // Without the popup manager nothing could answer the question: the game is not paused.
+  if (!MiniGamePopupUIManager::Instance()) {
+    Dbg::LogError("#Sorting# No popup manager in the scene for the quit question");
+    return;
+  }
   if (SortingGameManager* game = Game(); game && !game->IsPaused()) game->Pause();
   MiniGamePopupUIManager::PopupAlertChoice(LocalizationChartData::Get(kQuitQuestion), LocalizationChartData::Get(kYes),
                                            LocalizationChartData::Get(kNo));

@@ -27,6 +27,7 @@
 #include "minigames/conveyor/SortingReceptacle.h"
 #include "minigames/conveyor/SortingUIActions.h"
 #include "minigames/conveyor/SortingUIManager.h"
+#include "minigames/framework/MiniGamePopupUIManager.h"
 #include "minigames/framework/MinigamePhysicsInteractor.h"
 #include "minigames/framework/SceneObjectPoolManager.h"
 #include "model/ItemDefs.h"
@@ -282,6 +283,10 @@ TEST_F(SortingGameTest, TheSecondMissBreaksHeartOneShakesTheCameraAndVibrates) {
 TEST_F(SortingGameTest, TheQuitQuestionPausesAndItsAnswersUnpause) {
   MakeGame({SortingWave(5)});
   game_->BeginGame();
+  ui_->BtnClicked_TryClose();
+  EXPECT_FALSE(game_->IsPaused()) << "no popup manager to answer: not paused";
+  EXPECT_EQ(t.log().Count("#Sorting# No popup manager in the scene for the quit question"), 1u);
+  SortingChild("Popups", nullptr)->AddComponent<MiniGamePopupUIManager>();
   ui_->BtnClicked_TryClose();
   EXPECT_TRUE(game_->IsPaused());
   EXPECT_FALSE(game_->inputManager->enabled());
