@@ -20,6 +20,7 @@ class MiniGameUIActions : public SceneBehaviour {
   virtual void ButtonRed(MiniGamePopupType /*type*/) {}
   virtual void ButtonBlue(MiniGamePopupType /*type*/) {}
   virtual void ButtonX(MiniGamePopupType /*type*/) {}
+  virtual void PopupClosed() {}
 };
 
 struct GridPos {

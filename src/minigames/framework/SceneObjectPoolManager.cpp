@@ -4,6 +4,26 @@
 #include <cstdint>
 
 #include "core/logging/Dbg.h"
+#include "engine/BundleTypes.h"
+#include "engine/MemberTableBuilder.h"
+
+Engine::MemberTable SceneObjectPoolManager::ObjectPool::MakeMemberTable() {
+  using P = SceneObjectPoolManager::ObjectPool;
+  return Engine::MemberTableBuilder<P>("SceneObjectPoolManager.ObjectPool")
+      .Field("poolTemplate", &P::poolTemplate)
+      .Field("poolSize", &P::poolSize)
+      .Field("reparentToPoolManager", &P::reparentToPoolManager)
+      .Build();
+}
+
+Engine::MemberTable SceneObjectPoolManager::MakeMemberTable() {
+  using M = SceneObjectPoolManager;
+  return Engine::MemberTableBuilder<M>("SceneObjectPoolManager")
+      .Field("allowPoolsToGrow", &M::allowPoolsToGrow)
+      .Field("objectsToPool", &M::objectsToPool)
+      .Build();
+}
+KVRT_BUNDLE_COMPONENT(SceneObjectPoolManager);
 
 size_t SceneObjectPoolManager::CopySlots::Home(const Engine::GameObject* copy) const {
   // Fibonacci hashing of the address: the low bits of an allocation carry no information.

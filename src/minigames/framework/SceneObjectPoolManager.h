@@ -18,9 +18,11 @@
 #include "core/SceneBehaviour.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
+#include "engine/MemberTable.h"
 
 class SceneObjectPoolManager : public SceneBehaviour {
   KVRT_TYPE(SceneObjectPoolManager, SceneBehaviour, "SceneObjectPoolManager")
+  KVRT_MEMBERS(SceneObjectPoolManager)
 
  public:
   // Where each copy of a pool sits in `all`: open addressing over the copy's address, only ever
@@ -38,6 +40,8 @@ class SceneObjectPoolManager : public SceneBehaviour {
   };
 
   struct ObjectPool {
+    KVRT_MEMBERS(ObjectPool)
+   public:
     Engine::Ref<Engine::GameObject> poolTemplate;  // the design's `template`, a C++ keyword
     int32_t poolSize = 0;
     bool reparentToPoolManager = true;

@@ -4,7 +4,27 @@
 #include "engine/GameObject.h"
 #include "engine/Screen.h"
 #include "engine/Time.h"
+#include "engine/BundleTypes.h"
+#include "engine/MemberTableBuilder.h"
 #include "engine/WidgetKit.h"
+
+Engine::MemberTable UILabel_Flashup::MakeMemberTable() {
+  using F = UILabel_Flashup;
+  return Engine::MemberTableBuilder<F>("UILabel_Flashup")
+      .Field("uiLabel", &F::uiLabel)
+      .Field("displayTime", &F::displayTime)
+      .Field("autoDestruct", &F::autoDestruct)
+      .Field("doScreenMovement", &F::doScreenMovement)
+      .Field("screenMovement", &F::screenMovement)
+      .Field("followPosition", &F::followPosition)
+      .Field("activateTweenGroup", &F::activateTweenGroup)
+      .Field("tweenGroup", &F::tweenGroup)
+      .Field("gameCamera", &F::gameCamera)
+      .Field("uiCamera", &F::uiCamera)
+      .Field("uiRoot", &F::uiRoot)
+      .Build();
+}
+KVRT_BUNDLE_COMPONENT(UILabel_Flashup);
 
 void UILabel_Flashup::OnEnable() { _timer = 0; }
 

@@ -9,6 +9,7 @@
 
 #include "core/SceneBehaviour.h"
 #include "engine/Math.h"
+#include "engine/MemberTable.h"
 
 namespace Engine {
 class Camera;
@@ -18,6 +19,7 @@ class UIRoot;
 
 class UILabel_Flashup : public SceneBehaviour {
   KVRT_TYPE(UILabel_Flashup, SceneBehaviour, "UILabel_Flashup")
+  KVRT_MEMBERS(UILabel_Flashup)
 
  public:
   UILabel_Flashup() = default;
