@@ -133,6 +133,19 @@ class Floss : public SceneBehaviour {
   void OnTriggerExit(Engine::Collider* other) override;
 };
 
+class FlossSwitcher : public SceneBehaviour {
+  KVRT_TYPE(FlossSwitcher, SceneBehaviour, "FlossSwitcher")
+  KVRT_MEMBERS(FlossSwitcher)
+
+ public:
+  FlossSwitcher() = default;
+  FlossSwitcher(const FlossSwitcher& other) = default;
+
+  Engine::Ref<MiniGames::CottonCandy::CottonCandy_GM> cc;
+
+  void ChangeFloss();
+};
+
 // The calls the machine's animations make at their events, timed here because bundles carry no
 // animation clips: `boxSwitchSeconds` after a cone model shows (the stand's switch) the boxes drop
 // (`BoxDrop::DropBoxes`), and `spinSeconds` after the spinning floss shows the collectable floss
@@ -159,17 +172,4 @@ class CottonCandySceneCues : public SceneBehaviour {
   bool _dropped = false;
   bool _spinning = false;
   float _dropIn = -1, _switchIn = -1;
-};
-
-class FlossSwitcher : public SceneBehaviour {
-  KVRT_TYPE(FlossSwitcher, SceneBehaviour, "FlossSwitcher")
-  KVRT_MEMBERS(FlossSwitcher)
-
- public:
-  FlossSwitcher() = default;
-  FlossSwitcher(const FlossSwitcher& other) = default;
-
-  Engine::Ref<MiniGames::CottonCandy::CottonCandy_GM> cc;
-
-  void ChangeFloss();
 };
