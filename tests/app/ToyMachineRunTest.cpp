@@ -18,6 +18,7 @@
 #include "engine/InputScript.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
+#include "minigames/toymachines/CottonCandy_GM.h"
 #include "minigames/toymachines/SMGameManager.h"
 #include "model/AvatarInfo.h"
 #include "model/UserInfo.h"
@@ -127,16 +128,17 @@ class ToyMachineRun : public ::testing::Test {
     t_.Frames(3);
   }
   // After the machine leaves: the Meadow again, where the avatar sends the emote 0.5 s after the
-  // room started, not before.
+  // room started (its local avatar made), not before.
   void ExpectEmoteSentBackInTheMeadow(const std::string& sent) {
-    ASSERT_NO_FATAL_FAILURE(WaitForLine("#Room# LevelLoaded 1446", 2, true));
+    ASSERT_NO_FATAL_FAILURE(WaitForLine("#Room# Local avatar created at ", 2, true));
     const std::string line = " sends persistent emote " + sent;
     int frames = 0;
     while (t_.log().Count("sends persistent emote ") == 0 && frames < 5 * 60) {
       t_.Frames(1);
       ++frames;
     }
-    EXPECT_GE(frames, 30) << "not before 0.5 s";
+    EXPECT_GE(frames, 29) << "not before 0.5 s";
+    EXPECT_LE(frames, 33) << "0.5 s after the room started";
     Seconds(0.5);
     EXPECT_EQ(t_.log().Count(line), 1u) << t_.log().Dump();
     EXPECT_EQ(t_.log().Count("sends persistent emote "), 1u);
@@ -227,7 +229,9 @@ TEST_F(ToyMachineRun, ACottonCandyWoundOnTheConeBecomesThePersistentEmoteSentInT
   ASSERT_NO_FATAL_FAILURE(EnterMeadow());
   ASSERT_NO_FATAL_FAILURE(OpenGame(kCottonCandyButton, "37890", "37891"));
   Seconds(1.5);  // the cone stand comes in after 1 s
-  GameObject* done = Named("DoneButton");
+  auto* game = MiniGames::CottonCandy::CottonCandy_GM::instance();
+  ASSERT_NE(game, nullptr);
+  GameObject* done = game->doneButton.get();
   ASSERT_NE(done, nullptr);
   EXPECT_FALSE(done->activeSelf()) << "hidden until the first layer is wound";
   Click("Cone_RedStripe");
