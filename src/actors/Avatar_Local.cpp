@@ -6,6 +6,7 @@
 
 #include "actors/Actor_Pet.h"
 #include "core/Core.h"
+#include "core/logging/Dbg.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "data/charts/AnalyticsChartData.h"
 #include "data/charts/AvatarActionChartData.h"
@@ -301,8 +302,11 @@ Engine::Routine Avatar_Local::ShowPendingPersistentEmote() {
   co_yield Engine::WaitForSeconds{0.5f};
   if (!self) co_return;
   if (!UserInfo::Me::PendingPersistentEmoteDefId.empty()) {
-    if (auto def = AvatarEmoteChartData::GetDefWithDefID(UserInfo::Me::PendingPersistentEmoteDefId, true))
+    if (auto def = AvatarEmoteChartData::GetDefWithDefID(UserInfo::Me::PendingPersistentEmoteDefId, true)) {
+      DBG_LOG("#Emotes# " + self->gameObject()->name() + " sends persistent emote " + def->defID + "|" +
+              UserInfo::Me::PendingPersistentEmoteData);
       self->Emote(def, UserInfo::Me::PendingPersistentEmoteData, false);
+    }
     UserInfo::Me::PendingPersistentEmoteDefId.clear();
     UserInfo::Me::PendingPersistentEmoteData.clear();
   }

@@ -9,6 +9,7 @@
 
 #include "core/ManagedBehaviour.h"
 #include "core/SceneBehaviour.h"
+#include "engine/MemberTable.h"
 #include "engine/Object.h"
 
 namespace Engine {
@@ -20,6 +21,7 @@ class UILabel;
 
 class CookoffValidityArrow : public ManagedBehaviour {
   KVRT_TYPE(CookoffValidityArrow, ManagedBehaviour, "CookoffValidityArrow")
+  KVRT_MEMBERS(CookoffValidityArrow)
 
  public:
   CookoffValidityArrow() = default;
@@ -37,6 +39,7 @@ class CookoffValidityArrow : public ManagedBehaviour {
 
 class CookoffCameraFacingBillboard : public ManagedBehaviour {
   KVRT_TYPE(CookoffCameraFacingBillboard, ManagedBehaviour, "CookoffCameraFacingBillboard")
+  KVRT_MEMBERS(CookoffCameraFacingBillboard)
 
  public:
   CookoffCameraFacingBillboard() = default;
@@ -47,6 +50,7 @@ class CookoffCameraFacingBillboard : public ManagedBehaviour {
 
 class cookoff_customerBubbleTemplate : public SceneBehaviour {
   KVRT_TYPE(cookoff_customerBubbleTemplate, SceneBehaviour, "cookoff_customerBubbleTemplate")
+  KVRT_MEMBERS(cookoff_customerBubbleTemplate)
 
  public:
   cookoff_customerBubbleTemplate() = default;

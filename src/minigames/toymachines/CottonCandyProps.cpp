@@ -3,12 +3,14 @@
 #include <utility>
 
 #include "engine/Animator.h"
+#include "engine/BundleTypes.h"
 #include "engine/Camera.h"
 #include "engine/Collider.h"
 #include "engine/Color.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Material.h"
+#include "engine/MemberTableBuilder.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
@@ -50,6 +52,70 @@ Engine::GameObject* PropCurrentBlob(CottonCandy_GM& cc) {
 }
 
 }  // namespace
+
+// --- member tables ---
+
+Engine::MemberTable Cones::MakeMemberTable() {
+  return Engine::MemberTableBuilder<Cones>("Cones").Field("myConeType", &Cones::myConeType).Field("cc", &Cones::cc).Build();
+}
+KVRT_BUNDLE_COMPONENT(Cones);
+
+Engine::MemberTable ConeTilt::MakeMemberTable() {
+  return Engine::MemberTableBuilder<ConeTilt>("ConeTilt")
+      .Field("cone", &ConeTilt::cone)
+      .Field("coneCollider", &ConeTilt::coneCollider)
+      .Build();
+}
+KVRT_BUNDLE_COMPONENT(ConeTilt);
+
+Engine::MemberTable ConeMover::MakeMemberTable() {
+  return Engine::MemberTableBuilder<ConeMover>("ConeMover")
+      .Field("moveSpeed", &ConeMover::moveSpeed)
+      .Field("collisionLayer", &ConeMover::collisionLayer)
+      .Build();
+}
+KVRT_BUNDLE_COMPONENT(ConeMover);
+
+Engine::MemberTable BoxDrop::MakeMemberTable() {
+  return Engine::MemberTableBuilder<BoxDrop>("BoxDrop").Field("cc", &BoxDrop::cc).Build();
+}
+KVRT_BUNDLE_COMPONENT(BoxDrop);
+
+Engine::MemberTable SugarBoxes::MakeMemberTable() {
+  return Engine::MemberTableBuilder<SugarBoxes>("SugarBoxes")
+      .Field("mySugarColor", &SugarBoxes::mySugarColor)
+      .Field("cc", &SugarBoxes::cc)
+      .Build();
+}
+KVRT_BUNDLE_COMPONENT(SugarBoxes);
+
+Engine::MemberTable Floss::MakeMemberTable() {
+  return Engine::MemberTableBuilder<Floss>("Floss")
+      .Field("topFloss", &Floss::topFloss)
+      .Field("midFloss", &Floss::midFloss)
+      .Field("bottomFloss", &Floss::bottomFloss)
+      .Field("_topCounter", &Floss::_topCounter)
+      .Field("cc", &Floss::cc)
+      .Build();
+}
+KVRT_BUNDLE_COMPONENT(Floss);
+
+Engine::MemberTable FlossSwitcher::MakeMemberTable() {
+  return Engine::MemberTableBuilder<FlossSwitcher>("FlossSwitcher").Field("cc", &FlossSwitcher::cc).Build();
+}
+KVRT_BUNDLE_COMPONENT(FlossSwitcher);
+
+Engine::MemberTable CottonCandySceneCues::MakeMemberTable() {
+  using S = CottonCandySceneCues;
+  return Engine::MemberTableBuilder<S>("CottonCandySceneCues")
+      .Field("cc", &S::cc)
+      .Field("boxDrop", &S::boxDrop)
+      .Field("flossSwitcher", &S::flossSwitcher)
+      .Field("boxSwitchSeconds", &S::boxSwitchSeconds)
+      .Field("spinSeconds", &S::spinSeconds)
+      .Build();
+}
+KVRT_BUNDLE_COMPONENT(CottonCandySceneCues);
 
 // --- cones ---
 
@@ -233,4 +299,32 @@ void FlossSwitcher::ChangeFloss() {
   PropShow(game->animatedFloss.get(), false);
   PropShow(game->floss.get(), true);
   if (Engine::Animator* spin = PropAnimatorOf(game->machineCenter.get())) spin->ResetTrigger("Machine_Spin");
+}
+
+// --- scene cues ---
+
+void CottonCandySceneCues::Update() {
+  CottonCandy_GM* game = cc.get();
+  if (!game) return;
+  const float dt = Engine::Time::deltaTime();
+  bool coneShown = false;
+  for (const auto& model : game->cones) coneShown = coneShown || PropShown(model.get());
+  if (!coneShown) {
+    _dropped = false;
+    _dropIn = -1;
+  } else if (!_dropped) {
+    _dropped = true;
+    _dropIn = boxSwitchSeconds;
+  }
+  if (_dropIn >= 0 && (_dropIn -= dt) <= 0) {
+    _dropIn = -1;
+    if (BoxDrop* drop = boxDrop.get()) drop->DropBoxes();
+  }
+  const bool spinning = PropShown(game->animatedFloss.get());
+  if (spinning && !_spinning) _switchIn = spinSeconds;
+  _spinning = spinning;
+  if (_switchIn >= 0 && (_switchIn -= dt) <= 0) {
+    _switchIn = -1;
+    if (FlossSwitcher* switcher = flossSwitcher.get()) switcher->ChangeFloss();
+  }
 }

@@ -14,6 +14,7 @@
 
 #include "core/SceneBehaviour.h"
 #include "engine/Geometry.h"
+#include "engine/MemberTable.h"
 #include "engine/Object.h"
 #include "engine/PointerCaster.h"
 #include "engine/Routine.h"
@@ -32,6 +33,7 @@ class CottonCandy_GM;
 
 class Cones : public SceneBehaviour, public Engine::IPointerTarget {
   KVRT_TYPE(Cones, SceneBehaviour, "Cones")
+  KVRT_MEMBERS(Cones)
 
  public:
   Cones() = default;
@@ -47,6 +49,7 @@ class Cones : public SceneBehaviour, public Engine::IPointerTarget {
 
 class ConeTilt : public SceneBehaviour, public Engine::IPointerTarget {
   KVRT_TYPE(ConeTilt, SceneBehaviour, "ConeTilt")
+  KVRT_MEMBERS(ConeTilt)
 
  public:
   ConeTilt() = default;
@@ -62,6 +65,7 @@ class ConeTilt : public SceneBehaviour, public Engine::IPointerTarget {
 
 class ConeMover : public SceneBehaviour {
   KVRT_TYPE(ConeMover, SceneBehaviour, "ConeMover")
+  KVRT_MEMBERS(ConeMover)
 
  public:
   ConeMover() = default;
@@ -80,6 +84,7 @@ class ConeMover : public SceneBehaviour {
 
 class BoxDrop : public SceneBehaviour {
   KVRT_TYPE(BoxDrop, SceneBehaviour, "BoxDrop")
+  KVRT_MEMBERS(BoxDrop)
 
  public:
   BoxDrop() = default;
@@ -96,6 +101,7 @@ class BoxDrop : public SceneBehaviour {
 
 class SugarBoxes : public SceneBehaviour, public Engine::IPointerTarget {
   KVRT_TYPE(SugarBoxes, SceneBehaviour, "SugarBoxes")
+  KVRT_MEMBERS(SugarBoxes)
 
  public:
   SugarBoxes() = default;
@@ -113,6 +119,7 @@ class SugarBoxes : public SceneBehaviour, public Engine::IPointerTarget {
 
 class Floss : public SceneBehaviour {
   KVRT_TYPE(Floss, SceneBehaviour, "Floss")
+  KVRT_MEMBERS(Floss)
 
  public:
   Floss() = default;
@@ -128,6 +135,7 @@ class Floss : public SceneBehaviour {
 
 class FlossSwitcher : public SceneBehaviour {
   KVRT_TYPE(FlossSwitcher, SceneBehaviour, "FlossSwitcher")
+  KVRT_MEMBERS(FlossSwitcher)
 
  public:
   FlossSwitcher() = default;
@@ -136,4 +144,32 @@ class FlossSwitcher : public SceneBehaviour {
   Engine::Ref<MiniGames::CottonCandy::CottonCandy_GM> cc;
 
   void ChangeFloss();
+};
+
+// The calls the machine's animations make at their events, timed here because bundles carry no
+// animation clips: `boxSwitchSeconds` after a cone model shows (the stand's switch) the boxes drop
+// (`BoxDrop::DropBoxes`), and `spinSeconds` after the spinning floss shows the collectable floss
+// takes over (`FlossSwitcher::ChangeFloss`). A restart, which hides the cone models, arms the
+// drop again.
+class CottonCandySceneCues : public SceneBehaviour {
+  KVRT_TYPE(CottonCandySceneCues, SceneBehaviour, "CottonCandySceneCues")
+  KVRT_MEMBERS(CottonCandySceneCues)
+
+ public:
+  CottonCandySceneCues() = default;
+  CottonCandySceneCues(const CottonCandySceneCues& other) = default;
+
+  Engine::Ref<MiniGames::CottonCandy::CottonCandy_GM> cc;
+  Engine::Ref<BoxDrop> boxDrop;
+  Engine::Ref<FlossSwitcher> flossSwitcher;
+  float boxSwitchSeconds = 1;
+  float spinSeconds = 1;
+
+ protected:
+  void Update() override;
+
+ private:
+  bool _dropped = false;
+  bool _spinning = false;
+  float _dropIn = -1, _switchIn = -1;
 };

@@ -10,6 +10,7 @@
 #include "data/catalogue/OfferDefs.h"
 #include "data/charts/BundleIDChartData.h"
 #include "engine/Animator.h"
+#include "engine/BundleTypes.h"
 #include "engine/Camera.h"
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
@@ -58,6 +59,78 @@ Engine::Routine CottonAfter(float seconds, Engine::Ref<CottonCandy_GM> game, voi
 Engine::MemberTable CottonCandyData::MakeMemberTable() {
   return Engine::MemberTableBuilder<CottonCandyData>("MiniGames.CottonCandy.CottonCandyData").Build();
 }
+
+Engine::MemberTable CottonCandyAudio::MakeMemberTable() {
+  using A = CottonCandyAudio;
+  return Engine::MemberTableBuilder<A>("MiniGames.CottonCandy.CottonCandyAudio")
+      .Field("stngrYummy", &A::stngrYummy)
+      .Field("coneEnter", &A::coneEnter)
+      .Field("coneSelect", &A::coneSelect)
+      .Field("cottonGet", &A::cottonGet)
+      .Field("cottonRollover", &A::cottonRollover)
+      .Field("cottonSelect", &A::cottonSelect)
+      .Field("spinnerCottonEnter", &A::spinnerCottonEnter)
+      .Field("cottonSpun", &A::cottonSpun)
+      .Field("enjoy", &A::enjoy)
+      .Field("coneDown", &A::coneDown)
+      .Field("coneUp", &A::coneUp)
+      .Build();
+}
+KVRT_BUNDLE_COMPONENT(CottonCandyAudio);
+
+Engine::MemberTable CottonCandy_GM::MakeMemberTable() {
+  using C = CottonCandy_GM;
+  using Object = Engine::Ref<Engine::GameObject>;
+  return Engine::MemberTableBuilder<C>("MiniGames.CottonCandy.CottonCandy_GM")
+      .Base<::MiniGameBase>()
+      .Field("cone", &C::cone)
+      .Field("cones", &C::cones)
+      .Field("coneStand", &C::coneStand)
+      .Field("sugar", &C::sugar)
+      .Field("sugar2", &C::sugar2)
+      .Field("sugar3", &C::sugar3)
+      .Field("sugarBoxes", &C::sugarBoxes)
+      .Field("flossCollision", &C::flossCollision)
+      .Field("mainCam", &C::mainCam)
+      .Field("floss", &C::floss)
+      .Field("animatedFloss", &C::animatedFloss)
+      .Field("flossMaterial", &C::flossMaterial)
+      .Field("sugarMaterial", &C::sugarMaterial)
+      .Field("machineMat", &C::machineMat)
+      .Field("machineCenterMat", &C::machineCenterMat)
+      .Field("machineCenter", &C::machineCenter)
+      .Field("machineCollider", &C::machineCollider)
+      .Field("endSugar", &C::endSugar)
+      .Field("sugarBlob", &C::sugarBlob)
+      .Field("minRand", &C::minRand)
+      .Field("maxRand", &C::maxRand)
+      .Field("sugarFlavor1", &C::sugarFlavor1)
+      .Field("sugarFlavor2", &C::sugarFlavor2)
+      .Field("sugarFlavor3", &C::sugarFlavor3)
+      .Field("sugarStyle", &C::sugarStyle)
+      .Field("coneStyle", &C::coneStyle)
+      .Field("coneCollider", &C::coneCollider)
+      .Field("flossModels", &C::flossModels)
+      .Field("boxColliders", &C::boxColliders)
+      .Field("sugarBoxWhite", &C::sugarBoxWhite)
+      .Field("sugarBoxBlack", &C::sugarBoxBlack)
+      .Field("sugarBoxBlue", &C::sugarBoxBlue)
+      .Field("sugarBoxGreen", &C::sugarBoxGreen)
+      .Field("sugarBoxOrange", &C::sugarBoxOrange)
+      .Field("sugarBoxRed", &C::sugarBoxRed)
+      .Field("sugarBoxYellow", &C::sugarBoxYellow)
+      .Field("sugarBoxPurple", &C::sugarBoxPurple)
+      .Field("doneButton", &C::doneButton)
+      .Field<Object>("closeButton", &C::closeButton)
+      .Field<Object>("popup_QuitConfirmation", &C::popup_QuitConfirmation)
+      .Field<int32_t>("popup_QuitConfirmationTweenIn", &C::popup_QuitConfirmationTweenIn)
+      .Field<int32_t>("popup_QuitConfirmationTweenOut", &C::popup_QuitConfirmationTweenOut)
+      .Field("coneText", &C::coneText)
+      .Field("flavorText", &C::flavorText)
+      .Field("yummyText", &C::yummyText)
+      .Build();
+}
+KVRT_BUNDLE_COMPONENT(CottonCandy_GM);
 
 const std::array<Engine::Color, 8> CottonCandy_GM::cottonCandyColors = {
     Rgb255(251, 251, 251), Rgb255(50, 50, 50),  Rgb255(132, 61, 206), Rgb255(73, 194, 244),
@@ -142,6 +215,9 @@ void CottonCandy_GM::UAwake() {
 
 void CottonCandy_GM::MStart() {
   MiniGames::MiniGameBase<CottonCandy_GM, CottonCandyData>::MStart();
+  ToyMachines::BindButton(closeButton.get(), nullptr, this, &CottonCandy_GM::BtnClicked_TryClose);
+  ToyMachines::BindButton(doneButton.get(), nullptr, this, &CottonCandy_GM::EndGame);
+  BindQuitButtons(this);
   Init();
 }
 

@@ -10,6 +10,8 @@
 // ends the game once. `BuildCottonCandyEmote` builds the emote over an avatar from its data: the
 // piece of each of the def's lists at the packed index, the cotton piece (list 1) tinted with
 // the layer colours of indices 2-4. An index above 7 has no colour: that channel stays as it is.
+// Scene buttons bound at start: the close and done buttons' own, and the quit popup's "btn_yes",
+// "btn_no" and "btn_restart".
 #include <array>
 #include <cstdint>
 #include <string>
@@ -42,6 +44,7 @@ struct CottonCandyData : MiniGameDataOf<CottonCandyData> {
 
 class CottonCandyAudio : public MiniGameAudio<CottonCandyAudio> {
   KVRT_TYPE(CottonCandyAudio, MiniGameAudioBase, "MiniGames.CottonCandy.CottonCandyAudio")
+  KVRT_MEMBERS(CottonCandyAudio)
 
  public:
   CottonCandyAudio() = default;
@@ -69,6 +72,7 @@ class CottonCandyAudio : public MiniGameAudio<CottonCandyAudio> {
 class CottonCandy_GM : public MiniGames::MiniGameBase<CottonCandy_GM, CottonCandyData>,
                        public ToyMachines::QuitFlow<CottonCandy_GM> {
   KVRT_TYPE(CottonCandy_GM, ::MiniGameBase, "MiniGames.CottonCandy.CottonCandy_GM")
+  KVRT_MEMBERS(CottonCandy_GM)
 
  public:
   static constexpr const char* kEmoteDefId = "37896";

@@ -8,6 +8,7 @@
 #include "core/audio/CoreSceneMusic.h"
 #include "core/logging/Dbg.h"
 #include "engine/Animator.h"
+#include "engine/BundleTypes.h"
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
 #include "engine/Material.h"
@@ -32,6 +33,122 @@ void HcmShowOnly(const std::vector<Engine::Ref<Engine::GameObject>>& objects, si
 Engine::MemberTable HotCocoaData::MakeMemberTable() {
   return Engine::MemberTableBuilder<HotCocoaData>("MiniGames.HotCocoaMachine.HotCocoaData").Build();
 }
+
+Engine::MemberTable HCMAudio::MakeMemberTable() {
+  using A = HCMAudio;
+  return Engine::MemberTableBuilder<A>("MiniGames.HotCocoaMachine.HCMAudio")
+      .Field("leverRelease", &A::leverRelease)
+      .Field("powerOn", &A::powerOn)
+      .Field("beverageOption", &A::beverageOption)
+      .Field("steam", &A::steam)
+      .Field("beveragePour", &A::beveragePour)
+      .Field("whipMarshOption", &A::whipMarshOption)
+      .Field("enjoy", &A::enjoy)
+      .Field("beverageSelect", &A::beverageSelect)
+      .Field("whipCream", &A::whipCream)
+      .Field("marshmallow", &A::marshmallow)
+      .Field("cupOptionZoom", &A::cupOptionZoom)
+      .Field("cupTraySelect", &A::cupTraySelect)
+      .Field("cupOptionEnter", &A::cupOptionEnter)
+      .Field("cupOptionExit", &A::cupOptionExit)
+      .Field("lightsSequence", &A::lightsSequence)
+      .Field("lightsRandomLp", &A::lightsRandomLp)
+      .Build();
+}
+KVRT_BUNDLE_COMPONENT(HCMAudio);
+
+Engine::MemberTable HCMGameManager::MakeMemberTable() {
+  using C = HCMGameManager;
+  using Object = Engine::Ref<Engine::GameObject>;
+  return Engine::MemberTableBuilder<C>("MiniGames.HotCocoaMachine.HCMGameManager")
+      .Base<::MiniGameBase>()
+      .Field("selectedCup", &C::selectedCup)
+      .Field("cupSelector", &C::cupSelector)
+      .Field("cocoaSelector", &C::cocoaSelector)
+      .Field("toppingSelector1", &C::toppingSelector1)
+      .Field("toppingSelector2", &C::toppingSelector2)
+      .Field("pourEffect", &C::pourEffect)
+      .Field("temperatureHotEffect", &C::temperatureHotEffect)
+      .Field("temperatureWarmEffect", &C::temperatureWarmEffect)
+      .Field("topping1EffectCream", &C::topping1EffectCream)
+      .Field("topping1EffectMarshmallows", &C::topping1EffectMarshmallows)
+      .Field("cocoaSelections", &C::cocoaSelections)
+      .Field("lever", &C::lever)
+      .Field("machineLights", &C::machineLights)
+      .Field("steamWorkingFX", &C::steamWorkingFX)
+      .Field("steamTemperatureFX", &C::steamTemperatureFX)
+      .Field("cocoaMachineAnimator", &C::cocoaMachineAnimator)
+      .Field("liquidAnimator", &C::liquidAnimator)
+      .Field("toppings2Parent", &C::toppings2Parent)
+      .Field("finalSelectionTween", &C::finalSelectionTween)
+      .Field("enjoyText", &C::enjoyText)
+      .Field<Object>("closeButton", &C::closeButton)
+      .Field<Object>("popup_QuitConfirmation", &C::popup_QuitConfirmation)
+      .Field<int32_t>("popup_QuitConfirmationTweenIn", &C::popup_QuitConfirmationTweenIn)
+      .Field<int32_t>("popup_QuitConfirmationTweenOut", &C::popup_QuitConfirmationTweenOut)
+      .Field("secondaryToppingsCream", &C::secondaryToppingsCream)
+      .Field("secondaryToppingsMarshmallows", &C::secondaryToppingsMarshmallows)
+      .Build();
+}
+KVRT_BUNDLE_COMPONENT(HCMGameManager);
+
+Engine::MemberTable HCMUIActions::MakeMemberTable() {
+  return Engine::MemberTableBuilder<HCMUIActions>("MiniGames.HotCocoaMachine.HCMUIActions").Build();
+}
+KVRT_BUNDLE_COMPONENT(HCMUIActions);
+
+Engine::MemberTable HCMCupSelector::MakeMemberTable() {
+  using S = HCMCupSelector;
+  return Engine::MemberTableBuilder<S>("MiniGames.HotCocoaMachine.HCMCupSelector")
+      .Field("swapColorButtonTween", &S::swapColorButtonTween)
+      .Field("cups", &S::cups)
+      .Build();
+}
+KVRT_BUNDLE_COMPONENT(HCMCupSelector);
+
+Engine::MemberTable HCMSelectHiglight::MakeMemberTable() {
+  return Engine::MemberTableBuilder<HCMSelectHiglight>("MiniGames.HotCocoaMachine.HCMSelectHiglight")
+      .Field("highlight", &HCMSelectHiglight::highlight)
+      .Build();
+}
+KVRT_BUNDLE_COMPONENT(HCMSelectHiglight);
+
+Engine::MemberTable HCMSelectHiglightCocoa::MakeMemberTable() {
+  using H = HCMSelectHiglightCocoa;
+  return Engine::MemberTableBuilder<H>("MiniGames.HotCocoaMachine.HCMSelectHiglightCocoa")
+      .Base<HCMSelectHiglight>()
+      .Field("cocoaType", &H::cocoaType)
+      .Build();
+}
+KVRT_BUNDLE_COMPONENT(HCMSelectHiglightCocoa);
+
+Engine::MemberTable HCMSelectHiglightPrimaryTopping::MakeMemberTable() {
+  using H = HCMSelectHiglightPrimaryTopping;
+  return Engine::MemberTableBuilder<H>("MiniGames.HotCocoaMachine.HCMSelectHiglightPrimaryTopping")
+      .Base<HCMSelectHiglight>()
+      .Field("toppingType", &H::toppingType)
+      .Build();
+}
+KVRT_BUNDLE_COMPONENT(HCMSelectHiglightPrimaryTopping);
+
+Engine::MemberTable HCMSelectHiglightSecondaryTopping::MakeMemberTable() {
+  using H = HCMSelectHiglightSecondaryTopping;
+  return Engine::MemberTableBuilder<H>("MiniGames.HotCocoaMachine.HCMSelectHiglightSecondaryTopping")
+      .Base<HCMSelectHiglight>()
+      .Field("toppingType", &H::toppingType)
+      .Build();
+}
+KVRT_BUNDLE_COMPONENT(HCMSelectHiglightSecondaryTopping);
+
+Engine::MemberTable HCMSelectHighlightCup::MakeMemberTable() {
+  using H = HCMSelectHighlightCup;
+  return Engine::MemberTableBuilder<H>("MiniGames.HotCocoaMachine.HCMSelectHighlightCup")
+      .Base<HCMSelectHiglight>()
+      .Field("outlineWidth", &H::outlineWidth)
+      .Field("alwaysOn", &H::alwaysOn)
+      .Build();
+}
+KVRT_BUNDLE_COMPONENT(HCMSelectHighlightCup);
 
 // --- sounds ---
 
@@ -85,6 +202,8 @@ int32_t HCMGameManager::PackChoices(const std::array<int32_t, 5>& choices) {
 
 void HCMGameManager::MStart() {
   MiniGames::MiniGameBase<HCMGameManager, HotCocoaData>::MStart();
+  ToyMachines::BindButton(closeButton.get(), nullptr, this, &HCMGameManager::BtnClicked_TryClose);
+  BindQuitButtons(this);
   Init();
 }
 
@@ -285,6 +404,8 @@ void HCMUIActions::ButtonX(MiniGamePopupType) { ToyMachines::Resume(_game.get())
 // --- cup tray ---
 
 void HCMCupSelector::Start() {
+  ToyMachines::BindButton(gameObject(), "btn_SwapColor", this, &HCMCupSelector::OnSwapColorClicked);
+  ToyMachines::BindButton(gameObject(), "btn_SelectColor", this, &HCMCupSelector::OnSelectColorClicked);
   _selectedCupIndex = _selectedCupColorIndex = 0;
   _selectMode = SelectMode::SelectCup;
   SetupSelectCupMode();
@@ -470,6 +591,24 @@ void HCMSelector<T>::ForceHide() {
 template class HCMSelector<HCMCocoaSelector>;
 template class HCMSelector<HCMPrimaryToppingSelector>;
 template class HCMSelector<HCMSecondaryToppingSelector>;
+
+namespace {
+template <class T>
+Engine::MemberTable HcmSelectorTable(std::string_view name) {
+  return Engine::MemberTableBuilder<T>(name).template Field<bool>("show", &T::show).template Field<bool>("lastShow", &T::lastShow).Build();
+}
+}  // namespace
+
+Engine::MemberTable HCMCocoaSelector::MakeMemberTable() { return HcmSelectorTable<HCMCocoaSelector>("HCMCocoaSelector"); }
+KVRT_BUNDLE_COMPONENT(HCMCocoaSelector);
+Engine::MemberTable HCMPrimaryToppingSelector::MakeMemberTable() {
+  return HcmSelectorTable<HCMPrimaryToppingSelector>("HCMPrimaryToppingSelector");
+}
+KVRT_BUNDLE_COMPONENT(HCMPrimaryToppingSelector);
+Engine::MemberTable HCMSecondaryToppingSelector::MakeMemberTable() {
+  return HcmSelectorTable<HCMSecondaryToppingSelector>("HCMSecondaryToppingSelector");
+}
+KVRT_BUNDLE_COMPONENT(HCMSecondaryToppingSelector);
 
 void HCMCocoaSelector::Selected(MiniGames::HotCocoaMachine::CocoaType cocoa) {
   if (!show) return;

@@ -6,6 +6,8 @@
 // primary topping, secondary code, 0). The secondary code of types 0-3 is type × 2, plus 1 under
 // marshmallows; types 4 and 5 give type + 4. The emote is stored only at the end of the flow
 // (step 17): leaving before stores nothing. Each selector takes one choice while it shows.
+// Scene buttons bound at start: the close button (`closeButton`'s own), the quit popup's
+// "btn_yes", "btn_no" and "btn_restart", and the tray's "btn_SwapColor" and "btn_SelectColor".
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -59,6 +61,7 @@ struct HotCocoaData : MiniGameDataOf<HotCocoaData> {
 
 class HCMAudio : public MiniGameAudio<HCMAudio> {
   KVRT_TYPE(HCMAudio, MiniGameAudioBase, "MiniGames.HotCocoaMachine.HCMAudio")
+  KVRT_MEMBERS(HCMAudio)
 
  public:
   HCMAudio() = default;
@@ -91,6 +94,7 @@ class HCMAudio : public MiniGameAudio<HCMAudio> {
 class HCMGameManager : public MiniGames::MiniGameBase<HCMGameManager, HotCocoaData>,
                        public ToyMachines::QuitFlow<HCMGameManager> {
   KVRT_TYPE(HCMGameManager, ::MiniGameBase, "MiniGames.HotCocoaMachine.HCMGameManager")
+  KVRT_MEMBERS(HCMGameManager)
 
  public:
   static constexpr const char* kEmoteDefId = "3578";
@@ -144,6 +148,7 @@ class HCMGameManager : public MiniGames::MiniGameBase<HCMGameManager, HotCocoaDa
 
 class HCMUIActions : public MiniGames::MiniGameUIActions {
   KVRT_TYPE(HCMUIActions, MiniGames::MiniGameUIActions, "MiniGames.HotCocoaMachine.HCMUIActions")
+  KVRT_MEMBERS(HCMUIActions)
 
  public:
   HCMUIActions() = default;
@@ -162,6 +167,7 @@ class HCMUIActions : public MiniGames::MiniGameUIActions {
 
 class HCMCupSelector : public SceneBehaviour {
   KVRT_TYPE(HCMCupSelector, SceneBehaviour, "MiniGames.HotCocoaMachine.HCMCupSelector")
+  KVRT_MEMBERS(HCMCupSelector)
 
  public:
   enum class SelectMode : int32_t { SelectCup = 0, SelectColor = 1 };
@@ -227,6 +233,7 @@ class HCMSelector : public SceneBehaviour {
 
 class HCMCocoaSelector : public HCMSelector<HCMCocoaSelector> {
   KVRT_TYPE(HCMCocoaSelector, SceneBehaviour, "HCMCocoaSelector")
+  KVRT_MEMBERS(HCMCocoaSelector)
 
  public:
   void Selected(MiniGames::HotCocoaMachine::CocoaType cocoa);
@@ -234,6 +241,7 @@ class HCMCocoaSelector : public HCMSelector<HCMCocoaSelector> {
 
 class HCMPrimaryToppingSelector : public HCMSelector<HCMPrimaryToppingSelector> {
   KVRT_TYPE(HCMPrimaryToppingSelector, SceneBehaviour, "HCMPrimaryToppingSelector")
+  KVRT_MEMBERS(HCMPrimaryToppingSelector)
 
  public:
   void Selected(MiniGames::HotCocoaMachine::PrimaryToppingType topping);
@@ -241,6 +249,7 @@ class HCMPrimaryToppingSelector : public HCMSelector<HCMPrimaryToppingSelector> 
 
 class HCMSecondaryToppingSelector : public HCMSelector<HCMSecondaryToppingSelector> {
   KVRT_TYPE(HCMSecondaryToppingSelector, SceneBehaviour, "HCMSecondaryToppingSelector")
+  KVRT_MEMBERS(HCMSecondaryToppingSelector)
 
  public:
   void Selected(MiniGames::HotCocoaMachine::SecondaryToppingType topping);
@@ -254,6 +263,7 @@ namespace MiniGames::HotCocoaMachine {
 // and the drags of another object's press over it.
 class HCMSelectHiglight : public SceneBehaviour, public Engine::IPointerTarget {
   KVRT_TYPE(HCMSelectHiglight, SceneBehaviour, "MiniGames.HotCocoaMachine.HCMSelectHiglight")
+  KVRT_MEMBERS(HCMSelectHiglight)
 
  public:
   HCMSelectHiglight() = default;
@@ -286,6 +296,7 @@ class HCMSelectHiglight : public SceneBehaviour, public Engine::IPointerTarget {
 
 class HCMSelectHiglightCocoa : public HCMSelectHiglight {
   KVRT_TYPE(HCMSelectHiglightCocoa, HCMSelectHiglight, "MiniGames.HotCocoaMachine.HCMSelectHiglightCocoa")
+  KVRT_MEMBERS(HCMSelectHiglightCocoa)
 
  public:
   CocoaType cocoaType = CocoaType::Brown;
@@ -295,6 +306,7 @@ class HCMSelectHiglightCocoa : public HCMSelectHiglight {
 class HCMSelectHiglightPrimaryTopping : public HCMSelectHiglight {
   KVRT_TYPE(HCMSelectHiglightPrimaryTopping, HCMSelectHiglight,
             "MiniGames.HotCocoaMachine.HCMSelectHiglightPrimaryTopping")
+  KVRT_MEMBERS(HCMSelectHiglightPrimaryTopping)
 
  public:
   PrimaryToppingType toppingType = PrimaryToppingType::WhipCream;
@@ -304,6 +316,7 @@ class HCMSelectHiglightPrimaryTopping : public HCMSelectHiglight {
 class HCMSelectHiglightSecondaryTopping : public HCMSelectHiglight {
   KVRT_TYPE(HCMSelectHiglightSecondaryTopping, HCMSelectHiglight,
             "MiniGames.HotCocoaMachine.HCMSelectHiglightSecondaryTopping")
+  KVRT_MEMBERS(HCMSelectHiglightSecondaryTopping)
 
  public:
   SecondaryToppingType toppingType = SecondaryToppingType::ChocolateShavings;
@@ -312,6 +325,7 @@ class HCMSelectHiglightSecondaryTopping : public HCMSelectHiglight {
 
 class HCMSelectHighlightCup : public HCMSelectHiglight {
   KVRT_TYPE(HCMSelectHighlightCup, HCMSelectHiglight, "MiniGames.HotCocoaMachine.HCMSelectHighlightCup")
+  KVRT_MEMBERS(HCMSelectHighlightCup)
 
  public:
   float outlineWidth = 0.005f;

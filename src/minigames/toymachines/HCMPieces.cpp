@@ -4,9 +4,12 @@
 #include <cmath>
 
 #include "engine/Animator.h"
+#include "engine/BundleTypes.h"
 #include "engine/Color.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/Material.h"
+#include "engine/MemberTableBuilder.h"
 #include "engine/Renderer.h"
 #include "engine/Screen.h"
 #include "engine/Time.h"
@@ -25,7 +28,81 @@ Engine::Color CocoaWithAlpha(Engine::Color c, float alpha) { return {c.r, c.g, c
 
 Engine::Color CocoaGrey(float level, float alpha) { return {level, level, level, alpha}; }
 
+// Where the pointer caster's pointer is: the first finger, else the mouse.
+Engine::Vector2 CocoaPointer() {
+  if (Engine::Input::touchCount() > 0) return Engine::Input::GetTouch(0).position;
+  const Engine::Vector3 mouse = Engine::Input::mousePosition();
+  return {mouse.x, mouse.y};
+}
+
 }  // namespace
+
+// --- member tables ---
+
+Engine::MemberTable HCMCup::Cup::MakeMemberTable() {
+  return Engine::MemberTableBuilder<Cup>("HCMCup+Cup").Field("cupColors", &Cup::cupColors).Build();
+}
+
+Engine::MemberTable HCMCup::MakeMemberTable() {
+  return Engine::MemberTableBuilder<HCMCup>("HCMCup")
+      .Field("cups", &HCMCup::cups)
+      .Field("cupType", &HCMCup::cupType)
+      .Field("cupColorIndex", &HCMCup::cupColorIndex)
+      .Build();
+}
+KVRT_BUNDLE_COMPONENT(HCMCup);
+
+Engine::MemberTable HCMLever::MakeMemberTable() {
+  return Engine::MemberTableBuilder<HCMLever>("HCMLever")
+      .Field("animator", &HCMLever::animator)
+      .Field("dragThreshold", &HCMLever::dragThreshold)
+      .Field("leverSpeed", &HCMLever::leverSpeed)
+      .Build();
+}
+KVRT_BUNDLE_COMPONENT(HCMLever);
+
+// `lightOnCurve` has no bundle form: it stays as the lights were made.
+Engine::MemberTable HCMLights::MakeMemberTable() {
+  using L = HCMLights;
+  return Engine::MemberTableBuilder<L>("HCMLights")
+      .Field("sequence", &L::sequence)
+      .Field("sequenceBeats", &L::sequenceBeats)
+      .Field("lights", &L::lights)
+      .Field("mainLight", &L::mainLight)
+      .Field("selectedCup", &L::selectedCup)
+      .Field("cupMinLight", &L::cupMinLight)
+      .Field("lever", &L::lever)
+      .Field("leverLights", &L::leverLights)
+      .Field("showLeverLight", &L::showLeverLight)
+      .Build();
+}
+KVRT_BUNDLE_COMPONENT(HCMLights);
+
+Engine::MemberTable HCMPourEffect::MakeMemberTable() {
+  return Engine::MemberTableBuilder<HCMPourEffect>("HCMPourEffect")
+      .Field("pourEffects", &HCMPourEffect::pourEffects)
+      .Build();
+}
+KVRT_BUNDLE_COMPONENT(HCMPourEffect);
+
+Engine::MemberTable HCMPourAimer::MakeMemberTable() {
+  return Engine::MemberTableBuilder<HCMPourAimer>("HCMPourAimer")
+      .Field("pourPos", &HCMPourAimer::pourPos)
+      .Field("targetPos", &HCMPourAimer::targetPos)
+      .Build();
+}
+KVRT_BUNDLE_COMPONENT(HCMPourAimer);
+
+Engine::MemberTable HCMPulse::MakeMemberTable() {
+  return Engine::MemberTableBuilder<HCMPulse>("HCMPulse")
+      .Field("pulseDuration", &HCMPulse::pulseDuration)
+      .Field("pingPong", &HCMPulse::pingPong)
+      .Field("minPulse", &HCMPulse::minPulse)
+      .Field("maxPulse", &HCMPulse::maxPulse)
+      .Field("glowMat", &HCMPulse::glowMat)
+      .Build();
+}
+KVRT_BUNDLE_COMPONENT(HCMPulse);
 
 // --- cup ---
 
@@ -112,6 +189,22 @@ void HCMLever::OnDrag(Engine::Vector2 delta) {
 
 void HCMLever::OnDragEnd() {
   if (!leverMovedDuringDrag) ApplyDrag(0.02f);
+}
+
+void HCMLever::OnMouseDown() {
+  _lastPointer = CocoaPointer();
+  OnDragStart();
+}
+
+void HCMLever::OnMouseDrag() {
+  const Engine::Vector2 now = CocoaPointer();
+  OnDrag(now - _lastPointer);
+  _lastPointer = now;
+}
+
+void HCMLever::OnMouseUp() {
+  OnMouseDrag();
+  OnDragEnd();
 }
 
 void HCMLever::ApplyDrag(float threshold) {

@@ -14,7 +14,9 @@
 #include "core/SceneBehaviour.h"
 #include "engine/AnimationCurve.h"
 #include "engine/Math.h"
+#include "engine/MemberTable.h"
 #include "engine/Object.h"
+#include "engine/PointerCaster.h"
 #include "engine/Routine.h"
 
 namespace Engine {
@@ -27,9 +29,13 @@ class Transform;
 
 class HCMCup : public SceneBehaviour {
   KVRT_TYPE(HCMCup, SceneBehaviour, "HCMCup")
+  KVRT_MEMBERS(HCMCup)
 
  public:
   struct Cup {
+    KVRT_MEMBERS(Cup)
+
+   public:
     std::vector<Engine::Ref<Engine::GameObject>> cupColors;
   };
 
@@ -51,8 +57,11 @@ class HCMCup : public SceneBehaviour {
   int32_t ColorCount(int32_t type) const;
 };
 
-class HCMLever : public SceneBehaviour {
+// Dragged through the scene camera's pointer caster: a press on its collider starts the drag,
+// every frame it is held adds the pointer's move, and its end ends the drag.
+class HCMLever : public SceneBehaviour, public Engine::IPointerTarget {
   KVRT_TYPE(HCMLever, SceneBehaviour, "HCMLever")
+  KVRT_MEMBERS(HCMLever)
 
  public:
   HCMLever() = default;
@@ -69,6 +78,10 @@ class HCMLever : public SceneBehaviour {
   void OnDrag(Engine::Vector2 delta);
   void OnDragEnd();
 
+  void OnMouseDown() override;
+  void OnMouseDrag() override;
+  void OnMouseUp() override;
+
  protected:
   void Start() override;
   void Update() override;
@@ -77,6 +90,7 @@ class HCMLever : public SceneBehaviour {
   void ApplyDrag(float threshold);
 
   Engine::Vector2 _totalDrag;
+  Engine::Vector2 _lastPointer;
   int32_t _leverState = 0;
   float _cachedTotalDist = 1;
   float _blend = 0;
@@ -84,6 +98,7 @@ class HCMLever : public SceneBehaviour {
 
 class HCMLights : public SceneBehaviour {
   KVRT_TYPE(HCMLights, SceneBehaviour, "HCMLights")
+  KVRT_MEMBERS(HCMLights)
 
  public:
   enum class LightSequence : int32_t { None = 0, One = 1, Two = 2, Three = 3, Four = 4 };
@@ -123,6 +138,7 @@ class HCMLights : public SceneBehaviour {
 
 class HCMPourEffect : public SceneBehaviour {
   KVRT_TYPE(HCMPourEffect, SceneBehaviour, "HCMPourEffect")
+  KVRT_MEMBERS(HCMPourEffect)
 
  public:
   HCMPourEffect() = default;
@@ -136,6 +152,7 @@ class HCMPourEffect : public SceneBehaviour {
 
 class HCMPourAimer : public SceneBehaviour {
   KVRT_TYPE(HCMPourAimer, SceneBehaviour, "HCMPourAimer")
+  KVRT_MEMBERS(HCMPourAimer)
 
  public:
   HCMPourAimer() = default;
@@ -149,6 +166,7 @@ class HCMPourAimer : public SceneBehaviour {
 
 class HCMPulse : public SceneBehaviour {
   KVRT_TYPE(HCMPulse, SceneBehaviour, "HCMPulse")
+  KVRT_MEMBERS(HCMPulse)
 
  public:
   HCMPulse() = default;

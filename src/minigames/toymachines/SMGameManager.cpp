@@ -4,6 +4,7 @@
 
 #include "core/audio/CoreAudioSource.h"
 #include "core/logging/Dbg.h"
+#include "engine/BundleTypes.h"
 #include "engine/Camera.h"
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
@@ -46,6 +47,77 @@ Engine::MemberTable SmoothieData::MakeMemberTable() {
   return Engine::MemberTableBuilder<SmoothieData>("MiniGames.SmoothieMachine.SmoothieData").Build();
 }
 
+Engine::MemberTable SMAudio::MakeMemberTable() {
+  using A = SMAudio;
+  return Engine::MemberTableBuilder<A>("MiniGames.SmoothieMachine.SMAudio")
+      .Field("cupFillPopup", &A::cupFillPopup)
+      .Field("enjoy", &A::enjoy)
+      .Field("fruitCorrect", &A::fruitCorrect)
+      .Field("fruitWrong", &A::fruitWrong)
+      .Field("fruitAppear", &A::fruitAppear)
+      .Field("flavorPopup", &A::flavorPopup)
+      .Build();
+}
+KVRT_BUNDLE_COMPONENT(SMAudio);
+
+Engine::MemberTable SMGameManager::MakeMemberTable() {
+  using C = SMGameManager;
+  return Engine::MemberTableBuilder<C>("MiniGames.SmoothieMachine.SMGameManager")
+      .Base<::MiniGameBase>()
+      .Field("enjoyText", &C::enjoyText)
+      .Field("closeButton", &C::closeButton)
+      .Field("uiManager", &C::uiManager)
+      .Field("smoothieMachineObject", &C::smoothieMachineObject)
+      .Field("fruitHighlight", &C::fruitHighlight)
+      .Field("smoothieSplash", &C::smoothieSplash)
+      .Field("smoothieCup", &C::smoothieCup)
+      .Field("smGrape", &C::smGrape)
+      .Field("smBanana", &C::smBanana)
+      .Field("smStrawberry", &C::smStrawberry)
+      .Field("smOrange", &C::smOrange)
+      .Field("cam", &C::cam)
+      .Field("keyboardCupMoveSpeed", &C::keyboardCupMoveSpeed)
+      .Build();
+}
+KVRT_BUNDLE_COMPONENT(SMGameManager);
+
+Engine::MemberTable SMUIManager::MakeMemberTable() {
+  using U = SMUIManager;
+  using Object = Engine::Ref<Engine::GameObject>;
+  return Engine::MemberTableBuilder<U>("MiniGames.SmoothieMachine.SMUIManager")
+      .Field("popup_pickAFlavor", &U::popup_pickAFlavor)
+      .Field("popup_fillYourCupWith", &U::popup_fillYourCupWith)
+      .Field("grp_currentFruitIcon", &U::grp_currentFruitIcon)
+      .Field("spr_banana", &U::spr_banana)
+      .Field("spr_strawberry", &U::spr_strawberry)
+      .Field("spr_orange", &U::spr_orange)
+      .Field("spr_grape", &U::spr_grape)
+      .Field("icn_banana", &U::icn_banana)
+      .Field("icn_strawberry", &U::icn_strawberry)
+      .Field("icn_orange", &U::icn_orange)
+      .Field("icn_grape", &U::icn_grape)
+      .Field<Object>("popup_QuitConfirmation", &U::popup_QuitConfirmation)
+      .Field<int32_t>("popup_QuitConfirmationTweenIn", &U::popup_QuitConfirmationTweenIn)
+      .Field<int32_t>("popup_QuitConfirmationTweenOut", &U::popup_QuitConfirmationTweenOut)
+      .Build();
+}
+KVRT_BUNDLE_COMPONENT(SMUIManager);
+
+Engine::MemberTable SMUIActions::MakeMemberTable() {
+  return Engine::MemberTableBuilder<SMUIActions>("MiniGames.SmoothieMachine.SMUIActions").Build();
+}
+KVRT_BUNDLE_COMPONENT(SMUIActions);
+
+Engine::MemberTable SMCup::MakeMemberTable() {
+  return Engine::MemberTableBuilder<SMCup>("MiniGames.SmoothieMachine.SMCup").Build();
+}
+KVRT_BUNDLE_COMPONENT(SMCup);
+
+Engine::MemberTable SMSmoothieMachine::MakeMemberTable() {
+  return Engine::MemberTableBuilder<SMSmoothieMachine>("MiniGames.SmoothieMachine.SMSmoothieMachine").Build();
+}
+KVRT_BUNDLE_COMPONENT(SMSmoothieMachine);
+
 // --- sounds ---
 
 void SMAudio::PlayCupFillPopup() { ToyMachines::PlaySound(&SMAudio::cupFillPopup); }
@@ -85,6 +157,7 @@ Engine::GameObject* SMGameManager::FillLayer(int32_t number) const {
 
 void SMGameManager::MStart() {
   MiniGames::MiniGameBase<SMGameManager, SmoothieData>::MStart();
+  ToyMachines::BindButton(closeButton.get(), nullptr, this, &SMGameManager::BtnClicked_TryClose);
   Init();
 }
 
@@ -280,6 +353,12 @@ Engine::Routine SMGameManager::PlayGame(Engine::Ref<SMGameManager> self) {
 // --- the interface ---
 
 void SMUIManager::Start() {
+  Engine::GameObject* flavours = popup_pickAFlavor.get();
+  ToyMachines::BindButton(flavours, "btn_Strawberry", this, &SMUIManager::onPickStrawberry);
+  ToyMachines::BindButton(flavours, "btn_Orange", this, &SMUIManager::onPickOrange);
+  ToyMachines::BindButton(flavours, "btn_Grape", this, &SMUIManager::onPickGrape);
+  ToyMachines::BindButton(flavours, "btn_Banana", this, &SMUIManager::onPickBanana);
+  BindQuitButtons(this);
   _game = SMGameManager::instance();
   if (SMGameManager* game = _game.get()) game->HideCloseButton();
 }
@@ -347,6 +426,14 @@ void SMSmoothieMachine::OnTriggerEnter(Engine::Collider* other) {
 }
 
 }  // namespace MiniGames::SmoothieMachine
+
+Engine::MemberTable SMFruit::MakeMemberTable() {
+  return Engine::MemberTableBuilder<SMFruit>("SMFruit")
+      .Field("rigidBody", &SMFruit::rigidBody)
+      .Field("acceleration", &SMFruit::acceleration)
+      .Build();
+}
+KVRT_BUNDLE_COMPONENT(SMFruit);
 
 void SMFruit::Start() {
   rigidBody = gameObject()->GetComponent<Engine::Rigidbody>();

@@ -5,7 +5,9 @@
 // back out, never below 0. Five layers finish the smoothie: the flavour number (0-3) becomes
 // the pending persistent emote "21810", and the game leaves. Fruit falls every 0.5-1 s: one of
 // five draws, the chosen flavour counting twice. At most 32 copies are tracked, the oldest
-// destroyed when its slot is reused.
+// destroyed when its slot is reused. Scene buttons bound at start: the close button's own, the
+// flavour popup's "btn_Strawberry", "btn_Orange", "btn_Grape" and "btn_Banana", and the quit
+// popup's "btn_yes", "btn_no" and "btn_restart".
 #include <array>
 #include <cstdint>
 #include <string>
@@ -41,6 +43,7 @@ struct SmoothieData : MiniGameDataOf<SmoothieData> {
 
 class SMAudio : public MiniGameAudio<SMAudio> {
   KVRT_TYPE(SMAudio, MiniGameAudioBase, "MiniGames.SmoothieMachine.SMAudio")
+  KVRT_MEMBERS(SMAudio)
 
  public:
   SMAudio() = default;
@@ -58,6 +61,7 @@ class SMAudio : public MiniGameAudio<SMAudio> {
 
 class SMGameManager : public MiniGames::MiniGameBase<SMGameManager, SmoothieData> {
   KVRT_TYPE(SMGameManager, ::MiniGameBase, "MiniGames.SmoothieMachine.SMGameManager")
+  KVRT_MEMBERS(SMGameManager)
 
  public:
   enum class SMFlavor : int32_t {
@@ -122,6 +126,7 @@ class SMGameManager : public MiniGames::MiniGameBase<SMGameManager, SmoothieData
 
 class SMUIManager : public SceneBehaviour, public ToyMachines::QuitAnswers<SMUIManager, SMGameManager> {
   KVRT_TYPE(SMUIManager, SceneBehaviour, "MiniGames.SmoothieMachine.SMUIManager")
+  KVRT_MEMBERS(SMUIManager)
 
  public:
   SMUIManager() = default;
@@ -150,6 +155,7 @@ class SMUIManager : public SceneBehaviour, public ToyMachines::QuitAnswers<SMUIM
 
 class SMUIActions : public MiniGames::MiniGameUIActions {
   KVRT_TYPE(SMUIActions, MiniGames::MiniGameUIActions, "MiniGames.SmoothieMachine.SMUIActions")
+  KVRT_MEMBERS(SMUIActions)
 
  public:
   SMUIActions() = default;
@@ -163,6 +169,7 @@ class SMUIActions : public MiniGames::MiniGameUIActions {
 // The cup's trigger: what enters it is caught and destroyed.
 class SMCup : public SceneBehaviour {
   KVRT_TYPE(SMCup, SceneBehaviour, "MiniGames.SmoothieMachine.SMCup")
+  KVRT_MEMBERS(SMCup)
 
  public:
   SMCup() = default;
@@ -173,6 +180,7 @@ class SMCup : public SceneBehaviour {
 // The machine's trigger: fruit entering it has landed.
 class SMSmoothieMachine : public SceneBehaviour {
   KVRT_TYPE(SMSmoothieMachine, SceneBehaviour, "MiniGames.SmoothieMachine.SMSmoothieMachine")
+  KVRT_MEMBERS(SMSmoothieMachine)
 
  public:
   SMSmoothieMachine() = default;
@@ -185,6 +193,7 @@ class SMSmoothieMachine : public SceneBehaviour {
 // A falling fruit: a constant force of `acceleration` every physics step.
 class SMFruit : public SceneBehaviour {
   KVRT_TYPE(SMFruit, SceneBehaviour, "SMFruit")
+  KVRT_MEMBERS(SMFruit)
 
  public:
   SMFruit() = default;

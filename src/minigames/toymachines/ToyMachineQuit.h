@@ -1,11 +1,13 @@
 #pragma once
-// What the toy machines share: the sound hook of their audio objects, and their way out. The quit
+// What the toy machines share: the sound hook of their audio objects, the scene's button bindings
+// and their way out. The quit
 // popup shows with tween group `popup_QuitConfirmationTweenIn` and hides with
 // `popup_QuitConfirmationTweenOut`. The popup's and the framework popup's answers: yes (or red)
 // leaves, no (or X) resumes with the close button back, restart (or green) starts over; each
 // unpauses the game first and does nothing more without a game. A game manager that owns its
 // popup takes `QuitFlow`, whose close button pauses the game and asks.
 #include <cstdint>
+#include <functional>
 #include <type_traits>
 
 #include "core/audio/CoreAudioManager.h"
@@ -22,6 +24,19 @@ template <class Audio>
 void PlaySound(Engine::Ref<CoreAudioSource> Audio::*source) {
   if (Audio* audio = Audio::instance())
     if (CoreAudioSource* s = (audio->*source).get()) CoreAudioManager::PlaySound(s);
+}
+
+// Binds a button of the scene to `action`: the button on `root` (no name) or on its descendant
+// named `name`. Answers whether there was one. The scene's buttons are bound this way at start,
+// by the names each game's header lists.
+bool BindButton(Engine::GameObject* root, const char* name, std::function<void()> action);
+
+// Binds a call of `step` on `self` while it lives.
+template <class T, class Step>
+bool BindButton(Engine::GameObject* root, const char* name, T* self, Step step) {
+  return BindButton(root, name, [ref = Engine::Ref<T>(self), step] {
+    if (T* live = ref.get()) (live->*step)();
+  });
 }
 
 // Shows or hides an object that may be missing.
@@ -53,6 +68,16 @@ void Resume(Game* game) {
 class QuitPopup {
  public:
   Engine::Ref<Engine::GameObject> popup_QuitConfirmation;
+
+  // The popup's "btn_yes", "btn_no" and "btn_restart" to the answers of `owner`.
+  template <class Owner>
+  void BindQuitButtons(Owner* owner) {
+    Engine::GameObject* popup = popup_QuitConfirmation.get();
+    BindButton(popup, "btn_yes", owner, &Owner::BtnClicked_QuitConfirmationYes);
+    BindButton(popup, "btn_no", owner, &Owner::BtnClicked_QuitConfirmationNo);
+    BindButton(popup, "btn_restart", owner, &Owner::BtnClicked_QuitConfirmationRestart);
+  }
+
   int32_t popup_QuitConfirmationTweenIn = 3, popup_QuitConfirmationTweenOut = 4;
 
   void ShowQuitConfirmation() {

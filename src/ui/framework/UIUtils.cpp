@@ -53,7 +53,11 @@ void UIUtils::ResetTweenGroupToBeginning(Engine::GameObject* object, int32_t gro
   for (Engine::UITweener* t : TweenGroupOf(object, group)) t->ResetToBeginning();
 }
 
-bool UIUtils::InputOverUI() { return Engine::WidgetKit::hoveredObject() != Engine::WidgetKit::fallThrough(); }
+// The kit names a hovered object only while a widget takes the pointer: none hovered is the world.
+bool UIUtils::InputOverUI() {
+  Engine::GameObject* hovered = Engine::WidgetKit::hoveredObject();
+  return hovered && hovered != Engine::WidgetKit::fallThrough();
+}
 
 void UIUtils::OffsetWidgetDepth(Engine::GameObject* object, int32_t offset) {
   if (!object) return;

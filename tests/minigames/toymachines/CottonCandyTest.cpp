@@ -290,6 +290,47 @@ TEST(CottonCandyTables, SugarStylesAndEmoteIndices) {
   }
 }
 
+// The animation events' stand-in: the boxes drop a second after a cone model shows, the
+// collectable floss replaces the spinning one half a second after the spin starts, and a restart
+// (cone models hidden) arms the drop again.
+TEST_F(CottonCandyTest, SceneCuesDropTheBoxesAfterTheConeChoiceAndSwitchTheFlossAfterTheSpin) {
+  GameObject* root = game->gameObject();
+  auto* drop = root->AddComponent<BoxDrop>();
+  drop->cc = game;
+  auto* switcher = root->AddComponent<FlossSwitcher>();
+  switcher->cc = game;
+  auto* cues = root->AddComponent<CottonCandySceneCues>();
+  cues->cc = game;
+  cues->boxDrop = drop;
+  cues->flossSwitcher = switcher;
+  cues->spinSeconds = 0.5f;
+  for (const auto& model : game->cones) model->SetActive(false);
+  t.Frames(17);  // the stand is in
+  EXPECT_FALSE(game->flavorText->activeSelf());
+  ConeOf(ConeType::RedStripe)->OnMouseDown();
+  t.Frames(14);  // 0.875 s
+  EXPECT_FALSE(game->flavorText->activeSelf()) << "the stand is still switching";
+  t.Frames(3);
+  EXPECT_TRUE(game->flavorText->activeSelf()) << "the boxes drop after 1 s";
+
+  boxes[1]->OnMouseDown();
+  EXPECT_TRUE(game->animatedFloss->activeSelf());
+  EXPECT_FALSE(game->floss->activeSelf());
+  t.Frames(6);  // 0.375 s
+  EXPECT_TRUE(game->animatedFloss->activeSelf()) << "still spinning";
+  t.Frames(3);
+  EXPECT_FALSE(game->animatedFloss->activeSelf());
+  EXPECT_TRUE(game->floss->activeSelf());
+  EXPECT_TRUE(game->flossCollision->activeSelf());
+
+  game->RestartGame();
+  t.Frames(17);
+  EXPECT_FALSE(game->flavorText->activeSelf());
+  ConeOf(ConeType::Plain)->OnMouseDown();
+  t.Frames(18);
+  EXPECT_TRUE(game->flavorText->activeSelf()) << "the drop is armed again after a restart";
+}
+
 TEST_F(CottonCandyTest, QuitPanelPausesAndEveryAnswerUnpauses) {
   game->BtnClicked_TryClose();
   EXPECT_TRUE(game->IsPaused());

@@ -141,6 +141,8 @@ TEST_F(UIUtilsTest, TheLibraryVariantRewindsAndPlaysEveryTweenOfTheId) {
 TEST_F(UIUtilsTest, InputOverUIAndDepthOffsets) {
   Engine::GameObject* world = Engine::GameObject::Create("World");
   Engine::WidgetKit::SetFallThrough(world);
+  Engine::WidgetKit::SetHoveredObject(nullptr);
+  EXPECT_FALSE(UIUtils::InputOverUI()) << "no widget takes the pointer";
   Engine::WidgetKit::SetHoveredObject(world);
   EXPECT_FALSE(UIUtils::InputOverUI());
   Engine::WidgetKit::SetHoveredObject(root);
