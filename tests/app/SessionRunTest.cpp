@@ -851,10 +851,10 @@ TEST_F(SessionRun, WalksThroughThePortalIntoThePrizeBoxShowcaseAndLeavesByItsQue
 }
 
 // The map's level list (238-268 s): the map opens again with its list panel, which lists the 11
-// levels a player may visit (the sample's mini-game, den and main-menu levels left out); the
-// window is kept from the first visit, so this enable adds a second row. The paint yard's entry
-// closes the map and teleports the player there, and the yard's sign brings the player back to the
-// Meadow before the gate walk.
+// levels a player may visit (the sample's mini-game, den and main-menu levels left out); the map
+// window is made anew for each visit, so each list holds one row. The paint yard's entry closes the
+// map and teleports the player there, and the yard's sign brings the player back to the Meadow
+// before the gate walk.
 TEST_F(SessionRun, TheMapsLevelListTeleportsToThePaintYardAndItsSignLeadsBack) {
   Engine::RecordingLogSink& log = *log_;
   const std::vector<Engine::RecordingLogSink::Line> lines = log.Lines();
@@ -863,7 +863,7 @@ TEST_F(SessionRun, TheMapsLevelListTeleportsToThePaintYardAndItsSignLeadsBack) {
     if (line.message.find("#Map# Map list adds ") != std::string::npos) lists.push_back(line.message);
   ASSERT_EQ(lists.size(), 2u) << "one list per visit of the map (120 s, 238 s)\n" << log.Dump();
   EXPECT_NE(lists[0].find("#Map# Map list adds 11 levels (11 entries)"), std::string::npos) << lists[0];
-  EXPECT_NE(lists[1].find("#Map# Map list adds 11 levels (22 entries)"), std::string::npos) << lists[1];
+  EXPECT_NE(lists[1].find("#Map# Map list adds 11 levels (11 entries)"), std::string::npos) << lists[1];
   size_t at = FirstLineWith(lines, "#ThirdPerson# Paint seed fired from ");
   ASSERT_LT(at, lines.size()) << log.Dump();
   const std::vector<std::string> road = {"#Map# World map set up: ", "#Map# Map list adds 11 levels",

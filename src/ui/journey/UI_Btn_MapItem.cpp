@@ -35,7 +35,11 @@ void UI_Btn_MapItem::Setup(std::shared_ptr<LevelDef> inLevelDef) {
   _levelDef = std::move(inLevelDef);
   if (!_levelDef) return;
   gameObject()->SetName("MapItem_" + _levelDef->defID);
-  if (Engine::UILabel* label = labelName.get()) label->text = LocalizationChartData::Get(_levelDef->localizedNameID);
+  // A level without a localised name shows its def name (the look-up is quiet: names are optional).
+  if (Engine::UILabel* label = labelName.get())
+    label->text = LocalizationChartData::HasDefWithDefID(_levelDef->localizedNameID)
+                      ? LocalizationChartData::Get(_levelDef->localizedNameID)
+                      : _levelDef->defName;
 }
 
 void UI_Btn_MapItem::BtnClicked() {

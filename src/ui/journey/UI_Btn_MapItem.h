@@ -1,6 +1,6 @@
 #pragma once
 // An entry of the world map's level list, least form: `Setup` keeps the level, shows its
-// localised name on `labelName` and names the entry "MapItem_" + the level's def id; its click
+// localised name (else its def name) on `labelName` and names the entry "MapItem_" + the level's def id; its click
 // teleports there (from the world map, not when already in that level) and closes the map
 // window. The entry's picture and its own random tween delay come with the map window's milestone.
 // Threads: main thread only.
