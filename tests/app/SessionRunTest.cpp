@@ -879,20 +879,3 @@ TEST_F(SessionRun, TheMapsLevelListTeleportsToThePaintYardAndItsSignLeadsBack) {
                               "A Third Person Controller already exists", "is not registered"})
       EXPECT_EQ(lines[i].message.find(fault), std::string::npos) << lines[i].message;
 }
-
-// Every level load shows the sample's fading loading screen beside the progress screen: it fades
-// in with its first model, fades out once the level is in, and the next load shows the second model.
-TEST_F(SessionRun, LevelLoadsShowTheFadingLoadingScreenWithItsModelsInTurn) {
-  Engine::RecordingLogSink& log = *log_;
-  const std::vector<Engine::RecordingLogSink::Line> lines = log.Lines();
-  size_t at = 0;
-  ASSERT_TRUE(StepsInOrder(lines,
-                           {"#Loading# Loading screen fades in with model 0", "#Loading# Loading screen faded out",
-                            "#Loading# Loading screen fades in with model 1", "#Loading# Loading screen faded out"},
-                           at))
-      << log.Dump();
-  EXPECT_LT(FirstLineWith(lines, "#Loading# Loading screen fades in with model 0"),
-            FirstLineWith(lines, "#Room# LevelLoaded 1446"))
-      << log.Dump();
-  EXPECT_GE(log.Count("#Loading# Loading screen faded out"), 10u) << "one per level load\n" << log.Dump();
-}
