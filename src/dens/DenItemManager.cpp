@@ -324,3 +324,9 @@ void DenItemManager::OnDenAssignedPets(DenAssignedPetsMessage& message) {
 void DenItemManager::OnDenAudioSwitched(DenAudioSwitchMessage& message, bool /*fromServer*/) {
   denAudioDefId_ = message.AudioDefID;
 }
+
+bool DenItemManager::DenContainsAdvDDChanges() {
+  for (const Engine::Ref<DenItem>& item : denItems_)
+    if (item && item->HasAdvancedDenDecoratingChanges()) return true;
+  return false;
+}

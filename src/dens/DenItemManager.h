@@ -89,6 +89,8 @@ class DenItemManager : public SingletonManagerBase<DenItemManager> {
   // is recorded for its record.
   static void RemoveDenItem(DenItem* item, bool recordChange);
   static bool IsPlaced(int32_t invId) { return placedIds_.contains(invId); }
+  // Any placed item carries advanced-decoration changes.
+  static bool DenContainsAdvDDChanges();
   static bool RoomInDen();
   // The open popup saying the den has no room, or none.
   static const std::shared_ptr<QueuedPopup>& roomInDenPopup() { return roomInDenPopup_; }

@@ -16,16 +16,12 @@
 #include "app/ClientApp.h"
 #include "content/CoreBundleManager.h"
 #include "core/Core.h"
-#include "core/CoreLoadingManager.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
-#include "model/AvatarInfo.h"
-#include "model/UserInfo.h"
-#include "model/UserInfoMe.h"
 #include "net/connection/NetworkManager.h"
 #include "shared/CoreStatics.h"
 #include "support/ChartHost.h"
@@ -33,9 +29,7 @@
 #include "support/FrameWaits.h"
 #include "support/SourceTree.h"
 #include "support/TestRuntime.h"
-#include "ui/account/UI_Window_Account_Login.h"
 #include "util/misc/PersistentDataPathUtil.h"
-#include "world/RoomManager.h"
 
 namespace {
 
@@ -55,25 +49,8 @@ class PaintYardTest : public ::testing::Test {
     // pointer module hands the fingers to the yard's controls.
     Engine::SceneManager::LoadScene(kFirstSceneName);
     ASSERT_TRUE(RunFramesUntil(t_, [] { return Core::Loaded(); }, slow_)) << t_.log().Dump();
-    ASSERT_TRUE(RunFramesUntil(t_, [] { return UI_Window_Account_Login::instance() != nullptr; }, slow_))
-        << t_.log().Dump();
-    NetworkManager::LoginToFakeServer();
-    ASSERT_TRUE(RunFramesUntil(t_, [] { return NetworkManager::IsLoggedIn(); }, slow_)) << t_.log().Dump();
-    const auto me = UserInfo::Me::User();
-    ASSERT_NE(me, nullptr);
-    auto record = AvatarInfo::CreateDefault("101");
-    ASSERT_NE(record, nullptr);
-    record->setUserInfo(me);
-    me->CurrentAvInfo = me->AddAvatar(record);
-    RoomManager::LoadLevel(level);
-    ASSERT_TRUE(RunFramesUntil(
-        t_,
-        [&] {
-          return t_.log().Count("#Room# Loading screen hidden for " + level) > 0 &&
-                 !CoreLoadingManager::ProgressScreenIsVisible();
-        },
-        slow_))
-        << t_.log().Dump();
+    ASSERT_TRUE(TestSupport::LogInAsTheSampleWolf(t_, slow_));
+    ASSERT_TRUE(TestSupport::EnterLevel(t_, level, slow_));
   }
   void Seconds(double seconds) { t_.Frames(static_cast<int>(std::lround(seconds * 60))); }
 

@@ -242,9 +242,10 @@ TEST_F(SessionRun, TheOfflineCloneWearsItsOutfitAndWalksWithTheAvatar) {
   EXPECT_EQ(clone.substr(clone.find(" created at ")), local.substr(local.find(" created at "))) << clone;
   EXPECT_EQ(log_->Count("#Actor# (Avatar_FakeClone) Wolf shows Avatar_Wolf, eye round, pattern spots, colours 2965 "
                         "2966 2967 2968 2968, wearing Scarf_Red Boots_Snow"),
-            8u)
+            10u)
       << "in the Meadow, in the Meadow again after the mini-game, after the den, after the claw machine and "
-         "after the prize-box showcase, in the paint yard and the Meadow after it, in the Grove\n"
+         "after the prize-box showcase, in the paint yard and the Meadow after it (twice: by its sign and from "
+         "the map's list), in the Grove\n"
       << log_->Dump();
   auto place = [](const std::string& line) {
     std::istringstream in(line.substr(line.find(" stopped at ") + 12));
@@ -342,8 +343,9 @@ TEST_F(SessionRun, BuysTheScarfFromTheStoreAndPutsItOn) {
   // Worn: the scarf takes the hat's second attach point; the look is built once on the purchase
   // and once in each room entered later until the second wolf becomes current at 215 s (the
   // Meadow after the mini-game, the den, the Meadow after the den, the Meadow after the claw
-  // machine, the Meadow after the prize-box showcase); the paint yard, the Meadow after it and the
-  // Grove show the second wolf, which wears nothing.
+  // machine, the Meadow after the prize-box showcase); the paint yard, the Meadow after it, the
+  // paint yard from the map's list, the Meadow after it and the Grove show the second wolf, which
+  // wears nothing.
   EXPECT_EQ(log.Count("#Actor# (Avatar_Local) Wolf shows Avatar_Wolf, eye round, pattern spots, colours 2965 2966 "
                       "2967 2968 2968, wearing Boots_Snow Mask_Fox Scarf_Red"),
             6u)
@@ -486,7 +488,7 @@ TEST_F(SessionRun, OpensTheWorldMapFromTheHudAndClosesIt) {
   ASSERT_LT(closed, lines.size()) << log_->Dump();
   EXPECT_GT(closed, setUp);
   EXPECT_LT(closed, FirstLineWith(lines, "#Room# LevelLoaded 1448")) << "closed before the gate to the Grove";
-  EXPECT_EQ(log_->Count("#Map# World map set up: "), 1u);
+  EXPECT_EQ(log_->Count("#Map# World map set up: "), 2u) << "at 120 s and for the level list at 238 s";
   EXPECT_EQ(log_->Count("#Map# The avatar left walking and flying"), 0u);
   for (size_t i = setUp; i <= closed; ++i)
     for (const char* fault : {"Undefined DefID", "is not registered", "input script: no active button",
@@ -558,9 +560,9 @@ TEST_F(SessionRun, AnotherPlayerArrivesInItsOwnColoursAndOutfit) {
   const std::string look =
       "#Actor# (Avatar_Network) Wolf shows Avatar_Wolf, eye round, pattern spots, colours 2966 2965 2967 2968 2968, "
       "wearing Scarf_Red Mask_Fox";
-  EXPECT_EQ(log.Count(look), 8u) << "in the Meadow, again after the game, after the den, after the claw "
-                                    "machine and after the prize-box showcase, in the paint yard and the Meadow "
-                                    "after it, in the Grove\n"
+  EXPECT_EQ(log.Count(look), 10u) << "in the Meadow, again after the game, after the den, after the claw "
+                                     "machine and after the prize-box showcase, in the paint yard and the Meadow "
+                                     "after it (twice: by its sign and from the map's list), in the Grove\n"
                                  << log.Dump();
   size_t back = FirstLineWith(lines, "#MiniGame# 46100 exits after ");
   ASSERT_LT(back, lines.size()) << log.Dump();
@@ -886,4 +888,34 @@ TEST_F(SessionRun, WalksThroughThePortalIntoThePrizeBoxShowcaseAndLeavesByItsQue
                             "item slots but box", "Fake server: no level for the mini-game 74841",
                             "LevelDef is NULL", "input script: no object named Portal_Step", "ITEM TAPPED! "})
     EXPECT_EQ(log.Count(fault), 0u) << fault << "\n" << log.Dump();
+}
+
+// The map's level list (238-268 s): the map opens again with its list panel, whose every enable
+// adds the 11 levels a player may visit (the sample's mini-game, den and main-menu levels left
+// out). The paint yard's entry closes the map and teleports the player there, and the yard's sign
+// brings the player back to the Meadow before the gate walk.
+TEST_F(SessionRun, TheMapsLevelListTeleportsToThePaintYardAndItsSignLeadsBack) {
+  Engine::RecordingLogSink& log = *log_;
+  const std::vector<Engine::RecordingLogSink::Line> lines = log.Lines();
+  std::vector<std::string> lists;
+  for (const Engine::RecordingLogSink::Line& line : lines)
+    if (line.message.find("#Map# Map list adds ") != std::string::npos) lists.push_back(line.message);
+  ASSERT_FALSE(lists.empty()) << log.Dump();
+  for (const std::string& list : lists) EXPECT_NE(list.find("#Map# Map list adds 11 levels"), std::string::npos) << list;
+  size_t at = FirstLineWith(lines, "#ThirdPerson# Paint seed fired from ");
+  ASSERT_LT(at, lines.size()) << log.Dump();
+  const std::vector<std::string> road = {"#Map# World map set up: ", "#Map# Map list adds 11 levels",
+                                         "#Map# World map closed",           "#Room# LoadLevel 1452",
+                                         "#Room# LevelLoaded 1452",           "#Room# LoadLevel 1446"};
+  size_t opened = lines.size();
+  for (const std::string& step : road) {
+    ASSERT_TRUE(StepsInOrder(lines, {step}, at)) << log.Dump();
+    if (opened == lines.size()) opened = at;
+  }
+  const size_t back = at;
+  ASSERT_TRUE(StepsInOrder(lines, {"#Room# LevelLoaded 1446", "#Room# LoadLevel 1448"}, at)) << log.Dump();
+  for (size_t i = opened; i <= back; ++i)
+    for (const char* fault : {"Unable to find Localization defID", "Undefined DefID", "input script: no active button",
+                              "A Third Person Controller already exists", "is not registered"})
+      EXPECT_EQ(lines[i].message.find(fault), std::string::npos) << lines[i].message;
 }

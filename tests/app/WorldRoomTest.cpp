@@ -10,7 +10,6 @@
 #include "actors/Avatar_Local.h"
 #include "content/CoreBundleManager.h"
 #include "core/Core.h"
-#include "core/CoreLoadingManager.h"
 #include "shared/CoreStatics.h"
 #include "core/messaging/CoreEventID.h"
 #include "core/messaging/CoreMessageManager.h"
@@ -31,7 +30,6 @@
 #include "support/SourceTree.h"
 #include "support/TestRuntime.h"
 #include "support/UiDump.h"
-#include "ui/account/UI_Window_Account_Login.h"
 #include "ui/framework/UI_ProgressScreen.h"
 #include "util/misc/PersistentDataPathUtil.h"
 #include "world/AvatarManager.h"
@@ -75,29 +73,11 @@ TEST_F(WorldRoomTest, LogInAndLoadTheSampleWorldLevel) {
   EXPECT_EQ(PlayerCamera::instance()->Mode(), PlayerCameraMode::Off);
   EXPECT_EQ(Avatar_Local::instance(), nullptr);
   EXPECT_EQ(t_.log().Count("#Room# rj"), 0u);
-  // The menu's log-in window clears the local player when it opens: log in once it is there.
-  ASSERT_TRUE(RunFramesUntil(t_, [] { return UI_Window_Account_Login::instance() != nullptr; }, slow))
-      << t_.log().Dump();
-
-  NetworkManager::LoginToFakeServer();
-  ASSERT_TRUE(RunFramesUntil(t_, [] { return NetworkManager::IsLoggedIn(); }, slow)) << t_.log().Dump();
   // A log-in without a user name is answered with no avatar list (the fake server lists the
-  // accepted user's own): the player gets the record a game server's list would carry, a wolf
-  // (animal "101", bundle id "wolf").
-  const auto me = UserInfo::Me::User();
-  ASSERT_NE(me, nullptr);
-  auto record = AvatarInfo::CreateDefault("101");
-  ASSERT_NE(record, nullptr);
-  record->setUserInfo(me);
-  me->CurrentAvInfo = me->AddAvatar(record);
-  RoomManager::LoadLevel("1446");
-  ASSERT_TRUE(RunFramesUntil(
-      t_,
-      [this] {
-        return t_.log().Count("#Room# Loading screen hidden for 1446") > 0 && !CoreLoadingManager::ProgressScreenIsVisible();
-      },
-      slow))
-      << t_.log().Dump();
+  // accepted user's own): the player gets the sample wolf (animal "101", bundle id "wolf").
+  std::shared_ptr<AvatarInfo> record;
+  ASSERT_TRUE(TestSupport::LogInAsTheSampleWolf(t_, slow, &record));
+  ASSERT_TRUE(TestSupport::EnterLevel(t_, "1446", slow));
 
   EXPECT_EQ(t_.log().Count("#Room# rj Velmora.Meadow#"), 1u) << t_.log().Dump();
   EXPECT_EQ(levelLoaded, 2);
@@ -108,7 +88,7 @@ TEST_F(WorldRoomTest, LogInAndLoadTheSampleWorldLevel) {
   // model from the actor-mesh cache with the world animator's controller.
   EXPECT_EQ(avatar->gameObject()->name(), "(Avatar_Local) " + record->LocalizedNameText());
   EXPECT_EQ(avatar->transform()->parent(), AvatarManager::LocalGroup());
-  EXPECT_EQ(me->CurrentAvatar.get(), avatar);
+  EXPECT_EQ(UserInfo::Me::User()->CurrentAvatar.get(), avatar);
   // The other player's template of the sample actor chart came down at start too.
   Engine::GameObject* networkTemplate = AvatarManager::GetActorTemplateWithDefID("22088");
   ASSERT_NE(networkTemplate, nullptr);
@@ -187,14 +167,7 @@ TEST_F(WorldRoomTest, WithoutAnAppearanceRecordTheRoadDoesNotWaitForTheBody) {
   ASSERT_TRUE(RunFramesUntil(t_, [] { return NetworkManager::IsLoggedIn(); }, slow)) << t_.log().Dump();
   ASSERT_NE(UserInfo::Me::User(), nullptr);
   UserInfo::Me::User()->CurrentAvInfo = nullptr;
-  RoomManager::LoadLevel("1446");
-  ASSERT_TRUE(RunFramesUntil(
-      t_,
-      [this] {
-        return t_.log().Count("#Room# Loading screen hidden for 1446") > 0 && !CoreLoadingManager::ProgressScreenIsVisible();
-      },
-      slow))
-      << t_.log().Dump();
+  ASSERT_TRUE(TestSupport::EnterLevel(t_, "1446", slow));
   EXPECT_EQ(t_.log().Count("#Room# LevelLoaded 1446"), 1u);
   EXPECT_EQ(t_.log().Count("The local avatar has no appearance record to build its body from", Engine::LogLevel::Error),
             1u)

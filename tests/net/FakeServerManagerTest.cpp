@@ -99,7 +99,7 @@ TEST_F(FakeServerManagerTest, LogInAnswerReachesTheJsonLogInStep) {
   const nlohmann::json p = nlohmann::json::parse(params);
   EXPECT_EQ(p["dbUserId"], 300026);
   EXPECT_EQ(p["sessionId"], 69);
-  EXPECT_EQ(p["pendingFlags"], 1) << "the tutorial is done";
+  EXPECT_EQ(p["pendingFlags"], 3) << "the tutorial is done and the account registered";
   EXPECT_EQ(p["userId"], 42);
   EXPECT_EQ(p["userName"], "kid");
   EXPECT_EQ(p["recyclePercentage"].dump(), "0.300000011920929");
@@ -124,6 +124,41 @@ TEST_F(FakeServerManagerTest, ALogInWithoutAServerIdGivesThePlayerOne) {
     fake().Login("kid", "unused");
     RealServerManager::onLoginParamsReceived = nullptr;
     EXPECT_EQ(nlohmann::json::parse(params)["userId"], 1);
+  }
+}
+
+// The account's accepted social contract ("86089" = 1) is on the local record when the log-in is
+// announced, so typed chat is allowed from the first "OnLogin" listener on; a variable the charts
+// do not define is not kept.
+TEST_F(FakeServerManagerTest, TheAccountMayTypeChatWhenItsLogInIsAnnounced) {
+  struct Case {
+    const char* name;
+    bool defined;
+    int32_t contract;
+    bool canType;
+  };
+  const Case cases[] = {{"the variable is charted", true, 1, true}, {"no def for the variable", false, 0, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    UserInfo::Me::User()->SetUserVarLocal("86089", 0);
+    auto contract = std::make_shared<BaseDef>();
+    contract->defID = "86089";
+    const ItemDefHooks saved = ItemDefs::Hooks();
+    ItemDefs::Hooks().getDef = [&c, contract](InventoryType kind, std::string_view id) -> std::shared_ptr<BaseDef> {
+      return c.defined && kind == InventoryType::UserVar && id == "86089" ? contract : nullptr;
+    };
+    std::vector<std::pair<int32_t, bool>> announced;
+    MessageCallback<Message> onLogin([&](Message&) {
+      announced.emplace_back(UserInfo::Me::GetUserVar("86089"), UserInfo::Me::CanTypeChat());
+    });
+    CoreMessageManager::AddListener("OnLogin", onLogin);
+    fake().Login("kid", "unused");
+    CoreMessageManager::RemoveListener("OnLogin", onLogin);
+    ItemDefs::Hooks() = saved;
+    ASSERT_EQ(announced.size(), 1u);
+    EXPECT_EQ(announced[0].first, c.contract);
+    EXPECT_EQ(announced[0].second, c.canType);
+    EXPECT_FALSE(UserInfo::Me::IsGuest());
   }
 }
 

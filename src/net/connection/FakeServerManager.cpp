@@ -355,9 +355,10 @@ std::string FakeServerManager::LoginAnswer(std::string_view userName, int32_t us
   p["lastBroadcastMessage"] = "broadcastMessage!";
   p["sessionId"] = 69;
   p["accountType"] = 1;
-  // A returning player: the tutorial is done (pending flag bit 0), so the log-in road goes on
-  // to the world and not into the tutorial a new account would start.
-  p["pendingFlags"] = 1;
+  // A returning, registered player: the tutorial is done (pending flag bit 0), so the log-in road
+  // goes on to the world and not into the tutorial a new account would start; the account is
+  // registered (bit 1: it logs in with a name and password), which typed chat needs.
+  p["pendingFlags"] = 3;
   p["maxDenItems"] = 100;
   p["maxDenRooms"] = 24;
   p["maxGifts"] = 999;
@@ -400,6 +401,11 @@ void FakeServerManager::Login(std::string_view userName, std::string_view) {
   const GivenCounts counts{NUM_AVT_ACC, MAX_COLORS_PER_AVT_ACC, NUM_PET_ACC,
                            MAX_COLORS_PER_PET_ACC, NUM_DEN_ACC, MAX_COLORS_PER_DEN_ACC};
   if (GCR* runner = GCR::instance()) runner->StartCoroutine(GiveItems(counts));
+}
+
+void FakeServerManager::SetAccountUserVars() {
+  // The social contract is accepted ("86089" = 1), as a typed-chat account's server holds it.
+  UserInfo::Me::SetUserVar(SocialContractVar, 1, true, true);
 }
 
 void FakeServerManager::Reply(std::vector<std::string> fields) {

@@ -164,6 +164,11 @@ class FakeServerManager : public SingletonManagerBase<FakeServerManager> {
 
   // The built-in log-in answer for a user name (JSON text), with the world clock at `velmoraTime`.
   static std::string LoginAnswer(std::string_view userName, int32_t userId, int64_t velmoraTime, int32_t petInvId);
+  // The account's user variables the server holds: set on the local record after the log-in
+  // answer is read and before the log-in is announced, as a real server's account carries them.
+  // A variable without a def in the user-variable chart is not kept.
+  static constexpr const char* SocialContractVar = "86089";
+  static void SetAccountUserVars();
 
   // Seams for what other layers own: the level def of a name (unset: the level chart) and the
   // clearing of every avatar on a room join (unset: nothing).

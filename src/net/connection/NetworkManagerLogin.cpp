@@ -528,6 +528,7 @@ void NetworkManager::OnLoginParamsReceived(const std::string& paramsJson) {
     PostLogin(status);
     return;
   }
+  if (IsFakeServerMode()) FakeServerManager::SetAccountUserVars();
   CoreMessageManager::SendMessageOld(EventID::OnLogin, {"status", LoginStatus::Success, "loginObj", login});
 }
 

@@ -470,9 +470,7 @@ void UI_HUD::DebugShowUI() {
 void UI_HUD::OnLoginEvent(Message& message) {
   if (message.GetParam<LoginStatus>("status") != LoginStatus::Success) return;
   UpdateUnreadQuibs();
-  // The offline fake server's account carries no chat permissions (it reads as "no typed chat"),
-  // so offline the Return key keeps opening typed chat, as the tutorial checks are skipped offline.
-  if (!NetworkManager::IsFakeServerMode()) UpdateCanChat();
+  UpdateCanChat();
   UpdateCanTrade();
   BuddyXtHandler::RequestFriendPointStatus();
 }

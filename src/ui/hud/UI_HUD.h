@@ -191,6 +191,14 @@ class UI_HUD : public KVRTWindow, public IHud {
   void BtnClicked_ActionsClose();
   void BtnClicked_EmotesClose();
   void BtnClicked_ChangeDen();
+  // Ignored without a local avatar, and while its mover is not walking the world unless a tip
+  // window is up; else hides the world chat history's panel and opens den customisation.
+  void BtnClicked_Mode_Customize();
+  // Closes the windows (not popups); once no den customiser is left, starts hot-spot customisation
+  // in a hot-spot customisation den, else the den customiser on its Furniture menu; a non-member
+  // whose den holds advanced-decoration changes is warned once per run ("89321", titled "89320").
+  void OpenDenCustomization();
+  void BtnClicked_HotSpotButton();
   void BtnClicked_DenBuddyCard();
   void BtnClicked_DenInfo();
   void BtnClicked_NameBadge() {}
@@ -272,6 +280,7 @@ class UI_HUD : public KVRTWindow, public IHud {
   void OnLevelLoaded(IMessage& message);
   void OnLanguageChanged(Message& message);
   void OnTradeWindowDownloaded(KVRTWindow* window);
+  void StartDenCustomization();
   using FacilitatorLanguageHandler = void (UI_HUD::*)(FacilitatorChangeLanguageMessage&);
   static FacilitatorLanguageHandler OnFacilitatorLanguage();
   void RegisterAlertListeners(bool add);

@@ -23,7 +23,9 @@
 #include "data/defs/LevelDef.h"
 #include "data/defs/PurchasableEnums.h"
 #include "data/features/MiniGameDefs.h"
+#include "dens/DenItemManager.h"
 #include "dens/DenManager.h"
+#include "dens/UI_DenCustomize.h"
 #include "dens/HotSpotManager.h"
 #include "economy/AchievementManager.h"
 #include "engine/Application.h"
@@ -60,6 +62,7 @@
 #include "ui/input/KeyboardManager.h"
 #include "ui/inventory/UI_Window_ActivePotions.h"
 #include "ui/journey/UI_Window_Map3D.h"
+#include "ui/microgames/UI_Window_Tip.h"
 #include "ui/journey/UI_Window_VelmoraJournal.h"
 #include "ui/social/UI_BuddyCard.h"
 #include "ui/social/UI_BuddyList.h"
@@ -280,7 +283,41 @@ void UI_HUD::BtnClicked_EmotesClose() {
 
 void UI_HUD::BtnClicked_ChangeDen() {
   if (UI_ChatHistory* history = _chatHistoryGlobal.get()) history->CloseChatHistory();
-  KVRTWindowManager::OpenWindow("UI_Window_DenCustomize", nullptr);
+  UI_DenCustomize::Open(UI_DenCustomize::Menu::Switch);
+}
+
+void UI_HUD::BtnClicked_Mode_Customize() {
+  Avatar_Local* avatar = Avatar_Local::instance();
+  if (!avatar) return;
+  const Actor_Mover_World* mover = avatar->Mover();
+  const bool walking = mover && mover->State() == ActorMoverState::MoveInWorld;
+  if (!walking && !UI_Window_Tip::instance()) return;
+  if (UI_ChatHistory* history = _chatHistoryGlobal.get()) history->HidePanel();
+  OpenDenCustomization();
+}
+
+void UI_HUD::OpenDenCustomization() {
+  KVRTWindowManager::CloseAll(true, nullptr);
+  OV::Waiters::WaitController::DoAfter([] { return UI_DenCustomize::instance() == nullptr; },
+                                       [self = Engine::Ref<UI_HUD>(this)] {
+                                         if (UI_HUD* hud = self.get()) hud->StartDenCustomization();
+                                       });
+}
+
+void UI_HUD::StartDenCustomization() {
+  HotSpotManager* hotSpots = HotSpotManager::instance();
+  if (hotSpots && hotSpots->isHotSpotCustomizationDen)
+    hotSpots->BtnClicked_StartHotspotCustomization();
+  else
+    UI_DenCustomize::Open(UI_DenCustomize::Menu::Furniture);
+  const std::shared_ptr<UserInfo> me = UserInfo::Me::User();
+  if ((me && me->isMember()) || _showedAdvancedDenDecoratingWarning || !DenItemManager::DenContainsAdvDDChanges()) return;
+  KVRTWindowManager::QueuePopupOK(LocalizationChartData::GetString("89321"), LocalizationChartData::GetString("89320"));
+  _showedAdvancedDenDecoratingWarning = true;
+}
+
+void UI_HUD::BtnClicked_HotSpotButton() {
+  if (HotSpotManager* hotSpots = HotSpotManager::instance()) hotSpots->BtnClicked_HotSpotButton();
 }
 
 void UI_HUD::BtnClicked_DenBuddyCard() {

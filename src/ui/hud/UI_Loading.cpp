@@ -53,6 +53,10 @@ bool IsMiniGameLevel(const LevelDef* level) { return level && level->levelType =
 
 }  // namespace
 
+Engine::MemberTable UI_Loading::ModelInfo::MakeMemberTable() {
+  return Engine::MemberTableBuilder<ModelInfo>("UI_Loading.ModelInfo").Field("model", &ModelInfo::model).Build();
+}
+
 Engine::MemberTable UI_Loading::MakeMemberTable() {
   return Engine::MemberTableBuilder<UI_Loading>("UI_Loading")
       .Field("labelDidYouKnow", &UI_Loading::labelDidYouKnow)
@@ -65,6 +69,7 @@ Engine::MemberTable UI_Loading::MakeMemberTable() {
       .Field("groupFact", &UI_Loading::groupFact)
       .Field("spriteScrim", &UI_Loading::spriteScrim)
       .Field("textureGlow", &UI_Loading::textureGlow)
+      .Field("models", &UI_Loading::models)
       .Build();
 }
 KVRT_BUNDLE_COMPONENT(UI_Loading);
@@ -150,6 +155,7 @@ Engine::Routine UI_Loading::FadeIn() {
   }
   while (_fadeState != EFadeState::READY_FOR_FADE_IN) co_yield nullptr;
   _fadeState = EFadeState::FADE_IN;
+  Dbg::Log("#Loading# Loading screen fades in with model " + std::to_string(_loadIdx));
   CoreMessageManager::SendMessage(CoreEventID::OnLoadingUIOpened);
   co_yield EnableCanvas();
   _fadeState = EFadeState::READY_FOR_FADE_OUT;
@@ -204,6 +210,7 @@ Engine::Routine UI_Loading::FadeOut() {
   _fadeState = EFadeState::FADE_OUT;
   co_yield DoCloseAnim();
   while (_alpha > 0) co_yield nullptr;
+  Dbg::Log("#Loading# Loading screen faded out");
   CoreMessageManager::SendMessage(CoreEventID::OnLoadingUIClosed);
   DisableCanvas();
   OnLoadingCompleteEvent();

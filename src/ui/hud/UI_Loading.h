@@ -41,6 +41,9 @@ class UI_Loading : public ManagedBehaviour {
  public:
   enum class EFadeState : int32_t { NONE = 0, READY_FOR_FADE_IN = 1, FADE_IN = 2, READY_FOR_FADE_OUT = 3, FADE_OUT = 4 };
   struct ModelInfo {
+    KVRT_MEMBERS(ModelInfo)
+
+   public:
     Engine::Ref<Engine::GameObject> model;
   };
   struct CustomDateInfo {

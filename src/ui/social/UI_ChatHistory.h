@@ -1,6 +1,6 @@
 #pragma once
 // The HUD's chat history panel, least form: whether it is open (`chatHistory.chatHistoryOn`); the
-// toggle flips it and the close shuts it, each counted. No lines listed, no slide, no unread count
+// toggle flips it and the close shuts it, each counted; whether its panel is shown. No lines listed, no slide, no unread count
 // or sound.
 #include <cstdint>
 
@@ -25,6 +25,8 @@ class UI_ChatHistory : public ManagedBehaviour {
     ++toggles;
     chatHistory.chatHistoryOn = !chatHistory.chatHistoryOn;
   }
+  bool panelShown = true;
+  void HidePanel() { panelShown = false; }
   void CloseChatHistory() {
     ++closes;
     chatHistory.chatHistoryOn = false;

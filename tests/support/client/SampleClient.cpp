@@ -1,12 +1,19 @@
 #include "support/client/SampleClient.h"
 
 #include "content/CoreBundleManager.h"
+#include "core/CoreLoadingManager.h"
+#include "model/AvatarInfo.h"
+#include "model/UserInfo.h"
+#include "model/UserInfoMe.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "net/connection/NetworkManager.h"
 #include "shared/CoreStatics.h"
 #include "support/ChartHost.h"
 #include "support/SourceTree.h"
+#include "support/TestRuntime.h"
+#include "ui/account/UI_Window_Account_Login.h"
 #include "util/misc/PersistentDataPathUtil.h"
+#include "world/RoomManager.h"
 
 namespace TestSupport {
 
@@ -23,6 +30,37 @@ void ResetClientStatics() {
   CoreBundleManager::FastPlayModeReset();
   PersistentDataPathUtil::Reset();
   NetworkManager::ResetStaticsForTesting();
+}
+
+::testing::AssertionResult LogInAsTheSampleWolf(TestRuntime& t, const FrameWait& wait,
+                                                std::shared_ptr<AvatarInfo>* wolf) {
+  // The menu's log-in window clears the local player when it opens: log in once it is there.
+  if (!RunFramesUntil(t, [] { return UI_Window_Account_Login::instance() != nullptr; }, wait))
+    return ::testing::AssertionFailure() << "no log-in window\n" << t.log().Dump();
+  NetworkManager::LoginToFakeServer();
+  if (!RunFramesUntil(t, [] { return NetworkManager::IsLoggedIn(); }, wait))
+    return ::testing::AssertionFailure() << "not logged in\n" << t.log().Dump();
+  const auto me = UserInfo::Me::User();
+  if (!me) return ::testing::AssertionFailure() << "no local player\n" << t.log().Dump();
+  auto record = AvatarInfo::CreateDefault("101");
+  if (!record) return ::testing::AssertionFailure() << "no sample wolf in the charts\n" << t.log().Dump();
+  record->setUserInfo(me);
+  me->CurrentAvInfo = me->AddAvatar(record);
+  if (wolf) *wolf = record;
+  return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult EnterLevel(TestRuntime& t, const std::string& level, const FrameWait& wait) {
+  RoomManager::LoadLevel(level);
+  const bool entered = RunFramesUntil(
+      t,
+      [&] {
+        return t.log().Count("#Room# Loading screen hidden for " + level) > 0 &&
+               !CoreLoadingManager::ProgressScreenIsVisible();
+      },
+      wait);
+  if (!entered) return ::testing::AssertionFailure() << "level " << level << " not entered\n" << t.log().Dump();
+  return ::testing::AssertionSuccess();
 }
 
 }  // namespace TestSupport

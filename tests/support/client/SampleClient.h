@@ -2,7 +2,16 @@
 // by a chart host, and the statics a fresh process starts with.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
 #include "engine/Runtime.h"
+#include "support/FrameWaits.h"
+
+class AvatarInfo;
+class TestRuntime;
 
 namespace TestSupport {
 
@@ -14,5 +23,14 @@ Engine::RuntimeOptions SampleClientOptions(const ChartHost& host);
 // Clears what an earlier client run left in statics: the cores, the bus, the bundles, the data
 // folder and the network manager's request clock.
 void ResetClientStatics();
+
+// Once the main menu's log-in window is up, logs in on the fake server and gives the player the
+// sample wolf (animal "101") as its current avatar, the record a game server's avatar list would
+// carry (a log-in without a user name gets no list). `wolf` receives that record.
+::testing::AssertionResult LogInAsTheSampleWolf(TestRuntime& t, const FrameWait& wait,
+                                                std::shared_ptr<AvatarInfo>* wolf = nullptr);
+
+// Loads level `level` and waits until its loading screen is hidden.
+::testing::AssertionResult EnterLevel(TestRuntime& t, const std::string& level, const FrameWait& wait);
 
 }  // namespace TestSupport

@@ -13,6 +13,10 @@
 #include "data/charts/LevelChartData.h"
 #include "data/charts/LocalizationChartData.h"
 #include "data/defs/LevelDef.h"
+#include "dens/DenItem.h"
+#include "dens/DenItemManager.h"
+#include "dens/HotSpotManager.h"
+#include "dens/UI_DenCustomize.h"
 #include "economy/AchievementManager.h"
 #include "minigames/framework/LobbyInfo.h"
 #include "minigames/framework/LobbyManager.h"
@@ -86,6 +90,9 @@ class UI_HUDButtonsTest : public WindowTest {
     UI_Window_ActivePotions::exists = false;
     UI_Window_ActivePotions::activePotionCount = 0;
     UI_Window_MazeRunnerLobby::Reset();
+    UI_DenCustomize::SetInstance(nullptr);
+    UI_DenCustomize::ResetOpenings();
+    DenItemManager::denItems().clear();
     UI_Popup_MazeRunnerHosted::closings = 0;
     LobbyManager::MyLobbyInfo.reset();
     LobbyManager::pendingLeaveAction = nullptr;
@@ -384,6 +391,52 @@ TEST_F(UI_HUDButtonsTest, ForestRunButtonsCloseOwnLobbiesSwapOthersAndAskToLeave
   LobbyManager::ConfirmLeave();
   t.Frames(2);
   EXPECT_EQ(UI_Window_MazeRunnerLobby::openings.back(), "65504");
+}
+
+}  // namespace
+
+namespace {
+
+// Den customisation waits for the last den customiser to go, opens the Furniture menu (or the
+// hot-spot customisation in a hot-spot customisation den) and warns a non-member once per run about
+// advanced-decoration changes; the customise button needs a local avatar.
+TEST_F(UI_HUDButtonsTest, DenCustomisationWaitsForTheOldCustomiserAndWarnsANonMemberOnce) {
+  UseHudTexts({{"89321", "Advanced decorating is for members"}, {"89320", "Members only"}});
+  hud->BtnClicked_Mode_Customize();
+  t.Frames(3);
+  EXPECT_TRUE(UI_DenCustomize::Openings().empty()) << "no local avatar: ignored";
+
+  auto* item = Engine::GameObject::Create("Chair")->AddComponent<DenItem>();
+  item->placement.centeredScale = true;
+  item->UpdateHasAdvancedDenChanges();
+  DenItemManager::denItems().emplace_back(item);
+  auto* old = Engine::GameObject::Create("OldCustomiser")->AddComponent<UI_DenCustomize>();
+  UI_DenCustomize::SetInstance(old);
+  Open("UI_Window_Settings");
+  t.Frames(3);
+  hud->OpenDenCustomization();
+  t.Frames(8);
+  EXPECT_FALSE(WindowOpen("UI_Window_Settings")) << "windows close first";
+  EXPECT_TRUE(UI_DenCustomize::Openings().empty()) << "waits while a den customiser exists";
+  UI_DenCustomize::SetInstance(nullptr);
+  t.Frames(2);
+  EXPECT_EQ(UI_DenCustomize::Openings(), std::vector<UI_DenCustomize::Menu>{UI_DenCustomize::Menu::Furniture});
+  t.Frames(3);
+  EXPECT_EQ(PopupMessages(), std::vector<std::string>{"Advanced decorating is for members"});
+  KVRTWindowManager::CloseAll(false, nullptr);
+  t.Frames(8);
+
+  auto* hotSpots = Engine::GameObject::Create("HotSpots")->AddComponent<HotSpotManager>();
+  hotSpots->InitInternal();
+  hotSpots->isHotSpotCustomizationDen = true;
+  hud->OpenDenCustomization();
+  t.Frames(3);
+  EXPECT_EQ(hotSpots->customizationStarts, 1);
+  EXPECT_EQ(UI_DenCustomize::Openings().size(), 1u) << "a hot-spot den opens no den customiser";
+  EXPECT_TRUE(PopupMessages().empty()) << "warned once per run";
+  hud->BtnClicked_HotSpotButton();
+  EXPECT_EQ(hotSpots->hotSpotButtonPresses, 1);
+  hotSpots->DeinitInternal();
 }
 
 }  // namespace
