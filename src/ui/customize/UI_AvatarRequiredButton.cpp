@@ -11,6 +11,7 @@
 #include "data/charts/LocalizationChartData.h"
 #include "data/defs/AvatarDef.h"
 #include "data/defs/ImageDef.h"
+#include "engine/BundleTypes.h"
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
 #include "engine/Geometry.h"

@@ -1,6 +1,7 @@
 #include "ui/customize/UI_Popup_NeedPet.h"
 
 #include "economy/StoreManager2D.h"
+#include "engine/BundleTypes.h"
 #include "engine/GameObject.h"
 #include "engine/MemberTableBuilder.h"
 #include "ui/customize/UI_AvatarCustomizer.h"

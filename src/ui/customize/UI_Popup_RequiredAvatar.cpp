@@ -12,6 +12,7 @@
 #include "data/defs/AvatarDef.h"
 #include "data/defs/LevelDef.h"
 #include "data/features/SocialEventDefs.h"
+#include "engine/BundleTypes.h"
 #include "engine/GameObject.h"
 #include "engine/MemberTableBuilder.h"
 #include "engine/Transform.h"

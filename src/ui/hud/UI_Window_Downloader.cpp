@@ -13,6 +13,7 @@
 #include "data/defs/LevelDef.h"
 #include "data/defs/ListDef.h"
 #include "data/defs/ManifestDef.h"
+#include "engine/BundleTypes.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/MemberTableBuilder.h"
