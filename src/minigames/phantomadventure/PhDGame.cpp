@@ -297,8 +297,8 @@ void PhDGame::OnMinigameChallenge(const Fields& list) {
 }
 
 void PhDGame::SpoofMiniGameMessageForFakeServer(const Fields& list) {
-  // Offline the made-up replies are delivered as the server's would be.
-  if (list.size() < 3) return;
+  // Offline the made-up replies are delivered as the server's would be; online the server answers.
+  if (list.size() < 3 || !NetworkManager::IsFakeServerMode()) return;
   for (const MessageMethod& method : MinigameMessageMethods())
     if (!method.attributes.empty() && method.attributes[0].cmd == list[2]) method.handler(list);
 }

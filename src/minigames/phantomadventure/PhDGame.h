@@ -24,6 +24,9 @@
 // The travelling salesman "53910" stands at one of `salesmanTravelerSpawns`, drawn from the engine
 // generator seeded with the server's day of the year × 7 (its state saved and put back), so every
 // player finds it at the same place on the same day; "52528" stands under `_travelingSalesmanParent`.
+//
+// Offline (fake-server mode) the wheel's "prizeSpin" reply is made up 0.5 to 5 s after the spin and
+// "prizeShow" at once, and delivered to the game's own routes.
 #include <cstdint>
 #include <map>
 #include <string>
