@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "shared/CoreStatics.h"
 #include "support/ChartHost.h"
 #include "support/SourceTree.h"
+#include "support/client/SampleClient.h"
 #include "support/TestRuntime.h"
 #include "util/misc/PersistentDataPathUtil.h"
 
@@ -36,16 +38,8 @@ size_t SwitchLineWith(const Lines& lines, std::string_view text, size_t from = 0
 }
 
 TEST(AnimalSwitchRun, TheCustomizerSwitchesToASecondAnimalAndBackWithThePetAndTheServerAnswersBoth) {
-  ResetCoreStatics();
-  PersistentDataPathUtil::Reset();
-  TestSupport::ChartHost host(TestSupport::SampleChartsPath("scrambled"));
-  TempDir dir;
-  const std::filesystem::path persistent = dir.path() / "persistent";
-  std::filesystem::create_directories(persistent);
-  std::filesystem::copy_file(TestSupport::SourcePath("sample-content/input/session.settings.json"),
-                             persistent / "settings.json");
-  const std::string script = (dir.path() / "switch.txt").string();
-  std::ofstream(script) << "5.0 press btn_PlayNow\n5.5 press Password\n5.6 text secret1\n6.0 press btn_LogIn\n"
+  std::ostringstream script;
+  script << "5.0 press btn_PlayNow\n5.5 press Password\n5.6 text secret1\n6.0 press btn_LogIn\n"
                            // the pet store: the second pup, colouring, naming, adoption
                            "16.0 press Store_Pets/UI_Btn_EnterStore\n18.0 press Bramble\n19.0 press btn_Next\n"
                            "20.5 press btn_Next\n22.5 press btn_Purchase\n"
@@ -58,23 +52,7 @@ TEST(AnimalSwitchRun, TheCustomizerSwitchesToASecondAnimalAndBackWithThePetAndTh
                            "54.0 press AnimalEntry\n55.5 press AnimalEntry\n57.0 press BtnSwitchClose\n"
                            "58.0 press BtnClose\n";
   Engine::RecordingLogSink log;
-  Engine::Debug::AddSink(&log);
-  std::vector<std::string> args = {"kvrt-client", "--data",    dir.path().string(), "--content",
-                                   TestSupport::SamplePackagePath().string(),       "--set",
-                                   "DevBaseURL=" + host.BaseUrl(),                  "--set",
-                                   "offlineOnly=true",                              "--set",
-                                   "fakeServerOutfit=701&703&705",                  "--input",
-                                   script,                                          "--simulated-clock",
-                                   "--seconds",                                     "64"};
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  NetworkManager::ResetStaticsForTesting();
-  const int exitCode = RunClient(static_cast<int>(argv.size()), argv.data());
-  Engine::Debug::RemoveSink(&log);
-  ResetCoreStatics();
-  PersistentDataPathUtil::Reset();
-  NetworkManager::ResetStaticsForTesting();
-  ASSERT_EQ(exitCode, 0);
+  ASSERT_EQ(TestSupport::RunSampleClient(script.str(), 64, log, {"fakeServerOutfit=701&703&705"}), 0);
 
   const Lines lines = log.Lines();
   const std::vector<std::string> road = {

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "shared/CoreStatics.h"
 #include "support/ChartHost.h"
 #include "support/SourceTree.h"
+#include "support/client/SampleClient.h"
 #include "support/TestRuntime.h"
 #include "util/misc/PersistentDataPathUtil.h"
 
@@ -54,14 +56,6 @@ std::string ConveyorDrag(double spawn, int id, int binX) {
 }
 
 TEST(ConveyorSortingRun, TwoWavesFromTheGamesWindowToTheThirdMissAndTheEndScreen) {
-  ResetCoreStatics();
-  PersistentDataPathUtil::Reset();
-  TestSupport::ChartHost host(TestSupport::SampleChartsPath("scrambled"));
-  TempDir dir;
-  const std::filesystem::path persistent = dir.path() / "persistent";
-  std::filesystem::create_directories(persistent);
-  std::filesystem::copy_file(TestSupport::SourcePath("sample-content/input/session.settings.json"),
-                             persistent / "settings.json");
   // Items spawn every 3 s from the start of a wave: wave 1 begins with the how-to-play button at
   // 26 s, wave 2 one second after the next-wave button at 38 s.
   std::string script =
@@ -74,25 +68,8 @@ TEST(ConveyorSortingRun, TwoWavesFromTheGamesWindowToTheThirdMissAndTheEndScreen
   script += ConveyorDrag(45.0, 4, kBinBx);
   script += ConveyorDrag(48.0, 5, kBinBx);
   script += ConveyorDrag(51.0, 6, kBinBx);
-  const std::string scriptPath = (dir.path() / "conveyor.txt").string();
-  std::ofstream(scriptPath) << script;
   Engine::RecordingLogSink log;
-  Engine::Debug::AddSink(&log);
-  std::vector<std::string> args = {"kvrt-client", "--data",    dir.path().string(), "--content",
-                                   TestSupport::SamplePackagePath().string(),       "--set",
-                                   "DevBaseURL=" + host.BaseUrl(),                  "--set",
-                                   "offlineOnly=true",                              "--input",
-                                   scriptPath,                                      "--simulated-clock",
-                                   "--seconds",                                     "60"};
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  NetworkManager::ResetStaticsForTesting();
-  const int exitCode = RunClient(static_cast<int>(argv.size()), argv.data());
-  Engine::Debug::RemoveSink(&log);
-  ResetCoreStatics();
-  PersistentDataPathUtil::Reset();
-  NetworkManager::ResetStaticsForTesting();
-  ASSERT_EQ(exitCode, 0);
+  ASSERT_EQ(TestSupport::RunSampleClient(script, 60, log), 0);
 
   const Lines lines = log.Lines();
   const std::vector<std::string> road = {"#Games# Games window lists ",

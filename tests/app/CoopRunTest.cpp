@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "shared/CoreStatics.h"
 #include "support/ChartHost.h"
 #include "support/SourceTree.h"
+#include "support/client/SampleClient.h"
 #include "support/TestRuntime.h"
 #include "util/misc/PersistentDataPathUtil.h"
 
@@ -33,35 +35,12 @@ size_t CoopLineWith(const Lines& lines, std::string_view text, size_t from = 0) 
 }
 
 TEST(CoopRun, TheDungeonFromTheGamesWindowRunsToTheVictoryAndBackToTheMeadow) {
-  ResetCoreStatics();
-  PersistentDataPathUtil::Reset();
-  TestSupport::ChartHost host(TestSupport::SampleChartsPath("scrambled"));
-  TempDir dir;
-  const std::filesystem::path persistent = dir.path() / "persistent";
-  std::filesystem::create_directories(persistent);
-  std::filesystem::copy_file(TestSupport::SourcePath("sample-content/input/session.settings.json"),
-                             persistent / "settings.json");
-  const std::string script = (dir.path() / "coop.txt").string();
-  std::ofstream(script) << "5.0 press btn_PlayNow\n5.5 press Password\n5.6 text secret1\n6.0 press btn_LogIn\n"
+  std::ostringstream script;
+  script << "5.0 press btn_PlayNow\n5.5 press Password\n5.6 text secret1\n6.0 press btn_LogIn\n"
                            "16.0 press Games\n18.0 press btn_PlayGame 2\n"
                            "48.0 key down escape\n48.1 key up escape\n49.5 press btn_yes\n";
   Engine::RecordingLogSink log;
-  Engine::Debug::AddSink(&log);
-  std::vector<std::string> args = {"kvrt-client", "--data",    dir.path().string(), "--content",
-                                   TestSupport::SamplePackagePath().string(),       "--set",
-                                   "DevBaseURL=" + host.BaseUrl(),                  "--set",
-                                   "offlineOnly=true",                              "--input",
-                                   script,                                          "--simulated-clock",
-                                   "--seconds",                                     "60"};
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  NetworkManager::ResetStaticsForTesting();
-  const int exitCode = RunClient(static_cast<int>(argv.size()), argv.data());
-  Engine::Debug::RemoveSink(&log);
-  ResetCoreStatics();
-  PersistentDataPathUtil::Reset();
-  NetworkManager::ResetStaticsForTesting();
-  ASSERT_EQ(exitCode, 0);
+  ASSERT_EQ(TestSupport::RunSampleClient(script.str(), 60, log), 0);
 
   const Lines lines = log.Lines();
   // The road, in order: the window lists both games, the dungeon's level loads and its game

@@ -63,16 +63,9 @@ std::string CircleStroke(double start) {
 }
 
 TEST(GestureBattleRun, TheGamesWindowLaunchesTheBattleWhichScriptedStrokesWinOnEasyThroughAllLevels) {
-  TestSupport::ResetClientStatics();
-  TestSupport::ChartHost host(TestSupport::SampleChartsPath("scrambled"));
-  TempDir dir;
-  const std::filesystem::path persistent = dir.path() / "persistent";
-  std::filesystem::create_directories(persistent);
-  std::filesystem::copy_file(TestSupport::SourcePath("sample-content/input/session.settings.json"),
-                             persistent / "settings.json");
-  const std::string script = (dir.path() / "gesture.txt").string();
+  std::ostringstream script;
   {
-    std::ofstream out(script);
+    std::ostringstream& out = script;
     out << "5.0 press btn_PlayNow\n5.5 press Password\n5.6 text secret1\n6.0 press btn_LogIn\n"
            "16.0 press Games\n18.0 press btn_PlayGame "
         << kGestureBattleButton << "\n";
@@ -89,19 +82,7 @@ TEST(GestureBattleRun, TheGamesWindowLaunchesTheBattleWhichScriptedStrokesWinOnE
     out << "70.0 press btn_popWin_quit\n";
   }
   Engine::RecordingLogSink log;
-  Engine::Debug::AddSink(&log);
-  std::vector<std::string> args = {"kvrt-client", "--data",    dir.path().string(), "--content",
-                                   TestSupport::SamplePackagePath().string(),       "--set",
-                                   "DevBaseURL=" + host.BaseUrl(),                  "--set",
-                                   "offlineOnly=true",                              "--input",
-                                   script,                                          "--simulated-clock",
-                                   "--seconds",                                     "80"};
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  const int exitCode = RunClient(static_cast<int>(argv.size()), argv.data());
-  Engine::Debug::RemoveSink(&log);
-  TestSupport::ResetClientStatics();
-  ASSERT_EQ(exitCode, 0);
+  ASSERT_EQ(TestSupport::RunSampleClient(script.str(), 80, log), 0);
 
   const Lines lines = log.Lines();
   const std::vector<std::string> road = {" 36400",  // the games window lists the battle

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "shared/CoreStatics.h"
 #include "support/ChartHost.h"
 #include "support/SourceTree.h"
+#include "support/client/SampleClient.h"
 #include "support/TestRuntime.h"
 #include "util/misc/PersistentDataPathUtil.h"
 #include "world/sprites/SpriteMaskable.h"
@@ -51,37 +53,14 @@ TEST(MatchThreeRun, LevelOneIsWonLevelTwoIsLostAndTheRetryStartsARandomLevel) {
   // them in this program (the installed client links the whole library).
   ASSERT_EQ(MiniGames::Match3::Match3GameManager::StaticMembers().typeName(), "MiniGames.Match3.Match3GameManager");
   ASSERT_EQ(SpriteMaskable::StaticMembers().typeName(), "SpriteMaskable");
-  ResetCoreStatics();
-  PersistentDataPathUtil::Reset();
-  TestSupport::ChartHost host(TestSupport::SampleChartsPath("scrambled"));
-  TempDir dir;
-  const std::filesystem::path persistent = dir.path() / "persistent";
-  std::filesystem::create_directories(persistent);
-  std::filesystem::copy_file(TestSupport::SourcePath("sample-content/input/session.settings.json"),
-                             persistent / "settings.json");
-  const std::string script = (dir.path() / "match3.txt").string();
-  std::ofstream(script) << "5.0 press btn_PlayNow\n5.5 press Password\n5.6 text secret1\n6.0 press btn_LogIn\n"
+  std::ostringstream script;
+  script << "5.0 press btn_PlayNow\n5.5 press Password\n5.6 text secret1\n6.0 press btn_LogIn\n"
                            "16.0 press Games\n18.0 press " << kMatchThreeButton << "\n"
                         << "26.0 press btn_Level 1\n" << Drag(29.0, {"Tile_0_0", "Tile_1_0", "Tile_2_0"})
                         << "40.0 press btn_Green\n41.0 press btn_Level 2\n"
                         << Drag(44.0, {"Tile_5_0", "Tile_6_0", "Tile_7_0"}) << "58.0 press btn_Green\n";
   Engine::RecordingLogSink log;
-  Engine::Debug::AddSink(&log);
-  std::vector<std::string> args = {"kvrt-client", "--data",    dir.path().string(), "--content",
-                                   TestSupport::SamplePackagePath().string(),       "--set",
-                                   "DevBaseURL=" + host.BaseUrl(),                  "--set",
-                                   "offlineOnly=true",                              "--input",
-                                   script,                                          "--simulated-clock",
-                                   "--seconds",                                     "62"};
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  NetworkManager::ResetStaticsForTesting();
-  const int exitCode = RunClient(static_cast<int>(argv.size()), argv.data());
-  Engine::Debug::RemoveSink(&log);
-  ResetCoreStatics();
-  PersistentDataPathUtil::Reset();
-  NetworkManager::ResetStaticsForTesting();
-  ASSERT_EQ(exitCode, 0);
+  ASSERT_EQ(TestSupport::RunSampleClient(script.str(), 62, log), 0);
 
   const Lines lines = log.Lines();
   const std::vector<std::string> road = {"#MiniGame# 87330 started",

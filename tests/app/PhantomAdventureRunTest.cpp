@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,7 @@
 #include "shared/CoreStatics.h"
 #include "support/ChartHost.h"
 #include "support/SourceTree.h"
+#include "support/client/SampleClient.h"
 #include "support/TestRuntime.h"
 #include "util/misc/PersistentDataPathUtil.h"
 #include "world/TravelingSalesman.h"
@@ -56,16 +58,8 @@ void LinkPhantomAdventureScene() {
 
 TEST(PhantomAdventureRun, FromTheHubThroughOneBattleWonOneDeathAndTheRespawn) {
   LinkPhantomAdventureScene();
-  ResetCoreStatics();
-  PersistentDataPathUtil::Reset();
-  TestSupport::ChartHost host(TestSupport::SampleChartsPath("scrambled"));
-  TempDir dir;
-  const std::filesystem::path persistent = dir.path() / "persistent";
-  std::filesystem::create_directories(persistent);
-  std::filesystem::copy_file(TestSupport::SourcePath("sample-content/input/session.settings.json"),
-                             persistent / "settings.json");
-  const std::string script = (dir.path() / "phantom.txt").string();
-  std::ofstream(script) << "5.0 press btn_PlayNow\n5.5 press Password\n5.6 text secret1\n6.0 press btn_LogIn\n"
+  std::ostringstream script;
+  script << "5.0 press btn_PlayNow\n5.5 press Password\n5.6 text secret1\n6.0 press btn_LogIn\n"
                            "16.0 press Games\n18.0 press " << kPhantomAdventureButton << "\n"
                            "28.0 press PaintSeedTree\n"
                            "30.0 press AttackPrompt\n"
@@ -73,22 +67,7 @@ TEST(PhantomAdventureRun, FromTheHubThroughOneBattleWonOneDeathAndTheRespawn) {
                            "37.0 press AttackPrompt\n"
                            "62.0 key down escape\n62.1 key up escape\n63.5 press btn_yes\n";
   Engine::RecordingLogSink log;
-  Engine::Debug::AddSink(&log);
-  std::vector<std::string> args = {"kvrt-client", "--data",    dir.path().string(), "--content",
-                                   TestSupport::SamplePackagePath().string(),       "--set",
-                                   "DevBaseURL=" + host.BaseUrl(),                  "--set",
-                                   "offlineOnly=true",                              "--input",
-                                   script,                                          "--simulated-clock",
-                                   "--seconds",                                     "75"};
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  NetworkManager::ResetStaticsForTesting();
-  const int exitCode = RunClient(static_cast<int>(argv.size()), argv.data());
-  Engine::Debug::RemoveSink(&log);
-  ResetCoreStatics();
-  PersistentDataPathUtil::Reset();
-  NetworkManager::ResetStaticsForTesting();
-  ASSERT_EQ(exitCode, 0);
+  ASSERT_EQ(TestSupport::RunSampleClient(script.str(), 75, log), 0);
 
   const Lines lines = log.Lines();
   const std::vector<std::string> road = {"#Games# Games window lists ",

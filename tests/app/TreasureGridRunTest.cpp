@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,20 +36,13 @@ size_t TreasureLineWith(const Lines& lines, std::string_view text, size_t from =
 }
 
 TEST(TreasureGridRun, APuzzleFromTheGamesWindowRunsOutOfKeysContinuesAndIsSolved) {
-  TestSupport::ResetClientStatics();
-  TestSupport::ChartHost host(TestSupport::SampleChartsPath("scrambled"));
-  TempDir dir;
-  const std::filesystem::path persistent = dir.path() / "persistent";
-  std::filesystem::create_directories(persistent);
-  std::filesystem::copy_file(TestSupport::SourcePath("sample-content/input/session.settings.json"),
-                             persistent / "settings.json");
-  const std::string script = (dir.path() / "treasure.txt").string();
+  std::ostringstream script;
   const std::string play = std::to_string(kTreasureGridButton);
   // Fingers on boxes, in pixels of the 1920 × 1080 screen: the board camera looks straight down
   // on the 10-unit board with a half height of 7 units, so box (i, j) shows at
   // (960 + 77.14 x, 540 + 77.14 z) for its centre (x, z) = (−5 + (i + 0.5) × 10/7, likewise j).
   // The found chest stands above box (1, 1).
-  std::ofstream(script) << "5.0 press btn_PlayNow\n5.5 press Password\n5.6 text secret1\n6.0 press btn_LogIn\n"
+  script << "5.0 press btn_PlayNow\n5.5 press Password\n5.6 text secret1\n6.0 press btn_LogIn\n"
                            "16.0 press Games\n18.0 press btn_PlayGame " + play + "\n"
                            "26.0 press btn_Easy\n"
                            "27.0 touch down 1 849.8 209.4\n27.2 touch up 1\n"
@@ -61,19 +55,7 @@ TEST(TreasureGridRun, APuzzleFromTheGamesWindowRunsOutOfKeysContinuesAndIsSolved
                            "47.0 press btn_Continue\n"
                            "49.0 key down escape\n49.1 key up escape\n50.5 press btn_yes\n";
   Engine::RecordingLogSink log;
-  Engine::Debug::AddSink(&log);
-  std::vector<std::string> args = {"kvrt-client", "--data",    dir.path().string(), "--content",
-                                   TestSupport::SamplePackagePath().string(),       "--set",
-                                   "DevBaseURL=" + host.BaseUrl(),                  "--set",
-                                   "offlineOnly=true",                              "--input",
-                                   script,                                          "--simulated-clock",
-                                   "--seconds",                                     "58"};
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  const int exitCode = RunClient(static_cast<int>(argv.size()), argv.data());
-  Engine::Debug::RemoveSink(&log);
-  TestSupport::ResetClientStatics();
-  ASSERT_EQ(exitCode, 0);
+  ASSERT_EQ(TestSupport::RunSampleClient(script.str(), 58, log), 0);
 
   const Lines lines = log.Lines();
   // The road, in order.

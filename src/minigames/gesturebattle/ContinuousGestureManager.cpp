@@ -15,6 +15,7 @@
 #include "engine/Runtime.h"
 #include "engine/Screen.h"
 #include "engine/ThreadPool.h"
+#include "minigames/gesturebattle/GestureStroke.h"
 #include "util/gesture/GestureRecognizer.h"
 
 namespace MiniGames::DorozuzArorizi {
@@ -127,19 +128,9 @@ void ContinuousGestureManager::CreateNewStroke(float x, float y) {
   lastPoint = {0, 0};
   vertexCount = 0;
   currentStrokeID += 1;
-  Engine::GameObject* stroke = Engine::GameObject::Create("Stroke " + std::to_string(currentStrokeID));
-  if (Engine::Camera* camera = strokeCamera.get()) {
-    stroke->transform()->SetParent(camera->transform(), false);
-    stroke->SetLayer(camera->gameObject()->layer());
-  }
-  auto* line = stroke->AddComponent<Engine::LineRenderer>();
-  line->SetPositionCount(0);
-  if (Engine::Material* material = lineMaterial.get()) line->SetSharedMaterial(material);
-  line->style().SetColors(startColor, endColor);
-  line->style().startWidth = startThickness;
-  line->style().endWidth = endThickness;
-  currentStrokeRenderer = line;
-  strokes.emplace_back(stroke);
+  currentStrokeRenderer = CreateStrokeLine(
+      currentStrokeID, {strokeCamera.get(), lineMaterial.get(), startColor, endColor, startThickness, endThickness},
+      strokes);
   RegisterPoint(x, y);
 }
 

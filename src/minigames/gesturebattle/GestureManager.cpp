@@ -18,6 +18,7 @@
 #include "engine/Time.h"
 #include "minigames/gesturebattle/DaredarAdez.h"
 #include "minigames/gesturebattle/EnemyManager.h"
+#include "minigames/gesturebattle/GestureStroke.h"
 
 namespace MiniGames::DorozuzArorizi {
 
@@ -144,19 +145,9 @@ void GestureManager::CreateNewStroke(float x, float y) {
   vertexCount = 0;
   currentStrokeID += 1;
   _currentLineDistance = 0;
-  Engine::GameObject* stroke = Engine::GameObject::Create("Stroke " + std::to_string(currentStrokeID));
-  if (Engine::Camera* camera = strokeCamera.get()) {
-    stroke->transform()->SetParent(camera->transform(), false);
-    stroke->SetLayer(camera->gameObject()->layer());
-  }
-  auto* line = stroke->AddComponent<Engine::LineRenderer>();
-  line->SetPositionCount(0);
-  if (Engine::Material* material = lineMaterial.get()) line->SetSharedMaterial(material);
-  line->style().SetColors(startColor, endColor);
-  line->style().startWidth = startThickness;
-  line->style().endWidth = endThickness;
-  currentStrokeRenderer = line;
-  strokes.emplace_back(stroke);
+  currentStrokeRenderer = CreateStrokeLine(
+      currentStrokeID, {strokeCamera.get(), lineMaterial.get(), startColor, endColor, startThickness, endThickness},
+      strokes);
   RegisterPoint(x, y);
 }
 

@@ -6,12 +6,17 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Runtime.h"
 #include "support/FrameWaits.h"
 
 class AvatarInfo;
 class TestRuntime;
+
+namespace Engine {
+class RecordingLogSink;
+}
 
 namespace TestSupport {
 
@@ -32,5 +37,12 @@ void ResetClientStatics();
 
 // Loads level `level` and waits until its loading screen is hidden.
 ::testing::AssertionResult EnterLevel(TestRuntime& t, const std::string& level, const FrameWait& wait);
+
+// Runs kvrt-client in this process as the README's run does, offline on the fake server, on the
+// session's settings and the simulated clock: the device input `script` for `seconds`, with `sets`
+// as further "--set NAME=VALUE" options. The log goes to `log` while it runs; the statics are reset
+// before and after. Returns the client's exit code.
+int RunSampleClient(const std::string& script, int seconds, Engine::RecordingLogSink& log,
+                    const std::vector<std::string>& sets = {});
 
 }  // namespace TestSupport
