@@ -1037,16 +1037,25 @@ struct PhysicsWorld::Impl {
     }
     struct Event {
       int kind;  // 0 enter, 1 stay, 2 exit
-      const PairState* state;
+      PairKey key;
+      const PairState* state;  // exits only: `previous` outlives the reports
     };
     std::vector<Event> events;
     std::map<PairKey, PairState> previous = std::move(pairs);
     pairs = std::move(now);
     // Pairs in instance-id order: enters and stays, then exits.
-    for (const auto& [key, ps] : pairs) events.push_back({previous.count(key) ? 1 : 0, &ps});
+    for (const auto& [key, ps] : pairs) events.push_back({previous.count(key) ? 1 : 0, key, nullptr});
     for (const auto& [key, ps] : previous)
-      if (!pairs.count(key)) events.push_back({2, &ps});
-    for (const Event& ev : events) Deliver(ev.kind, *ev.state);
+      if (!pairs.count(key)) events.push_back({2, key, &ps});
+    for (const Event& ev : events) {
+      if (ev.state) {
+        Deliver(ev.kind, *ev.state);
+        continue;
+      }
+      // A report may disable a body, which drops its pairs: those get no later report this step.
+      const auto it = pairs.find(ev.key);
+      if (it != pairs.end()) Deliver(ev.kind, it->second);
+    }
   }
 
   void FillCollision(Collision& c, ColliderEntry* other, const Side& otherSide, const Side& self) {
@@ -1061,8 +1070,11 @@ struct PhysicsWorld::Impl {
     auto* b = static_cast<Collider*>(ps.b->object);
     if (!a || !b) return;  // a collider destroyed by an earlier report
     const std::shared_ptr<ObjectAnchor> anchorA = ps.a, anchorB = ps.b;
+    // The first report may disable a body and so drop the pair: what the second needs is kept here.
+    const bool trigger = ps.trigger;
+    const Collision forA = trigger ? Collision{} : ps.forA, forB = trigger ? Collision{} : ps.forB;
     auto send = [&](Collider* self, Collider* other, const Collision& data) {
-      if (ps.trigger) {
+      if (trigger) {
         DeliverReport(self->gameObject(), [&](Behaviour* beh) {
           if (kind == 0) beh->OnTriggerEnter(other);
           else if (kind == 1) beh->OnTriggerStay(other);
@@ -1076,8 +1088,8 @@ struct PhysicsWorld::Impl {
         });
       }
     };
-    send(a, b, ps.forA);
-    if (anchorA->object && anchorB->object) send(b, a, ps.forB);
+    send(a, b, forA);
+    if (anchorA->object && anchorB->object) send(b, a, forB);
   }
 };
 

@@ -114,4 +114,44 @@ TEST(PhysicsReportTest, ASlowCollisionSeparationReportsItsExitOnTime) {
   EXPECT_EQ(log->Count("stay"), firstApart - 1);
 }
 
+// Hides every object that enters it, as a bin takes what is dropped into it.
+class HideOnEnter : public Behaviour {
+  KVRT_TYPE(HideOnEnter, Behaviour, "Tests.HideOnEnter")
+
+ public:
+  std::vector<std::string> entered;
+  int later = 0;
+
+ protected:
+  void OnTriggerEnter(Collider* other) override {
+    entered.push_back(other->gameObject()->name());
+    other->gameObject()->SetActive(false);
+  }
+  void OnTriggerStay(Collider*) override { ++later; }
+  void OnTriggerExit(Collider*) override { ++later; }
+};
+
+TEST(PhysicsReportTest, AReportThatHidesTheOtherBodyEndsItsPairsForTheRestOfTheStep) {
+  // Hiding a body drops its pairs while the step is still reporting: neither the rest of that
+  // pair's report nor a later pair of the same body may read a dropped pair. The bins are made
+  // after the ball, so each bin is reported before the ball.
+  TestRuntime t;
+  int step = 0;
+  GameObject* ball = GameObject::Create("ball");
+  ball->AddComponent<SphereCollider>()->SetRadius(0.25f);
+  ball->AddComponent<Rigidbody>()->SetIsKinematic(true);
+  auto* log = ball->AddComponent<StepLog>(&step);
+  std::vector<HideOnEnter*> bins;
+  for (const char* name : {"bin A", "bin B"}) {
+    GameObject* bin = GameObject::Create(name);
+    bin->AddComponent<BoxCollider>()->SetIsTrigger(true);
+    bins.push_back(bin->AddComponent<HideOnEnter>());
+  }
+  for (step = 0; step < 3; ++step) Physics::Simulate(0.02f);
+  EXPECT_FALSE(ball->activeSelf());
+  EXPECT_EQ(bins[0]->entered.size() + bins[1]->entered.size(), 1u) << "the hidden ball enters one bin only";
+  EXPECT_EQ(bins[0]->later + bins[1]->later, 0) << "a hidden body's pairs neither stay nor exit";
+  EXPECT_EQ(log->Count("stay") + log->Count("exit"), 0);
+}
+
 }  // namespace
