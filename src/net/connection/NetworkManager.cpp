@@ -602,4 +602,6 @@ void NetworkManager::ResetStaticsForTesting() {
   LoginBackoffTs.reset();
   OpenTwoFactorWindow = nullptr;
   KVRTServerEnvironment::ResetForTesting();
+  // Its send clock is the frame clock's, which a new runtime starts again from 0.
+  AvatarXtHandler::ResetForTesting();
 }
