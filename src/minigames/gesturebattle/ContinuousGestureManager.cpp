@@ -140,12 +140,7 @@ void ContinuousGestureManager::RegisterPoint(float x, float y) {
   if (std::hypot(x - lastPoint.x, y - lastPoint.y) <= distanceBetweenPoints) return;
   points.push_back({x, height - y});
   lastPoint = {x, y};
-  if (Engine::LineRenderer* line = currentStrokeRenderer.get()) {
-    vertexCount += 1;
-    line->SetPositionCount(vertexCount);
-    line->SetPosition(vertexCount - 1,
-                      GestureRecognizer::Utility::WorldCoordinateForGesturePoint({x, y, 0}, strokeCamera.get(), kStrokeDepth));
-  }
+  AddStrokeVertex(currentStrokeRenderer.get(), vertexCount, x, y, strokeCamera.get(), kStrokeDepth);
 }
 
 void ContinuousGestureManager::Recognize() {

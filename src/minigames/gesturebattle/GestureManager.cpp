@@ -161,12 +161,7 @@ void GestureManager::RegisterPoint(float x, float y) {
   }
   points.emplace_back(x, height - y, currentStrokeID);
   lastPoint = {x, y};
-  if (Engine::LineRenderer* line = currentStrokeRenderer.get()) {
-    vertexCount += 1;
-    line->SetPositionCount(vertexCount);
-    line->SetPosition(vertexCount - 1,
-                      GestureRecognizer::Utility::WorldCoordinateForGesturePoint({x, y, 0}, strokeCamera.get(), strokeCameraDepth));
-  }
+  AddStrokeVertex(currentStrokeRenderer.get(), vertexCount, x, y, strokeCamera.get(), strokeCameraDepth);
 }
 
 void GestureManager::Deliver(Engine::Runtime* runtime, int32_t queuedFrame, const std::shared_ptr<Mailbox>& mailbox,

@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/LineRenderer.h"
 #include "engine/Transform.h"
+#include "util/gesture/GestureRecognizer.h"
 
 namespace MiniGames::DorozuzArorizi {
 
@@ -24,6 +25,14 @@ Engine::LineRenderer* CreateStrokeLine(int32_t id, const StrokeLook& look,
   line->style().endWidth = look.endWidth;
   strokes.emplace_back(stroke);
   return line;
+}
+
+void AddStrokeVertex(Engine::LineRenderer* line, int32_t& vertexCount, float x, float y, const Engine::Camera* camera,
+                     float depth) {
+  if (!line) return;
+  vertexCount += 1;
+  line->SetPositionCount(vertexCount);
+  line->SetPosition(vertexCount - 1, GestureRecognizer::Utility::WorldCoordinateForGesturePoint({x, y, 0}, camera, depth));
 }
 
 }  // namespace MiniGames::DorozuzArorizi

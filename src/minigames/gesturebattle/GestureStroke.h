@@ -27,4 +27,9 @@ struct StrokeLook {
 Engine::LineRenderer* CreateStrokeLine(int32_t id, const StrokeLook& look,
                                        std::vector<Engine::Ref<Engine::GameObject>>& strokes);
 
+// Appends the screen point (x, y) to `line` (none: nothing), `depth` in front of `camera`;
+// `vertexCount` counts the line's points.
+void AddStrokeVertex(Engine::LineRenderer* line, int32_t& vertexCount, float x, float y, const Engine::Camera* camera,
+                     float depth);
+
 }  // namespace MiniGames::DorozuzArorizi

@@ -12,10 +12,10 @@
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
-#include "engine/WidgetKit.h"
 #include "minigames/matchthree/AttackManager.h"
 #include "minigames/matchthree/BoardTile.h"
 #include "minigames/matchthree/Match3Audio.h"
+#include "ui/framework/UIUtils.h"
 #include "util/SharedUtils.h"
 
 namespace MiniGames::Match3 {
@@ -264,10 +264,7 @@ GameBoard::Pointer GameBoard::ReadPointer() const {
   if (scriptedPointer) return pointer;
   Pointer p;
   p.held = Engine::Input::touchCount() > 0 || Engine::Input::GetMouseButton(0);
-  // Over a widget: the kit hovers an object that is not its fall-through (a scene without widgets
-  // under the pointer hovers none).
-  const Engine::GameObject* hovered = Engine::WidgetKit::hoveredObject();
-  p.overUI = p.held && hovered && hovered != Engine::WidgetKit::fallThrough();
+  p.overUI = p.held && UIUtils::InputOverUI();
   return p;
 }
 
