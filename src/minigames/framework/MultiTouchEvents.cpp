@@ -2,7 +2,7 @@
 
 #include "engine/BundleTypes.h"
 #include "engine/MemberTableBuilder.h"
-#include "engine/WidgetKit.h"
+#include "ui/framework/UIUtils.h"
 
 namespace MiniGames {
 
@@ -16,8 +16,7 @@ Engine::MemberTable MultiTouchEvents::MakeMemberTable() {
 KVRT_BUNDLE_COMPONENT(MultiTouchEvents);
 
 bool MultiTouchEvents::InputOverUI() const {
-  if (!checkForInputOverUI) return false;
-  return Engine::WidgetKit::hoveredObject() != Engine::WidgetKit::fallThrough();
+  return checkForInputOverUI && UIUtils::InputOverUI();
 }
 
 MultiTouchInfo& MultiTouchEvents::PointerRecord() {

@@ -84,6 +84,17 @@ TEST_F(MultiTouchEventsTest, AFingerBeginsMovesAndEndsAndOverAWidgetOnlyItsEndCo
   t.Frames(1);
   EXPECT_EQ(log_.Take(), (std::vector<std::string>{"end 4 9,5"}));
 
+  // The fall-through object set and nothing hovered is the world, not a widget.
+  Engine::WidgetKit::SetFallThrough(widget_);
+  Engine::WidgetKit::SetHoveredObject(nullptr);
+  Input::BeginTouch(6, {7, 8});
+  t.Frames(1);
+  Input::EndTouch(6);
+  t.Frames(1);
+  EXPECT_EQ(log_.Take(), (std::vector<std::string>{"begin 6 7,8", "end 6 7,8"}));
+  Engine::WidgetKit::SetFallThrough(nullptr);
+
+  Engine::WidgetKit::SetHoveredObject(widget_);
   touch_->checkForInputOverUI = false;
   EXPECT_FALSE(touch_->InputOverUI());
   Input::BeginTouch(5, {1, 2});
