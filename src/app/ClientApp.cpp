@@ -15,6 +15,7 @@
 #include "content/BundleManager.h"
 #include "content/cache/CacheManager.h"
 #include "content/cache/ObjectCacheManager.h"
+#include "world/ConditionalEventManager.h"
 #include "world/DayNightCycleManager.h"
 #include "world/AvatarManager.h"
 #include "core/Core.h"
@@ -385,6 +386,8 @@ void RegisterClientScenes() {
     if (GCR* runner = GCR::instance()) runner->StartCoroutine(PlaceKeepAlive());
     static Engine::Ref<AdsManager> ads;
     core->adsManager = Template(ads, "AdsManager");
+    static Engine::Ref<ConditionalEventManager> conditionals;
+    core->conditionalEventManager = Template(conditionals, "ConditionalEventManager");
     static Engine::Ref<DayNightCycleManager> dayNight;
     core->dayNightCycleManager = Template(dayNight, "DayNightCycleManager");
     static Engine::Ref<GameUIManager> gameUI;

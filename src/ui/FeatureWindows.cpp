@@ -6,13 +6,18 @@
 #include "data/defs/PurchasableDef.h"
 #include "engine/GameObject.h"
 #include "engine/WidgetKit.h"
+#include "core/logging/Dbg.h"
 #include "ui/account/UI_Window_CreateUsername.h"
+#include "ui/customize/UI_AvatarCustomizer.h"
+#include "ui/framework/KVRTWindowManager.h"
+#include "ui/framework/UIWindowId.h"
 #include "ui/account/UI_Window_ParentChallenge.h"
 #include "ui/gifts/UI_Popup_Gift.h"
 #include "ui/hud/BubbleChat.h"
 #include "ui/inventory/UI_Btn_InventorySearch.h"
 #include "ui/journey/UI_Window_Facts.h"
 #include "ui/journey/UI_Window_VelmoraJournal.h"
+#include "ui/microgames/UI_Window_Tip.h"
 #include "ui/pets/UI_Window_PetShop.h"
 #include "ui/social/UI_ConfirmBuddy.h"
 #include "ui/social/UI_Popup_PackInvite.h"
@@ -103,4 +108,19 @@ bool FeatureWindows::JournalIsOpen() { return UI_Window_VelmoraJournal::isOpen; 
 
 void FeatureWindows::OpenJournal(const std::string& journalDefId, bool loreJournal) {
   UI_Window_VelmoraJournal::Open(journalDefId, loreJournal);
+}
+
+bool FeatureWindows::TipWindowOpen() { return UI_Window_Tip::instance() != nullptr; }
+
+// The player card keeps no instance yet: no card is ever open.
+int32_t FeatureWindows::PlayerCardTradeListCount() { return -1; }
+
+void FeatureWindows::OpenCustomizerClothing() {
+  UI_AvatarCustomizer::Open(UI_AvatarCustomizer::Mode::Avatar, UI_AvatarCustomizer::Menu::Clothing, nullptr, nullptr);
+}
+
+// The currency gift window has no class of its own yet: it opens by name, without its amount.
+void FeatureWindows::OpenCurrencyGiftGems(int32_t gems) {
+  DBG_LOG("#Conditional# Currency gift of " + std::to_string(gems) + " gems");
+  KVRTWindowManager::StartBundledWindow(std::string(UIWindowId::CurrencyGift), nullptr);
 }

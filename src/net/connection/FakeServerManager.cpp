@@ -408,6 +408,19 @@ void FakeServerManager::SetAccountUserVars() {
   UserInfo::Me::SetUserVar(SocialContractVar, 1, true, true);
 }
 
+void FakeServerManager::SetUserVarBit(const std::vector<std::string>& params) {
+  int32_t bit = -1;
+  if (params.size() < 3 || !Invariant::TryParseInt32(params[1], bit) || bit < 0 || bit > 31) {
+    Dbg::LogError("Fake server: malformed zs");
+    return;
+  }
+  const int32_t stored = std::max(UserInfo::Me::GetUserVar(params[0]), 0);
+  const uint32_t mask = 1u << static_cast<uint32_t>(bit);
+  const uint32_t value = params[2] == "1" ? (static_cast<uint32_t>(stored) | mask) : (static_cast<uint32_t>(stored) & ~mask);
+  Dbg::Log("Fake server: user variable " + params[0] + " = " + std::to_string(value));
+  Reply({"zs", "-1", params[0], std::to_string(static_cast<int32_t>(value))});
+}
+
 void FakeServerManager::Reply(std::vector<std::string> fields) {
   NetworkManager::OnStrMessageReceived(std::make_shared<const std::vector<std::string>>(std::move(fields)));
 }
@@ -473,6 +486,9 @@ void FakeServerManager::HandleRequest(const QueuedMessage& message) {
       if (cmd == "rj") return JoinRoom(param(0));
       if (cmd == "rjp") return JoinPreviousRoom();
       if (cmd == "re") return RoomEvent(data);
+      return;
+    case 'z':
+      if (cmd == "zs") return SetUserVarBit(data);
       return;
     default:
       return;

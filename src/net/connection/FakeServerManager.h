@@ -239,6 +239,8 @@ class FakeServerManager : public SingletonManagerBase<FakeServerManager> {
   void SwitchPet(const std::string& invIdText, const std::string& secondarySlot);
   // "az": the switches it asks for, answered as the server pushes them ("as", then "ps" per pet slot).
   void Customize(const std::vector<std::string>& params);
+  // "zs" (def id, bit, state): the bit set or cleared in the stored value, answered as the server does.
+  void SetUserVarBit(const std::vector<std::string>& params);
   void Buy(InventoryType kind, const std::string& defId);
   void Recycle(InventoryType kind, const std::vector<std::string>& params);
   void UseClothing(const std::vector<std::string>& params);

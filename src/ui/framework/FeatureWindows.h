@@ -58,4 +58,11 @@ struct FeatureWindows {
   // Mini-games: the journal.
   static bool JournalIsOpen();
   static void OpenJournal(const std::string& journalDefId, bool loreJournal);
+
+  // Conditional events: the tip window is up; the player card's shown trade list (-1 while no
+  // card is open); the customizer in avatar mode on its clothing menu; the currency gift of gems.
+  static bool TipWindowOpen();
+  static int32_t PlayerCardTradeListCount();
+  static void OpenCustomizerClothing();
+  static void OpenCurrencyGiftGems(int32_t gems);
 };

@@ -28,7 +28,6 @@
 #include "engine/Tween.h"
 #include "ui/framework/UIUtils.h"
 #include "util/core/CoreSharedUtils.h"
-#include "world/ConditionalEventManager.h"
 #include "world/LevelBase.h"
 #include "world/RoomManager.h"
 
@@ -249,7 +248,7 @@ void KVRTWindow::OnOpenAnimComplete() {
 
 void KVRTWindow::OnOpenComplete() {
   OnOpenCompleteEvent.Invoke(this);
-  ConditionalEventManager::CheckConditionals(2);
+  if (const auto& check = WindowSeams::Get().checkConditionals) check(2);
 }
 
 // --- closing ---
@@ -311,7 +310,7 @@ void KVRTWindow::OnCloseComplete() {
 void KVRTWindow::AfterCloseComplete() {
   KVRTWindowManager* manager = KVRTWindowManager::instance();
   if (!manager || manager->OpenWindowCount() <= 1) Engine::WidgetKit::SetSelectedObject(nullptr);
-  ConditionalEventManager::CheckConditionals(0.5f);
+  if (const auto& check = WindowSeams::Get().checkConditionals) check(0.5f);
 }
 
 // --- back button, skins, assets, teardown ---

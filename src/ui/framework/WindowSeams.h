@@ -33,6 +33,8 @@ struct WindowSeams {
   std::function<void(bool collectGarbage, bool deferred)> clearAssets;
   // Shows or hides every actor (other avatars, the local avatar, name tags, pets).
   std::function<void(bool visible)> toggleActors;
+  // Asks the conditional events for a check after a delay in seconds (installed by their manager).
+  std::function<void(float delaySeconds)> checkConditionals;
 
   // Loads the image of an image def into a texture widget at the device's high quality and calls
   // `arrived` when it is there.

@@ -6,10 +6,12 @@
 #include "core/audio/CoreAudioManager.h"
 #include "core/audio/CoreAudioSource.h"
 #include "engine/AssetBundle.h"
+#include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Texture2D.h"
 #include "support/BundleBytes.h"
 #include "core/routines/GCR.h"
+#include "world/ConditionalEventManager.h"
 #include "world/RoomManager.h"
 #include "engine/WidgetKitInput.h"
 #include "support/client/NetHarness.h"
@@ -146,6 +148,11 @@ TEST_F(KVRTWindowTest, OpenSendsTheEmoteClosesTheKeyboardAndAsksForARecheck) {
   network->Init();
   network->SetServerMode(ServerMode::RealServer);
   KeyboardManager::SetExists(true);
+  auto* conditionals = Engine::GameObject::Create("ConditionalEventManager")->AddComponent<ConditionalEventManager>();
+  conditionals->InitInternal();
+  conditionals->Init();
+  Engine::RecordingLogSink log;
+  Engine::Debug::AddSink(&log);
   auto* avatar = Engine::GameObject::Create("Avatar")->AddComponent<Avatar_Local>();
   avatar->emoteShown = true;
   avatar->activeEmote = "42";
@@ -161,7 +168,10 @@ TEST_F(KVRTWindowTest, OpenSendsTheEmoteClosesTheKeyboardAndAsksForARecheck) {
   EXPECT_EQ(avatar->activeEmote, "");
   EXPECT_EQ(real->messages, (std::vector<std::pair<std::string, int32_t>>{{"42%2", -2}, {"-1%2", -2}}));
   EXPECT_EQ(KeyboardManager::CloseCount(), 1);
-  EXPECT_EQ(ConditionalEventManager::Requests(), (std::vector<float>{2, 2, 0.5f}));
+  Engine::Debug::RemoveSink(&log);
+  EXPECT_EQ(log.Count("#Conditional# Check in 2 s"), 2u) << "each opening asks for a check";
+  EXPECT_EQ(log.Count("#Conditional# Check in 0.5 s"), 1u) << "the closing too";
+  conditionals->DeinitInternal();
   network->MOnDestroy();
   network->DeinitInternal();
   real->DeinitInternal();

@@ -28,7 +28,6 @@
 #include "ui/framework/UIPopup.h"
 #include "ui/framework/UiRoot.h"
 #include "ui/framework/WindowSeams.h"
-#include "world/ConditionalEventManager.h"
 
 namespace uitest {
 
@@ -134,7 +133,6 @@ class WindowTest : public ::testing::Test {
   WindowTest() : t(0.0625) {
     ResetCoreStatics();
     WindowSeams::Reset();
-    ConditionalEventManager::Requests().clear();
     KeyboardManager::ResetForTests();
     Journal().clear();
     WindowSeams::Get().isLoading = [] { return false; };  // no loading manager in these cores
