@@ -919,3 +919,21 @@ TEST_F(SessionRun, TheMapsLevelListTeleportsToThePaintYardAndItsSignLeadsBack) {
                               "A Third Person Controller already exists", "is not registered"})
       EXPECT_EQ(lines[i].message.find(fault), std::string::npos) << lines[i].message;
 }
+
+// The sample's two conditional events: the first-visit one completes itself in the first world
+// room and its bit reaches the server, after which the welcome tip (its prerequisite met, a world
+// room, no window open) is announced. Every client reads the day/night phase from the world clock.
+TEST_F(SessionRun, TheFirstVisitTipCompletesAndTheWelcomeTipFollowsIt) {
+  Engine::RecordingLogSink& log = *log_;
+  const std::vector<Engine::RecordingLogSink::Line> lines = log.Lines();
+  size_t at = FirstLineWith(lines, "#Room# LevelLoaded 1446");
+  ASSERT_LT(at, lines.size()) << log.Dump();
+  ASSERT_TRUE(StepsInOrder(lines,
+                           {"#Conditional# Completed 88902", "Fake server: user variable 88900 = 2",
+                            "#Conditional# Passed: 88901"},
+                           at))
+      << log.Dump();
+  EXPECT_EQ(log.Count("#Conditional# Completed 88902"), 1u) << "once stored, the first-visit tip stays complete";
+  EXPECT_EQ(log.Count("#DayNight# "), 1u);
+  EXPECT_EQ(log.Count("Fake server: malformed zs"), 0u);
+}
