@@ -6,6 +6,7 @@
 #include "actors/Actor_Pet.h"
 #include "actors/Avatar_Local.h"
 #include "core/audio/CoreAudioManager.h"
+#include "core/audio/CoreAudioSource.h"
 #include "core/logging/Dbg.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "core/messaging/IMessage.h"
@@ -52,6 +53,7 @@
 #include "net/requests/MissionXtHandler.h"
 #include "net/requests/PetXtHandler.h"
 #include "ui/customize/UI_AvatarCustomizer.h"
+#include "ui/customize/UI_CustomAccessoryWindow.h"
 #include "ui/framework/FrameworkWindows.h"
 #include "ui/framework/KVRTWindowManager.h"
 #include "ui/framework/UIUtils.h"
@@ -290,6 +292,14 @@ void UI_Popup_StoreItem::BtnClicked_Buy() {
     return;
   }
   // 12. The purchase.
+  const ItemCustomData* custom = customAccessoryWindow && !customAccessoryWindow->currentCustomData.empty()
+                                     ? &customAccessoryWindow->currentCustomData
+                                     : nullptr;
+  if (custom) {
+    Dbg::LogError("CUSTOM ACCESSORY TODO: PURCHASE AND ATTACH TO ITEM METADATA");
+    for (const auto& [index, text] : *custom)
+      Dbg::LogError("CUSTOM ACCESSORY: index: " + std::to_string(index) + "value: " + text);
+  }
   Processing(true);
   Loading(true);
   if (!def) {
@@ -302,9 +312,12 @@ void UI_Popup_StoreItem::BtnClicked_Buy() {
                           : packStatusDef     ? EStoreType::PACKSTATUS
                                               : EStoreType::NONE;
   const Engine::Ref<UI_Popup_StoreItem> self(this);
-  StoreManager::PurchaseItem(def, _storeDefID, _colorIndex, [self] {
-    if (UI_Popup_StoreItem* p = self.get()) p->OnPurchasedHandled();
-  }, type);
+  StoreManager::PurchaseItem(
+      def, _storeDefID, _colorIndex,
+      [self] {
+        if (UI_Popup_StoreItem* p = self.get()) p->OnPurchasedHandled();
+      },
+      type, nullptr, {}, {}, 1, type == EStoreType::NONE ? custom : nullptr);
   if (!UserInfo::Me::CanPurchase(def.get())) {
     Processing(false);
     Loading(false);
@@ -466,6 +479,8 @@ void UI_Popup_StoreItem::OnMyShopUpdateWarningClosed(const std::string& /*button
 // --- success and the purchase animation ---
 
 void UI_Popup_StoreItem::PurchaseSuccess() {
+  // 1.
+  if (purchaseSuccessSound) CoreAudioManager::PlayUISound(purchaseSuccessSound.get());
   // 2.
   const auto def = std::dynamic_pointer_cast<PurchasableDef>(_purchasableDef);
   if (def) def->SetUserVarUsed();

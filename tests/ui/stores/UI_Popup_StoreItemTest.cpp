@@ -1,7 +1,7 @@
 // The store item popup on a live window manager: opening a preview (with and without buying),
 // the view analytics, owned records, the buy rules that stop a press, the mission warning and its
-// two answers, exchange payments, the clothing, pet, exchange and player-shop replies, the end of
-// the purchase animation, and the currency window beside it.
+// two answers, exchange payments, custom accessories, the clothing, pet, exchange and player-shop
+// replies, the end of the purchase animation, and the currency window beside it.
 #include "ui/stores/UI_Popup_StoreItem.h"
 
 #include <algorithm>
@@ -19,6 +19,7 @@
 #include "data/defs/DenDefs.h"
 #include "data/defs/LevelDef.h"
 #include "data/features/MissionDefs.h"
+#include "actors/AvatarAccessoryCustom.h"
 #include "dens/DenAccessoryBehaviour_MyShop.h"
 #include "model/AvatarInfo.h"
 #include "model/ClothingInfo.h"
@@ -29,6 +30,7 @@
 #include "net/replies/den/DenStoreMessages.h"
 #include "net/replies/pet/PetMessages.h"
 #include "net/replies/store/StoreMessages.h"
+#include "ui/customize/UI_CustomAccessoryWindow.h"
 #include "ui/framework/UIPopup.h"
 #include "ui/stores/UI_Shop.h"
 #include "ui/stores/UI_Window_Currency.h"
@@ -423,6 +425,29 @@ TEST_F(UI_Popup_StoreItemTest, ThePurchaseAnimationClosesThePopupAfterItsDelays)
       t.Frames(4);
     }
   }
+}
+
+TEST_F(UI_Popup_StoreItemTest, ACustomAccessoryIsBoughtWithItsTexts) {
+  UI_Popup_StoreItem::PreviewItem(hats[0], "", true, true);
+  t.Frames(2);
+  UI_Popup_StoreItem* popup = UI_Popup_StoreItem::instance();
+  ASSERT_NE(popup, nullptr);
+  auto* custom = ChildWith<UI_CustomAccessoryWindow>("Custom", popup->gameObject());
+  popup->customAccessoryWindow = custom;
+  custom->currentCustomData[5] = "left over";
+  popup->SpawnUIItem();
+  t.Frames(8);
+  // Each display empties and hides the panel.
+  EXPECT_TRUE(custom->currentCustomData.empty());
+  EXPECT_FALSE(custom->gameObject()->activeSelf());
+  custom->currentCustomData[0] = "Ann";
+  custom->currentCustomData[2] = "Bo";
+  popup->BtnClicked_Buy();
+  EXPECT_EQ(t.log().Count("CUSTOM ACCESSORY TODO: PURCHASE AND ATTACH TO ITEM METADATA"), 1u);
+  EXPECT_EQ(t.log().Count("CUSTOM ACCESSORY: index: 0value: Ann"), 1u);
+  EXPECT_EQ(t.log().Count("CUSTOM ACCESSORY: index: 2value: Bo"), 1u);
+  EXPECT_EQ(Sent("ibc"), (std::vector<std::vector<std::string>>{{"", "700", "0", "2", "0", "Ann", "2", "Bo"}}));
+  EXPECT_TRUE(Sent("ib").empty());
 }
 
 }  // namespace
