@@ -11,6 +11,7 @@
 
 #include "StoreTestHost.h"
 #include "actors/Avatar_Local.h"
+#include "core/routines/GCR.h"
 #include "data/catalogue/ExchangeShopDefs.h"
 #include "data/charts/AnalyticsChartData.h"
 #include "data/charts/LevelChartData.h"
@@ -31,6 +32,7 @@
 #include "net/replies/pet/PetMessages.h"
 #include "net/replies/store/StoreMessages.h"
 #include "ui/customize/UI_CustomAccessoryWindow.h"
+#include "ui/framework/FrameworkWindows.h"
 #include "ui/framework/UIPopup.h"
 #include "ui/stores/UI_Shop.h"
 #include "ui/stores/UI_Window_Currency.h"
@@ -448,6 +450,25 @@ TEST_F(UI_Popup_StoreItemTest, ACustomAccessoryIsBoughtWithItsTexts) {
   EXPECT_EQ(t.log().Count("CUSTOM ACCESSORY: index: 2value: Bo"), 1u);
   EXPECT_EQ(Sent("ibc"), (std::vector<std::vector<std::string>>{{"", "700", "0", "2", "0", "Ann", "2", "Bo"}}));
   EXPECT_TRUE(Sent("ib").empty());
+}
+
+TEST_F(UI_Popup_StoreItemTest, InTheFittingRoomASuccessShowsStarsAndClosesWithoutTheAnimation) {
+  AddTemplate<UI_Window_Empty>("UI_Window_FittingRoom");
+  AddTemplate<UI_Popup_Particles>("UI_Popup_Particles", StackType::Popup);
+  GCR::instance()->StartCoroutine(KVRTWindowManager::OpenBundledWindow("UI_Window_FittingRoom", nullptr));
+  t.Frames(4);
+  ASSERT_NE(KVRTWindowManager::GetWindow("UI_Window_FittingRoom"), nullptr);
+  UI_Popup_StoreItem* popup = Preview(true);
+  ASSERT_NE(popup, nullptr);
+  popup->BtnClicked_Buy();
+  ClothingReply({"ib", "1", "1", "400", "0", "77"});
+  const auto* stars = KVRTWindowManager::GetWindow<UI_Popup_Particles>("UI_Popup_Particles");
+  ASSERT_NE(stars, nullptr);
+  EXPECT_EQ(stars->particleStyle, UI_Popup_Particles::Style::Stars);
+  EXPECT_EQ(t.log().Count("#Store# Purchase animation plays"), 0u);
+  const UI_Popup_StoreItem* after = UI_Popup_StoreItem::instance();
+  EXPECT_TRUE(after == nullptr || !after->IsOpen());
+  EXPECT_EQ(me->avatarAccessories().size(), 1u) << "the record joins the inventory all the same";
 }
 
 }  // namespace
