@@ -15,6 +15,7 @@
 #include "data/defs/PurchasableDef.h"
 #include "economy/StoreManager.h"
 #include "engine/BundleTypes.h"
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/MemberTableBuilder.h"
 #include "engine/Transform.h"
@@ -43,6 +44,7 @@
 #include "ui/customize/UI_AvatarCustomizer.h"
 #include "ui/input/TouchManager.h"
 #include "util/SharedUtils.h"
+#include "world/PlayerCamera.h"
 #include "world/RoomManager.h"
 
 namespace {
@@ -362,7 +364,16 @@ void UI_Shop::BindButtons() {
 
 void UI_Shop::BtnClicked_Close() { Close(false, true); }
 
-void UI_Shop::Loading(bool inLoading) { ShopShow(groupLoading, inLoading); }
+void UI_Shop::Loading(bool inLoading) {
+  ShopShow(groupLoading, inLoading);
+  // The world shows behind the loading indicator only; the full-screen shop covers it otherwise.
+  SetWorldCameraOn(inLoading);
+}
+
+void UI_Shop::SetWorldCameraOn(bool on) {
+  if (PlayerCamera* player = PlayerCamera::instance())
+    if (Engine::Camera* camera = player->CachedCamera()) camera->SetEnabled(on);
+}
 
 // --- my-shop mode ---
 
@@ -431,6 +442,7 @@ void UI_Shop::MOnEnable() {
 void UI_Shop::MOnDisable() {
   KVRTWindow::MOnDisable();
   pageSystemInfo->ClearAccessories();
+  SetWorldCameraOn(true);
   RefreshBalances();
   if (listening_) {
     CoreMessageManager::RemoveListener("OnCurrencyUpdate", this, &UI_Shop::OnBalanceMessage);

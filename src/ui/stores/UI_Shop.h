@@ -106,6 +106,7 @@ class UI_Shop : public KVRTWindow {
   void OnDenStoreInfo(DenStoreInfoMessage& message);
   void ShowCurrencyBoxes();
   void BindButtons();
+  static void SetWorldCameraOn(bool on);
 
   Items _purchasableDefs;
   std::shared_ptr<DenStoreItemInfo> _myShopInfo;
