@@ -201,7 +201,7 @@ void UI_Popup_StoreItem::BtnClicked_Buy() {
                   FormatArg(LocalizationChartData::Get(entry.LocalizedCurrencyNameID()))}));
     return;
   }
-  // 4. The records an exchange item is paid with, chosen once per press until a reply clears them.
+  // 4. The records an exchange item is paid with: chosen when none are, kept until an exchange reply.
   if (shared && shared->IsExchangableItem() && shared->ExchangeInfo->ResourcesToExchange.empty()) {
     ExchangeShopEntryDef& entry = *shared->ExchangeInfo;
     entry.SetExchangableResources(UserInfo::Me::GetFirstInvInfosToExchange(shared, entry.preferedInvIdToConsume));
