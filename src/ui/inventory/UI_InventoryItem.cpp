@@ -19,6 +19,7 @@
 #include "engine/GameObject.h"
 #include "engine/MemberTableBuilder.h"
 #include "engine/Transform.h"
+#include "engine/UIButtonColor.h"
 #include "engine/WidgetKit.h"
 #include "model/ActorInfo.h"
 #include "model/PetInfo.h"
@@ -31,6 +32,7 @@
 #include "ui/inventory/TileCompanions.h"
 #include "ui/pets/UI_FantasyRarity.h"
 #include "ui/pets/UI_PetTierBadge.h"
+#include "ui/stores/UI_Shop.h"
 #include "ui/trading/UI_Trade_Item.h"
 #include "util/CoreSceneObjectExtensions.h"
 #include "util/SharedUtils.h"
@@ -427,12 +429,39 @@ void UI_InventoryItem::SetAssignedToShop(bool value) {
 
 void UI_InventoryItem::SetCurrent(bool inValue) {
   const PurchasableDef* shared = def ? def->sharedPurchasableDef() : nullptr;
+  // 1. A premium item in the player's own shop keeps the premium colour from now on.
+  if (def && def->IsPremium())
+    if (const UI_Shop* shop = UI_Shop::instance(); shop && shop->isMyShop) colorDefault = colorDefault_premium;
   if (SharedUtils::ItemIs2D(shared)) {
-    if (iconItem) iconItem->color = inValue ? Engine::Color(0.0f, 172.0f / 255.0f, 1.0f, 1.0f) : Engine::Color::white();
+    // 2. Pictures: a crystal colours its background, any other picture its icon.
+    const auto* potion = dynamic_cast<const PotionDef*>(shared);
+    if (potion && potion->resourceType == ResourceType::Resource) {
+      if (Engine::UISprite* bg = BG()) bg->color = inValue ? colorCurrent : colorDefault;
+    } else if (iconItem) {
+      iconItem->color = inValue ? Engine::Color(0.0f, 172.0f / 255.0f, 1.0f, 1.0f) : Engine::Color::white();
+    }
+    const int32_t below = iconItem ? iconItem->depth - 1 : 0;
+    for (const auto& group : groupAssignedToThisShop)
+      if (group)
+        if (auto* widget = group->GetComponent<Engine::UIWidget>()) widget->depth = below;
   } else {
+    // 3. The button above the tile and the background take the colour.
     const Engine::Color c = inValue ? colorCurrent : colorDefault;
+    Engine::Transform* parent = transform()->parent();
+    Engine::UIButton* button = parent ? parent->gameObject()->GetComponentInParent<Engine::UIButton>() : nullptr;
+    if (auto* colors = button ? button->gameObject()->GetComponent<Engine::UIButtonColor>() : nullptr) {
+      const bool widgetTarget = button->tweenTarget && button->tweenTarget->GetComponent<Engine::UIWidget>();
+      const float darker = widgetTarget ? 0.4f : 0.2f;
+      const Engine::Color dark(std::max(c.r - darker, 0.0f), std::max(c.g - darker, 0.0f), std::max(c.b - darker, 0.0f),
+                               c.a);
+      colors->defaultColor = c;
+      colors->pressed = dark;
+      colors->hover = dark;
+      colors->UpdateColor(true);
+    }
     if (Engine::UISprite* bg = BG()) bg->color = c;
   }
+  // 4.
   _isCurrent = inValue;
 }
 

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "actors/AvatarAccessoryCustom.h"
+#include "core/audio/CoreAudioSource.h"
 #include "core/logging/Dbg.h"
 #include "core/routines/GCR.h"
 #include "data/catalogue/CurrencyDef.h"
@@ -20,13 +22,16 @@
 #include "engine/GameObject.h"
 #include "engine/MemberTableBuilder.h"
 #include "engine/Transform.h"
+#include "engine/TypeRegistry.h"
 #include "engine/WidgetKit.h"
 #include "model/InventoryItemInfo.h"
 #include "model/PurchasedItemInfo.h"
 #include "net/analytics/AnalyticsManager.h"
 #include "net/replies/den/DenStoreItemEntry.h"
+#include "dens/UI_DenCustomize.h"
 #include "ui/framework/KVRTWindowManager.h"
 #include "ui/hud/UI_HUD.h"
+#include "ui/customize/UI_CustomAccessoryWindow.h"
 #include "ui/inventory/TileCompanions.h"
 #include "ui/stores/UI_Window_Currency.h"
 #include "ui/widgets/SkinManager.h"
@@ -101,9 +106,12 @@ Engine::MemberTable UI_Popup_StoreItem::MakeMemberTable() {
       .Field("groupPotionDuration", &P::groupPotionDuration)
       .Field("groupOnOff", &P::groupOnOff)
       .Field("groupMembersOnly", &P::groupMembersOnly)
+      .Field("customAccessoryWindow", &P::customAccessoryWindow)
+      .Field("purchaseSuccessSound", &P::purchaseSuccessSound)
       .Build();
 }
 KVRT_BUNDLE_COMPONENT(UI_Popup_StoreItem);
+KVRT_REGISTER_TYPE(UI_Popup_StoreItem);
 
 UI_Popup_StoreItem::UI_Popup_StoreItem() = default;
 UI_Popup_StoreItem::UI_Popup_StoreItem(const UI_Popup_StoreItem& other) = default;
@@ -293,6 +301,10 @@ Engine::Routine UI_Popup_StoreItem::SpawnAccessory(Engine::Ref<UI_Popup_StoreIte
   PopupShow(p->groupisFlooring, p->denAccDef && p->denAccDef->itemType == DenAccessoryDef::EItemType::FLOORING);
   PopupShow(p->groupPotionDuration, p->potionDef && p->potionDef->duration > 0);
   PopupShow(p->groupIsPetClothing, p->avatarAccDef && p->avatarAccDef->isPetAccessory());
+  if (UI_CustomAccessoryWindow* custom = p->customAccessoryWindow.get()) {
+    custom->Clear();
+    custom->gameObject()->SetActive(false);
+  }
   // 4. By kind.
   if (p->denAccDef) p->_allowChangeColor = p->denAccDef->colorDefIDs.size() > 1;
   else if (p->avatarAccDef) p->_allowChangeColor = p->avatarAccDef->colorDefIDs.size() > 1;
@@ -327,6 +339,14 @@ Engine::Routine UI_Popup_StoreItem::SpawnAccessory(Engine::Ref<UI_Popup_StoreIte
   // 11.
   PopupShow(p->groupIsInteractive, p->_isInteractive);
   if (p->buttonEcoItem) p->buttonEcoItem->Setup(p->_purchasableDef->sharedPurchasableDef());
+  // 12. The custom-text panel of a customisable accessory for sale.
+  if (UI_CustomAccessoryWindow* custom = p->customAccessoryWindow.get();
+      custom && !p->IsOwnedRecord() && p->_allowPurchase && p->spawnedItemParent) {
+    if (auto* component = p->spawnedItemParent->GetComponentInChildren<AvatarAccessoryCustom>(true)) {
+      custom->gameObject()->SetActive(true);
+      custom->Setup(component, p->_purchasableDef->sharedPurchasableDef());
+    }
+  }
   // 13.
   co_yield nullptr;
   if (stale()) co_return;
@@ -455,6 +475,7 @@ void UI_Popup_StoreItem::MUpdate() {
   KVRTWindow::MUpdate();
   PopupShow(groupOnOff, isVisible);
   if (buttonSwapColor) buttonSwapColor->gameObject()->SetActive(_allowChangeColor && !forceNoChangeColor);
+  if (potionDef && iconItem) iconItem->transform()->SetLocalScale(Engine::Vector3(3.0f, 3.0f, 1.0f));
 }
 
 void UI_Popup_StoreItem::MOnDisable() {
@@ -462,7 +483,8 @@ void UI_Popup_StoreItem::MOnDisable() {
   if (const PurchasableDef* shown = _purchasableDef ? _purchasableDef->sharedPurchasableDef() : nullptr)
     Dbg::Log("#Store# Popup closed on " + shown->defName);
   if (textureSet) textureSet->SetMainTexture(nullptr);
-  if (UI_HUD* hud = UI_HUD::instance()) hud->TweenIn();
+  const UI_DenCustomize* denCustomize = UI_DenCustomize::instance();
+  if (UI_HUD* hud = UI_HUD::instance(); hud && !(denCustomize && denCustomize->IsOpen())) hud->TweenIn();
   PopupShow(groupPurchased, false);
   DestroySpawnedItem();
   ResetDisplayPriceAndNames();
@@ -470,8 +492,11 @@ void UI_Popup_StoreItem::MOnDisable() {
   RegisterReplyListeners(false);
   KVRTWindowManager::CloseWindow(UI_Window_Currency::_windowId, true, false);
   for (const auto& group : {groupisFlooring, groupIsInteractive, groupIsPetClothing, groupIsPotion, groupIsBlueprint,
-                            groupIsSet, groupOwned, groupSeePrizes})
+                            groupIsSet, groupOwned, groupSeePrizes, status.groupStatus})
     PopupShow(group, false);
+  if (buttonEcoItem) buttonEcoItem->gameObject()->SetActive(false);
+  if (const KVRTWindow* fitting = KVRTWindowManager::GetWindow("UI_Window_FittingRoom"); fitting && fitting->IsOpen())
+    KVRTWindowManager::CloseWindow("UI_Window_FittingRoom", true, false);
   _allowChangeColor = false;
 }
 

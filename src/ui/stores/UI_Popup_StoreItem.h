@@ -25,6 +25,7 @@
 #include "engine/Routine.h"
 #include "data/defs/PurchasableEnums.h"
 #include "ui/framework/KVRTWindow.h"
+#include "ui/widgets/UI_Btn_Master.h"
 
 class AvatarAccessoryDef;
 class AvatarDef;
@@ -46,6 +47,8 @@ class PotionDef;
 class PurchasableDef;
 class PurchasedItemInfo;
 class UI_Btn_EcoItem;
+class UI_CustomAccessoryWindow;
+class CoreAudioSource;
 namespace Engine {
 class Collider;
 class GameObject;
@@ -105,7 +108,10 @@ class UI_Popup_StoreItem : public KVRTWindow {
   Engine::Ref<Engine::GameObject> groupIsInteractive, groupIsSet, groupIsWallpaper, groupisFlooring,
       groupIsPetClothing, groupIsPotion, groupPotionDuration, groupIsBlueprint, groupIsRare, groupSeePrizes,
       groupMyShopExplorerItem, groupYesNoDialog, groupYesNoWithSelectionDialog, groupOnOff, groupPetCertificate;
+  UI_Btn_Master::ObjectStoreStatus status;
   Engine::Ref<UI_Btn_EcoItem> buttonEcoItem;
+  Engine::Ref<UI_CustomAccessoryWindow> customAccessoryWindow;
+  Engine::Ref<CoreAudioSource> purchaseSuccessSound;
   std::vector<Engine::Ref<Engine::GameObject>> groupMembersOnly;
   std::vector<Engine::Ref<Engine::Collider>> disableCollidersAfterPurchase;
 

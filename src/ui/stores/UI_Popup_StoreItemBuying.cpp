@@ -6,6 +6,7 @@
 #include "actors/Actor_Pet.h"
 #include "actors/Avatar_Local.h"
 #include "core/audio/CoreAudioManager.h"
+#include "core/audio/CoreAudioSource.h"
 #include "core/logging/Dbg.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "core/messaging/IMessage.h"
@@ -23,11 +24,14 @@
 #include "data/defs/DenDefs.h"
 #include "data/defs/LevelDef.h"
 #include "data/defs/PurchasableDef.h"
+#include "dens/DenAccessoryBehaviour_MyShop.h"
+#include "dens/DenItemManager.h"
 #include "data/features/MissionDefs.h"
 #include "data/features/SocialEventDefs.h"
 #include "economy/StoreManager.h"
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
+#include "engine/MessageHandlers.h"
 #include "engine/WidgetKit.h"
 #include "model/ActorInfo.h"
 #include "model/ClothingInfo.h"
@@ -49,9 +53,11 @@
 #include "net/requests/MissionXtHandler.h"
 #include "net/requests/PetXtHandler.h"
 #include "ui/customize/UI_AvatarCustomizer.h"
+#include "ui/customize/UI_CustomAccessoryWindow.h"
 #include "ui/framework/FrameworkWindows.h"
 #include "ui/framework/KVRTWindowManager.h"
 #include "ui/framework/UIUtils.h"
+#include "ui/hud/UI_HUD.h"
 #include "ui/stores/UI_Popup_StoreItem.h"
 #include "ui/stores/UI_Shop.h"
 #include "ui/stores/UI_Window_Currency.h"
@@ -92,6 +98,18 @@ bool BuyOneOf(const std::string& id, const auto& list) {
     if (id == entry) return true;
   return false;
 }
+
+// The purchase animation's events in the window template call these by name.
+const bool gPurchaseAnimationHandlers = [] {
+  using Engine::MessageHandlers;
+  MessageHandlers::Register<UI_Popup_StoreItem>(
+      "TweenInHUDAfterPurchaseSpin", [](UI_Popup_StoreItem& p, const auto&) { p.TweenInHUDAfterPurchaseSpin(); });
+  MessageHandlers::Register<UI_Popup_StoreItem>("DisableButtons",
+                                                [](UI_Popup_StoreItem& p, const auto&) { p.DisableButtons(); });
+  MessageHandlers::Register<UI_Popup_StoreItem>("EnableButtons",
+                                                [](UI_Popup_StoreItem& p, const auto&) { p.EnableButtons(); });
+  return true;
+}();
 
 }  // namespace
 
@@ -183,6 +201,17 @@ void UI_Popup_StoreItem::BtnClicked_Buy() {
                   FormatArg(LocalizationChartData::Get(entry.LocalizedCurrencyNameID()))}));
     return;
   }
+  // 4. The records an exchange item is paid with: chosen when none are, kept until an exchange reply.
+  if (shared && shared->IsExchangableItem() && shared->ExchangeInfo->ResourcesToExchange.empty()) {
+    ExchangeShopEntryDef& entry = *shared->ExchangeInfo;
+    entry.SetExchangableResources(UserInfo::Me::GetFirstInvInfosToExchange(shared, entry.preferedInvIdToConsume));
+    if (!entry.UsesUserVarCurrency &&
+        static_cast<int32_t>(entry.ResourcesToExchange.size()) != _purchasableDef->GetCost()) {
+      KVRTWindowManager::QueuePopupOK("76409");
+      entry.SetExchangableResources({});
+      return;
+    }
+  }
   // 5. The mission warning.
   if (GlobalChartData::GetBoolWithDefID(kBuyMissionCheck, false) && !_hasSeenMissionWarning && shared) {
     const auto mission = shared->AssociatedMissionDef();
@@ -256,7 +285,21 @@ void UI_Popup_StoreItem::BtnClicked_Buy() {
     KVRTWindowManager::QueuePopupOK(RoomManager::currentLevelID.value_or("") == kBuyMiniGameLevel ? "55842" : "55841");
     return;
   }
+  // 11. A guest and a den item that is a player shop.
+  if (guest && denAccDef && spawnedItemParent &&
+      spawnedItemParent->GetComponentInChildren<DenAccessoryBehaviour_MyShop>(true)) {
+    UI_Window_Upsell::Open(UI_Window_Upsell::ETYPE::CREATEACCOUNT, UI_Window_Upsell::ECreateAccountFocus::GENERAL);
+    return;
+  }
   // 12. The purchase.
+  const ItemCustomData* custom = customAccessoryWindow && !customAccessoryWindow->currentCustomData.empty()
+                                     ? &customAccessoryWindow->currentCustomData
+                                     : nullptr;
+  if (custom) {
+    Dbg::LogError("CUSTOM ACCESSORY TODO: PURCHASE AND ATTACH TO ITEM METADATA");
+    for (const auto& [index, text] : *custom)
+      Dbg::LogError("CUSTOM ACCESSORY: index: " + std::to_string(index) + "value: " + text);
+  }
   Processing(true);
   Loading(true);
   if (!def) {
@@ -269,9 +312,12 @@ void UI_Popup_StoreItem::BtnClicked_Buy() {
                           : packStatusDef     ? EStoreType::PACKSTATUS
                                               : EStoreType::NONE;
   const Engine::Ref<UI_Popup_StoreItem> self(this);
-  StoreManager::PurchaseItem(def, _storeDefID, _colorIndex, [self] {
-    if (UI_Popup_StoreItem* p = self.get()) p->OnPurchasedHandled();
-  }, type);
+  StoreManager::PurchaseItem(
+      def, _storeDefID, _colorIndex,
+      [self] {
+        if (UI_Popup_StoreItem* p = self.get()) p->OnPurchasedHandled();
+      },
+      type, nullptr, {}, {}, 1, type == EStoreType::NONE ? custom : nullptr);
   if (!UserInfo::Me::CanPurchase(def.get())) {
     Processing(false);
     Loading(false);
@@ -380,10 +426,23 @@ void UI_Popup_StoreItem::OnPetBuy(PetBuyMessage& message) {
 }
 
 void UI_Popup_StoreItem::OnExchangeStatus(ExchangeShopStatusMessage& message) {
+  const PurchasableDef* shared = _purchasableDef ? _purchasableDef->sharedPurchasableDef() : nullptr;
+  ExchangeShopEntryDef* entry = shared ? shared->ExchangeInfo.get() : nullptr;
   if (!message.Success()) {
     KVRTWindowManager::QueuePopupOK("17396", "32935");
+    // The chosen records stay owned; the next press chooses again.
+    if (entry) entry->SetExchangableResources({});
     Loading(false);
     return;
+  }
+  if (entry) {
+    for (const auto& record : entry->ResourcesToExchange) {
+      if (!record) continue;
+      if (DenItemManager::instance()) DenItemManager::RecycleDenAccessory(record->invId);
+      const auto* recordDef = dynamic_cast<const PurchasableDef*>(record->def.get());
+      UserInfo::Me::RemoveItemFromInventory(SharedUtils::GetInventoryItemType(recordDef), record);
+    }
+    entry->SetExchangableResources({});
   }
   PurchaseSuccess();
 }
@@ -420,6 +479,8 @@ void UI_Popup_StoreItem::OnMyShopUpdateWarningClosed(const std::string& /*button
 // --- success and the purchase animation ---
 
 void UI_Popup_StoreItem::PurchaseSuccess() {
+  // 1.
+  if (purchaseSuccessSound) CoreAudioManager::PlayUISound(purchaseSuccessSound.get());
   // 2.
   const auto def = std::dynamic_pointer_cast<PurchasableDef>(_purchasableDef);
   if (def) def->SetUserVarUsed();
@@ -469,6 +530,11 @@ void UI_Popup_StoreItem::TweenInHUDAfterPurchaseSpin() {
 }
 
 void UI_Popup_StoreItem::EnableBuyButtonAndClose() {
+  if (!UI_Shop::instance())
+    if (UI_HUD* hud = UI_HUD::instance()) {
+      if (avatarAccDef) hud->PlayInventoryAddedClothing();
+      else if (denAccDef || denDef) hud->PlayInventoryAddedDenItem();
+    }
   ToggleBoxColliders(true);
   StartCoroutine(AfterSeconds(this, kBuyCloseDelay, &UI_Popup_StoreItem::LocalClose));
 }

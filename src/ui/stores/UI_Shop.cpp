@@ -15,6 +15,7 @@
 #include "data/defs/PurchasableDef.h"
 #include "economy/StoreManager.h"
 #include "engine/BundleTypes.h"
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/MemberTableBuilder.h"
 #include "engine/Transform.h"
@@ -40,7 +41,10 @@
 #include "ui/stores/UI_ShopItem.h"
 #include "ui/widgets/SkinManager.h"
 #include "ui/account/UI_LinkButtons.h"
+#include "ui/customize/UI_AvatarCustomizer.h"
+#include "ui/input/TouchManager.h"
 #include "util/SharedUtils.h"
+#include "world/PlayerCamera.h"
 #include "world/RoomManager.h"
 
 namespace {
@@ -316,7 +320,10 @@ void UI_Shop::RebuildUserItemDefIDs() {
 }
 
 void UI_Shop::RefreshBalances() {
+  const std::string before = labelGems ? labelGems->text : std::string();
   ShopWrite(labelGems, UserInfo::Me::Gems);
+  if (labelGems && labelGems->text != before && gameObject()->activeInHierarchy())
+    Dbg::Log("#Store# Shop shows gems " + labelGems->text);
   ShopWrite(labelSapphires, UserInfo::Me::Sapphires);
   ShopWrite(labelEcoCredits, UserInfo::Me::EcoCredits);
   ShopWrite(labelHeartStamps, UserInfo::Me::GetHeartStamps());
@@ -337,10 +344,36 @@ Engine::Routine UI_Shop::RefreshAfterFrames(Engine::Ref<UI_Shop> shop) {
 }
 
 void UI_Shop::BtnClicked_ShoppingCart() {
+  // The cart window sets itself up when it opens.
   KVRTWindowManager::OpenWindow("UI_Window_ShoppingCart", nullptr);
 }
 
-void UI_Shop::Loading(bool inLoading) { ShopShow(groupLoading, inLoading); }
+void UI_Shop::BindButtons() {
+  if (buttonsBound_) return;
+  buttonsBound_ = true;
+  const Engine::Ref<UI_Shop> self(this);
+  const std::pair<const char*, void (UI_Shop::*)()> bindings[] = {{"btn_Close", &UI_Shop::BtnClicked_Close},
+                                                                   {"btn_ShoppingCart", &UI_Shop::BtnClicked_ShoppingCart}};
+  for (Engine::UIButton* button : gameObject()->GetComponentsInChildren<Engine::UIButton>(true))
+    for (const auto& [name, handler] : bindings)
+      if (button->gameObject()->name() == name)
+        button->onClick.Add([self, handler = handler] {
+          if (UI_Shop* shop = self.get()) (shop->*handler)();
+        });
+}
+
+void UI_Shop::BtnClicked_Close() { Close(false, true); }
+
+void UI_Shop::Loading(bool inLoading) {
+  ShopShow(groupLoading, inLoading);
+  // The world shows behind the loading indicator only; the full-screen shop covers it otherwise.
+  SetWorldCameraOn(inLoading);
+}
+
+void UI_Shop::SetWorldCameraOn(bool on) {
+  if (PlayerCamera* player = PlayerCamera::instance())
+    if (Engine::Camera* camera = player->CachedCamera()) camera->SetEnabled(on);
+}
 
 // --- my-shop mode ---
 
@@ -409,6 +442,7 @@ void UI_Shop::MOnEnable() {
 void UI_Shop::MOnDisable() {
   KVRTWindow::MOnDisable();
   pageSystemInfo->ClearAccessories();
+  SetWorldCameraOn(true);
   RefreshBalances();
   if (listening_) {
     CoreMessageManager::RemoveListener("OnCurrencyUpdate", this, &UI_Shop::OnBalanceMessage);
@@ -428,12 +462,24 @@ void UI_Shop::MOnDestroy() {
 }
 
 void UI_Shop::OnOpen() {
+  BindButtons();
   KVRTWindow::OnOpen();
+  if (TouchManager* touches = TouchManager::instance()) touches->SetBlockAllTouches(true);
+  if (UI_AvatarCustomizer* customizer = UI_AvatarCustomizer::instance(); customizer && customizer->groupOnOff)
+    customizer->groupOnOff->SetActive(false);
+}
+
+void UI_Shop::OnOpenComplete() {
+  KVRTWindow::OnOpenComplete();
+  if (UI_HUD* hud = UI_HUD::instance()) hud->Loading(false);
 }
 
 void UI_Shop::OnClose() {
   KVRTWindow::OnClose();
   StoreManager::ClearShoppingCart();
+  if (TouchManager* touches = TouchManager::instance()) touches->SetBlockAllTouches(false);
+  if (UI_AvatarCustomizer* customizer = UI_AvatarCustomizer::instance(); customizer && customizer->groupOnOff)
+    customizer->groupOnOff->SetActive(true);
   if (listeningMyShop_) {
     CoreMessageManager::RemoveListener(this, &UI_Shop::OnDenStoreBuy);
     listeningMyShop_ = false;

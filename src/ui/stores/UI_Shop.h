@@ -82,6 +82,7 @@ class UI_Shop : public KVRTWindow {
   void Refresh();
   void RefreshMyShopItems();
   void BtnClicked_ShoppingCart();
+  void BtnClicked_Close();
   void SetupFeedbackButton(int32_t feedbackType);
   void Loading(bool inLoading);
   void RefreshBalances();
@@ -93,6 +94,7 @@ class UI_Shop : public KVRTWindow {
   void MOnDisable() override;
   void MOnDestroy() override;
   void OnOpen() override;
+  void OnOpenComplete() override;
   void OnClose() override;
 
  private:
@@ -103,11 +105,14 @@ class UI_Shop : public KVRTWindow {
   void OnDenStoreBuy(DenStoreBuyMessage& message);
   void OnDenStoreInfo(DenStoreInfoMessage& message);
   void ShowCurrencyBoxes();
+  void BindButtons();
+  static void SetWorldCameraOn(bool on);
 
   Items _purchasableDefs;
   std::shared_ptr<DenStoreItemInfo> _myShopInfo;
   bool listening_ = false;
   bool listeningMyShop_ = false;
   bool listeningInfo_ = false;
+  bool buttonsBound_ = false;
   inline static Engine::Ref<UI_Shop> _instance;
 };

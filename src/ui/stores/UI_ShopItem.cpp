@@ -16,6 +16,7 @@
 #include "engine/Clipboard.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/UIButtonColor.h"
 #include "engine/MemberTableBuilder.h"
 #include "engine/WidgetKit.h"
 #include "model/ClothingInfo.h"
@@ -104,14 +105,21 @@ void UI_ShopItem::Setup(UI_PageSystemItem* holder, std::shared_ptr<PurchasableDe
     _invItem = UI_InventoryItem::Create(record, UI_InventoryItem::Mode::Shop, transform(), inventoryItemScale, "",
                                         _userItemIDs, false, false, false);
   }
-  // 3. Buy-once items already owned are greyed.
+  // 3. The button colours the tile's overlay; buy-once items already owned are greyed.
+  auto* button = gameObject()->GetComponent<Engine::UIButton>();
+  UI_InventoryItem* shown = _invItem.get();
+  if (button && shown && shown->spriteOverlay) button->tweenTarget = shown->spriteOverlay->gameObject();
   if (purchasableDef && purchasableDef->purchaseOnce) {
     _purchasedOnce = SharedUtils::HasPurchasedItem(purchasableDef.get());
-    if (_purchasedOnce) {
-      if (UI_InventoryItem* tile = _invItem.get()) {
-        if (tile->spriteOverlay) tile->spriteOverlay->color = ShopItemRgba(100, 100, 100, 100);
-        if (tile->groupCantTrade) tile->groupCantTrade->SetActive(true);
+    if (_purchasedOnce && shown) {
+      const Engine::Color grey = ShopItemRgba(100, 100, 100, 100);
+      if (auto* colors = gameObject()->GetComponent<Engine::UIButtonColor>()) {
+        colors->defaultColor = grey;
+        colors->UpdateColor(true);
+      } else if (shown->spriteOverlay) {
+        shown->spriteOverlay->color = grey;
       }
+      if (shown->groupCantTrade) shown->groupCantTrade->SetActive(true);
     }
   }
   // 4. Membership days close to the end of their calendar.
@@ -145,7 +153,10 @@ void UI_ShopItem::Refresh() {
     }
     return;
   }
-  if (UI_InventoryItem* tile = _invItem.get()) tile->Refresh();
+  if (UI_InventoryItem* tile = _invItem.get()) {
+    tile->Refresh();
+    Dbg::Log("#Store# Shop entry " + purchasableDef->defName + " owned " + std::to_string(tile->numOwned()));
+  }
 }
 
 void UI_ShopItem::Refresh(const std::vector<std::string>& userItemIDs) {

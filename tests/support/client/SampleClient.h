@@ -45,4 +45,8 @@ void ResetClientStatics();
 int RunSampleClient(const std::string& script, int seconds, Engine::RecordingLogSink& log,
                     const std::vector<std::string>& sets = {});
 
+// Whether the log holds a line containing each text of `road`, in that order (a later text on a
+// later line); else names the first missing one and the line after which it was looked for.
+::testing::AssertionResult LogFollowsRoad(const Engine::RecordingLogSink& log, const std::vector<std::string>& road);
+
 }  // namespace TestSupport

@@ -42,4 +42,17 @@ int RunSampleClient(const std::string& script, int seconds, Engine::RecordingLog
   return exitCode;
 }
 
+::testing::AssertionResult LogFollowsRoad(const Engine::RecordingLogSink& log, const std::vector<std::string>& road) {
+  const auto lines = log.Lines();
+  size_t at = 0;
+  for (const std::string& step : road) {
+    size_t found = at;
+    while (found < lines.size() && lines[found].message.find(step) == std::string::npos) ++found;
+    if (found == lines.size())
+      return ::testing::AssertionFailure() << "missing after line " << at << ": " << step;
+    at = found + 1;
+  }
+  return ::testing::AssertionSuccess();
+}
+
 }  // namespace TestSupport

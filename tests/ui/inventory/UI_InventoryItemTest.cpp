@@ -1,6 +1,7 @@
 // The item tile on a live window manager: set-up from a record and from a def, the owned count
 // (and its hiding inside trade slots), the price tag by affordability and its recolouring, the
-// demoted badge by mode, the upgrade icons and their limits, and the favourite star's requests.
+// demoted badge by mode, the upgrade icons and their limits, the favourite star's requests and
+// the current look on the button above the tile.
 #include "ui/inventory/UI_InventoryItem.h"
 
 #include <memory>
@@ -9,6 +10,7 @@
 
 #include "../stores/StoreTestHost.h"
 #include "model/ActorInfo.h"
+#include "engine/UIButtonColor.h"
 #include "model/ClothingInfo.h"
 #include "ui/trading/UI_Trade_Item.h"
 
@@ -173,6 +175,46 @@ TEST_F(UI_InventoryItemTest, FavouriteTapsWithinTheDelaySendOneRequest) {
   ASSERT_EQ(Sent("aim").size(), 2u);
   EXPECT_EQ(Sent("aim")[1], (std::vector<std::string>{"42", "2", "fav", "0", "0"}));
   EXPECT_TRUE(tile->groupNotFavorited->activeSelf());
+}
+
+TEST_F(UI_InventoryItemTest, TheCurrentLookColoursTheButtonAboveAndTheBackground) {
+  const auto hat = Clothing("700", 100);
+  // The current colour (100, 200, 250); pressed and hover are it darkened by 0.2, or by 0.4 when
+  // the button's target carries a widget (red stops at 0).
+  struct Case {
+    bool widgetTarget;
+    Engine::Color dark;
+  } cases[] = {{false, Engine::Color(0.19216f, 0.58431f, 0.78039f, 1)},
+               {true, Engine::Color(0.0f, 0.38431f, 0.58039f, 1)}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.widgetTarget);
+    Engine::GameObject* entry = Engine::GameObject::Create("entry");
+    auto* button = entry->AddComponent<Engine::UIButton>();
+    auto* colors = entry->AddComponent<Engine::UIButtonColor>();
+    Engine::GameObject* overlay = Child("Overlay", entry);
+    if (c.widgetTarget) overlay->AddComponent<Engine::UISprite>();
+    button->tweenTarget = overlay;
+    UI_InventoryItem* tile =
+        UI_InventoryItem::Create(std::shared_ptr<IPurchasable>(hat), Mode::Shop, entry->transform(), 1, "", {}, false, false);
+    tile->colorDefault = Rgb(200, 100, 50);
+    tile->colorCurrent = Rgb(100, 200, 250);
+    tile->SetCurrent(true);
+    EXPECT_TRUE(tile->IsCurrent());
+    EXPECT_EQ(colors->defaultColor, Rgb(100, 200, 250));
+    for (const Engine::Color& shown : {colors->pressed, colors->hover}) {
+      EXPECT_NEAR(shown.r, c.dark.r, 1e-4);
+      EXPECT_NEAR(shown.g, c.dark.g, 1e-4);
+      EXPECT_NEAR(shown.b, c.dark.b, 1e-4);
+      EXPECT_FLOAT_EQ(shown.a, 1);
+    }
+    EXPECT_EQ(tile->spriteBG->color, Rgb(100, 200, 250));
+    if (c.widgetTarget) {
+      EXPECT_EQ(overlay->GetComponent<Engine::UISprite>()->color, Rgb(100, 200, 250));
+    }
+    tile->SetCurrent(false);
+    EXPECT_EQ(colors->defaultColor, Rgb(200, 100, 50));
+    EXPECT_EQ(tile->spriteBG->color, Rgb(200, 100, 50));
+  }
 }
 
 }  // namespace

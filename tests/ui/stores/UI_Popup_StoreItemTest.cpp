@@ -1,22 +1,40 @@
 // The store item popup on a live window manager: opening a preview (with and without buying),
-// the buy rules that stop a press, the mission warning and its two answers, the clothing buy
-// reply (failure and success: the record joins the inventory and is put on with "iu"), and the
-// currency window beside it.
+// the view analytics, owned records, the buy rules that stop a press, the mission warning and its
+// two answers, exchange payments, custom accessories, the clothing, pet, exchange and player-shop
+// replies, the end of the purchase animation, and the currency window beside it.
 #include "ui/stores/UI_Popup_StoreItem.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "StoreTestHost.h"
 #include "actors/Avatar_Local.h"
+#include "core/routines/GCR.h"
+#include "data/catalogue/ExchangeShopDefs.h"
+#include "data/charts/AnalyticsChartData.h"
+#include "data/charts/LevelChartData.h"
 #include "data/charts/MissionsChartData.h"
+#include "data/defs/AnalyticsDef.h"
+#include "data/defs/DenDefs.h"
+#include "data/defs/LevelDef.h"
 #include "data/features/MissionDefs.h"
+#include "actors/AvatarAccessoryCustom.h"
+#include "dens/DenAccessoryBehaviour_MyShop.h"
 #include "model/AvatarInfo.h"
 #include "model/ClothingInfo.h"
+#include "model/DenAccessoryInfo.h"
+#include "net/analytics/AnalyticsManager.h"
 #include "net/replies/achievement/AchievementMessages.h"
 #include "net/replies/clothing/ClothingMessages.h"
+#include "net/replies/den/DenStoreMessages.h"
+#include "net/replies/pet/PetMessages.h"
+#include "net/replies/store/StoreMessages.h"
+#include "ui/customize/UI_CustomAccessoryWindow.h"
+#include "ui/framework/FrameworkWindows.h"
 #include "ui/framework/UIPopup.h"
+#include "ui/stores/UI_Shop.h"
 #include "ui/stores/UI_Window_Currency.h"
 
 namespace {
@@ -217,6 +235,240 @@ TEST_F(UI_Popup_StoreItemTest, TheMissionWarningBuysDirectlyOrActivatesTheMissio
     KVRTWindowManager::CloseWindow(UI_Popup_StoreItem::_windowId, false, true);
     t.Frames(4);
   }
+}
+
+TEST_F(UI_Popup_StoreItemTest, TheViewIsLoggedAndAnOwnedRecordNeverChangesColour) {
+  auto* analyticsCharts = Engine::GameObject::Create("analytics charts")->AddComponent<AnalyticsChartData>();
+  analyticsCharts->SetInstance();
+  auto view = std::make_shared<AnalyticsDef>();
+  view->defID = "17467";
+  analyticsCharts->CacheDef(view);
+  auto* levels = Engine::GameObject::Create("levels")->AddComponent<LevelChartData>();
+  levels->SetInstance();
+  auto meadow = std::make_shared<LevelDef>();
+  meadow->defID = "1446";
+  meadow->defName = "Meadow";
+  levels->CacheDef(meadow);
+  auto* analytics = Engine::GameObject::Create("AnalyticsManager")->AddComponent<AnalyticsManager>();
+  analytics->InitInternal();
+  std::vector<std::string> events;
+  analytics->onEventForTesting = [&events](const AnalyticsManager::EventCall& call) {
+    events.push_back(call.defID + " " + call.argParam + " " + call.argURI);
+  };
+  const auto twoColours = Clothing("710", 50, {{"1", "2", "3", "4"}, {"5", "6", "7", "8"}});
+  UI_Popup_StoreItem::PreviewItem(twoColours, "", true, true);
+  t.Frames(8);
+  UI_Popup_StoreItem* popup = UI_Popup_StoreItem::instance();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_TRUE(popup->allowChangeColor()) << "a def of two colour sets, for sale";
+  popup->SetStoreItemInfo("", twoColours, true);
+  EXPECT_EQ(events, (std::vector<std::string>{"17467 Clothing710 Meadow"}));
+  KVRTWindowManager::CloseWindow(UI_Popup_StoreItem::_windowId, false, true);
+  t.Frames(4);
+
+  auto owned = std::make_shared<ClothingInfo>(twoColours, "1", "2", "3", "4");
+  owned->invId = 31;
+  UI_Popup_StoreItem::OpenWithItemInfo(owned);
+  t.Frames(8);
+  popup = UI_Popup_StoreItem::instance();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_FALSE(popup->allowChangeColor());
+  EXPECT_FALSE(popup->allowPurchase());
+  EXPECT_FALSE(popup->buttonBuy->gameObject()->activeSelf());
+  analytics->DeinitInternal();
+}
+
+TEST_F(UI_Popup_StoreItemTest, AnExchangeItemIsPaidWithChosenRecordsThatAFailureKeeps) {
+  const auto token = Clothing("800", 1);
+  // The id map finds the token's def in the clothing chart.
+  BaseDef::ChartDataObjects() = [this, token] {
+    BaseDef::ChartEntry e;
+    e.anchor = accessories->gameObject()->Anchor();
+    e.getAllDefIDs = [] { return std::vector<std::string>{"800"}; };
+    e.getDef = [token](const std::string&, bool) -> std::shared_ptr<BaseDef> { return token; };
+    return std::vector<BaseDef::ChartEntry>{e};
+  };
+  BaseDef::ClearDefCache();
+  auto entry = std::make_shared<ExchangeShopEntryDef>();
+  entry->CurrencyDefID = "800";
+  entry->PurchaseCost = 2;
+  hats[0]->_currencyType = CurrencyType::Exchange;
+  hats[0]->ExchangeInfo = entry;
+  auto own = [this, &token](int32_t invId) {
+    auto record = std::make_shared<ClothingInfo>(token, "1", "2", "3", "4");
+    record->invId = invId;
+    me->AddAvatarAccessory(record);
+  };
+  own(51);
+  UI_Popup_StoreItem* popup = Preview(true);
+  ASSERT_NE(popup, nullptr);
+  // One token for a price of two.
+  popup->BtnClicked_Buy();
+  t.Frames(2);
+  ASSERT_NE(Shown(), nullptr);
+  EXPECT_NE(Shown()->_message->text.find("76409"), std::string::npos) << Shown()->_message->text;
+  EXPECT_TRUE(entry->ResourcesToExchange.empty()) << "chosen again on the next press";
+  Shown()->Close(true, false);
+  t.Frames(2);
+
+  own(52);
+  popup->BtnClicked_Buy();
+  ASSERT_EQ(entry->ResourcesToExchange.size(), 2u);
+  while (Shown()) {  // the store manager's own popups
+    Shown()->Close(true, false);
+    t.Frames(2);
+  }
+  ExchangeShopStatusMessage failed(std::make_shared<const XtMessage::Fields>(XtMessage::Fields{"ess", "1", "0"}));
+  popup->OnExchangeStatus(failed);
+  ASSERT_NE(Shown(), nullptr);
+  EXPECT_NE(Shown()->_message->text.find("17396"), std::string::npos) << Shown()->_message->text;
+  EXPECT_TRUE(entry->ResourcesToExchange.empty());
+  EXPECT_EQ(me->avatarAccessories().size(), 2u) << "the tokens stay";
+  Shown()->Close(true, false);
+  t.Frames(2);
+
+  popup->BtnClicked_Buy();
+  ASSERT_EQ(entry->ResourcesToExchange.size(), 2u);
+  while (Shown()) {
+    Shown()->Close(true, false);
+    t.Frames(2);
+  }
+  ExchangeShopStatusMessage paid(std::make_shared<const XtMessage::Fields>(XtMessage::Fields{"ess", "1", "1"}));
+  popup->OnExchangeStatus(paid);
+  EXPECT_TRUE(me->avatarAccessories().empty()) << "both tokens were given";
+  EXPECT_TRUE(entry->ResourcesToExchange.empty());
+  EXPECT_EQ(t.log().Count("#Store# Bought Clothing700"), 1u);
+  BaseDef::ChartDataObjects() = nullptr;
+  BaseDef::ClearDefCache();
+}
+
+TEST_F(UI_Popup_StoreItemTest, AGuestIsOfferedAnAccountInsteadOfAPlayerShop) {
+  auto shop = std::make_shared<DenAccessoryDef>();
+  shop->defID = "720";
+  shop->defName = "Shop720";
+  shop->_cost = 10;
+  shop->_currencyType = CurrencyType::Gems;
+  UI_Popup_StoreItem::PreviewItem(shop, "", true, true);
+  t.Frames(8);
+  UI_Popup_StoreItem* popup = UI_Popup_StoreItem::instance();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_TRUE(UserInfo::Me::IsGuest());
+  Child("ShopModel", popup->spawnedItemParent.get())->AddComponent<DenAccessoryBehaviour_MyShop>();
+  popup->BtnClicked_Buy();
+  t.Frames(4);
+  EXPECT_EQ(std::count(loads.begin(), loads.end(), "UI/Windows/UI_Window_Upsell"), 1);
+  EXPECT_TRUE(Sent("dib").empty());
+}
+
+TEST_F(UI_Popup_StoreItemTest, APetBuySwitchesToTheNewPetAndAFailedPlayerShopBuyAsksTheShopAgain) {
+  UI_Popup_StoreItem* popup = Preview(true);
+  ASSERT_NE(popup, nullptr);
+  // The fake server's answer for a pup: one record of inventory id 9.
+  PetBuyMessage pup(std::make_shared<const XtMessage::Fields>(XtMessage::Fields{
+      "pb", "1", "1", "980", "0", "1", "900", "9", "0", "", "", "601|701", "0", "c1", "c2", "c3", "ce", "501", "301",
+      "-1", "-1", "-1", "-1", "-1", "0", "-1", "0", "0", "0", "0", "4", "0"}));
+  ASSERT_TRUE(pup.Success());
+  CoreMessageManager::SendMessage("Network.pb", pup);
+  t.Frames(2);
+  ASSERT_EQ(Sent("ps").size(), 1u);
+  EXPECT_EQ(Sent("ps")[0].front(), "9");
+
+  AddTemplate<UI_Shop>("UI_Window_Shop");
+  auto store = std::make_shared<DenStoreItemInfo>();
+  store->invId = 66;
+  store->setUserInfo(me);
+  UI_Shop::OpenMyShop(store, {});
+  t.Frames(6);
+  ASSERT_NE(UI_Shop::instance(), nullptr);
+  const size_t asked = Sent("dsi").size();
+  DenStoreBuyMessage refused;
+  refused.Status = DenStoreBuyMessage::StatusResponse::BadState;
+  popup->OnMyShopBuy(refused);
+  t.Frames(2);
+  ASSERT_NE(Shown(), nullptr);
+  EXPECT_NE(Shown()->_message->text.find("21550"), std::string::npos) << Shown()->_message->text;
+  EXPECT_NE(Shown()->_title->text.find("21549"), std::string::npos) << Shown()->_title->text;
+  Press("btn_ok");
+  t.Frames(4);
+  EXPECT_EQ(Sent("dsi").size(), asked + 1);
+  EXPECT_EQ(UI_Popup_StoreItem::instance() == nullptr || !UI_Popup_StoreItem::instance()->IsOpen(), true);
+}
+
+TEST_F(UI_Popup_StoreItemTest, ThePurchaseAnimationClosesThePopupAfterItsDelays) {
+  // Frames of 1/16 s: with a shop the popup closes 0.6 s after the spin, without one the trail
+  // shows and it closes 0.5 s + 0.6 s after it.
+  struct Case {
+    bool shop;
+    int openAfter;    // frames after which it is still open
+    int closedAfter;  // frames after which it has closed
+  } cases[] = {{true, 8, 12}, {false, 16, 20}};
+  AddTemplate<UI_Shop>("UI_Window_Shop");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shop);
+    if (c.shop) {
+      UI_Shop::Open({hats[1]}, "", UI_Shop::EStoreSkin::GEM);
+      t.Frames(6);
+      ASSERT_NE(UI_Shop::instance(), nullptr);
+    }
+    UI_Popup_StoreItem* popup = Preview(true);
+    ASSERT_NE(popup, nullptr);
+    popup->purchase.groupTrailFX = Child("Trail", popup->gameObject());
+    popup->purchase.groupTrailFX->SetActive(false);
+    popup->TweenInHUDAfterPurchaseSpin();
+    EXPECT_EQ(popup->purchase.groupTrailFX->activeSelf(), !c.shop);
+    t.Frames(c.openAfter);
+    ASSERT_NE(UI_Popup_StoreItem::instance(), nullptr);
+    EXPECT_TRUE(UI_Popup_StoreItem::instance()->IsOpen());
+    t.Frames(c.closedAfter - c.openAfter);
+    const UI_Popup_StoreItem* after = UI_Popup_StoreItem::instance();
+    EXPECT_TRUE(after == nullptr || !after->IsOpen());
+    if (c.shop) {
+      KVRTWindowManager::CloseWindow(UI_Shop::_windowId, false, true);
+      t.Frames(4);
+    }
+  }
+}
+
+TEST_F(UI_Popup_StoreItemTest, ACustomAccessoryIsBoughtWithItsTexts) {
+  UI_Popup_StoreItem::PreviewItem(hats[0], "", true, true);
+  t.Frames(2);
+  UI_Popup_StoreItem* popup = UI_Popup_StoreItem::instance();
+  ASSERT_NE(popup, nullptr);
+  auto* custom = ChildWith<UI_CustomAccessoryWindow>("Custom", popup->gameObject());
+  popup->customAccessoryWindow = custom;
+  custom->currentCustomData[5] = "left over";
+  popup->SpawnUIItem();
+  t.Frames(8);
+  // Each display empties and hides the panel.
+  EXPECT_TRUE(custom->currentCustomData.empty());
+  EXPECT_FALSE(custom->gameObject()->activeSelf());
+  custom->currentCustomData[0] = "Ann";
+  custom->currentCustomData[2] = "Bo";
+  popup->BtnClicked_Buy();
+  EXPECT_EQ(t.log().Count("CUSTOM ACCESSORY TODO: PURCHASE AND ATTACH TO ITEM METADATA"), 1u);
+  EXPECT_EQ(t.log().Count("CUSTOM ACCESSORY: index: 0value: Ann"), 1u);
+  EXPECT_EQ(t.log().Count("CUSTOM ACCESSORY: index: 2value: Bo"), 1u);
+  EXPECT_EQ(Sent("ibc"), (std::vector<std::vector<std::string>>{{"", "700", "0", "2", "0", "Ann", "2", "Bo"}}));
+  EXPECT_TRUE(Sent("ib").empty());
+}
+
+TEST_F(UI_Popup_StoreItemTest, InTheFittingRoomASuccessShowsStarsAndClosesWithoutTheAnimation) {
+  AddTemplate<UI_Window_Empty>("UI_Window_FittingRoom");
+  AddTemplate<UI_Popup_Particles>("UI_Popup_Particles", StackType::Popup);
+  GCR::instance()->StartCoroutine(KVRTWindowManager::OpenBundledWindow("UI_Window_FittingRoom", nullptr));
+  t.Frames(4);
+  ASSERT_NE(KVRTWindowManager::GetWindow("UI_Window_FittingRoom"), nullptr);
+  UI_Popup_StoreItem* popup = Preview(true);
+  ASSERT_NE(popup, nullptr);
+  popup->BtnClicked_Buy();
+  ClothingReply({"ib", "1", "1", "400", "0", "77"});
+  const auto* stars = KVRTWindowManager::GetWindow<UI_Popup_Particles>("UI_Popup_Particles");
+  ASSERT_NE(stars, nullptr);
+  EXPECT_EQ(stars->particleStyle, UI_Popup_Particles::Style::Stars);
+  EXPECT_EQ(t.log().Count("#Store# Purchase animation plays"), 0u);
+  const UI_Popup_StoreItem* after = UI_Popup_StoreItem::instance();
+  EXPECT_TRUE(after == nullptr || !after->IsOpen());
+  EXPECT_EQ(me->avatarAccessories().size(), 1u) << "the record joins the inventory all the same";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The shop window and its entries on a live window manager: the balance boxes its items need,
 // the empty list, the store name, the sort bar and feedback button by store, the cart button's
-// global list, a second open on the open window, and an entry's left-Alt copy and bad colours.
+// global list, a second open on the open window, the skins, and an entry's left-Alt copy and bad
+// colours.
 #include "ui/stores/UI_Shop.h"
 
 #include <algorithm>
@@ -139,6 +140,21 @@ TEST_F(UI_ShopTest, AnAccessoryWithAShortColourSetIsLoggedAndShownWithAPlainReco
   const auto clothing = std::dynamic_pointer_cast<ClothingInfo>(good);
   ASSERT_NE(clothing, nullptr);
   EXPECT_EQ(clothing->color4DefID(), "4");
+}
+
+TEST_F(UI_ShopTest, OnlyTheGemAndSapphireSkinsAreKnown) {
+  struct Case {
+    int skin;
+    size_t logged;
+  } cases[] = {{0, 0}, {1, 0}, {2, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.skin);
+    const size_t before = t.log().Count("No skin setup");
+    UI_Shop::Open({Priced("700", CurrencyType::Gems)}, "1", static_cast<UI_Shop::EStoreSkin>(c.skin));
+    t.Frames(6);
+    ASSERT_NE(UI_Shop::instance(), nullptr);
+    EXPECT_EQ(t.log().Count("No skin setup") - before, c.logged);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The currency window and the HUD's currency bar on a live window manager: the can't-afford text
-// and colours, the auto-close timer, a second open, the unstretched widths; the bar's extras by
-// level, its delayed hide and its need-currency buttons.
+// and colours, the auto-close timer, a second open, the unstretched widths (wider during the
+// summer carnival); the bar's extras by level, its delayed hide and its need-currency buttons.
 #include "ui/stores/UI_Window_Currency.h"
 
 #include <memory>
@@ -8,6 +8,10 @@
 #include <vector>
 
 #include "StoreTestHost.h"
+#include "data/charts/CalendarChartData.h"
+#include "data/charts/LevelChartData.h"
+#include "data/defs/CalendarDef.h"
+#include "data/defs/LevelDef.h"
 #include "ui/account/TutorialManager.h"
 #include "ui/framework/UIPopup.h"
 #include "ui/stores/UI_Currency.h"
@@ -111,6 +115,35 @@ TEST_F(UI_Window_CurrencyTest, ASecondOpenChangesNothingAndTheUnstretchedWidthsH
   w->ToggleStretch(false);
   EXPECT_EQ(w->bg->width, 918);
   EXPECT_EQ(w->grid->cellWidth, 500);
+}
+
+TEST_F(UI_Window_CurrencyTest, DuringTheSummerCarnivalTheUnstretchedWindowIsWiderWithNarrowerCells) {
+  auto* calendars = Engine::GameObject::Create("calendars")->AddComponent<CalendarChartData>();
+  calendars->SetInstance();
+  auto carnival = std::make_shared<CalendarDef>();
+  carnival->defID = "28151";
+  carnival->SetRange(1, 2);
+  calendars->CacheDef(carnival);
+  auto* levels = Engine::GameObject::Create("levels")->AddComponent<LevelChartData>();
+  levels->SetInstance();
+  auto fair = std::make_shared<LevelDef>();
+  fair->defID = "37842";
+  levels->CacheDef(fair);
+  struct Case {
+    bool carnival;
+    int32_t width, cellWidth;
+  } cases[] = {{false, 918, 500}, {true, 1208, 400}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.carnival);
+    carnival->dateType = c.carnival ? CalendarDefEDate::EVERYDAY : CalendarDefEDate::RANGE;
+    UI_Window_Currency* w = OpenFor(Clothing("700", 10), -1);
+    ASSERT_NE(w, nullptr);
+    w->ToggleStretch(false);
+    EXPECT_EQ(w->bg->width, c.width);
+    EXPECT_EQ(w->grid->cellWidth, c.cellWidth);
+    KVRTWindowManager::CloseWindow(UI_Window_Currency::_windowId, false, true);
+    t.Frames(6);
+  }
 }
 
 class UI_CurrencyBarTest : public StoreTest {
