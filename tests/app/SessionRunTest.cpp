@@ -906,7 +906,8 @@ TEST_F(SessionRun, TheMapsLevelListTeleportsToThePaintYardAndItsSignLeadsBack) {
     EXPECT_NE(list.find("#Map# Map list adds 11 levels (11 entries)"), std::string::npos) << list;
   size_t at = FirstLineWith(lines, "#ThirdPerson# Paint seed fired from ");
   ASSERT_LT(at, lines.size()) << log.Dump();
-  const std::vector<std::string> road = {"#Map# World map set up: ", "#Map# Map list adds 11 levels",
+  // The list is enabled as the map window is made, before the window sets its buttons up.
+  const std::vector<std::string> road = {"#Map# Map list adds 11 levels (11 entries)", "#Map# World map set up: ",
                                          "#Map# World map closed",           "#Room# LoadLevel 1452",
                                          "#Room# LevelLoaded 1452",           "#Room# LoadLevel 1446"};
   size_t opened = lines.size();
