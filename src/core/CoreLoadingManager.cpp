@@ -37,6 +37,7 @@ CoreLoadingManager::Hooks& CoreLoadingManager::hooks() {
 
 void CoreLoadingManager::ResetStatics() {
   onAnimCompleteCallback_ = nullptr;
+  screenUp_ = false;
   hooks() = Hooks{};
 }
 
@@ -65,6 +66,7 @@ void CoreLoadingManager::MUpdate() {
 void CoreLoadingManager::MOnDestroy() {
   isLoading_ = false;
   onAnimCompleteCallback_ = nullptr;
+  screenUp_ = false;
   if (!listening_) return;
   listening_ = false;
   // Registered without a bus (the archive downloader's core has none), they wait in the static
@@ -130,15 +132,26 @@ void CoreLoadingManager::SetQueueMessages(bool value) {
 // --- progress screen ---
 
 void CoreLoadingManager::ShowProgressScreen(std::function<void()> onAnimComplete) {
+  if (!onAnimComplete && screenUp_) {
+    if (IProgressScreen* screen = IProgressScreen::instance()) screen->Show();
+    return;
+  }
+  screenUp_ = true;
   // The screen shows at once and announces it from Show: the callback is stored first.
   onAnimCompleteCallback_ = std::move(onAnimComplete);
   if (IProgressScreen* screen = IProgressScreen::instance()) screen->Show();
   CoreMessageManager::SendMessage("OnLoadingUIOpen");
 }
 
+void CoreLoadingManager::AnnounceClose() {
+  if (!screenUp_) return;
+  screenUp_ = false;
+  CoreMessageManager::SendMessage(CoreEventID::OnLoadingUIClose);
+}
+
 void CoreLoadingManager::HideProgressScreen() {
   if (IProgressScreen* screen = IProgressScreen::instance()) screen->Hide();
-  CoreMessageManager::SendMessage(CoreEventID::OnLoadingUIClose);
+  AnnounceClose();
 }
 
 bool CoreLoadingManager::ProgressScreenIsVisible() {
@@ -147,9 +160,8 @@ bool CoreLoadingManager::ProgressScreenIsVisible() {
 }
 
 void CoreLoadingManager::Close() {
-  const IProgressScreen* screen = IProgressScreen::instance();
-  if (screen != nullptr && screen->IsVisible()) HideProgressScreen();
-  CoreMessageManager::SendMessage(CoreEventID::OnLoadingUIClose);
+  if (IProgressScreen* screen = IProgressScreen::instance(); screen && screen->IsVisible()) screen->Hide();
+  AnnounceClose();
 }
 
 // --- level change ---

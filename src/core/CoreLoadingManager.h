@@ -59,13 +59,19 @@ class CoreLoadingManager : public CoreManagerBase<CoreLoadingManager> {
 
   // --- progress screen ---
   // Shows the screen when it exists, keeps the callback for "OnLoadingUIOpened", sends
-  // "OnLoadingUIOpen".
+  // "OnLoadingUIOpen". A show without a callback while a show is up (announced, no hide since)
+  // is not announced again: the room manager's load and the level change show the screen that
+  // their caller's road already showed, and a second "OnLoadingUIOpen" is refused by the fading
+  // loading screen during its fade-in, or reopens it after the close. A waiting callback stays.
   static void ShowProgressScreen(std::function<void()> onAnimComplete = {});
-  // Hides the screen when it exists and sends "OnLoadingUIClose".
+  // Hides the screen when it exists; sends "OnLoadingUIClose" when a show is up (a close with no
+  // show up would wait in the loading screen and close the next load's screen at once).
   static void HideProgressScreen();
   static bool ProgressScreenIsVisible();
-  // Hides a visible screen, then sends "OnLoadingUIClose" (twice in all when it was visible).
+  // Hides a visible screen and announces the close as `HideProgressScreen` does: once.
   static void Close();
+  // A show has been announced and no hide since.
+  static bool ProgressScreenUp() { return screenUp_; }
 
   // --- level change ---
   Engine::Routine LoadLevel(std::string scene, std::vector<std::string> additives);
@@ -88,6 +94,7 @@ class CoreLoadingManager : public CoreManagerBase<CoreLoadingManager> {
   void OnLoadingUIOpened(Message& message);
   void OnLoadingUIClosed(Message& message);
   static void CloseAllWindows();
+  static void AnnounceClose();
 
   bool isLoading_ = false;
   bool loadPending_ = false;
@@ -98,4 +105,5 @@ class CoreLoadingManager : public CoreManagerBase<CoreLoadingManager> {
   std::vector<std::string> levelAdditives_;
   bool listening_ = false;
   inline static std::function<void()> onAnimCompleteCallback_;
+  inline static bool screenUp_ = false;
 };

@@ -890,7 +890,7 @@ TEST_F(SessionRun, WalksThroughThePortalIntoThePrizeBoxShowcaseAndLeavesByItsQue
     EXPECT_EQ(log.Count(fault), 0u) << fault << "\n" << log.Dump();
 }
 
-// The map's level list (238-268 s): the map opens again with its list panel, whose every enable
+// The map's level list (238-268 s): the map opens again with its list panel, whose one enable
 // adds the 11 levels a player may visit (the sample's mini-game, den and main-menu levels left
 // out). The paint yard's entry closes the map and teleports the player there, and the yard's sign
 // brings the player back to the Meadow before the gate walk.
@@ -901,10 +901,13 @@ TEST_F(SessionRun, TheMapsLevelListTeleportsToThePaintYardAndItsSignLeadsBack) {
   for (const Engine::RecordingLogSink::Line& line : lines)
     if (line.message.find("#Map# Map list adds ") != std::string::npos) lists.push_back(line.message);
   ASSERT_FALSE(lists.empty()) << log.Dump();
-  for (const std::string& list : lists) EXPECT_NE(list.find("#Map# Map list adds 11 levels"), std::string::npos) << list;
+  // One enable per visit: the map window made anew holds each level once.
+  for (const std::string& list : lists)
+    EXPECT_NE(list.find("#Map# Map list adds 11 levels (11 entries)"), std::string::npos) << list;
   size_t at = FirstLineWith(lines, "#ThirdPerson# Paint seed fired from ");
   ASSERT_LT(at, lines.size()) << log.Dump();
-  const std::vector<std::string> road = {"#Map# World map set up: ", "#Map# Map list adds 11 levels",
+  // The list is enabled as the map window is made, before the window sets its buttons up.
+  const std::vector<std::string> road = {"#Map# Map list adds 11 levels (11 entries)", "#Map# World map set up: ",
                                          "#Map# World map closed",           "#Room# LoadLevel 1452",
                                          "#Room# LevelLoaded 1452",           "#Room# LoadLevel 1446"};
   size_t opened = lines.size();
@@ -936,4 +939,25 @@ TEST_F(SessionRun, TheFirstVisitTipCompletesAndTheWelcomeTipFollowsIt) {
   EXPECT_EQ(log.Count("#Conditional# Completed 88902"), 1u) << "once stored, the first-visit tip stays complete";
   EXPECT_EQ(log.Count("#DayNight# "), 1u);
   EXPECT_EQ(log.Count("Fake server: malformed zs"), 0u);
+}
+
+// Every level load shows the sample's fading loading screen beside the progress screen: it fades
+// in with its first model, fades out once the level is in, and the next load shows the second
+// model. Each load opens it once: no open or close is refused as a repeat.
+TEST_F(SessionRun, LevelLoadsShowTheFadingLoadingScreenWithItsModelsInTurn) {
+  Engine::RecordingLogSink& log = *log_;
+  const std::vector<Engine::RecordingLogSink::Line> lines = log.Lines();
+  size_t at = 0;
+  ASSERT_TRUE(StepsInOrder(lines,
+                           {"#Loading# Loading screen fades in with model 0", "#Loading# Loading screen faded out",
+                            "#Loading# Loading screen fades in with model 1", "#Loading# Loading screen faded out"},
+                           at))
+      << log.Dump();
+  EXPECT_LT(FirstLineWith(lines, "#Loading# Loading screen fades in with model 0"),
+            FirstLineWith(lines, "#Room# LevelLoaded 1446"))
+      << log.Dump();
+  EXPECT_GE(log.Count("#Loading# Loading screen faded out"), 10u) << "one per level load\n" << log.Dump();
+  EXPECT_EQ(log.Count("#Loading# Loading screen fades in with model "), log.Count("#Loading# Loading screen faded out"))
+      << log.Dump();
+  EXPECT_EQ(log.Count("Already EFadeState"), 0u) << log.Dump();
 }

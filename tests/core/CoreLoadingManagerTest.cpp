@@ -9,6 +9,7 @@
 #include "actors/Avatar_Local.h"
 #include "core/CoreLocalSaveManager.h"
 #include "core/ErrorCode.h"
+#include "core/IProgressScreen.h"
 #include "shared/Reset.h"
 #include "core/messaging/CoreEventID.h"
 #include "core/messaging/CoreMessageManager.h"
@@ -160,9 +161,50 @@ TEST_F(LoadingFixture, ProgressScreenMessages) {
   t_.Frames(40);
   EXPECT_FALSE(CoreLoadingManager::ProgressScreenIsVisible());
   CoreLoadingManager::Close();
+  // One close per show: a second close would wait in the fading loading screen and close the
+  // next load's screen as soon as it stands.
   const std::vector<std::string> want = {"bus OnLoadingUIOpened", "bus OnLoadingUIOpen", "bus OnLoadingUIClose",
-                                         "bus OnLoadingUIClose",  "bus OnLoadingUIClosed", "bus OnLoadingUIClose"};
+                                         "bus OnLoadingUIClosed"};
   EXPECT_EQ(Events(), want);
+}
+
+// A road shows the screen with its action, then the room manager's load and the level change show
+// it again without one: only the first show is announced. Hides without a show up announce
+// nothing.
+TEST_F(LoadingFixture, AShowWithoutAnActionWhileTheScreenIsUpIsNotAnnouncedAgain) {
+  std::vector<std::string> ran;
+  CoreLoadingManager::HideProgressScreen();
+  CoreLoadingManager::ShowProgressScreen([&ran] { ran.push_back("road"); });
+  CoreLoadingManager::ShowProgressScreen();
+  CoreLoadingManager::ShowProgressScreen();
+  EXPECT_EQ(ran, std::vector<std::string>{"road"});
+  CoreLoadingManager::HideProgressScreen();
+  CoreLoadingManager::HideProgressScreen();
+  t_.Frames(40);
+  CoreLoadingManager::Close();
+  const std::vector<std::string> want = {"bus OnLoadingUIOpened", "bus OnLoadingUIOpen", "bus OnLoadingUIClose",
+                                         "bus OnLoadingUIClosed"};
+  EXPECT_EQ(Events(), want);
+
+  // A screen that has not answered yet (no progress screen; the loading screen answers once a
+  // fade-out ends): the repeat leaves the waiting action, which runs with the answer; a show with
+  // an action is always announced.
+  ASSERT_NE(IProgressScreen::instance(), nullptr);
+  IProgressScreen::instance()->DestroyScreen();
+  t_.Frames(1);
+  ASSERT_EQ(IProgressScreen::instance(), nullptr);
+  ran.clear();
+  Events().clear();
+  CoreLoadingManager::ShowProgressScreen([&ran] { ran.push_back("first"); });
+  CoreLoadingManager::ShowProgressScreen();
+  EXPECT_TRUE(ran.empty());
+  CoreMessageManager::SendMessage(CoreEventID::OnLoadingUIOpened);
+  EXPECT_EQ(ran, std::vector<std::string>{"first"});
+  CoreLoadingManager::ShowProgressScreen([&ran] { ran.push_back("second"); });
+  CoreMessageManager::SendMessage(CoreEventID::OnLoadingUIOpened);
+  EXPECT_EQ(ran, (std::vector<std::string>{"first", "second"}));
+  EXPECT_EQ(Events(), (std::vector<std::string>{"bus OnLoadingUIOpen", "bus OnLoadingUIOpened", "bus OnLoadingUIOpen",
+                                                "bus OnLoadingUIOpened"}));
 }
 
 // The progress screen and the loading screen each answer "OnLoadingUIOpened" for one show: the

@@ -398,6 +398,7 @@ void FakeServerManager::Login(std::string_view userName, std::string_view) {
   if (!accepted.empty() && accepted == userName) MakeRequest("al", LoginAvatarList(accepted), true, false, false);
   if (!accepted.empty() && accepted == userName && !Engine::BuildSettings::GetString(BuddiesSetting, "").empty())
     MakeRequest("bul", {}, true, false, false);
+  if (!accepted.empty() && accepted == userName) ScheduleMailPush();
   const GivenCounts counts{NUM_AVT_ACC, MAX_COLORS_PER_AVT_ACC, NUM_PET_ACC,
                            MAX_COLORS_PER_PET_ACC, NUM_DEN_ACC, MAX_COLORS_PER_DEN_ACC};
   if (GCR* runner = GCR::instance()) runner->StartCoroutine(GiveItems(counts));

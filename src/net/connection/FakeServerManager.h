@@ -142,6 +142,11 @@ class FakeServerManager : public SingletonManagerBase<FakeServerManager> {
   // id, other text a line typed in the reader's language. "er" marks a listed note read ("1" and
   // its id; "0" and "0" for another id) and later lists keep it read.
   static constexpr const char* MailSetting = "fakeServerMail";
+  // The build setting "fakeServerMailPush": "<seconds>:<sender>:<text>" (a debug aid for the
+  // mail badge). Set, that many seconds after the log-in this server pushes one new note ("ep")
+  // from the sender, numbered after the notes of "fakeServerMail"; later mail lists hold it,
+  // unread until it is read. An entry without its three parts is logged and nothing is pushed.
+  static constexpr const char* MailPushSetting = "fakeServerMailPush";
 
   void Init() override;
   void MUpdate() override;
@@ -260,7 +265,13 @@ class FakeServerManager : public SingletonManagerBase<FakeServerManager> {
   void BuddyList();
   void MailList();
   void MailRead(const std::string& idText);
+  // Starts the push of "fakeServerMailPush" for this log-in, when set.
+  void ScheduleMailPush();
+  static Engine::Routine PushMailNote(Engine::Ref<FakeServerManager> self, float seconds, int32_t login);
   std::vector<int32_t> readNotes_;
+  // The note pushed this session ("<sender>:<text>"), listed after the setting's notes.
+  std::vector<std::string> pushedNotes_;
+  int32_t mailPushLogin_ = 0;  // raised by every log-in; an older log-in's push does not go out
   std::string lastRoomPath_;
   std::vector<DenEntry> den_;
   bool denSeeded_ = false;

@@ -1,5 +1,5 @@
 // The offline fake server's buddy list and mail inbox: the buddy list pushed after log-in, the
-// mail list ("el") and the read mark ("er").
+// mail list ("el"), the read mark ("er") and the scripted new note ("ep").
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -8,6 +8,7 @@
 
 #include "core/logging/Dbg.h"
 #include "engine/BuildSettings.h"
+#include "engine/Routine.h"
 #include "model/LanguageIDUtil.h"
 #include "model/UserInfoMe.h"
 #include "net/connection/FakeServerManager.h"
@@ -53,6 +54,24 @@ constexpr int64_t kNoteSentMs = 1767225600000;
 // Database user ids of the listed buddies, counted from here.
 constexpr int32_t kFirstBuddyDbId = 500001;
 
+// The notes of the setting, then those pushed this session.
+std::vector<SocialEntry> FakeServerNotes(const std::vector<std::string>& pushed, bool logErrors) {
+  std::vector<SocialEntry> notes = SocialEntries(FakeServerManager::MailSetting, logErrors);
+  for (const std::string& note : pushed) {
+    const size_t colon = note.find(':');
+    notes.push_back({note.substr(0, colon), note.substr(colon + 1)});
+  }
+  return notes;
+}
+
+// One note's fields as "el" lists them and "ep" pushes it.
+void AppendNote(std::vector<std::string>& reply, int32_t id, const SocialEntry& note, bool read) {
+  const std::string language = SocialId(static_cast<int32_t>(UserInfo::Me::AccountLanguageId()));
+  // A number is a phrase id (kind 0), other text a typed line (kind 1) in the reader's language.
+  reply.insert(reply.end(), {SocialId(id), note.name, "0", "0", read ? "1" : "0", note.rest,
+                             AllDigits(note.rest) ? "0" : "1", "2", "0", "2", language, SocialId(kNoteSentMs)});
+}
+
 }  // namespace
 
 void FakeServerManager::BuddyList() {
@@ -79,15 +98,11 @@ void FakeServerManager::BuddyList() {
 }
 
 void FakeServerManager::MailList() {
-  const std::vector<SocialEntry> notes = SocialEntries(MailSetting, true);
-  const std::string language = SocialId(static_cast<int32_t>(UserInfo::Me::AccountLanguageId()));
+  const std::vector<SocialEntry> notes = FakeServerNotes(pushedNotes_, true);
   std::vector<std::string> reply = {"el", "-1", SocialId(static_cast<int64_t>(notes.size()))};
   int32_t id = 1;
   for (const SocialEntry& note : notes) {
-    const bool read = std::find(readNotes_.begin(), readNotes_.end(), id) != readNotes_.end();
-    // A number is a phrase id (kind 0), other text a typed line (kind 1) in the reader's language.
-    reply.insert(reply.end(), {SocialId(id), note.name, "0", "0", read ? "1" : "0", note.rest,
-                               AllDigits(note.rest) ? "0" : "1", "2", "0", "2", language, SocialId(kNoteSentMs)});
+    AppendNote(reply, id, note, std::find(readNotes_.begin(), readNotes_.end(), id) != readNotes_.end());
     ++id;
   }
   Dbg::Log("Fake server: mail list of " + SocialId(static_cast<int64_t>(notes.size())) + " notes");
@@ -96,8 +111,36 @@ void FakeServerManager::MailList() {
 
 void FakeServerManager::MailRead(const std::string& idText) {
   int32_t id = 0;
-  const size_t notes = SocialEntries(MailSetting, false).size();
+  const size_t notes = FakeServerNotes(pushedNotes_, false).size();
   const bool known = Invariant::TryParseInt32(idText, id) && id >= 1 && static_cast<size_t>(id) <= notes;
   if (known && std::find(readNotes_.begin(), readNotes_.end(), id) == readNotes_.end()) readNotes_.push_back(id);
   Reply({"er", "-1", known ? "1" : "0", known ? idText : "0"});
+}
+
+void FakeServerManager::ScheduleMailPush() {
+  ++mailPushLogin_;
+  const std::string setting = Engine::BuildSettings::GetString(MailPushSetting, "");
+  if (setting.empty()) return;
+  const size_t first = setting.find(':');
+  const size_t second = first == std::string::npos ? std::string::npos : setting.find(':', first + 1);
+  float seconds = 0;
+  if (second == std::string::npos || second == first + 1 ||
+      !Invariant::TryParseSingle(setting.substr(0, first), seconds) || seconds < 0) {
+    Dbg::LogError(std::string("Fake server: ") + MailPushSetting + " \"" + setting + "\" is not seconds:sender:text");
+    return;
+  }
+  StartCoroutine(PushMailNote(Engine::Ref<FakeServerManager>(this), seconds, mailPushLogin_));
+}
+
+Engine::Routine FakeServerManager::PushMailNote(Engine::Ref<FakeServerManager> self, float seconds, int32_t login) {
+  co_yield Engine::WaitForSeconds{seconds};
+  if (!self || self->mailPushLogin_ != login || !self->isLoggedIn) co_return;
+  const std::string setting = Engine::BuildSettings::GetString(MailPushSetting, "");
+  self->pushedNotes_.push_back(setting.substr(setting.find(':') + 1));
+  const std::vector<SocialEntry> notes = FakeServerNotes(self->pushedNotes_, false);
+  const int32_t id = static_cast<int32_t>(notes.size());
+  std::vector<std::string> reply = {"ep", "-1"};
+  AppendNote(reply, id, notes.back(), false);
+  Dbg::Log("Fake server: mail note " + SocialId(id) + " pushed from " + notes.back().name);
+  self->Reply(std::move(reply));
 }

@@ -23,6 +23,7 @@
 #include "ui/framework/KVRTWindowManager.h"
 #include "ui/framework/KeyboardSeam.h"
 #include "ui/framework/UIWindowStack.h"
+#include "ui/framework/WindowHandOver.h"
 #include "ui/framework/FeatureWindows.h"
 #include "ui/framework/WindowSeams.h"
 #include "engine/Tween.h"
@@ -146,10 +147,9 @@ void KVRTWindow::ApplyABTests() {
 
 void KVRTWindow::MStart() {
   ManagedBehaviour::MStart();
-  if (OpenOnStart)
-    Open(true);
-  else if (!isOpen_ && !IsOpening())
-    gameObject()->SetActive(false);
+  // A window the window manager is still handing over starts when it is handed over.
+  if (WindowHandOver::HoldStart(this)) return;
+  WindowHandOver::RunStart(*this);
 }
 
 // --- state ---

@@ -17,6 +17,7 @@
 #include "engine/WidgetKit.h"
 #include "ui/framework/UIWindowId.h"
 #include "ui/framework/UIWindowStack.h"
+#include "ui/framework/WindowHandOver.h"
 #include "ui/framework/WindowSeams.h"
 #include "ui/framework/FeatureWindows.h"
 #include "util/core/CoreSharedUtils.h"
@@ -66,11 +67,15 @@ struct LoadSlot {
   bool done = false;
   Engine::Ref<Engine::Object> object;
 };
-std::shared_ptr<LoadSlot> StartLoad(const std::string& path, WindowAssetLoad load) {
+// With `handOver`, a window it finds in the instantiated object waits with its start from then on.
+std::shared_ptr<LoadSlot> StartLoad(const std::string& path, WindowAssetLoad load,
+                                    KVRTWindowManager::WindowFinder handOver = nullptr) {
   auto slot = std::make_shared<LoadSlot>();
-  auto report = [slot](Engine::Object* o) {
+  auto report = [slot, handOver](Engine::Object* o) {
     slot->object = o;
     slot->done = true;
+    if (auto* go = dynamic_cast<Engine::GameObject*>(o); go && handOver)
+      if (KVRTWindow* window = handOver(go)) WindowHandOver::Begin(window);
   };
   if (const auto& loader = WindowSeams::Get().loadAsset) {
     loader(path, load, report);
@@ -101,6 +106,9 @@ void Place(KVRTWindow* window) {
   window->transform()->SetParent(layer->transform(), false);
   window->transform()->SetLocalScale({1, 1, 1});
 }
+
+Engine::Routine LoadWindowForOpen(std::string name, KVRTWindowManager::WindowResult onResult,
+                                  KVRTWindowManager::WindowFinder finder, bool forOpen);
 
 }  // namespace
 
@@ -176,7 +184,7 @@ Engine::Routine KVRTWindowManager::OpenBundledWindow(std::string name, WindowRes
   if (window && finder(window->gameObject()) != window.get()) window = nullptr;
   if (!window || window->IsPopup()) {
     auto loaded = std::make_shared<Engine::Ref<KVRTWindow>>();
-    Engine::Routine load = LoadBundledWindow(name, [loaded](KVRTWindow* w) { *loaded = w; }, finder);
+    Engine::Routine load = LoadWindowForOpen(name, [loaded](KVRTWindow* w) { *loaded = w; }, finder, true);
     co_yield std::move(load);
     window = *loaded;
   }
@@ -199,11 +207,21 @@ Engine::Routine KVRTWindowManager::OpenBundledWindow(std::string name, WindowRes
 }
 
 Engine::Routine KVRTWindowManager::LoadBundledWindow(std::string name, WindowResult onResult, WindowFinder finder) {
+  return LoadWindowForOpen(std::move(name), std::move(onResult), finder, false);
+}
+
+namespace {
+
+// The load, for an open (`forOpen`) or not. The window's start is held from its instantiation to
+// the hand-over; a start held meanwhile runs then, unless the window is being opened (the opener
+// opens it).
+Engine::Routine LoadWindowForOpen(std::string name, KVRTWindowManager::WindowResult onResult,
+                                  KVRTWindowManager::WindowFinder finder, bool forOpen) {
   if (!Core::instance()) {
     Dbg::LogError("Core is NULL!");
     co_return;
   }
-  auto slot = StartLoad("UI/Windows/" + name, WindowAssetLoad::Instantiate);
+  auto slot = StartLoad("UI/Windows/" + name, WindowAssetLoad::Instantiate, finder);
   while (!slot->done) co_yield nullptr;
   auto* go = dynamic_cast<Engine::GameObject*>(slot->object.get());
   if (!go) {
@@ -218,11 +236,14 @@ Engine::Routine KVRTWindowManager::LoadBundledWindow(std::string name, WindowRes
     co_return;
   }
   Place(window);
-  AddWindow(window);
+  KVRTWindowManager::AddWindow(window);
   for (KVRTWindow* nested : go->GetComponentsInChildren<KVRTWindow>(true))
-    if (nested != window && !GetWindow(nested->name())) AddWindow(nested);
+    if (nested != window && !KVRTWindowManager::GetWindow(nested->name())) KVRTWindowManager::AddWindow(nested);
+  if (WindowHandOver::End(window) && !forOpen) WindowHandOver::RunStart(*window);
   if (onResult) onResult(window);
 }
+
+}  // namespace
 
 // --- closing ---
 

@@ -520,8 +520,10 @@ void UI_HUD::RegisterAlertListeners(bool add) {
 
 void UI_HUD::UpdateUnreadQuibs() {
   const int32_t count = UserInfo::Me::NumUnreadQuibs;
-  if (unreadQuibsNumber) unreadQuibsNumber->text = count > 0 ? std::to_string(count) : "";
+  const std::string shown = count > 0 ? std::to_string(count) : "";
+  if (unreadQuibsNumber) unreadQuibsNumber->text = shown;
   ShowHudGroup(unreadQuibsIcon, count > 0);
+  Dbg::Log("#HUD# Mail badge \"" + shown + "\"" + (count > 0 ? "" : ", hidden"));
 }
 
 void UI_HUD::OnQuibPush(QuibPushXtMessage&) {

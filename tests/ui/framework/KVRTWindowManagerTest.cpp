@@ -1,8 +1,12 @@
 #include "WindowTestHost.h"
 
+#include <algorithm>
+
 #include "actors/Avatar_Local.h"
+#include "core/ManagedBehaviour.h"
 #include "core/routines/GCR.h"
 #include "engine/Material.h"
+#include "engine/Transform.h"
 #include "ui/framework/UIWindowId.h"
 #include "ui/framework/UIWindowStack.h"
 #include "util/core/CoreSharedUtils.h"
@@ -10,6 +14,22 @@
 namespace {
 
 using namespace uitest;
+
+// A managed behaviour under a window template that counts its managed enables.
+class EnableCounter : public ManagedBehaviour {
+  KVRT_TYPE(EnableCounter, ManagedBehaviour, "uitest.EnableCounter")
+
+ public:
+  EnableCounter() = default;
+  EnableCounter(const EnableCounter& other) = default;
+  inline static int enables = 0;
+
+ protected:
+  void MOnEnable() override {
+    ManagedBehaviour::MOnEnable();
+    ++enables;
+  }
+};
 
 class KVRTWindowManagerTest : public WindowTest {
  protected:
@@ -130,6 +150,41 @@ TEST_F(KVRTWindowManagerTest, SecondOpenOfANameStillLoadingIsDropped) {
   t.Frames(2);
   EXPECT_EQ(calls, (std::vector<std::string>{"first"}));
   EXPECT_EQ(std::count(loads.begin(), loads.end(), "UI/Windows/UI_Window_Slow"), 1);
+}
+
+// A window whose bundle arrives while frames run: its start comes before the opener takes it over,
+// and the window is neither hidden nor shown again in between, so what it holds is enabled once.
+// A window loaded without an open is still closed by its start.
+TEST_F(KVRTWindowManagerTest, ABundledWindowIsShownOnceWhateverFramesItsLoadTakes) {
+  StartCore();
+  for (const char* name : {"UI_Window_Listed", "UI_Window_Kept"}) {
+    ProbeWindow* tpl = AddTemplate(name);
+    Engine::GameObject* child = Engine::GameObject::Create("List");
+    child->transform()->SetParent(tpl->transform(), false);
+    child->AddComponent<EnableCounter>();
+  }
+  EnableCounter::enables = 0;
+  holdLoads = true;
+  KVRTWindowManager::OpenWindow<ProbeWindow>("UI_Window_Listed", nullptr);
+  t.Frames(2);
+  ReleaseHeld();  // instantiated now; the opener sees it in a later frame
+  t.Frames(4);
+  ProbeWindow* w = KVRTWindowManager::GetWindow<ProbeWindow>("UI_Window_Listed");
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->IsOpen());
+  EXPECT_TRUE(w->gameObject()->activeSelf());
+  EXPECT_EQ(EnableCounter::enables, 1);
+  EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "OnOpen UI_Window_Listed"), 1);
+
+  EnableCounter::enables = 0;
+  GCR::instance()->StartCoroutine(KVRTWindowManager::LoadBundledWindow("UI_Window_Kept", nullptr));
+  t.Frames(2);
+  ReleaseHeld();
+  t.Frames(4);
+  ProbeWindow* kept = KVRTWindowManager::GetWindow<ProbeWindow>("UI_Window_Kept");
+  ASSERT_NE(kept, nullptr);
+  EXPECT_FALSE(kept->IsOpen());
+  EXPECT_FALSE(kept->gameObject()->activeSelf()) << "a load alone leaves the window closed";
 }
 
 TEST_F(KVRTWindowManagerTest, RegisteredWindowReopensWithSetUpAfterOpenAndPopupsLoadAfresh) {

@@ -1,14 +1,23 @@
 // The touch icon of world touch points: it tilts toward the player camera about the world x axis
 // only while an interface camera draws its layer, and its set-up keeps the click, the badge and
-// the flip.
+// the flip. The reticule widget follows its world reticule. The world map's level list: each
+// enable adds one entry per level of the level chart, in list order, leaving out mini-game, den,
+// hideout and main-menu levels; a second enable of the same list adds a second row.
 #include "ui/hud/UI_Touch.h"
 
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "../widgets/WidgetTestHost.h"
+#include "data/charts/LevelChartData.h"
+#include "data/defs/LevelDef.h"
 #include "engine/Camera.h"
 #include "minigames/forestrun/Reticule.h"
+#include "ui/hud/UI_Map.h"
 #include "ui/hud/UI_Reticule.h"
+#include "ui/journey/UI_Btn_MapItem.h"
 #include "world/PlayerCamera.h"
 
 namespace {
@@ -109,6 +118,54 @@ TEST_F(UI_TouchTest, TheReticuleWidgetTakesTheWorldReticulesAlpha) {
   world->alpha = 0.8f;
   t.Frames(1);
   EXPECT_FLOAT_EQ(shown->alpha(), 0.8f);
+}
+
+class UI_MapTest : public WidgetTest {
+ protected:
+  UI_MapTest() {
+    auto* levels = Engine::GameObject::Create("levels")->AddComponent<LevelChartData>();
+    levels->SetInstance();
+    const std::pair<const char*, ELevelType> rows[] = {
+        {"1001", ELevelType::WORLD},   {"1002", ELevelType::MINIGAME}, {"1003", ELevelType::DEN},
+        {"1004", ELevelType::HIDEOUT}, {"1005", ELevelType::MAIN_MENU}, {"1006", ELevelType::LOBBY},
+        {"1007", ELevelType::PARTY},   {"1008", ELevelType::TUTORIAL}};
+    for (const auto& [id, type] : rows) {
+      auto level = std::make_shared<LevelDef>();
+      level->defID = id;
+      level->defName = std::string("Level") + id;
+      level->levelType = type;
+      levels->CacheDef(level);
+    }
+    Engine::GameObject* itemTemplate = Engine::GameObject::CreateTemplate("MapItem");
+    Engine::GameObject* root = Engine::GameObject::Create("MapList");
+    root->SetActive(false);
+    list = root->AddComponent<UI_Map>();
+    list->gridMapItems = ChildWith<Engine::UIGrid>("Grid", root);
+    list->mapItemTemplate = itemTemplate->AddComponent<UI_Btn_MapItem>();
+  }
+  std::vector<std::string> Entries() const {
+    std::vector<std::string> names;
+    for (const auto& child : list->gridMapItems->gameObject()->children()) names.push_back(child->name());
+    return names;
+  }
+
+  UI_Map* list = nullptr;
+};
+
+TEST_F(UI_MapTest, EachEnableListsTheVisitableLevelsInChartOrder) {
+  list->gameObject()->SetActive(true);
+  t.Frames(2);
+  const std::vector<std::string> row = {"MapItem_1001", "MapItem_1006", "MapItem_1007", "MapItem_1008"};
+  EXPECT_EQ(Entries(), row);
+  EXPECT_EQ(t.log().Count("#Map# Map list adds 4 levels (4 entries)"), 1u) << t.log().Dump();
+
+  list->gameObject()->SetActive(false);
+  t.Frames(1);
+  list->gameObject()->SetActive(true);
+  t.Frames(2);
+  std::vector<std::string> twice = row;
+  twice.insert(twice.end(), row.begin(), row.end());
+  EXPECT_EQ(Entries(), twice) << "the list is not cleared between enables";
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The level bundle downloader on the sample charts with a real bundle manager on a loopback
 // content host: a cached level adds nothing, a downloaded item finishes and leaves the list, the
-// concurrency override holds while items remain, and the window closes itself at 100 %.
+// concurrency override holds while items remain, and the window closes itself at 100 %; a level
+// bundle that the content lists as unimportant and that fails to download still finishes its item
+// without a restart.
 #include "ui/hud/UI_Window_Downloader.h"
 
 #include <filesystem>
@@ -11,6 +13,8 @@
 
 #include "content/BundleSession.h"
 #include "data/charts/GlobalChartData.h"
+#include "data/charts/ListChartData.h"
+#include "data/defs/ListDef.h"
 #include "data/defs/GlobalDef.h"
 #include "data/defs/LevelDef.h"
 #include "engine/WidgetKit.h"
@@ -26,6 +30,19 @@ class UI_Window_DownloaderTest : public bundletest::BundleSession {
     level.defID = "1446";
     level.SetBundleID(bundleId);
     return level;
+  }
+  // A downloader window on its own object, its open step run by hand (this start has no window
+  // manager).
+  Engine::Ref<UI_Window_Downloader> OpenWindow() {
+    Engine::GameObject* go = Engine::GameObject::Create("UI_Window_Downloader");
+    go->SetActive(false);
+    Engine::Ref<UI_Window_Downloader> window = go->AddComponent<UI_Window_Downloader>();
+    window->progressBar = Part<Engine::UISlider>(go, "Bar");
+    window->labelDownloadPercent = Part<Engine::UILabel>(go, "Percent");
+    go->SetActive(true);
+    t_->Frames(2);
+    window->OnOpen();
+    return window;
   }
   template <class T>
   static T* Part(Engine::GameObject* parent, const std::string& name) {
@@ -67,16 +84,9 @@ TEST_F(UI_Window_DownloaderTest, TheItemDownloadsUnderTheLimitAndTheWindowCloses
   GlobalChartData::instance()->CacheDef(global);
   LevelDef forest = Level("Forest");
   UI_Window_Downloader::SetDownloadListToLevelPreload(forest);
-  Engine::GameObject* go = Engine::GameObject::Create("UI_Window_Downloader");
-  go->SetActive(false);
-  Engine::Ref<UI_Window_Downloader> window = go->AddComponent<UI_Window_Downloader>();
-  window->progressBar = Part<Engine::UISlider>(go, "Bar");
-  window->labelDownloadPercent = Part<Engine::UILabel>(go, "Percent");
-  go->SetActive(true);
-  t_->Frames(2);
   // This start has no window manager: the window's open step and its per-frame step run by hand.
   ASSERT_EQ(CoreBundleManager::coreInstance(), manager_);
-  window->OnOpen();
+  Engine::Ref<UI_Window_Downloader> window = OpenWindow();
   std::vector<std::optional<int32_t>> overrides;  // the bundle manager's limit while items remain
   auto step = [&] {
     if (window) window->MUpdate();
@@ -103,6 +113,41 @@ TEST_F(UI_Window_DownloaderTest, TheItemDownloadsUnderTheLimitAndTheWindowCloses
       },
       1.0 / 60.0));
   EXPECT_GE(window ? window->currentProgress() : 1.0f, 0.99f) << "closed only above 99 %";
+}
+
+// Only an important bundle's failed download restarts the game (the level bundles of the sample
+// are important); a level the content lists as unimportant fails, and its item counts as finished.
+TEST_F(UI_Window_DownloaderTest, AFailedDownloadStillFinishesItsItemAndTheWindowCloses) {
+  // The sample's list (audio and crests) gains the forest level.
+  const std::shared_ptr<ListDef> unimportant = ListChartData::GetDefWithDefID("33099");
+  ASSERT_TRUE(unimportant && unimportant->strings);
+  unimportant->strings->push_back("/levels/forest");
+  ASSERT_FALSE(Def("android_levels_forest_lq")->IsImportant());
+  server_->Route(PathOf("android_levels_forest_lq"), FaultHttpServer::Reply::Status(500, "down"));
+  LevelDef forest = Level("Forest");
+  UI_Window_Downloader::SetDownloadListToLevelPreload(forest);
+  ASSERT_EQ(UI_Window_Downloader::DownloadList().size(), 1u);
+  const std::shared_ptr<UI_Window_Downloader::DownloadItem> item = UI_Window_Downloader::DownloadList()[0];
+  Engine::Ref<UI_Window_Downloader> window = OpenWindow();
+  ASSERT_TRUE(Frames(
+      [&] {
+        if (window) window->MUpdate();
+        return item->state == UI_Window_Downloader::DownloadState::Finished;
+      },
+      0.5))
+      << "the failed load ends its item";
+  EXPECT_EQ(Logged("Error downloading: " + Def("android_levels_forest_lq")->DownloadURL()), 1u) << "four attempts, then the end";
+  EXPECT_FALSE(ResetError().has_value()) << "an unimportant bundle only logs";
+  EXPECT_FALSE(Def("android_levels_forest_lq")->IsCached());
+  ASSERT_TRUE(Frames(
+      [&] {
+        if (window) window->MUpdate();
+        return !window || window->IsClosing() || !window->IsOpen();
+      },
+      1.0 / 60.0))
+      << "100 % all the same";
+  EXPECT_FALSE(UI_Window_Downloader::HasDownloadInList());
+  EXPECT_FALSE(manager_->overrideConcurrentDownloads.has_value());
 }
 
 }  // namespace
