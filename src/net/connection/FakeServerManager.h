@@ -142,6 +142,9 @@ class FakeServerManager : public SingletonManagerBase<FakeServerManager> {
   // id, other text a line typed in the reader's language. "er" marks a listed note read ("1" and
   // its id; "0" and "0" for another id) and later lists keep it read.
   static constexpr const char* MailSetting = "fakeServerMail";
+  // The build setting "fakeServerFastPass": "1" gives the log-in account the pending fast-pass
+  // flag, so the log-in leads to the first animal's choice and its "afp" (answered as accepted).
+  static constexpr const char* FastPassSetting = "fakeServerFastPass";
 
   void Init() override;
   void MUpdate() override;

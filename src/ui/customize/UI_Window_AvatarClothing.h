@@ -38,10 +38,12 @@ class ActorBase;
 class AvatarAccessorySetDef;
 class AvatarInfo;
 class ClothingInfo;
+class CoreAudioSource;
 class DenStoreBuyMessage;
 class Message;
 class PetSwitchMessage;
 class PageSystemInfo;
+class StoreManager2D;
 class UI_AvatarAccessoryItem;
 class UI_AvatarCustomizer;
 class UI_SortList;
@@ -68,6 +70,9 @@ class UI_Window_AvatarClothing : public KVRTWindow {
   Engine::Ref<Engine::GameObject> groupIsPartOfSet, setFXExplode, outfitCompletePanel, menuAvatarClothing, menuBar;
   Engine::Ref<Engine::UIButton> closeButton;
   Engine::Ref<UI_Window_AnimalSwitch> menuAvatarSwitch;  // the Switch menu's panel
+  Engine::Ref<Engine::GameObject> groupPetIsPrizePal;
+  Engine::Ref<CoreAudioSource> accessoryAttachSound, accessoryDetachSound;
+  Engine::Ref<StoreManager2D> storePetAccessories;
 
   // --- the bottom menu ---
   void BtnCLicked_Clothing();
@@ -99,6 +104,8 @@ class UI_Window_AvatarClothing : public KVRTWindow {
   void OnAccessoryDetached();
   // The local player owns a saddle (avatar accessory of def "61524" or "64445").
   static bool UserHasPetSaddle();
+  // After an item was put on: its sound, the top-right buttons, and the stage avatar's ghost look.
+  // `OnAccessoryDetached`: its sound and the top-right buttons.
   // The stage actor the window dresses: the stage avatar in Avatar mode, else the selected pet.
   static ActorBase* ShownActor();
   static ActorBase* SelectedPet();
@@ -113,9 +120,10 @@ class UI_Window_AvatarClothing : public KVRTWindow {
   void BtnClicked_RecycleItem();
   static Engine::Routine RecycleItem(Engine::Ref<UI_Window_AvatarClothing> self);
   static void CloseCustomizer();
-  // Avatar mode on the Switch menu: the animal window in Purchase mode, and the customizer
-  // closes. Nothing without a customizer; the store windows of the other menus and modes do not
-  // exist here.
+  // Avatar mode: on the Switch menu the animal window in Purchase mode, and the customizer
+  // closes; on the Clothing menu the store chooser for this window. Pet modes: on the Clothing
+  // menu the pet-accessory store, on the Switch menu the switch panel's store. Nothing without a
+  // customizer or on another menu.
   void BtnClicked_GoShopping();
   // In the pet modes without the slot's prize-pal add-on: the OK popup "63283" with the pet's
   // name; the customizer closes at once in every mode.
