@@ -15,7 +15,6 @@
 
 #include <cstddef>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "engine/Log.h"
@@ -25,10 +24,16 @@ namespace {
 
 using Lines = std::vector<Engine::RecordingLogSink::Line>;
 
-size_t RunLineWith(const Lines& lines, std::string_view text, size_t from = 0) {
-  for (size_t i = from; i < lines.size(); ++i)
-    if (lines[i].message.find(text) != std::string::npos) return i;
-  return lines.size();
+// Each step of the road is a line after the one of the step before it.
+::testing::AssertionResult RoadInOrder(Engine::RecordingLogSink& log, const std::vector<std::string>& road) {
+  const Lines lines = log.Lines();
+  size_t at = 0;
+  for (const std::string& step : road) {
+    while (at < lines.size() && lines[at].message.find(step) == std::string::npos) ++at;
+    if (at == lines.size()) return ::testing::AssertionFailure() << "no " << step << " in order\n" << log.Dump();
+    ++at;
+  }
+  return ::testing::AssertionSuccess();
 }
 
 TEST(CustomizerRun, AWornMaskAndAColourLeaveInOneRequestAndDressTheWorldsAvatar) {
@@ -38,7 +43,6 @@ TEST(CustomizerRun, AWornMaskAndAColourLeaveInOneRequestAndDressTheWorldsAvatar)
   Engine::RecordingLogSink log;
   ASSERT_EQ(TestSupport::RunSampleClient(script, 26, log, {}), 0);
 
-  const Lines lines = log.Lines();
   const std::vector<std::string> road = {
       "#Customize# Set up in mode 0, menu 0", "#Clothing# Grid of 3 items, sort type 2",
       "#Clothing# Tile puts Mask_Fox on (Avatar_UI) Wolf",
@@ -48,12 +52,7 @@ TEST(CustomizerRun, AWornMaskAndAColourLeaveInOneRequestAndDressTheWorldsAvatar)
       "#Customize# az 1 0 0 1 1 1 9999 0 2966 2966 2967 2968 2968 301 501 0 1 0 0",
       "#Actor# (Avatar_Local) Wolf shows Avatar_Wolf, eye round, pattern spots, colours 2966 2966 2967 2968 2968, "
       "wearing Mask_Fox"};
-  size_t at = 0;
-  for (const std::string& step : road) {
-    at = RunLineWith(lines, step, at);
-    ASSERT_LT(at, lines.size()) << step << "\n" << log.Dump();
-    ++at;
-  }
+  ASSERT_TRUE(RoadInOrder(log, road));
   EXPECT_EQ(log.Count("#Customize# az "), 1u) << log.Dump();
   for (const char* fault : {"input script: no ", "UI_AvatarViewer.instance.spawnedPlayer is NULL", "InvalidCastError"})
     EXPECT_EQ(log.Count(fault), 0u) << fault << "\n" << log.Dump();
@@ -67,19 +66,13 @@ TEST(CustomizerRun, AFastPassAccountChoosesAndNamesItsFirstAnimalAndEntersTheWor
   Engine::RecordingLogSink log;
   ASSERT_EQ(TestSupport::RunSampleClient(script, 40, log, {"fakeServerFastPass=1"}), 0);
 
-  const Lines lines = log.Lines();
   const std::vector<std::string> road = {
       "#Actor# (Avatar_UI) fox shows Avatar_Fox",
       // the fast pass names the fox with the three wheels' word ids
       "#AvatarCreate# afp 102 17390 17391 17392", "#AvatarCreate# Fast pass: animal 102 named Sir PetitLune",
       "#Room# LoadLevel 1446", "#Room# LevelLoaded 1446",
       "#Actor# (Avatar_Local) Sir PetitLune shows Avatar_Fox, eye Eye01, pattern spots, colours 2965 2965 2965 2965 2965"};
-  size_t at = 0;
-  for (const std::string& step : road) {
-    at = RunLineWith(lines, step, at);
-    ASSERT_LT(at, lines.size()) << step << "\n" << log.Dump();
-    ++at;
-  }
+  ASSERT_TRUE(RoadInOrder(log, road));
   EXPECT_EQ(log.Count("#AvatarCreate# afp "), 1u) << log.Dump();
   for (const char* fault : {"input script: no ", "Unable to find avatarDef", "Avatar not available", "InvalidCastError"})
     EXPECT_EQ(log.Count(fault), 0u) << fault << "\n" << log.Dump();

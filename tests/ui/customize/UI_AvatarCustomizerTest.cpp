@@ -30,6 +30,7 @@
 #include "model/UserInfoMe.h"
 #include "net/requests/AvatarXtHandler.h"
 #include "support/client/NetHarness.h"
+#include "ui/account/UI_Window_FirstPlayerExperience.h"
 #include "ui/customize/UIColorWheel.h"
 #include "ui/customize/UI_AvatarAccessoryItem.h"
 #include "ui/customize/UI_AvatarCustomizer.h"
@@ -559,6 +560,22 @@ TEST_F(UI_AvatarCustomizerTest, TheTopRightButtonsFollowTheEditedActor) {
     EXPECT_EQ(clothing->groupPetIsPrizePal->activeSelf(), c.prizePal);
     EXPECT_EQ(customizer_->buttonZoomIn->activeSelf(), c.zoom);
   }
+}
+
+TEST_F(UI_AvatarCustomizerTest, WhileTheFirstPlayWindowExistsTheStageAvatarComesFromItsOwnTemplate) {
+  GameObject* firstPlay = GameObject::CreateTemplate("Stage 45832");
+  firstPlay->AddComponent<ActorBase>();
+  firstPlay->AddComponent<ActorMesh>();
+  GameObject::Create("FirstPlayMark")->transform()->SetParent(firstPlay->transform(), false);
+  AvatarManager::SetActorTemplate("45832", firstPlay);
+  for (const bool exists : {false, true}) {
+    SCOPED_TRACE(exists ? "first play" : "customizer");
+    UI_Window_FirstPlayerExperience::exists = exists;
+    customizer_->SetAvatar(avatar_);
+    ASSERT_TRUE(viewer_->spawnedAvatar);
+    EXPECT_EQ(viewer_->spawnedAvatar->transform()->Find("FirstPlayMark") != nullptr, exists);
+  }
+  UI_Window_FirstPlayerExperience::exists = false;
 }
 
 }  // namespace
