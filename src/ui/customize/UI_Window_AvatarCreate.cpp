@@ -62,6 +62,7 @@
 #include "ui/hud/UI_PageSystem.h"
 #include "ui/hud/UI_PageSystemPage.h"
 #include "ui/inventory/UI_InventoryItem.h"
+#include "ui/inventory/UI_Window_InventorySelection.h"
 #include "ui/stores/UI_BundleItemList.h"
 #include "ui/stores/UI_Window_Currency.h"
 #include "ui/stores/UI_Window_Upsell.h"
@@ -880,6 +881,7 @@ void UI_Window_AvatarCreate::OnOpen() {
   } else if (!selectionMode.IsPurchase()) {
     SetLoggedIn();
   }
+  if (UI_Window_InventorySelection::exists) UI_Window_InventorySelection::ShowGroupHide(false);
   HideUI(false, false);
   ListenFor(NetworkEventID::OnAvatarBuy, true);
   if (pendingCreateAccountMode_) ApplyCreateAccountMode();
@@ -890,6 +892,10 @@ void UI_Window_AvatarCreate::OnClose() {
   if (camera3D) camera3D->SetEnabled(false);
   ListenFor(NetworkEventID::OnAvatarBuy, false);
   if (UI_Window_Currency::instance()) KVRTWindowManager::CloseWindow(UI_Window_Currency::_windowId, true, false);
+  if (UI_Window_InventorySelection::exists) {
+    UI_Window_InventorySelection::ShowGroupHide(true);
+    UI_Window_InventorySelection::BuildButtons();
+  }
   selectionMode.mode = CreateMode::Purchase;
   CoreMessageManager::SendMessage("AvatarSelectionClose");
   if (instance_.get() == this) instance_ = nullptr;
