@@ -1,7 +1,9 @@
 #pragma once
 // The clothing window inside the customizer ("UI_Window_AvatarClothing"): the paged grid of the
 // clothing the player owns for the actor the customizer edits, the bottom menu (Clothing,
-// Switch, Outfits, Potions, Crafting, Hide, NONE) and the part-of-a-set badge.
+// Switch, Outfits, Potions, Crafting, Hide, NONE), the part-of-a-set badge, and the customizer's
+// top-right buttons by the edited actor (`UpdateTRButtons`: the wish certificate for a fantasy
+// one, the certificate button, the prize-pal group for a prize pal, the zoom button in Avatar mode).
 //
 // A menu request only sets `_currentMenu`; the next update applies it (SetMenu). In the pet
 // modes Outfits, Potions and Crafting fall back to Switch; opening Potions while that window is
@@ -100,12 +102,12 @@ class UI_Window_AvatarClothing : public KVRTWindow {
   const std::shared_ptr<AvatarAccessorySetDef>& CurrentSet() const { return _currentSet; }
   static Engine::Routine UpdateTRButtons(Engine::Ref<UI_Window_AvatarClothing> self);
   static Engine::Routine HandleEquippedPetStatus(Engine::Ref<UI_Window_AvatarClothing> self);
+  // After an item was put on: its sound, the top-right buttons, and the stage avatar's ghost look.
+  // After one was taken off: its sound and the top-right buttons.
   void OnAccessoryAttached();
   void OnAccessoryDetached();
   // The local player owns a saddle (avatar accessory of def "61524" or "64445").
   static bool UserHasPetSaddle();
-  // After an item was put on: its sound, the top-right buttons, and the stage avatar's ghost look.
-  // `OnAccessoryDetached`: its sound and the top-right buttons.
   // The stage actor the window dresses: the stage avatar in Avatar mode, else the selected pet.
   static ActorBase* ShownActor();
   static ActorBase* SelectedPet();
