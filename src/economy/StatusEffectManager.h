@@ -1,12 +1,14 @@
 #pragma once
 // The status effects of users, least form: the active effect ids per game-server user id and those
-// of the local player, set by the code that receives them. Without an instance no effect is
-// active.
+// of the local player, set by the code that receives them, and the ghost refreshes asked for.
+// Without an instance no effect is active.
 #include <cstdint>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
+
+class ActorMesh;
 
 class StatusEffectManager {
  public:
@@ -32,6 +34,14 @@ class StatusEffectManager {
   std::map<int32_t, int32_t> reApplies;
   void ReApplyStatusEffects(int32_t userId) { ++reApplies[userId]; }
   std::set<std::string> activeLocal;
+  // The local player's ghost effect re-applied, with a mesh also its look on that mesh; counted,
+  // with the last mesh given (none for a call without one).
+  int32_t ghostRefreshes = 0;
+  const ActorMesh* lastGhostMesh = nullptr;
+  void UpdateGhostStatusEffects(const ActorMesh* mesh = nullptr) {
+    ++ghostRefreshes;
+    lastGhostMesh = mesh;
+  }
 
  private:
   inline static StatusEffectManager* instance_ = nullptr;

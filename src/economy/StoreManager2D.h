@@ -27,6 +27,8 @@ class StoreManager2D : public ManagedBehaviour {
 
   // Whether the store's UI opens.
   bool OpenStore();
+  // The store's own button: opens the store it is set up for.
+  void BtnClicked_Open() { OpenStore(); }
 
  protected:
   void MStart() override;

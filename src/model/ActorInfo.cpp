@@ -45,14 +45,28 @@ bool IsRomanceLanguage(Engine::SystemLanguage language) {
          language == Engine::SystemLanguage::Spanish;
 }
 
-// "A B C": in French, Portuguese and Spanish B and C are "masculine$feminine" and the adjective
-// follows the noun's gender; elsewhere B and C are joined.
+// A word's male or female form: the text before the first '$', or the part after it (up to a
+// second '$') when female and there is one.
+std::string WordForm(const std::string& text, bool female) {
+  const auto parts = Split(text, '$');
+  return female && parts.size() >= 2 ? parts[1] : parts[0];
+}
+
+// A word whose part after the first '$' begins with 'f' makes the word after it female.
+bool WordIsFemale(const std::string& text) {
+  const auto parts = Split(text, '$');
+  return parts.size() >= 2 && !parts[1].empty() && parts[1][0] == 'f';
+}
+
+// "A B C", as the name wheels show it: A in its male form, a blank, then the leading word in its
+// male form and the following word in the leading word's gender, joined. The leading word is B,
+// or C in French, Portuguese and Spanish, where the noun comes first. A word without '$' is the
+// same in both forms.
 std::string ComposeName(const std::string& a, const std::string& b, const std::string& c) {
-  if (!IsRomanceLanguage(CoreGlobalSettingsManager::language())) return a + " " + b + c;
-  const auto bParts = Split(b, '$');
-  const auto cParts = Split(c, '$');
-  const bool feminine = bParts.size() >= 2 && cParts.size() >= 2 && !cParts[1].empty() && cParts[1][0] == 'f';
-  return a + " " + cParts[0] + (feminine ? bParts[1] : bParts[0]);
+  const bool reversed = IsRomanceLanguage(CoreGlobalSettingsManager::language());
+  const std::string& leading = reversed ? c : b;
+  const std::string& following = reversed ? b : c;
+  return WordForm(a, false) + " " + WordForm(leading, false) + WordForm(following, WordIsFemale(leading));
 }
 
 // The ids of a list def named by a def's integer logic "customAttributeList".

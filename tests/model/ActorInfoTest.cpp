@@ -147,7 +147,8 @@ TEST_F(ActorInfoTest, AccessoriesOptionsAndTheSecondEye) {
 }
 
 TEST_F(ActorInfoTest, ComposedNamesFollowTheLanguage) {
-  texts_ = {{"1", "A"}, {"2", "x$y"}, {"3", "n$f"}, {"4", "Solo"}};
+  texts_ = {{"1", "A"},        {"2", "x$y"},          {"3", "n$f"},   {"4", "Solo"},
+            {"5", "Sir$Dame"}, {"6", "Petit$Petite"}, {"7", "Lune$f"}};
   struct Case {
     Engine::SystemLanguage language;
     const char* value;
@@ -156,7 +157,13 @@ TEST_F(ActorInfoTest, ComposedNamesFollowTheLanguage) {
   const Case cases[] = {
       {Engine::SystemLanguage::Spanish, "1|2|3", "A ny"},
       {Engine::SystemLanguage::French, "1|2|3", "A ny"},
-      {Engine::SystemLanguage::English, "1|2|3", "A x$yn$f"},
+      // No '$' form shows in any language: the first word is male, the following word takes
+      // the leading word's gender.
+      {Engine::SystemLanguage::English, "1|2|3", "A xn"},
+      {Engine::SystemLanguage::English, "5|6|7", "Sir PetitLune"},
+      {Engine::SystemLanguage::English, "5|7|6", "Sir LunePetite"},
+      {Engine::SystemLanguage::Portuguese, "5|6|7", "Sir LunePetite"},
+      {Engine::SystemLanguage::French, "1|3|2", "A xn"},
       {Engine::SystemLanguage::English, "4", "Solo"},
       {Engine::SystemLanguage::English, "Bob", "Bob"},
       {Engine::SystemLanguage::English, "", ""},

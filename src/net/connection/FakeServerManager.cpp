@@ -358,7 +358,8 @@ std::string FakeServerManager::LoginAnswer(std::string_view userName, int32_t us
   // A returning, registered player: the tutorial is done (pending flag bit 0), so the log-in road
   // goes on to the world and not into the tutorial a new account would start; the account is
   // registered (bit 1: it logs in with a name and password), which typed chat needs.
-  p["pendingFlags"] = 3;
+  // A fast-pass account (the setting above) also waits for its first animal (bit 4).
+  p["pendingFlags"] = Engine::BuildSettings::GetString(FakeServerManager::FastPassSetting, "") == "1" ? 3 | 16 : 3;
   p["maxDenItems"] = 100;
   p["maxDenRooms"] = 24;
   p["maxGifts"] = 999;

@@ -147,6 +147,9 @@ class FakeServerManager : public SingletonManagerBase<FakeServerManager> {
   // from the sender, numbered after the notes of "fakeServerMail"; later mail lists hold it,
   // unread until it is read. An entry without its three parts is logged and nothing is pushed.
   static constexpr const char* MailPushSetting = "fakeServerMailPush";
+  // The build setting "fakeServerFastPass": "1" gives the log-in account the pending fast-pass
+  // flag, so the log-in leads to the first animal's choice and its "afp" (answered as accepted).
+  static constexpr const char* FastPassSetting = "fakeServerFastPass";
 
   void Init() override;
   void MUpdate() override;

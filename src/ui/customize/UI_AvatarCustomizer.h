@@ -98,6 +98,8 @@ class UI_AvatarCustomizer : public KVRTWindow {
   Engine::Ref<UI_Window_AvatarClothing> windowClothing;
   Engine::Ref<Engine::GameObject> groupOnOff, groupZoomIn, petSpinObject, groupLashesOn, groupLashesOff,
       btnHeterochromia, groupLoading;
+  // The top-right buttons the clothing window shows by the edited actor (its `UpdateTRButtons`).
+  Engine::Ref<Engine::GameObject> textureWishCertificate, buttonCertificate, buttonZoomIn;
   Engine::Ref<UI_PetTierBadge> tierBadge;
   Engine::Ref<UI_FitCheck> fitCheck;
   Engine::Ref<Engine::UIButton> buttonAvatarMode, buttonPetMode, buttonPetModeSecondary, customizeCloseBtn;

@@ -26,6 +26,7 @@
 #include "model/PetInfo.h"
 #include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
+#include "ui/account/UI_Window_FirstPlayerExperience.h"
 #include "ui/customize/UI_AvatarCustomizer.h"
 #include "ui/framework/UI_ProgressScreen.h"
 #include "ui/hud/UI_HUD.h"
@@ -168,8 +169,8 @@ void UI_AvatarViewer::Refresh(std::shared_ptr<AvatarInfo> avatar, std::shared_pt
 }
 
 void UI_AvatarViewer::SpawnPlayer(bool zoomToFit) {
-  // The first-play window keeps no instance yet: the stage uses the customizer's template.
-  SpawnAvatarActor(kAvatarTemplate, false, zoomToFit);
+  SpawnAvatarActor(UI_Window_FirstPlayerExperience::exists ? kFirstPlayAvatarTemplate : kAvatarTemplate, false,
+                   zoomToFit);
 }
 
 void UI_AvatarViewer::SpawnPlayerBestDressed(bool zoomToFit) { SpawnAvatarActor(kAvatarTemplate, true, zoomToFit); }

@@ -15,8 +15,10 @@
 #include "engine/WidgetKit.h"
 #include "engine/WidgetKitLayout.h"
 #include "ui/customize/UI_Window_CreateAName.h"
+#include "ui/framework/GameUIManager.h"
 // The pet naming window owns wheels of its own and is called back like the avatar one.
 #include "ui/pets/UI_Window_PetShop_CreateName.h"
+#include "ui/widgets/WidgetTweens.h"
 #include "util/misc/AvatarNameUtils.h"
 
 namespace {
@@ -70,6 +72,7 @@ void UI_SelectNameLabel::ToggleSelected(bool on) {
 
 void UI_SelectNameLabel::Select() {
   if (_mainWindow) _mainWindow->SetSelectedName(this);
+  WidgetTweens::ScaleFromTo(transform(), {0.8f, 0.8f, 1}, {1.2f, 1.2f, 1}, 0.5f, GameUIManager::squiggle);
   if (_onCustomAction) _onCustomAction(this);
 }
 
@@ -202,7 +205,8 @@ void UI_SelectName::SetSelectedByDefID(const std::string& textDefId) {
 void UI_SelectName::SetSelectedName(UI_SelectNameLabel* word) {
   _selected = word;
   _selectedName = word ? word->Text() : std::string();
-  if (SelectionBG) SelectionBG->SetLocalScale(Engine::Vector3(0.6f, 1.0f, 0.6f));
+  if (SelectionBG)
+    WidgetTweens::ScaleFromTo(SelectionBG.get(), {0.6f, 0.4f, 0.6f}, {0.6f, 1.0f, 0.6f}, 0.5f, GameUIManager::squiggle);
   if (createNameWindow) createNameWindow->UpdateName();
   if (petShopNameWindow) petShopNameWindow->UpdateName();
   if (BarrelIndex != 2 || !word) return;

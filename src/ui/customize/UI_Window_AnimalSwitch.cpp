@@ -238,6 +238,11 @@ void UI_Window_AnimalSwitch::BtnClicked_AddPet() {
   if (StoreManager2D* store = _storeManager.get()) store->OpenStore();
 }
 
+StoreManager2D* UI_Window_AnimalSwitch::Store() {
+  if (!_storeManager) _storeManager = gameObject()->GetComponent<StoreManager2D>();
+  return _storeManager.get();
+}
+
 void UI_Window_AnimalSwitch::RecycleItem() {
   KVRTWindowManager::OpenWindow(UI_Window_RecycleItem::_windowId, nullptr);
 }

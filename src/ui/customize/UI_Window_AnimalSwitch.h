@@ -71,6 +71,8 @@ class UI_Window_AnimalSwitch : public KVRTWindow {
   // --- buttons and replies ---
   void BtnClicked_AddAvatar();
   void BtnClicked_AddPet();
+  // The store this panel opens for a new pet (the store behaviour on its object), or none.
+  StoreManager2D* Store();
   void BtnClicked_RecycleItem() { RecycleItem(); }
   void BtnClicked_Close() { Close(false, true); }
   void RecycleItem();

@@ -5,6 +5,7 @@
 #include "actors/ActorBase.h"
 #include "actors/ActorMesh.h"
 #include "actors/Avatar_Local.h"
+#include "core/audio/CoreAudioManager.h"
 #include "core/logging/Dbg.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "core/messaging/Message.h"
@@ -12,8 +13,11 @@
 #include "net/replies/den/DenStoreMessages.h"
 #include "net/replies/pet/PetMessages.h"
 #include "data/catalogue/PotionDef.h"
+#include "data/charts/PetChartData.h"
 #include "data/defs/AvatarAccessoryDef.h"
+#include "data/defs/AvatarDef.h"
 #include "data/defs/PurchasableEnums.h"
+#include "economy/StatusEffectManager.h"
 #include "engine/BundleTypes.h"
 #include "engine/GameObject.h"
 #include "engine/MemberTableBuilder.h"
@@ -75,6 +79,10 @@ Engine::MemberTable UI_Window_AvatarClothing::MakeMemberTable() {
       .Field("menuBar", &W::menuBar)
       .Field("closeButton", &W::closeButton)
       .Field("menuAvatarSwitch", &W::menuAvatarSwitch)
+      .Field("groupPetIsPrizePal", &W::groupPetIsPrizePal)
+      .Field("accessoryAttachSound", &W::accessoryAttachSound)
+      .Field("accessoryDetachSound", &W::accessoryDetachSound)
+      .Field("storePetAccessories", &W::storePetAccessories)
       .Build();
 }
 KVRT_BUNDLE_COMPONENT(UI_Window_AvatarClothing);
@@ -96,6 +104,10 @@ UI_Window_AvatarClothing::UI_Window_AvatarClothing(const UI_Window_AvatarClothin
       menuBar(other.menuBar),
       closeButton(other.closeButton),
       menuAvatarSwitch(other.menuAvatarSwitch),
+      groupPetIsPrizePal(other.groupPetIsPrizePal),
+      accessoryAttachSound(other.accessoryAttachSound),
+      accessoryDetachSound(other.accessoryDetachSound),
+      storePetAccessories(other.storePetAccessories),
       sortType(other.sortType),
       _currentMenu(other._currentMenu),
       _priorMenu(other._priorMenu) {}
@@ -234,6 +246,7 @@ Engine::Routine UI_Window_AvatarClothing::PopulateRoutine(Ref<UI_Window_AvatarCl
   self->_shownList = list;
   self->sortType = static_cast<int32_t>(ClothingPetMode(mode) ? InventoryType::PetAccessory : InventoryType::AvatarAccessory);
   ++self->populations;
+  DBG_LOG("#Clothing# Grid of " + std::to_string(list.size()) + " items, sort type " + std::to_string(self->sortType));
   if (self->pageSystemInfo && self->tileTemplate && self->pageSystemParent) {
     self->pageSystemInfo->pageSystemParent = self->pageSystemParent;
     self->pageSystemInfo->tileTemplate = self->tileTemplate;
@@ -279,6 +292,24 @@ Engine::Routine UI_Window_AvatarClothing::UpdateTRButtons(Ref<UI_Window_AvatarCl
   if (!self || !UI_AvatarViewer::instance()) co_return;
   UI_AvatarCustomizer* customizer = UI_AvatarCustomizer::instance();
   if (!customizer) co_return;
+  const Mode mode = CustomizerModeNow();
+  ActorBase* pet = mode == Mode::Avatar ? nullptr : SelectedPet();
+  bool wish = false, certificate = false, prizePal = false;
+  if (const std::shared_ptr<ActorInfo> record = pet ? pet->info() : nullptr) {
+    wish = record->IsFantasy();
+    certificate = ClothingPetMode(mode);
+    const auto* def = dynamic_cast<const AvatarDef*>(record->def.get());
+    Avatar_Local* local = Avatar_Local::instance();
+    const bool playsAsPet = local && local->UsePetModelInsteadOfAvatar();
+    prizePal = (mode == Mode::Pet || mode == Mode::Pet_Secondary) && !playsAsPet && def && PetChartData::IsPrizePal(def);
+  } else if (customizer->avatarInfo() && customizer->avatarInfo()->IsFantasy()) {
+    wish = true;
+    certificate = mode == Mode::Avatar;
+  }
+  ClothingShow(customizer->textureWishCertificate.get(), wish);
+  ClothingShow(customizer->buttonCertificate.get(), certificate);
+  ClothingShow(self->groupPetIsPrizePal.get(), prizePal);
+  ClothingShow(customizer->buttonZoomIn.get(), mode == Mode::Avatar);
   if (UI_FitCheck* fit = customizer->fitCheck.get())
     if (fit->isOpen) fit->OnAccessoryAttached();
 }
@@ -295,10 +326,15 @@ Engine::Routine UI_Window_AvatarClothing::HandleEquippedPetStatus(Ref<UI_Window_
 }
 
 void UI_Window_AvatarClothing::OnAccessoryAttached() {
+  if (accessoryAttachSound) CoreAudioManager::PlayUISound(accessoryAttachSound.get());
   if (GCR* runner = GCR::instance()) runner->StartCoroutine(UpdateTRButtons(Ref<UI_Window_AvatarClothing>(this)));
+  StatusEffectManager* effects = StatusEffectManager::instance();
+  const UI_AvatarViewer* viewer = UI_AvatarViewer::instance();
+  if (effects && viewer && viewer->spawnedAvatar) effects->UpdateGhostStatusEffects(viewer->spawnedAvatar->Mesh());
 }
 
 void UI_Window_AvatarClothing::OnAccessoryDetached() {
+  if (accessoryDetachSound) CoreAudioManager::PlayUISound(accessoryDetachSound.get());
   if (GCR* runner = GCR::instance()) runner->StartCoroutine(UpdateTRButtons(Ref<UI_Window_AvatarClothing>(this)));
 }
 

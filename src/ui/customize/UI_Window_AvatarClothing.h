@@ -1,7 +1,9 @@
 #pragma once
 // The clothing window inside the customizer ("UI_Window_AvatarClothing"): the paged grid of the
 // clothing the player owns for the actor the customizer edits, the bottom menu (Clothing,
-// Switch, Outfits, Potions, Crafting, Hide, NONE) and the part-of-a-set badge.
+// Switch, Outfits, Potions, Crafting, Hide, NONE), the part-of-a-set badge, and the customizer's
+// top-right buttons by the edited actor (`UpdateTRButtons`: the wish certificate for a fantasy
+// one, the certificate button, the prize-pal group for a prize pal, the zoom button in Avatar mode).
 //
 // A menu request only sets `_currentMenu`; the next update applies it (SetMenu). In the pet
 // modes Outfits, Potions and Crafting fall back to Switch; opening Potions while that window is
@@ -38,10 +40,12 @@ class ActorBase;
 class AvatarAccessorySetDef;
 class AvatarInfo;
 class ClothingInfo;
+class CoreAudioSource;
 class DenStoreBuyMessage;
 class Message;
 class PetSwitchMessage;
 class PageSystemInfo;
+class StoreManager2D;
 class UI_AvatarAccessoryItem;
 class UI_AvatarCustomizer;
 class UI_SortList;
@@ -68,6 +72,9 @@ class UI_Window_AvatarClothing : public KVRTWindow {
   Engine::Ref<Engine::GameObject> groupIsPartOfSet, setFXExplode, outfitCompletePanel, menuAvatarClothing, menuBar;
   Engine::Ref<Engine::UIButton> closeButton;
   Engine::Ref<UI_Window_AnimalSwitch> menuAvatarSwitch;  // the Switch menu's panel
+  Engine::Ref<Engine::GameObject> groupPetIsPrizePal;
+  Engine::Ref<CoreAudioSource> accessoryAttachSound, accessoryDetachSound;
+  Engine::Ref<StoreManager2D> storePetAccessories;
 
   // --- the bottom menu ---
   void BtnCLicked_Clothing();
@@ -95,6 +102,8 @@ class UI_Window_AvatarClothing : public KVRTWindow {
   const std::shared_ptr<AvatarAccessorySetDef>& CurrentSet() const { return _currentSet; }
   static Engine::Routine UpdateTRButtons(Engine::Ref<UI_Window_AvatarClothing> self);
   static Engine::Routine HandleEquippedPetStatus(Engine::Ref<UI_Window_AvatarClothing> self);
+  // After an item was put on: its sound, the top-right buttons, and the stage avatar's ghost look.
+  // After one was taken off: its sound and the top-right buttons.
   void OnAccessoryAttached();
   void OnAccessoryDetached();
   // The local player owns a saddle (avatar accessory of def "61524" or "64445").
@@ -113,9 +122,10 @@ class UI_Window_AvatarClothing : public KVRTWindow {
   void BtnClicked_RecycleItem();
   static Engine::Routine RecycleItem(Engine::Ref<UI_Window_AvatarClothing> self);
   static void CloseCustomizer();
-  // Avatar mode on the Switch menu: the animal window in Purchase mode, and the customizer
-  // closes. Nothing without a customizer; the store windows of the other menus and modes do not
-  // exist here.
+  // Avatar mode: on the Switch menu the animal window in Purchase mode, and the customizer
+  // closes; on the Clothing menu the store chooser for this window. Pet modes: on the Clothing
+  // menu the pet-accessory store, on the Switch menu the switch panel's store. Nothing without a
+  // customizer or on another menu.
   void BtnClicked_GoShopping();
   // In the pet modes without the slot's prize-pal add-on: the OK popup "63283" with the pet's
   // name; the customizer closes at once in every mode.

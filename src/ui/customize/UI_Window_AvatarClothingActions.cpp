@@ -1,5 +1,6 @@
-// The clothing window's actions: clear all, the random outfit, the recycle hand-off and the
-// player-shop sale of a worn item. They change the shown actor's record and mesh only.
+// The clothing window's actions: clear all, the random outfit, the recycle hand-off, going
+// shopping, the prize-pal shortcut and the player-shop sale of a worn item. They change the shown
+// actor's record and mesh only.
 #include <array>
 #include <cmath>
 #include <memory>
@@ -16,6 +17,8 @@
 #include "data/defs/AvatarAccessoryDef.h"
 #include "data/defs/AvatarDef.h"
 #include "data/defs/PurchasableEnums.h"
+#include "economy/StatusEffectManager.h"
+#include "economy/StoreManager2D.h"
 #include "model/ActorInfo.h"
 #include "model/AvatarInfo.h"
 #include "model/ClothingInfo.h"
@@ -23,8 +26,10 @@
 #include "model/UserInfoMe.h"
 #include "net/replies/den/DenStoreItemEntry.h"
 #include "net/replies/den/DenStoreMessages.h"
+#include "ui/account/UI_Popup_WhatNext_Store.h"
 #include "ui/customize/UI_AvatarCustomizer.h"
 #include "ui/customize/UI_AvatarViewer.h"
+#include "ui/customize/UI_Window_AnimalSwitch.h"
 #include "ui/customize/UI_Window_AvatarClothing.h"
 #include "ui/customize/UI_Window_AvatarCreate.h"
 #include "ui/framework/KVRTWindowManager.h"
@@ -48,6 +53,7 @@ Mode ActionsModeNow() {
 }
 
 bool ActionsPetOutfitMode(Mode mode) { return mode == Mode::Pet || mode == Mode::Pet_Secondary; }
+bool ActionsPetMode(Mode mode) { return ActionsPetOutfitMode(mode) || mode == Mode::Pet_Nurturing; }
 
 void ActionsEmpty(ActorInfo& record) {
   const ActorInfo::Accessories worn = record.GetEquippedAccessories();
@@ -173,19 +179,29 @@ Engine::Routine UI_Window_AvatarClothing::RecycleItem(Ref<UI_Window_AvatarClothi
 
 void UI_Window_AvatarClothing::CloseCustomizer() {
   if (UI_AvatarCustomizer* customizer = UI_AvatarCustomizer::instance()) customizer->Close();
+  if (StatusEffectManager* effects = StatusEffectManager::instance()) effects->UpdateGhostStatusEffects();
 }
 
 void UI_Window_AvatarClothing::BtnClicked_GoShopping() {
   if (!UI_AvatarCustomizer::instance()) return;
-  if (ActionsModeNow() != Mode::Avatar || _currentMenu != Menu::Switch) return;
-  KVRTWindowManager::OpenWindow<UI_Window_AvatarCreate>(UI_Window_AvatarCreate::_windowId,
-                                                        [](UI_Window_AvatarCreate* window) {
-                                                          if (!window) return;
-                                                          window->selectionMode.mode = UI_Window_AvatarCreate::Mode::Purchase;
-                                                          window->ApplyModeBasedSettings();
-                                                          window->BuildButtons(std::nullopt);
-                                                        });
-  CloseCustomizer();
+  const Mode mode = ActionsModeNow();
+  if (mode == Mode::Avatar && _currentMenu == Menu::Switch) {
+    KVRTWindowManager::OpenWindow<UI_Window_AvatarCreate>(
+        UI_Window_AvatarCreate::_windowId, [](UI_Window_AvatarCreate* window) {
+          if (!window) return;
+          window->selectionMode.mode = UI_Window_AvatarCreate::Mode::Purchase;
+          window->ApplyModeBasedSettings();
+          window->BuildButtons(std::nullopt);
+        });
+    CloseCustomizer();
+  } else if (mode == Mode::Avatar && _currentMenu == Menu::Clothing) {
+    UI_Popup_WhatNext_Store::Open(gameObject()->name());
+  } else if (ActionsPetMode(mode) && _currentMenu == Menu::Clothing) {
+    if (StoreManager2D* store = storePetAccessories.get()) store->BtnClicked_Open();
+  } else if (ActionsPetMode(mode) && _currentMenu == Menu::Switch) {
+    StoreManager2D* store = menuAvatarSwitch ? menuAvatarSwitch->Store() : nullptr;
+    if (store) store->BtnClicked_Open();
+  }
 }
 
 void UI_Window_AvatarClothing::BtnClicked_OpenPrizePal() {

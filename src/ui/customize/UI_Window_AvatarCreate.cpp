@@ -11,6 +11,9 @@
 #include "actors/ActorMeshAttachedAccessory.h"
 #include "actors/Actor_Mover_World.h"
 #include "actors/Avatar_Local.h"
+#include "content/cache/CoreObjectCacheManager.h"
+#include "core/audio/CoreAudioSource.h"
+#include "core/audio/KVRTAudioManager.h"
 #include "core/logging/Dbg.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "core/routines/GCR.h"
@@ -24,12 +27,14 @@
 #include "data/defs/AvatarAccessoryDef.h"
 #include "data/defs/AvatarDef.h"
 #include "data/defs/DenDefs.h"
+#include "data/defs/ImageDef.h"
 #include "data/features/SocialEventDefs.h"
 #include "economy/StoreManager.h"
 #include "engine/BundleTypes.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/MemberTableBuilder.h"
+#include "engine/Texture2D.h"
 #include "engine/Transform.h"
 #include "engine/WidgetKit.h"
 #include "minigames/treasurehunt/TreasureHunts_UI_Manager_Old.h"
@@ -57,6 +62,7 @@
 #include "ui/hud/UI_PageSystem.h"
 #include "ui/hud/UI_PageSystemPage.h"
 #include "ui/inventory/UI_InventoryItem.h"
+#include "ui/inventory/UI_Window_InventorySelection.h"
 #include "ui/stores/UI_BundleItemList.h"
 #include "ui/stores/UI_Window_Currency.h"
 #include "ui/stores/UI_Window_Upsell.h"
@@ -65,6 +71,7 @@
 #include "world/AvatarManager.h"
 #include "world/PlayerCamera.h"
 #include "world/RoomManager.h"
+#include "world/audio/AudioMappings.h"
 
 namespace {
 
@@ -471,6 +478,19 @@ void UI_Window_AvatarCreate::SpawnAvatar(ActorBase* chosen) {
   PlayChosen(actor);
 }
 
+// The chosen animal's own sound, alone: every one-shot sound still playing stops first.
+void UI_Window_AvatarCreate::PlaySelectionSound(const std::string& defName) {
+  for (CoreAudioSource* source : Engine::FindObjectsOfType<CoreAudioSource>())
+    if (source->IsPlaying() && !source->Loop()) source->Stop();
+  const KVRTAudioManager* audio = KVRTAudioManager::instance();
+  const AvatarSelectSoundMapping* mapping = audio ? audio->avatarSelectSoundMapping.get() : nullptr;
+  const AudioMappingEntry* entry = mapping ? mapping->Find(defName) : nullptr;
+  CoreAudioSource* shared = CoreAudioManager::DefaultAudioSource();
+  if (!entry || !shared) return;
+  if (CoreAudioManager::playWatcher) CoreAudioManager::playWatcher("PlayUISound " + entry->clipPath);
+  shared->Play(0, entry->clipPath, entry->mixer, entry->group);
+}
+
 void UI_Window_AvatarCreate::PlayChosen(ActorBase* actor) {
   OV::Waiters::WaitController::CancelWaitersWithID(kChosenTag);
   const Ref<ActorBase> preview(actor);
@@ -479,8 +499,36 @@ void UI_Window_AvatarCreate::PlayChosen(ActorBase* actor) {
                                                        ActorBase* shown = preview.get();
                                                        if (!shown) return;
                                                        shown->PlayAnim("Selection_Chosen", true);
+                                                       const auto def = shown->info() ? shown->info()->Def() : nullptr;
+                                                       PlaySelectionSound(def ? def->defName : std::string());
                                                      });
   if (waiter) waiter->SetID(kChosenTag);
+}
+
+// --- icons ---
+
+namespace {
+
+Engine::Routine CreateIconRoutine(std::shared_ptr<ImageDef> image, Ref<Engine::UITexture> texture) {
+  CoreObjectCacheManager* cache = CoreObjectCacheManager::coreInstance();
+  if (!image || !texture || !cache) co_return;
+  Ref<Engine::Texture2D> loaded;
+  co_yield cache->GetCachedObject<Engine::Texture2D>(image->bundleID, texture->gameObject(), BundleLoadType::LoadAsset,
+                                                     BundleQueue::UI, [&loaded](Engine::Texture2D* t) { loaded = t; },
+                                                     AssetQualityLevel::None);
+  if (!loaded || !texture) co_return;
+  texture->SetMainTexture(loaded.get());
+  texture->MakePixelPerfect();
+}
+
+}  // namespace
+
+Engine::Routine UI_Window_AvatarCreate::SetAvatarBundleIcon(std::shared_ptr<ImageDef> image, Ref<Engine::UITexture> texture) {
+  return CreateIconRoutine(std::move(image), std::move(texture));
+}
+
+Engine::Routine UI_Window_AvatarCreate::SetBookBundleIcon(std::shared_ptr<ImageDef> image, Ref<Engine::UITexture> texture) {
+  return CreateIconRoutine(std::move(image), std::move(texture));
 }
 
 // --- the price ---
@@ -833,6 +881,7 @@ void UI_Window_AvatarCreate::OnOpen() {
   } else if (!selectionMode.IsPurchase()) {
     SetLoggedIn();
   }
+  if (UI_Window_InventorySelection::exists) UI_Window_InventorySelection::ShowGroupHide(false);
   HideUI(false, false);
   ListenFor(NetworkEventID::OnAvatarBuy, true);
   if (pendingCreateAccountMode_) ApplyCreateAccountMode();
@@ -843,6 +892,10 @@ void UI_Window_AvatarCreate::OnClose() {
   if (camera3D) camera3D->SetEnabled(false);
   ListenFor(NetworkEventID::OnAvatarBuy, false);
   if (UI_Window_Currency::instance()) KVRTWindowManager::CloseWindow(UI_Window_Currency::_windowId, true, false);
+  if (UI_Window_InventorySelection::exists) {
+    UI_Window_InventorySelection::ShowGroupHide(true);
+    UI_Window_InventorySelection::BuildButtons();
+  }
   selectionMode.mode = CreateMode::Purchase;
   CoreMessageManager::SendMessage("AvatarSelectionClose");
   if (instance_.get() == this) instance_ = nullptr;

@@ -35,6 +35,7 @@ class Transform;
 class UIButton;
 class UILabel;
 class UISprite;
+class UITexture;
 class UIWidget;
 }  // namespace Engine
 class ActorBase;
@@ -48,6 +49,7 @@ class BundleBuyMessage;
 class BundlePackDef;
 class CreateGuestAccountMessage;
 class DenAccessoryInfo;
+class ImageDef;
 class Message;
 class PageSystemInfo;
 class PartyDef;
@@ -158,6 +160,10 @@ class UI_Window_AvatarCreate : public KVRTWindow {
   void DeselectAll();
   void DestroyButtons();
   void Loading(bool on);
+  // The image def's texture from the object cache, put on `texture` and made pixel-perfect when it
+  // arrives (nothing without an image, a texture or a cache). The window's own flows start neither.
+  static Engine::Routine SetAvatarBundleIcon(std::shared_ptr<ImageDef> image, Engine::Ref<Engine::UITexture> texture);
+  static Engine::Routine SetBookBundleIcon(std::shared_ptr<ImageDef> image, Engine::Ref<Engine::UITexture> texture);
 
   // --- the bundle offer ---
   void SetBundleAvailable(bool on);
@@ -223,6 +229,7 @@ class UI_Window_AvatarCreate : public KVRTWindow {
   static Engine::Routine AccountStartRoutine(Engine::Ref<UI_Window_AvatarCreate> self);
   void StartTimeout();
   void PlayChosen(ActorBase* actor);
+  static void PlaySelectionSound(const std::string& defName);
   void RecolourPriceTag();
   void OnCurrencyUpdate(Message& message);
   void ListenFor(std::string_view eventId, bool on);

@@ -241,6 +241,8 @@ void UI_Window_AvatarCreate::DoFastPass() {
   Loading(true);
   _isCreatingAccount = true;
   ListenFor(NetworkEventID::OnAvatarFastPass, true);
+  DBG_LOG("#AvatarCreate# afp " + createAccountInfo.avDefID + " " + createAccountInfo.avNameDefID1 + " " +
+           createAccountInfo.avNameDefID2 + " " + createAccountInfo.avNameDefID3);
   AvatarXtHandler::RequestAvatarFastPass(createAccountInfo);
 }
 
@@ -262,6 +264,7 @@ void UI_Window_AvatarCreate::OnAvatarFastPass(AvatarFastPassMessage& reply) {
   avatar->SetLocalizedName(createAccountInfo.avNameDefID1 + "|" + createAccountInfo.avNameDefID2 + "|" +
                            createAccountInfo.avNameDefID3);
   if (const auto def = AvatarChartData::GetDefWithDefID(createAccountInfo.avDefID, false)) avatar->DefaultLook(*def);
+  DBG_LOG("#AvatarCreate# Fast pass: animal " + avatar->defID() + " named " + avatar->LocalizedNameText());
   NetworkManager::SaveLoginInfo(false);
   Play(avatar);
 }

@@ -25,9 +25,11 @@
 #include "ui/customize/UI_SelectName.h"
 #include "ui/customize/UI_Window_AvatarCreate.h"
 #include "ui/framework/FrameworkWindows.h"
+#include "ui/framework/GameUIManager.h"
 #include "ui/framework/KVRTWindowManager.h"
 #include "ui/framework/UIWindowId.h"
 #include "ui/stores/UI_Window_Currency.h"
+#include "ui/widgets/WidgetTweens.h"
 #include "util/SharedUtils.h"
 #include "util/misc/AvatarNameUtils.h"
 
@@ -145,7 +147,11 @@ void UI_Window_CreateAName::UpdateName() {
   if (groupInitialLoading && groupInitialLoading->activeSelf()) return;
   _generatedName = NameSelected(nameGenerator.nameSelector01) + " " + NameSelected(nameGenerator.nameSelector02) +
                    NameSelected(nameGenerator.nameSelector03);
-  if (labelGeneratedName) labelGeneratedName->text = _generatedName;
+  if (labelGeneratedName) {
+    labelGeneratedName->text = _generatedName;
+    WidgetTweens::ScaleFromTo(labelGeneratedName->transform(), {0.9f, 0.9f, 1}, {1.1f, 1.1f, 1}, 0.5f,
+                              GameUIManager::squiggle);
+  }
   if (nameGeneratorSelectSound) nameGeneratorSelectSound->Play();
 }
 

@@ -30,10 +30,12 @@
 #include "model/UserInfoMe.h"
 #include "net/requests/AvatarXtHandler.h"
 #include "support/client/NetHarness.h"
+#include "ui/account/UI_Window_FirstPlayerExperience.h"
 #include "ui/customize/UIColorWheel.h"
 #include "ui/customize/UI_AvatarAccessoryItem.h"
 #include "ui/customize/UI_AvatarCustomizer.h"
 #include "ui/customize/UI_AvatarViewer.h"
+#include "ui/customize/UI_Window_AvatarClothing.h"
 #include "ui/pets/UI_Window_PetStation.h"
 #include "world/AvatarManager.h"
 #include "world/RoomManager.h"
@@ -380,20 +382,25 @@ TEST_F(UI_AvatarCustomizerTest, TheLoadedWindowMovesEmotesAndStartsItsModeThreeF
     bool petStation;
     const char* emote;
     Mode mode;
+    Menu menu;  // the start menu, requested of the clothing window
   } cases[] = {
-      {"avatar", Mode::Avatar, false, "18650", Mode::Avatar},
-      {"at the pet station", Mode::Avatar, true, "58271", Mode::Avatar},
-      {"secondary pet", Mode::Pet_Secondary, false, "18650", Mode::None},
+      {"avatar", Mode::Avatar, false, "18650", Mode::Avatar, Menu::Clothing},
+      {"at the pet station", Mode::Avatar, true, "58271", Mode::Avatar, Menu::Clothing},
+      {"secondary pet", Mode::Pet_Secondary, false, "18650", Mode::None, Menu::Switch},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     GameObject* window = GameObject::Create(UI_AvatarCustomizer::_windowId);
     window->SetActive(false);
     auto* w = window->AddComponent<UI_AvatarCustomizer>();
+    GameObject* clothingObject = GameObject::Create("UI_Window_AvatarClothing");
+    clothingObject->SetActive(false);
+    w->windowClothing = clothingObject->AddComponent<UI_Window_AvatarClothing>();
+    UI_AvatarCustomizer::SetInstance(w);  // the clothing window asks the open customizer for its mode
     UI_Window_PetStation::exists = c.petStation;
     local_->transform()->SetPositionAndRotation(Engine::Vector3(1, 0, 2), Engine::Quaternion::Euler(0, -90.5f, 0));
     net_.t().log().Clear();
-    w->OnWindowLoaded(c.start, Menu::Clothing, nullptr);
+    w->OnWindowLoaded(c.start, c.menu, nullptr);
     EXPECT_EQ(w->activeEmoteDefID, c.emote);
     ASSERT_FALSE(AvatarXtHandler::QueuedNodes().empty());
     EXPECT_EQ(AvatarXtHandler::QueuedNodes().back().rot, 269);
@@ -403,6 +410,9 @@ TEST_F(UI_AvatarCustomizerTest, TheLoadedWindowMovesEmotesAndStartsItsModeThreeF
     net_.t().Frames(2);
     EXPECT_TRUE(w->Setup);
     EXPECT_EQ(w->CurrentMode(), c.mode);
+    EXPECT_EQ(w->windowClothing->CurrenMenu(), c.menu);
+    UI_AvatarCustomizer::SetInstance(customizer_);
+    Engine::Object::DestroyImmediate(clothingObject);
     Engine::Object::DestroyImmediate(window);
   }
 }
@@ -505,6 +515,67 @@ TEST_F(UI_AvatarCustomizerTest, TheCloseAtTheCareStationSendsNothingButTellsAndR
   EXPECT_EQ(closeMessages, 1);
   EXPECT_TRUE(customizer_->AvatarCopies().empty());
   EXPECT_EQ(avatar_->colorBody1DefID(), "2965");
+}
+
+TEST_F(UI_AvatarCustomizerTest, TheTopRightButtonsFollowTheEditedActor) {
+  GameObject* clothingObject = GameObject::Create("UI_Window_AvatarClothing");
+  clothingObject->SetActive(false);
+  auto* clothing = clothingObject->AddComponent<UI_Window_AvatarClothing>();
+  customizer_->windowClothing = clothing;
+  customizer_->textureWishCertificate = GameObject::Create("WishCertificate");
+  customizer_->buttonCertificate = GameObject::Create("BtnCertificate");
+  customizer_->buttonZoomIn = GameObject::Create("BtnZoomIn");
+  clothing->groupPetIsPrizePal = GameObject::Create("PrizePal");
+  auto plain = std::make_shared<AvatarDef>();
+  auto fantasy = std::make_shared<AvatarDef>();
+  fantasy->isFantasy = true;
+  auto pal = std::make_shared<AvatarDef>();
+  pal->LoadLogic(R"({"isPrizePet":true})");
+  ShowStage(pets_[0]);
+  ActorBase* pet = viewer_->spawnedPetAvatarPrimary.get();
+  ASSERT_NE(pet, nullptr);
+  struct Case {
+    const char* name;
+    Mode mode;
+    std::shared_ptr<AvatarDef> petDef, avatarDef;
+    bool wish, certificate, prizePal, zoom;
+  } cases[] = {
+      {"a plain avatar", Mode::Avatar, plain, plain, false, false, false, true},
+      {"a fantasy avatar", Mode::Avatar, plain, fantasy, true, true, false, true},
+      {"a fantasy pet", Mode::Pet, fantasy, plain, true, true, false, false},
+      {"a prize pal", Mode::Pet, pal, plain, false, true, true, false},
+      {"a prize pal at the care station", Mode::Pet_Nurturing, pal, plain, false, true, false, false},
+      // No secondary pet on the stage: the avatar decides, and its certificate shows in Avatar mode only.
+      {"an empty secondary slot", Mode::Pet_Secondary, pal, fantasy, true, false, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    customizer_->_currentMode = c.mode;
+    pet->info()->def = c.petDef;
+    customizer_->avatarInfo()->def = c.avatarDef;
+    GCR::instance()->StartCoroutine(UI_Window_AvatarClothing::UpdateTRButtons(Engine::Ref<UI_Window_AvatarClothing>(clothing)));
+    net_.t().Frames(4);
+    EXPECT_EQ(customizer_->textureWishCertificate->activeSelf(), c.wish);
+    EXPECT_EQ(customizer_->buttonCertificate->activeSelf(), c.certificate);
+    EXPECT_EQ(clothing->groupPetIsPrizePal->activeSelf(), c.prizePal);
+    EXPECT_EQ(customizer_->buttonZoomIn->activeSelf(), c.zoom);
+  }
+}
+
+TEST_F(UI_AvatarCustomizerTest, WhileTheFirstPlayWindowExistsTheStageAvatarComesFromItsOwnTemplate) {
+  GameObject* firstPlay = GameObject::CreateTemplate("Stage 45832");
+  firstPlay->AddComponent<ActorBase>();
+  firstPlay->AddComponent<ActorMesh>();
+  GameObject::Create("FirstPlayMark")->transform()->SetParent(firstPlay->transform(), false);
+  AvatarManager::SetActorTemplate("45832", firstPlay);
+  for (const bool exists : {false, true}) {
+    SCOPED_TRACE(exists ? "first play" : "customizer");
+    UI_Window_FirstPlayerExperience::exists = exists;
+    customizer_->SetAvatar(avatar_);
+    ASSERT_TRUE(viewer_->spawnedAvatar);
+    EXPECT_EQ(viewer_->spawnedAvatar->transform()->Find("FirstPlayMark") != nullptr, exists);
+  }
+  UI_Window_FirstPlayerExperience::exists = false;
 }
 
 }  // namespace

@@ -16,6 +16,10 @@
 #include "data/charts/PetChartData.h"
 #include "data/defs/AvatarDef.h"
 #include "model/PetInfo.h"
+#include "economy/StatusEffectManager.h"
+#include "economy/StoreManager2D.h"
+#include "ui/account/UI_Popup_WhatNext_Store.h"
+#include "ui/customize/UI_Window_AnimalSwitch.h"
 #include "ui/inventory/UI_Window_RecycleItem.h"
 
 namespace {
@@ -180,6 +184,70 @@ TEST_F(UI_Window_AvatarClothingActionsTest, ThePrizePalButtonNamesThePetWithoutA
   t.Frames(2);
   ASSERT_NE(Shown(), nullptr);
   EXPECT_EQ(Shown()->_message->text, "Puppy has no prize pal");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UI_Window_AvatarClothingActionsTest, GoShoppingOpensTheStoreOfTheMenuAndMode) {
+  auto* petStore = GameObject::Create("PetAccessories")->AddComponent<StoreManager2D>();
+  clothing->storePetAccessories = petStore;
+  GameObject* panel = GameObject::Create("UI_Window_AnimalSwitch");
+  panel->SetActive(false);
+  clothing->menuAvatarSwitch = panel->AddComponent<UI_Window_AnimalSwitch>();
+  auto* switchStore = panel->AddComponent<StoreManager2D>();
+  struct Case {
+    const char* name;
+    Mode mode;
+    Menu menu;
+    std::vector<std::string> chooser;  // the callers the store chooser was opened for
+    int petStoreOpens, switchStoreOpens;
+  } cases[] = {
+      {"avatar clothing: the chooser for this window", Mode::Avatar, Menu::Clothing, {"UI_Window_AvatarClothing"}, 0, 0},
+      {"pet clothing: the pet-accessory store", Mode::Pet, Menu::Clothing, {}, 1, 0},
+      {"nurtured pet's clothing", Mode::Pet_Nurturing, Menu::Clothing, {}, 1, 0},
+      {"pet switch: the switch panel's store", Mode::Pet_Secondary, Menu::Switch, {}, 0, 1},
+      {"outfits: nothing", Mode::Avatar, Menu::Outfits, {}, 0, 0},
+      {"first play: nothing", Mode::FPE, Menu::Clothing, {}, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    UI_Popup_WhatNext_Store::Openings().clear();
+    petStore->opens = switchStore->opens = 0;
+    customizer->_currentMode = Mode::Avatar;
+    if (c.menu == Menu::Clothing) clothing->BtnCLicked_Clothing();
+    if (c.menu == Menu::Switch) clothing->BtnCLicked_Animals();
+    if (c.menu == Menu::Outfits) clothing->BtnClicked_Outfits();
+    ASSERT_EQ(clothing->CurrenMenu(), c.menu);
+    customizer->_currentMode = c.mode;
+    clothing->BtnClicked_GoShopping();
+    EXPECT_EQ(UI_Popup_WhatNext_Store::Openings(), c.chooser);
+    EXPECT_EQ(petStore->opens, c.petStoreOpens);
+    EXPECT_EQ(switchStore->opens, c.switchStoreOpens);
+  }
+  EXPECT_EQ(UI_Popup_WhatNext_Store::OptionCount("UI_Window_AvatarClothing"), 2);
+  EXPECT_EQ(UI_Popup_WhatNext_Store::OptionCount("UI_Window_Shop"), 3);
+  // Without a customizer nothing opens.
+  UI_AvatarCustomizer::SetInstance(nullptr);
+  customizer->_currentMode = Mode::Pet;
+  clothing->BtnCLicked_Animals();
+  clothing->BtnClicked_GoShopping();
+  EXPECT_EQ(switchStore->opens, 0);
+}
+
+TEST_F(UI_Window_AvatarClothingActionsTest, WearingRefreshesTheStageAvatarsGhostAndClosingRefreshesItWithoutAMesh) {
+  StatusEffectManager effects;
+  StatusEffectManager::SetInstance(&effects);
+  clothing->OnAccessoryAttached();
+  EXPECT_EQ(effects.ghostRefreshes, 1);
+  EXPECT_EQ(effects.lastGhostMesh, viewer->spawnedPlayer.get());
+  clothing->OnAccessoryDetached();
+  EXPECT_EQ(effects.ghostRefreshes, 1) << "taking off leaves the ghost look";
+  UI_Window_AvatarClothing::CloseCustomizer();
+  EXPECT_EQ(effects.ghostRefreshes, 2);
+  EXPECT_EQ(effects.lastGhostMesh, nullptr);
+  StatusEffectManager::SetInstance(nullptr);
 }
 
 }  // namespace

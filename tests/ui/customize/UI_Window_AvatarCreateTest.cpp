@@ -52,6 +52,7 @@
 #include "ui/customize/UI_Window_CreateAName.h"
 #include "ui/hud/UI_PageSystem.h"
 #include "ui/hud/UI_PageSystemPage.h"
+#include "ui/inventory/UI_Window_InventorySelection.h"
 #include "ui/stores/AttributionManager.h"
 #include "ui/stores/UI_BundleItemList.h"
 #include "ui/stores/UI_Window_Upsell.h"
@@ -297,6 +298,23 @@ TEST_F(UI_Window_AvatarCreateTest, ASecondBuildDuringABuildIsIgnoredAndAnEmptyBu
   window->BuildButtons(Defs({"103"}));
   t.Frames(8);
   EXPECT_EQ(Listed(*window), (Strings{"101"}));
+}
+
+TEST_F(UI_Window_AvatarCreateTest, TheInventorySelectionUnderneathHidesItsGroupAndRebuildsAfterTheClose) {
+  for (const bool underneath : {false, true}) {
+    SCOPED_TRACE(underneath ? "the inventory selection is there" : "none");
+    UI_Window_InventorySelection::exists = underneath;
+    UI_Window_InventorySelection::groupHideShown = true;
+    UI_Window_InventorySelection::buttonBuilds = 0;
+    Window* window = OpenWindow({"101"}, CreateMode::Purchase);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(UI_Window_InventorySelection::groupHideShown, !underneath);
+    window->Close(true, false);
+    t.Frames(4);
+    EXPECT_TRUE(UI_Window_InventorySelection::groupHideShown);
+    EXPECT_EQ(UI_Window_InventorySelection::buttonBuilds, underneath ? 1 : 0);
+  }
+  UI_Window_InventorySelection::exists = false;
 }
 
 TEST_F(UI_Window_AvatarCreateTest, BuyingBeforeAnyChoiceNamesNothing) {

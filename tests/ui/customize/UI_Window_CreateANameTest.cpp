@@ -10,6 +10,7 @@
 
 #include "ClothingStageHost.h"
 #include "engine/GameObject.h"
+#include "engine/Transform.h"
 #include "engine/WidgetKit.h"
 #include "model/UserInfoMe.h"
 #include "ui/customize/UI_SelectName.h"
@@ -93,6 +94,36 @@ TEST_F(UI_Window_CreateANameTest, TheWheelsJoinTheirWordsAndWheelTwoSetsTheThird
     Wheel(*window, 3).SelectName("522");
     Wheel(*window, 3).SelectName("521");
     EXPECT_EQ(window->generatedName(), step.name);
+  }
+}
+
+TEST_F(UI_Window_CreateANameTest, ASelectionBouncesTheWordItsHighlightAndTheJoinedName) {
+  UI_Window_CreateAName* window = OpenNaming(NameMode::CREATE);
+  ASSERT_NE(window, nullptr);
+  Engine::Transform* highlight = Child("SelectionBG", window->gameObject())->transform();
+  Wheel(*window, 1).SelectionBG = highlight;
+  t.Frames(40);  // past the random name of the opening and its bounces
+  Wheel(*window, 1).SelectName("502");
+  const UI_SelectNameLabel* moon = Wheel(*window, 1).selected();
+  ASSERT_NE(moon, nullptr);
+  // About a quarter of a second into the half-second bounces (frames of 1/16 s, a straight
+  // curve here): each is on its way, at neither end.
+  t.Frames(4);
+  EXPECT_NEAR(moon->transform()->localScale().x, 1.0f, 0.1f) << "from 0.8 to 1.2";
+  EXPECT_NEAR(highlight->localScale().y, 0.7f, 0.15f) << "from 0.4 to 1";
+  EXPECT_NEAR(window->labelGeneratedName->transform()->localScale().x, 1.0f, 0.05f) << "from 0.9 to 1.1";
+  t.Frames(8);
+  struct End {
+    const char* what;
+    Engine::Vector3 scale, expected;
+  } ends[] = {{"the word", moon->transform()->localScale(), {1.2f, 1.2f, 1.0f}},
+              {"the highlight", highlight->localScale(), {0.6f, 1.0f, 0.6f}},
+              {"the joined name", window->labelGeneratedName->transform()->localScale(), {1.1f, 1.1f, 1.0f}}};
+  for (const End& end : ends) {
+    SCOPED_TRACE(end.what);
+    EXPECT_NEAR(end.scale.x, end.expected.x, 1e-4f);
+    EXPECT_NEAR(end.scale.y, end.expected.y, 1e-4f);
+    EXPECT_NEAR(end.scale.z, end.expected.z, 1e-4f);
   }
 }
 
