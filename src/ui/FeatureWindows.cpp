@@ -8,6 +8,7 @@
 #include "engine/WidgetKit.h"
 #include "ui/account/UI_Window_CreateUsername.h"
 #include "ui/account/UI_Window_ParentChallenge.h"
+#include "ui/gifts/UI_Popup_CurrencyGift.h"
 #include "ui/gifts/UI_Popup_Gift.h"
 #include "ui/hud/BubbleChat.h"
 #include "ui/inventory/UI_Btn_InventorySearch.h"
@@ -100,6 +101,10 @@ bool FeatureWindows::PetShopIsOpen() { return UI_Window_PetShop::IsOpen(); }
 void FeatureWindows::PetShopLoading(bool on) { UI_Window_PetShop::Loading(on); }
 
 bool FeatureWindows::JournalIsOpen() { return UI_Window_VelmoraJournal::isOpen; }
+
+bool FeatureWindows::ShowCurrencyGift(CurrencyType type, int32_t amount) {
+  return UI_Popup_CurrencyGift::Setup(type, amount);
+}
 
 void FeatureWindows::OpenJournal(const std::string& journalDefId, bool loreJournal) {
   UI_Window_VelmoraJournal::Open(journalDefId, loreJournal);

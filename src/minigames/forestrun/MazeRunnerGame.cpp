@@ -46,7 +46,7 @@
 #include "net/replies/moderation/FacilitatorMessages.h"
 #include "net/replies/social/ChatMessages.h"
 #include "net/requests/MinigameXtHandler.h"
-#include "ui/framework/KVRTWindowManager.h"
+#include "ui/framework/FeatureWindows.h"
 #include "util/GetLayer.h"
 #include "util/InvariantNumber.h"
 #include "util/SharedUtils.h"
@@ -585,7 +585,7 @@ void MazeRunnerGame::OnChatTyped(ChatTypedMessage& message) { ChatLine(message.C
 void MazeRunnerGame::OnChatBubble(ChatBubbleMessage& message) { ChatLine(message.ChatUserId, message.GetMessage()); }
 
 void MazeRunnerGame::OnCurrencyGifted(FacilitatorCurrencyUpdateMessage& message) {
-  KVRTWindowManager::OpenWindow("UI_Popup_CurrencyGift", nullptr);
+  FeatureWindows::ShowCurrencyGift(message.CurrencyType, message.CurrencyChange);
   if (RunPlayer* player = localPlayer()) player->gems += message.CurrencyChange;
 }
 

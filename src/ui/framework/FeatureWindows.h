@@ -14,6 +14,7 @@ struct PackJoinRequestInfo;
 struct TradeInfo;
 struct TradeItem;
 enum class UserNameStatus : int32_t;
+enum class CurrencyType : int32_t;
 
 struct FeatureWindows {
   // The window framework: the parent gate's loading state, the gift queue, open item searches.
@@ -58,4 +59,6 @@ struct FeatureWindows {
   // Mini-games: the journal.
   static bool JournalIsOpen();
   static void OpenJournal(const std::string& journalDefId, bool loreJournal);
+  // Mini-games: the currency toast of a staff gift; false for a currency it does not show.
+  static bool ShowCurrencyGift(CurrencyType type, int32_t amount);
 };
