@@ -342,6 +342,7 @@ MemberTable TerrainHeights::MakeMemberTable() {
       .Field("resolution", &TerrainHeights::resolution)
       .Field("size", &TerrainHeights::size)
       .Field("heights", &TerrainHeights::heights)
+      .Field("trees", &TerrainHeights::trees)
       .ReadCheck([](void* object, std::string& error) {
         const auto& t = *static_cast<const TerrainHeights*>(object);
         if (t.resolution < 2 || t.resolution > 4097) {
@@ -362,6 +363,13 @@ MemberTable TerrainHeights::MakeMemberTable() {
         if (!(t.size.x > 0 && t.size.y >= 0 && t.size.z > 0)) {
           error = "the size is not positive";
           return false;
+        }
+        for (size_t i = 0; i < t.trees.size(); ++i) {
+          const Vector3& at = t.trees[i];
+          if (!(at.x >= 0 && at.x <= 1 && at.y >= 0 && at.y <= 1 && at.z >= 0 && at.z <= 1)) {
+            error = "tree " + std::to_string(i) + " is not in 0..1";
+            return false;
+          }
         }
         return true;
       })

@@ -107,6 +107,7 @@ TerrainHeights Terrain::heights() const {
   out.resolution = data_->heightmapResolution();
   out.size = data_->size();
   out.heights = data_->heights();
+  for (const TreeInstance& tree : data_->treeInstances()) out.trees.push_back(tree.position);
   return out;
 }
 
@@ -117,6 +118,7 @@ void Terrain::SetHeights(TerrainHeights heights) {
     Debug::LogError("Terrain '" + name() + "': heights refused", this);
     return;
   }
+  for (const Vector3& at : heights.trees) data->treeInstances().push_back({at});
   data_ = std::move(data);
 }
 

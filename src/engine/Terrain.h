@@ -55,6 +55,7 @@ struct TerrainHeights {
   int resolution = 33;
   Vector3 size{1000, 600, 1000};
   std::vector<float> heights;
+  std::vector<Vector3> trees;  // tree positions, normalised over the terrain (0..1 each axis)
   KVRT_MEMBERS(TerrainHeights)
 };
 

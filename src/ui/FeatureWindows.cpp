@@ -6,12 +6,10 @@
 #include "data/defs/PurchasableDef.h"
 #include "engine/GameObject.h"
 #include "engine/WidgetKit.h"
-#include "core/logging/Dbg.h"
 #include "ui/account/UI_Window_CreateUsername.h"
 #include "ui/customize/UI_AvatarCustomizer.h"
-#include "ui/framework/KVRTWindowManager.h"
-#include "ui/framework/UIWindowId.h"
 #include "ui/account/UI_Window_ParentChallenge.h"
+#include "ui/gifts/UI_Popup_CurrencyGift.h"
 #include "ui/gifts/UI_Popup_Gift.h"
 #include "ui/hud/BubbleChat.h"
 #include "ui/inventory/UI_Btn_InventorySearch.h"
@@ -106,6 +104,10 @@ void FeatureWindows::PetShopLoading(bool on) { UI_Window_PetShop::Loading(on); }
 
 bool FeatureWindows::JournalIsOpen() { return UI_Window_VelmoraJournal::isOpen; }
 
+bool FeatureWindows::ShowCurrencyGift(CurrencyType type, int32_t amount) {
+  return UI_Popup_CurrencyGift::Setup(type, amount);
+}
+
 void FeatureWindows::OpenJournal(const std::string& journalDefId, bool loreJournal) {
   UI_Window_VelmoraJournal::Open(journalDefId, loreJournal);
 }
@@ -117,10 +119,4 @@ int32_t FeatureWindows::PlayerCardTradeListCount() { return -1; }
 
 void FeatureWindows::OpenCustomizerClothing() {
   UI_AvatarCustomizer::Open(UI_AvatarCustomizer::Mode::Avatar, UI_AvatarCustomizer::Menu::Clothing, nullptr, nullptr);
-}
-
-// The currency gift window has no class of its own yet: it opens by name, without its amount.
-void FeatureWindows::OpenCurrencyGiftGems(int32_t gems) {
-  DBG_LOG("#Conditional# Currency gift of " + std::to_string(gems) + " gems");
-  KVRTWindowManager::StartBundledWindow(std::string(UIWindowId::CurrencyGift), nullptr);
 }

@@ -11,6 +11,7 @@
 #include "core/routines/WaitController.h"
 #include "data/charts/ConditionalEventChartData.h"
 #include "data/features/ConditionalEventData.h"
+#include "data/defs/PurchasableEnums.h"
 #include "data/features/SocialEventDefs.h"
 #include "engine/GameObject.h"
 #include "model/UserInfoMe.h"
@@ -338,7 +339,7 @@ void ConditionalEventManager::EvaluateOnCompleteObject(const ConditionalEventObj
   } else if (type == "setOldTutorialCompleted") {
     SharedUtils::SetOldTutorialVarsComplete();
   } else if (type == "giveGems") {
-    if (const std::optional<int32_t> gems = ParseInt(action.value)) FeatureWindows::OpenCurrencyGiftGems(*gems);
+    if (const std::optional<int32_t> gems = ParseInt(action.value)) FeatureWindows::ShowCurrencyGift(CurrencyType::Gems, *gems);
   } else if (type == "giveSapphires") {
     Dbg::LogError("TODO: Give Sapphires: " + action.value);
   }

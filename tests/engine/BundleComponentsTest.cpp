@@ -201,6 +201,9 @@ TEST(BundleComponentsTest, EveryComponentReadsItsFieldsFromATemplate) {
   EXPECT_EQ(terrain->terrainData()->heightmapResolution(), 2);
   EXPECT_EQ(terrain->terrainData()->GetHeight(1, 1), 4.0f);
   EXPECT_EQ(terrain->terrainData()->size(), Vector3(10, 4, 10));
+  ASSERT_EQ(terrain->terrainData()->treeInstances().size(), 2u);
+  EXPECT_EQ(terrain->terrainData()->treeInstances()[0].position, Vector3(0.25f, 0, 0.75f));
+  EXPECT_EQ(terrain->terrainData()->treeInstances()[1].position, Vector3(1, 0, 0));
   ASSERT_NE(land->GetComponent<TerrainCollider>(), nullptr);
   EXPECT_EQ(land->GetComponent<TerrainCollider>()->terrainData(), terrain->terrainData());
 
@@ -235,9 +238,10 @@ TEST(BundleComponentsTest, AFaultyFieldOrComponentLogsOneErrorAndTheRestReads) {
            "the component type 'Engine.Hovercraft' of 'Faulty' is not registered; left out",
            "the field 'defaultBlend.customCurve' of Faulty.Engine.CameraBrain key 0: weighted mode 9 is not 0..3; "
            "left as it was",
-           "the field 'style.colorGradient' of Faulty.Engine.LineRenderer 9 colour keys, at most 8; left as it was"})
+           "the field 'style.colorGradient' of Faulty.Engine.LineRenderer 9 colour keys, at most 8; left as it was",
+           "the field 'terrainData' of Faulty.Engine.Terrain tree 1 is not in 0..1; left as it was"})
     EXPECT_EQ(t.log().Count(record + fault, LogLevel::Error), 1u) << fault << "\n" << t.log().Dump();
-  EXPECT_EQ(t.log().Count("", LogLevel::Error), 4u) << t.log().Dump();
+  EXPECT_EQ(t.log().Count("", LogLevel::Error), 5u) << t.log().Dump();
   EXPECT_EQ(t.log().Count("", LogLevel::Warning), 0u) << t.log().Dump();
 
   auto* vcam = faulty->GetComponent<VirtualCamera>();
@@ -256,6 +260,9 @@ TEST(BundleComponentsTest, AFaultyFieldOrComponentLogsOneErrorAndTheRestReads) {
   EXPECT_EQ(line->style().colorGradient.colorKeys().size(), 2u);  // the default white pair
   ASSERT_NE(faulty->GetComponent<Light>(), nullptr);
   EXPECT_EQ(faulty->GetComponent<Light>()->intensity, 4.0f);
+  // A tree off the terrain refuses the whole terrain record: no heights, no trees.
+  ASSERT_NE(faulty->GetComponent<Terrain>(), nullptr);
+  EXPECT_EQ(faulty->GetComponent<Terrain>()->terrainData(), nullptr);
 }
 
 // The sample level: its navigation mesh, walker, timeline and cameras all come from the bundle.

@@ -103,6 +103,12 @@ std::string ScriptedRelayServer::Reply(const Fields& fields) {
   return out;
 }
 
+void ScriptedRelayServer::SetGame(Game game) {
+  std::lock_guard lock(mutex_);
+  game_ = game;
+  for (Connection& c : slots_) c.ready = c.rematch = false;
+}
+
 void ScriptedRelayServer::SetFirstMover(int32_t index) {
   std::lock_guard lock(mutex_);
   firstMover_ = index;

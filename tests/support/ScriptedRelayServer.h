@@ -37,7 +37,8 @@
 //     puzzle (ScriptedRelayTreasureGrid.cpp).
 //   - every game: room chat, a public message of the room (its text, '%', its chat type), goes to
 //     the other player as the chat line "uc" (the sender's user id, the text, the type).
-// Its own messages carry "-1" in element 1. A "ready" counts once per slot and round.
+// Its own messages carry "-1" in element 1. A "ready" counts once per slot and round. `SetGame`
+// moves both seats on to another game.
 #include <array>
 #include <atomic>
 #include <chrono>
@@ -82,6 +83,9 @@ class ScriptedRelayServer {
   // Connections accepted so far.
   size_t Accepted() const { return accepted_.load(); }
 
+  // The game played from now on, for a match of several games one after the other; the slots'
+  // "ready" and rematch asks of the last game are forgotten.
+  void SetGame(Game game);
   // Checkers: the first mover named by each "start" (default 0).
   void SetFirstMover(int32_t index);
   // Balloon pop: the seed of each "start" (default 1) and the score rule (default: adds kinds
@@ -193,7 +197,7 @@ class ScriptedRelayServer {
   void Queue(int slot, const Fields& fields);
   void ToOther(int slot, const Fields& request);
 
-  const Game game_;
+  Game game_;  // guarded by mutex_
   Player players_[2];
   int listenFd_ = -1;
   uint16_t port_ = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/logging/Dbg.h"
 #include "engine/GameObject.h"
@@ -13,10 +14,14 @@
 #include "model/UserInfoMe.h"
 #include "net/requests/MinigameXtHandler.h"
 #include "util/InvariantNumber.h"
+#include "util/SharedUtils.h"
 
 namespace MiniGames::PVPCheckers {
 
 namespace {
+
+constexpr float kClockShownFrom = 10;
+constexpr float kHurryUpFrom = 5;
 
 constexpr const char* kCheckersActorDef = "27400";
 constexpr float kCheckersFullPayoutMs = 480000.0f;
@@ -132,7 +137,7 @@ void CheckerManager::OnHowToPlayClosed() {
 void CheckerManager::SetHighlights(bool mine) {
   if (Engine::GameObject* h = player1.platformHighlight.get()) h->SetActive(mine);
   if (Engine::GameObject* h = player2.platformHighlight.get()) h->SetActive(!mine);
-  if (CheckersMinigameUIManager* ui = uiManager.get()) ui->SetTurn(mine);
+  if (CheckersMinigameUIManager* ui = uiManager.get()) ui->SetPlayerActive(mine);
 }
 
 void CheckerManager::OnStart(const Fields& list) {
@@ -264,6 +269,46 @@ void CheckerManager::SetSelectedCell(GameBoardCell* cell) {
   if (!_timeRanOut && timedOutTurns != 2) timedOutTurns = 0;
 }
 
+void CheckerManager::OnTimeRanOut() {
+  if (gameState != CheckersGameState::MyMove) return;
+  _timeRanOut = true;
+  GameBoard* board = gameBoard.get();
+  if (!board) return;
+  GameBoardCell* selected = selectedCell.get();
+  if (selected && selected->coin.get()) selected->coin->SetPickUpHighlight(false);
+  if (!turnMovesAvailable.empty()) {
+    // The chain's piece goes back to where the chain began.
+    GameBoardCell* first = turnMovesAvailable.front().startCell.get();
+    if (first && selected && first != selected) {
+      first->coin = selected->coin;
+      selected->coin = nullptr;
+      if (CheckerPiece* piece = first->coin.get()) piece->transform()->SetPosition(first->transform()->position());
+    }
+    for (const GameBoard::MoveInfo& leg : turnMovesAvailable) {
+      if (GameBoardCell* start = leg.startCell.get()) start->SetHighlight(false);
+      if (GameBoardCell* end = leg.endCell.get()) end->SetHighlight(false);
+    }
+    turnMovesAvailable.clear();
+  }
+  board->SetMoveHighlights(false);
+  selectedCell = nullptr;
+  if (++timedOutTurns == 3) return;
+  std::vector<GameBoardCell*> movable;
+  for (const auto& ref : board->boardSquares) {
+    GameBoardCell* cell = ref.get();
+    const CheckerPiece* piece = cell ? cell->coin.get() : nullptr;
+    if (!piece || piece->checkerType != CheckerPiece::CheckerType::LocalPlayer) continue;
+    board->MoveMaker(cell, piece->isKing, false, false, true);
+    if (!board->movesAvailable.empty()) movable.push_back(cell);
+  }
+  board->movesAvailable.clear();
+  if (movable.empty()) return;
+  SetSelectedCell(SharedUtils::Random(movable));
+  const std::vector<GameBoard::MoveInfo> moves = board->movesAvailable;
+  if (moves.empty()) return;
+  SetSelectedCell(SharedUtils::Random(moves).endCell.get());
+}
+
 Engine::Routine CheckerManager::HandleJumps() {
   const std::vector<GameBoard::MoveInfo> chain = turnMovesAvailable;
   for (const GameBoard::MoveInfo& leg : chain) co_yield MovePiece(leg);
@@ -282,6 +327,7 @@ Engine::Routine CheckerManager::MovePiece(GameBoard::MoveInfo move) {
                                                 CellText(end, true), CellText(end, false), CellText(jumped, true),
                                                 CellText(jumped, false)});
   CheckersMinigameUIManager* ui = uiManager.get();
+  if (ui && gameState == CheckersGameState::WatchingTurn && (ui->localClockShown || ui->opponentClockShown)) ui->HideClock();
   if (ui) ui->Play("PlayCheckerSelect");
   const Engine::Ref<CheckerPiece> piece = start->coin;
   end->coin = piece;
@@ -504,6 +550,73 @@ void CheckerManager::Cleanup() {
 void CheckerManager::DoRematch() {
   Cleanup();
   OnHowToPlayClosed();
+}
+
+// --- the screen's turn clock (its least form's only behaviour; beside the game it drives) ---
+
+int32_t CheckersMinigameUIManager::ShownSeconds(float remaining) {
+  return std::max(0, static_cast<int32_t>(std::trunc(remaining)) + 1);
+}
+
+void CheckersMinigameUIManager::SetPlayerActive(bool mine) {
+  turn = mine ? "mine" : "opponent";
+  _myTurn = mine;
+  const CheckerManager* game = CheckerManager::instance();
+  _currentTurnTimer = _lastTurnTimer = static_cast<float>(game ? game->turnTime : 20);
+  if (mine) {
+    Play("PlayPopUpPlayerName");
+    timerActive = false;
+    localClockShown = opponentClockShown = false;
+  } else {
+    timerActive = true;
+    Play("PlayTimerPopUp");
+    opponentClockShown = true;
+    localClockShown = false;
+    opponentClock = ShownSeconds(_currentTurnTimer);
+  }
+}
+
+void CheckersMinigameUIManager::HideClock() {
+  localClockShown = opponentClockShown = false;
+}
+
+void CheckersMinigameUIManager::Update() { TickClock(Engine::Time::deltaTime()); }
+
+void CheckersMinigameUIManager::TickClock(float deltaTime) {
+  CheckerManager* game = CheckerManager::instance();
+  if (!game) return;
+  if (game->gameState != CheckersGameState::MyMove && game->gameState != CheckersGameState::WaitForOpponentsMove) return;
+  _lastTurnTimer = _currentTurnTimer;
+  _currentTurnTimer -= deltaTime;
+  const int32_t before = ShownSeconds(_lastTurnTimer);
+  const int32_t shown = ShownSeconds(_currentTurnTimer);
+  if (_myTurn) {
+    if (_lastTurnTimer > kClockShownFrom && _currentTurnTimer <= kClockShownFrom) {
+      Play("PlayTimerPopUp");
+      timerActive = true;
+      opponentClockShown = false;
+      localClockShown = true;
+    }
+    if (_lastTurnTimer > kHurryUpFrom && _currentTurnTimer <= kHurryUpFrom) {
+      infoTexts.push_back("27283");
+      Play("PlayHurryUp");
+    }
+    if (_currentTurnTimer <= kClockShownFrom && shown != before) Play("PlayTimerTick");
+    localClock = shown;
+    if (_currentTurnTimer <= 0 && game->timedOutTurns != 3) {
+      Play("PlayTimesUp");
+      infoTexts.push_back("27284");
+      game->OnTimeRanOut();
+    }
+  } else if (timerActive) {
+    opponentClock = shown;
+    if (shown != before) Play("PlayTimerTick");
+    if (_currentTurnTimer <= 0) {
+      Play("PlayTimesUp");
+      HideClock();
+      timerActive = false;
+    }
+  }
 }
 
 }  // namespace MiniGames::PVPCheckers

@@ -94,6 +94,10 @@ class CheckerManager : public PVPGameBase<CheckerManager, CheckerData> {
 
   void SetSelectedCell(GameBoardCell* cell);
   void OnHowToPlayClosed();
+  // The local turn clock ran out: a chain under way is undone, and (below three expiries in a
+  // row) a random move of a random piece that can move is played; a jump then ends after its
+  // first leg.
+  void OnTimeRanOut();
   void HandleResultsClosed() { ShowRematchWindow(); }
   void Cleanup();
   bool OpponentCannotMove();

@@ -2,7 +2,15 @@
 // The checkers duel's screen, emotes, chat and sounds, least form: it records what the game
 // shows and plays (names, whose turn, capture and gem counters, the turns until a tie, the
 // cards and texts shown, the result sequence, the opponent's bubble and sound cues) so the
-// game's tests read them; nothing is drawn or heard, and the turn clock does not run.
+// game's tests read them; nothing is drawn or heard.
+//
+// The turn clock runs in its frame update while the game is in `MyMove` or
+// `WaitForOpponentsMove`, from the game's `turnTime` at each turn start; its shown number is the
+// remaining seconds truncated towards zero plus 1, never below 0. The local clock shows from 10 s
+// left ("PlayTimerPopUp"), ticks while at or below 10 s, warns at 5 s (info "27283",
+// "PlayHurryUp"), and at 0, unless the game's `timedOutTurns` is 3, plays "PlayTimesUp", shows
+// "27284" and calls the game's `OnTimeRanOut` (every frame while the game is still in `MyMove`).
+// The opponent's clock shows from the turn's start and hides at 0.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -37,7 +45,20 @@ class CheckersMinigameUIManager : public SceneBehaviour {
     myName = mine;
     opponentName = opponent;
   }
-  void SetTurn(bool mine) { turn = mine ? "mine" : "opponent"; }
+  // --- the turn clock ---
+  bool timerActive = false;
+  bool localClockShown = false, opponentClockShown = false;
+  int32_t localClock = 0, opponentClock = 0;
+  // Info texts shown, by localisation id.
+  std::vector<std::string> infoTexts;
+  float currentTurnTimer() const { return _currentTurnTimer; }
+
+  // A turn starts (`mine`: the local player's).
+  void SetPlayerActive(bool mine);
+  // The clock hides (tween group 3005).
+  void HideClock();
+  void Update() override;
+  void TickClock(float deltaTime);
   void ShowOpponentEmote(const std::string& emote) { opponentBubble.push_back(emote); }
   void ShowOpponentChat(int32_t line) { opponentBubble.push_back("chat " + std::to_string(line)); }
   void StartResults(int32_t gemsWon, int32_t payout) {
@@ -46,6 +67,12 @@ class CheckersMinigameUIManager : public SceneBehaviour {
     resultPayout = payout;
   }
   void Play(const std::string& cue) { cues.push_back(cue); }
+
+ private:
+  static int32_t ShownSeconds(float remaining);
+
+  bool _myTurn = false;
+  float _lastTurnTimer = 0, _currentTurnTimer = 0;
 };
 
 }  // namespace MiniGames::PVPCheckers

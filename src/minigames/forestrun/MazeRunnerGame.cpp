@@ -9,6 +9,7 @@
 #include "actors/Avatar_Local.h"
 #include "ui/hud/UI_Actor.h"
 #include "core/CorePlatformManager.h"
+#include "content/CoreBundleManager.h"
 #include "core/logging/Dbg.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "data/charts/BundleIDChartData.h"
@@ -45,7 +46,7 @@
 #include "net/replies/moderation/FacilitatorMessages.h"
 #include "net/replies/social/ChatMessages.h"
 #include "net/requests/MinigameXtHandler.h"
-#include "ui/framework/KVRTWindowManager.h"
+#include "ui/framework/FeatureWindows.h"
 #include "util/GetLayer.h"
 #include "util/InvariantNumber.h"
 #include "util/SharedUtils.h"
@@ -113,6 +114,26 @@ T* RunFirstWithIndex(const std::vector<Engine::Ref<T>>& objects, int32_t index) 
 Engine::MemberTable MazeRunnerData::MakeMemberTable() {
   return Engine::MemberTableBuilder<MazeRunnerData>("MazeRunnerData").Build();
 }
+
+Engine::MemberTable MazeRunnerGame::MakeMemberTable() {
+  using G = MazeRunnerGame;
+  return Engine::MemberTableBuilder<G>("MiniGames.MazeRunner.MazeRunnerGame")
+      .Base<::MiniGameBase>()
+      .Field("_defaultSpawnPoint", static_cast<Engine::Ref<Engine::Transform> G::*>(&G::_defaultSpawnPoint))
+      .Field("mazes", &G::mazes)
+      .Field("isPetExpedition", &G::isPetExpedition)
+      .Field("terrainDeposit", &G::terrainDeposit)
+      .Field("terrainChest", &G::terrainChest)
+      .Field("playerBlocker", &G::playerBlocker)
+      .Field("gravity", &G::gravity)
+      .Field("pickupDistance", &G::pickupDistance)
+      .Field("tooClose", &G::tooClose)
+      .Field("runDataTimeoutSeconds", &G::runDataTimeoutSeconds)
+      .Field("maxPlacementAttempts", &G::maxPlacementAttempts)
+      .Build();
+}
+
+KVRT_BUNDLE_COMPONENT(MazeRunnerGame);
 
 std::string MazeRunnerGame::RunPlayer::displayName() const {
   return SharedUtils::GetDisplayUserName(usernameInfo.userName, usernameInfo.status);
@@ -298,6 +319,7 @@ void MazeRunnerGame::MOnDestroy() {
   if (LevelBase* level = LevelBase::instance()) level->SetDelayLoad(false);
   Engine::Physics::SetGravity(priorGravity_);
   runStarted_ = false;
+  UI_Window_MazeRunner::SetOpen(false);
   Unsubscribe();
 }
 
@@ -563,7 +585,7 @@ void MazeRunnerGame::OnChatTyped(ChatTypedMessage& message) { ChatLine(message.C
 void MazeRunnerGame::OnChatBubble(ChatBubbleMessage& message) { ChatLine(message.ChatUserId, message.GetMessage()); }
 
 void MazeRunnerGame::OnCurrencyGifted(FacilitatorCurrencyUpdateMessage& message) {
-  KVRTWindowManager::OpenWindow("UI_Popup_CurrencyGift", nullptr);
+  FeatureWindows::ShowCurrencyGift(message.CurrencyType, message.CurrencyChange);
   if (RunPlayer* player = localPlayer()) player->gems += message.CurrencyChange;
 }
 
@@ -866,6 +888,21 @@ void MazeRunnerGame::ForceColours() {
   }
 }
 
+// The run keeps its own copy of the loaded record (its template handles included), so the bundle
+// store may unload the asset while the run goes on.
+void MazeRunnerGame::SetMazeDeets(const std::string& path) {
+  CoreBundleManager* bundles = CoreBundleManager::coreInstance();
+  if (!bundles) return;
+  Engine::Ref<MazeRunnerGame> self(this);
+  StartCoroutine(bundles->LoadBundledAsset<RunData>(
+      path,
+      [self](RunData* loaded) {
+        if (!loaded) Dbg::LogError("runData is NULL");
+        if (MazeRunnerGame* game = self.get(); game && loaded) game->runData_ = std::make_shared<RunData>(*loaded);
+      },
+      BundleLoadType::LoadAsset, BundleQueue::Default, AssetQualityLevel::None));
+}
+
 void MazeRunnerGame::LeaveWithoutData() {
   Dbg::LogError("runData is NULL: the maze data did not arrive within " +
                 Invariant::ToString(runDataTimeoutSeconds) + " s; leaving the run");
@@ -889,11 +926,7 @@ Engine::Routine MazeRunnerGame::Generate() {
   if (!runData_) {
     const std::shared_ptr<MazeDef> maze = mazeDef();
     const std::shared_ptr<BundleIDDef> bundle = maze ? BundleIDChartData::GetDefWithDefID(maze->bundleIdRef, false) : nullptr;
-    if (runDataLoader && bundle)
-      runDataLoader(bundle->path, [self](std::shared_ptr<RunData> data) {
-        if (!data) Dbg::LogError("runData is NULL");
-        if (MazeRunnerGame* game = self.get()) game->runData_ = std::move(data);
-      });
+    if (bundle) self->SetMazeDeets(bundle->path);
     const double giveUp = Engine::Time::realtimeSinceStartupAsDouble() + runDataTimeoutSeconds;
     while (self && !self->runData_) {
       if (Engine::Time::realtimeSinceStartupAsDouble() >= giveUp) {

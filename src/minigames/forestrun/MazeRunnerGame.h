@@ -64,6 +64,7 @@ struct MazeRunnerData : MiniGameDataOf<MazeRunnerData> {
 
 class MazeRunnerGame : public WorldGameBase<MazeRunnerGame, MazeRunnerData> {
   KVRT_TYPE(MazeRunnerGame, ::MiniGameBase, "MiniGames.MazeRunner.MazeRunnerGame")
+  KVRT_MEMBERS(MazeRunnerGame)
 
  public:
   class RunPlayer {
@@ -83,11 +84,6 @@ class MazeRunnerGame : public WorldGameBase<MazeRunnerGame, MazeRunnerData> {
     int32_t heldObjectives() const { return static_cast<int32_t>(heldObjectiveList.size()); }
     int32_t deliveredObjectives() const { return static_cast<int32_t>(deliveredObjectiveList.size()); }
   };
-  // A maze data asset handed to the run once loaded (none when the bundle delivers nothing).
-  using RunDataLoader = std::function<void(const std::string& path, std::function<void(std::shared_ptr<RunData>)>)>;
-  // How the maze data is loaded; none: the data never arrives unless set on the game.
-  inline static RunDataLoader runDataLoader;
-
   MazeRunnerGame() = default;
   MazeRunnerGame(const MazeRunnerGame& other);
   ~MazeRunnerGame() override;
@@ -188,6 +184,8 @@ class MazeRunnerGame : public WorldGameBase<MazeRunnerGame, MazeRunnerData> {
 
   // --- generation ---
   Engine::Routine Generate();
+  // Loads the maze data asset at `path` (the maze's bundle id) through the bundle manager.
+  void SetMazeDeets(const std::string& path);
   void InitRandomLogic();
   float Randomize(bool ignored, float min, float max);
   int32_t Randomize(bool ignored, int32_t min, int32_t max);

@@ -2,8 +2,10 @@
 
 #include "actors/Avatar_Local.h"
 #include "data/charts/LocalizationChartData.h"
+#include "engine/BundleTypes.h"
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
+#include "engine/MemberTableBuilder.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "minigames/forestrun/MazeRunnerAudio.h"
@@ -24,6 +26,21 @@ void ChestShow(Engine::GameObject* group, bool on) {
 }
 
 }  // namespace
+
+Engine::MemberTable RunChest::MakeMemberTable() {
+  using C = RunChest;
+  return Engine::MemberTableBuilder<C>("MiniGames.MazeRunner.RunChest")
+      .Field("treasureBurst", &C::treasureBurst)
+      .Field("groupInteracted", &C::groupInteracted)
+      .Field("groupNotInteracted", &C::groupNotInteracted)
+      .Field("touchableRange", &C::touchableRange)
+      .Field("boxCollider", &C::boxCollider)
+      .Field("approachRange", &C::approachRange)
+      .Field("movingToInteractableResetTime", &C::movingToInteractableResetTime)
+      .Build();
+}
+
+KVRT_BUNDLE_COMPONENT(RunChest);
 
 RunChest::RunChest(const RunChest& other)
     : RunObject(other),

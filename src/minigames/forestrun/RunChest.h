@@ -19,6 +19,7 @@ namespace MiniGames::MazeRunner {
 
 class RunChest : public RunObject {
   KVRT_TYPE(RunChest, RunObject, "MiniGames.MazeRunner.RunChest")
+  KVRT_MEMBERS(RunChest)
 
  public:
   RunChest() = default;

@@ -1,11 +1,14 @@
 #pragma once
-// A maze's data: its objective, interactable, chest and deposit templates (only the first chest
-// and deposit templates are used). `GetValidObjectiveIndexes` lists, in order, the objective
-// templates not reserved for interactables; it is computed on first use and kept.
+// A maze's data asset, loaded from the maze's bundle: its objective, interactable, chest and
+// deposit templates (only the first chest and deposit templates are used).
+// `GetValidObjectiveIndexes` lists, in order, the objective templates not reserved for
+// interactables; it is computed on first use and kept.
 #include <cstdint>
 #include <optional>
 #include <vector>
 
+#include "engine/DataAsset.h"
+#include "engine/MemberTable.h"
 #include "engine/Object.h"
 
 namespace Engine {
@@ -14,21 +17,44 @@ class GameObject;
 
 namespace MiniGames::MazeRunner {
 
-struct RunData {
+class RunData final : public Engine::DataAsset {
+  KVRT_TYPE(RunData, DataAsset, "MiniGames.MazeRunner.RunData")
+  KVRT_MEMBERS(RunData)
+
+ public:
   struct ObjectiveInfo {
+    KVRT_MEMBERS(ObjectiveInfo)
+
+   public:
     Engine::Ref<Engine::GameObject> objectiveHQ, objectiveLQ;
     bool reservedForInteractable = false;
     bool randomRotation = false;
   };
   // The same three fields serve plain, multi-touch and social interactables.
   struct InteractableInfo {
+    KVRT_MEMBERS(InteractableInfo)
+
+   public:
     Engine::Ref<Engine::GameObject> gameObjectReference;
     int32_t forcedObjectiveIndex = -1;
     bool randomRotation = false;
   };
   struct TemplateInfo {
+    KVRT_MEMBERS(TemplateInfo)
+
+   public:
     Engine::Ref<Engine::GameObject> gameObjectReference;
   };
+
+  RunData() = default;
+  RunData(const RunData& other)
+      : DataAsset(other),
+        objectiveInfo(other.objectiveInfo),
+        interactableInfo(other.interactableInfo),
+        interactableMultiTouchInfo(other.interactableMultiTouchInfo),
+        interactableSocialInfo(other.interactableSocialInfo),
+        chestInfo(other.chestInfo),
+        depositInfo(other.depositInfo) {}
 
   std::vector<ObjectiveInfo> objectiveInfo;
   std::vector<InteractableInfo> interactableInfo;

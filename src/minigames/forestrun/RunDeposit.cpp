@@ -3,7 +3,9 @@
 #include "actors/ActorBase.h"
 #include "actors/Avatar_Local.h"
 #include "core/logging/Dbg.h"
+#include "engine/BundleTypes.h"
 #include "engine/GameObject.h"
+#include "engine/MemberTableBuilder.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/WidgetKit.h"
@@ -19,6 +21,18 @@ namespace {
 constexpr float kDepositArrival = 0.1f;
 
 }  // namespace
+
+Engine::MemberTable RunDeposit::MakeMemberTable() {
+  using D = RunDeposit;
+  return Engine::MemberTableBuilder<D>("MiniGames.MazeRunner.RunDeposit")
+      .Field("objectiveMovedSpeed", &D::objectiveMovedSpeed)
+      .Field("objectMoveToOffsetY", &D::objectMoveToOffsetY)
+      .Field("detectDeposit", &D::detectDeposit)
+      .Field("textCountOnDeposit", &D::textCountOnDeposit)
+      .Build();
+}
+
+KVRT_BUNDLE_COMPONENT(RunDeposit);
 
 RunDeposit::RunDeposit(const RunDeposit& other)
     : RunObject(other),

@@ -17,6 +17,7 @@ namespace MiniGames::MazeRunner {
 
 class RunDeposit : public RunObject {
   KVRT_TYPE(RunDeposit, RunObject, "MiniGames.MazeRunner.RunDeposit")
+  KVRT_MEMBERS(RunDeposit)
 
  public:
   RunDeposit() = default;

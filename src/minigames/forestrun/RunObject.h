@@ -9,6 +9,7 @@
 
 #include "core/ManagedBehaviour.h"
 #include "engine/Math.h"
+#include "engine/MemberTable.h"
 #include "engine/Routine.h"
 #include "minigames/forestrun/SpawnInfo.h"
 
@@ -41,6 +42,7 @@ class RunObject : public ManagedBehaviour {
 
 class RunObjective : public RunObject {
   KVRT_TYPE(RunObjective, RunObject, "MiniGames.MazeRunner.RunObjective")
+  KVRT_MEMBERS(RunObjective)
 
  public:
   static constexpr float kMagnetSpeed = 15;

@@ -3,7 +3,9 @@
 #include "actors/ActorBase.h"
 #include "actors/Avatar_Local.h"
 #include "core/logging/Dbg.h"
+#include "engine/BundleTypes.h"
 #include "engine/GameObject.h"
+#include "engine/MemberTableBuilder.h"
 #include "engine/NavMeshAgent.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
@@ -33,6 +35,23 @@ ActorBase* ObjectiveCarrier(int32_t playerId) {
 }
 
 }  // namespace
+
+Engine::MemberTable RunObjective::MakeMemberTable() {
+  using O = RunObjective;
+  return Engine::MemberTableBuilder<O>("MiniGames.MazeRunner.RunObjective")
+      .Field("_attachDistance", &O::_attachDistance)
+      .Field("_newPointDistance", &O::_newPointDistance)
+      .Field("magnetDisable", &O::magnetDisable)
+      .Field("groupFxInteracted", &O::groupFxInteracted)
+      .Field("detachFXOnInteracted", &O::detachFXOnInteracted)
+      .Field("attachOffset", &O::attachOffset)
+      .Field("grpAttachedToPlayer", &O::grpAttachedToPlayer)
+      .Field("grpNotAttachedToPlayer", &O::grpNotAttachedToPlayer)
+      .Field("navAgent", &O::navAgent)
+      .Build();
+}
+
+KVRT_BUNDLE_COMPONENT(RunObjective);
 
 RunObjective::RunObjective(const RunObjective& other)
     : RunObject(other),

@@ -1,7 +1,8 @@
 #pragma once
 // The forest-maze window, least form: whether one is open (its static instance exists), the
 // openings asked of it, the objective-log lines with their colours in order, and the local
-// deliveries it was told of (the carried count at that moment).
+// deliveries it was told of (the carried count at that moment). Each opening, log line and
+// delivery is also written to the log ("#MazeRunner# window ...").
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,12 +18,9 @@ class UI_Window_MazeRunner {
 
   static bool Exists() { return open_; }
   static void SetOpen(bool open) { open_ = open; }
-  static void Open() {
-    ++openings;
-    open_ = true;
-  }
-  static void ObjectiveLog(const std::string& text, Engine::Color color) { log.push_back({text, color}); }
-  static void OnDepositLocalPlayer(int32_t carried) { deposits.push_back(carried); }
+  static void Open();
+  static void ObjectiveLog(const std::string& text, Engine::Color color);
+  static void OnDepositLocalPlayer(int32_t carried);
   static void Reset() {
     open_ = false;
     openings = 0;

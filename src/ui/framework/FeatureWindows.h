@@ -14,6 +14,7 @@ struct PackJoinRequestInfo;
 struct TradeInfo;
 struct TradeItem;
 enum class UserNameStatus : int32_t;
+enum class CurrencyType : int32_t;
 
 struct FeatureWindows {
   // The window framework: the parent gate's loading state, the gift queue, open item searches.
@@ -60,9 +61,10 @@ struct FeatureWindows {
   static void OpenJournal(const std::string& journalDefId, bool loreJournal);
 
   // Conditional events: the tip window is up; the player card's shown trade list (-1 while no
-  // card is open); the customizer in avatar mode on its clothing menu; the currency gift of gems.
+  // card is open); the customizer in avatar mode on its clothing menu.
   static bool TipWindowOpen();
   static int32_t PlayerCardTradeListCount();
   static void OpenCustomizerClothing();
-  static void OpenCurrencyGiftGems(int32_t gems);
+  // Mini-games: the currency toast of a staff gift; false for a currency it does not show.
+  static bool ShowCurrencyGift(CurrencyType type, int32_t amount);
 };

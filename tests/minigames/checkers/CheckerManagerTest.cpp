@@ -1,6 +1,7 @@
 // The checkers duel on a recording game-server connection: seating from the start message, the
 // turns, local legs sent in local coordinates and the opponent's played mirrored, a multi-jump
-// with its rewards, the payout by play time, the opponent leaving, and malformed legs dropped.
+// with its rewards, the payout by play time, the opponent leaving, malformed legs dropped, and
+// the turn clock with its automatic moves.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -275,6 +276,93 @@ TEST_F(CheckerManagerTest, TheOpponentLeavingWinsTheGameAfterTwoSeconds) {
   EXPECT_EQ(game_->winCondition(), EWinCondition::SUCCESS);
   Seconds(10);
   EXPECT_TRUE(InGame().empty()) << "no \"ready\" once the opponent left";
+}
+
+TEST_F(CheckerManagerTest, TheTurnClockShowsItsLastTenSecondsAndPlaysAMoveWhenItRunsOut) {
+  Begin(true, 0);
+  Seconds(9.5f);
+  EXPECT_FALSE(ui_->localClockShown) << "20 s on the clock, 10.5 left";
+  Seconds(1);
+  EXPECT_TRUE(ui_->localClockShown);
+  EXPECT_EQ(ui_->localClock, 10) << "9.5 s left shows 10";
+  EXPECT_TRUE(ui_->infoTexts.empty());
+  Seconds(5);
+  EXPECT_EQ(ui_->localClock, 5);
+  EXPECT_EQ(ui_->infoTexts, (Lines{"27283"})) << "the hurry-up text";
+  const size_t sent = InGame().size();
+  Seconds(4.125f);
+  EXPECT_EQ(InGame().size(), sent) << "0.375 s left";
+  Seconds(0.5f);
+  EXPECT_EQ(ui_->infoTexts, (Lines{"27283", "27284"}));
+  EXPECT_EQ(game_->timedOutTurns, 1);
+  ASSERT_EQ(InGame().size(), sent + 1);
+  const Lines move = InGame().back();
+  ASSERT_EQ(move.size(), 7u);
+  EXPECT_EQ(move[0], "move");
+  EXPECT_EQ(move[1], "2") << "only the front row can move";
+  EXPECT_EQ(move[3], "3");
+  EXPECT_FALSE(ui_->localClockShown) << "the clock hides as the move starts";
+  Seconds(1.5f);
+  EXPECT_EQ(InGame().back(), (Lines{"endTurn"}));
+  EXPECT_TRUE(ui_->opponentClockShown);
+  EXPECT_EQ(ui_->opponentClock, 19) << "its first second gone since the turn ended";
+  Seconds(20);
+  EXPECT_FALSE(ui_->opponentClockShown) << "the opponent's clock hides at 0";
+  EXPECT_EQ(InGame().back(), (Lines{"endTurn"})) << "nothing is played for the opponent";
+}
+
+TEST_F(CheckerManagerTest, TwoExpiriesInARowStayCountedAndTheThirdPlaysNothing) {
+  Begin(true, 0);
+  const auto expire = [&] { Seconds(21); };
+  // The opponent's turn passes without a move of its own (the server gives the turn back).
+  const auto opponentsTurn = [&] {
+    Seconds(1.5f);
+    Arrive("mm%-1%startTurn");
+  };
+  expire();
+  EXPECT_EQ(game_->timedOutTurns, 1);
+  opponentsTurn();
+  expire();
+  EXPECT_EQ(game_->timedOutTurns, 2);
+  opponentsTurn();
+  // An own move after two expiries in a row keeps the count.
+  for (const auto& ref : board_->boardSquares) {
+    GameBoardCell* cell = ref.get();
+    if (!cell->coin || cell->coin->checkerType != CheckerPiece::CheckerType::LocalPlayer) continue;
+    game_->SetSelectedCell(cell);
+    if (!board_->movesAvailable.empty()) {
+      game_->SetSelectedCell(board_->movesAvailable.front().endCell.get());
+      break;
+    }
+    game_->SetSelectedCell(cell);  // no move: let go of it
+  }
+  ASSERT_EQ(game_->gameState, CheckersGameState::WatchingTurn);
+  EXPECT_EQ(game_->timedOutTurns, 2);
+  opponentsTurn();
+  const size_t sent = InGame().size();
+  expire();
+  EXPECT_EQ(game_->timedOutTurns, 3);
+  EXPECT_EQ(InGame().size(), sent) << "the third expiry plays no move";
+  EXPECT_EQ(game_->gameState, CheckersGameState::MyMove);
+}
+
+TEST_F(CheckerManagerTest, AnExpiryDuringAChainUndoesItAndAJumpThenEndsAfterOneLeg) {
+  Begin(true, 0);
+  // (1,3) blocks the step: the jump over (1,2) is the piece's only move.
+  Place({{0, 3, 'L'}, {1, 2, 'O'}, {1, 3, 'O'}, {3, 2, 'O'}, {7, 0, 'O'}});
+  game_->SetSelectedCell(Cell(0, 3));
+  game_->SetSelectedCell(Cell(2, 2));  // over (1,2); the next jump waits
+  ASSERT_EQ(game_->gameState, CheckersGameState::MyMove);
+  const size_t sent = InGame().size();
+  Seconds(21);
+  Seconds(8);
+  const std::vector<Lines> all = InGame();
+  const std::vector<Lines> after(all.begin() + static_cast<long>(sent), all.end());
+  ASSERT_EQ(after.size(), 2u);
+  EXPECT_EQ(after[0], (Lines{"move", "0", "3", "2", "2", "1", "2"})) << "played again from the chain's first cell";
+  EXPECT_EQ(after[1], (Lines{"endTurn"})) << "the jump ends after its first leg";
+  EXPECT_EQ(Side(2, 2), 'L');
+  EXPECT_EQ(Side(3, 2), 'O') << "the second capture is not made";
 }
 
 TEST_F(CheckerManagerTest, MalformedLegsAreLoggedAndDropped) {

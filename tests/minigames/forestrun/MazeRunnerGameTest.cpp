@@ -1,8 +1,8 @@
 // The forest run's game on a small forest level and a recording game-server connection: a
 // pickup sent with the shifter's next value and applied only on the echo, deliveries with their
 // log line, messages naming nothing or malformed, the end cue and the single results, the
-// players who join and leave, chests of other players, the multiplier by finishers and the maze
-// of the day.
+// players who join and leave, chests of other players, a staff gift's toast, the multiplier by
+// finishers and the maze of the day.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,6 +18,11 @@
 #include "model/XorShifter.h"
 #include "net/wire/XtReader.h"
 #include "net/connection/RealServerManager.h"
+#include "core/messaging/CoreMessageManager.h"
+#include "data/defs/PurchasableEnums.h"
+#include "net/replies/EventID.h"
+#include "net/replies/moderation/FacilitatorMessages.h"
+#include "ui/gifts/UI_Popup_CurrencyGift.h"
 
 namespace MiniGames::MazeRunner::ForestTests {
 namespace {
@@ -225,6 +230,30 @@ TEST_F(MazeRunnerGameTest, ChestsArePersonalAndChatLinesShowOnlyForRecordedPlaye
   EXPECT_EQ(UI_Window_MazeRunner::log[0].color, (Engine::Color{0, 1, 0, 1}));
   EXPECT_EQ(UI_Window_MazeRunner::log[1].text, "bob: hello");
   EXPECT_EQ(UI_Window_MazeRunner::log[1].color, (Engine::Color{0, 0, 1, 1}));
+}
+
+TEST_F(MazeRunnerGameTest, AStaffGiftShowsItsToastAndCountsTheLocalPlayersGems) {
+  UI_Popup_CurrencyGift::Reset();
+  MazeRunnerGame* game = Running();
+  UserInfo::Me::UpdateCurrency(10, CurrencyType::Gems);
+  // A moderator's gift: the balance 10 becomes 35.
+  FacilitatorCurrencyUpdateMessage gems(std::make_shared<const XtMessage::Fields>(
+      std::initializer_list<std::string>{"cu", "-1", "0", "35", "3"}));
+  CoreMessageManager::SendMessage(EventID::OnCurrencyGifted, gems);
+  ASSERT_EQ(UI_Popup_CurrencyGift::shown.size(), 1u);
+  EXPECT_EQ(UI_Popup_CurrencyGift::shown[0].type, CurrencyType::Gems);
+  EXPECT_EQ(UI_Popup_CurrencyGift::shown[0].amount, 25);
+  EXPECT_EQ(game->localPlayer()->gems, 25);
+
+  // A currency the toast does not show is logged; the gift still counts.
+  FacilitatorCurrencyUpdateMessage coins(std::make_shared<const XtMessage::Fields>(
+      std::initializer_list<std::string>{"cu", "-1", "3", "4", "3"}));
+  coins.CurrencyChange = 4;
+  CoreMessageManager::SendMessage(EventID::OnCurrencyGifted, coins);
+  EXPECT_EQ(Logged("UI_Popup_CurrencyGift: currency type 3 is not supported"), 1u);
+  EXPECT_EQ(UI_Popup_CurrencyGift::shown.size(), 1u);
+  EXPECT_EQ(game->localPlayer()->gems, 29);
+  UI_Popup_CurrencyGift::Reset();
 }
 
 TEST_F(MazeRunnerGameTest, TheMultiplierIsTheLastPairThatApplies) {

@@ -8,21 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "actors/ActorMesh.h"
-#include "actors/Avatar_Network.h"
-#include "core/LoadingManager.h"
-#include "data/defs/AvatarDef.h"
-#include "engine/GameObject.h"
-#include "engine/Transform.h"
 #include "minigames/balloonpop/BalloonManager.h"
 #include "minigames/balloonpop/PopNGameManager.h"
 #include "minigames/balloonpop/PopNUIManager.h"
 #include "minigames/checkers/CheckerManager.h"
 #include "minigames/checkers/CheckersMinigameUIManager.h"
 #include "minigames/checkers/GameBoard.h"
-#include "minigames/framework/PostPVPManager.h"
-#include "model/AvatarInfo.h"
-#include "model/ItemDefs.h"
+#include "minigames/relay/RelayDuels.h"
 #include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
 #include "net/connection/KVRTServerEnvironment.h"
@@ -38,22 +30,6 @@ namespace {
 using Fields = std::vector<std::string>;
 using TestSupport::DuelPeer;
 
-Engine::GameObject* RelayActorTemplate(const std::string& id) {
-  Engine::GameObject* go = Engine::GameObject::Create(id);
-  go->AddComponent<Avatar_Network>();
-  go->AddComponent<ActorMesh>();
-  go->SetActive(false);
-  return go;
-}
-
-void RelayKnownAvatar(const std::string& user, int32_t invId) {
-  auto owner = UserInfo::GetByUserName(user);
-  if (!owner) owner = UserInfo::Create(user, UserNameStatus::Moderated);
-  auto record = std::make_shared<AvatarInfo>(invId);
-  record->setDefID("10");
-  owner->AddAvatar(record);
-}
-
 class DuelRelayTest : public ::testing::Test {
  protected:
   explicit DuelRelayTest(ScriptedRelayServer::Game game = ScriptedRelayServer::Game::BalloonPop)
@@ -62,27 +38,15 @@ class DuelRelayTest : public ::testing::Test {
     environment_.sfsURL = "127.0.0.1";
     environment_.sfsPort = relay_.port();
     net_.network().SetConfig(environment_);
-    loading_ = Engine::GameObject::Create("LoadingManager")->AddComponent<LoadingManager>();
-    loading_->InitInternal();
     AvatarManager::ResetStatics();
-    AvatarManager::SetActorTemplate("22115", RelayActorTemplate("22115"));
-    AvatarManager::SetActorTemplate("27400", RelayActorTemplate("27400"));
-    ItemDefs::Hooks().getDef = [](InventoryType kind, std::string_view id) -> std::shared_ptr<BaseDef> {
-      if (kind != InventoryType::Avatar || id != "10") return nullptr;
-      auto def = std::make_shared<AvatarDef>();
-      def->defID = "10";
-      return def;
-    };
-    PostPVPManager::SetInstance(&postPvp_);
+    stage_ = std::make_unique<RelayDuels::Stage>();
   }
   ~DuelRelayTest() override {
-    loading_->DeinitInternal();
-    PostPVPManager::SetInstance(nullptr);
+    stage_.reset();
     RealServerManager::onLoginParamsReceived = nullptr;
     UserInfo::Me::SetUser(nullptr);
     UserInfo::Clear();
     AvatarManager::ResetStatics();
-    ItemDefs::ResetHooks();
   }
   // Frames of the client (its connection's events and the game's managed update) with the peer
   // polled between them, until `done` holds.
@@ -124,42 +88,14 @@ class DuelRelayTest : public ::testing::Test {
   KVRTServerEnvironment environment_;
   TestSupport::NetHarness net_;
   DuelPeer peer_;
-  LoadingManager* loading_ = nullptr;
-  PostPVPManager postPvp_;
+  std::unique_ptr<RelayDuels::Stage> stage_;
   ::MiniGameBase* game_ = nullptr;
 };
 
 class BalloonDuelRelayTest : public DuelRelayTest {
  protected:
   MiniGames::PopN::PopNGameManager* StartBalloonDuel() {
-    using namespace MiniGames::PopN;
-    Engine::GameObject* go = Engine::GameObject::Create("popn");
-    go->SetActive(false);
-    auto* game = go->AddComponent<PopNGameManager>();
-    game->miniGameID = "800";
-    game->autoStartTime = 0.5f;
-    game->gameRoundTime = 60;
-    game->uiManager = Engine::GameObject::Create("popnUi")->AddComponent<PopNUIManager>();
-    auto* spawner = Engine::GameObject::Create("balloons")->AddComponent<BalloonManager>();
-    const auto balloon = [](BalloonType type) {
-      Engine::GameObject* t = Engine::GameObject::Create("balloon");
-      t->SetActive(false);
-      t->AddComponent<BalloonMover>()->balloonType = type;
-      return Engine::Ref<Engine::GameObject>(t);
-    };
-    spawner->yellowBalloons = {balloon(BalloonType::Yellow), balloon(BalloonType::Yellow)};
-    spawner->purpleBalloons = {balloon(BalloonType::Purple), balloon(BalloonType::Purple), balloon(BalloonType::Purple)};
-    spawner->negativeBalloons = {balloon(BalloonType::Negative)};
-    spawner->positiveBalloons = {balloon(BalloonType::Positive), balloon(BalloonType::Positive)};
-    for (auto* points : {&spawner->spawnPoints, &spawner->spawnPoints2, &spawner->spawnPointsBad,
-                         &spawner->spawnPointsBonus})
-      for (int i = 0; i < 3; ++i) points->emplace_back(Engine::GameObject::Create("point")->transform());
-    game->balloons = spawner;
-    for (PopNGameManager::Player* side : {&game->player1, &game->player2})
-      side->position = Engine::GameObject::Create("anchor")->transform();
-    go->SetActive(true);
-    game->MStart();
-    game->StartGame();
+    MiniGames::PopN::PopNGameManager* game = RelayDuels::MakeBalloonDuel();
     game_ = game;
     return game;
   }
@@ -239,40 +175,12 @@ class CheckersDuelRelayTest : public DuelRelayTest {
  protected:
   CheckersDuelRelayTest() : DuelRelayTest(ScriptedRelayServer::Game::Checkers) {}
   MiniGames::PVPCheckers::CheckerManager* StartCheckers() {
-    using namespace MiniGames::PVPCheckers;
-    RelayKnownAvatar("bob", 6);
-    RelayKnownAvatar(UserInfo::Me::UserName(), 5);
-    Engine::GameObject* go = Engine::GameObject::Create("checkers");
-    go->SetActive(false);
-    auto* game = go->AddComponent<CheckerManager>();
-    game->miniGameID = "900";
-    game->autoStartTime = 0.5f;
-    game->uiManager = Engine::GameObject::Create("checkersUi")->AddComponent<CheckersMinigameUIManager>();
-    auto* board = Engine::GameObject::Create("board")->AddComponent<GameBoard>();
-    const auto piece = [](CheckerPiece::CheckerType type) {
-      Engine::GameObject* t = Engine::GameObject::Create("piece");
-      t->SetActive(false);
-      auto* p = t->AddComponent<CheckerPiece>();
-      p->checkerType = type;
-      return Engine::Ref<CheckerPiece>(p);
-    };
-    board->alphaCoin = piece(CheckerPiece::CheckerType::LocalPlayer);
-    board->phantomCoin = piece(CheckerPiece::CheckerType::NetworkPlayer);
-    for (int i = 0; i < 32; ++i) {
-      Engine::GameObject* cell = Engine::GameObject::Create("cell");
-      cell->transform()->SetPosition({static_cast<float>(i % 4), 0, static_cast<float>(i / 4)});
-      board->boardSquares.emplace_back(cell->AddComponent<GameBoardCell>());
-    }
-    game->gameBoard = board;
-    for (CheckerManager::Player* side : {&game->player1, &game->player2})
-      side->platformPosition = Engine::GameObject::Create("stand")->transform();
-    go->SetActive(true);
-    game->MStart();
+    MiniGames::PVPCheckers::CheckerManager* game = RelayDuels::MakeCheckers();
     game_ = game;
     return game;
   }
   MiniGames::PVPCheckers::GameBoardCell* Cell(MiniGames::PVPCheckers::CheckerManager* game, int row, int col) {
-    return game->gameBoard->boardSquares[static_cast<size_t>(row * 4 + col)].get();
+    return RelayDuels::Cell(game, row, col);
   }
 };
 

@@ -6,6 +6,8 @@
 #include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
 #include "core/messaging/CoreMessageManager.h"
+#include "minigames/forestrun/MazeRunnerAudio.h"
+#include "minigames/framework/UI_Window_MazeRunner.h"
 #include "net/connection/NetworkManager.h"
 #include "shared/CoreStatics.h"
 #include "support/ChartHost.h"
@@ -30,6 +32,8 @@ void ResetClientStatics() {
   CoreBundleManager::FastPlayModeReset();
   PersistentDataPathUtil::Reset();
   NetworkManager::ResetStaticsForTesting();
+  UI_Window_MazeRunner::Reset();
+  MiniGames::MazeRunner::MazeRunnerAudio::Reset();
 }
 
 ::testing::AssertionResult LogInAsTheSampleWolf(TestRuntime& t, const FrameWait& wait,
