@@ -35,6 +35,20 @@ Engine::GameObject* SpotObject(const Engine::Ref<Engine::Object>& reference, con
   return Engine::GameObject::Create(fallback);
 }
 
+// One spot's object under its parent at its local place; a social spot keeps its world scale, an
+// attachment its local scale.
+Engine::GameObject* PlaceSpot(Engine::Transform* root, Engine::Transform* itemParent, const std::string& nodeName,
+                              const Engine::Ref<Engine::Object>& reference, const std::string& fallback,
+                              const std::string& name, bool keepWorldScale, const Engine::Vector3& localPosition,
+                              const Engine::Vector3& localRotation) {
+  Engine::GameObject* spot = SpotObject(reference, fallback);
+  spot->SetName(name);
+  spot->transform()->SetParent(SpotParent(root, itemParent, nodeName), keepWorldScale);
+  spot->transform()->SetLocalPosition(localPosition);
+  spot->transform()->SetLocalEulerAngles(localRotation);
+  return spot;
+}
+
 }  // namespace
 
 bool DenItem::isCustomizing() {
@@ -60,15 +74,10 @@ void DenItem::SetupDenAccessoryBehaviours() {
 
 void DenItem::SpawnInteractive() {
   if (!interactiveObjects_.empty() || !dataObject_ || dataObject_->socialInfo.empty()) return;
-  for (const DenSocialInfo& info : dataObject_->socialInfo) {
-    Engine::Transform* parent = SpotParent(transform(), itemParent_.get(), info.attachNodeName);
-    Engine::GameObject* spot = SpotObject(info.objectReference, "socialInfo");
-    spot->SetName(gameObject()->name() + "socialInfo");
-    spot->transform()->SetParent(parent, true);
-    spot->transform()->SetLocalPosition(info.localPosition);
-    spot->transform()->SetLocalEulerAngles(info.localRotation);
-    interactiveObjects_.emplace_back(spot);
-  }
+  for (const DenSocialInfo& info : dataObject_->socialInfo)
+    interactiveObjects_.emplace_back(PlaceSpot(transform(), itemParent_.get(), info.attachNodeName, info.objectReference,
+                                               "socialInfo", gameObject()->name() + "socialInfo", true,
+                                               info.localPosition, info.localRotation));
 }
 
 void DenItem::SpawnAttachments() {
@@ -77,13 +86,9 @@ void DenItem::SpawnAttachments() {
     if (!info.objectReference)
       Dbg::LogError("Attachment without an object for " + (denAccDef ? denAccDef->defName : std::string()) +
                     ": an empty object takes its place");
-    Engine::Transform* parent = SpotParent(transform(), itemParent_.get(), info.attachNodeName);
-    Engine::GameObject* part = SpotObject(info.objectReference, "_attInfo");
-    part->SetName(gameObject()->name() + "_attInfo");
-    part->transform()->SetParent(parent, false);
-    part->transform()->SetLocalPosition(info.localPosition);
-    part->transform()->SetLocalEulerAngles(info.localRotation);
-    attachedObjects_.emplace_back(part);
+    attachedObjects_.emplace_back(PlaceSpot(transform(), itemParent_.get(), info.attachNodeName, info.objectReference,
+                                            "_attInfo", gameObject()->name() + "_attInfo", false, info.localPosition,
+                                            info.localRotation));
   }
 }
 
