@@ -313,6 +313,17 @@ Engine::Routine DenItem::Initialize(Engine::Ref<DenItem> self) {
   if (!self) co_return;
   const Touchable* touch =
       Interactable::CreateTouchable(self->gameObject(), dynamic_cast<const DenAccessoryDef*>(self->denAccDef.get()));
+  if (!self->inStore_) {
+    self->SpawnInteractive();
+    self->SpawnAttachments();
+    self->SetupDenAccessoryBehaviours();
+    self->DisableInteractive();
+    if (!self->interactiveObjects_.empty() || !self->attachedObjects_.empty())
+      DBG_LOG("#Den# " + DenItemDefName(self->denAccDef.get()) + " parts: " +
+              Invariant::ToString(static_cast<int32_t>(self->interactiveObjects_.size())) + " social spots, " +
+              Invariant::ToString(static_cast<int32_t>(self->attachedObjects_.size())) + " attachments");
+  }
+  self->AddSocialActions();
   CoreSceneObjectExtensions::SetLayerRecursively(self->gameObject(), GetLayer::InteractableCollision());
   self->Loading(false);
   if (!self->itemLoaded_) co_return;
@@ -398,10 +409,17 @@ void DenItem::SetCastingShadow(bool value) {
 
 void DenItem::MUpdate() {
   ManagedBehaviour::MUpdate();
-  Avatar_Local* avatar = Avatar_Local::instance();
-  if (!avatar) return;
-  ActorMesh* mesh = avatar->Mesh();
-  Engine::Transform* feet = mesh ? mesh->OffsetBase() : nullptr;
-  const float base = feet ? feet->position().y : avatar->transform()->position().y;
-  SetCastingShadow(transform()->position().y <= base + 1.0f);
+  if (Avatar_Local* avatar = Avatar_Local::instance()) {
+    ActorMesh* mesh = avatar->Mesh();
+    Engine::Transform* feet = mesh ? mesh->OffsetBase() : nullptr;
+    const float base = feet ? feet->position().y : avatar->transform()->position().y;
+    SetCastingShadow(transform()->position().y <= base + 1.0f);
+  }
+  // Without actors counted nearby, only the tap-emote spots show outside decorating.
+  const bool decorating = isCustomizing();
+  for (const auto& part : attachedObjects_)
+    if (part) part->SetActive(!decorating);
+  for (const auto& spot : interactiveObjects_)
+    if (spot) spot->SetActive(!decorating);
+  UpdateSocialActions(0);
 }

@@ -41,6 +41,7 @@
 class BaseDef;
 class DenAccessoryDataObject;
 class DenAccessoryInfo;
+class DenItemScale;
 class PetInfo;
 class Touchable;
 namespace Engine {
@@ -122,6 +123,26 @@ class DenItem : public ManagedBehaviour {
 
   void MUpdate() override;
 
+  // For a member-only def while the local player is no member: adds the item's show/hide scaler
+  // once and shows the item (decorating) or hides it.
+  void ToggleMembership(bool isCustomizer);
+  DenItemScale* scaleScript() const;
+  // The parts the data object asks for (DenItemParts.cpp): behaviours set up on the model in
+  // order; interactive objects, one per social spot, inactive until enough actors interact;
+  // attachments shown outside decorating; the animation names that count as interacting.
+  void SetupDenAccessoryBehaviours();
+  void SpawnInteractive();
+  void SpawnAttachments();
+  void AddSocialActions();
+  void DisableInteractive();
+  void UpdateSocialActions(int count);
+  const std::vector<Engine::Ref<Engine::GameObject>>& interactiveObjects() const { return interactiveObjects_; }
+  const std::vector<Engine::Ref<Engine::GameObject>>& attachedObjects() const { return attachedObjects_; }
+  const std::vector<std::string>& socialActions() const { return socialActions_; }
+  const std::vector<bool>& interacting() const { return interacting_; }
+  // Decorating: the den manager's mode when it exists, else the hot-spot manager's, else false.
+  static bool isCustomizing();
+
  private:
   static Engine::Routine Initialize(Engine::Ref<DenItem> self);
   static Engine::Routine LoadModel(Engine::Ref<DenItem> self);
@@ -146,4 +167,8 @@ class DenItem : public ManagedBehaviour {
   Engine::Ref<Engine::MeshCollider> meshCollider_;
   Engine::Ref<DenAccessoryDataObject> dataObject_;
   std::vector<Engine::Ref<Engine::Renderer>> renderers_;
+  Engine::Ref<DenItemScale> scaleScript_;
+  std::vector<Engine::Ref<Engine::GameObject>> interactiveObjects_, attachedObjects_;
+  std::vector<std::string> socialActions_;
+  std::vector<bool> interacting_;
 };

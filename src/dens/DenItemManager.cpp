@@ -1,10 +1,12 @@
 #include "dens/DenItemManager.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <vector>
 
 #include "core/logging/Dbg.h"
 #include "core/messaging/CoreMessageManager.h"
+#include "core/routines/GCR.h"
 #include "core/routines/WaitController.h"
 #include "data/charts/GlobalChartData.h"
 #include "data/charts/LocalizationChartData.h"
@@ -45,6 +47,8 @@ int32_t DenItemInvId(const DenItem* item) {
 
 Engine::MemberTable DenItemManager::MakeMemberTable() {
   return Engine::MemberTableBuilder<DenItemManager>("DenItemManager")
+      .Field("defaultFlooring", &DenItemManager::defaultFlooring)
+      .Field("defaultWallpaper", &DenItemManager::defaultWallpaper)
       .Build();
 }
 KVRT_BUNDLE_COMPONENT(DenItemManager);
@@ -68,6 +72,12 @@ void DenItemManager::Reset() {
   roomInDenPopup_.reset();
   currentWallpaper.reset();
   currentFlooring.reset();
+  wallpaperData = flooringData = defaultWallpaperData = defaultFlooringData = nullptr;
+  MPWallpaperTexture = MPFlooringTexture = nullptr;
+  mpWallpaperInfo_.reset();
+  mpFlooringInfo_.reset();
+  defaultWallpaperInfo_.reset();
+  defaultFlooringInfo_.reset();
   changedStates_.clear();
   changedPetStates_.clear();
   previousStates_.clear();
@@ -262,25 +272,41 @@ void DenItemManager::OnDenState(const States& stateList) {
   bool memberOnlyMet = false;
   int32_t placedCount = 0, movedCount = 0, removedCount = 0;
   std::erase_if(denItems_, [](const Engine::Ref<DenItem>& item) { return !item; });
+  // The first placed item of each inventory id, as a search of the list in order finds it.
+  std::unordered_map<int32_t, DenItem*> byId;
+  byId.reserve(denItems_.size());
+  for (const Engine::Ref<DenItem>& item : denItems_)
+    if (DenItem* live = item.get(); live && live->denAccessoryInfo) byId.emplace(live->denAccessoryInfo->invId, live);
   for (const auto& state : stateList) {
     if (!state) continue;
     const int32_t invId = state->invId();
-    const auto placed = std::find_if(denItems_.begin(), denItems_.end(), [invId](const Engine::Ref<DenItem>& item) {
-      return item && item->denAccessoryInfo && item->denAccessoryInfo->invId == invId;
-    });
-    if (placed != denItems_.end()) {
+    if (currentWallpaper && currentWallpaper->invId == invId) {
+      if (!state->inUse()) RevertWallpaper(true);
+      continue;
+    }
+    if (currentFlooring && currentFlooring->invId == invId) {
+      if (!state->inUse()) RevertFlooring(true);
+      continue;
+    }
+    if (const auto placed = byId.find(invId); placed != byId.end()) {
+      DenItem* item = placed->second;
       if (state->inUse()) {
-        (*placed)->OnDenStateFromServer(*state);
+        item->OnDenStateFromServer(*state);
         ++movedCount;
       } else {
-        const Engine::Ref<DenItem> gone = *placed;
-        denItems_.erase(placed);
+        const Engine::Ref<DenItem> gone(item);
+        byId.erase(placed);
+        std::erase_if(denItems_, [item](const Engine::Ref<DenItem>& entry) { return entry.get() == item; });
         Forget(gone);
         ++removedCount;
       }
       continue;
     }
-    if (state->inUse() && SpawnFromState(*state, myDen, ownerIsMember, memberOnlyMet)) ++placedCount;
+    if (!state->inUse()) continue;
+    if (DenItem* spawned = SpawnFromState(*state, myDen, ownerIsMember, memberOnlyMet)) {
+      byId.emplace(invId, spawned);
+      ++placedCount;
+    }
   }
   if (myDen && !ownerIsMember && memberOnlyMet && !UserInfo::Me::GetUserVarBit("20515", 23))
     FeatureWindows::OpenMemberExpired("", "57353");
@@ -298,11 +324,18 @@ DenItem* DenItemManager::SpawnFromState(const DenItemState& state, bool myDen, b
     memberOnlyMet = true;
     if (!ownerIsMember && !myDen) return nullptr;
   }
+  if (def->IsWallaperOrFlooring()) {
+    if (GCR* runner = GCR::instance())
+      runner->StartCoroutine(UpdateWallpaperOrFloor(static_cast<int32_t>(def->itemType), state.record(),
+                                                    state.record()->def, true));
+    return nullptr;
+  }
   DenItem* item = DenItem::Create(state.record()->def, state.record(), state.placement());
   denItems_.emplace_back(item);
   placedIds_.insert(state.invId());
   item->SetInfo(state.record(), false, false);
   item->SetupPositioning(state.placement());
+  if (myDen) item->ToggleMembership(false);
   return item;
 }
 

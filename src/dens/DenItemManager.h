@@ -45,13 +45,20 @@
 
 #include "core/SingletonManagerBase.h"
 #include "engine/MemberTable.h"
+#include "dens/DenAccessoryDataObject.h"
 #include "dens/DenItem.h"
 #include "dens/DenItemState.h"
 #include "engine/Object.h"
+#include "engine/Routine.h"
+#include "engine/Texture.h"
 
 class BaseDef;
 class DenAccessoryInfo;
 class DenAssignedPetItemState;
+class MasterpieceItemInfo;
+namespace Engine {
+class Transform;
+}  // namespace Engine
 class DenAssignedPetsMessage;
 class DenAudioSwitchMessage;
 class DenStateErrorMessage;
@@ -126,6 +133,47 @@ class DenItemManager : public SingletonManagerBase<DenItemManager> {
   // limits read.
   static void Reset();
 
+  // Wallpaper and flooring (DenItemManagerSurfaces.cpp). A wallpaper or flooring record is no
+  // object in the world: its data object is put on the den's walls or floors (DenManager), and
+  // the record is recorded in use. The two player-art defs "74049" and "74050" show the
+  // picture's texture (an unapproved picture the den's placeholder). Reverting puts the default
+  // def's data object back (loaded when the manager starts) with a record of the default def
+  // in its first colour. The def ids of the defaults are set in the scene.
+  std::string defaultFlooring, defaultWallpaper;
+  inline static Engine::Ref<DenAccessoryDataObject> wallpaperData, flooringData, defaultWallpaperData,
+      defaultFlooringData;
+  inline static Engine::Ref<Engine::Texture> MPWallpaperTexture, MPFlooringTexture;
+  static const std::shared_ptr<MasterpieceItemInfo>& GetMPWallpaperInfo() { return mpWallpaperInfo_; }
+  static const std::shared_ptr<MasterpieceItemInfo>& GetMPFlooringInfo() { return mpFlooringInfo_; }
+  static bool CanGetDefaultWallpaperFlooringInfo() { return defaultWallpaperData && defaultFlooringData; }
+  static void SetWallpaperTexture(DenAccessoryDataObject* data);
+  static void SetFlooringTexture(DenAccessoryDataObject* data);
+  // The player-art texture when set, else the current (or default) data object's asset when it is
+  // a texture; none otherwise.
+  static Engine::Texture* GetWallpaperTexture();
+  static Engine::Texture* GetFlooringTexture();
+  // The record on a wallpaper ("wallpaper" in the id, any case) or flooring hot-spot location
+  // whose index occurs in the id; without a hot-spot manager the current surface record.
+  static std::shared_ptr<DenAccessoryInfo> GetFWHotspot(const std::string& hotspotID);
+  static Engine::Routine UpdateWallpaperOrFloor(int32_t itemType, std::shared_ptr<DenAccessoryInfo> record,
+                                                std::shared_ptr<BaseDef> def, bool fromDenState);
+  static void ChangeWallpaperOrFlooring(int32_t itemType, DenAccessoryDataObject* data, bool fromDenState,
+                                        std::shared_ptr<MasterpieceItemInfo> picture);
+  static void RevertWallpaper(bool modifyDenState);
+  static void RevertFlooring(bool modifyDenState);
+  // Loads the default surfaces' data objects, flooring first.
+  static Engine::Routine SetupWallpaperFlooring(std::string flooringDefId, std::string wallpaperDefId);
+  void MStart() override;
+
+  // The den item on the transform or its nearest parent that has one.
+  static DenItem* FindDenItem(Engine::Transform* transform);
+  // Removes the placed item of that inventory id as RemoveDenItem does and returns it; none when
+  // no such item is placed.
+  static DenItem* RemoveDenItem(int32_t invId, bool recordChange);
+  // Removes every placed item (last to first); recording, also puts the default flooring and
+  // wallpaper back.
+  static void ClearAllDenItems(bool recordChange);
+
  private:
   struct Limits {
     float minMaxOffset;
@@ -146,6 +194,8 @@ class DenItemManager : public SingletonManagerBase<DenItemManager> {
   inline static PetStates changedPetStates_;
   inline static States previousStates_;
   inline static std::optional<Limits> limits_;
+  inline static std::shared_ptr<MasterpieceItemInfo> mpWallpaperInfo_, mpFlooringInfo_;
+  inline static std::shared_ptr<DenAccessoryInfo> defaultWallpaperInfo_, defaultFlooringInfo_;
   std::map<int32_t, std::shared_ptr<DenAssignedPetItemState>> assignedPetStates_;
   std::string denAudioDefId_;
 };

@@ -26,6 +26,9 @@
 Engine::MemberTable DenManager::MakeMemberTable() {
   return Engine::MemberTableBuilder<DenManager>("DenManager")
       .Field("isUpgradeable", &DenManager::isUpgradeable)
+      .Field("DenWalls", &DenManager::DenWalls)
+      .Field("DenFloors", &DenManager::DenFloors)
+      .Field("unmoderatedTexture", &DenManager::unmoderatedTexture)
       .Build();
 }
 KVRT_BUNDLE_COMPONENT(DenManager);

@@ -24,16 +24,27 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "core/SingletonManagerBase.h"
+#include "engine/Math.h"
 #include "engine/MemberTable.h"
+#include "engine/GameObject.h"
+#include "engine/Object.h"
+#include "engine/Texture2D.h"
 
+class DenAccessoryDataObject;
+class DenAccessoryInfo;
 class DenDef;
 class DenRoomItemInfo;
 class DenStatusEffectMessage;
 class IMessage;
 class StatusEffectDef;
 class UserInfo;
+namespace Engine {
+class Material;
+class Texture;
+}  // namespace Engine
 
 class DenManager : public SingletonManagerBase<DenManager> {
   KVRT_TYPE(DenManager, SingletonManagerBase<DenManager>, "DenManager")
@@ -64,6 +75,26 @@ class DenManager : public SingletonManagerBase<DenManager> {
   }
   static void ClearShownDen() { shown_.reset(); }
   std::shared_ptr<DenDef> denDef();
+
+  // The den's surfaces (DenManagerSurfaces.cpp): the wall and floor objects (scene-set) that
+  // wallpaper and flooring go on, and the placeholder of player art not yet approved. Change*
+  // hands the data object to the den item manager and puts it on every surface: a custom
+  // material as a second material of each surface, else the texture (scrolled by the record's
+  // def) with the frame animation of the data object. A surface without a renderer logs
+  // "Den Surface, " + name + ", does not have a Renderer".
+  std::vector<Engine::Ref<Engine::GameObject>> DenWalls, DenFloors;
+  Engine::Ref<Engine::Texture2D> unmoderatedTexture;
+  static void ChangeWallpaper(DenAccessoryDataObject* data, const std::shared_ptr<DenAccessoryInfo>& record);
+  static void ChangeFlooring(DenAccessoryDataObject* data, const std::shared_ptr<DenAccessoryInfo>& record);
+  static Engine::Texture2D* UnmoderatedTexture();
+  static Engine::Vector2 SetUVScroll(const DenAccessoryInfo* record);
+  static void UpdateSurfaceMaterials(const std::vector<Engine::Ref<Engine::GameObject>>& surfaces,
+                                     const DenAccessoryDataObject& data, const DenAccessoryInfo* record);
+  static void UpdateSurfaceMaterialsWithCustomMaterial(const std::vector<Engine::Ref<Engine::GameObject>>& surfaces,
+                                                       const DenAccessoryDataObject& data);
+  static void UpdateSurfaceObjectMaterial(Engine::GameObject* surface, const DenAccessoryDataObject& data,
+                                          Engine::Texture* texture, Engine::Vector2 scrollSpeed,
+                                          const Engine::Material* replacement);
 
   void MStart() override;
   void Deinit() override;

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "core/SingletonManagerBase.h"
+#include "dens/HotSpotLocation.h"
 #include "dens/HotspotLocationState.h"
+#include "engine/Object.h"
 
 class DenHotspotStateMessage;
 
@@ -21,6 +23,10 @@ class HotSpotManager : public SingletonManagerBase<HotSpotManager> {
   void OnHotSpotState_External(DenHotspotStateMessage& message);
   std::vector<HotspotLocationState> locationStates;
   bool isHotSpotCustomizationDen = false;
+  // Hot-spot decorating mode is on.
+  bool isCustomizing = false;
+  // Every location of the den, in order (scene-set).
+  std::vector<Engine::Ref<HotSpotLocation>> hotSpotLocations;
   // Opens the hot-spot overview (counted).
   void BtnClicked_HotSpotButton() { ++hotSpotButtonPresses; }
   // Opens the overview in customisation mode (counted).

@@ -7,8 +7,8 @@ class Material;
 
 class MaterialExtensions {
  public:
-  // Turns on the material's UV frame animation ("UV_FRAME_ANIMATION") with the data object's
-  // frames across ("_FrameColumns"), down ("_FrameRows") and per second ("_FrameRate").
-  // Nothing for a missing material.
+  // An animated picture turns on "UVSCROLL_ON" and "COLORCHANGE_ON" with "_UVAnimateFramerate"
+  // and "_UVAnimateFrameCount" from the data object; any other turns "COLORCHANGE_ON" off with
+  // frame rate 0 and frame count 1. Nothing for a missing material.
   static void SetFrameAnimationFromDenAccessoryData(Engine::Material* material, const DenAccessoryDataObject& data);
 };

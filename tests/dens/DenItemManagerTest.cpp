@@ -13,10 +13,17 @@
 #include "data/charts/GlobalChartData.h"
 #include "data/charts/LocalizationChartData.h"
 #include "data/defs/DenDefs.h"
+#include "dens/DenAccessoryDataObject.h"
 #include "dens/DenItem.h"
 #include "dens/DenItemState.h"
 #include "dens/DenManager.h"
+#include "engine/Asset.h"
 #include "engine/GameObject.h"
+#include "engine/Material.h"
+#include "engine/Renderer.h"
+#include "engine/Shader.h"
+#include "engine/Texture2D.h"
+#include "engine/Transform.h"
 #include "model/DenAccessoryInfo.h"
 #include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
@@ -188,6 +195,106 @@ TEST_F(DenItemManagerTest, SelectionRecordsOnceAndTheRotateButtonsTurnBy45Degree
   EXPECT_FALSE(DenItemManager::canEdit());
   DenItemManager::DenItemRotate(true, true);
   EXPECT_FLOAT_EQ(item->EulerRotation().y, 90.0f) << "nothing selected: nothing turns";
+}
+
+// A den with one wall of three materials and one floor, and the default wallpaper's data object.
+class DenSurfacesTest : public DenItemManagerTest {
+ protected:
+  DenSurfacesTest() {
+    den_ = GameObject::Create("DenManager")->AddComponent<DenManager>();
+    den_->InitInternal();
+    wall_ = Surface("Wall", 3);
+    floor_ = Surface("Floor", 1);
+    den_->DenWalls.emplace_back(wall_->gameObject());
+    den_->DenFloors.emplace_back(floor_->gameObject());
+    defaultPaper_ = Engine::Asset::Make<Engine::Texture2D>(4, 4);
+    auto* data = Engine::Asset::Make<DenAccessoryDataObject>();
+    data->asset = defaultPaper_;
+    DenItemManager::defaultWallpaperData = data;
+  }
+  ~DenSurfacesTest() override { den_->DeinitInternal(); }
+  static Engine::Renderer* Surface(const std::string& name, int materials) {
+    auto* renderer = GameObject::Create(name)->AddComponent<Engine::MeshRenderer>();
+    std::vector<Engine::Material*> list;
+    for (int i = 0; i < materials; ++i)
+      list.push_back(Engine::Asset::Make<Engine::Material>(Engine::Asset::Make<Engine::Shader>("Surface")));
+    renderer->SetSharedMaterials(list);
+    return renderer;
+  }
+  DenManager* den_ = nullptr;
+  Engine::Renderer* wall_ = nullptr;
+  Engine::Renderer* floor_ = nullptr;
+  Engine::Texture2D* defaultPaper_ = nullptr;
+};
+
+TEST_F(DenSurfacesTest, AStateTakingTheWallpaperOutRestoresTheDefaultAndRecordsIt) {
+  DenItemManager::currentWallpaper = Record(200);
+  DenItemManager::OnDenState({std::make_shared<DenItemState>(200)});
+  EXPECT_EQ(DenItemManager::currentWallpaper, nullptr);
+  EXPECT_EQ(Pending(), (std::vector<std::string>{"200", "0"}));
+  EXPECT_TRUE(DenItemManager::denItems().empty()) << "a surface is no object in the world";
+  ASSERT_EQ(wall_->materialCount(), 1u) << "a plain wallpaper keeps one material";
+  EXPECT_EQ(wall_->materialAt(0)->mainTexture(), defaultPaper_);
+  EXPECT_TRUE(wall_->materialAt(0)->IsKeywordEnabled("UVSCROLL_ON"));
+  EXPECT_EQ(DenItemManager::wallpaperData.get(), DenItemManager::defaultWallpaperData.get());
+  EXPECT_EQ(DenItemManager::GetWallpaperTexture(), defaultPaper_);
+  EXPECT_EQ(floor_->materialAt(0)->mainTexture(), nullptr) << "the floor is untouched";
+}
+
+TEST_F(DenSurfacesTest, PuttingASurfaceOnRecordsItInUseWhereverItCameFrom) {
+  auto paper = Record(300);
+  DenItemManager::currentWallpaper = paper;
+  auto* data = Engine::Asset::Make<DenAccessoryDataObject>();
+  data->asset = Engine::Asset::Make<Engine::Texture2D>(2, 2);
+  DenItemManager::ChangeWallpaperOrFlooring(4, data, true, nullptr);
+  ASSERT_EQ(DenItemManager::changedStates().size(), 1u);
+  EXPECT_TRUE(DenItemManager::changedStates()[0]->inUse());
+  EXPECT_EQ(DenItemManager::changedStates()[0]->invId(), 300);
+  EXPECT_EQ(wall_->materialAt(0)->mainTexture(), data->asset.get());
+}
+
+TEST_F(DenSurfacesTest, ACustomMaterialIsASecondMaterialWithoutTextureOrScrolling) {
+  auto* custom = Engine::Asset::Make<Engine::Material>(Engine::Asset::Make<Engine::Shader>("Custom"));
+  DenAccessoryDataObject data;
+  data.isCustomMaterial = true;
+  data.asset = custom;
+  DenManager::ChangeFlooring(&data, nullptr);
+  ASSERT_EQ(floor_->materialCount(), 2u);
+  EXPECT_NE(floor_->materialAt(1), custom) << "a copy";
+  EXPECT_EQ(floor_->materialAt(1)->shader(), custom->shader());
+  EXPECT_FALSE(floor_->materialAt(1)->IsKeywordEnabled("UVSCROLL_ON"));
+  EXPECT_EQ(floor_->materialAt(1)->mainTexture(), nullptr);
+}
+
+TEST_F(DenSurfacesTest, ADefsScrollSpeedScrollsTheTextureAndASurfaceWithoutRendererIsLogged) {
+  def_->uvScrollSpeed = {0, 0.5f};
+  DenAccessoryDataObject data;
+  data.asset = defaultPaper_;
+  auto record = Record(400);
+  den_->DenWalls.emplace_back(GameObject::Create("Bare Wall"));
+  DenManager::ChangeWallpaper(&data, record);
+  EXPECT_EQ(wall_->materialAt(0)->GetFloat("_UVScrollSpeedX"), 0.0f);
+  EXPECT_EQ(wall_->materialAt(0)->GetFloat("_UVScrollSpeedY"), 0.5f);
+  EXPECT_EQ(DenManager::SetUVScroll(nullptr), (Engine::Vector2{0, 0}));
+  EXPECT_EQ(t_.log().Count("Den Surface, Bare Wall, does not have a Renderer"), 1u);
+}
+
+TEST_F(DenSurfacesTest, ItemsAreFoundFromTheirPartsRemovedByIdAndClearedWithTheSurfaces) {
+  DenItem* first = Place(50, 0);
+  Place(51, 1);
+  GameObject* part = GameObject::Create("Part");
+  part->transform()->SetParent(first->transform(), false);
+  EXPECT_EQ(DenItemManager::FindDenItem(part->transform()), first);
+  EXPECT_EQ(DenItemManager::FindDenItem(GameObject::Create("Loose")->transform()), nullptr);
+  EXPECT_EQ(DenItemManager::RemoveDenItem(99, true), nullptr);
+  EXPECT_EQ(DenItemManager::RemoveDenItem(50, true), first);
+  EXPECT_EQ(PlacedIds(), (Ids{51}));
+  DenItemManager::currentWallpaper = Record(52);
+  DenItemManager::ClearAllDenItems(true);
+  EXPECT_TRUE(PlacedIds().empty());
+  EXPECT_EQ(DenItemManager::currentWallpaper, nullptr);
+  EXPECT_EQ(Pending(), (std::vector<std::string>{"50", "0", "51", "0", "52", "0"}));
+  EXPECT_EQ(wall_->materialAt(0)->mainTexture(), defaultPaper_);
 }
 
 }  // namespace

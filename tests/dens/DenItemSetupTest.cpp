@@ -66,6 +66,18 @@ class DenItemSetupTest : public bundletest::BundleSession {
                              {1, shelf + "shelf.prefab", "",
                               R"({"name":"Shelf","children":[{"name":"collision"},)"
                               R"({"name":"box_collider","position":{"x":0,"y":0.5,"z":0}}]})"}}));
+    // Four social spots needing 0, 1, 2 and 3 actors (the first under the "seat" node) and an
+    // attachment under "lamp".
+    const std::string sofa = "assets/bundledassets/denaccessories/sofa/data/";
+    WriteBytes(*Def("android_denaccessories_sofa_data")->BundleCacheFilePath(),
+               EncodeBundle({{7, sofa + "data.asset", R"({"type":"DenAccessoryDataObject"})",
+                              R"({"asset":{"asset":")" + sofa + R"(sofa.prefab"},)"
+                              R"("socialInfo":[{"attachNodeName":"seat","interactiveCount":0},)"
+                              R"({"interactiveCount":1},{"interactiveCount":2},{"interactiveCount":3}],)"
+                              R"("attachmentInfo":[{"attachNodeName":"lamp","localPosition":{"x":0,"y":2,"z":0}}]})"},
+                             {1, sofa + "sofa.prefab", "",
+                              R"({"name":"Sofa","children":[{"name":"box_collider"},{"name":"Seat_1"},)"
+                              R"({"name":"Lamp_Top"}]})"}}));
     const std::string poster = "assets/bundledassets/denaccessories/poster/data/";
     WriteBytes(*Def("android_denaccessories_poster_data")->BundleCacheFilePath(),
                EncodeBundle({{7, poster + "data.asset", R"({"type":"DenAccessoryDataObject"})", "{}"}}));
@@ -142,6 +154,52 @@ TEST_F(DenItemSetupTest, AMissingDataBundleOrModelLeavesTheItemWithoutAModel) {
     EXPECT_EQ(item->itemParent()->childCount(), 0);
     for (const std::string& line : c.logged) EXPECT_EQ(Logged(line), 1u) << line << "\n" << t_->log().Dump();
   }
+}
+
+TEST_F(DenItemSetupTest, SocialSpotsShowWhenEnoughActorsInteractAndAttachmentsHangUnderTheirNodes) {
+  DenItem* item = SetUpItem(DenDef("Sofa", false));
+  ASSERT_TRUE(item->itemLoaded()) << t_->log().Dump();
+  const auto& spots = item->interactiveObjects();
+  ASSERT_EQ(spots.size(), 4u);
+  EXPECT_EQ(spots[0]->transform()->parent()->gameObject()->name(), "Seat_1");
+  EXPECT_EQ(spots[1]->transform()->parent(), item->itemParent()) << "no node name: under the item parent";
+  EXPECT_EQ(spots[0]->name(), "SofasocialInfo");
+  ASSERT_EQ(item->attachedObjects().size(), 1u);
+  EXPECT_EQ(item->attachedObjects()[0]->transform()->parent()->gameObject()->name(), "Lamp_Top");
+  EXPECT_EQ(item->attachedObjects()[0]->transform()->localPosition(), (Engine::Vector3{0, 2, 0}));
+  EXPECT_EQ(item->attachedObjects()[0]->name(), "Sofa_attInfo");
+  EXPECT_TRUE(Logged("Attachment without an object for Shelf_Item") == 1u);
+  item->UpdateSocialActions(2);
+  const bool shown[] = {false, true, true, false};
+  for (size_t i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(spots[i]->activeSelf(), shown[i]);
+    EXPECT_EQ(item->interacting()[i], shown[i]);
+  }
+}
+
+TEST_F(DenItemSetupTest, AStorePreviewGetsNoSocialSpotsOrAttachments) {
+  DenItem* item = SetUpItem(DenDef("Sofa", false), true);
+  ASSERT_TRUE(item->itemLoaded());
+  EXPECT_NE(item->gameObject()->GetComponent<Touchable>(), nullptr);
+  EXPECT_TRUE(item->interactiveObjects().empty());
+  EXPECT_TRUE(item->attachedObjects().empty());
+}
+
+TEST_F(DenItemSetupTest, AMemberOnlyItemOfANonMemberHidesAndShowsWhileDecorating) {
+  auto def = DenDef("Shelf", false);
+  def->isMemberOnly_ = true;
+  DenItem* item = SetUpItem(def);
+  item->ToggleMembership(false);
+  ASSERT_NE(item->scaleScript(), nullptr);
+  ASSERT_TRUE(Frames([item] { return !item->gameObject()->activeSelf(); }));
+  item->ToggleMembership(true);
+  EXPECT_TRUE(item->gameObject()->activeSelf());
+
+  DenItem* plain = SetUpItem(DenDef("Shelf", false));
+  plain->ToggleMembership(false);
+  EXPECT_EQ(plain->scaleScript(), nullptr) << "only member-only items";
+  EXPECT_TRUE(plain->gameObject()->activeSelf());
 }
 
 TEST_F(DenItemSetupTest, AnItemWithoutARecordStopsAfterItsPivots) {

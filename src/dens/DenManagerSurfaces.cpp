@@ -1,0 +1,93 @@
+// The den's wall and floor surfaces: wallpaper and flooring data objects put on them.
+#include "core/logging/Dbg.h"
+#include "data/defs/DenDefs.h"
+#include "dens/DenAccessoryDataObject.h"
+#include "dens/DenItemManager.h"
+#include "dens/DenManager.h"
+#include "engine/Asset.h"
+#include "engine/GameObject.h"
+#include "engine/Material.h"
+#include "engine/Renderer.h"
+#include "engine/Texture.h"
+#include "engine/Texture2D.h"
+#include "model/DenAccessoryInfo.h"
+#include "world/MaterialExtensions.h"
+
+namespace {
+
+void ApplyToSurfaces(const std::vector<Engine::Ref<Engine::GameObject>>& surfaces, const DenAccessoryDataObject& data,
+                     const DenAccessoryInfo* record) {
+  if (data.isCustomMaterial) DenManager::UpdateSurfaceMaterialsWithCustomMaterial(surfaces, data);
+  else DenManager::UpdateSurfaceMaterials(surfaces, data, record);
+}
+
+}  // namespace
+
+Engine::Texture2D* DenManager::UnmoderatedTexture() {
+  const DenManager* manager = instance();
+  return manager ? manager->unmoderatedTexture.get() : nullptr;
+}
+
+// An animated strip goes on the surfaces as a plain texture with its frame animation: the shared
+// strip material of bundle def "75880" is not loaded here.
+void DenManager::ChangeWallpaper(DenAccessoryDataObject* data, const std::shared_ptr<DenAccessoryInfo>& record) {
+  if (DenItemManager::instance()) DenItemManager::SetWallpaperTexture(data);
+  const DenManager* manager = instance();
+  if (!manager || !data) return;
+  ApplyToSurfaces(manager->DenWalls, *data, record.get());
+}
+
+void DenManager::ChangeFlooring(DenAccessoryDataObject* data, const std::shared_ptr<DenAccessoryInfo>& record) {
+  if (DenItemManager::instance()) DenItemManager::SetFlooringTexture(data);
+  const DenManager* manager = instance();
+  if (!manager || !data) return;
+  ApplyToSurfaces(manager->DenFloors, *data, record.get());
+}
+
+Engine::Vector2 DenManager::SetUVScroll(const DenAccessoryInfo* record) {
+  const auto* def = record ? dynamic_cast<const DenAccessoryDef*>(record->def.get()) : nullptr;
+  if (!def || (def->uvScrollSpeed.x == 0 && def->uvScrollSpeed.y == 0)) return {0, 0};
+  return def->uvScrollSpeed;
+}
+
+void DenManager::UpdateSurfaceMaterials(const std::vector<Engine::Ref<Engine::GameObject>>& surfaces,
+                                        const DenAccessoryDataObject& data, const DenAccessoryInfo* record) {
+  const Engine::Vector2 speed = SetUVScroll(record);
+  auto* texture = dynamic_cast<Engine::Texture*>(data.asset.get());
+  for (const auto& surface : surfaces) UpdateSurfaceObjectMaterial(surface.get(), data, texture, speed, nullptr);
+}
+
+void DenManager::UpdateSurfaceMaterialsWithCustomMaterial(const std::vector<Engine::Ref<Engine::GameObject>>& surfaces,
+                                                          const DenAccessoryDataObject& data) {
+  const auto* material = dynamic_cast<const Engine::Material*>(data.asset.get());
+  for (const auto& surface : surfaces) UpdateSurfaceObjectMaterial(surface.get(), data, nullptr, {0, 0}, material);
+}
+
+void DenManager::UpdateSurfaceObjectMaterial(Engine::GameObject* surface, const DenAccessoryDataObject& data,
+                                             Engine::Texture* texture, Engine::Vector2 scrollSpeed,
+                                             const Engine::Material* replacement) {
+  if (!surface) return;
+  auto* renderer = surface->GetComponent<Engine::Renderer>();
+  if (!renderer) {
+    Dbg::LogError("Den Surface, " + surface->name() + ", does not have a Renderer");
+    return;
+  }
+  if (replacement) {
+    Engine::Material* own = renderer->materialAt(0);
+    renderer->SetMaterials({own, Engine::Asset::Make<Engine::Material>(*replacement)});
+  } else if (renderer->materialCount() > 1) {
+    renderer->SetMaterials({renderer->materialAt(0)});
+  }
+  for (Engine::Material* material : renderer->materials()) {
+    if (!material) continue;
+    if (texture) {
+      material->SetMainTexture(nullptr);
+      material->SetMainTexture(texture);
+    }
+    if (data.isCustomMaterial) continue;
+    if (!material->IsKeywordEnabled("UVSCROLL_ON")) material->EnableKeyword("UVSCROLL_ON");
+    material->SetFloat("_UVScrollSpeedX", scrollSpeed.x);
+    material->SetFloat("_UVScrollSpeedY", scrollSpeed.y);
+    MaterialExtensions::SetFrameAnimationFromDenAccessoryData(material, data);
+  }
+}
