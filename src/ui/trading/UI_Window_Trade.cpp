@@ -282,8 +282,14 @@ const UI_Window_Trade::Records& UI_Window_Trade::TabRecords(Tab tab) const {
 }
 
 void UI_Window_Trade::BuildTab(Tab tab) {
-  const auto me = UserInfo::Me::User();
   if (tab == Tab::None) return;
+  const bool empty = CollectTabRecords(tab);
+  TradeShow(groupNoItems, empty);
+  StartCoroutine(CreatePageSystem(Engine::Ref<UI_Window_Trade>(this), tab));
+}
+
+bool UI_Window_Trade::CollectTabRecords(Tab tab) {
+  const auto me = UserInfo::Me::User();
   bool empty = true;
   auto walk = [this, &empty](const auto& records, auto eligible) {
     empty = records.empty();
@@ -328,8 +334,7 @@ void UI_Window_Trade::BuildTab(Tab tab) {
       case Tab::None: break;
     }
   }
-  TradeShow(groupNoItems, empty);
-  StartCoroutine(CreatePageSystem(Engine::Ref<UI_Window_Trade>(this), tab));
+  return empty;
 }
 
 void UI_Window_Trade::CreateTradeItem(const std::shared_ptr<PurchasedItemInfo>& record) {

@@ -101,6 +101,9 @@ class UI_Window_Trade : public KVRTWindow {
   Tab currentTab() const { return _currentTab; }
   Tab desiredTab() const { return _desiredTab; }
   const Records& TabRecords(Tab tab) const;
+  // The record walk of a tab build: every eligible record of the tab's kind goes to the tab (one it
+  // holds already, or took out, stays as it is). True when the player's list of that kind is empty.
+  bool CollectTabRecords(Tab tab);
   bool refreshPending() const { return _refreshPageSystem; }
 
   // --- template fields ---

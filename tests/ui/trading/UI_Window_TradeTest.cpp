@@ -29,6 +29,7 @@
 #include "net/replies/moderation/FacilitatorMessages.h"
 #include "net/replies/den/DenStoreItemEntry.h"
 #include "net/requests/DenItemXtHandler.h"
+#include "net/requests/DenStoreXtHandler.h"
 #include "engine/UIDragDropContainer.h"
 #include "ui/trading/UI_DragItem.h"
 #include "ui/trading/UI_Trade_Item.h"
@@ -378,6 +379,35 @@ TEST_F(UI_Window_TradeTest, TradingPermissionTakenAwayClosesTheWindow) {
     EXPECT_EQ(UI_Window_Trade::instance() != nullptr, isOn);
     if (UI_Window_Trade::instance()) CloseTrade(UI_Window_Trade::instance());
   }
+}
+
+TEST_F(UI_Window_TradeTest, AShopSendsAnEditedPriceAgainAndShowsTheListingsItCanRead) {
+  DenStoreXtHandler::_currentDenStoreInvId = 900;
+  DenStoreXtHandler::_currentDenStoreState = "0";
+  UI_Window_Trade* w = OpenTrade(Mode::MyShop);
+  ASSERT_NE(w, nullptr);
+  auto* mine = dynamic_cast<UI_Window_Trade_List_Mine*>(w->myTradeList.get());
+  ASSERT_NE(mine, nullptr);
+  const auto hat = Hat(31);
+  Me::User()->AddAvatarAccessory(hat);
+  const auto listed = std::make_shared<DenStoreItemEntry>(hat, InventoryType::AvatarAccessory, CurrencyType::Gems, 40);
+  const auto lost = std::make_shared<DenStoreItemEntry>(nullptr, InventoryType::DenAudio, CurrencyType::Gems, 15);
+  mine->SetupMyShop(std::make_shared<DenStoreItemInfo>(), {lost, listed});
+  EXPECT_TRUE(t.log().Contains("No Data found on DenStoreItemEntry! type : DenAudio"));
+  ASSERT_EQ(mine->tradeItems().size(), 1u) << "the readable listing still shows";
+
+  auto repriced = std::make_shared<DenStoreItemEntry>(hat, InventoryType::AvatarAccessory, CurrencyType::Gems, 55);
+  mine->tradeItems()[0]->OnPriceEdit(repriced);
+  CloseTrade(w);
+  ASSERT_EQ(SentCount("dsu"), 1u);
+  // Shop, state, one update (type, id, currency, price, explorer flag, def), no removal, then the
+  // signature.
+  Lines dsu = Sent("dsu");
+  ASSERT_EQ(dsu.size(), 11u);
+  dsu.pop_back();
+  EXPECT_EQ(dsu, (Lines{"900", "0", "1", "2", "31", "0", "55", "0", "4400", "0"}));
+  DenStoreXtHandler::_currentDenStoreInvId = 0;
+  DenStoreXtHandler::_currentDenStoreState.clear();
 }
 
 }  // namespace
