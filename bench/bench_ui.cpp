@@ -649,7 +649,10 @@ struct TradeTabWorld {
       me->AddAvatarAccessory(record);
     }
   }
-  ~TradeTabWorld() { UserInfo::Me::SetUser(nullptr); }
+  ~TradeTabWorld() {
+    UserInfo::Me::SetUser(nullptr);
+    UserInfo::Clear();  // the registry of known users would hand the next world this user again
+  }
 };
 
 void BM_TradeAccessoriesTab3000(benchmark::State& state) {

@@ -52,6 +52,7 @@ TEST(TradeRun, GiftsAreAcceptedTheTradeListChangesAndTheInboxAndPackWindowsOpen)
     ASSERT_LT(at, lines.size()) << step << " (in order)\n" << log.Dump();
     ++at;
   }
+  EXPECT_EQ(log.Count("#Gift# The gift popup shows "), 2u) << "each gift once\n" << log.Dump();
   for (const char* fault : {"input script: no ", "Attempted to accept gift before item has spawned!",
                             "Fake server: no gift", "Fake server: the gifts name accessory", "is not supported",
                             "Tab not supported", "inQuibInfo is NULL", "My pack info is null"})

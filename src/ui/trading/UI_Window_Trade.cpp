@@ -1,6 +1,7 @@
 #include "ui/trading/UI_Window_Trade.h"
 
 #include <algorithm>
+#include <typeinfo>
 #include <utility>
 
 #include "core/logging/Dbg.h"
@@ -58,10 +59,25 @@ void TradePopup(const std::string& textId, const std::string& titleId = "") {
                                   titleId.empty() ? std::string() : ItemDefs::LocalizedString(titleId));
 }
 
+// The record's def as `Def`: an exact match is told by its type alone (tab builds ask this of
+// every record), anything else by a full cast.
 template <class Def>
 const Def* TradeDefOf(const PurchasedItemInfo* record) {
-  return record ? dynamic_cast<const Def*>(record->def.get()) : nullptr;
+  const BaseDef* def = record ? record->def.get() : nullptr;
+  if (!def) return nullptr;
+  if (typeid(*def) == typeid(Def)) return static_cast<const Def*>(def);
+  return dynamic_cast<const Def*>(def);
 }
+
+// The tab of a record whose kind its list already tells.
+UI_Window_Trade::Tab TradeTabOf(const ClothingInfo& record) {
+  const auto* def = TradeDefOf<AvatarAccessoryDef>(&record);
+  return def && def->isPetAccessory() ? UI_Window_Trade::Tab::PetAccessories : UI_Window_Trade::Tab::Accessories;
+}
+UI_Window_Trade::Tab TradeTabOf(const DenAccessoryInfo&) { return UI_Window_Trade::Tab::DenItems; }
+UI_Window_Trade::Tab TradeTabOf(const DenAudioItemInfo&) { return UI_Window_Trade::Tab::DenAudio; }
+UI_Window_Trade::Tab TradeTabOf(const PetInfo&) { return UI_Window_Trade::Tab::Pet; }
+UI_Window_Trade::Tab TradeTabOf(const PotionInfo&) { return UI_Window_Trade::Tab::Potion; }
 
 bool TradeSameEntry(const TradeItem* entry, const PurchasedItemInfo* record, TradeItemType type) {
   return entry && record && entry->type == type && entry->info && entry->info->invId == record->invId;
@@ -291,10 +307,12 @@ void UI_Window_Trade::BuildTab(Tab tab) {
 bool UI_Window_Trade::CollectTabRecords(Tab tab) {
   const auto me = UserInfo::Me::User();
   bool empty = true;
+  // The lists hold one kind each, so the record's kind needs no test here (`CreateTradeItem` would
+  // make it).
   auto walk = [this, &empty](const auto& records, auto eligible) {
     empty = records.empty();
     for (const auto& record : records)
-      if (record && eligible(record.get())) CreateTradeItem(record);
+      if (record && eligible(record.get())) AddToTab(TradeTabOf(*record), record, false);
   };
   if (me) {
     switch (tab) {
@@ -359,11 +377,15 @@ void UI_Window_Trade::CreateItem(const std::shared_ptr<PurchasedItemInfo>& recor
   } else if (dynamic_cast<const PotionInfo*>(r)) {
     tab = Tab::Potion;
   }
-  if (tab == Tab::None) return;
+  if (tab != Tab::None) AddToTab(tab, record, putBack);
+}
+
+void UI_Window_Trade::AddToTab(Tab tab, const std::shared_ptr<PurchasedItemInfo>& record, bool putBack) {
+  const PurchasedItemInfo* r = record.get();
   TabList& list = _tabs[static_cast<int32_t>(tab)];
   if (putBack) list.removed.erase(r);
-  else if (list.removed.count(r)) return;
-  if (!list.held.insert(r).second) return;
+  else if (!list.removed.empty() && list.removed.contains(r)) return;
+  if (!list.held.insert(r)) return;
   list.records.push_back(record);
   const auto& info = InfoOf(tab)->pageSystemInfo;
   if (info->hasSetupSearchItems && !info->settingUp) info->AddItem(record);

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <unordered_set>
+#include "ui/trading/RecordIdentitySet.h"
 #include <vector>
 
 #include "engine/MemberTable.h"
@@ -132,6 +132,8 @@ class UI_Window_Trade : public KVRTWindow {
   void RefreshPageSystem();
   void CreateTradeItem(const std::shared_ptr<PurchasedItemInfo>& record);
   void CreateItem(const std::shared_ptr<PurchasedItemInfo>& record, bool putBack = false);
+  // Appends the record to the tab (and its grid) unless the tab holds it or took it out.
+  void AddToTab(Tab tab, const std::shared_ptr<PurchasedItemInfo>& record, bool putBack);
   static Engine::Routine CreatePageSystem(Engine::Ref<UI_Window_Trade> window, Tab tab);
   ModeInfo* InfoOf(Tab tab);
   Records* ListOf(Tab tab);
@@ -156,7 +158,7 @@ class UI_Window_Trade : public KVRTWindow {
   // out (sold or moved into a list), which a rebuild does not bring back.
   struct TabList {
     Records records;
-    std::unordered_set<const PurchasedItemInfo*> held, removed;
+    RecordIdentitySet held, removed;
   };
   TabList _tabs[7];
   bool _refreshPageSystem = false;
