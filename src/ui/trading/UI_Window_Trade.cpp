@@ -13,6 +13,7 @@
 #include "data/defs/AvatarDef.h"
 #include "data/defs/DenDefs.h"
 #include "dens/DenAccessoryBehaviour_DisplayCase.h"
+#include "economy/ExpeditionManager.h"
 #include "engine/BundleTypes.h"
 #include "engine/GameObject.h"
 #include "engine/MemberTableBuilder.h"
@@ -37,6 +38,7 @@
 #include "ui/inventory/UI_InventoryItem.h"
 #include "ui/trading/UI_Trade2_Player.h"
 #include "ui/trading/UI_Trade_Item.h"
+#include "ui/trading/UI_Window_MyShop_SetPrice.h"
 #include "ui/trading/UI_Window_Trade_List_Mine.h"
 #include "ui/trading/UI_Window_Trade_List_Request.h"
 #include "ui/trading/UI_Window_Trade_Trade2.h"
@@ -530,14 +532,32 @@ void UI_Window_Trade::SelectForShop(UI_Trade_Item* slot, const std::shared_ptr<P
   if (slot->invItem() && slot->invItem()->assignedToShop() && !_confirmedRemoval && slot->purchasedItemInfo &&
       slot->purchasedItemInfo->playerStoreInvId != shopInvID())
     return ShowMyShopItemWarning("57562", slot);
+  if (slot->item() && SharedUtils::ItemInTradeList(*slot->item()) && !_confirmedRemoval)
+    return ShowMyShopTradeItemWarning(slot);
   if (const auto* avatarDef = TradeDefOf<AvatarDef>(record.get()); avatarDef && avatarDef->isPet()) {
     const auto me = UserInfo::Me::User();
     const auto primary = me ? me->CurrentPetInfoPrimary() : nullptr;
     const auto secondary = me ? me->CurrentPetInfoSecondary() : nullptr;
     if ((primary && primary->invId == record->invId) || (secondary && secondary->invId == record->invId))
       return TradePopup("57817");
+    if (const auto pet = std::dynamic_pointer_cast<PetInfo>(record); pet && pet->isOnExpedition())
+      return ExpeditionManager::ShowPetOnExpeditionPopup(pet);
   }
-  Dbg::Log("UI_Window_Trade: the price window is not built yet");
+  Engine::Ref<UI_Window_Trade> self(this);
+  UI_Window_MyShop_SetPrice::OpenWindow(record, [self](const std::shared_ptr<DenStoreItemEntry>& listing) {
+    if (self) self->OnDenShopItemPriceAdded(listing);
+  });
+}
+
+void UI_Window_Trade::ShowMyShopTradeItemWarning(UI_Trade_Item* slot) {
+  if (!slot || !slot->item()) return;
+  Engine::Ref<UI_Trade_Item> held(slot);
+  Engine::Ref<UI_Window_Trade> self(this);
+  SharedUtils::MyShopShowActiveTradeItemWarning(*slot->item(), [self, held](bool confirmed) {
+    if (!self) return;
+    if (!confirmed) return TradePopup("46542");
+    if (held) self->ReselectConfirmed(held.get());
+  });
 }
 
 void UI_Window_Trade::ShowMyShopItemWarning(const std::string& textDefId, UI_Trade_Item*) {

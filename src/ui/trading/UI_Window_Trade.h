@@ -144,6 +144,7 @@ class UI_Window_Trade : public KVRTWindow {
   void SelectForTrade(UI_Trade_Item* slot, const std::shared_ptr<PurchasedItemInfo>& record, bool inList);
   void SelectForShop(UI_Trade_Item* slot, const std::shared_ptr<PurchasedItemInfo>& record, bool inList);
   void ShowMyShopItemWarning(const std::string& textDefId, UI_Trade_Item* slot);
+  void ShowMyShopTradeItemWarning(UI_Trade_Item* slot);
   void ReselectConfirmed(UI_Trade_Item* slot);
   void OnFacilitatorDiscipline(FacilitatorDisciplineMessage& message);
   void OnDenStoreBuy(DenStoreBuyMessage& message);

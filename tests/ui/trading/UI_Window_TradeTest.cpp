@@ -35,6 +35,8 @@
 #include "ui/trading/UI_Trade_Item.h"
 #include "ui/trading/UI_Window_Trade_List_Mine.h"
 #include "ui/trading/UI_Window_Trade_List_Request.h"
+#include "ui/trading/UI_Window_MyShop_SetPrice.h"
+#include "economy/ExpeditionManager.h"
 
 namespace {
 
@@ -408,6 +410,50 @@ TEST_F(UI_Window_TradeTest, AShopSendsAnEditedPriceAgainAndShowsTheListingsItCan
   EXPECT_EQ(dsu, (Lines{"900", "0", "1", "2", "31", "0", "55", "0", "4400", "0"}));
   DenStoreXtHandler::_currentDenStoreInvId = 0;
   DenStoreXtHandler::_currentDenStoreState.clear();
+}
+
+TEST_F(UI_Window_TradeTest, AShopItemIsPricedInThePriceWindowUnlessItIsAPetThatIsBusy) {
+  UI_Window_MyShop_SetPrice::openings.clear();
+  UI_Window_MyShop_SetPrice::edits.clear();
+  ExpeditionManager::expeditionPopups.clear();
+  Global("57758", 5);
+  auto petDef = std::make_shared<AvatarDef>();
+  petDef->defID = "7700";
+  petDef->petTraitRef = "9100";
+  auto walking = std::make_shared<PetInfo>(std::shared_ptr<BaseDef>(petDef));
+  walking->invId = 55;
+  auto away = std::make_shared<PetInfo>(std::shared_ptr<BaseDef>(petDef));
+  away->invId = 56;
+  away->expeditionDefID = "61000";
+  for (const auto& pet : {walking, away}) Me::User()->AddPet(pet);
+  Me::User()->SetCurrentPetInfoPrimary(walking);
+  const auto hat = Hat(31);
+  Me::User()->AddAvatarAccessory(hat);
+
+  UI_Window_Trade* w = OpenTrade(Mode::MyShop);
+  ASSERT_NE(w, nullptr);
+  w->OnItemSelected(InventorySlot(walking));
+  EXPECT_EQ(ShownMessage(), "Your pet is with you");
+  Press("btn_ok");
+  w->OnItemSelected(InventorySlot(away));
+  EXPECT_EQ(ExpeditionManager::expeditionPopups, (std::vector<std::shared_ptr<PetInfo>>{away}));
+  EXPECT_TRUE(UI_Window_MyShop_SetPrice::openings.empty()) << "neither pet is priced";
+
+  w->OnItemSelected(InventorySlot(hat));
+  ASSERT_EQ(UI_Window_MyShop_SetPrice::openings.size(), 1u);
+  EXPECT_EQ(UI_Window_MyShop_SetPrice::openings[0].record, hat);
+  UI_Window_MyShop_SetPrice::openings[0].onAdded(
+      std::make_shared<DenStoreItemEntry>(hat, InventoryType::AvatarAccessory, CurrencyType::Gems, 40));
+  ASSERT_EQ(w->myTradeList->tradeItems().size(), 1u);
+  UI_Trade_Item* listing = w->myTradeList->tradeItems()[0];
+  EXPECT_EQ(listing->mode(), UI_Trade_Item::Mode::Edit_MyShop);
+  // A tap on a listing edits its price.
+  listing->BtnClicked_Item();
+  ASSERT_EQ(UI_Window_MyShop_SetPrice::edits.size(), 1u);
+  EXPECT_EQ(UI_Window_MyShop_SetPrice::edits[0].slot, listing);
+  UI_Window_MyShop_SetPrice::openings.clear();
+  UI_Window_MyShop_SetPrice::edits.clear();
+  ExpeditionManager::expeditionPopups.clear();
 }
 
 }  // namespace
