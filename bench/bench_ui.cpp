@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "data/defs/AvatarAccessoryDef.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/GameObject.h"
@@ -17,10 +18,14 @@
 #include "ui/hud/UI_PageSystemPage.h"
 #include "ui/inventory/UI_SearchItem.h"
 #include "ui/trading/UI_Trade_Item.h"
+#include "ui/trading/UI_Window_Trade.h"
 #include "support/Ratio.h"
 #include "ui/widgets/UI_SimplePageSystem.h"
 #include "ui/widgets/UI_Tick.h"
 #include "util/SharedUtils.h"
+#include "model/ClothingInfo.h"
+#include "model/UserInfo.h"
+#include "model/UserInfoMe.h"
 
 namespace {
 
@@ -620,5 +625,68 @@ BENCHMARK(BM_BareTouchRayTests)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 // ===== end of touch manager ====================================================================
+
+// ===== trade window tabs =======================================================================
+// The accessories tab of the trade window built from 3,000 owned records: each record is checked
+// against the tab's set by identity ("already holds that very record") and appended. Arg 0 builds
+// a fresh window's tab; arg 1 builds the same tab again (every record already held). Baseline: a
+// bare loop appending the same records to a vector.
+namespace {
+
+constexpr int32_t kTradeRecords = 3000;
+
+struct TradeTabWorld {
+  Engine::Runtime rt{Options()};
+  std::shared_ptr<UserInfo> me = UserInfo::Create("bench", UserNameStatus::Moderated, 1);
+  TradeTabWorld() {
+    UserInfo::Me::SetUser(me);
+    auto def = std::make_shared<AvatarAccessoryDef>();
+    def->defID = "4400";
+    for (int32_t i = 0; i < kTradeRecords; ++i) {
+      auto record = std::make_shared<ClothingInfo>();
+      record->def = def;
+      record->invId = i + 1;
+      me->AddAvatarAccessory(record);
+    }
+  }
+  ~TradeTabWorld() {
+    UserInfo::Me::SetUser(nullptr);
+    UserInfo::Clear();  // the registry of known users would hand the next world this user again
+  }
+};
+
+void BM_TradeAccessoriesTab3000(benchmark::State& state) {
+  Engine::Debug::SetDefaultSinkEnabled(false);
+  TradeTabWorld world;
+  const bool again = state.range(0) == 1;
+  auto* window = Engine::GameObject::Create("trade")->AddComponent<UI_Window_Trade>();
+  if (again) window->CollectTabRecords(UI_Window_Trade::Tab::Accessories);
+  for (auto _ : state) {
+    if (!again) {
+      state.PauseTiming();
+      Engine::Object::DestroyImmediate(window->gameObject());
+      window = Engine::GameObject::Create("trade")->AddComponent<UI_Window_Trade>();
+      state.ResumeTiming();
+    }
+    benchmark::DoNotOptimize(window->CollectTabRecords(UI_Window_Trade::Tab::Accessories));
+  }
+  if (window->TabRecords(UI_Window_Trade::Tab::Accessories).size() != static_cast<size_t>(kTradeRecords))
+    state.SkipWithError("the tab does not hold every record once");
+}
+BENCHMARK(BM_TradeAccessoriesTab3000)->ArgName("again")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_BareAppendTradeRecords3000(benchmark::State& state) {
+  Engine::Debug::SetDefaultSinkEnabled(false);
+  TradeTabWorld world;
+  for (auto _ : state) {
+    std::vector<std::shared_ptr<PurchasedItemInfo>> records;
+    for (const auto& record : world.me->avatarAccessories()) records.push_back(record);
+    benchmark::DoNotOptimize(records.data());
+  }
+}
+BENCHMARK(BM_BareAppendTradeRecords3000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+// ===== end of trade window tabs ================================================================
 
 BENCHMARK_MAIN();

@@ -143,6 +143,27 @@ void PackManager::GetBuddyPackList(std::function<void(const BuddyPackList&)> cal
   BuddyXtHandler::RequestBuddyPackList();
 }
 
+namespace {
+
+void PackLeaveQuestion(const char* titleId, const char* messageId) {
+  const auto pack = PackManager::MyPack();
+  const std::string name = std::string(PackManager::packNameColored) + (pack ? pack->NameForDisplay() : "") + "[-]";
+  KVRTWindowManager::QueuePopupYesNo(ItemDefs::LocalizedFormat(messageId, {name}), ItemDefs::LocalizedString(titleId),
+                                     [](const std::string& button) {
+                                       if (button == "btn_yes") PackXtHandler::RequestLeavePack();
+                                     });
+}
+
+}  // namespace
+
+void PackManager::LeavePack() { PackLeaveQuestion("45866", "45867"); }
+void PackManager::DisbandPack() { PackLeaveQuestion("42258", "45872"); }
+
+void PackManager::DeleteJoinRequest(int32_t packId) {
+  PackXtHandler::DeleteJoinRequest(packId);
+  UserInfo::Me::MyPackRequests.erase(packId);
+}
+
 bool PackManager::PopupPacksUnderConstruction() {
   if (!gPacksUnderConstruction) return false;
   KVRTWindowManager::CloseWindow("UI_Window_Packs", true, false);

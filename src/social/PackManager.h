@@ -85,6 +85,13 @@ class PackManager : public SingletonManagerBase<PackManager> {
   static void GetBuddyPackList(std::function<void(const BuddyPackList&)> callback);
   // With the maintenance switch ("46990") on: closes the packs window, shows "46993", true.
   static bool PopupPacksUnderConstruction();
+  // Yes/no popups ("45866"/"45867" to leave, "42258"/"45872" to disband, the message filled with
+  // the coloured pack name); "btn_yes" sends the leave request "#pl" (disbanding is leaving as
+  // the last member), any other answer nothing.
+  static void LeavePack();
+  static void DisbandPack();
+  // Sends "#rd" (pack id) and forgets the local player's own request to join that pack.
+  static void DeleteJoinRequest(int32_t packId);
   static void LootChestRedeemed() { packLootAvailable = false; }
   static void GemTreeRedeemed() { packGemTreeAvailable = false; }
 

@@ -12,6 +12,7 @@
 #include "content/CoreBundleManager.h"
 #include "core/logging/Dbg.h"
 #include "core/messaging/CoreMessageManager.h"
+#include "engine/BundleTypes.h"
 #include "data/charts/BundleIDChartData.h"
 #include "data/charts/CalendarChartData.h"
 #include "data/charts/ColorChartData.h"

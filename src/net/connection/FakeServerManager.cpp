@@ -52,7 +52,7 @@ int32_t LocalSfsUserId() {
 
 // The offline clone's own player record, so that its overlay shows a name bar: the name below
 // and the game-server id after the local player's.
-constexpr const char* kCloneUserName = "Clone";
+constexpr const char* kCloneUserName = FakeServerManager::CloneUserName;
 
 // Whole seconds from 1 January 2015 00:00 local time to now.
 int64_t VelmoraSecondsNow() {
@@ -178,6 +178,10 @@ void FakeServerManager::OnLevelLoaded(Message&) {
   if (!joinedWorldLevel_ || !NetworkManager::IsFakeServerMode()) return;
   if (!Engine::BuildSettings::GetString(CloneSetting, "").empty()) SpawnFakeClone();
   if (!Engine::BuildSettings::GetString(VisitorSetting, "").empty()) AnnounceVisitor();
+  if (!giftsPushed_ && !Engine::BuildSettings::GetString(GiftsSetting, "").empty()) {
+    giftsPushed_ = true;
+    PushGifts();
+  }
 }
 
 bool FakeServerManager::AnnounceVisitor() {
@@ -471,6 +475,9 @@ void FakeServerManager::HandleRequest(const QueuedMessage& message) {
       if (cmd == "el") return MailList();
       if (cmd == "er") return MailRead(param(0));
       return;
+    case 'g':
+      if (cmd == "gr") return RedeemPushedGift(data);
+      return;
     case 'i':
       if (cmd == "ib") return Buy(InventoryType::AvatarAccessory, param(1));
       if (cmd == "ir") return Recycle(InventoryType::AvatarAccessory, data);
@@ -483,6 +490,13 @@ void FakeServerManager::HandleRequest(const QueuedMessage& message) {
     case 'p':
       if (cmd == "pb") return Reply(FakeServerPetBuy(data, ItemDef(InventoryType::Pet, param(1))));
       if (cmd == "ps") return SwitchPet(param(0), param(1));
+      return;
+    case 't':
+      if (cmd == "ti") return TradeRequest(data);
+      if (cmd == "tu") return TradeUpdate(data);
+      if (cmd == "tr") return TradeReady(data);
+      if (cmd == "tra") return TradeConfirm();
+      if (cmd == "tx" || cmd == "tic" || cmd == "tir") return TradeLeave(cmd);
       return;
     case 'r':
       if (cmd == "rj") return JoinRoom(param(0));

@@ -55,6 +55,19 @@
 // ("gf" with 10 gems per key); "oc" opens a found chest with 25 gems, and "aco" follows the last
 // chest, or "gf" at once when none was found; "ce" answers 5 energy.
 //
+// Live trades (FakeServerTrade.cpp) with the offline clone only ("ti" naming another player fails
+// with "tif" UserNotAvailable): "ti" is accepted at once ("tia"); "tu" is confirmed for the local
+// player ("tu" success, the change's flag) and kept as the offer; "tr" is confirmed for the local
+// player and, when it readies, the clone readies too ("tr" of "Clone"); "tra" completes the trade
+// ("tc"): the offered items leave the player, the clone gives nothing. "tx", "tic" and "tir" end
+// it unanswered.
+//
+// Pushed gifts (FakeServerGifts.cpp): the build setting "fakeServerGifts", avatar accessory def ids
+// joined by '&', pushes one unredeemed gift per id ("gp", source User) at the first load of a
+// world level this server joined (`PushGifts`, a debug aid). "gr" of a pushed gift answers it:
+// accepted, the new item under the next free accessory inventory id; declined, no item. "gr" of an
+// unknown gift is logged and unanswered.
+//
 // New animals: "ab" answers the new animal under the next free avatar inventory id with the def
 // id and the three name ids joined by '|' (a def no chart holds is refused: "0"); nothing is
 // charged. "afp" (the fast pass) answers success.
@@ -169,6 +182,11 @@ class FakeServerManager : public SingletonManagerBase<FakeServerManager> {
   // Debug tool: the "ac" and "ilu" replies of the visitor of "fakeServerVisitor". False when
   // nothing was announced (no setting, an unknown animal or no place to stand).
   bool AnnounceVisitor();
+  // Debug tool: the gifts of "fakeServerGifts", pushed as the server pushes gifts. The number
+  // pushed (ids no chart holds are logged and left out).
+  static constexpr const char* GiftsSetting = "fakeServerGifts";
+  int32_t PushGifts();
+  static constexpr const char* CloneUserName = "Clone";
 
   // The built-in log-in answer for a user name (JSON text), with the world clock at `velmoraTime`.
   static std::string LoginAnswer(std::string_view userName, int32_t userId, int64_t velmoraTime, int32_t petInvId);
@@ -275,6 +293,21 @@ class FakeServerManager : public SingletonManagerBase<FakeServerManager> {
   // The note pushed this session ("<sender>:<text>"), listed after the setting's notes.
   std::vector<std::string> pushedNotes_;
   int32_t mailPushLogin_ = 0;  // raised by every log-in; an older log-in's push does not go out
+  // Live trades with the clone (FakeServerTrade.cpp).
+  void TradeRequest(const std::vector<std::string>& params);
+  void TradeUpdate(const std::vector<std::string>& params);
+  void TradeReady(const std::vector<std::string>& params);
+  void TradeConfirm();
+  void TradeLeave(const std::string& code);
+  struct TradeOffer {
+    std::string type, invId;
+  };
+  bool trading_ = false;
+  std::vector<TradeOffer> tradeOffer_;
+  // Pushed gifts (FakeServerGifts.cpp): gift inventory id to its accessory def id.
+  void RedeemPushedGift(const std::vector<std::string>& params);
+  std::vector<std::pair<int32_t, std::string>> pushedGifts_;
+  bool giftsPushed_ = false;
   std::string lastRoomPath_;
   std::vector<DenEntry> den_;
   bool denSeeded_ = false;

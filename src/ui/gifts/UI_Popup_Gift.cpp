@@ -6,9 +6,12 @@
 #include "core/logging/Dbg.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "core/routines/GCR.h"
+#include "data/charts/CurrencyChartData.h"
 #include "data/charts/GlobalChartData.h"
 #include "data/charts/LocalizationChartData.h"
 #include "data/charts/PrizeChartData.h"
+#include "data/defs/AvatarAccessoryDef.h"
+#include "data/defs/AvatarDef.h"
 #include "data/defs/DenDefs.h"
 #include "data/defs/PurchasableDef.h"
 #include "data/defs/PurchasableEnums.h"
@@ -16,15 +19,19 @@
 #include "engine/Tween.h"
 #include "engine/WidgetKit.h"
 #include "model/AvatarInfo.h"
+#include "model/ClothingInfo.h"
+#include "model/DenAccessoryInfo.h"
 #include "model/GiftInfo.h"
 #include "model/PetInfo.h"
 #include "model/UserInfoMe.h"
+#include "net/replies/gift/GiftHandler.h"
 #include "net/replies/gift/GiftMessages.h"
 #include "net/requests/GiftXtHandler.h"
 #include "net/requests/PetXtHandler.h"
 #include "ui/framework/KVRTWindowManager.h"
 #include "ui/input/KeyboardManager.h"
 #include "ui/inventory/UI_Window_RecycleItem.h"
+#include "util/SharedUtils.h"
 #include "util/core/CoreDateUtils.h"
 #include "util/InvariantNumber.h"
 #include "engine/MemberTableBuilder.h"
@@ -111,11 +118,20 @@ bool UI_Popup_Gift::GiftDetails::canPopup() const {
 
 void UI_Popup_Gift::Enqueue(std::shared_ptr<GiftInfo> inGiftInfo, std::string inGifter) {
   GiftDetails details{std::move(inGiftInfo), std::move(inGifter)};
+  // A server gift queued twice (pushed while the first popups of the session queue every held
+  // gift) would be shown and answered twice: one queued or shown is not queued again.
+  if (details.giftInfo && details.giftInfo->invId >= 0 && IsInQueue(details.giftInfo->invId)) return;
   if (details.giftInfo && details.giftInfo->isRedeemed()) {
     _giftQueue.push_back(std::move(details));
     return;
   }
   _giftQueue.insert(_giftQueue.begin(), std::move(details));
+}
+
+bool UI_Popup_Gift::IsInQueue(int32_t giftInvId) {
+  if (instance_ && instance_->_gift && instance_->_gift->invId == giftInvId) return true;
+  return std::any_of(_giftQueue.begin(), _giftQueue.end(),
+                     [giftInvId](const GiftDetails& d) { return d.giftInfo && d.giftInfo->invId == giftInvId; });
 }
 
 void UI_Popup_Gift::Open(std::shared_ptr<GiftInfo> inGift, std::string inGifter) {
@@ -297,18 +313,38 @@ Engine::Routine UI_Popup_Gift::SpawnItem(Engine::Ref<UI_Popup_Gift> self, std::s
   ShowGiftObject(self->groupLoading, true);
   if (self->textureItem) self->textureItem->color = Engine::Color::white();
   if (self->_giftDef) SetGiftLabel(self->labelItemName, self->_giftDef->GetLocalizedName());
+  const auto me = UserInfo::Me::User();
   switch (gift->itemInvType) {
-    case InventoryType::Currency:
-      if (auto* currency = dynamic_cast<CurrencyGiftInfo*>(gift.get()))
+    case InventoryType::Currency: {
+      auto* currency = dynamic_cast<CurrencyGiftInfo*>(gift.get());
+      if (currency)
         SetGiftLabel(UI_Popup_Gift::IsMemberGift(gift.get()) ? self->labelMembershipCurrency : self->labelItemName,
                      currency->GetCurrencyLocalizationString());
+      const auto pile = currency ? CurrencyChartData::GetCurrencyDefByTypeAndAmount(
+                                       static_cast<CurrencyType>(currency->GetCurrencyType()), currency->amount)
+                                 : nullptr;
+      if (pile && self->itemParent)
+        co_yield SharedUtils::GetModel(self->itemParent->gameObject(), self->textureItem, pile, {}, {}, nullptr, nullptr,
+                                       false, nullptr);
       break;
-    case InventoryType::Pet:
-      self->_lastPetInfo = PetInfo::CreateDefault(gift->itemDefId);
+    }
+    case InventoryType::Pet: {
+      std::shared_ptr<PetInfo> pet =
+          gift->isRedeemed() && me ? me->GetPetWithInvId(gift->redeemedItemInvId, false) : nullptr;
+      if (!pet) pet = PetInfo::CreateDefault(gift->itemDefId);
+      if (pet && self->petParent) co_yield SharedUtils::SpawnPet(pet, self->petParent, false, false, nullptr);
+      const auto* petDef = pet ? dynamic_cast<const AvatarDef*>(pet->def.get()) : nullptr;
+      if (petDef && petDef->showColorName()) SetGiftLabel(self->labelItemName, pet->LocalizedNameWithColor());
+      self->_lastPetInfo = pet;
       break;
-    case InventoryType::Avatar:
-      self->_lastAvatarInfo = AvatarInfo::CreateDefault(gift->itemDefId);
+    }
+    case InventoryType::Avatar: {
+      std::shared_ptr<AvatarInfo> animal = gift->isRedeemed() && me ? me->GetAvatarByInvId(gift->redeemedItemInvId) : nullptr;
+      if (!animal) animal = AvatarInfo::CreateDefault(gift->itemDefId);
+      if (animal && self->animalParent) co_yield SharedUtils::SpawnAvatar(animal, self->animalParent, false, false, nullptr);
+      self->_lastAvatarInfo = animal;
       break;
+    }
     case InventoryType::Potion:
       ShowGiftObject(self->groupPotion, true);
       self->CollectSamePotions();
@@ -318,8 +354,37 @@ Engine::Routine UI_Popup_Gift::SpawnItem(Engine::Ref<UI_Popup_Gift> self, std::s
     default:
       break;
   }
-  // The model or picture build of the item is not part of this popup yet: a frame stands for it.
-  co_yield nullptr;
+  if (!self || self->_gift != gift) co_return;
+  // Kinds shown as a model or picture of their def, with the gift's colours and record.
+  const InventoryType kind = gift->itemInvType;
+  if (self->_giftDef && kind != InventoryType::Currency && kind != InventoryType::Pet && kind != InventoryType::Avatar &&
+      self->itemParent) {
+    SharedUtils::ModelColors colors;
+    std::shared_ptr<PurchasedItemInfo> record;
+    const auto* four = dynamic_cast<const FourColorGiftInfo*>(gift.get());
+    if (four) colors = {four->color1DefId, four->color2DefId, four->color3DefId, four->color4DefId};
+    if ((kind == InventoryType::DenAccessory || kind == InventoryType::Hotspot) &&
+        std::dynamic_pointer_cast<DenAccessoryDef>(self->_giftDef)) {
+      auto item = std::make_shared<DenAccessoryInfo>(self->_giftDef, colors.c1, colors.c2, colors.c3, colors.c4);
+      Xt::GiftHandler::SetGummyFlavorMetaData(*gift, *item);
+      Xt::GiftHandler::SetSweetHeartFlavorMetaData(*gift, *item);
+      record = item;
+    } else if (kind == InventoryType::AvatarAccessory && std::dynamic_pointer_cast<AvatarAccessoryDef>(self->_giftDef)) {
+      auto item = std::make_shared<ClothingInfo>(self->_giftDef, colors.c1, colors.c2, colors.c3, colors.c4);
+      if (const auto* clothing = dynamic_cast<const AvatarClothingGiftInfo*>(gift.get()))
+        for (const std::string& upgrade : clothing->giftUpgrades) item->addUpgrade(upgrade);
+      Xt::GiftHandler::SetCustomMetaData(*gift, *item);
+      Xt::GiftHandler::SetGummyFlavorMetaData(*gift, *item);
+      Xt::GiftHandler::SetSweetHeartFlavorMetaData(*gift, *item);
+      record = item;
+    } else if (!(kind == InventoryType::PetAccessory && std::dynamic_pointer_cast<AvatarAccessoryDef>(self->_giftDef))) {
+      colors = {};
+    }
+    co_yield SharedUtils::GetModel(self->itemParent->gameObject(), self->textureItem, self->_giftDef, colors, {}, nullptr,
+                                   record, false, nullptr);
+    if (!self || self->_gift != gift) co_return;
+    if (!self->itemParent) Dbg::LogError("#Gift# The item anchor went while the gift's model was built");
+  }
   if (!self || self->_gift != gift) co_return;
   self->FinishSpawn();
 }
@@ -562,6 +627,8 @@ Engine::MemberTable UI_Popup_Gift::MakeMemberTable() {
       .Field("labelRefund", &P::labelRefund)
       .Field("buttonOK", &P::buttonOK)
       .Field("itemParent", &P::itemParent)
+      .Field("animalParent", &P::animalParent)
+      .Field("petParent", &P::petParent)
       .Field("textureItem", &P::textureItem)
       .Field("pendingMembershipObjects", &P::pendingMembershipObjects)
       .Field("nonPendingMembershipObjects", &P::nonPendingMembershipObjects)

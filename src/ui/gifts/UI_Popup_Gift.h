@@ -110,7 +110,7 @@ class UI_Popup_Gift : public UIPopup {
   Engine::Ref<Engine::UILabel> labelTitle, labelMembershipTitle, labelFrom, labelItemName, labelGifter, labelOK,
       labelMembershipCurrency, labelLevelUp, labelRefund;
   Engine::Ref<Engine::UIButton> buttonOK;
-  Engine::Ref<Engine::Transform> itemParent;
+  Engine::Ref<Engine::Transform> itemParent, animalParent, petParent;
   Engine::Ref<Engine::UITexture> textureItem;
   std::vector<Engine::Ref<Engine::GameObject>> pendingMembershipObjects, nonPendingMembershipObjects;
 
@@ -122,6 +122,8 @@ class UI_Popup_Gift : public UIPopup {
   void MOnDestroy() override;
 
  private:
+  // Whether a gift of that server inventory id waits in the queue or is the one shown.
+  static bool IsInQueue(int32_t giftInvId);
   static Engine::Routine SpawnItem(Engine::Ref<UI_Popup_Gift> self, std::shared_ptr<GiftInfo> gift);
   static Engine::Routine OpenRecycleWindow(Engine::Ref<UI_Popup_Gift> self);
   void FinishSpawn();

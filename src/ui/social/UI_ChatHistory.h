@@ -1,7 +1,7 @@
 #pragma once
 // The HUD's chat history panel, least form: whether it is open (`chatHistory.chatHistoryOn`); the
-// toggle flips it and the close shuts it, each counted; whether its panel is shown. No lines listed, no slide, no unread count
-// or sound.
+// toggle flips it and the close shuts it, each counted; whether its panel is shown; its `mode`
+// (the live trade's history is Trade_Private). No lines listed, no slide, no unread count or sound.
 #include <cstdint>
 
 #include "core/ManagedBehaviour.h"
@@ -10,6 +10,7 @@ class UI_ChatHistory : public ManagedBehaviour {
   KVRT_TYPE(UI_ChatHistory, ManagedBehaviour, "UI_ChatHistory")
 
  public:
+  enum class Mode : int32_t { All = 0, Buddy = 1, Trade_Private = 2 };
   struct State {
     bool chatHistoryOn = false;
   };
@@ -18,6 +19,7 @@ class UI_ChatHistory : public ManagedBehaviour {
   UI_ChatHistory(const UI_ChatHistory& other) = default;
 
   State chatHistory;
+  Mode mode = Mode::All;
   int32_t toggles = 0;
   int32_t closes = 0;
 

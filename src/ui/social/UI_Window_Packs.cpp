@@ -5,6 +5,7 @@
 
 #include "core/logging/Dbg.h"
 #include "core/routines/GCR.h"
+#include "core/routines/WaitController.h"
 #include "data/charts/GlobalChartData.h"
 #include "data/charts/LevelChartData.h"
 #include "data/charts/LocalizationChartData.h"
@@ -23,7 +24,9 @@
 #include "social/PackManager.h"
 #include "social/PackMemberInfo.h"
 #include "social/missions/Missions.h"
+#include "ui/framework/ButtonsByName.h"
 #include "ui/framework/KVRTWindowManager.h"
+#include "ui/social/PackTabLists.h"
 #include "ui/social/PackUtils.h"
 #include "ui/social/UI_Window_AlphaQuiz.h"
 #include "ui/social/UI_Window_PackAllegiance.h"
@@ -68,7 +71,20 @@ void UI_Window_Packs::CloseWindow() { KVRTWindowManager::CloseWindow(windowId, t
 void UI_Window_Packs::MAwake() {
   KVRTWindow::MAwake();
   exists = true;
+  BindButtons();
 }
+
+void UI_Window_Packs::BindButtons() {
+  using W = UI_Window_Packs;
+  BindButtonsByName<W>(this, {{"btn_Close", &W::BtnClicked_Close},
+                              {"btn_TakeQuiz", &W::BtnClicked_TakeQuiz},
+                              {"btn_StartAPack", &W::BtnClicked_StartAPack},
+                              {"btn_LeavePack", &W::BtnClicked_LeavePack},
+                              {"btn_DisbandPack", &W::BtnClicked_DisbandPack},
+                              {"btn_RevokeRequest", &W::BtnClicked_RevokeRequest}});
+}
+
+void UI_Window_Packs::BtnClicked_Close() { CloseWindow(); }
 
 void UI_Window_Packs::OnOpen() {
   instance_ = this;
@@ -78,13 +94,23 @@ void UI_Window_Packs::OnOpen() {
       if (PopupDifferentLanguage()) _desiredTab = ETab::PACKSETTINGS;
       else if (_desiredTab == ETab::NONE) _desiredTab = ETab::PACKCHAT;
     }
+    _requestingMembers = true;
+    Engine::Ref<UI_Window_Packs> self(this);
+    PackManager::GetPackMembers(PackManager::MyPack(), [self](const auto&) {
+      if (!self || !self->gameObject()->activeInHierarchy() || !self->enabled()) return;
+      OV::Waiters::WaitController::DoAfterFrames(3, [] { _requestingMembers = false; });
+    });
     UpdateGlobalPackInfo();
+  } else {
+    PackTabLists::SetupPackInvites();
   }
   KVRTWindowManager::CloseWindow("UI_Window_BubbleChat", false, false);
+  Dbg::Log(std::string("#Packs# Pack window opened ") + (PackManager::inPack() ? "on the pack" : "without a pack"));
 }
 
 void UI_Window_Packs::OnClose() {
   KVRTWindow::OnClose();
+  Dbg::Log("#Packs# Pack window closed");
   if (instance_.get() == this) instance_ = nullptr;
 }
 
@@ -135,6 +161,8 @@ void UI_Window_Packs::ShowTab() {
     _desiredTab = ETab::PACKSETTINGS;
     OpenPackSettingsTab();
   }
+  else if (_desiredTab == ETab::PACKINFO) PackTabLists::OpenPackInfoTab();
+  else if (_desiredTab == ETab::PACKCHAT) PackTabLists::OpenPackChatTab();
   ShowPackObject(grpPackChat, _desiredTab == ETab::PACKCHAT);
   ShowPackObject(grpPackInfo, _desiredTab == ETab::PACKINFO);
   ShowPackObject(grpPackSettings, _desiredTab == ETab::PACKSETTINGS);
@@ -201,6 +229,48 @@ void UI_Window_Packs::BtnClicked_StartAPack() {
   }
   PackUtils::StartPack();
 }
+
+void UI_Window_Packs::BtnClicked_LeavePack() { PackManager::LeavePack(); }
+void UI_Window_Packs::BtnClicked_DisbandPack() { PackManager::DisbandPack(); }
+
+// --- the no-pack view ---
+
+void UI_Window_Packs::UpdateOutgoingJoinRequest() {
+  const auto& requests = UserInfo::Me::MyPackRequests;
+  ShowPackObject(packNone.groupJoinRequest, !requests.empty());
+  if (requests.empty()) return;
+  packNone.requestedPackID = requests.begin()->first;
+  if (packNone.labelJoinRequest) packNone.labelJoinRequest->text.clear();
+  Engine::Ref<UI_Window_Packs> self(this);
+  PackManager::GetPackInfo(packNone.requestedPackID, [self](std::shared_ptr<PackInfo> pack) {
+    if (!self || !pack || !pack->IsValid()) return;
+    if (self->packNone.textureRequestedPacksCrest)
+      PackUtils::SetPackCrest(pack.get(), self->packNone.textureRequestedPacksCrest.get());
+    self->packNone._requestedPackName = "[D4D4D4FF]" + pack->NameForDisplay() + "[-]";
+    if (self->packNone.labelJoinRequest)
+      self->packNone.labelJoinRequest->text = LocalizationChartData::Format("45822", {self->packNone._requestedPackName});
+  });
+}
+
+void UI_Window_Packs::BtnClicked_RevokeRequest() {
+  Engine::Ref<UI_Window_Packs> self(this);
+  KVRTWindowManager::QueuePopupYesNo(LocalizationChartData::Format("45821", {packNone._requestedPackName}), "",
+                                     [self](const std::string& button) {
+                                       if (button == "btn_yes" && self) self->OnRevokeConfirm();
+                                     },
+                                     LocalizationChartData::GetString("19638"), LocalizationChartData::GetString("2561"));
+}
+
+void UI_Window_Packs::OnRevokeConfirm() {
+  if (UserInfo::Me::MyPackRequests.empty()) {
+    KVRTWindowManager::QueuePopupOK("No Outgoing Pack Requests Found", "");
+    return;
+  }
+  PackManager::DeleteJoinRequest(UserInfo::Me::MyPackRequests.begin()->first);
+  UpdateOutgoingJoinRequest();
+}
+
+void UI_Window_Packs::BtnCLicked_JoinRequestOpenPackInfo() { PackUtils::OpenPackInfoWindow(packNone.requestedPackID); }
 
 void UI_Window_Packs::BtnClicked_TakeQuiz() {
   UI_Window_AlphaQuiz::OpenWindow();

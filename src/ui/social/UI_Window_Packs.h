@@ -4,8 +4,10 @@
 // seconds after which one counted send is forgiven, integer the sends allowed; missing, never
 // held back), and the trips to the hideouts. A pack of another language keeps the window on its
 // settings tab and queues "45191"/"45192" at every opening, tab change and hideout trip. `exists`
-// is true while a window object exists (the HUD reads it). The feed, member, invite and
-// leaderboard lists of the tabs are not built here yet.
+// is true while a window object exists (the HUD reads it). An opening in a pack asks for the
+// members and holds `requestingMembers` until three frames after the answer. The no-pack view shows
+// the player's own pending request to join ("45822" with the pack's coloured name) and revokes it
+// ("45821"). The feed, member, invite and leaderboard lists are not built here (PackTabLists).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,6 +19,7 @@ namespace Engine {
 class GameObject;
 class UIInput;
 class UILabel;
+class UITexture;
 }  // namespace Engine
 struct PackInfo;
 
@@ -30,6 +33,13 @@ class UI_Window_Packs : public KVRTWindow {
 
   struct TabInfo {
     Engine::Ref<Engine::GameObject> group, groupTabUnselected;
+  };
+  struct PackNone : TabInfo {
+    Engine::Ref<Engine::GameObject> groupJoinRequest;
+    Engine::Ref<Engine::UITexture> textureRequestedPacksCrest;
+    Engine::Ref<Engine::UILabel> labelJoinRequest;
+    int32_t requestedPackID = 0;
+    std::string _requestedPackName;
   };
   struct PackSettingsTabInfo : TabInfo {
     Engine::Ref<Engine::GameObject> lockPackButton, unlockPackButton, groupLeave, groupDisband,
@@ -62,6 +72,13 @@ class UI_Window_Packs : public KVRTWindow {
   void BtnClicked_Invite();
   void BtnClicked_StartAPack();
   void BtnClicked_TakeQuiz();
+  void BtnClicked_Close();
+  void BtnClicked_LeavePack();
+  void BtnClicked_DisbandPack();
+  void BtnClicked_RevokeRequest();
+  void BtnCLicked_JoinRequestOpenPackInfo();
+  void UpdateOutgoingJoinRequest();
+  static bool requestingMembers() { return _requestingMembers; }
   void BtnClicked_GotoHideout_Pack() { GotoHideout(true); }
   void BtnClicked_GotoHideout_Alpha() { GotoHideout(false); }
   bool PopupDifferentLanguage();
@@ -73,6 +90,7 @@ class UI_Window_Packs : public KVRTWindow {
   Engine::Ref<Engine::GameObject> grpOnOff, grpNoPack, grpPack, grpPackChat, grpPackInfo, grpPackSettings,
       grpPackLeaderboards;
   TabInfo packChat, packInfo, packLeaderboards;
+  PackNone packNone;
   PackSettingsTabInfo packSettings;
   Engine::Ref<Engine::UIInput> inputPackChat;
   Engine::Ref<Engine::UILabel> chatPackMembers;
@@ -93,7 +111,11 @@ class UI_Window_Packs : public KVRTWindow {
   void ChatSquelchPopup();
   static void ShowPackObject(const Engine::Ref<Engine::GameObject>& object, bool on);
 
+  void OnRevokeConfirm();
+  void BindButtons();
+
   inline static Engine::Ref<UI_Window_Packs> instance_;
+  inline static bool _requestingMembers = false;
   ETab _desiredTab = ETab::NONE;
   ETab _currentTab = ETab::NONE;
   float _chatSquelchTimer = 0;

@@ -17,6 +17,7 @@
 #include "ui/hud/UI_PageSystemPage.h"
 #include "ui/inventory/UI_InventoryItem.h"
 #include "ui/trading/UI_Window_Trade.h"
+#include "ui/trading/UI_Window_MyShop_SetPrice.h"
 #include "util/InvariantNumber.h"
 #include "util/CoreSceneObjectExtensions.h"
 #include "util/SharedUtils.h"
@@ -140,7 +141,12 @@ void UI_Trade_Item::BtnClicked_Item() {
   if (_onClickEvent) _onClickEvent(this);
 }
 
-void UI_Trade_Item::BtnClicked_EditPrice() {}
+void UI_Trade_Item::BtnClicked_EditPrice() {
+  Engine::Ref<UI_Trade_Item> self(this);
+  UI_Window_MyShop_SetPrice::EditItemPrice(this, [self](const std::shared_ptr<DenStoreItemEntry>& listing) {
+    if (self) self->OnPriceEdit(listing);
+  });
+}
 
 void UI_Trade_Item::BtnClicked_Remove() {
   if (_onRemoveButtonClickEvent) return _onRemoveButtonClickEvent(this);

@@ -1,6 +1,7 @@
 #include "ui/trading/UI_Window_Trade.h"
 
 #include <algorithm>
+#include <typeinfo>
 #include <utility>
 
 #include "core/logging/Dbg.h"
@@ -12,6 +13,7 @@
 #include "data/defs/AvatarDef.h"
 #include "data/defs/DenDefs.h"
 #include "dens/DenAccessoryBehaviour_DisplayCase.h"
+#include "economy/ExpeditionManager.h"
 #include "engine/BundleTypes.h"
 #include "engine/GameObject.h"
 #include "engine/MemberTableBuilder.h"
@@ -36,6 +38,7 @@
 #include "ui/inventory/UI_InventoryItem.h"
 #include "ui/trading/UI_Trade2_Player.h"
 #include "ui/trading/UI_Trade_Item.h"
+#include "ui/trading/UI_Window_MyShop_SetPrice.h"
 #include "ui/trading/UI_Window_Trade_List_Mine.h"
 #include "ui/trading/UI_Window_Trade_List_Request.h"
 #include "ui/trading/UI_Window_Trade_Trade2.h"
@@ -58,10 +61,25 @@ void TradePopup(const std::string& textId, const std::string& titleId = "") {
                                   titleId.empty() ? std::string() : ItemDefs::LocalizedString(titleId));
 }
 
+// The record's def as `Def`: an exact match is told by its type alone (tab builds ask this of
+// every record), anything else by a full cast.
 template <class Def>
 const Def* TradeDefOf(const PurchasedItemInfo* record) {
-  return record ? dynamic_cast<const Def*>(record->def.get()) : nullptr;
+  const BaseDef* def = record ? record->def.get() : nullptr;
+  if (!def) return nullptr;
+  if (typeid(*def) == typeid(Def)) return static_cast<const Def*>(def);
+  return dynamic_cast<const Def*>(def);
 }
+
+// The tab of a record whose kind its list already tells.
+UI_Window_Trade::Tab TradeTabOf(const ClothingInfo& record) {
+  const auto* def = TradeDefOf<AvatarAccessoryDef>(&record);
+  return def && def->isPetAccessory() ? UI_Window_Trade::Tab::PetAccessories : UI_Window_Trade::Tab::Accessories;
+}
+UI_Window_Trade::Tab TradeTabOf(const DenAccessoryInfo&) { return UI_Window_Trade::Tab::DenItems; }
+UI_Window_Trade::Tab TradeTabOf(const DenAudioItemInfo&) { return UI_Window_Trade::Tab::DenAudio; }
+UI_Window_Trade::Tab TradeTabOf(const PetInfo&) { return UI_Window_Trade::Tab::Pet; }
+UI_Window_Trade::Tab TradeTabOf(const PotionInfo&) { return UI_Window_Trade::Tab::Potion; }
 
 bool TradeSameEntry(const TradeItem* entry, const PurchasedItemInfo* record, TradeItemType type) {
   return entry && record && entry->type == type && entry->info && entry->info->invId == record->invId;
@@ -282,13 +300,21 @@ const UI_Window_Trade::Records& UI_Window_Trade::TabRecords(Tab tab) const {
 }
 
 void UI_Window_Trade::BuildTab(Tab tab) {
-  const auto me = UserInfo::Me::User();
   if (tab == Tab::None) return;
+  const bool empty = CollectTabRecords(tab);
+  TradeShow(groupNoItems, empty);
+  StartCoroutine(CreatePageSystem(Engine::Ref<UI_Window_Trade>(this), tab));
+}
+
+bool UI_Window_Trade::CollectTabRecords(Tab tab) {
+  const auto me = UserInfo::Me::User();
   bool empty = true;
+  // The lists hold one kind each, so the record's kind needs no test here (`CreateTradeItem` would
+  // make it).
   auto walk = [this, &empty](const auto& records, auto eligible) {
     empty = records.empty();
     for (const auto& record : records)
-      if (record && eligible(record.get())) CreateTradeItem(record);
+      if (record && eligible(record.get())) AddToTab(TradeTabOf(*record), record, false);
   };
   if (me) {
     switch (tab) {
@@ -328,8 +354,7 @@ void UI_Window_Trade::BuildTab(Tab tab) {
       case Tab::None: break;
     }
   }
-  TradeShow(groupNoItems, empty);
-  StartCoroutine(CreatePageSystem(Engine::Ref<UI_Window_Trade>(this), tab));
+  return empty;
 }
 
 void UI_Window_Trade::CreateTradeItem(const std::shared_ptr<PurchasedItemInfo>& record) {
@@ -354,11 +379,15 @@ void UI_Window_Trade::CreateItem(const std::shared_ptr<PurchasedItemInfo>& recor
   } else if (dynamic_cast<const PotionInfo*>(r)) {
     tab = Tab::Potion;
   }
-  if (tab == Tab::None) return;
+  if (tab != Tab::None) AddToTab(tab, record, putBack);
+}
+
+void UI_Window_Trade::AddToTab(Tab tab, const std::shared_ptr<PurchasedItemInfo>& record, bool putBack) {
+  const PurchasedItemInfo* r = record.get();
   TabList& list = _tabs[static_cast<int32_t>(tab)];
   if (putBack) list.removed.erase(r);
-  else if (list.removed.count(r)) return;
-  if (!list.held.insert(r).second) return;
+  else if (!list.removed.empty() && list.removed.contains(r)) return;
+  if (!list.held.insert(r)) return;
   list.records.push_back(record);
   const auto& info = InfoOf(tab)->pageSystemInfo;
   if (info->hasSetupSearchItems && !info->settingUp) info->AddItem(record);
@@ -503,14 +532,32 @@ void UI_Window_Trade::SelectForShop(UI_Trade_Item* slot, const std::shared_ptr<P
   if (slot->invItem() && slot->invItem()->assignedToShop() && !_confirmedRemoval && slot->purchasedItemInfo &&
       slot->purchasedItemInfo->playerStoreInvId != shopInvID())
     return ShowMyShopItemWarning("57562", slot);
+  if (slot->item() && SharedUtils::ItemInTradeList(*slot->item()) && !_confirmedRemoval)
+    return ShowMyShopTradeItemWarning(slot);
   if (const auto* avatarDef = TradeDefOf<AvatarDef>(record.get()); avatarDef && avatarDef->isPet()) {
     const auto me = UserInfo::Me::User();
     const auto primary = me ? me->CurrentPetInfoPrimary() : nullptr;
     const auto secondary = me ? me->CurrentPetInfoSecondary() : nullptr;
     if ((primary && primary->invId == record->invId) || (secondary && secondary->invId == record->invId))
       return TradePopup("57817");
+    if (const auto pet = std::dynamic_pointer_cast<PetInfo>(record); pet && pet->isOnExpedition())
+      return ExpeditionManager::ShowPetOnExpeditionPopup(pet);
   }
-  Dbg::Log("UI_Window_Trade: the price window is not built yet");
+  Engine::Ref<UI_Window_Trade> self(this);
+  UI_Window_MyShop_SetPrice::OpenWindow(record, [self](const std::shared_ptr<DenStoreItemEntry>& listing) {
+    if (self) self->OnDenShopItemPriceAdded(listing);
+  });
+}
+
+void UI_Window_Trade::ShowMyShopTradeItemWarning(UI_Trade_Item* slot) {
+  if (!slot || !slot->item()) return;
+  Engine::Ref<UI_Trade_Item> held(slot);
+  Engine::Ref<UI_Window_Trade> self(this);
+  SharedUtils::MyShopShowActiveTradeItemWarning(*slot->item(), [self, held](bool confirmed) {
+    if (!self) return;
+    if (!confirmed) return TradePopup("46542");
+    if (held) self->ReselectConfirmed(held.get());
+  });
 }
 
 void UI_Window_Trade::ShowMyShopItemWarning(const std::string& textDefId, UI_Trade_Item*) {

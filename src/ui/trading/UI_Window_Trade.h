@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <unordered_set>
+#include "ui/trading/RecordIdentitySet.h"
 #include <vector>
 
 #include "engine/MemberTable.h"
@@ -101,6 +101,9 @@ class UI_Window_Trade : public KVRTWindow {
   Tab currentTab() const { return _currentTab; }
   Tab desiredTab() const { return _desiredTab; }
   const Records& TabRecords(Tab tab) const;
+  // The record walk of a tab build: every eligible record of the tab's kind goes to the tab (one it
+  // holds already, or took out, stays as it is). True when the player's list of that kind is empty.
+  bool CollectTabRecords(Tab tab);
   bool refreshPending() const { return _refreshPageSystem; }
 
   // --- template fields ---
@@ -129,6 +132,8 @@ class UI_Window_Trade : public KVRTWindow {
   void RefreshPageSystem();
   void CreateTradeItem(const std::shared_ptr<PurchasedItemInfo>& record);
   void CreateItem(const std::shared_ptr<PurchasedItemInfo>& record, bool putBack = false);
+  // Appends the record to the tab (and its grid) unless the tab holds it or took it out.
+  void AddToTab(Tab tab, const std::shared_ptr<PurchasedItemInfo>& record, bool putBack);
   static Engine::Routine CreatePageSystem(Engine::Ref<UI_Window_Trade> window, Tab tab);
   ModeInfo* InfoOf(Tab tab);
   Records* ListOf(Tab tab);
@@ -139,6 +144,7 @@ class UI_Window_Trade : public KVRTWindow {
   void SelectForTrade(UI_Trade_Item* slot, const std::shared_ptr<PurchasedItemInfo>& record, bool inList);
   void SelectForShop(UI_Trade_Item* slot, const std::shared_ptr<PurchasedItemInfo>& record, bool inList);
   void ShowMyShopItemWarning(const std::string& textDefId, UI_Trade_Item* slot);
+  void ShowMyShopTradeItemWarning(UI_Trade_Item* slot);
   void ReselectConfirmed(UI_Trade_Item* slot);
   void OnFacilitatorDiscipline(FacilitatorDisciplineMessage& message);
   void OnDenStoreBuy(DenStoreBuyMessage& message);
@@ -153,7 +159,7 @@ class UI_Window_Trade : public KVRTWindow {
   // out (sold or moved into a list), which a rebuild does not bring back.
   struct TabList {
     Records records;
-    std::unordered_set<const PurchasedItemInfo*> held, removed;
+    RecordIdentitySet held, removed;
   };
   TabList _tabs[7];
   bool _refreshPageSystem = false;

@@ -9,11 +9,15 @@
 #include "minigames/forestrun/MazeRunnerAudio.h"
 #include "minigames/framework/UI_Window_MazeRunner.h"
 #include "net/connection/NetworkManager.h"
+#include "net/requests/QuibXtHandler.h"
 #include "shared/CoreStatics.h"
+#include "social/QuibManager.h"
+#include "social/TradeManager.h"
 #include "support/ChartHost.h"
 #include "support/SourceTree.h"
 #include "support/TestRuntime.h"
 #include "ui/account/UI_Window_Account_Login.h"
+#include "ui/gifts/UI_Popup_Gift.h"
 #include "util/misc/PersistentDataPathUtil.h"
 #include "world/RoomManager.h"
 
@@ -28,6 +32,12 @@ Engine::RuntimeOptions SampleClientOptions(const ChartHost& host) {
 
 void ResetClientStatics() {
   ResetCoreStatics();
+  // The mail list, the gift queue and the trade outlive a run as statics of their own.
+  QuibManager::Clear();
+  QuibXtHandler::HasRequestedQuibList = false;
+  UI_Popup_Gift::ResetStaticsForTesting();
+  UserInfo::Me::gifts.clear();
+  TradeManager::Reset();
   CoreMessageManager::FastPlayModeReset();
   CoreBundleManager::FastPlayModeReset();
   PersistentDataPathUtil::Reset();

@@ -64,6 +64,7 @@ class UI_Popup_GiftTest : public uitest::WindowTest {
     popup->groupLoading = group("Loading");
     popup->labelTitle = group("Title")->AddComponent<Engine::UILabel>();
     popup->labelItemName = group("ItemName")->AddComponent<Engine::UILabel>();
+    popup->itemParent = group("Item")->transform();
     for (const char* b : {"btn_ok", "btn_yes", "btn_no"}) popup->_buttons.emplace_back(group(b)->AddComponent<Engine::UIButton>());
     templates["UI/Windows/UI_Popup_Gift"] = go;
   }
@@ -336,6 +337,28 @@ TEST_F(UI_Popup_GiftTest, TheLastCloseTellsEveryHandlerOnceEvenOneThatLeaves) {
   EXPECT_TRUE(calls.empty()) << "a gift is left";
   PressGift("btn_ok");
   EXPECT_EQ(calls, (std::vector<std::string>{"leaving", "staying"}));
+}
+
+TEST_F(UI_Popup_GiftTest, AServerGiftQueuedAgainIsShownAndAnsweredOnce) {
+  // The first popups of a session queue every held gift while the same gifts arrive as a push.
+  const auto first = LampGift(71);
+  const auto second = LampGift(72);
+  UI_Popup_Gift::Enqueue(first, "");
+  UI_Popup_Gift::Enqueue(second, "");
+  UI_Popup_Gift::Enqueue(first, "");
+  UI_Popup_Gift::Open();
+  t.Frames(30);
+  ASSERT_NE(Popup(), nullptr);
+  UI_Popup_Gift::Enqueue(first, "");  // the one shown now
+  UI_Popup_Gift::Enqueue(second, "");
+  PressGift("btn_ok");
+  PressGift("btn_ok");
+  EXPECT_EQ(Sent("gr"), (std::vector<std::vector<std::string>>{{"71", "1"}, {"72", "1"}}));
+  EXPECT_FALSE(UI_Popup_Gift::IsGiftQueuedIncludeUnavailable());
+  // Local gifts carry no server id and are each their own.
+  UI_Popup_Gift::GiveGems(20, 1);
+  UI_Popup_Gift::GiveGems(20, 1);
+  EXPECT_TRUE(UI_Popup_Gift::IsGiftQueuedIncludeUnavailable());
 }
 
 }  // namespace

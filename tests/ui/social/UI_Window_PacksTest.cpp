@@ -13,7 +13,9 @@
 #include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
 #include "social/PackInfo.h"
+#include "social/PackJoinRequestInfo.h"
 #include "social/PackManager.h"
+#include "ui/social/PackTabLists.h"
 
 namespace {
 
@@ -26,7 +28,8 @@ class UI_Window_PacksTest : public uitest::WindowTest {
     Me::Clear();
     PackManager::Clear();
     widgettest::UseTexts({{"45941", "Slow down"}, {"45940", "Pack chat"}, {"45191", "This pack speaks {0}"},
-                          {"45192", "Other language"}});
+                          {"45192", "Other language"}, {"45866", "Leave"}, {"45867", "Leave {0}?"},
+                          {"42258", "Disband"}, {"45872", "Disband {0}?"}, {"45821", "Withdraw the request to {0}?"}});
     globals_ = Engine::GameObject::Create("globals")->AddComponent<GlobalChartData>();
     globals_->SetInstance();
     Engine::GameObject* go = Engine::GameObject::CreateTemplate("UI_Window_Packs");
@@ -41,14 +44,18 @@ class UI_Window_PacksTest : public uitest::WindowTest {
     window->packSettings.groupDisband = group("Disband");
     window->grpPackSettings = group("Settings");
     window->grpPackChat = group("Chat");
+    window->packNone.groupJoinRequest = group("JoinRequest");
+    window->packNone.labelJoinRequest = group("JoinRequestLabel")->AddComponent<Engine::UILabel>();
     templates["UI/Windows/UI_Window_Packs"] = go;
     AddPopupTemplate("UI_Popup_OK", {"btn_ok"});
+    AddPopupTemplate("UI_Popup_YesNo");
     StartCore();
     net_.Start();
   }
   void TearDown() override {
     net_.Stop();
     PackManager::Clear();
+    PackTabLists::calls.clear();
     Me::Clear();
   }
   void JoinPack(int32_t members, int32_t language) {
@@ -76,6 +83,11 @@ class UI_Window_PacksTest : public uitest::WindowTest {
       if (r.command == code) out.push_back(r.parameters);
     return out;
   }
+  std::string ShownMessage() {
+    t.Frames(3);
+    return Shown() && Shown()->_message ? Shown()->_message->text : std::string();
+  }
+  std::string ShownTitle() const { return Shown() && Shown()->_title ? Shown()->_title->text : std::string(); }
   int32_t English() const { return static_cast<int32_t>(Me::AccountLanguageId()); }
 
   GlobalChartData* globals_ = nullptr;
@@ -150,6 +162,67 @@ TEST_F(UI_Window_PacksTest, APackOfAnotherLanguageStaysOnSettingsAndSaysSoAtEver
   for (const auto& p : KVRTWindowManager::instance()->QueuedPopups()) languagePopups += p->title == "Other language";
   if (Shown() && Shown()->Title() == "Other language") ++languagePopups;
   EXPECT_EQ(languagePopups, 2u) << "once at the opening, once at the tab change";
+}
+
+TEST_F(UI_Window_PacksTest, LeavingAndDisbandingAskFirstAndOnlyYesSendsTheLeave) {
+  struct Case {
+    bool disband;
+    const char* answer;
+    const char* message;
+    const char* title;
+    size_t leaves;
+  };
+  for (const Case c : {Case{false, "btn_yes", "Leave [D4D4D4FF]Wolves[-]?", "Leave", 1},
+                       Case{false, "btn_no", "Leave [D4D4D4FF]Wolves[-]?", "Leave", 0},
+                       Case{true, "btn_yes", "Disband [D4D4D4FF]Wolves[-]?", "Disband", 1}}) {
+    SCOPED_TRACE(std::string(c.message) + " " + c.answer);
+    JoinPack(c.disband ? 1 : 2, English());
+    PackManager::MyPack()->SetName("Wolves", PackNameStatus::MODERATED);
+    UI_Window_Packs* w = OpenPacks();
+    ASSERT_NE(w, nullptr);
+    if (c.disband) w->BtnClicked_DisbandPack();
+    else w->BtnClicked_LeavePack();
+    EXPECT_EQ(ShownMessage(), c.message);
+    EXPECT_EQ(ShownTitle(), c.title);
+    EXPECT_TRUE(Sent("#pl").empty()) << "nothing before the answer";
+    Press(c.answer);
+    t.Frames(2);
+    EXPECT_EQ(Sent("#pl").size(), c.leaves);
+    net_.real->requests.clear();
+    w->Close(true, false);
+    t.Frames(2);
+  }
+}
+
+TEST_F(UI_Window_PacksTest, WithoutAPackTheOwnJoinRequestShowsAndIsRevokedOnce) {
+  auto request = std::make_shared<PackJoinRequestInfo>();
+  request->packId = 44;
+  Me::MyPackRequests[44] = request;
+  UI_Window_Packs* w = OpenPacks();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(PackTabLists::calls, std::vector<std::string>{"SetupPackInvites"});
+  w->UpdateOutgoingJoinRequest();
+  EXPECT_TRUE(w->packNone.groupJoinRequest->activeSelf());
+  EXPECT_EQ(w->packNone.requestedPackID, 44);
+  EXPECT_EQ(w->packNone.labelJoinRequest->text, "") << "empty until the pack's information arrives";
+  ASSERT_EQ(Sent("#pg").size(), 1u);
+  EXPECT_EQ(Sent("#pg")[0].front(), "44");
+
+  w->BtnClicked_RevokeRequest();
+  EXPECT_EQ(ShownMessage(), "Withdraw the request to ?");
+  Press("btn_yes");
+  t.Frames(2);
+  ASSERT_EQ(Sent("#rd").size(), 1u);
+  EXPECT_EQ(Sent("#rd")[0], std::vector<std::string>{"44"});
+  EXPECT_TRUE(Me::MyPackRequests.empty());
+  EXPECT_FALSE(w->packNone.groupJoinRequest->activeSelf());
+
+  // The request went meanwhile: nothing to revoke.
+  w->BtnClicked_RevokeRequest();
+  t.Frames(3);
+  Press("btn_yes");
+  EXPECT_EQ(ShownMessage(), "No Outgoing Pack Requests Found");
+  EXPECT_EQ(Sent("#rd").size(), 1u);
 }
 
 }  // namespace

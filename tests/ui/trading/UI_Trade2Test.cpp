@@ -19,10 +19,13 @@
 #include "net/wire/XtReader.h"
 #include "net/replies/XtRouter.h"
 #include "social/TradeManager.h"
+#include "ui/social/UI_ChatHistory.h"
+#include "ui/trading/UI_Trade2_Chat.h"
 #include "ui/trading/UI_Trade2_Player.h"
 #include "ui/trading/UI_Trade2_Summary.h"
 #include "ui/trading/UI_Trade_Item.h"
 #include "ui/trading/UI_Window_Trade.h"
+#include "ui/trading/UI_Window_Trade_Success.h"
 #include "ui/trading/UI_Window_WaitingForPlayer.h"
 
 namespace {
@@ -37,14 +40,18 @@ class UI_Trade2Test : public uitest::WindowTest {
     Me::Clear();
     TradeManager::Reset();
     UI_Window_WaitingForPlayer::openings.clear();
+    UI_Window_Trade_Success::opened.clear();
     Me::SetUser(UserInfo::Create("me", UserNameStatus::Moderated, 7));
     bo_ = UserInfo::Create("Bo", UserNameStatus::Moderated, 22);
     Me::MaxClothingItems = 10;
     Me::MaxDenAudio = 10;
     widgettest::UseTexts({{"3121", "No room"}, {"60058", "You get"}, {"60057", "You give"},
-                          {"60062", "{0} wants to make changes"}});
+                          {"60062", "{0} wants to make changes"}, {"60042", "Leave the trade with {0}?"},
+                          {"2696", "Leave"}, {"60240", "The offers changed"},
+                          {"59999", "Tap to chat with {0}"}});
     MakeTemplate();
     AddPopupTemplate("UI_Popup_OK", {"btn_ok"});
+    AddPopupTemplate("UI_Popup_YesNo");
     StartCore();
     net_.Start();
     // The trade replies wait while no loading manager says the loading is over.
@@ -85,6 +92,9 @@ class UI_Trade2Test : public uitest::WindowTest {
       (*list)->labelTitle = child(listObject, "Title")->AddComponent<Engine::UILabel>();
     }
     summaryObject->SetActive(false);
+    Engine::GameObject* chatObject = child(liveObject, "Chat");
+    chatObject->AddComponent<UI_Trade2_Chat>()->labelTapToChat = child(chatObject, "TapToChat")->AddComponent<Engine::UILabel>();
+    child(chatObject, "History")->AddComponent<UI_ChatHistory>();
     live->summaryWindow = summary;
     window->windowTrade2 = live;
     templates["UI/Windows/UI_Window_Trade"] = go;
@@ -137,6 +147,8 @@ class UI_Trade2Test : public uitest::WindowTest {
     t.Frames(3);
     return Shown() && Shown()->_message ? Shown()->_message->text : std::string();
   }
+
+  std::string ShownTitle() const { return Shown() && Shown()->_title ? Shown()->_title->text : std::string(); }
 
   std::shared_ptr<UserInfo> bo_;
   std::shared_ptr<AvatarAccessoryDef> hatDef_;
@@ -244,6 +256,78 @@ TEST_F(UI_Trade2Test, ClosingTheViewLeavesTheTradeOnce) {
   EXPECT_EQ(Sent("tx").size(), 1u);
   EXPECT_FALSE(TradeManager::isTrading());
   EXPECT_EQ(UI_Window_Trade_Trade2::instance(), nullptr);
+}
+
+TEST_F(UI_Trade2Test, AnOfferChangeWhileTheSummaryShowsAbortsAsAReadyChangeDoes) {
+  UI_Window_Trade_Trade2* live = StartTrade({PartnerHat(77)}, {MySong(41)});
+  ASSERT_NE(live, nullptr);
+  Arrive("tr%-1%1%1%Bo");
+  Arrive("tr%-1%1%1%me");
+  ASSERT_TRUE(live->SummaryShown());
+  t.Frames(2);
+  // The server confirms a change of the local offer: the summary hears every update.
+  Arrive("tu%-1%1%me%1");
+  ASSERT_EQ(Sent("tr").size(), 1u);
+  EXPECT_EQ(Sent("tr")[0], (Lines{"0", "0", "0"}));
+  EXPECT_EQ(ShownMessage(), "Bo wants to make changes");
+  EXPECT_EQ(ShownTitle(), "");
+  EXPECT_FALSE(live->SummaryShown());
+}
+
+TEST_F(UI_Trade2Test, TheCloseButtonAsksAndItsYesLeavesTheTrade) {
+  UI_Window_Trade_Trade2* live = StartTrade({PartnerHat(77)}, {});
+  ASSERT_NE(live, nullptr);
+  live->BtnClicked_Close();
+  EXPECT_EQ(ShownMessage(), "Leave the trade with Bo?");
+  EXPECT_EQ(ShownTitle(), "Leave");
+  EXPECT_TRUE(Sent("tx").empty()) << "nothing is sent before the answer";
+  Press("btn_yes");
+  t.Frames(4);
+  EXPECT_EQ(Sent("tx").size(), 1u);
+  EXPECT_EQ(UI_Window_Trade::instance(), nullptr);
+  EXPECT_FALSE(TradeManager::isTrading());
+}
+
+TEST_F(UI_Trade2Test, ASyncErrorTakesTheServersListsAndItsOkRebuildsTheView) {
+  UI_Window_Trade_Trade2* live = StartTrade({PartnerHat(77)}, {MySong(41)});
+  ASSERT_NE(live, nullptr);
+  live->player_local->BtnClicked_Ready();
+  // The server holds neither offer.
+  Arrive("tr%-1%0%0%me%0%0");
+  EXPECT_TRUE(TradeManager::currentTrade->myItems.empty());
+  EXPECT_TRUE(TradeManager::currentTrade->theirItems.empty());
+  EXPECT_EQ(ShownMessage(), "The offers changed");
+  EXPECT_EQ(live->player_local->tradeItems().size(), 1u) << "the view waits for the OK";
+  Press("btn_ok");
+  t.Frames(6);
+  UI_Window_Trade_Trade2* rebuilt = UI_Window_Trade_Trade2::instance();
+  ASSERT_NE(rebuilt, nullptr);
+  EXPECT_TRUE(rebuilt->player_local->tradeItems().empty());
+  EXPECT_TRUE(rebuilt->player_remote->tradeItems().empty());
+  EXPECT_TRUE(Sent("tx").empty()) << "a rebuild stays in the trade";
+}
+
+TEST_F(UI_Trade2Test, ACompletedTradeOpensTheSuccessPopupAndClosesTheWindowThreeFramesLater) {
+  UI_Window_Trade_Trade2* live = StartTrade({PartnerHat(77)}, {MySong(41)});
+  ASSERT_NE(live, nullptr);
+  Arrive("tc%-1%0%0");
+  EXPECT_EQ(UI_Window_Trade_Success::opened.size(), 1u);
+  EXPECT_FALSE(TradeManager::isTrading());
+  t.Frames(2);
+  EXPECT_NE(UI_Window_Trade::instance(), nullptr) << "the windows wait three frames";
+  t.Frames(3);
+  EXPECT_EQ(UI_Window_Trade::instance(), nullptr);
+  EXPECT_TRUE(Sent("tx").empty()) << "a completed trade is not left again";
+}
+
+TEST_F(UI_Trade2Test, TheChatEntryNamesThePartnerAndShowsTheTradesPrivateChat) {
+  UI_Window_Trade_Trade2* live = StartTrade({PartnerHat(77)}, {});
+  ASSERT_NE(live, nullptr);
+  auto* chat = live->gameObject()->GetComponentInChildren<UI_Trade2_Chat>(true);
+  ASSERT_NE(chat, nullptr);
+  EXPECT_EQ(chat->labelTapToChat->text, "Tap to chat with Bo");
+  EXPECT_EQ(chat->gameObject()->GetComponentInChildren<UI_ChatHistory>(true)->mode, UI_ChatHistory::Mode::Trade_Private);
+  EXPECT_FALSE(t.log().Contains("cant find chat history script in Trade2"));
 }
 
 }  // namespace

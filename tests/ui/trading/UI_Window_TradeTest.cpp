@@ -29,11 +29,14 @@
 #include "net/replies/moderation/FacilitatorMessages.h"
 #include "net/replies/den/DenStoreItemEntry.h"
 #include "net/requests/DenItemXtHandler.h"
+#include "net/requests/DenStoreXtHandler.h"
 #include "engine/UIDragDropContainer.h"
 #include "ui/trading/UI_DragItem.h"
 #include "ui/trading/UI_Trade_Item.h"
 #include "ui/trading/UI_Window_Trade_List_Mine.h"
 #include "ui/trading/UI_Window_Trade_List_Request.h"
+#include "ui/trading/UI_Window_MyShop_SetPrice.h"
+#include "economy/ExpeditionManager.h"
 
 namespace {
 
@@ -378,6 +381,79 @@ TEST_F(UI_Window_TradeTest, TradingPermissionTakenAwayClosesTheWindow) {
     EXPECT_EQ(UI_Window_Trade::instance() != nullptr, isOn);
     if (UI_Window_Trade::instance()) CloseTrade(UI_Window_Trade::instance());
   }
+}
+
+TEST_F(UI_Window_TradeTest, AShopSendsAnEditedPriceAgainAndShowsTheListingsItCanRead) {
+  DenStoreXtHandler::_currentDenStoreInvId = 900;
+  DenStoreXtHandler::_currentDenStoreState = "0";
+  UI_Window_Trade* w = OpenTrade(Mode::MyShop);
+  ASSERT_NE(w, nullptr);
+  auto* mine = dynamic_cast<UI_Window_Trade_List_Mine*>(w->myTradeList.get());
+  ASSERT_NE(mine, nullptr);
+  const auto hat = Hat(31);
+  Me::User()->AddAvatarAccessory(hat);
+  const auto listed = std::make_shared<DenStoreItemEntry>(hat, InventoryType::AvatarAccessory, CurrencyType::Gems, 40);
+  const auto lost = std::make_shared<DenStoreItemEntry>(nullptr, InventoryType::DenAudio, CurrencyType::Gems, 15);
+  mine->SetupMyShop(std::make_shared<DenStoreItemInfo>(), {lost, listed});
+  EXPECT_TRUE(t.log().Contains("No Data found on DenStoreItemEntry! type : DenAudio"));
+  ASSERT_EQ(mine->tradeItems().size(), 1u) << "the readable listing still shows";
+
+  auto repriced = std::make_shared<DenStoreItemEntry>(hat, InventoryType::AvatarAccessory, CurrencyType::Gems, 55);
+  mine->tradeItems()[0]->OnPriceEdit(repriced);
+  CloseTrade(w);
+  ASSERT_EQ(SentCount("dsu"), 1u);
+  // Shop, state, one update (type, id, currency, price, explorer flag, def), no removal, then the
+  // signature.
+  Lines dsu = Sent("dsu");
+  ASSERT_EQ(dsu.size(), 11u);
+  dsu.pop_back();
+  EXPECT_EQ(dsu, (Lines{"900", "0", "1", "2", "31", "0", "55", "0", "4400", "0"}));
+  DenStoreXtHandler::_currentDenStoreInvId = 0;
+  DenStoreXtHandler::_currentDenStoreState.clear();
+}
+
+TEST_F(UI_Window_TradeTest, AShopItemIsPricedInThePriceWindowUnlessItIsAPetThatIsBusy) {
+  UI_Window_MyShop_SetPrice::openings.clear();
+  UI_Window_MyShop_SetPrice::edits.clear();
+  ExpeditionManager::expeditionPopups.clear();
+  Global("57758", 5);
+  auto petDef = std::make_shared<AvatarDef>();
+  petDef->defID = "7700";
+  petDef->petTraitRef = "9100";
+  auto walking = std::make_shared<PetInfo>(std::shared_ptr<BaseDef>(petDef));
+  walking->invId = 55;
+  auto away = std::make_shared<PetInfo>(std::shared_ptr<BaseDef>(petDef));
+  away->invId = 56;
+  away->expeditionDefID = "61000";
+  for (const auto& pet : {walking, away}) Me::User()->AddPet(pet);
+  Me::User()->SetCurrentPetInfoPrimary(walking);
+  const auto hat = Hat(31);
+  Me::User()->AddAvatarAccessory(hat);
+
+  UI_Window_Trade* w = OpenTrade(Mode::MyShop);
+  ASSERT_NE(w, nullptr);
+  w->OnItemSelected(InventorySlot(walking));
+  EXPECT_EQ(ShownMessage(), "Your pet is with you");
+  Press("btn_ok");
+  w->OnItemSelected(InventorySlot(away));
+  EXPECT_EQ(ExpeditionManager::expeditionPopups, (std::vector<std::shared_ptr<PetInfo>>{away}));
+  EXPECT_TRUE(UI_Window_MyShop_SetPrice::openings.empty()) << "neither pet is priced";
+
+  w->OnItemSelected(InventorySlot(hat));
+  ASSERT_EQ(UI_Window_MyShop_SetPrice::openings.size(), 1u);
+  EXPECT_EQ(UI_Window_MyShop_SetPrice::openings[0].record, hat);
+  UI_Window_MyShop_SetPrice::openings[0].onAdded(
+      std::make_shared<DenStoreItemEntry>(hat, InventoryType::AvatarAccessory, CurrencyType::Gems, 40));
+  ASSERT_EQ(w->myTradeList->tradeItems().size(), 1u);
+  UI_Trade_Item* listing = w->myTradeList->tradeItems()[0];
+  EXPECT_EQ(listing->mode(), UI_Trade_Item::Mode::Edit_MyShop);
+  // A tap on a listing edits its price.
+  listing->BtnClicked_Item();
+  ASSERT_EQ(UI_Window_MyShop_SetPrice::edits.size(), 1u);
+  EXPECT_EQ(UI_Window_MyShop_SetPrice::edits[0].slot, listing);
+  UI_Window_MyShop_SetPrice::openings.clear();
+  UI_Window_MyShop_SetPrice::edits.clear();
+  ExpeditionManager::expeditionPopups.clear();
 }
 
 }  // namespace
