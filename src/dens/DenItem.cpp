@@ -380,6 +380,7 @@ Engine::Routine DenItem::LoadModel(Engine::Ref<DenItem> self) {
   self->itemLoaded_ = true;
   self->ApplyValues(self->pendingValues_.value_or(self->placement));
   self->pendingValues_.reset();
+  if (!self->inStore_) self->SetupDenAccessoryBehaviours();
 }
 
 const std::vector<Engine::Ref<Engine::Renderer>>& DenItem::GetRenderers() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/audio/CoreAudioManager.h"
 #include "core/logging/Dbg.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "core/routines/WaitController.h"
@@ -72,6 +73,9 @@ void DenItemManager::Reset() {
   changedPetStates_.clear();
   previousStates_.clear();
   limits_.reset();
+  isMoving_ = false;
+  groundHeight_ = {};
+  IgnoreNextPetChange = false;
 }
 
 void DenItemManager::ModifyDenState(const std::shared_ptr<DenAccessoryInfo>& record, const DenItem* item, bool inUse,
@@ -83,6 +87,7 @@ void DenItemManager::ModifyDenState(const std::shared_ptr<DenAccessoryInfo>& rec
     portalId = 0;
     portalName.clear();
   }
+  if (item && item->IsPet()) ModifyPetState(item, inUse);
   placement.portalDbUserId = portalId;
   placement.portalUsername = portalName;
   if (item && item->denAccessoryInfo) {
@@ -146,6 +151,7 @@ void DenItemManager::RemoveDenItem(DenItem* item, bool recordChange) {
   std::erase_if(denItems_, [&](const Engine::Ref<DenItem>& placed) { return placed.get() == item; });
   Forget(ref);
   if (recordChange && record) ModifyDenState(record, nullptr, false, false, -1, "");
+  FeatureWindows::UpdateDenPlacedItemCount();
 }
 
 bool DenItemManager::ItemIsOwned(const std::vector<std::shared_ptr<DenAccessoryInfo>>& owned,
@@ -229,7 +235,14 @@ void DenItemManager::SetDenItem(DenItem* item, bool destroying) {
     selected_ = item;
     if (!item)
       if (TouchManager* touch = TouchManager::instance()) touch->SelectTouchable(nullptr);
-    if (item && !destroying) item->ModifyDenItemState(false);
+    if (!destroying) {
+      if (item) item->ModifyDenItemState(false);
+      DenItemManager* manager = instance();
+      if (manager && DenManager::IsCustomizing()) {
+        const Engine::Ref<CoreAudioSource>& sound = item ? manager->itemPlacedSound : manager->itemRemovedSound;
+        if (sound) CoreAudioManager::PlayUISound(sound.get());
+      }
+    }
   }
 }
 

@@ -1,5 +1,8 @@
 #include "ui/hud/UI_PageSystemPage.h"
 
+#include "model/DenAccessoryInfo.h"
+#include "ui/dens/UI_DenItem.h"
+
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -315,6 +318,10 @@ bool UI_PageSystemPage::SetupTile(Engine::Component* component, const UI_SearchI
     auto* button = dynamic_cast<UI_Btn_MiniGame*>(component);
     if (button) button->Setup(holder, item.minigameDef, index);
     return button != nullptr;
+  }
+  if (auto* tile = dynamic_cast<UI_DenItem*>(component)) {
+    tile->Setup(std::dynamic_pointer_cast<DenAccessoryInfo>(item.purchasableItemInfo), index, holder);
+    return true;
   }
   if (auto* tile = dynamic_cast<UI_AvatarAccessoryItem*>(component)) {
     tile->Setup(item.purchasableItemInfo, index, holder);

@@ -7,6 +7,9 @@
 #include "model/UserInfoMe.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "net/connection/NetworkManager.h"
+#include "dens/DenItemManager.h"
+#include "ui/dens/DenDrawerWindows.h"
+#include "ui/dens/UI_DenCustomize.h"
 #include "shared/CoreStatics.h"
 #include "support/ChartHost.h"
 #include "support/SourceTree.h"
@@ -30,6 +33,10 @@ void ResetClientStatics() {
   CoreBundleManager::FastPlayModeReset();
   PersistentDataPathUtil::Reset();
   NetworkManager::ResetStaticsForTesting();
+  DenItemManager::Reset();
+  UI_DenCustomize::SetInstance(nullptr);
+  UI_DenCustomize::ResetOpenings();
+  ResetDenDrawerWindows();
 }
 
 ::testing::AssertionResult LogInAsTheSampleWolf(TestRuntime& t, const FrameWait& wait,
