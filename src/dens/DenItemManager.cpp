@@ -258,6 +258,9 @@ void DenItemManager::DenItemRotate(bool button, bool clockwise) {
   rotation.y += clockwise ? turn : -turn;
   item->SetEulerRotation(rotation);
   ModifyDenState(item->denAccessoryInfo, item, true, false, -1, "");
+  if (button)
+    DBG_LOG("#Den# " + (item->denAccDef ? item->denAccDef->defName : std::string()) + " turned to " +
+            Invariant::ToString(item->EulerRotation().y, "F0"));
 }
 
 void DenItemManager::OnDenStateError(const States& stateList) {

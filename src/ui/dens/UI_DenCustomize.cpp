@@ -273,12 +273,16 @@ Engine::Routine UI_DenCustomize::PopulateAccessoriesUI(Engine::Ref<UI_DenCustomi
         const auto* def = item ? dynamic_cast<const DenAccessoryDef*>(item->def.get()) : nullptr;
         return def && def->IsWallaperOrFlooring();
       });
+    // A window still coming up (or closed meanwhile) builds its grid once it is shown.
+    while (self && !(self->gameObject()->activeInHierarchy() && self->IsOpenOrOpening())) co_yield nullptr;
+    if (!self) co_return;
     if (self->denItemTemplate && self->pageSystemParent) {
       if (!self->_pageSystemInfo) self->_pageSystemInfo = std::make_shared<PageSystemInfo>();
       self->_pageSystemInfo->pageSystemParent = self->pageSystemParent;
       self->_pageSystemInfo->tileTemplate = self->denItemTemplate;
       PageSystemInfo::CreatePageSystem(self->_pageSystemInfo, items);
-      while (self && !self->_pageSystemInfo->initialized()) co_yield nullptr;
+      while (self && (!self->_pageSystemInfo->initialized() || self->_pageSystemInfo->_isSetupRoutineRunning))
+        co_yield nullptr;
       if (!self) co_return;
     }
     DBG_LOG("#Den# Furniture drawer of " + Invariant::ToString(static_cast<int32_t>(items.size())) + " den items");

@@ -39,6 +39,7 @@ enum class PageTileKind {
   Inbox,
   QuibOption,
   MiniGame,
+  DenItem,
   Fallback,
 };
 
@@ -54,6 +55,7 @@ PageTileKind TileKindOf(const PageSystemInfo& info) {
   if (info.mailComposeWindow) return PageTileKind::QuibOption;
   if (info.gamesWindow) return PageTileKind::MiniGame;
   if (info.inboxWindow) return PageTileKind::Inbox;
+  if (info.tileTemplate && info.tileTemplate->GetComponentInChildren<UI_DenItem>(true)) return PageTileKind::DenItem;
   return PageTileKind::Fallback;
 }
 
@@ -237,6 +239,7 @@ void UI_PageSystemPage::SpawnItems(int32_t first, int32_t end) {
         SpawnItem<UI_Btn_QuibImage>(item, index);
         break;
       case PageTileKind::MiniGame: SpawnItem<UI_Btn_MiniGame>(item, index); break;
+      case PageTileKind::DenItem: SpawnItem<UI_DenItem>(item, index); break;
       case PageTileKind::Fallback:
         if (!SpawnItem<UI_AvatarAccessoryItem>(item, index) && !SpawnItem<UI_Trade_Item>(item, index))
           DBG_LOG_WARNING("No tile built for index " + std::to_string(index) +
