@@ -484,7 +484,7 @@ TEST_F(SessionRun, DecoratesTheOwnDenAndTheServerKeepsTheChange) {
   Engine::RecordingLogSink& log = *log_;
   const std::vector<Engine::RecordingLogSink::Line> lines = log.Lines();
   size_t at = FirstLineWith(lines, "#Room# LevelLoaded 1440") + 1;
-  const std::vector<std::string> road = {"#Room# LoadLevel 1440",
+  const std::vector<std::string> road = {"Parse Den State: Floor_Chair (1101)",
                                          "#Den# Den state of 3 entries: 3 placed, 0 moved, 0 taken out",
                                          "#Room# LevelLoaded 1440",
                                          "#Den# Den customiser asked for on the Furniture menu",
