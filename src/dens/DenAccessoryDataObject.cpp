@@ -3,8 +3,8 @@
 #include "engine/BundleTypes.h"
 #include "engine/MemberTableBuilder.h"
 
-void DenAccessoryBehaviourData::Setup(Engine::GameObject* /*model*/, DenAccessoryInfo* /*item*/, bool /*isInUI*/,
-                                      bool /*isInShop*/) {}
+void DenAccessoryBehaviourData::Setup(Engine::GameObject* /*model*/, const std::shared_ptr<DenAccessoryInfo>& /*item*/,
+                                      bool /*isInUI*/, bool /*isInShop*/) {}
 
 Engine::MemberTable DenAccessoryBehaviourData::MakeMemberTable() {
   return Engine::MemberTableBuilder<DenAccessoryBehaviourData>("DenAccessoryBehaviourData").Build();

@@ -7,6 +7,7 @@
 // its model, in order. Records read from a bundle keep the defaults below for absent fields.
 #include <cstdint>
 #include <string>
+#include <memory>
 #include <vector>
 
 #include "dens/DenAIAgentInfo.h"
@@ -20,8 +21,9 @@ namespace Engine {
 class GameObject;
 }
 
-// One behaviour of a den item's model; the behaviour kinds derive from it and set themselves up
-// on a model. The base does nothing.
+// One behaviour plug-in record of a den item kind; the plug-in records derive from it
+// (dens/DenAccessoryBehaviour.h) and set their behaviour up on an item object. The base does
+// nothing and is wanted on previews.
 class DenAccessoryBehaviourData : public Engine::DataAsset {
   KVRT_TYPE(DenAccessoryBehaviourData, DataAsset, "DenAccessoryBehaviourData")
   KVRT_MEMBERS(DenAccessoryBehaviourData)
@@ -30,7 +32,9 @@ class DenAccessoryBehaviourData : public Engine::DataAsset {
   DenAccessoryBehaviourData() = default;
   DenAccessoryBehaviourData(const DenAccessoryBehaviourData&) = default;
   // Sets the behaviour up on the model, told whether it is shown in an interface view and in a shop.
-  virtual void Setup(Engine::GameObject* model, DenAccessoryInfo* item, bool isInUI, bool isInShop);
+  virtual void Setup(Engine::GameObject* model, const std::shared_ptr<DenAccessoryInfo>& item, bool isInUI, bool isInShop);
+  // Whether the plug-in is also set up on item previews in windows.
+  virtual bool UseInUI() const { return true; }
 };
 
 // What a spot's object does besides showing: an e-book or mini-game entry point, or (TAPEMOTE)

@@ -35,6 +35,7 @@
 
 #include "core/ManagedBehaviour.h"
 #include "dens/DenItemState.h"
+#include "engine/MemberTable.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 
@@ -54,6 +55,7 @@ class Transform;
 
 class DenItem : public ManagedBehaviour {
   KVRT_TYPE(DenItem, ManagedBehaviour, "DenItem")
+  KVRT_MEMBERS(DenItem)
 
  public:
   DenItem() = default;
@@ -142,6 +144,24 @@ class DenItem : public ManagedBehaviour {
   const std::vector<bool>& interacting() const { return interacting_; }
   // Decorating: the den manager's mode when it exists, else the hot-spot manager's, else false.
   static bool isCustomizing();
+  // --- touches while decorating (DenItemTouch.cpp), bound by name by the item's touch target ---
+  // Result of the last drag movement.
+  bool validPlacement = false;
+  // Outside decorating: the local avatar walks to the touch.
+  void TouchStart(Touchable* touchable);
+  void TouchHoverStart(Touchable* touchable);
+  // Decorating: colliders off and the item selected; else the touch selection cleared.
+  void TouchSelect(Touchable* touchable);
+  void Touch(Touchable* touchable);
+  void TouchDeselect(Touchable* touchable);
+  void TouchRelease(Touchable* touchable);
+  void TouchDragStart(Touchable* touchable);
+  // The movement rule's place, applied wall rotation first.
+  void TouchDrag(Touchable* touchable);
+  void TouchDragRelease(Touchable* touchable);
+  void TouchRotateStart(Touchable* /*touchable*/) {}
+  void TouchRotate(Touchable* /*touchable*/) {}
+  void TouchRotateRelease(Touchable* /*touchable*/) {}
 
  private:
   static Engine::Routine Initialize(Engine::Ref<DenItem> self);

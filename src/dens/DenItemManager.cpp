@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/audio/CoreAudioManager.h"
 #include "core/logging/Dbg.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "core/routines/GCR.h"
@@ -82,6 +83,9 @@ void DenItemManager::Reset() {
   changedPetStates_.clear();
   previousStates_.clear();
   limits_.reset();
+  isMoving_ = false;
+  groundHeight_ = {};
+  IgnoreNextPetChange = false;
 }
 
 void DenItemManager::ModifyDenState(const std::shared_ptr<DenAccessoryInfo>& record, const DenItem* item, bool inUse,
@@ -93,6 +97,7 @@ void DenItemManager::ModifyDenState(const std::shared_ptr<DenAccessoryInfo>& rec
     portalId = 0;
     portalName.clear();
   }
+  if (item && item->IsPet()) ModifyPetState(item, inUse);
   placement.portalDbUserId = portalId;
   placement.portalUsername = portalName;
   if (item && item->denAccessoryInfo) {
@@ -156,6 +161,7 @@ void DenItemManager::RemoveDenItem(DenItem* item, bool recordChange) {
   std::erase_if(denItems_, [&](const Engine::Ref<DenItem>& placed) { return placed.get() == item; });
   Forget(ref);
   if (recordChange && record) ModifyDenState(record, nullptr, false, false, -1, "");
+  FeatureWindows::UpdateDenPlacedItemCount();
 }
 
 bool DenItemManager::ItemIsOwned(const std::vector<std::shared_ptr<DenAccessoryInfo>>& owned,
@@ -239,7 +245,14 @@ void DenItemManager::SetDenItem(DenItem* item, bool destroying) {
     selected_ = item;
     if (!item)
       if (TouchManager* touch = TouchManager::instance()) touch->SelectTouchable(nullptr);
-    if (item && !destroying) item->ModifyDenItemState(false);
+    if (!destroying) {
+      if (item) item->ModifyDenItemState(false);
+      DenItemManager* manager = instance();
+      if (manager && DenManager::IsCustomizing()) {
+        const Engine::Ref<CoreAudioSource>& sound = item ? manager->itemPlacedSound : manager->itemRemovedSound;
+        if (sound) CoreAudioManager::PlayUISound(sound.get());
+      }
+    }
   }
 }
 
@@ -255,6 +268,9 @@ void DenItemManager::DenItemRotate(bool button, bool clockwise) {
   rotation.y += clockwise ? turn : -turn;
   item->SetEulerRotation(rotation);
   ModifyDenState(item->denAccessoryInfo, item, true, false, -1, "");
+  if (button)
+    DBG_LOG("#Den# " + (item->denAccDef ? item->denAccDef->defName : std::string()) + " turned to " +
+            Invariant::ToString(item->EulerRotation().y, "F0"));
 }
 
 void DenItemManager::OnDenStateError(const States& stateList) {

@@ -51,8 +51,10 @@
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "engine/Texture.h"
+#include "engine/Physics.h"
 
 class BaseDef;
+class CoreAudioSource;
 class DenAccessoryInfo;
 class DenAssignedPetItemState;
 class MasterpieceItemInfo;
@@ -113,6 +115,52 @@ class DenItemManager : public SingletonManagerBase<DenItemManager> {
   static void TouchDenItem(DenItem* item) { SetDenItem(item, false); }
   static void ResetDenItem() { SetDenItem(nullptr, false); }
   static void DenItemRotate(bool button, bool clockwise);
+
+  // --- editing while decorating (DenItemManagerEditing.cpp) ---
+  // Pending placement of a pet item (one entry per pet inventory id); posts "OnDenModified".
+  static void ModifyPetState(const DenItem* item, bool inUse);
+  static bool isMoving() { return isMoving_; }
+  static void SetMoving(bool moving) { isMoving_ = moving; }
+  // Global "29595": how far above the last ground hit an item may stand and still be dragged.
+  static float maxStackDistance();
+  // Point of the latest hit on the den's own surfaces ("DenCollision").
+  static const Engine::Vector3& groundHeight() { return groundHeight_; }
+  // Where the current touch puts a dragged item: false (with its current position and wall
+  // rotation) unless decorating with one finger down, the move ray finds a usable hit, the item
+  // has a box collider and it stands at most maxStackDistance above the ground hit.
+  static bool DenItemGetMovement(DenItem* item, Engine::Vector3& position, Engine::Quaternion& rotation);
+  // The move ray: through the touch (a zero screen point) or the screen centre; the hits in the
+  // physics query's order, the first stackable target (a canStackOn item, not a trigger, when the
+  // moved item may stack or is a pet) at once, else the last non-item hit walked.
+  static bool DenItemRayAll(const DenItem& item, Engine::RaycastHit& hit, Engine::Vector2 screenPoint);
+  static Engine::Quaternion AllAccessoryRotation(const DenItem& item, Engine::Vector3 normal);
+  static Engine::Quaternion AllAccessoryRotation(const DenItem& item, Engine::Vector3 normal, Engine::Quaternion rotation);
+  // More than 50 degrees apart; false when either has zero length.
+  static bool MovingBetweenGroundAndWall(Engine::Vector3 currentUp, Engine::Vector3 normal);
+  static bool IsOnGround(Engine::Vector3 normal) { return normal.y >= 0.5f; }
+  // Colliders off for a drag (on after it): mesh, box, animation reset, isMoving, state recorded.
+  static void DenItemSetCollider(DenItem* item, bool active);
+  static void DenItemSetBoxCollider(DenItem* item, bool active);
+  static void DenItemSetMeshCollider(DenItem* item, bool active);
+  // Points a portal item at a buddy's den (id and the name the buddy list gives), or clears it
+  // (no buddy: id -1, name "null"); records the change and sends the den state at once.
+  static void SetPortal(DenItem* item, std::optional<int32_t> buddyDbUserId, const std::string& buddyName);
+  // Both halves of the send: pet assignments ("dda"), then item states ("ds").
+  static void SendDenState();
+  // Puts an item from the drawer into the den (when there is room): at the touch's surface when
+  // dragged, else at the den's default spot; a new item is recorded, selected and, dragged,
+  // handed to the touch manager to follow the finger. Returns the new item or none.
+  static DenItem* External_SpawnDenItemInWorld(const std::shared_ptr<DenAccessoryInfo>& record, bool drag);
+  // Every placed item and den pet out (recorded when asked), then the surfaces reverted.
+  static void ClearAllDenItems(bool recordChanges);
+  static void RevertWallpaper(bool recordChange);
+  static void RevertFlooring(bool recordChange);
+  static bool HasPetChanges() { return !changedPetStates_.empty(); }
+  inline static bool IgnoreNextPetChange = false;
+  void On_TappedNothing() { ResetDenItem(); }
+  void MUpdate() override;
+  // Sounds of the selection while decorating (set by the den level).
+  Engine::Ref<CoreAudioSource> itemPlacedSound, itemRemovedSound;
 
   // The den replies, handed over by the den event manager.
   static void OnDenState(const States& stateList);
@@ -187,6 +235,8 @@ class DenItemManager : public SingletonManagerBase<DenItemManager> {
   static void DropPendingChange(int32_t invId);
   static void Forget(const Engine::Ref<DenItem>& item);
   inline static std::unordered_set<int32_t> placedIds_;
+  inline static bool isMoving_ = false;
+  inline static Engine::Vector3 groundHeight_;
   inline static std::shared_ptr<QueuedPopup> roomInDenPopup_;
   inline static Engine::Ref<DenItem> selected_;
   inline static std::vector<Engine::Ref<DenItem>> denItems_;

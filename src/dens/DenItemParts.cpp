@@ -69,7 +69,7 @@ void DenItem::ToggleMembership(bool isCustomizer) {
 void DenItem::SetupDenAccessoryBehaviours() {
   if (!dataObject_) return;
   for (const auto& behaviour : dataObject_->behaviourData)
-    if (behaviour) behaviour->Setup(gameObject(), denAccessoryInfo.get(), false, false);
+    if (behaviour) behaviour->Setup(gameObject(), denAccessoryInfo, false, false);
 }
 
 void DenItem::SpawnInteractive() {

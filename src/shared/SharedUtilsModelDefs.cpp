@@ -582,6 +582,6 @@ Engine::Routine SharedUtils::GetDenModelWithBehaviour(Ref<GameObject> parent, st
   }
   if (!data->get()) co_return;
   for (const Ref<DenAccessoryBehaviourData>& behaviour : data->get()->behaviourData)
-    if (DenAccessoryBehaviourData* b = behaviour.get()) b->Setup(model->get(), nullptr, isInUI, isInShop);
+    if (DenAccessoryBehaviourData* b = behaviour.get()) b->Setup(model->get(), std::shared_ptr<DenAccessoryInfo>(), isInUI, isInShop);
   if (onModel) onModel(model->get());
 }

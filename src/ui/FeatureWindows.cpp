@@ -10,6 +10,7 @@
 #include "ui/customize/UI_AvatarCustomizer.h"
 #include "ui/account/UI_Window_ParentChallenge.h"
 #include "ui/gifts/UI_Popup_CurrencyGift.h"
+#include "ui/dens/UI_DenCustomize.h"
 #include "ui/gifts/UI_Popup_Gift.h"
 #include "ui/hud/BubbleChat.h"
 #include "ui/inventory/UI_Btn_InventorySearch.h"
@@ -51,6 +52,18 @@ void FeatureWindows::UpdateCreateUsernameInput() { UI_Window_CreateUsername::Upd
 void FeatureWindows::OpenMemberExpired(std::string titleId, std::string messageId) {
   UI_Popup_Member_Expired::OpenWindow(std::move(titleId), std::move(messageId));
 }
+
+void FeatureWindows::UpdateDenPlacedItemCount() { UI_DenCustomize::UpdatePlacedItemCount(); }
+
+void FeatureWindows::DenCustomizeDragDenItem() {
+  if (UI_DenCustomize* window = UI_DenCustomize::instance()) window->DragDenItem();
+}
+
+void FeatureWindows::DenCustomizeReleaseDenItem() {
+  if (UI_DenCustomize* window = UI_DenCustomize::instance()) window->ReleaseDenItem();
+}
+
+bool FeatureWindows::DenCustomizeIsOpen() { return UI_DenCustomize::instance() != nullptr; }
 
 void FeatureWindows::QueueConfirmBuddyRequest(const std::string& userName, UserNameStatus status) {
   UI_ConfirmBuddy::QueueConfirmBuddyRequest(userName, status);

@@ -24,6 +24,10 @@ class ITouchManager {
   virtual TouchSelectionState CurrentSelectionState() const = 0;
   virtual Engine::Vector2 CurrentTouchPos() const = 0;
   virtual Engine::Vector2 PreviousTouchPos() const = 0;
+  // Fingers on the screen this frame.
+  virtual int FingerCount() const = 0;
+  // A den item put out of a drawer follows the finger that dragged it: the manager drags it.
+  virtual void SetupDenItemDragOut(Touchable* touchable) = 0;
 
  protected:
   ITouchManager() = default;

@@ -242,10 +242,10 @@ TEST_F(SessionRun, TheOfflineCloneWearsItsOutfitAndWalksWithTheAvatar) {
   EXPECT_EQ(clone.substr(clone.find(" created at ")), local.substr(local.find(" created at "))) << clone;
   EXPECT_EQ(log_->Count("#Actor# (Avatar_FakeClone) Wolf shows Avatar_Wolf, eye round, pattern spots, colours 2965 "
                         "2966 2967 2968 2968, wearing Scarf_Red Boots_Snow"),
-            10u)
+            11u)
       << "in the Meadow, in the Meadow again after the mini-game, after the den, after the claw machine and "
          "after the prize-box showcase, in the paint yard and the Meadow after it (twice: by its sign and from "
-         "the map's list), in the Grove\n"
+         "the map's list), after the decorated den, in the Grove\n"
       << log_->Dump();
   auto place = [](const std::string& line) {
     std::istringstream in(line.substr(line.find(" stopped at ") + 12));
@@ -464,14 +464,50 @@ TEST_F(SessionRun, EntersTheOwnDenAndSeesItsItemsThenReturnsToTheMeadow) {
                                          "#Room# LevelLoaded 1446"};
   size_t at = FirstLineWith(lines, "#Games# ");
   ASSERT_TRUE(StepsInOrder(lines, road, at)) << log.Dump();
+  // Twice: the den is entered again to be decorated (254 s).
   for (const char* item : {"#Den# Floor_Chair (", "#Den# Floor_Table (", "#Den# Floor_Lamp ("})
-    EXPECT_EQ(log.Count(item), 1u) << item << "\n" << log.Dump();
+    EXPECT_EQ(log.Count(item), 2u) << item << "\n" << log.Dump();
   for (const char* place : {") stands at -4.00 0.00 5.00, touch layer 34324", ") stands at 0.00 0.00 5.00, touch layer 34327",
                             ") stands at 4.00 0.00 5.00, touch layer 34324"})
-    EXPECT_EQ(log.Count(place), 1u) << place << "\n" << log.Dump();
-  EXPECT_EQ(log.Count("#Den# Floor_Lamp parts: 0 social spots, 1 attachments"), 1u) << "the lamp's glow";
+    EXPECT_EQ(log.Count(place), 2u) << place << "\n" << log.Dump();
+  EXPECT_EQ(log.Count("#Den# Floor_Lamp parts: 0 social spots, 1 attachments"), 2u) << "the lamp's glow, each visit";
   for (const char* fault : {"Data NOT FOUND for ", "Stopping Load Model ", "Missing asset for ", "@Artist -> ",
                             "Fake server: the den names item", "NULL purchasedItemInfo", "Parse Den State: den def"})
+    EXPECT_EQ(log.Count(fault), 0u) << fault << "\n" << log.Dump();
+}
+
+// Decorating the own den (254-268 s): the den is joined again, the decorating window opens on the
+// furniture drawer and its stool tile puts the stool into the den, selected; the right rotate
+// button turns it to 225; the music drawer's tab sends the one change ("ds"), which the fake server
+// keeps and echoes, moving nothing; the window closes and the den's gate leads back to the Meadow
+// before the gate walk to the Grove.
+TEST_F(SessionRun, DecoratesTheOwnDenAndTheServerKeepsTheChange) {
+  Engine::RecordingLogSink& log = *log_;
+  const std::vector<Engine::RecordingLogSink::Line> lines = log.Lines();
+  size_t at = FirstLineWith(lines, "#Room# LevelLoaded 1440") + 1;
+  const std::vector<std::string> road = {"Parse Den State: Floor_Chair (1101)",
+                                         "#Den# Den state of 3 entries: 3 placed, 0 moved, 0 taken out",
+                                         "#Room# LevelLoaded 1440",
+                                         "#Den# Den customiser asked for on the Furniture menu",
+                                         "#Den# Furniture drawer of 1 den items",
+                                         "#Den# Placed items 004/30",
+                                         "#Den# Floor_Stool put out of the drawer",
+                                         "#Den# Floor_Stool turned to 225",
+                                         "#Den# Decorating drawer Music",
+                                         "Fake server: den state of 1 items changed",
+                                         "#Den# Den state of 1 entries: 0 placed, 1 moved, 0 taken out",
+                                         "#Room# Gate Gate_Meadow leads to 1446",
+                                         "#Room# LevelLoaded 1446",
+                                         "#Room# LevelLoaded 1448"};
+  ASSERT_TRUE(StepsInOrder(lines, road, at)) << log.Dump();
+  EXPECT_EQ(log.Count("Fake server: den state of "), 1u) << "closing sends nothing more\n" << log.Dump();
+  // The window is enabled again when it opens, while its first rebuild waits to be shown: that
+  // rebuild is followed by exactly one more (as a recycle reply during a rebuild is).
+  EXPECT_EQ(log.Count("#Den# Furniture drawer of 1 den items"), 2u) << log.Dump();
+  for (const char* fault : {"pageSystemCloned is NULL", "inInfo is NULL for: ", "No room in den: ", "No tile built for index",
+                            "no active button named btn_DenItem", "no active button named btn_RotateItemR",
+                            "no active button named btn_MenuDenMusic", "no active button named btn_CustomizeClose",
+                            "no active button named DenCustomize"})
     EXPECT_EQ(log.Count(fault), 0u) << fault << "\n" << log.Dump();
 }
 
@@ -561,9 +597,10 @@ TEST_F(SessionRun, AnotherPlayerArrivesInItsOwnColoursAndOutfit) {
   const std::string look =
       "#Actor# (Avatar_Network) Wolf shows Avatar_Wolf, eye round, pattern spots, colours 2966 2965 2967 2968 2968, "
       "wearing Scarf_Red Mask_Fox";
-  EXPECT_EQ(log.Count(look), 10u) << "in the Meadow, again after the game, after the den, after the claw "
+  EXPECT_EQ(log.Count(look), 11u) << "in the Meadow, again after the game, after the den, after the claw "
                                      "machine and after the prize-box showcase, in the paint yard and the Meadow "
-                                     "after it (twice: by its sign and from the map's list), in the Grove\n"
+                                     "after it (twice: by its sign and from the map's list), after the decorated "
+                                     "den, in the Grove\n"
                                  << log.Dump();
   size_t back = FirstLineWith(lines, "#MiniGame# 46100 exits after ");
   ASSERT_LT(back, lines.size()) << log.Dump();

@@ -30,6 +30,12 @@ struct FeatureWindows {
 
   // Dens: the membership-expired popup.
   static void OpenMemberExpired(std::string titleId, std::string messageId);
+  // Dens: the decorating window's placed-item counter, its drag and release steps (a den item's
+  // drag in the den starts or ends), and whether it is open.
+  static void UpdateDenPlacedItemCount();
+  static void DenCustomizeDragDenItem();
+  static void DenCustomizeReleaseDenItem();
+  static bool DenCustomizeIsOpen();
 
   // Social: buddy requests, pack popups and the trade windows.
   static void QueueConfirmBuddyRequest(const std::string& userName, UserNameStatus status);

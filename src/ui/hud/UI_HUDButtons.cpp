@@ -25,7 +25,7 @@
 #include "data/features/MiniGameDefs.h"
 #include "dens/DenItemManager.h"
 #include "dens/DenManager.h"
-#include "dens/UI_DenCustomize.h"
+#include "ui/dens/UI_DenCustomize.h"
 #include "dens/HotSpotManager.h"
 #include "economy/AchievementManager.h"
 #include "engine/Application.h"
@@ -99,6 +99,7 @@ struct HudButton {
 constexpr HudButton kHudButtons[] = {
     {"Games", &UI_HUD::BtnClicked_Games},
     {"Den", &UI_HUD::BtnClicked_Den},
+    {"DenCustomize", &UI_HUD::BtnClicked_Mode_Customize},
     {"Emote", &UI_HUD::BtnClicked_Emotes},
     {"Action", &UI_HUD::BtnClicked_Actions},
     {"Map", &UI_HUD::BtnClicked_OpenMap},

@@ -1,5 +1,8 @@
 #include "ui/hud/UI_PageSystemPage.h"
 
+#include "model/DenAccessoryInfo.h"
+#include "ui/dens/UI_DenItem.h"
+
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -36,6 +39,7 @@ enum class PageTileKind {
   Inbox,
   QuibOption,
   MiniGame,
+  DenItem,
   Fallback,
 };
 
@@ -51,6 +55,7 @@ PageTileKind TileKindOf(const PageSystemInfo& info) {
   if (info.mailComposeWindow) return PageTileKind::QuibOption;
   if (info.gamesWindow) return PageTileKind::MiniGame;
   if (info.inboxWindow) return PageTileKind::Inbox;
+  if (info.tileTemplate && info.tileTemplate->GetComponentInChildren<UI_DenItem>(true)) return PageTileKind::DenItem;
   return PageTileKind::Fallback;
 }
 
@@ -234,6 +239,7 @@ void UI_PageSystemPage::SpawnItems(int32_t first, int32_t end) {
         SpawnItem<UI_Btn_QuibImage>(item, index);
         break;
       case PageTileKind::MiniGame: SpawnItem<UI_Btn_MiniGame>(item, index); break;
+      case PageTileKind::DenItem: SpawnItem<UI_DenItem>(item, index); break;
       case PageTileKind::Fallback:
         if (!SpawnItem<UI_AvatarAccessoryItem>(item, index) && !SpawnItem<UI_Trade_Item>(item, index))
           DBG_LOG_WARNING("No tile built for index " + std::to_string(index) +
@@ -315,6 +321,10 @@ bool UI_PageSystemPage::SetupTile(Engine::Component* component, const UI_SearchI
     auto* button = dynamic_cast<UI_Btn_MiniGame*>(component);
     if (button) button->Setup(holder, item.minigameDef, index);
     return button != nullptr;
+  }
+  if (auto* tile = dynamic_cast<UI_DenItem*>(component)) {
+    tile->Setup(std::dynamic_pointer_cast<DenAccessoryInfo>(item.purchasableItemInfo), index, holder);
+    return true;
   }
   if (auto* tile = dynamic_cast<UI_AvatarAccessoryItem*>(component)) {
     tile->Setup(item.purchasableItemInfo, index, holder);

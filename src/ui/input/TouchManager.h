@@ -100,7 +100,8 @@ class TouchManager : public SingletonManagerBase<TouchManager>, public ITouchMan
   bool BlockAllTouches() const { return _blockAllTouches; }
   void SetBlockAllTouches(bool block) { _blockAllTouches = block; }
   void SelectTouchable(Touchable* touchable) override;
-  void SetupDenItemDragOut(Touchable* touchable);
+  void SetupDenItemDragOut(Touchable* touchable) override;
+  int FingerCount() const override { return _touchCount; }
   // The fall-through object's press and release.
   void ExternalOnPress(Engine::GameObject* sender, bool pressed);
   Touchable* GetTouchableAtPos(Engine::Vector2 position);

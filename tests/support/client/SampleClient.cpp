@@ -10,6 +10,9 @@
 #include "minigames/framework/UI_Window_MazeRunner.h"
 #include "net/connection/NetworkManager.h"
 #include "net/requests/QuibXtHandler.h"
+#include "dens/DenItemManager.h"
+#include "ui/dens/DenDrawerWindows.h"
+#include "ui/dens/UI_DenCustomize.h"
 #include "shared/CoreStatics.h"
 #include "social/QuibManager.h"
 #include "social/TradeManager.h"
@@ -44,6 +47,10 @@ void ResetClientStatics() {
   NetworkManager::ResetStaticsForTesting();
   UI_Window_MazeRunner::Reset();
   MiniGames::MazeRunner::MazeRunnerAudio::Reset();
+  DenItemManager::Reset();
+  UI_DenCustomize::SetInstance(nullptr);
+  UI_DenCustomize::ResetOpenings();
+  ResetDenDrawerWindows();
 }
 
 ::testing::AssertionResult LogInAsTheSampleWolf(TestRuntime& t, const FrameWait& wait,

@@ -16,7 +16,7 @@
 #include "dens/DenItem.h"
 #include "dens/DenItemManager.h"
 #include "dens/HotSpotManager.h"
-#include "dens/UI_DenCustomize.h"
+#include "ui/dens/UI_DenCustomize.h"
 #include "economy/AchievementManager.h"
 #include "minigames/framework/LobbyInfo.h"
 #include "minigames/framework/LobbyManager.h"
@@ -411,6 +411,8 @@ TEST_F(UI_HUDButtonsTest, DenCustomisationWaitsForTheOldCustomiserAndWarnsANonMe
   item->UpdateHasAdvancedDenChanges();
   DenItemManager::denItems().emplace_back(item);
   auto* old = Engine::GameObject::Create("OldCustomiser")->AddComponent<UI_DenCustomize>();
+  old->OpenOnStart = true;  // open, it stays the live customiser
+  old->doNotCloseOnCloseAll = true;  // until the test lets it go
   UI_DenCustomize::SetInstance(old);
   Open("UI_Window_Settings");
   t.Frames(3);

@@ -1,0 +1,278 @@
+// The den item manager's editing half: selection sounds and the per-frame step, the placement
+// ray and movement rule of a dragged item, its colliders during a drag, portals, pet placements,
+// items put out of the drawer, clearing the den and the combined send.
+#include <algorithm>
+#include <cmath>
+
+#include "core/logging/Dbg.h"
+#include "core/messaging/CoreMessageManager.h"
+#include "data/charts/GlobalChartData.h"
+#include "data/defs/DenDefs.h"
+#include "dens/DenAssignedPetItemState.h"
+#include "dens/DenItemManager.h"
+#include "dens/DenManager.h"
+#include "engine/Collider.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "model/DenAccessoryInfo.h"
+#include "model/PetInfo.h"
+#include "net/replies/EventID.h"
+#include "ui/framework/FeatureWindows.h"
+#include "util/GetLayer.h"
+#include "world/ITouchManager.h"
+#include "world/PlayerCamera.h"
+#include "world/Touchable.h"
+#include "engine/Camera.h"
+
+namespace {
+
+constexpr float kRayReach = 200;
+constexpr float kGroundWallAngle = 50;
+constexpr float kLevelAngle = 10;
+
+const DenAccessoryDef* DefOf(const DenItem& item) {
+  return dynamic_cast<const DenAccessoryDef*>(item.denAccDef.get());
+}
+
+const DenAccessoryDef* DefOf(const Engine::Collider* collider, DenItem*& owner) {
+  owner = nullptr;
+  if (!collider) return nullptr;
+  for (Engine::Transform* t = collider->transform(); t; t = t->parent())
+    if ((owner = t->gameObject()->GetComponent<DenItem>())) break;
+  return owner ? DefOf(*owner) : nullptr;
+}
+
+bool ZeroLength(Engine::Vector3 v) { return v.x * v.x + v.y * v.y + v.z * v.z < 1e-10f; }
+
+// The ray through the touch (a zero screen point) or through the screen's centre.
+bool PlacementRay(Engine::Vector2 screenPoint, Engine::Ray& ray) {
+  PlayerCamera* playerCamera = PlayerCamera::instance();
+  Engine::Camera* camera = playerCamera ? playerCamera->CachedCamera() : nullptr;
+  if (!camera) return false;
+  Engine::Vector2 at;
+  if (screenPoint.x * screenPoint.x + screenPoint.y * screenPoint.y < 1e-10f) {
+    ITouchManager* touch = ITouchManager::instance();
+    at = touch ? touch->CurrentTouchPos() : Engine::Vector2{};
+  } else {
+    at = {static_cast<float>(camera->pixelWidth()) * 0.5f, static_cast<float>(camera->pixelHeight()) * 0.5f};
+  }
+  ray = camera->ScreenPointToRay({at.x, at.y, 0});
+  return true;
+}
+
+}  // namespace
+
+float DenItemManager::maxStackDistance() { return GlobalChartData::GetFloatWithDefID("29595"); }
+
+void DenItemManager::MUpdate() {
+  if (!DenManager::instance()) return;
+  if (!DenManager::IsCustomizing()) SetDenItem(nullptr, false);
+  ITouchManager* touch = ITouchManager::instance();
+  if (touch && touch->FingerCount() == 2) DenItemRotate(false, false);
+}
+
+void DenItemManager::ModifyPetState(const DenItem* item, bool inUse) {
+  if (!item || !item->petInfo) return;
+  const DenItemState::Placement& p = item->placement;
+  const int32_t invId = item->petInfo->invId;
+  const auto pending = std::find_if(changedPetStates_.begin(), changedPetStates_.end(), [invId](const auto& state) {
+    return state && state->petInfo && state->petInfo->invId == invId;
+  });
+  if (pending != changedPetStates_.end()) {
+    (*pending)->position = p.position;
+    (*pending)->rotation = p.rotation;
+    (*pending)->wallRotation = p.wallRotation;
+    (*pending)->usingNewRotation = p.newRotation;
+    (*pending)->inUse = inUse;
+  } else {
+    changedPetStates_.push_back(std::make_shared<DenAssignedPetItemState>(invId, inUse, item->petInfo, p.newRotation,
+                                                                          p.position, p.rotation, p.wallRotation));
+  }
+  CoreMessageManager::SendMessage(EventID::OnDenModified);
+}
+
+void DenItemManager::SendDenState() {
+  if (!instance()) return;
+  SendAssignedPetStateChange();
+  SendDenStateChange();
+}
+
+// --- rays and movement ---
+
+bool DenItemManager::MovingBetweenGroundAndWall(Engine::Vector3 currentUp, Engine::Vector3 normal) {
+  if (ZeroLength(currentUp) || ZeroLength(normal)) return false;
+  return Engine::Vector3::Angle(currentUp, normal) > kGroundWallAngle;
+}
+
+Engine::Quaternion DenItemManager::AllAccessoryRotation(const DenItem& item, Engine::Vector3 normal) {
+  return Engine::Quaternion::FromToRotation(item.transform()->up(), normal);
+}
+
+Engine::Quaternion DenItemManager::AllAccessoryRotation(const DenItem& item, Engine::Vector3 normal,
+                                                        Engine::Quaternion rotation) {
+  return AllAccessoryRotation(item, normal) * rotation;
+}
+
+bool DenItemManager::DenItemRayAll(const DenItem& item, Engine::RaycastHit& hit, Engine::Vector2 screenPoint) {
+  Engine::Ray ray;
+  if (!PlacementRay(screenPoint, ray)) return false;
+  const int32_t both = GetLayer::DenCollision(true) | GetLayer::InteractableCollision(true);
+  float reach = kRayReach;
+  Engine::RaycastHit ground;
+  if (Engine::Physics::Raycast(ray, ground, kRayReach, GetLayer::DenCollision(true))) {
+    groundHeight_ = ground.point;
+    reach = ground.distance + 1;
+  }
+  const DenAccessoryDef* moved = DefOf(item);
+  const bool mayStack = item.IsPet() || (item.denAccessoryInfo && moved && moved->canStack);
+  bool found = false;
+  for (const Engine::RaycastHit& each : Engine::Physics::RaycastAll(ray.origin, ray.direction, reach, both)) {
+    DenItem* owner = nullptr;
+    const DenAccessoryDef* under = DefOf(each.collider, owner);
+    if (!owner) {
+      hit = each;
+      found = true;
+      continue;
+    }
+    if (owner == &item) continue;
+    if (under && under->canStackOn && mayStack && !each.collider->isTrigger()) {
+      hit = each;
+      return true;
+    }
+  }
+  if (found) return true;
+  Engine::Physics::Raycast(ray, hit, reach, both);
+  return false;
+}
+
+bool DenItemManager::DenItemGetMovement(DenItem* item, Engine::Vector3& position, Engine::Quaternion& rotation) {
+  if (!item) {
+    position = {};
+    rotation = Engine::Quaternion::identity();
+    Dbg::LogError("DenItem is NULL - This should not happen!");
+    return false;
+  }
+  position = item->Position();
+  rotation = item->transform()->rotation();
+  ITouchManager* touch = ITouchManager::instance();
+  Engine::RaycastHit hit;
+  if (!DenManager::IsCustomizing() || !touch || touch->FingerCount() != 1 || !DenItemRayAll(*item, hit, {}) ||
+      !item->boxCollider())
+    return false;
+  const DenAccessoryDef* def = DefOf(*item);
+  const Engine::Vector3 up = item->transform()->up();
+  Engine::Quaternion candidate = AllAccessoryRotation(*item, hit.normal, rotation);
+  const bool onWall = !IsOnGround(hit.normal);
+  if (MovingBetweenGroundAndWall(up, hit.normal)) {
+    Engine::Vector3 euler;
+    if (onWall) {
+      if (def && def->flipWallAlignment) {
+        euler = Engine::Quaternion::LookRotation(hit.normal, Engine::Vector3::forward()).eulerAngles();
+      } else {
+        const Engine::Vector3 turned = candidate.eulerAngles();
+        euler = {-90, turned.y, turned.z};
+      }
+    }
+    candidate = Engine::Quaternion::Euler(euler);
+  }
+  Engine::Vector3 point = hit.point;
+  if (onWall && def && def->flipWallAlignment)
+    point = point + hit.normal * (item->boxCollider()->size().z * 0.5f);
+  if (ZeroLength(hit.normal) || Engine::Vector3::Angle(hit.normal, Engine::Vector3::up()) < kLevelAngle)
+    candidate = Engine::Quaternion::identity();
+  if (item->Position().y - groundHeight_.y > maxStackDistance()) return false;
+  position = point;
+  rotation = candidate;
+  return true;
+}
+
+// --- colliders and portals ---
+
+void DenItemManager::DenItemSetBoxCollider(DenItem* item, bool active) {
+  if (item && item->boxCollider()) item->boxCollider()->SetEnabled(active);
+}
+
+void DenItemManager::DenItemSetMeshCollider(DenItem* item, bool active) {
+  if (!item || !item->meshCollider() || !item->denAccessoryInfo) return;
+  const DenAccessoryDef* def = DefOf(*item);
+  if (def && (def->canClimb || def->canStack || (def->canStackOn && DenManager::IsCustomizing())))
+    item->meshCollider()->SetEnabled(active);
+}
+
+void DenItemManager::DenItemSetCollider(DenItem* item, bool active) {
+  if (!item) return;
+  DenItemSetMeshCollider(item, active);
+  DenItemSetBoxCollider(item, active);
+  isMoving_ = !active;
+  item->ModifyDenItemState(false);
+}
+
+void DenItemManager::SetPortal(DenItem* item, std::optional<int32_t> buddyDbUserId, const std::string& buddyName) {
+  if (!item) return;
+  const int32_t id = buddyDbUserId.value_or(-1);
+  ModifyDenState(item->denAccessoryInfo, item, true, false, id, buddyDbUserId ? buddyName : std::string("null"));
+  SendDenState();
+}
+
+// --- the drawer and the whole den ---
+
+DenItem* DenItemManager::External_SpawnDenItemInWorld(const std::shared_ptr<DenAccessoryInfo>& record, bool drag) {
+  if (!record || !record->def || IsPlaced(record->invId)) return nullptr;
+  if (!RoomInDen()) return nullptr;
+  const auto* def = dynamic_cast<const DenAccessoryDef*>(record->def.get());
+  if (def && def->IsWallaperOrFlooring()) {
+    auto& surface = def->itemType == DenAccessoryDef::EItemType::WALLPAPER ? currentWallpaper : currentFlooring;
+    if (surface && surface != record) ModifyDenState(surface, nullptr, false, false, -1, "");
+    surface = record;
+    ModifyDenState(record, nullptr, true, false, -1, "");
+    FeatureWindows::UpdateDenPlacedItemCount();
+    return nullptr;
+  }
+  DenItemState::Placement where;
+  where.rotation = {0, 180, 0};
+  where.newRotation = true;
+  Engine::Ray ray;
+  Engine::RaycastHit hit;
+  if (PlacementRay(drag ? Engine::Vector2{} : Engine::Vector2{1, 1}, ray) &&
+      Engine::Physics::Raycast(ray, hit, kRayReach, GetLayer::DenCollision(true)))
+    where.position = hit.point;
+  DenItem* item = DenItem::Create(record->def, record, where);
+  denItems_.emplace_back(item);
+  placedIds_.insert(record->invId);
+  item->SetInfo(record, false, false);
+  item->SetupPositioning(where);
+  ModifyDenState(record, item, true, false, -1, "");
+  FeatureWindows::UpdateDenPlacedItemCount();
+  DBG_LOG("#Den# " + record->def->defName + " put out of the drawer" + (drag ? " under the finger" : ""));
+  if (!drag) {
+    SetDenItem(item, false);
+  } else if (ITouchManager* touch = ITouchManager::instance()) {
+    if (Touchable* target = item->gameObject()->GetComponent<Touchable>()) touch->SetupDenItemDragOut(target);
+  }
+  return item;
+}
+
+void DenItemManager::RevertWallpaper(bool recordChange) {
+  const auto was = std::move(currentWallpaper);
+  currentWallpaper.reset();
+  if (recordChange && was) ModifyDenState(was, nullptr, false, false, -1, "");
+  FeatureWindows::UpdateDenPlacedItemCount();
+}
+
+void DenItemManager::RevertFlooring(bool recordChange) {
+  const auto was = std::move(currentFlooring);
+  currentFlooring.reset();
+  if (recordChange && was) ModifyDenState(was, nullptr, false, false, -1, "");
+  FeatureWindows::UpdateDenPlacedItemCount();
+}
+
+void DenItemManager::ClearAllDenItems(bool recordChanges) {
+  const std::vector<Engine::Ref<DenItem>> placed = denItems_;
+  for (const auto& item : placed) {
+    if (!item) continue;
+    if (recordChanges && item->IsPet()) ModifyPetState(item.get(), false);
+    RemoveDenItem(item.get(), recordChanges);
+  }
+  RevertFlooring(recordChanges);
+  RevertWallpaper(recordChanges);
+}
