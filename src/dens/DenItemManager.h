@@ -151,10 +151,6 @@ class DenItemManager : public SingletonManagerBase<DenItemManager> {
   // dragged, else at the den's default spot; a new item is recorded, selected and, dragged,
   // handed to the touch manager to follow the finger. Returns the new item or none.
   static DenItem* External_SpawnDenItemInWorld(const std::shared_ptr<DenAccessoryInfo>& record, bool drag);
-  // Every placed item and den pet out (recorded when asked), then the surfaces reverted.
-  static void ClearAllDenItems(bool recordChanges);
-  static void RevertWallpaper(bool recordChange);
-  static void RevertFlooring(bool recordChange);
   static bool HasPetChanges() { return !changedPetStates_.empty(); }
   inline static bool IgnoreNextPetChange = false;
   void On_TappedNothing() { ResetDenItem(); }
@@ -218,8 +214,8 @@ class DenItemManager : public SingletonManagerBase<DenItemManager> {
   // Removes the placed item of that inventory id as RemoveDenItem does and returns it; none when
   // no such item is placed.
   static DenItem* RemoveDenItem(int32_t invId, bool recordChange);
-  // Removes every placed item (last to first); recording, also puts the default flooring and
-  // wallpaper back.
+  // Removes every placed item and den pet (last to first); recording, also puts the default
+  // flooring and wallpaper back.
   static void ClearAllDenItems(bool recordChange);
 
  private:

@@ -252,27 +252,3 @@ DenItem* DenItemManager::External_SpawnDenItemInWorld(const std::shared_ptr<DenA
   return item;
 }
 
-void DenItemManager::RevertWallpaper(bool recordChange) {
-  const auto was = std::move(currentWallpaper);
-  currentWallpaper.reset();
-  if (recordChange && was) ModifyDenState(was, nullptr, false, false, -1, "");
-  FeatureWindows::UpdateDenPlacedItemCount();
-}
-
-void DenItemManager::RevertFlooring(bool recordChange) {
-  const auto was = std::move(currentFlooring);
-  currentFlooring.reset();
-  if (recordChange && was) ModifyDenState(was, nullptr, false, false, -1, "");
-  FeatureWindows::UpdateDenPlacedItemCount();
-}
-
-void DenItemManager::ClearAllDenItems(bool recordChanges) {
-  const std::vector<Engine::Ref<DenItem>> placed = denItems_;
-  for (const auto& item : placed) {
-    if (!item) continue;
-    if (recordChanges && item->IsPet()) ModifyPetState(item.get(), false);
-    RemoveDenItem(item.get(), recordChanges);
-  }
-  RevertFlooring(recordChanges);
-  RevertWallpaper(recordChanges);
-}

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/logging/Dbg.h"
+#include "ui/framework/FeatureWindows.h"
 #include "core/routines/GCR.h"
 #include "data/defs/DenDefs.h"
 #include "dens/DenAccessoryDataObject.h"
@@ -160,6 +161,7 @@ void DenItemManager::RevertWallpaper(bool modifyDenState) {
   defaultWallpaperInfo_ = DefaultSurfaceRecord(manager ? manager->defaultWallpaper : std::string());
   DenManager::ChangeWallpaper(defaultWallpaperData.get(), defaultWallpaperInfo_);
   ForgetSurface(currentWallpaper, MPWallpaperTexture, mpWallpaperInfo_);
+  FeatureWindows::UpdateDenPlacedItemCount();
 }
 
 void DenItemManager::RevertFlooring(bool modifyDenState) {
@@ -168,6 +170,7 @@ void DenItemManager::RevertFlooring(bool modifyDenState) {
   defaultFlooringInfo_ = DefaultSurfaceRecord(manager ? manager->defaultFlooring : std::string());
   DenManager::ChangeFlooring(defaultFlooringData.get(), defaultFlooringInfo_);
   ForgetSurface(currentFlooring, MPFlooringTexture, mpFlooringInfo_);
+  FeatureWindows::UpdateDenPlacedItemCount();
 }
 
 DenItem* DenItemManager::FindDenItem(Engine::Transform* transform) {
@@ -188,8 +191,11 @@ DenItem* DenItemManager::RemoveDenItem(int32_t invId, bool recordChange) {
 
 void DenItemManager::ClearAllDenItems(bool recordChange) {
   const std::vector<Engine::Ref<DenItem>> placed = denItems_;
-  for (auto it = placed.rbegin(); it != placed.rend(); ++it)
-    if (*it) RemoveDenItem(it->get(), recordChange);
+  for (auto it = placed.rbegin(); it != placed.rend(); ++it) {
+    if (!*it) continue;
+    if (recordChange && (*it)->IsPet()) ModifyPetState(it->get(), false);
+    RemoveDenItem(it->get(), recordChange);
+  }
   if (!recordChange) return;
   RevertFlooring(true);
   RevertWallpaper(true);

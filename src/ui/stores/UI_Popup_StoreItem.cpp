@@ -28,7 +28,7 @@
 #include "model/PurchasedItemInfo.h"
 #include "net/analytics/AnalyticsManager.h"
 #include "net/replies/den/DenStoreItemEntry.h"
-#include "dens/UI_DenCustomize.h"
+#include "ui/dens/UI_DenCustomize.h"
 #include "ui/framework/KVRTWindowManager.h"
 #include "ui/hud/UI_HUD.h"
 #include "ui/customize/UI_CustomAccessoryWindow.h"
