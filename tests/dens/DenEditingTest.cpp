@@ -170,7 +170,8 @@ TEST_F(DenEditingTest, ClearingTheDenRecordsEveryItemAndSurfaceAsPutAway) {
   EXPECT_FALSE(DenItemManager::IsPlaced(10));
   EXPECT_EQ(DenItemManager::currentWallpaper, nullptr);
   EXPECT_EQ(DenItemManager::currentFlooring, nullptr);
-  EXPECT_EQ(Pending(), (std::vector<std::string>{"10", "0", "11", "0", "21", "0", "20", "0"}));
+  // Items last to first, then the flooring, then the wallpaper.
+  EXPECT_EQ(Pending(), (std::vector<std::string>{"11", "0", "10", "0", "21", "0", "20", "0"}));
 
   Place(12, 2);
   DenItemManager::SendDenStateChange();
