@@ -32,6 +32,12 @@ class StatusEffectManager {
   std::map<int32_t, int32_t> reApplies;
   void ReApplyStatusEffects(int32_t userId) { ++reApplies[userId]; }
   std::set<std::string> activeLocal;
+  // The walking-speed factor of a user's effects (potions); 1 without one.
+  float SpeedMultiplier(int32_t userId) const {
+    const auto it = speedMultipliers.find(userId);
+    return it == speedMultipliers.end() ? 1.0f : it->second;
+  }
+  std::map<int32_t, float> speedMultipliers;
 
  private:
   inline static StatusEffectManager* instance_ = nullptr;
