@@ -312,7 +312,12 @@ void Actor_Mover_World::SteerStep(Vector3& velocity) {
   Vector3 motion = velocity * _navCurrentSpeedMultiplier;
   if (_navDragMoveReverse) motion = motion * -1.0f;
   motion.y = 0;
-  if (_actorPhysics) _actorPhysics->SetHorizontalVelocity(motion);
+  // The capsule is moved here rather than through the physics record's velocity: the sample
+  // levels' yards have no world collision under every walkable place, and gravity would pull a
+  // steered avatar through them.
+  const Vector3 step = motion * Engine::Time::deltaTime();
+  if (Engine::CharacterController* capsule = CharController()) capsule->Move(step);
+  else transform()->SetPosition(transform()->position() + step);
   velocity = velocity * 0.9f;
   if (velocity.magnitude() <= 0.05f) velocity = Vector3::zero();
 }

@@ -314,7 +314,9 @@ Engine::Routine Actor_Mover_World::NavigateAfterFinishedBuilding(Engine::Ref<Act
   while (self && (!self->Mesh() || !self->Mesh()->finishedBuilding())) co_yield nullptr;
   while (self && CoreLoadingManager::IsLoading()) co_yield nullptr;
   if (!self) co_return;
-  if (FlyingUtils::PlayerEnabledNoFlyMode()) self->NavigateToPos(destination, std::nullopt, true);
+  // An animal that cannot fly walks on as well: only a flyer is put straight at the destination.
+  if (FlyingUtils::PlayerEnabledNoFlyMode() || !FlyingUtils::LocalPlayerIsFlyingAvatar())
+    self->NavigateToPos(destination, std::nullopt, true);
   else self->Teleport(destination, std::nullopt, std::nullopt);
   self->SetState(ActorMoverState::MoveInWorld);
 }
