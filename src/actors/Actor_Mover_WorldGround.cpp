@@ -251,7 +251,8 @@ void Actor_Mover_World::FallingCheck() {
       _state == S::ParentedToAnimatedTransform || _state == S::Flight)
     return;
   Engine::CharacterController* capsule = CharController();
-  if (!capsule) return;
+  // Without a "WorldCollision" layer nothing can tell ground from void: no rescue then.
+  if (!capsule || GetLayer::WorldCollision(true) == 0) return;
   if (capsule->isGrounded()) {
     _lastGoodPosition = transform()->position();
     _fallingTimer = 0;
