@@ -11,6 +11,12 @@
 //                                  UI_Actor::Step of each (visibility, name bar alpha and its
 //                                  easing, the bar's place on screen), against a bare loop
 //                                  computing the 40 camera distances ("x_baseline")
+//   BM_MoverSteps40                one frame of the speed, surface, status-effect, smooth-follow,
+//                                  "MoveSpeed" blend and late steps of 40 pets following moving
+//                                  targets, against a bare loop doing the same vector arithmetic
+//                                  (damped follow, speed, blend, head turn) on plain records
+//   BM_GroundCast40Over200         the ground cast of 40 actors over 200 touch colliders, against
+//                                  40 bare downward Physics::Raycast calls at the same points
 // The look build reports its ratio to the nine bare copies, timed right after its loop on the
 // same CPU clock ("x_baseline"; "x_baseline_ns" is one set of nine copies).
 #include <benchmark/benchmark.h>
@@ -42,7 +48,12 @@
 #include "data/defs/ManifestDef.h"
 #include "engine/Animator.h"
 #include "engine/Camera.h"
+#include "actors/ActorPhysics.h"
+#include "actors/Actor_Mover_World.h"
 #include "engine/Canvas.h"
+#include "engine/Collider.h"
+#include "engine/Physics.h"
+#include "util/GetLayer.h"
 #include "engine/CanvasGraphic.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
@@ -96,7 +107,9 @@ GameObject* Model() {
 }
 
 struct BenchActors {
-  BenchChartSession session{"actors"};
+  BenchChartSession session{"actors", {{"layer.10", "TouchCollision"},
+                                      {"layer.12", "InteractableCollision"},
+                                      {"layer.31", "WorldCollision"}}};
   CacheManager* meshes = nullptr;
   std::shared_ptr<AvatarInfo> record;
   std::vector<GameObject*> templates;  // the model and one piece per accessory
@@ -384,6 +397,130 @@ void BM_OverlayStep40(benchmark::State& state) {
   BenchSupport::ReportRatio(state, clock, BenchOverlays::kCount, [&bare] { bare.Step(); }, BenchOverlays::kCount);
 }
 BENCHMARK(BM_OverlayStep40);
+
+// --- the mover's per-frame steps ---
+
+struct BenchMovers {
+  static constexpr int kCount = 40;
+  std::vector<Actor_Mover_World*> movers;
+  std::vector<GameObject*> targets;
+  std::vector<GameObject*> made;
+
+  explicit BenchMovers(BenchOverlays& o) {
+    (void)o;  // its room, camera and local avatar stand
+    for (int i = 0; i < kCount; ++i) {
+      GameObject* go = GameObject::Create("(Avatar_Network) pet " + std::to_string(i));
+      go->transform()->SetPosition({static_cast<float>(i % 8) * 2, 0, static_cast<float>(i / 8) * 2});
+      ActorMesh* mesh = go->AddComponent<ActorMesh>();
+      auto* remote = go->AddComponent<Avatar_Network>();
+      remote->SetQualities(AssetQualityLevel::High);
+      BenchOverlays::Build(Actors(), mesh);
+      Actor_Mover_World* mover = remote->Mover();
+      mover->MStart();
+      GameObject* target = GameObject::Create("target");
+      target->transform()->SetPosition(go->transform()->position() + Engine::Vector3{1, 0, 1});
+      mover->followTargets = {Engine::Ref<Engine::Transform>(target->transform())};
+      mover->smoothFollowIgnoreGround = true;
+      movers.push_back(mover);
+      targets.push_back(target);
+      made.push_back(go);
+      made.push_back(target);
+    }
+    // 200 touch colliders in a 20 by 10 grid of 1-unit cells under the actors.
+    for (int i = 0; i < 200; ++i) {
+      GameObject* box = GameObject::Create("Collision_" + std::to_string(i));
+      box->AddComponent<Engine::BoxCollider>();
+      box->SetLayer(GetLayer::TouchCollision());
+      box->transform()->SetPosition({static_cast<float>(i % 20) - 2, -0.5f, static_cast<float>(i / 20) - 2});
+      made.push_back(box);
+    }
+    Engine::Runtime::Current().RunFrames(1);
+  }
+  ~BenchMovers() {
+    for (GameObject* go : made) Engine::Object::DestroyImmediate(go);
+  }
+};
+
+BenchMovers& Movers() {
+  static BenchMovers movers(Overlays());
+  return movers;
+}
+
+// The bare loop: per record a damped follow toward a moving target, the speed of the step, the
+// speed fraction and its blend, and the head's eased turn.
+struct BareFollowers {
+  struct Record {
+    Engine::Vector3 position, velocity, target;
+    float speed = 0, blend = 0, head = 0;
+  };
+  std::vector<Record> records = std::vector<Record>(BenchMovers::kCount);
+  int frame = 0;
+  void Step() {
+    constexpr float dt = 1.0f / 60.0f;
+    const float sway = static_cast<float>(frame++ % 60) / 30.0f;
+    for (Record& r : records) {
+      const Engine::Vector3 goal = r.target + Engine::Vector3{sway, 0, 0};
+      const Engine::Vector3 next = Engine::Vector3::SmoothDamp(r.position, goal, r.velocity, 0.3f, 9, dt);
+      r.speed = Engine::Vector3::Distance(next, r.position) / dt;
+      r.position = next;
+      const float percent = Engine::Mathf::Clamp01(r.speed / 9);
+      const float b = percent >= 0.6f ? 1.0f : percent >= 0.05f ? 0.5f : 0.0f;
+      r.blend = Engine::Mathf::MoveTowards(r.blend, b, 3 * dt);
+      r.head += (0 - r.head) / std::max(10 / (dt * 100), 1.0f);
+    }
+    benchmark::DoNotOptimize(records.data());
+  }
+};
+
+void BM_MoverSteps40(benchmark::State& state) {
+  BenchMovers& m = Movers();
+  int frame = 0;
+  BenchSupport::LoopClock clock;
+  for (auto _ : state) {
+    const float sway = static_cast<float>(frame++ % 60) / 30.0f;
+    for (size_t i = 0; i < m.movers.size(); ++i) {
+      Actor_Mover_World* mover = m.movers[i];
+      Engine::Transform* target = m.targets[i]->transform();
+      const Engine::Vector3 home = mover->transform()->position();
+      target->SetPosition({home.x + sway, 0, home.z + 1});
+      mover->GroundAndAccessorySpeedStep();
+      mover->StatusEffectSpeedStep();
+      mover->SmoothFollowStep();
+      mover->MovementAnimationStep();
+      mover->LateUpdate();
+    }
+  }
+  clock.Stop();
+  state.SetItemsProcessed(state.iterations() * BenchMovers::kCount);
+  BareFollowers bare;
+  BenchSupport::ReportRatio(state, clock, BenchMovers::kCount, [&bare] { bare.Step(); }, BenchMovers::kCount);
+}
+BENCHMARK(BM_MoverSteps40);
+
+void BM_GroundCast40Over200(benchmark::State& state) {
+  BenchMovers& m = Movers();
+  std::vector<Engine::Vector3> points;
+  for (Actor_Mover_World* mover : m.movers) points.push_back(mover->transform()->position());
+  Engine::Vector3 ground, normal;
+  BenchSupport::LoopClock clock;
+  for (auto _ : state)
+    for (Actor_Mover_World* mover : m.movers) mover->RaycastToGround(mover->transform(), {}, ground, normal);
+  clock.Stop();
+  benchmark::DoNotOptimize(ground);
+  state.SetItemsProcessed(state.iterations() * BenchMovers::kCount);
+  const int32_t mask = GetLayer::TouchCollision(true) | GetLayer::InteractableCollision(true);
+  Engine::RaycastHit hit;
+  BenchSupport::ReportRatio(
+      state, clock, BenchMovers::kCount,
+      [&] {
+        for (const Engine::Vector3& p : points)
+          benchmark::DoNotOptimize(Engine::Physics::Raycast(p + Engine::Vector3{0, 1, 0}, {0, -1, 0}, hit,
+                                                            Engine::Physics::kInfinity, mask));
+      },
+      BenchMovers::kCount);
+  state.counters["ground_y"] = ground.y;
+}
+BENCHMARK(BM_GroundCast40Over200);
 
 }  // namespace
 

@@ -16,10 +16,12 @@
 
 class BenchChartSession {
  public:
-  explicit BenchChartSession(const std::string& name)
+  // `settings`: build settings of the runtime (layer names and the like).
+  explicit BenchChartSession(const std::string& name, Engine::BuildSettings::Map settings = {})
       : root_(std::filesystem::temp_directory_path() / ("kvrt-bench-" + name + "-" + std::to_string(::getpid()))) {
     Engine::Debug::SetDefaultSinkEnabled(false);
     Engine::RuntimeOptions o;
+    o.settings = std::move(settings);
     o.dataRoot = root_;
     o.clock = std::make_shared<Engine::SimulatedClock>();
     rt_ = std::make_unique<Engine::Runtime>(o);

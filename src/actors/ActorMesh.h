@@ -199,6 +199,16 @@ class ActorMesh : public ManagedBehaviour {
   void SetAttributes();
   void UpdateOptionalNodes(int32_t extraOptionFlags);
   void PlayAnim(const std::string& name, bool oneShot);
+  // The animator's parameters and speed; nothing without an animator.
+  void SetAnimationFloat(std::string_view name, float value);
+  void SetAnimationSpeed(float speed);
+  // The avatar def lifts the mesh while it moves (a movement offset above 0).
+  bool UsesMovementOffset() const;
+  // A static mesh's animator does not run.
+  bool IsStatic() const { return _isStatic; }
+  void SetIsStatic(bool on);
+  // A pet saddle ("61524" or "64445") is worn.
+  bool HasPetSaddle() const;
   bool shouldFadeActor() const { return false; }
   void ParentItemToAttachNodes(ActorMeshAttachedAccessory& record);
   void ApplyItemOffsets(const ActorMeshAttachedAccessory& record, Engine::Transform* piece);
@@ -263,6 +273,7 @@ class ActorMesh : public ManagedBehaviour {
   std::optional<int32_t> roomIDAtCreation;  // reserved: nothing sets or reads it
 
   static int32_t _clearAssetsCounter;
+  bool _isStatic = false;
   inline static const std::string _animationMovementTriggerName = "Movement";
   static void ResetStatics() { _clearAssetsCounter = 0; }
 

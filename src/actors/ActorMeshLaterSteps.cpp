@@ -5,6 +5,7 @@
 #include "actors/ActorMeshAttachedAccessory.h"
 #include "core/logging/Dbg.h"
 #include "data/defs/AvatarDef.h"
+#include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "util/CoreTransformExtensions.h"
@@ -44,6 +45,25 @@ void ActorMesh::UpdateOptionalNodes(int32_t flags) {
 void ActorMesh::PlayAnim(const std::string& name, bool) {
   _currentAnimationName = name;
   lookSteps.push_back("PlayAnim " + name);
+}
+
+void ActorMesh::SetAnimationFloat(std::string_view name, float value) {
+  if (Engine::Animator* animator = MeshAnimator()) animator->SetFloat(name, value);
+}
+
+void ActorMesh::SetAnimationSpeed(float speed) {
+  if (Engine::Animator* animator = MeshAnimator()) animator->speed = speed;
+}
+
+bool ActorMesh::UsesMovementOffset() const { return _avatarDef && _avatarDef->movementOffset > 0; }
+
+void ActorMesh::SetIsStatic(bool on) {
+  _isStatic = on;
+  if (Engine::Animator* animator = MeshAnimator()) animator->SetEnabled(!on);
+}
+
+bool ActorMesh::HasPetSaddle() const {
+  return GetAttachedAccessoryWithDefID("61524") != nullptr || GetAttachedAccessoryWithDefID("64445") != nullptr;
 }
 
 void ActorMesh::ParentItemToAttachNodes(ActorMeshAttachedAccessory& record) {

@@ -1,10 +1,12 @@
 #include "actors/Actor_Mover_World.h"
+#include "actors/Actor_Mover_WorldMath.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "actors/ActorBase.h"
 #include "actors/ActorMesh.h"
+#include "actors/ActorPhysics.h"
 #include "actors/Avatar_Local.h"
 #include "core/CoreLoadingManager.h"
 #include "core/logging/Dbg.h"
@@ -29,6 +31,7 @@
 #include "util/GetLayer.h"
 #include "util/InvariantNumber.h"
 #include "world/PlayerCamera.h"
+#include "data/defs/LevelDef.h"
 #include "world/RoomManager.h"
 #include "world/Touchable.h"
 
@@ -40,6 +43,9 @@ using Engine::Vector2;
 using Engine::Vector3;
 
 namespace {
+
+using ActorMoverMath::AngleBetween;
+using ActorMoverMath::Leaving;
 
 constexpr float kNearNode = 0.1f;
 constexpr float kFullPathSlack = 0.1f;
@@ -55,9 +61,6 @@ bool RefusesPaths(ActorMoverState s) {
          s == S::ThirdPersonController || s == S::Frozen;
 }
 
-bool Leaving(ActorMoverState s) {
-  return s == ActorMoverState::WorldExitTransition || s == ActorMoverState::WorldExitTransitionNoSync;
-}
 
 bool Sliding(ActorMoverState s) { return s == ActorMoverState::Slide || s == ActorMoverState::SlideTransition; }
 
@@ -76,11 +79,6 @@ float YawOf(Quaternion q) {
   return yaw;
 }
 
-// The angle between two rotations in degrees, 0 when they are all but equal.
-float AngleBetween(Quaternion a, Quaternion b) {
-  if (std::fabs(Quaternion::Dot(a, b)) > 0.999999f) return 0;
-  return Quaternion::Angle(a, b);
-}
 
 }  // namespace
 
@@ -107,6 +105,8 @@ Engine::MemberTable Actor_Mover_World::MakeMemberTable() {
   return Engine::MemberTableBuilder<Actor_Mover_World>("Actor_Mover_World")
       .Field("ignoreTouchNavigation", &Actor_Mover_World::ignoreTouchNavigation)
       .Field("navMaxSpeed", &Actor_Mover_World::navMaxSpeed)
+      .Field("allowMovementOffset", &Actor_Mover_World::allowMovementOffset)
+      .Field("smoothFollowIgnoreGround", &Actor_Mover_World::smoothFollowIgnoreGround)
       .Build();
 }
 
@@ -114,7 +114,13 @@ KVRT_BUNDLE_COMPONENT(Actor_Mover_World);
 
 Actor_Mover_World::Actor_Mover_World(const Actor_Mover_World& other)
     : ManagedBehaviour(other), ignoreTouchNavigation(other.ignoreTouchNavigation), navMaxSpeed(other.navMaxSpeed),
-      ForcedSpeedOverride(other.ForcedSpeedOverride), _state(other._state), _navType(other._navType) {}
+      ForcedSpeedOverride(other.ForcedSpeedOverride), _state(other._state), _navType(other._navType) {
+  smoothFollowIgnoreGround = other.smoothFollowIgnoreGround;
+  allowMovementOffset = other.allowMovementOffset;
+}
+
+Actor_Mover_World::Actor_Mover_World() = default;
+Actor_Mover_World::~Actor_Mover_World() = default;
 
 float Actor_Mover_World::VelocityMaxSpeedPercent() const {
   return navMaxSpeed > 0 ? Engine::Mathf::Clamp01(VelocityMagnitude / navMaxSpeed) : 0.0f;
@@ -180,6 +186,8 @@ void Actor_Mover_World::MStart() {
   ManagedBehaviour::MStart();
   _registeredForListeners = true;
   CoreMessageManager::AddListener("LevelLoaded", this, &Actor_Mover_World::OnLevelLoaded);
+  CoreMessageManager::AddListener("OnDenModified", this, &Actor_Mover_World::OnDenModified);
+  _actorPhysics = std::make_unique<ActorPhysics>(CharController(), transform());
   if (IsLocal() && !_touchLocalPlane) {
     Engine::GameObject* plane = Engine::GameObject::Create("TouchLocalPlane");
     plane->AddComponent<Engine::BoxCollider>();
@@ -195,17 +203,22 @@ void Actor_Mover_World::MOnEnable() {
   ManagedBehaviour::MOnEnable();
   _lastPosition = transform()->position();
   _lastRotation = transform()->rotation();
+  RaycastToGround(transform(), Vector3::zero(), _groundPoint, _groundNormal);
   if (Mesh()) EnsureMovementAnimation();
 }
 
 void Actor_Mover_World::MOnDestroy() {
   ManagedBehaviour::MOnDestroy();
-  if (_registeredForListeners) CoreMessageManager::RemoveListener("LevelLoaded", this, &Actor_Mover_World::OnLevelLoaded);
+  if (_registeredForListeners) {
+    CoreMessageManager::RemoveListener("LevelLoaded", this, &Actor_Mover_World::OnLevelLoaded);
+    CoreMessageManager::RemoveListener("OnDenModified", this, &Actor_Mover_World::OnDenModified);
+  }
   _registeredForListeners = false;
 }
 
 void Actor_Mover_World::OnLevelLoaded(Message&) {
   if (IsLocal()) StartCoroutine(AllowMoveInWorldAfterLevelLoad(Engine::Ref<Actor_Mover_World>(this)));
+  RaycastToGround(transform(), Vector3::zero(), _groundPoint, _groundNormal);
 }
 
 Engine::Routine Actor_Mover_World::AllowMoveInWorldAfterLevelLoad(Engine::Ref<Actor_Mover_World> self) {
@@ -220,13 +233,20 @@ void Actor_Mover_World::MUpdate() {
   _lastPosition = transform()->position();
   _lastRotation = transform()->rotation();
   ActorMesh* mesh = Mesh();
-  if (!mesh || !RoomManager::instance() || !mesh->finishedBuilding()) return;
+  RoomManager* rooms = RoomManager::instance();
+  if (!mesh || !rooms || !mesh->finishedBuilding()) return;
   switch (_state) {
     case ActorMoverState::Frozen: return;
     case ActorMoverState::Flight: ProcessUpdateNodeQueue(); return;
     case ActorMoverState::Slide: MUpdateOnSlide(); return;
     default: break;
   }
+  const LevelDef* level = rooms->CurrentLevelDef();
+  const bool denLike = level && (level->levelType == ELevelType::DEN || level->levelType == ELevelType::HIDEOUT);
+  if (_movedLastUpdate || denLike) RaycastToGround(transform(), Vector3::zero(), _groundPoint, _groundNormal);
+  if (mesh->UsesMovementOffset()) MovementOffsetStep();
+  GroundAndAccessorySpeedStep();
+  StatusEffectSpeedStep();
   const bool local = IsLocal();
   if (!_updateNodeQueue.empty()) {
     ProcessUpdateNodeQueue();
@@ -235,29 +255,25 @@ void Actor_Mover_World::MUpdate() {
   } else if (local && _state == ActorMoverState::ThirdPersonController && _joystickMoveVector != Vector3::zero()) {
     SteerStep(_joystickMoveVector);
   } else if (_navType == ActorMoverNavType::SmoothFollowTarget && !followTargets.empty()) {
-    const size_t index = static_cast<size_t>(std::clamp<int32_t>(followTargetIndex, 0,
-                                                                  static_cast<int32_t>(followTargets.size()) - 1));
-    if (Engine::Transform* target = followTargets[index].get()) {
-      const Vector3 from = transform()->position();
-      const Vector3 to = Vector3::SmoothDamp(from, target->position(), _navFollowTargetSmoothVelocity, 0.25f);
-      transform()->SetPosition(to);
-      TurnToward(to - from);
-    }
+    SmoothFollowStep();
   }
   if (!gameObject()) return;
-  const float dt = Engine::Time::deltaTime();
+  const bool localPet = !local && IsLocalOwnedPet();
+  if ((local || localPet) && CharController() && _state != ActorMoverState::Flight) FallingCheck();
+  if (_actorPhysics) {
+    Avatar_Local* me = Avatar_Local::instance();
+    _actorPhysics->Execute(me != nullptr, me && me->isFlying(), Engine::Time::deltaTime());
+  }
+  OffsetBase(_isAboveAccessory ? _groundPoint : transform()->position() + accessoryYoffset);
+  if (_isSnappingRotation) SnapStep();
+  if (!local && !localPet) LevelOfDetailStep();
+  MovementAnimationStep();
   const Vector3 now = transform()->position();
-  const float moved = Vector3::Distance(now, _lastPosition);
-  VelocityMagnitude = dt > 0 ? moved / dt : 0.0f;
-  if (const float blend = VelocityMaxSpeedPercent(); blend != _blendToAnimSpeed)
-    if (Engine::Animator* animator = mesh->MeshAnimator()) {
-      animator->SetFloat("MoveSpeed", blend);
-      _blendToAnimSpeed = blend;
-    }
-  if (local && !Leaving(_state) && _state != ActorMoverState::WorldEnterTransition && !Sliding(_state) &&
+  if (local && _state != ActorMoverState::WorldExitTransitionNoSync && !Sliding(_state) &&
       Vector3::SqrMagnitude(now - _lastPosition) >= 1e-10f)
     AvatarXtHandler::QueueMoveUpdateNode(now, WholeYaw(transform()->rotation()), VelocityMagnitude);
-  _movedLastUpdate = moved > 0.01f;
+  _movedLastUpdate = Vector3::Distance(now, _lastPosition) > 0.01f;
+  _lastMovementPosition = transform()->localPosition();
 }
 
 void Actor_Mover_World::TurnToward(Vector3 direction) {
@@ -296,6 +312,9 @@ void Actor_Mover_World::SteerStep(Vector3& velocity) {
   Vector3 motion = velocity * _navCurrentSpeedMultiplier;
   if (_navDragMoveReverse) motion = motion * -1.0f;
   motion.y = 0;
+  // The capsule is moved here rather than through the physics record's velocity: the sample
+  // levels' yards have no world collision under every walkable place, and gravity would pull a
+  // steered avatar through them.
   const Vector3 step = motion * Engine::Time::deltaTime();
   if (Engine::CharacterController* capsule = CharController()) capsule->Move(step);
   else transform()->SetPosition(transform()->position() + step);
@@ -309,7 +328,10 @@ void Actor_Mover_World::EnsureMovementAnimation() {
     mesh->PlayAnim(ActorMesh::_animationMovementTriggerName, false);
 }
 
-void Actor_Mover_World::StopAnim() { EnsureMovementAnimation(); }
+void Actor_Mover_World::StopAnim() {
+  EnsureMovementAnimation();
+  StopSnapRotation();
+}
 
 // --- node queues ---
 
@@ -525,7 +547,9 @@ float Actor_Mover_World::GetNavPathLengthToPosition(Vector3 position) {
 
 void Actor_Mover_World::NavigateToPos(Vector3 position, std::optional<float> yaw, bool checkNav) {
   if (Leaving(_state) || _state == ActorMoverState::Slide) return;
+  StopSnapRotation();
   EnsureMovementAnimation();
+  if (ActorMesh* mesh = Mesh()) mesh->SetAnimationSpeed(1);
   SetNavDestination(position, yaw, checkNav);
 }
 
@@ -566,6 +590,7 @@ void Actor_Mover_World::SetNavDestination(Vector3 position, std::optional<float>
 void Actor_Mover_World::NavigateStop() {
   if (_updateNodeQueue.size() > 1) _updateNodeQueue.erase(_updateNodeQueue.begin() + 1, _updateNodeQueue.end());
   _navDragMoveVector = Vector3::zero();
+  StopSnapRotation();
   _spinLock = false;
 }
 
@@ -575,16 +600,6 @@ void Actor_Mover_World::ExitToPos(Engine::Transform* destination) {
     NavigateToPos(destination->position(), std::nullopt, true);
   }
   _state = ActorMoverState::WorldExitTransition;
-}
-
-void Actor_Mover_World::Teleport(Vector3 position, std::optional<Vector3> destination,
-                                 std::optional<Quaternion> rotation) {
-  ClearNavigationQueue();
-  transform()->SetPosition(position);
-  if (rotation) transform()->SetRotation(*rotation);
-  _lastPosition = position;
-  noTriggerGateUntilTeleport = false;
-  if (destination) NavigateToPos(*destination, std::nullopt, true);
 }
 
 // --- the local player's navigation ---
@@ -621,6 +636,7 @@ bool Actor_Mover_World::NavigatePlayerOnWorldTap(float screenX, float screenY) {
       s == ActorMoverState::ThirdPersonController)
     return false;
   if (IHud* hud = IHud::instance(); hud && hud->PrizePalOpeningLocal()) return false;
+  StopSnapRotation();
   _navDragMoveVector = Vector3::zero();
 
   const Engine::Ray ray = view->ScreenPointToRay({screenX, screenY, 0});
@@ -678,7 +694,7 @@ bool Actor_Mover_World::NavigatePlayerOnWorldDrag(float x, float y, bool fromInp
     const std::string animation = mesh ? mesh->CurrentAnimationName() : std::string();
     const bool acting = animation != ActorMesh::_animationMovementTriggerName && animation.rfind("Idle", 0) != 0;
     if (!_navDragging && (acting || _spinLock) && (d <= 0.1f || _spinLock)) {
-      if (d >= 0.01f) transform()->SetRotation(Quaternion::LookRotation({x, 0, y}, Vector3::up()));
+      if (d >= 0.01f) SnapRotationTo(Quaternion::LookRotation({x, 0, y}, Vector3::up()));
       _spinLock = true;
       return false;
     }
@@ -686,7 +702,9 @@ bool Actor_Mover_World::NavigatePlayerOnWorldDrag(float x, float y, bool fromInp
     _navDragging = true;
   }
   lastTouchVector = {x, 0, y};
+  StopSnapRotation();
   EnsureMovementAnimation();
+  if (ActorMesh* body = Mesh()) body->SetAnimationSpeed(1);
   Vector3 velocity;
   if (!fromInput && camera && camera->Mode() == PlayerCameraMode::TargetLocalPlayerTerrain) {
     const Vector3 raw{x, 0, y};

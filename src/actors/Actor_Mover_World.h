@@ -17,17 +17,25 @@
 // teleporter, action), remote actors turn to the node's yaw where the node asks for it, and the
 // last node walked past places the actor exactly on it.
 //
-// Grounding, falling, the physics step, flight, perches and the speed modifiers of worn items
-// come with their own work: until then the drag and joystick steps move the capsule (or the
-// transform) directly, and perch stops and ground resets are counted.
+// Per frame, after the source moved the actor (Actor_Mover_WorldGround.cpp, Actor_Mover_WorldGait.cpp):
+// the ground ray cast (when the actor moved last frame, or in dens and hideouts), the movement
+// offset, the speed and gait of the ground surface, worn suits, forced speeds and trampolines,
+// the falling check with its rescue, the physics step on the capsule, the easing of the mesh base,
+// rotation snapping, the distance level of detail of other players' actors and the "MoveSpeed"
+// blend. The late step turns the local avatar's head into turns, updates the mesh lighting and
+// builds up or washes off dirt.
 #include <cstdint>
 #include <deque>
+#include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/ManagedBehaviour.h"
 #include "data/features/WorldSurfaceDef.h"
+#include "engine/Color.h"
 #include "engine/Math.h"
 #include "engine/MemberTable.h"
 #include "engine/Object.h"
@@ -35,6 +43,9 @@
 
 class ActorBase;
 class ActorMesh;
+class ActorPhysics;
+class AvatarActionDef;
+class LevelGate;
 class Message;
 namespace Engine {
 class CharacterController;
@@ -72,10 +83,12 @@ class Actor_Mover_World : public ManagedBehaviour {
   static constexpr float _navRotateSmoothTime = 0.25f;
   static constexpr float _navStartTime = 0.5f;
   static constexpr float _navRunAtSpeedPercent = 0.6f;
+  static constexpr float _lodUpdateTime = 0.2f;
 
-  Actor_Mover_World() = default;
+  Actor_Mover_World();
   // A copy (a template's) starts with empty queues and no cached look-ups.
   Actor_Mover_World(const Actor_Mover_World& other);
+  ~Actor_Mover_World() override;
 
   // --- tuning and state others read or set ---
   bool ignoreTouchNavigation = false;
@@ -154,10 +167,100 @@ class Actor_Mover_World : public ManagedBehaviour {
   // the gate guard and walks on to `destination` when given.
   void Teleport(Engine::Vector3 position, std::optional<Engine::Vector3> destination,
                 std::optional<Engine::Quaternion> rotation);
+  // --- flight and perches (Actor_Mover_WorldFlight.cpp) ---
+  ActorMoverState FlyingState() const { return ActorMoverState::Flight; }
+  bool FlightTransitionRunning = false;
+  // Between walking and flying; the callback runs when the change has ended.
+  void FlightTransition(bool toFlight, bool movePlayer, bool teleportPlayer, std::function<void()> callback);
+  void Land(bool instant);
+  void SetLanded();
+  void DoPerch(const std::shared_ptr<AvatarActionDef>& currentAction);
+  // Counted: a touch or key input while perched takes the avatar off again.
   int32_t perchStops = 0;
-  void StopPerch() { ++perchStops; }
-  int32_t groundResets = 0;
-  void ResetGround() { ++groundResets; }
+  void StopPerch();
+  bool IsInFlightPerch() const { return _isInFlightPerch; }
+  void TransitionToPerchFromFlight(const std::shared_ptr<AvatarActionDef>& currentAction);
+  void TransitionToPerchFromFlight(Engine::Vector3 position, float yaw, bool onGround, bool landing,
+                                   const std::shared_ptr<AvatarActionDef>& currentAction);
+  void TransitionFromPerchToPerch(Engine::Vector3 position, float yaw);
+  Engine::Vector3 FlightSampleNav(Engine::Vector3 position);
+  Engine::Vector3 FlightSampleWorldCollision(Engine::Vector3 position);
+  Engine::Vector3 FlightSpawnPointLocation();
+  void TransitionToLevelGate(LevelGate* gate);
+  void MovePlayerAndPet(Engine::Vector3 position);
+  float GateSpeedTransition();
+  float FlightSpeedTransition();
+  float PerchPointOffsetCheckY();
+  float FlightPerchDistanceMax();
+  // Forgets the last ground name, switches the dirt shader flag off, casts for the ground and
+  // updates the dirt.
+  void ResetGround();
+  // Back to the level's spawn point (its flight spawn while flight collision is active).
+  void ResetWorldPosition();
+
+  // --- ground (Actor_Mover_WorldGround.cpp) ---
+  // The downward cast from `source` (+4 in a den, else +1) against the touch and interactable
+  // layers; nothing in Slide or Flight or while not snapping to the ground.
+  void RaycastToGround(Engine::Transform* source, Engine::Vector3 offset, Engine::Vector3& groundPoint,
+                       Engine::Vector3& groundNormal);
+  bool SnapToGround() const { return _snapToGround; }
+  void SetSnapToGround(bool on) { _snapToGround = on; }
+  bool IsAboveAccessory() const { return _isAboveAccessory; }
+  Engine::Vector3 GroundPoint() const { return _groundPoint; }
+  const std::string& CurrentGroundCollisionName() const { return _currentGroundCollisionName; }
+  Engine::GameObject* CurrentGroundCollisionObject() const;
+  // Global "35207" (default 0.25 s), read once.
+  float FallTime();
+  void OffsetBase(Engine::Vector3 desired);
+  void ParentToTransform(Engine::Transform* parent);
+  void UnParentFromTransform(Engine::Transform* parent, bool resetRotation);
+  void DetachFromAnimatedTransform();
+  void SnapRotationForward(float degrees, std::optional<float> snapSpeed = std::nullopt);
+  // Starts a snap toward the rotation (the drag's turn on the spot).
+  void SnapRotationTo(Engine::Quaternion target, std::optional<float> snapSpeed = std::nullopt);
+  void StopSnapRotation() { _isSnappingRotation = false; }
+  bool IsSnappingRotation() const { return _isSnappingRotation; }
+  bool smoothFollowIgnoreGround = false;
+  bool allowMovementOffset = true;
+
+  // --- dirt ---
+  void SetDirtColor(Engine::Color target, float acceleration, float amount);
+  void ForceUpdateDirtColors();
+  // The dirt effect "52190" from the status-effect manager: its percentage sets the alpha.
+  void SetStatusEffects(const std::string& effectDefId, float percent);
+  void RemoveStatusEffects(const std::string&) {}
+  float DirtAccel() const;
+  float DirtCurrentLerp() const;
+  Engine::Color DirtTargetColor() const;
+  bool DirtShaderEnabled() const { return _dirtShaderEnabled; }
+  Engine::Color DirtCurrentColor() const { return _dirtCurrentColor; }
+
+  // --- speed and gait (Actor_Mover_WorldGait.cpp) ---
+  void ForceWalk(bool on) { _forceWalk = on; }
+  // The mesh base's local height; 0 without a base node.
+  float CurrentMovementOffset();
+  void SetCurrentMovementOffset(float value);
+  void SetMidairAnimation();
+  void SetSloMoSpeeds();
+  float CurrentSmoothVelocity = 0;
+  float SpeedPercent() const { return _speedPercent; }
+  float BlendToAnimSpeed() const { return _blendToAnimSpeed; }
+  float NavCurrentSpeedMultiplier() const { return _navCurrentSpeedMultiplier; }
+  std::optional<float> NavCurrentOverrideAnimationSpeed() const { return _navCurrentOverrideAnimationSpeed; }
+  ActorMoverRunType NavCurrentRunType() const { return _navCurrentRunType; }
+  // The late step: head turning, lighting and dirt.
+  void LateUpdate() override;
+  float CurrentHeadY() const { return _currentHeadY; }
+
+  // Steps the per-frame order runs; public for the measure of bench/bench_actors.
+  void GroundAndAccessorySpeedStep();
+  void StatusEffectSpeedStep();
+  void MovementOffsetStep();
+  void MovementAnimationStep();
+  void SmoothFollowStep();
+  void HeadTurnStep(float deltaTime);
+  ActorPhysics* Physics() { return _actorPhysics.get(); }
+  bool IsLocalOwnedPet();
 
   // --- managed calls ---
   void MStart() override;
@@ -176,6 +279,26 @@ class Actor_Mover_World : public ManagedBehaviour {
   void SteerStep(Engine::Vector3& velocity);
   void EnsureMovementAnimation();
   void OnLevelLoaded(Message& message);
+  void OnDenModified(Message& message);
+  void FallingCheck();
+  void SnapStep();
+  void LevelOfDetailStep();
+  void DirtStep(float deltaTime);
+  const std::string& LowerCaseGroundName(const std::string& name);
+  static Engine::Routine NavigateAfterFinishedBuilding(Engine::Ref<Actor_Mover_World> self, Engine::Vector3 destination);
+  void ReparentToGroup();
+  // The flying primary pet's mover (none when the pet does not fly or the mesh has a saddle).
+  Actor_Mover_World* FlyingPetMover();
+  void SetStateWithFlyingPet(ActorMoverState state);
+  static Engine::Routine FlightTransitionRoutine(Engine::Ref<Actor_Mover_World> self, bool toFlight,
+                                                 bool teleportPlayer, std::function<void()> callback);
+  static Engine::Routine TransitionToPerchFromFlightRoutine(Engine::Ref<Actor_Mover_World> self, Engine::Vector3 q,
+                                                            float yaw, bool onGround, bool landing,
+                                                            std::shared_ptr<AvatarActionDef> action);
+  static Engine::Routine WaitForLandOrPerchCancel(Engine::Ref<Actor_Mover_World> self);
+  static Engine::Routine TransitionFromPerchToPerchRoutine(Engine::Ref<Actor_Mover_World> self, Engine::Vector3 q,
+                                                           float yaw);
+  static Engine::Routine TransitionToLevelGateRoutine(Engine::Ref<Actor_Mover_World> self, Engine::Ref<LevelGate> gate);
   static Engine::Routine AllowMoveInWorldAfterLevelLoad(Engine::Ref<Actor_Mover_World> self);
   // A tap candidate: sampled point, path length and angle variation; false when not walkable.
   bool TryTapCandidate(Engine::Vector3 point, bool withVariation, Engine::Vector3& destination, float& length,
@@ -199,7 +322,7 @@ class Actor_Mover_World : public ManagedBehaviour {
   float _navCurrentSpeed = 0;
   float _navCurrentTotalDist = 0, _navCurrentTraveledDist = 0, _navCurrentSegmentTraveledDist = 0;
   float _navRotateSmoothVelocity = 0;
-  float _blendToAnimSpeed = 0;  // the "MoveSpeed" value last given to the animator
+  float _blendToAnimSpeed = 0;  // the current "MoveSpeed" value
   Engine::Vector3 _lastPosition;
   Engine::Quaternion _lastRotation;
   // What the smoothed turn read last: the Euler angles of a rotation and the heading of a direction.
@@ -215,4 +338,45 @@ class Actor_Mover_World : public ManagedBehaviour {
   Engine::Ref<Engine::GameObject> _touchLocalPlane;
   std::deque<AvatarUpdateNode> _updateNodeQueue;
   std::deque<AvatarUpdateNode> _slideUpdateNodeQueue;
+
+  // ground and placement
+  std::optional<bool> _isLocalOwnedPet;
+  bool _snapToGround = true;
+  bool _isAboveAccessory = false;
+  bool _isSnappingRotation = false;
+  std::optional<float> _snapSpeed;
+  Engine::Quaternion _snapQuaternion;
+  Engine::Vector3 _groundPoint, _groundNormal;
+  std::string _currentGroundCollisionName, _lastGroundCollisionName;
+  Engine::Ref<Engine::GameObject> _currentGroundCollisionObject;
+  std::map<std::string, std::string, std::less<>> currentGroundCollisionNameToLowerDict;
+  float _fallTime = 3;  // 3: not read yet
+  float _fallingTimer = 0;
+  float _lastTeleportTime = 0;
+  Engine::Vector3 _lastGoodPosition;
+  std::unique_ptr<ActorPhysics> _actorPhysics;
+  // level of detail
+  float _lodUpdateTimer = 0;
+  std::optional<float> _lodMinDist, _lodMaxDist;
+  Engine::Vector2 _lastCamPos, _lastAvatarPos;
+  std::optional<double> _lastStaticTime;
+  // dirt (the local avatar's and its pets' live in their classes' static records)
+  float _dirtAccel = 0, _dirtCurrentLerp = 0;
+  Engine::Color _dirtTargetColor = Engine::Color::white();
+  Engine::Color _dirtCurrentColor = Engine::Color::white();
+  bool _dirtShaderEnabled = false;
+  float _dirtLastSetColorTime = 0, _dirtLastServerUpdateAlpha = 0, _dirtLastServerUpdateTime = 0;
+  // speed and gait
+  bool _forceWalk = false;
+  float _navCurrentBlendAnimSpeedMultiplier = 3;
+  std::optional<float> _navCurrentOverrideAnimationSpeed;
+  ActorMoverRunType _navCurrentRunType = ActorMoverRunType::WalkAndRun;
+  float _speedPercent = 0;
+  Engine::Vector3 _lastMovementPosition;
+  float _currentHeadY = 0, _lastHeadX = 0, _lastHeadZ = 0, _headRotationPercentage = 0;
+  // flight
+  bool _wasFlying = false, _isInFlightPerch = false;
+  std::string _lastLevelFlightSpawnPoint;
+  Engine::Vector3 _flightSpawnPointPosition;
+  std::optional<float> _gateSpeedTransition, _flightSpeedTransition, _perchPointOffsetCheckY, _flightPerchDistanceMax;
 };

@@ -5,6 +5,8 @@
 #include "actors/Avatar_Local.h"
 #include "core/audio/CoreAudioSource.h"
 #include "engine/Animation.h"
+#include "engine/BundleTypes.h"
+#include "engine/MemberTableBuilder.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 // The check waits while the avatar viewer window shows the player's animals.
@@ -12,6 +14,12 @@
 #include "util/SharedUtils.h"
 #include "world/AvatarManager.h"
 #include "world/RoomManager.h"
+
+Engine::MemberTable Actor_Pet::MakeMemberTable() {
+  return Engine::MemberTableBuilder<Actor_Pet>("Actor_Pet").Base<ActorBase>().Build();
+}
+
+KVRT_BUNDLE_COMPONENT(Actor_Pet);
 
 void Actor_Pet::MStart() {
   ActorBase::MStart();

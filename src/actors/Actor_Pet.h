@@ -14,6 +14,7 @@ class CoreAudioSource;
 
 class Actor_Pet : public ActorBase {
   KVRT_TYPE(Actor_Pet, ActorBase, "Actor_Pet")
+  KVRT_MEMBERS(Actor_Pet)
 
  public:
   Actor_Pet() = default;

@@ -27,6 +27,7 @@
 // copies its record into the item's and posts a DenItemStateMessage tagged with the inventory id.
 // Every frame the item casts shadows only while it stands at most one unit above the local
 // avatar's feet.
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -80,6 +81,11 @@ class DenItem : public ManagedBehaviour {
   Engine::Vector3 OffsetPosition() const;
   void SetOffset(const Engine::Vector3& value);
   const Engine::Vector3& EulerRotation() const { return placement.rotation; }
+  // Least form: the item stands level (no tilt about x or z); a pet on it may wander.
+  bool IsPetOnFloor() const {
+    const auto level = [](float a) { return std::fmod(std::fabs(a), 360.0f) < 0.01f; };
+    return level(placement.rotation.x) && level(placement.rotation.z);
+  }
   void SetEulerRotation(const Engine::Vector3& value);
   void SetRotation(const Engine::Quaternion& value);
   void SetEulerWallRotation(const Engine::Vector3& value);

@@ -42,6 +42,12 @@ class StatusEffectManager {
     ++ghostRefreshes;
     lastGhostMesh = mesh;
   }
+  // The walking-speed factor of a user's effects (potions); 1 without one.
+  float SpeedMultiplier(int32_t userId) const {
+    const auto it = speedMultipliers.find(userId);
+    return it == speedMultipliers.end() ? 1.0f : it->second;
+  }
+  std::map<int32_t, float> speedMultipliers;
 
  private:
   inline static StatusEffectManager* instance_ = nullptr;

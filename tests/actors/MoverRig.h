@@ -45,6 +45,7 @@ inline Engine::RuntimeOptions MoverLayers() {
   Engine::RuntimeOptions options;
   options.settings["layer.10"] = "TouchCollision";
   options.settings["layer.11"] = "TouchCollisionLocal";
+  options.settings["layer.12"] = "InteractableCollision";
   options.settings["layer.31"] = "WorldCollision";
   return options;
 }

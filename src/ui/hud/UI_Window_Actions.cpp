@@ -5,7 +5,6 @@
 #include "actors/ActorBase.h"
 #include "actors/Actor_Mover_World.h"
 #include "actors/Avatar_Local.h"
-#include "actors/Actor_Mover_WorldFlight.h"
 #include "core/logging/Dbg.h"
 #include "data/charts/AvatarActionChartData.h"
 #include "data/defs/AvatarDef.h"
@@ -247,7 +246,7 @@ void UI_Window_Actions::BtnClicked_Fly() {
     }
     if (!_canFly) return;
     FlyingUtils::PlayerEnabledNoFlyMode(false);
-    Actor_Mover_WorldFlight::FlightTransition(avatar->Mover(), true, true, false, [] {});
+    if (Actor_Mover_World* mover = avatar->Mover()) mover->FlightTransition(true, true, false, [] {});
     if (auto takeOff = AvatarActionChartData::GetDefWithDefID(kTakeOffAction, false)) {
       avatar->Action(takeOff);
       avatar->PlayAnim(takeOff->animationName, false);
@@ -257,7 +256,7 @@ void UI_Window_Actions::BtnClicked_Fly() {
   }
   if (!groupLand || !groupLand->activeSelf()) return;
   if (_canLand) {
-    Actor_Mover_WorldFlight::Land(avatar->Mover(), false);
+    if (Actor_Mover_World* mover = avatar->Mover()) mover->Land(false);
     Close(false, true);
   } else if (_landingAreaIsInLevelGate) {
     KVRTWindowManager::QueuePopupOK("55901", "2571");
@@ -318,7 +317,7 @@ void UI_Window_Actions::MUpdate() {
   ShowActionsGroup(groupCantFlyOrLand,
                    FlyingUtils::PlayerEnabledNoFlyMode() ? !_canFly : !_canLand);
   if (avatar->isFlying()) {
-    _currentLandingPoint = Actor_Mover_WorldFlight::FlightSampleNav(avatar->transform()->position());
+    if (Actor_Mover_World* mover = avatar->Mover()) _currentLandingPoint = mover->FlightSampleNav(avatar->transform()->position());
     std::vector<Engine::Collider*> colliders;
     for (const auto& gate : _currentLevelGates)
       if (gate)

@@ -1,0 +1,20 @@
+#pragma once
+// Small rules the mover's files share: the angle between two rotations (0 when all but equal)
+// and the two leaving states.
+#include <cmath>
+
+#include "actors/Actor_Mover_World.h"
+#include "engine/Math.h"
+
+namespace ActorMoverMath {
+
+inline float AngleBetween(Engine::Quaternion a, Engine::Quaternion b) {
+  if (std::fabs(Engine::Quaternion::Dot(a, b)) > 0.999999f) return 0;
+  return Engine::Quaternion::Angle(a, b);
+}
+
+inline bool Leaving(ActorMoverState s) {
+  return s == ActorMoverState::WorldExitTransition || s == ActorMoverState::WorldExitTransitionNoSync;
+}
+
+}  // namespace ActorMoverMath

@@ -1,0 +1,223 @@
+// The mover's grounding and gait on the flat test room: the ground cast over a climbable item,
+// the physics step of a flyer, the fall back to the spawn point or the origin, the yaw clamp of
+// a child, and the "MoveSpeed" blend of walking and running speeds.
+#include <gtest/gtest.h>
+
+#include "actors/MoverRig.h"
+
+#include <cmath>
+#include <memory>
+
+#include "actors/ActorPhysics.h"
+#include "actors/Actor_Mover_World.h"
+#include "actors/ClampTransformToNDirections.h"
+#include "data/charts/GlobalChartData.h"
+#include "data/defs/GlobalDef.h"
+#include "engine/CharacterController.h"
+#include "engine/Collider.h"
+#include "engine/Physics.h"
+#include "world/LevelBase.h"
+
+namespace {
+
+using namespace ActorTests;
+using Engine::Quaternion;
+
+class ActorGroundAndGaitTest : public MoverRig {
+ protected:
+  // A box whose top face lies at `top`, 10 by 10 units.
+  GameObject* Slab(const char* name, int32_t layer, float top) {
+    GameObject* go = GameObject::Create(name);
+    go->AddComponent<Engine::BoxCollider>();
+    go->SetLayer(layer);
+    go->transform()->SetPosition({0, top - 0.5f, 0});
+    go->transform()->SetLocalScale({10, 1, 10});
+    return go;
+  }
+  // The local avatar with a collision capsule, built.
+  Avatar_Local* MakeLocalWithCapsule(Vector3 at) {
+    GameObject* go = GameObject::Create("(Avatar_Local) me");
+    go->transform()->SetPosition(at);
+    ActorMesh* mesh = go->AddComponent<ActorMesh>();
+    go->AddComponent<Engine::CharacterController>();
+    auto* local = go->AddComponent<Avatar_Local>();
+    local->SetQualities(AssetQualityLevel::High);
+    EXPECT_TRUE(Build(mesh));
+    local->Mover()->MStart();
+    return local;
+  }
+  void SetGlobalFloat(const char* id, float value) {
+    if (!globals_) {
+      globals_ = GameObject::Create("globals")->AddComponent<GlobalChartData>();
+      globals_->SetInstance();
+    }
+    auto def = std::make_shared<GlobalDef>();
+    def->defID = id;
+    def->floatValue = value;
+    globals_->CacheDef(def);
+  }
+  GlobalChartData* globals_ = nullptr;
+};
+
+TEST_F(ActorGroundAndGaitTest, TheGroundCastStandsOnAClimbableItemOnlyWhenItIsHigherThanTheFloor) {
+  struct Case {
+    const char* name;
+    float floorTop, itemTop;
+    bool aboveAccessory;
+    float groundY;
+  };
+  const Case cases[] = {
+      {"item 0.4 above the floor", 0.0f, 0.4f, true, 0.4f},
+      {"floor 0.2 above the item", 0.6f, 0.4f, false, 0.6f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameObject* floor = Slab("Collision_Mud", GetLayer::TouchCollision(), c.floorTop);
+    GameObject* item = Slab("Stool", GetLayer::InteractableCollision(), c.itemTop);
+    item->transform()->SetLocalScale({1, 1, 1});
+    Avatar_Local* local = MakeLocal(true);
+    Actor_Mover_World* mover = local->Mover();
+    Vector3 point{0, -99, 0}, normal;
+    mover->RaycastToGround(local->transform(), Vector3::zero(), point, normal);
+    EXPECT_EQ(mover->IsAboveAccessory(), c.aboveAccessory);
+    EXPECT_NEAR(point.y, c.groundY, 1e-4f);
+    EXPECT_EQ(mover->CurrentGroundCollisionName(), c.aboveAccessory ? "stool" : "collision_mud");
+    // Nothing below: the name is cleared and the point kept.
+    Engine::Object::DestroyImmediate(floor);
+    Engine::Object::DestroyImmediate(item);
+    mover->RaycastToGround(local->transform(), Vector3::zero(), point, normal);
+    EXPECT_FALSE(mover->IsAboveAccessory());
+    EXPECT_EQ(mover->CurrentGroundCollisionName(), "");
+    EXPECT_NEAR(point.y, c.groundY, 1e-4f);
+    Engine::Object::DestroyImmediate(local->gameObject());
+  }
+}
+
+TEST_F(ActorGroundAndGaitTest, ThePhysicsStepSinksAFlyerByItsHeightAndLeavesAStillActorAlone) {
+  Slab("Ground", GetLayer::WorldCollision(), 0);
+  GameObject* body = GameObject::Create("flyer");
+  body->transform()->SetPosition({0, 0.75f, 0});
+  ActorPhysics physics(nullptr, body->transform());
+  // Still: no velocity, nothing stored, not even gravity acts.
+  physics.Execute(true, false, 0.1f);
+  EXPECT_EQ(physics.velocity(), Vector3::zero());
+  // A flyer 0.75 above the ground sinks at 8 × 0.75 / 3.
+  physics.SetHorizontalVelocity({1, 0, 0});
+  physics.Execute(true, true, 0.1f);
+  EXPECT_NEAR(physics.velocity().y, -2.0f, 1e-4f);
+  EXPECT_NEAR(physics.velocity().x, 0.1f, 1e-6f) << "a tenth of the sideways speed is kept";
+  EXPECT_NEAR(body->transform()->position().x, 0.1f, 1e-5f);
+  EXPECT_NEAR(body->transform()->position().y, 0.75f, 1e-6f) << "no capsule: never pulled down";
+  // Without the local avatar nothing moves.
+  physics.AddForce({5, 0, 0});
+  physics.Execute(false, true, 0.1f);
+  EXPECT_NEAR(body->transform()->position().x, 0.1f, 1e-5f);
+  // Higher than 3 units the sink grows by 8 per second up to 8.
+  body->transform()->SetPosition({0, 5, 0});
+  ActorPhysics high(nullptr, body->transform());
+  high.SetHorizontalVelocity({1, 0, 0});
+  high.Execute(true, true, 0.5f);
+  EXPECT_NEAR(high.velocity().y, -4.0f, 1e-5f);
+  high.SetHorizontalVelocity({1, 0, 0});
+  high.Execute(true, true, 0.75f);
+  EXPECT_NEAR(high.velocity().y, -8.0f, 1e-5f);
+}
+
+TEST_F(ActorGroundAndGaitTest, AnAvatarWithNoGroundBelowIsRescuedToTheSpawnPointOrTheOrigin) {
+  SetGlobalFloat("35207", 0.5f);
+  for (const bool withSpawn : {true, false}) {
+    SCOPED_TRACE(withSpawn ? "spawn point" : "no spawn point");
+    GameObject* root = GameObject::Create("Level");
+    GameObject* spawn = GameObject::Create("Spawn");
+    spawn->transform()->SetPosition({3, 0, 4});
+    if (withSpawn) {
+      root->SetActive(false);
+      LevelBase* level = root->AddComponent<LevelBase>();
+      level->defaultSpawnPoint = spawn->transform();
+      root->SetActive(true);
+    }
+    Avatar_Local* local = MakeLocalWithCapsule({30, -50, 30});
+    Actor_Mover_World* mover = local->Mover();
+    EXPECT_FLOAT_EQ(mover->FallTime(), 0.5f);
+    Step({mover}, 25);
+    EXPECT_NEAR(local->transform()->position().x, 30, 1e-3f) << "not yet: 0.42 s of falling";
+    Step({mover}, 10);
+    const Vector3 expected = withSpawn ? Vector3{3, 0, 4} : Vector3{0, 0, 0};
+    EXPECT_NEAR(local->transform()->position().x, expected.x, 1e-3f);
+    EXPECT_NEAR(local->transform()->position().z, expected.z, 1e-3f);
+    Engine::Object::DestroyImmediate(local->gameObject());
+    Engine::Object::DestroyImmediate(root);
+    Engine::Object::DestroyImmediate(spawn);
+  }
+}
+
+TEST_F(ActorGroundAndGaitTest, AClampedChildFacesTheNearestOfNHeadings) {
+  struct Case {
+    int32_t directions;
+    float parentYaw, localYaw;
+  };
+  const Case cases[] = {
+      {8, 30, 15},    {8, 22.5f, -22.5f}, {8, 67.5f, 22.5f},  // halves round to the even step
+      {4, 100, -10},  {4, 135, 45},       {4, 45, -45},       {4, 450, -0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.directions) + " directions, yaw " + std::to_string(c.parentYaw));
+    EXPECT_NEAR(ClampTransformToNDirections::TargetLocalYaw(c.parentYaw, c.directions), c.localYaw, 1e-4f);
+  }
+  GameObject* parent = GameObject::Create("parent");
+  GameObject* child = GameObject::Create("child");
+  child->transform()->SetParent(parent->transform(), false);
+  auto* clamp = parent->AddComponent<ClampTransformToNDirections>();
+  clamp->target = child->transform();
+  clamp->directions = 4;
+  parent->transform()->SetRotation(Quaternion::Euler(0, 100, 0));
+  clamp->LateUpdate();
+  float heading = std::fmod(child->transform()->eulerAngles().y + 360.0f, 360.0f);
+  EXPECT_NEAR(heading, 90, 1e-3f);
+}
+
+TEST_F(ActorGroundAndGaitTest, WalkingAndRunningSpeedsBlendToTheirGait) {
+  struct Case {
+    float speed;
+    float speedPercent;
+    float blend;
+  };
+  // navMaxSpeed 8: 0.6 of it runs.
+  const Case cases[] = {{4.8f, 0.6f, 1.0f}, {4.4f, 0.55f, 0.5f}, {0.3f, 0.0375f, 0.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.speed) + " units per second");
+    Avatar_Network* remote = MakeRemote(21, {0, 0, 0});
+    Actor_Mover_World* mover = remote->Mover();
+    mover->navMaxSpeed = 8;
+    Step({mover});
+    for (int frame = 1; frame <= 40; ++frame) {
+      remote->transform()->SetPosition({c.speed * static_cast<float>(frame * kFrame), 0, 0});
+      Step({mover});
+    }
+    EXPECT_NEAR(mover->SpeedPercent(), c.speedPercent, 1e-3f);
+    EXPECT_NEAR(mover->BlendToAnimSpeed(), c.blend, 1e-4f);
+    EXPECT_EQ(mover->NavCurrentRunType(), ActorMoverRunType::WalkAndRun);
+    Engine::Object::DestroyImmediate(remote->gameObject());
+  }
+}
+
+TEST_F(ActorGroundAndGaitTest, AForcedSpeedOverridesTheFactorAndPlaybackButOneCountsAsNone) {
+  Avatar_Network* remote = MakeRemote(22, {0, 0, 0});
+  Actor_Mover_World* mover = remote->Mover();
+  mover->GroundAndAccessorySpeedStep();
+  EXPECT_FALSE(mover->NavCurrentOverrideAnimationSpeed().has_value());
+  mover->ForceWalk(true);
+  mover->GroundAndAccessorySpeedStep();
+  EXPECT_FLOAT_EQ(mover->NavCurrentSpeedMultiplier(), 0.4f);
+  mover->ForcedSpeedOverride = 1.6f;
+  mover->GroundAndAccessorySpeedStep();
+  EXPECT_FLOAT_EQ(mover->NavCurrentSpeedMultiplier(), 1.6f);
+  EXPECT_EQ(mover->NavCurrentOverrideAnimationSpeed(), std::optional<float>(1.6f));
+  mover->ForcedSpeedOverride = 1;
+  mover->ForceWalk(false);
+  mover->GroundAndAccessorySpeedStep();
+  EXPECT_FLOAT_EQ(mover->NavCurrentSpeedMultiplier(), 1.0f);
+  EXPECT_FALSE(mover->NavCurrentOverrideAnimationSpeed().has_value());
+}
+
+}  // namespace
