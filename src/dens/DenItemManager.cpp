@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/audio/CoreAudioManager.h"
+#include "core/audio/CoreAudioSource.h"
 #include "core/logging/Dbg.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "core/routines/GCR.h"

@@ -6,11 +6,11 @@
 #include <utility>
 #include <vector>
 
+#include "actors/AvatarAccessoryCustom.h"
 #include "core/SceneBehaviour.h"
 #include "engine/Object.h"
 #include "util/misc/ItemCustomData.h"
 
-class AvatarAccessoryCustom;
 class PurchasableDef;
 
 class UI_CustomAccessoryWindow : public SceneBehaviour {

@@ -77,7 +77,7 @@ struct DenCustomizeButton {
   const char* name;
   void (UI_DenCustomize::*handler)();
 };
-constexpr DenCustomizeButton kButtons[] = {
+constexpr DenCustomizeButton kDenCustomizeButtons[] = {
     {"btn_MenuFurniture", &UI_DenCustomize::BtnCLicked_MenuFurniture},
     {"btn_MenuSwitchDen", &UI_DenCustomize::BtnClicked_MenuSwitchDen},
     {"btn_MenuDenMusic", &UI_DenCustomize::BtnClicked_MenuDenMusic},
@@ -159,7 +159,7 @@ void UI_DenCustomize::BindButtons() {
   if (_buttonsBound) return;
   _buttonsBound = true;
   for (Engine::UIButton* button : gameObject()->GetComponentsInChildren<Engine::UIButton>(true))
-    for (const DenCustomizeButton& b : kButtons)
+    for (const DenCustomizeButton& b : kDenCustomizeButtons)
       if (button->gameObject()->name() == b.name)
         button->onClick.Add([self = Engine::Ref<UI_DenCustomize>(this), handler = b.handler] {
           if (UI_DenCustomize* window = self.get()) (window->*handler)();
