@@ -24,6 +24,7 @@
 #include "engine/GameObject.h"
 #include "engine/MemberTableBuilder.h"
 #include "engine/MessageHandlers.h"
+#include "engine/TypeRegistry.h"
 #include "engine/NavMesh.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
@@ -81,6 +82,8 @@ Engine::MemberTable Actor_Pet_StateMachine::MakeMemberTable() {
 }
 
 KVRT_BUNDLE_COMPONENT(Actor_Pet_StateMachine);
+// Its steps are message handlers found by name.
+KVRT_REGISTER_TYPE(Actor_Pet_StateMachine);
 
 Actor_Pet_StateMachine::Actor_Pet_StateMachine(const Actor_Pet_StateMachine& other)
     : Engine::StateComponent(other), _aiMode(other._aiMode) {}

@@ -40,17 +40,9 @@ bool gPacksUnderConstruction = false;
 // Listens once for `key` (tagged or not) and calls `then` with the first message.
 template <class M>
 void PackListenOnce(std::string_view key, std::string tag, std::function<void(M&)> then) {
-  auto holder = std::make_shared<std::optional<MessageCallback<M>>>();
-  const std::string eventId(key);
-  *holder = MessageCallback<M>([holder, eventId, tag, then = std::move(then)](M& message) {
-    if (!*holder) return;
-    const MessageCallback<M> self = **holder;
-    CoreMessageManager::RemoveListener<M>(eventId, self, tag);
-    const auto keep = holder;  // the lambda lives in the callback's storage: keep both alive here
-    holder->reset();
-    then(message);
-  });
-  CoreMessageManager::AddListener<M>(key, **holder, tag);
+  // The bus's one-shot listener: no callback that holds itself, so a reply that never comes
+  // leaves nothing behind once the bus is gone.
+  CoreMessageManager::OnMessageWithEventID<M>(key, tag, MessageCallback<M>(std::move(then)));
 }
 
 void PackJoinUserToMember(const std::shared_ptr<PackMemberInfo>& member) {

@@ -17,6 +17,7 @@
 #include "world/LevelBase.h"
 #include "world/LevelGate.h"
 #include "world/PerchPoint.h"
+#include "support/GlobalFloats.h"
 
 namespace {
 
@@ -52,16 +53,7 @@ class ActorFlightTest : public MoverRig {
       if (r.command == "afl") out.push_back(r.parameters);
     return out;
   }
-  void SetGlobalFloat(const char* id, float value) {
-    if (!globals_) {
-      globals_ = GameObject::Create("globals")->AddComponent<GlobalChartData>();
-      globals_->SetInstance();
-    }
-    auto def = std::make_shared<GlobalDef>();
-    def->defID = id;
-    def->floatValue = value;
-    globals_->CacheDef(def);
-  }
+  void SetGlobalFloat(const char* id, float value) { TestSupport::SetGlobalFloat(globals_, id, value); }
   GlobalChartData* globals_ = nullptr;
 };
 

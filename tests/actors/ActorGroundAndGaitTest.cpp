@@ -17,6 +17,7 @@
 #include "engine/Collider.h"
 #include "engine/Physics.h"
 #include "world/LevelBase.h"
+#include "support/GlobalFloats.h"
 
 namespace {
 
@@ -46,16 +47,7 @@ class ActorGroundAndGaitTest : public MoverRig {
     local->Mover()->MStart();
     return local;
   }
-  void SetGlobalFloat(const char* id, float value) {
-    if (!globals_) {
-      globals_ = GameObject::Create("globals")->AddComponent<GlobalChartData>();
-      globals_->SetInstance();
-    }
-    auto def = std::make_shared<GlobalDef>();
-    def->defID = id;
-    def->floatValue = value;
-    globals_->CacheDef(def);
-  }
+  void SetGlobalFloat(const char* id, float value) { TestSupport::SetGlobalFloat(globals_, id, value); }
   GlobalChartData* globals_ = nullptr;
 };
 

@@ -501,9 +501,8 @@ TEST_F(SessionRun, DecoratesTheOwnDenAndTheServerKeepsTheChange) {
                                          "#Room# LevelLoaded 1448"};
   ASSERT_TRUE(StepsInOrder(lines, road, at)) << log.Dump();
   EXPECT_EQ(log.Count("Fake server: den state of "), 1u) << "closing sends nothing more\n" << log.Dump();
-  // The window is enabled again when it opens, while its first rebuild waits to be shown: that
-  // rebuild is followed by exactly one more (as a recycle reply during a rebuild is).
-  EXPECT_EQ(log.Count("#Den# Furniture drawer of 1 den items"), 2u) << log.Dump();
+  // The window is enabled once when it opens (the opener holds it before its start): one build.
+  EXPECT_EQ(log.Count("#Den# Furniture drawer of 1 den items"), 1u) << log.Dump();
   for (const char* fault : {"pageSystemCloned is NULL", "inInfo is NULL for: ", "No room in den: ", "No tile built for index",
                             "no active button named btn_DenItem", "no active button named btn_RotateItemR",
                             "no active button named btn_MenuDenMusic", "no active button named btn_CustomizeClose",

@@ -9,6 +9,7 @@
 #include "core/messaging/CoreMessageManager.h"
 #include "data/charts/GlobalChartData.h"
 #include "engine/GameObject.h"
+#include "support/GlobalFloats.h"
 #include "support/client/NetHarness.h"
 #include "util/DateTime.h"
 #include "util/core/CoreDateUtils.h"
@@ -35,14 +36,9 @@ class DayNightCycleManagerTest : public ::testing::Test {
   }
   void At(double minutes) { now_ = DateTime(2015, 1, 1, 0, 0, 0, 0, DateTimeKind::Utc).AddTicks(static_cast<int64_t>(minutes * 600'000'000.0)); }
   void Globals(float duration, float start) {
-    auto* globals = Engine::GameObject::Create("globals")->AddComponent<GlobalChartData>();
-    globals->SetInstance();
-    for (const auto& [id, value] : {std::pair{"66036", duration}, std::pair{"66037", start}}) {
-      auto def = std::make_shared<GlobalDef>();
-      def->defID = id;
-      def->floatValue = value;
-      globals->CacheDef(def);
-    }
+    GlobalChartData* chart = nullptr;  // a fresh chart each time
+    TestSupport::SetGlobalFloat(chart, "66036", duration);
+    TestSupport::SetGlobalFloat(chart, "66037", start);
   }
 
   TestSupport::NetHarness net_{true, 0.1};

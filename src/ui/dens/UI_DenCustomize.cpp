@@ -5,6 +5,7 @@
 
 #include "core/Core.h"
 #include "core/audio/CoreAudioManager.h"
+#include "core/audio/CoreAudioSource.h"
 #include "core/logging/Dbg.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "core/routines/GCR.h"
@@ -31,6 +32,7 @@
 #include "ui/framework/KVRTWindowManager.h"
 #include "ui/framework/UIUtils.h"
 #include "ui/hud/UI_PageSystem.h"
+#include "ui/inventory/UI_InventoryItem.h"
 #include "util/InvariantNumber.h"
 #include "util/SharedUtils.h"
 

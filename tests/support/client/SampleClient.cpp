@@ -14,6 +14,7 @@
 #include "ui/dens/DenDrawerWindows.h"
 #include "ui/dens/UI_DenCustomize.h"
 #include "shared/CoreStatics.h"
+#include "social/BuddyManager.h"
 #include "social/QuibManager.h"
 #include "social/TradeManager.h"
 #include "support/ChartHost.h"
@@ -35,8 +36,9 @@ Engine::RuntimeOptions SampleClientOptions(const ChartHost& host) {
 
 void ResetClientStatics() {
   ResetCoreStatics();
-  // The mail list, the gift queue and the trade outlive a run as statics of their own.
+  // The mail and buddy lists, the gift queue and the trade outlive a run as statics of their own.
   QuibManager::Clear();
+  BuddyManager::Clear();
   QuibXtHandler::HasRequestedQuibList = false;
   UI_Popup_Gift::ResetStaticsForTesting();
   UserInfo::Me::gifts.clear();
