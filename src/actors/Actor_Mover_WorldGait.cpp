@@ -17,6 +17,7 @@
 #include "data/defs/AvatarAccessoryDef.h"
 #include "data/defs/AvatarDef.h"
 #include "economy/StatusEffectManager.h"
+#include "engine/Animator.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "model/UserInfo.h"

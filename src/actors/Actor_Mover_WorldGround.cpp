@@ -15,6 +15,7 @@
 #include "actors/Actor_Mover_WorldMath.h"
 #include "actors/Actor_Pet.h"
 #include "actors/Avatar_Local.h"
+#include "core/CoreLoadingManager.h"
 #include "core/CorePlatformManager.h"
 #include "core/logging/Dbg.h"
 #include "data/charts/GlobalChartData.h"

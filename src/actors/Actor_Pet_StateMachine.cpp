@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "actors/ActorMesh.h"
+#include "actors/ActorMeshAttachedAccessory.h"
 #include "actors/Actor_Mover_World.h"
 #include "actors/Actor_Mover_WorldMath.h"
 #include "actors/Actor_Pet.h"

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/MemberTable.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "engine/StateComponent.h"

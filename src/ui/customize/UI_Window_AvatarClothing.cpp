@@ -1,5 +1,11 @@
 #include "ui/customize/UI_Window_AvatarClothing.h"
 
+#include "model/AvatarInfo.h"
+
+#include "economy/StoreManager2D.h"
+
+#include "core/audio/CoreAudioSource.h"
+
 #include <algorithm>
 
 #include "actors/ActorBase.h"

@@ -25,11 +25,11 @@
 #include "engine/MemberTable.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "ui/inventory/UI_InventoryItem.h"
 
 class DenAccessoryInfo;
 class DenRoomItemInfo;
 class PurchasedItemInfo;
-class UI_InventoryItem;
 class UI_PageSystemItem;
 namespace Engine {
 class GameObject;
