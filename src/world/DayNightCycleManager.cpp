@@ -89,7 +89,9 @@ bool DayNightCycleManager::IsDaytime() {
 
 void DayNightCycleManager::MUpdate() {
   SingletonManagerBase::MUpdate();
+  // One reading of the clock per frame: the blend, the phase and the minute in it agree.
   const double minutes = GetDayNightTotalMinutes();
+  const DayNightCycle clockPhase = GetDayNightCycleFromMinutes(minutes);
   const float blend = BlendAt(minutes);
   dayNightBlend = blend;
   if (blend != _prevDayNightBlend || overrideBlendToggle) {
@@ -103,7 +105,7 @@ void DayNightCycleManager::MUpdate() {
     phase = overrideDayOrNight;
     if (phase != _overridePrevDayOrNight) CoreMessageManager::SendMessage(DayNightChangedMessage(phase));
   } else {
-    phase = CurrentCycle();
+    phase = clockPhase;
     if (!_phaseLogged) {
       Dbg::Log("#DayNight# " + std::string(phase == DayNightCycle::Day ? "Day" : "Night") + " at minute " +
                std::to_string(static_cast<int64_t>(minutes)) + " of the world clock");
@@ -114,5 +116,5 @@ void DayNightCycleManager::MUpdate() {
   }
   _overridePrevDayOrNight = phase;
   timeInCycle = static_cast<float>(std::fmod(minutes, static_cast<double>(DayNightDuration())));
-  dayOrNight = GetDayNightCycleFromMinutes(minutes);
+  dayOrNight = clockPhase;
 }
