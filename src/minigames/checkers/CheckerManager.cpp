@@ -22,6 +22,8 @@ namespace {
 
 constexpr float kClockShownFrom = 10;
 constexpr float kHurryUpFrom = 5;
+constexpr float kInfoTextSeconds = 2;
+constexpr float kInactiveExitSeconds = 5;
 
 constexpr const char* kCheckersActorDef = "27400";
 constexpr float kCheckersFullPayoutMs = 480000.0f;
@@ -117,6 +119,7 @@ void CheckerManager::SetupGame() {
   if (CheckersMinigameUIManager* ui = uiManager.get()) {
     ui->turnsUntilTie = -1;
     ui->gemCounter = ui->myCaptures = ui->opponentCaptures = "0";
+    ui->timedOutTwiceShownThisGame = false;
   }
   turnMovesAvailable.clear();
   if (GameBoard* board = gameBoard.get()) board->Setup();
@@ -156,6 +159,7 @@ void CheckerManager::OnStart(const Fields& list) {
 void CheckerManager::OnStartTurn(const Fields& /*list*/) {
   turnMovesAvailable.clear();
   _piecesJumpedThisTurn = 0;
+  if (CheckersMinigameUIManager* ui = uiManager.get(); ui && timedOutTurns == 2) ui->timedOutTwiceShown = false;
   gameState = CheckersGameState::MyMove;
   SetHighlights(true);
 }
@@ -518,6 +522,9 @@ void CheckerManager::HandleLeaveMessage(const Fields& list) {
   if (CheckersMinigameUIManager* ui = uiManager.get()) {
     ui->howToPlayShown = false;
     ui->waitingShown = false;
+    ui->timedOutTwiceShown = false;
+    ui->inactivityShown = false;
+    ui->HideClock();
     ui->playerLeftShown = true;
   }
   StartCoroutine(OtherPlayerLeft());
@@ -574,6 +581,52 @@ void CheckersMinigameUIManager::SetPlayerActive(bool mine) {
     localClockShown = false;
     opponentClock = ShownSeconds(_currentTurnTimer);
   }
+  TurnPopUp_tweenComplate();
+}
+
+void CheckersMinigameUIManager::TurnPopUp_tweenComplate() {
+  const CheckerManager* game = CheckerManager::instance();
+  if (turnsUntilTie > 1) {
+    ShowInfoText("35078 " + std::to_string(turnsUntilTie));
+  } else if (turnsUntilTie == 1) {
+    ShowInfoText("35077");
+  } else if (!timedOutTwiceShownThisGame && game && game->timedOutTurns == 2 &&
+             game->gameState == CheckersGameState::WaitForOpponentsMove) {
+    timedOutTwiceShown = true;
+    timedOutTwiceShownThisGame = true;
+  }
+}
+
+void CheckersMinigameUIManager::ShowInfoText(const std::string& text) {
+  infoTexts.push_back(text);
+  StartCoroutine(HideInfoText());
+}
+
+Engine::Routine CheckersMinigameUIManager::HideInfoText() {
+  co_yield Engine::WaitForSeconds{kInfoTextSeconds};
+  infoTweenComplete();
+}
+
+void CheckersMinigameUIManager::infoTweenComplete() {
+  const CheckerManager* game = CheckerManager::instance();
+  if (!game) return;
+  if (turnsUntilTie > 0 && game->timedOutTurns == 2 && game->gameState == CheckersGameState::WaitForOpponentsMove) {
+    timedOutTwiceShown = true;
+  } else if (game->timedOutTurns == 3 && !inactivityShown) {
+    inactivityShown = true;
+    StartCoroutine(InactiveExit());
+  }
+}
+
+Engine::Routine CheckersMinigameUIManager::InactiveExit() {
+  co_yield Engine::WaitForSeconds{kInactiveExitSeconds};
+  btnClicked_gameOverInactivity_close();
+}
+
+void CheckersMinigameUIManager::btnClicked_gameOverInactivity_close() {
+  inactivityShown = false;
+  StopAllCoroutines();
+  if (CheckerManager* game = CheckerManager::instance()) game->ExitGame();
 }
 
 void CheckersMinigameUIManager::HideClock() {
@@ -598,14 +651,14 @@ void CheckersMinigameUIManager::TickClock(float deltaTime) {
       localClockShown = true;
     }
     if (_lastTurnTimer > kHurryUpFrom && _currentTurnTimer <= kHurryUpFrom) {
-      infoTexts.push_back("27283");
+      ShowInfoText("27283");
       Play("PlayHurryUp");
     }
     if (_currentTurnTimer <= kClockShownFrom && shown != before) Play("PlayTimerTick");
     localClock = shown;
     if (_currentTurnTimer <= 0 && game->timedOutTurns != 3) {
       Play("PlayTimesUp");
-      infoTexts.push_back("27284");
+      ShowInfoText("27284");
       game->OnTimeRanOut();
     }
   } else if (timerActive) {

@@ -11,11 +11,17 @@
 // "PlayHurryUp"), and at 0, unless the game's `timedOutTurns` is 3, plays "PlayTimesUp", shows
 // "27284" and calls the game's `OnTimeRanOut` (every frame while the game is still in `MyMove`).
 // The opponent's clock shows from the turn's start and hides at 0.
+//
+// Info texts hide 2 s after they show, which ends them (`infoTweenComplete`); a turn banner ends
+// as it shows (`TurnPopUp_tweenComplate`). At their ends come the tie countdown texts, the
+// timed-out-twice card (once per game through the banner) and, after a third expiry in a row,
+// the inactivity card, which leaves the game after 5 s or on its close button.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "core/SceneBehaviour.h"
+#include "engine/Routine.h"
 
 namespace MiniGames::PVPCheckers {
 
@@ -49,8 +55,12 @@ class CheckersMinigameUIManager : public SceneBehaviour {
   bool timerActive = false;
   bool localClockShown = false, opponentClockShown = false;
   int32_t localClock = 0, opponentClock = 0;
-  // Info texts shown, by localisation id.
+  // Info texts shown, by localisation id (with the number filled in for "35078": "35078 3").
   std::vector<std::string> infoTexts;
+  bool timedOutTwiceShown = false;
+  bool inactivityShown = false;
+  // Whether the banner road has shown the timed-out-twice card in this game.
+  bool timedOutTwiceShownThisGame = false;
   float currentTurnTimer() const { return _currentTurnTimer; }
 
   // A turn starts (`mine`: the local player's).
@@ -68,8 +78,16 @@ class CheckersMinigameUIManager : public SceneBehaviour {
   }
   void Play(const std::string& cue) { cues.push_back(cue); }
 
+  void ShowInfoText(const std::string& text);
+  void TurnPopUp_tweenComplate();
+  void infoTweenComplete();
+  void btnClicked_timedOutTwice_close() { timedOutTwiceShown = false; }
+  void btnClicked_gameOverInactivity_close();
+
  private:
   static int32_t ShownSeconds(float remaining);
+  Engine::Routine HideInfoText();
+  Engine::Routine InactiveExit();
 
   bool _myTurn = false;
   float _lastTurnTimer = 0, _currentTurnTimer = 0;

@@ -346,6 +346,40 @@ TEST_F(CheckerManagerTest, TwoExpiriesInARowStayCountedAndTheThirdPlaysNothing) 
   EXPECT_EQ(game_->gameState, CheckersGameState::MyMove);
 }
 
+TEST_F(CheckerManagerTest, TwoExpiriesShowTheTimedOutCardAndAThirdLeavesTheGameAfterTheInactivityCard) {
+  Begin(true, 0);
+  const auto expire = [&] { Seconds(21); };
+  expire();
+  Seconds(1.5f);
+  EXPECT_FALSE(ui_->timedOutTwiceShown) << "one expiry";
+  Arrive("mm%-1%startTurn");
+  expire();
+  Seconds(1.5f);
+  ASSERT_EQ(game_->gameState, CheckersGameState::WaitForOpponentsMove);
+  EXPECT_TRUE(ui_->timedOutTwiceShown) << "the opponent's turn after two expiries";
+  Arrive("mm%-1%startTurn");
+  EXPECT_FALSE(ui_->timedOutTwiceShown) << "the own turn hides it";
+  expire();
+  EXPECT_EQ(game_->timedOutTurns, 3);
+  EXPECT_FALSE(ui_->inactivityShown) << "the time's-up text is still up, 1 s after it showed";
+  Seconds(2);
+  EXPECT_TRUE(ui_->inactivityShown) << "it hid 2 s after it showed";
+  Seconds(3.5f);
+  EXPECT_EQ(t.log().Count("#MiniGame# 900 exits after"), 0u);
+  Seconds(1);
+  EXPECT_EQ(t.log().Count("#MiniGame# 900 exits after"), 1u) << "5 s after the card";
+  EXPECT_FALSE(ui_->inactivityShown);
+}
+
+TEST_F(CheckerManagerTest, TheTieCountdownShowsAfterTheTurnBanner) {
+  Begin(true, 0);
+  ui_->turnsUntilTie = 3;
+  Arrive("mm%-1%startTurn");
+  ui_->turnsUntilTie = 1;
+  Arrive("mm%-1%startTurn");
+  EXPECT_EQ(ui_->infoTexts, (Lines{"35078 3", "35077"}));
+}
+
 TEST_F(CheckerManagerTest, AnExpiryDuringAChainUndoesItAndAJumpThenEndsAfterOneLeg) {
   Begin(true, 0);
   // (1,3) blocks the step: the jump over (1,2) is the piece's only move.
