@@ -12,6 +12,7 @@
 #include "content/CoreBundleManager.h"
 #include "core/logging/Dbg.h"
 #include "core/messaging/CoreMessageManager.h"
+#include "economy/ExpeditionManager.h"
 #include "engine/BundleTypes.h"
 #include "data/charts/BundleIDChartData.h"
 #include "data/charts/CalendarChartData.h"
@@ -20,6 +21,7 @@
 #include "data/charts/LocalizationChartData.h"
 #include "data/charts/MazeChartData.h"
 #include "data/catalogue/OfferDefs.h"
+#include "data/catalogue/TimedOfferDefs.h"
 #include "data/defs/CalendarDef.h"
 #include "data/defs/LevelDef.h"
 #include "data/features/MiniGameDefs.h"
@@ -38,6 +40,7 @@
 #include "minigames/forestrun/RunObject.h"
 #include "minigames/forestrun/RunPlayerLogic.h"
 #include "minigames/framework/UI_Window_MazeRunner.h"
+#include "model/PetInfo.h"
 #include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
 #include "net/ChatXtHandler.h"
@@ -344,6 +347,11 @@ void MazeRunnerGame::HandleStartMessage(const Fields& list) {
   countdownGameplay_ = isPetExpedition ? kRunCountdownSeconds : -1.0f;
   if (isPetExpedition) {
     rndSeed_ = Engine::Random::Range(1, 100);
+    // The run spends the pet's energy here; the server keeps its own count.
+    if (ExpeditionManager::SelectedPet && ExpeditionManager::MinigameExpeditionDef) {
+      ExpeditionManager::SelectedPet->stats.energy -= ExpeditionManager::MinigameExpeditionDef->requiredEnergy;
+      ExpeditionManager::ClearSelectedPet();
+    }
   } else {
     int32_t seed = 0, players = 0;
     if (!RunReadInts(list, 2, {&seed, &players}, "ms")) return;

@@ -9,8 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "data/catalogue/TimedOfferDefs.h"
+#include "economy/ExpeditionManager.h"
 #include "engine/Physics.h"
 #include "minigames/forestrun/ForestRunFixture.h"
+#include "model/PetInfo.h"
 
 namespace MiniGames::MazeRunner::ForestTests {
 namespace {
@@ -96,7 +99,13 @@ TEST_F(MazeRunnerGenerationTest, TheRunSetsItsGravityAndTheEndGivesTheOldOneBack
   EXPECT_FALSE(MazeRunnerGame::runStarted());
 }
 
-TEST_F(MazeRunnerGenerationTest, APetExpeditionDrawsItsOwnSeedAndCountsDownAtTheStart) {
+TEST_F(MazeRunnerGenerationTest, APetExpeditionDrawsItsOwnSeedSpendsThePetsEnergyAndCountsDownAtTheStart) {
+  auto pet = std::make_shared<PetInfo>();
+  pet->stats.energy = 80;
+  auto expedition = std::make_shared<ExpeditionDef>();
+  expedition->requiredEnergy = 30;
+  ExpeditionManager::SelectedPet = pet;
+  ExpeditionManager::MinigameExpeditionDef = expedition;
   MazeRunnerGame* game = MakeGame();
   game->isPetExpedition = true;
   EXPECT_FALSE(game->IsNetworked()) << "a pet plays alone";
@@ -105,6 +114,9 @@ TEST_F(MazeRunnerGenerationTest, APetExpeditionDrawsItsOwnSeedAndCountsDownAtThe
   EXPECT_GE(game->rndSeed(), 1);
   EXPECT_LE(game->rndSeed(), 99);
   EXPECT_NE(game->rndSeed(), 4711) << "the start message's seed is not used";
+  EXPECT_DOUBLE_EQ(pet->stats.energy, 50);
+  EXPECT_EQ(ExpeditionManager::SelectedPet, nullptr);
+  ExpeditionManager::MinigameExpeditionDef = nullptr;
   for (int i = 0; i < 30 && !game->initialized(); ++i) Frames(1);
   EXPECT_TRUE(InGame().empty()) << "nothing is sent, not even \"ready\"";
 }
