@@ -37,6 +37,7 @@
 #include "minigames/forestrun/MazeRunnerAudio.h"
 #include "minigames/forestrun/RunChest.h"
 #include "minigames/forestrun/RunDeposit.h"
+#include "minigames/forestrun/RunInteractable.h"
 #include "minigames/forestrun/RunObject.h"
 #include "minigames/forestrun/RunPlayerLogic.h"
 #include "minigames/framework/UI_Window_MazeRunner.h"
@@ -427,6 +428,14 @@ void MazeRunnerGame::RunChest(MazeRunner::RunChest* chest) {
     HandleChest(localPlayerId(), index);
 }
 
+void MazeRunnerGame::RunInteractable(MazeRunner::RunInteractable* interactable) {
+  const int32_t index = GetIndex(interactable);
+  if (IsNetworked())
+    Send({"interact", Invariant::ToString(index)});
+  else
+    HandleInteract(localPlayerId(), index);
+}
+
 void MazeRunnerGame::RunDeposit(MazeRunner::RunDeposit* deposit) {
   const int32_t index = GetIndex(deposit);
   if (IsNetworked())
@@ -475,11 +484,16 @@ void MazeRunnerGame::HandleDeposit(int32_t playerId, int32_t count, int32_t depo
   player->heldObjectiveList.clear();
 }
 
-void MazeRunnerGame::HandleInteract(int32_t /*playerId*/, int32_t /*index*/) {
+void MazeRunnerGame::HandleInteract(int32_t playerId, int32_t index) {
   if (inResults_) return;
-  // No interactable is spawned yet: every index names none.
-  Dbg::LogError("HandleInteract - NULL");
-  Dbg::LogError("RunInteractable is null");
+  MazeRunner::RunInteractable* interactable = RunFirstWithIndex(runInteractables, index);
+  if (!interactable) {
+    Dbg::LogError("HandleInteract - NULL");
+    Dbg::LogError("RunInteractable is null");
+    return;
+  }
+  if (RunPlayer* player = GetRunPlayer(playerId)) player->interactableList.push_back(index);
+  interactable->SetFromServer(playerId);
 }
 
 void MazeRunnerGame::HandleChest(int32_t playerId, int32_t index) {
@@ -707,6 +721,7 @@ void MazeRunnerGame::InitRandomLogic() {
 
   runDeposits.assign(depositInfos.size(), {});
   runChests.assign(chestInfos.size(), {});
+  runInteractables.assign(interactableInfos.size(), {});
   runObjectives.assign(objectiveInfos.size(), {});
 }
 
@@ -851,6 +866,36 @@ MazeRunner::RunObjective* MazeRunnerGame::SpawnObjective(const SpawnInfo& info) 
 void MazeRunnerGame::SpawnObjectives() {
   if (!runData_ || runData_->objectiveInfo.empty()) return;
   for (const SpawnInfo& info : objectiveInfos) SpawnObjective(info);
+  if (runData_->interactableInfo.empty()) return;
+  for (const SpawnInfo& info : interactableInfos) SpawnInteractable(info);
+}
+
+MazeRunner::RunInteractable* MazeRunnerGame::SpawnInteractable(const SpawnInfo& info) {
+  if (!runData_ || info.index < 0 || static_cast<size_t>(info.index) >= runInteractables.size()) return nullptr;
+  const std::vector<RunData::InteractableInfo>& list =
+      info.interactableType == EInteractableType::SOCIAL       ? runData_->interactableSocialInfo
+      : info.interactableType == EInteractableType::MULTITOUCH ? runData_->interactableMultiTouchInfo
+                                                               : runData_->interactableInfo;
+  const auto tpl = static_cast<size_t>(std::max(info.rndTemplateIndex, 0));
+  if (tpl >= list.size() || !list[tpl].gameObjectReference) return nullptr;
+  Engine::GameObject* made = Engine::GameObject::Instantiate(*list[tpl].gameObjectReference, gameplayParent());
+  Engine::Transform* at = made->transform();
+  at->SetPositionAndRotation(info.position, info.rotation);
+  static constexpr const char* kKindNames[] = {"NONE", "SOCIAL", "MULTITOUCH"};
+  made->SetName(std::string(kKindNames[static_cast<size_t>(info.interactableType)]) + " " + Invariant::ToString(info.index) +
+                " = " + RunPosition(info.position));
+  MazeRunner::RunInteractable* interactable = made->GetComponentInChildren<MazeRunner::RunInteractable>(true);
+  if (interactable) {
+    interactable->Setup(info);
+    runInteractables[static_cast<size_t>(info.index)] = interactable;
+  }
+  at->SetPosition(info.position);
+  at->SetRotation(Engine::Quaternion::FromToRotation(at->up(), info.normal) * at->rotation());
+  return interactable;
+}
+
+MazeRunner::RunObjective* MazeRunnerGame::GetObjectiveByInfo(const SpawnInfo& info) const {
+  return RunFirstWithIndex(runObjectives, info.index);
 }
 
 const SpawnInfo* MazeRunnerGame::GetObjectiveSpawnInfo(int32_t index) const {
@@ -867,6 +912,9 @@ int32_t MazeRunnerGame::GetIndex(const MazeRunner::RunObjective* objective) {
 }
 int32_t MazeRunnerGame::GetIndex(const MazeRunner::RunChest* chest) {
   return chest && chest->spawnInfo() ? chest->spawnInfo()->index : -1;
+}
+int32_t MazeRunnerGame::GetIndex(const MazeRunner::RunInteractable* interactable) {
+  return interactable && interactable->spawnInfo() ? interactable->spawnInfo()->index : -1;
 }
 int32_t MazeRunnerGame::GetIndex(const MazeRunner::RunDeposit* deposit) {
   return deposit && deposit->spawnInfo() ? deposit->spawnInfo()->index : -1;

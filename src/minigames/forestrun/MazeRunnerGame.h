@@ -54,6 +54,7 @@ class Transform;
 namespace MiniGames::MazeRunner {
 
 class RunChest;
+class RunInteractable;
 class RunDeposit;
 class RunObjective;
 class RunPlayerLogic;
@@ -149,6 +150,7 @@ class MazeRunnerGame : public WorldGameBase<MazeRunnerGame, MazeRunnerData> {
   std::vector<SpawnInfo> depositInfos, chestInfos, interactableInfos, objectiveInfos;
   std::vector<Engine::Ref<MazeRunner::RunDeposit>> runDeposits;
   std::vector<Engine::Ref<MazeRunner::RunChest>> runChests;
+  std::vector<Engine::Ref<MazeRunner::RunInteractable>> runInteractables;
   std::vector<Engine::Ref<MazeRunner::RunObjective>> runObjectives;
   std::vector<Engine::Vector3> usedSpawnLocations;
 
@@ -167,6 +169,7 @@ class MazeRunnerGame : public WorldGameBase<MazeRunnerGame, MazeRunnerData> {
   // --- the local player's actions, reported by the run objects ---
   void RunObjective(MazeRunner::RunObjective* objective);
   void RunChest(MazeRunner::RunChest* chest);
+  void RunInteractable(MazeRunner::RunInteractable* interactable);
   void RunDeposit(MazeRunner::RunDeposit* deposit);
 
   // --- server messages or local actions ---
@@ -203,9 +206,13 @@ class MazeRunnerGame : public WorldGameBase<MazeRunnerGame, MazeRunnerData> {
   void SpawnChests();
   void SpawnObjectives();
   MazeRunner::RunObjective* SpawnObjective(const SpawnInfo& info);
+  MazeRunner::RunInteractable* SpawnInteractable(const SpawnInfo& info);
+  // The spawned objective of the record's index; none when it is missing.
+  MazeRunner::RunObjective* GetObjectiveByInfo(const SpawnInfo& info) const;
   const SpawnInfo* GetObjectiveSpawnInfo(int32_t index) const;
   static int32_t GetIndex(const MazeRunner::RunObjective* objective);
   static int32_t GetIndex(const MazeRunner::RunChest* chest);
+  static int32_t GetIndex(const MazeRunner::RunInteractable* interactable);
   static int32_t GetIndex(const MazeRunner::RunDeposit* deposit);
   MazeRunner::RunDeposit* GetRunDeposit(int32_t index);
   void RunReady();

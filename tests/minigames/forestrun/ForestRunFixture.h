@@ -31,6 +31,7 @@
 #include "minigames/forestrun/MazeRunnerGame.h"
 #include "minigames/forestrun/RunChest.h"
 #include "minigames/forestrun/RunDeposit.h"
+#include "minigames/forestrun/RunInteractable.h"
 #include "minigames/forestrun/RunObject.h"
 #include "minigames/framework/UI_Window_MazeRunner.h"
 #include "model/UserInfo.h"
@@ -181,7 +182,8 @@ class ForestRunRig : public ActorTests::MoverRig {
       if (!game_) continue;
       game_->MUpdate();
       for (const auto& o : game_->runObjectives)
-        if (o) o->MUpdate();
+        if (o && o->gameObject()->activeInHierarchy()) o->MUpdate();
+      if (RunInteractableController* controller = RunInteractableController::instance()) controller->Pass();
       for (const auto& d : game_->runDeposits)
         if (d) d->MUpdate();
       for (const auto& c : game_->runChests)

@@ -1,5 +1,6 @@
 // The forest run's scene objects in a networked run: the objectives' pickup distance, the
-// deposit's latched zone, and the chests' membership rule and the walk of a tap from afar.
+// deposit's latched zone, the chests' membership rule and the walk of a tap from afar, and the
+// interactables that hold objectives until the server gives their use to a player.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -21,6 +22,21 @@ class RunObjectsTest : public ForestRunRig {
   void Member(bool member) { me_->accountType = member ? AccountType::PremiumMember : AccountType::NonMember; }
   // The avatar `d2` squared metres east of a point, at its height.
   void StandAt(Vector3 point, float d2) { local_->transform()->SetPosition(point + Vector3{std::sqrt(d2), 0, 0}); }
+  // A run of 14 objectives in which every attempt from the twelfth on is a plain interactable
+  // holding two of them; `taps` taps open one.
+  RunInteractable* InteractableRun(int32_t taps) {
+    GameObject* tpl = Template<RunInteractable>("stump");
+    tpl->GetComponent<RunInteractable>()->tapsRequired = taps;
+    data_->interactableInfo.push_back({tpl, -1, false});
+    maze_->objectivesPerPlayer = "1=14";
+    maze_->interactableProbability = 1;
+    maze_->minInteractableObjectives = maze_->maxInteractableObjectives = 2;
+    MazeRunnerGame* game = Running();
+    EXPECT_FALSE(game->runInteractables.empty());
+    RunInteractable* interactable = game->runInteractables.empty() ? nullptr : game->runInteractables.front().get();
+    if (interactable) interactable->MStart();
+    return interactable;
+  }
 };
 
 TEST_F(RunObjectsTest, AnObjectiveIsPickedUpWithinThePickupDistanceOrTenWithoutItsMagnet) {
@@ -131,6 +147,67 @@ TEST_F(RunObjectsTest, AChestTappedFromAfarOpensWhenTheAvatarArrivesWithinFiveSe
     game_ = nullptr;
     Frames(1);
   }
+}
+
+TEST_F(RunObjectsTest, AnInteractableHidesItsObjectivesUntilTheServerGivesItsUseToAPlayer) {
+  Member(true);
+  struct Case {
+    const char* name;
+    int32_t user;
+    size_t collects;
+  } cases[] = {{"the local player", 7, 2u}, {"another player", 8, 0u}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    net_.Sent().clear();
+    local_->transform()->SetPosition({0, 6, 0});
+    RunInteractable* interactable = InteractableRun(3);
+    ASSERT_NE(interactable, nullptr);
+    ASSERT_EQ(interactable->linkedRunObjectives().size(), 2u);
+    for (const auto& objective : interactable->linkedRunObjectives()) {
+      ASSERT_NE(objective.get(), nullptr);
+      EXPECT_FALSE(objective->gameObject()->activeSelf()) << "hidden until used";
+    }
+    StandAt(interactable->transform()->position(), 4);
+    Frames(1);
+    EXPECT_EQ(Sent("collect"), 0u) << "nothing hidden is picked up";
+    const std::string index = std::to_string(interactable->spawnInfo()->index);
+    interactable->TouchStart(nullptr);
+    interactable->TouchStart(nullptr);
+    EXPECT_EQ(Sent("interact"), 0u) << "two taps of three";
+    interactable->TouchStart(nullptr);
+    EXPECT_EQ(InGame().back(), (Strings{"810", "interact", index}));
+    Arrive("mm%-1%interact%" + std::to_string(c.user) + "%" + index);
+    EXPECT_EQ(interactable->runPlayerTriggered(), c.user);
+    for (const auto& objective : interactable->linkedRunObjectives()) EXPECT_TRUE(objective->gameObject()->activeSelf());
+    EXPECT_EQ(Sent("collect"), c.collects) << "the user's client reports what it released";
+    Arrive("mm%-1%interact%8%" + index);
+    EXPECT_EQ(interactable->runPlayerTriggered(), c.user) << "used once";
+    Engine::Object::Destroy(game_->gameObject());
+    game_ = nullptr;
+    data_->interactableInfo.clear();
+    Frames(1);
+  }
+}
+
+TEST_F(RunObjectsTest, AnInteractableTappedFromAfarIsTappedOnArrivalAndAnUnknownIndexIsLogged) {
+  Member(true);
+  RunInteractable* interactable = InteractableRun(1);
+  ASSERT_NE(interactable, nullptr);
+  const Vector3 at = interactable->transform()->position();
+  StandAt(at, 16);
+  Frames(1);
+  interactable->TouchStart(nullptr);
+  EXPECT_FALSE(interactable->detected()) << "d² 16 is beyond the approach range";
+  EXPECT_FLOAT_EQ(interactable->data.movingToInteractableResetTimer, 5);
+  Seconds(2);
+  StandAt(at, 9);
+  Frames(1);
+  EXPECT_TRUE(interactable->detected());
+  EXPECT_EQ(interactable->data.timesTapped, 1);
+  EXPECT_EQ(Sent("interact"), 1u);
+  Arrive("mm%-1%interact%7%99");
+  EXPECT_EQ(net_.t().log().Count("HandleInteract - NULL"), 1u);
+  EXPECT_EQ(net_.t().log().Count("RunInteractable is null"), 1u);
 }
 
 }  // namespace
