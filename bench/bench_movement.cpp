@@ -73,10 +73,12 @@ std::vector<Actor_Mover_World*> MakeWalkers(Room& room) {
   def->defID = "101";
   def->bundleID = "wolf";
   def->fullBundleID = "/avatars/wolf/";
-  // The movement controller of the avatars' bodies, with the speed the mover writes.
+  // The movement controller of the avatars' bodies, with the speed and gaits the mover writes.
   auto controller = std::make_shared<Engine::AnimatorController>();
   controller->name = "World";
   controller->parameters.push_back({"MoveSpeed", Engine::AnimatorControllerParameterType::Float});
+  controller->parameters.push_back({"WalkType", Engine::AnimatorControllerParameterType::Float, 0.5f});
+  controller->parameters.push_back({"RunType", Engine::AnimatorControllerParameterType::Float});
   Engine::AnimatorControllerLayer layer;
   layer.name = "Base Layer";
   Engine::AnimatorState movement;
