@@ -47,7 +47,6 @@
 #include "data/defs/AvatarDef.h"
 #include "data/defs/ManifestDef.h"
 #include "engine/Animator.h"
-#include "engine/AnimatorController.h"
 #include "engine/Camera.h"
 #include "actors/ActorPhysics.h"
 #include "actors/Actor_Mover_World.h"
@@ -67,6 +66,7 @@
 #include "model/UserInfoMe.h"
 #include "support/BenchChartSession.h"
 #include "support/BundleBytes.h"
+#include "support/MovementController.h"
 #include "support/Ratio.h"
 #include "ui/hud/UI_Actor.h"
 #include "ui/hud/UI_NameBadge.h"
@@ -409,19 +409,7 @@ struct BenchMovers {
 
   explicit BenchMovers(BenchOverlays& o) {
     (void)o;  // its room, camera and local avatar stand
-    // The movement controller of the avatars' bodies, with the speed and gaits the mover writes
-    // (without it every write logs the missing parameter).
-    auto controller = std::make_shared<Engine::AnimatorController>();
-    controller->name = "World";
-    controller->parameters.push_back({"MoveSpeed", Engine::AnimatorControllerParameterType::Float});
-    controller->parameters.push_back({"WalkType", Engine::AnimatorControllerParameterType::Float, 0.5f});
-    controller->parameters.push_back({"RunType", Engine::AnimatorControllerParameterType::Float});
-    Engine::AnimatorControllerLayer layer;
-    layer.name = "Base Layer";
-    Engine::AnimatorState movement;
-    movement.name = "Movement";
-    layer.stateMachine.states.push_back(movement);
-    controller->layers.push_back(layer);
+    const auto controller = BenchSupport::MovementController();
     for (int i = 0; i < kCount; ++i) {
       GameObject* go = GameObject::Create("(Avatar_Network) pet " + std::to_string(i));
       go->transform()->SetPosition({static_cast<float>(i % 8) * 2, 0, static_cast<float>(i / 8) * 2});
