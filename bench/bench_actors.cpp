@@ -66,6 +66,7 @@
 #include "model/UserInfoMe.h"
 #include "support/BenchChartSession.h"
 #include "support/BundleBytes.h"
+#include "support/MovementController.h"
 #include "support/Ratio.h"
 #include "ui/hud/UI_Actor.h"
 #include "ui/hud/UI_NameBadge.h"
@@ -408,6 +409,7 @@ struct BenchMovers {
 
   explicit BenchMovers(BenchOverlays& o) {
     (void)o;  // its room, camera and local avatar stand
+    const auto controller = BenchSupport::MovementController();
     for (int i = 0; i < kCount; ++i) {
       GameObject* go = GameObject::Create("(Avatar_Network) pet " + std::to_string(i));
       go->transform()->SetPosition({static_cast<float>(i % 8) * 2, 0, static_cast<float>(i / 8) * 2});
@@ -415,6 +417,7 @@ struct BenchMovers {
       auto* remote = go->AddComponent<Avatar_Network>();
       remote->SetQualities(AssetQualityLevel::High);
       BenchOverlays::Build(Actors(), mesh);
+      if (Engine::Animator* animator = mesh->MeshAnimator()) animator->SetRuntimeAnimatorController(controller);
       Actor_Mover_World* mover = remote->Mover();
       mover->MStart();
       GameObject* target = GameObject::Create("target");

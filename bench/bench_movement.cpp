@@ -29,6 +29,7 @@
 #include "net/replies/avatar/AvatarUpdateMessage.h"
 #include "world/AvatarManager.h"
 #include "world/RoomManager.h"
+#include "support/MovementController.h"
 #include "support/Ratio.h"
 
 namespace {
@@ -73,16 +74,7 @@ std::vector<Actor_Mover_World*> MakeWalkers(Room& room) {
   def->defID = "101";
   def->bundleID = "wolf";
   def->fullBundleID = "/avatars/wolf/";
-  // The movement controller of the avatars' bodies, with the speed the mover writes.
-  auto controller = std::make_shared<Engine::AnimatorController>();
-  controller->name = "World";
-  controller->parameters.push_back({"MoveSpeed", Engine::AnimatorControllerParameterType::Float});
-  Engine::AnimatorControllerLayer layer;
-  layer.name = "Base Layer";
-  Engine::AnimatorState movement;
-  movement.name = "Movement";
-  layer.stateMachine.states.push_back(movement);
-  controller->layers.push_back(layer);
+  const auto controller = BenchSupport::MovementController();
   std::vector<Actor_Mover_World*> movers;
   for (int i = 0; i < kWalkers; ++i) {
     Engine::GameObject* model = Engine::GameObject::Create("WolfModel");

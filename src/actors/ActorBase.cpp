@@ -71,6 +71,13 @@ namespace {
 constexpr float kIdleSeconds = 4;
 constexpr float kIdleMoveSpeed = 0.1f;
 constexpr int kIdleTable[] = {1, 1, 1, 2, 2, 3, 3, 4};
+
+// The movement states' names, hashed once: compared every frame as `AnimatorStateInfo::IsName` does.
+const int kMovementStateHash = Engine::Animator::StringToHash("Movement");
+const int kFlyingMovementStateHash = Engine::Animator::StringToHash("Flying Movement");
+bool IsState(const Engine::AnimatorStateInfo& state, int hash) {
+  return hash == state.fullPathHash || hash == state.shortNameHash;
+}
 }  // namespace
 
 Engine::MemberTable ActorBase::MakeMemberTable() {
@@ -844,7 +851,7 @@ void ActorBase::IdleVariety(float deltaTime) {
   if (!animator || !animator->enabled()) return;
   if (_isFlying && !FlyIdleEnabled) return;
   const Engine::AnimatorStateInfo state = animator->GetCurrentAnimatorStateInfo(0);
-  if (!state.IsName("Movement") && !state.IsName("Flying Movement")) return;
+  if (!IsState(state, kMovementStateHash) && !IsState(state, kFlyingMovementStateHash)) return;
   if (!(animator->GetFloat("MoveSpeed") < kIdleMoveSpeed)) return;
   _idleTimer += deltaTime;
   if (_idleTimer < kIdleSeconds) return;

@@ -131,7 +131,7 @@ bool ActorMesh::IsLocal() {
 bool ActorMesh::IsPet() {
   ActorBase* actor = actorBase();
   if (!_avatarDef || !actor) return false;
-  if (dynamic_cast<Actor_Pet*>(actor) != nullptr) return true;
+  if (actor->GetType().Is(Actor_Pet::StaticType())) return true;
   return _isPet;
 }
 

@@ -327,7 +327,8 @@ void Actor_Mover_World::OffsetBase(Vector3 desired) {
   ActorMesh* mesh = Mesh();
   Engine::Transform* base = mesh ? mesh->OffsetBase() : nullptr;
   if (!base || (base->position() - desired).sqrMagnitude() < 1e-10f) return;
-  if (auto* pet = dynamic_cast<Actor_Pet*>(Actor()))
+  ActorBase* actor = Actor();
+  if (Actor_Pet* pet = actor && actor->GetType().Is(Actor_Pet::StaticType()) ? static_cast<Actor_Pet*>(actor) : nullptr)
     if (ActorBase* owner = pet->OwnerActor(); owner && owner->Mesh() && owner->Mesh()->HasPetSaddle()) return;
   base->SetPosition(Vector3::Lerp(base->position(), desired, Engine::Time::deltaTime() * 10));
 }

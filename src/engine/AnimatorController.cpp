@@ -4,16 +4,41 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <utility>
 
 namespace Engine {
 
-int StringToHash(std::string_view text) {
+namespace {
+int Crc32Of(std::string_view text) {
   const uLong crc = crc32(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(text.data()),
                           static_cast<uInt>(text.size()));
   return static_cast<int>(static_cast<uint32_t>(crc));
+}
+
+// Short names hashed lately (parameter and state names are hashed every frame), in slots chosen
+// by their length and end letters; a slot answers only for the same text.
+struct HashedName {
+  char text[23];
+  std::uint8_t size;  // 0: none (the empty text is not kept)
+  int hash;
+};
+constexpr std::size_t kHashedNameSlots = 64;
+thread_local HashedName gHashedNames[kHashedNameSlots];
+}  // namespace
+
+int StringToHash(std::string_view text) {
+  if (text.empty() || text.size() > sizeof(HashedName::text)) return Crc32Of(text);
+  const auto first = static_cast<unsigned char>(text.front()), last = static_cast<unsigned char>(text.back());
+  HashedName& slot = gHashedNames[(text.size() * 31u + first * 7u + last) % kHashedNameSlots];
+  if (slot.size == text.size() && std::memcmp(slot.text, text.data(), text.size()) == 0) return slot.hash;
+  slot.hash = Crc32Of(text);
+  std::memcpy(slot.text, text.data(), text.size());
+  slot.size = static_cast<std::uint8_t>(text.size());
+  return slot.hash;
 }
 
 // ---- clips of a controller ----

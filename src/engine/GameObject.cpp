@@ -190,6 +190,7 @@ GameObject* GameObject::Instantiate(const GameObject& original, Transform* paren
   if (parent) {
     go->parent_ = parent->gameObject();
     parent->gameObject()->children_.push_back(std::move(copy));
+    go->transform()->SetHasChanged(true);  // a new place in the hierarchy: a new change version
     Restructured();
     if (worldPositionStays) go->transform()->SetPositionAndRotation(worldPos, worldRot);
   } else {

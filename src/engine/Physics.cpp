@@ -29,17 +29,44 @@ const char* BuiltInLayer(int layer) {
 Rigidbody* RaycastHit::rigidbody() const { return collider ? collider->attachedRigidbody() : nullptr; }
 Transform* RaycastHit::transform() const { return collider ? collider->transform() : nullptr; }
 
+namespace {
+// The running runtime's 32 layer names: its settings ("layer.N"), else the built-in names. A
+// runtime's settings never change, so they are read once; its end forgets them.
+struct LayerNameTable final : FrameService {
+  std::array<std::string, 32> names;
+  bool read = false;
+  void OnFrame() override {}
+  void OnRuntimeDestroyed() override { read = false; }
+};
+
+const std::string* RuntimeLayerNames() {
+  static LayerNameTable& table = *new LayerNameTable;  // never destroyed: runtimes end after statics
+  if (!Runtime::Exists()) return nullptr;
+  Runtime& rt = Runtime::Current();
+  if (!table.read || rt.IsDestroying()) {
+    for (int layer = 0; layer < 32; ++layer) {
+      auto named = BuildSettings::Get("layer." + std::to_string(layer));
+      table.names[static_cast<size_t>(layer)] = named ? *named : BuiltInLayer(layer);
+    }
+    // A runtime being destroyed has handed its services their end already: nothing is kept.
+    table.read = !rt.IsDestroying();
+    if (table.read) rt.AddFrameService(&table);
+  }
+  return table.names.data();
+}
+}  // namespace
+
 std::string LayerMask::LayerToName(int layer) {
   if (layer < 0 || layer > 31) return "";
-  if (Runtime::Exists())
-    if (auto named = BuildSettings::Get("layer." + std::to_string(layer))) return *named;
-  return BuiltInLayer(layer);
+  const std::string* names = RuntimeLayerNames();
+  return names ? names[layer] : BuiltInLayer(layer);
 }
 
 int LayerMask::NameToLayer(std::string_view name) {
   if (name.empty()) return -1;
+  const std::string* names = RuntimeLayerNames();
   for (int i = 0; i < 32; ++i)
-    if (LayerToName(i) == name) return i;
+    if ((names ? std::string_view(names[i]) : std::string_view(BuiltInLayer(i))) == name) return i;
   // Numbers name themselves.
   int n = 0;
   for (char c : name) {

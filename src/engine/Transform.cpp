@@ -1,6 +1,8 @@
 #include "engine/Transform.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -85,12 +87,22 @@ struct WorldPose {
   Vector3 Apply(Vector3 local) const { return rotation * Vector3::Scale(scale, local) + position; }
 };
 
+Quaternion FreshRotation(const Transform& t) {
+  const Transform* p = t.parent();
+  return p ? FreshRotation(*p) * t.localRotation() : t.localRotation();
+}
+
+Vector3 FreshScale(const Transform& t) {
+  const Transform* p = t.parent();
+  return p ? Vector3::Scale(FreshScale(*p), t.localScale()) : t.localScale();
+}
+
 WorldPose PoseOf(const Transform& t) {
   constexpr int kMaxDepth = 32;
   const Transform* chain[kMaxDepth];
   int depth = 0;
   for (const Transform* a = &t; a; a = a->parent()) {
-    if (depth == kMaxDepth) return {t.rotation(), t.lossyScale(), t.position()};
+    if (depth == kMaxDepth) return {FreshRotation(t), FreshScale(t), PoseOf(*t.parent()).Apply(t.localPosition())};
     chain[depth++] = a;
   }
   const Transform* top = chain[depth - 1];
@@ -104,12 +116,31 @@ WorldPose PoseOf(const Transform& t) {
   return pose;
 }
 
+// World poses worked out lately, one per slot chosen by the transform's address. A slot answers
+// for its transform while the newest change version on the way to the root is the one it was
+// worked out at: every change of a local pose or a parent takes a new, larger version, and so
+// does a new transform (one at the address of a destroyed one included). Main thread only.
+struct KeptPose {
+  const Transform* of = nullptr;
+  std::uint64_t version = 0;
+  WorldPose pose;
+};
+constexpr int kKeptSlotBits = 10;
+KeptPose gKept[std::size_t{1} << kKeptSlotBits];
+
+WorldPose KeptPoseOf(const Transform& t) {
+  const std::uint64_t version = t.changeVersion();
+  const auto address = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(&t));
+  KeptPose& slot = gKept[(address * 0x9E3779B97F4A7C15ull) >> (64 - kKeptSlotBits)];
+  if (slot.of != &t || slot.version != version) slot = {&t, version, PoseOf(t)};
+  return slot.pose;
+}
+
 }  // namespace
 
-Vector3 Transform::position() const {
-  const Transform* p = parent();
-  return p ? PoseOf(*p).Apply(localPosition_) : localPosition_;
-}
+// A level's world position is its parent's pose applied to its local position, the last step of
+// its own pose.
+Vector3 Transform::position() const { return parent() ? KeptPoseOf(*this).position : localPosition_; }
 
 void Transform::SetPosition(Vector3 world) {
   const Transform* p = parent();
@@ -124,7 +155,7 @@ void Transform::SetPositionAndRotation(Vector3 world, Quaternion worldRotation) 
     return;
   }
   // The parent's world pose once, for the position and the rotation (the same values as theirs).
-  const WorldPose pose = PoseOf(*p);
+  const WorldPose pose = KeptPoseOf(*p);
   const Quaternion back = Quaternion::Inverse(pose.rotation);
   const Vector3 s = pose.scale;
   const Vector3 v = back * (world - pose.position);
@@ -133,25 +164,19 @@ void Transform::SetPositionAndRotation(Vector3 world, Quaternion worldRotation) 
   SetLocalRotation(back * worldRotation);
 }
 
-Quaternion Transform::rotation() const {
-  const Transform* p = parent();
-  return p ? p->rotation() * localRotation_ : localRotation_;
-}
+Quaternion Transform::rotation() const { return parent() ? KeptPoseOf(*this).rotation : localRotation_; }
 
 void Transform::SetRotation(Quaternion world) {
   const Transform* p = parent();
   SetLocalRotation(p ? Quaternion::Inverse(p->rotation()) * world : world);
 }
 
-Vector3 Transform::lossyScale() const {
-  const Transform* p = parent();
-  return p ? Vector3::Scale(p->lossyScale(), localScale_) : localScale_;
-}
+Vector3 Transform::lossyScale() const { return parent() ? KeptPoseOf(*this).scale : localScale_; }
 
-Vector3 Transform::TransformPoint(Vector3 local) const { return PoseOf(*this).Apply(local); }
+Vector3 Transform::TransformPoint(Vector3 local) const { return KeptPoseOf(*this).Apply(local); }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-  const WorldPose pose = PoseOf(*this);
+  const WorldPose pose = KeptPoseOf(*this);
   const Vector3 s = pose.scale;
   const Vector3 v = Quaternion::Inverse(pose.rotation) * (world - pose.position);
   auto div = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };

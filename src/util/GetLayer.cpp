@@ -3,23 +3,45 @@
 #include <string_view>
 
 #include "engine/Physics.h"
+#include "engine/Runtime.h"
 
 namespace {
 
 constexpr int32_t kNotLookedUp = -1;
 
-// The cached index and mask of one layer name.
+// Forgets the names found missing when the runtime whose settings they were missing from ends
+// (a runtime's layer names never change while it runs).
+struct MissingLayersForget final : Engine::FrameService {
+  bool registered = false;
+  void OnFrame() override {}
+  void OnRuntimeDestroyed() override;
+};
+MissingLayersForget& Forget() {
+  static MissingLayersForget& forget = *new MissingLayersForget;  // never destroyed: runtimes end after statics
+  return forget;
+}
+
+// The cached index and mask of one layer name; a name the runtime lacks is looked up once per
+// runtime.
 struct CachedLayer {
   std::string_view name;
   int32_t index = kNotLookedUp;
   int32_t mask = kNotLookedUp;
+  bool missing = false;
 
   int32_t Get(bool returnMask) {
     if (returnMask) {
       if (mask == kNotLookedUp) mask = Engine::LayerMask::GetMask({name});
       return mask;
     }
-    if (index == kNotLookedUp) index = Engine::LayerMask::NameToLayer(name);
+    if (index == kNotLookedUp && !missing) {
+      index = Engine::LayerMask::NameToLayer(name);
+      if (index == kNotLookedUp && Engine::Runtime::Exists() && !Engine::Runtime::Current().IsDestroying()) {
+        missing = true;
+        if (!Forget().registered) Engine::Runtime::Current().AddFrameService(&Forget());
+        Forget().registered = true;
+      }
+    }
     return index;
   }
 };
@@ -82,5 +104,13 @@ void GetLayer::ResetCache() {
   for (CachedLayer* layer : kAllLayers) {
     layer->index = kNotLookedUp;
     layer->mask = kNotLookedUp;
+    layer->missing = false;
   }
 }
+
+namespace {
+void MissingLayersForget::OnRuntimeDestroyed() {
+  registered = false;
+  for (CachedLayer* layer : kAllLayers) layer->missing = false;
+}
+}  // namespace

@@ -640,3 +640,23 @@ TEST(AnimationClipTest, CurvesReachRendererMaterialsActiveFlagsAndSkipMissingPat
   EXPECT_FLOAT_EQ(copy.length(), 2.0f);
   EXPECT_EQ(clip.curves().size(), 5u);
 }
+
+// Names are hashed as the CRC-32 of their text, also when asked again, after another name took
+// the same kept slot ("Run" and "Ron"), beyond the kept length, and for the empty text.
+TEST(AnimatorTest, StringToHashIsTheTextsCrc32EveryTime) {
+  const struct {
+    const char* text;
+    int hash;
+  } cases[] = {{"MoveSpeed", 526065662},
+               {"WalkType", -1954755439},
+               {"Run", 1748754976},
+               {"Ron", -669640453},
+               {"Base Layer.Movement.Idle.Long", 955454537},
+               {"", 0}};
+  for (int round = 0; round < 2; ++round)
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.text);
+      EXPECT_EQ(Animator::StringToHash(c.text), c.hash);
+      EXPECT_EQ(Animator::StringToHash("Run"), 1748754976);
+    }
+}

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "support/TestRuntime.h"
@@ -133,4 +139,102 @@ TEST(TransformTest, HasChangedAndChangeVersionFollowTheWorldPose) {
   EXPECT_TRUE(copy->transform()->hasChanged());
   EXPECT_GT(copy->transform()->changeVersion(), p->changeVersion());
   ExpectPose(copy->transform()->position(), {5, 0, 0});
+}
+
+namespace {
+// The world pose worked out afresh from the local poses, root first.
+struct FreshPose {
+  Quaternion rotation;
+  Vector3 scale;
+  Vector3 position;
+};
+
+FreshPose FreshWorldPose(const Transform* t) {
+  std::vector<const Transform*> chain;
+  for (const Transform* a = t; a; a = a->parent()) chain.push_back(a);
+  FreshPose pose{chain.back()->localRotation(), chain.back()->localScale(), chain.back()->localPosition()};
+  for (auto it = chain.rbegin() + 1; it != chain.rend(); ++it) {
+    pose.position = pose.rotation * Vector3::Scale(pose.scale, (*it)->localPosition()) + pose.position;
+    pose.rotation = pose.rotation * (*it)->localRotation();
+    pose.scale = Vector3::Scale(pose.scale, (*it)->localScale());
+  }
+  return pose;
+}
+
+bool SameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+bool SameBits(Vector3 a, Vector3 b) { return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z); }
+bool SameBits(Quaternion a, Quaternion b) {
+  return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z) && SameBits(a.w, b.w);
+}
+}  // namespace
+
+// Random hierarchies under interleaved local and world moves, re-parenting (keeping the world or
+// the local pose), copies placed under a parent, detaching and activation, with reads in between
+// so that some poses are kept and others stale: every world pose read equals, to the bit, the one
+// worked out afresh from the local poses.
+TEST(TransformTest, KeptWorldPosesMatchFreshOnesThroughRandomChanges) {
+  for (const unsigned seed : {1u, 7u, 42u, 1234u}) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    TestRuntime t;
+    std::mt19937 rng(seed);
+    auto uniform = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
+    auto pick = [&](size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(rng); };
+    auto vector = [&](float lo, float hi) { return Vector3{uniform(lo, hi), uniform(lo, hi), uniform(lo, hi)}; };
+    auto turn = [&] { return Quaternion::Euler(vector(-180, 180)); };
+    auto scale = [&] { return pick(4) == 0 ? Vector3{-1.5f, 0.5f, 2} : vector(0.25f, 3); };
+
+    std::vector<GameObject*> objects;
+    for (int i = 0; i < 20; ++i) {
+      GameObject* go = GameObject::Create("node" + std::to_string(i));
+      go->transform()->SetLocalPosition(vector(-5, 5));
+      go->transform()->SetLocalRotation(turn());
+      go->transform()->SetLocalScale(scale());
+      if (i > 0 && pick(4) != 0) go->transform()->SetParent(objects[pick(objects.size())]->transform(), false);
+      objects.push_back(go);
+    }
+    auto check = [&](const Transform* tr) {
+      const FreshPose fresh = FreshWorldPose(tr);
+      const Vector3 point{0.5f, -2, 3};
+      EXPECT_TRUE(SameBits(tr->position(), fresh.position)) << tr->gameObject()->name();
+      EXPECT_TRUE(SameBits(tr->rotation(), fresh.rotation)) << tr->gameObject()->name();
+      EXPECT_TRUE(SameBits(tr->lossyScale(), fresh.scale)) << tr->gameObject()->name();
+      EXPECT_TRUE(SameBits(tr->TransformPoint(point),
+                           fresh.rotation * Vector3::Scale(fresh.scale, point) + fresh.position))
+          << tr->gameObject()->name();
+    };
+    for (int step = 0; step < 300; ++step) {
+      Transform* tr = objects[pick(objects.size())]->transform();
+      switch (pick(9)) {
+        case 0: tr->SetLocalPosition(vector(-5, 5)); break;
+        case 1: tr->SetLocalRotation(turn()); break;
+        case 2: tr->SetLocalScale(scale()); break;
+        case 3: tr->SetPosition(vector(-10, 10)); break;
+        case 4: tr->SetPositionAndRotation(vector(-10, 10), turn()); break;
+        case 5: {
+          Transform* to = pick(5) == 0 ? nullptr : objects[pick(objects.size())]->transform();
+          if (!to || !to->IsChildOf(tr)) tr->SetParent(to, pick(2) == 0);
+          break;
+        }
+        case 6: tr->gameObject()->SetActive(!tr->gameObject()->activeSelf()); break;
+        case 7:
+          if (objects.size() < 60) {
+            GameObject* copy = GameObject::Instantiate(*tr->gameObject(), objects[pick(objects.size())]->transform(),
+                                                       pick(2) == 0);
+            std::vector<GameObject*> made;  // the copy and everything below it
+            if (copy) made.push_back(copy);
+            for (size_t at = 0; at < made.size(); ++at)
+              for (int c = 0; c < made[at]->transform()->childCount(); ++c)
+                made.push_back(made[at]->transform()->GetChild(c)->gameObject());
+            objects.insert(objects.end(), made.begin(), made.end());
+          }
+          break;
+        default: tr->DetachChildren(); break;
+      }
+      // Reads between changes keep some poses (and their parents') worked out.
+      for (int r = 0; r < 3; ++r) (void)objects[pick(objects.size())]->transform()->position();
+      if (step % 10 == 0)
+        for (GameObject* go : objects) check(go->transform());
+    }
+    for (GameObject* go : objects) check(go->transform());
+  }
 }
