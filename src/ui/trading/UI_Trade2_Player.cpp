@@ -53,6 +53,23 @@ UI_Trade2_Player::UI_Trade2_Player(const UI_Trade2_Player& other)
       groupOfferWithItems(other.groupOfferWithItems),
       groupEditList(other.groupEditList) {}
 
+void UI_Trade2_Player::MAwake() {
+  ManagedBehaviour::MAwake();
+  const Engine::Ref<UI_Trade2_Player> self(this);
+  for (Engine::UIButton* button : gameObject()->GetComponentsInChildren<Engine::UIButton>(true)) {
+    Engine::GameObject* object = button->gameObject();
+    if (object->GetComponentInParent<UI_Trade_Item>()) continue;
+    if (object == buttonReady.get() || object == buttonNotReady.get())
+      button->onClick.Add([self] {
+        if (self) self->BtnClicked_Ready();
+      });
+    else if (object->name() == "btn_AddItems")
+      button->onClick.Add([self] {
+        if (self) self->BtnClicked_AddItems();
+      });
+  }
+}
+
 void UI_Trade2_Player::MStart() {
   ManagedBehaviour::MStart();
   Listen(true);
@@ -152,7 +169,8 @@ void UI_Trade2_Player::AddItem(const std::shared_ptr<TradeItem>& item, bool send
   auto* slot = go->GetComponent<UI_Trade_Item>();
   if (!slot) return Engine::Object::Destroy(go);
   Engine::Transform* t = go->transform();
-  if (Engine::Transform* grid = simplePageSystem ? simplePageSystem->GridTransform() : nullptr) t->SetParent(grid, false);
+  Engine::Transform* grid = simplePageSystem ? simplePageSystem->GridTransform() : nullptr;
+  t->SetParent(grid ? grid : transform(), false);
   t->SetLocalPosition(Engine::Vector3{});
   t->SetLocalScale(itemSize);
   t->SetLocalRotation(Engine::Quaternion::identity());

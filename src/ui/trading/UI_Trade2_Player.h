@@ -68,6 +68,7 @@ class UI_Trade2_Player : public ManagedBehaviour {
   int32_t SlotWidgetCount() const;
 
  protected:
+  void MAwake() override;
   void MStart() override;
   void MUpdate() override;
   void MOnDestroy() override;
