@@ -92,6 +92,7 @@ TEST(TradeRun, ALiveTradeWithTheCloneStartsFromItsPlayerCardAndCompletes) {
     ASSERT_LT(at, lines.size()) << step << " (in order)\n" << log.Dump();
     ++at;
   }
+  EXPECT_EQ(log.Count("#Trade# Viewer shows "), 2u) << "one model per panel\n" << log.Dump();
   for (const char* fault : {"input script: no ", "Fake server: no player", "Fake server: a trade change outside",
                             "Fake server: a ready outside", "Fake server: a confirmation outside", "without a current trade"})
     EXPECT_EQ(log.Count(fault), 0u) << fault << "\n" << log.Dump();

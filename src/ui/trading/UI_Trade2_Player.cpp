@@ -21,6 +21,7 @@
 #include "ui/framework/KVRTWindowManager.h"
 #include "ui/inventory/UI_InventoryItem.h"
 #include "ui/trading/UI_Trade2_InventoryCounter.h"
+#include "ui/trading/UI_Trade2_PlayerViewer.h"
 #include "ui/trading/UI_Trade_Item.h"
 #include "ui/trading/UI_Window_Trade.h"
 #include "ui/trading/UI_Window_Trade_Trade2.h"
@@ -43,6 +44,7 @@ UI_Trade2_Player::UI_Trade2_Player(const UI_Trade2_Player& other)
     : ManagedBehaviour(other),
       simplePageSystem(other.simplePageSystem),
       itemSize(other.itemSize),
+      viewer(other.viewer),
       inventoryCounter(other.inventoryCounter),
       buttonReady(other.buttonReady),
       buttonNotReady(other.buttonNotReady),
@@ -141,6 +143,7 @@ void UI_Trade2_Player::Setup(const std::shared_ptr<UserInfo>& user,
                                          if (!self) return;
                                          for (const auto& item : startingItems) self->AddItem(item, false);
                                        });
+  if (viewer && user) viewer->Setup(user->CurrentAvInfo, _usernameForDisplay);
   if (labelUserName) labelUserName->text = _usernameForDisplay;
   if (buttonReady)
     if (auto* b = buttonReady->GetComponent<Engine::UIButton>()) b->isEnabled = _isLocalPlayer;
@@ -311,6 +314,7 @@ Engine::MemberTable UI_Trade2_Player::MakeMemberTable() {
   using P = UI_Trade2_Player;
   return Engine::MemberTableBuilder<P>("UI_Trade2_Player")
       .Field("simplePageSystem", &P::simplePageSystem)
+      .Field("viewer", &P::viewer)
       .Field("inventoryCounter", &P::inventoryCounter)
       .Field("buttonReady", &P::buttonReady)
       .Field("buttonNotReady", &P::buttonNotReady)
