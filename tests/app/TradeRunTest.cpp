@@ -76,7 +76,6 @@ TEST(TradeRun, ALiveTradeWithTheCloneStartsFromItsPlayerCardAndCompletes) {
                                          {"fakeServerOutfit=701&703&705", "fakeServerClone=702&703"}),
             0);
 
-  const Lines lines = log.Lines();
   const std::vector<std::string> road = {"#Card# Player card of Clone",
                                          "#Card# Trade asked of Clone",
                                          "Fake server: the clone accepts the trade",
@@ -86,12 +85,7 @@ TEST(TradeRun, ALiveTradeWithTheCloneStartsFromItsPlayerCardAndCompletes) {
                                          "Fake server: the trade with the clone is complete, 1 items given",
                                          "#Trade# Trade success popup: 0 items received",
                                          "#Trade# Window closes"};
-  size_t at = 0;
-  for (const std::string& step : road) {
-    at = TradeRunLineWith(lines, step, at);
-    ASSERT_LT(at, lines.size()) << step << " (in order)\n" << log.Dump();
-    ++at;
-  }
+  ASSERT_TRUE(TestSupport::LogFollowsRoad(log, road)) << log.Dump();
   EXPECT_EQ(log.Count("#Trade# Viewer shows "), 2u) << "one model per panel\n" << log.Dump();
   for (const char* fault : {"input script: no ", "Fake server: no player", "Fake server: a trade change outside",
                             "Fake server: a ready outside", "Fake server: a confirmation outside", "without a current trade"})
