@@ -43,6 +43,7 @@
 #include "ui/trading/UI_Window_MyShop_SetPrice.h"
 #include "ui/trading/UI_Window_Trade_List_Mine.h"
 #include "ui/trading/UI_Window_Trade_List_Request.h"
+#include "ui/trading/UI_Window_Trade_Host.h"
 #include "ui/trading/UI_Window_Trade_Trade2.h"
 #include "util/InvariantNumber.h"
 #include "util/SharedUtils.h"
@@ -505,7 +506,7 @@ void UI_Window_Trade::OnItemSelected(UI_Trade_Item* slot) {
         return;
       }
       return SelectForTrade(slot, record, inList);
-    case Mode::Host: return;
+    case Mode::Host: return UI_Window_Trade_Host::SetSelectedTradeItem(record);
     case Mode::TradeListEdit:
     case Mode::Trade2: return SelectForTrade(slot, record, inList);
     case Mode::MyShop: return SelectForShop(slot, record, inList);

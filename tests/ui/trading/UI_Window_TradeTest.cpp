@@ -36,6 +36,7 @@
 #include "engine/UIDragDropContainer.h"
 #include "ui/trading/UI_DragItem.h"
 #include "ui/trading/UI_Trade_Item.h"
+#include "ui/trading/UI_Window_Trade_Host.h"
 #include "ui/trading/UI_Window_Trade_List_Mine.h"
 #include "ui/trading/UI_Window_Trade_List_Request.h"
 #include "ui/trading/UI_Window_MyShop_SetPrice.h"
@@ -363,6 +364,20 @@ TEST_F(UI_Window_TradeTest, TabsItemsPlacedAndItemsPutBackPlayTheirSounds) {
   EXPECT_EQ(sounds, (Lines{"PlayUISound TabSound", "PlayUISound TabSound", "PlayUISound PlacedSound",
                            "PlayUISound RemovedSound", "PlayUISound PlacedSound"}))
       << "the opening selects the accessories";
+}
+
+TEST_F(UI_Window_TradeTest, InHostModeAPickedItemGoesToTheHostWindowAndNoList) {
+  UI_Window_Trade_Host::selected.clear();
+  const auto hat = Hat(71);
+  Me::User()->AddAvatarAccessory(hat);
+  UI_Window_Trade* w = OpenTrade(Mode::Host);
+  ASSERT_NE(w, nullptr);
+  w->OnItemSelected(InventorySlot(hat));
+  ASSERT_EQ(UI_Window_Trade_Host::selected.size(), 1u);
+  EXPECT_EQ(UI_Window_Trade_Host::selected[0], hat);
+  EXPECT_TRUE(w->myTradeRequestList->tradeItems().empty());
+  EXPECT_TRUE(w->myTradeList->tradeItems().empty());
+  UI_Window_Trade_Host::selected.clear();
 }
 
 TEST_F(UI_Window_TradeTest, DroppingASlotOnTheListAddsItAndElsewhereTakesItOut) {
