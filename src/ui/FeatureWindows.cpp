@@ -1,8 +1,10 @@
 #include "ui/framework/FeatureWindows.h"
 
 // The feature windows' answers to what the lower layers ask of them.
+#include <string>
 #include <utility>
 
+#include "core/logging/Dbg.h"
 #include "data/defs/PurchasableDef.h"
 #include "engine/GameObject.h"
 #include "engine/WidgetKit.h"
@@ -92,6 +94,7 @@ void FeatureWindows::ShowTradeSummary(bool show) {
 }
 
 void FeatureWindows::OpenTradeSuccess(std::vector<std::shared_ptr<TradeItem>> items) {
+  Dbg::Log("#Trade# Trade success popup: " + std::to_string(items.size()) + " items received");
   UI_Window_Trade_Success::Open(std::move(items));
 }
 

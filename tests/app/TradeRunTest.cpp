@@ -4,7 +4,9 @@
 // accepts one ("gr"), which the fake server answers with the new accessory. The HUD's trade button
 // opens the trade list, a tap lists the first accessory and the close sends the change ("tsu").
 // The HUD's mail button opens the inbox on the notes of "fakeServerMail" ("el"), and its packs
-// button the pack window, in its no-pack view.
+// button the pack window, in its no-pack view. A live trade with the fake server's clone starts
+// from the clone's player card: the local player offers an accessory, both sides ready, the
+// summary's confirm completes the trade and the trade windows close.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -56,6 +58,37 @@ TEST(TradeRun, GiftsAreAcceptedTheTradeListChangesAndTheInboxAndPackWindowsOpen)
   for (const char* fault : {"input script: no ", "Attempted to accept gift before item has spawned!",
                             "Fake server: no gift", "Fake server: the gifts name accessory", "is not supported",
                             "Tab not supported", "inQuibInfo is NULL", "My pack info is null"})
+    EXPECT_EQ(log.Count(fault), 0u) << fault << "\n" << log.Dump();
+}
+
+TEST(TradeRun, ALiveTradeWithTheCloneStartsFromItsPlayerCardAndCompletes) {
+  const std::string script =
+      "5.0 press btn_PlayNow\n5.5 press Password\n5.6 text secret1\n6.0 press btn_LogIn\n"
+      // each name bar twice: the name bars sort by depth, so either may come first; a first tap
+      // selects the clone's, a second opens its player card (the local avatar's opens its XP)
+      "18.0 press btn_NameBar 1\n18.3 press btn_NameBar 1\n18.6 press btn_NameBar 2\n18.9 press btn_NameBar 2\n"
+      "20.0 press btn_StartTrade\n"
+      // the live trade: offer the first accessory, ready, then confirm the summary
+      "24.0 press Local/btn_AddItems\n26.0 press Inventory/btn_TradeSlot\n28.0 press Local/btn_Ready\n"
+      "31.0 press Summary/btn_Ready\n";
+  Engine::RecordingLogSink log;
+  ASSERT_EQ(TestSupport::RunSampleClient(script, 36, log,
+                                         {"fakeServerOutfit=701&703&705", "fakeServerClone=702&703"}),
+            0);
+
+  const std::vector<std::string> road = {"#Card# Player card of Clone",
+                                         "#Card# Trade asked of Clone",
+                                         "Fake server: the clone accepts the trade",
+                                         "Trade: live trade with Clone",
+                                         "Trade: both players are ready",
+                                         "#Trade# Summary: 0 to gain, 1 to give",
+                                         "Fake server: the trade with the clone is complete, 1 items given",
+                                         "#Trade# Trade success popup: 0 items received",
+                                         "#Trade# Window closes"};
+  ASSERT_TRUE(TestSupport::LogFollowsRoad(log, road)) << log.Dump();
+  EXPECT_EQ(log.Count("#Trade# Viewer shows "), 2u) << "one model per panel\n" << log.Dump();
+  for (const char* fault : {"input script: no ", "Fake server: no player", "Fake server: a trade change outside",
+                            "Fake server: a ready outside", "Fake server: a confirmation outside", "without a current trade"})
     EXPECT_EQ(log.Count(fault), 0u) << fault << "\n" << log.Dump();
 }
 

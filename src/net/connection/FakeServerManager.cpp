@@ -261,7 +261,10 @@ bool FakeServerManager::SpawnFakeClone() {
     Dbg::LogError("Fake server: no avatar to clone");
     return false;
   }
-  record->setUserInfo(UserInfo::Create(kCloneUserName, UserNameStatus::Moderated, LocalSfsUserId() + 1));
+  const auto clone = UserInfo::Create(kCloneUserName, UserNameStatus::Moderated, LocalSfsUserId() + 1);
+  // As a joining player's record does: the user's current animal is this one.
+  clone->CurrentAvInfo = record;
+  record->setUserInfo(clone);
   // Each accessory in its first colour set, under its own negative inventory id.
   int32_t invId = 0;
   for (const std::string& defId : SettingDefIds(Engine::BuildSettings::GetString(CloneSetting, ""))) {

@@ -69,8 +69,15 @@ float UI_NameBadge::SlotScale(int32_t size) { return size == 1 || size == 2 ? 1 
 void UI_NameBadge::Setup(ActorBase* actor, std::function<void()> onClicked, bool listenForSwitch) {
   if (!UserInfo::Me::User()) return;
   _actorBase = actor;
-  if (!onClicked)
-    if (auto* button = gameObject()->GetComponentInChildren<Engine::UIButton>(true)) button->isEnabled = false;
+  if (auto* button = gameObject()->GetComponentInChildren<Engine::UIButton>(true)) {
+    if (!onClicked) button->isEnabled = false;
+    else if (!buttonBound_) {
+      buttonBound_ = true;
+      button->onClick.Add([self = Engine::Ref<UI_NameBadge>(this)] {
+        if (self) self->BtnClicked();
+      });
+    }
+  }
   _listenForSwitch = listenForSwitch;
   if (listenForSwitch) CoreMessageManager::AddListener("Network.ans", this, &UI_NameBadge::OnNameBadgeSwitch);
   for (Slot* side : {&slotleft, &slotRight})

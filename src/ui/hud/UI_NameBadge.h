@@ -104,4 +104,5 @@ class UI_NameBadge : public ManagedBehaviour {
   std::shared_ptr<NameBadgeData> data_;
   bool _listenForSwitch = false;
   bool listening_ = false;
+  bool buttonBound_ = false;
 };

@@ -21,6 +21,7 @@
 #include "ui/framework/KVRTWindowManager.h"
 #include "ui/inventory/UI_InventoryItem.h"
 #include "ui/trading/UI_Trade2_InventoryCounter.h"
+#include "ui/trading/UI_Trade2_PlayerViewer.h"
 #include "ui/trading/UI_Trade_Item.h"
 #include "ui/trading/UI_Window_Trade.h"
 #include "ui/trading/UI_Window_Trade_Trade2.h"
@@ -43,6 +44,7 @@ UI_Trade2_Player::UI_Trade2_Player(const UI_Trade2_Player& other)
     : ManagedBehaviour(other),
       simplePageSystem(other.simplePageSystem),
       itemSize(other.itemSize),
+      viewer(other.viewer),
       inventoryCounter(other.inventoryCounter),
       buttonReady(other.buttonReady),
       buttonNotReady(other.buttonNotReady),
@@ -52,6 +54,23 @@ UI_Trade2_Player::UI_Trade2_Player(const UI_Trade2_Player& other)
       groupEmptyPartnerOffer(other.groupEmptyPartnerOffer),
       groupOfferWithItems(other.groupOfferWithItems),
       groupEditList(other.groupEditList) {}
+
+void UI_Trade2_Player::MAwake() {
+  ManagedBehaviour::MAwake();
+  const Engine::Ref<UI_Trade2_Player> self(this);
+  for (Engine::UIButton* button : gameObject()->GetComponentsInChildren<Engine::UIButton>(true)) {
+    Engine::GameObject* object = button->gameObject();
+    if (object->GetComponentInParent<UI_Trade_Item>()) continue;
+    if (object == buttonReady.get() || object == buttonNotReady.get())
+      button->onClick.Add([self] {
+        if (self) self->BtnClicked_Ready();
+      });
+    else if (object->name() == "btn_AddItems")
+      button->onClick.Add([self] {
+        if (self) self->BtnClicked_AddItems();
+      });
+  }
+}
 
 void UI_Trade2_Player::MStart() {
   ManagedBehaviour::MStart();
@@ -124,6 +143,7 @@ void UI_Trade2_Player::Setup(const std::shared_ptr<UserInfo>& user,
                                          if (!self) return;
                                          for (const auto& item : startingItems) self->AddItem(item, false);
                                        });
+  if (viewer && user) viewer->Setup(user->CurrentAvInfo, _usernameForDisplay);
   if (labelUserName) labelUserName->text = _usernameForDisplay;
   if (buttonReady)
     if (auto* b = buttonReady->GetComponent<Engine::UIButton>()) b->isEnabled = _isLocalPlayer;
@@ -152,7 +172,8 @@ void UI_Trade2_Player::AddItem(const std::shared_ptr<TradeItem>& item, bool send
   auto* slot = go->GetComponent<UI_Trade_Item>();
   if (!slot) return Engine::Object::Destroy(go);
   Engine::Transform* t = go->transform();
-  if (Engine::Transform* grid = simplePageSystem ? simplePageSystem->GridTransform() : nullptr) t->SetParent(grid, false);
+  Engine::Transform* grid = simplePageSystem ? simplePageSystem->GridTransform() : nullptr;
+  t->SetParent(grid ? grid : transform(), false);
   t->SetLocalPosition(Engine::Vector3{});
   t->SetLocalScale(itemSize);
   t->SetLocalRotation(Engine::Quaternion::identity());
@@ -293,6 +314,7 @@ Engine::MemberTable UI_Trade2_Player::MakeMemberTable() {
   using P = UI_Trade2_Player;
   return Engine::MemberTableBuilder<P>("UI_Trade2_Player")
       .Field("simplePageSystem", &P::simplePageSystem)
+      .Field("viewer", &P::viewer)
       .Field("inventoryCounter", &P::inventoryCounter)
       .Field("buttonReady", &P::buttonReady)
       .Field("buttonNotReady", &P::buttonNotReady)

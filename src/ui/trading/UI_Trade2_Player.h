@@ -23,6 +23,7 @@ class TradeItemUpdateMessage;
 class TradeReadyMessage;
 class UI_SimplePageSystem;
 class UI_Trade2_InventoryCounter;
+class UI_Trade2_PlayerViewer;
 class UI_Trade_Item;
 class UserInfo;
 struct TradeItem;
@@ -37,6 +38,7 @@ class UI_Trade2_Player : public ManagedBehaviour {
 
   Engine::Ref<UI_SimplePageSystem> simplePageSystem;
   Engine::Vector3 itemSize{0.8f, 0.8f, 0.8f};
+  Engine::Ref<UI_Trade2_PlayerViewer> viewer;
   Engine::Ref<UI_Trade2_InventoryCounter> inventoryCounter;
   Engine::Ref<Engine::GameObject> buttonReady, buttonNotReady;
   Engine::Ref<Engine::UILabel> labelUserName, labelEmptyPartnerOffer;
@@ -68,6 +70,7 @@ class UI_Trade2_Player : public ManagedBehaviour {
   int32_t SlotWidgetCount() const;
 
  protected:
+  void MAwake() override;
   void MStart() override;
   void MUpdate() override;
   void MOnDestroy() override;

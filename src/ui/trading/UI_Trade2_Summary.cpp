@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "core/logging/Dbg.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "core/routines/WaitController.h"
 #include "engine/BundleTypes.h"
@@ -69,7 +70,8 @@ void UI_Trade2_SummaryItem::AddItem(const std::shared_ptr<TradeItem>& item, int3
   auto* slot = go->GetComponent<UI_Trade_Item>();
   if (!slot) return Engine::Object::Destroy(go);
   Engine::Transform* t = go->transform();
-  if (Engine::Transform* grid = simplePageSystem ? simplePageSystem->GridTransform() : nullptr) t->SetParent(grid, false);
+  Engine::Transform* grid = simplePageSystem ? simplePageSystem->GridTransform() : nullptr;
+  t->SetParent(grid ? grid : transform(), false);
   t->SetLocalPosition(Engine::Vector3{});
   t->SetLocalScale(Engine::Vector3(0.5f, 0.5f, 0.5f));
   t->SetLocalRotation(Engine::Quaternion::identity());
@@ -88,6 +90,23 @@ void UI_Trade2_SummaryItem::OnTradeItemClicked(UI_Trade_Item* slot) { SharedUtil
 
 UI_Trade2_Summary::UI_Trade2_Summary(const UI_Trade2_Summary& other)
     : ManagedBehaviour(other), summaryItemsGained(other.summaryItemsGained), summaryItemsLost(other.summaryItemsLost) {}
+
+void UI_Trade2_Summary::MAwake() {
+  ManagedBehaviour::MAwake();
+  const Engine::Ref<UI_Trade2_Summary> self(this);
+  for (Engine::UIButton* button : gameObject()->GetComponentsInChildren<Engine::UIButton>(true)) {
+    if (button->gameObject()->GetComponentInParent<UI_Trade_Item>()) continue;
+    const std::string& name = button->gameObject()->name();
+    if (name == "btn_Ready")
+      button->onClick.Add([self] {
+        if (self) self->BtnClicked_Ready();
+      });
+    else if (name == "btn_Cancel")
+      button->onClick.Add([self] {
+        if (self) self->BtnClicked_Cancel();
+      });
+  }
+}
 
 void UI_Trade2_Summary::MOnEnable() {
   ManagedBehaviour::MOnEnable();
@@ -118,6 +137,7 @@ void UI_Trade2_Summary::Setup(const std::vector<UI_Trade_Item*>& gained, const s
     summaryItemsLost->labelTitle->text = ItemDefs::LocalizedString("60057");
   if (summaryItemsGained) summaryItemsGained->Setup(gained);
   if (summaryItemsLost) summaryItemsLost->Setup(given);
+  Dbg::Log("#Trade# Summary: " + std::to_string(gained.size()) + " to gain, " + std::to_string(given.size()) + " to give");
 }
 
 void UI_Trade2_Summary::BtnClicked_Ready() {

@@ -71,6 +71,7 @@ class UI_Trade2_Summary : public ManagedBehaviour {
   bool ready() const { return _ready; }
 
  protected:
+  void MAwake() override;
   void MOnEnable() override;
   void MOnDisable() override;
 

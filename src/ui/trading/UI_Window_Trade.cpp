@@ -4,6 +4,8 @@
 #include <typeinfo>
 #include <utility>
 
+#include "core/audio/CoreAudioManager.h"
+#include "core/audio/CoreAudioSource.h"
 #include "core/logging/Dbg.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "core/routines/GCR.h"
@@ -41,6 +43,7 @@
 #include "ui/trading/UI_Window_MyShop_SetPrice.h"
 #include "ui/trading/UI_Window_Trade_List_Mine.h"
 #include "ui/trading/UI_Window_Trade_List_Request.h"
+#include "ui/trading/UI_Window_Trade_Host.h"
 #include "ui/trading/UI_Window_Trade_Trade2.h"
 #include "util/InvariantNumber.h"
 #include "util/SharedUtils.h"
@@ -81,6 +84,10 @@ UI_Window_Trade::Tab TradeTabOf(const DenAudioItemInfo&) { return UI_Window_Trad
 UI_Window_Trade::Tab TradeTabOf(const PetInfo&) { return UI_Window_Trade::Tab::Pet; }
 UI_Window_Trade::Tab TradeTabOf(const PotionInfo&) { return UI_Window_Trade::Tab::Potion; }
 
+void TradePlay(const Engine::Ref<CoreAudioSource>& sound) {
+  if (sound) CoreAudioManager::PlayUISound(sound.get());
+}
+
 bool TradeSameEntry(const TradeItem* entry, const PurchasedItemInfo* record, TradeItemType type) {
   return entry && record && entry->type == type && entry->info && entry->info->invId == record->invId;
 }
@@ -109,7 +116,10 @@ UI_Window_Trade::UI_Window_Trade(const UI_Window_Trade& other)
       myTradeList(other.myTradeList),
       myTradeRequestList(other.myTradeRequestList),
       panelInventory(other.panelInventory),
-      buttonCloseInventoryPanel(other.buttonCloseInventoryPanel) {
+      buttonCloseInventoryPanel(other.buttonCloseInventoryPanel),
+      subTabSelectSound(other.subTabSelectSound),
+      itemRemovedSound(other.itemRemovedSound),
+      itemPlacedSound(other.itemPlacedSound) {
   SetDestroyOnClose(true);
   for (ModeInfo* info : {&petAccessoryModeInfo, &accessoryModeInfo, &denItemModeInfo, &denAudioModeInfo, &petModeInfo,
                          &potionModeInfo})
@@ -186,7 +196,9 @@ void UI_Window_Trade::MAwake() {
                                                    {"Tab_Potions", &UI_Window_Trade::TabClicked_Potions}};
   for (Engine::UIButton* button : gameObject()->GetComponentsInChildren<Engine::UIButton>(true)) {
     // Slots bind their own buttons; the live trade binds its own.
-    if (button->gameObject()->GetComponentInParent<UI_Trade_Item>()) continue;
+    if (button->gameObject()->GetComponentInParent<UI_Trade_Item>() ||
+        button->gameObject()->GetComponentInParent<UI_Window_Trade_Trade2>())
+      continue;
     for (const auto& [name, click] : buttons)
       if (button->gameObject()->name() == name)
         button->onClick.Add([self = Engine::Ref<UI_Window_Trade>(this), click = click] {
@@ -208,7 +220,7 @@ void UI_Window_Trade::OnOpen() {
     if (!info->pageSystemInfo->tileTemplate) info->pageSystemInfo->tileTemplate = tradeItemTemplate;
     if (!info->pageSystemInfo->pageSystemParent && group) info->pageSystemInfo->pageSystemParent = group->transform();
   }
-  _desiredTab = Tab::Accessories;
+  SelectTab(Tab::Accessories);
   if (!listening_) {
     listening_ = true;
     CoreMessageManager::AddListener("Network.tresp", MessageCallback<Message>(this, &UI_Window_Trade::OnTradeResponse));
@@ -220,6 +232,7 @@ void UI_Window_Trade::OnOpen() {
 
 void UI_Window_Trade::OnClose() {
   KVRTWindow::OnClose();
+  Dbg::Log("#Trade# Window closes");
   ChatXtHandler::ClearActiveEmote();
   if (instance_.get() == this) instance_ = nullptr;
   StopListening();
@@ -311,8 +324,12 @@ bool UI_Window_Trade::CollectTabRecords(Tab tab) {
   bool empty = true;
   // The lists hold one kind each, so the record's kind needs no test here (`CreateTradeItem` would
   // make it).
-  auto walk = [this, &empty](const auto& records, auto eligible) {
+  auto walk = [this, tab, &empty](const auto& records, auto eligible) {
     empty = records.empty();
+    // One growth for the whole walk, not a rehash per doubling.
+    TabList& list = _tabs[static_cast<int32_t>(tab)];
+    list.records.reserve(list.records.size() + records.size());
+    list.held.reserve(list.held.size() + records.size());
     for (const auto& record : records)
       if (record && eligible(record.get())) AddToTab(TradeTabOf(*record), record, false);
   };
@@ -405,7 +422,9 @@ void UI_Window_Trade::RemoveItem(const std::shared_ptr<PurchasedItemInfo>& recor
     case InventoryType::DenAudio: tab = Tab::DenAudio; break;
     case InventoryType::PetAccessory: tab = Tab::PetAccessories; break;
     case InventoryType::Potion: tab = Tab::Potion; break;
-    default: Dbg::Log(std::string(InventoryTypeName(type)) + " is not supported"); return;
+    default:
+      Dbg::Log(std::string(InventoryTypeName(type)) + " is not supported");
+      return TradePlay(itemPlacedSound);
   }
   TabList& list = _tabs[static_cast<int32_t>(tab)];
   list.records.erase(std::remove(list.records.begin(), list.records.end(), record), list.records.end());
@@ -414,9 +433,18 @@ void UI_Window_Trade::RemoveItem(const std::shared_ptr<PurchasedItemInfo>& recor
   const auto& info = InfoOf(tab)->pageSystemInfo;
   info->RemoveItem(record);
   _refreshPageSystem = info->hasSetupSearchItems && tab == _currentTab;
+  TradePlay(itemPlacedSound);
 }
 
-void UI_Window_Trade::AddItem(const std::shared_ptr<PurchasedItemInfo>& record, int32_t) { CreateItem(record, true); }
+void UI_Window_Trade::AddItem(const std::shared_ptr<PurchasedItemInfo>& record, int32_t) {
+  CreateItem(record, true);
+  TradePlay(itemRemovedSound);
+}
+
+void UI_Window_Trade::SelectTab(Tab tab) {
+  _desiredTab = tab;
+  TradePlay(subTabSelectSound);
+}
 
 void UI_Window_Trade::RefreshPageSystem() {
   if (!_refreshPageSystem) return;
@@ -478,7 +506,7 @@ void UI_Window_Trade::OnItemSelected(UI_Trade_Item* slot) {
         return;
       }
       return SelectForTrade(slot, record, inList);
-    case Mode::Host: return;
+    case Mode::Host: return UI_Window_Trade_Host::SetSelectedTradeItem(record);
     case Mode::TradeListEdit:
     case Mode::Trade2: return SelectForTrade(slot, record, inList);
     case Mode::MyShop: return SelectForShop(slot, record, inList);
@@ -719,6 +747,9 @@ Engine::MemberTable UI_Window_Trade::MakeMemberTable() {
       .Field("myTradeRequestList", &W::myTradeRequestList)
       .Field("panelInventory", &W::panelInventory)
       .Field("buttonCloseInventoryPanel", &W::buttonCloseInventoryPanel)
+      .Field("subTabSelectSound", &W::subTabSelectSound)
+      .Field("itemRemovedSound", &W::itemRemovedSound)
+      .Field("itemPlacedSound", &W::itemPlacedSound)
       .Build();
 }
 KVRT_BUNDLE_COMPONENT(UI_Window_Trade);

@@ -20,6 +20,7 @@
 namespace Engine {
 class GameObject;
 }  // namespace Engine
+class CoreAudioSource;
 class DenAccessoryBehaviour_DisplayCase;
 class DenStoreBuyMessage;
 class DenStoreInfoMessage;
@@ -115,6 +116,7 @@ class UI_Window_Trade : public KVRTWindow {
   Engine::Ref<UI_Window_Trade_List_Base> myTradeList;
   Engine::Ref<UI_Window_Trade_List_Request> myTradeRequestList;
   Engine::Ref<Engine::GameObject> panelInventory, buttonCloseInventoryPanel;
+  Engine::Ref<CoreAudioSource> subTabSelectSound, itemRemovedSound, itemPlacedSound;
   std::shared_ptr<DenStoreItemInfo> shopItemInfo;
   Engine::Ref<DenAccessoryBehaviour_DisplayCase> displayCaseItem;
 
@@ -127,7 +129,7 @@ class UI_Window_Trade : public KVRTWindow {
 
  private:
   static Engine::Routine OpenThen(std::function<void(UI_Window_Trade*)> setup);
-  void SelectTab(Tab tab) { _desiredTab = tab; }
+  void SelectTab(Tab tab);
   void BuildTab(Tab tab);
   void RefreshPageSystem();
   void CreateTradeItem(const std::shared_ptr<PurchasedItemInfo>& record);

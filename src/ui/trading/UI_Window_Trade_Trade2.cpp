@@ -5,6 +5,7 @@
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/MemberTableBuilder.h"
+#include "engine/WidgetKit.h"
 #include "model/ItemDefs.h"
 #include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
@@ -13,6 +14,7 @@
 #include "ui/framework/KVRTWindowManager.h"
 #include "ui/trading/UI_Trade2_Player.h"
 #include "ui/trading/UI_Trade2_Summary.h"
+#include "ui/trading/UI_Trade_Item.h"
 #include "ui/trading/UI_Window_Trade.h"
 #include "world/PlayerCamera.h"
 
@@ -40,6 +42,16 @@ UI_Window_Trade_Trade2::UI_Window_Trade_Trade2(const UI_Window_Trade_Trade2& oth
       groupTradeChatOff(other.groupTradeChatOff) {}
 
 std::shared_ptr<UserInfo> UI_Window_Trade_Trade2::User_Local() const { return UserInfo::Me::User(); }
+
+void UI_Window_Trade_Trade2::MAwake() {
+  KVRTWindow::MAwake();
+  // The panels and the summary bind their own buttons; the slots theirs.
+  for (Engine::UIButton* button : gameObject()->GetComponentsInChildren<Engine::UIButton>(true))
+    if (button->gameObject()->name() == "btn_Close" && !button->gameObject()->GetComponentInParent<UI_Trade_Item>())
+      button->onClick.Add([self = Engine::Ref<UI_Window_Trade_Trade2>(this)] {
+        if (self) self->BtnClicked_Close();
+      });
+}
 
 void UI_Window_Trade_Trade2::OnOpen() {
   KVRTWindow::OnOpen();

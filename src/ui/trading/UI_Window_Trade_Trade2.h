@@ -42,6 +42,7 @@ class UI_Window_Trade_Trade2 : public KVRTWindow {
   bool SummaryShown() const;
 
  protected:
+  void MAwake() override;
   void OnOpen() override;
   void OnClose() override;
   void MUpdate() override;

@@ -9,8 +9,11 @@
 #include "../framework/WindowTestHost.h"
 #include "../widgets/WidgetTestHost.h"
 #include "core/LoadingManager.h"
+#include "data/charts/AvatarEmoteChartData.h"
 #include "data/defs/AvatarAccessoryDef.h"
+#include "data/defs/AvatarLookDefs.h"
 #include "data/defs/DenDefs.h"
+#include "engine/Time.h"
 #include "model/ClothingInfo.h"
 #include "model/DenAudioItemInfo.h"
 #include "model/TradeItem.h"
@@ -22,6 +25,7 @@
 #include "ui/social/UI_ChatHistory.h"
 #include "ui/trading/UI_Trade2_Chat.h"
 #include "ui/trading/UI_Trade2_Player.h"
+#include "ui/trading/UI_Trade2_PlayerViewer.h"
 #include "ui/trading/UI_Trade2_Summary.h"
 #include "ui/trading/UI_Trade_Item.h"
 #include "ui/trading/UI_Window_Trade.h"
@@ -328,6 +332,53 @@ TEST_F(UI_Trade2Test, TheChatEntryNamesThePartnerAndShowsTheTradesPrivateChat) {
   EXPECT_EQ(chat->labelTapToChat->text, "Tap to chat with Bo");
   EXPECT_EQ(chat->gameObject()->GetComponentInChildren<UI_ChatHistory>(true)->mode, UI_ChatHistory::Mode::Trade_Private);
   EXPECT_FALSE(t.log().Contains("cant find chat history script in Trade2"));
+}
+
+TEST_F(UI_Trade2Test, TheViewerShowsAnEmoteForFiveSecondsInTheBubbleItMirrorsOnTheRight) {
+  auto* emotes = Engine::GameObject::Create("emotes")->AddComponent<AvatarEmoteChartData>();
+  emotes->SetInstance();
+  auto wave = std::make_shared<AvatarEmoteDef>();
+  wave->defID = "900";
+  wave->bundleID = "Emote_Wave";
+  emotes->CacheDef(wave);
+  struct Case {
+    const char* name;
+    float x, scaleX;
+  };
+  // The frame 400 x 300, the icon 64 x 64: the bubble's corner is (200 - 32, 150 - 32).
+  for (const Case& c : {Case{"Viewer", 168, 1}, Case{"Viewer_R", -168, -1}}) {
+    SCOPED_TRACE(c.name);
+    Engine::GameObject* go = Engine::GameObject::Create(c.name);
+    auto* frame = go->AddComponent<Engine::UISprite>();
+    frame->width = 400;
+    frame->height = 300;
+    auto* viewer = go->AddComponent<UI_Trade2_PlayerViewer>();
+    Engine::GameObject* bubble = Engine::GameObject::Create("Bubble");
+    bubble->transform()->SetParent(go->transform(), false);
+    bubble->AddComponent<Engine::UISprite>()->depth = 34;
+    bubble->SetActive(false);
+    Engine::GameObject* iconObject = Engine::GameObject::Create("Icon");
+    iconObject->transform()->SetParent(bubble->transform(), false);
+    auto* icon = iconObject->AddComponent<Engine::UITexture>();
+    icon->width = 64;
+    icon->height = 64;
+    viewer->emoteBubble = bubble;
+    viewer->emoteIcon = icon;
+    viewer->Setup(nullptr, "Bo");  // no actor template here: no model, the bubble is still placed
+    EXPECT_EQ(bubble->transform()->localPosition().x, c.x);
+    EXPECT_EQ(bubble->transform()->localPosition().y, 118.0f);
+    EXPECT_EQ(bubble->transform()->localScale().x, c.scaleX);
+    EXPECT_EQ(icon->depth, 34) << "the icon is drawn at the bubble's depth";
+    viewer->ShowEmote("900");
+    EXPECT_FALSE(bubble->activeSelf()) << "the bubble waits one step";
+    t.Frames(2);
+    ASSERT_TRUE(bubble->activeSelf());
+    const double shown = Engine::Time::timeAsDouble();
+    while (bubble->activeSelf() && Engine::Time::timeAsDouble() - shown < 6) t.Frames(1);
+    EXPECT_NEAR(Engine::Time::timeAsDouble() - shown, 5.0, 0.2) << "shown for 5 s";
+    EXPECT_EQ(viewer->currentEmote(), nullptr);
+    Engine::Object::DestroyImmediate(go);
+  }
 }
 
 }  // namespace

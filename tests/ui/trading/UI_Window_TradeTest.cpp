@@ -4,10 +4,13 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../framework/WindowTestHost.h"
 #include "../widgets/WidgetTestHost.h"
+#include "core/audio/CoreAudioManager.h"
+#include "core/audio/CoreAudioSource.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "data/charts/AvatarAccessoryChartData.h"
 #include "data/charts/DenAudioChartData.h"
@@ -33,6 +36,7 @@
 #include "engine/UIDragDropContainer.h"
 #include "ui/trading/UI_DragItem.h"
 #include "ui/trading/UI_Trade_Item.h"
+#include "ui/trading/UI_Window_Trade_Host.h"
 #include "ui/trading/UI_Window_Trade_List_Mine.h"
 #include "ui/trading/UI_Window_Trade_List_Request.h"
 #include "ui/trading/UI_Window_MyShop_SetPrice.h"
@@ -97,6 +101,10 @@ class UI_Window_TradeTest : public uitest::WindowTest {
     requests->MaxTradeItemsDefId = "listMax";
     requests->tradeItemTemplate = slotTemplate;
     window->myTradeRequestList = requests;
+    for (auto [field, name] : {std::pair{&UI_Window_Trade::subTabSelectSound, "TabSound"},
+                               std::pair{&UI_Window_Trade::itemRemovedSound, "RemovedSound"},
+                               std::pair{&UI_Window_Trade::itemPlacedSound, "PlacedSound"}})
+      window->*field = child(name)->AddComponent<CoreAudioSource>();
     templates["UI/Windows/UI_Window_Trade"] = go;
   }
   UI_Window_Trade* OpenTrade(Mode mode) {
@@ -337,6 +345,39 @@ TEST_F(UI_Window_TradeTest, TheTabsHoldEachRecordOnceAndDropWhatLeaves) {
   t.Frames(2);
   ASSERT_EQ(w->TabRecords(UI_Window_Trade::Tab::Accessories).size(), 1u) << "a removed record does not come back";
   EXPECT_NE(w->TabRecords(UI_Window_Trade::Tab::Accessories)[0], hat);
+}
+
+TEST_F(UI_Window_TradeTest, TabsItemsPlacedAndItemsPutBackPlayTheirSounds) {
+  const auto hat = Hat(71);
+  Me::User()->AddAvatarAccessory(hat);
+  auto song = Song(81);
+  song->def.reset();  // a record of no known type: logged, still placed
+  Lines sounds;
+  CoreAudioManager::playWatcher = [&sounds](const std::string& what) { sounds.push_back(what); };
+  UI_Window_Trade* w = OpenTrade(Mode::TradeListEdit);
+  ASSERT_NE(w, nullptr);
+  w->TabClicked_DenAudio();
+  w->RemoveItem(hat);
+  w->AddItem(hat, 0);
+  w->RemoveItem(song);
+  CoreAudioManager::playWatcher = nullptr;
+  EXPECT_EQ(sounds, (Lines{"PlayUISound TabSound", "PlayUISound TabSound", "PlayUISound PlacedSound",
+                           "PlayUISound RemovedSound", "PlayUISound PlacedSound"}))
+      << "the opening selects the accessories";
+}
+
+TEST_F(UI_Window_TradeTest, InHostModeAPickedItemGoesToTheHostWindowAndNoList) {
+  UI_Window_Trade_Host::selected.clear();
+  const auto hat = Hat(71);
+  Me::User()->AddAvatarAccessory(hat);
+  UI_Window_Trade* w = OpenTrade(Mode::Host);
+  ASSERT_NE(w, nullptr);
+  w->OnItemSelected(InventorySlot(hat));
+  ASSERT_EQ(UI_Window_Trade_Host::selected.size(), 1u);
+  EXPECT_EQ(UI_Window_Trade_Host::selected[0], hat);
+  EXPECT_TRUE(w->myTradeRequestList->tradeItems().empty());
+  EXPECT_TRUE(w->myTradeList->tradeItems().empty());
+  UI_Window_Trade_Host::selected.clear();
 }
 
 TEST_F(UI_Window_TradeTest, DroppingASlotOnTheListAddsItAndElsewhereTakesItOut) {
