@@ -80,19 +80,6 @@ void TweenScale(Engine::Transform* target, float seconds) {
   if (GCR* runner = GCR::instance()) runner->StartCoroutine(ScaleToOne(Engine::Ref<Engine::Transform>(target), seconds));
 }
 
-// Waits while the effect's particles live, then removes it.
-Engine::Routine DestroyWhenParticlesDied(Engine::Ref<Engine::GameObject> effect) {
-  std::vector<Engine::Ref<Engine::ParticleSystem>> systems;
-  if (effect)
-    for (Engine::ParticleSystem* system : effect->GetComponentsInChildren<Engine::ParticleSystem>(true))
-      systems.emplace_back(system);
-  const auto alive = [&] {
-    return std::any_of(systems.begin(), systems.end(), [](const auto& s) { return s && s->IsAlive(); });
-  };
-  while (effect && alive()) co_yield nullptr;
-  if (effect) Engine::Object::Destroy(effect.get());
-}
-
 std::vector<Actor_Pet*> ActivePets(ActorBase& actor) {
   std::vector<Actor_Pet*> pets;
   for (Actor_Pet* pet : {actor.ActivePetPrimary.get(), actor.ActivePetSecondary.get()})
@@ -181,7 +168,8 @@ void InteractiveSlideEffect::Fire(ActorBase* actor) const {
   if (particleTemplate) {
     Engine::GameObject* effect = Engine::GameObject::Instantiate(*particleTemplate, parent, false);
     if (GCR* runner = GCR::instance())
-      runner->StartCoroutine(DestroyWhenParticlesDied(Engine::Ref<Engine::GameObject>(effect)));
+      runner->StartCoroutine(
+          InteractiveTeleporterEffect::DestroyWhenFinished(Engine::Ref<Engine::GameObject>(effect)));
   }
   if (actor && actor->IsLocal() && slideSound) slideSound->Play();
 }
