@@ -11,6 +11,7 @@
 #include "actors/MoverRig.h"
 #include "core/routines/WaitController.h"
 #include "dens/DenItem.h"
+#include "economy/StatusEffectManager.h"
 #include "engine/Animation.h"
 #include "engine/AnimationClip.h"
 #include "engine/AnimationCurve.h"
@@ -156,6 +157,35 @@ TEST_F(InteractiveRidesTest, ARideWithoutAnAttachNodeLeavesTheTransitionAndADenS
   denSlide->MStart();
   EXPECT_EQ(part->name(), "IDI-77310");
   EXPECT_EQ(InteractiveSlide::GetRegisteredSlideWithName("IDI-77310"), denSlide);
+}
+
+TEST_F(InteractiveRidesTest, AShrinkingSlideAsksForTheEffectAfterItsDelayAndTheNextRideEndsIt) {
+  StatusEffectManager effects;
+  StatusEffectManager::SetInstance(&effects);
+  Avatar_Local* local = MakeLocal(true);
+  Actor_Mover_World* mover = local->Mover();
+  InteractiveSlide* slide = MakeSlide("ShrinkSlide", 0.5f);
+  slide->shrinkToggle = true;
+  slide->shrinkToggleDelay = 0.25f;
+  const auto shrinkRequests = [&] {
+    std::vector<Strings> out;
+    for (const SentRequest& r : net_.Sent())
+      if (r.command == "=su") out.push_back(r.parameters);
+    return out;
+  };
+  slide->OnTriggerEnter(BodyOf(local));
+  Step({mover}, 10);
+  EXPECT_TRUE(shrinkRequests().empty()) << "before the delay";
+  Step({mover}, 10);
+  EXPECT_EQ(shrinkRequests(), (std::vector<Strings>{{"70861", "100", "-1", "-1"}}));
+  EXPECT_TRUE(effects.IsActiveStatusEffectLocalNew("70861"));
+  Step({mover}, 200);  // the ride ends and the trigger rests no more
+  ASSERT_EQ(local->CurrentSlide(), nullptr);
+  slide->OnTriggerEnter(BodyOf(local));
+  Step({mover}, 20);
+  EXPECT_FALSE(effects.IsActiveStatusEffectLocalNew("70861"));
+  EXPECT_EQ(shrinkRequests().size(), 1u) << "ending the effect asks for nothing";
+  StatusEffectManager::SetInstance(nullptr);
 }
 
 TEST_F(InteractiveRidesTest, TheTeleporterShowRunsItsStatesAndCameraAndMovesTheAvatarToTheTarget) {
