@@ -113,6 +113,28 @@ TEST_F(InteractiveKindsTest, AFadedObjectWaitsHalfASecondThenFadesBackAndEveryMa
   EXPECT_EQ(ShadersOf(*fading), (std::vector<Engine::Shader*>{a, b, c, d}));
 }
 
+TEST_F(InteractiveKindsTest, WithoutFadingTheObjectsHideAndTheOwnObjectStaysActiveToShowThemAgain) {
+  GameObject* root = GameObject::Create("Bush");
+  Engine::Renderer* own = Piece(root, "Leaves", {Engine::Asset::Make<Engine::Shader>("A")});
+  GameObject* extra = GameObject::Create("Flowers");
+  Piece(extra, "Petals", {Engine::Asset::Make<Engine::Shader>("B")});
+  auto* fading = root->AddComponent<InteractiveFadingObject>();
+  fading->noFade = true;
+  fading->gameObjectsToFade = {extra};
+  fading->MStart();
+
+  fading->FadeOut();
+  fading->Step(0.05f, false);
+  EXPECT_TRUE(fading->objectsFaded());
+  EXPECT_FALSE(extra->activeSelf());
+  EXPECT_FALSE(own->enabled());
+  EXPECT_TRUE(root->activeSelf()) << "its update has to bring the objects back";
+  for (int i = 0; i < 10; ++i) fading->Step(0.05f, false);  // past the 0.5 s
+  EXPECT_FALSE(fading->objectsFaded());
+  EXPECT_TRUE(extra->activeSelf());
+  EXPECT_TRUE(own->enabled());
+}
+
 TEST_F(InteractiveKindsTest, TheCameraOnTheColliderSurfaceFadesAndSlidingKeepsTheObjectSolid) {
   GameObject* root = GameObject::Create("Arch");
   Piece(root, "Body", {Engine::Asset::Make<Engine::Shader>("A")});
