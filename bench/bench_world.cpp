@@ -6,6 +6,10 @@
 //                                      registration, the queued look rebuild), room id, name,
 //                                      group, loading spinner, "AvatarCreated"
 //   BM_InstantiateTemplate             GameObject::Instantiate of that template
+// The per-frame step of 50 faded fading objects (one renderer and material each) beside a bare
+// loop that steps and writes the same 50 alphas:
+//   BM_FadingObjectStep_50             InteractiveFadingObject::Step, kept faded by FadeOut
+//   BM_BareAlphaStep_50                MoveTowards and the colour write per material
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -18,7 +22,12 @@
 #include "core/messaging/CoreMessageManager.h"
 #include "core/messaging/MessageManager.h"
 #include "core/routines/GCR.h"
+#include "engine/Asset.h"
 #include "engine/GameObject.h"
+#include "engine/Material.h"
+#include "engine/Math.h"
+#include "engine/Renderer.h"
+#include "engine/Shader.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/Transform.h"
@@ -26,6 +35,7 @@
 #include "model/UserInfo.h"
 #include "support/NetworkAvatarTemplate.h"
 #include "world/AvatarManager.h"
+#include "world/interactive/InteractiveFadingObject.h"
 
 namespace {
 
@@ -121,6 +131,58 @@ void BM_InstantiateTemplate(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kAvatars);
 }
 BENCHMARK(BM_InstantiateTemplate)->Unit(benchmark::kMicrosecond);
+
+constexpr int kFadingObjects = 50;
+constexpr float kFrame = 1.0f / 60;
+
+Engine::MeshRenderer* FadingPiece(const std::string& name) {
+  GameObject* go = GameObject::Create(name);
+  auto* renderer = go->AddComponent<Engine::MeshRenderer>();
+  renderer->SetSharedMaterial(Engine::Asset::Make<Engine::Material>(Engine::Asset::Make<Engine::Shader>("Solid")));
+  return renderer;
+}
+
+void BM_FadingObjectStep_50(benchmark::State& state) {
+  World();
+  auto* fade = Engine::Asset::Make<Engine::Shader>("Fade");
+  std::vector<InteractiveFadingObject*> objects;
+  for (int i = 0; i < kFadingObjects; ++i) {
+    auto* fading = FadingPiece("Rock" + std::to_string(i))->gameObject()->AddComponent<InteractiveFadingObject>();
+    fading->fadingShader = fade;
+    fading->MStart();
+    fading->FadeOut();
+    objects.push_back(fading);
+  }
+  for (auto _ : state)
+    for (InteractiveFadingObject* fading : objects) {
+      fading->FadeOut();
+      fading->Step(kFrame, false);
+    }
+  for (InteractiveFadingObject* fading : objects) Engine::Object::DestroyImmediate(fading->gameObject());
+  state.SetItemsProcessed(state.iterations() * kFadingObjects);
+}
+BENCHMARK(BM_FadingObjectStep_50)->Unit(benchmark::kMicrosecond);
+
+void BM_BareAlphaStep_50(benchmark::State& state) {
+  World();
+  std::vector<Engine::Material*> materials;
+  std::vector<float> alphas(kFadingObjects, 1.0f);
+  std::vector<Engine::MeshRenderer*> renderers;
+  for (int i = 0; i < kFadingObjects; ++i) {
+    renderers.push_back(FadingPiece("Bare" + std::to_string(i)));
+    materials.push_back(renderers.back()->material());
+  }
+  for (auto _ : state)
+    for (size_t i = 0; i < materials.size(); ++i) {
+      alphas[i] = Engine::Mathf::MoveTowards(alphas[i], 0.2f, 4 * kFrame);
+      Engine::Color color = materials[i]->color();
+      color.a = alphas[i];
+      materials[i]->SetColor(color);
+    }
+  for (Engine::MeshRenderer* renderer : renderers) Engine::Object::DestroyImmediate(renderer->gameObject());
+  state.SetItemsProcessed(state.iterations() * kFadingObjects);
+}
+BENCHMARK(BM_BareAlphaStep_50)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

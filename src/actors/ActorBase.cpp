@@ -41,6 +41,7 @@
 #include "data/features/MiniGameDefs.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/MemberTableBuilder.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
@@ -56,8 +57,8 @@
 #include "world/AvatarManager.h"
 #include "world/FX_Colorize.h"
 #include "world/RoomManager.h"
-#include "world/InteractiveSlide.h"
-#include "world/InteractiveTeleporter.h"
+#include "world/interactive/InteractiveSlide.h"
+#include "world/interactive/InteractiveTeleporter.h"
 #include "world/PlayerCamera.h"
 #include "world/SuitAudioPlayer.h"
 
@@ -842,6 +843,11 @@ void ActorBase::MUpdate() {
   const float dt = Engine::Time::deltaTime();
   IdleVariety(dt);
   EasePetNodes(dt);
+  // A tap skips the rest of the local player's ride where the slide allows it.
+  if (InteractiveSlide* slide = _currentSlide.get();
+      slide && IsLocal() && slide->tapToSkip && slide->skipState && !slide->skip &&
+      (Engine::Input::touchCount() > 0 || Engine::Input::GetMouseButtonUp(0)))
+    slide->skip = true;
 }
 
 void ActorBase::IdleVariety(float deltaTime) {
@@ -1045,7 +1051,7 @@ void ActorBase::BeginTeleporter(const std::string& teleporterId) {
     if (s == ActorMoverState::Slide || s == ActorMoverState::SlideTransition || s == ActorMoverState::Flight ||
         rider->_currentTeleporter) {
       Dbg::LogError(rider->gameObject()->name() + " failed teleport " + teleporterId + ", " + ToString(s) + ", " +
-                        (rider->_currentTeleporter ? rider->_currentTeleporter->teleporterName : std::string()),
+                        (rider->_currentTeleporter ? rider->_currentTeleporter->gameObject()->name() : std::string()),
                     rider);
       continue;
     }

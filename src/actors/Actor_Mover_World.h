@@ -35,6 +35,7 @@
 
 #include "core/ManagedBehaviour.h"
 #include "data/features/WorldSurfaceDef.h"
+#include "engine/Animation.h"
 #include "engine/Color.h"
 #include "engine/Math.h"
 #include "engine/MemberTable.h"
@@ -214,6 +215,14 @@ class Actor_Mover_World : public ManagedBehaviour {
   void OffsetBase(Engine::Vector3 desired);
   void ParentToTransform(Engine::Transform* parent);
   void UnParentFromTransform(Engine::Transform* parent, bool resetRotation);
+  // Routine of the slide ride: the clip posed at 0.1 s, then the actor a child of `target` keeping
+  // its world pose (the camera following `cameraTarget` when given), easing onto it over 1 s.
+  static Engine::Routine ParentToAnimatedTransform(Engine::Ref<Actor_Mover_World> self,
+                                                   Engine::Ref<Engine::Transform> target,
+                                                   Engine::Ref<Engine::Animation> animation,
+                                                   Engine::Ref<Engine::Transform> cameraTarget,
+                                                   Engine::Ref<Engine::Animation> cameraAnimation);
+  Engine::Animation* ParentedToTransformAnimation() const { return _parentedToTransformAnimation.get(); }
   void DetachFromAnimatedTransform();
   void SnapRotationForward(float degrees, std::optional<float> snapSpeed = std::nullopt);
   // Starts a snap toward the rotation (the drag's turn on the spot).
@@ -349,6 +358,7 @@ class Actor_Mover_World : public ManagedBehaviour {
   Engine::Vector3 _groundPoint, _groundNormal;
   std::string _currentGroundCollisionName, _lastGroundCollisionName;
   Engine::Ref<Engine::GameObject> _currentGroundCollisionObject;
+  Engine::Ref<Engine::Animation> _parentedToTransformAnimation;
   std::map<std::string, std::string, std::less<>> currentGroundCollisionNameToLowerDict;
   float _fallTime = 3;  // 3: not read yet
   float _fallingTimer = 0;

@@ -23,6 +23,7 @@
 #include "dens/DenItem.h"
 #include "dens/DenItemManager.h"
 #include "dens/DenManager.h"
+#include "engine/Animation.h"
 #include "engine/CharacterController.h"
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
@@ -357,7 +358,56 @@ void Actor_Mover_World::UnParentFromTransform(Engine::Transform* parent, bool re
   if (resetRotation) transform()->SetRotation(YawOnly(transform()->rotation()));
 }
 
+Engine::Routine Actor_Mover_World::ParentToAnimatedTransform(Engine::Ref<Actor_Mover_World> self,
+                                                             Engine::Ref<Engine::Transform> target,
+                                                             Engine::Ref<Engine::Animation> animation,
+                                                             Engine::Ref<Engine::Transform> cameraTarget,
+                                                             Engine::Ref<Engine::Animation>) {
+  if (!self) co_return;
+  self->NavigateStop();
+  self->_parentedToTransformAnimation = animation;
+  if (!animation) {
+    Dbg::LogError("_parentedToTransformAnimation is NULL");
+    co_return;
+  }
+  Engine::AnimationState* clip = animation->FirstState();
+  if (!clip || !clip->clip) {
+    Dbg::LogError("_parentedToTransformAnimation.clip is NULL");
+    co_return;
+  }
+  animation->SetEnabled(true);
+  // Posed at 0.1 s without playing: the ride plays the clip from its start.
+  clip->time = 0.1;
+  clip->enabled = true;
+  animation->Sample();
+  clip->enabled = false;
+  co_yield Engine::WaitForEndOfFrame{};
+  if (!self) {
+    Dbg::LogError("Actor_Mover_World is NULL");
+    co_return;
+  }
+  if (!target) {
+    Dbg::LogError("transform is NULL");
+    co_return;
+  }
+  Engine::Transform* own = self->transform();
+  own->SetParent(target.get(), true);
+  if (cameraTarget)
+    if (PlayerCamera* camera = PlayerCamera::instance()) {
+      camera->SetTargetTransform(cameraTarget.get());
+      camera->SetMode(PlayerCameraMode::TargetTransformNoCollide);
+    }
+  for (float i = 0; i <= 1;) {
+    co_yield nullptr;
+    if (!self || !target) co_return;
+    i += Engine::Time::deltaTime();
+    own->SetLocalPosition(Vector3::Lerp(own->localPosition(), Vector3::zero(), std::clamp(i, 0.0f, 1.0f)));
+    own->SetLocalRotation(Engine::Quaternion::Slerp(own->localRotation(), Engine::Quaternion::identity(), i));
+  }
+}
+
 void Actor_Mover_World::DetachFromAnimatedTransform() {
+  _parentedToTransformAnimation = nullptr;
   _state = ActorMoverState::MoveInWorld;
   ReparentToGroup();
   transform()->SetRotation(YawOnly(transform()->rotation()));

@@ -202,6 +202,18 @@ void Animation::Step(float deltaTime) {
 
 void Animation::Sample() { Write(); }
 
+void Animation::SetClipRecords(std::vector<AnimationClipRecord> records) {
+  clipRecords_ = std::move(records);
+  for (const AnimationClipRecord& record : clipRecords_) {
+    auto made = std::make_shared<AnimationClip>(record.name);
+    made->legacy = true;
+    made->wrapMode = record.wrapMode;
+    for (const AnimationCurveRecord& curve : record.curves) made->SetCurve(curve.path, curve.type, curve.property, curve.curve);
+    if (!clip) clip = made;
+    AddClip(made);
+  }
+}
+
 void Animation::Write() {
   GameObject* go = gameObject();
   if (!go) return;

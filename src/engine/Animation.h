@@ -12,9 +12,30 @@
 #include <vector>
 
 #include "engine/AnimationClip.h"
+#include "engine/AnimationCurve.h"
 #include "engine/Behaviour.h"
+#include "engine/MemberTable.h"
 
 namespace Engine {
+
+// A clip written out in a bundle record: its curves by path, component type and property.
+struct AnimationCurveRecord {
+  KVRT_MEMBERS(AnimationCurveRecord)
+
+ public:
+  std::string path;
+  std::string type = "Transform";
+  std::string property;
+  AnimationCurve curve;
+};
+struct AnimationClipRecord {
+  KVRT_MEMBERS(AnimationClipRecord)
+
+ public:
+  std::string name;
+  WrapMode wrapMode = WrapMode::Default;
+  std::vector<AnimationCurveRecord> curves;
+};
 
 enum class PlayMode { StopSameLayer = 0, StopAll = 4 };
 
@@ -43,6 +64,7 @@ class AnimationState {
 
 class Animation final : public Behaviour {
   KVRT_TYPE(Animation, Behaviour, "Engine.Animation")
+  KVRT_MEMBERS(Animation)
 
  public:
   Animation();
@@ -59,6 +81,8 @@ class Animation final : public Behaviour {
   int GetClipCount() const { return static_cast<int>(states_.size()); }
   AnimationState* GetState(std::string_view name);
   AnimationState* operator[](std::string_view name) { return GetState(name); }
+  // The state of the first clip added; nullptr without clips.
+  AnimationState* FirstState() { return states_.empty() ? nullptr : states_.front().get(); }
 
   // Plays the default clip, or the named one; false when it is missing.
   bool Play(PlayMode mode = PlayMode::StopSameLayer);
@@ -75,6 +99,11 @@ class Animation final : public Behaviour {
   void Sample();
   bool isPlaying() const;
   bool IsPlaying(std::string_view name) const;
+
+  // The clips a bundle record wrote out; setting them adds each as a legacy clip (the first is
+  // the default clip).
+  const std::vector<AnimationClipRecord>& clipRecords() const { return clipRecords_; }
+  void SetClipRecords(std::vector<AnimationClipRecord> records);
 
   // One step of game time (the animation pass calls it).
   void Step(float deltaTime);
@@ -94,6 +123,7 @@ class Animation final : public Behaviour {
   std::vector<ClipBinding> bindings_;  // parallel to states_
   std::vector<std::string> unhandled_;
   std::vector<std::string> scratch_;
+  std::vector<AnimationClipRecord> clipRecords_;
 };
 
 }  // namespace Engine

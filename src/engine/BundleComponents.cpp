@@ -1,6 +1,7 @@
 // The member tables through which bundle templates and scenes read the engine's components
 // (docs/engine.md lists the fields), and their registrations. BundleTypes links this file, so
 // every program that reads bundles knows these names.
+#include "engine/Animation.h"
 #include "engine/Animator.h"
 #include "engine/Audio.h"
 #include "engine/AudioMixer.h"
@@ -128,6 +129,31 @@ MemberTable ImpulseListener::MakeMemberTable() {
 }
 
 // ---- animation
+
+MemberTable AnimationCurveRecord::MakeMemberTable() {
+  return MemberTableBuilder<AnimationCurveRecord>("Engine.AnimationCurveRecord")
+      .Field("path", &AnimationCurveRecord::path)
+      .Field("type", &AnimationCurveRecord::type)
+      .Field("property", &AnimationCurveRecord::property)
+      .Field("curve", &AnimationCurveRecord::curve)
+      .Build();
+}
+
+MemberTable AnimationClipRecord::MakeMemberTable() {
+  return MemberTableBuilder<AnimationClipRecord>("Engine.AnimationClipRecord")
+      .Field("name", &AnimationClipRecord::name)
+      .Field("wrapMode", &AnimationClipRecord::wrapMode)
+      .Field("curves", &AnimationClipRecord::curves)
+      .Build();
+}
+
+MemberTable Animation::MakeMemberTable() {
+  return MemberTableBuilder<Animation>("Engine.Animation")
+      .Field("playAutomatically", &Animation::playAutomatically)
+      .Field("wrapMode", &Animation::wrapMode)
+      .Property("clips", &Animation::clipRecords, &Animation::SetClipRecords)
+      .Build();
+}
 
 MemberTable Animator::MakeMemberTable() {
   return MemberTableBuilder<Animator>("Engine.Animator")
@@ -402,6 +428,7 @@ void TerrainRead(Component* made) {
 
 }  // namespace
 
+KVRT_BUNDLE_COMPONENT(Animation);
 KVRT_BUNDLE_COMPONENT(VirtualCamera);
 KVRT_BUNDLE_COMPONENT(CameraBrain);
 KVRT_BUNDLE_COMPONENT(ImpulseSource);

@@ -13,8 +13,8 @@
 #include "data/defs/AvatarAccessoryDef.h"
 #include "data/defs/AvatarLookDefs.h"
 #include "data/features/MiniGameDefs.h"
-#include "world/InteractiveSlide.h"
-#include "world/InteractiveTeleporter.h"
+#include "world/interactive/InteractiveSlide.h"
+#include "world/interactive/InteractiveTeleporter.h"
 #include "world/SuitAudioPlayer.h"
 
 namespace {
@@ -174,33 +174,42 @@ TEST_F(ActorActionsTest, EmotesAndChatAsTheServerReceivesThem) {
 
 TEST_F(ActorActionsTest, RidesStartOnlyFromTheGroundAndOncePerKind) {
   Avatar_Local* local = MakeLocal(true);
-  InteractiveSlide* slide = GameObject::Create("Slide")->AddComponent<InteractiveSlide>();
-  slide->slideName = "s1";
-  slide->Register();
-  InteractiveTeleporter* teleporter = GameObject::Create("Tele")->AddComponent<InteractiveTeleporter>();
-  teleporter->teleporterName = "t1";
-  teleporter->Register();
+  Actor_Mover_World* mover = local->Mover();
+  InteractiveSlide* slide = GameObject::Create("s1")->AddComponent<InteractiveSlide>();
+  slide->MOnEnable();
+  InteractiveTeleporter* teleporter = GameObject::Create("t1")->AddComponent<InteractiveTeleporter>();
+  teleporter->MOnEnable();
 
-  local->Mover()->SetState(ActorMoverState::Flight);
+  mover->SetState(ActorMoverState::Flight);
   local->BeginSlide("s1", 0);
   local->BeginTeleporter("t1");
-  EXPECT_TRUE(slide->started.empty());
-  EXPECT_TRUE(teleporter->started.empty());
+  EXPECT_EQ(local->CurrentSlide(), nullptr);
+  EXPECT_EQ(local->CurrentTeleporter(), nullptr);
+  EXPECT_EQ(mover->State(), ActorMoverState::Flight);
   EXPECT_EQ(net_.t().log().Count("(Avatar_Local) me failed teleport t1, Flight, "), 1u);
 
-  local->Mover()->SetState(ActorMoverState::MoveInWorld);
+  mover->SetState(ActorMoverState::MoveInWorld);
   local->BeginSlide("missing", 0);
   EXPECT_EQ(local->CurrentSlide(), nullptr);
+  EXPECT_EQ(net_.t().log().Count("Unable to find registered slide with name: missing"), 1u);
   local->BeginSlide("s1", 0);
+  EXPECT_EQ(local->CurrentSlide(), slide);
+  EXPECT_EQ(mover->State(), ActorMoverState::SlideTransition);
+  // A second start while the first is current changes nothing.
+  mover->SetState(ActorMoverState::MoveInWorld);
   local->BeginSlide("s1", 0);
-  EXPECT_EQ(slide->started.size(), 1u);
-  local->BeginTeleporter("t1");
-  local->BeginTeleporter("t1");
-  EXPECT_EQ(teleporter->started.size(), 1u);
-  EXPECT_EQ(net_.t().log().Count("(Avatar_Local) me failed teleport t1, MoveInWorld, t1"), 1u);
+  EXPECT_EQ(mover->State(), ActorMoverState::MoveInWorld);
   local->FinishSlide();
-  local->FinishTeleporter();
   EXPECT_EQ(local->CurrentSlide(), nullptr);
+
+  local->BeginTeleporter("t1");
+  EXPECT_EQ(local->CurrentTeleporter(), teleporter);
+  EXPECT_EQ(mover->State(), ActorMoverState::SlideTransition);
+  mover->SetState(ActorMoverState::MoveInWorld);
+  local->BeginTeleporter("t1");
+  EXPECT_EQ(mover->State(), ActorMoverState::MoveInWorld);
+  EXPECT_EQ(net_.t().log().Count("(Avatar_Local) me failed teleport t1, MoveInWorld, t1"), 1u);
+  local->FinishTeleporter();
   EXPECT_EQ(local->CurrentTeleporter(), nullptr);
 }
 

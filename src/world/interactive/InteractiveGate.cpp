@@ -1,0 +1,22 @@
+#include "world/interactive/InteractiveGate.h"
+
+#include "actors/Avatar_Local.h"
+#include "engine/BundleTypes.h"
+#include "engine/Collider.h"
+#include "engine/GameObject.h"
+#include "engine/MemberTableBuilder.h"
+
+Engine::MemberTable InteractiveGate::MakeMemberTable() {
+  return Engine::MemberTableBuilder<InteractiveGate>("InteractiveGate").Field("button", &InteractiveGate::button).Build();
+}
+KVRT_BUNDLE_COMPONENT(InteractiveGate);
+
+void InteractiveGate::DisableGate() {
+  if (button) button->gameObject()->SetActive(false);
+}
+
+void InteractiveGate::OnTriggerEnter(Engine::Collider* other) {
+  Avatar_Local* local = Avatar_Local::instance();
+  if (!local || !other || other->gameObject() != local->gameObject() || !button) return;
+  button->gameObject()->SetActive(true);
+}
