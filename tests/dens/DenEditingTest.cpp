@@ -10,7 +10,6 @@
 #include "core/audio/CoreAudioManager.h"
 #include "core/audio/CoreAudioSource.h"
 #include "core/messaging/MessageManager.h"
-#include "data/charts/GlobalChartData.h"
 #include "data/defs/DenDefs.h"
 #include "dens/DenAccessoryDataObject.h"
 #include "dens/DenItem.h"
@@ -30,7 +29,6 @@
 #include "support/TestRuntime.h"
 #include "support/client/OwnDenFixture.h"
 #include "util/GetLayer.h"
-#include "util/SharedUtils.h"
 #include "world/PlayerCamera.h"
 
 namespace {
@@ -206,22 +204,13 @@ class DenSpawnRoadTest : public TestSupport::OwnDenFixture {
 
   DenSpawnRoadTest() : OwnDenFixture(DenLayers()) {
     GetLayer::ResetCache();
-    SharedUtils::ResetProcessCaches();
-    auto* globals = GameObject::Create("globals")->AddComponent<GlobalChartData>();
-    globals->SetInstance();
-    auto limit = std::make_shared<GlobalDef>();
-    limit->defID = "21811";
-    limit->intValue = 30;
-    globals->CacheDef(limit);
+    SetRoomLimit(30);
     GameObject* lens = GameObject::Create("Camera");
     camera_ = lens->AddComponent<Engine::Camera>();
     lens->transform()->SetPositionAndRotation({0, 10, 0}, Engine::Quaternion::LookRotation({0, -1, 0}, {0, 0, 1}));
     GameObject::Create("PlayerCamera")->AddComponent<PlayerCamera>()->cachedCamera = camera_;
   }
-  ~DenSpawnRoadTest() override {
-    GetLayer::ResetCache();
-    SharedUtils::ResetProcessCaches();
-  }
+  ~DenSpawnRoadTest() override { GetLayer::ResetCache(); }
 
   // A floor box on the den's layer whose top lies at y 0.
   static void Floor(Engine::Vector3 centre, Engine::Vector3 size) {

@@ -40,13 +40,7 @@ using Ids = std::vector<int32_t>;
 class DenItemManagerTest : public TestSupport::OwnDenFixture {
  protected:
   DenItemManagerTest() {
-    SharedUtils::ResetProcessCaches();
-    auto* globals = GameObject::Create("globals")->AddComponent<GlobalChartData>();
-    globals->SetInstance();
-    auto limit = std::make_shared<GlobalDef>();
-    limit->defID = "21811";
-    limit->intValue = 12;
-    globals->CacheDef(limit);
+    SetRoomLimit(12);
     auto* texts = GameObject::Create("texts")->AddComponent<LocalizationChartData>();
     texts->SetInstance();
     for (auto [id, text] : std::vector<std::pair<const char*, const char*>>{{"17385", "Room for {0} items"}, {"17386", "Den full"}}) {
@@ -59,7 +53,6 @@ class DenItemManagerTest : public TestSupport::OwnDenFixture {
     def_->defID = "1101";
     def_->defName = "Floor_Chair";
   }
-  ~DenItemManagerTest() override { SharedUtils::ResetProcessCaches(); }
   std::shared_ptr<DenAccessoryInfo> Record(int32_t invId, bool owned = true) {
     auto record = std::make_shared<DenAccessoryInfo>(def_, "1", "2", "3", "4");
     record->invId = invId;

@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/messaging/MessageManager.h"
+#include "data/charts/GlobalChartData.h"
 #include "dens/DenItemManager.h"
 #include "dens/DenItemState.h"
 #include "dens/DenManager.h"
@@ -18,6 +20,7 @@
 #include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
 #include "support/TestRuntime.h"
+#include "util/SharedUtils.h"
 
 namespace TestSupport {
 
@@ -44,7 +47,19 @@ class OwnDenFixture : public ::testing::Test {
     DenManager::SetShownDen(false, nullptr);
     UserInfo::Me::SetUser(nullptr);
     UserInfo::Clear();
+    SharedUtils::ResetProcessCaches();
     bus_->DeinitInternal();
+  }
+  // A global chart holding only the den's room limit ("21811"), with the cached settings of
+  // earlier tests forgotten (the fixture's end forgets them again).
+  static void SetRoomLimit(int32_t limit) {
+    SharedUtils::ResetProcessCaches();
+    auto* globals = Engine::GameObject::Create("globals")->AddComponent<GlobalChartData>();
+    globals->SetInstance();
+    auto def = std::make_shared<GlobalDef>();
+    def->defID = "21811";
+    def->intValue = limit;
+    globals->CacheDef(def);
   }
   // The pending item changes as the "ds" request would carry them.
   static std::vector<std::string> Pending() {
