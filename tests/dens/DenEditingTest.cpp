@@ -278,6 +278,13 @@ TEST_F(DenSpawnRoadTest, PuttingOutFallsBackToWiderCastsThenToUnderTheAvatar) {
   EXPECT_NEAR(item->Position().y, 0.f, 1e-3f);
   EXPECT_EQ(item->EulerRotation().y, 180.f);
   EXPECT_EQ(t_.log().Count("No valid position for spawning"), 0u) << t_.log().Dump();
+  EXPECT_EQ(item->transform()->localScale(), (Engine::Vector3{1, 1, 1}));
+
+  auto large = Putting(2, false);
+  std::static_pointer_cast<DenAccessoryDef>(large->def)->scale = 1.5f;
+  DenItem* scaled = DenItemManager::External_SpawnDenItemInWorld(large, false);
+  ASSERT_NE(scaled, nullptr);
+  EXPECT_EQ(scaled->transform()->localScale(), (Engine::Vector3{1.5f, 1.5f, 1.5f})) << "the def's own scale";
 }
 
 TEST_F(DenSpawnRoadTest, NothingUnderTheCameraOrTheAvatarPutsNothingOut) {
