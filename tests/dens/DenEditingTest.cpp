@@ -285,6 +285,11 @@ TEST_F(DenSpawnRoadTest, PuttingOutFallsBackToWiderCastsThenToUnderTheAvatar) {
   DenItem* scaled = DenItemManager::External_SpawnDenItemInWorld(large, false);
   ASSERT_NE(scaled, nullptr);
   EXPECT_EQ(scaled->transform()->localScale(), (Engine::Vector3{1.5f, 1.5f, 1.5f})) << "the def's own scale";
+  auto unread = Putting(3, false);
+  std::static_pointer_cast<DenAccessoryDef>(unread->def)->scale = 0;
+  DenItem* unscaled = DenItemManager::External_SpawnDenItemInWorld(unread, false);
+  ASSERT_NE(unscaled, nullptr);
+  EXPECT_EQ(unscaled->transform()->localScale(), (Engine::Vector3{1, 1, 1})) << "a chart row without a scale";
 }
 
 TEST_F(DenSpawnRoadTest, NothingUnderTheCameraOrTheAvatarPutsNothingOut) {

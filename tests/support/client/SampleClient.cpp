@@ -22,6 +22,7 @@
 #include "support/TestRuntime.h"
 #include "ui/account/UI_Window_Account_Login.h"
 #include "ui/gifts/UI_Popup_Gift.h"
+#include "util/GetLayer.h"
 #include "util/misc/PersistentDataPathUtil.h"
 #include "world/RoomManager.h"
 
@@ -53,6 +54,8 @@ void ResetClientStatics() {
   UI_DenCustomize::SetInstance(nullptr);
   UI_DenCustomize::ResetOpenings();
   ResetDenDrawerWindows();
+  // Layer numbers come from each run's own build settings.
+  GetLayer::ResetCache();
 }
 
 ::testing::AssertionResult LogInAsTheSampleWolf(TestRuntime& t, const FrameWait& wait,
