@@ -16,6 +16,7 @@
 #include "shared/CoreStatics.h"
 #include "social/BuddyManager.h"
 #include "social/QuibManager.h"
+#include "engine/Random.h"
 #include "social/TradeManager.h"
 #include "support/ChartHost.h"
 #include "support/SourceTree.h"
@@ -35,8 +36,15 @@ Engine::RuntimeOptions SampleClientOptions(const ChartHost& host) {
   return o;
 }
 
+namespace {
+// The shared random generator as a fresh process starts with it (taken before any draw).
+const Engine::RandomState kProcessStartRandom = Engine::Random::state();
+}  // namespace
+
 void ResetClientStatics() {
   ResetCoreStatics();
+  // Each run draws as a fresh process does, whatever earlier runs drew.
+  Engine::Random::SetState(kProcessStartRandom);
   // The mail and buddy lists, the gift queue and the trade outlive a run as statics of their own.
   QuibManager::Clear();
   BuddyManager::Clear();
