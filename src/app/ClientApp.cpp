@@ -85,6 +85,7 @@ constexpr std::pair<const char*, const char*> kProjectLayers[] = {
     {"layer.10", "TouchCollision"},        {"layer.11", "TouchCollisionLocal"},
     {"layer.12", "TouchCollisionPanZoom"}, {"layer.13", "CameraCollision"},
     {"layer.14", "FadingObject"},          {"layer.31", "WorldCollision"},
+    {"layer.15", "DenCollision"},          {"layer.16", "InteractableCollision"},
 };
 
 // Real seconds one I/O operation may hold the simulated clock (setting "simulatedClockIoBound").

@@ -48,6 +48,8 @@ DenItem* DenItem::Create(std::shared_ptr<BaseDef> def, std::shared_ptr<DenAccess
                          DenItemState::Placement placement) {
   const auto* den = dynamic_cast<const DenAccessoryDef*>(def.get());
   Engine::GameObject* object = Engine::GameObject::Create(den && !den->bundleID.empty() ? den->bundleID : "DenItem");
+  // A def without a usable scale (none in its chart row reads as 0) stays unscaled.
+  if (den && den->scale > 0 && den->scale != 1) object->transform()->SetLocalScale({den->scale, den->scale, den->scale});
   auto* item = object->AddComponent<DenItem>();
   item->denAccDef = std::move(def);
   item->denAccessoryInfo = std::move(record);

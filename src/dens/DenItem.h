@@ -63,7 +63,8 @@ class DenItem : public ManagedBehaviour {
   DenItem(const DenItem& other);
 
   // A new object named after the def's bundle id (or "DenItem") with a den item holding the
-  // record and placement; nothing is loaded until SetInfo.
+  // record and placement, scaled by the def's scale on every axis (a scale of 0 or below leaves
+  // it unscaled); nothing is loaded until SetInfo.
   static DenItem* Create(std::shared_ptr<BaseDef> def, std::shared_ptr<DenAccessoryInfo> record,
                          DenItemState::Placement placement);
 

@@ -51,6 +51,7 @@ Engine::MemberTable DenItemManager::MakeMemberTable() {
   return Engine::MemberTableBuilder<DenItemManager>("DenItemManager")
       .Field("defaultFlooring", &DenItemManager::defaultFlooring)
       .Field("defaultWallpaper", &DenItemManager::defaultWallpaper)
+      .Field("PlacementObject", &DenItemManager::PlacementObject)
       .Build();
 }
 KVRT_BUNDLE_COMPONENT(DenItemManager);
@@ -246,6 +247,12 @@ void DenItemManager::SetDenItem(DenItem* item, bool destroying) {
     selected_ = item;
     if (!item)
       if (TouchManager* touch = TouchManager::instance()) touch->SelectTouchable(nullptr);
+    if (DenItemManager* manager = instance()) {
+      if (item)
+        manager->SetPlacementObject();
+      else
+        manager->ResetPlacementObject();
+    }
     if (!destroying) {
       if (item) item->ModifyDenItemState(false);
       DenItemManager* manager = instance();

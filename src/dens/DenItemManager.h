@@ -58,7 +58,10 @@ class CoreAudioSource;
 class DenAccessoryInfo;
 class DenAssignedPetItemState;
 class MasterpieceItemInfo;
+class TouchManager;
 namespace Engine {
+class GameObject;
+class Renderer;
 class Transform;
 }  // namespace Engine
 class DenAssignedPetsMessage;
@@ -133,6 +136,10 @@ class DenItemManager : public SingletonManagerBase<DenItemManager> {
   // physics query's order, the first stackable target (a canStackOn item, not a trigger, when the
   // moved item may stack or is a pet) at once, else the last non-item hit walked.
   static bool DenItemRayAll(const DenItem& item, Engine::RaycastHit& hit, Engine::Vector2 screenPoint);
+  // The spawn ray of a record: the hits within 200 units farthest first; the ground hit kept; a
+  // stackable record stops on the first canStackOn item (not a trigger), else the nearest non-item
+  // hit wins.
+  static bool DenItemRayAll(const DenAccessoryInfo& record, Engine::RaycastHit& hit, Engine::Vector2 screenPoint);
   static Engine::Quaternion AllAccessoryRotation(const DenItem& item, Engine::Vector3 normal);
   static Engine::Quaternion AllAccessoryRotation(const DenItem& item, Engine::Vector3 normal, Engine::Quaternion rotation);
   // More than 50 degrees apart; false when either has zero length.
@@ -147,14 +154,25 @@ class DenItemManager : public SingletonManagerBase<DenItemManager> {
   static void SetPortal(DenItem* item, std::optional<int32_t> buddyDbUserId, const std::string& buddyName);
   // Both halves of the send: pet assignments ("dda"), then item states ("ds").
   static void SendDenState();
-  // Puts an item from the drawer into the den (when there is room): at the touch's surface when
-  // dragged, else at the den's default spot; a new item is recorded, selected and, dragged,
-  // handed to the touch manager to follow the finger. Returns the new item or none.
+  // Puts an item from the drawer into the den (when there is room) where the spawn ray meets a
+  // surface (through the touch when dragged, else the screen centre); failing that on a canStackOn
+  // item or the den's surfaces under the screen centre, then sphere casts of radius 5 to 25, then
+  // just under the local avatar. A new item is turned (0, 180, 0) and recorded; once its touch
+  // target is there it is selected and, dragged, handed to the touch manager to follow the finger.
+  // Returns the new item or none.
   static DenItem* External_SpawnDenItemInWorld(const std::shared_ptr<DenAccessoryInfo>& record, bool drag);
   static bool HasPetChanges() { return !changedPetStates_.empty(); }
   inline static bool IgnoreNextPetChange = false;
   void On_TappedNothing() { ResetDenItem(); }
+  // The box around the selected item (set in the scene): parented beside the item's box
+  // collider, at its centre and of its size, in the active colour; hidden under the manager
+  // while nothing is selected.
+  Engine::Ref<Engine::GameObject> PlacementObject;
+  void SetPlacementObject();
+  void ResetPlacementObject();
   void MUpdate() override;
+  void MOnDestroy() override;
+  void OnDisable() override;
   // Sounds of the selection while decorating (set by the den level).
   Engine::Ref<CoreAudioSource> itemPlacedSound, itemRemovedSound;
 
@@ -225,6 +243,12 @@ class DenItemManager : public SingletonManagerBase<DenItemManager> {
     float maxScale;
   };
   static const Limits& ReadLimits();
+  // The spawn point of a record put out and the normal of its surface; false (logged) when
+  // nothing lies under the camera or the avatar.
+  // Once the put-out item has its touch target: selected, and either dragged under the finger or
+  // made the touch selection.
+  static Engine::Routine SelectPutOutItem(Engine::Ref<DenItem> item, bool drag);
+  static bool SpawnPoint(const DenAccessoryInfo& record, bool drag, Engine::Vector3& position, Engine::Vector3& normal);
   // A new den item object for a state in use, placed and set up; none for a def that is no den
   // item def or a member-only item left out of a non-member's visited den.
   static DenItem* SpawnFromState(const DenItemState& state, bool myDen, bool ownerIsMember, bool& memberOnlyMet);
@@ -242,6 +266,11 @@ class DenItemManager : public SingletonManagerBase<DenItemManager> {
   inline static std::optional<Limits> limits_;
   inline static std::shared_ptr<MasterpieceItemInfo> mpWallpaperInfo_, mpFlooringInfo_;
   inline static std::shared_ptr<DenAccessoryInfo> defaultWallpaperInfo_, defaultFlooringInfo_;
+  void SubscribeTapNothing();
+  void UnsubscribeTapNothing();
+  Engine::Ref<Engine::Renderer> placementObjectRenderer_;
+  // The touch manager whose tap on nothing deselects, while subscribed.
+  Engine::Ref<TouchManager> tapNothingSource_;
   std::map<int32_t, std::shared_ptr<DenAssignedPetItemState>> assignedPetStates_;
   std::string denAudioDefId_;
 };

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "actors/Avatar_Local.h"
 #include "core/logging/Dbg.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "data/charts/GlobalChartData.h"
@@ -19,14 +20,23 @@
 #include "net/replies/EventID.h"
 #include "ui/framework/FeatureWindows.h"
 #include "util/GetLayer.h"
+#include "util/InvariantNumber.h"
 #include "world/ITouchManager.h"
 #include "world/PlayerCamera.h"
 #include "world/Touchable.h"
 #include "engine/Camera.h"
+#include "engine/Material.h"
+#include "engine/Renderer.h"
+// The tap on nothing comes from the input layer's touch manager above.
+#include "ui/input/TouchManager.h"
 
 namespace {
 
 constexpr float kRayReach = 200;
+constexpr float kSpawnReach = 500;
+const Engine::Vector3 kSpawnEuler{0, 180, 0};
+// The placement box: red 0, green 160, blue 255, alpha 75 of 255.
+const Engine::Color kActiveColor{0.f, 160.f / 255.f, 1.f, 75.f / 255.f};
 constexpr float kGroundWallAngle = 50;
 constexpr float kLevelAngle = 10;
 
@@ -60,6 +70,31 @@ bool PlacementRay(Engine::Vector2 screenPoint, Engine::Ray& ray) {
   return true;
 }
 
+// Walks placement hits in order: a hit on a canStackOn item (not a trigger, not `moved`) is taken
+// at once when the placed thing may stack; else the last hit on no item walked. With `ground`,
+// hits on the den's surfaces keep their point there. False when neither was met.
+bool WalkPlacementHits(const std::vector<Engine::RaycastHit>& hits, bool mayStack, const DenItem* moved,
+                       Engine::Vector3* ground, Engine::RaycastHit& hit) {
+  const int32_t denLayer = GetLayer::DenCollision();
+  bool found = false;
+  for (const Engine::RaycastHit& each : hits) {
+    if (ground && each.collider && each.collider->gameObject()->layer() == denLayer) *ground = each.point;
+    DenItem* owner = nullptr;
+    const DenAccessoryDef* under = DefOf(each.collider, owner);
+    if (!owner) {
+      hit = each;
+      found = true;
+      continue;
+    }
+    if (owner == moved) continue;
+    if (mayStack && under && under->canStackOn && !each.collider->isTrigger()) {
+      hit = each;
+      return true;
+    }
+  }
+  return found;
+}
+
 }  // namespace
 
 float DenItemManager::maxStackDistance() { return GlobalChartData::GetFloatWithDefID("29595"); }
@@ -67,6 +102,7 @@ float DenItemManager::maxStackDistance() { return GlobalChartData::GetFloatWithD
 void DenItemManager::MUpdate() {
   if (!DenManager::instance()) return;
   if (!DenManager::IsCustomizing()) SetDenItem(nullptr, false);
+  if (PlacementObject) PlacementObject->SetActive(selected_.get() != nullptr);
   ITouchManager* touch = ITouchManager::instance();
   if (touch && touch->FingerCount() == 2) DenItemRotate(false, false);
 }
@@ -97,6 +133,62 @@ void DenItemManager::SendDenState() {
   SendDenStateChange();
 }
 
+// --- the placement box ---
+
+void DenItemManager::SetPlacementObject() {
+  DenItem* item = selected_.get();
+  Engine::BoxCollider* box = item ? item->boxCollider() : nullptr;
+  if (!box || !PlacementObject) return;
+  if (!placementObjectRenderer_) placementObjectRenderer_ = PlacementObject->GetComponent<Engine::Renderer>();
+  if (Engine::Material* material = placementObjectRenderer_ ? placementObjectRenderer_->material() : nullptr) {
+    const Engine::Color now = material->color();
+    const float dr = now.r - kActiveColor.r, dg = now.g - kActiveColor.g, db = now.b - kActiveColor.b,
+                da = now.a - kActiveColor.a;
+    if (dr * dr + dg * dg + db * db + da * da >= 1e-10f) material->SetColor(kActiveColor);
+  }
+  Engine::Transform* colliderTransform = box->transform();
+  Engine::Transform* placed = PlacementObject->transform();
+  placed->SetParent(colliderTransform->parent(), false);
+  placed->SetLocalPosition(colliderTransform->localPosition() + box->center());
+  placed->SetLocalRotation(Engine::Quaternion::identity());
+  placed->SetLocalScale(box->size());
+  PlacementObject->SetActive(true);
+  const Engine::Vector3 size = box->size();
+  DBG_LOG("#Den# Placement box around " + (item->denAccDef ? item->denAccDef->defName : std::string()) + ", " +
+          Invariant::ToString(size.x, "F2") + " by " + Invariant::ToString(size.y, "F2") + " by " +
+          Invariant::ToString(size.z, "F2"));
+}
+
+void DenItemManager::ResetPlacementObject() {
+  if (!PlacementObject) return;
+  PlacementObject->transform()->SetParent(transform(), false);
+  PlacementObject->SetActive(false);
+}
+
+// --- the tap on nothing ---
+
+void DenItemManager::SubscribeTapNothing() {
+  TouchManager* touch = TouchManager::instance();
+  if (!touch || tapNothingSource_) return;
+  touch->OnTapNothing.Add(this, &DenItemManager::On_TappedNothing);
+  tapNothingSource_ = touch;
+}
+
+void DenItemManager::UnsubscribeTapNothing() {
+  if (tapNothingSource_) tapNothingSource_->OnTapNothing.Remove(this, &DenItemManager::On_TappedNothing);
+  tapNothingSource_ = nullptr;
+}
+
+void DenItemManager::MOnDestroy() {
+  UnsubscribeTapNothing();
+  SingletonManagerBase::MOnDestroy();
+}
+
+void DenItemManager::OnDisable() {
+  UnsubscribeTapNothing();
+  SingletonManagerBase::OnDisable();
+}
+
 // --- rays and movement ---
 
 bool DenItemManager::MovingBetweenGroundAndWall(Engine::Vector3 currentUp, Engine::Vector3 normal) {
@@ -125,24 +217,53 @@ bool DenItemManager::DenItemRayAll(const DenItem& item, Engine::RaycastHit& hit,
   }
   const DenAccessoryDef* moved = DefOf(item);
   const bool mayStack = item.IsPet() || (item.denAccessoryInfo && moved && moved->canStack);
-  bool found = false;
-  for (const Engine::RaycastHit& each : Engine::Physics::RaycastAll(ray.origin, ray.direction, reach, both)) {
-    DenItem* owner = nullptr;
-    const DenAccessoryDef* under = DefOf(each.collider, owner);
-    if (!owner) {
-      hit = each;
-      found = true;
-      continue;
-    }
-    if (owner == &item) continue;
-    if (under && under->canStackOn && mayStack && !each.collider->isTrigger()) {
-      hit = each;
-      return true;
-    }
-  }
-  if (found) return true;
+  if (WalkPlacementHits(Engine::Physics::RaycastAll(ray.origin, ray.direction, reach, both), mayStack, &item, nullptr,
+                        hit))
+    return true;
   Engine::Physics::Raycast(ray, hit, reach, both);
   return false;
+}
+
+bool DenItemManager::DenItemRayAll(const DenAccessoryInfo& record, Engine::RaycastHit& hit, Engine::Vector2 screenPoint) {
+  Engine::Ray ray;
+  if (!PlacementRay(screenPoint, ray)) return false;
+  const int32_t both = GetLayer::DenCollision(true) | GetLayer::InteractableCollision(true);
+  std::vector<Engine::RaycastHit> hits = Engine::Physics::RaycastAll(ray.origin, ray.direction, kRayReach, both);
+  std::sort(hits.begin(), hits.end(), [](const auto& a, const auto& b) { return a.distance > b.distance; });
+  const auto* placed = dynamic_cast<const DenAccessoryDef*>(record.def.get());
+  if (WalkPlacementHits(hits, placed && placed->canStack, nullptr, &groundHeight_, hit)) return true;
+  Engine::Physics::Raycast(ray, hit, kRayReach, both);
+  return false;
+}
+
+bool DenItemManager::SpawnPoint(const DenAccessoryInfo& record, bool drag, Engine::Vector3& position,
+                                Engine::Vector3& normal) {
+  const std::string& name = record.def->defName;
+  Engine::RaycastHit hit;
+  bool found = DenItemRayAll(record, hit, drag ? Engine::Vector2{} : Engine::Vector2{1, 1});
+  Engine::Ray centre;
+  const bool camera = PlacementRay({1, 1}, centre);
+  if (!found && camera && Engine::Physics::Raycast(centre, hit, kSpawnReach, GetLayer::InteractableCollision(true))) {
+    const DenItem* owner = hit.collider ? hit.collider->gameObject()->GetComponent<DenItem>() : nullptr;
+    const DenAccessoryDef* under = owner ? DefOf(*owner) : nullptr;
+    found = under && under->canStackOn;
+  }
+  if (!found && camera) found = Engine::Physics::Raycast(centre, hit, kSpawnReach, GetLayer::DenCollision(true));
+  for (float radius = 5; !found && camera && radius <= 25; radius += 5)
+    found = Engine::Physics::SphereCast(centre.origin, radius, centre.direction, hit, kSpawnReach,
+                                        GetLayer::DenCollision(true));
+  if (!found) {
+    Dbg::Log("No valid position for spawning - attempting to spawn near player : " + name);
+    Avatar_Local* avatar = Avatar_Local::instance();
+    const Engine::Vector3 from = (avatar ? avatar->transform()->position() : Engine::Vector3{}) + Engine::Vector3{0, 0.5f, 0};
+    if (!Engine::Physics::Raycast(from, Engine::Vector3{0, -1, 0}, hit, 2, GetLayer::DenCollision(true))) {
+      Dbg::Log("Invalid position for spawning: " + name);
+      return false;
+    }
+  }
+  position = hit.point;
+  normal = hit.normal;
+  return true;
 }
 
 bool DenItemManager::DenItemGetMovement(DenItem* item, Engine::Vector3& position, Engine::Quaternion& rotation) {
@@ -229,13 +350,12 @@ DenItem* DenItemManager::External_SpawnDenItemInWorld(const std::shared_ptr<DenA
     return nullptr;
   }
   DenItemState::Placement where;
-  where.rotation = {0, 180, 0};
+  where.rotation = kSpawnEuler;
   where.newRotation = true;
-  Engine::Ray ray;
-  Engine::RaycastHit hit;
-  if (PlacementRay(drag ? Engine::Vector2{} : Engine::Vector2{1, 1}, ray) &&
-      Engine::Physics::Raycast(ray, hit, kRayReach, GetLayer::DenCollision(true)))
-    where.position = hit.point;
+  Engine::Vector3 normal;
+  if (!SpawnPoint(*record, drag, where.position, normal)) return nullptr;
+  if (!ZeroLength(normal))
+    where.wallRotation = Engine::Quaternion::FromToRotation(Engine::Vector3::up(), normal).eulerAngles();
   DenItem* item = DenItem::Create(record->def, record, where);
   denItems_.emplace_back(item);
   placedIds_.insert(record->invId);
@@ -244,11 +364,24 @@ DenItem* DenItemManager::External_SpawnDenItemInWorld(const std::shared_ptr<DenA
   ModifyDenState(record, item, true, false, -1, "");
   FeatureWindows::UpdateDenPlacedItemCount();
   DBG_LOG("#Den# " + record->def->defName + " put out of the drawer" + (drag ? " under the finger" : ""));
-  if (!drag) {
-    SetDenItem(item, false);
-  } else if (ITouchManager* touch = ITouchManager::instance()) {
-    if (Touchable* target = item->gameObject()->GetComponent<Touchable>()) touch->SetupDenItemDragOut(target);
-  }
+  if (DenItemManager* manager = instance()) manager->StartCoroutine(SelectPutOutItem(item, drag));
   return item;
+}
+
+Engine::Routine DenItemManager::SelectPutOutItem(Engine::Ref<DenItem> item, bool drag) {
+  while (item && !item->gameObject()->GetComponent<Touchable>()) co_yield nullptr;
+  if (!item) co_return;
+  Touchable* target = item->gameObject()->GetComponent<Touchable>();
+  TouchDenItem(item.get());
+  if (ITouchManager* touch = ITouchManager::instance()) {
+    if (drag) {
+      item->TouchDragStart(target);
+      item->TouchDrag(target);
+      touch->SetupDenItemDragOut(target);
+    } else {
+      touch->SelectTouchable(target);
+    }
+  }
+  FeatureWindows::UpdateDenPlacedItemCount();
 }
 

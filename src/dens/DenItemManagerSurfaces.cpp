@@ -58,6 +58,7 @@ void StartOnGCR(Engine::Routine routine) {
 
 void DenItemManager::MStart() {
   SingletonManagerBase::MStart();
+  SubscribeTapNothing();
   StartOnGCR(SetupWallpaperFlooring(defaultFlooring, defaultWallpaper));
 }
 

@@ -2,6 +2,8 @@
 // decorating the item is selected, dragged over the den by the movement rule and released.
 #include "actors/Actor_Mover_World.h"
 #include "actors/Avatar_Local.h"
+#include "core/logging/Dbg.h"
+#include "data/defs/BaseDef.h"
 #include "dens/DenAccessoryDataObject.h"
 #include "dens/DenItem.h"
 #include "dens/DenItemManager.h"
@@ -11,6 +13,7 @@
 #include "engine/Transform.h"
 #include "engine/TypeRegistry.h"
 #include "ui/framework/FeatureWindows.h"
+#include "util/InvariantNumber.h"
 #include "world/ITouchManager.h"
 
 Engine::MemberTable DenItem::MakeMemberTable() {
@@ -90,4 +93,7 @@ void DenItem::TouchDragRelease(Touchable* /*touchable*/) {
   if (!DenItemManager::instance() || !Decorating()) return;
   DenItemManager::DenItemSetCollider(this, true);
   FeatureWindows::DenCustomizeReleaseDenItem();
+  const Engine::Vector3 at = Position();
+  DBG_LOG("#Den# " + (denAccDef ? denAccDef->defName : std::string()) + " dropped at " + Invariant::ToString(at.x, "F2") +
+          " " + Invariant::ToString(at.y, "F2") + " " + Invariant::ToString(at.z, "F2"));
 }

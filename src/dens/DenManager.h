@@ -92,6 +92,13 @@ class DenManager : public SingletonManagerBase<DenManager> {
                                      const DenAccessoryDataObject& data, const DenAccessoryInfo* record);
   static void UpdateSurfaceMaterialsWithCustomMaterial(const std::vector<Engine::Ref<Engine::GameObject>>& surfaces,
                                                        const DenAccessoryDataObject& data);
+  // An animated strip: the model of bundle def "75880" is loaded under a new object; its
+  // renderer's material goes on every surface as the second material, with the strip's texture,
+  // scroll and frame animation and the record's colours. Without that model or its renderer the
+  // surfaces stay as they are.
+  static void UpdateSurfaceMaterialsForAnimation(const std::vector<Engine::Ref<Engine::GameObject>>& surfaces,
+                                                 DenAccessoryDataObject* data,
+                                                 const std::shared_ptr<DenAccessoryInfo>& record);
   static void UpdateSurfaceObjectMaterial(Engine::GameObject* surface, const DenAccessoryDataObject& data,
                                           Engine::Texture* texture, Engine::Vector2 scrollSpeed,
                                           const Engine::Material* replacement);

@@ -11,14 +11,18 @@
 #include "engine/Texture.h"
 #include "engine/Texture2D.h"
 #include "model/DenAccessoryInfo.h"
+#include "util/SharedUtils.h"
 #include "world/MaterialExtensions.h"
 
 namespace {
 
-void ApplyToSurfaces(const std::vector<Engine::Ref<Engine::GameObject>>& surfaces, const DenAccessoryDataObject& data,
-                     const DenAccessoryInfo* record) {
-  if (data.isCustomMaterial) DenManager::UpdateSurfaceMaterialsWithCustomMaterial(surfaces, data);
-  else DenManager::UpdateSurfaceMaterials(surfaces, data, record);
+constexpr const char* kAnimatedStripBundle = "75880";
+
+void ApplyToSurfaces(const std::vector<Engine::Ref<Engine::GameObject>>& surfaces, DenAccessoryDataObject& data,
+                     const std::shared_ptr<DenAccessoryInfo>& record) {
+  if (data.isAnimatedTexture) DenManager::UpdateSurfaceMaterialsForAnimation(surfaces, &data, record);
+  else if (data.isCustomMaterial) DenManager::UpdateSurfaceMaterialsWithCustomMaterial(surfaces, data);
+  else DenManager::UpdateSurfaceMaterials(surfaces, data, record.get());
 }
 
 }  // namespace
@@ -28,20 +32,18 @@ Engine::Texture2D* DenManager::UnmoderatedTexture() {
   return manager ? manager->unmoderatedTexture.get() : nullptr;
 }
 
-// An animated strip goes on the surfaces as a plain texture with its frame animation: the shared
-// strip material of bundle def "75880" is not loaded here.
 void DenManager::ChangeWallpaper(DenAccessoryDataObject* data, const std::shared_ptr<DenAccessoryInfo>& record) {
   if (DenItemManager::instance()) DenItemManager::SetWallpaperTexture(data);
   const DenManager* manager = instance();
   if (!manager || !data) return;
-  ApplyToSurfaces(manager->DenWalls, *data, record.get());
+  ApplyToSurfaces(manager->DenWalls, *data, record);
 }
 
 void DenManager::ChangeFlooring(DenAccessoryDataObject* data, const std::shared_ptr<DenAccessoryInfo>& record) {
   if (DenItemManager::instance()) DenItemManager::SetFlooringTexture(data);
   const DenManager* manager = instance();
   if (!manager || !data) return;
-  ApplyToSurfaces(manager->DenFloors, *data, record.get());
+  ApplyToSurfaces(manager->DenFloors, *data, record);
 }
 
 Engine::Vector2 DenManager::SetUVScroll(const DenAccessoryInfo* record) {
@@ -61,6 +63,28 @@ void DenManager::UpdateSurfaceMaterialsWithCustomMaterial(const std::vector<Engi
                                                           const DenAccessoryDataObject& data) {
   const auto* material = dynamic_cast<const Engine::Material*>(data.asset.get());
   for (const auto& surface : surfaces) UpdateSurfaceObjectMaterial(surface.get(), data, nullptr, {0, 0}, material);
+}
+
+void DenManager::UpdateSurfaceMaterialsForAnimation(const std::vector<Engine::Ref<Engine::GameObject>>& surfaces,
+                                                    DenAccessoryDataObject* data,
+                                                    const std::shared_ptr<DenAccessoryInfo>& record) {
+  if (!data) return;
+  const Engine::Vector2 speed = SetUVScroll(record.get());
+  Engine::Ref<Engine::Texture> texture = dynamic_cast<Engine::Texture*>(data->asset.get());
+  Engine::Ref<DenAccessoryDataObject> strip = data;
+  Engine::GameObject* holder = Engine::GameObject::Create("DenAnimatedSurface");
+  SharedUtils::DownloadBundle(kAnimatedStripBundle, holder->transform(),
+                              [surfaces, strip, texture, speed, record](Engine::GameObject* loaded) {
+                                auto* renderer = loaded ? loaded->GetComponent<Engine::Renderer>() : nullptr;
+                                Engine::Material* material = renderer ? renderer->sharedMaterial() : nullptr;
+                                if (!material || !strip) return;
+                                for (const auto& surface : surfaces) {
+                                  UpdateSurfaceObjectMaterial(surface.get(), *strip, texture.get(), speed, material);
+                                  if (surface && record)
+                                    SharedUtils::ChangeColor(surface.get(), record->color1DefID(), record->color2DefID(),
+                                                             record->color3DefID(), record->color4DefID());
+                                }
+                              });
 }
 
 void DenManager::UpdateSurfaceObjectMaterial(Engine::GameObject* surface, const DenAccessoryDataObject& data,

@@ -18,12 +18,18 @@
 #include "dens/behaviours/DenAccessoryBehaviour.h"
 #include "dens/behaviours/DenAccessoryBehaviourPlugins.h"
 #include "engine/Asset.h"
+#include "engine/Camera.h"
+#include "engine/Collider.h"
 #include "engine/GameObject.h"
+#include "engine/Transform.h"
 #include "engine/TypeRegistry.h"
 #include "model/DenAccessoryInfo.h"
 #include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
 #include "support/TestRuntime.h"
+#include "support/client/OwnDenFixture.h"
+#include "util/GetLayer.h"
+#include "world/PlayerCamera.h"
 
 namespace {
 
@@ -118,46 +124,15 @@ TEST(DenMovementRuleTest, GroundAndWallAreMoreThan50DegreesApart) {
   EXPECT_FALSE(DenItemManager::IsOnGround({0, 0.49f, 0.87f}));
 }
 
-class DenEditingTest : public ::testing::Test {
+class DenEditingTest : public TestSupport::OwnDenFixture {
  protected:
-  DenEditingTest() {
-    DenItemManager::Reset();
-    DenItemManager::SetLimits(0.5f, 0.5f, 2.0f);
-    bus_ = GameObject::Create("MessageManager")->AddComponent<MessageManager>();
-    bus_->InitInternal();
-    bus_->Init();
-    me_ = UserInfo::Create("kid", UserNameStatus::Moderated, 42);
-    me_->accountType = AccountType::PremiumMember;
-    UserInfo::Me::SetUser(me_);
-    DenManager::SetShownDen(true, me_);
-    manager_ = GameObject::Create("DenItemManager")->AddComponent<DenItemManager>();
-    manager_->InitInternal();
-  }
-  ~DenEditingTest() override {
-    CoreAudioManager::playWatcher = nullptr;
-    manager_->DeinitInternal();
-    DenItemManager::Reset();
-    DenManager::SetShownDen(false, nullptr);
-    UserInfo::Me::SetUser(nullptr);
-    UserInfo::Clear();
-    bus_->DeinitInternal();
-  }
+  ~DenEditingTest() override { CoreAudioManager::playWatcher = nullptr; }
   DenItem* Place(int32_t invId, float x) {
     DenItemState::Placement where;
     where.position = {x, 0, 0};
     DenItemManager::OnDenState({std::make_shared<DenItemState>(Record(invId), true, where)});
     return DenItemManager::denItems().back().get();
   }
-  static std::vector<std::string> Pending() {
-    std::vector<std::string> out;
-    for (const auto& state : DenItemManager::changedStates()) state->AddToServerResponse(out);
-    return out;
-  }
-
-  TestRuntime t_;
-  MessageManager* bus_ = nullptr;
-  DenItemManager* manager_ = nullptr;
-  std::shared_ptr<UserInfo> me_;
 };
 
 TEST_F(DenEditingTest, ClearingTheDenRecordsEveryItemAndSurfaceAsPutAway) {
@@ -212,3 +187,116 @@ TEST_F(DenEditingTest, OnlyANewSelectionWhileDecoratingPlaysItsSound) {
 }
 
 }  // namespace
+
+// Putting an item out under a camera looking straight down at the origin from 10 units up: the
+// spawn ray, its fallbacks and the placement box around the selected item.
+Engine::RuntimeOptions DenLayers() {
+  Engine::RuntimeOptions options;
+  options.settings["layer.15"] = "DenCollision";
+  options.settings["layer.16"] = "InteractableCollision";
+  return options;
+}
+
+class DenSpawnRoadTest : public TestSupport::OwnDenFixture {
+ protected:
+  static constexpr int kDenLayer = 15;
+  static constexpr int kItemLayer = 16;
+
+  DenSpawnRoadTest() : OwnDenFixture(DenLayers()) {
+    GetLayer::ResetCache();
+    SetRoomLimit(30);
+    GameObject* lens = GameObject::Create("Camera");
+    camera_ = lens->AddComponent<Engine::Camera>();
+    lens->transform()->SetPositionAndRotation({0, 10, 0}, Engine::Quaternion::LookRotation({0, -1, 0}, {0, 0, 1}));
+    GameObject::Create("PlayerCamera")->AddComponent<PlayerCamera>()->cachedCamera = camera_;
+  }
+  ~DenSpawnRoadTest() override { GetLayer::ResetCache(); }
+
+  // A floor box on the den's layer whose top lies at y 0.
+  static void Floor(Engine::Vector3 centre, Engine::Vector3 size) {
+    GameObject* floor = GameObject::Create("floor");
+    floor->SetLayer(kDenLayer);
+    floor->transform()->SetPosition({centre.x, -size.y * 0.5f, centre.z});
+    floor->AddComponent<Engine::BoxCollider>()->SetSize(size);
+  }
+  // A placed table 2 by 2 at the origin, `height` high, others may stand on.
+  static void Table(float height, bool trigger) {
+    auto def = std::make_shared<DenAccessoryDef>();
+    def->defName = "Floor_Table";
+    def->canStackOn = true;
+    GameObject* table = GameObject::Create("table");
+    table->AddComponent<DenItem>()->denAccDef = def;
+    GameObject* collision = GameObject::Create("collision");
+    collision->transform()->SetParent(table->transform(), false);
+    collision->SetLayer(kItemLayer);
+    auto* box = collision->AddComponent<Engine::BoxCollider>();
+    box->SetCenter({0, height * 0.5f, 0});
+    box->SetSize({2, height, 2});
+    box->SetIsTrigger(trigger);
+  }
+  std::shared_ptr<DenAccessoryInfo> Putting(int32_t invId, bool canStack) {
+    auto def = std::make_shared<DenAccessoryDef>();
+    def->defID = "1104";
+    def->defName = "Floor_Stool";
+    def->canStack = canStack;
+    auto record = std::make_shared<DenAccessoryInfo>(def, "1", "2", "3", "4");
+    record->invId = invId;
+    me_->AddDenAccessory(record);
+    return record;
+  }
+
+  Engine::Camera* camera_ = nullptr;
+};
+
+TEST_F(DenSpawnRoadTest, TheSpawnRayStopsOnAStackOnItemOnlyForAStackableRecord) {
+  Floor({0, 0, 0}, {40, 1, 40});
+  struct Case {
+    const char* name;
+    bool canStack, trigger;
+    float y;
+  };
+  const Case cases[] = {{"stackable on the table", true, false, 1.5f},
+                        {"not stackable: through to the floor", false, false, 0.f},
+                        {"stackable over a trigger: the floor", true, true, 0.f}};
+  for (const Case& c : cases) {
+    Table(1.5f, c.trigger);
+    Engine::RaycastHit hit;
+    EXPECT_TRUE(DenItemManager::DenItemRayAll(*Putting(1, c.canStack), hit, {1, 1})) << c.name;
+    EXPECT_NEAR(hit.point.y, c.y, 1e-4f) << c.name;
+    EXPECT_NEAR(DenItemManager::groundHeight().y, 0.f, 1e-4f) << c.name << ": the floor's point is kept";
+    Engine::Object::DestroyImmediate(GameObject::Find("table"));
+  }
+}
+
+TEST_F(DenSpawnRoadTest, PuttingOutFallsBackToWiderCastsThenToUnderTheAvatar) {
+  // A floor patch from x 8 to 12: the ray down the middle misses it, a sphere of radius 10 meets
+  // its near edge.
+  Floor({10, 0, 0}, {4, 1, 4});
+  DenItem* item = DenItemManager::External_SpawnDenItemInWorld(Putting(1, false), false);
+  ASSERT_NE(item, nullptr) << t_.log().Dump();
+  EXPECT_NEAR(item->Position().x, 8.f, 1e-3f);
+  EXPECT_NEAR(item->Position().y, 0.f, 1e-3f);
+  EXPECT_EQ(item->EulerRotation().y, 180.f);
+  EXPECT_EQ(t_.log().Count("No valid position for spawning"), 0u) << t_.log().Dump();
+  EXPECT_EQ(item->transform()->localScale(), (Engine::Vector3{1, 1, 1}));
+
+  auto large = Putting(2, false);
+  std::static_pointer_cast<DenAccessoryDef>(large->def)->scale = 1.5f;
+  DenItem* scaled = DenItemManager::External_SpawnDenItemInWorld(large, false);
+  ASSERT_NE(scaled, nullptr);
+  EXPECT_EQ(scaled->transform()->localScale(), (Engine::Vector3{1.5f, 1.5f, 1.5f})) << "the def's own scale";
+  auto unread = Putting(3, false);
+  std::static_pointer_cast<DenAccessoryDef>(unread->def)->scale = 0;
+  DenItem* unscaled = DenItemManager::External_SpawnDenItemInWorld(unread, false);
+  ASSERT_NE(unscaled, nullptr);
+  EXPECT_EQ(unscaled->transform()->localScale(), (Engine::Vector3{1, 1, 1})) << "a chart row without a scale";
+}
+
+TEST_F(DenSpawnRoadTest, NothingUnderTheCameraOrTheAvatarPutsNothingOut) {
+  EXPECT_EQ(DenItemManager::External_SpawnDenItemInWorld(Putting(1, false), false), nullptr);
+  EXPECT_EQ(t_.log().Count("No valid position for spawning - attempting to spawn near player : Floor_Stool"), 1u)
+      << t_.log().Dump();
+  EXPECT_EQ(t_.log().Count("Invalid position for spawning: Floor_Stool"), 1u);
+  EXPECT_TRUE(DenItemManager::denItems().empty());
+  EXPECT_TRUE(DenItemManager::changedStates().empty());
+}

@@ -28,6 +28,7 @@
 #include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
 #include "support/TestRuntime.h"
+#include "support/client/OwnDenFixture.h"
 #include "ui/framework/QueuedPopup.h"
 #include "util/SharedUtils.h"
 
@@ -36,21 +37,10 @@ namespace {
 using Engine::GameObject;
 using Ids = std::vector<int32_t>;
 
-class DenItemManagerTest : public ::testing::Test {
+class DenItemManagerTest : public TestSupport::OwnDenFixture {
  protected:
   DenItemManagerTest() {
-    SharedUtils::ResetProcessCaches();
-    DenItemManager::Reset();
-    DenItemManager::SetLimits(0.5f, 0.5f, 2.0f);
-    bus_ = GameObject::Create("MessageManager")->AddComponent<MessageManager>();
-    bus_->InitInternal();
-    bus_->Init();
-    auto* globals = GameObject::Create("globals")->AddComponent<GlobalChartData>();
-    globals->SetInstance();
-    auto limit = std::make_shared<GlobalDef>();
-    limit->defID = "21811";
-    limit->intValue = 12;
-    globals->CacheDef(limit);
+    SetRoomLimit(12);
     auto* texts = GameObject::Create("texts")->AddComponent<LocalizationChartData>();
     texts->SetInstance();
     for (auto [id, text] : std::vector<std::pair<const char*, const char*>>{{"17385", "Room for {0} items"}, {"17386", "Den full"}}) {
@@ -59,24 +49,9 @@ class DenItemManagerTest : public ::testing::Test {
       def->localizedString = text;
       texts->CacheDef(def);
     }
-    me_ = UserInfo::Create("kid", UserNameStatus::Moderated, 42);
-    me_->accountType = AccountType::PremiumMember;
-    UserInfo::Me::SetUser(me_);
-    DenManager::SetShownDen(true, me_);
-    manager_ = GameObject::Create("DenItemManager")->AddComponent<DenItemManager>();
-    manager_->InitInternal();
     def_ = std::make_shared<DenAccessoryDef>();
     def_->defID = "1101";
     def_->defName = "Floor_Chair";
-  }
-  ~DenItemManagerTest() override {
-    manager_->DeinitInternal();
-    DenItemManager::Reset();
-    DenManager::SetShownDen(false, nullptr);
-    UserInfo::Me::SetUser(nullptr);
-    UserInfo::Clear();
-    SharedUtils::ResetProcessCaches();
-    bus_->DeinitInternal();
   }
   std::shared_ptr<DenAccessoryInfo> Record(int32_t invId, bool owned = true) {
     auto record = std::make_shared<DenAccessoryInfo>(def_, "1", "2", "3", "4");
@@ -100,16 +75,7 @@ class DenItemManagerTest : public ::testing::Test {
       if (item) ids.push_back(item->denAccessoryInfo->invId);
     return ids;
   }
-  static std::vector<std::string> Pending() {
-    std::vector<std::string> out;
-    for (const auto& state : DenItemManager::changedStates()) state->AddToServerResponse(out);
-    return out;
-  }
 
-  TestRuntime t_;
-  MessageManager* bus_ = nullptr;
-  DenItemManager* manager_ = nullptr;
-  std::shared_ptr<UserInfo> me_;
   std::shared_ptr<DenAccessoryDef> def_;
 };
 
@@ -264,6 +230,18 @@ TEST_F(DenSurfacesTest, ACustomMaterialIsASecondMaterialWithoutTextureOrScrollin
   EXPECT_EQ(floor_->materialAt(1)->shader(), custom->shader());
   EXPECT_FALSE(floor_->materialAt(1)->IsKeywordEnabled("UVSCROLL_ON"));
   EXPECT_EQ(floor_->materialAt(1)->mainTexture(), nullptr);
+}
+
+TEST_F(DenSurfacesTest, AnAnimatedStripWithoutItsSharedStripModelLeavesTheSurfacesAsTheyWere) {
+  Engine::Texture* before = wall_->materialAt(0)->mainTexture();
+  DenAccessoryDataObject data;
+  data.isAnimatedTexture = true;
+  data.asset = Engine::Asset::Make<Engine::Texture2D>(2, 2);
+  DenManager::ChangeWallpaper(&data, Record(410));
+  t_.Frames(3);
+  ASSERT_EQ(wall_->materialCount(), 3u) << "the wall keeps its three materials";
+  EXPECT_EQ(wall_->materialAt(0)->mainTexture(), before) << "not put on as a plain texture";
+  EXPECT_EQ(DenItemManager::wallpaperData.get(), &data);
 }
 
 TEST_F(DenSurfacesTest, ADefsScrollSpeedScrollsTheTextureAndASurfaceWithoutRendererIsLogged) {

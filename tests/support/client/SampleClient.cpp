@@ -16,12 +16,14 @@
 #include "shared/CoreStatics.h"
 #include "social/BuddyManager.h"
 #include "social/QuibManager.h"
+#include "engine/Random.h"
 #include "social/TradeManager.h"
 #include "support/ChartHost.h"
 #include "support/SourceTree.h"
 #include "support/TestRuntime.h"
 #include "ui/account/UI_Window_Account_Login.h"
 #include "ui/gifts/UI_Popup_Gift.h"
+#include "util/GetLayer.h"
 #include "util/misc/PersistentDataPathUtil.h"
 #include "world/RoomManager.h"
 
@@ -34,8 +36,15 @@ Engine::RuntimeOptions SampleClientOptions(const ChartHost& host) {
   return o;
 }
 
+namespace {
+// The shared random generator as a fresh process starts with it (taken before any draw).
+const Engine::RandomState kProcessStartRandom = Engine::Random::state();
+}  // namespace
+
 void ResetClientStatics() {
   ResetCoreStatics();
+  // Each run draws as a fresh process does, whatever earlier runs drew.
+  Engine::Random::SetState(kProcessStartRandom);
   // The mail and buddy lists, the gift queue and the trade outlive a run as statics of their own.
   QuibManager::Clear();
   BuddyManager::Clear();
@@ -53,6 +62,8 @@ void ResetClientStatics() {
   UI_DenCustomize::SetInstance(nullptr);
   UI_DenCustomize::ResetOpenings();
   ResetDenDrawerWindows();
+  // Layer numbers come from each run's own build settings.
+  GetLayer::ResetCache();
 }
 
 ::testing::AssertionResult LogInAsTheSampleWolf(TestRuntime& t, const FrameWait& wait,

@@ -24,6 +24,7 @@
 #include "net/replies/den/DenStoreItemEntry.h"
 #include "net/replies/den/DenStoreMessages.h"
 #include "support/TestRuntime.h"
+#include "support/client/OwnDenFixture.h"
 #include "ui/dens/DenDrawerWindows.h"
 #include "ui/dens/UI_DenItem.h"
 
@@ -49,20 +50,10 @@ TEST(DenPlacedItemCounterTest, PadsTheCountToThreeDigits) {
   for (const Case& c : cases) EXPECT_EQ(UI_DenCustomize::PlacedItemCountText(c.count, 30), c.text);
 }
 
-class DenCustomizeTest : public ::testing::Test {
+class DenCustomizeTest : public TestSupport::OwnDenFixture {
  protected:
   DenCustomizeTest() {
-    DenItemManager::Reset();
     ResetDenDrawerWindows();
-    bus_ = GameObject::Create("MessageManager")->AddComponent<MessageManager>();
-    bus_->InitInternal();
-    bus_->Init();
-    me_ = UserInfo::Create("kid", UserNameStatus::Moderated, 42);
-    me_->accountType = AccountType::PremiumMember;
-    UserInfo::Me::SetUser(me_);
-    DenManager::SetShownDen(true, me_);
-    manager_ = GameObject::Create("DenItemManager")->AddComponent<DenItemManager>();
-    manager_->InitInternal();
     den_ = GameObject::Create("DenManager")->AddComponent<DenManager>();
     den_->InitInternal();
     window_ = GameObject::Create("UI_Window_DenCustomize")->AddComponent<UI_DenCustomize>();
@@ -71,13 +62,7 @@ class DenCustomizeTest : public ::testing::Test {
   ~DenCustomizeTest() override {
     UI_DenCustomize::SetInstance(nullptr);
     den_->DeinitInternal();
-    manager_->DeinitInternal();
-    DenItemManager::Reset();
     ResetDenDrawerWindows();
-    DenManager::SetShownDen(false, nullptr);
-    UserInfo::Me::SetUser(nullptr);
-    UserInfo::Clear();
-    bus_->DeinitInternal();
   }
   DenItem* Place(int32_t invId) {
     auto record = Record(invId, DenAccessoryDef::EItemType::GENERIC);
@@ -86,12 +71,8 @@ class DenCustomizeTest : public ::testing::Test {
     return DenItemManager::denItems().back().get();
   }
 
-  TestRuntime t_;
-  MessageManager* bus_ = nullptr;
-  DenItemManager* manager_ = nullptr;
   DenManager* den_ = nullptr;
   UI_DenCustomize* window_ = nullptr;
-  std::shared_ptr<UserInfo> me_;
 };
 
 TEST_F(DenCustomizeTest, ChangingTheDrawerSendsTheChangesAndOpensOnlyThatDrawer) {
