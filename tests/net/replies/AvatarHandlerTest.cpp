@@ -1,5 +1,5 @@
 // Avatar and item replies routed through the router, watched on the bus and in the player model.
-#include "net/replies/avatar/AvatarHandler.h"
+#include "net/handlers/avatar/AvatarHandler.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "net/replies/room/RoomHandler.h"
+#include "net/handlers/room/RoomHandler.h"
 
 #include <gtest/gtest.h>
 
