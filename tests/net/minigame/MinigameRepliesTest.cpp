@@ -13,7 +13,7 @@
 #include "core/LoadingManager.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "engine/GameObject.h"
-#include "minigames/framework/LobbyInfo.h"
+#include "model/LobbyInfo.h"
 #include "minigames/framework/MiniGameBase.h"
 #include "minigames/framework/UI_Popup_GameInvite.h"
 #include "model/ModelFixture.h"

@@ -34,7 +34,7 @@
 #include "social/PackManager.h"
 #include "support/ScopedTimeZone.h"
 #include "support/client/NetHarness.h"
-#include "ui/hud/NameBadgeData.h"
+#include "model/NameBadgeData.h"
 
 namespace {
 

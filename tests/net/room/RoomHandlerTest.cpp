@@ -28,7 +28,7 @@
 #include "net/replies/room/RoomReplyMessages.h"
 #include "net/requests/DenRoomXtHandler.h"
 #include "net/requests/RoomXtHandler.h"
-#include "social/PackInfo.h"
+#include "model/PackInfo.h"
 #include "social/PackManager.h"
 #include "support/client/NetHarness.h"
 #include "ui/hud/UI_HUD.h"

@@ -14,10 +14,10 @@
 #include "net/requests/PackXtHandler.h"
 #include "net/social/SocialReplyFixture.h"
 #include "social/PackFeedInfo.h"
-#include "social/PackInfo.h"
+#include "model/PackInfo.h"
 #include "social/PackJoinRequestInfo.h"
 #include "social/PackManager.h"
-#include "social/PackMemberInfo.h"
+#include "model/PackMemberInfo.h"
 #include "support/ScopedTimeZone.h"
 
 namespace {

@@ -10,7 +10,7 @@
 
 #include "model/LanguageIDUtil.h"
 #include "net/replies/social/QuibMessages.h"
-#include "social/QuibInfo.h"
+#include "model/QuibInfo.h"
 #include "net/social/SocialReplyFixture.h"
 
 namespace {

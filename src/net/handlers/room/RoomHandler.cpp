@@ -28,7 +28,7 @@
 #include "net/requests/DenRoomXtHandler.h"
 #include "net/requests/HideoutXtHandler.h"
 #include "net/requests/RoomXtHandler.h"
-#include "social/PackInfo.h"
+#include "model/PackInfo.h"
 #include "social/PackManager.h"
 #include "ui/framework/KVRTWindowManager.h"
 #include "ui/hud/UI_HUD.h"

@@ -1,7 +1,7 @@
-#include "util/misc/TeleporterUtils.h"
+#include "data/names/TeleporterUtils.h"
 
 #include "core/CoreGlobalSettingsManager.h"
-#include "util/misc/NameWords.h"
+#include "data/names/NameWords.h"
 
 std::optional<std::vector<std::string>> TeleporterUtils::GetNameDefListForBarrel(int barrel) {
   if (barrel == 0) return NameWords::List("57708");

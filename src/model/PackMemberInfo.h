@@ -8,7 +8,7 @@
 #include <string>
 
 #include "model/UserInfo.h"
-#include "social/PackEnums.h"
+#include "model/PackEnums.h"
 
 class XtReader;
 

@@ -1,4 +1,4 @@
-#include "util/core/CorePlatformUtils.h"
+#include "core/CorePlatformUtils.h"
 
 #include <cmath>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "ui/trading/MyShopNameUtils.h"
+#include "model/MyShopNameUtils.h"
 
 #include <vector>
 

@@ -1,9 +1,9 @@
-#include "social/PackInfo.h"
+#include "model/PackInfo.h"
 
 #include "model/ItemDefs.h"
 #include "model/UserInfo.h"
 #include "net/wire/XtReader.h"
-#include "social/PackMemberInfo.h"
+#include "model/PackMemberInfo.h"
 
 std::shared_ptr<PackInfo> PackInfo::Read(XtReader& reader) {
   auto pack = std::make_shared<PackInfo>();

@@ -1,4 +1,4 @@
-#include "social/PackMemberInfo.h"
+#include "model/PackMemberInfo.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "social/QuibInfo.h"
+#include "model/QuibInfo.h"
 
 #include <cctype>
 #include <utility>

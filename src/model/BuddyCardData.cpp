@@ -1,4 +1,4 @@
-#include "ui/hud/BuddyCardData.h"
+#include "model/BuddyCardData.h"
 
 #include <functional>
 

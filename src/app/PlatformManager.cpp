@@ -1,4 +1,4 @@
-#include "core/PlatformManager.h"
+#include "app/PlatformManager.h"
 
 #include "actors/Avatar_Local.h"
 #include "engine/Input.h"

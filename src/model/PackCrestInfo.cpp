@@ -1,4 +1,4 @@
-#include "social/PackCrestInfo.h"
+#include "model/PackCrestInfo.h"
 
 #include <array>
 #include <stdexcept>

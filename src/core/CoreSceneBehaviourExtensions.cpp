@@ -1,4 +1,4 @@
-#include "util/CoreSceneBehaviourExtensions.h"
+#include "core/CoreSceneBehaviourExtensions.h"
 
 #include "core/routines/WaitController.h"
 #include "engine/Behaviour.h"

@@ -1,4 +1,4 @@
-#include "util/CoreDoNotDestroyOnLoad.h"
+#include "core/CoreDoNotDestroyOnLoad.h"
 
 #include "core/Core.h"
 #include "engine/BundleTypes.h"

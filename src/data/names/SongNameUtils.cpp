@@ -1,9 +1,9 @@
-#include "util/misc/SongNameUtils.h"
+#include "data/names/SongNameUtils.h"
 
 #include <array>
 
 #include "data/charts/LocalizationChartData.h"
-#include "util/misc/NameWords.h"
+#include "data/names/NameWords.h"
 
 namespace {
 

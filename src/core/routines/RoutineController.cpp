@@ -1,11 +1,11 @@
-#include "util/core/RoutineController.h"
+#include "core/routines/RoutineController.h"
 
 #include <stdexcept>
 #include <string>
 
 #include "core/logging/Dbg.h"
 #include "engine/GameObject.h"
-#include "util/CoreDoNotDestroyOnLoad.h"
+#include "core/CoreDoNotDestroyOnLoad.h"
 
 const char* ToString(RoutineState state) {
   switch (state) {

@@ -1,7 +1,7 @@
-#include "ui/pets/PetNameUtils.h"
+#include "data/names/PetNameUtils.h"
 
 #include "data/charts/LocalizationChartData.h"
-#include "util/misc/NameWords.h"
+#include "data/names/NameWords.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/hud/NameBadgeData.h"
+#include "model/NameBadgeData.h"
 
 #include "data/ChartCells.h"
 #include "util/InvariantNumber.h"

@@ -1,4 +1,4 @@
-#include "core/CoreNotificationManager.h"
+#include "shared/CoreNotificationManager.h"
 
 #include <exception>
 #include <map>

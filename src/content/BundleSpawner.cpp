@@ -1,4 +1,4 @@
-#include "data/features/BundleSpawner.h"
+#include "content/BundleSpawner.h"
 
 #include <memory>
 

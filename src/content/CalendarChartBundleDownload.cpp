@@ -1,4 +1,4 @@
-#include "data/charts/CalendarChartBundleDownload.h"
+#include "content/CalendarChartBundleDownload.h"
 
 #include "content/BundleManager.h"
 #include "data/catalogue/OfferDefs.h"

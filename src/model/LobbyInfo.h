@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "social/UsernameInfo.h"
+#include "net/wire/UsernameInfo.h"
 
 class LobbyInfo {
  public:

@@ -16,8 +16,8 @@
 
 #include "engine/Delegate.h"
 
-#include "social/PackCrestInfo.h"
-#include "social/PackEnums.h"
+#include "model/PackCrestInfo.h"
+#include "model/PackEnums.h"
 #include "util/DateTime.h"
 
 class XtReader;

@@ -1,11 +1,11 @@
-#include "util/OrientationUtils.h"
+#include "core/OrientationUtils.h"
 
 #include <memory>
 #include <utility>
 
 #include "core/routines/GCR.h"
 #include "engine/Routine.h"
-#include "util/core/CorePlatformUtils.h"
+#include "core/CorePlatformUtils.h"
 
 using Engine::Screen;
 using Engine::ScreenOrientation;

@@ -1,6 +1,6 @@
-#include "util/misc/AvatarNameUtils.h"
+#include "data/names/AvatarNameUtils.h"
 
-#include "util/misc/NameWords.h"
+#include "data/names/NameWords.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "world/audio/AudioMappings.h"
+#include "core/audio/AudioMappings.h"
 
 #include "engine/BundleTypes.h"
 #include "engine/MemberTableBuilder.h"

@@ -1,4 +1,4 @@
-#include "util/misc/NameWords.h"
+#include "data/names/NameWords.h"
 
 #include <random>
 
