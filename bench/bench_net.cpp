@@ -32,7 +32,7 @@
 #include "net/requests/AvatarXtHandler.h"
 #include "net/wire/XtReader.h"
 #include "net/replies/room/RoomEventMessage.h"
-#include "net/replies/social/ChatHandler.h"
+#include "net/handlers/social/ChatHandler.h"
 #include "net/replies/social/ChatMessages.h"
 #include "actors/ActorBase.h"
 #include "model/AvatarInfo.h"

@@ -8,7 +8,7 @@
 #include "FuzzInput.h"
 #include "FuzzLog.h"
 #include "FuzzRuntime.h"
-#include "core/CoreNotificationManager.h"
+#include "shared/CoreNotificationManager.h"
 #include "data/defs/CalendarDef.h"
 #include "data/defs/NotificationDef.h"
 #include "engine/GameObject.h"

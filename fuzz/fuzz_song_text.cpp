@@ -8,7 +8,7 @@
 #include "FuzzInput.h"
 #include "FuzzLog.h"
 #include "minigames/studios/Song.h"
-#include "minigames/studios/TextCompressor.h"
+#include "util/misc/TextCompressor.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   SilenceLogs();

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "core/SceneBehaviour.h"
-#include "social/PackCrestInfo.h"
+#include "model/PackCrestInfo.h"
 
 class PackAccessoryItem : public SceneBehaviour {
   KVRT_TYPE(PackAccessoryItem, SceneBehaviour, "PackAccessoryItem")

@@ -30,7 +30,7 @@
 #include "engine/Transform.h"
 #include "engine/WebRequest.h"
 #include "util/InvariantNumber.h"
-#include "util/core/CorePlatformUtils.h"
+#include "core/CorePlatformUtils.h"
 #include "util/core/CoreSharedUtils.h"
 
 namespace fs = std::filesystem;

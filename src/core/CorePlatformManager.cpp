@@ -18,7 +18,7 @@
 #include "engine/Time.h"
 #include "util/InvariantNumber.h"
 #include "util/TextUtf16.h"
-#include "util/core/CorePlatformUtils.h"
+#include "core/CorePlatformUtils.h"
 #include "util/core/CoreSharedUtils.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "model/UserInfoMe.h"
 #include "net/requests/DenItemXtHandler.h"
 #include "net/wire/XtReader.h"
-#include "ui/trading/MyShopNameUtils.h"
+#include "model/MyShopNameUtils.h"
 
 namespace {
 

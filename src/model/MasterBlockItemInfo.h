@@ -23,7 +23,7 @@
 #include "engine/Color.h"
 #include "engine/Math.h"
 #include "model/DenAccessoryInfo.h"
-#include "social/UsernameInfo.h"
+#include "net/wire/UsernameInfo.h"
 
 // A block model's data, named MasterBlockItemInfo::BlockData (declared apart so that headers of
 // lower layers can name it).

@@ -17,7 +17,7 @@
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "model/DenAccessoryInfo.h"
-#include "social/UsernameInfo.h"
+#include "net/wire/UsernameInfo.h"
 #include "util/DateTime.h"
 
 namespace Engine {

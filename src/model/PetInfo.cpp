@@ -22,7 +22,7 @@
 #include "model/UserInfoMe.h"
 #include "net/wire/XtReader.h"
 #include "net/requests/AvatarXtHandler.h"
-#include "ui/pets/PetNameUtils.h"
+#include "data/names/PetNameUtils.h"
 #include "ui/pets/UI_Window_Expeditions.h"
 #include "util/CoreListExtensions.h"
 #include "util/InvariantNumber.h"

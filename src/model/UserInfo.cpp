@@ -18,9 +18,9 @@
 #include "model/WishlistItemInfo.h"
 #include "net/connection/AccountListManager.h"
 #include "net/requests/TradeXtHandler.h"
-#include "social/PackMemberInfo.h"
-#include "ui/hud/BuddyCardData.h"
-#include "ui/hud/NameBadgeData.h"
+#include "model/PackMemberInfo.h"
+#include "model/BuddyCardData.h"
+#include "model/NameBadgeData.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "data/defs/PurchasableEnums.h"
 #include "engine/Object.h"
 #include "model/TradeItem.h"
-#include "social/PackCrestInfo.h"
+#include "model/PackCrestInfo.h"
 #include "util/DateTime.h"
 #include "engine/Object.h"
 

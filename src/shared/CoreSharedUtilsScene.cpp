@@ -27,7 +27,7 @@
 #include "engine/Transform.h"
 #include "engine/TypeRegistry.h"
 #include "util/InvariantNumber.h"
-#include "util/core/CorePlatformUtils.h"
+#include "core/CorePlatformUtils.h"
 #include "util/core/CoreSharedUtils.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "core/audio/CoreAudioListener.h"
 #include "core/audio/CoreAudioManager.h"
 #include "core/audio/CoreSceneMusic.h"
-#include "core/CoreNotificationManager.h"
+#include "shared/CoreNotificationManager.h"
 #include "core/scenes/CoreLevelManager.h"
 #include "core/CoreLoadingManager.h"
 #include "core/scenes/CoreSplashManager.h"
@@ -31,7 +31,7 @@
 #include "ui/framework/UI_Window.h"
 #include "util/core/CoreSharedUtils.h"
 #include "world/RoomManager.h"
-#include "util/core/CorePlatformUtils.h"
+#include "core/CorePlatformUtils.h"
 #include "util/core/CoreSharedUtils.h"
 
 void ResetCoreStatics() {

@@ -28,7 +28,7 @@
 #include "util/CoreListExtensions.h"
 #include "util/SharedUtils.h"
 #include "util/core/CoreDateUtils.h"
-#include "util/core/CorePlatformUtils.h"
+#include "core/CorePlatformUtils.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "data/defs/DenDefs.h"
 #include "model/PurchasedItemInfo.h"
 #include "model/UserInfoMe.h"
-#include "social/PackInfo.h"
+#include "model/PackInfo.h"
 #include "social/PackManager.h"
 #include "ui/framework/KVRTWindowManager.h"
 #include "ui/social/UI_Btn_PackUXHelper.h"

@@ -15,8 +15,8 @@
 #include <optional>
 #include <string>
 
-#include "social/PackCrestInfo.h"
-#include "social/PackEnums.h"
+#include "model/PackCrestInfo.h"
+#include "model/PackEnums.h"
 #include "util/DateTime.h"
 
 class XtReader;

@@ -2,7 +2,7 @@
 
 #include "core/logging/Dbg.h"
 #include "net/wire/XtReader.h"
-#include "social/PackInfo.h"
+#include "model/PackInfo.h"
 #include "social/PackManager.h"
 #include "util/InvariantNumber.h"
 

@@ -14,7 +14,7 @@
 #include <memory>
 #include <optional>
 
-#include "social/UsernameInfo.h"
+#include "net/wire/UsernameInfo.h"
 #include "util/DateTime.h"
 
 class XtReader;

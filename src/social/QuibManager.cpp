@@ -8,7 +8,7 @@
 #include "net/replies/NetworkEventID.h"
 #include "net/replies/social/QuibMessages.h"
 #include "net/requests/QuibXtHandler.h"
-#include "social/QuibInfo.h"
+#include "model/QuibInfo.h"
 // Upward: the failed deletion's popup.
 #include "ui/framework/KVRTWindowManager.h"
 

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "social/UsernameInfo.h"
+#include "net/wire/UsernameInfo.h"
 
 class TradeInitiateMessage;
 class TradeInitiateAcceptMessage;

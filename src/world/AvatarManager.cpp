@@ -46,7 +46,7 @@
 #include "ui/framework/KVRTWindowManager.h"
 #include "ui/framework/IHud.h"
 #include "world/RoomManager.h"
-#include "util/CoreDoNotDestroyOnLoad.h"
+#include "core/CoreDoNotDestroyOnLoad.h"
 #include "util/CoreTransformExtensions.h"
 
 using Engine::GameObject;

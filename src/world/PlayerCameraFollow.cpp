@@ -16,7 +16,7 @@
 #include "engine/VirtualCamera.h"
 // The touch manager (the feature windows' input) gives the pan its two touch points.
 #include "world/ITouchManager.h"
-#include "util/CoreDoNotDestroyOnLoad.h"
+#include "core/CoreDoNotDestroyOnLoad.h"
 #include "util/GetLayer.h"
 #include "world/LevelBase.h"
 #include "world/PlayerCamera.h"

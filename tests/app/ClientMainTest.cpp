@@ -19,7 +19,7 @@
 #include "core/messaging/CoreEventID.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "core/routines/GCR.h"
-#include "data/charts/CalendarChartBundleDownload.h"
+#include "content/CalendarChartBundleDownload.h"
 #include "engine/AssetBundle.h"
 #include "engine/Audio.h"
 #include "engine/AudioMixer.h"
@@ -33,7 +33,7 @@
 #include "support/TestRuntime.h"
 #include "util/misc/PersistentDataPathUtil.h"
 #include "world/RoomManager.h"
-#include "world/audio/AudioMappings.h"
+#include "core/audio/AudioMappings.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "BundleSession.h"
-#include "data/features/BundleSpawner.h"
+#include "content/BundleSpawner.h"
 #include "data/features/FeatureNeighbours.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/CoreNotificationManager.h"
+#include "shared/CoreNotificationManager.h"
 #include "shared/CoreStatics.h"
 #include "data/defs/CalendarDef.h"
 #include "data/defs/NotificationDef.h"

@@ -15,7 +15,7 @@
 #include "core/ErrorCode.h"
 #include "core/GlobalSettingsManager.h"
 #include "core/LoadingManager.h"
-#include "core/PlatformManager.h"
+#include "app/PlatformManager.h"
 #include "core/messaging/MessageManager.h"
 #include "data/ChartDataManager.h"
 #include "data/ChartEnvironment.h"

@@ -5,7 +5,7 @@
 #include "CoreTestSupport.h"
 #include "core/CoreBaseImpl.h"
 #include "core/routines/GCR.h"
-#include "util/CoreDoNotDestroyOnLoad.h"
+#include "core/CoreDoNotDestroyOnLoad.h"
 
 using namespace coretest;
 

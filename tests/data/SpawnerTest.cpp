@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "CatalogueSession.h"
-#include "data/features/BundleSpawner.h"
+#include "content/BundleSpawner.h"
 #include "data/features/FeatureNeighbours.h"
 #include "data/features/InteractableSpawner.h"
 #include "data/defs/AvatarAccessoryDef.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/LoadingManager.h"
-#include "core/PlatformManager.h"
+#include "app/PlatformManager.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "data/defs/DenDefs.h"
 #include "dens/DenAssignedPetItemState.h"

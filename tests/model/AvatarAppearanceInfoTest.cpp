@@ -7,7 +7,7 @@
 
 #include "model/AvatarInfo.h"
 #include "net/wire/XtReader.h"
-#include "social/PackCrestInfo.h"
+#include "model/PackCrestInfo.h"
 
 namespace {
 

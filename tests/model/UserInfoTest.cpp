@@ -19,8 +19,8 @@
 #include "net/connection/AccountListManager.h"
 #include "net/connection/NetworkManager.h"
 #include "support/client/NetHarness.h"
-#include "ui/hud/BuddyCardData.h"
-#include "ui/hud/NameBadgeData.h"
+#include "model/BuddyCardData.h"
+#include "model/NameBadgeData.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "support/client/NetHarness.h"
 #include "support/client/NewFirstPlayScope.h"
 #include "net/wire/XtReader.h"
-#include "net/replies/UserVarHandler.h"
+#include "net/handlers/UserVarHandler.h"
 #include "ui/framework/GameUIManager.h"
 #include "util/core/CoreDateUtils.h"
 

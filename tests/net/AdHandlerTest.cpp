@@ -1,6 +1,6 @@
 // Ad, airdrop, inventory-size and level replies routed as lines through the router, and the
 // airdrop record's prize colours (expected values from tests/vectors/AirdropColorVectors.java).
-#include "net/replies/ads/AdHandler.h"
+#include "net/handlers/ads/AdHandler.h"
 
 #include <gtest/gtest.h>
 

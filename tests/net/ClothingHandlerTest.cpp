@@ -1,6 +1,6 @@
 // Clothing replies routed as lines through the router: what reaches the bus, in which order and
 // under which tag, and what the player model holds afterwards.
-#include "net/replies/clothing/ClothingHandler.h"
+#include "net/handlers/clothing/ClothingHandler.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Replies of the safety channel routed as lines through the router: what the account holds
 // afterwards, what reaches the bus and in which order, and that a reply cut short or with text
 // in a number field changes nothing.
-#include "net/replies/moderation/FacilitatorHandler.h"
+#include "net/handlers/moderation/FacilitatorHandler.h"
 
 #include <gtest/gtest.h>
 

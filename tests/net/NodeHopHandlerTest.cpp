@@ -1,7 +1,7 @@
 // A node drain ("ndg") against two scripted game servers (same port, two loopback addresses):
 // the progress screen shows, the client logs in again on the named node and loads the default
 // world level there, once however many drains arrived; over TLS the new node must be trusted.
-#include "net/replies/NodeHopHandler.h"
+#include "net/handlers/NodeHopHandler.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Store replies routed as lines through the router: what reaches the bus and in which order, and
 // what the cart checkout leaves in the player model.
-#include "net/replies/ShopHandler.h"
+#include "net/handlers/ShopHandler.h"
 
 #include <gtest/gtest.h>
 

@@ -19,7 +19,7 @@
 #include "net/analytics/RemoteAnalyticsManager.h"
 #include "net/connection/NetworkManager.h"
 #include "net/connection/RealServerManager.h"
-#include "net/replies/ErrorHandler.h"
+#include "net/handlers/ErrorHandler.h"
 #include "net/replies/SystemMessages.h"
 #include "net/replies/XtRouter.h"
 #include "net/replies/achievement/AchievementMessages.h"

@@ -1,7 +1,7 @@
 // Trade replies routed as lines through the router: what the trade service and the inventory
 // hold afterwards, what reaches the bus and in which order, and that a reply cut short changes
 // nothing.
-#include "net/replies/trade/TradeHandler.h"
+#include "net/handlers/trade/TradeHandler.h"
 
 #include <gtest/gtest.h>
 

@@ -17,8 +17,8 @@
 #include "net/replies/XtRouter.h"
 #include "social/PackEventManager.h"
 #include "social/PackFeedInfo.h"
-#include "social/PackInfo.h"
-#include "social/PackMemberInfo.h"
+#include "model/PackInfo.h"
+#include "model/PackMemberInfo.h"
 #include "support/client/NetHarness.h"
 #include "util/DateTime.h"
 

@@ -9,11 +9,11 @@
 
 #include "model/ModelFixture.h"
 #include "net/wire/XtReader.h"
-#include "social/PackCrestInfo.h"
+#include "model/PackCrestInfo.h"
 #include "social/PackFeedInfo.h"
-#include "social/PackInfo.h"
+#include "model/PackInfo.h"
 #include "social/PackManager.h"
-#include "social/PackMemberInfo.h"
+#include "model/PackMemberInfo.h"
 #include "util/DateTime.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "net/replies/XtRouter.h"
 #include "net/replies/social/QuibMessages.h"
 #include "net/requests/QuibXtHandler.h"
-#include "social/QuibInfo.h"
+#include "model/QuibInfo.h"
 #include "support/client/NetHarness.h"
 
 namespace {

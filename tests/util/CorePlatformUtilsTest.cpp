@@ -1,6 +1,6 @@
 // Device and build facts: a phone build, the editor's test platform, Chromebooks and sensors, the
 // phone/tablet line, and the values kept for the run.
-#include "util/core/CorePlatformUtils.h"
+#include "core/CorePlatformUtils.h"
 
 #include <gtest/gtest.h>
 

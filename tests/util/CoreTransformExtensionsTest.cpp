@@ -23,7 +23,7 @@
 #include "support/TestRuntime.h"
 #include "engine/MemberTableBuilder.h"
 #include "util/CoreObjectExtensions.h"
-#include "util/CoreSceneBehaviourExtensions.h"
+#include "core/CoreSceneBehaviourExtensions.h"
 #include "util/CoreSceneObjectExtensions.h"
 
 namespace {

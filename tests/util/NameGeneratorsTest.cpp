@@ -6,9 +6,9 @@
 #include "../data/ChartSession.h"
 #include "core/CoreGlobalSettingsManager.h"
 #include "engine/Random.h"
-#include "util/misc/AvatarNameUtils.h"
-#include "util/misc/SongNameUtils.h"
-#include "util/misc/TeleporterUtils.h"
+#include "data/names/AvatarNameUtils.h"
+#include "data/names/SongNameUtils.h"
+#include "data/names/TeleporterUtils.h"
 
 namespace {
 

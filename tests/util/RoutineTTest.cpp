@@ -9,10 +9,10 @@
 #include "engine/Object.h"
 #include "support/RoutineHost.h"
 #include "support/TestRuntime.h"
-#include "util/CoreDoNotDestroyOnLoad.h"
+#include "core/CoreDoNotDestroyOnLoad.h"
 #include "util/core/QXLMonoSingleton.h"
 #include "util/core/RoutineCancelledException.h"
-#include "util/core/RoutineController.h"
+#include "core/routines/RoutineController.h"
 #include "util/core/SceneBehaviourExt.h"
 #include "util/core/UpdateTimer.h"
 

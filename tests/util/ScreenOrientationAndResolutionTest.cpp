@@ -9,9 +9,9 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/Screen.h"
 #include "support/TestRuntime.h"
-#include "util/OrientationUtils.h"
+#include "core/OrientationUtils.h"
 #include "util/ResolutionChecker.h"
-#include "util/core/CorePlatformUtils.h"
+#include "core/CorePlatformUtils.h"
 
 namespace {
 

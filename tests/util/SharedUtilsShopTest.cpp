@@ -17,7 +17,7 @@
 #include "model/ClothingInfo.h"
 #include "model/PurchasedItemInfo.h"
 #include "model/UserInfoMe.h"
-#include "social/PackInfo.h"
+#include "model/PackInfo.h"
 #include "social/PackManager.h"
 #include "support/TestRuntime.h"
 #include "engine/WidgetKit.h"

@@ -16,7 +16,7 @@
 #include "model/PurchasedItemInfo.h"
 #include "model/UserInfo.h"
 #include "social/BuddyInfo.h"
-#include "social/PackMemberInfo.h"
+#include "model/PackMemberInfo.h"
 #include "support/TestRuntime.h"
 #include "ui/hud/Achievement.h"
 #include "ui/trading/UI_Trade_Item.h"

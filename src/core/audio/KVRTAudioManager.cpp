@@ -1,7 +1,7 @@
 #include "core/audio/KVRTAudioManager.h"
 
 #include "content/CoreBundleManager.h"
-#include "world/audio/AudioMappings.h"
+#include "core/audio/AudioMappings.h"
 
 namespace {
 

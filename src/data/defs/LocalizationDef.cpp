@@ -1,7 +1,7 @@
 #include "data/defs/LocalizationDef.h"
 
 #include "data/charts/LocalizationChartData.h"
-#include "util/core/CorePlatformUtils.h"
+#include "core/CorePlatformUtils.h"
 
 void LocalizationDef::LoadEntry() {
   BaseDef::LoadEntry();

@@ -38,7 +38,7 @@
 #include "minigames/forestrun/SpawnInfo.h"
 #include "minigames/framework/MiniGameData.h"
 #include "minigames/framework/WorldGameBase.h"
-#include "social/UsernameInfo.h"
+#include "net/wire/UsernameInfo.h"
 
 class ActorBase;
 class ChatBubbleMessage;

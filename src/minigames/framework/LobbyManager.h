@@ -8,7 +8,7 @@
 #include <memory>
 #include <utility>
 
-#include "minigames/framework/LobbyInfo.h"
+#include "model/LobbyInfo.h"
 
 class LobbyManager {
  public:

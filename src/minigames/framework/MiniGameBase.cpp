@@ -23,7 +23,7 @@
 #include "ui/framework/KVRTWindowManager.h"
 #include "util/GetLayer.h"
 #include "util/InvariantNumber.h"
-#include "util/OrientationUtils.h"
+#include "core/OrientationUtils.h"
 #include "util/core/CoreSharedUtils.h"
 #include "world/RoomManager.h"
 

@@ -6,7 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/MemberTableBuilder.h"
 #include "engine/Routine.h"
-#include "util/core/CorePlatformUtils.h"
+#include "core/CorePlatformUtils.h"
 
 namespace MiniGames {
 

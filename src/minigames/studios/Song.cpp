@@ -6,9 +6,9 @@
 
 #include "core/logging/Dbg.h"
 #include "minigames/studios/SequenceStringReader.h"
-#include "minigames/studios/TextCompressor.h"
+#include "util/misc/TextCompressor.h"
 #include "util/InvariantNumber.h"
-#include "util/misc/SongNameUtils.h"
+#include "data/names/SongNameUtils.h"
 
 Song::Song(const std::string& text, std::string defaultPatchDefId) : DefaultPatchDefId(std::move(defaultPatchDefId)) {
   DeSerializeSong(text);

@@ -7,7 +7,7 @@
 #include "engine/Transform.h"
 #include "minigames/treasuregrid/TreasureHuntsAudio.h"
 #include "model/ItemInfo.h"
-#include "util/CoreSceneBehaviourExtensions.h"
+#include "core/CoreSceneBehaviourExtensions.h"
 
 namespace MiniGames::TreasureHunts {
 

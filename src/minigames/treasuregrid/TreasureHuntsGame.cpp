@@ -27,7 +27,7 @@
 #include "net/wire/XtReader.h"
 #include "ui/framework/KVRTWindowManager.h"
 #include "core/routines/WaitController.h"
-#include "util/CoreSceneBehaviourExtensions.h"
+#include "core/CoreSceneBehaviourExtensions.h"
 #include "util/InvariantNumber.h"
 #include "world/RoomManager.h"
 

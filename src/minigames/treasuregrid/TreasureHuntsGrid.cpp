@@ -9,7 +9,7 @@
 #include "engine/Transform.h"
 #include "minigames/treasuregrid/TreasureHuntsAudio.h"
 #include "minigames/treasuregrid/TreasureHuntsGame.h"
-#include "util/CoreSceneBehaviourExtensions.h"
+#include "core/CoreSceneBehaviourExtensions.h"
 #include "util/InvariantNumber.h"
 
 namespace MiniGames::TreasureHunts {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "social/UsernameInfo.h"
+#include "net/wire/UsernameInfo.h"
 
 class XtReader;
 

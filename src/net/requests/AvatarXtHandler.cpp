@@ -13,8 +13,8 @@
 #include "model/UserInfoMe.h"
 #include "net/connection/NetworkManager.h"
 #include "net/replies/clothing/AvatarCustomizeRequestMessage.h"
-#include "ui/hud/BuddyCardData.h"
-#include "ui/hud/NameBadgeData.h"
+#include "model/BuddyCardData.h"
+#include "model/NameBadgeData.h"
 #include "util/InvariantNumber.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "net/connection/NetworkManager.h"
 #include "net/requests/BuyRequests.h"
 #include "net/requests/RequestText.h"
-#include "social/PackCrestInfo.h"
+#include "model/PackCrestInfo.h"
 #include "util/InvariantNumber.h"
 
 namespace {

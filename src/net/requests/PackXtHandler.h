@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "social/PackEnums.h"
+#include "model/PackEnums.h"
 
 struct PackCrestInfo;
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "social/QuibInfo.h"
+#include "model/QuibInfo.h"
 
 class QuibXtHandler {
  public:

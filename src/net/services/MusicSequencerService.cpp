@@ -6,7 +6,7 @@
 #include "core/logging/Dbg.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "minigames/studios/Song.h"
-#include "minigames/studios/TextCompressor.h"
+#include "util/misc/TextCompressor.h"
 #include "net/connection/KVRTServerEnvironment.h"
 #include "net/replies/den/DenCreationMessages.h"
 #include "net/services/WebServicePaths.h"

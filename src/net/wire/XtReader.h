@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "engine/Math.h"
-#include "social/UsernameInfo.h"
+#include "net/wire/UsernameInfo.h"
 #include "util/DateTime.h"
 
 class XtReadError : public std::out_of_range {

@@ -43,7 +43,7 @@
 #include "ui/input/UIInputKV.h"
 #include "util/DateTime.h"
 #include "util/SharedUtils.h"
-#include "util/core/CorePlatformUtils.h"
+#include "core/CorePlatformUtils.h"
 #include "util/core/CoreSharedUtils.h"
 #include "world/RoomManager.h"
 

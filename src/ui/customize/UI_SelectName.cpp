@@ -19,7 +19,7 @@
 // The pet naming window owns wheels of its own and is called back like the avatar one.
 #include "ui/pets/UI_Window_PetShop_CreateName.h"
 #include "ui/widgets/WidgetTweens.h"
-#include "util/misc/AvatarNameUtils.h"
+#include "data/names/AvatarNameUtils.h"
 
 namespace {
 

@@ -71,7 +71,7 @@
 #include "world/AvatarManager.h"
 #include "world/PlayerCamera.h"
 #include "world/RoomManager.h"
-#include "world/audio/AudioMappings.h"
+#include "core/audio/AudioMappings.h"
 
 namespace {
 

@@ -31,7 +31,7 @@
 #include "ui/stores/UI_Window_Currency.h"
 #include "ui/widgets/WidgetTweens.h"
 #include "util/SharedUtils.h"
-#include "util/misc/AvatarNameUtils.h"
+#include "data/names/AvatarNameUtils.h"
 
 namespace {
 

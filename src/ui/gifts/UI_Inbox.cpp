@@ -14,7 +14,7 @@
 #include "model/UserInfoMe.h"
 #include "net/replies/social/QuibMessages.h"
 #include "net/requests/QuibXtHandler.h"
-#include "social/QuibInfo.h"
+#include "model/QuibInfo.h"
 #include "social/QuibManager.h"
 #include "ui/framework/KVRTWindowManager.h"
 #include "ui/gifts/UI_Inbox_Item.h"

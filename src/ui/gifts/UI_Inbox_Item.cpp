@@ -10,7 +10,7 @@
 #include "engine/WidgetKit.h"
 #include "model/UserInfo.h"
 #include "net/requests/QuibXtHandler.h"
-#include "social/QuibInfo.h"
+#include "model/QuibInfo.h"
 #include "ui/gifts/UI_Inbox.h"
 #include "ui/hud/UI_PageSystem.h"
 #include "ui/hud/UI_PageSystemPage.h"

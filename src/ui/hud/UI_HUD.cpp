@@ -57,7 +57,7 @@
 #include "ui/social/UI_Window_Packs.h"
 #include "ui/trading/UI_Window_Trade.h"
 #include "ui/trading/UI_Window_Trade_Request.h"
-#include "util/CoreSceneBehaviourExtensions.h"
+#include "core/CoreSceneBehaviourExtensions.h"
 #include "util/SharedUtils.h"
 #include "world/RoomManager.h"
 

@@ -34,7 +34,7 @@
 #include "engine/Tween.h"
 #include "engine/WidgetKit.h"
 #include "minigames/forestrun/MazeRunnerGame.h"
-#include "minigames/framework/LobbyInfo.h"
+#include "model/LobbyInfo.h"
 #include "minigames/framework/LobbyManager.h"
 #include "minigames/framework/UI_Popup_MazeRunnerHosted.h"
 #include "minigames/framework/UI_Window_MazeRunnerLobby.h"

@@ -16,7 +16,7 @@
 #include "engine/Transform.h"
 #include "engine/Tween.h"
 #include "engine/WidgetKit.h"
-#include "util/CoreSceneBehaviourExtensions.h"
+#include "core/CoreSceneBehaviourExtensions.h"
 #include "util/CoreSceneObjectExtensions.h"
 #include "util/GetLayer.h"
 #include "util/SharedUtils.h"

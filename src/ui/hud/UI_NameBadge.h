@@ -17,7 +17,7 @@
 #include "engine/Color.h"
 #include "engine/MemberTable.h"
 #include "engine/Object.h"
-#include "ui/hud/NameBadgeData.h"
+#include "model/NameBadgeData.h"
 
 namespace Engine {
 class GameObject;

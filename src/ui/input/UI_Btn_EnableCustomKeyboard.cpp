@@ -5,7 +5,7 @@
 #include "engine/Transform.h"
 #include "engine/WidgetKit.h"
 #include "ui/input/KeyboardManager.h"
-#include "util/core/CorePlatformUtils.h"
+#include "core/CorePlatformUtils.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "ui/input/UIInputKV.h"
 #include "ui/input/UI_TweenForKeyboard.h"
 #include "util/TextUtf16.h"
-#include "util/core/CorePlatformUtils.h"
+#include "core/CorePlatformUtils.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "data/defs/PurchasableDef.h"
 #include "data/features/MiniGameDefs.h"
 #include "model/PurchasedItemInfo.h"
-#include "social/QuibInfo.h"
+#include "model/QuibInfo.h"
 #include "util/TextUtf16.h"
 
 namespace UI_SearchItem {

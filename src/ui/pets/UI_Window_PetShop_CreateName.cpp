@@ -28,7 +28,7 @@
 #include "ui/framework/FrameworkWindows.h"
 #include "ui/framework/KVRTWindowManager.h"
 #include "ui/framework/TweenAnimator.h"
-#include "ui/pets/PetNameUtils.h"
+#include "data/names/PetNameUtils.h"
 #include "ui/pets/UI_Window_PetShop.h"
 #include "ui/stores/UI_Window_Currency.h"
 #include "util/InvariantNumber.h"

@@ -17,7 +17,7 @@
 #include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
 #include "social/BuddyManager.h"
-#include "social/PackInfo.h"
+#include "model/PackInfo.h"
 #include "social/PackManager.h"
 #include "ui/framework/KVRTWindowManager.h"
 #include "ui/social/UI_Window_PackCertificate.h"

@@ -9,7 +9,7 @@
 
 #include "engine/Color.h"
 #include "engine/Routine.h"
-#include "social/PackEnums.h"
+#include "model/PackEnums.h"
 
 namespace Engine {
 class RawImage;

@@ -7,7 +7,7 @@
 #include "engine/BundleTypes.h"
 #include "engine/MemberTableBuilder.h"
 #include "engine/WidgetKit.h"
-#include "social/PackInfo.h"
+#include "model/PackInfo.h"
 #include "social/PackManager.h"
 #include "ui/framework/KVRTWindowManager.h"
 #include "ui/social/UI_Window_PackAllegiance.h"

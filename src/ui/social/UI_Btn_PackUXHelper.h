@@ -8,7 +8,7 @@
 
 #include "core/SceneBehaviour.h"
 #include "engine/MemberTable.h"
-#include "social/PackEnums.h"
+#include "model/PackEnums.h"
 
 namespace Engine {
 class BoxCollider;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "social/UsernameInfo.h"
+#include "net/wire/UsernameInfo.h"
 
 class UI_ConfirmBuddy {
  public:

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "social/PackEnums.h"
+#include "model/PackEnums.h"
 
 class UI_Window_PackAllegiance {
  public:

@@ -10,7 +10,7 @@
 
 #include "../CoreTestSupport.h"
 #include "core/GlobalSettingsManager.h"
-#include "core/PlatformManager.h"
+#include "app/PlatformManager.h"
 #include "core/audio/CoreAudioSource.h"
 #include "core/audio/CoreSceneMusic.h"
 #include "core/audio/KVRTAudioManager.h"

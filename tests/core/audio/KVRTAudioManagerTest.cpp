@@ -4,7 +4,7 @@
 #include "core/audio/KVRTAudioManager.h"
 
 #include "AudioCoreFixture.h"
-#include "world/audio/AudioMappings.h"
+#include "core/audio/AudioMappings.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
 #include "net/wire/XtReader.h"
-#include "net/replies/UserVarHandler.h"
+#include "net/handlers/UserVarHandler.h"
 #include "net/requests/MinigameXtHandler.h"
 #include "support/client/NetHarness.h"
 #include "ui/framework/FrameworkWindows.h"

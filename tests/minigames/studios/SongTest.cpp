@@ -8,7 +8,7 @@
 #include "minigames/studios/MusicSequence.h"
 #include "minigames/studios/SequenceStringReader.h"
 #include "minigames/studios/Song.h"
-#include "minigames/studios/TextCompressor.h"
+#include "util/misc/TextCompressor.h"
 #include "util/Base64.h"
 
 namespace {

@@ -22,7 +22,7 @@
 #include "net/connection/KVRTServerEnvironment.h"
 #include "net/replies/XtRouter.h"
 #include "net/replies/den/DenCreationMessages.h"
-#include "net/replies/den/DenHandler.h"
+#include "net/handlers/den/DenHandler.h"
 #include "support/FaultHttpServer.h"
 #include "support/FrameWaits.h"
 #include "support/client/NetBusLog.h"

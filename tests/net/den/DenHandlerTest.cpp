@@ -1,7 +1,7 @@
 // Den replies routed as lines through the router on a small catalogue: what reaches the bus, in
 // which order and under which tag, and what the player model, the placed den items, the HUD's
 // visitors and the room manager hold afterwards.
-#include "net/replies/den/DenHandler.h"
+#include "net/handlers/den/DenHandler.h"
 
 #include <gtest/gtest.h>
 

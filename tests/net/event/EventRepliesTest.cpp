@@ -1,7 +1,7 @@
 // Seasonal event, treasure-hunt, likes and poll replies through the delivery point: the running
 // hunts and the avatars' hunts afterwards, what reaches the bus, the request a started hunt
 // sends, and replies cut short or malformed dropped without a change.
-#include "net/replies/event/TreasureHuntHandler.h"
+#include "net/handlers/event/TreasureHuntHandler.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // invitation popup is given, the gem serial, and replies cut short or with text in a number field
 // dropped without a change. (The microgame replies are tested with their windows, in
 // ui/microgames.)
-#include "net/replies/minigame/MinigameHandler.h"
+#include "net/handlers/minigame/MinigameHandler.h"
 
 #include <gtest/gtest.h>
 
@@ -13,14 +13,14 @@
 #include "core/LoadingManager.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "engine/GameObject.h"
-#include "minigames/framework/LobbyInfo.h"
+#include "model/LobbyInfo.h"
 #include "minigames/framework/MiniGameBase.h"
 #include "minigames/framework/UI_Popup_GameInvite.h"
 #include "model/ModelFixture.h"
 #include "net/connection/RealServerManager.h"
 #include "net/replies/NetworkEventID.h"
 #include "net/replies/minigame/LobbyMessages.h"
-#include "net/replies/minigame/MicrogameHandler.h"
+#include "net/handlers/minigame/MicrogameHandler.h"
 #include "net/requests/MinigameXtHandler.h"
 #include "support/client/NetHarness.h"
 #include "ui/account/UI_Window_Account_Register.h"

@@ -1,5 +1,5 @@
 // Avatar and item replies routed through the router, watched on the bus and in the player model.
-#include "net/replies/avatar/AvatarHandler.h"
+#include "net/handlers/avatar/AvatarHandler.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +34,7 @@
 #include "social/PackManager.h"
 #include "support/ScopedTimeZone.h"
 #include "support/client/NetHarness.h"
-#include "ui/hud/NameBadgeData.h"
+#include "model/NameBadgeData.h"
 
 namespace {
 

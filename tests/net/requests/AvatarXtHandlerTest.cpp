@@ -20,8 +20,8 @@
 #include "net/connection/HMACUtils.h"
 #include "net/replies/clothing/AvatarCustomizeRequestMessage.h"
 #include "support/client/NetHarness.h"
-#include "ui/hud/BuddyCardData.h"
-#include "ui/hud/NameBadgeData.h"
+#include "model/BuddyCardData.h"
+#include "model/NameBadgeData.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "net/replies/room/RoomHandler.h"
+#include "net/handlers/room/RoomHandler.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +28,7 @@
 #include "net/replies/room/RoomReplyMessages.h"
 #include "net/requests/DenRoomXtHandler.h"
 #include "net/requests/RoomXtHandler.h"
-#include "social/PackInfo.h"
+#include "model/PackInfo.h"
 #include "social/PackManager.h"
 #include "support/client/NetHarness.h"
 #include "ui/hud/UI_HUD.h"

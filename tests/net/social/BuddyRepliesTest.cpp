@@ -2,7 +2,7 @@
 // trailing fields, "1"-only and any-but-"0" flags, crests of one or nine elements), the key each
 // is posted under, the buddy table and user registry they change, and that a reply cut short
 // posts and registers nothing.
-#include "net/replies/social/BuddyHandler.h"
+#include "net/handlers/social/BuddyHandler.h"
 
 #include <gtest/gtest.h>
 

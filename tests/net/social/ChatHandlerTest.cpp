@@ -1,7 +1,7 @@
 // Room chat and announcements arriving as reply lines through the router: which tagged bus
 // message each chat type becomes, the mention rewrite back to shown names, and what each kind of
 // announcement queues, shows or posts, with the relog delay drawn once.
-#include "net/replies/social/ChatHandler.h"
+#include "net/handlers/social/ChatHandler.h"
 
 #include <gtest/gtest.h>
 

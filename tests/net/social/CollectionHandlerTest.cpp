@@ -1,6 +1,6 @@
 // Collection replies routed as lines: tables and lists, tags, the registry users that take the
 // progress, the leaderboards, and replies that cannot be read.
-#include "net/replies/social/CollectionHandler.h"
+#include "net/handlers/social/CollectionHandler.h"
 
 #include <gtest/gtest.h>
 

@@ -18,7 +18,7 @@
 #include "net/replies/social/QuibMessages.h"
 #include "net/requests/PackXtHandler.h"
 #include "net/requests/QuibXtHandler.h"
-#include "social/QuibInfo.h"
+#include "model/QuibInfo.h"
 #include "support/client/WireSession.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Pack replies routed as lines: the pack, member, invitation and feed records they carry, the
 // keys and tags they are posted under, the balance sent before the gem tree, and replies that
 // cannot be read.
-#include "net/replies/PackHandler.h"
+#include "net/handlers/PackHandler.h"
 
 #include <gtest/gtest.h>
 
@@ -14,10 +14,10 @@
 #include "net/requests/PackXtHandler.h"
 #include "net/social/SocialReplyFixture.h"
 #include "social/PackFeedInfo.h"
-#include "social/PackInfo.h"
+#include "model/PackInfo.h"
 #include "social/PackJoinRequestInfo.h"
 #include "social/PackManager.h"
-#include "social/PackMemberInfo.h"
+#include "model/PackMemberInfo.h"
 #include "support/ScopedTimeZone.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "net/replies/XtRouter.h"
 #include "net/requests/CollectionXtHandler.h"
 #include "net/requests/PackXtHandler.h"
-#include "social/PackCrestInfo.h"
+#include "model/PackCrestInfo.h"
 #include "support/client/NetHarness.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // Mail-note replies routed as lines: the notes read from the list and the push, the staff note's
 // texts, the unread count, deletions and updates, and replies that cannot be read.
-#include "net/replies/social/QuibHandler.h"
+#include "net/handlers/social/QuibHandler.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 
 #include "model/LanguageIDUtil.h"
 #include "net/replies/social/QuibMessages.h"
-#include "social/QuibInfo.h"
+#include "model/QuibInfo.h"
 #include "net/social/SocialReplyFixture.h"
 
 namespace {

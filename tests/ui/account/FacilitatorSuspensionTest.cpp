@@ -12,7 +12,7 @@
 #include "model/UserInfoMe.h"
 #include "net/wire/XtReader.h"
 #include "net/replies/CaptchaMessage.h"
-#include "net/replies/moderation/FacilitatorHandler.h"
+#include "net/handlers/moderation/FacilitatorHandler.h"
 #include "net/replies/moderation/FacilitatorMessages.h"
 #include "ui/account/UI_Window_Captcha.h"
 #include "ui/framework/UI_Reset.h"

@@ -13,7 +13,7 @@
 #include "net/wire/XtReader.h"
 #include "net/replies/social/QuibMessages.h"
 #include "net/requests/QuibXtHandler.h"
-#include "social/QuibInfo.h"
+#include "model/QuibInfo.h"
 #include "social/QuibManager.h"
 #include "ui/gifts/UI_Inbox_Item.h"
 #include "ui/social/UI_Window_Report.h"

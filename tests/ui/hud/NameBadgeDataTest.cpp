@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/hud/BuddyCardData.h"
-#include "ui/hud/NameBadgeData.h"
+#include "model/BuddyCardData.h"
+#include "model/NameBadgeData.h"
 #include "util/InvariantNumber.h"
 
 namespace {

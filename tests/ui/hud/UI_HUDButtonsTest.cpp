@@ -18,7 +18,7 @@
 #include "dens/HotSpotManager.h"
 #include "ui/dens/UI_DenCustomize.h"
 #include "economy/AchievementManager.h"
-#include "minigames/framework/LobbyInfo.h"
+#include "model/LobbyInfo.h"
 #include "minigames/framework/LobbyManager.h"
 #include "minigames/framework/UI_Popup_MazeRunnerHosted.h"
 #include "minigames/framework/UI_Window_MazeRunnerLobby.h"

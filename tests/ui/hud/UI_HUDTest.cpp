@@ -19,7 +19,7 @@
 #include "engine/Collider.h"
 #include "engine/Tween.h"
 #include "model/UserInfoMe.h"
-#include "social/PackInfo.h"
+#include "model/PackInfo.h"
 #include "social/PackManager.h"
 #include "ui/hud/BubbleChat.h"
 #include "ui/stores/UI_Currency.h"

@@ -14,9 +14,9 @@
 #include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
 #include "net/replies/avatar/AvatarMessages.h"
-#include "social/PackInfo.h"
+#include "model/PackInfo.h"
 #include "social/PackManager.h"
-#include "social/PackCrestInfo.h"
+#include "model/PackCrestInfo.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "core/LoadingManager.h"
 #include "engine/AssetBundle.h"
 #include "net/connection/RealServerManager.h"
-#include "net/replies/minigame/MicrogameHandler.h"
+#include "net/handlers/minigame/MicrogameHandler.h"
 #include "net/requests/MicrogameXtHandler.h"
 #include "net/wire/XtReader.h"
 #include "support/SourceTree.h"

@@ -46,7 +46,7 @@
 #include "ui/journey/UI_Window_Map3D.h"
 #include "ui/journey/UI_Window_MissionDetails.h"
 #include "ui/journey/UI_Window_Missions.h"
-#include "ui/pets/PetNameUtils.h"
+#include "data/names/PetNameUtils.h"
 #include "ui/pets/UI_Window_PetShop.h"
 #include "ui/pets/UI_Window_PetShop_CreateName.h"
 #include "world/AvatarManager.h"

@@ -5,7 +5,7 @@
 
 #include "../../data/ChartSession.h"
 #include "data/catalogue/OfferDefs.h"
-#include "ui/pets/PetNameUtils.h"
+#include "data/names/PetNameUtils.h"
 #include "ui/pets/PetTierUtils.h"
 
 namespace {

@@ -31,7 +31,7 @@
 #include "ui/hud/UI_PageSystem.h"
 #include "ui/hud/UI_PageSystemPage.h"
 #include "ui/inventory/UI_InventoryItem.h"
-#include "ui/pets/PetNameUtils.h"
+#include "data/names/PetNameUtils.h"
 #include "ui/pets/UI_Window_PetShop.h"
 #include "ui/pets/UI_Window_PetShop_CreateName.h"
 #include "ui/pets/UI_Window_PetShop_Customize.h"

@@ -12,7 +12,7 @@
 #include "data/defs/GlobalDef.h"
 #include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
-#include "social/PackInfo.h"
+#include "model/PackInfo.h"
 #include "social/PackJoinRequestInfo.h"
 #include "social/PackManager.h"
 #include "ui/social/PackTabLists.h"

@@ -7,7 +7,7 @@
 #include "model/AvatarInfo.h"
 #include "model/PetInfo.h"
 #include "model/UserInfo.h"
-#include "ui/hud/NameBadgeData.h"
+#include "model/NameBadgeData.h"
 
 struct AvatarCreateMessage::Optional {
   int32_t accountType = 1;

@@ -14,7 +14,7 @@
 
 #include "engine/Math.h"
 #include "net/replies/XtMessage.h"
-#include "social/PackCrestInfo.h"
+#include "model/PackCrestInfo.h"
 
 class AvatarInfo;
 class PetInfo;

@@ -11,8 +11,8 @@
 #include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
 #include "social/PackManager.h"
-#include "ui/hud/BuddyCardData.h"
-#include "ui/hud/NameBadgeData.h"
+#include "model/BuddyCardData.h"
+#include "model/NameBadgeData.h"
 
 namespace {
 

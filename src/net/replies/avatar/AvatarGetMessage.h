@@ -19,7 +19,7 @@
 #include <string>
 
 #include "net/replies/XtMessage.h"
-#include "social/PackCrestInfo.h"
+#include "model/PackCrestInfo.h"
 
 class AvatarInfo;
 class ClothingInfo;

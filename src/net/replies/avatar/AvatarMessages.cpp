@@ -7,7 +7,7 @@
 #include "model/AvatarInfo.h"
 #include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
-#include "ui/hud/NameBadgeData.h"
+#include "model/NameBadgeData.h"
 #include "util/InvariantNumber.h"
 
 namespace {

@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "net/replies/XtMessage.h"
-#include "social/PackCrestInfo.h"
+#include "model/PackCrestInfo.h"
 
 class AvatarInfo;
 class NameBadgeData;

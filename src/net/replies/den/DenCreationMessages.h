@@ -22,7 +22,7 @@
 #include "net/replies/XtMessage.h"
 #include "net/replies/den/DenReplyMessages.h"
 #include "net/replies/den/MasterpieceCreatorInfoMessage.h"
-#include "social/UsernameInfo.h"
+#include "net/wire/UsernameInfo.h"
 
 class DenAccessoryInfo;
 struct MasterBlockItemInfoBlockData;

@@ -12,7 +12,7 @@
 #include "model/UserInfoMe.h"
 #include "net/requests/DenRoomXtHandler.h"
 #include "util/InvariantNumber.h"
-#include "util/misc/SongNameUtils.h"
+#include "data/names/SongNameUtils.h"
 
 namespace {
 

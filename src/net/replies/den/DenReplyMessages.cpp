@@ -11,7 +11,7 @@
 #include "model/ItemDefs.h"
 #include "model/ItemRecords.h"
 #include "model/UserInfoMe.h"
-#include "net/replies/den/DenHandler.h"
+#include "net/handlers/den/DenHandler.h"
 #include "util/InvariantNumber.h"
 
 namespace {

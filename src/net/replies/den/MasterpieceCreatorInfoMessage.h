@@ -5,7 +5,7 @@
 #include <string>
 
 #include "net/replies/XtMessage.h"
-#include "social/UsernameInfo.h"
+#include "net/wire/UsernameInfo.h"
 
 class MasterpieceCreatorInfoMessage : public XtMessage, public ITaggedMessage {
   KVRT_TYPE(MasterpieceCreatorInfoMessage, XtMessage, "MasterpieceCreatorInfoMessage")

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "minigames/framework/LobbyInfo.h"
+#include "model/LobbyInfo.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "net/replies/XtMessage.h"
-#include "social/UsernameInfo.h"
+#include "net/wire/UsernameInfo.h"
 
 class LobbyInfo;
 

@@ -7,7 +7,7 @@
 #include "model/UserInfoMe.h"
 #include "net/connection/NetworkManager.h"
 #include "net/replies/CaptchaMessage.h"
-#include "net/replies/moderation/FacilitatorHandler.h"
+#include "net/handlers/moderation/FacilitatorHandler.h"
 #include "util/InvariantNumber.h"
 
 namespace {

@@ -11,8 +11,8 @@
 
 #include "model/LanguageIDUtil.h"
 #include "net/replies/XtMessage.h"
-#include "social/PackCrestInfo.h"
-#include "social/UsernameInfo.h"
+#include "model/PackCrestInfo.h"
+#include "net/wire/UsernameInfo.h"
 
 class BuddyInfo;
 

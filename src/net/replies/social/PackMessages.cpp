@@ -6,9 +6,9 @@
 #include "model/UserInfoMe.h"
 #include "net/requests/PackXtHandler.h"
 #include "social/PackFeedInfo.h"
-#include "social/PackInfo.h"
+#include "model/PackInfo.h"
 #include "social/PackJoinRequestInfo.h"
-#include "social/PackMemberInfo.h"
+#include "model/PackMemberInfo.h"
 #include "util/InvariantNumber.h"
 
 namespace {

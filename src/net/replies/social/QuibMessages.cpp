@@ -5,7 +5,7 @@
 #include "model/ItemDefs.h"
 #include "model/LanguageIDUtil.h"
 #include "model/UserInfo.h"
-#include "social/QuibInfo.h"
+#include "model/QuibInfo.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "engine/Tween.h"
 #include "net/connection/NetworkManager.h"
 #include "net/requests/RoomXtHandler.h"
-#include "util/CoreSceneBehaviourExtensions.h"
+#include "core/CoreSceneBehaviourExtensions.h"
 #include "world/Touchable.h"
 
 namespace {
