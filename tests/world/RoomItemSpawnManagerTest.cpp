@@ -20,11 +20,14 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "model/GiftInfo.h"
+#include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
+#include "net/connection/SentRequest.h"
 #include "net/connection/FakeServerManager.h"
 #include "net/replies/room/RoomEventData.h"
 #include "net/replies/room/RoomEventMessage.h"
 #include "net/replies/room/RoomReplyMessages.h"
+#include "support/client/NetHarness.h"
 #include "ui/framework/KVRTWindowManager.h"
 #include "ui/gifts/UI_Popup_Gift.h"
 #include "ui/stores/UI_Window_ItemHighlight.h"
@@ -32,6 +35,7 @@
 #include "world/PlayerCamera.h"
 #include "world/RoomItemSpawnManager.h"
 #include "world/RoomManager.h"
+#include "world/Touchable.h"
 #include "world/fx/PlayerCameraFX.h"
 #include "world/levels/LevelEventManager.h"
 #include "world/levels/spawns/RoomEventObjects.h"
@@ -269,6 +273,85 @@ TEST_F(RoomItemSpawnManagerTest, BadRepliesAreLoggedOrIgnoredAndChangeNothing) {
   EXPECT_EQ(Logged("#RoomItem# Bad \"ric\" of 71207"), 2u);
   EXPECT_EQ(Logged("cPotionDef is NULL"), 1u);
   EXPECT_EQ(Logged("#RoomItem# Room object"), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// The item's own road on the wire: a tap sends "riu" after the gift delay, and an item without a
+// touched clip waits, shrunk, for the reply, which still finds it and shows the gift.
+class RoomItemSpawnTapTest : public ::testing::Test {
+ protected:
+  RoomItemSpawnTapTest() : net_(true, 0.1) {
+    OV::Waiters::WaitController::Init();
+    UI_Popup_Gift::ResetStaticsForTesting();
+    UserInfo::Me::gifts.clear();
+    manager_ = GameObject::Create("RoomItemSpawnManager")->AddComponent<RoomItemSpawnManager>();
+    manager_->InitInternal();
+    manager_->Init();
+  }
+  ~RoomItemSpawnTapTest() override { manager_->Deinit(); }
+
+  RoomItemSpawn* Chest(const std::string& uuid, bool memberOnly, Touchable*& target) {
+    GameObject* root = GameObject::Create("RoomChest");
+    GameObject* lid = GameObject::Create("ChestLid");
+    lid->transform()->SetParent(root->transform(), false);
+    target = lid->AddComponent<Touchable>();
+    auto* item = root->AddComponent<RoomItemSpawn>();
+    auto def = std::make_shared<RoomObjectDef>();
+    def->defID = "71207";
+    item->Setup("", uuid, def, std::nullopt, memberOnly, RoomItemSpawnManager::kGiftDelaySeconds);
+    item->MStart();
+    manager_->AddItem(uuid, item);
+    return item;
+  }
+  std::vector<std::string> UsesSent() {
+    std::vector<std::string> uuids;
+    for (const SentRequest& r : net_.Sent())
+      if (r.command == "riu") uuids.push_back(r.parameters.at(0));
+    return uuids;
+  }
+  void Seconds(float seconds) { net_.t().Frames(static_cast<int>(seconds * 10 + 0.5f)); }
+
+  TestSupport::NetHarness net_;
+  RoomItemSpawnManager* manager_ = nullptr;
+};
+
+TEST_F(RoomItemSpawnTapTest, ATappedChestAsksToBeUsedAndItsReplyStillFindsIt) {
+  Touchable* lid = nullptr;
+  const Engine::Ref<RoomItemSpawn> chest(Chest("c-9", false, lid));
+  lid->TouchTap();
+  EXPECT_FALSE(lid->enabled()) << "no second tap";
+  Seconds(1.2f);
+  EXPECT_TRUE(UsesSent().empty()) << "the request waits for the gift delay";
+  ASSERT_TRUE(chest) << "shrunk, it waits for the reply";
+  EXPECT_EQ(manager_->GetItem("c-9"), chest.get());
+  Seconds(0.5f);
+  EXPECT_EQ(UsesSent(), std::vector<std::string>{"c-9"});
+
+  const std::vector<std::string> gift = FakeServerManager::AccessoryGiftRecord("701", 905, -1);
+  std::string payload = "riu%-1%c-9%1";
+  for (const std::string& f : gift) payload += "%" + f;
+  RoomItemUseMessage reply(XtReader::Split(payload));
+  CoreMessageManager::SendTaggedMessage(reply);
+  ASSERT_EQ(UI_Popup_Gift::Queue().size(), 1u);
+  EXPECT_EQ(UI_Popup_Gift::Queue()[0].giftInfo->invId, 905);
+  Seconds(0.3f);
+  EXPECT_FALSE(chest) << "destroyed once the reply came";
+  EXPECT_EQ(manager_->ItemCount(), 0u);
+}
+
+TEST_F(RoomItemSpawnTapTest, AMemberOnlyChestIgnoresANonMembersTap) {
+  UserInfo::Me::SetUser(UserInfo::Create("me", UserNameStatus{}, 7));
+  Touchable* lid = nullptr;
+  const Engine::Ref<RoomItemSpawn> chest(Chest("m-9", true, lid));
+  lid->TouchTap();
+  Seconds(2);
+  EXPECT_TRUE(lid->enabled()) << "it can be tapped again";
+  EXPECT_TRUE(UsesSent().empty());
+  EXPECT_FALSE(chest->shrinking());
+  UserInfo::Me::SetUser(nullptr);
 }
 
 }  // namespace
