@@ -5,6 +5,7 @@
 // logged and change nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "core/messaging/Message.h"
 #include "core/routines/WaitController.h"
 #include "data/catalogue/OfferDefs.h"
+#include "data/charts/BundleIDChartData.h"
 #include "data/charts/HighlightChartData.h"
 #include "data/charts/RoomObjectChartData.h"
 #include "data/features/SocialEventDefs.h"
@@ -31,12 +33,14 @@
 #include "ui/framework/KVRTWindowManager.h"
 #include "ui/gifts/UI_Popup_Gift.h"
 #include "ui/stores/UI_Window_ItemHighlight.h"
+#include "util/GetLayer.h"
 #include "world/LevelBase.h"
 #include "world/PlayerCamera.h"
 #include "world/RoomItemSpawnManager.h"
 #include "world/RoomManager.h"
 #include "world/Touchable.h"
 #include "world/fx/PlayerCameraFX.h"
+#include "world/fx/TriggerEnterSlip.h"
 #include "world/levels/LevelEventManager.h"
 #include "world/levels/spawns/RoomEventObjects.h"
 #include "world/levels/spawns/RoomItemSpawn.h"
@@ -256,6 +260,44 @@ TEST_F(RoomItemSpawnManagerTest, ASecondFlowerEventReplacesTheWaitAndALevelChang
   Seconds(20);
   EXPECT_TRUE(Engine::FindObjectsOfType<RoomObject_BlossomingFlower>().empty()) << "the level changed";
   RoomManager::currentLevelID.reset();
+}
+
+TEST_F(RoomItemSpawnManagerTest, EachBananaPeelLandsOnItsPlaceWithItsSlipTriggerAndGoesAfter35Seconds) {
+  StartObjectCache();
+  WriteBytes(*Def("android_roomobjects_chest")->BundleCacheFilePath(),
+             EncodeBundle({{1, std::string(kChestPrefix) + "chest.prefab", "",
+                            R"({"name":"Peel","children":[{"name":"Slip","components":[{"type":"TriggerEnterSlip"}]}]})"}}));
+  auto* bundleIds = GameObject::Create("bundleIds")->AddComponent<BundleIDChartData>();
+  bundleIds->SetInstance();
+  auto peel = std::make_shared<BundleIDDef>();
+  peel->defID = "86572";
+  peel->path = "RoomObjects/Chest";
+  bundleIds->CacheDef(peel);
+  Event({"86569", "Juniper", "2", "1", "0", "2", "-4", "0", "6"});
+  // The slip triggers of the placed peels (the object cache keeps the model's original too).
+  auto placed = [] {
+    std::vector<TriggerEnterSlip*> slips;
+    for (TriggerEnterSlip* slip : Engine::FindObjectsOfType<TriggerEnterSlip>())
+      if (slip->fixLayerCalls > 0) slips.push_back(slip);
+    return slips;
+  };
+  ASSERT_TRUE(Frames([&] { return placed().size() == 2; }));
+  std::vector<Engine::Ref<GameObject>> parents;
+  for (TriggerEnterSlip* slip : placed()) {
+    EXPECT_EQ(slip->fixLayerCalls, 1);
+    EXPECT_EQ(slip->gameObject()->layer(), GetLayer::PlayerInteract());
+    GameObject* parent = slip->transform()->parent()->parent()->gameObject();
+    EXPECT_EQ(parent->name(), "BananaParent");
+    parents.emplace_back(parent);
+  }
+  ASSERT_EQ(parents.size(), 2u);
+  std::vector<float> xs = {parents[0]->transform()->position().x, parents[1]->transform()->position().x};
+  std::sort(xs.begin(), xs.end());
+  EXPECT_EQ(xs, (std::vector<float>{-4, 1}));
+  Seconds(34);
+  EXPECT_TRUE(parents[0] && parents[1]);
+  Seconds(2);
+  EXPECT_FALSE(parents[0] || parents[1]) << "gone 35 s after the model came";
 }
 
 TEST_F(RoomItemSpawnManagerTest, BadRepliesAreLoggedOrIgnoredAndChangeNothing) {

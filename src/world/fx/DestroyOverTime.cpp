@@ -2,7 +2,4 @@
 
 #include "engine/GameObject.h"
 
-void DestroyOverTime::MStart() {
-  ManagedBehaviour::MStart();
-  Engine::Object::Destroy(gameObject(), lifetime);
-}
+void DestroyOverTime::Start() { Engine::Object::Destroy(gameObject(), lifetime); }

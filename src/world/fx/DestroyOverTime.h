@@ -1,15 +1,16 @@
 #pragma once
 // Destroys its object `lifetime` seconds after it starts, least form: no effect fading.
-#include "core/ManagedBehaviour.h"
+#include "core/SceneBehaviour.h"
 
-class DestroyOverTime : public ManagedBehaviour {
-  KVRT_TYPE(DestroyOverTime, ManagedBehaviour, "DestroyOverTime")
+class DestroyOverTime : public SceneBehaviour {
+  KVRT_TYPE(DestroyOverTime, SceneBehaviour, "DestroyOverTime")
 
  public:
   DestroyOverTime() = default;
-  DestroyOverTime(const DestroyOverTime& other) : ManagedBehaviour(other), lifetime(other.lifetime) {}
+  DestroyOverTime(const DestroyOverTime& other) : SceneBehaviour(other), lifetime(other.lifetime) {}
 
   float lifetime = 0;
 
-  void MStart() override;
+ protected:
+  void Start() override;
 };
