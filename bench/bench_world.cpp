@@ -10,6 +10,10 @@
 // loop that steps and writes the same 50 alphas:
 //   BM_FadingObjectStep_50             InteractiveFadingObject::Step, kept faded by FadeOut
 //   BM_BareAlphaStep_50                MoveTowards and the colour write per material
+// A social prop's frame beside the bare comparison it must keep close to: 30 actor bodies inside,
+// four configured actions, no group full.
+//   BM_InteractiveSocial_MUpdate       InteractiveSocial::MUpdate: the count over the bodies
+//   BM_LowerCaseCompare_Bare           30 names lower-cased once each and compared with 4 names
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -34,8 +38,10 @@
 #include "model/AvatarInfo.h"
 #include "model/UserInfo.h"
 #include "support/NetworkAvatarTemplate.h"
+#include "util/CoreStringExtensions.h"
 #include "world/AvatarManager.h"
 #include "world/interactive/InteractiveFadingObject.h"
+#include "world/interactive/InteractiveSocial.h"
 
 namespace {
 
@@ -183,6 +189,53 @@ void BM_BareAlphaStep_50(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kFadingObjects);
 }
 BENCHMARK(BM_BareAlphaStep_50)->Unit(benchmark::kMicrosecond);
+constexpr int kSocialActors = 30;
+const char* const kSocialAnimations[] = {"dance", "cheer", "wave", "spin"};
+
+std::vector<std::string> SocialAnimationNames() {
+  std::vector<std::string> names;
+  for (int i = 0; i < kSocialActors; ++i) names.push_back(i % 3 == 0 ? "Movement" : i % 3 == 1 ? "Dance" : "Cheer_Loop");
+  return names;
+}
+
+void BM_InteractiveSocial_MUpdate(benchmark::State& state) {
+  World();
+  GameObject* root = GameObject::Create("DanceFloor");
+  auto* prop = root->AddComponent<InteractiveSocial>();
+  prop->socialCount = 1000;
+  for (const char* name : kSocialAnimations) prop->actionAnim.emplace_back(name);
+  std::vector<GameObject*> bodies;
+  for (const std::string& name : SocialAnimationNames()) {
+    GameObject* go = GameObject::Create("actor");
+    auto* mesh = go->AddComponent<ActorMesh>();
+    mesh->SetCurrentAnimationName(name);
+    prop->_actors.emplace_back(mesh);
+    bodies.push_back(go);
+  }
+  for (auto _ : state) {
+    prop->MUpdate();
+    benchmark::DoNotOptimize(prop->socialActionCount);
+  }
+  state.SetItemsProcessed(state.iterations() * kSocialActors);
+  bodies.push_back(root);
+  DestroyAll(bodies, false);
+}
+BENCHMARK(BM_InteractiveSocial_MUpdate)->Unit(benchmark::kMicrosecond);
+
+void BM_LowerCaseCompare_Bare(benchmark::State& state) {
+  const std::vector<std::string> names = SocialAnimationNames();
+  const std::vector<std::string> actions(std::begin(kSocialAnimations), std::end(kSocialAnimations));
+  for (auto _ : state) {
+    int count = 0;
+    for (const std::string& name : names) {
+      const std::string lower = CoreStringExtensions::ToLowerInvariant(name);
+      for (const std::string& action : actions) count += lower == action;
+    }
+    benchmark::DoNotOptimize(count);
+  }
+  state.SetItemsProcessed(state.iterations() * kSocialActors);
+}
+BENCHMARK(BM_LowerCaseCompare_Bare)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -17,6 +17,7 @@
 #include "content/cache/ObjectCacheManager.h"
 #include "world/ConditionalEventManager.h"
 #include "world/DayNightCycleManager.h"
+#include "world/RoomItemSpawnManager.h"
 #include "world/AvatarManager.h"
 #include "core/Core.h"
 #include "shared/CoreNotificationManager.h"
@@ -387,6 +388,8 @@ void RegisterClientScenes() {
     if (GCR* runner = GCR::instance()) runner->StartCoroutine(PlaceKeepAlive());
     static Engine::Ref<AdsManager> ads;
     core->adsManager = Template(ads, "AdsManager");
+    static Engine::Ref<RoomItemSpawnManager> roomItems;
+    core->roomItemSpawnManager = Template(roomItems, "RoomItemSpawnManager");
     static Engine::Ref<ConditionalEventManager> conditionals;
     core->conditionalEventManager = Template(conditionals, "ConditionalEventManager");
     static Engine::Ref<DayNightCycleManager> dayNight;

@@ -13,6 +13,7 @@
 #include "ui/account/UI_Window_ParentChallenge.h"
 #include "ui/gifts/UI_Popup_CurrencyGift.h"
 #include "ui/dens/UI_DenCustomize.h"
+#include "model/GiftInfo.h"
 #include "ui/gifts/UI_Popup_Gift.h"
 #include "ui/hud/BubbleChat.h"
 #include "ui/inventory/UI_Btn_InventorySearch.h"
@@ -27,6 +28,7 @@
 #include "ui/stores/UI_Popup_Member_Expired.h"
 #include "ui/stores/UI_Popup_StoreItem.h"
 #include "ui/stores/UI_Shop.h"
+#include "ui/stores/UI_Window_ItemHighlight.h"
 #include "ui/trading/UI_Window_Trade.h"
 #include "ui/trading/UI_Window_Trade_Success.h"
 #include "ui/trading/UI_Window_Trade_Trade2.h"
@@ -136,3 +138,9 @@ int32_t FeatureWindows::PlayerCardTradeListCount() { return -1; }
 void FeatureWindows::OpenCustomizerClothing() {
   UI_AvatarCustomizer::Open(UI_AvatarCustomizer::Mode::Avatar, UI_AvatarCustomizer::Menu::Clothing, nullptr, nullptr);
 }
+
+void FeatureWindows::EnqueueGift(std::shared_ptr<GiftInfo> gift, std::string gifter) {
+  UI_Popup_Gift::Enqueue(std::move(gift), std::move(gifter));
+}
+
+void FeatureWindows::OpenItemHighlight(const std::string& highlightDefId) { UI_Window_ItemHighlight::Open(highlightDefId); }

@@ -436,7 +436,7 @@ TEST_F(SessionRun, CustomizerRecoloursTheAvatarAndSendsOneRequestPerClose) {
 TEST_F(SessionRun, ActsAndEmotesFromTheHUD) {
   Engine::RecordingLogSink& log = *log_;
   const std::vector<Engine::RecordingLogSink::Line> lines = log.Lines();
-  const std::vector<std::string> road = {"#Actions# 1 buttons, 8 per line", "#Actions# (Avatar_Local) Wolf performs 601 (wave)",
+  const std::vector<std::string> road = {"#Actions# 2 buttons, 8 per line", "#Actions# (Avatar_Local) Wolf performs 601 (wave)",
                                          "#Emotes# 2 emote buttons", "#Emotes# (Avatar_Local) Wolf sends emote 402"};
   size_t at = 0;
   ASSERT_TRUE(StepsInOrder(lines, road, at)) << log.Dump();

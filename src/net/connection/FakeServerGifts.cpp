@@ -86,3 +86,9 @@ void FakeServerManager::RedeemPushedGift(const std::vector<std::string>& params)
   Dbg::Log("Fake server: gift " + GiftText(giftInvId) + (accepted ? " accepted as item " + GiftText(itemInvId) : " declined"));
   Reply(std::move(reply));
 }
+
+std::vector<std::string> FakeServerManager::AccessoryGiftRecord(const std::string& defId, int32_t giftInvId,
+                                                                int32_t redeemedInvId) {
+  const auto def = ItemDef(InventoryType::AvatarAccessory, defId);
+  return GiftRecord(defId, giftInvId, redeemedInvId, GiftColors(def ? ColorSet(*def, 0) : std::vector<std::string>(4)));
+}

@@ -178,6 +178,7 @@ void FakeServerManager::OnLevelLoaded(Message&) {
   if (!joinedWorldLevel_ || !NetworkManager::IsFakeServerMode()) return;
   if (!Engine::BuildSettings::GetString(CloneSetting, "").empty()) SpawnFakeClone();
   if (!Engine::BuildSettings::GetString(VisitorSetting, "").empty()) AnnounceVisitor();
+  if (!Engine::BuildSettings::GetString(RoomChestSetting, "").empty()) PushRoomChest();
   if (!giftsPushed_ && !Engine::BuildSettings::GetString(GiftsSetting, "").empty()) {
     giftsPushed_ = true;
     PushGifts();
@@ -505,6 +506,7 @@ void FakeServerManager::HandleRequest(const QueuedMessage& message) {
       if (cmd == "rj") return JoinRoom(param(0));
       if (cmd == "rjp") return JoinPreviousRoom();
       if (cmd == "re") return RoomEvent(data);
+      if (cmd == "riu") return UseRoomItem(param(0));
       return;
     case 'z':
       if (cmd == "zs") return SetUserVarBit(data);

@@ -187,6 +187,16 @@ class FakeServerManager : public SingletonManagerBase<FakeServerManager> {
   static constexpr const char* GiftsSetting = "fakeServerGifts";
   int32_t PushGifts();
   static constexpr const char* CloneUserName = "Clone";
+  // One accessory gift record as the gift replies carry it (FakeServerGifts.cpp): the def's first
+  // colour set, no upgrades and no custom data; `redeemedInvId` -1 while not redeemed.
+  static std::vector<std::string> AccessoryGiftRecord(const std::string& defId, int32_t giftInvId, int32_t redeemedInvId);
+  // The build setting "fakeServerRoomChest": "<chest def id>:<accessory def id>" (a debug aid for
+  // room items, FakeServerRoomItems.cpp). Set, each load of a world level this server joined
+  // spawns one room chest of that def ("ric": not member-only, expiring 10 minutes later, spawn
+  // index 0); its use ("riu") answers success with the accessory as a redeemed gift, once. A use
+  // of another item, or a second one, is answered as refused.
+  static constexpr const char* RoomChestSetting = "fakeServerRoomChest";
+  void PushRoomChest();
 
   // The built-in log-in answer for a user name (JSON text), with the world clock at `velmoraTime`.
   static std::string LoginAnswer(std::string_view userName, int32_t userId, int64_t velmoraTime, int32_t petInvId);
@@ -304,6 +314,10 @@ class FakeServerManager : public SingletonManagerBase<FakeServerManager> {
   };
   bool trading_ = false;
   std::vector<TradeOffer> tradeOffer_;
+  // Room items (FakeServerRoomItems.cpp): the chest waiting for its use and its gift's def.
+  void UseRoomItem(const std::string& uuid);
+  std::string roomChestUuid_, roomChestGift_;
+  int32_t roomChests_ = 0;
   // Pushed gifts (FakeServerGifts.cpp): gift inventory id to its accessory def id.
   void RedeemPushedGift(const std::vector<std::string>& params);
   std::vector<std::pair<int32_t, std::string>> pushedGifts_;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+class GiftInfo;
 class PurchasableDef;
 class UserInfo;
 struct PackInfo;
@@ -73,4 +74,8 @@ struct FeatureWindows {
   static void OpenCustomizerClothing();
   // Mini-games: the currency toast of a staff gift; false for a currency it does not show.
   static bool ShowCurrencyGift(CurrencyType type, int32_t amount);
+
+  // Room items: a collected item's gift joins the gift popup's queue; a refused chest's highlight.
+  static void EnqueueGift(std::shared_ptr<GiftInfo> gift, std::string gifter);
+  static void OpenItemHighlight(const std::string& highlightDefId);
 };
