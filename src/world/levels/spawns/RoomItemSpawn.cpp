@@ -14,7 +14,7 @@
 #include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
 #include "net/requests/RoomXtHandler.h"
-#include "util/CoreSceneBehaviourExtensions.h"
+#include "core/CoreSceneBehaviourExtensions.h"
 #include "world/RoomItemSpawnManager.h"
 #include "world/Touchable.h"
 
