@@ -21,7 +21,7 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
-#include "core/audio/FootstepAudio.h"
+#include "world/audio/FootstepAudio.h"
 
 namespace {
 

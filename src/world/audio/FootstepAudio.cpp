@@ -1,4 +1,4 @@
-#include "core/audio/FootstepAudio.h"
+#include "world/audio/FootstepAudio.h"
 
 #include "core/audio/CoreAudioSource.h"
 #include "engine/Time.h"
