@@ -25,7 +25,7 @@
 #include "world/FlyingUtils.h"
 #include "world/LevelBase.h"
 #include "world/LevelGate.h"
-#include "world/PerchPoint.h"
+#include "world/interactive/PerchPoint.h"
 #include "world/RoomManager.h"
 
 using Engine::Quaternion;
