@@ -2,10 +2,12 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 // A touch walks or flies the local avatar, an actor of the layer above, through its mover.
 #include "actors/Actor_Mover_World.h"
 #include "actors/Avatar_Local.h"
+#include "core/logging/Dbg.h"
 #include "core/routines/GCR.h"
 #include "data/charts/AvatarActionChartData.h"
 // A touch does nothing while the den, a layer above, is being decorated.
@@ -68,7 +70,7 @@ void PerchPoint::MStart() {
   auto* touchable = go->AddComponent<Touchable>();
   touchable->isSelectable = false;
   touchable->SetUsesTouchLayerID(kPerchTouchLayer);
-  SharedUtils::SetLayer(go, GetLayer::InteractableCollision(), true);
+  if (const int32_t layer = GetLayer::InteractableCollision(); layer >= 0) SharedUtils::SetLayer(go, layer, true);
   if (hideColliderWhenActorNotClose) {
     _distanceScript = go->AddComponent<LocalAvatarDistanceCheck>();
     _distanceScript->distanceToCheck = kNearDistance;
@@ -99,11 +101,15 @@ void PerchPoint::GetPerchLocal(Touchable* /*touchable*/) {
   if (!mover || DenManager::IsCustomizing()) return;
   const Engine::Vector3 at = transform()->position();
   const float yaw = transform()->eulerAngles().y;
+  const std::string& name = gameObject()->name();
   if (mover->State() == ActorMoverState::Flight) {
+    DBG_LOG("#Perch# " + name + ": hop from the perch");
     mover->TransitionFromPerchToPerch(at, yaw);
   } else if (!FlyingUtils::LocalPlayerAvatarIsFlyingOnFlightMesh() && !FlyingUtils::LocalPlayerPetIsFlyingOnFlightMesh()) {
+    DBG_LOG("#Perch# " + name + ": walk there");
     NavigateToPerch(avatar);
   } else {
+    DBG_LOG("#Perch# " + name + ": fly there");
     mover->TransitionToPerchFromFlight(at, yaw, false, false, nullptr);
   }
 }
