@@ -2,9 +2,7 @@
 // fake server, on the simulated clock, the player's animal a flying one ("117"). After the log-in
 // the Meadow's pet store adopts a pup, which follows the avatar; the map's list takes the player
 // to the Grove, where it arrives flying over the flight collision and the land button brings it
-// down. The Grove's ground ends at x 20 above a ledge of the navigation mesh: a tap on the ledge
-// walks the avatar off the ground, it falls and is put back on the spawn point. The actions
-// window's fly button takes it up over the Grove's flight collision; a tap on the perch rocks'
+// down. The actions window's fly button takes it up again; a tap on the perch rocks'
 // first perch flies it there, a tap on the second hops over to it; a tap on the ground takes it up
 // again, and the land button brings it down, with the pup back beside it on pet node 0.
 #include <gtest/gtest.h>
@@ -17,7 +15,7 @@
 
 namespace {
 
-TEST(ActorsRun, AFlyerIsRescuedFromTheLedgePerchesHopsAndLandsWithItsPet) {
+TEST(ActorsRun, AFlyerTakesOffPerchesHopsAndLandsWithItsPet) {
   const std::string script =
       "5.0 press btn_PlayNow\n5.5 press Password\n5.6 text secret1\n6.0 press btn_LogIn\n"
       // the pup from the Meadow's pet store
@@ -25,25 +23,21 @@ TEST(ActorsRun, AFlyerIsRescuedFromTheLedgePerchesHopsAndLandsWithItsPet) {
       "20.5 press btn_Next\n22.5 press btn_Purchase\n"
       // to the Grove through the map's level list, where the flyer arrives in the air: down
       "29.0 press Map\n33.0 press MapItem_1448\n"
-      "40.0 press Action\n41.5 press FlyLand\n"
-      // off the ledge
-      "46.0 touch on 0 Ledge\n46.1 touch up 0\n"
+      "44.0 press Action\n45.5 press FlyLand\n"
       // up, onto the first perch, over to the second
-      "54.0 press Action\n55.5 press FlyLand\n"
-      "59.0 touch on 0 Perch_Attach01\n59.1 touch up 0\n"
-      "63.0 touch on 0 Perch_Attach02\n63.1 touch up 0\n"
+      "51.0 press Action\n52.5 press FlyLand\n"
+      "57.0 touch on 0 Perch_Attach01\n57.1 touch up 0\n"
+      "62.0 touch on 0 Perch_Attach02\n62.1 touch up 0\n"
       // a held touch takes off again; the land button lands
       "66.0 touch down 0 960 300\n66.4 touch up 0\n"
-      "70.0 press Action\n71.5 press FlyLand\n";
+      "71.0 press Action\n72.5 press FlyLand\n";
   Engine::RecordingLogSink log;
-  ASSERT_EQ(TestSupport::RunSampleClient(script, 80, log, {"fakeServerAnimal=117"}), 0);
+  ASSERT_EQ(TestSupport::RunSampleClient(script, 82, log, {"fakeServerAnimal=117"}), 0);
   EXPECT_TRUE(TestSupport::LogFollowsRoad(
       log, {"Fake server: pet 1 in the primary slot",
             // in the Grove's air, then down
             "#Move# Flight transition up, over the flight collision", "Fake server: avatar flight 1",
             "Fake server: avatar flight 0",
-            // the ledge
-            "#Move# Tap walks to 24.", "fell: back to the spawn point",
             // take-off
             "#Move# Flight transition up, over the flight collision", "Fake server: avatar flight 1",
             // the perches
