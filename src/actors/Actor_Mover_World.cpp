@@ -46,6 +46,7 @@ namespace {
 
 using ActorMoverMath::AngleBetween;
 using ActorMoverMath::Leaving;
+using ActorMoverMath::PlaceText;
 
 constexpr float kNearNode = 0.1f;
 constexpr float kFullPathSlack = 0.1f;
@@ -63,10 +64,6 @@ bool RefusesPaths(ActorMoverState s) {
 
 
 bool Sliding(ActorMoverState s) { return s == ActorMoverState::Slide || s == ActorMoverState::SlideTransition; }
-
-std::string PlaceText(Vector3 p) {
-  return Invariant::ToString(p.x) + " " + Invariant::ToString(p.y) + " " + Invariant::ToString(p.z);
-}
 
 Quaternion YawRotation(float degrees) { return Quaternion::Euler(0, degrees, 0); }
 

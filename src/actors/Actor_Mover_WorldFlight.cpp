@@ -7,6 +7,7 @@
 #include "actors/ActorBase.h"
 #include "actors/ActorMesh.h"
 #include "actors/Actor_Mover_World.h"
+#include "actors/Actor_Mover_WorldMath.h"
 #include "actors/Actor_Pet.h"
 #include "actors/Avatar_Local.h"
 #include "core/CoreLoadingManager.h"
@@ -25,7 +26,7 @@
 #include "world/FlyingUtils.h"
 #include "world/LevelBase.h"
 #include "world/LevelGate.h"
-#include "world/PerchPoint.h"
+#include "world/interactive/PerchPoint.h"
 #include "world/RoomManager.h"
 
 using Engine::Quaternion;
@@ -152,6 +153,7 @@ Engine::Routine Actor_Mover_World::FlightTransitionRoutine(Engine::Ref<Actor_Mov
   AvatarXtHandler::RequestAvatarFlight(toFlight);
   FlyingUtils::EnableFlightCollision(toFlight);
   const bool overFlight = toFlight && FlyingUtils::FlightCollisionActive();
+  DBG_LOG(std::string("#Move# Flight transition ") + (toFlight ? "up" : "down") + (overFlight ? ", over the flight collision" : ""));
   if (overFlight) self->_isInFlightPerch = false;
   Vector3 target;
   if (switching) {
@@ -214,7 +216,10 @@ void Actor_Mover_World::SetLanded() {
     Avatar_Local* local = Avatar_Local::instance();
     Actor_Pet* pet = local ? local->ActivePetPrimary.get() : nullptr;
     if (pet && !(Mesh() && Mesh()->HasPetSaddle()))
-      if (Engine::Transform* node = local->PetNodes()[0].get()) pet->transform()->SetPosition(node->position());
+      if (Engine::Transform* node = local->PetNodes()[0].get()) {
+        pet->transform()->SetPosition(node->position());
+        DBG_LOG("#Move# Landed: the primary pet at pet node 0");
+      }
   }
   FlyingUtils::PlayerEnabledNoFlyMode(true);
   // Whether the first-landing event "55586" is complete is not recorded here: always re-checked.
@@ -293,6 +298,7 @@ Engine::Routine Actor_Mover_World::TransitionToPerchFromFlightRoutine(Engine::Re
     });
   }
   if (!landing) {
+    DBG_LOG("#Move# Perched at " + ActorMoverMath::PlaceText(q));
     self->StartCoroutine(WaitForLandOrPerchCancel(self));
     if (!action) action = AvatarActionChartData::GetDefWithDefID(kPerchAction, false);
     if (Avatar_Local* local = Avatar_Local::instance(); local && action) {
@@ -336,7 +342,9 @@ Engine::Routine Actor_Mover_World::TransitionFromPerchToPerchRoutine(Engine::Ref
     self->MovePlayerAndPet(Vector3::Lerp(start, q, distance > 0 ? i / distance : 1.0f));
     co_yield nullptr;
   }
-  if (self) PerformFlightAction(kPerchAction, q, Quaternion::Euler(0, yaw, 0));
+  if (!self) co_return;
+  DBG_LOG("#Move# Hopped to the perch at " + ActorMoverMath::PlaceText(q));
+  PerformFlightAction(kPerchAction, q, Quaternion::Euler(0, yaw, 0));
 }
 
 // --- level-gate walk-in ---

@@ -1,10 +1,12 @@
 #pragma once
-// Small rules the mover's files share: the angle between two rotations (0 when all but equal)
-// and the two leaving states.
+// Small rules the mover's files share: the angle between two rotations (0 when all but equal),
+// the two leaving states and a position as the log writes it.
 #include <cmath>
+#include <string>
 
 #include "actors/Actor_Mover_World.h"
 #include "engine/Math.h"
+#include "util/InvariantNumber.h"
 
 namespace ActorMoverMath {
 
@@ -15,6 +17,10 @@ inline float AngleBetween(Engine::Quaternion a, Engine::Quaternion b) {
 
 inline bool Leaving(ActorMoverState s) {
   return s == ActorMoverState::WorldExitTransition || s == ActorMoverState::WorldExitTransitionNoSync;
+}
+
+inline std::string PlaceText(Engine::Vector3 p) {
+  return Invariant::ToString(p.x) + " " + Invariant::ToString(p.y) + " " + Invariant::ToString(p.z);
 }
 
 }  // namespace ActorMoverMath

@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "actors/Actor_Mover_World.h"
 #include "actors/Actor_Pet.h"
 #include "core/Core.h"
 #include "core/logging/Dbg.h"
@@ -30,6 +31,8 @@
 #include "net/requests/AvatarXtHandler.h"
 #include "util/InvariantNumber.h"
 #include "world/AvatarManager.h"
+#include "world/FlyingUtils.h"
+#include "world/LevelBase.h"
 #include "world/RoomManager.h"
 #include "world/SuitAudioPlayer.h"
 
@@ -159,7 +162,13 @@ void Avatar_Local::HideEmote() {
   activeEmote.clear();
 }
 
-void Avatar_Local::InitFlight() {}
+// After every rebuild: up into the air where the player can fly and has not chosen to stay on the
+// ground, else down, placed at once.
+void Avatar_Local::InitFlight() {
+  Actor_Mover_World* mover = Mover();
+  if (!mover || !LevelBase::instance()) return;
+  mover->FlightTransition(FlyingUtils::CanFly() && !FlyingUtils::PlayerEnabledNoFlyMode(), true, true, nullptr);
+}
 
 void Avatar_Local::Teleport(Engine::Transform* point, Engine::Transform* destination, bool usePointRotation) {
   if (!point) return;

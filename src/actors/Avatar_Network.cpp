@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "actors/Actor_Dummy_StateMachine.h"
 #include "actors/Avatar_Local.h"
 #include "ui/hud/UI_Actor.h"
 #include "core/messaging/CoreMessageManager.h"
@@ -145,4 +146,13 @@ void Avatar_FakeClone::MOnDestroy() {
   _listening = false;
   AvatarManager::RemoveBuildNetworkedAvatar(this);
   AvatarManager::UnregisterAvatar(this);
+}
+
+void Actor_Dummy::Init() {
+  ++stateMachineInits;
+  if (!stateMachine && gameObject()) stateMachine = gameObject()->GetComponent<Actor_Dummy_StateMachine>();
+  if (Actor_Dummy_StateMachine* machine = stateMachine.get()) {
+    if (!machine->avatar) machine->avatar = this;
+    machine->Init();
+  }
 }

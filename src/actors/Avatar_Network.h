@@ -50,15 +50,18 @@ class Avatar_Network : public AvatarBase {
   static const Listener kRemoteListeners[10];
 };
 
+class Actor_Dummy_StateMachine;
+
 class Actor_Dummy : public Avatar_Network {
   KVRT_TYPE(Actor_Dummy, Avatar_Network, "Actor_Dummy")
 
  public:
   Actor_Dummy() = default;
   Actor_Dummy(const Actor_Dummy& other) : Avatar_Network(other) {}
-  // The state machine comes with the actor behaviours; counted here.
-  void Init() override { ++stateMachineInits; }
+  // Starts the idle behaviour of `stateMachine` (set on the template, else the object's own).
+  void Init() override;
   int32_t stateMachineInits = 0;
+  Engine::Ref<Actor_Dummy_StateMachine> stateMachine;
 };
 
 // The offline mode's second avatar, replaying the movement the offline server echoes with the

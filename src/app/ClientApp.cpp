@@ -10,6 +10,7 @@
 #include <string>
 #include <utility>
 
+#include "actors/ActorHooks.h"
 #include "content/archives/CoreTarDownloaderManager.h"
 #include "app/ClientBundleHooks.h"
 #include "content/BundleManager.h"
@@ -292,6 +293,7 @@ void RegisterClientScenes() {
   InstallStoreWindowHooks();
   InstallRoomManagerHooks();
   InstallSocialHooks();
+  InstallActorHooks();
   Engine::SceneManager::RegisterScene(kFirstSceneName, [](Engine::Scene&) {
     Engine::GameObject::Create("Permissions")->AddComponent<Permissions>();
     UiRoot::Build();

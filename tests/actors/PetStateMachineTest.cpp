@@ -4,8 +4,10 @@
 
 #include "actors/MoverRig.h"
 
+#include <cmath>
 #include <memory>
 
+#include "actors/Actor_Dummy_StateMachine.h"
 #include "actors/Actor_Mover_World.h"
 #include "actors/Actor_Pet.h"
 #include "actors/Actor_Pet_StateMachine.h"
@@ -92,6 +94,33 @@ TEST_F(PetStateMachineTest, AMachineWithoutAPetActorRefusesEveryState) {
   EXPECT_EQ(net_.t().log().Count("Pet Stray state machine cannot find Actor_Pet"), 1u);
   EXPECT_EQ(net_.t().log().Count("Pet Stray failed to set state Sit_Idle due to missing actor"), 1u);
   EXPECT_EQ(machine->currentState(), -1);
+}
+
+// A dummy idles 10 to 29 s, then does one random thing and idles again.
+TEST_F(PetStateMachineTest, ADummyIdlesAtLeastTenSecondsThenDoesOneRandomThingNearby) {
+  using DummyState = Actor_Dummy_StateMachine::DummyAIState;
+  GameObject* go = GameObject::Create("(Actor_Dummy) Fern");
+  go->transform()->SetPosition({2, 0, 3});
+  ActorMesh* mesh = go->AddComponent<ActorMesh>();
+  auto* dummy = go->AddComponent<Actor_Dummy>();
+  auto* machine = go->AddComponent<Actor_Dummy_StateMachine>();
+  dummy->SetQualities(AssetQualityLevel::High);
+  ASSERT_TRUE(Build(mesh));
+  Actor_Mover_World* mover = dummy->Mover();
+  mover->MStart();
+  dummy->Init();  // as the end of a look rebuild does
+  ASSERT_EQ(machine->avatar.get(), dummy);
+  EXPECT_EQ(machine->CurrentState(), DummyState::Idle);
+  Step({mover}, 9 * 60);
+  EXPECT_EQ(machine->CurrentState(), DummyState::Idle) << "at least 10 s";
+
+  // By 31 s the idle has ended and one random thing was done: the dummy idles again, or runs to
+  // a point within 5 units of where it stood.
+  Step({mover}, 22 * 60);
+  EXPECT_NE(machine->CurrentState(), DummyState::RandomAction);
+  const Vector3 at = go->transform()->position();
+  EXPECT_LE(std::fabs(at.x - 2), 5.01f);
+  EXPECT_LE(std::fabs(at.z - 3), 5.01f);
 }
 
 }  // namespace

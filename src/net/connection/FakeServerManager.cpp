@@ -127,13 +127,18 @@ std::vector<std::string> FakeServerAvatarFields(const AvatarInfo& record, int32_
 }
 
 // The avatar list request of the accepted log-in: the user name, then one full record of the
-// first animal of the account-creation list in its default look, under the log-in answer's
-// avatar inventory id; with no such animal an empty list.
+// animal of the build setting "fakeServerAnimal" (a def id), else of the first animal of the
+// account-creation list, in its default look, under the log-in answer's avatar inventory id;
+// with no such animal an empty list.
 std::vector<std::string> LoginAvatarList(const std::string& userName) {
   AvatarChartData* chart = AvatarChartData::instance();
-  const auto record = chart && !chart->AvatarAccountCreationList().empty()
-                          ? AvatarInfo::CreateDefault(chart->AvatarAccountCreationList().front())
-                          : nullptr;
+  std::shared_ptr<AvatarDef> animal;
+  if (const std::string id = Engine::BuildSettings::GetString(FakeServerManager::AnimalSetting, ""); !id.empty()) {
+    animal = AvatarChartData::GetDefWithDefID(id, false);
+    if (!animal) Dbg::LogError("Fake server: no animal " + id + " to list; the first account-creation animal instead");
+  }
+  if (!animal && chart && !chart->AvatarAccountCreationList().empty()) animal = chart->AvatarAccountCreationList().front();
+  const auto record = animal ? AvatarInfo::CreateDefault(animal) : nullptr;
   if (!record) {
     Dbg::LogError("Fake server: no account-creation animal to list for " + userName);
     return {userName, "0"};
@@ -459,6 +464,7 @@ void FakeServerManager::HandleRequest(const QueuedMessage& message) {
   switch (cmd[0]) {
     case 'a':
       if (cmd == "ab") return AddAvatar(data);
+      if (cmd == "afl") return AvatarFlight(data);
       if (cmd == "afp") return Reply({"afp", "1", "1"});
       if (cmd == "al") return AvatarList(data);
       if (cmd == "as") return SwitchAvatar(param(0));

@@ -130,6 +130,8 @@ class FakeServerManager : public SingletonManagerBase<FakeServerManager> {
   // avatar list), so headless sessions enter the world dressed. A def the player was not given
   // is logged and left out.
   static constexpr const char* OutfitSetting = "fakeServerOutfit";
+  // The build setting "fakeServerAnimal": the def id of the animal the log-in lists.
+  static constexpr const char* AnimalSetting = "fakeServerAnimal";
   // The build setting "fakeServerClone": accessory def ids joined by '&' (may be empty of ids, as
   // "&"). Set, each load of a world level this server joined spawns the offline clone
   // (`SpawnFakeClone`) wearing them, which replays the moves this server relays.
@@ -277,6 +279,8 @@ class FakeServerManager : public SingletonManagerBase<FakeServerManager> {
   void Customize(const std::vector<std::string>& params);
   // "zs" (def id, bit, state): the bit set or cleared in the stored value, answered as the server does.
   void SetUserVarBit(const std::vector<std::string>& params);
+  // "afl": the avatar's flying flag, logged; a game server relays it to the room's other players.
+  void AvatarFlight(const std::vector<std::string>& params);
   void Buy(InventoryType kind, const std::string& defId);
   void Recycle(InventoryType kind, const std::vector<std::string>& params);
   void UseClothing(const std::vector<std::string>& params);

@@ -1,0 +1,26 @@
+#include "world/levels/LocalAvatarDistanceCheck.h"
+
+// The check measures against the local avatar, which lives in the actor layer above.
+#include "actors/Avatar_Local.h"
+#include "engine/BundleTypes.h"
+#include "engine/MemberTableBuilder.h"
+#include "engine/Transform.h"
+
+Engine::MemberTable LocalAvatarDistanceCheck::MakeMemberTable() {
+  return Engine::MemberTableBuilder<LocalAvatarDistanceCheck>("LocalAvatarDistanceCheck")
+      .Field("distanceToCheck", &LocalAvatarDistanceCheck::distanceToCheck)
+      .Build();
+}
+KVRT_BUNDLE_COMPONENT(LocalAvatarDistanceCheck);
+
+void LocalAvatarDistanceCheck::MUpdate() {
+  ManagedBehaviour::MUpdate();
+  const Avatar_Local* avatar = Avatar_Local::instance();
+  if (!avatar) return;
+  const Engine::Vector3 at = transform()->position();
+  const Engine::Vector3 a = avatar->transform()->position();
+  const bool near = a.y - at.y <= 5 && Engine::Vector3::Distance(a, at) <= distanceToCheck;
+  if (near == isNear_) return;
+  isNear_ = near;
+  OnStateChange(near);
+}
