@@ -163,6 +163,12 @@ class FakeServerManager : public SingletonManagerBase<FakeServerManager> {
   // The build setting "fakeServerFastPass": "1" gives the log-in account the pending fast-pass
   // flag, so the log-in leads to the first animal's choice and its "afp" (answered as accepted).
   static constexpr const char* FastPassSetting = "fakeServerFastPass";
+  // The build setting "fakeServerClock": the world clock at log-in, in seconds since
+  // 2015-01-01 00:00. Set, the log-in answer carries it and from then on the world clock runs
+  // with the program's clock (the simulated one in a simulated run), so headless sessions meet a
+  // chosen weather hour and day/night phase. A value that is no whole number is logged and the
+  // device clock is kept.
+  static constexpr const char* ClockSetting = "fakeServerClock";
 
   void Init() override;
   void MUpdate() override;

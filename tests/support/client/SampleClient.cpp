@@ -20,10 +20,13 @@
 #include "support/ChartHost.h"
 #include "support/SourceTree.h"
 #include "support/TestRuntime.h"
+#include "economy/StatusEffectManager.h"
 #include "ui/account/UI_Window_Account_Login.h"
 #include "ui/gifts/UI_Popup_Gift.h"
 #include "util/misc/PersistentDataPathUtil.h"
+#include "world/ExtensionObject.h"
 #include "world/RoomManager.h"
+#include "world/fx/PhantomInvasionPostProcessController.h"
 
 namespace TestSupport {
 
@@ -53,6 +56,9 @@ void ResetClientStatics() {
   UI_DenCustomize::SetInstance(nullptr);
   UI_DenCustomize::ResetOpenings();
   ResetDenDrawerWindows();
+  StatusEffectManager::SetInstance(nullptr);
+  PhantomInvasionPostProcessController::ResetStatics();
+  ExtensionObject::ResetStatics();
 }
 
 ::testing::AssertionResult LogInAsTheSampleWolf(TestRuntime& t, const FrameWait& wait,
