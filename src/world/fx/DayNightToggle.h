@@ -31,13 +31,13 @@ class DayNightToggle : public ManagedBehaviour {
 
   void SetDay(bool day);
   void OnTap();
+  // A room event of "87847" with a day-toggle record from the den's owner sets the day.
+  void OnRoomEvent(RoomEventMessage& message);
 
- protected:
   void MStart() override;
   void MOnEnable() override;
   void MOnDisable() override;
 
  private:
-  void OnRoomEvent(RoomEventMessage& message);
   bool registered_ = false;
 };
