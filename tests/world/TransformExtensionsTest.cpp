@@ -10,6 +10,7 @@
 #include "engine/Asset.h"
 #include "engine/GameObject.h"
 #include "engine/Material.h"
+#include "engine/PlayableDirector.h"
 #include "engine/Renderer.h"
 #include "engine/Shader.h"
 #include "engine/WidgetKit.h"
@@ -129,6 +130,25 @@ TEST_F(TransformExtensionsTest, ApproxEqualsUsesTheRelativeToleranceAndTheSmalle
   EXPECT_TRUE(TimelineExtensions::ApproxEquals(0.0, 0.0));
   EXPECT_FALSE(TimelineExtensions::ApproxEquals(0.0, 1e-40)) << "machine epsilon would call these equal";
   EXPECT_TRUE(TimelineExtensions::ApproxEquals(0.0, static_cast<double>(std::numeric_limits<float>::denorm_min())));
+}
+
+TEST_F(TransformExtensionsTest, ReversePlayRunsFromTheEndToZeroThenRestoresTheModeAndStops) {
+  ExtensionObject::Init();
+  auto asset = std::make_shared<Engine::TimelineAsset>();
+  asset->fixedDuration = 3;
+  auto* director = GameObject::Create("Intro")->AddComponent<Engine::PlayableDirector>();
+  director->playOnAwake = false;
+  director->playableAsset = asset;
+  director->SetTime(1);
+  TimelineExtensions::ReversePlay(director);
+  EXPECT_EQ(director->timeUpdateMode, Engine::DirectorUpdateMode::Manual);
+  EXPECT_DOUBLE_EQ(director->time(), 1) << "half-way: the first step jumps to the end";
+  t_.Frames(1);
+  EXPECT_NEAR(director->time(), 2.9, 1e-5) << "3 s less one frame";
+  t_.Frames(40);
+  EXPECT_DOUBLE_EQ(director->time(), 0);
+  EXPECT_EQ(director->timeUpdateMode, Engine::DirectorUpdateMode::GameTime);
+  EXPECT_EQ(director->state(), Engine::PlayState::Paused);
 }
 
 TEST_F(TransformExtensionsTest, ASecondHostRemovesItsOwnObject) {

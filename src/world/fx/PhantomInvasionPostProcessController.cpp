@@ -15,11 +15,11 @@
 #include "engine/ImageEffects.h"
 #include "engine/JsonUtility.h"
 #include "engine/MemberTableBuilder.h"
-#include "engine/Tween.h"
 // The quality records are the phantom adventure's tuning data, read from its mini-game def.
 #include "minigames/phantomadventure/PhDData.h"
 #include "world/PlayerCamera.h"
 #include "world/RoomManager.h"
+#include "world/fx/PlayerCameraFX.h"
 
 using MiniGames::PhD::PhDData;
 using MiniGames::PhD::PostProcessingSettings;
@@ -169,13 +169,7 @@ void PhantomInvasionPostProcessController::MainLook() {
 }
 
 void PhantomInvasionPostProcessController::BattleLook() {
-  if (_colorGrading) {
-    Engine::Ref<Engine::ColorGradingEffect> grading = _colorGrading;
-    Engine::Tween::To([grading] { return Engine::TweenValue{{grading ? grading->blend : 1, 0, 0, 0}}; },
-                      [grading](const Engine::TweenValue& v) { if (grading) grading->blend = v.v[0]; },
-                      Engine::TweenValue{{1, 0, 0, 0}}, 1, 0.5f)
-        ->SetEase(Engine::Ease::Linear);
-  }
+  if (_colorGrading) PlayerCameraFX::TweenGradingBlend(_colorGrading.get(), 1, 0.5f);
   if (_bloom) {
     _bloom->intensity = battleBloomIntensity;
     _bloom->threshold = battleBloomThreshold;

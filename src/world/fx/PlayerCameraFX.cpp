@@ -103,6 +103,18 @@ std::string PlayerCameraFX::CamFxBundleID(const StatusEffectDef* def) {
   return {};
 }
 
+std::shared_ptr<Engine::Tween> PlayerCameraFX::TweenGradingBlend(Engine::ColorGradingEffect* grading, float to,
+                                                                 float seconds) {
+  Ref<Engine::ColorGradingEffect> target(grading);
+  auto tween = Engine::Tween::To([target] { return Engine::TweenValue{{target ? target->blend : 1, 0, 0, 0}}; },
+                                 [target](const Engine::TweenValue& v) {
+                                   if (target) target->blend = v.v[0];
+                                 },
+                                 Engine::TweenValue{{to, 0, 0, 0}}, 1, seconds);
+  tween->SetEase(Engine::Ease::Linear);
+  return tween;
+}
+
 void PlayerCameraFX::SetCameraFXWithBundleID(const std::string& bundleID, bool fadeInColor) {
   auto def = BundleIDChartData::GetDefWithDefID(bundleID, false);
   if (!def) {
@@ -171,11 +183,7 @@ void PlayerCameraFX::SetCameraFX(GameObject* effect, bool fadeInColor, Engine::V
       const bool flowerInRain = _updateRainWeatherFx && currentBundleID == kFlowerFX && _wasRaining;
       if (fadeInColor && !flowerInRain) {
         own->blend = 1;
-        Ref<Engine::ColorGradingEffect> target(own);
-        Engine::Tween::To([target] { return Engine::TweenValue{{target ? target->blend : 1, 0, 0, 0}}; },
-                          [target](const Engine::TweenValue& v) { if (target) target->blend = v.v[0]; },
-                          Engine::TweenValue{{grading->blend, 0, 0, 0}}, 1, 1.0f)
-            ->SetEase(Engine::Ease::Linear);
+        TweenGradingBlend(own, grading->blend, 1.0f);
       }
       own->SetEnabled(grading->enabled());
       Engine::Object::Destroy(grading);
@@ -240,11 +248,7 @@ void PlayerCameraFX::RemoveCameraFX(bool fade, const std::string& replaceWith) {
   if (grading && !PhantomInvasionPostProcessController::EffectAllowed()) {
     Ref<Engine::ColorGradingEffect> target(grading);
     Ref<PlayerCameraFX> self(this);
-    auto tween = Engine::Tween::To([target] { return Engine::TweenValue{{target ? target->blend : 1, 0, 0, 0}}; },
-                                   [target](const Engine::TweenValue& v) { if (target) target->blend = v.v[0]; },
-                                   Engine::TweenValue{{1, 0, 0, 0}}, 1, seconds);
-    tween->SetEase(Engine::Ease::Linear);
-    tween->callbacks().onComplete = [self, target, replaceWith] {
+    TweenGradingBlend(grading, 1, seconds)->callbacks().onComplete = [self, target, replaceWith] {
       if (!self || !self->gameObject()) return;
       if (target) Engine::Object::Destroy(target.get());
       if (auto* bloom = self->gameObject()->GetComponent<Engine::BloomEffect>()) Engine::Object::Destroy(bloom);

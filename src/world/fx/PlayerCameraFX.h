@@ -16,6 +16,10 @@
 #include "engine/MemberTable.h"
 #include "engine/Routine.h"
 
+namespace Engine {
+class ColorGradingEffect;
+class Tween;
+}  // namespace Engine
 class BundleIDDef;
 class PlayerCameraFx_Audio;
 class Message;
@@ -65,6 +69,8 @@ class PlayerCameraFX : public SceneBehaviour {
   // The "camfxbundleid" of a status effect def's logic; empty when absent, the logic is no JSON
   // (warned) or there is no def.
   static std::string CamFxBundleID(const StatusEffectDef* def);
+  // A linear tween of the grading's blend amount to `to` over `seconds`.
+  static std::shared_ptr<Engine::Tween> TweenGradingBlend(Engine::ColorGradingEffect* grading, float to, float seconds);
 
  protected:
   void Start() override;
