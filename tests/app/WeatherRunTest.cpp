@@ -27,12 +27,12 @@ TEST(WeatherRun, TheGroveShowsTheRainAndFollowsTheBlendIntoTheNight) {
   // 0.3, then 0.5 (the lanterns and the level tint, in the same frame), and the night begins.
   const std::vector<std::string> start = {"Fake server: world clock at 357194827 s", "#Room# LoadLevel 1448",
                                           "#CameraFX# 54929 shown on Camera", "#Room# LevelLoaded 1448",
-                                          "#DayNight# level tint found 1 materials",
-                                          "#DayNight# Fireflies group at 0.300000 turns night"};
-  for (const char* halfway : {"#DayNight# Lanterns tint shows night", "#DayNight# level tint night"}) {
+                                          "#DayNightFX# level tint found 1 materials",
+                                          "#DayNightFX# Fireflies group at 0.300000 turns night"};
+  for (const char* halfway : {"#DayNightFX# Lanterns tint shows night", "#DayNightFX# level tint night"}) {
     std::vector<std::string> road = start;
     road.push_back(halfway);
-    road.push_back("#DayNight# night track Audio/Music/GroveNight started");
+    road.push_back("#DayNightFX# night track Audio/Music/GroveNight started");
     EXPECT_TRUE(TestSupport::LogFollowsRoad(log, road)) << halfway << "\n" << log.Dump();
   }
   EXPECT_EQ(log.Count("no bundle id def"), 0u) << log.Dump();

@@ -173,6 +173,17 @@ void FakeServerManager::Init() {
 void FakeServerManager::MOnDestroy() {
   if (listening_) CoreMessageManager::RemoveListener(CoreEventID::LevelLoaded, this, &FakeServerManager::OnLevelLoaded);
   listening_ = false;
+  // The chosen world clock goes with this server: the network manager's clock again, or none.
+  if (worldClockSet_) {
+    if (NetworkManager::instance())
+      CoreDateUtils::SetWorldClock([] {
+        const NetworkManager* network = NetworkManager::instance();
+        return network ? network->GetCurrentVelmoraTime() : DateTime();
+      });
+    else
+      CoreDateUtils::SetWorldClock({});
+    worldClockSet_ = false;
+  }
   SingletonManagerBase<FakeServerManager>::MOnDestroy();
 }
 
@@ -411,6 +422,7 @@ void FakeServerManager::Login(std::string_view userName, std::string_view) {
       CoreDateUtils::SetWorldClock([start, since] {
         return start.AddSeconds(Engine::Time::realtimeSinceStartupAsDouble() - since);
       });
+      worldClockSet_ = true;
       Dbg::Log("Fake server: world clock at " + clock + " s");
     }
   }

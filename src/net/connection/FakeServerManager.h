@@ -321,6 +321,7 @@ class FakeServerManager : public SingletonManagerBase<FakeServerManager> {
   std::deque<QueuedMessage> queue_;
   bool announceConnected_ = false;
   bool listening_ = false;
+  bool worldClockSet_ = false;  // the "fakeServerClock" clock is installed
   bool joinedWorldLevel_ = false;  // the last room this server joined is a world level
   std::string clawPrizeDefId_;     // the den item the last won claw play grants
   int32_t dungeonRun_ = 0;         // raised by every "dr"; an older run's routine stops

@@ -128,6 +128,6 @@ void DayNightDynamicObjects::ToggleObjects(DynamicObjects& group, float blend) {
   for (const Ref<Engine::Transform>& t : group.glowObjects)
     if (t) TransformExtensions::SetAllChildMultiShaderGlow(t.get(), !toDay);
   group.isDay = toDay;
-  Dbg::Log("#DayNight# " + gameObject()->name() + " group at " + std::to_string(group.switchTime) + " turns " +
+  Dbg::Log("#DayNightFX# " + gameObject()->name() + " group at " + std::to_string(group.switchTime) + " turns " +
            (toDay ? "day" : "night") + " at blend " + std::to_string(blend));
 }

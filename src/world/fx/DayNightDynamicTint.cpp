@@ -124,6 +124,6 @@ void DayNightDynamicTint::DoDayNightCycleBlend(float blend) {
   const bool crossed = (_overrideBlendAmount <= 0.5f) != day;
   _overrideBlendAmount = blend;
   if (crossed || switched)
-    Dbg::Log("#DayNight# " + gameObject()->name() + " tint shows " + (day ? "day" : "night") + " at blend " +
+    Dbg::Log("#DayNightFX# " + gameObject()->name() + " tint shows " + (day ? "day" : "night") + " at blend " +
              std::to_string(blend));
 }

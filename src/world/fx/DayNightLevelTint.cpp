@@ -128,7 +128,7 @@ void DayNightLevelTint::FindMaterials() {
     }
     found += entry._foundMaterials.size();
   }
-  Dbg::Log("#DayNight# level tint found " + std::to_string(found) + " materials on " +
+  Dbg::Log("#DayNightFX# level tint found " + std::to_string(found) + " materials on " +
            std::to_string(_renderers.size()) + " renderers");
 }
 
@@ -162,7 +162,7 @@ void DayNightLevelTint::DoDayNightCycleBlend(float blend) {
   SetActorLight(t);
   const bool crossed = (_value <= 0.5f) != (blend <= 0.5f);
   _value = blend;
-  if (crossed) Dbg::Log(std::string("#DayNight# level tint ") + (blend > 0.5f ? "night" : "day") + " at blend " + std::to_string(blend));
+  if (crossed) Dbg::Log(std::string("#DayNightFX# level tint ") + (blend > 0.5f ? "night" : "day") + " at blend " + std::to_string(blend));
 }
 
 void DayNightLevelTint::SetFog(float t) {

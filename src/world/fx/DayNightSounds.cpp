@@ -103,7 +103,7 @@ void DayNightSceneMusic::SetDayNightMusic(DayNightCycle phase, bool) {
   const MusicPath path = GetMusicPathForDayNightCycle(phase);
   CoreSceneMusic::Stop();
   CoreSceneMusic::OverrideSceneMusic(path.clipPath, path.mixerName, path.mixerGroupName);
-  Dbg::Log(std::string("#DayNight# ") + (phase == DayNightCycle::Night ? "night" : "day") + " track " + path.clipPath +
+  Dbg::Log(std::string("#DayNightFX# ") + (phase == DayNightCycle::Night ? "night" : "day") + " track " + path.clipPath +
            " started");
 }
 

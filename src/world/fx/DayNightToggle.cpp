@@ -91,7 +91,7 @@ void DayNightToggle::OnRoomEvent(RoomEventMessage& message) {
   const auto* record = dynamic_cast<const RoomEventData_DayToggle*>(message.EventData.get());
   if (!record) return;
   if (message.Username != RoomManager::CurrentDenUserName) {
-    Dbg::LogWarning("#DayNight# den switch event from " + message.Username + " ignored: not the den owner");
+    Dbg::LogWarning("#DayNightFX# den switch event from " + message.Username + " ignored: not the den owner");
     return;
   }
   SetDay(record->IsDay());
