@@ -112,7 +112,7 @@ void DayNightLevelTint::OnLevelLoaded(Message&) {
 void DayNightLevelTint::FindMaterials() {
   _renderers.clear();
   materialsByName_.clear();
-  for (Engine::MeshRenderer* renderer : Engine::FindObjectsOfType<Engine::MeshRenderer>(true)) {
+  for (Engine::MeshRenderer* renderer : Engine::FindObjectsOfType<Engine::MeshRenderer>()) {
     _renderers.emplace_back(renderer);
     for (Engine::Material* material : renderer->materials())
       if (material) materialsByName_[material->name()].emplace_back(material);
