@@ -49,6 +49,7 @@
 #include "net/connection/RealServerManager.h"
 #include "data/ChartEnvironment.h"
 #include "economy/ShopManager.h"
+#include "economy/StatusEffectManager.h"
 #include "economy/StoreManager.h"
 #include "engine/Audio.h"
 #include "engine/BuildSettings.h"
@@ -294,6 +295,10 @@ void RegisterClientScenes() {
   InstallRoomManagerHooks();
   InstallSocialHooks();
   InstallActorHooks();
+  // The users' status effects, kept for the whole run; each run starts with none.
+  static StatusEffectManager statusEffects;
+  statusEffects = StatusEffectManager();
+  StatusEffectManager::SetInstance(&statusEffects);
   Engine::SceneManager::RegisterScene(kFirstSceneName, [](Engine::Scene&) {
     Engine::GameObject::Create("Permissions")->AddComponent<Permissions>();
     UiRoot::Build();

@@ -1,6 +1,7 @@
 #pragma once
 // The status effects of users, least form: the active effect ids per game-server user id and those
-// of the local player, set by the code that receives them, and the ghost refreshes asked for.
+// of the local player, set by the code that receives them, and the ghost refreshes asked for. The
+// local player's effects in order (their def ids) are `GetMyStatusEffects`.
 // Without an instance no effect is active.
 #include <cstdint>
 #include <map>
@@ -34,6 +35,9 @@ class StatusEffectManager {
   std::map<int32_t, int32_t> reApplies;
   void ReApplyStatusEffects(int32_t userId) { ++reApplies[userId]; }
   std::set<std::string> activeLocal;
+  // The local player's status effects in order, by def id.
+  std::vector<std::string> myStatusEffects;
+  const std::vector<std::string>& GetMyStatusEffects() const { return myStatusEffects; }
   // The local player's ghost effect re-applied, with a mesh also its look on that mesh; counted,
   // with the last mesh given (none for a call without one).
   int32_t ghostRefreshes = 0;

@@ -33,6 +33,7 @@ Camera::Camera(const Camera& other)
       cullingMask(other.cullingMask),
       clearFlags(other.clearFlags),
       backgroundColor(other.backgroundColor),
+      depthTextureMode(other.depthTextureMode),
       targetTexture_(other.targetTexture_),
       aspectOverride_(other.aspectOverride_) {
   SetFrameEvents(0);

@@ -28,6 +28,8 @@
 namespace Engine {
 
 enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
+// The extra textures a camera keeps for screen effects; recorded, never drawn.
+enum class DepthTextureMode { None = 0, Depth = 1, DepthNormals = 2 };
 
 class Camera final : public Behaviour {
   KVRT_TYPE(Camera, Behaviour, "Engine.Camera")
@@ -50,6 +52,7 @@ class Camera final : public Behaviour {
   std::int32_t cullingMask = -1;  // every layer
   CameraClearFlags clearFlags = CameraClearFlags::Skybox;
   Color backgroundColor{0.192156866f, 0.3019608f, 0.4745098f, 0.0f};
+  DepthTextureMode depthTextureMode = DepthTextureMode::None;
 
   RenderTexture* targetTexture() const { return targetTexture_.get(); }
   void SetTargetTexture(RenderTexture* rt) { targetTexture_ = rt; }

@@ -3,6 +3,15 @@
 // The frame animation comes from a den item's data asset, a layer above.
 #include "dens/DenAccessoryDataObject.h"
 #include "engine/Material.h"
+#include "engine/Renderer.h"
+
+void MaterialExtensions::SetMaterial(Engine::Renderer* renderer, Engine::Material* material) {
+  if (renderer) renderer->SetMaterial(material);
+}
+
+void MaterialExtensions::SetSharedMaterial(Engine::Renderer* renderer, Engine::Material* material) {
+  if (renderer) renderer->SetSharedMaterial(material);
+}
 
 void MaterialExtensions::SetFrameAnimationFromDenAccessoryData(Engine::Material* material,
                                                               const DenAccessoryDataObject& data) {

@@ -13,6 +13,25 @@ Engine::MemberTable WallSetting::MakeMemberTable() {
       .Build();
 }
 
+Engine::MemberTable PostProcessingSettings::MakeMemberTable() {
+  using R = PostProcessingSettings;
+  return Engine::MemberTableBuilder<R>("MiniGames.PhD.PostProcessingSettings")
+      .Field("useColorGrading", &R::useColorGrading)
+      .Field("useVignette", &R::useVignette)
+      .Field("useBloom", &R::useBloom)
+      .Field("useBeautify", &R::useBeautify)
+      .Build();
+}
+
+Engine::MemberTable PlatformPostProcessing::MakeMemberTable() {
+  using R = PlatformPostProcessing;
+  return Engine::MemberTableBuilder<R>("MiniGames.PhD.PlatformPostProcessing")
+      .Field("lowQuality", &R::lowQuality)
+      .Field("mediumQuality", &R::mediumQuality)
+      .Field("highQuality", &R::highQuality)
+      .Build();
+}
+
 Engine::MemberTable PhDData::MakeMemberTable() {
   using D = PhDData;
   return Engine::MemberTableBuilder<D>("MiniGames.PhD.PhDData")
@@ -29,6 +48,7 @@ Engine::MemberTable PhDData::MakeMemberTable() {
       .Field("killBonusBase", &D::killBonusBase)
       .Field("killBonusIncreasePerLevel", &D::killBonusIncreasePerLevel)
       .Field("showPostProcessUIinDebug", &D::showPostProcessUIinDebug)
+      .Field("_androidPlatformPP", &D::_androidPlatformPP)
       .Build();
 }
 

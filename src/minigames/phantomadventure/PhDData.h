@@ -21,6 +21,27 @@ struct WallSetting {
   int32_t requiredKillCount = -1;
 };
 
+// Which screen effects the invasion look uses at one device quality.
+struct PostProcessingSettings {
+  KVRT_MEMBERS(PostProcessingSettings)
+
+ public:
+  bool useColorGrading = false;
+  bool useVignette = false;
+  bool useBloom = false;
+  bool useBeautify = false;
+};
+
+// The invasion look's effects by device quality.
+struct PlatformPostProcessing {
+  KVRT_MEMBERS(PlatformPostProcessing)
+
+ public:
+  PostProcessingSettings lowQuality;
+  PostProcessingSettings mediumQuality;
+  PostProcessingSettings highQuality;
+};
+
 struct PhDData : MiniGameDataOf<PhDData> {
   KVRT_MEMBERS(PhDData)
 
@@ -38,6 +59,7 @@ struct PhDData : MiniGameDataOf<PhDData> {
   int32_t killBonusBase = 5;
   int32_t killBonusIncreasePerLevel = 10;
   bool showPostProcessUIinDebug = false;
+  PlatformPostProcessing _androidPlatformPP;
 };
 
 }  // namespace MiniGames::PhD

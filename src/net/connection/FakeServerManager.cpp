@@ -5,6 +5,7 @@
 #include <exception>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -37,6 +38,7 @@
 #include "net/replies/NetworkEventID.h"
 #include "net/requests/AvatarXtHandler.h"
 #include "util/InvariantNumber.h"
+#include "util/core/CoreDateUtils.h"
 
 namespace {
 
@@ -176,6 +178,17 @@ void FakeServerManager::Init() {
 void FakeServerManager::MOnDestroy() {
   if (listening_) CoreMessageManager::RemoveListener(CoreEventID::LevelLoaded, this, &FakeServerManager::OnLevelLoaded);
   listening_ = false;
+  // The chosen world clock goes with this server: the network manager's clock again, or none.
+  if (worldClockSet_) {
+    if (NetworkManager::instance())
+      CoreDateUtils::SetWorldClock([] {
+        const NetworkManager* network = NetworkManager::instance();
+        return network ? network->GetCurrentVelmoraTime() : DateTime();
+      });
+    else
+      CoreDateUtils::SetWorldClock({});
+    worldClockSet_ = false;
+  }
   SingletonManagerBase<FakeServerManager>::MOnDestroy();
 }
 
@@ -404,7 +417,24 @@ void FakeServerManager::Login(std::string_view userName, std::string_view) {
   // A player without pets gets 0, the id of no active pet, not -1: a pet looked up by -1 is
   // logged as missing each time the saved account's look is written.
   const int32_t userId = LocalSfsUserId() >= 0 ? LocalSfsUserId() : kLoginSfsUserId;
-  NetworkManager::OnJsonMsgReceived(LoginAnswer(userName, userId, VelmoraSecondsNow(), pets > 0 ? pets - 1 : 0));
+  int64_t worldSeconds = VelmoraSecondsNow();
+  const std::string clock = Engine::BuildSettings::GetString(ClockSetting, "");
+  std::optional<int64_t> chosen;
+  if (int64_t parsed = 0; !clock.empty() && Invariant::TryParseInt64(clock, parsed)) chosen = parsed;
+  if (!clock.empty() && !chosen) Dbg::LogError("Fake server: " + std::string(ClockSetting) + " is no whole number: " + clock);
+  if (chosen) worldSeconds = *chosen;
+  NetworkManager::OnJsonMsgReceived(LoginAnswer(userName, userId, worldSeconds, pets > 0 ? pets - 1 : 0));
+  if (chosen) {
+    if (const NetworkManager* network = NetworkManager::instance()) {
+      const DateTime start = network->GetVelmoraTime(worldSeconds);
+      const double since = Engine::Time::realtimeSinceStartupAsDouble();
+      CoreDateUtils::SetWorldClock([start, since] {
+        return start.AddSeconds(Engine::Time::realtimeSinceStartupAsDouble() - since);
+      });
+      worldClockSet_ = true;
+      Dbg::Log("Fake server: world clock at " + clock + " s");
+    }
+  }
   // A game server follows an accepted log-in with the player's own avatar list, which the
   // after-log-in road waits for: one default-look animal, answered in a later update like every
   // request.

@@ -165,6 +165,12 @@ class FakeServerManager : public SingletonManagerBase<FakeServerManager> {
   // The build setting "fakeServerFastPass": "1" gives the log-in account the pending fast-pass
   // flag, so the log-in leads to the first animal's choice and its "afp" (answered as accepted).
   static constexpr const char* FastPassSetting = "fakeServerFastPass";
+  // The build setting "fakeServerClock": the world clock at log-in, in seconds since
+  // 2015-01-01 00:00. Set, the log-in answer carries it and from then on the world clock runs
+  // with the program's clock (the simulated one in a simulated run), so headless sessions meet a
+  // chosen weather hour and day/night phase. A value that is no whole number is logged and the
+  // device clock is kept.
+  static constexpr const char* ClockSetting = "fakeServerClock";
 
   void Init() override;
   void MUpdate() override;
@@ -333,6 +339,7 @@ class FakeServerManager : public SingletonManagerBase<FakeServerManager> {
   std::deque<QueuedMessage> queue_;
   bool announceConnected_ = false;
   bool listening_ = false;
+  bool worldClockSet_ = false;  // the "fakeServerClock" clock is installed
   bool joinedWorldLevel_ = false;  // the last room this server joined is a world level
   std::string clawPrizeDefId_;     // the den item the last won claw play grants
   int32_t dungeonRun_ = 0;         // raised by every "dr"; an older run's routine stops

@@ -21,11 +21,14 @@
 #include "support/ChartHost.h"
 #include "support/SourceTree.h"
 #include "support/TestRuntime.h"
+#include "economy/StatusEffectManager.h"
 #include "ui/account/UI_Window_Account_Login.h"
 #include "ui/gifts/UI_Popup_Gift.h"
 #include "util/GetLayer.h"
 #include "util/misc/PersistentDataPathUtil.h"
+#include "world/ExtensionObject.h"
 #include "world/RoomManager.h"
+#include "world/fx/PhantomInvasionPostProcessController.h"
 
 namespace TestSupport {
 
@@ -64,6 +67,9 @@ void ResetClientStatics() {
   ResetDenDrawerWindows();
   // Layer numbers come from each run's own build settings.
   GetLayer::ResetCache();
+  StatusEffectManager::SetInstance(nullptr);
+  PhantomInvasionPostProcessController::ResetStatics();
+  ExtensionObject::ResetStatics();
 }
 
 ::testing::AssertionResult LogInAsTheSampleWolf(TestRuntime& t, const FrameWait& wait,
