@@ -6,7 +6,7 @@
 #include "engine/BundleTypes.h"
 #include "engine/GameObject.h"
 #include "engine/MemberTableBuilder.h"
-#include "util/CoreSceneBehaviourExtensions.h"
+#include "core/CoreSceneBehaviourExtensions.h"
 #include "world/fx/DayNightAudioSource.h"
 #include "world/fx/DayNightSceneMusic.h"
 
