@@ -219,6 +219,21 @@ TEST_F(InteractiveSocialTest, EmptyObjectsSwitchThePropOffAndAnObjectOnAtStartIs
   EXPECT_FALSE(animation->isPlaying());
 }
 
+TEST_F(InteractiveSocialTest, AnAnimationWithoutADefaultClipPlaysItsFirstStateWhichBecomesItsDefault) {
+  InteractiveSocial* prop = Prop(1, {"602"});
+  auto* animation = prop->socialObjects[0]->AddComponent<Engine::Animation>();
+  auto wave = std::make_shared<Engine::AnimationClip>("wave");
+  wave->SetLength(2);
+  animation->AddClip(wave);
+  animation->AddClip(std::make_shared<Engine::AnimationClip>("bow"));
+  ASSERT_EQ(animation->clip, nullptr);
+  Enter(prop, Body("Dance"));
+  prop->MUpdate();
+  ASSERT_EQ(prop->eventState, State::START);
+  EXPECT_EQ(animation->clip, wave);
+  EXPECT_TRUE(animation->IsPlaying("wave"));
+}
+
 TEST_F(InteractiveSocialTest, ForceFinishRunsStartLoopAndEndClips) {
   GameObject* root = GameObject::Create("Stage");
   auto* prop = root->AddComponent<InteractiveSocial>();

@@ -237,15 +237,15 @@ TEST_F(RoomItemSpawnManagerTest, DespawnEventsSendTheirKeys) {
 TEST_F(RoomItemSpawnManagerTest, ASecondFlowerEventReplacesTheWaitAndALevelChangeSpawnsNothing) {
   GameObject* cameraObject = GameObject::Create("PlayerCamera");
   cameraObject->AddComponent<PlayerCamera>();
-  PlayerCameraFX* fx = cameraObject->AddComponent<PlayerCameraFX>();
+  cameraObject->AddComponent<PlayerCameraFX>();
   ASSERT_NE(PlayerCamera::instance(), nullptr);
   RoomManager::currentLevelID = "1446";
   const std::string started = "0";  // long ago by the device clock; no network manager: elapsed counts as 0
   Event({"94034", "Juniper", "0", started, kLater});
   Seconds(10);
   Event({"94034", "Juniper", "0", started, kLater});
-  EXPECT_EQ(fx->requests.size(), 2u);
-  EXPECT_EQ(fx->currentBundleID, "66761");
+  // Each flower asks the camera for the flower effect; the test has no def for it.
+  EXPECT_EQ(Logged("#CameraFX# no bundle id def 66761"), 2u);
   Seconds(10);
   EXPECT_TRUE(Engine::FindObjectsOfType<RoomObject_BlossomingFlower>().empty()) << "the first wait was cancelled";
   ASSERT_TRUE(Frames([] { return !Engine::FindObjectsOfType<RoomObject_BlossomingFlower>().empty(); }));

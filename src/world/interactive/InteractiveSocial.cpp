@@ -249,6 +249,9 @@ void InteractiveSocial::StartEvent(GameObject* socialObject) {
   eventState = EventState::START;
   const Ref<InteractiveSocial> self(this);
   for (Engine::Animation* animation : socialObject->GetComponentsInChildren<Engine::Animation>(true)) {
+    // Without a default clip the first state's clip becomes the default.
+    if (!animation->clip)
+      if (Engine::AnimationState* first = animation->FirstState()) animation->clip = first->clip;
     if (!animation->clip) continue;
     animation->AddClip(animation->clip);
     Engine::AnimationState* state = animation->GetState(animation->clip->name);
