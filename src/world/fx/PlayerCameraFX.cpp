@@ -82,6 +82,13 @@ std::string LogicBundleOfEffect(const std::string& effectDefId) {
   return PlayerCameraFX::CamFxBundleID(def.get());
 }
 
+// The bundle-id def of a camera effect; none, logged with the id.
+std::shared_ptr<BundleIDDef> CameraFXDef(const std::string& bundleID) {
+  auto def = BundleIDChartData::GetDefWithDefID(bundleID, false);
+  if (!def) Dbg::LogError("#CameraFX# no bundle id def " + bundleID);
+  return def;
+}
+
 }  // namespace
 
 bool PlayerCameraFX::CanRainInLevel(const std::string& levelID) {
@@ -116,21 +123,15 @@ std::shared_ptr<Engine::Tween> PlayerCameraFX::TweenGradingBlend(Engine::ColorGr
 }
 
 void PlayerCameraFX::SetCameraFXWithBundleID(const std::string& bundleID, bool fadeInColor) {
-  auto def = BundleIDChartData::GetDefWithDefID(bundleID, false);
-  if (!def) {
-    Dbg::LogError("#CameraFX# no bundle id def " + bundleID);
-    return;
-  }
+  auto def = CameraFXDef(bundleID);
+  if (!def) return;
   if (GCR* runner = GCR::instance())
     runner->StartCoroutine(SetCameraFXWithBundleIDDef(Ref<PlayerCameraFX>(this), std::move(def), fadeInColor));
 }
 
 void PlayerCameraFX::StartDefRoutine(const std::string& bundleID, bool fadeInColor) {
-  auto def = BundleIDChartData::GetDefWithDefID(bundleID, false);
-  if (!def) {
-    Dbg::LogError("#CameraFX# no bundle id def " + bundleID);
-    return;
-  }
+  auto def = CameraFXDef(bundleID);
+  if (!def) return;
   if (gameObject() && gameObject()->activeInHierarchy())
     StartCoroutine(SetCameraFXWithBundleIDDef(Ref<PlayerCameraFX>(this), std::move(def), fadeInColor));
 }
