@@ -16,6 +16,7 @@
 #include "net/replies/trade/TradeMessages.h"
 #include "net/requests/TradeXtHandler.h"
 #include "social/TradeManager.h"
+#include "ui/framework/ButtonsByName.h"
 #include "ui/framework/KVRTWindowManager.h"
 #include "ui/trading/UI_Trade2_InventoryCounter.h"
 #include "ui/trading/UI_Trade2_Player.h"
@@ -93,19 +94,9 @@ UI_Trade2_Summary::UI_Trade2_Summary(const UI_Trade2_Summary& other)
 
 void UI_Trade2_Summary::MAwake() {
   ManagedBehaviour::MAwake();
-  const Engine::Ref<UI_Trade2_Summary> self(this);
-  for (Engine::UIButton* button : gameObject()->GetComponentsInChildren<Engine::UIButton>(true)) {
-    if (button->gameObject()->GetComponentInParent<UI_Trade_Item>()) continue;
-    const std::string& name = button->gameObject()->name();
-    if (name == "btn_Ready")
-      button->onClick.Add([self] {
-        if (self) self->BtnClicked_Ready();
-      });
-    else if (name == "btn_Cancel")
-      button->onClick.Add([self] {
-        if (self) self->BtnClicked_Cancel();
-      });
-  }
+  BindButtonsByName<UI_Trade2_Summary>(
+      this, {{"btn_Ready", &UI_Trade2_Summary::BtnClicked_Ready}, {"btn_Cancel", &UI_Trade2_Summary::BtnClicked_Cancel}},
+      [](Engine::GameObject* object) { return object->GetComponentInParent<UI_Trade_Item>() != nullptr; });
 }
 
 void UI_Trade2_Summary::MOnEnable() {

@@ -35,6 +35,7 @@
 #include "net/replies/moderation/FacilitatorMessages.h"
 #include "net/requests/TradeXtHandler.h"
 #include "social/TradeManager.h"
+#include "ui/framework/ButtonsByName.h"
 #include "ui/framework/KVRTWindowManager.h"
 #include "ui/hud/UI_PageSystem.h"
 #include "ui/inventory/UI_InventoryItem.h"
@@ -185,26 +186,20 @@ void UI_Window_Trade::SetupTrade2(bool) { SetupTrade2(TradeManager::currentTrade
 
 void UI_Window_Trade::MAwake() {
   KVRTWindow::MAwake();
-  using Click = void (UI_Window_Trade::*)();
-  const std::pair<const char*, Click> buttons[] = {{"btn_Close", &UI_Window_Trade::BtnClicked_Close},
-                                                   {"btn_CloseInventory", &UI_Window_Trade::BtnClicked_CloseInventoryPanel},
-                                                   {"Tab_DenItems", &UI_Window_Trade::TabClicked_DenItems},
-                                                   {"Tab_Accessories", &UI_Window_Trade::TabClicked_Accessories},
-                                                   {"Tab_DenAudio", &UI_Window_Trade::TabClicked_DenAudio},
-                                                   {"Tab_PetAccessories", &UI_Window_Trade::TabClicked_PetAccessories},
-                                                   {"Tab_Pet", &UI_Window_Trade::TabClicked_Pet},
-                                                   {"Tab_Potions", &UI_Window_Trade::TabClicked_Potions}};
-  for (Engine::UIButton* button : gameObject()->GetComponentsInChildren<Engine::UIButton>(true)) {
-    // Slots bind their own buttons; the live trade binds its own.
-    if (button->gameObject()->GetComponentInParent<UI_Trade_Item>() ||
-        button->gameObject()->GetComponentInParent<UI_Window_Trade_Trade2>())
-      continue;
-    for (const auto& [name, click] : buttons)
-      if (button->gameObject()->name() == name)
-        button->onClick.Add([self = Engine::Ref<UI_Window_Trade>(this), click = click] {
-          if (UI_Window_Trade* window = self.get()) (window->*click)();
-        });
-  }
+  // Slots bind their own buttons; the live trade binds its own.
+  BindButtonsByName<UI_Window_Trade>(
+      this,
+      {{"btn_Close", &UI_Window_Trade::BtnClicked_Close},
+       {"btn_CloseInventory", &UI_Window_Trade::BtnClicked_CloseInventoryPanel},
+       {"Tab_DenItems", &UI_Window_Trade::TabClicked_DenItems},
+       {"Tab_Accessories", &UI_Window_Trade::TabClicked_Accessories},
+       {"Tab_DenAudio", &UI_Window_Trade::TabClicked_DenAudio},
+       {"Tab_PetAccessories", &UI_Window_Trade::TabClicked_PetAccessories},
+       {"Tab_Pet", &UI_Window_Trade::TabClicked_Pet},
+       {"Tab_Potions", &UI_Window_Trade::TabClicked_Potions}},
+      [](Engine::GameObject* object) {
+        return object->GetComponentInParent<UI_Trade_Item>() || object->GetComponentInParent<UI_Window_Trade_Trade2>();
+      });
 }
 
 void UI_Window_Trade::OnOpen() {

@@ -11,6 +11,7 @@
 #include "model/UserInfoMe.h"
 #include "net/replies/trade/TradeMessages.h"
 #include "social/TradeManager.h"
+#include "ui/framework/ButtonsByName.h"
 #include "ui/framework/KVRTWindowManager.h"
 #include "ui/trading/UI_Trade2_Player.h"
 #include "ui/trading/UI_Trade2_Summary.h"
@@ -46,11 +47,9 @@ std::shared_ptr<UserInfo> UI_Window_Trade_Trade2::User_Local() const { return Us
 void UI_Window_Trade_Trade2::MAwake() {
   KVRTWindow::MAwake();
   // The panels and the summary bind their own buttons; the slots theirs.
-  for (Engine::UIButton* button : gameObject()->GetComponentsInChildren<Engine::UIButton>(true))
-    if (button->gameObject()->name() == "btn_Close" && !button->gameObject()->GetComponentInParent<UI_Trade_Item>())
-      button->onClick.Add([self = Engine::Ref<UI_Window_Trade_Trade2>(this)] {
-        if (self) self->BtnClicked_Close();
-      });
+  BindButtonsByName<UI_Window_Trade_Trade2>(
+      this, {{"btn_Close", &UI_Window_Trade_Trade2::BtnClicked_Close}},
+      [](Engine::GameObject* object) { return object->GetComponentInParent<UI_Trade_Item>() != nullptr; });
 }
 
 void UI_Window_Trade_Trade2::OnOpen() {
