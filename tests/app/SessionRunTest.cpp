@@ -68,7 +68,7 @@ using LogLines = std::vector<Engine::RecordingLogSink::Line>;
 class SessionRun : public ::testing::Test {
  protected:
   // Long enough for the last step of session.txt and its answers.
-  static constexpr const char* kSeconds = "285";
+  static constexpr const char* kSeconds = "305";
 
   static void SetUpTestSuite() {
     ResetCoreStatics();
@@ -298,6 +298,32 @@ TEST_F(SessionRun, WalksThroughTheGateAndArrivesInTheGrove) {
   EXPECT_NEAR(ez, -18.0f, 0.1f) << stopped;
   EXPECT_EQ(log_->Count("#Room# LoadLevel 1448"), 1u) << log_->Dump();
   EXPECT_EQ(log_->Count("LevelDef is NULL"), 0u) << log_->Dump();
+}
+
+// In the Grove a tap walks the avatar (the fox bought earlier in the session) into the slide, which
+// carries it to its end point; the next tap walks it into the teleporter, and its pet with it. The
+// clone relays both trips.
+TEST_F(SessionRun, RidesTheGroveSlideAndTeleportsWithTheClone) {
+  const std::vector<Engine::RecordingLogSink::Line> lines = log_->Lines();
+  size_t previous = FirstLineWith(lines, "#Room# LevelLoaded 1448");
+  ASSERT_LT(previous, lines.size()) << log_->Dump();
+  ASSERT_TRUE(StepsInOrder(lines,
+                           {"#Slide# (Avatar_Local) Sir PetitLune rides Grove_Slide",
+                            "#Slide# (Avatar_Local) Sir PetitLune left Grove_Slide at 0.0 0.0 -5.0",
+                            "#Teleporter# (Avatar_Local) Sir PetitLune arrived at 10.0 0.0 10.0 through Grove_Teleporter",
+                            "#Teleporter# (Pet of Sir PetitLune) EtoileBrillante arrived at 10.0 0.0 10.0"},
+                           previous))
+      << log_->Dump();
+  previous = FirstLineWith(lines, "#Room# LevelLoaded 1448");
+  EXPECT_TRUE(StepsInOrder(lines,
+                           {"#Slide# (Avatar_FakeClone) Wolf rides Grove_Slide",
+                            "#Slide# (Avatar_FakeClone) Wolf left Grove_Slide",
+                            "#Teleporter# (Avatar_FakeClone) Wolf arrived at 10.0 0.0 10.0 through Grove_Teleporter"},
+                           previous))
+      << log_->Dump();
+  for (const char* fault : {"Unable to find registered slide with name", "NO COLLIDER FOUND ON SLIDE SCRIPT",
+                            "failed teleport"})
+    EXPECT_EQ(log_->Count(fault), 0u) << fault;
 }
 
 // The games button, the preview, the join of the sample game on the fake server, its clock, the
