@@ -23,14 +23,15 @@ args=("$@")
 # offline on the fake server, whose player puts on the sample hat, boots and mask after log-in and
 # whose offline clone wears the scarf and boots; another player, a wolf in other colours wearing
 # the scarf and the mask, stands beside the avatar in each world room; the player's buddies are
-# the visitor (online) and Juniper, and the mail inbox holds a note of each.
+# the visitor (online) and Juniper, and the mail inbox holds a note of each. Such a run keeps the
+# simulated clock, so the script's times are the session's own, however loaded the machine is.
 for ((i = 0; i + 1 < ${#args[@]}; i++)); do
   if [[ ${args[i]} == --input ]]; then
     seed=${args[i + 1]%.txt}.settings.json
     if [[ -n $fresh && -f $seed ]]; then
       mkdir -p "$data/persistent"
       cp "$seed" "$data/persistent/settings.json"
-      args+=(--set offlineOnly=true --set 'fakeServerOutfit=701&703&705' --set 'fakeServerClone=702&703' --set 'fakeServerDen=1101&1102&1103' --set 'fakeServerVisitor=101:2966&2965&2967&2968:702&705' --set 'fakeServerBuddies=Visitor:1&Juniper:0' --set 'fakeServerMail=Juniper:See you at the pond&Visitor:Nice scarf' --set fakeServerClawPrize=1103 --seconds 305)
+      args+=(--set offlineOnly=true --set 'fakeServerOutfit=701&703&705' --set 'fakeServerClone=702&703' --set 'fakeServerDen=1101&1102&1103' --set 'fakeServerVisitor=101:2966&2965&2967&2968:702&705' --set 'fakeServerBuddies=Visitor:1&Juniper:0' --set 'fakeServerMail=Juniper:See you at the pond&Visitor:Nice scarf' --set fakeServerClawPrize=1103 --seconds 305 --simulated-clock)
     fi
   fi
 done

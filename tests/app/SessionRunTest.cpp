@@ -84,7 +84,7 @@ class SessionRun : public ::testing::Test {
     const std::string data = dir.path().string();
     const std::string content = TestSupport::SamplePackagePath().string();
     const std::string script = TestSupport::SourcePath("sample-content/input/session.txt").string();
-    // The arguments run.sh passes for an input script with stored settings (real clock).
+    // The arguments run.sh passes for an input script with stored settings (simulated clock).
     std::vector<std::string> args = {"kvrt-client", "--data",  data,    "--content",
                                      content,       "--set",   "DevBaseURL=" + host.BaseUrl(),
                                      "--input",     script,    "--set", "offlineOnly=true",
@@ -96,7 +96,7 @@ class SessionRun : public ::testing::Test {
                                      "--set",       "fakeServerMail=Juniper:See you at the pond&Visitor:Nice scarf",
                                      "--set",       "fakeServerClawPrize=1103",
                                      "--capture",   (dir.path() / "captures").string(),
-                                     "--seconds",   kSeconds};
+                                     "--seconds",   kSeconds, "--simulated-clock"};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     NetworkManager::ResetStaticsForTesting();  // as a fresh process starts (auto log-in on)
