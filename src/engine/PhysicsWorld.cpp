@@ -2091,9 +2091,13 @@ CollisionFlags PhysicsWorld::MoveController(CharacterController& cc, Vector3 mot
     const float dy = motion.y;
     const Vector3 dir{0, dy < 0 ? -1.0f : 1.0f, 0};
     const float len = std::fabs(dy);
-    if (sweep(pos, dir * (len + skin), f, h)) {
-      const float travel = std::max(0.0f, f * (len + skin) - skin);
-      pos = pos + dir * travel;
+    // A sweep that starts touching a surface does not see it: a downward one starts from above,
+    // so a capsule standing on the floor (a body placed with its bottom on the ground) stays
+    // there, its skin width clear, instead of sinking through.
+    const float lift = dy < 0 ? 2 * skin : 0.0f;
+    if (sweep(pos - dir * lift, dir * (len + skin + lift), f, h)) {
+      const float travel = std::max(-lift, f * (len + skin + lift) - skin - lift);
+      pos = pos + dir * (dy < 0 ? travel : std::max(0.0f, travel));
       classify(pos, h);
       hits.push_back(h);
     } else {

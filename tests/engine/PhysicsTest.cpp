@@ -483,6 +483,27 @@ TEST(PhysicsTest, ControllerLandsGrounded) {
   EXPECT_FALSE(s.cc->isGrounded()) << "from the last move";
 }
 
+// A controller placed with its bottom on the floor (as a spawned body stands) and pushed down, as
+// gravity does each frame, stays on the floor, grounded.
+TEST(PhysicsTest, ControllerStandingOnTheFloorStaysThereWhenPushedDown) {
+  struct Case {
+    Vector3 centre;
+    float height, radius, y, rest;
+  };
+  // Placed with the bottom on the floor or the skin width (0.08) clear of it; at rest the skin
+  // width clear.
+  for (const Case& c : {Case{{0, 0, 0}, 2, 0.5f, 1.0f, 1.08f}, Case{{0, 0.4f, 0}, 0.8f, 0.25f, 0.0f, 0.08f},
+                        Case{{0, 0.4f, 0}, 0.8f, 0.25f, 0.08f, 0.08f}}) {
+    ControllerScene s({0, c.y, 0});
+    s.cc->SetCenter(c.centre);
+    s.cc->SetHeight(c.height);
+    s.cc->SetRadius(c.radius);
+    for (int i = 0; i < 120; ++i) s.cc->Move({0.01f, -0.01f, 0});
+    EXPECT_TRUE(s.cc->isGrounded()) << c.y;
+    EXPECT_NEAR(s.pos().y, c.rest, 1e-4f) << c.y;
+  }
+}
+
 TEST(PhysicsTest, SimpleMoveWalksAtItsSpeedAndFallsWithGravity) {
   ControllerScene s({0, 1.08f, 0});
   s.t.Frames(1);  // a frame's delta time: 1/60
