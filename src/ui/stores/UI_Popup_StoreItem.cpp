@@ -6,6 +6,8 @@
 #include "core/audio/CoreAudioSource.h"
 #include "core/logging/Dbg.h"
 #include "core/routines/GCR.h"
+#include "core/routines/WaitController.h"
+#include "content/cache/CoreObjectCacheManager.h"
 #include "data/catalogue/CurrencyDef.h"
 #include "data/features/SocialEventDefs.h"
 #include "data/catalogue/PotionDef.h"
@@ -24,6 +26,10 @@
 #include "engine/Transform.h"
 #include "engine/TypeRegistry.h"
 #include "engine/WidgetKit.h"
+#include "dens/DenAccessoryDataObject.h"
+#include "dens/behaviours/DenAccessoryBehaviour.h"
+#include "engine/Animation.h"
+#include "model/DenAccessoryInfo.h"
 #include "model/InventoryItemInfo.h"
 #include "model/PurchasedItemInfo.h"
 #include "net/analytics/AnalyticsManager.h"
@@ -34,8 +40,10 @@
 #include "ui/customize/UI_CustomAccessoryWindow.h"
 #include "ui/inventory/TileCompanions.h"
 #include "ui/stores/UI_Window_Currency.h"
+#include "ui/input/UI_SpinWithMouse.h"
 #include "ui/widgets/SkinManager.h"
 #include "util/SharedUtils.h"
+#include "world/Interactable.h"
 #include "world/RoomManager.h"
 
 namespace {
@@ -57,6 +65,22 @@ void PopupOpenThen(std::function<void(UI_Popup_StoreItem*)> setup) {
 
 // An owned record as the popup's item: the record, its kind, its currency and price.
 std::shared_ptr<IPurchasable> PopupEntryOf(const std::shared_ptr<PurchasedItemInfo>& record);
+
+constexpr const char* kPopupInteractiveIcon = "33924";
+
+std::string PopupAdditionalInfo(const UI_Popup_StoreItem* popup) {
+  const auto item = popup->purchasableDef();
+  const PurchasableDef* shared = item ? item->sharedPurchasableDef() : nullptr;
+  return shared ? shared->AdditionalInfoString() : std::string();
+}
+
+// Runs `step` on the popup a number of frames later, unless the popup is gone by then.
+void PopupAfterFrames(UI_Popup_StoreItem* popup, int32_t frames, std::function<void(UI_Popup_StoreItem&)> step) {
+  const Engine::Ref<UI_Popup_StoreItem> self(popup);
+  OV::Waiters::WaitController::DoAfterFrames(frames, [self, step = std::move(step)] {
+    if (UI_Popup_StoreItem* p = self.get()) step(*p);
+  });
+}
 
 }  // namespace
 
@@ -230,6 +254,13 @@ void UI_Popup_StoreItem::SetStoreItemInfo(const std::string& storeDefID,
   // 6.
   if (!denAccDef && !avatarAccDef) {
     if (avDef && spawnedItemParent) spawnedItemParent->transform()->SetLocalScale(Engine::Vector3(0.7f, 0.7f, 0.7f));
+    else if (potionDef)
+      PopupAfterFrames(this, 3, [](UI_Popup_StoreItem& popup) {
+        if (Engine::UITexture* icon = popup.iconItem.get()) {
+          icon->keepAspectRatio = Engine::AspectRatioSource::Free;
+          icon->transform()->SetLocalScale(Engine::Vector3(3.0f, 3.0f, 1.0f));
+        }
+      });
   }
   // 7.
   ResetDisplayPriceAndNames();
@@ -306,10 +337,40 @@ Engine::Routine UI_Popup_StoreItem::SpawnAccessory(Engine::Ref<UI_Popup_StoreIte
     custom->gameObject()->SetActive(false);
   }
   // 4. By kind.
-  if (p->denAccDef) p->_allowChangeColor = p->denAccDef->colorDefIDs.size() > 1;
-  else if (p->avatarAccDef) p->_allowChangeColor = p->avatarAccDef->colorDefIDs.size() > 1;
-  else if (p->potionDef && p->labelDuration) p->labelDuration->text = SharedUtils::FormatTimer(p->potionDef->duration);
+  Engine::Ref<DenAccessoryDataObject> dataObject;
+  if (p->denAccDef) {
+    const std::shared_ptr<DenAccessoryDef> def = p->denAccDef;
+    co_yield Interactable::GetDenAccessoryDataObject(def, p->gameObject(),
+                                                     [&dataObject](DenAccessoryDataObject* d) { dataObject = d; });
+    if (stale()) co_return;
+    if (const DenAccessoryDataObject* data = dataObject.get()) {
+      p->_isPetToy = def->IsPetItem() && def->behaviorType != DenAccessoryDef::BehaviorType::DNA;
+      p->_isInteractive = !data->socialInfo.empty() || p->_isPetToy;
+      if (p->_isPetToy)
+        SharedUtils::SetPetTypeIcon(def->allowedPetIDs, def->allowAllPets, p->textureIsInteractive.get());
+      else if (p->_isInteractive)
+        SharedUtils::SetIconUsingImageDefID(kPopupInteractiveIcon, p->textureIsInteractive.get(),
+                                            SharedUtils::EImageQuality::DeviceHigh, nullptr, true, true, true);
+    }
+    p->_allowChangeColor = def->colorDefIDs.size() > 1;
+  } else if (p->avatarAccDef) {
+    p->_allowChangeColor = p->avatarAccDef->colorDefIDs.size() > 1;
+  } else if (p->potionDef) {
+    if (p->labelDuration) p->labelDuration->text = SharedUtils::FormatTimer(p->potionDef->duration);
+    const bool described = !PopupAdditionalInfo(p).empty();
+    PopupAfterFrames(p, 3, [described](UI_Popup_StoreItem& shown) {
+      if (Engine::UITexture* icon = shown.iconItem.get()) {
+        icon->keepAspectRatio = Engine::AspectRatioSource::Free;
+        if (described) icon->transform()->SetLocalPosition(Engine::Vector3(0, 90, 0));
+        icon->MakePixelPerfect();
+      }
+    });
+  }
   // 5.
+  if (auto* spin = p->GetComponentInChildren<UI_SpinWithMouse>(true)) {
+    const PurchasableDef* shared = p->_purchasableDef->sharedPurchasableDef();
+    spin->SetEnabled(shared && SharedUtils::IsSpinnable(shared));
+  }
   if (p->IsOwnedRecord()) p->_allowChangeColor = false;
   p->_colorIndex = 0;
   if (p->spawnedItemParent) p->spawnedItemParent->transform()->SetLocalRotation(Engine::Quaternion::identity());
@@ -317,6 +378,8 @@ Engine::Routine UI_Popup_StoreItem::SpawnAccessory(Engine::Ref<UI_Popup_StoreIte
   co_yield nullptr;
   if (stale()) co_return;
   // 6. The model.
+  if (CoreObjectCacheManager* cache = CoreObjectCacheManager::coreInstance(); cache && p->spawnedItemParent)
+    cache->ClearCachedObject(p->spawnedItemParent.get());
   if (p->spawnedItemParent) {
     SharedUtils::ModelFlags flags;
     flags.useUIRotation = true;
@@ -334,11 +397,34 @@ Engine::Routine UI_Popup_StoreItem::SpawnAccessory(Engine::Ref<UI_Popup_StoreIte
     p->_spawnedItem = t->childCount() > 0 ? t->GetChild(0)->gameObject() : nullptr;
     for (int i = t->childCount() - 1; i >= 1; --i) Engine::Object::DestroyImmediate(t->GetChild(i)->gameObject());
   }
+  // 8. The den item's behaviours that are wanted on previews, three frames later.
+  if (const DenAccessoryDataObject* data = dataObject.get(); data && !data->behaviourData.empty()) {
+    std::shared_ptr<DenAccessoryInfo> record = std::dynamic_pointer_cast<DenAccessoryInfo>(p->_invItemInfo);
+    if (!p->IsOwnedRecord()) {
+      record = DenAccessoryInfo::Create(std::static_pointer_cast<BaseDef>(p->denAccDef));
+      const auto& colors = p->denAccDef->colorDefIDs;
+      if (record && !colors.empty() && colors.front().size() > 3) {
+        const auto& first = colors.front();
+        record->SetColors(first[0], first[1], first[2], first[3]);
+      }
+    }
+    PopupAfterFrames(p, 3, [dataObject, record](UI_Popup_StoreItem& shown) {
+      if (!dataObject || !shown.spawnedItemParent) return;
+      DenAccessoryBehaviours::SetupOn(dataObject.get(), shown.spawnedItemParent.get(), record, true, true, true);
+    });
+  }
+  // 9. No mesh collider on the preview.
+  if (p->spawnedItemParent)
+    for (Engine::MeshCollider* collider : p->spawnedItemParent->GetComponentsInChildren<Engine::MeshCollider>(true))
+      Engine::Object::Destroy(collider);
   // 10. Texts.
   p->SetData();
   // 11.
   PopupShow(p->groupIsInteractive, p->_isInteractive);
   if (p->buttonEcoItem) p->buttonEcoItem->Setup(p->_purchasableDef->sharedPurchasableDef());
+  if (const DenAccessoryDataObject* data = dataObject.get(); data && data->dontAnimateInUI && p->spawnedItemParent)
+    for (Engine::Animation* animation : p->spawnedItemParent->GetComponentsInChildren<Engine::Animation>(true))
+      animation->SetEnabled(false);
   // 12. The custom-text panel of a customisable accessory for sale.
   if (UI_CustomAccessoryWindow* custom = p->customAccessoryWindow.get();
       custom && !p->IsOwnedRecord() && p->_allowPurchase && p->spawnedItemParent) {

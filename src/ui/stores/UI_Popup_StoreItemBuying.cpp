@@ -65,6 +65,7 @@
 #include "util/CoreSceneObjectExtensions.h"
 #include "util/SharedUtils.h"
 #include "world/RoomManager.h"
+#include "world/machines/DinoEggExcavator.h"
 
 namespace {
 
@@ -201,6 +202,12 @@ void UI_Popup_StoreItem::BtnClicked_Buy() {
                   FormatArg(LocalizationChartData::Get(entry.LocalizedCurrencyNameID()))}));
     return;
   }
+  // 3. No eggs to dig up for a hatchable pet.
+  if (avDef && PetChartData::IsHatchable(avDef.get()))
+    if (const DinoEggExcavator* excavator = DinoEggExcavator::instance(); excavator && !excavator->EggsAvailable()) {
+      KVRTWindowManager::QueuePopupOK("71547");
+      return;
+    }
   // 4. The records an exchange item is paid with: chosen when none are, kept until an exchange reply.
   if (shared && shared->IsExchangableItem() && shared->ExchangeInfo->ResourcesToExchange.empty()) {
     ExchangeShopEntryDef& entry = *shared->ExchangeInfo;

@@ -1,5 +1,5 @@
 // The store item popup on a live window manager: opening a preview (with and without buying),
-// the view analytics, owned records, the buy rules that stop a press, the mission warning and its
+// the view analytics, owned records, the buy rules that stop a press (the egg excavator's among them), the mission warning and its
 // two answers, exchange payments, custom accessories, the clothing, pet, exchange and player-shop
 // replies, the end of the purchase animation, and the currency window beside it.
 #include "ui/stores/UI_Popup_StoreItem.h"
@@ -22,6 +22,7 @@
 #include "data/features/MissionDefs.h"
 #include "actors/AvatarAccessoryCustom.h"
 #include "dens/DenAccessoryBehaviour_MyShop.h"
+#include "data/defs/AvatarDef.h"
 #include "model/AvatarInfo.h"
 #include "model/ClothingInfo.h"
 #include "model/DenAccessoryInfo.h"
@@ -31,11 +32,13 @@
 #include "net/replies/den/DenStoreMessages.h"
 #include "net/replies/pet/PetMessages.h"
 #include "net/replies/store/StoreMessages.h"
+#include "net/replies/SystemMessages.h"
 #include "ui/customize/UI_CustomAccessoryWindow.h"
 #include "ui/framework/FrameworkWindows.h"
 #include "ui/framework/UIPopup.h"
 #include "ui/stores/UI_Shop.h"
 #include "ui/stores/UI_Window_Currency.h"
+#include "world/machines/DinoEggExcavator.h"
 
 namespace {
 
@@ -147,6 +150,53 @@ TEST_F(UI_Popup_StoreItemTest, BuyRulesThatEndAPressWithoutARequest) {
     for (const auto& owned : std::vector<std::shared_ptr<ClothingInfo>>(me->avatarAccessories()))
       me->RemoveItemRecord(InventoryType::AvatarAccessory, owned.get());
   }
+}
+
+TEST_F(UI_Popup_StoreItemTest, AHatchablePetIsNotBoughtWhileTheExcavatorHasNoEggs) {
+  Text("71547", "No eggs right now 71547");
+  auto egg = std::make_shared<AvatarDef>();
+  egg->headerNameToDataDict["Logic"] = R"({"hatchable":true})";
+  egg->LoadEntry();
+  egg->defID = "950";
+  egg->defName = "Egg950";
+  egg->_cost = 50;
+  egg->_currencyType = CurrencyType::Gems;
+  auto* excavator = Engine::GameObject::Create("excavator")->AddComponent<DinoEggExcavator>();
+  t.Frames(1);
+  ASSERT_EQ(DinoEggExcavator::instance(), excavator);
+  UI_Popup_StoreItem::PreviewItem(egg, "", true, true);
+  t.Frames(8);
+  UI_Popup_StoreItem* popup = UI_Popup_StoreItem::instance();
+  ASSERT_NE(popup, nullptr);
+
+  // No report yet: no eggs.
+  popup->BtnClicked_Buy();
+  t.Frames(2);
+  ASSERT_NE(Shown(), nullptr);
+  EXPECT_NE(Shown()->_message->text.find("71547"), std::string::npos) << Shown()->_message->text;
+  EXPECT_TRUE(Sent("pb").empty());
+  Shown()->Close(true, false);
+  t.Frames(2);
+
+  // Another limiter's report changes nothing; the egg limiter's active report lets the buy go on.
+  const auto report = [this](const char* defId, const char* active) {
+    RateLimiterStatusMessage status(
+        std::make_shared<const XtMessage::Fields>(XtMessage::Fields{"pems", "-1", "1", active, defId, "150", "0", "1000"}));
+    CoreMessageManager::SendMessage("Network.pems", status);
+    t.Frames(1);
+  };
+  report("73280", "1");
+  EXPECT_FALSE(excavator->EggsAvailable());
+  report("73279", "1");
+  EXPECT_TRUE(excavator->EggsAvailable());
+  popup->BtnClicked_Buy();
+  t.Frames(2);
+  EXPECT_TRUE(Shown() == nullptr || Shown()->_message->text.find("71547") == std::string::npos)
+      << "the press went past the excavator";
+
+  // Without an excavator in the level the rule does not apply.
+  Engine::Object::DestroyImmediate(excavator->gameObject());
+  EXPECT_EQ(DinoEggExcavator::instance(), nullptr);
 }
 
 TEST_F(UI_Popup_StoreItemTest, AFailedClothingBuyShowsTheErrorAndAddsNothing) {
