@@ -6,6 +6,7 @@
 #include "actors/ActorBase.h"
 #include "actors/Actor_Mover_World.h"
 #include "actors/Actor_Pet.h"
+#include "actors/Actor_Pet_PrizePal.h"
 #include "actors/Avatar_Local.h"
 #include "actors/Avatar_Network.h"
 #include "content/BundleManager.h"
@@ -14,6 +15,7 @@
 #include "core/routines/GCR.h"
 #include "data/catalogue/OfferDefs.h"
 #include "data/charts/BundleIDChartData.h"
+#include "data/charts/PetChartData.h"
 #include "data/defs/AvatarDef.h"
 #include "engine/Animator.h"
 #include "engine/AnimatorController.h"
@@ -234,7 +236,15 @@ Engine::Routine ActorMesh::BuildActorRoutine(Ref<ActorMesh> self, AssetQualityLe
   self->_currentAnimationName = std::string();
   self->PlayAnim(animation, false);
   ActorBase* actor = self->actorBase();
-  if (actor && actor->petInfo() && actor->petInfo()->Def()) self->_isPet = true;
+  if (actor && actor->petInfo() && actor->petInfo()->Def()) {
+    self->_isPet = true;
+    const auto def = actor->petInfo()->Def();
+    if (PetChartData::IsPrizePal(def.get())) {
+      auto* prizePal = self->gameObject()->GetComponent<Actor_Pet_PrizePal>();
+      if (!prizePal) prizePal = self->gameObject()->AddComponent<Actor_Pet_PrizePal>();
+      prizePal->Setup(def, self.get());
+    }
+  }
   self->ResetNodeSearches();
   self->_finishedBuilding = true;
 }

@@ -11,6 +11,11 @@
 // window, and its play button sends the choice with "afp"; the accepted fast pass gives the
 // current animal the chosen species, name and default look, and the player enters the world with
 // it.
+//
+// A guest on the main menu: the log-in window's create-account button opens the animal window;
+// the fox is chosen and named, the fake server's stand-ins of the web service and the account zone
+// let "lcg" go out with the chosen def and name ids, and the new guest account logs in with its
+// token after the one-second pause, its avatar list plays the fox into the world.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -75,6 +80,28 @@ TEST(CustomizerRun, AFastPassAccountChoosesAndNamesItsFirstAnimalAndEntersTheWor
   ASSERT_TRUE(RoadInOrder(log, road));
   EXPECT_EQ(log.Count("#AvatarCreate# afp "), 1u) << log.Dump();
   for (const char* fault : {"input script: no ", "Unable to find avatarDef", "Avatar not available", "InvalidCastError"})
+    EXPECT_EQ(log.Count(fault), 0u) << fault << "\n" << log.Dump();
+}
+
+TEST(CustomizerRun, AGuestOnTheMainMenuGetsAnAccountByChoosingAndNamingAnAnimal) {
+  const std::string script =
+      "5.0 press btn_CreateAccount\n"
+      // the animal window for the new account: the fox, next, the name wheels' play button
+      "8.0 press AnimalChoice 2\n10.0 press btn_Next\n13.0 press btn_NamePlay\n";
+  Engine::RecordingLogSink log;
+  ASSERT_EQ(TestSupport::RunSampleClient(script, 40, log, {}), 0);
+
+  const std::vector<std::string> road = {
+      "#Actor# (Avatar_UI) fox shows Avatar_Fox",
+      "Fake server: game server for account creation", "Fake server: account zone log-in",
+      "#AvatarCreate# lcg 102 17390 17391 17392",
+      "Fake server: guest account Guest1 made with animal 102 named 17390|17391|17392",
+      "#AvatarCreate# Guest account Guest1 made; logging in with its token", "Fake server: guest Guest1 logs in",
+      "#Room# LoadLevel 1446", "#Room# LevelLoaded 1446",
+      "#Actor# (Avatar_Local) Sir PetitLune shows Avatar_Fox, eye Eye01, pattern spots, colours 2965 2965 2965 2965 2965"};
+  ASSERT_TRUE(RoadInOrder(log, road));
+  EXPECT_EQ(log.Count("#AvatarCreate# lcg "), 1u) << log.Dump();
+  for (const char* fault : {"input script: no ", "Tried to send message", "Unable to find avatarDef", "InvalidCastError"})
     EXPECT_EQ(log.Count(fault), 0u) << fault << "\n" << log.Dump();
 }
 

@@ -7,6 +7,8 @@
 #include "engine/GameObject.h"
 #include "engine/UIEventListener.h"
 #include "engine/WidgetKit.h"
+#include "engine/WidgetKitLayout.h"
+#include "engine/Transform.h"
 #include "support/TestRuntime.h"
 
 namespace {
@@ -77,6 +79,53 @@ TEST(WidgetKitTest, PressesOnNoWidgetReachTheFallThroughObjectsListener) {
   Engine::WidgetKit::DeliverPress(nullptr, false);
   const std::vector<std::pair<std::string, bool>> want = {{"EventFallThrough", true}, {"btn", true}, {"EventFallThrough", false}};
   EXPECT_EQ(heard, want);
+}
+
+// The endless list: five entries 100 apart under a vertical view; the view's scroll position is
+// the middle, and no entry stays more than half the list's length (250) from it.
+TEST(WidgetKitTest, WrapContentKeepsTheEntriesAroundTheViewsCentreAsItScrollsAndCentres) {
+  TestRuntime t;
+  GameObject* wheel = GameObject::Create("wheel");
+  auto* view = wheel->AddComponent<UIScrollView>();
+  view->movement = UIScrollView::Movement::Vertical;
+  auto* centre = wheel->AddComponent<UICenterOnChild>();
+  GameObject* content = GameObject::Create("content");
+  content->transform()->SetParent(wheel->transform(), false);
+  std::vector<Transform*> entries;
+  for (const char* name : {"e", "b", "d", "a", "c"}) {
+    GameObject* entry = GameObject::Create(name);
+    entry->transform()->SetParent(content->transform(), false);
+    entries.push_back(entry->transform());
+  }
+  GameObject* hidden = GameObject::Create("hidden");
+  hidden->transform()->SetParent(content->transform(), false);
+  hidden->SetActive(false);
+  auto* wrap = content->AddComponent<UIWrapContent>();
+  auto places = [&] {
+    std::vector<float> ys;
+    for (Transform* entry : entries) ys.push_back(entry->localPosition().y);
+    return ys;
+  };
+
+  wrap->SortBasedOnScrollMovement();  // equal places keep the child order
+  EXPECT_EQ(places(), (std::vector<float>{0, -100, -200, 200, 100}));
+  EXPECT_EQ(wrap->entries().size(), 5u) << "the inactive child is no entry";
+  view->MoveRelative({0, -200, 0});  // scrolled down to the third entry
+  EXPECT_EQ(places(), (std::vector<float>{0, -100, -200, -300, -400}));
+  view->MoveRelative({0, -300, 0});  // past the end: the first three come round below
+  EXPECT_EQ(places(), (std::vector<float>{-500, -600, -700, -300, -400}));
+
+  GameObject* reported = nullptr;
+  centre->onCenter.Add([&](GameObject* object) { reported = object; });
+  centre->CenterOn(entries[1]);
+  EXPECT_EQ(reported, entries[1]->gameObject());
+  EXPECT_FLOAT_EQ(view->scrollPosition().y, -600);
+  EXPECT_EQ(places(), (std::vector<float>{-500, -600, -700, -800, -400}));
+  view->ResetPosition();
+  EXPECT_EQ(places(), (std::vector<float>{0, -100, -200, 200, 100}));
+
+  wrap->SortAlphabetically();  // a b c d e from the origin down, the last two round above
+  EXPECT_EQ(places(), (std::vector<float>{100, -100, 200, 0, -200}));
 }
 
 }  // namespace

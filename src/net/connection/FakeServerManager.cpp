@@ -131,16 +131,23 @@ std::vector<std::string> FakeServerAvatarFields(const AvatarInfo& record, int32_
 // The avatar list request of the accepted log-in: the user name, then one full record of the
 // animal of the build setting "fakeServerAnimal" (a def id), else of the first animal of the
 // account-creation list, in its default look, under the log-in answer's avatar inventory id;
-// with no such animal an empty list.
-std::vector<std::string> LoginAvatarList(const std::string& userName) {
+// with no such animal an empty list. A guest account made here lists the animal it was made
+// with, under the name it was given.
+std::vector<std::string> LoginAvatarList(const std::string& userName, const FakeServerManager::GuestAccount* guest) {
   AvatarChartData* chart = AvatarChartData::instance();
   std::shared_ptr<AvatarDef> animal;
-  if (const std::string id = Engine::BuildSettings::GetString(FakeServerManager::AnimalSetting, ""); !id.empty()) {
+  if (guest) {
+    animal = AvatarChartData::GetDefWithDefID(guest->avDefID, false);
+    if (!animal) Dbg::LogError("Fake server: no animal " + guest->avDefID + " for the guest " + userName);
+  }
+  const std::string id = Engine::BuildSettings::GetString(FakeServerManager::AnimalSetting, "");
+  if (!animal && !id.empty()) {
     animal = AvatarChartData::GetDefWithDefID(id, false);
     if (!animal) Dbg::LogError("Fake server: no animal " + id + " to list; the first account-creation animal instead");
   }
   if (!animal && chart && !chart->AvatarAccountCreationList().empty()) animal = chart->AvatarAccountCreationList().front();
   const auto record = animal ? AvatarInfo::CreateDefault(animal) : nullptr;
+  if (record && guest) record->SetLocalizedName(guest->avatarName);
   if (!record) {
     Dbg::LogError("Fake server: no account-creation animal to list for " + userName);
     return {userName, "0"};
@@ -313,6 +320,7 @@ void FakeServerManager::MUpdate() {
     announceConnected_ = false;
     CoreMessageManager::SendMessageOld(NetworkEventID::OnSfsConnected, {"success", true});
   }
+  AnnounceAccountSteps();
   // One entry per update, never in the frame it came in.
   if (queue_.empty() || queue_.front().frame >= Engine::Time::frameCount()) return;
   QueuedMessage message = std::move(queue_.front());
@@ -335,7 +343,7 @@ void FakeServerManager::SendMessage(std::string text, int32_t roomId, int32_t us
 }
 
 std::string FakeServerManager::LoginAnswer(std::string_view userName, int32_t userId, int64_t velmoraTime,
-                                           int32_t petInvId) {
+                                           int32_t petInvId, const GuestAccount* guest) {
   nlohmann::ordered_json p;
   p["chatType"] = 2;
   p["chatTypeNonDegraded"] = 2;
@@ -353,7 +361,7 @@ std::string FakeServerManager::LoginAnswer(std::string_view userName, int32_t us
   p["uuid"] = "0123456789";
   p["userName"] = std::string(userName);
   p["velmoraTime"] = velmoraTime;
-  p["avName"] = "15188|15229|15377";
+  p["avName"] = guest ? guest->avatarName : std::string("15188|15229|15377");
   p["sgChatTypeNonDegraded"] = 2;
   p["numDaysLeftOnSubscription"] = 0;
   p["interactions"] = 1023;
@@ -385,7 +393,10 @@ std::string FakeServerManager::LoginAnswer(std::string_view userName, int32_t us
   // goes on to the world and not into the tutorial a new account would start; the account is
   // registered (bit 1: it logs in with a name and password), which typed chat needs.
   // A fast-pass account (the setting above) also waits for its first animal (bit 4).
-  p["pendingFlags"] = Engine::BuildSettings::GetString(FakeServerManager::FastPassSetting, "") == "1" ? 3 | 16 : 3;
+  // A guest account made here is not registered.
+  p["pendingFlags"] = guest                                                                   ? 1
+                      : Engine::BuildSettings::GetString(FakeServerManager::FastPassSetting, "") == "1" ? 3 | 16
+                                                                                                    : 3;
   p["maxDenItems"] = 100;
   p["maxDenRooms"] = 24;
   p["maxGifts"] = 999;
@@ -423,7 +434,9 @@ void FakeServerManager::Login(std::string_view userName, std::string_view) {
   if (int64_t parsed = 0; !clock.empty() && Invariant::TryParseInt64(clock, parsed)) chosen = parsed;
   if (!clock.empty() && !chosen) Dbg::LogError("Fake server: " + std::string(ClockSetting) + " is no whole number: " + clock);
   if (chosen) worldSeconds = *chosen;
-  NetworkManager::OnJsonMsgReceived(LoginAnswer(userName, userId, worldSeconds, pets > 0 ? pets - 1 : 0));
+  const GuestAccount* guest = FindGuest(userName);
+  if (guest) Dbg::Log("Fake server: guest " + guest->userName + " logs in");
+  NetworkManager::OnJsonMsgReceived(LoginAnswer(userName, userId, worldSeconds, pets > 0 ? pets - 1 : 0, guest));
   if (chosen) {
     if (const NetworkManager* network = NetworkManager::instance()) {
       const DateTime start = network->GetVelmoraTime(worldSeconds);
@@ -439,7 +452,7 @@ void FakeServerManager::Login(std::string_view userName, std::string_view) {
   // after-log-in road waits for: one default-look animal, answered in a later update like every
   // request.
   const std::string accepted = UserInfo::Me::UserName();
-  if (!accepted.empty() && accepted == userName) MakeRequest("al", LoginAvatarList(accepted), true, false, false);
+  if (!accepted.empty() && accepted == userName) MakeRequest("al", LoginAvatarList(accepted, FindGuest(accepted)), true, false, false);
   if (!accepted.empty() && accepted == userName && !Engine::BuildSettings::GetString(BuddiesSetting, "").empty())
     MakeRequest("bul", {}, true, false, false);
   if (!accepted.empty() && accepted == userName) ScheduleMailPush();
@@ -522,6 +535,9 @@ void FakeServerManager::HandleRequest(const QueuedMessage& message) {
       if (cmd == "ib") return Buy(InventoryType::AvatarAccessory, param(1));
       if (cmd == "ir") return Recycle(InventoryType::AvatarAccessory, data);
       if (cmd == "iu") return UseClothing(data);
+      return;
+    case 'l':
+      if (cmd == "lcg") return CreateGuestAccount(data);
       return;
     case 'm':
       if (cmd == "mj") return JoinMiniGame(param(0));

@@ -206,8 +206,27 @@ class FakeServerManager : public SingletonManagerBase<FakeServerManager> {
   static constexpr const char* RoomChestSetting = "fakeServerRoomChest";
   void PushRoomChest();
 
-  // The built-in log-in answer for a user name (JSON text), with the world clock at `velmoraTime`.
-  static std::string LoginAnswer(std::string_view userName, int32_t userId, int64_t velmoraTime, int32_t petInvId);
+  // Guest accounts (FakeServerAccounts.cpp), the offline stand-in of the account web service and
+  // the account zone: `FindServerForCreateAccount` answers in the next update as the web service
+  // names a game server ("Network.OnApiLogin" Success), so the network manager connects here;
+  // `LoginToAccountZone` answers in the next update with "Network.OnSfsLogin" success. "lcg" then
+  // makes a guest account, "Guest" and a number, with a made-up log-in token ("lcg" status 1, the
+  // name, the token); its later log-in lists the chosen animal under the chosen name ids, with
+  // the tutorial done and the account not registered. An "lcg" without an animal of the avatar
+  // chart is logged and refused (status 0).
+  struct GuestAccount {
+    std::string userName, token, avDefID;
+    std::string avatarName;  // the three name ids joined by '|'
+  };
+  static void FindServerForCreateAccount();
+  void LoginToAccountZone();
+  const GuestAccount* FindGuest(std::string_view userName) const;
+  const std::vector<GuestAccount>& guests() const { return guests_; }
+
+  // The built-in log-in answer for a user name (JSON text), with the world clock at `velmoraTime`;
+  // a guest made here gets its own name and flags.
+  static std::string LoginAnswer(std::string_view userName, int32_t userId, int64_t velmoraTime, int32_t petInvId,
+                                 const GuestAccount* guest = nullptr);
   // The account's user variables the server holds: set on the local record after the log-in
   // answer is read and before the log-in is announced, as a real server's account carries them.
   // A variable without a def in the user-variable chart is not kept.
@@ -283,6 +302,11 @@ class FakeServerManager : public SingletonManagerBase<FakeServerManager> {
   void SwitchPet(const std::string& invIdText, const std::string& secondarySlot);
   // "az": the switches it asks for, answered as the server pushes them ("as", then "ps" per pet slot).
   void Customize(const std::vector<std::string>& params);
+  void CreateGuestAccount(const std::vector<std::string>& params);
+  void AnnounceAccountSteps();
+  std::vector<GuestAccount> guests_;
+  bool announceServerForCreate_ = false;
+  bool announceAccountZone_ = false;
   // "zs" (def id, bit, state): the bit set or cleared in the stored value, answered as the server does.
   void SetUserVarBit(const std::vector<std::string>& params);
   // "afl": the avatar's flying flag, logged; a game server relays it to the room's other players.

@@ -163,7 +163,14 @@ void NetworkManager::LoginToCreateAccount() {
   NetworkManager* network = instance();
   if (!network) return;
   network->_state = LoginState::CreateAccount;
-  network->_serverMode = ServerMode::RealServer;
+  network->SetServerMode(ServerMode::RealServer);
+  if (network->_serverMode == ServerMode::FakeServer) {
+    // An offline-only client asks the fake server's stand-in of the web service.
+    UserName.clear();
+    network->_authToken.clear();
+    FakeServerManager::FindServerForCreateAccount();
+    return;
+  }
   WebUtils::Start(network->DoWebAPIGetServerForCreateAccount());
 }
 
@@ -460,6 +467,8 @@ void NetworkManager::OnSfsConnected(Message& message) {
   DisconnectReason = ::DisconnectReason::Lost;
   if (_state == LoginState::CreateAccount) {
     if (real) real->Login("qxlAccountZone", "", "", _sessionID);
+    else if (FakeServerManager* fake = IsFakeServerMode() ? FakeServerManager::instance() : nullptr)
+      fake->LoginToAccountZone();
     return;
   }
   if (IsFakeServerMode()) {
@@ -487,7 +496,11 @@ Engine::Routine NetworkManager::DelayConnect(float seconds) {
 void NetworkManager::OnSfsLogin(Message& message) {
   if (_state != LoginState::CreateAccount) return;
   if (message.GetParam<bool>("success")) {
-    if (RealServerManager* real = RealServerManager::instance()) real->SetIsLoggedIn(true);
+    if (IsFakeServerMode()) {
+      if (FakeServerManager* fake = FakeServerManager::instance()) fake->isLoggedIn = true;
+    } else if (RealServerManager* real = RealServerManager::instance()) {
+      real->SetIsLoggedIn(true);
+    }
     _state = LoginState::None;
   }
 }

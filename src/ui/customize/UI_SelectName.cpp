@@ -94,6 +94,7 @@ Engine::MemberTable UI_SelectName::MakeMemberTable() {
       .Field("centerOnChild", &T::centerOnChild)
       .Field("groupLoading", &T::groupLoading)
       .Field("buildOnStart", &T::buildOnStart)
+      .Field("wrap", &T::wrap)
       .Build();
 }
 KVRT_BUNDLE_COMPONENT(UI_SelectName);
@@ -113,7 +114,8 @@ UI_SelectName::UI_SelectName(const UI_SelectName& other)
       scrollView(other.scrollView),
       centerOnChild(other.centerOnChild),
       groupLoading(other.groupLoading),
-      buildOnStart(other.buildOnStart) {}
+      buildOnStart(other.buildOnStart),
+      wrap(other.wrap) {}
 UI_SelectName::~UI_SelectName() = default;
 
 void UI_SelectName::MStart() {
@@ -153,8 +155,15 @@ void UI_SelectName::BuildList(const std::optional<std::vector<std::string>>& cus
     word->gameObject()->SetActive(true);
     _spawnedStrings.emplace_back(word);
   }
+  if (wrap && grid) {
+    if (!wrapScript) wrapScript = grid->gameObject()->AddComponent<Engine::UIWrapContent>();
+    const bool vertical = scrollView && scrollView->movement == Engine::UIScrollView::Movement::Vertical;
+    wrapScript->itemSize = vertical ? grid->cellHeight : grid->cellWidth;
+    wrapScript->SortBasedOnScrollMovement();
+  }
   if (grid) grid->Reposition();
   if (scrollView) scrollView->ResetPosition();
+  if (wrapScript) wrapScript->WrapContent();
   _onCustomActionSelect = std::move(customAction);
   _ready = true;
 }
@@ -180,6 +189,7 @@ void UI_SelectName::SelectRandomName() {
   const int last = static_cast<int>(_spawnedStrings.size()) - 1;
   const int index = last > 0 ? Engine::Random::Range(0, last) : 0;
   CentreOn(_spawnedStrings[static_cast<size_t>(index)].get());
+  if (wrapScript) wrapScript->WrapContent();
 }
 
 void UI_SelectName::SelectName(const std::string& textDefId) {
@@ -195,6 +205,7 @@ void UI_SelectName::SelectNameByString(const std::string& wholeName) {
     if (createNameWindow) createNameWindow->OnFoundName();
     if (petShopNameWindow) petShopNameWindow->OnFoundName();
   }
+  if (wrapScript) wrapScript->WrapContent();
 }
 
 void UI_SelectName::SetSelectedByDefID(const std::string& textDefId) {

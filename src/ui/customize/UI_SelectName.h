@@ -9,7 +9,10 @@
 // third wheel, the pet naming window its second) in that form. `SelectRandomName` draws from 0
 // up to but not including the last index, so the last word is never drawn (a one-word list
 // gives its only word). A wheel with nothing selected reports "29015". The word a snapper
-// centres is selected (`OnButtonCentered`); without a snapper centring selects at once.
+// centres is selected (`OnButtonCentered`); without a snapper centring selects at once. With
+// `wrap` (the default) the grid's words form an endless wrap-around list (a wrap-around content
+// one grid cell per word, added by `BuildList`), which wraps again after each random pick and
+// each search by a whole name.
 // Threads: main thread only.
 #include <cstdint>
 #include <functional>
@@ -30,6 +33,7 @@ class UICenterOnChild;
 class UIGrid;
 class UILabel;
 class UIScrollView;
+class UIWrapContent;
 }  // namespace Engine
 class LocalizationDef;
 class UI_SelectName;
@@ -91,6 +95,8 @@ class UI_SelectName : public ManagedBehaviour {
   Engine::Ref<Engine::UICenterOnChild> centerOnChild;
   Engine::Ref<Engine::GameObject> groupLoading;
   bool buildOnStart = true;
+  bool wrap = true;
+  Engine::Ref<Engine::UIWrapContent> wrapScript;  // added by `BuildList` when `wrap`
 
   // --- words ---
   void BuildList(const std::optional<std::vector<std::string>>& customList = std::nullopt,

@@ -127,8 +127,9 @@ class UI_Window_AvatarClothing : public KVRTWindow {
   // menu the pet-accessory store, on the Switch menu the switch panel's store. Nothing without a
   // customizer or on another menu.
   void BtnClicked_GoShopping();
-  // In the pet modes without the slot's prize-pal add-on: the OK popup "63283" with the pet's
-  // name; the customizer closes at once in every mode.
+  // In the pet modes: the prize-pal window for the stage's pet of the slot when the world's pet of
+  // that slot carries a prize-pal add-on of the same record, else the OK popup "63283" with the
+  // stage pet's name; the customizer closes at once in every mode.
   void BtnClicked_OpenPrizePal();
   void OnDenStoreBuy(DenStoreBuyMessage& message);
   // Red, green and blue each within 0.1; alpha is ignored.

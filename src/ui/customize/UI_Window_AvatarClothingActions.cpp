@@ -11,6 +11,9 @@
 #include "actors/ActorBase.h"
 #include "actors/ActorMesh.h"
 #include "actors/ActorMeshAttachedAccessory.h"
+#include "actors/Actor_Pet.h"
+#include "actors/Actor_Pet_PrizePal.h"
+#include "actors/Avatar_Local.h"
 #include "core/logging/Dbg.h"
 #include "core/routines/GCR.h"
 #include "data/charts/LocalizationChartData.h"
@@ -22,6 +25,7 @@
 #include "model/ActorInfo.h"
 #include "model/AvatarInfo.h"
 #include "model/ClothingInfo.h"
+#include "model/PetInfo.h"
 #include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
 #include "net/replies/den/DenStoreItemEntry.h"
@@ -35,6 +39,7 @@
 #include "ui/framework/KVRTWindowManager.h"
 #include "ui/inventory/UI_Window_Outfits.h"
 #include "ui/inventory/UI_Window_RecycleItem.h"
+#include "ui/pets/UI_Window_PrizePal.h"
 #include "util/SharedUtils.h"
 
 namespace {
@@ -209,14 +214,24 @@ void UI_Window_AvatarClothing::BtnClicked_OpenPrizePal() {
   if (!customizer) return;
   const Mode mode = ActionsModeNow();
   if (mode == Mode::Pet || mode == Mode::Pet_Secondary) {
-    // No prize-pal add-on rides on a pet here: the popup names the slot's pet.
+    const bool secondary = mode == Mode::Pet_Secondary;
+    // The add-on rides on the world's pet of that slot; the stage must show that very pet.
+    Avatar_Local* local = Avatar_Local::instance();
+    ActorBase* worldPet = local ? (secondary ? local->ActivePetSecondary.get() : local->ActivePetPrimary.get()) : nullptr;
+    ActorMesh* worldMesh = worldPet ? worldPet->Mesh() : nullptr;
+    Actor_Pet_PrizePal* prizePal = worldMesh ? worldMesh->GetComponentInChildren<Actor_Pet_PrizePal>(true) : nullptr;
     const UI_AvatarViewer* viewer = UI_AvatarViewer::instance();
-    ActorBase* pet = viewer ? (mode == Mode::Pet ? viewer->spawnedPetAvatarPrimary.get()
-                                                 : viewer->spawnedPetAvatarSecondary.get())
-                            : nullptr;
-    const auto def = pet && pet->info() ? pet->info()->Def() : nullptr;
-    const std::string name = def ? LocalizationChartData::GetString(def->localizedNameID) : std::string();
-    KVRTWindowManager::QueuePopupOK(LocalizationChartData::Format("63283", {name}));
+    ActorBase* shown = viewer ? (secondary ? viewer->spawnedPetAvatarSecondary.get() : viewer->spawnedPetAvatarPrimary.get())
+                              : nullptr;
+    const std::shared_ptr<PetInfo> shownPet = shown ? shown->petInfo() : nullptr;
+    const std::shared_ptr<ActorInfo> addOnRecord = prizePal ? prizePal->ActorRecord() : nullptr;
+    if (shownPet && addOnRecord && shownPet->invId == addOnRecord->invId) {
+      UI_Window_PrizePal::OpenWindow(shownPet, prizePal);
+    } else {
+      const auto def = shown && shown->info() ? shown->info()->Def() : nullptr;
+      const std::string name = def ? LocalizationChartData::GetString(def->localizedNameID) : std::string();
+      KVRTWindowManager::QueuePopupOK(LocalizationChartData::Format("63283", {name}));
+    }
   }
   customizer->Close(true, false);
 }

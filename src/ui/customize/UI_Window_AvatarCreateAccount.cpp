@@ -172,6 +172,8 @@ void UI_Window_AvatarCreate::CreateAccount() {
   const auto def = AvatarChartData::GetDefWithDefID(createAccountInfo.avDefID, false);
   AttributionManager::SendGuestCreationEvent(def ? def->defName : std::string());
   ListenFor(NetworkEventID::OnCreateGuestAccount, true);
+  DBG_LOG("#AvatarCreate# lcg " + createAccountInfo.avDefID + " " + createAccountInfo.avNameDefID1 + " " +
+          createAccountInfo.avNameDefID2 + " " + createAccountInfo.avNameDefID3);
   AccountXtHandler::RequestCreateGuestAccount(createAccountInfo);
 }
 
@@ -189,6 +191,7 @@ void UI_Window_AvatarCreate::OnCreateGuestAccount(CreateGuestAccountMessage& rep
   }
   AccountShow(groupLoading, false);
   _isCreatingAccount = false;
+  DBG_LOG("#AvatarCreate# Guest account " + reply.Username + " made; logging in with its token");
   NetworkManager::SetAndSaveLoginInfo(reply.Username, reply.AuthToken);
   if (GCR* runner = GCR::instance()) runner->StartCoroutine(LoginAfterCreation(this, reply.Username, reply.AuthToken));
 }

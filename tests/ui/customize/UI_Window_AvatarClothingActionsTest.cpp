@@ -21,6 +21,11 @@
 #include "ui/account/UI_Popup_WhatNext_Store.h"
 #include "ui/customize/UI_Window_AnimalSwitch.h"
 #include "ui/inventory/UI_Window_RecycleItem.h"
+#include "ui/pets/UI_Window_PrizePal.h"
+#include "actors/Actor_Pet.h"
+#include "actors/Actor_Pet_PrizePal.h"
+#include "actors/ActorMesh.h"
+#include "actors/Avatar_Local.h"
 
 namespace {
 
@@ -165,7 +170,7 @@ TEST_F(UI_Window_AvatarClothingActionsTest, GoShoppingFromTheAnimalMenuOpensTheA
   EXPECT_EQ(opened->selectionMode.mode, UI_Window_AvatarCreate::Mode::Purchase);
 }
 
-TEST_F(UI_Window_AvatarClothingActionsTest, ThePrizePalButtonNamesThePetWithoutAnAddOnAndClosesTheCustomizer) {
+TEST_F(UI_Window_AvatarClothingActionsTest, ThePrizePalButtonOpensThePrizePalWindowOnlyForTheWorldPetsAddOn) {
   Text("63283", "{0} has no prize pal");
   auto def = std::make_shared<AvatarDef>();
   def->defID = "501";
@@ -179,11 +184,54 @@ TEST_F(UI_Window_AvatarClothingActionsTest, ThePrizePalButtonNamesThePetWithoutA
   pet->setDefID("501");
   viewer->spawnedPetAvatarPrimary = GameObject::Create("(Pet_UI)")->AddComponent<ActorBase>();
   viewer->spawnedPetAvatarPrimary->setInfo(pet);
-  customizer->_currentMode = Mode::Pet;
-  clothing->BtnClicked_OpenPrizePal();
-  t.Frames(2);
-  ASSERT_NE(Shown(), nullptr);
-  EXPECT_EQ(Shown()->_message->text, "Puppy has no prize pal");
+  // The world: the local avatar and its primary pet, whose mesh may carry the add-on.
+  auto* local = GameObject::Create("Avatar_Local")->AddComponent<Avatar_Local>();
+  Avatar_Local::SetInstance(local);
+  GameObject* worldPetObject = GameObject::Create("(Pet_Local)");
+  auto* worldPet = worldPetObject->AddComponent<Actor_Pet>();
+  auto* worldMesh = worldPetObject->AddComponent<ActorMesh>();
+  local->ActivePetPrimary = worldPet;
+  struct Case {
+    const char* name;
+    Mode mode;
+    int32_t worldPetInvId;  // 0: no add-on on the world's pet
+    size_t windowsOpened;
+    const char* popup;  // nullptr: none
+  };
+  const Case cases[] = {
+      {"no add-on", Mode::Pet, 0, 0, "Puppy has no prize pal"},
+      {"the add-on of another pet", Mode::Pet, 10, 0, "Puppy has no prize pal"},
+      {"the add-on of the shown pet", Mode::Pet, 9, 1, nullptr},
+      {"the avatar mode", Mode::Avatar, 9, 0, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    UI_Window_PrizePal::Openings().clear();
+    if (auto* old = worldMesh->GetComponent<Actor_Pet_PrizePal>()) Engine::Object::DestroyImmediate(old);
+    if (c.worldPetInvId != 0) {
+      auto record = std::make_shared<PetInfo>(c.worldPetInvId);
+      record->setDefID("501");
+      worldPet->setInfo(record);
+      worldPetObject->AddComponent<Actor_Pet_PrizePal>()->Setup(def, worldMesh);
+    }
+    UI_AvatarCustomizer::SetInstance(customizer);
+    customizer->_currentMode = c.mode;
+    clothing->BtnClicked_OpenPrizePal();
+    t.Frames(2);
+    ASSERT_EQ(UI_Window_PrizePal::Openings().size(), c.windowsOpened);
+    if (c.windowsOpened) {
+      EXPECT_EQ(UI_Window_PrizePal::Openings()[0].pet, pet);
+      EXPECT_EQ(UI_Window_PrizePal::Openings()[0].prizePal.get(), worldMesh->GetComponent<Actor_Pet_PrizePal>());
+    }
+    if (c.popup) {
+      ASSERT_NE(Shown(), nullptr);
+      EXPECT_EQ(Shown()->_message->text, c.popup);
+      Press("btn_ok");
+    } else {
+      EXPECT_EQ(Shown(), nullptr);
+    }
+  }
+  Avatar_Local::SetInstance(nullptr);
 }
 
 }  // namespace

@@ -47,7 +47,10 @@
 #include "net/replies/EventParams.h"
 #include "net/replies/XtRouter.h"
 #include "net/wire/XtReader.h"
+#include "ui/customize/UI_AvatarCustomizer.h"
+#include "ui/customize/UI_AvatarViewer.h"
 #include "ui/customize/UI_Btn_AvatarSelect.h"
+#include "ui/customize/UI_Window_AvatarClothing.h"
 #include "ui/customize/UI_SelectName.h"
 #include "ui/customize/UI_Window_CreateAName.h"
 #include "ui/hud/UI_PageSystem.h"
@@ -831,6 +834,60 @@ TEST_F(UI_Window_AvatarCreateAccountTest, TheFastPassNamesTheCurrentAnimalAndFai
     EXPECT_EQ(me->CurrentAvInfo->LocalizedNameText(), "Star Firefly") << "the ids joined by | name it";
     EXPECT_EQ(Window::instance(), nullptr);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The clothing grid of the customizer, by its mode, on a stage body built from the cached model:
+// the avatar's accessories (sort type 2), pet clothing (9), nothing in the first-play mode.
+TEST_F(UI_Window_AvatarCreateTest, TheClothingGridListsWhatTheCustomizersModeDresses) {
+  using ClothingMode = UI_Window_AvatarClothing::Mode;
+  auto hat = std::make_shared<ClothingInfo>(Clothing("801", 10), "1", "2", "3", "4");
+  hat->invId = 81;
+  me->AddAvatarAccessory(hat);
+  auto collarDef = Clothing("802", 10);
+  collarDef->parentChartName = "PetAccessoryChart";
+  auto collar = std::make_shared<ClothingInfo>(collarDef, "1", "2", "3", "4");
+  collar->invId = 82;
+  me->AddPetAccessory(collar);
+  GameObject* viewerObject = GameObject::Create("UI_AvatarViewer");
+  viewerObject->SetActive(false);
+  auto* viewer = viewerObject->AddComponent<UI_AvatarViewer>();
+  UI_AvatarViewer::SetInstance(viewer);
+  ActorBase* body = Built("101", 7, viewerObject->transform());
+  viewer->spawnedAvatar = body;
+  viewer->spawnedPlayer = body->Mesh();
+  viewer->finishedSpawning = true;
+  GameObject* window = GameObject::Create(UI_AvatarCustomizer::_windowId);
+  window->SetActive(false);
+  auto* customizer = window->AddComponent<UI_AvatarCustomizer>();
+  UI_AvatarCustomizer::SetInstance(customizer);
+  GameObject* clothingObject = GameObject::Create("UI_Window_AvatarClothing");
+  clothingObject->SetActive(false);
+  auto* clothing = clothingObject->AddComponent<UI_Window_AvatarClothing>();
+  customizer->windowClothing = clothing;
+  struct Case {
+    ClothingMode mode;
+    std::vector<int32_t> listed;
+    int32_t sortType;
+  };
+  const Case cases[] = {{ClothingMode::Avatar, {81}, 2}, {ClothingMode::Pet, {82}, 9}, {ClothingMode::FPE, {}, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.mode));
+    customizer->_currentMode = c.mode;
+    const int32_t before = clothing->populations;
+    clothing->PopulateAccessories();
+    t.Frames(6);
+    ASSERT_EQ(clothing->populations, before + 1) << t.log().Dump();
+    std::vector<int32_t> listed;
+    for (const auto& item : clothing->ShownList()) listed.push_back(item->invId);
+    EXPECT_EQ(listed, c.listed);
+    EXPECT_EQ(clothing->sortType, c.sortType);
+  }
+  UI_AvatarCustomizer::SetInstance(nullptr);
+  UI_AvatarViewer::SetInstance(nullptr);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/WidgetKit.h"
+#include "engine/WidgetKitLayout.h"
 #include "model/UserInfoMe.h"
 #include "ui/customize/UI_SelectName.h"
 
@@ -136,6 +137,34 @@ TEST_F(UI_Window_CreateANameTest, WheelsSkipWordsWithoutTextAndReportNothingSele
   empty->SelectRandomName();
   EXPECT_EQ(empty->localizedID(), "29015");
   EXPECT_EQ(empty->selected(), nullptr);
+}
+
+// A wheel on a vertical view 40 per word: the words wrap round the centred one, the last word
+// standing above the first; without `wrap` they stay where they were built.
+TEST_F(UI_Window_CreateANameTest, AWrappingWheelKeepsItsWordsRoundTheCentredOne) {
+  for (const bool wrap : {true, false}) {
+    SCOPED_TRACE(wrap ? "wrap" : "no wrap");
+    GameObject* object = GameObject::Create("Wheel");
+    auto* wheel = object->AddComponent<UI_SelectName>();
+    wheel->wrap = wrap;
+    wheel->scrollView = object->AddComponent<Engine::UIScrollView>();
+    wheel->scrollView->movement = Engine::UIScrollView::Movement::Vertical;
+    wheel->centerOnChild = object->AddComponent<Engine::UICenterOnChild>();
+    wheel->centerOnChild->onCenter.Add([wheel](GameObject* centred) { wheel->OnButtonCentered(centred); });
+    wheel->grid = ChildWith<Engine::UIGrid>("Grid", object);
+    wheel->grid->cellHeight = 40;
+    wheel->BuildList(std::vector<std::string>{"511", "512", "513"});
+    auto places = [wheel] {
+      std::vector<float> ys;
+      for (const auto& word : wheel->words()) ys.push_back(word->transform()->localPosition().y);
+      return ys;
+    };
+    EXPECT_EQ(wheel->grid->GetComponent<Engine::UIWrapContent>() != nullptr, wrap);
+    EXPECT_EQ(places(), wrap ? (std::vector<float>{0, -40, 40}) : (std::vector<float>{0, 0, 0}));
+    wheel->SelectName("513");
+    EXPECT_EQ(wheel->localizedID(), "513");
+    EXPECT_EQ(places(), wrap ? (std::vector<float>{0, 80, 40}) : (std::vector<float>{0, 0, 0}));
+  }
 }
 
 TEST_F(UI_Window_CreateANameTest, TheRandomWordIsNeverTheLastOne) {
