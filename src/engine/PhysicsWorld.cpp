@@ -2097,7 +2097,7 @@ CollisionFlags PhysicsWorld::MoveController(CharacterController& cc, Vector3 mot
     const float lift = dy < 0 ? 2 * skin : 0.0f;
     if (sweep(pos - dir * lift, dir * (len + skin + lift), f, h)) {
       const float travel = std::max(-lift, f * (len + skin + lift) - skin - lift);
-      pos = pos + dir * (dy < 0 ? travel : std::max(0.0f, travel));
+      pos = pos + dir * travel;
       classify(pos, h);
       hits.push_back(h);
     } else {

@@ -452,7 +452,7 @@ void FakeServerManager::Login(std::string_view userName, std::string_view) {
   // after-log-in road waits for: one default-look animal, answered in a later update like every
   // request.
   const std::string accepted = UserInfo::Me::UserName();
-  if (!accepted.empty() && accepted == userName) MakeRequest("al", LoginAvatarList(accepted, FindGuest(accepted)), true, false, false);
+  if (!accepted.empty() && accepted == userName) MakeRequest("al", LoginAvatarList(accepted, guest), true, false, false);
   if (!accepted.empty() && accepted == userName && !Engine::BuildSettings::GetString(BuddiesSetting, "").empty())
     MakeRequest("bul", {}, true, false, false);
   if (!accepted.empty() && accepted == userName) ScheduleMailPush();

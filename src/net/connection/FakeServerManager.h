@@ -221,7 +221,6 @@ class FakeServerManager : public SingletonManagerBase<FakeServerManager> {
   static void FindServerForCreateAccount();
   void LoginToAccountZone();
   const GuestAccount* FindGuest(std::string_view userName) const;
-  const std::vector<GuestAccount>& guests() const { return guests_; }
 
   // The built-in log-in answer for a user name (JSON text), with the world clock at `velmoraTime`;
   // a guest made here gets its own name and flags.

@@ -189,7 +189,6 @@ void UI_SelectName::SelectRandomName() {
   const int last = static_cast<int>(_spawnedStrings.size()) - 1;
   const int index = last > 0 ? Engine::Random::Range(0, last) : 0;
   CentreOn(_spawnedStrings[static_cast<size_t>(index)].get());
-  if (wrapScript) wrapScript->WrapContent();
 }
 
 void UI_SelectName::SelectName(const std::string& textDefId) {
@@ -205,7 +204,6 @@ void UI_SelectName::SelectNameByString(const std::string& wholeName) {
     if (createNameWindow) createNameWindow->OnFoundName();
     if (petShopNameWindow) petShopNameWindow->OnFoundName();
   }
-  if (wrapScript) wrapScript->WrapContent();
 }
 
 void UI_SelectName::SetSelectedByDefID(const std::string& textDefId) {

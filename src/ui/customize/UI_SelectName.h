@@ -11,8 +11,8 @@
 // gives its only word). A wheel with nothing selected reports "29015". The word a snapper
 // centres is selected (`OnButtonCentered`); without a snapper centring selects at once. With
 // `wrap` (the default) the grid's words form an endless wrap-around list (a wrap-around content
-// one grid cell per word, added by `BuildList`), which wraps again after each random pick and
-// each search by a whole name.
+// one grid cell per word, added by `BuildList`), which wraps again after each move of the
+// wheel's scroll view (a centring moves it).
 // Threads: main thread only.
 #include <cstdint>
 #include <functional>
