@@ -75,15 +75,11 @@ const Def* TradeDefOf(const PurchasedItemInfo* record) {
   return dynamic_cast<const Def*>(def);
 }
 
-// The tab of a record whose kind its list already tells.
-UI_Window_Trade::Tab TradeTabOf(const ClothingInfo& record) {
-  const auto* def = TradeDefOf<AvatarAccessoryDef>(&record);
-  return def && def->isPetAccessory() ? UI_Window_Trade::Tab::PetAccessories : UI_Window_Trade::Tab::Accessories;
+// The tab of an accessory record with that def: pet accessories have their own.
+UI_Window_Trade::Tab TradeClothingTab(const AvatarAccessoryDef* def) {
+  if (!def) return UI_Window_Trade::Tab::None;
+  return def->isPetAccessory() ? UI_Window_Trade::Tab::PetAccessories : UI_Window_Trade::Tab::Accessories;
 }
-UI_Window_Trade::Tab TradeTabOf(const DenAccessoryInfo&) { return UI_Window_Trade::Tab::DenItems; }
-UI_Window_Trade::Tab TradeTabOf(const DenAudioItemInfo&) { return UI_Window_Trade::Tab::DenAudio; }
-UI_Window_Trade::Tab TradeTabOf(const PetInfo&) { return UI_Window_Trade::Tab::Pet; }
-UI_Window_Trade::Tab TradeTabOf(const PotionInfo&) { return UI_Window_Trade::Tab::Potion; }
 
 void TradePlay(const Engine::Ref<CoreAudioSource>& sound) {
   if (sound) CoreAudioManager::PlayUISound(sound.get());
@@ -318,49 +314,62 @@ bool UI_Window_Trade::CollectTabRecords(Tab tab) {
   const auto me = UserInfo::Me::User();
   bool empty = true;
   // The lists hold one kind each, so the record's kind needs no test here (`CreateTradeItem` would
-  // make it).
+  // make it). `eligible` answers the tab a record goes to, `Tab::None` for one left out.
   auto walk = [this, tab, &empty](const auto& records, auto eligible) {
     empty = records.empty();
     // One growth for the whole walk, not a rehash per doubling.
     TabList& list = _tabs[static_cast<int32_t>(tab)];
     list.records.reserve(list.records.size() + records.size());
     list.held.reserve(list.held.size() + records.size());
-    for (const auto& record : records)
-      if (record && eligible(record.get())) AddToTab(TradeTabOf(*record), record, false);
+    for (const auto& record : records) {
+      if (!record) continue;
+      const Tab into = eligible(record.get());
+      if (into == Tab::None) continue;
+      if (into != tab) {
+        AddToTab(into, record, false);
+        continue;
+      }
+      // The tab's own kind, inline: the identity test takes the address and the list copies the
+      // record once, without a converted temporary per record.
+      if (!list.removed.empty() && list.removed.contains(record.get())) continue;
+      if (!list.held.insert(record.get())) continue;
+      list.records.emplace_back(record);
+      AfterAddToTab(tab, list.records.back());
+    }
   };
   if (me) {
     switch (tab) {
       case Tab::DenItems:
         walk(me->denAccessories(), [this](const PurchasedItemInfo* r) {
           const auto* def = TradeDefOf<DenAccessoryDef>(r);
-          if (!def) return false;
-          if (_mode == Mode::MyShop) return !def->IsStoreItem();
-          if (_mode == Mode::DisplayCase) {
+          bool in = def != nullptr;
+          if (in && _mode == Mode::MyShop) in = !def->IsStoreItem();
+          else if (in && _mode == Mode::DisplayCase) {
             const auto type = static_cast<int32_t>(def->behaviorType);
-            return type != 2 && type != 7;
+            in = type != 2 && type != 7;
           }
-          return true;
+          return in ? Tab::DenItems : Tab::None;
         });
         break;
       case Tab::Accessories:
-        walk(me->avatarAccessories(), [](const PurchasedItemInfo* r) { return TradeDefOf<AvatarAccessoryDef>(r) != nullptr; });
+        walk(me->avatarAccessories(), [](const PurchasedItemInfo* r) { return TradeClothingTab(TradeDefOf<AvatarAccessoryDef>(r)); });
         break;
       case Tab::DenAudio:
-        walk(me->denAudio(), [](const PurchasedItemInfo* r) { return TradeDefOf<DenAudioDef>(r) != nullptr; });
+        walk(me->denAudio(), [](const PurchasedItemInfo* r) { return TradeDefOf<DenAudioDef>(r) ? Tab::DenAudio : Tab::None; });
         break;
       case Tab::PetAccessories:
         walk(me->petClothing(), [](const PurchasedItemInfo* r) {
           const auto* def = TradeDefOf<AvatarAccessoryDef>(r);
-          return def && def->isPetAccessory();
+          return def && def->isPetAccessory() ? Tab::PetAccessories : Tab::None;
         });
         break;
       case Tab::Pet:
-        walk(me->Pets(), [](const PurchasedItemInfo* r) { return TradeDefOf<AvatarDef>(r) != nullptr; });
+        walk(me->Pets(), [](const PurchasedItemInfo* r) { return TradeDefOf<AvatarDef>(r) ? Tab::Pet : Tab::None; });
         break;
       case Tab::Potion:
         walk(me->potions(), [](const PurchasedItemInfo* r) {
           const auto* def = TradeDefOf<PotionDef>(r);
-          return def && !def->purchaseOnce;
+          return def && !def->purchaseOnce ? Tab::Potion : Tab::None;
         });
         break;
       case Tab::None: break;
@@ -401,6 +410,10 @@ void UI_Window_Trade::AddToTab(Tab tab, const std::shared_ptr<PurchasedItemInfo>
   else if (!list.removed.empty() && list.removed.contains(r)) return;
   if (!list.held.insert(r)) return;
   list.records.push_back(record);
+  AfterAddToTab(tab, record);
+}
+
+void UI_Window_Trade::AfterAddToTab(Tab tab, const std::shared_ptr<PurchasedItemInfo>& record) {
   const auto& info = InfoOf(tab)->pageSystemInfo;
   if (info->hasSetupSearchItems && !info->settingUp) info->AddItem(record);
   _refreshPageSystem = info->hasSetupSearchItems && tab == _currentTab;

@@ -136,6 +136,8 @@ class UI_Window_Trade : public KVRTWindow {
   void CreateItem(const std::shared_ptr<PurchasedItemInfo>& record, bool putBack = false);
   // Appends the record to the tab (and its grid) unless the tab holds it or took it out.
   void AddToTab(Tab tab, const std::shared_ptr<PurchasedItemInfo>& record, bool putBack);
+  // The page system and refresh flag after a record joined a tab.
+  void AfterAddToTab(Tab tab, const std::shared_ptr<PurchasedItemInfo>& record);
   static Engine::Routine CreatePageSystem(Engine::Ref<UI_Window_Trade> window, Tab tab);
   ModeInfo* InfoOf(Tab tab);
   Records* ListOf(Tab tab);

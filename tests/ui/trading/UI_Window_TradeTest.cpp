@@ -194,6 +194,32 @@ TEST_F(UI_Window_TradeTest, TheTradeListCommitsItsChangesOnceWhenTheWindowCloses
   EXPECT_EQ(SentCount("tsu"), 1u) << "closing unchanged sends nothing";
 }
 
+TEST_F(UI_Window_TradeTest, TheAccessoriesWalkSendsPetPiecesToTheirTabAndHoldsEachRecordOnce) {
+  auto hat = Hat(1), scarf = Hat(2);
+  auto collar = Hat(3);
+  auto collarDef = std::make_shared<AvatarAccessoryDef>(*std::static_pointer_cast<const AvatarAccessoryDef>(collar->def));
+  collarDef->defID = "4402";
+  collarDef->parentChartName = "PetAccessoryChart";
+  collar->def = collarDef;
+  auto bare = std::make_shared<ClothingInfo>();
+  bare->invId = 4;  // no def: belongs to no tab
+  for (const auto& record : {hat, collar, bare, scarf}) Me::User()->AddAvatarAccessory(record);
+  UI_Window_Trade* w = OpenTrade(Mode::TradeListEdit);
+  ASSERT_NE(w, nullptr);
+  using Tab = UI_Window_Trade::Tab;
+  for (int pass = 0; pass < 2; ++pass) {
+    w->CollectTabRecords(Tab::Accessories);
+    const auto& accessories = w->TabRecords(Tab::Accessories);
+    ASSERT_EQ(accessories.size(), 2u) << "pass " << pass;
+    EXPECT_EQ(accessories[0], hat);
+    EXPECT_EQ(accessories[1], scarf);
+    const auto& pets = w->TabRecords(Tab::PetAccessories);
+    ASSERT_EQ(pets.size(), 1u) << "pass " << pass;
+    EXPECT_EQ(pets[0], collar);
+  }
+  CloseTrade(w);
+}
+
 TEST_F(UI_Window_TradeTest, TheTradeListRefusesUntradeableItemsAndAFullList) {
   struct Case {
     const char* name;
