@@ -467,3 +467,7 @@ void UI_AvatarCustomizer::CloseColorWheels() {
   for (const auto* wheel : {&m_colorWheel_Color1, &m_colorWheel_Color2, &m_colorWheel_Eyes, &m_colorWheel_Patterns})
     if (UIColorWheel* w = wheel->get()) w->CloseRingMenu();
 }
+
+void UI_AvatarCustomizer::ToggleTradeWindow(bool show) {
+  if (groupOnOff && groupOnOff->activeSelf() != show) groupOnOff->SetActive(show);
+}

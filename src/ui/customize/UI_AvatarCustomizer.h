@@ -92,6 +92,8 @@ class UI_AvatarCustomizer : public KVRTWindow {
   static Engine::Routine StartModeRoutine(Engine::Ref<UI_AvatarCustomizer> self, Mode mode, Menu menu);
   static Engine::Routine ReOpen();
   void SetupAvatarViewer();
+  // Shows or hides the customizer's content while the trade window or inventory panel is over it.
+  void ToggleTradeWindow(bool show);
   void Refresh_Editor();
 
   // --- template references ---

@@ -1,6 +1,7 @@
 #pragma once
 // The category buttons of an item list, least form: the current sort tag; the inventory kind,
-// recycling flag and def count of its last `Setup`, and how often it was set up.
+// recycling flag and def count of its last `Setup`, and how often it was set up; the kind and flag
+// of its last reset and how often its button was pressed.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -25,6 +26,16 @@ class UI_SortList : public ManagedBehaviour {
     setupDefCount = static_cast<int32_t>(inDefs.size());
     ++setups;
   }
+  void SetSortTypeAndReset(InventoryType inType, bool inForRecycling) {
+    resetType = inType;
+    resetForRecycling = inForRecycling;
+    ++resets;
+  }
+  void ButtonClick() { ++buttonClicks; }
+  InventoryType resetType = InventoryType::Unknown;
+  bool resetForRecycling = false;
+  int32_t resets = 0;
+  int32_t buttonClicks = 0;
   InventoryType setupType = InventoryType::Unknown;
   bool setupForRecycling = false;
   int32_t setupDefCount = 0;

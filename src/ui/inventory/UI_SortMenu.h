@@ -10,10 +10,12 @@ class UI_SortMenu : public ManagedBehaviour {
 
  public:
   enum class Type : int32_t {
-    None = 0,
+    Recycle = 0,
     Shop = 1,
     Accessories = 2,
+    DenItems = 3,
     Pets = 4,
+    Avatars = 5,
     PetAccessories = 6,
     DensAndDenMusic = 7,
   };
@@ -23,6 +25,6 @@ class UI_SortMenu : public ManagedBehaviour {
     menuType = type;
     ++typeChanges;
   }
-  Type menuType = Type::None;
+  Type menuType = Type::Recycle;
   int32_t typeChanges = 0;
 };

@@ -70,8 +70,21 @@ void UI_BuddyCard::BtnClicked_StartTrade() {
 
 void UI_BuddyCard::BtnClicked_Close() { Close(); }
 
+void UI_BuddyCard::ToggleVisibility(bool show) {
+  contentShown = show;
+  if (groupContent) {
+    groupContent->SetActive(show);
+    return;
+  }
+  Engine::Transform* root = transform();
+  for (int32_t i = 0; i < root->childCount(); ++i) root->GetChild(i)->gameObject()->SetActive(show);
+}
+
 Engine::MemberTable UI_BuddyCard::MakeMemberTable() {
   using W = UI_BuddyCard;
-  return Engine::MemberTableBuilder<W>("UI_BuddyCard").Base<KVRTWindow>().Field("labelUserName", &W::labelUserName).Build();
+  return Engine::MemberTableBuilder<W>("UI_BuddyCard").Base<KVRTWindow>()
+      .Field("labelUserName", &W::labelUserName)
+      .Field("groupContent", &W::groupContent)
+      .Build();
 }
 KVRT_BUNDLE_COMPONENT(UI_BuddyCard);

@@ -1,6 +1,7 @@
 #pragma once
 // The player card, least form: the user names it was opened for, in order, and a window
-// "UI_BuddyCard" that names the player and starts a trade with them. Its trade offer is always
+// "UI_BuddyCard" that names the player and starts a trade with them; `ToggleVisibility` shows or
+// hides its content (`groupContent`, else its children) and records the last flag. Its trade offer is always
 // off: the start-trade button sends the request with an empty offer and waits for the answer.
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 #include "ui/framework/KVRTWindow.h"
 
 namespace Engine {
+class GameObject;
 class UILabel;
 }  // namespace Engine
 class UserInfo;
@@ -36,6 +38,9 @@ class UI_BuddyCard : public KVRTWindow {
   const std::shared_ptr<UserInfo>& user() const { return _user; }
   void BtnClicked_StartTrade();
   void BtnClicked_Close();
+  void ToggleVisibility(bool show);
+  bool contentShown = true;
+  Engine::Ref<Engine::GameObject> groupContent;
 
  protected:
   void MAwake() override;

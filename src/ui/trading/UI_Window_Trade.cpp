@@ -36,7 +36,14 @@
 #include "net/requests/TradeXtHandler.h"
 #include "social/TradeManager.h"
 #include "ui/framework/ButtonsByName.h"
+#include "ui/customize/UI_AvatarCustomizer.h"
+#include "ui/customize/UI_AvatarViewer.h"
 #include "ui/framework/KVRTWindowManager.h"
+#include "ui/input/TouchManager.h"
+#include "ui/inventory/UI_Btn_InventorySearch.h"
+#include "ui/inventory/UI_SortList.h"
+#include "ui/inventory/UI_SortMenu.h"
+#include "ui/social/UI_BuddyCard.h"
 #include "ui/hud/UI_PageSystem.h"
 #include "ui/inventory/UI_InventoryItem.h"
 #include "ui/trading/UI_Trade2_Player.h"
@@ -48,6 +55,10 @@
 #include "ui/trading/UI_Window_Trade_Trade2.h"
 #include "util/InvariantNumber.h"
 #include "util/SharedUtils.h"
+#include "util/TargetMode.h"
+#include "data/charts/ConditionalEventChartData.h"
+#include "net/replies/pet/PetMessages.h"
+#include "net/requests/DenStoreXtHandler.h"
 
 namespace {
 
@@ -79,6 +90,34 @@ const Def* TradeDefOf(const PurchasedItemInfo* record) {
 UI_Window_Trade::Tab TradeClothingTab(const AvatarAccessoryDef* def) {
   if (!def) return UI_Window_Trade::Tab::None;
   return def->isPetAccessory() ? UI_Window_Trade::Tab::PetAccessories : UI_Window_Trade::Tab::Accessories;
+}
+
+constexpr const char* kTradeAccessoriesTip = "55388";
+
+// The trade slots under a transform, for the accessories tab's tip.
+SharedUtils::ComponentFinder TradeSlotFinder() {
+  SharedUtils::ComponentFinder finder;
+  finder.first = [](Engine::Transform* t, bool includeInactive) -> Engine::Component* {
+    return t->gameObject()->GetComponentInChildren<UI_Trade_Item>(includeInactive);
+  };
+  finder.all = [](Engine::Transform* t) {
+    std::vector<Engine::Component*> out;
+    for (UI_Trade_Item* slot : t->gameObject()->GetComponentsInChildren<UI_Trade_Item>(true)) out.push_back(slot);
+    return out;
+  };
+  return finder;
+}
+
+UI_SortMenu::Type TradeSortMenuType(UI_Window_Trade::Tab tab) {
+  using T = UI_SortMenu::Type;
+  switch (tab) {
+    case UI_Window_Trade::Tab::DenItems: return T::DenItems;
+    case UI_Window_Trade::Tab::PetAccessories: return T::PetAccessories;
+    case UI_Window_Trade::Tab::Pet: return T::Pets;
+    case UI_Window_Trade::Tab::DenAudio:
+    case UI_Window_Trade::Tab::Potion: return T::DensAndDenMusic;
+    default: return T::Accessories;
+  }
 }
 
 void TradePlay(const Engine::Ref<CoreAudioSource>& sound) {
@@ -116,7 +155,12 @@ UI_Window_Trade::UI_Window_Trade(const UI_Window_Trade& other)
       buttonCloseInventoryPanel(other.buttonCloseInventoryPanel),
       subTabSelectSound(other.subTabSelectSound),
       itemRemovedSound(other.itemRemovedSound),
-      itemPlacedSound(other.itemPlacedSound) {
+      itemPlacedSound(other.itemPlacedSound),
+      displayCaseTexture(other.displayCaseTexture),
+      smallDisplayCaseSprite(other.smallDisplayCaseSprite),
+      largeDisplayCaseSprite(other.largeDisplayCaseSprite),
+      wallDisplayCaseSprite(other.wallDisplayCaseSprite),
+      sortList(other.sortList) {
   SetDestroyOnClose(true);
   for (ModeInfo* info : {&petAccessoryModeInfo, &accessoryModeInfo, &denItemModeInfo, &denAudioModeInfo, &petModeInfo,
                          &potionModeInfo})
@@ -157,6 +201,11 @@ void UI_Window_Trade::SetupDisplayCase(DenAccessoryBehaviour_DisplayCase* displa
     w->displayCaseItem = caseRef;
     if (auto* mine = dynamic_cast<UI_Window_Trade_List_Mine*>(w->myTradeList.get()))
       mine->SetupDisplayCase(caseRef.get(), items);
+    if (w->displayCaseTexture) {
+      const Engine::Ref<Engine::Texture> picture = w->DisplayCaseSprite();
+      w->displayCaseTexture->texture = picture;
+      w->displayCaseTexture->mainTexture = picture ? picture->name() : std::string();
+    }
   }));
 }
 
@@ -207,16 +256,25 @@ void UI_Window_Trade::OnOpen() {
       {&denAudioModeInfo, groupDenAudio.get()},     {&petAccessoryModeInfo, groupPetAccessories.get()},
       {&petModeInfo, groupPet.get()},               {&potionModeInfo, groupPotions.get()}};
   for (const auto& [info, group] : infos) {
+    // A tab's sort bar is the first one in its content group.
+    if (!info->sortMenu && group) info->sortMenu = group->GetComponentInChildren<UI_SortMenu>(true);
     info->pageSystemInfo->tradeWindow = this;
     if (!info->pageSystemInfo->tileTemplate) info->pageSystemInfo->tileTemplate = tradeItemTemplate;
     if (!info->pageSystemInfo->pageSystemParent && group) info->pageSystemInfo->pageSystemParent = group->transform();
   }
+  if (TouchManager* touches = TouchManager::instance()) touches->SetBlockAllTouches(true);
+  if (UI_AvatarCustomizer* customizer = UI_AvatarCustomizer::instance(); customizer && customizer->IsOpen()) {
+    customizer->ToggleTradeWindow(false);
+    if (UI_AvatarViewer* viewer = UI_AvatarViewer::instance()) viewer->MoveToCenter();
+  }
+  if (UI_BuddyCard* card = UI_BuddyCard::instance(); card && card->IsOpen()) card->ToggleVisibility(false);
   SelectTab(Tab::Accessories);
   if (!listening_) {
     listening_ = true;
     CoreMessageManager::AddListener("Network.tresp", MessageCallback<Message>(this, &UI_Window_Trade::OnTradeResponse));
     CoreMessageManager::AddListener("Network.fd", this, &UI_Window_Trade::OnFacilitatorDiscipline);
     CoreMessageManager::AddListener(this, &UI_Window_Trade::OnDenStoreBuy);
+    CoreMessageManager::AddListener(this, &UI_Window_Trade::OnPetExpeditionComplete);
   }
   if (_mode != Mode::Trade2) ToggleInventoryPanel(true);
 }
@@ -224,8 +282,14 @@ void UI_Window_Trade::OnOpen() {
 void UI_Window_Trade::OnClose() {
   KVRTWindow::OnClose();
   Dbg::Log("#Trade# Window closes");
+  if (TouchManager* touches = TouchManager::instance()) touches->SetBlockAllTouches(false);
   ChatXtHandler::ClearActiveEmote();
   if (instance_.get() == this) instance_ = nullptr;
+  if (UI_AvatarCustomizer* customizer = UI_AvatarCustomizer::instance(); customizer && customizer->IsOpen()) {
+    customizer->ToggleTradeWindow(true);
+    if (UI_AvatarViewer* viewer = UI_AvatarViewer::instance()) viewer->MoveToTopRight();
+  }
+  if (UI_BuddyCard* card = UI_BuddyCard::instance(); card && card->IsOpen()) card->ToggleVisibility(true);
   StopListening();
 }
 
@@ -242,6 +306,12 @@ void UI_Window_Trade::StopListening() {
                                      MessageCallback<Message>(this, &UI_Window_Trade::OnTradeResponse));
   CoreMessageManager::RemoveListener("Network.fd", this, &UI_Window_Trade::OnFacilitatorDiscipline);
   CoreMessageManager::RemoveListener(this, &UI_Window_Trade::OnDenStoreBuy);
+  CoreMessageManager::RemoveListener(this, &UI_Window_Trade::OnPetExpeditionComplete);
+  CoreMessageManager::RemoveListener(this, &UI_Window_Trade::OnMyShopInfoServerResponse);
+}
+
+void UI_Window_Trade::OnPetExpeditionComplete(PetExpeditionCompleteMessage&) {
+  if (_currentTab == Tab::Pet) RefreshPageSystem();
 }
 
 void UI_Window_Trade::OnTradeResponse(Message& message) {
@@ -272,6 +342,9 @@ void UI_Window_Trade::MUpdate() {
   TradeShow(groupPetAccessories, _currentTab == Tab::PetAccessories);
   TradeShow(groupPet, _currentTab == Tab::Pet);
   TradeShow(groupPotions, _currentTab == Tab::Potion);
+  if (sortList)
+    TradeShow(Engine::Ref<Engine::GameObject>(sortList->gameObject()),
+              _currentTab != Tab::Pet && _currentTab != Tab::DenAudio);
   if (myTradeList)
     TradeShow(Engine::Ref<Engine::GameObject>(myTradeList->gameObject()),
               _mode == Mode::TradeListEdit || _mode == Mode::MyShop || _mode == Mode::DisplayCase);
@@ -305,6 +378,7 @@ const UI_Window_Trade::Records& UI_Window_Trade::TabRecords(Tab tab) const {
 
 void UI_Window_Trade::BuildTab(Tab tab) {
   if (tab == Tab::None) return;
+  if (const auto& search = InfoOf(tab)->pageSystemInfo->uiBtnInventorySearch) search->BtnClicked_ClearSearch();
   const bool empty = CollectTabRecords(tab);
   TradeShow(groupNoItems, empty);
   StartCoroutine(CreatePageSystem(Engine::Ref<UI_Window_Trade>(this), tab));
@@ -456,8 +530,10 @@ void UI_Window_Trade::SelectTab(Tab tab) {
 
 void UI_Window_Trade::RefreshPageSystem() {
   if (!_refreshPageSystem) return;
-  if (ModeInfo* info = InfoOf(_currentTab)) info->pageSystemInfo->Refresh();
-  else Dbg::Log(std::string("Tab not supported: ") + (_currentTab == Tab::None ? "None" : "?"));
+  if (ModeInfo* info = InfoOf(_currentTab)) {
+    if (info->sortMenu) info->sortMenu->SetMenuType(TradeSortMenuType(_currentTab));
+    info->pageSystemInfo->Refresh();
+  } else Dbg::Log(std::string("Tab not supported: ") + (_currentTab == Tab::None ? "None" : "?"));
   _refreshPageSystem = false;
 }
 
@@ -481,6 +557,39 @@ Engine::Routine UI_Window_Trade::CreatePageSystem(Engine::Ref<UI_Window_Trade> w
     co_yield nullptr;
     if (!window) co_return;
   }
+  if (window->sortList) {
+    switch (tab) {
+      case Tab::DenItems:
+      case Tab::DenAudio: window->sortList->SetSortTypeAndReset(InventoryType::DenAccessory, false); break;
+      case Tab::Accessories: window->sortList->SetSortTypeAndReset(InventoryType::AvatarAccessory, false); break;
+      case Tab::PetAccessories: window->sortList->SetSortTypeAndReset(InventoryType::PetAccessory, false); break;
+      case Tab::Potion: window->sortList->SetSortTypeAndReset(InventoryType::Potion, false); break;
+      default: break;
+    }
+  }
+  if (tab == Tab::Accessories) {
+    const auto tip = ConditionalEventChartData::GetDefWithDefID(kTradeAccessoriesTip, false);
+    const SharedUtils::TipEnvironment& tips = SharedUtils::TipEnv();
+    const bool completed = !tip || (tips.isCompleted && tips.isCompleted(*tip));
+    if (!completed && info->pageSystemParent)
+      if (GCR* runner = GCR::instance())
+        runner->StartCoroutine(SharedUtils::AddDynamicTooltipOf(tip, info->pageSystemParent.get(), TradeSlotFinder(),
+                                                                false, 0, false, TargetMode::Clone));
+  }
+}
+
+Engine::Routine UI_Window_Trade::RefreshGridAndSearch(Engine::Ref<UI_SortList> sortList) {
+  co_yield nullptr;
+  if (sortList) sortList->ButtonClick();
+}
+
+Engine::Ref<Engine::Texture> UI_Window_Trade::DisplayCaseSprite() const {
+  const auto* def = displayCaseItem && displayCaseItem->displayCaseItemInfo ? displayCaseItem->displayCaseItemInfo->def.get()
+                                                                             : nullptr;
+  const std::string id = def ? def->defID : std::string();
+  if (id == "82935") return wallDisplayCaseSprite;
+  if (id == "82933") return smallDisplayCaseSprite;
+  return largeDisplayCaseSprite;
 }
 
 // --- selection ---
@@ -596,8 +705,47 @@ void UI_Window_Trade::ShowMyShopTradeItemWarning(UI_Trade_Item* slot) {
   });
 }
 
-void UI_Window_Trade::ShowMyShopItemWarning(const std::string& textDefId, UI_Trade_Item*) {
-  TradePopup(textDefId);
+void UI_Window_Trade::ShowMyShopItemWarning(const std::string& textDefId, UI_Trade_Item* slot) {
+  if (!slot) return;
+  Engine::Ref<UI_Trade_Item> held(slot);
+  Engine::Ref<UI_Window_Trade> self(this);
+  SharedUtils::MyShopShowActiveInventoryWarning(textDefId, slot->purchasedItemInfo, [self, held](bool confirmed) {
+    if (!confirmed || !self || !held) return;
+    switch (self->_mode) {
+      case Mode::TradeListEdit:
+      case Mode::Request:
+      case Mode::Trade2: self->ReselectConfirmed(held.get()); break;
+      case Mode::MyShop:
+        self->_savedItem = held;
+        CoreMessageManager::AddListener(self.get(), &UI_Window_Trade::OnMyShopInfoServerResponse);
+        if (self->shopItemInfo) DenStoreXtHandler::RequestDenStoreInfo(*self->shopItemInfo);
+        self->_confirmedRemoval = true;
+        break;
+      default: break;
+    }
+  });
+}
+
+void UI_Window_Trade::OnMyShopInfoServerResponse(DenStoreInfoMessage&) {
+  CoreMessageManager::RemoveListener(this, &UI_Window_Trade::OnMyShopInfoServerResponse);
+  Engine::Ref<UI_Trade_Item> saved = _savedItem;
+  switch (_mode) {
+    case Mode::TradeListEdit:
+    case Mode::Trade2:
+      if (saved) ReselectConfirmed(saved.get());
+      break;
+    case Mode::MyShop: {
+      Engine::Ref<UI_Window_Trade> self(this);
+      UI_Window_MyShop_SetPrice::OpenWindow(saved ? saved->purchasedItemInfo : nullptr,
+                                            [self](const std::shared_ptr<DenStoreItemEntry>& listing) {
+                                              if (self) self->OnDenShopItemPriceAdded(listing);
+                                            });
+      _refreshPageSystem = true;
+      _confirmedRemoval = false;
+      break;
+    }
+    default: break;
+  }
 }
 
 void UI_Window_Trade::ReselectConfirmed(UI_Trade_Item* slot) {
@@ -758,6 +906,11 @@ Engine::MemberTable UI_Window_Trade::MakeMemberTable() {
       .Field("subTabSelectSound", &W::subTabSelectSound)
       .Field("itemRemovedSound", &W::itemRemovedSound)
       .Field("itemPlacedSound", &W::itemPlacedSound)
+      .Field("displayCaseTexture", &W::displayCaseTexture)
+      .Field("smallDisplayCaseSprite", &W::smallDisplayCaseSprite)
+      .Field("largeDisplayCaseSprite", &W::largeDisplayCaseSprite)
+      .Field("wallDisplayCaseSprite", &W::wallDisplayCaseSprite)
+      .Field("sortList", &W::sortList)
       .Build();
 }
 KVRT_BUNDLE_COMPONENT(UI_Window_Trade);

@@ -19,6 +19,8 @@
 
 namespace Engine {
 class GameObject;
+class Texture;
+class UITexture;
 }  // namespace Engine
 class CoreAudioSource;
 class DenAccessoryBehaviour_DisplayCase;
@@ -29,7 +31,10 @@ class DenStoreItemInfo;
 class FacilitatorDisciplineMessage;
 class Message;
 class PageSystemInfo;
+class PetExpeditionCompleteMessage;
 class PurchasedItemInfo;
+class UI_SortList;
+class UI_SortMenu;
 class UI_Trade_Item;
 class UI_Window_Trade_List_Base;
 class UI_Window_Trade_List_Request;
@@ -48,8 +53,10 @@ class UI_Window_Trade : public KVRTWindow {
   static constexpr const char* windowId = "UI_Window_Trade";
   using Records = std::vector<std::shared_ptr<PurchasedItemInfo>>;
 
+  // A tab's grid and the sort bar above it.
   struct ModeInfo {
     std::shared_ptr<PageSystemInfo> pageSystemInfo;
+    Engine::Ref<UI_SortMenu> sortMenu;
   };
 
   UI_Window_Trade();
@@ -83,6 +90,10 @@ class UI_Window_Trade : public KVRTWindow {
   void OnMyTradeListItemAdded(UI_Trade_Item*) {}
   void ForceRefresh() { _refreshPageSystem = true; }
   void ToggleInventoryPanel(bool show);
+  // Presses the sort list's button one frame later, so the grid shows the current sort.
+  static Engine::Routine RefreshGridAndSearch(Engine::Ref<UI_SortList> sortList);
+  // The display case's picture: wall case "82935", small case "82933", else the large one.
+  Engine::Ref<Engine::Texture> DisplayCaseSprite() const;
   bool InventoryPanelShown() const;
   int32_t shopInvID() const;
   std::vector<UI_Trade_Item*> ActiveLocalTradeItemList() const;
@@ -117,6 +128,9 @@ class UI_Window_Trade : public KVRTWindow {
   Engine::Ref<UI_Window_Trade_List_Request> myTradeRequestList;
   Engine::Ref<Engine::GameObject> panelInventory, buttonCloseInventoryPanel;
   Engine::Ref<CoreAudioSource> subTabSelectSound, itemRemovedSound, itemPlacedSound;
+  Engine::Ref<Engine::UITexture> displayCaseTexture;
+  Engine::Ref<Engine::Texture> smallDisplayCaseSprite, largeDisplayCaseSprite, wallDisplayCaseSprite;
+  Engine::Ref<UI_SortList> sortList;
   std::shared_ptr<DenStoreItemInfo> shopItemInfo;
   Engine::Ref<DenAccessoryBehaviour_DisplayCase> displayCaseItem;
 
@@ -152,6 +166,8 @@ class UI_Window_Trade : public KVRTWindow {
   void ReselectConfirmed(UI_Trade_Item* slot);
   void OnFacilitatorDiscipline(FacilitatorDisciplineMessage& message);
   void OnDenStoreBuy(DenStoreBuyMessage& message);
+  void OnPetExpeditionComplete(PetExpeditionCompleteMessage& message);
+  void OnMyShopInfoServerResponse(DenStoreInfoMessage& message);
   void OnTradeResponse(Message& message);
   void StopListening();
 

@@ -41,12 +41,23 @@
 #include "ui/trading/UI_Window_Trade_List_Request.h"
 #include "ui/trading/UI_Window_MyShop_SetPrice.h"
 #include "economy/ExpeditionManager.h"
+#include "core/routines/GCR.h"
+#include "engine/Texture2D.h"
+#include "ui/input/TouchManager.h"
+#include "ui/stores/StoreTestHost.h"
+#include "ui/inventory/UI_SortList.h"
+#include "ui/inventory/UI_SortMenu.h"
 
 namespace {
 
 using Me = UserInfo::Me;
 using Lines = std::vector<std::string>;
 using Mode = UI_Window_Trade::Mode;
+
+// The store tests' paged-list template, for the tests that need the grid set up.
+struct TradePageTemplate : storetest::StoreTest {
+  using storetest::StoreTest::MakePageSystemTemplate;
+};
 
 class UI_Window_TradeTest : public uitest::WindowTest {
  protected:
@@ -218,6 +229,78 @@ TEST_F(UI_Window_TradeTest, TheAccessoriesWalkSendsPetPiecesToTheirTabAndHoldsEa
     EXPECT_EQ(pets[0], collar);
   }
   CloseTrade(w);
+}
+
+TEST_F(UI_Window_TradeTest, TheSortBarFollowsTheTabAndWorldTouchesWaitWhileTheWindowIsOpen) {
+  auto* touches = Engine::GameObject::Create("TouchManager")->AddComponent<TouchManager>();
+  templates["UI/Windows/UI_PageSystem/"] = TradePageTemplate::MakePageSystemTemplate();
+  Engine::GameObject* go = templates["UI/Windows/UI_Window_Trade"].get();
+  auto* window = go->GetComponent<UI_Window_Trade>();
+  auto child = [](Engine::GameObject* parent, const std::string& name) {
+    Engine::GameObject* c = Engine::GameObject::Create(name);
+    c->transform()->SetParent(parent->transform(), false);
+    return c;
+  };
+  window->sortList = child(go, "SortList")->AddComponent<UI_SortList>();
+  window->groupAccessories = child(go, "Accessories");
+  child(window->groupAccessories.get(), "SortMenu")->AddComponent<UI_SortMenu>();
+  window->groupPet = child(go, "Pets");
+  Me::User()->AddAvatarAccessory(Hat(1));
+
+  UI_Window_Trade* w = OpenTrade(Mode::TradeListEdit);
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(touches->BlockAllTouches());
+  t.Frames(4);
+  ASSERT_TRUE(w->sortList);
+  EXPECT_TRUE(w->sortList->gameObject()->activeSelf());
+  EXPECT_EQ(w->sortList->resets, 1);
+  EXPECT_EQ(w->sortList->resetType, InventoryType::AvatarAccessory);
+  auto* menu = w->groupAccessories->GetComponentInChildren<UI_SortMenu>(true);
+  ASSERT_NE(menu, nullptr);
+  w->ForceRefresh();
+  t.Frames(1);
+  EXPECT_EQ(menu->menuType, UI_SortMenu::Type::Accessories) << "a refresh gives the tab's sort bar its kind";
+
+  w->TabClicked_Pet();
+  t.Frames(4);
+  EXPECT_EQ(w->currentTab(), UI_Window_Trade::Tab::Pet);
+  EXPECT_FALSE(w->sortList->gameObject()->activeSelf()) << "pets are not sorted";
+  EXPECT_EQ(w->sortList->resets, 1) << "the pet tab keeps the sort type";
+
+  Engine::Ref<UI_SortList> sortList(w->sortList);
+  GCR::instance()->StartCoroutine(UI_Window_Trade::RefreshGridAndSearch(sortList));
+  EXPECT_EQ(sortList->buttonClicks, 0);
+  t.Frames(2);
+  EXPECT_EQ(sortList->buttonClicks, 1) << "the sort is pressed one frame later";
+  CloseTrade(w);
+  EXPECT_FALSE(touches->BlockAllTouches());
+}
+
+TEST_F(UI_Window_TradeTest, ADisplayCaseShowsThePictureOfItsKind) {
+  struct Case {
+    const char* defId;
+    const char* picture;
+  };
+  for (const Case c : {Case{"82935", "wall"}, Case{"82933", "small"}, Case{"82934", "large"}}) {
+    SCOPED_TRACE(c.defId);
+    auto* w = Engine::GameObject::Create("trade")->AddComponent<UI_Window_Trade>();
+    for (auto [field, name] : {std::pair{&UI_Window_Trade::smallDisplayCaseSprite, "small"},
+                               std::pair{&UI_Window_Trade::largeDisplayCaseSprite, "large"},
+                               std::pair{&UI_Window_Trade::wallDisplayCaseSprite, "wall"}}) {
+      auto* picture = Engine::Asset::Make<Engine::Texture2D>(2, 2);
+      picture->SetName(name);
+      w->*field = picture;
+    }
+    auto caseInfo = std::make_shared<DisplayCaseItemInfo>();
+    auto def = std::make_shared<DenAccessoryDef>();
+    def->defID = c.defId;
+    caseInfo->def = def;
+    auto* displayCase = Engine::GameObject::Create("case")->AddComponent<DenAccessoryBehaviour_DisplayCase>();
+    displayCase->displayCaseItemInfo = caseInfo;
+    w->displayCaseItem = displayCase;
+    ASSERT_TRUE(w->DisplayCaseSprite());
+    EXPECT_EQ(w->DisplayCaseSprite()->name(), c.picture);
+  }
 }
 
 TEST_F(UI_Window_TradeTest, TheTradeListRefusesUntradeableItemsAndAFullList) {
