@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/logging/Dbg.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "core/routines/WaitController.h"
 #include "engine/BundleTypes.h"
@@ -13,6 +14,7 @@
 #include "ui/framework/GameUIManager.h"
 #include "ui/framework/KVRTWindowManager.h"
 #include "ui/microgames/UI_Window_LvD_Leaderboard.h"
+#include "util/InvariantNumber.h"
 
 Engine::MemberTable GLOAM2023_LvD::MakeMemberTable() {
   return Engine::MemberTableBuilder<GLOAM2023_LvD>("GLOAM2023_LvD")
@@ -76,6 +78,10 @@ void GLOAM2023_LvD::ApplyProgress(const RoomEventData_LvDProgress& record) {
   SetCrackTimelineWithNormalizedProgress(progress_);
   if (Engine::GameObject* dark = groupDarkWinning.get()) dark->SetActive(darksideTotal_ > lightsideTotal_);
   if (Engine::GameObject* light = groupLightWinning.get()) light->SetActive(lightsideTotal_ >= darksideTotal_);
+  Dbg::Log("#LvD# Progress " + Invariant::ToString(progress_) + ", light " + Invariant::ToString(lightsideTotal_) +
+           ", dark " + Invariant::ToString(darksideTotal_) + ": " +
+           (lightsideTotal_ >= darksideTotal_ ? "groupLightWinning" : "groupDarkWinning") + " shows, the winner is " +
+           (GetEventWinner() == LvD::Darkside ? "Darkside" : "Lightside"));
 }
 
 void GLOAM2023_LvD::SetCrackTimelineWithNormalizedProgress(float progress) {

@@ -24,6 +24,7 @@
 #include "ui/framework/UI_ProgressScreen.h"
 #include "ui/microgames/LightRayGameAudio.h"
 #include "ui/microgames/UI_Window_LightRayGame.h"
+#include "util/InvariantNumber.h"
 #include "util/core/CoreDateUtils.h"
 #include "world/LightRayGameSettings.h"
 #include "world/events/LightRayGame_Turret_Crystal.h"
@@ -266,11 +267,14 @@ void LightRayGame_Turret::OnStateEvent(RoomEventMessage& message) {
   SetStatusLabel(record.get());
   if (record->GameState == LightRayGameState::Ready) {
     SetRotationZ(180, 2);
+    int32_t lit = 0;
     for (const Engine::Ref<LightRayGame_Turret_Crystal>& crystal : crystals) {
       if (!crystal) continue;
       crystal->SetColor(kTurretReadyGreen, 1);
       crystal->SetFXColor(kTurretReadyGreen, 1);
+      ++lit;
     }
+    Dbg::Log("#LvD# " + gameObject()->name() + ": " + std::to_string(lit) + " crystals turn green");
   } else if (record->GameState == LightRayGameState::Active) {
     StartSpectatorSequence();
   }
@@ -396,6 +400,8 @@ void LightRayGame_Turret::Fire(GLOAM2023_LvD::LvD rayType, Action onFire, Action
   if (rayType == GLOAM2023_LvD::LvD::Lightside) color = colorLightside;
   else if (rayType == GLOAM2023_LvD::LvD::Darkside) color = colorDarkside;
   const float beam = duration - kBeamDelaySeconds;
+  const char* side = rayType == GLOAM2023_LvD::LvD::Lightside ? "Lightside" : (rayType == GLOAM2023_LvD::LvD::Darkside ? "Darkside" : "None");
+  Dbg::Log("#LvD# " + gameObject()->name() + " fires a " + side + " beam for " + Invariant::ToString(duration) + " s");
   Engine::Ref<LightRayGame_Turret> self(this);
   WaitController::DoAfterWait(kBeamDelaySeconds, [self, color, beam, onFire] {
     if (!self) return;

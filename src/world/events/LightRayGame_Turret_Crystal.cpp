@@ -23,15 +23,18 @@ LightRayGame_Turret_Crystal::LightRayGame_Turret_Crystal(const LightRayGame_Turr
 LightRayGame_Turret_Crystal::~LightRayGame_Turret_Crystal() = default;
 
 namespace {
+// The renderer's own material, or none without a renderer or material.
+Engine::Material* CrystalMaterial(Engine::Renderer* mesh) { return mesh ? mesh->material() : nullptr; }
+
 Engine::TweenPtr TweenCrystalColor(const Engine::Ref<Engine::Renderer>& mesh, Engine::Color to, float delay) {
   Engine::TweenPtr tween = Engine::Tween::To(
       [mesh] {
-        Engine::Renderer* r = mesh.get();
-        const Engine::Color c = r ? r->material()->color() : Engine::Color::white();
+        Engine::Material* m = CrystalMaterial(mesh.get());
+        const Engine::Color c = m ? m->color() : Engine::Color::white();
         return Engine::TweenValue{{c.r, c.g, c.b, c.a}};
       },
       [mesh](const Engine::TweenValue& v) {
-        if (Engine::Renderer* r = mesh.get()) r->material()->SetColor(Engine::Color(v.v[0], v.v[1], v.v[2], v.v[3]));
+        if (Engine::Material* m = CrystalMaterial(mesh.get())) m->SetColor(Engine::Color(v.v[0], v.v[1], v.v[2], v.v[3]));
       },
       Engine::TweenValue{{to.r, to.g, to.b, to.a}}, 4, LightRayGame_Turret_Crystal::kColorSeconds);
   tween->SetEase(Engine::Ease::InOutCubic).SetDelay(delay).SetTarget(mesh.get());
@@ -41,12 +44,12 @@ Engine::TweenPtr TweenCrystalColor(const Engine::Ref<Engine::Renderer>& mesh, En
 
 void LightRayGame_Turret_Crystal::MStart() {
   ManagedBehaviour::MStart();
-  if (Engine::Renderer* mesh = crystalMesh.get()) defaultColor_ = mesh->material()->color();
+  if (Engine::Material* material = CrystalMaterial(crystalMesh.get())) defaultColor_ = material->color();
 }
 
 Engine::Color LightRayGame_Turret_Crystal::MeshColor() const {
-  Engine::Renderer* mesh = crystalMesh.get();
-  return mesh ? mesh->material()->color() : Engine::Color::white();
+  Engine::Material* material = CrystalMaterial(crystalMesh.get());
+  return material ? material->color() : Engine::Color::white();
 }
 
 void LightRayGame_Turret_Crystal::SetColor(Engine::Color color, float duration) {
