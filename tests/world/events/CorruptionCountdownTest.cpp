@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "core/messaging/CoreMessageManager.h"
 #include "core/routines/WaitController.h"
 #include "data/charts/CalendarChartData.h"
 #include "data/charts/LocalizationChartData.h"
@@ -16,9 +17,11 @@
 #include "engine/PlayableDirector.h"
 #include "engine/WidgetKit.h"
 #include "model/GiftInfo.h"
+#include "net/replies/NetworkEventID.h"
 #include "net/replies/gift/GiftMessages.h"
 #include "net/wire/XtReader.h"
 #include "support/TestRuntime.h"
+#include "support/client/NetHarness.h"
 #include "ui/gifts/UI_Popup_Gift.h"
 #include "ui/journey/MoviePlayer.h"
 #include "util/core/CoreDateUtils.h"
@@ -181,6 +184,35 @@ TEST_F(CorruptionCountdownTest, TheOrbGiftStartsTheCutSceneWhenTheLastGiftPopupC
   machine->SetIdle();
   UI_Popup_Gift::AllPopupGiftsClosed();
   EXPECT_FALSE(machine->GivingOrb()) << "one subscription, one cut-scene";
+}
+
+TEST(CorruptionGiftPushTest, TheGiftPushOnTheBusReachesTheCountdownWhileTrapped) {
+  TestSupport::NetHarness net(true, 0.1);
+  OV::Waiters::WaitController::Init();
+  DateTime now(2024, 10, 5);
+  CoreDateUtils::SetWorldClock([&now] { return now; });
+  auto* calendars = GameObject::Create("calendars")->AddComponent<CalendarChartData>();
+  calendars->SetInstance();
+  auto calendar = std::make_shared<CalendarDef>();
+  calendar->defID = "90948";
+  calendar->SetRange(DateTime(2024, 10, 1).Ticks(), DateTime(2024, 10, 11).Ticks());
+  calendars->CacheDef(calendar);
+  UI_Popup_Gift::AllPopupGiftsClosed.Clear();
+  auto* machine = GameObject::Create("Machine")->AddComponent<CorruptionMachine>();
+  auto* countdown = GameObject::Create("Corruption")->AddComponent<GLOAM2024_Corruption>();
+  countdown->corruptionMachine = machine;
+  countdown->MStart();
+  GiftListMessage message(XtReader::Split("gp%-1%0"));
+  auto gift = std::make_shared<GiftInfo>();
+  gift->itemDefId = "89608";
+  message.Gifts.push_back(gift);
+  CoreMessageManager::SendMessage(NetworkEventID::GiftPush, message);
+  net.t().Frames(1);
+  UI_Popup_Gift::AllPopupGiftsClosed();
+  EXPECT_TRUE(machine->GivingOrb());
+  countdown->MOnDestroy();
+  UI_Popup_Gift::AllPopupGiftsClosed.Clear();
+  CoreDateUtils::SetWorldClock({});
 }
 
 }  // namespace
