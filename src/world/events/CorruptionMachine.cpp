@@ -9,6 +9,7 @@
 #include "engine/MemberTableBuilder.h"
 #include "engine/PlayableDirector.h"
 #include "ui/framework/KVRTWindowManager.h"
+#include "util/InvariantNumber.h"
 #include "world/AvatarManager.h"
 #include "world/levels/LevelPlayerVirtualCamera.h"
 
@@ -78,7 +79,7 @@ void CorruptionMachine::SetGiveOrb() {
       },
       OV::Waiters::WaiterID(kGiveOrbWait));
   _givingOrb = true;
-  Dbg::Log("#Corruption# The machine gives the orb for " + std::to_string(length) + " s");
+  Dbg::Log("#Corruption# The machine gives the orb for " + Invariant::ToString(length) + " s");
 }
 
 void CorruptionMachine::SetIdle() {

@@ -85,15 +85,13 @@ void GLOAM2025_LvD::OnInvasionData(const std::map<int32_t, InvasionGraphNode>& n
       if (Engine::GameObject* o = object.get()) o->SetActive(true);
   } else {
     warpingMusic_ = true;
-    WarpMusicWhenPlaying();
+    WarpSceneMusicSoon();
   }
   for (const Engine::Ref<InvasionPostProcessDistanceCheck>& check : effectDistanceChecks)
     if (InvasionPostProcessDistanceCheck* c = check.get()) c->SetCanControlEffect(!liberated);
 }
 
 // Every 0.25 s until the scene music plays through a source: that source's object gets the warper.
-void GLOAM2025_LvD::WarpMusicWhenPlaying() { WarpSceneMusicSoon(); }
-
 void GLOAM2025_LvD::WarpSceneMusicSoon() {
   OV::Waiters::WaitController::DoAfterWait(kMusicCheckSeconds, [] {
     CoreSceneMusic* music = CoreSceneMusic::Instance();

@@ -43,7 +43,6 @@ class GLOAM2025_LvD : public SceneBehaviour {
   void OnDestroy() override;
 
  private:
-  void WarpMusicWhenPlaying();
   static void WarpSceneMusicSoon();
   bool liberated_ = false;
   bool warpingMusic_ = false;
