@@ -204,6 +204,8 @@ void FakeServerManager::OnLevelLoaded(Message&) {
   if (!Engine::BuildSettings::GetString(CloneSetting, "").empty()) SpawnFakeClone();
   if (!Engine::BuildSettings::GetString(VisitorSetting, "").empty()) AnnounceVisitor();
   if (!Engine::BuildSettings::GetString(RoomChestSetting, "").empty()) PushRoomChest();
+  const std::string lightDarkLevel = Engine::BuildSettings::GetString(LightDarkSetting, "");
+  if (!lightDarkLevel.empty() && lightDarkLevel == lastLevelDefId_) PushLightDarkEvent();
   if (!giftsPushed_ && !Engine::BuildSettings::GetString(GiftsSetting, "").empty()) {
     giftsPushed_ = true;
     PushGifts();
@@ -487,6 +489,7 @@ void FakeServerManager::RoomJoinReply(const std::string& roomPath, const std::st
                                       const std::string& localizedNameId, const std::string& displayName,
                                       bool worldLevel) {
   joinedWorldLevel_ = worldLevel;
+  lastLevelDefId_ = levelDefId;
   Reply({"rj", "0", "1", roomPath, levelDefId, "1", displayName, localizedNameId, Id(UserInfo::Me::AvatarInvId), "0"});
   if (clearAvatars) clearAvatars();
 }

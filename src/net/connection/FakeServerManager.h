@@ -205,6 +205,13 @@ class FakeServerManager : public SingletonManagerBase<FakeServerManager> {
   // of another item, or a second one, is answered as refused.
   static constexpr const char* RoomChestSetting = "fakeServerRoomChest";
   void PushRoomChest();
+  // The build setting "fakeServerLightDark": the def id of a level holding the light-versus-dark
+  // event (FakeServerLightDark.cpp). Set, each load of that level this server joined pushes the
+  // event's room events: progress 60 % with 300 light and 299 dark points ("84029"), the turret
+  // game's Ready state for 30 s ("84204"), and 3 s later a round result of 5 light to 2 dark
+  // points ("84207").
+  static constexpr const char* LightDarkSetting = "fakeServerLightDark";
+  void PushLightDarkEvent();
 
   // Guest accounts (FakeServerAccounts.cpp), the offline stand-in of the account web service and
   // the account zone: `FindServerForCreateAccount` answers in the next update as the web service
@@ -278,6 +285,7 @@ class FakeServerManager : public SingletonManagerBase<FakeServerManager> {
   // "re": the room events the player raises.
   void RoomEvent(const std::vector<std::string>& params);
   static Engine::Routine RunMicrogame(Engine::Ref<FakeServerManager> self, std::string objectId);
+  static Engine::Routine PushLightDarkResult(Engine::Ref<FakeServerManager> self);
   void DungeonMessage(const std::string& code);
   void PhantomStart();
   void PhantomMessage(const std::vector<std::string>& params);
@@ -356,6 +364,7 @@ class FakeServerManager : public SingletonManagerBase<FakeServerManager> {
   std::vector<std::pair<int32_t, std::string>> pushedGifts_;
   bool giftsPushed_ = false;
   std::string lastRoomPath_;
+  std::string lastLevelDefId_;  // of the last room this server joined
   std::vector<DenEntry> den_;
   bool denSeeded_ = false;
 

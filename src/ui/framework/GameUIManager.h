@@ -32,6 +32,7 @@ class PackPointUpdateMessage;
 class PendingMembershipReadyMessage;
 class PetExpeditionCompleteMessage;
 class RoomWishingWellProgressMessage;
+struct RoomEventData_LvDProgress;
 
 class GameUIManager : public SingletonManagerBase<GameUIManager> {
   KVRT_TYPE(GameUIManager, SingletonManagerBase<GameUIManager>, "GameUIManager")
@@ -100,6 +101,9 @@ class GameUIManager : public SingletonManagerBase<GameUIManager> {
   std::vector<std::shared_ptr<DenStoreBuyMessage>> _queuedDenStorePurchases;
   // A plain white texture (set in the scene), shown under custom materials of pictures.
   Engine::Ref<Engine::Texture> whiteTexture;
+  // The latest light-versus-dark progress record, kept for level objects enabled after it came;
+  // none until the first. Written by those objects, never by the manager.
+  std::shared_ptr<RoomEventData_LvDProgress> lvdProgress;
 
   static bool NewFirstPlayerExperience();
   // Set once the statue event's global counter reaches its threshold; never cleared.
