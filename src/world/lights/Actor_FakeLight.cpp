@@ -1,6 +1,7 @@
 #include "world/lights/Actor_FakeLight.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/CorePlatformManager.h"
 #include "core/routines/GCR.h"
@@ -50,24 +51,26 @@ Color Actor_FakeLight::GetFinalColor() const {
 
 Actor_FakeLight::Sample Actor_FakeLight::GetColorsForPosition(Vector3 position) {
   Sample sample;
-  std::erase_if(activeInScene, [](const Ref<Actor_FakeLight>& light) { return !light; });
+  bool destroyed = false;
   for (const Ref<Actor_FakeLight>& entry : activeInScene) {
     const Actor_FakeLight* light = entry.get();
-    const float r = light->Radius();
-    const float f = light->falloff;
-    const float d = Vector3::Distance(position, light->transform()->position());
-    float t;
-    if (f > 0) {
-      if (d * d > (r + f) * (r + f)) continue;
-      t = std::clamp(1 - (std::clamp(d, r, r + f) - r) / f, 0.0f, 1.0f);
-    } else {
-      if (d > r) continue;
-      t = 1;
+    if (!light) {
+      destroyed = true;
+      continue;
     }
+    const Engine::Transform* at = light->transform();
+    const float r = at->localScale().x;
+    const float f = light->falloff;
+    // The squared test first: most lights are out of reach.
+    const float reach = f > 0 ? r + f : r;
+    const float d2 = (position - at->position()).sqrMagnitude();
+    if (d2 > reach * reach) continue;
+    const float t = f > 0 ? std::clamp(1 - (std::clamp(std::sqrt(d2), r, r + f) - r) / f, 0.0f, 1.0f) : 1.0f;
     const Color c = light->GetFinalColor();
     sample.color = sample.color * ((c - Color{1, 1, 1, 1}) * t + Color{1, 1, 1, 1});
     if (light->animated) sample.animated = true;
   }
+  if (destroyed) std::erase_if(activeInScene, [](const Ref<Actor_FakeLight>& light) { return !light; });
   return sample;
 }
 
