@@ -9,9 +9,9 @@
 // jiggle, tier effects, the extra bundle, quality and distance bands), ActorMeshLooks.cpp (eyes,
 // eyelashes, pattern, colours, material looks, probe colours and the animated fake lights),
 // ActorMeshAccessories.cpp (attaching, removal, sets, effect attachments, look-ups, player fit
-// and foot height). The steps later work owns (fantasy attributes, optional nodes, animation,
-// fading, attach-node choice and the placing pass) live in ActorMeshLaterSteps.cpp and record
-// their names in `lookSteps`.
+// and foot height), ActorMeshFantasy.cpp (fantasy attributes). The steps later work owns (optional
+// nodes, animation, fading, attach-node choice and the placing pass) live in
+// ActorMeshLaterSteps.cpp and record their names in `lookSteps`.
 //
 // StartBuild is the entry point of the controller: a build started while an earlier one still
 // runs on the same mesh stops the earlier one first (and clears a cache pending mark it set), so
@@ -54,6 +54,8 @@ class AvatarDef;
 class BundleIDDef;
 class ClothingInfo;
 class ColorDef;
+class WishAttributeDef;
+class WishTraitDef;
 struct FitOffset;
 enum class ActorMeshAccessoryAttachPoint : int32_t;
 enum class PerformanceLevel : int32_t;
@@ -128,6 +130,24 @@ class ActorMesh : public ManagedBehaviour {
   void SetBlack();
   Engine::Color LastFakeLightMultColor() const { return _lastFakeLightMultColor; }
 
+  // --- fantasy attributes (ActorMeshFantasy.cpp) ---
+  // Switches the model's trait nodes to the shown record's traits, sets the size scale (1 first)
+  // and the kitsune's tails; FantasyNodes then holds every node it switched.
+  void SetAttributes();
+  const std::vector<Engine::Ref<Engine::Transform>>& FantasyNodes() const { return _fantasyNodes; }
+  // Starts the extra tail pieces of the worn tail accessory staggered, the middle one last.
+  void ApplyAnimationDelayToKitsuneTailAnimations();
+
+ private:
+  void UpdateMeshNodeForAttribute(const WishAttributeDef& attribute, const WishTraitDef& chosen, bool withEffectNodes);
+  void UpdateUnicornHornLengthNodeForAttribute(const WishTraitDef& hornType, const WishAttributeDef& lengths,
+                                               const WishTraitDef& chosen);
+  void UpdateKitsuneTailCountForAttribute(const WishTraitDef& tailType, const WishAttributeDef& counts,
+                                          const WishTraitDef& chosen);
+  std::vector<Engine::Ref<Engine::Transform>> _fantasyNodes;
+
+ public:
+
   // --- nodes (none while the mesh is unfinished) ---
   Engine::Transform* GetNode(std::initializer_list<std::string_view> names, bool optional = false);
   Engine::Transform* HeadNode();
@@ -196,7 +216,6 @@ class ActorMesh : public ManagedBehaviour {
   Engine::Routine AdjustCustomizerHeight(float height);
 
   // --- steps later work owns (ActorMeshLaterSteps.cpp) ---
-  void SetAttributes();
   void UpdateOptionalNodes(int32_t extraOptionFlags);
   void PlayAnim(const std::string& name, bool oneShot);
   // The animator's parameters and speed; nothing without an animator.

@@ -380,7 +380,7 @@ Engine::Routine ActorMesh::AttachRoutine(Ref<ActorMesh> self, std::shared_ptr<Cl
   SharedUtils::HandleCustomAccessoryItem(info.get(), main, def.get());
   if (outResult) outResult(record.get());
   self->AccessoryHeightCheck(*record, true);
-  if (animal && animal->defID == "99875" && def->attachPoint == AP::tail) self->lookSteps.emplace_back("ApplyAnimationDelayToKitsuneTailAnimations");
+  if (animal && animal->defID == "99875" && def->attachPoint == AP::tail) self->ApplyAnimationDelayToKitsuneTailAnimations();
   // Removed by another run meanwhile: its pieces would stay inactive under the mesh.
   if (std::find(self->_attachedAccessories.begin(), self->_attachedAccessories.end(), record) ==
       self->_attachedAccessories.end())

@@ -35,8 +35,6 @@ std::vector<Node> ActorMeshLaterSteps::StandardNodes(AP attachPoint, bool eightL
   }
 }
 
-void ActorMesh::SetAttributes() { lookSteps.emplace_back("SetAttributes"); }
-
 void ActorMesh::UpdateOptionalNodes(int32_t flags) {
   _extraOptions = flags;
   lookSteps.emplace_back("UpdateOptionalNodes");

@@ -8,7 +8,6 @@
 #include "actors/ActorMesh.h"
 #include "actors/ActorMeshAttachedAccessory.h"
 #include "actors/ActorMesh_ShaderOverride.h"
-#include "actors/Actor_FakeLight.h"
 #include "actors/Actor_Pet.h"
 #include "content/cache/ObjectCacheManager.h"
 #include "core/CorePlatformManager.h"
@@ -32,6 +31,7 @@
 #include "model/PetInfo.h"
 #include "model/UserInfo.h"
 #include "util/CoreTransformExtensions.h"
+#include "world/lights/Actor_FakeLight.h"
 // The expedition flag and the colour-copying effects belong to higher layers; only read here.
 #include "economy/ExpeditionManager.h"
 #include "world/FX_Colorize.h"

@@ -83,6 +83,12 @@ class Animation final : public Behaviour {
   AnimationState* operator[](std::string_view name) { return GetState(name); }
   // The state of the first clip added; nullptr without clips.
   AnimationState* FirstState() { return states_.empty() ? nullptr : states_.front().get(); }
+  // Every state, in the order the clips were added.
+  std::vector<AnimationState*> states() const {
+    std::vector<AnimationState*> all;
+    for (const auto& state : states_) all.push_back(state.get());
+    return all;
+  }
 
   // Plays the default clip, or the named one; false when it is missing.
   bool Play(PlayMode mode = PlayMode::StopSameLayer);

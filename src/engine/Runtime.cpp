@@ -23,6 +23,7 @@
 #include "engine/Scene.h"
 #include "engine/Screen.h"
 #include "engine/SceneRegistry.h"
+#include "engine/Shader.h"
 #include "engine/TimeState.h"
 #include "engine/Transform.h"
 
@@ -128,6 +129,7 @@ Runtime::~Runtime() {
   ImpulseManager::Clear();
   AnimationStage::Reset();
   ImmediateGui::Reset();
+  Shader::ResetGlobals();
   gCurrent = nullptr;
 }
 

@@ -1,6 +1,11 @@
 #include "engine/Shader.h"
 
 #include <algorithm>
+#include <map>
+#include <variant>
+
+#include "engine/Color.h"
+#include "engine/Texture.h"
 
 namespace Engine {
 
@@ -87,6 +92,64 @@ Shader* Shader::Find(std::string_view name) {
   Shader* made = Asset::Make<Shader>(std::string(name));
   Build(*made);
   return made;
+}
+
+// ---- global values ----
+
+namespace {
+
+using GlobalValue = std::variant<Ref<Texture>, Vector4, Color>;
+
+struct Globals {
+  std::map<std::string, GlobalValue, std::less<>> values;
+  int writes = 0;
+};
+
+Globals& TheGlobals() {
+  static Globals globals;
+  return globals;
+}
+
+void SetGlobal(std::string_view name, GlobalValue value) {
+  Globals& g = TheGlobals();
+  g.values.insert_or_assign(std::string(name), std::move(value));
+  ++g.writes;
+}
+
+template <class T>
+const T* GetGlobal(std::string_view name) {
+  const Globals& g = TheGlobals();
+  const auto it = g.values.find(name);
+  return it == g.values.end() ? nullptr : std::get_if<T>(&it->second);
+}
+
+}  // namespace
+
+void Shader::SetGlobalTexture(std::string_view name, Texture* texture) { SetGlobal(name, Ref<Texture>(texture)); }
+void Shader::SetGlobalVector(std::string_view name, const Vector4& value) { SetGlobal(name, value); }
+void Shader::SetGlobalColor(std::string_view name, const Color& value) { SetGlobal(name, value); }
+
+Texture* Shader::GetGlobalTexture(std::string_view name) {
+  const Ref<Texture>* texture = GetGlobal<Ref<Texture>>(name);
+  return texture ? texture->get() : nullptr;
+}
+
+Vector4 Shader::GetGlobalVector(std::string_view name) {
+  const Vector4* value = GetGlobal<Vector4>(name);
+  return value ? *value : Vector4{};
+}
+
+Color Shader::GetGlobalColor(std::string_view name) {
+  const Color* value = GetGlobal<Color>(name);
+  return value ? *value : Color{0, 0, 0, 0};
+}
+
+bool Shader::HasGlobal(std::string_view name) { return TheGlobals().values.contains(name); }
+int Shader::GlobalWriteCount() { return TheGlobals().writes; }
+
+void Shader::ResetGlobals() {
+  TheGlobals().values.clear();
+  TheGlobals().writes = 0;
 }
 
 }  // namespace Engine

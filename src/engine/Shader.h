@@ -12,6 +12,9 @@
 
 namespace Engine {
 
+struct Color;
+class Texture;
+
 enum class ShaderPropertyType { Color = 0, Vector = 1, Float = 2, Range = 3, Texture = 4, Int = 5 };
 
 // Blend factor codes as materials store them ("_SrcBlend" 5 = source alpha...).
@@ -77,6 +80,19 @@ class Shader final : public Asset {
 
   const std::vector<std::string>& keywords() const { return keywords_; }
   void AddKeyword(std::string keyword) { keywords_.push_back(std::move(keyword)); }
+
+  // Global values, read by every material that sets no value of its own: a table by name. Each
+  // set counts one write; an unset name reads back none (texture) or zero (vector, colour).
+  static void SetGlobalTexture(std::string_view name, Texture* texture);
+  static void SetGlobalVector(std::string_view name, const Vector4& value);
+  static void SetGlobalColor(std::string_view name, const Color& value);
+  static Texture* GetGlobalTexture(std::string_view name);
+  static Vector4 GetGlobalVector(std::string_view name);
+  static Color GetGlobalColor(std::string_view name);
+  static bool HasGlobal(std::string_view name);
+  static int GlobalWriteCount();
+  // Forgets every global value and the count (a new runtime).
+  static void ResetGlobals();
 
   ShaderRaster& raster() { return raster_; }
   const ShaderRaster& raster() const { return raster_; }

@@ -11,15 +11,14 @@
 
 #include "BuiltActorSession.h"
 #include "actors/ActorMeshAttachedAccessory.h"
-#include "actors/Actor_FakeLight.h"
 #include "core/CorePlatformManager.h"
 #include "core/DeviceQualityLevel.h"
 #include "core/routines/GCR.h"
 #include "data/catalogue/OfferDefs.h"
 #include "data/charts/AvatarAccessoryChartData.h"
-#include "data/charts/BundleIDChartData.h"
 #include "data/charts/AvatarEyeChartData.h"
 #include "data/charts/AvatarPatternChartData.h"
+#include "data/charts/BundleIDChartData.h"
 #include "data/charts/ColorChartData.h"
 #include "data/charts/PetChartData.h"
 #include "data/defs/AvatarAccessoryDef.h"
@@ -33,6 +32,7 @@
 #include "ui/framework/KVRTWindow.h"
 #include "ui/framework/KVRTWindowManager.h"
 #include "world/RoomManager.h"
+#include "world/lights/Actor_FakeLight.h"
 
 namespace {
 
@@ -172,19 +172,27 @@ TEST_F(ActorLookTest, EyelashesShowWithTheEyeTexture) {
 TEST_F(ActorLookTest, OneAnimatedLightRoutinePerMeshOnHighDevicesOnly) {
   ActorMesh* mesh = Built();
   mesh->finishedBuildingAccessories = true;
-  Actor_FakeLight::sampler = [](Engine::Vector3) {
-    return std::optional<Actor_FakeLight::Sample>({{0.5f, 0.5f, 0.5f, 1}, true});
-  };
   CorePlatformManager::SetDeviceQualityValue(DeviceQualityLevel::Medium);
+  // An animated light over the actor whose two colours agree, so its flicker keeps the colour.
+  GameObject* lamp = GameObject::Create("Lamp");
+  lamp->SetActive(false);
+  lamp->transform()->SetPosition(mesh->transform()->position());
+  auto* light = lamp->AddComponent<Actor_FakeLight>();
+  light->color = light->color2 = Color{0.5f, 0.5f, 0.5f, 1};
+  light->animated = true;
+  lamp->SetActive(true);
   mesh->UpdateLighting(true);
-  EXPECT_EQ(Actor_FakeLight::samples, 0) << "Medium devices sample no lights";
+  ExpectColor(mesh->LastFakeLightMultColor(), {1, 1, 1, 1});
+  EXPECT_FALSE(mesh->AnimatedFakeLightRunning()) << "Medium devices sample no lights";
   CorePlatformManager::SetDeviceQualityValue(DeviceQualityLevel::High);
   mesh->UpdateLighting(true);
   mesh->UpdateLighting(true);
   EXPECT_TRUE(mesh->AnimatedFakeLightRunning());
   ExpectColor(MaterialOf(mesh, "Body")->GetColor("_ProbeColorMult"), {0.5f, 0.5f, 0.5f, 1});
+  // The routine resamples every frame: a new light colour reaches the body unasked.
+  light->color = light->color2 = Color{0.25f, 0.5f, 1, 1};
   t_->Frames(3);
-  EXPECT_GE(Actor_FakeLight::samples, 4) << "the routine resamples every frame";
+  ExpectColor(MaterialOf(mesh, "Body")->GetColor("_ProbeColorMult"), {0.25f, 0.5f, 1, 1});
   // The actor stops: no resample, the routine ends.
   mesh->UpdateLighting(false);
   EXPECT_FALSE(mesh->AnimatedFakeLightRunning());

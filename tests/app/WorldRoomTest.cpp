@@ -10,6 +10,7 @@
 #include "actors/Avatar_Local.h"
 #include "content/CoreBundleManager.h"
 #include "core/Core.h"
+#include "core/CorePlatformManager.h"
 #include "shared/CoreStatics.h"
 #include "core/messaging/CoreEventID.h"
 #include "core/messaging/CoreMessageManager.h"
@@ -18,6 +19,8 @@
 #include "engine/GameObject.h"
 #include "engine/Physics.h"
 #include "engine/Scene.h"
+#include "engine/Shader.h"
+#include "engine/Texture.h"
 #include "engine/Transform.h"
 #include "engine/VirtualCamera.h"
 #include "model/AvatarInfo.h"
@@ -36,6 +39,8 @@
 #include "world/LevelBase.h"
 #include "world/PlayerCamera.h"
 #include "world/RoomManager.h"
+#include "world/lights/Actor_FakeLight.h"
+#include "world/lights/Actor_Global_ShadowLight.h"
 
 namespace {
 
@@ -134,6 +139,32 @@ TEST_F(WorldRoomTest, LogInAndLoadTheSampleWorldLevel) {
                             "Unabled to create Actor", "failed to load!", "UpdateAvatarInfo", "Unable to load mesh",
                             "_meshAnimator is NULL", "Failed to load animator", "Missing Body"})
     EXPECT_EQ(t_.log().Count(fault), 0u) << fault << "\n" << t_.log().Dump();
+
+  // The level's actor lights: the global light pushed its textures and its light position, the
+  // pond's local light (the last enabled) its colour, with the default shadow colour; the
+  // shadow light took the default rotation; the fire's fake light tints the avatar at the spawn.
+  t_.Frames(2);
+  Engine::Texture* brdf = Engine::Shader::GetGlobalTexture("_KV_Global_BRDF");
+  ASSERT_NE(brdf, nullptr);
+  EXPECT_EQ(brdf->name(), "actorbrdf");
+  ASSERT_NE(Engine::Shader::GetGlobalTexture("_KV_Global_Eye_BRDF"), nullptr);
+  EXPECT_EQ(Engine::Shader::GetGlobalTexture("_KV_Global_Eye_BRDF")->name(), "actoreyebrdf");
+  EXPECT_EQ(Engine::Shader::GetGlobalVector("_KV_Global_Light_Pos"), (Engine::Vector4{-40, 30, 25, 0}));
+  EXPECT_EQ(Engine::Shader::GetGlobalColor("_KV_Global_Light_Color"), (Engine::Color{1, 0.95f, 0.85f, 1}));
+  EXPECT_EQ(Engine::Shader::GetGlobalColor("_KV_Global_Shadow_Color"), (Engine::Color{0.25f, 0, 0.25f, 0.5f}));
+  ASSERT_NE(Actor_Global_ShadowLight::instance(), nullptr);
+  EXPECT_EQ(Actor_Global_ShadowLight::instance()->transform()->rotation(), Engine::Quaternion::Euler({49, 36, -36}));
+  // The sample device is Medium (20): the fire registers (11 and up) but the avatar does not
+  // sample it (above 29 only); on a High device the avatar takes its colour.
+  EXPECT_EQ(CorePlatformManager::DeviceQuality(), DeviceQualityLevel::Medium);
+  ASSERT_EQ(Actor_FakeLight::ActiveInScene().size(), 1u);
+  EXPECT_EQ(Actor_FakeLight::GetColorsForPosition(avatar->transform()->position()).color,
+            (Engine::Color{1, 0.8f, 0.6f, 1}));
+  EXPECT_EQ(body->LastFakeLightMultColor(), (Engine::Color{1, 1, 1, 1}));
+  CorePlatformManager::SetDeviceQualityValue(DeviceQualityLevel::High);
+  body->UpdateLighting(true);
+  EXPECT_EQ(body->LastFakeLightMultColor(), (Engine::Color{1, 0.8f, 0.6f, 1}));
+  CorePlatformManager::SetDeviceQualityValue(DeviceQualityLevel::Medium);
 
   // The world screen as `--dump-ui` prints it: the overlay canvas of the actors (kept from the
   // main UI scene across the level load) with one overlay, the local avatar's, whose name bar

@@ -31,6 +31,29 @@ TEST(ShaderTest, FindsBuiltInAndContentShadersByName) {
   EXPECT_EQ(Shader::Find("Custom/Crest"), nullptr);
 }
 
+TEST(ShaderTest, GlobalValuesReadBackByNameAndCountEveryWrite) {
+  TestRuntime t;
+  EXPECT_FALSE(Shader::HasGlobal("_Light_Pos"));
+  EXPECT_EQ(Shader::GetGlobalVector("_Light_Pos"), Vector4::zero());
+  EXPECT_EQ(Shader::GetGlobalTexture("_Lookup"), nullptr);
+  auto* lookup = Asset::Make<Texture2D>(2, 2);
+  Shader::SetGlobalTexture("_Lookup", lookup);
+  Shader::SetGlobalVector("_Light_Pos", {1, 2, 3, 0});
+  Shader::SetGlobalColor("_Light_Color", Color{0.5f, 0.25f, 1, 1});
+  Shader::SetGlobalColor("_Light_Color", Color{0.2f, 0.6f, 1, 1});  // same value name: replaced, counted
+  EXPECT_EQ(Shader::GlobalWriteCount(), 4);
+  EXPECT_EQ(Shader::GetGlobalTexture("_Lookup"), lookup);
+  EXPECT_EQ(Shader::GetGlobalVector("_Light_Pos"), (Vector4{1, 2, 3, 0}));
+  EXPECT_EQ(Shader::GetGlobalColor("_Light_Color"), (Color{0.2f, 0.6f, 1, 1}));
+  // A name read as another kind answers the empty value of that kind.
+  EXPECT_EQ(Shader::GetGlobalVector("_Light_Color"), Vector4::zero());
+  Object::DestroyImmediate(lookup);
+  EXPECT_EQ(Shader::GetGlobalTexture("_Lookup"), nullptr) << "a destroyed texture reads back as none";
+  Shader::ResetGlobals();
+  EXPECT_EQ(Shader::GlobalWriteCount(), 0);
+  EXPECT_FALSE(Shader::HasGlobal("_Light_Color"));
+}
+
 TEST(MaterialTest, PropertiesFallBackToTheShadersDefaults) {
   TestRuntime t;
   Shader* shader = Asset::Make<Shader>("Custom/Props");

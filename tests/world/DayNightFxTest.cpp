@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "actors/Actor_Global_Light.h"
+#include "core/audio/CoreAudioSource.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "core/messaging/Message.h"
 #include "data/defs/LevelDef.h"
@@ -34,7 +34,7 @@
 #include "world/fx/DayNightDynamicTint.h"
 #include "world/fx/DayNightLevelTint.h"
 #include "world/fx/DayNightToggle.h"
-#include "core/audio/CoreAudioSource.h"
+#include "world/lights/Actor_Global_Light.h"
 
 namespace {
 

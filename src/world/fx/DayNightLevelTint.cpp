@@ -3,7 +3,6 @@
 #include <algorithm>
 
 // The global actor light belongs to the actors, a layer above.
-#include "actors/Actor_Global_Light.h"
 #include "core/Core.h"
 #include "core/logging/Dbg.h"
 #include "core/messaging/CoreMessageManager.h"
@@ -18,6 +17,7 @@
 #include "util/CoreParticleSystemExtensions.h"
 #include "world/DayNightCycleManager.h"
 #include "world/RoomManager.h"
+#include "world/lights/Actor_Global_Light.h"
 
 using Engine::Color;
 using Engine::Ref;

@@ -3,7 +3,6 @@
 #include <string>
 
 // The global actor light and the local avatar's mover belong to the actors, a layer above.
-#include "actors/Actor_Global_Light.h"
 #include "actors/Actor_Mover_World.h"
 #include "actors/Avatar_Local.h"
 #include "engine/BundleTypes.h"
@@ -16,6 +15,7 @@
 #include "world/fx/DayNightIgnoreMesh.h"
 #include "world/fx/DayNightLevelTint.h"
 #include "world/fx/DayNightOverride.h"
+#include "world/lights/Actor_Global_Light.h"
 
 Engine::MemberTable DayNightIgnoreMesh::MakeMemberTable() {
   return Engine::MemberTableBuilder<DayNightIgnoreMesh>("DayNightIgnoreMesh")
