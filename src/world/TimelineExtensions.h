@@ -1,6 +1,7 @@
 #pragma once
 // Plays a timeline backwards frame by frame on the persistent extension host, and compares
 // timeline times approximately.
+#include "engine/Object.h"
 #include "engine/Routine.h"
 
 namespace Engine {

@@ -28,6 +28,7 @@
 
 namespace {
 
+using bundletest::EncodeBundle;
 using bundletest::WriteBytes;
 using Engine::GameObject;
 using Engine::Transform;
