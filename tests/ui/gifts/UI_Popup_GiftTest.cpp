@@ -20,6 +20,7 @@
 #include "data/defs/AvatarDef.h"
 #include "data/catalogue/TimedOfferDefs.h"
 #include "data/defs/BuddyCardItemsDef.h"
+#include "data/features/BookDefs.h"
 #include "data/features/InterfaceDefs.h"
 #include "economy/ExpeditionManager.h"
 #include "net/replies/pet/PetMessages.h"
@@ -512,6 +513,11 @@ class UI_Popup_GiftKindsTest : public UI_Popup_GiftTest {
     Me::SetUser(me);
   }
 
+  void TearDown() override {
+    UI_Popup_GiftTest::TearDown();
+    UserInfo::Clear();
+  }
+
   BadgeChartData* badges_ = nullptr;
 };
 
@@ -783,6 +789,26 @@ TEST_F(UI_Popup_GiftKindsTest, AnExpeditionGiftNamesItsPetAndTakesItsExpeditionM
   lost->fromId = 78;  // no such pet
   ShowOnly(lost);
   EXPECT_TRUE(t.log().Contains("no pet set for completed expedition background refresh"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UI_Popup_GiftTest, AnEBookGiftIsShownThoughItsDefIsABook) {
+  auto gift = Gift(InventoryType::EBook, 1001);
+  auto book = std::make_shared<EBookDef>();
+  book->defID = "9500";
+  book->bundleID = "Books/Missing/";
+  gift->itemDefId = "9500";
+  gift->itemDef = book;
+  UI_Popup_Gift::Open(gift);
+  t.Frames(60);
+  ASSERT_NE(Popup(), nullptr);
+  EXPECT_EQ(Popup()->gift(), gift) << "not skipped for want of a purchasable def";
+  EXPECT_TRUE(UI_Popup_Gift::ItemSpawned) << "a book that does not load still lets the gift be taken";
+  PressGift("btn_ok");
+  EXPECT_EQ(Sent("gr"), (std::vector<std::vector<std::string>>{{"1001", "1"}}));
 }
 
 }  // namespace
