@@ -942,8 +942,9 @@ void UI_Popup_Gift::MUpdate() {
   const bool covered = UI_Window_ItemHighlight::hasInstance || UI_Window_ChooseItem::hasInstance ||
                        UI_Window_IncentivizedAdUpsell::hasInstance || UI_Window_PrizeList::hasInstance ||
                        (UI_Window_PetShop::instance() && _gift && _gift->clientCanCustomize && _giftDef);
-  if (_depthTransform && _depthTransform->gameObject()->activeSelf() == covered)
-    _depthTransform->gameObject()->SetActive(!covered);
+  // A depth root on the popup itself would stop this very update: only a child is hidden.
+  Engine::Transform* depth = _depthTransform.get();
+  if (depth && depth != transform() && depth->gameObject()->activeSelf() == covered) depth->gameObject()->SetActive(!covered);
 }
 
 void UI_Popup_Gift::CheckAndRefreshExpeditions() {

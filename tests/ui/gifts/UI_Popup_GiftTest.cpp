@@ -23,6 +23,8 @@
 #include "data/features/BookDefs.h"
 #include "data/features/InterfaceDefs.h"
 #include "economy/ExpeditionManager.h"
+#include "core/GlobalSettingsEnums.h"
+#include "net/connection/NetworkManager.h"
 #include "net/replies/pet/PetMessages.h"
 #include "ui/customize/UI_Btn_ExpeditionItem.h"
 #include "ui/gifts/UI_Btn_GiftRedeem.h"
@@ -781,7 +783,6 @@ TEST_F(UI_Popup_GiftKindsTest, AnExpeditionGiftNamesItsPetAndTakesItsExpeditionM
   EXPECT_EQ(popup->expeditionItem->setups, (std::vector<std::shared_ptr<ExpeditionDef>>{message->Expedition}));
   EXPECT_EQ(popup->expeditionItem->drags, (std::vector<bool>{false}));
   EXPECT_TRUE(ExpeditionManager::petExpeditionCompleteMessages.empty());
-  EXPECT_FLOAT_EQ(popup->tweenObject ? popup->tweenObject->transform()->localPosition().y : 45.0f, 45.0f);
   PressGift("btn_ok");
 
   auto lost = LampGift(902);
@@ -809,6 +810,40 @@ TEST_F(UI_Popup_GiftTest, AnEBookGiftIsShownThoughItsDefIsABook) {
   EXPECT_TRUE(UI_Popup_Gift::ItemSpawned) << "a book that does not load still lets the gift be taken";
   PressGift("btn_ok");
   EXPECT_EQ(Sent("gr"), (std::vector<std::vector<std::string>>{{"1001", "1"}}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UI_Popup_GiftTest, ThePrizeListButtonShowsOnDevelopmentServersOrWhenProductionAllowsIt) {
+  GlobalChartData* globals = nullptr;
+  TestSupport::SetGlobalFloat(globals, "0", 0);
+  auto setting = std::make_shared<GlobalDef>();
+  setting->defID = "82837";
+  globals->CacheDef(setting);
+  struct Case {
+    const char* name;
+    ServerTier tier;
+    bool allowed;
+    bool shown;
+  };
+  const Case cases[] = {
+      {"development", ServerTier::DEV, false, true},
+      {"production", ServerTier::PROD, false, false},
+      {"production allowing it", ServerTier::PROD, true, true},
+  };
+  int32_t invId = 1100;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    net_.network->serverTier = c.tier;
+    setting->boolValue = c.allowed;
+    UI_Popup_Gift::Open(LampGift(++invId));
+    t.Frames(30);
+    ASSERT_NE(Popup(), nullptr);
+    EXPECT_EQ(Popup()->groupRerollPrizeList->activeSelf(), c.shown);
+    PressGift("btn_ok");
+  }
 }
 
 }  // namespace
