@@ -271,6 +271,11 @@ void UI_Popup_Gift::Setup(GiftDetails details) {
   ShowGiftObject(groupRare, _giftDef && _giftDef->isRare());
   for (const auto& group : {groupPotion, groupBlueprint, groupDescription, groupReroll, groupColorPicker})
     ShowGiftObject(group, false);
+  // What a bundle or customizable gift changed goes back to the template's own for the next gift.
+  ShowGiftObject(groupBundleSelection, false);
+  ShowGiftObject(groupPotionDuration, false);
+  if (labelOK) labelOK->text = _initialOkText;
+  if (groupItemName) groupItemName->transform()->SetLocalScale(_initialNameScale);
   if (craftingInfoButton) ShowGiftObject(Engine::Ref<Engine::GameObject>(craftingInfoButton->gameObject()), false);
   _colorlist.clear();
   _rerollPrizeDef = _gift && !_gift->giftFromPrizeDefId.empty()
@@ -337,6 +342,9 @@ void UI_Popup_Gift::SetTitleLabel() {
   const std::string title = TitleText();
   SetGiftLabel(labelTitle, title);
   SetGiftLabel(labelMembershipTitle, title);
+  // The pet groups belong to the gifts of a pet; a gift shown after one must not keep them.
+  ShowGiftObject(groupFromPet, false);
+  ShowGiftObject(groupExpedition, false);
   if (!_gift) return;
   if (_gift->fromType == GiftFromType::Pet) {
     const auto me = UserInfo::Me::User();
@@ -927,6 +935,8 @@ void UI_Popup_Gift::BtnClicked_RedeemableItemColorSwap() {
 void UI_Popup_Gift::MAwake() {
   UIPopup::MAwake();
   if (itemParent) _initialRotation = itemParent->localRotation();
+  if (labelOK) _initialOkText = labelOK->text;
+  if (groupItemName) _initialNameScale = groupItemName->transform()->localScale();
 }
 
 void UI_Popup_Gift::MUpdate() {

@@ -209,6 +209,8 @@ class UI_Popup_Gift : public UIPopup {
   std::vector<std::vector<std::string>> _colorlist;
   std::shared_ptr<PrizeDef> _rerollPrizeDef;
   Engine::Quaternion _initialRotation;
+  std::string _initialOkText;
+  Engine::Vector3 _initialNameScale{1, 1, 1};
   std::shared_ptr<PetInfo> _petThatCompletedExpedition;
   Engine::Ref<ActorBase> _spawnedPet;
   bool _allowClearingQueue = true;

@@ -100,6 +100,7 @@ class UI_Popup_GiftTest : public uitest::WindowTest {
     popup->labelItemName = group("ItemName")->AddComponent<Engine::UILabel>();
     popup->itemParent = group("Item")->transform();
     popup->labelOK = group("OKLabel")->AddComponent<Engine::UILabel>();
+    popup->labelOK->text = "OK";
     popup->groupItemName = group("NameGroup");
     popup->textureItem = group("Texture")->AddComponent<Engine::UITexture>();
     popup->spin = group("Spin")->AddComponent<UI_SpinWithMouse>();
@@ -601,6 +602,21 @@ TEST_F(UI_Popup_GiftKindsTest, ABundleSelectsItsFirstItemAndSendsTheChosenOne) {
   EXPECT_EQ(Sent("gr").back(), (std::vector<std::string>{"302", "6003"}));
 }
 
+TEST_F(UI_Popup_GiftKindsTest, AGiftAfterABundleShowsNoneOfTheBundlesChoice) {
+  UI_Popup_Gift::Enqueue(Bundle(311, "8802"), "");
+  UI_Popup_Gift::Enqueue(LampGift(312), "");
+  UI_Popup_Gift::Open();
+  t.Frames(30);
+  ASSERT_NE(Popup(), nullptr);
+  ASSERT_EQ(Popup()->labelOK->text, "Pick");
+  PressGift("btn_ok");
+  ASSERT_NE(Popup(), nullptr);
+  ASSERT_EQ(Popup()->gift()->invId, 312);
+  EXPECT_FALSE(Popup()->groupBundleSelection->activeSelf());
+  EXPECT_EQ(Popup()->labelOK->text, "OK") << "the template's own text";
+  EXPECT_NEAR(Popup()->groupItemName->transform()->localScale().x, 1.0f, 1e-4f);
+}
+
 TEST_F(UI_Popup_GiftKindsTest, ACustomizableGiftCyclesItsColourSetsAndRedeemsTheChosenOne) {
   auto custom = [](int32_t invId, std::vector<std::vector<std::string>> sets) {
     auto gift = LampGift(invId);
@@ -844,6 +860,32 @@ TEST_F(UI_Popup_GiftTest, ThePrizeListButtonShowsOnDevelopmentServersOrWhenProdu
     EXPECT_EQ(Popup()->groupRerollPrizeList->activeSelf(), c.shown);
     PressGift("btn_ok");
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UI_Popup_GiftKindsTest, APetsGiftNamesThePrimaryPetWhenThereIsOne) {
+  SetMember(true);
+  auto gift = [](int32_t invId) {
+    auto g = LampGift(invId);
+    g->fromType = GiftFromType::Pet;
+    return g;
+  };
+  ShowOnly(gift(1201));
+  EXPECT_FALSE(Popup()->groupFromPet->activeSelf()) << "no primary pet";
+  PressGift("btn_ok");
+
+  auto pet = std::make_shared<PetInfo>();
+  pet->invId = 55;
+  pet->SetLocalizedName(std::string("Biscuit"));
+  Me::User()->AddPet(pet);
+  Me::User()->SetCurrentPetInfoPrimary(pet);
+  ShowOnly(gift(1202));
+  EXPECT_TRUE(Popup()->groupFromPet->activeSelf());
+  EXPECT_EQ(Popup()->labelFromPet->text, "From Biscuit");
+  EXPECT_FALSE(Popup()->groupExpedition->activeSelf());
 }
 
 }  // namespace
