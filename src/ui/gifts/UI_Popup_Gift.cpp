@@ -1,6 +1,7 @@
 #include "ui/gifts/UI_Popup_Gift.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 #include "core/logging/Dbg.h"
@@ -14,7 +15,6 @@
 #include "data/charts/BadgeChartData.h"
 #include "data/charts/BuddyCardItemsChartData.h"
 #include "data/charts/BundlePackChartData.h"
-#include "data/charts/ColorChartData.h"
 #include "data/charts/NameBadgeChartData.h"
 #include "data/charts/PetChartData.h"
 #include "data/defs/BuddyCardItemsDef.h"
@@ -107,6 +107,14 @@ bool ShowsWithoutDef(InventoryType type) {
 
 void DestroyChildrenOf(const Engine::Ref<Engine::Transform>& anchor) {
   if (anchor) SharedUtils::DestroyChildren(anchor.get());
+}
+
+// The image def's picture in the gift's texture, in high quality from the cache; none without a texture.
+void SetGiftIcon(const std::string& imageDefID, const Engine::Ref<Engine::UITexture>& texture,
+                 std::function<void(Engine::Texture*)> loaded) {
+  if (texture)
+    SharedUtils::SetIconUsingImageDefID(imageDefID, texture.get(), SharedUtils::EImageQuality::High, std::move(loaded),
+                                        false, true, true);
 }
 
 // The localised name of a pet record ("" without one).
@@ -363,10 +371,13 @@ void UI_Popup_Gift::SetTitleLabel() {
     SetGiftLabel(labelExpedition, LocalizationChartData::Format("58596", {name}));
     SharedUtils::SetPetLevelUI(_petThatCompletedExpedition, groupPetLevel.get());
     Engine::Ref<UI_Popup_Gift> self(this);
+    const std::shared_ptr<GiftInfo> shown = _gift;
     AvatarManager::CreateAvatarNow(kExpeditionPetActor, _petThatCompletedExpedition, Engine::Vector3{},
                                    Engine::Quaternion::identity(),
-                                   [self](ActorBase* actor) {
-                                     if (self) self->OnExpeditionPetBuilt(actor);
+                                   [self, shown](ActorBase* actor) {
+                                     // A pet built after its gift was left is not this gift's.
+                                     if (self && self->_gift == shown) self->OnExpeditionPetBuilt(actor);
+                                     else if (actor) Engine::Object::Destroy(actor->gameObject());
                                    },
                                    nullptr);
   }
@@ -519,8 +530,7 @@ Engine::Routine UI_Popup_Gift::SpawnItem(Engine::Ref<UI_Popup_Gift> self, std::s
         Dbg::LogError("#Gift# No badge def " + gift->itemDefId);
         break;
       }
-      SharedUtils::SetIconUsingImageDefID(badge->ImageDefID, self->textureItem.get(), SharedUtils::EImageQuality::High, nullptr,
-                                          false, true, true);
+      SetGiftIcon(badge->ImageDefID, self->textureItem, nullptr);
       SetGiftLabel(self->labelItemName,
                    LocalizationChartData::Format("78705", {LocalizationChartData::GetString(badge->TitleDefID)}));
       break;
@@ -528,8 +538,7 @@ Engine::Routine UI_Popup_Gift::SpawnItem(Engine::Ref<UI_Popup_Gift> self, std::s
     case InventoryType::NameBar: {
       const auto bar = NameBadgeChartData::GetDefWithDefID(gift->itemDefId, false);
       if (bar)
-        SharedUtils::SetIconUsingImageDefID(bar->iconDefID, self->textureItem.get(), SharedUtils::EImageQuality::High, nullptr,
-                                            false, true, true);
+        SetGiftIcon(bar->iconDefID, self->textureItem, nullptr);
       else
         Dbg::LogError("#Gift# No name bar def " + gift->itemDefId);
       SetGiftLabel(self->labelItemName, LocalizationChartData::GetString("78704"));
@@ -542,13 +551,11 @@ Engine::Routine UI_Popup_Gift::SpawnItem(Engine::Ref<UI_Popup_Gift> self, std::s
         break;
       }
       Engine::Ref<Engine::UITexture> texture = self->textureItem;
-      SharedUtils::SetIconUsingImageDefID(card->DisplayIconDefId(), texture.get(), SharedUtils::EImageQuality::High,
-                                          [texture](Engine::Texture*) {
-                                            if (!texture) return;
-                                            texture->width = kBuddyCardIconSize;
-                                            texture->height = kBuddyCardIconSize;
-                                          },
-                                          false, true, true);
+      SetGiftIcon(card->DisplayIconDefId(), texture, [texture](Engine::Texture*) {
+        if (!texture) return;
+        texture->width = kBuddyCardIconSize;
+        texture->height = kBuddyCardIconSize;
+      });
       switch (card->CustomizationType()) {
         case BuddyCardCustomizationType::Background:
           SetGiftLabel(self->labelItemName, LocalizationChartData::GetString("98380"));
@@ -577,8 +584,7 @@ Engine::Routine UI_Popup_Gift::SpawnItem(Engine::Ref<UI_Popup_Gift> self, std::s
       break;
     }
     case InventoryType::UserVar: {
-      SharedUtils::SetIconUsingImageDefID(SharedUtils::GetUserVarCurrencyIconFromDefId(gift->itemDefId),
-                                          self->textureItem.get(), SharedUtils::EImageQuality::High, nullptr, false, true, true);
+      SetGiftIcon(SharedUtils::GetUserVarCurrencyIconFromDefId(gift->itemDefId), self->textureItem, nullptr);
       const auto* var = dynamic_cast<const UserVarDef*>(gift->itemDef.get());
       const std::string nameId = var && var->LocalizationDefID() != "Missing" && !var->LocalizationDefID().empty()
                                      ? var->LocalizationDefID()
