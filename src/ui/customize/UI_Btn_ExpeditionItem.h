@@ -2,6 +2,7 @@
 // The expedition tile, least form: the expedition defs it was set up with and the drag option of
 // each, in order.
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "core/SceneBehaviour.h"

@@ -2,6 +2,7 @@
 // The numbered-collectible side bar, least form: the gifts it was filled from and the mint ids it
 // was given, in order.
 #include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 

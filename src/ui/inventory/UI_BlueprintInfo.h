@@ -1,6 +1,7 @@
 #pragma once
 // The blueprint requirement panel, least form: the blueprint defs it was set up with, in order.
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "core/SceneBehaviour.h"

@@ -2,6 +2,7 @@
 // The player-card avatar viewer, least form: the avatar records it was asked to show as the
 // card's player, in order, and how often its card player was destroyed.
 #include <memory>
+#include <utility>
 #include <vector>
 
 class AvatarInfo;
