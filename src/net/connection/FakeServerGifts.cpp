@@ -1,11 +1,12 @@
-// The offline fake server's pushed gifts: accessories of the build setting "fakeServerGifts"
-// pushed unredeemed, and the answer to accepting or declining one ("gr").
+// The offline fake server's pushed gifts: accessories (or badges) of the build setting
+// "fakeServerGifts" pushed unredeemed, and the answer to accepting or declining one ("gr").
 #include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/logging/Dbg.h"
+#include "data/charts/BadgeChartData.h"
 #include "data/defs/BaseDef.h"
 #include "engine/BuildSettings.h"
 #include "net/connection/FakeServerManager.h"
@@ -18,6 +19,7 @@ std::string GiftText(int32_t value) { return Invariant::ToString(value); }
 // The pushed gifts' own inventory ids, counted from here.
 constexpr int32_t kFirstGiftInvId = 8001;
 constexpr const char* kAccessoryType = "2";
+constexpr const char* kBadgeType = "12";
 constexpr const char* kFromUser = "1";
 
 }  // namespace
@@ -42,18 +44,28 @@ static std::vector<std::string> GiftRecord(const std::string& defId, int32_t gif
   return record;
 }
 
+// A badge gift record: the shared fields only, a badge carries no colours.
+static std::vector<std::string> BadgeGiftRecord(const std::string& defId, int32_t giftInvId) {
+  return {kBadgeType, defId, GiftText(giftInvId), kFromUser, "0", "-1", "", "0", "0", "0", "x", "0", "0", "-1", "0",
+          "", "0", "", ""};
+}
+
+static bool IsBadge(const std::string& defId) { return BadgeChartData::GetDefWithDefID(defId, false) != nullptr; }
+
 int32_t FakeServerManager::PushGifts() {
   std::vector<std::string> records;
   int32_t pushed = 0;
   for (const std::string& defId : SettingDefIds(Engine::BuildSettings::GetString(GiftsSetting, ""))) {
     const auto def = ItemDef(InventoryType::AvatarAccessory, defId);
-    if (!def) {
+    const bool badge = !def && IsBadge(defId);
+    if (!def && !badge) {
       Dbg::LogError("Fake server: the gifts name accessory " + defId + ", which no chart holds");
       continue;
     }
     const int32_t giftInvId = kFirstGiftInvId + static_cast<int32_t>(pushedGifts_.size());
     pushedGifts_.emplace_back(giftInvId, defId);
-    const std::vector<std::string> record = GiftRecord(defId, giftInvId, -1, GiftColors(ColorSet(*def, 0)));
+    const std::vector<std::string> record =
+        badge ? BadgeGiftRecord(defId, giftInvId) : GiftRecord(defId, giftInvId, -1, GiftColors(ColorSet(*def, 0)));
     records.insert(records.end(), record.begin(), record.end());
     ++pushed;
   }
@@ -78,6 +90,15 @@ void FakeServerManager::RedeemPushedGift(const std::vector<std::string>& params)
   pushedGifts_.erase(gift);
   const bool accepted = params.size() > 1 && params[1] == "1";
   const auto def = ItemDef(InventoryType::AvatarAccessory, defId);
+  if (!def && IsBadge(defId)) {
+    // A badge becomes no inventory item: the reply names none.
+    std::vector<std::string> reply = {"gr", "-1", GiftText(giftInvId), "-1"};
+    const std::vector<std::string> record = BadgeGiftRecord(defId, giftInvId);
+    reply.insert(reply.end(), record.begin(), record.end());
+    Dbg::Log("Fake server: badge gift " + GiftText(giftInvId) + (accepted ? " accepted" : " declined"));
+    Reply(std::move(reply));
+    return;
+  }
   const std::vector<std::string> colors = GiftColors(def ? ColorSet(*def, 0) : std::vector<std::string>(4));
   const int32_t itemInvId = accepted ? NextInventoryId(InventoryType::AvatarAccessory) : -1;
   std::vector<std::string> reply = {"gr", "-1", GiftText(giftInvId), GiftText(itemInvId)};

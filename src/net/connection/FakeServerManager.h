@@ -62,11 +62,11 @@
 // ("tc"): the offered items leave the player, the clone gives nothing. "tx", "tic" and "tir" end
 // it unanswered.
 //
-// Pushed gifts (FakeServerGifts.cpp): the build setting "fakeServerGifts", avatar accessory def ids
-// joined by '&', pushes one unredeemed gift per id ("gp", source User) at the first load of a
-// world level this server joined (`PushGifts`, a debug aid). "gr" of a pushed gift answers it:
-// accepted, the new item under the next free accessory inventory id; declined, no item. "gr" of an
-// unknown gift is logged and unanswered.
+// Pushed gifts (FakeServerGifts.cpp): the build setting "fakeServerGifts", avatar accessory (or
+// badge) def ids joined by '&', pushes one unredeemed gift per id ("gp", source User) at the first
+// load of a world level this server joined (`PushGifts`, a debug aid). "gr" of a pushed gift
+// answers it: accepted, the new item under the next free accessory inventory id (a badge names no
+// item); declined, no item. "gr" of an unknown gift is logged and unanswered.
 //
 // New animals: "ab" answers the new animal under the next free avatar inventory id with the def
 // id and the three name ids joined by '|' (a def no chart holds is refused: "0"); nothing is

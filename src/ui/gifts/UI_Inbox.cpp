@@ -10,9 +10,12 @@
 #include "engine/GameObject.h"
 #include "engine/MemberTableBuilder.h"
 #include "engine/WidgetKit.h"
+#include "model/AvatarInfo.h"
 #include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
+#include "net/replies/avatar/AvatarGetMessage.h"
 #include "net/replies/social/QuibMessages.h"
+#include "net/requests/AvatarXtHandler.h"
 #include "net/requests/QuibXtHandler.h"
 #include "model/QuibInfo.h"
 #include "social/QuibManager.h"
@@ -21,6 +24,7 @@
 #include "ui/hud/BubbleChat.h"
 #include "ui/hud/UI_HUD.h"
 #include "ui/social/UI_BuddyCard.h"
+#include "ui/social/UI_BuddyViewer.h"
 #include "ui/social/UI_Window_Mail_Compose.h"
 #include "ui/social/UI_Window_Report.h"
 #include "util/CompositeFormat.h"
@@ -84,6 +88,9 @@ void UI_Inbox::OnClose() {
   if (_bulkDeleteMode) BtnClicked_CloseBulkDeletion();
   if (instance_.get() == this) instance_ = nullptr;
   if (UI_HUD* hud = UI_HUD::instance()) hud->TweenIn();
+  UI_BuddyViewer::DestroyBuddyCardPlayer();
+  if (UI_HUD* hud = UI_HUD::instance()) hud->UpdateUnreadQuibs();
+  StopSenderAvatarGet();
   ClearMessageWindow();
   Dbg::Log("#Mail# Inbox closed");
 }
@@ -98,6 +105,7 @@ void UI_Inbox::MUpdate() {
 void UI_Inbox::MOnDestroy() {
   KVRTWindow::MOnDestroy();
   RemoveListeners();
+  StopSenderAvatarGet();
   if (instance_.get() == this) instance_ = nullptr;
 }
 
@@ -222,7 +230,46 @@ void UI_Inbox::ShowMessage(UI_Inbox_Item* row) {
   if (buddy) {
     if (labelBuddyRequest) labelBuddyRequest->text = LocalizationChartData::GetString("22090");
     if (labelRequestFrom) labelRequestFrom->text = SenderDisplayName(quib, userInfo);
+    OnBuddyRequestQuibSelected();
   }
+}
+
+void UI_Inbox::OnBuddyRequestQuibSelected() {
+  UI_BuddyViewer::DestroyBuddyCardPlayer();
+  if (!userInfo) userInfo = UserInfo::GetByUserName(_currMessageSenderUserName);
+  if (userInfo && userInfo->CurrentAvInfo && userInfo->CurrentAvInfo->HasData()) {
+    UI_BuddyViewer::RefreshBuddyCardPlayer(userInfo->CurrentAvInfo);
+    return;
+  }
+  AvatarXtHandler::RequestAvatarGet(_currMessageSenderUserName, false);
+  if (listeningAvatarGet_) return;
+  listeningAvatarGet_ = true;
+  CoreMessageManager::AddListener("Network.ag", this, &UI_Inbox::OnSenderAvatarGet);
+}
+
+void UI_Inbox::OnSenderAvatarGet(AvatarGetMessage& message) {
+  StopSenderAvatarGet();
+  if (!message.AvatarInfo || message.GetTag().empty() || message.GetTag() != _currMessageSenderUserName) return;
+  if (auto sender = UserInfo::GetByUserName(message.GetTag())) {
+    userInfo = sender;
+    _currMessageSenderUserName = sender->GetUserName();
+    const std::string shown = sender->GetUserName(true);
+    if (labelUserName) labelUserName->text = shown;
+    if (UI_Inbox_Item* row = _selectedInboxItem.get()) {
+      if (row->labelSender) row->labelSender->text = shown;
+      if (row->quibInfo) {
+        row->quibInfo->Sender = sender->GetUserName();
+        row->quibInfo->SenderNameStatus = sender->userNameStatus;
+      }
+    }
+  }
+  UI_BuddyViewer::RefreshBuddyCardPlayer(message.AvatarInfo);
+}
+
+void UI_Inbox::StopSenderAvatarGet() {
+  if (!listeningAvatarGet_) return;
+  listeningAvatarGet_ = false;
+  CoreMessageManager::RemoveListener("Network.ag", this, &UI_Inbox::OnSenderAvatarGet);
 }
 
 // --- buttons ---
@@ -369,11 +416,13 @@ void UI_Inbox::OnQuibDelete(QuibDeleteMessage& message) {
   const auto selected = std::find(_inboxItemList.begin(), _inboxItemList.end(), _selectedInboxItem);
   const bool wasListed = _selectedInboxItem && selected != _inboxItemList.end();
   const size_t index = wasListed ? static_cast<size_t>(selected - _inboxItemList.begin()) : 0;
+  bool unreadDropped = false;
   for (const int32_t id : message.DeletedMessageIDs) {
     const auto bulk = std::find(_unreadBulkDeleted.begin(), _unreadBulkDeleted.end(), id);
     if (bulk != _unreadBulkDeleted.end()) {
       _unreadBulkDeleted.erase(bulk);
       --UserInfo::Me::NumUnreadQuibs;
+      unreadDropped = true;
     }
     const auto it = std::find_if(_inboxItemList.begin(), _inboxItemList.end(),
                                  [id](const Engine::Ref<UI_Inbox_Item>& r) { return SameNote(r, id); });
@@ -383,6 +432,8 @@ void UI_Inbox::OnQuibDelete(QuibDeleteMessage& message) {
     _toDelete.erase(std::remove(_toDelete.begin(), _toDelete.end(), row), _toDelete.end());
     if (row) Engine::Object::Destroy(row->gameObject());
   }
+  if (unreadDropped)
+    if (UI_HUD* hud = UI_HUD::instance()) hud->UpdateUnreadQuibs();
   UI_Inbox_Item* next = nullptr;
   if (!_inboxItemList.empty()) next = _inboxItemList[std::min(index, _inboxItemList.size() - 1)].get();
   if (next) {

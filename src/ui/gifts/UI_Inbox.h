@@ -6,7 +6,8 @@
 // deletions ("OnQuibDelete": the selection stays at its index, or moves to the last row). A
 // deleted note's row stays until the deletion is confirmed; a buddy request answered yes or no
 // goes at once. Bulk-deletion mode marks rows and deletes them in one "ed"; the unread count goes
-// down only for the notes whose deletion is confirmed. Main thread only.
+// down only for the notes whose deletion is confirmed, and the HUD shows the new count then and
+// when the inbox closes. Main thread only.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -22,6 +23,7 @@ class UIButton;
 class UIGrid;
 class UILabel;
 }  // namespace Engine
+class AvatarGetMessage;
 class QuibInfo;
 class QuibDeleteMessage;
 class QuibListUpdatedMessage;
@@ -105,6 +107,11 @@ class UI_Inbox : public KVRTWindow {
   void AddListeners();
   void BindButtons();
   void RemoveListeners();
+  // A buddy request shows its sender on the player-card viewer; a sender without a current
+  // avatar record is fetched with "ag", whose first reply is taken, matching or not.
+  void OnBuddyRequestQuibSelected();
+  void OnSenderAvatarGet(AvatarGetMessage& message);
+  void StopSenderAvatarGet();
   static void ShowInboxObject(const Engine::Ref<Engine::GameObject>& object, bool on);
 
   inline static Engine::Ref<UI_Inbox> instance_;
@@ -117,6 +124,7 @@ class UI_Inbox : public KVRTWindow {
   std::string _currMessageSenderUserName;
   int32_t _currMessageID = -1;
   std::shared_ptr<UserInfo> userInfo;
+  bool listeningAvatarGet_ = false;
   bool listening_ = false;
   bool buttonsBound_ = false;
 };

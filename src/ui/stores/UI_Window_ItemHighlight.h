@@ -1,6 +1,7 @@
 #pragma once
 // The item highlight window, least form: the highlight def ids it was opened for, in order, and
-// its open by name with overrides (any may be empty), whose button runs the given action.
+// its open by name with overrides (any may be empty), whose button runs the given action; whether
+// a highlight window exists (`hasInstance`), a plain value.
 #include <functional>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@ class UI_Window_ItemHighlight {
     static std::vector<std::string> opened;
     return opened;
   }
+  inline static bool hasInstance = false;
   // The overrides of the last OpenWindow.
   inline static Overrides last;
 };

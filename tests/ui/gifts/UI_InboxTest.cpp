@@ -9,13 +9,17 @@
 #include "../framework/WindowTestHost.h"
 #include "../widgets/WidgetTestHost.h"
 #include "core/messaging/CoreMessageManager.h"
+#include "model/AvatarInfo.h"
+#include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
+#include "net/replies/avatar/AvatarGetMessage.h"
 #include "net/wire/XtReader.h"
 #include "net/replies/social/QuibMessages.h"
 #include "net/requests/QuibXtHandler.h"
 #include "model/QuibInfo.h"
 #include "social/QuibManager.h"
 #include "ui/gifts/UI_Inbox_Item.h"
+#include "ui/social/UI_BuddyViewer.h"
 #include "ui/social/UI_Window_Report.h"
 
 namespace {
@@ -192,6 +196,52 @@ TEST_F(UI_InboxTest, APagedRowWithoutANoteIsLoggedAndStaysEmpty) {
   row->Setup(std::shared_ptr<QuibInfo>(), nullptr);
   EXPECT_TRUE(t.log().Contains("inQuibInfo is NULL for UI_Inbox_Item"));
   EXPECT_EQ(row->quibInfo, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// A reply naming its user without the whole wire form.
+class SenderAvatarReply : public AvatarGetMessage {
+ public:
+  std::string owner;
+  const std::string& GetTag() const override { return owner; }
+};
+
+TEST_F(UI_InboxTest, ABuddyRequestFromASenderWithoutAvatarFetchesItAndTakesTheFirstReply) {
+  UI_BuddyViewer::Reset();
+  Push(InboxNote(5, 2));  // from "pip", whom the client does not know
+  UI_Inbox* inbox = OpenInbox();
+  ASSERT_EQ(inbox->currMessageID(), 5);
+  EXPECT_EQ(Sent("ag"), (Rows{{"pip", "0"}}));
+  const auto reply = [](const std::string& owner, UserNameStatus status) {
+    auto user = UserInfo::GetByUserName(owner);
+    if (!user) user = UserInfo::Create(owner, status, -1);
+    user->userNameStatus = status;
+    SenderAvatarReply message;
+    message.owner = owner;
+    message.AvatarInfo = AvatarInfo::CreateAvatar(user, 7);
+    CoreMessageManager::SendMessage("Network.ag", message);
+    return message.AvatarInfo;
+  };
+  reply("cy", UserNameStatus::Moderated);
+  reply("pip", UserNameStatus::NewRoamling);
+  EXPECT_TRUE(UI_BuddyViewer::refreshes.empty()) << "another sender's reply ended the wait";
+  inbox->Close(true, false);
+  t.Frames(4);
+  EXPECT_GE(UI_BuddyViewer::destroyedPlayers, 2) << "once on showing the request, once on closing";
+
+  inbox = OpenInbox();
+  ASSERT_EQ(inbox->currMessageID(), 5);
+  EXPECT_EQ(Sent("ag").size(), 2u);
+  const auto avatar = reply("pip", UserNameStatus::NewRoamling);
+  EXPECT_EQ(UI_BuddyViewer::refreshes, (std::vector<std::shared_ptr<AvatarInfo>>{avatar}));
+  EXPECT_EQ(inbox->Rows()[0]->quibInfo->SenderNameStatus, UserNameStatus::NewRoamling);
+  reply("pip", UserNameStatus::NewRoamling);
+  EXPECT_EQ(UI_BuddyViewer::refreshes.size(), 1u) << "one reply is taken";
+  UI_BuddyViewer::Reset();
+  UserInfo::Clear();
 }
 
 }  // namespace
