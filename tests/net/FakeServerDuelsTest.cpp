@@ -142,6 +142,35 @@ TEST_F(FakeServerDuelsTest, IllegalOrMalformedLegsAreDroppedAndTheCloneWaitsForA
   EXPECT_EQ(Take(), (Replies{{"mm", "1", "move", "2", "3", "3", "3", "", ""}}));
 }
 
+TEST_F(FakeServerDuelsTest, APlayersJumpChainIsTakenLegByLegOnlyFromWhereItLanded) {
+  Host("91500");
+  Send("91500", {"ready", "-1"});
+  Seconds(0.25f);
+  Take();
+  const auto turn = [&](const Fields& leg) {
+    Fields move{"move"};
+    move.insert(move.end(), leg.begin(), leg.end());
+    Send("91500", move);
+    Send("91500", {"endTurn"});
+    Seconds(5);
+    return Take();
+  };
+  EXPECT_EQ(turn({"2", "1", "3", "0", "", ""}), (Replies{{"mm", "1", "move", "2", "3", "3", "3", "", ""}, {"mm", "-1", "startTurn"}}));
+  // The clone's man jumps the player's from (4,0) over (3,0) to (2,1).
+  EXPECT_EQ(turn({"2", "3", "3", "2", "", ""}), (Replies{{"mm", "1", "move", "3", "3", "5", "2", "4", "3"}, {"mm", "-1", "startTurn"}}));
+  EXPECT_EQ(turn({"1", "2", "2", "3", "", ""}), (Replies{{"mm", "1", "move", "2", "2", "3", "2", "", ""}, {"mm", "-1", "startTurn"}}));
+  // Two jumps: (1,0) over (2,1) to (3,1), then over (4,1) to (5,0). A step of another man between
+  // them is no part of the chain.
+  Send("91500", {"move", "1", "0", "3", "1", "2", "1"});
+  Send("91500", {"move", "0", "0", "1", "0", "", ""});
+  Send("91500", {"move", "3", "1", "5", "0", "4", "1"});
+  Send("91500", {"endTurn"});
+  Seconds(6);
+  EXPECT_TRUE(Logged("Fake server: checkers dropped an illegal move 0 0 1 0"));
+  // Both jumps were played: the clone's man on (6,0) takes the one that landed on (5,0).
+  EXPECT_EQ(Take(), (Replies{{"mm", "1", "move", "1", "3", "3", "2", "2", "3"}, {"mm", "-1", "startTurn"}}));
+}
+
 TEST_F(FakeServerDuelsTest, AfterTheGameTheCloneAgreesToARematchOnAFreshBoard) {
   Host("91500");
   Send("91500", {"ready", "-1"});
