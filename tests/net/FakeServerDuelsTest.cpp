@@ -219,17 +219,19 @@ TEST_F(FakeServerDuelsTest, TheBalloonDuelNamesThePlayersCountsTheScoresAndNames
   Send("91510", {"score", "-1", "5", "20000"});
   Send("91510", {"score", "2", "10", "1"});
   Send("91510", {"score", "1", "ten", "2"});
-  Seconds(1.5f);
+  Send("91510", {"score", "-1", "-5", "20001"});
+  Seconds(1.75f);
   EXPECT_EQ(Take(), (Replies{{"mm", "-1", "score", "42", "10", "", "0", "0"},
                              {"mm", "-1", "score", "42", "35", "", "0", "40000"},
                              {"mm", "-1", "score", "42", "30", "", "0", "20000"},
-                             {"mm", "-1", "score", "42", "30", "", "0", "1"}}));
+                             {"mm", "-1", "score", "42", "30", "", "0", "1"},
+                             {"mm", "-1", "score", "42", "25", "", "0", "20001"}}));
   EXPECT_TRUE(Logged("Fake server: the balloon duel dropped a score"));
   // The clone pops its purple balloons 1, 3, 5 … every 5 s of the round.
-  Seconds(4);
-  EXPECT_EQ(Take(), (Replies{{"mm", "-1", "score", "43", "10", "", "30", "1"}}));
+  Seconds(3.75f);
+  EXPECT_EQ(Take(), (Replies{{"mm", "-1", "score", "43", "10", "", "25", "1"}}));
   Seconds(5);
-  EXPECT_EQ(Take(), (Replies{{"mm", "-1", "score", "43", "20", "", "30", "3"}}));
+  EXPECT_EQ(Take(), (Replies{{"mm", "-1", "score", "43", "20", "", "25", "3"}}));
   Send("91510", {"gameover"});
   Send("91510", {"gameover"});
   Seconds(6);

@@ -238,8 +238,11 @@ bool PopNGameManager::OnBalloonPopped(BalloonType type, PoppedType popped, int32
   } else {
     return true;
   }
-  if (popped == PoppedType::LocalPlayer)
-    MinigameXtHandler::SendMessage(miniGameID, {kind, Invariant::ToString(points), Invariant::ToString(balloonId)});
+  if (popped == PoppedType::LocalPlayer) {
+    DBG_LOG("#BalloonPop# popped balloon " + Invariant::ToString(balloonId) + " of kind " + kind);
+    MinigameXtHandler::SendMessage(miniGameID,
+                                   {"score", kind, Invariant::ToString(points), Invariant::ToString(balloonId)});
+  }
   return true;
 }
 

@@ -1,7 +1,9 @@
 // The offline fake server's duels: the clone takes up a hosted checkers or balloon duel and plays
 // it as the second player (FakeServerManager.h describes both).
 #include <array>
+#include <cstdlib>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -314,12 +316,13 @@ void FakeServerManager::BalloonMessage(const std::vector<std::string>& params) {
     int32_t points = 0;
     int32_t id = 0;
     if (!duel.playing || args.size() < 3 || !Invariant::TryParseInt32(args[1], points) ||
-        !Invariant::TryParseInt32(args[2], id) || points < 0) {
+        !Invariant::TryParseInt32(args[2], id) || points == std::numeric_limits<int32_t>::min()) {
       return Dbg::LogError("Fake server: the balloon duel dropped a score outside a round or without its numbers");
     }
     const std::string& kind = args[0];
-    if (kind == "1" || kind == "3") duel.playerScore += points;
-    else if (kind == "-1") duel.playerScore -= points;
+    // Whatever the sign of a balloon's points, a mine takes them off and the others add them.
+    if (kind == "1" || kind == "3") duel.playerScore += std::abs(points);
+    else if (kind == "-1") duel.playerScore -= std::abs(points);
     else if (kind != "2") return Dbg::LogError("Fake server: no balloon kind \"" + kind + "\"");
     return Reply({"mm", "-1", "score", DuelText(DuelLocalUserId()), DuelText(duel.playerScore), "", DuelText(duel.cloneScore),
                   args[2]});

@@ -87,8 +87,8 @@
 // player's "gameover" ends the game; "mr" is answered by the clone's "mr" and the next "ready"
 // starts a new game. The balloon duel answers "init" with the player in slot 0 and the clone in
 // slot 1, "ready" with "start" and a seed (build setting "fakeServerBalloonSeed", default 1),
-// each "score" with the totals (own colour and bonus add their points, a mine takes its points
-// off, the opponent's colour changes nothing), the clone popping one purple
+// each "score" with the totals (own colour and bonus add their points, a mine takes them off,
+// whatever their sign; the opponent's colour changes nothing), the clone popping one purple
 // balloon worth 10 every 5 s of the round, and "gameover" with the winner (2 for a tie) once the
 // player sent it. "ag" of the clone answers its look: the player's own animal. Malformed duel
 // messages are logged and change nothing.
