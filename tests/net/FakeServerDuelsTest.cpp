@@ -192,6 +192,23 @@ TEST_F(FakeServerDuelsTest, AfterTheGameTheCloneAgreesToARematchOnAFreshBoard) {
   EXPECT_EQ(Take(), (Replies{{"mm", "1", "move", "2", "3", "3", "3", "", ""}}));
 }
 
+TEST_F(FakeServerDuelsTest, LeavingTheDuelsRoomStopsTheClone) {
+  Host("91500");
+  Send("91500", {"ready", "-1"});
+  Send("91500", {"move", "2", "1", "3", "1", "", ""});
+  Send("91500", {"endTurn"});
+  Seconds(1);
+  EXPECT_EQ(Take(), (Replies{{"mm", "-1", "start", "0"}}));
+  fake().MakeRequest("rjp", {}, true, false, false);
+  Seconds(5);
+  for (const Fields& reply : Take()) EXPECT_NE(reply[0], "mm") << reply[2];
+  EXPECT_TRUE(Logged("Fake server: the duel with the clone ends"));
+  Send("91500", {"ready", "-1"});
+  Seconds(0.5f);
+  EXPECT_TRUE(Take().empty());
+  EXPECT_TRUE(Logged("Fake server: a checkers message outside a duel"));
+}
+
 TEST_F(FakeServerDuelsTest, TheClonesLookIsThePlayersAnimalUnderItsOwnId) {
   fake().MakeRequest("ag", {"Clone", "0"}, true, false, false);
   fake().MakeRequest("ag", {"Nobody", "0"}, true, false, false);

@@ -135,6 +135,12 @@ Engine::Routine FakeServerManager::CloneJoinsDuel(Engine::Ref<FakeServerManager>
   Dbg::Log("Fake server: duel " + miniGameDefId + " of " + me + " and the clone");
 }
 
+void FakeServerManager::LeaveDuel() {
+  if (checkers_ || balloons_) Dbg::Log("Fake server: the duel with the clone ends");
+  checkers_.reset();
+  balloons_.reset();
+}
+
 void FakeServerManager::AvatarGet(const std::string& userName) {
   const auto me = UserInfo::Me::User();
   if (userName != CloneUserName || !me || !me->CurrentAvInfo) {

@@ -578,6 +578,7 @@ void FakeServerManager::HandleRequest(const QueuedMessage& message) {
 // --- rooms ---
 
 void FakeServerManager::JoinRoom(const std::string& roomPath) {
+  LeaveDuel();
   std::string path = roomPath.substr(0, roomPath.find('#'));
   for (char& c : path)
     if (c == '.') c = '/';
@@ -592,6 +593,7 @@ void FakeServerManager::JoinRoom(const std::string& roomPath) {
 }
 
 void FakeServerManager::JoinPreviousRoom() {
+  LeaveDuel();
   if (lastRoomPath_.empty()) {
     Dbg::LogError("Fake server: no room to go back to");
     return;

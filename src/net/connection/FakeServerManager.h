@@ -90,8 +90,9 @@
 // each "score" with the totals (own colour and bonus add their points, a mine takes them off,
 // whatever their sign; the opponent's colour changes nothing), the clone popping one purple
 // balloon worth 10 every 5 s of the round, and "gameover" with the winner (2 for a tie) once the
-// player sent it. "ag" of the clone answers its look: the player's own animal. Malformed duel
-// messages are logged and change nothing.
+// player sent it. "ag" of the clone answers its look: the player's own animal. Leaving the
+// duel's room ("rj", "rjp") ends the duel: the clone stops playing. Malformed duel messages are
+// logged and change nothing.
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -386,6 +387,8 @@ class FakeServerManager : public SingletonManagerBase<FakeServerManager> {
   void BalloonMessage(const std::vector<std::string>& params);
   static Engine::Routine CloneBalloonPops(Engine::Ref<FakeServerManager> self, int32_t round);
   void AvatarGet(const std::string& userName);
+  // The player left the duel's room: the clone stops playing.
+  void LeaveDuel();
   std::shared_ptr<CheckersDuel> checkers_;
   std::shared_ptr<BalloonDuel> balloons_;
   int32_t duelHosting_ = 0;  // raised by every hosted duel and by hosting's end
