@@ -68,7 +68,7 @@ using LogLines = std::vector<Engine::RecordingLogSink::Line>;
 class SessionRun : public ::testing::Test {
  protected:
   // Long enough for the last step of session.txt and its answers.
-  static constexpr const char* kSeconds = "305";
+  static constexpr const char* kSeconds = "455";
 
   static void SetUpTestSuite() {
     ResetCoreStatics();
@@ -242,10 +242,10 @@ TEST_F(SessionRun, TheOfflineCloneWearsItsOutfitAndWalksWithTheAvatar) {
   EXPECT_EQ(clone.substr(clone.find(" created at ")), local.substr(local.find(" created at "))) << clone;
   EXPECT_EQ(log_->Count("#Actor# (Avatar_FakeClone) Wolf shows Avatar_Wolf, eye round, pattern spots, colours 2965 "
                         "2966 2967 2968 2968, wearing Scarf_Red Boots_Snow"),
-            11u)
+            12u)
       << "in the Meadow, in the Meadow again after the mini-game, after the den, after the claw machine and "
          "after the prize-box showcase, in the paint yard and the Meadow after it (twice: by its sign and from "
-         "the map's list), after the decorated den, in the Grove\n"
+         "the map's list), after the decorated den, in the Grove, in the Grove after the checkers duel\n"
       << log_->Dump();
   auto place = [](const std::string& line) {
     std::istringstream in(line.substr(line.find(" stopped at ") + 12));
@@ -536,6 +536,29 @@ TEST_F(SessionRun, DecoratesTheOwnDenAndTheServerKeepsTheChange) {
     EXPECT_EQ(log.Count(fault), 0u) << fault << "\n" << log.Dump();
 }
 
+// 315-440 s: from the Grove the games window's checkers button hosts the duel, the clone takes it
+// up, and the twelve moves of the player's clicks are each answered by the clone's until its last
+// jump ends the game as the clone's win; the back key and "yes" return to the Grove.
+TEST_F(SessionRun, HostsACheckersDuelWhichTheClonePlaysToItsGameOver) {
+  Engine::RecordingLogSink& log = *log_;
+  const std::vector<Engine::RecordingLogSink::Line> lines = log.Lines();
+  const std::vector<std::string> road = {"Fake server: the clone takes up the hosted duel 91500",
+                                         "#Room# LevelLoaded 91501",
+                                         "#Checkers# my move 2,2 to 3,2",
+                                         "#Checkers# opponent's move 5,0 to 4,0",
+                                         "#Checkers# my move 0,0 to 1,0",
+                                         "Fake server: the clone wins the checkers duel",
+                                         "#Checkers# game over, winner 1, 50 gems",
+                                         "#MiniGame# 91500 exits after ",
+                                         "#Room# LevelLoaded 1448"};
+  size_t at = 0;
+  ASSERT_TRUE(StepsInOrder(lines, road, at)) << log.Dump();
+  EXPECT_EQ(log.Count("#Checkers# my move "), 12u) << log.Dump();
+  EXPECT_EQ(log.Count("#Checkers# opponent's move "), 16u) << log.Dump();
+  EXPECT_EQ(log.Count("Checkers dropped"), 0u) << log.Dump();
+  EXPECT_EQ(log.Count("checkers dropped an illegal move"), 0u) << log.Dump();
+}
+
 }  // namespace
 
 // The world map at 120 s: the HUD's map button opens it in the Meadow with a button on the
@@ -622,10 +645,10 @@ TEST_F(SessionRun, AnotherPlayerArrivesInItsOwnColoursAndOutfit) {
   const std::string look =
       "#Actor# (Avatar_Network) Wolf shows Avatar_Wolf, eye round, pattern spots, colours 2966 2965 2967 2968 2968, "
       "wearing Scarf_Red Mask_Fox";
-  EXPECT_EQ(log.Count(look), 11u) << "in the Meadow, again after the game, after the den, after the claw "
+  EXPECT_EQ(log.Count(look), 12u) << "in the Meadow, again after the game, after the den, after the claw "
                                      "machine and after the prize-box showcase, in the paint yard and the Meadow "
                                      "after it (twice: by its sign and from the map's list), after the decorated "
-                                     "den, in the Grove\n"
+                                     "den, in the Grove, in the Grove after the checkers duel\n"
                                  << log.Dump();
   size_t back = FirstLineWith(lines, "#MiniGame# 46100 exits after ");
   ASSERT_LT(back, lines.size()) << log.Dump();

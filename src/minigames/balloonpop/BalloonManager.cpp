@@ -1,12 +1,30 @@
 #include "minigames/balloonpop/BalloonManager.h"
 
 #include "data/charts/MiniGameBalanceChartData.h"
+#include "engine/BundleTypes.h"
 #include "engine/GameObject.h"
+#include "engine/MemberTableBuilder.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "minigames/balloonpop/PopNGameManager.h"
 
 namespace MiniGames::PopN {
+
+Engine::MemberTable BalloonManager::MakeMemberTable() {
+  using M = BalloonManager;
+  return Engine::MemberTableBuilder<M>("MiniGames.PopN.BalloonManager")
+      .Field("yellowBalloons", &M::yellowBalloons)
+      .Field("purpleBalloons", &M::purpleBalloons)
+      .Field("positiveBalloons", &M::positiveBalloons)
+      .Field("negativeBalloons", &M::negativeBalloons)
+      .Field("spawnPoints", &M::spawnPoints)
+      .Field("spawnPoints2", &M::spawnPoints2)
+      .Field("spawnPointsBad", &M::spawnPointsBad)
+      .Field("spawnPointsBonus", &M::spawnPointsBonus)
+      .Field("balloonInfo", &M::balloonInfo)
+      .Build();
+}
+KVRT_BUNDLE_COMPONENT(BalloonManager);
 
 namespace {
 

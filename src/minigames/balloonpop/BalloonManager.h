@@ -28,6 +28,7 @@ namespace MiniGames::PopN {
 
 class BalloonManager : public SceneBehaviour {
   KVRT_TYPE(BalloonManager, SceneBehaviour, "MiniGames.PopN.BalloonManager")
+  KVRT_MEMBERS(BalloonManager)
 
  public:
   using Templates = std::vector<Engine::Ref<Engine::GameObject>>;

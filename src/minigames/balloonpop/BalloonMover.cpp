@@ -4,7 +4,9 @@
 
 #include "data/charts/MiniGameBalanceChartData.h"
 #include "engine/Collider.h"
+#include "engine/BundleTypes.h"
 #include "engine/GameObject.h"
+#include "engine/MemberTableBuilder.h"
 #include "engine/Random.h"
 #include "engine/Rigidbody.h"
 #include "engine/Time.h"
@@ -13,6 +15,28 @@
 #include "minigames/balloonpop/PopNUIManager.h"
 
 namespace MiniGames::PopN {
+
+Engine::MemberTable BalloonInfo::MakeMemberTable() {
+  return Engine::MemberTableBuilder<BalloonInfo>("MiniGames.PopN.BalloonInfo")
+      .Field("balloonFrequency", &BalloonInfo::balloonFrequency)
+      .Field("balloonMagnitude", &BalloonInfo::balloonMagnitude)
+      .Field("balloonTimingOffset", &BalloonInfo::balloonTimingOffset)
+      .Field("scoreValue", &BalloonInfo::scoreValue)
+      .Field("scoreValueBonus", &BalloonInfo::scoreValueBonus)
+      .Field("scoreValueBad", &BalloonInfo::scoreValueBad)
+      .Build();
+}
+
+Engine::MemberTable BalloonMover::MakeMemberTable() {
+  using B = BalloonMover;
+  return Engine::MemberTableBuilder<B>("MiniGames.PopN.BalloonMover")
+      .Field("balloonType", &B::balloonType)
+      .Field("balloonBurstFX", &B::balloonBurstFX)
+      .Field("balloonBurstFXNegative", &B::balloonBurstFXNegative)
+      .Field("balloonBurstWrongFX", &B::balloonBurstWrongFX)
+      .Build();
+}
+KVRT_BUNDLE_COMPONENT(BalloonMover);
 
 namespace {
 

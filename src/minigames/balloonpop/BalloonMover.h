@@ -13,6 +13,7 @@
 
 #include "core/SceneBehaviour.h"
 #include "engine/Math.h"
+#include "engine/MemberTable.h"
 #include "minigames/balloonpop/BalloonTables.h"
 
 namespace Engine {
@@ -29,6 +30,9 @@ enum class PoppedType : int32_t { LocalPlayer = 0, NetworkedPlayer = 1, RemoveIt
 
 // The record all balloons share.
 struct BalloonInfo {
+  KVRT_MEMBERS(BalloonInfo)
+
+ public:
   float balloonFrequency = 0;
   float balloonMagnitude = 0;
   float balloonTimingOffset = 0;
@@ -39,6 +43,7 @@ struct BalloonInfo {
 
 class BalloonMover : public SceneBehaviour {
   KVRT_TYPE(BalloonMover, SceneBehaviour, "MiniGames.PopN.BalloonMover")
+  KVRT_MEMBERS(BalloonMover)
 
  public:
   BalloonMover() = default;

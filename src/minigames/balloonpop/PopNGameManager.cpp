@@ -2,6 +2,7 @@
 
 #include "core/logging/Dbg.h"
 #include "data/charts/MiniGameBalanceChartData.h"
+#include "engine/BundleTypes.h"
 #include "engine/Camera.h"
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
@@ -45,6 +46,34 @@ bool PopNNumbers(const ::MiniGameBase::Fields& list, size_t first, size_t last, 
 }  // namespace
 
 Engine::MemberTable PopNData::MakeMemberTable() { return Engine::MemberTableBuilder<PopNData>("PopNData").Build(); }
+
+Engine::MemberTable PopNGameManager::Player::MakeMemberTable() {
+  using P = PopNGameManager::Player;
+  return Engine::MemberTableBuilder<P>("MiniGames.PopN.PopNGameManager+Player")
+      .Field("position", &P::position)
+      .Field("winnerFX", &P::winnerFX)
+      .Build();
+}
+
+Engine::MemberTable PopNGameManager::MakeMemberTable() {
+  using C = PopNGameManager;
+  return Engine::MemberTableBuilder<C>("MiniGames.PopN.PopNGameManager")
+      .Base<::MiniGameBase>()
+      .Field("uiManager", &C::uiManager)
+      .Field("balloons", &C::balloons)
+      .Field("gameCamera", &C::gameCamera)
+      .Field("player1", &C::player1)
+      .Field("player2", &C::player2)
+      .Field("autoStartTime", &C::autoStartTime)
+      .Field("gameRoundTime", &C::gameRoundTime)
+      .Build();
+}
+KVRT_BUNDLE_COMPONENT(PopNGameManager);
+
+Engine::MemberTable PopNUIManager::MakeMemberTable() {
+  return Engine::MemberTableBuilder<PopNUIManager>("MiniGames.PopN.PopNUIManager").Build();
+}
+KVRT_BUNDLE_COMPONENT(PopNUIManager);
 
 std::vector<::MiniGameBase::MessageMethod> PopNGameManager::MinigameMessageMethods() {
   return {{"OnInit", {{"init"}}, [this](const Fields& list) { OnInit(list); }},
@@ -184,6 +213,7 @@ Engine::Routine PopNGameManager::BeginGame() {
   co_yield Engine::WaitForSeconds{kPopNBeginDelay};
   _gameState = GameState::GameState_RoundActive;
   _roundTimer = static_cast<float>(gameRoundTime);
+  DBG_LOG("#BalloonPop# round of " + Invariant::ToString(gameRoundTime) + " s started");
   if (BalloonManager* spawner = balloons.get()) spawner->StartBalloons();
 }
 
@@ -208,8 +238,11 @@ bool PopNGameManager::OnBalloonPopped(BalloonType type, PoppedType popped, int32
   } else {
     return true;
   }
-  if (popped == PoppedType::LocalPlayer)
-    MinigameXtHandler::SendMessage(miniGameID, {kind, Invariant::ToString(points), Invariant::ToString(balloonId)});
+  if (popped == PoppedType::LocalPlayer) {
+    DBG_LOG("#BalloonPop# popped balloon " + Invariant::ToString(balloonId) + " of kind " + kind);
+    MinigameXtHandler::SendMessage(miniGameID,
+                                   {"score", kind, Invariant::ToString(points), Invariant::ToString(balloonId)});
+  }
   return true;
 }
 
@@ -288,6 +321,8 @@ Engine::Routine PopNGameManager::HandleEndGamePopup(float delay, int32_t gems) {
   if (PopNUIManager* ui = uiManager.get()) ui->HandleEndGame(_myWinCondition != EWinCondition::FAILURE);
   co_yield Engine::WaitForSeconds{delay};
   GameOver(_myWinCondition);
+  DBG_LOG("#BalloonPop# results: scores " + Invariant::ToString(_playerData[0].score) + " and " +
+          Invariant::ToString(_playerData[1].score) + ", " + Invariant::ToString(gems) + " gems");
   if (PopNUIManager* ui = uiManager.get())
     ui->ShowResults(gems, _playerData[_myPlayerIndex].score);
   else

@@ -56,9 +56,13 @@ enum class GameState : int32_t {
 
 class PopNGameManager : public PVPGameBase<PopNGameManager, PopNData> {
   KVRT_TYPE(PopNGameManager, ::MiniGameBase, "MiniGames.PopN.PopNGameManager")
+  KVRT_MEMBERS(PopNGameManager)
 
  public:
   struct Player {
+    KVRT_MEMBERS(Player)
+
+   public:
     Engine::Ref<Engine::Transform> position;
     Engine::Ref<Engine::GameObject> winnerFX;
   };

@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "core/SceneBehaviour.h"
+#include "engine/MemberTable.h"
 
 namespace MiniGames::PopN {
 
 class PopNUIManager : public SceneBehaviour {
   KVRT_TYPE(PopNUIManager, SceneBehaviour, "MiniGames.PopN.PopNUIManager")
+  KVRT_MEMBERS(PopNUIManager)
 
  public:
   PopNUIManager() = default;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/logging/Dbg.h"
+#include "engine/BundleTypes.h"
 #include "engine/GameObject.h"
 #include "engine/MemberTableBuilder.h"
 #include "engine/Time.h"
@@ -48,6 +49,40 @@ Engine::MemberTable CheckerData::MakeMemberTable() {
       .Field("gemsPerQuadJump", &CheckerData::gemsPerQuadJump)
       .Build();
 }
+
+Engine::MemberTable CheckerManager::Player::MakeMemberTable() {
+  using P = CheckerManager::Player;
+  return Engine::MemberTableBuilder<P>("MiniGames.PVPCheckers.CheckerManager+Player")
+      .Field("platformPosition", &P::platformPosition)
+      .Field("platformHighlight", &P::platformHighlight)
+      .Field("playerInfoIndex", &P::playerInfoIndex)
+      .Field("playerId", &P::playerId)
+      .Build();
+}
+
+Engine::MemberTable CheckerManager::MakeMemberTable() {
+  using C = CheckerManager;
+  return Engine::MemberTableBuilder<C>("MiniGames.PVPCheckers.CheckerManager")
+      .Base<::MiniGameBase>()
+      .Field("testOptions", &C::testOptions)
+      .Field("player1", &C::player1)
+      .Field("player2", &C::player2)
+      .Field("uiManager", &C::uiManager)
+      .Field("gameBoard", &C::gameBoard)
+      .Field("journeySpeed", &C::journeySpeed)
+      .Field("autoStartTime", &C::autoStartTime)
+      .Field("coinJumpHeight", &C::coinJumpHeight)
+      .Field("gemsLifeSpan", &C::gemsLifeSpan)
+      .Field("turnTime", &C::turnTime)
+      .Field("turnsForTie", &C::turnsForTie)
+      .Build();
+}
+KVRT_BUNDLE_COMPONENT(CheckerManager);
+
+Engine::MemberTable CheckersMinigameUIManager::MakeMemberTable() {
+  return Engine::MemberTableBuilder<CheckersMinigameUIManager>("MiniGames.PVPCheckers.CheckersMinigameUIManager").Build();
+}
+KVRT_BUNDLE_COMPONENT(CheckersMinigameUIManager);
 
 std::vector<::MiniGameBase::MessageMethod> CheckerManager::MinigameMessageMethods() {
   return {{"OnStart", {{"start"}}, [this](const Fields& list) { OnStart(list); }},
@@ -326,10 +361,14 @@ Engine::Routine CheckerManager::MovePiece(GameBoard::MoveInfo move) {
   GameBoardCell* end = move.endCell.get();
   if (!start || !end) co_return;
   GameBoardCell* jumped = move.jumpedCell.get();
-  if (gameState == CheckersGameState::WatchingTurn)
+  const bool myLeg = gameState == CheckersGameState::WatchingTurn;
+  if (myLeg)
     MinigameXtHandler::SendMessage(miniGameID, {"move", CellText(start, true), CellText(start, false),
                                                 CellText(end, true), CellText(end, false), CellText(jumped, true),
                                                 CellText(jumped, false)});
+  DBG_LOG(std::string("#Checkers# ") + (myLeg ? "my" : "opponent's") + " move " + CellText(start, true) + "," +
+          CellText(start, false) + " to " + CellText(end, true) + "," + CellText(end, false) +
+          (jumped ? " over " + CellText(jumped, true) + "," + CellText(jumped, false) : std::string()));
   CheckersMinigameUIManager* ui = uiManager.get();
   if (ui && gameState == CheckersGameState::WatchingTurn && (ui->localClockShown || ui->opponentClockShown)) ui->HideClock();
   if (ui) ui->Play("PlayCheckerSelect");
@@ -510,6 +549,7 @@ void CheckerManager::HandleEndGame(int32_t winner) {
   payout = payout / 50 * 50;
   payout = std::max(payout, d.minGemPayout);
   GiveGems(payout);
+  DBG_LOG("#Checkers# game over, winner " + Invariant::ToString(winner) + ", " + Invariant::ToString(payout) + " gems");
   if (CheckersMinigameUIManager* ui = uiManager.get()) ui->StartResults(gemsWon, payout);
 }
 

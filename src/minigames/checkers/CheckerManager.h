@@ -52,9 +52,13 @@ enum class TestOptions : int32_t { normal = 0, multiJump = 1, multiJump2 = 2, no
 
 class CheckerManager : public PVPGameBase<CheckerManager, CheckerData> {
   KVRT_TYPE(CheckerManager, ::MiniGameBase, "MiniGames.PVPCheckers.CheckerManager")
+  KVRT_MEMBERS(CheckerManager)
 
  public:
   struct Player {
+    KVRT_MEMBERS(Player)
+
+   public:
     Engine::Ref<Engine::Transform> platformPosition;
     Engine::Ref<Engine::GameObject> platformHighlight;
     int32_t playerInfoIndex = 0;

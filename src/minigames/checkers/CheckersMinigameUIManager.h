@@ -21,12 +21,14 @@
 #include <vector>
 
 #include "core/SceneBehaviour.h"
+#include "engine/MemberTable.h"
 #include "engine/Routine.h"
 
 namespace MiniGames::PVPCheckers {
 
 class CheckersMinigameUIManager : public SceneBehaviour {
   KVRT_TYPE(CheckersMinigameUIManager, SceneBehaviour, "MiniGames.PVPCheckers.CheckersMinigameUIManager")
+  KVRT_MEMBERS(CheckersMinigameUIManager)
 
  public:
   CheckersMinigameUIManager() = default;

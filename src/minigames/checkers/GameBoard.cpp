@@ -1,14 +1,58 @@
 #include "minigames/checkers/GameBoard.h"
 
+#include "engine/BundleTypes.h"
 #include "engine/Camera.h"
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/MemberTableBuilder.h"
 #include "engine/Physics.h"
 #include "engine/Transform.h"
 #include "minigames/checkers/CheckerManager.h"
 
 namespace MiniGames::PVPCheckers {
+
+Engine::MemberTable CheckerPiece::MakeMemberTable() {
+  using P = CheckerPiece;
+  return Engine::MemberTableBuilder<P>("MiniGames.PVPCheckers.CheckerPiece")
+      .Field("standard", &P::standard)
+      .Field("king", &P::king)
+      .Field("coinHighlight", &P::coinHighlight)
+      .Field("kingHighlight", &P::kingHighlight)
+      .Field("standardJumpLength", &P::standardJumpLength)
+      .Field("standardBreakLength", &P::standardBreakLength)
+      .Field("kingJumpLength", &P::kingJumpLength)
+      .Field("kingDieLength", &P::kingDieLength)
+      .Field("kingKingLength", &P::kingKingLength)
+      .Field("startJumpWaitStandard", &P::startJumpWaitStandard)
+      .Field("startJumpWaitKing", &P::startJumpWaitKing)
+      .Field("gemWaitStandard", &P::gemWaitStandard)
+      .Field("gemWaitKing", &P::gemWaitKing)
+      .Field("turnWaitStandard", &P::turnWaitStandard)
+      .Field("turnWaitKing", &P::turnWaitKing)
+      .Field("isKing", &P::isKing)
+      .Field("checkerType", &P::checkerType)
+      .Build();
+}
+KVRT_BUNDLE_COMPONENT(CheckerPiece);
+
+Engine::MemberTable GameBoardCell::MakeMemberTable() {
+  return Engine::MemberTableBuilder<GameBoardCell>("MiniGames.PVPCheckers.GameBoardCell")
+      .Field("highlightTemplate", &GameBoardCell::highlightTemplate)
+      .Build();
+}
+KVRT_BUNDLE_COMPONENT(GameBoardCell);
+
+Engine::MemberTable GameBoard::MakeMemberTable() {
+  using B = GameBoard;
+  return Engine::MemberTableBuilder<B>("MiniGames.PVPCheckers.GameBoard")
+      .Field("gameCamera", &B::gameCamera)
+      .Field("alphaCoin", &B::alphaCoin)
+      .Field("phantomCoin", &B::phantomCoin)
+      .Field("boardSquares", &B::boardSquares)
+      .Build();
+}
+KVRT_BUNDLE_COMPONENT(GameBoard);
 
 void CheckerPiece::SetPickUpHighlight(bool on) {
   if (Engine::GameObject* h = coinHighlight.get()) h->SetActive(on && !isKing);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/SceneBehaviour.h"
+#include "engine/MemberTable.h"
 #include "minigames/checkers/CheckersRules.h"
 
 namespace Engine {
@@ -23,6 +24,7 @@ class CheckerManager;
 
 class CheckerPiece : public SceneBehaviour {
   KVRT_TYPE(CheckerPiece, SceneBehaviour, "MiniGames.PVPCheckers.CheckerPiece")
+  KVRT_MEMBERS(CheckerPiece)
 
  public:
   enum class CheckerType : int32_t { LocalPlayer = 0, NetworkPlayer = 1 };
@@ -52,6 +54,7 @@ class CheckerPiece : public SceneBehaviour {
 
 class GameBoardCell : public SceneBehaviour {
   KVRT_TYPE(GameBoardCell, SceneBehaviour, "MiniGames.PVPCheckers.GameBoardCell")
+  KVRT_MEMBERS(GameBoardCell)
 
  public:
   GameBoardCell() = default;
@@ -71,6 +74,7 @@ class GameBoardCell : public SceneBehaviour {
 
 class GameBoard : public SceneBehaviour {
   KVRT_TYPE(GameBoard, SceneBehaviour, "MiniGames.PVPCheckers.GameBoard")
+  KVRT_MEMBERS(GameBoard)
 
  public:
   struct MoveInfo {

@@ -30,6 +30,7 @@ void FakeServerManager::MiniGameMessage(const std::vector<std::string>& params) 
   if (params[0] == "87259") return DungeonMessage(params[1]);
   if (params[0] == PhantomAdventureDefId) return PhantomMessage(params);
   if (params[0] == TreasureGridGameId) return TreasureGridMessage(params);
+  if (params[0] == CheckersGameId || params[0] == BalloonPopGameId) return DuelMessage(params);
 }
 
 void FakeServerManager::ClawPlay(const std::string& miniGameDefId) {

@@ -37,6 +37,7 @@
 #include "net/replies/AvatarListMessage.h"
 #include "net/replies/NetworkEventID.h"
 #include "net/requests/AvatarXtHandler.h"
+#include "net/requests/ChatType.h"
 #include "util/InvariantNumber.h"
 #include "util/core/CoreDateUtils.h"
 
@@ -159,6 +160,10 @@ std::vector<std::string> LoginAvatarList(const std::string& userName, const Fake
 }
 
 }  // namespace
+
+std::vector<std::string> FakeServerManager::AvatarRecordFields(const AvatarInfo& record, int32_t invId) {
+  return FakeServerAvatarFields(record, invId);
+}
 
 std::vector<std::string> FakeServerManager::SettingDefIds(const std::string& joined) {
   std::vector<std::string> ids;
@@ -501,8 +506,9 @@ void FakeServerManager::HandleRequest(const QueuedMessage& message) {
   if (cmd == ChatCommand) {
     const std::string& text = param(0);
     const size_t cut = text.find('%');
-    Reply({"uc", "1", Id(LocalSfsUserId()), text.substr(0, cut),
-           cut == std::string::npos ? std::string() : text.substr(cut + 1), "0"});
+    const std::string type = cut == std::string::npos ? std::string() : text.substr(cut + 1);
+    Reply({"uc", "1", Id(LocalSfsUserId()), text.substr(0, cut), type, "0"});
+    if (type == Id(static_cast<int32_t>(ChatType::HostPVP))) HostDuel(text.substr(0, cut));
     return;
   }
   // Whole codes: a code that only starts like one of these ("apa") is not answered as it.
@@ -512,6 +518,7 @@ void FakeServerManager::HandleRequest(const QueuedMessage& message) {
       if (cmd == "ab") return AddAvatar(data);
       if (cmd == "afl") return AvatarFlight(data);
       if (cmd == "afp") return Reply({"afp", "1", "1"});
+      if (cmd == "ag") return AvatarGet(param(0));
       if (cmd == "al") return AvatarList(data);
       if (cmd == "as") return SwitchAvatar(param(0));
       if (cmd == "ap") return AvatarReply({"ap", "1", "1"});
@@ -574,6 +581,7 @@ void FakeServerManager::HandleRequest(const QueuedMessage& message) {
 // --- rooms ---
 
 void FakeServerManager::JoinRoom(const std::string& roomPath) {
+  LeaveDuel();
   std::string path = roomPath.substr(0, roomPath.find('#'));
   for (char& c : path)
     if (c == '.') c = '/';
@@ -588,6 +596,7 @@ void FakeServerManager::JoinRoom(const std::string& roomPath) {
 }
 
 void FakeServerManager::JoinPreviousRoom() {
+  LeaveDuel();
   if (lastRoomPath_.empty()) {
     Dbg::LogError("Fake server: no room to go back to");
     return;

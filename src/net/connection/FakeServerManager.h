@@ -71,6 +71,28 @@
 // New animals: "ab" answers the new animal under the next free avatar inventory id with the def
 // id and the three name ids joined by '|' (a def no chart holds is refused: "0"); nothing is
 // charged. "afp" (the fast pass) answers success.
+//
+// Duels with the offline clone (FakeServerDuels.cpp). Hosting a duel (the hosted-game chat
+// message of the checkers game "91500" or the balloon duel "91510") is taken up by the clone 2 s
+// later: the game's level is joined as "mj" joins it. Checkers then starts ("ms": the game id,
+// empty, the player's and the clone's user ids, the player's avatar inventory id and name, the
+// clone's): the player is `player1` and moves first ("start" "0" on its "ready"). The clone keeps
+// the board in the player's coordinates: each "move" leg of the player must be one of the legal
+// moves of the piece (a jump after a jump of the same turn), else it is logged and not played;
+// on "endTurn" the player's men on row 7 are crowned and 1.5 s later the clone moves: its first
+// piece in board order that can jump takes the jumps of that chain one after another (jumps
+// only from each landing), else its first simple move; each leg goes as "move" in its own
+// coordinates (row → 7 − row, column → 3 − column), 1.2 s apart, then "startTurn" 2.5 s after
+// the last leg. When the player then has no legal move the clone sends "gameover" "1". The
+// player's "gameover" ends the game; "mr" is answered by the clone's "mr" and the next "ready"
+// starts a new game. The balloon duel answers "init" with the player in slot 0 and the clone in
+// slot 1, "ready" with "start" and a seed (build setting "fakeServerBalloonSeed", default 1),
+// each "score" with the totals (own colour and bonus add their points, a mine takes them off,
+// whatever their sign; the opponent's colour changes nothing), the clone popping one purple
+// balloon worth 10 every 5 s of the round, and "gameover" with the winner (2 for a tie) once the
+// player sent it. "ag" of the clone answers its look: the player's own animal. Leaving the
+// duel's room ("rj", "rjp") ends the duel: the clone stops playing. Malformed duel messages are
+// logged and change nothing.
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -140,6 +162,9 @@ class FakeServerManager : public SingletonManagerBase<FakeServerManager> {
   static constexpr const char* ClawPrizeSetting = "fakeServerClawPrize";
   static constexpr const char* TreasureGridSetting = "fakeServerTreasureGrid";
   static constexpr const char* TreasureGridGameId = "88100";
+  static constexpr const char* CheckersGameId = "91500";
+  static constexpr const char* BalloonPopGameId = "91510";
+  static constexpr const char* BalloonSeedSetting = "fakeServerBalloonSeed";
   // The build setting "fakeServerVisitor": "<animal def id>:<colour def ids>:<accessory def ids>",
   // the lists joined by '&' (colours in the order body 1, body 2, pattern, eye; a list may be
   // empty). Set, each load of a world level this server joined announces another player, user
@@ -302,6 +327,8 @@ class FakeServerManager : public SingletonManagerBase<FakeServerManager> {
   // "rjp": the last room joined by "rj" again (dens and mini-games are never returned to).
   void JoinPreviousRoom();
   void AvatarReply(std::vector<std::string> fields);
+  // One avatar record as the replies carry it (def id, inventory id, item fields, look, attributes).
+  static std::vector<std::string> AvatarRecordFields(const AvatarInfo& record, int32_t invId);
   void AvatarList(const std::vector<std::string>& params);
   void AddAvatar(const std::vector<std::string>& params);
   void SwitchAvatar(const std::string& invIdText);
@@ -355,6 +382,24 @@ class FakeServerManager : public SingletonManagerBase<FakeServerManager> {
   };
   bool trading_ = false;
   std::vector<TradeOffer> tradeOffer_;
+  // Duels with the clone (FakeServerDuels.cpp).
+  struct CheckersDuel;
+  struct BalloonDuel;
+  void HostDuel(const std::string& miniGameDefId);
+  static Engine::Routine CloneJoinsDuel(Engine::Ref<FakeServerManager> self, std::string miniGameDefId, int32_t hosting);
+  void DuelMessage(const std::vector<std::string>& params);
+  void CheckersMessage(const std::vector<std::string>& params);
+  void CheckersLeg(const std::vector<std::string>& params);
+  void CheckersEndTurn();
+  static Engine::Routine CloneCheckersTurn(Engine::Ref<FakeServerManager> self, int32_t turn);
+  void BalloonMessage(const std::vector<std::string>& params);
+  static Engine::Routine CloneBalloonPops(Engine::Ref<FakeServerManager> self, int32_t round);
+  void AvatarGet(const std::string& userName);
+  // The player left the duel's room: the clone stops playing.
+  void LeaveDuel();
+  std::shared_ptr<CheckersDuel> checkers_;
+  std::shared_ptr<BalloonDuel> balloons_;
+  int32_t duelHosting_ = 0;  // raised by every hosted duel and by hosting's end
   // Room items (FakeServerRoomItems.cpp): the chest waiting for its use and its gift's def.
   void UseRoomItem(const std::string& uuid);
   std::string roomChestUuid_, roomChestGift_;

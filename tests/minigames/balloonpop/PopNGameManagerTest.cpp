@@ -199,7 +199,7 @@ TEST_F(PopNGameManagerTest, PopsAreReportedAndTotalsComeOnlyFromTheServer) {
   ASSERT_NE(purple, nullptr);
   const int32_t id = purple->balloonID();
   purple->PopBalloon(PoppedType::LocalPlayer);
-  EXPECT_EQ(InGame().back(), (Lines{"2", "10", std::to_string(id)}));
+  EXPECT_EQ(InGame().back(), (Lines{"score", "2", "10", std::to_string(id)}));
   EXPECT_EQ(ui_->scoreP1, 0) << "nothing added by the client";
 
   Arrive("mm%0%score%7%10%%0%" + std::to_string(id));
@@ -228,10 +228,10 @@ TEST_F(PopNGameManagerTest, KindsOfLocalPops) {
   struct Case {
     BalloonType type;
     Lines expected;
-  } cases[] = {{BalloonType::Purple, {"1", "10", "3"}},
-               {BalloonType::Yellow, {"2", "10", "3"}},
-               {BalloonType::Positive, {"3", "50", "3"}},
-               {BalloonType::Negative, {"-1", "-20", "3"}}};
+  } cases[] = {{BalloonType::Purple, {"score", "1", "10", "3"}},
+               {BalloonType::Yellow, {"score", "2", "10", "3"}},
+               {BalloonType::Positive, {"score", "3", "50", "3"}},
+               {BalloonType::Negative, {"score", "-1", "-20", "3"}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.type));
     EXPECT_TRUE(game_->OnBalloonPopped(c.type, PoppedType::LocalPlayer, 3));
@@ -265,7 +265,7 @@ TEST_F(PopNGameManagerTest, ATapOnABalloonPopsItAsTheLocalPlayers) {
   Engine::Input::SetMouseButton(0, false);
   Frames(2);
   EXPECT_EQ(tapped.get(), nullptr);
-  EXPECT_EQ(InGame().back(), (Lines{"1", "10", std::to_string(id)}));
+  EXPECT_EQ(InGame().back(), (Lines{"score", "1", "10", std::to_string(id)}));
 }
 
 TEST_F(PopNGameManagerTest, AnOpponentsPopBurstsTheSameBalloonHere) {
