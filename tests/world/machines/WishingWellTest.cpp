@@ -52,7 +52,7 @@ class EnableCounter : public Engine::Behaviour {
   void OnEnable() override { ++enables; }
 };
 
-GameObject* Child(GameObject* parent, const std::string& name) {
+GameObject* WellChild(GameObject* parent, const std::string& name) {
   GameObject* go = GameObject::Create(name);
   go->transform()->SetParent(parent->transform(), false);
   return go;
@@ -81,30 +81,30 @@ class WishingWellTest : public ::testing::Test {
   WishingWell* MakeWell(double wishSeconds = 3) {
     GameObject* root = GameObject::Create("WishingWell");
     well_ = root->AddComponent<WishingWell>();
-    GameObject* coin = Child(root, "coin holder");
+    GameObject* coin = WellChild(root, "coin holder");
     well_->parentWishingCoin = coin->transform();
-    well_->wishingCoinObject = Child(coin, "coin");
-    well_->refiningCoinObject = Child(coin, "refining coin");
-    well_->fxPower = Child(coin, "power")->AddComponent<Engine::ParticleSystem>();
-    well_->fxCoinSparkles = Child(coin, "sparkles")->AddComponent<Engine::ParticleSystem>();
-    GameObject* burst = Child(coin, "burst");
+    well_->wishingCoinObject = WellChild(coin, "coin");
+    well_->refiningCoinObject = WellChild(coin, "refining coin");
+    well_->fxPower = WellChild(coin, "power")->AddComponent<Engine::ParticleSystem>();
+    well_->fxCoinSparkles = WellChild(coin, "sparkles")->AddComponent<Engine::ParticleSystem>();
+    GameObject* burst = WellChild(coin, "burst");
     burstCounter_ = burst->AddComponent<EnableCounter>();
     well_->fxPowerAdjusted = burst->transform();
-    well_->fxReveal = Child(root, "reveal fx")->AddComponent<Engine::ParticleSystem>();
-    well_->camWish = Child(root, "cam wish")->AddComponent<Engine::VirtualCamera>();
-    auto* director = Child(root, "wish timeline")->AddComponent<Engine::PlayableDirector>();
+    well_->fxReveal = WellChild(root, "reveal fx")->AddComponent<Engine::ParticleSystem>();
+    well_->camWish = WellChild(root, "cam wish")->AddComponent<Engine::VirtualCamera>();
+    auto* director = WellChild(root, "wish timeline")->AddComponent<Engine::PlayableDirector>();
     director->playOnAwake = false;
     auto asset = std::make_shared<Engine::TimelineAsset>();
     asset->fixedDuration = wishSeconds;
     director->playableAsset = asset;
     well_->directorLocalPlayerWish = director;
-    auto* audio = Child(root, "audio")->AddComponent<WishingWellAudio>();
-    audio->cameraZoom_02 = Child(audio->gameObject(), "cameraZoom_02")->AddComponent<CoreAudioSource>();
+    auto* audio = WellChild(root, "audio")->AddComponent<WishingWellAudio>();
+    audio->cameraZoom_02 = WellChild(audio->gameObject(), "cameraZoom_02")->AddComponent<CoreAudioSource>();
     well_->wishingWellAudio = audio;
 
-    GameObject* stageGo = Child(root, "stage");
+    GameObject* stageGo = WellChild(root, "stage");
     stage_ = stageGo->AddComponent<WishingWellStage>();
-    stage_->spawnLocationLocalPlayer = Child(stageGo, "local spot")->transform();
+    stage_->spawnLocationLocalPlayer = WellChild(stageGo, "local spot")->transform();
     GameObject* tmpl = GameObject::CreateTemplate("WishReveal");
     auto* reveal = tmpl->AddComponent<WishingWellWishReveal>();
     GameObject* holder = GameObject::Create("pets");
@@ -241,14 +241,14 @@ TEST_F(WishingWellTest, OthersPetsTakeTheFirstFreeSpotAtOnce) {
   MakeWell();
   GameObject* spots = GameObject::Create("spots");
   std::vector<Engine::Ref<Engine::Transform>> list;
-  for (int i = 0; i < 2; ++i) list.emplace_back(Child(spots, "spot" + std::to_string(i))->transform());
+  for (int i = 0; i < 2; ++i) list.emplace_back(WellChild(spots, "spot" + std::to_string(i))->transform());
   stage_->spawnLocations = list;
   EXPECT_EQ(stage_->AvailableSpawnLocation(), list[0].get());
   well_->OnWishMade(nullptr, Pet(21), false, nullptr);
   Seconds(0.2f);
   EXPECT_EQ(list[0]->childCount(), 1);
   EXPECT_EQ(stage_->AvailableSpawnLocation(), list[1].get());
-  Child(list[1]->gameObject(), "taken");
+  WellChild(list[1]->gameObject(), "taken");
   for (int i = 0; i < 10; ++i) {
     Engine::Transform* shared = stage_->AvailableSpawnLocation();
     EXPECT_TRUE(shared == list[0].get() || shared == list[1].get()) << "every spot taken: a random one";
@@ -288,12 +288,12 @@ class WishRevealTest : public WishingWellTest {
   WishingWellWishReveal* MakeReveal(GameObject** holderOut = nullptr) {
     GameObject* root = GameObject::Create("reveal");
     auto* reveal = root->AddComponent<WishingWellWishReveal>();
-    GameObject* holder = Child(root, "pets");
+    GameObject* holder = WellChild(root, "pets");
     reveal->petParent = holder->transform();
-    reveal->groupRevealFX = Child(root, "reveal fx");
-    reveal->groupDestroyFX = Child(root, "destroy fx");
+    reveal->groupRevealFX = WellChild(root, "reveal fx");
+    reveal->groupDestroyFX = WellChild(root, "destroy fx");
     reveal->groupDestroyFX->SetActive(false);
-    reveal->groupIsLocalPlayer = Child(root, "local");
+    reveal->groupIsLocalPlayer = WellChild(root, "local");
     if (holderOut) *holderOut = holder;
     return reveal;
   }
@@ -364,7 +364,7 @@ class WishingWellRevealTest : public WishingWellTest {
   WishingWellReveal* MakeReveal() {
     GameObject* root = GameObject::Create("reveal");
     auto* reveal = root->AddComponent<WishingWellReveal>();
-    foliage_ = Child(root, "foliage");
+    foliage_ = WellChild(root, "foliage");
     auto* animation = foliage_->AddComponent<Engine::Animation>();
     auto clip = std::make_shared<Engine::AnimationClip>("grow");
     clip->SetCurve("", "Transform", "m_LocalPosition.x", Engine::AnimationCurve::Linear(0, 0, 10, 10));
@@ -430,7 +430,7 @@ class StarPathTest : public WishingWellTest {
     dull_ = std::make_unique<Engine::Material>(shader);
     lit_ = std::make_unique<Engine::Material>(shader);
     for (const Vector3& at : {Vector3(0, 0, 0), Vector3(1, 0, 0), Vector3(1, 0, 1)}) {
-      GameObject* v = Child(root, "vertex");
+      GameObject* v = WellChild(root, "vertex");
       v->transform()->SetLocalPosition(at);
       auto* vertex = v->AddComponent<WishingWellStarPathVertex>();
       v->AddComponent<Engine::MeshRenderer>();
