@@ -7,7 +7,10 @@
 #include "engine/GameObject.h"
 #include "engine/MemberTableBuilder.h"
 #include "engine/Time.h"
+#include "core/logging/Dbg.h"
 #include "net/replies/room/RoomReplyMessages.h"
+#include "net/requests/RoomXtHandler.h"
+#include "util/InvariantNumber.h"
 
 namespace {
 void PoseDefaultClip(const Engine::Ref<Engine::Animation>& animation, float time) {
@@ -35,6 +38,9 @@ void WishingWellReveal::MStart() {
     CoreMessageManager::AddListener(this, &WishingWellReveal::OnProgressMessage);
     listening_ = true;
   }
+  // The start-up flow asks for the completion once, before any level: a well of a later level
+  // would never hear it, so one that knows no completion yet asks again.
+  if (_lastValue < 0) RoomXtHandler::RequestWishingWellStatus();
   refreshing_ = true;
   refreshTimer_.Reset();
   Refresh();
@@ -59,6 +65,7 @@ void WishingWellReveal::ForceDisplay() {
 
 void WishingWellReveal::OnProgressMessage(RoomWishingWellProgressMessage& message) {
   _lastValue = message.Completion;
+  Dbg::Log("#WishingWell# completion " + Invariant::ToString(_lastValue) + (message.WellRevealed() ? " revealed" : ""));
   if (message.WellRevealed())
     ForceDisplay();
   else

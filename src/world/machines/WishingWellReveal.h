@@ -3,7 +3,8 @@
 // growth stages posed at 1 s, the foliage posed at completion × its clip length, refreshed at
 // once, every 30 s and on each reply; a reply of 1 or more poses it a last time, stops the
 // refresh and marks the well revealed. The last completion is kept for the life of the program
-// (−1 before the first reply). Threads: main thread only.
+// (−1 before the first reply); a reveal that starts before any reply asks for it ("wp").
+// Threads: main thread only.
 #include <vector>
 
 #include "core/ManagedBehaviour.h"

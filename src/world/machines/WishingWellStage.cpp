@@ -99,9 +99,9 @@ Engine::Transform* WishingWellStage::AvailableSpawnLocation() const {
 }
 
 WishingWellWishReveal* WishingWellStage::SpawnReveal(Engine::Transform* at) {
-  const WishingWellWishReveal* tmpl = wishRevealTemplate.get();
-  if (!tmpl || !at) return nullptr;
-  WishingWellWishReveal* reveal = Engine::GameObject::Instantiate(*tmpl, at, false);
+  const Engine::GameObject* tmpl = wishRevealTemplate.get();
+  if (!tmpl || !at || !tmpl->GetComponent<WishingWellWishReveal>()) return nullptr;
+  auto* reveal = Engine::GameObject::Instantiate(*tmpl, at, false)->GetComponent<WishingWellWishReveal>();
   reveal->transform()->SetLocalPosition(Engine::Vector3::zero());
   reveal->transform()->SetLocalScale(Engine::Vector3::one());
   return reveal;

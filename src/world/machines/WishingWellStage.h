@@ -17,6 +17,7 @@ class PetInfo;
 class WishingWellWishReveal;
 namespace Engine {
 class BoxCollider;
+class GameObject;
 class Transform;
 }  // namespace Engine
 
@@ -33,7 +34,8 @@ class WishingWellStage : public ManagedBehaviour {
 
   std::vector<Engine::Ref<Engine::Transform>> spawnLocations;
   Engine::Ref<Engine::Transform> spawnLocationLocalPlayer;
-  Engine::Ref<WishingWellWishReveal> wishRevealTemplate;
+  // A template (bundle prefab) carrying a wish reveal.
+  Engine::Ref<Engine::GameObject> wishRevealTemplate;
   Engine::Ref<Engine::BoxCollider> volume;
 
   // The first spot without children; a random spot when every one is taken (none without spots).

@@ -136,7 +136,11 @@ void ZudareziveraGiftCalendar::MStart() {
 
 void ZudareziveraGiftCalendar::SpawnDoors() {
   _spawnedDoors.clear();
-  const ZudareziveraGiftCalendar_Door* tmpl = doorTemplate.get();
+  const Engine::GameObject* tmpl = doorTemplate.get();
+  if (tmpl && !tmpl->GetComponent<ZudareziveraGiftCalendar_Door>()) {
+    Dbg::LogError("Gift calendar: the door template has no door");
+    tmpl = nullptr;
+  }
   for (ZudareziveraGiftCalendar_Door_Loc* marker : gameObject()->GetComponentsInChildren<ZudareziveraGiftCalendar_Door_Loc>()) {
     const int32_t day = marker->Day();
     if (day < 0) {
@@ -147,7 +151,7 @@ void ZudareziveraGiftCalendar::SpawnDoors() {
     Engine::Transform* at = marker->transform();
     for (int i = at->childCount() - 1; i >= 0; --i) Engine::Object::Destroy(at->GetChild(i)->gameObject());
     if (!tmpl) continue;
-    ZudareziveraGiftCalendar_Door* door = Engine::GameObject::Instantiate(*tmpl, at, false);
+    auto* door = Engine::GameObject::Instantiate(*tmpl, at, false)->GetComponent<ZudareziveraGiftCalendar_Door>();
     door->transform()->SetLocalScale(Engine::Vector3::one());
     door->transform()->SetLocalRotation(Engine::Quaternion::identity());
     door->transform()->SetLocalPosition(Engine::Vector3::zero());
@@ -202,9 +206,9 @@ ZudareziveraGiftCalendar_Gift* ZudareziveraGiftCalendar::MakeGift(ZudareziveraGi
   } else {
     wrapping = door.Day() == kChristmasDay ? materialGiftXmasday.get() : materialGiftDefault.get();
   }
-  const ZudareziveraGiftCalendar_Gift* tmpl = giftTemplate.get();
-  if (!tmpl) return nullptr;
-  ZudareziveraGiftCalendar_Gift* box = Engine::GameObject::Instantiate(*tmpl, door.transform(), false);
+  const Engine::GameObject* tmpl = giftTemplate.get();
+  if (!tmpl || !tmpl->GetComponent<ZudareziveraGiftCalendar_Gift>()) return nullptr;
+  auto* box = Engine::GameObject::Instantiate(*tmpl, door.transform(), false)->GetComponent<ZudareziveraGiftCalendar_Gift>();
   box->transform()->SetLocalPosition(Engine::Vector3::zero());
   box->transform()->SetLocalRotation(Engine::Quaternion::identity());
   box->Setup(gift, wrapping);
@@ -215,6 +219,7 @@ ZudareziveraGiftCalendar_Gift* ZudareziveraGiftCalendar::MakeGift(ZudareziveraGi
 void ZudareziveraGiftCalendar::OpenCalendar() {
   KVRTWindowManager::CloseAll(true, nullptr);
   UI_Window_ZudareziveraGiftCalendar::OpenWindow(this);
+  Dbg::Log("#GiftCalendar# window opened");
   OfferBonusGift();
 }
 
@@ -233,6 +238,8 @@ void ZudareziveraGiftCalendar::OnDoorTapped(ZudareziveraGiftCalendar_Door* door)
     if (!member && !GlobalChartData::GetBoolWithDefID(kMemberGiftsForAll, false)) return;
   }
   _opening = true;
+  Dbg::Log("#GiftCalendar# door " + Invariant::ToString(door->Day()) + " opens gift " +
+           (gift.giftDef ? gift.giftDef->defID : std::string("-1")));
   CoreAudioManager::PlayUISound((gift.type == GiftType::Member ? audioGiftOpen_Member : audioGiftOpen).get());
   const Engine::Ref<ZudareziveraGiftCalendar> self(this);
   const Engine::Ref<ZudareziveraGiftCalendar_Gift> opened(box);

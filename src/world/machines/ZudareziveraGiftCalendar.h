@@ -25,6 +25,7 @@ class KVRTWindow;
 class ZudareziveraGiftCalendar_Door;
 class ZudareziveraGiftCalendar_Gift;
 namespace Engine {
+class GameObject;
 class Material;
 class VirtualCamera;
 }  // namespace Engine
@@ -47,8 +48,8 @@ class ZudareziveraGiftCalendar : public ManagedBehaviour {
   ZudareziveraGiftCalendar() = default;
   ZudareziveraGiftCalendar(const ZudareziveraGiftCalendar& other);
 
-  Engine::Ref<ZudareziveraGiftCalendar_Door> doorTemplate;
-  Engine::Ref<ZudareziveraGiftCalendar_Gift> giftTemplate;
+  // Templates (bundle prefabs) carrying a door and a gift box.
+  Engine::Ref<Engine::GameObject> doorTemplate, giftTemplate;
   Engine::Ref<Engine::Material> materialGiftDefault, materialGiftMember, materialGiftBonus, materialGiftXmasday;
   Engine::Ref<Engine::VirtualCamera> cam, camOpen;
   Engine::Ref<CoreAudioSource> audioGiftSpawn, audioGiftOpen, audioGiftOpen_Member;

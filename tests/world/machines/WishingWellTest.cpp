@@ -110,7 +110,7 @@ class WishingWellTest : public ::testing::Test {
     GameObject* holder = GameObject::Create("pets");
     holder->transform()->SetParent(tmpl->transform(), false);
     reveal->petParent = holder->transform();
-    stage_->wishRevealTemplate = reveal;
+    stage_->wishRevealTemplate = reveal->gameObject();
     well_->wishingWellStage = stage_;
     well_->MStart();
     return well_;
@@ -379,6 +379,11 @@ class WishingWellRevealTest : public WishingWellTest {
     CoreMessageManager::SendMessage(message);
   }
   float Pose() const { return foliage_->transform()->localPosition().x; }
+  size_t WellRequests() {
+    size_t n = 0;
+    for (const SentRequest& r : net_.Sent()) n += r.command == "wp";
+    return n;
+  }
   void Advance(WishingWellReveal* reveal, float seconds) {
     for (int i = 0; i < static_cast<int>(seconds / 0.1f + 0.5f); ++i) {
       net_.t().Frames(1);
@@ -392,6 +397,7 @@ TEST_F(WishingWellRevealTest, TheFoliageFollowsTheCompletionUntilTheWellIsReveal
   WishingWellReveal* reveal = MakeReveal();
   foliage_->transform()->SetLocalPosition({3, 0, 0});
   reveal->MStart();
+  EXPECT_EQ(WellRequests(), 1u) << "no completion known yet: it asks";
   EXPECT_FLOAT_EQ(Pose(), 0.0f) << "before any reply: −1 × the length, clamped to the start";
   Reply(0.5f);
   EXPECT_FLOAT_EQ(Pose(), 5.0f);
@@ -414,6 +420,7 @@ TEST_F(WishingWellRevealTest, TheFoliageFollowsTheCompletionUntilTheWellIsReveal
 
   WishingWellReveal* later = MakeReveal();
   later->MStart();
+  EXPECT_EQ(WellRequests(), 1u) << "a known completion is not asked again";
   EXPECT_FLOAT_EQ(Pose(), 2.0f) << "a later well starts from the kept completion";
   EXPECT_FALSE(later->Revealed()) << "until a reply reaches it";
 }

@@ -135,8 +135,8 @@ class GiftCalendarTest : public ::testing::Test {
     director->playableAsset = asset;
     gift->openDirector = director;
     auto* calendar = root->AddComponent<ZudareziveraGiftCalendar>();
-    calendar->doorTemplate = door;
-    calendar->giftTemplate = gift;
+    calendar->doorTemplate = door->gameObject();
+    calendar->giftTemplate = gift->gameObject();
     calendar->MStart();
     return calendar;
   }
