@@ -26,6 +26,7 @@
 #include "ui/microgames/UI_Window_ZudareziveraGiftCalendar.h"
 #include "util/DateTime.h"
 #include "util/core/CoreDateUtils.h"
+#include "world/Touchable.h"
 #include "world/levels/LocalAvatarDistanceCheck.h"
 #include "world/machines/ZudareziveraGiftCalendar.h"
 #include "world/machines/ZudareziveraGiftCalendar_Door.h"
