@@ -78,6 +78,7 @@ MemberTable VirtualCamera::MakeMemberTable() {
       .Field("bodyDamping", &VirtualCamera::bodyDamping)
       .Field("aim", &VirtualCamera::aim)
       .Field("aimDamping", &VirtualCamera::aimDamping)
+      .Field("screenX", &VirtualCamera::screenX)
       .Field("noise", &VirtualCamera::noise_)
       .Build();
 }

@@ -86,6 +86,7 @@ VirtualCamera::VirtualCamera(const VirtualCamera& other)
       bodyDamping(other.bodyDamping),
       aim(other.aim),
       aimDamping(other.aimDamping),
+      screenX(other.screenX),
       noise_(other.noise_) {
   SetFrameEvents(0);
 }

@@ -102,6 +102,9 @@ class VirtualCamera final : public Behaviour {
   Vector3 bodyDamping{1, 1, 1};
   AimMode aim = AimMode::LookAt;
   float aimDamping = 0.0f;  // seconds to close 99 % of the turn
+  // The aim composer's horizontal screen position of the look-at target (0 left, 1 right); kept
+  // for the features that slide a framing, not used by the headless pose.
+  float screenX = 0.5f;
 
   CameraNoise* GetNoise() { return &noise_; }
   const CameraNoise& noise() const { return noise_; }

@@ -977,7 +977,7 @@ TEST_F(SessionRun, WalksThroughThePortalIntoThePrizeBoxShowcaseAndLeavesByItsQue
 }
 
 // The map's level list (238-268 s): the map opens again with its list panel, whose one enable
-// adds the 11 levels a player may visit (the sample's mini-game, den and main-menu levels left
+// adds the 13 levels a player may visit (the sample's mini-game, den and main-menu levels left
 // out). The paint yard's entry closes the map and teleports the player there, and the yard's sign
 // brings the player back to the Meadow before the gate walk.
 TEST_F(SessionRun, TheMapsLevelListTeleportsToThePaintYardAndItsSignLeadsBack) {
@@ -989,11 +989,11 @@ TEST_F(SessionRun, TheMapsLevelListTeleportsToThePaintYardAndItsSignLeadsBack) {
   ASSERT_FALSE(lists.empty()) << log.Dump();
   // One enable per visit: the map window made anew holds each level once.
   for (const std::string& list : lists)
-    EXPECT_NE(list.find("#Map# Map list adds 12 levels (12 entries)"), std::string::npos) << list;
+    EXPECT_NE(list.find("#Map# Map list adds 13 levels (13 entries)"), std::string::npos) << list;
   size_t at = FirstLineWith(lines, "#ThirdPerson# Paint seed fired from ");
   ASSERT_LT(at, lines.size()) << log.Dump();
   // The list is enabled as the map window is made, before the window sets its buttons up.
-  const std::vector<std::string> road = {"#Map# Map list adds 12 levels (12 entries)", "#Map# World map set up: ",
+  const std::vector<std::string> road = {"#Map# Map list adds 13 levels (13 entries)", "#Map# World map set up: ",
                                          "#Map# World map closed",           "#Room# LoadLevel 1452",
                                          "#Room# LevelLoaded 1452",           "#Room# LoadLevel 1446"};
   size_t opened = lines.size();

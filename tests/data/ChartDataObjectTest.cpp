@@ -126,7 +126,8 @@ TEST_F(ChartDataObjectTest, NamesListsAndIds) {
                                                                      "18136", "64322", "17486", "45623", "69454",
                                                                      "17457", "27288", "64122", "17487", "17484", "87299", "87300",
                                                                      "93169", "78319", "90741", "60086", "57758",
-                                                                     "69950", "77010", "77011", "98002", "81196", "21811", "29595"}));
+                                                                     "69950", "77010", "77011", "98002", "81196", "21811", "29595", "35598", "97232",
+                                                                     "78072"}));
   EXPECT_EQ(GlobalChartData::GetDefNames(),
             (std::vector<std::string>{"MinimumFreeSpace", "Chat_DoNotAutoCorrect", "5thCakeParticleCollision",
                                       "MaintenanceModeTimer", "Greeting_RU", "Quote_Test", "Pet_XP_To_Next_Level",
@@ -147,7 +148,8 @@ TEST_F(ChartDataObjectTest, NamesListsAndIds) {
                                       "MissionsButton_On", "TradeListMaxItems", "LiveTradeMaxItems",
                                       "MyShopMaxItems", "NameTagsHideIfAboveLocalPlayer", "UI_LargeNameTags",
                                       "UI_SmallNameTags", "TouchSettings", "TreasureHuntSettings",
-                                      "DenAccessoriesRoomMax", "DenMaxStackDistance"}));
+                                      "DenAccessoriesRoomMax", "DenMaxStackDistance", "GiftCalendarLaunchDayBuffer",
+                                      "GiftCalendarLaunchDoorsOpen", "GiftCalendarMemberGiftsForAll"}));
   ASSERT_NE(GlobalChartData::GetRandomDef(), nullptr);
   // A chart whose table the database lacks: no defs, no random def, no crash.
   EXPECT_EQ(ErrorChartData::GetRandomDef(), nullptr);
@@ -156,7 +158,7 @@ TEST_F(ChartDataObjectTest, NamesListsAndIds) {
 
 TEST_F(ChartDataObjectTest, CellsOfTheStoredLinesReachTheDefs) {
   const auto rows = GlobalRows();
-  ASSERT_EQ(rows.size(), 63u);
+  ASSERT_EQ(rows.size(), 66u);
   EXPECT_EQ(rows.at("51352").at("String"), "lol,brb,omg");
   EXPECT_EQ(rows.at("62791").at("Description"), "");
   EXPECT_EQ(rows.at("90001").at("String"), "Привет, мир");
@@ -174,7 +176,7 @@ TEST_F(ChartDataObjectTest, ScrambledDatabaseGivesTheDefsOfItsPlainTwin) {
   StartSplash(plain);
   ASSERT_TRUE(SplashCore::Loaded()) << plain.log().Dump();
   EXPECT_EQ(GlobalRows(), scrambled);
-  EXPECT_EQ(GlobalRows().size(), 63u);
+  EXPECT_EQ(GlobalRows().size(), 66u);
 }
 
 TEST_F(ChartDataObjectTest, LookUpByChartClassName) {

@@ -540,6 +540,7 @@ void FakeServerManager::HandleRequest(const QueuedMessage& message) {
       return;
     case 'g':
       if (cmd == "gr") return RedeemPushedGift(data);
+      if (cmd == "gd") return RedeemDailyGift(param(0));
       return;
     case 'i':
       if (cmd == "ib") return Buy(InventoryType::AvatarAccessory, param(1));
@@ -569,6 +570,9 @@ void FakeServerManager::HandleRequest(const QueuedMessage& message) {
       if (cmd == "rjp") return JoinPreviousRoom();
       if (cmd == "re") return RoomEvent(data);
       if (cmd == "riu") return UseRoomItem(param(0));
+      return;
+    case 'w':
+      if (cmd == "wp") return WishingWellProgress();
       return;
     case 'z':
       if (cmd == "zs") return SetUserVarBit(data);

@@ -404,6 +404,9 @@ class FakeServerManager : public SingletonManagerBase<FakeServerManager> {
   void UseRoomItem(const std::string& uuid);
   std::string roomChestUuid_, roomChestGift_;
   int32_t roomChests_ = 0;
+  // The wishing well and daily gifts (FakeServerWell.cpp): "wp" and "gd".
+  void WishingWellProgress();
+  void RedeemDailyGift(const std::string& defId);
   // Pushed gifts (FakeServerGifts.cpp): gift inventory id to its accessory def id.
   void RedeemPushedGift(const std::vector<std::string>& params);
   std::vector<std::pair<int32_t, std::string>> pushedGifts_;

@@ -23,6 +23,7 @@ class MysteryTradeGetItemsMessage : public XtMessage {
   KVRT_TYPE(MysteryTradeGetItemsMessage, XtMessage, "MysteryTradeGetItemsMessage")
 
  public:
+  MysteryTradeGetItemsMessage() = default;
   explicit MysteryTradeGetItemsMessage(std::shared_ptr<const Fields> inData);
   bool Success = false;
   int32_t PendingCount = 0;
@@ -34,6 +35,7 @@ class MysteryTradeClaimItemMessage : public XtMessage {
   KVRT_TYPE(MysteryTradeClaimItemMessage, XtMessage, "MysteryTradeClaimItemMessage")
 
  public:
+  MysteryTradeClaimItemMessage() = default;
   explicit MysteryTradeClaimItemMessage(std::shared_ptr<const Fields> inData);
   bool Success = false;
   std::shared_ptr<InventoryItemInfo> ItemInfo;
