@@ -9,9 +9,10 @@
 // jiggle, tier effects, the extra bundle, quality and distance bands), ActorMeshLooks.cpp (eyes,
 // eyelashes, pattern, colours, material looks, probe colours and the animated fake lights),
 // ActorMeshAccessories.cpp (attaching, removal, sets, effect attachments, look-ups, player fit
-// and foot height). The steps later work owns (fantasy attributes, optional nodes, animation,
-// fading, attach-node choice and the placing pass) live in ActorMeshLaterSteps.cpp and record
-// their names in `lookSteps`.
+// and foot height), ActorMeshAnimation.cpp (states, one-shots, props, parameters, speed and
+// animation groups), ActorMeshOptions.cpp (extra options, joint offsets and the late step). The
+// steps later work owns (fantasy attributes, fading, attach-node choice and the placing pass)
+// live in ActorMeshLaterSteps.cpp and record their names in `lookSteps`.
 //
 // StartBuild is the entry point of the controller: a build started while an earlier one still
 // runs on the same mesh stops the earlier one first (and clears a cache pending mark it set), so
