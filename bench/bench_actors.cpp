@@ -534,7 +534,7 @@ BENCHMARK(BM_GroundCast40Over200);
 // ears), against a bare loop writing as many local scales to plain transforms.
 void BM_LateStep40(benchmark::State& state) {
   constexpr int kMeshes = 40;
-  BenchActors& a = Actors();
+  Actors();  // the session, the bundle and mesh caches and the animal "150"
   AvatarChartData::GetDefWithDefID("150")->jsonString = R"({"extraAvatarOptions": [
       {"index": 0, "defaultState": true, "name": "Head_Accessory_Attach"},
       {"index": 1, "name": "Neck_Accessory_Attach"},
