@@ -23,7 +23,13 @@ using Engine::Vector3;
 
 namespace {
 const Vector3 kHiddenScale{0.001f, 0.001f, 0.001f};
+
+// Every frame, so that the animation cannot bring a hidden part back; unchanged scales are not
+// written again.
+void KeepScale(Transform* node, Vector3 scale) {
+  if (node->localScale() != scale) node->SetLocalScale(scale);
 }
+}  // namespace
 
 // --- joints ---
 
@@ -73,7 +79,10 @@ void ActorMesh::OffsetJoint::Reset() {
 
 ActorMesh::ExtraOptionNode::ExtraOptionNode(ActorMesh* mesh, const AvatarOptionsJsonData::ExtraAvatarOption& option,
                                             bool showing)
-    : _nodeName(option.name), _actorMesh(mesh), _showing(showing) {
+    : _nodeName(option.name),
+      _actorMesh(mesh),
+      _showing(showing),
+      _morphingNode(option.name == "ChameleonColors" || option.name == "ColorMorphing") {
   _jointOffsets.reserve(option.offsetJointsArray.size());
   for (const auto& joint : option.offsetJointsArray)
     _jointOffsets.emplace_back(joint.jointName, this, mesh, joint.vector3Offset, joint.vector3Rotation,
@@ -83,6 +92,7 @@ ActorMesh::ExtraOptionNode::ExtraOptionNode(ActorMesh* mesh, const AvatarOptions
 void ActorMesh::ExtraOptionNode::Reset() {
   _searchedForNode = false;
   _optionNode = nullptr;
+  _optionRenderer = nullptr;
   for (OffsetJoint& joint : _jointOffsets) joint.Reset();
 }
 
@@ -90,6 +100,7 @@ Transform* ActorMesh::ExtraOptionNode::OptionNode() {
   if (!_searchedForNode && _actorMesh) {
     _searchedForNode = true;
     _optionNode = _actorMesh->GetNode({_nodeName}, true);
+    if (Transform* node = _optionNode.get()) _optionRenderer = node->gameObject()->GetComponent<Engine::Renderer>();
   }
   return _optionNode.get();
 }
@@ -97,14 +108,14 @@ Transform* ActorMesh::ExtraOptionNode::OptionNode() {
 void ActorMesh::ExtraOptionNode::Update() {
   Transform* node = OptionNode();
   if (!node) return;
-  if (_nodeName == "ChameleonColors" || _nodeName == "ColorMorphing") {
+  if (_morphingNode)
     if (auto* morphing = _actorMesh->gameObject()->GetComponentInChildren<ChameleonColors>(true)) {
       morphing->SetEnabled(_showing);
       return;
     }
-  }
-  if (auto* renderer = node->gameObject()->GetComponent<Engine::Renderer>()) renderer->SetEnabled(_showing);
-  node->SetLocalScale(_showing ? Vector3::one() : Vector3::zero());
+  if (Engine::Renderer* renderer = _optionRenderer.get(); renderer && renderer->enabled() != _showing)
+    renderer->SetEnabled(_showing);
+  KeepScale(node, _showing ? Vector3::one() : Vector3::zero());
   for (OffsetJoint& joint : _jointOffsets) joint.Update();
 }
 
@@ -140,25 +151,27 @@ void ActorMesh::ResetOptionalNodeSearches() {
 void ActorMesh::ApplyToeScale() {
   const bool shrink[4] = {shrinkFrontLeftToes, shrinkFrontRightToes, shrinkBackLeftToes, shrinkBackRightToes};
   for (const auto& [toe, foot] : FootNodes())
-    if (toe && foot >= 0 && foot < 4) toe->SetLocalScale(shrink[foot] ? kHiddenScale : Vector3::one());
+    if (toe && foot >= 0 && foot < 4) KeepScale(toe, shrink[foot] ? kHiddenScale : Vector3::one());
 }
 
 void ActorMesh::LateUpdate() {
   if (!_finishedBuilding || !gameObject()) return;
   if (_avatarDefID == "89251")
-    if (Transform* head = HeadNode()) head->SetLocalScale(Vector3{0.8f, 0.8f, 0.8f});
+    if (Transform* head = HeadNode()) KeepScale(head, Vector3{0.8f, 0.8f, 0.8f});
   const bool pet = IsPet();
   if (!pet)
-    if (Transform* tail = TailNode()) tail->SetLocalScale(hideTail ? kHiddenScale : Vector3::one());
-  if (Transform* ear = EarNode()) ear->SetLocalScale(hideEars ? kHiddenScale : Vector3::one());
+    if (Transform* tail = TailNode()) KeepScale(tail, hideTail ? kHiddenScale : Vector3::one());
+  if (Transform* ear = EarNode()) KeepScale(ear, hideEars ? kHiddenScale : Vector3::one());
   if (pet)
-    if (Transform* horn = HornNode()) horn->SetLocalScale(hideHorns ? kHiddenScale : Vector3::one());
+    if (Transform* horn = HornNode()) KeepScale(horn, hideHorns ? kHiddenScale : Vector3::one());
   for (const auto& [index, option] : _extraOptionNodes) option->Update();
   for (const auto& [name, joint] : _offsetJointNodes) joint->Update();
   ApplyToeScale();
   ActorBase* actor = actorBase();
-  const std::shared_ptr<PetInfo> petRecord = actor ? actor->petInfo() : nullptr;
-  if (petRecord && petRecord->isOnExpedition() && !ExpeditionManager::sailing) {
+  if (!actor || ExpeditionManager::sailing) return;
+  ActorInfo* record = actor->info().get();
+  PetInfo* petRecord = record ? record->petInfo() : nullptr;
+  if (petRecord && petRecord->isOnExpedition()) {
     const auto expedition = petRecord->expeditionDef();
     if (!expedition || !expedition->IsMiniGame())
       if (ActorMesh* body = actor->Mesh()) body->SetBlack();

@@ -12,6 +12,9 @@
 #include "engine/Object.h"
 
 class ActorMesh_JointOffset;
+namespace Engine {
+class Renderer;
+}
 
 class ActorMesh::OffsetJoint {
  public:
@@ -60,4 +63,7 @@ class ActorMesh::ExtraOptionNode {
   Engine::Ref<ActorMesh> _actorMesh;
   bool _showing = false;
   std::vector<OffsetJoint> _jointOffsets;
+  // Found with the node: its renderer, and whether it names the colour-morphing option.
+  Engine::Ref<Engine::Renderer> _optionRenderer;
+  bool _morphingNode = false;
 };

@@ -82,7 +82,7 @@ TEST_F(ActorMeshAnimationTest, AOneShotBindsItsGroupPlaysAndReturnsToMovementThe
   EXPECT_EQ(References("wolf_Action"), 1u);
 }
 
-TEST_F(ActorMeshAnimationTest, ASecondMeshWaitsOnThePendingMarkAndAMissingGroupStillPlays) {
+TEST_F(ActorMeshAnimationTest, ASecondMeshWaitsOnThePendingMark) {
   ActorMesh* first = Built();
   ActorMesh* second = Built();
   cache_->SetPendingWithHash(CacheGroup::ActorAnimationGroup, "wolf_Action");
@@ -95,11 +95,21 @@ TEST_F(ActorMeshAnimationTest, ASecondMeshWaitsOnThePendingMarkAndAMissingGroupS
   ASSERT_TRUE(Frames([&] { return InState(first, "Action_Dance") && InState(second, "Action_Dance"); }));
   EXPECT_EQ(References("wolf_Action"), 2u) << "one shared object, one reference per mesh";
 
-  // The "Social" group has no bundle: the state is triggered anyway and the mark is dropped.
-  first->PlayAnim("Social_Chat", false);
-  ASSERT_TRUE(Frames([&] { return InState(first, "Social_Chat"); })) << t_->log().Dump();
-  EXPECT_FALSE(cache_->IsPendingWithHash(CacheGroup::ActorAnimationGroup, "wolf_Social"));
-  EXPECT_FALSE(first->LoadedAnimationGroups().contains("Social"));
+}
+
+TEST_F(ActorMeshAnimationTest, GroupsComeFromTheirBundlesAndAMissingOneStillPlays) {
+  ActorMesh* mesh = Built();
+  EXPECT_TRUE(mesh->LoadedAnimationGroups().contains("World")) << "loaded with the body";
+  mesh->PlayAnim("Social_Chat", false);
+  ASSERT_TRUE(Frames([&] { return InState(mesh, "Social_Chat"); })) << t_->log().Dump();
+  EXPECT_TRUE(mesh->LoadedAnimationGroups().contains("Social"));
+  ASSERT_TRUE(Override(mesh)->Get("Social_Chat"));
+  // The "Action" group has no bundle: the state is triggered anyway and the mark is dropped.
+  mesh->PlayAnim("Action_Wave", false);
+  ASSERT_TRUE(Frames([&] { return InState(mesh, "Action_Wave"); })) << t_->log().Dump();
+  EXPECT_FALSE(cache_->IsPendingWithHash(CacheGroup::ActorAnimationGroup, "wolf_Action"));
+  EXPECT_FALSE(mesh->LoadedAnimationGroups().contains("Action"));
+  EXPECT_EQ(t_->log().Count("Animation group wolf_Action could not be loaded"), 1u);
 }
 
 TEST_F(ActorMeshAnimationTest, UnloadingReportsAnEmptyClipEntryAndGoesOn) {
