@@ -15,6 +15,9 @@
 //                                  "MoveSpeed" blend and late steps of 40 pets following moving
 //                                  targets, against a bare loop doing the same vector arithmetic
 //                                  (damped follow, speed, blend, head turn) on plain records
+//   BM_LateStep40                  the late step of 40 built meshes with three options, two joint
+//                                  offsets, toes, tail and ears, against a bare loop writing as
+//                                  many local scales
 //   BM_GroundCast40Over200         the ground cast of 40 actors over 200 touch colliders, against
 //                                  40 bare downward Physics::Raycast calls at the same points
 // The look build reports its ratio to the nine bare copies, timed right after its loop on the
@@ -526,5 +529,64 @@ void BM_GroundCast40Over200(benchmark::State& state) {
 BENCHMARK(BM_GroundCast40Over200);
 
 }  // namespace
+
+// The late step of 40 built meshes (three extra options, two joint offsets, the toes, tail and
+// ears), against a bare loop writing as many local scales to plain transforms.
+void BM_LateStep40(benchmark::State& state) {
+  constexpr int kMeshes = 40;
+  Actors();  // the session, the bundle and mesh caches and the animal "150"
+  AvatarChartData::GetDefWithDefID("150")->jsonString = R"({"extraAvatarOptions": [
+      {"index": 0, "defaultState": true, "name": "Head_Accessory_Attach"},
+      {"index": 1, "name": "Neck_Accessory_Attach"},
+      {"index": 2, "defaultState": true, "name": "Back_Accessory_Attach", "offsetJointsArray": [
+        {"jointName": "Face_Accessory_Attach", "vector3Offset": {"x": 0, "y": 1, "z": 0}}]}],
+    "offsetJointsArray": [{"jointName": "Tail_Accessory_Attach_Base", "vector3Scale": {"x": 2, "y": 2, "z": 2}}]})";
+  std::vector<ActorMesh*> meshes;
+  std::vector<GameObject*> actors;
+  for (int i = 0; i < kMeshes; ++i) {
+    GameObject* go = GameObject::Create("(Avatar) Late" + std::to_string(i));
+    auto* actor = go->AddComponent<ActorBase>();
+    actor->SetQualities(AssetQualityLevel::High);
+    go->AddComponent<ActorMesh>();
+    auto record = std::make_shared<AvatarInfo>(100 + i);
+    record->setDefID("150");
+    bool done = false;
+    actor->UpdateAvatarInfo(record, [&done](ActorBase*) { done = true; }, false);
+    for (int frames = 0; !done; ++frames) {
+      if (frames > 10000) std::abort();
+      Engine::Runtime::Current().RunFrames(1);
+    }
+    ActorMesh* mesh = actor->Mesh();
+    mesh->UpdateOptionalNodes(5);
+    mesh->hideTail = mesh->hideEars = true;
+    mesh->shrinkBackRightToes = true;
+    meshes.push_back(mesh);
+    actors.push_back(go);
+  }
+  Engine::Runtime::Current().RunFrames(1);
+  if (meshes[0]->ExtraOptionNodes().size() != 3 || meshes[0]->OffsetJointNodes().size() != 1) std::abort();
+  // Scales one late step writes per mesh: the options, the joints' poses, the toes, tail, ears.
+  const size_t perMesh = 3 + 2 + meshes[0]->FootNodes().size() + 2;
+  BenchSupport::LoopClock clock;
+  for (auto _ : state)
+    for (ActorMesh* mesh : meshes) mesh->LateUpdate();
+  clock.Stop();
+  state.SetItemsProcessed(state.iterations() * kMeshes);
+  std::vector<GameObject*> plain;
+  for (size_t i = 0; i < kMeshes * perMesh; ++i) plain.push_back(GameObject::Create("Plain"));
+  int flip = 0;
+  BenchSupport::ReportRatio(
+      state, clock, kMeshes,
+      [&plain, &flip] {
+        const float s = (++flip & 1) ? 1.0f : 0.001f;
+        for (GameObject* object : plain) object->transform()->SetLocalScale({s, s, s});
+        benchmark::DoNotOptimize(plain.data());
+      },
+      kMeshes);
+  for (GameObject* object : plain) Engine::Object::DestroyImmediate(object);
+  for (GameObject* go : actors) Engine::Object::DestroyImmediate(go);
+  Engine::Runtime::Current().RunFrames(1);
+}
+BENCHMARK(BM_LateStep40);
 
 BENCHMARK_MAIN();

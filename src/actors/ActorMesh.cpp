@@ -62,8 +62,12 @@ Engine::MemberTable ActorMesh::MakeMemberTable() {
 
 KVRT_BUNDLE_COMPONENT(ActorMesh);
 
+ActorMesh::ActorMesh() { SetFrameEvents(kLateUpdate); }
+
 ActorMesh::ActorMesh(const ActorMesh& other)
-    : ManagedBehaviour(other), hideCape(other.hideCape), _qualityLevel(other._qualityLevel) {}
+    : ManagedBehaviour(other), hideCape(other.hideCape), _qualityLevel(other._qualityLevel) {
+  SetFrameEvents(kLateUpdate);
+}
 
 void ActorMesh::SetAvatarDef(std::shared_ptr<::AvatarDef> def) {
   _avatarDef = std::move(def);
@@ -227,6 +231,7 @@ Engine::Routine ActorMesh::BuildActorRoutine(Ref<ActorMesh> self, AssetQualityLe
   self->SetMultiShaderAlpha(false, 1);
   self->UpdateLighting(true);
   self->SetHornScale();
+  self->ResetOptionalNodes();
   self->UpdateOptionalNodes(self->_extraOptions);
   co_yield nullptr;
   if (Gone(self)) co_return;
@@ -274,6 +279,7 @@ Engine::Routine ActorMesh::LoadAndApplyBodyRoutine(Ref<ActorMesh> self) {
   if (self) {
     self->_eyeMeshes.clear();
     self->_searchedEyeMeshes.clear();
+    self->UnloadAllAnimationGroups();
   }
   if (Gone(self)) {
     Dbg::LogError("ActorMesh is NULL!");
@@ -386,6 +392,7 @@ Engine::Routine ActorMesh::LoadAndApplyBodyRoutine(Ref<ActorMesh> self) {
   if (!controller) Dbg::LogError("_meshAnimatorController is NULL!", self.get());
   modelAnimator->SetRuntimeAnimatorController(controller);
   Engine::Object::Destroy(loadedAnimator);
+  co_yield self->LoadAnimationGroupsForBuild();
 
   if (Gone(self) || !self->_meshObject) {
     Dbg::LogError("Broken!");

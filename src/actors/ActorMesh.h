@@ -9,9 +9,10 @@
 // jiggle, tier effects, the extra bundle, quality and distance bands), ActorMeshLooks.cpp (eyes,
 // eyelashes, pattern, colours, material looks, probe colours and the animated fake lights),
 // ActorMeshAccessories.cpp (attaching, removal, sets, effect attachments, look-ups, player fit
-// and foot height), ActorMeshFantasy.cpp (fantasy attributes). The steps later work owns (optional
-// nodes, animation, fading, attach-node choice and the placing pass) live in
-// ActorMeshLaterSteps.cpp and record their names in `lookSteps`.
+// and foot height), ActorMeshFantasy.cpp (fantasy attributes), ActorMeshAnimation.cpp (states,
+// one-shots, props, parameters, speed and animation groups), ActorMeshOptions.cpp (extra options,
+// joint offsets and the late step). The steps later work owns (fading, attach-node choice and the
+// placing pass) live in ActorMeshLaterSteps.cpp and record their names in `lookSteps`.
 //
 // StartBuild is the entry point of the controller: a build started while an earlier one still
 // runs on the same mesh stops the earlier one first (and clears a cache pending mark it set), so
@@ -60,6 +61,7 @@ struct FitOffset;
 enum class ActorMeshAccessoryAttachPoint : int32_t;
 enum class PerformanceLevel : int32_t;
 namespace Engine {
+class Animation;
 class Animator;
 class GameObject;
 class Material;
@@ -73,7 +75,8 @@ class ActorMesh : public ManagedBehaviour {
   KVRT_MEMBERS(ActorMesh)
 
  public:
-  ActorMesh() = default;
+  // Takes part in the engine's late-update event only (the late step).
+  ActorMesh();
   // A copy (a template's) starts unbuilt, with no model and no running build.
   ActorMesh(const ActorMesh& other);
 
@@ -217,10 +220,92 @@ class ActorMesh : public ManagedBehaviour {
 
   // --- steps later work owns (ActorMeshLaterSteps.cpp) ---
   void UpdateOptionalNodes(int32_t extraOptionFlags);
+  // --- animation (ActorMeshAnimation.cpp) ---
+  // States are named "<group>_<name>"; a state of a group not loaded loads the group first. On an
+  // inactive mesh the name is kept pending and played when the mesh is enabled or asked again.
   void PlayAnim(const std::string& name, bool oneShot);
-  // The animator's parameters and speed; nothing without an animator.
-  void SetAnimationFloat(std::string_view name, float value);
+  Engine::Routine PlayAnimRoutine(std::string name, bool oneShot);
+  // Back to "Movement" at 90 % of any loop of the state, unless another state plays first.
+  Engine::Routine StopOneShotAnim(std::string name);
+  bool IsMovementAnimation();
+  // False is logged as an error; either value plays "Movement" unless it plays already.
+  void SetIsMovementAnimation(bool on);
+  bool IsIdleAnimation();
+  static const std::string& AnimationMovementTriggerName() { return _animationMovementTriggerName; }
+  static int AnimationIDWalkType();
+  static int AnimationIDIdleType();
+  static int AnimationIDActionType();
+  static int AnimationIDRunType();
+  static int AnimationIDMoveSpeed();
+  // The animator's hash of a parameter name, shared by all meshes.
+  static int GetCachedAnimationIDWithName(const std::string& name);
+  bool SetAnimationBool(const std::string& name, bool value);
+  bool SetAnimationTrigger(const std::string& name);
+  // Sent only when the value differs from the last one sent for the id.
+  bool SetAnimationFloat(int id, float value);
+  void ClearAnimationFloats() { _lastAnimationFloatValues.clear(); }
   void SetAnimationSpeed(float speed);
+  // −1 hands the speed back to SetAnimationSpeed's rules.
+  void SetAnimationSpeedRaw(float speed);
+  void SetAnimationCompletionPercentage(float percentage);
+  void PauseAnimator();
+  void UnPauseAnimator();
+  bool VerifyMeshAnimator() const;
+  // 1 shows (or adds) the prop on a prop node, 0 hides it, −1 hides every prop of the node.
+  void AttachProp(int attach, const std::string& nodeName, Engine::GameObject* prop);
+  Engine::Routine LoadAnimationGroup(std::string group);
+  void UnloadAnimationGroup(const std::string& group);
+  void UnloadAllAnimationGroups();
+  std::vector<Engine::Animation*> GetAccessoryAnimations();
+  const std::map<std::string, Engine::Ref<Engine::GameObject>>& LoadedAnimationGroups() const {
+    return _loadedAnimationGroupObjects;
+  }
+  // The build's part: every group the controller's clips name, unawaited, when the controller
+  // wants them all; else "World", awaited.
+  Engine::Routine LoadAnimationGroupsForBuild();
+  // One group other than "World" unloaded per call while "Movement" plays (unless all are wanted).
+  void UnloadOneIdleAnimationGroup();
+  static void ResetAnimationStatics();
+
+  // --- extra options, joint offsets and the late step (ActorMeshOptions.cpp) ---
+  class ExtraOptionNode;
+  class OffsetJoint;
+  const std::map<int, std::shared_ptr<ExtraOptionNode>>& ExtraOptionNodes() const { return _extraOptionNodes; }
+  const std::map<std::string, std::shared_ptr<OffsetJoint>>& OffsetJointNodes() const { return _offsetJointNodes; }
+  int32_t ExtraOptions() const { return _extraOptions; }
+  // Scale-based hiding after the animation: head, tail, ears, horns, options, joints, toes and
+  // the expedition silhouette; finished meshes only.
+  void LateUpdate() override;
+  void ApplyToeScale();
+  // Build step: joint offsets without an option are dropped.
+  void ResetOptionalNodes();
+  // With the node searches: options and joints search the model again.
+  void ResetOptionalNodeSearches();
+  // The pending state of an inactive mesh plays; the per-frame group release.
+  void MOnEnable() override;
+  void MUpdate() override;
+
+ private:
+  static Engine::Routine PlayAnimRoutineOf(Engine::Ref<ActorMesh> self, std::string name, bool oneShot);
+  static Engine::Routine StopOneShotAnimOf(Engine::Ref<ActorMesh> self, std::string name);
+  static Engine::Routine LoadAnimationGroupOf(Engine::Ref<ActorMesh> self, std::string group);
+  static Engine::Routine LoadAnimationGroupsForBuildOf(Engine::Ref<ActorMesh> self);
+  void PlayAcceptedAnim(const std::string& name, bool oneShot);
+  Engine::Animator* ValidAnimator() const;
+  Engine::Coroutine _playAnimRoutine;
+  Engine::Coroutine _oneShotRoutine;
+  std::map<std::string, Engine::Ref<Engine::GameObject>> _loadedAnimationGroupObjects;
+  bool _overrideAnimationSpeed = false;
+  // The mend of the inactive mesh: the state asked for while the mesh was inactive.
+  std::optional<std::pair<std::string, bool>> _pendingAnimation;
+  inline static int _animationIDWalkType = -1, _animationIDIdleType = -1, _animationIDActionType = -1,
+                    _animationIDRunType = -1, _animationIDMoveSpeed = -1;
+  std::map<int, std::shared_ptr<ExtraOptionNode>> _extraOptionNodes;
+  std::map<std::string, std::shared_ptr<OffsetJoint>> _offsetJointNodes;
+  inline static std::map<std::string, int> _cachedAnimationIDs;
+
+ public:
+  // --- end of animation and options ---
   // The avatar def lifts the mesh while it moves (a movement offset above 0).
   bool UsesMovementOffset() const;
   // A static mesh's animator does not run.

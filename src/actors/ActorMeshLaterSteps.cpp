@@ -35,23 +35,6 @@ std::vector<Node> ActorMeshLaterSteps::StandardNodes(AP attachPoint, bool eightL
   }
 }
 
-void ActorMesh::UpdateOptionalNodes(int32_t flags) {
-  _extraOptions = flags;
-  lookSteps.emplace_back("UpdateOptionalNodes");
-}
-
-void ActorMesh::PlayAnim(const std::string& name, bool) {
-  _currentAnimationName = name;
-  lookSteps.push_back("PlayAnim " + name);
-}
-
-void ActorMesh::SetAnimationFloat(std::string_view name, float value) {
-  if (Engine::Animator* animator = MeshAnimator()) animator->SetFloat(name, value);
-}
-
-void ActorMesh::SetAnimationSpeed(float speed) {
-  if (Engine::Animator* animator = MeshAnimator()) animator->speed = speed;
-}
 
 bool ActorMesh::UsesMovementOffset() const { return _avatarDef && _avatarDef->movementOffset > 0; }
 

@@ -1,8 +1,7 @@
 #pragma once
-// The steps of ActorMesh that later work owns, least form. Extra options and joint offsets
-// (`UpdateOptionalNodes`), animation (`PlayAnim`), fading (`shouldFadeActor`, always false) and
-// the attach-node choice (`ParentItemToAttachNodes`) record their names in the mesh's `lookSteps`
-// and let the build go on. The attach-node choice hangs
+// The steps of ActorMesh that later work owns, least form. Fading (`shouldFadeActor`, always
+// false) and the attach-node choice (`ParentItemToAttachNodes`) record their names in the mesh's
+// `lookSteps` and let the build go on. The attach-node choice hangs
 // every piece on its standard node (StandardNodes below; no adjusted twins, alternate points or
 // pivot markers). The placing pass (`UpdateAttachedAccessoriesForCurrentMesh`) is a first cut:
 // ear, tail and toe flags, the pieces on those nodes with the options' offsets (`ApplyItemOffsets`),

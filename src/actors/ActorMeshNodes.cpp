@@ -166,6 +166,7 @@ void ActorMesh::ResetNodeSearches() {
       _searchedForHeadNode = _searchedForFootNodes = false;
   _petAttachNode = _tailNode = _earNode = _hornNode = _headNode = nullptr;
   _footNodes.clear();
+  ResetOptionalNodeSearches();
   lookSteps.emplace_back("ResetNodeSearches");
 }
 

@@ -89,11 +89,11 @@ void Actor_Mover_World::GroundAndAccessorySpeedStep() {
   if (set && set->specialPropertyType == SpecialPropertyType::Hover) {
     if (!set->specialPropertyBool) {
       _navCurrentRunType = ActorMoverRunType::Walk;
-      mesh->SetAnimationFloat("WalkType", set->specialPropertyFloat);
+      mesh->SetAnimationFloat(ActorMesh::AnimationIDWalkType(), set->specialPropertyFloat);
       mesh->SetAllSetAttachmentsActive(VelocityMagnitude > 0.1f);
     } else {
       _navCurrentRunType = ActorMoverRunType::WalkAndRun;
-      mesh->SetAnimationFloat("RunType", set->specialPropertyFloat);
+      mesh->SetAnimationFloat(ActorMesh::AnimationIDRunType(), set->specialPropertyFloat);
       mesh->SetAllSetAttachmentsActive(_speedPercent >= 0.6f);
       _navCurrentBlendAnimSpeedMultiplier = 1;
     }
@@ -106,8 +106,8 @@ void Actor_Mover_World::GroundAndAccessorySpeedStep() {
   }
   if (set && set->specialPropertyString == "FigureSkater") {
     _navCurrentRunType = ActorMoverRunType::WalkAndRun;
-    mesh->SetAnimationFloat("WalkType", 1);
-    mesh->SetAnimationFloat("RunType", 1);
+    mesh->SetAnimationFloat(ActorMesh::AnimationIDWalkType(), 1);
+    mesh->SetAnimationFloat(ActorMesh::AnimationIDRunType(), 1);
     return;
   }
   const auto& surfaces = WorldSurfaceChartData::SurfaceDict();
@@ -120,13 +120,13 @@ void Actor_Mover_World::GroundAndAccessorySpeedStep() {
     _navCurrentRunType = surface.moveType;
     ActorBase* actor = Actor();
     if (!actor || !actor->UsePetModelInsteadOfAvatar()) {
-      mesh->SetAnimationFloat("WalkType", surface.controllerWalkType);
-      mesh->SetAnimationFloat("RunType", surface.controllerRunType);
+      mesh->SetAnimationFloat(ActorMesh::AnimationIDWalkType(), surface.controllerWalkType);
+      mesh->SetAnimationFloat(ActorMesh::AnimationIDRunType(), surface.controllerRunType);
     }
     return;
   }
-  mesh->SetAnimationFloat("WalkType", 0.5f);
-  mesh->SetAnimationFloat("RunType", 0);
+  mesh->SetAnimationFloat(ActorMesh::AnimationIDWalkType(), 0.5f);
+  mesh->SetAnimationFloat(ActorMesh::AnimationIDRunType(), 0);
 }
 
 void Actor_Mover_World::StatusEffectSpeedStep() {
@@ -197,7 +197,7 @@ void Actor_Mover_World::MovementAnimationStep() {
   ActorMesh* mesh = Mesh();
   mesh->SetAnimationSpeed(_navCurrentOverrideAnimationSpeed.value_or(1.0f));
   if (mesh->CurrentAnimationName() == ActorMesh::_animationMovementTriggerName)
-    mesh->SetAnimationFloat("MoveSpeed", _blendToAnimSpeed);
+    mesh->SetAnimationFloat(ActorMesh::AnimationIDMoveSpeed(), _blendToAnimSpeed);
 }
 
 void Actor_Mover_World::HeadTurnStep(float dt) {

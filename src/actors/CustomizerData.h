@@ -13,16 +13,23 @@ class CustomizerData final : public Engine::DataAsset {
   KVRT_MEMBERS(CustomizerData)
 
  public:
-  // The customizer kinds; their values come with the customisation windows.
-  enum class ECustomizerType : int32_t {};
+  enum class ECustomizerType : int32_t {
+    NONE = -1,
+    CUSTOMIZER = 0,
+    CUSTOMIZER_MEMBER = 1,
+    CUSTOMIZER_BESTDRESSED = 2,
+    NURTURING_GENERIC = 3,
+    CUSTOMIZER_DINO = 4,
+    CUSTOMIZER_FANTASY = 5,
+  };
   struct CustomizerInfo {
     KVRT_MEMBERS(CustomizerInfo)
 
    public:
     std::string name;
     ECustomizerType customizerType{};
-    std::string environmentBundleID;
-    std::string buddyCardBGBundleID;
+    std::string environmentBundleID = "22123";
+    std::string buddyCardBGBundleID = "37266";
   };
 
   CustomizerData() = default;

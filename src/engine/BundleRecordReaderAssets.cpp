@@ -2,6 +2,8 @@
 // controllers, timelines and navigation sources (docs/bundles.md).
 #include <cmath>
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -276,9 +278,16 @@ Material* BundleRecordReader::MakeMaterial(const BundleRecord& r, const std::str
 AnimatorControllerAsset* BundleRecordReader::MakeAnimatorController(const BundleRecord& r, const std::string& name,
                                                                     std::string& error) {
   std::vector<std::string> warnings;
-  // Clips are no record kind of their own yet: states naming one play without it (warned).
-  auto controller = AnimatorController::FromJson(r.blob, [](std::string_view) { return AnimationClipPtr(); }, error,
-                                                 &warnings);
+  // Clips are no record kind of their own: a state naming one gets an empty placeholder clip of
+  // that name (one per name), which an override controller can replace by name.
+  std::map<std::string, AnimationClipPtr, std::less<>> placeholders;
+  auto placeholder = [&placeholders](std::string_view clipName) {
+    auto it = placeholders.find(clipName);
+    if (it == placeholders.end())
+      it = placeholders.emplace(std::string(clipName), std::make_shared<AnimationClip>(std::string(clipName))).first;
+    return it->second;
+  };
+  auto controller = AnimatorController::FromJson(r.blob, placeholder, error, &warnings);
   for (const std::string& w : warnings) Debug::LogWarning("AssetBundle: '" + r.name + "': " + w);
   if (!controller) return nullptr;
   if (controller->name.empty()) controller->name = name;

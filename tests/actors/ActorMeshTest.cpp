@@ -96,9 +96,9 @@ TEST_F(ActorMeshTest, CachedModelBuildsUnderTheAnimatedBaseAndShows) {
   EXPECT_EQ(mesh->qualityLevel(), AssetQualityLevel::Medium);
   // No bundle manager here: the animator load fails, is logged, and the build still finishes.
   EXPECT_EQ(Logged("Failed to load animator /Avatars/Shared/Animators/World"), 1u);
-  const std::vector<std::string> tail(mesh->lookSteps.end() - 4, mesh->lookSteps.end());
-  EXPECT_EQ(tail, (std::vector<std::string>{"UpdateOptionalNodes", "SetProbeMultColor", "PlayAnim Movement",
-                                              "ResetNodeSearches"}));
+  ASSERT_GE(mesh->lookSteps.size(), 2u);
+  const std::vector<std::string> tail(mesh->lookSteps.end() - 2, mesh->lookSteps.end());
+  EXPECT_EQ(tail, (std::vector<std::string>{"SetProbeMultColor", "ResetNodeSearches"}));
 }
 
 TEST_F(ActorMeshTest, ModelWithoutAnimatorStaysHiddenAndUnfinished) {

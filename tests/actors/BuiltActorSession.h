@@ -1,5 +1,6 @@
 #pragma once
-// A body built on a real bundle session: the animator from the sample bundle in the cache, the
+// A body built on a real bundle session: the animator and the sample animal's "World" and "Social"
+// animation groups from the sample bundles in the cache, the
 // animal's model in the actor-mesh cache (body with a plain and an "Element" material, eyes,
 // eyelashes, attach nodes under "Root"), animal defs "150" and "99875" of scale 2, and an object
 // cache for textures.
@@ -68,9 +69,11 @@ class BuiltActorSession : public bundletest::BundleSession {
     cache_ = GameObject::Create("CacheManager")->AddComponent<CacheManager>();
     cache_->InitInternal();
     cache_->Init();
-    std::filesystem::copy_file(TestSupport::SampleBundlePath("android_avatars_shared_animators_world.bundle"),
-                               *Def("android_avatars_shared_animators_world")->BundleCacheFilePath(),
-                               std::filesystem::copy_options::overwrite_existing);
+    // The animator and the sample animal's "World" and "Social" animation groups.
+    for (const char* bundle : {"android_avatars_shared_animators_world", "android_avatars_wolf_animationgroupworld",
+                               "android_avatars_wolf_animationgroupsocial"})
+      std::filesystem::copy_file(TestSupport::SampleBundlePath(std::string(bundle) + ".bundle"),
+                                 *Def(bundle)->BundleCacheFilePath(), std::filesystem::copy_options::overwrite_existing);
     // Plain animals, the multi-tail animal, a unicorn and a dragon.
     for (const char* id : {"150", "99875", "84336", "87807"}) {
       auto animal = std::make_shared<AvatarDef>();

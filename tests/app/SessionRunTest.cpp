@@ -477,6 +477,22 @@ TEST_F(SessionRun, ActsAndEmotesFromTheHUD) {
       }
 }
 
+// The typed chat line plays the chat gesture once on the avatar's body, its group ("Social")
+// loaded from its bundle, and the body goes back to "Movement" at 90 % of the gesture; the world
+// idles come from the "World" group loaded with the body.
+TEST_F(SessionRun, TheChatGesturePlaysOnceAndTheBodyReturnsToMovement) {
+  Engine::RecordingLogSink& log = *log_;
+  const std::vector<Engine::RecordingLogSink::Line> lines = log.Lines();
+  const std::vector<std::string> road = {"#Overlay# (Avatar_Local) Wolf says \"hello\"",
+                                         "#Anim# (Avatar_Local) Wolf plays Social_Chat once",
+                                         "#Anim# (Avatar_Local) Wolf plays Movement"};
+  size_t at = 0;
+  ASSERT_TRUE(StepsInOrder(lines, road, at)) << log.Dump();
+  EXPECT_GT(log.Count("#Anim# (Avatar_Local) Wolf plays World_Idle0"), 0u);
+  for (const char* group : {"wolf_World", "wolf_Social"})
+    EXPECT_EQ(log.Count(std::string("Animation group ") + group + " could not be loaded"), 0u) << group;
+}
+
 // The own den (88-100 s): the HUD's den button joins the player's den, whose state brings the
 // chair, the table and the lamp of the run's "fakeServerDen" setting; each stands at its place in
 // the row at z 5 with its model and touch target (the stackable chair and lamp on layer "34324",

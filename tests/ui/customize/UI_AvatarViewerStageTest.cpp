@@ -12,13 +12,16 @@
 
 #include "actors/ActorBase.h"
 #include "actors/ActorMesh.h"
+#include "content/cache/CacheManager.h"
 #include "core/Core.h"
 #include "core/audio/CoreAudioManager.h"
 #include "core/audio/CoreAudioSource.h"
 #include "data/defs/AvatarDef.h"
 #include "engine/Animation.h"
+#include "engine/Animator.h"
 #include "engine/AnimationClip.h"
 #include "engine/GameObject.h"
+#include "engine/SkinnedMeshRenderer.h"
 #include "engine/Transform.h"
 #include "engine/VirtualCamera.h"
 #include "model/AvatarInfo.h"
@@ -242,8 +245,28 @@ TEST_F(UI_AvatarViewerStageTest, AZoomSequenceRunsItsActionAfterTheDelayAndRetur
 }
 
 TEST_F(UI_AvatarViewerStageTest, EightTurnsWithinFourSecondsMakeTheAvatarDizzyOnce) {
+  // A body built from a cached model with an animator (states are asked of a built body).
+  if (!CacheManager::instance()) {
+    auto* cache = GameObject::Create("CacheManager")->AddComponent<CacheManager>();
+    cache->InitInternal();
+    cache->Init();
+  }
+  GameObject* model = GameObject::Create("StageModel");
+  model->AddComponent<Engine::Animator>();
+  GameObject* body = GameObject::Create("Body");
+  body->AddComponent<Engine::SkinnedMeshRenderer>();
+  body->transform()->SetParent(model->transform(), false);
+  CacheManager::instance()->SetInstanceWithHash(CacheGroup::ActorMesh, "stageLow", model, false);
+  auto animal = std::make_shared<AvatarDef>();
+  animal->defID = "101";
+  animal->bundleID = "stage";
+  animal->fullBundleID = "/avatars/stage/";
   GameObject* avatarObject = GameObject::Create("(Avatar_UI) kid");
   viewer_->spawnedPlayer = avatarObject->AddComponent<ActorMesh>();
+  viewer_->spawnedPlayer->SetAvatarDef(animal);
+  const Engine::Coroutine build = viewer_->spawnedPlayer->StartBuild(AssetQualityLevel::Low, AssetQualityLevel::Low);
+  for (int i = 0; i < 40 && !build.IsFinished(); ++i) Seconds(0.1f);
+  ASSERT_TRUE(viewer_->spawnedPlayer->finishedBuilding());
   auto* spin = GameObject::Create("Spin")->AddComponent<UI_SpinWithMouse>();
   viewer_->UpdateCurrentSpinScripts({spin, nullptr});
   auto* check = GameObject::Create("SpinCheck")->AddComponent<UI_AvatarViewer_SpinCheck>();
