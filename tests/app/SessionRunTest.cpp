@@ -68,7 +68,7 @@ using LogLines = std::vector<Engine::RecordingLogSink::Line>;
 class SessionRun : public ::testing::Test {
  protected:
   // Long enough for the last step of session.txt and its answers.
-  static constexpr const char* kSeconds = "455";
+  static constexpr const char* kSeconds = "485";
 
   static void SetUpTestSuite() {
     ResetCoreStatics();
@@ -95,6 +95,7 @@ class SessionRun : public ::testing::Test {
                                      "--set",       "fakeServerBuddies=Visitor:1&Juniper:0",
                                      "--set",       "fakeServerMail=Juniper:See you at the pond&Visitor:Nice scarf",
                                      "--set",       "fakeServerClawPrize=1103",
+                                     "--set",       "fakeServerLightDark=1456",
                                      "--capture",   (dir.path() / "captures").string(),
                                      "--seconds",   kSeconds, "--simulated-clock"};
     std::vector<char*> argv;
@@ -242,10 +243,10 @@ TEST_F(SessionRun, TheOfflineCloneWearsItsOutfitAndWalksWithTheAvatar) {
   EXPECT_EQ(clone.substr(clone.find(" created at ")), local.substr(local.find(" created at "))) << clone;
   EXPECT_EQ(log_->Count("#Actor# (Avatar_FakeClone) Wolf shows Avatar_Wolf, eye round, pattern spots, colours 2965 "
                         "2966 2967 2968 2968, wearing Scarf_Red Boots_Snow"),
-            12u)
+            14u)
       << "in the Meadow, in the Meadow again after the mini-game, after the den, after the claw machine and "
          "after the prize-box showcase, in the paint yard and the Meadow after it (twice: by its sign and from "
-         "the map's list), after the decorated den, in the Grove, in the Grove after the checkers duel\n"
+         "the map's list), after the decorated den, in the Grove, in the Grove after the checkers duel, in the event room and in the holiday level\n"
       << log_->Dump();
   auto place = [](const std::string& line) {
     std::istringstream in(line.substr(line.find(" stopped at ") + 12));
@@ -575,6 +576,26 @@ TEST_F(SessionRun, HostsACheckersDuelWhichTheClonePlaysToItsGameOver) {
   EXPECT_EQ(log.Count("checkers dropped an illegal move"), 0u) << log.Dump();
 }
 
+// The event rooms (445-485 s): after the duel the map takes the player from the Grove to the
+// light-versus-dark room, where the fake server's progress, turret state and round result show
+// the leading side, the green crystals and the winner's beam, and then to the holiday level,
+// whose wishing well shows the completion the fake server reports.
+TEST_F(SessionRun, VisitsTheLightVersusDarkRoomAndTheHolidayLevelFromTheMap) {
+  Engine::RecordingLogSink& log = *log_;
+  const std::vector<Engine::RecordingLogSink::Line> lines = log.Lines();
+  const std::vector<std::string> road = {"#Checkers# game over, winner 1, 50 gems",
+                                         "#Room# LevelLoaded 1456",
+                                         "#LvD# Progress 0.6, light 300, dark 299: groupLightWinning shows, the winner is Lightside",
+                                         "crystals turn green",
+                                         "LightRay Turrent Event : Ready",
+                                         "fires a Lightside beam for 4 s",
+                                         "#Room# LoadLevel 1458",
+                                         "#WishingWell# completion 0.5",
+                                         "#Room# LevelLoaded 1458"};
+  size_t at = 0;
+  EXPECT_TRUE(StepsInOrder(lines, road, at)) << log.Dump();
+}
+
 }  // namespace
 
 // The world map at 120 s: the HUD's map button opens it in the Meadow with a button on the
@@ -589,7 +610,8 @@ TEST_F(SessionRun, OpensTheWorldMapFromTheHudAndClosesIt) {
   ASSERT_LT(closed, lines.size()) << log_->Dump();
   EXPECT_GT(closed, setUp);
   EXPECT_LT(closed, FirstLineWith(lines, "#Room# LevelLoaded 1448")) << "closed before the gate to the Grove";
-  EXPECT_EQ(log_->Count("#Map# World map set up: "), 2u) << "at 120 s and for the level list at 238 s";
+  EXPECT_EQ(log_->Count("#Map# World map set up: "), 4u)
+      << "at 120 s, for the level list at 238 s and for the event room and the holiday level at 445 and 465 s";
   EXPECT_EQ(log_->Count("#Map# The avatar left walking and flying"), 0u);
   for (size_t i = setUp; i <= closed; ++i)
     for (const char* fault : {"Undefined DefID", "is not registered", "input script: no active button",
@@ -661,10 +683,10 @@ TEST_F(SessionRun, AnotherPlayerArrivesInItsOwnColoursAndOutfit) {
   const std::string look =
       "#Actor# (Avatar_Network) Wolf shows Avatar_Wolf, eye round, pattern spots, colours 2966 2965 2967 2968 2968, "
       "wearing Scarf_Red Mask_Fox";
-  EXPECT_EQ(log.Count(look), 12u) << "in the Meadow, again after the game, after the den, after the claw "
+  EXPECT_EQ(log.Count(look), 14u) << "in the Meadow, again after the game, after the den, after the claw "
                                      "machine and after the prize-box showcase, in the paint yard and the Meadow "
                                      "after it (twice: by its sign and from the map's list), after the decorated "
-                                     "den, in the Grove, in the Grove after the checkers duel\n"
+                                     "den, in the Grove, in the Grove after the checkers duel, in the event room and in the holiday level\n"
                                  << log.Dump();
   size_t back = FirstLineWith(lines, "#MiniGame# 46100 exits after ");
   ASSERT_LT(back, lines.size()) << log.Dump();

@@ -252,8 +252,8 @@ TEST_F(FeatureDefsTest, MiniGameLogicLevelsAndPvPList) {
   EXPECT_EQ(game->TutorialDefID(), "");
   EXPECT_FALSE(tutorial->Logic().has_value()) << "\"-1\"";
 
-  // List "22007" names 40801, 40802 (no level def) and 40803.
-  EXPECT_EQ(Ids(MiniGameChartData::PVPList()), (std::vector<std::string>{"40801", "40803"}));
+  // List "22007" names 40801, 40802 (no level def), 40803 and the two sample duels.
+  EXPECT_EQ(Ids(MiniGameChartData::PVPList()), (std::vector<std::string>{"40801", "40803", "91500", "91510"}));
   EXPECT_EQ(&MiniGameChartData::PVPList(), &MiniGameChartData::PVPList());
 
   EXPECT_EQ(MiniGameBalanceChartData::GetIntWithDefID("40851", 99), 7);

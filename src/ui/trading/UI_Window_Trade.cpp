@@ -19,6 +19,7 @@
 #include "engine/BundleTypes.h"
 #include "engine/GameObject.h"
 #include "engine/MemberTableBuilder.h"
+#include "engine/Texture.h"
 #include "engine/WidgetKit.h"
 #include "model/ClothingInfo.h"
 #include "model/DenAccessoryInfo.h"
