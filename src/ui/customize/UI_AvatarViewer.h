@@ -31,6 +31,7 @@
 #include <string>
 #include <vector>
 
+#include "actors/CustomizerData.h"
 #include "core/ManagedBehaviour.h"
 #include "engine/Math.h"
 #include "engine/MemberTable.h"
@@ -59,16 +60,7 @@ class UI_AvatarViewer : public ManagedBehaviour {
 
  public:
   enum class ThemeSelection : int32_t { buddyCard = 0, dressingRoom = 1, customizer = 2, none = 3, fpe = 4 };
-  // CustomizerData.ECustomizerType.
-  enum class CustomizerType : int32_t {
-    NONE = -1,
-    CUSTOMIZER = 0,
-    CUSTOMIZER_MEMBER = 1,
-    CUSTOMIZER_BESTDRESSED = 2,
-    NURTURING_GENERIC = 3,
-    CUSTOMIZER_DINO = 4,
-    CUSTOMIZER_FANTASY = 5,
-  };
+  using CustomizerType = CustomizerData::ECustomizerType;
   static constexpr const char* kAvatarTemplate = "22087";
   static constexpr const char* kFirstPlayAvatarTemplate = "45832";
 
