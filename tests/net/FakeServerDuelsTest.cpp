@@ -219,7 +219,10 @@ TEST_F(FakeServerDuelsTest, TheClonesLookIsThePlayersAnimalUnderItsOwnId) {
   ASSERT_NE(look.AvatarInfo, nullptr);
   EXPECT_EQ(look.AvatarInfo->invId, 9001);
   EXPECT_EQ(UserInfo::GetByUserName("Clone")->CurrentAvInfo, look.AvatarInfo);
-  EXPECT_EQ(replies[1], (Fields{"ag", "-1", "Nobody", "0"}));
+  // Anyone else is not available, which the reader takes without reading a look.
+  EXPECT_EQ(replies[1], (Fields{"ag", "-1", "Nobody", "3"}));
+  const AvatarGetMessage nobody(std::make_shared<const Fields>(replies[1]));
+  EXPECT_EQ(nobody.AvatarInfo, nullptr);
 }
 
 TEST_F(FakeServerDuelsTest, TheBalloonDuelNamesThePlayersCountsTheScoresAndNamesTheWinner) {

@@ -141,11 +141,14 @@ void FakeServerManager::LeaveDuel() {
   balloons_.reset();
 }
 
+// The "ag" result of a user whose look is not available; the reply ends there.
+constexpr const char* kAvatarNotAvailable = "3";
+
 void FakeServerManager::AvatarGet(const std::string& userName) {
   const auto me = UserInfo::Me::User();
   if (userName != CloneUserName || !me || !me->CurrentAvInfo) {
     Dbg::LogError("Fake server: no look of \"" + userName + "\" to give");
-    return Reply({"ag", "-1", userName, "0"});
+    return Reply({"ag", "-1", userName, kAvatarNotAvailable});
   }
   // Found, a member, no guide, moderated name, the last log-in; the player's own animal wearing
   // nothing, no pets, level 1, no pack, no badges, name badge, buddy card or fits.

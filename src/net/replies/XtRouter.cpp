@@ -5,6 +5,7 @@
 
 #include "actors/Avatar_Local.h"
 #include "core/CoreLoadingManager.h"
+#include "core/logging/Dbg.h"
 #include "model/UserInfoMe.h"
 #include "net/connection/NetworkManager.h"
 
@@ -116,6 +117,7 @@ void XtRouter::DequeueMessages() {
   // The queue's storage, read again after every call out (a handler may route new replies).
   HeldReply* items = queued_.data();
   size_t size = queued_.size();
+  const MessageRouteInfo* delivering = nullptr;
   try {
     while (next < size) {
       const size_t at = next++;
@@ -135,7 +137,9 @@ void XtRouter::DequeueMessages() {
         continue;
       }
       HeldReply entry = std::move(items[at]);
+      delivering = entry.route;
       Deliver(std::move(entry.data), *entry.route);
+      delivering = nullptr;
       // Whatever the handler changed, every rule is asked again.
       lastRoute = nullptr;
       lastRule = nullptr;
@@ -143,6 +147,10 @@ void XtRouter::DequeueMessages() {
       size = queued_.size();
     }
   } catch (...) {
+    if (delivering)
+      Dbg::LogError("#Net# A held reply to " + delivering->handlerClass + " (" +
+                    (delivering->payloadClass.empty() ? std::string("raw") : delivering->payloadClass) +
+                    ") failed and is dropped");
     queued_.erase(queued_.begin() + static_cast<std::ptrdiff_t>(write),
                   queued_.begin() + static_cast<std::ptrdiff_t>(next));
     throw;
