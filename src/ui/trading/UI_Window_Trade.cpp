@@ -399,17 +399,7 @@ bool UI_Window_Trade::CollectTabRecords(Tab tab) {
     for (const auto& record : records) {
       if (!record) continue;
       const Tab into = eligible(record.get());
-      if (into == Tab::None) continue;
-      if (into != tab) {
-        AddToTab(into, record, false);
-        continue;
-      }
-      // The tab's own kind, inline: the identity test takes the address and the list copies the
-      // record once, without a converted temporary per record.
-      if (!list.removed.empty() && list.removed.contains(record.get())) continue;
-      if (!list.held.insert(record.get())) continue;
-      list.records.emplace_back(record);
-      AfterAddToTab(tab, list.records.back());
+      if (into != Tab::None) AddToTab(into, record, false);
     }
   };
   if (me) {
@@ -478,19 +468,16 @@ void UI_Window_Trade::CreateItem(const std::shared_ptr<PurchasedItemInfo>& recor
   if (tab != Tab::None) AddToTab(tab, record, putBack);
 }
 
-void UI_Window_Trade::AddToTab(Tab tab, const std::shared_ptr<PurchasedItemInfo>& record, bool putBack) {
+template <class Record>
+void UI_Window_Trade::AddToTab(Tab tab, const std::shared_ptr<Record>& record, bool putBack) {
   const PurchasedItemInfo* r = record.get();
   TabList& list = _tabs[static_cast<int32_t>(tab)];
   if (putBack) list.removed.erase(r);
   else if (!list.removed.empty() && list.removed.contains(r)) return;
   if (!list.held.insert(r)) return;
-  list.records.push_back(record);
-  AfterAddToTab(tab, record);
-}
-
-void UI_Window_Trade::AfterAddToTab(Tab tab, const std::shared_ptr<PurchasedItemInfo>& record) {
+  list.records.emplace_back(record);
   const auto& info = InfoOf(tab)->pageSystemInfo;
-  if (info->hasSetupSearchItems && !info->settingUp) info->AddItem(record);
+  if (info->hasSetupSearchItems && !info->settingUp) info->AddItem(list.records.back());
   _refreshPageSystem = info->hasSetupSearchItems && tab == _currentTab;
 }
 

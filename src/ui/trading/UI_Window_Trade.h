@@ -148,10 +148,10 @@ class UI_Window_Trade : public KVRTWindow {
   void RefreshPageSystem();
   void CreateTradeItem(const std::shared_ptr<PurchasedItemInfo>& record);
   void CreateItem(const std::shared_ptr<PurchasedItemInfo>& record, bool putBack = false);
-  // Appends the record to the tab (and its grid) unless the tab holds it or took it out.
-  void AddToTab(Tab tab, const std::shared_ptr<PurchasedItemInfo>& record, bool putBack);
-  // The page system and refresh flag after a record joined a tab.
-  void AfterAddToTab(Tab tab, const std::shared_ptr<PurchasedItemInfo>& record);
+  // Appends the record to the tab (and its grid) unless the tab holds it or took it out. Typed
+  // records are copied into the list once, with no converted temporary (the tab walks).
+  template <class Record>
+  void AddToTab(Tab tab, const std::shared_ptr<Record>& record, bool putBack);
   static Engine::Routine CreatePageSystem(Engine::Ref<UI_Window_Trade> window, Tab tab);
   ModeInfo* InfoOf(Tab tab);
   Records* ListOf(Tab tab);
