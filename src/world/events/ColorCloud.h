@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/ManagedBehaviour.h"
-#include "engine/Math.h"
+#include "engine/Color.h"
 #include "engine/MemberTable.h"
 #include "engine/Object.h"
 
