@@ -131,7 +131,10 @@ void PrizePal_ExplodeSequence::StartSequence() {
     cam->SetEnabled(local);
     cam->transform()->SetParent(transform(), true);
   }
-  if (mesh) mesh->gameObject()->SetActive(true);
+  if (ActorMesh* body = prizePal_ ? prizePal_->actorMesh() : nullptr) {
+    Engine::GameObject* shown = body->MeshObject();
+    (shown ? shown : body->gameObject())->SetActive(true);
+  }
   if (CoreAudioSource* fuse = audioFuseLoop.get()) {
     if (spark) fuse->transform()->SetPosition(spark->position());
     fuse->Play();
