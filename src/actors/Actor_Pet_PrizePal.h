@@ -1,7 +1,9 @@
 #pragma once
 // The prize-pal add-on on a prize-pal pet's mesh, least form: the def and the mesh it was set up
-// with (`Setup`), the pet's record through that mesh, and the openings asked of it (`Open`), in
-// order. No tap target, no "aiu" use of the pet, no opening sequence: `opening` stays false.
+// with (`Setup`), the pet's record through that mesh, the openings asked of it (`Open`), in
+// order, and the burst (`Explode`: a copy of the explode sequence template, named
+// "Explode Sequence", unparented and set up with the item-use reply; `opening` is cleared by the
+// sequence's finish). No tap target, no "aiu" use of the pet and no listener for its reply.
 #include <memory>
 #include <string>
 
@@ -11,6 +13,8 @@
 class ActorInfo;
 class ActorMesh;
 class AvatarDef;
+class ItemUseMessage;
+class PrizePal_ExplodeSequence;
 
 class Actor_Pet_PrizePal : public ManagedBehaviour {
   KVRT_TYPE(Actor_Pet_PrizePal, ManagedBehaviour, "Actor_Pet_PrizePal")
@@ -23,11 +27,14 @@ class Actor_Pet_PrizePal : public ManagedBehaviour {
   ActorMesh* actorMesh() const;
   // The record of the actor whose mesh carries the add-on, none without one.
   std::shared_ptr<ActorInfo> ActorRecord() const;
-  bool opening() const { return false; }
   void Open() { ++opens; }
+  // The sequence copy playing the burst; none without a template.
+  PrizePal_ExplodeSequence* Explode(ItemUseMessage& reply);
 
+  Engine::Ref<PrizePal_ExplodeSequence> explodeSequenceTemplate;
   std::string iconDefId;
   int opens = 0;
+  bool opening = false;
 
  private:
   Engine::Ref<ActorMesh> _actorMesh;

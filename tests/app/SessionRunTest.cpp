@@ -68,7 +68,7 @@ using LogLines = std::vector<Engine::RecordingLogSink::Line>;
 class SessionRun : public ::testing::Test {
  protected:
   // Long enough for the last step of session.txt and its answers.
-  static constexpr const char* kSeconds = "485";
+  static constexpr const char* kSeconds = "560";
 
   static void SetUpTestSuite() {
     ResetCoreStatics();
@@ -243,10 +243,11 @@ TEST_F(SessionRun, TheOfflineCloneWearsItsOutfitAndWalksWithTheAvatar) {
   EXPECT_EQ(clone.substr(clone.find(" created at ")), local.substr(local.find(" created at "))) << clone;
   EXPECT_EQ(log_->Count("#Actor# (Avatar_FakeClone) Wolf shows Avatar_Wolf, eye round, pattern spots, colours 2965 "
                         "2966 2967 2968 2968, wearing Scarf_Red Boots_Snow"),
-            14u)
+            16u)
       << "in the Meadow, in the Meadow again after the mini-game, after the den, after the claw machine and "
          "after the prize-box showcase, in the paint yard and the Meadow after it (twice: by its sign and from "
-         "the map's list), after the decorated den, in the Grove, in the Grove after the checkers duel, in the event room and in the holiday level\n"
+         "the map's list), after the decorated den, in the Grove, in the Grove after the checkers duel, in the event room and in the holiday level, "
+         "in the event room again and in the Meadow after the pack hideout (none in the hideout)\n"
       << log_->Dump();
   auto place = [](const std::string& line) {
     std::istringstream in(line.substr(line.find(" stopped at ") + 12));
@@ -596,6 +597,32 @@ TEST_F(SessionRun, VisitsTheLightVersusDarkRoomAndTheHolidayLevelFromTheMap) {
   EXPECT_TRUE(StepsInOrder(lines, road, at)) << log.Dump();
 }
 
+// The pack hideout (490-560 s): the map takes the player to the event room and its sign on to the
+// hideout, where a tap walks the avatar under the colour cloud: "dccu", then "dccp" 2 s later; the
+// fake server's use push drops the cloud and its paint push gives the avatar (the second wolf,
+// current since 215 s) body colours 2966 and 2965, which it wears when the cloud has risen and the
+// sign has taken it back to the Meadow.
+TEST_F(SessionRun, UsesTheColourCloudInThePackHideout) {
+  Engine::RecordingLogSink& log = *log_;
+  const std::vector<Engine::RecordingLogSink::Line> lines = log.Lines();
+  const std::vector<std::string> road = {"#Room# LevelLoaded 1458",
+                                         "#Room# LevelLoaded 1456",
+                                         "#Room# LevelLoaded 1460",
+                                         "#ColorCloud# tester stands under the cloud: \"dccu\" sent, \"dccp\" follows in 2 s",
+                                         "Fake server: user 1 uses the colour cloud",
+                                         "#ColorCloud# tester uses the cloud for 6 s",
+                                         "Fake server: user 1 is painted 2966 and 2965",
+                                         "#ColorCloud# tester is painted 2966 and 2965, shown at once",
+                                         "#ColorCloud# The cloud rises again",
+                                         "#Room# LevelLoaded 1446",
+                                         "#Actor# (Avatar_Local) Sir PetitLune shows Avatar_Wolf, eye round, pattern spots, colours 2966 2965 "};
+  size_t at = 0;
+  EXPECT_TRUE(StepsInOrder(lines, road, at)) << log.Dump();
+  EXPECT_EQ(log.Count("#ColorCloud# tester stands under the cloud"), 1u) << log.Dump();
+  for (const char* fault : {"No use push came", "who is not in the room", "Not in a pack hideout"})
+    EXPECT_EQ(log.Count(fault), 0u) << fault << "\n" << log.Dump();
+}
+
 }  // namespace
 
 // The world map at 120 s: the HUD's map button opens it in the Meadow with a button on the
@@ -610,8 +637,9 @@ TEST_F(SessionRun, OpensTheWorldMapFromTheHudAndClosesIt) {
   ASSERT_LT(closed, lines.size()) << log_->Dump();
   EXPECT_GT(closed, setUp);
   EXPECT_LT(closed, FirstLineWith(lines, "#Room# LevelLoaded 1448")) << "closed before the gate to the Grove";
-  EXPECT_EQ(log_->Count("#Map# World map set up: "), 4u)
-      << "at 120 s, for the level list at 238 s and for the event room and the holiday level at 445 and 465 s";
+  EXPECT_EQ(log_->Count("#Map# World map set up: "), 5u)
+      << "at 120 s, for the level list at 238 s, for the event room and the holiday level at 445 and 465 s "
+         "and for the event room on the way to the pack hideout at 490 s";
   EXPECT_EQ(log_->Count("#Map# The avatar left walking and flying"), 0u);
   for (size_t i = setUp; i <= closed; ++i)
     for (const char* fault : {"Undefined DefID", "is not registered", "input script: no active button",
@@ -683,10 +711,11 @@ TEST_F(SessionRun, AnotherPlayerArrivesInItsOwnColoursAndOutfit) {
   const std::string look =
       "#Actor# (Avatar_Network) Wolf shows Avatar_Wolf, eye round, pattern spots, colours 2966 2965 2967 2968 2968, "
       "wearing Scarf_Red Mask_Fox";
-  EXPECT_EQ(log.Count(look), 14u) << "in the Meadow, again after the game, after the den, after the claw "
+  EXPECT_EQ(log.Count(look), 16u) << "in the Meadow, again after the game, after the den, after the claw "
                                      "machine and after the prize-box showcase, in the paint yard and the Meadow "
                                      "after it (twice: by its sign and from the map's list), after the decorated "
-                                     "den, in the Grove, in the Grove after the checkers duel, in the event room and in the holiday level\n"
+                                     "den, in the Grove, in the Grove after the checkers duel, in the event room and in the holiday level, "
+                                     "in the event room again and in the Meadow after the pack hideout\n"
                                  << log.Dump();
   size_t back = FirstLineWith(lines, "#MiniGame# 46100 exits after ");
   ASSERT_LT(back, lines.size()) << log.Dump();

@@ -1,10 +1,14 @@
-// The offline fake server's light-versus-dark event: the progress and the turret game's state and
-// result, as room events of the level named by the build setting "fakeServerLightDark".
+// The offline fake server's event rooms: the light-versus-dark event's progress and the turret
+// game's state and result, as room events of the level named by the build setting
+// "fakeServerLightDark"; the pack hideout's colour cloud.
+#include <memory>
 #include <string>
 
 #include "core/logging/Dbg.h"
 #include "engine/Routine.h"
 #include "net/connection/FakeServerManager.h"
+#include "model/UserInfo.h"
+#include "model/UserInfoMe.h"
 #include "net/connection/NetworkManager.h"
 #include "util/DateTime.h"
 #include "util/InvariantNumber.h"
@@ -33,4 +37,15 @@ Engine::Routine FakeServerManager::PushLightDarkResult(Engine::Ref<FakeServerMan
   if (!self) co_return;
   Dbg::Log("Fake server: light-versus-dark round result, light 5, dark 2");
   self->Reply({"re", "-1", "84207", kLightDarkServerName, "5", "2", "0"});
+}
+
+void FakeServerManager::UseColorCloud(const std::string& cmd) {
+  const std::shared_ptr<UserInfo> me = UserInfo::Me::User();
+  const std::string user = std::to_string(me ? me->sfsUserId() : -1);
+  if (cmd == "dccu") {
+    Dbg::Log("Fake server: user " + user + " uses the colour cloud");
+    return Reply({"dccu", "-1", user});
+  }
+  Dbg::Log("Fake server: user " + user + " is painted 2966 and 2965");
+  Reply({"dccp", "-1", user, "2966", "2965"});
 }

@@ -533,6 +533,7 @@ void FakeServerManager::HandleRequest(const QueuedMessage& message) {
       if (cmd == "dib") return Buy(InventoryType::DenAccessory, param(1));
       if (cmd == "dir") return Recycle(InventoryType::DenAccessory, data);
       if (cmd == "ds") return ChangeDenState(data);
+      if (cmd == "dccu" || cmd == "dccp") return UseColorCloud(cmd);
       return;
     case 'e':
       if (cmd == "el") return MailList();

@@ -311,6 +311,9 @@ class FakeServerManager : public SingletonManagerBase<FakeServerManager> {
   void RoomEvent(const std::vector<std::string>& params);
   static Engine::Routine RunMicrogame(Engine::Ref<FakeServerManager> self, std::string objectId);
   static Engine::Routine PushLightDarkResult(Engine::Ref<FakeServerManager> self);
+  // "dccu" and "dccp": the colour cloud's use and paint, pushed back for the local player (the
+  // paint with body colours "2966" and "2965").
+  void UseColorCloud(const std::string& cmd);
   void DungeonMessage(const std::string& code);
   void PhantomStart();
   void PhantomMessage(const std::vector<std::string>& params);

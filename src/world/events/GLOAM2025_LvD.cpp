@@ -11,6 +11,8 @@
 #include "engine/MemberTableBuilder.h"
 // The controller stays off inside the phantom adventure game, a mini-game above the world.
 #include "minigames/phantomadventure/PhDGame.h"
+// The level's button opens the world map of the journey windows above.
+#include "ui/journey/UI_Window_Map3D.h"
 #include "util/SharedUtils.h"
 #include "world/PhantomInvasionManager.h"
 #include "world/RoomManager.h"
@@ -26,6 +28,7 @@ Engine::MemberTable GLOAM2025_LvD::MakeMemberTable() {
       .Field("onIfLiberated", &T::onIfLiberated)
       .Field("effectDistanceChecks", &T::effectDistanceChecks)
       .Field("finalSpire", &T::finalSpire)
+      .Method("BtnClicked_OpenInvasionMap", &T::BtnClicked_OpenInvasionMap)
       .Build();
 }
 KVRT_BUNDLE_COMPONENT(GLOAM2025_LvD);
@@ -41,6 +44,8 @@ void GLOAM2025_LvD::Start() {
     if (self) self->OnInvasionData(nodes);
   });
 }
+
+void GLOAM2025_LvD::BtnClicked_OpenInvasionMap() { UI_Window_Map3D::OpenInvasionWindow(); }
 
 void GLOAM2025_LvD::OnDestroy() { PhantomInvasionPostProcessController::SetEffectAllowed(false); }
 

@@ -36,6 +36,8 @@ class GLOAM2025_LvD : public SceneBehaviour {
   Engine::Ref<GLOAM2025_Spire> finalSpire;
 
   void OnInvasionData(const std::map<int32_t, InvasionGraphNode>& nodes);
+  // The level's button: the world map in its invasion mode.
+  void BtnClicked_OpenInvasionMap();
   bool Liberated() const { return liberated_; }
   bool WarpingMusic() const { return warpingMusic_; }
 

@@ -13,6 +13,7 @@
 #include "data/charts/LocalizationChartData.h"
 #include "data/defs/LocalizationDef.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/Material.h"
 #include "engine/ParticleSystem.h"
 #include "engine/PlayableDirector.h"
@@ -20,6 +21,7 @@
 #include "engine/Shader.h"
 #include "engine/Transform.h"
 #include "engine/WidgetKit.h"
+#include "net/connection/NetworkManager.h"
 #include "net/replies/room/RoomEventData.h"
 #include "net/replies/room/RoomEventMessage.h"
 #include "support/TestRuntime.h"
@@ -441,6 +443,30 @@ TEST_F(TurretTest, FiringAimsThenBeamsAfterTwoSecondsAndReturnsAtTheEnd) {
   EXPECT_NEAR(turret_->jointHeightControl->localPosition().y, 0.5f, 1e-3) << "back to the default height";
   EXPECT_NEAR(turret_->JointAngles().x, 0, 1e-3);
   EXPECT_NEAR(turret_->JointAngles().z, 0, 1e-3);
+}
+
+TEST_F(TurretTest, OnTheFakeServerTheFKeyFiresALightBeam) {
+  struct Case {
+    ServerMode mode;
+    bool fires;
+  };
+  for (const Case& c : {Case{ServerMode::RealServer, false}, Case{ServerMode::FakeServer, true}}) {
+    SCOPED_TRACE(c.fires ? "fake server" : "real server");
+    auto* network = GameObject::Create("NetworkManager")->AddComponent<NetworkManager>();
+    network->InitInternal();
+    network->SetServerMode(c.mode);
+    Engine::Input::SetKey("f", true);
+    Seconds(0.01f);
+    turret_->MUpdate();
+    Engine::Input::SetKey("f", false);
+    Seconds(0.01f);
+    turret_->MUpdate();
+    Seconds(2.05f);
+    EXPECT_EQ(beam_->emission().enabled, c.fires);
+    if (c.fires) ExpectColor(beam_->main().startColor, Color(1, 1, 0, 1), "light beam");
+    Seconds(4);
+    network->DeinitInternal();
+  }
 }
 
 TEST_F(TurretTest, AResultFiresTheWinningSidesBeamUnlessTheGameWindowIsOpen) {
