@@ -86,6 +86,11 @@ SkinnedParticles::SkinnedParticles(const SkinnedParticles& other)
 SkinnedParticles::~SkinnedParticles() = default;
 
 Mesh* SkinnedParticles::quadMesh() const { return quadMesh_.get(); }
+const std::vector<Vector4>& SkinnedParticles::skinVectors() const {
+  const Engine::ComputeShader* cs = _computeShaderInstance.get();
+  const std::vector<Vector4>* rows = cs ? cs->GetVectorArray("AllSkinMatrices") : nullptr;
+  return rows ? *rows : _allSkinVectors;
+}
 Engine::RenderTexture* SkinnedParticles::particlePosTex() const { return particlePosTex_.get(); }
 Engine::RenderTexture* SkinnedParticles::particleOffsetTex() const { return particleOffsetTex_.get(); }
 
@@ -359,6 +364,7 @@ void SkinnedParticles::Activate() {
     cs.SetFloat("_MaxVelocity", maxBendingVelocity);
     cs.SetFloat("_SpringStrength", springStrength);
     cs.SetFloat("_Damping", velocityDamping);
+    cs.SetVectorArray("AllSkinMatrices", _allSkinVectors);
   } else {
     Dbg::LogError("[SkinnedParticles] " + gameObject()->name() + " has no compute program.", this);
   }
@@ -386,10 +392,10 @@ void SkinnedParticles::ConfigureKeywords(bool force) {
   if (drawMat_) enableVelocity ? drawMat_->EnableKeyword("_VELOCITY_ON") : drawMat_->DisableKeyword("_VELOCITY_ON");
 }
 
-void SkinnedParticles::SetComputeShaderParams() {
+void SkinnedParticles::SetComputeShaderParams(std::span<const Vector4> rows) {
   Engine::ComputeShader* cs = _computeShaderInstance.get();
   if (!cs) return;
-  cs->SetVectorArray("AllSkinMatrices", _allSkinVectors);
+  if (!rows.empty()) cs->SetVectorArray("AllSkinMatrices", rows);
   cs->SetFloat("_DeltaTime", Engine::Time::deltaTime());
   cs->SetFloat("_Time", Engine::Time::time());
 }
@@ -424,11 +430,14 @@ void SkinnedParticles::LateUpdate() {
   if (!activated_ || !vertexBuffer_) return;
   const size_t start = static_cast<size_t>(_globalStartIndex) * 3;
   const size_t count = static_cast<size_t>(_globalBoneCount) * 3;
-  if (!s_globalOutMatrices.empty() && _globalBoneCount > 0 && s_globalOutMatrices.size() >= start + count)
-    std::copy_n(s_globalOutMatrices.begin() + static_cast<std::ptrdiff_t>(start), std::min(count, _allSkinVectors.size()),
-                _allSkinVectors.begin());
   ConfigureKeywords(false);
-  SetComputeShaderParams();
+  // The instance's rows go from the shared pass's output to the program in one copy; without
+  // fresh rows the program keeps the ones it has.
+  if (!s_globalOutMatrices.empty() && _globalBoneCount > 0 && s_globalOutMatrices.size() >= start + count)
+    SetComputeShaderParams(std::span<const Vector4>(s_globalOutMatrices.data() + start,
+                                                    std::min(count, _allSkinVectors.size())));
+  else
+    SetComputeShaderParams({});
   if (Engine::ComputeShader* cs = _computeShaderInstance.get(); cs && kernelID_ >= 0)
     cs->Dispatch(kernelID_, (particleCount_ + kThreadGroupSize - 1) / kThreadGroupSize, 1, 1);
   if (drawMat_ && quadMesh_)

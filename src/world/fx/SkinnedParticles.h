@@ -83,7 +83,8 @@ class SkinnedParticles : public SceneBehaviour {
   static void AddWeight(const Engine::BoneWeight& weight, float multiplier, std::span<float> accumulator);
   Engine::Mesh* CreateBillboardQuad();
   void ConfigureKeywords(bool force);
-  void SetComputeShaderParams();
+  // Hands the program the frame's rows (kept when empty), frame time and game time.
+  void SetComputeShaderParams(std::span<const Engine::Vector4> rows);
 
   static void OnBeforeRender();
   static void RebuildBatchBuffers();
@@ -99,7 +100,8 @@ class SkinnedParticles : public SceneBehaviour {
   bool isUI() const { return isUI_; }
   int boneCount() const { return static_cast<int>(_uniqueBoneTransforms.size()); }
   const std::vector<VertexSkinData>& points() const { return points_; }
-  const std::vector<Engine::Vector4>& skinVectors() const { return _allSkinVectors; }
+  // The skin rows the program holds.
+  const std::vector<Engine::Vector4>& skinVectors() const;
   Engine::Mesh* quadMesh() const;
   Engine::ComputeShader* computeShaderInstance() const { return _computeShaderInstance.get(); }
   Engine::ComputeBuffer* vertexBuffer() const { return vertexBuffer_.get(); }

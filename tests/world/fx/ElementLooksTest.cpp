@@ -24,9 +24,8 @@ using Engine::Material;
 class ElementLooksTest : public ::testing::Test {
  protected:
   Material* Mat(const char* name) {
-    static Engine::Shader* shader = nullptr;
-    if (!shader) shader = Engine::Asset::Make<Engine::Shader>("Element Test Shader");
-    auto* m = Engine::Asset::Make<Material>(shader);
+    if (!shader_) shader_ = Engine::Asset::Make<Engine::Shader>("Element Test Shader");
+    auto* m = Engine::Asset::Make<Material>(shader_);
     m->SetName(name);
     return m;
   }
@@ -54,6 +53,7 @@ class ElementLooksTest : public ::testing::Test {
   }
 
   TestRuntime t_;
+  Engine::Shader* shader_ = nullptr;
 };
 
 TEST_F(ElementLooksTest, DragonAndJackalopeSlotsAndEffects) {
