@@ -36,7 +36,7 @@
 #include "util/SharedUtils.h"
 #include "util/core/CoreSharedUtils.h"
 // The parent-colour effects are world presentation (a lower layer's least form).
-#include "world/FXApplyParentAccessoryColor.h"
+#include "world/fx/FXApplyParentAccessoryColor.h"
 
 using Engine::GameObject;
 using Engine::Ref;

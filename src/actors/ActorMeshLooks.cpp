@@ -34,7 +34,7 @@
 #include "world/lights/Actor_FakeLight.h"
 // The expedition flag and the colour-copying effects belong to higher layers; only read here.
 #include "economy/ExpeditionManager.h"
-#include "world/FX_Colorize.h"
+#include "world/fx/FX_Colorize.h"
 
 using Engine::Color;
 using Engine::GameObject;

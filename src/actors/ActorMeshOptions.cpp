@@ -16,7 +16,7 @@
 #include "engine/Transform.h"
 #include "model/ActorInfo.h"
 #include "model/PetInfo.h"
-#include "world/ChameleonColors.h"
+#include "world/fx/ChameleonColors.h"
 
 using Engine::Transform;
 using Engine::Vector3;

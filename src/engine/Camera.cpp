@@ -5,6 +5,7 @@
 #include "engine/BundleTypes.h"
 #include "engine/GameObject.h"
 #include "engine/MemberTableBuilder.h"
+#include "engine/RenderStage.h"
 #include "engine/Screen.h"
 #include "engine/Transform.h"
 
@@ -202,5 +203,7 @@ MemberTable Camera::MakeMemberTable() {
       .Build();
 }
 KVRT_BUNDLE_COMPONENT(Camera);
+
+void Camera::Render() { RenderStage::RenderCamera(*this, true); }
 
 }  // namespace Engine

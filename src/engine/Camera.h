@@ -95,6 +95,9 @@ class Camera final : public Behaviour {
   static const std::vector<Camera*>& allCameras();
   static int allCamerasCount() { return static_cast<int>(allCameras().size()); }
 
+  // Renders this camera into its target now, as the render stage does (hooks included).
+  void Render();
+
   // Raised around each camera's render in the render stage.
   static Delegate<void(Camera&)>& onPreRender();
   static Delegate<void(Camera&)>& onPostRender();

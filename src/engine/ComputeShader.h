@@ -33,6 +33,7 @@ class ComputeBuffer {
   void GetData(std::span<T> out) const {
     std::memcpy(out.data(), bytes_.data(), std::min(bytes_.size(), out.size_bytes()));
   }
+  const std::vector<uint8_t>& bytes() const { return bytes_; }
 
  private:
   static size_t Size(int count, int stride) {
@@ -62,9 +63,21 @@ class ComputeShader final : public Asset {
   void SetTexture(int kernel, std::string_view name, Texture* texture);
   int GetInt(std::string_view name) const { return Get(ints_, name, 0); }
   float GetFloat(std::string_view name) const { return Get(floats_, name, 0.0f); }
-  // Counts the dispatch; nothing runs.
+  // Copies the vectors (the array keeps its storage between calls).
+  void SetVectorArray(std::string_view name, std::span<const Vector4> values);
+  const std::vector<Vector4>* GetVectorArray(std::string_view name) const;
+  ComputeBuffer* GetBuffer(std::string_view name) const;
+  Texture* GetTexture(std::string_view name) const;
+  void EnableKeyword(std::string_view keyword);
+  void DisableKeyword(std::string_view keyword);
+  bool IsKeywordEnabled(std::string_view keyword) const;
+  // Counts the dispatch and keeps its group counts; nothing runs.
   void Dispatch(int kernel, int groupsX, int groupsY, int groupsZ);
   int dispatchCount() const { return dispatches_; }
+  struct Groups {
+    int kernel = -1, x = 0, y = 0, z = 0;
+  };
+  Groups lastDispatch() const { return lastDispatch_; }
 
  private:
   template <class T>
@@ -89,7 +102,10 @@ class ComputeShader final : public Asset {
   std::vector<std::pair<std::string, Vector4>> vectors_;
   std::vector<std::pair<std::string, ComputeBuffer*>> buffers_;
   std::vector<std::pair<std::string, Ref<Texture>>> textures_;
+  std::vector<std::pair<std::string, std::vector<Vector4>>> vectorArrays_;
+  std::vector<std::string> keywords_;
   int dispatches_ = 0;
+  Groups lastDispatch_;
 };
 
 }  // namespace Engine

@@ -180,7 +180,28 @@ void Graphics::DrawMesh(const Mesh* mesh, const Matrix4x4& matrix, Material* mat
 
 int Graphics::queuedMeshCount() { return static_cast<int>(S().queued.size()); }
 
-void Graphics::EndRenderStage() { S().queued.clear(); }
+namespace {
+std::vector<IndirectDraw>& IndirectList() {
+  static std::vector<IndirectDraw> list;
+  return list;
+}
+}  // namespace
+
+void Graphics::DrawMeshInstancedIndirect(const Mesh* mesh, int subMeshIndex, Material* material, const Bounds& bounds,
+                                         const ComputeBuffer* arguments, int argumentsOffset,
+                                         const MaterialPropertyBlock* properties, bool castShadows,
+                                         bool receiveShadows, int layer) {
+  if (!mesh || !material || !arguments) return;
+  IndirectList().push_back(IndirectDraw{mesh, subMeshIndex, material, bounds, arguments, argumentsOffset, properties,
+                                        castShadows, receiveShadows, layer});
+}
+
+const std::vector<IndirectDraw>& Graphics::indirectDraws() { return IndirectList(); }
+
+void Graphics::EndRenderStage() {
+  S().queued.clear();
+  IndirectList().clear();
+}
 
 void Graphics::RenderCamera(Camera& cam) {
   if (RenderTexture* target = cam.targetTexture()) RenderCamera(cam, *target);

@@ -8,15 +8,31 @@
 #include <string>
 #include <vector>
 
+#include "engine/Geometry.h"
 #include "engine/Material.h"
 #include "engine/Matrix4x4.h"
 
 namespace Engine {
 
 class Camera;
+class ComputeBuffer;
 class Mesh;
 class RenderTexture;
 class Texture;
+
+// One instanced draw whose arguments a GPU buffer holds (recorded; the rasteriser draws none).
+struct IndirectDraw {
+  const Mesh* mesh = nullptr;
+  int subMeshIndex = 0;
+  Material* material = nullptr;
+  Bounds bounds;
+  const ComputeBuffer* arguments = nullptr;
+  int argumentsOffset = 0;
+  const MaterialPropertyBlock* properties = nullptr;  // the caller's, alive for the frame
+  bool castShadows = true;
+  bool receiveShadows = true;
+  int layer = 0;
+};
 
 class Graphics {
  public:
@@ -25,6 +41,12 @@ class Graphics {
                        bool castShadows = true, bool receiveShadows = true, bool useLightProbes = true);
   // Meshes queued since the last render stage.
   static int queuedMeshCount();
+  static void DrawMeshInstancedIndirect(const Mesh* mesh, int subMeshIndex, Material* material, const Bounds& bounds,
+                                        const ComputeBuffer* arguments, int argumentsOffset = 0,
+                                        const MaterialPropertyBlock* properties = nullptr, bool castShadows = true,
+                                        bool receiveShadows = true, int layer = 0);
+  // The indirect draws recorded since the last render stage.
+  static const std::vector<IndirectDraw>& indirectDraws();
 
   // Copies `source` into `dest` (scaled by the source's filter), or draws a quad over all of
   // `dest` with `material`, whose "_MainTex" is `source` for the draw. No dest: the active

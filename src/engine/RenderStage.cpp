@@ -19,6 +19,11 @@ Delegate<void(Camera&, RenderTexture&)>& RenderStage::drawHook() {
   return *d;
 }
 
+Delegate<void()>& RenderStage::beforeRender() {
+  static auto* d = new Delegate<void()>();
+  return *d;
+}
+
 namespace {
 // One brain or camera failing is logged; the others still run.
 template <class Fn>
@@ -31,7 +36,26 @@ void Guarded(const Object* context, Fn&& fn) {
 }
 }  // namespace
 
+void RenderStage::RenderCamera(Camera& camera, bool whenDisabled) {
+  const Ref<Camera> cam = &camera;
+  Guarded(cam.get(), [&] {
+    Camera::onPreRender()(*cam);
+    RenderTexture* target = !cam                   ? nullptr
+                            : cam->targetTexture() ? cam->targetTexture()
+                            : cam->rendersToScreen ? Screen::renderTarget()
+                                                   : nullptr;
+    if (!target || !cam || (!whenDisabled && !cam->isActiveAndEnabled())) return;  // a hook may take either away
+    target->Create();
+    if (cam->clearFlags == CameraClearFlags::SolidColor || cam->clearFlags == CameraClearFlags::Skybox)
+      target->Clear(Color32(cam->backgroundColor));
+    Graphics::RenderCamera(*cam, *target);
+    drawHook()(*cam, *target);
+    if (cam) Camera::onPostRender()(*cam);
+  });
+}
+
 void RenderStage::Run() {
+  Guarded(nullptr, [] { beforeRender()(); });
   const float dt = Time::deltaTime();
   // Brains may not enable or disable brains; walk by index all the same.
   const auto& brains = CameraBrain::All();
@@ -45,23 +69,7 @@ void RenderStage::Run() {
   for (Camera* c : Camera::allCameras())
     if (c->targetTexture() || c->rendersToScreen) order.push_back(c);
   std::stable_sort(order.begin(), order.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-  for (size_t i = 0; i < order.size(); ++i) {
-    const Ref<Camera> cam = order[i];
-    Guarded(cam.get(), [&] {
-      Camera::onPreRender()(*cam);
-      RenderTexture* target = !cam                   ? nullptr
-                              : cam->targetTexture() ? cam->targetTexture()
-                              : cam->rendersToScreen ? Screen::renderTarget()
-                                                     : nullptr;
-      if (!target || !cam->isActiveAndEnabled()) return;  // a hook may take either away
-      target->Create();
-      if (cam->clearFlags == CameraClearFlags::SolidColor || cam->clearFlags == CameraClearFlags::Skybox)
-        target->Clear(Color32(cam->backgroundColor));
-      Graphics::RenderCamera(*cam, *target);
-      drawHook()(*cam, *target);
-      if (cam) Camera::onPostRender()(*cam);
-    });
-  }
+  for (size_t i = 0; i < order.size(); ++i) RenderCamera(*order[i]);
   order.clear();
   Graphics::EndRenderStage();
   RenderTexture::CollectTemporaries();

@@ -12,7 +12,8 @@
 
 namespace Engine {
 
-enum class RenderTextureFormat { ARGB32 = 0, Depth = 1, ARGBHalf = 2, RGB565 = 4, ARGB4444 = 5, Default = 7, R8 = 16 };
+// ARGBFloat: four 32-bit float channels (kept as the 32-bit colours all targets hold here).
+enum class RenderTextureFormat { ARGB32 = 0, Depth = 1, ARGBHalf = 2, RGB565 = 4, ARGB4444 = 5, Default = 7, ARGBFloat = 11, R8 = 16 };
 
 struct RenderTextureDescriptor {
   int width = 0, height = 0;
@@ -39,6 +40,8 @@ class RenderTexture final : public Texture {
   int depth() const { return desc_.depthBufferBits; }
   RenderTextureFormat format() const { return desc_.format; }
   const RenderTextureDescriptor& descriptor() const { return desc_; }
+  // Compute programs may write it (a setting before Create).
+  bool enableRandomWrite = false;
 
   bool Create();
   void Release();

@@ -22,8 +22,8 @@
 #include "util/SharedUtils.h"
 #include "util/misc/HSLColor.h"
 #include "util/misc/IChangeableColor.h"
-#include "world/FXApplyParentAccessoryColor.h"
-#include "world/SkinnedParticles.h"
+#include "world/fx/FXApplyParentAccessoryColor.h"
+#include "world/fx/SkinnedParticles.h"
 
 namespace {
 

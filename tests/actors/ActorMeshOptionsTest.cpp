@@ -9,7 +9,7 @@
 #include "actors/ActorMeshOptions.h"
 #include "actors/ActorMesh_JointOffset.h"
 #include "engine/Renderer.h"
-#include "world/ChameleonColors.h"
+#include "world/fx/ChameleonColors.h"
 
 namespace {
 

@@ -20,8 +20,8 @@
 #include "support/TestRuntime.h"
 #include "util/SharedUtils.h"
 #include "util/misc/IChangeableColor.h"
-#include "world/FXApplyParentAccessoryColor.h"
-#include "world/SkinnedParticles.h"
+#include "world/fx/FXApplyParentAccessoryColor.h"
+#include "world/fx/SkinnedParticles.h"
 
 namespace {
 
