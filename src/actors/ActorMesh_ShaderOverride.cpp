@@ -206,8 +206,11 @@ void ActorMesh_ShaderOverride::SetupOverride(bool isUI) {
   if (const std::optional<std::string> bundle = LookBundleID(_overrideType, isUI)) {
     ApplyMaterialBundle(isUI, *bundle);
   } else if (!IsElementAnimal(*_info)) {
+    // Only a body that shows a look needs its own materials back; a component that never
+    // applied one asks for nothing (the refresh would set up this component again, for ever).
     ActorMesh* mesh = _mesh.get();
-    if (ActorBase* actor = mesh ? mesh->actorBase() : nullptr) actor->UpdateAppearanceFromInfo();
+    if (ActorBase* actor = mesh ? mesh->actorBase() : nullptr; actor && _setupComplete)
+      actor->UpdateAppearanceFromInfo();
     Engine::Object::Destroy(this);
   }
   if (_info->IsFantasy()) SetupFantasyElement();

@@ -7,7 +7,10 @@
 //
 // Differs from the design: a look object that arrives after a newer download was started is
 // destroyed instead of applied (two downloads in flight could otherwise leave the older look on
-// the body).
+// the body); a record without a look asks the actor to refresh its appearance only when a look
+// was applied before (a record the look query calls lookless although the mesh gave it a
+// component, such as a phoenix whose element is "97607", would otherwise refresh and set up the
+// component again without end).
 #include <cstdint>
 #include <functional>
 #include <memory>

@@ -17,6 +17,7 @@
 #include "engine/Renderer.h"
 #include "engine/Shader.h"
 #include "engine/SkinnedMeshRenderer.h"
+#include "model/AvatarInfo.h"
 #include "model/UserInfo.h"
 #include "world/ActorLookEffects.h"
 
@@ -123,12 +124,27 @@ TEST_F(ActorMaterialLookTest, TheGhostLookCoversBodyAndEyesUntilTheStatusEnds) {
 }
 
 TEST_F(ActorMaterialLookTest, ARecordWithoutALookRemovesTheComponent) {
+  // A look never applied: the body keeps what it shows, nothing is refreshed.
   ActorMesh* mesh = Built();
+  const Engine::Color painted{0.3f, 0.6f, 0.9f, 1};
+  BodyMaterial(mesh, "Body")->SetColor("_RedColor", painted);
   ActorMesh_ShaderOverride* look = LookOn(mesh);
   EXPECT_EQ(look->overrideType(), Look::None);
   EXPECT_FALSE(look->downloading());
+  EXPECT_EQ(BodyMaterial(mesh, "Body")->GetColor("_RedColor"), painted);
   t_->Frames(2);
   EXPECT_EQ(mesh->gameObject()->GetComponent<ActorMesh_ShaderOverride>(), nullptr);
+
+  // A look shown before (the ghost that ended): the record's own colours come back.
+  ActorMesh* shown = Built();
+  actor_->info()->addUpgrade("74804");
+  ActorMesh_ShaderOverride* gold = LookOn(shown);
+  gold->ApplyDownloadedAsset(LookObject({MakeMaterial("Gold")}), false);
+  BodyMaterial(shown, "Eyes")->SetColor("_RedColor", painted);
+  actor_->setInfo(std::make_shared<AvatarInfo>(2));
+  actor_->info()->setDefID("150");
+  gold->Setup(shown, actor_->info(), false);
+  EXPECT_NE(BodyMaterial(shown, "Eyes")->GetColor("_RedColor"), painted);
 }
 
 TEST_F(ActorMaterialLookTest, CorruptionKeepsTheEyesGreenOnTheCorruptionEyeMaterial) {
