@@ -11,8 +11,9 @@
 // ActorMeshAccessories.cpp (attaching, removal, sets, effect attachments, look-ups, player fit
 // and foot height), ActorMeshFantasy.cpp (fantasy attributes), ActorMeshAnimation.cpp (states,
 // one-shots, props, parameters, speed and animation groups), ActorMeshOptions.cpp (extra options,
-// joint offsets and the late step). The steps later work owns (fading, attach-node choice and the
-// placing pass) live in ActorMeshLaterSteps.cpp and record their names in `lookSteps`.
+// joint offsets and the late step), ActorMeshAttachNodes.cpp (the attach-node choice) and
+// ActorMeshPlacing.cpp (the placing pass and accessory materials). Fading, which later work owns,
+// lives in ActorMeshLaterSteps.cpp.
 //
 // StartBuild is the entry point of the controller: a build started while an earlier one still
 // runs on the same mesh stops the earlier one first (and clears a cache pending mark it set), so
@@ -314,9 +315,29 @@ class ActorMesh : public ManagedBehaviour {
   // A pet saddle ("61524" or "64445") is worn.
   bool HasPetSaddle() const;
   bool shouldFadeActor() const { return false; }
+  // --- attach-node choice (ActorMeshAttachNodes.cpp) and placing (ActorMeshPlacing.cpp) ---
+  // Chooses the record's nodes (standard or "Adj_" twins, alternates, combo items, the node
+  // scales of back pieces, eight legs, the multi-tail animal) and hangs its pieces; tail
+  // accessories set `hideTail`.
   void ParentItemToAttachNodes(ActorMeshAttachedAccessory& record);
+  // The table's node, else the fallback with a warning.
+  Engine::Transform* GetAlternateAttachNode(ActorMeshAttachNode node, Engine::Transform* fallback);
+  // Hangs the piece under the node (world pose kept) and shows it; the mirrored flag is unused.
+  void ParentToNode(Engine::Transform* piece, Engine::Transform* node, bool mirrored);
+  // Hangs the piece through the node's "Adjustment" child, which takes the pose of the piece's
+  // "Adj_Pivot" marker (mirrored: x, and Euler y and z negated); without a marker nothing happens.
+  void ParentToNodeAdjust(Engine::GameObject* piece, Engine::Transform* node, bool mirrored);
+  // Tails of a tail-count trait value: "100124" 1, "100125" 3, "100126" 5, "100127" 7, "100128" 9,
+  // any other 3.
+  static int GetKitsuneTailCount(const std::string& valueDefId);
   void ApplyItemOffsets(const ActorMeshAttachedAccessory& record, Engine::Transform* piece);
+  // Flags, nodes, offsets, fit and materials of every worn accessory on the current model.
   void UpdateAttachedAccessoriesForCurrentMesh();
+  // The accessory's renderers take the set's materials (skinned renderers the skinned one, else
+  // the mesh one) and each piece a copy of the effect template, replacing the one before.
+  void ApplyMaterialToAttachedAccessory(ActorMeshAttachedAccessory& record, Engine::Material* meshMaterial,
+                                        Engine::Material* skinnedMeshMaterial, Engine::Material* particleMaterial,
+                                        Engine::GameObject* effectTemplate);
   std::vector<std::string> lookSteps;
 
   // --- accessors ---
@@ -384,6 +405,8 @@ class ActorMesh : public ManagedBehaviour {
  private:
   // Keeps the scale of a found node whose scale placing reads.
   void RecordAttachScale(ActorMeshAttachNode node, Engine::Transform* found);
+  // The attach-node table's entry; none without the node or the model.
+  Engine::Transform* AttachNodeEntry(ActorMeshAttachNode node);
   static Engine::Routine BuildActorRoutine(Engine::Ref<ActorMesh> self, AssetQualityLevel textureQuality,
                                            AssetQualityLevel shaderQuality);
   static Engine::Routine LoadAndApplyBodyRoutine(Engine::Ref<ActorMesh> self);

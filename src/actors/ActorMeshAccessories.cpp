@@ -49,16 +49,6 @@ namespace {
 
 const Vector3 kAccSpawnPosition{0, -10000, 0};
 
-// The tail count of the multi-tail animal's tail attribute value.
-int AccKitsuneTailCount(const std::string& valueDefId) {
-  if (valueDefId == "100124") return 1;
-  if (valueDefId == "100125") return 3;
-  if (valueDefId == "100126") return 5;
-  if (valueDefId == "100127") return 7;
-  if (valueDefId == "100128") return 9;
-  return 3;
-}
-
 bool AccValid(const std::string& id) { return !id.empty() && id != "Disable"; }
 
 BundleQueue AccQueue(ActorMesh& mesh) {
@@ -232,7 +222,7 @@ Engine::Routine ActorMesh::AttachRoutine(Ref<ActorMesh> self, std::shared_ptr<Cl
       int tails = 9;
       if (ActorBase* owner = self->actorBase(); owner && owner->info()) {
         const auto& attributes = owner->info()->Attributes;
-        if (const auto it = attributes.find("100046"); it != attributes.end()) tails = AccKitsuneTailCount(it->second);
+        if (const auto it = attributes.find("100046"); it != attributes.end()) tails = ActorMesh::GetKitsuneTailCount(it->second);
       }
       for (int copy = 0; tails >= 2 && copy < tails - 1; ++copy) {
         GameObject* extra = AccSpawn(model);

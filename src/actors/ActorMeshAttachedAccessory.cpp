@@ -22,6 +22,10 @@ std::string ActorMeshAttachedAccessory::bundlePath() const {
   return "BundledAssets/AvatarAccessories/" + (def ? def->bundleID : std::string()) + "/Data/";
 }
 
+std::string ActorMeshAttachedAccessory::ToString() const {
+  return def && !def->defName.empty() ? def->defName : std::string("ActorMeshAttachedAccessory");
+}
+
 GameObject* ActorMeshAttachedAccessory::GetSceneObject() const {
   for (const Ref<Transform>* t : {&accTransCentered, &accTransFrontLeft, &accTransFrontRight, &accTransBackLeft,
                                   &accTransBackRight, &accTransCentered2, &accTransCentered3})

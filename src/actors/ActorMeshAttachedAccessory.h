@@ -78,6 +78,9 @@ class ActorMeshAttachedAccessory {
   void SetProbeMultColor(std::optional<Engine::Color> multiply, std::optional<Engine::Color> add);
   void Destroy();
 
+  // The record's text in logs: its def's name, else "ActorMeshAttachedAccessory".
+  std::string ToString() const;
+
   // Every piece object (centred, foot pieces, back copies, extras) that exists, in that order.
   std::vector<Engine::GameObject*> AllPieces() const;
 

@@ -71,16 +71,6 @@ bool SwitchesNodes(Species species, const std::string& attributeId) {
   return false;
 }
 
-// Tails shown for a tail-count trait.
-int KitsuneTailsFor(const std::string& traitId) {
-  if (traitId == "100124") return 1;
-  if (traitId == "100125") return 3;
-  if (traitId == "100126") return 5;
-  if (traitId == "100127") return 7;
-  if (traitId == "100128") return 9;
-  return 3;
-}
-
 // The chosen trait def of an attribute of the record; none when unchosen or missing.
 std::shared_ptr<WishTraitDef> ChosenTrait(const ActorInfo& record, const char* attributeId) {
   const auto it = record.Attributes.find(attributeId);
@@ -156,7 +146,7 @@ void ActorMesh::UpdateKitsuneTailCountForAttribute(const WishTraitDef& tailType,
                                                    const WishTraitDef& chosen) {
   Transform* model = _meshObject ? _meshObject->transform() : nullptr;
   if (!model) return;
-  const int count = KitsuneTailsFor(chosen.defID);
+  const int count = ActorMesh::GetKitsuneTailCount(chosen.defID);
   for (Transform* tail : NodesContaining(model, tailType.meshNodeName)) {
     for (int i = 0; i < tail->childCount(); ++i) {
       Transform* child = tail->GetChild(i);

@@ -378,7 +378,7 @@ void ActorMesh::ApplyMaterialOverride(const std::shared_ptr<ActorInfo>& record, 
 
 void ActorMesh::ClearMaterialOverride(const std::shared_ptr<ActorInfo>& record) {
   if (!record) return;
-  if (auto* look = gameObject()->GetComponent<ActorMesh_ShaderOverride>()) look->ClearDownloadedLook();
+  if (auto* look = gameObject()->GetComponent<ActorMesh_ShaderOverride>()) look->ClearDownloadedAsset();
 }
 
 // --- probe colours and fake lights ---

@@ -18,6 +18,7 @@
 #include "engine/MemberTable.h"
 #include "engine/Mesh.h"
 #include "engine/Renderer.h"
+#include "engine/SkinnedMeshRenderer.h"
 
 namespace Engine {
 
@@ -27,7 +28,17 @@ enum class ParticleSystemCurveMode { Constant = 0, Curve = 1, TwoCurves = 2, Two
 enum class ParticleSystemStopAction { None = 0, Disable = 1, Destroy = 2, Callback = 3 };
 enum class ParticleSystemStopBehavior { StopEmittingAndClear = 0, StopEmitting = 1 };
 enum class ParticleSystemSimulationSpace { Local = 0, World = 1, Custom = 2 };
-enum class ParticleSystemShapeType { Sphere = 0, Hemisphere = 2, Cone = 4, Box = 5, Mesh = 6, Circle = 10, Edge = 12, SkinnedMeshRenderer = 14 };
+enum class ParticleSystemShapeType {
+  Sphere = 0,
+  Hemisphere = 2,
+  Cone = 4,
+  Box = 5,
+  Mesh = 6,
+  Circle = 10,
+  Edge = 12,
+  MeshRenderer = 13,
+  SkinnedMeshRenderer = 14,
+};
 
 // A constant or a range (curves are kept as their multiplier).
 struct MinMaxCurve {
@@ -97,8 +108,10 @@ struct ParticleShapeModule {
   Vector3 rotation;
   Vector3 scale = Vector3::one();
   Ref<Mesh> mesh;
-  // Emits from the surface of this renderer's skinned mesh.
+  // The renderer a MeshRenderer or SkinnedMeshRenderer shape emits from (recorded).
+  Ref<Renderer> meshRenderer;
   Ref<SkinnedMeshRenderer> skinnedMeshRenderer;
+  bool useMeshColors = true;
 };
 
 // Records of the other modules the client sets.

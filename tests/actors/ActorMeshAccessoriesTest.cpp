@@ -1,7 +1,8 @@
 // Accessories on a built body, out of real bundle files in the cache: what a new accessory
 // replaces, the pieces its options ask for, the multi-tail copies, the data objects that fail,
 // the distance bands, sets with their scale and achievement requests, the three-accessory rule,
-// the player's fit and the foot lift.
+// the player's fit and the foot lift; the placing pass (repeatable, mirrored twins, toe flags,
+// the ghost set).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -22,8 +23,13 @@
 #include "data/charts/PetChartData.h"
 #include "data/defs/AvatarAccessoryDef.h"
 #include "data/defs/AvatarDef.h"
+#include "economy/PotionManager.h"
+#include "economy/StatusEffectManager.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
+#include "engine/Material.h"
+#include "engine/Renderer.h"
+#include "engine/Shader.h"
 #include "engine/SkinnedMeshRenderer.h"
 #include "engine/Transform.h"
 #include "model/AvatarInfo.h"
@@ -422,6 +428,81 @@ TEST_F(ActorMeshAccessoriesTest, AnEightLeggedAnimalsBackCopiesHideAndGoWithTheA
   mesh->RemoveAttachedAccessory(mesh->GetAttachedAccessoryOnAttachPoint(AP::feet));
   t_->Frames(1);
   for (const auto& copy : copies) EXPECT_FALSE(copy) << "destroyed with the accessory";
+}
+
+TEST_F(ActorMeshAccessoriesTest, ThePlacingPassIsRepeatableAndMirrorsTheSecondShoulder) {
+  WriteData("scarf", R"({"perAvatarSettings":[{"avatarID":"150","bundleID":"Model1","alternateBundleID1":"",)"
+                    R"("alternateAttachPoint":9,"offset":{"x":0.1,"y":0.2,"z":0.3},"rotation":{"x":0,"y":30,"z":0},)"
+                    R"("scale":{"x":2,"y":2,"z":2}}]})");
+  WriteQuality("scarf", "model1", "Cape");
+  ActorMesh* mesh = Built("150", false, {"LShoulder_Accessory_Attach", "RShoulder_Accessory_Attach"});
+  ActorMeshAttachedAccessory* cape = Attach(mesh, Accessory("9801", "scarf", AP::back));
+  ASSERT_NE(cape, nullptr) << t_->log().Dump();
+  ASSERT_TRUE(cape->accObjCentered && cape->accObjCentered2);
+  struct Pose {
+    std::string parent;
+    Engine::Vector3 position, angles, scale;
+  };
+  auto pose = [](const Engine::Ref<GameObject>& piece) {
+    Transform* t = piece->transform();
+    return Pose{t->parent()->name(), t->localPosition(), t->localEulerAngles(), t->localScale()};
+  };
+  auto expectPose = [](const Pose& actual, const Pose& expected) {
+    EXPECT_EQ(actual.parent, expected.parent);
+    for (auto [a, e] : {std::pair{actual.position, expected.position}, std::pair{actual.angles, expected.angles},
+                        std::pair{actual.scale, expected.scale}}) {
+      EXPECT_NEAR(a.x, e.x, 1e-3f);
+      EXPECT_NEAR(a.y, e.y, 1e-3f);
+      EXPECT_NEAR(a.z, e.z, 1e-3f);
+    }
+  };
+  // The main model on both shoulders, the right one mirrored whole; a second pass changes nothing.
+  for (int pass = 0; pass < 2; ++pass) {
+    SCOPED_TRACE(pass);
+    mesh->UpdateAttachedAccessoriesForCurrentMesh();
+    expectPose(pose(cape->accObjCentered), {"LShoulder_Accessory_Attach", {0.1f, 0.2f, 0.3f}, {0, 30, 0}, {2, 2, 2}});
+    expectPose(pose(cape->accObjCentered2),
+               {"RShoulder_Accessory_Attach", {-0.1f, 0.2f, 0.3f}, {0, 330, 0}, {-2, 2, 2}});
+  }
+}
+
+TEST_F(ActorMeshAccessoriesTest, ThePlacingPassSetsToeFlagsAndTheGhostSet) {
+  WriteData("boots", R"({"perAvatarSettings":[{"avatarID":"150","frontBundleID":"Model1","backBundleID":"Model1",)"
+                     R"("backRight":true,"shrinkToes":true}]})",
+            true);
+  WriteQuality("boots", "model1", "Boot");
+  WriteData("hat", R"({"defaultBundleID":"Model1"})");
+  WriteQuality("hat", "model1", "Hat");
+  ActorMesh* mesh = Built();
+  ActorMeshAttachedAccessory* boots = Attach(mesh, Accessory("9802", "boots", AP::feet), 2);
+  ASSERT_NE(boots, nullptr) << t_->log().Dump();
+  EXPECT_FALSE(mesh->shrinkFrontLeftToes);
+  EXPECT_FALSE(mesh->shrinkFrontRightToes);
+  EXPECT_FALSE(mesh->shrinkBackLeftToes);
+  EXPECT_TRUE(mesh->shrinkBackRightToes);
+  EXPECT_EQ(boots->accObjBackRight->transform()->parent()->name(), "RFoot_Accessory_Attach");
+
+  // Under the ghost effect every accessory's renderers take the ghost clothing material.
+  ActorMeshAttachedAccessory* hat = Attach(mesh, Accessory("9803", "hat", AP::head), 3);
+  ASSERT_NE(hat, nullptr);
+  Engine::Shader* shader = Engine::Asset::Make<Engine::Shader>("Accessory Shader");
+  Engine::Material* own = Engine::Asset::Make<Engine::Material>(shader);
+  for (GameObject* piece : {hat->accObjCentered.get(), boots->accObjBackRight.get()})
+    piece->AddComponent<Engine::MeshRenderer>()->SetSharedMaterials({own});
+  auto user = UserInfo::Create("ghostly", UserNameStatus::Unknown, 41);
+  actor_->info()->setUserInfo(user);
+  StatusEffectManager effects;
+  StatusEffectManager::SetInstance(&effects);
+  PotionManager potions;
+  PotionManager::SetInstance(&potions);
+  mesh->UpdateAttachedAccessoriesForCurrentMesh();
+  EXPECT_EQ(hat->accObjCentered->GetComponent<Engine::MeshRenderer>()->sharedMaterial(), own) << "no effect, no set";
+  effects.QueueAddStatusEffect(41, "71924");
+  mesh->UpdateAttachedAccessoriesForCurrentMesh();
+  for (GameObject* piece : {hat->accObjCentered.get(), boots->accObjBackRight.get()})
+    EXPECT_EQ(piece->GetComponent<Engine::MeshRenderer>()->sharedMaterial()->name(), "GhostClothing");
+  StatusEffectManager::SetInstance(nullptr);
+  PotionManager::SetInstance(nullptr);
 }
 
 }  // namespace

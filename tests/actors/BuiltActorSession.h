@@ -5,8 +5,10 @@
 // eyelashes, attach nodes under "Root"), animal defs "150" and "99875" of scale 2, and an object
 // cache for textures.
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "actors/ActorBase.h"
 #include "actors/ActorMesh.h"
@@ -24,6 +26,7 @@
 #include "model/AvatarInfo.h"
 #include "model/UserInfoMe.h"
 #include "support/SourceTree.h"
+#include "util/CoreTransformExtensions.h"
 
 namespace actortest {
 
@@ -96,8 +99,22 @@ class BuiltActorSession : public bundletest::BundleSession {
 
   // A built body of animal `animalId` with a controller (High qualities) showing an avatar record;
   // the controller is the local player's avatar when `local` is set.
-  ActorMesh* Built(const std::string& animalId = "150", bool local = false) {
+  ActorMesh* Built(const std::string& animalId = "150", bool local = false,
+                   const std::vector<std::string>& extraNodes = {},
+                   const std::map<std::string, Engine::Vector3>& scales = {}) {
     cache_->SetInstanceWithHash(CacheGroup::ActorMesh, "wolfHigh", Model(), false);
+    // The cached model (the first one offered) gains the extra nodes under "Root" (each once)
+    // and the given local scales by node name; later bodies of the test are built from it.
+    if (CachedInstance* cached = cache_->GetCachedInstanceWithHash(CacheGroup::ActorMesh, "wolfHigh")) {
+      Engine::Transform* model = cached->gameObject->transform();
+      Engine::Transform* root = CoreTransformExtensions::FindChildByName(model, "Root", false, true);
+      for (const std::string& node : extraNodes)
+        if (root && !CoreTransformExtensions::FindChildByName(model, node, false, true))
+          GameObject::Create(node)->transform()->SetParent(root, false);
+      for (const auto& [node, scale] : scales)
+        if (Engine::Transform* found = CoreTransformExtensions::FindChildByName(model, node, false, true))
+          found->SetLocalScale(scale);
+    }
     GameObject* go = GameObject::Create("(Avatar) Tester");
     if (local) actor_ = go->AddComponent<Avatar_Local>();
     else actor_ = go->AddComponent<ActorBase>();
