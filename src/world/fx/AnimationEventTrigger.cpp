@@ -1,0 +1,23 @@
+#include "world/fx/AnimationEventTrigger.h"
+
+#include "engine/BundleTypes.h"
+#include "engine/MemberTableBuilder.h"
+#include "engine/MessageHandlers.h"
+
+Engine::MemberTable AnimationEventTrigger::MakeMemberTable() {
+  return Engine::MemberTableBuilder<AnimationEventTrigger>("AnimationEventTrigger")
+      .Field("id", &AnimationEventTrigger::id)
+      .Build();
+}
+KVRT_BUNDLE_COMPONENT(AnimationEventTrigger);
+
+bool AnimationEventTrigger::OnAnimEvent(const std::string& eventId) { return eventId == id; }
+
+namespace {
+// Clip events name "OnAnimEvent"; the lookup walks the type chain, so derived receivers share it.
+const bool gAnimEventHandler = [] {
+  Engine::MessageHandlers::Register<AnimationEventTrigger>(
+      "OnAnimEvent", [](AnimationEventTrigger& t, const Engine::MessageArgument& a) { t.OnAnimEvent(a.stringParameter); });
+  return true;
+}();
+}  // namespace
