@@ -68,7 +68,7 @@ using LogLines = std::vector<Engine::RecordingLogSink::Line>;
 class SessionRun : public ::testing::Test {
  protected:
   // Long enough for the last step of session.txt and its answers.
-  static constexpr const char* kSeconds = "485";
+  static constexpr const char* kSeconds = "640";
 
   static void SetUpTestSuite() {
     ResetCoreStatics();
@@ -96,6 +96,7 @@ class SessionRun : public ::testing::Test {
                                      "--set",       "fakeServerMail=Juniper:See you at the pond&Visitor:Nice scarf",
                                      "--set",       "fakeServerClawPrize=1103",
                                      "--set",       "fakeServerLightDark=1456",
+                                     "--set",       "fakeServerRoomHatch=1433:80706:211",
                                      "--capture",   (dir.path() / "captures").string(),
                                      "--seconds",   kSeconds, "--simulated-clock"};
     std::vector<char*> argv;
@@ -596,6 +597,21 @@ TEST_F(SessionRun, VisitsTheLightVersusDarkRoomAndTheHolidayLevelFromTheMap) {
   EXPECT_TRUE(StepsInOrder(lines, road, at)) << log.Dump();
 }
 
+// The dinosaur level (560-640 s): the map takes the player from the holiday level to the dinosaur
+// level, where a second player's hatch ("Network.prh") shows its egg at once on the stage's
+// nearest spot; the reveal camera stays off, for the egg is not the player's.
+TEST_F(SessionRun, SeesAnotherPlayersEggHatchOnTheDinosaurStage) {
+  Engine::RecordingLogSink& log = *log_;
+  const std::vector<Engine::RecordingLogSink::Line> lines = log.Lines();
+  const std::vector<std::string> road = {"#Room# LevelLoaded 1458", "#Room# LoadLevel 1433", "#Room# LevelLoaded 1433",
+                                         "Fake server: another player hatches egg 80706",
+                                         "#EggHatch# egg 80706 hatched in the room"};
+  size_t at = 0;
+  EXPECT_TRUE(StepsInOrder(lines, road, at)) << log.Dump();
+  EXPECT_EQ(log.Count("#EggHatch# egg 80706 hatched for the player"), 0u);
+  EXPECT_EQ(log.Count("Cannot hatch Egg"), 0u);
+}
+
 }  // namespace
 
 // The world map at 120 s: the HUD's map button opens it in the Meadow with a button on the
@@ -610,8 +626,9 @@ TEST_F(SessionRun, OpensTheWorldMapFromTheHudAndClosesIt) {
   ASSERT_LT(closed, lines.size()) << log_->Dump();
   EXPECT_GT(closed, setUp);
   EXPECT_LT(closed, FirstLineWith(lines, "#Room# LevelLoaded 1448")) << "closed before the gate to the Grove";
-  EXPECT_EQ(log_->Count("#Map# World map set up: "), 4u)
-      << "at 120 s, for the level list at 238 s and for the event room and the holiday level at 445 and 465 s";
+  EXPECT_EQ(log_->Count("#Map# World map set up: "), 5u)
+      << "at 120 s, for the level list at 238 s, for the event room and the holiday level at 445 and 465 s "
+         "and for the dinosaur level at 560 s";
   EXPECT_EQ(log_->Count("#Map# The avatar left walking and flying"), 0u);
   for (size_t i = setUp; i <= closed; ++i)
     for (const char* fault : {"Undefined DefID", "is not registered", "input script: no active button",
@@ -1015,7 +1032,7 @@ TEST_F(SessionRun, WalksThroughThePortalIntoThePrizeBoxShowcaseAndLeavesByItsQue
 }
 
 // The map's level list (238-268 s): the map opens again with its list panel, whose one enable
-// adds the 13 levels a player may visit (the sample's mini-game, den and main-menu levels left
+// adds the 14 levels a player may visit (the sample's mini-game, den and main-menu levels left
 // out). The paint yard's entry closes the map and teleports the player there, and the yard's sign
 // brings the player back to the Meadow before the gate walk.
 TEST_F(SessionRun, TheMapsLevelListTeleportsToThePaintYardAndItsSignLeadsBack) {
@@ -1027,11 +1044,11 @@ TEST_F(SessionRun, TheMapsLevelListTeleportsToThePaintYardAndItsSignLeadsBack) {
   ASSERT_FALSE(lists.empty()) << log.Dump();
   // One enable per visit: the map window made anew holds each level once.
   for (const std::string& list : lists)
-    EXPECT_NE(list.find("#Map# Map list adds 13 levels (13 entries)"), std::string::npos) << list;
+    EXPECT_NE(list.find("#Map# Map list adds 14 levels (14 entries)"), std::string::npos) << list;
   size_t at = FirstLineWith(lines, "#ThirdPerson# Paint seed fired from ");
   ASSERT_LT(at, lines.size()) << log.Dump();
   // The list is enabled as the map window is made, before the window sets its buttons up.
-  const std::vector<std::string> road = {"#Map# Map list adds 13 levels (13 entries)", "#Map# World map set up: ",
+  const std::vector<std::string> road = {"#Map# Map list adds 14 levels (14 entries)", "#Map# World map set up: ",
                                          "#Map# World map closed",           "#Room# LoadLevel 1452",
                                          "#Room# LevelLoaded 1452",           "#Room# LoadLevel 1446"};
   size_t opened = lines.size();
