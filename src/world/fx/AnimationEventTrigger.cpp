@@ -3,6 +3,7 @@
 #include "engine/BundleTypes.h"
 #include "engine/MemberTableBuilder.h"
 #include "engine/MessageHandlers.h"
+#include "engine/TypeRegistry.h"
 
 Engine::MemberTable AnimationEventTrigger::MakeMemberTable() {
   return Engine::MemberTableBuilder<AnimationEventTrigger>("AnimationEventTrigger")
@@ -10,6 +11,7 @@ Engine::MemberTable AnimationEventTrigger::MakeMemberTable() {
       .Build();
 }
 KVRT_BUNDLE_COMPONENT(AnimationEventTrigger);
+KVRT_REGISTER_TYPE(AnimationEventTrigger);
 
 bool AnimationEventTrigger::OnAnimEvent(const std::string& eventId) { return eventId == id; }
 

@@ -17,6 +17,7 @@
 #include "engine/GameObject.h"
 #include "engine/MemberTableBuilder.h"
 #include "engine/MessageHandlers.h"
+#include "engine/TypeRegistry.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Transform.h"
 #include "engine/Tween.h"
@@ -121,6 +122,7 @@ Engine::MemberTable DinoConversionMachineAnimationController::MakeMemberTable() 
       .Build();
 }
 KVRT_BUNDLE_COMPONENT(DinoConversionMachineAnimationController);
+KVRT_REGISTER_TYPE(DinoConversionMachineAnimationController);
 
 namespace {
 const bool gMachineAnimationEvents = [] {
