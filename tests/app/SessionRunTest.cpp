@@ -68,7 +68,7 @@ using LogLines = std::vector<Engine::RecordingLogSink::Line>;
 class SessionRun : public ::testing::Test {
  protected:
   // Long enough for the last step of session.txt and its answers.
-  static constexpr const char* kSeconds = "560";
+  static constexpr const char* kSeconds = "640";
 
   static void SetUpTestSuite() {
     ResetCoreStatics();
@@ -96,6 +96,7 @@ class SessionRun : public ::testing::Test {
                                      "--set",       "fakeServerMail=Juniper:See you at the pond&Visitor:Nice scarf",
                                      "--set",       "fakeServerClawPrize=1103",
                                      "--set",       "fakeServerLightDark=1456",
+                                     "--set",       "fakeServerRoomHatch=1433:80706:211",
                                      "--capture",   (dir.path() / "captures").string(),
                                      "--seconds",   kSeconds, "--simulated-clock"};
     std::vector<char*> argv;
@@ -243,11 +244,11 @@ TEST_F(SessionRun, TheOfflineCloneWearsItsOutfitAndWalksWithTheAvatar) {
   EXPECT_EQ(clone.substr(clone.find(" created at ")), local.substr(local.find(" created at "))) << clone;
   EXPECT_EQ(log_->Count("#Actor# (Avatar_FakeClone) Wolf shows Avatar_Wolf, eye round, pattern spots, colours 2965 "
                         "2966 2967 2968 2968, wearing Scarf_Red Boots_Snow"),
-            16u)
+            17u)
       << "in the Meadow, in the Meadow again after the mini-game, after the den, after the claw machine and "
          "after the prize-box showcase, in the paint yard and the Meadow after it (twice: by its sign and from "
          "the map's list), after the decorated den, in the Grove, in the Grove after the checkers duel, in the event room and in the holiday level, "
-         "in the event room again and in the Meadow after the pack hideout (none in the hideout)\n"
+         "in the event room again and in the Meadow after the pack hideout (none in the hideout) and in the dinosaur level\n"
       << log_->Dump();
   auto place = [](const std::string& line) {
     std::istringstream in(line.substr(line.find(" stopped at ") + 12));
@@ -623,6 +624,21 @@ TEST_F(SessionRun, UsesTheColourCloudInThePackHideout) {
     EXPECT_EQ(log.Count(fault), 0u) << fault << "\n" << log.Dump();
 }
 
+// The dinosaur level (560-640 s): the map takes the player from the holiday level to the dinosaur
+// level, where a second player's hatch ("Network.prh") shows its egg at once on the stage's
+// nearest spot; the reveal camera stays off, for the egg is not the player's.
+TEST_F(SessionRun, SeesAnotherPlayersEggHatchOnTheDinosaurStage) {
+  Engine::RecordingLogSink& log = *log_;
+  const std::vector<Engine::RecordingLogSink::Line> lines = log.Lines();
+  const std::vector<std::string> road = {"#Room# LevelLoaded 1458", "#Room# LoadLevel 1433", "#Room# LevelLoaded 1433",
+                                         "Fake server: another player hatches egg 80706",
+                                         "#EggHatch# egg 80706 hatched in the room"};
+  size_t at = 0;
+  EXPECT_TRUE(StepsInOrder(lines, road, at)) << log.Dump();
+  EXPECT_EQ(log.Count("#EggHatch# egg 80706 hatched for the player"), 0u);
+  EXPECT_EQ(log.Count("Cannot hatch Egg"), 0u);
+}
+
 }  // namespace
 
 // The world map at 120 s: the HUD's map button opens it in the Meadow with a button on the
@@ -637,9 +653,9 @@ TEST_F(SessionRun, OpensTheWorldMapFromTheHudAndClosesIt) {
   ASSERT_LT(closed, lines.size()) << log_->Dump();
   EXPECT_GT(closed, setUp);
   EXPECT_LT(closed, FirstLineWith(lines, "#Room# LevelLoaded 1448")) << "closed before the gate to the Grove";
-  EXPECT_EQ(log_->Count("#Map# World map set up: "), 5u)
-      << "at 120 s, for the level list at 238 s, for the event room and the holiday level at 445 and 465 s "
-         "and for the event room on the way to the pack hideout at 490 s";
+  EXPECT_EQ(log_->Count("#Map# World map set up: "), 6u)
+      << "at 120 s, for the level list at 238 s, for the event room and the holiday level at 445 and 465 s, "
+         "for the event room on the way to the pack hideout at 490 s and for the dinosaur level at 560 s";
   EXPECT_EQ(log_->Count("#Map# The avatar left walking and flying"), 0u);
   for (size_t i = setUp; i <= closed; ++i)
     for (const char* fault : {"Undefined DefID", "is not registered", "input script: no active button",
@@ -711,11 +727,11 @@ TEST_F(SessionRun, AnotherPlayerArrivesInItsOwnColoursAndOutfit) {
   const std::string look =
       "#Actor# (Avatar_Network) Wolf shows Avatar_Wolf, eye round, pattern spots, colours 2966 2965 2967 2968 2968, "
       "wearing Scarf_Red Mask_Fox";
-  EXPECT_EQ(log.Count(look), 16u) << "in the Meadow, again after the game, after the den, after the claw "
+  EXPECT_EQ(log.Count(look), 17u) << "in the Meadow, again after the game, after the den, after the claw "
                                      "machine and after the prize-box showcase, in the paint yard and the Meadow "
                                      "after it (twice: by its sign and from the map's list), after the decorated "
                                      "den, in the Grove, in the Grove after the checkers duel, in the event room and in the holiday level, "
-                                     "in the event room again and in the Meadow after the pack hideout\n"
+                                     "in the event room again and in the Meadow after the pack hideout, and in the dinosaur level\n"
                                  << log.Dump();
   size_t back = FirstLineWith(lines, "#MiniGame# 46100 exits after ");
   ASSERT_LT(back, lines.size()) << log.Dump();
@@ -1044,7 +1060,7 @@ TEST_F(SessionRun, WalksThroughThePortalIntoThePrizeBoxShowcaseAndLeavesByItsQue
 }
 
 // The map's level list (238-268 s): the map opens again with its list panel, whose one enable
-// adds the 13 levels a player may visit (the sample's mini-game, den and main-menu levels left
+// adds the 14 levels a player may visit (the sample's mini-game, den and main-menu levels left
 // out). The paint yard's entry closes the map and teleports the player there, and the yard's sign
 // brings the player back to the Meadow before the gate walk.
 TEST_F(SessionRun, TheMapsLevelListTeleportsToThePaintYardAndItsSignLeadsBack) {
@@ -1056,11 +1072,11 @@ TEST_F(SessionRun, TheMapsLevelListTeleportsToThePaintYardAndItsSignLeadsBack) {
   ASSERT_FALSE(lists.empty()) << log.Dump();
   // One enable per visit: the map window made anew holds each level once.
   for (const std::string& list : lists)
-    EXPECT_NE(list.find("#Map# Map list adds 13 levels (13 entries)"), std::string::npos) << list;
+    EXPECT_NE(list.find("#Map# Map list adds 14 levels (14 entries)"), std::string::npos) << list;
   size_t at = FirstLineWith(lines, "#ThirdPerson# Paint seed fired from ");
   ASSERT_LT(at, lines.size()) << log.Dump();
   // The list is enabled as the map window is made, before the window sets its buttons up.
-  const std::vector<std::string> road = {"#Map# Map list adds 13 levels (13 entries)", "#Map# World map set up: ",
+  const std::vector<std::string> road = {"#Map# Map list adds 14 levels (14 entries)", "#Map# World map set up: ",
                                          "#Map# World map closed",           "#Room# LoadLevel 1452",
                                          "#Room# LevelLoaded 1452",           "#Room# LoadLevel 1446"};
   size_t opened = lines.size();

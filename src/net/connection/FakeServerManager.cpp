@@ -211,6 +211,7 @@ void FakeServerManager::OnLevelLoaded(Message&) {
   if (!Engine::BuildSettings::GetString(RoomChestSetting, "").empty()) PushRoomChest();
   const std::string lightDarkLevel = Engine::BuildSettings::GetString(LightDarkSetting, "");
   if (!lightDarkLevel.empty() && lightDarkLevel == lastLevelDefId_) PushLightDarkEvent();
+  if (!Engine::BuildSettings::GetString(RoomHatchSetting, "").empty()) PushRoomHatch();
   if (!giftsPushed_ && !Engine::BuildSettings::GetString(GiftsSetting, "").empty()) {
     giftsPushed_ = true;
     PushGifts();
@@ -558,6 +559,7 @@ void FakeServerManager::HandleRequest(const QueuedMessage& message) {
     case 'p':
       if (cmd == "pb") return Reply(FakeServerPetBuy(data, ItemDef(InventoryType::Pet, param(1))));
       if (cmd == "ps") return SwitchPet(param(0), param(1));
+      if (cmd == "peh") return HatchEgg(param(0), param(1));
       return;
     case 't':
       if (cmd == "ti") return TradeRequest(data);
@@ -753,6 +755,7 @@ int32_t FakeServerManager::NextInventoryId(InventoryType kind) {
   if (kind == InventoryType::AvatarAccessory) return next(me->avatarAccessories());
   if (kind == InventoryType::DenAccessory) return next(me->denAccessories());
   if (kind == InventoryType::Avatar) return next(me->AvatarList());
+  if (kind == InventoryType::Pet) return next(me->Pets());
   return 0;
 }
 
@@ -879,6 +882,7 @@ Engine::Routine FakeServerManager::GiveItems(GivenCounts counts) {
   int32_t denId = kFirstGivenInvId;
   GiveKind(InventoryType::DenAccessory, counts.den, counts.denColors, denId);
   WearOutfit();
+  GiveEggs();
 }
 
 void FakeServerManager::WearOutfit() {

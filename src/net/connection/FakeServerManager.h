@@ -237,6 +237,16 @@ class FakeServerManager : public SingletonManagerBase<FakeServerManager> {
   // points ("84207").
   static constexpr const char* LightDarkSetting = "fakeServerLightDark";
   void PushLightDarkEvent();
+  // Dinosaur eggs (FakeServerEggs.cpp): "fakeServerEggs" (pet def ids joined by ':') gives one
+  // egg of each def at log-in; "peh" hatches a held egg into a pet of def "fakeServerHatchPet"
+  // (the egg's own when unset); "fakeServerRoomHatch" ("<level def id>:<egg def id>:<pet def
+  // id>") makes a second player hatch an egg ("prh") on each load of that level.
+  static constexpr const char* EggsSetting = "fakeServerEggs";
+  static constexpr const char* HatchPetSetting = "fakeServerHatchPet";
+  static constexpr const char* RoomHatchSetting = "fakeServerRoomHatch";
+  static void GiveEggs();
+  void HatchEgg(const std::string& invIdText, const std::string& eggDefId);
+  void PushRoomHatch();
 
   // Guest accounts (FakeServerAccounts.cpp), the offline stand-in of the account web service and
   // the account zone: `FindServerForCreateAccount` answers in the next update as the web service

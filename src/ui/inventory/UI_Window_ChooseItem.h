@@ -1,13 +1,15 @@
 #pragma once
 // The item chooser, least form: the last opening over the player's owned items of a purchasable
-// def (the def id and the action that takes the chosen item, which a caller's test runs), and the
-// closings asked of it, counted; whether a chooser window exists (`hasInstance`), set by an opening
-// and cleared by a closing. No window is shown and nothing is chosen by itself.
+// def (the def id and the action that takes the chosen item, which a caller's test runs) or over
+// a given list (its title, items and sort menu type), and the closings asked of it, counted;
+// whether a chooser window exists (`hasInstance`), set by an opening and cleared by a closing. No
+// window is shown and nothing is chosen by itself.
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 class InventoryItemInfo;
 
@@ -18,9 +20,20 @@ class UI_Window_ChooseItem {
   inline static std::string openedForDef;
   inline static Chosen onChosen;
   inline static int32_t closings = 0;
+  inline static std::string openedTitle;
+  inline static std::vector<std::shared_ptr<InventoryItemInfo>> openedItems;
+  inline static int32_t openedSortMenu = -1;
 
   static void OpenWindowChoosePurchasableFromInventory(std::string defId, Chosen chosen) {
     openedForDef = std::move(defId);
+    onChosen = std::move(chosen);
+    hasInstance = true;
+  }
+  static void OpenWindowChooseFromInventoryItemList(std::string title, std::vector<std::shared_ptr<InventoryItemInfo>> list,
+                                                    Chosen chosen, int32_t sortMenuType) {
+    openedTitle = std::move(title);
+    openedItems = std::move(list);
+    openedSortMenu = sortMenuType;
     onChosen = std::move(chosen);
     hasInstance = true;
   }

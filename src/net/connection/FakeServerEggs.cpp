@@ -1,0 +1,95 @@
+// The offline fake server's dinosaur eggs: the build setting "fakeServerEggs" (pet def ids
+// joined by ':') puts one egg of each def into the player's pets at log-in; "peh" hatches an egg
+// the player holds into a pet of the egg's look under the next pet inventory id, of def
+// "fakeServerHatchPet" (the egg's own def when unset); and "fakeServerRoomHatch"
+// ("<level def id>:<egg def id>:<pet def id>") makes a second player hatch an egg on each load of
+// that level ("prh").
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/logging/Dbg.h"
+#include "data/charts/PetChartData.h"
+#include "data/defs/AvatarDef.h"
+#include "engine/BuildSettings.h"
+#include "model/PetInfo.h"
+#include "model/UserInfo.h"
+#include "model/UserInfoMe.h"
+#include "net/connection/FakeServerManager.h"
+#include "util/InvariantNumber.h"
+
+namespace {
+
+std::vector<std::string> Split(const std::string& text) {
+  std::vector<std::string> parts;
+  for (size_t start = 0; start <= text.size();) {
+    const size_t colon = text.find(':', start);
+    const size_t end = colon == std::string::npos ? text.size() : colon;
+    if (end > start) parts.push_back(text.substr(start, end - start));
+    if (colon == std::string::npos) break;
+    start = colon + 1;
+  }
+  return parts;
+}
+
+// A pet record as the pet replies read it: def, inventory id, no store, no metadata or
+// upgrades, no name, no date, the three colours, default eye colour, eyes and pattern, no traits,
+// toy or food, level 0, no expedition, token or tier flags, no extra options.
+std::vector<std::string> PetRecord(const std::string& defId, int32_t invId, const std::string& body1,
+                                   const std::string& body2, const std::string& pattern) {
+  return {defId, Invariant::ToString(invId), "0", "", "", "", "0", body1, body2, pattern, "-1", "-1", "-1",
+          "-1", "-1", "-1", "-1", "-1", "0", "-1", "0", "0", "0", "0", "0", "0"};
+}
+
+}  // namespace
+
+void FakeServerManager::GiveEggs() {
+  const std::string setting = Engine::BuildSettings::GetString(EggsSetting, "");
+  const auto me = UserInfo::Me::User();
+  if (setting.empty() || !me) return;
+  for (const std::string& defId : Split(setting)) {
+    const auto def = PetChartData::GetDefWithDefID(defId, false);
+    if (!def || !PetChartData::IsHatchable(def.get())) {
+      Dbg::LogError("Fake server: " + std::string(EggsSetting) + " names " + defId + ", which is no egg");
+      continue;
+    }
+    auto egg = PetInfo::CreateDefault(def);
+    if (!egg) continue;
+    egg->invId = NextInventoryId(InventoryType::Pet);
+    me->AddPet(egg);
+    Dbg::Log("Fake server: egg " + defId + " given as pet " + Invariant::ToString(egg->invId));
+  }
+}
+
+void FakeServerManager::HatchEgg(const std::string& invIdText, const std::string& eggDefId) {
+  const auto me = UserInfo::Me::User();
+  int32_t invId = 0;
+  const auto egg = me && Invariant::TryParseInt32(invIdText, invId) ? me->GetPetWithInvId(invId, false) : nullptr;
+  if (!egg || !egg->def || egg->def->defID != eggDefId || !PetChartData::IsHatchable(egg->Def().get())) {
+    Dbg::LogError("Fake server: no egg " + invIdText + " of def " + eggDefId + " to hatch");
+    Reply({"peh", "-1", "0"});
+    return;
+  }
+  const std::string petDef = Engine::BuildSettings::GetString(HatchPetSetting, eggDefId);
+  const int32_t petInvId = NextInventoryId(InventoryType::Pet);
+  std::vector<std::string> fields = {"peh", "-1", "1", invIdText, eggDefId};
+  for (std::string& f : PetRecord(petDef, petInvId, egg->colorBody1DefID(), egg->colorBody2DefID(), egg->colorPatternDefID()))
+    fields.push_back(std::move(f));
+  Dbg::Log("Fake server: egg " + invIdText + " hatched into pet " + Invariant::ToString(petInvId));
+  Reply(std::move(fields));
+}
+
+void FakeServerManager::PushRoomHatch() {
+  // A negative inventory id: the pet is another player's.
+  constexpr int32_t kOtherPetInvId = -200;
+  const std::vector<std::string> parts = Split(Engine::BuildSettings::GetString(RoomHatchSetting, ""));
+  if (parts.size() != 3) {
+    Dbg::LogError("Fake server: " + std::string(RoomHatchSetting) + " wants <level>:<egg def>:<pet def>");
+    return;
+  }
+  if (parts[0] != lastLevelDefId_) return;
+  std::vector<std::string> fields = {"prh", "-1", parts[1]};
+  for (std::string& f : PetRecord(parts[2], kOtherPetInvId, "-1", "-1", "-1")) fields.push_back(std::move(f));
+  Dbg::Log("Fake server: another player hatches egg " + parts[1]);
+  Reply(std::move(fields));
+}
