@@ -127,7 +127,7 @@ TEST_F(ChartDataObjectTest, NamesListsAndIds) {
                                                                      "17457", "27288", "64122", "17487", "17484", "87299", "87300",
                                                                      "93169", "78319", "90741", "60086", "57758",
                                                                      "69950", "77010", "77011", "98002", "81196", "21811", "29595", "35598", "97232",
-                                                                     "78072"}));
+                                                                     "78072", "52754"}));
   EXPECT_EQ(GlobalChartData::GetDefNames(),
             (std::vector<std::string>{"MinimumFreeSpace", "Chat_DoNotAutoCorrect", "5thCakeParticleCollision",
                                       "MaintenanceModeTimer", "Greeting_RU", "Quote_Test", "Pet_XP_To_Next_Level",
@@ -149,7 +149,8 @@ TEST_F(ChartDataObjectTest, NamesListsAndIds) {
                                       "MyShopMaxItems", "NameTagsHideIfAboveLocalPlayer", "UI_LargeNameTags",
                                       "UI_SmallNameTags", "TouchSettings", "TreasureHuntSettings",
                                       "DenAccessoriesRoomMax", "DenMaxStackDistance", "GiftCalendarLaunchDayBuffer",
-                                      "GiftCalendarLaunchDoorsOpen", "GiftCalendarMemberGiftsForAll"}));
+                                      "GiftCalendarLaunchDoorsOpen", "GiftCalendarMemberGiftsForAll",
+                                      "PaintSeedTreeHarvestAmount"}));
   ASSERT_NE(GlobalChartData::GetRandomDef(), nullptr);
   // A chart whose table the database lacks: no defs, no random def, no crash.
   EXPECT_EQ(ErrorChartData::GetRandomDef(), nullptr);
@@ -158,7 +159,7 @@ TEST_F(ChartDataObjectTest, NamesListsAndIds) {
 
 TEST_F(ChartDataObjectTest, CellsOfTheStoredLinesReachTheDefs) {
   const auto rows = GlobalRows();
-  ASSERT_EQ(rows.size(), 66u);
+  ASSERT_EQ(rows.size(), 67u);
   EXPECT_EQ(rows.at("51352").at("String"), "lol,brb,omg");
   EXPECT_EQ(rows.at("62791").at("Description"), "");
   EXPECT_EQ(rows.at("90001").at("String"), "Привет, мир");
@@ -176,7 +177,7 @@ TEST_F(ChartDataObjectTest, ScrambledDatabaseGivesTheDefsOfItsPlainTwin) {
   StartSplash(plain);
   ASSERT_TRUE(SplashCore::Loaded()) << plain.log().Dump();
   EXPECT_EQ(GlobalRows(), scrambled);
-  EXPECT_EQ(GlobalRows().size(), 66u);
+  EXPECT_EQ(GlobalRows().size(), 67u);
 }
 
 TEST_F(ChartDataObjectTest, LookUpByChartClassName) {
