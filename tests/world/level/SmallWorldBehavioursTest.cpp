@@ -23,6 +23,9 @@
 #include "support/TestRuntime.h"
 #include "util/GetLayer.h"
 #include "world/fx/TriggerEnterSlip.h"
+#include "engine/ParticleCollision.h"
+#include "engine/ParticleSystem.h"
+#include "world/level/OnParticleEventSFX.h"
 #include "world/level/SmallWorldBehaviours.h"
 
 namespace {
@@ -154,6 +157,33 @@ TEST_F(SmallWorldBehavioursTest, ThePlayLookReplacesTheAuthoringLook) {
   EXPECT_EQ(renderer->sharedMaterials()[0], play);
 }
 
+TEST_F(SmallWorldBehavioursTest, APlatformObjectShowsOnlyOnItsListedPlatforms) {
+  auto* settings = GameObject::Create("settings")->AddComponent<CoreGlobalSettingsManager>();
+  settings->InitInternal();
+  settings->bundlePlatform = SimplePlatform::Android;
+  struct Case {
+    const char* name;
+    std::vector<SimplePlatform> platforms;
+    bool startsShown;
+    bool shown;
+  };
+  const std::vector<Case> cases = {
+      {"listed", {SimplePlatform::iOS, SimplePlatform::Android}, false, true},
+      {"not listed", {SimplePlatform::iOS}, true, false},
+      {"no platforms", {}, true, false},
+  };
+  for (const Case& c : cases) {
+    GameObject* target = GameObject::Create(c.name);
+    target->SetActive(c.startsShown);
+    auto* object = GameObject::Create("switch")->AddComponent<PlatformDependantObject>();
+    object->enabledPlatforms = c.platforms;
+    object->targetObject = target->transform();
+    object->MStart();
+    EXPECT_EQ(target->activeSelf(), c.shown) << c.name;
+  }
+  settings->DeinitInternal();
+}
+
 TEST_F(SmallWorldBehavioursTest, CreationSetsTheRotationAndWeakDevicesDropTheirObjects) {
   GameObject* sign = GameObject::Create("sign");
   sign->SetActive(false);
@@ -182,6 +212,34 @@ TEST_F(SmallWorldBehavioursTest, CreationSetsTheRotationAndWeakDevicesDropTheirO
   }
   CorePlatformManager::SetDeviceQualityValue(DeviceQualityLevel::High);
   settings->DeinitInternal();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(OnParticleEventSFXTest, MoreParticlesPlayTheBirthSoundFewerTheDeathSoundAndAHitItsOwn) {
+  TestRuntime t(0.1);
+  std::vector<std::string> played;
+  CoreAudioManager::playWatcher = [&played](const std::string& name) { played.push_back(name); };
+  GameObject* go = GameObject::Create("geyser");
+  auto* system = go->AddComponent<Engine::ParticleSystem>();
+  system->Stop();
+  system->Clear();
+  auto* sfx = go->AddComponent<OnParticleEventSFX>();
+  sfx->particleBirthSFX = GameObject::Create("birth")->AddComponent<CoreAudioSource>();
+  sfx->particleDeathSFX = GameObject::Create("death")->AddComponent<CoreAudioSource>();
+  sfx->particleCollisionSFX = GameObject::Create("splash")->AddComponent<CoreAudioSource>();
+  sfx->MOnEnable();
+  sfx->MUpdate();
+  EXPECT_TRUE(played.empty()) << "an unchanged count plays nothing";
+  system->Emit(3);
+  sfx->MUpdate();
+  system->Clear();
+  sfx->MUpdate();
+  Engine::ParticleCollisions::Report(*system, go);
+  EXPECT_EQ(played, (std::vector<std::string>{"PlaySound birth", "PlaySound death", "PlaySound splash"}));
+  CoreAudioManager::playWatcher = nullptr;
 }
 
 }  // namespace
