@@ -25,7 +25,10 @@
 #include "world/fx/TriggerEnterSlip.h"
 #include "engine/ParticleCollision.h"
 #include "engine/ParticleSystem.h"
+#include "engine/Animation.h"
+#include "engine/AnimationClip.h"
 #include "world/level/OnParticleEventSFX.h"
+#include "world/level/Object_Animate.h"
 #include "world/level/SmallWorldBehaviours.h"
 
 namespace {
@@ -239,6 +242,44 @@ TEST(OnParticleEventSFXTest, MoreParticlesPlayTheBirthSoundFewerTheDeathSoundAnd
   sfx->MUpdate();
   Engine::ParticleCollisions::Report(*system, go);
   EXPECT_EQ(played, (std::vector<std::string>{"PlaySound birth", "PlaySound death", "PlaySound splash"}));
+  CoreAudioManager::playWatcher = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Object_AnimateTest, AKnownClipPlaysAfterItsDelayAndAgainAfterItsLength) {
+  TestRuntime t(0.1);
+  std::vector<std::string> played;
+  CoreAudioManager::playWatcher = [&played](const std::string& name) { played.push_back(name); };
+  GameObject* go = GameObject::Create("windmill");
+  auto* animation = go->AddComponent<Engine::Animation>();
+  animation->playAutomatically = false;
+  auto spin = std::make_shared<Engine::AnimationClip>("spin");
+  spin->SetCurve("", "Transform", "m_LocalPosition.x", Engine::AnimationCurve::Linear(0, 0, 2, 2));
+  animation->AddClip(spin);
+  auto* animate = go->AddComponent<Object_Animate>();
+  animate->objectAnim = animation;
+  animate->animDelayMin = animate->animDelayMax = 1;
+  animate->animations = {{spin, GameObject::Create("creak")->AddComponent<CoreAudioSource>()}};
+  animate->MStart();
+  t.Frames(5);
+  EXPECT_EQ(animate->plays, 0) << "waits its delay first";
+  t.Frames(7);
+  EXPECT_EQ(animate->plays, 1);
+  EXPECT_EQ(played, (std::vector<std::string>{"PlaySound creak"}));
+  t.Frames(20);
+  EXPECT_EQ(animate->plays, 1) << "the clip's 2 s, a frame and the next delay";
+  t.Frames(15);
+  EXPECT_EQ(animate->plays, 2);
+
+  auto* unknown = GameObject::Create("gate")->AddComponent<Object_Animate>();
+  unknown->objectAnim = unknown->gameObject()->AddComponent<Engine::Animation>();
+  unknown->animations = {{spin, nullptr}};
+  unknown->MStart();
+  t.Frames(30);
+  EXPECT_EQ(unknown->plays, 0) << "a clip its animation does not hold is never played";
   CoreAudioManager::playWatcher = nullptr;
 }
 
