@@ -1,18 +1,32 @@
 #pragma once
-// The visible paint seed of a den item or projectile, least form: the colours it was tinted
-// with, in call order.
+// The visible paint seed of a den item, tree or projectile, least form: the colours it was tinted
+// with, in call order; `Setup` keeps its colour and flags and hides the seed until `Activate`
+// shows it again; `Harvest` and `Detonate` are counted and hide it. No model, pop-up, flight,
+// shrink or burst is played and no room event is heard.
+#include <string>
 #include <vector>
 
 #include "core/ManagedBehaviour.h"
 #include "engine/Color.h"
+#include "engine/MemberTable.h"
 
 class PaintSeed : public ManagedBehaviour {
   KVRT_TYPE(PaintSeed, ManagedBehaviour, "PaintSeed")
+  KVRT_MEMBERS(PaintSeed)
 
  public:
   PaintSeed() = default;
   PaintSeed(const PaintSeed&) = default;
 
   void SetColor(Engine::Color color) { colors.push_back(color); }
+  // Takes the colour and the owner's user name ("" for none); hidden until activated.
+  void Setup(Engine::Color color, std::string owner, bool uiSeed, bool autoDetonate);
+  void Activate();
+  void Harvest();
+  void Detonate();
+
   std::vector<Engine::Color> colors;
+  std::string ownerName;
+  bool isUISeed = false, autoDetonates = false;
+  int setups = 0, activations = 0, harvests = 0, detonations = 0;
 };

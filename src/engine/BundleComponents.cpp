@@ -404,7 +404,10 @@ MemberTable TerrainHeights::MakeMemberTable() {
 }
 
 MemberTable Terrain::MakeMemberTable() {
-  return MemberTableBuilder<Terrain>("Engine.Terrain").Property("terrainData", &Terrain::heights, &Terrain::SetHeights).Build();
+  return MemberTableBuilder<Terrain>("Engine.Terrain")
+      .Property("terrainData", &Terrain::heights, &Terrain::SetHeights)
+      .Property("castShadows", &Terrain::castShadows, &Terrain::SetCastShadows)
+      .Build();
 }
 
 MemberTable TerrainCollider::MakeMemberTable() {

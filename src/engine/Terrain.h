@@ -74,10 +74,14 @@ class Terrain final : public Behaviour {
   // with a terrain collider of the same object).
   TerrainHeights heights() const;
   void SetHeights(TerrainHeights heights);
+  // Whether the terrain casts shadows (on by default).
+  bool castShadows() const { return castShadows_; }
+  void SetCastShadows(bool cast) { castShadows_ = cast; }
   KVRT_MEMBERS(Terrain)
 
  private:
   std::shared_ptr<TerrainData> data_;
+  bool castShadows_ = true;
 };
 
 class TerrainCollider final : public Collider {

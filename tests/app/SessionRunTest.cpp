@@ -68,7 +68,7 @@ using LogLines = std::vector<Engine::RecordingLogSink::Line>;
 class SessionRun : public ::testing::Test {
  protected:
   // Long enough for the last step of session.txt and its answers.
-  static constexpr const char* kSeconds = "640";
+  static constexpr const char* kSeconds = "840";
 
   static void SetUpTestSuite() {
     ResetCoreStatics();
@@ -244,11 +244,11 @@ TEST_F(SessionRun, TheOfflineCloneWearsItsOutfitAndWalksWithTheAvatar) {
   EXPECT_EQ(clone.substr(clone.find(" created at ")), local.substr(local.find(" created at "))) << clone;
   EXPECT_EQ(log_->Count("#Actor# (Avatar_FakeClone) Wolf shows Avatar_Wolf, eye round, pattern spots, colours 2965 "
                         "2966 2967 2968 2968, wearing Scarf_Red Boots_Snow"),
-            17u)
+            18u)
       << "in the Meadow, in the Meadow again after the mini-game, after the den, after the claw machine and "
          "after the prize-box showcase, in the paint yard and the Meadow after it (twice: by its sign and from "
          "the map's list), after the decorated den, in the Grove, in the Grove after the checkers duel, in the event room and in the holiday level, "
-         "in the event room again and in the Meadow after the pack hideout (none in the hideout) and in the dinosaur level\n"
+         "in the event room again and in the Meadow after the pack hideout (none in the hideout) in the dinosaur level and in the paint grove\n"
       << log_->Dump();
   auto place = [](const std::string& line) {
     std::istringstream in(line.substr(line.find(" stopped at ") + 12));
@@ -639,6 +639,27 @@ TEST_F(SessionRun, SeesAnotherPlayersEggHatchOnTheDinosaurStage) {
   EXPECT_EQ(log.Count("Cannot hatch Egg"), 0u);
 }
 
+// The paint grove (770-840 s): from the holiday level the map takes the player to the grove, whose
+// tree asks whether it is ripe and is harvested by a tap, showing the currency gift of its seeds,
+// which the fake server adds; the star beside it reports its achievement's progress once.
+TEST_F(SessionRun, HarvestsThePaintGroveTreeAndCollectsItsStar) {
+  Engine::RecordingLogSink& log = *log_;
+  const std::vector<Engine::RecordingLogSink::Line> lines = log.Lines();
+  const std::vector<std::string> road = {"#Room# LevelLoaded 1458",
+                                         "#Room# LoadLevel 1468",
+                                         "Fake server: paint-seed tree of 1468 is ripe",
+                                         "#PaintTree# 1468 is ripe",
+                                         "#Room# LevelLoaded 1468",
+                                         "#PaintTree# 1468 harvested for 25 paint seeds",
+                                         "#Gifts# Currency toast: 25 paint seeds",
+                                         "Fake server: paint-seed tree of 1468 harvested, 25 paint seeds",
+                                         "#XPTouchable# StarCollectible collected for achievement 71110"};
+  size_t at = 0;
+  EXPECT_TRUE(StepsInOrder(lines, road, at)) << log.Dump();
+  EXPECT_EQ(log.Count("#PaintTree# 1468 harvested for "), 1u) << log.Dump();
+  EXPECT_EQ(log.Count("refused: not ripe"), 0u) << log.Dump();
+}
+
 }  // namespace
 
 // The world map at 120 s: the HUD's map button opens it in the Meadow with a button on the
@@ -653,9 +674,10 @@ TEST_F(SessionRun, OpensTheWorldMapFromTheHudAndClosesIt) {
   ASSERT_LT(closed, lines.size()) << log_->Dump();
   EXPECT_GT(closed, setUp);
   EXPECT_LT(closed, FirstLineWith(lines, "#Room# LevelLoaded 1448")) << "closed before the gate to the Grove";
-  EXPECT_EQ(log_->Count("#Map# World map set up: "), 6u)
+  EXPECT_EQ(log_->Count("#Map# World map set up: "), 7u)
       << "at 120 s, for the level list at 238 s, for the event room and the holiday level at 445 and 465 s, "
-         "for the event room on the way to the pack hideout at 490 s and for the dinosaur level at 560 s";
+         "for the event room on the way to the pack hideout at 490 s, for the dinosaur level at 560 s and for the "
+         "paint grove at 770 s";
   EXPECT_EQ(log_->Count("#Map# The avatar left walking and flying"), 0u);
   for (size_t i = setUp; i <= closed; ++i)
     for (const char* fault : {"Undefined DefID", "is not registered", "input script: no active button",
@@ -727,11 +749,11 @@ TEST_F(SessionRun, AnotherPlayerArrivesInItsOwnColoursAndOutfit) {
   const std::string look =
       "#Actor# (Avatar_Network) Wolf shows Avatar_Wolf, eye round, pattern spots, colours 2966 2965 2967 2968 2968, "
       "wearing Scarf_Red Mask_Fox";
-  EXPECT_EQ(log.Count(look), 17u) << "in the Meadow, again after the game, after the den, after the claw "
+  EXPECT_EQ(log.Count(look), 18u) << "in the Meadow, again after the game, after the den, after the claw "
                                      "machine and after the prize-box showcase, in the paint yard and the Meadow "
                                      "after it (twice: by its sign and from the map's list), after the decorated "
                                      "den, in the Grove, in the Grove after the checkers duel, in the event room and in the holiday level, "
-                                     "in the event room again and in the Meadow after the pack hideout, and in the dinosaur level\n"
+                                     "in the event room again and in the Meadow after the pack hideout, in the dinosaur level and in the paint grove\n"
                                  << log.Dump();
   size_t back = FirstLineWith(lines, "#MiniGame# 46100 exits after ");
   ASSERT_LT(back, lines.size()) << log.Dump();
@@ -1060,7 +1082,7 @@ TEST_F(SessionRun, WalksThroughThePortalIntoThePrizeBoxShowcaseAndLeavesByItsQue
 }
 
 // The map's level list (238-268 s): the map opens again with its list panel, whose one enable
-// adds the 14 levels a player may visit (the sample's mini-game, den and main-menu levels left
+// adds the 15 levels a player may visit (the sample's mini-game, den and main-menu levels left
 // out). The paint yard's entry closes the map and teleports the player there, and the yard's sign
 // brings the player back to the Meadow before the gate walk.
 TEST_F(SessionRun, TheMapsLevelListTeleportsToThePaintYardAndItsSignLeadsBack) {
@@ -1072,11 +1094,11 @@ TEST_F(SessionRun, TheMapsLevelListTeleportsToThePaintYardAndItsSignLeadsBack) {
   ASSERT_FALSE(lists.empty()) << log.Dump();
   // One enable per visit: the map window made anew holds each level once.
   for (const std::string& list : lists)
-    EXPECT_NE(list.find("#Map# Map list adds 14 levels (14 entries)"), std::string::npos) << list;
+    EXPECT_NE(list.find("#Map# Map list adds 15 levels (15 entries)"), std::string::npos) << list;
   size_t at = FirstLineWith(lines, "#ThirdPerson# Paint seed fired from ");
   ASSERT_LT(at, lines.size()) << log.Dump();
   // The list is enabled as the map window is made, before the window sets its buttons up.
-  const std::vector<std::string> road = {"#Map# Map list adds 14 levels (14 entries)", "#Map# World map set up: ",
+  const std::vector<std::string> road = {"#Map# Map list adds 15 levels (15 entries)", "#Map# World map set up: ",
                                          "#Map# World map closed",           "#Room# LoadLevel 1452",
                                          "#Room# LevelLoaded 1452",           "#Room# LoadLevel 1446"};
   size_t opened = lines.size();

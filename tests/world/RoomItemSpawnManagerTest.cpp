@@ -266,7 +266,7 @@ TEST_F(RoomItemSpawnManagerTest, EachBananaPeelLandsOnItsPlaceWithItsSlipTrigger
   StartObjectCache();
   WriteBytes(*Def("android_roomobjects_chest")->BundleCacheFilePath(),
              EncodeBundle({{1, std::string(kChestPrefix) + "chest.prefab", "",
-                            R"({"name":"Peel","children":[{"name":"Slip","components":[{"type":"TriggerEnterSlip"}]}]})"}}));
+                            R"({"name":"Peel","children":[{"name":"Slip","components":[{"type":"TriggerEnterSlip","fields":{"colliderTrigger":{"ref":"Slip"}}}]}]})"}}));
   auto* bundleIds = GameObject::Create("bundleIds")->AddComponent<BundleIDChartData>();
   bundleIds->SetInstance();
   auto peel = std::make_shared<BundleIDDef>();

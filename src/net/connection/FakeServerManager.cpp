@@ -573,6 +573,8 @@ void FakeServerManager::HandleRequest(const QueuedMessage& message) {
       if (cmd == "rjp") return JoinPreviousRoom();
       if (cmd == "re") return RoomEvent(data);
       if (cmd == "riu") return UseRoomItem(param(0));
+      if (cmd == "rpta") return PaintTreeAvailable(param(0));
+      if (cmd == "rptu") return PaintTreeUse(param(0));
       return;
     case 'w':
       if (cmd == "wp") return WishingWellProgress();

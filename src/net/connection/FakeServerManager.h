@@ -62,6 +62,10 @@
 // ("tc"): the offered items leave the player, the clone gives nothing. "tx", "tic" and "tir" end
 // it unanswered.
 //
+// Paint-seed trees (FakeServerPaintTree.cpp): "rpta" answers whether the level's tree is ripe:
+// ripe until it is harvested in this run; "rptu" harvests a ripe tree, adding the paint seeds of
+// global "52754" to the player's balance ("cu"); a second use is logged and unanswered.
+//
 // Pushed gifts (FakeServerGifts.cpp): the build setting "fakeServerGifts", avatar accessory (or
 // badge) def ids joined by '&', pushes one unredeemed gift per id ("gp", source User) at the first
 // load of a world level this server joined (`PushGifts`, a debug aid). "gr" of a pushed gift
@@ -420,6 +424,10 @@ class FakeServerManager : public SingletonManagerBase<FakeServerManager> {
   // The wishing well and daily gifts (FakeServerWell.cpp): "wp" and "gd".
   void WishingWellProgress();
   void RedeemDailyGift(const std::string& defId);
+  // Paint-seed trees (FakeServerPaintTree.cpp): "rpta" and "rptu"; the levels harvested.
+  void PaintTreeAvailable(const std::string& levelDefId);
+  void PaintTreeUse(const std::string& levelDefId);
+  std::vector<std::string> harvestedPaintTrees_;
   // Pushed gifts (FakeServerGifts.cpp): gift inventory id to its accessory def id.
   void RedeemPushedGift(const std::vector<std::string>& params);
   std::vector<std::pair<int32_t, std::string>> pushedGifts_;

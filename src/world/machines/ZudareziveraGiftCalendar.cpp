@@ -33,6 +33,7 @@
 #include "ui/gifts/UI_Popup_Gift.h"
 #include "ui/hud/UI_InteractiveButton.h"
 #include "ui/microgames/UI_Window_ZudareziveraGiftCalendar.h"
+#include "world/Touchable.h"
 #include "world/levels/LocalAvatarDistanceCheck.h"
 #include "world/machines/ZudareziveraGiftCalendar_Door.h"
 #include "world/machines/ZudareziveraGiftCalendar_Door_Loc.h"
