@@ -1,6 +1,13 @@
 #pragma once
-// The world's timed airdrops. Only the drop record is here so far: one drop as the server
-// announces it, with the prize colours every client derives alike.
+// The world's timed airdrops, least form: the drop record, the current drop with its redeem
+// request, and the bus messages a room's airdrop handler hears. On the first world level load it
+// asks the server for the current drop ("aca"); a drop learned posts `AirdropHappeningSoonMessage`
+// (animation on), and each level load while a drop is known posts it again (animation off) and,
+// when the player is in the drop's room within its window (global "78074" minutes from its time
+// stamp) and it is not redeemed here, `TriggerAirdropMessage` (animation off). A new drop that
+// replaces a known one posts "airdropClear". "airdropRedeem" marks the current drop redeemed.
+// No 1-s window timer: a drop whose time comes while the player stays in its room is not
+// triggered until the next load of that room.
 //
 // Colours: a seeded java.util.Random (seed: the string hash of the drop time in decimal followed
 // by the local player's user name) draws, for an animal prize, four colours from list "69236"
@@ -8,9 +15,22 @@
 // colour index (at a random index when the index is negative). Any other prize, a missing def,
 // an index past the sets or an empty list gives 0.
 #include <cstdint>
+#include <optional>
 
-class AirdropManager {
+#include "core/SingletonManagerBase.h"
+
+class GetCurrentAirdropsMessage;
+class Message;
+
+class AirdropManager : public SingletonManagerBase<AirdropManager> {
+  KVRT_TYPE(AirdropManager, SingletonManagerBase<AirdropManager>, "AirdropManager")
+
  public:
+  static constexpr const char* kWindowMinutesGlobal = "78074";
+
+  AirdropManager() = default;
+  AirdropManager(const AirdropManager& other) : SingletonManagerBase(other) {}
+
   class AirdropData {
    public:
     AirdropData(int32_t inDropId, int64_t inDropTimestamp, int32_t inItemDefId, int32_t colorIndex,
@@ -32,4 +52,25 @@ class AirdropManager {
    private:
     void DrawColors(int32_t colorIndex);
   };
+
+  void Init() override;
+  void Deinit() override;
+
+  // Sends "ari" [drop id, current room def id] when `data` is the current drop; else nothing.
+  void RedeemAirdrop(const AirdropData& data);
+  const std::optional<AirdropData>& currentDrop() const { return currentDrop_; }
+  // The drop as the "aca" reply gives it (none clears it).
+  void SetCurrentDrop(std::optional<AirdropData> drop);
+  // Within its window on the world clock.
+  static bool IsAvailable(const AirdropData& data);
+
+ private:
+  void OnCurrentAirdrops(GetCurrentAirdropsMessage& message);
+  void OnLevelLoaded(Message& message);
+  void OnRedeemed(Message& message);
+  bool InDropRoom() const;
+
+  std::optional<AirdropData> currentDrop_;
+  bool asked_ = false;
+  bool listening_ = false;
 };

@@ -68,7 +68,7 @@ using LogLines = std::vector<Engine::RecordingLogSink::Line>;
 class SessionRun : public ::testing::Test {
  protected:
   // Long enough for the last step of session.txt and its answers.
-  static constexpr const char* kSeconds = "485";
+  static constexpr const char* kSeconds = "770";
 
   static void SetUpTestSuite() {
     ResetCoreStatics();
@@ -96,6 +96,8 @@ class SessionRun : public ::testing::Test {
                                      "--set",       "fakeServerMail=Juniper:See you at the pond&Visitor:Nice scarf",
                                      "--set",       "fakeServerClawPrize=1103",
                                      "--set",       "fakeServerLightDark=1456",
+                                     "--set",       "fakeServerRoomChest=71207:701:1466",
+                                     "--set",       "fakeServerAirdrop=1466:703",
                                      "--capture",   (dir.path() / "captures").string(),
                                      "--seconds",   kSeconds, "--simulated-clock"};
     std::vector<char*> argv;
@@ -596,6 +598,29 @@ TEST_F(SessionRun, VisitsTheLightVersusDarkRoomAndTheHolidayLevelFromTheMap) {
   EXPECT_TRUE(StepsInOrder(lines, road, at)) << log.Dump();
 }
 
+// The seasonal room (700-770 s): the map takes the player to the harvest room, where the fake
+// server's chest and the drop the airdrop manager learned at the first world room appear; the
+// chest's tap sends "riu" and shows its gift, the crate's tap opens it and claims the drop
+// ("ari" with the drop id first), and the claim's success clears the crate.
+TEST_F(SessionRun, TapsTheSeasonalRoomsChestAndAirdrop) {
+  Engine::RecordingLogSink& log = *log_;
+  const std::vector<Engine::RecordingLogSink::Line> lines = log.Lines();
+  const std::vector<std::string> road = {"Fake server: airdrop 4242 of 703 in room 1466",
+                                         "#Room# LevelLoaded 1458",
+                                         "#Room# LevelLoaded 1466",
+                                         "Fake server: room chest chest-1 of 71207 spawned",
+                                         "#Airdrop# crate of drop 4242 at ",
+                                         "#RoomItem# chest-1 touched",
+                                         "Fake server: room item chest-1 used",
+                                         "#Airdrop# crate of drop 4242 opened",
+                                         "Fake server: airdrop 4242 redeemed in room 1466",
+                                         "#Airdrop# crate cleared"};
+  size_t at = 0;
+  EXPECT_TRUE(StepsInOrder(lines, road, at)) << log.Dump();
+  EXPECT_EQ(log.Count("Fake server: room chest "), 1u) << "only the seasonal room gets the chest";
+  EXPECT_EQ(log.Count("refused"), 0u) << log.Dump();
+}
+
 }  // namespace
 
 // The world map at 120 s: the HUD's map button opens it in the Meadow with a button on the
@@ -610,8 +635,9 @@ TEST_F(SessionRun, OpensTheWorldMapFromTheHudAndClosesIt) {
   ASSERT_LT(closed, lines.size()) << log_->Dump();
   EXPECT_GT(closed, setUp);
   EXPECT_LT(closed, FirstLineWith(lines, "#Room# LevelLoaded 1448")) << "closed before the gate to the Grove";
-  EXPECT_EQ(log_->Count("#Map# World map set up: "), 4u)
-      << "at 120 s, for the level list at 238 s and for the event room and the holiday level at 445 and 465 s";
+  EXPECT_EQ(log_->Count("#Map# World map set up: "), 5u)
+      << "at 120 s, for the level list at 238 s, for the event room and the holiday level at 445 and 465 s and for "
+         "the seasonal room at 700 s";
   EXPECT_EQ(log_->Count("#Map# The avatar left walking and flying"), 0u);
   for (size_t i = setUp; i <= closed; ++i)
     for (const char* fault : {"Undefined DefID", "is not registered", "input script: no active button",

@@ -127,7 +127,7 @@ TEST_F(ChartDataObjectTest, NamesListsAndIds) {
                                                                      "17457", "27288", "64122", "17487", "17484", "87299", "87300",
                                                                      "93169", "78319", "90741", "60086", "57758",
                                                                      "69950", "77010", "77011", "98002", "81196", "21811", "29595", "35598", "97232",
-                                                                     "78072"}));
+                                                                     "78072", "78074"}));
   EXPECT_EQ(GlobalChartData::GetDefNames(),
             (std::vector<std::string>{"MinimumFreeSpace", "Chat_DoNotAutoCorrect", "5thCakeParticleCollision",
                                       "MaintenanceModeTimer", "Greeting_RU", "Quote_Test", "Pet_XP_To_Next_Level",
@@ -149,7 +149,8 @@ TEST_F(ChartDataObjectTest, NamesListsAndIds) {
                                       "MyShopMaxItems", "NameTagsHideIfAboveLocalPlayer", "UI_LargeNameTags",
                                       "UI_SmallNameTags", "TouchSettings", "TreasureHuntSettings",
                                       "DenAccessoriesRoomMax", "DenMaxStackDistance", "GiftCalendarLaunchDayBuffer",
-                                      "GiftCalendarLaunchDoorsOpen", "GiftCalendarMemberGiftsForAll"}));
+                                      "GiftCalendarLaunchDoorsOpen", "GiftCalendarMemberGiftsForAll",
+                                      "AirdropWindowMinutes"}));
   ASSERT_NE(GlobalChartData::GetRandomDef(), nullptr);
   // A chart whose table the database lacks: no defs, no random def, no crash.
   EXPECT_EQ(ErrorChartData::GetRandomDef(), nullptr);
