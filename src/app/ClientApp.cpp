@@ -398,8 +398,7 @@ void RegisterClientScenes() {
     core->adsManager = Template(ads, "AdsManager");
     static Engine::Ref<RoomItemSpawnManager> roomItems;
     core->roomItemSpawnManager = Template(roomItems, "RoomItemSpawnManager");
-    static Engine::Ref<AirdropManager> airdrops;
-    core->airdropManager = Template(airdrops, "AirdropManager");
+    AirdropManager::Listen(true);
     static Engine::Ref<ConditionalEventManager> conditionals;
     core->conditionalEventManager = Template(conditionals, "ConditionalEventManager");
     static Engine::Ref<DayNightCycleManager> dayNight;

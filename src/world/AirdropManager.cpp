@@ -87,24 +87,66 @@ void AirdropManager::AirdropData::DrawColors(int32_t colorIndex) {
   for (size_t i = 0; i < set.size() && i < 4; ++i) *colors[i] = ToDefId(set[i]);
 }
 
-void AirdropManager::Init() {
-  SingletonManagerBase::Init();
-  if (listening_) return;
-  listening_ = true;
-  CoreMessageManager::AddListener(this, &AirdropManager::OnCurrentAirdrops);
-  CoreMessageManager::AddListener(CoreEventID::LevelLoaded, this, &AirdropManager::OnLevelLoaded);
-  CoreMessageManager::AddListener(NetworkEventID::OnAirdropRedeemSuccess, this, &AirdropManager::OnRedeemed);
+namespace {
+
+std::optional<AirdropManager::AirdropData> airdropCurrent_;
+bool airdropAsked_ = false;
+bool airdropListening_ = false;
+
+bool AirdropInDropRoom() {
+  if (!airdropCurrent_ || !RoomManager::currentLevelID) return false;
+  int32_t room = 0;
+  return Invariant::TryParseInt32(*RoomManager::currentLevelID, room) && airdropCurrent_->IsInRoom(room);
 }
 
-void AirdropManager::Deinit() {
-  if (listening_) {
-    CoreMessageManager::RemoveListener(this, &AirdropManager::OnCurrentAirdrops);
-    CoreMessageManager::RemoveListener(CoreEventID::LevelLoaded, this, &AirdropManager::OnLevelLoaded);
-    CoreMessageManager::RemoveListener(NetworkEventID::OnAirdropRedeemSuccess, this, &AirdropManager::OnRedeemed);
-    listening_ = false;
+void OnCurrentAirdrops(GetCurrentAirdropsMessage& message) { AirdropManager::SetCurrentDrop(message.currentDrop); }
+
+void OnAirdropLevelLoaded(Message&) {
+  const LevelDef* level = RoomManager::instance() ? RoomManager::instance()->CurrentLevelDef() : nullptr;
+  if (!airdropAsked_ && level && level->levelType == ELevelType::WORLD) {
+    airdropAsked_ = true;
+    AirdropXtHandler::RequestCurrentAirdrops();
+    return;
   }
-  SingletonManagerBase::Deinit();
+  if (!airdropCurrent_) return;
+  AirdropHappeningSoonMessage soon(false);
+  CoreMessageManager::SendMessage(soon);
+  if (AirdropInDropRoom() && AirdropManager::IsAvailable(*airdropCurrent_) && !airdropCurrent_->isLocallyRedeemed) {
+    TriggerAirdropMessage trigger(*airdropCurrent_, false);
+    CoreMessageManager::SendMessage(trigger);
+  }
 }
+
+void OnAirdropRedeemed(Message&) {
+  if (!airdropCurrent_) return;
+  airdropCurrent_->isLocallyRedeemed = true;
+  Dbg::Log("#Airdrop# drop " + Invariant::ToString(airdropCurrent_->dropId) + " redeemed");
+}
+
+}  // namespace
+
+void AirdropManager::Listen(bool on) {
+  if (on == airdropListening_) return;
+  airdropListening_ = on;
+  if (on) {
+    CoreMessageManager::AddListener<GetCurrentAirdropsMessage>(&OnCurrentAirdrops);
+    CoreMessageManager::AddListener(CoreEventID::LevelLoaded, &OnAirdropLevelLoaded);
+    CoreMessageManager::AddListener(NetworkEventID::OnAirdropRedeemSuccess, &OnAirdropRedeemed);
+  } else {
+    CoreMessageManager::RemoveListener<GetCurrentAirdropsMessage>(&OnCurrentAirdrops);
+    CoreMessageManager::RemoveListener(CoreEventID::LevelLoaded, &OnAirdropLevelLoaded);
+    CoreMessageManager::RemoveListener(NetworkEventID::OnAirdropRedeemSuccess, &OnAirdropRedeemed);
+  }
+}
+
+// The bus goes with the core's statics; its listeners with it.
+void AirdropManager::ResetStatics() {
+  airdropListening_ = false;
+  airdropCurrent_.reset();
+  airdropAsked_ = false;
+}
+
+const std::optional<AirdropManager::AirdropData>& AirdropManager::currentDrop() { return airdropCurrent_; }
 
 bool AirdropManager::IsAvailable(const AirdropData& data) {
   const DateTime start = DateTime(1970, 1, 1).AddMilliseconds(static_cast<double>(data.dropTimestamp));
@@ -113,55 +155,25 @@ bool AirdropManager::IsAvailable(const AirdropData& data) {
   return now >= start && now < end;
 }
 
-bool AirdropManager::InDropRoom() const {
-  if (!currentDrop_ || !RoomManager::currentLevelID) return false;
-  int32_t room = 0;
-  return Invariant::TryParseInt32(*RoomManager::currentLevelID, room) && currentDrop_->IsInRoom(room);
-}
-
 void AirdropManager::SetCurrentDrop(std::optional<AirdropData> drop) {
-  const bool replaced = currentDrop_ && (!drop || currentDrop_->dropId != drop->dropId);
+  const bool replaced = airdropCurrent_ && (!drop || airdropCurrent_->dropId != drop->dropId);
   if (replaced) CoreMessageManager::SendMessage("airdropClear");
-  if (drop && currentDrop_ && currentDrop_->dropId == drop->dropId) drop->isLocallyRedeemed = currentDrop_->isLocallyRedeemed;
-  const bool learned = drop && (!currentDrop_ || replaced);
-  currentDrop_ = std::move(drop);
+  if (drop && airdropCurrent_ && airdropCurrent_->dropId == drop->dropId) drop->isLocallyRedeemed = airdropCurrent_->isLocallyRedeemed;
+  const bool learned = drop && (!airdropCurrent_ || replaced);
+  airdropCurrent_ = std::move(drop);
   if (!learned) return;
-  Dbg::Log("#Airdrop# drop " + Invariant::ToString(currentDrop_->dropId) + " of item " +
-           Invariant::ToString(currentDrop_->itemDefId) + " in room " + Invariant::ToString(currentDrop_->roomDefId));
+  Dbg::Log("#Airdrop# drop " + Invariant::ToString(airdropCurrent_->dropId) + " of item " +
+           Invariant::ToString(airdropCurrent_->itemDefId) + " in room " + Invariant::ToString(airdropCurrent_->roomDefId));
   AirdropHappeningSoonMessage soon(true);
   CoreMessageManager::SendMessage(soon);
-  if (InDropRoom() && IsAvailable(*currentDrop_) && !currentDrop_->isLocallyRedeemed) {
-    TriggerAirdropMessage trigger(*currentDrop_, true);
+  if (AirdropInDropRoom() && IsAvailable(*airdropCurrent_) && !airdropCurrent_->isLocallyRedeemed) {
+    TriggerAirdropMessage trigger(*airdropCurrent_, true);
     CoreMessageManager::SendMessage(trigger);
   }
-}
-
-void AirdropManager::OnCurrentAirdrops(GetCurrentAirdropsMessage& message) { SetCurrentDrop(message.currentDrop); }
-
-void AirdropManager::OnLevelLoaded(Message&) {
-  const LevelDef* level = RoomManager::instance() ? RoomManager::instance()->CurrentLevelDef() : nullptr;
-  if (!asked_ && level && level->levelType == ELevelType::WORLD) {
-    asked_ = true;
-    AirdropXtHandler::RequestCurrentAirdrops();
-    return;
-  }
-  if (!currentDrop_) return;
-  AirdropHappeningSoonMessage soon(false);
-  CoreMessageManager::SendMessage(soon);
-  if (InDropRoom() && IsAvailable(*currentDrop_) && !currentDrop_->isLocallyRedeemed) {
-    TriggerAirdropMessage trigger(*currentDrop_, false);
-    CoreMessageManager::SendMessage(trigger);
-  }
-}
-
-void AirdropManager::OnRedeemed(Message&) {
-  if (!currentDrop_) return;
-  currentDrop_->isLocallyRedeemed = true;
-  Dbg::Log("#Airdrop# drop " + Invariant::ToString(currentDrop_->dropId) + " redeemed");
 }
 
 void AirdropManager::RedeemAirdrop(const AirdropData& data) {
-  if (!currentDrop_ || currentDrop_->dropId != data.dropId || !RoomManager::currentLevelID) {
+  if (!airdropCurrent_ || airdropCurrent_->dropId != data.dropId || !RoomManager::currentLevelID) {
     Dbg::Log("#Airdrop# drop " + Invariant::ToString(data.dropId) + " is not the current drop; not redeemed");
     return;
   }

@@ -14,22 +14,14 @@
 // and then the eyes from list "30249"; for an accessory or den item, the colour set at the
 // colour index (at a random index when the index is negative). Any other prize, a missing def,
 // an index past the sets or an empty list gives 0.
+// The manager's state is static (the drop record's header stays free of the manager base): the
+// client starts listening with `Listen(true)`.
 #include <cstdint>
 #include <optional>
 
-#include "core/SingletonManagerBase.h"
-
-class GetCurrentAirdropsMessage;
-class Message;
-
-class AirdropManager : public SingletonManagerBase<AirdropManager> {
-  KVRT_TYPE(AirdropManager, SingletonManagerBase<AirdropManager>, "AirdropManager")
-
+class AirdropManager {
  public:
   static constexpr const char* kWindowMinutesGlobal = "78074";
-
-  AirdropManager() = default;
-  AirdropManager(const AirdropManager& other) : SingletonManagerBase(other) {}
 
   class AirdropData {
    public:
@@ -53,24 +45,14 @@ class AirdropManager : public SingletonManagerBase<AirdropManager> {
     void DrawColors(int32_t colorIndex);
   };
 
-  void Init() override;
-  void Deinit() override;
-
+  // The bus listeners ("aca" replies, level loads, "airdropRedeem"), on or off.
+  static void Listen(bool on);
   // Sends "ari" [drop id, current room def id] when `data` is the current drop; else nothing.
-  void RedeemAirdrop(const AirdropData& data);
-  const std::optional<AirdropData>& currentDrop() const { return currentDrop_; }
+  static void RedeemAirdrop(const AirdropData& data);
+  static const std::optional<AirdropData>& currentDrop();
   // The drop as the "aca" reply gives it (none clears it).
-  void SetCurrentDrop(std::optional<AirdropData> drop);
+  static void SetCurrentDrop(std::optional<AirdropData> drop);
   // Within its window on the world clock.
   static bool IsAvailable(const AirdropData& data);
-
- private:
-  void OnCurrentAirdrops(GetCurrentAirdropsMessage& message);
-  void OnLevelLoaded(Message& message);
-  void OnRedeemed(Message& message);
-  bool InDropRoom() const;
-
-  std::optional<AirdropData> currentDrop_;
-  bool asked_ = false;
-  bool listening_ = false;
+  static void ResetStatics();
 };

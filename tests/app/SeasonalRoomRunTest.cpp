@@ -29,7 +29,6 @@ TEST(SeasonalRoomRun, TheChestAndTheAirdropAnswerTheirTaps) {
                                                 "#Airdrop# drop 4242 of item 703 in room 1466",
                                                 "#Room# LevelLoaded 1466",
                                                 "Fake server: room chest chest-1 of 71207 spawned",
-                                                "#Airdrop# crate of drop 4242 at Spot_Pond, landed",
                                                 "#RoomItem# chest-1 touched",
                                                 "Fake server: room item chest-1 used",
                                                 "#Airdrop# crate of drop 4242 opened",
@@ -37,6 +36,8 @@ TEST(SeasonalRoomRun, TheChestAndTheAirdropAnswerTheirTaps) {
                                                 "#Airdrop# drop 4242 redeemed",
                                                 "#Airdrop# crate cleared"}))
       << log.Dump();
+  // On the room's load, in either order with the chest: drop 4242 of three spots lands at the third.
+  EXPECT_EQ(log.Count("#Airdrop# crate of drop 4242 at Spot_Pond, landed"), 1u) << log.Dump();
   for (const char* fault : {"#RoomItem# Bad", "spawnPoint is NULL", "refused", "no drop spots", "no item def"})
     EXPECT_EQ(log.Count(fault), 0u) << fault << "\n" << log.Dump();
 }

@@ -245,10 +245,10 @@ TEST_F(SessionRun, TheOfflineCloneWearsItsOutfitAndWalksWithTheAvatar) {
   EXPECT_EQ(clone.substr(clone.find(" created at ")), local.substr(local.find(" created at "))) << clone;
   EXPECT_EQ(log_->Count("#Actor# (Avatar_FakeClone) Wolf shows Avatar_Wolf, eye round, pattern spots, colours 2965 "
                         "2966 2967 2968 2968, wearing Scarf_Red Boots_Snow"),
-            14u)
+            15u)
       << "in the Meadow, in the Meadow again after the mini-game, after the den, after the claw machine and "
          "after the prize-box showcase, in the paint yard and the Meadow after it (twice: by its sign and from "
-         "the map's list), after the decorated den, in the Grove, in the Grove after the checkers duel, in the event room and in the holiday level\n"
+         "the map's list), after the decorated den, in the Grove, in the Grove after the checkers duel, in the event room, in the holiday level and in the seasonal room\n"
       << log_->Dump();
   auto place = [](const std::string& line) {
     std::istringstream in(line.substr(line.find(" stopped at ") + 12));
@@ -609,7 +609,6 @@ TEST_F(SessionRun, TapsTheSeasonalRoomsChestAndAirdrop) {
                                          "#Room# LevelLoaded 1458",
                                          "#Room# LevelLoaded 1466",
                                          "Fake server: room chest chest-1 of 71207 spawned",
-                                         "#Airdrop# crate of drop 4242 at ",
                                          "#RoomItem# chest-1 touched",
                                          "Fake server: room item chest-1 used",
                                          "#Airdrop# crate of drop 4242 opened",
@@ -618,6 +617,7 @@ TEST_F(SessionRun, TapsTheSeasonalRoomsChestAndAirdrop) {
   size_t at = 0;
   EXPECT_TRUE(StepsInOrder(lines, road, at)) << log.Dump();
   EXPECT_EQ(log.Count("Fake server: room chest "), 1u) << "only the seasonal room gets the chest";
+  EXPECT_EQ(log.Count("#Airdrop# crate of drop 4242 at Spot_Pond, landed"), 1u);
   EXPECT_EQ(log.Count("refused"), 0u) << log.Dump();
 }
 
@@ -709,10 +709,10 @@ TEST_F(SessionRun, AnotherPlayerArrivesInItsOwnColoursAndOutfit) {
   const std::string look =
       "#Actor# (Avatar_Network) Wolf shows Avatar_Wolf, eye round, pattern spots, colours 2966 2965 2967 2968 2968, "
       "wearing Scarf_Red Mask_Fox";
-  EXPECT_EQ(log.Count(look), 14u) << "in the Meadow, again after the game, after the den, after the claw "
+  EXPECT_EQ(log.Count(look), 15u) << "in the Meadow, again after the game, after the den, after the claw "
                                      "machine and after the prize-box showcase, in the paint yard and the Meadow "
                                      "after it (twice: by its sign and from the map's list), after the decorated "
-                                     "den, in the Grove, in the Grove after the checkers duel, in the event room and in the holiday level\n"
+                                     "den, in the Grove, in the Grove after the checkers duel, in the event room, in the holiday level and in the seasonal room\n"
                                  << log.Dump();
   size_t back = FirstLineWith(lines, "#MiniGame# 46100 exits after ");
   ASSERT_LT(back, lines.size()) << log.Dump();
@@ -1053,11 +1053,11 @@ TEST_F(SessionRun, TheMapsLevelListTeleportsToThePaintYardAndItsSignLeadsBack) {
   ASSERT_FALSE(lists.empty()) << log.Dump();
   // One enable per visit: the map window made anew holds each level once.
   for (const std::string& list : lists)
-    EXPECT_NE(list.find("#Map# Map list adds 13 levels (13 entries)"), std::string::npos) << list;
+    EXPECT_NE(list.find("#Map# Map list adds 14 levels (14 entries)"), std::string::npos) << list;
   size_t at = FirstLineWith(lines, "#ThirdPerson# Paint seed fired from ");
   ASSERT_LT(at, lines.size()) << log.Dump();
   // The list is enabled as the map window is made, before the window sets its buttons up.
-  const std::vector<std::string> road = {"#Map# Map list adds 13 levels (13 entries)", "#Map# World map set up: ",
+  const std::vector<std::string> road = {"#Map# Map list adds 14 levels (14 entries)", "#Map# World map set up: ",
                                          "#Map# World map closed",           "#Room# LoadLevel 1452",
                                          "#Room# LevelLoaded 1452",           "#Room# LoadLevel 1446"};
   size_t opened = lines.size();

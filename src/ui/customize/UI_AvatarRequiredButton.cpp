@@ -16,6 +16,7 @@
 #include "engine/GameObject.h"
 #include "engine/Geometry.h"
 #include "engine/MemberTableBuilder.h"
+#include "engine/Texture.h"
 #include "engine/Transform.h"
 #include "engine/WidgetKit.h"
 #include "util/GetLayer.h"

@@ -44,6 +44,10 @@ RoomAirdropHandler::RoomAirdropHandler(const RoomAirdropHandler& other)
 
 RoomAirdropHandler::~RoomAirdropHandler() { StopListening(); }
 
+TravelingSalesman* RoomAirdropHandler::hootmar() const { return _hootmar.get(); }
+
+RoomAirdropItem* RoomAirdropHandler::spawnedAirdropItem() const { return _spawnedAirdropItem.get(); }
+
 int32_t RoomAirdropHandler::SpotIndex(int32_t dropId, int32_t spots) {
   if (spots <= 0) return 0;
   return Engine::SeededRandom(dropId).Next(spots);

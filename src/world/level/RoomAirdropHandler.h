@@ -42,8 +42,8 @@ class RoomAirdropHandler : public ManagedBehaviour {
   // The spot index every client takes for a drop id among `spots` (0 without spots).
   static int32_t SpotIndex(int32_t dropId, int32_t spots);
 
-  RoomAirdropItem* spawnedAirdropItem() const { return _spawnedAirdropItem.get(); }
-  TravelingSalesman* hootmar() const { return _hootmar.get(); }
+  RoomAirdropItem* spawnedAirdropItem() const;
+  TravelingSalesman* hootmar() const;
 
   void OnAirdropTrigger(TriggerAirdropMessage& message);
   void OnAirdropHappeningSoon(AirdropHappeningSoonMessage& message);

@@ -100,6 +100,10 @@ RoomAirdropItem::RoomAirdropItem(const RoomAirdropItem& other)
       audioDropOccured(other.audioDropOccured),
       audioHootmarDropOff(other.audioHootmarDropOff) {}
 
+Engine::GameObject* RoomAirdropItem::Hootmar() const { return _hootmar.get(); }
+
+Engine::GameObject* RoomAirdropItem::SpawnedPrize() const { return _spawnedPrize.get(); }
+
 RoomAirdropItem::~RoomAirdropItem() {
   if (Engine::GameObject* owl = _hootmar.get()) Engine::Object::Destroy(owl);
   if (Engine::GameObject* prize = _spawnedPrize.get()) Engine::Object::Destroy(prize);
@@ -282,6 +286,6 @@ void RoomAirdropItem::ShowPrize() {
 }
 
 void RoomAirdropItem::RedeemGift() {
-  if (AirdropManager* manager = AirdropManager::instance(); manager && _airdropData) manager->RedeemAirdrop(*_airdropData);
+  if (_airdropData) AirdropManager::RedeemAirdrop(*_airdropData);
   if (UI_Popup_ItemViewer::isOpen) UI_Popup_ItemViewer::CloseWindow();
 }

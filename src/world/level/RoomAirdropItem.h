@@ -72,8 +72,8 @@ class RoomAirdropItem : public ManagedBehaviour {
   void SetCrateTexture(bool memberOnly);
 
   const AirdropManager::AirdropData& Data() const { return *_airdropData; }
-  Engine::GameObject* Hootmar() const { return _hootmar.get(); }
-  Engine::GameObject* SpawnedPrize() const { return _spawnedPrize.get(); }
+  Engine::GameObject* Hootmar() const;
+  Engine::GameObject* SpawnedPrize() const;
   bool readyForTap() const { return _readyForTap; }
   bool exploded() const { return _exploded; }
 

@@ -61,12 +61,11 @@ class RoomAirdropTest : public ::testing::Test {
     UserInfo::Me::SetUser(me_);
     globals_ = GameObject::Create("globals")->AddComponent<GlobalChartData>();
     globals_->SetInstance();
-    manager_ = GameObject::Create("AirdropManager")->AddComponent<AirdropManager>();
-    manager_->InitInternal();
-    manager_->Init();
+    AirdropManager::ResetStatics();
+    AirdropManager::Listen(true);
   }
   ~RoomAirdropTest() override {
-    manager_->Deinit();
+    AirdropManager::ResetStatics();
     RoomManager::currentLevelID.reset();
     UserInfo::Me::SetUser(nullptr);
     UI_Popup_ItemViewer::ResetStatics();
@@ -130,7 +129,6 @@ class RoomAirdropTest : public ::testing::Test {
   TestSupport::NetHarness net_;
   std::shared_ptr<UserInfo> me_;
   GlobalChartData* globals_ = nullptr;
-  AirdropManager* manager_ = nullptr;
 };
 
 TEST_F(RoomAirdropTest, ATriggerPlacesTheCrateAtTheDropsSpotUnlessRedeemedAndTheRedeemClearsIt) {
@@ -219,8 +217,8 @@ TEST_F(RoomAirdropTest, ANonMemberWithoutTheSwitchSeesTheViewerAndAMemberOpensTh
     net_.Sent().clear();
     me_->accountType = c.member ? AccountType::PremiumMember : AccountType::NonMember;
     Global("78072", c.memberGiftsForAll);
-    manager_->SetCurrentDrop(std::nullopt);
-    manager_->SetCurrentDrop(Drop(4242));
+    AirdropManager::SetCurrentDrop(std::nullopt);
+    AirdropManager::SetCurrentDrop(Drop(4242));
     RoomAirdropHandler* handler = Handler(1);
     handler->MStart();
     Trigger(Drop(4242), false);
@@ -259,14 +257,14 @@ TEST_F(RoomAirdropTest, ANonMemberWithoutTheSwitchSeesTheViewerAndAMemberOpensTh
 }
 
 TEST_F(RoomAirdropTest, OnlyTheCurrentDropIsClaimed) {
-  manager_->SetCurrentDrop(Drop(5));
-  manager_->RedeemAirdrop(Drop(6));
+  AirdropManager::SetCurrentDrop(Drop(5));
+  AirdropManager::RedeemAirdrop(Drop(6));
   EXPECT_TRUE(Claims().empty());
-  manager_->RedeemAirdrop(Drop(5));
+  AirdropManager::RedeemAirdrop(Drop(5));
   EXPECT_EQ(Claims(), (std::vector<std::vector<std::string>>{{"5", "1466"}}));
   CoreMessageManager::SendMessage("airdropRedeem");
-  ASSERT_TRUE(manager_->currentDrop());
-  EXPECT_TRUE(manager_->currentDrop()->isLocallyRedeemed);
+  ASSERT_TRUE(AirdropManager::currentDrop());
+  EXPECT_TRUE(AirdropManager::currentDrop()->isLocallyRedeemed);
 }
 
 }  // namespace
