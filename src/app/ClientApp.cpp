@@ -18,6 +18,7 @@
 #include "content/cache/ObjectCacheManager.h"
 #include "world/ConditionalEventManager.h"
 #include "world/DayNightCycleManager.h"
+#include "world/AirdropManager.h"
 #include "world/RoomItemSpawnManager.h"
 #include "world/AvatarManager.h"
 #include "core/Core.h"
@@ -397,6 +398,7 @@ void RegisterClientScenes() {
     core->adsManager = Template(ads, "AdsManager");
     static Engine::Ref<RoomItemSpawnManager> roomItems;
     core->roomItemSpawnManager = Template(roomItems, "RoomItemSpawnManager");
+    AirdropManager::Listen(true);
     static Engine::Ref<ConditionalEventManager> conditionals;
     core->conditionalEventManager = Template(conditionals, "ConditionalEventManager");
     static Engine::Ref<DayNightCycleManager> dayNight;

@@ -31,11 +31,19 @@
 #include "ui/framework/UI_Window.h"
 #include "util/core/CoreSharedUtils.h"
 #include "world/RoomManager.h"
+#include "world/AirdropManager.h"
+#include "world/NPC.h"
+#include "world/level/InteractivePlayerCameraOptions.h"
+#include "ui/inventory/UI_Popup_ItemViewer.h"
 #include "core/CorePlatformUtils.h"
 #include "util/core/CoreSharedUtils.h"
 
 void ResetCoreStatics() {
   Core::ResetStatics();
+  AirdropManager::ResetStatics();
+  NPC::ResetStatics();
+  InteractivePlayerCameraOptions::ResetStatics();
+  UI_Popup_ItemViewer::ResetStatics();
   SplashCore::ResetStatics();
   TarDownloaderCore::ResetStatics();
   CoreTarDownloaderManager::ResetStatics();

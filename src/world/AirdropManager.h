@@ -1,16 +1,28 @@
 #pragma once
-// The world's timed airdrops. Only the drop record is here so far: one drop as the server
-// announces it, with the prize colours every client derives alike.
+// The world's timed airdrops, least form: the drop record, the current drop with its redeem
+// request, and the bus messages a room's airdrop handler hears. On the first world level load it
+// asks the server for the current drop ("aca"); a drop learned posts `AirdropHappeningSoonMessage`
+// (animation on), and each level load while a drop is known posts it again (animation off) and,
+// when the player is in the drop's room within its window (global "78074" minutes from its time
+// stamp) and it is not redeemed here, `TriggerAirdropMessage` (animation off). A new drop that
+// replaces a known one posts "airdropClear". "airdropRedeem" marks the current drop redeemed.
+// No 1-s window timer: a drop whose time comes while the player stays in its room is not
+// triggered until the next load of that room.
 //
 // Colours: a seeded java.util.Random (seed: the string hash of the drop time in decimal followed
 // by the local player's user name) draws, for an animal prize, four colours from list "69236"
 // and then the eyes from list "30249"; for an accessory or den item, the colour set at the
 // colour index (at a random index when the index is negative). Any other prize, a missing def,
 // an index past the sets or an empty list gives 0.
+// The manager's state is static (the drop record's header stays free of the manager base): the
+// client starts listening with `Listen(true)`.
 #include <cstdint>
+#include <optional>
 
 class AirdropManager {
  public:
+  static constexpr const char* kWindowMinutesGlobal = "78074";
+
   class AirdropData {
    public:
     AirdropData(int32_t inDropId, int64_t inDropTimestamp, int32_t inItemDefId, int32_t colorIndex,
@@ -32,4 +44,15 @@ class AirdropManager {
    private:
     void DrawColors(int32_t colorIndex);
   };
+
+  // The bus listeners ("aca" replies, level loads, "airdropRedeem"), on or off.
+  static void Listen(bool on);
+  // Sends "ari" [drop id, current room def id] when `data` is the current drop; else nothing.
+  static void RedeemAirdrop(const AirdropData& data);
+  static const std::optional<AirdropData>& currentDrop();
+  // The drop as the "aca" reply gives it (none clears it).
+  static void SetCurrentDrop(std::optional<AirdropData> drop);
+  // Within its window on the world clock.
+  static bool IsAvailable(const AirdropData& data);
+  static void ResetStatics();
 };

@@ -1,5 +1,5 @@
 #pragma once
-// The camera-feature hide component of level objects, least form: a marker the world signs add.
+// A marker on objects the in-game photo camera hides while it takes pictures; the world signs add it.
 #include "core/SceneBehaviour.h"
 
 class SkarnCamHide : public SceneBehaviour {

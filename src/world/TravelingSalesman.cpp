@@ -14,6 +14,10 @@ KVRT_BUNDLE_COMPONENT(TravelingSalesman);
 
 std::string TravelingSalesman::DefID() const { return travelingSalesmanDef ? travelingSalesmanDef->defID : std::string(); }
 
+std::string TravelingSalesman::NpcDefID() const {
+  return travelingSalesmanDef ? travelingSalesmanDef->npcRef : std::string();
+}
+
 void TravelingSalesman::Start() {
   if (TravelingSalesmanChartData::HasInstance())
     travelingSalesmanDef = TravelingSalesmanChartData::GetDefWithDefID(travelingSalesmanDefID, false);

@@ -30,6 +30,8 @@ class TravelingSalesman : public SceneBehaviour {
 
   // The def's id, empty without a def.
   std::string DefID() const;
+  // The def's NPC def id ("npcRef"), empty without a def.
+  std::string NpcDefID() const;
 
  protected:
   void Start() override;

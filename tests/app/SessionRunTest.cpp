@@ -97,6 +97,8 @@ class SessionRun : public ::testing::Test {
                                      "--set",       "fakeServerClawPrize=1103",
                                      "--set",       "fakeServerLightDark=1456",
                                      "--set",       "fakeServerRoomHatch=1433:80706:211",
+                                     "--set",       "fakeServerRoomChest=71207:701:1466",
+                                     "--set",       "fakeServerAirdrop=1466:703",
                                      "--capture",   (dir.path() / "captures").string(),
                                      "--seconds",   kSeconds, "--simulated-clock"};
     std::vector<char*> argv;
@@ -244,11 +246,11 @@ TEST_F(SessionRun, TheOfflineCloneWearsItsOutfitAndWalksWithTheAvatar) {
   EXPECT_EQ(clone.substr(clone.find(" created at ")), local.substr(local.find(" created at "))) << clone;
   EXPECT_EQ(log_->Count("#Actor# (Avatar_FakeClone) Wolf shows Avatar_Wolf, eye round, pattern spots, colours 2965 "
                         "2966 2967 2968 2968, wearing Scarf_Red Boots_Snow"),
-            18u)
+            19u)
       << "in the Meadow, in the Meadow again after the mini-game, after the den, after the claw machine and "
          "after the prize-box showcase, in the paint yard and the Meadow after it (twice: by its sign and from "
          "the map's list), after the decorated den, in the Grove, in the Grove after the checkers duel, in the event room and in the holiday level, "
-         "in the event room again and in the Meadow after the pack hideout (none in the hideout) in the dinosaur level and in the paint grove\n"
+         "in the event room again and in the Meadow after the pack hideout (none in the hideout), in the dinosaur level, in the seasonal room and in the paint grove\n"
       << log_->Dump();
   auto place = [](const std::string& line) {
     std::istringstream in(line.substr(line.find(" stopped at ") + 12));
@@ -639,6 +641,29 @@ TEST_F(SessionRun, SeesAnotherPlayersEggHatchOnTheDinosaurStage) {
   EXPECT_EQ(log.Count("Cannot hatch Egg"), 0u);
 }
 
+// The seasonal room (700-770 s): the map takes the player to the harvest room, where the fake
+// server's chest and the drop the airdrop manager learned at the first world room appear; the
+// chest's tap sends "riu" and shows its gift, the crate's tap opens it and claims the drop
+// ("ari" with the drop id first), and the claim's success clears the crate.
+TEST_F(SessionRun, TapsTheSeasonalRoomsChestAndAirdrop) {
+  Engine::RecordingLogSink& log = *log_;
+  const std::vector<Engine::RecordingLogSink::Line> lines = log.Lines();
+  const std::vector<std::string> road = {"Fake server: airdrop 4242 of 703 in room 1466",
+                                         "#Room# LevelLoaded 1458",
+                                         "#Room# LevelLoaded 1466",
+                                         "Fake server: room chest chest-1 of 71207 spawned",
+                                         "#RoomItem# chest-1 touched",
+                                         "Fake server: room item chest-1 used",
+                                         "#Airdrop# crate of drop 4242 opened",
+                                         "Fake server: airdrop 4242 redeemed in room 1466",
+                                         "#Airdrop# crate cleared"};
+  size_t at = 0;
+  EXPECT_TRUE(StepsInOrder(lines, road, at)) << log.Dump();
+  EXPECT_EQ(log.Count("Fake server: room chest "), 1u) << "only the seasonal room gets the chest";
+  EXPECT_EQ(log.Count("#Airdrop# crate of drop 4242 at Spot_Pond, landed"), 1u);
+  EXPECT_EQ(log.Count("refused"), 0u) << log.Dump();
+}
+
 // The paint grove (770-840 s): from the holiday level the map takes the player to the grove, whose
 // tree asks whether it is ripe and is harvested by a tap, showing the currency gift of its seeds,
 // which the fake server adds; the star beside it reports its achievement's progress once.
@@ -674,10 +699,10 @@ TEST_F(SessionRun, OpensTheWorldMapFromTheHudAndClosesIt) {
   ASSERT_LT(closed, lines.size()) << log_->Dump();
   EXPECT_GT(closed, setUp);
   EXPECT_LT(closed, FirstLineWith(lines, "#Room# LevelLoaded 1448")) << "closed before the gate to the Grove";
-  EXPECT_EQ(log_->Count("#Map# World map set up: "), 7u)
+  EXPECT_EQ(log_->Count("#Map# World map set up: "), 8u)
       << "at 120 s, for the level list at 238 s, for the event room and the holiday level at 445 and 465 s, "
-         "for the event room on the way to the pack hideout at 490 s, for the dinosaur level at 560 s and for the "
-         "paint grove at 770 s";
+         "for the event room on the way to the pack hideout at 490 s, for the dinosaur level at 560 s, for the "
+         "seasonal room at 700 s and for the paint grove at 770 s";
   EXPECT_EQ(log_->Count("#Map# The avatar left walking and flying"), 0u);
   for (size_t i = setUp; i <= closed; ++i)
     for (const char* fault : {"Undefined DefID", "is not registered", "input script: no active button",
@@ -749,11 +774,11 @@ TEST_F(SessionRun, AnotherPlayerArrivesInItsOwnColoursAndOutfit) {
   const std::string look =
       "#Actor# (Avatar_Network) Wolf shows Avatar_Wolf, eye round, pattern spots, colours 2966 2965 2967 2968 2968, "
       "wearing Scarf_Red Mask_Fox";
-  EXPECT_EQ(log.Count(look), 18u) << "in the Meadow, again after the game, after the den, after the claw "
+  EXPECT_EQ(log.Count(look), 19u) << "in the Meadow, again after the game, after the den, after the claw "
                                      "machine and after the prize-box showcase, in the paint yard and the Meadow "
                                      "after it (twice: by its sign and from the map's list), after the decorated "
                                      "den, in the Grove, in the Grove after the checkers duel, in the event room and in the holiday level, "
-                                     "in the event room again and in the Meadow after the pack hideout, in the dinosaur level and in the paint grove\n"
+                                     "in the event room again and in the Meadow after the pack hideout, in the dinosaur level, in the seasonal room and in the paint grove\n"
                                  << log.Dump();
   size_t back = FirstLineWith(lines, "#MiniGame# 46100 exits after ");
   ASSERT_LT(back, lines.size()) << log.Dump();
@@ -1082,7 +1107,7 @@ TEST_F(SessionRun, WalksThroughThePortalIntoThePrizeBoxShowcaseAndLeavesByItsQue
 }
 
 // The map's level list (238-268 s): the map opens again with its list panel, whose one enable
-// adds the 15 levels a player may visit (the sample's mini-game, den and main-menu levels left
+// adds the 16 levels a player may visit (the sample's mini-game, den and main-menu levels left
 // out). The paint yard's entry closes the map and teleports the player there, and the yard's sign
 // brings the player back to the Meadow before the gate walk.
 TEST_F(SessionRun, TheMapsLevelListTeleportsToThePaintYardAndItsSignLeadsBack) {
@@ -1094,11 +1119,11 @@ TEST_F(SessionRun, TheMapsLevelListTeleportsToThePaintYardAndItsSignLeadsBack) {
   ASSERT_FALSE(lists.empty()) << log.Dump();
   // One enable per visit: the map window made anew holds each level once.
   for (const std::string& list : lists)
-    EXPECT_NE(list.find("#Map# Map list adds 15 levels (15 entries)"), std::string::npos) << list;
+    EXPECT_NE(list.find("#Map# Map list adds 16 levels (16 entries)"), std::string::npos) << list;
   size_t at = FirstLineWith(lines, "#ThirdPerson# Paint seed fired from ");
   ASSERT_LT(at, lines.size()) << log.Dump();
   // The list is enabled as the map window is made, before the window sets its buttons up.
-  const std::vector<std::string> road = {"#Map# Map list adds 15 levels (15 entries)", "#Map# World map set up: ",
+  const std::vector<std::string> road = {"#Map# Map list adds 16 levels (16 entries)", "#Map# World map set up: ",
                                          "#Map# World map closed",           "#Room# LoadLevel 1452",
                                          "#Room# LevelLoaded 1452",           "#Room# LoadLevel 1446"};
   size_t opened = lines.size();

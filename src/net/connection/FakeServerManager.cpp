@@ -517,6 +517,8 @@ void FakeServerManager::HandleRequest(const QueuedMessage& message) {
   switch (cmd[0]) {
     case 'a':
       if (cmd == "ab") return AddAvatar(data);
+      if (cmd == "aca") return CurrentAirdrop();
+      if (cmd == "ari") return RedeemAirdrop(data);
       if (cmd == "afl") return AvatarFlight(data);
       if (cmd == "afp") return Reply({"afp", "1", "1"});
       if (cmd == "ag") return AvatarGet(param(0));

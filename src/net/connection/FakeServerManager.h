@@ -231,9 +231,19 @@ class FakeServerManager : public SingletonManagerBase<FakeServerManager> {
   // room items, FakeServerRoomItems.cpp). Set, each load of a world level this server joined
   // spawns one room chest of that def ("ric": not member-only, expiring 10 minutes later, spawn
   // index 0); its use ("riu") answers success with the accessory as a redeemed gift, once. A use
-  // of another item, or a second one, is answered as refused.
+  // of another item, or a second one, is answered as refused. A third part,
+  // "<chest>:<accessory>:<level def id>", spawns it only in that level.
   static constexpr const char* RoomChestSetting = "fakeServerRoomChest";
   void PushRoomChest();
+  // The build setting "fakeServerAirdrop": "<room def id>:<item def id>" (FakeServerRoomItems.cpp).
+  // Set, "aca" answers drop `AirdropDropId` of that item in that room, dropped a minute before the
+  // request, not member-only, colour index 0; "ari" with that drop id and room answers success
+  // once; any other claim, or a second one, is refused (logged, no reply). Unset, "aca" answers
+  // no drop.
+  static constexpr const char* AirdropSetting = "fakeServerAirdrop";
+  static constexpr int32_t AirdropDropId = 4242;
+  void CurrentAirdrop();
+  void RedeemAirdrop(const std::vector<std::string>& params);
   // The build setting "fakeServerLightDark": the def id of a level holding the light-versus-dark
   // event (FakeServerLightDark.cpp). Set, each load of that level this server joined pushes the
   // event's room events: progress 60 % with 300 light and 299 dark points ("84029"), the turret
@@ -421,6 +431,7 @@ class FakeServerManager : public SingletonManagerBase<FakeServerManager> {
   void UseRoomItem(const std::string& uuid);
   std::string roomChestUuid_, roomChestGift_;
   int32_t roomChests_ = 0;
+  bool airdropRedeemed_ = false;
   // The wishing well and daily gifts (FakeServerWell.cpp): "wp" and "gd".
   void WishingWellProgress();
   void RedeemDailyGift(const std::string& defId);

@@ -1,5 +1,6 @@
 // The offline fake server's room items: the room chest of the build setting
-// "fakeServerRoomChest" and the answer to its use ("riu").
+// "fakeServerRoomChest" and the answer to its use ("riu"); the airdrop of "fakeServerAirdrop"
+// ("aca") and its claim ("ari").
 #include <string>
 #include <vector>
 
@@ -20,17 +21,21 @@ constexpr double kChestLifetimeMinutes = 10;
 void FakeServerManager::PushRoomChest() {
   const std::string setting = Engine::BuildSettings::GetString(RoomChestSetting, "");
   const size_t colon = setting.find(':');
-  if (colon == std::string::npos || colon == 0 || colon + 1 == setting.size()) {
-    Dbg::LogError("Fake server: the room chest setting \"" + setting + "\" is not <chest def id>:<accessory def id>");
+  const size_t levelColon = colon == std::string::npos ? colon : setting.find(':', colon + 1);
+  if (colon == std::string::npos || colon == 0 || colon + 1 == setting.size() || levelColon == colon + 1 ||
+      levelColon + 1 == setting.size()) {
+    Dbg::LogError("Fake server: the room chest setting \"" + setting +
+                  "\" is not <chest def id>:<accessory def id>[:<level def id>]");
     return;
   }
+  if (levelColon != std::string::npos && setting.substr(levelColon + 1) != lastLevelDefId_) return;
   const NetworkManager* network = NetworkManager::instance();
   if (!network) return;
   const DateTime expires = network->GetCurrentVelmoraTime().AddMinutes(kChestLifetimeMinutes);
   const int64_t expiresMs = static_cast<int64_t>((expires - DateTime(1970, 1, 1)).TotalMilliseconds());
   ++roomChests_;
   roomChestUuid_ = "chest-" + Invariant::ToString(roomChests_);
-  roomChestGift_ = setting.substr(colon + 1);
+  roomChestGift_ = setting.substr(colon + 1, levelColon == std::string::npos ? std::string::npos : levelColon - colon - 1);
   Dbg::Log("Fake server: room chest " + roomChestUuid_ + " of " + setting.substr(0, colon) + " spawned");
   Reply({"ric", "-1", roomChestUuid_, setting.substr(0, colon), "0", Invariant::ToString(expiresMs), "0"});
 }
@@ -49,4 +54,37 @@ void FakeServerManager::UseRoomItem(const std::string& uuid) {
   reply.insert(reply.end(), record.begin(), record.end());
   Dbg::Log("Fake server: room item " + uuid + " used, gift " + Invariant::ToString(giftInvId));
   Reply(std::move(reply));
+}
+
+void FakeServerManager::CurrentAirdrop() {
+  const std::string setting = Engine::BuildSettings::GetString(AirdropSetting, "");
+  const size_t colon = setting.find(':');
+  int32_t room = 0, item = 0;
+  if (setting.empty()) return Reply({"aca", "-1", "0"});
+  if (colon == std::string::npos || !Invariant::TryParseInt32(setting.substr(0, colon), room) ||
+      !Invariant::TryParseInt32(setting.substr(colon + 1), item)) {
+    Dbg::LogError("Fake server: the airdrop setting \"" + setting + "\" is not <room def id>:<item def id>");
+    return Reply({"aca", "-1", "0"});
+  }
+  const NetworkManager* network = NetworkManager::instance();
+  if (!network) return;
+  const DateTime dropped = network->GetCurrentVelmoraTime().AddMinutes(-1);
+  const int64_t droppedMs = static_cast<int64_t>((dropped - DateTime(1970, 1, 1)).TotalMilliseconds());
+  Dbg::Log("Fake server: airdrop " + Invariant::ToString(AirdropDropId) + " of " + Invariant::ToString(item) + " in room " +
+           Invariant::ToString(room));
+  Reply({"aca", "-1", "1", Invariant::ToString(AirdropDropId), Invariant::ToString(droppedMs), Invariant::ToString(item), "0",
+         Invariant::ToString(room), "0"});
+}
+
+void FakeServerManager::RedeemAirdrop(const std::vector<std::string>& params) {
+  const std::string setting = Engine::BuildSettings::GetString(AirdropSetting, "");
+  const std::string drop = params.empty() ? "" : params[0];
+  const std::string room = params.size() > 1 ? params[1] : "";
+  if (airdropRedeemed_ || drop != Invariant::ToString(AirdropDropId) || setting.substr(0, setting.find(':')) != room) {
+    Dbg::Log("Fake server: airdrop claim " + drop + " in room " + room + " refused");
+    return;
+  }
+  airdropRedeemed_ = true;
+  Dbg::Log("Fake server: airdrop " + drop + " redeemed in room " + room);
+  Reply({"ari", "-1", "1"});
 }

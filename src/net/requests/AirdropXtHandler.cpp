@@ -5,8 +5,8 @@
 
 void AirdropXtHandler::RequestCurrentAirdrops() { NetworkManager::MakeRequest("aca"); }
 
-void AirdropXtHandler::RedeemAirdropItem(int32_t itemDefId, int32_t roomDefId) {
-  NetworkManager::MakeRequest("ari", {Invariant::ToString(itemDefId), Invariant::ToString(roomDefId)}, true, false,
+void AirdropXtHandler::RedeemAirdropItem(int32_t dropId, int32_t roomDefId) {
+  NetworkManager::MakeRequest("ari", {Invariant::ToString(dropId), Invariant::ToString(roomDefId)}, true, false,
                               true, false);
 }
 

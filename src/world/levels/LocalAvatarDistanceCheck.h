@@ -1,7 +1,7 @@
 #pragma once
-// Least form: whether the local avatar is near this object, re-tested every frame while a local
-// avatar exists. Near: at most `distanceToCheck` away in a straight line and not more than 5 above
-// the object. OnStateChange runs with the new answer whenever it changes.
+// Whether the local avatar is near this object, re-tested every frame while a local avatar exists.
+// Near: at most `distanceToCheck` away in a straight line and not more than 5 above the object
+// (any depth below). OnStateChange runs with the new answer whenever it changes.
 #include "core/ManagedBehaviour.h"
 #include "engine/Delegate.h"
 #include "engine/MemberTable.h"
