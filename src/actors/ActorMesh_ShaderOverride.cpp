@@ -28,6 +28,7 @@
 #include "util/misc/JavaRandom.h"
 #include "util/misc/JavaUtilsExtensions.h"
 #include "world/fx/EffectMaterials.h"
+#include "world/fx/GlitterRainbowEffectData.h"
 #include "world/fx/SkinnedParticles.h"
 
 using Engine::Color;
@@ -352,9 +353,10 @@ void ActorMesh_ShaderOverride::ApplyDownloadedAsset(GameObject* look, bool isUI)
         const Engine::Vector2 offset = c->GetTextureOffset("_MainTex");
         c->SetTextureOffset("_MainTex", Engine::Vector2(offset.x, random.NextFloat()));
         const bool unicorn = _info && _info->IsUnicorn() && (partial || !Contains(name, "_body"));
-        if (glitterRainbowUVScale)
-          if (const std::optional<float> scale = glitterRainbowUVScale(look, random, unicorn))
-            c->SetTextureScale("_MainTex", Engine::Vector2(*scale, *scale));
+        if (const auto* settings = look->GetComponentInChildren<GlitterRainbowEffectData>(true)) {
+          const float scale = settings->GetRandomUVScale(random, unicorn);
+          c->SetTextureScale("_MainTex", Engine::Vector2(scale, scale));
+        }
       }
       if (spooklight) {
         if (!partial && eye) continue;

@@ -106,12 +106,6 @@ class ActorMesh_ShaderOverride : public ManagedBehaviour {
   static bool IsOverrideTypeFlame(Type type) { return type == Type::Flame || type == Type::PartialFlame; }
   static bool IsOverrideTypeFlameRare(Type type) { return type == Type::FlameRare || type == Type::PartialFlameRare; }
 
-  // The texture scale of the glitter-rainbow settings on a look object, drawn from the generator
-  // (unicorn range when asked); installed by the effect's owner, none while unset or when the
-  // object carries no settings.
-  using GlitterRainbowScaleHook = std::function<std::optional<float>(Engine::GameObject* look, JavaUtils::JavaRandom& random,
-                                                                     bool unicorn)>;
-  inline static GlitterRainbowScaleHook glitterRainbowUVScale;
 
  private:
   Engine::Ref<ActorMesh> _mesh;

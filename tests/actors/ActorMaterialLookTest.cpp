@@ -20,6 +20,7 @@
 #include "model/AvatarInfo.h"
 #include "model/UserInfo.h"
 #include "world/fx/EffectMaterials.h"
+#include "world/fx/GlitterRainbowEffectData.h"
 
 namespace {
 
@@ -175,8 +176,10 @@ TEST_F(ActorMaterialLookTest, GlitterRainbowOffsetsFollowTheColourIds) {
   struct Case {
     const char *body1, *body2, *pattern;
     float offsetY;  // new java.util.Random(("" + ids).hashCode()).nextFloat()
+    float scale;    // 1 + 3 × its second nextFloat(), the default range of the look's settings
   };
-  const Case cases[] = {{"2965", "2966", "2967", 0.045203924f}, {"3001", "3105", "-1", 0.04947883f}};
+  const Case cases[] = {{"2965", "2966", "2967", 0.045203924f, 3.6086123f},
+                        {"3001", "3105", "-1", 0.04947883f, 2.3314865f}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.body1);
     std::vector<float> offsets;
@@ -190,10 +193,13 @@ TEST_F(ActorMaterialLookTest, GlitterRainbowOffsetsFollowTheColourIds) {
       ASSERT_EQ(look->overrideType(), Look::GlitterRainbow);
       Material* carrier = MakeMaterial("Glitter");
       carrier->SetTextureOffset("_MainTex", {0.25f, 0});
-      look->ApplyDownloadedAsset(LookObject({carrier}), false);
+      GameObject* object = LookObject({carrier});
+      object->AddComponent<GlitterRainbowEffectData>();
+      look->ApplyDownloadedAsset(object, false);
       const Engine::Vector2 offset = BodyMaterial(mesh, "Body")->GetTextureOffset("_MainTex");
       EXPECT_FLOAT_EQ(offset.x, 0.25f);
       offsets.push_back(offset.y);
+      EXPECT_FLOAT_EQ(BodyMaterial(mesh, "Body")->GetTextureScale("_MainTex").x, c.scale);
     }
     EXPECT_FLOAT_EQ(offsets[0], c.offsetY);
     EXPECT_FLOAT_EQ(offsets[1], c.offsetY);

@@ -31,7 +31,7 @@
 #include "ui/inventory/UI_Window_ChooseItem.h"
 #include "ui/stores/UI_Window_ItemHighlight.h"
 #include "util/misc/JavaRandom.h"
-#include "world/SkinnedParticles.h"
+#include "world/fx/SkinnedParticles.h"
 #include "world/fx/AnimationEventTrigger.h"
 #include "world/fx/GlitterRainbowEffectData.h"
 #include "world/machines/DinoEggExcavatorAnimEvent.h"
