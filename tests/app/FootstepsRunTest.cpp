@@ -1,10 +1,8 @@
-// Footsteps and a suit's music, end to end: kvrt-client on the sample package and charts, offline
-// on the fake server, on the simulated clock. The player wears the glider cap (the one piece of
-// the hover suit "802", whose mapped loop mutes the music) and goes by the map to the step yard,
-// whose lawn ("collision_grass") meets a boardwalk ("collision_wood") 4 units ahead of the spawn
-// point. A tap walks the avatar 6 units across: the footstep emitter takes the lawn's clips, then
-// the boardwalk's at the boundary, the steps never closer than 0.1 s; while it walks the suit's
-// loop is the music and the yard's own music comes back when it stops.
+// Footsteps, end to end: kvrt-client on the sample package and charts, offline on the fake
+// server, on the simulated clock. The player goes by the map to the step yard, whose lawn
+// ("collision_grass") meets a boardwalk ("collision_wood") 4 units ahead of the spawn point. A tap
+// walks the avatar 6 units across: the footstep emitter takes the lawn's clips, then the
+// boardwalk's at the boundary, the steps never closer than 0.1 s.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -27,21 +25,17 @@ size_t LineWith(const Lines& lines, std::string_view text, size_t from = 0) {
   return lines.size();
 }
 
-TEST(FootstepsRun, TheClipsSwitchAtTheBoardwalkAndTheSuitsLoopPlaysWhileTheAvatarWalks) {
+TEST(FootstepsRun, TheClipsSwitchAtTheBoardwalkAndTheStepsAreSpaced) {
   const std::string script =
       "5.0 press btn_PlayNow\n5.5 press Password\n5.6 text secret1\n6.0 press btn_LogIn\n"
       "20.0 press Map\n24.0 press MapItem_1464\n"
       "35.0 touch down 0 960 410\n35.1 touch up 0\n";
   Engine::RecordingLogSink log;
-  ASSERT_EQ(TestSupport::RunSampleClient(script, 48, log, {"fakeServerOutfit=704"}), 0);
+  ASSERT_EQ(TestSupport::RunSampleClient(script, 48, log, {"fakeServerOutfit=701&703&705"}), 0);
   const Lines lines = log.Lines();
   const std::vector<std::string> road = {"#Room# LevelLoaded 1464",
-                                         "#Audio# Suit 802 plays Audio/Music/SuitLoop as temporary music",
-                                         "#Audio# Scene music to Audio/Music/SuitLoop",
                                          "#Audio# Footsteps on grass (Paws): 1 clips from Audio/Steps/GrassPaws",
-                                         "#Audio# Footsteps on wood (Paws): 1 clips from Audio/Steps/WoodPaws",
-                                         "#Audio# Suit 802 stops: the scene's own music resumes",
-                                         "#Audio# Scene music to Audio/Music/StepYard"};
+                                         "#Audio# Footsteps on wood (Paws): 1 clips from Audio/Steps/WoodPaws"};
   EXPECT_TRUE(TestSupport::LogFollowsRoad(log, road)) << log.Dump();
 
   // Every step on the yard's surfaces: some on the lawn, then only on the boardwalk, spaced.

@@ -1,6 +1,7 @@
 #include "world/fx/EffectRelays.h"
 
 #include "core/audio/CoreAudioManager.h"
+#include "core/audio/CoreAudioSource.h"
 #include "engine/GameObject.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Random.h"

@@ -5,6 +5,7 @@
 
 #include "core/CoreGlobalSettingsManager.h"
 #include "core/audio/CoreAudioManager.h"
+#include "core/audio/CoreAudioSource.h"
 #include "core/logging/Dbg.h"
 #include "engine/GameObject.h"
 #include "engine/ParticleSystem.h"
