@@ -60,7 +60,7 @@
 #include "world/interactive/InteractiveSlide.h"
 #include "world/interactive/InteractiveTeleporter.h"
 #include "world/PlayerCamera.h"
-#include "world/SuitAudioPlayer.h"
+#include "world/audio/SuitAudioPlayer.h"
 
 using Engine::GameObject;
 using Engine::Quaternion;

@@ -421,6 +421,7 @@ bool ActorMesh::RemoveAccessoryForItem(int32_t invId) {
 
 void ActorMesh::RecalcuateActiveAvatarAccessorySetDef() {
   _activeAvatarAccessorySetDef = nullptr;
+  activeAccessorySetDef = nullptr;
   std::vector<std::pair<std::shared_ptr<AvatarAccessorySetDef>, size_t>> counts;
   for (const AttachedAccessory& record : _attachedAccessories) {
     if (!record) continue;
@@ -436,6 +437,7 @@ void ActorMesh::RecalcuateActiveAvatarAccessorySetDef() {
   for (const auto& [set, count] : counts) {
     if (count < set->accessoryIDs.size()) continue;
     _activeAvatarAccessorySetDef = set;
+    activeAccessorySetDef = set;
     if (set->specialPropertyType == SpecialPropertyType::None) SetAllSetAttachmentsActive(true);
     ActorBase* actor = actorBase();
     auto me = UserInfo::Me::User();

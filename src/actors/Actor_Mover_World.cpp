@@ -34,6 +34,8 @@
 #include "data/defs/LevelDef.h"
 #include "world/RoomManager.h"
 #include "world/Touchable.h"
+#include "world/audio/SuitAudioPlayer.h"
+#include "data/defs/AvatarAccessoryDef.h"
 
 using Engine::NavMesh;
 using Engine::NavMeshHit;
@@ -269,7 +271,9 @@ void Actor_Mover_World::MUpdate() {
   if (local && _state != ActorMoverState::WorldExitTransitionNoSync && !Sliding(_state) &&
       Vector3::SqrMagnitude(now - _lastPosition) >= 1e-10f)
     AvatarXtHandler::QueueMoveUpdateNode(now, WholeYaw(transform()->rotation()), VelocityMagnitude);
-  _movedLastUpdate = Vector3::Distance(now, _lastPosition) > 0.01f;
+  const bool moved = Vector3::Distance(now, _lastPosition) > 0.01f;
+  if (local) SuitAudioStep(moved);
+  _movedLastUpdate = moved;
   _lastMovementPosition = transform()->localPosition();
 }
 
@@ -730,4 +734,12 @@ bool Actor_Mover_World::NavigatePlayerUsingJoystick(Vector3 direction) {
   EnsureMovementAnimation();
   _joystickMoveVector = direction;
   return true;
+}
+
+void Actor_Mover_World::SuitAudioStep(bool moved) {
+  ActorMesh* mesh = Mesh();
+  const auto& set = mesh ? mesh->ActiveAvatarAccessorySetDef() : nullptr;
+  if (!set || set->specialPropertyType != SpecialPropertyType::Hover) return;
+  if (moved && !_movedLastUpdate) SuitAudioPlayer::StartSuitAudio(set->defID);
+  else if (!moved && _movedLastUpdate) SuitAudioPlayer::StopSuitAudio(set->defID);
 }

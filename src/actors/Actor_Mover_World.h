@@ -294,6 +294,8 @@ class Actor_Mover_World : public ManagedBehaviour {
   void LevelOfDetailStep();
   void DirtStep(float deltaTime);
   const std::string& LowerCaseGroundName(const std::string& name);
+  // A worn hover suit sounds while the local avatar moves: its start as it sets off, its stop as it halts.
+  void SuitAudioStep(bool moved);
   static Engine::Routine NavigateAfterFinishedBuilding(Engine::Ref<Actor_Mover_World> self, Engine::Vector3 destination);
   void ReparentToGroup();
   // The flying primary pet's mover (none when the pet does not fly or the mesh has a saddle).

@@ -34,7 +34,8 @@
 #include "world/FlyingUtils.h"
 #include "world/LevelBase.h"
 #include "world/RoomManager.h"
-#include "world/SuitAudioPlayer.h"
+#include "world/audio/SuitAudioPlayer.h"
+#include "actors/ActorMesh_FootFX.h"
 
 namespace {
 constexpr int kBubbleChat = 1;
@@ -134,6 +135,7 @@ void Avatar_Local::MStart() {
   const auto user = UserInfo::Me::User();
   if (!user) return;
   instance_ = this;
+  if (!gameObject()->GetComponent<ActorMesh_FootFX>()) gameObject()->AddComponent<ActorMesh_FootFX>();
   _cachedSFSUserId = user->sfsUserId();
   listening_ = true;
   Listen(true);

@@ -34,6 +34,12 @@
 #include "core/TarDownloaderCore.h"
 #include "core/audio/CoreAudioSource.h"
 #include "core/audio/KVRTAudioManager.h"
+#include "core/audio/CoreAudioEvent.h"
+#include "core/audio/CoreAudioRandom.h"
+#include "engine/AudioMixer.h"
+#include "world/audio/FootstepAudio.h"
+#include "world/audio/FootstepSoundGroup.h"
+#include "world/audio/SuitAudioPlayer.h"
 #include "core/messaging/CoreEventID.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "core/messaging/MessageManager.h"
@@ -127,6 +133,42 @@ Engine::Ref<ChartDataManager>& ChartDataManagerTemplate() {
   return slot;
 }
 
+// The footstep player: one emitter with a random-clip set, and a sound group per ground surface
+// of the sample levels ("collision_grass", "collision_wood"), each with the paw sound of its clip.
+FootstepAudio* MakeFootstepPlayer(Engine::Transform* parent) {
+  Engine::GameObject* go = Engine::GameObject::Create("FootstepAudio");
+  go->transform()->SetParent(parent, false);
+  auto* footsteps = go->AddComponent<FootstepAudio>();
+  Engine::GameObject* emitter = Engine::GameObject::Create("FootstepEmitter");
+  emitter->transform()->SetParent(go->transform(), false);
+  emitter->AddComponent<Engine::AudioSource>()->playOnAwake = false;
+  auto* source = emitter->AddComponent<CoreAudioSource>();
+  source->audioMixerName = "Master";
+  source->outputAudioMixerGroupName = "UserSounds";
+  source->_simultaneousSoundsLimit = 2;
+  emitter->AddComponent<CoreAudioRandom>();
+  footsteps->myCoreAudioSource = source;
+  // A stand-in of the shared mixer: the emitter is routed by its mixer's and group's names.
+  static Engine::Ref<Engine::AudioMixer> names;
+  if (!names) names = Engine::AudioMixer::Make("Master", {"Master", "UserMusic", "UserSounds"});
+  Engine::AudioMixerGroup* sounds = names->groups.size() > 2 ? names->groups[2].get() : nullptr;
+  footsteps->defaultMixerGroup = sounds;
+  for (const char* surface : {"Grass", "Wood"}) {
+    auto* group = Engine::GameObject::CreateTemplate(std::string("FootstepGroup_") + surface)->AddComponent<FootstepSoundGroup>();
+    group->CollisionName = surface;
+    FootstepSound paws;
+    paws.footstepTypeName = "Paws";
+    paws.footstepType = FootstepSoundType::Paws;
+    auto clip = std::make_shared<CoreAudioClip>();
+    clip->bundledAssetsAudioClipPath = std::string("Audio/Steps/") + surface + "Paws";
+    paws.myClips.push_back(std::move(clip));
+    paws.myMixerGroup = sounds;
+    group->sounds.push_back(std::move(paws));
+    footsteps->soundGroups.push_back(group);
+  }
+  return footsteps;
+}
+
 // The audio manager's template carries the shared source of interface sounds as a child, left
 // inactive: the manager routes it to the interface group and activates it when it starts.
 Engine::Ref<KVRTAudioManager>& AudioManagerTemplate() {
@@ -140,6 +182,10 @@ Engine::Ref<KVRTAudioManager>& AudioManagerTemplate() {
     // find no clip, and its voice would drop the interface group when that play ends.
     source->AddComponent<Engine::AudioSource>()->playOnAwake = false;
     slot->defaultAudioSource = source->AddComponent<CoreAudioSource>();
+    slot->footstepAudio = MakeFootstepPlayer(slot->transform());
+    Engine::GameObject* suits = Engine::GameObject::Create("SuitAudioPlayer");
+    suits->transform()->SetParent(slot->transform(), false);
+    suits->AddComponent<SuitAudioPlayer>();
   }
   return slot;
 }

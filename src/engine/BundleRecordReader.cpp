@@ -73,7 +73,8 @@ class ObjectBuilder {
   // Points the handle fields read while building at their objects: {"ref": path} names an object
   // by the names on the way from a root ("" the first root; "Header/Label" below it in a
   // template, "Spawn/Marker" from the scene root "Spawn"), and the handle takes the object or its
-  // first component of the field's type; {"asset": name} names an asset of the same bundle.
+  // first component of the field's type; {"asset": name} names an asset of the same bundle (a
+  // template: the template or its first component of the field's type).
   // The handle fields of a data asset: names of other assets of the bundle, set at once.
   void ResolveDataAssetReferences(std::string_view owner, std::string_view type, const MemberTable& table, void* object,
                                   const Json& fields) {
@@ -95,7 +96,11 @@ class ObjectBuilder {
           Fault(r, go ? "the object '" + *r.path + "' has nothing of the field's type" : "no object '" + *r.path + "'");
       } else {
         target = assets_ ? assets_(r.asset) : nullptr;
-        if (!target || !SetHandle(r, target))
+        set = target && SetHandle(r, target);
+        // A template stands for its first component of the field's type.
+        if (auto* go = dynamic_cast<GameObject*>(target))
+          for (size_t i = 0; !set && i < go->components().size(); ++i) set = SetHandle(r, go->components()[i].get());
+        if (!set)
           Fault(r, target ? "the asset '" + r.asset + "' is not of the field's type" : "no asset '" + r.asset + "'");
       }
     }

@@ -15,7 +15,11 @@
 #include "data/features/MiniGameDefs.h"
 #include "world/interactive/InteractiveSlide.h"
 #include "world/interactive/InteractiveTeleporter.h"
-#include "world/SuitAudioPlayer.h"
+#include "core/audio/AudioMappings.h"
+#include "core/audio/CoreAudioManager.h"
+#include "core/audio/CoreAudioSource.h"
+#include "core/audio/KVRTAudioManager.h"
+#include "world/audio/SuitAudioPlayer.h"
 
 namespace {
 
@@ -26,13 +30,13 @@ class ActorActionsTest : public MoverRig {
   ActorActionsTest() {
     actions_ = GameObject::Create("AvatarActionChartData")->AddComponent<AvatarActionChartData>();
     actions_->SetInstance();
-    SuitAudioPlayer::calls.clear();
     InteractiveSlide::ClearRegistry();
     InteractiveTeleporter::ClearRegistry();
   }
   ~ActorActionsTest() override {
     InteractiveSlide::ClearRegistry();
     InteractiveTeleporter::ClearRegistry();
+    CoreAudioManager::playWatcher = nullptr;
   }
   std::shared_ptr<AvatarActionDef> ActionDef(const std::string& id, const std::string& animation,
                                              bool faceCamera = false, float degrees = -1) {
@@ -128,13 +132,25 @@ TEST_F(ActorActionsTest, ADanceSuitPlaysItsOwnDanceAndTheNextTapStopsItsMusic) {
     const char* played;
     std::vector<std::string> music;
   } cases[] = {
-      {"dance suit", SpecialPropertyType::Dance, "", "SuitDance", {"start 77", "stop 77"}},
-      {"figure skater", SpecialPropertyType::Dance, "FigureSkater", "Skate", {"start 77", "stop 77"}},
+      {"dance suit", SpecialPropertyType::Dance, "", "SuitDance", {"PlaySound Start77", "PlaySound Loop77", "PlaySound Stop77"}},
+      {"figure skater", SpecialPropertyType::Dance, "FigureSkater", "Skate",
+       {"PlaySound Start77", "PlaySound Loop77", "PlaySound Stop77"}},
       {"no special dance", SpecialPropertyType::Scale, "", "Dance", {}},
   };
+  // Suit "77" plays its start and loop sounds and, when it stops, its stop sound.
+  auto* audio = GameObject::Create("KVRTAudioManager")->AddComponent<KVRTAudioManager>();
+  audio->SetInstance();
+  auto* mapping = Engine::Asset::Make<SuitAudioMapping>();
+  auto sound = [](const char* name) { return GameObject::Create(name)->AddComponent<CoreAudioSource>(); };
+  mapping->suitAudioMaps = {{"suit", "77", sound("Start77"), sound("Loop77"), sound("Stop77"), false, false}};
+  audio->suitAudioMapping = mapping;
+  auto* player = GameObject::Create("SuitAudioPlayer")->AddComponent<SuitAudioPlayer>();
+  player->MStart();
+  std::vector<std::string> played;
+  CoreAudioManager::playWatcher = [&played](const std::string& call) { played.push_back(call); };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    SuitAudioPlayer::calls.clear();
+    played.clear();
     Avatar_Local* local = MakeLocal(true);
     auto suit = std::make_shared<AvatarAccessorySetDef>();
     suit->defID = "77";
@@ -147,7 +163,7 @@ TEST_F(ActorActionsTest, ADanceSuitPlaysItsOwnDanceAndTheNextTapStopsItsMusic) {
     EXPECT_EQ(local->Mesh()->CurrentAnimationName(), c.played);
     const Engine::Vector2 tap = ScreenOf({0, 0, 5});
     local->NavigatePlayerOnWorldTap(tap.x, tap.y);
-    EXPECT_EQ(SuitAudioPlayer::calls, c.music);
+    EXPECT_EQ(played, c.music);
     Engine::Object::DestroyImmediate(local->gameObject());
   }
 }

@@ -246,11 +246,11 @@ TEST_F(SessionRun, TheOfflineCloneWearsItsOutfitAndWalksWithTheAvatar) {
   EXPECT_EQ(clone.substr(clone.find(" created at ")), local.substr(local.find(" created at "))) << clone;
   EXPECT_EQ(log_->Count("#Actor# (Avatar_FakeClone) Wolf shows Avatar_Wolf, eye round, pattern spots, colours 2965 "
                         "2966 2967 2968 2968, wearing Scarf_Red Boots_Snow"),
-            19u)
+            20u)
       << "in the Meadow, in the Meadow again after the mini-game, after the den, after the claw machine and "
          "after the prize-box showcase, in the paint yard and the Meadow after it (twice: by its sign and from "
          "the map's list), after the decorated den, in the Grove, in the Grove after the checkers duel, in the event room and in the holiday level, "
-         "in the event room again and in the Meadow after the pack hideout (none in the hideout), in the dinosaur level, in the seasonal room and in the paint grove\n"
+         "in the event room again and in the Meadow after the pack hideout (none in the hideout), in the dinosaur level, in the step yard, in the seasonal room and in the paint grove\n"
       << log_->Dump();
   auto place = [](const std::string& line) {
     std::istringstream in(line.substr(line.find(" stopped at ") + 12));
@@ -641,6 +641,35 @@ TEST_F(SessionRun, SeesAnotherPlayersEggHatchOnTheDinosaurStage) {
   EXPECT_EQ(log.Count("Cannot hatch Egg"), 0u);
 }
 
+// The step yard (640-700 s): the map takes the player to the yard, where the tap walks the avatar
+// from the lawn onto the boardwalk: the footstep emitter takes the lawn's clips, then the
+// boardwalk's, no step closer than 0.1 s to the last, no lawn step after the boundary.
+TEST_F(SessionRun, WalksFromTheLawnOntoTheBoardwalkOfTheStepYard) {
+  Engine::RecordingLogSink& log = *log_;
+  const std::vector<Engine::RecordingLogSink::Line> lines = log.Lines();
+  const std::vector<std::string> road = {"#Room# LoadLevel 1464", "#Room# LevelLoaded 1464",
+                                         "#Audio# Footsteps on grass (Paws): 1 clips from Audio/Steps/GrassPaws",
+                                         "#Audio# Footsteps on wood (Paws): 1 clips from Audio/Steps/WoodPaws"};
+  size_t at = FirstLineWith(lines, "#Room# LevelLoaded 1458");
+  ASSERT_TRUE(StepsInOrder(lines, road, at)) << log.Dump();
+  std::vector<std::string> steps;
+  for (size_t i = FirstLineWith(lines, "#Room# LevelLoaded 1464"); i < lines.size(); ++i) {
+    const std::string& m = lines[i].message;
+    const size_t found = m.find("#Audio# Footstep on ");
+    if (found == std::string::npos) continue;
+    const std::string rest = m.substr(found + 20);
+    steps.push_back(rest.substr(0, rest.find(',')));
+    if (const size_t gap = rest.find(", "); gap != std::string::npos) {
+      EXPECT_GE(std::stof(rest.substr(gap + 2)), 0.1f) << m;
+    }
+  }
+  ASSERT_GE(steps.size(), 4u) << log.Dump();
+  EXPECT_EQ(steps.front(), "grass");
+  EXPECT_EQ(steps.back(), "wood");
+  const auto boundary = std::find(steps.begin(), steps.end(), "wood");
+  EXPECT_EQ(std::find(boundary, steps.end(), "grass"), steps.end());
+}
+
 // The seasonal room (700-770 s): the map takes the player to the harvest room, where the fake
 // server's chest and the drop the airdrop manager learned at the first world room appear; the
 // chest's tap sends "riu" and shows its gift, the crate's tap opens it and claims the drop
@@ -699,10 +728,10 @@ TEST_F(SessionRun, OpensTheWorldMapFromTheHudAndClosesIt) {
   ASSERT_LT(closed, lines.size()) << log_->Dump();
   EXPECT_GT(closed, setUp);
   EXPECT_LT(closed, FirstLineWith(lines, "#Room# LevelLoaded 1448")) << "closed before the gate to the Grove";
-  EXPECT_EQ(log_->Count("#Map# World map set up: "), 8u)
+  EXPECT_EQ(log_->Count("#Map# World map set up: "), 9u)
       << "at 120 s, for the level list at 238 s, for the event room and the holiday level at 445 and 465 s, "
          "for the event room on the way to the pack hideout at 490 s, for the dinosaur level at 560 s, for the "
-         "seasonal room at 700 s and for the paint grove at 770 s";
+         "step yard at 640 s, for the seasonal room at 700 s and for the paint grove at 770 s";
   EXPECT_EQ(log_->Count("#Map# The avatar left walking and flying"), 0u);
   for (size_t i = setUp; i <= closed; ++i)
     for (const char* fault : {"Undefined DefID", "is not registered", "input script: no active button",
@@ -774,11 +803,11 @@ TEST_F(SessionRun, AnotherPlayerArrivesInItsOwnColoursAndOutfit) {
   const std::string look =
       "#Actor# (Avatar_Network) Wolf shows Avatar_Wolf, eye round, pattern spots, colours 2966 2965 2967 2968 2968, "
       "wearing Scarf_Red Mask_Fox";
-  EXPECT_EQ(log.Count(look), 19u) << "in the Meadow, again after the game, after the den, after the claw "
+  EXPECT_EQ(log.Count(look), 20u) << "in the Meadow, again after the game, after the den, after the claw "
                                      "machine and after the prize-box showcase, in the paint yard and the Meadow "
                                      "after it (twice: by its sign and from the map's list), after the decorated "
                                      "den, in the Grove, in the Grove after the checkers duel, in the event room and in the holiday level, "
-                                     "in the event room again and in the Meadow after the pack hideout, in the dinosaur level, in the seasonal room and in the paint grove\n"
+                                     "in the event room again and in the Meadow after the pack hideout, in the dinosaur level, in the step yard, in the seasonal room and in the paint grove\n"
                                  << log.Dump();
   size_t back = FirstLineWith(lines, "#MiniGame# 46100 exits after ");
   ASSERT_LT(back, lines.size()) << log.Dump();
@@ -1107,7 +1136,7 @@ TEST_F(SessionRun, WalksThroughThePortalIntoThePrizeBoxShowcaseAndLeavesByItsQue
 }
 
 // The map's level list (238-268 s): the map opens again with its list panel, whose one enable
-// adds the 16 levels a player may visit (the sample's mini-game, den and main-menu levels left
+// adds the 17 levels a player may visit (the sample's mini-game, den and main-menu levels left
 // out). The paint yard's entry closes the map and teleports the player there, and the yard's sign
 // brings the player back to the Meadow before the gate walk.
 TEST_F(SessionRun, TheMapsLevelListTeleportsToThePaintYardAndItsSignLeadsBack) {
@@ -1119,11 +1148,11 @@ TEST_F(SessionRun, TheMapsLevelListTeleportsToThePaintYardAndItsSignLeadsBack) {
   ASSERT_FALSE(lists.empty()) << log.Dump();
   // One enable per visit: the map window made anew holds each level once.
   for (const std::string& list : lists)
-    EXPECT_NE(list.find("#Map# Map list adds 16 levels (16 entries)"), std::string::npos) << list;
+    EXPECT_NE(list.find("#Map# Map list adds 17 levels (17 entries)"), std::string::npos) << list;
   size_t at = FirstLineWith(lines, "#ThirdPerson# Paint seed fired from ");
   ASSERT_LT(at, lines.size()) << log.Dump();
   // The list is enabled as the map window is made, before the window sets its buttons up.
-  const std::vector<std::string> road = {"#Map# Map list adds 16 levels (16 entries)", "#Map# World map set up: ",
+  const std::vector<std::string> road = {"#Map# Map list adds 17 levels (17 entries)", "#Map# World map set up: ",
                                          "#Map# World map closed",           "#Room# LoadLevel 1452",
                                          "#Room# LevelLoaded 1452",           "#Room# LoadLevel 1446"};
   size_t opened = lines.size();

@@ -74,6 +74,8 @@ void CoreAudioRandom::ChooseRandomClip(CoreAudioSource* emitter) {
 void CoreAudioRandom::Reset(std::vector<std::shared_ptr<CoreAudioClip>> clips) {
   _sounds = std::make_shared<std::vector<std::shared_ptr<CoreAudioClip>>>(std::move(clips));
   CleanupSounds();
+  // The choices to avoid belong to the old set: kept, a smaller set could have none left to draw.
+  _clipsToAvoid.reset();
   Initialize();
 }
 

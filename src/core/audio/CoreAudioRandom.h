@@ -22,7 +22,7 @@ class CoreAudioRandom : public ManagedBehaviour {
   int avoidLast = 1;
   std::shared_ptr<std::vector<std::shared_ptr<CoreAudioClip>>> _sounds;
   int _clampedAvoidLast = 0;
-  std::unique_ptr<std::deque<int>> _clipsToAvoid;  // made once
+  std::unique_ptr<std::deque<int>> _clipsToAvoid;  // made for each clip set
   Engine::Ref<CoreAudioSource> _audioSource;
 
   void Initialize();

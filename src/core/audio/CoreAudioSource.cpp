@@ -7,7 +7,9 @@
 #include "core/routines/GCR.h"
 #include "engine/Audio.h"
 #include "engine/AudioMixer.h"
+#include "engine/BundleTypes.h"
 #include "engine/GameObject.h"
+#include "engine/MemberTableBuilder.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
@@ -277,3 +279,20 @@ float CoreAudioSource::Volume() {
 void CoreAudioSource::SetVolume(float volume) {
   if (Engine::AudioSource* t = AudioSourceTemplate()) t->volume = volume;
 }
+
+Engine::MemberTable CoreAudioSource::MakeMemberTable() {
+  return Engine::MemberTableBuilder<CoreAudioSource>("CoreAudioSource")
+      .Field("preloadAudioClip", &CoreAudioSource::preloadAudioClip)
+      .Field("overrideMusic", &CoreAudioSource::overrideMusic)
+      .Field("audioMixerName", &CoreAudioSource::audioMixerName)
+      .Field("outputAudioMixerGroupName", &CoreAudioSource::outputAudioMixerGroupName)
+      .Field("bundledAssetsAudioClipPath", &CoreAudioSource::bundledAssetsAudioClipPath)
+      .Field("clipIsStreaming", &CoreAudioSource::clipIsStreaming)
+      .Field("minTimeBetweenPlays", &CoreAudioSource::minTimeBetweenPlays)
+      .Field("_playAsOneShot", &CoreAudioSource::_playAsOneShot)
+      .Field("_simultaneousSoundsLimit", &CoreAudioSource::_simultaneousSoundsLimit)
+      .Field("_pitchMin", &CoreAudioSource::_pitchMin)
+      .Field("_pitchMax", &CoreAudioSource::_pitchMax)
+      .Build();
+}
+KVRT_BUNDLE_COMPONENT(CoreAudioSource);

@@ -15,6 +15,7 @@
 #include "core/ManagedBehaviour.h"
 #include "core/audio/AudioSourceClone.h"
 #include "engine/Math.h"
+#include "engine/MemberTable.h"
 
 namespace Engine {
 class AudioMixerGroup;
@@ -26,6 +27,7 @@ enum class KillRule : int32_t { KillOldest = 0, KillNewest = 1, DontPlay = 2 };
 class CoreAudioSource : public ManagedBehaviour {
   KVRT_TYPE(CoreAudioSource, ManagedBehaviour, "CoreAudioSource")
   KVRT_MANAGED_BY("CoreAudioManager")
+  KVRT_MEMBERS(CoreAudioSource)
 
  public:
   using OnPlay = std::function<void(CoreAudioSource*)>;

@@ -4,10 +4,13 @@
 
 #include "core/audio/CoreAudioManager.h"
 #include "core/audio/CoreAudioSource.h"
+#include "core/logging/Dbg.h"
 #include "core/messaging/CoreEventID.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "engine/Audio.h"
+#include "engine/BundleTypes.h"
 #include "engine/GameObject.h"
+#include "engine/MemberTableBuilder.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 
@@ -170,6 +173,7 @@ void CoreSceneMusic::TransitionTo(const std::string& clipPath, const std::string
     transition->audioMixerName = mixer;
     transition->outputAudioMixerGroupName = mixerGroup;
   }
+  Dbg::Log("#Audio# Scene music to " + clipPath);
   transition->SetLoop(true);
   transition->Play(0, "", "", "", 1, {});
   _wasStopped = false;
@@ -199,3 +203,10 @@ Engine::AudioSource* CoreSceneMusic::GetAudioSource() {
   AudioSourceClone* clone = current ? current->DetermineSource() : nullptr;
   return clone ? clone->GetAudioSource() : nullptr;
 }
+
+Engine::MemberTable CoreSceneMusic::MakeMemberTable() {
+  return Engine::MemberTableBuilder<CoreSceneMusic>("CoreSceneMusic")
+      .Field("_crossFadeTime", &CoreSceneMusic::_crossFadeTime)
+      .Build();
+}
+KVRT_BUNDLE_COMPONENT(CoreSceneMusic);

@@ -8,6 +8,7 @@
 
 #include "core/ManagedBehaviour.h"
 #include "engine/AnimationCurve.h"
+#include "engine/MemberTable.h"
 
 namespace Engine {
 class AudioSource;
@@ -18,6 +19,7 @@ class Message;
 class CoreSceneMusic : public ManagedBehaviour {
   KVRT_TYPE(CoreSceneMusic, ManagedBehaviour, "CoreSceneMusic")
   KVRT_MANAGED_BY("CoreAudioManager")
+  KVRT_MEMBERS(CoreSceneMusic)
 
  public:
   CoreSceneMusic();

@@ -484,11 +484,7 @@ void UI_Window_AvatarCreate::PlaySelectionSound(const std::string& defName) {
     if (source->IsPlaying() && !source->Loop()) source->Stop();
   const KVRTAudioManager* audio = KVRTAudioManager::instance();
   const AvatarSelectSoundMapping* mapping = audio ? audio->avatarSelectSoundMapping.get() : nullptr;
-  const AudioMappingEntry* entry = mapping ? mapping->Find(defName) : nullptr;
-  CoreAudioSource* shared = CoreAudioManager::DefaultAudioSource();
-  if (!entry || !shared) return;
-  if (CoreAudioManager::playWatcher) CoreAudioManager::playWatcher("PlayUISound " + entry->clipPath);
-  shared->Play(0, entry->clipPath, entry->mixer, entry->group);
+  if (CoreAudioSource* sound = mapping ? mapping->GetAudioSource(defName) : nullptr) CoreAudioManager::PlayUISound(sound);
 }
 
 void UI_Window_AvatarCreate::PlayChosen(ActorBase* actor) {

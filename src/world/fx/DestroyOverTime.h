@@ -1,5 +1,6 @@
 #pragma once
-// Destroys its object `lifetime` seconds after it starts, least form: no effect fading.
+// Destroys its object `lifetime` seconds after it starts (the engine's start, so that an effect
+// made where no manager runs its managed calls still goes).
 #include "core/SceneBehaviour.h"
 
 class DestroyOverTime : public SceneBehaviour {
@@ -9,7 +10,7 @@ class DestroyOverTime : public SceneBehaviour {
   DestroyOverTime() = default;
   DestroyOverTime(const DestroyOverTime& other) : SceneBehaviour(other), lifetime(other.lifetime) {}
 
-  float lifetime = 0;
+  float lifetime = 1;
 
  protected:
   void Start() override;

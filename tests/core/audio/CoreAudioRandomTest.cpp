@@ -66,6 +66,20 @@ TEST_F(CoreAudioRandomTest, ChoicesAvoidTheRecentOnes) {
   }
 }
 
+// A footstep surface change swaps a set of two clips for a set of one: the choices to avoid go
+// with the old set, or the one clip left could never be drawn.
+TEST_F(CoreAudioRandomTest, ANewSmallerSetForgetsTheChoicesOfTheOldOne) {
+  CoreAudioSource* e = RandomEmitter(2, 1);
+  Settle();
+  Choices(e, 4);
+  auto wood = std::make_shared<CoreAudioClip>();
+  wood->bundledAssetsAudioClipPath = "Audio/Step/Wood";
+  AddClip(wood->bundledAssetsAudioClipPath, 0.001f);
+  random_->Reset({wood});
+  EXPECT_EQ(random_->_clampedAvoidLast, 0);
+  EXPECT_EQ(Choices(e, 2), (std::vector<std::string>{"Audio/Step/Wood", "Audio/Step/Wood"}));
+}
+
 TEST_F(CoreAudioRandomTest, AnEventPlaysOnTheDefaultSourceAndSwitchesSnapshots) {
   AddClip("Audio/Ui/Ding", 1);
   CoreAudioEvent event;
