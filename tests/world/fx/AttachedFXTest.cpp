@@ -12,23 +12,13 @@
 #include "engine/ParticleSystem.h"
 #include "engine/Transform.h"
 #include "support/TestRuntime.h"
-#include "util/GetLayer.h"
 #include "world/fx/AttachedFX.h"
+#include "world/fx/EffectLayers.h"
 
 namespace {
 
 using Engine::GameObject;
 using Engine::Vector3;
-
-Engine::RuntimeOptions AttachedFXLayers() {
-  GetLayer::ResetCache();
-  Engine::RuntimeOptions options;
-  options.settings["layer.5"] = "UI";
-  options.settings["layer.8"] = "Player";
-  options.settings["layer.9"] = "UI3D";
-  options.settings["layer.10"] = "TouchCollision";
-  return options;
-}
 
 class AttachedFXTest : public ::testing::Test {
  protected:
@@ -75,7 +65,7 @@ class AttachedFXTest : public ::testing::Test {
   }
   void Seconds(float s) { t_.Frames(static_cast<int>(s / 0.1f + 0.5f)); }
 
-  TestRuntime t_{0.1, AttachedFXLayers()};
+  TestRuntime t_{0.1, EffectTestLayers()};
   int loads_ = 0;
   GameObject* template_ = nullptr;
 };

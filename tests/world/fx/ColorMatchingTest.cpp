@@ -20,8 +20,8 @@
 #include "engine/Transform.h"
 #include "model/DenAccessoryInfo.h"
 #include "support/TestRuntime.h"
-#include "util/GetLayer.h"
 #include "world/fx/ChameleonColors.h"
+#include "world/fx/EffectLayers.h"
 #include "world/fx/FXApplyParentAccessoryColor.h"
 #include "world/fx/FX_Colorize.h"
 
@@ -30,16 +30,6 @@ namespace {
 using Engine::Color;
 using Engine::GameObject;
 using Engine::Material;
-
-Engine::RuntimeOptions ColorMatchingLayers() {
-  GetLayer::ResetCache();
-  Engine::RuntimeOptions options;
-  options.settings["layer.5"] = "UI";
-  options.settings["layer.8"] = "Player";
-  options.settings["layer.9"] = "UI3D";
-  options.settings["layer.10"] = "TouchCollision";
-  return options;
-}
 
 Material* ColorMat(const char* shaderName = "Colour Test Shader") {
   return Engine::Asset::Make<Material>(Engine::Asset::Make<Engine::Shader>(shaderName));
@@ -94,7 +84,7 @@ class ColorMatchingTest : public ::testing::Test {
   }
   void Seconds(float s) { t_.Frames(static_cast<int>(s / 0.1f + 0.5f)); }
 
-  TestRuntime t_{0.1, ColorMatchingLayers()};
+  TestRuntime t_{0.1, EffectTestLayers()};
   Engine::Delegate<void(Engine::Camera&, Engine::RenderTexture&)>::Token hook_ = 0;
 };
 

@@ -21,7 +21,7 @@
 #include "engine/SkinnedMeshRenderer.h"
 #include "engine/Transform.h"
 #include "support/TestRuntime.h"
-#include "util/GetLayer.h"
+#include "world/fx/EffectLayers.h"
 #include "world/fx/SkinnedParticles.h"
 
 namespace {
@@ -30,16 +30,6 @@ using Engine::GameObject;
 using Engine::Mesh;
 using Engine::Vector3;
 using Engine::Vector4;
-
-Engine::RuntimeOptions ParticleLayers() {
-  GetLayer::ResetCache();
-  Engine::RuntimeOptions options;
-  options.settings["layer.5"] = "UI";
-  options.settings["layer.8"] = "Player";
-  options.settings["layer.9"] = "UI3D";
-  options.settings["layer.10"] = "TouchCollision";
-  return options;
-}
 
 std::string ParticleHex(const std::vector<uint8_t>& bytes, size_t from, size_t count) {
   static const char* digits = "0123456789abcdef";
@@ -112,7 +102,7 @@ class SkinnedParticlesTest : public ::testing::Test {
     });
   }
 
-  TestRuntime t_{1.0 / 60.0, ParticleLayers()};
+  TestRuntime t_{1.0 / 60.0, EffectTestLayers()};
   uint64_t hook_ = 0;
   std::vector<size_t> drawsPerFrame_;
   Engine::IndirectDraw lastDraw_;
