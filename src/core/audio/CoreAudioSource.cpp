@@ -1,6 +1,7 @@
 #include "core/audio/CoreAudioSource.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "core/audio/CoreAudioManager.h"
 #include "core/logging/Dbg.h"
@@ -131,14 +132,21 @@ Engine::Routine CoreAudioSource::Initialize() {
     audioTemplate->outputAudioMixerGroup = nullptr;
   }
   _audioSourceTemplate = gameObject()->GetComponent<Engine::AudioSource>();
-  Engine::Ref<Engine::AudioMixer> mixer;
-  Engine::Ref<Engine::AudioMixerGroup> group;
   GCR* runner = GCR::instance();
   if (!runner) co_return;
+  // The look-up runs on the shared runner and may answer after this routine was stopped (a stop
+  // of the source stops its routines): it writes into state it shares, never into this frame.
+  struct Found {
+    Engine::Ref<Engine::AudioMixer> mixer;
+    Engine::Ref<Engine::AudioMixerGroup> group;
+  };
+  const auto found = std::make_shared<Found>();
   const Engine::Coroutine lookup = runner->StartCoroutine(CoreAudioManager::GetMixer(
-      audioMixerName, outputAudioMixerGroupName, gameObject(), [&mixer](Engine::AudioMixer* m) { mixer = m; },
-      [&group](Engine::AudioMixerGroup* g) { group = g; }));
+      audioMixerName, outputAudioMixerGroupName, gameObject(), [found](Engine::AudioMixer* m) { found->mixer = m; },
+      [found](Engine::AudioMixerGroup* g) { found->group = g; }));
   co_yield lookup;
+  const Engine::Ref<Engine::AudioMixer> mixer = found->mixer;
+  const Engine::Ref<Engine::AudioMixerGroup> group = found->group;
   if (!mixer) {
     Dbg::LogError("Mixer is NULL " + audioMixerName + " - " + outputAudioMixerGroupName, this);
     co_return;

@@ -73,16 +73,18 @@ std::shared_ptr<Engine::Tween> ScaleTween(Engine::Transform* t, Vector3 from, Ve
 Engine::Routine LoadTouchIcon(Engine::Ref<LevelPaintSeedTree> tree) {
   CoreObjectCacheManager* cache = CoreObjectCacheManager::coreInstance();
   if (!cache || !tree) co_return;
-  auto loaded = std::make_shared<Engine::Ref<Engine::GameObject>>();
-  co_yield cache->GetCachedObject<Engine::GameObject>(
+  // The answer is handled in the callback: nothing of this frame is used once the load is asked.
+  Engine::Routine load = cache->GetCachedObject<Engine::GameObject>(
       LevelPaintSeedTree::kTouchIconBundle, tree->gameObject(), BundleLoadType::LoadAsset, BundleQueue::Default,
-      [loaded](Engine::GameObject* asset) { *loaded = asset; });
-  if (!tree) co_return;
-  if (!*loaded) {
-    Dbg::LogError("LevelPaintSeedTree: no touch icon at " + std::string(LevelPaintSeedTree::kTouchIconBundle));
-    co_return;
-  }
-  tree->OnTouchIconLoaded(loaded->get());
+      [tree](Engine::GameObject* asset) {
+        if (!tree) return;
+        if (!asset) {
+          Dbg::LogError("LevelPaintSeedTree: no touch icon at " + std::string(LevelPaintSeedTree::kTouchIconBundle));
+          return;
+        }
+        tree->OnTouchIconLoaded(asset);
+      });
+  co_yield std::move(load);
 }
 
 }  // namespace
