@@ -31,6 +31,7 @@
 #include "util/InvariantNumber.h"
 #include "world/AvatarManager.h"
 #include "world/RoomManager.h"
+#include "world/level/LevelTweens.h"
 
 // The cloud walks, turns and frees the avatar that uses it (actors sit above the world).
 #include "actors/ActorBase.h"
@@ -85,20 +86,6 @@ ColorCloud::~ColorCloud() = default;
 
 namespace {
 using OV::Waiters::WaitController;
-
-std::shared_ptr<Engine::Tween> TweenLocalY(Engine::Transform* node, float to, float seconds) {
-  Engine::Ref<Engine::Transform> kept(node);
-  auto tween = Engine::Tween::To([kept] { return Engine::TweenValue{{kept ? kept->localPosition().y : 0.0f, 0, 0, 0}}; },
-                                 [kept](const Engine::TweenValue& v) {
-                                   if (!kept) return;
-                                   Engine::Vector3 p = kept->localPosition();
-                                   p.y = v.v[0];
-                                   kept->SetLocalPosition(p);
-                                 },
-                                 Engine::TweenValue{{to, 0, 0, 0}}, 1, seconds);
-  tween->SetEase(Engine::Ease::InOutCubic).SetTarget(node);
-  return tween;
-}
 
 // The record's registered actors, and the painted actor itself when it is not one of them.
 void PushLook(AvatarInfo& record, ActorBase* actor) {
@@ -317,7 +304,8 @@ void ColorCloud::MoveCloud(bool in) {
     SetParticles(false);
   }
   if (!cloud) return;
-  _cloudTween = TweenLocalY(cloud->transform(), in ? kCloudInHeight : kCloudOutHeight, kCloudMoveSeconds);
+  _cloudTween = LevelTweens::LocalMoveY(cloud->transform(), in ? kCloudInHeight : kCloudOutHeight, kCloudMoveSeconds,
+                                         Engine::Ease::InOutCubic);
   Engine::Ref<ColorCloud> self(this);
   _cloudTween->callbacks().onComplete = [self, in] {
     if (!self) return;

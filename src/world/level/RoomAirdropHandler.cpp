@@ -14,7 +14,7 @@
 #include "net/replies/ads/AirdropMessages.h"
 #include "util/InvariantNumber.h"
 #include "world/TravelingSalesman.h"
-#include "world/level/LocalTweens.h"
+#include "world/level/LevelTweens.h"
 #include "world/level/RoomAirdropItem.h"
 
 namespace {

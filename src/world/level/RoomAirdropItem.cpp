@@ -26,7 +26,7 @@
 #include "world/NPC.h"
 #include "world/Touchable.h"
 #include "world/level/InteractivePlayerCameraOptions.h"
-#include "world/level/LocalTweens.h"
+#include "world/level/LevelTweens.h"
 #include "world/level/RoomAirdropHandler.h"
 // The opened crate's prize bobs with the co-op games' collectable animation, and a non-member's
 // tap opens the inventory layer's item viewer; both sit above the world.

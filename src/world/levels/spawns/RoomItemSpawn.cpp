@@ -23,7 +23,7 @@
 #include "core/CoreSceneBehaviourExtensions.h"
 #include "world/RoomItemSpawnManager.h"
 #include "world/Touchable.h"
-#include "world/level/LocalTweens.h"
+#include "world/level/LevelTweens.h"
 
 Engine::MemberTable RoomItemSpawn::MakeMemberTable() {
   return Engine::MemberTableBuilder<RoomItemSpawn>("RoomItemSpawn")

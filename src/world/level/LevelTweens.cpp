@@ -1,4 +1,4 @@
-#include "world/level/LocalTweens.h"
+#include "world/level/LevelTweens.h"
 
 #include "engine/Transform.h"
 
