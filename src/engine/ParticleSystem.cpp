@@ -48,6 +48,7 @@ ParticleSystem::ParticleSystem(const ParticleSystem& o)
       velocityOverLifetime_(o.velocityOverLifetime_),
       noise_(o.noise_),
       textureSheet_(o.textureSheet_),
+      collision_(o.collision_),
       seed_(o.seed_),
       autoSeed_(o.autoSeed_) {
   EffectsClock::Add(this);
@@ -310,10 +311,18 @@ MemberTable ParticleEmissionModule::MakeMemberTable() {
       .Field("bursts", &M::bursts)
       .Build();
 }
+MemberTable ParticleCollisionModule::MakeMemberTable() {
+  using M = ParticleCollisionModule;
+  return MemberTableBuilder<M>("Engine.ParticleCollisionModule")
+      .Field("enabled", &M::enabled)
+      .Field("sendCollisionMessages", &M::sendCollisionMessages)
+      .Build();
+}
 MemberTable ParticleSystem::MakeMemberTable() {
   return MemberTableBuilder<ParticleSystem>("Engine.ParticleSystem")
       .Field("main", &ParticleSystem::main_)
       .Field("emission", &ParticleSystem::emission_)
+      .Field("collision", &ParticleSystem::collision_)
       .Build();
 }
 

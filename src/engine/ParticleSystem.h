@@ -6,7 +6,8 @@
 // shared one). Stopping ends emission and, unless cleared, leaves the living particles to die.
 // A non-looping system that has stopped and has no particle left runs its stop action. Shape and
 // the other modules are records for the code that reads them. A bundle record sets the "main"
-// and "emission" modules (constants and ranges; curves keep only their multiplier).
+// and "emission" modules (constants and ranges; curves keep only their multiplier) and the
+// "collision" switch.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -134,6 +135,13 @@ struct ParticleNoiseModule {
   MinMaxCurve strength = MinMaxCurve(1);
   float frequency = 0.5f;
 };
+// Collisions with the world's colliders; hits reach the system's object only while it is on and
+// sends messages (see ParticleCollision.h).
+struct ParticleCollisionModule {
+  bool enabled = false;
+  bool sendCollisionMessages = true;
+  KVRT_MEMBERS(ParticleCollisionModule)
+};
 struct ParticleTextureSheetModule {
   bool enabled = false;
   int numTilesX = 1;
@@ -157,6 +165,8 @@ class ParticleSystem final : public Component {
   ParticleVelocityOverLifetimeModule& velocityOverLifetime() { return velocityOverLifetime_; }
   ParticleNoiseModule& noise() { return noise_; }
   ParticleTextureSheetModule& textureSheetAnimation() { return textureSheet_; }
+  ParticleCollisionModule& collision() { return collision_; }
+  const ParticleCollisionModule& collision() const { return collision_; }
 
   void Play(bool withChildren = true);
   void Pause(bool withChildren = true);
@@ -214,6 +224,7 @@ class ParticleSystem final : public Component {
   ParticleVelocityOverLifetimeModule velocityOverLifetime_;
   ParticleNoiseModule noise_;
   ParticleTextureSheetModule textureSheet_;
+  ParticleCollisionModule collision_;
 
   std::vector<float> lives_;  // remaining seconds per particle, capacity kept
   std::vector<int> burstCycles_;

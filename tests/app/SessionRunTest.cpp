@@ -68,7 +68,7 @@ using LogLines = std::vector<Engine::RecordingLogSink::Line>;
 class SessionRun : public ::testing::Test {
  protected:
   // Long enough for the last step of session.txt and its answers.
-  static constexpr const char* kSeconds = "840";
+  static constexpr const char* kSeconds = "1190";
 
   static void SetUpTestSuite() {
     ResetCoreStatics();
@@ -653,7 +653,8 @@ TEST_F(SessionRun, WalksFromTheLawnOntoTheBoardwalkOfTheStepYard) {
   size_t at = FirstLineWith(lines, "#Room# LevelLoaded 1458");
   ASSERT_TRUE(StepsInOrder(lines, road, at)) << log.Dump();
   std::vector<std::string> steps;
-  for (size_t i = FirstLineWith(lines, "#Room# LevelLoaded 1464"); i < lines.size(); ++i) {
+  const size_t left = FirstLineWith(lines, "#Room# LoadLevel 1466");
+  for (size_t i = FirstLineWith(lines, "#Room# LevelLoaded 1464"); i < left && i < lines.size(); ++i) {
     const std::string& m = lines[i].message;
     const size_t found = m.find("#Audio# Footstep on ");
     if (found == std::string::npos) continue;
@@ -668,6 +669,28 @@ TEST_F(SessionRun, WalksFromTheLawnOntoTheBoardwalkOfTheStepYard) {
   EXPECT_EQ(steps.back(), "wood");
   const auto boundary = std::find(steps.begin(), steps.end(), "wood");
   EXPECT_EQ(std::find(boundary, steps.end(), "grass"), steps.end());
+}
+
+// The moss bed (1120-1190 s): back in the step yard, the tap walks the avatar onto the moss to the
+// right of the lawn; its footfalls there play the moss's foot effect on the ground below the
+// avatar (x beyond the bed's edge at 4, y on the bed's top), and the effect stops after the walk.
+TEST_F(SessionRun, FootfallsOnTheStepYardsMossPlayItsFootEffect) {
+  Engine::RecordingLogSink& log = *log_;
+  const std::vector<Engine::RecordingLogSink::Line> lines = log.Lines();
+  size_t at = FirstLineWith(lines, "#Room# LoadLevel 1466");
+  ASSERT_TRUE(StepsInOrder(lines,
+                           {"#Room# LoadLevel 1464", "#Room# LevelLoaded 1464", "#FX# FX/MossPuff plays at (",
+                            "#FX# FX/MossPuff stops"},
+                           at))
+      << log.Dump();
+  for (const auto& line : lines) {
+    const size_t found = line.message.find("#FX# FX/MossPuff plays at (");
+    if (found == std::string::npos) continue;
+    const std::string rest = line.message.substr(found + 27);
+    EXPECT_GT(std::stof(rest), 4.0f) << line.message;
+    EXPECT_NE(rest.find(", 0.01, "), std::string::npos) << "on the bed's top: " << line.message;
+  }
+  EXPECT_EQ(log.Count("Unable to load FX"), 0u);
 }
 
 // The seasonal room (700-770 s): the map takes the player to the harvest room, where the fake

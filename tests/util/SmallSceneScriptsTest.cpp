@@ -148,6 +148,7 @@ TEST(OnParticleCollisionShakeTest, AHitShakesTheTargetByPositionOnly) {
   TestRuntime t;
   GameObject* fx = GameObject::Create("fx");
   auto* ps = fx->AddComponent<Engine::ParticleSystem>();
+  ps->collision().enabled = true;
   auto* shake = fx->AddComponent<OnParticleCollisionShake>();
   Engine::ParticleCollisions::Report(*ps, nullptr);  // no target: nothing
   GameObject* cam = GameObject::Create("cam");

@@ -23,9 +23,14 @@ void PlaySoundOnParticleSystem::MUpdate() {
 }
 
 void PlaySoundOnParticleSystem::OnParticleCollision(Engine::GameObject* other) {
+  if (Engine::ParticleSystem* system = _particleSystem.get())
+    Engine::ParticleCollisions::GetCollisionEvents(*system, other, _particleSystemCollisionEvents);
+  else
+    _particleSystemCollisionEvents.clear();
   CoreAudioSource* sound = emitCollisionSound.get();
   if (!sound || !other) return;
-  const Engine::Vector3 at = other->transform()->position();
+  const Engine::Vector3 at = _particleSystemCollisionEvents.empty() ? other->transform()->position()
+                                                                    : _particleSystemCollisionEvents.front().intersection;
   sound->transform()->SetPosition(at);
   CoreAudioManager::PlaySoundAtPosition(sound, at, 0);
 }

@@ -1,6 +1,8 @@
 #pragma once
 // Sounds of a particle system: a start sound when it begins to have live particles (again each
 // time the sound ends while `isContinuous`), and a collision sound where its particles hit.
+#include <vector>
+
 #include "core/ManagedBehaviour.h"
 #include "engine/ParticleCollision.h"
 
@@ -22,8 +24,9 @@ class PlaySoundOnParticleSystem : public ManagedBehaviour, public Engine::Partic
   Engine::Ref<CoreAudioSource> emitStartSound, emitCollisionSound;
   bool isContinuous = false;
   bool _wasEmitting = false;
+  std::vector<Engine::ParticleCollisionEvent> _particleSystemCollisionEvents;
 
-  // The hit object stands in for the hit's point, which the engine does not report.
+  // The sound goes to the first hit's point; a report without points uses the hit object's.
   void OnParticleCollision(Engine::GameObject* other) override;
 
  protected:

@@ -20,6 +20,7 @@
 #include "util/CoreTransformExtensions.h"
 #include "util/GetLayer.h"
 #include "util/CoreStringExtensions.h"
+#include "util/InvariantNumber.h"
 
 using Engine::GameObject;
 using Engine::Ref;
@@ -179,6 +180,11 @@ void AttachedFXObject::Play(bool) {
   }
   if (snapsToGroundCollision) AttachedFXGround::Snap(*t);
   gameObject()->SetActive(true);
+  {
+    const Engine::Vector3 at = t->position();
+    Dbg::Log("#FX# " + bundleID + " plays at (" + Invariant::ToString(at.x, "F2") + ", " + Invariant::ToString(at.y, "F2") +
+             ", " + Invariant::ToString(at.z, "F2") + ")");
+  }
   for (Engine::ParticleSystem* system : ParticleSystems()) CoreParticleSystemExtensions::EmitBursts(system, this);
   if (AttachedFXController* host = _routineHost.get()) host->StopCoroutine(_updateRoutine);
   _routineHost = controller;
@@ -198,6 +204,7 @@ Routine AttachedFXObject::UpdateRoutine(Ref<AttachedFXObject> self) {
 
 void AttachedFXObject::Stop(bool deactivate, bool forceStop) {
   if ((persistant && !forceStop) || !deactivate) return;
+  if (gameObject()->activeSelf()) Dbg::Log("#FX# " + bundleID + " stops");
   gameObject()->SetActive(false);
   if (AttachedFXController* host = _routineHost.get()) host->StopCoroutine(_updateRoutine);
   _updateRoutine = {};

@@ -240,6 +240,7 @@ TEST(OnParticleEventSFXTest, MoreParticlesPlayTheBirthSoundFewerTheDeathSoundAnd
   sfx->MUpdate();
   system->Clear();
   sfx->MUpdate();
+  system->collision().enabled = true;
   Engine::ParticleCollisions::Report(*system, go);
   EXPECT_EQ(played, (std::vector<std::string>{"PlaySound birth", "PlaySound death", "PlaySound splash"}));
   CoreAudioManager::playWatcher = nullptr;
