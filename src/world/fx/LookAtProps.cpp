@@ -38,11 +38,14 @@ void CameraFollow_Rotation::Update() {
   Avatar_Local* local = Avatar_Local::instance();
   ActorMesh* mesh = local ? local->Mesh() : nullptr;
   if (!mesh || !mesh->finishedBuilding()) return;
+  Follow(local->transform()->position(), Engine::Time::deltaTime());
+}
+
+void CameraFollow_Rotation::Follow(Engine::Vector3 avatarPosition, float dt) {
   rotationY = std::clamp(rotationY, rotationMin, rotationMax);
   Engine::Transform* t = transform();
-  const Engine::Vector3 target = local->transform()->position() + Engine::Vector3::up() * 0.8f;
+  const Engine::Vector3 target = avatarPosition + Engine::Vector3::up() * 0.8f;
   const Engine::Vector3 dir = target - t->position();
-  const float dt = Engine::Time::deltaTime();
   const float facing = Engine::Vector3::Dot(_forward.normalized(), dir.normalized());
   if (facing >= rotationMin && facing <= rotationMax && dir.magnitude() > 0)
     t->SetRotation(Engine::Quaternion::Slerp(t->rotation(), Engine::Quaternion::LookRotation(dir), std::min(1.0f, 15 * dt)));

@@ -21,6 +21,9 @@ class CameraFollow_Rotation : public SceneBehaviour {
   bool charMove = false;
   Engine::Vector3 _forward;
 
+  // One frame's turn (and rise) toward an avatar standing at `avatarPosition`.
+  void Follow(Engine::Vector3 avatarPosition, float deltaTime);
+
  protected:
   void Start() override;
   void Update() override;

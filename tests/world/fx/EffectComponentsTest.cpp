@@ -1,6 +1,7 @@
 // The effect switches and animation helpers: the low-quality collision switch, the game-node
 // constraint, effects driven by the actor's speed or by trigger contacts, effects at set clip
-// times, random triggers, the walker, random start times and the stop-motion bursts.
+// times, random triggers, the walker, random start times, the stop-motion bursts, the look-at
+// prop, the calendar pose and the particle hit sound.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,21 +9,29 @@
 #include <vector>
 
 #include "core/GlobalSettingsManager.h"
+#include "core/audio/CoreAudioSource.h"
+#include "data/charts/CalendarChartData.h"
+#include "data/defs/CalendarDef.h"
 #include "engine/Animation.h"
 #include "engine/AnimationClip.h"
 #include "engine/Animator.h"
 #include "engine/AnimatorController.h"
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
+#include "engine/ParticleCollision.h"
 #include "engine/ParentConstraint.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "shared/CoreStatics.h"
 #include "support/TestRuntime.h"
+#include "util/DateTime.h"
+#include "util/core/CoreDateUtils.h"
+#include "world/audio/PlaySoundOnParticleSystem.h"
 #include "world/fx/AnimationFX.h"
 #include "world/fx/AnimationScripts.h"
 #include "world/fx/EffectSwitches.h"
+#include "world/fx/LookAtProps.h"
 
 namespace {
 
@@ -291,6 +300,88 @@ TEST(AnimationOffsetsTest, RandomStartsStayWithinEachClipAndStopMotionAdvancesIn
   const std::vector<float> expected = {0, 0, 0, 7.5f, 0, 0, 7.5f};
   EXPECT_EQ(speeds, expected);
   Engine::Time::SetFixedDeltaTime(0.02f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CameraFollowRotationTest, ThePropTurnsOnlyWithinItsRangeAndCanFollowTheHeight) {
+  TestRuntime t{0.1};
+  GameObject* owl = GameObject::Create("Owl");
+  auto* follow = owl->AddComponent<CameraFollow_Rotation>();
+  t.Frames(1);  // start: forward +z
+  const Vector3 aside{10, -0.8f, 0.0001f};  // at the owl's height, 90 degrees to the right
+  follow->rotationMin = 0.5f;
+  follow->rotationMax = 1;
+  follow->Follow(aside, 0.1f);
+  EXPECT_NEAR(Vector3::Angle(owl->transform()->forward(), {0, 0, 1}), 0, 1e-3) << "outside its field of regard";
+
+  follow->rotationMin = -1;
+  follow->lockRotationX = true;
+  follow->charMove = true;
+  follow->rotationY = 3;
+  follow->Follow({10, 9.2f, 0.0001f}, 0.1f);
+  EXPECT_FLOAT_EQ(follow->rotationY, 1) << "kept within the range";
+  EXPECT_NEAR(owl->transform()->eulerAngles().x, 0, 1e-3) << "the pitch is removed";
+  const float turned = Vector3::Angle(owl->transform()->forward(), {0, 0, 1});
+  EXPECT_GT(turned, 70) << "15 x 0.1 of the way: the whole way, clamped to 1";
+  EXPECT_NEAR(owl->transform()->position().y, 1, 1e-4) << "a tenth of the 10-unit gap to the raised target";
+  EXPECT_NEAR(owl->transform()->position().x, 0, 1e-6);
+}
+
+TEST(AnimateByCalendarRangeTest, ThePoseShowsHowFarTheRangeHasRunAndFollowsTheClock) {
+  TestRuntime t{0.5};
+  DateTime now{2026, 12, 11};
+  CoreDateUtils::SetWorldClock([&now] { return now; });
+  auto* calendars = GameObject::Create("calendars")->AddComponent<CalendarChartData>();
+  calendars->SetInstance();
+  auto def = std::make_shared<CalendarDef>();
+  def->defID = "800";
+  def->dateType = CalendarDef::EDate::RANGE;
+  def->SetRange(DateTime(2026, 12, 1).Ticks(), DateTime(2026, 12, 21).Ticks());
+  calendars->CacheDef(def);
+
+  GameObject* tree = GameObject::Create("Tree");
+  auto clip = std::make_shared<Engine::AnimationClip>("Grow");
+  clip->SetCurve("", "Transform", "m_LocalPosition.x", Engine::AnimationCurve::Linear(0, 0, 2, 10));
+  auto* player = tree->AddComponent<Engine::Animation>();
+  player->playAutomatically = false;
+  player->clip = clip;
+  auto* pose = tree->AddComponent<AnimateByCalendarRange>();
+  pose->calendarDefid = "800";
+  pose->liveUpdate = true;
+  pose->updateRate = 1;
+  pose->MStart();
+  EXPECT_NEAR(tree->transform()->localPosition().x, 5, 0.05f) << "half the range: half the clip";
+
+  now = DateTime(2026, 12, 25);
+  t.Frames(3);
+  EXPECT_NEAR(tree->transform()->localPosition().x, 10, 0.05f) << "past the end: the last pose";
+
+  auto* missing = GameObject::Create("Stump")->AddComponent<AnimateByCalendarRange>();
+  missing->calendarDefid = "999";
+  missing->MStart();
+  EXPECT_EQ(t.log().Count("AnimateByCalendarRange: no calendar def 999 on Stump"), 1u);
+  CoreDateUtils::SetWorldClock({});
+}
+
+TEST(ParticleSoundTest, TheCollisionSoundGoesToTheFirstHitsPoint) {
+  TestRuntime t;
+  GameObject* hose = GameObject::Create("Hose");
+  auto* system = hose->AddComponent<Engine::ParticleSystem>();
+  system->collision().enabled = true;
+  auto* sounds = hose->AddComponent<PlaySoundOnParticleSystem>();
+  auto* splash = GameObject::Create("Splash")->AddComponent<CoreAudioSource>();
+  sounds->emitCollisionSound = splash;
+  sounds->_particleSystem = system;
+  GameObject* wall = GameObject::Create("Wall");
+  wall->transform()->SetPosition({9, 9, 9});
+  Engine::ParticleCollisions::Report(*system, wall, {{{1, 2, 3}, {0, 1, 0}, {}, nullptr}, {{4, 5, 6}, {0, 1, 0}, {}, nullptr}});
+  EXPECT_EQ(splash->transform()->position(), Vector3(1, 2, 3));
+  EXPECT_EQ(sounds->_particleSystemCollisionEvents.size(), 2u);
+  Engine::ParticleCollisions::Report(*system, wall);
+  EXPECT_EQ(splash->transform()->position(), Vector3(9, 9, 9)) << "a report without points: the hit object";
 }
 
 }  // namespace
