@@ -201,7 +201,7 @@ TEST_F(EventAndWorldDefsTest, FeedbackQuestionsAndPolls) {
 
 TEST_F(EventAndWorldDefsTest, SurfaceMultipliersFollowTheEventCalendar) {
   const auto& surfaces = WorldSurfaceChartData::SurfaceDict();
-  ASSERT_EQ(surfaces.size(), 2u);
+  ASSERT_EQ(surfaces.size(), 3u);
   const auto grass = surfaces.at("grass");
   EXPECT_EQ(surfaces.at("mud_puddle")->surfaceType, WorldSurfaceType::Mud);
   EXPECT_EQ(&WorldSurfaceChartData::SurfaceDict(), &surfaces);

@@ -6,6 +6,9 @@
 #include "core/audio/CoreAudioSource.h"
 #include "engine/Animation.h"
 #include "engine/Animator.h"
+#include "engine/BundleTypes.h"
+#include "engine/MemberTableBuilder.h"
+#include "engine/TypeRegistry.h"
 #include "engine/AnimatorController.h"
 #include "engine/GameObject.h"
 #include "engine/MessageHandlers.h"
@@ -14,6 +17,18 @@
 #include "engine/WidgetKit.h"
 #include "util/SharedUtils.h"
 #include "world/fx/EffectRelays.h"
+
+Engine::MemberTable RandomAnimation::MakeMemberTable() {
+  using C = RandomAnimation;
+  return Engine::MemberTableBuilder<C>("RandomAnimation")
+      .Field("animator", &C::animator)
+      .Field("animSoundTransform", &C::animSoundTransform)
+      .Field("animDelayMin", &C::animDelayMin)
+      .Field("animDelayMax", &C::animDelayMax)
+      .Build();
+}
+KVRT_BUNDLE_COMPONENT(RandomAnimation);
+KVRT_REGISTER_TYPE(RandomAnimation);
 
 void RandomAnimation::MStart() { StartCoroutine(Run(this)); }
 

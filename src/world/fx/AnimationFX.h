@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/ManagedBehaviour.h"
+#include "engine/MemberTable.h"
 #include "core/SceneBehaviour.h"
 #include "engine/AnimationClip.h"
 
@@ -19,6 +20,7 @@ class Transform;
 
 class RandomAnimation : public ManagedBehaviour {
   KVRT_TYPE(RandomAnimation, ManagedBehaviour, "RandomAnimation")
+  KVRT_MEMBERS(RandomAnimation)
 
  public:
   struct ObjectAnimItem {

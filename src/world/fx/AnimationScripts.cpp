@@ -17,6 +17,7 @@
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/TypeRegistry.h"
 
 Engine::MemberTable AnimateByCalendarRange::MakeMemberTable() {
   using C = AnimateByCalendarRange;
@@ -71,6 +72,12 @@ void AnimatedCritter::Update() {
   }
   previousPosition = position;
 }
+
+Engine::MemberTable AnimationEventReceiver::MakeMemberTable() {
+  return Engine::MemberTableBuilder<AnimationEventReceiver>("AnimationEventReceiver").Build();
+}
+KVRT_BUNDLE_COMPONENT(AnimationEventReceiver);
+KVRT_REGISTER_TYPE(AnimationEventReceiver);
 
 void AnimationEventReceiver::AttachProp(int attach, const std::string& nodeName, Engine::GameObject* prop) {
   if (ActorMesh* mesh = gameObject()->GetComponentInParent<ActorMesh>()) mesh->AttachProp(attach, nodeName, prop);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/ManagedBehaviour.h"
+#include "engine/MemberTable.h"
 #include "core/SceneBehaviour.h"
 #include "engine/Math.h"
 
@@ -58,6 +59,7 @@ class AnimatedCritter : public SceneBehaviour {
 
 class AnimationEventReceiver : public SceneBehaviour {
   KVRT_TYPE(AnimationEventReceiver, SceneBehaviour, "AnimationEventReceiver")
+  KVRT_MEMBERS(AnimationEventReceiver)
 
  public:
   AnimationEventReceiver() = default;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/ManagedBehaviour.h"
+#include "engine/MemberTable.h"
 
 namespace Engine {
 class Animator;

@@ -6,6 +6,7 @@
 #include "core/ManagedBehaviour.h"
 #include "core/SceneBehaviour.h"
 #include "engine/Math.h"
+#include "engine/MemberTable.h"
 
 class CameraFollow_Rotation : public SceneBehaviour {
   KVRT_TYPE(CameraFollow_Rotation, SceneBehaviour, "CameraFollow_Rotation")
