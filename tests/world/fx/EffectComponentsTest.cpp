@@ -1,13 +1,14 @@
 // The effect switches and animation helpers: the low-quality collision switch, the game-node
 // constraint, effects driven by the actor's speed or by trigger contacts, effects at set clip
 // times, random triggers, the walker, random start times, the stop-motion bursts, the look-at
-// prop, the calendar pose and the particle hit sound.
+// prop, the calendar pose, the particle hit sound and the prop events.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "actors/ActorMesh.h"
 #include "core/GlobalSettingsManager.h"
 #include "core/audio/CoreAudioSource.h"
 #include "data/charts/CalendarChartData.h"
@@ -18,6 +19,7 @@
 #include "engine/AnimatorController.h"
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
+#include "engine/MessageHandlers.h"
 #include "engine/ParticleCollision.h"
 #include "engine/ParentConstraint.h"
 #include "engine/ParticleSystem.h"
@@ -382,6 +384,31 @@ TEST(ParticleSoundTest, TheCollisionSoundGoesToTheFirstHitsPoint) {
   EXPECT_EQ(sounds->_particleSystemCollisionEvents.size(), 2u);
   Engine::ParticleCollisions::Report(*system, wall);
   EXPECT_EQ(splash->transform()->position(), Vector3(9, 9, 9)) << "a report without points: the hit object";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AnimationEventReceiverTest, TheClipEventReachesTheReceiverAndAnUnbuiltMeshTakesNoProp) {
+  TestRuntime t;
+  GameObject* actor = GameObject::Create("Actor");
+  actor->AddComponent<ActorMesh>();
+  GameObject* node = GameObject::Create("Prop_Hand_R");
+  node->transform()->SetParent(actor->transform(), false);
+  GameObject* model = GameObject::Create("Model");
+  model->transform()->SetParent(actor->transform(), false);
+  model->AddComponent<AnimationEventReceiver>();
+  GameObject* loose = GameObject::Create("Loose");
+  loose->AddComponent<AnimationEventReceiver>();
+
+  Engine::MessageArgument event;
+  event.intParameter = 1;
+  event.stringParameter = "Prop_Hand_R";
+  event.objectReferenceParameter = GameObject::Create("Wand");
+  EXPECT_EQ(Engine::MessageHandlers::Send(*model, "AttachProp", event), 1);
+  EXPECT_EQ(Engine::MessageHandlers::Send(*loose, "AttachProp", event), 1) << "without a mesh above: nothing to attach to";
+  EXPECT_EQ(node->transform()->childCount(), 0) << "the mesh finds its prop nodes only once built";
 }
 
 }  // namespace
