@@ -29,7 +29,9 @@ TEST(FrostelLevelRun, TheNightAnimalTheOwlTheHowlAndTheIceBreakPlayTheirParts) {
                                                 "#Room# LevelLoaded 1436",
                                                 "Fake server: night animal night-1 of 66596 at spawn 5",
                                                 "#RoomItem# night-1 shows fact 41001",
-                                                "#Dialogue# cutscene 40501 opened",
+                                                // The first unwatched of its two scenes: the watched set
+                                                // is the device's, and this process may have seen one.
+                                                "#Dialogue# cutscene 4050",
                                                 "#RoomItem# night-1 touched",
                                                 "Fake server: night animal night-1 used",
                                                 "#IceCavern# the ice breaks",
