@@ -19,6 +19,7 @@
 #include "engine/PlayableDirector.h"
 #include "engine/Random.h"
 #include "engine/Transform.h"
+#include "engine/TypeRegistry.h"
 #include "engine/WidgetKit.h"
 #include "engine/WidgetKitInput.h"
 #include "util/SharedUtils.h"
@@ -50,6 +51,7 @@ Engine::MemberTable FrostelIceCavernEntrance::MakeMemberTable() {
       .Build();
 }
 KVRT_BUNDLE_COMPONENT(FrostelIceCavernEntrance);
+KVRT_REGISTER_TYPE(FrostelIceCavernEntrance);
 
 namespace {
 const bool gIceBreakTimelineHooks = [] {

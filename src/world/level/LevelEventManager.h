@@ -53,6 +53,7 @@ class LevelEventManager : public SceneBehaviour {
   LevelEventManager(const LevelEventManager& other) : SceneBehaviour(other) {}
 
   static LevelEventManager* instance() { return instance_.get(); }
+  static void ResetForTests() { instance_ = nullptr; }
 
   // The spawn location of the first group listing the def: child |index mod count| (the remainder
   // keeps the index's sign). None when no group lists it or that group has no child; `realIndex`
@@ -68,9 +69,6 @@ class LevelEventManager : public SceneBehaviour {
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
-
- public:
-  static void ResetForTests() { instance_ = nullptr; }
 
  private:
   void CollectGroups();
