@@ -112,6 +112,8 @@ MemberTable ImpulseDefinition::MakeMemberTable() {
       .Field("frequency", &ImpulseDefinition::frequency)
       .Field("dissipationDistance", &ImpulseDefinition::dissipationDistance)
       .Field("channel", &ImpulseDefinition::channel)
+      .Field("amplitudeGain", &ImpulseDefinition::amplitudeGain)
+      .Field("frequencyGain", &ImpulseDefinition::frequencyGain)
       .Build();
 }
 

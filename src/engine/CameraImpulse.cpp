@@ -44,7 +44,8 @@ Vector3 ImpulseManager::SignalAt(Vector3 position, std::int32_t channelMask) {
     const float distance = Vector3::Distance(position, e.position);
     const float falloff =
         e.def.dissipationDistance > 0.0f ? Mathf::Max(0.0f, 1.0f - distance / e.def.dissipationDistance) : 1.0f;
-    sum += e.velocity * (falloff * fade * fade * std::cos(2.0f * Mathf::PI * e.def.frequency * t));
+    sum += e.velocity * (e.def.amplitudeGain * falloff * fade * fade *
+                         std::cos(2.0f * Mathf::PI * e.def.frequency * e.def.frequencyGain * t));
   }
   return sum;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Impulses: short shakes sent by sources and felt by listeners on virtual cameras. An impulse
 // displaces a listener by velocity × falloff × envelope(t) × cos(2π f t), where t is the game
-// time since emission, envelope(t) = (1 − t / duration)² inside the duration and 0 after it, and
+// time since emission, velocity and f carry the definition's amplitude and frequency gains,
+// envelope(t) = (1 − t / duration)² inside the duration and 0 after it, and
 // falloff = 1 − distance / dissipationDistance (at least 0). Seeded by nothing: the signal is
 // fixed by the definition, so no shared generator draw is made.
 #include <cstdint>
@@ -18,6 +19,9 @@ struct ImpulseDefinition {
   float frequency = 10.0f;  // Hz of the oscillation
   float dissipationDistance = 100.0f;
   std::int32_t channel = 1;  // bit mask
+  // Scale the emitted velocity and the oscillation's frequency.
+  float amplitudeGain = 1.0f;
+  float frequencyGain = 1.0f;
   KVRT_MEMBERS(ImpulseDefinition)
 };
 

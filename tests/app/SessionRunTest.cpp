@@ -99,6 +99,8 @@ class SessionRun : public ::testing::Test {
                                      "--set",       "fakeServerRoomHatch=1433:80706:211",
                                      "--set",       "fakeServerRoomChest=71207:701:1466",
                                      "--set",       "fakeServerAirdrop=1466:703",
+                                     "--set",       "fakeServerNightAnimal=1436:66596:5",
+                                     "--set",       "fakeServerIceBreak=1436:24",
                                      "--capture",   (dir.path() / "captures").string(),
                                      "--seconds",   kSeconds, "--simulated-clock"};
     std::vector<char*> argv;
@@ -246,11 +248,11 @@ TEST_F(SessionRun, TheOfflineCloneWearsItsOutfitAndWalksWithTheAvatar) {
   EXPECT_EQ(clone.substr(clone.find(" created at ")), local.substr(local.find(" created at "))) << clone;
   EXPECT_EQ(log_->Count("#Actor# (Avatar_FakeClone) Wolf shows Avatar_Wolf, eye round, pattern spots, colours 2965 "
                         "2966 2967 2968 2968, wearing Scarf_Red Boots_Snow"),
-            21u)
+            22u)
       << "in the Meadow, in the Meadow again after the mini-game, after the den, after the claw machine and "
          "after the prize-box showcase, in the paint yard and the Meadow after it (twice: by its sign and from "
          "the map's list), after the decorated den, in the Grove, in the Grove after the checkers duel, in the event room and in the holiday level, "
-         "in the event room again and in the Meadow after the pack hideout (none in the hideout), in the dinosaur level, in the step yard, in the seasonal room, in the paint grove and in the step yard again\n"
+         "in the event room again and in the Meadow after the pack hideout (none in the hideout), in the dinosaur level, in the step yard, in the seasonal room, in the paint grove, in the frostel level and in the step yard again\n"
       << log_->Dump();
   auto place = [](const std::string& line) {
     std::istringstream in(line.substr(line.find(" stopped at ") + 12));
@@ -737,6 +739,36 @@ TEST_F(SessionRun, HarvestsThePaintGroveTreeAndCollectsItsStar) {
   EXPECT_EQ(log.Count("refused: not ripe"), 0u) << log.Dump();
 }
 
+// The frostel level (980-1050 s): the map takes the player there 24 s before its ice break on the
+// fake server's clock; the fake server's nocturnal animal takes spot 5 of the event group (its
+// second spot, the wolf's fact). The howling stone plays once as the avatar arrives, the owl opens
+// its first dialogue scene, the animal opens its fact and is used ("riu"), and at the break the
+// cut-scene quakes the level and opens the entrance; leaving gives the clock back.
+TEST_F(SessionRun, MeetsTheFrostelLevelsNightAnimalOwlHowlAndIceBreak) {
+  Engine::RecordingLogSink& log = *log_;
+  const std::vector<Engine::RecordingLogSink::Line> lines = log.Lines();
+  const std::vector<std::string> road = {"#Room# LevelLoaded 1468",
+                                         "Fake server: world clock 24 s before the ice break",
+                                         "#IceCavern# entrance sealed",
+                                         "#Room# LevelLoaded 1436",
+                                         "Fake server: night animal night-1 of 66596 at spawn 5",
+                                         "#RoomItem# night-1 shows fact 41001",
+                                         "#Dialogue# cutscene 40501 opened",
+                                         "#RoomItem# night-1 touched",
+                                         "Fake server: night animal night-1 used",
+                                         "#IceCavern# the ice breaks",
+                                         "#IceCavern# cut-scene starts",
+                                         "#Earthquake# Quake starts",
+                                         "#Earthquake# Quake stops",
+                                         "#IceCavern# cut-scene ends"};
+  size_t at = 0;
+  EXPECT_TRUE(StepsInOrder(lines, road, at)) << log.Dump();
+  EXPECT_EQ(log.Count("#LevelSound# HowlStone plays WolfHowl"), 1u) << log.Dump();
+  EXPECT_GE(log.Count("#IceCavern# phantom burst"), 3u) << log.Dump();
+  for (const char* fault : {"spawnPoint is NULL", "Nocturnal Facs", "burst skipped", "has no receiver"})
+    EXPECT_EQ(log.Count(fault), 0u) << fault << "\n" << log.Dump();
+}
+
 }  // namespace
 
 // The world map at 120 s: the HUD's map button opens it in the Meadow with a button on the
@@ -751,10 +783,11 @@ TEST_F(SessionRun, OpensTheWorldMapFromTheHudAndClosesIt) {
   ASSERT_LT(closed, lines.size()) << log_->Dump();
   EXPECT_GT(closed, setUp);
   EXPECT_LT(closed, FirstLineWith(lines, "#Room# LevelLoaded 1448")) << "closed before the gate to the Grove";
-  EXPECT_EQ(log_->Count("#Map# World map set up: "), 10u)
+  EXPECT_EQ(log_->Count("#Map# World map set up: "), 11u)
       << "at 120 s, for the level list at 238 s, for the event room and the holiday level at 445 and 465 s, "
          "for the event room on the way to the pack hideout at 490 s, for the dinosaur level at 560 s, for the "
-         "step yard at 640 s, for the seasonal room at 700 s, for the paint grove at 770 s and for the step yard again at 1120 s";
+         "step yard at 640 s, for the seasonal room at 700 s, for the paint grove at 770 s, for the frostel "
+         "level at 980 s and for the step yard again at 1120 s";
   EXPECT_EQ(log_->Count("#Map# The avatar left walking and flying"), 0u);
   for (size_t i = setUp; i <= closed; ++i)
     for (const char* fault : {"Undefined DefID", "is not registered", "input script: no active button",
@@ -826,11 +859,11 @@ TEST_F(SessionRun, AnotherPlayerArrivesInItsOwnColoursAndOutfit) {
   const std::string look =
       "#Actor# (Avatar_Network) Wolf shows Avatar_Wolf, eye round, pattern spots, colours 2966 2965 2967 2968 2968, "
       "wearing Scarf_Red Mask_Fox";
-  EXPECT_EQ(log.Count(look), 21u) << "in the Meadow, again after the game, after the den, after the claw "
+  EXPECT_EQ(log.Count(look), 22u) << "in the Meadow, again after the game, after the den, after the claw "
                                      "machine and after the prize-box showcase, in the paint yard and the Meadow "
                                      "after it (twice: by its sign and from the map's list), after the decorated "
                                      "den, in the Grove, in the Grove after the checkers duel, in the event room and in the holiday level, "
-                                     "in the event room again and in the Meadow after the pack hideout, in the dinosaur level, in the step yard, in the seasonal room, in the paint grove and in the step yard again\n"
+                                     "in the event room again and in the Meadow after the pack hideout, in the dinosaur level, in the step yard, in the seasonal room, in the paint grove, in the frostel level and in the step yard again\n"
                                  << log.Dump();
   size_t back = FirstLineWith(lines, "#MiniGame# 46100 exits after ");
   ASSERT_LT(back, lines.size()) << log.Dump();
@@ -1159,7 +1192,7 @@ TEST_F(SessionRun, WalksThroughThePortalIntoThePrizeBoxShowcaseAndLeavesByItsQue
 }
 
 // The map's level list (238-268 s): the map opens again with its list panel, whose one enable
-// adds the 17 levels a player may visit (the sample's mini-game, den and main-menu levels left
+// adds the 18 levels a player may visit (the sample's mini-game, den and main-menu levels left
 // out). The paint yard's entry closes the map and teleports the player there, and the yard's sign
 // brings the player back to the Meadow before the gate walk.
 TEST_F(SessionRun, TheMapsLevelListTeleportsToThePaintYardAndItsSignLeadsBack) {
@@ -1171,11 +1204,11 @@ TEST_F(SessionRun, TheMapsLevelListTeleportsToThePaintYardAndItsSignLeadsBack) {
   ASSERT_FALSE(lists.empty()) << log.Dump();
   // One enable per visit: the map window made anew holds each level once.
   for (const std::string& list : lists)
-    EXPECT_NE(list.find("#Map# Map list adds 17 levels (17 entries)"), std::string::npos) << list;
+    EXPECT_NE(list.find("#Map# Map list adds 18 levels (18 entries)"), std::string::npos) << list;
   size_t at = FirstLineWith(lines, "#ThirdPerson# Paint seed fired from ");
   ASSERT_LT(at, lines.size()) << log.Dump();
   // The list is enabled as the map window is made, before the window sets its buttons up.
-  const std::vector<std::string> road = {"#Map# Map list adds 17 levels (17 entries)", "#Map# World map set up: ",
+  const std::vector<std::string> road = {"#Map# Map list adds 18 levels (18 entries)", "#Map# World map set up: ",
                                          "#Map# World map closed",           "#Room# LoadLevel 1452",
                                          "#Room# LevelLoaded 1452",           "#Room# LoadLevel 1446"};
   size_t opened = lines.size();

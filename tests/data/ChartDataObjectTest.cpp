@@ -128,7 +128,7 @@ TEST_F(ChartDataObjectTest, NamesListsAndIds) {
                                                                      "93169", "78319", "90741", "60086", "57758",
                                                                      "69950", "77010", "77011", "98002", "81196", "21811", "29595", "35598", "97232",
                                                                      "78072", "84744", "76623", "43030", "30380",
-                                                                     "49279", "49228", "49255", "49254", "52754", "78074"}));
+                                                                     "49279", "49228", "49255", "49254", "52754", "78074", "76247"}));
   EXPECT_EQ(GlobalChartData::GetDefNames(),
             (std::vector<std::string>{"MinimumFreeSpace", "Chat_DoNotAutoCorrect", "5thCakeParticleCollision",
                                       "MaintenanceModeTimer", "Greeting_RU", "Quote_Test", "Pet_XP_To_Next_Level",
@@ -154,7 +154,8 @@ TEST_F(ChartDataObjectTest, NamesListsAndIds) {
                                       "Language_RussianSupported", "Inventory_MaxQuibs",
                                       "ColorCloud_ActivationDistance", "ColorCloud_SequenceSeconds",
                                       "ColorCloud_PaintDelaySeconds", "ColorCloud_OthersColorDelaySeconds",
-                                      "PaintSeedTreeHarvestAmount", "AirdropWindowMinutes"}));
+                                      "PaintSeedTreeHarvestAmount", "AirdropWindowMinutes",
+                                      "IceCavernCountdownSpan"}));
   ASSERT_NE(GlobalChartData::GetRandomDef(), nullptr);
   // A chart whose table the database lacks: no defs, no random def, no crash.
   EXPECT_EQ(ErrorChartData::GetRandomDef(), nullptr);
@@ -163,7 +164,7 @@ TEST_F(ChartDataObjectTest, NamesListsAndIds) {
 
 TEST_F(ChartDataObjectTest, CellsOfTheStoredLinesReachTheDefs) {
   const auto rows = GlobalRows();
-  ASSERT_EQ(rows.size(), 76u);
+  ASSERT_EQ(rows.size(), 77u);
   EXPECT_EQ(rows.at("51352").at("String"), "lol,brb,omg");
   EXPECT_EQ(rows.at("62791").at("Description"), "");
   EXPECT_EQ(rows.at("90001").at("String"), "Привет, мир");
@@ -181,7 +182,7 @@ TEST_F(ChartDataObjectTest, ScrambledDatabaseGivesTheDefsOfItsPlainTwin) {
   StartSplash(plain);
   ASSERT_TRUE(SplashCore::Loaded()) << plain.log().Dump();
   EXPECT_EQ(GlobalRows(), scrambled);
-  EXPECT_EQ(GlobalRows().size(), 76u);
+  EXPECT_EQ(GlobalRows().size(), 77u);
 }
 
 TEST_F(ChartDataObjectTest, LookUpByChartClassName) {

@@ -41,7 +41,7 @@
 #include "world/Touchable.h"
 #include "world/fx/PlayerCameraFX.h"
 #include "world/fx/TriggerEnterSlip.h"
-#include "world/levels/LevelEventManager.h"
+#include "world/level/LevelEventManager.h"
 #include "world/levels/spawns/RoomEventObjects.h"
 #include "world/levels/spawns/RoomItemSpawn.h"
 

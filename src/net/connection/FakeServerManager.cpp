@@ -191,15 +191,9 @@ void FakeServerManager::MOnDestroy() {
   if (listening_) CoreMessageManager::RemoveListener(CoreEventID::LevelLoaded, this, &FakeServerManager::OnLevelLoaded);
   listening_ = false;
   // The chosen world clock goes with this server: the network manager's clock again, or none.
-  if (worldClockSet_) {
-    if (NetworkManager::instance())
-      CoreDateUtils::SetWorldClock([] {
-        const NetworkManager* network = NetworkManager::instance();
-        return network ? network->GetCurrentVelmoraTime() : DateTime();
-      });
-    else
-      CoreDateUtils::SetWorldClock({});
-    worldClockSet_ = false;
+  if (worldClockSet_ || iceBreakClock_) {
+    worldClockSet_ = iceBreakClock_ = false;
+    RestoreWorldClock();
   }
   SingletonManagerBase<FakeServerManager>::MOnDestroy();
 }
@@ -209,6 +203,7 @@ void FakeServerManager::OnLevelLoaded(Message&) {
   if (!Engine::BuildSettings::GetString(CloneSetting, "").empty()) SpawnFakeClone();
   if (!Engine::BuildSettings::GetString(VisitorSetting, "").empty()) AnnounceVisitor();
   if (!Engine::BuildSettings::GetString(RoomChestSetting, "").empty()) PushRoomChest();
+  if (!Engine::BuildSettings::GetString(NightAnimalSetting, "").empty()) PushNightAnimal();
   const std::string lightDarkLevel = Engine::BuildSettings::GetString(LightDarkSetting, "");
   if (!lightDarkLevel.empty() && lightDarkLevel == lastLevelDefId_) PushLightDarkEvent();
   if (!Engine::BuildSettings::GetString(RoomHatchSetting, "").empty()) PushRoomHatch();
@@ -447,12 +442,10 @@ void FakeServerManager::Login(std::string_view userName, std::string_view) {
   NetworkManager::OnJsonMsgReceived(LoginAnswer(userName, userId, worldSeconds, pets > 0 ? pets - 1 : 0, guest));
   if (chosen) {
     if (const NetworkManager* network = NetworkManager::instance()) {
-      const DateTime start = network->GetVelmoraTime(worldSeconds);
-      const double since = Engine::Time::realtimeSinceStartupAsDouble();
-      CoreDateUtils::SetWorldClock([start, since] {
-        return start.AddSeconds(Engine::Time::realtimeSinceStartupAsDouble() - since);
-      });
+      loginClockTicks_ = network->GetVelmoraTime(worldSeconds).Ticks();
+      loginClockSince_ = Engine::Time::realtimeSinceStartupAsDouble();
       worldClockSet_ = true;
+      RestoreWorldClock();
       Dbg::Log("Fake server: world clock at " + clock + " s");
     }
   }
@@ -496,6 +489,7 @@ void FakeServerManager::RoomJoinReply(const std::string& roomPath, const std::st
                                       bool worldLevel) {
   joinedWorldLevel_ = worldLevel;
   lastLevelDefId_ = levelDefId;
+  if (!Engine::BuildSettings::GetString(IceBreakSetting, "").empty()) MoveClockForIceBreak();
   Reply({"rj", "0", "1", roomPath, levelDefId, "1", displayName, localizedNameId, Id(UserInfo::Me::AvatarInvId), "0"});
   if (clearAvatars) clearAvatars();
 }

@@ -244,6 +244,17 @@ class FakeServerManager : public SingletonManagerBase<FakeServerManager> {
   static constexpr int32_t AirdropDropId = 4242;
   void CurrentAirdrop();
   void RedeemAirdrop(const std::vector<std::string>& params);
+  // Level events (FakeServerLevelEvents.cpp). The build setting "fakeServerNightAnimal":
+  // "<level def id>:<room object def id>:<spawn index>". Set, each load of that level places one
+  // nocturnal-animal pick-up ("ric", expiring 10 minutes later on the client's world clock) at that
+  // spawn index of the level's event groups; its use ("riu") answers success once. The build
+  // setting "fakeServerIceBreak": "<level def id>:<seconds>". Set, joining that level moves the
+  // world clock to that many seconds before the specific day and time of calendar "76242" (the
+  // ice cavern's break), running on from there; joining another level gives the clock back.
+  static constexpr const char* NightAnimalSetting = "fakeServerNightAnimal";
+  static constexpr const char* IceBreakSetting = "fakeServerIceBreak";
+  void PushNightAnimal();
+  void MoveClockForIceBreak();
   // The build setting "fakeServerLightDark": the def id of a level holding the light-versus-dark
   // event (FakeServerLightDark.cpp). Set, each load of that level this server joined pushes the
   // event's room events: progress 60 % with 300 light and 299 dark points ("84029"), the turret
@@ -432,6 +443,16 @@ class FakeServerManager : public SingletonManagerBase<FakeServerManager> {
   std::string roomChestUuid_, roomChestGift_;
   int32_t roomChests_ = 0;
   bool airdropRedeemed_ = false;
+  // Level events (FakeServerLevelEvents.cpp): the night animal awaiting its use, the moved clock.
+  bool UseNightAnimal(const std::string& uuid);
+  void RestoreClockAfterIceBreak();
+  // The world clock of "fakeServerClock" when chosen at log-in, else the network manager's.
+  void RestoreWorldClock();
+  std::string nightAnimalUuid_;
+  int32_t nightAnimals_ = 0;
+  bool iceBreakClock_ = false;
+  int64_t loginClockTicks_ = 0;
+  double loginClockSince_ = 0;
   // The wishing well and daily gifts (FakeServerWell.cpp): "wp" and "gd".
   void WishingWellProgress();
   void RedeemDailyGift(const std::string& defId);

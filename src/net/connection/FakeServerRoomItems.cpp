@@ -41,6 +41,7 @@ void FakeServerManager::PushRoomChest() {
 }
 
 void FakeServerManager::UseRoomItem(const std::string& uuid) {
+  if (UseNightAnimal(uuid)) return;
   if (uuid.empty() || uuid != roomChestUuid_) {
     Dbg::Log("Fake server: room item " + uuid + " refused");
     Reply({"riu", "-1", uuid, "0"});

@@ -85,6 +85,7 @@
 #include "content/CoreBundleManager.h"
 #include "actors/Actor_Pet.h"
 #include "engine/Collider.h"
+#include "world/level/FrostelIceCavernEntrance.h"
 #include "world/EdibleEmote.h"
 #include "world/Touchable.h"
 #include "core/CoreSceneBehaviourExtensions.h"
@@ -223,6 +224,7 @@ bool UI_Actor_Canvas::ShouldHideCanvas() {
     return true;
   if (UI_Window_Crafting::exists && (UI_Window_Crafting::gameZoomed || UI_Window_Crafting::gameZooming)) return true;
   if (UI_Window_LightRayGame::exists || UI_Window_WishBuilder::exists || UI_Window_ScarePackageStage::exists) return true;
+  if (const FrostelIceCavernEntrance* ice = FrostelIceCavernEntrance::instance(); ice && ice->eventInProgress()) return true;
   return UI_AvatarCustomizer::instance() != nullptr;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The dialogue scene window, least form: it plays one cutscene through its parser and records
 // the lines it showed; an option click sets the parser's jump trigger to the option id, steps to
-// the next line and shows the current line.
+// the next line and shows the current line. `OpenWindow` marks the cut-scene watched by the
+// local player, logs it and records it with its close callback; no window opens.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +18,13 @@ class UI_Window_DialogueScene : public ManagedBehaviour, public IDialogueSceneUI
  public:
   UI_Window_DialogueScene() = default;
   UI_Window_DialogueScene(const UI_Window_DialogueScene& other) : ManagedBehaviour(other), IDialogueSceneUI() {}
+
+  struct Opened {
+    std::string cutsceneDefId;
+    std::function<void()> onClose;
+  };
+  static void OpenWindow(const std::string& inCutsceneDefId, std::function<void()> onClose = {});
+  inline static std::vector<Opened> opened;
 
   void Play(const std::string& inCutsceneDefId) {
     if (parser_)

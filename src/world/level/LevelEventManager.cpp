@@ -1,4 +1,4 @@
-#include "world/levels/LevelEventManager.h"
+#include "world/level/LevelEventManager.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -33,6 +33,13 @@ Engine::MemberTable LevelEventGroup::MakeMemberTable() {
       .Build();
 }
 KVRT_BUNDLE_COMPONENT(LevelEventGroup);
+
+Engine::MemberTable LevelEventSpawnLocation_NocturnalFact::MakeMemberTable() {
+  return Engine::MemberTableBuilder<LevelEventSpawnLocation_NocturnalFact>("LevelEventSpawnLocation_NocturnalFact")
+      .Field("assignedFact", &LevelEventSpawnLocation_NocturnalFact::assignedFact)
+      .Build();
+}
+KVRT_BUNDLE_COMPONENT(LevelEventSpawnLocation_NocturnalFact);
 
 Engine::MemberTable LevelEventManager::MakeMemberTable() {
   return Engine::MemberTableBuilder<LevelEventManager>("LevelEventManager").Build();

@@ -1,8 +1,9 @@
 #pragma once
-// The level's spawn locations for room objects, least form: `LevelEventManager` (the level's
-// static instance while it exists) collects its `LevelEventGroup`s at start (every group among its
-// descendants, inactive ones too, in hierarchy order); each group lists the room-object def ids
-// it places and its children are its spawn locations, in child order.
+// The level's spawn locations for room objects: `LevelEventManager` (the level's static instance
+// while it exists) collects its `LevelEventGroup`s at start (every group among its descendants,
+// inactive ones too, in hierarchy order); each group lists the room-object def ids it places and
+// its children are its spawn locations, in child order. A spawn location may carry a
+// `LevelEventSpawnLocation_NocturnalFact`, naming the fact a nocturnal animal placed there shows.
 #include <string>
 #include <vector>
 
@@ -27,6 +28,17 @@ class LevelEventGroup : public SceneBehaviour {
   std::string defName;
 };
 
+class LevelEventSpawnLocation_NocturnalFact : public SceneBehaviour {
+  KVRT_TYPE(LevelEventSpawnLocation_NocturnalFact, SceneBehaviour, "LevelEventSpawnLocation_NocturnalFact")
+  KVRT_MEMBERS(LevelEventSpawnLocation_NocturnalFact)
+
+ public:
+  LevelEventSpawnLocation_NocturnalFact() = default;
+  LevelEventSpawnLocation_NocturnalFact(const LevelEventSpawnLocation_NocturnalFact& other) = default;
+
+  std::string assignedFact;  // a facts def id
+};
+
 class LevelEventManager : public SceneBehaviour {
   KVRT_TYPE(LevelEventManager, SceneBehaviour, "LevelEventManager")
   KVRT_MEMBERS(LevelEventManager)
@@ -41,6 +53,7 @@ class LevelEventManager : public SceneBehaviour {
   LevelEventManager(const LevelEventManager& other) : SceneBehaviour(other) {}
 
   static LevelEventManager* instance() { return instance_.get(); }
+  static void ResetForTests() { instance_ = nullptr; }
 
   // The spawn location of the first group listing the def: child |index mod count| (the remainder
   // keeps the index's sign). None when no group lists it or that group has no child; `realIndex`
