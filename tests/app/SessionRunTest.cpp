@@ -68,7 +68,7 @@ using LogLines = std::vector<Engine::RecordingLogSink::Line>;
 class SessionRun : public ::testing::Test {
  protected:
   // Long enough for the last step of session.txt and its answers.
-  static constexpr const char* kSeconds = "840";
+  static constexpr const char* kSeconds = "1120";
 
   static void SetUpTestSuite() {
     ResetCoreStatics();
@@ -99,6 +99,7 @@ class SessionRun : public ::testing::Test {
                                      "--set",       "fakeServerRoomHatch=1433:80706:211",
                                      "--set",       "fakeServerRoomChest=71207:701:1466",
                                      "--set",       "fakeServerAirdrop=1466:703",
+                                     "--set",       "fakeServerRoomPot=1438",
                                      "--capture",   (dir.path() / "captures").string(),
                                      "--seconds",   kSeconds, "--simulated-clock"};
     std::vector<char*> argv;
