@@ -65,6 +65,8 @@ RoomEventObject::RoomEventObject(const RoomEventObject& other)
       audioOnSpawn(other.audioOnSpawn),
       expiration(other.expiration) {}
 
+std::string RoomEventObject::LogName() const { return gameObject()->name(); }
+
 void RoomEventObject::MStart() {
   ManagedBehaviour::MStart();
   const Engine::Ref<RoomEventObject> self(this);
@@ -75,7 +77,7 @@ void RoomEventObject::MStart() {
     });
   }
   if (CoreAudioSource* spawn = audioOnSpawn.get()) spawn->PlayAtPosition(transform()->position());
-  Dbg::Log("#RoomObject# " + gameObject()->name() + " placed, " + std::to_string(_touchables.size()) + " touch targets");
+  Dbg::Log("#RoomObject# " + LogName() + " placed, " + std::to_string(_touchables.size()) + " touch targets");
   listeningKey_ = DespawnKey();
   if (!listeningKey_.empty()) {
     CoreMessageManager::AddListener(listeningKey_, this, &RoomEventObject::OnDespawnMessage);
@@ -97,7 +99,7 @@ void RoomEventObject::MUpdate() {
   ShowGroup(groupFX, true);
   for (const auto& touchable : _touchables)
     if (Touchable* t = touchable.get()) t->gameObject()->SetActive(false);
-  Dbg::Log("#RoomObject# " + gameObject()->name() + " expired");
+  Dbg::Log("#RoomObject# " + LogName() + " expired");
   ShrinkAndDestroy(0);
 }
 
@@ -118,7 +120,7 @@ void RoomEventObject::OnTouched(Touchable*) {
   SetTouchTargets(false);
   ShowGroup(groupFX, false);
   ShowGroup(groupFXOnTouch, true);
-  Dbg::Log("#RoomObject# " + gameObject()->name() + " used, event " + UseEvent());
+  Dbg::Log("#RoomObject# " + LogName() + " used, event " + UseEvent());
   Engine::Animation* animation = gameObject()->GetComponentInChildren<Engine::Animation>(true);
   if (animation) {
     const std::shared_ptr<Engine::AnimationClip> clip = clipToPlay ? clipToPlay : animation->clip;

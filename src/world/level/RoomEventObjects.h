@@ -54,6 +54,8 @@ class RoomEventObject : public ManagedBehaviour {
   // The use event's data, its values joined by '%' ("" for none).
   virtual std::string EventData() const { return {}; }
   virtual Fallback TapFallback() const { return Fallback::ShrinkAfterDelay; }
+  // The name its log lines give it.
+  virtual std::string LogName() const;
 
   void OnTouched(Touchable* touched);
   void ShrinkAndDestroy(float inDelay);
@@ -106,6 +108,7 @@ class RoomObject_Microgame : public RoomEventObject {
   std::string DespawnKey() const override { return roomObjectDefid; }
   const char* UseEvent() const override { return kUseEvent; }
   std::string EventData() const override { return roomObjectDefid; }
+  std::string LogName() const override { return roomObjectDefid; }
   void Despawn(Message& message) { OnDespawnMessage(message); }
 };
 
