@@ -43,9 +43,8 @@
 #include "world/fx/TriggerEnterSlip.h"
 #include "world/hideout/HideoutPracticeZonePhantoms.h"
 #include "world/level/LevelEventManager.h"
-#include "world/levels/spawns/RoomEventObjects.h"
+#include "world/level/RoomEventObjects.h"
 #include "world/levels/spawns/RoomItemSpawn.h"
-#include "world/levels/spawns/RoomObject_Microgame.h"
 // A room bomb lands at its thrower's avatar body.
 #include "actors/ActorBase.h"
 #include "actors/ActorMesh.h"

@@ -101,6 +101,7 @@ class SessionRun : public ::testing::Test {
                                      "--set",       "fakeServerAirdrop=1466:703",
                                      "--set",       "fakeServerNightAnimal=1436:66596:5",
                                      "--set",       "fakeServerIceBreak=1436:24",
+                                     "--set",       "fakeServerRoomPot=1438",
                                      "--capture",   (dir.path() / "captures").string(),
                                      "--seconds",   kSeconds, "--simulated-clock"};
     std::vector<char*> argv;
@@ -248,11 +249,11 @@ TEST_F(SessionRun, TheOfflineCloneWearsItsOutfitAndWalksWithTheAvatar) {
   EXPECT_EQ(clone.substr(clone.find(" created at ")), local.substr(local.find(" created at "))) << clone;
   EXPECT_EQ(log_->Count("#Actor# (Avatar_FakeClone) Wolf shows Avatar_Wolf, eye round, pattern spots, colours 2965 "
                         "2966 2967 2968 2968, wearing Scarf_Red Boots_Snow"),
-            22u)
+            23u)
       << "in the Meadow, in the Meadow again after the mini-game, after the den, after the claw machine and "
          "after the prize-box showcase, in the paint yard and the Meadow after it (twice: by its sign and from "
          "the map's list), after the decorated den, in the Grove, in the Grove after the checkers duel, in the event room and in the holiday level, "
-         "in the event room again and in the Meadow after the pack hideout (none in the hideout), in the dinosaur level, in the step yard, in the seasonal room, in the paint grove, in the frostel level and in the step yard again\n"
+         "in the event room again and in the Meadow after the pack hideout (none in the hideout), in the dinosaur level, in the step yard, in the seasonal room, in the paint grove, in the frostel level, in the lagoon and in the step yard again\n"
       << log_->Dump();
   auto place = [](const std::string& line) {
     std::istringstream in(line.substr(line.find(" stopped at ") + 12));
@@ -767,6 +768,28 @@ TEST_F(SessionRun, MeetsTheFrostelLevelsNightAnimalOwlHowlAndIceBreak) {
   EXPECT_GE(log.Count("#IceCavern# phantom burst"), 3u) << log.Dump();
   for (const char* fault : {"spawnPoint is NULL", "Nocturnal Facs", "burst skipped", "has no receiver"})
     EXPECT_EQ(log.Count(fault), 0u) << fault << "\n" << log.Dump();
+// The lagoon (1050-1120 s): the map takes the player to the lagoon, where the fake server's pot of
+// gold is collected by a tap ("re" 80046), the viewpoint's icon turns its view on (busy status 3)
+// until the back key closes it (0), and a walk ahead through the costume tent dresses the avatar
+// in its scarf and gives its own pieces back as it leaves.
+TEST_F(SessionRun, CollectsTheLagoonPotWatchesItsViewAndCrossesTheCostumeTent) {
+  Engine::RecordingLogSink& log = *log_;
+  const std::vector<Engine::RecordingLogSink::Line> lines = log.Lines();
+  const std::vector<std::string> road = {"#Room# LoadLevel 1438",
+                                         "Fake server: busy status 0",
+                                         "#Room# LevelLoaded 1438",
+                                         "#RoomObject# PotOfGold used, event 80046",
+                                         "Fake server: pot of gold collected in 1438",
+                                         "#Viewpoint# LagoonView on",
+                                         "Fake server: busy status 3",
+                                         "#Viewpoint# LagoonView closed",
+                                         "Fake server: busy status 0",
+                                         "dressed in 1 forced accessories",
+                                         "accessories back"};
+  size_t at = 0;
+  EXPECT_TRUE(StepsInOrder(lines, road, at)) << log.Dump();
+  EXPECT_EQ(log.Count("Fake server: pot of gold spawned in 1438"), 1u) << log.Dump();
+  EXPECT_EQ(log.Count("#RoomObject# PotOfGold used"), 1u) << log.Dump();
 }
 
 }  // namespace
@@ -783,11 +806,11 @@ TEST_F(SessionRun, OpensTheWorldMapFromTheHudAndClosesIt) {
   ASSERT_LT(closed, lines.size()) << log_->Dump();
   EXPECT_GT(closed, setUp);
   EXPECT_LT(closed, FirstLineWith(lines, "#Room# LevelLoaded 1448")) << "closed before the gate to the Grove";
-  EXPECT_EQ(log_->Count("#Map# World map set up: "), 11u)
+  EXPECT_EQ(log_->Count("#Map# World map set up: "), 12u)
       << "at 120 s, for the level list at 238 s, for the event room and the holiday level at 445 and 465 s, "
          "for the event room on the way to the pack hideout at 490 s, for the dinosaur level at 560 s, for the "
          "step yard at 640 s, for the seasonal room at 700 s, for the paint grove at 770 s, for the frostel "
-         "level at 980 s and for the step yard again at 1120 s";
+         "level at 980 s, for the lagoon at 1050 s and for the step yard again at 1120 s";
   EXPECT_EQ(log_->Count("#Map# The avatar left walking and flying"), 0u);
   for (size_t i = setUp; i <= closed; ++i)
     for (const char* fault : {"Undefined DefID", "is not registered", "input script: no active button",
@@ -859,11 +882,11 @@ TEST_F(SessionRun, AnotherPlayerArrivesInItsOwnColoursAndOutfit) {
   const std::string look =
       "#Actor# (Avatar_Network) Wolf shows Avatar_Wolf, eye round, pattern spots, colours 2966 2965 2967 2968 2968, "
       "wearing Scarf_Red Mask_Fox";
-  EXPECT_EQ(log.Count(look), 22u) << "in the Meadow, again after the game, after the den, after the claw "
+  EXPECT_EQ(log.Count(look), 23u) << "in the Meadow, again after the game, after the den, after the claw "
                                      "machine and after the prize-box showcase, in the paint yard and the Meadow "
                                      "after it (twice: by its sign and from the map's list), after the decorated "
                                      "den, in the Grove, in the Grove after the checkers duel, in the event room and in the holiday level, "
-                                     "in the event room again and in the Meadow after the pack hideout, in the dinosaur level, in the step yard, in the seasonal room, in the paint grove, in the frostel level and in the step yard again\n"
+                                     "in the event room again and in the Meadow after the pack hideout, in the dinosaur level, in the step yard, in the seasonal room, in the paint grove, in the frostel level, in the lagoon and in the step yard again\n"
                                  << log.Dump();
   size_t back = FirstLineWith(lines, "#MiniGame# 46100 exits after ");
   ASSERT_LT(back, lines.size()) << log.Dump();
@@ -1192,7 +1215,7 @@ TEST_F(SessionRun, WalksThroughThePortalIntoThePrizeBoxShowcaseAndLeavesByItsQue
 }
 
 // The map's level list (238-268 s): the map opens again with its list panel, whose one enable
-// adds the 18 levels a player may visit (the sample's mini-game, den and main-menu levels left
+// adds the 19 levels a player may visit (the sample's mini-game, den and main-menu levels left
 // out). The paint yard's entry closes the map and teleports the player there, and the yard's sign
 // brings the player back to the Meadow before the gate walk.
 TEST_F(SessionRun, TheMapsLevelListTeleportsToThePaintYardAndItsSignLeadsBack) {
@@ -1204,11 +1227,11 @@ TEST_F(SessionRun, TheMapsLevelListTeleportsToThePaintYardAndItsSignLeadsBack) {
   ASSERT_FALSE(lists.empty()) << log.Dump();
   // One enable per visit: the map window made anew holds each level once.
   for (const std::string& list : lists)
-    EXPECT_NE(list.find("#Map# Map list adds 18 levels (18 entries)"), std::string::npos) << list;
+    EXPECT_NE(list.find("#Map# Map list adds 19 levels (19 entries)"), std::string::npos) << list;
   size_t at = FirstLineWith(lines, "#ThirdPerson# Paint seed fired from ");
   ASSERT_LT(at, lines.size()) << log.Dump();
   // The list is enabled as the map window is made, before the window sets its buttons up.
-  const std::vector<std::string> road = {"#Map# Map list adds 18 levels (18 entries)", "#Map# World map set up: ",
+  const std::vector<std::string> road = {"#Map# Map list adds 19 levels (19 entries)", "#Map# World map set up: ",
                                          "#Map# World map closed",           "#Room# LoadLevel 1452",
                                          "#Room# LevelLoaded 1452",           "#Room# LoadLevel 1446"};
   size_t opened = lines.size();

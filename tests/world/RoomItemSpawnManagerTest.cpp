@@ -42,7 +42,7 @@
 #include "world/fx/PlayerCameraFX.h"
 #include "world/fx/TriggerEnterSlip.h"
 #include "world/level/LevelEventManager.h"
-#include "world/levels/spawns/RoomEventObjects.h"
+#include "world/level/RoomEventObjects.h"
 #include "world/levels/spawns/RoomItemSpawn.h"
 
 namespace {

@@ -64,6 +64,7 @@ std::vector<CoopDungeonStep> CoopDungeonSteps() {
 }  // namespace
 
 void FakeServerManager::RoomEvent(const std::vector<std::string>& params) {
+  if (!params.empty() && params[0] == "80046" && CollectRoomPot()) return;
   if (params.size() < 2 || params[0] != kCoopUseMicrogameObject) return;
   if (params[1] != kCoopEmberMeltObject) {
     Dbg::LogError("Fake server: no microgame behind room object " + params[1]);

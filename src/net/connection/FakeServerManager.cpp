@@ -204,6 +204,7 @@ void FakeServerManager::OnLevelLoaded(Message&) {
   if (!Engine::BuildSettings::GetString(VisitorSetting, "").empty()) AnnounceVisitor();
   if (!Engine::BuildSettings::GetString(RoomChestSetting, "").empty()) PushRoomChest();
   if (!Engine::BuildSettings::GetString(NightAnimalSetting, "").empty()) PushNightAnimal();
+  if (!Engine::BuildSettings::GetString(RoomPotSetting, "").empty()) PushRoomPot();
   const std::string lightDarkLevel = Engine::BuildSettings::GetString(LightDarkSetting, "");
   if (!lightDarkLevel.empty() && lightDarkLevel == lastLevelDefId_) PushLightDarkEvent();
   if (!Engine::BuildSettings::GetString(RoomHatchSetting, "").empty()) PushRoomHatch();
@@ -535,6 +536,9 @@ void FakeServerManager::HandleRequest(const QueuedMessage& message) {
     case 'e':
       if (cmd == "el") return MailList();
       if (cmd == "er") return MailRead(param(0));
+      return;
+    case 'f':
+      if (cmd == "fsb") return Dbg::Log("Fake server: busy status " + param(0));
       return;
     case 'g':
       if (cmd == "gr") return RedeemPushedGift(data);

@@ -235,6 +235,12 @@ class FakeServerManager : public SingletonManagerBase<FakeServerManager> {
   // "<chest>:<accessory>:<level def id>", spawns it only in that level.
   static constexpr const char* RoomChestSetting = "fakeServerRoomChest";
   void PushRoomChest();
+  // The build setting "fakeServerRoomPot": "<level def id>" (FakeServerRoomItems.cpp). Set, each
+  // load of that world level pushes a pot of gold ("re" 80044: spawn index 0, expiring 10 minutes
+  // later); its collection ("re" 80046) is logged and answered with the despawn ("re" 80045), once.
+  static constexpr const char* RoomPotSetting = "fakeServerRoomPot";
+  void PushRoomPot();
+  bool CollectRoomPot();
   // The build setting "fakeServerAirdrop": "<room def id>:<item def id>" (FakeServerRoomItems.cpp).
   // Set, "aca" answers drop `AirdropDropId` of that item in that room, dropped a minute before the
   // request, not member-only, colour index 0; "ari" with that drop id and room answers success
@@ -441,6 +447,7 @@ class FakeServerManager : public SingletonManagerBase<FakeServerManager> {
   // Room items (FakeServerRoomItems.cpp): the chest waiting for its use and its gift's def.
   void UseRoomItem(const std::string& uuid);
   std::string roomChestUuid_, roomChestGift_;
+  bool roomPotOut_ = false;
   int32_t roomChests_ = 0;
   bool airdropRedeemed_ = false;
   // Level events (FakeServerLevelEvents.cpp): the night animal awaiting its use, the moved clock.

@@ -1,5 +1,5 @@
 // The offline fake server's room items: the room chest of the build setting
-// "fakeServerRoomChest" and the answer to its use ("riu"); the airdrop of "fakeServerAirdrop"
+// "fakeServerRoomChest" and the answer to its use ("riu"); the pot of gold of "fakeServerRoomPot"; the airdrop of "fakeServerAirdrop"
 // ("aca") and its claim ("ari").
 #include <string>
 #include <vector>
@@ -38,6 +38,28 @@ void FakeServerManager::PushRoomChest() {
   roomChestGift_ = setting.substr(colon + 1, levelColon == std::string::npos ? std::string::npos : levelColon - colon - 1);
   Dbg::Log("Fake server: room chest " + roomChestUuid_ + " of " + setting.substr(0, colon) + " spawned");
   Reply({"ric", "-1", roomChestUuid_, setting.substr(0, colon), "0", Invariant::ToString(expiresMs), "0"});
+}
+
+void FakeServerManager::PushRoomPot() {
+  const std::string level = Engine::BuildSettings::GetString(RoomPotSetting, "");
+  const NetworkManager* network = NetworkManager::instance();
+  if (level != lastLevelDefId_ || !network) return;
+  const DateTime expires = network->GetCurrentVelmoraTime().AddMinutes(kChestLifetimeMinutes);
+  const int64_t expiresMs = static_cast<int64_t>((expires - DateTime(1970, 1, 1)).TotalMilliseconds());
+  roomPotOut_ = true;
+  Dbg::Log("Fake server: pot of gold spawned in " + level);
+  Reply({"re", "-1", "80044", "Server", "0", Invariant::ToString(expiresMs)});
+}
+
+bool FakeServerManager::CollectRoomPot() {
+  if (!roomPotOut_) {
+    Dbg::Log("Fake server: pot of gold collection refused");
+    return false;
+  }
+  roomPotOut_ = false;
+  Dbg::Log("Fake server: pot of gold collected in " + lastLevelDefId_);
+  Reply({"re", "-1", "80045", "Server"});
+  return true;
 }
 
 void FakeServerManager::UseRoomItem(const std::string& uuid) {

@@ -113,6 +113,8 @@ Engine::MemberTable UI_HUD::MakeMemberTable() {
       .Field("groupIsGuest", &UI_HUD::groupIsGuest)
       .Field("buttonMap", &UI_HUD::buttonMap)
       .Field("buttonDen", &UI_HUD::buttonDen)
+      .Field("avatarButton", &UI_HUD::avatarButton)
+      .Field("avatarSwitchButton", &UI_HUD::avatarSwitchButton)
       .Field("buttonNamebadge", &UI_HUD::buttonNamebadge)
       .Field("transformLeftButtons", &UI_HUD::transformLeftButtons)
       .Field("groupPackButton", &UI_HUD::groupPackButton)
@@ -168,6 +170,7 @@ UI_HUD::UI_HUD(const UI_HUD& other)
       groupDebugHUDOn(other.groupDebugHUDOn), groupNoParentEmail(other.groupNoParentEmail),
       groupMonthlyRewardsNewBadge(other.groupMonthlyRewardsNewBadge),
       groupDailySpinAvailable(other.groupDailySpinAvailable), buttonMap(other.buttonMap), buttonDen(other.buttonDen),
+      avatarButton(other.avatarButton), avatarSwitchButton(other.avatarSwitchButton),
       buttonNamebadge(other.buttonNamebadge), transformLeftButtons(other.transformLeftButtons),
       groupPackButton(other.groupPackButton), groupIconNoPack(other.groupIconNoPack),
       groupForestRunButton(other.groupForestRunButton), groupForestRunButton_Dark(other.groupForestRunButton_Dark),

@@ -89,6 +89,8 @@ class UI_HUD : public KVRTWindow, public IHud {
   Engine::Ref<Engine::GameObject> groupIsGuest, groupDebugHUDOn, groupNoParentEmail, groupMonthlyRewardsNewBadge,
       groupDailySpinAvailable;
   Engine::Ref<Engine::UIButton> buttonMap, buttonDen;
+  // The avatar and avatar-switch buttons, which avatar volumes switch off while they dress one.
+  Engine::Ref<Engine::UIButton> avatarButton, avatarSwitchButton;
   Engine::Ref<Engine::BoxCollider> buttonNamebadge;
   Engine::Ref<Engine::Transform> transformLeftButtons;
   Engine::Ref<Engine::GameObject> groupPackButton, groupIconNoPack, groupForestRunButton, groupForestRunButton_Dark,

@@ -7,6 +7,7 @@
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
 #include "engine/MemberTableBuilder.h"
+#include "engine/TypeRegistry.h"
 #include "engine/Texture.h"
 #include "engine/Transform.h"
 #include "engine/WidgetKit.h"
@@ -18,9 +19,11 @@ Engine::MemberTable UI_Touch::MakeMemberTable() {
       .Field("uiTexture", &UI_Touch::uiTexture)
       .Field("groupNotification", &UI_Touch::groupNotification)
       .Field("collider", &UI_Touch::collider)
+      .Method("TouchTap", &UI_Touch::TouchTap)
       .Build();
 }
 KVRT_BUNDLE_COMPONENT(UI_Touch);
+KVRT_REGISTER_TYPE(UI_Touch);
 
 void UI_Touch::Setup(const std::string& inImageDefID, std::function<void()> OnClickCallback, bool inFlipH,
                      bool inNotification, bool colliderSizeByImage) {

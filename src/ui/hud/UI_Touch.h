@@ -14,6 +14,7 @@
 #include "engine/MemberTable.h"
 #include "engine/Object.h"
 
+class Touchable;
 namespace Engine {
 class BoxCollider;
 class Camera;
@@ -40,6 +41,8 @@ class UI_Touch : public ManagedBehaviour {
   void SetNotification(bool inNotification);
   // The icon's click (bound in the template): runs the callback when one is set.
   void BtnClicked_Callback();
+  // A tap on a touch target of the icon's object clicks it.
+  void TouchTap(Touchable*) { BtnClicked_Callback(); }
 
   void MUpdate() override;
 

@@ -11,7 +11,7 @@
 #include "ui/framework/KVRTWindowManager.h"
 #include "util/InvariantNumber.h"
 #include "world/AvatarManager.h"
-#include "world/levels/LevelPlayerVirtualCamera.h"
+#include "world/level/LevelPlayerVirtualCamera.h"
 
 Engine::MemberTable CorruptionMachine::MakeMemberTable() {
   using T = CorruptionMachine;

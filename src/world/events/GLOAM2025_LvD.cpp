@@ -19,7 +19,7 @@
 #include "world/audio/AudioWarper.h"
 #include "world/events/GLOAM2025_Spire.h"
 #include "world/fx/PhantomInvasionPostProcessController.h"
-#include "world/levels/InvasionPostProcessDistanceCheck.h"
+#include "world/level/InvasionPostProcessDistanceCheck.h"
 
 Engine::MemberTable GLOAM2025_LvD::MakeMemberTable() {
   using T = GLOAM2025_LvD;

@@ -6,6 +6,7 @@
 #include "core/DeviceQualityLevel.h"
 #include "core/logging/Dbg.h"
 #include "engine/BundleTypes.h"
+#include "engine/Collider.h"
 #include "engine/GameObject.h"
 #include "engine/Material.h"
 #include "engine/MemberTableBuilder.h"
@@ -15,6 +16,7 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "util/SharedUtils.h"
+#include "util/scene/BezierSplineWalker.h"
 
 namespace {
 
@@ -170,4 +172,13 @@ void ShadowCaster::MStart() {
     }
     renderer->SetSharedMaterial(playMaterial[i].get());
   }
+}
+
+Engine::MemberTable SplineWalkerBlocker::MakeMemberTable() {
+  return Engine::MemberTableBuilder<SplineWalkerBlocker>("SplineWalkerBlocker").Build();
+}
+KVRT_BUNDLE_COMPONENT(SplineWalkerBlocker);
+
+void SplineWalkerBlocker::OnTriggerEnter(Engine::Collider* other) {
+  if (BezierSplineWalker* walker = other ? other->GetComponent<BezierSplineWalker>() : nullptr) walker->Restart();
 }

@@ -7,6 +7,7 @@
 // - `UVScroll`: scrolls a material texture's offset by `uvAnimationRate` per second.
 // - `RotateOnAwake`: sets the object's world rotation when it is created.
 // - `ShadowCaster`: at start switches the scene from its authoring look to its play look.
+// - `SplineWalkerBlocker`: restarts the spline walkers that enter its trigger volume.
 // Threads: main thread only.
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "engine/Object.h"
 
 namespace Engine {
+class Collider;
 class GameObject;
 class Material;
 class Renderer;
@@ -139,4 +141,15 @@ class ShadowCaster : public ManagedBehaviour {
   std::vector<Engine::Ref<Engine::Material>> playMaterial;
 
   void MStart() override;
+};
+
+// Restarts at distance 0 the spline walker of every collider that enters its trigger volume.
+class SplineWalkerBlocker : public ManagedBehaviour {
+  KVRT_TYPE(SplineWalkerBlocker, ManagedBehaviour, "SplineWalkerBlocker")
+  KVRT_MEMBERS(SplineWalkerBlocker)
+
+ public:
+  SplineWalkerBlocker() = default;
+  SplineWalkerBlocker(const SplineWalkerBlocker& other) = default;
+  void OnTriggerEnter(Engine::Collider* other) override;
 };

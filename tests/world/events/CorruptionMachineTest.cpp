@@ -16,7 +16,7 @@
 #include "world/events/BounceAndSpin.h"
 #include "world/events/BuildEnvironmentEnablingObject.h"
 #include "world/events/CorruptionMachine.h"
-#include "world/levels/LevelPlayerVirtualCamera.h"
+#include "world/level/LevelPlayerVirtualCamera.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "world/events/GLOAM2025_LvD.h"
 #include "world/events/GLOAM2025_Spire.h"
 #include "world/fx/PhantomInvasionPostProcessController.h"
-#include "world/levels/InvasionPostProcessDistanceCheck.h"
+#include "world/level/InvasionPostProcessDistanceCheck.h"
 
 namespace {
 

@@ -29,6 +29,7 @@
 #include "engine/AnimationClip.h"
 #include "world/level/OnParticleEventSFX.h"
 #include "world/level/Object_Animate.h"
+#include "util/scene/BezierSplineWalker.h"
 #include "world/level/SmallWorldBehaviours.h"
 
 namespace {
@@ -282,6 +283,21 @@ TEST(Object_AnimateTest, AKnownClipPlaysAfterItsDelayAndAgainAfterItsLength) {
   t.Frames(30);
   EXPECT_EQ(unknown->plays, 0) << "a clip its animation does not hold is never played";
   CoreAudioManager::playWatcher = nullptr;
+}
+
+TEST(SplineWalkerBlockerTest, ABlockerRestartsTheSplineWalkerOfAColliderThatEnters) {
+  TestRuntime t;
+  auto* blocker = Engine::GameObject::Create("blocker")->AddComponent<SplineWalkerBlocker>();
+  Engine::GameObject* boat = Engine::GameObject::Create("boat");
+  auto* hull = boat->AddComponent<Engine::BoxCollider>();
+  auto* walker = boat->AddComponent<BezierSplineWalker>();
+  walker->targetDistance = 7.5f;
+  blocker->OnTriggerEnter(hull);
+  EXPECT_FLOAT_EQ(walker->targetDistance, 0);
+  walker->targetDistance = 3;
+  blocker->OnTriggerEnter(Engine::GameObject::Create("rock")->AddComponent<Engine::BoxCollider>());
+  EXPECT_FLOAT_EQ(walker->targetDistance, 3) << "a collider without a walker changes nothing";
+  blocker->OnTriggerEnter(nullptr);
 }
 
 }  // namespace
