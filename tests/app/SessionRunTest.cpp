@@ -768,6 +768,8 @@ TEST_F(SessionRun, MeetsTheFrostelLevelsNightAnimalOwlHowlAndIceBreak) {
   EXPECT_GE(log.Count("#IceCavern# phantom burst"), 3u) << log.Dump();
   for (const char* fault : {"spawnPoint is NULL", "Nocturnal Facs", "burst skipped", "has no receiver"})
     EXPECT_EQ(log.Count(fault), 0u) << fault << "\n" << log.Dump();
+}
+
 // The lagoon (1050-1120 s): the map takes the player to the lagoon, where the fake server's pot of
 // gold is collected by a tap ("re" 80046), the viewpoint's icon turns its view on (busy status 3)
 // until the back key closes it (0), and a walk ahead through the costume tent dresses the avatar

@@ -14,6 +14,7 @@
 #include "engine/VirtualCamera.h"
 #include "world/PlayerCamera.h"
 #include "world/fx/PlayerCameraFX.h"
+#include "world/level/SmallLevelScripts.h"
 
 Engine::MemberTable LevelEarthquake::MakeMemberTable() {
   return Engine::MemberTableBuilder<LevelEarthquake>("LevelEarthquake")
@@ -30,7 +31,8 @@ KVRT_BUNDLE_COMPONENT(LevelEarthquake);
 
 void LevelEarthquake::MStart() {
   ManagedBehaviour::MStart();
-  if (findLevelEffects) levelEffects_ = findLevelEffects();
+  levelEffects_.clear();
+  for (MeshFX* effect : Engine::FindObjectsOfType<MeshFX>()) levelEffects_.emplace_back(effect);
 }
 
 void LevelEarthquake::MUpdate() {
@@ -51,8 +53,8 @@ void LevelEarthquake::SwitchEffects(bool on) {
         if (Engine::ParticleSystem* particles = shown->GetComponentInChildren<Engine::ParticleSystem>(true))
           particles->emission().enabled = on;
     }
-  for (const LevelEffect& effect : levelEffects_)
-    if (const auto& step = on ? effect.start : effect.stop) step();
+  for (const Engine::Ref<MeshFX>& held : levelEffects_)
+    if (MeshFX* effect = held.get()) on ? effect->StartFX() : effect->StopFX();
 }
 
 void LevelEarthquake::SetQuake(bool on) {

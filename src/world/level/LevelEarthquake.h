@@ -6,7 +6,6 @@
 // (end sound, the impulse fired once more with both gains 0, the effects off at once) and clears
 // the switch. The live virtual camera of the player camera gets an impulse listener when it has
 // none. A quake stopped before its loop began plays no loop.
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +21,7 @@ namespace OV::Waiters {
 class TimeWaiter;
 }
 class CoreAudioSource;
+class MeshFX;
 
 class LevelEarthquake : public ManagedBehaviour {
   KVRT_TYPE(LevelEarthquake, ManagedBehaviour, "LevelEarthquake")
@@ -32,14 +32,6 @@ class LevelEarthquake : public ManagedBehaviour {
   static constexpr float kEffectsDelaySeconds = 4.0f;
   static constexpr float kLoopDelaySeconds = 1.3f;
   static constexpr float kFrequencyGain = 10.0f;
-
-  // One of the level's mesh effects, switched with the quake.
-  struct LevelEffect {
-    std::function<void()> start, stop;
-  };
-  // Finds the level's mesh effects at start (installed where those effects are built; unset: the
-  // level has none, and the camera effect is not shown either).
-  inline static std::function<std::vector<LevelEffect>()> findLevelEffects;
 
   LevelEarthquake() = default;
   LevelEarthquake(const LevelEarthquake& other)
@@ -73,7 +65,7 @@ class LevelEarthquake : public ManagedBehaviour {
 
   bool quaking_ = false;
   float earthquakeTimer_ = 0;
-  std::vector<LevelEffect> levelEffects_;
+  std::vector<Engine::Ref<MeshFX>> levelEffects_;  // the scene's mesh effects, found at start
   Engine::Ref<CoreAudioSource> currentSound_;
   std::shared_ptr<OV::Waiters::TimeWaiter> loopWaiter_;
 };

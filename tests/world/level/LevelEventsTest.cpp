@@ -20,12 +20,14 @@
 #include "engine/CameraImpulse.h"
 #include "engine/VirtualCamera.h"
 #include "engine/GameObject.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Transform.h"
 #include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
 #include "support/TestRuntime.h"
 #include "ui/journey/UI_Window_DialogueScene.h"
 #include "world/LevelTouchable.h"
+#include "world/level/SmallLevelScripts.h"
 #include "world/PlayerCamera.h"
 #include "world/Touchable.h"
 #include "world/level/LevelDialogueManager.h"
@@ -228,7 +230,6 @@ class LevelEarthquakeTest : public ::testing::Test {
     brain_->ManualUpdate(0);
   }
   ~LevelEarthquakeTest() override {
-    LevelEarthquake::findLevelEffects = nullptr;
     Engine::ImpulseManager::Clear();
   }
   CoreAudioSource* Sound(const std::string& name) { return GameObject::Create(name)->AddComponent<CoreAudioSource>(); }
@@ -248,11 +249,11 @@ class LevelEarthquakeTest : public ::testing::Test {
 };
 
 TEST_F(LevelEarthquakeTest, AQuakeRunsItsDurationThenStopsAndClearsItsSwitch) {
-  std::vector<std::string> effects;
-  LevelEarthquake::findLevelEffects = [&effects] {
-    return std::vector<LevelEarthquake::LevelEffect>{{[&effects] { effects.push_back("on"); },
-                                                      [&effects] { effects.push_back("off"); }}};
-  };
+  // A mesh effect of the scene, its particles spawned and off.
+  MeshFX* meshFX = GameObject::Create("GlowingRock")->AddComponent<MeshFX>();
+  Engine::ParticleSystem* glow = GameObject::Create("Glow")->AddComponent<Engine::ParticleSystem>();
+  glow->emission().enabled = false;
+  meshFX->spawnedEffect = glow;
   quake_->duration = 6;
   quake_->MStart();
   ASSERT_EQ(brain_->ActiveVirtualCamera(), vcam_);
@@ -269,16 +270,16 @@ TEST_F(LevelEarthquakeTest, AQuakeRunsItsDurationThenStopsAndClearsItsSwitch) {
   Seconds(0.3f);
   EXPECT_EQ(quake_->currentSound(), loop_) << "the loop 1.3 s after the start";
   Seconds(2.3f);
-  EXPECT_TRUE(effects.empty()) << "the level's effects wait 4 s";
+  EXPECT_FALSE(glow->emission().enabled) << "the level's effects wait 4 s";
   Seconds(0.5f);
-  EXPECT_EQ(effects, (std::vector<std::string>{"on"}));
+  EXPECT_TRUE(glow->emission().enabled);
   Seconds(1.4f);
   EXPECT_TRUE(quake_->quaking()) << "5.7 s in";
   Seconds(0.5f);
   EXPECT_FALSE(quake_->quaking()) << "6 s in";
   EXPECT_FALSE(quake_->earthquakeOn);
   EXPECT_EQ(quake_->currentSound(), end_);
-  EXPECT_EQ(effects, (std::vector<std::string>{"on", "off"})) << "off at once";
+  EXPECT_FALSE(glow->emission().enabled) << "off at once";
   EXPECT_FLOAT_EQ(source_->definition.amplitudeGain, 0);
   EXPECT_FLOAT_EQ(source_->definition.frequencyGain, 0);
   Seconds(2);
