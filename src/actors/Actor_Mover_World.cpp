@@ -487,6 +487,7 @@ void Actor_Mover_World::LogStop() {
 }
 
 void Actor_Mover_World::MUpdateOnSlide() {
+  _trampolineBounce = nullptr;
   if (_slideUpdateNodeQueue.empty()) return;
   const AvatarUpdateNode node = _slideUpdateNodeQueue.front();
   _slideUpdateNodeQueue.pop_front();

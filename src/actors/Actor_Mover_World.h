@@ -48,6 +48,7 @@ class ActorPhysics;
 class AvatarActionDef;
 class LevelGate;
 class Message;
+class TrampolineBounce;
 namespace Engine {
 class CharacterController;
 class GameObject;
@@ -231,6 +232,8 @@ class Actor_Mover_World : public ManagedBehaviour {
   bool IsSnappingRotation() const { return _isSnappingRotation; }
   bool smoothFollowIgnoreGround = false;
   bool allowMovementOffset = true;
+  // The running trampoline bounce, or none.
+  TrampolineBounce* trampolineBounce() const { return _trampolineBounce.get(); }
 
   // --- dirt ---
   void SetDirtColor(Engine::Color target, float acceleration, float amount);
@@ -360,6 +363,7 @@ class Actor_Mover_World : public ManagedBehaviour {
   Engine::Vector3 _groundPoint, _groundNormal;
   std::string _currentGroundCollisionName, _lastGroundCollisionName;
   Engine::Ref<Engine::GameObject> _currentGroundCollisionObject;
+  std::shared_ptr<TrampolineBounce> _trampolineBounce;
   Engine::Ref<Engine::Animation> _parentedToTransformAnimation;
   std::map<std::string, std::string, std::less<>> currentGroundCollisionNameToLowerDict;
   float _fallTime = 3;  // 3: not read yet

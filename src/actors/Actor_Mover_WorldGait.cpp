@@ -1,7 +1,7 @@
 // The mover's speed and gait: the speed factor, animation speed and run type of the frame (forced
-// walk, forced speed, hover suits, slow motion, figure skates, the ground surface), the status
-// effects' playback speed, the movement offset, the "MoveSpeed" blend, and the late step (head
-// turning, lighting, dirt).
+// walk, a trampoline bounce, forced speed, hover suits, slow motion, figure skates, the ground
+// surface), the status effects' playback speed, the movement offset, the "MoveSpeed" blend, and
+// the late step (head turning, lighting, dirt).
 //
 // This file reads the status-effect manager (a higher layer): a potion scales the playback speed.
 #include <algorithm>
@@ -18,11 +18,13 @@
 #include "data/defs/AvatarDef.h"
 #include "economy/StatusEffectManager.h"
 #include "engine/Animator.h"
+#include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "model/UserInfo.h"
 #include "net/connection/NetworkManager.h"
 #include "world/RoomManager.h"
+#include "world/interactive/InteractiveTrampoline.h"
 
 using Engine::Mathf;
 using Engine::Quaternion;
@@ -79,6 +81,14 @@ void Actor_Mover_World::GroundAndAccessorySpeedStep() {
   _navCurrentOverrideAnimationSpeed.reset();
   _navCurrentBlendAnimSpeedMultiplier = 3;
   _navCurrentRunType = ActorMoverRunType::WalkAndRun;
+  if (const TrampolineBounce* bounce = _trampolineBounce.get()) {
+    const float offset = bounce->GetCurrentOffset();
+    SetCurrentMovementOffset(offset);
+    _navCurrentRunType = ActorMoverRunType::Walk;
+    _navCurrentSpeedMultiplier *= 0.3f;
+    if (offset == 0) _trampolineBounce = nullptr;
+    return;
+  }
   if (ForcedSpeedOverride != 1) {
     _navCurrentSpeedMultiplier = ForcedSpeedOverride;
     _navCurrentOverrideAnimationSpeed = ForcedSpeedOverride;
@@ -110,6 +120,12 @@ void Actor_Mover_World::GroundAndAccessorySpeedStep() {
     mesh->SetAnimationFloat(ActorMesh::AnimationIDRunType(), 1);
     return;
   }
+  _trampolineBounce = nullptr;
+  if (_currentGroundCollisionName == "collision_trampoline" && _currentGroundCollisionObject)
+    if (auto* trampoline = _currentGroundCollisionObject->GetComponent<InteractiveTrampoline>()) {
+      _trampolineBounce = trampoline->GetBounce(_groundPoint);
+      return;
+    }
   const auto& surfaces = WorldSurfaceChartData::SurfaceDict();
   const auto found = surfaces.find(_currentGroundCollisionName);
   Avatar_Local* local = Avatar_Local::instance();
@@ -196,7 +212,9 @@ void Actor_Mover_World::MovementAnimationStep() {
   _blendToAnimSpeed = Mathf::MoveTowards(_blendToAnimSpeed, blend, _navCurrentBlendAnimSpeedMultiplier * dt);
   ActorMesh* mesh = Mesh();
   mesh->SetAnimationSpeed(_navCurrentOverrideAnimationSpeed.value_or(1.0f));
-  if (mesh->CurrentAnimationName() == ActorMesh::_animationMovementTriggerName)
+  if (_trampolineBounce)
+    mesh->SetAnimationFloat(ActorMesh::AnimationIDMoveSpeed(), 0);
+  else if (mesh->CurrentAnimationName() == ActorMesh::_animationMovementTriggerName)
     mesh->SetAnimationFloat(ActorMesh::AnimationIDMoveSpeed(), _blendToAnimSpeed);
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "actors/ActorMesh.h"
 #include "actors/ActorMeshAttachedAccessory.h"
@@ -12,6 +13,7 @@
 #include "actors/Actor_Pet.h"
 #include "actors/Avatar_Local.h"
 #include "core/logging/Dbg.h"
+#include "core/messaging/CoreMessageManager.h"
 #include "data/charts/AvatarActionChartData.h"
 #include "data/charts/AvatarEyeChartData.h"
 #include "data/charts/ListChartData.h"
@@ -31,6 +33,7 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "model/PetInfo.h"
+#include "net/replies/EventID.h"
 #include "util/CoreTransformExtensions.h"
 #include "world/FlyingUtils.h"
 
@@ -98,6 +101,30 @@ void Actor_Pet_StateMachine::RegisterSteps() {
     M::Register<Self>("FollowOwnerOrWander_Update",
                       [](Self& m, const Engine::MessageArgument&) { m.FollowOwnerOrWander_Update(); });
     M::Register<Self>("Store_Update", [](Self& m, const Engine::MessageArgument&) { m.Store_Update(); });
+    M::RegisterRoutine<Self>("DenToys_RunToToy_Enter", [](Self& m, const Engine::MessageArgument&) {
+      return RunToToyEnter(Engine::Ref<Self>(&m));
+    });
+    M::Register<Self>("DenToys_RunToToy_Update",
+                      [](Self& m, const Engine::MessageArgument&) { m.DenToys_RunToToy_Update(); });
+    M::Register<Self>("DenToys_CantClimbSoSad_Enter",
+                      [](Self& m, const Engine::MessageArgument&) { m.DenToys_CantClimbSoSad_Enter(); });
+    M::Register<Self>("DenToys_CantClimbSoSad_Exit",
+                      [](Self& m, const Engine::MessageArgument&) { m.DenToys_CantClimbSoSad_Exit(); });
+    M::RegisterRoutine<Self>("DenToys_PlayWithToy_Enter", [](Self& m, const Engine::MessageArgument&) {
+      return PlayWithToyEnter(Engine::Ref<Self>(&m));
+    });
+    M::RegisterRoutine<Self>("DenToys_PlayWithAnimatedToyIntro_Enter", [](Self& m, const Engine::MessageArgument&) {
+      return AnimatedIntroEnter(Engine::Ref<Self>(&m));
+    });
+    M::RegisterRoutine<Self>("DenToys_PlayWithAnimatedToyAction_Enter", [](Self& m, const Engine::MessageArgument&) {
+      return AnimatedActionEnter(Engine::Ref<Self>(&m));
+    });
+    M::RegisterRoutine<Self>("DenToys_PlayWithAnimatedToyIdle_Enter", [](Self& m, const Engine::MessageArgument&) {
+      return AnimatedIdleEnter(Engine::Ref<Self>(&m), false);
+    });
+    M::RegisterRoutine<Self>("DenToys_PerchAndAnimate_Enter", [](Self& m, const Engine::MessageArgument&) {
+      return AnimatedIdleEnter(Engine::Ref<Self>(&m), true);
+    });
     return true;
   }();
   (void)registered;
@@ -155,6 +182,18 @@ Engine::Transform* Actor_Pet_StateMachine::FollowNode() {
 void Actor_Pet_StateMachine::Start() {
   Engine::StateComponent::Start();
   Init();
+}
+
+void Actor_Pet_StateMachine::OnEnable() {
+  Engine::StateComponent::OnEnable();
+  if (std::exchange(_listening, true)) return;
+  CoreMessageManager::AddListener(EventID::OnDenCustomize, this, &Actor_Pet_StateMachine::OnDenCustomize);
+}
+
+void Actor_Pet_StateMachine::OnDisable() {
+  Engine::StateComponent::OnDisable();
+  if (!std::exchange(_listening, false)) return;
+  CoreMessageManager::RemoveListener(EventID::OnDenCustomize, this, &Actor_Pet_StateMachine::OnDenCustomize);
 }
 
 void Actor_Pet_StateMachine::Init() {

@@ -66,6 +66,12 @@ Engine::BoxCollider* DenItem::boxCollider() const { return boxCollider_.get(); }
 Engine::MeshCollider* DenItem::meshCollider() const { return meshCollider_.get(); }
 DenAccessoryDataObject* DenItem::dataObject() const { return dataObject_.get(); }
 
+void DenItem::SetModelForTesting(Engine::GameObject* model, DenAccessoryDataObject* data) {
+  itemObject_ = model;
+  dataObject_ = data;
+  itemLoaded_ = model != nullptr;
+}
+
 std::shared_ptr<DenItemState> DenItem::ToState() const {
   return std::make_shared<DenItemState>(denAccessoryInfo, true, placement);
 }

@@ -129,6 +129,8 @@ class DenItem : public ManagedBehaviour {
   Engine::BoxCollider* boxCollider() const;
   Engine::MeshCollider* meshCollider() const;
   DenAccessoryDataObject* dataObject() const;
+  // A model and data object made elsewhere, taken as loaded (the data may come later).
+  void SetModelForTesting(Engine::GameObject* model, DenAccessoryDataObject* data);
 
   void MUpdate() override;
 

@@ -1,9 +1,10 @@
 // The mover's grounding and gait on the flat test room: the ground cast over a climbable item,
 // the physics step of a flyer, the fall back to the spawn point or the origin, the yaw clamp of
-// a child, and the "MoveSpeed" blend of walking and running speeds.
+// a child, the "MoveSpeed" blend of walking and running speeds and a trampoline's bounce.
 #include <gtest/gtest.h>
 
 #include "actors/MoverRig.h"
+#include "world/interactive/InteractiveTrampoline.h"
 
 #include <cmath>
 #include <memory>
@@ -210,6 +211,31 @@ TEST_F(ActorGroundAndGaitTest, AForcedSpeedOverridesTheFactorAndPlaybackButOneCo
   mover->GroundAndAccessorySpeedStep();
   EXPECT_FLOAT_EQ(mover->NavCurrentSpeedMultiplier(), 1.0f);
   EXPECT_FALSE(mover->NavCurrentOverrideAnimationSpeed().has_value());
+}
+
+// A trampoline under the actor starts a bounce: while it runs the mesh base rides its height, the
+// gait is a walk at 0.3 of the speed and "MoveSpeed" reads 0; it is dropped once back at 0.
+TEST_F(ActorGroundAndGaitTest, ATrampolineBouncesTheActorAtAWalkUntilItLandsAgain) {
+  GameObject* pad = Slab("collision_trampoline", GetLayer::TouchCollision(), 0);
+  auto* trampoline = pad->AddComponent<InteractiveTrampoline>();
+  trampoline->bounceHeight = 2;
+  trampoline->bounceTime = 0.5f;
+  Avatar_Local* local = MakeLocal(true);
+  Actor_Mover_World* mover = local->Mover();
+  Vector3 point, normal;
+  mover->RaycastToGround(local->transform(), Vector3::zero(), point, normal);
+  mover->GroundAndAccessorySpeedStep();
+  ASSERT_NE(mover->trampolineBounce(), nullptr);
+  Step({}, 15);  // a quarter second: the top of the arc
+  mover->GroundAndAccessorySpeedStep();
+  EXPECT_FLOAT_EQ(mover->NavCurrentSpeedMultiplier(), 0.3f);
+  EXPECT_EQ(mover->NavCurrentRunType(), ActorMoverRunType::Walk);
+  EXPECT_NEAR(mover->CurrentMovementOffset(), 2.0f, 0.05f);
+  Engine::Object::DestroyImmediate(pad);
+  Step({}, 16);
+  mover->GroundAndAccessorySpeedStep();
+  EXPECT_EQ(mover->trampolineBounce(), nullptr) << "back on the ground";
+  EXPECT_FLOAT_EQ(mover->CurrentMovementOffset(), 0.0f);
 }
 
 }  // namespace

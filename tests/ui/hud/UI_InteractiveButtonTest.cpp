@@ -6,6 +6,7 @@
 #include "../widgets/WidgetTestHost.h"
 #include "actors/Actor_Mover_World.h"
 #include "actors/Avatar_Local.h"
+#include "core/audio/CoreAudioSource.h"
 #include "dens/DenManager.h"
 #include "engine/Transform.h"
 #include "world/SkarnCamHide.h"
@@ -84,6 +85,24 @@ TEST_F(UI_InteractiveButtonTest, ACustomisedDenHidesTheButtonAndSoundsWaitASecon
   t.Frames(40);
   EXPECT_TRUE(sign->IsShown());
   dens->DeinitInternal();
+}
+
+// In, out and in again within a second: the enter sound once, and no exit sound after it.
+TEST_F(UI_InteractiveButtonTest, CrossingTheRangeTwiceWithinASecondSoundsTheEnterOnce) {
+  UI_InteractiveButton* sign = MakeButton(4);
+  sign->audioEnter = Engine::GameObject::Create("enter")->AddComponent<CoreAudioSource>();
+  sign->audioExit = Engine::GameObject::Create("exit")->AddComponent<CoreAudioSource>();
+  Avatar_Local* avatar = MakeAvatar();
+  avatar->transform()->SetPosition({10, 0, 0});
+  t.Frames(70);
+  ASSERT_TRUE(sign->initialized);
+  for (const float x : {3.0f, 5.0f, 3.0f, 5.0f}) {
+    avatar->transform()->SetPosition({x, 0, 0});
+    t.Frames(10);
+  }
+  EXPECT_EQ(Played("PlayUISound enter"), 1u);
+  EXPECT_EQ(Played("PlayUISound exit"), 0u);
+  EXPECT_FALSE(sign->IsShown());
 }
 
 }  // namespace
