@@ -517,6 +517,7 @@ void FakeServerManager::HandleRequest(const QueuedMessage& message) {
   switch (cmd[0]) {
     case 'a':
       if (cmd == "ab") return AddAvatar(data);
+      if (cmd == "apa") return ConvertPet(param(0), param(1));
       if (cmd == "aca") return CurrentAirdrop();
       if (cmd == "ari") return RedeemAirdrop(data);
       if (cmd == "afl") return AvatarFlight(data);
@@ -562,6 +563,7 @@ void FakeServerManager::HandleRequest(const QueuedMessage& message) {
       if (cmd == "pb") return Reply(FakeServerPetBuy(data, ItemDef(InventoryType::Pet, param(1))));
       if (cmd == "ps") return SwitchPet(param(0), param(1));
       if (cmd == "peh") return HatchEgg(param(0), param(1));
+      if (cmd == "patr") return RedeemAdoptionToken(param(0));
       return;
     case 't':
       if (cmd == "ti") return TradeRequest(data);
