@@ -136,3 +136,18 @@ void FakeServerManager::RedeemAdoptionToken(const std::string& invIdText) {
   Dbg::Log("Fake server: token " + invIdText + " redeemed into pet " + Invariant::ToString(petInvId));
   Reply(std::move(fields));
 }
+
+void FakeServerManager::PushRoomAdoption() {
+  // A negative inventory id: the pet is another player's.
+  constexpr int32_t kOtherPetInvId = -300;
+  const std::vector<std::string> parts = Split(Engine::BuildSettings::GetString(RoomAdoptionSetting, ""));
+  if (parts.size() != 2) {
+    Dbg::LogError("Fake server: " + std::string(RoomAdoptionSetting) + " wants <level>:<pet def>");
+    return;
+  }
+  if (parts[0] != lastLevelDefId_) return;
+  std::vector<std::string> fields = {"pamu", "-1"};
+  for (std::string& f : PetRecord(parts[1], kOtherPetInvId, "-1", "-1", "-1")) fields.push_back(std::move(f));
+  Dbg::Log("Fake server: another player adopts a pet of def " + parts[1]);
+  Reply(std::move(fields));
+}

@@ -212,6 +212,7 @@ void FakeServerManager::OnLevelLoaded(Message&) {
   const std::string lightDarkLevel = Engine::BuildSettings::GetString(LightDarkSetting, "");
   if (!lightDarkLevel.empty() && lightDarkLevel == lastLevelDefId_) PushLightDarkEvent();
   if (!Engine::BuildSettings::GetString(RoomHatchSetting, "").empty()) PushRoomHatch();
+  if (!Engine::BuildSettings::GetString(RoomAdoptionSetting, "").empty()) PushRoomAdoption();
   if (!giftsPushed_ && !Engine::BuildSettings::GetString(GiftsSetting, "").empty()) {
     giftsPushed_ = true;
     PushGifts();

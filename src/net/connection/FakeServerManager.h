@@ -267,6 +267,10 @@ class FakeServerManager : public SingletonManagerBase<FakeServerManager> {
   // pet of def "fakeServerAdoptPet" under the next pet inventory id (likewise).
   static constexpr const char* ConvertAnimalSetting = "fakeServerConvertAnimal";
   static constexpr const char* AdoptPetSetting = "fakeServerAdoptPet";
+  // "fakeServerRoomAdoption" ("<level def id>:<pet def id>") makes a second player adopt a pet
+  // ("pamu") on each load of that level.
+  static constexpr const char* RoomAdoptionSetting = "fakeServerRoomAdoption";
+  void PushRoomAdoption();
   void ConvertPet(const std::string& invIdText, const std::string& petDefId);
   void RedeemAdoptionToken(const std::string& invIdText);
 

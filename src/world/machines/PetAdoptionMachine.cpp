@@ -59,7 +59,7 @@ Engine::Routine LoadTokenAndSpawn(Engine::Ref<PetAdoptionMachine> machine, Engin
     Engine::Routine step = SharedUtils::GetModel(holder, def, nullptr);
     co_yield std::move(step);
   } else {
-    Dbg::LogError("#PetAdoption# no den item def " + tokenDefId + " for the token model");
+    Dbg::LogWarning("#PetAdoption# no den item def " + tokenDefId + " for the token model; the crate shows without it");
   }
   if (!machine) {
     if (holder) Engine::Object::Destroy(holder.get());
@@ -254,6 +254,7 @@ void PetAdoptionMachine::SpawnCrate(ActorBase* pet, const std::string& userName,
   if (crate) {
     made->SetActive(true);
     crate->Setup(pet, userName, tokenModel);
+    Dbg::Log(std::string("#PetAdoption# crate shown") + (local ? " for the player" : " for another player"));
     if (Engine::PlayableDirector* director = crate->director.get()) director->Play();
   } else {
     // Without a crate the reveal still ends, so a local reveal does not hold the camera.
@@ -281,7 +282,10 @@ void PetAdoptionMachine::SpawnCrate(ActorBase* pet, const std::string& userName,
 
 void PetAdoptionMachine::EndReveal(Engine::Ref<PetAdoptionMachineCrate> crate, std::shared_ptr<PetInfo> pet, bool local) {
   if (crate) Engine::Object::Destroy(crate->gameObject());
-  if (!local) return;
+  if (!local) {
+    Dbg::Log("#PetAdoption# crate of another player's pet ends");
+    return;
+  }
   UI_Popup_PetAdoption::Open(pet, "");
   if (Engine::VirtualCamera* camera = localPlayerRevealCamera.get()) camera->gameObject()->SetActive(false);
   HideWorldObjectsForLocalPlayerReveal(false);
