@@ -6,16 +6,19 @@
 #include "world/Touchable.h"
 
 Engine::MemberTable LevelTouchable::MakeMemberTable() {
-  return Engine::MemberTableBuilder<LevelTouchable>("LevelTouchable").Field("imageDefID", &LevelTouchable::imageDefID).Build();
+  return Engine::MemberTableBuilder<LevelTouchable>("LevelTouchable")
+      .Field("_imageDefID", &LevelTouchable::_imageDefID)
+      .Field("iconOffset", &LevelTouchable::iconOffset)
+      .Build();
 }
 KVRT_BUNDLE_COMPONENT(LevelTouchable);
 
 void LevelTouchable::SetupTouchable(Engine::Vector3 offset, Engine::Quaternion rotation, float scale,
                                     const std::string& inImageDefID, std::function<bool()> notificationCheck) {
-  offset_ = offset;
+  offset_ = offset + iconOffset;
   rotation_ = rotation;
   scale_ = scale;
-  shownImage_ = !imageDefID.empty() ? imageDefID : !inImageDefID.empty() ? inImageDefID : kDefaultImageDefID;
+  shownImage_ = !_imageDefID.empty() ? _imageDefID : !inImageDefID.empty() ? inImageDefID : kDefaultImageDefID;
   notificationCheck_ = std::move(notificationCheck);
   setUp_ = true;
 }

@@ -3,15 +3,19 @@
 // the player holds into a pet of the egg's look under the next pet inventory id, of def
 // "fakeServerHatchPet" (the egg's own def when unset); and "fakeServerRoomHatch"
 // ("<level def id>:<egg def id>:<pet def id>") makes a second player hatch an egg on each load of
-// that level ("prh").
+// that level ("prh"). The pet machines' requests: "apa" converts a held pet into an animal of def
+// "fakeServerConvertAnimal", "patr" redeems a held den item into a pet of def "fakeServerAdoptPet".
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/logging/Dbg.h"
+#include "data/charts/AvatarChartData.h"
 #include "data/charts/PetChartData.h"
 #include "data/defs/AvatarDef.h"
 #include "engine/BuildSettings.h"
+#include "model/AvatarInfo.h"
+#include "model/DenAccessoryInfo.h"
 #include "model/PetInfo.h"
 #include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
@@ -91,5 +95,59 @@ void FakeServerManager::PushRoomHatch() {
   std::vector<std::string> fields = {"prh", "-1", parts[1]};
   for (std::string& f : PetRecord(parts[2], kOtherPetInvId, "-1", "-1", "-1")) fields.push_back(std::move(f));
   Dbg::Log("Fake server: another player hatches egg " + parts[1]);
+  Reply(std::move(fields));
+}
+
+void FakeServerManager::ConvertPet(const std::string& invIdText, const std::string& petDefId) {
+  const std::string animalId = Engine::BuildSettings::GetString(ConvertAnimalSetting, "");
+  if (animalId.empty()) return;
+  const auto me = UserInfo::Me::User();
+  int32_t invId = 0;
+  const auto pet = me && Invariant::TryParseInt32(invIdText, invId) ? me->GetPetWithInvId(invId, false) : nullptr;
+  const auto animal = AvatarChartData::GetDefWithDefID(animalId, false);
+  const auto record = animal ? AvatarInfo::CreateDefault(animal) : nullptr;
+  if (!pet || !pet->def || pet->def->defID != petDefId || !record) {
+    Dbg::LogError("Fake server: no pet " + invIdText + " of def " + petDefId + " to turn into animal " + animalId);
+    Reply({"apa", "-1", "0"});
+    return;
+  }
+  std::vector<std::string> fields = {"apa", "-1", "1", invIdText};
+  for (std::string& f : AvatarRecordFields(*record, NextInventoryId(InventoryType::Avatar))) fields.push_back(std::move(f));
+  Dbg::Log("Fake server: pet " + invIdText + " turned into animal " + animalId);
+  Reply(std::move(fields));
+}
+
+void FakeServerManager::RedeemAdoptionToken(const std::string& invIdText) {
+  const std::string petDef = Engine::BuildSettings::GetString(AdoptPetSetting, "");
+  if (petDef.empty()) return;
+  const auto me = UserInfo::Me::User();
+  int32_t invId = 0;
+  bool held = false;
+  if (me && Invariant::TryParseInt32(invIdText, invId))
+    for (const auto& item : me->denAccessories()) held = held || (item && item->invId == invId);
+  if (!held || !PetChartData::GetDefWithDefID(petDef, false)) {
+    Dbg::LogError("Fake server: no token " + invIdText + " to redeem into pet " + petDef);
+    Reply({"patr", "-1", "0"});
+    return;
+  }
+  const int32_t petInvId = NextInventoryId(InventoryType::Pet);
+  std::vector<std::string> fields = {"patr", "-1", "1"};
+  for (std::string& f : PetRecord(petDef, petInvId, "-1", "-1", "-1")) fields.push_back(std::move(f));
+  Dbg::Log("Fake server: token " + invIdText + " redeemed into pet " + Invariant::ToString(petInvId));
+  Reply(std::move(fields));
+}
+
+void FakeServerManager::PushRoomAdoption() {
+  // A negative inventory id: the pet is another player's.
+  constexpr int32_t kOtherPetInvId = -300;
+  const std::vector<std::string> parts = Split(Engine::BuildSettings::GetString(RoomAdoptionSetting, ""));
+  if (parts.size() != 2) {
+    Dbg::LogError("Fake server: " + std::string(RoomAdoptionSetting) + " wants <level>:<pet def>");
+    return;
+  }
+  if (parts[0] != lastLevelDefId_) return;
+  std::vector<std::string> fields = {"pamu", "-1"};
+  for (std::string& f : PetRecord(parts[1], kOtherPetInvId, "-1", "-1", "-1")) fields.push_back(std::move(f));
+  Dbg::Log("Fake server: another player adopts a pet of def " + parts[1]);
   Reply(std::move(fields));
 }

@@ -208,6 +208,7 @@ void FakeServerManager::OnLevelLoaded(Message&) {
   const std::string lightDarkLevel = Engine::BuildSettings::GetString(LightDarkSetting, "");
   if (!lightDarkLevel.empty() && lightDarkLevel == lastLevelDefId_) PushLightDarkEvent();
   if (!Engine::BuildSettings::GetString(RoomHatchSetting, "").empty()) PushRoomHatch();
+  if (!Engine::BuildSettings::GetString(RoomAdoptionSetting, "").empty()) PushRoomAdoption();
   if (!giftsPushed_ && !Engine::BuildSettings::GetString(GiftsSetting, "").empty()) {
     giftsPushed_ = true;
     PushGifts();
@@ -512,6 +513,7 @@ void FakeServerManager::HandleRequest(const QueuedMessage& message) {
   switch (cmd[0]) {
     case 'a':
       if (cmd == "ab") return AddAvatar(data);
+      if (cmd == "apa") return ConvertPet(param(0), param(1));
       if (cmd == "aca") return CurrentAirdrop();
       if (cmd == "ari") return RedeemAirdrop(data);
       if (cmd == "afl") return AvatarFlight(data);
@@ -560,6 +562,7 @@ void FakeServerManager::HandleRequest(const QueuedMessage& message) {
       if (cmd == "pb") return Reply(FakeServerPetBuy(data, ItemDef(InventoryType::Pet, param(1))));
       if (cmd == "ps") return SwitchPet(param(0), param(1));
       if (cmd == "peh") return HatchEgg(param(0), param(1));
+      if (cmd == "patr") return RedeemAdoptionToken(param(0));
       return;
     case 't':
       if (cmd == "ti") return TradeRequest(data);

@@ -278,6 +278,18 @@ class FakeServerManager : public SingletonManagerBase<FakeServerManager> {
   static void GiveEggs();
   void HatchEgg(const std::string& invIdText, const std::string& eggDefId);
   void PushRoomHatch();
+  // Pet machines (FakeServerEggs.cpp): "apa" turns a held pet of the given def into an animal of
+  // def "fakeServerConvertAnimal" under the next avatar inventory id (not answered while the
+  // setting is unset; refused for a pet the player lacks); "patr" redeems a held den item into a
+  // pet of def "fakeServerAdoptPet" under the next pet inventory id (likewise).
+  static constexpr const char* ConvertAnimalSetting = "fakeServerConvertAnimal";
+  static constexpr const char* AdoptPetSetting = "fakeServerAdoptPet";
+  // "fakeServerRoomAdoption" ("<level def id>:<pet def id>") makes a second player adopt a pet
+  // ("pamu") on each load of that level.
+  static constexpr const char* RoomAdoptionSetting = "fakeServerRoomAdoption";
+  void PushRoomAdoption();
+  void ConvertPet(const std::string& invIdText, const std::string& petDefId);
+  void RedeemAdoptionToken(const std::string& invIdText);
 
   // Guest accounts (FakeServerAccounts.cpp), the offline stand-in of the account web service and
   // the account zone: `FindServerForCreateAccount` answers in the next update as the web service

@@ -37,6 +37,12 @@ class UI_Window_ChooseItem {
     onChosen = std::move(chosen);
     hasInstance = true;
   }
+  static void OpenWindowChoosePetToken(std::vector<std::shared_ptr<InventoryItemInfo>> tokens, Chosen chosen) {
+    openedTitle.clear();
+    openedItems = std::move(tokens);
+    onChosen = std::move(chosen);
+    hasInstance = true;
+  }
   static void CloseWindow() {
     ++closings;
     hasInstance = false;

@@ -15,6 +15,7 @@
 #include "model/PurchasedItemInfo.h"
 #include "net/requests/TradeXtHandler.h"
 #include "util/SharedUtils.h"
+#include "world/LevelTouchable.h"
 #include "world/machines/LevelLoreBookBrowser.h"
 // The magnet walks the local avatar through its mover (actors sit above the world); the machine
 // and the shelf open windows of the layer above.
@@ -70,6 +71,23 @@ Engine::MemberTable LevelLoreBookBrowser::MakeMemberTable() {
       .Build();
 }
 KVRT_BUNDLE_COMPONENT(LevelLoreBookBrowser);
+
+void LevelLoreBookBrowser::MAwake() {
+  ManagedBehaviour::MAwake();
+  _touchable = gameObject()->GetComponent<LevelTouchable>();
+}
+
+void LevelLoreBookBrowser::MStart() {
+  ManagedBehaviour::MStart();
+  LevelTouchable* prompt = _touchable.get();
+  if (!prompt) return;
+  prompt->SetupTouchable({0, kPromptHeight, 0}, Engine::Quaternion::identity(), kPromptScale, kPromptImage, nullptr);
+  // The prompt's touched event, as the scene binds it.
+  const Engine::Ref<LevelLoreBookBrowser> self(this);
+  prompt->AddTouchedListener([self] {
+    if (self) self->OnTouched();
+  });
+}
 
 void LevelLoreBookBrowser::OnTouched() {
   const auto given = [](const std::string& id) { return !id.empty() && id != "-1"; };

@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "core/routines/WaitController.h"
+#include "data/charts/ColorChartData.h"
+#include "data/defs/ColorDef.h"
 #include "data/catalogue/TimedOfferDefs.h"
 #include "engine/BundleTypes.h"
 #include "engine/GameObject.h"
@@ -17,6 +19,11 @@
 namespace {
 void ShowGiftGroup(const Engine::Ref<Engine::GameObject>& group, bool shown) {
   if (Engine::GameObject* go = group.get()) go->SetActive(shown);
+}
+
+Engine::Color PrimaryColorOf(const std::string& colorDefId) {
+  const auto color = ColorChartData::GetDefWithDefID(colorDefId, false);
+  return color ? color->primaryColor() : Engine::Color::white();
 }
 }  // namespace
 
@@ -43,6 +50,7 @@ ZudareziveraGiftCalendar_Gift::ZudareziveraGiftCalendar_Gift(const ZudareziveraG
       groupOnOpen(other.groupOnOpen),
       renderers(other.renderers),
       giftInfo(other.giftInfo),
+      wrappedGift(other.wrappedGift),
       groupIsMember(other.groupIsMember),
       openDirector(other.openDirector) {}
 
@@ -72,6 +80,19 @@ void ZudareziveraGiftCalendar_Gift::Setup(const ZudareziveraGiftInfo& info, Engi
   const std::vector<Engine::ParticleSystem*> systems = gameObject()->GetComponentsInChildren<Engine::ParticleSystem>();
   for (size_t i = 0; i < systems.size(); ++i)
     systems[i]->main().startColor = material->GetColor(i % 2 == 0 ? "_GreenColor" : "_RedColor");
+}
+
+void ZudareziveraGiftCalendar_Gift::SetupGiftingTreeGift(const WrappedGift& gift, bool showSpawnEffects) {
+  wrappedGift = gift;
+  ShowGiftGroup(groupFXExplode, false);
+  ShowGiftGroup(groupFXGlow, false);
+  ShowGiftGroup(groupFXSpawn, showSpawnEffects);
+  ShowGiftGroup(groupShadow, true);
+  PopIn();
+  const Engine::Color first = PrimaryColorOf(gift.color1DefId), second = PrimaryColorOf(gift.color2DefId);
+  SetColor(first, second);
+  for (Engine::ParticleSystem* ps : gameObject()->GetComponentsInChildren<Engine::ParticleSystem>(true))
+    ps->main().startColor = first;
 }
 
 void ZudareziveraGiftCalendar_Gift::SetColor(Engine::Color first, Engine::Color second) {

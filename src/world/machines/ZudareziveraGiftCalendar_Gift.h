@@ -1,7 +1,8 @@
 #pragma once
 // The wrapped gift box of the holiday gift calendar: it pops in (scale 0 to 1 over 0.7 s, tween
 // id "gift"), takes its wrapping from a material (its particles alternate the material's
-// "_GreenColor" and "_RedColor") or from two colours, and opens with its timeline, reporting at
+// "_GreenColor" and "_RedColor") or from the two colours of a wrapped gift record (the den gifting
+// tree's and the gift station's boxes; every particle takes the first colour), and opens with its timeline, reporting at
 // 70 % of the timeline; a second opening before that report is ignored. Threads: main thread only.
 #include <functional>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "engine/Color.h"
 #include "engine/MemberTable.h"
 #include "engine/Object.h"
+#include "model/GiftInfo.h"
 #include "world/machines/ZudareziveraGiftInfo.h"
 
 namespace Engine {
@@ -36,11 +38,13 @@ class ZudareziveraGiftCalendar_Gift : public ManagedBehaviour {
   Engine::Ref<Engine::GameObject> groupFXExplode, groupFXGlow, groupFXSpawn, groupShadow, groupOnOpen;
   std::vector<Engine::Ref<Engine::Renderer>> renderers;
   ZudareziveraGiftInfo giftInfo;
+  WrappedGift wrappedGift;
   Engine::Ref<Engine::GameObject> groupIsMember;
   Engine::Ref<Engine::PlayableDirector> openDirector;
 
   bool opening() const { return _opening; }
   void Setup(const ZudareziveraGiftInfo& info, Engine::Material* material);
+  void SetupGiftingTreeGift(const WrappedGift& gift, bool showSpawnEffects);
   void SetColor(Engine::Color first, Engine::Color second);
   void Open(std::function<void()> onAnimationComplete);
 

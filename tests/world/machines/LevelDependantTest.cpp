@@ -24,6 +24,7 @@
 #include "ui/inventory/UI_Window_ChooseItem.h"
 #include "ui/journey/UI_Window_LoreBookBrowser.h"
 #include "ui/stores/UI_Window_ItemHighlight.h"
+#include "world/LevelTouchable.h"
 #include "world/machines/FossilExchange.h"
 #include "world/machines/LevelCalendarTint.h"
 #include "world/machines/LevelDependantObject.h"
@@ -213,6 +214,37 @@ TEST_F(LevelObjectsTest, TheShelfOpensItsBooksOrAnEmptyBrowser) {
   EXPECT_EQ(UI_Window_LoreBookBrowser::openings[0].title, std::optional<std::string>("4242"));
   EXPECT_TRUE(UI_Window_LoreBookBrowser::openings[1].books.empty());
   EXPECT_EQ(UI_Window_LoreBookBrowser::openings[1].title, std::nullopt);
+}
+
+TEST_F(LevelObjectsTest, TheShelfSetsUpItsTouchPromptAndATouchOpensTheBrowser) {
+  struct Case {
+    const char* ownImage;
+    const char* shown;
+  };
+  for (const Case& c : {Case{"", "18174"}, Case{"5150", "5150"}}) {
+    UI_Window_LoreBookBrowser::openings.clear();
+    GameObject* go = GameObject::Create("shelf");
+    auto* prompt = go->AddComponent<LevelTouchable>();
+    prompt->_imageDefID = c.ownImage;
+    prompt->iconOffset = {0, 0.1f, 0};
+    auto* shelf = go->AddComponent<LevelLoreBookBrowser>();
+    shelf->bookListDefId = "-1";
+    shelf->MAwake();
+    shelf->MStart();
+    ASSERT_EQ(shelf->touchable(), prompt);
+    ASSERT_TRUE(prompt->isSetUp());
+    EXPECT_EQ(prompt->offset(), Engine::Vector3(0, 0.8f, 0)) << "added to the prompt's own offset";
+    EXPECT_EQ(prompt->scale(), 0.002f);
+    EXPECT_EQ(prompt->shownImageDefID(), c.shown);
+    EXPECT_FALSE(prompt->hasNotificationCheck());
+    prompt->OnTouched();
+    EXPECT_EQ(UI_Window_LoreBookBrowser::openings.size(), 1u);
+    Engine::Object::Destroy(go);
+  }
+  auto* bare = GameObject::Create("bare shelf")->AddComponent<LevelLoreBookBrowser>();
+  bare->MAwake();
+  bare->MStart();
+  EXPECT_EQ(bare->touchable(), nullptr) << "a shelf without a prompt starts all the same";
 }
 
 }  // namespace

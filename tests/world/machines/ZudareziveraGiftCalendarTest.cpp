@@ -9,15 +9,18 @@
 #include "actors/Avatar_Local.h"
 #include "core/routines/WaitController.h"
 #include "data/catalogue/TimedOfferDefs.h"
+#include "data/charts/ColorChartData.h"
 #include "data/charts/DailyGiftChartData.h"
 #include "data/charts/GlobalChartData.h"
 #include "data/charts/ListChartData.h"
+#include "data/defs/ColorDef.h"
 #include "data/defs/GlobalDef.h"
 #include "data/defs/ListDef.h"
 #include "engine/GameObject.h"
 #include "engine/Material.h"
 #include "engine/ParticleSystem.h"
 #include "engine/PlayableDirector.h"
+#include "engine/Renderer.h"
 #include "engine/Shader.h"
 #include "engine/Transform.h"
 #include "model/UserInfo.h"
@@ -312,6 +315,51 @@ TEST_F(GiftCalendarTest, TheGiftBoxPopsInTakesItsColoursAndOpensOnce) {
   Seconds(0.2f);
   EXPECT_EQ(first, 1) << "at 70 % of the 2-s timeline";
   EXPECT_EQ(second, 0) << "the second opening was ignored";
+}
+
+TEST_F(GiftCalendarTest, AGiftingTreeBoxTakesTheWrappedGiftsColoursAndShowsItsSpawnEffectsWhenAsked) {
+  auto* colors = GameObject::Create("colors")->AddComponent<ColorChartData>();
+  colors->SetInstance();
+  for (const auto& [id, rgb] : {std::pair{"3101", "FF0000"}, std::pair{"3102", "0000FF"}}) {
+    auto c = std::make_shared<ColorDef>();
+    c->defID = id;
+    c->_primaryColorString = rgb;
+    colors->CacheDef(c);
+  }
+  GameObject* go = GameObject::Create("tree box");
+  auto* gift = go->AddComponent<ZudareziveraGiftCalendar_Gift>();
+  gift->groupFXExplode = CalendarChild(go, "explode");
+  gift->groupFXGlow = CalendarChild(go, "glow");
+  gift->groupFXSpawn = CalendarChild(go, "spawn");
+  gift->groupShadow = CalendarChild(go, "shadow");
+  gift->groupShadow->SetActive(false);
+  GameObject* idle = CalendarChild(go, "idle sparkle");
+  idle->AddComponent<Engine::ParticleSystem>();
+  idle->SetActive(false);
+  CalendarChild(go, "sparkle")->AddComponent<Engine::ParticleSystem>();
+  auto* wrap = CalendarChild(go, "paper")->AddComponent<Engine::MeshRenderer>();
+  Engine::Material paper(Engine::Shader::Find("Standard"));
+  wrap->SetSharedMaterial(&paper);
+  gift->renderers = {wrap};
+
+  WrappedGift record;
+  record.giftedByUserName = "Juniper";
+  record.color1DefId = "3101";
+  record.color2DefId = "3102";
+  for (bool spawnEffects : {true, false}) {
+    gift->SetupGiftingTreeGift(record, spawnEffects);
+    EXPECT_EQ(gift->groupFXSpawn->activeSelf(), spawnEffects);
+    EXPECT_FALSE(gift->groupFXExplode->activeSelf());
+    EXPECT_FALSE(gift->groupFXGlow->activeSelf());
+    EXPECT_TRUE(gift->groupShadow->activeSelf());
+    EXPECT_EQ(go->transform()->localScale().x, 0.0f) << "it pops in";
+  }
+  EXPECT_EQ(gift->wrappedGift.giftedByUserName, "Juniper");
+  EXPECT_EQ(wrap->material()->GetColor("_GreenColor"), Engine::Color(1, 0, 0, 1));
+  EXPECT_EQ(wrap->material()->GetColor("_RedColor"), Engine::Color(0, 0, 1, 1));
+  EXPECT_FALSE(paper.HasProperty("_GreenColor")) << "the shared wrapping stays as it was";
+  for (auto* ps : go->GetComponentsInChildren<Engine::ParticleSystem>(true))
+    EXPECT_EQ(ps->main().startColor, Engine::Color(1, 0, 0, 1)) << "inactive ones included";
 }
 
 }  // namespace

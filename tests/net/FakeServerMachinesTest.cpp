@@ -1,0 +1,108 @@
+// The offline fake server's pet machines: "apa" turns a held pet of the named def into the
+// animal of its setting and refuses any other, "patr" redeems a held den item into the pet of its
+// setting and refuses an unknown one, and neither is answered while its setting is unset.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/LoadingManager.h"
+#include "data/charts/AvatarChartData.h"
+#include "data/charts/PetChartData.h"
+#include "data/defs/AvatarDef.h"
+#include "engine/GameObject.h"
+#include "model/DenAccessoryInfo.h"
+#include "model/PetInfo.h"
+#include "model/UserInfo.h"
+#include "model/UserInfoMe.h"
+#include "net/connection/FakeServerManager.h"
+#include "net/replies/XtRouter.h"
+#include "support/client/NetHarness.h"
+
+namespace {
+
+using Fields = std::vector<std::string>;
+using Replies = std::vector<Fields>;
+
+Engine::RuntimeOptions MachineOptions(bool set) {
+  Engine::RuntimeOptions options;
+  if (set) options.settings = {{"fakeServerConvertAnimal", "2001"}, {"fakeServerAdoptPet", "700"}};
+  return options;
+}
+
+class FakeServerMachinesTest : public ::testing::Test {
+ protected:
+  explicit FakeServerMachinesTest(bool set = true)
+      : net_(false, 0.25, TestSupport::NetHarness::Server::Live, MachineOptions(set)) {
+    LoadingManager::SetQueueMessages(false);
+    net_.network().SetServerMode(ServerMode::FakeServer);
+    auto* animals = Engine::GameObject::Create("animals")->AddComponent<AvatarChartData>();
+    animals->SetInstance();
+    auto wolf = std::make_shared<AvatarDef>();
+    wolf->defID = "2001";
+    animals->CacheDef(wolf);
+    auto* pets = Engine::GameObject::Create("pets")->AddComponent<PetChartData>();
+    pets->SetInstance();
+    for (const char* id : {"600", "700"}) {
+      auto def = std::make_shared<AvatarDef>();
+      def->defID = id;
+      pets->CacheDef(def);
+    }
+    auto me = UserInfo::Create("kid", UserNameStatus::Moderated, 42);
+    UserInfo::Me::SetUser(me);
+    auto dino = std::make_shared<PetInfo>(5);
+    dino->setDefID("600");
+    me->AddPet(dino);
+    auto token = std::make_shared<DenAccessoryInfo>();
+    token->invId = 9;
+    me->AddDenAccessory(token);
+    Xt::XtRouter::FindRoute("apa");  // the table is built first, then these routes replace its own
+    for (const char* code : {"apa", "patr"})
+      Xt::XtRouter::AddRoute(code, "Test", [this](const Xt::XtRouter::FieldsPtr& f) { replies_.push_back(*f); },
+                             &Xt::ShouldQueue::Never);
+  }
+  ~FakeServerMachinesTest() override {
+    UserInfo::Me::SetUser(nullptr);
+    UserInfo::Clear();
+  }
+  Replies Ask(const std::string& code, Fields params) {
+    net_.fakeServer().MakeRequest(code, std::move(params), true, false, false);
+    net_.t().Frames(1);
+    net_.fakeServer().MUpdate();
+    Replies taken = std::move(replies_);
+    replies_.clear();
+    return taken;
+  }
+  static Fields Head(const Replies& replies, size_t n) {
+    if (replies.size() != 1) return {};
+    return Fields(replies[0].begin(), replies[0].begin() + static_cast<std::ptrdiff_t>(std::min(n, replies[0].size())));
+  }
+
+  TestSupport::NetHarness net_;
+  Replies replies_;
+};
+
+class FakeServerMachinesUnsetTest : public FakeServerMachinesTest {
+ protected:
+  FakeServerMachinesUnsetTest() : FakeServerMachinesTest(false) {}
+};
+
+TEST_F(FakeServerMachinesTest, AHeldPetTurnsIntoTheSetAnimalAndAnyOtherIsRefused) {
+  EXPECT_EQ(Head(Ask("apa", {"5", "600"}), 5), (Fields{"apa", "-1", "1", "5", "2001"}));
+  EXPECT_EQ(Ask("apa", {"5", "601"}), (Replies{{"apa", "-1", "0"}})) << "the def must match the pet";
+  EXPECT_EQ(Ask("apa", {"6", "600"}), (Replies{{"apa", "-1", "0"}})) << "a pet the player lacks";
+  EXPECT_EQ(Ask("apa", {"x", "600"}), (Replies{{"apa", "-1", "0"}}));
+}
+
+TEST_F(FakeServerMachinesTest, AHeldTokenIsRedeemedIntoTheSetPet) {
+  EXPECT_EQ(Head(Ask("patr", {"9"}), 4), (Fields{"patr", "-1", "1", "700"}));
+  EXPECT_EQ(Ask("patr", {"10"}), (Replies{{"patr", "-1", "0"}}));
+}
+
+TEST_F(FakeServerMachinesUnsetTest, WithoutTheSettingsNeitherIsAnswered) {
+  EXPECT_TRUE(Ask("apa", {"5", "600"}).empty());
+  EXPECT_TRUE(Ask("patr", {"9"}).empty());
+}
+
+}  // namespace
