@@ -10,6 +10,7 @@
 #include "dens/DenManager.h"
 #include "dens/HotSpotLocation.h"
 #include "dens/HotSpotManager.h"
+#include "engine/BundleTypes.h"
 #include "engine/GameObject.h"
 #include "engine/MemberTableBuilder.h"
 #include "engine/WidgetKit.h"

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/ManagedBehaviour.h"
+#include "engine/MemberTable.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 
