@@ -3,6 +3,7 @@
 #include "core/logging/Dbg.h"
 #include "core/messaging/CoreEventID.h"
 #include "core/messaging/CoreMessageManager.h"
+#include "data/charts/DenAccessoryChartData.h"
 #include "data/charts/DenChartData.h"
 #include "data/defs/DenDefs.h"
 #include "data/defs/LevelDef.h"
@@ -100,6 +101,36 @@ int32_t DenManager::GetEcoPowerRemaining() {
       power -= def->EcoPower();
   }
   return power;
+}
+
+namespace {
+
+// Count (false) or power (true) of the placed generators of a def, with the "62772" items counted
+// under "62237".
+int32_t EcoGeneratorFigure(const std::string& defId, bool power) {
+  if (!DenManager::MyDen()) return -1;
+  int32_t total = 0;
+  for (const auto& item : DenItemManager::denItems()) {
+    const auto* def = item ? dynamic_cast<const DenAccessoryDef*>(item->denAccDef.get()) : nullptr;
+    if (!def) continue;
+    if (def->behaviorType == DenAccessoryDef::BehaviorType::Eco_Generator && def->defID == defId)
+      total += power ? def->EcoPower() : 1;
+    if (defId == "62237" && def->defID == "62772") {
+      const auto listed = DenAccessoryChartData::GetDefWithDefID("62772", false);
+      total += power ? (listed ? listed->EcoPower() : 0) : 1;
+    }
+  }
+  return total;
+}
+
+}  // namespace
+
+int32_t DenManager::GetEcoGeneratorCount(const std::string& denAccessoryDefID) {
+  return EcoGeneratorFigure(denAccessoryDefID, false);
+}
+
+int32_t DenManager::GetEcoGeneratorOutput(const std::string& denAccessoryDefID) {
+  return EcoGeneratorFigure(denAccessoryDefID, true);
 }
 
 void DenManager::OnDenStatusEffect(DenStatusEffectMessage& message) {

@@ -23,7 +23,9 @@
 // "SetCameraMode"; turning off without a den item manager "DenItemManager.instance".
 #include <cstdint>
 #include <memory>
+#include <array>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/SingletonManagerBase.h"
@@ -38,6 +40,8 @@ class DenAccessoryInfo;
 class DenDef;
 class DenRoomItemInfo;
 class DenStatusEffectMessage;
+class HotSpotLocationWallpaperFlooring;
+class PurchasedItemInfo;
 class IMessage;
 class StatusEffectDef;
 class UserInfo;
@@ -57,6 +61,10 @@ class DenManager : public SingletonManagerBase<DenManager> {
   static bool MyDen();
   static std::shared_ptr<UserInfo> Owner();
   static int32_t GetEcoPowerRemaining();
+  // In the player's own den: the placed generators of that def (def "62237" also counts the
+  // items of def "62772") and their power; -1 elsewhere.
+  static int32_t GetEcoGeneratorCount(const std::string& denAccessoryDefID);
+  static int32_t GetEcoGeneratorOutput(const std::string& denAccessoryDefID);
   // Set while a den room change asked of the server is pending.
   inline static bool IsChangingDen = false;
   inline static std::shared_ptr<DenRoomItemInfo> denInfo;
@@ -103,6 +111,23 @@ class DenManager : public SingletonManagerBase<DenManager> {
                                           Engine::Texture* texture, Engine::Vector2 scrollSpeed,
                                           const Engine::Material* replacement);
 
+  // The covering of a hot-spot wallpaper or flooring location, least form: kept per location key
+  // ("hotspot" + "Wallpaper" or "Flooring" + the surface index) in this client only (no den
+  // record metadata, no item metadata request, not put on the den). Unknown: id -1, def and image
+  // "-1", not approved, no colours.
+  struct WallpaperOrFlooringMetaData {
+    int32_t id = -1;
+    std::string defId = "-1", imageId = "-1";
+    bool approved = false;
+    std::optional<std::array<std::string, 4>> colors;
+  };
+  static std::string GetKey(const HotSpotLocationWallpaperFlooring& location);
+  static WallpaperOrFlooringMetaData GetWallpaperOrFlooringMetaData(const HotSpotLocationWallpaperFlooring& location);
+  // None clears the location's key; batching has no effect here.
+  static void SetWallpaperOrFlooringMetaData(const HotSpotLocationWallpaperFlooring& location,
+                                             const std::shared_ptr<PurchasedItemInfo>& record, bool batching);
+  static void ClearWallpaperOrFlooringMetaData() { hotSpotCoverings_.clear(); }
+
   void MStart() override;
   void Deinit() override;
   void MOnDestroy() override;
@@ -115,6 +140,7 @@ class DenManager : public SingletonManagerBase<DenManager> {
   void OnLevelLoaded(IMessage& message);
   void ListenForLevels(bool on);
   inline static std::optional<ShownDen> shown_;
+  inline static std::vector<std::pair<std::string, WallpaperOrFlooringMetaData>> hotSpotCoverings_;
   std::shared_ptr<DenDef> denDef_;
   bool listening_ = false;
 };

@@ -1,9 +1,13 @@
 // The den's wall and floor surfaces: wallpaper and flooring data objects put on them.
+#include <string>
+#include <utility>
+
 #include "core/logging/Dbg.h"
 #include "data/defs/DenDefs.h"
 #include "dens/DenAccessoryDataObject.h"
 #include "dens/DenItemManager.h"
 #include "dens/DenManager.h"
+#include "dens/HotSpotLocation.h"
 #include "engine/Asset.h"
 #include "engine/GameObject.h"
 #include "engine/Material.h"
@@ -11,6 +15,7 @@
 #include "engine/Texture.h"
 #include "engine/Texture2D.h"
 #include "model/DenAccessoryInfo.h"
+#include "model/PurchasedItemInfo.h"
 #include "util/SharedUtils.h"
 #include "world/MaterialExtensions.h"
 
@@ -114,4 +119,33 @@ void DenManager::UpdateSurfaceObjectMaterial(Engine::GameObject* surface, const 
     material->SetFloat("_UVScrollSpeedY", scrollSpeed.y);
     MaterialExtensions::SetFrameAnimationFromDenAccessoryData(material, data);
   }
+}
+
+// --- hot-spot wallpaper and flooring coverings ---
+
+std::string DenManager::GetKey(const HotSpotLocationWallpaperFlooring& location) {
+  const bool flooring = location.type == HotSpotLocationWallpaperFlooring::Type::Flooring;
+  return std::string("hotspot") + (flooring ? "Flooring" : "Wallpaper") + std::to_string(location.denWallpaperOrFlooringIndex);
+}
+
+DenManager::WallpaperOrFlooringMetaData DenManager::GetWallpaperOrFlooringMetaData(
+    const HotSpotLocationWallpaperFlooring& location) {
+  const std::string key = GetKey(location);
+  for (const auto& [stored, value] : hotSpotCoverings_)
+    if (stored == key) return value;
+  return {};
+}
+
+void DenManager::SetWallpaperOrFlooringMetaData(const HotSpotLocationWallpaperFlooring& location,
+                                                const std::shared_ptr<PurchasedItemInfo>& record, bool /*batching*/) {
+  const std::string key = GetKey(location);
+  std::erase_if(hotSpotCoverings_, [&key](const auto& entry) { return entry.first == key; });
+  if (!record) return;
+  WallpaperOrFlooringMetaData value;
+  value.id = record->invId;
+  value.defId = record->def ? record->def->defID : "-1";
+  if (const auto* colored = dynamic_cast<const IColoredItemInfo*>(record.get()))
+    value.colors = std::array<std::string, 4>{colored->color1DefID(), colored->color2DefID(), colored->color3DefID(),
+                                              colored->color4DefID()};
+  hotSpotCoverings_.emplace_back(key, std::move(value));
 }

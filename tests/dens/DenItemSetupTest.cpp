@@ -1,7 +1,8 @@
 // Den items set up out of real bundle files in the object cache: the pivots above the model, the
 // model shown at the item's placement, its colliders and touch target, and the logged failures
 // of a missing data bundle or model; collider nodes picked by name; the editing of a placed item
-// and what it reports to the den item manager.
+// and what it reports to the den item manager; hot-spot items out of their bundles (colliders
+// dropped, walls joining the den, detection boxes taking overlapping den items out).
 #include "dens/DenItem.h"
 
 #include <gtest/gtest.h>
@@ -12,15 +13,22 @@
 
 #include "content/BundleSession.h"
 #include "core/messaging/CoreMessageManager.h"
+#include "data/charts/GlobalChartData.h"
 #include "data/defs/DenDefs.h"
+#include "data/defs/GlobalDef.h"
 #include "dens/DenAccessoryDataObject.h"
 #include "dens/DenItemManager.h"
 #include "dens/DenItemState.h"
+#include "dens/DenManager.h"
+#include "dens/HotSpotItem.h"
+#include "dens/HotSpotLocation.h"
+#include "dens/HotSpotManager.h"
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
 #include "engine/Rigidbody.h"
 #include "engine/Transform.h"
 #include "model/DenAccessoryInfo.h"
+#include "model/ItemRecords.h"
 #include "model/PetInfo.h"
 #include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
@@ -392,6 +400,157 @@ TEST_F(DenItemEditingTest, AServerStateIsAppliedSilentlyAndPostedUnderTheItemsId
   item->SetEulerRotation({0, 45, 0});
   EXPECT_EQ(modified_, 1) << "edits report again";
   EXPECT_EQ(updated, 2);
+}
+
+// A hot-spot piece, "Arch", standing at (0, 0, 10): its collider nodes, a back wall and two
+// detection boxes that both cover the point (0, 0.5, 10).
+class HotSpotItemTest : public DenItemEditingTest {
+ protected:
+  void SetUp() override {
+    DenItemEditingTest::SetUp();
+    if (HasFatalFailure()) return;
+    const std::string arch = "assets/bundledassets/denaccessories/poster/data/";
+    const std::string box = R"({"type":"Engine.BoxCollider","fields":{"size":{"x":2,"y":2,"z":2}}})";
+    WriteBytes(*Def("android_denaccessories_poster_data")->BundleCacheFilePath(),
+               EncodeBundle({{7, arch + "data.asset", R"({"type":"DenAccessoryDataObject"})",
+                              R"({"asset":{"asset":")" + arch + R"(arch.prefab"}})"},
+                             {1, arch + "arch.prefab", "",
+                              R"({"name":"Arch","children":[{"name":"collision"},{"name":"box_collider"},)"
+                              R"({"name":"Wallpaper_Back"},)"
+                              R"({"name":"itemdetection_left","position":{"x":-0.5,"y":0.5,"z":0},"components":[)" + box +
+                                  R"(]},{"name":"itemdetection_right","position":{"x":0.5,"y":0.5,"z":0},"components":[)" + box +
+                                  R"(]}]})"}}));
+    den_ = GameObject::Create("DenManager")->AddComponent<DenManager>();
+    den_->InitInternal();
+    hotSpots_ = GameObject::Create("HotSpotManager")->AddComponent<HotSpotManager>();
+    hotSpots_->InitInternal();
+    location_ = GameObject::Create("Location_Front")->AddComponent<HotSpotLocation>();
+    location_->hotSpotLocationDefID = "5501";
+    GameObject* spawn = GameObject::Create("Spawn");
+    spawn->transform()->SetParent(location_->transform(), false);
+    spawn->transform()->SetPosition({0, 0, 10});
+    location_->spawnLocation = spawn->transform();
+    hotSpots_->hotSpotLocations.emplace_back(location_);
+  }
+  void TearDown() override {
+    if (hotSpots_) hotSpots_->DeinitInternal();
+    if (den_) den_->DeinitInternal();
+    DenItemEditingTest::TearDown();
+  }
+  // A global chart of its own holding only "37702" (a cached def stays cached: its value changes).
+  void SetClearing(bool on) {
+    if (!clearing_) {
+      auto* globals = GameObject::Create("globals")->AddComponent<GlobalChartData>();
+      globals->SetInstance();
+      globals->SetIsReloaded(true);
+      clearing_ = std::make_shared<GlobalDef>();
+      clearing_->defID = "37702";
+      globals->CacheDef(clearing_);
+    }
+    clearing_->boolValue = on;
+  }
+  std::shared_ptr<GlobalDef> clearing_;
+  std::shared_ptr<HotspotItemInfo> Arch(int32_t invId) {
+    auto def = DenDef("poster", false);
+    def->defID = "7002";
+    def->defName = "Arch_Front";
+    auto record = std::make_shared<HotspotItemInfo>(def);
+    record->invId = invId;
+    return record;
+  }
+  HotSpotItem* PutUp(const std::shared_ptr<HotspotItemInfo>& record) {
+    GameObject* object = GameObject::Create("HotSpotItem-Arch_Front");
+    object->transform()->SetParent(location_->spawnLocation.get(), false);
+    auto* item = object->AddComponent<HotSpotItem>();
+    item->Setup(nullptr, record, location_);
+    hotSpots_->hotSpotItems.emplace_back(item);
+    EXPECT_TRUE(Frames([item] { return item->model() != nullptr; }));
+    t_->Frames(2);
+    return item;
+  }
+  // A shelf (its trigger box 1 unit wide around (0, 0.5, 0) of the item) placed through a state.
+  DenItem* PlaceShelf(float z) {
+    auto record = std::make_shared<DenAccessoryInfo>(DenDef("shelf", true), "1", "2", "3", "4");
+    record->invId = 77;
+    DenItemState::Placement where;
+    where.position = {0, 0, z};
+    DenItemManager::OnDenState({std::make_shared<DenItemState>(record, true, where)});
+    DenItem* shelf = DenItemManager::denItems().back().get();
+    EXPECT_TRUE(Frames([shelf] { return shelf->boxCollider() != nullptr; }));
+    return shelf;
+  }
+  DenManager* den_ = nullptr;
+  HotSpotManager* hotSpots_ = nullptr;
+  HotSpotLocation* location_ = nullptr;
+};
+
+TEST_F(HotSpotItemTest, TheItemStandsWithoutColliderNodesAndItsWallsJoinTheDenUntilItGoes) {
+  SetClearing(false);
+  auto record = Arch(900);
+  HotSpotItem* item = PutUp(record);
+  EXPECT_EQ(location_->currentHotspotItemInfo, record) << "it is the location's current item";
+  ASSERT_NE(item->model(), nullptr);
+  EXPECT_EQ(item->model()->name(), "Arch_Front");
+  EXPECT_EQ(NamesDown(item->transform()), "HotSpotItem-Arch_Front > Arch_Front > Wallpaper_Back")
+      << "the collision and box_collider nodes are gone";
+  ASSERT_EQ(item->wallpaper().size(), 1u);
+  ASSERT_EQ(den_->DenWalls.size(), 1u);
+  EXPECT_EQ(den_->DenWalls[0]->name(), "Wallpaper_Back");
+  EXPECT_TRUE(den_->DenFloors.empty());
+  Engine::Object::Destroy(item->gameObject());
+  t_->Frames(2);
+  EXPECT_TRUE(den_->DenWalls.empty()) << "its walls leave the den with it";
+}
+
+TEST_F(HotSpotItemTest, DetectionBoxesTakeAnOverlappingDenItemOutOnceOnlyWhenTheSettingIsOn) {
+  struct Case {
+    bool on;
+    size_t placedAfter;
+    int reports;
+  } cases[] = {{false, 1, 0}, {true, 0, 1}};
+  for (const Case& c : cases) {
+    DenItemManager::Reset();
+    SetClearing(c.on);
+    PlaceShelf(10);
+    const int before = modified_;
+    HotSpotItem* item = PutUp(Arch(901));
+    EXPECT_EQ(DenItemManager::denItems().size(), c.placedAfter) << "setting " << c.on;
+    EXPECT_EQ(modified_ - before, c.reports) << "both boxes touch it; it is taken out once";
+    if (c.on) {
+      ASSERT_EQ(DenItemManager::changedStates().size(), 1u);
+      EXPECT_FALSE(DenItemManager::changedStates()[0]->inUse());
+    }
+    Engine::Object::Destroy(item->gameObject());
+    t_->Frames(2);
+  }
+  SetClearing(false);
+}
+
+TEST_F(HotSpotItemTest, WhileDecoratingItShowsOnlyInItsZoneOrAsItsLocationsCurrentItem) {
+  SetClearing(false);
+  auto* zone = GameObject::Create("Zone")->AddComponent<HotSpotZone>();
+  auto* otherZone = GameObject::Create("OtherZone")->AddComponent<HotSpotZone>();
+  location_->hotSpotZone = zone;
+  HotSpotItem* item = PutUp(Arch(902));
+  item->transform()->SetPosition({3, 0, 3});
+  using State = HotSpotManager::EHotSpotState;
+  struct Case {
+    State state;
+    HotSpotZone* zone;
+    bool currentLocation;
+    bool shown;
+  } cases[] = {{State::NONE, otherZone, false, true},           {State::HOTSPOT_ZONE, zone, false, true},
+               {State::HOTSPOT_ZONE, otherZone, false, false},  {State::HOTSPOT_LOCATION, zone, true, true},
+               {State::HOTSPOT_LOCATION, zone, false, false}};
+  for (const Case& c : cases) {
+    hotSpots_->hotSpotState = c.state;
+    hotSpots_->currentHotSpotZone = c.zone;
+    hotSpots_->currentHotSpotLocation = c.currentLocation ? location_ : nullptr;
+    item->MUpdate();
+    EXPECT_EQ(item->model()->activeSelf(), c.shown) << static_cast<int>(c.state);
+  }
+  EXPECT_NEAR(item->transform()->position().z, 10.0f, 1e-4) << "while decorating it stands at its spawn point";
+  hotSpots_->hotSpotState = State::NONE;
 }
 
 }  // namespace

@@ -2,8 +2,15 @@
 // The den room, den music and den pet drawers of the decorating window, least forms: each keeps
 // whether the decorating window has it open and counts its openings; the pets drawer also keeps
 // its menu's tween state ("UI_Window_DenCustomize_DenItemDrag" forward while a den item is
-// dragged). No den rooms, songs or pets are listed.
+// dragged). The music drawer takes a tapped song tile (ClickedMusic, in UI_DenItem.cpp): it logs
+// "den_music_changed" ("den_id", "old_music_id", "new_music_id") when the song differs from the
+// one selected before and selects the tile. No den rooms, songs or pets are listed; no music is
+// switched.
 #include <cstdint>
+
+#include "engine/Object.h"
+
+class UI_DenMusicItem;
 
 struct DenDrawerWindow {
   bool open = false;
@@ -23,6 +30,8 @@ class UI_Window_DenSelection {
 class UI_Window_DenMusic {
  public:
   inline static DenDrawerWindow window;
+  static void ClickedMusic(UI_DenMusicItem* tile);
+  static Engine::Ref<UI_DenMusicItem> selectedTile;
 };
 
 class UI_Window_DenPets {
@@ -37,6 +46,7 @@ class UI_Window_DenPets {
 inline void ResetDenDrawerWindows() {
   UI_Window_DenSelection::window = {};
   UI_Window_DenMusic::window = {};
+  UI_Window_DenMusic::selectedTile = nullptr;
   UI_Window_DenPets::window = {};
   UI_Window_DenPets::menuOut = false;
 }

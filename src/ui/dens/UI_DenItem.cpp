@@ -21,15 +21,22 @@
 #include "engine/Transform.h"
 #include "engine/WidgetKit.h"
 #include "model/DenAccessoryInfo.h"
+#include "model/DenAudioItemInfo.h"
 #include "model/ItemRecords.h"
 #include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
 #include "net/analytics/RemoteAnalyticsManager.h"
 #include "net/requests/DenRoomXtHandler.h"
+#include "ui/dens/DenChoiceButtons.h"
+#include "ui/dens/DenDrawerWindows.h"
+#include "ui/dens/UI_DenMusicItem.h"
+#include "ui/dens/UI_Window_EcoScore.h"
 #include "ui/framework/KVRTWindowManager.h"
 #include "ui/hud/UI_PageSystemPage.h"
 #include "ui/input/TouchManager.h"
 #include "ui/inventory/UI_InventoryItem.h"
+#include "util/SharedUtils.h"
+#include "world/RoomManager.h"
 
 Engine::MemberTable UI_DenItem::MakeMemberTable() {
   return Engine::MemberTableBuilder<UI_DenItem>("UI_DenItem")
@@ -235,4 +242,179 @@ void UI_Btn_DenSelectItem::SetDenState() {
   RemoteAnalyticsManager::LogEventWithUUID(
       "den_switched", false,
       {{"old_den_id", TileDenDefId()}, {"new_den_id", _denRoomItemInfo->def ? _denRoomItemInfo->def->defID : ""}});
+}
+
+// --- den music tiles ---
+
+Engine::MemberTable UI_DenMusicItem::MakeMemberTable() {
+  return Engine::MemberTableBuilder<UI_DenMusicItem>("UI_DenMusicItem")
+      .Field("itemButton", &UI_DenMusicItem::itemButton)
+      .Field("groupRemoveFromPlaylist", &UI_DenMusicItem::groupRemoveFromPlaylist)
+      .Field("groupAddToPlaylist", &UI_DenMusicItem::groupAddToPlaylist)
+      .Build();
+}
+KVRT_BUNDLE_COMPONENT(UI_DenMusicItem);
+
+Engine::MemberTable UI_DenMusic::MakeMemberTable() {
+  return Engine::MemberTableBuilder<UI_DenMusic>("UI_DenMusic")
+      .Field("musicItemGrid", &UI_DenMusic::musicItemGrid)
+      .Field("musicItemTemplate", &UI_DenMusic::musicItemTemplate)
+      .Build();
+}
+KVRT_BUNDLE_COMPONENT(UI_DenMusic);
+
+DenAudioDef* UI_DenMusicItem::denAudioDef() const {
+  return denAudioInfo ? dynamic_cast<DenAudioDef*>(denAudioInfo->def.get()) : nullptr;
+}
+
+void UI_DenMusicItem::Setup(std::shared_ptr<PurchasedItemInfo> inInfo, UI_PageSystemItem* inPageSystemItem) {
+  if (!inInfo) {
+    Dbg::LogError("inPurchasedItemInfo is NULL for UI_DenMusicItem");
+    return;
+  }
+  _pageSystemItem = inPageSystemItem;
+  purchasedItemInfo = inInfo;
+  denAudioInfo = std::dynamic_pointer_cast<DenAudioItemInfo>(inInfo);
+  if (!denAudioInfo) {
+    Dbg::LogError("DenAudioItemInfo is NULL for UI_DenMusicItem");
+    return;
+  }
+  _invItem = UI_InventoryItem::Create(purchasedItemInfo, UI_InventoryItem::Mode::Inventory, transform(), 0.85f, "", {},
+                                      false, IsNewItem, false);
+  UI_InventoryItem* tile = _invItem.get();
+  if (!tile) return;
+  if (Engine::UITexture* icon = tile->iconItem.get()) {
+    if (Engine::UIButton* button = itemButton.get()) button->tweenTarget = icon->gameObject();
+    icon->width = 220;
+    icon->height = 220;
+    icon->transform()->SetLocalPosition(_localPos);
+  }
+  if (_pageSystemItem) _pageSystemItem->SetItemReady(true);
+}
+
+void UI_DenMusicItem::OnMusicClicked() {
+  if (!UI_Window_DenMusic::window.open) {
+    Dbg::LogError("denMusicWindow is NULL");
+    return;
+  }
+  UI_Window_DenMusic::ClickedMusic(this);
+}
+
+void UI_DenMusicItem::SetSelected(bool value) {
+  if (value)
+    if (UI_DenMusicItem* previous = UI_Window_DenMusic::selectedTile.get(); previous && previous != this)
+      previous->SetSelected(false);
+  _selected = value;
+  if (value) UI_Window_DenMusic::selectedTile = this;
+  else if (UI_Window_DenMusic::selectedTile.get() == this) UI_Window_DenMusic::selectedTile = nullptr;
+  if (UI_InventoryItem* tile = _invItem.get())
+    if (Engine::UISprite* background = tile->BG()) background->color = value ? _selectedColor : Engine::Color::white();
+}
+
+void UI_DenMusic::MAwake() {
+  ManagedBehaviour::MAwake();
+  _instance = this;
+}
+
+void UI_DenMusic::MStart() {
+  ManagedBehaviour::MStart();
+  if (GCR* runner = GCR::instance()) runner->StartCoroutine(RepositionGrid(Engine::Ref<UI_DenMusic>(this)));
+}
+
+Engine::Routine UI_DenMusic::RepositionGrid(Engine::Ref<UI_DenMusic> self) {
+  co_yield Engine::WaitForEndOfFrame{};
+  if (!self) co_return;
+  if (Engine::UIGrid* grid = self->musicItemGrid.get()) grid->Reposition();
+}
+
+void UI_DenMusic::MOnDisable() {
+  if (_instance.get() == this) _instance = nullptr;
+  ManagedBehaviour::MOnDisable();
+}
+
+void UI_DenMusic::MOnDestroy() {
+  if (_instance.get() == this) _instance = nullptr;
+  ManagedBehaviour::MOnDestroy();
+}
+
+// --- choice buttons ---
+
+Engine::MemberTable UI_EcoGeneratorItem::MakeMemberTable() {
+  return Engine::MemberTableBuilder<UI_EcoGeneratorItem>("UI_EcoGeneratorItem")
+      .Field("textureIcon", &UI_EcoGeneratorItem::textureIcon)
+      .Field("labelQuantity", &UI_EcoGeneratorItem::labelQuantity)
+      .Field("labelOutput", &UI_EcoGeneratorItem::labelOutput)
+      .Field("groupOn", &UI_EcoGeneratorItem::groupOn)
+      .Build();
+}
+KVRT_BUNDLE_COMPONENT(UI_EcoGeneratorItem);
+
+Engine::MemberTable UI_Btn_DenThemeSelection::MakeMemberTable() {
+  return Engine::MemberTableBuilder<UI_Btn_DenThemeSelection>("UI_Btn_DenThemeSelection")
+      .Field("theme", &UI_Btn_DenThemeSelection::theme)
+      .Field("groupSelected", &UI_Btn_DenThemeSelection::groupSelected)
+      .Build();
+}
+KVRT_BUNDLE_COMPONENT(UI_Btn_DenThemeSelection);
+
+Engine::MemberTable UI_Btn_EpicDenSelection::MakeMemberTable() {
+  return Engine::MemberTableBuilder<UI_Btn_EpicDenSelection>("UI_Btn_EpicDenSelection")
+      .Field("uiLabel", &UI_Btn_EpicDenSelection::uiLabel)
+      .Build();
+}
+KVRT_BUNDLE_COMPONENT(UI_Btn_EpicDenSelection);
+
+void UI_EcoGeneratorItem::Setup(const std::string& denAccessoryDefID) {
+  _denAccessoryDefID = denAccessoryDefID;
+  const int32_t quantity = DenManager::GetEcoGeneratorCount(denAccessoryDefID);
+  const int32_t output = DenManager::GetEcoGeneratorOutput(denAccessoryDefID);
+  if (Engine::UILabel* label = labelQuantity.get()) label->text = SharedUtils::FormatNumber(quantity);
+  if (Engine::UILabel* label = labelOutput.get()) label->text = SharedUtils::FormatNumber(output);
+  if (Engine::GameObject* on = groupOn.get()) on->SetActive(output > 0);
+  const std::string icon = UI_Window_EcoScore::GetGeneratorIconWithDenAccessoryDefID(denAccessoryDefID);
+  if (textureIcon && !icon.empty())
+    SharedUtils::SetIconUsingImageDefID(icon, textureIcon.get(), SharedUtils::EImageQuality::High, nullptr, false, true,
+                                        true);
+}
+
+void UI_EcoGeneratorItem::BtnClicked() {
+  if (UI_Window_EcoScore::exists) UI_Window_EcoScore::OpenAndSetGeneratorDetail(_denAccessoryDefID);
+}
+
+void UI_Btn_DenThemeSelection::OnClick() {
+  if (UI_Window_FirstPlayerExperience::exists && UI_Window_FirstPlayerExperience_DenThemeSelection::IsOpen)
+    UI_Window_FirstPlayerExperience_DenThemeSelection::SetTheme(theme);
+}
+
+void UI_Btn_DenThemeSelection::SetSelected(bool selected) {
+  if (Engine::GameObject* group = groupSelected.get()) group->SetActive(selected);
+}
+
+void UI_Btn_EpicDenSelection::Setup(const std::string& denOwnerName) {
+  if (Engine::UILabel* label = uiLabel.get()) label->text = denOwnerName;
+}
+
+void UI_Btn_EpicDenSelection::BtnClicked() {
+  const std::string name = uiLabel ? uiLabel->text : std::string();
+  if (name.empty()) {
+    Dbg::LogError("Button string is empty");
+    return;
+  }
+  RoomManager::LoadEpicDenLevel(name);
+}
+
+// --- the music drawer's taps ---
+
+Engine::Ref<UI_DenMusicItem> UI_Window_DenMusic::selectedTile;
+
+void UI_Window_DenMusic::ClickedMusic(UI_DenMusicItem* tile) {
+  if (!tile) return;
+  const DenAudioDef* before = selectedTile ? selectedTile->denAudioDef() : nullptr;
+  const DenAudioDef* after = tile->denAudioDef();
+  if (before != after)
+    RemoteAnalyticsManager::LogEventWithUUID(
+        "den_music_changed", false,
+        {{"den_id", TileDenDefId()}, {"old_music_id", before ? before->defID : std::string("-1")},
+         {"new_music_id", after ? after->defID : std::string("-1")}});
+  tile->SetSelected(true);
 }

@@ -1,6 +1,7 @@
 // The den decorating window and its drawer tiles: the placed-item counter, the save points of a
 // drawer change, the replies while open (a sale of another shop, a recycle during a rebuild),
-// the den room tile, and the den item tile's drag out and empty record.
+// the den room tile, and the den item tile's drag out and empty record; the hot-spot tile, the
+// music tiles, the eco generator row and the theme and featured-den buttons.
 #include "ui/dens/UI_DenCustomize.h"
 
 #include <gtest/gtest.h>
@@ -25,8 +26,17 @@
 #include "net/replies/den/DenStoreMessages.h"
 #include "support/TestRuntime.h"
 #include "support/client/OwnDenFixture.h"
+#include "dens/HotSpotItem.h"
+#include "dens/HotSpotLocation.h"
+#include "dens/HotSpotManager.h"
+#include "model/DenAudioItemInfo.h"
+#include "ui/dens/DenChoiceButtons.h"
 #include "ui/dens/DenDrawerWindows.h"
 #include "ui/dens/UI_DenItem.h"
+#include "ui/dens/UI_DenMusicItem.h"
+#include "ui/dens/UI_HotSpotItem.h"
+#include "ui/dens/UI_Window_HotspotMode.h"
+#include "ui/dens/UI_Window_EcoScore.h"
 
 namespace {
 
@@ -147,6 +157,185 @@ TEST_F(DenCustomizeTest, SwitchingTheDenRoomSendsTheChangesAndEmptiesTheDenWitho
   tile->BtnClicked_DenSelectedItem();
   EXPECT_EQ(DenItemManager::denItems().size(), 1u) << "the active room does nothing";
   UserInfo::Me::ActiveDenRoomInvId = 0;
+}
+
+class DenHotSpotTileTest : public DenCustomizeTest {
+ protected:
+  DenHotSpotTileTest() {
+    UI_Window_HotspotMode::Reset();
+    hotSpots_ = GameObject::Create("HotSpotManager")->AddComponent<HotSpotManager>();
+    hotSpots_->InitInternal();
+    for (const char* id : {"5501", "5502"}) {
+      auto* location = GameObject::Create(std::string("Location_") + id)->AddComponent<HotSpotLocation>();
+      location->hotSpotLocationDefID = id;
+      hotSpots_->hotSpotLocations.emplace_back(location);
+    }
+    hotSpots_->currentHotSpotLocation = hotSpots_->hotSpotLocations[0];
+  }
+  ~DenHotSpotTileTest() override {
+    hotSpots_->DeinitInternal();
+    UI_Window_HotspotMode::Reset();
+  }
+  HotSpotLocation* At(size_t index) const { return hotSpots_->hotSpotLocations[index].get(); }
+  // An owned arch standing at a location, as the server's hot-spot state puts it up.
+  std::shared_ptr<HotspotItemInfo> StandingAt(HotSpotLocation* location, int32_t invId) {
+    auto def = std::make_shared<DenAccessoryDef>();
+    def->defID = "7002";
+    def->defName = "Arch_Front";
+    auto record = std::make_shared<HotspotItemInfo>(def);
+    record->invId = invId;
+    auto* item = GameObject::Create("HotSpotItem-Arch_Front")->AddComponent<HotSpotItem>();
+    item->hotSpotItemInfo = record;
+    item->hotSpotLocation = location;
+    location->SetCurrentHotSpotInfo(record);
+    hotSpots_->hotSpotItems.emplace_back(item);
+    return record;
+  }
+  UI_HotSpotItem* Tile(std::shared_ptr<PurchasedItemInfo> record) {
+    auto* tile = GameObject::Create("HotSpotTile")->AddComponent<UI_HotSpotItem>();
+    tile->Setup(nullptr, std::move(record), 0);
+    return tile;
+  }
+  HotSpotManager* hotSpots_ = nullptr;
+};
+
+TEST_F(DenHotSpotTileTest, TappingTheOwnedItemAtTheCurrentLocationTakesItOffWithoutAsking) {
+  auto record = StandingAt(At(0), 900);
+  UI_HotSpotItem* tile = Tile(record);
+  EXPECT_TRUE(tile->purchased);
+  tile->BtnClicked_Item();
+  EXPECT_EQ(t_.log().Count("_invItem not ready"), 1u) << "no item tile without the tile template";
+  EXPECT_EQ(At(0)->currentHotspotItemInfo, record);
+  tile->OnReadyTap();
+  EXPECT_EQ(At(0)->currentHotspotItemInfo, nullptr);
+  EXPECT_TRUE(hotSpots_->hotSpotItems.empty());
+  EXPECT_EQ(tile->priorHotSpotItemLocation(), nullptr) << "no question about another location";
+}
+
+TEST_F(DenHotSpotTileTest, AnOwnedItemStandingElsewhereIsTakenOffThereOnlyOnYes) {
+  auto record = StandingAt(At(1), 901);
+  UI_HotSpotItem* tile = Tile(record);
+  tile->OnReadyTap();
+  EXPECT_EQ(tile->priorHotSpotItemLocation(), At(1)) << "the question names where it stands";
+  tile->ReplaceHotSpotItemCallback("btn_no");
+  t_.Frames(4);
+  EXPECT_EQ(At(1)->currentHotspotItemInfo, record) << "no leaves it there";
+  tile->ReplaceHotSpotItemCallback("btn_yes");
+  t_.Frames(4);
+  EXPECT_EQ(At(1)->currentHotspotItemInfo, nullptr) << "yes takes it off its old location";
+  EXPECT_TRUE(hotSpots_->hotSpotItems.empty());
+}
+
+TEST_F(DenHotSpotTileTest, InWallpaperModeATapSetsTheCoveringAndTheAppliedOneGoesBackToTheDefault) {
+  auto* wall = GameObject::Create("Wall_0")->AddComponent<HotSpotLocationWallpaperFlooring>();
+  wall->denWallpaperOrFlooringIndex = 2;
+  hotSpots_->currentHotSpotLocation = wall;
+  UI_Window_HotspotMode::wallpaperMode = true;
+  auto fallback = Record(1, DenAccessoryDef::EItemType::WALLPAPER);
+  UI_Window_HotspotMode::defaultWallpaperFlooringInfo = fallback;
+  UI_HotSpotItem* tile = Tile(Record(60, DenAccessoryDef::EItemType::WALLPAPER));
+  EXPECT_EQ(DenManager::GetKey(*wall), "hotspotWallpaper2");
+  EXPECT_EQ(DenManager::GetWallpaperOrFlooringMetaData(*wall).id, -1) << "nothing stored yet";
+  tile->OnReadyTap();
+  EXPECT_EQ(DenManager::GetWallpaperOrFlooringMetaData(*wall).id, 60);
+  tile->OnReadyTap();
+  EXPECT_EQ(DenManager::GetWallpaperOrFlooringMetaData(*wall).id, 1) << "the applied covering goes back to the default";
+  DenManager::ClearWallpaperOrFlooringMetaData();
+}
+
+TEST_F(DenHotSpotTileTest, TilesWithoutAUsableRecordLogAndStayEmpty) {
+  Tile(nullptr);
+  EXPECT_EQ(t_.log().Count("inHotSpotItemInfo is NULL"), 1u);
+  struct Case {
+    std::shared_ptr<PurchasedItemInfo> record;
+    const char* logged;
+  } cases[] = {{nullptr, "inPurchasedItemInfo is NULL for UI_DenMusicItem"},
+               {Record(3, DenAccessoryDef::EItemType::GENERIC), "DenAudioItemInfo is NULL for UI_DenMusicItem"}};
+  for (const Case& c : cases) {
+    auto* tile = GameObject::Create("MusicTile")->AddComponent<UI_DenMusicItem>();
+    tile->Setup(c.record, nullptr);
+    EXPECT_EQ(t_.log().Count(c.logged), 1u) << c.logged;
+    EXPECT_EQ(tile->invItem(), nullptr);
+  }
+}
+
+TEST_F(DenCustomizeTest, SelectingASongUnselectsTheOtherAndATapNeedsTheOpenDrawer) {
+  auto song = [](int32_t invId, const char* defId) {
+    auto def = std::make_shared<DenAudioDef>();
+    def->defID = defId;
+    auto record = std::make_shared<DenAudioItemInfo>();
+    record->def = def;
+    record->invId = invId;
+    return record;
+  };
+  auto* first = GameObject::Create("Song1")->AddComponent<UI_DenMusicItem>();
+  first->Setup(song(1, "3001"), nullptr);
+  auto* second = GameObject::Create("Song2")->AddComponent<UI_DenMusicItem>();
+  second->Setup(song(2, "3002"), nullptr);
+  first->OnMusicClicked();
+  EXPECT_EQ(t_.log().Count("denMusicWindow is NULL"), 1u);
+  EXPECT_FALSE(first->selected());
+  UI_Window_DenMusic::window.Open();
+  first->OnMusicClicked();
+  second->OnMusicClicked();
+  EXPECT_FALSE(first->selected());
+  EXPECT_TRUE(second->selected());
+  EXPECT_EQ(t_.log().Count("Remote analytics event den_music_changed"), 2u) << t_.log().Dump();
+  second->OnMusicClicked();
+  EXPECT_EQ(t_.log().Count("Remote analytics event den_music_changed"), 2u) << "the same song again";
+}
+
+TEST_F(DenCustomizeTest, TheEcoGeneratorRowCountsOnlyInTheOwnDenAndOpensItsDetails) {
+  auto generator = [](const char* defId, int32_t power) {
+    auto def = std::make_shared<DenAccessoryDef>();
+    def->headerNameToDataDict["Logic"] = "{\"power\":" + std::to_string(power) + "}";
+    def->LoadEntry();
+    def->defID = defId;
+    def->behaviorType = DenAccessoryDef::BehaviorType::Eco_Generator;
+    auto record = std::make_shared<DenAccessoryInfo>(def, "1", "2", "3", "4");
+    return record;
+  };
+  int32_t invId = 70;
+  for (int32_t power : {5, 3}) {
+    auto record = generator("8800", power);
+    record->invId = invId++;
+    me_->AddDenAccessory(record);
+    DenItemManager::OnDenState({std::make_shared<DenItemState>(record, true, DenItemState::Placement{})});
+  }
+  UI_Window_EcoScore::Reset();
+  UI_Window_EcoScore::exists = true;
+  auto* row = GameObject::Create("EcoRow")->AddComponent<UI_EcoGeneratorItem>();
+  EXPECT_EQ(DenManager::GetEcoGeneratorCount("8800"), 2);
+  EXPECT_EQ(DenManager::GetEcoGeneratorOutput("8800"), 8);
+  EXPECT_EQ(DenManager::GetEcoGeneratorCount("8801"), 0);
+  row->Setup("8800");
+  row->BtnClicked();
+  EXPECT_EQ(UI_Window_EcoScore::DetailsShown(), (std::vector<std::string>{"8800"}));
+  DenManager::SetShownDen(false, nullptr);
+  EXPECT_EQ(DenManager::GetEcoGeneratorCount("8800"), -1) << "another player's den";
+  EXPECT_EQ(DenManager::GetEcoGeneratorOutput("8800"), -1);
+  UI_Window_EcoScore::Reset();
+}
+
+TEST_F(DenCustomizeTest, ThemeAndFeaturedDenButtons) {
+  using Theme = UI_Window_FirstPlayerExperience_DenThemeSelection::Theme;
+  auto& themes = UI_Window_FirstPlayerExperience_DenThemeSelection::Themes();
+  themes.clear();
+  auto* button = GameObject::Create("Theme")->AddComponent<UI_Btn_DenThemeSelection>();
+  button->theme = Theme::Builder;
+  UI_Window_FirstPlayerExperience::exists = true;
+  button->OnClick();
+  EXPECT_TRUE(themes.empty()) << "the picker is closed";
+  UI_Window_FirstPlayerExperience_DenThemeSelection::IsOpen = true;
+  button->OnClick();
+  EXPECT_EQ(themes, (std::vector<Theme>{Theme::Builder}));
+  UI_Window_FirstPlayerExperience_DenThemeSelection::IsOpen = false;
+  UI_Window_FirstPlayerExperience::exists = false;
+  themes.clear();
+
+  auto* epic = GameObject::Create("Epic")->AddComponent<UI_Btn_EpicDenSelection>();
+  epic->BtnClicked();
+  EXPECT_EQ(t_.log().Count("Button string is empty"), 1u);
 }
 
 }  // namespace
