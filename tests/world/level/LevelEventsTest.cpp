@@ -196,7 +196,7 @@ TEST_F(LevelDialogueTest, ThreeWatchedScenesReplayZeroOneTwoTwoTwo) {
 TEST_F(LevelDialogueTest, APromptWithItsOwnImageKeepsItAndNoAvailableSceneIgnoresTouches) {
   GameObject* sign = GameObject::Create("Sign");
   auto* own = sign->AddComponent<LevelTouchable>();
-  own->imageDefID = "55555";
+  own->_imageDefID = "55555";
   auto* dialogue = sign->AddComponent<LevelDialogueManager>();
   dialogue->allScenes = {"40509"};
   dialogue->MAwake();
