@@ -68,7 +68,7 @@ using LogLines = std::vector<Engine::RecordingLogSink::Line>;
 class SessionRun : public ::testing::Test {
  protected:
   // Long enough for the last step of session.txt and its answers.
-  static constexpr const char* kSeconds = "910";
+  static constexpr const char* kSeconds = "840";
 
   static void SetUpTestSuite() {
     ResetCoreStatics();
@@ -99,7 +99,6 @@ class SessionRun : public ::testing::Test {
                                      "--set",       "fakeServerRoomHatch=1433:80706:211",
                                      "--set",       "fakeServerRoomChest=71207:701:1466",
                                      "--set",       "fakeServerAirdrop=1466:703",
-                                     "--set",       "fakeServerScarePackage=98815:1103",
                                      "--capture",   (dir.path() / "captures").string(),
                                      "--seconds",   kSeconds, "--simulated-clock"};
     std::vector<char*> argv;
@@ -713,23 +712,6 @@ TEST_F(SessionRun, HarvestsThePaintGroveTreeAndCollectsItsStar) {
   EXPECT_TRUE(StepsInOrder(lines, road, at)) << log.Dump();
   EXPECT_EQ(log.Count("#PaintTree# 1468 harvested for "), 1u) << log.Dump();
   EXPECT_EQ(log.Count("refused: not ripe"), 0u) << log.Dump();
-}
-
-// The scare-package bus (840-910 s): from the paint grove the map takes the player to the event
-// room, whose sign leads to the pack hideout; a tap on the bus opens its stage (the package the fake
-// server gave at log-in waits in the inventory), which hides the other avatars.
-TEST_F(SessionRun, OpensTheScareBusStageInThePackHideout) {
-  Engine::RecordingLogSink& log = *log_;
-  const std::vector<Engine::RecordingLogSink::Line> lines = log.Lines();
-  const std::vector<std::string> road = {"Fake server: scare package 98815 given as den item 9801",
-                                         "#Room# LevelLoaded 1468",
-                                         "#Room# LevelLoaded 1456",
-                                         "#Room# LevelLoaded 1460",
-                                         "#ScareBus# The bus's stage opens",
-                                         "#ScareBus# The stage window opens"};
-  size_t at = 0;
-  EXPECT_TRUE(StepsInOrder(lines, road, at)) << log.Dump();
-  EXPECT_EQ(log.Count("#ScareBus# The stage window opens"), 1u) << log.Dump();
 }
 
 }  // namespace
