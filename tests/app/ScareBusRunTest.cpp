@@ -11,8 +11,11 @@
 #include "app/ClientApp.h"
 #include "core/Core.h"
 #include "economy/RedemptionLedgerManager.h"
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/Scene.h"
+#include "engine/Transform.h"
 #include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
 #include "support/ChartHost.h"
@@ -62,7 +65,12 @@ TEST_F(ScareBusRunTest, APackageChosenAtTheBusIsRedeemedRevealedAndHandedOver) {
   ASSERT_NE(RedemptionLedgerManager::instance(), nullptr);
   Engine::GameObject* actors = Engine::GameObject::Find("Actors");
   ASSERT_NE(actors, nullptr);
-  bus->TouchTap(nullptr);
+  // A finger's tap where the camera shows the bus.
+  const Engine::Vector3 at = Engine::Camera::main()->WorldToScreenPoint(bus->transform()->position());
+  Engine::Input::BeginTouch(0, Engine::Vector2(at.x, at.y));
+  Seconds(0.1);
+  Engine::Input::EndTouch(0);
+  Seconds(0.5);
   UI_Window_ScarePackageStage* stage = UI_Window_ScarePackageStage::instance();
   ASSERT_NE(stage, nullptr) << t_.log().Dump();
   EXPECT_FALSE(actors->activeSelf()) << "the other avatars go while the stage is open";

@@ -24,6 +24,7 @@
 #include "engine/Renderer.h"
 #include "engine/SkinnedMeshRenderer.h"
 #include "engine/Transform.h"
+#include "engine/TypeRegistry.h"
 #include "engine/VirtualCamera.h"
 #include "model/ClothingInfo.h"
 #include "model/DenAccessoryInfo.h"
@@ -97,6 +98,7 @@ Engine::MemberTable LevelPNGhoulBus::MakeMemberTable() {
       .Build();
 }
 KVRT_BUNDLE_COMPONENT(LevelPNGhoulBus);
+KVRT_REGISTER_TYPE(LevelPNGhoulBus);
 
 LevelPNGhoulBus::LevelPNGhoulBus(const LevelPNGhoulBus& other)
     : ManagedBehaviour(other),

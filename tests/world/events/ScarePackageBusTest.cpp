@@ -39,6 +39,7 @@
 #include "ui/inventory/UI_Window_ChooseItem.h"
 #include "ui/microgames/UI_Window_ScarePackageStage.h"
 #include "util/core/CoreDateUtils.h"
+#include "world/Touchable.h"
 #include "world/events/LevelPNGhoulBus.h"
 
 namespace {
@@ -328,6 +329,19 @@ TEST_F(ScarePackageBusTest, AFatalErrorWhileWaitingClosesTheStageAndOthersAreIgn
   EXPECT_TRUE(bus_->groupButtonSeason1->activeSelf());
   for (const char* id : {"93091", "97982", "97981", "97980", "97979"}) EXPECT_TRUE(LevelPNGhoulBus::IsFatalError(id)) << id;
   EXPECT_FALSE(LevelPNGhoulBus::IsFatalError("9798"));
+}
+
+TEST_F(ScarePackageBusTest, ATapOnTheBusOpensTheStageWhileItsButtonShows) {
+  MakeBus();
+  auto* touch = bus_->gameObject()->AddComponent<Touchable>();
+  touch->isTappable = true;
+  net_.t().Frames(2);
+  touch->TouchTap();
+  EXPECT_TRUE(UI_Window_ScarePackageStage::exists);
+  UI_Window_ScarePackageStage::instance()->Close();
+  bus_->groupButtonSeason1->SetActive(false);
+  touch->TouchTap();
+  EXPECT_FALSE(UI_Window_ScarePackageStage::exists) << "a hidden touch button takes no tap";
 }
 
 }  // namespace
