@@ -153,6 +153,9 @@ void LevelPNGhoulBus::MStart() {
 
 void LevelPNGhoulBus::MOnDestroy() {
   ManagedBehaviour::MOnDestroy();
+  // Leaving the level with the stage open closes it, so the other avatars come back.
+  if (UI_Window_ScarePackageStage* window = UI_Window_ScarePackageStage::instance(); window && window->bus() == this)
+    window->Close();
   if (listening_) {
     CoreMessageManager::RemoveListener(this, &LevelPNGhoulBus::OnItemInfo);
     CoreMessageManager::RemoveListener(this, &LevelPNGhoulBus::OnError);
