@@ -102,6 +102,7 @@ class SessionRun : public ::testing::Test {
                                      "--set",       "fakeServerNightAnimal=1436:66596:5",
                                      "--set",       "fakeServerIceBreak=1436:24",
                                      "--set",       "fakeServerRoomPot=1438",
+                                     "--set",       "fakeServerScarePackage=98815:1103",
                                      "--capture",   (dir.path() / "captures").string(),
                                      "--seconds",   kSeconds, "--simulated-clock"};
     std::vector<char*> argv;
@@ -249,11 +250,11 @@ TEST_F(SessionRun, TheOfflineCloneWearsItsOutfitAndWalksWithTheAvatar) {
   EXPECT_EQ(clone.substr(clone.find(" created at ")), local.substr(local.find(" created at "))) << clone;
   EXPECT_EQ(log_->Count("#Actor# (Avatar_FakeClone) Wolf shows Avatar_Wolf, eye round, pattern spots, colours 2965 "
                         "2966 2967 2968 2968, wearing Scarf_Red Boots_Snow"),
-            24u)
+            26u)
       << "in the Meadow, in the Meadow again after the mini-game, after the den, after the claw machine and "
          "after the prize-box showcase, in the paint yard and the Meadow after it (twice: by its sign and from "
          "the map's list), after the decorated den, in the Grove, in the Grove after the checkers duel, in the event room and in the holiday level, "
-         "in the event room again and in the Meadow after the pack hideout (none in the hideout), in the dinosaur level, in the step yard, in the seasonal room, in the paint grove, in the frostel level, in the lagoon, in the step yard again and in the step yard again for its ledge\n"
+         "in the event room again and in the Meadow after the pack hideout (none in the hideout), in the dinosaur level, in the step yard, in the seasonal room, in the paint grove, in the event room on the way to the scare bus and in the Meadow after it, in the frostel level, in the lagoon, in the step yard again and in the step yard again for its ledge\n"
       << log_->Dump();
   auto place = [](const std::string& line) {
     std::istringstream in(line.substr(line.find(" stopped at ") + 12));
@@ -743,6 +744,25 @@ TEST_F(SessionRun, HarvestsThePaintGroveTreeAndCollectsItsStar) {
   EXPECT_EQ(log.Count("refused: not ripe"), 0u) << log.Dump();
 }
 
+// The scare-package bus (840-910 s): from the paint grove the map takes the player to the event
+// room, whose sign leads to the pack hideout; a tap on the bus opens its stage (the package the fake
+// server gave at log-in waits in the inventory), which hides the other avatars.
+TEST_F(SessionRun, OpensTheScareBusStageInThePackHideout) {
+  Engine::RecordingLogSink& log = *log_;
+  const std::vector<Engine::RecordingLogSink::Line> lines = log.Lines();
+  const std::vector<std::string> road = {"Fake server: scare package 98815 given as den item 9801",
+                                         "#Room# LevelLoaded 1468",
+                                         "#Room# LevelLoaded 1456",
+                                         "#Room# LevelLoaded 1460",
+                                         "#ScareBus# The bus's stage opens",
+                                         "#ScareBus# The stage window opens",
+                                         "#ScareBus# The stage window closes",
+                                         "#Room# LevelLoaded 1446"};
+  size_t at = 0;
+  EXPECT_TRUE(StepsInOrder(lines, road, at)) << log.Dump();
+  EXPECT_EQ(log.Count("#ScareBus# The stage window opens"), 1u) << log.Dump();
+}
+
 // The frostel level (980-1050 s): the map takes the player there 24 s before its ice break on the
 // fake server's clock; the fake server's nocturnal animal takes spot 5 of the event group (its
 // second spot, the wolf's fact). The howling stone plays once as the avatar arrives, the owl opens
@@ -828,10 +848,11 @@ TEST_F(SessionRun, OpensTheWorldMapFromTheHudAndClosesIt) {
   ASSERT_LT(closed, lines.size()) << log_->Dump();
   EXPECT_GT(closed, setUp);
   EXPECT_LT(closed, FirstLineWith(lines, "#Room# LevelLoaded 1448")) << "closed before the gate to the Grove";
-  EXPECT_EQ(log_->Count("#Map# World map set up: "), 13u)
+  EXPECT_EQ(log_->Count("#Map# World map set up: "), 14u)
       << "at 120 s, for the level list at 238 s, for the event room and the holiday level at 445 and 465 s, "
          "for the event room on the way to the pack hideout at 490 s, for the dinosaur level at 560 s, for the "
-         "step yard at 640 s, for the seasonal room at 700 s, for the paint grove at 770 s, for the frostel "
+         "step yard at 640 s, for the seasonal room at 700 s, for the paint grove at 770 s, for the event room on the way to the scare bus at 840 s, "
+         "for the frostel "
          "level at 980 s, for the lagoon at 1050 s, for the step yard again at 1120 s "
          "and for its ledge at 1190 s";
   EXPECT_EQ(log_->Count("#Map# The avatar left walking and flying"), 0u);
@@ -905,11 +926,11 @@ TEST_F(SessionRun, AnotherPlayerArrivesInItsOwnColoursAndOutfit) {
   const std::string look =
       "#Actor# (Avatar_Network) Wolf shows Avatar_Wolf, eye round, pattern spots, colours 2966 2965 2967 2968 2968, "
       "wearing Scarf_Red Mask_Fox";
-  EXPECT_EQ(log.Count(look), 24u) << "in the Meadow, again after the game, after the den, after the claw "
+  EXPECT_EQ(log.Count(look), 26u) << "in the Meadow, again after the game, after the den, after the claw "
                                      "machine and after the prize-box showcase, in the paint yard and the Meadow "
                                      "after it (twice: by its sign and from the map's list), after the decorated "
                                      "den, in the Grove, in the Grove after the checkers duel, in the event room and in the holiday level, "
-                                     "in the event room again and in the Meadow after the pack hideout, in the dinosaur level, in the step yard, in the seasonal room, in the paint grove, in the frostel level, in the lagoon, in the step yard again and in the step yard again for its ledge\n"
+                                     "in the event room again and in the Meadow after the pack hideout, in the dinosaur level, in the step yard, in the seasonal room, in the paint grove, in the event room on the way to the scare bus and in the Meadow after it, in the frostel level, in the lagoon, in the step yard again and in the step yard again for its ledge\n"
                                  << log.Dump();
   size_t back = FirstLineWith(lines, "#MiniGame# 46100 exits after ");
   ASSERT_LT(back, lines.size()) << log.Dump();

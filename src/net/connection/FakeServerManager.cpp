@@ -564,6 +564,9 @@ void FakeServerManager::HandleRequest(const QueuedMessage& message) {
       if (cmd == "peh") return HatchEgg(param(0), param(1));
       if (cmd == "patr") return RedeemAdoptionToken(param(0));
       return;
+    case 's':
+      if (cmd == "spr") return RedeemScarePackage(param(0));
+      return;
     case 't':
       if (cmd == "ti") return TradeRequest(data);
       if (cmd == "tu") return TradeUpdate(data);
@@ -851,7 +854,7 @@ void FakeServerManager::GiveKind(InventoryType kind, int32_t count, int32_t maxC
   const size_t perDef = static_cast<size_t>(std::max(maxColors, 0));
   for (size_t d = take; d-- > 0;) {
     const std::shared_ptr<BaseDef>& def = defs[d];
-    if (!def) continue;
+    if (!def || (kind == InventoryType::DenAccessory && IsScarePackageDef(def->defID))) continue;
     const size_t sets = ColorSetCount(*def);
     const size_t variants = count < 0 ? std::min(sets, perDef) : perDef;
     for (size_t v = 0; v < variants; ++v) {
@@ -888,6 +891,7 @@ Engine::Routine FakeServerManager::GiveItems(GivenCounts counts) {
   GiveKind(InventoryType::DenAccessory, counts.den, counts.denColors, denId);
   WearOutfit();
   GiveEggs();
+  GiveScarePackage();
 }
 
 void FakeServerManager::WearOutfit() {

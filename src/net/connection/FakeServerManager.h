@@ -268,6 +268,15 @@ class FakeServerManager : public SingletonManagerBase<FakeServerManager> {
   // points ("84207").
   static constexpr const char* LightDarkSetting = "fakeServerLightDark";
   void PushLightDarkEvent();
+  // Scare packages (FakeServerScareBus.cpp): "fakeServerScarePackage" ("<package def id>:<den
+  // item def id>") gives one package at log-in (packages are given by this setting only) and
+  // answers its "spr" once with "gii", a new den item of the second def in its first colours;
+  // any other redemption is refused with error "97981".
+  static constexpr const char* ScarePackageSetting = "fakeServerScarePackage";
+  static bool IsScarePackageDef(const std::string& defId);
+  static void GiveScarePackage();
+  void RedeemScarePackage(const std::string& invIdText);
+  bool scarePackageRedeemed_ = false;
   // Dinosaur eggs (FakeServerEggs.cpp): "fakeServerEggs" (pet def ids joined by ':') gives one
   // egg of each def at log-in; "peh" hatches a held egg into a pet of def "fakeServerHatchPet"
   // (the egg's own when unset); "fakeServerRoomHatch" ("<level def id>:<egg def id>:<pet def

@@ -1,7 +1,7 @@
 #pragma once
 // The item chooser, least form: the last opening over the player's owned items of a purchasable
 // def (the def id and the action that takes the chosen item, which a caller's test runs) or over
-// a given list (its title, items and sort menu type), and the closings asked of it, counted;
+// a given list (its title, items, sort menu type and close action), and the closings asked of it, counted;
 // whether a chooser window exists (`hasInstance`), set by an opening and cleared by a closing. No
 // window is shown and nothing is chosen by itself.
 #include <cstdint>
@@ -23,6 +23,8 @@ class UI_Window_ChooseItem {
   inline static std::string openedTitle;
   inline static std::vector<std::shared_ptr<InventoryItemInfo>> openedItems;
   inline static int32_t openedSortMenu = -1;
+  // The list chooser's close and window-close action, run by a caller's test.
+  inline static std::function<void()> onWindowClose;
 
   static void OpenWindowChoosePurchasableFromInventory(std::string defId, Chosen chosen) {
     openedForDef = std::move(defId);
@@ -30,8 +32,10 @@ class UI_Window_ChooseItem {
     hasInstance = true;
   }
   static void OpenWindowChooseFromInventoryItemList(std::string title, std::vector<std::shared_ptr<InventoryItemInfo>> list,
-                                                    Chosen chosen, int32_t sortMenuType) {
+                                                    Chosen chosen, int32_t sortMenuType,
+                                                    std::function<void()> onClose = {}) {
     openedTitle = std::move(title);
+    onWindowClose = std::move(onClose);
     openedItems = std::move(list);
     openedSortMenu = sortMenuType;
     onChosen = std::move(chosen);
@@ -47,5 +51,6 @@ class UI_Window_ChooseItem {
     ++closings;
     hasInstance = false;
     onChosen = nullptr;
+    onWindowClose = nullptr;
   }
 };

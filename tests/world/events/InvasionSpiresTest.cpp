@@ -2,11 +2,14 @@
 // 1, under attack), the level liberated only with every spire broken (scenery on, the invasion
 // look forbidden, no music warping, no near-player control), the two owner-level levels, the
 // final spire's height, eye and rising effect by the final nodes, and the controller off without
-// its calendar.
+// its calendar; the scene music warped once it plays, from the first quarter second on, while the
+// level is not liberated.
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include "core/audio/AudioCoreFixture.h"
+#include "core/audio/CoreSceneMusic.h"
 #include "core/routines/WaitController.h"
 #include "data/charts/CalendarChartData.h"
 #include "data/defs/CalendarDef.h"
@@ -16,6 +19,7 @@
 #include "support/TestRuntime.h"
 #include "world/PhantomInvasionManager.h"
 #include "world/RoomManager.h"
+#include "world/audio/AudioWarper.h"
 #include "world/events/GLOAM2025_LvD.h"
 #include "world/events/GLOAM2025_Spire.h"
 #include "world/fx/PhantomInvasionPostProcessController.h"
@@ -180,6 +184,62 @@ TEST_F(InvasionSpiresTest, WithoutItsCalendarTheControllerSwitchesOffAndAsksNoth
   EXPECT_EQ(PhantomInvasionManager::Instance().statusRequests, 1);
   PhantomInvasionManager::Instance().SetNodes({{4, Node(4, 1)}});
   EXPECT_TRUE(On(spire->brokenSpire)) << "the answer is applied";
+}
+
+// --- the music warping ---
+
+class SpireMusicTest : public audiotest::AudioCoreFixture {
+ protected:
+  void SetUp() override {
+    AudioCoreFixture::SetUp();
+    AddClip("Audio/Music/Scene", 4);
+    OV::Waiters::WaitController::Init();
+    auto level = std::make_shared<LevelDef>();
+    level->defID = "1000";
+    RoomManager::currentLevelDef = level;
+  }
+  void TearDown() override {
+    RoomManager::currentLevelDef = nullptr;
+    PhantomInvasionPostProcessController::SetEffectAllowed(false);
+  }
+  // A controller with one spire of node 1 at the given progress, given its data.
+  void InvasionAt(float progress) {
+    auto* controller = GameObject::Create("Spires")->AddComponent<GLOAM2025_LvD>();
+    GameObject* root = GameObject::Create("Spire");
+    auto* spire = root->AddComponent<GLOAM2025_Spire>();
+    spire->id = 1;
+    controller->spires = {spire};
+    controller->OnInvasionData({{1, Node(1, progress)}});
+  }
+  static size_t Warpers() { return Engine::FindObjectsOfType<AudioWarper>().size(); }
+};
+
+TEST_F(SpireMusicTest, AnOccupiedLevelWarpsTheSceneMusicOnceAfterItsFirstQuarterSecond) {
+  StartCore();
+  Settle(20);
+  MakeSceneMusic("Audio/Music/Scene");
+  InvasionAt(0.3f);
+  Settle(45);
+  ASSERT_NE(CoreSceneMusic::Instance()->GetAudioSource(), nullptr) << "the music plays";
+  EXPECT_EQ(Warpers(), 0u) << "the first look comes after 0.25 s";
+  Settle(10);
+  ASSERT_EQ(Warpers(), 1u);
+  EXPECT_EQ(Engine::FindObjectsOfType<AudioWarper>()[0]->gameObject(),
+            CoreSceneMusic::Instance()->GetAudioSource()->gameObject());
+  Settle(200);
+  EXPECT_EQ(Warpers(), 1u) << "the routine ended with its warper";
+}
+
+TEST_F(SpireMusicTest, ALiberatedLevelOrOneWithoutSceneMusicWarpsNothing) {
+  StartCore();
+  Settle(20);
+  InvasionAt(0.3f);
+  Settle(120);
+  EXPECT_EQ(Warpers(), 0u) << "no scene music: the routine ends";
+  MakeSceneMusic("Audio/Music/Scene");
+  InvasionAt(1);
+  Settle(200);
+  EXPECT_EQ(Warpers(), 0u) << "liberated";
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // side), the colour tables, the crack timeline scrubbed by progress, the destruction held at its
 // end; the progress toggles by threshold, never switched back, the winner's end results, the
 // kept record; the turret's status texts, join button, Ready crystals, countdown fill, spectator
-// sequence, firing times and the beam of a result.
+// sequence, firing times and the beam of a result; the close-all when the event's progress first
+// reaches 1.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -26,7 +27,9 @@
 #include "net/replies/room/RoomEventMessage.h"
 #include "support/TestRuntime.h"
 #include "ui/framework/GameUIManager.h"
+#include "ui/framework/KVRTWindowManager.h"
 #include "ui/framework/UI_ProgressScreen.h"
+#include "ui/framework/WindowTestHost.h"
 #include "ui/microgames/LightRayGameAudio.h"
 #include "ui/microgames/UI_Window_LightRayGame.h"
 #include "ui/microgames/UI_Window_LvD_Leaderboard.h"
@@ -505,6 +508,42 @@ TEST_F(TurretTest, JoiningOpensTheGameOnlyInReadyAndSoundsWaitForTheLoadingScree
   ASSERT_TRUE(UI_ProgressScreen::instance());
   UI_ProgressScreen::instance()->Show();
   EXPECT_FALSE(turret_->PlayAudio(sound));
+}
+
+// --- the close-all at the end of the event ---
+
+class LightVersusDarkWindowTest : public uitest::WindowTest {};
+
+TEST_F(LightVersusDarkWindowTest, TheFirstProgressAtOneClosesEveryWindowAndPopupButNotLaterOnes) {
+  StartCore();
+  AddTemplate("UI_Window_Plain");
+  AddTemplate("UI_Window_Pop", StackType::Popup);
+  auto* cracks = GameObject::Create("cracks")->AddComponent<Engine::PlayableDirector>();
+  auto asset = std::make_shared<Engine::TimelineAsset>();
+  asset->fixedDuration = 10;
+  cracks->playableAsset = asset;
+  auto* lvd = GameObject::Create("LvD")->AddComponent<GLOAM2023_LvD>();
+  lvd->vardunProgress = cracks;
+  lvd->MOnEnable();
+  auto progress = [lvd](float value) {
+    RoomEventMessage message = Event("84029", Progress(value, 1, 2));
+    lvd->OnProgressEvent(message);
+  };
+  progress(0.5f);
+  ASSERT_NE(Open("UI_Window_Plain"), nullptr);
+  ASSERT_NE(Open("UI_Window_Pop"), nullptr);
+  progress(0.9f);
+  t.Frames(2);
+  EXPECT_NE(KVRTWindowManager::GetWindow("UI_Window_Plain"), nullptr) << "below 1 nothing closes";
+  progress(1);
+  t.Frames(2);
+  EXPECT_EQ(KVRTWindowManager::GetWindow("UI_Window_Plain"), nullptr);
+  EXPECT_EQ(KVRTWindowManager::GetWindow("UI_Window_Pop"), nullptr) << "popups close too";
+  ASSERT_NE(Open("UI_Window_Plain"), nullptr);
+  progress(1);
+  t.Frames(2);
+  EXPECT_NE(KVRTWindowManager::GetWindow("UI_Window_Plain"), nullptr) << "no longer waiting for results";
+  lvd->MOnDisable();
 }
 
 }  // namespace

@@ -1,0 +1,54 @@
+#include "ui/microgames/UI_Window_ScarePackageStage.h"
+
+#include <memory>
+#include <utility>
+
+#include "core/logging/Dbg.h"
+#include "world/events/LevelPNGhoulBus.h"
+
+namespace {
+
+std::unique_ptr<UI_Window_ScarePackageStage>& Open() {
+  static std::unique_ptr<UI_Window_ScarePackageStage> window;
+  return window;
+}
+
+}  // namespace
+
+UI_Window_ScarePackageStage* UI_Window_ScarePackageStage::instance() { return Open().get(); }
+
+LevelPNGhoulBus* UI_Window_ScarePackageStage::bus() const { return bus_.get(); }
+
+void UI_Window_ScarePackageStage::OpenWindow(LevelPNGhoulBus* bus) {
+  if (Open() || !bus) return;
+  Open() = std::make_unique<UI_Window_ScarePackageStage>();
+  Open()->bus_ = bus;
+  exists = true;
+  ++openings;
+  Dbg::Log("#ScareBus# The stage window opens");
+  bus->OnStageUIOpen(Open().get());
+}
+
+void UI_Window_ScarePackageStage::BtnClicked_Open() {
+  LevelPNGhoulBus* target = bus_.get();
+  if (!target) return;
+  SetOpenButtonState(false);
+  target->OnScarePackageButton([] {
+    if (UI_Window_ScarePackageStage* window = instance()) window->SetOpenButtonState(true);
+  });
+}
+
+void UI_Window_ScarePackageStage::Close() {
+  if (Open().get() != this) return;
+  // Taken out first: the bus's close may reach the window again.
+  const std::unique_ptr<UI_Window_ScarePackageStage> closing = std::move(Open());
+  exists = false;
+  Dbg::Log("#ScareBus# The stage window closes");
+  if (LevelPNGhoulBus* target = bus_.get()) target->OnStageUIClose();
+}
+
+void UI_Window_ScarePackageStage::ResetForTesting() {
+  Open().reset();
+  exists = false;
+  openings = 0;
+}
