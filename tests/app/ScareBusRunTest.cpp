@@ -20,6 +20,7 @@
 #include "model/UserInfoMe.h"
 #include "support/ChartHost.h"
 #include "support/FrameWaits.h"
+#include "support/SourceTree.h"
 #include "support/TestRuntime.h"
 #include "support/client/SampleClient.h"
 #include "ui/gifts/UI_Popup_Gift.h"
