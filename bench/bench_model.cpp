@@ -3,6 +3,7 @@
 //   BM_ReadItems            the same 2,000 items read with CreateOrGetFromInventory (metadata and
 //                           upgrades stay text until first used)
 //   BM_ReadItemsAndUse      the same, then each record's upgrades and one metadata key read once
+//                           (also against the walk that parses the metadata and splits the upgrades)
 //   BM_BareMapLookup        2,000 hits in an std::unordered_map from inventory id to record, each
 //                           handing the record back shared, as the look-up does
 //   BM_LookupByInvId        2,000 look-ups of the local player's clothing by inventory id
@@ -16,10 +17,15 @@
 #include <benchmark/benchmark.h>
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "content/cache/CacheManager.h"
 #include "data/defs/BaseDef.h"
@@ -75,6 +81,33 @@ void WalkFields(const XtReader& source) {
   benchmark::DoNotOptimize(sum);
 }
 
+// The same walk doing the work a use of each record needs: the metadata text parsed by the JSON
+// library into its ordered form and its key looked up, the upgrade list split at ',' into texts
+// of a reused list.
+void WalkAndUseFields(const XtReader& source) {
+  XtReader reader = source;
+  int64_t sum = 0;
+  std::vector<std::string> upgrades;
+  for (int i = 0; i < kItems; ++i) {
+    sum += static_cast<int64_t>(reader.ReadDefId().size());
+    sum += reader.ReadInt();
+    sum += reader.ReadInt();
+    const auto meta = nlohmann::ordered_json::parse(reader.ReadString(), nullptr, false);
+    sum += meta.is_object() && meta.contains("fav") ? 1 : 0;
+    const std::string list = reader.ReadString();
+    upgrades.clear();
+    const std::string_view inner = std::string_view(list).substr(1, list.size() - 2);
+    for (size_t at = 0; at <= inner.size();) {
+      const size_t comma = std::min(inner.find(',', at), inner.size());
+      upgrades.emplace_back(inner.substr(at, comma - at));
+      at = comma + 1;
+    }
+    sum += static_cast<int64_t>(upgrades.size());
+    for (int c = 0; c < 4; ++c) sum += static_cast<int64_t>(reader.ReadDefId().size());
+  }
+  benchmark::DoNotOptimize(sum);
+}
+
 void BM_BareFieldWalk(benchmark::State& state) {
   const XtReader source = XtReader::FromPayload(Payload());
   for (auto _ : state) WalkFields(source);
@@ -111,6 +144,7 @@ void BM_ReadItemsAndUse(benchmark::State& state) {
   }
   clock.Stop();
   BenchSupport::ReportRatio(state, clock, kItems, [&] { WalkFields(source); }, kItems);
+  BenchSupport::ReportRatio(state, clock, kItems, [&] { WalkAndUseFields(source); }, kItems, "x_same_work");
   state.SetItemsProcessed(state.iterations() * kItems);
   ItemDefs::ResetHooks();
 }

@@ -351,6 +351,70 @@ class BareVerticalPlacement {
   std::vector<float> heights_;
 };
 
+// The tighter baseline: the rebuild's own work on the same objects without its generality. Per
+// axis, each child's active flag, its layout element's enabled and ignore flags and its three
+// inputs (unset ones read as 0) are read and the run's totals summed; then each child is placed
+// on the axis with the same placement write; then each child's position is written from the
+// list's rectangle, as the rebuild's last pass does. What it leaves out: the layout parts looked
+// up per rectangle, the priority rule, the records kept per child, the recursion into children
+// with nothing to lay out and the rebuild's memo.
+class SameWorkVerticalPlacement {
+ public:
+  explicit SameWorkVerticalPlacement(Engine::RectTransform* root) : root_(root) {
+    for (int i = 0; i < kLayoutChildren; ++i) {
+      Engine::RectTransform* c = root->transform()->GetChild(i)->GetComponent<Engine::RectTransform>();
+      children_.push_back({c, c->GetComponent<Engine::LayoutElement>()});
+    }
+    sizes_.resize(children_.size());
+  }
+  void Run() {
+    const Engine::Rect own = root_->rect();
+    for (int axis = 0; axis < 2; ++axis) {
+      float totalMin = 0, totalPref = 0;
+      size_t parts = 0;
+      for (size_t i = 0; i < children_.size(); ++i) {
+        Child& c = children_[i];
+        c.takesPart = c.rect->gameObject()->activeSelf() && !(c.element->enabled() && c.element->ignoreLayout);
+        if (!c.takesPart) continue;
+        const Engine::LayoutElement& e = *c.element;
+        const float min = std::max(0.0f, axis == 0 ? e.minWidth : e.minHeight);
+        const float pref = std::max(min, axis == 0 ? e.preferredWidth : e.preferredHeight);
+        const float flex = std::max(0.0f, axis == 0 ? e.flexibleWidth : e.flexibleHeight);
+        sizes_[i] = {min, pref, flex};
+        totalMin = axis == 0 ? std::max(totalMin, min) : totalMin + min;
+        totalPref = axis == 0 ? std::max(totalPref, pref) : totalPref + pref;
+        ++parts;
+      }
+      const float spacing = 2;
+      if (axis == 1 && parts > 1) totalPref += spacing * static_cast<float>(parts - 1);
+      const float size = axis == 0 ? own.width : own.height;
+      float pos = 0;
+      for (size_t i = 0; i < children_.size(); ++i) {
+        if (!children_[i].takesPart) continue;
+        const Sizes& z = sizes_[i];
+        const float s = axis == 0 ? std::max(z.min, z.flex > 0 ? size : std::min(z.pref, size)) : z.pref;
+        Engine::LayoutGroup::SetChildAlongAxis(*children_[i].rect, axis, axis == 0 ? 0 : pos, s);
+        if (axis == 1) pos += s + spacing;
+      }
+      benchmark::DoNotOptimize(totalMin);
+    }
+    for (Child& c : children_) benchmark::DoNotOptimize(c.rect->RefreshIn(own));
+  }
+
+ private:
+  struct Child {
+    Engine::RectTransform* rect;
+    Engine::LayoutElement* element;
+    bool takesPart = true;
+  };
+  struct Sizes {
+    float min = 0, pref = 0, flex = 0;
+  };
+  Engine::RectTransform* root_;
+  std::vector<Child> children_;
+  std::vector<Sizes> sizes_;
+};
+
 // The same list with one child's preferred height changed before each rebuild: the full rebuild.
 void BM_CanvasLayoutRebuildVertical1000OneChanged(benchmark::State& state) {
   Engine::Debug::SetDefaultSinkEnabled(false);
@@ -370,6 +434,8 @@ void BM_CanvasLayoutRebuildVertical1000OneChanged(benchmark::State& state) {
   const int64_t allocations = BenchSupport::AllocationCount() - before;
   BareVerticalPlacement bare(VerticalList());
   BenchSupport::ReportRatio(state, clock, 1, [&] { bare.Run(); }, 1);
+  SameWorkVerticalPlacement same(VerticalList());
+  BenchSupport::ReportRatio(state, clock, 1, [&] { same.Run(); }, 1, "x_same_work");
   state.counters["allocs_per_rebuild"] = rebuilds ? static_cast<double>(allocations) / static_cast<double>(rebuilds) : 0;
 }
 BENCHMARK(BM_CanvasLayoutRebuildVertical1000OneChanged)->Unit(benchmark::kMicrosecond);

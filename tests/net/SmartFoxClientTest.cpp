@@ -301,6 +301,38 @@ TEST_F(SmartFoxClientTest, ASubscriberThatThrowsDoesNotStopTheOthers) {
   EXPECT_TRUE(t_.log().Contains("Game server event OnExtensionResponse failed: boom")) << t_.log().Dump();
 }
 
+// Queued replies keep their texts and order whether taken one at a time, as a batch, or by a
+// batch a subscriber runs from inside another (the outer subscriber's text must stay intact).
+TEST_F(SmartFoxClientTest, QueuedRepliesKeepTheirTextsThroughSingleAndNestedDelivery) {
+  SmartFoxClient quiet(false, false);  // no debug events between the replies
+  Subscribe(quiet);
+  const std::string mixed = "%xt%a%1%\0{\"t\":\"xt\",\"b\":{\"o\":{\"k\":2}}}\0%xt%b%2%\0"s;
+  quiet.OnBytes(mixed.data(), mixed.size());
+  EXPECT_EQ(quiet.NumEventsInEventQueue(), 3u);
+  quiet.ProcessSingleEventInEventQueue();
+  EXPECT_EQ(replies_, std::vector<std::string>{"a%1"});
+  const std::string more = "%xt%c%3%\0"s;
+  quiet.OnBytes(more.data(), more.size());
+  quiet.ProcessEventQueue();
+  EXPECT_EQ(replies_, (std::vector<std::string>{"a%1", "json:{\"k\":2}", "b%2", "c%3"}));
+
+  replies_.clear();
+  std::string held;
+  quiet.onExtensionResponse.insert(quiet.onExtensionResponse.begin(), [&](const std::string& d, XtMsgType) {
+    if (d != "outer%1") return;
+    const std::string inner = "%xt%inner%2%\0"s;
+    quiet.OnBytes(inner.data(), inner.size());
+    quiet.ProcessEventQueue();
+    held = d;
+  });
+  const std::string batch = "%xt%outer%1%\0%xt%after%3%\0"s;
+  quiet.OnBytes(batch.data(), batch.size());
+  quiet.ProcessEventQueue();
+  EXPECT_EQ(held, "outer%1");
+  EXPECT_EQ(replies_, (std::vector<std::string>{"inner%2", "outer%1", "after%3"}));
+  EXPECT_EQ(quiet.NumEventsInEventQueue(), 0u);
+}
+
 // A tunnel end on the loopback: records each message (the session id cut off) and answers the
 // handshake with a session id and each poll with the next scripted answer.
 class SfsTunnelServer {

@@ -483,11 +483,9 @@ void SmartFoxClient::HandleString(std::string_view text) {
   if (handler != "xt") return;
   const std::string_view rest = cut == std::string_view::npos ? std::string_view() : inner.substr(cut + 1);
   if (!runInQueueMode) return Raise({.type = "OnExtensionResponse", .text = std::string(rest), .msgType = XtMsgType::Csv});
-  // The common event: built in its queue slot.
-  SFSEvent& event = queue_.emplace_back();
-  event.type = "OnExtensionResponse";
-  event.text.assign(rest);
-  event.msgType = XtMsgType::Csv;
+  // The common event: its text appended to the queue's texts.
+  queue_.order.push_back({queue_.texts.size(), rest.size()});
+  queue_.texts.append(rest);
 }
 
 void SmartFoxClient::HandleJson(std::string_view text) {
@@ -505,7 +503,10 @@ void SmartFoxClient::HandleJson(std::string_view text) {
 // --- events ---
 
 void SmartFoxClient::Raise(SFSEvent&& event) {
-  if (runInQueueMode) queue_.push_back(std::move(event));
+  if (runInQueueMode) {
+    queue_.order.push_back({0, 0, static_cast<uint32_t>(queue_.others.size())});
+    queue_.others.push_back(std::move(event));
+  }
   else Deliver(event);
 }
 
@@ -521,21 +522,57 @@ void SmartFoxClient::DebugMessage(std::string_view message) {
 
 void SmartFoxClient::ProcessEventQueue() {
   PollTunnel();
-  if (!runInQueueMode || queue_.empty()) return;
-  std::vector<SFSEvent> now = std::move(delivering_);
-  now.clear();
-  now.swap(queue_);
-  for (const SFSEvent& event : now) Deliver(event);
-  now.clear();
-  delivering_ = std::move(now);  // its capacity serves the next call
+  if (!runInQueueMode || queue_.order.empty()) return;
+  EventQueue now = std::move(delivering_);
+  now.Clear();
+  std::swap(now, queue_);
+  // One text serves every string reply of this batch; a nested call (from a subscriber) has its
+  // own, so the text a subscriber holds stays as it was handed over.
+  std::string text;
+  for (const Queued& queued : now.order) {
+    if (queued.other != Queued::kText) {
+      Deliver(now.others[queued.other]);
+      continue;
+    }
+    text.assign(now.texts, queued.textAt, queued.textSize);
+    DeliverReply(text);
+  }
+  now.Clear();
+  delivering_ = std::move(now);  // its capacities serve the next call
 }
 
 void SmartFoxClient::ProcessSingleEventInEventQueue() {
   PollTunnel();
-  if (queue_.empty()) return;
-  SFSEvent event = std::move(queue_.front());
-  queue_.erase(queue_.begin());
+  if (queue_.order.empty()) return;
+  const Queued front = queue_.order.front();
+  queue_.order.erase(queue_.order.begin());
+  SFSEvent event;
+  if (front.other != Queued::kText) {
+    event = std::move(queue_.others[front.other]);
+  } else {
+    event.type = "OnExtensionResponse";
+    event.msgType = XtMsgType::Csv;
+    event.text.assign(queue_.texts, front.textAt, front.textSize);
+  }
+  if (queue_.order.empty()) queue_.Clear();
   Deliver(event);
+}
+
+void SmartFoxClient::DeliverReply(const std::string& text) {
+  try {
+    for (size_t i = 0; i < onExtensionResponse.size(); ++i) onExtensionResponse[i](text, XtMsgType::Csv);
+  } catch (const std::exception& e) {
+    DeliveryFailed("OnExtensionResponse", e);
+  }
+}
+
+void SmartFoxClient::DeliveryFailed(std::string_view type, const std::exception& e) {
+  Dbg::LogError("Game server event " + std::string(type) + " failed: " + e.what());
+  if (onDebugMessage.empty() || type == "OnDebugMessage") return;
+  try {
+    for (auto& subscriber : onDebugMessage) subscriber(std::string("Exception: ") + e.what());
+  } catch (...) {
+  }
 }
 
 void SmartFoxClient::Deliver(const SFSEvent& event) {
@@ -554,13 +591,7 @@ void SmartFoxClient::Deliver(const SFSEvent& event) {
     else if (type == "OnPublicMessage") call(onPublicMessage, event.text, event.senderId, event.roomId);
     else DebugMessage("Unknown event type: " + std::string(type));
   } catch (const std::exception& e) {
-    Dbg::LogError("Game server event " + std::string(event.type) + " failed: " + e.what());
-    if (!onDebugMessage.empty() && event.type != "OnDebugMessage") {
-      try {
-        for (auto& subscriber : onDebugMessage) subscriber(std::string("Exception: ") + e.what());
-      } catch (...) {
-      }
-    }
+    DeliveryFailed(event.type, e);
   }
 }
 

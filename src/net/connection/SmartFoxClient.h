@@ -20,6 +20,7 @@
 // every `_httpPollSpeed` ms from ProcessEventQueue. Threads: main thread only.
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <map>
 #include <memory>
@@ -99,7 +100,7 @@ class SmartFoxClient {
   void ProcessEventQueue();
   // Takes and delivers at most one event.
   void ProcessSingleEventInEventQueue();
-  size_t NumEventsInEventQueue() const { return queue_.size(); }
+  size_t NumEventsInEventQueue() const { return queue_.order.size(); }
   std::string GetConnectionMode() const;
   bool IsConnected() const { return connected; }
   std::map<int32_t, Room>& GetAllRooms() { return roomList; }
@@ -155,6 +156,9 @@ class SmartFoxClient {
   bool WriteToSocket(std::string_view text);
   void Raise(SFSEvent&& event);
   void Deliver(const SFSEvent& event);
+  void DeliverReply(const std::string& text);  // a string reply ("OnExtensionResponse", Csv)
+  // Logs a subscriber's exception and hands it to the debug subscribers (not for their own).
+  void DeliveryFailed(std::string_view type, const std::exception& e);
   void DebugMessage(std::string_view message);
   // Logs why the open connection ended (the peer, the socket's or TLS's error), always.
   static void LogLost(std::string_view cause);
@@ -172,8 +176,26 @@ class SmartFoxClient {
   size_t scanned_ = 0;  // bytes of messageBuffer_ known to hold no NUL
   bool inBytes_ = false;      // OnBytes is walking messageBuffer_
   bool dropPending_ = false;  // a reset came while it was
-  std::vector<SFSEvent> queue_;
-  std::vector<SFSEvent> delivering_;  // reused by ProcessEventQueue
+  // The event queue: a string reply (the common event) is its text's place in `texts`, any
+  // other event its index in `others`; a queued reply costs no allocation of its own.
+  struct Queued {
+    static constexpr uint32_t kText = UINT32_MAX;
+    size_t textAt = 0;
+    size_t textSize = 0;
+    uint32_t other = kText;
+  };
+  struct EventQueue {
+    std::vector<Queued> order;
+    std::string texts;
+    std::vector<SFSEvent> others;
+    void Clear() {
+      order.clear();
+      texts.clear();
+      others.clear();
+    }
+  };
+  EventQueue queue_;
+  EventQueue delivering_;  // reused by ProcessEventQueue
   std::string xtStringBuffer_;
   bool isDisposed_ = false;
   inline static size_t maxPendingBytes_ = size_t{8} << 20;
