@@ -68,7 +68,7 @@ using LogLines = std::vector<Engine::RecordingLogSink::Line>;
 class SessionRun : public ::testing::Test {
  protected:
   // Long enough for the last step of session.txt and its answers.
-  static constexpr const char* kSeconds = "1260";
+  static constexpr const char* kSeconds = "1540";
 
   static void SetUpTestSuite() {
     ResetCoreStatics();
@@ -831,6 +831,23 @@ TEST_F(SessionRun, WalksOffTheBoardwalksLedgeAndIsPutBackOnTheSpawnPoint) {
   EXPECT_TRUE(StepsInOrder(lines, road, at)) << log.Dump();
   EXPECT_EQ(log.Count("fell: back to the spawn point"), 1u) << log.Dump();
   EXPECT_EQ(log.Count("fell: back to the origin"), 0u);
+}
+
+// The glider tent (1470-1540 s): in the step yard the tent dresses the avatar in the cap, which
+// completes the glider set; walking on inside it plays the suit's loop as temporary music, and
+// stopping brings the yard's own music back.
+TEST_F(SessionRun, TheGliderSuitsLoopReplacesTheYardsMusicWhileTheAvatarWalks) {
+  Engine::RecordingLogSink& log = *log_;
+  const std::vector<Engine::RecordingLogSink::Line> lines = log.Lines();
+  size_t at = FirstLineWith(lines, "fell: back to the spawn point");
+  ASSERT_LT(at, lines.size()) << log.Dump();
+  const std::vector<std::string> road = {"(Avatar_Local) Wolf dressed in 1 forced accessories",
+                                         "#Move# Tap walks to ",
+                                         "#Audio# Suit 802 plays Audio/Music/SuitLoop as temporary music",
+                                         "#Audio# Scene music to Audio/Music/SuitLoop",
+                                         "#Audio# Suit 802 stops: the scene's own music resumes",
+                                         "#Audio# Scene music to Audio/Music/StepYard"};
+  EXPECT_TRUE(StepsInOrder(lines, road, at)) << log.Dump();
 }
 
 }  // namespace
