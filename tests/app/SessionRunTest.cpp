@@ -68,7 +68,7 @@ using LogLines = std::vector<Engine::RecordingLogSink::Line>;
 class SessionRun : public ::testing::Test {
  protected:
   // Long enough for the last step of session.txt and its answers.
-  static constexpr const char* kSeconds = "1260";
+  static constexpr const char* kSeconds = "1540";
 
   static void SetUpTestSuite() {
     ResetCoreStatics();
@@ -833,6 +833,23 @@ TEST_F(SessionRun, WalksOffTheBoardwalksLedgeAndIsPutBackOnTheSpawnPoint) {
   EXPECT_EQ(log.Count("fell: back to the origin"), 0u);
 }
 
+// The glider tent (1470-1540 s): in the step yard the tent dresses the avatar in the cap, which
+// completes the glider set; walking on inside it plays the suit's loop as temporary music, and
+// stopping brings the yard's own music back.
+TEST_F(SessionRun, TheGliderSuitsLoopReplacesTheYardsMusicWhileTheAvatarWalks) {
+  Engine::RecordingLogSink& log = *log_;
+  const std::vector<Engine::RecordingLogSink::Line> lines = log.Lines();
+  size_t at = FirstLineWith(lines, "fell: back to the spawn point");
+  ASSERT_LT(at, lines.size()) << log.Dump();
+  const std::vector<std::string> road = {"dressed in 1 forced accessories",
+                                         "#Move# Tap walks to ",
+                                         "#Audio# Suit 802 plays Audio/Music/SuitLoop as temporary music",
+                                         "#Audio# Scene music to Audio/Music/SuitLoop",
+                                         "#Audio# Suit 802 stops: the scene's own music resumes",
+                                         "#Audio# Scene music to Audio/Music/StepYard"};
+  EXPECT_TRUE(StepsInOrder(lines, road, at)) << log.Dump();
+}
+
 }  // namespace
 
 // The world map at 120 s: the HUD's map button opens it in the Meadow with a button on the
@@ -847,13 +864,13 @@ TEST_F(SessionRun, OpensTheWorldMapFromTheHudAndClosesIt) {
   ASSERT_LT(closed, lines.size()) << log_->Dump();
   EXPECT_GT(closed, setUp);
   EXPECT_LT(closed, FirstLineWith(lines, "#Room# LevelLoaded 1448")) << "closed before the gate to the Grove";
-  EXPECT_EQ(log_->Count("#Map# World map set up: "), 13u)
+  EXPECT_EQ(log_->Count("#Map# World map set up: "), 14u)
       << "at 120 s, for the level list at 238 s, for the event room and the holiday level at 445 and 465 s, "
          "for the event room on the way to the pack hideout at 490 s, for the dinosaur level at 560 s, for the "
          "step yard at 640 s, for the seasonal room at 700 s, for the paint grove at 770 s, for the event room on the way to the scare bus at 840 s, "
          "for the frostel "
          "level at 980 s, for the lagoon at 1050 s and for the step yard "
-         "again at 1120 s";
+         "again at 1120 s and at 1470 s";
   EXPECT_EQ(log_->Count("#Map# The avatar left walking and flying"), 0u);
   for (size_t i = setUp; i <= closed; ++i)
     for (const char* fault : {"Undefined DefID", "is not registered", "input script: no active button",

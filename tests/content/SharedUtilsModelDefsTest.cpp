@@ -281,9 +281,9 @@ TEST_F(SharedUtilsModelDefsTest, ClothingTakesTheBestQualityVariant) {
   ExpectNear(copy->transform()->localEulerAngles(), {0, 45, 0});
 
   GameObject* none = GameObject::Create("Tile");
-  EXPECT_EQ(Run(none, nullptr, clothing("Cap"), {}, false), 1);
+  EXPECT_EQ(Run(none, nullptr, clothing("Crown"), {}, false), 1);
   EXPECT_EQ(none->transform()->childCount(), 0);
-  EXPECT_EQ(Logged("DataQuality is null for AvatarAccessories/Cap/Model1/DataQuality"), 1u);
+  EXPECT_EQ(Logged("DataQuality is null for AvatarAccessories/Crown/Model1/DataQuality"), 1u);
 }
 
 TEST_F(SharedUtilsModelDefsTest, ShortFirstColourVariantLeavesTheModelColours) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 // Upward: the prop turns toward the local avatar once its mesh is built.
@@ -78,7 +79,11 @@ Engine::Routine SpawnEvery(Engine::Ref<ShaderSpawner> self, bool keep) {
     Dbg::LogError("Spawn: " + def->defName);
     Engine::Ref<Engine::GameObject> parent = Engine::GameObject::Create("Parent");
     parent->transform()->SetParent(self->transform(), false);
-    co_yield SharedUtils::GetModel(parent, nullptr, def, {}, {}, nullptr, nullptr, false, {});
+    {
+      // Named first: a routine built inside the yield's operand frees its arguments twice.
+      Engine::Routine model = SharedUtils::GetModel(parent, nullptr, def, {}, {}, nullptr, nullptr, false, {});
+      co_yield std::move(model);
+    }
     if (keep) continue;
     co_yield nullptr;
     if (parent) Engine::Object::Destroy(parent.get());
