@@ -1,6 +1,7 @@
 #include "app/ClientBundleHooks.h"
 
 #include <array>
+#include <utility>
 
 #include "content/CoreBundleManager.h"
 #include "content/CoreBundleManager2.h"
@@ -31,8 +32,11 @@ std::vector<std::pair<std::string, std::string>> LoadedBundles() {
 Engine::Routine LoadLevelBundle(std::string path) {
   CoreBundleManager* bundles = CoreBundleManager::coreInstance();
   if (!bundles) co_return;
-  co_yield bundles->LoadBundledAsset<Engine::Object>(path, {}, BundleLoadType::Level, BundleQueue::Level,
-                                                     AssetQualityLevel::None);
+  // Named first: a routine built inside the yield's operand from a braced temporary frees it twice
+  // with this compiler.
+  Engine::Routine load = bundles->LoadBundledAsset<Engine::Object>(path, {}, BundleLoadType::Level, BundleQueue::Level,
+                                                                   AssetQualityLevel::None);
+  co_yield std::move(load);
 }
 
 }  // namespace

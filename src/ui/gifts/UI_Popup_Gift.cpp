@@ -475,9 +475,13 @@ Engine::Routine UI_Popup_Gift::SpawnItem(Engine::Ref<UI_Popup_Gift> self, std::s
       const auto pile = currency ? CurrencyChartData::GetCurrencyDefByTypeAndAmount(
                                        static_cast<CurrencyType>(currency->GetCurrencyType()), currency->amount)
                                  : nullptr;
-      if (pile && self->itemParent)
-        co_yield SharedUtils::GetModel(self->itemParent->gameObject(), self->textureItem, pile, {}, {}, nullptr, nullptr,
-                                       false, nullptr);
+      if (pile && self->itemParent) {
+        // Named first: a routine built inside the yield's operand from braced temporaries frees
+        // them twice with this compiler.
+        Engine::Routine model = SharedUtils::GetModel(self->itemParent->gameObject(), self->textureItem, pile, {}, {},
+                                                      nullptr, nullptr, false, nullptr);
+        co_yield std::move(model);
+      }
       if (self && self->spin) self->spin->SetEnabled(false);
       break;
     }
@@ -626,8 +630,9 @@ Engine::Routine UI_Popup_Gift::SpawnItem(Engine::Ref<UI_Popup_Gift> self, std::s
     if (const auto potion = std::dynamic_pointer_cast<PotionDef>(self->_giftDef); kind == InventoryType::Potion && potion)
       self->SetupPotion(potion);
     if (self->itemParent) {
-      co_yield SharedUtils::GetModel(self->itemParent->gameObject(), self->textureItem, self->_giftDef, colors, {},
-                                     nullptr, record, false, nullptr);
+      Engine::Routine model = SharedUtils::GetModel(self->itemParent->gameObject(), self->textureItem, self->_giftDef,
+                                                    colors, {}, nullptr, record, false, nullptr);
+      co_yield std::move(model);  // named first, as above
       if (!self || self->_gift != gift) co_return;
     }
     if (!self->itemParent) {
