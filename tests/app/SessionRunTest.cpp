@@ -68,7 +68,7 @@ using LogLines = std::vector<Engine::RecordingLogSink::Line>;
 class SessionRun : public ::testing::Test {
  protected:
   // Long enough for the last step of session.txt and its answers.
-  static constexpr const char* kSeconds = "1260";
+  static constexpr const char* kSeconds = "1400";
 
   static void SetUpTestSuite() {
     ResetCoreStatics();
@@ -103,6 +103,8 @@ class SessionRun : public ::testing::Test {
                                      "--set",       "fakeServerIceBreak=1436:24",
                                      "--set",       "fakeServerRoomPot=1438",
                                      "--set",       "fakeServerScarePackage=98815:1103",
+                                     "--set",       "fakeServerAdoptionToken=67573",
+                                     "--set",       "fakeServerAdoptPet=212",
                                      "--capture",   (dir.path() / "captures").string(),
                                      "--seconds",   kSeconds, "--simulated-clock"};
     std::vector<char*> argv;
@@ -833,6 +835,30 @@ TEST_F(SessionRun, WalksOffTheBoardwalksLedgeAndIsPutBackOnTheSpawnPoint) {
   EXPECT_EQ(log.Count("fell: back to the origin"), 0u);
 }
 
+// The adoption machine (1330-1400 s): back in the dinosaur level, the machine's button opens the
+// chooser over the player's one token, its tile asks, "yes" sends "patr", and the new pet's crate
+// shows for the player with the token's coin until the certificate opens.
+TEST_F(SessionRun, AdoptsAPetFromTheTokenAtTheDinosaurLevelsMachine) {
+  Engine::RecordingLogSink& log = *log_;
+  const std::vector<Engine::RecordingLogSink::Line> lines = log.Lines();
+  size_t at = FirstLineWith(lines, "fell: back to the spawn point");
+  ASSERT_LT(at, lines.size()) << log.Dump();
+  const std::vector<std::string> road = {"#Room# LoadLevel 1433",
+                                         "#Room# LevelLoaded 1433",
+                                         "Fake server: token 9802 redeemed into pet ",
+                                         "#PetAdoption# pet ",
+                                         "#PetAdoption# crate shown for the player",
+                                         "#PetAdoption# reveal of pet "};
+  EXPECT_TRUE(StepsInOrder(lines, road, at)) << log.Dump();
+  EXPECT_EQ(log.Count("Fake server: adoption token 67573 given as den item 9802"), 1u) << log.Dump();
+  EXPECT_EQ(log.Count("adopted from token 67573"), 1u);
+  EXPECT_EQ(log.Count("Data NOT FOUND for Floor_PetAdoptionToken"), 0u) << "the token's coin loads";
+  EXPECT_EQ(log.Count("#PetAdoption# no den item def"), 0u);
+  EXPECT_EQ(log.Count("#PetAdoption# the token was not redeemed"), 0u);
+  for (size_t i = FirstLineWith(lines, "fell: back to the spawn point"); i < lines.size(); ++i)
+    EXPECT_EQ(lines[i].message.find("input script: no active button"), std::string::npos) << lines[i].message;
+}
+
 }  // namespace
 
 // The world map at 120 s: the HUD's map button opens it in the Meadow with a button on the
@@ -847,13 +873,13 @@ TEST_F(SessionRun, OpensTheWorldMapFromTheHudAndClosesIt) {
   ASSERT_LT(closed, lines.size()) << log_->Dump();
   EXPECT_GT(closed, setUp);
   EXPECT_LT(closed, FirstLineWith(lines, "#Room# LevelLoaded 1448")) << "closed before the gate to the Grove";
-  EXPECT_EQ(log_->Count("#Map# World map set up: "), 13u)
+  EXPECT_EQ(log_->Count("#Map# World map set up: "), 14u)
       << "at 120 s, for the level list at 238 s, for the event room and the holiday level at 445 and 465 s, "
          "for the event room on the way to the pack hideout at 490 s, for the dinosaur level at 560 s, for the "
          "step yard at 640 s, for the seasonal room at 700 s, for the paint grove at 770 s, for the event room on the way to the scare bus at 840 s, "
          "for the frostel "
-         "level at 980 s, for the lagoon at 1050 s and for the step yard "
-         "again at 1120 s";
+         "level at 980 s, for the lagoon at 1050 s, for the step yard "
+         "again at 1120 s and for the dinosaur level again at 1330 s";
   EXPECT_EQ(log_->Count("#Map# The avatar left walking and flying"), 0u);
   for (size_t i = setUp; i <= closed; ++i)
     for (const char* fault : {"Undefined DefID", "is not registered", "input script: no active button",
