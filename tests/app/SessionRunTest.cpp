@@ -252,11 +252,11 @@ TEST_F(SessionRun, TheOfflineCloneWearsItsOutfitAndWalksWithTheAvatar) {
   EXPECT_EQ(clone.substr(clone.find(" created at ")), local.substr(local.find(" created at "))) << clone;
   EXPECT_EQ(log_->Count("#Actor# (Avatar_FakeClone) Wolf shows Avatar_Wolf, eye round, pattern spots, colours 2965 "
                         "2966 2967 2968 2968, wearing Scarf_Red Boots_Snow"),
-            25u)
+            26u)
       << "in the Meadow, in the Meadow again after the mini-game, after the den, after the claw machine and "
          "after the prize-box showcase, in the paint yard and the Meadow after it (twice: by its sign and from "
          "the map's list), after the decorated den, in the Grove, in the Grove after the checkers duel, in the event room and in the holiday level, "
-         "in the event room again and in the Meadow after the pack hideout (none in the hideout), in the dinosaur level, in the step yard, in the seasonal room, in the paint grove, in the event room on the way to the scare bus and in the Meadow after it, in the frostel level, in the lagoon and in the step yard again\n"
+         "in the event room again and in the Meadow after the pack hideout (none in the hideout), in the dinosaur level, in the step yard, in the seasonal room, in the paint grove, in the event room on the way to the scare bus and in the Meadow after it, in the frostel level, in the lagoon, in the step yard again and in the dinosaur level again\n"
       << log_->Dump();
   auto place = [](const std::string& line) {
     std::istringstream in(line.substr(line.find(" stopped at ") + 12));
@@ -951,11 +951,11 @@ TEST_F(SessionRun, AnotherPlayerArrivesInItsOwnColoursAndOutfit) {
   const std::string look =
       "#Actor# (Avatar_Network) Wolf shows Avatar_Wolf, eye round, pattern spots, colours 2966 2965 2967 2968 2968, "
       "wearing Scarf_Red Mask_Fox";
-  EXPECT_EQ(log.Count(look), 25u) << "in the Meadow, again after the game, after the den, after the claw "
+  EXPECT_EQ(log.Count(look), 26u) << "in the Meadow, again after the game, after the den, after the claw "
                                      "machine and after the prize-box showcase, in the paint yard and the Meadow "
                                      "after it (twice: by its sign and from the map's list), after the decorated "
                                      "den, in the Grove, in the Grove after the checkers duel, in the event room and in the holiday level, "
-                                     "in the event room again and in the Meadow after the pack hideout, in the dinosaur level, in the step yard, in the seasonal room, in the paint grove, in the event room on the way to the scare bus and in the Meadow after it, in the frostel level, in the lagoon and in the step yard again\n"
+                                     "in the event room again and in the Meadow after the pack hideout, in the dinosaur level, in the step yard, in the seasonal room, in the paint grove, in the event room on the way to the scare bus and in the Meadow after it, in the frostel level, in the lagoon, in the step yard again and in the dinosaur level again\n"
                                  << log.Dump();
   size_t back = FirstLineWith(lines, "#MiniGame# 46100 exits after ");
   ASSERT_LT(back, lines.size()) << log.Dump();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/LoadingManager.h"
+#include "core/messaging/CoreEventID.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "data/charts/AvatarChartData.h"
 #include "data/charts/PetChartData.h"
