@@ -103,6 +103,8 @@ class SessionRun : public ::testing::Test {
                                      "--set",       "fakeServerIceBreak=1436:24",
                                      "--set",       "fakeServerRoomPot=1438",
                                      "--set",       "fakeServerScarePackage=98815:1103",
+                                     "--set",       "fakeServerAdoptionToken=67573",
+                                     "--set",       "fakeServerAdoptPet=212",
                                      "--capture",   (dir.path() / "captures").string(),
                                      "--seconds",   kSeconds, "--simulated-clock"};
     std::vector<char*> argv;
@@ -250,11 +252,11 @@ TEST_F(SessionRun, TheOfflineCloneWearsItsOutfitAndWalksWithTheAvatar) {
   EXPECT_EQ(clone.substr(clone.find(" created at ")), local.substr(local.find(" created at "))) << clone;
   EXPECT_EQ(log_->Count("#Actor# (Avatar_FakeClone) Wolf shows Avatar_Wolf, eye round, pattern spots, colours 2965 "
                         "2966 2967 2968 2968, wearing Scarf_Red Boots_Snow"),
-            25u)
+            26u)
       << "in the Meadow, in the Meadow again after the mini-game, after the den, after the claw machine and "
          "after the prize-box showcase, in the paint yard and the Meadow after it (twice: by its sign and from "
          "the map's list), after the decorated den, in the Grove, in the Grove after the checkers duel, in the event room and in the holiday level, "
-         "in the event room again and in the Meadow after the pack hideout (none in the hideout), in the dinosaur level, in the step yard, in the seasonal room, in the paint grove, in the event room on the way to the scare bus and in the Meadow after it, in the frostel level, in the lagoon and in the step yard again\n"
+         "in the event room again and in the Meadow after the pack hideout (none in the hideout), in the dinosaur level, in the step yard, in the seasonal room, in the paint grove, in the event room on the way to the scare bus and in the Meadow after it, in the frostel level, in the lagoon, in the step yard again and in the dinosaur level again\n"
       << log_->Dump();
   auto place = [](const std::string& line) {
     std::istringstream in(line.substr(line.find(" stopped at ") + 12));
@@ -833,6 +835,30 @@ TEST_F(SessionRun, WalksOffTheBoardwalksLedgeAndIsPutBackOnTheSpawnPoint) {
   EXPECT_EQ(log.Count("fell: back to the origin"), 0u);
 }
 
+// The adoption machine (1330-1400 s): back in the dinosaur level, the machine's button opens the
+// chooser over the player's one token, its tile asks, "yes" sends "patr", and the new pet's crate
+// shows for the player with the token's coin until the certificate opens.
+TEST_F(SessionRun, AdoptsAPetFromTheTokenAtTheDinosaurLevelsMachine) {
+  Engine::RecordingLogSink& log = *log_;
+  const std::vector<Engine::RecordingLogSink::Line> lines = log.Lines();
+  size_t at = FirstLineWith(lines, "fell: back to the spawn point");
+  ASSERT_LT(at, lines.size()) << log.Dump();
+  const std::vector<std::string> road = {"#Room# LoadLevel 1433",
+                                         "#Room# LevelLoaded 1433",
+                                         "Fake server: token 9802 redeemed into pet ",
+                                         "#PetAdoption# pet ",
+                                         "#PetAdoption# crate shown for the player",
+                                         "#PetAdoption# reveal of pet "};
+  EXPECT_TRUE(StepsInOrder(lines, road, at)) << log.Dump();
+  EXPECT_EQ(log.Count("Fake server: adoption token 67573 given as den item 9802"), 1u) << log.Dump();
+  EXPECT_EQ(log.Count("adopted from token 67573"), 1u);
+  EXPECT_EQ(log.Count("Data NOT FOUND for Floor_PetAdoptionToken"), 0u) << "the token's coin loads";
+  EXPECT_EQ(log.Count("#PetAdoption# no den item def"), 0u);
+  EXPECT_EQ(log.Count("#PetAdoption# the token was not redeemed"), 0u);
+  for (size_t i = FirstLineWith(lines, "fell: back to the spawn point"); i < lines.size(); ++i)
+    EXPECT_EQ(lines[i].message.find("input script: no active button"), std::string::npos) << lines[i].message;
+}
+
 // The glider tent (1470-1540 s): in the step yard the tent dresses the avatar in the cap, which
 // completes the glider set; walking on inside it plays the suit's loop as temporary music, and
 // stopping brings the yard's own music back.
@@ -864,13 +890,13 @@ TEST_F(SessionRun, OpensTheWorldMapFromTheHudAndClosesIt) {
   ASSERT_LT(closed, lines.size()) << log_->Dump();
   EXPECT_GT(closed, setUp);
   EXPECT_LT(closed, FirstLineWith(lines, "#Room# LevelLoaded 1448")) << "closed before the gate to the Grove";
-  EXPECT_EQ(log_->Count("#Map# World map set up: "), 14u)
+  EXPECT_EQ(log_->Count("#Map# World map set up: "), 15u)
       << "at 120 s, for the level list at 238 s, for the event room and the holiday level at 445 and 465 s, "
          "for the event room on the way to the pack hideout at 490 s, for the dinosaur level at 560 s, for the "
          "step yard at 640 s, for the seasonal room at 700 s, for the paint grove at 770 s, for the event room on the way to the scare bus at 840 s, "
          "for the frostel "
-         "level at 980 s, for the lagoon at 1050 s and for the step yard "
-         "again at 1120 s and at 1470 s";
+         "level at 980 s, for the lagoon at 1050 s, for the step yard "
+         "again at 1120 s, for the dinosaur level again at 1330 s and for the step yard again at 1470 s";
   EXPECT_EQ(log_->Count("#Map# The avatar left walking and flying"), 0u);
   for (size_t i = setUp; i <= closed; ++i)
     for (const char* fault : {"Undefined DefID", "is not registered", "input script: no active button",
@@ -942,11 +968,11 @@ TEST_F(SessionRun, AnotherPlayerArrivesInItsOwnColoursAndOutfit) {
   const std::string look =
       "#Actor# (Avatar_Network) Wolf shows Avatar_Wolf, eye round, pattern spots, colours 2966 2965 2967 2968 2968, "
       "wearing Scarf_Red Mask_Fox";
-  EXPECT_EQ(log.Count(look), 25u) << "in the Meadow, again after the game, after the den, after the claw "
+  EXPECT_EQ(log.Count(look), 26u) << "in the Meadow, again after the game, after the den, after the claw "
                                      "machine and after the prize-box showcase, in the paint yard and the Meadow "
                                      "after it (twice: by its sign and from the map's list), after the decorated "
                                      "den, in the Grove, in the Grove after the checkers duel, in the event room and in the holiday level, "
-                                     "in the event room again and in the Meadow after the pack hideout, in the dinosaur level, in the step yard, in the seasonal room, in the paint grove, in the event room on the way to the scare bus and in the Meadow after it, in the frostel level, in the lagoon and in the step yard again\n"
+                                     "in the event room again and in the Meadow after the pack hideout, in the dinosaur level, in the step yard, in the seasonal room, in the paint grove, in the event room on the way to the scare bus and in the Meadow after it, in the frostel level, in the lagoon, in the step yard again and in the dinosaur level again\n"
                                  << log.Dump();
   size_t back = FirstLineWith(lines, "#MiniGame# 46100 exits after ");
   ASSERT_LT(back, lines.size()) << log.Dump();

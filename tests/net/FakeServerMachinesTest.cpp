@@ -1,16 +1,21 @@
 // The offline fake server's pet machines: "apa" turns a held pet of the named def into the
 // animal of its setting and refuses any other, "patr" redeems a held den item into the pet of its
-// setting and refuses an unknown one, and neither is answered while its setting is unset.
+// setting and refuses an unknown one, and neither is answered while its setting is unset; the
+// room adoption setting pushes another player's adoption ("pamu") on each load of its level only.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/LoadingManager.h"
+#include "core/messaging/CoreEventID.h"
+#include "core/messaging/CoreMessageManager.h"
 #include "data/charts/AvatarChartData.h"
 #include "data/charts/PetChartData.h"
 #include "data/defs/AvatarDef.h"
+#include "data/defs/LevelDef.h"
 #include "engine/GameObject.h"
 #include "model/DenAccessoryInfo.h"
 #include "model/PetInfo.h"
@@ -31,10 +36,17 @@ Engine::RuntimeOptions MachineOptions(bool set) {
   return options;
 }
 
+Engine::RuntimeOptions RoomAdoptionOptions(const char* setting) {
+  Engine::RuntimeOptions options;
+  options.settings = {{"fakeServerRoomAdoption", setting}};
+  return options;
+}
+
 class FakeServerMachinesTest : public ::testing::Test {
  protected:
-  explicit FakeServerMachinesTest(bool set = true)
-      : net_(false, 0.25, TestSupport::NetHarness::Server::Live, MachineOptions(set)) {
+  explicit FakeServerMachinesTest(bool set = true) : FakeServerMachinesTest(MachineOptions(set)) {}
+  explicit FakeServerMachinesTest(Engine::RuntimeOptions options)
+      : net_(false, 0.25, TestSupport::NetHarness::Server::Live, std::move(options)) {
     LoadingManager::SetQueueMessages(false);
     net_.network().SetServerMode(ServerMode::FakeServer);
     auto* animals = Engine::GameObject::Create("animals")->AddComponent<AvatarChartData>();
@@ -58,11 +70,12 @@ class FakeServerMachinesTest : public ::testing::Test {
     token->invId = 9;
     me->AddDenAccessory(token);
     Xt::XtRouter::FindRoute("apa");  // the table is built first, then these routes replace its own
-    for (const char* code : {"apa", "patr"})
+    for (const char* code : {"apa", "patr", "pamu"})
       Xt::XtRouter::AddRoute(code, "Test", [this](const Xt::XtRouter::FieldsPtr& f) { replies_.push_back(*f); },
                              &Xt::ShouldQueue::Never);
   }
   ~FakeServerMachinesTest() override {
+    FakeServerManager::levelByName = nullptr;
     UserInfo::Me::SetUser(nullptr);
     UserInfo::Clear();
   }
@@ -83,6 +96,38 @@ class FakeServerMachinesTest : public ::testing::Test {
   Replies replies_;
 };
 
+// Joins the room of that level (a world level), answered in the next frame, then announces the
+// level loaded; the pushes that follow.
+class FakeServerRoomAdoptionTest : public FakeServerMachinesTest {
+ protected:
+  explicit FakeServerRoomAdoptionTest(const char* setting = "1433:700")
+      : FakeServerMachinesTest(RoomAdoptionOptions(setting)) {
+    net_.fakeServer().Init();
+    Xt::XtRouter::AddRoute("rj", "Test", [this](const Xt::XtRouter::FieldsPtr& f) { replies_.push_back(*f); },
+                           &Xt::ShouldQueue::Never);
+    FakeServerManager::levelByName = [](const std::string& name) {
+      auto def = std::make_shared<LevelDef>();
+      def->defID = name;
+      def->levelType = ELevelType::WORLD;
+      return def;
+    };
+  }
+  ~FakeServerRoomAdoptionTest() override { net_.fakeServer().MOnDestroy(); }
+  Replies LoadLevel(const std::string& levelDefId) {
+    Ask("rj", {levelDefId});
+    CoreMessageManager::SendMessage(CoreEventID::LevelLoaded);
+    net_.t().Frames(1);
+    Replies taken = std::move(replies_);
+    replies_.clear();
+    return taken;
+  }
+};
+
+class FakeServerBadRoomAdoptionTest : public FakeServerRoomAdoptionTest {
+ protected:
+  FakeServerBadRoomAdoptionTest() : FakeServerRoomAdoptionTest("1433") {}
+};
+
 class FakeServerMachinesUnsetTest : public FakeServerMachinesTest {
  protected:
   FakeServerMachinesUnsetTest() : FakeServerMachinesTest(false) {}
@@ -98,6 +143,20 @@ TEST_F(FakeServerMachinesTest, AHeldPetTurnsIntoTheSetAnimalAndAnyOtherIsRefused
 TEST_F(FakeServerMachinesTest, AHeldTokenIsRedeemedIntoTheSetPet) {
   EXPECT_EQ(Head(Ask("patr", {"9"}), 4), (Fields{"patr", "-1", "1", "700"}));
   EXPECT_EQ(Ask("patr", {"10"}), (Replies{{"patr", "-1", "0"}}));
+}
+
+TEST_F(FakeServerRoomAdoptionTest, AnotherPlayerAdoptsOnEachLoadOfTheSetLevelOnly) {
+  // The pet record of another player's pet: def 700 under a negative inventory id, no name.
+  const Fields pushed = {"pamu", "-1", "700", "-300", "0", "", ""};
+  EXPECT_EQ(Head(LoadLevel("1433"), 7), pushed);
+  EXPECT_TRUE(LoadLevel("1434").empty()) << "another level";
+  EXPECT_EQ(Head(LoadLevel("1433"), 7), pushed) << "each load again";
+  EXPECT_EQ(net_.t().log().Count("Fake server: another player adopts a pet of def 700"), 2u);
+}
+
+TEST_F(FakeServerBadRoomAdoptionTest, ASettingWithoutThePetDefPushesNothing) {
+  EXPECT_TRUE(LoadLevel("1433").empty());
+  EXPECT_EQ(net_.t().log().Count("Fake server: fakeServerRoomAdoption wants <level>:<pet def>"), 1u);
 }
 
 TEST_F(FakeServerMachinesUnsetTest, WithoutTheSettingsNeitherIsAnswered) {

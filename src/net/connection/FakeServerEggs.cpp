@@ -4,13 +4,15 @@
 // "fakeServerHatchPet" (the egg's own def when unset); and "fakeServerRoomHatch"
 // ("<level def id>:<egg def id>:<pet def id>") makes a second player hatch an egg on each load of
 // that level ("prh"). The pet machines' requests: "apa" converts a held pet into an animal of def
-// "fakeServerConvertAnimal", "patr" redeems a held den item into a pet of def "fakeServerAdoptPet".
+// "fakeServerConvertAnimal", "patr" redeems a held den item into a pet of def "fakeServerAdoptPet";
+// "fakeServerAdoptionToken" gives one den item of its def at log-in to redeem.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/logging/Dbg.h"
 #include "data/charts/AvatarChartData.h"
+#include "data/charts/DenAccessoryChartData.h"
 #include "data/charts/PetChartData.h"
 #include "data/defs/AvatarDef.h"
 #include "engine/BuildSettings.h"
@@ -45,11 +47,30 @@ std::vector<std::string> PetRecord(const std::string& defId, int32_t invId, cons
           "-1", "-1", "-1", "-1", "-1", "0", "-1", "0", "0", "0", "0", "0", "0"};
 }
 
+// "fakeServerAdoptionToken" (a den item def id): one den item of that def, under inventory id
+// 9802, to redeem at the adoption machine.
+void GiveFakeAdoptionToken(const std::shared_ptr<UserInfo>& me) {
+  constexpr const char* kSetting = "fakeServerAdoptionToken";
+  constexpr int32_t kAdoptionTokenInvId = 9802;
+  const std::string defId = Engine::BuildSettings::GetString(kSetting, "");
+  if (defId.empty() || !me) return;
+  const auto def = DenAccessoryChartData::GetDefWithDefID(defId, false);
+  if (!def) {
+    Dbg::LogError("Fake server: " + std::string(kSetting) + " names " + defId + ", which is no den item");
+    return;
+  }
+  auto token = std::make_shared<DenAccessoryInfo>(def);
+  token->invId = kAdoptionTokenInvId;
+  me->AddDenAccessory(token);
+  Dbg::Log("Fake server: adoption token " + defId + " given as den item " + Invariant::ToString(kAdoptionTokenInvId));
+}
+
 }  // namespace
 
 void FakeServerManager::GiveEggs() {
   const std::string setting = Engine::BuildSettings::GetString(EggsSetting, "");
   const auto me = UserInfo::Me::User();
+  GiveFakeAdoptionToken(me);
   if (setting.empty() || !me) return;
   for (const std::string& defId : Split(setting)) {
     const auto def = PetChartData::GetDefWithDefID(defId, false);

@@ -43,7 +43,7 @@ void FossilExchange::BtnClicked_Exchange() {
     return;
   }
   const Engine::Ref<FossilExchange> self(this);
-  UI_Window_ChooseItem::OpenWindowChoosePurchasableFromInventory(kFossilDef, [self](std::shared_ptr<InventoryItemInfo> item) {
+  UI_Window_ChooseItem::OpenWindowChoosePurchasableFromInventory(fossil, [self](std::shared_ptr<InventoryItemInfo> item) {
     if (self) self->OnFossilChosen(item);
   });
 }

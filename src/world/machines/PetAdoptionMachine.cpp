@@ -112,6 +112,14 @@ PetAdoptionMachine::~PetAdoptionMachine() {
 
 void PetAdoptionMachine::Start() {
   if (listening_) return;
+  // The use button's press starts a redemption.
+  if (Engine::GameObject* group = groupButton.get())
+    if (auto* button = group->GetComponentInChildren<Engine::UIButton>(true)) {
+      const Engine::Ref<PetAdoptionMachine> self(this);
+      button->onClick.Add([self] {
+        if (self) self->BtnClicked();
+      });
+    }
   CoreMessageManager::AddListener(this, &PetAdoptionMachine::OnRedeemReply);
   CoreMessageManager::AddListener(this, &PetAdoptionMachine::OnMachineUsed);
   listening_ = true;

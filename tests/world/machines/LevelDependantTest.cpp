@@ -11,6 +11,7 @@
 #include "data/charts/ListChartData.h"
 #include "data/defs/CalendarDef.h"
 #include "data/defs/ListDef.h"
+#include "data/defs/DenDefs.h"
 #include "engine/GameObject.h"
 #include "engine/Light.h"
 #include "engine/Material.h"
@@ -186,7 +187,9 @@ TEST_F(LevelObjectsTest, TheFossilMachineHighlightsWithoutAFossilAndTradesAChose
   EXPECT_FALSE(UI_Window_ChooseItem::hasInstance);
   EXPECT_EQ(Sent("fex"), 0u);
 
-  UI_Window_ChooseItem::OpenWindowChoosePurchasableFromInventory("70485", nullptr);
+  auto fossilDef = std::make_shared<DenAccessoryDef>();
+  fossilDef->defID = "70485";
+  UI_Window_ChooseItem::OpenWindowChoosePurchasableFromInventory(fossilDef, nullptr);
   auto fossil = std::make_shared<InventoryItemInfo>();
   fossil->invId = 321;
   machine->OnFossilChosen(fossil);
