@@ -90,12 +90,14 @@
 
 namespace {
 
-// Layer numbers of the world's touch and collision queries.
+// Layer numbers of the world's touch and collision queries, and of the physics objects that
+// avatars' body colliders and thrown seeds are on.
 constexpr std::pair<const char*, const char*> kProjectLayers[] = {
     {"layer.10", "TouchCollision"},        {"layer.11", "TouchCollisionLocal"},
     {"layer.12", "TouchCollisionPanZoom"}, {"layer.13", "CameraCollision"},
     {"layer.14", "FadingObject"},          {"layer.31", "WorldCollision"},
     {"layer.15", "DenCollision"},          {"layer.16", "InteractableCollision"},
+    {"layer.17", "InteractivePhysObject"},
 };
 
 // Real seconds one I/O operation may hold the simulated clock (setting "simulatedClockIoBound").

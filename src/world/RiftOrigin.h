@@ -1,6 +1,9 @@
 #pragma once
 // The invasion rift's origin object, least form: only the two chest spawn transforms that the
-// room item spawns read (the member's and the non-member's).
+// room item spawns read (the member's and the non-member's), and the bursts of its embedded seeds
+// asked by the paint-seed launcher, counted.
+#include <cstdint>
+
 #include "core/SceneBehaviour.h"
 #include "engine/MemberTable.h"
 #include "engine/Object.h"
@@ -18,4 +21,7 @@ class RiftOrigin : public SceneBehaviour {
   RiftOrigin(const RiftOrigin& other) = default;
 
   Engine::Ref<Engine::Transform> transformChestLocationMember, transformChestLocationNonMember;
+  // Bursts the seeds embedded in the rift; counted only.
+  void Detonate() { ++detonations; }
+  int32_t detonations = 0;
 };

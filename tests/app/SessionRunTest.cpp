@@ -252,11 +252,11 @@ TEST_F(SessionRun, TheOfflineCloneWearsItsOutfitAndWalksWithTheAvatar) {
   EXPECT_EQ(clone.substr(clone.find(" created at ")), local.substr(local.find(" created at "))) << clone;
   EXPECT_EQ(log_->Count("#Actor# (Avatar_FakeClone) Wolf shows Avatar_Wolf, eye round, pattern spots, colours 2965 "
                         "2966 2967 2968 2968, wearing Scarf_Red Boots_Snow"),
-            26u)
+            28u)
       << "in the Meadow, in the Meadow again after the mini-game, after the den, after the claw machine and "
          "after the prize-box showcase, in the paint yard and the Meadow after it (twice: by its sign and from "
          "the map's list), after the decorated den, in the Grove, in the Grove after the checkers duel, in the event room and in the holiday level, "
-         "in the event room again and in the Meadow after the pack hideout (none in the hideout), in the dinosaur level, in the step yard, in the seasonal room, in the paint grove, in the event room on the way to the scare bus and in the Meadow after it, in the frostel level, in the lagoon, in the step yard again and in the dinosaur level again\n"
+         "in the event room again and in the Meadow after the pack hideout (none in the hideout), in the dinosaur level, in the step yard, in the seasonal room, in the paint grove, in the event room on the way to the scare bus and in the Meadow after it, in the frostel level, in the lagoon, in the step yard again, in the dinosaur level again, in the lagoon for its canopy and in the step yard for the glider tent\n"
       << log_->Dump();
   auto place = [](const std::string& line) {
     std::istringstream in(line.substr(line.find(" stopped at ") + 12));
@@ -815,8 +815,33 @@ TEST_F(SessionRun, CollectsTheLagoonPotWatchesItsViewAndCrossesTheCostumeTent) {
                                          "accessories back"};
   size_t at = 0;
   EXPECT_TRUE(StepsInOrder(lines, road, at)) << log.Dump();
-  EXPECT_EQ(log.Count("Fake server: pot of gold spawned in 1438"), 1u) << log.Dump();
+  // One pot for each visit (this one and the canopy's); only this visit's is collected.
+  EXPECT_EQ(log.Count("Fake server: pot of gold spawned in 1438"), 2u) << log.Dump();
   EXPECT_EQ(log.Count("#RoomObject# PotOfGold used"), 1u) << log.Dump();
+}
+
+// The lagoon's canopy (1400-1470 s): back in the lagoon after the ledge, the level's lantern
+// starts its mesh effect and texture offset and the gulls their random pick; the walk under the
+// shade canopy hides the avatar's name tag and the walk out shows it again, once each.
+TEST_F(SessionRun, TheLagoonsCanopyHidesTheNameTagWhileTheAvatarStandsUnderIt) {
+  Engine::RecordingLogSink& log = *log_;
+  const std::vector<Engine::RecordingLogSink::Line> lines = log.Lines();
+  size_t at = FirstLineWith(lines, "fell: back to the spawn point");
+  ASSERT_LT(at, lines.size()) << log.Dump();
+  const std::vector<std::string> road = {"#Room# LoadLevel 1438",
+                                         "#Room# LevelLoaded 1438",
+                                         "#Move# Tap walks to ",
+                                         "#Move# Tap walks to ",
+                                         "name tag hidden",
+                                         "#Move# Tap walks to ",
+                                         "name tag shown"};
+  EXPECT_TRUE(StepsInOrder(lines, road, at)) << log.Dump();
+  EXPECT_EQ(log.Count("name tag hidden"), 1u) << log.Dump();
+  EXPECT_EQ(log.Count("name tag shown"), 1u) << log.Dump();
+  // The lantern and the gulls start with each of the two lagoon visits.
+  EXPECT_EQ(log.Count("#MeshFX# TideLantern emits from its mesh"), 2u) << log.Dump();
+  EXPECT_EQ(log.Count("#RandomTextureOffset# TideLantern took offset "), 2u) << log.Dump();
+  EXPECT_EQ(log.Count("#RandomComponentEnable# Gulls rolled "), 2u) << log.Dump();
 }
 
 // The ledge (1190-1260 s): still in the step yard after the moss bed, four taps walk the avatar
@@ -890,13 +915,13 @@ TEST_F(SessionRun, OpensTheWorldMapFromTheHudAndClosesIt) {
   ASSERT_LT(closed, lines.size()) << log_->Dump();
   EXPECT_GT(closed, setUp);
   EXPECT_LT(closed, FirstLineWith(lines, "#Room# LevelLoaded 1448")) << "closed before the gate to the Grove";
-  EXPECT_EQ(log_->Count("#Map# World map set up: "), 15u)
+  EXPECT_EQ(log_->Count("#Map# World map set up: "), 16u)
       << "at 120 s, for the level list at 238 s, for the event room and the holiday level at 445 and 465 s, "
          "for the event room on the way to the pack hideout at 490 s, for the dinosaur level at 560 s, for the "
          "step yard at 640 s, for the seasonal room at 700 s, for the paint grove at 770 s, for the event room on the way to the scare bus at 840 s, "
          "for the frostel "
          "level at 980 s, for the lagoon at 1050 s, for the step yard "
-         "again at 1120 s, for the dinosaur level again at 1330 s and for the step yard again at 1470 s";
+         "again at 1120 s, for the dinosaur level again at 1330 s, for the lagoon's canopy at 1400 s and for the step yard again at 1470 s";
   EXPECT_EQ(log_->Count("#Map# The avatar left walking and flying"), 0u);
   for (size_t i = setUp; i <= closed; ++i)
     for (const char* fault : {"Undefined DefID", "is not registered", "input script: no active button",
@@ -968,11 +993,11 @@ TEST_F(SessionRun, AnotherPlayerArrivesInItsOwnColoursAndOutfit) {
   const std::string look =
       "#Actor# (Avatar_Network) Wolf shows Avatar_Wolf, eye round, pattern spots, colours 2966 2965 2967 2968 2968, "
       "wearing Scarf_Red Mask_Fox";
-  EXPECT_EQ(log.Count(look), 26u) << "in the Meadow, again after the game, after the den, after the claw "
+  EXPECT_EQ(log.Count(look), 28u) << "in the Meadow, again after the game, after the den, after the claw "
                                      "machine and after the prize-box showcase, in the paint yard and the Meadow "
                                      "after it (twice: by its sign and from the map's list), after the decorated "
                                      "den, in the Grove, in the Grove after the checkers duel, in the event room and in the holiday level, "
-                                     "in the event room again and in the Meadow after the pack hideout, in the dinosaur level, in the step yard, in the seasonal room, in the paint grove, in the event room on the way to the scare bus and in the Meadow after it, in the frostel level, in the lagoon, in the step yard again and in the dinosaur level again\n"
+                                     "in the event room again and in the Meadow after the pack hideout, in the dinosaur level, in the step yard, in the seasonal room, in the paint grove, in the event room on the way to the scare bus and in the Meadow after it, in the frostel level, in the lagoon, in the step yard again, in the dinosaur level again, in the lagoon for its canopy and in the step yard for the glider tent\n"
                                  << log.Dump();
   size_t back = FirstLineWith(lines, "#MiniGame# 46100 exits after ");
   ASSERT_LT(back, lines.size()) << log.Dump();

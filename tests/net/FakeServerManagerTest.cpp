@@ -34,6 +34,7 @@
 #include "net/replies/RoomJoinMessage.h"
 #include "net/replies/XtRouter.h"
 #include "net/replies/avatar/AvatarCreateMessage.h"
+#include "engine/Log.h"
 #include "support/client/NetHarness.h"
 
 namespace {
@@ -821,6 +822,61 @@ TEST_F(FakeServerClawTest, APlayTheGemsDoNotCoverIsRefused) {
   Ask("cp");
   EXPECT_EQ(replies_, (std::vector<Fields>{{"mm", "-1", "cp", "-1"}}));
   EXPECT_EQ(UserInfo::Me::Gems, 24);
+}
+
+// The level-event settings name a level and values of their own; a malformed value is logged and
+// sends nothing, a well-formed one for another level stays silent. Each case joins the frostel
+// level "1436" and loads it.
+TEST(FakeServerLevelEventSettingsTest, MalformedOrOtherLevelsSettingsSendNothing) {
+  struct Probe : FakeServerManagerTest {
+    explicit Probe(Engine::BuildSettings::Map settings) : FakeServerManagerTest(std::move(settings)) {
+      fake().Init();
+      FakeServerManager::levelByName = [](const std::string&) {
+        auto def = std::make_shared<LevelDef>();
+        def->defID = "1436";
+        def->levelType = ELevelType::WORLD;
+        return def;
+      };
+    }
+    ~Probe() override { fake().MOnDestroy(); }
+    void TestBody() override {}
+    Engine::RecordingLogSink& Join() {
+      fake().MakeRequest("rj", {"world.frostel#1"}, true, false, false);
+      Frame();
+      CoreMessageManager::SendMessage(CoreEventID::LevelLoaded);
+      Frame();
+      return net_.t().log();
+    }
+  };
+  struct Case {
+    const char* setting;
+    const char* value;
+    const char* logged;  // the error line, or none
+  };
+  const char* const night = "\" is not <level def id>:<room object def id>:<spawn index>";
+  const char* const ice = "\" is not <level def id>:<seconds before>";
+  for (const Case& c : {Case{FakeServerManager::NightAnimalSetting, "1436:66596", night},
+                        Case{FakeServerManager::NightAnimalSetting, "1436::5", night},
+                        Case{FakeServerManager::NightAnimalSetting, "1436:66596:five", night},
+                        Case{FakeServerManager::NightAnimalSetting, ":66596:5", night},
+                        Case{FakeServerManager::NightAnimalSetting, "1438:66596:5", nullptr},
+                        Case{FakeServerManager::IceBreakSetting, "1436", ice},
+                        Case{FakeServerManager::IceBreakSetting, "1436:-3", ice},
+                        Case{FakeServerManager::IceBreakSetting, "1436:soon", ice},
+                        Case{FakeServerManager::IceBreakSetting, ":24", ice},
+                        Case{FakeServerManager::IceBreakSetting, "1436:24",
+                             "Fake server: no specific day in calendar 76242, the clock stays"},
+                        Case{FakeServerManager::RoomPotSetting, "1438", nullptr}}) {
+    Probe probe(Engine::BuildSettings::Map{{c.setting, c.value}});
+    Engine::RecordingLogSink& log = probe.Join();
+    const std::string where = std::string(c.setting) + "=" + c.value;
+    if (c.logged) {
+      const std::string line = c.logged[0] == '"' ? "\"" + std::string(c.value) + c.logged : std::string(c.logged);
+      EXPECT_EQ(log.Count(line), 1u) << where << "\n" << log.Dump();
+    }
+    for (const char* sent : {"Fake server: night animal ", "Fake server: pot of gold spawned", "Fake server: world clock "})
+      EXPECT_EQ(log.Count(sent), 0u) << where << ": " << sent;
+  }
 }
 
 }  // namespace

@@ -141,7 +141,8 @@ void LevelHidePlayerNametagCollider::OnTriggerEnter(Engine::Collider* other) {
 
 void LevelHidePlayerNametagCollider::OnTriggerExit(Engine::Collider* other) {
   if (!other || other->gameObject()->layer() != GetLayer::InteractivePhysObject()) return;
-  if (!other->GetComponent<ActorMesh>()) return;
+  // An actor's body collider sits below the object that carries its mesh.
+  if (!other->GetComponentInParent<ActorMesh>()) return;
   ActorBase* actor = other->GetComponentInParent<ActorBase>();
   UI_Actor* overlay = actor ? actor->ActorUI() : nullptr;
   if (!overlay) return;

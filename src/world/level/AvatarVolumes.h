@@ -9,7 +9,8 @@
 //   The HUD's avatar and avatar-switch buttons are off from every entry to the next exit.
 // - `LevelHidePlayerNametagCollider`: at start its object goes on "InteractivePhysObject", its
 //   collider becomes a trigger and its rigidbody kinematic; an actor whose collider on that layer
-//   enters has its name tag forced off, and on leaving (with an actor mesh) no longer.
+//   enters has its name tag forced off, and on leaving (with an actor mesh on it or above it) no
+//   longer.
 // Threads: main thread only.
 #include <map>
 #include <memory>

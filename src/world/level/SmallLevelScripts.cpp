@@ -1,6 +1,7 @@
 #include "world/level/SmallLevelScripts.h"
 
 #include <algorithm>
+#include <string>
 
 #include "core/logging/Dbg.h"
 #include "core/routines/GCR.h"
@@ -60,6 +61,7 @@ void MeshFX::MStart() {
   effect->shape().shapeType = Engine::ParticleSystemShapeType::Mesh;
   effect->shape().mesh = mesh;
   SetEmission(startOn);
+  Dbg::Log("#MeshFX# " + gameObject()->name() + " emits from its mesh" + (startOn ? "" : " (off)"));
 }
 
 void MeshFX::SetEmission(bool on) {
@@ -212,6 +214,8 @@ KVRT_BUNDLE_COMPONENT(RandomComponentEnable);
 
 void RandomComponentEnable::Apply(int roll) {
   const bool first = roll < group1ActiveChance;
+  Dbg::Log("#RandomComponentEnable# " + gameObject()->name() + " rolled " + std::to_string(roll) + ": group " +
+           (first ? "1" : "2") + " on");
   for (const auto& c : group1)
     if (Engine::Behaviour* b = c.get()) b->SetEnabled(first);
   for (const auto& c : group2)
@@ -243,4 +247,6 @@ void RandomTextureOffset::MStart() {
   if (!material || randomOffsetValues.empty()) return;
   const auto index = static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(randomOffsetValues.size())));
   material->SetTextureOffset(shaderVarName, randomOffsetValues[index]);
+  Dbg::Log("#RandomTextureOffset# " + gameObject()->name() + " took offset " + std::to_string(index + 1) + " of " +
+           std::to_string(randomOffsetValues.size()));
 }
