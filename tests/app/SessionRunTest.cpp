@@ -106,6 +106,9 @@ class SessionRun : public ::testing::Test {
                                      "--set",       "fakeServerAdoptionToken=67573",
                                      "--set",       "fakeServerAdoptPet=212",
                                      "--capture",   (dir.path() / "captures").string(),
+                                     // A loaded machine's slow bundle read must not let the
+                                     // simulated clock run past the step that waits for it.
+                                     "--set",       "simulatedClockIoBound=60",
                                      "--seconds",   kSeconds, "--simulated-clock"};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());

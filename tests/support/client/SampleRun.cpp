@@ -29,7 +29,10 @@ int RunSampleClient(const std::string& script, int seconds, Engine::RecordingLog
     args.push_back("--set");
     args.push_back(set);
   }
-  for (const std::string& tail : {std::string("--input"), scriptPath, std::string("--simulated-clock"),
+  // A loaded machine's slow bundle read must not let the simulated clock run past the step that
+  // waits for it.
+  for (const std::string& tail : {std::string("--set"), std::string("simulatedClockIoBound=60"),
+                                   std::string("--input"), scriptPath, std::string("--simulated-clock"),
                                    std::string("--seconds"), std::to_string(seconds)})
     args.push_back(tail);
   std::vector<char*> argv;
