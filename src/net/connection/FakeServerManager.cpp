@@ -261,7 +261,8 @@ bool FakeServerManager::AnnounceVisitor() {
                                      ""};
   const std::vector<std::string> look = FakeServerAvatarFields(*record, kVisitorInvId);
   create.insert(create.end(), look.begin(), look.end());
-  create.push_back("0");
+  const std::vector<std::string> pet = VisitorPetFields();
+  create.insert(create.end(), pet.begin(), pet.end());
   Reply(std::move(create));
   // What it wears, each accessory in its first colour set under its own negative inventory id.
   std::vector<std::string> items;
@@ -518,6 +519,7 @@ void FakeServerManager::HandleRequest(const QueuedMessage& message) {
       if (cmd == "ari") return RedeemAirdrop(data);
       if (cmd == "afl") return AvatarFlight(data);
       if (cmd == "afp") return Reply({"afp", "1", "1"});
+      if (cmd == "aiu") return UsePrizePal(param(0));
       if (cmd == "ag") return AvatarGet(param(0));
       if (cmd == "al") return AvatarList(data);
       if (cmd == "as") return SwitchAvatar(param(0));
