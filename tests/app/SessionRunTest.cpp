@@ -68,7 +68,7 @@ using LogLines = std::vector<Engine::RecordingLogSink::Line>;
 class SessionRun : public ::testing::Test {
  protected:
   // Long enough for the last step of session.txt and its answers.
-  static constexpr const char* kSeconds = "1330";
+  static constexpr const char* kSeconds = "1260";
 
   static void SetUpTestSuite() {
     ResetCoreStatics();
@@ -103,7 +103,6 @@ class SessionRun : public ::testing::Test {
                                      "--set",       "fakeServerIceBreak=1436:24",
                                      "--set",       "fakeServerRoomPot=1438",
                                      "--set",       "fakeServerScarePackage=98815:1103",
-                                     "--set",       "fakeServerPrizePal=1452:213:701",
                                      "--capture",   (dir.path() / "captures").string(),
                                      "--seconds",   kSeconds, "--simulated-clock"};
     std::vector<char*> argv;
@@ -251,11 +250,11 @@ TEST_F(SessionRun, TheOfflineCloneWearsItsOutfitAndWalksWithTheAvatar) {
   EXPECT_EQ(clone.substr(clone.find(" created at ")), local.substr(local.find(" created at "))) << clone;
   EXPECT_EQ(log_->Count("#Actor# (Avatar_FakeClone) Wolf shows Avatar_Wolf, eye round, pattern spots, colours 2965 "
                         "2966 2967 2968 2968, wearing Scarf_Red Boots_Snow"),
-            26u)
+            25u)
       << "in the Meadow, in the Meadow again after the mini-game, after the den, after the claw machine and "
          "after the prize-box showcase, in the paint yard and the Meadow after it (twice: by its sign and from "
          "the map's list), after the decorated den, in the Grove, in the Grove after the checkers duel, in the event room and in the holiday level, "
-         "in the event room again and in the Meadow after the pack hideout (none in the hideout), in the dinosaur level, in the step yard, in the seasonal room, in the paint grove, in the event room on the way to the scare bus and in the Meadow after it, in the frostel level, in the lagoon, in the step yard again and in the paint yard for the prize pal\n"
+         "in the event room again and in the Meadow after the pack hideout (none in the hideout), in the dinosaur level, in the step yard, in the seasonal room, in the paint grove, in the event room on the way to the scare bus and in the Meadow after it, in the frostel level, in the lagoon and in the step yard again\n"
       << log_->Dump();
   auto place = [](const std::string& line) {
     std::istringstream in(line.substr(line.find(" stopped at ") + 12));
@@ -834,33 +833,6 @@ TEST_F(SessionRun, WalksOffTheBoardwalksLedgeAndIsPutBackOnTheSpawnPoint) {
   EXPECT_EQ(log.Count("fell: back to the origin"), 0u);
 }
 
-// The prize pal (1260-1330 s): the map takes the player to the paint yard, where the visitor
-// walks a prize-pal pup; the server's item-use reply for it reaches the pup's add-on, which loads
-// the opening sequence: the fuse burns, the pup bursts, the hat rises, turns and shrinks away, and
-// the pup, the hat and the sequence are removed. Another player's pal: the visitor stays shown.
-TEST_F(SessionRun, WatchesTheVisitorsPrizePalBurstInThePaintYard) {
-  Engine::RecordingLogSink& log = *log_;
-  const std::vector<Engine::RecordingLogSink::Line> lines = log.Lines();
-  size_t at = FirstLineWith(lines, "fell: back to the spawn point");
-  ASSERT_LT(at, lines.size()) << log.Dump();
-  const std::vector<std::string> road = {"#Room# LoadLevel 1452",
-                                         "#Room# LevelLoaded 1452",
-                                         "Fake server: the visitor walks prize pal 213",
-                                         "Fake server: the visitor opens prize pal -400, which holds 701",
-                                         "#PrizePal# The opening sequence of pet -400 is loaded",
-                                         "#PrizePal# The fuse burns for pet -400, another player's",
-                                         "#PrizePal# Pet -400 bursts",
-                                         "#PrizePal# Pet -400, its reward and its sequence are removed"};
-  EXPECT_TRUE(StepsInOrder(lines, road, at)) << log.Dump();
-  EXPECT_EQ(log.Count("#PrizePal# Pet -400 bursts"), 1u) << log.Dump();
-  EXPECT_EQ(log.Count("#PrizePal# Pet -400 bursts without a reward"), 0u) << "the hat is the reward";
-  EXPECT_EQ(log.Count("Fake server: the visitor walks prize pal 213"), 1u) << "only in the paint yard";
-  for (const char* fault : {"Download Bundle Failed", "can't finish prize pal sequence", "Unreadable prize-pal reward",
-                            "The opening sequence has no pet", "Cannot deserialize json from Conditional Chart Pet_",
-                            "Prize Pal : Neither Current pet infos"})
-    EXPECT_EQ(log.Count(fault), 0u) << fault << "\n" << log.Dump();
-}
-
 }  // namespace
 
 // The world map at 120 s: the HUD's map button opens it in the Meadow with a button on the
@@ -875,13 +847,13 @@ TEST_F(SessionRun, OpensTheWorldMapFromTheHudAndClosesIt) {
   ASSERT_LT(closed, lines.size()) << log_->Dump();
   EXPECT_GT(closed, setUp);
   EXPECT_LT(closed, FirstLineWith(lines, "#Room# LevelLoaded 1448")) << "closed before the gate to the Grove";
-  EXPECT_EQ(log_->Count("#Map# World map set up: "), 14u)
+  EXPECT_EQ(log_->Count("#Map# World map set up: "), 13u)
       << "at 120 s, for the level list at 238 s, for the event room and the holiday level at 445 and 465 s, "
          "for the event room on the way to the pack hideout at 490 s, for the dinosaur level at 560 s, for the "
          "step yard at 640 s, for the seasonal room at 700 s, for the paint grove at 770 s, for the event room on the way to the scare bus at 840 s, "
          "for the frostel "
-         "level at 980 s, for the lagoon at 1050 s, for the step yard "
-         "again at 1120 s and for the paint yard at 1260 s";
+         "level at 980 s, for the lagoon at 1050 s and for the step yard "
+         "again at 1120 s";
   EXPECT_EQ(log_->Count("#Map# The avatar left walking and flying"), 0u);
   for (size_t i = setUp; i <= closed; ++i)
     for (const char* fault : {"Undefined DefID", "is not registered", "input script: no active button",
@@ -953,11 +925,11 @@ TEST_F(SessionRun, AnotherPlayerArrivesInItsOwnColoursAndOutfit) {
   const std::string look =
       "#Actor# (Avatar_Network) Wolf shows Avatar_Wolf, eye round, pattern spots, colours 2966 2965 2967 2968 2968, "
       "wearing Scarf_Red Mask_Fox";
-  EXPECT_EQ(log.Count(look), 26u) << "in the Meadow, again after the game, after the den, after the claw "
+  EXPECT_EQ(log.Count(look), 25u) << "in the Meadow, again after the game, after the den, after the claw "
                                      "machine and after the prize-box showcase, in the paint yard and the Meadow "
                                      "after it (twice: by its sign and from the map's list), after the decorated "
                                      "den, in the Grove, in the Grove after the checkers duel, in the event room and in the holiday level, "
-                                     "in the event room again and in the Meadow after the pack hideout, in the dinosaur level, in the step yard, in the seasonal room, in the paint grove, in the event room on the way to the scare bus and in the Meadow after it, in the frostel level, in the lagoon, in the step yard again and in the paint yard for the prize pal\n"
+                                     "in the event room again and in the Meadow after the pack hideout, in the dinosaur level, in the step yard, in the seasonal room, in the paint grove, in the event room on the way to the scare bus and in the Meadow after it, in the frostel level, in the lagoon and in the step yard again\n"
                                  << log.Dump();
   size_t back = FirstLineWith(lines, "#MiniGame# 46100 exits after ");
   ASSERT_LT(back, lines.size()) << log.Dump();

@@ -36,16 +36,16 @@ std::vector<std::string> Split(const std::string& text) {
   return parts;
 }
 
-}  // namespace
-
 // A pet record as the pet replies read it: def, inventory id, no store, no metadata or
 // upgrades, no name, no date, the three colours, default eye colour, eyes and pattern, no traits,
 // toy or food, level 0, no expedition, token or tier flags, no extra options.
-std::vector<std::string> FakeServerManager::PetRecord(const std::string& defId, int32_t invId, const std::string& body1,
+std::vector<std::string> PetRecord(const std::string& defId, int32_t invId, const std::string& body1,
                                    const std::string& body2, const std::string& pattern) {
   return {defId, Invariant::ToString(invId), "0", "", "", "", "0", body1, body2, pattern, "-1", "-1", "-1",
           "-1", "-1", "-1", "-1", "-1", "0", "-1", "0", "0", "0", "0", "0", "0"};
 }
+
+}  // namespace
 
 void FakeServerManager::GiveEggs() {
   const std::string setting = Engine::BuildSettings::GetString(EggsSetting, "");

@@ -261,8 +261,7 @@ bool FakeServerManager::AnnounceVisitor() {
                                      ""};
   const std::vector<std::string> look = FakeServerAvatarFields(*record, kVisitorInvId);
   create.insert(create.end(), look.begin(), look.end());
-  const std::vector<std::string> pet = VisitorPetFields();
-  create.insert(create.end(), pet.begin(), pet.end());
+  create.push_back("0");
   Reply(std::move(create));
   // What it wears, each accessory in its first colour set under its own negative inventory id.
   std::vector<std::string> items;

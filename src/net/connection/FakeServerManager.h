@@ -297,22 +297,11 @@ class FakeServerManager : public SingletonManagerBase<FakeServerManager> {
   // ("pamu") on each load of that level.
   static constexpr const char* RoomAdoptionSetting = "fakeServerRoomAdoption";
   void PushRoomAdoption();
-  // A pet record as the pet replies read it (FakeServerEggs.cpp): def, inventory id, the three
-  // colours, everything else empty or at its default.
-  static std::vector<std::string> PetRecord(const std::string& defId, int32_t invId, const std::string& body1,
-                                            const std::string& body2, const std::string& pattern);
-  // Prize pals (FakeServerPrizePal.cpp): the build setting "fakeServerPrizePal" ("<level def
-  // id>:<prize-pal pet def id>:<avatar accessory def id>"). Set, in that level the visitor of
-  // "fakeServerVisitor" walks a prize-pal pet of that def as its first pet and opens it 4 s after
-  // it is announced: the visitor's item-use reply ("aiu") for the pet, with the accessory as its
-  // reward. The player's own "aiu" of a held prize-pal pet is answered with the accessory as a
-  // new item and its redeemed gift; any other "aiu" is logged and unanswered.
+  // Prize pals (FakeServerPrizePal.cpp): the build setting "fakeServerPrizePal" (an avatar
+  // accessory def id). Set, the player's own "aiu" of a held prize-pal pet is answered with that
+  // accessory as a new item and its redeemed gift; any other "aiu" is logged and unanswered.
   static constexpr const char* PrizePalSetting = "fakeServerPrizePal";
-  static constexpr int32_t VisitorPrizePalInvId = -400;
-  // The visitor's optional pet fields of its "ac": its prize pal in the setting's level, else none.
-  std::vector<std::string> VisitorPetFields();
   void UsePrizePal(const std::string& invIdText);
-  static Engine::Routine PushVisitorPrizePalUse(Engine::Ref<FakeServerManager> self);
   int32_t prizePalGifts_ = 0;
   void ConvertPet(const std::string& invIdText, const std::string& petDefId);
   void RedeemAdoptionToken(const std::string& invIdText);
