@@ -518,6 +518,7 @@ void FakeServerManager::HandleRequest(const QueuedMessage& message) {
       if (cmd == "ari") return RedeemAirdrop(data);
       if (cmd == "afl") return AvatarFlight(data);
       if (cmd == "afp") return Reply({"afp", "1", "1"});
+      if (cmd == "aiu") return UsePrizePal(param(0));
       if (cmd == "ag") return AvatarGet(param(0));
       if (cmd == "al") return AvatarList(data);
       if (cmd == "as") return SwitchAvatar(param(0));

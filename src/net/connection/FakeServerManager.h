@@ -297,6 +297,12 @@ class FakeServerManager : public SingletonManagerBase<FakeServerManager> {
   // ("pamu") on each load of that level.
   static constexpr const char* RoomAdoptionSetting = "fakeServerRoomAdoption";
   void PushRoomAdoption();
+  // Prize pals (FakeServerPrizePal.cpp): the build setting "fakeServerPrizePal" (an avatar
+  // accessory def id). Set, the player's own "aiu" of a held prize-pal pet is answered with that
+  // accessory as a new item and its redeemed gift; any other "aiu" is logged and unanswered.
+  static constexpr const char* PrizePalSetting = "fakeServerPrizePal";
+  void UsePrizePal(const std::string& invIdText);
+  int32_t prizePalGifts_ = 0;
   void ConvertPet(const std::string& invIdText, const std::string& petDefId);
   void RedeemAdoptionToken(const std::string& invIdText);
 

@@ -290,6 +290,7 @@ void PrizePal_ExplodeSequence::DestroyPetAndGiftAndSequence(Engine::GameObject* 
   else if (pet) Engine::Object::Destroy(pet->gameObject());
   if (Engine::VirtualCamera* cam = camera.get()) Engine::Object::Destroy(cam->gameObject());
   if (reward) Engine::Object::Destroy(reward);
+  Dbg::Log("#PrizePal# Pet " + std::to_string(petInvId_) + ", its reward and its sequence are removed");
   Engine::Object::Destroy(gameObject());
 }
 

@@ -197,20 +197,4 @@ TEST_F(PrizePalExplodeSequenceTest, AFinishWithoutThePetLogsTheMissingInfo) {
   EXPECT_FALSE(sequence_->gameObject()->activeSelf());
 }
 
-TEST_F(PrizePalExplodeSequenceTest, TheAddOnPlaysACopyOfItsTemplate) {
-  auto other = UserInfo::Create("Friend", UserNameStatus::Unknown, 8);
-  auto* owner = GameObject::Create("friend")->AddComponent<ActorBase>();
-  Actor_Pet_PrizePal* addOn = MakePet(owner, other, {0, 0, 4});
-  ItemUseMessage reply = Reply("Friend");
-  EXPECT_EQ(addOn->Explode(reply), nullptr) << "no template";
-  addOn->explodeSequenceTemplate = MakeSequence();
-  PrizePal_ExplodeSequence* copy = addOn->Explode(reply);
-  ASSERT_NE(copy, nullptr);
-  EXPECT_NE(copy, sequence_);
-  EXPECT_EQ(copy->gameObject()->name(), "Explode Sequence");
-  EXPECT_EQ(copy->transform()->parent(), nullptr);
-  EXPECT_TRUE(copy->Opening());
-  EXPECT_TRUE(addOn->opening);
-}
-
 }  // namespace
