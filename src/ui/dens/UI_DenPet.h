@@ -8,10 +8,9 @@
 #include <memory>
 
 #include "core/ManagedBehaviour.h"
-#include "engine/Color.h"
-#include "engine/Math.h"
 #include "engine/MemberTable.h"
 #include "engine/Object.h"
+#include "ui/dens/DenDrawerTile.h"
 
 class AvatarDef;
 class PetInfo;
@@ -22,7 +21,7 @@ namespace Engine {
 class UIButton;
 }  // namespace Engine
 
-class UI_DenPet final : public ManagedBehaviour {
+class UI_DenPet final : public ManagedBehaviour, public DenDrawerTile {
   KVRT_TYPE(UI_DenPet, ManagedBehaviour, "UI_DenPet")
   KVRT_MEMBERS(UI_DenPet)
 
@@ -34,17 +33,8 @@ class UI_DenPet final : public ManagedBehaviour {
   std::shared_ptr<PetInfo> petInfo;
   std::shared_ptr<AvatarDef> petDef;
   std::shared_ptr<PurchasedItemInfo> purchasedItemInfo;
-  UI_InventoryItem* invItem() const { return _invItem.get(); }
-  bool selected() const { return _selected; }
 
   void Setup(std::shared_ptr<PurchasedItemInfo> inInfo, UI_PageSystemItem* inPageSystemItem);
   void BtnClicked_Pet();
   void SetSelected(bool value);
-
- private:
-  Engine::Ref<UI_PageSystemItem> _pageSystemItem;
-  Engine::Ref<UI_InventoryItem> _invItem;
-  Engine::Color _selectedColor{0.0f, 181.0f / 255.0f, 1.0f, 1.0f};
-  Engine::Vector3 _localPos{0, 25, 0};
-  bool _selected = false;
 };
