@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "actors/ActorMesh.h"
+#include "actors/Actor_Pet.h"
+#include "actors/Actor_Pet_StateMachine.h"
 #include "actors/Avatar_Local.h"
 #include "core/logging/Dbg.h"
 #include "core/messaging/CoreMessageManager.h"
@@ -13,10 +15,12 @@
 #include "dens/DenItemManager.h"
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
+#include "engine/Random.h"
 #include "engine/Renderer.h"
 #include "engine/Rigidbody.h"
 #include "engine/Transform.h"
 #include "model/DenAccessoryInfo.h"
+#include "model/PetInfo.h"
 #include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
 #include "net/replies/den/DenReplyMessages.h"
@@ -25,7 +29,9 @@
 #include "util/GetLayer.h"
 #include "util/InvariantNumber.h"
 #include "util/SharedUtils.h"
+#include "world/AvatarManager.h"
 #include "world/Interactable.h"
+#include "world/LevelBase.h"
 #include "world/Touchable.h"
 
 namespace {
@@ -76,10 +82,26 @@ std::shared_ptr<DenItemState> DenItem::ToState() const {
   return std::make_shared<DenItemState>(denAccessoryInfo, true, placement);
 }
 
-void DenItem::SetInfo(std::shared_ptr<DenAccessoryInfo> record, bool /*isStub*/, bool inStore) {
-  denAccessoryInfo = std::move(record);
+DenItem* DenItem::CreatePet(std::shared_ptr<PetInfo> record, DenItemState::Placement placement) {
+  Engine::GameObject* object = Engine::GameObject::Create("DenPet");
+  auto* item = object->AddComponent<DenItem>();
+  item->petInfo = std::move(record);
+  item->placement = std::move(placement);
+  return item;
+}
+
+Engine::Transform* DenItem::storePivot() const { return storePivot_.get(); }
+
+void DenItem::SetInfo(const std::shared_ptr<PurchasedItemInfo>& record, bool /*isStub*/, bool inStore) {
+  denAccessoryInfo = std::dynamic_pointer_cast<DenAccessoryInfo>(record);
+  petInfo = std::dynamic_pointer_cast<PetInfo>(record);
   if (denAccessoryInfo) denAccDef = denAccessoryInfo->def;
+  else if (petInfo) denAccDef = nullptr;
   inStore_ = inStore;
+  StartSetup();
+}
+
+void DenItem::StartSetup() {
   if (setupStarted_) return;
   GCR* runner = GCR::instance();
   if (!runner) return;
@@ -282,6 +304,11 @@ void DenItem::ApplyValues(const DenItemState::Placement& where) {
 
 void DenItem::CreatePivots() {
   if (bottomPivot_) return;
+  if (IsPet()) {
+    bottomPivot_ = DenItemPivot("Pivot", transform());
+    itemParent_ = DenItemPivot("Item Parent", bottomPivot_.get());
+    return;
+  }
   bottomPivot_ = DenItemPivot("Bottom Pivot", transform());
   centerPivot_ = DenItemPivot("Center Pivot", bottomPivot_.get());
   itemParent_ = DenItemPivot("Item Parent", centerPivot_.get());
@@ -310,8 +337,10 @@ Engine::Routine DenItem::Initialize(Engine::Ref<DenItem> self) {
   }
   self->Loading(true);
   self->initialized_ = true;
-  if (!self->denAccessoryInfo || !self->denAccDef) {
-    Dbg::LogError(std::string(self->denAccessoryInfo ? "NULL purchasedItemInfo.def for " : "NULL purchasedItemInfo for ") +
+  const bool hasRecord = self->denAccessoryInfo || self->petInfo;
+  const bool hasDef = self->IsPet() ? self->petInfo->def != nullptr : self->denAccDef != nullptr;
+  if (!hasRecord || !hasDef) {
+    Dbg::LogError(std::string(hasRecord ? "NULL purchasedItemInfo.def for " : "NULL purchasedItemInfo for ") +
                   self->gameObject()->name());
     self->Loading(false);
     co_return;
@@ -336,14 +365,68 @@ Engine::Routine DenItem::Initialize(Engine::Ref<DenItem> self) {
   self->Loading(false);
   if (!self->itemLoaded_) co_return;
   const Engine::Vector3 at = self->transform()->position();
-  DBG_LOG("#Den# " + DenItemDefName(self->denAccDef.get()) + " (" +
-          Invariant::ToString(self->denAccessoryInfo ? self->denAccessoryInfo->invId : -1) + ") stands at " +
+  const BaseDef* shownDef = self->IsPet() ? self->petInfo->def.get() : self->denAccDef.get();
+  const int32_t shownId = self->IsPet() ? self->petInfo->invId : self->denAccessoryInfo ? self->denAccessoryInfo->invId : -1;
+  DBG_LOG("#Den# " + std::string(self->IsPet() ? "pet " : "") + DenItemDefName(shownDef) + " (" +
+          Invariant::ToString(shownId) + ") stands at " +
           Invariant::ToString(at.x, "F2") + " " + Invariant::ToString(at.y, "F2") + " " + Invariant::ToString(at.z, "F2") +
           ", touch layer " + (touch ? touch->UsesTouchLayerID() : std::string("none")));
 }
 
+Engine::GameObject* DenItem::CreatePetModel() {
+  LevelBase* level = LevelBase::instance();
+  if (!level || !petInfo) return nullptr;
+  Engine::Transform* spawn = level->spawnPoint();
+  const Engine::Vector3 at = spawn ? spawn->position() : Engine::Vector3::zero();
+  const float yaw = 180.0f + static_cast<float>(Engine::Random::Range(-25, 25));
+  ActorBase* made = AvatarManager::CreateAvatarNow("27873", petInfo, at, Engine::Quaternion::Euler({0, yaw, 0}), nullptr,
+                                                   nullptr);
+  auto* pet = dynamic_cast<Actor_Pet*>(made);
+  if (!pet) {
+    if (made) Engine::Object::Destroy(made->gameObject());
+    return nullptr;
+  }
+  if (auto* brain = pet->gameObject()->GetComponent<Actor_Pet_StateMachine>()) brain->Init();
+  pet->RegisterForPerch("invId" + Invariant::ToString(petInfo->invId));
+  pet->transform()->SetParent(transform(), false);
+  pet->transform()->SetLocalPositionAndRotation({0, 0, 0}, Engine::Quaternion::identity());
+  if (DenItemManager* manager = DenItemManager::instance()) manager->AddActivePet(pet);
+  pet->gameObject()->SetName(petInfo->LocalizedNameText());
+  return pet->gameObject();
+}
+
 Engine::Routine DenItem::LoadModel(Engine::Ref<DenItem> self) {
   self->dataObject_ = nullptr;
+  if (self->IsPet()) {
+    // A pet has no data object: its model is its actor.
+    Engine::GameObject* model = self->CreatePetModel();
+    if (!model) {
+      Dbg::LogError("Asset is NULL - Breaking");
+      co_return;
+    }
+    if (DenItemManager* manager = DenItemManager::instance())
+      self->transform()->SetParent(manager->transform(), true);
+    model->transform()->SetParent(self->itemParent_.get(), false);
+    model->transform()->SetLocalPositionAndRotation({0, 0, 0}, Engine::Quaternion::identity());
+    model->transform()->SetLocalScale({1, 1, 1});
+    CoreSceneObjectExtensions::SetLayerRecursively(model, GetLayer::InteractableCollision());
+    model->SetActive(false);
+    auto* body = self->gameObject()->GetComponent<Engine::Rigidbody>();
+    if (!body) body = self->gameObject()->AddComponent<Engine::Rigidbody>();
+    Interactable::SetRigidbodyValues(body);
+    Engine::GameObject* store = Engine::GameObject::Create("storepivot");
+    store->transform()->SetParent(self->bottomPivot_.get(), false);
+    self->storePivot_ = store->transform();
+    self->boxCollider_ = Interactable::CreateBoxCollider(model, true);
+    if (Engine::BoxCollider* box = self->boxCollider_.get()) box->transform()->SetParent(self->bottomPivot_.get(), false);
+    self->itemObject_ = model;
+    co_yield nullptr;
+    if (!self || !self->itemObject_) co_return;
+    self->itemLoaded_ = true;
+    self->ApplyValues(self->pendingValues_.value_or(self->placement));
+    self->pendingValues_.reset();
+    co_return;
+  }
   const auto def = std::dynamic_pointer_cast<DenAccessoryDef>(self->denAccDef);
   const std::string path = Interactable::DataObjectPath(def.get());
   auto data = std::make_shared<Engine::Ref<DenAccessoryDataObject>>();

@@ -45,6 +45,7 @@ class DenAccessoryDataObject;
 class DenAccessoryInfo;
 class DenItemScale;
 class PetInfo;
+class PurchasedItemInfo;
 class Touchable;
 namespace Engine {
 class BoxCollider;
@@ -108,8 +109,15 @@ class DenItem : public ManagedBehaviour {
   // The item's current state, in use.
   std::shared_ptr<DenItemState> ToState() const;
 
-  // Takes the record and starts the set-up (on the global routine runner, once).
-  void SetInfo(std::shared_ptr<DenAccessoryInfo> record, bool isStub, bool inStore);
+  // Takes the record (a den item's or a pet's) and starts the set-up (on the global routine
+  // runner, once). The pet form: "Pivot" -> "Item Parent" -> the pet's actor (template "27873") at the level's
+  // spawn point, turned 180 plus -25..24 degrees, registered for perches as "invId" + its
+  // inventory id and listed with the item manager's active pets; a new trigger box at (0, 0.5, 0)
+  // and a new "storepivot" under "Pivot". No data object, colours, parts or behaviours.
+  void SetInfo(const std::shared_ptr<PurchasedItemInfo>& record, bool isStub, bool inStore);
+  // A new object "DenPet" with a den item holding the pet record and placement.
+  static DenItem* CreatePet(std::shared_ptr<PetInfo> record, DenItemState::Placement placement);
+  Engine::Transform* storePivot() const;
   void SetupPositioning(const DenItemState::Placement& where);
   // A state from the server for an item already placed: its placement, applied at once.
   void OnDenStateFromServer(const DenItemState& state);
@@ -175,6 +183,9 @@ class DenItem : public ManagedBehaviour {
  private:
   static Engine::Routine Initialize(Engine::Ref<DenItem> self);
   static Engine::Routine LoadModel(Engine::Ref<DenItem> self);
+  // Step 3 of the model load for a pet: its actor's object, or none.
+  Engine::GameObject* CreatePetModel();
+  void StartSetup();
   void CreatePivots();
   // Applies every value of `where` without reporting, then marks the values loaded.
   void ApplyValues(const DenItemState::Placement& where);
@@ -190,7 +201,7 @@ class DenItem : public ManagedBehaviour {
   bool valuesLoaded_ = false, hasAdvancedChanges_ = false;
   // Values to apply once the model has loaded.
   std::optional<DenItemState::Placement> pendingValues_;
-  Engine::Ref<Engine::Transform> bottomPivot_, centerPivot_, itemParent_;
+  Engine::Ref<Engine::Transform> bottomPivot_, centerPivot_, itemParent_, storePivot_;
   Engine::Ref<Engine::GameObject> itemObject_, loadingSpiral_;
   Engine::Ref<Engine::BoxCollider> boxCollider_;
   Engine::Ref<Engine::MeshCollider> meshCollider_;

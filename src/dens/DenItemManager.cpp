@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "actors/Actor_Pet.h"
 #include "core/audio/CoreAudioManager.h"
 #include "core/audio/CoreAudioSource.h"
 #include "core/logging/Dbg.h"
@@ -17,6 +18,7 @@
 #include "dens/DenManager.h"
 #include "engine/BundleTypes.h"
 #include "engine/MemberTableBuilder.h"
+#include "model/PetInfo.h"
 #include "model/DenAccessoryInfo.h"
 #include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
@@ -364,6 +366,18 @@ DenItem* DenItemManager::SpawnFromState(const DenItemState& state, bool myDen, b
 }
 
 void DenItemManager::OnDenStateError_External(DenStateErrorMessage& message) { OnDenStateError(message.StateList); }
+
+void DenItemManager::AddActivePet(Actor_Pet* pet) {
+  if (!pet || std::find(activePets_.begin(), activePets_.end(), Engine::Ref<Actor_Pet>(pet)) != activePets_.end()) return;
+  activePets_.emplace_back(pet);
+}
+
+bool DenItemManager::PetExistsInWorld(int32_t petInvId) const {
+  return std::any_of(activePets_.begin(), activePets_.end(), [petInvId](const Engine::Ref<Actor_Pet>& pet) {
+    const auto record = pet ? pet->Info() : nullptr;
+    return record && record->invId == petInvId;
+  });
+}
 
 void DenItemManager::OnDenAssignedPets(DenAssignedPetsMessage& message) {
   for (const auto& pet : message.States) {

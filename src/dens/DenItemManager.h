@@ -53,6 +53,7 @@
 #include "engine/Texture.h"
 #include "engine/Physics.h"
 
+class Actor_Pet;
 class BaseDef;
 class CoreAudioSource;
 class DenAccessoryInfo;
@@ -81,6 +82,12 @@ class DenItemManager : public SingletonManagerBase<DenItemManager> {
   using PetStates = std::vector<std::shared_ptr<DenAssignedPetItemState>>;
 
   static std::vector<Engine::Ref<DenItem>>& denItems() { return denItems_; }
+  // The pet actors standing in the den (their den items are not in denItems).
+  const std::vector<Engine::Ref<Actor_Pet>>& activePets() const { return activePets_; }
+  // Once per actor; none is ignored.
+  void AddActivePet(Actor_Pet* pet);
+  // An active pet's record has that inventory id.
+  bool PetExistsInWorld(int32_t petInvId) const;
   static const States& changedStates() { return changedStates_; }
   static PetStates& changedPetStates() { return changedPetStates_; }
   static const States& previousStates() { return previousStates_; }
@@ -272,5 +279,6 @@ class DenItemManager : public SingletonManagerBase<DenItemManager> {
   // The touch manager whose tap on nothing deselects, while subscribed.
   Engine::Ref<TouchManager> tapNothingSource_;
   std::map<int32_t, std::shared_ptr<DenAssignedPetItemState>> assignedPetStates_;
+  std::vector<Engine::Ref<Actor_Pet>> activePets_;
   std::string denAudioDefId_;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "actors/Actor_Pet.h"
 #include "core/logging/Dbg.h"
 #include "ui/framework/FeatureWindows.h"
 #include "core/routines/GCR.h"
@@ -196,6 +197,17 @@ void DenItemManager::ClearAllDenItems(bool recordChange) {
     if (!*it) continue;
     if (recordChange && (*it)->IsPet()) ModifyPetState(it->get(), false);
     RemoveDenItem(it->get(), recordChange);
+  }
+  // Den pets: their den items sit on or above the actors and are not in the placed list.
+  if (DenItemManager* manager = instance()) {
+    const std::vector<Engine::Ref<Actor_Pet>> pets = manager->activePets_;
+    manager->activePets_.clear();
+    for (auto it = pets.rbegin(); it != pets.rend(); ++it) {
+      if (!*it) continue;
+      DenItem* item = (*it)->gameObject()->GetComponentInParent<DenItem>();
+      if (item && recordChange) ModifyPetState(item, false);
+      Engine::Object::Destroy(item ? item->gameObject() : (*it)->gameObject());
+    }
   }
   if (!recordChange) return;
   RevertFlooring(true);

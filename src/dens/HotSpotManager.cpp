@@ -8,12 +8,22 @@
 #include "data/defs/DenDefs.h"
 #include "dens/DenAccessoryDataObject.h"
 #include "dens/HotSpotItem.h"
+#include "engine/BundleTypes.h"
 #include "engine/GameObject.h"
+#include "engine/MemberTableBuilder.h"
 #include "engine/Transform.h"
 #include "model/ItemRecords.h"
 #include "net/replies/den/DenFurnishingMessages.h"
 #include "net/requests/DenRoomXtHandler.h"
 #include "world/Interactable.h"
+
+Engine::MemberTable HotSpotManager::MakeMemberTable() {
+  return Engine::MemberTableBuilder<HotSpotManager>("HotSpotManager")
+      .Field("hotSpotLocations", &HotSpotManager::hotSpotLocations)
+      .Field("isHotSpotCustomizationDen", &HotSpotManager::isHotSpotCustomizationDen)
+      .Build();
+}
+KVRT_BUNDLE_COMPONENT(HotSpotManager);
 
 void HotSpotManager::OnHotSpotState_External(DenHotspotStateMessage& message) { OnHotSpotState(message.States); }
 

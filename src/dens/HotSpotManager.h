@@ -8,7 +8,8 @@
 // form of "dos"), or asks the server to put it there (the set form); nothing is spawned before the
 // reply. The decorating state, current zone and location are plain values the hot-spot window
 // sets. Whether the den is a hot-spot customisation den is a plain value; the HUD's two hot-spot
-// presses (the overview, the customisation) are counted. No overview window, camera drill-down,
+// presses (the overview, the customisation) are counted. A den level's scene sets its locations
+// ("hotSpotLocations") and "isHotSpotCustomizationDen". No overview window, camera drill-down,
 // avatar hold or purchase road.
 #include <cstdint>
 #include <memory>
@@ -18,6 +19,7 @@
 #include "core/SingletonManagerBase.h"
 #include "dens/HotSpotLocation.h"
 #include "dens/HotspotLocationState.h"
+#include "engine/MemberTable.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 
@@ -27,6 +29,7 @@ class PurchasedItemInfo;
 
 class HotSpotManager : public SingletonManagerBase<HotSpotManager> {
   KVRT_TYPE(HotSpotManager, SingletonManagerBase<HotSpotManager>, "HotSpotManager")
+  KVRT_MEMBERS(HotSpotManager)
 
  public:
   enum class EHotSpotState : int32_t { NONE = 0, HOTSPOT_OVERALL = 1, HOTSPOT_ZONE = 2, HOTSPOT_LOCATION = 3 };

@@ -68,7 +68,7 @@ using LogLines = std::vector<Engine::RecordingLogSink::Line>;
 class SessionRun : public ::testing::Test {
  protected:
   // Long enough for the last step of session.txt and its answers.
-  static constexpr const char* kSeconds = "1540";
+  static constexpr const char* kSeconds = "1680";
 
   static void SetUpTestSuite() {
     ResetCoreStatics();
@@ -105,6 +105,7 @@ class SessionRun : public ::testing::Test {
                                      "--set",       "fakeServerScarePackage=98815:1103",
                                      "--set",       "fakeServerAdoptionToken=67573",
                                      "--set",       "fakeServerAdoptPet=212",
+                                     "--set",       "fakeServerHotSpotDen=45004:42204=1102&42205=1103",
                                      "--capture",   (dir.path() / "captures").string(),
                                      // A loaded machine's slow bundle read must not let the
                                      // simulated clock run past the step that waits for it.
@@ -520,13 +521,14 @@ TEST_F(SessionRun, EntersTheOwnDenAndSeesItsItemsThenReturnsToTheMeadow) {
                                          "#Room# LevelLoaded 1446"};
   size_t at = FirstLineWith(lines, "#Games# ");
   ASSERT_TRUE(StepsInOrder(lines, road, at)) << log.Dump();
-  // Twice: the den is entered again to be decorated (254 s).
+  // Four times: the den is entered again to be decorated (254 s), on the way to the hot-spot den
+  // (1610 s) and on the way back from it (1643 s).
   for (const char* item : {"#Den# Floor_Chair (", "#Den# Floor_Table (", "#Den# Floor_Lamp ("})
-    EXPECT_EQ(log.Count(item), 2u) << item << "\n" << log.Dump();
+    EXPECT_EQ(log.Count(item), 4u) << item << "\n" << log.Dump();
   for (const char* place : {") stands at -4.00 0.00 5.00, touch layer 34324", ") stands at 0.00 0.00 5.00, touch layer 34327",
                             ") stands at 4.00 0.00 5.00, touch layer 34324"})
-    EXPECT_EQ(log.Count(place), 2u) << place << "\n" << log.Dump();
-  EXPECT_EQ(log.Count("#Den# Floor_Lamp parts: 0 social spots, 1 attachments"), 2u) << "the lamp's glow, each visit";
+    EXPECT_EQ(log.Count(place), 4u) << place << "\n" << log.Dump();
+  EXPECT_EQ(log.Count("#Den# Floor_Lamp parts: 0 social spots, 1 attachments"), 4u) << "the lamp's glow, each visit";
   for (const char* fault : {"Data NOT FOUND for ", "Stopping Load Model ", "Missing asset for ", "@Artist -> ",
                             "Fake server: the den names item", "NULL purchasedItemInfo", "Parse Den State: den def"})
     EXPECT_EQ(log.Count(fault), 0u) << fault << "\n" << log.Dump();
@@ -557,8 +559,14 @@ TEST_F(SessionRun, DecoratesTheOwnDenAndTheServerKeepsTheChange) {
                                          "#Room# LevelLoaded 1448"};
   ASSERT_TRUE(StepsInOrder(lines, road, at)) << log.Dump();
   EXPECT_EQ(log.Count("Fake server: den state of "), 1u) << "closing sends nothing more\n" << log.Dump();
-  // The window is enabled once when it opens (the opener holds it before its start): one build.
-  EXPECT_EQ(log.Count("#Den# Furniture drawer of 1 den items"), 1u) << log.Dump();
+  // The window is enabled once when it opens (the opener holds it before its start): one build
+  // before the gate walk to the Grove.
+  size_t grove = FirstLineWith(lines, "#Den# Floor_Stool put out of the drawer");
+  while (grove < lines.size() && lines[grove].message.find("#Room# LevelLoaded 1448") == std::string::npos) ++grove;
+  size_t builds = 0;
+  for (size_t i = 0; i < grove && i < lines.size(); ++i)
+    if (lines[i].message.find("#Den# Furniture drawer of 1 den items") != std::string::npos) ++builds;
+  EXPECT_EQ(builds, 1u) << log.Dump();
   for (const char* fault : {"pageSystemCloned is NULL", "inInfo is NULL for: ", "No room in den: ", "No tile built for index",
                             "no active button named btn_DenItem", "no active button named btn_RotateItemR",
                             "no active button named btn_MenuDenMusic", "no active button named btn_CustomizeClose",
@@ -902,6 +910,39 @@ TEST_F(SessionRun, TheGliderSuitsLoopReplacesTheYardsMusicWhileTheAvatarWalks) {
                                          "#Audio# Suit 802 stops: the scene's own music resumes",
                                          "#Audio# Scene music to Audio/Music/StepYard"};
   EXPECT_TRUE(StepsInOrder(lines, road, at)) << log.Dump();
+}
+
+// The hot-spot den (1610-1680 s): in the own den the decorating window's den room tab lists the
+// two den rooms of the run's "fakeServerHotSpotDen" setting; the second tile switches the den
+// ("dc"), the hot-spot den's level loads and the server's hot-spot state puts the table and the
+// lamp up at its two locations, without collider nodes; the same tab there switches back to the
+// own den's room, whose level loads with its items again.
+TEST_F(SessionRun, SwitchesToTheHotSpotDenWhoseLocationsHoldItsItemsAndBack) {
+  Engine::RecordingLogSink& log = *log_;
+  const std::vector<Engine::RecordingLogSink::Line> lines = log.Lines();
+  size_t at = FirstLineWith(lines, "fell: back to the spawn point");
+  ASSERT_LT(at, lines.size()) << log.Dump();
+  const std::vector<std::string> road = {"#Room# LevelLoaded 1440",
+                                         "#Den# Decorating drawer Switch",
+                                         "#Den# Den room drawer of 2 den rooms",
+                                         "Fake server: den room 45004 (8002) active",
+                                         "#Den# Den state of 0 entries: 0 placed, 0 moved, 0 taken out",
+                                         "#Den# Hot-spot item Floor_Table stands at 42204",
+                                         "#Den# Hot-spot item Floor_Lamp stands at 42205",
+                                         "#Room# LevelLoaded 1441",
+                                         "#Den# Decorating drawer Switch",
+                                         "#Den# Den room drawer of 2 den rooms",
+                                         "Fake server: den room 45005 (8001) active",
+                                         "#Den# Den state of 4 entries: 4 placed, 0 moved, 0 taken out",
+                                         "#Den# Floor_Chair (",
+                                         "#Room# LevelLoaded 1440"};
+  EXPECT_TRUE(StepsInOrder(lines, road, at)) << log.Dump();
+  EXPECT_EQ(log.Count("Fake server: den room "), 2u) << log.Dump();
+  for (const char* fault : {"Fake server: den room switch to ", "Fake server: no den room", "Fake server: hot-spot",
+                            "hotSpotLocation not found", "HotspotItemInfo is NULL", "DenSwitch: den def ",
+                            "no active button named btn_DenRoom", "no active button named btn_MenuSwitchDen",
+                            "UI_Window_DenSelection: no den room template"})
+    EXPECT_EQ(log.Count(fault), 0u) << fault << "\n" << log.Dump();
 }
 
 }  // namespace

@@ -218,6 +218,33 @@ TEST_F(DenItemSetupTest, AnItemWithoutARecordStopsAfterItsPivots) {
   EXPECT_EQ(item->gameObject()->GetComponent<Touchable>(), nullptr);
 }
 
+// A pet's record takes the pet form: one pivot, no data object asked for; outside a level there is
+// no actor to stand in it.
+TEST_F(DenItemSetupTest, APetRecordTakesThePetPivotsAndOutsideALevelHasNoModel) {
+  auto pet = std::make_shared<PetInfo>();
+  pet->invId = 8;
+  pet->def = DenDef("Shelf", true);
+  DenItem* item = DenItem::CreatePet(pet, {});
+  item->SetInfo(pet, false, false);
+  ASSERT_TRUE(Frames([item] { return item->bottomPivot() && !item->loadingSpiral(); })) << t_->log().Dump();
+  EXPECT_TRUE(item->IsPet());
+  EXPECT_EQ(item->denAccessoryInfo, nullptr);
+  EXPECT_EQ(item->denAccDef, nullptr);
+  EXPECT_EQ(NamesDown(item->transform()), "DenPet > Pivot > Item Parent");
+  EXPECT_EQ(item->centerPivot(), nullptr);
+  EXPECT_EQ(Logged("Asset is NULL - Breaking"), 1u) << t_->log().Dump();
+  EXPECT_EQ(Logged("Stopping Load Model "), 0u) << "a pet loads no data object";
+  EXPECT_EQ(Logged("NULL purchasedItemInfo"), 0u);
+  EXPECT_FALSE(item->itemLoaded());
+
+  // A den item record given later to the same item replaces the pet record.
+  auto record = std::make_shared<DenAccessoryInfo>();
+  record->def = DenDef("Shelf", true);
+  item->SetInfo(record, false, false);
+  EXPECT_FALSE(item->IsPet());
+  EXPECT_EQ(item->denAccDef, record->def);
+}
+
 TEST_F(DenItemSetupTest, CollisionNodesArePickedByName) {
   struct Case {
     const char* name;

@@ -713,6 +713,36 @@ TEST_F(FakeServerDenTest, AMalformedChangeOrAnotherPlayersDenChangesNothing) {
   EXPECT_EQ(replies_[1].at(6), "-400");
 }
 
+TEST_F(FakeServerDenTest, ADenRoomSwitchOrHotSpotChangeOfWhatTheDenOrPlayerLacksIsRefused) {
+  for (const char* cmd : {"dc", "dos"})
+    Xt::XtRouter::AddRoute(cmd, "Test", [this](const Xt::XtRouter::FieldsPtr& f) { replies_.push_back(*f); },
+                           &Xt::ShouldQueue::Never);
+  const struct {
+    const char* cmd;
+    Fields params;
+    const char* logged;
+  } refused[] = {
+      {"dc", {"77"}, "Fake server: den room switch to 77, which the player does not have"},
+      {"dc", {"room"}, "Fake server: den room switch to room, which the player does not have"},
+      {"dc", {}, "Fake server: den room switch to , which the player does not have"},
+      {"dos", {"1", "42204"}, "Fake server: hot-spot change is malformed"},
+      {"dos", {"1", "42204", "x"}, "Fake server: hot-spot change is malformed"},
+      {"dos", {"2", "42204", "8101"}, "Fake server: hot-spot change is malformed"},
+      {"dos", {"1", "42204", "8101"},
+       "Fake server: hot-spot change of location 42204 to item 8101, which the den or the player lacks"},
+  };
+  for (const auto& c : refused) {
+    const size_t before = net_.t().log().Count(c.logged);
+    Ask(c.cmd, c.params);
+    EXPECT_EQ(net_.t().log().Count(c.logged), before + 1) << c.cmd << " " << c.logged << "\n" << net_.t().log().Dump();
+  }
+  EXPECT_TRUE(replies_.empty());
+  Ask("dj", {"denkid", "0", "0", "-1"});
+  ASSERT_EQ(replies_.size(), 2u) << "without the hot-spot den setting: the own den's join and state only";
+  EXPECT_EQ(replies_[0].at(4), "1440");
+  EXPECT_EQ(replies_[1].at(0), "ds");
+}
+
 // A run that names two buddies (Juniper online, Robin offline) and two notes (a typed line from
 // Juniper, phrase 57 from Robin), each list with one malformed entry. The replies are read as
 // the game server writes them.

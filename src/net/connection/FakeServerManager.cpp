@@ -17,11 +17,13 @@
 #include "data/charts/AvatarAccessoryChartData.h"
 #include "data/charts/AvatarChartData.h"
 #include "data/charts/DenAccessoryChartData.h"
+#include "data/charts/DenChartData.h"
 #include "data/charts/LevelChartData.h"
 #include "data/charts/MiniGameChartData.h"
 #include "data/charts/PetAccessoryChartData.h"
 #include "data/charts/PetChartData.h"
 #include "data/defs/BaseDef.h"
+#include "data/defs/DenDefs.h"
 #include "data/defs/LevelDef.h"
 #include "engine/BuildSettings.h"
 #include "engine/Random.h"
@@ -29,6 +31,7 @@
 #include "model/AvatarInfo.h"
 #include "model/ClothingInfo.h"
 #include "model/DenAccessoryInfo.h"
+#include "model/ItemRecords.h"
 #include "model/PetInfo.h"
 #include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
@@ -370,7 +373,7 @@ std::string FakeServerManager::LoginAnswer(std::string_view userName, int32_t us
   p["sgChatTypeNonDegraded"] = 2;
   p["numDaysLeftOnSubscription"] = 0;
   p["interactions"] = 1023;
-  p["activeDenRoomInvId"] = 0;
+  p["activeDenRoomInvId"] = LoginDenRoomInvId();
   // The notes of the mail list all start unread.
   int32_t unread = 0;
   for (const std::string& note : SettingDefIds(Engine::BuildSettings::GetString(MailSetting, ""))) {
@@ -534,6 +537,8 @@ void FakeServerManager::HandleRequest(const QueuedMessage& message) {
       if (cmd == "dib") return Buy(InventoryType::DenAccessory, param(1));
       if (cmd == "dir") return Recycle(InventoryType::DenAccessory, data);
       if (cmd == "ds") return ChangeDenState(data);
+      if (cmd == "dc") return SwitchDen(param(0));
+      if (cmd == "dos") return ChangeHotSpot(data);
       if (cmd == "dccu" || cmd == "dccp") return UseColorCloud(cmd);
       return;
     case 'e':
@@ -893,6 +898,7 @@ Engine::Routine FakeServerManager::GiveItems(GivenCounts counts) {
   WearOutfit();
   GiveEggs();
   GiveScarePackage();
+  if (FakeServerManager* server = instance()) server->GiveDenRooms();
 }
 
 void FakeServerManager::WearOutfit() {
@@ -939,22 +945,17 @@ bool FakeDenIsInt(const std::string& text) {
 
 }  // namespace
 
+std::string FakeServerManager::FakeDenLevel() { return kFakeDenLevel; }
+
 void FakeServerManager::JoinDen(const std::string& roomPath) {
-  const auto level = LevelChartData::GetDefWithDefID(kFakeDenLevel, false);
-  RoomJoinReply(roomPath, kFakeDenLevel, level ? level->localizedNameID : std::string(),
+  const bool own = roomPath == "den" + UserInfo::Me::UserName();
+  const std::string levelDefId = own ? ActiveDenLevel() : std::string(kFakeDenLevel);
+  const auto level = LevelChartData::GetDefWithDefID(levelDefId, false);
+  RoomJoinReply(roomPath, levelDefId, level ? level->localizedNameID : std::string(),
                 UserInfo::Me::UserName() + "'s Den", false);
-  if (roomPath != "den" + UserInfo::Me::UserName()) return;
+  if (!own) return;
   SeedDen();
-  std::vector<std::string> fields = {"ds", "-1", ""};
-  int32_t count = 0;
-  for (const DenEntry& entry : den_) {
-    std::vector<std::string> item = DenReplyEntry(entry, true);
-    if (item.empty()) continue;
-    fields.insert(fields.end(), item.begin(), item.end());
-    ++count;
-  }
-  fields[2] = FakeDenNumber(count);
-  Reply(std::move(fields));
+  ReplyDenState();
 }
 
 void FakeServerManager::SeedDen() {
@@ -996,6 +997,10 @@ std::vector<std::string> FakeServerManager::DenReplyEntry(const DenEntry& entry,
 }
 
 void FakeServerManager::ChangeDenState(const std::vector<std::string>& params) {
+  if (InHotSpotDen()) {
+    Dbg::LogError("Fake server: den state change in the hot-spot den, which holds no den items");
+    return;
+  }
   // Read whole before anything changes: a malformed request changes nothing.
   int32_t count = 0;
   if (params.empty() || !Invariant::TryParseInt32(params[0], count) || count < 0) {
@@ -1046,5 +1051,175 @@ void FakeServerManager::ChangeDenState(const std::vector<std::string>& params) {
   }
   fields[2] = FakeDenNumber(replied);
   DBG_LOG("Fake server: den state of " + FakeDenNumber(replied) + " items changed");
+  Reply(std::move(fields));
+}
+
+// --- den rooms and the hot-spot den ---
+
+// The offline fake server's den rooms and hot-spot den. The build setting "fakeServerHotSpotDen"
+// ("<den def id>:<location def id>=<den item def id>&...") gives the player two den rooms at
+// log-in: the own den's (the den def of the fake den level, active) and the hot-spot den of that
+// def, and one hot-spot item of each named def, each standing at its location. "dc" switches the
+// active den room: the answer names the room's den def and inventory id, and the den's state
+// follows ("ds" of the room's items, none in the hot-spot den, and there "dos" of its locations).
+// A later "dj" of the own den joins the active room's level. "dos" requests fill or empty one
+// location and are answered with that location's state.
+
+namespace {
+
+constexpr const char* kHotSpotDenSetting = "fakeServerHotSpotDen";
+constexpr int32_t kOwnDenRoomInvId = 8001;
+constexpr int32_t kHotSpotDenRoomInvId = 8002;
+constexpr int32_t kFirstHotSpotItemInvId = 8101;
+
+std::string HotSpotDenNumber(int32_t value) { return Invariant::ToString(value); }
+
+}  // namespace
+
+bool FakeServerManager::ReadHotSpotDenSetting(std::string& denDefId, std::vector<HotSpotEntry>& spots) {
+  const std::string value = Engine::BuildSettings::GetString(kHotSpotDenSetting, "");
+  if (value.empty()) return false;
+  const size_t colon = value.find(':');
+  denDefId = value.substr(0, colon);
+  spots.clear();
+  if (colon == std::string::npos) return !denDefId.empty();
+  for (const std::string& entry : SettingDefIds(value.substr(colon + 1))) {
+    const size_t equals = entry.find('=');
+    if (equals == std::string::npos || equals == 0 || equals + 1 == entry.size()) {
+      Dbg::LogError("Fake server: hot-spot den entry '" + entry + "' is not <location>=<den item>");
+      continue;
+    }
+    spots.push_back({entry.substr(0, equals), entry.substr(equals + 1), 0});
+  }
+  return !denDefId.empty();
+}
+
+int32_t FakeServerManager::LoginDenRoomInvId() {
+  std::string denDefId;
+  std::vector<HotSpotEntry> spots;
+  return ReadHotSpotDenSetting(denDefId, spots) ? kOwnDenRoomInvId : 0;
+}
+
+void FakeServerManager::GiveDenRooms() {
+  std::string denDefId;
+  if (!ReadHotSpotDenSetting(denDefId, hotSpots_)) return;
+  const auto me = UserInfo::Me::User();
+  if (!me) return;
+  me->ClearDenRooms();
+  me->ClearHotspotItems();
+  std::shared_ptr<DenDef> ownDef;
+  if (DenChartData* chart = DenChartData::instance())
+    for (const auto& def : chart->defList())
+      if (def && def->levelRef == FakeDenLevel()) {
+        ownDef = def;
+        break;
+      }
+  const auto hotSpotDef = DenChartData::GetDefWithDefID(denDefId, false);
+  if (!ownDef || !hotSpotDef) {
+    Dbg::LogError("Fake server: no den room for " + std::string(ownDef ? "den def " + denDefId : "the own den's level"));
+    hotSpots_.clear();
+    return;
+  }
+  for (const auto& [def, invId] : {std::pair{ownDef, kOwnDenRoomInvId}, std::pair{hotSpotDef, kHotSpotDenRoomInvId}}) {
+    auto room = std::make_shared<DenRoomItemInfo>(def);
+    room->invId = invId;
+    me->AddItemToInventory(room, InventoryType::DenRoom);
+  }
+  activeDenRoomInvId_ = kOwnDenRoomInvId;
+  UserInfo::Me::ActiveDenRoomInvId = kOwnDenRoomInvId;
+  int32_t invId = kFirstHotSpotItemInvId;
+  for (HotSpotEntry& spot : hotSpots_) {
+    const auto def = DenAccessoryChartData::GetDefWithDefID(spot.itemDefId, false);
+    if (!def) {
+      Dbg::LogError("Fake server: the hot-spot den names den item " + spot.itemDefId + ", which the den item chart lacks");
+      continue;
+    }
+    auto item = std::make_shared<HotspotItemInfo>(def);
+    if (ColorSetCount(*def) > 0) {
+      const std::vector<std::string> c = ColorSet(*def, 0);
+      item->SetColors(c[0], c[1], c[2], c[3]);
+    } else {
+      item->SetColors("-1", "-1", "-1", "-1");
+    }
+    item->invId = invId++;
+    spot.invId = item->invId;
+    me->AddItemToInventory(item, InventoryType::Hotspot);
+  }
+}
+
+std::string FakeServerManager::ActiveDenLevel() const {
+  const auto me = UserInfo::Me::User();
+  const auto room = me && activeDenRoomInvId_ != 0 ? me->GetDenRoomByInvId(activeDenRoomInvId_) : nullptr;
+  const auto* def = room ? dynamic_cast<const DenDef*>(room->def.get()) : nullptr;
+  return def ? def->levelRef : FakeDenLevel();
+}
+
+bool FakeServerManager::InHotSpotDen() const { return activeDenRoomInvId_ == kHotSpotDenRoomInvId; }
+
+std::vector<std::string> FakeServerManager::HotSpotReplyEntry(const HotSpotEntry& spot) {
+  const auto me = UserInfo::Me::User();
+  const auto item = me && spot.invId != 0 ? me->GetHotspotItemByInvId(spot.invId) : nullptr;
+  if (!item || !item->def) return {spot.locationDefId, "0"};
+  return {spot.locationDefId, HotSpotDenNumber(item->invId), item->def->defID, item->color1DefID(),
+          item->color2DefID(),  item->color3DefID(),          item->color4DefID()};
+}
+
+void FakeServerManager::ReplyHotSpotState() {
+  std::vector<std::string> fields = {"dos", "-1", HotSpotDenNumber(static_cast<int32_t>(hotSpots_.size()))};
+  for (const HotSpotEntry& spot : hotSpots_) {
+    std::vector<std::string> entry = HotSpotReplyEntry(spot);
+    fields.insert(fields.end(), entry.begin(), entry.end());
+  }
+  Reply(std::move(fields));
+}
+
+void FakeServerManager::SwitchDen(const std::string& invIdText) {
+  int32_t invId = 0;
+  const auto me = UserInfo::Me::User();
+  const auto room = me && Invariant::TryParseInt32(invIdText, invId) ? me->GetDenRoomByInvId(invId) : nullptr;
+  if (!room || !room->def) {
+    Dbg::LogError("Fake server: den room switch to " + invIdText + ", which the player does not have");
+    return;
+  }
+  activeDenRoomInvId_ = invId;
+  DBG_LOG("Fake server: den room " + room->def->defID + " (" + invIdText + ") active");
+  Reply({"dc", "-1", room->def->defID, invIdText});
+  ReplyDenState();
+}
+
+void FakeServerManager::ReplyDenState() {
+  std::vector<std::string> fields = {"ds", "-1", ""};
+  int32_t count = 0;
+  if (!InHotSpotDen())
+    for (const DenEntry& entry : den_) {
+      std::vector<std::string> item = DenReplyEntry(entry, true);
+      if (item.empty()) continue;
+      fields.insert(fields.end(), item.begin(), item.end());
+      ++count;
+    }
+  fields[2] = HotSpotDenNumber(count);
+  Reply(std::move(fields));
+  if (InHotSpotDen()) ReplyHotSpotState();
+}
+
+void FakeServerManager::ChangeHotSpot(const std::vector<std::string>& params) {
+  // "1", the location def id, the item's inventory id (0 empties it).
+  int32_t invId = 0;
+  if (params.size() < 3 || params[0] != "1" || !Invariant::TryParseInt32(params[2], invId)) {
+    Dbg::LogError("Fake server: hot-spot change is malformed");
+    return;
+  }
+  const auto spot = std::find_if(hotSpots_.begin(), hotSpots_.end(),
+                                 [&](const HotSpotEntry& s) { return s.locationDefId == params[1]; });
+  const auto me = UserInfo::Me::User();
+  if (spot == hotSpots_.end() || (invId != 0 && (!me || !me->GetHotspotItemByInvId(invId)))) {
+    Dbg::LogError("Fake server: hot-spot change of location " + params[1] + " to item " + params[2] +
+                  ", which the den or the player lacks");
+    return;
+  }
+  spot->invId = invId;
+  std::vector<std::string> fields = {"dos", "-1", "1"};
+  std::vector<std::string> entry = HotSpotReplyEntry(*spot);
+  fields.insert(fields.end(), entry.begin(), entry.end());
   Reply(std::move(fields));
 }

@@ -369,6 +369,30 @@ class FakeServerManager : public SingletonManagerBase<FakeServerManager> {
   // The reply entry of a den item: "1", def id, inventory id, placement, colours, portal name,
   // metadata and upgrades; "0" and the id for an item taken out. Empty when the player lacks it.
   static std::vector<std::string> DenReplyEntry(const DenEntry& entry, bool inUse);
+  static std::string FakeDenLevel();
+  // Den rooms and the hot-spot den: the build setting "fakeServerHotSpotDen" ("<den def id>:
+  // <location def id>=<den item def id>&...") gives the own den's room (active) and the hot-spot
+  // den's, and the items standing at its locations; "dc" switches rooms, "dos" fills or empties a
+  // location. One location of the hot-spot den: its item's def id and inventory id (0: empty).
+  struct HotSpotEntry {
+    std::string locationDefId;
+    std::string itemDefId;
+    int32_t invId = 0;
+  };
+  static bool ReadHotSpotDenSetting(std::string& denDefId, std::vector<HotSpotEntry>& spots);
+  static int32_t LoginDenRoomInvId();
+  void GiveDenRooms();
+  std::string ActiveDenLevel() const;
+  bool InHotSpotDen() const;
+  static std::vector<std::string> HotSpotReplyEntry(const HotSpotEntry& spot);
+  void ReplyHotSpotState();
+  // "dc": the den room of that inventory id becomes active; its state follows.
+  void SwitchDen(const std::string& invIdText);
+  // "ds" of the active room's items, then in the hot-spot den "dos" of its locations.
+  void ReplyDenState();
+  void ChangeHotSpot(const std::vector<std::string>& params);
+  std::vector<HotSpotEntry> hotSpots_;
+  int32_t activeDenRoomInvId_ = 0;
   static std::vector<std::string> SettingDefIds(const std::string& joined);
   void JoinMiniGame(const std::string& miniGameDefId);
   // "mm": the def id, the sub-command, then its parameters (the signature last).

@@ -4,13 +4,25 @@
 // its menu's tween state ("UI_Window_DenCustomize_DenItemDrag" forward while a den item is
 // dragged). The music drawer takes a tapped song tile (ClickedMusic, in UI_DenItem.cpp): it logs
 // "den_music_changed" ("den_id", "old_music_id", "new_music_id") when the song differs from the
-// one selected before and selects the tile. No den rooms, songs or pets are listed; no music is
-// switched.
+// one selected before and selects the tile. The den room drawer is a part of the decorating
+// window's template: while open it shows its group and lists the player's den rooms in its grid,
+// one den room tile each (UI_Btn_DenSelectItem), and empties the grid when closed. The pets
+// drawer keeps the pet of a tapped pet tile. No songs or pets are listed; no music is switched;
+// no pet is put out or taken back.
 #include <cstdint>
+#include <memory>
 
+#include "core/ManagedBehaviour.h"
+#include "engine/MemberTable.h"
 #include "engine/Object.h"
 
+class PageSystemInfo;
 class UI_DenMusicItem;
+class UI_DenPet;
+namespace Engine {
+class GameObject;
+class Transform;
+}  // namespace Engine
 
 struct DenDrawerWindow {
   bool open = false;
@@ -22,9 +34,28 @@ struct DenDrawerWindow {
   void Close() { open = false; }
 };
 
-class UI_Window_DenSelection {
+class UI_Window_DenSelection : public ManagedBehaviour {
+  KVRT_TYPE(UI_Window_DenSelection, ManagedBehaviour, "UI_Window_DenSelection")
+  KVRT_MEMBERS(UI_Window_DenSelection)
+
  public:
+  UI_Window_DenSelection() = default;
+  UI_Window_DenSelection(const UI_Window_DenSelection& other);
+  ~UI_Window_DenSelection() override;
   inline static DenDrawerWindow window;
+  // Shown while the drawer is open.
+  Engine::Ref<Engine::GameObject> groupDenRooms;
+  Engine::Ref<Engine::Transform> pageSystemParent;
+  Engine::Ref<Engine::GameObject> denRoomTemplate;
+  // Follows `window`: opening lists the den rooms, closing empties the grid.
+  void MUpdate() override;
+  // The decorating window going away closes the drawer: the next window starts closed.
+  void MOnDisable() override;
+  bool listed() const { return _listed; }
+
+ private:
+  std::shared_ptr<PageSystemInfo> _pageSystemInfo;
+  bool _listed = false;
 };
 
 class UI_Window_DenMusic {
@@ -37,6 +68,9 @@ class UI_Window_DenMusic {
 class UI_Window_DenPets {
  public:
   inline static DenDrawerWindow window;
+  // A pet tile's tap: its pet's inventory id is kept (0: none yet).
+  static void ClickedPet(UI_DenPet* tile);
+  inline static int32_t tappedPetInvId = 0;
   // The pet drawer's menu tweened out while a den item is dragged.
   inline static bool menuOut = false;
   static void TweenMenuOut(bool out) { menuOut = out; }
@@ -49,4 +83,5 @@ inline void ResetDenDrawerWindows() {
   UI_Window_DenMusic::selectedTile = nullptr;
   UI_Window_DenPets::window = {};
   UI_Window_DenPets::menuOut = false;
+  UI_Window_DenPets::tappedPetInvId = 0;
 }

@@ -1,8 +1,10 @@
 #include "ui/dens/UI_DenItem.h"
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "actors/Actor_Mover_World.h"
 #include "actors/Avatar_Local.h"
@@ -10,6 +12,7 @@
 #include "core/routines/GCR.h"
 #include "data/charts/GlobalChartData.h"
 #include "data/charts/LocalizationChartData.h"
+#include "data/defs/AvatarDef.h"
 #include "data/defs/DenDefs.h"
 #include "dens/DenItem.h"
 #include "dens/DenItemManager.h"
@@ -23,6 +26,7 @@
 #include "model/DenAccessoryInfo.h"
 #include "model/DenAudioItemInfo.h"
 #include "model/ItemRecords.h"
+#include "model/PetInfo.h"
 #include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
 #include "net/analytics/RemoteAnalyticsManager.h"
@@ -30,11 +34,15 @@
 #include "ui/dens/DenChoiceButtons.h"
 #include "ui/dens/DenDrawerWindows.h"
 #include "ui/dens/UI_DenMusicItem.h"
+#include "ui/dens/UI_DenPet.h"
 #include "ui/dens/UI_Window_EcoScore.h"
+#include "ui/framework/KVRTWindow.h"
 #include "ui/framework/KVRTWindowManager.h"
+#include "ui/hud/UI_PageSystem.h"
 #include "ui/hud/UI_PageSystemPage.h"
 #include "ui/input/TouchManager.h"
 #include "ui/inventory/UI_InventoryItem.h"
+#include "util/InvariantNumber.h"
 #include "util/SharedUtils.h"
 #include "world/RoomManager.h"
 
@@ -52,6 +60,22 @@ Engine::MemberTable UI_Btn_DenSelectItem::MakeMemberTable() {
 KVRT_BUNDLE_COMPONENT(UI_Btn_DenSelectItem);
 
 namespace {
+
+// The shared item tile of a song or pet drawer tile: scale 0.85, not current, its icon 220 x 220
+// at `at` and the tile's button tweening the icon.
+UI_InventoryItem* DrawerItemTile(const std::shared_ptr<PurchasedItemInfo>& record, Engine::Transform* parent, bool isNew,
+                                 Engine::UIButton* button, const Engine::Vector3& at) {
+  UI_InventoryItem* tile =
+      UI_InventoryItem::Create(record, UI_InventoryItem::Mode::Inventory, parent, 0.85f, "", {}, false, isNew, false);
+  if (!tile) return nullptr;
+  if (Engine::UITexture* icon = tile->iconItem.get()) {
+    if (button) button->tweenTarget = icon->gameObject();
+    icon->width = 220;
+    icon->height = 220;
+    icon->transform()->SetLocalPosition(at);
+  }
+  return tile;
+}
 
 std::string TileDenDefId() {
   DenManager* den = DenManager::instance();
@@ -226,6 +250,12 @@ void UI_Btn_DenSelectItem::Setup(std::shared_ptr<PurchasedItemInfo> inInfo, UI_P
   if (!_denRoomItemInfo) return;
   UI_InventoryItem::Create(_denRoomItemInfo, UI_InventoryItem::Mode::Inventory, transform(), 0.85f, "", {},
                            _denRoomItemInfo->invId == UserInfo::Me::ActiveDenRoomInvId, false, false);
+  for (Engine::UIButton* button : gameObject()->GetComponentsInChildren<Engine::UIButton>(true))
+    if (button->gameObject()->name() == "btn_DenRoom")
+      button->onClick.Add([self = Engine::Ref<UI_Btn_DenSelectItem>(this)] {
+        if (UI_Btn_DenSelectItem* tile = self.get()) tile->BtnClicked_DenSelectedItem();
+      });
+  if (_pageSystemItem) _pageSystemItem->SetItemReady(true);
 }
 
 void UI_Btn_DenSelectItem::BtnClicked_DenSelectedItem() {
@@ -279,16 +309,8 @@ void UI_DenMusicItem::Setup(std::shared_ptr<PurchasedItemInfo> inInfo, UI_PageSy
     Dbg::LogError("DenAudioItemInfo is NULL for UI_DenMusicItem");
     return;
   }
-  _invItem = UI_InventoryItem::Create(purchasedItemInfo, UI_InventoryItem::Mode::Inventory, transform(), 0.85f, "", {},
-                                      false, IsNewItem, false);
-  UI_InventoryItem* tile = _invItem.get();
-  if (!tile) return;
-  if (Engine::UITexture* icon = tile->iconItem.get()) {
-    if (Engine::UIButton* button = itemButton.get()) button->tweenTarget = icon->gameObject();
-    icon->width = 220;
-    icon->height = 220;
-    icon->transform()->SetLocalPosition(_localPos);
-  }
+  _invItem = DrawerItemTile(purchasedItemInfo, transform(), IsNewItem, itemButton.get(), _localPos);
+  if (!_invItem) return;
   if (_pageSystemItem) _pageSystemItem->SetItemReady(true);
 }
 
@@ -417,4 +439,99 @@ void UI_Window_DenMusic::ClickedMusic(UI_DenMusicItem* tile) {
         {{"den_id", TileDenDefId()}, {"old_music_id", before ? before->defID : std::string("-1")},
          {"new_music_id", after ? after->defID : std::string("-1")}});
   tile->SetSelected(true);
+}
+
+// --- the den room drawer ---
+
+Engine::MemberTable UI_Window_DenSelection::MakeMemberTable() {
+  return Engine::MemberTableBuilder<UI_Window_DenSelection>("UI_Window_DenSelection")
+      .Field("groupDenRooms", &UI_Window_DenSelection::groupDenRooms)
+      .Field("pageSystemParent", &UI_Window_DenSelection::pageSystemParent)
+      .Field("denRoomTemplate", &UI_Window_DenSelection::denRoomTemplate)
+      .Build();
+}
+KVRT_BUNDLE_COMPONENT(UI_Window_DenSelection);
+
+UI_Window_DenSelection::UI_Window_DenSelection(const UI_Window_DenSelection& other)
+    : ManagedBehaviour(other),
+      groupDenRooms(other.groupDenRooms),
+      pageSystemParent(other.pageSystemParent),
+      denRoomTemplate(other.denRoomTemplate) {}
+
+UI_Window_DenSelection::~UI_Window_DenSelection() = default;
+
+void UI_Window_DenSelection::MOnDisable() {
+  ManagedBehaviour::MOnDisable();
+  window.Close();
+  _listed = false;
+  if (_pageSystemInfo) _pageSystemInfo->ClearAccessories();
+  if (groupDenRooms) groupDenRooms->SetActive(false);
+}
+
+void UI_Window_DenSelection::MUpdate() {
+  ManagedBehaviour::MUpdate();
+  if (window.open == _listed) return;
+  _listed = window.open;
+  if (groupDenRooms) groupDenRooms->SetActive(_listed);
+  if (!_listed) {
+    if (_pageSystemInfo) _pageSystemInfo->ClearAccessories();
+    return;
+  }
+  const auto me = UserInfo::Me::User();
+  const std::vector<std::shared_ptr<DenRoomItemInfo>> rooms =
+      me ? me->denRooms() : std::vector<std::shared_ptr<DenRoomItemInfo>>{};
+  if (!denRoomTemplate || !pageSystemParent) {
+    Dbg::LogError("UI_Window_DenSelection: no den room template or grid");
+    return;
+  }
+  if (!_pageSystemInfo) _pageSystemInfo = std::make_shared<PageSystemInfo>();
+  _pageSystemInfo->pageSystemParent = pageSystemParent;
+  _pageSystemInfo->tileTemplate = denRoomTemplate;
+  _pageSystemInfo->denSelectionWindow = gameObject()->GetComponentInParent<KVRTWindow>();
+  PageSystemInfo::CreatePageSystem(_pageSystemInfo, rooms);
+  DBG_LOG("#Den# Den room drawer of " + Invariant::ToString(static_cast<int32_t>(rooms.size())) + " den rooms");
+}
+
+// --- den pet tile ---
+
+Engine::MemberTable UI_DenPet::MakeMemberTable() {
+  return Engine::MemberTableBuilder<UI_DenPet>("UI_DenPet").Field("itemButton", &UI_DenPet::itemButton).Build();
+}
+KVRT_BUNDLE_COMPONENT(UI_DenPet);
+
+void UI_DenPet::Setup(std::shared_ptr<PurchasedItemInfo> inInfo, UI_PageSystemItem* inPageSystemItem) {
+  if (!inInfo) {
+    Dbg::LogError("inPurchasedItemInfo is NULL for UI_DenPet");
+    return;
+  }
+  _pageSystemItem = inPageSystemItem;
+  purchasedItemInfo = inInfo;
+  petInfo = std::dynamic_pointer_cast<PetInfo>(inInfo);
+  if (!petInfo) {
+    Dbg::LogError("PetInfo is NULL for UI_DenPet");
+    return;
+  }
+  petDef = std::dynamic_pointer_cast<AvatarDef>(petInfo->def);
+  if (!petDef) {
+    Dbg::LogError("AvatarDef is NULL for UI_DenPet");
+    return;
+  }
+  _invItem = DrawerItemTile(purchasedItemInfo, transform(), false, itemButton.get(), _localPos);
+  UI_InventoryItem* tile = _invItem.get();
+  if (!tile) return;
+  if (tile->labelItemName) tile->labelItemName->text = petInfo->LocalizedNameText();
+  if (_pageSystemItem) _pageSystemItem->SetItemReady(true);
+}
+
+void UI_DenPet::BtnClicked_Pet() { UI_Window_DenPets::ClickedPet(this); }
+
+void UI_DenPet::SetSelected(bool value) {
+  _selected = value;
+  if (UI_InventoryItem* tile = _invItem.get())
+    if (Engine::UISprite* background = tile->BG())
+      background->color = value ? _selectedColor : Engine::Color(255.0f / 255.0f, 237.0f / 255.0f, 204.0f / 255.0f, 1.0f);
+}
+
+void UI_Window_DenPets::ClickedPet(UI_DenPet* tile) {
+  if (tile && tile->petInfo) tappedPetInvId = tile->petInfo->invId;
 }

@@ -17,6 +17,7 @@
 // the pending changes ("dda" then "ds"), takes every placed item out without recording, asks the
 // server for the room ("dc") and logs "den_switched". With shop listings and global "73645" on it
 // asks first ("73928", yes "35444", no "2561") and empties the listings on yes.
+// Its child button "btn_DenRoom" is the tap.
 #include <cstdint>
 #include <memory>
 

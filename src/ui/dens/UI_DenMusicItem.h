@@ -17,6 +17,7 @@
 #include "engine/MemberTable.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "ui/dens/DenDrawerTile.h"
 
 class DenAudioDef;
 class DenAudioItemInfo;
@@ -29,7 +30,7 @@ class UIButton;
 class UIGrid;
 }  // namespace Engine
 
-class UI_DenMusicItem final : public ManagedBehaviour {
+class UI_DenMusicItem final : public ManagedBehaviour, public DenDrawerTile {
   KVRT_TYPE(UI_DenMusicItem, ManagedBehaviour, "UI_DenMusicItem")
   KVRT_MEMBERS(UI_DenMusicItem)
 
@@ -45,19 +46,10 @@ class UI_DenMusicItem final : public ManagedBehaviour {
   std::shared_ptr<PurchasedItemInfo> purchasedItemInfo;
   bool IsNewItem = false;
   DenAudioDef* denAudioDef() const;
-  UI_InventoryItem* invItem() const { return _invItem.get(); }
-  bool selected() const { return _selected; }
 
   void Setup(std::shared_ptr<PurchasedItemInfo> inInfo, UI_PageSystemItem* inPageSystemItem);
   void OnMusicClicked();
   void SetSelected(bool value);
-
- private:
-  Engine::Ref<UI_PageSystemItem> _pageSystemItem;
-  Engine::Ref<UI_InventoryItem> _invItem;
-  Engine::Color _selectedColor{0.0f, 181.0f / 255.0f, 1.0f, 1.0f};
-  Engine::Vector3 _localPos{0, 25, 0};
-  bool _selected = false;
 };
 
 class UI_DenMusic final : public ManagedBehaviour {

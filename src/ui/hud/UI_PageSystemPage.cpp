@@ -2,6 +2,7 @@
 
 #include "model/DenAccessoryInfo.h"
 #include "ui/dens/UI_DenItem.h"
+#include "ui/dens/UI_DenPet.h"
 
 #include <cmath>
 #include <cstdio>
@@ -33,6 +34,8 @@ namespace {
 // yet build nothing).
 enum class PageTileKind {
   Unsupported,
+  DenRoom,
+  DenPet,
   AvatarSelect,
   Trade,
   Shop,
@@ -44,7 +47,9 @@ enum class PageTileKind {
 };
 
 PageTileKind TileKindOf(const PageSystemInfo& info) {
-  if (info.denSelectionWindow || info.itemEditorWindow || info.denMusicWindow || info.denPetsWindow ||
+  if (info.denSelectionWindow) return PageTileKind::DenRoom;
+  if (info.denPetsWindow) return PageTileKind::DenPet;
+  if (info.itemEditorWindow || info.denMusicWindow ||
       info.accountListWindow || info.recycleWindow || info.inventorySelectionWindow)
     return PageTileKind::Unsupported;
   if (info.avatarCreateWindow || info.animalSwitchWindow) return PageTileKind::AvatarSelect;
@@ -230,6 +235,8 @@ void UI_PageSystemPage::SpawnItems(int32_t first, int32_t end) {
     const UI_SearchItem::SearchItem& item = pageSystemInfo->searchedSearchItems[static_cast<size_t>(index)];
     switch (kind) {
       case PageTileKind::Unsupported: break;
+      case PageTileKind::DenRoom: SpawnItem<UI_Btn_DenSelectItem>(item, index); break;
+      case PageTileKind::DenPet: SpawnItem<UI_DenPet>(item, index); break;
       case PageTileKind::AvatarSelect: SpawnItem<UI_Btn_AvatarSelect>(item, index); break;
       case PageTileKind::Trade: SpawnItem<UI_Trade_Item>(item, index); break;
       case PageTileKind::Shop: SpawnItem<UI_ShopItem>(item, index); break;
@@ -285,13 +292,22 @@ bool UI_PageSystemPage::SpawnItem(const UI_SearchItem::SearchItem& item, int32_t
 bool UI_PageSystemPage::SetupTile(Engine::Component* component, const UI_SearchItem::SearchItem& item, int32_t index,
                                   UI_PageSystemItem* holder) {
   const PageSystemInfo& info = *pageSystemInfo;
-  if (info.denSelectionWindow) return false;
+  if (info.denSelectionWindow) {
+    auto* tile = dynamic_cast<UI_Btn_DenSelectItem*>(component);
+    if (tile) tile->Setup(item.purchasableItemInfo, holder);
+    return tile != nullptr;
+  }
   if (info.inboxWindow) {
     auto* row = dynamic_cast<UI_Inbox_Item*>(component);
     if (row) row->Setup(item.quibInfo, holder);
     return row != nullptr;
   }
-  if (info.denMusicWindow || info.denPetsWindow || info.accountListWindow || info.recycleWindow) return false;
+  if (info.denPetsWindow) {
+    auto* tile = dynamic_cast<UI_DenPet*>(component);
+    if (tile) tile->Setup(item.purchasableItemInfo, holder);
+    return tile != nullptr;
+  }
+  if (info.denMusicWindow || info.accountListWindow || info.recycleWindow) return false;
   if (info.animalSwitchWindow || info.avatarCreateWindow) {
     auto* button = dynamic_cast<UI_Btn_AvatarSelect*>(component);
     if (!button) return false;

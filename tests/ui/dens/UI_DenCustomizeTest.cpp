@@ -13,6 +13,7 @@
 #include "actors/Actor_Mover_World.h"
 #include "actors/Avatar_Local.h"
 #include "core/messaging/MessageManager.h"
+#include "data/defs/AvatarDef.h"
 #include "data/defs/DenDefs.h"
 #include "dens/DenItem.h"
 #include "dens/DenItemManager.h"
@@ -20,6 +21,7 @@
 #include "engine/GameObject.h"
 #include "model/DenAccessoryInfo.h"
 #include "model/ItemRecords.h"
+#include "model/PetInfo.h"
 #include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
 #include "net/replies/den/DenStoreItemEntry.h"
@@ -34,6 +36,7 @@
 #include "ui/dens/DenDrawerWindows.h"
 #include "ui/dens/UI_DenItem.h"
 #include "ui/dens/UI_DenMusicItem.h"
+#include "ui/dens/UI_DenPet.h"
 #include "ui/dens/UI_HotSpotItem.h"
 #include "ui/dens/UI_Window_HotspotMode.h"
 #include "ui/dens/UI_Window_EcoScore.h"
@@ -257,6 +260,39 @@ TEST_F(DenHotSpotTileTest, TilesWithoutAUsableRecordLogAndStayEmpty) {
     EXPECT_EQ(t_.log().Count(c.logged), 1u) << c.logged;
     EXPECT_EQ(tile->invItem(), nullptr);
   }
+  // A pet without an animal def (its def is a den item's).
+  auto petWithoutAnimal = std::make_shared<PetInfo>();
+  petWithoutAnimal->def = Record(4, DenAccessoryDef::EItemType::GENERIC)->def;
+  const Case pets[] = {{nullptr, "inPurchasedItemInfo is NULL for UI_DenPet"},
+                       {Record(3, DenAccessoryDef::EItemType::GENERIC), "PetInfo is NULL for UI_DenPet"},
+                       {petWithoutAnimal, "AvatarDef is NULL for UI_DenPet"}};
+  for (const Case& c : pets) {
+    auto* tile = GameObject::Create("PetTile")->AddComponent<UI_DenPet>();
+    tile->Setup(c.record, nullptr);
+    EXPECT_EQ(t_.log().Count(c.logged), 1u) << c.logged;
+    EXPECT_EQ(tile->invItem(), nullptr);
+    tile->BtnClicked_Pet();
+    EXPECT_EQ(UI_Window_DenPets::tappedPetInvId, 0) << "a tile without a pet hands nothing on";
+  }
+}
+
+TEST_F(DenHotSpotTileTest, APetTileHandsItsPetToThePetsDrawer) {
+  auto def = std::make_shared<AvatarDef>();
+  def->defID = "202";
+  auto pet = std::make_shared<PetInfo>();
+  pet->def = def;
+  pet->invId = 41;
+  auto* tile = GameObject::Create("PetTile")->AddComponent<UI_DenPet>();
+  tile->Setup(pet, nullptr);
+  EXPECT_EQ(tile->petDef, def);
+  EXPECT_EQ(t_.log().Count("is NULL for UI_DenPet"), 0u) << t_.log().Dump();
+  tile->BtnClicked_Pet();
+  EXPECT_EQ(UI_Window_DenPets::tappedPetInvId, 41);
+  tile->SetSelected(true);
+  EXPECT_TRUE(tile->selected());
+  tile->SetSelected(false);
+  EXPECT_FALSE(tile->selected());
+  UI_Window_DenPets::tappedPetInvId = 0;
 }
 
 TEST_F(DenCustomizeTest, SelectingASongUnselectsTheOtherAndATapNeedsTheOpenDrawer) {
