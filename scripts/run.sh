@@ -31,7 +31,7 @@ for ((i = 0; i + 1 < ${#args[@]}; i++)); do
     if [[ -n $fresh && -f $seed ]]; then
       mkdir -p "$data/persistent"
       cp "$seed" "$data/persistent/settings.json"
-      args+=(--set offlineOnly=true --set 'fakeServerOutfit=701&703&705' --set 'fakeServerClone=702&703' --set 'fakeServerDen=1101&1102&1103' --set 'fakeServerVisitor=101:2966&2965&2967&2968:702&705' --set 'fakeServerBuddies=Visitor:1&Juniper:0' --set 'fakeServerMail=Juniper:See you at the pond&Visitor:Nice scarf' --set fakeServerClawPrize=1103 --set fakeServerLightDark=1456 --set fakeServerRoomHatch=1433:80706:211 --set fakeServerRoomChest=71207:701:1466 --set fakeServerAirdrop=1466:703 --set fakeServerNightAnimal=1436:66596:5 --set fakeServerIceBreak=1436:24 --set fakeServerRoomPot=1438 --set fakeServerScarePackage=98815:1103 --seconds 1260 --simulated-clock)
+      args+=(--set offlineOnly=true --set 'fakeServerOutfit=701&703&705' --set 'fakeServerClone=702&703' --set 'fakeServerDen=1101&1102&1103' --set 'fakeServerVisitor=101:2966&2965&2967&2968:702&705' --set 'fakeServerBuddies=Visitor:1&Juniper:0' --set 'fakeServerMail=Juniper:See you at the pond&Visitor:Nice scarf' --set fakeServerClawPrize=1103 --set fakeServerLightDark=1456 --set fakeServerRoomHatch=1433:80706:211 --set fakeServerRoomChest=71207:701:1466 --set fakeServerAirdrop=1466:703 --set fakeServerNightAnimal=1436:66596:5 --set fakeServerIceBreak=1436:24 --set fakeServerRoomPot=1438 --set fakeServerScarePackage=98815:1103 --set fakeServerPetPerch=1101 --seconds 1610 --simulated-clock)
     fi
   fi
 done
