@@ -79,8 +79,8 @@ class Actor_Pet_StateMachine : public Engine::StateComponent {
   void StopPlayingWithDenItem();
   void AttachTargetDenItem(bool inAttach);
   void OnDenCustomize(Message& message);
-  ::DenItem* TargetDenItem() const { return _targetDenItem.get(); }
-  Engine::GameObject* AttachedToy() const { return _attachedToy.get(); }
+  ::DenItem* TargetDenItem() const;
+  Engine::GameObject* AttachedToy() const;
   bool DenCustomizeActive() const { return _denCustomizeActive; }
 
   // state steps

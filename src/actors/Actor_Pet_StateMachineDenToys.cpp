@@ -127,6 +127,9 @@ Vector3 Actor_Pet_StateMachine::TargetPerchPos() {
   return p;
 }
 
+DenItem* Actor_Pet_StateMachine::TargetDenItem() const { return _targetDenItem.get(); }
+Engine::GameObject* Actor_Pet_StateMachine::AttachedToy() const { return _attachedToy.get(); }
+
 void Actor_Pet_StateMachine::PerchOnDenItem(::DenItem* inDenItem, int32_t inPerchIndex, bool inIsTeleport) {
   if (!gameObject()) return;
   if (_targetDenItem) StopPlayingWithDenItem();
