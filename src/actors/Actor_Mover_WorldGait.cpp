@@ -193,6 +193,8 @@ void Actor_Mover_World::MovementAnimationStep() {
   const Vector3 here = t->localPosition();
   VelocityMagnitude = Vector3::Distance(here, _lastMovementPosition) / dt;
   const float turned = AngleBetween(t->rotation(), _lastRotation);
+  // A position of no number (a bad movement node) measures no speed.
+  if (!std::isfinite(VelocityMagnitude)) VelocityMagnitude = 0;
   if (!std::isfinite(CurrentSmoothVelocity)) CurrentSmoothVelocity = 0;
   CurrentSmoothVelocity = VelocityMagnitude;
   const float top = navMaxSpeed > 0 ? navMaxSpeed : 1.0f;

@@ -2,13 +2,24 @@
 
 #include <algorithm>
 
+#include "actors/Actor_Pet_StateMachine.h"
 #include "actors/Avatar_Local.h"
 #include "core/audio/CoreAudioSource.h"
+#include "core/logging/Dbg.h"
+#include "core/messaging/CoreMessageManager.h"
+// A den perch message names a placed den item by its inventory id.
+#include "dens/DenItem.h"
+#include "dens/DenItemManager.h"
 #include "engine/Animation.h"
 #include "engine/BundleTypes.h"
 #include "engine/MemberTableBuilder.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "model/DenAccessoryInfo.h"
+#include "model/PetInfo.h"
+#include "model/UserInfo.h"
+#include "net/replies/NetworkEventID.h"
+#include "net/replies/den/DenFurnishingMessages.h"
 // The check waits while the avatar viewer window shows the player's animals.
 #include "ui/customize/UI_AvatarViewer.h"
 #include "util/SharedUtils.h"
@@ -28,8 +39,60 @@ void Actor_Pet::MStart() {
 
 void Actor_Pet::MOnDestroy() {
   ActorBase::MOnDestroy();
-  _registeredForPerch = false;
+  StopPerchListening();
   AvatarManager::UnregisterPet(this);
+}
+
+void Actor_Pet::RegisterForPerch(const std::string& tag) {
+  StopPerchListening();
+  _cachedTag = tag;
+  _registeredForPerch = true;
+  CoreMessageManager::AddListener<Actor_Pet, DenPetPerchStateMessage>(NetworkEventID::OnDenPetPerch, this,
+                                                                      &Actor_Pet::OnDenPetPerch, _cachedTag);
+}
+
+void Actor_Pet::StopPerchListening() {
+  if (!_registeredForPerch) return;
+  _registeredForPerch = false;
+  CoreMessageManager::RemoveListener<Actor_Pet, DenPetPerchStateMessage>(NetworkEventID::OnDenPetPerch, this,
+                                                                         &Actor_Pet::OnDenPetPerch, _cachedTag);
+}
+
+void Actor_Pet::OnDenPetPerch(DenPetPerchStateMessage& message) {
+  const std::shared_ptr<PetInfo> mine = Info();
+  if (userInfo && mine) {
+    const std::shared_ptr<PetInfo> secondary = userInfo->CurrentPetInfoSecondary();
+    if (secondary && secondary->invId == mine->invId) return;
+  }
+  if (_perchRoutine.IsRunning()) StopCoroutine(_perchRoutine);
+  _perchRoutine = {};
+  if (message.InventoryId == -1 || !message.Added) {
+    if (auto* machine = GetComponent<Actor_Pet_StateMachine>()) machine->StopPlayingWithDenItem();
+    return;
+  }
+  _perchRoutine = StartCoroutine(FindDenItemToPerchOnThenChangeState(Engine::Ref<Actor_Pet>(this), message.InventoryId,
+                                                                     message.PerchIndex, message.IsTeleport));
+}
+
+// Ten searches of the placed den items, one second apart.
+Engine::Routine Actor_Pet::FindDenItemToPerchOnThenChangeState(Engine::Ref<Actor_Pet> self, int32_t inventoryId,
+                                                               int32_t perchIndex, bool isTeleport) {
+  constexpr int kPerchSearches = 10;
+  for (int tries = 0;;) {
+    co_yield Engine::WaitForSeconds{1};
+    if (!self) co_return;
+    for (const Engine::Ref<DenItem>& item : DenItemManager::denItems()) {
+      if (!item || !item->denAccessoryInfo || item->denAccessoryInfo->invId != inventoryId) continue;
+      if (auto* machine = self->GetComponent<Actor_Pet_StateMachine>())
+        machine->PerchOnDenItem(item.get(), perchIndex, isTeleport);
+      co_return;
+    }
+    if (++tries >= kPerchSearches) {
+      Dbg::LogError(self->gameObject()->name() + " giving up on perching on item " + std::to_string(inventoryId) +
+                    " because it never showed up in the scene");
+      co_return;
+    }
+  }
 }
 
 void Actor_Statue::MOnEnable() {

@@ -108,6 +108,8 @@ void Actor_Pet_StateMachine::RegisterSteps() {
                       [](Self& m, const Engine::MessageArgument&) { m.DenToys_RunToToy_Update(); });
     M::Register<Self>("DenToys_CantClimbSoSad_Enter",
                       [](Self& m, const Engine::MessageArgument&) { m.DenToys_CantClimbSoSad_Enter(); });
+    M::Register<Self>("DenToys_CantClimbSoSad_Update", [](Self& m, const Engine::MessageArgument&) { m.DenToyGone_Update(); });
+    M::Register<Self>("DenToys_PlayWithToy_Update", [](Self& m, const Engine::MessageArgument&) { m.DenToyGone_Update(); });
     M::Register<Self>("DenToys_CantClimbSoSad_Exit",
                       [](Self& m, const Engine::MessageArgument&) { m.DenToys_CantClimbSoSad_Exit(); });
     M::RegisterRoutine<Self>("DenToys_PlayWithToy_Enter", [](Self& m, const Engine::MessageArgument&) {

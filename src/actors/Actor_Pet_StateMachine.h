@@ -79,8 +79,8 @@ class Actor_Pet_StateMachine : public Engine::StateComponent {
   void StopPlayingWithDenItem();
   void AttachTargetDenItem(bool inAttach);
   void OnDenCustomize(Message& message);
-  ::DenItem* TargetDenItem() const { return _targetDenItem.get(); }
-  Engine::GameObject* AttachedToy() const { return _attachedToy.get(); }
+  ::DenItem* TargetDenItem() const;
+  Engine::GameObject* AttachedToy() const;
   bool DenCustomizeActive() const { return _denCustomizeActive; }
 
   // state steps
@@ -90,6 +90,9 @@ class Actor_Pet_StateMachine : public Engine::StateComponent {
   void FollowOwner_Update();
   void Store_Update();
   void DenToys_RunToToy_Update();
+  // A pet left sad at a toy or perched on it goes back to its owner once the toy is gone (the den
+  // was left or the item taken away).
+  void DenToyGone_Update();
   void DenToys_CantClimbSoSad_Enter();
   void DenToys_CantClimbSoSad_Exit();
 

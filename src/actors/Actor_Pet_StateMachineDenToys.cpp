@@ -23,6 +23,7 @@
 #include "engine/Renderer.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "util/InvariantNumber.h"
 
 using Engine::Quaternion;
 using Engine::Vector3;
@@ -126,6 +127,9 @@ Vector3 Actor_Pet_StateMachine::TargetPerchPos() {
   return p;
 }
 
+DenItem* Actor_Pet_StateMachine::TargetDenItem() const { return _targetDenItem.get(); }
+Engine::GameObject* Actor_Pet_StateMachine::AttachedToy() const { return _attachedToy.get(); }
+
 void Actor_Pet_StateMachine::PerchOnDenItem(::DenItem* inDenItem, int32_t inPerchIndex, bool inIsTeleport) {
   if (!gameObject()) return;
   if (_targetDenItem) StopPlayingWithDenItem();
@@ -147,6 +151,8 @@ void Actor_Pet_StateMachine::PerchOnDenItem(::DenItem* inDenItem, int32_t inPerc
   _targetPerchPoint = nullptr;
   _targetPerchIndex = inPerchIndex;
   _lastTargetDenItemPos = TargetPerchPos();
+  DBG_LOG("#Pet# " + gameObject()->name() + " goes to den toy " + NameOf(inDenItem) + " perch " +
+          std::to_string(inPerchIndex) + (inIsTeleport ? " by teleport" : ""));
   if (!inIsTeleport) {
     SetState(PetStates::DenToys_RunToToy);
     return;
@@ -169,6 +175,7 @@ void Actor_Pet_StateMachine::StopPlayingWithDenItem() {
       else
         Dbg::LogError("Animation component missing from " + NameOf(target));
     }
+    DBG_LOG("#Pet# " + gameObject()->name() + " stops playing with " + NameOf(target));
     _targetDenItem = nullptr;
     _targetPerchPoint = nullptr;
     _targetPerchIndex = 0;
@@ -271,6 +278,12 @@ void Actor_Pet_StateMachine::DenToys_RunToToy_Update() {
     SetState(CanClimbToy(_targetDenItem.get()) ? PetStates::DenToys_PlayWithToy : PetStates::DenToys_CantClimbSoSad);
 }
 
+void Actor_Pet_StateMachine::DenToyGone_Update() {
+  if (_targetDenItem) return;
+  DBG_LOG("#Pet# " + gameObject()->name() + " lost its den toy: back to following");
+  SetState(PetStates::FollowOwnerOrWander);
+}
+
 void Actor_Pet_StateMachine::DenToys_CantClimbSoSad_Enter() {
   Actor_Pet* pet = Actor();
   if (!pet || !_targetDenItem || !TargetPerchPoint()) {
@@ -327,7 +340,12 @@ Engine::Routine Actor_Pet_StateMachine::PlayWithToyEnter(Engine::Ref<Actor_Pet_S
   }
   const DenPetToyInfo& toy = *ToyInfo(self->_targetDenItem.get());
   switch (toy.petToyType) {
-    case ToyType::Perch: self->Actor()->PlayAnim(toy.actorAnimationID, false); break;
+    case ToyType::Perch:
+      DBG_LOG("#Pet# " + self->gameObject()->name() + " perches on " + NameOf(self->_targetDenItem.get()) + " at " +
+              Invariant::ToString(goal.x, "F1") + " " + Invariant::ToString(goal.z, "F1") + " playing " +
+              toy.actorAnimationID);
+      self->Actor()->PlayAnim(toy.actorAnimationID, false);
+      break;
     case ToyType::Attach:
       self->AttachTargetDenItem(true);
       self->SetState(PetStates::FollowOwnerOrWander);

@@ -11,6 +11,7 @@
 #include "core/CoreLoadingManager.h"
 #include "core/logging/Dbg.h"
 #include "core/messaging/CoreMessageManager.h"
+#include "content/cache/CoreObjectCacheManager.h"
 #include "data/charts/AvatarChartData.h"
 #include "data/charts/LevelChartData.h"
 #include "data/charts/ListChartData.h"
@@ -38,6 +39,10 @@
 #include "ui/framework/IHud.h"
 #include "ui/framework/KVRTWindowManager.h"
 #include "ui/framework/QueuedPopup.h"
+// The gate makes its flying icon and passes a gate with a secret-area button by.
+#include "ui/hud/UI_InteractiveButtons.h"
+#include "ui/hud/UI_LevelGate.h"
+#include "util/InvariantNumber.h"
 #include "util/SharedUtils.h"
 #include "world/AvatarManager.h"
 #include "world/FlyingUtils.h"
@@ -373,12 +378,57 @@ void LevelGate::TouchHoverStart() {
 }
 
 void LevelGate::UpdateIconsForFlying(bool flying) {
-  if (flying) {
-    if (!flyingIconsParent) flyingIconsParent = Engine::GameObject::Create("FlyingIcons");
-  } else if (flyingIconsParent) {
-    Engine::Object::Destroy(flyingIconsParent.get());
-    flyingIconsParent = nullptr;
+  if (!flying) {
+    if (flyingIconsParent) {
+      Engine::Object::Destroy(flyingIconsParent.get());
+      flyingIconsParent = nullptr;
+      DBG_LOG("#Gate# Flying icons removed");
+    }
+    return;
   }
+  RoomManager* rooms = RoomManager::instance();
+  if ((rooms && rooms->CurrentLevelID() != cachedGatesLevel_) || (cachedGates_ && (cachedGates_->empty() || !cachedGates_->front()))) {
+    cachedGates_.reset();
+    if (rooms) cachedGatesLevel_ = rooms->CurrentLevelID();
+  }
+  if (!cachedGates_) {
+    cachedGates_.emplace();
+    for (LevelGate* gate : Engine::FindObjectsOfType<LevelGate>()) cachedGates_->emplace_back(gate);
+  }
+  // The icons are made with their parent; a second take-off report keeps them.
+  if (flyingIconsParent) return;
+  flyingIconsParent = Engine::GameObject::Create("FlyingIcons");
+  for (const Engine::Ref<LevelGate>& gate : *cachedGates_)
+    if (gate && gate->IsAvailable(true) && !gate->SecretButton()) gate->CreateIconForFlying();
+}
+
+UI_InteractiveButtonSecretArea* LevelGate::SecretButton() {
+  if (!secretButtonLooked_) {
+    secretButtonLooked_ = true;
+    secretButton_ = gameObject()->GetComponentInChildren<UI_InteractiveButtonSecretArea>(true);
+  }
+  return secretButton_.get();
+}
+
+void LevelGate::CreateIconForFlying() {
+  CoreObjectCacheManager* cache = CoreObjectCacheManager::coreInstance();
+  if (!flyingIconAttach || !cache) return;
+  const Engine::Ref<LevelGate> self(this);
+  StartCoroutine(cache->GetCachedObject<Engine::GameObject>(
+      kFlyingIconBundle, gameObject(), BundleLoadType::LoadAsset, BundleQueue::Default, [self](Engine::GameObject* asset) {
+        if (!self) return;
+        if (!asset) {
+          Dbg::LogError("LevelGate: no flying icon at " + std::string(kFlyingIconBundle));
+          return;
+        }
+        // Landed meanwhile: no icon.
+        if (!flyingIconsParent) return;
+        if (UI_LevelGate* icon = UI_LevelGate::Create(*asset, self.get(), flyingIconsParent->transform())) {
+          const Engine::Vector3 at = icon->transform()->position();
+          DBG_LOG("#Gate# Flying icon " + icon->gameObject()->name() + " at " + Invariant::ToString(at.x) + " " +
+                  Invariant::ToString(at.y) + " " + Invariant::ToString(at.z));
+        }
+      }));
 }
 
 // --- secret areas ---

@@ -13,8 +13,10 @@
 // button leads through `LoadLevel`). The doors open while a player's avatar (not a pet, not the
 // offline clone) stands within the squared horizontal distance `doorDetectionRadius`.
 //
-// Floating icons while flying: `UpdateIconsForFlying` keeps the "FlyingIcons" parent while the
-// avatar flies (the icons themselves come with the HUD's gate buttons).
+// Floating icons while flying: `UpdateIconsForFlying` makes the "FlyingIcons" parent as the avatar
+// takes off and, under it, one icon ("/UI/PrefabLevelGate/", a UI_LevelGate) per available gate
+// with a flying-icon point and no secret-area button; landing destroys the parent and its icons.
+// The level's gates are looked up once per level.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -28,6 +30,7 @@
 #include "engine/Routine.h"
 
 class AvatarSwitchMessage;
+class UI_InteractiveButtonSecretArea;
 class LevelDef;
 class MiniGameDef;
 class PartyDef;
@@ -104,8 +107,13 @@ class LevelGate : public ManagedBehaviour {
   void LoadLevel();
   void TouchStart();
   void TouchHoverStart();
+  static constexpr const char* kFlyingIconBundle = "/UI/PrefabLevelGate/";
   static void UpdateIconsForFlying(bool flying);
   inline static Engine::Ref<Engine::GameObject> flyingIconsParent;
+  // The secret-area button among the gate's descendants, looked up once; none without one.
+  UI_InteractiveButtonSecretArea* SecretButton();
+  // Loads the flying icon and puts it under the icons' parent (none without a flying-icon point).
+  void CreateIconForFlying();
 
   void MStart() override;
   void MUpdate() override;
@@ -120,6 +128,10 @@ class LevelGate : public ManagedBehaviour {
   static Engine::Routine TurnDoor(Engine::Ref<Engine::GameObject> door, float yaw, float seconds);
   static Engine::Routine ResetObstaclesOnceLocal(Engine::Ref<LevelGate> self);
 
+  inline static std::string cachedGatesLevel_;
+  inline static std::optional<std::vector<Engine::Ref<LevelGate>>> cachedGates_;
+  bool secretButtonLooked_ = false;
+  Engine::Ref<UI_InteractiveButtonSecretArea> secretButton_;
   bool doorsOpen_ = false;
   bool phantomDimensionConfirmed_ = false;
   bool listening_ = false;

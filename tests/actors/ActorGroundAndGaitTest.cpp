@@ -1,22 +1,32 @@
 // The mover's grounding and gait on the flat test room: the ground cast over a climbable item,
 // the physics step of a flyer, the fall back to the spawn point or the origin, the yaw clamp of
-// a child, the "MoveSpeed" blend of walking and running speeds and a trampoline's bounce.
+// a child, the "MoveSpeed" blend of walking and running speeds, the gait of the surface underfoot,
+// the status effects' playback speed, a non-finite speed, dirt from mud and a trampoline's bounce.
 #include <gtest/gtest.h>
 
 #include "actors/MoverRig.h"
 #include "world/interactive/InteractiveTrampoline.h"
 
 #include <cmath>
+#include <limits>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "actors/ActorPhysics.h"
 #include "actors/Actor_Mover_World.h"
 #include "actors/ClampTransformToNDirections.h"
 #include "data/charts/GlobalChartData.h"
+#include "data/charts/WorldSurfaceChartData.h"
 #include "data/defs/GlobalDef.h"
+#include "data/features/WorldSurfaceDef.h"
+#include "economy/StatusEffectManager.h"
+#include "engine/Animator.h"
+#include "engine/AnimatorController.h"
 #include "engine/CharacterController.h"
 #include "engine/Collider.h"
 #include "engine/Physics.h"
+#include "util/TextUtf16.h"
 #include "world/LevelBase.h"
 #include "support/GlobalFloats.h"
 
@@ -49,7 +59,51 @@ class ActorGroundAndGaitTest : public MoverRig {
     return local;
   }
   void SetGlobalFloat(const char* id, float value) { TestSupport::SetGlobalFloat(globals_, id, value); }
+  // A surface of the world-surface chart (made the instance on the first call).
+  void AddSurface(const char* defId, const char* name, WorldSurfaceType type, ActorMoverRunType moveType,
+                  float moveSpeed = 1, float playback = 1, float walkType = 0.5f, float runType = 0) {
+    if (!surfaces_) {
+      surfaces_ = GameObject::Create("surfaces")->AddComponent<WorldSurfaceChartData>();
+      surfaces_->SetInstance();
+    }
+    auto def = std::make_shared<WorldSurfaceDef>();
+    def->defID = defId;
+    def->defName = name;
+    def->surfaceType = type;
+    def->moveType = moveType;
+    def->_moveSpeedMultiplier = moveSpeed;
+    def->_animationSpeedMultiplier = playback;
+    def->controllerWalkType = walkType;
+    def->controllerRunType = runType;
+    def->mudColor = Engine::Color(0.4f, 0.25f, 0.1f, 1);
+    surfaces_->CacheDef(def);
+  }
+  // The body's animator gets a controller with the gait parameters, so that they can be read.
+  static Engine::Animator* GaitAnimator(ActorMesh* mesh) {
+    Engine::Animator* animator = mesh->MeshAnimator();
+    auto controller = std::make_shared<Engine::AnimatorController>();
+    for (const char* name : {"MoveSpeed", "WalkType", "RunType"}) controller->parameters.push_back({name});
+    animator->SetRuntimeAnimatorController(controller);
+    return animator;
+  }
+  // The ground under the actor, cast as the mover's ground step does while it walks by itself
+  // (these actors are moved from outside).
+  static void CastGround(ActorBase* actor) {
+    Vector3 point, normal;
+    actor->Mover()->RaycastToGround(actor->transform(), Vector3::zero(), point, normal);
+  }
+  // Moves the remote actor along x at `speed` for 40 frames.
+  void Walk(Avatar_Network* remote, float speed) {
+    Step({remote->Mover()});
+    for (int frame = 1; frame <= 40; ++frame) {
+      remote->transform()->SetPosition({speed * static_cast<float>(frame * kFrame), 0, 0});
+      CastGround(remote);
+      Step({remote->Mover()});
+    }
+  }
+
   GlobalChartData* globals_ = nullptr;
+  WorldSurfaceChartData* surfaces_ = nullptr;
 };
 
 TEST_F(ActorGroundAndGaitTest, TheGroundCastStandsOnAClimbableItemOnlyWhenItIsHigherThanTheFloor) {
@@ -211,6 +265,142 @@ TEST_F(ActorGroundAndGaitTest, AForcedSpeedOverridesTheFactorAndPlaybackButOneCo
   mover->GroundAndAccessorySpeedStep();
   EXPECT_FLOAT_EQ(mover->NavCurrentSpeedMultiplier(), 1.0f);
   EXPECT_FALSE(mover->NavCurrentOverrideAnimationSpeed().has_value());
+}
+
+// The surface def of the ground's lower-cased name sets the speed, the playback speed, the run type
+// and the controller's walk and run variants; a ground name with no def walks with the defaults.
+TEST_F(ActorGroundAndGaitTest, TheSurfaceUnderfootChoosesTheGaitAndAGroundWithoutADefFallsBack) {
+  AddSurface("42010", "Collision_Sprint", WorldSurfaceType::Normal, ActorMoverRunType::Run, 1.5f, 1.25f, 2, 3);
+  MakeLocal(false);  // surfaces apply while a local avatar is on the ground
+  struct Case {
+    const char* ground;
+    float factor;
+    std::optional<float> playback;
+    ActorMoverRunType runType;
+    float walkVariant, runVariant;
+    float blend;  // at 0.05 of the top speed
+  };
+  const Case cases[] = {
+      {"Collision_Sprint", 1.5f, 1.25f, ActorMoverRunType::Run, 2, 3, 1.0f},
+      {"Collision_Nowhere", 1.0f, std::nullopt, ActorMoverRunType::WalkAndRun, 0.5f, 0, 0.5f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ground);
+    GameObject* ground = Slab(c.ground, GetLayer::TouchCollision(), 0);
+    Avatar_Network* remote = MakeRemote(31, {0, 0, 0});
+    Engine::Animator* animator = GaitAnimator(remote->Mesh());
+    Actor_Mover_World* mover = remote->Mover();
+    mover->navMaxSpeed = 8;
+    Walk(remote, 0.4f);
+    EXPECT_EQ(mover->CurrentGroundCollisionName(), TextUtf16::ToLowerInvariant(c.ground));
+    EXPECT_NEAR(mover->SpeedPercent(), 0.05f, 1e-3f);
+    EXPECT_EQ(mover->NavCurrentRunType(), c.runType);
+    EXPECT_FLOAT_EQ(mover->NavCurrentSpeedMultiplier(), c.factor);
+    EXPECT_EQ(mover->NavCurrentOverrideAnimationSpeed(), c.playback);
+    EXPECT_NEAR(mover->BlendToAnimSpeed(), c.blend, 1e-4f);
+    EXPECT_FLOAT_EQ(animator->GetFloat("WalkType"), c.walkVariant);
+    EXPECT_FLOAT_EQ(animator->GetFloat("RunType"), c.runVariant);
+    EXPECT_FLOAT_EQ(animator->speed, c.playback.value_or(1.0f));
+    Engine::Object::DestroyImmediate(remote->gameObject());
+    Engine::Object::DestroyImmediate(ground);
+  }
+}
+
+// A potion's multiplier scales the playback speed a surface or a forced speed has set, and leaves
+// an unset one unset.
+TEST_F(ActorGroundAndGaitTest, ThePotionMultiplierScalesOnlyAPlaybackSpeedThatIsSet) {
+  StatusEffectManager effects;
+  StatusEffectManager::SetInstance(&effects);
+  effects.speedMultipliers[32] = 2;
+  Avatar_Network* remote = MakeRemote(32, {0, 0, 0});
+  Actor_Mover_World* mover = remote->Mover();
+  struct Case {
+    float forced;
+    std::optional<float> playback;
+  };
+  for (const Case& c : {Case{1, std::nullopt}, Case{1.5f, 3.0f}}) {
+    SCOPED_TRACE(c.forced);
+    mover->ForcedSpeedOverride = c.forced;
+    mover->GroundAndAccessorySpeedStep();
+    mover->StatusEffectSpeedStep();
+    EXPECT_EQ(mover->NavCurrentOverrideAnimationSpeed(), c.playback);
+    EXPECT_FLOAT_EQ(mover->NavCurrentSpeedMultiplier(), c.forced) << "the walking speed is not the potion's";
+  }
+  StatusEffectManager::SetInstance(nullptr);
+}
+
+// A smoothed speed that is not a number is reset before use, and so is a measured one: a
+// position of no number (a bad movement node) never leaves the gait at no number.
+TEST_F(ActorGroundAndGaitTest, ANonFiniteSpeedCountsAsStandingStill) {
+  Avatar_Network* remote = MakeRemote(33, {0, 0, 0});
+  Actor_Mover_World* mover = remote->Mover();
+  mover->navMaxSpeed = 8;
+  Step({mover}, 2);
+  mover->CurrentSmoothVelocity = std::numeric_limits<float>::quiet_NaN();
+  mover->MovementAnimationStep();
+  EXPECT_FLOAT_EQ(mover->CurrentSmoothVelocity, 0);
+  EXPECT_FLOAT_EQ(mover->SpeedPercent(), 0);
+  remote->transform()->SetPosition({std::numeric_limits<float>::infinity(), 0, 0});
+  mover->MovementAnimationStep();
+  EXPECT_FLOAT_EQ(mover->CurrentSmoothVelocity, 0);
+  EXPECT_FLOAT_EQ(mover->SpeedPercent(), 0);
+  EXPECT_FLOAT_EQ(mover->BlendToAnimSpeed(), 0);
+}
+
+// Mud dirties the local avatar at 0.5 a second; water washes it at 0.25 a second and, once the
+// amount is down to 0.25, the dirt look goes and the server is asked to remove effect "52190".
+// A clean actor on a plain surface never turns the look on.
+TEST_F(ActorGroundAndGaitTest, MudDirtiesTheAvatarAndWaterWashesItUntilTheEffectIsRemoved) {
+  AddSurface("42020", "Collision_Grass", WorldSurfaceType::Normal, ActorMoverRunType::WalkAndRun);
+  AddSurface("42021", "Collision_Mud", WorldSurfaceType::Mud, ActorMoverRunType::WalkAndRun);
+  AddSurface("42022", "Collision_Pond", WorldSurfaceType::Water, ActorMoverRunType::WalkAndRun);
+  const auto sent = [this](const char* command) {
+    size_t n = 0;
+    for (const SentRequest& r : net_.Sent())
+      if (r.command == command) ++n;
+    return n;
+  };
+  Avatar_Local* local = MakeLocal(true);
+  Actor_Mover_World* mover = local->Mover();
+  local->Mesh()->finishedBuildingAccessories = true;
+  // The ground is cast while the actor moves: it creeps along x. The late step (dirt) follows
+  // each frame's update.
+  const auto walk = [&](int frames) {
+    for (int i = 0; i < frames; ++i) {
+      local->transform()->SetPosition(local->transform()->position() + Vector3{0.005f, 0, 0});
+      CastGround(local);
+      Step({mover});
+      mover->LateUpdate();
+    }
+  };
+  GameObject* ground = Slab("Collision_Grass", GetLayer::TouchCollision(), 0);
+  walk(60);
+  EXPECT_EQ(mover->CurrentGroundCollisionName(), "collision_grass");
+  EXPECT_FALSE(mover->DirtShaderEnabled());
+  EXPECT_FLOAT_EQ(mover->DirtCurrentLerp(), 0);
+
+  Engine::Object::DestroyImmediate(ground);
+  ground = Slab("Collision_Mud", GetLayer::TouchCollision(), 0);
+  walk(150);  // 2.5 s: fully dirty after 2
+  EXPECT_TRUE(mover->DirtShaderEnabled());
+  EXPECT_FLOAT_EQ(mover->DirtCurrentLerp(), 1);
+  EXPECT_FLOAT_EQ(mover->DirtAccel(), 0.5f);
+  EXPECT_GE(sent("=su"), 1u) << "the dirt is reported while it grows";
+
+  Engine::Object::DestroyImmediate(ground);
+  ground = Slab("Collision_Pond", GetLayer::TouchCollision(), 0);
+  walk(171);  // 2.85 s of washing: 1 - 0.7125
+  EXPECT_FLOAT_EQ(mover->DirtAccel(), -0.25f);
+  EXPECT_TRUE(mover->DirtShaderEnabled());
+  EXPECT_EQ(sent("=sr"), 0u);
+  walk(30);
+  EXPECT_FALSE(mover->DirtShaderEnabled());
+  EXPECT_FLOAT_EQ(mover->DirtAccel(), 0);
+  EXPECT_EQ(sent("=sr"), 1u);
+  walk(60);
+  EXPECT_EQ(sent("=sr"), 1u) << "asked once";
+  EXPECT_FALSE(mover->DirtShaderEnabled());
+  Engine::Object::DestroyImmediate(ground);
 }
 
 // A trampoline under the actor starts a bounce: while it runs the mesh base rides its height, the

@@ -96,6 +96,46 @@ TEST_F(LevelGateTest, TheLocalAvatarWalkingInLeavesOnceTheGatesConditionsHold) {
   }
 }
 
+// The walk into a gate from the air at 7 units a second (global "54001"): first to below the gate's
+// flying-icon point, then toward the gate; the avatar is in WorldExitTransition on the network
+// queue until the frame in which the second leg is half done, when the gate's exit starts and
+// the avatar is back in MoveInWorld.
+TEST_F(LevelGateTest, AWalkInAtSevenUnitsASecondLeavesWhenTheSecondLegIsHalfDone) {
+  RoomManager::LevelLoads().clear();
+  RoomManager::currentLevelID = "1446";
+  Avatar_Local* local = MakeLocal(true);
+  Actor_Mover_World* mover = local->Mover();
+  LevelGate* gate = MakeGate(LevelGateType::Teleport, "90700");
+  gate->transform()->SetPosition({0, 1, 10});
+  GameObject* attach = GameObject::Create("IconPoint");
+  attach->transform()->SetParent(gate->transform(), false);
+  attach->transform()->SetLocalPosition({0, 0, -2.5f});
+  gate->flyingIconAttach = attach->transform();
+  Step({mover}, 2);
+  mover->TransitionToLevelGate(gate);
+  // 7.5 units to (0, 0, 7.5) in steps of 7/60, then 2.53 units on toward (0, 0, 10).
+  int frames = 0;
+  float lastZ = 0;
+  while (mover->State() == ActorMoverState::WorldExitTransition && frames < 200) {
+    EXPECT_EQ(mover->NavType(), ActorMoverNavType::NetworkQueue) << "frame " << frames;
+    lastZ = local->transform()->position().z;
+    Step({mover});
+    ++frames;
+  }
+  // Back in MoveInWorld on its own nav type, the gate's exit at once walks the avatar out.
+  EXPECT_EQ(mover->State(), ActorMoverState::WorldExitTransitionNoSync);
+  EXPECT_EQ(mover->NavType(), ActorMoverNavType::StandardPathFind);
+  EXPECT_GE(frames, 75);
+  EXPECT_LE(frames, 78);
+  EXPECT_LT(lastZ, 8.7334f) << "short of the second leg's half the frame before";
+  const float z = local->transform()->position().z;
+  EXPECT_GE(z, 8.7333f);
+  EXPECT_LE(z, 8.86f);
+  Step({mover}, 72);  // the exit's 1 s
+  EXPECT_EQ(RoomManager::LevelLoads(), Strings{"90700"});
+  RoomManager::LevelLoads().clear();
+}
+
 TEST_F(LevelGateTest, APrizeBoxGateOpensThePrizeBoxAndASecretAreaGateLoadsAtOnce) {
   auto* games = GameObject::Create("MiniGameChartData")->AddComponent<MiniGameChartData>();
   games->SetInstance();

@@ -13,12 +13,17 @@
 #include "core/messaging/CoreMessageManager.h"
 #include "dens/DenAccessoryDataObject.h"
 #include "dens/DenItem.h"
+#include "dens/DenItemManager.h"
 #include "engine/Animation.h"
 #include "engine/AnimationClip.h"
 #include "engine/Asset.h"
 #include "engine/Renderer.h"
+#include "model/DenAccessoryInfo.h"
 #include "model/PetInfo.h"
+#include "model/UserInfo.h"
 #include "net/replies/EventID.h"
+#include "net/replies/NetworkEventID.h"
+#include "net/replies/den/DenFurnishingMessages.h"
 
 namespace {
 
@@ -28,6 +33,7 @@ using Engine::Quaternion;
 
 class PetDenToysTest : public MoverRig {
  protected:
+  ~PetDenToysTest() override { DenItemManager::denItems().clear(); }
   struct Pet {
     Actor_Pet* actor = nullptr;
     Actor_Pet_StateMachine* machine = nullptr;
@@ -78,6 +84,19 @@ class PetDenToysTest : public MoverRig {
     }
     item->SetModelForTesting(model, data);
     return item;
+  }
+  // The toy as a placed den item of the current den, its record numbered `invId`.
+  DenItem* PlacedToy(const std::string& name, int32_t invId, Vector3 at, Vector3 euler = {}) {
+    DenItem* toy = Toy(name, at, DenPetToyType::Perch, euler);
+    toy->denAccessoryInfo = std::make_shared<DenAccessoryInfo>();
+    toy->denAccessoryInfo->invId = invId;
+    DenItemManager::denItems().emplace_back(toy);
+    return toy;
+  }
+  // A "ddp" perch as the reply handler posts it, under its own tag.
+  static void SendPerch(int32_t itemInvId, bool added, int32_t ownerUserId, int32_t petInvId = 77) {
+    DenPetPerchStateMessage perch(itemInvId, added, 0, ownerUserId, petInvId, false);
+    CoreMessageManager::SendTaggedMessage(NetworkEventID::OnDenPetPerch, perch);
   }
   void Frames(int n) { Step({}, n); }
   // Frames until the pet is in `state` (at most `limit`), its enter step ended when `settled`.
@@ -184,6 +203,101 @@ TEST_F(PetDenToysTest, AToyWhoseDataIsStillLoadingIsWaitedForFrameByFrame) {
   Step({pet.actor->Mover()}, 2);
   EXPECT_FALSE(pet.machine->isChangingState());
   EXPECT_EQ(pet.actor->Mesh()->CurrentAnimationName(), "Action_Play");
+}
+
+// The perch messages a pet hears under its tag: the search waits a second, finds the item by its
+// record's inventory id and sends the pet there; a removal or inventory id -1 stops the play; the
+// owner's secondary pet ignores them; a destroyed pet hears nothing more.
+TEST_F(PetDenToysTest, APerchMessageUnderThePetsTagSendsItToTheDenItemWithThatInventoryId) {
+  Pet pet = MakePet({0, 0, 0});
+  auto owner = UserInfo::Create("owner", UserNameStatus::Moderated, 5);
+  pet.actor->userInfo = owner;
+  pet.actor->RegisterForPerch("5");
+  DenItemManager::denItems().emplace_back(nullptr);  // a slot of a destroyed item is passed over
+  PlacedToy("Chair", 41, {-3, 0, 0});
+  DenItem* stool = PlacedToy("Stool", 42, {3, 0, 0});
+
+  SendPerch(42, true, 6);  // another player's pet
+  Frames(90);
+  EXPECT_EQ(pet.machine->TargetDenItem(), nullptr) << "not this pet's tag";
+  EXPECT_FALSE(pet.actor->perchSearchRunning());
+
+  SendPerch(42, true, 5);
+  Frames(54);
+  EXPECT_EQ(pet.machine->TargetDenItem(), nullptr) << "0.9 s: still waiting";
+  Frames(12);
+  EXPECT_EQ(pet.machine->TargetDenItem(), stool);
+  ASSERT_TRUE(Reaches(pet, States::DenToys_PlayWithToy));
+  EXPECT_EQ(net_.t().log().Count("#Pet# (Pet) Bramble goes to den toy Stool perch 0"), 1u) << net_.t().log().Dump();
+
+  owner->SetCurrentPetInfoSecondary(pet.actor->Info());
+  SendPerch(-1, true, 5);
+  Frames(5);
+  EXPECT_EQ(pet.machine->TargetDenItem(), stool) << "the secondary pet ignores perches";
+  owner->SetCurrentPetInfoSecondary(nullptr);
+
+  struct Stop {
+    const char* name;
+    int32_t itemInvId;
+    bool added;
+  };
+  for (const Stop& stop : {Stop{"removal", 42, false}, Stop{"no item", -1, true}}) {
+    SCOPED_TRACE(stop.name);
+    pet.machine->PerchOnDenItem(stool, 0, true);
+    ASSERT_TRUE(Reaches(pet, States::DenToys_PlayWithToy));
+    SendPerch(stop.itemInvId, stop.added, 5);
+    EXPECT_EQ(pet.machine->TargetDenItem(), nullptr);
+    EXPECT_TRUE(Reaches(pet, States::FollowOwnerOrWander));
+    EXPECT_FALSE(pet.actor->perchSearchRunning());
+  }
+
+  Engine::Object::DestroyImmediate(pet.actor->gameObject());
+  SendPerch(42, true, 5);
+  Frames(90);
+  EXPECT_EQ(net_.t().log().Count("giving up on perching"), 0u);
+}
+
+TEST_F(PetDenToysTest, APerchOnAnItemThatNeverShowsUpIsGivenUpAfterTenSearches) {
+  Pet pet = MakePet({0, 0, 0});
+  pet.actor->RegisterForPerch("invId77");
+  SendPerch(99, true, -2);
+  Frames(570);  // 9.5 s
+  EXPECT_TRUE(pet.actor->perchSearchRunning());
+  EXPECT_EQ(net_.t().log().Count("giving up"), 0u);
+  Frames(60);
+  EXPECT_FALSE(pet.actor->perchSearchRunning());
+  EXPECT_EQ(net_.t().log().Count("(Pet) Bramble giving up on perching on item 99 because it never showed up in the scene"), 1u)
+      << net_.t().log().Dump();
+  // A new perch replaces a running search: the item placed meanwhile is found a second later.
+  SendPerch(99, true, -2);
+  Frames(30);
+  DenItem* late = PlacedToy("Stool", 99, {2, 0, 0});
+  SendPerch(99, true, -2);
+  Frames(66);
+  EXPECT_EQ(pet.machine->TargetDenItem(), late);
+}
+
+// A pet left sitting on a toy or sad beside it goes back to its owner once the toy is gone (the
+// player left the den, the item was taken away).
+TEST_F(PetDenToysTest, APetAtAToyThatGoesAwayFollowsItsOwnerAgain) {
+  struct Case {
+    const char* name;
+    Vector3 tilt;
+    States playing;
+  };
+  for (const Case& c : {Case{"perched", {}, States::DenToys_PlayWithToy},
+                        Case{"too steep", {0, 0, 70}, States::DenToys_CantClimbSoSad}}) {
+    SCOPED_TRACE(c.name);
+    Pet pet = MakePet({0, 0, 0});
+    DenItem* toy = Toy("Stool", {3, 0, 0}, DenPetToyType::Perch, c.tilt);
+    pet.machine->PerchOnDenItem(toy, 0, false);
+    ASSERT_TRUE(Reaches(pet, c.playing));
+    Step({pet.actor->Mover()}, 60);
+    EXPECT_EQ(pet.machine->CurrentState(), c.playing) << "it stays while the toy is there";
+    Engine::Object::DestroyImmediate(toy->gameObject());
+    EXPECT_TRUE(Reaches(pet, States::FollowOwnerOrWander, 5));
+    Engine::Object::DestroyImmediate(pet.actor->gameObject());
+  }
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The pet's behaviour on the flat test room: mirroring its owner's actions, the follow node of a
-// walking remote owner, the walk after a far owner, and a machine without a pet actor.
+// walking remote owner, the walk after a far owner, blinking, and a machine without a pet actor.
 #include <gtest/gtest.h>
 
 #include "actors/MoverRig.h"
@@ -11,6 +11,7 @@
 #include "actors/Actor_Mover_World.h"
 #include "actors/Actor_Pet.h"
 #include "actors/Actor_Pet_StateMachine.h"
+#include "data/defs/AvatarDef.h"
 #include "model/PetInfo.h"
 
 namespace {
@@ -85,6 +86,27 @@ TEST_F(PetStateMachineTest, AWalkingOwnerPullsTheFollowNodeBehindAndAFarPetWalks
   Step({}, 1);
   EXPECT_EQ(mover->NavType(), ActorMoverNavType::StandardPathFind);
   EXPECT_TRUE(mover->HasUpdateNodeQueue());
+}
+
+// A plain pet closes its eyes ("Eye05") every 3 to 5 s; one whose def says "dontBlink" never does.
+TEST_F(PetStateMachineTest, APetBlinksEveryFewSecondsUnlessItsDefSaysItNeverBlinks) {
+  Avatar_Local* owner = MakeLocal(true);
+  for (const bool dontBlink : {false, true}) {
+    SCOPED_TRACE(dontBlink ? "dontBlink" : "blinks");
+    Pet pet = MakePet(owner);
+    auto def = std::make_shared<AvatarDef>();
+    def->defID = pet.actor->Info()->defID();
+    def->dontBlink = dontBlink;
+    pet.actor->Info()->def = def;
+    ASSERT_EQ(pet.actor->Info()->Def(), def);
+    bool closed = false;
+    for (int frame = 0; frame < 420 && !closed; ++frame) {
+      Step({pet.actor->Mover()});
+      closed = pet.actor->Mesh()->EyeMeshID() == "Eye05";
+    }
+    EXPECT_EQ(closed, !dontBlink);
+    Engine::Object::DestroyImmediate(pet.actor->gameObject());
+  }
 }
 
 TEST_F(PetStateMachineTest, AMachineWithoutAPetActorRefusesEveryState) {

@@ -1,8 +1,8 @@
 // Flight and perches, end to end: kvrt-client on the sample package and charts, offline on the
 // fake server, on the simulated clock, the player's animal a flying one ("117"). After the log-in
 // the Meadow's pet store adopts a pup, which follows the avatar; the map's list takes the player
-// to the Grove, where it arrives flying over the flight collision and the land button brings it
-// down. The actions window's fly button takes it up again; a tap on the perch rocks'
+// to the Grove, where it arrives flying over the flight collision, the Meadow gate's flying icon
+// appears over the gate, and the land button brings it down (the icon goes). The actions window's fly button takes it up again; a tap on the perch rocks'
 // first perch flies it there, a tap on the second hops over to it; a tap on the ground takes it up
 // again, and the land button brings it down, with the pup back beside it on pet node 0.
 #include <gtest/gtest.h>
@@ -35,9 +35,9 @@ TEST(ActorsRun, AFlyerTakesOffPerchesHopsAndLandsWithItsPet) {
   ASSERT_EQ(TestSupport::RunSampleClient(script, 82, log, {"fakeServerAnimal=117"}), 0);
   EXPECT_TRUE(TestSupport::LogFollowsRoad(
       log, {"Fake server: pet 1 in the primary slot",
-            // in the Grove's air, then down
-            "#Move# Flight transition up, over the flight collision", "Fake server: avatar flight 1",
-            "Fake server: avatar flight 0",
+            // in the Grove's air, with the Meadow gate's flying icon over the gate, then down
+            "#Move# Flight transition up, over the flight collision", "#Gate# Flying icon LevelGateUI: 1446 at 0 4 -24",
+            "#Gate# Flying icons removed", "Fake server: avatar flight 0",
             // take-off
             "#Move# Flight transition up, over the flight collision", "Fake server: avatar flight 1",
             // the perches

@@ -106,6 +106,7 @@ class SessionRun : public ::testing::Test {
                                      "--set",       "fakeServerAdoptionToken=67573",
                                      "--set",       "fakeServerAdoptPet=212",
                                      "--set",       "fakeServerHotSpotDen=45004:42204=1102&42205=1103",
+                                     "--set",       "fakeServerPetPerch=1101",
                                      "--capture",   (dir.path() / "captures").string(),
                                      // A loaded machine's slow bundle read must not let the
                                      // simulated clock run past the step that waits for it.
@@ -256,11 +257,11 @@ TEST_F(SessionRun, TheOfflineCloneWearsItsOutfitAndWalksWithTheAvatar) {
   EXPECT_EQ(clone.substr(clone.find(" created at ")), local.substr(local.find(" created at "))) << clone;
   EXPECT_EQ(log_->Count("#Actor# (Avatar_FakeClone) Wolf shows Avatar_Wolf, eye round, pattern spots, colours 2965 "
                         "2966 2967 2968 2968, wearing Scarf_Red Boots_Snow"),
-            28u)
+            29u)
       << "in the Meadow, in the Meadow again after the mini-game, after the den, after the claw machine and "
          "after the prize-box showcase, in the paint yard and the Meadow after it (twice: by its sign and from "
          "the map's list), after the decorated den, in the Grove, in the Grove after the checkers duel, in the event room and in the holiday level, "
-         "in the event room again and in the Meadow after the pack hideout (none in the hideout), in the dinosaur level, in the step yard, in the seasonal room, in the paint grove, in the event room on the way to the scare bus and in the Meadow after it, in the frostel level, in the lagoon, in the step yard again, in the dinosaur level again, in the lagoon for its canopy and in the step yard for the glider tent\n"
+         "in the event room again and in the Meadow after the pack hideout (none in the hideout), in the dinosaur level, in the step yard, in the seasonal room, in the paint grove, in the event room on the way to the scare bus and in the Meadow after it, in the frostel level, in the lagoon, in the step yard again, in the dinosaur level again, in the lagoon for its canopy, in the step yard for the glider tent and in the Meadow after the pet's perch in the den\n"
       << log_->Dump();
   auto place = [](const std::string& line) {
     std::istringstream in(line.substr(line.find(" stopped at ") + 12));
@@ -521,14 +522,14 @@ TEST_F(SessionRun, EntersTheOwnDenAndSeesItsItemsThenReturnsToTheMeadow) {
                                          "#Room# LevelLoaded 1446"};
   size_t at = FirstLineWith(lines, "#Games# ");
   ASSERT_TRUE(StepsInOrder(lines, road, at)) << log.Dump();
-  // Four times: the den is entered again to be decorated (254 s), on the way to the hot-spot den
-  // (1610 s) and on the way back from it (1643 s).
+  // Five times: the den is entered again to be decorated (254 s), for the pet's perch (1540 s), on
+  // the way to the hot-spot den (1610 s) and on the way back from it (1643 s).
   for (const char* item : {"#Den# Floor_Chair (", "#Den# Floor_Table (", "#Den# Floor_Lamp ("})
-    EXPECT_EQ(log.Count(item), 4u) << item << "\n" << log.Dump();
+    EXPECT_EQ(log.Count(item), 5u) << item << "\n" << log.Dump();
   for (const char* place : {") stands at -4.00 0.00 5.00, touch layer 34324", ") stands at 0.00 0.00 5.00, touch layer 34327",
                             ") stands at 4.00 0.00 5.00, touch layer 34324"})
-    EXPECT_EQ(log.Count(place), 4u) << place << "\n" << log.Dump();
-  EXPECT_EQ(log.Count("#Den# Floor_Lamp parts: 0 social spots, 1 attachments"), 4u) << "the lamp's glow, each visit";
+    EXPECT_EQ(log.Count(place), 5u) << place << "\n" << log.Dump();
+  EXPECT_EQ(log.Count("#Den# Floor_Lamp parts: 0 social spots, 1 attachments"), 5u) << "the lamp's glow, each visit";
   for (const char* fault : {"Data NOT FOUND for ", "Stopping Load Model ", "Missing asset for ", "@Artist -> ",
                             "Fake server: the den names item", "NULL purchasedItemInfo", "Parse Den State: den def"})
     EXPECT_EQ(log.Count(fault), 0u) << fault << "\n" << log.Dump();
@@ -912,6 +913,31 @@ TEST_F(SessionRun, TheGliderSuitsLoopReplacesTheYardsMusicWhileTheAvatarWalks) {
   EXPECT_TRUE(StepsInOrder(lines, road, at)) << log.Dump();
 }
 
+// The pet's perch in the own den (1540-1610 s): 2 s after the den has loaded the fake server sends
+// the perch ("ddp") on the chair; a second later the pet finds the chair among the placed den items,
+// runs to it and sits on its perch ("Action_Sit" at the chair's place, -4 5). The avatar walks
+// out through the den's gate; the Meadow's avatar comes with its pet, which follows it again.
+TEST_F(SessionRun, ThePetPerchesOnTheChairInTheOwnDenAndFollowsItsOwnerOutAgain) {
+  Engine::RecordingLogSink& log = *log_;
+  const std::vector<Engine::RecordingLogSink::Line> lines = log.Lines();
+  size_t at = FirstLineWith(lines, "fell: back to the spawn point");
+  ASSERT_LT(at, lines.size()) << log.Dump();
+  // The den holds the stool put out while decorating (254 s) besides the chair, table and lamp.
+  const std::vector<std::string> road = {"#Den# Den state of 4 entries: 4 placed, 0 moved, 0 taken out",
+                                         "#Room# LevelLoaded 1440",
+                                         "Fake server: pet 1 perches on den item ",
+                                         "#Pet# (Pet of Sir PetitLune) EtoileBrillante goes to den toy Chair perch 0",
+                                         "#Pet# (Pet of Sir PetitLune) EtoileBrillante perches on Chair at ",
+                                         "#Room# LevelLoaded 1446",
+                                         "#Actor# (Pet of Sir PetitLune) EtoileBrillante shows Pet_RiverPup"};
+  EXPECT_TRUE(StepsInOrder(lines, road, at)) << log.Dump();
+  EXPECT_EQ(log.Count("#Pet# (Pet of Sir PetitLune) EtoileBrillante perches on Chair at -4.0 5.0 playing Action_Sit"), 1u)
+      << "at 254 s the avatar leaves before the pet is back on the chair after the decorating";
+  for (const char* fault : {"giving up on perching on item", "Animation component missing from",
+                            "failed to set state", "DenPetPerchStates: incomplete"})
+    EXPECT_EQ(log.Count(fault), 0u) << fault;
+}
+
 // The hot-spot den (1610-1680 s): in the own den the decorating window's den room tab lists the
 // two den rooms of the run's "fakeServerHotSpotDen" setting; the second tile switches the den
 // ("dc"), the hot-spot den's level loads and the server's hot-spot state puts the table and the
@@ -1037,11 +1063,11 @@ TEST_F(SessionRun, AnotherPlayerArrivesInItsOwnColoursAndOutfit) {
   const std::string look =
       "#Actor# (Avatar_Network) Wolf shows Avatar_Wolf, eye round, pattern spots, colours 2966 2965 2967 2968 2968, "
       "wearing Scarf_Red Mask_Fox";
-  EXPECT_EQ(log.Count(look), 28u) << "in the Meadow, again after the game, after the den, after the claw "
+  EXPECT_EQ(log.Count(look), 29u) << "in the Meadow, again after the game, after the den, after the claw "
                                      "machine and after the prize-box showcase, in the paint yard and the Meadow "
                                      "after it (twice: by its sign and from the map's list), after the decorated "
                                      "den, in the Grove, in the Grove after the checkers duel, in the event room and in the holiday level, "
-                                     "in the event room again and in the Meadow after the pack hideout, in the dinosaur level, in the step yard, in the seasonal room, in the paint grove, in the event room on the way to the scare bus and in the Meadow after it, in the frostel level, in the lagoon, in the step yard again, in the dinosaur level again, in the lagoon for its canopy and in the step yard for the glider tent\n"
+                                     "in the event room again and in the Meadow after the pack hideout, in the dinosaur level, in the step yard, in the seasonal room, in the paint grove, in the event room on the way to the scare bus and in the Meadow after it, in the frostel level, in the lagoon, in the step yard again, in the dinosaur level again, in the lagoon for its canopy, in the step yard for the glider tent and in the Meadow after the pet's perch in the den\n"
                                  << log.Dump();
   size_t back = FirstLineWith(lines, "#MiniGame# 46100 exits after ");
   ASSERT_LT(back, lines.size()) << log.Dump();

@@ -649,7 +649,8 @@ TEST_F(FakeServerVisitorTest, AnnouncesNobodyWithoutAPlaceOrAnimal) {
 // 800, colours 1 2 3 4) and 301 (def 801); def 999 was not given.
 class FakeServerDenTest : public FakeServerInventoryTest {
  protected:
-  FakeServerDenTest() : FakeServerInventoryTest({{FakeServerManager::DenSetting, "800&801&999"}}) {
+  explicit FakeServerDenTest(Engine::BuildSettings::Map more = {})
+      : FakeServerInventoryTest(WithDen(std::move(more))) {
     auto chair = std::make_shared<DenAccessoryInfo>(FakeItemDef<DenAccessoryDef>("801", 40, {}), "5", "6", "7", "8");
     chair->invId = 301;
     UserInfo::Me::User()->AddDenAccessory(chair);
@@ -659,6 +660,10 @@ class FakeServerDenTest : public FakeServerInventoryTest {
   void Ask(const std::string& cmd, Fields params) {
     fake().MakeRequest(cmd, std::move(params), true, false, false);
     Frame();
+  }
+  static Engine::BuildSettings::Map WithDen(Engine::BuildSettings::Map settings) {
+    settings[FakeServerManager::DenSetting] = "800&801&999";
+    return settings;
   }
 };
 
@@ -741,6 +746,65 @@ TEST_F(FakeServerDenTest, ADenRoomSwitchOrHotSpotChangeOfWhatTheDenOrPlayerLacks
   ASSERT_EQ(replies_.size(), 2u) << "without the hot-spot den setting: the own den's join and state only";
   EXPECT_EQ(replies_[0].at(4), "1440");
   EXPECT_EQ(replies_[1].at(0), "ds");
+}
+
+// The pet perch of a run that names "fakeServerPetPerch": each join of the own den whose state
+// holds an item of the def is followed by a "ddp" that sends the player's primary pet (8) there.
+class FakeServerPetPerchTest : public FakeServerDenTest {
+ protected:
+  explicit FakeServerPetPerchTest(std::string setting = "801:1")
+      : FakeServerDenTest({{FakeServerManager::PetPerchSetting, std::move(setting)}}) {
+    fake().Init();  // listens for the level loads
+    UserInfo::Me::User()->SetCurrentPetInfoPrimary(UserInfo::Me::User()->GetPetWithInvId(8));
+    Xt::XtRouter::AddRoute("ddp", "Test", [this](const Xt::XtRouter::FieldsPtr& f) { replies_.push_back(*f); },
+                           &Xt::ShouldQueue::Never);
+  }
+  ~FakeServerPetPerchTest() override { fake().MOnDestroy(); }
+};
+
+TEST_F(FakeServerPetPerchTest, EachLoadOfTheOwnDenSendsThePrimaryPetToTheNamedItemTwoSecondsLater) {
+  const std::string me = std::to_string(UserInfo::Me::User()->sfsUserId());
+  const auto load = [this](const std::string& room) {
+    Ask("dj", {room, "0", "0", "-1"});
+    CoreMessageManager::SendMessage(CoreEventID::LevelLoaded);
+  };
+  load("denkid");
+  ASSERT_EQ(replies_.size(), 2u) << net_.t().log().Dump();
+  EXPECT_EQ(replies_[1].at(0), "ds");
+  net_.t().Frames(114);
+  EXPECT_EQ(replies_.size(), 2u) << "1.9 s after the load";
+  net_.t().Frames(12);
+  ASSERT_EQ(replies_.size(), 3u);
+  EXPECT_EQ(replies_[2], (Fields{"ddp", "-1", "0", "301", "1", "1", me, "8"}));
+
+  // Another player's den, and the own den left within the 2 s: no perch.
+  replies_.clear();
+  load("denbea");
+  load("denkid");
+  Ask("dj", {"denbea", "0", "0", "-1"});
+  net_.t().Frames(150);
+  EXPECT_EQ(replies_.size(), 4u) << "the joins and the den's state only";
+  // Taken out of the den: no perch either.
+  Ask("ds", {"1", "301", "0", "signature"});
+  replies_.clear();
+  load("denkid");
+  net_.t().Frames(150);
+  ASSERT_EQ(replies_.size(), 2u);
+  EXPECT_EQ(replies_[1].at(0), "ds");
+}
+
+class FakeServerBadPetPerchTest : public FakeServerPetPerchTest {
+ protected:
+  FakeServerBadPetPerchTest() : FakeServerPetPerchTest("801:first") {}
+};
+
+TEST_F(FakeServerBadPetPerchTest, AMalformedSettingIsLoggedAndSendsNoPerch) {
+  Ask("dj", {"denkid", "0", "0", "-1"});
+  CoreMessageManager::SendMessage(CoreEventID::LevelLoaded);
+  net_.t().Frames(150);
+  ASSERT_EQ(replies_.size(), 2u);
+  EXPECT_EQ(net_.t().log().Count("Fake server: the pet perch setting \"801:first\" is not <den item def id>[:<perch index>]"),
+            1u);
 }
 
 // A run that names two buddies (Juniper online, Robin offline) and two notes (a typed line from

@@ -202,6 +202,9 @@ void FakeServerManager::MOnDestroy() {
 }
 
 void FakeServerManager::OnLevelLoaded(Message&) {
+  if (std::exchange(denPerchPending_, false) && NetworkManager::IsFakeServerMode() &&
+      !Engine::BuildSettings::GetString(PetPerchSetting, "").empty())
+    StartCoroutine(SendDenPetPerchLater(Engine::Ref<FakeServerManager>(this)));
   if (!joinedWorldLevel_ || !NetworkManager::IsFakeServerMode()) return;
   if (!Engine::BuildSettings::GetString(CloneSetting, "").empty()) SpawnFakeClone();
   if (!Engine::BuildSettings::GetString(VisitorSetting, "").empty()) AnnounceVisitor();
@@ -494,6 +497,8 @@ void FakeServerManager::RoomJoinReply(const std::string& roomPath, const std::st
                                       bool worldLevel) {
   joinedWorldLevel_ = worldLevel;
   lastLevelDefId_ = levelDefId;
+  lastJoinedPath_ = roomPath;
+  denPerchPending_ = false;
   if (!Engine::BuildSettings::GetString(IceBreakSetting, "").empty()) MoveClockForIceBreak();
   Reply({"rj", "0", "1", roomPath, levelDefId, "1", displayName, localizedNameId, Id(UserInfo::Me::AvatarInvId), "0"});
   if (clearAvatars) clearAvatars();
@@ -956,6 +961,38 @@ void FakeServerManager::JoinDen(const std::string& roomPath) {
   if (!own) return;
   SeedDen();
   ReplyDenState();
+  denPerchPending_ = true;
+}
+
+Engine::Routine FakeServerManager::SendDenPetPerchLater(Engine::Ref<FakeServerManager> self) {
+  constexpr float kPetPerchDelay = 2;
+  co_yield Engine::WaitForSeconds{kPetPerchDelay};
+  if (self) self->SendDenPetPerch();
+}
+
+void FakeServerManager::SendDenPetPerch() {
+  const std::string setting = Engine::BuildSettings::GetString(PetPerchSetting, "");
+  if (setting.empty()) return;
+  const size_t colon = setting.find(':');
+  const std::string defId = setting.substr(0, colon);
+  int32_t perchIndex = 0;
+  if (defId.empty() ||
+      (colon != std::string::npos && (!Invariant::TryParseInt32(setting.substr(colon + 1), perchIndex) || perchIndex < 0))) {
+    Dbg::LogError("Fake server: the pet perch setting \"" + setting + "\" is not <den item def id>[:<perch index>]");
+    return;
+  }
+  const auto me = UserInfo::Me::User();
+  const auto pet = me ? me->CurrentPetInfoPrimary() : nullptr;
+  // Left the den meanwhile, or no pet to send.
+  if (lastJoinedPath_ != "den" + UserInfo::Me::UserName() || !pet) return;
+  for (const DenEntry& entry : den_) {
+    const auto record = me->GetDenAccessoryByInvId(entry.invId);
+    if (!record || !record->def || record->def->defID != defId) continue;
+    Dbg::Log("Fake server: pet " + FakeDenNumber(pet->invId) + " perches on den item " + FakeDenNumber(entry.invId));
+    Reply({"ddp", "-1", "0", FakeDenNumber(entry.invId), "1", FakeDenNumber(perchIndex),
+           FakeDenNumber(LocalSfsUserId()), FakeDenNumber(pet->invId)});
+    return;
+  }
 }
 
 void FakeServerManager::SeedDen() {

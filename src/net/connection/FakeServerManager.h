@@ -163,6 +163,10 @@ class FakeServerManager : public SingletonManagerBase<FakeServerManager> {
   // (`SpawnFakeClone`) wearing them, which replays the moves this server relays.
   static constexpr const char* CloneSetting = "fakeServerClone";
   static constexpr const char* DenSetting = "fakeServerDen";
+  // The build setting "fakeServerPetPerch": "<den item def id>[:<perch index>]". Set, 2 s after
+  // each load of the own den whose state holds an item of that def (the pet is in the room by
+  // then), a "ddp" sends the player's primary pet to that perch of the item (not teleporting).
+  static constexpr const char* PetPerchSetting = "fakeServerPetPerch";
   static constexpr const char* ClawPrizeSetting = "fakeServerClawPrize";
   static constexpr const char* TreasureGridSetting = "fakeServerTreasureGrid";
   static constexpr const char* TreasureGridGameId = "88100";
@@ -365,6 +369,8 @@ class FakeServerManager : public SingletonManagerBase<FakeServerManager> {
     std::vector<std::string> placement;
   };
   void SeedDen();
+  void SendDenPetPerch();
+  static Engine::Routine SendDenPetPerchLater(Engine::Ref<FakeServerManager> self);
   void ChangeDenState(const std::vector<std::string>& params);
   // The reply entry of a den item: "1", def id, inventory id, placement, colours, portal name,
   // metadata and upgrades; "0" and the id for an item taken out. Empty when the player lacks it.
@@ -525,6 +531,9 @@ class FakeServerManager : public SingletonManagerBase<FakeServerManager> {
   std::string lastRoomPath_;
   std::string lastLevelDefId_;  // of the last room this server joined
   std::vector<DenEntry> den_;
+  bool denPerchPending_ = false;
+  // The room of the last join answered (a den too).
+  std::string lastJoinedPath_;
   bool denSeeded_ = false;
 
   std::deque<QueuedMessage> queue_;

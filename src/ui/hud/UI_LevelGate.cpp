@@ -5,6 +5,7 @@
 #include "actors/Actor_Mover_World.h"
 #include "actors/Avatar_Local.h"
 #include "content/cache/CoreObjectCacheManager.h"
+#include "core/logging/Dbg.h"
 #include "data/charts/ImageChartData.h"
 #include "data/defs/ImageDef.h"
 #include "engine/BundleTypes.h"
@@ -30,10 +31,14 @@ UI_LevelGate* UI_LevelGate::Create(const Engine::GameObject& iconTemplate, Level
   if (!icon) return nullptr;
   icon->SetName("LevelGateUI: " + gate->levelDefId());
   Engine::Transform* at = gate->flyingIconAttach ? gate->flyingIconAttach.get() : gate->transform();
-  icon->transform()->SetPosition(at->position());
+  icon->transform()->SetPositionAndRotation(at->position(), Engine::Quaternion::identity());
   icon->transform()->SetLocalScale({0.005f, 0.005f, 0.005f});
   UI_LevelGate* button = icon->GetComponent<UI_LevelGate>();
-  if (!button) return nullptr;
+  if (!button) {
+    Dbg::LogError("The flying icon template " + iconTemplate.name() + " has no UI_LevelGate");
+    Engine::Object::Destroy(icon);
+    return nullptr;
+  }
   button->activationDistance = gate->flyingIconActivationDistance;
   button->Setup(gate);
   return button;
