@@ -77,10 +77,10 @@ TEST_F(DenAndPetDefsTest, TokensAndOdds) {
 TEST_F(DenAndPetDefsTest, AdoptionTokenListsAreSortedByDisplayName) {
   SetNow(DateTime(2024, 6, 15));
   // Names: 201 "fox" (odds 3), 202 "Wolf", 203 "Éagle" (rare, but its override names 1004), the
-  // pet store's 210 "Pip", 211 "Bramble" and 212 "Clover"; 204 has no add date. Culture order
-  // puts the accented and lower-case names where they read.
+  // pet store's 210 "Pip", 211 "Bramble" and 212 "Clover", and the prize pup 213, also "Clover";
+  // 204 has no add date. Culture order puts the accented and lower-case names where they read.
   EXPECT_EQ(Ids(PetChartData::AdoptionTokenPetList(Item("1004").get())),
-            (std::vector<std::string>{"211", "212", "203", "201", "201", "201", "210", "202"}));
+            (std::vector<std::string>{"211", "212", "213", "203", "201", "201", "201", "210", "202"}));
   EXPECT_EQ(Ids(PetChartData::AdoptionTokenPetList(Item("1005").get())), (std::vector<std::string>{"201"}))
       << "the list token: odds 0 adds nothing, a missing pet is skipped";
   auto animalToken = PetChartData::GetDefWithDefID("203");
