@@ -1109,8 +1109,6 @@ constexpr int32_t kOwnDenRoomInvId = 8001;
 constexpr int32_t kHotSpotDenRoomInvId = 8002;
 constexpr int32_t kFirstHotSpotItemInvId = 8101;
 
-std::string HotSpotDenNumber(int32_t value) { return Invariant::ToString(value); }
-
 }  // namespace
 
 bool FakeServerManager::ReadHotSpotDenSetting(std::string& denDefId, std::vector<HotSpotEntry>& spots) {
@@ -1197,12 +1195,12 @@ std::vector<std::string> FakeServerManager::HotSpotReplyEntry(const HotSpotEntry
   const auto me = UserInfo::Me::User();
   const auto item = me && spot.invId != 0 ? me->GetHotspotItemByInvId(spot.invId) : nullptr;
   if (!item || !item->def) return {spot.locationDefId, "0"};
-  return {spot.locationDefId, HotSpotDenNumber(item->invId), item->def->defID, item->color1DefID(),
+  return {spot.locationDefId, FakeDenNumber(item->invId), item->def->defID, item->color1DefID(),
           item->color2DefID(),  item->color3DefID(),          item->color4DefID()};
 }
 
 void FakeServerManager::ReplyHotSpotState() {
-  std::vector<std::string> fields = {"dos", "-1", HotSpotDenNumber(static_cast<int32_t>(hotSpots_.size()))};
+  std::vector<std::string> fields = {"dos", "-1", FakeDenNumber(static_cast<int32_t>(hotSpots_.size()))};
   for (const HotSpotEntry& spot : hotSpots_) {
     std::vector<std::string> entry = HotSpotReplyEntry(spot);
     fields.insert(fields.end(), entry.begin(), entry.end());
@@ -1234,7 +1232,7 @@ void FakeServerManager::ReplyDenState() {
       fields.insert(fields.end(), item.begin(), item.end());
       ++count;
     }
-  fields[2] = HotSpotDenNumber(count);
+  fields[2] = FakeDenNumber(count);
   Reply(std::move(fields));
   if (InHotSpotDen()) ReplyHotSpotState();
 }

@@ -1,5 +1,6 @@
 #include "ui/customize/UI_Window_GrowUpConfirm.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -17,14 +18,13 @@
 
 namespace {
 
-// The local avatar's first active pet's name, or its def's.
+// The local avatar's first active pet's name; empty without a named pet.
 std::string GrowUpPetName() {
   Avatar_Local* avatar = Avatar_Local::instance();
   Actor_Pet* pet = avatar ? avatar->ActivePetPrimary.get() : nullptr;
   const auto record = pet ? pet->petInfo() : nullptr;
-  if (!record) return {};
-  if (auto name = record->LocalizedName(); name && !name->empty()) return *name;
-  return {};
+  const auto name = record ? record->LocalizedName() : std::nullopt;
+  return name ? *name : std::string();
 }
 
 }  // namespace
