@@ -8,6 +8,8 @@ includes of .cpp files (the ones the layering test lists) in total and per layer
   --rows    print the rows of the document's list of upward includes of source files: every
             upward include of a .cpp file that is not a leaf header, with the reason the list
             gives it today (new ones get "pending")
+  --update  rewrite the document's list of upward includes (reasons kept, new rows "pending",
+            gone rows dropped) and its counts under "Includes between the layers"
 Run from the root of the tree."""
 import argparse
 import collections
@@ -69,6 +71,7 @@ def main():
     ap.add_argument('--files', action='store_true')
     ap.add_argument('--folders', action='store_true')
     ap.add_argument('--rows', action='store_true')
+    ap.add_argument('--update', action='store_true')
     ap.add_argument('--table', default='docs/architecture.md', help='the document with the layer table')
     args = ap.parse_args()
     rows = read_table(args.table)
@@ -109,22 +112,43 @@ def main():
     if args.rows:
         print('\n'.join(sorted(set(rows_out))))
         return
-    print('| lower | higher | down (higher includes lower) | up (lower includes higher) |')
-    print('|---|---|---|---|')
+    table = ['| lower | higher | down (higher includes lower) | up (lower includes higher) |', '|---|---|---|---|']
     done = set()
     for (a, b) in sorted(pairs, key=lambda p: (order(p[0]), order(p[1]))):
         lo, hi = sorted((a, b), key=order)
         if (lo, hi) in done:
             continue
         done.add((lo, hi))
-        print(f'| `{lo}` | `{hi}` | {pairs[(hi, lo)]} | {pairs[(lo, hi)]} |')
-    print()
-    print(f'upward includes in .cpp files: {sum(upward.values())}')
+        table.append(f'| `{lo}` | `{hi}` | {pairs[(hi, lo)]} | {pairs[(lo, hi)]} |')
+    counts = [f'upward includes in .cpp files: {sum(upward.values())}']
     for folder, count in sorted(upward.items(), key=lambda kv: (rank.get(kv[0], 99), kv[0])):
-        print(f'  {folder}: {count}')
+        counts.append(f'  {folder}: {count}')
+    if args.update:
+        update(args.table, sorted(set(rows_out)), counts, table)
+        return
+    print('\n'.join(table))
+    print()
+    print('\n'.join(counts))
     if args.files:
         print()
         print('\n'.join(sorted(listing)))
+
+
+def update(doc_path, rows_out, counts, table):
+    doc = open(doc_path, encoding='utf-8').read()
+    head = '| file | includes | reason |\n|---|---|---|\n'
+    start = doc.index(head, doc.index('## Upward includes of source files')) + len(head)
+    end = doc.index('\n\n', start)
+    doc = doc[:start] + '\n'.join(rows_out) + doc[end:]
+    section = doc.index('## Includes between the layers')
+    start = doc.index('```\n', section)
+    end = doc.index('\n## ', start)
+    doc = doc[:start] + '```\n' + '\n'.join(counts) + '\n```\n\n' + '\n'.join(table) + '\n' + doc[end:]
+    open(doc_path, 'w', encoding='utf-8').write(doc)
+    pending = [r for r in rows_out if r.endswith('| pending |')]
+    print(f'{counts[0]}; rows {len(rows_out)}, pending {len(pending)}')
+    for r in pending:
+        print(r)
 
 
 if __name__ == '__main__':
