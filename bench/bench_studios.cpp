@@ -20,7 +20,7 @@
 #include "engine/Runtime.h"
 #include "minigames/studios/MasterBlockBuilder.h"
 #include "model/MasterBlockItemInfo.h"
-#include "ui/studios/BlockSaveData.h"
+#include "minigames/studios/BlockSaveData.h"
 
 namespace {
 

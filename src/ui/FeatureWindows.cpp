@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "actors/ActorBase.h"
 #include "core/logging/Dbg.h"
 #include "data/defs/PurchasableDef.h"
 #include "engine/GameObject.h"
@@ -16,6 +17,7 @@
 #include "model/GiftInfo.h"
 #include "ui/gifts/UI_Popup_Gift.h"
 #include "ui/hud/BubbleChat.h"
+#include "ui/hud/UI_Actor.h"
 #include "ui/inventory/UI_Btn_InventorySearch.h"
 #include "ui/journey/UI_Window_Facts.h"
 #include "ui/journey/UI_Window_VelmoraJournal.h"
@@ -144,3 +146,10 @@ void FeatureWindows::EnqueueGift(std::shared_ptr<GiftInfo> gift, std::string gif
 }
 
 void FeatureWindows::OpenItemHighlight(const std::string& highlightDefId) { UI_Window_ItemHighlight::Open(highlightDefId); }
+
+bool FeatureWindows::FactWindowOpen() { return UI_Window_Facts::instance() != nullptr; }
+bool FeatureWindows::ShopOpen() { return UI_Shop::instance() != nullptr; }
+
+void FeatureWindows::DisableNameBar(ActorBase* actor) {
+  if (UI_Actor* overlay = actor->ActorUI()) overlay->DisableNameBar();
+}

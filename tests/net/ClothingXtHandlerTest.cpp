@@ -11,7 +11,7 @@
 #include "net/requests/AdXtHandler.h"
 #include "net/requests/AirdropXtHandler.h"
 #include "support/client/NetHarness.h"
-#include "ui/studios/BlockSaveData.h"
+#include "minigames/studios/BlockSaveData.h"
 
 namespace {
 

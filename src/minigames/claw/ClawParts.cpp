@@ -15,7 +15,7 @@
 #include "engine/Transform.h"
 #include "minigames/claw/Claw3DGameManager.h"
 #include "minigames/framework/MiniGamePopupUIManager.h"
-#include "ui/input/UIJoystick.h"
+#include "ui/widgets/UIJoystick.h"
 #include "util/CoreTransformExtensions.h"
 #include "util/SharedUtils.h"
 

@@ -7,7 +7,6 @@
 #include "actors/ActorBase.h"
 #include "actors/ActorMesh.h"
 #include "actors/Avatar_Local.h"
-#include "ui/hud/UI_Actor.h"
 #include "core/CorePlatformManager.h"
 #include "content/CoreBundleManager.h"
 #include "core/logging/Dbg.h"
@@ -546,7 +545,7 @@ void MazeRunnerGame::RecordRunPlayer(ActorBase* avatar) {
   RunPlayerLogic* logic = avatar->GetComponent<RunPlayerLogic>();
   player.logic = logic ? logic : avatar->gameObject()->AddComponent<RunPlayerLogic>();
   runPlayers.push_back(std::move(player));
-  if (UI_Actor* overlay = avatar->ActorUI()) overlay->DisableNameBar();
+  FeatureWindows::DisableNameBar(avatar);
   UI_Window_MazeRunner::ObjectiveLog(LocalizationChartData::Format("47880", {FormatArg(runPlayers.back().displayName())}),
                                      Engine::Color{1, 1, 1, 1});
 }
@@ -1009,7 +1008,7 @@ Engine::Routine MazeRunnerGame::Generate() {
 
   while (self && !(Avatar_Local::instance() && AvatarManager::instance())) co_yield nullptr;
   if (!self) co_return;
-  if (UI_Actor* overlay = Avatar_Local::instance()->ActorUI()) overlay->DisableNameBar();
+  FeatureWindows::DisableNameBar(Avatar_Local::instance());
   if (!self->IsNetworked()) {
     self->countdownGameplay_ = kRunCountdownSeconds;
     self->SetRunClock();

@@ -6,9 +6,8 @@
 #include "data/features/MiniGameDefs.h"
 #include "engine/GameObject.h"
 #include "engine/JsonUtility.h"
+#include "minigames/framework/DataServerSeam.h"
 #include "minigames/framework/MiniGameBase.h"
-// The developer data server is a tool above this layer: the save is a developer's action.
-#include "tools/dataserver/QXDataServer.h"
 
 std::string MiniGameData::GetMiniGameDefID() {
   if (MiniGameBase* game = MiniGameBase::baseInstance) return game->miniGameID;
@@ -38,6 +37,6 @@ void MiniGameData::SaveDataToChart() {
   const std::string id = GetMiniGameDefID();
   uint32_t defId = 0;
   std::from_chars(id.data(), id.data() + id.size(), defId);
-  QXDataServer::Queue({cChartName, defId, "GameDataJson", escaped, 0});
-  QXDataServer::Send("Writing " + std::string(DataMembers().typeName()) + " to chart.", [this] { FinishedSaveToChart(); });
+  DataServerSeam::Queue(cChartName, defId, "GameDataJson", escaped, 0);
+  DataServerSeam::Send("Writing " + std::string(DataMembers().typeName()) + " to chart.", [this] { FinishedSaveToChart(); });
 }

@@ -4,7 +4,7 @@
 #include "net/replies/NetworkEventID.h"
 #include "net/replies/social/ChatMessages.h"
 // The HUD follows the chat keyboard, a feature window above the mini-games.
-#include "ui/input/KeyboardManager.h"
+#include "ui/framework/KeyboardSeam.h"
 
 void WorldGameUIDrawer::MOnEnable() {
   WorldGameUIManager::MOnEnable();
@@ -38,8 +38,7 @@ void WorldGameUIDrawer::OnAvatarEmoteResponse(ChatEmoteMessage& message) {
 
 void WorldGameUIDrawer::MUpdate() {
   WorldGameUIManager::MUpdate();
-  KeyboardManager* keyboard = KeyboardManager::instance();
-  if (keyboard && !keyboard->IsOpen())
+  if (KeyboardSeam::LiveAndClosed())
     ShowHud();
   else
     HideHud();

@@ -7,12 +7,10 @@
 #include "engine/Tween.h"
 #include "social/UI_Window_BubbleChat.h"
 #include "ui/framework/KVRTWindowManager.h"
+#include "ui/framework/KeyboardSeam.h"
 #include "ui/framework/WindowButtons.h"
 #include "ui/widgets/WidgetTweens.h"
 #include "util/SharedUtils.h"
-// The chat keyboard is a feature window above the mini-games; the world game's chat button opens
-// it as the world HUD's does.
-#include "ui/input/KeyboardManager.h"
 
 namespace {
 
@@ -39,8 +37,7 @@ void WorldGameUIManager::BtnClicked_Chat() {
     KVRTWindowManager::QueuePopupOK(LocalizationChartData::Get("43032"));
     return;
   }
-  KeyboardManager* keyboard = KeyboardManager::instance();
-  if (keyboard && !KeyboardManager::KeyboardOpen()) keyboard->Open(KeyboardType::Chat);
+  KeyboardSeam::OpenChat();
 }
 
 void WorldGameUIManager::BtnClicked_ChatClose() { KVRTWindowManager::CloseWindow("UI_Window_Chat", true, false); }

@@ -24,10 +24,9 @@
 #include "model/UserInfoMe.h"
 #include "net/connection/NetworkManager.h"
 #include "net/requests/MinigameXtHandler.h"
+#include "ui/framework/FeatureWindows.h"
 #include "ui/framework/KVRTWindow.h"
 #include "ui/framework/KVRTWindowManager.h"
-#include "ui/journey/UI_Window_Facts.h"
-#include "ui/stores/UI_Shop.h"
 #include "util/InvariantNumber.h"
 #include "util/core/CoreDateUtils.h"
 #include "world/PlayerCamera.h"
@@ -139,8 +138,8 @@ void PhDGame::MUpdate() {
 }
 
 bool PhDGame::BlockingWindowOpen() const {
-  return UI_Window_Facts::instance() != nullptr || KVRTWindowManager::GetWindow("UI_Popup_OK") != nullptr ||
-         KVRTWindowManager::GetWindow("UI_Popup_YesNo") != nullptr || UI_Shop::instance() != nullptr;
+  return FeatureWindows::FactWindowOpen() || KVRTWindowManager::GetWindow("UI_Popup_OK") != nullptr ||
+         KVRTWindowManager::GetWindow("UI_Popup_YesNo") != nullptr || FeatureWindows::ShopOpen();
 }
 
 void PhDGame::StartGame() {

@@ -13,8 +13,7 @@
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
-// The saved model is the block builder's record; the builder only reads it (a call upward).
-#include "ui/studios/BlockSaveData.h"
+#include "minigames/studios/BlockSaveData.h"
 #include "model/MasterBlockItemInfo.h"
 #include "util/Base64.h"
 #include "util/CoreSceneObjectExtensions.h"

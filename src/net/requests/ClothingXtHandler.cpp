@@ -5,7 +5,7 @@
 #include "core/logging/Dbg.h"
 #include "net/connection/NetworkManager.h"
 #include "net/requests/BuyRequests.h"
-#include "ui/studios/BlockSaveData.h"
+#include "minigames/studios/BlockSaveData.h"
 #include "util/InvariantNumber.h"
 
 namespace {

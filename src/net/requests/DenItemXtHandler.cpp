@@ -9,7 +9,7 @@
 #include "minigames/studios/Song.h"
 #include "net/connection/NetworkManager.h"
 #include "net/requests/BuyRequests.h"
-#include "ui/studios/BlockSaveData.h"
+#include "minigames/studios/BlockSaveData.h"
 #include "util/InvariantNumber.h"
 
 void DenItemXtHandler::UseDenAccessory(int32_t invId, const std::vector<std::string>& parameters) {

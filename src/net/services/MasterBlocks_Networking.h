@@ -21,7 +21,7 @@
 #include "core/SceneBehaviour.h"
 #include "engine/Routine.h"
 #include "net/services/WWWResponse.h"
-#include "ui/studios/BlockSaveData.h"
+#include "minigames/studios/BlockSaveData.h"
 
 class DenAccessoryInfo;
 class DenItemBuyMessage;

@@ -12,7 +12,7 @@
 #include "engine/MemberTable.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
-#include "ui/hud/UI_InteractiveButton.h"
+#include "world/machines/UI_InteractiveButton.h"
 
 namespace Engine {
 class Collider;

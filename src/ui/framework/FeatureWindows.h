@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+class ActorBase;
 class GiftInfo;
 class PurchasableDef;
 class UserInfo;
@@ -78,4 +79,10 @@ struct FeatureWindows {
   // Room items: a collected item's gift joins the gift popup's queue; a refused chest's highlight.
   static void EnqueueGift(std::shared_ptr<GiftInfo> gift, std::string gifter);
   static void OpenItemHighlight(const std::string& highlightDefId);
+
+  // Mini-games: the fact window or the shop is open (a game waits while one is); an actor's
+  // overlay, when it has one, shows no name bar.
+  static bool FactWindowOpen();
+  static bool ShopOpen();
+  static void DisableNameBar(ActorBase* actor);
 };

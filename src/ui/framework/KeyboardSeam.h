@@ -9,4 +9,9 @@ struct KeyboardSeam {
   static bool IsOpen();
   static void Close();
   static bool CustomKeyboardAvailable();
+
+  // Mini-games: a live keyboard manager that is not open; the chat keyboard opened on the live
+  // manager unless the keyboard is open.
+  static bool LiveAndClosed();
+  static void OpenChat();
 };

@@ -14,7 +14,7 @@
 #include "engine/MemberTableBuilder.h"
 #include "engine/Transform.h"
 #include "engine/WidgetKit.h"
-#include "minigames/framework/UI_Btn_MiniGame.h"
+#include "ui/minigames/UI_Btn_MiniGame.h"
 #include "model/ActorInfo.h"
 #include "ui/framework/KVRTWindow.h"
 #include "ui/customize/UI_AvatarAccessoryItem.h"

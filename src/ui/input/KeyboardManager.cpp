@@ -491,6 +491,14 @@ bool KeyboardSeam::IsOpen() {
 }
 void KeyboardSeam::Close() { KeyboardManager::Close(); }
 bool KeyboardSeam::CustomKeyboardAvailable() { return KeyboardManager::CustomKeyboardAvailable; }
+bool KeyboardSeam::LiveAndClosed() {
+  const KeyboardManager* keyboard = KeyboardManager::instance();
+  return keyboard && !keyboard->IsOpen();
+}
+void KeyboardSeam::OpenChat() {
+  KeyboardManager* keyboard = KeyboardManager::instance();
+  if (keyboard && !KeyboardManager::KeyboardOpen()) keyboard->Open(KeyboardType::Chat);
+}
 
 void KeyboardManager::Close() {
   ++closeCount_;

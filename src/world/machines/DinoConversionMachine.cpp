@@ -30,20 +30,17 @@
 #include "net/replies/pet/PetMessages.h"
 #include "net/requests/AvatarXtHandler.h"
 #include "net/requests/PetXtHandler.h"
+#include "ui/framework/FeatureWindows.h"
+#include "ui/framework/IHud.h"
 #include "ui/framework/KVRTWindowManager.h"
 #include "ui/framework/TweenAnimator.h"
 #include "world/levels/LocalAvatarDistanceCheck.h"
-// The machine walks the local avatar and its pet (actors sit above the world), slides the HUD and
-// opens the windows of the layer above: the chooser, the highlights and the confirmation.
+#include "world/machines/MachineWindows.h"
+// The machine walks the local avatar and its pet (actors sit above the world).
 #include "actors/ActorBase.h"
 #include "actors/Actor_Mover_World.h"
 #include "actors/Actor_Pet.h"
 #include "actors/Avatar_Local.h"
-#include "ui/customize/UI_Window_GrowUpConfirm.h"
-#include "ui/hud/UI_HUD.h"
-#include "ui/inventory/UI_SortMenu.h"
-#include "ui/inventory/UI_Window_ChooseItem.h"
-#include "ui/stores/UI_Window_ItemHighlight.h"
 
 using OV::Waiters::WaitController;
 
@@ -72,7 +69,7 @@ void PlayAt(const Engine::Ref<CoreAudioSource>& audio, Engine::Vector3 at) {
 }
 
 void SlideHud(bool in) {
-  if (UI_HUD* hud = UI_HUD::instance()) {
+  if (IHud* hud = IHud::instance()) {
     if (in)
       hud->TweenIn();
     else
@@ -238,7 +235,7 @@ void DinoConversionMachine::BtnClicked_GrowUpMachine() {
     if (pet->level() >= minLevel) qualifying.push_back(pet);
   }
   if (qualifying.empty()) {
-    UI_Window_ItemHighlight::Open(hasEgg ? kEggHighlight : hasDino ? kLowLevelHighlight : kNoPetsHighlight);
+    FeatureWindows::OpenItemHighlight(hasEgg ? kEggHighlight : hasDino ? kLowLevelHighlight : kNoPetsHighlight);
     return;
   }
   if (Avatar_Local* avatar = Avatar_Local::instance(); avatar && avatar->IsPlayAsYourPet()) {
@@ -246,19 +243,17 @@ void DinoConversionMachine::BtnClicked_GrowUpMachine() {
     return;
   }
   const Engine::Ref<DinoConversionMachine> self(this);
-  UI_Window_ChooseItem::OpenWindowChooseFromInventoryItemList(
-      LocalizationChartData::Format("70844", {LocalizationChartData::Get("36088")}), std::move(qualifying),
-      [self](std::shared_ptr<InventoryItemInfo> chosen) {
-        if (self) self->OnPetChosen(std::move(chosen));
-      },
-      static_cast<int32_t>(UI_SortMenu::Type::Pets));
+  MachineWindows::ChoosePet(LocalizationChartData::Format("70844", {LocalizationChartData::Get("36088")}),
+                            std::move(qualifying), [self](std::shared_ptr<InventoryItemInfo> chosen) {
+                              if (self) self->OnPetChosen(std::move(chosen));
+                            });
 }
 
 void DinoConversionMachine::OnPetChosen(std::shared_ptr<InventoryItemInfo> chosen) {
   const auto pet = std::dynamic_pointer_cast<PetInfo>(chosen);
   if (!pet) return;
   if (pet->level() < GlobalChartData::GetIntWithDefID(kMinLevelGlobal)) {
-    UI_Window_ItemHighlight::Open(kLowLevelHighlight);
+    FeatureWindows::OpenItemHighlight(kLowLevelHighlight);
     return;
   }
   _chosenPet = pet;
@@ -353,7 +348,7 @@ void DinoConversionMachine::ShowConfirmPopup() {
       self->_confirmShown = false;
       return;
     }
-    UI_Window_GrowUpConfirm::OpenWindow(
+    MachineWindows::OpenGrowUpConfirm(
         [self] {
           if (self) self->SendServerMessage();
         },

@@ -25,23 +25,19 @@
 #include "net/replies/NetworkEventID.h"
 #include "net/replies/pet/PetMessages.h"
 #include "net/requests/PetXtHandler.h"
+#include "ui/framework/FeatureWindows.h"
 #include "ui/framework/KVRTWindowManager.h"
 #include "util/CoreSceneObjectExtensions.h"
 #include "util/SharedUtils.h"
 #include "world/machines/DinoEggExcavator.h"
 #include "world/machines/DinoEggHatchingStageHatch.h"
 #include "world/machines/DinoEggHatchingStageLocation.h"
-// The stage walks the local avatar (actors sit above the world), opens the excavator's store of
-// the economy layer and the windows of the layer above: the stage window, the chooser, the
-// highlight and the adoption certificate.
+#include "world/machines/MachineWindows.h"
+// The stage walks the local avatar (actors sit above the world) and opens the excavator's store of
+// the economy layer.
 #include "actors/Actor_Mover_World.h"
 #include "actors/Avatar_Local.h"
 #include "economy/StoreManager2D.h"
-#include "ui/customize/UI_Popup_PetAdoption.h"
-#include "ui/customize/UI_Window_EggHatchingStage.h"
-#include "ui/inventory/UI_SortMenu.h"
-#include "ui/inventory/UI_Window_ChooseItem.h"
-#include "ui/stores/UI_Window_ItemHighlight.h"
 
 using OV::Waiters::WaitController;
 
@@ -139,7 +135,7 @@ float DinoEggHatchingStage::RevealSequenceTime() const {
 
 void DinoEggHatchingStage::MUpdate() {
   ManagedBehaviour::MUpdate();
-  const bool windowOpen = UI_Window_EggHatchingStage::IsOpen();
+  const bool windowOpen = MachineWindows::EggHatchingStageOpen();
   if (Engine::VirtualCamera* stageCam = cameraViewStage.get())
     SharedUtils::SetActiveUI(stageCam->gameObject(), windowOpen && !revealing());
   if (Engine::VirtualCamera* revealCam = cameraViewLocalHatch.get())
@@ -183,12 +179,10 @@ void DinoEggHatchingStage::HatchEgg() {
       if (pet && PetChartData::IsHatchable(pet->Def().get())) eggs.push_back(pet);
   if (!eggs.empty()) {
     const Engine::Ref<DinoEggHatchingStage> self(this);
-    UI_Window_ChooseItem::OpenWindowChooseFromInventoryItemList(
-        LocalizationChartData::Format("70844", {LocalizationChartData::Get("71274")}), std::move(eggs),
-        [self](std::shared_ptr<InventoryItemInfo> egg) {
-          if (self) self->OnEggChosen(std::move(egg));
-        },
-        static_cast<int32_t>(UI_SortMenu::Type::Pets));
+    MachineWindows::ChoosePet(LocalizationChartData::Format("70844", {LocalizationChartData::Get("71274")}),
+                              std::move(eggs), [self](std::shared_ptr<InventoryItemInfo> egg) {
+                                if (self) self->OnEggChosen(std::move(egg));
+                              });
     return;
   }
   DinoEggExcavator* excavator = DinoEggExcavator::instance();
@@ -196,7 +190,7 @@ void DinoEggHatchingStage::HatchEgg() {
     if (StoreManager2D* store = excavator->Store()) store->OpenStore();
     return;
   }
-  UI_Window_ItemHighlight::Open(kNoEggHighlight);
+  FeatureWindows::OpenItemHighlight(kNoEggHighlight);
 }
 
 void DinoEggHatchingStage::OnEggChosen(std::shared_ptr<InventoryItemInfo> egg) {
@@ -315,13 +309,13 @@ void DinoEggHatchingStage::EndReveal(Engine::Ref<DinoEggHatchingStageHatch> hatc
     camera->lookAt = transform();
     camera->SetEnabled(false);
   }
-  UI_Popup_PetAdoption::Open(pet, "");
+  MachineWindows::OpenPetAdoption(pet, "");
   HideWorldObjects(false);
   if (pet) PetXtHandler::SwitchPet(pet->invId, secondSlot);
-  if (UI_Window_EggHatchingStage::IsOpen()) UI_Window_EggHatchingStage::CloseWindow();
+  if (MachineWindows::EggHatchingStageOpen()) MachineWindows::CloseEggHatchingStage();
   const Engine::Ref<Engine::VirtualCamera> cam(camera);
   const float startY = localCameraStartPosY;
-  WaitController::DoAfter([] { return UI_Popup_PetAdoption::IsOpen(); }, [hatch, cam, startY] {
+  WaitController::DoAfter([] { return MachineWindows::PetAdoptionOpen(); }, [hatch, cam, startY] {
     if (hatch) hatch->DestroyEgg();
     if (cam) {
       Engine::TweenLibrary::Kill(cam.get());
@@ -346,7 +340,7 @@ void DinoEggHatchingStage::HideWorldObjects(bool hide) {
 
 // --- walking and the window ---
 
-void DinoEggHatchingStage::BtnClicked_ViewStage() { UI_Window_EggHatchingStage::OpenWindow(this); }
+void DinoEggHatchingStage::BtnClicked_ViewStage() { MachineWindows::OpenEggHatchingStage(this); }
 
 void DinoEggHatchingStage::NavigateToStage() {
   const Engine::Ref<DinoEggHatchingStage> self(this);

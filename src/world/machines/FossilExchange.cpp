@@ -14,16 +14,14 @@
 #include "model/InventoryItemInfo.h"
 #include "model/PurchasedItemInfo.h"
 #include "net/requests/TradeXtHandler.h"
+#include "ui/framework/FeatureWindows.h"
 #include "util/SharedUtils.h"
 #include "world/LevelTouchable.h"
 #include "world/machines/LevelLoreBookBrowser.h"
-// The magnet walks the local avatar through its mover (actors sit above the world); the machine
-// and the shelf open windows of the layer above.
+#include "world/machines/MachineWindows.h"
+// The magnet walks the local avatar through its mover (actors sit above the world).
 #include "actors/Actor_Mover_World.h"
 #include "actors/Avatar_Local.h"
-#include "ui/inventory/UI_Window_ChooseItem.h"
-#include "ui/journey/UI_Window_LoreBookBrowser.h"
-#include "ui/stores/UI_Window_ItemHighlight.h"
 
 Engine::MemberTable FossilExchange::MakeMemberTable() {
   return Engine::MemberTableBuilder<FossilExchange>("FossilExchange")
@@ -39,11 +37,11 @@ void FossilExchange::BtnClicked_Exchange() {
   const auto owned = fossil ? SharedUtils::GetOwnedItemList(fossil.get()) : std::vector<std::shared_ptr<PurchasedItemInfo>>{};
   _hadFossil = !owned.empty();
   if (!_hadFossil) {
-    UI_Window_ItemHighlight::Open(kNoFossilHighlight);
+    FeatureWindows::OpenItemHighlight(kNoFossilHighlight);
     return;
   }
   const Engine::Ref<FossilExchange> self(this);
-  UI_Window_ChooseItem::OpenWindowChoosePurchasableFromInventory(fossil, [self](std::shared_ptr<InventoryItemInfo> item) {
+  MachineWindows::ChooseOwned(fossil, [self](std::shared_ptr<InventoryItemInfo> item) {
     if (self) self->OnFossilChosen(item);
   });
 }
@@ -60,7 +58,7 @@ void FossilExchange::OnFossilChosen(const std::shared_ptr<InventoryItemInfo>& fo
 }
 
 void FossilExchange::Exchange(const std::shared_ptr<InventoryItemInfo>& fossil) {
-  UI_Window_ChooseItem::CloseWindow();
+  MachineWindows::CloseChooser();
   TradeXtHandler::RequestFossilExchange(fossil->invId);
 }
 
@@ -93,7 +91,7 @@ void LevelLoreBookBrowser::OnTouched() {
   const auto given = [](const std::string& id) { return !id.empty() && id != "-1"; };
   std::vector<std::string> books;
   if (given(bookListDefId)) books = ListChartData::GetListWithDefID(bookListDefId).value_or(std::vector<std::string>{});
-  UI_Window_LoreBookBrowser::OpenWindow(std::move(books), given(name) ? std::optional<std::string>(name) : std::nullopt);
+  MachineWindows::OpenLoreBookBrowser(std::move(books), given(name) ? std::optional<std::string>(name) : std::nullopt);
 }
 
 Engine::MemberTable LevelMagnet::MakeMemberTable() { return Engine::MemberTableBuilder<LevelMagnet>("LevelMagnet").Build(); }

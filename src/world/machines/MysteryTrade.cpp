@@ -19,8 +19,7 @@
 #include "ui/framework/KVRTWindowManager.h"
 #include "ui/framework/UIWindowId.h"
 #include "util/DateTime.h"
-// A guest's button tap opens the create-account window of the store windows above.
-#include "ui/stores/UI_Window_Upsell.h"
+#include "world/machines/MachineWindows.h"
 
 namespace {
 constexpr float kArrowSpinSeconds = 3;
@@ -174,7 +173,7 @@ void MysteryTrade::OnClaimReply(MysteryTradeClaimItemMessage& message) {
 
 void MysteryTrade::OnBtnClicked_OpenWindow() {
   if (UserInfo::Me::IsGuest()) {
-    UI_Window_Upsell::Open(UI_Window_Upsell::ETYPE::CREATEACCOUNT, UI_Window_Upsell::ECreateAccountFocus::GENERAL);
+    MachineWindows::OpenCreateAccountUpsell();
     return;
   }
   KVRTWindowManager::OpenWindow(UserInfo::Me::IsParentEmailActivated() ? UIWindowId::MysteryTrade

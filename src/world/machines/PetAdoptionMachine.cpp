@@ -28,19 +28,17 @@
 #include "model/UserInfoMe.h"
 #include "net/replies/pet/PetMessages.h"
 #include "net/requests/PetXtHandler.h"
+#include "ui/framework/FeatureWindows.h"
 #include "ui/framework/KVRTWindowManager.h"
 #include "util/InvariantNumber.h"
 #include "util/SharedUtils.h"
 #include "world/AvatarManager.h"
 #include "world/interactive/InteractiveShop.h"
-// The reveal walks the new pet through its mover (actors sit above the world) and opens the
-// windows of the layer above: the token chooser, the highlight and the adoption certificate.
+#include "world/machines/MachineWindows.h"
+// The reveal walks the new pet through its mover (actors sit above the world).
 #include "actors/ActorBase.h"
 #include "actors/ActorMesh.h"
 #include "actors/Actor_Mover_World.h"
-#include "ui/customize/UI_Popup_PetAdoption.h"
-#include "ui/inventory/UI_Window_ChooseItem.h"
-#include "ui/stores/UI_Window_ItemHighlight.h"
 
 using OV::Waiters::WaitController;
 
@@ -163,11 +161,11 @@ void PetAdoptionMachine::BtnClicked() {
     for (const std::string& defId : ListChartData::GetListWithDefID(kTokenList).value_or(std::vector<std::string>{}))
       if (auto token = me->GetHighestDenAccessory(defId)) tokens.push_back(std::move(token));
   if (tokens.empty()) {
-    UI_Window_ItemHighlight::Open(kNoTokenHighlight);
+    FeatureWindows::OpenItemHighlight(kNoTokenHighlight);
     return;
   }
   const Engine::Ref<PetAdoptionMachine> self(this);
-  UI_Window_ChooseItem::OpenWindowChoosePetToken(std::move(tokens), [self](std::shared_ptr<InventoryItemInfo> token) {
+  MachineWindows::ChoosePetToken(std::move(tokens), [self](std::shared_ptr<InventoryItemInfo> token) {
     if (self) self->OnTokenChosen(token);
   });
 }
@@ -294,7 +292,7 @@ void PetAdoptionMachine::EndReveal(Engine::Ref<PetAdoptionMachineCrate> crate, s
     Dbg::Log("#PetAdoption# crate of another player's pet ends");
     return;
   }
-  UI_Popup_PetAdoption::Open(pet, "");
+  MachineWindows::OpenPetAdoption(pet, "");
   if (Engine::VirtualCamera* camera = localPlayerRevealCamera.get()) camera->gameObject()->SetActive(false);
   HideWorldObjectsForLocalPlayerReveal(false);
   ShowShopButton(true);

@@ -8,8 +8,7 @@
 #include "engine/BundleTypes.h"
 #include "engine/GameObject.h"
 #include "engine/MemberTableBuilder.h"
-// A touch opens the quick-sale window of the store windows above.
-#include "ui/stores/UI_Window_QuickSale.h"
+#include "world/machines/MachineWindows.h"
 
 Engine::MemberTable QuickSaleKiosk::MakeMemberTable() {
   return Engine::MemberTableBuilder<QuickSaleKiosk>("QuickSaleKiosk")
@@ -45,4 +44,4 @@ void QuickSaleKiosk::MStart() {
 
 void QuickSaleKiosk::TouchTap(Touchable* /*touched*/) { BtnClicked(); }
 
-void QuickSaleKiosk::BtnClicked() { UI_Window_QuickSale::OpenWindow(quickSaleStoreDefID, quickSaleListDefID_); }
+void QuickSaleKiosk::BtnClicked() { MachineWindows::OpenQuickSale(quickSaleStoreDefID, quickSaleListDefID_); }

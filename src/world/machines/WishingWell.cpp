@@ -18,10 +18,8 @@
 #include "model/AvatarInfo.h"
 #include "model/PetInfo.h"
 #include "net/replies/pet/PetMessages.h"
-// The well opens the wish builder and the adoption certificates, windows of the layer above.
-#include "ui/customize/UI_InteractiveButtonWishBuilder.h"
-#include "ui/customize/UI_Popup_PetAdoption.h"
-#include "ui/pets/UI_Window_WishBuilder.h"
+#include "world/machines/MachineWindows.h"
+#include "world/machines/UI_InteractiveButtonWishBuilder.h"
 #include "world/machines/WishingWellAudio.h"
 #include "world/machines/WishingWellReveal.h"
 #include "world/machines/WishingWellStage.h"
@@ -106,7 +104,7 @@ void WishingWell::MStart() {
 void WishingWell::MUpdate() {
   ManagedBehaviour::MUpdate();
   if (Engine::VirtualCamera* cam = camWish.get()) {
-    const bool live = UI_Window_WishBuilder::exists;
+    const bool live = MachineWindows::WishBuilderExists();
     if (cam->enabled() != live) cam->SetEnabled(live);
   }
 }
@@ -132,7 +130,7 @@ void WishingWell::OnWellUsed(PetFantasyWellUsedMessage& message) {
 }
 
 void WishingWell::StartWish() {
-  UI_Window_WishBuilder::OpenWindow(this);
+  MachineWindows::OpenWishBuilder(this);
   SpawnWishingCoin(true);
 }
 
@@ -210,7 +208,7 @@ void WishingWell::OnWishMade(const std::shared_ptr<AvatarInfo>& inAdultFantasyAn
 void WishingWell::StartLocalPlayerWishReveal(const std::shared_ptr<PetInfo>& pet, const std::shared_ptr<AvatarInfo>& adult,
                                              const std::shared_ptr<PetInfo>& twin) {
   const bool growUp = adult && pet;
-  if (UI_Window_WishBuilder::exists) UI_Window_WishBuilder::displayRootShown = false;
+  if (MachineWindows::WishBuilderExists()) MachineWindows::HideWishBuilderDisplay();
   ToggleRevealParticles(true);
   localPlayerWishRevealing_ = true;
   float wait = kWellGrowUpWaitSeconds;
@@ -239,20 +237,20 @@ void WishingWell::EndLocalReveal() {
 }
 
 void WishingWell::OpenCertificates(const std::shared_ptr<PetInfo>& pet, const std::shared_ptr<PetInfo>& twin) {
-  if (pet) UI_Popup_PetAdoption::Open(pet, "");
+  if (pet) MachineWindows::OpenPetAdoption(pet, "");
   if (!twin) {
     CloseBuilderLater();
     return;
   }
   // The twin's certificate waits for the first one to open and then to close.
   const Engine::Ref<WishingWell> self(this);
-  WaitController::DoAfter([] { return UI_Popup_PetAdoption::IsOpen(); },
+  WaitController::DoAfter([] { return MachineWindows::PetAdoptionOpen(); },
                           [self, twin] {
                             if (!self) return;
-                            WaitController::DoAfter([] { return !UI_Popup_PetAdoption::IsOpen(); },
+                            WaitController::DoAfter([] { return !MachineWindows::PetAdoptionOpen(); },
                                                     [self, twin] {
                                                       if (!self) return;
-                                                      UI_Popup_PetAdoption::Open(twin, "");
+                                                      MachineWindows::OpenPetAdoption(twin, "");
                                                     });
                           });
   CloseBuilderLater();
@@ -261,7 +259,7 @@ void WishingWell::OpenCertificates(const std::shared_ptr<PetInfo>& pet, const st
 void WishingWell::CloseBuilderLater() {
   const Engine::Ref<WishingWell> self(this);
   WaitController::DoAfterWait(kWellCloseBuilderAfter, [self] {
-    if (self && UI_Window_WishBuilder::exists) UI_Window_WishBuilder::CloseWindow();
+    if (self && MachineWindows::WishBuilderExists()) MachineWindows::CloseWishBuilder();
   });
 }
 

@@ -28,13 +28,10 @@
 #include "util/DateTime.h"
 #include "util/InvariantNumber.h"
 #include "util/core/CoreDateUtils.h"
-// The calendar opens its window, waits for the gift popup and switches its world button: all
-// windows and buttons of the layer above.
-#include "ui/gifts/UI_Popup_Gift.h"
-#include "ui/hud/UI_InteractiveButton.h"
-#include "ui/microgames/UI_Window_ZudareziveraGiftCalendar.h"
 #include "world/Touchable.h"
 #include "world/levels/LocalAvatarDistanceCheck.h"
+#include "world/machines/MachineWindows.h"
+#include "world/machines/UI_InteractiveButton.h"
 #include "world/machines/ZudareziveraGiftCalendar_Door.h"
 #include "world/machines/ZudareziveraGiftCalendar_Door_Loc.h"
 #include "world/machines/ZudareziveraGiftCalendar_Gift.h"
@@ -168,7 +165,7 @@ void ZudareziveraGiftCalendar::MUpdate() {
   ManagedBehaviour::MUpdate();
   if (const LocalAvatarDistanceCheck* sensor = _distanceScript.get()) _isClose = sensor->IsNear();
   if (UI_InteractiveButton* button = buttonWorldUI.get()) {
-    const bool shown = !UI_Window_ZudareziveraGiftCalendar::exists;
+    const bool shown = !MachineWindows::GiftCalendarExists();
     if (button->gameObject()->activeSelf() != shown) button->gameObject()->SetActive(shown);
   }
 }
@@ -219,14 +216,14 @@ ZudareziveraGiftCalendar_Gift* ZudareziveraGiftCalendar::MakeGift(ZudareziveraGi
 
 void ZudareziveraGiftCalendar::OpenCalendar() {
   KVRTWindowManager::CloseAll(true, nullptr);
-  UI_Window_ZudareziveraGiftCalendar::OpenWindow(this);
+  MachineWindows::OpenGiftCalendar(this);
   Dbg::Log("#GiftCalendar# window opened");
   OfferBonusGift();
 }
 
 void ZudareziveraGiftCalendar::OnDoorTapped(ZudareziveraGiftCalendar_Door* door) {
   if (_opening || !door) return;
-  if (!UI_Window_ZudareziveraGiftCalendar::exists) {
+  if (!MachineWindows::GiftCalendarExists()) {
     if (_isClose) OpenCalendar();
     return;
   }
@@ -258,7 +255,7 @@ Engine::Routine ZudareziveraGiftCalendar::WaitForGiftPopup(Engine::Ref<Zudareziv
   const float until = Engine::Time::time() + kPopupWaitSeconds;
   while (Engine::Time::time() <= until) {
     if (!self) co_return;
-    KVRTWindow* popup = KVRTWindowManager::GetWindow<UI_Popup_Gift>(UI_Popup_Gift::_windowId);
+    KVRTWindow* popup = MachineWindows::GiftPopup();
     if (popup && popup->IsOpen()) {
       self->watchedPopup_ = popup;
       popup->OnCloseEvent.Add(self.get(), &ZudareziveraGiftCalendar::OnGiftPopupClosed);

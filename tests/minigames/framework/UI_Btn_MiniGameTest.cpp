@@ -1,7 +1,7 @@
 // The games list's mini-game buttons and the preview popup on a live window manager: the title
 // rule, the play rules (pet contest, duel, lobby level, direct load), the description popup and
 // the preview's video button, play and close.
-#include "minigames/framework/UI_Btn_MiniGame.h"
+#include "ui/minigames/UI_Btn_MiniGame.h"
 
 #include <memory>
 #include <string>
@@ -20,8 +20,8 @@
 #include "data/features/MiniGameDefs.h"
 #include "model/AvatarInfo.h"
 #include "minigames/framework/UI_PVPGameItem.h"
-#include "minigames/framework/UI_Popup_Minigame_Preview.h"
-#include "minigames/framework/UI_Window_Games.h"
+#include "ui/minigames/UI_Popup_Minigame_Preview.h"
+#include "ui/minigames/UI_Window_Games.h"
 #include "ui/account/UI_Btn_TutorialVideo.h"
 #include "ui/framework/WindowTestHost.h"
 #include "ui/journey/UI_Window_VelmoraJournal.h"

@@ -1,7 +1,7 @@
 // The games window on a live window manager: the games of its list on the paged grid as game
 // buttons, the games it leaves out, the loading group, the reward alert and the highlighted id
 // that lives only while the window is open.
-#include "minigames/framework/UI_Window_Games.h"
+#include "ui/minigames/UI_Window_Games.h"
 
 #include <memory>
 #include <string>
@@ -18,7 +18,7 @@
 #include "data/features/MiniGameDefs.h"
 #include "data/features/SocialEventDefs.h"
 #include "engine/WidgetKitLayout.h"
-#include "minigames/framework/UI_Btn_MiniGame.h"
+#include "ui/minigames/UI_Btn_MiniGame.h"
 #include "model/UserInfoMe.h"
 #include "ui/framework/WindowTestHost.h"
 #include "ui/hud/UI_PageSystem.h"

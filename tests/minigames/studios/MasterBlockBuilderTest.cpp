@@ -13,7 +13,7 @@
 #include "engine/Transform.h"
 #include "minigames/studios/MasterBlockBuilder.h"
 #include "model/MasterBlockItemInfo.h"
-#include "ui/studios/BlockSaveData.h"
+#include "minigames/studios/BlockSaveData.h"
 #include "util/Base64.h"
 
 namespace {

@@ -20,7 +20,7 @@
 #include "model/DenAudioItemInfo.h"
 #include "model/MasterBlockItemInfo.h"
 #include "support/FrameWaits.h"
-#include "ui/studios/BlockSaveData.h"
+#include "minigames/studios/BlockSaveData.h"
 
 namespace {
 

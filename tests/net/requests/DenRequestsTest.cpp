@@ -24,7 +24,7 @@
 #include "net/requests/DenJoinRequestedMessage.h"
 #include "net/requests/DenRoomXtHandler.h"
 #include "support/client/NetHarness.h"
-#include "ui/studios/BlockSaveData.h"
+#include "minigames/studios/BlockSaveData.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // In-world buttons against the local avatar: shown within the activation distance and no more
 // than 5 units above, hidden in other mover states and while a den is customised, silent for the
 // first second.
-#include "ui/hud/UI_InteractiveButton.h"
+#include "world/machines/UI_InteractiveButton.h"
 
 #include "../widgets/WidgetTestHost.h"
 #include "actors/Actor_Mover_World.h"

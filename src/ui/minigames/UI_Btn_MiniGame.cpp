@@ -1,4 +1,4 @@
-#include "minigames/framework/UI_Btn_MiniGame.h"
+#include "ui/minigames/UI_Btn_MiniGame.h"
 
 #include <string>
 #include <utility>
@@ -16,8 +16,8 @@
 #include "engine/MemberTableBuilder.h"
 #include "engine/Texture.h"
 #include "engine/WidgetKit.h"
-#include "minigames/framework/UI_Popup_Minigame_Preview.h"
-#include "minigames/framework/UI_Window_Games.h"
+#include "ui/minigames/UI_Popup_Minigame_Preview.h"
+#include "ui/minigames/UI_Window_Games.h"
 #include "ui/framework/KVRTWindowManager.h"
 #include "util/SharedUtils.h"
 #include "world/RoomManager.h"

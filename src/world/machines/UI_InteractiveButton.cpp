@@ -1,4 +1,4 @@
-#include "ui/hud/UI_InteractiveButton.h"
+#include "world/machines/UI_InteractiveButton.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "ui/studios/BlockSaveData.h"
+#include "minigames/studios/BlockSaveData.h"
 
 #include <stdexcept>
 

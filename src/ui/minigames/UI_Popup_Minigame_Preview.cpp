@@ -1,4 +1,4 @@
-#include "minigames/framework/UI_Popup_Minigame_Preview.h"
+#include "ui/minigames/UI_Popup_Minigame_Preview.h"
 
 #include <functional>
 #include <utility>
@@ -15,13 +15,12 @@
 #include "engine/Transform.h"
 #include "engine/VideoPlayer.h"
 #include "engine/WidgetKit.h"
-#include "minigames/framework/UI_Btn_MiniGame.h"
+#include "ui/minigames/UI_Btn_MiniGame.h"
 #include "minigames/framework/UI_PVPGameItem.h"
-#include "minigames/framework/UI_Window_Games.h"
-// The preview's video button and the news journal are feature windows above this layer.
-#include "ui/framework/KVRTWindowManager.h"
-#include "ui/framework/FeatureWindows.h"
+#include "ui/minigames/UI_Window_Games.h"
 #include "ui/account/UI_Btn_TutorialVideo.h"
+#include "ui/framework/FeatureWindows.h"
+#include "ui/framework/KVRTWindowManager.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/input/UIJoystick.h"
+#include "ui/widgets/UIJoystick.h"
 
 #include <algorithm>
 #include <map>

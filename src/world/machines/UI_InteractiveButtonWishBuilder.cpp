@@ -1,10 +1,10 @@
-#include "ui/customize/UI_InteractiveButtonWishBuilder.h"
+#include "world/machines/UI_InteractiveButtonWishBuilder.h"
 
 #include "core/audio/CoreAudioManager.h"
 #include "core/audio/CoreAudioSource.h"
 #include "engine/BundleTypes.h"
 #include "engine/MemberTableBuilder.h"
-#include "ui/pets/UI_Window_WishBuilder.h"
+#include "world/machines/MachineWindows.h"
 #include "world/machines/WishingWell.h"
 #include "world/machines/WishingWellAudio.h"
 
@@ -17,7 +17,7 @@ KVRT_BUNDLE_COMPONENT(UI_InteractiveButtonWishBuilder);
 
 void UI_InteractiveButtonWishBuilder::OnTapped() {
   WishingWell* well = wishingWell.get();
-  if (!well || UI_Window_WishBuilder::exists) return;
+  if (!well || MachineWindows::WishBuilderExists()) return;
   well->StartWish();
   if (WishingWellAudio* audio = well->wishingWellAudio.get()) CoreAudioManager::PlayUISound(audio->petCoinSelect.get());
 }

@@ -1,4 +1,4 @@
-#include "minigames/framework/UI_Window_Games.h"
+#include "ui/minigames/UI_Window_Games.h"
 
 #include <algorithm>
 #include <iterator>
@@ -21,16 +21,15 @@
 #include "engine/MemberTableBuilder.h"
 #include "engine/Transform.h"
 #include "engine/WidgetKit.h"
-#include "minigames/framework/UI_Btn_MiniGame.h"
+#include "ui/minigames/UI_Btn_MiniGame.h"
 #include "model/UserInfoMe.h"
 #include "net/analytics/RemoteAnalyticsManager.h"
 #include "net/analytics/RemoteTestSetting.h"
 #include "net/replies/EventID.h"
 #include "util/SharedUtils.h"
 #include "util/TargetMode.h"
-#include "ui/framework/KVRTWindowManager.h"
-// The window's paged grid and the HUD's spinner are widgets of the feature-window layer above.
 #include "ui/framework/IHud.h"
+#include "ui/framework/KVRTWindowManager.h"
 #include "ui/hud/UI_PageSystem.h"
 
 namespace {
