@@ -33,7 +33,7 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "model/PetInfo.h"
-#include "net/replies/EventID.h"
+#include "core/messaging/EventID.h"
 #include "util/CoreTransformExtensions.h"
 #include "world/FlyingUtils.h"
 

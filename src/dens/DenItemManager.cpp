@@ -23,7 +23,7 @@
 #include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
 #include "net/analytics/RemoteAnalyticsManager.h"
-#include "net/replies/EventID.h"
+#include "core/messaging/EventID.h"
 #include "net/replies/den/DenFurnishingMessages.h"
 #include "net/replies/den/DenReplyMessages.h"
 #include "net/requests/DenRoomXtHandler.h"

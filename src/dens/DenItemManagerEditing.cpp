@@ -17,7 +17,7 @@
 #include "engine/Transform.h"
 #include "model/DenAccessoryInfo.h"
 #include "model/PetInfo.h"
-#include "net/replies/EventID.h"
+#include "core/messaging/EventID.h"
 #include "ui/framework/FeatureWindows.h"
 #include "util/GetLayer.h"
 #include "util/InvariantNumber.h"

@@ -4,8 +4,13 @@
 #include <cmath>
 
 #include "core/logging/Dbg.h"
+#include "data/defs/BaseDef.h"
 #include "dens/DenItemManager.h"
+#include "dens/DenManager.h"
 #include "model/DenAccessoryInfo.h"
+#include "model/ItemDefs.h"
+#include "model/UserInfoMe.h"
+#include "net/wire/XtReader.h"
 #include "util/InvariantNumber.h"
 
 namespace {
@@ -144,6 +149,47 @@ DenItemState::DenItemState(std::shared_ptr<DenAccessoryInfo> record, bool inUse,
 }
 
 int32_t DenItemState::invId() const { return record_ ? record_->invId : invId_; }
+
+// The record's half of a den-state entry is read here, with the state it makes.
+void DenAccessoryInfo::FromDenStateResponse(XtReader& reader, std::shared_ptr<DenItemState>& state) {
+  // Fields after the def id that every entry has: inventory id, position, packed placement,
+  // colours, portal target, metadata, upgrades.
+  constexpr size_t kEntryFields = 16;
+  state.reset();
+  const std::string defId = reader.ReadDefId();
+  const auto denDef = ItemDefs::GetDef(InventoryType::DenAccessory, defId);
+  if (!denDef) {
+    Dbg::LogError("Parse Den State: den def " + defId + " not in DenAccessoryChartData; entry skipped");
+    reader.Skip(kEntryFields);
+    return;
+  }
+  DBG_LOG("Parse Den State: " + denDef->defName + " (" + denDef->defID + ")");
+  const int32_t invId = reader.ReadInt();
+  std::shared_ptr<DenAccessoryInfo> record;
+  if (DenManager::MyDen())
+    if (const auto me = UserInfo::Me::User()) record = me->GetDenAccessoryByInvId(invId);
+  if (!record) {
+    record = Create(denDef);
+    record->invId = invId;
+    record->setUserInfo(DenManager::Owner());
+  }
+  DenItemState::Placement p;
+  p.position.x = DenItemState::PositionShortToFloat(reader.ReadInt());
+  p.position.y = DenItemState::PositionShortToFloat(reader.ReadInt());
+  p.position.z = DenItemState::PositionShortToFloat(reader.ReadInt());
+  p.rotation = DenItemState::UnpackRotation(reader.ReadInt(), p.centeredRotation, p.newRotation);
+  p.offset = DenItemState::UnpackOffset(reader.ReadInt(), p.collisionToggled);
+  p.scale = DenItemState::UnpackScale(reader.ReadInt(), p.centeredScale);
+  p.wallRotation = DenItemState::UnpackRotation(reader.ReadInt());
+  record->colors_.Read(reader);
+  p.portalDbUserId = reader.ReadInt();
+  p.portalUsername = reader.ReadString();
+  record->ParseMetaData(reader.ReadString());
+  record->ParseUpgradesText(reader.ReadString());
+  state = std::make_shared<DenItemState>(record, true, std::move(p));
+  record->isPlacedInDen_ = true;
+  record->ParseDenStateResponseData(reader);
+}
 
 std::shared_ptr<DenItemState> DenItemState::FromDenStateResponse(XtReader& reader) {
   std::shared_ptr<DenItemState> state;

@@ -14,7 +14,7 @@
 #include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
 #include "net/connection/NetworkManager.h"
-#include "net/replies/EventID.h"
+#include "core/messaging/EventID.h"
 #include "net/replies/den/DenReplyMessages.h"
 #include "net/requests/MyShopExplorerXtHandler.h"
 // The HUD above keeps the set of den visitors the own den empties.

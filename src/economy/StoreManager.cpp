@@ -168,12 +168,7 @@ std::optional<std::vector<std::string>> StoreManager::GetStoreAccessories(const 
 }
 
 std::shared_ptr<ClothingInfo> StoreManager::GetAvatarAccessoryInfo(const std::shared_ptr<BaseDef>& accessoryDef) {
-  if (!accessoryDef) return nullptr;
-  std::string colors[4];
-  if (const auto* accessory = dynamic_cast<const AvatarAccessoryDef*>(accessoryDef.get());
-      accessory && !accessory->colorDefIDs.empty())
-    for (size_t i = 0; i < 4 && i < accessory->colorDefIDs.front().size(); ++i) colors[i] = accessory->colorDefIDs.front()[i];
-  return std::make_shared<ClothingInfo>(accessoryDef, colors[0], colors[1], colors[2], colors[3]);
+  return ClothingInfo::FromAccessoryDef(accessoryDef);
 }
 
 StoreManager::StoreStatus StoreManager::GetStoreDaysRemaining(const PurchasableDef& def) {

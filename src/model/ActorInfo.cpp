@@ -4,7 +4,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "actors/ActorBase.h"
 #include "core/CoreGlobalSettingsManager.h"
 #include "core/logging/Dbg.h"
 #include "data/catalogue/WishDefs.h"
@@ -14,6 +13,7 @@
 #include "model/ClothingInfo.h"
 #include "model/ItemDefs.h"
 #include "model/PetInfo.h"
+#include "model/RecordActors.h"
 #include "net/wire/XtReader.h"
 #include "util/Base64.h"
 #include "util/misc/StringCompressor.h"
@@ -304,18 +304,18 @@ void ActorInfo::ApplyChangesToRegisteredActors() {
   // Plain functions, not member pointers: the sanitizer's bounds check misreads an index into an
   // array of member-function pointers.
   using Update = void (*)(ActorBase&);
-  static constexpr Update kColors = [](ActorBase& a) { a.UpdateColorsFromInfo(); };
-  static constexpr Update kEyes = [](ActorBase& a) { a.UpdateEyesFromInfo(); };
+  static constexpr Update kColors = &RecordActors::UpdateColors;
+  static constexpr Update kEyes = &RecordActors::UpdateEyes;
   static constexpr Update kUpdates[9] = {
       kColors,
       kColors,
       kEyes,
       kColors,
-      [](ActorBase& a) { a.UpdatePatternFromInfo(); },
+      &RecordActors::UpdatePattern,
       kEyes,
-      [](ActorBase& a) { a.UpdateAccessoriesFromInfo(); },
-      [](ActorBase& a) { a.UpdateEffectStateFromInfo(); },
-      [](ActorBase& a) { a.UpdateExtraOptionsFromInfo(); },
+      &RecordActors::UpdateAccessories,
+      &RecordActors::UpdateEffectState,
+      &RecordActors::UpdateExtraOptions,
   };
   for (size_t part = 0; part < dirty_.size(); ++part) {
     if (dirty_[part])

@@ -4,8 +4,8 @@
 #include "data/catalogue/WishDefs.h"
 #include "model/ActorInfo.h"
 #include "model/ItemDefs.h"
+#include "model/RecordStatusEffects.h"
 #include "model/UserInfo.h"
-#include "economy/StatusEffectManager.h"
 
 namespace {
 
@@ -79,10 +79,8 @@ bool CountsAsOwnedLook(std::string_view id) {
 
 bool GhostApplies(const ActorInfo& record, bool noGhostEffect) {
   if (noGhostEffect) return false;
-  const StatusEffectManager* effects = StatusEffectManager::instance();
-  if (!effects) return false;
   const auto owner = record.userInfo();
-  return effects->IsActiveStatusEffect(std::string(kGhostEffect), owner ? owner->sfsUserId() : -1);
+  return RecordStatusEffects::IsActive(std::string(kGhostEffect), owner ? owner->sfsUserId() : -1);
 }
 
 // The attribute is present, names a wish trait def and is not the excluded value.

@@ -13,7 +13,6 @@
 #include "model/ItemDefs.h"
 #include "model/UserInfo.h"
 #include "net/wire/XtReader.h"
-#include "economy/StoreManager.h"
 #include "util/CoreListExtensions.h"
 #include "util/InvariantNumber.h"
 
@@ -170,7 +169,7 @@ void AvatarInfo::AttachNpcOwner(const std::shared_ptr<AvatarInfo>& record, const
 bool AvatarInfo::WearNpcAccessory(const std::string& accessoryDefId) {
   auto accessoryDef = ItemDefs::GetDef(InventoryType::AvatarAccessory, accessoryDefId);
   if (!accessoryDef) return false;
-  AppendEquipped(StoreManager::GetAvatarAccessoryInfo(accessoryDef));
+  AppendEquipped(ClothingInfo::FromAccessoryDef(accessoryDef));
   Mark(ActorDirtyType::Accessory);
   return true;
 }

@@ -14,6 +14,9 @@ class ClothingInfo : public PurchasedItemInfo, public IColoredItemInfo {
                const std::string& color3, const std::string& color4);
 
   static std::shared_ptr<ClothingInfo> FromServer(std::shared_ptr<BaseDef> inDef, XtReader& reader);
+  // A record of an accessory def in the def's first colour set (empty colours for a def without
+  // one or of another kind); none for no def.
+  static std::shared_ptr<ClothingInfo> FromAccessoryDef(const std::shared_ptr<BaseDef>& accessoryDef);
   // The item string, then colours 1 to 4.
   void Parse(XtReader& reader) override;
   // The purchased copy plus the colours.

@@ -5,13 +5,11 @@
 #include "core/logging/Dbg.h"
 #include "data/defs/BaseDef.h"
 #include "data/defs/DenDefs.h"
-#include "dens/DenItemManager.h"
-#include "dens/DenItemState.h"
-#include "dens/DenManager.h"
 #include "model/DenItemShells.h"
 #include "model/ItemDefs.h"
+#include "model/RecordDens.h"
+#include "model/RecordRequests.h"
 #include "model/UserInfoMe.h"
-#include "net/requests/DenItemXtHandler.h"
 #include "net/wire/XtReader.h"
 #include "model/MyShopNameUtils.h"
 
@@ -118,46 +116,6 @@ void DenAccessoryInfo::CopyInto(ItemInfo& target) const {
 
 void DenAccessoryInfo::ParseDenStateResponseData(XtReader&) {}
 
-void DenAccessoryInfo::FromDenStateResponse(XtReader& reader, std::shared_ptr<DenItemState>& state) {
-  // Fields after the def id that every entry has: inventory id, position, packed placement,
-  // colours, portal target, metadata, upgrades.
-  constexpr size_t kEntryFields = 16;
-  state.reset();
-  const std::string defId = reader.ReadDefId();
-  const auto denDef = ItemDefs::GetDef(InventoryType::DenAccessory, defId);
-  if (!denDef) {
-    Dbg::LogError("Parse Den State: den def " + defId + " not in DenAccessoryChartData; entry skipped");
-    reader.Skip(kEntryFields);
-    return;
-  }
-  DBG_LOG("Parse Den State: " + denDef->defName + " (" + denDef->defID + ")");
-  const int32_t invId = reader.ReadInt();
-  std::shared_ptr<DenAccessoryInfo> record;
-  if (DenManager::MyDen())
-    if (const auto me = UserInfo::Me::User()) record = me->GetDenAccessoryByInvId(invId);
-  if (!record) {
-    record = Create(denDef);
-    record->invId = invId;
-    record->setUserInfo(DenManager::Owner());
-  }
-  DenItemState::Placement p;
-  p.position.x = DenItemState::PositionShortToFloat(reader.ReadInt());
-  p.position.y = DenItemState::PositionShortToFloat(reader.ReadInt());
-  p.position.z = DenItemState::PositionShortToFloat(reader.ReadInt());
-  p.rotation = DenItemState::UnpackRotation(reader.ReadInt(), p.centeredRotation, p.newRotation);
-  p.offset = DenItemState::UnpackOffset(reader.ReadInt(), p.collisionToggled);
-  p.scale = DenItemState::UnpackScale(reader.ReadInt(), p.centeredScale);
-  p.wallRotation = DenItemState::UnpackRotation(reader.ReadInt());
-  record->colors_.Read(reader);
-  p.portalDbUserId = reader.ReadInt();
-  p.portalUsername = reader.ReadString();
-  record->ParseMetaData(reader.ReadString());
-  record->ParseUpgradesText(reader.ReadString());
-  state = std::make_shared<DenItemState>(record, true, std::move(p));
-  record->isPlacedInDen_ = true;
-  record->ParseDenStateResponseData(reader);
-}
-
 // --- subclasses ---
 
 void DenStoreItemInfo::Parse(XtReader& reader) {
@@ -221,13 +179,7 @@ std::string TeleporterItemInfo::SetName(const std::string& adjective, const std:
 
 std::shared_ptr<TeleporterItemInfo> TeleporterItemInfo::GetDestinationTeleporter() const {
   if (destinationId <= 0) return nullptr;
-  constexpr auto kTeleporter = static_cast<int32_t>(DenAccessoryDef::BehaviorType::Teleporter);
-  for (const auto& item : DenItemManager::denItems()) {
-    if (!item || !item->denAccessoryInfo || ItemDefs::BehaviorType(item->denAccDef.get()) != kTeleporter) continue;
-    if (item->denAccessoryInfo->invId == destinationId)
-      return std::dynamic_pointer_cast<TeleporterItemInfo>(item->denAccessoryInfo);
-  }
-  return nullptr;
+  return std::dynamic_pointer_cast<TeleporterItemInfo>(RecordDens::PlacedTeleporterRecord(destinationId));
 }
 
 void TeleporterItemInfo::SetDestination(const DenItem* item) {
@@ -235,19 +187,17 @@ void TeleporterItemInfo::SetDestination(const DenItem* item) {
     destinationId = 0;
     return;
   }
-  constexpr auto kTeleporter = static_cast<int32_t>(DenAccessoryDef::BehaviorType::Teleporter);
-  if (item->denAccessoryInfo && ItemDefs::BehaviorType(item->denAccDef.get()) == kTeleporter)
-    destinationId = item->denAccessoryInfo->invId;
+  if (const auto record = RecordDens::TeleporterRecordOf(*item)) destinationId = record->invId;
 }
 
 void EcoConsumerItemInfo::SetOnOff(bool on) {
   IsOn = on;
-  DenItemXtHandler::UseDenAccessory(invId, {on ? "1" : "0"});
+  RecordRequests::UseDenAccessory(invId, {on ? "1" : "0"});
 }
 
 void GiftStationItemInfo::ChangeSettings(GiftStationSettings newSettings, bool sendRequest) {
   settings = newSettings;
-  if (sendRequest) DenItemXtHandler::RequestGiftStationChangeSettings(invId, static_cast<int32_t>(settings));
+  if (sendRequest) RecordRequests::RequestGiftStationChangeSettings(invId, static_cast<int32_t>(settings));
 }
 
 void EcoConsumerItemInfo::Parse(XtReader& reader) {

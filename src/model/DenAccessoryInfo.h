@@ -46,6 +46,7 @@ class DenAccessoryInfo : public PurchasedItemInfo, public IColoredItemInfo {
   // One den-state entry: in the local player's own den the account's record of that inventory
   // id is updated, else a new record owned by the den's owner. Logs "Parse Den State: <name>
   // (<id>)". A def missing from the chart gives no state and skips the entry's common fields.
+  // Defined with the den item state it makes (dens/DenItemState.cpp).
   static void FromDenStateResponse(XtReader& reader, std::shared_ptr<DenItemState>& state);
 
   // The subclass's additions to a den-state entry; nothing here.

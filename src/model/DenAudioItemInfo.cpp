@@ -2,7 +2,8 @@
 
 #include "model/ItemDefs.h"
 #include "data/defs/BaseDef.h"
-#include "net/services/MusicSequencerService.h"
+#include "model/MusicSequencerResponse.h"
+#include "model/RecordRequests.h"
 #include "net/wire/XtReader.h"
 
 namespace {
@@ -47,7 +48,7 @@ void DenAudioItemInfo::GetOrDownloadSong(SongCallback callback) {
   pendingCallbacks_.push_back(std::move(callback));
   // The answer reaches the record only while it lives.
   std::weak_ptr<DenAudioItemInfo> self = weak_from_this();
-  MusicSequencerService::Get(CustomUUID, [self](std::shared_ptr<Song> song, const MusicSequencerResponse& response) {
+  RecordRequests::GetSong(CustomUUID, [self](std::shared_ptr<Song> song, const MusicSequencerResponse& response) {
     if (auto record = self.lock()) record->OnSongDownloaded(std::move(song), response);
   });
 }

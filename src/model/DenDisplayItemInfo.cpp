@@ -6,7 +6,7 @@
 #include "model/PetInfo.h"
 #include "model/UserInfoMe.h"
 #include "net/wire/XtReader.h"
-#include "net/requests/DenItemXtHandler.h"
+#include "model/RecordRequests.h"
 #include "util/InvariantNumber.h"
 
 namespace {
@@ -39,7 +39,7 @@ void MyAvatarItemInfo::ParseDenStateResponseData(XtReader& inData) {
 void MyAvatarItemInfo::Use(const std::shared_ptr<::AvatarInfo>& inAvInfo) {
   AvatarInvId = inAvInfo ? inAvInfo->invId : 0;
   AvatarInfo = inAvInfo;
-  DenItemXtHandler::UseDenAccessory(invId, {Invariant::ToString(AvatarInvId)});
+  RecordRequests::UseDenAccessory(invId, {Invariant::ToString(AvatarInvId)});
 }
 
 bool MyAvatarItemInfo::ParseAvatar(XtReader& inData, bool inFromOnUsed) {
@@ -76,7 +76,7 @@ void MyPetItemInfo::ParseDenStateResponseData(XtReader& inData) {
 void MyPetItemInfo::Use(const std::shared_ptr<::PetInfo>& inPetInfo) {
   PetInvId = inPetInfo ? inPetInfo->invId : 0;
   PetInfo = inPetInfo;
-  DenItemXtHandler::UseDenAccessory(invId, {Invariant::ToString(PetInvId)});
+  RecordRequests::UseDenAccessory(invId, {Invariant::ToString(PetInvId)});
 }
 
 bool MyPetItemInfo::ParseAvatar(XtReader& inData) {

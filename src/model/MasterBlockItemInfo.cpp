@@ -5,7 +5,7 @@
 
 #include "core/logging/Dbg.h"
 // The palette and the grid edge belong to the block-model codec of the studios (a call upward).
-#include "minigames/studios/MasterBlockBuilder.h"
+#include "model/RecordBlockBuilder.h"
 #include "net/wire/XtReader.h"
 #include "util/Base64.h"
 #include "util/InvariantNumber.h"
@@ -126,7 +126,7 @@ bool BlockData::ParseBlocks(std::string_view text, int32_t version) {
 }
 
 void BlockData::ParseVersion1(std::string_view text) {
-  const int32_t h = MasterBlockBuilder::HalfMasterblockSize();
+  const int32_t h = RecordBlockBuilder::HalfMasterblockSize();
   std::vector<Block> list;
   bool badColor = false;
   for (const std::string_view entry : SplitView(text, ';')) {
@@ -183,7 +183,7 @@ bool BlockData::ParseVersion2(std::string_view text) {
   std::vector<Block> list(static_cast<size_t>(count));
   Block* out = list.data();
   Engine::Color32 palette[256];
-  for (int32_t i = 0; i < 256; ++i) palette[i] = MasterBlockBuilder::GetColorFromIndex(i);
+  for (int32_t i = 0; i < 256; ++i) palette[i] = RecordBlockBuilder::GetColorFromIndex(i);
   // The cell's place, carried from run to run (no division per block).
   int32_t x = 0, y = 0, z = 0;
   const auto wrap = [width, depth](int32_t& cx, int32_t& cy, int32_t& cz) {
@@ -220,7 +220,7 @@ bool BlockData::ParseVersion2(std::string_view text) {
   return true;
 }
 
-std::string BlockData::ToCsv() const { return MasterBlockBuilder::Export(*this); }
+std::string BlockData::ToCsv() const { return RecordBlockBuilder::Export(*this); }
 
 void MasterBlockItemInfo::Parse(XtReader& reader) {
   DenAccessoryInfo::Parse(reader);

@@ -1,19 +1,15 @@
 #include "model/MasterpieceItemInfo.h"
 
 #include "core/logging/Dbg.h"
-#include "core/messaging/CoreMessageManager.h"
 #include "core/routines/GCR.h"
 #include "data/defs/BaseDef.h"
-#include "dens/MasterpieceDownloadManager.h"
 #include "engine/Texture2D.h"
 #include "engine/Time.h"
 #include "model/ItemDefs.h"
-#include "net/LikesCounterService.h"
+#include "model/RecordDens.h"
+#include "model/RecordRequests.h"
+#include "model/RecordWindows.h"
 #include "net/wire/XtReader.h"
-#include "net/replies/event/EventMessages.h"
-#include "net/replies/den/MasterpieceCreatorInfoMessage.h"
-#include "net/requests/DenItemXtHandler.h"
-#include "ui/stores/UI_Btn_LikeCounter.h"
 
 // The one creator-name request out, across all pictures, and its bus listener.
 struct CreatorRequest {
@@ -27,17 +23,10 @@ struct CreatorRequest {
   }
   // A new callback for every request: a removal queued during a delivery must not take away the
   // next request's listener.
-  static MessageCallback<MasterpieceCreatorInfoMessage>& listener() {
-    static MessageCallback<MasterpieceCreatorInfoMessage> callback;
-    return callback;
-  }
   static void Listen() {
-    static uint64_t serial = 0;
-    listener() = MessageCallback<MasterpieceCreatorInfoMessage>([request = ++serial](MasterpieceCreatorInfoMessage& m) {
-      (void)request;  // makes each request's callback its own
-      if (const auto who = asker().lock()) who->OnCreatorInfo(m.Info);
+    RecordRequests::ListenForMasterpieceCreatorInfo([](const UsernameInfo& info) {
+      if (const auto who = asker().lock()) who->OnCreatorInfo(info);
     });
-    CoreMessageManager::AddListener(listener());
   }
 };
 
@@ -95,7 +84,7 @@ void MasterpieceItemInfo::GetUsernameInfo(const std::string& ownerUserName, User
     RunOnGlobalRunner(WaitForTurn(shared_from_this(), ownerUserName, std::move(callback)));
     return;
   }
-  DenItemXtHandler::RequestMasterpieceCreatorUsername(ownerUserName, imageUUID);
+  RecordRequests::RequestMasterpieceCreatorUsername(ownerUserName, imageUUID);
   requestingUsername_ = true;
   CreatorRequest::asker() = weak_from_this();
   CreatorRequest::Listen();
@@ -111,7 +100,7 @@ void MasterpieceItemInfo::OnCreatorInfo(const UsernameInfo& info) {
 
 void MasterpieceItemInfo::StopWaitingForCreatorUsername() {
   if (CreatorRequest::asker().lock().get() == this) {
-    CoreMessageManager::RemoveListener(CreatorRequest::listener());
+    RecordRequests::StopListeningForMasterpieceCreatorInfo();
     CreatorRequest::asker().reset();
   }
   requestingUsername_ = false;
@@ -169,20 +158,15 @@ Engine::Routine MasterpieceItemInfo::Download(bool full) {
   }
   refs = 0;
   downloading = true;
-  if (!MasterpieceDownloadManager::instance()) {
-    MasterpieceDownloadManager::Create();
-    while (!MasterpieceDownloadManager::instance()) co_yield nullptr;
+  if (!RecordDens::HasMasterpieceDownloader()) {
+    RecordDens::CreateMasterpieceDownloader();
+    while (!RecordDens::HasMasterpieceDownloader()) co_yield nullptr;
   }
-  MasterpieceDownloadManager* manager = MasterpieceDownloadManager::instance();
-  if (!manager) {
+  if (!RecordDens::DownloadMasterpiece(self, full)) {
     downloading = false;
     ++refs;
     co_return;
   }
-  if (full)
-    manager->DownloadMasterpieceFull(self, nullptr);
-  else
-    manager->DownloadMasterpieceLQ(self, nullptr);
   while (!tex) co_yield nullptr;
   downloading = false;
   ++refs;
@@ -204,7 +188,7 @@ void MasterpieceItemInfo::ReleaseFullImage() { Release(true); }
 Engine::Routine MasterpieceItemInfo::SetUpLikeButton(UI_Btn_LikeCounter* button) {
   const std::shared_ptr<MasterpieceItemInfo> self = shared_from_this();
   if (self->hashId.empty()) {
-    if (button) button->SetEnabled(false);
+    if (button) RecordWindows::EnableLikeButton(*button, false);
     if (!self->smallTexture_) {
       RunOnGlobalRunner(self->DownloadSmallImage());
       co_yield nullptr;
@@ -213,10 +197,7 @@ Engine::Routine MasterpieceItemInfo::SetUpLikeButton(UI_Btn_LikeCounter* button)
     self->CreateHash(button);
     co_return;
   }
-  if (button) {
-    button->SetEnabled(true);
-    button->Setup(self->hashId, InventoryType::DenAccessory, self->invId, self->userName());
-  }
+  if (button) RecordWindows::SetUpLikeButton(*button, self->hashId, InventoryType::DenAccessory, self->invId, self->userName());
 }
 
 void MasterpieceItemInfo::CreateHash(UI_Btn_LikeCounter* button) {
@@ -227,15 +208,11 @@ void MasterpieceItemInfo::CreateHash(UI_Btn_LikeCounter* button) {
     return;
   }
   std::weak_ptr<MasterpieceItemInfo> self = weak_from_this();
-  CoreMessageManager::OnMessage<CreateNewLikeMasterpieceHashIdMessage>([self, button](CreateNewLikeMasterpieceHashIdMessage& reply) {
+  RecordRequests::OnNewMasterpieceHashId([self, button](const std::string& newHashId) {
     const auto me = self.lock();
     if (!me) return;
-    me->hashId = reply.newHashId;
-    if (button) {
-      button->SetEnabled(true);
-      button->Setup(me->hashId, InventoryType::DenAccessory, me->invId, me->userName());
-    }
+    me->hashId = newHashId;
+    if (button) RecordWindows::SetUpLikeButton(*button, me->hashId, InventoryType::DenAccessory, me->invId, me->userName());
   });
-  LikesCounterXtHandler::CreateNewMasterpieceHashId(userName(), invId,
-                                                    LikesCounterService::GetHash(small->GetRawTextureData()));
+  RecordRequests::CreateNewMasterpieceHashId(userName(), invId, small->GetRawTextureData());
 }

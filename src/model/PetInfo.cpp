@@ -19,11 +19,11 @@
 #include "model/DenAccessoryInfo.h"
 #include "model/DenDisplayItemInfo.h"
 #include "model/ItemDefs.h"
+#include "model/RecordRequests.h"
+#include "model/RecordWindows.h"
 #include "model/UserInfoMe.h"
 #include "net/wire/XtReader.h"
-#include "net/requests/AvatarXtHandler.h"
 #include "data/names/PetNameUtils.h"
-#include "ui/pets/UI_Window_Expeditions.h"
 #include "util/CoreListExtensions.h"
 #include "util/InvariantNumber.h"
 #include "util/core/CoreDateUtils.h"
@@ -321,8 +321,7 @@ bool PetInfo::isExpeditionBuffed() {
 }
 
 bool PetInfo::isSelectedForExpedition() const {
-  const UI_Window_Expeditions* window = UI_Window_Expeditions::instance();
-  return window && window->isOpen && window->isPetSelected(invId);
+  return RecordWindows::IsPetSelectedForExpedition(invId);
 }
 
 bool PetInfo::isSick() const {
@@ -556,7 +555,7 @@ void PetInfo::SetAutoNurtureSlot(const std::shared_ptr<DenAccessoryInfo>& inInfo
       SetMetaData(key, value);
       continue;
     }
-    if (GetMetaDataString(key) != value) AvatarXtHandler::RequestSetItemMetaData(*this, key, value, false);
+    if (GetMetaDataString(key) != value) RecordRequests::RequestSetItemMetaData(*this, key, value, false);
   }
 }
 

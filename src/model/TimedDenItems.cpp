@@ -5,14 +5,12 @@
 #include <set>
 
 #include "core/logging/Dbg.h"
-#include "core/messaging/CoreMessageManager.h"
 #include "data/defs/BaseDef.h"
 #include "data/defs/PurchasableDef.h"
 #include "model/ItemDefs.h"
+#include "model/RecordRequests.h"
+#include "model/RecordWindows.h"
 #include "net/wire/XtReader.h"
-#include "net/replies/den/DenReplyMessages.h"
-#include "net/requests/DenItemXtHandler.h"
-#include "ui/framework/KVRTWindowManager.h"
 #include "util/InvariantNumber.h"
 #include "util/core/CoreDateUtils.h"
 
@@ -75,10 +73,10 @@ bool IncubatorDenItemInfo::IsIncubationComplete() const { return IsIncubating() 
 void IncubatorDenItemInfo::Use(const std::shared_ptr<DenAccessoryInfo>& dnaItem) {
   std::weak_ptr<IncubatorDenItemInfo> self = weak_from_this();
   if (IsIncubationComplete()) {
-    DenItemXtHandler::UseDenAccessory(invId, {});
-    CoreMessageManager::OnTaggedMessage<DenItemUseMessage>(Invariant::ToString(invId), [self](DenItemUseMessage& reply) {
+    RecordRequests::UseDenAccessory(invId, {});
+    RecordRequests::OnDenItemUse(Invariant::ToString(invId), [self](XtReader& data) {
       const auto me = self.lock();
-      if (!me || reply.Data.AtEnd() || reply.Data.PeekString() != "1") return;
+      if (!me || data.AtEnd() || data.PeekString() != "1") return;
       me->startTime_ = DateTime();
       me->endTime_ = DateTime();
       me->IncubatingDnaDefId = "0";
@@ -88,15 +86,15 @@ void IncubatorDenItemInfo::Use(const std::shared_ptr<DenAccessoryInfo>& dnaItem)
   if (IsIncubating() || !dnaItem) return;
   auto* dnaDef = dynamic_cast<PurchasableDef*>(dnaItem->def.get());
   const std::string name = dnaDef ? dnaDef->GetLocalizedName() : std::string();
-  KVRTWindowManager::QueuePopupYesNo(ItemDefs::LocalizedFormat("97975", {name}), "",
-                                     [self, dnaItem](const std::string& button) {
-                                       const auto me = self.lock();
-                                       if (!me || button != "btn_yes") return;
-                                       DenItemXtHandler::UseDenAccessory(me->invId, {Invariant::ToString(dnaItem->invId)});
-                                       me->IncubatingDnaDefId = dnaItem->def ? dnaItem->def->defID : std::string("0");
-                                       me->SetStartTime(CoreDateUtils::Now());
-                                     },
-                                     "2550", "2561");
+  RecordWindows::QueuePopupYesNo(ItemDefs::LocalizedFormat("97975", {name}), "",
+                                 [self, dnaItem](const std::string& button) {
+                                   const auto me = self.lock();
+                                   if (!me || button != "btn_yes") return;
+                                   RecordRequests::UseDenAccessory(me->invId, {Invariant::ToString(dnaItem->invId)});
+                                   me->IncubatingDnaDefId = dnaItem->def ? dnaItem->def->defID : std::string("0");
+                                   me->SetStartTime(CoreDateUtils::Now());
+                                 },
+                                 "2550", "2561");
 }
 
 // --- paint-seed tree ---
@@ -145,7 +143,7 @@ double PaintSeedTreeItemInfo::NormalizedSeedsReady() const {
 
 void PaintSeedTreeItemInfo::Use() {
   if (SeedsReady() <= 0) return;
-  DenItemXtHandler::UseDenAccessory(invId, {});
+  RecordRequests::UseDenAccessory(invId, {});
   OnUsed();
 }
 

@@ -9,8 +9,8 @@
 #include "model/AvatarInfo.h"
 #include "model/ClothingInfo.h"
 #include "model/ItemDefs.h"
+#include "model/RecordSession.h"
 #include "model/UserInfo.h"
-#include "net/connection/NetworkManager.h"
 #include "util/InvariantNumber.h"
 
 namespace {
@@ -140,8 +140,7 @@ bool UserFitData::FeatureEnabledGlobal() { return ItemDefs::GlobalBool("87299", 
 bool UserFitData::FeatureEnabledBeta() { return ItemDefs::GlobalBool("87300", false); }
 
 bool UserFitData::HasBetaAccess(const std::string& username) {
-  const NetworkManager* network = NetworkManager::instance();
-  const auto names = ItemDefs::ListRefs(network && network->IsProd() ? "87301" : "87302");
+  const auto names = ItemDefs::ListRefs(RecordSession::ConnectedToProduction() ? "87301" : "87302");
   return std::find(names.begin(), names.end(), username) != names.end();
 }
 

@@ -13,11 +13,11 @@
 #include "model/ItemDefs.h"
 #include "model/ItemRecords.h"
 #include "model/PetInfo.h"
+#include "model/RecordRequests.h"
+#include "model/RecordSession.h"
 #include "model/UserFitData.h"
 #include "model/UserInfoMe.h"
 #include "model/WishlistItemInfo.h"
-#include "net/connection/AccountListManager.h"
-#include "net/requests/TradeXtHandler.h"
 #include "model/PackMemberInfo.h"
 #include "model/BuddyCardData.h"
 #include "model/NameBadgeData.h"
@@ -418,7 +418,7 @@ void UserInfo::AddToWishlist(const std::shared_ptr<BaseDef>& def, int32_t colorI
 void UserInfo::AddToWishlist(const std::shared_ptr<WishlistItemInfo>& entry, bool tellServer) {
   if (!entry) return;
   wishlistItems_.push_back(entry);
-  if (tellServer) TradeXtHandler::AddToWishlist(*entry);
+  if (tellServer) RecordRequests::AddToWishlist(*entry);
 }
 
 void UserInfo::RemoveFromWishlist(int32_t index, bool tellServer) {
@@ -428,7 +428,7 @@ void UserInfo::RemoveFromWishlist(int32_t index, bool tellServer) {
     return;
   }
   wishlistItems_.erase(wishlistItems_.begin() + index);
-  if (tellServer) TradeXtHandler::RemoveFromWishlist(index);
+  if (tellServer) RecordRequests::RemoveFromWishlist(index);
 }
 
 // --- pack and looks ---
@@ -451,10 +451,10 @@ std::shared_ptr<BuddyCardData> UserInfo::GetBuddyCardData() const {
 
 void UserInfo::SetCurrentPetInfoPrimary(std::shared_ptr<PetInfo> pet) {
   currentPetPrimary_ = std::move(pet);
-  if (Me::User() && userName_ == Me::UserName()) AccountListManager::SaveAvatarInfo(userName_);
+  if (Me::User() && userName_ == Me::UserName()) RecordSession::SaveAvatarInfo(userName_);
 }
 
 void UserInfo::SetCurrentPetInfoSecondary(std::shared_ptr<PetInfo> pet) {
   currentPetSecondary_ = std::move(pet);
-  if (Me::User() && userName_ == Me::UserName()) AccountListManager::SaveAvatarInfo(userName_);
+  if (Me::User() && userName_ == Me::UserName()) RecordSession::SaveAvatarInfo(userName_);
 }

@@ -1,12 +1,10 @@
 #include "model/UserInfoMe.h"
-#include "net/requests/UserVarXtHandler.h"
 
 #include <limits>
 
 #include <nlohmann/json.hpp>
 
 // The local avatar actor is read through its handle (actors sit above the model).
-#include "actors/ActorBase.h"
 #include "core/CoreGlobalSettingsManager.h"
 #include "core/CoreLocalSaveManager.h"
 #include "core/logging/Dbg.h"
@@ -15,13 +13,13 @@
 #include "data/defs/PurchasableDef.h"
 #include "model/ItemDefs.h"
 #include "model/UserFitData.h"
-#include "net/connection/ABTestManager.h"
-#include "net/connection/NetworkManager.h"
-#include "net/connection/RealServerManager.h"
+#include "model/RecordActors.h"
+#include "model/RecordRequests.h"
+#include "model/RecordSession.h"
+#include "model/RecordSocial.h"
+#include "model/RecordWindows.h"
 #include "model/PackInfo.h"
-#include "social/PackManager.h"
 #include "model/PackMemberInfo.h"
-#include "ui/framework/GameUIManager.h"
 #include "model/BuddyCardData.h"
 #include "model/NameBadgeData.h"
 #include "util/InvariantNumber.h"
@@ -159,7 +157,7 @@ void ReadPack(const Json& params, UserInfo& user) {
   crest.shapePatternDefId = CrestId(params, "crestShapePatternDefId");
   crest.shapePatternColor1DefId = CrestId(params, "crestShapePatternColor1DefId");
   crest.shapePatternColor2DefId = CrestId(params, "crestShapePatternColor2DefId");
-  PackManager::AssignPack(pack);
+  RecordSocial::AssignPack(pack);
 }
 
 // A look text that does not read is logged and leaves the look as it was: the log-in goes on.
@@ -277,14 +275,14 @@ void UserInfo::Me::Load(const nlohmann::json& params) {
   AllowAchievements = OptBool(params, "allowAchievements").value_or(true);
   Shard = -1;
   const int32_t sessionId = ReqInt(params, "sessionId");
-  NetworkManager::SetSessionID(sessionId);
+  RecordSession::SetSessionID(sessionId);
   xorShifter = XorShifter(static_cast<uint32_t>(sessionId));
   ParseInteractions(ReqInt(params, "interactions"));
   std::vector<std::shared_ptr<BaseDef>> abTests;
   if (const Json* ids = OptArray(params, "availableABTests"))
     for (const Json& id : *ids)
       if (auto test = ItemDefs::ABTestDef(TextForm(id))) abTests.push_back(std::move(test));
-  ABTestManager::SetAvailableABTests(abTests);
+  RecordSession::SetAvailableABTests(abTests);
   IsoCountryCode = "us";
   AdsAvailabilityFlags = static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(ReqLong(params, "adsAvailability"))));
   ReadAdMaps(params);
@@ -355,7 +353,7 @@ void UserInfo::Me::AddBuddyCardItem(const std::string& defId) {
   if (user_) user_->unlockedBuddyCardItems.insert(defId);
 }
 
-ActorBase* UserInfo::Me::CurrentAvatar() { return user_ ? user_->CurrentAvatar.get() : nullptr; }
+ActorBase* UserInfo::Me::CurrentAvatar() { return user_ ? RecordActors::Get(user_->CurrentAvatar) : nullptr; }
 
 void UserInfo::Me::Clear() {
   user_.reset();
@@ -392,7 +390,7 @@ bool UserInfo::Me::GetUserVarBit(const std::string& defId, int32_t bit) {
 void UserInfo::Me::SetUserVar(const std::string& defId, int32_t value, bool bitState, bool fromServer) {
   if (!ItemDefs::GetDef(InventoryType::UserVar, defId)) return;
   if (!fromServer) {
-    UserVarXtHandler::SetUserVar(defId, value, bitState);
+    RecordRequests::SetUserVar(defId, value, bitState);
     return;
   }
   if (user_) user_->SetUserVarLocal(defId, value);
@@ -448,10 +446,10 @@ bool UserInfo::Me::CanTypeChat() {
   return ChatSettingCurrent == AccountChatType::Restricted;
 }
 
-bool UserInfo::Me::EligibleForNewOnboarding() { return IsNewUser() && GameUIManager::NewFirstPlayerExperience(); }
+bool UserInfo::Me::EligibleForNewOnboarding() { return IsNewUser() && RecordWindows::NewFirstPlayerExperience(); }
 
 void UserInfo::Me::PromoteToMember(int32_t days) {
-  if (user_ && user_->accountType != AccountType::PremiumMember) GameUIManager::QueueWindow("UI_Popup_Member_New");
+  if (user_ && user_->accountType != AccountType::PremiumMember) RecordWindows::QueueWindow("UI_Popup_Member_New");
   if (user_) user_->accountType = AccountType::PremiumMember;
   if (days != -1) DaysLeftOnSubscription = days;
 }
@@ -465,7 +463,7 @@ LanguageId UserInfo::Me::AccountLanguageId() {
 AnalyticsSamplingHooks& UserInfo::Me::AnalyticsSampling() {
   static AnalyticsSamplingHooks hooks{
       [] { return std::optional<size_t>(); },
-      [] { return RealServerManager::instance() != nullptr; },
+      [] { return RecordSession::ServerManagerReady(); },
       [] { return GlobalChartData::HasInstance(); },
   };
   return hooks;

@@ -12,15 +12,15 @@
 #include "data/defs/IPurchasable.h"
 #include "data/defs/PurchasableEnums.h"
 #include "data/features/SocialEventDefs.h"
-#include "dens/DenManager.h"
 #include "model/ClothingInfo.h"
 #include "model/DenAccessoryInfo.h"
 #include "model/GiftInfo.h"
 #include "model/ItemDefs.h"
+#include "model/InventoryIncreaseTier.h"
 #include "model/ItemRecords.h"
+#include "model/RecordDens.h"
+#include "model/RecordWindows.h"
 #include "model/UserInfoMe.h"
-#include "ui/inventory/UI_Popup_InventoryFull.h"
-#include "ui/stores/UI_Shop.h"
 #include "util/InvariantNumber.h"
 #include "util/SharedUtils.h"
 #include "util/core/CoreDateUtils.h"
@@ -156,8 +156,7 @@ int32_t UserInfo::Me::GetBalanceIfPurchase(const BundlePackDef* bundle) {
 
 bool UserInfo::Me::CanAfford(const IPurchasable* item) {
   const PurchasableDef* def = item ? item->sharedPurchasableDef() : nullptr;
-  const UI_Shop* shop = UI_Shop::instance();
-  if (shop && shop->isExchangeShop() && def && def->IsExchangableItem()) return CanExchange(def);
+  if (RecordWindows::ExchangeShopOpen() && def && def->IsExchangableItem()) return CanExchange(def);
   return GetBalanceIfPurchase(item) >= 0;
 }
 
@@ -264,7 +263,7 @@ int32_t UserInfo::Me::GetMaxInventorySize(InventoryType type) {
 }
 
 int32_t UserInfo::Me::GetPurchasedInventoryCount(InventoryType type) {
-  using Tier = UI_Popup_InventoryFull::InventoryIncreaseTier;
+  using Tier = InventoryIncreaseTier;
   int32_t count = 0;
   for (const Tier tier : {Tier::Tier_1_Coins, Tier::Tier_2_Sapphires, Tier::Tier_3_Sapphires}) {
     const auto item = SharedUtils::GetInventoryPurchaseableByTier(type, static_cast<int32_t>(tier));
@@ -276,7 +275,7 @@ int32_t UserInfo::Me::GetPurchasedInventoryCount(InventoryType type) {
 }
 
 void UserInfo::Me::UpdateRedeemableEcoCredits() {
-  const int32_t power = DenManager::GetEcoPowerRemaining();
+  const int32_t power = RecordDens::EcoPowerRemaining();
   if (power < 1) return;
   const DateTime now = CoreDateUtils::Now();
   const double rate = ItemDefs::GlobalFloat("62310", 0);

@@ -1,10 +1,9 @@
 // The local inventory operations of the account.
 #include <algorithm>
 
-#include "actors/ActorMesh.h"
-#include "actors/Avatar_Local.h"
 #include "core/logging/Dbg.h"
 #include "core/messaging/CoreMessageManager.h"
+#include "core/messaging/EventID.h"
 #include "data/defs/AvatarDef.h"
 #include "data/defs/DenDefs.h"
 #include "data/defs/PurchasableDef.h"
@@ -15,11 +14,10 @@
 #include "model/ItemDefs.h"
 #include "model/ItemRecords.h"
 #include "model/PetInfo.h"
+#include "model/RecordActors.h"
+#include "model/RecordWindows.h"
 #include "model/UserInfoMe.h"
 #include "net/wire/XtReader.h"
-#include "net/replies/EventID.h"
-#include "ui/customize/UI_AvatarCustomizer.h"
-#include "ui/customize/UI_AvatarViewer.h"
 #include "util/InvariantNumber.h"
 
 namespace {
@@ -76,10 +74,6 @@ std::shared_ptr<T> Typed(const std::shared_ptr<InventoryItemInfo>& record, Inven
   return typed;
 }
 
-void TakeOffMesh(ActorMesh* mesh, int32_t invId) {
-  if (mesh) mesh->RemoveAccessoryForItem(invId);
-}
-
 }  // namespace
 
 // --- adding ---
@@ -92,7 +86,7 @@ std::shared_ptr<InventoryItemInfo> Me::AddItemToInventory(const std::shared_ptr<
   const InventoryType kind = KindForAdding(*def);
   auto colors = ItemDefs::ColorVariant(def.get(), colorIndex);
   colors.resize(4, "-1");  // "-1": no colour (a def without colour sets)
-  const bool customiserOpen = UI_AvatarCustomizer::IsOpenNow();
+  const bool customiserOpen = RecordWindows::AvatarCustomizerOpen();
   std::shared_ptr<InventoryItemInfo> record;
   switch (kind) {
     case InventoryType::AvatarAccessory:
@@ -240,13 +234,11 @@ void Me::RemoveAvatarAccessoryFromInventory(int32_t invId) {
   if (!me) return;
   auto removed = std::dynamic_pointer_cast<ClothingInfo>(me->RemoveFirstItem(InventoryType::AvatarAccessory, invId));
   if (removed) {
-    if (Avatar_Local* avatar = Avatar_Local::instance()) {
-      TakeOffMesh(avatar->actorMesh, invId);
-      UI_AvatarViewer* viewer = UI_AvatarViewer::instance();
-      if (viewer) TakeOffMesh(viewer->spawnedPlayer.get(), invId);
+    if (RecordActors::TakeOffLocalAvatarAccessory(invId)) {
+      const bool viewer = RecordWindows::ViewerTakeOffAvatarAccessory(invId);
       for (const auto& owned : me->AvatarList())
         if (owned) owned->SetEquipped(removed, false);
-      if (viewer && viewer->avatarInfo) viewer->avatarInfo->SetEquipped(removed, false);
+      if (const auto shown = viewer ? RecordWindows::ViewerAvatarInfo() : nullptr) shown->SetEquipped(removed, false);
     }
   }
   me->RemoveTradeItem(invId, TradeItemType::AvatarAccessory);
@@ -259,15 +251,10 @@ void Me::RemovePetAccessoryFromInventory(int32_t invId) {
   if (removed) {
     for (const auto& pet : me->Pets())
       if (pet) pet->SetEquipped(removed, false);
-    if (Avatar_Local* avatar = Avatar_Local::instance()) {
-      TakeOffMesh(avatar->activePetMeshPrimary, invId);
-      TakeOffMesh(avatar->activePetMeshSecondary, invId);
-    }
-    if (UI_AvatarViewer* viewer = UI_AvatarViewer::instance()) {
-      TakeOffMesh(viewer->spawnedPetMeshPrimary.get(), invId);
-      TakeOffMesh(viewer->spawnedPetMeshSecondary.get(), invId);
-      if (viewer->petInfoPrimary) viewer->petInfoPrimary->SetEquipped(removed, false);
-      if (viewer->petInfoSecondary) viewer->petInfoSecondary->SetEquipped(removed, false);
+    RecordActors::TakeOffLocalPetAccessory(invId);
+    if (RecordWindows::ViewerTakeOffPetAccessory(invId)) {
+      if (const auto primary = RecordWindows::ViewerPetInfoPrimary()) primary->SetEquipped(removed, false);
+      if (const auto secondary = RecordWindows::ViewerPetInfoSecondary()) secondary->SetEquipped(removed, false);
     }
   }
   me->RemoveTradeItem(invId, TradeItemType::PetAccessory);

@@ -5,10 +5,9 @@
 #include "engine/PlayerPrefs.h"
 #include "model/GiftInfo.h"
 #include "model/ItemDefs.h"
+#include "model/RecordRequests.h"
+#include "model/RecordWindows.h"
 #include "model/UserInfoMe.h"
-#include "net/requests/ClothingXtHandler.h"
-#include "ui/framework/FrameworkWindows.h"
-#include "ui/journey/UI_Window_Missions.h"
 #include "util/CompositeFormat.h"
 #include "util/InvariantNumber.h"
 
@@ -87,9 +86,8 @@ void UserInfo::Me::SetMissionProgress(const std::string& missionDefId, const std
   const std::shared_ptr<MissionDef> mission = record->second.def;
   if ((mission && mission->hiddenAchievement) || !task) return;
   const bool completed = mission ? mission->IsCompleted() : IsMissionComplete(missionDefId);
-  UI_Window_Notification::OpenWindow(TaskNotice(*task, target), mission ? mission->iconDefID : std::string(), 5.0f,
-                                     ItemDefs::LocalizedString(completed ? "60933" : "78764"),
-                                     [] { UI_Window_Missions::OpenWindow(); });
+  RecordWindows::OpenMissionNotification(TaskNotice(*task, target), mission ? mission->iconDefID : std::string(), 5.0f,
+                                         ItemDefs::LocalizedString(completed ? "60933" : "78764"));
 }
 
 // --- outfits ---
@@ -100,7 +98,7 @@ std::vector<int32_t> UserInfo::Me::GetOutfit(int32_t index) {
 }
 
 void UserInfo::Me::AddOutfit(std::vector<int32_t> invIds, bool tellServer) {
-  if (tellServer) ClothingXtHandler::AddOutfit(invIds);
+  if (tellServer) RecordRequests::AddOutfit(invIds);
   outfits.push_back(std::move(invIds));
 }
 
@@ -110,7 +108,7 @@ void UserInfo::Me::RemoveOutfit(int32_t index, bool tellServer) {
     return;
   }
   outfits.erase(outfits.begin() + index);
-  if (tellServer) ClothingXtHandler::RemoveOutfit(index);
+  if (tellServer) RecordRequests::RemoveOutfit(index);
 }
 
 // --- gifts ---

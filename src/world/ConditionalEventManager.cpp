@@ -16,7 +16,7 @@
 #include "engine/GameObject.h"
 #include "model/UserInfoMe.h"
 #include "net/connection/ABTestManager.h"
-#include "net/replies/EventID.h"
+#include "core/messaging/EventID.h"
 #include "net/replies/InProcessMessages.h"
 #include "social/BuddyManager.h"
 #include "ui/framework/FeatureWindows.h"

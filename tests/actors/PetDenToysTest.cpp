@@ -21,7 +21,7 @@
 #include "model/DenAccessoryInfo.h"
 #include "model/PetInfo.h"
 #include "model/UserInfo.h"
-#include "net/replies/EventID.h"
+#include "core/messaging/EventID.h"
 #include "net/replies/NetworkEventID.h"
 #include "net/replies/den/DenFurnishingMessages.h"
 

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <nlohmann/json.hpp>
 
 #include "ModelFixture.h"
+#include "data/defs/AvatarAccessoryDef.h"
 #include "model/ClothingInfo.h"
 #include "model/DenAccessoryInfo.h"
 #include "model/DenAudioItemInfo.h"
@@ -332,6 +335,36 @@ TEST_F(InventoryItemInfoTest, CreateBuildsTheRecordOfTheDefsKind) {
   EXPECT_TRUE(std::dynamic_pointer_cast<UserVarInfo>(ItemInfo::Create(userVar)));
   EXPECT_EQ(ItemInfo::Create(avatar), nullptr);
   EXPECT_EQ(ItemInfo::Create(nullptr), nullptr);
+}
+
+TEST_F(InventoryItemInfoTest, AccessoryRecordOfADefTakesTheFirstColourSet) {
+  auto hat = std::make_shared<AvatarAccessoryDef>();
+  hat->defID = "30";
+  hat->colorDefIDs = {{"a1", "a2", "a3"}, {"b1", "b2", "b3", "b4"}};
+  auto bare = std::make_shared<AvatarAccessoryDef>();
+  auto other = AddDef("31", {.kind = InventoryType::AvatarAccessory, .colorSets = {{"h1", "h2", "h3", "h4"}}});
+  struct Case {
+    const char* name;
+    std::shared_ptr<BaseDef> def;
+    std::array<const char*, 4> colors;
+  };
+  const Case cases[] = {
+      {"first set, three colours", hat, {"a1", "a2", "a3", ""}},
+      {"no colour sets", bare, {"", "", "", ""}},
+      // Another def's record: its empty colours take the def's first colour set as any record's.
+      {"not an accessory def", other, {"h1", "h2", "h3", "h4"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto record = ClothingInfo::FromAccessoryDef(c.def);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->def, c.def);
+    EXPECT_EQ(record->color1DefID(), c.colors[0]);
+    EXPECT_EQ(record->color2DefID(), c.colors[1]);
+    EXPECT_EQ(record->color3DefID(), c.colors[2]);
+    EXPECT_EQ(record->color4DefID(), c.colors[3]);
+  }
+  EXPECT_EQ(ClothingInfo::FromAccessoryDef(nullptr), nullptr);
 }
 
 TEST_F(InventoryItemInfoTest, CreateOrGetForAnOwnersListReadsTheDefIdAndOneInteger) {

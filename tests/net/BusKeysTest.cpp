@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/messaging/CoreMessageManager.h"
-#include "net/replies/EventID.h"
+#include "core/messaging/EventID.h"
 #include "net/replies/EventParams.h"
 #include "net/replies/NetworkEventID.h"
 #include "net/replies/SystemMessages.h"

@@ -18,7 +18,7 @@
 #include "net/connection/AccountListManager.h"
 #include "net/connection/KVRTServerEnvironment.h"
 #include "net/replies/AvatarListMessage.h"
-#include "net/replies/EventID.h"
+#include "core/messaging/EventID.h"
 #include "net/replies/NetworkEventID.h"
 #include "net/replies/room/RoomJoinFailedMessage.h"
 #include "net/requests/RoomXtHandler.h"

@@ -15,7 +15,7 @@
 #include "model/UserInfoMe.h"
 #include "net/LoginStatus.h"
 #include "net/analytics/RemoteTestSetting.h"
-#include "net/replies/EventID.h"
+#include "core/messaging/EventID.h"
 #include "net/replies/NetworkEventID.h"
 #include "support/RemoteEventParams.h"
 #include "support/client/NetHarness.h"

@@ -45,7 +45,7 @@
 #include "model/UserInfoMe.h"
 #include "net/ChatXtHandler.h"
 #include "net/connection/NetworkManager.h"
-#include "net/replies/EventID.h"
+#include "core/messaging/EventID.h"
 #include "net/replies/NetworkEventID.h"
 #include "net/replies/moderation/FacilitatorMessages.h"
 #include "net/replies/social/ChatMessages.h"

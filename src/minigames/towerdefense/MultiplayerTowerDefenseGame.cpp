@@ -42,7 +42,7 @@
 #include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
 #include "net/connection/NetworkManager.h"
-#include "net/replies/EventID.h"
+#include "core/messaging/EventID.h"
 #include "net/requests/MinigameXtHandler.h"
 #include "net/wire/XtReader.h"
 #include "util/Base64.h"

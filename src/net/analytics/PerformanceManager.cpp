@@ -19,7 +19,7 @@
 #include "model/ItemDefs.h"
 #include "model/UserInfoMe.h"
 #include "net/LoginStatus.h"
-#include "net/replies/EventID.h"
+#include "core/messaging/EventID.h"
 #include "net/replies/NetworkEventID.h"
 #include "net/replies/RoomJoinSuccessMessage.h"
 #include "net/services/WebUtils.h"

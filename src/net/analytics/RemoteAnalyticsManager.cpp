@@ -14,7 +14,7 @@
 #include "net/analytics/EpochUtils.h"
 #include "net/analytics/RemoteTestSetting.h"
 #include "net/connection/NetworkManager.h"
-#include "net/replies/EventID.h"
+#include "core/messaging/EventID.h"
 #include "net/replies/NetworkEventID.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "net/connection/NetworkManager.h"
 #include "net/replies/AvatarListMessage.h"
 #include "net/replies/CaptchaMessage.h"
-#include "net/replies/EventID.h"
+#include "core/messaging/EventID.h"
 #include "net/replies/EventParams.h"
 #include "net/replies/NetworkEventID.h"
 #include "net/requests/RoomXtHandler.h"

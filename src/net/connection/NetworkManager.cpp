@@ -35,7 +35,7 @@
 #include "net/connection/XtWriter.h"
 #include "net/requests/GiftXtHandler.h"
 #include "net/replies/CaptchaMessage.h"
-#include "net/replies/EventID.h"
+#include "core/messaging/EventID.h"
 #include "net/replies/EventParams.h"
 #include "net/replies/NetworkEventID.h"
 #include "net/replies/XtRouter.h"

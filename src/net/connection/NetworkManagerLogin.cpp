@@ -36,7 +36,7 @@
 #include "net/connection/LoginObj.h"
 #include "net/connection/NetworkManager.h"
 #include "net/connection/RealServerManager.h"
-#include "net/replies/EventID.h"
+#include "core/messaging/EventID.h"
 #include "net/replies/NetworkEventID.h"
 #include "net/replies/RenameRequiredMessage.h"
 #include "net/services/WebUtils.h"

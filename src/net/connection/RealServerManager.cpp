@@ -12,7 +12,7 @@
 #include "net/LoginStatus.h"
 #include "net/connection/NetworkManager.h"
 #include "net/connection/SmartFoxClient.h"
-#include "net/replies/EventID.h"
+#include "core/messaging/EventID.h"
 #include "net/replies/NetworkEventID.h"
 #include "net/replies/RoomJoinMessage.h"
 #include "net/replies/RoomJoinSuccessMessage.h"

@@ -18,16 +18,10 @@
 #include <string_view>
 #include <vector>
 
+#include "model/MusicSequencerResponse.h"
 #include "net/services/WWWResponse.h"
 
 class Song;
-
-struct MusicSequencerResponse {
-  int32_t creatorUserId = -1;
-  std::string data;
-  std::string uuid;
-  std::string creatorUuid;
-};
 
 struct MusicSequencerGetCompositionsResponse {
   std::vector<std::string> response;

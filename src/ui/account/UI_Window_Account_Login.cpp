@@ -27,7 +27,7 @@
 #include "net/connection/AccountListManager.h"
 #include "net/connection/NetworkManager.h"
 #include "net/replies/AvatarListMessage.h"
-#include "net/replies/EventID.h"
+#include "core/messaging/EventID.h"
 #include "net/replies/EventParams.h"
 #include "net/replies/NetworkEventID.h"
 #include "net/replies/RenameRequiredMessage.h"

@@ -46,7 +46,7 @@
 #include "net/connection/NetworkManager.h"
 #include "net/replies/AvatarListMessage.h"
 #include "net/replies/CreateGuestAccountMessage.h"
-#include "net/replies/EventID.h"
+#include "core/messaging/EventID.h"
 #include "net/replies/NetworkEventID.h"
 #include "net/replies/avatar/AvatarMessages.h"
 #include "net/replies/store/StoreMessages.h"

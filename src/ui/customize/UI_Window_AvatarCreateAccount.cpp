@@ -25,7 +25,7 @@
 #include "net/connection/NetworkManager.h"
 #include "net/replies/AvatarListMessage.h"
 #include "net/replies/CreateGuestAccountMessage.h"
-#include "net/replies/EventID.h"
+#include "core/messaging/EventID.h"
 #include "net/replies/EventParams.h"
 #include "net/replies/NetworkEventID.h"
 #include "net/replies/avatar/AvatarMessages.h"

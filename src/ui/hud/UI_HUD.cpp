@@ -29,7 +29,7 @@
 #include "model/UserInfoMe.h"
 #include "net/LoginStatus.h"
 #include "net/connection/NetworkManager.h"
-#include "net/replies/EventID.h"
+#include "core/messaging/EventID.h"
 #include "net/replies/den/DenStoreMessages.h"
 #include "net/requests/BuddyXtHandler.h"
 #include "social/PackManager.h"

@@ -44,7 +44,7 @@
 #include "model/UserInfoMe.h"
 #include "net/analytics/RemoteAnalyticsManager.h"
 #include "net/connection/NetworkManager.h"
-#include "net/replies/EventID.h"
+#include "core/messaging/EventID.h"
 #include "net/replies/den/DenStoreMessages.h"
 #include "net/replies/moderation/FacilitatorMessages.h"
 #include "net/replies/social/BuddyMessages.h"

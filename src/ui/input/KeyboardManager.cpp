@@ -24,7 +24,7 @@
 #include "engine/WidgetKit.h"
 #include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
-#include "net/replies/EventID.h"
+#include "core/messaging/EventID.h"
 #include "net/replies/NetworkEventID.h"
 #include "ui/framework/BackButtonHandler.h"
 #include "ui/framework/KVRTWindowManager.h"

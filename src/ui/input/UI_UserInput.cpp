@@ -14,7 +14,7 @@
 #include "engine/Tween.h"
 #include "engine/WidgetKit.h"
 #include "engine/WidgetKitInput.h"
-#include "net/replies/EventID.h"
+#include "core/messaging/EventID.h"
 #include "ui/input/KeyboardManager.h"
 #include "ui/input/UIInputKV.h"
 #include "ui/input/UI_TweenForKeyboard.h"

@@ -25,7 +25,7 @@
 #include "model/UserInfoMe.h"
 #include "net/analytics/RemoteAnalyticsManager.h"
 #include "net/analytics/RemoteTestSetting.h"
-#include "net/replies/EventID.h"
+#include "core/messaging/EventID.h"
 #include "util/SharedUtils.h"
 #include "util/TargetMode.h"
 #include "ui/framework/IHud.h"

@@ -28,7 +28,7 @@
 #include "engine/Tween.h"
 #include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
-#include "net/replies/EventID.h"
+#include "core/messaging/EventID.h"
 #include "net/replies/den/DenReplyMessages.h"
 #include "net/replies/potion/PotionMessages.h"
 #include "util/CoreSceneObjectExtensions.h"

@@ -30,7 +30,7 @@
 #include "engine/Tween.h"
 #include "engine/TypeRegistry.h"
 #include "net/connection/NetworkManager.h"
-#include "net/replies/EventID.h"
+#include "core/messaging/EventID.h"
 #include "net/replies/room/RoomReplyMessages.h"
 #include "net/requests/RoomXtHandler.h"
 #include "ui/framework/FeatureWindows.h"

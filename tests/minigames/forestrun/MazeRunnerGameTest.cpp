@@ -20,7 +20,7 @@
 #include "net/connection/RealServerManager.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "data/defs/PurchasableEnums.h"
-#include "net/replies/EventID.h"
+#include "core/messaging/EventID.h"
 #include "net/replies/moderation/FacilitatorMessages.h"
 #include "ui/gifts/UI_Popup_CurrencyGift.h"
 

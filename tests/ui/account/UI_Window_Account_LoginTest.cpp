@@ -22,7 +22,7 @@
 #include "net/connection/NetworkManager.h"
 #include "net/connection/RealServerManager.h"
 #include "net/replies/AvatarListMessage.h"
-#include "net/replies/EventID.h"
+#include "core/messaging/EventID.h"
 #include "net/replies/NetworkEventID.h"
 #include "net/replies/RenameRequiredMessage.h"
 #include "support/FaultHttpServer.h"

@@ -43,7 +43,7 @@
 #include "net/replies/avatar/AvatarMessages.h"
 #include "support/FaultHttpServer.h"
 #include "util/DateTime.h"
-#include "net/replies/EventID.h"
+#include "core/messaging/EventID.h"
 #include "net/replies/EventParams.h"
 #include "net/replies/XtRouter.h"
 #include "net/wire/XtReader.h"

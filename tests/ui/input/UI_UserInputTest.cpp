@@ -23,7 +23,7 @@
 #include "engine/Transform.h"
 #include "engine/WidgetKit.h"
 #include "engine/WidgetKitInput.h"
-#include "net/replies/EventID.h"
+#include "core/messaging/EventID.h"
 #include "support/TestRuntime.h"
 #include "ui/input/KeyboardManager.h"
 #include "ui/input/UIInputKV.h"

@@ -14,7 +14,7 @@
 #include "model/UserInfoMe.h"
 #include "net/wire/XtReader.h"
 #include "net/replies/CurrencyUpdate.h"
-#include "net/replies/EventID.h"
+#include "core/messaging/EventID.h"
 #include "net/replies/EventParams.h"
 #include "net/replies/NetworkEventID.h"
 #include "net/replies/den/DenFurnishingMessages.h"

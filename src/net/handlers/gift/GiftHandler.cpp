@@ -19,7 +19,7 @@
 #include "model/ItemRecords.h"
 #include "model/PetInfo.h"
 #include "model/UserInfoMe.h"
-#include "net/replies/EventID.h"
+#include "core/messaging/EventID.h"
 #include "net/replies/NetworkEventID.h"
 #include "net/replies/XtRouter.h"
 #include "net/replies/gift/GiftMessages.h"

@@ -13,7 +13,7 @@
 #include "model/UserInfoMe.h"
 #include "net/replies/CaptchaMessage.h"
 #include "net/replies/CurrencyUpdate.h"
-#include "net/replies/EventID.h"
+#include "core/messaging/EventID.h"
 #include "net/replies/EventParams.h"
 #include "net/replies/moderation/GlobalVarMessages.h"
 #include "net/replies/NetworkEventID.h"
