@@ -13,7 +13,7 @@
 #include "shared/CoreStatics.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "core/messaging/MessageManager.h"
-#include "core/messaging/WindowMessages.h"
+#include "ui/framework/WindowMessages.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"

@@ -7,6 +7,7 @@
 
 #include "core/CoreLocalSaveManager.h"
 #include "core/CorePlatformManager.h"
+#include "core/ErrorPopup.h"
 #include "core/SplashCore.h"
 #include "core/logging/Dbg.h"
 #include "core/messaging/CoreMessageManager.h"
@@ -14,7 +15,6 @@
 #include "engine/Application.h"
 #include "engine/AsciiText.h"
 #include "engine/BuildSettings.h"
-#include "ui/framework/ErrorPopup.h"
 #include "util/CurrentCulture.h"
 #include "util/InvariantNumber.h"
 #include "util/core/CoreSharedUtils.h"

@@ -1,30 +1,27 @@
 #include "core/CoreLoadingManager.h"
 
-#include "actors/Avatar_Local.h"
+#include "core/CoreChartSettings.h"
 #include "core/CoreLocalSaveManager.h"
 #include "core/ErrorCode.h"
 #include "core/IProgressScreen.h"
+#include "core/LevelChangeSeam.h"
 #include "core/SplashError.h"
 #include "core/logging/Dbg.h"
 #include "core/messaging/CoreEventID.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "core/routines/GCR.h"
-#include "data/charts/GlobalChartData.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
-#include "ui/framework/UI_Window.h"
 #include "util/InvariantNumber.h"
 #include "util/core/CoreSharedUtils.h"
-#include "world/RoomManager.h"
 
 namespace {
 
 constexpr const char* kLoadingTimeoutDefId = "21173";
 constexpr float kDefaultLoadingTimeout = 60;
 
-bool StaysOpenAcrossLevels(const UI_Window& window) {
-  const std::string& name = window.name();
+bool StaysOpenAcrossLevels(const std::string& name) {
   return name == "UI_Popup_ConfirmBuddy" || name == "UI_Window_InputBlocker";
 }
 
@@ -52,7 +49,7 @@ void CoreLoadingManager::Init() {
 }
 
 void CoreLoadingManager::MStart() {
-  loadingTimeout_ = GlobalChartData::GetFloatWithDefID(kLoadingTimeoutDefId, kDefaultLoadingTimeout);
+  loadingTimeout_ = CoreChartSettings::GlobalFloat(kLoadingTimeoutDefId, kDefaultLoadingTimeout);
 }
 
 void CoreLoadingManager::MUpdate() {
@@ -91,7 +88,7 @@ void CoreLoadingManager::OnLoadingUIClosed(Message& /*message*/) {
 
 // A start in a level scene shows the progress screen once, as a server load would.
 Engine::Routine CoreLoadingManager::FakeServerLoading() {
-  const std::string& start = RoomManager::startScene;
+  const std::string& start = LevelChangeSeam::StartScene();
   if (start == "Main" || start == "Splash") co_return;
   while (hooks().windowManagerExists && !hooks().windowManagerExists()) co_yield nullptr;
   ShowProgressScreen();
@@ -189,7 +186,7 @@ void CoreLoadingManager::LoadingStart() {
   isLoading_ = true;
   loadPending_ = false;
   queueMessages_ = true;
-  Avatar_Local::DestroyInstance();
+  LevelChangeSeam::DestroyLocalAvatar();
   CloseAllWindows();
   ShowProgressScreen();
   CoreMessageManager::SendMessage(CoreEventID::OnLoadingStart);
@@ -203,14 +200,7 @@ void CoreLoadingManager::LoadingFinish() {
   CoreMessageManager::SendMessage(CoreEventID::OnLoadingFinish);
 }
 
-void CoreLoadingManager::CloseAllWindows() {
-  // Closing changes the table: walk a copy.
-  const std::vector<Engine::Ref<UI_Window>> windows = UI_Window::Windows();
-  for (const Engine::Ref<UI_Window>& w : windows) {
-    if (!w || StaysOpenAcrossLevels(*w)) continue;
-    w->Close(true, false);
-  }
-}
+void CoreLoadingManager::CloseAllWindows() { LevelChangeSeam::CloseOpenWindows(&StaysOpenAcrossLevels); }
 
 // Runs on GCR, which outlives the manager: every step after a wait checks that it still exists.
 Engine::Routine CoreLoadingManager::LoadNextLevel(Engine::Ref<CoreLoadingManager> self) {

@@ -6,11 +6,11 @@
 #include <sstream>
 #include <system_error>
 
+#include "core/LocalSavePlayerSeam.h"
 #include "core/logging/Dbg.h"
 #include "engine/Application.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/SafeFiles.h"
-#include "model/UserInfoMe.h"
 #include "util/InvariantNumber.h"
 #include "util/misc/PersistentDataPathUtil.h"
 
@@ -41,7 +41,7 @@ void CoreLocalSaveManager::ResetInstance() { instance_.reset(); }
 
 std::string CoreLocalSaveManager::GetKey(std::string_view key, bool inUseUserID) const {
   if (!inUseUserID) return std::string(key);
-  return std::to_string(UserInfo::Me::DbUserId) + std::string(key);
+  return std::to_string(LocalSavePlayerSeam::DbUserId()) + std::string(key);
 }
 
 void CoreLocalSaveManager::SetInt(std::string_view key, int32_t value, bool inUseUserID, bool inSaveNow) {

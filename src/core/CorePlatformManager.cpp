@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/CoreChartSettings.h"
 #include "core/CoreGlobalSettingsManager.h"
 #include "core/ErrorCode.h"
 #include "core/SplashError.h"
 #include "core/logging/Dbg.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "core/messaging/CoreMessages.h"
-#include "data/charts/GlobalChartData.h"
-#include "data/charts/ListChartData.h"
 #include "engine/Application.h"
 #include "engine/QualitySettings.h"
 #include "engine/Routine.h"
@@ -47,7 +46,7 @@ std::shared_ptr<Entry> MakeEntry(DeviceQualityLevel level, int32_t fps, bool low
 }
 
 bool InList(const char* listId, const std::string& model) {
-  const auto strings = ListChartData::GetStringListWithDefID(listId);
+  const auto strings = CoreChartSettings::StringList(listId);
   if (!strings) return false;
   for (const std::string& entry : *strings)
     if (!entry.empty() && TextUtf16::ToLowerInvariant(entry) == model) return true;
@@ -73,7 +72,7 @@ void CorePlatformManager::InitQualityLevel() {
 }
 
 Engine::Routine CorePlatformManager::GetAndroidQualityLevelRoutine() {
-  while (!ListChartData::HasInstance()) co_yield nullptr;
+  while (!CoreChartSettings::ListChartLoaded()) co_yield nullptr;
   const DeviceQualityLevel verdict = QualityForModel(TextUtf16::ToLowerInvariant(CorePlatformUtils::ModelName()));
   if (verdict != DeviceQuality()) {
     SetDeviceQuality(verdict);
@@ -202,7 +201,7 @@ SimplePlatform CorePlatformManager::GetSimplePlatformFromRunTime() {
 }
 
 bool CorePlatformManager::FrameRateControlEnabled() {
-  if (!frameRateControl_) frameRateControl_ = GlobalChartData::GetBoolWithDefID(kFrameRateControl, false);
+  if (!frameRateControl_) frameRateControl_ = CoreChartSettings::GlobalBool(kFrameRateControl, false);
   return *frameRateControl_;
 }
 

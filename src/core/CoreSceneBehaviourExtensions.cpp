@@ -1,8 +1,8 @@
 #include "core/CoreSceneBehaviourExtensions.h"
 
+#include "core/DebugButtonsSeam.h"
 #include "core/routines/WaitController.h"
 #include "engine/Behaviour.h"
-#include "tools/console/DebugConsole.h"
 
 using OV::Waiters::WaitController;
 using OV::Waiters::WaiterID;
@@ -37,9 +37,9 @@ WaiterPtr CoreSceneBehaviourExtensions::DoAfter(const Engine::Behaviour* behavio
 void CoreSceneBehaviourExtensions::SetEnabled(Engine::Behaviour* behaviour, bool enabled) { behaviour->SetEnabled(enabled); }
 
 void CoreSceneBehaviourExtensions::AddDebugButtons(const Engine::Behaviour* behaviour) {
-  OV::Debug::DebugConsole::AddDebugButtons(behaviour);
+  DebugButtonsSeam::Add(behaviour);
 }
 
 void CoreSceneBehaviourExtensions::RemoveDebugButtons(const Engine::Behaviour* behaviour) {
-  OV::Debug::DebugConsole::RemoveDebugButtons(behaviour);
+  DebugButtonsSeam::Remove(behaviour);
 }

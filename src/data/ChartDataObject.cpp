@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "content/CoreBundleManager.h"
+#include "core/CorePlatformManager.h"
 #include "core/GlobalSettingsEnums.h"
 #include "core/logging/Dbg.h"
 #include "data/ChartDatabase.h"
@@ -26,7 +26,7 @@ namespace {
 constexpr std::string_view kHeaderId = "-100";
 
 std::string LowerPlatformName() {
-  return CoreSharedUtils::FastToLower(ToString(CoreBundleManager::GetSimplePlatformFromRunTime()));
+  return CoreSharedUtils::FastToLower(ToString(CorePlatformManager::GetSimplePlatformFromRunTime()));
 }
 
 }  // namespace

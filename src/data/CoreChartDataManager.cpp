@@ -13,12 +13,12 @@
 #include "core/Runtime_SetInstance.h"
 #include "core/SplashError.h"
 #include "core/logging/Dbg.h"
+#include "data/AutoLoginSeam.h"
 #include "data/ChartDatabase.h"
 #include "data/defs/BaseDef.h"
 #include "data/defs/BundledDef.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
-#include "net/connection/NetworkManager.h"
 #include "util/core/CoreSharedUtils.h"
 #include "util/misc/PersistentDataPathUtil.h"
 
@@ -235,7 +235,7 @@ Engine::Routine CoreChartDataManager::CheckForNewChartsAvailable(std::function<v
 }
 
 void CoreChartDataManager::TriggerCoreResetForNewManifest(bool inAutoLogin) {
-  NetworkManager::SetAutoLogin(inAutoLogin);
+  AutoLoginSeam::SetAutoLogin(inAutoLogin);
   CoreSharedUtils::CoreReset(SplashError::NONE, ErrorCode::ServerManifestChanged());
 }
 

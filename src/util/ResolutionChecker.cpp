@@ -2,9 +2,9 @@
 
 #include <set>
 
-#include "data/charts/LocalizationChartData.h"
 #include "engine/PlayerPrefs.h"
 #include "util/InvariantNumber.h"
+#include "util/ResolutionTextsSeam.h"
 #include "util/core/CoreSharedUtils.h"
 
 using Res = Engine::Resolution;
@@ -94,8 +94,7 @@ void ResolutionChecker::ConfirmAndApplyResolutionSettings(Res resolution, bool f
 }
 
 std::string ResolutionChecker::ScreenModeText(bool fullscreen) {
-  if (LocalizationChartData::instance() == nullptr) return "";
-  return LocalizationChartData::GetString(fullscreen ? "49048" : "49047");
+  return ResolutionTextsSeam::Text(fullscreen ? "49048" : "49047");
 }
 
 std::string ResolutionChecker::ResolutionText(Res resolution, bool includeRefreshRate) {

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "content/BundleEnums.h"
-#include "content/cache/CoreObjectCacheManager.h"
 #include "core/CoreGlobalSettingsManager.h"
 #include "core/CoreLocalSaveManager.h"
+#include "core/audio/AudioAssetSeam.h"
 #include "core/audio/CoreAudioEvent.h"
 #include "core/audio/CoreAudioListener.h"
 #include "core/audio/CoreAudioRandom.h"
 #include "core/audio/CoreAudioSource.h"
 #include "core/audio/CoreSceneMusic.h"
+#include "core/audio/FootstepPlayerSeam.h"
 #include "core/logging/Dbg.h"
 #include "core/messaging/CoreEventID.h"
 #include "core/messaging/CoreMessageManager.h"
@@ -21,7 +21,6 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
-#include "world/audio/FootstepAudio.h"
 
 namespace {
 
@@ -54,7 +53,7 @@ CoreAudioManager::~CoreAudioManager() = default;
 
 // --- assets ---
 
-bool CoreAudioManager::AssetsReady() { return assetLoader || CoreObjectCacheManager::coreInstance(); }
+bool CoreAudioManager::AssetsReady() { return assetLoader || AudioAssetSeam::ObjectCacheExists(); }
 
 Engine::Routine CoreAudioManager::LoadAsset(std::string path, const Engine::TypeInfo& type,
                                             Engine::GameObject* requester, bool global, bool manualUnload,
@@ -66,17 +65,14 @@ Engine::Routine CoreAudioManager::LoadAsset(std::string path, const Engine::Type
     }
     co_return;
   }
-  CoreObjectCacheManager* cache = CoreObjectCacheManager::coreInstance();
-  if (!cache) {
+  if (!AudioAssetSeam::ObjectCacheExists()) {
     co_yield nullptr;
     if (callback) callback(nullptr);
     co_return;
   }
   {
-    Engine::Routine step2 = cache->GetCachedObjectOfType(std::move(path), type, requester,
-                                      global ? BundleLoadType::GlobalAsset : BundleLoadType::LoadAsset,
-                                      global ? BundleQueue::HighPriority : BundleQueue::Default, std::move(callback),
-                                      AssetQualityLevel::None, {}, manualUnload);
+    Engine::Routine step2 =
+        AudioAssetSeam::LoadFromObjectCache(std::move(path), type, requester, global, manualUnload, std::move(callback));
     co_yield std::move(step2);
   }
 }
@@ -145,7 +141,7 @@ void CoreAudioManager::OnLoadingStarted(Message&) {
 
 void CoreAudioManager::OnLoadingFinished(Message&) {
   ApplyStoredVolumes();
-  if (FootstepAudio* footsteps = footstepAudio.get()) footsteps->InitializeAudioForScene();
+  FootstepPlayerSeam::InitializeForScene(footstepAudio);
   _sceneTransitionCur = sceneTransitionTime;
 }
 
@@ -293,12 +289,12 @@ void CoreAudioManager::StopMusic() { CoreSceneMusic::Stop(); }
 void CoreAudioManager::PlayFootstepSound(const std::string& footType, const std::string& surfaceType,
                                          const Engine::Vector3& position) {
   CoreAudioManager* m = coreInstance();
-  if (!m || !m->footstepAudio || surfaceType.empty()) return;
+  if (!m || !FootstepPlayerSeam::Exists(m->footstepAudio) || surfaceType.empty()) return;
   std::string surface = surfaceType;
   constexpr std::string_view kPrefix = "collision_";
   for (size_t at = surface.find(kPrefix); at != std::string::npos; at = surface.find(kPrefix, at))
     surface.erase(at, kPrefix.size());
-  m->footstepAudio->PlayFootstepSound(footType, surface, position);
+  FootstepPlayerSeam::Play(m->footstepAudio, footType, surface, position);
 }
 
 namespace {

@@ -1,6 +1,6 @@
 #include "core/audio/CoreAudioSequence.h"
 
-#include "actors/Avatar_Local.h"
+#include "core/audio/AudioRangeSeam.h"
 #include "core/audio/CoreAudioManager.h"
 #include "core/audio/CoreAudioSource.h"
 #include "engine/Transform.h"
@@ -19,9 +19,9 @@ void CoreAudioSequence::MOnDisable() {
 
 void CoreAudioSequence::MUpdate() {
   ManagedBehaviour::MUpdate();
-  Avatar_Local* avatar = Avatar_Local::instance();
-  if (!avatar) return;
-  const Engine::Vector3 offset = avatar->transform()->position() - transform()->position();
+  const std::optional<Engine::Vector3> listener = AudioRangeSeam::ListenerPosition();
+  if (!listener) return;
+  const Engine::Vector3 offset = *listener - transform()->position();
   _inRange = offset.sqrMagnitude() <= range * range;
   if (_inRange && _currentState == EState::None) {
     const Engine::Ref<CoreAudioSequence> self(this);

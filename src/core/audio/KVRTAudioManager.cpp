@@ -1,6 +1,6 @@
 #include "core/audio/KVRTAudioManager.h"
 
-#include "content/CoreBundleManager.h"
+#include "core/audio/AudioAssetSeam.h"
 #include "core/audio/AudioMappings.h"
 
 namespace {
@@ -16,11 +16,9 @@ Engine::Routine LoadMapping(std::string path, Engine::GameObject* requester, Eng
     }
     co_return;
   }
-  CoreBundleManager* bundles = CoreBundleManager::coreInstance();
-  if (!bundles) co_return;
+  if (!AudioAssetSeam::BundleManagerExists()) co_return;
   {
-    Engine::Routine step2 = bundles->LoadBundledAssetOfType(std::move(path), T::StaticType(), store, BundleLoadType::LoadAsset,
-                                           BundleQueue::HighPriority, AssetQualityLevel::None, false, false);
+    Engine::Routine step2 = AudioAssetSeam::LoadMappingFromBundles(std::move(path), T::StaticType(), store);
     co_yield std::move(step2);
   }
 }

@@ -3,8 +3,8 @@
 #include <memory>
 #include <utility>
 
-#include "content/CoreBundleManager.h"
 #include "core/routines/GCR.h"
+#include "data/DefAssetSeam.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/Transform.h"
@@ -13,13 +13,12 @@ namespace {
 
 Engine::Routine SpawnAttachmentRoutine(bool hasAttachment, std::string path, Engine::Ref<Engine::GameObject> parent,
                                        bool hadParent) {
-  CoreBundleManager* bundles = CoreBundleManager::coreInstance();
+  const bool bundles = DefAssetSeam::BundleManagerExists();
   GCR* runner = GCR::instance();
   if (!hasAttachment || !bundles || !runner) co_return;
   auto loaded = std::make_shared<Engine::Ref<Engine::GameObject>>();
-  Engine::Coroutine load = runner->StartCoroutine(bundles->LoadBundledAsset<Engine::GameObject>(
-      std::move(path), [loaded](Engine::GameObject* object) { *loaded = object; }, BundleLoadType::InstantiateAsset,
-      BundleQueue::UI, AssetQualityLevel::Low));
+  Engine::Coroutine load = runner->StartCoroutine(
+      DefAssetSeam::LoadUIObject(std::move(path), [loaded](Engine::GameObject* object) { *loaded = object; }));
   co_yield load;
   Engine::GameObject* object = loaded->get();
   if (!object) co_return;

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
-#include "content/cache/CoreObjectCacheManager.h"
 #include "core/logging/Dbg.h"
 #include "core/routines/GCR.h"
+#include "data/DefAssetSeam.h"
+#include "data/PlayerRecordsSeam.h"
 #include "data/charts/AvatarChartData.h"
 #include "data/charts/ImageChartData.h"
 #include "data/charts/ListChartData.h"
@@ -17,9 +18,6 @@
 #include "engine/Renderer.h"
 #include "engine/Texture2D.h"
 // The local player's pets are the player model's (a layer above): read, never kept.
-#include "model/PetInfo.h"
-#include "model/UserInfo.h"
-#include "model/UserInfoMe.h"
 #include "util/SharedUtils.h"
 
 const PetChartData::List& PetChartData::PetShopList() {
@@ -63,10 +61,7 @@ std::shared_ptr<AvatarDef> PetChartData::GetGrowUpAvatar(const AvatarDef* petDef
   return id ? AvatarChartData::GetDefWithDefID(*id, true) : nullptr;
 }
 
-std::shared_ptr<PetInfo> PetChartData::GetPetWithInvID(int32_t invId) {
-  const auto me = UserInfo::Me::User();
-  return me ? me->GetPetWithInvId(invId, false) : nullptr;
-}
+std::shared_ptr<PetInfo> PetChartData::GetPetWithInvID(int32_t invId) { return PlayerRecordsSeam::PetWithInvId(invId); }
 
 std::optional<PetChartData::AvatarRecord> PetChartData::ConvertToAvatar(const PetRecord& pet) {
   const auto def = GetDefWithDefID(pet.defID, true);
@@ -141,12 +136,11 @@ namespace {
 // arrives and says whether its target still lives.
 void LoadImageTexture(Engine::GameObject* reference, const ImageDef& image,
                       std::function<bool(Engine::Texture*)> apply, std::function<void()> onComplete) {
-  CoreObjectCacheManager* cache = CoreObjectCacheManager::coreInstance();
+  const bool cache = DefAssetSeam::ObjectCacheExists();
   GCR* runner = GCR::instance();
   if (!cache || !runner) return;
-  runner->StartCoroutine(cache->GetCachedObject<Engine::Texture2D>(
-      image.fullBundleID, reference, BundleLoadType::LoadAsset, BundleQueue::Default,
-      [apply = std::move(apply), onComplete](Engine::Texture2D* texture) {
+  runner->StartCoroutine(DefAssetSeam::LoadCachedTexture(
+      image.fullBundleID, reference, [apply = std::move(apply), onComplete](Engine::Texture2D* texture) {
         if (apply(texture) && onComplete) onComplete();
       }));
 }

@@ -4,8 +4,8 @@
 #include "data/charts/CutsceneChartData.h"
 #include "data/charts/LocalizationChartData.h"
 #include "data/features/FeatureCells.h"
+#include "data/features/StoryFlagsSeam.h"
 #include "engine/Application.h"
-#include "ui/framework/GameUIManager.h"
 #include "util/TextUtf16.h"
 #include "util/core/CoreDateUtils.h"
 
@@ -42,8 +42,8 @@ void VelmoraJournalDef::LoadEntry() {
 
 bool VelmoraJournalDef::IsAvailable() const {
   const bool inRange = CoreDateUtils::IsDateInRange(CoreDateUtils::CurrentTimeTicks(), _dateAdd, _dateRemove);
-  if (defID == "74587") return inRange && GameUIManager::SelchaStatueRestored;
-  if (defID == "94697" || defID == "94699") return inRange && GameUIManager::jackalopesEnabled;
+  if (defID == "74587") return inRange && StoryFlagsSeam::SelchaStatueRestored();
+  if (defID == "94697" || defID == "94699") return inRange && StoryFlagsSeam::JackalopesEnabled();
   if (defID == "90993") {
     const auto calendar = CalendarChartData::GetDefWithDefID("90973", true);
     return calendar && calendar->IsAvailable();

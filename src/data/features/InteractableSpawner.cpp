@@ -4,6 +4,7 @@
 
 #include "core/logging/Dbg.h"
 #include "core/routines/GCR.h"
+#include "data/PlayerRecordsSeam.h"
 #include "data/charts/AvatarAccessoryChartData.h"
 #include "data/charts/AvatarEmoteChartData.h"
 #include "data/charts/CalendarChartData.h"
@@ -11,7 +12,6 @@
 #include "data/features/FeatureNeighbours.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
-#include "model/DenAccessoryInfo.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ void InteractableSpawnerEpicDen::SpawnDenItem(const std::string& defID, int32_t 
   const auto& spawn = FeatureNeighbours::Env().spawnDenItemInWorld;
   GCR* gcr = GCR::instance();
   if (!spawn || !gcr) return LogAbsent(gameObject()->name(), "the den item manager", gameObject());
-  gcr->StartCoroutine(spawn(DenAccessoryInfo::Create(def), false));
+  gcr->StartCoroutine(spawn(PlayerRecordsSeam::NewDenItemRecord(def), false));
 }
 
 InteractableSpawner* InteractableSpawnObject::ParentSpawner() {

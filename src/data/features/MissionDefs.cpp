@@ -1,12 +1,12 @@
 #include "data/features/MissionDefs.h"
 
+#include "data/PlayerRecordsSeam.h"
 #include "data/charts/CalendarChartData.h"
 #include "data/charts/LocalizationChartData.h"
 #include "data/charts/MissionTaskChartData.h"
 #include "data/charts/MissionsChartData.h"
 #include "data/defs/CatalogueNeighbours.h"
 #include "data/features/FeatureCells.h"
-#include "model/UserInfoMe.h"
 
 using FeatureCells::ListOrEmpty;
 
@@ -43,7 +43,7 @@ bool MissionDef::IsAvailable() const {
 }
 
 bool MissionDef::IsCompleted() const {
-  return UserInfo::Me::IsMissionComplete(defID);
+  return PlayerRecordsSeam::IsMissionComplete(defID);
 }
 
 bool MissionDef::HasCompletedRequiredMissions() const {
@@ -73,18 +73,18 @@ std::vector<std::shared_ptr<MissionTaskDef>> MissionDef::GetMissionTasks() const
 }
 
 bool MissionDef::HasClaimedMissionReward() const {
-  return UserInfo::Me::HasClaimedReward(defID);
+  return PlayerRecordsSeam::HasClaimedMissionReward(defID);
 }
 
 bool MissionDef::IsActiveMission() const {
-  const std::string& active = UserInfo::Me::ActiveMissionDefId;
+  const std::string& active = PlayerRecordsSeam::ActiveMissionDefId();
   return !active.empty() && active == defID;
 }
 
 std::string MissionDef::GetLocalizedName() const { return LocalizationChartData::GetString(titleLocDefID); }
 
 bool MissionDef::IsTaskComplete(const std::string& taskDefID) const {
-  return UserInfo::Me::IsMissionTaskComplete(defID, taskDefID);
+  return PlayerRecordsSeam::IsMissionTaskComplete(defID, taskDefID);
 }
 
 float MissionDef::GetNormalizedProgess() const {

@@ -8,7 +8,6 @@
 #include "core/logging/Dbg.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "core/messaging/MessageManager.h"
-#include "core/messaging/WindowMessages.h"
 #include "core/routines/WaitController.h"
 #include "core/routines/Waiter.h"
 #include "engine/Canvas.h"
@@ -20,6 +19,7 @@
 #include "engine/Tween.h"
 #include "ui/framework/BackButtonHandler.h"
 #include "ui/framework/CoreWindowManager.h"
+#include "ui/framework/WindowMessages.h"
 #include "util/core/CoreSharedUtils.h"
 
 using OV::Waiters::UpdateType;

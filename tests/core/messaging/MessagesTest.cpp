@@ -8,7 +8,7 @@
 #include "core/messaging/CoreEventID.h"
 #include "core/messaging/CoreMessages.h"
 #include "core/messaging/MessagePool.h"
-#include "core/messaging/WindowMessages.h"
+#include "ui/framework/WindowMessages.h"
 #include "ui/framework/UI_Window.h"
 #include "engine/GameObject.h"
 #include "support/client/VectorFile.h"

@@ -1,24 +1,15 @@
 #include "util/SharedUtils.h"
 
+#include <iterator>
 #include <map>
 
-#include "content/CoreBundleManager.h"
-#include "content/cache/CoreObjectCacheManager.h"
 #include "core/logging/Dbg.h"
-#include "core/routines/GCR.h"
-#include "data/catalogue/OfferDefs.h"
-#include "data/charts/BundleIDChartData.h"
-#include "engine/GameObject.h"
-#include "engine/Texture2D.h"
-#include "engine/Transform.h"
-#include "engine/WidgetKit.h"
 #include "data/charts/AvatarAccessoryChartData.h"
 #include "data/charts/AvatarChartData.h"
 #include "data/charts/BundlePackChartData.h"
 #include "data/charts/DenAccessoryChartData.h"
 #include "data/charts/DenAudioChartData.h"
 #include "data/charts/DenChartData.h"
-#include "data/charts/ImageChartData.h"
 #include "data/charts/LocalizationChartData.h"
 #include "data/charts/PetAccessoryChartData.h"
 #include "data/charts/PetChartData.h"
@@ -26,8 +17,8 @@
 #include "data/charts/PrizeChartData.h"
 #include "data/charts/UserVarsChartData.h"
 #include "data/defs/PurchasableDef.h"
-#include "util/InvariantNumber.h"
 #include "util/CultureText.h"
+#include "util/InvariantNumber.h"
 
 Engine::Color SharedUtils::SetColor(int32_t r, int32_t g, int32_t b, int32_t a) {
   return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f,

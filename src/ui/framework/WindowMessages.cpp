@@ -1,4 +1,4 @@
-#include "core/messaging/WindowMessages.h"
+#include "ui/framework/WindowMessages.h"
 
 #include "ui/framework/UI_Window.h"
 

@@ -1,4 +1,4 @@
-#include "ui/framework/ErrorPopup.h"
+#include "core/ErrorPopup.h"
 
 #include "core/logging/Dbg.h"
 
