@@ -4,8 +4,7 @@
 #include <stdexcept>
 
 #include "core/logging/Dbg.h"
-// The palette and the grid edge belong to the block-model codec of the studios (a call upward).
-#include "minigames/studios/MasterBlockBuilder.h"
+#include "model/MasterBlockBuilder.h"
 #include "net/wire/XtReader.h"
 #include "util/Base64.h"
 #include "util/InvariantNumber.h"

@@ -6,7 +6,7 @@
 #include "ModelFixture.h"
 #include "data/charts/GlobalChartData.h"
 #include "engine/GameObject.h"
-#include "minigames/studios/MasterBlockBuilder.h"
+#include "model/MasterBlockBuilder.h"
 #include "model/MasterBlockItemInfo.h"
 #include "net/wire/XtReader.h"
 #include "support/TestRuntime.h"

@@ -20,8 +20,8 @@
 
 #include "core/SceneBehaviour.h"
 #include "engine/Routine.h"
+#include "model/BlockSaveData.h"
 #include "net/services/WWWResponse.h"
-#include "ui/studios/BlockSaveData.h"
 
 class DenAccessoryInfo;
 class DenItemBuyMessage;

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+class Actor_Pet_PrizePal;
 class GiftInfo;
+class PetInfo;
 class PurchasableDef;
 class UserInfo;
 struct PackInfo;
@@ -16,6 +18,9 @@ struct TradeInfo;
 struct TradeItem;
 enum class UserNameStatus : int32_t;
 enum class CurrencyType : int32_t;
+namespace Engine {
+class GameObject;
+}
 
 struct FeatureWindows {
   // The window framework: the parent gate's loading state, the gift queue, open item searches.
@@ -78,4 +83,14 @@ struct FeatureWindows {
   // Room items: a collected item's gift joins the gift popup's queue; a refused chest's highlight.
   static void EnqueueGift(std::shared_ptr<GiftInfo> gift, std::string gifter);
   static void OpenItemHighlight(const std::string& highlightDefId);
+
+  // Actors and the objects that frame them: the avatar viewer is showing (a pet waits); the
+  // prize-pal window for a tapped prize pal; the HUD hides while that player's prize pal opens
+  // (nothing without a HUD); the controller's tutorial hint below an object is marked seen; the
+  // open photo window takes its capture after the camera has rendered.
+  static bool AvatarViewerShowing();
+  static void OpenPrizePal(std::shared_ptr<PetInfo> pet, Actor_Pet_PrizePal* prizePal);
+  static void HudPrizePalOpening(bool opening, const std::string& username);
+  static void MarkTutorialHintSeen(Engine::GameObject* under);
+  static void SkarnCamPostRender();
 };

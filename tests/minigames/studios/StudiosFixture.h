@@ -8,7 +8,7 @@
 
 #include "data/charts/GlobalChartData.h"
 #include "engine/GameObject.h"
-#include "minigames/studios/MasterBlockBuilder.h"
+#include "model/MasterBlockBuilder.h"
 #include "support/TestRuntime.h"
 
 namespace studiostest {

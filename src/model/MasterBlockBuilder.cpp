@@ -1,4 +1,4 @@
-#include "minigames/studios/MasterBlockBuilder.h"
+#include "model/MasterBlockBuilder.h"
 
 #include <array>
 #include <bit>
@@ -13,8 +13,7 @@
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
-// The saved model is the block builder's record; the builder only reads it (a call upward).
-#include "ui/studios/BlockSaveData.h"
+#include "model/BlockSaveData.h"
 #include "model/MasterBlockItemInfo.h"
 #include "util/Base64.h"
 #include "util/CoreSceneObjectExtensions.h"
@@ -29,7 +28,7 @@ constexpr int32_t kMaxEdge = 128;
 
 // RRGGBB by palette index.
 constexpr uint32_t kPalette[MasterBlockBuilder::kPaletteSize] = {
-#include "minigames/studios/MasterBlockPalette.inc"
+#include "model/MasterBlockPalette.inc"
 };
 
 uint32_t RgbKey(Engine::Color32 c) { return (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b; }

@@ -1,9 +1,9 @@
-#include "ui/studios/BlockSaveData.h"
+#include "model/BlockSaveData.h"
 
 #include <stdexcept>
 
 #include "core/logging/Dbg.h"
-#include "minigames/studios/MasterBlockBuilder.h"
+#include "model/MasterBlockBuilder.h"
 
 std::string BlockSaveData::ToCsv() const {
   if (fromText_) return csv_;
