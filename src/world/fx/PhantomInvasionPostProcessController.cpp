@@ -1,5 +1,7 @@
 #include "world/fx/PhantomInvasionPostProcessController.h"
 
+#include <nlohmann/json.hpp>
+
 #include "actors/DenView.h"
 #include "core/CorePlatformManager.h"
 #include "core/logging/Dbg.h"
