@@ -18,9 +18,9 @@
 #include "engine/GameObject.h"
 #include "engine/Mesh.h"
 #include "engine/Runtime.h"
+#include "minigames/studios/BlockSaveData.h"
 #include "minigames/studios/MasterBlockBuilder.h"
 #include "model/MasterBlockItemInfo.h"
-#include "minigames/studios/BlockSaveData.h"
 
 namespace {
 

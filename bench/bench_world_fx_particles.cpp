@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/Asset.h"
+#include "actors/fx/SkinnedParticles.h"
 #include "engine/ComputeShader.h"
 #include "engine/GameObject.h"
 #include "engine/Graphics.h"
@@ -24,7 +25,6 @@
 #include "engine/SkinnedMeshRenderer.h"
 #include "engine/Transform.h"
 #include "support/Ratio.h"
-#include "world/fx/SkinnedParticles.h"
 
 namespace {
 

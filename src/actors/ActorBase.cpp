@@ -4,9 +4,12 @@
 
 #include "actors/ActorMeshAttachedAccessory.h"
 #include "actors/ActorMesh_ShaderOverride.h"
+#include "actors/ActorOverlay.h"
+#include "actors/ActorRides.h"
 #include "actors/Actor_Pet.h"
 #include "actors/Avatar_Local.h"
 #include "actors/Avatar_Network.h"
+#include "actors/fx/FX_Colorize.h"
 #include "content/BundleManager.h"
 #include "content/cache/ObjectCacheManager.h"
 #include "core/CorePlatformManager.h"
@@ -26,7 +29,6 @@
 #include "model/ClothingInfo.h"
 #include "ui/framework/KVRTWindow.h"
 #include "util/CoreTransformExtensions.h"
-#include "ui/hud/UI_Actor.h"
 #include "core/logging/Dbg.h"
 #include "core/routines/GCR.h"
 #include "data/charts/AvatarAccessorySetChartData.h"
@@ -55,10 +57,7 @@
 #include "ui/framework/IHud.h"
 // The avatar manager sits in the world layer below; the pets it creates come back as actors.
 #include "world/AvatarManager.h"
-#include "world/fx/FX_Colorize.h"
 #include "world/RoomManager.h"
-#include "world/interactive/InteractiveSlide.h"
-#include "world/interactive/InteractiveTeleporter.h"
 #include "world/PlayerCamera.h"
 #include "world/audio/SuitAudioPlayer.h"
 
@@ -201,43 +200,14 @@ Actor_Mover_World* ActorBase::Mover() {
 
 UI_Actor* ActorBase::ActorUI() {
   if (!usesActorUI || !gameObject()) return nullptr;
-  KVRTWindowManager* windows = KVRTWindowManager::instance();
-  UI_Actor_Canvas* canvas = UI_Actor_Canvas::instance();
-  if (!windows || !canvas) return nullptr;
-  if (UI_Actor* cached = _actorUI.get()) return cached;
-  GameObject* made = windows->uiActorTemplate() ? GameObject::Instantiate(*windows->uiActorTemplate()) : nullptr;
-  if (!made) {
-    Dbg::LogError("UI_Actor clone is null", this);
-    return nullptr;
-  }
-  made->transform()->SetParent(canvas->transform(), false);
-  UI_Actor* overlay = made->GetComponent<UI_Actor>();
-  if (!overlay) overlay = made->AddComponent<UI_Actor>();
-  _actorUI = overlay;
-  overlay->InitWithActor(this);
-  return overlay;
+  return ActorOverlay::Of(*this, _actorUI);
 }
 
-UI_Actor_LoadingSpiral* ActorBase::ActorUILoadingSpiral() {
-  if (!_actorUILoadingSpiral && IHud::instance()) {
-    KVRTWindowManager* windows = KVRTWindowManager::instance();
-    if (windows && windows->uiActorLoadingTemplate()) {
-      GameObject* made = GameObject::Instantiate(*windows->uiActorLoadingTemplate());
-      UI_Actor_LoadingSpiral* spiral = made->GetComponent<UI_Actor_LoadingSpiral>();
-      if (!spiral) spiral = made->AddComponent<UI_Actor_LoadingSpiral>();
-      made->transform()->SetParent(transform(), false);
-      made->transform()->SetLocalScale(Vector3::one() * 0.002f);
-      made->transform()->SetLocalPosition(Vector3::zero());
-      made->transform()->SetLocalRotation(Quaternion::identity());
-      _actorUILoadingSpiral = spiral;
-    }
-  }
-  return _actorUILoadingSpiral.get();
-}
+UI_Actor_LoadingSpiral* ActorBase::ActorUILoadingSpiral() { return ActorOverlay::SpiralOf(*this, _actorUILoadingSpiral); }
 
 void ActorBase::SetLoadingSpiralActive(bool active) {
   if (!usesLoadingSpiral) return;
-  if (UI_Actor_LoadingSpiral* spiral = _actorUILoadingSpiral.get()) spiral->SetActive(active);
+  ActorOverlay::SetSpiralActive(_actorUILoadingSpiral, active);
 }
 
 Transform* ActorBase::PetNodeParent() {
@@ -826,8 +796,7 @@ void ActorBase::MOnDestroy() {
   if (info_) info_->UnregisterActor(this);
   DestroyActivePet(false);
   DestroyActivePet(true);
-  if (usesActorUI)
-    if (UI_Actor* overlay = _actorUI.get()) Engine::Object::Destroy(overlay->gameObject());
+  if (usesActorUI) ActorOverlay::Destroy(_actorUI);
   SendActorBaseMessage(false);
 }
 
@@ -844,10 +813,10 @@ void ActorBase::MUpdate() {
   IdleVariety(dt);
   EasePetNodes(dt);
   // A tap skips the rest of the local player's ride where the slide allows it.
-  if (InteractiveSlide* slide = _currentSlide.get();
-      slide && IsLocal() && slide->tapToSkip && slide->skipState && !slide->skip &&
+  if (InteractiveSlide* slide = ActorRides::Slide(_currentSlide);
+      slide && IsLocal() && ActorRides::SlideSkippable(slide) &&
       (Engine::Input::touchCount() > 0 || Engine::Input::GetMouseButtonUp(0)))
-    slide->skip = true;
+    ActorRides::SkipSlide(slide);
 }
 
 void ActorBase::IdleVariety(float deltaTime) {
@@ -955,27 +924,27 @@ void ActorBase::PlayAnim(const std::string& animationName, bool oneShot) {
 }
 
 void ActorBase::ShowChat(const std::string& text) {
-  if (UI_Actor* overlay = ActorUI()) overlay->ShowChat(text);
+  if (UI_Actor* overlay = ActorUI()) ActorOverlay::ShowChat(overlay, text);
 }
 
 void ActorBase::HideChat() {
-  if (UI_Actor* overlay = ActorUI()) overlay->HideChatBubble();
+  if (UI_Actor* overlay = ActorUI()) ActorOverlay::HideChat(overlay);
 }
 
 void ActorBase::ShowHostPVP(const std::shared_ptr<MiniGameDef>& def) {
-  if (UI_Actor* overlay = ActorUI(); overlay && def) overlay->ShowHostPVPBubble(def);
+  if (UI_Actor* overlay = ActorUI(); overlay && def) ActorOverlay::ShowHostPVP(overlay, def);
 }
 
 void ActorBase::HideHostPVP() {
-  if (UI_Actor* overlay = ActorUI()) overlay->HideHostPVPBubble();
+  if (UI_Actor* overlay = ActorUI()) ActorOverlay::HideHostPVP(overlay);
 }
 
 void ActorBase::ShowHostTrade(const std::shared_ptr<TradeItem>& listing, const std::shared_ptr<BaseDef>& itemDef) {
-  if (UI_Actor* overlay = ActorUI()) overlay->ShowHostTradeBubble(listing, itemDef);
+  if (UI_Actor* overlay = ActorUI()) ActorOverlay::ShowHostTrade(overlay, listing, itemDef);
 }
 
 void ActorBase::HideHostTrade() {
-  if (UI_Actor* overlay = ActorUI()) overlay->HideHostTradeBubble();
+  if (UI_Actor* overlay = ActorUI()) ActorOverlay::HideHostTrade(overlay);
 }
 
 void ActorBase::Emote(const std::shared_ptr<AvatarEmoteDef>& def, const std::string& data, bool localOnly) {
@@ -990,34 +959,32 @@ void ActorBase::ShowEmote(const AvatarEmoteDef& def, const std::string& data, bo
   UI_Actor* overlay = ActorUI();
   if (!overlay) return;
   std::shared_ptr<AvatarEmoteDef> shared = AvatarEmoteChartData::GetDefWithDefID(def.defID, false);
-  overlay->ShowEmote(shared ? shared : std::make_shared<AvatarEmoteDef>(def), data, localOnly);
+  ActorOverlay::ShowEmote(overlay, shared ? shared : std::make_shared<AvatarEmoteDef>(def), data, localOnly);
 }
 
 void ActorBase::HideEmote() {
-  if (UI_Actor* overlay = ActorUI(); overlay && GCR::instance()) overlay->HideEmoteBubble();
+  if (UI_Actor* overlay = ActorUI(); overlay && GCR::instance()) ActorOverlay::HideEmote(overlay);
 }
 
 void ActorBase::HidePersistentEmote() {
-  if (UI_Actor* overlay = ActorUI()) overlay->HidePersistentEmote();
+  if (UI_Actor* overlay = ActorUI()) ActorOverlay::HidePersistentEmote(overlay);
 }
 
-InteractiveSlide* ActorBase::CurrentSlide() const { return _currentSlide.get(); }
-InteractiveTeleporter* ActorBase::CurrentTeleporter() const { return _currentTeleporter.get(); }
+InteractiveSlide* ActorBase::CurrentSlide() const { return ActorRides::Slide(_currentSlide); }
+InteractiveTeleporter* ActorBase::CurrentTeleporter() const { return ActorRides::Teleporter(_currentTeleporter); }
 
 void ActorBase::BeginSlide(const std::string& slideId, float) {
   Actor_Mover_World* mover = Mover();
-  if (!mover || _currentSlide) return;
+  if (!mover || ActorRides::Slide(_currentSlide)) return;
   const ActorMoverState s = mover->State();
   if (s == ActorMoverState::Slide || s == ActorMoverState::SlideTransition || s == ActorMoverState::Flight) return;
-  InteractiveSlide* slide = InteractiveSlide::GetRegisteredSlideWithName(slideId);
+  InteractiveSlide* slide = ActorRides::StartSlide(slideId, this, _currentSlide);
   if (!slide) return;
-  _currentSlide = slide;
-  slide->StartSlide(this);
   if (!IsLocal()) return;
   if (info() && info()->hostPvpDef)
-    if (UI_Actor* overlay = ActorUI()) overlay->CloseHostPVP();
+    if (UI_Actor* overlay = ActorUI()) ActorOverlay::CloseHostPVP(overlay);
   if (IHud* hud = IHud::instance()) {
-    if (slide->hideHUD) hud->TweenOut();
+    if (ActorRides::SlideHidesHud(slide)) hud->TweenOut();
     hud->ToggleBoxColliders(false, true);
   }
 }
@@ -1026,7 +993,8 @@ void ActorBase::FinishSlide() {
   const bool local = IsLocal();
   if (local)
     if (IHud* hud = IHud::instance()) {
-      if (_currentSlide && _currentSlide->hideHUD) hud->TweenIn();
+      if (const InteractiveSlide* slide = ActorRides::Slide(_currentSlide); slide && ActorRides::SlideHidesHud(slide))
+        hud->TweenIn();
       hud->ToggleBoxColliders(true, false);
     }
   _currentSlide = nullptr;
@@ -1049,19 +1017,17 @@ void ActorBase::BeginTeleporter(const std::string& teleporterId) {
     Actor_Mover_World* mover = rider->Mover();
     const ActorMoverState s = mover ? mover->State() : ActorMoverState::MoveInWorld;
     if (s == ActorMoverState::Slide || s == ActorMoverState::SlideTransition || s == ActorMoverState::Flight ||
-        rider->_currentTeleporter) {
+        ActorRides::Teleporter(rider->_currentTeleporter)) {
+      const InteractiveTeleporter* riding = ActorRides::Teleporter(rider->_currentTeleporter);
       Dbg::LogError(rider->gameObject()->name() + " failed teleport " + teleporterId + ", " + ToString(s) + ", " +
-                        (rider->_currentTeleporter ? rider->_currentTeleporter->gameObject()->name() : std::string()),
+                        (riding ? ActorRides::TeleporterName(riding) : std::string()),
                     rider);
       continue;
     }
-    InteractiveTeleporter* teleporter = InteractiveTeleporter::GetRegisteredTeleporterWithName(teleporterId);
-    if (!teleporter) continue;
-    rider->_currentTeleporter = teleporter;
-    teleporter->StartTeleporter(rider);
+    if (!ActorRides::StartTeleporter(teleporterId, rider, rider->_currentTeleporter)) continue;
     if (!rider->IsLocal()) continue;
     if (rider->info() && rider->info()->hostPvpDef)
-      if (UI_Actor* overlay = rider->ActorUI()) overlay->CloseHostPVP();
+      if (UI_Actor* overlay = rider->ActorUI()) ActorOverlay::CloseHostPVP(overlay);
     if (IHud* hud = IHud::instance()) hud->ToggleBoxColliders(false, false);
   }
 }

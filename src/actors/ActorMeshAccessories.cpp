@@ -9,6 +9,7 @@
 #include "actors/ActorMeshAttachedAccessory.h"
 #include "actors/Actor_Mover_World.h"
 #include "actors/DataQuality.h"
+#include "actors/fx/FXApplyParentAccessoryColor.h"
 #include "content/BundleManager.h"
 #include "core/logging/Dbg.h"
 #include "core/routines/GCR.h"
@@ -35,8 +36,6 @@
 #include "util/CoreTransformExtensions.h"
 #include "util/SharedUtils.h"
 #include "util/core/CoreSharedUtils.h"
-// The parent-colour effects are world presentation (a lower layer's least form).
-#include "world/fx/FXApplyParentAccessoryColor.h"
 
 using Engine::GameObject;
 using Engine::Ref;

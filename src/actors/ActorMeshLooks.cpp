@@ -9,6 +9,7 @@
 #include "actors/ActorMeshAttachedAccessory.h"
 #include "actors/ActorMesh_ShaderOverride.h"
 #include "actors/Actor_Pet.h"
+#include "actors/fx/FX_Colorize.h"
 #include "content/cache/ObjectCacheManager.h"
 #include "core/CorePlatformManager.h"
 #include "core/DeviceQualityLevel.h"
@@ -34,7 +35,6 @@
 #include "world/lights/Actor_FakeLight.h"
 // The expedition flag and the colour-copying effects belong to higher layers; only read here.
 #include "economy/ExpeditionManager.h"
-#include "world/fx/FX_Colorize.h"
 
 using Engine::Color;
 using Engine::GameObject;

@@ -8,6 +8,7 @@
 #include "actors/ActorBase.h"
 #include "actors/ActorMesh.h"
 #include "actors/ActorMeshAttachedAccessory.h"
+#include "actors/PetTierUtils.h"
 #include "content/BundleManager.h"
 #include "core/CorePlatformManager.h"
 #include "core/CoreDeviceQualitySettingsEntry.h"
@@ -23,8 +24,6 @@
 #include "model/PetInfo.h"
 #include "util/CoreTransformExtensions.h"
 #include "util/SharedUtils.h"
-// The tier effect bundle comes from the pet windows' helper (a higher layer, called here only).
-#include "ui/pets/PetTierUtils.h"
 
 using Engine::GameObject;
 using Engine::Ref;

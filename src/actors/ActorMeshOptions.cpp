@@ -7,6 +7,7 @@
 
 #include "actors/ActorBase.h"
 #include "actors/ActorMesh_JointOffset.h"
+#include "actors/fx/ChameleonColors.h"
 #include "data/catalogue/TimedOfferDefs.h"
 #include "data/charts/AvatarChartData.h"
 #include "data/defs/AvatarDef.h"
@@ -16,7 +17,6 @@
 #include "engine/Transform.h"
 #include "model/ActorInfo.h"
 #include "model/PetInfo.h"
-#include "world/fx/ChameleonColors.h"
 
 using Engine::Transform;
 using Engine::Vector3;

@@ -6,12 +6,12 @@
 #include "actors/ActorMesh.h"
 #include "actors/Actor_Mover_World.h"
 #include "actors/Avatar_Local.h"
+#include "actors/fx/AttachedFX.h"
 #include "core/audio/CoreAudioManager.h"
 #include "data/charts/WorldSurfaceChartData.h"
 #include "data/defs/AvatarDef.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
-#include "world/fx/AttachedFX.h"
 
 AttachedFXController* ActorMesh_FootFX::FootAttachedFXController() {
   if (AttachedFXController* controller = _controller.get()) return controller;

@@ -8,6 +8,9 @@
 
 #include "actors/ActorBase.h"
 #include "actors/ActorMesh.h"
+#include "actors/fx/EffectMaterials.h"
+#include "actors/fx/GlitterRainbowEffectData.h"
+#include "actors/fx/SkinnedParticles.h"
 #include "core/logging/Dbg.h"
 #include "data/catalogue/WishDefs.h"
 #include "data/defs/AvatarDef.h"
@@ -27,9 +30,6 @@
 #include "util/SharedUtils.h"
 #include "util/misc/JavaRandom.h"
 #include "util/misc/JavaUtilsExtensions.h"
-#include "world/fx/EffectMaterials.h"
-#include "world/fx/GlitterRainbowEffectData.h"
-#include "world/fx/SkinnedParticles.h"
 
 using Engine::Color;
 using Engine::GameObject;

@@ -10,6 +10,7 @@
 #include "actors/Actor_Mover_WorldMath.h"
 #include "actors/Actor_Pet.h"
 #include "actors/Avatar_Local.h"
+#include "actors/PerchPoints.h"
 #include "core/CoreLoadingManager.h"
 #include "core/logging/Dbg.h"
 #include "data/charts/AvatarActionChartData.h"
@@ -26,7 +27,6 @@
 #include "world/FlyingUtils.h"
 #include "world/LevelBase.h"
 #include "world/LevelGate.h"
-#include "world/interactive/PerchPoint.h"
 #include "world/RoomManager.h"
 
 using Engine::Quaternion;
@@ -241,10 +241,10 @@ void Actor_Mover_World::TransitionToPerchFromFlight(const std::shared_ptr<Avatar
   const Vector3 p = transform()->position();
   const float ownYaw = transform()->eulerAngles().y;
   const Vector3 landing = FlightSampleNav(p);
-  const PerchPoint* best = nullptr;
+  Engine::Transform* best = nullptr;
   float nearest = FlightPerchDistanceMax();
-  for (const PerchPoint* point : PerchPoint::All()) {
-    const Vector3 at = point->transform()->position();
+  for (Engine::Transform* point : PerchPoints::Live()) {
+    const Vector3 at = point->position();
     const float distance = Vector3::Distance(at, p);
     if (distance < nearest && at.y - p.y <= PerchPointOffsetCheckY()) {
       nearest = distance;
@@ -255,8 +255,8 @@ void Actor_Mover_World::TransitionToPerchFromFlight(const std::shared_ptr<Avatar
     TransitionToPerchFromFlight(landing, 180, true, false, currentAction);
     return;
   }
-  const float yaw = FlyingUtils::UsePlayerRotationForPerch() ? ownYaw : best->transform()->eulerAngles().y;
-  TransitionToPerchFromFlight(best->transform()->position(), yaw, false, false, currentAction);
+  const float yaw = FlyingUtils::UsePlayerRotationForPerch() ? ownYaw : best->eulerAngles().y;
+  TransitionToPerchFromFlight(best->position(), yaw, false, false, currentAction);
 }
 
 void Actor_Mover_World::TransitionToPerchFromFlight(Vector3 position, float yaw, bool onGround, bool landing,

@@ -23,8 +23,8 @@
 #include "engine/Transform.h"
 #include "model/UserInfo.h"
 #include "net/connection/NetworkManager.h"
+#include "world/InteractiveTrampoline.h"
 #include "world/RoomManager.h"
-#include "world/interactive/InteractiveTrampoline.h"
 
 using Engine::Mathf;
 using Engine::Quaternion;

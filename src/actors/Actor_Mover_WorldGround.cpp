@@ -15,14 +15,12 @@
 #include "actors/Actor_Mover_WorldMath.h"
 #include "actors/Actor_Pet.h"
 #include "actors/Avatar_Local.h"
+#include "actors/DenView.h"
 #include "core/CoreLoadingManager.h"
 #include "core/CorePlatformManager.h"
 #include "core/logging/Dbg.h"
 #include "data/charts/GlobalChartData.h"
 #include "data/charts/WorldSurfaceChartData.h"
-#include "dens/DenItem.h"
-#include "dens/DenItemManager.h"
-#include "dens/DenManager.h"
 #include "engine/Animation.h"
 #include "engine/CharacterController.h"
 #include "engine/Collider.h"
@@ -91,8 +89,8 @@ const std::string& Actor_Mover_World::LowerCaseGroundName(const std::string& nam
 void Actor_Mover_World::RaycastToGround(Engine::Transform* source, Vector3 offset, Vector3& groundPoint,
                                         Vector3& groundNormal) {
   if (!source || _state == ActorMoverState::Slide || _state == ActorMoverState::Flight || !_snapToGround) return;
-  const bool denLoaded = DenManager::instance() != nullptr;
-  DenItemManager* denItems = DenItemManager::instance();
+  const bool denLoaded = DenView::Loaded();
+  const bool denItems = DenView::ItemsManaged();
   const Vector3 start = source->position() + offset + Vector3::up() * (denLoaded ? 4.0f : 1.0f);
   const int32_t touchLayer = GetLayer::TouchCollision();
   const int32_t interactableLayer = GetLayer::InteractableCollision();
@@ -114,13 +112,13 @@ void Actor_Mover_World::RaycastToGround(Engine::Transform* source, Vector3 offse
     const bool interactable = object->layer() == interactableLayer;
     if (petInDen && interactable && object->GetComponent<Touchable>()) return;
     if (!collider->isTrigger() && interactable) {
-      DenItem* item = object->GetComponent<DenItem>();
-      if (!item && denItems) item = object->GetComponentInParent<DenItem>();
+      DenItem* item = DenView::ItemOn(object, false);
+      if (!item && denItems) item = DenView::ItemOn(object, true);
       if (!denItems) {
         climb = &hit;
       } else if (!item) {
         if (denLoaded) Dbg::LogError("DenItem and Interactable are NULL - This should not happen");
-      } else if (item->gameObject()->activeInHierarchy() && ((mesh && mesh->IsPet()) || item->CanClimb())) {
+      } else if (DenView::ItemActive(item) && ((mesh && mesh->IsPet()) || DenView::ItemClimbable(item))) {
         climb = &hit;
       }
     }

@@ -4,12 +4,10 @@
 
 #include "actors/Actor_Pet_StateMachine.h"
 #include "actors/Avatar_Local.h"
+#include "actors/DenView.h"
 #include "core/audio/CoreAudioSource.h"
 #include "core/logging/Dbg.h"
 #include "core/messaging/CoreMessageManager.h"
-// A den perch message names a placed den item by its inventory id.
-#include "dens/DenItem.h"
-#include "dens/DenItemManager.h"
 #include "engine/Animation.h"
 #include "engine/BundleTypes.h"
 #include "engine/MemberTableBuilder.h"
@@ -21,7 +19,7 @@
 #include "net/replies/NetworkEventID.h"
 #include "net/replies/den/DenFurnishingMessages.h"
 // The check waits while the avatar viewer window shows the player's animals.
-#include "ui/customize/UI_AvatarViewer.h"
+#include "ui/framework/FeatureWindows.h"
 #include "util/SharedUtils.h"
 #include "world/AvatarManager.h"
 #include "world/RoomManager.h"
@@ -81,10 +79,9 @@ Engine::Routine Actor_Pet::FindDenItemToPerchOnThenChangeState(Engine::Ref<Actor
   for (int tries = 0;;) {
     co_yield Engine::WaitForSeconds{1};
     if (!self) co_return;
-    for (const Engine::Ref<DenItem>& item : DenItemManager::denItems()) {
-      if (!item || !item->denAccessoryInfo || item->denAccessoryInfo->invId != inventoryId) continue;
+    if (DenItem* item = DenView::PlacedItem(inventoryId)) {
       if (auto* machine = self->GetComponent<Actor_Pet_StateMachine>())
-        machine->PerchOnDenItem(item.get(), perchIndex, isTeleport);
+        machine->PerchOnDenItem(item, perchIndex, isTeleport);
       co_return;
     }
     if (++tries >= kPerchSearches) {
@@ -122,7 +119,7 @@ void AvatarCheck::MStart() {
 Engine::Routine AvatarCheck::CheckAvatar(Engine::Ref<AvatarCheck> self) {
   while (self) {
     co_yield Engine::WaitForSeconds{self->_checkTimer};
-    while (self && UI_AvatarViewer::instance() && UI_AvatarViewer::instance()->isOn) co_yield nullptr;
+    while (self && FeatureWindows::AvatarViewerShowing()) co_yield nullptr;
     while (self) {
       Avatar_Local* local = Avatar_Local::instance();
       if (local && local->Mesh() && local->Mesh()->finishedBuilding()) break;

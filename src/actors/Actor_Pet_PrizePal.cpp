@@ -7,6 +7,7 @@
 #include "actors/ActorMesh.h"
 #include "actors/Actor_Mover_World.h"
 #include "actors/Avatar_Local.h"
+#include "actors/PrizePalBurst.h"
 #include "core/logging/Dbg.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "data/charts/AvatarChartData.h"
@@ -20,15 +21,12 @@
 #include "model/UserInfoMe.h"
 #include "net/replies/avatar/ItemUseMessage.h"
 #include "net/requests/AvatarXtHandler.h"
+#include "ui/framework/FeatureWindows.h"
+#include "ui/framework/IHud.h"
 #include "util/GetLayer.h"
 #include "util/InvariantNumber.h"
 #include "util/SharedUtils.h"
 #include "world/Touchable.h"
-#include "world/events/PrizePal_ExplodeSequence.h"
-// The HUD hides while the local player opens a prize pal and shows its spinner on a tap; the tap
-// opens the prize-pal window.
-#include "ui/hud/UI_HUD.h"
-#include "ui/pets/UI_Window_PrizePal.h"
 
 Actor_Pet_PrizePal::Actor_Pet_PrizePal(const Actor_Pet_PrizePal& other)
     : ManagedBehaviour(other), iconDefId(other.iconDefId) {}
@@ -134,8 +132,8 @@ void Actor_Pet_PrizePal::HandleTouch() {
   ActorMesh* mesh = _actorMesh.get();
   ActorBase* actor = mesh ? mesh->actorBase() : nullptr;
   if (!actor || !(actor->IsLocalPet() || actor->IsLocal())) return;
-  if (UI_HUD* hud = UI_HUD::instance()) hud->Loading(true);
-  UI_Window_PrizePal::OpenWindow(PetRecord(), this);
+  if (IHud* hud = IHud::instance()) hud->Loading(true);
+  FeatureWindows::OpenPrizePal(PetRecord(), this);
 }
 
 void Actor_Pet_PrizePal::Open() {
@@ -143,9 +141,9 @@ void Actor_Pet_PrizePal::Open() {
   const auto me = UserInfo::Me::User();
   const std::shared_ptr<PetInfo> primary = me ? me->CurrentPetInfoPrimary() : nullptr;
   const std::shared_ptr<PetInfo> secondary = me ? me->CurrentPetInfoSecondary() : nullptr;
-  if (UI_HUD* hud = UI_HUD::instance()) {
+  if (IHud::instance()) {
     const std::shared_ptr<PetInfo>& current = primary ? primary : secondary;
-    hud->SetPrizePalOpening(true, current ? current->userName() : std::string());
+    FeatureWindows::HudPrizePalOpening(true, current ? current->userName() : std::string());
   }
   const std::shared_ptr<PetInfo> pet = PetRecord();
   const auto isPet = [&pet](const std::shared_ptr<PetInfo>& current) { return current && current->invId == pet->invId; };
@@ -163,21 +161,21 @@ void Actor_Pet_PrizePal::HandleUseItemResponse(ItemUseMessage& message) {
 }
 
 void Actor_Pet_PrizePal::StartOpenSequence(ItemUseMessage& message) {
-  if (UI_HUD* hud = UI_HUD::instance()) hud->SetPrizePalOpening(true, message.Username);
+  FeatureWindows::HudPrizePalOpening(true, message.Username);
   opening = true;
   // The reply is lent to the bus for the call only: the sequence gets a copy of its fields.
   auto kept = std::make_shared<ItemUseMessage>(message.Data.SharedBuffer());
   const Engine::Ref<Actor_Pet_PrizePal> self(this);
   SharedUtils::DownloadBundle(kExplodeSequenceBundleId, transform(), [self, kept](Engine::GameObject* loaded) {
     if (!loaded) return;
-    auto* sequence = loaded->GetComponentInChildren<PrizePal_ExplodeSequence>(true);
+    PrizePal_ExplodeSequence* sequence = PrizePalBurst::Find(loaded);
     if (!self || !sequence) {
       Dbg::LogError("#PrizePal# The opening sequence has no pet or no sequence component");
       Engine::Object::Destroy(loaded);
       return;
     }
     Dbg::Log("#PrizePal# The opening sequence of pet " + Invariant::ToString(kept->UsedItemInvId) + " is loaded");
-    sequence->Setup(self.get(), *kept);
+    PrizePalBurst::Start(sequence, self.get(), *kept);
     loaded->SetName("Explode Sequence");
     loaded->transform()->SetParent(nullptr, true);
   });
@@ -192,5 +190,5 @@ void Actor_Pet_PrizePal::HandleFinish() {
     Dbg::LogError("can't finish prize pal sequence brecause prize pal info is missing");
     return;
   }
-  if (UI_HUD* hud = UI_HUD::instance()) hud->SetPrizePalOpening(false, pet->userName());
+  FeatureWindows::HudPrizePalOpening(false, pet->userName());
 }

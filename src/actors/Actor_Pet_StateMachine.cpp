@@ -12,6 +12,7 @@
 #include "actors/Actor_Mover_WorldMath.h"
 #include "actors/Actor_Pet.h"
 #include "actors/Avatar_Local.h"
+#include "actors/DenView.h"
 #include "core/logging/Dbg.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "data/charts/AvatarActionChartData.h"
@@ -20,8 +21,6 @@
 #include "data/defs/AvatarDef.h"
 #include "data/defs/AvatarLookDefs.h"
 #include "data/defs/ListDef.h"
-#include "dens/DenItem.h"
-#include "dens/DenManager.h"
 #include "engine/BundleTypes.h"
 #include "engine/CharacterController.h"
 #include "engine/GameObject.h"
@@ -152,9 +151,9 @@ Actor_Pet* Actor_Pet_StateMachine::Actor() {
 ::DenItem* Actor_Pet_StateMachine::DenItem() {
   if (!_checkedDenItemTransform && gameObject()) {
     _checkedDenItemTransform = true;
-    _denItem = gameObject()->GetComponentInParent<::DenItem>();
+    DenView::KeepItem(_denItem, DenView::ItemOn(gameObject(), true));
   }
-  return _denItem.get();
+  return DenView::KeptItem(_denItem);
 }
 
 bool Actor_Pet_StateMachine::isPetPrimary() {
@@ -271,16 +270,16 @@ void Actor_Pet_StateMachine::FollowOwnerOrWander_Update() {
 }
 
 void Actor_Pet_StateMachine::Wander_Update() {
-  if (DenManager::IsCustomizing() || _denCustomizeActive) return;
+  if (DenView::Customizing() || _denCustomizeActive) return;
   ::DenItem* item = DenItem();
-  if (item && !item->IsPetOnFloor()) return;
+  if (item && !DenView::PetOnFloor(item)) return;
   _wanderTimer -= Engine::Time::deltaTime();
   if (_wanderTimer > 0) return;
   Actor_Pet* pet = Actor();
   const int r = Engine::Random::Range(0, 5);
   if (r <= 2) {
     if (item && pet && pet->Mover()) {
-      Vector3 p = item->transform()->position();
+      Vector3 p = DenView::ItemPosition(item);
       p.x += Engine::Random::Range(-2.0f, 2.0f);
       p.z += Engine::Random::Range(-2.0f, 2.0f);
       Engine::NavMeshHit hit;

@@ -1,7 +1,7 @@
 #include "actors/AvatarBase.h"
 
+#include "actors/ActorOverlay.h"
 #include "actors/Actor_Pet.h"
-#include "ui/hud/UI_Actor.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "data/defs/AvatarDef.h"
 #include "engine/GameObject.h"
@@ -18,7 +18,7 @@
 namespace {
 
 void RefreshNameBarOf(ActorBase& actor) {
-  if (UI_Actor* overlay = actor.usesActorUI ? actor.ActorUI() : nullptr) overlay->RefreshNameBar();
+  if (UI_Actor* overlay = actor.usesActorUI ? actor.ActorUI() : nullptr) ActorOverlay::RefreshNameBar(overlay);
 }
 
 }  // namespace

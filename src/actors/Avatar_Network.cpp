@@ -2,9 +2,9 @@
 
 #include <utility>
 
+#include "actors/ActorOverlay.h"
 #include "actors/Actor_Dummy_StateMachine.h"
 #include "actors/Avatar_Local.h"
-#include "ui/hud/UI_Actor.h"
 #include "core/messaging/CoreMessageManager.h"
 #include "core/routines/GCR.h"
 #include "engine/BundleTypes.h"
@@ -114,7 +114,7 @@ Engine::Routine Avatar_Network::QueuedUpdateAvatarInfo(Engine::Ref<ActorBase> se
   while (self && self->gameObject() && self->Mesh() && !self->Mesh()->finishedBuilding()) co_yield nullptr;
   if (!self) co_return;
   AvatarManager::RemoveBuildNetworkedAvatar(self.get());
-  if (UI_Actor* overlay = self->usesActorUI ? self->ActorUI() : nullptr) overlay->DisableLoadingSpiral();
+  if (UI_Actor* overlay = self->usesActorUI ? self->ActorUI() : nullptr) ActorOverlay::DisableLoadingSpiral(overlay);
 }
 
 void Avatar_FakeClone::Awake() {

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "actors/AvatarAccessoryCustom.h"
+#include "actors/fx/FXApplyParentAccessoryColor.h"
+#include "actors/fx/SkinnedParticles.h"
 #include "core/logging/Dbg.h"
 #include "data/charts/ColorChartData.h"
 #include "data/defs/AvatarAccessoryDef.h"
@@ -22,8 +24,6 @@
 #include "util/SharedUtils.h"
 #include "util/misc/HSLColor.h"
 #include "util/misc/IChangeableColor.h"
-#include "world/fx/FXApplyParentAccessoryColor.h"
-#include "world/fx/SkinnedParticles.h"
 
 namespace {
 

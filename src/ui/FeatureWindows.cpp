@@ -9,9 +9,11 @@
 #include "data/defs/PurchasableDef.h"
 #include "engine/GameObject.h"
 #include "engine/WidgetKit.h"
+#include "ui/account/UI_PlayerPrefsTutorial.h"
 #include "ui/account/UI_Window_CreateUsername.h"
 #include "ui/customize/UI_AvatarCustomizer.h"
 #include "ui/account/UI_Window_ParentChallenge.h"
+#include "ui/customize/UI_AvatarViewer.h"
 #include "ui/gifts/UI_Popup_CurrencyGift.h"
 #include "ui/dens/UI_DenCustomize.h"
 #include "model/GiftInfo.h"
@@ -20,9 +22,12 @@
 #include "ui/hud/UI_Actor.h"
 #include "ui/inventory/UI_Btn_InventorySearch.h"
 #include "ui/journey/UI_Window_Facts.h"
+#include "ui/journey/UI_Window_SkarnCam.h"
 #include "ui/journey/UI_Window_VelmoraJournal.h"
 #include "ui/microgames/UI_Window_Tip.h"
 #include "ui/pets/UI_Window_PetShop.h"
+#include "ui/pets/UI_Window_PrizePal.h"
+#include "ui/hud/UI_HUD.h"
 #include "ui/social/UI_ConfirmBuddy.h"
 #include "ui/social/UI_Popup_PackInvite.h"
 #include "ui/social/UI_Popup_PackUserJoined.h"
@@ -152,4 +157,23 @@ bool FeatureWindows::ShopOpen() { return UI_Shop::instance() != nullptr; }
 
 void FeatureWindows::DisableNameBar(ActorBase* actor) {
   if (UI_Actor* overlay = actor->ActorUI()) overlay->DisableNameBar();
+}
+
+// Actors: the avatar viewer, the prize-pal window and HUD, the tutorial hint and the photo window.
+bool FeatureWindows::AvatarViewerShowing() { return UI_AvatarViewer::instance() && UI_AvatarViewer::instance()->isOn; }
+
+void FeatureWindows::OpenPrizePal(std::shared_ptr<PetInfo> pet, Actor_Pet_PrizePal* prizePal) {
+  UI_Window_PrizePal::OpenWindow(std::move(pet), prizePal);
+}
+
+void FeatureWindows::HudPrizePalOpening(bool opening, const std::string& username) {
+  if (UI_HUD* hud = UI_HUD::instance()) hud->SetPrizePalOpening(opening, username);
+}
+
+void FeatureWindows::MarkTutorialHintSeen(Engine::GameObject* under) {
+  if (auto* hint = under->GetComponentInChildren<UI_PlayerPrefsTutorial>(true)) hint->SetAsSeen();
+}
+
+void FeatureWindows::SkarnCamPostRender() {
+  if (UI_Window_SkarnCam* window = UI_Window_SkarnCam::instance()) window->PostRender();
 }

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "actors/MoverRig.h"
-#include "world/interactive/InteractiveTrampoline.h"
 
 #include <cmath>
 #include <limits>
@@ -27,6 +26,7 @@
 #include "engine/Collider.h"
 #include "engine/Physics.h"
 #include "util/TextUtf16.h"
+#include "world/InteractiveTrampoline.h"
 #include "world/LevelBase.h"
 #include "support/GlobalFloats.h"
 

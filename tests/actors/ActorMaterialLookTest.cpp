@@ -11,6 +11,8 @@
 
 #include "BuiltActorSession.h"
 #include "actors/ActorMesh_ShaderOverride.h"
+#include "actors/fx/EffectMaterials.h"
+#include "actors/fx/GlitterRainbowEffectData.h"
 #include "economy/StatusEffectManager.h"
 #include "engine/Material.h"
 #include "engine/ParticleSystem.h"
@@ -19,8 +21,6 @@
 #include "engine/SkinnedMeshRenderer.h"
 #include "model/AvatarInfo.h"
 #include "model/UserInfo.h"
-#include "world/fx/EffectMaterials.h"
-#include "world/fx/GlitterRainbowEffectData.h"
 
 namespace {
 

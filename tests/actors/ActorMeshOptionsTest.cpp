@@ -8,8 +8,8 @@
 #include "BuiltActorSession.h"
 #include "actors/ActorMeshOptions.h"
 #include "actors/ActorMesh_JointOffset.h"
+#include "actors/fx/ChameleonColors.h"
 #include "engine/Renderer.h"
-#include "world/fx/ChameleonColors.h"
 
 namespace {
 

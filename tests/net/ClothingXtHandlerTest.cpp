@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "minigames/studios/BlockSaveData.h"
 #include "net/requests/AdXtHandler.h"
 #include "net/requests/AirdropXtHandler.h"
 #include "support/client/NetHarness.h"
-#include "minigames/studios/BlockSaveData.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Mission progress with the recording server and an in-memory missions chart: which missions
 // report, the fixed hooks, touch lists, and the once-per-stay rule of action tasks in a trigger.
-#include "social/missions/Missions.h"
+#include "world/Missions.h"
 
 #include <gtest/gtest.h>
 

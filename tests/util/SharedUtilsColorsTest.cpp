@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "actors/AvatarAccessoryCustom.h"
+#include "actors/fx/FXApplyParentAccessoryColor.h"
+#include "actors/fx/SkinnedParticles.h"
 #include "data/ChartSession.h"
 #include "data/defs/AvatarAccessoryDef.h"
 #include "dens/DenItemTextObject.h"
@@ -20,8 +22,6 @@
 #include "support/TestRuntime.h"
 #include "util/SharedUtils.h"
 #include "util/misc/IChangeableColor.h"
-#include "world/fx/FXApplyParentAccessoryColor.h"
-#include "world/fx/SkinnedParticles.h"
 
 namespace {
 

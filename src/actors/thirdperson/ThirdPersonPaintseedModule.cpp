@@ -18,6 +18,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "ui/framework/FeatureWindows.h"
 #include "util/InvariantNumber.h"
 #include "world/InteractiveAccessoryLauncher.h"
 #include "actors/thirdperson/ThirdPersonCameraModule.h"
@@ -30,7 +31,6 @@
 // one-time firing hint of the settings windows as seen (ui), layers up.
 #include "actors/Actor_Mover_World.h"
 #include "engine/CharacterController.h"
-#include "ui/account/UI_PlayerPrefsTutorial.h"
 
 namespace ThirdPersonController {
 
@@ -234,7 +234,7 @@ void ThirdPersonPaintseedModule::OnFireButtonReleased() {
     FirePaintseed();
   }
   if (ThirdPersonControllerManager* manager = ThirdPersonControllerManager::instance())
-    if (auto* hint = manager->gameObject()->GetComponentInChildren<UI_PlayerPrefsTutorial>(true)) hint->SetAsSeen();
+    FeatureWindows::MarkTutorialHintSeen(manager->gameObject());
 }
 
 void ThirdPersonPaintseedModule::FirePaintseed() {

@@ -17,7 +17,7 @@
 #include "minigames/gesturebattle/GestureManager.h"
 #include "minigames/gesturebattle/ScoreManager.h"
 #include "util/scene/ObjectShaker.h"
-#include "social/missions/Missions.h"
+#include "world/Missions.h"
 
 namespace MiniGames::DorozuzArorizi {
 

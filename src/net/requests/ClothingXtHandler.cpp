@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "core/logging/Dbg.h"
+#include "minigames/studios/BlockSaveData.h"
 #include "net/connection/NetworkManager.h"
 #include "net/requests/BuyRequests.h"
-#include "minigames/studios/BlockSaveData.h"
 #include "util/InvariantNumber.h"
 
 namespace {

@@ -4,12 +4,12 @@
 #include <utility>
 
 #include "core/logging/Dbg.h"
+#include "minigames/studios/BlockSaveData.h"
 #include "model/DenAccessoryInfo.h"
 #include "model/DisplayCaseCatalogItem.h"
 #include "minigames/studios/Song.h"
 #include "net/connection/NetworkManager.h"
 #include "net/requests/BuyRequests.h"
-#include "minigames/studios/BlockSaveData.h"
 #include "util/InvariantNumber.h"
 
 void DenItemXtHandler::UseDenAccessory(int32_t invId, const std::vector<std::string>& parameters) {

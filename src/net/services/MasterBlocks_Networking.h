@@ -20,8 +20,8 @@
 
 #include "core/SceneBehaviour.h"
 #include "engine/Routine.h"
-#include "net/services/WWWResponse.h"
 #include "minigames/studios/BlockSaveData.h"
+#include "net/services/WWWResponse.h"
 
 class DenAccessoryInfo;
 class DenItemBuyMessage;

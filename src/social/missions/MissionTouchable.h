@@ -6,7 +6,7 @@
 
 #include "core/ManagedBehaviour.h"
 #include "engine/Object.h"
-#include "social/missions/Missions.h"
+#include "world/Missions.h"
 
 class Touchable;
 

@@ -8,7 +8,7 @@
 
 #include "core/ManagedBehaviour.h"
 #include "engine/Object.h"
-#include "social/missions/Missions.h"
+#include "world/Missions.h"
 
 class AvatarActionDef;
 class Avatar_Local;

@@ -8,7 +8,9 @@
 #include <vector>
 
 class ActorBase;
+class Actor_Pet_PrizePal;
 class GiftInfo;
+class PetInfo;
 class PurchasableDef;
 class UserInfo;
 struct PackInfo;
@@ -17,6 +19,9 @@ struct TradeInfo;
 struct TradeItem;
 enum class UserNameStatus : int32_t;
 enum class CurrencyType : int32_t;
+namespace Engine {
+class GameObject;
+}
 
 struct FeatureWindows {
   // The window framework: the parent gate's loading state, the gift queue, open item searches.
@@ -85,4 +90,14 @@ struct FeatureWindows {
   static bool FactWindowOpen();
   static bool ShopOpen();
   static void DisableNameBar(ActorBase* actor);
+
+  // Actors and the objects that frame them: the avatar viewer is showing (a pet waits); the
+  // prize-pal window for a tapped prize pal; the HUD hides while that player's prize pal opens
+  // (nothing without a HUD); the controller's tutorial hint below an object is marked seen; the
+  // open photo window takes its capture after the camera has rendered.
+  static bool AvatarViewerShowing();
+  static void OpenPrizePal(std::shared_ptr<PetInfo> pet, Actor_Pet_PrizePal* prizePal);
+  static void HudPrizePalOpening(bool opening, const std::string& username);
+  static void MarkTutorialHintSeen(Engine::GameObject* under);
+  static void SkarnCamPostRender();
 };

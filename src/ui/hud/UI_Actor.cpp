@@ -8,7 +8,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "actors/ActorBase.h"
 #include "actors/ActorMesh.h"
+#include "actors/ActorOverlay.h"
 #include "actors/Actor_Mover_World.h"
 #include "actors/Avatar_Local.h"
 #include "core/CoreLoadingManager.h"
@@ -38,6 +40,7 @@
 #include "engine/Screen.h"
 #include "engine/Sprite.h"
 #include "engine/Time.h"
+#include "engine/Transform.h"
 #include "engine/Tween.h"
 #include "engine/WidgetKit.h"
 #include "model/ActorInfo.h"
@@ -57,6 +60,7 @@
 #include "data/defs/AvatarDef.h"
 #include "data/defs/PurchasableDef.h"
 #include "core/audio/CoreAudioSource.h"
+#include "ui/framework/IHud.h"
 #include "ui/framework/KVRTWindowManager.h"
 #include "ui/hud/UI_HUD.h"
 #include "ui/hud/UI_NameBadge.h"
@@ -1577,3 +1581,81 @@ void UI_Actor_LoadingSpiral::MUpdate() {
   ManagedBehaviour::MUpdate();
   if (groupLoadingSpiral && groupLoadingSpiral->activeSelf()) CachedCameraTrans();
 }
+
+// --- the actors' overlay hooks ---
+
+UI_Actor* ActorOverlay::Of(ActorBase& actor, Engine::Ref<UI_Actor>& kept) {
+  KVRTWindowManager* windows = KVRTWindowManager::instance();
+  UI_Actor_Canvas* canvas = UI_Actor_Canvas::instance();
+  if (!windows || !canvas) return nullptr;
+  if (UI_Actor* cached = kept.get()) return cached;
+  Engine::GameObject* made =
+      windows->uiActorTemplate() ? Engine::GameObject::Instantiate(*windows->uiActorTemplate()) : nullptr;
+  if (!made) {
+    Dbg::LogError("UI_Actor clone is null", &actor);
+    return nullptr;
+  }
+  made->transform()->SetParent(canvas->transform(), false);
+  UI_Actor* overlay = made->GetComponent<UI_Actor>();
+  if (!overlay) overlay = made->AddComponent<UI_Actor>();
+  kept = overlay;
+  overlay->InitWithActor(&actor);
+  return overlay;
+}
+
+void ActorOverlay::Destroy(const Engine::Ref<UI_Actor>& kept) {
+  if (UI_Actor* overlay = kept.get()) Engine::Object::Destroy(overlay->gameObject());
+}
+
+UI_Actor_LoadingSpiral* ActorOverlay::SpiralOf(ActorBase& actor, Engine::Ref<UI_Actor_LoadingSpiral>& kept) {
+  if (!kept && IHud::instance()) {
+    KVRTWindowManager* windows = KVRTWindowManager::instance();
+    if (windows && windows->uiActorLoadingTemplate()) {
+      Engine::GameObject* made = Engine::GameObject::Instantiate(*windows->uiActorLoadingTemplate());
+      UI_Actor_LoadingSpiral* spiral = made->GetComponent<UI_Actor_LoadingSpiral>();
+      if (!spiral) spiral = made->AddComponent<UI_Actor_LoadingSpiral>();
+      made->transform()->SetParent(actor.transform(), false);
+      made->transform()->SetLocalScale(Engine::Vector3::one() * 0.002f);
+      made->transform()->SetLocalPosition(Engine::Vector3::zero());
+      made->transform()->SetLocalRotation(Engine::Quaternion::identity());
+      kept = spiral;
+    }
+  }
+  return kept.get();
+}
+
+void ActorOverlay::SetSpiralActive(const Engine::Ref<UI_Actor_LoadingSpiral>& kept, bool active) {
+  if (UI_Actor_LoadingSpiral* spiral = kept.get()) spiral->SetActive(active);
+}
+
+void ActorOverlay::ShowChat(UI_Actor* overlay, const std::string& text) { overlay->ShowChat(text); }
+
+void ActorOverlay::HideChat(UI_Actor* overlay) { overlay->HideChatBubble(); }
+
+void ActorOverlay::ShowHostPVP(UI_Actor* overlay, const std::shared_ptr<MiniGameDef>& def) {
+  overlay->ShowHostPVPBubble(def);
+}
+
+void ActorOverlay::HideHostPVP(UI_Actor* overlay) { overlay->HideHostPVPBubble(); }
+
+void ActorOverlay::CloseHostPVP(UI_Actor* overlay) { overlay->CloseHostPVP(); }
+
+void ActorOverlay::ShowHostTrade(UI_Actor* overlay, const std::shared_ptr<TradeItem>& listing,
+                                 const std::shared_ptr<BaseDef>& itemDef) {
+  overlay->ShowHostTradeBubble(listing, itemDef);
+}
+
+void ActorOverlay::HideHostTrade(UI_Actor* overlay) { overlay->HideHostTradeBubble(); }
+
+void ActorOverlay::ShowEmote(UI_Actor* overlay, const std::shared_ptr<AvatarEmoteDef>& def, const std::string& data,
+                             bool localOnly) {
+  overlay->ShowEmote(def, data, localOnly);
+}
+
+void ActorOverlay::HideEmote(UI_Actor* overlay) { overlay->HideEmoteBubble(); }
+
+void ActorOverlay::HidePersistentEmote(UI_Actor* overlay) { overlay->HidePersistentEmote(); }
+
+void ActorOverlay::RefreshNameBar(UI_Actor* overlay) { overlay->RefreshNameBar(); }
+
+void ActorOverlay::DisableLoadingSpiral(UI_Actor* overlay) { overlay->DisableLoadingSpiral(); }

@@ -23,7 +23,6 @@
 #include "model/PackInfo.h"
 #include "social/PackManager.h"
 #include "model/PackMemberInfo.h"
-#include "social/missions/Missions.h"
 #include "ui/framework/ButtonsByName.h"
 #include "ui/framework/KVRTWindowManager.h"
 #include "ui/social/PackTabLists.h"
@@ -32,6 +31,7 @@
 #include "ui/social/UI_Window_PackAllegiance.h"
 #include "util/InvariantNumber.h"
 #include "world/RoomManager.h"
+#include "world/Missions.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "engine/Scene.h"
 #include "engine/Transform.h"
 // The photo camera hands its render to the open photo window.
-#include "ui/journey/UI_Window_SkarnCam.h"
+#include "ui/framework/FeatureWindows.h"
 #include "world/PlayerCamera.h"
 #include "world/camera/CommandBufferBlur.h"
 
@@ -211,7 +211,7 @@ void SkarnCamCamera::OnDisable() { Engine::Camera::onPostRender().Remove(this, &
 
 void SkarnCamCamera::OnPostRender(Engine::Camera& rendered) {
   if (rendered.gameObject() != gameObject()) return;
-  if (UI_Window_SkarnCam* window = UI_Window_SkarnCam::instance()) window->PostRender();
+  FeatureWindows::SkarnCamPostRender();
 }
 
 // --- DestroyCameraOnLoad, DisableFogForCamera ---

@@ -4,6 +4,7 @@
 #include <exception>
 #include <string>
 
+#include "actors/PrizePalBurst.h"
 #include "core/audio/CoreAudioManager.h"
 #include "core/audio/CoreAudioSource.h"
 #include "core/logging/Dbg.h"
@@ -314,4 +315,12 @@ void PrizePal_ExplodeSequence::Finish() {
 void PrizePal_ExplodeSequence::MOnDestroy() {
   if (opening_) Finish();
   ManagedBehaviour::MOnDestroy();
+}
+
+PrizePal_ExplodeSequence* PrizePalBurst::Find(Engine::GameObject* loaded) {
+  return loaded->GetComponentInChildren<PrizePal_ExplodeSequence>(true);
+}
+
+void PrizePalBurst::Start(PrizePal_ExplodeSequence* sequence, Actor_Pet_PrizePal* prizePal, ItemUseMessage& reply) {
+  sequence->Setup(prizePal, reply);
 }

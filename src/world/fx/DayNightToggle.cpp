@@ -1,10 +1,8 @@
 #include "world/fx/DayNightToggle.h"
 
+#include "actors/DenView.h"
 #include "core/logging/Dbg.h"
 #include "core/messaging/CoreMessageManager.h"
-// Whether this is the player's own den and whether it is being decorated: the den manager, a
-// layer above.
-#include "dens/DenManager.h"
 #include "engine/BundleTypes.h"
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
@@ -34,7 +32,7 @@ DayNightToggle::~DayNightToggle() = default;
 
 void DayNightToggle::MStart() {
   ManagedBehaviour::MStart();
-  if (!DenManager::MyDen()) return;
+  if (!DenView::Mine()) return;
   Engine::GameObject* child = Engine::GameObject::Create("Touch");
   child->transform()->SetParent(transform(), false);
   child->transform()->SetLocalPosition(Engine::Vector3::zero());
@@ -67,8 +65,7 @@ void DayNightToggle::MOnDisable() {
 }
 
 void DayNightToggle::OnTap() {
-  DenManager* den = DenManager::instance();
-  if (!den || den->isCustomizing) return;
+  if (!DenView::Loaded() || DenView::Customizing()) return;
   SetDay(!isDay);
   RoomXtHandler::TriggerEvent(kEventDef, {isDay ? 1 : 0});
 }

@@ -1,5 +1,8 @@
 #include "world/fx/PhantomInvasionPostProcessController.h"
 
+#include <nlohmann/json.hpp>
+
+#include "actors/DenView.h"
 #include "core/CorePlatformManager.h"
 #include "core/logging/Dbg.h"
 #include "core/routines/WaitController.h"
@@ -7,8 +10,6 @@
 #include "data/charts/MiniGameChartData.h"
 #include "data/defs/LevelDef.h"
 #include "data/features/MiniGameDefs.h"
-// The den manager's existence means the player is in a den, a layer above.
-#include "dens/DenManager.h"
 #include "engine/BundleTypes.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
@@ -92,7 +93,7 @@ void PhantomInvasionPostProcessController::SetEffectAllowed(bool allowed) {
 }
 
 bool PhantomInvasionPostProcessController::LevelAllowsEffect() {
-  if (DenManager::instance()) return false;
+  if (DenView::Loaded()) return false;
   RoomManager* room = RoomManager::instance();
   const std::string level = room ? room->CurrentLevelID() : std::string();
   if (level == "84276" || level == "17317") return true;

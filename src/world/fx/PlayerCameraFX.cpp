@@ -4,6 +4,7 @@
 #include <array>
 #include <nlohmann/json.hpp>
 
+#include "actors/DenView.h"
 #include "content/cache/CoreObjectCacheManager.h"
 #include "core/CorePlatformManager.h"
 #include "core/logging/Dbg.h"
@@ -16,8 +17,6 @@
 #include "data/charts/CalendarChartData.h"
 #include "data/charts/GlobalChartData.h"
 #include "data/charts/StatusEffectChartData.h"
-// The den's status effect and the den's existence come from the den manager, a layer above.
-#include "dens/DenManager.h"
 // The avatar viewer walks the local player's status effects, kept by the status effect manager.
 #include "economy/StatusEffectManager.h"
 #include "engine/BundleTypes.h"
@@ -272,9 +271,8 @@ void PlayerCameraFX::CheckStatusEffectsAndSetFX() {
       }
     }
   } else if (cameraType == CameraType::PLAYERCAM) {
-    DenManager* den = DenManager::instance();
-    if (den && den->currentStatusEffectDef) {
-      const std::string bundle = CamFxBundleID(den->currentStatusEffectDef.get());
+    if (const std::shared_ptr<StatusEffectDef> effect = DenView::StatusEffect()) {
+      const std::string bundle = CamFxBundleID(effect.get());
       if (!bundle.empty()) {
         StartDefRoutine(bundle, false);
         return;

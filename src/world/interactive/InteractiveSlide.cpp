@@ -5,17 +5,17 @@
 
 #include "actors/ActorBase.h"
 #include "actors/ActorMesh.h"
+#include "actors/ActorRides.h"
 #include "actors/Actor_Mover_World.h"
 #include "actors/Actor_Pet.h"
 #include "actors/Avatar_Local.h"
+#include "actors/DenView.h"
 #include "core/audio/CoreAudioSource.h"
 #include "core/logging/Dbg.h"
 #include "core/routines/GCR.h"
 #include "core/routines/WaitController.h"
 #include "data/charts/LevelChartData.h"
 #include "data/defs/LevelDef.h"
-#include "dens/DenItem.h"
-#include "dens/DenManager.h"
 #include "economy/StatusEffectManager.h"
 #include "engine/Animation.h"
 #include "engine/BundleTypes.h"
@@ -34,7 +34,6 @@
 #include "model/UserInfoMe.h"
 #include "net/requests/AvatarXtHandler.h"
 #include "net/requests/StatusEffectXtHandler.h"
-#include "social/missions/Missions.h"
 #include "ui/framework/KVRTWindowManager.h"
 #include "util/CoreTransformExtensions.h"
 #include "util/GetLayer.h"
@@ -43,6 +42,7 @@
 #include "world/PlayerCamera.h"
 #include "world/RoomManager.h"
 #include "world/interactive/InteractiveTeleporter.h"
+#include "world/Missions.h"
 
 namespace {
 
@@ -207,12 +207,12 @@ void InteractiveSlide::MStart() {
   } else {
     _collider->SetIsTrigger(true);
   }
-  if (DenItem* item = GetComponentInParent<DenItem>()) {
-    _parentDenItem = item;
-    const int32_t invId = item->denAccessoryInfo ? item->denAccessoryInfo->invId : 0;
+  if (DenItem* item = DenView::ItemOn(gameObject(), true)) {
+    _parentDenItem = DenView::ItemComponent(item);
+    const int32_t invId = DenView::ItemInventoryId(item);
     gameObject()->SetName("IDI-" + std::to_string(invId) + std::to_string(transform()->GetSiblingIndex()));
     Engine::Ref<InteractiveSlide> self(this);
-    item->onDenItemUpdated.push_back([self](DenItem& updated) {
+    DenView::OnItemUpdated(item, [self](DenItem& updated) {
       if (self) self->OnDenItemStateUpdated(updated);
     });
   }
@@ -221,7 +221,7 @@ void InteractiveSlide::MStart() {
 void InteractiveSlide::MUpdate() {
   if (!_collider) return;
   PutOnInteractLayer(gameObject());
-  if (!DenManager::IsCustomizing()) _collider->SetEnabled(true);
+  if (!DenView::Customizing()) _collider->SetEnabled(true);
 }
 
 void InteractiveSlide::MOnDisable() {
@@ -591,3 +591,24 @@ void InteractiveSlide::StopStatusEffect(const std::string& effectDefId) {
                                          if (local) local->transform()->SetLocalScale(Engine::Vector3::one());
                                        });
 }
+
+// --- the actors' ride hooks ---
+
+InteractiveSlide* ActorRides::Slide(const Engine::Ref<InteractiveSlide>& kept) { return kept.get(); }
+
+InteractiveSlide* ActorRides::StartSlide(const std::string& slideId, ActorBase* rider,
+                                         Engine::Ref<InteractiveSlide>& kept) {
+  InteractiveSlide* slide = InteractiveSlide::GetRegisteredSlideWithName(slideId);
+  if (!slide) return nullptr;
+  kept = slide;
+  slide->StartSlide(rider);
+  return slide;
+}
+
+bool ActorRides::SlideHidesHud(const InteractiveSlide* slide) { return slide->hideHUD; }
+
+bool ActorRides::SlideSkippable(const InteractiveSlide* slide) {
+  return slide->tapToSkip && slide->skipState && !slide->skip;
+}
+
+void ActorRides::SkipSlide(InteractiveSlide* slide) { slide->skip = true; }

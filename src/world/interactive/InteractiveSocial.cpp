@@ -25,7 +25,7 @@
 #include "actors/ActorBase.h"
 #include "actors/ActorMesh.h"
 // A full group with the local player advances the mission's task.
-#include "social/missions/Missions.h"
+#include "world/Missions.h"
 
 using Engine::GameObject;
 using Engine::Ref;

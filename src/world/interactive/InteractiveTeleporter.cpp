@@ -5,6 +5,7 @@
 
 #include "actors/ActorBase.h"
 #include "actors/ActorMesh.h"
+#include "actors/ActorRides.h"
 #include "actors/Actor_Mover_World.h"
 #include "actors/Actor_Pet.h"
 #include "actors/Avatar_Local.h"
@@ -182,4 +183,21 @@ Engine::Routine InteractiveTeleporter::TeleporterRoutine(Engine::Ref<Interactive
           Invariant::ToString(at.y, "F1") + " " + Invariant::ToString(at.z, "F1") + " through " +
           (self ? self->gameObject()->name() : std::string()));
   actor->FinishTeleporter();
+}
+
+// --- the actors' ride hooks ---
+
+InteractiveTeleporter* ActorRides::Teleporter(const Engine::Ref<InteractiveTeleporter>& kept) { return kept.get(); }
+
+InteractiveTeleporter* ActorRides::StartTeleporter(const std::string& teleporterId, ActorBase* rider,
+                                                   Engine::Ref<InteractiveTeleporter>& kept) {
+  InteractiveTeleporter* teleporter = InteractiveTeleporter::GetRegisteredTeleporterWithName(teleporterId);
+  if (!teleporter) return nullptr;
+  kept = teleporter;
+  teleporter->StartTeleporter(rider);
+  return teleporter;
+}
+
+std::string ActorRides::TeleporterName(const InteractiveTeleporter* teleporter) {
+  return teleporter->gameObject()->name();
 }

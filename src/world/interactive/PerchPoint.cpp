@@ -7,11 +7,11 @@
 // A touch walks or flies the local avatar, an actor of the layer above, through its mover.
 #include "actors/Actor_Mover_World.h"
 #include "actors/Avatar_Local.h"
+#include "actors/DenView.h"
+#include "actors/PerchPoints.h"
 #include "core/logging/Dbg.h"
 #include "core/routines/GCR.h"
 #include "data/charts/AvatarActionChartData.h"
-// A touch does nothing while the den, a layer above, is being decorated.
-#include "dens/DenManager.h"
 #include "engine/BundleTypes.h"
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
@@ -98,7 +98,7 @@ void PerchPoint::GetPerchLocal(Touchable* /*touchable*/) {
   if (_perchType == EPerchType::GROUND && flyer) return;
   Avatar_Local* avatar = Avatar_Local::instance();
   Actor_Mover_World* mover = avatar ? avatar->Mover() : nullptr;
-  if (!mover || DenManager::IsCustomizing()) return;
+  if (!mover || DenView::Customizing()) return;
   const Engine::Vector3 at = transform()->position();
   const float yaw = transform()->eulerAngles().y;
   const std::string& name = gameObject()->name();
@@ -122,4 +122,11 @@ void PerchPoint::NavigateToPerch(ActorBase* actor) {
   GCR* runner = GCR::instance();
   if (!actor || !runner) return;
   runner->StartCoroutine(WalkAndPerch(Engine::Ref<ActorBase>(actor), transform()->position(), transform()->eulerAngles().y));
+}
+
+std::vector<Engine::Transform*> PerchPoints::Live() {
+  std::vector<Engine::Transform*> points;
+  points.reserve(PerchPoint::All().size());
+  for (const PerchPoint* point : PerchPoint::All()) points.push_back(point->transform());
+  return points;
 }

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "actors/fx/GlitterRainbowEffectData.h"
+#include "actors/fx/SkinnedParticles.h"
 #include "core/audio/CoreAudioSource.h"
 #include "core/logging/Dbg.h"
 #include "core/routines/WaitController.h"
@@ -23,8 +25,6 @@
 #include "util/misc/JavaRandom.h"
 #include "util/misc/JavaUtilsExtensions.h"
 #include "world/AvatarManager.h"
-#include "world/fx/SkinnedParticles.h"
-#include "world/fx/GlitterRainbowEffectData.h"
 // The hatched dinosaur is an actor, made by the avatar manager; the actor class sits above the world.
 #include "actors/ActorBase.h"
 

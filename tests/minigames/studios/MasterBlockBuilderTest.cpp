@@ -11,9 +11,9 @@
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
+#include "minigames/studios/BlockSaveData.h"
 #include "minigames/studios/MasterBlockBuilder.h"
 #include "model/MasterBlockItemInfo.h"
-#include "minigames/studios/BlockSaveData.h"
 #include "util/Base64.h"
 
 namespace {

@@ -14,13 +14,13 @@
 #include "engine/AudioMixer.h"
 #include "engine/GameObject.h"
 #include "engine/Mesh.h"
-#include "minigames/studios/MasterBlockBuilder.h"
 #include "minigames/studios/MusicSequencePlaybackController.h"
 #include "minigames/studios/Song.h"
+#include "minigames/studios/BlockSaveData.h"
 #include "model/DenAudioItemInfo.h"
+#include "minigames/studios/MasterBlockBuilder.h"
 #include "model/MasterBlockItemInfo.h"
 #include "support/FrameWaits.h"
-#include "minigames/studios/BlockSaveData.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "dens/DenItemManager.h"
 #include "dens/DenItemState.h"
 #include "dens/DenManager.h"
+#include "minigames/studios/BlockSaveData.h"
 #include "model/DenAccessoryInfo.h"
 #include "model/DisplayCaseCatalogItem.h"
 #include "model/UserInfo.h"
@@ -24,7 +25,6 @@
 #include "net/requests/DenJoinRequestedMessage.h"
 #include "net/requests/DenRoomXtHandler.h"
 #include "support/client/NetHarness.h"
-#include "minigames/studios/BlockSaveData.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "../../data/ChartSession.h"
+#include "actors/PetTierUtils.h"
 #include "data/catalogue/OfferDefs.h"
 #include "data/names/PetNameUtils.h"
-#include "ui/pets/PetTierUtils.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include <string>
 
 #include "actors/ActorMesh.h"
+#include "actors/fx/AttachedFX.h"
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Transform.h"
 #include "support/TestRuntime.h"
-#include "world/fx/AttachedFX.h"
 #include "world/fx/EffectLayers.h"
 
 namespace {

@@ -6,6 +6,9 @@
 #include <memory>
 
 #include "actors/Actor_Pet.h"
+#include "actors/fx/ChameleonColors.h"
+#include "actors/fx/FXApplyParentAccessoryColor.h"
+#include "actors/fx/FX_Colorize.h"
 #include "engine/Animator.h"
 #include "engine/AnimatorController.h"
 #include "engine/Asset.h"
@@ -20,10 +23,7 @@
 #include "engine/Transform.h"
 #include "model/DenAccessoryInfo.h"
 #include "support/TestRuntime.h"
-#include "world/fx/ChameleonColors.h"
 #include "world/fx/EffectLayers.h"
-#include "world/fx/FXApplyParentAccessoryColor.h"
-#include "world/fx/FX_Colorize.h"
 
 namespace {
 

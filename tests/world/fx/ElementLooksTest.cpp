@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Asset.h"
+#include "actors/fx/EffectMaterials.h"
 #include "engine/GameObject.h"
 #include "engine/Material.h"
 #include "engine/ParticleSystem.h"
@@ -13,7 +14,6 @@
 #include "engine/Transform.h"
 #include "model/InventoryItemInfo.h"
 #include "support/TestRuntime.h"
-#include "world/fx/EffectMaterials.h"
 #include "world/fx/ElementMaterials.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Asset.h"
+#include "actors/fx/SkinnedParticles.h"
 #include "engine/ComputeShader.h"
 #include "engine/GameObject.h"
 #include "engine/Graphics.h"
@@ -22,7 +23,6 @@
 #include "engine/Transform.h"
 #include "support/TestRuntime.h"
 #include "world/fx/EffectLayers.h"
-#include "world/fx/SkinnedParticles.h"
 
 namespace {
 

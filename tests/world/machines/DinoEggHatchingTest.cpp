@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "core/messaging/CoreMessageManager.h"
+#include "actors/fx/GlitterRainbowEffectData.h"
+#include "actors/fx/SkinnedParticles.h"
 #include "core/routines/WaitController.h"
 #include "data/charts/ColorChartData.h"
 #include "data/charts/PetChartData.h"
@@ -31,9 +33,7 @@
 #include "ui/inventory/UI_Window_ChooseItem.h"
 #include "ui/stores/UI_Window_ItemHighlight.h"
 #include "util/misc/JavaRandom.h"
-#include "world/fx/SkinnedParticles.h"
 #include "world/fx/AnimationEventTrigger.h"
-#include "world/fx/GlitterRainbowEffectData.h"
 #include "world/machines/DinoEggExcavatorAnimEvent.h"
 #include "world/machines/DinoEggHatchingStage.h"
 #include "world/machines/DinoEggHatchingStageHatch.h"

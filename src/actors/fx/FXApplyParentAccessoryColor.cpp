@@ -1,6 +1,5 @@
-#include "world/fx/FXApplyParentAccessoryColor.h"
+#include "actors/fx/FXApplyParentAccessoryColor.h"
 
-// Upward: the accessory record of the actor mesh carries the three colours.
 #include "actors/ActorMeshAttachedAccessory.h"
 #include "data/charts/ColorChartData.h"
 #include "engine/BundleTypes.h"

@@ -1,4 +1,4 @@
-#include "world/interactive/InteractiveTrampoline.h"
+#include "world/InteractiveTrampoline.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,4 +1,4 @@
-#include "world/fx/GlitterRainbowEffectData.h"
+#include "actors/fx/GlitterRainbowEffectData.h"
 
 #include "engine/BundleTypes.h"
 #include "engine/MemberTableBuilder.h"

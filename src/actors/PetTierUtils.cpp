@@ -1,4 +1,4 @@
-#include "ui/pets/PetTierUtils.h"
+#include "actors/PetTierUtils.h"
 
 #include "data/catalogue/OfferDefs.h"
 #include "data/charts/BundleIDChartData.h"

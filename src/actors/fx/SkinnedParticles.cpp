@@ -1,4 +1,4 @@
-#include "world/fx/SkinnedParticles.h"
+#include "actors/fx/SkinnedParticles.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "world/fx/EffectMaterials.h"
+#include "actors/fx/EffectMaterials.h"
 
 #include <algorithm>
 #include <iterator>

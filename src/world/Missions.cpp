@@ -1,4 +1,4 @@
-#include "social/missions/Missions.h"
+#include "world/Missions.h"
 
 #include "core/logging/Dbg.h"
 #include "data/charts/MissionsChartData.h"

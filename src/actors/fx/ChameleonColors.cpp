@@ -1,8 +1,7 @@
-#include "world/fx/ChameleonColors.h"
+#include "actors/fx/ChameleonColors.h"
 
 #include <algorithm>
 
-// Upward: the morph runs only on a pet with an owner, or on an avatar played as its pet.
 #include "actors/ActorBase.h"
 #include "actors/Actor_Pet.h"
 #include "engine/Animator.h"

@@ -1,9 +1,8 @@
-#include "world/fx/AttachedFX.h"
+#include "actors/fx/AttachedFX.h"
 
 #include <algorithm>
 #include <memory>
 
-// Upward: an effect attached to the player sits on its actor mesh's head node.
 #include "actors/ActorMesh.h"
 #include "content/BundleManager.h"
 #include "core/logging/Dbg.h"

@@ -1,6 +1,5 @@
-#include "world/fx/FX_Colorize.h"
+#include "actors/fx/FX_Colorize.h"
 
-// Upward: the effect finds its actor's body renderer through the actor mesh.
 #include "actors/ActorBase.h"
 #include "actors/ActorMesh.h"
 #include "engine/BundleTypes.h"
