@@ -1,7 +1,4 @@
-<<<<<<<< HEAD:src/minigames/studios/BlockSaveData.cpp
 #include "minigames/studios/BlockSaveData.h"
-========
->>>>>>>> s24-A:src/model/BlockSaveData.cpp
 
 #include <stdexcept>
 
