@@ -16,6 +16,7 @@
 
 #include "core/SingletonManagerBase.h"
 #include "engine/Object.h"
+#include "model/StoreShoppingCartItem.h"
 #include "util/misc/ItemCustomData.h"
 
 class BaseDef;
@@ -32,17 +33,6 @@ class GameObject;
 class UILabel;
 class UISprite;
 }  // namespace Engine
-
-// StoreManager::ShoppingCartItem; named at namespace level so that the request layer can take a
-// list of them without this header.
-struct StoreShoppingCartItem {
-  std::shared_ptr<IPurchasable> purchasableDef;
-  std::string storeDefID;
-  int32_t colorIndex = 0;
-  int32_t itemCount = 1;
-  int32_t index = 0;
-  std::optional<ItemCustomData> customData;
-};
 
 class StoreManager : public SingletonManagerBase<StoreManager> {
   KVRT_TYPE(StoreManager, SingletonManagerBase<StoreManager>, "StoreManager")

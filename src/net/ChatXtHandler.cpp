@@ -2,24 +2,23 @@
 
 #include <algorithm>
 
-#include "actors/ActorBase.h"
 #include "model/AvatarInfo.h"
 #include "model/ItemDefs.h"
 #include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
+#include "net/NetActors.h"
+#include "net/NetSocial.h"
+#include "net/NetWindows.h"
 #include "net/connection/NetworkManager.h"
 #include "net/requests/ChatType.h"
 #include "net/requests/SpecialEmoteID.h"
-#include "social/TradeManager.h"
-#include "ui/framework/FrameworkWindows.h"
 #include "util/InvariantNumber.h"
 #include "util/TextUtf16.h"
-#include "world/AvatarManager.h"
 
 namespace {
 
 ChatType ForTrade(ChatType type) {
-  if (!TradeManager::isTrading()) return type;
+  if (!NetSocial::Trading()) return type;
   if (type == ChatType::Bubble) return ChatType::TradeBubble;
   if (type == ChatType::Safe) return ChatType::Trade;
   return type;
@@ -73,10 +72,8 @@ std::string ChatXtHandler::ShownName(const UserInfo& user) {
 
 ChatMentions::NameTable ChatXtHandler::RoomNameTable() {
   ChatMentions::NameTable table;
-  for (const auto& [id, actor] : AvatarManager::registeredAvatars) {
-    const ActorBase* avatar = actor.get();
-    if (!avatar || !avatar->userInfo) continue;
-    const UserInfo& user = *avatar->userInfo;
+  for (const auto& registered : NetActors::RegisteredAvatarUsers()) {
+    const UserInfo& user = *registered;
     ChatMentions::AddName(table, ShownName(user), user.sfsUserId(), user.userNameStatus == UserNameStatus::Moderated);
   }
   return table;
@@ -84,5 +81,5 @@ ChatMentions::NameTable ChatXtHandler::RoomNameTable() {
 
 void ChatXtHandler::ShowNotice(const std::string& text, float seconds) {
   if (showNotice) showNotice(text, seconds);
-  else UI_Window_Notification::OpenWindow(text, "", seconds, "", nullptr);
+  else NetWindows::ShowNotification(text, seconds);
 }

@@ -20,11 +20,11 @@
 #include "model/UserInfoMe.h"
 #include "net/LoginStatus.h"
 #include "core/messaging/EventID.h"
+#include "net/NetRoom.h"
 #include "net/replies/NetworkEventID.h"
 #include "net/replies/RoomJoinSuccessMessage.h"
 #include "net/services/WebUtils.h"
 #include "util/InvariantNumber.h"
-#include "world/RoomManager.h"
 
 namespace {
 
@@ -155,7 +155,7 @@ void PerformanceManager::OnCoreReset(Message&) {
 
 void PerformanceManager::OnJoinRoomSuccess(RoomJoinSuccessMessage& message) {
   // The level just joined: the message's own, else the room manager's current one.
-  const auto& level = message.LevelDef ? message.LevelDef : RoomManager::currentLevelDef;
+  const auto& level = message.LevelDef ? message.LevelDef : NetRoom::CurrentLevelDef();
   if (level) _roomDefId = level->defID;
   SendMetricsNowAndReset();
 }

@@ -5,10 +5,10 @@
 #include "core/logging/Dbg.h"
 #include "data/charts/ABTestChartData.h"
 #include "data/charts/defines/ABTestDefDefines.h"
-#include "ui/framework/GameUIManager.h"
+#include "net/NetWindows.h"
 
 bool ABTestManager::EligibleForTest(const BaseDef& def) {
-  if (def.defID == ABTestDefDefines::NEWONBOARDING) return GameUIManager::NewFirstPlayerExperience();
+  if (def.defID == ABTestDefDefines::NEWONBOARDING) return NetWindows::NewFirstPlayerExperience();
   return std::any_of(availableTests_.begin(), availableTests_.end(),
                      [&](const std::shared_ptr<BaseDef>& test) { return test && test->defID == def.defID; });
 }

@@ -17,9 +17,9 @@
 #include "model/AvatarInfo.h"
 #include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
+#include "net/NetSocial.h"
 #include "net/connection/FakeServerManager.h"
 // The look's pack fields are written only while packs are enabled, as the reader reads them.
-#include "social/PackManager.h"
 #include "util/InvariantNumber.h"
 
 namespace {
@@ -156,7 +156,7 @@ void FakeServerManager::AvatarGet(const std::string& userName) {
   const DuelFields look = AvatarRecordFields(*me->CurrentAvInfo, kDuelCloneInvId);
   reply.insert(reply.end(), look.begin(), look.end());
   reply.insert(reply.end(), {"0", "0", "0", "1"});
-  if (PackManager::packsEnabled) reply.push_back("0");
+  if (NetSocial::PacksEnabled()) reply.push_back("0");
   reply.insert(reply.end(), {"0", "", "", "0"});
   Reply(std::move(reply));
 }

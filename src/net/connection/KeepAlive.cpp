@@ -5,9 +5,9 @@
 #include "data/charts/LocalizationChartData.h"
 #include "engine/Input.h"
 #include "engine/Time.h"
+#include "net/NetRoom.h"
+#include "net/NetWindows.h"
 #include "net/connection/NetworkManager.h"
-#include "ui/framework/KVRTWindowManager.h"
-#include "world/RoomManager.h"
 
 namespace {
 
@@ -17,7 +17,8 @@ constexpr std::string_view kSendIntervalSecMinigame = "34752";  // KEEPALIVESEND
 constexpr std::string_view kIdleKickWarning = "17859";          // UI_IDLETIMEOUTKICKWARNING
 
 bool InMinigameLevel() {
-  return RoomManager::currentLevelDef && RoomManager::currentLevelDef->levelType == ELevelType::MINIGAME;
+  const auto& level = NetRoom::CurrentLevelDef();
+  return level && level->levelType == ELevelType::MINIGAME;
 }
 
 }  // namespace
@@ -31,7 +32,7 @@ void KeepAlive::MStart() {
 
 void KeepAlive::MUpdate() {
   ManagedBehaviour::MUpdate();
-  if (!NetworkManager::IsLoggedIn() || !RoomManager::currentLevelDef) return;
+  if (!NetworkManager::IsLoggedIn() || !NetRoom::CurrentLevelDef()) return;
   _elapsedTime += Engine::Time::deltaTime();
   if (Engine::Input::touchCount() > 0) OnTouchReceived();
   const int32_t interval = InMinigameLevel() ? SEND_INTERVAL_SEC_MINIGAME : SEND_INTERVAL_SEC;
@@ -50,8 +51,8 @@ void KeepAlive::OnTouchReceived() {
 void KeepAlive::WarnUserAboutLoomingKickage() {
   if (!NetworkManager::IsLoggedIn()) return;
   _warningSent = true;
-  KVRTWindowManager::ClearPopupQueue();
-  KVRTWindowManager::QueuePopupOK(LocalizationChartData::GetString(kIdleKickWarning));
+  NetWindows::ClearPopupQueue();
+  NetWindows::QueuePopupOK(LocalizationChartData::GetString(kIdleKickWarning));
 }
 
 void KeepAlive::SendKeepAlive() {

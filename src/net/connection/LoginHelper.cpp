@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/CoreGlobalSettingsManager.h"
+#include "core/IProgressScreen.h"
 #include "core/SplashError.h"
 #include "core/logging/Dbg.h"
 #include "core/messaging/CoreMessageManager.h"
@@ -11,6 +12,8 @@
 #include "model/LanguageIDUtil.h"
 #include "model/UserInfoMe.h"
 #include "net/LoginStatus.h"
+#include "net/NetRoom.h"
+#include "net/NetWindows.h"
 #include "net/analytics/AnalyticsXtHandler.h"
 #include "net/analytics/RemoteAnalyticsManager.h"
 #include "net/connection/ABTestManager.h"
@@ -22,12 +25,8 @@
 #include "net/replies/EventParams.h"
 #include "net/replies/NetworkEventID.h"
 #include "net/requests/RoomXtHandler.h"
-#include "ui/account/TutorialManager.h"
-#include "ui/account/UI_Window_Account_Login.h"
-#include "ui/framework/UI_ProgressScreen.h"
 #include "util/InvariantNumber.h"
 #include "util/core/CoreSharedUtils.h"
-#include "world/RoomManager.h"
 
 namespace {
 
@@ -37,8 +36,8 @@ constexpr const char* kVelmoraWorld = "1446";                     // VELMORA_WOR
 constexpr const char* kMainMenu = "1470";                         // MAIN_MENU
 
 bool ProgressScreenShowing() {
-  const UI_ProgressScreen* screen = UI_ProgressScreen::instance();
-  return screen && screen->IsVisibleOrFading();
+  const IProgressScreen* screen = IProgressScreen::instance();
+  return screen && (screen->IsVisible() || screen->IsFading());
 }
 
 void LoadDenFromRoomName(const std::string& rest) {
@@ -48,7 +47,7 @@ void LoadDenFromRoomName(const std::string& rest) {
     Dbg::LogError("# is index: -1. This is not valid in removing from string: " + owner);
   else
     owner = rest.substr(0, hash);
-  RoomManager::LoadDenLevel(owner, true);
+  NetRoom::LoadDenLevel(owner, true);
 }
 
 void JoinRoomByName(const std::string& roomName) {
@@ -62,7 +61,7 @@ void JoinRoomByName(const std::string& roomName) {
   const auto level = LevelChartData::HasInstance() ? LevelChartData::GetDefWithDefName(defName, false) : nullptr;
   if (!level) {
     Dbg::LogError("No level def named " + defName + " for the room to rejoin");
-    RoomManager::LoadLevel(kMainMenu);
+    NetRoom::LoadLevel(kMainMenu);
     CoreMessageManager::RemoveListener<IMessage>(NetworkEventID::OnJoinRoomFailed, &LoginHelper::OnJoinRoomFailed);
     return;
   }
@@ -88,7 +87,7 @@ void LoginHelper::OnLoginResponse(Message& message) {
     NetworkManager::SaveLoginInfo(false);
     if (UserInfo::Me::NeedsFastPass()) {
       RemoteAnalyticsManager::LogEvent(RemoteAnalyticsManager::EventID::FastpassStarted);
-      UI_Window_Account_Login::OpenToCreateAccount();
+      NetWindows::OpenLoginToCreateAccount();
     } else {
       CoreSharedUtils::StartGlobalInternetConnectionTester();
     }
@@ -97,7 +96,7 @@ void LoginHelper::OnLoginResponse(Message& message) {
     CoreSharedUtils::CoreReset(status == LoginStatus::Error_ServerMaintenance ? SplashError::SERVER_MAINTENANCE
                                                                                : SplashError::TOKEN_EXPIRED);
   } else {
-    UI_Window_Account_Login::OpenWithError(status);
+    NetWindows::OpenLoginWithError(status);
   }
   CoreMessageManager::RemoveListener<Message>(EventID::OnLogin, &LoginHelper::OnLoginResponse);
 }
@@ -113,13 +112,13 @@ void LoginHelper::LoadRoomOrTutorial() {
     Complete();
     return;
   }
-  TutorialManager::LoadTutorial();
+  NetWindows::LoadTutorial();
 }
 
 void LoginHelper::Complete() {
   if (NetworkManager::AutoLoginBuddyName.empty()) {
     if (NetworkManager::AutoLoginRoomName.empty()) {
-      RoomManager::LoadLevel(kVelmoraWorld);
+      NetRoom::LoadLevel(kVelmoraWorld);
     } else {
       const std::string roomName = std::exchange(NetworkManager::AutoLoginRoomName, std::string());
       if (roomName.starts_with("den"))
@@ -133,7 +132,7 @@ void LoginHelper::Complete() {
 
 void LoginHelper::OnJoinRoomFailed(IMessage&) {
   CoreMessageManager::RemoveListener<IMessage>(NetworkEventID::OnJoinRoomFailed, &LoginHelper::OnJoinRoomFailed);
-  RoomManager::LoadLevel(kMainMenu);
+  NetRoom::LoadLevel(kMainMenu);
 }
 
 void LoginHelper::OnCaptchaResponse(CaptchaMessage& message) {

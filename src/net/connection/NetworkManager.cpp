@@ -28,6 +28,7 @@
 #include "engine/WebRequest.h"
 #include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
+#include "net/NetWindows.h"
 #include "net/connection/FakeServerManager.h"
 #include "net/connection/HMACUtils.h"
 #include "net/connection/QXCrypto.h"
@@ -45,7 +46,6 @@
 #include "net/requests/MinigameXtHandler.h"
 #include "net/requests/QuibXtHandler.h"
 #include "net/requests/RoomXtHandler.h"
-#include "ui/framework/UI_Reset.h"
 #include "util/InvariantNumber.h"
 #include "util/core/CoreDateUtils.h"
 #include "util/core/CoreSharedUtils.h"
@@ -441,12 +441,11 @@ Engine::Routine NetworkManager::ConnectionLostRoutine() {
   }
   switch (DisconnectReason) {
     case ::DisconnectReason::Lost:
-      if (UI_Reset* reset = UI_Reset::instance()) reset->Reset(SplashError::LOST_SERVER_CONNECTION, ErrorCode::LostServerConnection());
-      else Dbg::LogError("UI_Reset instance is NULL");
+      if (!NetWindows::ResetGame(SplashError::LOST_SERVER_CONNECTION, ErrorCode::LostServerConnection()))
+        Dbg::LogError("UI_Reset instance is NULL");
       break;
     case ::DisconnectReason::Idle:
-      if (UI_Reset* reset = UI_Reset::instance()) reset->Reset(SplashError::TIMEOUT, ErrorCode::IdleUserTimeout());
-      else Dbg::LogError("UI_Reset instance is NULL");
+      if (!NetWindows::ResetGame(SplashError::TIMEOUT, ErrorCode::IdleUserTimeout())) Dbg::LogError("UI_Reset instance is NULL");
       break;
     case ::DisconnectReason::Focus:
       CoreSharedUtils::CoreReset(SplashError::NONE);

@@ -31,6 +31,7 @@
 #include "net/LoginReplyHandler.h"
 #include "net/analytics/AnalyticsManager.h"
 #include "net/LoginStatus.h"
+#include "net/NetWindows.h"
 #include "net/connection/AccountListManager.h"
 #include "net/connection/FakeServerManager.h"
 #include "net/connection/LoginObj.h"
@@ -40,7 +41,6 @@
 #include "net/replies/NetworkEventID.h"
 #include "net/replies/RenameRequiredMessage.h"
 #include "net/services/WebUtils.h"
-#include "ui/framework/KVRTWindowManager.h"
 #include "util/InvariantNumber.h"
 #include "util/TextUtf16.h"
 #include "util/core/CoreDateUtils.h"
@@ -638,7 +638,7 @@ Engine::Routine NetworkManager::DoPasswordReset(std::string userName, std::strin
   form.AddField("email", parentEmail);
   WWWResponse answer;
   co_yield WebUtils::WebRequestPost(EndpointPasswordResetUrl(), form, [&](const WWWResponse& r) { answer = r; });
-  KVRTWindowManager::QueuePopupOK(LocalizationChartData::GetString(PasswordResetTextId(answer.status)));
+  NetWindows::QueuePopupOK(LocalizationChartData::GetString(PasswordResetTextId(answer.status)));
 }
 
 void NetworkManager::ResendParentEmail() {

@@ -3,10 +3,10 @@
 #include <unordered_map>
 #include <utility>
 
-#include "actors/Avatar_Local.h"
 #include "core/CoreLoadingManager.h"
 #include "core/logging/Dbg.h"
 #include "model/UserInfoMe.h"
+#include "net/NetActors.h"
 #include "net/connection/NetworkManager.h"
 
 namespace Xt {
@@ -41,7 +41,7 @@ bool ShouldQueue::InMenuLoginOrLoading() {
 bool ShouldQueue::WhileLoadingUnlessInMenu() { return LevelType() != RouteSeams::kLevelMainMenu && Loading(); }
 bool ShouldQueue::WhileLoadingOrAvatarLoading() {
   return Loading() ||
-         (Avatar_Local::instance() && RouteSeams::localAvatarMeshBuilding && RouteSeams::localAvatarMeshBuilding());
+         (NetActors::LocalAvatarExists() && RouteSeams::localAvatarMeshBuilding && RouteSeams::localAvatarMeshBuilding());
 }
 bool ShouldQueue::UntilHaveUser() { return UserInfo::Me::User() == nullptr; }
 

@@ -7,7 +7,7 @@
 #include "minigames/studios/BlockSaveData.h"
 #include "model/DenAccessoryInfo.h"
 #include "model/DisplayCaseCatalogItem.h"
-#include "minigames/studios/Song.h"
+#include "net/NetSongs.h"
 #include "net/connection/NetworkManager.h"
 #include "net/requests/BuyRequests.h"
 #include "util/InvariantNumber.h"
@@ -122,7 +122,7 @@ void DenItemXtHandler::RequestMasterpieceBuyWithToken(const std::string& defID, 
 }
 
 void DenItemXtHandler::RequestMusicSequenceBuy(const Song& song, const std::string& overrideUUID, int32_t tokenInvId) {
-  SendWorld("MSb", {"70851", Invariant::ToString(tokenInvId), song.CombinedNameDefIds, song.SerializeSong(),
+  SendWorld("MSb", {"70851", Invariant::ToString(tokenInvId), NetSongs::CombinedNameDefIds(song), NetSongs::Serialize(song),
                     overrideUUID});
 }
 

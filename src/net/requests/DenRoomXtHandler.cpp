@@ -4,14 +4,11 @@
 
 #include "core/logging/Dbg.h"
 #include "core/messaging/CoreMessageManager.h"
-#include "dens/DenAssignedPetItemState.h"
-#include "dens/DenItemManager.h"
-#include "dens/DenItemState.h"
-#include "dens/DenManager.h"
 #include "model/DenAccessoryInfo.h"
 #include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
 #include "util/core/CoreDateUtils.h"
+#include "net/NetDens.h"
 #include "net/connection/NetworkManager.h"
 #include "net/replies/NetworkEventID.h"
 #include "net/requests/DenJoinRequestedMessage.h"
@@ -78,29 +75,28 @@ void DenRoomXtHandler::RequestDenStateChanges(const std::vector<std::shared_ptr<
   params.push_back(Invariant::ToString(static_cast<int32_t>(states.size())));
   const auto me = UserInfo::Me::User();
   for (const auto& state : states) {
-    state->AddToServerResponse(params);
-    const auto& record = state->record();
+    NetDens::AddToRequest(*state, params);
+    const auto& record = NetDens::StateRecord(*state);
     if (!record) continue;
     if (me && me->RemoveItemRecord(InventoryType::DenAccessory, record.get())) me->AddDenAccessory(record);
-    if (state->inUse()) record->OnPlacedInDen();
+    if (NetDens::StateInUse(*state)) record->OnPlacedInDen();
     else record->OnRemovedFromDen();
   }
   NetworkManager::MakeRequest("ds", std::move(params), true, false, true, true);
 }
 
 void DenRoomXtHandler::UpdateDenStateForItem(const DenItem& item) {
-  DenItemManager::ModifyDenState(item.denAccessoryInfo, &item, true, false, -1, "");
-  DenItemManager::SendDenStateChange();
+  NetDens::SendItemStateChange(item);
 }
 
 void DenRoomXtHandler::RequestPetAssign(const std::vector<std::shared_ptr<DenAssignedPetItemState>>& states) {
   std::vector<std::string> params{Invariant::ToString(static_cast<int32_t>(states.size()))};
-  for (const auto& state : states) state->AddToServerResponse(params);
+  for (const auto& state : states) NetDens::AddToRequest(*state, params);
   SendWorld("dda", std::move(params));
 }
 
 void DenRoomXtHandler::RequestChangeDen(int32_t denRoomInvId) {
-  DenManager::IsChangingDen = true;
+  NetDens::MarkChangingDen();
   SendWorld("dc", {Invariant::ToString(denRoomInvId)});
 }
 

@@ -3,15 +3,15 @@
 #include <utility>
 
 #include "core/messaging/CoreMessageManager.h"
-#include "dens/DenItemManager.h"
 #include "model/DenAccessoryInfo.h"
 #include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
+#include "net/NetDens.h"
+#include "net/NetRoom.h"
 #include "net/connection/NetworkManager.h"
 #include "net/replies/den/DenStoreItemEntry.h"
 #include "net/replies/den/DenStoreMessages.h"
 #include "util/InvariantNumber.h"
-#include "world/RoomManager.h"
 
 int32_t DenStoreXtHandler::_currentDenStoreInvId = 0;
 std::shared_ptr<UserInfo> DenStoreXtHandler::_currentDenStoreOwner;
@@ -63,12 +63,7 @@ std::shared_ptr<DenStoreItemInfo> DenStoreXtHandler::CurrentDenStore() {
   if (_currentDenStoreOwner && _currentDenStoreOwner == me) {
     found = std::dynamic_pointer_cast<DenStoreItemInfo>(UserInfo::Me::GetDenAccessoryByInvId(_currentDenStoreInvId));
   } else {
-    for (const auto& item : DenItemManager::denItems()) {
-      if (item && item->denAccessoryInfo && item->denAccessoryInfo->invId == _currentDenStoreInvId) {
-        found = std::dynamic_pointer_cast<DenStoreItemInfo>(item->denAccessoryInfo);
-        break;
-      }
-    }
+    found = std::dynamic_pointer_cast<DenStoreItemInfo>(NetDens::PlacedItemRecord(_currentDenStoreInvId));
   }
   cachedStore_ = found;
   return found;
@@ -91,7 +86,7 @@ void DenStoreXtHandler::RequestDenStoreInfo(int32_t storeInvId) {
 
 void DenStoreXtHandler::MakeDenStorePurchase(const DenStoreItemEntry& listing) {
   NetworkManager::MakeRequest("dsb",
-                              {RoomManager::CurrentDenUserName, IntText(_currentDenStoreInvId), _currentDenStoreState,
+                              {NetRoom::CurrentDenUserName(), IntText(_currentDenStoreInvId), _currentDenStoreState,
                                TypeText(listing.ItemType), IntText(listing.InvId())},
                               true, false, true, true);
 }

@@ -5,12 +5,12 @@
 #include "core/messaging/CoreMessageManager.h"
 #include "model/ItemDefs.h"
 #include "model/UserInfo.h"
+#include "net/NetSocial.h"
+#include "net/NetWindows.h"
 #include "net/connection/NetworkManager.h"
 #include "net/replies/EventParams.h"
 #include "net/replies/NetworkEventID.h"
 #include "net/requests/RequestText.h"
-#include "social/BuddyManager.h"
-#include "ui/framework/KVRTWindowManager.h"
 #include "util/InvariantNumber.h"
 
 namespace {
@@ -25,7 +25,7 @@ std::string ShownName(const std::string& userName) {
 }
 
 void RefuseOverLimit(const std::string& recipient) {
-  KVRTWindowManager::QueuePopupOK(ItemDefs::LocalizedFormat("2526", {ShownName(recipient)}), "");
+  NetWindows::QueuePopupOK(ItemDefs::LocalizedFormat("2526", {ShownName(recipient)}), "");
   CoreMessageManager::SendMessageOld(NetworkEventID::OnQuibSend, {EventParams::Success, false});
 }
 
@@ -51,7 +51,7 @@ bool QuibXtHandler::RequestSendQuib(const std::string& recipient, const std::str
                                     const std::string& stampImageDefId, QuibInfo::QuibMessageType kind,
                                     const std::string& text, int32_t /*giftItemIndex*/) {
   int32_t& count = _messagedPlayers[recipient];
-  const int32_t limit = BuddyManager::IsBuddy(recipient) ? QUIBS_PER_BUDDY_PER_SESSION : QUIBS_PER_NONBUDDY_PER_SESSION;
+  const int32_t limit = NetSocial::IsBuddy(recipient) ? QUIBS_PER_BUDDY_PER_SESSION : QUIBS_PER_NONBUDDY_PER_SESSION;
   if (count >= limit) {
     RefuseOverLimit(recipient);
     return false;

@@ -1,15 +1,16 @@
 #include "net/requests/ShopXtHandler.h"
 
 #include "core/logging/Dbg.h"
+#include "data/defs/IPurchasable.h"
 #include "data/defs/PurchasableDef.h"
-#include "economy/StoreManager.h"
+#include "model/StoreShoppingCartItem.h"
 #include "util/InvariantNumber.h"
 
 namespace {
 
 std::string Text(int32_t value) { return Invariant::ToString(value); }
 
-std::string SharedDefId(const StoreManager::ShoppingCartItem& item) {
+std::string SharedDefId(const StoreShoppingCartItem& item) {
   const PurchasableDef* def = item.purchasableDef ? item.purchasableDef->sharedPurchasableDef() : nullptr;
   return def ? def->defID : std::string();
 }

@@ -4,10 +4,9 @@
 #include <limits>
 #include <memory>
 
-#include "actors/Actor_Pet.h"
-#include "actors/Avatar_Local.h"
 #include "model/PetInfo.h"
 #include "model/UserInfoMe.h"
+#include "net/NetActors.h"
 #include "net/connection/NetworkManager.h"
 #include "net/requests/PetXtHandler.h"
 #include "util/InvariantNumber.h"
@@ -20,7 +19,7 @@ constexpr const char* kMudPetEmoteDefId = "58261";
 void RewardMuddyPet(const std::shared_ptr<PetInfo>& pet, Actor_Pet* actor) {
   if (!pet || pet->level() <= 0) return;
   PetXtHandler::RequestStatIncrease(pet->invId, PetStat::Mud, 1);
-  if (actor && actor->Info() && actor->Info()->invId == pet->invId) actor->ShowEmote(kMudPetEmoteDefId);
+  NetActors::ShowPetEmote(actor, pet->invId, kMudPetEmoteDefId);
 }
 
 }  // namespace
@@ -41,10 +40,8 @@ void StatusEffectXtHandler::RequestStatusEffectAddOrUpdate(const std::string& ef
   if (effectDefID != kMudEffectDefId || !(currentAlpha > 0.5f)) return;
   auto user = UserInfo::Me::User();
   if (!user) return;
-  Avatar_Local* avatar = Avatar_Local::instance();
-  RewardMuddyPet(user->CurrentPetInfoPrimary(), avatar ? avatar->ActivePetPrimary.get() : nullptr);
-  RewardMuddyPet(user->CurrentPetInfoSecondary(),
-                 avatar ? avatar->ActivePetSecondary.get() : nullptr);
+  RewardMuddyPet(user->CurrentPetInfoPrimary(), NetActors::LocalAvatarPet(false));
+  RewardMuddyPet(user->CurrentPetInfoSecondary(), NetActors::LocalAvatarPet(true));
 }
 
 void StatusEffectXtHandler::RequestStatusEffectRemove(const std::string& effectDefID) {

@@ -5,8 +5,8 @@
 
 #include "core/logging/Dbg.h"
 #include "core/messaging/CoreMessageManager.h"
-#include "minigames/studios/Song.h"
 #include "util/misc/TextCompressor.h"
+#include "net/NetSongs.h"
 #include "net/connection/KVRTServerEnvironment.h"
 #include "net/replies/den/DenCreationMessages.h"
 #include "net/services/WebServicePaths.h"
@@ -62,7 +62,7 @@ void MusicSequencerService::OnGetResponse(const std::string& address, const WWWR
   }
   std::shared_ptr<Song> song;
   try {
-    song = std::make_shared<Song>(answer.data, "-1");
+    song = NetSongs::FromText(answer.data, "-1");
   } catch (const TextCompressor::Error& e) {
     Dbg::LogError(std::string(kService) + ": the song data of " + answer.uuid + " cannot be read (" + e.what() +
                   "); ignored");

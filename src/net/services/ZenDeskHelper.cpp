@@ -11,10 +11,8 @@
 #include "model/LanguageIDUtil.h"
 #include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
+#include "net/NetWindows.h"
 #include "net/services/WebUtils.h"
-#include "ui/account/UI_Window_Help.h"
-#include "ui/account/UI_Window_ZendeskHelp.h"
-#include "ui/framework/KVRTWindowManager.h"
 #include "util/RuntimeRegex.h"
 #include "util/TextUtf16.h"
 
@@ -164,14 +162,8 @@ std::vector<ZendeskArticle> ZenDeskHelper::ReadArticles(std::string_view body) {
 QueuedPopupPtr ZenDeskHelper::ShowArticles(std::vector<ZendeskArticle> articles, const std::string& name,
                                            const std::string& subject) {
   if (articles.size() >= 2) {
-    UI_Window_ZendeskHelp::OpenWindow([&](UI_Window_ZendeskHelp& window) {
-      window.SpawnArticles(std::move(articles));
-      window.SetTicketInformation(name, subject);
-    });
+    NetWindows::OpenHelpArticles(std::move(articles), name, subject);
     return nullptr;
   }
-  return KVRTWindowManager::QueuePopupOK(LocalizationChartData::GetString("59611"), "", [](const std::string&) {
-    if (UI_Window_Help* help = UI_Window_Help::instance()) help->OnNoSearchResultsOK();
-    if (UI_Window_ZendeskHelp* window = UI_Window_ZendeskHelp::instance()) window->Loading(false);
-  });
+  return NetWindows::QueueHelpNoResults(LocalizationChartData::GetString("59611"));
 }

@@ -22,6 +22,8 @@
 #include "ui/hud/UI_HUD.h"
 #include "world/RoomManager.h"
 
+DenItemStateList DenStateMessage::ReadStates(XtReader& reader) { return Xt::DenHandler::GetDenItemStatesFromData(reader); }
+
 namespace Xt {
 
 std::vector<std::shared_ptr<DenItemState>> DenHandler::GetDenItemStatesFromData(XtReader& reader) {

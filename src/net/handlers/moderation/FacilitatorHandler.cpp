@@ -25,6 +25,14 @@
 #include "util/SharedUtils.h"
 #include "util/core/CoreSharedUtils.h"
 
+void FacilitatorReplyActions::ApplyDiscipline(const FacilitatorDisciplineMessage& message) {
+  Xt::FacilitatorHandler::ApplyDiscipline(message);
+}
+
+void FacilitatorReplyActions::DisplaySuspendedPopup(int32_t seconds, DisciplineReason reason) {
+  Xt::FacilitatorHandler::DisplaySuspendedPopup(seconds, reason);
+}
+
 namespace Xt {
 
 namespace {

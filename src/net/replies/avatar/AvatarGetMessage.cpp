@@ -10,7 +10,7 @@
 #include "model/UserFitData.h"
 #include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
-#include "social/PackManager.h"
+#include "net/NetSocial.h"
 #include "model/BuddyCardData.h"
 #include "model/NameBadgeData.h"
 
@@ -102,7 +102,7 @@ void AvatarGetMessage::ReadPet(UserInfo& user, bool primary, ClothingList& petCl
 }
 
 void AvatarGetMessage::ReadPack() {
-  if (!PackManager::packsEnabled) return;
+  if (!NetSocial::PacksEnabled()) return;
   PackId = Data.ReadInt();
   if (PackId == 0) return;
   PackLanguage = Data.ReadInt();

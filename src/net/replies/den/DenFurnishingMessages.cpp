@@ -5,11 +5,11 @@
 
 #include "core/logging/Dbg.h"
 #include "data/defs/PurchasableEnums.h"
-#include "dens/DenAssignedPetItemState.h"
 #include "model/DenAudioItemInfo.h"
 #include "model/ItemDefs.h"
 #include "model/ItemRecords.h"
 #include "model/UserInfoMe.h"
+#include "net/NetDens.h"
 #include "net/requests/DenRoomXtHandler.h"
 #include "util/InvariantNumber.h"
 #include "data/names/SongNameUtils.h"
@@ -123,7 +123,7 @@ DenAssignedPetsMessage::DenAssignedPetsMessage(std::shared_ptr<const Fields> inD
   if (count <= 0) return;
   Data.SetCursor(3);
   States.reserve(static_cast<size_t>(std::min(count, Length(Data))));
-  for (int32_t i = 0; i < count; ++i) States.push_back(std::make_shared<DenAssignedPetItemState>(Data));
+  for (int32_t i = 0; i < count; ++i) States.push_back(NetDens::ReadAssignedPetState(Data));
 }
 
 ColorCloudUseMessage::ColorCloudUseMessage(std::shared_ptr<const Fields> inData) : XtMessage(std::move(inData)) {

@@ -5,13 +5,12 @@
 #include "core/logging/Dbg.h"
 #include "data/defs/DenDefs.h"
 #include "data/charts/StatusEffectChartData.h"
-#include "dens/DenItemState.h"
 #include "model/DenAccessoryInfo.h"
 #include "data/defs/PurchasableEnums.h"
 #include "model/ItemDefs.h"
 #include "model/ItemRecords.h"
 #include "model/UserInfoMe.h"
-#include "net/handlers/den/DenHandler.h"
+#include "net/NetDens.h"
 #include "util/InvariantNumber.h"
 
 namespace {
@@ -99,7 +98,7 @@ DenRoomBuyMessage::DenRoomBuyMessage(std::shared_ptr<const Fields> inData) : XtM
 }
 
 DenStateMessage::DenStateMessage(std::shared_ptr<const Fields> inData) : XtMessage(std::move(inData)) {
-  StateList = Xt::DenHandler::GetDenItemStatesFromData(Data);
+  StateList = ReadStates(Data);
 }
 
 DenStatusEffectMessage::DenStatusEffectMessage(std::shared_ptr<const Fields> inData)
@@ -131,5 +130,5 @@ EpicDenListMessage::EpicDenListMessage(std::shared_ptr<const Fields> inData) : X
 }
 
 DenItemStateMessage::DenItemStateMessage(std::shared_ptr<DenItemState> state) : State(std::move(state)) {
-  if (State) tag_ = Invariant::ToString(State->invId());
+  if (State) tag_ = Invariant::ToString(NetDens::StateInvId(*State));
 }

@@ -150,6 +150,10 @@ class DenStateMessage : public XtMessage {
  public:
   explicit DenStateMessage(std::shared_ptr<const Fields> inData);
   DenItemStateList StateList;
+
+  // Reads the item states of a den state; defined with the den handler's reader
+  // (net/handlers/den/DenHandler.cpp).
+  static DenItemStateList ReadStates(XtReader& reader);
 };
 
 class DenStateErrorMessage : public DenStateMessage {

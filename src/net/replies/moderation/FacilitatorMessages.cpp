@@ -7,7 +7,6 @@
 #include "model/UserInfoMe.h"
 #include "net/connection/NetworkManager.h"
 #include "net/replies/CaptchaMessage.h"
-#include "net/handlers/moderation/FacilitatorHandler.h"
 #include "util/InvariantNumber.h"
 
 namespace {
@@ -60,7 +59,7 @@ FacilitatorDisciplineMessage::FacilitatorDisciplineMessage(std::shared_ptr<const
   Reason = static_cast<DisciplineReason>(FacilitatorIntAt(Data, 5));
   const int32_t interactions = FacilitatorIntAt(Data, 6);
   UserInfo::Me::ParseInteractions(interactions);
-  Xt::FacilitatorHandler::ApplyDiscipline(*this);
+  FacilitatorReplyActions::ApplyDiscipline(*this);
 }
 
 FacilitatorInventorySizeIncreaseMessage::FacilitatorInventorySizeIncreaseMessage(std::shared_ptr<const Fields> inData)
@@ -82,7 +81,7 @@ FacilitatorSuspendMessage::FacilitatorSuspendMessage(std::shared_ptr<const Field
     : XtMessage(std::move(inData)) {
   if (!HasFields(*this)) return;
   Seconds = FacilitatorIntAt(Data, 2);
-  Xt::FacilitatorHandler::DisplaySuspendedPopup(Seconds, DisciplineReason::None);
+  FacilitatorReplyActions::DisplaySuspendedPopup(Seconds, DisciplineReason::None);
 }
 
 FacilitatorVersionMessage::FacilitatorVersionMessage(std::shared_ptr<const Fields> inData)

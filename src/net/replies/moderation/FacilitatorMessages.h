@@ -59,6 +59,13 @@ class FacilitatorDisciplineMessage : public XtMessage {
   DisciplineReason Reason = DisciplineReason::None;
 };
 
+// What a read discipline or suspension does at once; defined with the facilitator handler
+// (net/handlers/moderation/FacilitatorHandler.cpp).
+struct FacilitatorReplyActions {
+  static void ApplyDiscipline(const FacilitatorDisciplineMessage& message);
+  static void DisplaySuspendedPopup(int32_t seconds, DisciplineReason reason);
+};
+
 // "isi": an inventory limit raised ("avatar", "clothing", "den", "den_item").
 class FacilitatorInventorySizeIncreaseMessage : public XtMessage {
   KVRT_TYPE(FacilitatorInventorySizeIncreaseMessage, XtMessage, "FacilitatorInventorySizeIncreaseMessage")

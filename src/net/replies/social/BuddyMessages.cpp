@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "model/UserInfo.h"
-#include "social/BuddyInfo.h"
+#include "net/NetSocial.h"
 
 namespace {
 
@@ -42,15 +42,11 @@ std::vector<BuddyEntry> ReadBuddyEntries(XtReader& reader, bool online) {
   return entries;
 }
 
-std::shared_ptr<BuddyInfo> MakeBuddy(const BuddyEntry& e, OnlineStatus status) {
+std::shared_ptr<BuddyInfo> MakeBuddy(const BuddyEntry& e, bool online) {
   auto user = UserInfo::Create(e.userName, e.status, -1);
   user->userNameStatus = e.status;
   user->accountType = e.accountType;
-  auto buddy = std::make_shared<BuddyInfo>(std::move(user), status);
-  buddy->dbUserId = e.dbUserId;
-  buddy->currentAvatarName = e.avatarName;
-  buddy->currentAvatarDbId = e.avatarDbId;
-  return buddy;
+  return NetSocial::MakeBuddy(std::move(user), online, e.dbUserId, e.avatarName, e.avatarDbId);
 }
 
 }  // namespace
@@ -58,8 +54,8 @@ std::shared_ptr<BuddyInfo> MakeBuddy(const BuddyEntry& e, OnlineStatus status) {
 BuddyListMessage::BuddyListMessage(std::shared_ptr<const Fields> inData) : XtMessage(std::move(inData)) {
   const std::vector<BuddyEntry> online = ReadBuddyEntries(Data, true);
   const std::vector<BuddyEntry> offline = ReadBuddyEntries(Data, false);
-  for (const BuddyEntry& e : online) OnlineBuddies.push_back(MakeBuddy(e, OnlineStatus::ONLINE));
-  for (const BuddyEntry& e : offline) OfflineBuddies.push_back(MakeBuddy(e, OnlineStatus::OFFLINE_ACTIVE));
+  for (const BuddyEntry& e : online) OnlineBuddies.push_back(MakeBuddy(e, true));
+  for (const BuddyEntry& e : offline) OfflineBuddies.push_back(MakeBuddy(e, false));
 }
 
 BlockListMessage::BlockListMessage(std::shared_ptr<const Fields> inData)

@@ -4,10 +4,9 @@
 
 #include "data/charts/PackPointsChartData.h"
 #include "model/UserInfoMe.h"
+#include "net/NetSocial.h"
 #include "net/requests/PackXtHandler.h"
-#include "social/PackFeedInfo.h"
 #include "model/PackInfo.h"
-#include "social/PackJoinRequestInfo.h"
 #include "model/PackMemberInfo.h"
 #include "util/InvariantNumber.h"
 
@@ -70,20 +69,20 @@ PackSearchMessage::PackSearchMessage(std::shared_ptr<const Fields> inData)
     : XtMessage(std::move(inData)), Packs(ReadCounted<PackInfo>(Data, &PackInfo::Read)) {}
 
 PackFeedListMessage::PackFeedListMessage(std::shared_ptr<const Fields> inData)
-    : XtMessage(std::move(inData)), feed(ReadCounted<PackFeedInfo>(Data, &PackFeedInfo::Parse)) {}
+    : XtMessage(std::move(inData)), feed(ReadCounted<PackFeedInfo>(Data, &NetSocial::ReadPackFeed)) {}
 
 PackFeedInfoMessage::PackFeedInfoMessage(std::shared_ptr<const Fields> inData)
-    : XtMessage(std::move(inData)), feed(PackFeedInfo::Parse(Data)) {}
+    : XtMessage(std::move(inData)), feed(NetSocial::ReadPackFeed(Data)) {}
 
 PackInviteListMessage::PackInviteListMessage(std::shared_ptr<const Fields> inData)
-    : XtMessage(std::move(inData)), requests(ReadCounted<PackJoinRequestInfo>(Data, &PackJoinRequestInfo::Parse)) {}
+    : XtMessage(std::move(inData)), requests(ReadCounted<PackJoinRequestInfo>(Data, &NetSocial::ReadPackJoinRequest)) {}
 
 PackInviteInfoMessage::PackInviteInfoMessage(std::shared_ptr<const Fields> inData)
-    : XtMessage(std::move(inData)), info(PackJoinRequestInfo::Parse(Data)) {}
+    : XtMessage(std::move(inData)), info(NetSocial::ReadPackJoinRequest(Data)) {}
 
 PackInviteInfoMessage::PackInviteInfoMessage(std::shared_ptr<PackJoinRequestInfo> record) : info(std::move(record)) {}
 
-bool PackInviteInfoMessage::IsRemove() const { return !info || !info->time; }
+bool PackInviteInfoMessage::IsRemove() const { return !info || !NetSocial::JoinRequestHasTime(*info); }
 
 PackLootAvailableMessage::PackLootAvailableMessage(std::shared_ptr<const Fields> inData)
     : XtMessage(std::move(inData)) {

@@ -10,8 +10,8 @@
 #include "model/TradeItem.h"
 #include "model/UserInfoMe.h"
 #include "model/WishlistItemInfo.h"
+#include "net/NetSocial.h"
 #include "net/requests/TradeXtHandler.h"
-#include "social/TradeManager.h"
 #include "util/InvariantNumber.h"
 
 namespace {
@@ -183,9 +183,8 @@ void TradeItemMessage::ParseItem(const std::shared_ptr<::UserInfo>& owner) {
 TradeCompleteMessage::TradeCompleteMessage(std::shared_ptr<const Fields> inData) : XtMessage(std::move(inData)) {
   const int32_t removed = Data.ReadInt();
   const int32_t added = Data.ReadInt();
-  const auto& trade = TradeManager::currentTrade;
-  if (!trade) Dbg::LogWarning("TradeCompleteMessage: no current trade; reading the partner's layout");
-  if (trade && trade->iInitiated) {
+  if (!NetSocial::Trading()) Dbg::LogWarning("TradeCompleteMessage: no current trade; reading the partner's layout");
+  if (NetSocial::TradeInitiatedHere()) {
     const auto removals = ReadRemovals(Data, removed);
     XtReader probe = Data;
     CheckAdditions(probe, added);
