@@ -8,7 +8,7 @@
 #include "social/UI_Window_BubbleChat.h"
 #include "ui/framework/KVRTWindowManager.h"
 #include "ui/framework/WindowButtons.h"
-#include "ui/widgets/WidgetTweens.h"
+#include "ui/framework/WidgetTweens.h"
 #include "util/SharedUtils.h"
 // The chat keyboard is a feature window above the mini-games; the world game's chat button opens
 // it as the world HUD's does.

@@ -3,11 +3,15 @@
 // popups and windows the framework, widgets, dens, social managers, shops and mini-games open,
 // and the few window states they read. The feature windows define these (ui/FeatureWindows.cpp).
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+class DenStoreBuyMessage;
 class GiftInfo;
+class KVRTWindow;
+class PackPointUpdateMessage;
 class PurchasableDef;
 class UserInfo;
 struct PackInfo;
@@ -78,4 +82,20 @@ struct FeatureWindows {
   // Room items: a collected item's gift joins the gift popup's queue; a refused chest's highlight.
   static void EnqueueGift(std::shared_ptr<GiftInfo> gift, std::string gifter);
   static void OpenItemHighlight(const std::string& highlightDefId);
+
+  // Window queue: the settings window; the XP popup (open or opening, and opened for a pack-point
+  // update); the journal's new pages; a den-shop sale's notice; the create-account upsell (the
+  // journal focus, the set-up of a downloaded one, the new-member one); an item highlight with its
+  // texts and button.
+  static void OpenSettings();
+  static bool XPNotifyOpenOrOpening();
+  static void OpenXPNotify(std::shared_ptr<PackPointUpdateMessage> update);
+  static bool AnyJournalPageNew();
+  static void QueueSoldItem(std::shared_ptr<DenStoreBuyMessage> sale);
+  static int32_t UpsellJournalFocus();
+  static void SetupCreateAccountUpsell(KVRTWindow* window, int32_t focus);
+  static void OpenNewMemberUpsell();
+  static void OpenItemHighlight(const std::string& defToHighlight, const std::string& message,
+                                std::function<void()> buttonAction, const std::string& imageDefId,
+                                const std::string& buttonText, const std::string& titleText);
 };
