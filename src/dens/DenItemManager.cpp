@@ -28,13 +28,12 @@
 #include "net/replies/den/DenReplyMessages.h"
 #include "net/requests/DenRoomXtHandler.h"
 #include "ui/framework/KVRTWindowManager.h"
-// Clearing the selection clears the touch selection of the input layer above.
-#include "ui/input/TouchManager.h"
 // The membership-expired popup is a store window, a layer above; it is opened from here.
 #include "engine/GameObject.h"
 #include "ui/framework/FeatureWindows.h"
 #include "util/InvariantNumber.h"
 #include "util/SharedUtils.h"
+#include "world/ITouchManager.h"
 #include "world/Touchable.h"
 
 namespace {
@@ -248,7 +247,7 @@ void DenItemManager::SetDenItem(DenItem* item, bool destroying) {
   if (item != selected_.get()) {
     selected_ = item;
     if (!item)
-      if (TouchManager* touch = TouchManager::instance()) touch->SelectTouchable(nullptr);
+      if (ITouchManager* touch = ITouchManager::instance()) touch->SelectTouchable(nullptr);
     if (DenItemManager* manager = instance()) {
       if (item)
         manager->SetPlacementObject();

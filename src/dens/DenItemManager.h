@@ -59,7 +59,6 @@ class CoreAudioSource;
 class DenAccessoryInfo;
 class DenAssignedPetItemState;
 class MasterpieceItemInfo;
-class TouchManager;
 namespace Engine {
 class GameObject;
 class Renderer;
@@ -277,7 +276,7 @@ class DenItemManager : public SingletonManagerBase<DenItemManager> {
   void UnsubscribeTapNothing();
   Engine::Ref<Engine::Renderer> placementObjectRenderer_;
   // The touch manager whose tap on nothing deselects, while subscribed.
-  Engine::Ref<TouchManager> tapNothingSource_;
+  Engine::Ref<Engine::Object> tapNothingSource_;
   std::map<int32_t, std::shared_ptr<DenAssignedPetItemState>> assignedPetStates_;
   std::vector<Engine::Ref<Actor_Pet>> activePets_;
   std::string denAudioDefId_;

@@ -27,8 +27,6 @@
 #include "engine/Camera.h"
 #include "engine/Material.h"
 #include "engine/Renderer.h"
-// The tap on nothing comes from the input layer's touch manager above.
-#include "ui/input/TouchManager.h"
 
 namespace {
 
@@ -168,14 +166,15 @@ void DenItemManager::ResetPlacementObject() {
 // --- the tap on nothing ---
 
 void DenItemManager::SubscribeTapNothing() {
-  TouchManager* touch = TouchManager::instance();
+  ITouchManager* touch = ITouchManager::instance();
   if (!touch || tapNothingSource_) return;
-  touch->OnTapNothing.Add(this, &DenItemManager::On_TappedNothing);
-  tapNothingSource_ = touch;
+  touch->TapNothingEvent().Add(this, &DenItemManager::On_TappedNothing);
+  tapNothingSource_ = touch->ManagerObject();
 }
 
 void DenItemManager::UnsubscribeTapNothing() {
-  if (tapNothingSource_) tapNothingSource_->OnTapNothing.Remove(this, &DenItemManager::On_TappedNothing);
+  if (auto* touch = dynamic_cast<ITouchManager*>(tapNothingSource_.get()))
+    touch->TapNothingEvent().Remove(this, &DenItemManager::On_TappedNothing);
   tapNothingSource_ = nullptr;
 }
 

@@ -17,8 +17,7 @@
 #include "core/messaging/EventID.h"
 #include "net/replies/den/DenReplyMessages.h"
 #include "net/requests/MyShopExplorerXtHandler.h"
-// The HUD above keeps the set of den visitors the own den empties.
-#include "ui/hud/UI_HUD.h"
+#include "ui/framework/IHud.h"
 // Decorating mode switches the touch mode of the input layer above.
 #include "world/ITouchManager.h"
 #include "world/PlayerCamera.h"
@@ -82,7 +81,7 @@ void DenManager::ListenForLevels(bool on) {
 
 void DenManager::OnLevelLoaded(IMessage& /*message*/) {
   if (MyDen()) {
-    UI_HUD::denVisitors.clear();
+    IHud::ClearDenVisitors();
     CoreMessageManager::SendMessageOld(EventID::OnInventoryMenuOpened, {{"message", std::string("visitor")}});
     MyShopExplorerXtHandler::GetItemStatus();
   }

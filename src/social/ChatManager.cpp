@@ -11,9 +11,6 @@
 #include "ui/framework/FeatureWindows.h"
 #include "util/SharedUtils.h"
 #include "util/TextUtf16.h"
-// Upward: the two text fields the keyboard front ends write to.
-#include "ui/input/UIInputKV.h"
-#include "ui/input/UI_UserInput.h"
 
 namespace {
 
@@ -275,33 +272,6 @@ ChatManager::KeyboardText ChatManager::AdjustKeyboardText(std::string_view text,
   if (!out.coloredText.empty()) out.coloredText.pop_back();
   out.result = allValid ? ChatAdjustResult::Valid : ChatAdjustResult::Invalid;
   return out;
-}
-
-ChatAdjustResult ChatManager::AdjustTextKVInput(UI_UserInput& field, bool finishedTyping, CommunicationMethod method) {
-  Init();
-  if (!CustomKeyboardOn()) {
-    field.SetActiveTextColor(Engine::Color(103.0f / 255.0f, 69.0f / 255.0f, 38.0f / 255.0f, 1.0f));
-    return ChatAdjustResult::Valid;
-  }
-  const std::string old = field.Text();
-  const KeyboardText adjusted = AdjustKeyboardText(old, field.CursorPosition(), finishedTyping, method);
-  if (adjusted.result == ChatAdjustResult::SuperNaughty) return adjusted.result;
-  field.SetColoredText(adjusted.coloredText);
-  field.SetCursorPosition(field.CursorPosition() + ChatLength(adjusted.text) - ChatLength(old));
-  field.SetText(adjusted.text);
-  return adjusted.result;
-}
-
-ChatAdjustResult ChatManager::AdjustTextKVInput(UIInputKV& field, bool finishedTyping, CommunicationMethod method) {
-  Init();
-  if (!CustomKeyboardOn()) return ChatAdjustResult::Valid;
-  const std::string old = field.text();
-  const KeyboardText adjusted = AdjustKeyboardText(old, field.cursorPos(), finishedTyping, method);
-  if (adjusted.result == ChatAdjustResult::SuperNaughty) return adjusted.result;
-  field.SetColoredText(adjusted.coloredText);
-  field.SetCursorPos(field.cursorPos() + ChatLength(adjusted.text) - ChatLength(old));
-  field.SetText(adjusted.text);
-  return adjusted.result;
 }
 
 ChatAdjustResult ChatManager::AdjustTextKVInput(std::string& text, bool finishedTyping, CommunicationMethod method) {

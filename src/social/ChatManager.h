@@ -47,7 +47,7 @@ class ChatManager {
 
   // The keyboard front ends: the field's text, coloured text and cursor are set from the result
   // (SuperNaughty leaves the field as it is). The wrapper form also recolours the field with the
-  // switch off.
+  // switch off. Both are defined with the fields (ui/input/ChatInputFields.cpp).
   static ChatAdjustResult AdjustTextKVInput(UI_UserInput& field, bool finishedTyping, CommunicationMethod method);
   static ChatAdjustResult AdjustTextKVInput(UIInputKV& field, bool finishedTyping, CommunicationMethod method);
   // The same on a plain text with the cursor at its end; the text becomes the plain result.

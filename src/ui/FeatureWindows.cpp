@@ -9,8 +9,14 @@
 #include "data/defs/PurchasableDef.h"
 #include "engine/GameObject.h"
 #include "engine/WidgetKit.h"
+#include "core/routines/GCR.h"
 #include "ui/account/UI_PlayerPrefsTutorial.h"
+#include "ui/account/UI_Settings.h"
 #include "ui/account/UI_Window_CreateUsername.h"
+#include "ui/framework/KVRTWindowManager.h"
+#include "ui/journey/UI_Popup_XPNotify.h"
+#include "ui/stores/UI_Window_Upsell.h"
+#include "ui/trading/UI_Window_MyShop_SoldItem.h"
 #include "ui/customize/UI_AvatarCustomizer.h"
 #include "ui/account/UI_Window_ParentChallenge.h"
 #include "ui/customize/UI_AvatarViewer.h"
@@ -176,4 +182,44 @@ void FeatureWindows::MarkTutorialHintSeen(Engine::GameObject* under) {
 
 void FeatureWindows::SkarnCamPostRender() {
   if (UI_Window_SkarnCam* window = UI_Window_SkarnCam::instance()) window->PostRender();
+}
+
+// Window queue.
+void FeatureWindows::OpenSettings() { KVRTWindowManager::OpenWindow<UI_Settings>(UI_Settings::_windowId); }
+
+bool FeatureWindows::XPNotifyOpenOrOpening() {
+  UI_Popup_XPNotify* xp = UI_Popup_XPNotify::instance();
+  return xp && xp->IsOpenOrOpening();
+}
+
+void FeatureWindows::OpenXPNotify(std::shared_ptr<PackPointUpdateMessage> update) {
+  UI_Popup_XPNotify::OpenWindow(std::move(update));
+}
+
+bool FeatureWindows::AnyJournalPageNew() { return UI_Window_VelmoraJournal::AnyJournalPageNew(); }
+
+void FeatureWindows::QueueSoldItem(std::shared_ptr<DenStoreBuyMessage> sale) {
+  UI_Window_MyShop_SoldItem::QueueWindow(std::move(sale));
+}
+
+int32_t FeatureWindows::UpsellJournalFocus() {
+  return static_cast<int32_t>(UI_Window_Upsell::ECreateAccountFocus::JOURNAL);
+}
+
+void FeatureWindows::SetupCreateAccountUpsell(KVRTWindow* window, int32_t focus) {
+  auto* upsell = dynamic_cast<UI_Window_Upsell*>(window);
+  if (!upsell) return;
+  Engine::Routine setup =
+      upsell->Setup(UI_Window_Upsell::ETYPE::CREATEACCOUNT, static_cast<UI_Window_Upsell::ECreateAccountFocus>(focus));
+  if (GCR* runner = GCR::instance()) runner->StartCoroutine(std::move(setup));
+}
+
+void FeatureWindows::OpenNewMemberUpsell() {
+  UI_Window_Upsell::Open(UI_Window_Upsell::ETYPE::CREATEACCOUNT, UI_Window_Upsell::ECreateAccountFocus::NEWMEMBER);
+}
+
+void FeatureWindows::OpenItemHighlight(const std::string& defToHighlight, const std::string& message,
+                                       std::function<void()> buttonAction, const std::string& imageDefId,
+                                       const std::string& buttonText, const std::string& titleText) {
+  UI_Window_ItemHighlight::OpenWindow(defToHighlight, message, std::move(buttonAction), imageDefId, buttonText, titleText);
 }

@@ -1,11 +1,17 @@
 #pragma once
 // What the world, the actors and the dens need of the touch manager, without its class: the live
 // manager, registering touchables on their layers, the selection and its state, the touchable
-// mode and the touch positions. TouchManager implements it; the instance is defined with it.
+// mode, the touch positions and the tap on nothing. TouchManager implements it; the instance is
+// defined with it.
 #include <cstdint>
 #include <string_view>
 
+#include "engine/Delegate.h"
 #include "engine/Math.h"
+
+namespace Engine {
+class Object;
+}
 
 class Touchable;
 
@@ -28,6 +34,10 @@ class ITouchManager {
   virtual int FingerCount() const = 0;
   // A den item put out of a drawer follows the finger that dragged it: the manager drags it.
   virtual void SetupDenItemDragOut(Touchable* touchable) = 0;
+  // The tap that hits no touchable, and the manager as an engine object (a listener keeps a weak
+  // handle on it to unsubscribe only from a live manager).
+  virtual Engine::Delegate<void()>& TapNothingEvent() = 0;
+  virtual Engine::Object* ManagerObject() = 0;
 
  protected:
   ITouchManager() = default;

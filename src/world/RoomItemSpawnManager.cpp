@@ -25,7 +25,7 @@
 #include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
 #include "net/connection/NetworkManager.h"
-#include "net/handlers/gift/GiftHandler.h"
+#include "net/replies/gift/GiftHandler.h"
 #include "net/replies/room/RoomEventData.h"
 #include "net/replies/room/RoomEventMessage.h"
 #include "net/replies/room/RoomReplyMessages.h"

@@ -1,6 +1,6 @@
 // Gift, pet, potion, status-effect and crafting replies routed as lines through the router: what
 // reaches the bus, in which order and with which tag, and what the player model holds after.
-#include "net/handlers/gift/GiftHandler.h"
+#include "net/replies/gift/GiftHandler.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include "engine/MemberTableBuilder.h"
 #include "engine/RectTransform.h"
 #include "engine/Transform.h"
-#include "ui/widgets/WidgetTweens.h"
+#include "ui/framework/WidgetTweens.h"
 #include "util/CoreTransformExtensions.h"
 #include "world/PlayerCamera.h"
 #include "actors/thirdperson/ThirdPersonCameraModule.h"

@@ -9,7 +9,7 @@
 #include "ui/framework/KVRTWindowManager.h"
 #include "ui/framework/KeyboardSeam.h"
 #include "ui/framework/WindowButtons.h"
-#include "ui/widgets/WidgetTweens.h"
+#include "ui/framework/WidgetTweens.h"
 #include "util/SharedUtils.h"
 
 namespace {

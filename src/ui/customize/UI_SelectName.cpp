@@ -18,7 +18,7 @@
 #include "ui/framework/GameUIManager.h"
 // The pet naming window owns wheels of its own and is called back like the avatar one.
 #include "ui/pets/UI_Window_PetShop_CreateName.h"
-#include "ui/widgets/WidgetTweens.h"
+#include "ui/framework/WidgetTweens.h"
 #include "data/names/AvatarNameUtils.h"
 
 namespace {

@@ -29,7 +29,7 @@
 #include "ui/framework/KVRTWindowManager.h"
 #include "ui/framework/UIWindowId.h"
 #include "ui/stores/UI_Window_Currency.h"
-#include "ui/widgets/WidgetTweens.h"
+#include "ui/framework/WidgetTweens.h"
 #include "util/SharedUtils.h"
 #include "data/names/AvatarNameUtils.h"
 

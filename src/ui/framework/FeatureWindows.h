@@ -3,13 +3,17 @@
 // popups and windows the framework, widgets, dens, social managers, shops and mini-games open,
 // and the few window states they read. The feature windows define these (ui/FeatureWindows.cpp).
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 class ActorBase;
 class Actor_Pet_PrizePal;
+class DenStoreBuyMessage;
 class GiftInfo;
+class KVRTWindow;
+class PackPointUpdateMessage;
 class PetInfo;
 class PurchasableDef;
 class UserInfo;
@@ -100,4 +104,20 @@ struct FeatureWindows {
   static void HudPrizePalOpening(bool opening, const std::string& username);
   static void MarkTutorialHintSeen(Engine::GameObject* under);
   static void SkarnCamPostRender();
+
+  // Window queue: the settings window; the XP popup (open or opening, and opened for a pack-point
+  // update); the journal's new pages; a den-shop sale's notice; the create-account upsell (the
+  // journal focus, the set-up of a downloaded one, the new-member one); an item highlight with its
+  // texts and button.
+  static void OpenSettings();
+  static bool XPNotifyOpenOrOpening();
+  static void OpenXPNotify(std::shared_ptr<PackPointUpdateMessage> update);
+  static bool AnyJournalPageNew();
+  static void QueueSoldItem(std::shared_ptr<DenStoreBuyMessage> sale);
+  static int32_t UpsellJournalFocus();
+  static void SetupCreateAccountUpsell(KVRTWindow* window, int32_t focus);
+  static void OpenNewMemberUpsell();
+  static void OpenItemHighlight(const std::string& defToHighlight, const std::string& message,
+                                std::function<void()> buttonAction, const std::string& imageDefId,
+                                const std::string& buttonText, const std::string& titleText);
 };

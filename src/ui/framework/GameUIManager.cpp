@@ -24,20 +24,15 @@
 #include "net/requests/AchievementXtHandler.h"
 #include "net/requests/FacilitatorXtHandler.h"
 #include "net/requests/RoomXtHandler.h"
-#include "ui/account/UI_Settings.h"
 #include "ui/framework/BackButtonHandler.h"
+#include "ui/framework/FeatureWindows.h"
 #include "ui/framework/KVRTWindowManager.h"
+#include "ui/framework/UIWindowId.h"
 #include "ui/framework/WindowSeams.h"
-#include "ui/gifts/UI_Popup_Gift.h"
-#include "ui/journey/UI_Popup_XPNotify.h"
-#include "ui/journey/UI_Window_VelmoraJournal.h"
-#include "ui/stores/UI_Window_ItemHighlight.h"
-#include "ui/stores/UI_Window_Upsell.h"
-#include "ui/trading/UI_Window_MyShop_SoldItem.h"
+#include "ui/framework/WindowWorld.h"
 #include "util/InvariantNumber.h"
 #include "util/SharedUtils.h"
 #include "util/core/CoreDateUtils.h"
-#include "world/RoomManager.h"
 
 using OV::Waiters::WaitController;
 
@@ -45,6 +40,7 @@ namespace {
 
 constexpr const char* kContextTutorial = "20515";
 constexpr float kQueuePause = 0.1f;
+const std::string kGiftPopup(UIWindowId::Gift);
 
 void RunOnGlobalRunner(Engine::Routine routine) {
   if (GCR* runner = GCR::instance()) runner->StartCoroutine(std::move(routine));
@@ -187,7 +183,7 @@ Engine::Routine GameUIManager::WaitToOpenQueuedWindow() {
 void GameUIManager::OnFirstWorldInit(Message&) {
   BackButtonHandler::Push({this, Engine::FunctionKey{}, [] {
                              Dbg::Log("GameUIManager.OnBackButton");
-                             KVRTWindowManager::OpenWindow<UI_Settings>(UI_Settings::_windowId);
+                             FeatureWindows::OpenSettings();
                            }});
   StartCoroutine(FirstInitFlow());
 }
@@ -199,8 +195,8 @@ Engine::Routine GameUIManager::FirstInitFlow() {
   while (!Me::User()) co_yield nullptr;
   HasShownFirstInitPopups = true;
   if (Me::IsGuest()) {
-    _createAccountfocus = static_cast<int32_t>(UI_Window_Upsell::ECreateAccountFocus::JOURNAL);
-    RunOnGlobalRunner(KVRTWindowManager::LoadBundledWindow(UI_Window_Upsell::_windowId, [this](KVRTWindow* w) {
+    _createAccountfocus = FeatureWindows::UpsellJournalFocus();
+    RunOnGlobalRunner(KVRTWindowManager::LoadBundledWindow(std::string(UIWindowId::Upsell), [this](KVRTWindow* w) {
       if (w) OnUpsellWindowDownloaded(w);
     }));
   } else {
@@ -223,10 +219,10 @@ Engine::Routine GameUIManager::FirstInitFlow() {
   }
   if (!Me::gifts.empty()) {
     for (const auto& [id, gift] : Me::gifts)
-      if (gift && !gift->pendingMembership) UI_Popup_Gift::Enqueue(gift, "");
-    QueueWindow(UI_Popup_Gift::_windowId);
+      if (gift && !gift->pendingMembership) FeatureWindows::EnqueueGift(gift, "");
+    QueueWindow(kGiftPopup);
   }
-  for (const auto& sale : _queuedDenStorePurchases) UI_Window_MyShop_SoldItem::QueueWindow(sale);
+  for (const auto& sale : _queuedDenStorePurchases) FeatureWindows::QueueSoldItem(sale);
   _queuedDenStorePurchases.clear();
   if (!NetworkManager::IsFakeServerMode()) ShowBirthdayGiftPopupIfAvailable();
   CheckNotifyIfNewVersion();
@@ -246,15 +242,13 @@ Engine::Routine GameUIManager::FirstInitFlow() {
 }
 
 void GameUIManager::OnUpsellWindowDownloaded(KVRTWindow* window) {
-  if (auto* upsell = dynamic_cast<UI_Window_Upsell*>(window))
-    RunOnGlobalRunner(upsell->Setup(UI_Window_Upsell::ETYPE::CREATEACCOUNT,
-                                    static_cast<UI_Window_Upsell::ECreateAccountFocus>(_createAccountfocus)));
+  FeatureWindows::SetupCreateAccountUpsell(window, _createAccountfocus);
   QueueWindow(window->name());
 }
 
 void GameUIManager::QueueWhatNextWindow() {
   if (NetworkManager::IsFakeServerMode()) return;
-  const auto& level = RoomManager::currentLevelDef;
+  const auto& level = WindowWorld::CurrentLevelDef();
   if (level && level->levelType != ELevelType::WORLD) return;
   if (UserInfo::Me::GetUserVar("80174") == 1 || UserInfo::Me::NumLogins > 4) return;
   QueueWindow("UI_Window_FirstPlayerExperience_WhatNext");
@@ -273,7 +267,7 @@ void GameUIManager::ShowWhatNextWindowIfNeverSeen() {
 
 bool GameUIManager::SeenLatestJournal() {
   const std::string stored = Saves().GetString("VelmoraJournalVersion", true);
-  return stored == (UI_Window_VelmoraJournal::AnyJournalPageNew() ? TodayShortDate() : std::string());
+  return stored == (FeatureWindows::AnyJournalPageNew() ? TodayShortDate() : std::string());
 }
 
 void GameUIManager::ShowVelmoraJournalIfNewVersion() {
@@ -286,7 +280,7 @@ void GameUIManager::ShowVelmoraJournalIfNewVersion() {
   ShowVelmoraJournal();
 }
 
-void GameUIManager::ShowVelmoraJournal() { QueueWindow(UI_Window_VelmoraJournal::_windowId); }
+void GameUIManager::ShowVelmoraJournal() { QueueWindow(std::string(UIWindowId::VelmoraJournal)); }
 
 void GameUIManager::HandleNoParentEmail() {
   if (UserInfo::Me::IsGuest() || UserInfo::Me::IsParentEmailActivated()) return;
@@ -297,7 +291,7 @@ void GameUIManager::HandleNewMemberGuest() {
   const auto me = UserInfo::Me::User();
   if (!UserInfo::Me::IsGuest() || !me || !me->isMember() || NetworkManager::IsFakeServerMode()) return;
   if (UserInfo::Me::GetUserVarBit(kContextTutorial, 17)) return;
-  UI_Window_Upsell::Open(UI_Window_Upsell::ETYPE::CREATEACCOUNT, UI_Window_Upsell::ECreateAccountFocus::NEWMEMBER);
+  FeatureWindows::OpenNewMemberUpsell();
 }
 
 void GameUIManager::ShowLoreIntroIfNeverSeen() {
@@ -325,38 +319,38 @@ void GameUIManager::OnGiftPush(GiftListMessage& message) {
 
 void GameUIManager::ShowGiftPopup() {
   if (KVRTWindowManager::GetWindow("UI_Window_DailyGifts"))
-    KVRTWindowManager::OpenWindow<KVRTWindow>(UI_Popup_Gift::_windowId);
+    KVRTWindowManager::OpenWindow<KVRTWindow>(kGiftPopup);
   else
-    QueueWindow(UI_Popup_Gift::_windowId);
+    QueueWindow(kGiftPopup);
 }
 
 Engine::Routine GameUIManager::GiftPushRoutine(std::vector<std::shared_ptr<GiftInfo>> others,
                                                std::vector<std::shared_ptr<GiftInfo>> levelUps) {
   if (!others.empty()) {
     for (int i = 0; i < 3; ++i) co_yield nullptr;
-    for (const auto& gift : others) UI_Popup_Gift::Enqueue(gift, "");
-    if (UI_Popup_Gift::IsGiftQueued()) {
-      const bool waiting = std::find(queuedWindows_.begin(), queuedWindows_.end(), UI_Popup_Gift::_windowId) != queuedWindows_.end();
+    for (const auto& gift : others) FeatureWindows::EnqueueGift(gift, "");
+    if (FeatureWindows::GiftQueued()) {
+      const bool waiting = std::find(queuedWindows_.begin(), queuedWindows_.end(), kGiftPopup) != queuedWindows_.end();
       if (KVRTWindowManager::GetWindow("UI_Window_DailyGifts"))
-        KVRTWindowManager::OpenWindow<KVRTWindow>(UI_Popup_Gift::_windowId);
-      else if (!waiting && !KVRTWindowManager::GetWindow(UI_Popup_Gift::_windowId))
-        QueueWindow(UI_Popup_Gift::_windowId);
+        KVRTWindowManager::OpenWindow<KVRTWindow>(kGiftPopup);
+      else if (!waiting && !KVRTWindowManager::GetWindow(kGiftPopup))
+        QueueWindow(kGiftPopup);
     }
   }
   if (levelUps.empty()) co_return;
   co_yield Engine::WaitForSeconds{2};
-  if (UI_Popup_XPNotify* xp = UI_Popup_XPNotify::instance(); xp && xp->IsOpenOrOpening()) co_yield nullptr;
+  if (FeatureWindows::XPNotifyOpenOrOpening()) co_yield nullptr;
   co_yield Engine::WaitForSeconds{1};
-  for (const auto& gift : levelUps) UI_Popup_Gift::Enqueue(gift, "");
+  for (const auto& gift : levelUps) FeatureWindows::EnqueueGift(gift, "");
   ShowGiftPopup();
 }
 
 void GameUIManager::OnPendingMembershipReady(PendingMembershipReadyMessage&) {
   for (const auto& [id, gift] : UserInfo::Me::pendingMembershipGifts()) {
     gift->RedeemPendingMemGift();
-    UI_Popup_Gift::Enqueue(gift, "");
+    FeatureWindows::EnqueueGift(gift, "");
   }
-  QueueWindow(UI_Popup_Gift::_windowId);
+  QueueWindow(kGiftPopup);
 }
 
 void GameUIManager::OnDenStoreBuy(DenStoreBuyMessage& message) {
@@ -367,7 +361,7 @@ void GameUIManager::OnDenStoreBuy(DenStoreBuyMessage& message) {
 
 void GameUIManager::QueueDenStorePurchase(const std::shared_ptr<DenStoreBuyMessage>& message) {
   if (HasShownFirstInitPopups) {
-    UI_Window_MyShop_SoldItem::QueueWindow(message);
+    FeatureWindows::QueueSoldItem(message);
     return;
   }
   const bool kept = std::any_of(_queuedDenStorePurchases.begin(), _queuedDenStorePurchases.end(),
@@ -378,7 +372,7 @@ void GameUIManager::QueueDenStorePurchase(const std::shared_ptr<DenStoreBuyMessa
 void GameUIManager::OnPackPointUpdate(PackPointUpdateMessage& message) {
   auto kept = std::make_shared<PackPointUpdateMessage>(message);
   WaitController::DoAfterWait(0.25f, [self = Engine::Ref<GameUIManager>(this), kept] {
-    if (self) UI_Popup_XPNotify::OpenWindow(kept);
+    if (self) FeatureWindows::OpenXPNotify(kept);
   });
 }
 
@@ -420,12 +414,12 @@ void GameUIManager::ShowRiftSuccessfulPopup() {
   std::string message = ItemDefs::LocalizedString("63732");
   const int32_t seeds = UserInfo::Me::GetRiftSeedsDetonated();
   if (seeds >= 1) message += " " + ItemDefs::LocalizedFormat("63758", {Invariant::ToString(seeds)});
-  UI_Window_ItemHighlight::OpenWindow("", message,
-                                      [] {
-                                        AchievementXtHandler::RequestAchievementProgress({"63821"}, "-1", 1);
-                                        UserInfo::Me::SetUserVar("63820", 1, true, false);
-                                      },
-                                      "63819", ItemDefs::LocalizedString("60933"), ItemDefs::LocalizedString("63729"));
+  FeatureWindows::OpenItemHighlight("", message,
+                                    [] {
+                                      AchievementXtHandler::RequestAchievementProgress({"63821"}, "-1", 1);
+                                      UserInfo::Me::SetUserVar("63820", 1, true, false);
+                                    },
+                                    "63819", ItemDefs::LocalizedString("60933"), ItemDefs::LocalizedString("63729"));
 }
 
 void GameUIManager::OpenRateWindow() { StartCoroutine(RateWindowRoutine()); }

@@ -1,8 +1,8 @@
 #pragma once
 // What the layers below the feature windows need of the HUD, without its class: the live HUD, its
 // loading spinner, tweens and button colliders, the labels it refreshes, the prize pals being
-// opened and the skin of the second master button. UI_HUD implements it; the instance is defined
-// with it.
+// opened, the skin of the second master button and the den visitors. UI_HUD implements it; the
+// instance is defined with it.
 #include <string>
 #include <vector>
 
@@ -27,6 +27,8 @@ class IHud {
   virtual bool petStationZooming() const = 0;
   // The skin template of the second master button, or nullptr.
   virtual Engine::GameObject* SkinButtonMaster2() const = 0;
+  // Empties the HUD's list of den visitors (kept with or without a live HUD).
+  static void ClearDenVisitors();
 
  protected:
   IHud() = default;

@@ -1,8 +1,10 @@
 #include "ui/framework/KVRTWindow.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
+#include <utility>
 
-#include "actors/Avatar_Local.h"
 #include "core/logging/Dbg.h"
 #include "content/cache/ObjectCacheManager.h"
 #include "core/audio/CoreAudioManager.h"
@@ -26,11 +28,10 @@
 #include "ui/framework/WindowHandOver.h"
 #include "ui/framework/FeatureWindows.h"
 #include "ui/framework/WindowSeams.h"
+#include "ui/framework/WindowWorld.h"
 #include "engine/Tween.h"
 #include "ui/framework/UIUtils.h"
 #include "util/core/CoreSharedUtils.h"
-#include "world/LevelBase.h"
-#include "world/RoomManager.h"
 
 using OV::Waiters::UpdateType;
 using OV::Waiters::WaitController;
@@ -284,7 +285,7 @@ void KVRTWindow::OnClose() {
   if (!IsPopup()) RemoteAnalyticsManager::LogWindowClosed(name());
   if (!IsValidDefId(activeEmoteDefID)) return;
   ChatXtHandler::ClearActiveEmote();
-  if (Avatar_Local* avatar = Avatar_Local::instance()) avatar->HideEmote();
+  WindowWorld::HideLocalEmote();
 }
 
 void KVRTWindow::OnCloseAnimComplete() {
@@ -331,9 +332,9 @@ KVRT_BUNDLE_DATA_ASSET(WindowSkin);
 void KVRTWindow::SetSkin() { SetSkin(gameObject()); }
 
 void KVRTWindow::SetSkin(Engine::GameObject* sceneObject) {
-  LevelBase* level = LevelBase::instance();
-  if (!level || level->windowSkinBundleID.empty()) return;
-  if (GCR* runner = GCR::instance()) runner->StartCoroutine(DownloadAndSetSkin(level->windowSkinBundleID, sceneObject));
+  std::string skinBundleId = WindowWorld::LevelWindowSkinBundleId();
+  if (skinBundleId.empty()) return;
+  if (GCR* runner = GCR::instance()) runner->StartCoroutine(DownloadAndSetSkin(std::move(skinBundleId), sceneObject));
 }
 
 Engine::Routine KVRTWindow::DownloadAndSetSkin(std::string bundleIdDefine, Engine::Ref<Engine::GameObject> sceneObject) {
@@ -349,14 +350,15 @@ Engine::Routine KVRTWindow::DownloadAndSetSkin(std::string bundleIdDefine, Engin
 }
 
 Engine::Routine KVRTWindow::DownloadAndSetSkin(Engine::Ref<WindowSkin> skin, Engine::Ref<Engine::GameObject> sceneObject) {
-  const std::optional<std::string> level = RoomManager::currentLevelID;
+  const std::optional<std::string> level = WindowWorld::CurrentLevelId();
   co_yield nullptr;
   if (level) SetUITextures(skin.get(), sceneObject.get(), *level);
 }
 
 void KVRTWindow::SetUITextures(const WindowSkin* skin, Engine::GameObject* sceneObject, const std::string& currentLevelId) {
   // Nothing once the player has left the level the skin was asked for.
-  if (!sceneObject || !skin || !RoomManager::currentLevelID || *RoomManager::currentLevelID != currentLevelId) return;
+  const std::optional<std::string>& level = WindowWorld::CurrentLevelId();
+  if (!sceneObject || !skin || !level || *level != currentLevelId) return;
   SetUITextures(*skin, sceneObject);
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "actors/Avatar_Local.h"
 #include "content/CoreBundleManager.h"
 #include "core/Core.h"
 #include "core/CoreGlobalSettingsManager.h"
@@ -19,6 +18,7 @@
 #include "ui/framework/UIWindowStack.h"
 #include "ui/framework/WindowHandOver.h"
 #include "ui/framework/WindowSeams.h"
+#include "ui/framework/WindowWorld.h"
 #include "ui/framework/FeatureWindows.h"
 #include "util/core/CoreSharedUtils.h"
 
@@ -30,15 +30,6 @@ constexpr int32_t kDeviceQualityLow = 10;
 bool IsLoading() {
   const auto& f = WindowSeams::Get().isLoading;
   return f ? f() : CoreLoadingManager::IsLoading();
-}
-
-// Stops the local avatar's navigation; `unlessEntering` spares a mover in its world-enter transition.
-void StopLocalAvatar(bool unlessEntering) {
-  Avatar_Local* avatar = Avatar_Local::instance();
-  if (!avatar) return;
-  Actor_Mover_World* mover = avatar->Mover();
-  if (!mover || (unlessEntering && mover->State() == ActorMoverState::WorldEnterTransition)) return;
-  mover->NavigateStop();
 }
 
 // The seams when set, else the platform's quality and the global settings' bundle mode (no
@@ -151,7 +142,7 @@ std::vector<KVRTWindow*> KVRTWindowManager::Windows() const {
 // --- opening ---
 
 KVRTWindow* KVRTWindowManager::OpenWindow(std::string_view id, WindowResult onResult, WindowFinder finder) {
-  StopLocalAvatar(true);
+  WindowWorld::StopLocalAvatar(true);
   KVRTWindow* w = GetWindow(id);
   if (w && finder(w->gameObject()) == w) {
     if (!w->IsOpen() && !w->IsOpening()) w->Open(false);
@@ -167,7 +158,7 @@ void KVRTWindowManager::StartBundledWindow(std::string name, WindowResult onResu
 }
 
 Engine::Routine KVRTWindowManager::OpenBundledWindow(std::string name, WindowResult onResult, WindowFinder finder) {
-  StopLocalAvatar(false);
+  WindowWorld::StopLocalAvatar(false);
   while (IsLoading()) co_yield nullptr;
   KVRTWindowManager* m = instance();
   if (!m) co_return;

@@ -8,7 +8,7 @@
 #include "engine/Input.h"
 #include "engine/WidgetKit.h"
 #include "ui/framework/KVRTWindowManager.h"
-#include "ui/widgets/UI_Btn_Master.h"
+#include "ui/framework/UI_Btn_Master.h"
 #include "ui/framework/WindowSeams.h"
 
 Engine::MemberTable UIPopup::MakeMemberTable() {

@@ -25,9 +25,7 @@
 #include "net/connection/NetworkManager.h"
 #include "ui/framework/CanvasFade.h"
 #include "ui/framework/GameUIManager.h"
-#include "ui/stores/ads/AdsManager.h"
-#include "ui/stores/ads/UI_Window_Ads_Forced_Notification.h"
-#include "ui/stores/ads/UI_Window_Ads_Offer.h"
+#include "ui/framework/LoadingScreenAds.h"
 #include "util/core/CoreDateUtils.h"
 #include "util/InvariantNumber.h"
 #include "util/SharedUtils.h"
@@ -44,8 +42,8 @@ constexpr const char* kForcedAdCountVar = "84747";
 constexpr const char* kForcedNoticeEvery = "84748";
 
 // The loading-screen advert: forced for players eligible for it, else the rewarded offer.
-AdPlacementType LoadingAdPlacement(const AdsManager& ads) {
-  return ads.PlayerEligibility_ForcedAds() ? AdPlacementType::LoadingScreen : AdPlacementType::MysteryChest;
+AdPlacementType LoadingAdPlacement() {
+  return LoadingScreenAds::ForcedAdsEligible() ? AdPlacementType::LoadingScreen : AdPlacementType::MysteryChest;
 }
 
 // The notice follows the first forced advert, every one with "84748" at -1, or every nth.
@@ -245,22 +243,23 @@ void UI_ProgressScreen::Hide() {
 }
 
 void UI_ProgressScreen::RequestLoadingAd() {
-  AdsManager* ads = AdsManager::instance();
-  if (!ads || !NetworkManager::IsLoggedIn()) return;
-  const bool rewarded = ads->PlayerEligibility_IncentivizedAds() && !ads->PlayerDisabledIncentivizedAds();
-  if (ads->PlayerEligibility_ForcedAds() || rewarded) ads->RequestAd(LoadingAdPlacement(*ads), nullptr);
+  if (!LoadingScreenAds::ManagerRunning() || !NetworkManager::IsLoggedIn()) return;
+  const bool rewarded = LoadingScreenAds::RewardedAdsEligible() && !LoadingScreenAds::RewardedAdsDisabledByPlayer();
+  if (LoadingScreenAds::ForcedAdsEligible() || rewarded) LoadingScreenAds::RequestAd(LoadingAdPlacement());
 }
 
 void UI_ProgressScreen::ShowLoadingAdOnHide() {
-  AdsManager* ads = AdsManager::instance();
-  if (!ads || !NetworkManager::IsLoggedIn() || NetworkManager::IsFakeServerMode() || _loadScreenCounter <= 0) return;
-  const AdPlacementType placement = LoadingAdPlacement(*ads);
-  if (ads->ShowInterstialAd(placement, _loadScreenCounter) && ads->IsAdAvailable(placement)) WatchAd(placement);
+  if (!LoadingScreenAds::ManagerRunning() || !NetworkManager::IsLoggedIn() || NetworkManager::IsFakeServerMode() ||
+      _loadScreenCounter <= 0)
+    return;
+  const AdPlacementType placement = LoadingAdPlacement();
+  if (LoadingScreenAds::InterstitialDue(placement, _loadScreenCounter) && LoadingScreenAds::AdAvailable(placement))
+    WatchAd(placement);
 }
 
 void UI_ProgressScreen::WatchAd(AdPlacementType placement) {
   if (placement == AdPlacementType::MysteryChest) {
-    UI_Window_Ads_Offer::OpenWindow();
+    LoadingScreenAds::OpenOffer();
     ResetInterstialAdCounter();
     return;
   }
@@ -270,7 +269,7 @@ void UI_ProgressScreen::WatchAd(AdPlacementType placement) {
         if (shown != AdPlacementType::LoadingScreen) return;
         const int32_t count = UserInfo::Me::GetUserVar(kForcedAdCountVar);
         if (ShowsForcedNotice(count, GlobalChartData::GetIntWithDefID(kForcedNoticeEvery, 0)))
-          UI_Window_Ads_Forced_Notification::OpenWindow();
+          LoadingScreenAds::OpenForcedNotice();
         UserInfo::Me::SetUserVar(kForcedAdCountVar, 1, true, false);
       },
       nullptr);

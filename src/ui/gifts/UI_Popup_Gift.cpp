@@ -57,7 +57,7 @@
 #include "model/GiftInfo.h"
 #include "model/PetInfo.h"
 #include "model/UserInfoMe.h"
-#include "net/handlers/gift/GiftHandler.h"
+#include "net/replies/gift/GiftHandler.h"
 #include "net/replies/gift/GiftMessages.h"
 #include "net/requests/GiftXtHandler.h"
 #include "net/requests/PetXtHandler.h"

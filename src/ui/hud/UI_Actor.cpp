@@ -62,6 +62,7 @@
 #include "core/audio/CoreAudioSource.h"
 #include "ui/framework/IHud.h"
 #include "ui/framework/KVRTWindowManager.h"
+#include "ui/hud/HudLevelObjects.h"
 #include "ui/hud/UI_HUD.h"
 #include "ui/hud/UI_NameBadge.h"
 #include "ui/framework/UIUtils.h"
@@ -89,7 +90,6 @@
 #include "content/CoreBundleManager.h"
 #include "actors/Actor_Pet.h"
 #include "engine/Collider.h"
-#include "world/level/FrostelIceCavernEntrance.h"
 #include "world/EdibleEmote.h"
 #include "world/Touchable.h"
 #include "core/CoreSceneBehaviourExtensions.h"
@@ -228,7 +228,7 @@ bool UI_Actor_Canvas::ShouldHideCanvas() {
     return true;
   if (UI_Window_Crafting::exists && (UI_Window_Crafting::gameZoomed || UI_Window_Crafting::gameZooming)) return true;
   if (UI_Window_LightRayGame::exists || UI_Window_WishBuilder::exists || UI_Window_ScarePackageStage::exists) return true;
-  if (const FrostelIceCavernEntrance* ice = FrostelIceCavernEntrance::instance(); ice && ice->eventInProgress()) return true;
+  if (HudLevelObjects::IceCavernEventInProgress()) return true;
   return UI_AvatarCustomizer::instance() != nullptr;
 }
 

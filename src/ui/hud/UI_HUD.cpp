@@ -33,10 +33,10 @@
 #include "net/replies/den/DenStoreMessages.h"
 #include "net/requests/BuddyXtHandler.h"
 #include "social/PackManager.h"
-#include "tools/console/UI_Debug.h"
 #include "ui/account/TutorialManager.h"
 #include "ui/account/UI_TutorialObject.h"
 #include "ui/customize/UI_AvatarCustomizer.h"
+#include "ui/framework/DebugPanel.h"
 #include "ui/framework/UI_ProgressScreen.h"
 #include "ui/framework/KVRTWindowManager.h"
 #include "ui/framework/UIWindowId.h"
@@ -150,6 +150,7 @@ Engine::MemberTable UI_HUD::MakeMemberTable() {
 KVRT_BUNDLE_COMPONENT(UI_HUD);
 
 IHud* IHud::instance() { return UI_HUD::instance(); }
+void IHud::ClearDenVisitors() { UI_HUD::denVisitors.clear(); }
 
 Engine::GameObject* UI_HUD::SkinButtonMaster2() const { return skinButtonMaster2.get(); }
 
@@ -459,12 +460,12 @@ void UI_HUD::SetTreasureHuntCount(int32_t count) {
 }
 
 void UI_HUD::DebugHideUI() {
-  UI_Debug::groupOnOffActive = false;
+  DebugPanel::SetGroupShown(false);
   Show(groupDebugHUDOn, true);
 }
 
 void UI_HUD::DebugShowUI() {
-  UI_Debug::groupOnOffActive = true;
+  DebugPanel::SetGroupShown(true);
   Show(groupDebugHUDOn, false);
 }
 

@@ -24,6 +24,7 @@
 #include "ui/customize/UI_Popup_RequiredAvatar.h"
 #include "ui/customize/UI_Window_AvatarCreate.h"
 #include "ui/framework/KVRTWindowManager.h"
+#include "ui/hud/HudLevelObjects.h"
 #include "ui/hud/UI_HUD.h"
 #include "ui/journey/UI_Window_Collection.h"
 #include "ui/journey/UI_Window_Contests.h"
@@ -34,7 +35,6 @@
 #include "util/SharedUtils.h"
 #include "world/LevelGate.h"
 #include "world/Touchable.h"
-#include "world/events/LightRayGame_Turret.h"
 
 void RegisterTouchableTap(UI_InteractiveButton* button, Touchable* touchable) {
   if (!touchable) return;
@@ -118,8 +118,7 @@ void UI_InteractiveButtonLightRayGame::MUpdate() {
 }
 
 void UI_InteractiveButtonLightRayGame::BtnClicked() {
-  if (LightRayGame_Turret* turret = gameObject()->GetComponentInParent<LightRayGame_Turret>()) turret->EnterGame();
-  else Dbg::LogError("Can't find light ray turret script in parent");
+  if (!HudLevelObjects::EnterTurretAbove(gameObject())) Dbg::LogError("Can't find light ray turret script in parent");
 }
 
 Engine::MemberTable UI_InteractiveButtonLvDLeaderboard::MakeMemberTable() {

@@ -101,6 +101,8 @@ class TouchManager : public SingletonManagerBase<TouchManager>, public ITouchMan
   void SetBlockAllTouches(bool block) { _blockAllTouches = block; }
   void SelectTouchable(Touchable* touchable) override;
   void SetupDenItemDragOut(Touchable* touchable) override;
+  Engine::Delegate<void()>& TapNothingEvent() override { return OnTapNothing; }
+  Engine::Object* ManagerObject() override { return this; }
   int FingerCount() const override { return _touchCount; }
   // The fall-through object's press and release.
   void ExternalOnPress(Engine::GameObject* sender, bool pressed);

@@ -15,7 +15,7 @@
 #include "engine/WidgetKitInput.h"
 #include "minigames/forestrun/MazeRunnerGame.h"
 #include "ui/widgets/UI_Btn_Toggle.h"
-#include "ui/widgets/WidgetTweens.h"
+#include "ui/framework/WidgetTweens.h"
 #include "actors/thirdperson/ThirdPersonCameraModule.h"
 #include "actors/thirdperson/ThirdPersonControllerManager.h"
 #include "actors/thirdperson/ThirdPersonSettings.h"

@@ -10,7 +10,7 @@
 #include "ui/framework/IHud.h"
 #include "ui/framework/WindowSeams.h"
 #include "ui/inventory/UI_CategoryLabelController.h"
-#include "ui/widgets/WidgetTweens.h"
+#include "ui/framework/WidgetTweens.h"
 #include "util/CoreTransformExtensions.h"
 #include "util/SharedUtils.h"
 

@@ -16,7 +16,7 @@
 #include "engine/MemberTable.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
-#include "ui/widgets/UI_Btn_Master.h"
+#include "ui/framework/UI_Btn_Master.h"
 
 class ActorInfo;
 class DenStoreItemEntry;

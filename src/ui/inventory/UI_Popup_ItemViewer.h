@@ -9,8 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "world/AirdropManager.h"
+
 class PurchasedItemInfo;
-class RoomAirdropItem;
 
 class UI_Popup_ItemViewer {
  public:
@@ -37,7 +38,8 @@ class UI_Popup_ItemViewer {
   inline static bool isOpen = false;
   inline static std::string customButtonLabel;
   inline static std::function<void()> customButtonAction;
-  static void OpenWindow(const RoomAirdropItem& crate);
+  // The crate hands its drop.
+  static void OpenWindow(const AirdropManager::AirdropData& drop);
   static void SetupCustomButton(std::string label, std::function<void()> action) {
     customButtonLabel = std::move(label);
     customButtonAction = std::move(action);

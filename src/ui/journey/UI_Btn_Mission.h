@@ -10,7 +10,7 @@
 #include "core/ManagedBehaviour.h"
 #include "engine/MemberTable.h"
 #include "engine/Object.h"
-#include "ui/widgets/UI_Btn_Master.h"
+#include "ui/framework/UI_Btn_Master.h"
 
 namespace Engine {
 class GameObject;

@@ -30,7 +30,7 @@
 #include "ui/journey/UI_Window_Collection.h"
 #include "ui/journey/UI_Window_MissionTaskDetails.h"
 #include "ui/journey/UI_Window_Missions.h"
-#include "ui/widgets/WidgetTweens.h"
+#include "ui/framework/WidgetTweens.h"
 #include "util/SharedUtils.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "core/logging/Dbg.h"
-#include "world/events/LevelPNGhoulBus.h"
+#include "ui/microgames/ScarePackageStageHost.h"
 
 namespace {
 
@@ -17,12 +17,14 @@ std::unique_ptr<UI_Window_ScarePackageStage>& Open() {
 
 UI_Window_ScarePackageStage* UI_Window_ScarePackageStage::instance() { return Open().get(); }
 
-LevelPNGhoulBus* UI_Window_ScarePackageStage::bus() const { return bus_.get(); }
+ScarePackageStageHost* UI_Window_ScarePackageStage::bus() const {
+  return dynamic_cast<ScarePackageStageHost*>(bus_.get());
+}
 
-void UI_Window_ScarePackageStage::OpenWindow(LevelPNGhoulBus* bus) {
+void UI_Window_ScarePackageStage::OpenWindow(ScarePackageStageHost* bus) {
   if (Open() || !bus) return;
   Open() = std::make_unique<UI_Window_ScarePackageStage>();
-  Open()->bus_ = bus;
+  Open()->bus_ = bus->StageHostObject();
   exists = true;
   ++openings;
   Dbg::Log("#ScareBus# The stage window opens");
@@ -30,7 +32,7 @@ void UI_Window_ScarePackageStage::OpenWindow(LevelPNGhoulBus* bus) {
 }
 
 void UI_Window_ScarePackageStage::BtnClicked_Open() {
-  LevelPNGhoulBus* target = bus_.get();
+  ScarePackageStageHost* target = bus();
   if (!target) return;
   SetOpenButtonState(false);
   target->OnScarePackageButton([] {
@@ -44,7 +46,7 @@ void UI_Window_ScarePackageStage::Close() {
   const std::unique_ptr<UI_Window_ScarePackageStage> closing = std::move(Open());
   exists = false;
   Dbg::Log("#ScareBus# The stage window closes");
-  if (LevelPNGhoulBus* target = bus_.get()) target->OnStageUIClose();
+  if (ScarePackageStageHost* target = bus()) target->OnStageUIClose();
 }
 
 void UI_Window_ScarePackageStage::ResetForTesting() {

@@ -41,7 +41,7 @@
 #include "ui/inventory/TileCompanions.h"
 #include "ui/stores/UI_Window_Currency.h"
 #include "ui/input/UI_SpinWithMouse.h"
-#include "ui/widgets/SkinManager.h"
+#include "ui/framework/SkinManager.h"
 #include "util/SharedUtils.h"
 #include "world/Interactable.h"
 #include "world/RoomManager.h"

@@ -25,7 +25,7 @@
 #include "engine/Routine.h"
 #include "data/defs/PurchasableEnums.h"
 #include "ui/framework/KVRTWindow.h"
-#include "ui/widgets/UI_Btn_Master.h"
+#include "ui/framework/UI_Btn_Master.h"
 
 class AvatarAccessoryDef;
 class AvatarDef;

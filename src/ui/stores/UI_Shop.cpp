@@ -39,7 +39,7 @@
 #include "ui/inventory/UI_SortList.h"
 #include "ui/inventory/UI_SortMenu.h"
 #include "ui/stores/UI_ShopItem.h"
-#include "ui/widgets/SkinManager.h"
+#include "ui/framework/SkinManager.h"
 #include "ui/account/UI_LinkButtons.h"
 #include "ui/customize/UI_AvatarCustomizer.h"
 #include "ui/input/TouchManager.h"

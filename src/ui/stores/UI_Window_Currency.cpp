@@ -21,7 +21,7 @@
 #include "ui/framework/TweenAnimator.h"
 #include "ui/stores/UI_Popup_StoreItem.h"
 #include "ui/stores/UI_Shop.h"
-#include "ui/widgets/SkinManager.h"
+#include "ui/framework/SkinManager.h"
 #include "util/SharedUtils.h"
 #include "world/RoomManager.h"
 

@@ -7,7 +7,7 @@
 #include "ui/framework/FeatureWindows.h"
 #include "ui/framework/GameUIManager.h"
 #include "ui/widgets/UI_RadioButtons.h"
-#include "ui/widgets/WidgetTweens.h"
+#include "ui/framework/WidgetTweens.h"
 #include "util/SharedUtils.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/WidgetKit.h"
 #include "ui/framework/OVControls.h"
 #include "ui/framework/TweenAnimator.h"
-#include "ui/widgets/WidgetTweens.h"
+#include "ui/framework/WidgetTweens.h"
 #include "util/SharedUtils.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/WidgetKitLayout.h"
 #include "ui/framework/FeatureWindows.h"
 #include "ui/framework/GameUIManager.h"
-#include "ui/widgets/WidgetTweens.h"
+#include "ui/framework/WidgetTweens.h"
 #include "util/InvariantNumber.h"
 #include "util/SharedUtils.h"
 

@@ -3,7 +3,7 @@
 #include "core/routines/WaitController.h"
 #include "engine/GameObject.h"
 #include "engine/WidgetKit.h"
-#include "ui/widgets/WidgetTweens.h"
+#include "ui/framework/WidgetTweens.h"
 #include "util/SharedUtils.h"
 
 void UI_PageDot::Setup(bool isActive, int32_t inIndex, std::function<void(UI_PageDot*)> inOnTappedAction) {

@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Material.h"
 #include "engine/ParticleSystem.h"
+#include "engine/Transform.h"
 
 using Engine::ParticleSystemRenderer;
 

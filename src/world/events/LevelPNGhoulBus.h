@@ -15,6 +15,7 @@
 #include "engine/MemberTable.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "ui/microgames/ScarePackageStageHost.h"
 
 class AvatarAccessoryDef;
 class AvatarDef;
@@ -39,7 +40,7 @@ class Renderer;
 class VirtualCamera;
 }  // namespace Engine
 
-class LevelPNGhoulBus : public ManagedBehaviour {
+class LevelPNGhoulBus : public ManagedBehaviour, public ScarePackageStageHost {
   KVRT_TYPE(LevelPNGhoulBus, ManagedBehaviour, "LevelPNGhoulBus")
   KVRT_MEMBERS(LevelPNGhoulBus)
 
@@ -95,9 +96,10 @@ class LevelPNGhoulBus : public ManagedBehaviour {
   void OnTapped();
   // The touch framework's tap on the bus: the stage opens while the touch button shows.
   void TouchTap(Touchable* touched);
-  void OnStageUIOpen(UI_Window_ScarePackageStage* window);
-  void OnStageUIClose();
-  void OnScarePackageButton(std::function<void()> onComplete);
+  void OnStageUIOpen(UI_Window_ScarePackageStage* window) override;
+  void OnStageUIClose() override;
+  void OnScarePackageButton(std::function<void()> onComplete) override;
+  Engine::Object* StageHostObject() override { return this; }
   void SetCameraStage() { SetCameraStates(true, false); }
   void SetCameraStation() { SetCameraStates(false, true); }
   void ReturnOriginalCamera() { SetCameraStates(false, false); }

@@ -250,7 +250,7 @@ void RoomAirdropItem::OnCrateTapped(Touchable*) {
   if (!_readyForTap || !_airdropData) return;
   if (!GlobalChartData::GetBoolWithDefID(kFomoGlobal, false) && !AirdropTapperIsMember()) {
     Dbg::Log("#Airdrop# crate of drop " + Invariant::ToString(_airdropData->dropId) + " shown in the item viewer");
-    UI_Popup_ItemViewer::OpenWindow(*this);
+    UI_Popup_ItemViewer::OpenWindow(Data());
     UI_Popup_ItemViewer::SetupCustomButton(LocalizationChartData::GetString(kViewerButtonText), {});
     return;
   }

@@ -6,7 +6,7 @@
 #include "core/routines/GCR.h"
 #include "ui/framework/UIWindowId.h"
 #include "ui/hud/UI_HUD.h"
-#include "ui/widgets/UI_Btn_Master.h"
+#include "ui/framework/UI_Btn_Master.h"
 
 namespace {
 

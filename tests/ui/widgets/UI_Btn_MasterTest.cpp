@@ -1,6 +1,6 @@
 // Skinned buttons: colours by type from the skin manager's schemes, the icons and the no-icon
 // frame, the disabled look that follows the kit button, and the scheme look-up's errors.
-#include "ui/widgets/UI_Btn_Master.h"
+#include "ui/framework/UI_Btn_Master.h"
 
 #include "WidgetTestHost.h"
 

@@ -20,7 +20,7 @@
 #include "engine/WidgetKit.h"
 #include "support/TestRuntime.h"
 #include "ui/account/UI_Window_CreateUsername.h"
-#include "ui/widgets/SkinManager.h"
+#include "ui/framework/SkinManager.h"
 
 namespace widgettest {
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "net/replies/XtRouteBindings.h"
-#include "net/handlers/gift/GiftHandler.h"
+#include "net/replies/gift/GiftHandler.h"
 #include "net/replies/gift/GiftMessages.h"
 #include "net/handlers/pet/PetHandler.h"
 #include "net/replies/pet/PetMessages.h"

@@ -8,7 +8,7 @@
 #include "net/replies/CurrencyUpdate.h"
 #include "net/replies/EventParams.h"
 #include "net/replies/NetworkEventID.h"
-#include "net/handlers/gift/GiftHandler.h"
+#include "net/replies/gift/GiftHandler.h"
 #include "net/replies/pet/PetMessages.h"
 #include "util/InvariantNumber.h"
 

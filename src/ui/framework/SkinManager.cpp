@@ -1,4 +1,4 @@
-#include "ui/widgets/SkinManager.h"
+#include "ui/framework/SkinManager.h"
 
 #include "core/logging/Dbg.h"
 #include "engine/WidgetKit.h"

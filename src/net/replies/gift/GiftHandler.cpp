@@ -1,4 +1,4 @@
-#include "net/handlers/gift/GiftHandler.h"
+#include "net/replies/gift/GiftHandler.h"
 
 #include <optional>
 #include <string>

@@ -1,4 +1,4 @@
-#include "ui/widgets/WidgetTweens.h"
+#include "ui/framework/WidgetTweens.h"
 
 #include "engine/AnimationCurve.h"
 #include "engine/CanvasGraphic.h"

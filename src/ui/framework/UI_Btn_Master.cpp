@@ -1,12 +1,12 @@
-#include "ui/widgets/UI_Btn_Master.h"
+#include "ui/framework/UI_Btn_Master.h"
 
 #include "core/routines/GCR.h"
 #include "core/routines/WaitController.h"
 #include "engine/GameObject.h"
 #include "engine/WidgetKit.h"
 #include "ui/framework/GameUIManager.h"
-#include "ui/widgets/SkinManager.h"
-#include "ui/widgets/WidgetTweens.h"
+#include "ui/framework/SkinManager.h"
+#include "ui/framework/WidgetTweens.h"
 #include "util/SharedUtils.h"
 
 namespace {

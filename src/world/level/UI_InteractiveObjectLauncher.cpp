@@ -1,4 +1,4 @@
-#include "ui/hud/UI_InteractiveObjectLauncher.h"
+#include "world/level/UI_InteractiveObjectLauncher.h"
 
 #include <algorithm>
 #include <string>
