@@ -54,7 +54,7 @@
 #include "ui/framework/KVRTWindowManager.h"
 #include "ui/framework/IHud.h"
 // The avatar manager sits in the world layer below; the pets it creates come back as actors.
-#include "world/AvatarManager.h"
+#include "actors/AvatarManager.h"
 #include "world/fx/FX_Colorize.h"
 #include "world/RoomManager.h"
 #include "world/interactive/InteractiveSlide.h"

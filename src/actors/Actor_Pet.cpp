@@ -23,7 +23,7 @@
 // The check waits while the avatar viewer window shows the player's animals.
 #include "ui/customize/UI_AvatarViewer.h"
 #include "util/SharedUtils.h"
-#include "world/AvatarManager.h"
+#include "actors/AvatarManager.h"
 #include "world/RoomManager.h"
 
 Engine::MemberTable Actor_Pet::MakeMemberTable() {

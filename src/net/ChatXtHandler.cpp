@@ -14,7 +14,7 @@
 #include "ui/framework/FrameworkWindows.h"
 #include "util/InvariantNumber.h"
 #include "util/TextUtf16.h"
-#include "world/AvatarManager.h"
+#include "actors/AvatarManager.h"
 
 namespace {
 

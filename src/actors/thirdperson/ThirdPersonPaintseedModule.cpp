@@ -19,7 +19,7 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "util/InvariantNumber.h"
-#include "world/InteractiveAccessoryLauncher.h"
+#include "actors/InteractiveAccessoryLauncher.h"
 #include "actors/thirdperson/ThirdPersonCameraModule.h"
 #include "actors/thirdperson/ThirdPersonControllerManager.h"
 #include "actors/thirdperson/ThirdPersonInputModule.h"

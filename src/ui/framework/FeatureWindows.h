@@ -7,7 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/Object.h"
+
+class ActorBase;
 class GiftInfo;
+class LevelGate;
 class PurchasableDef;
 class UserInfo;
 struct PackInfo;
@@ -16,6 +20,11 @@ struct TradeInfo;
 struct TradeItem;
 enum class UserNameStatus : int32_t;
 enum class CurrencyType : int32_t;
+class UI_InteractiveButtonSecretArea;
+namespace Engine {
+class GameObject;
+class Transform;
+}  // namespace Engine
 
 struct FeatureWindows {
   // The window framework: the parent gate's loading state, the gift queue, open item searches.
@@ -78,4 +87,17 @@ struct FeatureWindows {
   // Room items: a collected item's gift joins the gift popup's queue; a refused chest's highlight.
   static void EnqueueGift(std::shared_ptr<GiftInfo> gift, std::string gifter);
   static void OpenItemHighlight(const std::string& highlightDefId);
+
+  // Room avatars: a new networked avatar's overlay shows its loading spiral (an actor without an
+  // overlay shows none); the name tags' canvas, when there is one, moves to the named layer.
+  static void ShowActorLoadingSpiral(ActorBase* actor);
+  static void SetNameTagCanvasLayer(const char* layerName);
+
+  // Room gates: a gate's flying icon made from its template under the icons' parent (the icon's
+  // transform; none when it was not made); the secret-area button among a gate's descendants,
+  // looked up into the gate's handle the first time only (`looked`).
+  static Engine::Transform* CreateLevelGateIcon(const Engine::GameObject& iconTemplate, LevelGate* gate,
+                                                Engine::Transform* parent);
+  static UI_InteractiveButtonSecretArea* GateSecretAreaButton(Engine::GameObject* gate, bool& looked,
+                                                              Engine::Ref<UI_InteractiveButtonSecretArea>& held);
 };

@@ -22,7 +22,7 @@
 #include "util/SharedUtils.h"
 #include "util/misc/JavaRandom.h"
 #include "util/misc/JavaUtilsExtensions.h"
-#include "world/AvatarManager.h"
+#include "actors/AvatarManager.h"
 #include "world/fx/SkinnedParticles.h"
 #include "world/fx/GlitterRainbowEffectData.h"
 // The hatched dinosaur is an actor, made by the avatar manager; the actor class sits above the world.

@@ -31,7 +31,7 @@
 #include "ui/framework/KVRTWindowManager.h"
 #include "util/InvariantNumber.h"
 #include "util/SharedUtils.h"
-#include "world/AvatarManager.h"
+#include "actors/AvatarManager.h"
 #include "world/interactive/InteractiveShop.h"
 // The reveal walks the new pet through its mover (actors sit above the world) and opens the
 // windows of the layer above: the token chooser, the highlight and the adoption certificate.

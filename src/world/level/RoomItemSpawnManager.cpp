@@ -1,4 +1,4 @@
-#include "world/RoomItemSpawnManager.h"
+#include "world/level/RoomItemSpawnManager.h"
 
 #include <algorithm>
 #include <exception>
@@ -25,7 +25,6 @@
 #include "model/UserInfo.h"
 #include "model/UserInfoMe.h"
 #include "net/connection/NetworkManager.h"
-#include "net/handlers/gift/GiftHandler.h"
 #include "net/replies/room/RoomEventData.h"
 #include "net/replies/room/RoomEventMessage.h"
 #include "net/replies/room/RoomReplyMessages.h"
@@ -44,7 +43,8 @@
 #include "world/hideout/HideoutPracticeZonePhantoms.h"
 #include "world/level/LevelEventManager.h"
 #include "world/level/RoomEventObjects.h"
-#include "world/levels/spawns/RoomItemSpawn.h"
+#include "world/level/RoomItemGiftSeam.h"
+#include "world/level/RoomItemSpawn.h"
 // A room bomb lands at its thrower's avatar body.
 #include "actors/ActorBase.h"
 #include "actors/ActorMesh.h"
@@ -316,7 +316,7 @@ void RoomItemSpawnManager::HandleGift(RoomItemSpawn& item, RoomItemUseMessage& m
     const auto gift = GiftInfo::Create(message.Data);
     if (gift) {
       UserInfo::Me::gifts[gift->invId] = gift;
-      Xt::GiftHandler::Redeem(gift);
+      RoomItemGiftSeam::Redeem(gift);
       FeatureWindows::EnqueueGift(gift, item.creatorName);
       GameUIManager::QueueWindow("UI_Popup_Gift");
       Dbg::Log("#RoomItem# " + uuid + " gives gift " + std::to_string(gift->invId));

@@ -1,0 +1,5 @@
+#include "world/DebugPanelSeam.h"
+
+#include "tools/console/UI_Debug.h"
+
+void DebugPanelSeam::Hide() { UI_Debug::Hide(); }
